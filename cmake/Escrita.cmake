@@ -2,10 +2,11 @@
 
 set(ESCRITA_WARNINGS -Wall -Wextra)
 
-# escrita_library(<target> <dir> [DEPS ...]): a static library of every .cpp under <dir>.
+# escrita_library(<target> <dir> [DEPS ...]): a static library of every .cpp in <dir>
+# (sub-folders are libraries of their own).
 function(escrita_library target dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -20,7 +21,7 @@ endfunction()
 
 # escrita_tests(<target> <dir> <libs...>): one GoogleTest executable of every .cpp under <dir>.
 function(escrita_tests target dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -1,0 +1,58 @@
+#pragma once
+// A value that may be Null: integer, float, currency, text, date-time or boolean.
+// Conversions follow Delphi's variant rules where the Parts rely on them; an impossible
+// conversion raises EConvertError. Null converts to the type's empty value only through the
+// *Def accessors; the plain As* of Null raise EConvertError (as Delphi's "Invalid variant type").
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+enum class TVarType : int { Null, Integer, Float, Currency, String, DateTime, Boolean };
+
+class Variant {
+public:
+  Variant() = default;  // Null
+  Variant(int v) : FData(static_cast<int64_t>(v)) {}
+  Variant(long v) : FData(static_cast<int64_t>(v)) {}
+  Variant(long long v) : FData(static_cast<int64_t>(v)) {}
+  Variant(double v) : FData(v) {}
+  Variant(Currency v) : FData(v) {}
+  Variant(const std::string& v) : FData(v) {}
+  Variant(std::string&& v) : FData(std::move(v)) {}
+  Variant(const char* v) : FData(std::string(v)) {}
+  Variant(TDateTime v) : FData(v) {}
+  Variant(bool v) : FData(v) {}
+
+  static Variant Null() { return Variant(); }
+
+  TVarType VarType() const { return static_cast<TVarType>(FData.index()); }
+  bool IsNull() const { return FData.index() == 0; }
+
+  int64_t AsInt64() const;          // text is parsed; float/currency rounded half to even
+  int AsInteger() const;
+  double AsFloat() const;
+  Currency AsCurrency() const;
+  std::string AsString() const;     // numbers with a decimal comma, dates dd/mm/yyyy, booleans "True"/"False"
+  TDateTime AsDateTime() const;
+  bool AsBoolean() const;           // numbers: non-zero; text "TRUE"/"FALSE" (any case), "1"/"0"
+
+  // The type's empty value for Null (0, 0.0, "", date 0, false).
+  int64_t AsInt64Def() const { return IsNull() ? 0 : AsInt64(); }
+  std::string AsStringDef() const { return IsNull() ? std::string() : AsString(); }
+
+  // Equality as values of the same kind: numbers compare numerically, texts exactly; Null equals Null only.
+  bool operator==(const Variant& o) const;
+
+private:
+  std::variant<std::monostate, int64_t, double, Currency, std::string, TDateTime, bool> FData;
+};
+
+inline bool VarIsNull(const Variant& v) { return v.IsNull(); }
+
+}  // namespace escrita
