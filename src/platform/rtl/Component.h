@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/SysUtils.h"
+
 namespace escrita {
 
 enum TOperation : int { opInsert, opRemove };
@@ -25,10 +27,10 @@ public:                                                                         
                                                                                         \
 public:
 
-class TComponent {
+class TComponent : public TObject {
 public:
   explicit TComponent(TComponent* prOwner);
-  virtual ~TComponent();
+  ~TComponent() override;
 
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
@@ -99,5 +101,3 @@ void RegisterComponentClass() {
 }
 
 }  // namespace escrita
-
-#include "platform/rtl/SysUtils.h"

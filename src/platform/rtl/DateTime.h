@@ -25,6 +25,9 @@ struct TDateTime {
 // Raise EConvertError on an invalid date or time.
 TDateTime EncodeDate(int prYear, int prMonth, int prDay);
 TDateTime EncodeTime(int prHour, int prMin, int prSec, int prMSec);
+// A date and a time of day together (before 30/12/1899 the time counts away from zero, as the
+// platform keeps such values: 29/12/1899 06:00 is -1.25).
+TDateTime EncodeDateTime(int prYear, int prMonth, int prDay, int prHour, int prMin, int prSec, int prMSec);
 bool TryEncodeDate(int prYear, int prMonth, int prDay, TDateTime& prDate);
 void DecodeDate(TDateTime prDate, int& prYear, int& prMonth, int& prDay);
 void DecodeTime(TDateTime prTime, int& prHour, int& prMin, int& prSec, int& prMSec);
@@ -35,7 +38,8 @@ TDateTime DateOf(TDateTime prDateTime);  // drops the time of day
 bool IsLeapYear(int prYear);
 int DaysInAMonth(int prYear, int prMonth);
 
-// Adds months keeping the day, clamped to the last day of the target month (31/01 + 1 = 28/02 or 29/02).
+// Adds months keeping the day (clamped to the last day of the target month: 31/01 + 1 = 28/02 or
+// 29/02) and the time of day. The date 0 is 30/12/1899 here, as in the platform: test IsEmpty first.
 TDateTime IncMonth(TDateTime prDate, int prMonths = 1);
 TDateTime StartOfTheMonth(TDateTime prDate);
 TDateTime EndOfTheMonth(TDateTime prDate);  // last day, time 23:59:59.999
@@ -49,16 +53,17 @@ TDateTime Now();
 std::string FormatDateTime(std::string_view prFormat, TDateTime prDateTime);
 std::string DateToStr(TDateTime prDate);  // dd/mm/yyyy
 
-// Reads dd/mm/yyyy (also d/m/yyyy and dd/mm/yy, yy < 50 -> 20yy); raises EConvertError with
-// "'<texto>' não é uma data válida".
+// Reads dd/mm/yyyy (also d/m/yyyy and dd/mm/yy, yy < 50 -> 20yy, else 19yy), blanks around
+// allowed; raises EConvertError with "'<texto>' não é uma data válida".
 TDateTime StrToDate(std::string_view prText);
 TDateTime StrToDateDef(std::string_view prText, TDateTime prDefault);
 bool TryStrToDate(std::string_view prText, TDateTime& prDate);
 
-// Reference months YYYYMM.
+// Reference months YYYYMM. The reference 0 and the date 0 both mean "not given" and map to each
+// other; any other month outside 1..12 or year outside 1..9999 raises EConvertError.
 int DateToRef(TDateTime prDate);                   // 15/03/2024 -> 202403
 TDateTime RefToFirstDay(int prRef);                // 202403 -> 01/03/2024
 TDateTime RefToLastDay(int prRef);                 // 202402 -> 29/02/2024 (date only)
-int IncRef(int prRef, int prMonths);               // 202412 + 1 -> 202501
+int IncRef(int prRef, int prMonths);               // 202412 + 1 -> 202501 (0 raises)
 
 }  // namespace escrita

@@ -7,6 +7,13 @@
 
 namespace escrita {
 
+// Root of objects kept by reference in lists (item objects of string lists and controls).
+// Any class can be stored once it derives from it; owning lists delete through the virtual destructor.
+class TObject {
+public:
+  virtual ~TObject() = default;
+};
+
 class Exception : public std::runtime_error {
 public:
   explicit Exception(const std::string& prMessage) : std::runtime_error(prMessage) {}

@@ -34,13 +34,17 @@ public:
   TVarType VarType() const { return static_cast<TVarType>(FData.index()); }
   bool IsNull() const { return FData.index() == 0; }
 
-  int64_t AsInt64() const;          // text is parsed; float/currency rounded half to even
+  // Text is read as Currency::Parse reads it ("1.234,56", "1234.56"); float, currency, date and
+  // decimal text round half to even; a result outside the type raises EOverflow; true is 1.
+  int64_t AsInt64() const;
   int AsInteger() const;
   double AsFloat() const;
   Currency AsCurrency() const;
-  std::string AsString() const;     // numbers with a decimal comma, dates dd/mm/yyyy, booleans "True"/"False"
-  TDateTime AsDateTime() const;
-  bool AsBoolean() const;           // numbers: non-zero; text "TRUE"/"FALSE" (any case), "1"/"0"
+  // Numbers with a decimal comma (floats as FloatToStr: 15 significant digits, "0,1", "1E-6"),
+  // dates dd/mm/yyyy followed by hh:nn:ss when there is a time of day, booleans "True"/"False".
+  std::string AsString() const;
+  TDateTime AsDateTime() const;     // text dd/mm/yyyy, optionally followed by hh:nn or hh:nn:ss
+  bool AsBoolean() const;           // numbers: non-zero; text "TRUE"/"FALSE" (any case) or a number
 
   // The type's empty value for Null (0, 0.0, "", date 0, false).
   int64_t AsInt64Def() const { return IsNull() ? 0 : AsInt64(); }

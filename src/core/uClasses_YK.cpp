@@ -1,0 +1,219 @@
+#include "core/uClasses_YK.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace {
+
+bool IsAsciiAlnum(unsigned char prChar) {
+  return (prChar >= '0' && prChar <= '9') || (prChar >= 'A' && prChar <= 'Z') || (prChar >= 'a' && prChar <= 'z');
+}
+
+// The key without punctuation, blanks and control characters: every ASCII character that is not
+// a letter or a digit goes. Characters outside ASCII are kept, so they still count (and make the
+// key invalid) instead of vanishing.
+std::string TiraSinais(std::string_view prTexto) {
+  std::string wResult;
+  wResult.reserve(prTexto.size());
+  for (char wChar : prTexto) {
+    const auto wByte = static_cast<unsigned char>(wChar);
+    if (wByte >= 0x80 || IsAsciiAlnum(wByte)) wResult += wChar;
+  }
+  return wResult;
+}
+
+bool IsPosicaoDaMascara(char prChar) {
+  switch (prChar) {
+    case '9': case '0': case '#': case 'A': case 'a': case 'L': case 'l': case 'C': case 'c':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Lays prTexto into the character positions of an edit mask whose literals are not part of the
+// text: the literals are inserted between the groups, missing characters become blanks and
+// characters beyond the mask stay at the end.
+std::string FormataMascara(std::string_view prMascara, std::string_view prTexto) {
+  const std::string_view wMascara = prMascara.substr(0, prMascara.find(';'));
+  std::string wResult;
+  wResult.reserve(wMascara.size() + prTexto.size());
+  size_t wPos = 0;
+  for (char wChar : wMascara) {
+    if (!IsPosicaoDaMascara(wChar)) {
+      wResult += wChar;
+    } else if (wPos < prTexto.size()) {
+      const size_t wInicio = wPos;
+      NextUtf8Char(prTexto, wPos);
+      wResult.append(prTexto.substr(wInicio, wPos - wInicio));
+    } else {
+      wResult += ' ';
+    }
+  }
+  wResult.append(prTexto.substr(wPos));
+  return wResult;
+}
+
+// A part of the entry agrees with its slot of the key when, trimmed, cut to the slot and in upper
+// case, it equals the slot in upper case, or when that text padded with zeros on the left does.
+bool ParteConfere(std::string_view prParte, std::string_view prSlot) {
+  const int wTamanho = static_cast<int>(prSlot.size());
+  const std::string wParte = UpperCase(Copy(Trim(prParte), 1, wTamanho));
+  if (wParte == UpperCase(prSlot)) return true;
+  return PadLeft(wParte, wTamanho, '0') == prSlot;
+}
+
+struct TCodigoUF {
+  std::string_view Sigla;
+  std::string_view Codigo;
+};
+
+constexpr std::array<TCodigoUF, 27> cCodigosUF{{
+    {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
+    {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
+    {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
+    {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"},
+}};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TChaveNFE
+
+TChaveNFE::TChaveNFE() {
+  InicializaVariaveis();
+  FTamanhoNumDoc = 9;
+}
+
+void TChaveNFE::InicializaVariaveis() {
+  FSiglaUF = "#";
+  FRefEmis = "#";
+  FCNPJ = "#";
+  FModelo = "#";
+  FSerie = "#";
+  FNumDoc = "#";
+}
+
+void TChaveNFE::SetSiglaUF(std::string_view prValue) { FSiglaUF = Trim(prValue); }
+
+void TChaveNFE::SetRefEmis(std::string_view prValue) {
+  if (Length(prValue) == 3)
+    FRefEmis = Copy(prValue, 1, 2) + "0" + Copy(prValue, 3, 1);
+  else
+    FRefEmis = prValue;
+}
+
+void TChaveNFE::SetCNPJ(std::string_view prValue) { FCNPJ = Trim(prValue); }
+
+void TChaveNFE::SetModelo(std::string_view prValue) { FModelo = PadLeft(Trim(prValue), 2, '0'); }
+
+void TChaveNFE::SetSerie(std::string_view prValue) { FSerie = PadLeft(SoNumeros(Trim(prValue)), 3, '0'); }
+
+void TChaveNFE::SetNumDoc(std::string_view prValue) { FNumDoc = PadLeft(Trim(prValue), FTamanhoNumDoc, '0'); }
+
+std::string TChaveNFE::GetPrefixoChaveNFe() const {
+  return Copy(Trim(GetCodificacaoUFNFe(FSiglaUF)), 1, 2) + Copy(Trim(FRefEmis), 1, 4) + Copy(Trim(FCNPJ), 1, 14) +
+         Copy(Trim(FModelo), 1, 2) + Copy(Trim(FSerie), 1, 3) + Copy(Trim(FNumDoc), 1, 9);
+}
+
+std::string TChaveNFE::GetCodificacaoUFNFe(std::string_view prSiglaUF) {
+  for (const TCodigoUF& wUF : cCodigosUF)
+    if (wUF.Sigla == prSiglaUF) return std::string(wUF.Codigo);
+  return std::string();
+}
+
+std::string TChaveNFE::GetMask(std::string_view prNumeroNFE) {
+  const std::string wChave = TiraSinais(prNumeroNFE);
+  if (wChave.empty()) return std::string(prNumeroNFE);
+  return FormataMascara(cMascara, wChave);
+}
+
+bool TChaveNFE::ValidarChaveNFE(std::string_view prChaveNFe) {
+  const std::string wChave = TiraSinais(prChaveNFe);
+  if (wChave.size() != static_cast<size_t>(cTamanhoChave)) return false;
+  for (char wChar : wChave)
+    if (!IsAsciiAlnum(static_cast<unsigned char>(wChar))) return false;
+
+  // Weights 2 to 9 from position 43 leftwards; a letter counts its code minus that of '0'.
+  int wSoma = 0;
+  for (int wPosicao = 1; wPosicao < cTamanhoChave; ++wPosicao) {
+    const int wPeso = 2 + (cTamanhoChave - 1 - wPosicao) % 8;
+    wSoma += (static_cast<unsigned char>(wChave[wPosicao - 1]) - '0') * wPeso;
+  }
+  if (wSoma == 0) return false;
+
+  const int wResto = wSoma % 11;
+  const int wDigito = wResto < 2 ? 0 : 11 - wResto;
+  const char wUltimo = wChave[cTamanhoChave - 1];
+  return wUltimo >= '0' && wUltimo <= '9' && wUltimo - '0' == wDigito;
+}
+
+std::string TChaveNFE::IsChaveNFEValida(std::string_view prChaveNFe, std::string_view prSiglaUF,
+                                        std::string_view prRefEmis, std::string_view prCNPJ,
+                                        std::string_view prModelo, std::string_view prSerie,
+                                        std::string_view prNumDoc) {
+  if (!ValidarChaveNFE(prChaveNFe)) return "Chave NF-e inválida";
+
+  // Valid, so 44 ASCII letters and digits: the slots are taken from the key without separators.
+  const std::string wChave = TiraSinais(prChaveNFe);
+  const std::string_view wSlots(wChave);
+  if (!ParteConfere(GetCodificacaoUFNFe(prSiglaUF), wSlots.substr(0, 2))) return "Código da UF da chave NF-e inválido";
+  if (!ParteConfere(prRefEmis, wSlots.substr(2, 4))) return "Data da chave NF-e inválida";
+  if (!ParteConfere(prCNPJ, wSlots.substr(6, 14))) return "CNPJ da chave NF-e inválido";
+  if (!ParteConfere(prModelo, wSlots.substr(20, 2))) return "Modelo da chave NF-e inválido";
+  if (!ParteConfere(SoNumeros(prSerie), wSlots.substr(22, 3))) return "Série da chave NF-e inválido";
+  if (!ParteConfere(prNumDoc, wSlots.substr(25, 9))) return "Documento da chave NF-e inválido";
+  return std::string();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TStringListChavesNFEOutrasInfo
+
+TStringListChavesNFEOutrasInfo::TStringListChavesNFEOutrasInfo() : TStringList(true) { SetSorted(true); }
+
+std::string TStringListChavesNFEOutrasInfo::GetChaveLista(const TDadosChavesNFEOutrasInfo& prDados) {
+  return prDados.GetChaveNFE() + "." + IntToStr(prDados.GetCodEmp()) + "." + IntToStr(prDados.GetChave());
+}
+
+bool TStringListChavesNFEOutrasInfo::AddDados(std::unique_ptr<TDadosChavesNFEOutrasInfo>& prDados) {
+  if (!prDados) return false;
+  const std::string wChave = TiraSinais(prDados->GetChaveNFE());
+  if (wChave.empty() || !TChaveNFE::ValidarChaveNFE(wChave)) return false;
+
+  const std::string wLista = GetChaveLista(*prDados);
+  if (IndexOf(wLista) >= 0) return false;
+
+  AddObject(wLista, prDados.get());
+  prDados.release();  // owned by the list from here on
+  return true;
+}
+
+bool TStringListChavesNFEOutrasInfo::AddDados(std::unique_ptr<TDadosChavesNFEOutrasInfo>&& prDados) {
+  std::unique_ptr<TDadosChavesNFEOutrasInfo> wDados = std::move(prDados);
+  return AddDados(wDados);
+}
+
+TDadosChavesNFEOutrasInfo* TStringListChavesNFEOutrasInfo::Dados(int prIndex) const {
+  return dynamic_cast<TDadosChavesNFEOutrasInfo*>(Objects(prIndex));
+}
+
+std::vector<int> TStringListChavesNFEOutrasInfo::ToIntegerArray() const {
+  std::vector<int> wResult;
+  for (int i = 0; i < Count(); ++i) {
+    int wValor = 0;
+    if (TryStrToInt(Strings(i), wValor)) wResult.push_back(wValor);
+  }
+  return wResult;
+}
+
+void TStringListChavesNFEOutrasInfo::RemoverStrings(const TStrings& prSL) {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (prSL.IndexOf(Strings(i)) >= 0) Delete(i);
+}
+
+}  // namespace escrita

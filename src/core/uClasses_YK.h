@@ -1,0 +1,147 @@
+#pragma once
+// Access keys of electronic fiscal documents (NF-e, NFC-e, CT-e, NF3-e): the 44-character key,
+// its check digit, its display mask and the part-by-part check against an entry's data; and the
+// list of keys that an imported document mentions.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/StringList.h"
+
+namespace escrita {
+
+// Key layout (positions from 1): 1-2 state code (IBGE), 3-6 emission YYMM, 7-20 issuer CNPJ
+// (letters allowed), 21-22 model, 23-25 series, 26-34 number, 35-43 not examined, 44 check digit.
+//
+// Builds the first 34 positions of a key from an entry's parts. A part not given holds "#".
+class TChaveNFE {
+public:
+  static constexpr int cTamanhoChave = 44;
+  static constexpr std::string_view cMascara =
+      "99-9999-AA.AAA.AAA/AAAA-99-99-999-999.999.999-999.999.999-9;0;";
+
+  TChaveNFE();
+
+  // Sets the six text parts to "#".
+  void InicializaVariaveis();
+
+  const std::string& GetSiglaUF() const { return FSiglaUF; }
+  void SetSiglaUF(std::string_view prValue);  // trimmed
+  const std::string& GetRefEmis() const { return FRefEmis; }
+  // YYMM; a value of exactly three characters (YYM) is stored as YY0M ("251" -> "2501").
+  void SetRefEmis(std::string_view prValue);
+  const std::string& GetCNPJ() const { return FCNPJ; }
+  void SetCNPJ(std::string_view prValue);  // trimmed
+  const std::string& GetModelo() const { return FModelo; }
+  void SetModelo(std::string_view prValue);  // trimmed, "0" on the left to 2 characters
+  const std::string& GetSerie() const { return FSerie; }
+  void SetSerie(std::string_view prValue);  // trimmed, digits only, "0" on the left to 3 characters
+  const std::string& GetNumDoc() const { return FNumDoc; }
+  void SetNumDoc(std::string_view prValue);  // trimmed, "0" on the left to TamanhoNumDoc characters
+  int GetTamanhoNumDoc() const { return FTamanhoNumDoc; }
+  void SetTamanhoNumDoc(int prValue) { FTamanhoNumDoc = prValue; }
+
+  // State code (2), RefEmis (4), CNPJ (14), model (2), series (3) and number (9), each trimmed
+  // and cut to its slot, joined without separators. Nothing is padded: a short part makes the
+  // text shorter.
+  std::string GetPrefixoChaveNFe() const;
+
+  // IBGE code of a state abbreviation (exact upper-case abbreviation), "" for anything else.
+  static std::string GetCodificacaoUFNFe(std::string_view prSiglaUF);
+
+  // The key laid into the edit mask (59 characters for a 44-character key). Separators already
+  // in the text are dropped first, so a masked key comes back unchanged. A text holding nothing
+  // but blanks and punctuation is returned as given.
+  static std::string GetMask(std::string_view prNumeroNFE);
+
+  // True when the key, without punctuation and surrounding blanks, has 44 characters and its
+  // 44th is the modulus-11 check digit of the other 43. Never raises.
+  static bool ValidarChaveNFE(std::string_view prChaveNFe);
+
+  // "" when the key is valid and agrees with the entry's data; otherwise the message of the first
+  // part that fails, in this order: check digit, state, emission, CNPJ, model, series, number.
+  // The key may be given with or without the mask's separators. Never raises.
+  static std::string IsChaveNFEValida(std::string_view prChaveNFe, std::string_view prSiglaUF,
+                                      std::string_view prRefEmis, std::string_view prCNPJ,
+                                      std::string_view prModelo, std::string_view prSerie,
+                                      std::string_view prNumDoc);
+
+private:
+  std::string FSiglaUF;
+  std::string FRefEmis;
+  std::string FCNPJ;
+  std::string FModelo;
+  std::string FSerie;
+  std::string FNumDoc;
+  int FTamanhoNumDoc = 9;
+};
+
+// One access key mentioned by an imported document (an NF-e carried by a CT-e, a document
+// referenced by an NF-e), kept to be fetched or linked later.
+class TDadosChavesNFEOutrasInfo : public TObject {
+public:
+  TDadosChavesNFEOutrasInfo() = default;
+
+  int GetSessao() const { return FSessao; }
+  void SetSessao(int prValue) { FSessao = prValue; }
+  int GetCodEmp() const { return FCodEmp; }
+  void SetCodEmp(int prValue) { FCodEmp = prValue; }
+  // Key of the entry being imported.
+  int GetChave() const { return FChave; }
+  void SetChave(int prValue) { FChave = prValue; }
+  // The mentioned key, usually in its masked form.
+  const std::string& GetChaveNFE() const { return FChaveNFE; }
+  void SetChaveNFE(std::string_view prValue) { FChaveNFE = prValue; }
+  // Key of the carrying CT-e.
+  const std::string& GetChaveCTE() const { return FChaveCTE; }
+  void SetChaveCTE(std::string_view prValue) { FChaveCTE = prValue; }
+  int GetOrdem() const { return FOrdem; }
+  void SetOrdem(int prValue) { FOrdem = prValue; }
+  int GetOrdemD160() const { return FOrdemD160; }
+  void SetOrdemD160(int prValue) { FOrdemD160 = prValue; }
+  int GetOrdemC110() const { return FOrdemC110; }
+  void SetOrdemC110(int prValue) { FOrdemC110 = prValue; }
+  // Movement kind: 0 exit, 1 entry.
+  int GetMovimento() const { return FMovimento; }
+  void SetMovimento(int prValue) { FMovimento = prValue; }
+
+private:
+  int FSessao = 0;
+  int FCodEmp = 0;
+  int FChave = 0;
+  std::string FChaveNFE;
+  std::string FChaveCTE;
+  int FOrdem = 0;
+  int FOrdemD160 = 0;
+  int FOrdemC110 = 0;
+  int FMovimento = 0;
+};
+
+// Sorted list of mentioned keys. Each string is ChaveNFE + "." + company + "." + entry key; each
+// object the record it was added with, owned by the list from then on.
+class TStringListChavesNFEOutrasInfo : public TStringList {
+public:
+  TStringListChavesNFEOutrasInfo();
+
+  // Adds the record when its key passes the check digit and the list does not hold its string yet.
+  // Accepted: the list takes the record (prDados becomes empty) and true is answered.
+  // Refused: prDados still holds the record, for the caller to report or discard.
+  bool AddDados(std::unique_ptr<TDadosChavesNFEOutrasInfo>& prDados);
+  // The same for a record the caller gives up: a refused one is freed.
+  bool AddDados(std::unique_ptr<TDadosChavesNFEOutrasInfo>&& prDados);
+
+  // The record of item prIndex (nullptr for an object of another kind).
+  TDadosChavesNFEOutrasInfo* Dados(int prIndex) const;
+
+  // The items whose string is a whole number, as integers, in list order; the others are left out.
+  std::vector<int> ToIntegerArray() const;
+  // Deletes (and frees) the items whose string is in prSL.
+  void RemoverStrings(const TStrings& prSL);
+
+  // The list string of a record: ChaveNFE as stored, ".", company, ".", entry key.
+  static std::string GetChaveLista(const TDadosChavesNFEOutrasInfo& prDados);
+};
+
+}  // namespace escrita

@@ -1,0 +1,31 @@
+#pragma once
+// The run's environment: the program folder (marker files, logs), the system's display name
+// and whether the run is unattended (no one to answer dialogs or look at screens).
+
+#include <string>
+#include <string_view>
+
+namespace escrita {
+
+class TAmbiente {
+public:
+  // ESCRITA_HOME when set and not empty, otherwise the folder of the running executable.
+  // A value given with SetPastaPrograma takes precedence over both.
+  static std::string GetPastaPrograma();
+  // An empty text drops the value given and goes back to the setting.
+  static void SetPastaPrograma(const std::string& prPasta);
+
+  // ESCRITA_NOME_SISTEMA when set and not empty, otherwise "Escrita Fiscal";
+  // a value given with SetNomeSistema takes precedence.
+  static std::string GetNomeSistema();
+  static void SetNomeSistema(const std::string& prNome);
+  // Replaces every "#SISTEMA#" with the system's display name.
+  static std::string TrocaNomeSistema(std::string_view prTexto);
+
+  // Set by the host: dialogs then raise instead of asking, host screens that are not served
+  // raise instead of opening.
+  static bool GetDesassistido();
+  static void SetDesassistido(bool prDesassistido);
+};
+
+}  // namespace escrita

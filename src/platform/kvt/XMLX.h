@@ -1,0 +1,106 @@
+#pragma once
+// Read-only XML documents (NF-e, CT-e, NFS-e, events) as a tree of element nodes.
+//
+// Names are matched on the local name: a namespace prefix or a default namespace never gets in the
+// way. Lookups ignore letter case (ASCII), except GetListNodes with prIgnoraCase false. A missing
+// element or attribute reads as empty text or zero and never fails; a value that is present but
+// is not a number raises EConvertError from the numeric readers.
+//
+// Documents come from outside: entities are not substituted, no DTD is loaded and nothing is
+// fetched from the network, so a document can never pull another file into a value.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/Currency.h"
+
+namespace escrita {
+
+class TStrings;
+
+class TXMLX_Node {
+public:
+  TXMLX_Node() = default;
+  TXMLX_Node(const TXMLX_Node&) = delete;
+  TXMLX_Node& operator=(const TXMLX_Node&) = delete;
+
+  std::string FTagName;       // local name, as written
+  std::string FTagNameUpper;  // the same in upper case (ASCII)
+  // Text of the element (its own text and CDATA, as written; empty for an element whose own text
+  // is only the indentation around its children) or the attribute's value. UTF-8.
+  std::string FValue;
+  TXMLX_Node* FParentNode = nullptr;  // the element this node belongs to; nullptr for the root
+
+  int ChildCount() const { return static_cast<int>(FChildren.size()); }
+  // The child element at a position (0-based); nullptr outside the range.
+  TXMLX_Node* GetChildById(int prIndex) const;
+  const std::vector<std::unique_ptr<TXMLX_Node>>& Children() const { return FChildren; }
+  const std::vector<std::unique_ptr<TXMLX_Node>>& Attributes() const { return FAttributes; }
+
+  // The first direct child of that name, or nullptr.
+  TXMLX_Node* GetChildByName(std::string_view prName) const;
+  // The first element of that name below this one at any depth (document order), or nullptr.
+  TXMLX_Node* GetFirstNodeName(std::string_view prName) const;
+  // The elements of that name below this one, in document order.
+  std::vector<TXMLX_Node*> GetListNodes(std::string_view prName, bool prIgnoraCase = true) const;
+  // The attribute of that name (its text in FValue), or nullptr.
+  TXMLX_Node* AttributeByName(std::string_view prName) const;
+
+  // Value of a direct child: text, amount ("1234.56", four decimals, half to even), whole number.
+  std::string GetNodeValueByName_Str(std::string_view prName) const;
+  Currency GetNodeValueByName_Num(std::string_view prName) const;
+  int64_t GetNodeValueByName_Int(std::string_view prName) const;
+  // Value of the first element of that name at any depth below this one.
+  std::string GetFirstNodeValueByName_Str(std::string_view prName) const;
+  Currency GetFirstNodeValueByName_Num(std::string_view prName) const;
+  int64_t GetFirstNodeValueByName_Int(std::string_view prName) const;
+  // The first non-empty text among the elements of those names (each searched at any depth, in
+  // the order given).
+  std::string GetFirstNotNullNodeValueByName_Str(const std::vector<std::string>& prNames) const;
+  // Text at a path of child names separated by "/", from this element: "emit/enderEmit/xMun".
+  std::string GetNodeValueByName_Hierarquico_Str(std::string_view prPath) const;
+
+private:
+  friend struct TXMLX_Construtor;
+  std::vector<std::unique_ptr<TXMLX_Node>> FChildren;
+  std::vector<std::unique_ptr<TXMLX_Node>> FAttributes;
+};
+
+class TXMLX_Doc {
+public:
+  TXMLX_Doc();
+  ~TXMLX_Doc();
+  TXMLX_Doc(const TXMLX_Doc&) = delete;
+  TXMLX_Doc& operator=(const TXMLX_Doc&) = delete;
+
+  // Loads a file (prConteudo false) or the XML text itself (prConteudo true). A file is read in
+  // its declared encoding (UTF-8 when none is declared); a text is already UTF-8, whatever it
+  // declares. A file that cannot be read or is not well-formed raises Exception naming the
+  // file and the line; the document is then empty.
+  void LoadFromFile(const std::string& prArquivoOuTexto, bool prConteudo = false);
+  void LoadFromText(std::string_view prTexto);
+  void LoadFromStringList(const TStrings& prLinhas);
+
+  // The decoding switch of the loaders. Loading always honours the declared encoding; the switch
+  // is kept for the callers that set it.
+  void SetIgnoreDecode(bool prIgnora) { FIgnoreDecode = prIgnora; }
+  bool GetIgnoreDecode() const { return FIgnoreDecode; }
+
+  bool Active() const { return FNode != nullptr; }
+  // The elements of that name in document order, the root included.
+  std::vector<TXMLX_Node*> GetListNodes(std::string_view prName, bool prIgnoraCase = true) const;
+
+  // The root element (nullptr before a successful load). The document owns every node.
+  TXMLX_Node* FNode = nullptr;
+
+private:
+  void Carrega(std::string_view prBytes, const std::string& prOrigem, bool prTextoUtf8);
+
+  std::unique_ptr<TXMLX_Node> FRaiz;
+  bool FIgnoreDecode = false;
+};
+
+}  // namespace escrita

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+namespace {
+
+const std::string cAcentos = "Ação São João ÇÃÕ";
+
+TEST(Encoding, AccentedTextRoundTripsThroughBothCodePages) {
+  std::string w1252 = Utf8ToWin1252(cAcentos);
+  EXPECT_EQ(w1252, "A\xE7\xE3o S\xE3o Jo\xE3o \xC7\xC3\xD5");
+  EXPECT_EQ(Win1252ToUtf8(w1252), cAcentos);
+  EXPECT_EQ(Utf8ToLatin1(cAcentos), w1252);
+  EXPECT_EQ(Latin1ToUtf8(w1252), cAcentos);
+  EXPECT_EQ(DecodeText(EncodeText(cAcentos, teWindows1252), teAuto), cAcentos);
+}
+
+TEST(Encoding, Windows1252SpecialsRoundTrip) {
+  const std::string wTexto = "€ ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ";
+  std::string wBytes = Utf8ToWin1252(wTexto);
+  EXPECT_EQ(wBytes.substr(0, 4), "\x80 \x82 ");
+  EXPECT_EQ(Win1252ToUtf8(wBytes), wTexto);
+}
+
+struct TCasoTroca {
+  const char* Entrada;
+  const char* Win1252;
+  const char* Latin1;
+};
+
+// Characters outside the code page: closest Latin form, one for one, else "?".
+TEST(Encoding, CharactersOutsideTheCodePageAreTransliterated) {
+  const TCasoTroca cCasos[] = {
+      {"Erdős", "Erdos", "Erdos"},
+      {"Łódź", "L\xF3" "dz", "L\xF3" "dz"},
+      {"Ștefan", "Stefan", "Stefan"},
+      {"a – b — c", "a \x96 b \x97 c", "a - b - c"},
+      {"“nota” ‘x’", "\x93nota\x94 \x91x\x92", "\"nota\" 'x'"},
+      {"€ 10", "\x80 10", "E 10"},
+      {"ok 😀!", "ok ?!", "ok ?!"},
+      {"中文", "??", "??"},
+      {"bad \xFF byte", "bad ? byte", "bad ? byte"},
+      {"cafe\xCC\x81", "caf\xE9", "caf\xE9"},  // e + combining acute
+      {"x\xCC\xA3y", "xy", "xy"},              // a mark with no composed form is dropped
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Entrada);
+    EXPECT_EQ(Utf8ToWin1252(c.Entrada), c.Win1252);
+    EXPECT_EQ(Utf8ToLatin1(c.Entrada), c.Latin1);
+  }
+}
+
+TEST(Encoding, TransliterationKeepsTheCharacterCount) {
+  const std::string wTexto = "Ação – “ő” ™ 😀 Œ";
+  EXPECT_EQ(static_cast<int>(Utf8ToWin1252(wTexto).size()), Length(wTexto));
+  EXPECT_EQ(static_cast<int>(Utf8ToLatin1(wTexto).size()), Length(wTexto));
+  EXPECT_EQ(static_cast<int>(Utf8ToAscii(wTexto).size()), Length(wTexto));
+}
+
+TEST(Encoding, UndefinedWindows1252BytesSurviveARoundTrip) {
+  const std::string wBytes = "\x81\x8D\x8F\x90\x9D";
+  std::string wTexto = Win1252ToUtf8(wBytes);
+  EXPECT_EQ(wTexto, "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
+  EXPECT_EQ(Utf8ToWin1252(wTexto), wBytes);
+}
+
+TEST(Encoding, DecodeFollowsUtf8ThenWindows1252) {
+  EXPECT_EQ(DecodeText("Ação"), "Ação");
+  EXPECT_EQ(DecodeText("A\xE7\xE3o"), "Ação");
+  EXPECT_EQ(DetectEncoding("A\xE7\xE3o"), teWindows1252);
+  EXPECT_EQ(DetectEncoding("Ação"), teUTF8);
+  EXPECT_EQ(DetectEncoding("plain"), teUTF8);
+  // A byte-order mark is dropped, and marks UTF-8 even when another encoding was asked.
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "Ação"), "Ação");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "Ação", teWindows1252), "Ação");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "A\xE7\xE3o"), "Ação");
+  // An explicit encoding is honoured otherwise.
+  EXPECT_EQ(DecodeText("Ação", teWindows1252), "AÃ§Ã£o");
+  EXPECT_EQ(DecodeText("A\xE7\xE3o", teUTF8), "A\xEF\xBF\xBD\xEF\xBF\xBDo");
+  EXPECT_EQ(DecodeText("\xE9", teISO88591), "é");
+}
+
+TEST(Encoding, Utf16WithByteOrderMarkIsDecoded) {
+  const std::string wLE("\xFF\xFE" "A\0\xE7\0\xE3\0o\0", 10);
+  const std::string wBE("\xFE\xFF\0A\0\xE7\0\xE3\0o", 10);
+  EXPECT_EQ(DecodeText(wLE), "Ação");
+  EXPECT_EQ(DecodeText(wBE), "Ação");
+}
+
+TEST(Encoding, Utf8Validation) {
+  struct {
+    const char* Texto;
+    bool Valido;
+  } const cCasos[] = {
+      {"", true},          {"abc", true},          {"Ação", true},        {"\xEF\xBF\xBD", true},
+      {"\xF0\x9F\x98\x80", true},                   {"\xC3", false},       {"\xC0\xAF", false},
+      {"\xED\xA0\x80", false},                       {"\xF5\x80\x80\x80", false}, {"a\x80", false},
+  };
+  for (const auto& c : cCasos) EXPECT_EQ(IsValidUtf8(c.Texto), c.Valido) << c.Texto;
+}
+
+TEST(Encoding, Utf8CharacterWalk) {
+  EXPECT_EQ(Utf8Length("Ação😀"), 5);
+  EXPECT_EQ(Utf8Length("a\xFF" "b"), 3);  // a stray byte counts as one character
+  EXPECT_EQ(Utf8Offset("Ação", 2), 3u);
+  EXPECT_EQ(Utf8Offset("Ação", 9), 6u);
+  std::string w;
+  AppendUtf8(w, U'ç');
+  AppendUtf8(w, U'😀');
+  EXPECT_EQ(w, "ç😀");
+}
+
+TEST(Encoding, EncodeToUtf8ReplacesInvalidBytes) {
+  EXPECT_EQ(EncodeText("Ação", teUTF8), "Ação");
+  EXPECT_EQ(EncodeText("a\xFF" "b", teUTF8), "a?b");
+}
+
+}  // namespace
+}  // namespace escrita
