@@ -208,40 +208,50 @@ void TStrings::SetText(std::string_view prText) {
   EndUpdate();
 }
 
-std::string TStrings::DelimitedText() const {
-  if (Count() == 1 && Strings(0).empty()) return std::string(2, FQuoteChar);
+std::string TStrings::DelimitedText() const { return JoinDelimited(FDelimiter, FQuoteChar, FStrictDelimiter); }
+
+void TStrings::SetDelimitedText(std::string_view prText) {
+  SplitDelimited(prText, FDelimiter, FQuoteChar, FStrictDelimiter);
+}
+
+std::string TStrings::CommaText() const { return JoinDelimited(',', '"', false); }
+
+void TStrings::SetCommaText(std::string_view prText) { SplitDelimited(prText, ',', '"', false); }
+
+std::string TStrings::JoinDelimited(char prDelimiter, char prQuote, bool prStrict) const {
+  if (Count() == 1 && Strings(0).empty()) return std::string(2, prQuote);
   std::string w;
   for (int i = 0; i < Count(); ++i) {
     const std::string& s = Strings(i);
-    bool wQuote = std::any_of(s.begin(), s.end(), [this](char c) {
-      return (!FStrictDelimiter && IsBlankOrControl(c)) || c == FQuoteChar || c == FDelimiter;
+    bool wQuote = std::any_of(s.begin(), s.end(), [&](char c) {
+      return (!prStrict && IsBlankOrControl(c)) || c == prQuote || c == prDelimiter;
     });
-    if (i > 0) w.push_back(FDelimiter);
-    w += wQuote ? AnsiQuotedStr(s, FQuoteChar) : s;
+    if (i > 0) w.push_back(prDelimiter);
+    w += wQuote ? AnsiQuotedStr(s, prQuote) : s;
   }
   return w;
 }
 
-void TStrings::SetDelimitedText(std::string_view prText) {
+void TStrings::SplitDelimited(std::string_view prText, char prDelimiter, char prQuote, bool prStrict) {
   BeginUpdate();
   Clear();
   const size_t n = prText.size();
   size_t p = 0;
   auto SkipBlanks = [&] {
-    if (!FStrictDelimiter)
+    if (!prStrict)
       while (p < n && IsBlankOrControl(prText[p])) ++p;
   };
   SkipBlanks();
   while (p < n) {
     std::string wItem;
-    if (prText[p] == FQuoteChar) {
+    if (prText[p] == prQuote) {
       // Quoted: up to the closing quote, doubled quotes standing for one; an unclosed quote
       // runs to the end of the text.
       ++p;
       while (p < n) {
-        if (prText[p] == FQuoteChar) {
-          if (p + 1 < n && prText[p + 1] == FQuoteChar) {
-            wItem.push_back(FQuoteChar);
+        if (prText[p] == prQuote) {
+          if (p + 1 < n && prText[p + 1] == prQuote) {
+            wItem.push_back(prQuote);
             p += 2;
             continue;
           }
@@ -252,51 +262,18 @@ void TStrings::SetDelimitedText(std::string_view prText) {
       }
     } else {
       size_t wStart = p;
-      while (p < n && prText[p] != FDelimiter && (FStrictDelimiter || !IsBlankOrControl(prText[p]))) ++p;
+      while (p < n && prText[p] != prDelimiter && (prStrict || !IsBlankOrControl(prText[p]))) ++p;
       wItem.assign(prText.substr(wStart, p - wStart));
     }
     Add(wItem);
     SkipBlanks();
-    if (p < n && prText[p] == FDelimiter) {
+    if (p < n && prText[p] == prDelimiter) {
       if (p + 1 == n) Add(std::string());  // a delimiter at the very end ends an empty item
       ++p;
       SkipBlanks();
     }
   }
   EndUpdate();
-}
-
-std::string TStrings::CommaText() const {
-  TStrings& wSelf = const_cast<TStrings&>(*this);
-  char wDelimiter = FDelimiter, wQuote = FQuoteChar;
-  bool wStrict = FStrictDelimiter;
-  wSelf.FDelimiter = ',';
-  wSelf.FQuoteChar = '"';
-  wSelf.FStrictDelimiter = false;
-  std::string w = DelimitedText();
-  wSelf.FDelimiter = wDelimiter;
-  wSelf.FQuoteChar = wQuote;
-  wSelf.FStrictDelimiter = wStrict;
-  return w;
-}
-
-void TStrings::SetCommaText(std::string_view prText) {
-  char wDelimiter = FDelimiter, wQuote = FQuoteChar;
-  bool wStrict = FStrictDelimiter;
-  FDelimiter = ',';
-  FQuoteChar = '"';
-  FStrictDelimiter = false;
-  try {
-    SetDelimitedText(prText);
-  } catch (...) {
-    FDelimiter = wDelimiter;
-    FQuoteChar = wQuote;
-    FStrictDelimiter = wStrict;
-    throw;
-  }
-  FDelimiter = wDelimiter;
-  FQuoteChar = wQuote;
-  FStrictDelimiter = wStrict;
 }
 
 void TStrings::LoadFromFile(const std::string& prFileName, TTextEncoding prEncoding) {

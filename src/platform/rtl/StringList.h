@@ -128,6 +128,8 @@ protected:
   // Raises the out-of-range error when prIndex is not in [0, Count()).
   void CheckIndex(int prIndex) const;
   [[noreturn]] static void RaiseIndexError(int prIndex);
+  std::string JoinDelimited(char prDelimiter, char prQuote, bool prStrict) const;
+  void SplitDelimited(std::string_view prText, char prDelimiter, char prQuote, bool prStrict);
   // Delimiter, quote char, name-value separator, line break and encoding of prSource.
   void AssignSettings(const TStrings& prSource);
 
@@ -161,7 +163,8 @@ public:
   void Clear() override;
 
   // Sorted: inserted at its place; an equal item already there is kept and its index answered
-  // (dupIgnore), raises EStringListError (dupError) or the new one goes before it (dupAccept).
+  // (dupIgnore: the object passed is neither stored nor freed), raises EStringListError
+  // (dupError) or the new one goes before it (dupAccept).
   int AddObject(const std::string& prValue, TObject* prObject) override;
   int IndexOf(const std::string& prValue) const override;
   void Assign(const TStrings& prSource) override;
