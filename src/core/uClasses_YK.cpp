@@ -14,19 +14,6 @@ bool IsAsciiAlnum(unsigned char prChar) {
   return (prChar >= '0' && prChar <= '9') || (prChar >= 'A' && prChar <= 'Z') || (prChar >= 'a' && prChar <= 'z');
 }
 
-// The key without punctuation, blanks and control characters: every ASCII character that is not
-// a letter or a digit goes. Characters outside ASCII are kept, so they still count (and make the
-// key invalid) instead of vanishing.
-std::string TiraSinais(std::string_view prTexto) {
-  std::string wResult;
-  wResult.reserve(prTexto.size());
-  for (char wChar : prTexto) {
-    const auto wByte = static_cast<unsigned char>(wChar);
-    if (wByte >= 0x80 || IsAsciiAlnum(wByte)) wResult += wChar;
-  }
-  return wResult;
-}
-
 bool IsPosicaoDaMascara(char prChar) {
   switch (prChar) {
     case '9': case '0': case '#': case 'A': case 'a': case 'L': case 'l': case 'C': case 'c':
@@ -128,13 +115,13 @@ std::string TChaveNFE::GetCodificacaoUFNFe(std::string_view prSiglaUF) {
 }
 
 std::string TChaveNFE::GetMask(std::string_view prNumeroNFE) {
-  const std::string wChave = TiraSinais(prNumeroNFE);
+  const std::string wChave = TiraTodosSinais(prNumeroNFE);
   if (wChave.empty()) return std::string(prNumeroNFE);
   return FormataMascara(cMascara, wChave);
 }
 
 bool TChaveNFE::ValidarChaveNFE(std::string_view prChaveNFe) {
-  const std::string wChave = TiraSinais(prChaveNFe);
+  const std::string wChave = TiraTodosSinais(prChaveNFe);
   if (wChave.size() != static_cast<size_t>(cTamanhoChave)) return false;
   for (char wChar : wChave)
     if (!IsAsciiAlnum(static_cast<unsigned char>(wChar))) return false;
@@ -160,7 +147,7 @@ std::string TChaveNFE::IsChaveNFEValida(std::string_view prChaveNFe, std::string
   if (!ValidarChaveNFE(prChaveNFe)) return "Chave NF-e inválida";
 
   // Valid, so 44 ASCII letters and digits: the slots are taken from the key without separators.
-  const std::string wChave = TiraSinais(prChaveNFe);
+  const std::string wChave = TiraTodosSinais(prChaveNFe);
   const std::string_view wSlots(wChave);
   if (!ParteConfere(GetCodificacaoUFNFe(prSiglaUF), wSlots.substr(0, 2))) return "Código da UF da chave NF-e inválido";
   if (!ParteConfere(prRefEmis, wSlots.substr(2, 4))) return "Data da chave NF-e inválida";
@@ -182,7 +169,7 @@ std::string TStringListChavesNFEOutrasInfo::GetChaveLista(const TDadosChavesNFEO
 
 bool TStringListChavesNFEOutrasInfo::AddDados(std::unique_ptr<TDadosChavesNFEOutrasInfo>& prDados) {
   if (!prDados) return false;
-  const std::string wChave = TiraSinais(prDados->GetChaveNFE());
+  const std::string wChave = TiraTodosSinais(prDados->GetChaveNFE());
   if (wChave.empty() || !TChaveNFE::ValidarChaveNFE(wChave)) return false;
 
   const std::string wLista = GetChaveLista(*prDados);

@@ -487,6 +487,16 @@ std::string SoNumeros(std::string_view prText) {
   return w;
 }
 
+std::string TiraTodosSinais(std::string_view prText) {
+  std::string w;
+  w.reserve(prText.size());
+  for (char c : prText) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) w.push_back(c);
+  }
+  return w;
+}
+
 std::string RemoveAcentos(std::string_view prText) { return Utf8ToAscii(prText); }
 
 std::string PadLeft(std::string_view prText, int prWidth, char prFill, bool prCorta) {

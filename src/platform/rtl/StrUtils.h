@@ -67,6 +67,9 @@ std::string QuotedStr(std::string_view prText);
 std::string AnsiQuotedStr(std::string_view prText, char prQuote);
 // Only the digits 0-9 of the text.
 std::string SoNumeros(std::string_view prText);
+// The text without punctuation, blanks and control characters: every ASCII character that is not a
+// letter or a digit goes; characters outside ASCII are kept ("12.345/0001-9" -> "1234500019").
+std::string TiraTodosSinais(std::string_view prText);
 // Accented and other non-ASCII characters replaced by their closest 7-bit form, one for one
 // ("ção" -> "cao", "º" -> "o"), else "?".
 std::string RemoveAcentos(std::string_view prText);

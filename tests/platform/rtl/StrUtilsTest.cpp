@@ -94,6 +94,7 @@ TEST(StrUtils, QuotingAndDigits) {
   EXPECT_EQ(AnsiQuotedStr("a\"b", '"'), "\"a\"\"b\"");
   EXPECT_EQ(SoNumeros("12.345.678/0001-90"), "12345678000190");
   EXPECT_EQ(SoNumeros("Nº ½ ²"), "");
+  EXPECT_EQ(TiraTodosSinais("12.345.678/0001-9A b\tç"), "1234567800019Abç");
   EXPECT_EQ(RemoveAcentos("Ação São João ÇÃÕ"), "Acao Sao Joao CAO");
   EXPECT_EQ(RemoveAcentos("Nº 1º andar – “sala”"), "No 1o andar - \"sala\"");
 }
