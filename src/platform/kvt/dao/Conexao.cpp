@@ -1,0 +1,302 @@
+#include "platform/kvt/dao/Conexao.h"
+
+#include <cstdlib>
+#include <functional>
+
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace Firebird;
+
+namespace escrita {
+
+struct TConexaoInterna {
+  IAttachment* Att = nullptr;
+  ITransaction* Transacao = nullptr;  // explicit transaction
+  int Nivel = 0;
+
+  static std::string Ambiente(const char* prNome) {
+    const char* w = std::getenv(prNome);
+    return w ? std::string(w) : std::string();
+  }
+
+  static void PreencheDPB(IXpbBuilder* prDpb, fb::TStatus& prSt, const std::string& prBanco) {
+    std::string wUsuario = Ambiente("ESCRITA_USUARIO");
+    std::string wSenha = Ambiente("ESCRITA_SENHA");
+    bool wServidor = prBanco.find(':') != std::string::npos && prBanco.find(':') > 1;
+    if (wUsuario.empty() && !wServidor) wUsuario = "SYSDBA";
+    if (!wUsuario.empty()) prDpb->insertString(prSt.Get(), isc_dpb_user_name, wUsuario.c_str());
+    if (!wSenha.empty()) prDpb->insertString(prSt.Get(), isc_dpb_password, wSenha.c_str());
+    prDpb->insertString(prSt.Get(), isc_dpb_lc_ctype, "UTF8");
+  }
+
+  ITransaction* NovaTransacao() {
+    fb::TStatus wSt;
+    static const unsigned char cTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                         isc_tpb_rec_version, isc_tpb_wait};
+    return Att->startTransaction(wSt.Get(), sizeof(cTpb), cTpb);
+  }
+};
+
+namespace {
+TConexaoBanco* GConexaoAtual = nullptr;
+}
+
+TConexaoBanco::TConexaoBanco() : FInterna(std::make_unique<TConexaoInterna>()) {}
+
+TConexaoBanco::~TConexaoBanco() {
+  try {
+    Desconecta();
+  } catch (...) {
+  }
+  if (GConexaoAtual == this) GConexaoAtual = nullptr;
+}
+
+TConexaoBanco& TConexaoBanco::Atual() {
+  if (!GConexaoAtual) throw EDatabaseError("Nenhuma conexão com o banco de dados está aberta.");
+  return *GConexaoAtual;
+}
+
+bool TConexaoBanco::TemAtual() { return GConexaoAtual != nullptr; }
+void TConexaoBanco::DefineAtual(TConexaoBanco* prConexao) { GConexaoAtual = prConexao; }
+
+void TConexaoBanco::Conecta(const std::string& prBanco) {
+  Desconecta();
+  fb::TStatus wSt;
+  IXpbBuilder* wDpb = nullptr;
+  try {
+    wDpb = fb::Util()->getXpbBuilder(wSt.Get(), IXpbBuilder::DPB, nullptr, 0);
+    TConexaoInterna::PreencheDPB(wDpb, wSt, prBanco);
+    IProvider* wProv = fb::Master()->getDispatcher();
+    FInterna->Att = wProv->attachDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()),
+                                          wDpb->getBuffer(wSt.Get()));
+    wProv->release();
+    wDpb->dispose();
+  } catch (const FbException& e) {
+    if (wDpb) wDpb->dispose();
+    throw EDatabaseError("Não foi possível abrir o banco de dados " + prBanco + ": " + fb::MensagemErro(e));
+  }
+  FBanco = prBanco;
+}
+
+void TConexaoBanco::CriaBanco(const std::string& prBanco) {
+  Desconecta();
+  fb::TStatus wSt;
+  IXpbBuilder* wDpb = nullptr;
+  try {
+    wDpb = fb::Util()->getXpbBuilder(wSt.Get(), IXpbBuilder::DPB, nullptr, 0);
+    TConexaoInterna::PreencheDPB(wDpb, wSt, prBanco);
+    wDpb->insertString(wSt.Get(), isc_dpb_set_db_charset, "WIN1252");
+    wDpb->insertInt(wSt.Get(), isc_dpb_sql_dialect, 3);
+    wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
+    IProvider* wProv = fb::Master()->getDispatcher();
+    FInterna->Att = wProv->createDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()),
+                                          wDpb->getBuffer(wSt.Get()));
+    wProv->release();
+    wDpb->dispose();
+  } catch (const FbException& e) {
+    if (wDpb) wDpb->dispose();
+    throw EDatabaseError("Não foi possível criar o banco de dados " + prBanco + ": " + fb::MensagemErro(e));
+  }
+  FBanco = prBanco;
+}
+
+void TConexaoBanco::Desconecta() {
+  if (!FInterna->Att) return;
+  fb::TStatus wSt;
+  if (FInterna->Transacao) {
+    try {
+      FInterna->Transacao->rollback(wSt.Get());
+    } catch (const FbException&) {
+      FInterna->Transacao->release();
+    }
+    FInterna->Transacao = nullptr;
+    FInterna->Nivel = 0;
+  }
+  try {
+    FInterna->Att->detach(wSt.Get());
+  } catch (const FbException&) {
+    FInterna->Att->release();
+  }
+  FInterna->Att = nullptr;
+  FBanco.clear();
+}
+
+bool TConexaoBanco::Conectado() const { return FInterna->Att != nullptr; }
+
+IAttachment* TConexaoBanco::Attachment() {
+  if (!FInterna->Att) throw EDatabaseError("A conexão com o banco de dados não está aberta.");
+  return FInterna->Att;
+}
+
+ITransaction* TConexaoBanco::TransacaoAberta() { return FInterna->Transacao; }
+
+ITransaction* TConexaoBanco::TransacaoLeitura() { return FInterna->Transacao; }
+
+void TConexaoBanco::StartTransaction() {
+  Attachment();
+  if (FInterna->Nivel++ == 0) {
+    try {
+      FInterna->Transacao = FInterna->NovaTransacao();
+    } catch (const FbException& e) {
+      FInterna->Nivel = 0;
+      fb::RelancaErro(e);
+    }
+  }
+}
+
+void TConexaoBanco::Commit() {
+  if (FInterna->Nivel == 0) throw EDatabaseError("Nenhuma transação aberta para confirmar.");
+  if (--FInterna->Nivel > 0) return;
+  fb::TStatus wSt;
+  ITransaction* w = FInterna->Transacao;
+  FInterna->Transacao = nullptr;
+  try {
+    w->commit(wSt.Get());
+  } catch (const FbException& e) {
+    try {
+      w->rollback(wSt.Get());
+    } catch (const FbException&) {
+      w->release();
+    }
+    fb::RelancaErro(e);
+  }
+}
+
+void TConexaoBanco::Rollback() {
+  if (FInterna->Nivel == 0) return;
+  FInterna->Nivel = 0;
+  fb::TStatus wSt;
+  ITransaction* w = FInterna->Transacao;
+  FInterna->Transacao = nullptr;
+  try {
+    w->rollback(wSt.Get());
+  } catch (const FbException& e) {
+    w->release();
+    fb::RelancaErro(e);
+  }
+}
+
+void TConexaoBanco::CommitRetaining() {
+  if (!FInterna->Transacao) return;
+  fb::TStatus wSt;
+  try {
+    FInterna->Transacao->commitRetaining(wSt.Get());
+  } catch (const FbException& e) {
+    fb::RelancaErro(e);
+  }
+}
+
+bool TConexaoBanco::InTransaction() const { return FInterna->Nivel > 0; }
+
+namespace {
+
+// Runs prTrabalho in the open transaction, or in one of its own committed at the end.
+void NaTransacao(TConexaoBanco& prCon, const std::function<void(ITransaction*)>& prTrabalho) {
+  TEscopoTransacao wEscopo(prCon);
+  prTrabalho(prCon.TransacaoAberta());
+  wEscopo.Commit();
+}
+
+}  // namespace
+
+void TConexaoBanco::ExecSQL(const std::string& prSQL) {
+  std::string wSQL = MapeiaNomesSQL(prSQL);
+  IAttachment* wAtt = Attachment();
+  NaTransacao(*this, [&](ITransaction* prTra) {
+    fb::TStatus wSt;
+    try {
+      wAtt->execute(wSt.Get(), prTra, 0, wSQL.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    } catch (const FbException& e) {
+      fb::RelancaErro(e, wSQL);
+    }
+  });
+}
+
+std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& prSQL) {
+  std::string wSQL = MapeiaNomesSQL(prSQL);
+  IAttachment* wAtt = Attachment();
+  std::vector<std::vector<Variant>> wLinhas;
+  NaTransacao(*this, [&](ITransaction* prTra) {
+    fb::TStatus wSt;
+    IStatement* wStmt = nullptr;
+    IResultSet* wRs = nullptr;
+    IMessageMetadata* wMeta = nullptr;
+    try {
+      wStmt = wAtt->prepare(wSt.Get(), prTra, 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+      wMeta = wStmt->getOutputMetadata(wSt.Get());
+      auto wCols = fb::DescreveMensagem(wMeta);
+      std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
+      if (wCols.empty()) {
+        wStmt->execute(wSt.Get(), prTra, nullptr, nullptr, nullptr, nullptr);
+      } else {
+        wRs = wStmt->openCursor(wSt.Get(), prTra, nullptr, nullptr, wMeta, 0);
+        while (wRs->fetchNext(wSt.Get(), wBuf.data()) == IStatus::RESULT_OK) {
+          std::vector<Variant> wLinha;
+          wLinha.reserve(wCols.size());
+          for (auto& c : wCols) wLinha.push_back(fb::LeValor(c, wBuf.data(), wAtt, prTra));
+          wLinhas.push_back(std::move(wLinha));
+        }
+        wRs->close(wSt.Get());
+        wRs = nullptr;
+      }
+      wMeta->release();
+      wMeta = nullptr;
+      wStmt->free(wSt.Get());
+      wStmt = nullptr;
+    } catch (const FbException& e) {
+      if (wRs) wRs->release();
+      if (wMeta) wMeta->release();
+      if (wStmt) wStmt->release();
+      fb::RelancaErro(e, wSQL);
+    }
+  });
+  return wLinhas;
+}
+
+Variant TConexaoBanco::ValorSQL(const std::string& prSQL) {
+  auto wLinhas = ConsultaSQL(prSQL);
+  if (wLinhas.empty() || wLinhas[0].empty()) return Variant();
+  return wLinhas[0][0];
+}
+
+int64_t TConexaoBanco::GenId(const std::string& prSequencia, int64_t prIncremento) {
+  Variant w = ValorSQL("SELECT GEN_ID(" + prSequencia + ", " + std::to_string(prIncremento) + ") FROM RDB$DATABASE");
+  return w.AsInt64();
+}
+
+bool TConexaoBanco::ExisteTabela(const std::string& prTabela) {
+  std::string wNome = NomeFisico(prTabela);
+  for (char& c : wNome)
+    if (c == '\'') c = ' ';
+  Variant w = ValorSQL("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '" + wNome + "'");
+  return w.AsInt64() > 0;
+}
+
+// ---- TEscopoTransacao ----------------------------------------------------------------------
+
+TEscopoTransacao::TEscopoTransacao(TConexaoBanco& prConexao) : FConexao(prConexao) {
+  if (!FConexao.InTransaction()) {
+    FConexao.StartTransaction();
+    FIniciou = true;
+  }
+}
+
+TEscopoTransacao::~TEscopoTransacao() {
+  if (FIniciou && !FTerminado) {
+    try {
+      FConexao.Rollback();
+    } catch (...) {
+    }
+  }
+}
+
+void TEscopoTransacao::Commit() {
+  if (FIniciou && !FTerminado) {
+    FTerminado = true;
+    FConexao.Commit();
+  }
+}
+
+}  // namespace escrita

@@ -1,0 +1,92 @@
+#pragma once
+// The database connection of the process: an embedded database file or a server ("host:/path").
+// One process, one connection: every data-access object uses the current connection unless it is
+// given another. Connection character set UTF8; the database keeps WIN1252.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Variant.h"
+
+namespace Firebird {
+class IMaster;
+class IAttachment;
+class ITransaction;
+}  // namespace Firebird
+
+namespace escrita {
+
+struct TConexaoInterna;
+
+class TConexaoBanco {
+public:
+  TConexaoBanco();
+  ~TConexaoBanco();
+  TConexaoBanco(const TConexaoBanco&) = delete;
+  TConexaoBanco& operator=(const TConexaoBanco&) = delete;
+
+  // The connection data objects use by default; raises when none is open.
+  static TConexaoBanco& Atual();
+  static bool TemAtual();
+  static void DefineAtual(TConexaoBanco* prConexao);
+
+  // Opens a database (file path or "host:/path"). User and password of a server come from
+  // ESCRITA_USUARIO / ESCRITA_SENHA; they are never logged.
+  void Conecta(const std::string& prBanco);
+  // Creates a new empty database (WIN1252) and stays connected to it.
+  void CriaBanco(const std::string& prBanco);
+  void Desconecta();
+  bool Conectado() const;
+  const std::string& Banco() const { return FBanco; }
+
+  // Explicit transaction spanning several operations; while open, every statement of this
+  // connection runs in it. Nested starts join the open one (only the outermost commits).
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  // Commits and keeps the transaction open (statements after it run in a new one).
+  void CommitRetaining();
+  bool InTransaction() const;
+
+  // Runs one statement (names mapped to their physical form) in the open transaction or in a
+  // transaction of its own. Errors raise EDatabaseError with the database's message.
+  void ExecSQL(const std::string& prSQL);
+  // First column of the first row of a query (Null when no row).
+  Variant ValorSQL(const std::string& prSQL);
+  // Rows of a query, each a vector of values.
+  std::vector<std::vector<Variant>> ConsultaSQL(const std::string& prSQL);
+
+  // Next value of a sequence after adding prIncremento (the highest of a reserved block).
+  int64_t GenId(const std::string& prSequencia, int64_t prIncremento);
+
+  // Does the table (logical name) exist in the database?
+  bool ExisteTabela(const std::string& prTabela);
+
+  // For the layer: the attachment and the transaction to use for writing (the explicit one, or
+  // nullptr when none is open) and for reading.
+  Firebird::IAttachment* Attachment();
+  Firebird::ITransaction* TransacaoAberta();
+  Firebird::ITransaction* TransacaoLeitura();
+
+private:
+  friend struct TConexaoInterna;
+  std::string FBanco;
+  std::unique_ptr<TConexaoInterna> FInterna;
+};
+
+// Transaction scope of one unit of work: joins the connection's open transaction when there is one,
+// else starts one; Commit() commits only what it started; leaving without Commit rolls back.
+class TEscopoTransacao {
+public:
+  explicit TEscopoTransacao(TConexaoBanco& prConexao);
+  ~TEscopoTransacao();
+  void Commit();
+
+private:
+  TConexaoBanco& FConexao;
+  bool FIniciou = false;
+  bool FTerminado = false;
+};
+
+}  // namespace escrita

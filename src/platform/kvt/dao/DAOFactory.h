@@ -1,0 +1,364 @@
+#pragma once
+// TDAOFactory: one table (or one query) over the database connection, with its rows held in
+// memory, typed field access, navigation, editing, post modes, children shown by the parent's key,
+// import staging in session tables and the overridable hooks of every table class.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Variant.h"
+
+namespace escrita {
+
+class TInconsistencias_KVT;
+class TConexaoBanco;
+class TDAOFactory;
+struct TDadosDAO;
+
+enum TStateDAO : int { sdEditDAO, sdInsertDAO, sdBrowserDAO, sdDelete, sdNoneDAO };
+enum TTypePost : int { tpTable, tpIntegracao, tpMemory, tpFirst0 };
+enum TExecuteAs : int { eaNone, eaExecute, eaOpen };
+
+// Kind of a link column rewritten in staged rows (SetUpdateRegHugeFileForTpIntegracao).
+enum TTipoLigacaoHugeFile : int { ltNenhum, ltInteger, ltAutoInc };
+
+enum TFieldType : int {
+  ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftFloat, ftCurrency, ftDate, ftTime,
+  ftDateTime, ftBoolean, ftMemo, ftBlob
+};
+
+// Options of SearchKey.
+enum TLocateOption : int { loNenhum = 0, loCaseInsensitive = 1, loPartialKey = 2 };
+
+// The key values of a row, in key order (what an inconsistency records of its row).
+struct TListaPK {
+  std::vector<std::pair<std::string, Variant>> Itens;
+  void Add(const std::string& prCampo, const Variant& prValor) { Itens.emplace_back(prCampo, prValor); }
+  bool IsEmpty() const { return Itens.empty(); }
+  // "BDCODEMP=1;BDCHAVE=25"
+  std::string Texto() const;
+};
+
+// A column of the DAO's current row. Getters of an empty field answer the type's empty value
+// (0, "", date 0, false); AsVariant answers Null. Setters check the value against the column
+// (type, length) and raise an Exception naming table and column when it does not fit. Text outside
+// Windows-1252 is stored transliterated.
+class TField {
+public:
+  TField(TDAOFactory* prDAO, int prIndex) : FDAO(prDAO), FIndex(prIndex) {}
+
+  const std::string& FieldName() const;
+  TFieldType DataType() const;
+  int Size() const;  // characters of a text column, 0 otherwise
+  int Index() const { return FIndex; }
+
+  bool IsNull() const;
+  void Clear();
+
+  std::string AsString() const;
+  int AsInteger() const;
+  int64_t AsLargeInt() const;
+  Currency AsCurrency() const;
+  double AsFloat() const;
+  TDateTime AsDateTime() const;
+  bool AsBoolean() const;  // "TRUE"/"FALSE" text columns read as booleans
+  Variant AsVariant() const;
+  Variant Value() const { return AsVariant(); }
+
+  void SetAsString(const std::string& prValor);
+  void SetAsInteger(int prValor);
+  void SetAsLargeInt(int64_t prValor);
+  void SetAsCurrency(Currency prValor);
+  void SetAsFloat(double prValor);
+  void SetAsDateTime(TDateTime prValor);
+  void SetAsBoolean(bool prValor);  // text columns take "TRUE"/"FALSE"
+  void SetAsVariant(const Variant& prValor);  // Null empties the field
+  void SetValue(const Variant& prValor) { SetAsVariant(prValor); }
+
+private:
+  TDAOFactory* FDAO;
+  int FIndex;
+};
+
+class TDAOFactory : public TComponent {
+  KVT_CLASS(TDAOFactory, TComponent)
+
+public:
+  // Binds the object to a data module, a dataset name and a table (or staging table); opens nothing.
+  // The constructor runs only this class's own initialisation; Create/CriaDAO then call the virtual
+  // Inicializa, as every CreateMgr does.
+  TDAOFactory(TComponent* prOwner, const std::string& prDataModule, const std::string& prDataSet,
+              const std::string& prTable, int prTipoBanco, TTypePost prTypePost,
+              const std::string& prOrderField);
+  ~TDAOFactory() override;
+
+  static TDAOFactory* Create(TComponent* prOwner, const std::string& prDataModule,
+                             const std::string& prDataSet, const std::string& prTable, int prTipoBanco,
+                             TTypePost prTypePost, const std::string& prOrderField);
+
+  // Constructs a table class and calls its Inicializa (the body of every CreateMgr).
+  template <class T, class... A>
+  static T* CriaDAO(A&&... prArgs) {
+    T* w = new T(std::forward<A>(prArgs)...);
+    w->Inicializa();
+    return w;
+  }
+
+  // ---- Binding and metadata ----------------------------------------------------------------
+  const std::string& GetDataModuleName() const { return FDataModule; }
+  const std::string& GetDataSetName() const { return FDataSetName; }
+  // The table this object reads and writes (the session table in huge-file mode).
+  const std::string& GetTableName() const { return FTableName; }
+  // The physical table (without "TMP_" ... "_TEMP").
+  const std::string& GetTableNamePhysicist() const { return FTableNamePhysicist; }
+  const std::string& GetOrderField() const { return FOrderField; }
+  TTypePost GetTypePost() const { return FTypePost; }
+  TStateDAO GetState() const { return FState; }
+  bool IsReadOnlyModule() const;  // a "...Consulta" data module
+  // The connection used (the process connection unless one was set).
+  TConexaoBanco& Conexao() const;
+  void SetConexao(TConexaoBanco* prConexao) { FConexao = prConexao; }
+
+  // ---- Field access ----------------------------------------------------------------------
+  TField& FieldByName(std::string_view prCampo);  // raises when the column does not exist
+  TField& FN(std::string_view prCampo) { return FieldByName(prCampo); }
+  TField* FindField(std::string_view prCampo);  // nullptr when the column does not exist
+  int FieldCount();
+  TField& Fields(int prIndex);
+  std::vector<std::string> FieldNames();
+  std::vector<std::string> GetPrimaryKeyFields();
+
+  // ---- Rows and navigation ---------------------------------------------------------------
+  // Opens the whole bound table (in key order).
+  void Open();
+  void Close();
+  bool Active() const;
+  void First();
+  void Next();
+  void Prior();
+  void Last();
+  // EOF of the platform (the name EOF is taken by the C library).
+  bool Eof();
+  bool Bof();
+  int RecordCount();
+  bool IsEmpty() { return RecordCount() == 0; }
+  int GetRecNo();  // 1-based, 0 without a current row
+  void SetRecNo(int prRecNo);
+
+  void Append();
+  void Insert() { Append(); }
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+
+  // Positions on the first row (in the order of prCampos) whose ";"-separated columns equal the
+  // values and answers whether one was found; Next then walks that key order. An unopened object
+  // searches its whole table.
+  bool SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores, int prOptions = loNenhum,
+                 bool prFlag = false);
+  // As SearchKey on the leading columns of prCampos only.
+  bool SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores);
+  // Sorts the shown rows by ";"-separated columns (the client dataset's IndexFieldNames).
+  void SetIndexFieldNamesProperty(const std::string& prCampos);
+
+  // Drops every row held in memory (nothing is written).
+  void EmptyDataSetDao();
+  void ClearInstanceFactory() { EmptyDataSetDao(); }
+  // Clears the local buffer after a commit.
+  void pLimparDao() { EmptyDataSetDao(); }
+
+  // ---- SQL -------------------------------------------------------------------------------
+  // eaNone / eaOpen open the query into this object (its rows replace the ones held); eaExecute
+  // runs the statement in its own transaction (or in the open explicit one). Errors raise
+  // EDatabaseError with the database's message.
+  virtual void CommandText(const std::string& prSQL, TExecuteAs prExecuteAs = eaNone, int prFlag = 0);
+  // The reference month YYYYMM the views read (context variable W_ANOMES of USER_SESSION).
+  void SetCompentencia(int prReferencia);
+  void SetVariavelContexto(const std::string& prNome, const Variant& prValor);
+
+  // Runs the statements in order in one transaction. Items may be SELECTs, EXECUTE PROCEDURE,
+  // EXECUTE BLOCK and "COMMIT WORK;" (which commits what ran before it). Answers the database's
+  // error text, empty on success; on failure everything since the last COMMIT WORK is rolled back.
+  // With prSemCommit the work stays in the open explicit transaction.
+  std::string Executa_Script(const std::vector<std::string>& prScript, bool prSemCommit = false);
+  template <class TLista>
+    requires requires(const TLista& l) { l.Count(); l[0]; }
+  std::string Executa_Script(const TLista& prScript, bool prSemCommit = false) {
+    std::vector<std::string> w;
+    for (int i = 0; i < static_cast<int>(prScript.Count()); ++i) w.emplace_back(prScript[i]);
+    return Executa_Script(w, prSemCommit);
+  }
+  void ExecutaScriptTrans_StartTransaction();
+  void ExecutaScriptTrans_Commit();
+  void ExecutaScriptTrans_RollBack();
+
+  // WHERE of the current row by its primary key (without "WHERE").
+  std::string GetCondicaoUpdate();
+
+  // ---- Children --------------------------------------------------------------------------
+  void AddAggregateDAO(std::initializer_list<TDAOFactory*> prFilhos, int prFlag = 0);
+  void AddAggregateDAO(TDAOFactory* prFilho, int prFlag = 0) { AddAggregateDAO({prFilho}, prFlag); }
+  // First child of that class (or of a subclass), nullptr when none.
+  TDAOFactory* GetDaoAgregado(std::string_view prClassName);
+  TDAOFactory* GetAggregate(std::string_view prClassName) { return GetDaoAgregado(prClassName); }
+  const std::vector<TDAOFactory*>& GetAggregates();
+  void SetPostAggregate(bool prPost) { FPostAggregate = prPost; }
+  bool GetPostAggregate() const { return FPostAggregate; }
+  // Columns linking this child to its parent's current row (default: the parent's primary key).
+  void SetMasterFields(const std::string& prCampos);
+  TDAOFactory* GetParent() const { return FParent; }
+
+  // ---- Import sessions -------------------------------------------------------------------
+  // Switches to the session table "TMP_" + table + "_TEMP"; rows are flushed in packets.
+  void ConfiguraHugeFileForTpIntegracao(int prPacket, const std::string& prArg1 = "",
+                                        const std::string& prArg2 = "");
+  void SetHugeFileForTpIntegracao(bool prHuge);
+  bool GetHugeFileForTpIntegracao() const { return FHugeFileForTpIntegracao; }
+  int GetPacketRecords() const { return FPacketRecords; }
+  // A new import-session number (from a sequence).
+  int GetSessaoHugeFile();
+  void SetSessaoImp(int prSessao) { FSessao = prSessao; }
+  int GetSessaoImp() const { return FSessao; }
+  // Stamps the current row with the session.
+  void SetSESSAO(int prSessao);
+  // The session of the staged rows of the object of that class among this object's owner tree, 0 when none.
+  int GetSessaoTable(std::string_view prClassName);
+  // Writes the rows posted in memory (and those of the children posted with it) and keeps the object
+  // open; in huge-file mode the staged rows go to the session table and the local buffer is cleared.
+  void CommitRetanning();
+  // Number of rows posted and not yet written.
+  int GetQtdPendentes();
+  // Copies the rows shown to "TMP_" + table (a work table of the same columns), emptying it first.
+  void CreateTemporaryTable();
+  // The session table of a table ("TMP_" + table + "_TEMP", short physical name).
+  static std::string NomeTabelaSessao(const std::string& prTabela);
+
+  // The checking run: start, the row check of every row, end.
+  void ExecutaProcessoInconsistencia(TInconsistencias_KVT* prLista);
+
+  // ---- Screen and review settings (kept for the callers that read them) ------------------
+  void SetTipoAgregacaoTreeView(int prTipo) { FTipoAgregacaoTreeView = prTipo; }
+  int GetTipoAgregacaoTreeView() const { return FTipoAgregacaoTreeView; }
+  void SetCriarNodoTreeView(bool prCriar) { FCriarNodoTreeView = prCriar; }
+  bool GetCriarNodoTreeView() const { return FCriarNodoTreeView; }
+  void SetDescricaoTreeViewImportacao(const std::string& prDescricao) { FDescricaoTreeView = prDescricao; }
+  const std::string& GetDescricaoTreeViewImportacao() const { return FDescricaoTreeView; }
+  void SetFieldsContainerName(const std::string& prNome) { FFieldsContainerName = prNome; }
+  const std::string& GetFieldsContainerName() const { return FFieldsContainerName; }
+  void SetCarregaTodosRegistrosCadastro(bool prCarrega) { FCarregaTodosRegistros = prCarrega; }
+  bool GetCarregaTodosRegistrosCadastro() const { return FCarregaTodosRegistros; }
+  void SetProcessoBloqueioLanc(const std::string& prProcesso) { FProcessoBloqueioLanc = prProcesso; }
+  const std::string& GetProcessoBloqueioLanc() const { return FProcessoBloqueioLanc; }
+  void SetControlMemory(bool prControl) { FControlMemory = prControl; }
+  void SetIgnoraPKMemoryForDataBase(bool prIgnora) { FIgnoraPKMemory = prIgnora; }
+  void SetRollBack(bool prRollBack) { FRollBack = prRollBack; }
+
+  // ---- Hooks, in slot order -------------------------------------------------------------
+  // The row's key values for an inconsistency (default: the primary key of the current row).
+  virtual TListaPK GetObjListaPK();
+  // Whether an update script may set the column (default true).
+  virtual bool PodeAddCampoAtu(const std::string& prCampo);
+  // Row check of a checking run (default: none).
+  virtual void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista);
+  // Whether an inconsistent on-line posting is removed (default false).
+  virtual bool ExcluiLancOnLineInconsistente();
+  // Postings of the current row at save (default: nothing to post, true).
+  virtual bool OnLine();
+  // Clears references and flags to their starting values; answers true.
+  virtual bool Inicializa();
+  // Called before the rows are written (default: nothing).
+  virtual void BeforeCommit();
+  // (CommandText above)
+  // Copies the session's staged rows into the physical table and empties them; true on success.
+  virtual bool GravaTemporarioNaBase();
+  // Bulk check of staged rows (default: none).
+  virtual void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista);
+  virtual void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista);
+  virtual void GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista);
+  // Re-accounting of a period (default: nothing to do, true).
+  virtual bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,
+                             TInconsistencias_KVT* prLista);
+  // The F9 search query. The typed filter is embedded as a quoted literal.
+  virtual std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro,
+                                       bool prAscendente, bool prSomenteEstrutura, int prReferencia,
+                                       bool prQualquerParte, const std::string& prCampoFiltro,
+                                       const std::string& prSelect);
+  virtual std::string GetIndiceEspecialImportacao();
+  virtual std::string GetCamposVinculo();
+  virtual std::string GetDeleteHugeFileForTpIntegracao();
+  virtual std::string GetSQLInconsistencias();
+
+  // Also overridden by table classes.
+  virtual bool FoiCriadoProcessoRecontabiliza();
+  virtual std::string GetDescricaoClasseRecontabiliza();
+  virtual std::string GetScriptDeleteIntermediarios();
+  virtual void SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo, const Variant& prValor,
+                                                   TTipoLigacaoHugeFile prTipo);
+  virtual std::string GetSQLInconsistencias_HugeFile();
+  virtual void SetPreencheObjListaPK(TListaPK& prLista);
+  virtual std::string GetScriptAntesContabilizacao();
+  virtual std::string GetInsertLanTabIntermediariaOnline();
+  // Table and condition of a manual cascade delete (empty table: none).
+  virtual void OnGetDados_DeleteCascadeManual(std::string& prTabela, std::string& prCondicao);
+
+  // ---- Internal (used by TField and the layer) ------------------------------------------
+  Variant GetValorCampo(int prIndex);
+  void SetValorCampo(int prIndex, const Variant& prValor);
+  const std::string& NomeCampo(int prIndex);
+  TFieldType TipoCampo(int prIndex);
+  int TamanhoCampo(int prIndex);
+
+protected:
+  std::string FDataModule;
+  std::string FDataSetName;
+  std::string FTableName;           // bound table (session table in huge-file mode)
+  std::string FTableNamePhysicist;  // physical table
+  int FTipoBanco = 0;
+  std::string FOrderField;
+
+public:
+  // Members read by the table classes.
+  TStateDAO FState = sdNoneDAO;
+  TTypePost FTypePost = tpTable;
+  TDAOFactory* FParent = nullptr;
+  int FSessao = 0;
+  bool FHugeFileForTpIntegracao = false;
+  bool FIsMemoryIntegracao = false;
+  bool FBloqClienteInformarChave = false;
+  bool FRollBack = false;
+  int FPacketRecords = 0;
+  std::vector<TDAOFactory*> FAggregateDAO;
+  std::vector<TDAOFactory*> FListaDAOOnLine;
+
+protected:
+  bool FPostAggregate = true;
+  int FTipoAgregacaoTreeView = 0;
+  bool FCriarNodoTreeView = false;
+  std::string FDescricaoTreeView;
+  std::string FFieldsContainerName;
+  bool FCarregaTodosRegistros = false;
+  std::string FProcessoBloqueioLanc;
+  bool FControlMemory = false;
+  bool FIgnoraPKMemory = false;
+
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+private:
+  friend struct TDadosDAO;
+  friend class TField;
+  TConexaoBanco* FConexao = nullptr;
+  std::unique_ptr<TDadosDAO> FDados;
+  void InicializaDAO();
+};
+
+// Sets a context variable of the connection (namespace USER_SESSION) for the statements that follow.
+void SetVariavelContexto(TComponent* prOwner, const std::string& prNome, const Variant& prValor, int prTipo = 0);
+
+}  // namespace escrita

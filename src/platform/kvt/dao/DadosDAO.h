@@ -1,0 +1,125 @@
+#pragma once
+// Internal to the data-access layer: what a TDAOFactory holds (columns, rows in memory, the shown
+// view, the link to its parent, prepared statements).
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/FbInterno.h"
+
+namespace escrita {
+
+struct TMetaTabela {
+  std::string Nome;  // physical name
+  std::vector<fb::TColuna> Colunas;
+  std::vector<std::string> PK;
+};
+
+std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela);
+void LimpaCacheMetadados();
+int CompareVariant(const Variant& a, const Variant& b);
+
+struct TCampoDAO {
+  std::string Nome;
+  fb::TColuna Coluna;
+  TFieldType Tipo = ftUnknown;
+  int Caracteres = 0;
+  bool Gravavel = false;  // exists in the table the object writes
+};
+
+enum TEstadoRegistro : int { erGravado, erInserido, erAlterado };
+
+struct TRegistro {
+  uint64_t Id = 0;
+  std::vector<Variant> Valores;
+  std::vector<Variant> Originais;
+  TEstadoRegistro Estado = erGravado;
+  bool Pendente = false;  // posted, not yet written
+};
+
+struct TComandoPreparado {
+  Firebird::IStatement* Stmt = nullptr;
+  Firebird::IMessageMetadata* Meta = nullptr;
+  std::vector<fb::TColuna> Colunas;
+  std::vector<unsigned char> Buffer;
+  void Libera();
+};
+
+struct TDadosDAO {
+  explicit TDadosDAO(TDAOFactory* prDAO);
+  ~TDadosDAO();
+
+  TDAOFactory* DAO;
+  std::vector<TCampoDAO> Campos;
+  std::unordered_map<std::string, int> Indice;
+  std::vector<std::unique_ptr<TField>> Fields;
+  bool Estrutura = false;
+  std::shared_ptr<const TMetaTabela> Tabela;
+  bool TabelaCarregada = false;
+  std::vector<std::string> PK;
+  bool PKCarregada = false;
+
+  bool Ativo = false;
+  bool AbertoExplicito = false;
+  std::vector<std::unique_ptr<TRegistro>> Registros;
+  std::vector<std::unique_ptr<TRegistro>> Excluidos;
+  std::vector<size_t> Visao;
+  int Pos = -1;
+  bool Eof = true;
+  bool Bof = true;
+  bool VisaoValida = false;
+  std::vector<std::string> Ordem;
+  std::vector<Variant> Copia;
+  uint64_t ProximoId = 0;
+
+  bool AgregadoImplicito = false;
+  bool LigacaoResolvida = false;
+  std::vector<std::string> Ligacao;
+  std::vector<std::string> CamposMestre;
+  std::string AssinaturaPai;
+  std::set<std::string> ChavesCarregadas;
+
+  std::map<std::string, TComandoPreparado> Comandos;
+
+  int IndiceCampo(std::string_view prNome) const;
+  void DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela);
+  void GaranteEstrutura();
+  std::shared_ptr<const TMetaTabela> TabelaGravacao();
+  std::vector<std::string> ChavePrimaria();
+
+  void ResolveLigacao();
+  bool ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar);
+  bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const;
+  void SincronizaComPai();
+  void CarregaFilhos(const std::vector<Variant>& prValores);
+  void ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
+  void ReconstroiVisaoSimples();
+  void AtualizaVisao();
+  void OrdenaVisao();
+  TRegistro* RegistroAtual();
+
+  static std::string LiteralSQL(const Variant& v);
+  void CarregaConsulta(const std::string& prSQL, bool prSubstitui);
+  Variant Normaliza(int prIndex, const Variant& v);
+
+  TComandoPreparado& Prepara(const std::string& prChave, const std::string& prSQL);
+  void Executa(TComandoPreparado& c, const std::vector<Variant>& prValores);
+  void LiberaComandos();
+  std::string NomeTabelaEscrita();
+  void GravaRegistro(TRegistro& r);
+  void ExcluiRegistroBanco(const TRegistro& r);
+  void GravaPendentes(const std::vector<Variant>* prFiltro);
+  void GravaFilhos(const TRegistro& r);
+  bool TemPendentes() const;
+  bool GravacaoAdiada();
+  void NumeraOrdem(TRegistro& r);
+  void PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo);
+  void PropagaLigacaoRegistro(TRegistro& r, int prCampo, const Variant& prAntigo, const Variant& prNovo);
+};
+
+}  // namespace escrita

@@ -1,0 +1,319 @@
+#include "platform/kvt/dao/FbInterno.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/rtl/SysUtils.h"
+
+using namespace Firebird;
+
+namespace escrita::fb {
+
+namespace {
+constexpr int cDiasFbAte1899 = 15018;  // 30/12/1899 in days since 17/11/1858
+constexpr double cFracoesDia = 86400.0 * 10000.0;
+constexpr unsigned cCharSetUtf8 = 4;
+}  // namespace
+
+IMaster* Master() {
+  static IMaster* wMaster = fb_get_master_interface();
+  return wMaster;
+}
+
+IUtil* Util() {
+  static IUtil* wUtil = Master()->getUtilInterface();
+  return wUtil;
+}
+
+TStatus::TStatus() : FStatus(Master()->getStatus()), FWrapper(FStatus) {}
+TStatus::~TStatus() { FStatus->dispose(); }
+
+std::string MensagemErro(const FbException& prErro) {
+  char wBuffer[2048];
+  Util()->formatStatus(wBuffer, sizeof(wBuffer), prErro.getStatus());
+  return std::string(wBuffer);
+}
+
+void RelancaErro(const FbException& prErro, const std::string& prSQL) {
+  std::string wMsg = MensagemErro(prErro);
+  if (!prSQL.empty()) {
+    std::string wTrecho = prSQL.size() > 400 ? prSQL.substr(0, 400) + "..." : prSQL;
+    wMsg += "\nComando: " + wTrecho;
+  }
+  throw EDatabaseError(wMsg);
+}
+
+std::vector<TColuna> DescreveMensagem(IMessageMetadata* prMeta) {
+  std::vector<TColuna> wColunas;
+  if (!prMeta) return wColunas;
+  TStatus wSt;
+  unsigned wQtd = prMeta->getCount(&wSt);
+  wColunas.reserve(wQtd);
+  for (unsigned i = 0; i < wQtd; ++i) {
+    TColuna c;
+    const char* wAlias = prMeta->getAlias(&wSt, i);
+    const char* wCampo = prMeta->getField(&wSt, i);
+    c.Nome = (wAlias && *wAlias) ? wAlias : (wCampo ? wCampo : "");
+    const char* wRel = prMeta->getRelation(&wSt, i);
+    c.Relacao = wRel ? wRel : "";
+    c.Tipo = prMeta->getType(&wSt, i) & ~1u;
+    c.SubTipo = prMeta->getSubType(&wSt, i);
+    c.Escala = prMeta->getScale(&wSt, i);
+    c.Bytes = prMeta->getLength(&wSt, i);
+    c.CharSet = prMeta->getCharSet(&wSt, i);
+    c.Nula = prMeta->isNullable(&wSt, i);
+    c.Offset = prMeta->getOffset(&wSt, i);
+    c.NullOffset = prMeta->getNullOffset(&wSt, i);
+    if (c.Tipo == SQL_TEXT || c.Tipo == SQL_VARYING)
+      c.Caracteres = (c.CharSet == cCharSetUtf8) ? static_cast<int>(c.Bytes / 4) : static_cast<int>(c.Bytes);
+    wColunas.push_back(std::move(c));
+  }
+  return wColunas;
+}
+
+double DataFbParaDias(int prDataFb) { return static_cast<double>(prDataFb - cDiasFbAte1899); }
+
+int DiasParaDataFb(double prDias) { return static_cast<int>(std::floor(prDias)) + cDiasFbAte1899; }
+
+namespace {
+
+std::string LeBlob(ISC_QUAD prId, IAttachment* prAtt, ITransaction* prTra) {
+  TStatus wSt;
+  IBlob* wBlob = prAtt->openBlob(&wSt, prTra, &prId, 0, nullptr);
+  std::string wTexto;
+  char wBuffer[16384];
+  unsigned wLidos = 0;
+  try {
+    for (;;) {
+      int wRes = wBlob->getSegment(&wSt, sizeof(wBuffer), wBuffer, &wLidos);
+      if (wRes == IStatus::RESULT_OK || wRes == IStatus::RESULT_SEGMENT)
+        wTexto.append(wBuffer, wLidos);
+      else
+        break;
+    }
+    wBlob->close(&wSt);
+  } catch (...) {
+    wBlob->release();
+    throw;
+  }
+  return wTexto;
+}
+
+ISC_QUAD GravaBlob(const std::string& prTexto, IAttachment* prAtt, ITransaction* prTra) {
+  TStatus wSt;
+  ISC_QUAD wId;
+  IBlob* wBlob = prAtt->createBlob(&wSt, prTra, &wId, 0, nullptr);
+  try {
+    size_t wPos = 0;
+    while (wPos < prTexto.size()) {
+      unsigned wTam = static_cast<unsigned>(std::min<size_t>(32000, prTexto.size() - wPos));
+      wBlob->putSegment(&wSt, wTam, prTexto.data() + wPos);
+      wPos += wTam;
+    }
+    wBlob->close(&wSt);
+  } catch (...) {
+    wBlob->release();
+    throw;
+  }
+  return wId;
+}
+
+int64_t Pow10(int n) {
+  int64_t w = 1;
+  while (n-- > 0) w *= 10;
+  return w;
+}
+
+// A scaled integer of the database -> Variant (Currency when the scale fits four places).
+Variant Escalado(int64_t prValor, int prEscala) {
+  if (prEscala == 0) return Variant(static_cast<long long>(prValor));
+  int wCasas = -prEscala;
+  if (wCasas <= 4) return Variant(Currency::FromRaw(prValor * Pow10(4 - wCasas)));
+  return Variant(static_cast<double>(prValor) / static_cast<double>(Pow10(wCasas)));
+}
+
+// Rounds half to even when dividing by a power of ten.
+int64_t DivideArredondando(int64_t prValor, int64_t prDivisor) {
+  int64_t q = prValor / prDivisor, r = prValor % prDivisor;
+  int64_t wDobro = 2 * (r < 0 ? -r : r);
+  if (wDobro > prDivisor || (wDobro == prDivisor && (q % 2 != 0))) q += (prValor < 0 ? -1 : 1);
+  return q;
+}
+
+int64_t ParaEscalado(const Variant& prValor, int prEscala) {
+  if (prEscala == 0) return prValor.AsInt64();
+  int wCasas = -prEscala;
+  if (wCasas <= 4) {
+    int64_t wRaw = prValor.AsCurrency().Raw();
+    return DivideArredondando(wRaw, Pow10(4 - wCasas));
+  }
+  return static_cast<int64_t>(std::llround(prValor.AsFloat() * static_cast<double>(Pow10(wCasas))));
+}
+
+}  // namespace
+
+Variant LeValor(const TColuna& c, const unsigned char* prBuffer, IAttachment* prAtt, ITransaction* prTra) {
+  if (c.Nula && *reinterpret_cast<const short*>(prBuffer + c.NullOffset) != 0) return Variant();
+  const unsigned char* p = prBuffer + c.Offset;
+  switch (c.Tipo) {
+    case SQL_VARYING: {
+      unsigned short wTam = *reinterpret_cast<const unsigned short*>(p);
+      return Variant(std::string(reinterpret_cast<const char*>(p + 2), wTam));
+    }
+    case SQL_TEXT: {
+      std::string w(reinterpret_cast<const char*>(p), c.Bytes);
+      size_t wFim = w.find_last_not_of(' ');
+      w.erase(wFim == std::string::npos ? 0 : wFim + 1);
+      return Variant(std::move(w));
+    }
+    case SQL_SHORT: {
+      int16_t v;
+      std::memcpy(&v, p, sizeof v);
+      return Escalado(v, c.Escala);
+    }
+    case SQL_LONG: {
+      int32_t v;
+      std::memcpy(&v, p, sizeof v);
+      return Escalado(v, c.Escala);
+    }
+    case SQL_INT64: {
+      int64_t v;
+      std::memcpy(&v, p, sizeof v);
+      return Escalado(v, c.Escala);
+    }
+    case SQL_FLOAT: {
+      float v;
+      std::memcpy(&v, p, sizeof v);
+      return Variant(static_cast<double>(v));
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+      double v;
+      std::memcpy(&v, p, sizeof v);
+      return Variant(v);
+    }
+    case SQL_TYPE_DATE: {
+      ISC_DATE v;
+      std::memcpy(&v, p, sizeof v);
+      return Variant(TDateTime(DataFbParaDias(v)));
+    }
+    case SQL_TYPE_TIME: {
+      ISC_TIME v;
+      std::memcpy(&v, p, sizeof v);
+      return Variant(TDateTime(static_cast<double>(v) / cFracoesDia));
+    }
+    case SQL_TIMESTAMP: {
+      ISC_TIMESTAMP v;
+      std::memcpy(&v, p, sizeof v);
+      // Before 30/12/1899 the day number is negative and the time of day counts away from zero.
+      const double wDias = DataFbParaDias(v.timestamp_date);
+      const double wFracao = static_cast<double>(v.timestamp_time) / cFracoesDia;
+      return Variant(TDateTime(wDias < 0 ? wDias - wFracao : wDias + wFracao));
+    }
+    case SQL_BOOLEAN:
+      return Variant(*p != 0);
+    case SQL_BLOB: {
+      ISC_QUAD wId;
+      std::memcpy(&wId, p, sizeof wId);
+      return Variant(LeBlob(wId, prAtt, prTra));
+    }
+    default:
+      throw EDatabaseError("Tipo de coluna não suportado (" + std::to_string(c.Tipo) + "): " + c.Nome);
+  }
+}
+
+void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuffer, IAttachment* prAtt,
+                  ITransaction* prTra) {
+  short* wNulo = reinterpret_cast<short*>(prBuffer + c.NullOffset);
+  if (prValor.IsNull()) {
+    *wNulo = -1;
+    return;
+  }
+  *wNulo = 0;
+  unsigned char* p = prBuffer + c.Offset;
+  switch (c.Tipo) {
+    case SQL_VARYING: {
+      std::string w = prValor.AsString();
+      if (w.size() > c.Bytes) throw EDatabaseError("Texto longo demais para a coluna " + c.Nome);
+      unsigned short wTam = static_cast<unsigned short>(w.size());
+      std::memcpy(p, &wTam, sizeof wTam);
+      std::memcpy(p + 2, w.data(), w.size());
+      break;
+    }
+    case SQL_TEXT: {
+      std::string w = prValor.AsString();
+      if (w.size() > c.Bytes) throw EDatabaseError("Texto longo demais para a coluna " + c.Nome);
+      std::memset(p, ' ', c.Bytes);
+      std::memcpy(p, w.data(), w.size());
+      break;
+    }
+    case SQL_SHORT: {
+      int16_t v = static_cast<int16_t>(ParaEscalado(prValor, c.Escala));
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_LONG: {
+      int64_t w = ParaEscalado(prValor, c.Escala);
+      if (w > INT32_MAX || w < INT32_MIN) throw EDatabaseError("Valor fora do limite da coluna " + c.Nome);
+      int32_t v = static_cast<int32_t>(w);
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_INT64: {
+      int64_t v = ParaEscalado(prValor, c.Escala);
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_FLOAT: {
+      float v = static_cast<float>(prValor.AsFloat());
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+      double v = prValor.AsFloat();
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_TYPE_DATE: {
+      ISC_DATE v = DiasParaDataFb(prValor.AsDateTime().Value);
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_TYPE_TIME: {
+      double d = prValor.AsDateTime().Value;
+      double wFrac = std::fabs(d - std::trunc(d));
+      ISC_TIME v = static_cast<ISC_TIME>(std::llround(wFrac * cFracoesDia)) % static_cast<ISC_TIME>(cFracoesDia);
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_TIMESTAMP: {
+      // The integral part is the day (also before 30/12/1899, where it is negative); the fraction,
+      // taken without its sign, is the time of day.
+      double d = prValor.AsDateTime().Value;
+      double wDia = std::trunc(d);
+      int64_t wFrac = std::llround(std::fabs(d - wDia) * cFracoesDia);
+      if (wFrac >= static_cast<int64_t>(cFracoesDia)) {
+        wFrac -= static_cast<int64_t>(cFracoesDia);
+        wDia += d < 0 ? -1 : 1;
+      }
+      ISC_TIMESTAMP v;
+      v.timestamp_date = DiasParaDataFb(wDia);
+      v.timestamp_time = static_cast<ISC_TIME>(wFrac);
+      std::memcpy(p, &v, sizeof v);
+      break;
+    }
+    case SQL_BOOLEAN:
+      *p = prValor.AsBoolean() ? 1 : 0;
+      break;
+    case SQL_BLOB: {
+      ISC_QUAD wId = GravaBlob(prValor.AsString(), prAtt, prTra);
+      std::memcpy(p, &wId, sizeof wId);
+      break;
+    }
+    default:
+      throw EDatabaseError("Tipo de coluna não suportado (" + std::to_string(c.Tipo) + "): " + c.Nome);
+  }
+}
+
+}  // namespace escrita::fb

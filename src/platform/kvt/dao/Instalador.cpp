@@ -1,0 +1,330 @@
+#include "platform/kvt/dao/Instalador.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DadosDAO.h"
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/SysUtils.h"
+
+#ifndef ESCRITA_SCHEMA_DIR
+#define ESCRITA_SCHEMA_DIR "schema"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace escrita {
+
+namespace {
+
+std::string Env(const char* prNome) {
+  const char* w = std::getenv(prNome);
+  return w ? std::string(w) : std::string();
+}
+
+std::string Maiusc(std::string w) {
+  for (char& c : w)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return w;
+}
+
+std::string Trim(const std::string& s) {
+  size_t i = s.find_first_not_of(" \t\r\n");
+  if (i == std::string::npos) return std::string();
+  size_t j = s.find_last_not_of(" \t\r\n");
+  return s.substr(i, j - i + 1);
+}
+
+// Directives of the DDL files: "-- @sessao TABELA" (session table "TMP_" + TABELA + "_TEMP") and
+// "-- @temporaria TABELA" (connection-private work table "TMP_" + TABELA).
+struct TDiretivas {
+  std::vector<std::string> Sessao;
+  std::vector<std::string> Temporaria;
+};
+
+void LeDiretivas(const std::string& prTexto, TDiretivas& prDir) {
+  std::istringstream in(prTexto);
+  std::string wLinha;
+  while (std::getline(in, wLinha)) {
+    std::string w = Trim(wLinha);
+    if (w.rfind("--", 0) != 0) continue;
+    w = Trim(w.substr(2));
+    auto wLe = [&](const char* prChave, std::vector<std::string>& prLista) {
+      std::string k = prChave;
+      if (w.rfind(k, 0) == 0) prLista.push_back(Maiusc(Trim(w.substr(k.size()))));
+    };
+    wLe("@sessao ", prDir.Sessao);
+    wLe("@temporaria ", prDir.Temporaria);
+  }
+}
+
+// Type text of a column for CREATE TABLE, from the relation's metadata.
+std::string TipoDDL(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prColuna) {
+  auto w = prCon.ConsultaSQL(
+      "SELECT f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, f.RDB$FIELD_SCALE, f.RDB$FIELD_PRECISION, "
+      "f.RDB$CHARACTER_LENGTH, f.RDB$SEGMENT_LENGTH FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
+      "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = '" + prTabela +
+      "' AND rf.RDB$FIELD_NAME = '" + prColuna + "'");
+  if (w.empty()) throw EDatabaseError("Coluna " + prTabela + "." + prColuna + " não encontrada.");
+  int wTipo = static_cast<int>(w[0][0].AsInt64Def());
+  int wSub = static_cast<int>(w[0][1].AsInt64Def());
+  int wEscala = static_cast<int>(w[0][2].AsInt64Def());
+  int wPrecisao = static_cast<int>(w[0][3].AsInt64Def());
+  int wCar = static_cast<int>(w[0][4].AsInt64Def());
+  auto wNumerico = [&](const char* prInteiro, int prPadrao) -> std::string {
+    if (wEscala == 0 && wSub == 0) return prInteiro;
+    int p = wPrecisao > 0 ? wPrecisao : prPadrao;
+    return std::string(wSub == 2 ? "DECIMAL(" : "NUMERIC(") + std::to_string(p) + "," + std::to_string(-wEscala) + ")";
+  };
+  switch (wTipo) {
+    case 7: return wNumerico("SMALLINT", 4);
+    case 8: return wNumerico("INTEGER", 9);
+    case 16: return wNumerico("BIGINT", 18);
+    case 10: return "FLOAT";
+    case 27: return "DOUBLE PRECISION";
+    case 12: return "DATE";
+    case 13: return "TIME";
+    case 35: return "TIMESTAMP";
+    case 23: return "BOOLEAN";
+    case 14: return "CHAR(" + std::to_string(wCar) + ")";
+    case 37: return "VARCHAR(" + std::to_string(wCar) + ")";
+    case 261: return wSub == 1 ? "BLOB SUB_TYPE TEXT" : "BLOB";
+    default: throw EDatabaseError("Tipo de coluna não suportado na cópia de " + prTabela + "." + prColuna);
+  }
+}
+
+std::vector<std::string> ColunasTabela(TConexaoBanco& prCon, const std::string& prTabela) {
+  auto w = prCon.ConsultaSQL("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" + prTabela +
+                             "' ORDER BY RDB$FIELD_POSITION");
+  std::vector<std::string> c;
+  for (auto& l : w) c.push_back(Trim(l[0].AsString()));
+  return c;
+}
+
+void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prNovo, bool prSessao) {
+  std::string wFisica = NomeFisico(prTabela);
+  std::string wNovoFisico = NomeFisico(prNovo);
+  if (!prCon.ExisteTabela(wFisica))
+    throw EDatabaseError("Tabela " + prTabela + " não existe: não é possível criar " + prNovo + ".");
+  if (prCon.ExisteTabela(wNovoFisico)) return;
+  auto wColunas = ColunasTabela(prCon, wFisica);
+  std::string wDDL = std::string(prSessao ? "CREATE TABLE " : "CREATE GLOBAL TEMPORARY TABLE ") + wNovoFisico + " (";
+  bool wPrimeira = true;
+  for (const auto& c : wColunas) {
+    wDDL += (wPrimeira ? "" : ", ") + c + " " + TipoDDL(prCon, wFisica, c);
+    wPrimeira = false;
+  }
+  if (prSessao) {
+    auto wTem = [&](const char* n) { return std::find(wColunas.begin(), wColunas.end(), n) != wColunas.end(); };
+    if (!wTem("BDSESSAO")) wDDL += ", BDSESSAO INTEGER NOT NULL";
+    if (!wTem("BDEDITCHAVE")) wDDL += ", BDEDITCHAVE INTEGER";
+    if (!wTem("BDALTERCHAVE")) wDDL += ", BDALTERCHAVE INTEGER";
+    if (!wTem("BDINCONSISTENTE")) wDDL += ", BDINCONSISTENTE INTEGER";
+    wDDL += ")";
+  } else {
+    wDDL += ") ON COMMIT PRESERVE ROWS";
+  }
+  prCon.ExecSQL(wDDL);
+  if (prSessao) {
+    std::string wIndice = NomeFisico("IX_" + wNovoFisico);
+    if (wIndice.size() > cTamanhoMaximoNome) wIndice = wIndice.substr(0, cTamanhoMaximoNome);
+    prCon.ExecSQL("CREATE INDEX " + wIndice + " ON " + wNovoFisico + " (BDSESSAO)");
+  }
+}
+
+int PrefixoNumerico(const std::string& prArquivo) {
+  int n = 0;
+  for (char c : prArquivo) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string PastaSchema() {
+  std::string w = Env("ESCRITA_SCHEMA");
+  return w.empty() ? std::string(ESCRITA_SCHEMA_DIR) : w;
+}
+
+std::string BancoPadrao(const std::string& prBanco) {
+  if (!prBanco.empty()) return prBanco;
+  std::string w = Env("ESCRITA_BANCO");
+  if (!w.empty()) return w;
+  std::string wHome = Env("ESCRITA_HOME");
+  if (wHome.empty()) {
+    std::error_code ec;
+    fs::path wExe = fs::read_symlink("/proc/self/exe", ec);
+    wHome = ec ? std::string(".") : wExe.parent_path().string();
+  }
+  return (fs::path(wHome) / "escrita.fdb").string();
+}
+
+bool ExisteBanco(const std::string& prBanco) {
+  size_t p = prBanco.find(':');
+  if (p != std::string::npos && p > 1) {
+    // A server: the database exists when it can be opened.
+    try {
+      TConexaoBanco c;
+      c.Conecta(prBanco);
+      return true;
+    } catch (const Exception&) {
+      return false;
+    }
+  }
+  return fs::exists(prBanco);
+}
+
+std::vector<std::string> SeparaComandosDDL(const std::string& prTexto) {
+  std::vector<std::string> wComandos;
+  std::string wTerm = ";";
+  std::string wAtual;
+  size_t i = 0, n = prTexto.size();
+  auto wFecha = [&]() {
+    std::string w = Trim(wAtual);
+    if (!w.empty()) {
+      std::string u = Maiusc(w);
+      if (u.rfind("SET TERM", 0) == 0) {
+        std::string wResto = Trim(w.substr(8));
+        wTerm = wResto;
+      } else {
+        wComandos.push_back(w);
+      }
+    }
+    wAtual.clear();
+  };
+  while (i < n) {
+    char c = prTexto[i];
+    if (c == '\'' || c == '"') {
+      size_t j = i + 1;
+      while (j < n) {
+        if (prTexto[j] == c) {
+          if (j + 1 < n && prTexto[j + 1] == c) {
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        ++j;
+      }
+      j = j < n ? j + 1 : n;
+      wAtual.append(prTexto, i, j - i);
+      i = j;
+    } else if (c == '-' && i + 1 < n && prTexto[i + 1] == '-') {
+      size_t j = prTexto.find('\n', i);
+      j = j == std::string::npos ? n : j;
+      i = j;  // comments are dropped
+    } else if (c == '/' && i + 1 < n && prTexto[i + 1] == '*') {
+      size_t j = prTexto.find("*/", i + 2);
+      j = j == std::string::npos ? n : j + 2;
+      wAtual.append(prTexto, i, j - i);
+      i = j;
+    } else if (prTexto.compare(i, wTerm.size(), wTerm) == 0) {
+      // "SET TERM x ;" also ends with the current terminator.
+      i += wTerm.size();
+      wFecha();
+    } else {
+      wAtual.push_back(c);
+      ++i;
+    }
+  }
+  wFecha();
+  return wComandos;
+}
+
+int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
+  if (!fs::is_directory(prPasta)) throw Exception("Pasta do esquema do banco não encontrada: " + prPasta);
+  std::vector<fs::path> wArquivos;
+  for (const auto& e : fs::directory_iterator(prPasta))
+    if (e.is_regular_file() && e.path().extension() == ".sql") wArquivos.push_back(e.path());
+  std::sort(wArquivos.begin(), wArquivos.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+  bool wTemControle = prCon.ExisteTabela("TSCHEMA_ARQUIVOS");
+  std::vector<std::string> wAplicados;
+  if (wTemControle)
+    for (auto& l : prCon.ConsultaSQL("SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS")) wAplicados.push_back(Trim(l[0].AsString()));
+  int wQtd = 0;
+  for (const auto& a : wArquivos) {
+    std::string wNome = a.filename().string();
+    if (std::find(wAplicados.begin(), wAplicados.end(), wNome) != wAplicados.end()) continue;
+    std::ifstream in(a, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string wTexto = ss.str();
+    TDiretivas wDir;
+    LeDiretivas(wTexto, wDir);
+    // DDL commits per statement (Firebird needs committed metadata before using it).
+    for (const auto& wCmd : SeparaComandosDDL(wTexto)) {
+      try {
+        prCon.ExecSQL(wCmd);
+      } catch (const EDatabaseError& e) {
+        throw EDatabaseError("Erro ao aplicar " + wNome + ": " + e.Message());
+      }
+    }
+    for (const auto& t : wDir.Sessao) CriaCopiaTabela(prCon, t, "TMP_" + t + "_TEMP", true);
+    for (const auto& t : wDir.Temporaria) CriaCopiaTabela(prCon, t, "TMP_" + t, false);
+    if (!prCon.ExisteTabela("TSCHEMA_ARQUIVOS"))
+      throw Exception("O primeiro arquivo do esquema deve criar a tabela TSCHEMA_ARQUIVOS.");
+    std::string wNomeSQL = wNome;
+    std::string wQ;
+    for (char c : wNomeSQL) wQ += (c == '\'') ? std::string("''") : std::string(1, c);
+    prCon.ExecSQL("INSERT INTO TSCHEMA_ARQUIVOS (BDARQUIVO, BDDATA) VALUES ('" + wQ + "', CURRENT_TIMESTAMP)");
+    int wVersao = PrefixoNumerico(wNome);
+    prCon.ExecSQL("UPDATE OR INSERT INTO TVERSAO_SCHEMA (BDID, BDVERSAO, BDDATA) VALUES (1, " +
+                  std::to_string(wVersao) + ", CURRENT_TIMESTAMP) MATCHING (BDID)");
+    ++wQtd;
+  }
+  LimpaCacheMetadados();
+  return wQtd;
+}
+
+void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta) {
+  if (ExisteBanco(prBanco)) throw EInformativo("O banco de dados " + prBanco + " já existe; nada foi alterado.");
+  if (!fs::is_directory(prPasta)) throw Exception("Pasta do esquema do banco não encontrada: " + prPasta);
+  size_t p = prBanco.find(':');
+  bool wArquivo = p == std::string::npos || p <= 1;
+  if (wArquivo) {
+    fs::path wPai = fs::path(prBanco).parent_path();
+    if (!wPai.empty()) fs::create_directories(wPai);
+  }
+  TConexaoBanco wCon;
+  wCon.CriaBanco(prBanco);
+  try {
+    AplicaSchema(wCon, prPasta);
+  } catch (...) {
+    wCon.Desconecta();
+    if (wArquivo) {
+      std::error_code ec;
+      fs::remove(prBanco, ec);
+    }
+    throw;
+  }
+  wCon.Desconecta();
+}
+
+TInfoBanco InformacoesBanco(TConexaoBanco& prCon) {
+  TInfoBanco w;
+  if (prCon.ExisteTabela("TVERSAO_SCHEMA")) w.VersaoSchema = static_cast<int>(prCon.ValorSQL("SELECT BDVERSAO FROM TVERSAO_SCHEMA WHERE BDID = 1").AsInt64Def());
+  if (prCon.ExisteTabela("TSCHEMA_ARQUIVOS"))
+    for (auto& l : prCon.ConsultaSQL("SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS ORDER BY BDARQUIVO"))
+      w.ArquivosAplicados.push_back(Trim(l[0].AsString()));
+  auto wTabelas = prCon.ConsultaSQL(
+      "SELECT RDB$RELATION_NAME, RDB$RELATION_TYPE FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+      "RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME");
+  for (auto& l : wTabelas) {
+    TTabelaInfo t;
+    std::string wFisico = Trim(l[0].AsString());
+    t.Nome = NomeLogico(wFisico);
+    t.Registros = prCon.ValorSQL("SELECT COUNT(*) FROM " + wFisico).AsInt64Def();
+    w.Tabelas.push_back(std::move(t));
+  }
+  return w;
+}
+
+}  // namespace escrita

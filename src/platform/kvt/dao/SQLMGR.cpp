@@ -1,0 +1,85 @@
+#include "platform/kvt/dao/SQLMGR.h"
+
+#include <mutex>
+
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+TSQLMGR* TSQLMGR::CreateMgr(TComponent* prOwner) {
+  return CriaDAO<TSQLMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+}
+
+namespace {
+
+struct TPool {
+  std::mutex Trava;
+  std::vector<TSQLMGR*> Livres;
+  int Emprestados = 0;
+  ~TPool() {
+    for (TSQLMGR* m : Livres) delete m;
+  }
+};
+
+TPool& Pool() {
+  static TPool wPool;
+  return wPool;
+}
+
+}  // namespace
+
+TSQLMGR* getSQLMgr_do_Pool() {
+  TPool& p = Pool();
+  std::lock_guard<std::mutex> w(p.Trava);
+  ++p.Emprestados;
+  if (!p.Livres.empty()) {
+    TSQLMGR* m = p.Livres.back();
+    p.Livres.pop_back();
+    return m;
+  }
+  return TSQLMGR::CreateMgr(nullptr);
+}
+
+void devolveSQLMgr_Pool(TSQLMGR*& prMgr) {
+  if (!prMgr) return;
+  TSQLMGR* m = prMgr;
+  prMgr = nullptr;
+  m->Close();
+  m->SetConexao(nullptr);
+  TPool& p = Pool();
+  std::lock_guard<std::mutex> w(p.Trava);
+  --p.Emprestados;
+  if (p.Livres.size() < 16)
+    p.Livres.push_back(m);
+  else
+    delete m;
+}
+
+int QtdSQLMgrEmprestados() {
+  TPool& p = Pool();
+  std::lock_guard<std::mutex> w(p.Trava);
+  return p.Emprestados;
+}
+
+const std::string& TStringListSQL::Get(int prIndex) const {
+  if (prIndex < 0 || prIndex >= GetCount())
+    throw Exception("Índice de linha fora do limite: " + std::to_string(prIndex));
+  return FLinhas[prIndex];
+}
+
+void TStringListSQL::Put(int prIndex, const std::string& prLinha) {
+  if (prIndex < 0 || prIndex >= GetCount())
+    throw Exception("Índice de linha fora do limite: " + std::to_string(prIndex));
+  FLinhas[prIndex] = prLinha;
+}
+
+std::string TStringListSQL::GetSQL() const {
+  std::string w;
+  for (size_t i = 0; i < FLinhas.size(); ++i) {
+    if (i) w += "\n";
+    w += FLinhas[i];
+  }
+  return w;
+}
+
+}  // namespace escrita

@@ -1,0 +1,310 @@
+// Data-access objects over a private copy of the template database.
+
+#include <gtest/gtest.h>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace {
+
+class DAOTest : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+
+  // A header table object as a table class builds it.
+  static TDAOFactory* Entradas(TComponent* prOwner, TTypePost prTipo = tpTable) {
+    return TDAOFactory::Create(prOwner, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, prTipo, "");
+  }
+
+  int64_t Conta(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64(); }
+};
+
+void GravaEntrada(TDAOFactory* d, int prEmp, int prChave, const std::string& prSerie, Currency prValor) {
+  d->Append();
+  d->FN("BDCODEMP").SetAsInteger(prEmp);
+  d->FN("BDCHAVE").SetAsInteger(prChave);
+  d->FN("bdSerie").SetAsString(prSerie);
+  d->FN("BDVALORNOTA").SetAsCurrency(prValor);
+  d->Post();
+}
+
+}  // namespace
+
+TEST_F(DAOTest, AppendEditPostDeleteAndReRead) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  EXPECT_EQ(d->GetState(), sdNoneDAO);
+  EXPECT_FALSE(d->Active());  // opens nothing
+  GravaEntrada(d.get(), 1, 10, "A", Currency::FromRaw(12345678));  // 1234,5678
+  GravaEntrada(d.get(), 1, 11, "B", Currency(5));
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 2);
+
+  std::unique_ptr<TDAOFactory> r(Entradas(nullptr));
+  r->CommandText("SELECT * FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 ORDER BY BDCHAVE", eaNone, 0);
+  ASSERT_EQ(r->RecordCount(), 2);
+  EXPECT_EQ(r->FN("BDCHAVE").AsInteger(), 10);
+  EXPECT_EQ(r->FN("bdvalornota").AsCurrency(), Currency::FromRaw(12345678));  // exact to the last place
+  EXPECT_EQ(r->FN("BDCODTER").AsInteger(), 0);                                 // empty reads 0
+  EXPECT_TRUE(r->FN("BDCODTER").AsVariant().IsNull());
+  EXPECT_EQ(r->FN("BDDATAEMISSAO").AsDateTime().Value, 0.0);
+
+  r->Edit();
+  r->FN("BDSERIE").SetAsString("Z");
+  r->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 2, 29));
+  r->Post();
+  r->Next();
+  r->Delete();
+
+  std::unique_ptr<TDAOFactory> x(Entradas(nullptr));
+  x->CommandText("SELECT * FROM OKA_EMP_TMOVENT", eaNone, 0);
+  ASSERT_EQ(x->RecordCount(), 1);
+  EXPECT_EQ(x->FN("BDSERIE").AsString(), "Z");
+  EXPECT_EQ(x->FN("BDDATAEMISSAO").AsDateTime(), EncodeDate(2024, 2, 29));
+  EXPECT_THROW(x->FN("NAOEXISTE"), EDatabaseError);
+  EXPECT_EQ(x->FindField("NAOEXISTE"), nullptr);
+}
+
+TEST_F(DAOTest, SearchKeyOnUnopenedObjectWalksKeyOrder) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  GravaEntrada(d.get(), 2, 5, "C", Currency(1));
+  GravaEntrada(d.get(), 1, 7, "B", Currency(1));
+  GravaEntrada(d.get(), 1, 3, "A", Currency(1));
+  std::unique_ptr<TDAOFactory> s(Entradas(nullptr));
+  ASSERT_TRUE(s->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(3)}));
+  EXPECT_EQ(s->FN("BDSERIE").AsString(), "A");
+  s->Next();
+  EXPECT_EQ(s->FN("BDCHAVE").AsInteger(), 7);
+  s->Next();
+  EXPECT_EQ(s->FN("BDCODEMP").AsInteger(), 2);
+  s->Next();
+  EXPECT_TRUE(s->Eof());
+  EXPECT_FALSE(s->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(99)}));
+  // Leading columns only: positioned on the first row of company 1.
+  ASSERT_TRUE(s->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(1)}));
+  EXPECT_EQ(s->FN("BDCHAVE").AsInteger(), 3);
+}
+
+TEST_F(DAOTest, PooledSqlManagerRunsStatements) {
+  TSQLMGR* m = getSQLMgr_do_Pool();
+  m->CommandText("INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (7, 'Maria')", eaExecute, 0);
+  m->CommandText("SELECT BDNOMEUSU, BDCODUSU FROM TUSUARIO WHERE BDCODUSU = 7", eaNone, 0);
+  EXPECT_EQ(m->FN("bdnomeusu").AsString(), "Maria");
+  EXPECT_EQ(m->RecordCount(), 1);
+  EXPECT_THROW(m->CommandText("SELECT * FROM TABELA_QUE_NAO_EXISTE", eaNone, 0), EDatabaseError);
+  devolveSQLMgr_Pool(m);
+  EXPECT_EQ(m, nullptr);
+  EXPECT_EQ(QtdSQLMgrEmprestados(), 0);
+}
+
+TEST_F(DAOTest, ScriptWithExecuteBlockAndCommitWork) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  std::vector<std::string> wScript = {
+      "INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Um');",
+      "EXECUTE BLOCK AS\nDECLARE I INTEGER = 2;\nBEGIN\n  WHILE (I <= 3) DO BEGIN\n"
+      "    INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (:I, 'Bloco; com ponto e vírgula');\n"
+      "    I = I + 1;\n  END\nEND;",
+      "COMMIT WORK;",
+      "SELECT COUNT(*) FROM TUSUARIO;",
+      "SELECT RDB$SET_CONTEXT('USER_SESSION', 'W_TESTE', '1') FROM RDB$DATABASE;"};
+  EXPECT_EQ(d->Executa_Script(wScript), "");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 3);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDNOMEUSU FROM TUSUARIO WHERE BDCODUSU = 2").AsString(),
+            "Bloco; com ponto e vírgula");
+}
+
+TEST_F(DAOTest, FailingScriptReturnsDatabaseTextAndLeavesNothing) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  std::string wErro = d->Executa_Script(std::vector<std::string>{
+      "INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Um');",
+      "INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Repetido');"});
+  EXPECT_NE(wErro.find("PRIMARY"), std::string::npos) << wErro;
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 0);
+  // Inside an explicit transaction only the script's own work is undone.
+  d->ExecutaScriptTrans_StartTransaction();
+  d->CommandText("INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (5, 'Antes')", eaExecute, 0);
+  EXPECT_NE(d->Executa_Script(std::vector<std::string>{"INSERT INTO TUSUARIO VALUES (6, 'X')", "SELECT 1/0 FROM RDB$DATABASE"}), "");
+  d->ExecutaScriptTrans_Commit();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 1);
+}
+
+TEST_F(DAOTest, AggregateChildShowsOnlyItsParentsRowsAndIsPostedWithIt) {
+  std::unique_ptr<TDAOFactory> p(Entradas(nullptr));
+  // Created with the header as owner: a child shown by the header's key.
+  TDAOFactory* f = TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                       "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
+  EXPECT_EQ(p->GetDaoAgregado("TDAOFactory"), f);
+  for (int wChave : {1, 2}) {
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(1);
+    p->FN("BDCHAVE").SetAsInteger(wChave);
+    for (int k = 0; k < wChave + 1; ++k) {
+      f->Append();
+      f->FN("BDCODSTATUSLAN").SetAsInteger(2);
+      f->Post();
+    }
+    p->Post();  // writes the header and its child rows in one transaction
+  }
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCHAVE = 1"), 2);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCHAVE = 2"), 3);
+  // tpMemory numbered the order field 1, 2, 3 within each parent key.
+  auto wOrdens = FBanco.Conexao().ConsultaSQL(
+      "SELECT BDCHAVE, BDORDEMSTATUS FROM OKA_EMP_TMOVENTSTATUS ORDER BY BDCHAVE, BDORDEMSTATUS");
+  std::vector<std::pair<int64_t, int64_t>> wLidas;
+  for (auto& l : wOrdens) wLidas.emplace_back(l[0].AsInt64(), l[1].AsInt64());
+  EXPECT_EQ(wLidas, (std::vector<std::pair<int64_t, int64_t>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}}));
+
+  // A fresh pair reading back: the child follows the parent's current row.
+  std::unique_ptr<TDAOFactory> p2(Entradas(nullptr));
+  TDAOFactory* f2 = TDAOFactory::Create(p2.get(), "dmYKEmpresaConsulta", "tbOKA_EMP_TMOVENTSTATUS",
+                                        "OKA_EMP_TMOVENTSTATUS", 0, tpTable, "");
+  p2->CommandText("SELECT * FROM OKA_EMP_TMOVENT ORDER BY BDCHAVE", eaNone, 0);
+  EXPECT_EQ(f2->RecordCount(), 2);
+  for (f2->First(); !f2->Eof(); f2->Next()) EXPECT_EQ(f2->FN("BDCHAVE").AsInteger(), 1);
+  p2->Next();
+  EXPECT_EQ(f2->RecordCount(), 3);
+  // Deleting the header takes its child rows along.
+  p2->Delete();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCHAVE = 2"), 0);
+}
+
+TEST_F(DAOTest, OwnerFreesWhatItCreatedNeverWhatItWasHanded) {
+  std::unique_ptr<TDAOFactory> wEntregue(Entradas(nullptr));
+  bool wFilhoLiberado = false;
+  struct TEspiao : TComponent {
+    bool* FLiberado;
+    TEspiao(TComponent* o, bool* l) : TComponent(o), FLiberado(l) {}
+    ~TEspiao() override { *FLiberado = true; }
+  };
+  {
+    std::unique_ptr<TDAOFactory> wDono(Entradas(nullptr));
+    new TEspiao(wDono.get(), &wFilhoLiberado);
+    TDAOFactory* wFilho = TDAOFactory::Create(wDono.get(), "dmYKEmpresaCadastro", "tbS", "OKA_EMP_TMOVENTSTATUS", 0, tpTable, "");
+    wDono->AddAggregateDAO(wEntregue.get());  // handed over, not owned
+    EXPECT_EQ(wFilho->GetParent(), wDono.get());
+  }
+  EXPECT_TRUE(wFilhoLiberado);
+  EXPECT_EQ(wEntregue->GetParent(), nullptr);  // the reference to the freed owner is cleared
+  EXPECT_NO_THROW(wEntregue->FieldCount());
+}
+
+TEST_F(DAOTest, ValuesThatDoNotFitNameTableAndColumn) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  d->Append();
+  try {
+    d->FN("BDSERIE").SetAsString("123456");
+    FAIL() << "texto longo aceito";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("OKA_EMP_TMOVENT.BDSERIE"), std::string::npos) << e.Message();
+  }
+  try {
+    d->FN("BDCODTER").SetAsString("abc");
+    FAIL() << "texto aceito em coluna inteira";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("OKA_EMP_TMOVENT.BDCODTER"), std::string::npos) << e.Message();
+  }
+  // Text outside Windows-1252 is stored transliterated, accents of 1252 kept.
+  d->FN("BDCODEMP").SetAsInteger(1);
+  d->FN("BDCHAVE").SetAsInteger(1);
+  d->FN("BDESPECIE").SetAsString("Ação–ő😀");
+  d->FN("BDCHAVENFE").SetAsVariant(Variant("X"));
+  d->FN("BDCHAVENFE").SetAsVariant(Variant::Null());
+  d->Post();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDESPECIE FROM OKA_EMP_TMOVENT").AsString(), "Ação–o?");
+  EXPECT_TRUE(FBanco.Conexao().ValorSQL("SELECT BDCHAVENFE FROM OKA_EMP_TMOVENT").IsNull());
+  // Setting a field outside insert or edit raises.
+  EXPECT_THROW(d->FN("BDSERIE").SetAsString("A"), EDatabaseError);
+}
+
+TEST_F(DAOTest, HugeFileStagesOnlySessionRowsAndConfirms) {
+  struct TCaso {
+    const char* Tabela;
+    const char* Fisica;
+  };
+  // The second staging name exceeds 31 characters and goes through the name mapping.
+  for (TCaso c : {TCaso{"OKA_EMP_TMOVENT", "TMP_OKA_EMP_TMOVENT_TEMP"},
+                  TCaso{"OKA_EMP_TMOVDEMAISDOC_F100", "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP"}}) {
+    SCOPED_TRACE(c.Tabela);
+    std::unique_ptr<TDAOFactory> d(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tb", c.Tabela, 0, tpIntegracao, ""));
+    d->ConfiguraHugeFileForTpIntegracao(2000);
+    EXPECT_EQ(d->GetTableName(), std::string("TMP_") + c.Tabela + "_TEMP");
+    d->SetSessaoImp(d->GetSessaoHugeFile());
+    for (int k = 1; k <= 5; ++k) {
+      d->Append();
+      d->FN("BDCODEMP").SetAsInteger(1);
+      d->FN("BDCHAVE").SetAsInteger(k);
+      d->FN("BDVALORNOTA").SetAsCurrency(Currency(k));
+      d->Post();
+      if (k == 3) d->CommitRetanning();
+    }
+    d->CommitRetanning();
+    EXPECT_EQ(d->RecordCount(), 0);  // the local buffer is cleared after a flush
+    EXPECT_EQ(Conta(std::string("SELECT COUNT(*) FROM ") + c.Tabela), 0);
+    EXPECT_EQ(Conta(std::string("SELECT COUNT(*) FROM ") + c.Fisica + " WHERE BDSESSAO = " + std::to_string(d->FSessao)), 5);
+    EXPECT_TRUE(d->GravaTemporarioNaBase());
+    EXPECT_EQ(Conta(std::string("SELECT COUNT(*) FROM ") + c.Tabela), 5);
+    EXPECT_EQ(Conta(std::string("SELECT COUNT(*) FROM ") + c.Fisica), 0);
+    EXPECT_EQ(Conta(std::string("SELECT SUM(BDVALORNOTA) FROM ") + c.Tabela), 15);
+  }
+}
+
+TEST_F(DAOTest, FailedFlushWritesNothing) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  GravaEntrada(d.get(), 1, 2, "A", Currency(1));
+  std::unique_ptr<TDAOFactory> m(Entradas(nullptr, tpMemory));
+  GravaEntrada(m.get(), 1, 1, "A", Currency(1));
+  GravaEntrada(m.get(), 1, 2, "A", Currency(1));  // collides with the stored row
+  EXPECT_THROW(m->CommitRetanning(), EDatabaseError);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 1);
+}
+
+TEST_F(DAOTest, CompetenceIsAConnectionContextVariable) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  d->SetCompentencia(202403);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') FROM RDB$DATABASE").AsString(),
+            "202403");
+  d->SetVariavelContexto("W_SEGREGACAO_FISCAL", Variant("O'TRUE"));
+  EXPECT_EQ(FBanco.Conexao()
+                .ValorSQL("SELECT RDB$GET_CONTEXT('USER_SESSION', 'W_SEGREGACAO_FISCAL') FROM RDB$DATABASE")
+                .AsString(),
+            "O'TRUE");
+  EXPECT_THROW(d->SetVariavelContexto("X') FROM RDB$DATABASE --", Variant(1)), Exception);
+}
+
+namespace escrita {
+namespace {
+
+// Day numbers before 30/12/1899 are negative and their time of day counts away from zero.
+TEST_F(DAOTest, TimestampsBeforeAndAfterTheBaseDateRoundTrip) {
+  const struct {
+    const char* Texto;
+    double Dias;
+  } wCasos[] = {
+      {"1899-12-29 06:00:00", -1.25},
+      {"1899-12-30 00:00:00", 0.0},
+      {"2024-02-29 18:00:00", 45351.75},
+  };
+  std::unique_ptr<TDAOFactory> d(
+      TDAOFactory::Create(nullptr, "dmKVT", "tbTSCHEMA_ARQUIVOS", "TSCHEMA_ARQUIVOS", 0, tpTable, ""));
+  int wN = 0;
+  for (const auto& c : wCasos) {
+    SCOPED_TRACE(c.Texto);
+    EXPECT_DOUBLE_EQ(FBanco.Conexao().ValorSQL(std::string("SELECT CAST('") + c.Texto +
+                                               "' AS TIMESTAMP) FROM RDB$DATABASE").AsDateTime().Value,
+                     c.Dias);
+    const std::string wArq = "caso" + std::to_string(++wN);
+    d->Append();
+    d->FN("BDARQUIVO").SetAsString(wArq);
+    d->FN("BDDATA").SetAsDateTime(TDateTime(c.Dias));
+    d->Post();
+    EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT CAST(BDDATA AS VARCHAR(30)) FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO = '" +
+                                        wArq + "'").AsString().substr(0, 19),
+              c.Texto);
+  }
+}
+
+}  // namespace
+}  // namespace escrita

@@ -1,0 +1,34 @@
+#pragma once
+// A private copy of the template database for a test: copied to a temporary file, connected and
+// made the process connection; disconnected and removed at the end.
+
+#include <memory>
+#include <string>
+
+namespace escrita {
+class TConexaoBanco;
+}
+
+namespace escrita::teste {
+
+class TBancoTeste {
+public:
+  TBancoTeste();
+  ~TBancoTeste();
+  TBancoTeste(const TBancoTeste&) = delete;
+  TBancoTeste& operator=(const TBancoTeste&) = delete;
+
+  TConexaoBanco& Conexao() { return *FConexao; }
+  const std::string& Arquivo() const { return FArquivo; }
+  // A second connection to the same copy (for tests of concurrent users).
+  std::unique_ptr<TConexaoBanco> NovaConexao() const;
+
+  // The template database built with the project.
+  static std::string ArquivoModelo();
+
+private:
+  std::string FArquivo;
+  std::unique_ptr<TConexaoBanco> FConexao;
+};
+
+}  // namespace escrita::teste
