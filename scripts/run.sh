@@ -8,4 +8,8 @@ bash "$top/scripts/install-deps.sh"
 bash "$top/scripts/build.sh"
 export ESCRITA_HOME=${ESCRITA_HOME:-$top/dados}
 mkdir -p "$ESCRITA_HOME"
-"$build/app/escrita/escrita" "${@:-banco}"
+if [ $# -gt 0 ]; then
+  exec "$build/app/escrita/escrita" "$@"
+fi
+"$build/app/escrita/escrita" banco criar
+"$build/app/escrita/escrita" banco info

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Comandos.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
 
@@ -30,10 +31,8 @@ void Criar(const TOpcoesBanco& prOpcoes) {
 
 void Info(const TOpcoesBanco& prOpcoes) {
   std::string wBanco = BancoPadrao(prOpcoes.Banco);
-  if (!ExisteBanco(wBanco)) {
-    std::cout << "O banco de dados " << wBanco << " não existe. Use \"escrita banco criar\".\n";
-    return;
-  }
+  if (!ExisteBanco(wBanco))
+    throw Exception("O banco de dados " + wBanco + " não existe. Use \"escrita banco criar\".");
   TConexaoBanco wCon;
   wCon.Conecta(wBanco);
   TInfoBanco wInfo = InformacoesBanco(wCon);

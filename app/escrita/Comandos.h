@@ -9,6 +9,8 @@ namespace escrita::app {
 
 // Exit code of a command that failed on bad input or a failed operation.
 constexpr int cSaidaErro = 1;
+// Exit code of a command line that could not be understood.
+constexpr int cSaidaUso = 2;
 
 void RegistraComandosBanco(CLI::App& prApp);
 

@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "Comandos.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/rtl/SysUtils.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,12 @@ int main(int argc, char** argv) {
 
   escrita::app::RegistraComandosBanco(wApp);
 
+  // The command line shows no dialogs: a question raises the informative exception, and progress
+  // goes to the terminal (Ctrl-C asks the running process to cancel).
+  escrita::TAmbiente::SetDesassistido(true);
+  escrita::TSaidaStatusTerminal wSaidaTerminal;
+  escrita::TfrStatusProcesso::SetSaidaPadrao(&wSaidaTerminal);
+
   try {
     wApp.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -24,8 +32,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return wApp.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "escrita: " << e.what() << "\n";
-    return e.get_exit_code() ? e.get_exit_code() : escrita::app::cSaidaErro;
+    std::cerr << "escrita: linha de comando inválida (" << e.what() << "). Use \"escrita --help\".\n";
+    return escrita::app::cSaidaUso;
   } catch (const escrita::Exception& e) {
     std::cerr << "escrita: " << e.what() << "\n";
     return escrita::app::cSaidaErro;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/uEnlaceTypes.h"
+#include "platform/enlace/uEnlaceTypes.h"
 #include "core/uYKTypes.h"
 #include "core/uYKWebTypes.h"
 
