@@ -61,44 +61,43 @@ TConexaoBanco& TConexaoBanco::Atual() {
 bool TConexaoBanco::TemAtual() { return GConexaoAtual != nullptr; }
 void TConexaoBanco::DefineAtual(TConexaoBanco* prConexao) { GConexaoAtual = prConexao; }
 
-void TConexaoBanco::Conecta(const std::string& prBanco) {
-  Desconecta();
+namespace {
+// Attaches to (or, with prCria, creates) a database with the connection's parameters.
+IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
   fb::TStatus wSt;
   IXpbBuilder* wDpb = nullptr;
   try {
     wDpb = fb::Util()->getXpbBuilder(wSt.Get(), IXpbBuilder::DPB, nullptr, 0);
     TConexaoInterna::PreencheDPB(wDpb, wSt, prBanco);
+    if (prCria) {
+      wDpb->insertString(wSt.Get(), isc_dpb_set_db_charset, "WIN1252");
+      wDpb->insertInt(wSt.Get(), isc_dpb_sql_dialect, 3);
+      wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
+    }
     IProvider* wProv = fb::Master()->getDispatcher();
-    FInterna->Att = wProv->attachDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()),
-                                          wDpb->getBuffer(wSt.Get()));
+    IAttachment* wAtt =
+        prCria ? wProv->createDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()))
+               : wProv->attachDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()));
     wProv->release();
     wDpb->dispose();
+    return wAtt;
   } catch (const FbException& e) {
     if (wDpb) wDpb->dispose();
-    throw EDatabaseError("Não foi possível abrir o banco de dados " + prBanco + ": " + fb::MensagemErro(e));
+    throw EDatabaseError(std::string(prCria ? "Não foi possível criar o banco de dados " : "Não foi possível abrir o banco de dados ") +
+                         prBanco + ": " + fb::MensagemErro(e));
   }
+}
+}  // namespace
+
+void TConexaoBanco::Conecta(const std::string& prBanco) {
+  Desconecta();
+  FInterna->Att = AbreBanco(prBanco, false);
   FBanco = prBanco;
 }
 
 void TConexaoBanco::CriaBanco(const std::string& prBanco) {
   Desconecta();
-  fb::TStatus wSt;
-  IXpbBuilder* wDpb = nullptr;
-  try {
-    wDpb = fb::Util()->getXpbBuilder(wSt.Get(), IXpbBuilder::DPB, nullptr, 0);
-    TConexaoInterna::PreencheDPB(wDpb, wSt, prBanco);
-    wDpb->insertString(wSt.Get(), isc_dpb_set_db_charset, "WIN1252");
-    wDpb->insertInt(wSt.Get(), isc_dpb_sql_dialect, 3);
-    wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
-    IProvider* wProv = fb::Master()->getDispatcher();
-    FInterna->Att = wProv->createDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()),
-                                          wDpb->getBuffer(wSt.Get()));
-    wProv->release();
-    wDpb->dispose();
-  } catch (const FbException& e) {
-    if (wDpb) wDpb->dispose();
-    throw EDatabaseError("Não foi possível criar o banco de dados " + prBanco + ": " + fb::MensagemErro(e));
-  }
+  FInterna->Att = AbreBanco(prBanco, true);
   FBanco = prBanco;
 }
 

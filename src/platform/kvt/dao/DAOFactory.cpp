@@ -753,61 +753,44 @@ namespace {
   throw EConvertError("Valor da coluna " + prDAO->GetTableName() + "." + prDAO->NomeCampo(prIndex) + " ('" +
                       v.AsStringDef() + "') não pode ser lido como " + prTipo + ".");
 }
+
+// A field read as a typed value: Null or blank text is the type's empty value; a value that does not
+// convert raises naming table and column.
+template <class T, class TConverte>
+T LeTipado(TDAOFactory* prDAO, int prIndex, const char* prTipo, const Variant& v, TConverte prConverte) {
+  if (v.IsNull()) return T{};
+  if (v.VarType() == TVarType::String && TrimStr(v.AsString()).empty()) return T{};
+  try {
+    return prConverte(v);
+  } catch (const EConvertError&) {
+    ErroLeitura(prDAO, prIndex, prTipo, v);
+  }
+}
 }  // namespace
 
 int TField::AsInteger() const {
-  Variant v = FDAO->GetValorCampo(FIndex);
-  if (v.IsNull()) return 0;
-  if (v.VarType() == TVarType::String && TrimStr(v.AsString()).empty()) return 0;
-  try {
-    return v.AsInteger();
-  } catch (const EConvertError&) {
-    ErroLeitura(FDAO, FIndex, "número inteiro", v);
-  }
+  return LeTipado<int>(FDAO, FIndex, "número inteiro", FDAO->GetValorCampo(FIndex),
+                       [](const Variant& v) { return v.AsInteger(); });
 }
 
 int64_t TField::AsLargeInt() const {
-  Variant v = FDAO->GetValorCampo(FIndex);
-  if (v.IsNull()) return 0;
-  if (v.VarType() == TVarType::String && TrimStr(v.AsString()).empty()) return 0;
-  try {
-    return v.AsInt64();
-  } catch (const EConvertError&) {
-    ErroLeitura(FDAO, FIndex, "número inteiro", v);
-  }
+  return LeTipado<int64_t>(FDAO, FIndex, "número inteiro", FDAO->GetValorCampo(FIndex),
+                           [](const Variant& v) { return v.AsInt64(); });
 }
 
 Currency TField::AsCurrency() const {
-  Variant v = FDAO->GetValorCampo(FIndex);
-  if (v.IsNull()) return Currency();
-  if (v.VarType() == TVarType::String && TrimStr(v.AsString()).empty()) return Currency();
-  try {
-    return v.AsCurrency();
-  } catch (const EConvertError&) {
-    ErroLeitura(FDAO, FIndex, "valor", v);
-  }
+  return LeTipado<Currency>(FDAO, FIndex, "valor", FDAO->GetValorCampo(FIndex),
+                            [](const Variant& v) { return v.AsCurrency(); });
 }
 
 double TField::AsFloat() const {
-  Variant v = FDAO->GetValorCampo(FIndex);
-  if (v.IsNull()) return 0.0;
-  if (v.VarType() == TVarType::String && TrimStr(v.AsString()).empty()) return 0.0;
-  try {
-    return v.AsFloat();
-  } catch (const EConvertError&) {
-    ErroLeitura(FDAO, FIndex, "número", v);
-  }
+  return LeTipado<double>(FDAO, FIndex, "número", FDAO->GetValorCampo(FIndex),
+                          [](const Variant& v) { return v.AsFloat(); });
 }
 
 TDateTime TField::AsDateTime() const {
-  Variant v = FDAO->GetValorCampo(FIndex);
-  if (v.IsNull()) return TDateTime();
-  if (v.VarType() == TVarType::String && TrimStr(v.AsString()).empty()) return TDateTime();
-  try {
-    return v.AsDateTime();
-  } catch (const EConvertError&) {
-    ErroLeitura(FDAO, FIndex, "data", v);
-  }
+  return LeTipado<TDateTime>(FDAO, FIndex, "data", FDAO->GetValorCampo(FIndex),
+                             [](const Variant& v) { return v.AsDateTime(); });
 }
 
 bool TField::AsBoolean() const {
