@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kvt/Inconsistencias_KVT.h"  // TListaPK: the key values of a row
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
 
@@ -36,14 +37,6 @@ enum TFieldType : int {
 // Options of SearchKey.
 enum TLocateOption : int { loNenhum = 0, loCaseInsensitive = 1, loPartialKey = 2 };
 
-// The key values of a row, in key order (what an inconsistency records of its row).
-struct TListaPK {
-  std::vector<std::pair<std::string, Variant>> Itens;
-  void Add(const std::string& prCampo, const Variant& prValor) { Itens.emplace_back(prCampo, prValor); }
-  bool IsEmpty() const { return Itens.empty(); }
-  // "BDCODEMP=1;BDCHAVE=25"
-  std::string Texto() const;
-};
 
 // A column of the DAO's current row. Getters of an empty field answer the type's empty value
 // (0, "", date 0, false); AsVariant answers Null. Setters check the value against the column

@@ -1,0 +1,100 @@
+#include "platform/enlace/servidor/ChavesServidor.h"
+
+#include <algorithm>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
+
+namespace escrita {
+
+namespace {
+
+// One row per key method. The "_Integracao" methods use the key of the same table.
+const std::vector<TChaveTabela> cChaves = {
+    {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENT", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAI", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSER", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TMOVDEMAISDOC_F100", "OKA_EMP_TMOVDEMAISDOC_F100", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TAJUAPUPCM220620", "OKA_EMP_TAJUAPUPCM220620", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TPROCREFC890", "OKA_EMP_TPROCREFC890", "BDCHAVE", "BDCODEMP"},
+    {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},
+    {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
+    {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
+    {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},
+    // Accounting numbers of the accounting product's postings.
+    {"TransacaoContabil", "", "", ""},
+    {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},
+};
+
+bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {
+  Variant w = prConexao.ValorSQL("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '" + prSequencia + "'");
+  return w.AsInt64() > 0;
+}
+
+// Creates the sequence in a transaction of its own, so that it exists whatever becomes of the
+// caller's transaction. Another connection may create it at the same moment: that is not an error.
+void CriaSequencia(TConexaoBanco& prConexao, const std::string& prSequencia) {
+  try {
+    prConexao.ExecSQL("EXECUTE BLOCK AS BEGIN IN AUTONOMOUS TRANSACTION DO EXECUTE STATEMENT 'CREATE SEQUENCE " +
+                      prSequencia + "'; END");
+  } catch (const EDatabaseError&) {
+    if (!SequenciaExiste(prConexao, prSequencia)) throw;
+  }
+}
+
+int64_t GenId(TConexaoBanco& prConexao, const std::string& prSequencia, int64_t prIncremento) {
+  try {
+    return prConexao.GenId(prSequencia, prIncremento);
+  } catch (const EDatabaseError&) {
+    if (SequenciaExiste(prConexao, prSequencia)) throw;
+  }
+  CriaSequencia(prConexao, prSequencia);
+  return prConexao.GenId(prSequencia, prIncremento);
+}
+
+}  // namespace
+
+const std::vector<TChaveTabela>& ChavesTabelas() { return cChaves; }
+
+const TChaveTabela* ProcuraChaveTabela(std::string_view prNome) {
+  for (const auto& c : cChaves)
+    if (SameText(c.Nome, prNome)) return &c;
+  return nullptr;
+}
+
+std::string NomeSequenciaChave(std::string_view prNome) {
+  const TChaveTabela* c = ProcuraChaveTabela(prNome);
+  std::string wNome = "GEN_CHAVE_" + std::string(c ? c->Nome : prNome);
+  return NomeFisico(wNome);
+}
+
+int64_t ReservaChaves(TConexaoBanco& prConexao, std::string_view prNome, int prEmpresa, int prQuantidade) {
+  const TChaveTabela* wChave = ProcuraChaveTabela(prNome);
+  if (!wChave) throw EDatabaseError("Método de chave desconhecido no servidor: GetChave_" + std::string(prNome) + ".");
+  if (prQuantidade < 1)
+    throw EDatabaseError("Quantidade de chaves inválida (" + std::to_string(prQuantidade) + ") em GetChave_" +
+                         std::string(wChave->Nome) + ".");
+  const std::string wSequencia = NomeSequenciaChave(wChave->Nome);
+  const int64_t n = prQuantidade;
+  int64_t wMaior = GenId(prConexao, wSequencia, n);
+
+  std::string wTabela = wChave->Tabela;
+  if (wTabela.empty() || !prConexao.ExisteTabela(wTabela)) return wMaior;
+  // The block must lie above every stored key (of the company, for per-company tables).
+  std::string wFiltro;
+  if (*wChave->CampoEmpresa) wFiltro = std::string(wChave->CampoEmpresa) + " = " + std::to_string(prEmpresa) + " AND ";
+  const std::string wCampo = wChave->CampoChave;
+  Variant wExiste = prConexao.ValorSQL("SELECT FIRST 1 1 FROM " + wTabela + " WHERE " + wFiltro + wCampo +
+                                       " >= " + std::to_string(wMaior - n + 1));
+  if (wExiste.IsNull()) return wMaior;
+  std::string wOnde = wFiltro.empty() ? std::string() : " WHERE " + wFiltro.substr(0, wFiltro.size() - 5);
+  int64_t wArmazenada = prConexao.ValorSQL("SELECT MAX(" + wCampo + ") FROM " + wTabela + wOnde).AsInt64Def();
+  // GEN_ID reserves the whole increment for this call; the block is its top n keys, all above
+  // the highest stored key whatever other connections took in between.
+  int64_t wIncremento = std::max<int64_t>(n, wArmazenada + n - wMaior);
+  return GenId(prConexao, wSequencia, wIncremento);
+}
+
+}  // namespace escrita

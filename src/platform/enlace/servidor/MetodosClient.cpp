@@ -1,0 +1,231 @@
+#include "platform/enlace/servidor/MetodosClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+#include <vector>
+
+#include "platform/enlace/servidor/ChavesServidor.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
+
+namespace escrita {
+
+namespace {
+
+std::string SoDigitos(const std::string& prTexto) {
+  std::string w;
+  for (char c : prTexto)
+    if (c >= '0' && c <= '9') w += c;
+  return w;
+}
+
+std::string Aspas(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) {
+    w += c;
+    if (c == '\'') w += '\'';
+  }
+  return w + "'";
+}
+
+// The pairs of a JSON object in their order, repeated names kept (a plain parse keeps only one).
+class TLeitorPares : public nlohmann::json_sax<nlohmann::json> {
+public:
+  std::vector<std::pair<std::string, std::string>> Pares;
+
+  bool null() override { return Valor(""); }
+  bool boolean(bool v) override { return Valor(v ? "true" : "false"); }
+  bool number_integer(number_integer_t v) override { return Valor(std::to_string(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return Valor(std::to_string(v)); }
+  bool number_float(number_float_t, const string_t& s) override { return Valor(s); }
+  bool string(string_t& v) override { return Valor(v); }
+  bool binary(binary_t&) override { return Valor(""); }
+  bool start_object(std::size_t) override {
+    ++FNivel;
+    return true;
+  }
+  bool end_object() override {
+    --FNivel;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    ++FNivel;
+    return true;
+  }
+  bool end_array() override {
+    --FNivel;
+    return true;
+  }
+  bool key(string_t& v) override {
+    if (FNivel == 1) FChave = v;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    throw EDatabaseError(std::string("Requisição JSON inválida: ") + e.what());
+  }
+
+private:
+  int FNivel = 0;
+  std::string FChave;
+  bool Valor(const std::string& v) {
+    if (FNivel == 1) Pares.emplace_back(FChave, v);
+    return true;
+  }
+};
+
+nlohmann::json LeJSON(const std::string& prTexto) {
+  try {
+    return nlohmann::json::parse(prTexto);
+  } catch (const nlohmann::json::exception& e) {
+    throw EDatabaseError(std::string("Requisição JSON inválida: ") + e.what());
+  }
+}
+
+}  // namespace
+
+// ---- connection ------------------------------------------------------------------------------
+
+TConexaoBanco* TdmKVTConnection::GetConexao() { return &TConexaoBanco::Atual(); }
+
+TdmKVTConnection* dmKVTConnection() {
+  static TdmKVTConnection wModulo;
+  return &wModulo;
+}
+
+TMetodosClientPadrao::TMetodosClientPadrao(TConexaoBanco* prConexao)
+    : FConexao(prConexao ? prConexao : dmKVTConnection()->GetConexao()) {}
+
+int TMetodosClientPadrao::ReservaChaves(const char* prNome, int prEmpresa, int prQtd) {
+  return static_cast<int>(escrita::ReservaChaves(Conexao(), prNome, prEmpresa, prQtd));
+}
+
+// ---- TYKMetodosClient ------------------------------------------------------------------------
+
+int TYKMetodosClient::GetChave(const std::string& prTabela, int prEmpresa, int /*prChave*/, int prQtd) {
+  return ReservaChaves(prTabela.c_str(), prEmpresa, prQtd);
+}
+
+std::string TYKMetodosClient::GetObjetoVincPart(const std::string& prRequisicao) {
+  TLeitorPares wLeitor;
+  nlohmann::json::sax_parse(prRequisicao, &wLeitor);
+  nlohmann::ordered_json wResposta = nlohmann::ordered_json::object();
+  for (const auto& [wNome, wValor] : wLeitor.Pares) {
+    std::string wOnde;
+    if (SameText(wNome, "CNPJ")) {
+      std::string wDigitos = SoDigitos(wValor);
+      if (wDigitos.empty()) continue;
+      // Registered CNPJs may carry punctuation: compare the digits.
+      wOnde = "REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = " + Aspas(wDigitos);
+    } else if (SameText(wNome, "ApelidoTer")) {
+      if (wValor.empty()) continue;
+      wOnde = "BDAPELIDOTER = " + Aspas(wValor);
+    } else {
+      continue;
+    }
+    auto wLinhas = Conexao().ConsultaSQL("SELECT BDCODTER, BDNOMETER, BDCGCTER, BDAPELIDOTER, BDCODCID FROM TTERCEIRO WHERE " +
+                                         wOnde + " ORDER BY BDCODTER");
+    for (const auto& l : wLinhas) {
+      std::string wCodigo = l[0].AsStringDef();
+      nlohmann::ordered_json o;
+      o["CODTER"] = wCodigo;
+      o["NOMETER"] = l[1].AsStringDef();
+      o["CGCTER"] = l[2].AsStringDef();
+      o["APELIDOTER"] = l[3].AsStringDef();
+      if (!l[4].IsNull() && l[4].AsInt64() != 0) o["CODCID"] = l[4].AsStringDef();
+      wResposta[wCodigo] = o;
+    }
+  }
+  return wResposta.dump();
+}
+
+void TYKMetodosClient::VincularParticipantesC115(int) {}
+
+void TYKMetodosClient::SetInconsistenciasImpLancSai(int, int, int, int, int, bool, bool, int, bool) {}
+
+// ---- TKVTMetodosClient -----------------------------------------------------------------------
+
+std::string TKVTMetodosClient::GetParticipanteIsValido(int prCodTer, int prSessao, const std::string& prCNPJ) {
+  const std::string wCod = std::to_string(prCodTer);
+  auto wLinhas = Conexao().ConsultaSQL(
+      "SELECT t.BDCGCTER, COALESCE(t.BDCODUF, c.BDCODUF) FROM TTERCEIRO t LEFT JOIN TCIDADE c ON c.BDCODCID = t.BDCODCID "
+      "WHERE t.BDCODTER = " + wCod);
+  if (wLinhas.empty() && prSessao > 0 && Conexao().ExisteTabela("TMP_TTERCEIRO_TEMP")) {
+    bool wTemInconsistente =
+        Conexao()
+            .ValorSQL("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TMP_TTERCEIRO_TEMP' "
+                      "AND RDB$FIELD_NAME = 'BDINCONSISTENTE'")
+            .AsInt64() > 0;
+    wLinhas = Conexao().ConsultaSQL(
+        "SELECT FIRST 1 t.BDCGCTER, COALESCE(t.BDCODUF, c.BDCODUF) FROM TMP_TTERCEIRO_TEMP t "
+        "LEFT JOIN TCIDADE c ON c.BDCODCID = t.BDCODCID WHERE t.BDSESSAO = " + std::to_string(prSessao) +
+        " AND t.BDCODTER = " + wCod + (wTemInconsistente ? " AND COALESCE(t.BDINCONSISTENTE, 0) = 0" : ""));
+  }
+  bool wValido = !wLinhas.empty();
+  if (wValido && !SoDigitos(prCNPJ).empty()) wValido = SoDigitos(wLinhas[0][0].AsStringDef()) == SoDigitos(prCNPJ);
+  int wUF = wValido ? static_cast<int>(wLinhas[0][1].AsInt64Def()) : 0;
+  nlohmann::ordered_json w;
+  w["PART_VAL"] = wValido;
+  w["COD_UF"] = wUF;
+  return w.dump();
+}
+
+void TKVTMetodosClient::pVincularParticipante(int, int) {}
+
+// ---- TImportacaoYKClient ---------------------------------------------------------------------
+
+void TImportacaoYKClient::CancelarInutilizarLancamentos(int, int, int, int) {}
+
+void TImportacaoYKClient::AtualizarDados_Observacao(int, int, int, int, bool) {}
+
+void TImportacaoYKClient::AtualizarDados_InfComplementar(int, int, int, int, bool, bool) {}
+
+namespace {
+// Answers every dependent row of the request with "Null" for the registry column.
+std::string RespostaSemVinculo(const std::string& prRequisicao, const char* prCampoOrdem, const char* prCampoCodigo) {
+  nlohmann::json wReq = LeJSON(prRequisicao);
+  nlohmann::ordered_json wResposta = nlohmann::ordered_json::array();
+  if (wReq.is_object() && wReq.contains("Dependentes") && wReq["Dependentes"].is_array()) {
+    for (const auto& d : wReq["Dependentes"]) {
+      nlohmann::ordered_json wDep;
+      wDep["CLASS_NAME"] = d.value("CLASS_NAME", std::string());
+      wDep["Registros"] = nlohmann::ordered_json::array();
+      if (d.contains("Registros") && d["Registros"].is_array())
+        for (const auto& r : d["Registros"]) {
+          nlohmann::ordered_json wReg;
+          wReg[prCampoOrdem] = r.contains(prCampoOrdem) ? r[prCampoOrdem] : nlohmann::json("Null");
+          wReg[prCampoCodigo] = "Null";
+          wDep["Registros"].push_back(wReg);
+        }
+      wResposta.push_back(wDep);
+    }
+  }
+  return wResposta.dump();
+}
+}  // namespace
+
+std::string TImportacaoYKClient::VinculaDadosObservacao(const std::string& prRequisicao) {
+  return RespostaSemVinculo(prRequisicao, "BDORDVINCOBS", "BDCODOBS");
+}
+
+std::string TImportacaoYKClient::VinculaDadosInformacaoComplementar(const std::string& prRequisicao) {
+  return RespostaSemVinculo(prRequisicao, "BDORDVINCINFCOM", "BDORDEMINFCOM");
+}
+
+void TImportacaoYKClient::ExcluirInfComplementarTemporaria(int prSessao, int prOrdemInfCom) {
+  Conexao().ExecSQL("DELETE FROM TMP_OKA_BASE_TCADINFCOM_TEMP WHERE BDSESSAO = " + std::to_string(prSessao) +
+                    " AND BDORDEMINFCOM = " + std::to_string(prOrdemInfCom));
+}
+
+// ---- TContabilidadeMetodosClient -------------------------------------------------------------
+
+int TContabilidadeMetodosClient::GetTransacaoContabil(int /*prMatriz*/, int prQtd) {
+  return ReservaChaves("TransacaoContabil", 0, prQtd);
+}
+
+int TContabilidadeMetodosClient::GetChaveLancamentoContabil(int prEmpresa, int prQtd, const std::string&) {
+  return ReservaChaves("LancamentoContabil", prEmpresa, prQtd);
+}
+
+}  // namespace escrita

@@ -1,0 +1,163 @@
+#pragma once
+// The application server, in process: the connection data module and the remote-method clients
+// (proxies). A proxy is made per use over the live connection, one or a few methods are called
+// and it is freed (std::unique_ptr: the finally of the callers). Every method runs on the proxy's
+// connection, so it sees what that connection's open transaction wrote. Errors raise
+// EDatabaseError with the database's message.
+//
+// Key methods reserve a block of prQtd consecutive keys and answer the HIGHEST key of the block
+// (ChavesServidor.h); a caller that wants the first uses answer - prQtd + 1. The current key
+// argument of the per-table methods is not used: a new block is always reserved.
+//
+// JSON answers are texts owned by the caller once returned.
+
+#include <memory>
+#include <string>
+
+namespace escrita {
+
+class TConexaoBanco;
+
+// The connection data module of the host.
+class TdmKVTConnection {
+public:
+  // The live connection every proxy is built over (the connection of the process).
+  TConexaoBanco* GetConexao();
+};
+TdmKVTConnection* dmKVTConnection();
+
+// Base of the proxies.
+class TMetodosClientPadrao {
+public:
+  // nullptr takes the live connection of dmKVTConnection.
+  explicit TMetodosClientPadrao(TConexaoBanco* prConexao = nullptr);
+  virtual ~TMetodosClientPadrao() = default;
+  TMetodosClientPadrao(const TMetodosClientPadrao&) = delete;
+  TMetodosClientPadrao& operator=(const TMetodosClientPadrao&) = delete;
+
+  TConexaoBanco& Conexao() const { return *FConexao; }
+
+protected:
+  // Highest key of a new block of the named key (ChavesServidor.h).
+  int ReservaChaves(const char* prNome, int prEmpresa, int prQtd);
+
+private:
+  TConexaoBanco* FConexao;
+};
+
+// A per-company key method: (company, current key or 0, count) -> highest key of the block.
+#define KVT_METODO_CHAVE_EMPRESA(Metodo, NomeChave) \
+  int Metodo(int prEmpresa, int /*prChave*/, int prQtd) { return ReservaChaves(NomeChave, prEmpresa, prQtd); }
+// A key method of a shared table: (current key or 0, count) -> highest key of the block.
+#define KVT_METODO_CHAVE_BASE(Metodo, NomeChave) \
+  int Metodo(int /*prChave*/, int prQtd) { return ReservaChaves(NomeChave, 0, prQtd); }
+// A key method of a registry taking only the count -> highest key of the block.
+#define KVT_METODO_CHAVE_QTD(Metodo, NomeChave) \
+  int Metodo(int prQtd) { return ReservaChaves(NomeChave, 0, prQtd); }
+
+class TYKMetodosClient : public TMetodosClientPadrao {
+public:
+  using TMetodosClientPadrao::TMetodosClientPadrao;
+
+  // Keys of a table of the key table by its name (the body of every GetChave_ method).
+  int GetChave(const std::string& prTabela, int prEmpresa, int prChave, int prQtd);
+
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT, "OKA_EMP_TMOVENT")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT_Integracao, "OKA_EMP_TMOVENT")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAI, "OKA_EMP_TMOVSAI")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAI_Integracao, "OKA_EMP_TMOVSAI")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSER, "OKA_EMP_TMOVSER")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSER_Integracao, "OKA_EMP_TMOVSER")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVDEMAISDOC_F100, "OKA_EMP_TMOVDEMAISDOC_F100")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVDEMAISDOC_F100_Integracao, "OKA_EMP_TMOVDEMAISDOC_F100")
+  KVT_METODO_CHAVE_EMPRESA(GetChaveDemaisDocumentos_Integracao, "OKA_EMP_TMOVDEMAISDOC_F100")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUAPUPCM220620, "OKA_EMP_TAJUAPUPCM220620")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTABINFAD52, "OKA_BASE_TTABINFAD52")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTIPOCOMPETICAO, "OKA_BASE_TTIPOCOMPETICAO")
+  KVT_METODO_CHAVE_QTD(GetChave_Observacao, "Observacao")
+  KVT_METODO_CHAVE_QTD(GetChave_Observacao_Integracao, "Observacao")
+  KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar, "Informacao_Complementar")
+  KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar_Integracao, "Informacao_Complementar")
+  // One new process key of the company.
+  int GetChave_ProcRefC890_Servidor(int prEmpresa) { return ReservaChaves("OKA_EMP_TPROCREFC890", prEmpresa, 1); }
+
+  // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
+  // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per
+  // registered participant found (named by its code), each an object of the texts "CODTER",
+  // "NOMETER", "CGCTER", "APELIDOTER" and, when it has a city, "CODCID". CNPJs are compared by
+  // their digits, nicknames exactly; a value that matches no participant is left out.
+  std::string GetObjetoVincPart(const std::string& prRequisicao);
+
+  // Links the participants of the staged rows of an import session of register C115.
+  // Least behaviour: the staged rows are left as the import wrote them (no linking rule is stated).
+  void VincularParticipantesC115(int prSessao);
+
+  // Server check of staged exits: writes the session's inconsistency rows (OKA_INCON_TMOVSAI).
+  // Least behaviour: records no inconsistency (the rows of the session, if any, are kept).
+  void SetInconsistenciasImpLancSai(int prSessao, int prSessaoProdutos, int prSessaoTerceiros, int prSessaoSat,
+                                    int prReferencia, bool prValidaCST, bool prCancelamento, int prCodUsuario,
+                                    bool prCadastroAutomaticoProduto);
+};
+
+class TKVTMetodosClient : public TMetodosClientPadrao {
+public:
+  using TMetodosClientPadrao::TMetodosClientPadrao;
+
+  // {"PART_VAL": true|false, "COD_UF": state code}. A participant is valid when it is registered
+  // (TTERCEIRO) or staged without inconsistency in the import session prSessao (TMP_TTERCEIRO_TEMP);
+  // with a CNPJ given, only when the participant carries that CNPJ (digits compared). "COD_UF" is
+  // the state of the participant's city, 0 when invalid or unknown.
+  std::string GetParticipanteIsValido(int prCodTer, int prSessao, const std::string& prCNPJ);
+
+  // Links the staged participants of the terminal's import by the linking option (BDVINCULOPART).
+  // Least behaviour: nothing is linked (no linking rule is stated).
+  void pVincularParticipante(int prTerminal, int prVinculoPart);
+};
+
+class TImportacaoYKClient : public TMetodosClientPadrao {
+public:
+  using TMetodosClientPadrao::TMetodosClientPadrao;
+
+  // Cancels and voids stored entries named by the session's cancellation and voiding rows and
+  // records codes 147/148 in OKA_INCON_TMOVSAI. Least behaviour: nothing is cancelled and no row
+  // is recorded (the caller then reports an empty list).
+  void CancelarInutilizarLancamentos(int prSessao, int prCodEmp, int prSessaoLanCanc, int prSessaoLanInut);
+
+  // Merge of a session's staged observations / complementary information into the registry.
+  // Least behaviour: nothing is done here; the registry managers confirm their staged rows
+  // themselves (GravaTemporarioNaBase).
+  void AtualizarDados_Observacao(int prSessao, int prTerminal, int prEmpresa, int prReferencia, bool prManual);
+  void AtualizarDados_InfComplementar(int prSessao, int prTerminal, int prEmpresa, int prReferencia, bool prManual,
+                                      bool prImportarCadastro);
+
+  // Registry codes of the dependents of a session. Least behaviour: every dependent row is
+  // answered with the text "Null" (none found), in the request's order and shape.
+  std::string VinculaDadosObservacao(const std::string& prRequisicao);
+  std::string VinculaDadosInformacaoComplementar(const std::string& prRequisicao);
+
+  // Removes the staged hand-edit row of complementary information prOrdemInfCom of an import
+  // session (in place of a method that ran a statement sent by the caller).
+  void ExcluirInfComplementarTemporaria(int prSessao, int prOrdemInfCom);
+};
+
+class TContabilidadeMetodosClient : public TMetodosClientPadrao {
+public:
+  using TMetodosClientPadrao::TMetodosClientPadrao;
+
+  // prQtd accounting transaction numbers of the head office; the highest of the block.
+  int GetTransacaoContabil(int prMatriz, int prQtd);
+  // prQtd accounting posting keys of the company; the highest of the block. The call-stack text is
+  // a diagnostic of the caller and is not used.
+  int GetChaveLancamentoContabil(int prEmpresa, int prQtd, const std::string& prPilha = "");
+};
+
+class TDataSnapUtil {
+public:
+  // A proxy of class T over the connection (nullptr: the live one).
+  template <class T>
+  static std::unique_ptr<T> CriaMetodosClient(TConexaoBanco* prConexao, bool /*prFlag*/ = false) {
+    return std::make_unique<T>(prConexao);
+  }
+};
+
+}  // namespace escrita
