@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
       m->SetSessaoImp(m->GetSessaoHugeFile());
       const int wPacote = m->GetPacketRecords();
       const TDateTime wData = EncodeDate(2024, 3, 15);
+      const Currency cAliqICMS = Currency::Parse("0,18");
+      const Currency cAliqPIS = Currency::Parse("0,0165");
+      const Currency cAliqCOFINS = Currency::Parse("0,076");
+      int wNoPacote = 0;
 
       auto t0 = std::chrono::steady_clock::now();
       for (int i = 0; i < wLinhas; ++i) {
@@ -116,16 +120,20 @@ int main(int argc, char** argv) {
         m->SetCSTICMS("000");
         m->SetBASEICMS(wTotal);
         m->SetALIQICMS(Currency(18));
-        m->SetVLRICMS(wTotal * Currency::Parse("0,18"));
+        m->SetVLRICMS(wTotal * cAliqICMS);
         m->SetVLRIPI(Currency());
         m->SetCSTPIS("50");
-        m->SetVLRPIS(wTotal * Currency::Parse("0,0165"));
+        m->SetVLRPIS(wTotal * cAliqPIS);
         m->SetCSTCOFINS("50");
-        m->SetVLRCOFINS(wTotal * Currency::Parse("0,076"));
+        m->SetVLRCOFINS(wTotal * cAliqCOFINS);
         m->SetDATAMOV(wData);
         m->SetSESSAO(m->GetSessaoImp());
         m->Post();
-        if (m->GetQtdPendentes() >= wPacote) m->CommitRetanning();
+        // As the importers do: count the rows staged and flush when the packet is full.
+        if (++wNoPacote >= wPacote) {
+          m->CommitRetanning();
+          wNoPacote = 0;
+        }
       }
       m->CommitRetanning();
       double wStage = Segundos(t0);
