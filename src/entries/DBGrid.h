@@ -1,0 +1,37 @@
+#pragma once
+// Headless data grid: shows the rows of a data-access object and lets the user select several of
+// them. The program reads which rows were selected, in the order the user selected them.
+
+#include <vector>
+
+#include "platform/vcl/Controls.h"
+
+namespace escrita {
+
+class TDAOFactory;
+
+class TDBGrid : public TWinControl {
+  KVT_CLASS(TDBGrid, TWinControl)
+  explicit TDBGrid(TComponent* prOwner);
+  ~TDBGrid() override;
+
+  // The data-access object shown (handed, not owned; forgotten when it is freed). Changing it
+  // clears the selection.
+  TDAOFactory* DataSet() const { return FDataSet; }
+  void SetDataSet(TDAOFactory* prDataSet);
+
+  // Record numbers (1-based) of the rows selected, in selection order.
+  const std::vector<int>& SelectedRows() const { return FSelectedRows; }
+  // The user selects a row (a row already selected stays where it was in the order).
+  void SelectRow(int prRecNo);
+  void ClearSelection() { FSelectedRows.clear(); }
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+private:
+  TDAOFactory* FDataSet = nullptr;
+  std::vector<int> FSelectedRows;
+};
+
+}  // namespace escrita

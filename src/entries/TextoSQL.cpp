@@ -1,0 +1,69 @@
+#include "entries/TextoSQL.h"
+
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace {
+
+bool Letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+bool ParteValida(std::string_view prParte) {
+  if (prParte.empty() || prParte.size() > 63 || !Letra(prParte[0])) return false;
+  for (char c : prParte)
+    if (!(Letra(c) || Digito(c) || c == '_' || c == '$')) return false;
+  return true;
+}
+
+}  // namespace
+
+bool IdentificadorSQLValido(std::string_view prNome) {
+  size_t wPonto = prNome.find('.');
+  if (wPonto == std::string_view::npos) return ParteValida(prNome);
+  return ParteValida(prNome.substr(0, wPonto)) && ParteValida(prNome.substr(wPonto + 1));
+}
+
+TTextoSQL& TTextoSQL::operator<<(TTrecho prTrecho) {
+  FTexto += prTrecho.Texto();
+  return *this;
+}
+
+TTextoSQL& TTextoSQL::operator<<(const TTextoSQL& prTexto) {
+  FTexto += prTexto.FTexto;
+  return *this;
+}
+
+TTextoSQL& TTextoSQL::operator<<(Currency prValor) {
+  FTexto += prValor.ToFixed(4, '.');
+  return *this;
+}
+
+TTextoSQL& TTextoSQL::Inteiro(int64_t prValor) {
+  FTexto += std::to_string(prValor);
+  return *this;
+}
+
+TTextoSQL& TTextoSQL::Literal(std::string_view prTexto) {
+  FTexto += QuotedStr(Win1252ToUtf8(Utf8ToWin1252(prTexto)));
+  return *this;
+}
+
+TTextoSQL& TTextoSQL::Data(TDateTime prData) {
+  if (prData.IsEmpty())
+    FTexto += "null";
+  else
+    FTexto += "'" + FormatDateTime("yyyy-mm-dd", DateOf(prData)) + "'";
+  return *this;
+}
+
+TTextoSQL& TTextoSQL::Identificador(std::string_view prNome) {
+  if (!IdentificadorSQLValido(prNome))
+    throw Exception("Nome inválido para um comando SQL: \"" + std::string(prNome) + "\".");
+  FTexto += prNome;
+  return *this;
+}
+
+}  // namespace escrita

@@ -1,0 +1,55 @@
+// Program-built SQL text: only literals of the source, typed values and checked names get in.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+
+#include "entries/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace escrita;
+
+// Text known only at run time cannot become SQL text: these do not compile.
+static_assert(!std::is_constructible_v<TTextoSQL, std::string>);
+static_assert(!std::is_constructible_v<TTextoSQL, const char*>);
+template <class T>
+concept Acrescenta = requires(TTextoSQL w, T v) { w << v; };
+static_assert(!Acrescenta<std::string>);
+static_assert(!Acrescenta<const char*>);
+static_assert(!Acrescenta<double>);
+static_assert(!Acrescenta<bool>);
+static_assert(Acrescenta<int> && Acrescenta<Currency> && Acrescenta<const TTextoSQL&>);
+
+TEST(TextoSQL, ValuesGoInTyped) {
+  TTextoSQL w("MOV.BDCODEMP = ");
+  w << 7 << " and MOV.BDCHAVE in (" << int64_t{3000000000} << ") and MOV.BDVALORNOTA = " << Currency::Parse("1234,5")
+    << " and MOV.BDESPECIE = ";
+  w.Literal("D'Ávila') or (1=1");
+  w << " and MOV.BDDATAEMISSAO = ";
+  w.Data(EncodeDateTime(2024, 3, 5, 13, 30, 0, 0));
+  w << " and MOV.BDDATACANC = ";
+  w.Data(TDateTime());
+  EXPECT_EQ(w.Texto(),
+            "MOV.BDCODEMP = 7 and MOV.BDCHAVE in (3000000000) and MOV.BDVALORNOTA = 1234.5000 and MOV.BDESPECIE = "
+            "'D''Ávila'') or (1=1' and MOV.BDDATAEMISSAO = '2024-03-05' and MOV.BDDATACANC = null");
+}
+
+TEST(TextoSQL, LiteralsAlwaysFitTheDatabaseCodePage) {
+  TTextoSQL w;
+  w.Literal("Ação – “ok” 😀");
+  EXPECT_EQ(w.Texto(), "'Ação – “ok” ?'");  // the dashes and quotes exist in Windows-1252; the emoji does not
+}
+
+TEST(TextoSQL, IdentifiersArePlainNamesOnly) {
+  for (const char* wNome : {"BDCODEMP", "MOV.BDCODEMP", "rdb$database", "TMP_OKA_EMP_TMOVENT_TEMP"}) {
+    TTextoSQL w;
+    EXPECT_EQ(w.Identificador(wNome).Texto(), wNome);
+  }
+  for (const char* wNome : {"", "1ABC", "A.B.C", "BDCODEMP; delete from OKA_EMP_TMOVENT", "BD CODEMP", "\"MOV\"",
+                            "MOV.", ".BDCODEMP", "BDCODEMP--"}) {
+    TTextoSQL w;
+    EXPECT_THROW(w.Identificador(wNome), Exception) << wNome;
+    EXPECT_TRUE(w.Vazio());
+  }
+}
