@@ -82,3 +82,18 @@ TEST_F(ServidorBloqueio, MessageNamesTheUser) {
   EXPECT_EQ(FBloq->GetMensagem(), "Empresa.: 12. Maria, você não tem permissão para gerar ou excluir nesse período, "
                                   "verifique os bloqueios de lançamentos.");
 }
+
+namespace {
+
+// The database learns the session user, so rows it writes by itself carry it.
+TEST(SessaoUsuario, DefiningTheUserTellsTheOpenConnection) {
+  teste::TBancoTeste wBanco;
+  DefineUsuarioSessao(5, "Ana");
+  EXPECT_EQ(WP_NOMEUSUARIO(), "Ana");
+  EXPECT_EQ(wBanco.Conexao().ValorSQL("SELECT RDB$GET_CONTEXT('USER_SESSION', 'W_CODUSU') FROM RDB$DATABASE").AsString(),
+            "5");
+  DefineUsuarioSessao(0, "");
+  EXPECT_TRUE(wBanco.Conexao().ValorSQL("SELECT RDB$GET_CONTEXT('USER_SESSION', 'W_CODUSU') FROM RDB$DATABASE").IsNull());
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+
 namespace escrita {
 
 namespace {
@@ -11,9 +14,13 @@ std::string gNome;
 }  // namespace
 
 void DefineUsuarioSessao(int prCodigo, const std::string& prNome) {
-  std::lock_guard<std::mutex> w(gTrava);
-  gCodigo = prCodigo;
-  gNome = prNome;
+  {
+    std::lock_guard<std::mutex> w(gTrava);
+    gCodigo = prCodigo;
+    gNome = prNome;
+  }
+  if (TConexaoBanco::TemAtual() && TConexaoBanco::Atual().Conectado())
+    SetVariavelContexto(nullptr, "W_CODUSU", prCodigo > 0 ? Variant(prCodigo) : Variant());
 }
 
 int WP_CODIGOUSUARIO() {

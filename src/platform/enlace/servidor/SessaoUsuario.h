@@ -6,6 +6,8 @@
 
 namespace escrita {
 
+// Also tells the open process connection (context variable W_CODUSU of USER_SESSION, read by the
+// session view), so rows the database writes carry the user: call it once the connection is open.
 void DefineUsuarioSessao(int prCodigo, const std::string& prNome);
 int WP_CODIGOUSUARIO();
 std::string WP_NOMEUSUARIO();
