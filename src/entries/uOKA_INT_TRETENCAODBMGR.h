@@ -1,0 +1,63 @@
+#pragma once
+// Withholding parameters of a company from a reference month on (OKA_INT_TRETENCAO); a row without
+// company is the default of every company.
+
+#include <memory>
+#include <string>
+
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+// The withholding configuration of a company for a reference; all 0 when no parameter row applies.
+struct TObjConfIntRetencao {
+  int CodEmp = 0;
+  int Codigo = 0;
+  int CodRecPIS = 0;
+  int CodRecCofins = 0;
+  int CodRecCSLL = 0;
+  int CodRecIR = 0;
+  int CodRecINSS = 0;
+  int CodRecISS = 0;  // the parameters carry none
+  int Referencia = 0;
+  int CodIND_Nat_Ret = 0;
+  int CodNatPIS = 0;
+  int CodNatCOFINS = 0;
+  int CodNatCSLL = 0;
+  int CodNatIRRF = 0;
+};
+
+class TOKA_INT_TRETENCAO : public TDAOFactory {
+  KVT_CLASS(TOKA_INT_TRETENCAO, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CODIGO)
+  KVT_COLUNA_INTEGER(REFERENCIA)
+  KVT_COLUNA_INTEGER(CODRECPIS)
+  KVT_COLUNA_INTEGER(CODRECCOFINS)
+  KVT_COLUNA_INTEGER(CODRECCSLL)
+  KVT_COLUNA_INTEGER(CODRECINSS)
+  KVT_COLUNA_INTEGER(CODRECIR)
+};
+
+class TOKA_INT_TRETENCAOMGR : public TOKA_INT_TRETENCAO {
+  KVT_CLASS(TOKA_INT_TRETENCAOMGR, TOKA_INT_TRETENCAO)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_INT_TRETENCAO)
+
+  // Dataset "tbOKA_INT_TRETENCAO", tpTable.
+  static TOKA_INT_TRETENCAOMGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+  // The parameter row of company prEmpresa for month prReferencia: the company's own row in force
+  // (latest reference not after the month), else its nearest later row, else the default rows in
+  // the same order.
+  static std::string GetSQLConfiguracao(int prEmpresa, int prReferencia);
+  // A new record (the caller's) filled from that row; all 0 but the company when none applies.
+  std::unique_ptr<TObjConfIntRetencao> getConfiguracao(int prEmpresa, int prReferencia);
+};
+
+}  // namespace escrita
