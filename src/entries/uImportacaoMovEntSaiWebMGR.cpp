@@ -1,0 +1,18 @@
+#include "entries/uImportacaoMovEntSaiWebMGR.h"
+
+#include "entries/uEditData.h"
+
+namespace escrita {
+
+TImportacaoMovEntSaiWebMGR::TImportacaoMovEntSaiWebMGR(TComponent* prOwner)
+    : TComponent(prOwner), FEditDataIni(new TEditData(this)), FEditDataFin(new TEditData(this)) {}
+
+TDateTime TImportacaoMovEntSaiWebMGR::GetDataIniPeriodo() const {
+  return FEditDataIni ? FEditDataIni->GetData() : TDateTime();
+}
+
+TDateTime TImportacaoMovEntSaiWebMGR::GetDataFimPeriodo() const {
+  return FEditDataFin ? FEditDataFin->GetData() : TDateTime();
+}
+
+}  // namespace escrita

@@ -1,0 +1,14 @@
+#include "entries/uXMLImportNFe.h"
+
+#include "entries/uEditData.h"
+
+namespace escrita {
+
+TXMLImportNFe::TXMLImportNFe(TComponent* prOwner)
+    : TComponent(prOwner), FEditDataIni(new TEditData(this)), FEditDataFin(new TEditData(this)) {}
+
+TDateTime TXMLImportNFe::GetDataIniPeriodo() const { return FEditDataIni ? FEditDataIni->GetData() : TDateTime(); }
+
+TDateTime TXMLImportNFe::GetDataFimPeriodo() const { return FEditDataFin ? FEditDataFin->GetData() : TDateTime(); }
+
+}  // namespace escrita
