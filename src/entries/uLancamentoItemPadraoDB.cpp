@@ -1,6 +1,7 @@
 #include "entries/uLancamentoItemPadraoDB.h"
 
 #include "entries/uLancamentoItemEntSaiDB.h"
+#include "entries/uTTOL_OKA_EMP_TPADRAOINSS.h"
 
 namespace escrita {
 
@@ -44,6 +45,18 @@ std::string TLancamentoItemEntSaiMGR::ZeraValoresSQL(const std::string& prTabela
   for (const char* c : cCampos) w += std::string(c) + "   = 0, ";
   w += "BDVLRCOFINS   = 0 ";
   return w;
+}
+
+void TLancamentoItemPadraoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TLancamentoItemPadrao::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  if (static_cast<TComponent*>(FOKA_BASE_TACOESINCONSMGR) == prComponent) FOKA_BASE_TACOESINCONSMGR = nullptr;
+  if (FTOL_OKA_EMP_TPADRAOINSSMGR && static_cast<TComponent*>(FTOL_OKA_EMP_TPADRAOINSSMGR) == prComponent)
+    FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
+}
+
+void TLancamentoItemPadraoMGR::SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr) {
+  FTOL_OKA_EMP_TPADRAOINSSMGR = Liga(prMgr);
 }
 
 }  // namespace escrita

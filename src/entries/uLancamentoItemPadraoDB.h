@@ -38,13 +38,13 @@ public:
   bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
 
   // The company's import options (handed by the plan of inconsistency actions; not owned).
-  void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prMgr) override { FOKA_BASE_TACOESINCONSMGR = prMgr; }
+  void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prMgr) override { FOKA_BASE_TACOESINCONSMGR = Liga(prMgr); }
   TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR() const { return FOKA_BASE_TACOESINCONSMGR; }
   // The natures of operation whose classification the header checks read (not owned).
   void SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prMgr) { FDAONaturezaOperacao = prMgr; }
   TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const { return FDAONaturezaOperacao; }
   // Link rows between the entry and the payroll product's INSS notes (not owned).
-  void SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr) { FTOL_OKA_EMP_TPADRAOINSSMGR = prMgr; }
+  void SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr);
   TTOL_OKA_EMP_TPADRAOINSSMGR* GetTOL_OKA_EMP_TPADRAOINSSMGR() const { return FTOL_OKA_EMP_TPADRAOINSSMGR; }
 
   bool Inicializa() override;
@@ -52,6 +52,14 @@ public:
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
 
 protected:
+  // Handed references are cleared when their object is freed first.
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+  template <class T>
+  T* Liga(T* prObjeto) {
+    if (prObjeto) prObjeto->FreeNotification(this);
+    return prObjeto;
+  }
+
   TDateTime FDataLan;
   int FParticipante = 0;
   bool FLancOnLineInconsistente = false;

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/uLancamentoPadraoDB.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -72,7 +73,7 @@ public:
   virtual TDateTime GetDataFimPeriodo() const = 0;
 };
 
-class TLancamentoPadraoMGR : public TLancamentoPadrao {
+class TLancamentoPadraoMGR : public TLancamentoPadrao, public IRecebeAcoesInconsistencia {
   KVT_CLASS(TLancamentoPadraoMGR, TLancamentoPadrao)
 
 public:
@@ -187,7 +188,9 @@ public:
   void SetOKA_EMP_TMOVDEDMGR(TDAOFactory* prValor) { FOKA_EMP_TMOVDEDMGR = Liga(prValor); }
   void SetOKA_EMP_TMOVSTATUS(TDAOFactory* prValor) { FOKA_EMP_TMOVSTATUS = Liga(prValor); }
   void SetOKA_EMP_TMOVSTATUSAut(TDAOFactory* prValor) { FOKA_EMP_TMOVSTATUSAut = Liga(prValor); }
-  void SetOKA_BASE_TACOESINCONSMGR(TDAOFactory* prValor) { FOKA_BASE_TACOESINCONSMGR = Liga(prValor); }
+  // The company's import options (handed, not owned).
+  void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prValor) override { FOKA_BASE_TACOESINCONSMGR = Liga(prValor); }
+  TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR() const { return FOKA_BASE_TACOESINCONSMGR; }
   void SetDAOTerceiros(TDAOFactory* prValor) { FDAOTerceiros = Liga(prValor); }
   void SetDAOItem(TDAOFactory* prValor) { FDAOItem = Liga(prValor); }
   void SetVerificaLancExistente(bool prValor) { FVerificaLancExistente = prValor; }
@@ -239,7 +242,7 @@ protected:
   TDAOFactory* FOKA_EMP_TMOVSTATUSAut = nullptr;
   bool FExisteLancamento = false;
   Currency FDESCONTONOTARateio;
-  TDAOFactory* FOKA_BASE_TACOESINCONSMGR = nullptr;
+  TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
   TDAOFactory* FOKA_EMP_TMOVDEDMGR = nullptr;
   bool FVerificaLancExistente = false;
   int FCodEmpresa = 0;
