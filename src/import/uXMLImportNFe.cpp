@@ -1,6 +1,6 @@
-#include "entries/uXMLImportNFe.h"
+#include "import/uXMLImportNFe.h"
 
-#include "entries/uEditData.h"
+#include "platform/vcl/uEditData.h"
 
 namespace escrita {
 

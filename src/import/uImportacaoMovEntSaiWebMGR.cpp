@@ -1,6 +1,6 @@
-#include "entries/uImportacaoMovEntSaiWebMGR.h"
+#include "import/uImportacaoMovEntSaiWebMGR.h"
 
-#include "entries/uEditData.h"
+#include "platform/vcl/uEditData.h"
 
 namespace escrita {
 

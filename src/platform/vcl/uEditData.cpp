@@ -1,4 +1,4 @@
-#include "entries/uEditData.h"
+#include "platform/vcl/uEditData.h"
 
 #include "platform/rtl/StrUtils.h"
 
