@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "entries/DBGrid.h"
-#include "entries/TextoSQL.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"

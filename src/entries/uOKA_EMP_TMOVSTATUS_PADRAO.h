@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "entries/TipoMovimento.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "entries/uDAOFactoryLancamento_YK.h"
 #include "platform/rtl/StringList.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entries/DBGrid.h"
-#include "entries/TextoSQL.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "entries/uLancamentoEntradaDB.h"
 #include "entries/uOKA_BASE_STATUSLANC.h"
 #include "entries/uOKA_EMP_TMOVENTSTATUS.h"

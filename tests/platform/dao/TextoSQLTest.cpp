@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "entries/TextoSQL.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace escrita;

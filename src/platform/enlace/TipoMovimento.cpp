@@ -1,4 +1,4 @@
-#include "entries/TipoMovimento.h"
+#include "platform/enlace/TipoMovimento.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "entries/TextoSQL.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
