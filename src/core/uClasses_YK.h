@@ -144,4 +144,22 @@ public:
   static std::string GetChaveLista(const TDadosChavesNFEOutrasInfo& prDados);
 };
 
+// The withholding configuration of a company for a reference; all 0 when no parameter row applies.
+struct TObjConfIntRetencao {
+  int CodEmp = 0;
+  int Codigo = 0;
+  int CodRecPIS = 0;
+  int CodRecCofins = 0;
+  int CodRecCSLL = 0;
+  int CodRecIR = 0;
+  int CodRecINSS = 0;
+  int CodRecISS = 0;  // the parameters carry none
+  int Referencia = 0;
+  int CodIND_Nat_Ret = 0;
+  int CodNatPIS = 0;
+  int CodNatCOFINS = 0;
+  int CodNatCSLL = 0;
+  int CodNatIRRF = 0;
+};
+
 }  // namespace escrita
