@@ -1,0 +1,145 @@
+#pragma once
+// Settlements of installments: the settlement row (TMovParPgto), the state of the settlement
+// manager (TMovParPgtoMGR) that its processes work on, and the binding of other documents
+// (TMovParPgtoDemDocMGR, OKA_EMP_TMOVF100PARPGTO). What the entry managers use today: the setters
+// that prepare the accounting of a down payment.
+
+#include <string>
+
+#include "platform/enlace/TipoMovimento.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+class TConf_Online_Lista;
+
+// What a settlement run does.
+enum TTipoMovimentoPagamento : int {
+  tmpNenhum,                    // 0
+  tmpEntradaParcela,            // 1
+  tmpBaixaParcela,              // 2
+  tmpImportacaoEntradaParcela,  // 3
+  tmpImportacaoBaixaParcela     // 4
+};
+
+// Settlement kinds (BDCODTIPOBAIXA holds column codes, which are not these ordinals).
+enum TTipoBaixaParcela : int {
+  tbpNenhum,                 // 0
+  tbpPagamento_Recebimento,  // 1
+  tbpMulta,                  // 2
+  tbpJuros,                  // 3
+  tbpDesconto,               // 4
+  tbpOutros,                 // 5
+  tbpCustasCartorio,         // 6
+  tbpPercas                  // 7
+};
+
+class TMovParPgto : public TDAOFactory {
+  KVT_CLASS(TMovParPgto, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(ORDEMAGRUP)
+  KVT_COLUNA_INTEGER(ORDEMPAR)
+  KVT_COLUNA_INTEGER(CODPGTOPAR)
+  KVT_COLUNA_CURRENCY(VALORPGTOPAR)
+  KVT_COLUNA_NOMES(CURRENCY, GetValorPisLp, SetValorPisLp, "BDVALORPISLP")
+  KVT_COLUNA_NOMES(CURRENCY, GetValorCofinsLp, SetValorCofinsLp, "BDVALORCOFINSLP")
+  KVT_COLUNA_CURRENCY(VALORRETPIS)
+  KVT_COLUNA_CURRENCY(VALORRETCOFINS)
+  KVT_COLUNA_CURRENCY(VALORRETCSLL)
+  KVT_COLUNA_CURRENCY(VALORRETIRRF)
+  KVT_COLUNA_CURRENCY(VALORRETISSQN)
+  KVT_COLUNA_CURRENCY(VALORRETINSS)
+  KVT_COLUNA_CURRENCY(VALORVARCAMBIAL)
+  KVT_COLUNA_DATA(DATAPGTOPAR)
+  KVT_COLUNA_INTEGER(CHAVECONFONLINE)
+  KVT_COLUNA_INTEGER(CODPLANOONLINE)
+  KVT_COLUNA_INTEGER(CODNAT)
+  KVT_COLUNA_INTEGER(CODTIPOBAIXA)
+  // Nullable codes: Null stays Null in the column.
+  KVT_COLUNA_VARIANT(CODATIVSIMPNAC)
+  KVT_COLUNA_VARIANT(CODBASESN)
+  KVT_COLUNA_VARIANT(CODIMPOSTO)
+  KVT_COLUNA_VARIANT(CODTIPOIMPOSTO)
+};
+
+class TMovParPgtoMGR : public TMovParPgto {
+  KVT_CLASS(TMovParPgtoMGR, TMovParPgto)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgto)
+
+  bool Inicializa() override;
+  // Caption of the kind in messages.
+  virtual std::string GetNomeProcesso();
+
+  // ---- state of the settlement being prepared (plain setters: they store the value only) -------
+  void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
+  const Variant& GetNrDoc() const { return FNrDoc; }
+  // The account configuration list of the postings (lent by the caller, never freed here).
+  void SetContas(TConf_Online_Lista* prContas) { FContas = prContas; }
+  TConf_Online_Lista* GetContas() const { return FContas; }
+  void SetChave(int prValor) { FChave = prValor; }
+  int GetChave() const { return FChave; }
+  void SetOrdemPar(int prValor) { FOrdemPar = prValor; }
+  int GetOrdemPar() const { return FOrdemPar; }
+  void SetOrdemPgto(int prValor) { FOrdemPgto = prValor; }
+  int GetOrdemPgto() const { return FOrdemPgto; }
+  void SetCODEMP_MGR(const Variant& prValor) { FCODEMP_MGR = prValor; }
+  const Variant& GetCODEMP_MGR() const { return FCODEMP_MGR; }
+  void SetCHAVE_MGR(const Variant& prValor) { FCHAVE_MGR = prValor; }
+  const Variant& GetCHAVE_MGR() const { return FCHAVE_MGR; }
+  void SetCODTER_MGR(int prValor) { FCODTER_MGR = prValor; }
+  int GetCODTER_MGR() const { return FCODTER_MGR; }
+  void SetNUMDOCINI_MGR(const std::string& prValor) { FNUMDOCINI_MGR = prValor; }
+  const std::string& GetNUMDOCINI_MGR() const { return FNUMDOCINI_MGR; }
+  void SetTIPOMOVIMENTO_MGR(TTipoMovimento prValor) { FTIPOMOVIMENTO_MGR = prValor; }
+  TTipoMovimento GetTIPOMOVIMENTO_MGR() const { return FTIPOMOVIMENTO_MGR; }
+  void SetTIPOMOVIMENTOPAGAMENTO_MGR(TTipoMovimentoPagamento prValor) { FTIPOMOVIMENTOPAGAMENTO_MGR = prValor; }
+  TTipoMovimentoPagamento GetTIPOMOVIMENTOPAGAMENTO_MGR() const { return FTIPOMOVIMENTOPAGAMENTO_MGR; }
+
+protected:
+  Variant FCODEMP_MGR;
+  std::string FNUMDOCINI_MGR = "0";
+  Variant FCHAVE_MGR;
+  int FCODTER_MGR = 0;
+  TTipoMovimento FTIPOMOVIMENTO_MGR = tmTodos;
+  TTipoMovimentoPagamento FTIPOMOVIMENTOPAGAMENTO_MGR = tmpNenhum;
+  TConf_Online_Lista* FContas = nullptr;
+  int FChave = 0;
+  int FOrdemPar = 0;
+  int FOrdemPgto = 0;
+  Variant FNrDoc = Variant("0");
+};
+
+class TMovParPgtoDemDocMGR : public TMovParPgtoMGR {
+  KVT_CLASS(TMovParPgtoDemDocMGR, TMovParPgtoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgtoMGR)
+
+  // OKA_EMP_TMOVF100PARPGTO, data module by prCad: tpMemory numbering "bdCODPGTOPAR" with prMemory
+  // (dataset "tbOKA_EMP_TMOVF100PARPGTO"); else tpIntegracao with the same order field and the
+  // empty import structure; else tpTable. Lock process "frLancamentoDemaisDocumentos".
+  static TMovParPgtoDemDocMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false,
+                                        bool prIntegracao = false);
+
+  std::string GetNomeProcesso() override;  // "Pagamento de demais documentos"
+
+  // Other-document data of the settlement.
+  void SetIND_OPER(int prValor) { FIND_OPER = prValor; }
+  void SetCODTIPODOC(int prValor) { FCODTIPODOC = prValor; }
+  void SetNAOCONTABILIZA(bool prValor) { FNAOCONTABILIZA = prValor; }
+  bool Inicializa() override;
+
+protected:
+  int FIND_OPER = 0;
+  int FCODTIPODOC = 0;
+  bool FNAOCONTABILIZA = false;
+};
+
+}  // namespace escrita
