@@ -828,8 +828,9 @@ bool TLancamentoPadraoMGR::GetMensagemReembolso() {
 // ---- totals of the listed entries --------------------------------------------------------------
 
 std::string TLancamentoPadraoMGR::GetSelectConsultaTotaisLancamentos() {
-  // The list may be paged ("first 99"): the count and the sums both cover every matching entry.
-  const std::string Q = StringReplace(FSQLCommandText, "first 99", "", {rfReplaceAll, rfIgnoreCase});
+  // The count is that of the list as shown (a paged list counts its own rows); the sums cover every
+  // matching entry, since "first 99" is removed from the totals query at the end.
+  const std::string& Q = FSQLCommandText;
   int64_t wTotal = 0;
   {
     TSQLPool wSQL;
@@ -905,7 +906,8 @@ std::string TLancamentoPadraoMGR::GetSelectConsultaTotaisLancamentos() {
 
 void TLancamentoPadraoMGR::GetTotaisDifal(TDAOFactory* prDaoTotais) {
   if (!prDaoTotais || prDaoTotais->RecordCount() == 0) return;
-  const std::string Q = StringReplace(FSQLCommandText, "first 99", "", {rfReplaceAll, rfIgnoreCase});
+  // Over the list as it was opened.
+  const std::string& Q = FSQLCommandText;
   TSQLLocal wSQL;
   wSQL->SetConexao(&Conexao());
   wSQL->CommandText(

@@ -224,7 +224,7 @@ protected:
   }
 };
 
-TEST_F(CabecalhoTotais, TotalsCoverEveryListedEntryAndCountWithholdingsOncePerEntry) {
+TEST_F(CabecalhoTotais, SumsCoverEveryMatchingEntryCountIsTheListsAndWithholdingsCountOncePerEntry) {
   auto* E = Lista();
   ASSERT_EQ(E->RecordCount(), 99);
   auto* T = TDAOFactory::Create(FDono.get(), "dmKVTConsulta", "TBTOTAIS", "TSQL", 0, tpMemory, "");
@@ -232,7 +232,8 @@ TEST_F(CabecalhoTotais, TotalsCoverEveryListedEntryAndCountWithholdingsOncePerEn
   EXPECT_EQ(wSQL.find("first 99"), std::string::npos);
   T->CommandText(wSQL);
   ASSERT_EQ(T->RecordCount(), 1);
-  EXPECT_EQ(T->FieldByName("BDTOTALLANC").AsInteger(), 120);
+  // The count is the list's own (paged) count; the sums cover all 120 entries.
+  EXPECT_EQ(T->FieldByName("BDTOTALLANC").AsInteger(), 99);
   EXPECT_EQ(T->FieldByName("BDNOMEMP").AsString(), "Empresa");
   EXPECT_EQ(T->FieldByName("BDCNPJEMP").AsString(), "12345678000190");
   EXPECT_EQ(T->FieldByName("BDVLRCONTAB").AsCurrency(), Currency(121));  // 119 entries + the second item
@@ -241,10 +242,10 @@ TEST_F(CabecalhoTotais, TotalsCoverEveryListedEntryAndCountWithholdingsOncePerEn
   EXPECT_EQ(T->FieldByName("BDVLRCOFINSRET").AsCurrency(), Currency(5));
   EXPECT_TRUE(T->FieldByName("BDVLR_FCP_UF_DEST").AsCurrency().IsZero());
 
-  // The rate-differential totals of the same list go into the totals row.
+  // The rate-differential totals of the list as opened (99 entries, one of them cancelled) go into the totals row.
   E->GetTotaisDifal(T);
   T->First();
-  EXPECT_EQ(T->FieldByName("BDVLR_FCP_UF_DEST").AsCurrency(), Currency::Parse("59,5"));
+  EXPECT_EQ(T->FieldByName("BDVLR_FCP_UF_DEST").AsCurrency(), Currency(49));
 }
 
 TEST_F(CabecalhoTotais, ServiceTotalsSumDeductionsAndWithholdingsOncePerEntry) {
