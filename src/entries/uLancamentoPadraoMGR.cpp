@@ -56,27 +56,10 @@ bool IdentificadorValido(const std::string& prNome) {
 }
 
 // Copies every row of the object (not only those shown under its parent's current row) to its
-// work table "TMP_" + table, and puts the object back as it was.
+// work table "TMP_" + table, and keeps the object's position.
 void CopiaLinhasParaTrabalho(TDAOFactory& prDAO) {
-  int wRecNo = prDAO.GetRecNo();
-  TDAOFactory* wPai = prDAO.FParent;
-  if (wPai) {
-    prDAO.FParent = nullptr;
-    prDAO.SetIndexFieldNamesProperty("");
-  }
-  try {
-    prDAO.CreateTemporaryTable();
-  } catch (...) {
-    if (wPai) {
-      prDAO.FParent = wPai;
-      prDAO.SetIndexFieldNamesProperty("");
-    }
-    throw;
-  }
-  if (wPai) {
-    prDAO.FParent = wPai;
-    prDAO.SetIndexFieldNamesProperty("");
-  }
+  const int wRecNo = prDAO.GetRecNo();
+  prDAO.CreateTemporaryTable(true);
   if (wRecNo > 0) prDAO.SetRecNo(wRecNo);
 }
 
@@ -610,6 +593,7 @@ void TLancamentoPadraoMGR::AtualizaUFTerceiroLancamentos(TDAOFactory* prDaoTerce
     auto* L = dynamic_cast<TLancamentoPadraoMGR*>(wDAO);
     if (!L || L->RecordCount() == 0) continue;
     const int wRecNo = L->GetRecNo();
+    const std::string wOrdem = L->GetIndexFieldNamesProperty();
     if (prTodosTerceiros) P.First();
     while (prTodosTerceiros ? !P.Eof() : true) {
       const Variant wEditChave = P.FieldByName("BDEDITCHAVE").AsVariant();
@@ -632,7 +616,7 @@ void TLancamentoPadraoMGR::AtualizaUFTerceiroLancamentos(TDAOFactory* prDaoTerce
       if (!prTodosTerceiros) break;
       P.Next();
     }
-    L->SetIndexFieldNamesProperty("");
+    L->SetIndexFieldNamesProperty(wOrdem);
     if (wRecNo > 0) L->SetRecNo(wRecNo);
     if (L->ClassNameIs("TLancamentoEntradaMGR")) AtualizaCidadeTransportador(*L, P);
   }

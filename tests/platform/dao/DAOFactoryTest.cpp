@@ -170,6 +170,25 @@ TEST_F(DAOTest, AggregateChildShowsOnlyItsParentsRowsAndIsPostedWithIt) {
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCHAVE = 2"), 0);
 }
 
+// The work table receives the rows shown under the parent's current row, or every row held.
+TEST_F(DAOTest, WorkTableTakesTheShownRowsOrEveryRow) {
+  std::unique_ptr<TDAOFactory> p(Entradas(nullptr));
+  TDAOFactory* f = TDAOFactory::Create(p.get(), "dmYKEmpresaConsulta", "tbMovimentoEntradaItens",
+                                       "OKA_EMP_TMOVENTITENS", 0, tpTable, "");
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE) VALUES (1, 1)");
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE) VALUES (1, 2)");
+  for (int wChave : {1, 2, 2})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM) VALUES (1, " +
+                             std::to_string(wChave) + ", " + std::to_string(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS") + 1) + ")");
+  p->CommandText("SELECT * FROM OKA_EMP_TMOVENT ORDER BY BDCHAVE", eaNone, 0);
+  f->CommandText("SELECT * FROM OKA_EMP_TMOVENTITENS", eaNone, 0);
+  ASSERT_EQ(f->RecordCount(), 1);
+  f->CreateTemporaryTable();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENTITENS"), 1);
+  f->CreateTemporaryTable(true);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENTITENS"), 3);
+}
+
 TEST_F(DAOTest, OwnerFreesWhatItCreatedNeverWhatItWasHanded) {
   std::unique_ptr<TDAOFactory> wEntregue(Entradas(nullptr));
   bool wFilhoLiberado = false;
@@ -304,6 +323,27 @@ TEST_F(DAOTest, TimestampsBeforeAndAfterTheBaseDateRoundTrip) {
                                         wArq + "'").AsString().substr(0, 19),
               c.Texto);
   }
+}
+
+}  // namespace
+}  // namespace escrita
+
+namespace escrita {
+namespace {
+
+// A search sorts the rows by its columns; the caller can put back the order it had.
+TEST_F(DAOTest, SortOrderCanBeReadAndPutBack) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  for (int wChave : {3, 1, 2}) GravaEntrada(d.get(), 1, wChave, wChave == 1 ? "B" : "A", Currency(wChave));
+  EXPECT_EQ(d->GetIndexFieldNamesProperty(), "");
+  d->SetIndexFieldNamesProperty("BDSERIE;BDCHAVE");
+  const std::string wOrdem = d->GetIndexFieldNamesProperty();
+  EXPECT_EQ(wOrdem, "BDSERIE;BDCHAVE");
+  ASSERT_TRUE(d->SearchKey("BDCHAVE", {Variant(1)}));
+  d->SetIndexFieldNamesProperty(wOrdem);
+  std::vector<int> wChaves;
+  for (d->First(); !d->Eof(); d->Next()) wChaves.push_back(d->FN("BDCHAVE").AsInteger());
+  EXPECT_EQ(wChaves, (std::vector<int>{2, 3, 1}));
 }
 
 }  // namespace

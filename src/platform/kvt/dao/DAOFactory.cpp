@@ -1427,6 +1427,12 @@ bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Va
   return wAchou;
 }
 
+std::string TDAOFactory::GetIndexFieldNamesProperty() const {
+  std::string w;
+  for (const auto& c : FDados->Ordem) w += (w.empty() ? "" : ";") + c;
+  return w;
+}
+
 void TDAOFactory::SetIndexFieldNamesProperty(const std::string& prCampos) {
   FDados->Ordem = SeparaCampos(prCampos);
   FDados->VisaoValida = false;
@@ -1748,7 +1754,7 @@ void TDAOFactory::CommitRetanning() {
     if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
 }
 
-void TDAOFactory::CreateTemporaryTable() {
+void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {
   FDados->AtualizaVisao();
   std::string wTmp = "TMP_" + FTableNamePhysicist;
   auto wMeta = MetaTabela(Conexao(), wTmp);
@@ -1767,10 +1773,14 @@ void TDAOFactory::CreateTemporaryTable() {
   if (!wOrigem.empty()) {
     auto& cmd = FDados->Prepara("T" + wMeta->Nome, "INSERT INTO " + wMeta->Nome + " (" + wColunas + ") VALUES (" + wParams + ")");
     std::vector<Variant> wValores(wOrigem.size());
-    for (size_t p : FDados->Visao) {
+    auto wCopia = [&](size_t p) {
       for (size_t k = 0; k < wOrigem.size(); ++k) wValores[k] = FDados->Registros[p]->Valores[wOrigem[k]];
       FDados->Executa(cmd, wValores);
-    }
+    };
+    if (prTodosRegistros)
+      for (size_t p = 0; p < FDados->Registros.size(); ++p) wCopia(p);
+    else
+      for (size_t p : FDados->Visao) wCopia(p);
   }
   wEscopo.Commit();
 }

@@ -160,6 +160,8 @@ public:
   bool SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores);
   // Sorts the shown rows by ";"-separated columns (the client dataset's IndexFieldNames).
   void SetIndexFieldNamesProperty(const std::string& prCampos);
+  // The ";"-separated columns the shown rows are sorted by (empty: insertion order).
+  std::string GetIndexFieldNamesProperty() const;
 
   // Drops every row held in memory (nothing is written).
   void EmptyDataSetDao();
@@ -229,7 +231,8 @@ public:
   // Number of rows posted and not yet written.
   int GetQtdPendentes();
   // Copies the rows shown to "TMP_" + table (a work table of the same columns), emptying it first.
-  void CreateTemporaryTable();
+  // With prTodosRegistros, every row held, also those of other parent rows.
+  void CreateTemporaryTable(bool prTodosRegistros = false);
   // The session table of a table ("TMP_" + table + "_TEMP", short physical name).
   static std::string NomeTabelaSessao(const std::string& prTabela);
 
