@@ -189,4 +189,12 @@ bool TDadosComplementaresPadraoProdutoSpedDBMGR::Inicializa() {
   return true;
 }
 
+void TDadosComplementaresPadraoMGR::EditaOuIncluiLinha() {
+  if (FState != sdBrowserDAO && FState != sdNoneDAO) return;
+  if (IsEmpty())
+    Append();
+  else
+    Edit();
+}
+
 }  // namespace escrita

@@ -84,6 +84,9 @@ public:
   static void SetTextoEdit(TCustomEdit* prEdit, const std::string& prTexto);
   // Looks up the code of a code-search edit (IEditCodigoPesquisa); other edits are left as they are.
   static void SearchEdit(TCustomEdit* prEdit);
+  // For tables of one row per entry: puts that row in edit mode, appending it on the entry's first
+  // save; nothing when a row is already being written.
+  void EditaOuIncluiLinha();
 
 protected:
   // Opens the screen named FNomeForm (step shared by every level's Show).

@@ -95,12 +95,7 @@ void TOKA_EMP_TMOVSAICTRMGR::CarregarDados() {
 }
 
 void TOKA_EMP_TMOVSAICTRMGR::SetDados() {
-  if (FState == sdBrowserDAO || FState == sdNoneDAO) {
-    if (IsEmpty())
-      Append();
-    else
-      Edit();
-  }
+  EditaOuIncluiLinha();
   if (getEditCODEMP()) SetCODEMP(GetInteiroEdit(getEditCODEMP()));
   if (getEditCHAVE()) SetCHAVE(GetInteiroEdit(getEditCHAVE(), 0));
   // An emptied or zero sender keeps the sender stored before.

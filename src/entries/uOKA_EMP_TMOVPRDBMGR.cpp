@@ -24,12 +24,7 @@ bool TOKA_EMP_TMOVPRMGR::Inicializa() {
 }
 
 void TOKA_EMP_TMOVPRMGR::SetDados() {
-  if (FState == sdBrowserDAO || FState == sdNoneDAO) {
-    if (IsEmpty())
-      Append();
-    else
-      Edit();
-  }
+  EditaOuIncluiLinha();
   if (getEditCODEMP()) SetCODEMP(GetInteiroEdit(getEditCODEMP()));
   if (FORDEM_MGR) SetOrdem(GetInteiroEdit(FORDEM_MGR));
   if (getEditCHAVE()) SetCHAVE(GetInteiroEdit(getEditCHAVE(), 0));

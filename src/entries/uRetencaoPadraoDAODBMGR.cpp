@@ -133,13 +133,7 @@ bool TRetencaoPadraoDAOMGR::IsTelaDemaisDocumentos() const {
 Currency TRetencaoPadraoDAOMGR::ValorContabil() const { return LeValor(FVALORCONTABILMGR); }
 
 void TRetencaoPadraoDAOMGR::SetDados() {
-  // A row is written over the current one; the first save of an entry appends it.
-  if (FState == sdBrowserDAO || FState == sdNoneDAO) {
-    if (IsEmpty())
-      Append();
-    else
-      Edit();
-  }
+  EditaOuIncluiLinha();
   if (FCODEMPMGR) SetCODEMP(GetInteiroEdit(FCODEMPMGR));
   if (FCHAVEMGR) SetCHAVE(GetInteiroEdit(FCHAVEMGR, 0));
   if (FVLRPISMGR) SetVLRPIS(LeValor(FVLRPISMGR));
