@@ -1,5 +1,8 @@
 #include "core/PlanoAcoesInconsistencia.h"
 
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -23,6 +26,22 @@ void TPlanoAcoesInconsistencia::SetOKA_BASE_TACOESINCONSMGR(TACOESINCONSMGR* prP
 int TPlanoAcoesInconsistencia::GetConfAcoesInconsistenciaBool(const std::string& prCampo, int prSim, int prNao) {
   if (!FDAOOKA_BASE_TACOESINCONSMGR) return prNao;
   return FDAOOKA_BASE_TACOESINCONSMGR->FieldByName(prCampo).AsBoolean() ? prSim : prNao;
+}
+
+int TPlanoAcoesInconsistencia::RespostaAtualizacao(const std::string& prPergunta, const std::string& prCampo) {
+  if (FMsgAtualizacao == mrYesToAll || FMsgAtualizacao == mrNoToAll) return FMsgAtualizacao;
+  if (FDAOOKA_BASE_TACOESINCONSMGR)
+    FMsgAtualizacao = GetConfAcoesInconsistenciaBool(prCampo, mrYesToAll, mrNoToAll);
+  else if (TAmbiente::GetDesassistido())
+    FMsgAtualizacao = mrNoToAll;
+  else
+    FMsgAtualizacao = MessageDlgKVT(prPergunta, mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbNoToAll, mbYesToAll}, 0,
+                                    {"&Sim", "&Não", "Não para t&odos", "Sim para &todos"});
+  return FMsgAtualizacao;
+}
+
+bool TPlanoAcoesInconsistencia::AtualizaRegistro(int prResposta) {
+  return prResposta == mrYes || prResposta == mrYesToAll;
 }
 
 bool TPlanoAcoesInconsistencia::Inicializa() {

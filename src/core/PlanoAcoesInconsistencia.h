@@ -46,6 +46,17 @@ public:
   int GetMsgAtualizacao() const { return FMsgAtualizacao; }
   void SetMsgAtualizacao(int prResposta) { FMsgAtualizacao = prResposta; }
 
+  // Whether an imported row that differs from the stored one updates it. A "to all" answer already
+  // given stands for the rest of the run; otherwise the plan answers (its yes/no option prCampo, as
+  // yes to all or no to all) when one is assigned, else the user is asked prPergunta (which ends with
+  // "Deseja atualizá-lo com os dados da importação!") with "&Sim", "&Não", "Não para t&odos",
+  // "Sim para &todos". An unattended run without a plan answers no to all: stored data are never
+  // changed without an answer. The answer is kept (GetMsgAtualizacao) and returned: 6, 7, 13 or 14.
+  int RespostaAtualizacao(const std::string& prPergunta, const std::string& prCampo);
+  // Yes or yes to all: the stored row takes the imported data; otherwise the staged row is marked
+  // BDINCONSISTENTE = 2 and the stored row is left as it is.
+  static bool AtualizaRegistro(int prResposta);
+
   bool Inicializa() override;
 
 protected:

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
@@ -340,6 +342,42 @@ TEST_F(AcoesInconsistencia, ARegistryAnswersFromItsPlanAndForgetsItWhenThePlanIs
   delete p;
   EXPECT_FALSE(t->GetAssigned_DAOOKA_BASE_TACOESINCONSMGR());
   EXPECT_EQ(t->GetConfAcoesInconsistenciaBool("BDATUTANQUE", 6, 7), 7);
+}
+
+// A registry meeting an imported row that differs from the stored one: a "to all" answer stands for
+// the rest of the run, the plan answers when assigned, the user otherwise, and an unattended run
+// without a plan never changes stored data.
+TEST_F(AcoesInconsistencia, RegistryUpdateQuestionIsAnsweredOnceForAllByPlanUserOrUnattendedNo) {
+  const std::string wPergunta = "Tanque 1 já existe com outros dados. Deseja atualizá-lo com os dados da importação!";
+  auto* t = Cria<TTERCEIROMGR>(FDono.get(), "TTERCEIRO");
+
+  TRespondedorRoteiro wRoteiro{mrYes, mrNoToAll};
+  {
+    TInstalaRespondedor wInstala(wRoteiro);
+    EXPECT_EQ(t->RespostaAtualizacao(wPergunta, "BDATUTANQUE"), mrYes);
+    EXPECT_TRUE(TPlanoAcoesInconsistencia::AtualizaRegistro(mrYes));
+    EXPECT_EQ(t->RespostaAtualizacao(wPergunta, "BDATUTANQUE"), mrNoToAll);  // a plain yes is asked again
+    EXPECT_EQ(t->RespostaAtualizacao(wPergunta, "BDATUTANQUE"), mrNoToAll);  // no to all stands
+    EXPECT_FALSE(TPlanoAcoesInconsistencia::AtualizaRegistro(mrNoToAll));
+  }
+  ASSERT_EQ(wRoteiro.Dialogos().size(), 2u);
+  EXPECT_EQ(wRoteiro.Dialogos()[0].FMensagem, wPergunta);
+  EXPECT_EQ(wRoteiro.Dialogos()[0].FCaptions,
+            (std::vector<std::string>{"&Sim", "&Não", "Não para t&odos", "Sim para &todos"}));
+
+  // With a plan: its option answers, for all the following rows, without a dialog.
+  t->SetMsgAtualizacao(0);
+  t->SetOKA_BASE_TACOESINCONSMGR(PlanoDaEmpresa(1));
+  EXPECT_EQ(t->RespostaAtualizacao(wPergunta, "BDATUTANQUE"), mrYesToAll);
+  t->SetMsgAtualizacao(0);
+  EXPECT_EQ(t->RespostaAtualizacao(wPergunta, "BDATUBOMBA"), mrNoToAll);
+
+  // Unattended, without a plan: no to all, no dialog.
+  t->SetMsgAtualizacao(0);
+  t->SetOKA_BASE_TACOESINCONSMGR(nullptr);
+  TAmbiente::SetDesassistido(true);
+  EXPECT_EQ(t->RespostaAtualizacao(wPergunta, "BDATUTANQUE"), mrNoToAll);
+  TAmbiente::SetDesassistido(false);
 }
 
 }  // namespace
