@@ -136,14 +136,14 @@ void TfrDadosComplementaresPadraoYK::spExluirClick(TComponent*) {
 bool TfrDadosComplementaresPadraoYK::UltimoCampoDoPainel() const {
   TWinControl* wAtivo = ActiveControl();
   if (!wAtivo) return false;
-  TWinControl* wPai = wAtivo->Parent();
-  bool wNoPainel = wPai == pnCadastro_Padrao_Filho || (wPai && wPai->Parent() == pnCadastro_Padrao_Filho);
-  if (!wNoPainel) return false;
-  auto wOrdem = ControlesEmOrdem();
+  // Only the fields panel counts, at any depth: controls placed outside it (another panel, the
+  // tool bar) neither make a field of the panel the last one nor keep it from being the last.
+  std::vector<TWinControl*> wOrdem;
+  Ordena(pnCadastro_Padrao_Filho, wOrdem);
   auto wIt = std::find(wOrdem.begin(), wOrdem.end(), wAtivo);
   if (wIt == wOrdem.end()) return false;
   for (++wIt; wIt != wOrdem.end(); ++wIt)
-    if (ControleDeEntrada(*wIt) && (*wIt)->Visible() && (*wIt)->Enabled()) return false;
+    if (ControleDeEntrada(*wIt) && (*wIt)->CanFocus()) return false;
   return true;
 }
 

@@ -75,7 +75,8 @@ protected:
 
 private:
   void SetDadosComplementares(TDadosComplementaresPadraoMGR* prDados);
-  // The active control lies on the fields panel and no input control after it can take the focus.
+  // The active control lies on the fields panel (at any depth) and no input control after it on the
+  // panel can take the focus.
   bool UltimoCampoDoPainel() const;
 
   TDadosComplementaresPadraoMGR* FDadosComplementares = nullptr;

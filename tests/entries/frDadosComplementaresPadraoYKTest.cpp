@@ -99,6 +99,23 @@ class TfrDadosSpedC177 : public TfrExemploObs {
   using TfrExemploObs::TfrExemploObs;
 };
 
+// The note two panels deep inside the fields panel, and a search edit of the screen outside that
+// panel, after it.
+class TfrExemploObsAninhado : public TfrExemploObs {
+  KVT_CLASS(TfrExemploObsAninhado, TfrExemploObs)
+  explicit TfrExemploObsAninhado(TComponent* prOwner) : TfrExemploObs(prOwner) {
+    auto* wGrupo = new TPanel(this);
+    wGrupo->SetParent(pnCadastro_Padrao_Filho);
+    auto* wLinha = new TPanel(this);
+    wLinha->SetParent(wGrupo);
+    edObs->SetParent(wLinha);
+    edLocaliza = new TEdit(this);
+    edLocaliza->SetName("edLocaliza");
+    edLocaliza->SetParent(this);
+  }
+  TEdit* edLocaliza;
+};
+
 class TelasDadosComplementares : public ::testing::Test {
 protected:
   TelasDadosComplementares() {
@@ -110,10 +127,12 @@ protected:
     FEntrada->SetVisible(true);
     Registra<TfrExemploObs>("TfrExemploObs");
     Registra<TfrDadosSpedC177>("TfrDadosSpedC177");
+    Registra<TfrExemploObsAninhado>("TfrExemploObsAninhado");
   }
   ~TelasDadosComplementares() override {
     TPackagesUtil::RemoveTela("TfrExemploObs");
     TPackagesUtil::RemoveTela("TfrDadosSpedC177");
+    TPackagesUtil::RemoveTela("TfrExemploObsAninhado");
     delete FEntrada;
   }
   // The host serves the screen class: created owned by the sender, given its objects, shown.
@@ -220,6 +239,27 @@ TEST_F(TelasDadosComplementares, EnterOnTheLastFieldConfirmsElsewhereItMovesOn) 
   Enter(FTela->edObs);
   EXPECT_EQ(Conta(), 1);
   EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDOBS FROM OKA_EMP_TOBSEXEMPLO").AsString(), "Confirmada");
+  EXPECT_FALSE(FTela->Visible());
+}
+
+TEST_F(TelasDadosComplementares, TheLastFieldIsTheLastOfTheFieldsPanelAtAnyDepth) {
+  auto* m = TExemploObsMGR::CreateMgr(FEntrada);
+  m->FTela = "TfrExemploObsAninhado";
+  m->Show(FEntrada);
+  ASSERT_NE(FTela, nullptr);
+  FTela->edEmpresa->SetText("1");
+  FTela->edChave->SetText("20");
+  FTela->edObs->SetText("Aninhada");
+
+  // The list before the nested note is not the last field: Enter moves on.
+  Enter(FTela->cbTipo);
+  EXPECT_EQ(FTela->ActiveControl(), FTela->edObs);
+  EXPECT_EQ(Conta(), 0);
+
+  // The edit outside the panel does not count: Enter on the nested note confirms.
+  Enter(FTela->edObs);
+  EXPECT_EQ(Conta(), 1);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDOBS FROM OKA_EMP_TOBSEXEMPLO").AsString(), "Aninhada");
   EXPECT_FALSE(FTela->Visible());
 }
 
