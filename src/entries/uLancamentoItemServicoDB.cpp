@@ -40,11 +40,17 @@ void TLancamentoItemServicoMGR::ExcluiLancOnline(int prEmpresa, int prChave) {
   TDAOFactory* wVinculos = FListaDAOOnLine[cOnlineVinculos];
   if (!wVinculos) return;
   while (wVinculos->SearchKey("BDCODEMP;BDCHAVESER", {Variant(prEmpresa), Variant(prChave)})) {
-    const int wChaveLan = wVinculos->FN("BDCHAVE").AsInteger();
-    ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", prEmpresa, wChaveLan);
-    ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", prEmpresa, wChaveLan);
-    // The search may have moved the link object: find the link again before deleting it.
-    if (wVinculos->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmpresa), Variant(wChaveLan)})) wVinculos->Delete();
+    const Variant wChaveLan = wVinculos->FN("BDCHAVE").AsVariant();
+    // A link without posting key has no postings of its own to remove.
+    if (!wChaveLan.IsNull()) {
+      ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", prEmpresa, wChaveLan.AsInteger());
+      ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", prEmpresa, wChaveLan.AsInteger());
+    }
+    // Back on this very link (entry and posting key) before deleting it: a link of another entry
+    // that shares the posting key stays, and a link that cannot be found again ends the walk.
+    if (!wVinculos->SearchKey("BDCODEMP;BDCHAVESER;BDCHAVE", {Variant(prEmpresa), Variant(prChave), wChaveLan}))
+      break;
+    wVinculos->Delete();
   }
 }
 

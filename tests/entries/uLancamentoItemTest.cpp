@@ -317,6 +317,44 @@ TEST_F(ItensLancamento, ImportModeServiceItemsRemoveTheStagedPostingsOfARejected
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
 }
 
+TEST_F(ItensLancamento, RemovingAnEntrysPostingsKeepsTheLinksOfOtherEntriesAndEndsOnALinkWithoutKey) {
+  auto* wItens = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), true, true);
+  TDAOFactory* wLan = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineLancamentos];
+  TDAOFactory* wTol = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineVinculos];
+  TDAOFactory* wUpd = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineUpdateConta];
+  // Staged links (entry, posting key): entry -11 was linked first to the grouped posting -1 that
+  // entry -10 shares; entry -10 also has a link whose posting key was never given.
+  const struct {
+    int Entrada;
+    Variant Chave;
+  } cVinculos[] = {{-11, Variant(-1)}, {-10, Variant(-1)}, {-10, Variant()}};
+  for (const auto& v : cVinculos) {
+    wTol->Append();
+    wTol->FN("BDCODEMP").SetAsInteger(1);
+    wTol->FN("BDCHAVE").SetAsVariant(v.Chave);
+    wTol->FN("BDCHAVESER").SetAsInteger(v.Entrada);
+    wTol->Post();
+  }
+  wLan->Append();
+  wLan->FN("BDCODEMP").SetAsInteger(1);
+  wLan->FN("BDCHAVE").SetAsInteger(-1);
+  wLan->Post();
+  // An account update without posting key must not be taken for the keyless link's.
+  wUpd->Append();
+  wUpd->FN("BDCODEMP").SetAsInteger(1);
+  wUpd->FN("BDCODPLAPADRAO").SetAsInteger(1);
+  wUpd->FN("BDCODTPLA").SetAsInteger(1);
+  wUpd->Post();
+
+  wItens->ExcluiLancOnline(1, -10);
+  ASSERT_EQ(wTol->RecordCount(), 1);
+  wTol->First();
+  EXPECT_EQ(wTol->FN("BDCHAVESER").AsInteger(), -11);
+  EXPECT_EQ(wTol->FN("BDCHAVE").AsInteger(), -1);
+  EXPECT_EQ(wLan->RecordCount(), 0);
+  EXPECT_EQ(wUpd->RecordCount(), 1);
+}
+
 TEST_F(ItensLancamento, HeaderCheckSettersAreKeptAndClearedAndThePlanReachesTheItemManager) {
   auto* wItens = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), true, true);
   wItens->SetDataLan(EncodeDate(2024, 3, 5));
