@@ -813,13 +813,14 @@ bool TLancamentoPadraoMGR::GetMensagemReembolso() {
 
 std::string TLancamentoPadraoMGR::GetSelectConsultaTotaisLancamentos() {
   // The count is that of the list as shown (a paged list counts its own rows); the sums cover every
-  // matching entry, since "first 99" is removed from the totals query at the end.
+  // matching entry, since "first 99" is removed from the totals query at the end. The lists of the
+  // kinds carry one BDTOTALLANC per entry.
   const std::string& Q = FSQLCommandText;
   int64_t wTotal = 0;
   {
     TSQLPool wSQL;
     wSQL->SetConexao(&Conexao());
-    wSQL->CommandText("SELECT COUNT(*) as bdTOTALLANC FROM (" + Q + ") x ");
+    wSQL->CommandText("SELECT COUNT(x.bdTOTALLANC) as bdTOTALLANC FROM (" + Q + ") x ");
     if (!wSQL->Eof()) wTotal = wSQL->FieldByName("bdTOTALLANC").AsLargeInt();
   }
   const std::string wTabela = UpperCase(GetTableNamePhysicist());
@@ -884,7 +885,8 @@ std::string TLancamentoPadraoMGR::GetSelectConsultaTotaisLancamentos() {
        "SUM(BDVLRCSOCIAL) AS BDVLRCSOCIAL, SUM(BDISSRET) AS BDISSRET FROM " +
        wRet + " GROUP BY BDCODEMP, BDCHAVE) ret ON (ret.BDCODEMP = mov.BDCODEMP AND ret.BDCHAVE = mov.BDCHAVE) ";
   s += "where " + SQLDiferenteCancelada("MOV");
-  s += " GROUP BY mov.BDCODEMP, ref.BDNOMEMP, emp.BDCNPJEMP ";
+  // Qualified: the joined tables have the same column names.
+  s += " GROUP BY mov.BDCODEMP, ref.BDNOMEMP, emp.BDCNPJEMP, MOV.BDTOTALLANC ";
   return StringReplace(s, "first 99", "", {rfReplaceAll, rfIgnoreCase});
 }
 

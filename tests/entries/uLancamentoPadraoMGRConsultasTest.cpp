@@ -219,7 +219,9 @@ protected:
   }
   TLancamentoEntradaMGR* Lista() {
     auto* E = TLancamentoEntradaMGR::CreateMgr(FDono.get(), false);
-    E->CommandText("select first 99 m.* from OKA_EMP_TMOVENT m where m.BDCODEMP = 1 order by m.BDCHAVE");
+    // As the lists of the kinds: one BDTOTALLANC per entry.
+    E->CommandText(
+        "select first 99 m.*, 1 AS BDTOTALLANC from OKA_EMP_TMOVENT m where m.BDCODEMP = 1 order by m.BDCHAVE");
     return E;
   }
 };
@@ -255,7 +257,7 @@ TEST_F(CabecalhoTotais, ServiceTotalsSumDeductionsAndWithholdingsOncePerEntry) {
   SQL("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (1, 1, 16.5)");
   SQL("INSERT INTO OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDISSRET) VALUES (1, 1, 7.5)");
   auto* V = TLancamentoServicoMGR::CreateMgr(FDono.get(), false);
-  V->CommandText("select m.* from OKA_EMP_TMOVSER m where m.BDCODEMP = 1");
+  V->CommandText("select m.*, 1 AS BDTOTALLANC from OKA_EMP_TMOVSER m where m.BDCODEMP = 1");
   auto* T = TSQLMGR::CreateMgr(FDono.get());
   T->CommandText(V->GetSelectConsultaTotaisLancamentos());
   ASSERT_EQ(T->RecordCount(), 1);
