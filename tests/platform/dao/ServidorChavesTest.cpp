@@ -132,10 +132,13 @@ TEST(ServidorChaves, BadRequestsRaise) {
   EXPECT_THROW(c.GetChave("TABELA_QUE_NAO_EXISTE", 1, 0, 1), EDatabaseError);
 }
 
-TEST(ServidorChaves, SequenceNamesFitTheDatabaseLimit) {
+TEST(ServidorChaves, EveryKeyMethodHasItsSequenceInTheSchemaAndNamesFitTheDatabaseLimit) {
+  teste::TBancoTeste wBanco;
   for (const auto& c : ChavesTabelas()) {
     std::string w = NomeSequenciaChave(c.Nome);
     EXPECT_LE(w.size(), cTamanhoMaximoNome) << c.Nome;
+    EXPECT_EQ(wBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '" + w + "'").AsInt64(), 1)
+        << "sem sequência: " << c.Nome;
   }
   // A long one is mapped to a short physical name, the same every time.
   EXPECT_EQ(NomeSequenciaChave("OKA_EMP_TMOVDEMAISDOC_F100"), NomeFisico("GEN_CHAVE_OKA_EMP_TMOVDEMAISDOC_F100"));

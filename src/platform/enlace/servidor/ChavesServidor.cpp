@@ -33,25 +33,16 @@ bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {
   return w.AsInt64() > 0;
 }
 
-// Creates the sequence in a transaction of its own, so that it exists whatever becomes of the
-// caller's transaction. Another connection may create it at the same moment: that is not an error.
-void CriaSequencia(TConexaoBanco& prConexao, const std::string& prSequencia) {
-  try {
-    prConexao.ExecSQL("EXECUTE BLOCK AS BEGIN IN AUTONOMOUS TRANSACTION DO EXECUTE STATEMENT 'CREATE SEQUENCE " +
-                      prSequencia + "'; END");
-  } catch (const EDatabaseError&) {
-    if (!SequenciaExiste(prConexao, prSequencia)) throw;
-  }
-}
-
+// The sequences are created with the schema: creating one on first use would let two connections
+// race and hand out the same keys.
 int64_t GenId(TConexaoBanco& prConexao, const std::string& prSequencia, int64_t prIncremento) {
   try {
     return prConexao.GenId(prSequencia, prIncremento);
   } catch (const EDatabaseError&) {
     if (SequenciaExiste(prConexao, prSequencia)) throw;
   }
-  CriaSequencia(prConexao, prSequencia);
-  return prConexao.GenId(prSequencia, prIncremento);
+  throw EDatabaseError("A sequência de chaves " + prSequencia +
+                       " não existe no banco de dados: o esquema do banco está desatualizado.");
 }
 
 }  // namespace

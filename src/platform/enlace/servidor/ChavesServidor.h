@@ -7,7 +7,8 @@
 // A key is described by one row of the key table (ChavesServidor.cpp): the name the remote method
 // carries after "GetChave_", the table whose rows take the keys, the key column and, for
 // per-company tables, the company column. The sequence is "GEN_CHAVE_" + name in its physical
-// (31-character) form; it is created on first use when missing. A key method never answers a key
+// (31-character) form; it is created with the schema (never on first use, where two connections
+// could race to create it and hand out the same keys). A key method never answers a key
 // already stored in its table: when the sequence lags behind the stored keys (rows brought in by
 // other means) the block is moved above the highest stored key.
 
