@@ -7,6 +7,7 @@
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr const char* cMarcaLogDepuracao = "debug.kvt";
 constexpr int cLinhasMaximasLog = 5000;
 constexpr const char* cSeparadorLog = "------------------------------------";
-
-// The framework's condition that leaves out cancelled, denied and voided documents.
-std::string SQLDiferenteCancelada(const std::string& prAlias) {
-  return "(COALESCE(" + prAlias + ".BDCODSITNF, 0) NOT IN (2, 3, 4, 5))";
-}
 
 // The current reference month of the framework (YYYYMM).
 int ReferenciaAtual() { return DateToRef(Date()); }
@@ -884,7 +880,7 @@ std::string TLancamentoPadraoMGR::GetSelectConsultaTotaisLancamentos() {
   s += "LEFT JOIN (SELECT BDCODEMP, BDCHAVE, SUM(BDVLRPIS) AS BDVLRPIS, SUM(BDVLRCOFINS) AS BDVLRCOFINS, "
        "SUM(BDVLRCSOCIAL) AS BDVLRCSOCIAL, SUM(BDISSRET) AS BDISSRET FROM " +
        wRet + " GROUP BY BDCODEMP, BDCHAVE) ret ON (ret.BDCODEMP = mov.BDCODEMP AND ret.BDCHAVE = mov.BDCHAVE) ";
-  s += "where " + SQLDiferenteCancelada("MOV");
+  s += "where " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("MOV");
   // Qualified: the joined tables have the same column names.
   s += " GROUP BY mov.BDCODEMP, ref.BDNOMEMP, emp.BDCNPJEMP, MOV.BDTOTALLANC ";
   return StringReplace(s, "first 99", "", {rfReplaceAll, rfIgnoreCase});
@@ -900,7 +896,7 @@ void TLancamentoPadraoMGR::GetTotaisDifal(TDAOFactory* prDaoTotais) {
       "SELECT SUM(MOV.BDVLR_FCP_UF_DEST) AS BDVLR_FCP_UF_DEST, SUM(MOV.BDVLRICMS_UF_DEST) AS BDVLRICMS_UF_DEST, "
       "       SUM(MOV.BDVLRICMS_UF_REM) AS BDVLRICMS_UF_REM "
       "FROM ( " +
-      Q + "     ) MOV WHERE " + SQLDiferenteCancelada("MOV"));
+      Q + "     ) MOV WHERE " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("MOV"));
   if (wSQL->Eof()) return;
   prDaoTotais->First();
   prDaoTotais->Edit();
