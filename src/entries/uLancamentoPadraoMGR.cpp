@@ -27,8 +27,8 @@ constexpr const char* cMarcaLogDepuracao = "debug.kvt";
 constexpr int cLinhasMaximasLog = 5000;
 constexpr const char* cSeparadorLog = "------------------------------------";
 
-// The current reference month of the framework (YYYYMM).
-int ReferenciaAtual() { return DateToRef(Date()); }
+// The workstation's current reference month (YYYYMM).
+int ReferenciaAtual() { return GetRefMicro(); }
 
 // A SQL manager of its own, freed at the end of the scope (the finally of the callers).
 struct TSQLLocal {

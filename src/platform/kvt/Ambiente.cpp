@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/rtl/DateTime.h"
+
 namespace escrita {
 
 namespace {
@@ -85,5 +87,16 @@ std::string TAmbiente::TrocaNomeSistema(std::string_view prTexto) {
 bool TAmbiente::GetDesassistido() { return gDesassistido.load(); }
 
 void TAmbiente::SetDesassistido(bool prDesassistido) { gDesassistido.store(prDesassistido); }
+
+namespace {
+std::atomic<int> gReferenciaAtual{0};
+}  // namespace
+
+int TAmbiente::GetReferenciaAtual() {
+  const int w = gReferenciaAtual.load();
+  return w != 0 ? w : DateToRef(Date());
+}
+
+void TAmbiente::SetReferenciaAtual(int prReferencia) { gReferenciaAtual.store(prReferencia); }
 
 }  // namespace escrita

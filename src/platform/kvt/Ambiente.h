@@ -26,6 +26,14 @@ public:
   // raise instead of opening.
   static bool GetDesassistido();
   static void SetDesassistido(bool prDesassistido);
+
+  // The workstation's current reference month (YYYYMM) the host works in; until the host sets one,
+  // the month of today's date. 0 goes back to that default.
+  static int GetReferenciaAtual();
+  static void SetReferenciaAtual(int prReferencia);
 };
+
+// The workstation's current reference (YYYYMM), as the framework names it.
+inline int GetRefMicro() { return TAmbiente::GetReferenciaAtual(); }
 
 }  // namespace escrita

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/kvt/Ambiente.h"
+#include "platform/rtl/DateTime.h"
 
 using namespace escrita;
 
@@ -39,3 +40,17 @@ TEST(Ambiente, SystemNameReplacesEveryMarker) {
   EXPECT_EQ(TAmbiente::TrocaNomeSistema("no #SISTEMA#!"), "no Fiscal Plus!");
   unsetenv("ESCRITA_NOME_SISTEMA");
 }
+
+namespace escrita {
+namespace {
+
+TEST(Ambiente, CurrentReferenceIsTodaysMonthUntilTheHostSetsOne) {
+  EXPECT_EQ(GetRefMicro(), DateToRef(Date()));
+  TAmbiente::SetReferenciaAtual(202402);
+  EXPECT_EQ(GetRefMicro(), 202402);
+  TAmbiente::SetReferenciaAtual(0);
+  EXPECT_EQ(GetRefMicro(), DateToRef(Date()));
+}
+
+}  // namespace
+}  // namespace escrita
