@@ -278,6 +278,40 @@ TEST_F(DAOTest, FailedFlushWritesNothing) {
   GravaEntrada(m.get(), 1, 2, "A", Currency(1));  // collides with the stored row
   EXPECT_THROW(m->CommitRetanning(), EDatabaseError);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 1);
+  // The rows of the failed flush are still pending: once the conflict is gone, both are written.
+  EXPECT_EQ(m->GetQtdPendentes(), 2);
+  FBanco.Conexao().ExecSQL("DELETE FROM OKA_EMP_TMOVENT");
+  m->CommitRetanning();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 AND BDCHAVE IN (1, 2)"), 2);
+  EXPECT_EQ(m->GetQtdPendentes(), 0);
+}
+
+// A header whose child rows fail to write is not written, and its children stay pending, so that
+// posting again after the cause is removed writes the header with every child row.
+TEST_F(DAOTest, FailedPostOfParentKeepsItsChildrenPending) {
+  std::unique_ptr<TDAOFactory> p(Entradas(nullptr));
+  TDAOFactory* f = TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                       "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
+  p->Append();
+  p->FN("BDCODEMP").SetAsInteger(1);
+  p->FN("BDCHAVE").SetAsInteger(7);
+  for (int k = 0; k < 3; ++k) {
+    f->Append();
+    f->FN("BDCODSTATUSLAN").SetAsInteger(10 + k);
+    f->Post();
+  }
+  // Another user stores the order the second child row took.
+  FBanco.Conexao().ExecSQL(
+      "INSERT INTO OKA_EMP_TMOVENTSTATUS (BDCODEMP, BDCHAVE, BDORDEMSTATUS) VALUES (1, 7, 2)");
+  EXPECT_THROW(p->Post(), EDatabaseError);  // the second child collides with the stored row
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 0);
+  EXPECT_EQ(f->GetQtdPendentes(), 3);
+  FBanco.Conexao().ExecSQL("DELETE FROM OKA_EMP_TMOVENTSTATUS");
+  p->Post();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCHAVE = 7"), 1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCHAVE = 7"), 3);
+  EXPECT_EQ(Conta("SELECT SUM(BDCODSTATUSLAN) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCHAVE = 7"), 33);
+  EXPECT_EQ(f->GetQtdPendentes(), 0);
 }
 
 TEST_F(DAOTest, CompetenceIsAConnectionContextVariable) {

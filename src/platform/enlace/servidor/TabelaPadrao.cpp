@@ -24,14 +24,17 @@ TLigacaoTabela LigacaoTabela(const std::string& prTabela, bool prCad, bool prInt
   TLigacaoTabela w;
   w.DataModule = DataModuleDaTabela(prTabela, prCad);
   w.DataSet = prDataSet.empty() ? "tb" + prTabela : prDataSet;
-  w.Tabela = prHugeFile ? TDAOFactory::NomeTabelaSessao(prTabela) : prTabela;
+  // Huge-file mode is an import mode: without prIntegracao the object keeps its physical table
+  // (a session table needs the session number that only import staging writes).
+  const bool wHugeFile = prIntegracao && prHugeFile;
+  w.Tabela = wHugeFile ? TDAOFactory::NomeTabelaSessao(prTabela) : prTabela;
   if (prIntegracao) {
     w.TypePost = tpIntegracao;
   } else if (!prOrderField.empty()) {
     w.TypePost = tpMemory;
     w.OrderField = prOrderField;
   }
-  w.HugeFile = prHugeFile;
+  w.HugeFile = wHugeFile;
   w.Pacote = prPacote;
   return w;
 }

@@ -76,7 +76,7 @@ std::string DataModuleDaTabela(const std::string& prTabela, bool prCad);
 // The binding CreateMgr passes to the constructor:
 // - data module by prCad and the table's prefix;
 // - dataset prDataSet, or "tb" + table;
-// - table: "TMP_" + table + "_TEMP" when prHugeFile, else the table;
+// - table: "TMP_" + table + "_TEMP" when prIntegracao and prHugeFile, else the table;
 // - post mode: tpIntegracao with prIntegracao (never with an order field), else tpMemory when an
 //   order field is given, else tpTable;
 // - with prIntegracao and prHugeFile, the rows are flushed in packets of prPacote.

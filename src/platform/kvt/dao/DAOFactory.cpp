@@ -627,6 +627,58 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
   }
 }
 
+namespace {
+
+// Rows marked as written inside one unit of work. When the unit rolls back they become pending
+// again (and the deletions are queued again), so that memory never claims rows the database lost.
+struct TDiarioGravacao {
+  struct TMarca {
+    TRegistro* Registro;
+    TEstadoRegistro Estado;
+    std::vector<Variant> Originais;
+  };
+  std::vector<TMarca> Marcas;
+  std::vector<std::pair<TDadosDAO*, std::unique_ptr<TRegistro>>> Excluidos;
+
+  void Desfaz() {
+    for (auto it = Marcas.rbegin(); it != Marcas.rend(); ++it) {
+      it->Registro->Pendente = true;
+      it->Registro->Estado = it->Estado;
+      it->Registro->Originais = std::move(it->Originais);
+    }
+    for (auto& e : Excluidos) e.first->Excluidos.push_back(std::move(e.second));
+    Marcas.clear();
+    Excluidos.clear();
+  }
+};
+
+thread_local TDiarioGravacao* tDiario = nullptr;
+
+}  // namespace
+
+// Opens the journal of a unit of work (the outermost scope owns it); without Confirma, leaving
+// the scope puts the rows it marked back as pending.
+class TEscopoDiario {
+public:
+  TEscopoDiario() {
+    if (!tDiario) {
+      tDiario = &FDiario;
+      FDono = true;
+    }
+  }
+  ~TEscopoDiario() {
+    if (!FDono) return;
+    if (!FConfirmado) FDiario.Desfaz();
+    tDiario = nullptr;
+  }
+  void Confirma() { FConfirmado = true; }
+
+private:
+  TDiarioGravacao FDiario;
+  bool FDono = false;
+  bool FConfirmado = false;
+};
+
 // Writes the pending changes of this object; with prFiltro only the rows linked to those values.
 void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
   if (DAO->FTypePost == tpFirst0) return;
@@ -636,6 +688,7 @@ void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
       continue;
     }
     if ((*it)->Estado != erInserido) ExcluiRegistroBanco(**it);
+    if (tDiario) tDiario->Excluidos.emplace_back(this, std::move(*it));
     it = Excluidos.erase(it);
   }
   for (auto& r : Registros) {
@@ -643,6 +696,7 @@ void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
     if (prFiltro && !CasaLigacao(*r, *prFiltro)) continue;
     GravaRegistro(*r);
     GravaFilhos(*r);
+    if (tDiario) tDiario->Marcas.push_back({r.get(), r->Estado, r->Originais});
     r->Pendente = false;
     r->Estado = erGravado;
     r->Originais = r->Valores;
@@ -1275,10 +1329,12 @@ void TDAOFactory::Post() {
   FState = sdBrowserDAO;
   if (FTypePost == tpTable && !FDados->GravacaoAdiada()) {
     try {
+      TEscopoDiario wDiario;
       TEscopoTransacao wEscopo(Conexao());
       FDados->GravaRegistro(*r);
       FDados->GravaFilhos(*r);
       wEscopo.Commit();
+      wDiario.Confirma();
     } catch (...) {
       FState = wEstadoAnterior;
       throw;
@@ -1742,11 +1798,13 @@ void TDAOFactory::CommitRetanning() {
   if (FTypePost == tpFirst0) return;
   BeforeCommit();
   {
+    TEscopoDiario wDiario;
     TEscopoTransacao wEscopo(Conexao());
     FDados->GravaPendentes(nullptr);
     for (TDAOFactory* f : GetAggregates())
       if (f->FPostAggregate && f->FTypePost != tpFirst0) f->FDados->GravaPendentes(nullptr);
     wEscopo.Commit();
+    wDiario.Confirma();
   }
   // Staged rows leave memory once in the session table.
   if (FHugeFileForTpIntegracao) pLimparDao();
