@@ -219,12 +219,14 @@ struct TXMLX_Construtor {
 
 std::unique_ptr<TXMLX_Node> TXMLX_Construtor::Constroi(xmlDocPtr prDoc, xmlNodePtr prElemento, TXMLX_Node* prPai) {
   auto wNode = std::make_unique<TXMLX_Node>();
-  wNode->FTagName = Texto(prElemento->name);
+  // An element whose prefix was never declared keeps "prefix:name" as its name in the parser
+  // (the document is still read); the tree holds the local name, as for declared prefixes.
+  wNode->FTagName = std::string(NomeLocal(Texto(prElemento->name)));
   wNode->FTagNameUpper = AsciiUpper(wNode->FTagName);
   wNode->FParentNode = prPai;
   for (xmlAttrPtr wAttr = prElemento->properties; wAttr; wAttr = wAttr->next) {
     auto wAtributo = std::make_unique<TXMLX_Node>();
-    wAtributo->FTagName = Texto(wAttr->name);
+    wAtributo->FTagName = std::string(NomeLocal(Texto(wAttr->name)));
     wAtributo->FTagNameUpper = AsciiUpper(wAtributo->FTagName);
     wAtributo->FParentNode = wNode.get();
     xmlChar* wValor = xmlNodeListGetString(prDoc, wAttr->children, 1);

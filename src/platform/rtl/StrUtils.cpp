@@ -319,10 +319,10 @@ std::string FormatDecimal(std::string_view prFormat, const TDecimal& prValue) {
   TDecimal wRounded = prValue;
   RoundDecimal(wRounded, wLayout.MaxDec);
   if (wRounded.IsZero()) {
-    if (wSections.size() > 2 && !wSections[2].empty()) {
-      wSection = 2;
-      wLayout = LayoutOf(wSections[2]);
-    }
+    // A value that rounds to zero is written by the zero section, or else by the first one (a
+    // tiny negative amount is not shown as a negative zero in the negative section's form).
+    wSection = (wSections.size() > 2 && !wSections[2].empty()) ? 2 : 0;
+    wLayout = LayoutOf(wSections[wSection]);
     TDecimal wZero;
     return Render(wLayout, wZero);
   }
@@ -619,7 +619,8 @@ std::string FloatToStr(double prValue) {
   int wExp = 0;
   std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), wExp);
   std::string wOut = prValue < 0 ? "-" : "";
-  if (wExp >= 15 || wExp < -5) {
+  // The general format: scientific from 1E15 up and below 0,0001 (1E-5 is scientific).
+  if (wExp >= 15 || wExp < -4) {
     wOut.push_back(wDigits[0]);
     if (wDigits.size() > 1) wOut += "," + wDigits.substr(1);
     wOut += "E" + std::to_string(wExp);

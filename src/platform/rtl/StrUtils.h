@@ -96,8 +96,8 @@ bool TryStrToInt64(std::string_view prText, int64_t& prValue);
 double StrToFloat(std::string_view prText, char prDecimalSeparator = ',');
 double StrToFloatDef(std::string_view prText, double prDefault, char prDecimalSeparator = ',');
 bool TryStrToFloat(std::string_view prText, double& prValue, char prDecimalSeparator = ',');
-// Up to 15 significant digits, decimal comma, no grouping; scientific ("1E20", "1,5E-7") for
-// exponents from 15 up or below -5 (as the platform's general format).
+// Up to 15 significant digits, decimal comma, no grouping; scientific ("1E20", "1E-5", "1,5E-7")
+// for exponents from 15 up or from -5 down (as the platform's general format: 0,0001 stays plain).
 std::string FloatToStr(double prValue);
 
 // Number patterns: sections "positive;negative;zero"; '0' a digit always written, '#' a digit

@@ -103,6 +103,19 @@ TEST_F(XMLXNFe, MissingElementsReadAsEmptyOrZero) {
   EXPECT_EQ(wRaiz->GetFirstNodeValueByName_Num("xFant"), Currency());
 }
 
+TEST(XMLX, UndeclaredPrefixIsReadAndFoundByLocalName) {
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText("<nfse:Lista><nfse:Nota nfse:Numero=\"7\"><nfse:Valor>10.50</nfse:Valor></nfse:Nota></nfse:Lista>");
+  ASSERT_TRUE(wDoc.Active());
+  EXPECT_EQ(wDoc.FNode->FTagName, "Lista");
+  ASSERT_EQ(wDoc.GetListNodes("Nota").size(), 1u);
+  TXMLX_Node* wNota = wDoc.GetListNodes("nfse:Nota").front();
+  ASSERT_NE(wNota->AttributeByName("Numero"), nullptr);
+  EXPECT_EQ(wNota->AttributeByName("Numero")->FValue, "7");
+  EXPECT_EQ(wNota->GetNodeValueByName_Num("Valor"), Currency::FromRaw(105000));
+  EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Hierarquico_Str("Nota/Valor"), "10.50");
+}
+
 TEST_F(XMLXNFe, PathsAndFirstNotNull) {
   EXPECT_EQ(FDoc.FNode->GetNodeValueByName_Hierarquico_Str("NFe/infNFe/emit/enderEmit/xLgr"), "Rua São João");
   // xFant is empty: the next name gives the value.

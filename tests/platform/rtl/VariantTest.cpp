@@ -80,7 +80,7 @@ TEST(Variant, NumbersToTextUseTheDecimalComma) {
       {Variant(2.0 / 3), "0,666666666666667"},
       {Variant(100.0), "100"},
       {Variant(0.0001), "0,0001"},
-      {Variant(0.00001), "0,00001"},
+      {Variant(0.00001), "1E-5"},
       {Variant(0.000001), "1E-6"},
       {Variant(123456789012345.0), "123456789012345"},
       {Variant(1e15), "1E15"},
