@@ -1,5 +1,7 @@
 #include "platform/kvt/XMLX.h"
 
+#include "platform/rtl/Encoding.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -82,7 +84,9 @@ int64_t LeInteiro(const TXMLX_Node* prNode) {
   return wValor;
 }
 
-std::string Texto(const xmlChar* prText) { return prText ? std::string(reinterpret_cast<const char*>(prText)) : std::string(); }
+std::string Texto(const xmlChar* prText) {
+  return prText ? NormalizaTexto(reinterpret_cast<const char*>(prText)) : std::string();
+}
 
 // The first error that breaks the document (later ones are usually consequences of it), and the
 // first error of any kind, for the message.

@@ -406,18 +406,43 @@ TTextEncoding DetectEncoding(std::string_view prBytes) {
   return IsValidUtf8(prBytes) ? teUTF8 : teWindows1252;
 }
 
+std::string NormalizaTexto(std::string_view prUtf8) {
+  // Combining marks U+0300..U+036F start with the bytes 0xCC or 0xCD; U+200B..U+200D and U+FEFF with 0xE2 and 0xEF.
+  if (prUtf8.find_first_of("\xCC\xCD\xE2\xEF") == std::string_view::npos) return std::string(prUtf8);
+  std::string wOut;
+  wOut.reserve(prUtf8.size());
+  size_t wPos = 0;
+  while (wPos < prUtf8.size()) {
+    const size_t wInicio = wPos;
+    const char32_t c = NextUtf8Char(prUtf8, wPos);
+    if (c < 0x80 && wPos < prUtf8.size()) {
+      size_t wNext = wPos;
+      const char32_t wMarca = NextUtf8Char(prUtf8, wNext);
+      const char32_t wComposto = IsCombiningMark(wMarca) ? Compose(c, wMarca) : 0;
+      if (wComposto != 0) {
+        AppendUtf8(wOut, wComposto);
+        wPos = wNext;
+        continue;
+      }
+    }
+    if (IsCombiningMark(c) || c == 0xFEFF || c == 0x200B || c == 0x200C || c == 0x200D) continue;
+    wOut.append(prUtf8.substr(wInicio, wPos - wInicio));
+  }
+  return wOut;
+}
+
 std::string DecodeText(std::string_view prBytes, TTextEncoding prEncoding) {
   std::string_view wText = prBytes;
   const bool wBom = HasUtf8Bom(wText);
   if (wBom) {
     wText.remove_prefix(3);
-    if (IsValidUtf8(wText)) return std::string(wText);
+    if (IsValidUtf8(wText)) return NormalizaTexto(wText);
   }
   switch (prEncoding) {
     case teWindows1252: return Win1252ToUtf8(wText);
     case teISO88591: return Latin1ToUtf8(wText);
     case teUTF8: {
-      if (IsValidUtf8(wText)) return std::string(wText);
+      if (IsValidUtf8(wText)) return NormalizaTexto(wText);
       // Bytes that are not UTF-8 in a text said to be UTF-8 become U+FFFD, one each.
       std::string wOut;
       size_t wPos = 0;
@@ -435,7 +460,7 @@ std::string DecodeText(std::string_view prBytes, TTextEncoding prEncoding) {
     default:
       if (!wBom && wText.size() >= 2 && wText.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(wText.substr(2), false);
       if (!wBom && wText.size() >= 2 && wText.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(wText.substr(2), true);
-      if (IsValidUtf8(wText)) return std::string(wText);
+      if (IsValidUtf8(wText)) return NormalizaTexto(wText);
       return Win1252ToUtf8(wText);
   }
 }

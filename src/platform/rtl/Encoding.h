@@ -31,6 +31,12 @@ int Utf8Length(std::string_view prText);
 size_t Utf8Offset(std::string_view prText, int prIndex);
 
 bool IsValidUtf8(std::string_view prText);
+// Text as it was read, made to count its characters as the 8-bit files and the database will hold
+// them: a letter followed by a separate combining accent (decomposed text) becomes the one accented
+// letter; an accent that has no accented form with its letter, and the invisible characters (byte-order
+// mark, zero-width spaces and joiners), are dropped, as the 8-bit conversion drops them. Other text is
+// unchanged.
+std::string NormalizaTexto(std::string_view prUtf8);
 bool HasUtf8Bom(std::string_view prBytes);
 
 // UTF-8 text -> bytes of the encoding (teAuto and teUTF8 keep UTF-8; invalid UTF-8 bytes become "?").

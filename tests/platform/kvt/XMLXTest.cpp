@@ -127,6 +127,11 @@ TEST(XMLX, TextIsUtf8WhateverItDeclares) {
   TXMLX_Doc wDoc;
   wDoc.LoadFromFile("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>São João</b></a>", true);
   EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("b"), "São João");
+  // Decomposed accents in a UTF-8 document come out composed.
+  TXMLX_Doc wDecomposto;
+  wDecomposto.LoadFromFile("<a x=\"Jose\u0301\"><b>Sa\u0303o Joa\u0303o</b></a>", true);
+  EXPECT_EQ(wDecomposto.FNode->GetNodeValueByName_Str("b"), "São João");
+  EXPECT_EQ(wDecomposto.FNode->AttributeByName("x")->FValue, "José");
 
   TStringList wLinhas;
   wLinhas.Add("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");

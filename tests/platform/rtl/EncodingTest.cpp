@@ -19,6 +19,19 @@ TEST(Encoding, AccentedTextRoundTripsThroughBothCodePages) {
   EXPECT_EQ(DecodeText(EncodeText(cAcentos, teWindows1252), teAuto), cAcentos);
 }
 
+// Decomposed text (a letter, then a separate combining accent) is composed when read, so that a
+// character counted for a fixed-width layout is one byte in the 8-bit file.
+TEST(Encoding, DecomposedAccentsAreComposedWhenRead) {
+  const std::string wDecomposto = "Jose\u0301 Conceic\u0327a\u0303o q\u0301\u200B.";
+  // "q" has no accented form in the code page: its accent goes, as the invisible space does.
+  EXPECT_EQ(NormalizaTexto(wDecomposto), "José Conceição q.");
+  for (TTextEncoding e : {teAuto, teUTF8}) EXPECT_EQ(DecodeText(wDecomposto, e), NormalizaTexto(wDecomposto));
+  const std::string wLido = DecodeText("\xEF\xBB\xBF" + wDecomposto);
+  EXPECT_EQ(Length(PadRight(wLido, 20)), 20);
+  EXPECT_EQ(Utf8ToWin1252(PadRight(wLido, 20)).size(), 20u);
+  EXPECT_EQ(NormalizaTexto("sem acentos – “aspas” €"), "sem acentos – “aspas” €");
+}
+
 TEST(Encoding, Windows1252SpecialsRoundTrip) {
   const std::string wTexto = "€ ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ";
   std::string wBytes = Utf8ToWin1252(wTexto);
