@@ -4,6 +4,7 @@
 
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
@@ -11,15 +12,6 @@ namespace escrita {
 namespace {
 
 int Dia(TDateTime prData) { return static_cast<int>(std::floor(prData.Value)); }
-
-std::string Aspas(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) {
-    w += c;
-    if (c == '\'') w += '\'';
-  }
-  return w + "'";
-}
 
 std::string DataSQL(int prDia) { return "'" + FormatDateTime("yyyy-mm-dd", TDateTime(prDia)) + "'"; }
 
@@ -40,7 +32,7 @@ std::vector<TBloqueioLancamento_KVT::TBloqueio> TBloqueioLancamento_KVT::LeBloqu
   std::string wSQL =
       "SELECT BDDATAINI, BDDATAFIM, BDCODUSU FROM TBLOQUEIO_LANCAMENTO WHERE BDCODEMP = " + std::to_string(prEmpresa) +
       " AND BDSISTEMA = " + std::to_string(prSistema) +
-      " AND (BDPROCESSO IS NULL OR BDPROCESSO = '' OR UPPER(BDPROCESSO) = UPPER(" + Aspas(prProcesso) + "))";
+      " AND (BDPROCESSO IS NULL OR BDPROCESSO = '' OR UPPER(BDPROCESSO) = UPPER(" + QuotedStr(prProcesso) + "))";
   if (!prTodas) wSQL += " AND BDDATAINI <= " + DataSQL(prFim) + " AND BDDATAFIM >= " + DataSQL(prIni);
   std::vector<TBloqueio> w;
   for (const auto& l : wCon.ConsultaSQL(wSQL)) {

@@ -7,6 +7,7 @@
 
 #include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 
@@ -19,15 +20,6 @@ std::string SoDigitos(const std::string& prTexto) {
   for (char c : prTexto)
     if (c >= '0' && c <= '9') w += c;
   return w;
-}
-
-std::string Aspas(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) {
-    w += c;
-    if (c == '\'') w += '\'';
-  }
-  return w + "'";
 }
 
 // The pairs of a JSON object in their order, repeated names kept (a plain parse keeps only one).
@@ -117,10 +109,10 @@ std::string TYKMetodosClient::GetObjetoVincPart(const std::string& prRequisicao)
       std::string wDigitos = SoDigitos(wValor);
       if (wDigitos.empty()) continue;
       // Registered CNPJs may carry punctuation: compare the digits.
-      wOnde = "REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = " + Aspas(wDigitos);
+      wOnde = "REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = " + QuotedStr(wDigitos);
     } else if (SameText(wNome, "ApelidoTer")) {
       if (wValor.empty()) continue;
-      wOnde = "BDAPELIDOTER = " + Aspas(wValor);
+      wOnde = "BDAPELIDOTER = " + QuotedStr(wValor);
     } else {
       continue;
     }
