@@ -218,38 +218,13 @@ std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& 
   IAttachment* wAtt = Attachment();
   std::vector<std::vector<Variant>> wLinhas;
   NaTransacao(*this, [&](ITransaction* prTra) {
-    fb::TStatus wSt;
-    IStatement* wStmt = nullptr;
-    IResultSet* wRs = nullptr;
-    IMessageMetadata* wMeta = nullptr;
-    try {
-      wStmt = wAtt->prepare(wSt.Get(), prTra, 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-      wMeta = wStmt->getOutputMetadata(wSt.Get());
-      auto wCols = fb::DescreveMensagem(wMeta);
-      std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
-      if (wCols.empty()) {
-        wStmt->execute(wSt.Get(), prTra, nullptr, nullptr, nullptr, nullptr);
-      } else {
-        wRs = wStmt->openCursor(wSt.Get(), prTra, nullptr, nullptr, wMeta, 0);
-        while (wRs->fetchNext(wSt.Get(), wBuf.data()) == IStatus::RESULT_OK) {
-          std::vector<Variant> wLinha;
-          wLinha.reserve(wCols.size());
-          for (auto& c : wCols) wLinha.push_back(fb::LeValor(c, wBuf.data(), wAtt, prTra));
-          wLinhas.push_back(std::move(wLinha));
-        }
-        wRs->close(wSt.Get());
-        wRs = nullptr;
-      }
-      wMeta->release();
-      wMeta = nullptr;
-      wStmt->free(wSt.Get());
-      wStmt = nullptr;
-    } catch (const FbException& e) {
-      if (wRs) wRs->release();
-      if (wMeta) wMeta->release();
-      if (wStmt) wStmt->release();
-      fb::RelancaErro(e, wSQL);
-    }
+    fb::ExecutaConsulta(wAtt, prTra, wSQL, nullptr,
+                        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+                          std::vector<Variant> wLinha;
+                          wLinha.reserve(prCols.size());
+                          for (const auto& c : prCols) wLinha.push_back(fb::LeValor(c, prBuf, wAtt, prTra));
+                          wLinhas.push_back(std::move(wLinha));
+                        });
   });
   return wLinhas;
 }

@@ -452,51 +452,28 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
   IAttachment* wAtt = wCon.Attachment();
   TEscopoTransacao wEscopo(wCon);
   ITransaction* wTra = wCon.TransacaoAberta();
-  fb::TStatus wSt;
-  IStatement* wStmt = nullptr;
-  IMessageMetadata* wMeta = nullptr;
-  IResultSet* wRs = nullptr;
-  try {
-    wStmt = wAtt->prepare(wSt.Get(), wTra, 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    wMeta = wStmt->getOutputMetadata(wSt.Get());
-    auto wCols = fb::DescreveMensagem(wMeta);
-    if (prSubstitui) {
-      auto wTabela = TabelaGravacao();
-      DefineCampos(wCols, wTabela.get());
-      Registros.clear();
-      Excluidos.clear();
-      ChavesCarregadas.clear();
-    }
-    // Map result columns onto the dataset's columns.
-    std::vector<int> wDestino;
-    for (const auto& c : wCols) wDestino.push_back(IndiceCampo(c.Nome));
-    std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
-    if (!wCols.empty()) {
-      wRs = wStmt->openCursor(wSt.Get(), wTra, nullptr, nullptr, wMeta, 0);
-      while (wRs->fetchNext(wSt.Get(), wBuf.data()) == IStatus::RESULT_OK) {
+  std::vector<int> wDestino;  // result column -> dataset column
+  fb::ExecutaConsulta(
+      wAtt, wTra, wSQL,
+      [&](const std::vector<fb::TColuna>& prCols) {
+        if (prSubstitui) {
+          auto wTabela = TabelaGravacao();
+          DefineCampos(prCols, wTabela.get());
+          Registros.clear();
+          Excluidos.clear();
+          ChavesCarregadas.clear();
+        }
+        for (const auto& c : prCols) wDestino.push_back(IndiceCampo(c.Nome));
+      },
+      [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
         auto r = std::make_unique<TRegistro>();
         r->Id = ++ProximoId;
         r->Valores.assign(Campos.size(), Variant());
-        for (size_t k = 0; k < wCols.size(); ++k)
-          if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(wCols[k], wBuf.data(), wAtt, wTra);
+        for (size_t k = 0; k < prCols.size(); ++k)
+          if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
         r->Originais = r->Valores;
         Registros.push_back(std::move(r));
-      }
-      wRs->close(wSt.Get());
-      wRs = nullptr;
-    } else {
-      wStmt->execute(wSt.Get(), wTra, nullptr, nullptr, nullptr, nullptr);
-    }
-    wMeta->release();
-    wMeta = nullptr;
-    wStmt->free(wSt.Get());
-    wStmt = nullptr;
-  } catch (const FbException& e) {
-    if (wRs) wRs->release();
-    if (wMeta) wMeta->release();
-    if (wStmt) wStmt->release();
-    fb::RelancaErro(e, wSQL);
-  }
+      });
   wEscopo.Commit();
   Ativo = true;
   VisaoValida = false;

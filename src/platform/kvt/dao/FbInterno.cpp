@@ -43,6 +43,44 @@ void RelancaErro(const FbException& prErro, const std::string& prSQL) {
   throw EDatabaseError(wMsg);
 }
 
+void ExecutaConsulta(IAttachment* prAtt, ITransaction* prTra, const std::string& prSQL,
+                     const std::function<void(const std::vector<TColuna>&)>& prAoDescrever,
+                     const std::function<void(const std::vector<TColuna>&, const unsigned char*)>& prPorLinha) {
+  TStatus wSt;
+  IStatement* wStmt = nullptr;
+  IMessageMetadata* wMeta = nullptr;
+  IResultSet* wRs = nullptr;
+  try {
+    wStmt = prAtt->prepare(wSt.Get(), prTra, 0, prSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    wMeta = wStmt->getOutputMetadata(wSt.Get());
+    const auto wCols = DescreveMensagem(wMeta);
+    if (prAoDescrever) prAoDescrever(wCols);
+    if (wCols.empty()) {
+      wStmt->execute(wSt.Get(), prTra, nullptr, nullptr, nullptr, nullptr);
+    } else {
+      std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
+      wRs = wStmt->openCursor(wSt.Get(), prTra, nullptr, nullptr, wMeta, 0);
+      while (wRs->fetchNext(wSt.Get(), wBuf.data()) == IStatus::RESULT_OK) prPorLinha(wCols, wBuf.data());
+      wRs->close(wSt.Get());
+      wRs = nullptr;
+    }
+    wMeta->release();
+    wMeta = nullptr;
+    wStmt->free(wSt.Get());
+    wStmt = nullptr;
+  } catch (const FbException& e) {
+    if (wRs) wRs->release();
+    if (wMeta) wMeta->release();
+    if (wStmt) wStmt->release();
+    RelancaErro(e, prSQL);
+  } catch (...) {
+    if (wRs) wRs->release();
+    if (wMeta) wMeta->release();
+    if (wStmt) wStmt->release();
+    throw;
+  }
+}
+
 std::vector<TColuna> DescreveMensagem(IMessageMetadata* prMeta) {
   std::vector<TColuna> wColunas;
   if (!prMeta) return wColunas;

@@ -4,6 +4,7 @@
 
 #include <firebird/Interface.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct TColuna {
 };
 
 std::vector<TColuna> DescreveMensagem(Firebird::IMessageMetadata* prMeta);
+
+// Runs one statement (its names already mapped) in prTra: prAoDescrever receives the result columns
+// (none for a statement that returns no rows, which is then executed), prPorLinha each row's buffer.
+// Statement, metadata and cursor are released whatever happens; errors raise EDatabaseError with
+// the database's message and the statement.
+void ExecutaConsulta(Firebird::IAttachment* prAtt, Firebird::ITransaction* prTra, const std::string& prSQL,
+                     const std::function<void(const std::vector<TColuna>&)>& prAoDescrever,
+                     const std::function<void(const std::vector<TColuna>&, const unsigned char*)>& prPorLinha);
 
 // Reads the value of a column from a message buffer.
 Variant LeValor(const TColuna& prCol, const unsigned char* prBuffer, Firebird::IAttachment* prAtt,
