@@ -1,12 +1,19 @@
 # Helpers that keep one library and one test executable per area.
 
-set(ESCRITA_WARNINGS -Wall -Wextra)
+# -Wsubobject-linkage only warns when a type of an anonymous namespace is used from a header; a
+# unity build includes every unit into a batch file, where it would fire on every test fixture.
+set(ESCRITA_WARNINGS -Wall -Wextra -Wno-subobject-linkage)
 
-# escrita_library(<target> <dir> [DEPS ...]): a static library of every .cpp in <dir>
-# (sub-folders are libraries of their own).
+# escrita_library(<target> <dir> [RECURSIVE] [DEPS ...]): a static library of every .cpp in <dir>.
+# Without RECURSIVE, sub-folders are libraries of their own; with it, the sub-folders of <dir>
+# (one per area of the library) are part of the same library.
 function(escrita_library target dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSIVE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -19,9 +26,10 @@ function(escrita_library target dir)
   endif()
 endfunction()
 
-# escrita_tests(<target> <dir> <libs...>): one GoogleTest executable of every .cpp under <dir>.
+# escrita_tests(<target> <dir> <libs...>): one GoogleTest executable of every .cpp under <dir>,
+# sub-folders included.
 function(escrita_tests target dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -2,7 +2,7 @@
 // Import of NF-e and CT-e by access key through the portal pages. The entry header managers it owns
 // take the range of the period locks of a checking run from its date edits.
 
-#include "entries/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/rtl/Component.h"
 
 namespace escrita {

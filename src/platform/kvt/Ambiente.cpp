@@ -12,7 +12,7 @@ namespace escrita {
 
 namespace {
 
-std::mutex gMutex;
+std::mutex gMutexAmbiente;
 std::optional<std::string> gPastaPrograma;
 std::optional<std::string> gNomeSistema;
 std::atomic<bool> gDesassistido{false};
@@ -36,7 +36,7 @@ std::string PastaDoExecutavel() {
 
 std::string TAmbiente::GetPastaPrograma() {
   {
-    std::lock_guard wLock(gMutex);
+    std::lock_guard wLock(gMutexAmbiente);
     if (gPastaPrograma) return *gPastaPrograma;
   }
   std::string wPasta = LeVariavel("ESCRITA_HOME");
@@ -44,7 +44,7 @@ std::string TAmbiente::GetPastaPrograma() {
 }
 
 void TAmbiente::SetPastaPrograma(const std::string& prPasta) {
-  std::lock_guard wLock(gMutex);
+  std::lock_guard wLock(gMutexAmbiente);
   if (prPasta.empty())
     gPastaPrograma.reset();
   else
@@ -53,7 +53,7 @@ void TAmbiente::SetPastaPrograma(const std::string& prPasta) {
 
 std::string TAmbiente::GetNomeSistema() {
   {
-    std::lock_guard wLock(gMutex);
+    std::lock_guard wLock(gMutexAmbiente);
     if (gNomeSistema) return *gNomeSistema;
   }
   std::string wNome = LeVariavel("ESCRITA_NOME_SISTEMA");
@@ -61,7 +61,7 @@ std::string TAmbiente::GetNomeSistema() {
 }
 
 void TAmbiente::SetNomeSistema(const std::string& prNome) {
-  std::lock_guard wLock(gMutex);
+  std::lock_guard wLock(gMutexAmbiente);
   if (prNome.empty())
     gNomeSistema.reset();
   else

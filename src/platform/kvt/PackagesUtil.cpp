@@ -17,7 +17,7 @@ std::string Chave(std::string_view prNome) {
   return wChave;
 }
 
-std::mutex gMutex;
+std::mutex gMutexTelas;
 
 std::map<std::string, TManipuladorTela>& Registro() {
   static std::map<std::string, TManipuladorTela> wRegistro;
@@ -27,7 +27,7 @@ std::map<std::string, TManipuladorTela>& Registro() {
 void Abre(const TPedidoTela& prPedido) {
   TManipuladorTela wManipulador;
   {
-    std::lock_guard wLock(gMutex);
+    std::lock_guard wLock(gMutexTelas);
     auto wIt = Registro().find(Chave(prPedido.FNomeClasse));
     if (wIt != Registro().end()) wManipulador = wIt->second;
   }
@@ -70,22 +70,22 @@ void TPackagesUtil::CarregaFormParamsObjListaDAO(const std::string& prNomeClasse
 }
 
 void TPackagesUtil::RegistraTela(std::string_view prNomeClasse, TManipuladorTela prManipulador) {
-  std::lock_guard wLock(gMutex);
+  std::lock_guard wLock(gMutexTelas);
   Registro()[Chave(prNomeClasse)] = std::move(prManipulador);
 }
 
 void TPackagesUtil::RemoveTela(std::string_view prNomeClasse) {
-  std::lock_guard wLock(gMutex);
+  std::lock_guard wLock(gMutexTelas);
   Registro().erase(Chave(prNomeClasse));
 }
 
 bool TPackagesUtil::TelaRegistrada(std::string_view prNomeClasse) {
-  std::lock_guard wLock(gMutex);
+  std::lock_guard wLock(gMutexTelas);
   return Registro().count(Chave(prNomeClasse)) > 0;
 }
 
 void TPackagesUtil::RemoveTodasTelas() {
-  std::lock_guard wLock(gMutex);
+  std::lock_guard wLock(gMutexTelas);
   Registro().clear();
 }
 

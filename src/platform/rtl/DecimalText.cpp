@@ -8,7 +8,7 @@ namespace escrita {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool EhBrancoNumero(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Drops leading zeros; keeps "0" for zero.
@@ -48,8 +48,8 @@ bool ReadGroupedInteger(std::string_view prText, char prGroup, std::string& prDi
 }  // namespace
 
 bool ParseDecimalText(std::string_view prText, TDecimalText& prOut) {
-  while (!prText.empty() && IsBlank(prText.front())) prText.remove_prefix(1);
-  while (!prText.empty() && IsBlank(prText.back())) prText.remove_suffix(1);
+  while (!prText.empty() && EhBrancoNumero(prText.front())) prText.remove_prefix(1);
+  while (!prText.empty() && EhBrancoNumero(prText.back())) prText.remove_suffix(1);
 
   TDecimalText wResult;
   wResult.FDigits.clear();

@@ -163,6 +163,15 @@ std::string TKVTMetodosClient::GetParticipanteIsValido(int prCodTer, int prSessa
   return w.dump();
 }
 
+bool TKVTMetodosClient::LeParticipanteValido(const std::string& prResposta, int* prCodUF) {
+  const nlohmann::json w = LeJSON(prResposta);
+  if (!w.is_object()) throw Exception("Resposta inválida do servidor ao validar o participante.");
+  const auto wValido = w.find("PART_VAL");
+  const auto wUF = w.find("COD_UF");
+  if (prCodUF) *prCodUF = (wUF != w.end() && wUF->is_number_integer()) ? wUF->get<int>() : 0;
+  return wValido != w.end() && wValido->is_boolean() && wValido->get<bool>();
+}
+
 void TKVTMetodosClient::pVincularParticipante(int, int) {}
 
 // ---- TImportacaoYKClient ---------------------------------------------------------------------

@@ -108,6 +108,9 @@ public:
   // with a CNPJ given, only when the participant carries that CNPJ (digits compared). "COD_UF" is
   // the state of the participant's city, 0 when invalid or unknown.
   std::string GetParticipanteIsValido(int prCodTer, int prSessao, const std::string& prCNPJ);
+  // Reads an answer of GetParticipanteIsValido: true only when "PART_VAL" is the boolean true;
+  // prCodUF (when given) receives "COD_UF", 0 when absent. Text that is not such an answer raises.
+  static bool LeParticipanteValido(const std::string& prResposta, int* prCodUF = nullptr);
 
   // Links the staged participants of the terminal's import by the linking option (BDVINCULOPART).
   // Least behaviour: nothing is linked (no linking rule is stated).

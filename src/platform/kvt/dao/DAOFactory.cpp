@@ -635,6 +635,7 @@ thread_local TDiarioGravacao* tDiario = nullptr;
 
 // Opens the journal of a unit of work (the outermost scope owns it); without Confirma, leaving
 // the scope puts the rows it marked back as pending.
+namespace {
 class TEscopoDiario {
 public:
   TEscopoDiario() {
@@ -655,6 +656,7 @@ private:
   bool FDono = false;
   bool FConfirmado = false;
 };
+}  // namespace
 
 // Writes the pending changes of this object; with prFiltro only the rows linked to those values.
 void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {

@@ -1,0 +1,926 @@
+#include "entries/headers/uLancamentoPadraoMGR.h"
+
+#include <filesystem>
+
+#include "entries/headers/ConfLancRepetidos.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace escrita {
+
+namespace {
+
+constexpr const char* cMarcaLogDepuracao = "debug.kvt";
+constexpr int cLinhasMaximasLog = 5000;
+constexpr const char* cSeparadorLog = "------------------------------------";
+
+// The workstation's current reference month (YYYYMM).
+int ReferenciaAtual() { return GetRefMicro(); }
+
+// A SQL manager of its own, freed at the end of the scope (the finally of the callers).
+struct TSQLLocal {
+  std::unique_ptr<TSQLMGR> FMgr{TSQLMGR::CreateMgr(nullptr)};
+  TSQLMGR* operator->() const { return FMgr.get(); }
+};
+
+// A manager of the process pool, given back at the end of the scope.
+struct TSQLPool {
+  TSQLMGR* FMgr = getSQLMgr_do_Pool();
+  ~TSQLPool() { devolveSQLMgr_Pool(FMgr); }
+  TSQLMGR* operator->() const { return FMgr; }
+};
+
+// A table name from the program: letters, digits and "_" only.
+bool IdentificadorValido(const std::string& prNome) {
+  if (prNome.empty() || prNome.size() > 63) return false;
+  for (char c : prNome)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
+// Copies every row of the object (not only those shown under its parent's current row) to its
+// work table "TMP_" + table, and keeps the object's position.
+void CopiaLinhasParaTrabalho(TDAOFactory& prDAO) {
+  const int wRecNo = prDAO.GetRecNo();
+  prDAO.CreateTemporaryTable(true);
+  if (wRecNo > 0) prDAO.SetRecNo(wRecNo);
+}
+
+// The keys the query answers, each once.
+void CarregaChaves(const std::string& prSQL, std::unordered_set<int>& prLista) {
+  for (const auto& wLinha : TConexaoBanco::Atual().ConsultaSQL(prSQL))
+    if (!wLinha.empty() && !wLinha[0].IsNull()) prLista.insert(static_cast<int>(wLinha[0].AsInt64()));
+}
+
+std::string Junta(const std::vector<std::string>& prPartes, const std::string& prSeparador) {
+  std::string w;
+  for (size_t i = 0; i < prPartes.size(); ++i) w += (i ? prSeparador : "") + prPartes[i];
+  return w;
+}
+
+// The carriers of the entries' transport complements take the participant's city.
+void AtualizaCidadeTransportador(TDAOFactory& prLancamentos, TDAOFactory& P) {
+  const Variant wEditChave = P.FieldByName("BDEDITCHAVE").AsVariant();
+  if (wEditChave.IsNull()) return;
+  for (TDAOFactory* wGRF : prLancamentos.GetAggregates()) {
+    if (!wGRF->ClassNameIs("TOKA_EMP_TMOVENTGRFMGR") || wGRF->RecordCount() == 0) continue;
+    TField* wCidade = wGRF->FindField("BDCIDTERTRANS");
+    if (!wCidade) continue;
+    const int wRecNo = wGRF->GetRecNo();
+    for (wGRF->First(); !wGRF->Eof(); wGRF->Next()) {
+      if (!(wGRF->FieldByName("BDCODTERTRANS").AsVariant() == wEditChave)) continue;
+      wGRF->Edit();
+      wGRF->FieldByName("BDCIDTERTRANS").SetAsVariant(P.FieldByName("bdCIDADELayout").AsVariant());
+      wGRF->Post();
+    }
+    if (wRecNo > 0) wGRF->SetRecNo(wRecNo);
+  }
+}
+
+}  // namespace
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+TLancamentoPadraoMGR::~TLancamentoPadraoMGR() { LiberaProprios(); }
+
+void TLancamentoPadraoMGR::LiberaProprios() {
+  FListaRecNoExistentesEntrada.clear();
+  FListaRecNoExistentesSaida.clear();
+  FListaRecNoExistentesDemaisDocumentos.clear();
+  FDadosEmpAtual.reset();
+  FreeAndNil(FDAONotasExistentes);
+  FreeAndNil(FDaoCidades);
+  FreeAndNil(FDaoEmpresas);
+  FreeAndNil(FImportacao_TreeView);
+  FLogIntegracao.reset();
+  FreeAndNil(FPargerMGR);
+  FDAOConfLancRepetidos = nullptr;
+  FOKA_EMP_TMOVSTATUS = nullptr;
+  FOKA_EMP_TMOVSTATUSAut = nullptr;
+  FOKA_EMP_TMOVDEDMGR = nullptr;
+  FDAOTerceiros = nullptr;
+  FTotalizadorCFOP.reset();
+}
+
+bool TLancamentoPadraoMGR::Inicializa() {
+  FZerarValoresNF = false;
+  FFunRural = Currency();
+  FRetINSS = Currency();
+  FTotalizadorCFOP.reset();
+  FDAOConfLancRepetidos = nullptr;
+  FExisteLancamento = false;
+  TLancamentoPadrao::Inicializa();
+  FImportacao_TreeView = nullptr;
+  FDAONotasExistentes = nullptr;
+  FDAOTerceiros = nullptr;
+  FDaoCidades = nullptr;
+  FDaoEmpresas = nullptr;
+  FQtdRegInconsDAOAtu = 0;
+  FCODUFTer = 0;
+  FCODUFEmp = 0;
+  FANO = 0;
+  FMES = 0;
+  FDadosEmpAtual.reset();
+  FLancBloqExistente = false;
+  FDAOItem = nullptr;
+  FDtLanc = TDateTime();
+  FListaRecNoExistentesEntrada.clear();
+  FListaRecNoExistentesSaida.clear();
+  FListaRecNoExistentesDemaisDocumentos.clear();
+  FOKA_EMP_TMOVSTATUS = nullptr;
+  FOKA_EMP_TMOVSTATUSAut = nullptr;
+  FOKA_EMP_TMOVDEDMGR = nullptr;
+  FDESCONTONOTARateio = Currency();
+  FOKA_BASE_TACOESINCONSMGR = nullptr;
+  FVerificaLancExistente = false;
+  FDataIniBloqueio = TDateTime();
+  FDataFimBloqueio = TDateTime();
+  FLogIntegracao.reset();
+  FImportacaoPulvoKVT = false;
+  FLancDuplicadoImp = false;
+  FDAOTerceiroNatRend = nullptr;
+  FPargerMGR = nullptr;
+  FFirstFindEntrada = true;
+  FFirstFindSaida = true;
+  FFirstFindDemaisDocumentos = true;
+  FPodeAlterarHDWF_EMP_TNFCONT = true;
+  FPodeAlterarHDWF_EMP_TNOTASFISCAIS = true;
+  FPodeAlterarHDW_EMP_RNF = true;
+  return true;
+}
+
+void TLancamentoPadraoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TLancamentoPadrao::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  auto wLimpa = [prComponent](auto*& prRef) {
+    if (prRef && static_cast<TComponent*>(prRef) == prComponent) prRef = nullptr;
+  };
+  if (FDAOConfLancRepetidos && static_cast<TComponent*>(FDAOConfLancRepetidos) == prComponent)
+    FDAOConfLancRepetidos = nullptr;
+  wLimpa(FOKA_EMP_TMOVSTATUS);
+  wLimpa(FOKA_EMP_TMOVSTATUSAut);
+  wLimpa(FOKA_BASE_TACOESINCONSMGR);
+  wLimpa(FOKA_EMP_TMOVDEDMGR);
+  wLimpa(FDAOTerceiroNatRend);
+  wLimpa(FDAOTerceiros);
+  wLimpa(FDAOItem);
+  wLimpa(FDAONotasExistentes);
+  wLimpa(FDaoCidades);
+  wLimpa(FDaoEmpresas);
+  wLimpa(FPargerMGR);
+  wLimpa(FImportacao_TreeView);
+  if (FBloqueio && static_cast<TComponent*>(FBloqueio) == prComponent) FBloqueio = nullptr;
+}
+
+void TLancamentoPadraoMGR::SetDAOConfLancRepetidos(TConfLancRepetidosMGR* prValor) {
+  if (prValor) prValor->FreeNotification(this);
+  FDAOConfLancRepetidos = prValor;
+}
+
+void TLancamentoPadraoMGR::SetTotalizadorCFOP(TStringList* prValor) {
+  if (FTotalizadorCFOP.get() == prValor) return;
+  FTotalizadorCFOP.reset(prValor);
+  if (FTotalizadorCFOP) FTotalizadorCFOP->SetOwnsObjects(true);
+}
+
+void TLancamentoPadraoMGR::SetDAONotasExistentesMgr(TLancamentoPadraoMGR* prDao) {
+  if (FDAONotasExistentes == prDao) return;
+  FreeAndNil(FDAONotasExistentes);
+  FDAONotasExistentes = prDao;
+  if (prDao) prDao->FreeNotification(this);
+}
+
+TBloqueioLancamento_KVT* TLancamentoPadraoMGR::GetBloqueio() {
+  if (!FBloqueio) {
+    FBloqueio = new TBloqueioLancamento_KVT(this);
+    FBloqueio->SetConexao(&Conexao());
+  }
+  return FBloqueio;
+}
+
+void TLancamentoPadraoMGR::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, int prFlag) {
+  TLancamentoPadrao::CommandText(prSQL, prExecuteAs, prFlag);
+  if (prExecuteAs != eaExecute) FSQLCommandText = prSQL;
+}
+
+// ---- virtual operations of the base ----------------------------------------------------------
+
+void TLancamentoPadraoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT*) {}
+void TLancamentoPadraoMGR::pAlterarCsts() {}
+bool TLancamentoPadraoMGR::getNotaCancelada() { return false; }
+bool TLancamentoPadraoMGR::GetLanProAutomatico() { return false; }
+TDateTime TLancamentoPadraoMGR::GetData() { return GetDATAEMISSAO(); }
+std::string TLancamentoPadraoMGR::GetCampoData() { return "BDDATAEMISSAO"; }
+std::string TLancamentoPadraoMGR::fGetSQLInconsistencias(int, int, TComponent*) { return std::string(); }
+void TLancamentoPadraoMGR::SetDAOTerceirosExistentes() {}
+
+void TLancamentoPadraoMGR::GetConsultaTotalLanNatureza(int, int, int, const std::string&) {
+  throw Exception("Consulta de totais por natureza não disponível para " + std::string(ClassName()) + ".");
+}
+void TLancamentoPadraoMGR::GetConsultaTotalLanEstado(int, int, int, const std::string&) {
+  SetCompentencia(ReferenciaAtual());
+}
+void TLancamentoPadraoMGR::GetConsultaTotalLanTerceiro(int, int, int, const std::string&) {
+  SetCompentencia(ReferenciaAtual());
+}
+void TLancamentoPadraoMGR::GetConsultaTotalLanProdutosNCM(int, int, int, const std::string&) {
+  SetCompentencia(ReferenciaAtual());
+}
+void TLancamentoPadraoMGR::GetConsultaTotalTipoDocumento(int, int, int, const std::string&) {
+  SetCompentencia(ReferenciaAtual());
+}
+void TLancamentoPadraoMGR::GetConsultaTotalTipoOperacao(int, int, int, const std::string&) {
+  SetCompentencia(ReferenciaAtual());
+}
+
+// ---- cities and companies of a run ------------------------------------------------------------
+
+void TLancamentoPadraoMGR::SetDAONotasExistentes(const Variant& prEmpresa, const std::string& /*prFiltro*/) {
+  FreeAndNil(FDAONotasExistentes);
+  FreeAndNil(FDaoCidades);
+  FDaoCidades = TSQLMGR::CreateMgr(this);
+  FDaoCidades->SetConexao(&Conexao());
+  FDaoCidades->CommandText(
+      "select c.*, u.*, iss.BDREFVINCISS,iss.BDCODTIPOISS, iss.bdcodtipoissexp  from TCIDADE c "
+      " left outer join TUF u on u.bdcoduf = c.bdcoduf"
+      " left outer join OKA_BASE_TVINCULOISS iss on (iss.bdcodcid = c.bdcodcid) ");
+  FreeAndNil(FDaoEmpresas);
+  FDaoEmpresas = TSQLMGR::CreateMgr(this);
+  FDaoEmpresas->SetConexao(&Conexao());
+  int wEmpresa = 0;
+  if (!prEmpresa.IsNull()) {
+    try {
+      wEmpresa = static_cast<int>(prEmpresa.AsInt64());
+    } catch (const EConvertError&) {
+      wEmpresa = 0;
+    }
+  }
+  if (wEmpresa < 0) wEmpresa = 0;
+  const bool wServico = ClassNameIs("TLancamentoServicoMGR");
+  FDaoEmpresas->CommandText("Select * from SP_CONSULTAEMPRESAS_SIS(" + std::to_string(ReferenciaAtual()) + "," +
+                            std::to_string(wEmpresa) + (wServico ? ",NULL)" : ",0)"));
+}
+
+// ---- existing-document searches ---------------------------------------------------------------
+
+bool TLancamentoPadraoMGR::FindEntrada(TLancamentoPadraoMGR* prDaoLancamento, TDAOFactory* prDAOItem, int prChave) {
+  TLancamentoPadraoMGR& H = *prDaoLancamento;
+  H.AddLogProcesso(std::string("FFirstFindEntrada:") + (FFirstFindEntrada ? "True" : "False"));
+  if (FFirstFindEntrada) {
+    FFirstFindEntrada = false;
+    H.AddLogProcesso("prDaoLancamento.RecordCount:" + std::to_string(H.RecordCount()));
+    CopiaLinhasParaTrabalho(H);
+
+    TConfLancRepetidosMGR* R = H.GetDAOConfLancRepetidos();
+    if (!R) throw Exception("Regras de lançamentos repetidos não informadas para a busca de notas existentes.");
+    R->CarregaConfiguracao();
+
+    const bool wBuscaNormal = R->GetNATOPENT() && R->GetESPECIEENT() && R->GetSERIEENT() && R->GetFORENT() &&
+                              R->GetDATAENT() && R->GetCHAVENFENT();
+    H.AddLogProcesso(std::string("wBuscaNormal:") + (wBuscaNormal ? "True" : "False"));
+    std::string wSQL;
+    if (wBuscaNormal) {
+      wSQL =
+          "select tmp.BDCHAVE from TMP_OKA_EMP_TMOVENT tmp "
+          "inner join OKA_EMP_TMOVENT mov on (mov.BDCODEMP = tmp.BDCODEMP "
+          "and coalesce(tmp.BDMODELO, 0) = coalesce(mov.BDMODELO, 0) "
+          "and coalesce(tmp.BDNUMDOCINI, 0) = coalesce(mov.BDNUMDOCINI, 0) "
+          "and coalesce(upper(tmp.BDESPECIE), '') = coalesce(upper(mov.BDESPECIE), '') "
+          "and coalesce(tmp.BDSERIE, '') = coalesce(mov.BDSERIE, '') "
+          "and coalesce(tmp.BDSUBSERIE, '') = coalesce(mov.BDSUBSERIE, '') "
+          "and coalesce(tmp.BDCODTER, 0) = coalesce(mov.BDCODTER, 0) "
+          "and tmp.bddataentradaent = mov.bddataentradaent "
+          "and coalesce(upper(tmp.BDCHAVENFE), '') = coalesce(upper(mov.BDCHAVENFE), ''))";
+    } else {
+      if (prDAOItem) {
+        H.AddLogProcesso("prDAOItem.RecordCount:" + std::to_string(prDAOItem->RecordCount()));
+        CopiaLinhasParaTrabalho(*prDAOItem);
+      } else {
+        TConexaoBanco::Atual().ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVENTITENS");
+      }
+      std::vector<std::string> wCondicoes{"(TMP.bdcodemp = MOV.bdcodemp)"};
+      if (R->GetNRNOTAENT()) wCondicoes.push_back("(TMP.bdnumdocini = MOV.bdnumdocini)");
+      if (R->GetMODELOENT()) wCondicoes.push_back("(TMP.BDMODELO = MOV.BDMODELO)");
+      if (R->GetESPECIEENT())
+        wCondicoes.push_back("(coalesce(UPPER(TMP.bdESPECIE), '') = coalesce(UPPER(MOV.bdESPECIE), ''))");
+      if (R->GetSERIEENT()) wCondicoes.push_back("(coalesce(UPPER(TMP.bdserie), '') = coalesce(UPPER(MOV.bdserie), ''))");
+      if (R->GetFORENT()) wCondicoes.push_back("(coalesce(TMP.bdcodter,0) = coalesce(MOV.bdcodter,0))");
+      if (R->GetDATAENT()) wCondicoes.push_back("(TMP.bddataentradaent = MOV.bddataentradaent)");
+      if (R->GetCHAVENFENT())
+        wCondicoes.push_back("(coalesce(UPPER(TMP.bdCHAVENFE), '') = coalesce(UPPER(MOV.bdCHAVENFE), ''))");
+      wSQL =
+          "select TMP.bdCHAVE from TMP_OKA_EMP_TMOVENT TMP "
+          "inner join TMP_oka_emp_tmoventitens tmpitens on (TMP.bdcodemp = tmpitens.bdcodemp and TMP.bdchave = "
+          "tmpitens.bdchave) "
+          "inner join OKA_EMP_TMOVENT MOV on (" + Junta(wCondicoes, " and ") + ") ";
+      if (R->GetNATOPENT())
+        wSQL +=
+            "inner join oka_emp_tmoventitens itens on (mov.bdcodemp = itens.bdcodemp and mov.bdchave = itens.bdchave "
+            "and tmpitens.bdcodnat = itens.bdcodnat)";
+    }
+    CarregaChaves(wSQL, FListaRecNoExistentesEntrada);
+  }
+  H.AddLogProcesso("FListaRecNoExistentesEntrada.Count:" + std::to_string(FListaRecNoExistentesEntrada.size()));
+  const bool wExiste = FListaRecNoExistentesEntrada.count(prChave) > 0;
+  H.AddLogProcesso(std::string("Nota duplicata: ") + (wExiste ? "True" : "False"));
+  return wExiste;
+}
+
+bool TLancamentoPadraoMGR::FindSaida(TLancamentoPadraoMGR* prDaoLancamento, TDAOFactory* prDAOItem, int prChave) {
+  TLancamentoPadraoMGR& H = *prDaoLancamento;
+  H.AddLogProcesso(std::string("FFirstFindSaida:") + (FFirstFindSaida ? "True" : "False"));
+  if (FFirstFindSaida) {
+    FFirstFindSaida = false;
+    H.AddLogProcesso("prDaoLancamento.RecordCount:" + std::to_string(H.RecordCount()));
+    CopiaLinhasParaTrabalho(H);
+
+    TConfLancRepetidosMGR* R = H.GetDAOConfLancRepetidos();
+    if (!R) throw Exception("Regras de lançamentos repetidos não informadas para a busca de notas existentes.");
+    R->CarregaConfiguracao();
+
+    const bool wBuscaNormal =
+        R->GetNATOPSAI() && R->GetESPECIESAI() && R->GetSERIESAI() && R->GetDATAEMISAI() && R->GetCHAVENFSAI();
+    H.AddLogProcesso(std::string("wBuscaNormal:") + (wBuscaNormal ? "True" : "False"));
+    TStringListSQL wSQL;
+    if (wBuscaNormal) {
+      wSQL.Add("select tmp.BDCHAVE from TMP_OKA_EMP_TMOVSAI tmp");
+      wSQL.Add("inner join OKA_EMP_TMOVSAI mov on (mov.BDCODEMP = tmp.BDCODEMP");
+      wSQL.Add("and coalesce(tmp.BDMODELO, 0) = coalesce(mov.BDMODELO, 0)");
+      wSQL.Add("and coalesce(tmp.BDNUMDOCINI, 0) = coalesce(mov.BDNUMDOCINI, 0)");
+      wSQL.Add("and coalesce(tmp.BDNUMDOCFIM, 0) = coalesce(mov.BDNUMDOCFIM, 0)");
+      wSQL.Add("and coalesce(upper(tmp.BDESPECIE), '') = coalesce(upper(mov.BDESPECIE), '')");
+      wSQL.Add("and coalesce(tmp.BDSERIE, '') = coalesce(mov.BDSERIE, '')");
+      wSQL.Add("and coalesce(tmp.BDSUBSERIE, '') = coalesce(mov.BDSUBSERIE, '')");
+      wSQL.Add("and coalesce(tmp.BDCODEQUIPSAT, 0) = coalesce(mov.BDCODEQUIPSAT, 0)");
+      wSQL.Add("and coalesce(upper(tmp.BDCHAVENFE), '') = coalesce(upper(mov.BDCHAVENFE), '')");
+      wSQL.Add("and tmp.BDDATAEMISSAO = mov.BDDATAEMISSAO)");
+    } else {
+      if (prDAOItem) {
+        H.AddLogProcesso("prDAOItem.RecordCount:" + std::to_string(prDAOItem->RecordCount()));
+        CopiaLinhasParaTrabalho(*prDAOItem);
+      } else {
+        TConexaoBanco::Atual().ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVSAIITENS");
+      }
+      std::vector<std::string> wCondicoes{"(TMP.bdcodemp = MOV.bdcodemp)"};
+      if (R->GetMODELOSAI()) wCondicoes.push_back("(coalesce(TMP.BDMODELO,0) = coalesce(MOV.BDMODELO,0))");
+      if (R->GetNRNOTASAI()) wCondicoes.push_back("(coalesce(TMP.bdnumdocini, 0) = coalesce(MOV.bdnumdocini, 0))");
+      if (R->GetESPECIESAI())
+        wCondicoes.push_back("(coalesce(UPPER(TMP.bdESPECIE), '') = coalesce(UPPER(MOV.bdESPECIE), ''))");
+      if (R->GetSERIESAI()) wCondicoes.push_back("(coalesce(UPPER(TMP.bdserie), '') = coalesce(UPPER(MOV.bdserie), ''))");
+      if (R->GetDATAEMISAI()) wCondicoes.push_back("(TMP.BDDATAEMISSAO = MOV.BDDATAEMISSAO)");
+      if (R->GetCHAVENFSAI())
+        wCondicoes.push_back("(coalesce(UPPER(TMP.bdCHAVENFE), '') = coalesce(UPPER(MOV.bdCHAVENFE), ''))");
+      wSQL.Add("select TMP.bdCHAVE from TMP_OKA_EMP_TMOVSAI TMP");
+      wSQL.Add("inner join TMP_oka_emp_tmovSAIitens tmpitens on (TMP.bdcodemp = tmpitens.bdcodemp and TMP.bdchave = "
+               "tmpitens.bdchave)");
+      wSQL.Add("inner join OKA_EMP_TMOVSAI MOV on (" + Junta(wCondicoes, " and ") + ")");
+      if (R->GetNATOPSAI())
+        wSQL.Add("INNER join oka_emp_tmovsaiitens itens on (mov.bdcodemp = itens.bdcodemp and mov.bdchave = "
+                 "itens.bdchave and tmpitens.bdcodnat = itens.bdcodnat)");
+    }
+    CarregaChaves(wSQL.GetSQL(), FListaRecNoExistentesSaida);
+  }
+  H.AddLogProcesso("FListaRecNoExistentesSaida.Count:" + std::to_string(FListaRecNoExistentesSaida.size()));
+  const bool wExiste = FListaRecNoExistentesSaida.count(prChave) > 0;
+  H.AddLogProcesso(std::string("Nota duplicata: ") + (wExiste ? "True" : "False"));
+  return wExiste;
+}
+
+bool TLancamentoPadraoMGR::FindDemaisDocumentos(TLancamentoPadraoMGR* prDaoLancamento, int prChave) {
+  if (FFirstFindDemaisDocumentos) {
+    FFirstFindDemaisDocumentos = false;
+    CopiaLinhasParaTrabalho(*prDaoLancamento);
+    CarregaChaves(
+        "select TMP.bdCHAVE from TMP_OKA_EMP_TMOVDEMAISDOC_F100 TMP "
+        "inner join OKA_EMP_TMOVDEMAISDOC_F100 MOV on (TMP.BDCODEMP = MOV.BDCODEMP "
+        "and TMP.BDDT_OPER = MOV.BDDT_OPER "
+        "and COALESCE(TMP.BDNUMDOC, 0) = COALESCE(MOV.BDNUMDOC, 0) "
+        "and COALESCE(TMP.BDCODTER, 0) = COALESCE(MOV.BDCODTER, 0) "
+        "and COALESCE(TMP.BDCODCSTPIS, 0) = COALESCE(MOV.BDCODCSTPIS, 0) "
+        "and COALESCE(TMP.BDCODCSTCOF, 0) = COALESCE(MOV.BDCODCSTCOF, 0))",
+        FListaRecNoExistentesDemaisDocumentos);
+  }
+  return FListaRecNoExistentesDemaisDocumentos.count(prChave) > 0;
+}
+
+// ---- SPED document key ------------------------------------------------------------------------
+
+std::string TLancamentoPadraoMGR::GetChaveSped() {
+  if (!FIsSpedFile) return std::string();
+  std::string wPrefixo;
+  if (ClassNameIs("TLancamentoEntradaMGR"))
+    wPrefixo = "ENT";
+  else if (ClassNameIs("TLancamentoSaidaMGR"))
+    wPrefixo = "SAI";
+  else
+    return std::string();
+  const std::string wChaveNFE = GetCHAVENFE();
+  if (!wChaveNFE.empty()) return "DFE=" + SoNumeros(wChaveNFE);
+  TField* wModelo = FindField("BDMODELO");
+  const std::string wTextoModelo = wModelo && !wModelo->IsNull() ? wModelo->AsString() : std::string();
+  const TDateTime wEmissao = GetDATAEMISSAO();
+  return "NOTA=#" + wPrefixo + "#" + wTextoModelo + "#" + GetSerie() + "#" + GetNUMDOCINI().AsStringDef() + "#" +
+         (wEmissao.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", wEmissao)) + "#";
+}
+
+// ---- check of a header row --------------------------------------------------------------------
+
+void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TLancamentoPadrao::GetInconsistenciaRegistroDAO(prLista);
+  if (prLista) FQtdRegInconsDAOAtu = prLista->Count();
+
+  const std::string wChave = QuotedStr(std::to_string(GetCHAVE()));
+  const TListaPK wPK = GetObjListaPK();
+
+  FLancBloqExistente = false;
+  if (GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc)) {
+    if (prLista)
+      prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + wChave + ": " + WP_NOMEUSUARIO() +
+                               ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
+                               "de lançamentos e encerramentos de exercício.",
+                           false, &wPK);
+    FLancBloqExistente = true;
+  }
+
+  if (FDaoEmpresas && FDaoCidades) {
+    if (FDaoEmpresas->SearchKeyPos("bdCODEMP", {Variant(GetCODEMP())})) {
+      TField* wCidade = FDaoEmpresas->FindField("BDCODCID");
+      int wCodCid = wCidade ? wCidade->AsInteger() : 0;
+      FCODUFEmp = FDaoCidades->SearchKey("BDCODCID", {Variant(wCodCid)}) ? FDaoCidades->FieldByName("BDCODUF").AsInteger()
+                                                                          : 0;
+    } else {
+      FCODUFEmp = 0;
+    }
+  }
+
+  if (GetCODTER() > 0 && fParticipanteInconsistente(GetCODTER()) && prLista)
+    prLista->Add_Atencao("Lançamento - chave " + wChave + ": participante não existente na base ou inconsistente!", false,
+                         &wPK, ciNenhum, nullptr, GetChaveSped());
+
+  if (!ClassNameIs("TOKA_EMP_TMOVDEMAISDOC_F100MGR") && Trim(GetESPECIE()).empty() && prLista)
+    prLista->Add_Atencao("Lançamento - chave " + wChave + ": espécie não informado.", false, &wPK, ciNenhum, nullptr,
+                         GetChaveSped());
+}
+
+bool TLancamentoPadraoMGR::fParticipanteInconsistente(int prCodTer) {
+  auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
+  std::string wCNPJ;
+  if (FisNFCe)
+    if (TField* f = FindField("BDCNPJ")) wCNPJ = f->AsString();
+  const std::string wResposta = wProxy->GetParticipanteIsValido(prCodTer, GetSessaoTable("TTERCEIROMGR"), wCNPJ);
+  return !TKVTMetodosClient::LeParticipanteValido(wResposta, &FCODUFTer);
+}
+
+// ---- checking run -----------------------------------------------------------------------------
+
+void TLancamentoPadraoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TLancamentoPadrao::GetInicioProcessoInconsistencia(prLista);
+  TDateTime wIni, wFim;
+  bool wFinal = false;
+  GetIntervaloBloqueio(wIni, wFim, wFinal);
+  int wEmpresa = FCodEmpresa;
+  if (RecordCount() > 0) {
+    if (GetRecNo() == 0) First();
+    wEmpresa = GetCODEMP();
+  }
+  GetBloqueio()->Load(wEmpresa, GetProcessoBloqueioLanc(), wIni, wFim, wFinal);
+}
+
+void TLancamentoPadraoMGR::GetIntervaloBloqueio(TDateTime& prIni, TDateTime& prFim, bool& prFinal) {
+  const bool wSemDatas = FDataIniBloqueio.IsEmpty() && FDataFimBloqueio.IsEmpty();
+  TComponent* wDono = Owner();
+  auto wDonoE = [wDono](std::string_view prClasse) { return wDono && wDono->InheritsFrom(prClasse); };
+  const IPeriodoImportacao* wPeriodo = dynamic_cast<const IPeriodoImportacao*>(wDono);
+  auto wIniDono = [wPeriodo]() { return wPeriodo ? wPeriodo->GetDataIniPeriodo() : TDateTime(); };
+  auto wFimDono = [wPeriodo]() { return wPeriodo ? wPeriodo->GetDataFimPeriodo() : TDateTime(); };
+  prFinal = false;
+  if (FIsPulvoKVT && wDonoE("TImportacao_Empresa_DataIniFim_MGR")) {
+    prIni = FDataIniBloqueio;
+    prFim = wFimDono();
+  } else if (wSemDatas && wDonoE("TImportacao_Empresa_DataIniFim_MGR")) {
+    prIni = wIniDono();
+    prFim = wFimDono();
+  } else if (FIsPulvoKVT && wDonoE("TXMLImportNFe")) {
+    prIni = FDataIniBloqueio;
+    prFim = wFimDono();
+  } else if (wSemDatas && wDonoE("TXMLImportNFe")) {
+    prIni = wIniDono();
+    prFim = wFimDono();
+    prFinal = true;
+  } else if (wSemDatas && wDonoE("TImportacaoMovEntSaiWebMGR")) {
+    prIni = wIniDono();
+    prFim = wFimDono();
+    prFinal = true;
+  } else if (FIsPulvoKVT && wDonoE("TXMLImportCTe")) {
+    prIni = TDateTime();
+    prFim = TDateTime();
+    prFinal = true;
+  } else {
+    prIni = FDataIniBloqueio;
+    prFim = FDataFimBloqueio;
+  }
+}
+
+void TLancamentoPadraoMGR::GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TLancamentoPadrao::GetFimProcessoInconsistencia(prLista);
+  if (!FHugeFileForTpIntegracao && FSessao == 0) pAlterarCsts();
+  GravaLogProcesso("LancamentoPadrao");
+}
+
+// ---- company data -----------------------------------------------------------------------------
+
+void TLancamentoPadraoMGR::GetDadosEmpresa(int prEmpresa, int prReferencia) {
+  const int wReferencia = prReferencia == 0 ? ReferenciaAtual() : prReferencia;
+  TSQLLocal wEmpresas;
+  wEmpresas->SetConexao(&Conexao());
+  wEmpresas->CommandText(
+      "select bdperciss,bdaliqinss,bdretinss,bdvlrmininss, bdcodplanoonline, BDLANPROENT, BDLANPROSAI,"
+      "BDLANBCICMSISEOUT from OKA_SP_LANCAMENTOS(" +
+      std::to_string(wReferencia) + "," + std::to_string(prEmpresa) + ")");
+  auto wDados = std::make_unique<TTipoDadosEmpAtual>();
+  if (!wEmpresas->Eof()) {
+    wDados->SetPercentualISS(wEmpresas->FieldByName("bdperciss").AsFloat());
+    wDados->SetAliqINSS(wEmpresas->FieldByName("bdaliqinss").AsCurrency());
+    wDados->SetRetINSS(wEmpresas->FieldByName("bdretinss").AsBoolean());
+    wDados->SetValorMinimoINSS(wEmpresas->FieldByName("bdvlrmininss").AsFloat());
+    wDados->SetPlanoOnline(wEmpresas->FieldByName("bdcodplanoonline").AsInteger());
+    wDados->SetLancProEnt(wEmpresas->FieldByName("BDLANPROENT").AsBoolean());
+    wDados->SetLancProSai(wEmpresas->FieldByName("BDLANPROSAI").AsBoolean());
+    wDados->SetICMSLancarEm(wEmpresas->FieldByName("BDLANBCICMSISEOUT").AsInteger());
+  }
+  wDados->SetTipoIntImp(std::make_unique<TTipoIntImp>());
+  FDadosEmpAtual = std::move(wDados);
+}
+
+// ---- participants' state in staged entries ----------------------------------------------------
+
+void TLancamentoPadraoMGR::AtualizaUFTerceiroLancamentos(TDAOFactory* prDaoTerceiros,
+                                                         const std::vector<TDAOFactory*>& prListaDAO,
+                                                         const std::string& /*prUFAnterior*/, bool prTodosTerceiros) {
+  if (!prDaoTerceiros) return;
+  TDAOFactory& P = *prDaoTerceiros;
+  auto wAtualizaLancamento = [&P](TDAOFactory& L) {
+    L.Edit();
+    if (TField* wUF = L.FindField("BDSIGLAUFTER")) wUF->SetAsVariant(P.FieldByName("bdUFLayout").AsVariant());
+    TField* wCid = L.FindField("BDCODCID");
+    if (wCid && wCid->AsInteger() == 0 && L.FindField("BDNOMECID")) {
+      wCid->SetAsVariant(P.FieldByName("bdCODCID").AsVariant());
+      L.FieldByName("BDNOMECID").SetAsVariant(P.FieldByName("bdCIDADELayout").AsVariant());
+    }
+    L.Post();
+  };
+  for (TDAOFactory* wDAO : prListaDAO) {
+    auto* L = dynamic_cast<TLancamentoPadraoMGR*>(wDAO);
+    if (!L || L->RecordCount() == 0) continue;
+    const int wRecNo = L->GetRecNo();
+    const std::string wOrdem = L->GetIndexFieldNamesProperty();
+    if (prTodosTerceiros) P.First();
+    while (prTodosTerceiros ? !P.Eof() : true) {
+      const Variant wEditChave = P.FieldByName("BDEDITCHAVE").AsVariant();
+      const bool wPorEditChave = !wEditChave.IsNull();
+      const Variant wCodigo = wPorEditChave ? wEditChave : P.FieldByName("BDCODTER").AsVariant();
+      if (!wCodigo.IsNull() && L->SearchKey("BDCODTER", {wCodigo})) {
+        // Walk the entries of that participant; the key order keeps them together.
+        std::vector<int> wLinhas;
+        while (!L->Eof() && L->FieldByName("BDCODTER").AsVariant() == wCodigo) {
+          TField* wAlt = L->FindField("BDALTCODTER");
+          const bool wAlterado = wAlt && !wAlt->IsNull() && wAlt->AsInteger() == 1;
+          if (wPorEditChave ? !wAlterado : wAlterado) wLinhas.push_back(L->GetRecNo());
+          L->Next();
+        }
+        for (int wLinha : wLinhas) {
+          L->SetRecNo(wLinha);
+          wAtualizaLancamento(*L);
+        }
+      }
+      if (!prTodosTerceiros) break;
+      P.Next();
+    }
+    L->SetIndexFieldNamesProperty(wOrdem);
+    if (wRecNo > 0) L->SetRecNo(wRecNo);
+    if (L->ClassNameIs("TLancamentoEntradaMGR")) AtualizaCidadeTransportador(*L, P);
+  }
+}
+
+// ---- event log and debugging log --------------------------------------------------------------
+
+void TLancamentoPadraoMGR::InsertAcaoLogEvent(const std::string& prAcao) {
+  Conexao().ExecSQL(
+      "INSERT INTO TLOGEVENTO (BDCODIGO, BDDATA, BDCODUSU, BDCODEMP, BDACAO) VALUES (NEXT VALUE FOR GEN_TLOGEVENTO, "
+      "CURRENT_TIMESTAMP, " +
+      std::to_string(WP_CODIGOUSUARIO()) + ", " + std::to_string(FCodEmpresa) + ", " + QuotedStr(prAcao) + ")");
+}
+
+bool TLancamentoPadraoMGR::LogAtivo() const {
+  if (!FImportacaoPulvoKVT) return false;
+  std::error_code wErro;
+  return fs::exists(fs::path(TAmbiente::GetPastaPrograma()) / cMarcaLogDepuracao, wErro);
+}
+
+void TLancamentoPadraoMGR::AddLogProcesso(const std::string& prMensagem) {
+  if (!LogAtivo()) return;
+  if (!FLogIntegracao) FLogIntegracao = std::make_unique<TStringList>();
+  TField* wEmpresa = FindField("BDCODEMP");
+  const std::string wTextoEmpresa = wEmpresa && RecordCount() > 0 ? wEmpresa->AsString() : std::string();
+  FLogIntegracao->Add("(" + FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()) + "). Empresa: " + wTextoEmpresa + " - " +
+                      prMensagem);
+}
+
+void TLancamentoPadraoMGR::GravaLogProcesso(const std::string& prNome) {
+  if (!FLogIntegracao || FLogIntegracao->Count() == 0 || !LogAtivo()) return;
+  const fs::path wPasta = TAmbiente::GetPastaPrograma();
+  const std::string wArquivo = (wPasta / (prNome + ".txt")).string();
+  TStringList wLog;
+  std::error_code wErro;
+  if (fs::exists(wArquivo, wErro)) wLog.LoadFromFile(wArquivo, teAuto);
+  if (wLog.Count() > cLinhasMaximasLog) {
+    const fs::path wPastaArquivo = wPasta / "temp";
+    fs::create_directories(wPastaArquivo, wErro);
+    const std::string wMorto = (wPastaArquivo / (prNome + "_" + FormatDateTime("yyyymmdd", Date()) + ".txt")).string();
+    TStringList wArquivado;
+    wArquivado.AddStrings(wLog);
+    if (fs::exists(wMorto, wErro)) {
+      TStringList wAnterior;
+      wAnterior.LoadFromFile(wMorto, teAuto);
+      wArquivado.AddStrings(wAnterior);
+    }
+    wArquivado.SaveToFile(wMorto, teUTF8);
+    wLog.Clear();
+  }
+  wLog.AddStrings(*FLogIntegracao);
+  wLog.Add(cSeparadorLog);
+  wLog.SaveToFile(wArquivo, teUTF8);
+  FLogIntegracao->Clear();
+}
+
+int TLancamentoPadraoMGR::GetCodigoTerceiroBaseOuImportacao() { return GetCODTER(); }
+
+// ---- discount account -------------------------------------------------------------------------
+
+bool TLancamentoPadraoMGR::ExisteContaDesconto(TDAOFactory* prDadosEmpresa, TLancamentoPadraoMGR* prDaoLancamento,
+                                               int prTipoLanc, TTipoIntegracaoDesconto prTipoDesconto,
+                                               int prReferencia, const std::string& prNatureza, int prCondPgto) {
+  if (!prDaoLancamento) return false;
+  const std::string wTabela = UpperCase(prDaoLancamento->GetTableNamePhysicist());
+  std::string wCodigo;
+  if (prTipoDesconto == tiNotaCFOPDesc) {
+    // The nature goes into LIKE patterns: only its digits are taken.
+    const std::string wNat = SoNumeros(prNatureza);
+    auto wPadrao = [](const std::string& prCodigo) { return "CT.BDFORMULA LIKE (" + QuotedStr("NAT%DESC(" + prCodigo + ")") + ")"; };
+    wCodigo = "(" + wPadrao(wNat) + " or " + wPadrao(Copy(wNat, 1, 4) + "000") + " or " +
+              wPadrao(Copy(wNat, 1, 3) + "0000") + " or " + wPadrao(Copy(wNat, 1, 1) + "000000") + ")";
+    const char* wCond = prCondPgto == 0 ? "V" : prCondPgto == 1 ? "P" : prCondPgto == 2 ? "O" : nullptr;
+    if (wCond) wCodigo = StringReplace(wCodigo, "%", wCond, {rfReplaceAll});
+  } else {
+    if (wTabela == "OKA_EMP_TMOVENT")
+      wCodigo = "ENTDESC";
+    else if (wTabela == "OKA_EMP_TMOVSAI")
+      wCodigo = "SAIDESC";
+    else if (wTabela == "OKA_EMP_TMOVSER")
+      wCodigo = prTipoLanc != 0 ? "SERRECDESC" : "SEREMIDESC";
+  }
+  if (wCodigo.empty() || !prDadosEmpresa) return false;
+
+  TSQLLocal wSQL;
+  wSQL->SetConexao(&Conexao());
+  wSQL->SetCompentencia(prReferencia);
+  std::string wTexto = "SELECT CT.* FROM VW_TCONF_CONTAS_REF CT WHERE BDATIVA = 'TRUE' "
+                       "  AND CT.BDCODPLANOONLINE = " +
+                       std::to_string(prDadosEmpresa->FieldByName("BDCODPLANOONLINE").AsInteger()) +
+                       "  AND CT.BDCODVER IS NULL "
+                       "  AND CT.BDCHAVEVINC IS NULL  ";
+  wTexto += prTipoDesconto == tiNotaCFOPDesc ? "  AND " + wCodigo : "  AND CT.BDFORMULA LIKE " + QuotedStr(wCodigo);
+  wSQL->CommandText(wTexto);
+  std::string wConta;
+  if (wTabela == "OKA_EMP_TMOVENT")
+    wConta = "BDCONTACREDPROV";
+  else if (wTabela == "OKA_EMP_TMOVSAI")
+    wConta = "BDCONTADEBPROV";
+  else if (wTabela == "OKA_EMP_TMOVSER")
+    wConta = prTipoLanc != 0 ? "BDCONTACREDPROV" : "BDCONTADEBPROV";
+  else
+    return false;
+  for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+    if (wSQL->FieldByName(wConta).AsLargeInt() != 0) return true;
+  return false;
+}
+
+// ---- payroll postings -------------------------------------------------------------------------
+
+bool TLancamentoPadraoMGR::GetPodeLancarFolhaHDWF_EMP_TNFCONT() {
+  std::string wPrefixo;
+  if (ClassNameIs("TLancamentoEntradaMGR"))
+    wPrefixo = "ENT";
+  else if (ClassNameIs("TLancamentoSaidaMGR"))
+    wPrefixo = "SAI";
+  else if (ClassNameIs("TLancamentoServicoMGR"))
+    wPrefixo = "SER";
+  else
+    return true;
+  TSQLLocal wSQL;
+  wSQL->SetConexao(&Conexao());
+  wSQL->CommandText("SELECT TOL.BDCODEMP, TOL.BDCHAVEYK, TOL.BDCHAVERH FROM TOL_OKA_EMP_T" + wPrefixo +
+                    "INSSCONT TOL "
+                    "INNER JOIN HDWF_EMP_TNFCONT NF ON (NF.BDCODEMP = TOL.BDCODEMP AND NF.BDCHAVE = TOL.BDCHAVERH) "
+                    "INNER JOIN HDWF_EMP_DARF_TNFCONT DARF ON (DARF.BDCODEMP = NF.BDCODEMP AND DARF.BDCHAVENFCONT = "
+                    "NF.BDCHAVE) "
+                    "WHERE TOL.BDCODEMP = " +
+                    std::to_string(GetCODEMP()) + " AND TOL.BDCHAVEYK = " + std::to_string(GetCHAVE()));
+  if (wSQL->Eof()) return true;
+  FPodeAlterarHDWF_EMP_TNFCONT = false;
+  return GetMensagemGPSGerada();
+}
+
+bool TLancamentoPadraoMGR::GetPodeLancarFolhaHDWF_EMP_TNOTASFISCAIS(bool prExcluindo) {
+  std::string wPrefixo;
+  if (ClassNameIs("TLancamentoSaidaMGR"))
+    wPrefixo = "SAI";
+  else if (ClassNameIs("TLancamentoServicoMGR"))
+    wPrefixo = "SER";
+  else
+    return true;
+  TSQLPool wSQL;
+  wSQL->SetConexao(&Conexao());
+  wSQL->CommandText(
+      "SELECT Coalesce(H.BDCHAVE,0) AS BDCHAVE_HISTNF, Coalesce(R.BDCHAVE,0) AS BDCHAVE_RN FROM TOL_OKA_EMP_T" +
+      wPrefixo +
+      "INSS TOL "
+      "INNER JOIN HDWF_EMP_TNOTASFISCAIS NF ON (NF.BDCODEMP = TOL.BDCODEMP AND NF.BDCHAVE = TOL.BDCHAVERH) "
+      "LEFT JOIN HDWF_EMP_THISTNF H ON (H.BDCODEMP = NF.BDCODEMP AND H.BDCHAVENF = NF.BDCHAVE) "
+      "LEFT JOIN HDW_EMP_RNF R ON (R.BDCODEMP = NF.BDCODEMP AND R.BDCHAVENF = NF.BDCHAVE) "
+      "WHERE TOL.BDCODEMP = " +
+      std::to_string(GetCODEMP()) + " AND TOL.BDCHAVEYK = " + std::to_string(GetCHAVE()) +
+      " AND (Coalesce(H.BDCHAVE,0) > 0 OR Coalesce(R.BDCHAVE,0) > 0)");
+  bool wResultado = wSQL->Eof();
+  if (wSQL->Eof()) {
+    FPodeAlterarHDWF_EMP_TNOTASFISCAIS = true;
+    FPodeAlterarHDW_EMP_RNF = true;
+  } else {
+    wSQL->First();
+    FPodeAlterarHDWF_EMP_TNOTASFISCAIS = wSQL->FieldByName("BDCHAVE_HISTNF").AsLargeInt() == 0;
+    FPodeAlterarHDW_EMP_RNF = wSQL->FieldByName("BDCHAVE_RN").AsLargeInt() == 0;
+  }
+  if (!FPodeAlterarHDWF_EMP_TNOTASFISCAIS) {
+    if (prExcluindo) {
+      DlgWarOk("Esse lançamento já possui GPS gerada na Folha e não pode ser excluido!");
+      return false;
+    }
+    return GetMensagemGPSGerada();
+  }
+  if (!FPodeAlterarHDW_EMP_RNF) {
+    if (prExcluindo) {
+      DlgWarOk("Esse lançamento consta num reembolso lançado na Folha e não pode ser excluido!");
+      return false;
+    }
+    return GetMensagemReembolso();
+  }
+  return wResultado;
+}
+
+bool TLancamentoPadraoMGR::GetMensagemGPSGerada() {
+  return MessageDlgKVT("Esse lançamento já possui GPS gerada na Folha e não pode ser alterado valor do INSS!\r\r"
+                       " ^Deseja continuar? ",
+                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) == mrYes;
+}
+
+bool TLancamentoPadraoMGR::GetMensagemReembolso() {
+  return MessageDlgKVT("Esse lançamento consta num reembolso lançado na Folha e não pode ser alterado valor do INSS!\r\r"
+                       " ^Deseja continuar? ",
+                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) == mrYes;
+}
+
+// ---- totals of the listed entries --------------------------------------------------------------
+
+std::string TLancamentoPadraoMGR::GetSelectConsultaTotaisLancamentos() {
+  // The count is that of the list as shown (a paged list counts its own rows); the sums cover every
+  // matching entry, since "first 99" is removed from the totals query at the end. The lists of the
+  // kinds carry one BDTOTALLANC per entry.
+  const std::string& Q = FSQLCommandText;
+  int64_t wTotal = 0;
+  {
+    TSQLPool wSQL;
+    wSQL->SetConexao(&Conexao());
+    wSQL->CommandText("SELECT COUNT(x.bdTOTALLANC) as bdTOTALLANC FROM (" + Q + ") x ");
+    if (!wSQL->Eof()) wTotal = wSQL->FieldByName("bdTOTALLANC").AsLargeInt();
+  }
+  const std::string wTabela = UpperCase(GetTableNamePhysicist());
+  const bool wServico = wTabela == "OKA_EMP_TMOVSER";
+  const std::string wItens = wTabela + "ITENS";
+  const std::string wRet = wTabela + "RET";
+
+  // Each detail table is summed per entry before the join, so that one entry's withholdings and
+  // deductions are counted once however many items it has.
+  std::vector<std::string> wColItens{"BDVLRCONTAB", "BDVLRPIS", "BDVLRCOFINS", "BDIBS_BASE", "BDIBS_VALOR",
+                                     "BDIBS_NAOTRIBU", "BDCBS_BASE", "BDCBS_VALOR", "BDCBS_NAOTRIBU"};
+  if (wServico) {
+    for (const char* c : {"BDBCISSSER", "BDVLRISSSER", "BDISENTASISSSER", "BDOUTRASISSSER", "BDBCIRSER", "BDVLRIRSER",
+                          "BDACREDEDUIRSER"})
+      wColItens.push_back(c);
+  } else {
+    for (const char* c : {"BDBASEST", "BDVLRST", "BDBASEICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS",
+                          "BDBASEIPI", "BDVLRIPI", "BDISENTASIPI", "BDOUTRASIPI", "BDIS_BASE", "BDIS_VALOR"})
+      wColItens.push_back(c);
+  }
+  std::string wSomaItens;
+  for (const auto& c : wColItens) wSomaItens += ", SUM(" + c + ") AS " + c;
+
+  std::string s = "SELECT mov.BDCODEMP, ref.BDNOMEMP, emp.BDCNPJEMP, " + std::to_string(wTotal) +
+                  " AS BDTOTALLANC, "
+                  "SUM(itens.BDVLRCONTAB) AS BDVLRCONTAB, "
+                  "SUM(ret.BDVLRPIS) AS BDVLRPISRET, "
+                  "SUM(ret.BDVLRCOFINS) AS BDVLRCOFINSRET, "
+                  "SUM(ret.BDVLRCSOCIAL) AS BDVLRCSOCIAL, "
+                  "SUM(itens.bdvlrpis) AS BDVLRPIS, "
+                  "SUM(itens.bdvlrcofins) AS BDVLRCOFINS, "
+                  "SUM(itens.BDIBS_BASE) AS BDIBS_BASE, SUM(itens.BDIBS_VALOR) AS BDIBS_VALOR, "
+                  "SUM(itens.BDIBS_NAOTRIBU) AS BDIBS_NAOTRIBU, SUM(itens.BDCBS_BASE) AS BDCBS_BASE, "
+                  "SUM(itens.BDCBS_VALOR) AS BDCBS_VALOR, SUM(itens.BDCBS_NAOTRIBU) AS BDCBS_NAOTRIBU, ";
+  if (wServico) {
+    s += "SUM(itens.BDBCISSSER) AS BDBCISSSER, SUM(itens.BDVLRISSSER) AS BDVLRISSSER, "
+         "SUM(itens.BDISENTASISSSER) AS BDISENTASISSSER, SUM(itens.BDOUTRASISSSER) AS BDOUTRASISSSER, "
+         "SUM(itens.BDBCIRSER) AS BDBCIRSER, SUM(itens.BDVLRIRSER) AS BDVLRIRSER, "
+         "SUM(itens.BDACREDEDUIRSER) AS BDACREDEDUIRSER, "
+         "SUM(DED.bdretinss) AS BDRETINSS, "
+         "SUM(ret.BDISSRET) AS BDISSRET ";
+  } else {
+    s += "SUM(itens.BDBASEST) AS BDBASEST, SUM(itens.BDVLRST) AS BDVLRST, "
+         "SUM(itens.BDBASEICMS) AS BDBASEICMS, SUM(itens.BDVLRICMS) AS BDVLRICMS, "
+         "SUM(itens.BDISENTASICMS) AS BDISENTASICMS, SUM(itens.BDOUTRASICMS) AS BDOUTRASICMS, "
+         "SUM(itens.BDBASEIPI) AS BDBASEIPI, SUM(itens.BDVLRIPI) AS BDVLRIPI, "
+         "SUM(itens.BDISENTASIPI) AS BDISENTASIPI, SUM(itens.BDOUTRASIPI) AS BDOUTRASIPI, "
+         "CAST(0 AS NUMERIC(15, 2)) AS BDVLR_FCP_UF_DEST, "
+         "CAST(0 AS NUMERIC(15, 2)) AS BDVLRICMS_UF_DEST, "
+         "CAST(0 AS NUMERIC(15, 2)) AS BDVLRICMS_UF_REM, "
+         "SUM(itens.BDIS_BASE) AS BDIS_BASE, SUM(itens.BDIS_VALOR) AS BDIS_VALOR ";
+  }
+  s += "FROM ( " + Q + "      ) mov ";
+  s += "LEFT JOIN VW_TEMPRESAS_REF ref ON (ref.BDCODEMP = mov.BDCODEMP) ";
+  s += "LEFT JOIN TEMPRESAS emp ON (emp.BDCODEMP = mov.BDCODEMP) ";
+  s += "LEFT JOIN (SELECT BDCODEMP, BDCHAVE" + wSomaItens + " FROM " + wItens +
+       " GROUP BY BDCODEMP, BDCHAVE) itens ON (itens.BDCODEMP = mov.BDCODEMP AND itens.BDCHAVE = mov.BDCHAVE) ";
+  if (wServico)
+    s += "LEFT JOIN (SELECT BDCODEMP, BDCHAVE, SUM(BDRETINSS) AS BDRETINSS FROM OKA_EMP_TMOVSERDED "
+         "GROUP BY BDCODEMP, BDCHAVE) DED ON (DED.BDCODEMP = mov.BDCODEMP AND DED.BDCHAVE = mov.BDCHAVE) ";
+  s += "LEFT JOIN (SELECT BDCODEMP, BDCHAVE, SUM(BDVLRPIS) AS BDVLRPIS, SUM(BDVLRCOFINS) AS BDVLRCOFINS, "
+       "SUM(BDVLRCSOCIAL) AS BDVLRCSOCIAL, SUM(BDISSRET) AS BDISSRET FROM " +
+       wRet + " GROUP BY BDCODEMP, BDCHAVE) ret ON (ret.BDCODEMP = mov.BDCODEMP AND ret.BDCHAVE = mov.BDCHAVE) ";
+  s += "where " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("MOV");
+  // Qualified: the joined tables have the same column names.
+  s += " GROUP BY mov.BDCODEMP, ref.BDNOMEMP, emp.BDCNPJEMP, MOV.BDTOTALLANC ";
+  return StringReplace(s, "first 99", "", {rfReplaceAll, rfIgnoreCase});
+}
+
+void TLancamentoPadraoMGR::GetTotaisDifal(TDAOFactory* prDaoTotais) {
+  if (!prDaoTotais || prDaoTotais->RecordCount() == 0) return;
+  // Over the list as it was opened.
+  const std::string& Q = FSQLCommandText;
+  TSQLLocal wSQL;
+  wSQL->SetConexao(&Conexao());
+  wSQL->CommandText(
+      "SELECT SUM(MOV.BDVLR_FCP_UF_DEST) AS BDVLR_FCP_UF_DEST, SUM(MOV.BDVLRICMS_UF_DEST) AS BDVLRICMS_UF_DEST, "
+      "       SUM(MOV.BDVLRICMS_UF_REM) AS BDVLRICMS_UF_REM "
+      "FROM ( " +
+      Q + "     ) MOV WHERE " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("MOV"));
+  if (wSQL->Eof()) return;
+  prDaoTotais->First();
+  prDaoTotais->Edit();
+  for (const char* c : {"BDVLR_FCP_UF_DEST", "BDVLRICMS_UF_DEST", "BDVLRICMS_UF_REM"})
+    prDaoTotais->FieldByName(c).SetAsVariant(wSQL->FieldByName(c).AsVariant());
+  prDaoTotais->Post();
+}
+
+// ---- screens and undo --------------------------------------------------------------------------
+
+void TLancamentoPadraoMGR::ShowConhecimentoTransporte(TComponent* prSender) {
+  if (FState == sdBrowserDAO) return;
+  TPackagesUtil::CarregaFormParamsObj("TfrDadosConhecimentoTransporte", prSender, {TObjetoTela(this)});
+}
+
+void TLancamentoPadraoMGR::ShowDadosIncorporadoras(TComponent* prSender) {
+  if (FState == sdBrowserDAO) return;
+  TPackagesUtil::CarregaFormParamsObj("TfrDadosIncorporadoras", prSender, {TObjetoTela(this), TObjetoTela(prSender)});
+}
+
+void TLancamentoPadraoMGR::DeleteLanRollBack(int prEmpresa, int prChave, const std::string& prTabela) {
+  if (!IdentificadorValido(prTabela)) throw Exception("Tabela inválida para desfazer o lançamento: " + prTabela);
+  TSQLLocal wSQL;
+  wSQL->SetConexao(&Conexao());
+  wSQL->CommandText("delete from " + prTabela + " where bdcodemp = " + std::to_string(prEmpresa) +
+                        " and bdchave = " + std::to_string(prChave),
+                    eaExecute);
+  FRollBack = true;
+}
+
+}  // namespace escrita

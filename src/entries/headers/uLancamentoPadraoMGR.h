@@ -1,0 +1,283 @@
+#pragma once
+// Manager base of every entry header (incoming, outgoing, service and other-document entries).
+// It holds what every kind needs when entries are typed, imported, checked and consulted: the
+// search for staged documents that already exist, the document key of SPED-file imports, the
+// check of a header row with the period locks of a checking run, the company's entry parameters,
+// the participants' state in staged entries, a debugging log of automatic imports, and the
+// queries and payroll guards of the entry screens.
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "entries/headers/uLancamentoPadraoDB.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringList.h"
+
+namespace escrita {
+
+enum TTipoLancamentoYK : int;
+class TConfLancRepetidosMGR;
+class TBloqueioLancamento_KVT;
+class TSQLMGR;
+
+// Discount integration of the company's on-line accounting: by document header or by nature.
+enum TTipoIntegracaoDesconto : int { tiNotaCapaDesc, tiNotaCFOPDesc };
+
+// The company's on-line integration types (the part the entry header reads).
+struct TTipoIntImp {
+  TTipoIntegracaoDesconto FTIPOINTDESCONTO = tiNotaCapaDesc;
+};
+
+// The company's entry parameters for a reference (GetDadosEmpresa).
+class TTipoDadosEmpAtual {
+public:
+  double FPercentualISS = 0;
+  bool FRetINSS = false;
+  double FValorMinimoINSS = 0;
+  int FPlanoOnline = 0;
+  std::unique_ptr<TTipoIntImp> FTipoIntImp;  // owned
+  bool FLancProSai = false;
+  bool FLancProEnt = false;
+  int FICMSLancarEm = 0;
+  int FCondPgto = 0;
+  Currency FAliqINSS;
+
+  void SetAliqINSS(Currency prValor) { FAliqINSS = prValor; }
+  void SetCondPgto(int prValor) { FCondPgto = prValor; }
+  void SetICMSLancarEm(int prValor) { FICMSLancarEm = prValor; }
+  void SetLancProEnt(bool prValor) { FLancProEnt = prValor; }
+  void SetLancProSai(bool prValor) { FLancProSai = prValor; }
+  void SetPercentualISS(double prValor) { FPercentualISS = prValor; }
+  void SetPlanoOnline(int prValor) { FPlanoOnline = prValor; }
+  void SetRetINSS(bool prValor) { FRetINSS = prValor; }
+  void SetTipoIntImp(std::unique_ptr<TTipoIntImp> prValor) { FTipoIntImp = std::move(prValor); }
+  void SetValorMinimoINSS(double prValor) { FValorMinimoINSS = prValor; }
+};
+
+// Total of one CFOP (object of the CFOP totals list filled by the SPED-file importer).
+class TItemTotCFOP : public TObject {
+public:
+  Currency FTotal;
+};
+
+// Owner of a manager that runs over a period: the importers whose date edits give the range of the
+// period locks loaded at the start of a checking run.
+class IPeriodoImportacao {
+public:
+  virtual ~IPeriodoImportacao() = default;
+  virtual TDateTime GetDataIniPeriodo() const = 0;
+  virtual TDateTime GetDataFimPeriodo() const = 0;
+};
+
+class TLancamentoPadraoMGR : public TLancamentoPadrao, public IRecebeAcoesInconsistencia {
+  KVT_CLASS(TLancamentoPadraoMGR, TLancamentoPadrao)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoPadrao)
+  ~TLancamentoPadraoMGR() override;
+
+  // ---- virtual operations added --------------------------------------------------------------
+  // Checks the item lines of the current header (base: nothing).
+  virtual void GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista);
+  // Run at the end of a checking run outside import mode (base: nothing).
+  virtual void pAlterarCsts();
+  virtual bool getNotaCancelada();
+  virtual bool GetLanProAutomatico();
+  // The date of the entry and the column that holds it.
+  virtual TDateTime GetData();
+  virtual std::string GetCampoData();
+  // SQL listing the inconsistencies of an import session (base: empty).
+  virtual std::string fGetSQLInconsistencias(int prSessao, int prEmpresa, TComponent* prOwner);
+  // Prepares the cities and companies of a checking run (the kinds also make FDAONotasExistentes).
+  // The filter text is not used by the base.
+  virtual void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro);
+  virtual void SetDAOTerceirosExistentes();
+  // Totals by nature: each kind builds it (the base raises).
+  virtual void GetConsultaTotalLanNatureza(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
+  // The base sets the competence to the current reference; the kinds build the query.
+  virtual void GetConsultaTotalLanEstado(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
+  virtual void GetConsultaTotalLanTerceiro(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
+  virtual void GetConsultaTotalLanProdutosNCM(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
+  virtual void GetConsultaTotalTipoDocumento(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
+  virtual void GetConsultaTotalTipoOperacao(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
+
+  // ---- framework hooks ----------------------------------------------------------------------
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  bool Inicializa() override;
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  void GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // The range and final flag of the period locks loaded at the start of a checking run, chosen by
+  // who owns the manager.
+  void GetIntervaloBloqueio(TDateTime& prIni, TDateTime& prFim, bool& prFinal);
+  // Keeps the text of the query the dataset was opened with (the totals wrap it).
+  void CommandText(const std::string& prSQL, TExecuteAs prExecuteAs = eaNone, int prFlag = 0) override;
+  // The query the dataset was last opened with (empty when it was opened on its table).
+  const std::string& GetSQLCommandText() const { return FSQLCommandText; }
+
+  // ---- existing-document searches (called on FDAONotasExistentes once per row checked) -------
+  bool FindEntrada(TLancamentoPadraoMGR* prDaoLancamento, TDAOFactory* prDAOItem, int prChave);
+  bool FindSaida(TLancamentoPadraoMGR* prDaoLancamento, TDAOFactory* prDAOItem, int prChave);
+  bool FindDemaisDocumentos(TLancamentoPadraoMGR* prDaoLancamento, int prChave);
+
+  // ---- checks, company data, participants, log ----------------------------------------------
+  // Document key of the current row in a SPED-file import ("" otherwise).
+  std::string GetChaveSped();
+  // True when the application server says the participant is not valid.
+  bool fParticipanteInconsistente(int prCodTer);
+  // The company's entry parameters for the reference (0: the current reference).
+  void GetDadosEmpresa(int prEmpresa, int prReferencia);
+  // Updates the participant's state (and city) in the staged entries of the managers.
+  void AtualizaUFTerceiroLancamentos(TDAOFactory* prDaoTerceiros, const std::vector<TDAOFactory*>& prListaDAO,
+                                     const std::string& prUFAnterior, bool prTodosTerceiros);
+  // Adds an action to the event log.
+  void InsertAcaoLogEvent(const std::string& prAcao);
+  // Debugging log of automatic imports (only with the marker file "debug.kvt" in the program folder).
+  void AddLogProcesso(const std::string& prMensagem);
+  void GravaLogProcesso(const std::string& prNome);
+  int GetCodigoTerceiroBaseOuImportacao();
+
+  // ---- entry screens: discount account, payroll guards, totals, screens, undo ----------------
+  // Whether the company's on-line plan has a discount account for the document. prDadosEmpresa is
+  // the company dataset behind the screen's company edit (nullptr: none).
+  bool ExisteContaDesconto(TDAOFactory* prDadosEmpresa, TLancamentoPadraoMGR* prDaoLancamento, int prTipoLanc,
+                           TTipoIntegracaoDesconto prTipoDesconto, int prReferencia, const std::string& prNatureza,
+                           int prCondPgto);
+  bool GetPodeLancarFolhaHDWF_EMP_TNFCONT();
+  bool GetPodeLancarFolhaHDWF_EMP_TNOTASFISCAIS(bool prExcluindo);
+  bool GetMensagemGPSGerada();
+  bool GetMensagemReembolso();
+  std::string GetSelectConsultaTotaisLancamentos();
+  void GetTotaisDifal(TDAOFactory* prDaoTotais);
+  void ShowConhecimentoTransporte(TComponent* prSender);
+  void ShowDadosIncorporadoras(TComponent* prSender);
+  void DeleteLanRollBack(int prEmpresa, int prChave, const std::string& prTabela);
+
+  // ---- plain setters and getters ------------------------------------------------------------
+  void SetANO(int prValor) { FANO = prValor; }
+  void SetMES(int prValor) { FMES = prValor; }
+  int GetANO() const { return FANO; }
+  int GetMES() const { return FMES; }
+  void SetCodEmpresa(int prValor) { FCodEmpresa = prValor; }
+  void SetDadosEmpAtual(std::unique_ptr<TTipoDadosEmpAtual> prValor) { FDadosEmpAtual = std::move(prValor); }
+  TTipoDadosEmpAtual* GetDadosEmpAtual() const { return FDadosEmpAtual.get(); }
+  void SetDAOConfLancRepetidos(TConfLancRepetidosMGR* prValor);
+  TConfLancRepetidosMGR* GetDAOConfLancRepetidos() const { return FDAOConfLancRepetidos; }
+  void SetDAOTerceiroNatRend(TDAOFactory* prValor) { FDAOTerceiroNatRend = Liga(prValor); }
+  TDAOFactory* GetDAOTerceiroNatRend() const { return FDAOTerceiroNatRend; }
+  void SetDataIniBloqueio(TDateTime prValor) { FDataIniBloqueio = prValor; }
+  void SetDataFimBloqueio(TDateTime prValor) { FDataFimBloqueio = prValor; }
+  void SetDESCONTONOTARateio(Currency prValor) { FDESCONTONOTARateio = prValor; }
+  void SetFunRural(Currency prValor) { FFunRural = prValor; }
+  void SetRetINSS(Currency prValor) { FRetINSS = prValor; }
+  void SetImportacaoPulvoKVT(bool prValor) { FImportacaoPulvoKVT = prValor; }
+  void SetIsPulvoKVT(bool prValor) { FIsPulvoKVT = prValor; }
+  void SetisNFCe(bool prValor) { FisNFCe = prValor; }
+  void SetLancDuplicadoImp(bool prValor) { FLancDuplicadoImp = prValor; }
+  void SetExisteLancamento(bool prValor) { FExisteLancamento = prValor; }
+  void SetPodeAlterarHDWF_EMP_TNFCONT(bool prValor) { FPodeAlterarHDWF_EMP_TNFCONT = prValor; }
+  void SetPodeAlterarHDWF_EMP_TNOTASFISCAIS(bool prValor) { FPodeAlterarHDWF_EMP_TNOTASFISCAIS = prValor; }
+  void SetPodeAlterarHDW_EMP_RNF(bool prValor) { FPodeAlterarHDW_EMP_RNF = prValor; }
+  void SetTipoMovimentoNatRend(TTipoLancamentoYK prValor) { FTipoMovimentoNatRend = prValor; }
+  TTipoLancamentoYK GetTipoMovimentoNatRend() const { return FTipoMovimentoNatRend; }
+  // Takes the list and its TItemTotCFOP objects (freed with the manager).
+  void SetTotalizadorCFOP(TStringList* prValor);
+  void SetOKA_EMP_TMOVDEDMGR(TDAOFactory* prValor) { FOKA_EMP_TMOVDEDMGR = Liga(prValor); }
+  void SetOKA_EMP_TMOVSTATUS(TDAOFactory* prValor) { FOKA_EMP_TMOVSTATUS = Liga(prValor); }
+  void SetOKA_EMP_TMOVSTATUSAut(TDAOFactory* prValor) { FOKA_EMP_TMOVSTATUSAut = Liga(prValor); }
+  // The company's import options (handed, not owned).
+  void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prValor) override { FOKA_BASE_TACOESINCONSMGR = Liga(prValor); }
+  TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR() const { return FOKA_BASE_TACOESINCONSMGR; }
+  void SetDAOTerceiros(TDAOFactory* prValor) { FDAOTerceiros = Liga(prValor); }
+  void SetDAOItem(TDAOFactory* prValor) { FDAOItem = Liga(prValor); }
+  void SetVerificaLancExistente(bool prValor) { FVerificaLancExistente = prValor; }
+  void SetZerarValoresNF(bool prValor) { FZerarValoresNF = prValor; }
+
+  // Read by the kinds and by tests.
+  bool GetPodeAlterarHDWF_EMP_TNFCONT() const { return FPodeAlterarHDWF_EMP_TNFCONT; }
+  bool GetPodeAlterarHDWF_EMP_TNOTASFISCAIS() const { return FPodeAlterarHDWF_EMP_TNOTASFISCAIS; }
+  bool GetPodeAlterarHDW_EMP_RNF() const { return FPodeAlterarHDW_EMP_RNF; }
+  bool GetLancBloqExistente() const { return FLancBloqExistente; }
+  int GetQtdRegInconsDAOAtu() const { return FQtdRegInconsDAOAtu; }
+  int GetCODUFTer() const { return FCODUFTer; }
+  int GetCODUFEmp() const { return FCODUFEmp; }
+  TLancamentoPadraoMGR* GetDAONotasExistentes() const { return FDAONotasExistentes; }
+  TDAOFactory* GetDaoCidades() const { return FDaoCidades; }
+  TDAOFactory* GetDaoEmpresas() const { return FDaoEmpresas; }
+  TBloqueioLancamento_KVT* GetBloqueio();
+  const TStringList* GetLogIntegracao() const { return FLogIntegracao.get(); }
+  void SetDtLanc(TDateTime prValor) { FDtLanc = prValor; }
+
+  // Set by the SPED-file importer.
+  bool FIsSpedFile = false;
+
+protected:
+  // Holds the kind's existing-document manager (owned; any previous one is freed).
+  void SetDAONotasExistentesMgr(TLancamentoPadraoMGR* prDao);
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+  // A handed reference: cleared when the object is freed first.
+  template <class T>
+  T* Liga(T* prObjeto) {
+    if (prObjeto) prObjeto->FreeNotification(this);
+    return prObjeto;
+  }
+
+  int FANO = 0;
+  int FMES = 0;
+  std::unique_ptr<TTipoDadosEmpAtual> FDadosEmpAtual;
+  Currency FFunRural;
+  Currency FRetINSS;
+  std::unique_ptr<TStringList> FTotalizadorCFOP;
+  TConfLancRepetidosMGR* FDAOConfLancRepetidos = nullptr;
+  std::unordered_set<int> FListaRecNoExistentesEntrada;
+  std::unordered_set<int> FListaRecNoExistentesSaida;
+  std::unordered_set<int> FListaRecNoExistentesDemaisDocumentos;
+  bool FFirstFindEntrada = true;
+  bool FFirstFindSaida = true;
+  bool FFirstFindDemaisDocumentos = true;
+  TDAOFactory* FOKA_EMP_TMOVSTATUS = nullptr;
+  TDAOFactory* FOKA_EMP_TMOVSTATUSAut = nullptr;
+  bool FExisteLancamento = false;
+  Currency FDESCONTONOTARateio;
+  TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
+  TDAOFactory* FOKA_EMP_TMOVDEDMGR = nullptr;
+  bool FVerificaLancExistente = false;
+  int FCodEmpresa = 0;
+  bool FisNFCe = false;
+  bool FPodeAlterarHDWF_EMP_TNFCONT = true;
+  bool FPodeAlterarHDWF_EMP_TNOTASFISCAIS = true;
+  bool FPodeAlterarHDW_EMP_RNF = true;
+  bool FZerarValoresNF = false;
+  TDateTime FDataIniBloqueio;
+  TDateTime FDataFimBloqueio;
+  std::unique_ptr<TStringList> FLogIntegracao;
+  bool FIsPulvoKVT = false;
+  bool FLancDuplicadoImp = false;
+  TDAOFactory* FDAOTerceiroNatRend = nullptr;
+  TTipoLancamentoYK FTipoMovimentoNatRend = static_cast<TTipoLancamentoYK>(0);
+  TComponent* FImportacao_TreeView = nullptr;  // owned
+  TLancamentoPadraoMGR* FDAONotasExistentes = nullptr;  // owned
+  TDAOFactory* FDAOTerceiros = nullptr;
+  TDAOFactory* FDaoCidades = nullptr;   // owned
+  TDAOFactory* FDaoEmpresas = nullptr;  // owned
+  int FQtdRegInconsDAOAtu = 0;
+  int FCODUFTer = 0;
+  int FCODUFEmp = 0;
+  bool FLancBloqExistente = false;
+  TDAOFactory* FDAOItem = nullptr;
+  TDateTime FDtLanc;
+  bool FImportacaoPulvoKVT = false;
+  TDAOFactory* FPargerMGR = nullptr;  // owned
+
+private:
+  std::string FSQLCommandText;
+  TBloqueioLancamento_KVT* FBloqueio = nullptr;  // owned (component child)
+
+  void LiberaProprios();
+  bool LogAtivo() const;
+};
+
+}  // namespace escrita

@@ -1,0 +1,139 @@
+#pragma once
+// Manager of the withholdings of an entry on its screen: the screen's controls, the loading and
+// saving of the row, and the calculation of the withheld taxes from the accounting value. The rules
+// that depend on the screen follow the class name of the manager's owner: the other-document entry
+// screen ("TfrLancamentoDemaisDocumentos") takes its income tax from the payroll product's tables.
+
+#include <string>
+#include <vector>
+
+#include "entries/installments/uRetencaoPadraoDAODB.h"
+#include "platform/kvt/PackagesUtil.h"
+
+namespace escrita {
+
+class TRetencaoPadraoDAOMGR : public TRetencaoPadraoDAO {
+  KVT_CLASS(TRetencaoPadraoDAOMGR, TRetencaoPadraoDAO)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TRetencaoPadraoDAO)
+  ~TRetencaoPadraoDAOMGR() override;
+
+  // Rates of the calculation (fractions).
+  static constexpr double C_PER_PIS = 0.0065;
+  static constexpr double C_PER_COFINS = 0.03;
+  static constexpr double C_PER_CSOCIAL = 0.01;
+  static constexpr double C_PER_IRRET = 0.015;
+  static const Currency C_PER_INSSRET;  // 0.1100
+
+  // ---- virtual operations, in slot order after the complementary-data base's -------------------
+  // Screen -> row (appends when the manager holds no row being written); does not post.
+  void SetDados() override;
+  // Row -> screen: the withheld values into their edits; nothing for an empty dataset.
+  void CarregarDados() override;
+  // When the parent entry exists and is not browsing: opens the screen named by SetNomeForm,
+  // loads the row and, for an empty dataset that is not being edited, runs Calcular.
+  void Show(TComponent* prSender) override;
+  void Confirmar() override;
+  // The withheld taxes of the row on its screen, from the accounting value of the screen.
+  virtual void Calcular();
+  // Stores [this manager, prDataSet] as the objects of the import review screen.
+  virtual void ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet);
+  // True when PIS, COFINS, IR, ISS or CSLL of the row differs from the value last handed to the
+  // accounting apportionment.
+  virtual bool AlterouRetencao();
+
+  bool Inicializa() override;
+
+  // True when the participant (SetCODTER) is a Brazilian legal entity: its CNPJ in VW_TTERCEIRO,
+  // non-digits removed, has 14 digits and its country code is 30.
+  bool FGetTipoTer();
+
+  // ---- screen controls (handed by the host screen, never freed here) --------------------------
+  void SetCODEMPMGR(TCustomEdit* prEdit) { FCODEMPMGR = prEdit; }
+  TCustomEdit* getCODEMPMGR() const { return FCODEMPMGR; }
+  void SetCHAVEMGR(TCustomEdit* prEdit) { FCHAVEMGR = prEdit; }
+  TCustomEdit* getCHAVEMGR() const { return FCHAVEMGR; }
+  void SetVALORCONTABILMGR(TCustomEdit* prEdit) { FVALORCONTABILMGR = prEdit; }
+  TCustomEdit* getVALORCONTABILMGR() const { return FVALORCONTABILMGR; }
+  void SetTIPOCODMGR(TCustomEdit* prEdit) { FTIPOCODMGR = prEdit; }  // document type
+  void SetEditDataEmissao(TCustomEdit* prEdit) { FEditDataEmissao = prEdit; }
+  void SetDTANOMGR(TCustomEdit* prEdit) { FDTANOMGR = prEdit; }
+  void SetDTMESMGR(TCustomEdit* prEdit) { FDTMESMGR = prEdit; }
+  void SetVLRPISMGR(TCustomEdit* prEdit) { FVLRPISMGR = prEdit; }
+  TCustomEdit* getVLRPISMGR() const { return FVLRPISMGR; }
+  void SetVLRCOFINSMGR(TCustomEdit* prEdit) { FVLRCOFINSMGR = prEdit; }
+  TCustomEdit* getVLRCOFINSMGR() const { return FVLRCOFINSMGR; }
+  void SetVLRCSOCIALMGR(TCustomEdit* prEdit) { FVLRCSOCIALMGR = prEdit; }
+  TCustomEdit* getVLRCSOCIALMGR() const { return FVLRCSOCIALMGR; }
+  void SetVLRIRMGR(TCustomEdit* prEdit) { FVLRIRMGR = prEdit; }
+  TCustomEdit* GetVLRIRMGR() const { return FVLRIRMGR; }
+  void SetINSSRETMGR(TCustomEdit* prEdit) { FINSSRETMGR = prEdit; }
+  TCustomEdit* GetINSSRETMGR() const { return FINSSRETMGR; }
+  void SetISSRETMGR(TCustomEdit* prEdit) { FISSRETMGR = prEdit; }
+  TCustomEdit* GetISSRETMGR() const { return FISSRETMGR; }
+  void SetVlrBaseIRPF_MGR(TCustomEdit* prEdit) { FVlrBaseIRPF_MGR = prEdit; }
+  TCustomEdit* getVlrBaseIRPFMGR() const { return FVlrBaseIRPF_MGR; }
+  void SetNatRendPIS_MGR(TCustomEdit* prEdit) { FNatRendPIS_MGR = prEdit; }
+  void SetNatRendCofins_MGR(TCustomEdit* prEdit) { FNatRendCofins_MGR = prEdit; }
+  void SetNatRendContSocial_MGR(TCustomEdit* prEdit) { FNatRendContSocial_MGR = prEdit; }
+  void SetNatRendIRRFMGR(TCustomEdit* prEdit) { FNatRendIRRFMGR = prEdit; }
+
+  // ---- state ----------------------------------------------------------------------------------
+  void SetCODTER(int prCodTer) { FCODTER = prCodTer; }
+  int GetCODTER() const { return FCODTER; }
+  void SetZeraRetencao(bool prZera) { FZeraRetencao = prZera; }
+  // Other documents: the entry posts the income tax of an individual.
+  void SetLanIRRF(bool prLancIRRF) { FLancIRRF = prLancIRRF; }
+  void SetEdiTando(bool prEditando) { FEdiTando = prEditando; }
+  void SetPER_INSSRET(Currency prTaxa) { FPER_INSSRET = prTaxa; }
+  Currency GetPER_INSSRET() const { return FPER_INSSRET; }
+  void SetPerISS(double prPercentual) { FPerISS = prPercentual; }
+  void SetVLRPISRateio(Currency prValor) { FVLRPISRateio = prValor; }
+  void SetVLRCOFINSRateio(Currency prValor) { FVLRCOFINSRateio = prValor; }
+  void SetVLRCSOCIALRateio(Currency prValor) { FVLRCSOCIALRateio = prValor; }
+  void SetVLRIRRateio(Currency prValor) { FVLRIRRateio = prValor; }
+  void SetISSRETRateio(Currency prValor) { FISSRETRateio = prValor; }
+  // The objects handed to the import review screen.
+  const std::vector<TObjetoTela>& GetObjetosImportacao() const { return FObjetosImportacao; }
+
+  // The screen's owner rule: the other-document entry screen.
+  bool IsTelaDemaisDocumentos() const;
+
+  TCustomEdit* FNatRendPIS_MGR = nullptr;
+  TCustomEdit* FNatRendCofins_MGR = nullptr;
+  TCustomEdit* FNatRendContSocial_MGR = nullptr;
+  TCustomEdit* FNatRendIRRFMGR = nullptr;
+
+protected:
+  // Income tax of other-document entries (payroll income-tax tables).
+  void CalcularIRDemaisDocumentos(Currency prValor);
+  // The accounting value of the screen (0 when its edit is absent or empty).
+  Currency ValorContabil() const;
+
+  TCustomEdit* FCODEMPMGR = nullptr;
+  TCustomEdit* FCHAVEMGR = nullptr;
+  TCustomEdit* FVALORCONTABILMGR = nullptr;
+  TCustomEdit* FTIPOCODMGR = nullptr;
+  TCustomEdit* FEditDataEmissao = nullptr;
+  TCustomEdit* FDTANOMGR = nullptr;
+  TCustomEdit* FDTMESMGR = nullptr;
+  TCustomEdit* FVLRPISMGR = nullptr;
+  TCustomEdit* FVLRCOFINSMGR = nullptr;
+  TCustomEdit* FVLRCSOCIALMGR = nullptr;
+  TCustomEdit* FVLRIRMGR = nullptr;
+  TCustomEdit* FINSSRETMGR = nullptr;
+  TCustomEdit* FISSRETMGR = nullptr;
+  TCustomEdit* FVlrBaseIRPF_MGR = nullptr;
+
+  int FCODTER = 0;
+  bool FZeraRetencao = false;
+  bool FLancIRRF = false;
+  bool FEdiTando = false;
+  Currency FPER_INSSRET;
+  double FPerISS = 0;
+  Currency FVLRPISRateio, FVLRCOFINSRateio, FVLRCSOCIALRateio, FVLRIRRateio, FISSRETRateio;
+  std::vector<TObjetoTela> FObjetosImportacao;
+};
+
+}  // namespace escrita

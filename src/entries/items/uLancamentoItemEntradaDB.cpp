@@ -1,0 +1,42 @@
+#include "entries/items/uLancamentoItemEntradaDB.h"
+
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+
+namespace escrita {
+
+TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TLancamentoItemEntradaMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVENTITENS", prCad, prIntegracao, false, "", "tbMovimentoEntradaItens"));
+  if (prIntegracao)
+    w->CommandText("select first 0 i.*, cast(null as integer) as BDPODECFOP from OKA_EMP_TMOVENTITENS i");
+  w->SetFieldsContainerName("FCItemLancamentoEntrada");
+  w->SetTipoAgregacaoTreeView(2);
+  w->AddAggregateDAO(TOKA_EMP_TMOVPROENTMGR::CreateMgr(w, prCad, prIntegracao));
+  return w;
+}
+
+TLancamentoItemEntradaMGR::~TLancamentoItemEntradaMGR() { FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr; }
+
+bool TLancamentoItemEntradaMGR::Inicializa() {
+  TLancamentoItemEntrada::Inicializa();
+  FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
+  return true;
+}
+
+void TLancamentoItemEntradaMGR::SetInconsistenciaTOL_OKA_EMP_TMOVENT_SER(int prEmpresa, int prChave,
+                                                                         const Variant& prValor) {
+  TTOL_OKA_EMP_TMOVENT_SERMGR* wLink = FTOL_OKA_EMP_TMOVENT_SERMGR;
+  if (!wLink || prValor.IsNull()) return;
+  // Every link of the entry (an entry may be linked to more than one service entry).
+  bool wAchou = wLink->SearchKey("BDCODEMP;BDCHAVEENT", {Variant(prEmpresa), Variant(prChave)});
+  while (wAchou && !wLink->Eof() && wLink->FN("BDCODEMP").AsInteger() == prEmpresa &&
+         wLink->FN("BDCHAVEENT").AsInteger() == prChave) {
+    wLink->Edit();
+    wLink->FN("BDINCONSISTENTE").SetAsVariant(prValor);
+    wLink->Post();
+    wLink->Next();
+  }
+}
+
+}  // namespace escrita

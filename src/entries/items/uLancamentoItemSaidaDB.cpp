@@ -1,0 +1,40 @@
+#include "entries/items/uLancamentoItemSaidaDB.h"
+
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
+
+namespace escrita {
+
+TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
+                                                            bool prHugeFileForTpIntegracao) {
+  auto* w = CriaMgrTabela<TLancamentoItemSaidaMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVSAIITENS", prCad, prIntegracao, prHugeFileForTpIntegracao, "",
+                             "tbMovimentoSaidaItens", 5000));
+  if (prIntegracao && !prHugeFileForTpIntegracao)
+    w->CommandText("select first 0 i.*, cast(null as integer) as BDPODECFOP from OKA_EMP_TMOVSAIITENS i");
+  w->SetFieldsContainerName("FCItemLancamentoSaida");
+  w->SetTipoAgregacaoTreeView(2);
+  w->AddAggregateDAO(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
+  return w;
+}
+
+TLancamentoItemSaidaMGR::~TLancamentoItemSaidaMGR() { FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr; }
+
+bool TLancamentoItemSaidaMGR::Inicializa() {
+  TLancamentoItemSaida::Inicializa();
+  FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
+  return true;
+}
+
+bool TLancamentoItemSaidaMGR::IsLancamentoServicoIntegrado() {
+  if (!FTOL_OKA_EMP_TMOVSAI_SERMGR) return false;
+  TDAOFactory* wSaida = GetParent();
+  if (!wSaida || wSaida->IsEmpty()) wSaida = this;
+  if (wSaida->IsEmpty()) return false;
+  Variant wEmpresa = wSaida->FN("BDCODEMP").AsVariant();
+  Variant wChave = wSaida->FN("BDCHAVE").AsVariant();
+  if (wEmpresa.IsNull() || wChave.IsNull()) return false;
+  return FTOL_OKA_EMP_TMOVSAI_SERMGR->SearchKey("BDCODEMP;BDCHAVESAI", {wEmpresa, wChave});
+}
+
+}  // namespace escrita

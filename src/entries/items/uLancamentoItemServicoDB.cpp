@@ -1,0 +1,57 @@
+#include "entries/items/uLancamentoItemServicoDB.h"
+
+namespace escrita {
+
+TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TLancamentoItemServicoMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVSERITENS", prCad, prIntegracao, false, "", "tbMovimentoServicoItens"));
+  w->SetFieldsContainerName("FCItemLancamentoServico");
+  w->SetTipoAgregacaoTreeView(2);
+  if (prIntegracao) {
+    // The import's on-line accounting rows, owned by the item manager.
+    auto wCria = [&](const char* prTabela) {
+      auto l = LigacaoTabela(prTabela, prCad, true);
+      return TDAOFactory::Create(w, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
+    };
+    w->FListaDAOOnLine.resize(3, nullptr);
+    w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
+    w->FListaDAOOnLine[cOnlineVinculos] = wCria("TOL_OKA_EMP_TMOVSER");
+    w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
+  }
+  return w;
+}
+
+bool TLancamentoItemServicoMGR::Inicializa() {
+  TLancamentoItemServico::Inicializa();
+  FImportaNotaVlrContabDif_ISS = 0;
+  return true;
+}
+
+namespace {
+// Deletes every row of the object whose two key columns hold the values.
+void ExcluiLinhas(TDAOFactory* prDAO, const char* prCampos, int prEmpresa, int prChave) {
+  if (!prDAO) return;
+  while (prDAO->SearchKey(prCampos, {Variant(prEmpresa), Variant(prChave)})) prDAO->Delete();
+}
+}  // namespace
+
+void TLancamentoItemServicoMGR::ExcluiLancOnline(int prEmpresa, int prChave) {
+  if (static_cast<int>(FListaDAOOnLine.size()) <= cOnlineUpdateConta) return;
+  TDAOFactory* wVinculos = FListaDAOOnLine[cOnlineVinculos];
+  if (!wVinculos) return;
+  while (wVinculos->SearchKey("BDCODEMP;BDCHAVESER", {Variant(prEmpresa), Variant(prChave)})) {
+    const Variant wChaveLan = wVinculos->FN("BDCHAVE").AsVariant();
+    // A link without posting key has no postings of its own to remove.
+    if (!wChaveLan.IsNull()) {
+      ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", prEmpresa, wChaveLan.AsInteger());
+      ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", prEmpresa, wChaveLan.AsInteger());
+    }
+    // Back on this very link (entry and posting key) before deleting it: a link of another entry
+    // that shares the posting key stays, and a link that cannot be found again ends the walk.
+    if (!wVinculos->SearchKey("BDCODEMP;BDCHAVESER;BDCHAVE", {Variant(prEmpresa), Variant(prChave), wChaveLan}))
+      break;
+    wVinculos->Delete();
+  }
+}
+
+}  // namespace escrita

@@ -1,0 +1,57 @@
+#include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
+
+
+#include "core/uClasses_YK.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+
+namespace escrita {
+
+TOKA_EMP_TMOVDOCFREF_PADRAOMGR::~TOKA_EMP_TMOVDOCFREF_PADRAOMGR() { FDaoTerceiros = nullptr; }
+
+bool TOKA_EMP_TMOVDOCFREF_PADRAOMGR::Inicializa() {
+  TOKA_EMP_TMOVDOCFREF_PADRAO::Inicializa();
+  FDaoTerceiros = nullptr;
+  return true;
+}
+
+void TOKA_EMP_TMOVDOCFREF_PADRAOMGR::Show(TComponent* prSender) {
+  AbreTelaRegistro("TfrLancamentoDocFiscalRef", prSender);
+}
+
+std::string TOKA_EMP_TMOVDOCFREF_PADRAOMGR::GetTelaGridImportacao() { return "TfrImportacaoGrid_C113"; }
+
+void TOKA_EMP_TMOVDOCFREF_PADRAOMGR::ClickC113(TComponent* prSender, TDAOFactory* prDAOMaster) {
+  ClickRegistro(StaticClassName(), prSender, prDAOMaster);
+}
+
+bool TOKA_EMP_TMOVDOCFREF_PADRAOMGR::fParticipanteInconsistente(int prCodTer) {
+  TField* wAlterado = FindField("bdALTCODTER");
+  if (!wAlterado || wAlterado->IsNull() || prCodTer <= 0) return false;
+  TField* wCNPJ = FindField("BDCNPJ");
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
+  const std::string wResposta =
+      wCliente->GetParticipanteIsValido(prCodTer, GetSessaoTable("TTERCEIROMGR"), wCNPJ ? wCNPJ->AsString() : "");
+  return !TKVTMetodosClient::LeParticipanteValido(wResposta);
+}
+
+void TOKA_EMP_TMOVDOCFREF_PADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVDOCFREF_PADRAO::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  const TListaPK wChave = GetObjListaPK();
+  const std::string wPrefixo =
+      "C113 - chave " + Aspas(GetCHAVE()) + ", informação complementar " + Aspas(GetORDEMIC());
+  auto wAtencao = [&](const char* prTexto) { prLista->Add_Atencao(wPrefixo + prTexto, false, &wChave); };
+
+  const int wModelo = GetCODDOCFIS();
+  if ((wModelo == 30 || wModelo == 31 || wModelo == 36 || wModelo == 37) &&
+      !TChaveNFE::ValidarChaveNFE(GetCHAVENFE().AsStringDef()))
+    wAtencao(": Chave NFe inválida.");
+
+  const int wTerceiro = GetCODTER();
+  if (wTerceiro <= 0 && wModelo != 34 && GetNUMDOC() != 0) wAtencao(": participante não informado.");
+  if (wTerceiro > 0 && fParticipanteInconsistente(wTerceiro))
+    wAtencao(": participante não existente na base ou inconsistente!");
+}
+
+}  // namespace escrita
