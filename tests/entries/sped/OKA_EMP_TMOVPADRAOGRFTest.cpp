@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entries/sped/OKA_EMP_TMOVPADRAOGRF.h"
+#include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -18,33 +19,6 @@
 using namespace escrita;
 
 namespace {
-
-// Stand-ins of the two table managers (named as the real ones: the row check reads the class name).
-class TOKA_EMP_TMOVENTGRFMGR : public TOKA_EMP_TMOVPADRAOGRFMGR {
-  KVT_CLASS(TOKA_EMP_TMOVENTGRFMGR, TOKA_EMP_TMOVPADRAOGRFMGR)
-
-public:
-  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPADRAOGRFMGR)
-  static TOKA_EMP_TMOVENTGRFMGR* CreateMgr(TComponent* prOwner, bool prCad) {
-    return CriaMgrTabela<TOKA_EMP_TMOVENTGRFMGR>(
-        prOwner, LigacaoTabela("OKA_EMP_TMOVENTGRF", prCad, false, false, "", "TBOKA_EMP_TMOVENTGRF"));
-  }
-  void Show(TComponent* prSender) override {
-    SetNomeForm("TFrLancamentoGRF");
-    TOKA_EMP_TMOVPADRAOGRFMGR::Show(prSender);
-  }
-};
-
-class TOKA_EMP_TMOVSAIGRFMGR : public TOKA_EMP_TMOVPADRAOGRFMGR {
-  KVT_CLASS(TOKA_EMP_TMOVSAIGRFMGR, TOKA_EMP_TMOVPADRAOGRFMGR)
-
-public:
-  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPADRAOGRFMGR)
-  static TOKA_EMP_TMOVSAIGRFMGR* CreateMgr(TComponent* prOwner, bool prCad) {
-    return CriaMgrTabela<TOKA_EMP_TMOVSAIGRFMGR>(
-        prOwner, LigacaoTabela("OKA_EMP_TMOVSAIGRF", prCad, false, false, "", "TBOKA_EMP_TMOVSAIGRF"));
-  }
-};
 
 // A code-search edit: counts its look-ups.
 class TEditPesquisa : public TEdit, public IEditCodigoPesquisa {
