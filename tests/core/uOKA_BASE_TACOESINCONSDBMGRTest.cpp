@@ -187,32 +187,28 @@ TEST_F(AcoesInconsistencia, EveryColumnAccessorRoundTrips) {
 // ---- hand-out of the plan ------------------------------------------------------------------------
 // Stand-ins of the managers that receive the plan (their real classes belong to other areas).
 
-class TLancamentoPadraoMGR : public TDAOFactory, public IRecebeAcoesInconsistencia {
-  KVT_CLASS(TLancamentoPadraoMGR, TDAOFactory)
+// Doubles of an entry manager and an item manager: the hand-out recognises them by the names of
+// the real bases they answer to (the real managers live in the entries library, tested there).
+class TDuploLancamentoMGR : public TDAOFactory, public IRecebeAcoesInconsistencia {
 public:
   using TDAOFactory::TDAOFactory;
+  std::string_view ClassName() const override { return "TDuploLancamentoMGR"; }
+  bool InheritsFrom(std::string_view prClassName) const override {
+    return SameText(prClassName, "TLancamentoPadraoMGR") || TDAOFactory::InheritsFrom(prClassName);
+  }
   void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prMgr) override { FOKA_BASE_TACOESINCONSMGR = prMgr; }
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
 };
 
-class TLancamentoEntradaMGR : public TLancamentoPadraoMGR {
-  KVT_CLASS(TLancamentoEntradaMGR, TLancamentoPadraoMGR)
-public:
-  using TLancamentoPadraoMGR::TLancamentoPadraoMGR;
-};
-
-class TLancamentoItemPadraoMGR : public TDAOFactory, public IRecebeAcoesInconsistencia {
-  KVT_CLASS(TLancamentoItemPadraoMGR, TDAOFactory)
+class TDuploItemLancamentoMGR : public TDAOFactory, public IRecebeAcoesInconsistencia {
 public:
   using TDAOFactory::TDAOFactory;
+  std::string_view ClassName() const override { return "TDuploItemLancamentoMGR"; }
+  bool InheritsFrom(std::string_view prClassName) const override {
+    return SameText(prClassName, "TLancamentoItemPadraoMGR") || TDAOFactory::InheritsFrom(prClassName);
+  }
   void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prMgr) override { FOKA_BASE_TACOESINCONSMGR = prMgr; }
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
-};
-
-class TLancamentoItemEntradaMGR : public TLancamentoItemPadraoMGR {
-  KVT_CLASS(TLancamentoItemEntradaMGR, TLancamentoItemPadraoMGR)
-public:
-  using TLancamentoItemPadraoMGR::TLancamentoItemPadraoMGR;
 };
 
 // A manager that could take the plan but is neither an entry nor an item manager.
@@ -271,8 +267,8 @@ T* Cria(TComponent* prDono, const std::string& prTabela) {
 // An import as the review tree holds it: the entry manager with its item manager and registries
 // below it, a registry of its own, a screen control and an empty place.
 struct Importacao {
-  TLancamentoEntradaMGR* Entrada;
-  TLancamentoItemEntradaMGR* Item;
+  TDuploLancamentoMGR* Entrada;
+  TDuploItemLancamentoMGR* Item;
   TTERCEIROMGR* Terceiro;
   TObservacaoImportacaoMGR* Observacao;  // child of the item manager
   TOKA_BASE_TCadInfComMGR* InfCom;       // child of the observation registry
@@ -283,8 +279,8 @@ struct Importacao {
   std::vector<TObject*> Lista;
 
   explicit Importacao(TComponent* prDono) {
-    Entrada = Cria<TLancamentoEntradaMGR>(prDono, "OKA_EMP_TMOVENT");
-    Item = Cria<TLancamentoItemEntradaMGR>(prDono, "OKA_EMP_TMOVENT");
+    Entrada = Cria<TDuploLancamentoMGR>(prDono, "OKA_EMP_TMOVENT");
+    Item = Cria<TDuploItemLancamentoMGR>(prDono, "OKA_EMP_TMOVENT");
     Terceiro = Cria<TTERCEIROMGR>(prDono, "TTERCEIRO");
     Observacao = Cria<TObservacaoImportacaoMGR>(prDono, "TTERCEIRO");
     InfCom = Cria<TOKA_BASE_TCadInfComMGR>(prDono, "TTERCEIRO");
