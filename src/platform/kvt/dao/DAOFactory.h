@@ -18,6 +18,7 @@
 namespace escrita {
 
 class TInconsistencias_KVT;
+class TObjListaDAOConsulta;
 class TConexaoBanco;
 class TDAOFactory;
 struct TDadosDAO;
@@ -197,6 +198,11 @@ public:
   // WHERE of the current row by its primary key (without "WHERE").
   std::string GetCondicaoUpdate();
 
+  // ---- Consultation list ---------------------------------------------------------------
+  // The shared registries of the run this object takes part in (handed, not owned).
+  void SetObjListaDaoConsulta(TObjListaDAOConsulta* prLista) { FObjListaDAOConsulta = prLista; }
+  TObjListaDAOConsulta* GetObjListaDaoConsulta() const { return FObjListaDAOConsulta; }
+
   // ---- Children --------------------------------------------------------------------------
   void AddAggregateDAO(std::initializer_list<TDAOFactory*> prFilhos, int prFlag = 0);
   void AddAggregateDAO(TDAOFactory* prFilho, int prFlag = 0) { AddAggregateDAO({prFilho}, prFlag); }
@@ -328,6 +334,7 @@ public:
   bool FHugeFileForTpIntegracao = false;
   bool FIsMemoryIntegracao = false;
   bool FBloqClienteInformarChave = false;
+  TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;
   bool FRollBack = false;
   int FPacketRecords = 0;
   std::vector<TDAOFactory*> FAggregateDAO;
