@@ -19,6 +19,7 @@ namespace escrita {
 
 class TInconsistencias_KVT;
 class TConexaoBanco;
+class TObjListaDAOConsulta;
 class TDAOFactory;
 struct TDadosDAO;
 
@@ -210,6 +211,14 @@ public:
   void SetMasterFields(const std::string& prCampos);
   TDAOFactory* GetParent() const { return FParent; }
 
+  // ---- Consultation list ----------------------------------------------------------------
+  // The list of shared read-only registries this object works with (handed, not owned).
+  void SetObjListaDaoConsulta(TObjListaDAOConsulta* prLista) { FObjListaDAOConsulta = prLista; }
+  TObjListaDAOConsulta* GetObjListaDaoConsulta() const { return FObjListaDAOConsulta; }
+  // Adds this object to its own consultation list when there is one and it holds no object of
+  // exactly this class; else nothing.
+  void AdicionarListaDAOConsulta();
+
   // ---- Import sessions -------------------------------------------------------------------
   // Switches to the session table "TMP_" + table + "_TEMP"; rows are flushed in packets.
   void ConfiguraHugeFileForTpIntegracao(int prPacket, const std::string& prArg1 = "",
@@ -350,6 +359,7 @@ private:
   friend struct TDadosDAO;
   friend class TField;
   TConexaoBanco* FConexao = nullptr;
+  TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;
   std::unique_ptr<TDadosDAO> FDados;
   void InicializaDAO();
 };
