@@ -2,14 +2,6 @@
 -- register 1250, IPI classes and service types of telecommunication documents. Rows the code-file
 -- import adds to OKA_BASE_TTABINFAD52 take their order from the sequence of its server key method.
 
--- Fields of the Rio Grande do Sul GIA to which an E115 code can point. Only what the E115 codes
--- need (number and description); the assessment worksheets own this table and may define it
--- further: keep one definition when both meet.
-CREATE TABLE OKA_BASE_TCAMPOGIAE115 (
-  BDCODCAMPOGIARS INTEGER NOT NULL PRIMARY KEY,
-  BDDESCRICAO VARCHAR(200)
-);
-
 CREATE TABLE OKA_BASE_TTABINFAD52 (
   BDORDEM52 INTEGER NOT NULL PRIMARY KEY,
   BDCODCAMPOGIARS INTEGER,

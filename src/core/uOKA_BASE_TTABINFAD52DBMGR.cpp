@@ -6,7 +6,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
-#include "platform/vcl/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 
 namespace escrita {
@@ -38,7 +38,7 @@ void TOKA_BASE_TTABINFAD52MGR::GetSelectConsulta(TEdit_Codigo_Search_KVT* prEdit
       "ad52.BDCODCAMPOGIARS) left outer join TUF uf on (uf.BDSIGLAUF = SubString(ad52.BDCODINFAD52 from 1 for 2)) ");
   // An edit without a code adds no condition (a company 0 would stand for every company).
   if (prEdit != nullptr && !prEdit->Valor().IsNull()) {
-    const int wCodigo = prEdit->GetValorInt();
+    const int wCodigo = prEdit->GetCodigo();
     if (prEdit->GetCodeType() == tcUf) {
       w << "where uf.BDCODUF = " << wCodigo << " ";
     } else if (prEdit->GetCodeType() == tcEmpresas) {

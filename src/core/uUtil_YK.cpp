@@ -6,6 +6,8 @@
 
 #include "core/uYKTypesInfo.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -1809,6 +1811,30 @@ std::string TPreencheCombosYK::GetDescEspDespTipoIngresso(int16_t prItem) {
       "4 - Camarote",
   };
   return Legenda(cLegendas, prItem, "");
+}
+
+std::string TNaturezaBCCredito::GetWhereSQL(const std::string& prTable, const TComponent* prOwner,
+                                            const std::string& prApel, bool prAnd) {
+  std::string wTabela = UpperCase(prTable);
+  std::string wCampo;
+  if (wTabela == "OKA_BASE_TNATBCPISCOFINS") wCampo = "BDCODNATBC";
+  else if (wTabela == "OKA_BASE_TAB_BC_CRED") wCampo = "BDNAT_BC_CRED";
+  if (wCampo.empty() || prOwner == nullptr) return std::string();
+  struct TLista { const char* Tela; const char* Codigos; };
+  static const TLista cListas[] = {
+      {"TFRLANCAMENTOA170", " in (03,05,06,07,13,15) "},
+      {"TFRLANCAMENTODEMAISDOCUMENTOS", " in (01,02,03,04,05,06,07,08,09,10,11,12,13,14,17) "},
+      {"TFRDADOSSPEDC500", " in (01,02,04,13) "},
+      {"TFRDADOSSPEDD100", " in (01,02,03,07,13,14) "},
+      {"TFRDADOSSPEDD500", " in (01,03,13) "},
+  };
+  std::string wTela = UpperCase(std::string(prOwner->ClassName()));
+  for (const TLista& l : cListas) {
+    if (wTela != l.Tela) continue;
+    std::string w = " " + (prApel.empty() ? std::string() : prApel + ".") + wCampo + l.Codigos;
+    return (prAnd ? " and " : " where ") + w;
+  }
+  return std::string();
 }
 
 }  // namespace escrita

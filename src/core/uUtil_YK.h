@@ -7,6 +7,7 @@
 namespace escrita {
 
 class TComboBox;
+class TComponent;
 struct TEnumTypeInfo;
 
 // Turns enumeration values into the texts a user sees. Each caption function takes an ordinal
@@ -176,6 +177,16 @@ public:
   static std::string GetDescIndicadorFrete(int16_t prItem);
   // Ticket kinds of a sports event (no enumeration of their own).
   static std::string GetDescEspDespTipoIngresso(int16_t prItem);
+};
+
+// Filters of the PIS/COFINS credit-base tables by the screen that asks.
+class TNaturezaBCCredito {
+public:
+  // The condition limiting the codes of prTable ("OKA_BASE_TNATBCPISCOFINS" or
+  // "OKA_BASE_TAB_BC_CRED") to those the screen prOwner may use, prefixed by " and " (prAnd) or
+  // " where "; empty for another table, no owner or a screen without a list.
+  static std::string GetWhereSQL(const std::string& prTable, const TComponent* prOwner, const std::string& prApel,
+                                 bool prAnd);
 };
 
 }  // namespace escrita

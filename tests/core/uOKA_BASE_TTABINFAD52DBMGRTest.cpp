@@ -16,7 +16,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/SQLMGR.h"
-#include "platform/vcl/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "entries/headers/DBGrid.h"
+#include "platform/kvt/controles/DBGrid.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/kvt/Dialogos.h"

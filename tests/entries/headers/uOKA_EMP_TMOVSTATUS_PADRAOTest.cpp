@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "entries/headers/DBGrid.h"
+#include "platform/kvt/controles/DBGrid.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uOKA_BASE_STATUSLANC.h"

@@ -18,8 +18,8 @@
 namespace escrita {
 
 class TInconsistencias_KVT;
-class TObjListaDAOConsulta;
 class TConexaoBanco;
+class TObjListaDAOConsulta;
 class TDAOFactory;
 struct TDadosDAO;
 
@@ -198,11 +198,6 @@ public:
   // WHERE of the current row by its primary key (without "WHERE").
   std::string GetCondicaoUpdate();
 
-  // ---- Consultation list ---------------------------------------------------------------
-  // The shared registries of the run this object takes part in (handed, not owned).
-  void SetObjListaDaoConsulta(TObjListaDAOConsulta* prLista) { FObjListaDAOConsulta = prLista; }
-  TObjListaDAOConsulta* GetObjListaDaoConsulta() const { return FObjListaDAOConsulta; }
-
   // ---- Children --------------------------------------------------------------------------
   void AddAggregateDAO(std::initializer_list<TDAOFactory*> prFilhos, int prFlag = 0);
   void AddAggregateDAO(TDAOFactory* prFilho, int prFlag = 0) { AddAggregateDAO({prFilho}, prFlag); }
@@ -215,6 +210,14 @@ public:
   // Columns linking this child to its parent's current row (default: the parent's primary key).
   void SetMasterFields(const std::string& prCampos);
   TDAOFactory* GetParent() const { return FParent; }
+
+  // ---- Consultation list ----------------------------------------------------------------
+  // The list of shared read-only registries this object works with (handed, not owned).
+  void SetObjListaDaoConsulta(TObjListaDAOConsulta* prLista) { FObjListaDAOConsulta = prLista; }
+  TObjListaDAOConsulta* GetObjListaDaoConsulta() const { return FObjListaDAOConsulta; }
+  // Adds this object to its own consultation list when there is one and it holds no object of
+  // exactly this class; else nothing.
+  void AdicionarListaDAOConsulta();
 
   // ---- Import sessions -------------------------------------------------------------------
   // Switches to the session table "TMP_" + table + "_TEMP"; rows are flushed in packets.
@@ -334,7 +337,6 @@ public:
   bool FHugeFileForTpIntegracao = false;
   bool FIsMemoryIntegracao = false;
   bool FBloqClienteInformarChave = false;
-  TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;
   bool FRollBack = false;
   int FPacketRecords = 0;
   std::vector<TDAOFactory*> FAggregateDAO;
@@ -357,6 +359,7 @@ private:
   friend struct TDadosDAO;
   friend class TField;
   TConexaoBanco* FConexao = nullptr;
+  TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;
   std::unique_ptr<TDadosDAO> FDados;
   void InicializaDAO();
 };

@@ -1,31 +1,34 @@
 #pragma once
-// The consultation list: read-only registries shared by the screens and importers of one run.
-// Each registry manager is held once (found by its exact class), loaded once and searched many
-// times. The list does not own the managers (their owners free them); a manager freed while it
-// is listed leaves the list.
+// The consultation list: the shared read-only registries (code tables) of a screen or an import,
+// one object per class, each loaded once and searched in memory once per row. The list does not
+// own its objects (their owner frees them); an object freed before the list leaves it.
 
 #include <string_view>
 #include <vector>
 
-#include "platform/rtl/Component.h"
+#include "platform/kvt/dao/DAOFactory.h"
 
 namespace escrita {
-
-class TDAOFactory;
 
 class TObjListaDAOConsulta : public TComponent {
   KVT_CLASS(TObjListaDAOConsulta, TComponent)
 
 public:
-  explicit TObjListaDAOConsulta(TComponent* prOwner = nullptr) : TComponent(prOwner) {}
+  explicit TObjListaDAOConsulta(TComponent* prOwner = nullptr);
+  ~TObjListaDAOConsulta() override;
 
   int Count() const { return static_cast<int>(FItens.size()); }
   TDAOFactory* Items(int prIndex) const { return FItens.at(static_cast<size_t>(prIndex)); }
-  // Appends the manager (nothing when it is already listed).
+  // Appends prDAO (once).
   void Add(TDAOFactory* prDAO);
   void Remove(TDAOFactory* prDAO);
-  // The first manager whose class is exactly prClassName (a descendant does not count).
+  // The first object whose class is exactly the named class (a descendant does not count), nullptr
+  // when none.
   TDAOFactory* GetDAOClasse(std::string_view prClassName) const;
+  template <class T>
+  T* GetDAO() const {
+    return static_cast<T*>(GetDAOClasse(T::StaticClassName()));
+  }
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
@@ -34,16 +37,17 @@ private:
   std::vector<TDAOFactory*> FItens;
 };
 
-// The one manager of class T that serves the list: the listed one, else one made by prCria
-// (owned by whom prCria gives it), appended and prepared by prPrepara. No list: nullptr.
-template <class T, class FCria, class FPrepara>
-T* GetDAOListaConsulta(TObjListaDAOConsulta* prLista, FCria prCria, FPrepara prPrepara) {
+// The body of the GetDAO<X> class functions of the code tables: nullptr for a nil list; the object
+// of exactly class T the list holds; otherwise a new one made by prCria(), appended to the list and
+// prepared by prPrepara(object).
+template <class T, class TCria, class TPrepara>
+T* GetDAOListaConsulta(TObjListaDAOConsulta* prLista, TCria&& prCria, TPrepara&& prPrepara) {
   if (prLista == nullptr) return nullptr;
-  if (TDAOFactory* w = prLista->GetDAOClasse(T::StaticClassName())) return static_cast<T*>(w);
-  T* wNovo = prCria();
-  prLista->Add(wNovo);
-  prPrepara(wNovo);
-  return wNovo;
+  if (T* w = prLista->GetDAO<T>()) return w;
+  T* w = prCria();
+  prLista->Add(w);
+  prPrepara(w);
+  return w;
 }
 
 }  // namespace escrita

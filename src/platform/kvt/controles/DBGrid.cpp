@@ -1,4 +1,4 @@
-#include "entries/headers/DBGrid.h"
+#include "platform/kvt/controles/DBGrid.h"
 
 #include <algorithm>
 

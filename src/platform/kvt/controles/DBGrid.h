@@ -34,4 +34,10 @@ private:
   std::vector<int> FSelectedRows;
 };
 
+// The framework's standard grid of the screens (the code tables fill the row it shows).
+class TDBGrid_Padrao_KVT : public TDBGrid {
+  KVT_CLASS(TDBGrid_Padrao_KVT, TDBGrid)
+  using TDBGrid::TDBGrid;
+};
+
 }  // namespace escrita

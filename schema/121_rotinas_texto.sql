@@ -1,0 +1,56 @@
+-- Text routines the consultations call, and the company data as of a reference.
+
+SET TERM ^ ;
+
+-- 0 when the text holds digits only (and is not empty), 1 otherwise: the model list pads
+-- numeric model texts with zeros so that "1" sorts before "1B" and "55" after "2E".
+CREATE PROCEDURE SONUMEROS (PTEXTO VARCHAR(1000))
+RETURNS (BDRESULT INTEGER)
+AS
+DECLARE VARIABLE I INTEGER;
+DECLARE VARIABLE C CHAR(1);
+BEGIN
+  BDRESULT = 0;
+  IF (PTEXTO IS NULL OR CHAR_LENGTH(PTEXTO) = 0) THEN
+    BDRESULT = 1;
+  I = 1;
+  WHILE (BDRESULT = 0 AND I <= CHAR_LENGTH(PTEXTO)) DO
+  BEGIN
+    C = SUBSTRING(PTEXTO FROM I FOR 1);
+    IF (C < '0' OR C > '9') THEN
+      BDRESULT = 1;
+    I = I + 1;
+  END
+  SUSPEND;
+END^
+
+-- The text padded on the left with PCARACTERE up to PTAMANHO characters; a longer text is kept whole.
+CREATE PROCEDURE PREENCHE_ESQUERDA (PTEXTO VARCHAR(1000), PTAMANHO INTEGER, PCARACTERE VARCHAR(1))
+RETURNS (BDRETORNO VARCHAR(1000))
+AS
+BEGIN
+  BDRETORNO = COALESCE(PTEXTO, '');
+  IF (CHAR_LENGTH(BDRETORNO) < PTAMANHO) THEN
+    BDRETORNO = LPAD(BDRETORNO, PTAMANHO, PCARACTERE);
+  SUSPEND;
+END^
+
+-- Position (from 1) of the first PSUBTEXTO in PTEXTO, 0 when it does not occur.
+CREATE PROCEDURE POS (PSUBTEXTO VARCHAR(1000), PTEXTO VARCHAR(8000))
+RETURNS (POS INTEGER)
+AS
+BEGIN
+  POS = COALESCE(POSITION(PSUBTEXTO IN PTEXTO), 0);
+  SUSPEND;
+END^
+
+-- Characters of a text (0 for null).
+CREATE FUNCTION STRLEN (PTEXTO VARCHAR(8000))
+RETURNS INTEGER
+AS
+BEGIN
+  RETURN COALESCE(CHAR_LENGTH(PTEXTO), 0);
+END^
+
+
+SET TERM ; ^

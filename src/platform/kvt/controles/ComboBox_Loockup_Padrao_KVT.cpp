@@ -1,0 +1,46 @@
+#include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
+
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+TComboBox_Loockup_Padrao_KVT::TComboBox_Loockup_Padrao_KVT(TComponent* prOwner) : TComboBox(prOwner) {}
+
+TComboBox_Loockup_Padrao_KVT::~TComboBox_Loockup_Padrao_KVT() = default;
+
+TDescricaoLoockup& TComboBox_Loockup_Padrao_KVT::AddDescricao() { return FDescricoes.emplace_back(); }
+
+void TComboBox_Loockup_Padrao_KVT::SetSomenteItensLista(bool prValor) {
+  FSomenteItensLista = prValor;
+  SetStyle(prValor ? csDropDownList : csDropDown);
+}
+
+void TComboBox_Loockup_Padrao_KVT::CarregaLista() {
+  if (FTableName.empty()) throw Exception("Tabela da lista não informada no campo " + Name() + ".");
+  if (FDescricoes.empty()) throw Exception("Campo de descrição da lista não informado no campo " + Name() + ".");
+  FDAO.reset(TDAOFactory::Create(nullptr, "dmYKConsulta", "tb" + FTableName, FTableName, 0, tpTable, ""));
+  if (OnSelectComboLookup) {
+    OnSelectComboLookup(this, FDAO.get());
+  } else {
+    TTextoSQL w("select * from ");
+    w.Identificador(FTableName);
+    FDAO->CommandText(w.Texto());
+  }
+  Clear();
+  FDAO->First();
+  while (!FDAO->Eof()) {
+    std::string wTexto;
+    for (const TDescricaoLoockup& d : FDescricoes) {
+      if (!wTexto.empty()) wTexto += " - ";
+      wTexto += FDAO->FieldByName(d.FieldName).AsString();
+    }
+    AddItem(wTexto, nullptr);
+    FDAO->Next();
+  }
+}
+
+bool TComboBox_Loockup_Padrao_KVT::ValorValido() const { return ItemIndex() >= 0 || (FAceitaVazio && Text().empty()); }
+
+}  // namespace escrita
