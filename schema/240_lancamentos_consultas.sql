@@ -127,12 +127,16 @@ CREATE VIEW VW_TCONF_CONTAS_REF (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, 
 
 -- ---- ISS link of cities ---------------------------------------------------------------------------
 
+-- A city may change layout over time: one binding per city and starting reference.
 CREATE TABLE OKA_BASE_TVINCULOISS (
-  BDCODCID INTEGER NOT NULL PRIMARY KEY,
+  BDCODCID INTEGER NOT NULL,
   BDREFVINCISS INTEGER,
   BDCODTIPOISS INTEGER,
-  BDCODTIPOISSEXP INTEGER
+  BDCODTIPOISSEXP INTEGER,
+  BDIMPVARARQ VARCHAR(5)
 );
+
+CREATE UNIQUE INDEX UX_OKA_BASE_TVINCULOISS ON OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS);
 
 -- ---- Event log --------------------------------------------------------------------------------------
 

@@ -3,6 +3,11 @@
 #include <array>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -201,6 +206,166 @@ std::vector<int> TStringListChavesNFEOutrasInfo::ToIntegerArray() const {
 void TStringListChavesNFEOutrasInfo::RemoverStrings(const TStrings& prSL) {
   for (int i = Count() - 1; i >= 0; --i)
     if (prSL.IndexOf(Strings(i)) >= 0) Delete(i);
+}
+
+// ---- participants of imported rows named by the application server --------------------------
+
+namespace classesyk_vinculo {
+
+std::string Membro(const nlohmann::ordered_json& prObjeto, const char* prNome, bool& prTem) {
+  auto it = prObjeto.find(prNome);
+  prTem = it != prObjeto.end() && !it->is_null();
+  if (!prTem) return "";
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+bool Inteiro(const std::string& prTexto, int& prValor) {
+  const std::string w = Trim(prTexto);
+  if (w.empty()) return false;
+  try {
+    size_t n = 0;
+    prValor = std::stoi(w, &n);
+    return n == w.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Writes the participant into every row whose prCampo equals prValor.
+void PreencheLinhas(TDAOFactory& prDao, const char* prCampo, const std::string& prValor, int prCodTer,
+                    const std::string& prNome, bool prTemCidade, int prCidade) {
+  if (!prDao.FindField(prCampo) || !prDao.SearchKey(prCampo, {Variant(prValor)})) return;
+  TField* wCidade = prDao.FindField("BDCODCID");
+  while (!prDao.Eof() && prDao.FieldByName(prCampo).AsString() == prValor) {
+    prDao.Edit();
+    prDao.FieldByName("BDCODTER").SetAsInteger(prCodTer);
+    prDao.FieldByName("BDNOMETER").SetAsString(prNome);
+    if (wCidade && prTemCidade && (wCidade->IsNull() || wCidade->AsInteger() == 0)) wCidade->SetAsInteger(prCidade);
+    prDao.Post();
+    prDao.Next();
+  }
+}
+
+// Keeps the master link of a data-access object aside and puts it back at the end of the scope.
+class TGuardaLigacaoMestre {
+public:
+  explicit TGuardaLigacaoMestre(TDAOFactory& prDao)
+      : FDao(prDao), FPai(prDao.GetParent()), FMestre(prDao.GetMasterFields()), FIndice(prDao.GetIndexFieldNamesProperty()) {
+    if (FPai) FPai->RemoveAggregateDAO(&FDao);
+    FDao.SetMasterFields("");
+    FDao.SetIndexFieldNamesProperty("");
+  }
+  ~TGuardaLigacaoMestre() {
+    FDao.SetIndexFieldNamesProperty(FIndice);
+    FDao.SetMasterFields(FMestre);
+    if (FPai) FPai->AddAggregateDAO(&FDao);
+  }
+  TGuardaLigacaoMestre(const TGuardaLigacaoMestre&) = delete;
+  TGuardaLigacaoMestre& operator=(const TGuardaLigacaoMestre&) = delete;
+
+private:
+  TDAOFactory& FDao;
+  TDAOFactory* FPai;
+  std::string FMestre;
+  std::string FIndice;
+};
+
+}  // namespace classesyk_vinculo
+
+TDAOFactory* TVinculoParticipanteServidor::VincularParticipante(TDAOFactory* prDao, TStringList* prSlPart,
+                                                                 TInconsistencias_KVT* prInc) {
+  using namespace classesyk_vinculo;
+  if (!prDao || prDao->GetHugeFileForTpIntegracao() || !prSlPart || prSlPart->Count() == 0 || prDao->RecordCount() == 0)
+    return prDao;
+  // One object whose pairs may repeat a name: written by hand, each text escaped as JSON.
+  std::string wRequisicao;
+  for (int i = 0; i < prSlPart->Count(); ++i) {
+    auto* r = dynamic_cast<TLayoutKVTVinculoPart*>(prSlPart->Objects(i));
+    if (!r) continue;
+    std::string wPar;
+    if (!r->FCNPJTer.empty()) {
+      wPar = "\"CNPJ\":" + nlohmann::json(r->FCNPJTer).dump();
+    } else if (!r->FApelidoTer.empty()) {
+      wPar = "\"ApelidoTer\":" + nlohmann::json(r->FApelidoTer).dump();
+    } else {
+      continue;
+    }
+    wRequisicao += (wRequisicao.empty() ? "" : ",") + wPar;
+  }
+  if (wRequisicao.empty()) return prDao;
+  wRequisicao = "{" + wRequisicao + "}";
+
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&prDao->Conexao());
+  TGuardaLigacaoMestre wLigacao(*prDao);
+  nlohmann::ordered_json wResposta;
+  try {
+    wResposta = nlohmann::ordered_json::parse(wCliente->GetObjetoVincPart(wRequisicao));
+  } catch (const nlohmann::json::exception& e) {
+    throw Exception(std::string("Resposta inválida do servidor ao vincular os participantes: ") + e.what());
+  }
+  if (!wResposta.is_object()) throw Exception("Resposta inválida do servidor ao vincular os participantes.");
+  for (const auto& [wChave, o] : wResposta.items()) {
+    if (!o.is_object()) continue;
+    bool wTemCod = false, wTemNome = false, wTemCNPJ = false, wTemApelido = false, wTemCidade = false;
+    const std::string wCod = Membro(o, "CODTER", wTemCod);
+    const std::string wNome = Membro(o, "NOMETER", wTemNome);
+    const std::string wCNPJ = Membro(o, "CGCTER", wTemCNPJ);
+    const std::string wApelido = Membro(o, "APELIDOTER", wTemApelido);
+    const std::string wTextoCidade = Membro(o, "CODCID", wTemCidade);
+    int wCodTer = 0;
+    if (!Inteiro(wCod, wCodTer)) continue;
+    int wCidade = 0;
+    wTemCidade = wTemCidade && Inteiro(wTextoCidade, wCidade);
+    if (prInc && wTemCNPJ && !wCNPJ.empty()) prInc->SubstituiTextoMensagens("*NOMEPART(" + wCNPJ + ")", wNome);
+    // An empty nickname or CNPJ would match every row that has none.
+    if (wTemApelido && !wApelido.empty())
+      PreencheLinhas(*prDao, "BDAPELIDOTER", wApelido, wCodTer, wNome, wTemCidade, wCidade);
+    if (wTemCNPJ && !wCNPJ.empty()) PreencheLinhas(*prDao, "BDCNPJ", wCNPJ, wCodTer, wNome, wTemCidade, wCidade);
+  }
+  return prDao;
+}
+
+// ---- municipal ISS layout of a city ----------------------------------------------------------
+
+int TVinculoCidadeISS::GetTipoVinculo(int prValor) {
+  return (prValor >= 1 && prValor <= 26) || prValor == 60 || prValor == 61 ? prValor : 0;
+}
+
+int TVinculoCidadeISS::GetVinculo(TComponent* /*prOwner*/, int prCidade, int prReferencia, int prTipoInt) {
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(nullptr));
+  wSQL->CommandText("select BDCODTIPOISS,BDCODTIPOISSEXP from OKA_SP_CONSULTA_VINCULOISS (" + std::to_string(prCidade) +
+                        "," + std::to_string(prReferencia) + ")",
+                    eaOpen);
+  if (wSQL->RecordCount() == 0) return 0;
+  wSQL->First();
+  return GetTipoVinculo(wSQL->FieldByName(prTipoInt == 1 ? "BDCODTIPOISSEXP" : "BDCODTIPOISS").AsInteger());
+}
+
+std::string TVinculoCidadeISS::GetSQLVinculoDaCidadeEmpresa(int prEmpresa, int prReferencia) {
+  const std::string wEmpresa = std::to_string(prEmpresa);
+  std::string w =
+      "select first 1 ref.BDCODEMP, c.bdcodtipoiss,c.BDCODTIPOISSEXP, di.BDDESTIPOISS, c.bdrefvinciss, c.bdimpvararq, "
+      "cid.BDCODCID, cid.BDNOMCID, uf.BDSIGLAUF, ref.BDREFEMP, cid.BDCODIBGE "
+      "from  OKA_BASE_TVINCULOISS c "
+      "LEFT OUTER JOIN OKA_BASE_TTIPOISS di on (c.BDCODTIPOISS = di.BDCODTIPOISS) "
+      "LEFT OUTER JOIN TCIDADE cid ON (cid.BDCODCID = c.BDCODCID) "
+      "LEFT OUTER JOIN TUF uf ON (uf.BDCODUF = cid.BDCODUF) "
+      "LEFT OUTER JOIN VW_TEMPRESAS_REF ref on (ref.BDCODEMP = " + wEmpresa + ") "
+      "where c.bdcodcid = ( SELECT BDCODCID FROM VW_TEMPRESAS_REF "
+      "                      WHERE BDCODEMP = " + wEmpresa + " ) ";
+  if (prReferencia > 0) w += "and C.BDREFVINCISS <= " + std::to_string(prReferencia);
+  w += "order by bdrefvinciss desc ";
+  return w;
+}
+
+int TVinculoCidadeISS::GetVinculoDaCidadeEmpresa(TComponent* /*prOwner*/, int prEmpresa, int prReferencia,
+                                                 int prTipoInt) {
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(nullptr));
+  wSQL->SetCompentencia(prReferencia);
+  wSQL->CommandText(GetSQLVinculoDaCidadeEmpresa(prEmpresa, prReferencia), eaOpen);
+  if (wSQL->RecordCount() == 0) return 0;
+  wSQL->First();
+  return GetTipoVinculo(wSQL->FieldByName(prTipoInt == 1 ? "BDCODTIPOISSEXP" : "BDCODTIPOISS").AsInteger());
 }
 
 }  // namespace escrita

@@ -11,6 +11,12 @@
 #include "platform/rtl/StringList.h"
 
 namespace escrita {
+class TComponent;
+class TDAOFactory;
+class TInconsistencias_KVT;
+}  // namespace escrita
+
+namespace escrita {
 
 // Key layout (positions from 1): 1-2 state code (IBGE), 3-6 emission YYMM, 7-20 issuer CNPJ
 // (letters allowed), 21-22 model, 23-25 series, 26-34 number, 35-43 not examined, 44 check digit.
@@ -160,6 +166,43 @@ struct TObjConfIntRetencao {
   int CodNatCOFINS = 0;
   int CodNatCSLL = 0;
   int CodNatIRRF = 0;
+};
+
+// ---- participants of imported rows named by the application server --------------------------
+
+// A participant an importer met: its CNPJ, or its nickname when the document gives no CNPJ.
+class TLayoutKVTVinculoPart : public TObject {
+public:
+  std::string FApelidoTer;
+  std::string FCNPJTer;
+  void Inicializa() {
+    FApelidoTer.clear();
+    FCNPJTer.clear();
+  }
+};
+
+class TVinculoParticipanteServidor {
+public:
+  // Asks the application server which registered participants the records of prSlPart are and
+  // writes their code, name and (where the row has none) city into the rows of prDao whose
+  // BDAPELIDOTER or BDCNPJ names them, every row whatever its parent; replaces "*NOMEPART(" + CNPJ +
+  // ")" in the messages of prInc by the name. Nothing is done for an empty prDao or list, or in
+  // huge-file mode. The master link of prDao is restored on every path. Answers prDao.
+  static TDAOFactory* VincularParticipante(TDAOFactory* prDao, TStringList* prSlPart, TInconsistencias_KVT* prInc);
+};
+
+// ---- municipal ISS layout of a city ----------------------------------------------------------
+
+class TVinculoCidadeISS {
+public:
+  TVinculoCidadeISS() = delete;
+  // The value itself when it is a layout (1 to 26, 60, 61), else 0.
+  static int GetTipoVinculo(int prValor);
+  // The layout of the city's binding in force at the reference: export (prTipoInt 1) or import.
+  static int GetVinculo(TComponent* prOwner, int prCidade, int prReferencia, int prTipoInt);
+  // The query of the binding of the company's city in force at the reference (0: the latest).
+  static std::string GetSQLVinculoDaCidadeEmpresa(int prEmpresa, int prReferencia);
+  static int GetVinculoDaCidadeEmpresa(TComponent* prOwner, int prEmpresa, int prReferencia, int prTipoInt);
 };
 
 }  // namespace escrita

@@ -1,12 +1,19 @@
 #include "core/uUtil_YK.h"
 
+#include <cctype>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include "core/uYKTypesInfo.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/rtl/Component.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/ConsultaGrupoDAO.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/vcl/StdCtrls.h"
@@ -1835,6 +1842,415 @@ std::string TNaturezaBCCredito::GetWhereSQL(const std::string& prTable, const TC
     return (prAnd ? " and " : " where ") + w;
   }
   return std::string();
+}
+
+// ---- screens of entries and state declarations ------------------------------------------------
+
+namespace utilyk_telas {
+
+struct TTelaTabela {
+  const char* Tabela;
+  const char* Tela;
+};
+
+constexpr TTelaTabela cTelasLancamento[] = {
+    {"OKA_EMP_TMOVENT", "TfrLancamentoEntrada"},
+    {"OKA_EMP_TMOVSAI", "TfrLancamentoSaida"},
+    {"OKA_EMP_TMOVSER", "TfrLancamentoServico"},
+    {"OKA_EMP_TMOV_OCORR_DCIP", "TfrLancamentoOcorrenciasDCIP"},
+    {"OKA_EMP_TMOVDEMAISDOC_F100", "TfrLancamentoDemaisDocumentos"},
+    {"OKA_EMP_TMOVOPIMOBILIARIA_F200", "TfrLancOperImobiliariasF200"},
+    {"OKA_EMP_TREDZ", "TfrLancamentoReducaoZ"},
+    {"OKA_EMP_TMOVASSDESP2030_40", "TfrLancamentoReinfR2030R2040"},
+    {"OKA_EMP_TESPETACULODESPORTIVO", "TfrLancamentoEspetaculoDesportivo"},
+    {"OKA_EMP_TCREDESTOQF150", "TfrLancamentoCreditoEstoqueF150"},
+    {"OKA_EMP_TAJUISSB460", "TfrLancamentoAjusteB460"},
+    {"OKA_EMP_TPLANILHASNCRED", "TfrSNLancamentoCredito"},
+    {"OKA_EMP_TPLANILHASNDEB", "TfrSNLancamentoDebito"},
+    {"OKA_EMP_TSALDOSN", "TfrSaldoSN"},
+    {"OKA_BASE_TCADBASESN", "TfrCadBaseSN"},
+    {"OKA_BASE_TCONFATVMSN", "TfrCadPreparacaoAtvmLancSimplesNacional"},
+    {"OKA_BASE_TNATOPCONFSN", "TfrCadPreparacaoLancSimplesNacional"},
+    {"OKA_EMP_TLANAJU_R2060", "TFRLANCAMENTOAJUSTECPRBREINF"},
+    {"OKA_EMP_TBLOCOPGER", "TFRAPURACAOREINF"},
+    {"OKA_EMP_TMOVAJU1921", "TfrLancamentoAjusteICMSSubApuracao1921"},
+    {"OKA_EMP_TMOVAJU1922", "TfrLancamentoAjusteICMSSubApuracao1921"},
+    {"OKA_EMP_TMOVAJU1923", "TfrLancamentoAjusteICMSSubApuracao1921"},
+    {"OKA_EMP_TLANAJUGIAST", "TfrLancamentoAjusteGIAST"},
+    {"OKA_EMP_TMOVINV", "TfrLancamentoInventario"},
+    {"OKA_EMP_TAJUICMSE111", "TfrLancamentoAjusteICMSE111"},
+    {"OKA_EMP_TMOVFINI100", "TfrLancamentoMovFinanceira"},
+    {"EMPRESAS_TBEM", "TfrCadBem"},
+    {"OKA_EMP_TBENEFNAOENCONTRADO", "TfrLancamentoBenefNaoEncontrado"},
+    {"OKA_EMP_TMOVDECRENDDIRF", "TfrLancamentoCartaoCreditoDirf"},
+    {"OKA_EMP_TLAN_PLASAUDE_DEP", "TfrLancamentoDependentePlanoSaude"},
+    {"OKA_ESTADOS_TCONFDIMEFORM", "TfrCadConfiguracaoDIMEFormulas"},
+};
+
+// The text of a value as the report wrote it: one pair of surrounding single quotes taken off and
+// the doubled quotes inside undone.
+std::string SemAspas(const std::string& prValor) {
+  std::string w = Trim(prValor);
+  if (w.size() >= 2 && w.front() == '\'' && w.back() == '\'') {
+    w = w.substr(1, w.size() - 2);
+    std::string r;
+    for (size_t i = 0; i < w.size(); ++i) {
+      r += w[i];
+      if (w[i] == '\'' && i + 1 < w.size() && w[i + 1] == '\'') ++i;
+    }
+    return r;
+  }
+  return w;
+}
+
+bool NumeroSQL(const std::string& prTexto) {
+  size_t i = 0;
+  if (i < prTexto.size() && (prTexto[i] == '-' || prTexto[i] == '+')) ++i;
+  bool wDigito = false;
+  bool wPonto = false;
+  for (; i < prTexto.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(prTexto[i]);
+    if (std::isdigit(c)) {
+      wDigito = true;
+    } else if (c == '.' && !wPonto) {
+      wPonto = true;
+    } else {
+      return false;
+    }
+  }
+  return wDigito;
+}
+
+// A date written yyyy-mm-dd, dd/mm/yyyy or dd.mm.yyyy (a time after it is dropped); false otherwise.
+bool LeData(const std::string& prTexto, TDateTime& prData) {
+  std::string w = Trim(prTexto).substr(0, 10);
+  auto wNum = [&](size_t p, size_t n, int& v) {
+    if (p + n > w.size()) return false;
+    v = 0;
+    for (size_t i = p; i < p + n; ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(w[i]))) return false;
+      v = v * 10 + (w[i] - '0');
+    }
+    return true;
+  };
+  int a = 0, m = 0, d = 0;
+  bool wOk = false;
+  if (w.size() == 10 && w[4] == '-' && w[7] == '-') wOk = wNum(0, 4, a) && wNum(5, 2, m) && wNum(8, 2, d);
+  else if (w.size() == 10 && (w[2] == '/' || w[2] == '.') && w[5] == w[2]) wOk = wNum(0, 2, d) && wNum(3, 2, m) && wNum(6, 4, a);
+  if (!wOk) return false;
+  try {
+    prData = EncodeDate(a, m, d);
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace utilyk_telas
+
+std::string GetTelaDaTabelaLancamento(const std::string& prTabela) {
+  for (const auto& t : utilyk_telas::cTelasLancamento)
+    if (prTabela == t.Tabela) return t.Tela;
+  return "";
+}
+
+void GetTelaLancamento(TComponent* prOwner, const std::vector<TParNomeValor>& prDados) {
+  using namespace utilyk_telas;
+  const TParNomeValor* wTabela = nullptr;
+  const TParNomeValor* wAud = nullptr;
+  for (const auto& p : prDados) {
+    if (!wTabela && p[0] == "BDTABLE") wTabela = &p;
+    if (!wAud && p[0] == "BDAUD") wAud = &p;
+  }
+  if (!wTabela || (*wTabela)[1].empty())
+    throw Exception("Não encontramos o campo " + QuotedStr("BDTABLE") + " para abrir a tela de lançamento.");
+  const std::string wNomeTabela = (*wTabela)[1];
+  const std::string wTela = GetTelaDaTabelaLancamento(wNomeTabela);
+  if (wTela.empty()) throw Exception("Não encontramos a tela do movimento selecionado.");
+
+  // The columns of the table tell how each value is written.
+  std::unique_ptr<TDAOFactory> wEstrutura(
+      TDAOFactory::Create(nullptr, "dmKVTConsulta", "tb" + wNomeTabela, wNomeTabela, 0, tpTable, ""));
+  TTextoSQL w(" Select ");
+  if (wAud) {
+    w.Literal((*wAud)[1]);
+    w << " BDAUD,";
+  }
+  w << " T.* FROM ";
+  w.Identificador(wNomeTabela);
+  w << " T";
+  bool wPrimeiro = true;
+  for (const auto& p : prDados) {
+    if (p[0] == "BDTABLE" || p[0] == "BDAUD") continue;
+    TField* wCampo = IdentificadorSQLValido(p[0]) ? wEstrutura->FindField(p[0]) : nullptr;
+    if (!wCampo)
+      throw Exception("Campo desconhecido para abrir a tela de lançamento: " + p[0] + " não pertence a " + wNomeTabela + ".");
+    w << (wPrimeiro ? TTextoSQL(" WHERE ") : TTextoSQL(" AND "));
+    wPrimeiro = false;
+    w.Identificador(p[0]);
+    w << " = ";
+    const std::string wValor = SemAspas(p[1]);
+    const auto wErroValor = [&]() {
+      return Exception("Valor inválido para o campo " + p[0] + " ao abrir a tela de lançamento: " + p[1] + ".");
+    };
+    switch (wCampo->DataType()) {
+      case ftSmallint:
+      case ftInteger:
+      case ftLargeint:
+      case ftFloat:
+      case ftCurrency: {
+        if (!NumeroSQL(wValor)) throw wErroValor();
+        Currency wNumero;
+        if (wValor.find('.') == std::string::npos) {
+          try {
+            w << static_cast<int64_t>(std::stoll(wValor));
+          } catch (const std::exception&) {
+            throw wErroValor();
+          }
+        } else if (Currency::TryParse(wValor, wNumero)) {
+          w << wNumero;
+        } else {
+          throw wErroValor();
+        }
+        break;
+      }
+      case ftDate:
+      case ftDateTime: {
+        TDateTime wData;
+        if (!LeData(wValor, wData)) throw wErroValor();
+        w.Data(wData);
+        break;
+      }
+      default:
+        w.Literal(wValor);
+    }
+  }
+  TConsultaGrupoDAO* wConsulta = TConsultaGrupoDAO::Create(prOwner);
+  std::unique_ptr<TConsultaGrupoDAO> wSemDono(prOwner ? nullptr : wConsulta);
+  wConsulta->CommandText(w.Texto(), eaOpen);
+  TPackagesUtil::CarregaFormParamsObj(wTela, prOwner, {TObjetoTela(wConsulta)});
+}
+
+void TProcessosGIA::getProcessoGIA(TComponent* prSelf, TComponent* prOwner, const std::string& prUF,
+                                   TTipoProcessoGIA prTipo) {
+  int wCodUF = 0;
+  std::string wSigla;
+  {
+    std::unique_ptr<TDAOFactory> wUF(TDAOFactory::Create(prSelf, "dmKVTConsulta", "tbUF", "TUF", 0, tpTable, ""));
+    TTextoSQL w("select tuf.bdcoduf, tuf.bdSIGLAUF from tuf where upper(bdSIGLAUF) like ");
+    w.Literal("%" + UpperCase(prUF) + "%");
+    wUF->CommandText(w.Texto(), eaOpen);
+    if (wUF->RecordCount() > 0) {
+      wUF->First();
+      wCodUF = wUF->FieldByName("BDCODUF").AsInteger();
+      wSigla = wUF->FieldByName("BDSIGLAUF").AsString();
+    }
+  }
+  std::string wTela;
+  std::string wLista;  // the state code handed over in a string list; empty: no object
+  switch (prTipo) {
+    case giaFormula:
+      if (wCodUF == 24) wTela = "TfrCadConfiguracaoDIMEFormulas";
+      else if (wCodUF >= 1 && wCodUF <= 27) wTela = "TFRCADCONFIGURACAOGIAFORMULAS" + wSigla;
+      break;
+    case giaCalculo:
+      if (wCodUF == 8) {
+        wTela = "TfrApuracaoICMSPadrao";
+        wLista = "ES";
+      } else if (wCodUF == 24) {
+        wTela = "TfrApuracaoDime";
+        wLista = "SC";
+      } else if (wCodUF >= 1 && wCodUF <= 26) {
+        wTela = "TfrApuracaoGIA" + wSigla;
+        wLista = wSigla;
+      }
+      break;
+    case giaConsulta:
+      if (wCodUF == 24) {
+        wTela = "TfrFiltroConsultaApuracaoDIME";
+        wLista = "SC";
+      } else if (wCodUF >= 1 && wCodUF <= 26) {
+        wTela = "TfrFiltroConsultaApuracaoGIA" + wSigla;
+        wLista = wSigla;
+      }
+      break;
+    case giaLancamento:
+      if (wCodUF == 24) wTela = "TfrLancamentoSaldoGiaSC";
+      break;
+  }
+  if (wTela.empty()) return;
+  if (wLista.empty()) {
+    TPackagesUtil::CarregaFormParamsObj(wTela, prOwner, {});
+    return;
+  }
+  auto wObjetos = std::make_unique<TStringList>();
+  wObjetos->Add(wLista);
+  TPackagesUtil::CarregaFormParamsObj(wTela, prOwner, {TObjetoTela(static_cast<TObject*>(wObjetos.get()))});
+}
+
+// ---- statements of the payroll links and of the payment-condition replacement ---------------
+
+namespace utilyk_folha {
+
+// Company of the first row and the rows of every company of a count query (company, count).
+bool LeContagem(TSQLMGR& prSQL, int& prEmpresa, int& prTotal) {
+  prEmpresa = 0;
+  prTotal = 0;
+  if (prSQL.RecordCount() == 0) return false;
+  prSQL.First();
+  prEmpresa = prSQL.Fields(0).AsInteger();
+  while (!prSQL.Eof()) {
+    prTotal += prSQL.Fields(1).AsInteger();
+    prSQL.Next();
+  }
+  return prTotal > 0;
+}
+
+bool TabelaConhecida(const std::string& prTabela, std::initializer_list<const char*> prTabelas) {
+  for (const char* t : prTabelas) {
+    if (SameText(prTabela, t)) return true;
+    if (SameText(prTabela, TDAOFactory::NomeTabelaSessao(t))) return true;
+  }
+  return false;
+}
+
+bool TabelaSessao(const std::string& prTabela) {
+  const std::string w = UpperCase(prTabela);
+  return w.find("TMP_") != std::string::npos && w.find("_TEMP") != std::string::npos;
+}
+
+}  // namespace utilyk_folha
+
+std::string GetIntegracaoFolha(TComponent* /*prOwner*/, int prSessao, bool prIsSaida) {
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL w;
+  if (prIsSaida) {
+    w << "SELECT BDCODEMP ,COUNT(1) BDQTDCHAVE FROM TMP_OKA_TMOVSAIFUNRURAL_TEMP WHERE BDSESSAO = " << prSessao
+      << " GROUP BY BDCODEMP";
+  } else {
+    w << "SELECT BDCODEMP, COUNT(BDCHAVE) BDQTD FROM TMP_OKA_TMOVENTFUNRURAL_TEMP WHERE BDSESSAO = " << prSessao
+      << " GROUP BY BDCODEMP";
+  }
+  wSQL->CommandText(w.Texto(), eaOpen);
+  int wEmpresa = 0;
+  int wQtd = 0;
+  if (!utilyk_folha::LeContagem(*wSQL, wEmpresa, wQtd)) return "";
+  // One block for every row of the session, whatever its company: the procedure numbers them all
+  // from the first key of the block.
+  auto wFolha = TDataSnapUtil::CriaMetodosClient<TFolhaMetodosClient>(&wSQL->Conexao());
+  const int wUltima = prIsSaida ? wFolha->GetChave_HDW_EMP_TCOMERCNFPRODRURAL(wEmpresa, wQtd)
+                                : wFolha->GetChave_HDWF_EMP_TNFPRODRURAL(wEmpresa, wQtd);
+  const int wPrimeira = wUltima - wQtd + 1;
+  if (prIsSaida)
+    return "EXECUTE PROCEDURE SP_GRAVANFPRODRURAL(" + std::to_string(prSessao) + ", " + std::to_string(wPrimeira) + ")";
+  return "EXECUTE PROCEDURE SP_GRAVAR_FUNRURAL(" + std::to_string(prSessao) + ", " + std::to_string(wPrimeira) + ");";
+}
+
+std::string GetIntegracaoFolhaTNFCONT(const std::string& prTipLan, TComponent* /*prOwner*/, int prSessao) {
+  if (prTipLan != "ENT" && prTipLan != "SER")
+    throw Exception("Tipo de lançamento inválido para as notas de INSS da folha: " + prTipLan + " (use ENT ou SER).");
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(nullptr));
+  const bool wEnt = prTipLan == "ENT";
+  TTextoSQL w(" SELECT tmp.BDCODEMP, COUNT(tmp.BDCHAVE) BDQTD ");
+  w << (wEnt ? TTextoSQL(" FROM (select * from TMP_OKA_EMP_TMOVENTRET_TEMP WHERE BDSESSAO = ")
+             : TTextoSQL(" FROM (select * from TMP_OKA_EMP_TMOVSERRET_TEMP WHERE BDSESSAO = "))
+    << prSessao << ") tmp "
+    << (wEnt ? TTextoSQL(" left outer join TOL_OKA_EMP_TENTINSSCONT i on (tmp.bdcodemp = i.bdcodemp and tmp.bdchave = i.bdchaveyk) ")
+             : TTextoSQL(" left outer join TOL_OKA_EMP_TSERINSSCONT i on (tmp.bdcodemp = i.bdcodemp and tmp.bdchave = i.bdchaveyk) "))
+    << " left outer join HDWF_EMP_TNFCONT N on (I.BDCODEMP = N.BDCODEMP and I.BDCHAVERH = N.BDCHAVE) "
+    << " LEFT OUTER join HDWF_EMP_DARF_TNFCONT H on (N.BDCODEMP = H.BDCODEMP and N.BDCHAVE = H.BDCHAVE) "
+    << " where h.bdcodemp is null "
+    << " GROUP BY tmp.BDCODEMP ";
+  wSQL->CommandText(w.Texto(), eaOpen);
+  int wEmpresa = 0;
+  int wQtd = 0;
+  if (!utilyk_folha::LeContagem(*wSQL, wEmpresa, wQtd)) return "";
+  auto wFolha = TDataSnapUtil::CriaMetodosClient<TFolhaMetodosClient>(&wSQL->Conexao());
+  const int wPrimeira = wFolha->GetChave_HDWF_EMP_TNFCONT(wEmpresa, wQtd) - wQtd + 1;
+  return "EXECUTE PROCEDURE SP_GRAVAR_NFCONT_INSS_ENT_SER(" + std::to_string(prSessao) + ", " +
+         std::to_string(wPrimeira) + "," + QuotedStr(prTipLan) + ");";
+}
+
+std::string TTrocaTemp::GetInsertParcelas_CondPgto(int prCodEmp, int prChaveMin, int prChaveMax, int prCondPgtoDe,
+                                                   int prCondPgtoPara, const std::string& prCodigoPla,
+                                                   const std::string& prTabela, int prDataVencto) {
+  if (!utilyk_folha::TabelaConhecida(prTabela, {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER",
+                                                "OKA_EMP_TMOVDEMAISDOC_F100"}))
+    throw Exception("Tabela não reconhecida na troca da condição de pagamento: " + prTabela + ".");
+  TTextoSQL w(" INSERT INTO TMP_OKA_EMP_TMOVTROCA_CONDPGTO (bdCODEMP, bdCHAVE, bdCONDPGTODE, bdCONDPGTOPARA, "
+              "bdMANTERPARCELAS, bdCODIGOPLA, bdDATAVENCTO) ");
+  w << " SELECT m.bdCODEMP, m.bdCHAVE, m.bdCONDPGTO, " << prCondPgtoPara << ", 'FALSE', ";
+  w.Literal(prCodigoPla);
+  w << ", " << prDataVencto << " " << " FROM ";
+  w.Identificador(prTabela);
+  w << " m " << " JOIN TMP_OKA_EMP_TMOVTROCA tmp ON (tmp.bdCODEMP = m.bdCODEMP AND tmp.bdCHAVE = m.bdCHAVE) "
+    << " WHERE m.bdCODEMP = " << prCodEmp << " ";
+  if (prChaveMin > 0 && prChaveMax > 0) w << "   AND m.bdCHAVE BETWEEN " << prChaveMin << " AND " << prChaveMax;
+  w << "   AND m.bdCONDPGTO = " << prCondPgtoDe << " " << " GROUP BY m.bdCODEMP, m.bdCHAVE, m.bdCONDPGTO; ";
+  return w.Texto();
+}
+
+std::string TTrocaTemp::GetDeleteParcelas_CondPgto(int prCodEmp, int prChaveMin, int prChaveMax,
+                                                   const std::string& prTabelaPar, int prSessao) {
+  if (!utilyk_folha::TabelaConhecida(prTabelaPar, {"OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSERPAR",
+                                                   "OKA_EMP_TMOVF100PAR"}))
+    throw Exception("Tabela de parcelas não reconhecida na troca da condição de pagamento: " + prTabelaPar + ".");
+  const bool wSessao = utilyk_folha::TabelaSessao(prTabelaPar);
+  // Without a session a session table's delete would reach every import's rows.
+  if (wSessao && prSessao == 0) return "";
+  TTextoSQL w("DELETE FROM ");
+  w.Identificador(prTabelaPar);
+  w << " p " << "WHERE p.bdCODEMP = " << prCodEmp << " ";
+  if (wSessao && prSessao > 0) w << "  AND p.bdSESSAO = " << prSessao << " ";
+  w << "  AND p.bdCHAVE BETWEEN " << prChaveMin << " AND " << prChaveMax << " "
+    << "  AND EXISTS ( "
+    << "              SELECT * "
+    << "              FROM TMP_OKA_EMP_TMOVTROCA_CONDPGTO c "
+    << "              WHERE c.bdCODEMP = p.bdCODEMP "
+    << "                AND c.bdCHAVE = p.bdCHAVE "
+    << "                AND c.bdCODEMP = " << prCodEmp << " "
+    << "                AND c.bdCHAVE BETWEEN " << prChaveMin << " AND " << prChaveMax << " "
+    << "                AND ((c.bdCONDPGTOPARA <> 1) OR "
+    << "                     (c.bdMANTERPARCELAS <> 'TRUE'))  "
+    << "              ); ";
+  return w.Texto();
+}
+
+// ---- parameter records of the DCTF and DACON exports -----------------------------------------
+
+bool TDadosDCTFExp::DadosInicializados() const {
+  return CODEMP != 0 || CODIGO != 0 || CODQUAL != 0 || CODLUCRO != 0 || REFERENCIA != 0 || TPDECLARACAO != 0 ||
+         !NUMRECIBO.empty() || SITUACAO != 0 || DTEVENTO.Value != 0 || LEVBALANCO || COMDEBSCP || DCTFSEMANOANT ||
+         INIATVMESDEC || Lei12_973_2014 != 0 || BDSITPJMESDEC != 0 || CRIVARMCAM != 0 || PJINATIVA != 0;
+}
+
+std::string TDadosDCTFExp::GetCODLUCRO() const {
+  const int w = CODLUCRO <= 6 ? CODLUCRO - 1 : CODLUCRO + 1;
+  return w < 0 ? std::string("0") : std::to_string(w);
+}
+
+std::string TDadosDCTFExp::GetSQLInsertOrUpdate() const {
+  auto wBool = [](bool b) { return QuotedStr(b ? "TRUE" : "FALSE"); };
+  std::string wData = "NULL";
+  if (DTEVENTO.Value != 0) {
+    TTextoSQL d;
+    d.Data(DTEVENTO);
+    wData = d.Texto();
+  }
+  const std::string wSep = ", ";
+  return "UPDATE OR INSERT INTO OKA_INT_TDCTF (BDCODEMP, BDCODIGO, BDCODQUAL, BDCODLUCRO, BDREFERENCIA, "
+         "BDTPDECLARACAO, BDNUMRECIBO, BDSITUACAO, BDDTEVENTO, BDLEVBALANCO, BDCOMDEBSCP, BDDCTFSEMANOANT, "
+         "BDINIATVMESDEC, "
+         "BDCRIVARMCAM,BDLei12_973_2014,BDSITPJMESDEC, BDPJINATIVA) "
+         "\r\n"
+         "                             VALUES (" +
+         std::to_string(CODEMP) + wSep + std::to_string(CODIGO) + wSep + std::to_string(CODQUAL) + wSep +
+         std::to_string(CODLUCRO) + wSep + std::to_string(REFERENCIA) + wSep + std::to_string(TPDECLARACAO) + wSep +
+         QuotedStr(NUMRECIBO) + wSep + std::to_string(SITUACAO) + wSep + wData + wSep + wBool(LEVBALANCO) + wSep +
+         wBool(COMDEBSCP) + wSep + wBool(DCTFSEMANOANT) + wSep + wBool(INIATVMESDEC) + wSep +
+         std::to_string(CRIVARMCAM) + wSep + std::to_string(Lei12_973_2014) + wSep + std::to_string(BDSITPJMESDEC) +
+         wSep + std::to_string(PJINATIVA) + ") \r\n" +
+         "                           MATCHING (BDCODEMP, BDCODIGO, BDREFERENCIA);\r\n";
 }
 
 }  // namespace escrita

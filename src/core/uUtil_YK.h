@@ -1,8 +1,14 @@
 #pragma once
 // Fixed texts of the shared enumerations and the fill of combo boxes with them.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/uYKTypes.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -187,6 +193,117 @@ public:
   // " where "; empty for another table, no owner or a screen without a list.
   static std::string GetWhereSQL(const std::string& prTable, const TComponent* prOwner, const std::string& prApel,
                                  bool prAnd);
+};
+
+// ---- screens of entries and state declarations ------------------------------------------------
+
+// A name-value pair of a report row: {column or "BDTABLE" or "BDAUD", value}.
+using TParNomeValor = std::array<std::string, 2>;
+
+// Opens the entry screen of the movement a report row belongs to, positioned on that row: the pair
+// "BDTABLE" names the table (exactly, one of the tables the entry screens serve); the other pairs
+// name columns of that table with the values identifying the row (as the report read them: numbers,
+// or texts between single quotes); "BDAUD" is a text the screen shows as an extra column. The
+// query is built only from columns of that table with values typed by the column's kind, so a
+// report row never supplies SQL. The screen gets a TConsultaGrupoDAO (owned by prOwner) opened on
+// the row. Raises with a one-line message when the table pair is missing, the table is not one of
+// the entry screens', a column is not of the table or a value does not fit its column.
+void GetTelaLancamento(TComponent* prOwner, const std::vector<TParNomeValor>& prDados);
+
+// The screen (class name) of the entry table, empty when none serves it (exact comparison).
+std::string GetTelaDaTabelaLancamento(const std::string& prTabela);
+
+class TProcessosGIA {
+public:
+  TProcessosGIA() = delete;
+  // Opens the GIA or DIME screen of the state whose code contains prUF (upper-cased; the first
+  // state found) for formulas, assessment, consultation or balance posting. A combination without
+  // screen opens nothing.
+  static void getProcessoGIA(TComponent* prSelf, TComponent* prOwner, const std::string& prUF,
+                             TTipoProcessoGIA prTipo);
+};
+
+// ---- statements of the payroll links and of the payment-condition replacement ---------------
+
+// The call that copies the Funrural rows of import session prSessao (outgoing entries when
+// prIsSaida) to the payroll notes, with the first key of the block reserved for them (as many keys
+// as the session has rows, whatever their companies); empty, and no key reserved, without rows.
+std::string GetIntegracaoFolha(TComponent* prOwner, int prSessao, bool prIsSaida);
+// The call that gives the withholding rows of session prSessao of kind prTipLan ("ENT" or "SER")
+// not yet in a payroll DARF their payroll notes, with the first key of the block reserved for
+// them; empty without such rows. Any other kind raises.
+std::string GetIntegracaoFolhaTNFCONT(const std::string& prTipLan, TComponent* prOwner, int prSessao);
+
+class TTrocaTemp {
+public:
+  TTrocaTemp() = delete;
+  // The insert-select recording, for the entries of the replacement whose condition is
+  // prCondPgtoDe, the new condition, the payment plan (a quoted text) and the due-date value.
+  // prTabela must be an entry table with a payment condition (or its session table).
+  static std::string GetInsertParcelas_CondPgto(int prCodEmp, int prChaveMin, int prChaveMax, int prCondPgtoDe,
+                                                int prCondPgtoPara, const std::string& prCodigoPla,
+                                                const std::string& prTabela, int prDataVencto);
+  // The delete of the installments of the entries whose condition changes (unless the new
+  // condition is 1 and the installments are kept). prTabelaPar must be an installment table (or
+  // its session table); a session table without session gives the empty text.
+  static std::string GetDeleteParcelas_CondPgto(int prCodEmp, int prChaveMin, int prChaveMax,
+                                                const std::string& prTabelaPar, int prSessao);
+};
+
+// ---- parameter records of the DCTF and DACON exports -----------------------------------------
+
+class TDadosDCTFExp : public TObject {
+public:
+  bool ConfiguracaoValida = false;
+  int CODEMP = 0;
+  int CODIGO = 0;
+  int CODQUAL = 0;
+  int CODLUCRO = 0;
+  int REFERENCIA = 0;
+  int TPDECLARACAO = 0;
+  std::string NUMRECIBO;
+  int SITUACAO = 0;
+  TDateTime DTEVENTO;
+  bool LEVBALANCO = false;
+  bool COMDEBSCP = false;
+  bool DCTFSEMANOANT = false;
+  bool INIATVMESDEC = false;
+  int Lei12_973_2014 = 0;
+  int BDSITPJMESDEC = 0;
+  int CRIVARMCAM = 0;
+  int PJINATIVA = 0;
+
+  // True when any field but ConfiguracaoValida differs from its initial value.
+  bool DadosInicializados() const;
+  // The regime code of the file: CODLUCRO - 1 up to 6, CODLUCRO + 1 above; "0" when negative.
+  std::string GetCODLUCRO() const;
+  // The UPDATE OR INSERT that stores the record in OKA_INT_TDCTF.
+  std::string GetSQLInsertOrUpdate() const;
+};
+
+class TDadosDaconExp : public TObject {
+public:
+  TDateTime dtDATASITESPECIAL;
+  TDateTime dtDATAINCLUSIMPLES;
+  TDateTime dtDATADESENQ;
+  int cbQUALIFICACAO = 0;
+  int cbPERIODO = 0;
+  int cbSITESPECIAL = 0;
+  int cbDESENQUADRA = 0;
+  int cbTIPOENTIDADE = 0;
+  int cbINCLUSIMPLES = 0;
+  int cbREGIMEAPU = 0;
+  int cbAPUCRED = 0;
+  int CBAPUCONTRIB = 0;
+  int cbAPUPROCONTRIB = 0;
+  int cbAPURCAOST = 0;
+  int cbAPUPROST = 0;
+  int cbDETDOSCRED = 0;
+  bool ckCREDTRANF = false;
+  bool ckDIFCONTMES = false;
+  bool ckDESCMES = false;
+  bool ckCONTRIBDEF = false;
+  bool ckCREDDEFERIDOS = false;
 };
 
 }  // namespace escrita

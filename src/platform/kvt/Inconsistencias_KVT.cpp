@@ -139,6 +139,14 @@ void TInconsistencias_KVT::Add_Erro_Contabil(const std::string& prMensagem, int 
   Adiciona(std::move(wItem), nullptr);
 }
 
+void TInconsistencias_KVT::SubstituiTextoMensagens(const std::string& prDe, const std::string& prPara) {
+  if (prDe.empty()) return;
+  for (auto& wItem : FItens) {
+    std::string& m = wItem.FMensagem;
+    for (size_t p = m.find(prDe); p != std::string::npos; p = m.find(prDe, p + prPara.size())) m.replace(p, prDe.size(), prPara);
+  }
+}
+
 const TItemInconsistencia& TInconsistencias_KVT::Items(int prIndex) const {
   if (prIndex < 0 || prIndex >= Count())
     throw Exception("Índice de inconsistência fora do intervalo (" + std::to_string(prIndex) + ")");

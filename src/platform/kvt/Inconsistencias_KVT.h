@@ -103,6 +103,9 @@ public:
   int Count() const { return static_cast<int>(FItens.size()); }
   const TItemInconsistencia& Items(int prIndex) const;
   const std::vector<TItemInconsistencia>& Itens() const { return FItens; }
+  // Replaces every occurrence of prDe by prPara in the messages of the items kept (a name not yet
+  // known when the message was written).
+  void SubstituiTextoMensagens(const std::string& prDe, const std::string& prPara);
   // Items added of each kind, those beyond the limit included: an error is never hidden by the
   // limit. CountErros counts accounting errors too.
   int CountErros() const { return FQtdErros + FQtdErrosContabeis; }

@@ -23,6 +23,11 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},
+    // Notes of the payroll product written from import sessions. The block lies above every stored
+    // key of the table, so one block serves the rows of every company of a session.
+    {"HDW_EMP_TCOMERCNFPRODRURAL", "HDW_EMP_TCOMERCNFPRODRURAL", "BDCHAVE", ""},
+    {"HDWF_EMP_TNFPRODRURAL", "HDWF_EMP_TNFPRODRURAL", "BDCHAVE", ""},
+    {"HDWF_EMP_TNFCONT", "HDWF_EMP_TNFCONT", "BDCHAVE", ""},
     // Accounting numbers of the accounting product's postings.
     {"TransacaoContabil", "", "", ""},
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},

@@ -154,6 +154,24 @@ public:
   int GetChaveLancamentoContabil(int prEmpresa, int prQtd, const std::string& prPilha = "");
 };
 
+// Key methods of the payroll product's notes: (company, count) -> the highest key of a new block
+// of count keys. The block lies above every stored key of the table (of every company).
+class TFolhaMetodosClient : public TMetodosClientPadrao {
+public:
+  using TMetodosClientPadrao::TMetodosClientPadrao;
+
+  // Commercialisation notes of rural production (outgoing entries).
+  int GetChave_HDW_EMP_TCOMERCNFPRODRURAL(int prEmpresa, int prQtd) {
+    return ReservaChaves("HDW_EMP_TCOMERCNFPRODRURAL", prEmpresa, prQtd);
+  }
+  // Rural-producer notes (incoming entries).
+  int GetChave_HDWF_EMP_TNFPRODRURAL(int prEmpresa, int prQtd) {
+    return ReservaChaves("HDWF_EMP_TNFPRODRURAL", prEmpresa, prQtd);
+  }
+  // Contributory notes (INSS withheld on services).
+  int GetChave_HDWF_EMP_TNFCONT(int prEmpresa, int prQtd) { return ReservaChaves("HDWF_EMP_TNFCONT", prEmpresa, prQtd); }
+};
+
 class TDataSnapUtil {
 public:
   // A proxy of class T over the connection (nullptr: the live one).

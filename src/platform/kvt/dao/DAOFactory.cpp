@@ -1707,6 +1707,22 @@ TDAOFactory* TDAOFactory::GetDaoAgregado(std::string_view prClassName) {
   return nullptr;
 }
 
+std::string TDAOFactory::GetMasterFields() const {
+  std::string w;
+  for (const auto& c : FDados->CamposMestre) w += (w.empty() ? "" : ";") + c;
+  return w;
+}
+
+void TDAOFactory::RemoveAggregateDAO(TDAOFactory* prFilho) {
+  if (!prFilho || prFilho->FParent != this) return;
+  FAggregateDAO.erase(std::remove(FAggregateDAO.begin(), FAggregateDAO.end(), prFilho), FAggregateDAO.end());
+  RemoveFreeNotification(prFilho);
+  prFilho->RemoveFreeNotification(this);
+  prFilho->FParent = nullptr;
+  prFilho->FDados->LigacaoResolvida = false;
+  prFilho->FDados->VisaoValida = false;
+}
+
 void TDAOFactory::SetMasterFields(const std::string& prCampos) {
   FDados->CamposMestre = SeparaCampos(prCampos);
   FDados->LigacaoResolvida = false;

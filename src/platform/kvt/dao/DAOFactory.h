@@ -209,6 +209,10 @@ public:
   bool GetPostAggregate() const { return FPostAggregate; }
   // Columns linking this child to its parent's current row (default: the parent's primary key).
   void SetMasterFields(const std::string& prCampos);
+  // The ";"-separated columns given with SetMasterFields (empty: the parent's primary key).
+  std::string GetMasterFields() const;
+  // Takes prFilho out of this object's children: it then shows every row it holds.
+  void RemoveAggregateDAO(TDAOFactory* prFilho);
   TDAOFactory* GetParent() const { return FParent; }
 
   // ---- Consultation list ----------------------------------------------------------------

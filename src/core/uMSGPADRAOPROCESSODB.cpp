@@ -1,0 +1,10 @@
+#include "core/uMSGPADRAOPROCESSODB.h"
+
+namespace escrita {
+
+bool TMSGPADRAOPROCESSO::Inicializa() {
+  TDAOFactory::Inicializa();
+  return true;
+}
+
+}  // namespace escrita
