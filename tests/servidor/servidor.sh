@@ -148,8 +148,22 @@ out=$("$escrita" banco criar --banco "$banco" 2>&1) || falha "criar o banco no s
 [[ $out == *"Banco de dados criado: $banco"* ]] || falha "criar o banco no servidor disse: $out"
 [ -f "$dir/dados/escrita.fdb" ] || falha "o servidor não criou o arquivo do banco"
 
-# A wrong password is refused: the server checks its users.
+# A schema that fails leaves no half-made database on the server.
+mkdir "$dir/esquema-ruim"
+cp "$(dirname "$0")/../../schema/000_controle.sql" "$dir/esquema-ruim/"
+printf 'CREATE TABLE TABELA_RUIM (A INTEIRO_QUE_NAO_EXISTE);\n' >"$dir/esquema-ruim/001_ruim.sql"
+ruim="127.0.0.1/$porta:$dir/dados/ruim.fdb"
+out=$(ESCRITA_SCHEMA="$dir/esquema-ruim" "$escrita" banco criar --banco "$ruim" 2>&1) && falha "esquema com erro aceito"
+[[ $out == *"001_ruim.sql"* ]] || falha "esquema com erro disse: $out"
+[ ! -e "$dir/dados/ruim.fdb" ] || falha "ficou no servidor um banco criado pela metade"
+
+# A wrong password is refused, and said so (not taken for a missing database).
 out=$(ESCRITA_SENHA="x$senha" "$escrita" banco info --banco "$banco" 2>&1) && falha "o servidor aceitou uma senha errada"
+[[ $out == *"Não foi possível abrir o banco de dados"* && $out != *"não existe"* ]] ||
+  falha "senha errada disse: $out"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || falha "erro em mais de uma linha: $out"
+out=$("$escrita" banco info --banco "$banco" 2>&1) || falha "info do banco no servidor: $out"
+[[ $out == *"OKA_EMP_TMOVENT: 0 registro(s)"* ]] || falha "info do banco no servidor disse: $out"
 
 ESCRITA_TESTE_SERVIDOR="$banco" "$testes" --gtest_brief=1 || falha "testes contra o servidor"
 
