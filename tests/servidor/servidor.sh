@@ -102,23 +102,41 @@ porta_livre() {
   ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
+escuta_servidor() {
+  # The server started here listens on 127.0.0.1 only, on that port (not another program that took
+  # it meanwhile): a socket listening (state 0A) at 127.0.0.1 and the port is among its open files.
+  local hex inode
+  hex=$(printf '%04X' "$1")
+  for inode in $(awk -v a="0100007F:$hex" '$2 == a && $4 == "0A" { print $10 }' /proc/net/tcp 2>/dev/null); do
+    ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF "socket:[$inode]" && return 0
+  done
+  return 1
+}
+
+log_fb=/var/log/firebird/firebird3.0.log
+linhas_log=$({ wc -l <"$log_fb"; } 2>/dev/null || echo 0)
+motivo=""
+
 inicia_servidor() {
-  local porta=$1
+  local porta=$1 rc
   escreve_conf "$porta"
   # The server dies with this script (parent-death signal), even when the script is killed.
-  "${como_servidor[@]}" --pdeathsig=KILL "$firebird" >"$dir/servidor.out" 2>&1 </dev/null &
+  "${como_servidor[@]}" --pdeathsig=KILL "$firebird" >>"$dir/servidor.out" 2>&1 </dev/null &
   pid=$!
   for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null || grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null; then
       wait "$pid" 2>/dev/null
+      rc=$?
       pid=""
+      motivo="o servidor terminou ao iniciar na porta $porta (código $rc)"
       return 1
     fi
-    if ! porta_livre "$porta"; then
+    if escuta_servidor "$porta"; then
       return 0
     fi
     sleep 0.1
   done
+  motivo="o servidor não atendeu em 127.0.0.1:$porta em 10 s"
   return 1
 }
 
@@ -135,8 +153,9 @@ done
 if [ -z "$porta" ]; then
   echo "--- saída do servidor:" >&2
   cat "$dir/servidor.out" >&2 2>/dev/null
-  tail -n 20 /var/log/firebird/firebird3.0.log >&2 2>/dev/null
-  falha "o servidor Firebird não iniciou em 127.0.0.1"
+  echo "--- $log_fb (linhas novas):" >&2
+  tail -n +"$((linhas_log + 1))" "$log_fb" 2>/dev/null | tail -n 20 >&2
+  falha "o servidor Firebird não iniciou em 127.0.0.1: ${motivo:-nenhuma porta livre encontrada}"
 fi
 
 # Clients use the default configuration; the server's stays with the server.
