@@ -31,7 +31,9 @@ void Criar(const TOpcoesBanco& prOpcoes) {
 
 void Info(const TOpcoesBanco& prOpcoes) {
   std::string wBanco = BancoPadrao(prOpcoes.Banco);
-  if (!ExisteBanco(wBanco))
+  // A file that is not there is named as such; a server says itself why it does not open a
+  // database (refused login, server not reachable, no such database).
+  if (!BancoEmServidor(wBanco) && !ExisteBanco(wBanco))
     throw Exception("O banco de dados " + wBanco + " não existe. Use \"escrita banco criar\".");
   TConexaoBanco wCon;
   wCon.Conecta(wBanco);

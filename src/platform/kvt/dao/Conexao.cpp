@@ -24,8 +24,7 @@ struct TConexaoInterna {
   static void PreencheDPB(IXpbBuilder* prDpb, fb::TStatus& prSt, const std::string& prBanco) {
     std::string wUsuario = Ambiente("ESCRITA_USUARIO");
     std::string wSenha = Ambiente("ESCRITA_SENHA");
-    bool wServidor = prBanco.find(':') != std::string::npos && prBanco.find(':') > 1;
-    if (wUsuario.empty() && !wServidor) wUsuario = "SYSDBA";
+    if (wUsuario.empty() && !BancoEmServidor(prBanco)) wUsuario = "SYSDBA";
     if (!wUsuario.empty()) prDpb->insertString(prSt.Get(), isc_dpb_user_name, wUsuario.c_str());
     if (!wSenha.empty()) prDpb->insertString(prSt.Get(), isc_dpb_password, wSenha.c_str());
     prDpb->insertString(prSt.Get(), isc_dpb_lc_ctype, "UTF8");
@@ -41,6 +40,11 @@ struct TConexaoInterna {
 
 namespace {
 TConexaoBanco* GConexaoAtual = nullptr;
+}
+
+bool BancoEmServidor(const std::string& prBanco) {
+  size_t p = prBanco.find(':');
+  return p != std::string::npos && p > 1;
 }
 
 TConexaoBanco::TConexaoBanco() : FInterna(std::make_unique<TConexaoInterna>()) {}
@@ -117,6 +121,19 @@ void TConexaoBanco::Desconecta() {
     FInterna->Att->detach(wSt.Get());
   } catch (const FbException&) {
     FInterna->Att->release();
+  }
+  FInterna->Att = nullptr;
+  FBanco.clear();
+}
+
+void TConexaoBanco::ExcluiBanco() {
+  Attachment();
+  Rollback();
+  fb::TStatus wSt;
+  try {
+    FInterna->Att->dropDatabase(wSt.Get());
+  } catch (const FbException& e) {
+    throw EDatabaseError("Não foi possível excluir o banco de dados " + FBanco + ": " + fb::MensagemErro(e));
   }
   FInterna->Att = nullptr;
   FBanco.clear();

@@ -37,6 +37,8 @@ public:
   // Creates a new empty database (WIN1252) and stays connected to it.
   void CriaBanco(const std::string& prBanco);
   void Desconecta();
+  // Drops the open database (file or server) and disconnects; raises when the database refuses.
+  void ExcluiBanco();
   bool Conectado() const;
   const std::string& Banco() const { return FBanco; }
 
@@ -74,6 +76,10 @@ private:
   std::string FBanco;
   std::unique_ptr<TConexaoInterna> FInterna;
 };
+
+// Does the name designate a database on a server ("host:/path", "host/port:/path") rather than a
+// file (a drive letter "C:" is a file)?
+bool BancoEmServidor(const std::string& prBanco);
 
 // Transaction scope of one unit of work: joins the connection's open transaction when there is one,
 // else starts one; Commit() commits only what it started; leaving without Commit rolls back.

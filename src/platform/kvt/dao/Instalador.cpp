@@ -167,8 +167,7 @@ std::string BancoPadrao(const std::string& prBanco) {
 }
 
 bool ExisteBanco(const std::string& prBanco) {
-  size_t p = prBanco.find(':');
-  if (p != std::string::npos && p > 1) {
+  if (BancoEmServidor(prBanco)) {
     // A server: the database exists when it can be opened.
     try {
       TConexaoBanco c;
@@ -287,8 +286,7 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
 void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta) {
   if (ExisteBanco(prBanco)) throw EInformativo("O banco de dados " + prBanco + " já existe; nada foi alterado.");
   if (!fs::is_directory(prPasta)) throw Exception("Pasta do esquema do banco não encontrada: " + prPasta);
-  size_t p = prBanco.find(':');
-  bool wArquivo = p == std::string::npos || p <= 1;
+  bool wArquivo = !BancoEmServidor(prBanco);
   if (wArquivo) {
     fs::path wPai = fs::path(prBanco).parent_path();
     if (!wPai.empty()) fs::create_directories(wPai);
@@ -298,7 +296,12 @@ void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta) 
   try {
     AplicaSchema(wCon, prPasta);
   } catch (...) {
-    wCon.Desconecta();
+    // Nothing half-made stays behind, on a server as in a file.
+    try {
+      wCon.ExcluiBanco();
+    } catch (const Exception&) {
+      wCon.Desconecta();
+    }
     if (wArquivo) {
       std::error_code ec;
       fs::remove(prBanco, ec);
