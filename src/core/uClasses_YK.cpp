@@ -1,8 +1,15 @@
 #include "core/uClasses_YK.h"
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <utility>
 
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -201,6 +208,105 @@ std::vector<int> TStringListChavesNFEOutrasInfo::ToIntegerArray() const {
 void TStringListChavesNFEOutrasInfo::RemoverStrings(const TStrings& prSL) {
   for (int i = Count() - 1; i >= 0; --i)
     if (prSL.IndexOf(Strings(i)) >= 0) Delete(i);
+}
+
+}  // namespace escrita
+
+// ---- Screen, filter and resource utilities -------------------------------------------------------
+
+namespace escrita {
+
+bool TExlusaoDetalhe::GetPodeExcluirDetalhe(TComponent* prOwner, TDAOFactory* prDaoDetalhe) {
+  if (!prDaoDetalhe) return true;
+  TField& wEmp = prDaoDetalhe->FieldByName("BDCODEMP");
+  TField& wChave = prDaoDetalhe->FieldByName("BDCHAVE");
+  if (wEmp.IsNull() || wChave.IsNull()) return true;
+  bool wUnica = false;
+  if (prDaoDetalhe->GetTypePost() == tpIntegracao || prDaoDetalhe->FIsMemoryIntegracao) {
+    wUnica = prDaoDetalhe->RecordCount() == 1;
+  } else {
+    std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(prOwner));
+    wSQL->SetConexao(&prDaoDetalhe->Conexao());
+    wSQL->CommandText("select first 2 bdchave from " + prDaoDetalhe->GetTableNamePhysicist() +
+                      " where bdcodemp = " + std::to_string(wEmp.AsInteger()) +
+                      " and bdchave = " + std::to_string(wChave.AsInteger()));
+    wUnica = wSQL->RecordCount() == 1;
+  }
+  if (!wUnica) return true;
+  DlgWarOk("É necessário pelo menos uma ordem das varias ^CFOPs, não pode ser excluído!");
+  return false;
+}
+
+bool TExisteOwner::GetExisteOwner(const TComponent* prForm, std::string_view prFormProcuradoClassName) {
+  for (const TComponent* w = prForm; w; w = w->Owner())
+    if (SameText(w->ClassName(), prFormProcuradoClassName)) return true;
+  return false;
+}
+
+std::vector<std::vector<std::string>> TCarregaInformacoesTela::GetSplitDadosDoBanco(std::string_view prChaveCad) {
+  std::vector<std::vector<std::string>> w;
+  auto wParte = [](std::string_view prTexto, char prSep) {
+    std::vector<std::string> r;
+    size_t i = 0;
+    while (true) {
+      size_t p = prTexto.find(prSep, i);
+      r.emplace_back(prTexto.substr(i, p == std::string_view::npos ? std::string_view::npos : p - i));
+      if (p == std::string_view::npos) break;
+      i = p + 1;
+    }
+    return r;
+  };
+  for (const auto& wItem : wParte(prChaveCad, '.')) w.push_back(wParte(wItem, '='));
+  return w;
+}
+
+void TSqlUtils::getCondicaoReferencia(TComponent*, int prMes, int prAno, std::string& prWhere,
+                                      std::string& prMsgFiltro) {
+  if (prAno <= 0) return;
+  const std::string wAno = std::to_string(prAno);
+  if (ContainsText(prWhere, "WHERE"))
+    prWhere += " and ";
+  else
+    prWhere = " where " + prWhere;
+  prWhere += "(";
+  if (prMes > 0) {
+    prWhere += "bdreflan = " + wAno + (prMes < 10 ? "0" : "") + std::to_string(prMes);
+  } else {
+    prWhere += "(bdreflan >= " + wAno + "01) and (bdreflan <= " + wAno + "12)";
+  }
+  prWhere += ") ";
+  if (!prMsgFiltro.empty()) prMsgFiltro += " - ";
+  if (prMes > 0)
+    prMsgFiltro += FormatDateTime("mmmm", EncodeDate(prAno, prMes, 1)) + " de " + wAno;
+  else
+    prMsgFiltro += "Ano: " + wAno;
+}
+
+bool TValidaCFOP::IsCFOPRetornoMercadoria(std::string_view prCODNAT) {
+  const std::string wCodigo = SoNumeros(prCODNAT);
+  if (Trim(prCODNAT).empty() || wCodigo.empty()) return false;
+  const int wCFOP = StrToIntDef(Copy(wCodigo, 1, 4), 0);
+  return wCFOP >= 2910 && wCFOP <= 2919;
+}
+
+TRecursos_YK::TRecursos_YK(std::string prNome) : FDllName(std::move(prNome)) {
+  FDllPath = (std::filesystem::path(TAmbiente::GetPastaPrograma()) / "Dll").string();
+}
+
+std::string TRecursos_YK::GetArquivo() const {
+  std::error_code ec;
+  const auto w = std::filesystem::path(FDllPath) / FDllName;
+  return std::filesystem::is_regular_file(w, ec) ? w.string() : std::string();
+}
+
+TDllImages_YK& TDllImages_YK::DLLImagens() {
+  static TDllImages_YK w;
+  return w;
+}
+
+TDllReport_YK& TDllReport_YK::DllReport() {
+  static TDllReport_YK w;
+  return w;
 }
 
 }  // namespace escrita

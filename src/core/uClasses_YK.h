@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/Component.h"
+
+namespace escrita {
+class TDAOFactory;
+}
 
 namespace escrita {
 
@@ -160,6 +165,75 @@ struct TObjConfIntRetencao {
   int CodNatCOFINS = 0;
   int CodNatCSLL = 0;
   int CodNatIRRF = 0;
+};
+
+// ---- Screen, filter and resource utilities -------------------------------------------------
+
+// Guard against deleting the last detail row (one CFOP line) of an entry.
+class TExlusaoDetalhe {
+public:
+  // True when the detail's current row has no company or key, or when the entry keeps another
+  // row; otherwise warns "É necessário pelo menos uma ordem das varias ^CFOPs, não pode ser
+  // excluído!" and answers false. A detail in memory (import) counts its own rows.
+  static bool GetPodeExcluirDetalhe(TComponent* prOwner, TDAOFactory* prDaoDetalhe);
+};
+
+// Whether a component or one of its owners up the chain is of a class (ignoring case).
+class TExisteOwner {
+public:
+  static bool GetExisteOwner(const TComponent* prForm, std::string_view prFormProcuradoClassName);
+};
+
+class TCarregaInformacoesTela {
+public:
+  // "A=1.B=2" -> {{"A", "1"}, {"B", "2"}}.
+  static std::vector<std::vector<std::string>> GetSplitDadosDoBanco(std::string_view prChaveCad);
+};
+
+class TSqlUtils {
+public:
+  // Adds the reference condition of a year (and month, when above 0) to prWhere and its caption
+  // ("março de 2024", "Ano: 2024") to prMsgFiltro. Nothing without a year.
+  static void getCondicaoReferencia(TComponent* prOwner, int prMes, int prAno, std::string& prWhere,
+                                    std::string& prMsgFiltro);
+};
+
+class TValidaCFOP {
+public:
+  // True when the CFOP of the nature (first four digits, punctuation ignored) lies between 2910 and
+  // 2919: goods coming back from abroad are entered under a "2" CFOP.
+  static bool IsCFOPRetornoMercadoria(std::string_view prCODNAT);
+};
+
+// Resource files of the module (images, report templates). They are read-only data files in the
+// folder "Dll" under the program folder; nothing is ever loaded as code.
+class TRecursos_YK {
+public:
+  const std::string& GetDllName() const { return FDllName; }
+  const std::string& GetDllPath() const { return FDllPath; }
+  // The full path of the resource file; "" when it is not there.
+  std::string GetArquivo() const;
+
+protected:
+  explicit TRecursos_YK(std::string prNome);
+  std::string FDllName;
+  std::string FDllPath;
+};
+
+class TDllImages_YK : public TRecursos_YK {
+public:
+  static TDllImages_YK& DLLImagens();
+
+private:
+  TDllImages_YK() : TRecursos_YK("dllYKRecursos.dll") {}
+};
+
+class TDllReport_YK : public TRecursos_YK {
+public:
+  static TDllReport_YK& DllReport();
+
+private:
+  TDllReport_YK() : TRecursos_YK("ykReport.dll") {}
 };
 
 }  // namespace escrita

@@ -17,7 +17,7 @@
 
 using namespace escrita;
 
-namespace {
+namespace grf_padrao_teste {
 
 // Stand-ins of the two table managers (named as the real ones: the row check reads the class name).
 class TOKA_EMP_TMOVENTGRFMGR : public TOKA_EMP_TMOVPADRAOGRFMGR {
@@ -45,6 +45,10 @@ public:
         prOwner, LigacaoTabela("OKA_EMP_TMOVSAIGRF", prCad, false, false, "", "TBOKA_EMP_TMOVSAIGRF"));
   }
 };
+
+}  // namespace grf_padrao_teste
+
+namespace {
 
 // A code-search edit: counts its look-ups.
 class TEditPesquisa : public TEdit, public IEditCodigoPesquisa {
@@ -106,7 +110,7 @@ protected:
 };
 
 TEST_F(ComplementoTransporte, NewComplementShowsTheEntrysParticipantAndLooksItUp) {
-  auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
+  auto* m = grf_padrao_teste::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
   m->SetCodTerceiroLancamento(45);
   TTelaGRF t;
   // The screen binds its controls while it opens.
@@ -131,7 +135,7 @@ TEST_F(ComplementoTransporte, NewComplementShowsTheEntrysParticipantAndLooksItUp
 }
 
 TEST_F(ComplementoTransporte, SavingFromTheScreenWritesEveryColumnAndAnEmptyKeyEditStoresZero) {
-  auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
+  auto* m = grf_padrao_teste::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
   TTelaGRF t;
   t.Liga(*m);
   t.Empresa.SetText("1");
@@ -173,7 +177,7 @@ TEST_F(ComplementoTransporte, SavingFromTheScreenWritesEveryColumnAndAnEmptyKeyE
 
 TEST_F(ComplementoTransporte, AStoredComplementIsShownWithDefaultsForMissingParticipants) {
   Executa("INSERT INTO OKA_EMP_TMOVENTGRF VALUES (1, 15, 0, 33, NULL, 2, NULL, 'AAA1111', 'BBB2222', '', 26, NULL, 5)");
-  auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
+  auto* m = grf_padrao_teste::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
   m->SetCodTerceiroLancamento(45);
   m->Open();
   TTelaGRF t;
@@ -233,7 +237,7 @@ TEST_F(ComplementoTransporte, RowChecksCarryTheKindPrefixAndFollowTheirOrder) {
                         "BDMODFRETE, BDMODTRANS) VALUES (1, 15, ") +
             c.FValores + ")");
     TComponent wDono(nullptr);
-    auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(&wDono, false);
+    auto* m = grf_padrao_teste::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(&wDono, false);
     m->Open();
     TInconsistencias_KVT l(nullptr);
     m->ExecutaProcessoInconsistencia(&l);
@@ -259,7 +263,7 @@ TEST_F(ComplementoTransporte, RowCheckPrefixDependsOnTheManagersClass) {
     m->ExecutaProcessoInconsistencia(&l);
     return l.Count() == 1 ? l.Items(0).FMensagem : std::string("?");
   };
-  EXPECT_EQ(Mensagem(TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false)),
+  EXPECT_EQ(Mensagem(grf_padrao_teste::TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false)),
             "Lançamento GRF de saída - chave '16': Transportador não informado ou inconsistente!");
   // The shared manager on its own names no kind.
   auto* b = CriaMgrTabela<TOKA_EMP_TMOVPADRAOGRFMGR>(FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTGRF", false));
@@ -271,7 +275,7 @@ TEST_F(ComplementoTransporte, ImportDatasetWithTheCarriersCityChecksItWhenBlank)
           "VALUES (1, 15, 1, 2, 3, 0)");
   Executa("INSERT INTO OKA_EMP_TMOVENTGRF (BDCODEMP, BDCHAVE, BDCODTERSAI, BDCODTERENT, BDCODTERTRANS, BDMODFRETE) "
           "VALUES (1, 16, 1, 2, 3, 0)");
-  auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), false);
+  auto* m = grf_padrao_teste::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), false);
   m->CommandText(
       "SELECT m.*, CAST(CASE WHEN m.BDCHAVE = 15 THEN '  ' ELSE 'Joinville' END AS VARCHAR(50)) AS BDCIDTERTRANS "
       "FROM OKA_EMP_TMOVENTGRF m ORDER BY m.BDCHAVE");
@@ -282,7 +286,7 @@ TEST_F(ComplementoTransporte, ImportDatasetWithTheCarriersCityChecksItWhenBlank)
 }
 
 TEST_F(ComplementoTransporte, ImportReviewOpensOnlyWithRows) {
-  auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), false);
+  auto* m = grf_padrao_teste::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), false);
   m->Open();
   TComponent wTela(nullptr);
 
@@ -304,7 +308,7 @@ TEST_F(ComplementoTransporte, ImportReviewOpensOnlyWithRows) {
 }
 
 TEST_F(ComplementoTransporte, InicializaDropsTheScreenButKeepsTheEntrysParticipant) {
-  auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
+  auto* m = grf_padrao_teste::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
   TTelaGRF t;
   t.Liga(*m);
   m->SetCodTerceiroLancamento(45);

@@ -19,6 +19,7 @@ namespace escrita {
 
 class TInconsistencias_KVT;
 class TConexaoBanco;
+class TListaDaoConsulta;
 class TDAOFactory;
 struct TDadosDAO;
 
@@ -256,6 +257,11 @@ public:
   void SetIgnoraPKMemoryForDataBase(bool prIgnora) { FIgnoraPKMemory = prIgnora; }
   void SetRollBack(bool prRollBack) { FRollBack = prRollBack; }
 
+  // The list of consultation managers shared by the look-ups of the run (not owned; it outlives
+  // the managers that use it).
+  void SetObjListaDaoConsulta(TListaDaoConsulta* prLista) { FObjListaDaoConsulta = prLista; }
+  TListaDaoConsulta* GetObjListaDaoConsulta() const { return FObjListaDaoConsulta; }
+
   // ---- Hooks, in slot order -------------------------------------------------------------
   // The row's key values for an inconsistency (default: the primary key of the current row).
   virtual TListaPK GetObjListaPK();
@@ -332,6 +338,7 @@ public:
   int FPacketRecords = 0;
   std::vector<TDAOFactory*> FAggregateDAO;
   std::vector<TDAOFactory*> FListaDAOOnLine;
+  TListaDaoConsulta* FObjListaDaoConsulta = nullptr;
 
 protected:
   bool FPostAggregate = true;
