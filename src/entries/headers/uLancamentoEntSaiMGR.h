@@ -1,9 +1,15 @@
 #pragma once
-// Manager base of goods entries and exits; adds the real-estate development of the entry.
+// Manager base of goods entries and exits: the header checks goods documents share, the query of
+// the inconsistencies of an import session, the pending status of SPED imports whose C190 totals
+// do not match, the transport-document test and the reset of the document values.
+
+#include <string>
 
 #include "entries/headers/uLancamentoEntSaiDB.h"
 
 namespace escrita {
+
+class TOKA_EMP_TMOVTELCONVPADRAOMGR;
 
 class TLancamentoEntSaiMGR : public TLancamentoEntSai {
   KVT_CLASS(TLancamentoEntSaiMGR, TLancamentoEntSai)
@@ -12,6 +18,42 @@ public:
   KVT_CONSTRUTOR_TABELA(TLancamentoEntSai)
 
   KVT_COLUNA_INTEGER(CODEMPREENDIMENTO)
+
+  // ---- virtual operations added ------------------------------------------------------------
+  virtual void AjustaCidadeLancamento(int prCodCid);
+  // Whether the document was issued by the participant (base: false).
+  virtual bool LancarNFeTerceiro();
+  // BDVALORNOTA and BDDESCONTONOTA of the current row become 0.
+  virtual void ZeraValores();
+
+  // ---- overrides ---------------------------------------------------------------------------
+  bool Inicializa() override;
+  bool getNotaCancelada() override;
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  std::string GetSQLInconsistencias() override;
+  std::string fGetSQLInconsistencias(int prSessao, int prEmpresa, TComponent* prOwner) override;
+
+  static std::string ZeraValoresSQL() { return " BDVALORNOTA = 0, BDDESCONTONOTA = 0 "; }
+  // Transport documents: models 7 to 13, 57, 63 or 67 with a nature classification holding ".350"
+  // in its characters 2 to 5, or ".200.206" or ".900.932" in its characters 2 to 9.
+  static bool LancTransporte(int prTipoMovimento, int prModelo, const std::string& prClassificacao);
+  // Status "pending" (3) for the headers whose items do not add up to their C190 total.
+  void SetPendenciaImpSpedC190();
+
+  void SetDaoComunicacaoTele(TOKA_EMP_TMOVTELCONVPADRAOMGR* prDao) { FDaoComunicacaoTele = prDao; }
+  TOKA_EMP_TMOVTELCONVPADRAOMGR* GetDaoComunicacaoTele() const { return FDaoComunicacaoTele; }
+  void SetImportouComSucesso(bool prValor) { FImportouComSucesso = prValor; }
+  bool GetImportouComSucesso() const { return FImportouComSucesso; }
+  void SetDaoCancelamentoInutilizacao(bool prValor) { FDaoCancelamentoInutilizacao = prValor; }
+  bool GetDaoCancelamentoInutilizacao() const { return FDaoCancelamentoInutilizacao; }
+
+protected:
+  // Whether the company of the current row has an ICMS SPED configuration.
+  bool EmpresaComConfiguracaoICMSSped();
+
+  TOKA_EMP_TMOVTELCONVPADRAOMGR* FDaoComunicacaoTele = nullptr;  // handed, not owned
+  bool FImportouComSucesso = true;
+  bool FDaoCancelamentoInutilizacao = false;
 };
 
 }  // namespace escrita

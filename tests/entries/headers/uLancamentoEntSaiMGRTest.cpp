@@ -1,0 +1,145 @@
+// Goods entry and exit manager base: the header checks of goods documents (numbers, participant,
+// access keys of NF-e and CT-e), the transport-document test and the session inconsistency query.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uClasses_YK.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace {
+
+// A 44-digit key with a valid check digit, and the same key with a wrong one.
+std::string ChaveValida() {
+  const std::string wBase = "3524031234567800019955001000000123100000001";
+  for (char d = '0'; d <= '9'; ++d)
+    if (TChaveNFE::ValidarChaveNFE(wBase + d)) return wBase + d;
+  return "";
+}
+
+class CabecalhoMercadorias : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  void SetUp() override {
+    DefineUsuarioSessao(7, "Maria");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF) VALUES (3550308, 'São Paulo', 26)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
+        "'12.345.678/0001-90', 3550308)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODCONFICMSSPED) VALUES (1, 'Empresa', 3550308, 1)");
+  }
+  void TearDown() override { DefineUsuarioSessao(0, ""); }
+
+  TLancamentoSaidaMGR* Saida(int prModelo, const Variant& prIni, const Variant& prFim, const std::string& prChave,
+                             int prSituacao = 0) {
+    auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+    H->Append();
+    H->SetCODEMP(1);
+    H->SetCHAVE(10);
+    H->SetCODTER(45);
+    H->SetESPECIE("NFE");
+    H->SetMODELO(prModelo);
+    H->setCODSITNF(prSituacao);
+    H->SetNUMDOCINI(prIni);
+    H->SetNUMDOCFIM(prFim);
+    H->SetCHAVENFE(prChave.empty() ? Variant() : Variant(prChave));
+    H->SetDATASAIDA(EncodeDate(2024, 3, 10));
+    H->Post();
+    H->SetDAONotasExistentes(Variant(1), "");
+    return H;
+  }
+  static std::vector<std::string> Mensagens(const TInconsistencias_KVT& L) {
+    std::vector<std::string> w;
+    for (const auto& i : L.Itens()) w.push_back(i.FMensagem);
+    return w;
+  }
+  std::vector<std::string> Verifica(TLancamentoSaidaMGR* H) {
+    TInconsistencias_KVT L(nullptr);
+    H->GetInconsistenciaRegistroDAO(&L);
+    return Mensagens(L);
+  }
+};
+
+TEST_F(CabecalhoMercadorias, NumerosDoDocumento) {
+  EXPECT_EQ(Verifica(Saida(1, Variant(), Variant("5"), "")),
+            (std::vector<std::string>{"Lançamento - chave '10': número do documento não informado."}));
+  EXPECT_EQ(Verifica(Saida(1, Variant("0"), Variant("0"), "")),
+            (std::vector<std::string>{"Lançamento - chave '10': número do documento inicial não pode ser zero.",
+                                      "Lançamento - chave '10': número do documento final não pode ser zero."}));
+  EXPECT_EQ(Verifica(Saida(1, Variant("9"), Variant("5"), "")),
+            (std::vector<std::string>{"Lançamento - chave '10': número do documento final não pode ser menor que o "
+                                      "número do documento inicial."}));
+  EXPECT_TRUE(Verifica(Saida(1, Variant("5"), Variant("5"), "")).empty());
+}
+
+TEST_F(CabecalhoMercadorias, ChavesDeAcesso) {
+  const std::string wValida = ChaveValida();
+  ASSERT_EQ(wValida.size(), 44u);
+  std::string wInvalida = wValida;
+  wInvalida[43] = wValida[43] == '9' ? '0' : static_cast<char>(wValida[43] + 1);
+  EXPECT_EQ(Verifica(Saida(55, Variant("1"), Variant("1"), "")),
+            (std::vector<std::string>{"Lançamento - chave 10: chave NFe inválida!"}));
+  EXPECT_TRUE(Verifica(Saida(55, Variant("1"), Variant("1"), "", 5)).empty());
+  EXPECT_TRUE(Verifica(Saida(55, Variant("1"), Variant("1"), wValida)).empty());
+  EXPECT_EQ(Verifica(Saida(57, Variant("1"), Variant("1"), "")),
+            (std::vector<std::string>{"Lançamento - chave 10: chave CTe vazia!"}));
+  EXPECT_EQ(Verifica(Saida(67, Variant("1"), Variant("1"), wInvalida)),
+            (std::vector<std::string>{"Lançamento - chave 10: chave CTe inválida!"}));
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = NULL");
+  EXPECT_TRUE(Verifica(Saida(55, Variant("1"), Variant("1"), "")).empty());
+  EXPECT_TRUE(Verifica(Saida(57, Variant("1"), Variant("1"), "")).empty());
+}
+
+TEST(CabecalhoMercadoriasTransporte, ModeloEClassificacao) {
+  struct {
+    int modelo;
+    const char* classif;
+    bool res;
+  } wCasos[] = {{57, "1.350.01", true},  {8, "2.200.206", true}, {13, "5.900.932.1", true}, {57, "1.102", false},
+                {55, "1.350.01", false}, {14, "1.350", false},    {63, "1.35", false},        {67, "X.350", true}};
+  for (const auto& c : wCasos)
+    EXPECT_EQ(TLancamentoEntSaiMGR::LancTransporte(0, c.modelo, c.classif), c.res) << c.modelo << " " << c.classif;
+  EXPECT_EQ(TLancamentoEntSaiMGR::ZeraValoresSQL(), " BDVALORNOTA = 0, BDDESCONTONOTA = 0 ");
+}
+
+TEST_F(CabecalhoMercadorias, InconsistenciasDaSessao) {
+  SQL("INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) VALUES (1, 28, 28, "
+      "'conta não encontrada')");
+  SQL("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDESPECIE, BDSERIE, BDNUMDOCINI, BDNUMDOCFIM, "
+      "BDALTCODTER) VALUES (3, 1, 10, 'NFE', '1', '5', '5', 45)");
+  SQL("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA, BDCONDPGTO, "
+      "BDCODNAT) VALUES (3, 1, 10, 1, 28, 1, 5102000)");
+  SQL("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA) "
+      "VALUES (3, 1, 10, 1, 22)");
+  auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true);
+  auto wLe = [&](TComponent* prOwner) {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(H->fGetSQLInconsistencias(3, 1, prOwner)))
+      w.push_back(l[4].AsString());
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  auto w = wLe(nullptr);
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[1], "Lançamento de saída: Chave 10 - conta não encontrada (plano: 0 - CFOP: 5.102-000 - condição: Prazo). ");
+  EXPECT_EQ(w[0], "Lançamento de saída existente: espécie 'NFE', série '1', documento inicial '5', documento final '5', "
+                  "participante '45'");
+  auto* wMemoria = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true);
+  wMemoria->FIsMemoryIntegracao = true;
+  EXPECT_EQ(wLe(wMemoria).size(), 1u);
+}
+
+}  // namespace
