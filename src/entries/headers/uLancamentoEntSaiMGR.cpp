@@ -11,6 +11,7 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -152,6 +153,35 @@ void TLancamentoEntSaiMGR::SetPendenciaImpSpedC190() {
   }
 }
 
+std::string TLancamentoEntSaiMGR::MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,
+                                                     bool prFiltraPeloMeio, const std::string& prFiltraFieldName,
+                                                     const std::string& prSelect) {
+  if (prFiltraFieldName.empty()) return std::string();
+  if (!IdentificadorSQLValido(prFiltraFieldName))
+    throw Exception("Coluna de pesquisa inválida: " + prFiltraFieldName + ".");
+  const std::string wPrefixo = prFiltraPeloMeio ? "%" : "";
+  const size_t wPonto = prFiltraFieldName.find('.');
+  const std::string wColuna = wPonto == std::string::npos ? prFiltraFieldName : prFiltraFieldName.substr(wPonto + 1);
+  if (ContainsText(prFiltraFieldName, "BDNOMETER")) {
+    std::string w = StringReplace(prSelect, "/*wherenome*/",
+                                  "where  UPPER(" + wColuna + ")  LIKE " +
+                                      QuotedStr(wPrefixo + AnsiUpperCase(prFiltroDigitou) + "%"),
+                                  {rfReplaceAll});
+    w = StringReplace(w, "/*OrderByNome*/", "order by (UPPER(BDNOMETER collate WIN_PTBR))", {rfReplaceAll});
+    return StringReplace(w, "LEFT OUTER JOIN/*joinnome*/", "INNER JOIN", {rfReplaceAll});
+  }
+  std::string wCondicao;
+  if (ContainsText(prFiltraFieldName, "BDDAT")) {
+    const std::string f = "cast(" + prFiltraFieldName + " as char(10))";
+    wCondicao = "substring(" + f + " from 9 for 2) || substring(" + f + " from 6 for 2) || substring(" + f +
+                " from 1 for 4) like " + QuotedStr(wPrefixo + prFiltroDigitou + "%");
+  } else {
+    wCondicao = " UPPER(" + prAlias + "." + wColuna + ")  LIKE " +
+                QuotedStr(wPrefixo + AnsiUpperCase(prFiltroDigitou) + "%");
+  }
+  return " select first 99 * from (" + prSelect + ") " + prAlias + " where " + wCondicao;
+}
+
 std::string TLancamentoEntSaiMGR::GetSQLInconsistencias() {
   return fGetSQLInconsistencias(GetSessaoImp(), RecordCount() > 0 ? GetCODEMP() : FCodEmpresa, Owner());
 }
@@ -217,6 +247,30 @@ std::string TLancamentoEntSaiMGR::fGetSQLInconsistencias(int prSessao, int prEmp
   if (wMemoria) S.Add(" AND (IC.BDCODINCONSISTENCIA <> 22)");
   S.Add(" ORDER BY IC.BDSESSAO, IC.BDCODEMP, IC.BDCHAVE");
   return S.GetSQL();
+}
+
+}  // namespace escrita
+
+#include "entries/headers/uLancamentoSaidaDB.h"
+
+namespace escrita {
+
+int TLancamentoSaidaMGR::GetNovoNumeroDocumento(int prCodEmp, const std::string& prEspecie, const std::string& prSerie,
+                                                int prModelo) {
+  // The numbers are text columns: only numeric ones take part, compared as numbers (as text "99"
+  // would come after "150").
+  std::unique_ptr<TDAOFactory> w(
+      TDAOFactory::Create(this, "dmYKEmpresaConsulta", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpTable, ""));
+  w->SetConexao(&Conexao());
+  TTextoSQL wSQL(
+      "select coalesce(max(cast(BDNUMDOCFIM as bigint)), 0) + 1 as BDNUMDOC from OKA_EMP_TMOVSAI where BDCODEMP = ");
+  wSQL << prCodEmp << " and upper(BDESPECIE) = ";
+  wSQL.Literal(AnsiUpperCase(prEspecie));
+  wSQL << " and upper(BDSERIE) = ";
+  wSQL.Literal(AnsiUpperCase(prSerie));
+  wSQL << " and bdMODELO = " << prModelo << " and trim(BDNUMDOCFIM) similar to '[0-9]{1,18}'";
+  w->CommandText(wSQL.Texto());
+  return static_cast<int>(w->FieldByName("BDNUMDOC").AsLargeInt());
 }
 
 }  // namespace escrita

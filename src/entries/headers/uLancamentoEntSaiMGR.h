@@ -48,6 +48,13 @@ public:
   bool GetDaoCancelamentoInutilizacao() const { return FDaoCancelamentoInutilizacao; }
 
 protected:
+  // The F9 search of the entry list (alias "ent" or "sai" of the kind): a participant-name search
+  // turns the list's participant join into an inner join filtered by the name; a date column is
+  // compared as ddmmyyyy; any other column by its upper-cased text. The typed text is a quoted
+  // literal; the column must be a plain SQL name.
+  static std::string MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,
+                                        bool prFiltraPeloMeio, const std::string& prFiltraFieldName,
+                                        const std::string& prSelect);
   // Whether the company of the current row has an ICMS SPED configuration.
   bool EmpresaComConfiguracaoICMSSped();
 

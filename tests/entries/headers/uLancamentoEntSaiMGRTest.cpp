@@ -143,3 +143,51 @@ TEST_F(CabecalhoMercadorias, InconsistenciasDaSessao) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CabecalhoMercadorias, ProximoNumeroDaSerie) {
+  auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false);
+  EXPECT_EQ(H->GetNovoNumeroDocumento(1, "NF", "1", 1), 1);
+  SQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDESPECIE, BDSERIE, BDMODELO, BDNUMDOCINI, BDNUMDOCFIM) "
+      "VALUES (1, 1, 'nf', '1', 1, '140', '150')");
+  SQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDESPECIE, BDSERIE, BDMODELO, BDNUMDOCINI, BDNUMDOCFIM) "
+      "VALUES (1, 2, 'NF', '1', 1, '99', '99')");
+  SQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDESPECIE, BDSERIE, BDMODELO, BDNUMDOCINI, BDNUMDOCFIM) "
+      "VALUES (1, 3, 'NF', '2', 1, '900', '900')");
+  EXPECT_EQ(H->GetNovoNumeroDocumento(1, "NF", "1", 1), 151);
+  EXPECT_EQ(H->GetNovoNumeroDocumento(1, "nf", "1", 55), 1);
+  EXPECT_EQ(H->GetNovoNumeroDocumento(1, "NF'", "1", 1), 1);
+}
+
+TEST(PesquisaF9Mercadorias, NomeDataEOutrasColunas) {
+  TComponent wDono(nullptr);
+  const std::string wLista =
+      "select * from x LEFT OUTER JOIN/*joinnome*/( SELECT * FROM TTERCEIRO_REF /*wherenome*/) ter /*OrderByNome*/";
+  auto* E = TLancamentoEntradaMGR::CreateMgr(&wDono, false);
+  EXPECT_EQ(E->GetSQLConsultaF9("", "silva", true, false, 0, true, "ENT.BDNOMETER", wLista),
+            "select * from x INNER JOIN( SELECT * FROM TTERCEIRO_REF where  UPPER(BDNOMETER)  LIKE '%SILVA%') ter "
+            "order by (UPPER(BDNOMETER collate WIN_PTBR))");
+  const std::string wData = E->GetSQLConsultaF9("", "0503", true, false, 0, false, "ENT.BDDATAEMISSAO", "select 1");
+  EXPECT_EQ(wData,
+            " select first 99 * from (select 1) ent where substring(cast(ENT.BDDATAEMISSAO as char(10)) from 9 for 2) "
+            "|| substring(cast(ENT.BDDATAEMISSAO as char(10)) from 6 for 2) || substring(cast(ENT.BDDATAEMISSAO as "
+            "char(10)) from 1 for 4) like '0503%'");
+  auto* S = TLancamentoSaidaMGR::CreateMgr(&wDono, false);
+  EXPECT_EQ(S->GetSQLConsultaF9("", "o'b", true, false, 0, true, "SAI.BDESPECIE", "select 1"),
+            " select first 99 * from (select 1) sai where  UPPER(sai.BDESPECIE)  LIKE '%O''B%'");
+  EXPECT_EQ(S->GetSQLConsultaF9("", "x", true, false, 0, true, "", "select 1"), "");
+  EXPECT_THROW(S->GetSQLConsultaF9("", "x", true, false, 0, true, "BDX) or (1=1", "select 1"), Exception);
+}
+
+TEST_F(CabecalhoMercadorias, PesquisaPorDataAchaODiaDeQualquerAno) {
+  SQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDDATAEMISSAO) VALUES (1, 1, '2023-03-05')");
+  SQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDDATAEMISSAO) VALUES (1, 2, '2024-03-05')");
+  SQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDDATAEMISSAO) VALUES (1, 3, '2024-05-03')");
+  auto* E = TLancamentoEntradaMGR::CreateMgr(FDono.get(), false);
+  const std::string w = E->GetSQLConsultaF9("", "0503", true, false, 0, false, "BDDATAEMISSAO",
+                                            "select BDCHAVE, BDDATAEMISSAO from OKA_EMP_TMOVENT");
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL(w).size(), 2u);
+}
+
+}  // namespace
