@@ -1,6 +1,7 @@
 #include "entries/headers/uLancamentoEntSaiMGR.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "core/uClasses_YK.h"
@@ -9,6 +10,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -152,6 +154,108 @@ void TLancamentoEntSaiMGR::SetPendenciaImpSpedC190() {
     Post();
   }
 }
+
+TLancamentoEntSaiMGR* TLancamentoEntSaiMGR::CreateMgrSituacaoNF(TComponent* prOwner) {
+  TLigacaoTabela w;
+  w.DataModule = "dmYKConsulta";
+  w.DataSet = "TBOKA_BASE_TTABSITNF";
+  w.Tabela = "OKA_BASE_TTABSITNF";
+  return CriaMgrTabela<TLancamentoEntSaiMGR>(prOwner, w);
+}
+
+void TLancamentoEntSaiMGR::GetSituacaoNF() { CommandText(" select * from OKA_BASE_TTABSITNF"); }
+
+std::string TLancamentoEntSaiMGR::GetDescSituacao(const std::string& prCodigo) {
+  int wCodigo = 0;
+  try {
+    wCodigo = std::stoi(Trim(prCodigo));
+  } catch (...) {
+    return std::string();
+  }
+  if (!SearchKey("BDCODSITNF", {Variant(wCodigo)})) return std::string();
+  return FieldByName("BDDESCSITNF").AsString();
+}
+
+namespace entsai {
+
+void CopiaLinhas(TDAOFactory& N, TDAOFactory& O, int prChave) {
+  if (O.RecordCount() == 0 || !SameText(N.GetTableName(), O.GetTableName())) return;
+  O.First();
+  if (N.GetState() == sdEditDAO || N.GetState() == sdInsertDAO) N.Cancel();
+  const std::string wIndiceO = StringReplace(O.GetIndexFieldNamesProperty(), ";BDSESSAO", "", {rfReplaceAll});
+  if (!wIndiceO.empty() && N.GetIndexFieldNamesProperty().size() < wIndiceO.size())
+    N.SetIndexFieldNamesProperty(wIndiceO);
+  int wChave = prChave;
+  if (wChave <= 0 && N.RecordCount() > 0 && N.FindField("BDCHAVE")) wChave = N.FieldByName("BDCHAVE").AsInteger();
+  const bool wSobrescreve = N.RecordCount() == O.RecordCount();
+  if (!wSobrescreve) N.EmptyDataSetDao();
+  N.FIsMemoryIntegracao = true;
+  N.First();
+  for (; !O.Eof(); O.Next()) {
+    if (wSobrescreve) N.Edit();
+    else N.Append();
+    for (const std::string& c : N.FieldNames()) {
+      TField* f = O.FindField(c);
+      if (!f) continue;
+      if (SameText(c, "BDCHAVE") && wChave > 0) N.FieldByName(c).SetAsInteger(wChave);
+      else N.FieldByName(c).SetAsVariant(f->AsVariant());
+    }
+    N.Post();
+    if (wSobrescreve) N.Next();
+  }
+  N.First();
+  const int wChaveFilhos = N.FindField("BDCHAVE") ? N.FieldByName("BDCHAVE").AsInteger() : 0;
+  for (TDAOFactory* nf : N.GetAggregates())
+    for (TDAOFactory* of : O.GetAggregates())
+      if (SameText(nf->GetTableName(), of->GetTableName())) {
+        CopiaLinhas(*nf, *of, wChaveFilhos);
+        break;
+      }
+}
+
+}  // namespace entsai
+
+void TLancamentoEntSaiMGR::CarregaCampos(TDAOFactory* prDao) {
+  if (!prDao || prDao->RecordCount() == 0 || !SameText(GetTableName(), prDao->GetTableName())) return;
+  entsai::CopiaLinhas(*this, *prDao, 0);
+  First();
+  Edit();
+}
+
+void TLancamentoEntSaiMGR::SugereNFeImportacao(TDAOFactory* prDadosEmpresa, TLancamentoEntSaiMGR* prLancamento,
+                                               TChaveNFE* prChave) {
+  if (!prLancamento || !prChave) return;
+  prChave->InicializaVariaveis();
+  if (prLancamento->GetMODELO() != 55 || !Trim(SoNumeros(prLancamento->GetCHAVENFE())).empty()) return;
+  const TDateTime wEmissao = prLancamento->GetDATAEMISSAO();
+  if (wEmissao.Value == 0) return;
+  prChave->SetRefEmis(FormatDateTime("yymm", wEmissao));
+  auto wTexto = [](TDAOFactory* d, const char* c) {
+    TField* f = d && d->RecordCount() > 0 ? d->FindField(c) : nullptr;
+    return f ? f->AsString() : std::string();
+  };
+  if (prLancamento->LancarNFeTerceiro()) {
+    prChave->SetSiglaUF(wTexto(prLancamento, "BDSIGLAUFTER"));
+    prChave->SetCNPJ(SoNumeros(wTexto(prLancamento, "BDCNPJ")));
+  } else {
+    prChave->SetSiglaUF(wTexto(prDadosEmpresa, "BDSIGLAUF"));
+    prChave->SetCNPJ(SoNumeros(wTexto(prDadosEmpresa, "BDCNPJEMP")));
+  }
+  prChave->SetModelo(std::to_string(prLancamento->GetMODELO()));
+  prChave->SetSerie(prLancamento->GetSerie());
+  prChave->SetNumDoc(prLancamento->GetNUMDOCINI().IsNull() ? std::string() : prLancamento->GetNUMDOCINI().AsString());
+}
+
+void TLancamentoEntSaiMGR::ChamaTelaTotais(const std::string& prTela) {
+  auto wSQL = std::make_unique<TStringList>();
+  wSQL->SetText(GetSQLCommandText());
+  TPackagesUtil::CarregaFormParamsObj(prTela, this, {TObjetoTela(static_cast<TObject*>(wSQL.get()))});
+}
+
+void TLancamentoEntSaiMGR::ChamaTelaTotaisPorEstado() { ChamaTelaTotais("TfrConsultaTotLanEspEstado"); }
+void TLancamentoEntSaiMGR::ChamaTelaTotaisPorNatureza() { ChamaTelaTotais("TfrConsultaTotLanEspNatureza"); }
+void TLancamentoEntSaiMGR::ChamaTelaTotaisPorProdutoNCM() { ChamaTelaTotais("TfrConsultaTotLanEspNCM"); }
+void TLancamentoEntSaiMGR::ChamaTelaTotaisPorTerceiro() { ChamaTelaTotais("TfrConsultaTotLanEspTerceiros"); }
 
 std::string TLancamentoEntSaiMGR::MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,
                                                      bool prFiltraPeloMeio, const std::string& prFiltraFieldName,

@@ -10,6 +10,7 @@
 namespace escrita {
 
 class TOKA_EMP_TMOVTELCONVPADRAOMGR;
+class TChaveNFE;
 
 class TLancamentoEntSaiMGR : public TLancamentoEntSai {
   KVT_CLASS(TLancamentoEntSaiMGR, TLancamentoEntSai)
@@ -40,6 +41,29 @@ public:
   // Status "pending" (3) for the headers whose items do not add up to their C190 total.
   void SetPendenciaImpSpedC190();
 
+  // A manager of this class bound read-only to the document-situation table OKA_BASE_TTABSITNF.
+  static TLancamentoEntSaiMGR* CreateMgrSituacaoNF(TComponent* prOwner);
+  void GetSituacaoNF();
+  // Description of a situation code ("" when the table does not hold it).
+  std::string GetDescSituacao(const std::string& prCodigo);
+
+  // Copies the rows of another manager of the same table, and of its children into this manager's
+  // children of the same tables; this manager then works on rows in memory and ends on its first
+  // row, in edit. A key above 0 (this manager's current one, or prChave for children) replaces
+  // the copied BDCHAVE.
+  void CarregaCampos(TDAOFactory* prDao);
+  // Access-key parts of a model 55 entry without key: year and month of issue, state and CNPJ of
+  // the issuer (the participant when it issued the document, else the company of prDadosEmpresa),
+  // model, series and first number. The key object is cleared first.
+  static void SugereNFeImportacao(TDAOFactory* prDadosEmpresa, TLancamentoEntSaiMGR* prLancamento,
+                                  TChaveNFE* prChave);
+
+  // Totals screens over the query the manager was opened with.
+  void ChamaTelaTotaisPorEstado();
+  void ChamaTelaTotaisPorNatureza();
+  void ChamaTelaTotaisPorProdutoNCM();
+  void ChamaTelaTotaisPorTerceiro();
+
   void SetDaoComunicacaoTele(TOKA_EMP_TMOVTELCONVPADRAOMGR* prDao) { FDaoComunicacaoTele = prDao; }
   TOKA_EMP_TMOVTELCONVPADRAOMGR* GetDaoComunicacaoTele() const { return FDaoComunicacaoTele; }
   void SetImportouComSucesso(bool prValor) { FImportouComSucesso = prValor; }
@@ -55,6 +79,7 @@ protected:
   static std::string MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,
                                         bool prFiltraPeloMeio, const std::string& prFiltraFieldName,
                                         const std::string& prSelect);
+  void ChamaTelaTotais(const std::string& prTela);
   // Whether the company of the current row has an ICMS SPED configuration.
   bool EmpresaComConfiguracaoICMSSped();
 

@@ -11,6 +11,10 @@
 #include "core/uClasses_YK.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -188,6 +192,110 @@ TEST_F(CabecalhoMercadorias, PesquisaPorDataAchaODiaDeQualquerAno) {
   const std::string w = E->GetSQLConsultaF9("", "0503", true, false, 0, false, "BDDATAEMISSAO",
                                             "select BDCHAVE, BDDATAEMISSAO from OKA_EMP_TMOVENT");
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL(w).size(), 2u);
+}
+
+TEST_F(CabecalhoMercadorias, SituacaoDoDocumento) {
+  auto* S = TLancamentoEntSaiMGR::CreateMgrSituacaoNF(FDono.get());
+  EXPECT_EQ(S->GetTableName(), "OKA_BASE_TTABSITNF");
+  S->GetSituacaoNF();
+  EXPECT_EQ(S->GetDescSituacao("2"), "Documento cancelado");
+  EXPECT_EQ(S->GetDescSituacao("77"), "");
+  EXPECT_EQ(S->GetDescSituacao("x"), "");
+}
+
+// C190 totals of a SPED import: pending status only for the header whose items miss the total.
+TEST_F(CabecalhoMercadorias, PendenciaC190SoQuandoOsItensNaoFecham) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+  H->CommandText("select first 0 OKA_EMP_TMOVENT.*, cast(null as numeric(15,2)) as BDTOTVALC190 from OKA_EMP_TMOVENT");
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+  auto* St = TOKA_EMP_TMOVENTSTATUSSMGR::CreateMgr(H, true, true);
+  H->AddAggregateDAO({I, St});
+  struct {
+    int chave;
+    double total;
+    double itens;
+  } wCasos[] = {{1, 0, 50}, {2, 100, 100}, {3, 100, 60}};
+  for (const auto& c : wCasos) {
+    H->Append();
+    H->SetCODEMP(1);
+    H->SetCHAVE(c.chave);
+    H->SetCODSTATUSLAN(2);
+    if (c.total > 0) H->FieldByName("BDTOTVALC190").SetAsCurrency(Currency(c.total));
+    H->Post();
+    for (int o = 1; o <= 2; ++o) {
+      I->Append();
+      I->FieldByName("BDCODEMP").SetAsInteger(1);
+      I->FieldByName("BDCHAVE").SetAsInteger(c.chave);
+      I->FieldByName("BDORDEM").SetAsInteger(o);
+      I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency(c.itens / 2));
+      I->Post();
+    }
+  }
+  H->SetPendenciaImpSpedC190();
+  ASSERT_EQ(St->RecordCount(), 1);
+  St->First();
+  EXPECT_EQ(St->GetCHAVE(), 3);
+  EXPECT_EQ(St->GetCODTIPO(), 301);
+  EXPECT_EQ(St->GetCODSTATUSLAN(), 3);
+  EXPECT_EQ(St->FieldByName("BDCODJUS").AsInteger(), 12);
+  EXPECT_EQ(St->GetORDEMSTATUS(), 1);
+  for (const auto& c : wCasos) {
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(c.chave)}));
+    EXPECT_EQ(H->GetCODSTATUSLAN(), c.chave == 3 ? 3 : 2);
+  }
+}
+
+TEST_F(CabecalhoMercadorias, SugestaoDaChaveDeAcesso) {
+  SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '11.222.333/0001-81' WHERE BDCODEMP = 1");
+  std::unique_ptr<TDAOFactory> E(TDAOFactory::Create(nullptr, "dmYKConsulta", "tb", "TEMPRESAS", 0, tpTable, ""));
+  E->CommandText("select 'SP' as BDSIGLAUF, BDCNPJEMP from TEMPRESAS where BDCODEMP = 1");
+  auto* H = Saida(55, Variant("123"), Variant("123"), "");
+  H->Edit();
+  H->SetSERIE("1");
+  H->SetDATAEMISSAO(EncodeDate(2024, 3, 5));
+  H->Post();
+  TChaveNFE K;
+  TLancamentoEntSaiMGR::SugereNFeImportacao(E.get(), H, &K);
+  EXPECT_EQ(K.GetRefEmis(), "2403");
+  EXPECT_EQ(K.GetSiglaUF(), "SP");
+  EXPECT_EQ(K.GetCNPJ(), "11222333000181");
+  EXPECT_EQ(K.GetModelo(), "55");
+  EXPECT_EQ(K.GetSerie(), "001");
+  EXPECT_EQ(K.GetNumDoc(), "000000123");
+  auto* H2 = Saida(55, Variant("123"), Variant("123"), ChaveValida());
+  TLancamentoEntSaiMGR::SugereNFeImportacao(E.get(), H2, &K);  // has a key: parts cleared only
+  EXPECT_EQ(K.GetRefEmis(), "#");
+}
+
+TEST_F(CabecalhoMercadorias, CopiaDeOutroGerente) {
+  auto* O = Saida(1, Variant("5"), Variant("5"), "");
+  auto* N = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+  N->Append();
+  N->SetCODEMP(1);
+  N->SetCHAVE(99);
+  N->Post();
+  N->CarregaCampos(O);
+  EXPECT_EQ(N->RecordCount(), 1);
+  EXPECT_EQ(N->GetCHAVE(), 99);  // keeps its own key
+  EXPECT_EQ(N->GetCODTER(), 45);
+  EXPECT_EQ(N->GetState(), sdEditDAO);
+  EXPECT_TRUE(N->FIsMemoryIntegracao);
+}
+
+TEST_F(CabecalhoMercadorias, TelasDeTotais) {
+  std::vector<std::string> wTelas, wTextos;
+  for (const char* t : {"TfrConsultaTotLanEspEstado", "TfrConsultaTotLanEspNCM"})
+    TPackagesUtil::RegistraTela(t, [&](const TPedidoTela& p) {
+      wTelas.push_back(p.FNomeClasse);
+      wTextos.push_back(static_cast<TStringList*>(p.FObjetos.at(0).FObjeto)->Text());
+    });
+  auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false);
+  H->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = 1");
+  H->ChamaTelaTotaisPorEstado();
+  H->ChamaTelaTotaisPorProdutoNCM();
+  TPackagesUtil::RemoveTodasTelas();
+  EXPECT_EQ(wTelas, (std::vector<std::string>{"TfrConsultaTotLanEspEstado", "TfrConsultaTotLanEspNCM"}));
+  EXPECT_NE(wTextos.at(0).find("where BDCODEMP = 1"), std::string::npos);
 }
 
 }  // namespace
