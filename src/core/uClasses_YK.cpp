@@ -1,6 +1,9 @@
 #include "core/uClasses_YK.h"
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +11,14 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/ConsultaGrupoDAO.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -366,6 +377,226 @@ int TVinculoCidadeISS::GetVinculoDaCidadeEmpresa(TComponent* /*prOwner*/, int pr
   if (wSQL->RecordCount() == 0) return 0;
   wSQL->First();
   return GetTipoVinculo(wSQL->FieldByName(prTipoInt == 1 ? "BDCODTIPOISSEXP" : "BDCODTIPOISS").AsInteger());
+}
+
+}  // namespace escrita
+
+// ---- Screen, filter and resource utilities -------------------------------------------------------
+
+namespace escrita {
+
+bool TExlusaoDetalhe::GetPodeExcluirDetalhe(TComponent* prOwner, TDAOFactory* prDaoDetalhe) {
+  if (!prDaoDetalhe) return true;
+  TField& wEmp = prDaoDetalhe->FieldByName("BDCODEMP");
+  TField& wChave = prDaoDetalhe->FieldByName("BDCHAVE");
+  if (wEmp.IsNull() || wChave.IsNull()) return true;
+  bool wUnica = false;
+  if (prDaoDetalhe->GetTypePost() == tpIntegracao || prDaoDetalhe->FIsMemoryIntegracao) {
+    wUnica = prDaoDetalhe->RecordCount() == 1;
+  } else {
+    std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(prOwner));
+    wSQL->SetConexao(&prDaoDetalhe->Conexao());
+    wSQL->CommandText("select first 2 bdchave from " + prDaoDetalhe->GetTableNamePhysicist() +
+                      " where bdcodemp = " + std::to_string(wEmp.AsInteger()) +
+                      " and bdchave = " + std::to_string(wChave.AsInteger()));
+    wUnica = wSQL->RecordCount() == 1;
+  }
+  if (!wUnica) return true;
+  DlgWarOk("É necessário pelo menos uma ordem das varias ^CFOPs, não pode ser excluído!");
+  return false;
+}
+
+// ---- Status footer ----------------------------------------------------------------------------
+
+TRodapeStatusLanc::TRodapeStatusLanc(TForm* prForm, TDAOFactory* prDao, TStatusBar* prCadastro,
+                                     TWinControl* prStatusLan, TImage* prImStatusLan)
+    : FForm(prForm), FDao(prDao), FCadastro(prCadastro), FStatusLan(prStatusLan), FImStatusLan(prImStatusLan) {
+  FCadastro->AddPanel();
+  FStatusLan->SetParent(FCadastro);
+  FStatusLan->SetBounds(FForm->Width() - 260, 3, 16, 16);
+  FImStatusLan->SetTransparent(true);
+  FImStatusLan->SetAutoSize(true);
+  FOKA_BASE_STATUSLANCMGR.reset(TDAOFactory::Create(nullptr, "dmYKConsulta", "tbOKA_BASE_STATUSLANC",
+                                                    "OKA_BASE_STATUSLANC", 0, tpTable, ""));
+  FOKA_BASE_STATUSLANCMGR->CommandText("select * from OKA_BASE_STATUSLANC");
+}
+
+TRodapeStatusLanc::~TRodapeStatusLanc() = default;
+
+std::string TRodapeStatusLanc::GetDescricaoStatus(int prCodigo) {
+  std::string w;
+  if (prCodigo != 0) {
+    TDAOFactory& R = *FOKA_BASE_STATUSLANCMGR;
+    const bool wNaLinha = R.RecordCount() > 0 && R.FieldByName("BDCODSTATUSLAN").AsInteger() == prCodigo;
+    if (wNaLinha || R.SearchKey("BDCODSTATUSLAN", {Variant(prCodigo)})) w = R.FieldByName("BDDESSTATUS").AsString();
+  }
+  FStatusLan->SetVisible(!w.empty());
+  return w;
+}
+
+void TRodapeStatusLanc::SetFormPaint() {
+  auto& P = FCadastro->Panels();
+  while (P.size() < 2) FCadastro->AddPanel();
+  P[1].Width = 120;
+  P[0].Width -= P[1].Width;
+  const int wCodigo = FDao->RecordCount() > 0 ? FDao->FieldByName("BDCODSTATUSLAN").AsInteger() : 0;
+  P[1].Text = "       " + GetDescricaoStatus(wCodigo);
+  FStatusLan->SetLeft(P[0].Width + 3);
+  if (FOKA_BASE_STATUSLANCMGR->RecordCount() == 0) return;
+  switch (FOKA_BASE_STATUSLANCMGR->FieldByName("BDCODSTATUSLAN").AsInteger()) {
+    case 1: FImStatusLan->LoadFromResourceName("iConferido"); break;
+    case 2: FImStatusLan->LoadFromResourceName("iNaoConferido"); break;
+    case 3: FImStatusLan->LoadFromResourceName("iPendente"); break;
+    default: break;
+  }
+}
+
+// ---- Models of book terms ----------------------------------------------------------------------
+
+void TTermosHelper::PreencheComboBoxModelo(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox) {
+  if (!prComboBox) return;
+  prComboBox->SetEnabled(true);
+  prComboBox->Clear();
+  auto wAdd = [&](const char* t) { prComboBox->AddItem(t, nullptr); };
+  switch (prTipoTermos) {
+    case ttEntradas: wAdd("P1 (com IPI destacado)"); wAdd("P1/A (sem IPI destacado)"); break;
+    case ttSaidas: wAdd("P2 (com IPI destacado)"); wAdd("P2/A (sem IPI destacado)"); break;
+    case ttServicos: wAdd("Demonstrativo diário"); wAdd("Demonstrativo de lancamentos"); break;
+    case ttApuracao_ICMS:
+      for (std::string_view e : ListaEstadosICMS) prComboBox->AddItem(std::string(e), nullptr);
+      break;
+    case ttApuracao_IPI:
+    case ttInventario: prComboBox->SetEnabled(false); break;
+  }
+  prComboBox->SetItemIndex(0);
+}
+
+namespace classesyk {
+void AcrescentaSeAusente(TComboBox* prComboBox, const std::string& prTexto) {
+  if (prComboBox && prComboBox->Items()->IndexOf(prTexto) < 0) prComboBox->AddItem(prTexto, nullptr);
+}
+}  // namespace classesyk
+
+void TTermosHelper::PreencheComboBoxModelo_ServicoSP(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox) {
+  if (prTipoTermos != ttServicos) return;
+  for (const char* t : {"Modelo 51/56 - São Paulo", "Modelo 53 - São Paulo - empreiteiras",
+                        "Modelo 02 - São Paulo - Valinhos"})
+    classesyk::AcrescentaSeAusente(prComboBox, t);
+}
+
+void TTermosHelper::PreencheComboBoxModelo_ServicoSC(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox) {
+  if (prTipoTermos == ttServicos) classesyk::AcrescentaSeAusente(prComboBox, "Modelo ISS - Florianópolis");
+}
+
+std::string TTermosHelper::GetModelo(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox) {
+  const int i = prComboBox ? prComboBox->ItemIndex() : -1;
+  auto wDe = [i](std::initializer_list<const char*> prLista) -> std::string {
+    if (i < 0 || i >= static_cast<int>(prLista.size())) return std::string();
+    return *(prLista.begin() + i);
+  };
+  switch (prTipoTermos) {
+    case ttEntradas: return wDe({"MODELO P1", "MODELO P1/A"});
+    case ttSaidas: return wDe({"MODELO P2", "MODELO P2/A"});
+    case ttServicos:
+      return wDe({"MODELO 1", "MODELO 2", "MODELO 51", "MODELO 53", "MODELO 02", "MODELO ISS Florianópolis"});
+    case ttApuracao_IPI: return "MODELO 08";
+    case ttApuracao_ICMS: return "MODELO P9";
+    case ttInventario: return "Modelo P7";
+  }
+  return std::string();
+}
+
+void TControleBotaoImpProdutoUmAUm::SetDownButton(TToolButton* prBt) {
+  if (!prBt || !prBt->Down()) return;
+  if (MessageDlgKVT("Esta opção é temporária para um grande volume de ~PRODUTOS e poderá tornar a importação "
+                    "lenta!\r\rDeseja continuar?",
+                    mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+    prBt->SetDown(false);
+}
+
+// ---- Objects of a screen ------------------------------------------------------------------------
+
+bool TCarregaInformacoesTela::GetPreencheEditsTela(const std::vector<TObject*>& prListaObj) {
+  return !prListaObj.empty() && dynamic_cast<TConsultaGrupoDAO*>(prListaObj.front()) != nullptr;
+}
+
+bool TCarregaInformacoesTela::GetIsAuditorFiscal(const std::vector<TObject*>& prListaObj) {
+  if (!GetPreencheEditsTela(prListaObj)) return false;
+  auto* D = static_cast<TConsultaGrupoDAO*>(prListaObj.front());
+  TField* f = D->RecordCount() > 0 ? D->FindField("BDAUD") : nullptr;
+  return f && UpperCase(f->AsString()) == "FISCAL";
+}
+
+bool TExisteOwner::GetExisteOwner(const TComponent* prForm, std::string_view prFormProcuradoClassName) {
+  for (const TComponent* w = prForm; w; w = w->Owner())
+    if (SameText(w->ClassName(), prFormProcuradoClassName)) return true;
+  return false;
+}
+
+std::vector<std::vector<std::string>> TCarregaInformacoesTela::GetSplitDadosDoBanco(std::string_view prChaveCad) {
+  std::vector<std::vector<std::string>> w;
+  auto wParte = [](std::string_view prTexto, char prSep) {
+    std::vector<std::string> r;
+    size_t i = 0;
+    while (true) {
+      size_t p = prTexto.find(prSep, i);
+      r.emplace_back(prTexto.substr(i, p == std::string_view::npos ? std::string_view::npos : p - i));
+      if (p == std::string_view::npos) break;
+      i = p + 1;
+    }
+    return r;
+  };
+  for (const auto& wItem : wParte(prChaveCad, '.')) w.push_back(wParte(wItem, '='));
+  return w;
+}
+
+void TSqlUtils::getCondicaoReferencia(TComponent*, int prMes, int prAno, std::string& prWhere,
+                                      std::string& prMsgFiltro) {
+  if (prAno <= 0) return;
+  const std::string wAno = std::to_string(prAno);
+  if (ContainsText(prWhere, "WHERE"))
+    prWhere += " and ";
+  else
+    prWhere = " where " + prWhere;
+  prWhere += "(";
+  if (prMes > 0) {
+    prWhere += "bdreflan = " + wAno + (prMes < 10 ? "0" : "") + std::to_string(prMes);
+  } else {
+    prWhere += "(bdreflan >= " + wAno + "01) and (bdreflan <= " + wAno + "12)";
+  }
+  prWhere += ") ";
+  if (!prMsgFiltro.empty()) prMsgFiltro += " - ";
+  if (prMes > 0)
+    prMsgFiltro += FormatDateTime("mmmm", EncodeDate(prAno, prMes, 1)) + " de " + wAno;
+  else
+    prMsgFiltro += "Ano: " + wAno;
+}
+
+bool TValidaCFOP::IsCFOPRetornoMercadoria(std::string_view prCODNAT) {
+  const std::string wCodigo = SoNumeros(prCODNAT);
+  if (Trim(prCODNAT).empty() || wCodigo.empty()) return false;
+  const int wCFOP = StrToIntDef(Copy(wCodigo, 1, 4), 0);
+  return wCFOP >= 2910 && wCFOP <= 2919;
+}
+
+TRecursos_YK::TRecursos_YK(std::string prNome) : FDllName(std::move(prNome)) {
+  FDllPath = (std::filesystem::path(TAmbiente::GetPastaPrograma()) / "Dll").string();
+}
+
+std::string TRecursos_YK::GetArquivo() const {
+  std::error_code ec;
+  const auto w = std::filesystem::path(FDllPath) / FDllName;
+  return std::filesystem::is_regular_file(w, ec) ? w.string() : std::string();
+}
+
+TDllImages_YK& TDllImages_YK::DLLImagens() {
+  static TDllImages_YK w;
+  return w;
+}
+
+TDllReport_YK& TDllReport_YK::DllReport() {
+  static TDllReport_YK w;
+  return w;
 }
 
 }  // namespace escrita

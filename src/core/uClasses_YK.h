@@ -3,12 +3,24 @@
 // its check digit, its display mask and the part-by-part check against an entry's data; and the
 // list of keys that an imported document mentions.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/Component.h"
+
+namespace escrita {
+class TDAOFactory;
+class TComboBox;
+class TForm;
+class TImage;
+class TStatusBar;
+class TToolButton;
+class TWinControl;
+}
 
 namespace escrita {
 class TComponent;
@@ -203,6 +215,125 @@ public:
   // The query of the binding of the company's city in force at the reference (0: the latest).
   static std::string GetSQLVinculoDaCidadeEmpresa(int prEmpresa, int prReferencia);
   static int GetVinculoDaCidadeEmpresa(TComponent* prOwner, int prEmpresa, int prReferencia, int prTipoInt);
+};
+
+// ---- Screen, filter and resource utilities -------------------------------------------------
+
+// Guard against deleting the last detail row (one CFOP line) of an entry.
+class TExlusaoDetalhe {
+public:
+  // True when the detail's current row has no company or key, or when the entry keeps another
+  // row; otherwise warns "É necessário pelo menos uma ordem das varias ^CFOPs, não pode ser
+  // excluído!" and answers false. A detail in memory (import) counts its own rows.
+  static bool GetPodeExcluirDetalhe(TComponent* prOwner, TDAOFactory* prDaoDetalhe);
+};
+
+// Whether a component or one of its owners up the chain is of a class (ignoring case).
+class TExisteOwner {
+public:
+  static bool GetExisteOwner(const TComponent* prForm, std::string_view prFormProcuradoClassName);
+};
+
+class TCarregaInformacoesTela {
+public:
+  // The screen was opened with a group consultation (TConsultaGrupoDAO) as its first object.
+  static bool GetPreencheEditsTela(const std::vector<TObject*>& prListaObj);
+  // As above, and that consultation's BDAUD is "FISCAL" (any case).
+  static bool GetIsAuditorFiscal(const std::vector<TObject*>& prListaObj);
+  // "A=1.B=2" -> {{"A", "1"}, {"B", "2"}}.
+  static std::vector<std::vector<std::string>> GetSplitDadosDoBanco(std::string_view prChaveCad);
+};
+
+class TSqlUtils {
+public:
+  // Adds the reference condition of a year (and month, when above 0) to prWhere and its caption
+  // ("março de 2024", "Ano: 2024") to prMsgFiltro. Nothing without a year.
+  static void getCondicaoReferencia(TComponent* prOwner, int prMes, int prAno, std::string& prWhere,
+                                    std::string& prMsgFiltro);
+};
+
+class TValidaCFOP {
+public:
+  // True when the CFOP of the nature (first four digits, punctuation ignored) lies between 2910 and
+  // 2919: goods coming back from abroad are entered under a "2" CFOP.
+  static bool IsCFOPRetornoMercadoria(std::string_view prCODNAT);
+};
+
+// Status footer of an entry screen: the review status of the entry's current row, with its image,
+// in a panel of the screen's status bar.
+class TRodapeStatusLanc {
+public:
+  TRodapeStatusLanc(TForm* prForm, TDAOFactory* prDao, TStatusBar* prCadastro, TWinControl* prStatusLan,
+                    TImage* prImStatusLan);
+  ~TRodapeStatusLanc();
+  TRodapeStatusLanc(const TRodapeStatusLanc&) = delete;
+  TRodapeStatusLanc& operator=(const TRodapeStatusLanc&) = delete;
+
+  // Description of the status (empty for 0 or an unknown code); the status panel is shown only
+  // when there is one.
+  std::string GetDescricaoStatus(int prCodigo);
+  // Lays out the status panels and shows the status of the entry's current row.
+  void SetFormPaint();
+
+private:
+  TForm* FForm;
+  TDAOFactory* FDao;
+  TStatusBar* FCadastro;
+  TWinControl* FStatusLan;
+  TImage* FImStatusLan;
+  std::unique_ptr<TDAOFactory> FOKA_BASE_STATUSLANCMGR;
+};
+
+// Books whose opening and closing terms are printed.
+enum TTipoTermosCombo : int { ttEntradas, ttSaidas, ttServicos, ttApuracao_IPI, ttApuracao_ICMS, ttInventario };
+
+// Models offered for the terms of the fiscal books.
+class TTermosHelper {
+public:
+  static constexpr std::array<std::string_view, 8> ListaEstadosICMS = {"SC", "SP", "MG", "RO", "PR", "ES", "RJ", "RS"};
+  static void PreencheComboBoxModelo(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox);
+  static void PreencheComboBoxModelo_ServicoSP(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox);
+  static void PreencheComboBoxModelo_ServicoSC(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox);
+  // The model printed on the term, by the position chosen in the combo.
+  static std::string GetModelo(TTipoTermosCombo prTipoTermos, TComboBox* prComboBox);
+};
+
+// Warning of the button that imports product by product.
+class TControleBotaoImpProdutoUmAUm {
+public:
+  // A pressed button is raised again when the user does not confirm.
+  static void SetDownButton(TToolButton* prBt);
+};
+
+// Resource files of the module (images, report templates). They are read-only data files in the
+// folder "Dll" under the program folder; nothing is ever loaded as code.
+class TRecursos_YK {
+public:
+  const std::string& GetDllName() const { return FDllName; }
+  const std::string& GetDllPath() const { return FDllPath; }
+  // The full path of the resource file; "" when it is not there.
+  std::string GetArquivo() const;
+
+protected:
+  explicit TRecursos_YK(std::string prNome);
+  std::string FDllName;
+  std::string FDllPath;
+};
+
+class TDllImages_YK : public TRecursos_YK {
+public:
+  static TDllImages_YK& DLLImagens();
+
+private:
+  TDllImages_YK() : TRecursos_YK("dllYKRecursos.dll") {}
+};
+
+class TDllReport_YK : public TRecursos_YK {
+public:
+  static TDllReport_YK& DllReport();
+
+private:
+  TDllReport_YK() : TRecursos_YK("ykReport.dll") {}
 };
 
 }  // namespace escrita

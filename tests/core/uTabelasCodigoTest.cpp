@@ -171,7 +171,8 @@ TEST_F(TabelasCodigo, ConfiguredSubAssessmentCodesAreListedOnce) {
 }
 
 TEST_F(TabelasCodigo, ConsultationsOfTheSmallerMembers) {
-  Exec("INSERT INTO OKA_BASE_TTABSITNF VALUES (2, 'Cancelado')");
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TTABSITNF VALUES (2, 'Cancelado') MATCHING (BDCODSITNF)");
+  Exec("DELETE FROM OKA_BASE_TTABSITNF WHERE BDCODSITNF = 3");
   auto* s = TOKA_BASE_TTABSITNFMGR::CreateMGR(FDono.get(), false);
   EXPECT_EQ(s->GetDescricaoSituacao(2), "Cancelado");
   EXPECT_EQ(s->GetDescricaoSituacao(3), "");

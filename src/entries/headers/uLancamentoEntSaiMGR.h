@@ -1,9 +1,16 @@
 #pragma once
-// Manager base of goods entries and exits; adds the real-estate development of the entry.
+// Manager base of goods entries and exits: the header checks goods documents share, the query of
+// the inconsistencies of an import session, the pending status of SPED imports whose C190 totals
+// do not match, the transport-document test and the reset of the document values.
+
+#include <string>
 
 #include "entries/headers/uLancamentoEntSaiDB.h"
 
 namespace escrita {
+
+class TOKA_EMP_TMOVTELCONVPADRAOMGR;
+class TChaveNFE;
 
 class TLancamentoEntSaiMGR : public TLancamentoEntSai {
   KVT_CLASS(TLancamentoEntSaiMGR, TLancamentoEntSai)
@@ -12,6 +19,73 @@ public:
   KVT_CONSTRUTOR_TABELA(TLancamentoEntSai)
 
   KVT_COLUNA_INTEGER(CODEMPREENDIMENTO)
+
+  // ---- virtual operations added ------------------------------------------------------------
+  virtual void AjustaCidadeLancamento(int prCodCid);
+  // Whether the document was issued by the participant (base: false).
+  virtual bool LancarNFeTerceiro();
+  // BDVALORNOTA and BDDESCONTONOTA of the current row become 0.
+  virtual void ZeraValores();
+
+  // ---- overrides ---------------------------------------------------------------------------
+  bool Inicializa() override;
+  bool getNotaCancelada() override;
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  std::string GetSQLInconsistencias() override;
+  std::string fGetSQLInconsistencias(int prSessao, int prEmpresa, TComponent* prOwner) override;
+
+  static std::string ZeraValoresSQL() { return " BDVALORNOTA = 0, BDDESCONTONOTA = 0 "; }
+  // Transport documents: models 7 to 13, 57, 63 or 67 with a nature classification holding ".350"
+  // in its characters 2 to 5, or ".200.206" or ".900.932" in its characters 2 to 9.
+  static bool LancTransporte(int prTipoMovimento, int prModelo, const std::string& prClassificacao);
+  // Status "pending" (3) for the headers whose items do not add up to their C190 total.
+  void SetPendenciaImpSpedC190();
+
+  // A manager of this class bound read-only to the document-situation table OKA_BASE_TTABSITNF.
+  static TLancamentoEntSaiMGR* CreateMgrSituacaoNF(TComponent* prOwner);
+  void GetSituacaoNF();
+  // Description of a situation code ("" when the table does not hold it).
+  std::string GetDescSituacao(const std::string& prCodigo);
+
+  // Copies the rows of another manager of the same table, and of its children into this manager's
+  // children of the same tables; this manager then works on rows in memory and ends on its first
+  // row, in edit. A key above 0 (this manager's current one, or prChave for children) replaces
+  // the copied BDCHAVE.
+  void CarregaCampos(TDAOFactory* prDao);
+  // Access-key parts of a model 55 entry without key: year and month of issue, state and CNPJ of
+  // the issuer (the participant when it issued the document, else the company of prDadosEmpresa),
+  // model, series and first number. The key object is cleared first.
+  static void SugereNFeImportacao(TDAOFactory* prDadosEmpresa, TLancamentoEntSaiMGR* prLancamento,
+                                  TChaveNFE* prChave);
+
+  // Totals screens over the query the manager was opened with.
+  void ChamaTelaTotaisPorEstado();
+  void ChamaTelaTotaisPorNatureza();
+  void ChamaTelaTotaisPorProdutoNCM();
+  void ChamaTelaTotaisPorTerceiro();
+
+  void SetDaoComunicacaoTele(TOKA_EMP_TMOVTELCONVPADRAOMGR* prDao) { FDaoComunicacaoTele = prDao; }
+  TOKA_EMP_TMOVTELCONVPADRAOMGR* GetDaoComunicacaoTele() const { return FDaoComunicacaoTele; }
+  void SetImportouComSucesso(bool prValor) { FImportouComSucesso = prValor; }
+  bool GetImportouComSucesso() const { return FImportouComSucesso; }
+  void SetDaoCancelamentoInutilizacao(bool prValor) { FDaoCancelamentoInutilizacao = prValor; }
+  bool GetDaoCancelamentoInutilizacao() const { return FDaoCancelamentoInutilizacao; }
+
+protected:
+  // The F9 search of the entry list (alias "ent" or "sai" of the kind): a participant-name search
+  // turns the list's participant join into an inner join filtered by the name; a date column is
+  // compared as ddmmyyyy; any other column by its upper-cased text. The typed text is a quoted
+  // literal; the column must be a plain SQL name.
+  static std::string MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,
+                                        bool prFiltraPeloMeio, const std::string& prFiltraFieldName,
+                                        const std::string& prSelect);
+  void ChamaTelaTotais(const std::string& prTela);
+  // Whether the company of the current row has an ICMS SPED configuration.
+  bool EmpresaComConfiguracaoICMSSped();
+
+  TOKA_EMP_TMOVTELCONVPADRAOMGR* FDaoComunicacaoTele = nullptr;  // handed, not owned
+  bool FImportouComSucesso = true;
+  bool FDaoCancelamentoInutilizacao = false;
 };
 
 }  // namespace escrita

@@ -22,6 +22,13 @@ public:
 
   // Table OKA_EMP_TMOVENT, dataset "tbMovimentoEntrada"; tpIntegracao with prIntegracao, else tpTable.
   static TLancamentoEntradaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
+                               bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
+                               const std::string& prCampoFiltro, const std::string& prSelect) override {
+    (void)prCampoOrdem; (void)prAscendente; (void)prSomenteEstrutura; (void)prReferencia;
+    return MontaSQLConsultaF9("ent", prFiltro, prQualquerParte, prCampoFiltro, prSelect);
+  }
 };
 
 }  // namespace escrita

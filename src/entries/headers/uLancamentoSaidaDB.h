@@ -34,6 +34,17 @@ public:
   // packets of 5000 in import mode), dataset "tbMovimentoSaida"; tpIntegracao with prIntegracao.
   static TLancamentoSaidaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
                                         bool prHugeFileForTpIntegracao = false);
+
+  std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
+                               bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
+                               const std::string& prCampoFiltro, const std::string& prSelect) override {
+    (void)prCampoOrdem; (void)prAscendente; (void)prSomenteEstrutura; (void)prReferencia;
+    return MontaSQLConsultaF9("sai", prFiltro, prQualquerParte, prCampoFiltro, prSelect);
+  }
+
+  // The next document number of a species, series and model of the company: the largest last
+  // number + 1 (1 when there is none), species and series compared in upper case.
+  int GetNovoNumeroDocumento(int prCodEmp, const std::string& prEspecie, const std::string& prSerie, int prModelo);
 };
 
 }  // namespace escrita

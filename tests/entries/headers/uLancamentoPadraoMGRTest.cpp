@@ -313,6 +313,8 @@ protected:
     H->SetCODTER(prCodTer);
     H->SetESPECIE(prEspecie);
     H->SetDATAENTRADAENT(EncodeDate(2024, 3, 10));
+    H->SetNUMDOCINI(Variant("1"));  // the goods checks of the numbers stay quiet
+    H->SetNUMDOCFIM(Variant("1"));
     H->Post();
     H->SetDtLanc(EncodeDate(2024, 3, 10));
     return H;
@@ -360,7 +362,7 @@ TEST_F(CabecalhoVerificacao, AnUnknownParticipantAndAnEmptySpeciesAreReportedWit
   EXPECT_EQ(Mensagens(L), (std::vector<std::string>{
                               "Lançamento - chave '10': participante não existente na base ou inconsistente!",
                               "Lançamento - chave '10': espécie não informado."}));
-  EXPECT_EQ(L.Items(0).FChaveDocumento, "NOTA=#ENT#####");
+  EXPECT_EQ(L.Items(0).FChaveDocumento, "NOTA=#ENT###1##");
   EXPECT_EQ(H->GetCODUFTer(), 0);
 }
 
@@ -465,6 +467,10 @@ TEST_F(Cabecalho, TheLocksLoadedAtTheStartAnswerTheRowChecks) {
   H->SetCODEMP(1);
   H->SetCHAVE(7);
   H->SetESPECIE("NFE");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (45, 'Fornecedor', '12.345.678/0001-90')");
+  H->SetCODTER(45);
+  H->SetNUMDOCINI(Variant("1"));  // the goods checks of the numbers and participant stay quiet
+  H->SetNUMDOCFIM(Variant("1"));
   H->Post();
   H->GetInicioProcessoInconsistencia(nullptr);
   TInconsistencias_KVT L(nullptr);

@@ -21,8 +21,8 @@ TEST(ComplementoTransporteKinds, ManagersBindTheirTablesOpenTheGrfScreenAndPrefi
   std::vector<TPedidoTela> wPedidos;
   TPackagesUtil::RegistraTela("TFrLancamentoGRF", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
 
-  auto* wEnt = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(wDono.get(), true);
-  auto* wSai = TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(wDono.get(), false, true, true);
+  auto* wEnt = escrita::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(wDono.get(), true);
+  auto* wSai = escrita::TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(wDono.get(), false, true, true);
   EXPECT_EQ(wEnt->GetTableName(), "OKA_EMP_TMOVENTGRF");
   EXPECT_EQ(wEnt->GetDataModuleName(), "dmYKEmpresaCadastro");
   EXPECT_EQ(wSai->GetTableName(), "TMP_OKA_EMP_TMOVSAIGRF_TEMP");

@@ -269,6 +269,7 @@ public:
   void SetIgnoraPKMemoryForDataBase(bool prIgnora) { FIgnoraPKMemory = prIgnora; }
   void SetRollBack(bool prRollBack) { FRollBack = prRollBack; }
 
+
   // ---- Hooks, in slot order -------------------------------------------------------------
   // The row's key values for an inconsistency (default: the primary key of the current row).
   virtual TListaPK GetObjListaPK();

@@ -207,12 +207,8 @@ CREATE GLOBAL TEMPORARY TABLE TMP_OKA_EMP_TMOVTROCA_CONDPGTO (
 -- ---- Keys of the payroll product's notes ---------------------------------------------------------------
 
 CREATE SEQUENCE GEN_CHAVE_HDW_EMP_TCOMERCNFPRODRURAL;
-CREATE SEQUENCE GEN_CHAVE_HDWF_EMP_TNFPRODRURAL;
 CREATE SEQUENCE GEN_CHAVE_HDWF_EMP_TNFCONT;
 
--- Import sessions of the Funrural and withholding rows.
--- @sessao OKA_EMP_TMOVENTFUNRURAL
--- @sessao OKA_EMP_TMOVSAIFUNRURAL
 
 -- ---- Process log -------------------------------------------------------------------------------------
 
