@@ -5,7 +5,10 @@
 #include <optional>
 
 #include "core/uClasses_YK.h"
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uOKA_EMP_TMOVSTATUS_PADRAO.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -256,6 +259,136 @@ void TLancamentoEntSaiMGR::ChamaTelaTotaisPorEstado() { ChamaTelaTotais("TfrCons
 void TLancamentoEntSaiMGR::ChamaTelaTotaisPorNatureza() { ChamaTelaTotais("TfrConsultaTotLanEspNatureza"); }
 void TLancamentoEntSaiMGR::ChamaTelaTotaisPorProdutoNCM() { ChamaTelaTotais("TfrConsultaTotLanEspNCM"); }
 void TLancamentoEntSaiMGR::ChamaTelaTotaisPorTerceiro() { ChamaTelaTotais("TfrConsultaTotLanEspTerceiros"); }
+
+void TLancamentoEntSaiMGR::InformaInconsistenciaItens(TInconsistencias_KVT* prLista) {
+  if (!FDAOItem || !prLista || !FDAOItem->InheritsFrom("TLancamentoItemPadraoMGR")) return;
+  static_cast<TLancamentoItemPadraoMGR*>(FDAOItem)->SetLancOnLineInconsistente(prLista->Count() !=
+                                                                               FQtdRegInconsDAOAtu);
+}
+
+void TLancamentoEntSaiMGR::ChecaItensMercadorias(TInconsistencias_KVT* prLista, bool prEntrada) {
+  TLancamentoPadraoMGR::GetInconsistenciaRegistroItem(prLista);
+  TDAOFactory* I = nullptr;
+  const char* wDataSet = prEntrada ? "tbMovimentoEntradaItens" : "tbMovimentoSaidaItens";
+  for (TDAOFactory* a : GetAggregates())
+    if (SameText(a->GetDataSetName(), wDataSet)) {
+      I = a;
+      break;
+    }
+  if (!I || !prLista) return;
+  auto* wItemMgr = I->InheritsFrom("TLancamentoItemPadraoMGR") ? static_cast<TLancamentoItemPadraoMGR*>(I) : nullptr;
+  const TDateTime wData = prEntrada ? FieldByName("BDDATAENTRADAENT").AsDateTime() : GetDATAEMISSAO();
+  if (wItemMgr) {
+    wItemMgr->SetDataLan(wData);
+    wItemMgr->SetParticipante(GetCodigoTerceiroBaseOuImportacao());
+  }
+
+  const std::string wPalavra = prEntrada ? "entrada" : "saída";
+  const int wEmp = GetCODEMP();
+  const int wChave = GetCHAVE();
+  const std::string wAspas = QuotedStr(std::to_string(wChave));
+  const std::string wDoc = Trim(GetCHAVENFE()).empty() ? std::string() : GetChaveSped();
+  const TListaPK wPK = GetObjListaPK();
+  const int wModelo = GetMODELO();
+  TField* wSigla = FindField("bdSIGLAUFTER");
+  const bool wEX = wSigla && UpperCase(Trim(wSigla->AsString())) == "EX";
+  auto wNatureza = [&](const std::string& prCodNat) -> std::string {
+    const std::string wDig = SoNumeros(prCodNat);
+    if (wDig.empty() || wDig.size() > 9) return std::string();
+    if (wItemMgr && wItemMgr->GetDAONaturezaOperacao())
+      return wItemMgr->GetDAONaturezaOperacao()->GetClassificaocaNatureza(std::stoi(wDig));
+    const Variant v = Conexao().ValorSQL("select BDCLASSIFICACAO from OKA_BASE_TNATOP where BDCODNAT = " + wDig);
+    return v.IsNull() ? std::string() : v.AsString();
+  };
+
+  int wLinhas = 0;
+  bool wExistente = false;
+  for (I->First(); !I->Eof() && !FLancBloqExistente; I->Next()) {
+    if (I->FieldByName("BDCODEMP").AsInteger() != wEmp || I->FieldByName("BDCHAVE").AsInteger() != wChave) continue;
+    ++wLinhas;
+    AddLogProcesso(std::string(prEntrada ? "Entradas" : "Saídas") + ", chave: " + std::to_string(wChave) +
+                   ". IsMemoryIntegracao: " + (FIsMemoryIntegracao ? "True" : "False"));
+    bool wAchou = false;
+    if (!FIsMemoryIntegracao && FDAONotasExistentes)
+      wAchou = prEntrada ? FDAONotasExistentes->FindEntrada(this, I, wChave)
+                         : FDAONotasExistentes->FindSaida(this, I, wChave);
+    if (wAchou) {
+      wExistente = true;
+      const std::string wPecas = QuotedStr(GetESPECIE()) + ", série " + QuotedStr(GetSerie());
+      const std::string wIni = GetNUMDOCINI().IsNull() ? std::string() : GetNUMDOCINI().AsString();
+      const std::string wFim = GetNUMDOCFIM().IsNull() ? std::string() : GetNUMDOCFIM().AsString();
+      const std::string wTer = QuotedStr(std::to_string(GetCODTER()));
+      if (prEntrada) {
+        TComponent* wDono = Owner();
+        if (!wDono || !wDono->Owner() || wDono->Owner()->ClassNameIs("TfrConsultaSegregacaoCFOP")) continue;
+        if (FImportacaoPulvoKVT && getNotaCancelada()) {
+          const std::string m = "Lançamento de entrada cancelado: espécie " + wPecas + ", documento " +
+                                QuotedStr(wIni) + ", participante " + wTer;
+          AddLogProcesso(m);
+          prLista->Add_Atencao(m, false, nullptr, ciNenhum, nullptr, "");
+        } else {
+          const std::string m = "Lançamento de entrada existente: espécie " + wPecas + ", documento " +
+                                QuotedStr(wIni) + ", participante " + wTer;
+          AddLogProcesso(m);
+          prLista->Add_Atencao(m, false, &wPK, ciRegistroDuplicado, nullptr, "");
+        }
+      } else {
+        const std::string m = "Lançamento de saída existente: espécie " + wPecas + ", documento inicial " +
+                              QuotedStr(wIni) + ", documento final " + QuotedStr(wFim) + ", participante " + wTer;
+        AddLogProcesso(m);
+        prLista->Add_Atencao(m, false, &wPK, ciRegistroDuplicado, nullptr, "");
+      }
+      FLancBloqExistente = true;
+      continue;
+    }
+
+    // Nature of the line against the states of company and participant.
+    int wUFTer = FCODUFTer;
+    if (!prEntrada) {
+      TField* c = FindField("BDCODCID");
+      const int wCid = c ? c->AsInteger() : 0;
+      if (wCid > 0) {
+        const Variant u = Conexao().ValorSQL("select BDCODUF from TCIDADE where BDCODCID = " + std::to_string(wCid));
+        if (!u.IsNull()) wUFTer = static_cast<int>(u.AsInt64());
+      }
+    }
+    if (wUFTer < 1) continue;
+    const std::string wCodNat = Trim(I->FieldByName("BDCODNAT").AsString());
+    if (wCodNat.empty()) continue;
+    const char wPrimeiro = wCodNat[0];
+    const bool wMesmaUF = wUFTer == FCODUFEmp;
+    char wEsperado;
+    if (prEntrada) wEsperado = wEX ? '3' : (wMesmaUF ? '1' : '2');
+    else wEsperado = wEX ? '7' : (wMesmaUF ? '5' : '6');
+    if (wPrimeiro == wEsperado) continue;
+    if (!prEntrada && !wEX && wPrimeiro == '5' && (wModelo == 59 || wModelo == 65)) continue;
+    const std::string wClassificacao = wNatureza(wCodNat);
+    TField* wPode = I->FindField("BDPODECFOP");
+    bool wEscapa = (wPode && wPode->AsInteger() == 1) ||
+                   LancTransporte(prEntrada ? tmEntradas : tmSaidas, wModelo, wClassificacao);
+    if (prEntrada) wEscapa = wEscapa || TValidaCFOP::IsCFOPRetornoMercadoria(wCodNat);
+    else if (wEX) wEscapa = wEscapa || wModelo == 59 || wModelo == 65;
+    if (wEscapa) continue;
+    TOKA_BASE_TACOESINCONSMGR* A = FOKA_BASE_TACOESINCONSMGR;
+    if (A && A->RecordCount() > 0 && (prEntrada ? A->GetENTAJUCFOP() : A->GetSAIAJUCFOP())) {
+      I->Edit();
+      I->FieldByName("BDCODNAT").SetAsString(std::string(1, wEsperado) + wCodNat.substr(1));
+      I->Post();
+      continue;
+    }
+    if (wEX && (prEntrada ? (wPrimeiro == '1' || wPrimeiro == '2' || wPrimeiro == '3')
+                          : (wPrimeiro == '5' || wPrimeiro == '6' || wPrimeiro == '7')))
+      continue;
+    prLista->Add_Atencao("Item do lançamento de " + wPalavra + ": chave " + wAspas + ", ordem " +
+                             QuotedStr(std::to_string(I->FieldByName("BDORDEM").AsInteger())) +
+                             " com natureza de operação inválida!",
+                         false, &wPK, ciNenhum, nullptr, wDoc);
+  }
+  if (wLinhas == 0 && !wExistente && !FLancBloqExistente)
+    prLista->Add_Atencao("Lançamento de " + wPalavra + " - chave " + wAspas +
+                             ": lançamento sem nenhuma natureza informada!",
+                         false, &wPK, ciNenhum, nullptr, wDoc);
+}
 
 std::string TLancamentoEntSaiMGR::MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,
                                                      bool prFiltraPeloMeio, const std::string& prFiltraFieldName,

@@ -80,6 +80,12 @@ protected:
                                         bool prFiltraPeloMeio, const std::string& prFiltraFieldName,
                                         const std::string& prSelect);
   void ChamaTelaTotais(const std::string& prTela);
+  // Item checks shared by incoming entries and exits: the direction of each line's nature against
+  // the states of company and participant (with the import option that fixes its first digit), the
+  // existing note and the header without lines.
+  void ChecaItensMercadorias(TInconsistencias_KVT* prLista, bool prEntrada);
+  // Tells the item manager whether the current header produced inconsistencies.
+  void InformaInconsistenciaItens(TInconsistencias_KVT* prLista);
   // Whether the company of the current row has an ICMS SPED configuration.
   bool EmpresaComConfiguracaoICMSSped();
 

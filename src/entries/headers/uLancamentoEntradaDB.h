@@ -23,6 +23,11 @@ public:
   // Table OKA_EMP_TMOVENT, dataset "tbMovimentoEntrada"; tpIntegracao with prIntegracao, else tpTable.
   static TLancamentoEntradaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
 
+  // Checks of an incoming header: those of the goods base, then the entry date against the issue
+  // date, a cancelled note issued by the participant, an NFC-e the recipient does not keep.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  void GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) override;
+
   std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
                                bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
                                const std::string& prCampoFiltro, const std::string& prSelect) override {

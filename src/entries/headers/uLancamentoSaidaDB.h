@@ -35,6 +35,11 @@ public:
   static TLancamentoSaidaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
                                         bool prHugeFileForTpIntegracao = false);
 
+  // Checks of an exit header: those of the goods base, then the exit date against the issue date
+  // and the collection city of transport documents. Item checks are skipped in bulk mode.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  void GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) override;
+
   std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
                                bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
                                const std::string& prCampoFiltro, const std::string& prSelect) override {

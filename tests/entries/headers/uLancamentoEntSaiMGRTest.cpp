@@ -54,6 +54,7 @@ protected:
     H->SetCODEMP(1);
     H->SetCHAVE(10);
     H->SetCODTER(45);
+    H->SetCODTIPO(105);  // Sintegra origin: no collection city asked of transport documents
     H->SetESPECIE("NFE");
     H->SetMODELO(prModelo);
     H->setCODSITNF(prSituacao);

@@ -474,10 +474,14 @@ TEST_F(Cabecalho, TheLocksLoadedAtTheStartAnswerTheRowChecks) {
   H->Post();
   H->GetInicioProcessoInconsistencia(nullptr);
   TInconsistencias_KVT L(nullptr);
-  H->SetDtLanc(EncodeDate(2024, 2, 11));
+  H->Edit();  // the incoming checks take the entry date as the date of the entry
+  H->SetDATAENTRADAENT(EncodeDate(2024, 2, 11));
+  H->Post();
   H->GetInconsistenciaRegistroDAO(&L);
   EXPECT_TRUE(H->GetLancBloqExistente());
-  H->SetDtLanc(EncodeDate(2024, 2, 20));
+  H->Edit();  // the incoming checks take the entry date as the date of the entry
+  H->SetDATAENTRADAENT(EncodeDate(2024, 2, 20));
+  H->Post();
   H->GetInconsistenciaRegistroDAO(&L);
   EXPECT_FALSE(H->GetLancBloqExistente());
   EXPECT_EQ(L.Count(), 1);

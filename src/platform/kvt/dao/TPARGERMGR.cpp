@@ -1,0 +1,18 @@
+#include "platform/kvt/dao/TPARGERMGR.h"
+
+namespace escrita {
+
+TTPARGERMGR* TTPARGERMGR::CreateMgr(TComponent* prOwner) {
+  auto* w = TDAOFactory::CriaDAO<TTPARGERMGR>(prOwner, "dmKVTConsulta", "tbTPARGER", "TPARGER", 0, tpTable, "");
+  w->CommandText("select first 1 * from TPARGER");
+  return w;
+}
+
+bool TTPARGERMGR::GetImportaNfce() {
+  if (RecordCount() == 0) return false;
+  First();
+  TField* f = FindField("BDIMPORTANFCE");
+  return f && f->AsBoolean();
+}
+
+}  // namespace escrita

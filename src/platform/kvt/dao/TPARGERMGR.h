@@ -1,0 +1,19 @@
+#pragma once
+// General parameters of the framework (TPARGER, one row): the switches the managers read.
+
+#include "platform/kvt/dao/DAOFactory.h"
+
+namespace escrita {
+
+class TTPARGERMGR : public TDAOFactory {
+  KVT_CLASS(TTPARGERMGR, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  // Bound read-only to TPARGER, its row loaded.
+  static TTPARGERMGR* CreateMgr(TComponent* prOwner);
+  // Whether NFC-e documents are kept by their recipient too (false without a row).
+  bool GetImportaNfce();
+};
+
+}  // namespace escrita
