@@ -171,3 +171,16 @@ TEST_F(InstaladorPasta, NonAsciiPathsOpenWhateverTheLocale) {
     EXPECT_EQ(SituacaoBanco(wArquivo.string(), ESCRITA_SCHEMA_DIR_TESTE).Estado, ebAtual) << wNome;
   }
 }
+
+TEST_F(InstaladorPasta, CreationRemovesTheTemporaryFileOfACreatorThatNoLongerExists) {
+  std::string wSchema = Schema("schema", "010_host.sql", {});
+  fs::path wOrfao = FPasta / ".empresa.fdb.criando-2147483646-1";
+  fs::path wVivo = FPasta / (".empresa.fdb.criando-" + std::to_string(::getpid()) + "-999");
+  fs::path wOutro = FPasta / ".outra.fdb.criando-2147483646-1";
+  for (const fs::path& p : {wOrfao, wVivo, wOutro}) std::ofstream(p) << "pela metade";
+  CriaBancoComSchema((FPasta / "empresa.fdb").string(), wSchema);
+  EXPECT_TRUE(fs::exists(FPasta / "empresa.fdb"));
+  EXPECT_FALSE(fs::exists(wOrfao));
+  EXPECT_TRUE(fs::exists(wVivo));   // a creation still running is left alone
+  EXPECT_TRUE(fs::exists(wOutro));  // so is another database's
+}

@@ -502,12 +502,29 @@ void SincronizaPasta(const fs::path& prPasta) {
   ::close(fd);
 }
 
+std::string PrefixoTemporario(const fs::path& prDestino) { return "." + prDestino.filename().string() + ".criando-"; }
+
+// Removes the temporary files of creations of the same database whose process no longer exists
+// (a machine that lost power takes the guardian down with the creator).
+void ApagaTemporariosOrfaos(const fs::path& prDestino) {
+  std::error_code ec;
+  fs::path wPasta = prDestino.parent_path().empty() ? fs::path(".") : prDestino.parent_path();
+  std::string wPrefixo = PrefixoTemporario(prDestino);
+  for (fs::directory_iterator it(wPasta, ec), wFim; !ec && it != wFim; it.increment(ec)) {
+    std::string wNome = it->path().filename().string();
+    if (wNome.rfind(wPrefixo, 0) != 0 || !it->is_regular_file(ec)) continue;
+    long wPid = std::atol(wNome.c_str() + wPrefixo.size());
+    if (wPid > 0 && ::kill(static_cast<pid_t>(wPid), 0) != 0 && errno == ESRCH) fs::remove(it->path(), ec);
+  }
+}
+
 void CriaArquivoBanco(const std::string& prBanco, const std::string& prPasta) {
   static std::atomic<int> wContador{0};
   fs::path wDestino(prBanco);
   std::vector<std::string> wPastas = PastasACriar(wDestino);
-  fs::path wTemporario = wDestino.parent_path() / ("." + wDestino.filename().string() + ".criando-" +
-                                                  std::to_string(::getpid()) + "-" + std::to_string(++wContador));
+  if (wPastas.empty()) ApagaTemporariosOrfaos(wDestino);
+  fs::path wTemporario = wDestino.parent_path() / (PrefixoTemporario(wDestino) + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(++wContador));
   TGuardiaoCriacao wGuardiao(wTemporario.string(), wPastas);
   for (const std::string& p : wPastas) {
     if (::mkdir(p.c_str(), 0777) != 0 && errno != EEXIST) {
