@@ -10,6 +10,7 @@
 #include "Comandos.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -124,11 +125,8 @@ int main(int argc, char** argv) {
   try {
     return wEscolha.Comando->Executa(wEscolha.Valores);
   } catch (const escrita::Exception& e) {
-    // One line: a database's message may carry several.
-    std::string wTexto = e.what();
-    for (char& c : wTexto)
-      if (c == '\n' || c == '\r') c = ' ';
-    std::cerr << "escrita: " << wTexto << "\n";
+    // One line: a database's message may carry several, and the statement that failed is left out.
+    std::cerr << "escrita: " << escrita::TextoBancoUmaLinha(e.what()) << "\n";
     return escrita::app::cSaidaErro;
   } catch (const std::exception& e) {
     std::cerr << "escrita: erro inesperado: " << e.what() << "\n";

@@ -184,3 +184,12 @@ TEST_F(InstaladorPasta, CreationRemovesTheTemporaryFileOfACreatorThatNoLongerExi
   EXPECT_TRUE(fs::exists(wVivo));   // a creation still running is left alone
   EXPECT_TRUE(fs::exists(wOutro));  // so is another database's
 }
+
+TEST(InstaladorFalhas, DatabaseTextGoesOnOneLineWithoutTheStatement) {
+  EXPECT_EQ(TextoBancoUmaLinha("unsuccessful metadata update\n-Table X already exists.\nComando: CREATE TABLE X (A INTEGER)"),
+            "unsuccessful metadata update; Table X already exists.");
+  EXPECT_EQ(TextoBancoUmaLinha("Unable to complete network request to host \"h\".\n-Failed to establish a connection."),
+            "Unable to complete network request to host \"h\"; Failed to establish a connection.");
+  EXPECT_EQ(TextoBancoUmaLinha("Banco de dados inexistente: x.fdb. Use \"escrita banco criar\"."),
+            "Banco de dados inexistente: x.fdb. Use \"escrita banco criar\".");
+}

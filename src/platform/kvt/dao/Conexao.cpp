@@ -85,6 +85,7 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
   GaranteLocaleUtf8();
   fb::TStatus wSt;
   IXpbBuilder* wDpb = nullptr;
+  IProvider* wProv = nullptr;
   try {
     wDpb = fb::Util()->getXpbBuilder(wSt.Get(), IXpbBuilder::DPB, nullptr, 0);
     TConexaoInterna::PreencheDPB(wDpb, wSt, prBanco);
@@ -93,7 +94,7 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
       wDpb->insertInt(wSt.Get(), isc_dpb_sql_dialect, 3);
       wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
     }
-    IProvider* wProv = fb::Master()->getDispatcher();
+    wProv = fb::Master()->getDispatcher();
     IAttachment* wAtt =
         prCria ? wProv->createDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()))
                : wProv->attachDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()));
@@ -101,6 +102,7 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
     wDpb->dispose();
     return wAtt;
   } catch (const FbException& e) {
+    if (wProv) wProv->release();
     if (wDpb) wDpb->dispose();
     RelancaFalhaAbertura(e, prBanco, prCria);
   }

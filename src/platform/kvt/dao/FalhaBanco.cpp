@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/FalhaBanco.h"
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/kvt/dao/FbInterno.h"
 
@@ -84,17 +85,22 @@ bool BancoEmServidor(const std::string& prBanco) {
 }
 
 std::string TextoBancoUmaLinha(const std::string& prTexto) {
-  std::string w;
+  std::vector<std::string> wLinhas;
   size_t i = 0;
   while (i <= prTexto.size()) {
-    size_t j = prTexto.find('\n', i);
+    size_t j = prTexto.find_first_of("\r\n", i);
     if (j == std::string::npos) j = prTexto.size();
     std::string wLinha = prTexto.substr(i, j - i);
     if (wLinha.rfind("Comando:", 0) == 0) break;  // the statement of a failed SQL never goes to the user
     if (!wLinha.empty() && wLinha[0] == '-') wLinha.erase(0, 1);
-    if (!wLinha.empty() && wLinha.back() == '.') wLinha.pop_back();
-    if (!wLinha.empty()) w += (w.empty() ? "" : "; ") + wLinha;
+    if (!wLinha.empty()) wLinhas.push_back(wLinha);
     i = j + 1;
+  }
+  std::string w;
+  for (size_t k = 0; k < wLinhas.size(); ++k) {
+    std::string wLinha = wLinhas[k];
+    if (k + 1 < wLinhas.size() && !wLinha.empty() && wLinha.back() == '.') wLinha.pop_back();
+    w += (k ? "; " : "") + wLinha;
   }
   return w;
 }

@@ -399,8 +399,9 @@ public:
         ::dup2(wLeitura, 3);
         wLeitura = 3;
       }
-      for (int fd = 0; fd < wMaxFd; ++fd)
-        if (fd != wLeitura) ::close(fd);
+      for (int fd = 0; fd < wLeitura; ++fd) ::close(fd);
+      if (::syscall(SYS_close_range, wLeitura + 1, ~0U, 0) != 0)
+        for (int fd = wLeitura + 1; fd < wMaxFd; ++fd) ::close(fd);
       char c = 0;
       ssize_t n;
       do {
