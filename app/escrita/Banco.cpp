@@ -1,66 +1,92 @@
-// Subcommands about the database: "escrita banco ...".
-
-#include <CLI/CLI.hpp>
+// Subcommands about the database: "escrita banco criar|info|atualizar".
 
 #include <iostream>
-#include <memory>
 #include <string>
 
 #include "Comandos.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita::app {
 
-namespace {
+namespace banco {
 
-struct TOpcoesBanco {
-  std::string Banco;
-};
+const char* const cDescricaoBanco =
+    "Arquivo do banco (padrão: ESCRITA_BANCO ou $ESCRITA_HOME/escrita.fdb) ou servidor:/caminho";
 
-void Criar(const TOpcoesBanco& prOpcoes) {
-  std::string wBanco = BancoPadrao(prOpcoes.Banco);
-  if (ExisteBanco(wBanco)) {
-    std::cout << "O banco de dados " << wBanco << " já existe; nada foi alterado.\n";
-    return;
-  }
-  CriaBancoComSchema(wBanco, PastaSchema());
-  std::cout << "Banco de dados criado: " << wBanco << "\n";
+std::string BancoDasOpcoes(const TValoresOpcoes& prOpcoes) {
+  auto it = prOpcoes.find("--banco");
+  return BancoPadrao(it == prOpcoes.end() ? std::string() : it->second);
 }
 
-void Info(const TOpcoesBanco& prOpcoes) {
-  std::string wBanco = BancoPadrao(prOpcoes.Banco);
-  // A file that is not there is named as such; a server says itself why it does not open a
-  // database (refused login, server not reachable, no such database).
-  if (!BancoEmServidor(wBanco) && !ExisteBanco(wBanco))
-    throw Exception("O banco de dados " + wBanco + " não existe. Use \"escrita banco criar\".");
+// The place must hold a database of this system; a missing one is told how to be created.
+TSituacaoBanco ExigeBanco(const std::string& prBanco) {
+  TSituacaoBanco wSituacao = SituacaoBanco(prBanco, PastaSchema());
+  switch (wSituacao.Estado) {
+    case ebInexistente:
+      throw Exception("Banco de dados inexistente: " + prBanco + ". Use \"escrita banco criar\".");
+    case ebNaoEBanco:
+      throw Exception(MensagemFalhaBanco(fbNaoEBanco, prBanco, "", false));
+    default:
+      return wSituacao;
+  }
+}
+
+int Criar(const TValoresOpcoes& prOpcoes) {
+  std::string wBanco = BancoDasOpcoes(prOpcoes);
+  try {
+    CriaBancoComSchema(wBanco, PastaSchema());
+  } catch (const EInformativo& e) {
+    std::cout << e.what() << "\n";
+    return 0;
+  }
+  std::cout << "Banco de dados criado: " << wBanco << "\n";
+  return 0;
+}
+
+int Info(const TValoresOpcoes& prOpcoes) {
+  std::string wBanco = BancoDasOpcoes(prOpcoes);
+  TSituacaoBanco wSituacao = ExigeBanco(wBanco);
   TConexaoBanco wCon;
   wCon.Conecta(wBanco);
   TInfoBanco wInfo = InformacoesBanco(wCon);
   std::cout << "Banco de dados: " << wBanco << "\n";
   std::cout << "Versão do esquema: " << wInfo.VersaoSchema << " (" << wInfo.ArquivosAplicados.size()
             << " arquivos aplicados)\n";
+  if (wSituacao.Estado == ebDesatualizado) {
+    std::cout << "Esquema desatualizado: falta" << (wSituacao.ArquivosFaltando.size() == 1 ? " " : "m ")
+              << wSituacao.ArquivosFaltando.size() << " arquivo(s) do esquema do programa; use \"escrita banco atualizar\".\n";
+    for (const auto& a : wSituacao.ArquivosFaltando) std::cout << "  falta: " << a << "\n";
+  }
   std::cout << "Tabelas: " << wInfo.Tabelas.size() << "\n";
   for (const auto& t : wInfo.Tabelas) std::cout << "  " << t.Nome << ": " << t.Registros << " registro(s)\n";
+  return 0;
 }
 
-}  // namespace
+int Atualizar(const TValoresOpcoes& prOpcoes) {
+  std::string wBanco = BancoDasOpcoes(prOpcoes);
+  TSituacaoBanco wSituacao = ExigeBanco(wBanco);
+  if (wSituacao.Estado == ebAtual) {
+    std::cout << "O esquema do banco de dados " << wBanco << " já está atualizado; nada foi alterado.\n";
+    return 0;
+  }
+  int wQtd = AtualizaBanco(wBanco, PastaSchema());
+  std::cout << "Banco de dados atualizado: " << wBanco << " (" << wQtd << " arquivo(s) do esquema aplicado(s))\n";
+  return 0;
+}
 
-void RegistraComandosBanco(CLI::App& prApp) {
-  auto* wBanco = prApp.add_subcommand("banco", "Banco de dados da escrita fiscal");
-  wBanco->require_subcommand(1);
-  auto wOpcoes = std::make_shared<TOpcoesBanco>();
+}  // namespace banco
 
-  auto* wCriar = wBanco->add_subcommand("criar", "Cria o banco de dados e aplica o esquema");
-  wCriar->add_option("--banco", wOpcoes->Banco,
-                     "Arquivo do banco (padrão: ESCRITA_BANCO ou $ESCRITA_HOME/escrita.fdb) ou servidor:/caminho");
-  wCriar->callback([wOpcoes]() { Criar(*wOpcoes); });
-
-  auto* wInfo = wBanco->add_subcommand("info", "Mostra a versão do esquema e as tabelas com seus registros");
-  wInfo->add_option("--banco", wOpcoes->Banco,
-                    "Arquivo do banco (padrão: ESCRITA_BANCO ou $ESCRITA_HOME/escrita.fdb) ou servidor:/caminho");
-  wInfo->callback([wOpcoes]() { Info(*wOpcoes); });
+TGrupoComandos ComandosBanco() {
+  TGrupoComandos w{"banco", "Banco de dados da escrita fiscal", {}};
+  w.Comandos.push_back({"criar", "Cria o banco de dados e aplica o esquema", {{"--banco", banco::cDescricaoBanco}}, banco::Criar});
+  w.Comandos.push_back({"info", "Mostra a versão do esquema e as tabelas com seus registros",
+                        {{"--banco", banco::cDescricaoBanco}}, banco::Info});
+  w.Comandos.push_back({"atualizar", "Aplica ao banco de dados os arquivos do esquema que lhe faltam",
+                        {{"--banco", banco::cDescricaoBanco}}, banco::Atualizar});
+  return w;
 }
 
 }  // namespace escrita::app

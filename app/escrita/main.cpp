@@ -1,23 +1,120 @@
-// escrita: command-line host of the fiscal bookkeeping module.
+// escrita: command-line host of the fiscal bookkeeping module. The only unit that includes the
+// command-line parser: the commands themselves are plain data (Comandos.h).
 
 #include <CLI/CLI.hpp>
 
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "Comandos.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// The command chosen on the command line and the values of its options.
+struct TEscolha {
+  const escrita::app::TComando* Comando = nullptr;
+  escrita::app::TValoresOpcoes Valores;
+};
+
+void TraduzAjuda(CLI::App& prApp) {
+  auto wFormato = prApp.get_formatter();
+  wFormato->label("Usage", "Uso");
+  wFormato->label("OPTIONS", "OPÇÕES");
+  wFormato->label("Options", "Opções");
+  wFormato->label("SUBCOMMAND", "COMANDO");
+  wFormato->label("SUBCOMMANDS", "COMANDOS");
+  wFormato->label("Subcommands", "Comandos");
+  wFormato->label("Positionals", "Argumentos");
+  wFormato->label("REQUIRED", "OBRIGATÓRIO");
+  wFormato->label("TEXT", "TEXTO");
+}
+
+// The deepest (sub)command the parser entered before it failed.
+const CLI::App* UltimoComando(const CLI::App& prApp) {
+  const CLI::App* w = &prApp;
+  for (;;) {
+    auto wFilhos = w->get_subcommands();
+    if (wFilhos.empty()) return w;
+    w = wFilhos.back();
+  }
+}
+
+std::string NomeCompleto(const CLI::App* prApp) {
+  std::string w;
+  for (const CLI::App* a = prApp; a; a = a->get_parent()) w = a->get_name() + (w.empty() ? "" : " " + w);
+  return w;
+}
+
+// One Portuguese line for a command line that could not be understood.
+std::string ErroDeUso(const CLI::App& prApp, const CLI::ParseError& prErro) {
+  const CLI::App* wUltimo = UltimoComando(prApp);
+  std::string wNome = NomeCompleto(wUltimo);
+  std::vector<std::string> wSobras = wUltimo->remaining();
+  if (wSobras.empty()) wSobras = prApp.remaining(true);
+  if (!wSobras.empty()) {
+    const std::string& w = wSobras.front();
+    if (!w.empty() && w[0] == '-') return "opção desconhecida em \"" + wNome + "\": " + w;
+    if (!wUltimo->get_subcommands({}).empty() && wUltimo->get_subcommands().empty())
+      return "comando desconhecido em \"" + wNome + "\": " + w;
+    return "argumento inesperado em \"" + wNome + "\": " + w;
+  }
+  if (dynamic_cast<const CLI::RequiredError*>(&prErro) && !wUltimo->get_subcommands({}).empty())
+    return "falta o comando de \"" + wNome + "\"";
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&prErro)) return "falta o valor de uma opção de \"" + wNome + "\"";
+  return "linha de comando inválida em \"" + wNome + "\"";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App wApp{"escrita: escrita fiscal (lançamentos, importações, apurações e arquivos oficiais)", "escrita"};
+  TraduzAjuda(wApp);
+  wApp.option_defaults()->group("Opções");
   wApp.set_version_flag("--version", std::string("escrita ") + ESCRITA_VERSION, "Mostra a versão e sai");
   wApp.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
   wApp.require_subcommand(1);
   wApp.footer("Use \"escrita <comando> --help\" para a ajuda de um comando.");
 
-  escrita::app::RegistraComandosBanco(wApp);
+  TEscolha wEscolha;
+  const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco()};
+  for (const auto& wGrupo : wGrupos) {
+    CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
+    wSub->group("Comandos");
+    wSub->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+    wSub->require_subcommand(1);
+    for (const auto& wComando : wGrupo.Comandos) {
+      CLI::App* wCmd = wSub->add_subcommand(wComando.Nome, wComando.Descricao);
+      wCmd->group("Comandos");
+      wCmd->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+      for (const auto& wOpcao : wComando.Opcoes)
+        wCmd->add_option_function<std::string>(
+            wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
+            wOpcao.Descricao);
+      wCmd->parse_complete_callback([&wEscolha, &wComando]() { wEscolha.Comando = &wComando; });
+    }
+  }
+
+  try {
+    wApp.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return wApp.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return wApp.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return wApp.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "escrita: " << ErroDeUso(wApp, e) << ". Use \"" << NomeCompleto(UltimoComando(wApp)) << " --help\".\n";
+    return escrita::app::cSaidaUso;
+  }
+  if (!wEscolha.Comando) {
+    std::cerr << "escrita: falta o comando. Use \"escrita --help\".\n";
+    return escrita::app::cSaidaUso;
+  }
 
   // The command line shows no dialogs: a question raises the informative exception, and progress
   // goes to the terminal (Ctrl-C asks the running process to cancel).
@@ -26,20 +123,13 @@ int main(int argc, char** argv) {
   escrita::TfrStatusProcesso::SetSaidaPadrao(&wSaidaTerminal);
 
   try {
-    wApp.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return wApp.exit(e);
-  } catch (const CLI::CallForVersion& e) {
-    return wApp.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "escrita: linha de comando inválida (" << e.what() << "). Use \"escrita --help\".\n";
-    return escrita::app::cSaidaUso;
+    return wEscolha.Comando->Executa(wEscolha.Valores);
   } catch (const escrita::Exception& e) {
-    std::cerr << "escrita: " << e.what() << "\n";
+    // One line: a database's message may carry several, and the statement that failed is left out.
+    std::cerr << "escrita: " << escrita::TextoBancoUmaLinha(e.what()) << "\n";
     return escrita::app::cSaidaErro;
   } catch (const std::exception& e) {
     std::cerr << "escrita: erro inesperado: " << e.what() << "\n";
     return escrita::app::cSaidaErro;
   }
-  return 0;
 }

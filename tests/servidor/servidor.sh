@@ -178,7 +178,7 @@ out=$(ESCRITA_SCHEMA="$dir/esquema-ruim" "$escrita" banco criar --banco "$ruim" 
 
 # A wrong password is refused, and said so (not taken for a missing database).
 out=$(ESCRITA_SENHA="x$senha" "$escrita" banco info --banco "$banco" 2>&1) && falha "o servidor aceitou uma senha errada"
-[[ $out == *"Não foi possível abrir o banco de dados"* && $out != *"não existe"* ]] ||
+[[ $out == *"Acesso recusado"* && $out != *"não existe"* && $out != *"inexistente"* ]] ||
   falha "senha errada disse: $out"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || falha "erro em mais de uma linha: $out"
 out=$("$escrita" banco info --banco "$banco" 2>&1) || falha "info do banco no servidor: $out"

@@ -6,9 +6,11 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <functional>
 
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -107,45 +109,12 @@ void Guarda(TErroLeitura::TErro& prDestino, const xmlError& prErro) {
   prDestino.FMensagem = prErro.message ? std::string(SemEspacos(prErro.message)) : std::string();
 }
 
-void AoErro(void* prDados, xmlErrorPtr prErro) {
-  auto* wCtxt = static_cast<xmlParserCtxtPtr>(prDados);
-  if (!wCtxt || !wCtxt->_private || !prErro || prErro->level < XML_ERR_ERROR) return;
-  auto* wErro = static_cast<TErroLeitura*>(wCtxt->_private);
-  if (prErro->level == XML_ERR_FATAL) Guarda(wErro->FFatal, *prErro);
-  Guarda(wErro->FQualquer, *prErro);
-}
-
-// Text of an element: its own text and CDATA children; internal entities give their literal text,
-// external ones nothing (they are never loaded).
-std::string TextoProprio(xmlDocPtr prDoc, xmlNodePtr prElemento, bool& prTemFilhos) {
-  std::string wTexto;
-  prTemFilhos = false;
-  for (xmlNodePtr wFilho = prElemento->children; wFilho; wFilho = wFilho->next) {
-    switch (wFilho->type) {
-      case XML_TEXT_NODE:
-      case XML_CDATA_SECTION_NODE:
-        wTexto += Texto(wFilho->content);
-        break;
-      case XML_ENTITY_REF_NODE: {
-        xmlEntityPtr wEnt = xmlGetDocEntity(prDoc, wFilho->name);
-        if (wEnt && (wEnt->etype == XML_INTERNAL_GENERAL_ENTITY || wEnt->etype == XML_INTERNAL_PREDEFINED_ENTITY))
-          wTexto += Texto(wEnt->content);
-        break;
-      }
-      case XML_ELEMENT_NODE:
-        prTemFilhos = true;
-        break;
-      default:
-        break;
-    }
-  }
-  return wTexto;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TXMLX_Node
+
+std::string TXMLX_Node::TagNameUpper() const { return AsciiUpper(FTagName); }
 
 TXMLX_Node* TXMLX_Node::GetChildById(int prIndex) const {
   if (prIndex < 0 || prIndex >= ChildCount()) return nullptr;
@@ -216,43 +185,323 @@ std::string TXMLX_Node::GetNodeValueByName_Hierarquico_Str(std::string_view prPa
 // ---------------------------------------------------------------------------------------------
 // TXMLX_Doc
 
-// Builds the tree of nodes from the parsed document.
-struct TXMLX_Construtor {
-  static std::unique_ptr<TXMLX_Node> Constroi(xmlDocPtr prDoc, xmlNodePtr prElemento, TXMLX_Node* prPai);
+namespace xmlx {
+
+// Most attributes one element may carry. Fiscal documents use a handful; the parser compares each
+// attribute of an element with all the earlier ones, so the limit keeps reading linear in size.
+constexpr int cMaxAtributos = 64;
+// Bytes handed to the parser at a time (a file is never held whole in memory).
+constexpr size_t cBloco = 1 << 16;
+
+// Reads the start of a document the way the parser will: the width and order of its code units
+// (UTF-8 and 8-bit encodings 1, UTF-16 2, UTF-32 4) from the byte-order mark or the first "<".
+struct TUnidades {
+  int Largura = 1;
+  bool BigEndian = false;
+  size_t Bom = 0;           // bytes of the byte-order mark
+  const char* NomeBom = "";  // "UTF-8", "UTF-16LE", ... when there is a mark
 };
 
-std::unique_ptr<TXMLX_Node> TXMLX_Construtor::Constroi(xmlDocPtr prDoc, xmlNodePtr prElemento, TXMLX_Node* prPai) {
-  auto wNode = std::make_unique<TXMLX_Node>();
-  // An element whose prefix was never declared keeps "prefix:name" as its name in the parser
-  // (the document is still read); the tree holds the local name, as for declared prefixes.
-  wNode->FTagName = std::string(NomeLocal(Texto(prElemento->name)));
-  wNode->FTagNameUpper = AsciiUpper(wNode->FTagName);
-  wNode->FParentNode = prPai;
-  for (xmlAttrPtr wAttr = prElemento->properties; wAttr; wAttr = wAttr->next) {
-    auto wAtributo = std::make_unique<TXMLX_Node>();
-    wAtributo->FTagName = std::string(NomeLocal(Texto(wAttr->name)));
-    wAtributo->FTagNameUpper = AsciiUpper(wAtributo->FTagName);
-    wAtributo->FParentNode = wNode.get();
-    xmlChar* wValor = xmlNodeListGetString(prDoc, wAttr->children, 1);
-    wAtributo->FValue = Texto(wValor);
-    xmlFree(wValor);
-    wNode->FAttributes.push_back(std::move(wAtributo));
+TUnidades DetectaUnidades(std::string_view prInicio) {
+  auto b = [&](size_t i) { return i < prInicio.size() ? static_cast<unsigned char>(prInicio[i]) : 0x100u; };
+  TUnidades w;
+  if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
+    w.Bom = 3;
+    w.NomeBom = "UTF-8";
+  } else if (b(0) == 0xFF && b(1) == 0xFE && b(2) == 0 && b(3) == 0) {
+    w = {4, false, 4, "UTF-32LE"};
+  } else if (b(0) == 0 && b(1) == 0 && b(2) == 0xFE && b(3) == 0xFF) {
+    w = {4, true, 4, "UTF-32BE"};
+  } else if (b(0) == 0xFF && b(1) == 0xFE) {
+    w = {2, false, 2, "UTF-16LE"};
+  } else if (b(0) == 0xFE && b(1) == 0xFF) {
+    w = {2, true, 2, "UTF-16BE"};
+  } else if (b(0) == '<' && b(1) == 0 && b(2) == 0 && b(3) == 0) {
+    w = {4, false, 0, ""};
+  } else if (b(0) == 0 && b(1) == 0 && b(2) == 0 && b(3) == '<') {
+    w = {4, true, 0, ""};
+  } else if (b(0) == '<' && b(1) == 0) {
+    w = {2, false, 0, ""};
+  } else if (b(0) == 0 && b(1) == '<') {
+    w = {2, true, 0, ""};
   }
-  bool wTemFilhos = false;
-  wNode->FValue = TextoProprio(prDoc, prElemento, wTemFilhos);
-  if (wTemFilhos && SoEspacos(wNode->FValue)) wNode->FValue.clear();
-  for (xmlNodePtr wFilho = prElemento->children; wFilho; wFilho = wFilho->next)
-    if (wFilho->type == XML_ELEMENT_NODE) wNode->FChildren.push_back(Constroi(prDoc, wFilho, wNode.get()));
-  return wNode;
+  return w;
 }
+
+// The encoding named by the XML declaration at the start (after the mark), or "" when none.
+std::string CodificacaoDeclarada(std::string_view prInicio, const TUnidades& prU) {
+  std::string wAscii;  // the declaration's characters (they are all ASCII)
+  for (size_t i = prU.Bom; i + prU.Largura <= prInicio.size() && wAscii.size() < 512; i += prU.Largura) {
+    uint32_t c = 0;
+    for (int k = 0; k < prU.Largura; ++k) {
+      int wByte = prU.BigEndian ? k : prU.Largura - 1 - k;
+      c = (c << 8) | static_cast<unsigned char>(prInicio[i + wByte]);
+    }
+    if (c >= 0x80) break;
+    wAscii.push_back(static_cast<char>(c));
+    if (c == '>') break;
+  }
+  if (wAscii.rfind("<?xml", 0) != 0) return std::string();
+  size_t p = wAscii.find("encoding");
+  if (p == std::string::npos) return std::string();
+  p = wAscii.find('=', p);
+  if (p == std::string::npos) return std::string();
+  p = wAscii.find_first_of("\"'", p);
+  if (p == std::string::npos) return std::string();
+  size_t q = wAscii.find(wAscii[p], p + 1);
+  return q == std::string::npos ? std::string() : wAscii.substr(p + 1, q - p - 1);
+}
+
+// A byte-order mark that says one encoding while the declaration names another is an error: read
+// either way, the text would come out garbled. A text load is UTF-8 whatever it declares, so only
+// a UTF-8 mark fits it.
+void VerificaMarca(std::string_view prInicio, const std::string& prOrigem, bool prTextoUtf8) {
+  TUnidades wU = DetectaUnidades(prInicio);
+  if (wU.Bom == 0) return;
+  std::string wMarca = wU.NomeBom;
+  std::string wDeclarada = AsciiUpper(CodificacaoDeclarada(prInicio, wU));
+  bool wCombina;
+  if (prTextoUtf8) {
+    wCombina = wMarca == "UTF-8";
+    if (!wCombina)
+      throw Exception("Texto XML com marca de ordem de bytes " + wMarca + ", mas o texto é UTF-8: " + prOrigem);
+    return;
+  }
+  if (wDeclarada.empty()) return;
+  if (wMarca == "UTF-8") {
+    wCombina = wDeclarada == "UTF-8" || wDeclarada == "UTF8";
+  } else {
+    std::string wFamilia = wMarca.substr(0, 6);  // "UTF-16" or "UTF-32"
+    std::string wSemHifen = "UTF" + wMarca.substr(4, 2);
+    wCombina = wDeclarada == wFamilia || wDeclarada == wMarca || wDeclarada == wSemHifen ||
+               (wFamilia == "UTF-32" && (wDeclarada == "UCS-4" || wDeclarada == "UCS4"));
+  }
+  if (!wCombina)
+    throw Exception("Arquivo XML com marca de ordem de bytes " + wMarca + " que contradiz a codificação declarada \"" +
+                    CodificacaoDeclarada(prInicio, wU) + "\": " + prOrigem);
+}
+
+// Runs ahead of the parser over the same bytes: refuses a document type declaration and an
+// element with too many attributes before the parser spends time on them. Only ASCII code units
+// matter; markup that spans two blocks is followed across them.
+class TVarredura {
+public:
+  TVarredura(const TUnidades& prU, std::string prOrigem) : FU(prU), FOrigem(std::move(prOrigem)) {}
+
+  void Alimenta(std::string_view prBytes) {
+    size_t i = 0;
+    if (FPulaBom > 0) {
+      size_t n = std::min(FPulaBom, prBytes.size());
+      FPulaBom -= n;
+      i = n;
+    }
+    for (; i < prBytes.size(); ++i) {
+      FUnidade = (FUnidade << 8) | static_cast<unsigned char>(prBytes[i]);
+      if (++FBytes < FU.Largura) continue;
+      uint32_t c = FUnidade;
+      if (!FU.BigEndian && FU.Largura > 1) {
+        uint32_t r = 0;
+        for (int k = 0; k < FU.Largura; ++k) r = (r << 8) | ((c >> (8 * k)) & 0xFF);
+        c = r;
+      }
+      FUnidade = 0;
+      FBytes = 0;
+      Unidade(c);
+    }
+  }
+
+private:
+  enum TEstado { esTexto, esMenor, esExclamacao, esTag, esAspas, esComentario, esCData, esInstrucao, esFim, esParado };
+
+  void Unidade(uint32_t c) {
+    if (c == '\n') ++FLinha;
+    switch (FEstado) {
+      case esTexto:
+        if (c == '<') FEstado = esMenor;
+        break;
+      case esMenor:
+        if (c == '!') {
+          FEstado = esExclamacao;
+          FMarca.clear();
+        } else if (c == '?') {
+          FEstado = esInstrucao;
+        } else if (c == '/') {
+          FEstado = esFim;
+        } else {
+          FEstado = esTag;
+          FAtributos = 0;
+        }
+        FAnterior = 0;
+        FAnterior2 = 0;
+        break;
+      case esExclamacao:
+        FMarca.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+        if (FMarca == "--") {
+          FEstado = esComentario;
+        } else if (FMarca == "[CDATA[") {
+          FEstado = esCData;
+        } else if (AsciiUpper(FMarca) == "DOCTYPE") {
+          throw Exception("Arquivo XML com declaração de tipo de documento (DOCTYPE), que os documentos fiscais não têm: " +
+                          FOrigem + " (linha " + std::to_string(FLinha) + ")");
+        } else if (std::string_view("--").substr(0, FMarca.size()) != FMarca &&
+                   std::string_view("[CDATA[").substr(0, FMarca.size()) != FMarca &&
+                   std::string_view("DOCTYPE").substr(0, FMarca.size()) != AsciiUpper(FMarca)) {
+          FEstado = esParado;  // not well-formed: the parser says where
+        }
+        break;
+      case esTag:
+        if (c == '"' || c == '\'') {
+          FAspas = c;
+          FEstado = esAspas;
+        } else if (c == '=') {
+          if (++FAtributos > cMaxAtributos)
+            throw Exception("Arquivo XML com um elemento de mais de " + std::to_string(cMaxAtributos) + " atributos: " +
+                            FOrigem + " (linha " + std::to_string(FLinha) + ")");
+        } else if (c == '>') {
+          FEstado = esTexto;
+        }
+        break;
+      case esAspas:
+        if (c == FAspas) FEstado = esTag;
+        break;
+      case esComentario:
+        if (c == '>' && FAnterior == '-' && FAnterior2 == '-') FEstado = esTexto;
+        break;
+      case esCData:
+        if (c == '>' && FAnterior == ']' && FAnterior2 == ']') FEstado = esTexto;
+        break;
+      case esInstrucao:
+        if (c == '>' && FAnterior == '?') FEstado = esTexto;
+        break;
+      case esFim:
+        if (c == '>') FEstado = esTexto;
+        break;
+      case esParado:
+        break;
+    }
+    FAnterior2 = FAnterior;
+    FAnterior = c;
+  }
+
+  TUnidades FU;
+  std::string FOrigem;
+  size_t FPulaBom = FU.Bom;
+  uint32_t FUnidade = 0;
+  int FBytes = 0;
+  TEstado FEstado = esTexto;
+  std::string FMarca;
+  uint32_t FAspas = 0, FAnterior = 0, FAnterior2 = 0;
+  int FAtributos = 0;
+  int FLinha = 1;
+};
+
+// The value of an attribute as the parser hands it: every reference is already replaced except an
+// ampersand, which it keeps as "&#38;" (no other '&' can be left in a well-formed value).
+std::string ValorAtributo(std::string_view prBruto) {
+  if (prBruto.find('&') == std::string_view::npos) return NormalizaTexto(prBruto);
+  std::string w;
+  w.reserve(prBruto.size());
+  for (size_t i = 0; i < prBruto.size(); ++i) {
+    if (prBruto.compare(i, 5, "&#38;") == 0) {
+      w.push_back('&');
+      i += 4;
+    } else {
+      w.push_back(prBruto[i]);
+    }
+  }
+  return NormalizaTexto(w);
+}
+
+}  // namespace xmlx
+
+// Builds the tree of nodes straight from the parser's events (no tree of the parser's own is
+// made, so memory stays close to the size of the values read).
+struct TXMLX_Construtor {
+  struct TAberto {
+    TXMLX_Node* Node;
+    std::string Espacos;  // white space of the element not yet known to be part of its text
+    bool TemFilhos = false;
+    bool TemTexto = false;
+  };
+
+  std::unique_ptr<TXMLX_Node> Raiz;
+  std::vector<TAberto> Abertos;
+  TErroLeitura Erro;
+  bool Doctype = false;
+  xmlParserCtxtPtr Ctxt = nullptr;
+
+  static void Inicio(void* prDados, const xmlChar* prLocal, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                     int prQtdAtributos, int, const xmlChar** prAtributos) {
+    auto* w = static_cast<TXMLX_Construtor*>(prDados);
+    auto wNode = std::make_unique<TXMLX_Node>();
+    wNode->FTagName = std::string(NomeLocal(Texto(prLocal)));
+    wNode->FAttributes.reserve(static_cast<size_t>(prQtdAtributos));
+    for (int i = 0; i < prQtdAtributos; ++i) {
+      const xmlChar* const* a = prAtributos + 5 * i;
+      auto wAtributo = std::make_unique<TXMLX_Node>();
+      wAtributo->FTagName = std::string(NomeLocal(Texto(a[0])));
+      wAtributo->FParentNode = wNode.get();
+      wAtributo->FValue = xmlx::ValorAtributo(std::string_view(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3])));
+      wNode->FAttributes.push_back(std::move(wAtributo));
+    }
+    TXMLX_Node* wPtr = wNode.get();
+    if (w->Abertos.empty()) {
+      w->Raiz = std::move(wNode);
+    } else {
+      TAberto& wPai = w->Abertos.back();
+      wPai.TemFilhos = true;
+      wPtr->FParentNode = wPai.Node;
+      wPai.Node->FChildren.push_back(std::move(wNode));
+    }
+    w->Abertos.push_back({wPtr, std::string()});
+  }
+
+  static void Fim(void* prDados, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* w = static_cast<TXMLX_Construtor*>(prDados);
+    if (w->Abertos.empty()) return;
+    TAberto& a = w->Abertos.back();
+    // An element's own text as written; only the indentation around its children is dropped.
+    if (!a.TemTexto && !a.TemFilhos) a.Node->FValue = std::move(a.Espacos);
+    if (!a.Node->FValue.empty()) a.Node->FValue = NormalizaTexto(a.Node->FValue);
+    a.Node->FChildren.shrink_to_fit();
+    w->Abertos.pop_back();
+  }
+
+  static void Caracteres(void* prDados, const xmlChar* prTexto, int prTamanho) {
+    auto* w = static_cast<TXMLX_Construtor*>(prDados);
+    if (w->Abertos.empty() || prTamanho <= 0) return;
+    TAberto& a = w->Abertos.back();
+    std::string_view wTrecho(reinterpret_cast<const char*>(prTexto), static_cast<size_t>(prTamanho));
+    if (!a.TemTexto && SoEspacos(wTrecho)) {
+      a.Espacos.append(wTrecho);
+      return;
+    }
+    if (!a.TemTexto) {
+      a.Node->FValue = std::move(a.Espacos);
+      a.Espacos = std::string();
+      a.TemTexto = true;
+    }
+    a.Node->FValue.append(wTrecho);
+  }
+
+  static void SubconjuntoInterno(void* prDados, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* w = static_cast<TXMLX_Construtor*>(prDados);
+    w->Doctype = true;
+    xmlStopParser(w->Ctxt);
+  }
+
+  static void AoErro(void* prDados, xmlErrorPtr prErro) {
+    auto* w = static_cast<TXMLX_Construtor*>(prDados);
+    if (!w || !prErro || prErro->level < XML_ERR_ERROR) return;
+    if (prErro->level == XML_ERR_FATAL) Guarda(w->Erro.FFatal, *prErro);
+    Guarda(w->Erro.FQualquer, *prErro);
+  }
+};
 
 namespace {
 
 struct TLiberaCtxt {
   void operator()(xmlParserCtxtPtr p) const { xmlFreeParserCtxt(p); }
-};
-struct TLiberaDoc {
-  void operator()(xmlDocPtr p) const { xmlFreeDoc(p); }
 };
 
 }  // namespace
@@ -269,15 +518,39 @@ void TXMLX_Doc::LoadFromFile(const std::string& prArquivoOuTexto, bool prConteud
   FNode = nullptr;
   std::ifstream wArquivo(prArquivoOuTexto, std::ios::binary);
   if (!wArquivo) throw Exception("Não foi possível abrir o arquivo XML " + prArquivoOuTexto);
-  std::ostringstream wBytes;
-  wBytes << wArquivo.rdbuf();
-  if (wArquivo.bad()) throw Exception("Não foi possível ler o arquivo XML " + prArquivoOuTexto);
-  Carrega(wBytes.str(), prArquivoOuTexto, false);
+  std::string wBloco(xmlx::cBloco, '\0');
+  Carrega(
+      [&]() -> std::string_view {
+        wArquivo.read(wBloco.data(), static_cast<std::streamsize>(wBloco.size()));
+        if (wArquivo.bad()) throw Exception("Não foi possível ler o arquivo XML " + prArquivoOuTexto);
+        return std::string_view(wBloco.data(), static_cast<size_t>(wArquivo.gcount()));
+      },
+      prArquivoOuTexto, false);
 }
 
-void TXMLX_Doc::LoadFromText(std::string_view prTexto) { Carrega(prTexto, "(texto)", true); }
+void TXMLX_Doc::LoadFromText(std::string_view prTexto) {
+  size_t wPos = 0;
+  Carrega(
+      [&]() -> std::string_view {
+        std::string_view w = prTexto.substr(wPos, xmlx::cBloco);
+        wPos += w.size();
+        return w;
+      },
+      "(texto)", true);
+}
 
-void TXMLX_Doc::LoadFromStringList(const TStrings& prLinhas) { Carrega(prLinhas.Text(), "(lista de linhas)", true); }
+void TXMLX_Doc::LoadFromStringList(const TStrings& prLinhas) {
+  std::string wTexto = prLinhas.Text();
+  size_t wPos = 0;
+  std::string_view wVista(wTexto);
+  Carrega(
+      [&]() -> std::string_view {
+        std::string_view w = wVista.substr(wPos, xmlx::cBloco);
+        wPos += w.size();
+        return w;
+      },
+      "(lista de linhas)", true);
+}
 
 std::vector<TXMLX_Node*> TXMLX_Doc::GetListNodes(std::string_view prName, bool prIgnoraCase) const {
   std::vector<TXMLX_Node*> wLista;
@@ -288,23 +561,58 @@ std::vector<TXMLX_Node*> TXMLX_Doc::GetListNodes(std::string_view prName, bool p
   return wLista;
 }
 
-void TXMLX_Doc::Carrega(std::string_view prBytes, const std::string& prOrigem, bool prTextoUtf8) {
+void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco, const std::string& prOrigem,
+                        bool prTextoUtf8) {
   FRaiz.reset();
   FNode = nullptr;
-  if (prBytes.size() > static_cast<size_t>(INT32_MAX)) throw Exception("Arquivo XML grande demais: " + prOrigem);
 
-  std::unique_ptr<xmlParserCtxt, TLiberaCtxt> wCtxt(xmlNewParserCtxt());
+  std::string_view wPrimeiro = prProximoBloco();
+  xmlx::VerificaMarca(wPrimeiro, prOrigem, prTextoUtf8);
+  xmlx::TVarredura wVarredura(xmlx::DetectaUnidades(wPrimeiro), prOrigem);
+
+  xmlSAXHandler wSax;
+  std::memset(&wSax, 0, sizeof(wSax));
+  wSax.initialized = XML_SAX2_MAGIC;
+  wSax.startElementNs = TXMLX_Construtor::Inicio;
+  wSax.endElementNs = TXMLX_Construtor::Fim;
+  wSax.characters = TXMLX_Construtor::Caracteres;
+  wSax.cdataBlock = TXMLX_Construtor::Caracteres;
+  wSax.internalSubset = TXMLX_Construtor::SubconjuntoInterno;
+  wSax.serror = TXMLX_Construtor::AoErro;
+
+  TXMLX_Construtor wConstrutor;
+  const size_t wInicial = std::min<size_t>(4, wPrimeiro.size());
+  std::unique_ptr<xmlParserCtxt, TLiberaCtxt> wCtxt(
+      xmlCreatePushParserCtxt(&wSax, &wConstrutor, wPrimeiro.data(), static_cast<int>(wInicial), prOrigem.c_str()));
   if (!wCtxt) throw Exception("Sem memória para ler o XML " + prOrigem);
-  TErroLeitura wErro;
-  wCtxt->_private = &wErro;
-  wCtxt->sax->serror = AoErro;
-  // No entity substitution, no DTD loading, no network; errors go to AoErro, never to the terminal.
-  const int wOpcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-  std::unique_ptr<xmlDoc, TLiberaDoc> wDoc(xmlCtxtReadMemory(wCtxt.get(), prBytes.data(), static_cast<int>(prBytes.size()),
-                                                             nullptr, prTextoUtf8 ? "UTF-8" : nullptr, wOpcoes));
+  wConstrutor.Ctxt = wCtxt.get();
+  // Nothing is fetched, no DTD is loaded, entities are never substituted, the parser's size limits
+  // stay on (no XML_PARSE_HUGE), and errors go to AoErro, never to the terminal. A text is UTF-8
+  // whatever it declares.
+  int wOpcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  if (prTextoUtf8) wOpcoes |= XML_PARSE_IGNORE_ENC;
+  xmlCtxtUseOptions(wCtxt.get(), wOpcoes);
+
+  wVarredura.Alimenta(wPrimeiro);
+  std::string_view wResto = wPrimeiro.substr(wInicial);
+  bool wVazio = wPrimeiro.empty();
+  for (;;) {
+    if (!wResto.empty()) xmlParseChunk(wCtxt.get(), wResto.data(), static_cast<int>(wResto.size()), 0);
+    if (wConstrutor.Doctype || wCtxt->instate == XML_PARSER_EOF || wConstrutor.Erro.FFatal.FHouve) break;
+    wResto = prProximoBloco();
+    if (wResto.empty()) {
+      xmlParseChunk(wCtxt.get(), nullptr, 0, 1);
+      break;
+    }
+    wVarredura.Alimenta(wResto);
+  }
+
+  if (wConstrutor.Doctype)
+    throw Exception("Arquivo XML com declaração de tipo de documento (DOCTYPE), que os documentos fiscais não têm: " + prOrigem);
   // Only a document that is not well-formed is refused; a namespace slip of the issuer is not.
-  if (!wDoc || !wCtxt->wellFormed) {
-    const TErroLeitura::TErro& wMotivo = wErro.FFatal.FHouve ? wErro.FFatal : wErro.FQualquer;
+  if (wVazio || !wCtxt->wellFormed || !wConstrutor.Raiz || !wConstrutor.Abertos.empty()) {
+    const TErroLeitura::TErro& wMotivo = wConstrutor.Erro.FFatal.FHouve ? wConstrutor.Erro.FFatal : wConstrutor.Erro.FQualquer;
+    if (!wMotivo.FHouve && !wConstrutor.Raiz) throw Exception("Arquivo XML sem elemento raiz: " + prOrigem);
     std::string wMensagem = "Arquivo XML inválido: " + prOrigem;
     if (wMotivo.FHouve) {
       wMensagem += " (linha " + std::to_string(wMotivo.FLinha) + ")";
@@ -312,9 +620,7 @@ void TXMLX_Doc::Carrega(std::string_view prBytes, const std::string& prOrigem, b
     }
     throw Exception(wMensagem);
   }
-  xmlNodePtr wRaiz = xmlDocGetRootElement(wDoc.get());
-  if (!wRaiz) throw Exception("Arquivo XML sem elemento raiz: " + prOrigem);
-  FRaiz = TXMLX_Construtor::Constroi(wDoc.get(), wRaiz, nullptr);
+  FRaiz = std::move(wConstrutor.Raiz);
   FNode = FRaiz.get();
 }
 

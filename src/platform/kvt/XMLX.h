@@ -6,10 +6,14 @@
 // element or attribute reads as empty text or zero and never fails; a value that is present but
 // is not a number raises EConvertError from the numeric readers.
 //
-// Documents come from outside: entities are not substituted, no DTD is loaded and nothing is
-// fetched from the network, so a document can never pull another file into a value.
+// Documents come from outside: a document type declaration (DOCTYPE, which fiscal documents never
+// carry) is refused, so no entity is ever declared or expanded and no other file can get into a
+// value; nothing is fetched from the network. Reading takes time and memory in proportion to the
+// document: it is read in blocks, an element may carry at most 64 attributes, and a byte-order
+// mark that contradicts the declared encoding is refused rather than read as garbled text.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +31,9 @@ public:
   TXMLX_Node(const TXMLX_Node&) = delete;
   TXMLX_Node& operator=(const TXMLX_Node&) = delete;
 
-  std::string FTagName;       // local name, as written
-  std::string FTagNameUpper;  // the same in upper case (ASCII)
+  std::string FTagName;  // local name, as written
+  // The name in upper case (ASCII), made on demand: a large document holds millions of nodes.
+  std::string TagNameUpper() const;
   // Text of the element (its own text and CDATA, as written; empty for an element whose own text
   // is only the indentation around its children) or the attribute's value. UTF-8.
   std::string FValue;
@@ -78,8 +83,9 @@ public:
 
   // Loads a file (prConteudo false) or the XML text itself (prConteudo true). A file is read in
   // its declared encoding (UTF-8 when none is declared); a text is already UTF-8, whatever it
-  // declares. A file that cannot be read or is not well-formed raises Exception naming the
-  // file and the line; the document is then empty.
+  // declares. A file that cannot be read, is not well-formed, carries a DOCTYPE, an element with
+  // too many attributes or a byte-order mark against its declaration raises Exception naming the
+  // file (and the line); the document is then empty.
   void LoadFromFile(const std::string& prArquivoOuTexto, bool prConteudo = false);
   void LoadFromText(std::string_view prTexto);
   void LoadFromStringList(const TStrings& prLinhas);
@@ -97,7 +103,8 @@ public:
   TXMLX_Node* FNode = nullptr;
 
 private:
-  void Carrega(std::string_view prBytes, const std::string& prOrigem, bool prTextoUtf8);
+  // Reads the document from the blocks prProximoBloco hands out (an empty block ends it).
+  void Carrega(const std::function<std::string_view()>& prProximoBloco, const std::string& prOrigem, bool prTextoUtf8);
 
   std::unique_ptr<TXMLX_Node> FRaiz;
   bool FIgnoreDecode = false;

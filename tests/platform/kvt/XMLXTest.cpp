@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -31,7 +33,7 @@ void VisitaValores(const TXMLX_Node& prNode, const std::function<void(const std:
 TEST_F(XMLXNFe, DeclaredLatin1IsReadAsUtf8AndNamespacesDoNotMatter) {
   ASSERT_TRUE(FDoc.Active());
   EXPECT_EQ(FDoc.FNode->FTagName, "nfeProc");
-  EXPECT_EQ(FDoc.FNode->FTagNameUpper, "NFEPROC");
+  EXPECT_EQ(FDoc.FNode->TagNameUpper(), "NFEPROC");
   TXMLX_Node* wEmit = FDoc.FNode->GetFirstNodeName("emit");
   ASSERT_NE(wEmit, nullptr);
   EXPECT_EQ(wEmit->GetNodeValueByName_Str("xNome"), "Indústria Ação & Cia Ltda");
@@ -168,26 +170,158 @@ TEST(XMLX, MissingFileAndFailedReloadLeaveNoOldTree) {
   EXPECT_FALSE(wDoc.Active());
 }
 
-TEST(XMLX, ExternalEntitiesNeverPullAFileIn) {
-  const std::string cSegredo = "SEGREDO-NAO-PODE-APARECER";
-  {
-    TXMLX_Doc wDoc;
-    wDoc.LoadFromFile(Fixture("entidade_externa.xml"));
-    ASSERT_TRUE(wDoc.Active());
-    VisitaValores(*wDoc.FNode, [&](const std::string& v) { EXPECT_EQ(v.find(cSegredo), std::string::npos) << v; });
-    EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("obs"), "antes  depois");
-    // Entities declared inside the document itself still give their text.
-    EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("xNome"), "Empresa Interna");
-    EXPECT_EQ(wDoc.FNode->GetChildByName("inf")->AttributeByName("attr")->FValue, "Empresa Interna");
+namespace {
+
+// Writes a generated document to a file of the test's temporary folder and answers its path.
+std::string XMLXGravaTemporario(const std::string& prNome, const std::string& prBytes) {
+  std::string wCaminho = ::testing::TempDir() + "xmlx-" + prNome;
+  std::ofstream(wCaminho, std::ios::binary) << prBytes;
+  return wCaminho;
+}
+
+// UTF-16LE bytes of an ASCII/Latin-1 text given as UTF-8 (enough for the tests' texts).
+std::string XMLXUtf16LE(const std::string& prUtf8) {
+  std::string w;
+  for (size_t i = 0; i < prUtf8.size(); ++i) {
+    unsigned c = static_cast<unsigned char>(prUtf8[i]);
+    if (c >= 0xC0) c = ((c & 0x1F) << 6) | (static_cast<unsigned char>(prUtf8[++i]) & 0x3F);
+    w.push_back(static_cast<char>(c & 0xFF));
+    w.push_back(static_cast<char>(c >> 8));
   }
-  {
-    // A parameter entity that would load a DTD defining the value: either refused or left out.
+  return w;
+}
+
+// Loads the file and answers the error's text ("" when it loaded).
+std::string XMLXErroAoCarregar(const std::string& prCaminho) {
+  TXMLX_Doc wDoc;
+  try {
+    wDoc.LoadFromFile(prCaminho);
+  } catch (const Exception& e) {
+    EXPECT_FALSE(wDoc.Active());
+    return e.what();
+  }
+  return std::string();
+}
+
+double XMLXSegundos(const std::function<void()>& prTrabalho) {
+  auto wInicio = std::chrono::steady_clock::now();
+  prTrabalho();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicio).count();
+}
+
+}  // namespace
+
+TEST(XMLX, AnyDoctypeIsRefusedNamingTheFileAndNoEntityIsExpanded) {
+  const std::string cSegredo = "SEGREDO-NAO-PODE-APARECER";
+  // One 50,000-character internal entity repeated in an element and in an attribute: refused
+  // before anything is expanded.
+  std::string wBomba = "<?xml version=\"1.0\"?>\n<!DOCTYPE n [<!ENTITY e \"" + std::string(50000, 'x') + "\">]>\n<n a=\"";
+  for (int i = 0; i < 3000; ++i) wBomba += "&e;";
+  wBomba += "\">";
+  for (int i = 0; i < 3000; ++i) wBomba += "&e;";
+  wBomba += "</n>";
+  const std::vector<std::string> wArquivos = {
+      Fixture("entidade_externa.xml"), Fixture("entidade_parametro.xml"), XMLXGravaTemporario("bomba.xml", wBomba),
+      XMLXGravaTemporario("doctype-simples.xml", "<!DOCTYPE nfeProc SYSTEM \"nfe.dtd\"><nfeProc/>"),
+      XMLXGravaTemporario("doctype-utf16.xml", "\xFF\xFE" + XMLXUtf16LE("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>"))};
+  for (const std::string& wArquivo : wArquivos) {
+    std::string wErro;
+    double wTempo = XMLXSegundos([&]() { wErro = XMLXErroAoCarregar(wArquivo); });
+    EXPECT_NE(wErro.find("DOCTYPE"), std::string::npos) << wArquivo << ": " << wErro;
+    EXPECT_NE(wErro.find(wArquivo), std::string::npos) << wErro;
+    EXPECT_EQ(wErro.find(cSegredo), std::string::npos);
+    EXPECT_LT(wTempo, 2.0) << wArquivo;
+  }
+  // The same text inside a comment or a CDATA section is only text.
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText("<!-- <!DOCTYPE x> --><a><![CDATA[<!DOCTYPE y>]]></a>");
+  EXPECT_EQ(wDoc.FNode->FValue, "<!DOCTYPE y>");
+  // With no DOCTYPE, an entity reference is not well-formed.
+  EXPECT_THROW(wDoc.LoadFromText("<a>&nome;</a>"), Exception);
+  wDoc.LoadFromText("<a b=\"&lt;&#233;&amp;\">&lt;&#xE9;&gt;</a>");
+  EXPECT_EQ(wDoc.FNode->FValue, "<é>");
+  EXPECT_EQ(wDoc.FNode->AttributeByName("b")->FValue, "<é&");
+}
+
+TEST(XMLX, AttributesAreReadInLinearTimeAndAnElementWithTooManyIsRefused) {
+  auto wElemento = [](int prAtributos) {
+    std::string w = "<a";
+    for (int i = 0; i < prAtributos; ++i) w += " a" + std::to_string(i) + "=\"v>" + std::to_string(i) + "\"";
+    return w + "/>";
+  };
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText(wElemento(64));
+  ASSERT_EQ(wDoc.FNode->Attributes().size(), 64u);
+  EXPECT_EQ(wDoc.FNode->AttributeByName("a63")->FValue, "v>63");
+
+  for (int wQtd : {65, 40000, 200000}) {
+    std::string wArquivo = XMLXGravaTemporario("atributos.xml", "<?xml version=\"1.0\"?>\n<r>\n" + wElemento(wQtd) + "</r>");
+    std::string wErro;
+    double wTempo = XMLXSegundos([&]() { wErro = XMLXErroAoCarregar(wArquivo); });
+    EXPECT_NE(wErro.find("atributos"), std::string::npos) << wErro;
+    EXPECT_NE(wErro.find(wArquivo + " (linha 3)"), std::string::npos) << wErro;
+    EXPECT_LT(wTempo, 2.0) << wQtd;
+  }
+
+  // Many elements with a few attributes each are read whole, across many blocks.
+  std::string wMuitos = "<r>";
+  for (int i = 0; i < 20000; ++i) wMuitos += "<i n=\"" + std::to_string(i) + "\" t='x' u=\"y\"/>\n";
+  wMuitos += "</r>";
+  std::string wArquivo = XMLXGravaTemporario("muitos.xml", wMuitos);
+  wDoc.LoadFromFile(wArquivo);
+  ASSERT_EQ(wDoc.FNode->ChildCount(), 20000);
+  EXPECT_EQ(wDoc.FNode->GetChildById(19999)->AttributeByName("n")->FValue, "19999");
+}
+
+TEST(XMLX, ByteOrderMarkMustAgreeWithTheDeclaredEncoding) {
+  const std::string cBom8 = "\xEF\xBB\xBF";
+  const std::string cBom16 = "\xFF\xFE";
+  struct TCaso {
+    std::string Nome;
+    std::string Bytes;
+    bool Aceito;
+  };
+  const std::vector<TCaso> wCasos = {
+      {"bom8-latin1.xml", cBom8 + "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>S\xC3\xA3o</a>", false},
+      {"bom8-win1252.xml", cBom8 + "<?xml version='1.0' encoding='windows-1252'?><a>S\xC3\xA3o</a>", false},
+      {"bom8-utf16.xml", cBom8 + "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>S\xC3\xA3o</a>", false},
+      {"bom8-utf8.xml", cBom8 + "<?xml version=\"1.0\" encoding=\"utf-8\"?><a>S\xC3\xA3o</a>", true},
+      {"bom8-sem-declaracao.xml", cBom8 + "<a>S\xC3\xA3o</a>", true},
+      {"bom16-utf16.xml", cBom16 + XMLXUtf16LE("<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>São</a>"), true},
+      {"bom16-latin1.xml", cBom16 + XMLXUtf16LE("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>São</a>"), false},
+      {"sem-bom-latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>S\xE3o</a>", true},
+  };
+  for (const TCaso& c : wCasos) {
+    std::string wArquivo = XMLXGravaTemporario(c.Nome, c.Bytes);
     TXMLX_Doc wDoc;
-    try {
-      wDoc.LoadFromFile(Fixture("entidade_parametro.xml"));
-      VisitaValores(*wDoc.FNode, [&](const std::string& v) { EXPECT_EQ(v.find(cSegredo), std::string::npos) << v; });
-    } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()).find(cSegredo), std::string::npos);
+    if (c.Aceito) {
+      ASSERT_NO_THROW(wDoc.LoadFromFile(wArquivo)) << c.Nome;
+      EXPECT_EQ(wDoc.FNode->FValue, "São") << c.Nome;
+    } else {
+      std::string wErro = XMLXErroAoCarregar(wArquivo);
+      EXPECT_NE(wErro.find("marca de ordem de bytes"), std::string::npos) << c.Nome << ": " << wErro;
+      EXPECT_NE(wErro.find(wArquivo), std::string::npos) << wErro;
     }
   }
+  // A text is UTF-8: a UTF-8 mark fits it whatever it declares, a UTF-16 one does not.
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText(cBom8 + "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>S\xC3\xA3o</a>");
+  EXPECT_EQ(wDoc.FNode->FValue, "São");
+  EXPECT_THROW(wDoc.LoadFromText(cBom16 + XMLXUtf16LE("<a>x</a>")), Exception);
+}
+
+TEST(XMLX, TextSplitAcrossReadBlocksKeepsItsValueAndOwnTextRules) {
+  // A value that spans the blocks of the reader, with a decomposed accent on a block boundary.
+  std::string wLongo(65536 - 6, 'a');
+  std::string wDoc8 = "<r><v>" + wLongo + "Jose\u0301" + std::string(70000, 'b') + "</v><w> </w><x>\n  <y/>\n</x>"
+                      "<z>\n  <y/>\n  texto\n</z></r>";
+  std::string wArquivo = XMLXGravaTemporario("blocos.xml", wDoc8);
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromFile(wArquivo);
+  EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("v"), wLongo + "José" + std::string(70000, 'b'));
+  // Own text as written; only the indentation around children is dropped.
+  EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("w"), " ");
+  EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("x"), "");
+  EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("z"), "\n  \n  texto\n");
+  EXPECT_EQ(wDoc.FNode->FValue, "");
 }

@@ -1,8 +1,13 @@
 #include "platform/kvt/dao/Conexao.h"
 
+#include <langinfo.h>
+
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/rtl/SysUtils.h"
@@ -24,7 +29,10 @@ struct TConexaoInterna {
   static void PreencheDPB(IXpbBuilder* prDpb, fb::TStatus& prSt, const std::string& prBanco) {
     std::string wUsuario = Ambiente("ESCRITA_USUARIO");
     std::string wSenha = Ambiente("ESCRITA_SENHA");
-    if (wUsuario.empty() && !BancoEmServidor(prBanco)) wUsuario = "SYSDBA";
+    bool wServidor = BancoEmServidor(prBanco);
+    // The file name (and every text of the parameters) is UTF-8, whatever the locale.
+    prDpb->insertTag(prSt.Get(), isc_dpb_utf8_filename);
+    if (wUsuario.empty() && !wServidor) wUsuario = "SYSDBA";
     if (!wUsuario.empty()) prDpb->insertString(prSt.Get(), isc_dpb_user_name, wUsuario.c_str());
     if (!wSenha.empty()) prDpb->insertString(prSt.Get(), isc_dpb_password, wSenha.c_str());
     prDpb->insertString(prSt.Get(), isc_dpb_lc_ctype, "UTF8");
@@ -40,11 +48,6 @@ struct TConexaoInterna {
 
 namespace {
 TConexaoBanco* GConexaoAtual = nullptr;
-}
-
-bool BancoEmServidor(const std::string& prBanco) {
-  size_t p = prBanco.find(':');
-  return p != std::string::npos && p > 1;
 }
 
 TConexaoBanco::TConexaoBanco() : FInterna(std::make_unique<TConexaoInterna>()) {}
@@ -66,10 +69,23 @@ bool TConexaoBanco::TemAtual() { return GConexaoAtual != nullptr; }
 void TConexaoBanco::DefineAtual(TConexaoBanco* prConexao) { GConexaoAtual = prConexao; }
 
 namespace {
-// Attaches to (or, with prCria, creates) a database with the connection's parameters.
+// The embedded engine turns the UTF-8 file name into the character set of the locale to open the
+// file; a process left in the "C" locale (ASCII) could not open any path with an accent. The
+// character classes then follow UTF-8 (the program's own text helpers never depend on them).
+void GaranteLocaleUtf8() {
+  const char* wCodigo = nl_langinfo(CODESET);
+  if (wCodigo && (std::strcmp(wCodigo, "UTF-8") == 0 || std::strcmp(wCodigo, "utf8") == 0)) return;
+  for (const char* wLocale : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "pt_BR.UTF-8"})
+    if (std::setlocale(LC_CTYPE, wLocale)) return;
+}
+
+// Attaches to (or, with prCria, creates) a database with the connection's parameters; a failure
+// raises EFalhaBanco with the kind of failure.
 IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
+  GaranteLocaleUtf8();
   fb::TStatus wSt;
   IXpbBuilder* wDpb = nullptr;
+  IProvider* wProv = nullptr;
   try {
     wDpb = fb::Util()->getXpbBuilder(wSt.Get(), IXpbBuilder::DPB, nullptr, 0);
     TConexaoInterna::PreencheDPB(wDpb, wSt, prBanco);
@@ -78,7 +94,7 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
       wDpb->insertInt(wSt.Get(), isc_dpb_sql_dialect, 3);
       wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
     }
-    IProvider* wProv = fb::Master()->getDispatcher();
+    wProv = fb::Master()->getDispatcher();
     IAttachment* wAtt =
         prCria ? wProv->createDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()))
                : wProv->attachDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()));
@@ -86,9 +102,9 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
     wDpb->dispose();
     return wAtt;
   } catch (const FbException& e) {
+    if (wProv) wProv->release();
     if (wDpb) wDpb->dispose();
-    throw EDatabaseError(std::string(prCria ? "Não foi possível criar o banco de dados " : "Não foi possível abrir o banco de dados ") +
-                         prBanco + ": " + fb::MensagemErro(e));
+    RelancaFalhaAbertura(e, prBanco, prCria);
   }
 }
 }  // namespace
@@ -103,6 +119,27 @@ void TConexaoBanco::CriaBanco(const std::string& prBanco) {
   Desconecta();
   FInterna->Att = AbreBanco(prBanco, true);
   FBanco = prBanco;
+}
+
+void TConexaoBanco::ApagaBanco() {
+  Attachment();
+  fb::TStatus wSt;
+  if (FInterna->Transacao) {
+    try {
+      FInterna->Transacao->rollback(wSt.Get());
+    } catch (const FbException&) {
+      FInterna->Transacao->release();
+    }
+    FInterna->Transacao = nullptr;
+    FInterna->Nivel = 0;
+  }
+  try {
+    FInterna->Att->dropDatabase(wSt.Get());
+  } catch (const FbException& e) {
+    fb::RelancaErro(e);
+  }
+  FInterna->Att = nullptr;
+  FBanco.clear();
 }
 
 void TConexaoBanco::Desconecta() {
@@ -121,19 +158,6 @@ void TConexaoBanco::Desconecta() {
     FInterna->Att->detach(wSt.Get());
   } catch (const FbException&) {
     FInterna->Att->release();
-  }
-  FInterna->Att = nullptr;
-  FBanco.clear();
-}
-
-void TConexaoBanco::ExcluiBanco() {
-  Attachment();
-  Rollback();
-  fb::TStatus wSt;
-  try {
-    FInterna->Att->dropDatabase(wSt.Get());
-  } catch (const FbException& e) {
-    throw EDatabaseError("Não foi possível excluir o banco de dados " + FBanco + ": " + fb::MensagemErro(e));
   }
   FInterna->Att = nullptr;
   FBanco.clear();

@@ -36,9 +36,9 @@ public:
   void Conecta(const std::string& prBanco);
   // Creates a new empty database (WIN1252) and stays connected to it.
   void CriaBanco(const std::string& prBanco);
+  // Drops the connected database and disconnects (undoes a creation that could not be completed).
+  void ApagaBanco();
   void Desconecta();
-  // Drops the open database (file or server) and disconnects; raises when the database refuses.
-  void ExcluiBanco();
   bool Conectado() const;
   const std::string& Banco() const { return FBanco; }
 

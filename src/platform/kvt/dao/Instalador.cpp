@@ -1,13 +1,24 @@
 #include "platform/kvt/dao/Instalador.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DadosDAO.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/rtl/SysUtils.h"
@@ -168,16 +179,22 @@ std::string BancoPadrao(const std::string& prBanco) {
 
 bool ExisteBanco(const std::string& prBanco) {
   if (BancoEmServidor(prBanco)) {
-    // A server: the database exists when it can be opened.
+    // A server: the database exists when it can be opened; only "no such file" means it does not.
     try {
       TConexaoBanco c;
       c.Conecta(prBanco);
       return true;
-    } catch (const Exception&) {
-      return false;
+    } catch (const EFalhaBanco& e) {
+      if (e.Falha() == fbArquivoInexistente) return false;
+      if (e.Falha() == fbNaoEBanco) return true;
+      throw;
     }
   }
-  return fs::exists(prBanco);
+  struct stat wInfo {};
+  if (::stat(prBanco.c_str(), &wInfo) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  throw EFalhaBanco(errno == EACCES ? fbSemPermissao : fbOutra,
+                    MensagemFalhaBanco(errno == EACCES ? fbSemPermissao : fbOutra, prBanco, std::strerror(errno), false));
 }
 
 std::vector<std::string> SeparaComandosDDL(const std::string& prTexto) {
@@ -237,17 +254,58 @@ std::vector<std::string> SeparaComandosDDL(const std::string& prTexto) {
   return wComandos;
 }
 
-int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
-  if (!fs::is_directory(prPasta)) throw Exception("Pasta do esquema do banco não encontrada: " + prPasta);
+namespace instalador {
+
+// The schema files of the folder, in the order they are applied (file name).
+std::vector<fs::path> ArquivosSchema(const std::string& prPasta) {
+  std::error_code ec;
+  if (!fs::is_directory(prPasta, ec)) throw Exception("Pasta do esquema do banco não encontrada: " + prPasta);
   std::vector<fs::path> wArquivos;
   for (const auto& e : fs::directory_iterator(prPasta))
     if (e.is_regular_file() && e.path().extension() == ".sql") wArquivos.push_back(e.path());
   std::sort(wArquivos.begin(), wArquivos.end(),
             [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
-  bool wTemControle = prCon.ExisteTabela("TSCHEMA_ARQUIVOS");
+  return wArquivos;
+}
+
+std::vector<std::string> ArquivosAplicados(TConexaoBanco& prCon) {
   std::vector<std::string> wAplicados;
-  if (wTemControle)
+  if (prCon.ExisteTabela("TSCHEMA_ARQUIVOS"))
     for (auto& l : prCon.ConsultaSQL("SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS")) wAplicados.push_back(Trim(l[0].AsString()));
+  return wAplicados;
+}
+
+}  // namespace instalador
+
+std::vector<std::string> ArquivosSchemaFaltando(TConexaoBanco& prCon, const std::string& prPasta) {
+  std::vector<std::string> wAplicados = instalador::ArquivosAplicados(prCon);
+  std::vector<std::string> wFaltando;
+  for (const auto& a : instalador::ArquivosSchema(prPasta)) {
+    std::string wNome = a.filename().string();
+    if (std::find(wAplicados.begin(), wAplicados.end(), wNome) == wAplicados.end()) wFaltando.push_back(wNome);
+  }
+  return wFaltando;
+}
+
+std::string MensagemSchemaDesatualizado(const std::string& prBanco, const std::vector<std::string>& prFaltando) {
+  std::string wLista;
+  for (size_t i = 0; i < prFaltando.size() && i < 3; ++i) wLista += (i ? ", " : "") + prFaltando[i];
+  if (prFaltando.size() > 3) wLista += ", ...";
+  return "Esquema do banco de dados desatualizado ou incompleto: " + prBanco + " (falta" +
+         (prFaltando.size() == 1 ? " " : "m ") + std::to_string(prFaltando.size()) + " arquivo" +
+         (prFaltando.size() == 1 ? "" : "s") + " do esquema: " + wLista +
+         "). Use \"escrita banco atualizar\".";
+}
+
+void VerificaSchemaAtual(TConexaoBanco& prCon, const std::string& prPasta) {
+  if (!prCon.ExisteTabela("TSCHEMA_ARQUIVOS")) throw EFalhaBanco(fbNaoEBanco, MensagemFalhaBanco(fbNaoEBanco, prCon.Banco(), "", false));
+  auto wFaltando = ArquivosSchemaFaltando(prCon, prPasta);
+  if (!wFaltando.empty()) throw Exception(MensagemSchemaDesatualizado(prCon.Banco(), wFaltando));
+}
+
+int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
+  std::vector<fs::path> wArquivos = instalador::ArquivosSchema(prPasta);
+  std::vector<std::string> wAplicados = instalador::ArquivosAplicados(prCon);
   int wQtd = 0;
   for (const auto& a : wArquivos) {
     std::string wNome = a.filename().string();
@@ -263,7 +321,8 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
       try {
         prCon.ExecSQL(wCmd);
       } catch (const EDatabaseError& e) {
-        throw EDatabaseError("Erro ao aplicar " + wNome + ": " + e.Message());
+        // The database's reason, never the statement (schema files hold pages of DDL).
+        throw EDatabaseError("Falha ao aplicar o arquivo do esquema " + wNome + ": " + TextoBancoUmaLinha(e.Message()));
       }
     }
     for (const auto& t : wDir.Sessao) CriaCopiaTabela(prCon, t, "TMP_" + t + "_TEMP", true);
@@ -274,41 +333,268 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
     std::string wQ;
     for (char c : wNomeSQL) wQ += (c == '\'') ? std::string("''") : std::string(1, c);
     prCon.ExecSQL("INSERT INTO TSCHEMA_ARQUIVOS (BDARQUIVO, BDDATA) VALUES ('" + wQ + "', CURRENT_TIMESTAMP)");
+    // The version is the highest number applied: a file of a lower number added later (applied by
+    // an update) never lowers it.
     int wVersao = PrefixoNumerico(wNome);
+    int wAtual = static_cast<int>(prCon.ValorSQL("SELECT BDVERSAO FROM TVERSAO_SCHEMA WHERE BDID = 1").AsInt64Def());
     prCon.ExecSQL("UPDATE OR INSERT INTO TVERSAO_SCHEMA (BDID, BDVERSAO, BDDATA) VALUES (1, " +
-                  std::to_string(wVersao) + ", CURRENT_TIMESTAMP) MATCHING (BDID)");
+                  std::to_string(std::max(wVersao, wAtual)) + ", CURRENT_TIMESTAMP) MATCHING (BDID)");
     ++wQtd;
   }
   LimpaCacheMetadados();
   return wQtd;
 }
 
-void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta) {
-  if (ExisteBanco(prBanco)) throw EInformativo("O banco de dados " + prBanco + " já existe; nada foi alterado.");
-  if (!fs::is_directory(prPasta)) throw Exception("Pasta do esquema do banco não encontrada: " + prPasta);
-  bool wArquivo = !BancoEmServidor(prBanco);
-  if (wArquivo) {
-    fs::path wPai = fs::path(prBanco).parent_path();
-    if (!wPai.empty()) fs::create_directories(wPai);
+TSituacaoBanco SituacaoBanco(const std::string& prBanco, const std::string& prPasta) {
+  TSituacaoBanco wSituacao;
+  if (!BancoEmServidor(prBanco)) {
+    if (!ExisteBanco(prBanco)) return wSituacao;
+    // A folder, a device or a pipe is never opened (a pipe would block the open).
+    std::error_code ec;
+    if (!fs::is_regular_file(prBanco, ec)) {
+      wSituacao.Estado = ebNaoEBanco;
+      return wSituacao;
+    }
   }
+  TConexaoBanco wCon;
+  try {
+    wCon.Conecta(prBanco);
+  } catch (const EFalhaBanco& e) {
+    if (e.Falha() == fbArquivoInexistente) return wSituacao;
+    if (e.Falha() != fbNaoEBanco) throw;
+    wSituacao.Estado = ebNaoEBanco;
+    return wSituacao;
+  }
+  if (!wCon.ExisteTabela("TSCHEMA_ARQUIVOS")) {
+    wSituacao.Estado = ebNaoEBanco;
+    return wSituacao;
+  }
+  wSituacao.ArquivosFaltando = ArquivosSchemaFaltando(wCon, prPasta);
+  wSituacao.Estado = wSituacao.ArquivosFaltando.empty() ? ebAtual : ebDesatualizado;
+  return wSituacao;
+}
+
+namespace instalador {
+
+// Watches a database file being created: a child process that removes the temporary file and the
+// folders made for it unless the creating process says, before it ends, that the file is done.
+// It outlives a killed or interrupted creator (it ignores the terminal's signals and leaves its
+// process group) and does only what is safe after a fork: read, unlink, rmdir, _exit.
+class TGuardiaoCriacao {
+public:
+  TGuardiaoCriacao(std::string prTemporario, std::vector<std::string> prPastas)
+      : FTemporario(std::move(prTemporario)), FPastas(std::move(prPastas)) {
+    int wFds[2];
+    if (::pipe2(wFds, O_CLOEXEC) != 0) return;
+    long wMax = ::sysconf(_SC_OPEN_MAX);
+    int wMaxFd = (wMax <= 0 || wMax > 65536) ? 65536 : static_cast<int>(wMax);
+    pid_t wPid = ::fork();
+    if (wPid == 0) {
+      struct sigaction wIgnora {};
+      wIgnora.sa_handler = SIG_IGN;
+      for (int wSinal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) ::sigaction(wSinal, &wIgnora, nullptr);
+      ::setsid();
+      int wLeitura = wFds[0];
+      if (wLeitura != 3) {
+        ::dup2(wLeitura, 3);
+        wLeitura = 3;
+      }
+      for (int fd = 0; fd < wLeitura; ++fd) ::close(fd);
+      if (::syscall(SYS_close_range, wLeitura + 1, ~0U, 0) != 0)
+        for (int fd = wLeitura + 1; fd < wMaxFd; ++fd) ::close(fd);
+      char c = 0;
+      ssize_t n;
+      do {
+        n = ::read(wLeitura, &c, 1);
+      } while (n < 0 && errno == EINTR);
+      if (!(n == 1 && c == 'K')) Limpa();
+      ::_exit(0);
+    }
+    ::close(wFds[0]);
+    if (wPid < 0) {
+      ::close(wFds[1]);
+      return;
+    }
+    FPid = wPid;
+    FEscrita = wFds[1];
+  }
+  ~TGuardiaoCriacao() { Abandona(); }
+  TGuardiaoCriacao(const TGuardiaoCriacao&) = delete;
+  TGuardiaoCriacao& operator=(const TGuardiaoCriacao&) = delete;
+
+  // The file took its name: the guardian ends without touching anything.
+  void Conclui() {
+    if (FEscrita >= 0) {
+      char c = 'K';
+      while (::write(FEscrita, &c, 1) < 0 && errno == EINTR) {
+      }
+    }
+    Termina();
+  }
+  // The creation failed: removes the temporary file and the folders now (the guardian does too).
+  void Abandona() {
+    if (FTerminado) return;
+    Termina();
+    Limpa();
+  }
+
+private:
+  void Termina() {
+    FTerminado = true;
+    if (FEscrita >= 0) ::close(FEscrita);
+    FEscrita = -1;
+    if (FPid > 0) {
+      int wStatus = 0;
+      while (::waitpid(FPid, &wStatus, 0) < 0 && errno == EINTR) {
+      }
+    }
+    FPid = -1;
+  }
+  void Limpa() const {
+    ::unlink(FTemporario.c_str());
+    // Deepest first; a folder that something else has filled in the meantime stays.
+    for (auto it = FPastas.rbegin(); it != FPastas.rend(); ++it) ::rmdir(it->c_str());
+  }
+
+  std::string FTemporario;
+  std::vector<std::string> FPastas;  // created for the database, outermost first
+  pid_t FPid = -1;
+  int FEscrita = -1;
+  bool FTerminado = false;
+};
+
+// The folders of prArquivo's path that do not exist yet, outermost first.
+std::vector<std::string> PastasACriar(const fs::path& prArquivo) {
+  std::vector<std::string> wPastas;
+  fs::path wPasta = prArquivo.parent_path();
+  std::error_code ec;
+  while (!wPasta.empty() && !fs::exists(wPasta, ec)) {
+    wPastas.insert(wPastas.begin(), wPasta.string());
+    if (wPasta == wPasta.parent_path()) break;
+    wPasta = wPasta.parent_path();
+  }
+  return wPastas;
+}
+
+// Gives the finished file its name, never replacing a file that appeared there in the meantime.
+void DaNome(const std::string& prTemporario, const std::string& prBanco) {
+  int r = static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, prTemporario.c_str(), AT_FDCWD, prBanco.c_str(), 1 /* RENAME_NOREPLACE */));
+  if (r == 0) return;
+  int wErro = errno;
+  if (wErro == EINVAL || wErro == ENOSYS) {
+    if (::link(prTemporario.c_str(), prBanco.c_str()) == 0) {
+      ::unlink(prTemporario.c_str());
+      return;
+    }
+    wErro = errno;
+  }
+  if (wErro == EEXIST)
+    throw EFalhaBanco(fbJaExiste, "O banco de dados " + prBanco + " foi criado por outro processo durante esta criação; nada foi alterado.");
+  TFalhaBanco wFalha = wErro == EACCES || wErro == EPERM || wErro == EROFS ? fbSemPermissao
+                       : wErro == ENOSPC                                  ? fbDiscoCheio
+                                                                          : fbOutra;
+  throw EFalhaBanco(wFalha, MensagemFalhaBanco(wFalha, prBanco, std::strerror(wErro), true));
+}
+
+void SincronizaPasta(const fs::path& prPasta) {
+  int fd = ::open(prPasta.empty() ? "." : prPasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string PrefixoTemporario(const fs::path& prDestino) { return "." + prDestino.filename().string() + ".criando-"; }
+
+// Removes the temporary files of creations of the same database whose process no longer exists
+// (a machine that lost power takes the guardian down with the creator).
+void ApagaTemporariosOrfaos(const fs::path& prDestino) {
+  std::error_code ec;
+  fs::path wPasta = prDestino.parent_path().empty() ? fs::path(".") : prDestino.parent_path();
+  std::string wPrefixo = PrefixoTemporario(prDestino);
+  for (fs::directory_iterator it(wPasta, ec), wFim; !ec && it != wFim; it.increment(ec)) {
+    std::string wNome = it->path().filename().string();
+    if (wNome.rfind(wPrefixo, 0) != 0 || !it->is_regular_file(ec)) continue;
+    long wPid = std::atol(wNome.c_str() + wPrefixo.size());
+    if (wPid > 0 && ::kill(static_cast<pid_t>(wPid), 0) != 0 && errno == ESRCH) fs::remove(it->path(), ec);
+  }
+}
+
+void CriaArquivoBanco(const std::string& prBanco, const std::string& prPasta) {
+  static std::atomic<int> wContador{0};
+  fs::path wDestino(prBanco);
+  std::vector<std::string> wPastas = PastasACriar(wDestino);
+  if (wPastas.empty()) ApagaTemporariosOrfaos(wDestino);
+  fs::path wTemporario = wDestino.parent_path() / (PrefixoTemporario(wDestino) + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(++wContador));
+  TGuardiaoCriacao wGuardiao(wTemporario.string(), wPastas);
+  for (const std::string& p : wPastas) {
+    if (::mkdir(p.c_str(), 0777) != 0 && errno != EEXIST) {
+      int wErro = errno;
+      TFalhaBanco wFalha = wErro == EACCES || wErro == EPERM || wErro == EROFS ? fbSemPermissao
+                           : wErro == ENOSPC                                  ? fbDiscoCheio
+                                                                              : fbOutra;
+      throw EFalhaBanco(wFalha, MensagemFalhaBanco(wFalha, prBanco, "pasta " + p + ": " + std::strerror(wErro), true));
+    }
+  }
+  TConexaoBanco wCon;
+  try {
+    wCon.CriaBanco(wTemporario.string());
+  } catch (const EFalhaBanco& e) {
+    // The message names the file the user asked for, not the temporary one.
+    throw EFalhaBanco(e.Falha(), MensagemFalhaBanco(e.Falha(), prBanco, "", true));
+  }
+  AplicaSchema(wCon, prPasta);
+  wCon.Desconecta();
+  DaNome(wTemporario.string(), prBanco);
+  SincronizaPasta(wDestino.parent_path());
+  wGuardiao.Conclui();
+}
+
+void CriaBancoServidor(const std::string& prBanco, const std::string& prPasta) {
   TConexaoBanco wCon;
   wCon.CriaBanco(prBanco);
   try {
     AplicaSchema(wCon, prPasta);
   } catch (...) {
-    // Nothing half-made stays behind, on a server as in a file.
+    // Nothing half-made stays on the server (the file cannot be built aside and renamed there).
     try {
-      wCon.ExcluiBanco();
-    } catch (const Exception&) {
-      wCon.Desconecta();
-    }
-    if (wArquivo) {
-      std::error_code ec;
-      fs::remove(prBanco, ec);
+      wCon.ApagaBanco();
+    } catch (...) {
     }
     throw;
   }
   wCon.Desconecta();
+}
+
+}  // namespace instalador
+
+void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta) {
+  instalador::ArquivosSchema(prPasta);  // a missing schema folder is reported before anything is made
+  TSituacaoBanco wSituacao = SituacaoBanco(prBanco, prPasta);
+  switch (wSituacao.Estado) {
+    case ebAtual:
+      throw EInformativo("O banco de dados " + prBanco + " já existe; nada foi alterado.");
+    case ebNaoEBanco:
+      throw EFalhaBanco(fbNaoEBanco, MensagemFalhaBanco(fbNaoEBanco, prBanco, "", false) + " Nada foi alterado.");
+    case ebDesatualizado:
+      throw Exception(MensagemSchemaDesatualizado(prBanco, wSituacao.ArquivosFaltando));
+    case ebInexistente:
+      break;
+  }
+  if (BancoEmServidor(prBanco))
+    instalador::CriaBancoServidor(prBanco, prPasta);
+  else
+    instalador::CriaArquivoBanco(prBanco, prPasta);
+}
+
+int AtualizaBanco(const std::string& prBanco, const std::string& prPasta) {
+  instalador::ArquivosSchema(prPasta);
+  TConexaoBanco wCon;
+  wCon.Conecta(prBanco);
+  if (!wCon.ExisteTabela("TSCHEMA_ARQUIVOS")) throw EFalhaBanco(fbNaoEBanco, MensagemFalhaBanco(fbNaoEBanco, prBanco, "", false));
+  int wQtd = AplicaSchema(wCon, prPasta);
+  wCon.Desconecta();
+  return wQtd;
 }
 
 TInfoBanco InformacoesBanco(TConexaoBanco& prCon) {

@@ -1,0 +1,52 @@
+#pragma once
+// Why a database could not be opened or created: each kind has its own one-line Portuguese message
+// (the reason first, then the database file), so that a user can tell an unreachable server from a
+// refused login, a missing file, a file without permission, a file that is not a database and a
+// database another program holds.
+
+#include <string>
+
+#include "platform/rtl/SysUtils.h"
+
+namespace Firebird {
+class FbException;
+}
+
+namespace escrita {
+
+enum TFalhaBanco : int {
+  fbOutra,
+  fbServidorInacessivel,
+  fbLoginRecusado,
+  fbArquivoInexistente,
+  fbSemPermissao,
+  fbNaoEBanco,
+  fbEmUso,
+  fbDiscoCheio,
+  fbJaExiste
+};
+
+class EFalhaBanco : public EDatabaseError {
+public:
+  EFalhaBanco(TFalhaBanco prFalha, const std::string& prMensagem) : EDatabaseError(prMensagem), FFalha(prFalha) {}
+  TFalhaBanco Falha() const { return FFalha; }
+
+private:
+  TFalhaBanco FFalha;
+};
+
+// Is prBanco on a server ("host:/path", "host/port:/path") rather than a local file?
+bool BancoEmServidor(const std::string& prBanco);
+
+// The message of a failure to open (or create) prBanco; prTextoBanco is the database's own text,
+// added after a colon where it helps.
+std::string MensagemFalhaBanco(TFalhaBanco prFalha, const std::string& prBanco, const std::string& prTextoBanco,
+                               bool prCriando);
+
+// Raises EFalhaBanco for a failed attach or create of prBanco.
+[[noreturn]] void RelancaFalhaAbertura(const Firebird::FbException& prErro, const std::string& prBanco, bool prCriando);
+
+// The database's message text on one line (its lines joined by "; ").
+std::string TextoBancoUmaLinha(const std::string& prTexto);
+
+}  // namespace escrita

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <firebird/Interface.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+#ifndef ESCRITA_SCHEMA_DIR_TESTE
+#define ESCRITA_SCHEMA_DIR_TESTE ESCRITA_FIXTURES_DIR "/../../schema"
+#endif
+
+namespace {
+
+// The failure RelancaFalhaAbertura reports for a status vector as the client would return it.
+EFalhaBanco InstaladorFalhaDe(const std::vector<intptr_t>& prVetor, bool prCriando = false) {
+  Firebird::IStatus* wStatus = fb::Master()->getStatus();
+  std::vector<intptr_t> wVetor = prVetor;
+  wVetor.push_back(isc_arg_end);
+  wStatus->setErrors(wVetor.data());
+  try {
+    Firebird::FbException wErro(wStatus);
+    wStatus->dispose();
+    RelancaFalhaAbertura(wErro, "servidor:/dados/empresa.fdb", prCriando);
+  } catch (const EFalhaBanco& e) {
+    return e;
+  }
+  return EFalhaBanco(fbOutra, "");
+}
+
+class InstaladorPasta : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FPasta = fs::path(::testing::TempDir()) / ("instalador-" + std::to_string(::getpid()));
+    fs::remove_all(FPasta);
+    fs::create_directories(FPasta);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+  // A schema folder with the project's files up to prAte (inclusive) and the extra files given.
+  std::string Schema(const std::string& prNome, const std::string& prAte,
+                     const std::vector<std::pair<std::string, std::string>>& prExtras) {
+    fs::path w = FPasta / prNome;
+    fs::create_directories(w);
+    for (const auto& e : fs::directory_iterator(ESCRITA_SCHEMA_DIR_TESTE))
+      if (e.path().extension() == ".sql" && e.path().filename().string() <= prAte) fs::copy_file(e.path(), w / e.path().filename());
+    for (const auto& [wArquivo, wTexto] : prExtras) std::ofstream(w / wArquivo) << wTexto;
+    return w.string();
+  }
+  fs::path FPasta;
+};
+
+}  // namespace
+
+TEST(InstaladorFalhas, EachKindOfOpenFailureHasItsOwnLine) {
+  struct TCaso {
+    std::vector<intptr_t> Vetor;
+    TFalhaBanco Falha;
+    const char* Trecho;
+  };
+  const std::vector<TCaso> wCasos = {
+      {{isc_arg_gds, isc_network_error, isc_arg_string, (intptr_t) "servidor", isc_arg_gds, isc_net_connect_err},
+       fbServidorInacessivel, "Servidor do banco de dados inacessível"},
+      {{isc_arg_gds, isc_login}, fbLoginRecusado, "Acesso recusado"},
+      {{isc_arg_gds, isc_io_error, isc_arg_string, (intptr_t) "open", isc_arg_string, (intptr_t) "/dados/empresa.fdb",
+        isc_arg_gds, isc_io_open_err, isc_arg_unix, ENOENT},
+       fbArquivoInexistente, "Banco de dados inexistente"},
+      {{isc_arg_gds, isc_io_error, isc_arg_string, (intptr_t) "open", isc_arg_string, (intptr_t) "/dados/empresa.fdb",
+        isc_arg_gds, isc_io_open_err, isc_arg_unix, EACCES},
+       fbSemPermissao, "Sem permissão para abrir"},
+      {{isc_arg_gds, isc_bad_db_format, isc_arg_string, (intptr_t) "/dados/empresa.fdb"}, fbNaoEBanco,
+       "não é um banco de dados do sistema"},
+      {{isc_arg_gds, isc_io_error, isc_arg_string, (intptr_t) "lock", isc_arg_string, (intptr_t) "/dados/empresa.fdb",
+        isc_arg_gds, isc_already_opened},
+       fbEmUso, "em uso por outro programa"},
+      {{isc_arg_gds, isc_io_error, isc_arg_string, (intptr_t) "write", isc_arg_string, (intptr_t) "/dados/empresa.fdb",
+        isc_arg_gds, isc_io_write_err, isc_arg_unix, ENOSPC},
+       fbDiscoCheio, "Disco cheio"},
+  };
+  std::set<std::string> wLinhas;
+  for (const TCaso& c : wCasos) {
+    EFalhaBanco e = InstaladorFalhaDe(c.Vetor);
+    std::string wMensagem = e.what();
+    EXPECT_EQ(e.Falha(), c.Falha) << wMensagem;
+    EXPECT_NE(wMensagem.find(c.Trecho), std::string::npos) << wMensagem;
+    EXPECT_NE(wMensagem.find("servidor:/dados/empresa.fdb"), std::string::npos) << wMensagem;
+    EXPECT_EQ(wMensagem.find('\n'), std::string::npos) << wMensagem;
+    wLinhas.insert(wMensagem);
+  }
+  EXPECT_EQ(wLinhas.size(), wCasos.size());
+}
+
+TEST(InstaladorFalhas, ServerNamesAreToldFromFilePaths) {
+  EXPECT_TRUE(BancoEmServidor("servidor:/dados/empresa.fdb"));
+  EXPECT_TRUE(BancoEmServidor("127.0.0.1/3050:/dados/empresa.fdb"));
+  EXPECT_TRUE(BancoEmServidor("servidor:C:\\dados\\empresa.fdb"));
+  EXPECT_FALSE(BancoEmServidor("/dados/empresa.fdb"));
+  EXPECT_FALSE(BancoEmServidor("/dados/hora 10:30/empresa.fdb"));
+  EXPECT_FALSE(BancoEmServidor("./a:b.fdb"));
+  EXPECT_FALSE(BancoEmServidor("C:\\dados\\empresa.fdb"));
+  EXPECT_FALSE(BancoEmServidor("empresa.fdb"));
+}
+
+TEST_F(InstaladorPasta, AFailedCreationLeavesNoFileNorTheFoldersItMade) {
+  std::string wSchema = Schema("schema-falho", "010_host.sql", {{"020_falho.sql", "CREATE TABLE TFALHO (A INTEGER);\nCREATE TABLE TFALHO (B INTEGER);\n"}});
+  fs::path wBanco = FPasta / "novo" / "sub" / "empresa.fdb";
+  try {
+    CriaBancoComSchema(wBanco.string(), wSchema);
+    FAIL() << "o esquema com erro foi aceito";
+  } catch (const EDatabaseError& e) {
+    std::string wMensagem = e.what();
+    EXPECT_NE(wMensagem.find("020_falho.sql"), std::string::npos) << wMensagem;
+    EXPECT_NE(wMensagem.find("already exists"), std::string::npos) << wMensagem;
+    EXPECT_EQ(wMensagem.find("INTEGER"), std::string::npos) << "o comando SQL apareceu: " << wMensagem;
+    EXPECT_EQ(wMensagem.find("Comando"), std::string::npos) << "o comando SQL apareceu: " << wMensagem;
+    EXPECT_EQ(wMensagem.find('\n'), std::string::npos) << wMensagem;
+  }
+  EXPECT_FALSE(fs::exists(FPasta / "novo"));
+  // An existing folder stays, and nothing of the attempt is left in it.
+  fs::create_directories(FPasta / "existe");
+  EXPECT_THROW(CriaBancoComSchema((FPasta / "existe" / "empresa.fdb").string(), wSchema), EDatabaseError);
+  EXPECT_TRUE(fs::is_empty(FPasta / "existe"));
+}
+
+TEST_F(InstaladorPasta, UpdateAppliesMissingFilesAndTheVersionNeverGoesDown) {
+  std::string wAntigo = Schema("antigo", "010_host.sql", {});
+  std::string wBanco = (FPasta / "empresa.fdb").string();
+  CriaBancoComSchema(wBanco, wAntigo);
+  // A later schema adds a file of a higher number and one of a lower number.
+  std::string wNovo = Schema("novo", "010_host.sql", {{"005_extra.sql", "CREATE TABLE TEXTRA_CINCO (A INTEGER);\n"},
+                                                      {"030_extra.sql", "CREATE TABLE TEXTRA_TRINTA (A INTEGER);\n"}});
+  TSituacaoBanco wSituacao = SituacaoBanco(wBanco, wNovo);
+  EXPECT_EQ(wSituacao.Estado, ebDesatualizado);
+  EXPECT_EQ(wSituacao.ArquivosFaltando, (std::vector<std::string>{"005_extra.sql", "030_extra.sql"}));
+  {
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    try {
+      VerificaSchemaAtual(wCon, wNovo);
+      FAIL() << "um esquema antigo foi aceito";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("escrita banco atualizar"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(AtualizaBanco(wBanco, wNovo), 2);
+  EXPECT_EQ(SituacaoBanco(wBanco, wNovo).Estado, ebAtual);
+  TConexaoBanco wCon;
+  wCon.Conecta(wBanco);
+  EXPECT_TRUE(wCon.ExisteTabela("TEXTRA_CINCO"));
+  EXPECT_TRUE(wCon.ExisteTabela("TEXTRA_TRINTA"));
+  EXPECT_EQ(InformacoesBanco(wCon).VersaoSchema, 30);
+  EXPECT_NO_THROW(VerificaSchemaAtual(wCon, wNovo));
+}
+
+TEST_F(InstaladorPasta, NonAsciiPathsOpenWhateverTheLocale) {
+  for (const char* wNome : {"Escritório Contábil", "会計事務所", "📒 Livros"}) {
+    fs::path wArquivo = FPasta / wNome / "ação.fdb";
+    fs::create_directories(wArquivo.parent_path());
+    fs::copy_file(teste::TBancoTeste::ArquivoModelo(), wArquivo);
+    TConexaoBanco wCon;
+    ASSERT_NO_THROW(wCon.Conecta(wArquivo.string())) << wNome;
+    EXPECT_TRUE(wCon.ExisteTabela("TUF"));
+    EXPECT_EQ(SituacaoBanco(wArquivo.string(), ESCRITA_SCHEMA_DIR_TESTE).Estado, ebAtual) << wNome;
+  }
+}
+
+TEST_F(InstaladorPasta, CreationRemovesTheTemporaryFileOfACreatorThatNoLongerExists) {
+  std::string wSchema = Schema("schema", "010_host.sql", {});
+  fs::path wOrfao = FPasta / ".empresa.fdb.criando-2147483646-1";
+  fs::path wVivo = FPasta / (".empresa.fdb.criando-" + std::to_string(::getpid()) + "-999");
+  fs::path wOutro = FPasta / ".outra.fdb.criando-2147483646-1";
+  for (const fs::path& p : {wOrfao, wVivo, wOutro}) std::ofstream(p) << "pela metade";
+  CriaBancoComSchema((FPasta / "empresa.fdb").string(), wSchema);
+  EXPECT_TRUE(fs::exists(FPasta / "empresa.fdb"));
+  EXPECT_FALSE(fs::exists(wOrfao));
+  EXPECT_TRUE(fs::exists(wVivo));   // a creation still running is left alone
+  EXPECT_TRUE(fs::exists(wOutro));  // so is another database's
+}
+
+TEST(InstaladorFalhas, DatabaseTextGoesOnOneLineWithoutTheStatement) {
+  EXPECT_EQ(TextoBancoUmaLinha("unsuccessful metadata update\n-Table X already exists.\nComando: CREATE TABLE X (A INTEGER)"),
+            "unsuccessful metadata update; Table X already exists.");
+  EXPECT_EQ(TextoBancoUmaLinha("Unable to complete network request to host \"h\".\n-Failed to establish a connection."),
+            "Unable to complete network request to host \"h\"; Failed to establish a connection.");
+  EXPECT_EQ(TextoBancoUmaLinha("Banco de dados inexistente: x.fdb. Use \"escrita banco criar\"."),
+            "Banco de dados inexistente: x.fdb. Use \"escrita banco criar\".");
+}
