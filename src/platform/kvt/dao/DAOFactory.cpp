@@ -232,6 +232,18 @@ std::vector<std::string> TDadosDAO::ChavePrimaria() {
   return PK;
 }
 
+// The columns that find a written row: in a session table the session comes first, so that an update
+// or a deletion of a staged row never reaches the same key staged by another session.
+std::vector<std::string> TDadosDAO::ChaveEscrita() {
+  std::vector<std::string> w;
+  auto wPK = ChavePrimaria();
+  if (wPK.empty()) return w;
+  if (DAO->FHugeFileForTpIntegracao && IndiceCampo("BDSESSAO") >= 0) w.push_back("BDSESSAO");
+  for (const auto& c : wPK)
+    if (c != "BDSESSAO") w.push_back(c);
+  return w;
+}
+
 // ---- parent link ----------------------------------------------------------------------------
 
 void TDadosDAO::ResolveLigacao() {
@@ -544,7 +556,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
     auto& c = Prepara("I" + wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")");
     Executa(c, wValores);
   } else if (r.Estado == erAlterado) {
-    auto wPK = ChavePrimaria();
+    auto wPK = ChaveEscrita();
     if (wPK.empty())
       throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a alteração não pode ser gravada.");
     std::string wMascara(Campos.size(), '0');
@@ -574,7 +586,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
 
 void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
   std::string wTabela = NomeTabelaEscrita();
-  auto wPK = ChavePrimaria();
+  auto wPK = ChaveEscrita();
   if (wPK.empty())
     throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a exclusão não pode ser gravada.");
   std::vector<Variant> wValores;
@@ -1299,6 +1311,8 @@ void TDAOFactory::Post() {
   if (FHugeFileForTpIntegracao) {
     int i = FDados->IndiceCampo("BDSESSAO");
     if (i >= 0 && r->Valores[i].IsNull()) {
+      // A staged child takes the session of its staged parent.
+      if (FSessao == 0 && FParent && FParent->FHugeFileForTpIntegracao) FSessao = FParent->FSessao;
       if (FSessao == 0) FSessao = GetSessaoHugeFile();
       r->Valores[i] = Variant(FSessao);
     }

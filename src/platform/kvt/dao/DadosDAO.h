@@ -91,6 +91,7 @@ struct TDadosDAO {
   void GaranteEstrutura();
   std::shared_ptr<const TMetaTabela> TabelaGravacao();
   std::vector<std::string> ChavePrimaria();
+  std::vector<std::string> ChaveEscrita();
 
   void ResolveLigacao();
   bool ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar);
