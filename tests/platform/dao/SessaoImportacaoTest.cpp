@@ -84,3 +84,91 @@ TEST_F(SessaoImportacaoTest, StagedRowsArePrivateToTheirConnectionAndNeverInTheD
                 .AsInt64(),
             0);
 }
+
+namespace {
+
+// A staged exit with a staged item child and a status child held in memory (as the outgoing-entry
+// manager builds them in huge-file mode).
+struct TSaidaComFilhos {
+  TDAOFactory* Saida;
+  TDAOFactory* Itens;
+  TDAOFactory* Status;
+};
+
+TSaidaComFilhos CriaSaidaComFilhos(TComponent* prDono) {
+  TSaidaComFilhos w{};
+  w.Saida = TDAOFactory::Create(prDono, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpIntegracao, "");
+  w.Saida->ConfiguraHugeFileForTpIntegracao(5000);
+  w.Saida->SetSessaoImp(w.Saida->GetSessaoHugeFile());
+  w.Itens = TDAOFactory::Create(w.Saida, "dmYKEmpresaCadastro", "tbItens", "OKA_EMP_TMOVSAIITENS", 0, tpIntegracao, "");
+  w.Itens->ConfiguraHugeFileForTpIntegracao(5000);
+  w.Status = TDAOFactory::Create(w.Saida, "dmYKEmpresaCadastro", "tbStatus", "OKA_EMP_TMOVSAISTATUS", 0, tpIntegracao, "");
+  return w;
+}
+
+void EncenaSaida(TSaidaComFilhos& s, int prChave, Currency prValorItem, Variant prInconsistente = Variant()) {
+  s.Saida->Append();
+  s.Saida->FN("BDCODEMP").SetAsInteger(1);
+  s.Saida->FN("BDCHAVE").SetAsInteger(prChave);
+  s.Saida->FN("BDSERIE").SetAsString("1");
+  s.Saida->FN("BDINCONSISTENTE").SetAsVariant(prInconsistente);
+  s.Saida->Post();
+  s.Itens->Append();
+  s.Itens->FN("BDORDEM").SetAsInteger(1);
+  s.Itens->FN("BDVLRCONTAB").SetAsCurrency(prValorItem);
+  s.Itens->Post();
+  s.Status->Append();
+  s.Status->FN("BDORDEMSTATUS").SetAsInteger(1);
+  s.Status->FN("BDCODSTATUSLAN").SetAsInteger(2);
+  s.Status->Post();
+}
+
+}  // namespace
+
+TEST_F(SessaoImportacaoTest, RemovingAStagedExitLeavesTheStoredOneAndItsHistoryAndTakesItsStagedChildren) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDSERIE) VALUES (1, 1, 'G')");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAISTATUS (BDCODEMP, BDCHAVE, BDORDEMSTATUS) VALUES (1, 1, 1)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAISTATUS (BDCODEMP, BDCHAVE, BDORDEMSTATUS) VALUES (1, 1, 2)");
+  auto s = CriaSaidaComFilhos(FDono.get());
+  EncenaSaida(s, 1, Currency(100));
+  // The packet flush writes only what goes to session tables: the status row waits in memory.
+  s.Saida->CommitRetanning();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAISTATUS"), 2);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP"), 1);
+  EXPECT_EQ(s.Status->GetQtdPendentes(), 1);
+  s.Status->CommitRetanning();  // nor does a flush of the held child itself
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAISTATUS"), 2);
+
+  // The review removes the staged exit.
+  s.Saida->CommandText("select * from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + std::to_string(s.Saida->FSessao));
+  ASSERT_EQ(s.Saida->RecordCount(), 1);
+  s.Saida->Delete();
+  s.Saida->CommitRetanning();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAISTATUS WHERE BDCODEMP = 1 AND BDCHAVE = 1"), 2);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP"), 0);
+  EXPECT_EQ(s.Status->GetQtdPendentes(), 0);
+
+  EXPECT_TRUE(s.Saida->GravaTemporarioNaBase());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAIITENS"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAISTATUS"), 2);
+  EXPECT_EQ(c.ValorSQL("SELECT BDSERIE FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1 AND BDCHAVE = 1").AsString(), "G");
+}
+
+TEST_F(SessaoImportacaoTest, TheConfirmStepCopiesOnlyConsistentRowsWithTheirChildren) {
+  auto s = CriaSaidaComFilhos(FDono.get());
+  EncenaSaida(s, 10, Currency(100));
+  EncenaSaida(s, 11, Currency(200), Variant(1));  // marked inconsistent by the review
+  EncenaSaida(s, 12, Currency(300), Variant(0));
+  s.Saida->CommitRetanning();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAISTATUS"), 0);
+  EXPECT_TRUE(s.Saida->GravaTemporarioNaBase());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 2);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCHAVE = 11"), 0);
+  EXPECT_EQ(Conta("SELECT SUM(BDVLRCONTAB) FROM OKA_EMP_TMOVSAIITENS"), 400);
+  EXPECT_EQ(Conta("SELECT SUM(BDCHAVE) FROM OKA_EMP_TMOVSAISTATUS"), 22);
+  // Nothing of the session is left staged.
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP"), 0);
+}

@@ -291,7 +291,7 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   return true;
 }
 
-static std::string AssinaturaValores(const std::vector<Variant>& prValores) {
+std::string AssinaturaValores(const std::vector<Variant>& prValores) {
   std::string w;
   for (const auto& v : prValores) {
     w += v.IsNull() ? std::string("\x01") : v.AsString();
@@ -322,8 +322,9 @@ void TDadosDAO::SincronizaComPai() {
   std::string wAssinatura = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
   if (VisaoValida && wAssinatura == AssinaturaPai) return;
   AssinaturaPai = wAssinatura;
+  // Children of a staged row have nothing stored: they are never read from the physical table.
   if (wFiltrar && wTemLinha && !AbertoExplicito && DAO->FTypePost != tpFirst0 && !DAO->FHugeFileForTpIntegracao &&
-      !ChavesCarregadas.count(wAssinatura)) {
+      !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(wAssinatura)) {
     ChavesCarregadas.insert(wAssinatura);
     CarregaFilhos(wValores);
   }
@@ -599,6 +600,12 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
   }
   auto& c = Prepara("D", "DELETE FROM " + wTabela + " WHERE " + wWhere);
   Executa(c, wValores);
+  if (DAO->FHugeFileForTpIntegracao) {
+    // A staged row takes with it the staged rows of its children, in their session tables only.
+    int wSes = IndiceCampo("BDSESSAO");
+    ExcluiFilhosEncenados(ValoresPorNome(r.Originais), wSes >= 0 ? r.Originais[wSes] : Variant(DAO->FSessao), true);
+    return;
+  }
   // Children posted with this row lose their rows with it.
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     TDadosDAO& d = *f->FDados;
@@ -613,6 +620,60 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
       wW += (wW.empty() ? "" : " AND ") + lc + (v.IsNull() ? " IS NULL" : " = " + LiteralSQL(v));
     }
     DAO->Conexao().ExecSQL("DELETE FROM " + wMetaFilho->Nome + " WHERE " + wW);
+  }
+}
+
+std::map<std::string, Variant> TDadosDAO::ValoresPorNome(const std::vector<Variant>& prValores) const {
+  std::map<std::string, Variant> w;
+  for (size_t i = 0; i < Campos.size() && i < prValores.size(); ++i) w[Maiusc(Campos[i].Nome)] = prValores[i];
+  return w;
+}
+
+// Removes the rows of the children (and their children) of a staged row: with prNoBanco the rows
+// in the children's session tables (of the children's session, else prSessao), otherwise the rows
+// held in memory. Physical tables are never touched: a staged parent has nothing stored.
+void TDadosDAO::ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao,
+                                      bool prNoBanco) {
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || f->FTypePost == tpFirst0) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty()) continue;
+    std::vector<std::pair<int, Variant>> wCond;
+    std::string wWhere;
+    for (const auto& c : d.Ligacao) {
+      auto it = prChave.find(c);
+      int i = d.IndiceCampo(c);
+      if (it == prChave.end() || i < 0) continue;
+      wCond.emplace_back(i, it->second);
+      wWhere += " AND " + c + (it->second.IsNull() ? " IS NULL" : " = " + LiteralSQL(it->second));
+    }
+    if (wCond.empty()) continue;
+    if (prNoBanco) {
+      if (f->FHugeFileForTpIntegracao) {
+        Variant wSessao = f->FSessao ? Variant(f->FSessao) : prSessao;
+        if (!wSessao.IsNull())
+          DAO->Conexao().ExecSQL("DELETE FROM " + d.NomeTabelaEscrita() + " WHERE BDSESSAO = " + LiteralSQL(wSessao) + wWhere);
+      }
+    } else {
+      auto wCasa = [&](const std::unique_ptr<TRegistro>& r) {
+        for (const auto& [i, v] : wCond)
+          if (!(r->Valores[i] == v) && (r->Valores[i].IsNull() || v.IsNull() || r->Valores[i].AsString() != v.AsString()))
+            return false;
+        return true;
+      };
+      bool wMudou = false;
+      for (auto it = d.Registros.begin(); it != d.Registros.end();) {
+        if (wCasa(*it)) {
+          it = d.Registros.erase(it);
+          wMudou = true;
+        } else {
+          ++it;
+        }
+      }
+      if (wMudou) d.ReconstroiVisaoSimples();
+    }
+    d.ExcluiFilhosEncenados(prChave, prSessao, prNoBanco);
   }
 }
 
@@ -672,9 +733,24 @@ private:
 
 // Writes the pending changes of this object; with prFiltro only the rows linked to those values.
 void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
+  if (!prFiltro) {
+    GravaPendentesSe([](const TRegistro&) { return true; });
+    return;
+  }
+  GravaPendentesSe([&](const TRegistro& r) { return CasaLigacao(r, *prFiltro); });
+}
+
+// Rows of a child of a staged parent that are not staged themselves wait in memory for the confirm
+// step of their parent.
+bool TDadosDAO::AguardaConfirmacaoPai() const {
+  TDAOFactory* p = DAO->FParent;
+  return p && p->FHugeFileForTpIntegracao && !DAO->FHugeFileForTpIntegracao && DAO->FTypePost == tpIntegracao;
+}
+
+void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro) {
   if (DAO->FTypePost == tpFirst0) return;
   for (auto it = Excluidos.begin(); it != Excluidos.end();) {
-    if (prFiltro && !CasaLigacao(**it, *prFiltro)) {
+    if (!prFiltro(**it)) {
       ++it;
       continue;
     }
@@ -684,7 +760,7 @@ void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
   }
   for (auto& r : Registros) {
     if (!r->Pendente) continue;
-    if (prFiltro && !CasaLigacao(*r, *prFiltro)) continue;
+    if (!prFiltro(*r)) continue;
     GravaRegistro(*r);
     GravaFilhos(*r);
     if (tDiario) tDiario->Marcas.push_back({r.get(), r->Estado, r->Originais});
@@ -697,6 +773,8 @@ void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
 void TDadosDAO::GravaFilhos(const TRegistro& r) {
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     if (!f->FPostAggregate) continue;
+    // A row bound for a session table takes with it only the rows bound for session tables.
+    if (DAO->FHugeFileForTpIntegracao && !f->FHugeFileForTpIntegracao) continue;
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent || d.Ligacao.empty()) continue;
@@ -1350,6 +1428,12 @@ void TDAOFactory::Delete() {
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro para excluir.");
   size_t wIdx = FDados->Visao[FDados->Pos];
   int wPos = FDados->Pos;
+  if (FHugeFileForTpIntegracao) {
+    // The children of a staged row held in memory go with it (the staged ones at the flush).
+    int wSes = FDados->IndiceCampo("BDSESSAO");
+    FDados->ExcluiFilhosEncenados(FDados->ValoresPorNome(r->Valores), wSes >= 0 ? r->Valores[wSes] : Variant(FSessao),
+                                  false);
+  }
   if (r->Estado != erInserido) {
     if (FTypePost == tpTable && !FDados->GravacaoAdiada()) {
       TEscopoTransacao wEscopo(Conexao());
@@ -1789,13 +1873,16 @@ int TDAOFactory::GetQtdPendentes() {
 void TDAOFactory::CommitRetanning() {
   if (FState == sdInsertDAO || FState == sdEditDAO) Post();
   if (FTypePost == tpFirst0) return;
+  // Held in memory until the confirm step of the staged parent.
+  if (FDados->AguardaConfirmacaoPai()) return;
   BeforeCommit();
   {
     TEscopoDiario wDiario;
     TEscopoTransacao wEscopo(Conexao());
     FDados->GravaPendentes(nullptr);
     for (TDAOFactory* f : GetAggregates())
-      if (f->FPostAggregate && f->FTypePost != tpFirst0) f->FDados->GravaPendentes(nullptr);
+      if (f->FPostAggregate && f->FTypePost != tpFirst0 && !f->FDados->AguardaConfirmacaoPai())
+        f->FDados->GravaPendentes(nullptr);
     wEscopo.Commit();
     wDiario.Confirma();
   }
@@ -1882,31 +1969,97 @@ bool TDAOFactory::GravaTemporarioNaBase() {
     CommitRetanning();
     return true;
   }
-  CommitRetanning();
-  if (FSessao == 0) return true;
-  TConexaoBanco& wCon = Conexao();
-  auto wSessao = MetaTabela(wCon, FTableName);
-  auto wFisica = MetaTabela(wCon, FTableNamePhysicist);
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  BeforeCommit();
+  {
+    // One unit of work: the last packet, then the session's rows of this table and of its staged
+    // children copied into the physical tables, and the children held in memory written for the
+    // rows confirmed. A failure leaves the database as it was and the rows pending.
+    TEscopoDiario wDiario;
+    TEscopoTransacao wEscopo(Conexao());
+    FDados->GravaPendentes(nullptr);
+    for (TDAOFactory* f : GetAggregates())
+      if (f->FPostAggregate && f->FHugeFileForTpIntegracao) f->FDados->GravaPendentes(nullptr);
+    if (FSessao != 0) FDados->ConfirmaSessao("", 0);
+    wEscopo.Commit();
+    wDiario.Confirma();
+  }
+  pLimparDao();
+  for (TDAOFactory* f : FAggregateDAO)
+    if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
+  return true;
+}
+
+// Copies the session's consistent rows of this staged table into its physical table (with
+// prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
+// the same way, writes the children held in memory for the confirmed rows and empties the session.
+void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel) {
+  TConexaoBanco& wCon = DAO->Conexao();
+  auto wSessao = MetaTabela(wCon, DAO->FTableName);
+  auto wFisica = MetaTabela(wCon, DAO->FTableNamePhysicist);
   if (!wSessao || !wFisica)
-    throw EDatabaseError("Tabelas de importação de " + FTableNamePhysicist + " não encontradas no banco de dados.");
-  std::string wColunas;
+    throw EDatabaseError("Tabelas de importação de " + DAO->FTableNamePhysicist + " não encontradas no banco de dados.");
+  int wNumSessao = DAO->FSessao;
+  if (wNumSessao == 0 && DAO->FParent) wNumSessao = DAO->FParent->FSessao;
+  if (wNumSessao == 0) return;
+  const std::string a = "T" + std::to_string(prNivel);
+  std::string wColunas, wColunasA;
   bool wTemInconsistente = false;
   for (const auto& c : wSessao->Colunas)
     if (c.Nome == "BDINCONSISTENTE") wTemInconsistente = true;
   for (const auto& f : wFisica->Colunas)
-    for (const auto& s : wSessao->Colunas)
-      if (f.Nome == s.Nome) {
+    for (const auto& c : wSessao->Colunas)
+      if (f.Nome == c.Nome) {
         wColunas += (wColunas.empty() ? "" : ", ") + f.Nome;
+        wColunasA += (wColunasA.empty() ? "" : ", ") + a + "." + f.Nome;
         break;
       }
-  std::string wSessaoTxt = std::to_string(FSessao);
-  TEscopoTransacao wEscopo(wCon);
-  wCon.ExecSQL("INSERT INTO " + wFisica->Nome + " (" + wColunas + ") SELECT " + wColunas + " FROM " + wSessao->Nome +
-               " WHERE BDSESSAO = " + wSessaoTxt +
-               (wTemInconsistente ? " AND (BDINCONSISTENTE IS NULL OR BDINCONSISTENTE = 0)" : ""));
-  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + wSessaoTxt);
-  wEscopo.Commit();
-  return true;
+  std::string wCond = a + ".BDSESSAO = " + std::to_string(wNumSessao);
+  if (wTemInconsistente) wCond += " AND (" + a + ".BDINCONSISTENTE IS NULL OR " + a + ".BDINCONSISTENTE = 0)";
+  if (!prCondicaoPai.empty()) wCond += " AND " + prCondicaoPai;
+  const std::string wDe = " FROM " + wSessao->Nome + " " + a + " WHERE " + wCond;
+
+  // Keys of the confirmed rows, for the children held in memory.
+  std::vector<std::pair<TDadosDAO*, std::set<std::string>>> wMemoria;
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || f->FHugeFileForTpIntegracao || f->FTypePost == tpFirst0) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty() || !d.TemPendentes()) continue;
+    std::string wSel;
+    for (const auto& c : d.Ligacao) wSel += (wSel.empty() ? "" : ", ") + a + "." + c;
+    std::set<std::string> wChaves;
+    for (auto& l : wCon.ConsultaSQL("SELECT DISTINCT " + wSel + wDe)) wChaves.insert(AssinaturaValores(l));
+    wMemoria.emplace_back(&d, std::move(wChaves));
+  }
+
+  wCon.ExecSQL("INSERT INTO " + wFisica->Nome + " (" + wColunas + ") SELECT " + wColunasA + wDe);
+
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || !f->FHugeFileForTpIntegracao) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty()) continue;
+    const std::string b = "T" + std::to_string(prNivel + 1);
+    std::string wLiga;
+    for (const auto& c : d.Ligacao) wLiga += " AND " + a + "." + c + " = " + b + "." + c;
+    d.ConfirmaSessao("EXISTS (SELECT 1 FROM " + wSessao->Nome + " " + a + " WHERE " + wCond + wLiga + ")", prNivel + 1);
+  }
+
+  for (auto& [d, wChaves] : wMemoria) {
+    TDadosDAO* wFilho = d;
+    const std::set<std::string>& wConfirmadas = wChaves;
+    d->GravaPendentesSe([&](const TRegistro& r) {
+      std::vector<Variant> wValores;
+      for (const auto& c : wFilho->Ligacao) {
+        int i = wFilho->IndiceCampo(c);
+        wValores.push_back(i >= 0 ? r.Valores[i] : Variant());
+      }
+      return wConfirmadas.count(AssinaturaValores(wValores)) > 0;
+    });
+  }
+
+  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
 }
 
 void TDAOFactory::GetInconsistenciaHugeFile(TInconsistencias_KVT*) {}
