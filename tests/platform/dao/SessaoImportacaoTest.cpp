@@ -172,3 +172,51 @@ TEST_F(SessaoImportacaoTest, TheConfirmStepCopiesOnlyConsistentRowsWithTheirChil
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP"), 0);
 }
+
+TEST_F(SessaoImportacaoTest, ARollbackOfTheCallersTransactionMakesItsRowsPendingAgain) {
+  TConexaoBanco& c = FBanco.Conexao();
+  std::unique_ptr<TDAOFactory> m(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpMemory, ""));
+  auto* h = SaidasEncenadas();
+  for (int k = 1; k <= 3; ++k) {
+    Saida(m.get(), 1, k, "M");
+    Saida(h, 1, k, "H");
+  }
+  c.StartTransaction();
+  m->CommitRetanning();
+  h->CommitRetanning();
+  EXPECT_EQ(m->GetQtdPendentes(), 0);
+  EXPECT_EQ(h->GetQtdPendentes(), 0);
+  c.Rollback();
+  EXPECT_EQ(m->GetQtdPendentes(), 3);
+  EXPECT_EQ(h->GetQtdPendentes(), 3);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
+  // The retry stores every row once.
+  m->CommitRetanning();
+  h->CommitRetanning();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 3);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP"), 3);
+  EXPECT_EQ(h->RecordCount(), 0);
+  // A committed transaction keeps them written.
+  Saida(m.get(), 1, 4, "M");
+  c.StartTransaction();
+  m->CommitRetanning();
+  c.Commit();
+  EXPECT_EQ(m->GetQtdPendentes(), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 4);
+}
+
+TEST_F(SessaoImportacaoTest, AFailedWriteInsideTheCallersTransactionLeavesNothingOfItselfThere) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) VALUES (1, 2)");
+  std::unique_ptr<TDAOFactory> m(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpMemory, ""));
+  Saida(m.get(), 1, 1, "M");
+  Saida(m.get(), 1, 2, "M");  // collides with the stored row
+  c.StartTransaction();
+  EXPECT_THROW(m->CommitRetanning(), EDatabaseError);
+  c.Commit();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 1);
+  EXPECT_EQ(m->GetQtdPendentes(), 2);
+}

@@ -15,6 +15,18 @@ struct TConexaoInterna {
   IAttachment* Att = nullptr;
   ITransaction* Transacao = nullptr;  // explicit transaction
   int Nivel = 0;
+  std::vector<std::function<void(bool)>> AoTerminar;
+
+  void Termina(bool prConfirmada) {
+    auto w = std::move(AoTerminar);
+    AoTerminar.clear();
+    for (auto& f : w) {
+      try {
+        f(prConfirmada);
+      } catch (...) {
+      }
+    }
+  }
 
   static std::string Ambiente(const char* prNome) {
     const char* w = std::getenv(prNome);
@@ -112,6 +124,7 @@ void TConexaoBanco::Desconecta() {
     }
     FInterna->Transacao = nullptr;
     FInterna->Nivel = 0;
+    FInterna->Termina(false);
   }
   try {
     FInterna->Att->detach(wSt.Get());
@@ -159,8 +172,10 @@ void TConexaoBanco::Commit() {
     } catch (const FbException&) {
       w->release();
     }
+    FInterna->Termina(false);
     fb::RelancaErro(e);
   }
+  FInterna->Termina(true);
 }
 
 void TConexaoBanco::Rollback() {
@@ -169,6 +184,7 @@ void TConexaoBanco::Rollback() {
   fb::TStatus wSt;
   ITransaction* w = FInterna->Transacao;
   FInterna->Transacao = nullptr;
+  FInterna->Termina(false);
   try {
     w->rollback(wSt.Get());
   } catch (const FbException& e) {
@@ -185,6 +201,12 @@ void TConexaoBanco::CommitRetaining() {
   } catch (const FbException& e) {
     fb::RelancaErro(e);
   }
+  FInterna->Termina(true);
+}
+
+void TConexaoBanco::AoTerminarTransacao(std::function<void(bool prConfirmada)> prAcao) {
+  if (!InTransaction()) return;
+  FInterna->AoTerminar.push_back(std::move(prAcao));
 }
 
 bool TConexaoBanco::InTransaction() const { return FInterna->Nivel > 0; }

@@ -681,22 +681,50 @@ namespace {
 
 // Rows marked as written inside one unit of work. When the unit rolls back they become pending
 // again (and the deletions are queued again), so that memory never claims rows the database lost.
+// A unit that joined a transaction the caller opened hands its journal to the connection, which
+// undoes the marks when that transaction rolls back. Marks name their object through its life
+// token and their row by id, so that an object freed (or a row dropped) meanwhile is skipped.
 struct TDiarioGravacao {
   struct TMarca {
-    TRegistro* Registro;
+    std::weak_ptr<char> Vida;
+    TDadosDAO* Dados;
+    uint64_t Id;
     TEstadoRegistro Estado;
-    std::vector<Variant> Originais;
+    std::vector<Variant> Originais;  // kept for updated rows only
+  };
+  struct TExclusao {
+    std::weak_ptr<char> Vida;
+    TDadosDAO* Dados;
+    std::unique_ptr<TRegistro> Registro;
   };
   std::vector<TMarca> Marcas;
-  std::vector<std::pair<TDadosDAO*, std::unique_ptr<TRegistro>>> Excluidos;
+  std::vector<TExclusao> Excluidos;
+
+  bool Vazio() const { return Marcas.empty() && Excluidos.empty(); }
 
   void Desfaz() {
+    std::unordered_map<TDadosDAO*, std::unordered_map<uint64_t, TRegistro*>> wLinhas;
     for (auto it = Marcas.rbegin(); it != Marcas.rend(); ++it) {
-      it->Registro->Pendente = true;
-      it->Registro->Estado = it->Estado;
-      it->Registro->Originais = std::move(it->Originais);
+      auto wVida = it->Vida.lock();
+      if (!wVida) continue;
+      auto wPos = wLinhas.find(it->Dados);
+      if (wPos == wLinhas.end()) {
+        wPos = wLinhas.emplace(it->Dados, std::unordered_map<uint64_t, TRegistro*>{}).first;
+        for (auto& r : it->Dados->Registros) wPos->second[r->Id] = r.get();
+      }
+      auto wReg = wPos->second.find(it->Id);
+      if (wReg == wPos->second.end()) continue;
+      TRegistro& r = *wReg->second;
+      r.Pendente = true;
+      r.Estado = it->Estado;
+      if (it->Estado == erAlterado)
+        r.Originais = std::move(it->Originais);
+      else if (it->Estado == erInserido)
+        r.Originais.assign(r.Valores.size(), Variant());
+      it->Dados->VisaoValida = false;
     }
-    for (auto& e : Excluidos) e.first->Excluidos.push_back(std::move(e.second));
+    for (auto& e : Excluidos)
+      if (auto wVida = e.Vida.lock()) e.Dados->Excluidos.push_back(std::move(e.Registro));
     Marcas.clear();
     Excluidos.clear();
   }
@@ -704,31 +732,51 @@ struct TDiarioGravacao {
 
 thread_local TDiarioGravacao* tDiario = nullptr;
 
-}  // namespace
-
 // Opens the journal of a unit of work (the outermost scope owns it); without Confirma, leaving
-// the scope puts the rows it marked back as pending.
-namespace {
+// the scope puts the rows it marked back as pending. Inside a transaction the caller opened, the
+// unit runs under a savepoint, so that a failed unit leaves nothing of itself in that transaction.
 class TEscopoDiario {
 public:
-  TEscopoDiario() {
-    if (!tDiario) {
-      tDiario = &FDiario;
-      FDono = true;
-    }
+  explicit TEscopoDiario(TConexaoBanco& prConexao) : FConexao(prConexao) {
+    if (tDiario) return;
+    tDiario = &FDiario;
+    FDono = true;
+    FExterna = FConexao.InTransaction();
+    if (FExterna) FConexao.ExecSQL("SAVEPOINT SP_DAO_GRAVACAO");
   }
   ~TEscopoDiario() {
     if (!FDono) return;
-    if (!FConfirmado) FDiario.Desfaz();
     tDiario = nullptr;
+    if (!FConfirmado) {
+      if (FExterna) {
+        try {
+          FConexao.ExecSQL("ROLLBACK TO SAVEPOINT SP_DAO_GRAVACAO");
+        } catch (...) {
+        }
+      }
+      FDiario.Desfaz();
+      return;
+    }
+    if (FExterna && !FDiario.Vazio()) {
+      auto w = std::make_shared<TDiarioGravacao>(std::move(FDiario));
+      FConexao.AoTerminarTransacao([w](bool prConfirmada) {
+        if (!prConfirmada) w->Desfaz();
+      });
+    }
   }
-  void Confirma() { FConfirmado = true; }
+  void Confirma() {
+    FConfirmado = true;
+    if (FDono && FExterna) FConexao.ExecSQL("RELEASE SAVEPOINT SP_DAO_GRAVACAO ONLY");
+  }
 
 private:
+  TConexaoBanco& FConexao;
   TDiarioGravacao FDiario;
   bool FDono = false;
+  bool FExterna = false;
   bool FConfirmado = false;
 };
+
 }  // namespace
 
 // Writes the pending changes of this object; with prFiltro only the rows linked to those values.
@@ -755,7 +803,7 @@ void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& pr
       continue;
     }
     if ((*it)->Estado != erInserido) ExcluiRegistroBanco(**it);
-    if (tDiario) tDiario->Excluidos.emplace_back(this, std::move(*it));
+    if (tDiario) tDiario->Excluidos.push_back({Vida, this, std::move(*it)});
     it = Excluidos.erase(it);
   }
   for (auto& r : Registros) {
@@ -763,7 +811,9 @@ void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& pr
     if (!prFiltro(*r)) continue;
     GravaRegistro(*r);
     GravaFilhos(*r);
-    if (tDiario) tDiario->Marcas.push_back({r.get(), r->Estado, r->Originais});
+    if (tDiario)
+      tDiario->Marcas.push_back(
+          {Vida, this, r->Id, r->Estado, r->Estado == erAlterado ? r->Originais : std::vector<Variant>{}});
     r->Pendente = false;
     r->Estado = erGravado;
     r->Originais = r->Valores;
@@ -1400,7 +1450,7 @@ void TDAOFactory::Post() {
   FState = sdBrowserDAO;
   if (FTypePost == tpTable && !FDados->GravacaoAdiada()) {
     try {
-      TEscopoDiario wDiario;
+      TEscopoDiario wDiario(Conexao());
       TEscopoTransacao wEscopo(Conexao());
       FDados->GravaRegistro(*r);
       FDados->GravaFilhos(*r);
@@ -1877,7 +1927,7 @@ void TDAOFactory::CommitRetanning() {
   if (FDados->AguardaConfirmacaoPai()) return;
   BeforeCommit();
   {
-    TEscopoDiario wDiario;
+    TEscopoDiario wDiario(Conexao());
     TEscopoTransacao wEscopo(Conexao());
     FDados->GravaPendentes(nullptr);
     for (TDAOFactory* f : GetAggregates())
@@ -1886,7 +1936,9 @@ void TDAOFactory::CommitRetanning() {
     wEscopo.Commit();
     wDiario.Confirma();
   }
-  // Staged rows leave memory once in the session table.
+  // Staged rows leave memory once in the session table (inside a transaction the caller opened,
+  // once that transaction is over: a rollback makes them pending again).
+  if (Conexao().InTransaction()) return;
   if (FHugeFileForTpIntegracao) pLimparDao();
   for (TDAOFactory* f : FAggregateDAO)
     if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
@@ -1975,7 +2027,7 @@ bool TDAOFactory::GravaTemporarioNaBase() {
     // One unit of work: the last packet, then the session's rows of this table and of its staged
     // children copied into the physical tables, and the children held in memory written for the
     // rows confirmed. A failure leaves the database as it was and the rows pending.
-    TEscopoDiario wDiario;
+    TEscopoDiario wDiario(Conexao());
     TEscopoTransacao wEscopo(Conexao());
     FDados->GravaPendentes(nullptr);
     for (TDAOFactory* f : GetAggregates())
@@ -1984,6 +2036,7 @@ bool TDAOFactory::GravaTemporarioNaBase() {
     wEscopo.Commit();
     wDiario.Confirma();
   }
+  if (Conexao().InTransaction()) return true;
   pLimparDao();
   for (TDAOFactory* f : FAggregateDAO)
     if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();

@@ -58,6 +58,7 @@ struct TDadosDAO {
   ~TDadosDAO();
 
   TDAOFactory* DAO;
+  std::shared_ptr<char> Vida = std::make_shared<char>(0);  // expires with the object (journal marks)
   std::vector<TCampoDAO> Campos;
   std::unordered_map<std::string, int> Indice;
   std::vector<std::unique_ptr<TField>> Fields;
