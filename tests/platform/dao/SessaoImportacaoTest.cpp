@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "platform/kvt/dao/Conexao.h"
@@ -219,4 +220,58 @@ TEST_F(SessaoImportacaoTest, AFailedWriteInsideTheCallersTransactionLeavesNothin
   c.Commit();
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 1);
   EXPECT_EQ(m->GetQtdPendentes(), 2);
+}
+
+TEST_F(SessaoImportacaoTest, AWriteToARowAnotherTransactionHoldsFailsWithinTheTimeOutNamingTheTable) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDSERIE) VALUES (1, 1, 'A')");
+  EXPECT_EQ(c.GetEsperaBloqueio(), 5);
+  c.SetEsperaBloqueio(1);
+  auto wOutra = FBanco.NovaConexao();
+  wOutra->StartTransaction();
+  wOutra->ExecSQL("UPDATE OKA_EMP_TMOVSAI SET BDSERIE = 'B' WHERE BDCHAVE = 1");
+  std::unique_ptr<TDAOFactory> d(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpTable, ""));
+  ASSERT_TRUE(d->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+  d->Edit();
+  d->FN("BDSERIE").SetAsString("C");
+  auto t0 = std::chrono::steady_clock::now();
+  try {
+    d->Post();
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const EDatabaseError& e) {
+    std::string m = e.Message();
+    EXPECT_EQ(m.rfind("Registro em uso por outro usuário na tabela OKA_EMP_TMOVSAI", 0), 0u) << m;
+    EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+  }
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 4.0);
+  wOutra->Rollback();
+  d->Post();  // once the other transaction is over the edit goes through
+  EXPECT_EQ(c.ValorSQL("SELECT BDSERIE FROM OKA_EMP_TMOVSAI WHERE BDCHAVE = 1").AsString(), "C");
+}
+
+TEST_F(SessaoImportacaoTest, DatabaseErrorsAreOneLineNamingTheTableAndNeverTheStatement) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) VALUES (1, 2)");
+  std::unique_ptr<TDAOFactory> d(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpTable, ""));
+  std::string wDao, wSQL;
+  try {
+    Saida(d.get(), 1, 2, "A");
+  } catch (const EDatabaseError& e) {
+    wDao = e.Message();
+  }
+  try {
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE) VALUES (1, NULL)");
+  } catch (const EDatabaseError& e) {
+    wSQL = e.Message();
+  }
+  EXPECT_EQ(wDao.rfind("Registro duplicado na tabela OKA_EMP_TMOVSAI: já existe a chave BDCODEMP = 1, BDCHAVE = 2.", 0), 0u)
+      << wDao;
+  EXPECT_NE(wDao.find("violation of PRIMARY or UNIQUE KEY"), std::string::npos) << wDao;  // the database's own text
+  EXPECT_EQ(wSQL.rfind("Erro do banco de dados na tabela OKA_EMP_TMOVDEMAISDOC_F100.", 0), 0u) << wSQL;
+  for (const std::string& m : {wDao, wSQL}) {
+    EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+    EXPECT_EQ(m.find("INSERT"), std::string::npos) << m;
+  }
 }

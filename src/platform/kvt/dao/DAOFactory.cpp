@@ -522,14 +522,14 @@ void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<Variant>& prValo
     try {
       fb::EscreveValor(c.Colunas[k], prValores[k], c.Buffer.data(), wAtt, wTra);
     } catch (const FbException& e) {
-      fb::RelancaErro(e);
+      fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
     }
   }
   fb::TStatus wSt;
   try {
     c.Stmt->execute(wSt.Get(), wTra, c.Meta, c.Buffer.data(), nullptr, nullptr);
   } catch (const FbException& e) {
-    fb::RelancaErro(e);
+    fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
   }
 }
 
