@@ -275,3 +275,23 @@ TEST_F(SessaoImportacaoTest, DatabaseErrorsAreOneLineNamingTheTableAndNeverTheSt
     EXPECT_EQ(m.find("INSERT"), std::string::npos) << m;
   }
 }
+
+TEST_F(SessaoImportacaoTest, CodePointsWindows1252LeavesUndefinedAreStoredTransliteratedAndLookupsFindNothing) {
+  std::unique_ptr<TDAOFactory> d(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpTable, ""));
+  d->Append();
+  d->FN("BDCODEMP").SetAsInteger(1);
+  d->FN("BDCHAVE").SetAsInteger(1);
+  d->FN("BDCHAVENFE").SetAsString("a\u0081\u008D\u008F\u0090\u009Dé");
+  d->Post();
+  TConexaoBanco& c = FBanco.Conexao();
+  EXPECT_EQ(c.ValorSQL("SELECT BDCHAVENFE FROM OKA_EMP_TMOVSAI").AsString(), "a?????é");
+  // A lookup with text the code page cannot hold finds nothing instead of raising.
+  EXPECT_TRUE(c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVSAI WHERE BDSERIE = '😀'").empty());
+  std::unique_ptr<TDAOFactory> q(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpTable, ""));
+  q->CommandText("select * from OKA_EMP_TMOVSAI where BDSERIE like '%😀%'");
+  EXPECT_EQ(q->RecordCount(), 0);
+  q->CommandText(q->GetSQLConsultaF9("BDCHAVE", "😀", true, false, 0, true, "BDSERIE", ""));
+  EXPECT_EQ(q->RecordCount(), 0);
+}

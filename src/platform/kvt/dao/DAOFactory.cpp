@@ -93,7 +93,7 @@ bool SomenteAscii(const std::string& s) {
 // Keeps only characters Windows-1252 can hold (others become their closest Latin form, else "?").
 std::string Texto1252(const std::string& s) {
   if (SomenteAscii(s)) return s;
-  return Win1252ToUtf8(Utf8ToWin1252(s));
+  return Utf8SomenteWin1252(s);
 }
 
 }  // namespace
@@ -466,9 +466,11 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
   TEscopoTransacao wEscopo(wCon);
   ITransaction* wTra = wCon.TransacaoAberta();
   std::vector<int> wDestino;  // result column -> dataset column
+  bool wDescrita = false;
   fb::ExecutaConsulta(
       wAtt, wTra, wSQL,
       [&](const std::vector<fb::TColuna>& prCols) {
+        wDescrita = true;
         if (prSubstitui) {
           auto wTabela = TabelaGravacao();
           DefineCampos(prCols, wTabela.get());
@@ -487,6 +489,12 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
         r->Originais = r->Valores;
         Registros.push_back(std::move(r));
       });
+  if (!wDescrita && prSubstitui) {
+    // A query that can find nothing (text the database cannot hold) leaves no rows.
+    Registros.clear();
+    Excluidos.clear();
+    ChavesCarregadas.clear();
+  }
   wEscopo.Commit();
   Ativo = true;
   VisaoValida = false;

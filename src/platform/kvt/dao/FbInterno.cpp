@@ -82,6 +82,13 @@ std::string Trecho(const std::string& prTexto, const std::string& prInicio, cons
 
 }  // namespace
 
+static bool EhConsultaTexto(const std::string& prSQL) {
+  size_t i = prSQL.find_first_not_of(" \t\r\n(");
+  if (i == std::string::npos) return false;
+  std::string w = MaiuscErro(prSQL.substr(i, 7));
+  return w.rfind("SELECT", 0) == 0 || w.rfind("WITH", 0) == 0;
+}
+
 std::string MensagemErroBanco(const FbException& prErro, const std::string& prSQL, const std::string& prTabela) {
   std::string wTexto = MensagemErro(prErro);
   std::string wLinha;
@@ -152,7 +159,7 @@ void ExecutaConsulta(IAttachment* prAtt, ITransaction* prTra, const std::string&
     if (wMeta) wMeta->release();
     if (wStmt) wStmt->release();
     // A query comparing with text the database's code page cannot hold finds nothing.
-    if (wCursor && TemCodigoErro(e, isc_transliteration_failed)) return;
+    if ((wCursor || EhConsultaTexto(prSQL)) && TemCodigoErro(e, isc_transliteration_failed)) return;
     RelancaErro(e, prSQL);
   } catch (...) {
     if (wRs) wRs->release();
