@@ -295,3 +295,24 @@ TEST_F(SessaoImportacaoTest, CodePointsWindows1252LeavesUndefinedAreStoredTransl
   q->CommandText(q->GetSQLConsultaF9("BDCHAVE", "😀", true, false, 0, true, "BDSERIE", ""));
   EXPECT_EQ(q->RecordCount(), 0);
 }
+
+TEST_F(SessaoImportacaoTest, MasterFieldsAreCheckedColumnNamesOfTheChild) {
+  TConexaoBanco& c = FBanco.Conexao();
+  std::unique_ptr<TDAOFactory> p(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpTable, ""));
+  auto* f = TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbStatus", "OKA_EMP_TMOVSAISTATUS", 0, tpTable, "");
+  for (const char* wRuim : {"1=1 OR BDCHAVE", "BDCODEMP;BDCHAVE OR 1=1", "BDNAOEXISTE", "BDCHAVE)--"}) {
+    SCOPED_TRACE(wRuim);
+    EXPECT_THROW(f->SetMasterFields(wRuim), EDatabaseError);
+  }
+  f->SetMasterFields("bdCodEmp; BDCHAVE");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) VALUES (1, 1)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) VALUES (1, 2)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAISTATUS (BDCODEMP, BDCHAVE, BDORDEMSTATUS) VALUES (1, 1, 1)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAISTATUS (BDCODEMP, BDCHAVE, BDORDEMSTATUS) VALUES (1, 2, 1)");
+  ASSERT_TRUE(p->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+  EXPECT_EQ(f->RecordCount(), 1);
+  p->Delete();  // removes the children of this header only
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAISTATUS WHERE BDCHAVE = 2"), 1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAISTATUS"), 1);
+}

@@ -1864,7 +1864,17 @@ TDAOFactory* TDAOFactory::GetDaoAgregado(std::string_view prClassName) {
 }
 
 void TDAOFactory::SetMasterFields(const std::string& prCampos) {
-  FDados->CamposMestre = SeparaCampos(prCampos);
+  auto wCampos = SeparaCampos(prCampos);
+  // Column names of this table, never SQL text: each is a plain name and a column of the table.
+  for (const auto& c : wCampos) {
+    bool wNome = !c.empty() && !(c[0] >= '0' && c[0] <= '9') && c.size() <= cTamanhoMaximoNome;
+    for (char ch : c)
+      if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$')) wNome = false;
+    if (!wNome || !FindField(c))
+      throw EDatabaseError("Coluna de ligação inválida em " + FTableNamePhysicist + ": '" + c +
+                           "' não é uma coluna da tabela.");
+  }
+  FDados->CamposMestre = wCampos;
   FDados->LigacaoResolvida = false;
   FDados->VisaoValida = false;
 }
