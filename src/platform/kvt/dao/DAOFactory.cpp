@@ -551,19 +551,29 @@ std::string TDadosDAO::NomeTabelaEscrita() {
 void TDadosDAO::GravaRegistro(TRegistro& r) {
   std::string wTabela = NomeTabelaEscrita();
   if (r.Estado == erInserido) {
-    std::string wMascara(Campos.size(), '0');
+    // The statement is prepared once per set of columns given (the mask), then only executed.
+    std::string wMascara(Campos.size() + 1, '0');
+    wMascara[0] = 'I';
     std::vector<Variant> wValores;
-    std::string wColunas, wParams;
+    wValores.reserve(Campos.size());
     for (size_t i = 0; i < Campos.size(); ++i) {
       if (!Campos[i].Gravavel || r.Valores[i].IsNull()) continue;
-      wMascara[i] = '1';
+      wMascara[i + 1] = '1';
       wValores.push_back(r.Valores[i]);
-      wColunas += (wColunas.empty() ? "" : ", ") + Campos[i].Nome;
-      wParams += wParams.empty() ? "?" : ", ?";
     }
     if (wValores.empty()) throw EDatabaseError("Registro sem valores para gravar na tabela " + DAO->FTableName + ".");
-    auto& c = Prepara("I" + wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")");
-    Executa(c, wValores);
+    auto it = Comandos.find(wMascara);
+    if (it == Comandos.end()) {
+      std::string wColunas, wParams;
+      for (size_t i = 0; i < Campos.size(); ++i) {
+        if (wMascara[i + 1] != '1') continue;
+        wColunas += (wColunas.empty() ? "" : ", ") + Campos[i].Nome;
+        wParams += wParams.empty() ? "?" : ", ?";
+      }
+      Executa(Prepara(wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")"), wValores);
+    } else {
+      Executa(it->second, wValores);
+    }
   } else if (r.Estado == erAlterado) {
     auto wPK = ChaveEscrita();
     if (wPK.empty())
