@@ -1,9 +1,13 @@
-// Import of product lines in huge-file mode: 100,000 rows staged through a manager, flushed to the
-// session table in packets and confirmed into the physical table. Prints rows per second of each
-// phase and the peak memory of the process.
+// Import of product lines in huge-file mode: rows of the product-line table (every column filled)
+// staged through a manager, flushed to the session table in packets and confirmed into the physical
+// table, on a database with forced writes on. In the same run the floor of the database is measured:
+// the same rows inserted into the physical table by one prepared statement in one transaction. The
+// whole measure is repeated on a copy of the database with forced writes off.
 //
 //   escrita_bench_importacao [rows] [database file]
-// Without a database file a new one is created (and removed) in the temporary folder.
+//
+// Without a database file a new one is created (and removed) in the temporary folder. The bench can
+// run again on the same database: each run takes keys after the highest stored one.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,12 +18,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/Instalador.h"
 
 using namespace escrita;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,24 +40,6 @@ public:
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(ORDEM)
-  KVT_COLUNA_STRING(CODPRO)
-  KVT_COLUNA_STRING(DESCPRO)
-  KVT_COLUNA_INTEGER(CODNAT)
-  KVT_COLUNA_STRING(CODUNI)
-  KVT_COLUNA_CURRENCY(QUANTIDADE)
-  KVT_COLUNA_CURRENCY(VLRUNITARIO)
-  KVT_COLUNA_CURRENCY(VLRTOTAL)
-  KVT_COLUNA_CURRENCY(VLRDESCONTO)
-  KVT_COLUNA_STRING(CSTICMS)
-  KVT_COLUNA_CURRENCY(BASEICMS)
-  KVT_COLUNA_CURRENCY(ALIQICMS)
-  KVT_COLUNA_CURRENCY(VLRICMS)
-  KVT_COLUNA_CURRENCY(VLRIPI)
-  KVT_COLUNA_STRING(CSTPIS)
-  KVT_COLUNA_CURRENCY(VLRPIS)
-  KVT_COLUNA_STRING(CSTCOFINS)
-  KVT_COLUNA_CURRENCY(VLRCOFINS)
-  KVT_COLUNA_DATA(DATAMOV)
 };
 
 class TOKA_EMP_TMOVPROENTMGR : public TOKA_EMP_TMOVPROENT {
@@ -75,87 +64,203 @@ long PicoMemoriaKB() {
   return w.ru_maxrss;
 }
 
+// The value of a column in line prLinha (key columns are set apart).
+Variant ValorColuna(TField& f, int prLinha) {
+  switch (f.DataType()) {
+    case ftString:
+    case ftMemo: {
+      std::string w = "Texto " + std::to_string(prLinha % 5000) + " de " + f.FieldName();
+      int n = f.Size() > 0 ? f.Size() : 40;
+      if (static_cast<int>(w.size()) > n) w.resize(static_cast<size_t>(n));
+      return Variant(w);
+    }
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+      return Variant(prLinha % 97 + 1);
+    case ftCurrency:
+      return Variant(Currency::FromRaw(123456 + (prLinha % 1000) * 10));
+    case ftFloat:
+      return Variant(1.5 + prLinha % 10);
+    case ftDate:
+    case ftDateTime:
+      return Variant(EncodeDate(2024, 3, 15));
+    case ftBoolean:
+      return Variant(true);
+    default:
+      return Variant();
+  }
+}
+
+struct TMedida {
+  double Stage = 0, Confirma = 0, Piso = 0;
+  int64_t Gravadas = 0;
+};
+
+int64_t ProximaChave(TConexaoBanco& prCon, int prEmpresa) {
+  return prCon.ValorSQL("SELECT COALESCE(MAX(BDCHAVE), 0) + 1 FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = " +
+                        std::to_string(prEmpresa))
+      .AsInt64();
+}
+
+// The floor: the same rows through one prepared INSERT in one transaction (company 2, removed after).
+double MedePiso(TConexaoBanco& prCon, const std::vector<std::string>& prColunas,
+                const std::vector<std::vector<Variant>>& prPadrao, int prLinhas) {
+  using namespace Firebird;
+  const int64_t wBase = ProximaChave(prCon, 2);
+  std::string wSQL = "INSERT INTO OKA_EMP_TMOVPROENT (", wParams;
+  for (size_t k = 0; k < prColunas.size(); ++k) {
+    wSQL += (k ? ", " : "") + prColunas[k];
+    wParams += k ? ", ?" : "?";
+  }
+  wSQL += ") VALUES (" + wParams + ")";
+  auto t0 = std::chrono::steady_clock::now();
+  prCon.StartTransaction();
+  IAttachment* wAtt = prCon.Attachment();
+  ITransaction* wTra = prCon.TransacaoAberta();
+  fb::TStatus wSt;
+  IStatement* wStmt = wAtt->prepare(wSt.Get(), wTra, 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+  IMessageMetadata* wMeta = wStmt->getInputMetadata(wSt.Get());
+  auto wCols = fb::DescreveMensagem(wMeta);
+  std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
+  for (int i = 0; i < prLinhas; ++i) {
+    const auto& wLinha = prPadrao[static_cast<size_t>(i) % prPadrao.size()];
+    for (size_t k = 0; k < wCols.size(); ++k) {
+      Variant v = wLinha[k];
+      if (prColunas[k] == "BDCODEMP") v = Variant(2);
+      else if (prColunas[k] == "BDCHAVE") v = Variant(static_cast<long long>(wBase + i / 10));
+      else if (prColunas[k] == "BDORDEM") v = Variant(i % 10 + 1);
+      fb::EscreveValor(wCols[k], v, wBuf.data(), wAtt, wTra);
+    }
+    wStmt->execute(wSt.Get(), wTra, wMeta, wBuf.data(), nullptr, nullptr);
+  }
+  wMeta->release();
+  wStmt->free(wSt.Get());
+  prCon.Commit();
+  double w = Segundos(t0);
+  prCon.ExecSQL("DELETE FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 2");
+  return w;
+}
+
+TMedida Mede(const std::string& prBanco, int prLinhas, bool& prForcedWrites) {
+  TMedida w;
+  TConexaoBanco wCon;
+  wCon.Conecta(prBanco);
+  TConexaoBanco::DefineAtual(&wCon);
+  prForcedWrites = wCon.ValorSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE").AsInt64() == 1;
+  {
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMgr(wDono.get(), true, true, true);
+    m->SetSessaoImp(m->GetSessaoHugeFile());
+    const int wPacote = m->GetPacketRecords();
+    const int64_t wBase = ProximaChave(wCon, 1);
+    const int64_t wAntes = wCon.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT").AsInt64();
+
+    // Values of every column, for 100 patterns of lines.
+    std::vector<std::string> wColunas;
+    std::vector<int> wIndices;
+    m->Append();
+    for (int k = 0; k < m->FieldCount(); ++k) {
+      TField& f = m->Fields(k);
+      if (f.FieldName() == "BDSESSAO" || f.FieldName() == "BDEDITCHAVE" || f.FieldName() == "BDALTERCHAVE" ||
+          f.FieldName() == "BDINCONSISTENTE")
+        continue;
+      wColunas.push_back(f.FieldName());
+      wIndices.push_back(k);
+    }
+    std::vector<std::vector<Variant>> wPadrao(100);
+    for (int p = 0; p < 100; ++p)
+      for (int k : wIndices) wPadrao[static_cast<size_t>(p)].push_back(ValorColuna(m->Fields(k), p));
+    m->Cancel();
+
+    auto t0 = std::chrono::steady_clock::now();
+    int wNoPacote = 0;
+    for (int i = 0; i < prLinhas; ++i) {
+      const auto& wLinha = wPadrao[static_cast<size_t>(i) % wPadrao.size()];
+      m->Append();
+      for (size_t k = 0; k < wIndices.size(); ++k) m->Fields(wIndices[k]).SetAsVariant(wLinha[k]);
+      m->SetCODEMP(1);
+      m->SetCHAVE(static_cast<int>(wBase + i / 10));
+      m->SetORDEM(i % 10 + 1);
+      m->Post();
+      // As the importers do: count the rows staged and flush when the packet is full.
+      if (++wNoPacote >= wPacote) {
+        m->CommitRetanning();
+        wNoPacote = 0;
+      }
+    }
+    m->CommitRetanning();
+    w.Stage = Segundos(t0);
+
+    auto t1 = std::chrono::steady_clock::now();
+    m->GravaTemporarioNaBase();
+    w.Confirma = Segundos(t1);
+    w.Gravadas = wCon.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT").AsInt64() - wAntes;
+
+    w.Piso = MedePiso(wCon, wColunas, wPadrao, prLinhas);
+  }
+  TConexaoBanco::DefineAtual(nullptr);
+  wCon.Desconecta();
+  return w;
+}
+
+void Imprime(const char* prTitulo, const TMedida& w, int prLinhas, bool prForcedWrites) {
+  double wTotal = prLinhas / (w.Stage + w.Confirma), wPiso = prLinhas / w.Piso;
+  std::printf("%s (forced writes %s)\n", prTitulo, prForcedWrites ? "ligado" : "desligado");
+  std::printf("  linhas: %d (gravadas na tabela: %lld)\n", prLinhas, static_cast<long long>(w.Gravadas));
+  std::printf("  preparar e enviar em pacotes: %.2f s, %.0f linhas/s\n", w.Stage, prLinhas / w.Stage);
+  std::printf("  confirmar na tabela: %.2f s, %.0f linhas/s\n", w.Confirma, prLinhas / w.Confirma);
+  std::printf("  total (preparar + confirmar): %.0f linhas/s\n", wTotal);
+  std::printf("  piso do banco (um INSERT preparado, uma transação): %.2f s, %.0f linhas/s\n", w.Piso, wPiso);
+  std::printf("  razão total / piso: %.0f %%\n", 100.0 * wTotal / wPiso);
+}
+
+bool Gfix(const std::string& prOpcao, const std::string& prBanco) {
+  std::string w = "gfix " + prOpcao + " -user SYSDBA '" + prBanco + "' >/dev/null 2>&1";
+  return std::system(w.c_str()) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
   std::string wBanco = argc > 2 ? argv[2] : "";
   bool wTemporario = wBanco.empty();
+  std::string wCopia;
+  int wRet = 0;
   try {
+    if (wLinhas <= 0) throw Exception("Número de linhas inválido: informe um número positivo.");
     if (wTemporario) {
-      wBanco = (std::filesystem::temp_directory_path() / ("escrita-bench-" + std::to_string(::getpid()) + ".fdb")).string();
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-" + std::to_string(::getpid()) + ".fdb")).string();
       CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+      Gfix("-write sync", wBanco);
     }
-    TConexaoBanco wCon;
-    wCon.Conecta(wBanco);
-    TConexaoBanco::DefineAtual(&wCon);
-    {
-      auto wDono = std::make_unique<TComponent>(nullptr);
-      auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMgr(wDono.get(), true, true, true);
-      m->SetSessaoImp(m->GetSessaoHugeFile());
-      const int wPacote = m->GetPacketRecords();
-      const TDateTime wData = EncodeDate(2024, 3, 15);
-      const Currency cAliqICMS = Currency::Parse("0,18");
-      const Currency cAliqPIS = Currency::Parse("0,0165");
-      const Currency cAliqCOFINS = Currency::Parse("0,076");
-      int wNoPacote = 0;
+    bool wFW = false;
+    TMedida wSync = Mede(wBanco, wLinhas, wFW);
+    Imprime("banco", wSync, wLinhas, wFW);
 
-      auto t0 = std::chrono::steady_clock::now();
-      for (int i = 0; i < wLinhas; ++i) {
-        m->Append();
-        m->SetCODEMP(1);
-        m->SetCHAVE(i / 10 + 1);
-        m->SetORDEM(i % 10 + 1);
-        m->SetCODPRO("PRD" + std::to_string(i % 5000));
-        m->SetDESCPRO("Produto de teste número " + std::to_string(i % 5000) + " - caixa com 12 unidades");
-        m->SetCODNAT(1102);
-        m->SetCODUNI("CX");
-        Currency wQtd = Currency(i % 7 + 1);
-        Currency wUnit = Currency::FromRaw(123456 + (i % 1000) * 10);
-        Currency wTotal = wQtd * wUnit;
-        m->SetQUANTIDADE(wQtd);
-        m->SetVLRUNITARIO(wUnit);
-        m->SetVLRTOTAL(wTotal);
-        m->SetVLRDESCONTO(Currency());
-        m->SetCSTICMS("000");
-        m->SetBASEICMS(wTotal);
-        m->SetALIQICMS(Currency(18));
-        m->SetVLRICMS(wTotal * cAliqICMS);
-        m->SetVLRIPI(Currency());
-        m->SetCSTPIS("50");
-        m->SetVLRPIS(wTotal * cAliqPIS);
-        m->SetCSTCOFINS("50");
-        m->SetVLRCOFINS(wTotal * cAliqCOFINS);
-        m->SetDATAMOV(wData);
-        m->SetSESSAO(m->GetSessaoImp());
-        m->Post();
-        // As the importers do: count the rows staged and flush when the packet is full.
-        if (++wNoPacote >= wPacote) {
-          m->CommitRetanning();
-          wNoPacote = 0;
-        }
+    bool wArquivo = wBanco.find(':') == std::string::npos || wBanco.find(':') <= 1;
+    if (wArquivo) {
+      wCopia = (fs::temp_directory_path() / ("escrita-bench-async-" + std::to_string(::getpid()) + ".fdb")).string();
+      fs::copy_file(wBanco, wCopia, fs::copy_options::overwrite_existing);
+      if (Gfix("-write async", wCopia)) {
+        bool wFWCopia = true;
+        TMedida wAsync = Mede(wCopia, wLinhas, wFWCopia);
+        Imprime("cópia", wAsync, wLinhas, wFWCopia);
+        double wTotSync = wLinhas / (wSync.Stage + wSync.Confirma);
+        double wTotAsync = wLinhas / (wAsync.Stage + wAsync.Confirma);
+        std::printf("razão total forced writes ligado / desligado: %.0f %%\n", 100.0 * wTotSync / wTotAsync);
+      } else {
+        std::printf("cópia sem forced writes não medida: gfix não disponível\n");
       }
-      m->CommitRetanning();
-      double wStage = Segundos(t0);
-
-      auto t1 = std::chrono::steady_clock::now();
-      m->GravaTemporarioNaBase();
-      double wConfirma = Segundos(t1);
-
-      int64_t wGravadas = wCon.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT").AsInt64();
-      std::printf("linhas: %d (gravadas na tabela: %lld)\n", wLinhas, static_cast<long long>(wGravadas));
-      std::printf("preparar e enviar em pacotes de %d: %.2f s, %.0f linhas/s\n", wPacote, wStage, wLinhas / wStage);
-      std::printf("confirmar na tabela: %.2f s, %.0f linhas/s\n", wConfirma, wLinhas / wConfirma);
-      std::printf("total: %.0f linhas/s\n", wLinhas / (wStage + wConfirma));
-      std::printf("pico de memória: %.1f MB\n", PicoMemoriaKB() / 1024.0);
     }
-    TConexaoBanco::DefineAtual(nullptr);
-    wCon.Desconecta();
+    std::printf("pico de memória: %.1f MB\n", PicoMemoriaKB() / 1024.0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    if (wTemporario) std::filesystem::remove(wBanco);
-    return 1;
+    wRet = 1;
   }
-  if (wTemporario) std::filesystem::remove(wBanco);
-  return 0;
+  std::error_code ec;
+  if (!wCopia.empty()) fs::remove(wCopia, ec);
+  if (wTemporario) fs::remove(wBanco, ec);
+  return wRet;
 }

@@ -12,14 +12,17 @@ TLancamentoEntradaMGR* TLancamentoEntradaMGR::CreateMgr(TComponent* prOwner, boo
   w->SetCriarNodoTreeView(true);
   w->SetProcessoBloqueioLanc("frLancamentoEntrada");
   w->SetFieldsContainerName("FCLancamentoEntrada");
+  w->CriaDAOConfLancRepetidos();
   return w;
 }
 
 TLancamentoSaidaMGR* TLancamentoSaidaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
                                                     bool prHugeFileForTpIntegracao) {
-  return CriaMgrTabela<TLancamentoSaidaMGR>(
+  auto* w = CriaMgrTabela<TLancamentoSaidaMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TMOVSAI", prCad, prIntegracao, prHugeFileForTpIntegracao, "", "tbMovimentoSaida",
                              5000));
+  w->CriaDAOConfLancRepetidos();
+  return w;
 }
 
 TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
@@ -29,6 +32,7 @@ TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, boo
   w->SetCriarNodoTreeView(true);
   w->SetProcessoBloqueioLanc("frLancamentoServico");
   w->SetFieldsContainerName("FCLancamentoServico");
+  w->CriaDAOConfLancRepetidos();
   return w;
 }
 

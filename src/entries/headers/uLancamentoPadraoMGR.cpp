@@ -189,6 +189,12 @@ void TLancamentoPadraoMGR::SetDAOConfLancRepetidos(TConfLancRepetidosMGR* prValo
   FDAOConfLancRepetidos = prValor;
 }
 
+void TLancamentoPadraoMGR::CriaDAOConfLancRepetidos() {
+  TConfLancRepetidosMGR* w = TConfLancRepetidosMGR::CreateMgr(this, false);
+  SetDAOConfLancRepetidos(w);
+  w->CarregaConfiguracao();
+}
+
 void TLancamentoPadraoMGR::SetTotalizadorCFOP(TStringList* prValor) {
   if (FTotalizadorCFOP.get() == prValor) return;
   FTotalizadorCFOP.reset(prValor);
@@ -298,7 +304,7 @@ bool TLancamentoPadraoMGR::FindEntrada(TLancamentoPadraoMGR* prDaoLancamento, TD
           "and coalesce(tmp.BDMODELO, 0) = coalesce(mov.BDMODELO, 0) "
           "and coalesce(tmp.BDNUMDOCINI, 0) = coalesce(mov.BDNUMDOCINI, 0) "
           "and coalesce(upper(tmp.BDESPECIE), '') = coalesce(upper(mov.BDESPECIE), '') "
-          "and coalesce(tmp.BDSERIE, '') = coalesce(mov.BDSERIE, '') "
+          "and coalesce(upper(tmp.BDSERIE), '') = coalesce(upper(mov.BDSERIE), '') "
           "and coalesce(tmp.BDSUBSERIE, '') = coalesce(mov.BDSUBSERIE, '') "
           "and coalesce(tmp.BDCODTER, 0) = coalesce(mov.BDCODTER, 0) "
           "and tmp.bddataentradaent = mov.bddataentradaent "
@@ -361,7 +367,7 @@ bool TLancamentoPadraoMGR::FindSaida(TLancamentoPadraoMGR* prDaoLancamento, TDAO
       wSQL.Add("and coalesce(tmp.BDNUMDOCINI, 0) = coalesce(mov.BDNUMDOCINI, 0)");
       wSQL.Add("and coalesce(tmp.BDNUMDOCFIM, 0) = coalesce(mov.BDNUMDOCFIM, 0)");
       wSQL.Add("and coalesce(upper(tmp.BDESPECIE), '') = coalesce(upper(mov.BDESPECIE), '')");
-      wSQL.Add("and coalesce(tmp.BDSERIE, '') = coalesce(mov.BDSERIE, '')");
+      wSQL.Add("and coalesce(upper(tmp.BDSERIE), '') = coalesce(upper(mov.BDSERIE), '')");
       wSQL.Add("and coalesce(tmp.BDSUBSERIE, '') = coalesce(mov.BDSUBSERIE, '')");
       wSQL.Add("and coalesce(tmp.BDCODEQUIPSAT, 0) = coalesce(mov.BDCODEQUIPSAT, 0)");
       wSQL.Add("and coalesce(upper(tmp.BDCHAVENFE), '') = coalesce(upper(mov.BDCHAVENFE), '')");

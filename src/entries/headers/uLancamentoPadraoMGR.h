@@ -165,6 +165,9 @@ public:
   void SetDadosEmpAtual(std::unique_ptr<TTipoDadosEmpAtual> prValor) { FDadosEmpAtual = std::move(prValor); }
   TTipoDadosEmpAtual* GetDadosEmpAtual() const { return FDadosEmpAtual.get(); }
   void SetDAOConfLancRepetidos(TConfLancRepetidosMGR* prValor);
+  // Creates the consultation manager of the repeated-entry rules owned by this manager, loads the
+  // row and holds it as FDAOConfLancRepetidos (done by the entry managers' CreateMgr).
+  void CriaDAOConfLancRepetidos();
   TConfLancRepetidosMGR* GetDAOConfLancRepetidos() const { return FDAOConfLancRepetidos; }
   void SetDAOTerceiroNatRend(TDAOFactory* prValor) { FDAOTerceiroNatRend = Liga(prValor); }
   TDAOFactory* GetDAOTerceiroNatRend() const { return FDAOTerceiroNatRend; }

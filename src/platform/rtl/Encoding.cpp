@@ -357,6 +357,14 @@ std::string Utf8ToWin1252(std::string_view prUtf8) {
   return ToSingleByte(prUtf8, Win1252Byte);
 }
 
+std::string Utf8SomenteWin1252(std::string_view prUtf8) {
+  if (IsAscii(prUtf8)) return std::string(prUtf8);
+  return Win1252ToUtf8(ToSingleByte(prUtf8, [](char32_t c) {
+    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return -1;
+    return Win1252Byte(c);
+  }));
+}
+
 std::string Win1252ToUtf8(std::string_view prBytes) {
   if (IsAscii(prBytes)) return std::string(prBytes);
   return Win1252Decoder().Convert(prBytes, [](std::string& prOut, unsigned char b) { AppendUtf8(prOut, b); });

@@ -49,6 +49,10 @@ TTextEncoding DetectEncoding(std::string_view prBytes);
 
 std::string Utf8ToWin1252(std::string_view prUtf8);
 std::string Win1252ToUtf8(std::string_view prBytes);
+// UTF-8 text keeping only the characters Windows-1252 defines, as a WIN1252 database stores them:
+// every other character (the five code points the code page leaves undefined included) becomes its
+// closest Latin form, else "?".
+std::string Utf8SomenteWin1252(std::string_view prUtf8);
 std::string Utf8ToLatin1(std::string_view prUtf8);
 std::string Latin1ToUtf8(std::string_view prBytes);
 

@@ -681,3 +681,23 @@ TEST_F(CabecalhoLog, ALogPastFiveThousandLinesIsArchivedUnderTemp) {
 }
 
 }  // namespace
+
+TEST_F(Cabecalho, EntryManagersHoldTheirOwnRulesAndTheNormalSearchComparesTheSeriesUpperCased) {
+  Regras(", BDCHAVENFENT, BDCHAVENFSAI", ", 'TRUE', 'TRUE'");
+  auto* E = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+  auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false);
+  auto* V = TLancamentoServicoMGR::CreateMgr(FDono.get(), false);
+  for (TLancamentoPadraoMGR* m : std::vector<TLancamentoPadraoMGR*>{E, S, V}) {
+    ASSERT_NE(m->GetDAOConfLancRepetidos(), nullptr);
+    EXPECT_EQ(m->GetDAOConfLancRepetidos()->Owner(), m);
+    EXPECT_TRUE(m->GetDAOConfLancRepetidos()->GetCHAVENFENT());  // the row is loaded
+  }
+  EntradaGravada(10, 45, "123", "5102000");
+  SQL("UPDATE OKA_EMP_TMOVENT SET BDSERIE = 'a' WHERE BDCHAVE = 10");
+  EntradaImportada(*E, 1001, 45, "123");
+  E->Edit();
+  E->SetSERIE("A");
+  E->Post();
+  auto* N = TLancamentoEntradaMGR::CreateMgr(FDono.get(), false);
+  EXPECT_TRUE(N->FindEntrada(E, nullptr, 1001));
+}

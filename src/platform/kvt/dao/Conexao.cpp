@@ -20,6 +20,18 @@ struct TConexaoInterna {
   IAttachment* Att = nullptr;
   ITransaction* Transacao = nullptr;  // explicit transaction
   int Nivel = 0;
+  std::vector<std::function<void(bool)>> AoTerminar;
+
+  void Termina(bool prConfirmada) {
+    auto w = std::move(AoTerminar);
+    AoTerminar.clear();
+    for (auto& f : w) {
+      try {
+        f(prConfirmada);
+      } catch (...) {
+      }
+    }
+  }
 
   static std::string Ambiente(const char* prNome) {
     const char* w = std::getenv(prNome);
@@ -38,11 +50,24 @@ struct TConexaoInterna {
     prDpb->insertString(prSt.Get(), isc_dpb_lc_ctype, "UTF8");
   }
 
+  int EsperaBloqueio = EsperaBloqueioPadrao();
+
+  static int EsperaBloqueioPadrao() {
+    std::string w = Ambiente("ESCRITA_ESPERA_BLOQUEIO");
+    char* wFim = nullptr;
+    long n = w.empty() ? -1 : std::strtol(w.c_str(), &wFim, 10);
+    if (w.empty() || (wFim && *wFim) || n < 1 || n > 32767) return 5;
+    return static_cast<int>(n);
+  }
+
+  // Read committed, waiting at most EsperaBloqueio seconds for a row another transaction holds.
   ITransaction* NovaTransacao() {
     fb::TStatus wSt;
-    static const unsigned char cTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                         isc_tpb_rec_version, isc_tpb_wait};
-    return Att->startTransaction(wSt.Get(), sizeof(cTpb), cTpb);
+    const int s = EsperaBloqueio;
+    const unsigned char wTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                  isc_tpb_wait, isc_tpb_lock_timeout, 2, static_cast<unsigned char>(s & 0xFF),
+                                  static_cast<unsigned char>((s >> 8) & 0xFF)};
+    return Att->startTransaction(wSt.Get(), sizeof(wTpb), wTpb);
   }
 };
 
@@ -153,6 +178,7 @@ void TConexaoBanco::Desconecta() {
     }
     FInterna->Transacao = nullptr;
     FInterna->Nivel = 0;
+    FInterna->Termina(false);
   }
   try {
     FInterna->Att->detach(wSt.Get());
@@ -200,8 +226,10 @@ void TConexaoBanco::Commit() {
     } catch (const FbException&) {
       w->release();
     }
+    FInterna->Termina(false);
     fb::RelancaErro(e);
   }
+  FInterna->Termina(true);
 }
 
 void TConexaoBanco::Rollback() {
@@ -210,6 +238,7 @@ void TConexaoBanco::Rollback() {
   fb::TStatus wSt;
   ITransaction* w = FInterna->Transacao;
   FInterna->Transacao = nullptr;
+  FInterna->Termina(false);
   try {
     w->rollback(wSt.Get());
   } catch (const FbException& e) {
@@ -226,9 +255,23 @@ void TConexaoBanco::CommitRetaining() {
   } catch (const FbException& e) {
     fb::RelancaErro(e);
   }
+  FInterna->Termina(true);
+}
+
+void TConexaoBanco::AoTerminarTransacao(std::function<void(bool prConfirmada)> prAcao) {
+  if (!InTransaction()) return;
+  FInterna->AoTerminar.push_back(std::move(prAcao));
 }
 
 bool TConexaoBanco::InTransaction() const { return FInterna->Nivel > 0; }
+
+void TConexaoBanco::SetEsperaBloqueio(int prSegundos) {
+  if (prSegundos < 1 || prSegundos > 32767)
+    throw Exception("Tempo de espera por registro em uso inválido: " + std::to_string(prSegundos) + " segundos.");
+  FInterna->EsperaBloqueio = prSegundos;
+}
+
+int TConexaoBanco::GetEsperaBloqueio() const { return FInterna->EsperaBloqueio; }
 
 namespace {
 

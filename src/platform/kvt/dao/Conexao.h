@@ -3,6 +3,7 @@
 // One process, one connection: every data-access object uses the current connection unless it is
 // given another. Connection character set UTF8; the database keeps WIN1252.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@ public:
   // Commits and keeps the transaction open (statements after it run in a new one).
   void CommitRetaining();
   bool InTransaction() const;
+  // Seconds a statement waits for a row another transaction holds before it fails (the lock
+  // time-out of every transaction started afterwards). Default: ESCRITA_ESPERA_BLOQUEIO, else 5.
+  void SetEsperaBloqueio(int prSegundos);
+  int GetEsperaBloqueio() const;
+  // Runs prAcao once when the open explicit transaction ends: with true when its work was committed
+  // (Commit of the outermost level, or CommitRetaining), with false when it was rolled back.
+  void AoTerminarTransacao(std::function<void(bool prConfirmada)> prAcao);
 
   // Runs one statement (names mapped to their physical form) in the open transaction or in a
   // transaction of its own. Errors raise EDatabaseError with the database's message.

@@ -93,7 +93,7 @@ bool SomenteAscii(const std::string& s) {
 // Keeps only characters Windows-1252 can hold (others become their closest Latin form, else "?").
 std::string Texto1252(const std::string& s) {
   if (SomenteAscii(s)) return s;
-  return Win1252ToUtf8(Utf8ToWin1252(s));
+  return Utf8SomenteWin1252(s);
 }
 
 }  // namespace
@@ -232,6 +232,18 @@ std::vector<std::string> TDadosDAO::ChavePrimaria() {
   return PK;
 }
 
+// The columns that find a written row: in a session table the session comes first, so that an update
+// or a deletion of a staged row never reaches the same key staged by another session.
+std::vector<std::string> TDadosDAO::ChaveEscrita() {
+  std::vector<std::string> w;
+  auto wPK = ChavePrimaria();
+  if (wPK.empty()) return w;
+  if (DAO->FHugeFileForTpIntegracao && IndiceCampo("BDSESSAO") >= 0) w.push_back("BDSESSAO");
+  for (const auto& c : wPK)
+    if (c != "BDSESSAO") w.push_back(c);
+  return w;
+}
+
 // ---- parent link ----------------------------------------------------------------------------
 
 void TDadosDAO::ResolveLigacao() {
@@ -279,7 +291,7 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   return true;
 }
 
-static std::string AssinaturaValores(const std::vector<Variant>& prValores) {
+std::string AssinaturaValores(const std::vector<Variant>& prValores) {
   std::string w;
   for (const auto& v : prValores) {
     w += v.IsNull() ? std::string("\x01") : v.AsString();
@@ -310,8 +322,9 @@ void TDadosDAO::SincronizaComPai() {
   std::string wAssinatura = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
   if (VisaoValida && wAssinatura == AssinaturaPai) return;
   AssinaturaPai = wAssinatura;
+  // Children of a staged row have nothing stored: they are never read from the physical table.
   if (wFiltrar && wTemLinha && !AbertoExplicito && DAO->FTypePost != tpFirst0 && !DAO->FHugeFileForTpIntegracao &&
-      !ChavesCarregadas.count(wAssinatura)) {
+      !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(wAssinatura)) {
     ChavesCarregadas.insert(wAssinatura);
     CarregaFilhos(wValores);
   }
@@ -453,9 +466,11 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
   TEscopoTransacao wEscopo(wCon);
   ITransaction* wTra = wCon.TransacaoAberta();
   std::vector<int> wDestino;  // result column -> dataset column
+  bool wDescrita = false;
   fb::ExecutaConsulta(
       wAtt, wTra, wSQL,
       [&](const std::vector<fb::TColuna>& prCols) {
+        wDescrita = true;
         if (prSubstitui) {
           auto wTabela = TabelaGravacao();
           DefineCampos(prCols, wTabela.get());
@@ -474,6 +489,12 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
         r->Originais = r->Valores;
         Registros.push_back(std::move(r));
       });
+  if (!wDescrita && prSubstitui) {
+    // A query that can find nothing (text the database cannot hold) leaves no rows.
+    Registros.clear();
+    Excluidos.clear();
+    ChavesCarregadas.clear();
+  }
   wEscopo.Commit();
   Ativo = true;
   VisaoValida = false;
@@ -509,14 +530,14 @@ void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<Variant>& prValo
     try {
       fb::EscreveValor(c.Colunas[k], prValores[k], c.Buffer.data(), wAtt, wTra);
     } catch (const FbException& e) {
-      fb::RelancaErro(e);
+      fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
     }
   }
   fb::TStatus wSt;
   try {
     c.Stmt->execute(wSt.Get(), wTra, c.Meta, c.Buffer.data(), nullptr, nullptr);
   } catch (const FbException& e) {
-    fb::RelancaErro(e);
+    fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
   }
 }
 
@@ -530,21 +551,31 @@ std::string TDadosDAO::NomeTabelaEscrita() {
 void TDadosDAO::GravaRegistro(TRegistro& r) {
   std::string wTabela = NomeTabelaEscrita();
   if (r.Estado == erInserido) {
-    std::string wMascara(Campos.size(), '0');
+    // The statement is prepared once per set of columns given (the mask), then only executed.
+    std::string wMascara(Campos.size() + 1, '0');
+    wMascara[0] = 'I';
     std::vector<Variant> wValores;
-    std::string wColunas, wParams;
+    wValores.reserve(Campos.size());
     for (size_t i = 0; i < Campos.size(); ++i) {
       if (!Campos[i].Gravavel || r.Valores[i].IsNull()) continue;
-      wMascara[i] = '1';
+      wMascara[i + 1] = '1';
       wValores.push_back(r.Valores[i]);
-      wColunas += (wColunas.empty() ? "" : ", ") + Campos[i].Nome;
-      wParams += wParams.empty() ? "?" : ", ?";
     }
     if (wValores.empty()) throw EDatabaseError("Registro sem valores para gravar na tabela " + DAO->FTableName + ".");
-    auto& c = Prepara("I" + wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")");
-    Executa(c, wValores);
+    auto it = Comandos.find(wMascara);
+    if (it == Comandos.end()) {
+      std::string wColunas, wParams;
+      for (size_t i = 0; i < Campos.size(); ++i) {
+        if (wMascara[i + 1] != '1') continue;
+        wColunas += (wColunas.empty() ? "" : ", ") + Campos[i].Nome;
+        wParams += wParams.empty() ? "?" : ", ?";
+      }
+      Executa(Prepara(wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")"), wValores);
+    } else {
+      Executa(it->second, wValores);
+    }
   } else if (r.Estado == erAlterado) {
-    auto wPK = ChavePrimaria();
+    auto wPK = ChaveEscrita();
     if (wPK.empty())
       throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a alteração não pode ser gravada.");
     std::string wMascara(Campos.size(), '0');
@@ -574,7 +605,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
 
 void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
   std::string wTabela = NomeTabelaEscrita();
-  auto wPK = ChavePrimaria();
+  auto wPK = ChaveEscrita();
   if (wPK.empty())
     throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a exclusão não pode ser gravada.");
   std::vector<Variant> wValores;
@@ -587,6 +618,12 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
   }
   auto& c = Prepara("D", "DELETE FROM " + wTabela + " WHERE " + wWhere);
   Executa(c, wValores);
+  if (DAO->FHugeFileForTpIntegracao) {
+    // A staged row takes with it the staged rows of its children, in their session tables only.
+    int wSes = IndiceCampo("BDSESSAO");
+    ExcluiFilhosEncenados(ValoresPorNome(r.Originais), wSes >= 0 ? r.Originais[wSes] : Variant(DAO->FSessao), true);
+    return;
+  }
   // Children posted with this row lose their rows with it.
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     TDadosDAO& d = *f->FDados;
@@ -604,26 +641,108 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
   }
 }
 
+std::map<std::string, Variant> TDadosDAO::ValoresPorNome(const std::vector<Variant>& prValores) const {
+  std::map<std::string, Variant> w;
+  for (size_t i = 0; i < Campos.size() && i < prValores.size(); ++i) w[Maiusc(Campos[i].Nome)] = prValores[i];
+  return w;
+}
+
+// Removes the rows of the children (and their children) of a staged row: with prNoBanco the rows
+// in the children's session tables (of the children's session, else prSessao), otherwise the rows
+// held in memory. Physical tables are never touched: a staged parent has nothing stored.
+void TDadosDAO::ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao,
+                                      bool prNoBanco) {
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || f->FTypePost == tpFirst0) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty()) continue;
+    std::vector<std::pair<int, Variant>> wCond;
+    std::string wWhere;
+    for (const auto& c : d.Ligacao) {
+      auto it = prChave.find(c);
+      int i = d.IndiceCampo(c);
+      if (it == prChave.end() || i < 0) continue;
+      wCond.emplace_back(i, it->second);
+      wWhere += " AND " + c + (it->second.IsNull() ? " IS NULL" : " = " + LiteralSQL(it->second));
+    }
+    if (wCond.empty()) continue;
+    if (prNoBanco) {
+      if (f->FHugeFileForTpIntegracao) {
+        Variant wSessao = f->FSessao ? Variant(f->FSessao) : prSessao;
+        if (!wSessao.IsNull())
+          DAO->Conexao().ExecSQL("DELETE FROM " + d.NomeTabelaEscrita() + " WHERE BDSESSAO = " + LiteralSQL(wSessao) + wWhere);
+      }
+    } else {
+      auto wCasa = [&](const std::unique_ptr<TRegistro>& r) {
+        for (const auto& [i, v] : wCond)
+          if (!(r->Valores[i] == v) && (r->Valores[i].IsNull() || v.IsNull() || r->Valores[i].AsString() != v.AsString()))
+            return false;
+        return true;
+      };
+      bool wMudou = false;
+      for (auto it = d.Registros.begin(); it != d.Registros.end();) {
+        if (wCasa(*it)) {
+          it = d.Registros.erase(it);
+          wMudou = true;
+        } else {
+          ++it;
+        }
+      }
+      if (wMudou) d.ReconstroiVisaoSimples();
+    }
+    d.ExcluiFilhosEncenados(prChave, prSessao, prNoBanco);
+  }
+}
+
 namespace {
 
 // Rows marked as written inside one unit of work. When the unit rolls back they become pending
 // again (and the deletions are queued again), so that memory never claims rows the database lost.
+// A unit that joined a transaction the caller opened hands its journal to the connection, which
+// undoes the marks when that transaction rolls back. Marks name their object through its life
+// token and their row by id, so that an object freed (or a row dropped) meanwhile is skipped.
 struct TDiarioGravacao {
   struct TMarca {
-    TRegistro* Registro;
+    std::weak_ptr<char> Vida;
+    TDadosDAO* Dados;
+    uint64_t Id;
     TEstadoRegistro Estado;
-    std::vector<Variant> Originais;
+    std::vector<Variant> Originais;  // kept for updated rows only
+  };
+  struct TExclusao {
+    std::weak_ptr<char> Vida;
+    TDadosDAO* Dados;
+    std::unique_ptr<TRegistro> Registro;
   };
   std::vector<TMarca> Marcas;
-  std::vector<std::pair<TDadosDAO*, std::unique_ptr<TRegistro>>> Excluidos;
+  std::vector<TExclusao> Excluidos;
+
+  bool Vazio() const { return Marcas.empty() && Excluidos.empty(); }
 
   void Desfaz() {
+    std::unordered_map<TDadosDAO*, std::unordered_map<uint64_t, TRegistro*>> wLinhas;
     for (auto it = Marcas.rbegin(); it != Marcas.rend(); ++it) {
-      it->Registro->Pendente = true;
-      it->Registro->Estado = it->Estado;
-      it->Registro->Originais = std::move(it->Originais);
+      auto wVida = it->Vida.lock();
+      if (!wVida) continue;
+      auto wPos = wLinhas.find(it->Dados);
+      if (wPos == wLinhas.end()) {
+        wPos = wLinhas.emplace(it->Dados, std::unordered_map<uint64_t, TRegistro*>{}).first;
+        for (auto& r : it->Dados->Registros) wPos->second[r->Id] = r.get();
+      }
+      auto wReg = wPos->second.find(it->Id);
+      if (wReg == wPos->second.end()) continue;
+      TRegistro& r = *wReg->second;
+      r.Pendente = true;
+      r.Estado = it->Estado;
+      if (it->Estado == erAlterado)
+        r.Originais = std::move(it->Originais);
+      else if (it->Estado == erInserido)
+        r.Originais.assign(r.Valores.size(), Variant());
+      it->Dados->VisaoValida = false;
     }
-    for (auto& e : Excluidos) e.first->Excluidos.push_back(std::move(e.second));
+    for (auto& e : Excluidos)
+      if (auto wVida = e.Vida.lock()) e.Dados->Excluidos.push_back(std::move(e.Registro));
     Marcas.clear();
     Excluidos.clear();
   }
@@ -631,51 +750,88 @@ struct TDiarioGravacao {
 
 thread_local TDiarioGravacao* tDiario = nullptr;
 
-}  // namespace
-
 // Opens the journal of a unit of work (the outermost scope owns it); without Confirma, leaving
-// the scope puts the rows it marked back as pending.
-namespace {
+// the scope puts the rows it marked back as pending. Inside a transaction the caller opened, the
+// unit runs under a savepoint, so that a failed unit leaves nothing of itself in that transaction.
 class TEscopoDiario {
 public:
-  TEscopoDiario() {
-    if (!tDiario) {
-      tDiario = &FDiario;
-      FDono = true;
-    }
+  explicit TEscopoDiario(TConexaoBanco& prConexao) : FConexao(prConexao) {
+    if (tDiario) return;
+    tDiario = &FDiario;
+    FDono = true;
+    FExterna = FConexao.InTransaction();
+    if (FExterna) FConexao.ExecSQL("SAVEPOINT SP_DAO_GRAVACAO");
   }
   ~TEscopoDiario() {
     if (!FDono) return;
-    if (!FConfirmado) FDiario.Desfaz();
     tDiario = nullptr;
+    if (!FConfirmado) {
+      if (FExterna) {
+        try {
+          FConexao.ExecSQL("ROLLBACK TO SAVEPOINT SP_DAO_GRAVACAO");
+        } catch (...) {
+        }
+      }
+      FDiario.Desfaz();
+      return;
+    }
+    if (FExterna && !FDiario.Vazio()) {
+      auto w = std::make_shared<TDiarioGravacao>(std::move(FDiario));
+      FConexao.AoTerminarTransacao([w](bool prConfirmada) {
+        if (!prConfirmada) w->Desfaz();
+      });
+    }
   }
-  void Confirma() { FConfirmado = true; }
+  void Confirma() {
+    FConfirmado = true;
+    if (FDono && FExterna) FConexao.ExecSQL("RELEASE SAVEPOINT SP_DAO_GRAVACAO ONLY");
+  }
 
 private:
+  TConexaoBanco& FConexao;
   TDiarioGravacao FDiario;
   bool FDono = false;
+  bool FExterna = false;
   bool FConfirmado = false;
 };
+
 }  // namespace
 
 // Writes the pending changes of this object; with prFiltro only the rows linked to those values.
 void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
+  if (!prFiltro) {
+    GravaPendentesSe([](const TRegistro&) { return true; });
+    return;
+  }
+  GravaPendentesSe([&](const TRegistro& r) { return CasaLigacao(r, *prFiltro); });
+}
+
+// Rows of a child of a staged parent that are not staged themselves wait in memory for the confirm
+// step of their parent.
+bool TDadosDAO::AguardaConfirmacaoPai() const {
+  TDAOFactory* p = DAO->FParent;
+  return p && p->FHugeFileForTpIntegracao && !DAO->FHugeFileForTpIntegracao && DAO->FTypePost == tpIntegracao;
+}
+
+void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro) {
   if (DAO->FTypePost == tpFirst0) return;
   for (auto it = Excluidos.begin(); it != Excluidos.end();) {
-    if (prFiltro && !CasaLigacao(**it, *prFiltro)) {
+    if (!prFiltro(**it)) {
       ++it;
       continue;
     }
     if ((*it)->Estado != erInserido) ExcluiRegistroBanco(**it);
-    if (tDiario) tDiario->Excluidos.emplace_back(this, std::move(*it));
+    if (tDiario) tDiario->Excluidos.push_back({Vida, this, std::move(*it)});
     it = Excluidos.erase(it);
   }
   for (auto& r : Registros) {
     if (!r->Pendente) continue;
-    if (prFiltro && !CasaLigacao(*r, *prFiltro)) continue;
+    if (!prFiltro(*r)) continue;
     GravaRegistro(*r);
     GravaFilhos(*r);
-    if (tDiario) tDiario->Marcas.push_back({r.get(), r->Estado, r->Originais});
+    if (tDiario)
+      tDiario->Marcas.push_back(
+          {Vida, this, r->Id, r->Estado, r->Estado == erAlterado ? r->Originais : std::vector<Variant>{}});
     r->Pendente = false;
     r->Estado = erGravado;
     r->Originais = r->Valores;
@@ -685,6 +841,8 @@ void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
 void TDadosDAO::GravaFilhos(const TRegistro& r) {
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     if (!f->FPostAggregate) continue;
+    // A row bound for a session table takes with it only the rows bound for session tables.
+    if (DAO->FHugeFileForTpIntegracao && !f->FHugeFileForTpIntegracao) continue;
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent || d.Ligacao.empty()) continue;
@@ -1299,6 +1457,8 @@ void TDAOFactory::Post() {
   if (FHugeFileForTpIntegracao) {
     int i = FDados->IndiceCampo("BDSESSAO");
     if (i >= 0 && r->Valores[i].IsNull()) {
+      // A staged child takes the session of its staged parent.
+      if (FSessao == 0 && FParent && FParent->FHugeFileForTpIntegracao) FSessao = FParent->FSessao;
       if (FSessao == 0) FSessao = GetSessaoHugeFile();
       r->Valores[i] = Variant(FSessao);
     }
@@ -1308,7 +1468,7 @@ void TDAOFactory::Post() {
   FState = sdBrowserDAO;
   if (FTypePost == tpTable && !FDados->GravacaoAdiada()) {
     try {
-      TEscopoDiario wDiario;
+      TEscopoDiario wDiario(Conexao());
       TEscopoTransacao wEscopo(Conexao());
       FDados->GravaRegistro(*r);
       FDados->GravaFilhos(*r);
@@ -1336,6 +1496,12 @@ void TDAOFactory::Delete() {
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro para excluir.");
   size_t wIdx = FDados->Visao[FDados->Pos];
   int wPos = FDados->Pos;
+  if (FHugeFileForTpIntegracao) {
+    // The children of a staged row held in memory go with it (the staged ones at the flush).
+    int wSes = FDados->IndiceCampo("BDSESSAO");
+    FDados->ExcluiFilhosEncenados(FDados->ValoresPorNome(r->Valores), wSes >= 0 ? r->Valores[wSes] : Variant(FSessao),
+                                  false);
+  }
   if (r->Estado != erInserido) {
     if (FTypePost == tpTable && !FDados->GravacaoAdiada()) {
       TEscopoTransacao wEscopo(Conexao());
@@ -1724,7 +1890,17 @@ void TDAOFactory::RemoveAggregateDAO(TDAOFactory* prFilho) {
 }
 
 void TDAOFactory::SetMasterFields(const std::string& prCampos) {
-  FDados->CamposMestre = SeparaCampos(prCampos);
+  auto wCampos = SeparaCampos(prCampos);
+  // Column names of this table, never SQL text: each is a plain name and a column of the table.
+  for (const auto& c : wCampos) {
+    bool wNome = !c.empty() && !(c[0] >= '0' && c[0] <= '9') && c.size() <= cTamanhoMaximoNome;
+    for (char ch : c)
+      if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$')) wNome = false;
+    if (!wNome || !FindField(c))
+      throw EDatabaseError("Coluna de ligação inválida em " + FTableNamePhysicist + ": '" + c +
+                           "' não é uma coluna da tabela.");
+  }
+  FDados->CamposMestre = wCampos;
   FDados->LigacaoResolvida = false;
   FDados->VisaoValida = false;
 }
@@ -1791,17 +1967,22 @@ int TDAOFactory::GetQtdPendentes() {
 void TDAOFactory::CommitRetanning() {
   if (FState == sdInsertDAO || FState == sdEditDAO) Post();
   if (FTypePost == tpFirst0) return;
+  // Held in memory until the confirm step of the staged parent.
+  if (FDados->AguardaConfirmacaoPai()) return;
   BeforeCommit();
   {
-    TEscopoDiario wDiario;
+    TEscopoDiario wDiario(Conexao());
     TEscopoTransacao wEscopo(Conexao());
     FDados->GravaPendentes(nullptr);
     for (TDAOFactory* f : GetAggregates())
-      if (f->FPostAggregate && f->FTypePost != tpFirst0) f->FDados->GravaPendentes(nullptr);
+      if (f->FPostAggregate && f->FTypePost != tpFirst0 && !f->FDados->AguardaConfirmacaoPai())
+        f->FDados->GravaPendentes(nullptr);
     wEscopo.Commit();
     wDiario.Confirma();
   }
-  // Staged rows leave memory once in the session table.
+  // Staged rows leave memory once in the session table (inside a transaction the caller opened,
+  // once that transaction is over: a rollback makes them pending again).
+  if (Conexao().InTransaction()) return;
   if (FHugeFileForTpIntegracao) pLimparDao();
   for (TDAOFactory* f : FAggregateDAO)
     if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
@@ -1884,31 +2065,98 @@ bool TDAOFactory::GravaTemporarioNaBase() {
     CommitRetanning();
     return true;
   }
-  CommitRetanning();
-  if (FSessao == 0) return true;
-  TConexaoBanco& wCon = Conexao();
-  auto wSessao = MetaTabela(wCon, FTableName);
-  auto wFisica = MetaTabela(wCon, FTableNamePhysicist);
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  BeforeCommit();
+  {
+    // One unit of work: the last packet, then the session's rows of this table and of its staged
+    // children copied into the physical tables, and the children held in memory written for the
+    // rows confirmed. A failure leaves the database as it was and the rows pending.
+    TEscopoDiario wDiario(Conexao());
+    TEscopoTransacao wEscopo(Conexao());
+    FDados->GravaPendentes(nullptr);
+    for (TDAOFactory* f : GetAggregates())
+      if (f->FPostAggregate && f->FHugeFileForTpIntegracao) f->FDados->GravaPendentes(nullptr);
+    if (FSessao != 0) FDados->ConfirmaSessao("", 0);
+    wEscopo.Commit();
+    wDiario.Confirma();
+  }
+  if (Conexao().InTransaction()) return true;
+  pLimparDao();
+  for (TDAOFactory* f : FAggregateDAO)
+    if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
+  return true;
+}
+
+// Copies the session's consistent rows of this staged table into its physical table (with
+// prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
+// the same way, writes the children held in memory for the confirmed rows and empties the session.
+void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel) {
+  TConexaoBanco& wCon = DAO->Conexao();
+  auto wSessao = MetaTabela(wCon, DAO->FTableName);
+  auto wFisica = MetaTabela(wCon, DAO->FTableNamePhysicist);
   if (!wSessao || !wFisica)
-    throw EDatabaseError("Tabelas de importação de " + FTableNamePhysicist + " não encontradas no banco de dados.");
-  std::string wColunas;
+    throw EDatabaseError("Tabelas de importação de " + DAO->FTableNamePhysicist + " não encontradas no banco de dados.");
+  int wNumSessao = DAO->FSessao;
+  if (wNumSessao == 0 && DAO->FParent) wNumSessao = DAO->FParent->FSessao;
+  if (wNumSessao == 0) return;
+  const std::string a = "T" + std::to_string(prNivel);
+  std::string wColunas, wColunasA;
   bool wTemInconsistente = false;
   for (const auto& c : wSessao->Colunas)
     if (c.Nome == "BDINCONSISTENTE") wTemInconsistente = true;
   for (const auto& f : wFisica->Colunas)
-    for (const auto& s : wSessao->Colunas)
-      if (f.Nome == s.Nome) {
+    for (const auto& c : wSessao->Colunas)
+      if (f.Nome == c.Nome) {
         wColunas += (wColunas.empty() ? "" : ", ") + f.Nome;
+        wColunasA += (wColunasA.empty() ? "" : ", ") + a + "." + f.Nome;
         break;
       }
-  std::string wSessaoTxt = std::to_string(FSessao);
-  TEscopoTransacao wEscopo(wCon);
-  wCon.ExecSQL("INSERT INTO " + wFisica->Nome + " (" + wColunas + ") SELECT " + wColunas + " FROM " + wSessao->Nome +
-               " WHERE BDSESSAO = " + wSessaoTxt +
-               (wTemInconsistente ? " AND (BDINCONSISTENTE IS NULL OR BDINCONSISTENTE = 0)" : ""));
-  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + wSessaoTxt);
-  wEscopo.Commit();
-  return true;
+  std::string wCond = a + ".BDSESSAO = " + std::to_string(wNumSessao);
+  if (wTemInconsistente) wCond += " AND (" + a + ".BDINCONSISTENTE IS NULL OR " + a + ".BDINCONSISTENTE = 0)";
+  if (!prCondicaoPai.empty()) wCond += " AND " + prCondicaoPai;
+  const std::string wDe = " FROM " + wSessao->Nome + " " + a + " WHERE " + wCond;
+
+  // Keys of the confirmed rows, for the children held in memory.
+  std::vector<std::pair<TDadosDAO*, std::set<std::string>>> wMemoria;
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || f->FHugeFileForTpIntegracao || f->FTypePost == tpFirst0) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty() || !d.TemPendentes()) continue;
+    std::string wSel;
+    for (const auto& c : d.Ligacao) wSel += (wSel.empty() ? "" : ", ") + a + "." + c;
+    std::set<std::string> wChaves;
+    for (auto& l : wCon.ConsultaSQL("SELECT DISTINCT " + wSel + wDe)) wChaves.insert(AssinaturaValores(l));
+    wMemoria.emplace_back(&d, std::move(wChaves));
+  }
+
+  wCon.ExecSQL("INSERT INTO " + wFisica->Nome + " (" + wColunas + ") SELECT " + wColunasA + wDe);
+
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || !f->FHugeFileForTpIntegracao) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty()) continue;
+    const std::string b = "T" + std::to_string(prNivel + 1);
+    std::string wLiga;
+    for (const auto& c : d.Ligacao) wLiga += " AND " + a + "." + c + " = " + b + "." + c;
+    d.ConfirmaSessao("EXISTS (SELECT 1 FROM " + wSessao->Nome + " " + a + " WHERE " + wCond + wLiga + ")", prNivel + 1);
+  }
+
+  for (auto& [d, wChaves] : wMemoria) {
+    TDadosDAO* wFilho = d;
+    const std::set<std::string>& wConfirmadas = wChaves;
+    d->GravaPendentesSe([&](const TRegistro& r) {
+      std::vector<Variant> wValores;
+      for (const auto& c : wFilho->Ligacao) {
+        int i = wFilho->IndiceCampo(c);
+        wValores.push_back(i >= 0 ? r.Valores[i] : Variant());
+      }
+      return wConfirmadas.count(AssinaturaValores(wValores)) > 0;
+    });
+  }
+
+  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
 }
 
 void TDAOFactory::GetInconsistenciaHugeFile(TInconsistencias_KVT*) {}

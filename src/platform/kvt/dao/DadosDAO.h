@@ -2,6 +2,7 @@
 // Internal to the data-access layer: what a TDAOFactory holds (columns, rows in memory, the shown
 // view, the link to its parent, prepared statements).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +24,8 @@ struct TMetaTabela {
 std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela);
 void LimpaCacheMetadados();
 int CompareVariant(const Variant& a, const Variant& b);
+// Text that identifies a list of values (the link values of a parent row).
+std::string AssinaturaValores(const std::vector<Variant>& prValores);
 
 struct TCampoDAO {
   std::string Nome;
@@ -55,6 +58,7 @@ struct TDadosDAO {
   ~TDadosDAO();
 
   TDAOFactory* DAO;
+  std::shared_ptr<char> Vida = std::make_shared<char>(0);  // expires with the object (journal marks)
   std::vector<TCampoDAO> Campos;
   std::unordered_map<std::string, int> Indice;
   std::vector<std::unique_ptr<TField>> Fields;
@@ -91,6 +95,7 @@ struct TDadosDAO {
   void GaranteEstrutura();
   std::shared_ptr<const TMetaTabela> TabelaGravacao();
   std::vector<std::string> ChavePrimaria();
+  std::vector<std::string> ChaveEscrita();
 
   void ResolveLigacao();
   bool ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar);
@@ -114,6 +119,11 @@ struct TDadosDAO {
   void GravaRegistro(TRegistro& r);
   void ExcluiRegistroBanco(const TRegistro& r);
   void GravaPendentes(const std::vector<Variant>* prFiltro);
+  void GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro);
+  bool AguardaConfirmacaoPai() const;
+  std::map<std::string, Variant> ValoresPorNome(const std::vector<Variant>& prValores) const;
+  void ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao, bool prNoBanco);
+  void ConfirmaSessao(const std::string& prCondicaoPai, int prNivel);
   void GravaFilhos(const TRegistro& r);
   bool TemPendentes() const;
   bool GravacaoAdiada();

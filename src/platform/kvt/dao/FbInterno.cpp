@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <cctype>
+
+#include "platform/kvt/dao/NomesBanco.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace Firebird;
@@ -34,13 +37,94 @@ std::string MensagemErro(const FbException& prErro) {
   return std::string(wBuffer);
 }
 
-void RelancaErro(const FbException& prErro, const std::string& prSQL) {
-  std::string wMsg = MensagemErro(prErro);
-  if (!prSQL.empty()) {
-    std::string wTrecho = prSQL.size() > 400 ? prSQL.substr(0, 400) + "..." : prSQL;
-    wMsg += "\nComando: " + wTrecho;
+bool TemCodigoErro(const FbException& prErro, intptr_t prCodigo) {
+  const intptr_t* v = prErro.getStatus()->getErrors();
+  while (v && *v != isc_arg_end) {
+    intptr_t wTipo = v[0];
+    if (wTipo == isc_arg_gds && v[1] == prCodigo) return true;
+    v += (wTipo == isc_arg_cstring) ? 3 : 2;
   }
-  throw EDatabaseError(wMsg);
+  return false;
+}
+
+namespace {
+
+std::string MaiuscErro(std::string w) {
+  for (char& c : w)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return w;
+}
+
+// The table a statement works on: the first name after INSERT INTO, UPDATE, DELETE FROM, MERGE INTO
+// or FROM.
+std::string TabelaDoComando(const std::string& prSQL) {
+  std::string u = MaiuscErro(prSQL);
+  for (const char* k : {"INSERT INTO ", "UPDATE OR INSERT INTO ", "MERGE INTO ", "DELETE FROM ", "UPDATE ", "FROM "}) {
+    size_t p = u.find(k);
+    if (p == std::string::npos) continue;
+    p += std::strlen(k);
+    while (p < u.size() && u[p] == ' ') ++p;
+    size_t q = p;
+    while (q < u.size() && (std::isalnum(static_cast<unsigned char>(u[q])) || u[q] == '_' || u[q] == '$')) ++q;
+    if (q > p) return u.substr(p, q - p);
+  }
+  return std::string();
+}
+
+// Text between the first prInicio and the next prFim of prTexto (empty when absent).
+std::string Trecho(const std::string& prTexto, const std::string& prInicio, const std::string& prFim) {
+  size_t p = prTexto.find(prInicio);
+  if (p == std::string::npos) return std::string();
+  p += prInicio.size();
+  size_t q = prTexto.find(prFim, p);
+  return prTexto.substr(p, q == std::string::npos ? std::string::npos : q - p);
+}
+
+}  // namespace
+
+static bool EhConsultaTexto(const std::string& prSQL) {
+  size_t i = prSQL.find_first_not_of(" \t\r\n(");
+  if (i == std::string::npos) return false;
+  std::string w = MaiuscErro(prSQL.substr(i, 7));
+  return w.rfind("SELECT", 0) == 0 || w.rfind("WITH", 0) == 0;
+}
+
+std::string MensagemErroBanco(const FbException& prErro, const std::string& prSQL, const std::string& prTabela) {
+  std::string wTexto = MensagemErro(prErro);
+  std::string wLinha;
+  for (char c : wTexto) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      if (!wLinha.empty() && wLinha.back() != ' ') wLinha += " ";
+      continue;
+    }
+    wLinha += c;
+  }
+  while (!wLinha.empty() && wLinha.back() == ' ') wLinha.pop_back();
+  std::string wTabela = prTabela;
+  if (wTabela.empty()) wTabela = Trecho(wTexto, "on table \"", "\"");
+  if (wTabela.empty() && !prSQL.empty()) wTabela = TabelaDoComando(prSQL);
+  if (!wTabela.empty()) wTabela = NomeLogico(wTabela);
+  const std::string wNaTabela = wTabela.empty() ? std::string() : " na tabela " + wTabela;
+  if (TemCodigoErro(prErro, isc_unique_key_violation) || TemCodigoErro(prErro, isc_no_dup)) {
+    std::string wChave = Trecho(wTexto, "Problematic key value is (", ")");
+    std::string wSemAspas;
+    for (char c : wChave)
+      if (c != '"') wSemAspas += c;
+    return "Registro duplicado" + wNaTabela + (wSemAspas.empty() ? std::string() : ": já existe a chave " + wSemAspas) +
+           ". Banco de dados: " + wLinha;
+  }
+  if (TemCodigoErro(prErro, isc_lock_conflict) || TemCodigoErro(prErro, isc_lock_timeout) ||
+      TemCodigoErro(prErro, isc_update_conflict) || TemCodigoErro(prErro, isc_deadlock))
+    return "Registro em uso por outro usuário" + wNaTabela +
+           ": o tempo de espera pela liberação terminou e nada foi gravado. Banco de dados: " + wLinha;
+  if (TemCodigoErro(prErro, isc_transliteration_failed))
+    return "Texto com caractere que o banco de dados não aceita" + wNaTabela + ". Banco de dados: " + wLinha;
+  return "Erro do banco de dados" + wNaTabela + ". Banco de dados: " + wLinha;
+}
+
+void RelancaErro(const FbException& prErro, const std::string& prSQL, const std::string& prTabela) {
+  throw EDatabaseError(MensagemErroBanco(prErro, prSQL, prTabela));
 }
 
 void ExecutaConsulta(IAttachment* prAtt, ITransaction* prTra, const std::string& prSQL,
@@ -50,6 +134,7 @@ void ExecutaConsulta(IAttachment* prAtt, ITransaction* prTra, const std::string&
   IStatement* wStmt = nullptr;
   IMessageMetadata* wMeta = nullptr;
   IResultSet* wRs = nullptr;
+  bool wCursor = false;
   try {
     wStmt = prAtt->prepare(wSt.Get(), prTra, 0, prSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     wMeta = wStmt->getOutputMetadata(wSt.Get());
@@ -59,6 +144,7 @@ void ExecutaConsulta(IAttachment* prAtt, ITransaction* prTra, const std::string&
       wStmt->execute(wSt.Get(), prTra, nullptr, nullptr, nullptr, nullptr);
     } else {
       std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
+      wCursor = true;
       wRs = wStmt->openCursor(wSt.Get(), prTra, nullptr, nullptr, wMeta, 0);
       while (wRs->fetchNext(wSt.Get(), wBuf.data()) == IStatus::RESULT_OK) prPorLinha(wCols, wBuf.data());
       wRs->close(wSt.Get());
@@ -72,6 +158,8 @@ void ExecutaConsulta(IAttachment* prAtt, ITransaction* prTra, const std::string&
     if (wRs) wRs->release();
     if (wMeta) wMeta->release();
     if (wStmt) wStmt->release();
+    // A query comparing with text the database's code page cannot hold finds nothing.
+    if ((wCursor || EhConsultaTexto(prSQL)) && TemCodigoErro(e, isc_transliteration_failed)) return;
     RelancaErro(e, prSQL);
   } catch (...) {
     if (wRs) wRs->release();

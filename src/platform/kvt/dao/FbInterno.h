@@ -29,8 +29,16 @@ private:
 };
 
 std::string MensagemErro(const Firebird::FbException& prErro);
-// Raises EDatabaseError with the database's message (and the statement, for context).
-[[noreturn]] void RelancaErro(const Firebird::FbException& prErro, const std::string& prSQL = "");
+// Whether the error carries that Firebird code.
+bool TemCodigoErro(const Firebird::FbException& prErro, intptr_t prCodigo);
+// One line for the user: the reason in Portuguese naming the table (prTabela, else the table of the
+// message or of the statement; a duplicate key also names the key values), then the database's own
+// text. The statement itself is never shown.
+std::string MensagemErroBanco(const Firebird::FbException& prErro, const std::string& prSQL = "",
+                              const std::string& prTabela = "");
+// Raises EDatabaseError with that line.
+[[noreturn]] void RelancaErro(const Firebird::FbException& prErro, const std::string& prSQL = "",
+                              const std::string& prTabela = "");
 
 // Description of one column of a message (result row or parameters).
 struct TColuna {

@@ -117,6 +117,28 @@ std::vector<std::string> ColunasTabela(TConexaoBanco& prCon, const std::string& 
   return c;
 }
 
+// Names of the primary-key columns of a table (physical name), in key order.
+std::vector<std::string> ChavePrimariaTabela(TConexaoBanco& prCon, const std::string& prTabela) {
+  auto w = prCon.ConsultaSQL(
+      "SELECT s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
+      "c.RDB$INDEX_NAME WHERE c.RDB$RELATION_NAME = '" + prTabela +
+      "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY s.RDB$FIELD_POSITION");
+  std::vector<std::string> c;
+  for (auto& l : w) c.push_back(Trim(l[0].AsString()));
+  return c;
+}
+
+std::string NomeIndice(const std::string& prPrefixo, const std::string& prTabela) {
+  std::string w = NomeFisico(prPrefixo + prTabela);
+  if (w.size() > cTamanhoMaximoNome) w = w.substr(0, cTamanhoMaximoNome);
+  return w;
+}
+
+// A copy of a table's columns. Session tables ("TMP_" + table + "_TEMP") and work tables ("TMP_" +
+// table) are both global temporary tables that keep their rows until the connection ends: staged
+// rows are private to the connection that staged them, never written to the database file, and a
+// killed import leaves nothing behind. A session table is keyed by BDSESSAO plus the table's key, so
+// that sessions of one connection never collide.
 void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prNovo, bool prSessao) {
   std::string wFisica = NomeFisico(prTabela);
   std::string wNovoFisico = NomeFisico(prNovo);
@@ -124,10 +146,12 @@ void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const st
     throw EDatabaseError("Tabela " + prTabela + " não existe: não é possível criar " + prNovo + ".");
   if (prCon.ExisteTabela(wNovoFisico)) return;
   auto wColunas = ColunasTabela(prCon, wFisica);
-  std::string wDDL = std::string(prSessao ? "CREATE TABLE " : "CREATE GLOBAL TEMPORARY TABLE ") + wNovoFisico + " (";
+  auto wPK = prSessao ? ChavePrimariaTabela(prCon, wFisica) : std::vector<std::string>{};
+  auto wNaChave = [&](const std::string& c) { return std::find(wPK.begin(), wPK.end(), c) != wPK.end(); };
+  std::string wDDL = "CREATE GLOBAL TEMPORARY TABLE " + wNovoFisico + " (";
   bool wPrimeira = true;
   for (const auto& c : wColunas) {
-    wDDL += (wPrimeira ? "" : ", ") + c + " " + TipoDDL(prCon, wFisica, c);
+    wDDL += (wPrimeira ? "" : ", ") + c + " " + TipoDDL(prCon, wFisica, c) + (wNaChave(c) ? " NOT NULL" : "");
     wPrimeira = false;
   }
   if (prSessao) {
@@ -136,15 +160,32 @@ void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const st
     if (!wTem("BDEDITCHAVE")) wDDL += ", BDEDITCHAVE INTEGER";
     if (!wTem("BDALTERCHAVE")) wDDL += ", BDALTERCHAVE INTEGER";
     if (!wTem("BDINCONSISTENTE")) wDDL += ", BDINCONSISTENTE INTEGER";
-    wDDL += ")";
-  } else {
-    wDDL += ") ON COMMIT PRESERVE ROWS";
+    if (!wPK.empty() && !wNaChave("BDSESSAO")) {
+      std::string wChave = "BDSESSAO";
+      for (const auto& c : wPK) wChave += ", " + c;
+      wDDL += ", CONSTRAINT " + NomeIndice("PK_", wNovoFisico) + " PRIMARY KEY (" + wChave + ")";
+    }
   }
+  wDDL += ") ON COMMIT PRESERVE ROWS";
   prCon.ExecSQL(wDDL);
-  if (prSessao) {
-    std::string wIndice = NomeFisico("IX_" + wNovoFisico);
-    if (wIndice.size() > cTamanhoMaximoNome) wIndice = wIndice.substr(0, cTamanhoMaximoNome);
-    prCon.ExecSQL("CREATE INDEX " + wIndice + " ON " + wNovoFisico + " (BDSESSAO)");
+  if (prSessao && wPK.empty())
+    prCon.ExecSQL("CREATE INDEX " + NomeIndice("IX_", wNovoFisico) + " ON " + wNovoFisico + " (BDSESSAO)");
+}
+
+// Databases made before session tables were connection-private hold them as ordinary tables: their
+// rows are leftovers of past imports, so each is dropped and made again as a private table.
+void ConverteTabelasSessao(TConexaoBanco& prCon) {
+  auto wTabelas = prCon.ConsultaSQL(
+      "SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
+      "AND COALESCE(RDB$RELATION_TYPE, 0) = 0 AND RDB$RELATION_NAME STARTING WITH 'TMP_'");
+  for (auto& l : wTabelas) {
+    std::string wFisico = Trim(l[0].AsString());
+    std::string wLogico = Maiusc(NomeLogico(wFisico));
+    if (wLogico.size() <= 9 || wLogico.compare(wLogico.size() - 5, 5, "_TEMP") != 0) continue;
+    std::string wTabela = wLogico.substr(4, wLogico.size() - 9);
+    if (!prCon.ExisteTabela(wTabela)) continue;
+    prCon.ExecSQL("DROP TABLE " + wFisico);
+    CriaCopiaTabela(prCon, wTabela, wLogico, true);
   }
 }
 
@@ -341,6 +382,7 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
                   std::to_string(std::max(wVersao, wAtual)) + ", CURRENT_TIMESTAMP) MATCHING (BDID)");
     ++wQtd;
   }
+  ConverteTabelasSessao(prCon);
   LimpaCacheMetadados();
   return wQtd;
 }

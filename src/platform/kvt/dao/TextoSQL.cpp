@@ -47,7 +47,7 @@ TTextoSQL& TTextoSQL::Inteiro(int64_t prValor) {
 }
 
 TTextoSQL& TTextoSQL::Literal(std::string_view prTexto) {
-  FTexto += QuotedStr(Win1252ToUtf8(Utf8ToWin1252(prTexto)));
+  FTexto += QuotedStr(Utf8SomenteWin1252(prTexto));
   return *this;
 }
 
