@@ -166,6 +166,7 @@ TEST_F(CabecalhoMercadorias, ProximoNumeroDaSerie) {
 }
 
 TEST(PesquisaF9Mercadorias, NomeDataEOutrasColunas) {
+  teste::TBancoTeste wBanco;
   TComponent wDono(nullptr);
   const std::string wLista =
       "select * from x LEFT OUTER JOIN/*joinnome*/( SELECT * FROM TTERCEIRO_REF /*wherenome*/) ter /*OrderByNome*/";

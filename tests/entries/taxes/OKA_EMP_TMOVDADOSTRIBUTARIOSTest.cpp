@@ -28,7 +28,7 @@ TEST_F(DadosTributariosLanc, FunruralDeSaidaNaTabelaDeSessao) {
   EXPECT_THROW(W.AddFunrural(1, 10, 3, Currency(1.5), Currency(15)), Exception);
   W.SetDAOOKA_EMP_TMOVSAIFUNRURAL(M);
   W.AddFunrural(1, 10, 3, Currency(1.5), Currency(15));
-  W.AddFunrural(1, 10, 4, Currency(0.2), Currency(2));
+  W.AddFunrural(1, 11, 4, Currency(0.2), Currency(2));
   M->CommitRetanning();
   EXPECT_EQ(Conta("select count(*) from TMP_OKA_TMOVSAIFUNRURAL_TEMP where BDSESSAO = 77 and BDORDEMINDCOM in (3, 4)"),
             2);
