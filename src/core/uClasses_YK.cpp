@@ -6,7 +6,6 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -223,13 +222,6 @@ void TStringListChavesNFEOutrasInfo::RemoverStrings(const TStrings& prSL) {
 
 namespace classesyk_vinculo {
 
-std::string Membro(const nlohmann::ordered_json& prObjeto, const char* prNome, bool& prTem) {
-  auto it = prObjeto.find(prNome);
-  prTem = it != prObjeto.end() && !it->is_null();
-  if (!prTem) return "";
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
 bool Inteiro(const std::string& prTexto, int& prValor) {
   const std::string w = Trim(prTexto);
   if (w.empty()) return false;
@@ -288,41 +280,28 @@ TDAOFactory* TVinculoParticipanteServidor::VincularParticipante(TDAOFactory* prD
   using namespace classesyk_vinculo;
   if (!prDao || prDao->GetHugeFileForTpIntegracao() || !prSlPart || prSlPart->Count() == 0 || prDao->RecordCount() == 0)
     return prDao;
-  // One object whose pairs may repeat a name: written by hand, each text escaped as JSON.
-  std::string wRequisicao;
+  std::vector<std::pair<std::string, std::string>> wPares;
   for (int i = 0; i < prSlPart->Count(); ++i) {
     auto* r = dynamic_cast<TLayoutKVTVinculoPart*>(prSlPart->Objects(i));
     if (!r) continue;
-    std::string wPar;
-    if (!r->FCNPJTer.empty()) {
-      wPar = "\"CNPJ\":" + nlohmann::json(r->FCNPJTer).dump();
-    } else if (!r->FApelidoTer.empty()) {
-      wPar = "\"ApelidoTer\":" + nlohmann::json(r->FApelidoTer).dump();
-    } else {
-      continue;
-    }
-    wRequisicao += (wRequisicao.empty() ? "" : ",") + wPar;
+    if (!r->FCNPJTer.empty())
+      wPares.emplace_back("CNPJ", r->FCNPJTer);
+    else if (!r->FApelidoTer.empty())
+      wPares.emplace_back("ApelidoTer", r->FApelidoTer);
   }
+  const std::string wRequisicao = TYKMetodosClient::MontaPedidoVincPart(wPares);
   if (wRequisicao.empty()) return prDao;
-  wRequisicao = "{" + wRequisicao + "}";
 
   auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&prDao->Conexao());
   TGuardaLigacaoMestre wLigacao(*prDao);
-  nlohmann::ordered_json wResposta;
-  try {
-    wResposta = nlohmann::ordered_json::parse(wCliente->GetObjetoVincPart(wRequisicao));
-  } catch (const nlohmann::json::exception& e) {
-    throw Exception(std::string("Resposta inválida do servidor ao vincular os participantes: ") + e.what());
-  }
-  if (!wResposta.is_object()) throw Exception("Resposta inválida do servidor ao vincular os participantes.");
-  for (const auto& [wChave, o] : wResposta.items()) {
-    if (!o.is_object()) continue;
-    bool wTemCod = false, wTemNome = false, wTemCNPJ = false, wTemApelido = false, wTemCidade = false;
-    const std::string wCod = Membro(o, "CODTER", wTemCod);
-    const std::string wNome = Membro(o, "NOMETER", wTemNome);
-    const std::string wCNPJ = Membro(o, "CGCTER", wTemCNPJ);
-    const std::string wApelido = Membro(o, "APELIDOTER", wTemApelido);
-    const std::string wTextoCidade = Membro(o, "CODCID", wTemCidade);
+  for (const auto& p : TYKMetodosClient::LeRespostaVincPart(wCliente->GetObjetoVincPart(wRequisicao))) {
+    const std::string& wCod = p.CodTer;
+    const std::string& wNome = p.NomeTer;
+    const std::string& wCNPJ = p.CGCTer;
+    const std::string& wApelido = p.ApelidoTer;
+    const bool wTemCNPJ = p.TemCGCTer, wTemApelido = p.TemApelidoTer;
+    bool wTemCidade = p.TemCodCid;
+    const std::string& wTextoCidade = p.CodCid;
     int wCodTer = 0;
     if (!Inteiro(wCod, wCodTer)) continue;
     int wCidade = 0;

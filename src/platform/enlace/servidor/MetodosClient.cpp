@@ -172,6 +172,43 @@ bool TKVTMetodosClient::LeParticipanteValido(const std::string& prResposta, int*
   return wValido != w.end() && wValido->is_boolean() && wValido->get<bool>();
 }
 
+std::string TYKMetodosClient::MontaPedidoVincPart(const std::vector<std::pair<std::string, std::string>>& prPares) {
+  // One object whose names may repeat: written by hand, each text escaped as JSON.
+  std::string w;
+  for (const auto& [wNome, wValor] : prPares)
+    w += (w.empty() ? "" : ",") + nlohmann::json(wNome).dump() + ":" + nlohmann::json(wValor).dump();
+  return w.empty() ? w : "{" + w + "}";
+}
+
+std::vector<TYKMetodosClient::TParticipanteVinculado> TYKMetodosClient::LeRespostaVincPart(
+    const std::string& prResposta) {
+  nlohmann::ordered_json wResposta;
+  try {
+    wResposta = nlohmann::ordered_json::parse(prResposta);
+  } catch (const nlohmann::json::exception& e) {
+    throw Exception(std::string("Resposta inválida do servidor ao vincular os participantes: ") + e.what());
+  }
+  if (!wResposta.is_object()) throw Exception("Resposta inválida do servidor ao vincular os participantes.");
+  auto wMembro = [](const nlohmann::ordered_json& prObjeto, const char* prNome, bool& prTem) {
+    auto it = prObjeto.find(prNome);
+    prTem = it != prObjeto.end() && !it->is_null();
+    if (!prTem) return std::string();
+    return it->is_string() ? it->get<std::string>() : it->dump();
+  };
+  std::vector<TParticipanteVinculado> wLista;
+  for (const auto& [wChave, o] : wResposta.items()) {
+    if (!o.is_object()) continue;
+    TParticipanteVinculado p;
+    p.CodTer = wMembro(o, "CODTER", p.TemCodTer);
+    p.NomeTer = wMembro(o, "NOMETER", p.TemNomeTer);
+    p.CGCTer = wMembro(o, "CGCTER", p.TemCGCTer);
+    p.ApelidoTer = wMembro(o, "APELIDOTER", p.TemApelidoTer);
+    p.CodCid = wMembro(o, "CODCID", p.TemCodCid);
+    wLista.push_back(std::move(p));
+  }
+  return wLista;
+}
+
 void TKVTMetodosClient::pVincularParticipante(int, int) {}
 
 // ---- TImportacaoYKClient ---------------------------------------------------------------------

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace escrita {
 
@@ -87,6 +89,17 @@ public:
   // "NOMETER", "CGCTER", "APELIDOTER" and, when it has a city, "CODCID". CNPJs are compared by
   // their digits, nicknames exactly; a value that matches no participant is left out.
   std::string GetObjetoVincPart(const std::string& prRequisicao);
+
+  // A participant of a GetObjetoVincPart answer: each text, and whether the answer carried it.
+  struct TParticipanteVinculado {
+    std::string CodTer, NomeTer, CGCTer, ApelidoTer, CodCid;
+    bool TemCodTer = false, TemNomeTer = false, TemCGCTer = false, TemApelidoTer = false, TemCodCid = false;
+  };
+  // The request text of the pairs given ({"CNPJ", cnpj} or {"ApelidoTer", nickname}), each text
+  // escaped; empty when there is no pair.
+  static std::string MontaPedidoVincPart(const std::vector<std::pair<std::string, std::string>>& prPares);
+  // The participants of an answer, in its order; text that is not such an answer raises.
+  static std::vector<TParticipanteVinculado> LeRespostaVincPart(const std::string& prResposta);
 
   // Links the participants of the staged rows of an import session of register C115.
   // Least behaviour: the staged rows are left as the import wrote them (no linking rule is stated).
