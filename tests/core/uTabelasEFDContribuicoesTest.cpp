@@ -18,16 +18,11 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/TelasHospedeiro.h"
 
 using namespace escrita;
 
 namespace {
-
-class TfrDadosSpedC500 : public TComponent {
-  KVT_CLASS(TfrDadosSpedC500, TComponent)
-public:
-  using TComponent::TComponent;
-};
 
 class TabelasEFDContribuicoes : public ::testing::Test {
 protected:
@@ -76,7 +71,7 @@ TEST_F(TabelasEFDContribuicoes, NaturesOfRevenueFollowTheCstsOfTheMasters) {
 TEST_F(TabelasEFDContribuicoes, CreditBaseNaturesNeedThreeOwnerLevels) {
   for (int i = 1; i <= 14; ++i)
     Exec("INSERT INTO OKA_BASE_TAB_BC_CRED VALUES (" + std::to_string(i) + ", 'N', " + std::to_string(i) + ")");
-  TfrDadosSpedC500 wTela(nullptr);
+  teste::TfrDadosSpedC500 wTela(nullptr);
   TComponent wFrame(&wTela);
   TComponent wDono(&wFrame);
   auto* wCurto = TOKA_BASE_TAB_BC_CREDMGR::CreateMgr(&wFrame, false);
@@ -97,7 +92,7 @@ TEST_F(TabelasEFDContribuicoes, CreditBaseNaturesOfPisCofinsAlsoNeedThreeOwnerLe
   for (int i = 1; i <= 18; ++i)
     Exec("INSERT INTO OKA_BASE_TNATBCPISCOFINS VALUES (" + std::to_string(i) + ", 'N', '" + (i < 10 ? "0" : "") +
          std::to_string(i) + "')");
-  TfrDadosSpedC500 wTela(nullptr);
+  teste::TfrDadosSpedC500 wTela(nullptr);
   TComponent wFrame(&wTela);
   TComponent wDono(&wFrame);
   auto* wCurto = TOKA_BASE_TNATBCPISCOFINSMGR::CreateMgr(&wFrame, false);
