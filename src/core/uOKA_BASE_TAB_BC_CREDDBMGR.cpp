@@ -24,7 +24,7 @@ TOKA_BASE_TAB_BC_CREDMGR* TOKA_BASE_TAB_BC_CREDMGR::GetDAOTAB_BC_CRED(TComponent
 
 void TOKA_BASE_TAB_BC_CREDMGR::SetDAOTAB_BC_CREDExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOTAB_BC_CREDExistentes == nullptr) FDAOTAB_BC_CREDExistentes = CreateMgr(this, false);
+  if (FDAOTAB_BC_CREDExistentes == nullptr) FDAOTAB_BC_CREDExistentes = FilhoConsulta(this, CreateMgr(this, false));
   FDAOTAB_BC_CREDExistentes->GetConsulta();
 }
 

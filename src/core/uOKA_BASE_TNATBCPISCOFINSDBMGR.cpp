@@ -23,7 +23,7 @@ TOKA_BASE_TNATBCPISCOFINSMGR* TOKA_BASE_TNATBCPISCOFINSMGR::GetDAONatBCPISCofins
 
 void TOKA_BASE_TNATBCPISCOFINSMGR::SetDAONatBCPISCofinsExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAONatBCPISCofinsExistentes == nullptr) FDAONatBCPISCofinsExistentes = CreateMgr(this, false);
+  if (FDAONatBCPISCofinsExistentes == nullptr) FDAONatBCPISCofinsExistentes = FilhoConsulta(this, CreateMgr(this, false));
 }
 
 void TOKA_BASE_TNATBCPISCOFINSMGR::GetConsulta() {

@@ -3,6 +3,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DescricaoTabelaHugeFile.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -95,6 +96,10 @@ void TOKA_BASE_TTABAJUICMSMGR::GetConsultaAjusteVal1200(int prCODEMP, bool prCos
 
 bool TOKA_BASE_TTABAJUICMSMGR::GetCodigoAjusteValido(int prCodigoAjuste, int prReferencia) {
   return GetCodigoAjusteValidoTabela(*this, "OKA_BASE_TTABAJUICMS", "BDCODAJUICMS", prCodigoAjuste, prReferencia);
+}
+
+void TOKA_BASE_TTABAJUICMSMGR::SetDescricoesTTABAJUICMS_HugeFile(TDAOFactory* prDAO, const std::vector<std::string>& prFieldsAtu) {
+  SetDescricaoTabelaHugeFile("OKA_BASE_TTABAJUICMS", "BDCODAJUICMS", prDAO, prFieldsAtu);
 }
 
 }  // namespace escrita

@@ -3,6 +3,9 @@
 // state when a state has none of its own), the register-1200 variant and the validity rule of the
 // official codes.
 
+#include <string>
+#include <vector>
+
 #include "core/uOKA_BASE_TTABAJUICMSDB.h"
 
 namespace escrita {
@@ -37,6 +40,8 @@ class TOKA_BASE_TTABAJUICMSMGR : public TOKA_BASE_TTABAJUICMS {
   void GetConsultaAjusteVal1200(int prCODEMP, bool prCosultaEstado, int prCODUF);
   // Whether code prCodigoAjuste (BDCODAJUICMS) is valid at reference prReferencia (YYYYMM).
   bool GetCodigoAjusteValido(int prCodigoAjuste, int prReferencia);
+  // Fills the columns prFieldsAtu of the staged rows of prDAO from this table, keyed by BDCODAJUICMS.
+  static void SetDescricoesTTABAJUICMS_HugeFile(TDAOFactory* prDAO, const std::vector<std::string>& prFieldsAtu);
 
 private:
   int EstadoConsulta(int prCODEMP, bool prCosultaEstado, int prCODUF);

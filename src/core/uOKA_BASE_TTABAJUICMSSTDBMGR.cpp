@@ -1,6 +1,7 @@
 #include "core/uOKA_BASE_TTABAJUICMSSTDBMGR.h"
 
 #include "core/uOKA_BASE_TTABAJUICMSDBMGR.h"
+#include "core/uTabelaCodigoPadrao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 
 namespace escrita {
@@ -66,7 +67,7 @@ void TOKA_BASE_TTABAJUICMSSTMGR::AdicionarListaDAOConsulta() {
 void TOKA_BASE_TTABAJUICMSSTMGR::SetDAOTTABAJUICMSSTExistentes() {
   AdicionarListaDAOConsulta();
   if (FDAOTTABAJUICMSSTExistentes == nullptr) {
-    FDAOTTABAJUICMSSTExistentes = CreateMGR(this, false);
+    FDAOTTABAJUICMSSTExistentes = FilhoConsulta(this, CreateMGR(this, false));
     FDAOTTABAJUICMSSTExistentes->FreeNotification(this);
   }
 }

@@ -26,7 +26,7 @@ TOKA_BASE_TTABCODCONSMGR* TOKA_BASE_TTABCODCONSMGR::GetDAOCodConsumo(TComponent*
 
 void TOKA_BASE_TTABCODCONSMGR::SetDAOCodConsumoExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOCodConsumoExistentes == nullptr) FDAOCodConsumoExistentes = CreateMgr(this, false);
+  if (FDAOCodConsumoExistentes == nullptr) FDAOCodConsumoExistentes = FilhoConsulta(this, CreateMgr(this, false));
 }
 
 void TOKA_BASE_TTABCODCONSMGR::GetConsulta(int prMod) {

@@ -23,7 +23,7 @@ TOKA_BASE_TTABCODICMSRECMGR* TOKA_BASE_TTABCODICMSRECMGR::GetDAOTTABCODICMSREC(T
 
 void TOKA_BASE_TTABCODICMSRECMGR::SetDAOTTABCODICMSRECExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOTTABCODICMSRECExistentes == nullptr) FDAOTTABCODICMSRECExistentes = CreateMGR(this, false);
+  if (FDAOTTABCODICMSRECExistentes == nullptr) FDAOTTABCODICMSRECExistentes = FilhoConsulta(this, CreateMGR(this, false));
 }
 
 void TOKA_BASE_TTABCODICMSRECMGR::GetConsulta() { CommandText("select * from OKA_BASE_TTABCODICMSREC"); }

@@ -21,7 +21,7 @@ TOKA_BASE_TTABCODPOSMGR* TOKA_BASE_TTABCODPOSMGR::GetDAOTTABPosses(TComponent* p
 
 void TOKA_BASE_TTABCODPOSMGR::SetDAOTTABPossesExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOTTABPossesExistentes == nullptr) FDAOTTABPossesExistentes = CreateMGR(this, false);
+  if (FDAOTTABPossesExistentes == nullptr) FDAOTTABPossesExistentes = FilhoConsulta(this, CreateMGR(this, false));
   FDAOTTABPossesExistentes->GetConsulta();
 }
 

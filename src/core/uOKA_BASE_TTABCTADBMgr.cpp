@@ -21,7 +21,7 @@ TOKA_BASE_TTABCTAMGR* TOKA_BASE_TTABCTAMGR::GetDAOTTABCTA(TComponent* prOwner, T
 
 void TOKA_BASE_TTABCTAMGR::SetDAOTTABCTAExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOTTABCTAExistentes == nullptr) FDAOTTABCTAExistentes = CreateMgr(this);
+  if (FDAOTTABCTAExistentes == nullptr) FDAOTTABCTAExistentes = FilhoConsulta(this, CreateMgr(this));
   FDAOTTABCTAExistentes->CommandText(GetSQLConsulta());
 }
 

@@ -23,7 +23,7 @@ TOKA_BASE_TTABDOCFISMGR* TOKA_BASE_TTABDOCFISMGR::GetDAOTTABDOCFIS(TComponent* p
 
 void TOKA_BASE_TTABDOCFISMGR::SetDAOTTABDOCFISExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOTTABDOCFISExistentes == nullptr) FDAOTTABDOCFISExistentes = CreateMgr(this);
+  if (FDAOTTABDOCFISExistentes == nullptr) FDAOTTABDOCFISExistentes = FilhoConsulta(this, CreateMgr(this));
 }
 
 void TOKA_BASE_TTABDOCFISMGR::getConsulta() { CommandText("select * from OKA_BASE_TTABDOCFIS"); }

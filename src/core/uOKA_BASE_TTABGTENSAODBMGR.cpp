@@ -24,7 +24,7 @@ TOKA_BASE_TTABGTENSAOMGR* TOKA_BASE_TTABGTENSAOMGR::GetDAOGrupoTensao(TComponent
 
 void TOKA_BASE_TTABGTENSAOMGR::SetDAOGrupoTensaoExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOGrupoTensaoExistentes == nullptr) FDAOGrupoTensaoExistentes = CreateMgr(this, false);
+  if (FDAOGrupoTensaoExistentes == nullptr) FDAOGrupoTensaoExistentes = FilhoConsulta(this, CreateMgr(this, false));
 }
 
 void TOKA_BASE_TTABGTENSAOMGR::GetConsulta() { CommandText("select * from OKA_BASE_TTABGTENSAO"); }

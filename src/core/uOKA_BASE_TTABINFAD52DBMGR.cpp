@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/uTabelaCodigoPadrao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -57,7 +58,7 @@ void TOKA_BASE_TTABINFAD52MGR::AdicionarListaDAOConsulta() {
 void TOKA_BASE_TTABINFAD52MGR::SetDaoOKA_BASE_TTABINFAD52Existentes() {
   AdicionarListaDAOConsulta();
   if (FDAOOKA_BASE_TTABINFAD52Existentes == nullptr) {
-    FDAOOKA_BASE_TTABINFAD52Existentes = CreateMgr(this, false);
+    FDAOOKA_BASE_TTABINFAD52Existentes = FilhoConsulta(this, CreateMgr(this, false));
     FDAOOKA_BASE_TTABINFAD52Existentes->FreeNotification(this);
   }
   FDAOOKA_BASE_TTABINFAD52Existentes->CommandText("select * from OKA_BASE_TTABINFAD52");

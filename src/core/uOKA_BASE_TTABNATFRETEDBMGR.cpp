@@ -21,7 +21,7 @@ TOKA_BASE_TTABNATFRETEMGR* TOKA_BASE_TTABNATFRETEMGR::GetDAOTabNatFrete(TCompone
 
 void TOKA_BASE_TTABNATFRETEMGR::SetDAOTTabNatFreteExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAOTabNatFreteExistentes == nullptr) FDAOTabNatFreteExistentes = CreateMgr(this, false);
+  if (FDAOTabNatFreteExistentes == nullptr) FDAOTabNatFreteExistentes = FilhoConsulta(this, CreateMgr(this, false));
 }
 
 }  // namespace escrita

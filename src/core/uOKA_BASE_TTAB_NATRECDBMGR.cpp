@@ -27,7 +27,7 @@ TOKA_BASE_TTAB_NATRECMGR* TOKA_BASE_TTAB_NATRECMGR::GetDAONatRec(TComponent* prO
 
 void TOKA_BASE_TTAB_NATRECMGR::SetDAONatRecExistentes() {
   AdicionarListaDAOConsulta();
-  if (FDAONatRecExistentes == nullptr) FDAONatRecExistentes = CreateMgr(this, false);
+  if (FDAONatRecExistentes == nullptr) FDAONatRecExistentes = FilhoConsulta(this, CreateMgr(this, false));
 }
 
 void TOKA_BASE_TTAB_NATRECMGR::GetConsulta(TEdit_Codigo_Search_KVT* prEdit) {

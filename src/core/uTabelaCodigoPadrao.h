@@ -30,6 +30,15 @@ struct TCampoDescricaoCodigo {
 // 3. found: the source columns are read; not found: texts are empty, integers the default;
 // 4. prDAO is put in edit state, every target column it has (or marked SempreEscreve) is written,
 //    and the row is posted.
+// The lookup child of a code-table manager, prFilho, is created with the manager prDono as owner so
+// that it is freed with it, but it is no detail of the manager: it shows every row it holds,
+// whatever row the manager is on, and is never posted with it.
+template <class T>
+T* FilhoConsulta(TDAOFactory* prDono, T* prFilho) {
+  prDono->RemoveAggregateDAO(prFilho);
+  return prFilho;
+}
+
 void SetDescricoesTabelaCodigo(TDAOFactory* prDAO, TDAOFactory* prDAOCodigo, TDBGrid* prGrid,
                                const std::string& prCampoChave, const std::vector<TCampoDescricaoCodigo>& prCampos,
                                const std::string& prCamposBusca = "", const std::vector<Variant>& prValoresExtras = {});

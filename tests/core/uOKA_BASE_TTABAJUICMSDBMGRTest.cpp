@@ -177,4 +177,55 @@ TEST_F(CodigosAjusteICMS, DescriptionFillWritesFoundTextsOrEmptyOnesAndSkipsAbse
   EXPECT_EQ(wSoDesc->GetCODAJUPAD(), "XX000001");
 }
 
+TEST_F(CodigosAjusteICMS, BulkFillOfStagedRowsTouchesOnlyTheSessionsRowsAndEmptiesUnknownCodes) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("CREATE TABLE TESTE_ENCENA_AJU (BDCODIGO INTEGER NOT NULL PRIMARY KEY, BDCODAJUICMS INTEGER, "
+            "BDCODAJUPAD VARCHAR(10), BDDESCAJU VARCHAR(300), BDOUTRA VARCHAR(10))");
+  c.ExecSQL("CREATE GLOBAL TEMPORARY TABLE TMP_TESTE_ENCENA_AJU_TEMP (BDCODIGO INTEGER NOT NULL, BDCODAJUICMS INTEGER, "
+            "BDCODAJUPAD VARCHAR(10), BDDESCAJU VARCHAR(300), BDOUTRA VARCHAR(10), BDSESSAO INTEGER NOT NULL, "
+            "PRIMARY KEY (BDSESSAO, BDCODIGO)) ON COMMIT PRESERVE ROWS");
+  auto* d = TDAOFactory::Create(FDono.get(), "dmYKCadastro", "tbTesteEncena", "TESTE_ENCENA_AJU", 0, tpIntegracao, "");
+  d->ConfiguraHugeFileForTpIntegracao(5000);
+  d->SetSessaoImp(d->GetSessaoHugeFile());
+  const int wSessao = d->GetSessaoImp();
+  // A row of another session with a known code stays as it is.
+  c.ExecSQL("INSERT INTO TMP_TESTE_ENCENA_AJU_TEMP (BDCODIGO, BDCODAJUICMS, BDDESCAJU, BDSESSAO) VALUES (9, 1, 'outra', " +
+            std::to_string(wSessao + 1) + ")");
+  struct TCaso { int Codigo; int Ajuste; const char* Cod; const char* Desc; };
+  const TCaso cCasos[] = {{1, 1, "SC000001", "Estorno SC"}, {2, 3, "XX000001", "Comum"}, {3, 99, "NULL", "NULL"}};
+  for (const TCaso& k : cCasos) {
+    d->Append();
+    d->FN("BDCODIGO").SetAsInteger(k.Codigo);
+    d->FN("BDCODAJUICMS").SetAsInteger(k.Ajuste);
+    d->FN("BDDESCAJU").SetAsString("antiga");
+    d->FN("BDOUTRA").SetAsString("fica");
+    d->Post();  // the last rows may still be held in memory: they are written first
+  }
+  TOKA_BASE_TTABAJUICMSMGR::SetDescricoesTTABAJUICMS_HugeFile(d, {"BDCODAJUPAD", "BDDESCAJU"});
+
+  auto wValor = [&](const std::string& prSQL) {
+    Variant v = c.ValorSQL(prSQL);
+    return v.IsNull() ? std::string("NULL") : v.AsString();
+  };
+  for (const TCaso& k : cCasos) {
+    const std::string wLinha = " from TMP_TESTE_ENCENA_AJU_TEMP where BDSESSAO = " + std::to_string(wSessao) +
+                               " and BDCODIGO = " + std::to_string(k.Codigo);
+    EXPECT_EQ(wValor("select BDCODAJUPAD" + wLinha), k.Cod) << k.Codigo;
+    EXPECT_EQ(wValor("select BDDESCAJU" + wLinha), k.Desc) << k.Codigo;
+    EXPECT_EQ(wValor("select BDOUTRA" + wLinha), "fica") << k.Codigo;
+  }
+  EXPECT_EQ(wValor("select BDDESCAJU from TMP_TESTE_ENCENA_AJU_TEMP where BDCODIGO = 9"), "outra");
+  EXPECT_EQ(wValor("select count(*) from TESTE_ENCENA_AJU"), "0");  // nothing reached the real table
+
+  // Rows held in memory outside an import are filled in place.
+  auto* m = TDAOFactory::Create(FDono.get(), "dmYKCadastro", "tbTesteMemoria", "TESTE_ENCENA_AJU", 0, tpTable, "");
+  m->Open();
+  m->Append();
+  m->FN("BDCODIGO").SetAsInteger(1);
+  m->FN("BDCODAJUICMS").SetAsInteger(2);
+  m->Post();
+  TOKA_BASE_TTABAJUICMSMGR::SetDescricoesTTABAJUICMS_HugeFile(m, {"BDDESCAJU"});
+  EXPECT_EQ(m->FN("BDDESCAJU").AsString(), "Crédito presumido SC");
+}
+
 }  // namespace

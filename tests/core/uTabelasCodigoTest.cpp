@@ -213,3 +213,22 @@ TEST_F(TabelasCodigo, ConsultationsOfTheSmallerMembers) {
   int wChave = k->GetChaveServidor(0, 3);
   EXPECT_EQ(k->GetChaveServidor(0, 1), wChave + 1);
 }
+
+TEST_F(TabelasCodigo, LookupChildOfAManagerOnARowStillHoldsTheWholeTable) {
+  Exec("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Próprio', '0')");
+  Exec("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (2, 'Terceiros', '1')");
+  auto* p = TOKA_BASE_TTABCODPOSMGR::CreateMGR(FDono.get(), false);
+  p->GetConsulta();  // the manager itself stands on row 1
+  p->SetDAOTTABPossesExistentes();
+  EXPECT_EQ(p->GetDAOTTABPossesExistentes()->RecordCount(), 2);
+
+  Exec("INSERT INTO OKA_BASE_TTABCODCONS VALUES (5, 12, 'Residencial', 6)");
+  Exec("INSERT INTO OKA_BASE_TTABCODCONS VALUES (6, 13, 'Comercial', 6)");
+  auto* c = TOKA_BASE_TTABCODCONSMGR::CreateMgr(FDono.get(), false);
+  c->GetConsulta(6);
+  c->SetDAOCodConsumoExistentes();
+  auto* wFilho = c->GetDAOCodConsumoExistentes();
+  ASSERT_TRUE(wFilho->SearchKey("BDORDEMCONS", {Variant(6)}));  // a closed child searches the whole table
+  EXPECT_EQ(wFilho->FN("BDDESCONS").AsString(), "Comercial");
+  EXPECT_TRUE(c->GetAggregates().empty());
+}
