@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/uTabelaCodigoPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -115,7 +116,7 @@ void TNaturezaOperacaoMGR::Select_LoadDaoSelect(const TTextoSQL& prCFOPs) {
 
 void TNaturezaOperacaoMGR::SetDAONaturezaOperacaoExistente(const TTextoSQL& prWhere) {
   AdicionarListaDAOConsulta();
-  if (!FDAONaturezaOperacaoExistentes) FDAONaturezaOperacaoExistentes = CreateMGR(this, false);
+  if (!FDAONaturezaOperacaoExistentes) FDAONaturezaOperacaoExistentes = FilhoConsulta(this, CreateMGR(this, false));
   std::string wSelecao = "select * from OKA_BASE_TNATOP";
   if (!prWhere.Vazio()) wSelecao += " where " + prWhere.Texto();
   wSelecao += " order by BDCODNAT";
