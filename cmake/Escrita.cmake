@@ -35,7 +35,7 @@ function(escrita_tests target dir)
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(${target} PRIVATE ${ESCRITA_WARNINGS})
+  target_compile_options(${target} PRIVATE ${ESCRITA_WARNINGS} ${ESCRITA_TESTES_OTIMIZACAO})
   target_compile_definitions(${target} PRIVATE
     ESCRITA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     ESCRITA_BUILD_DIR="${CMAKE_BINARY_DIR}")

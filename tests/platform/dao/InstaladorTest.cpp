@@ -150,6 +150,12 @@ TEST_F(InstaladorPasta, UpdateAppliesMissingFilesAndTheVersionNeverGoesDown) {
       EXPECT_NE(std::string(e.what()).find("escrita banco atualizar"), std::string::npos) << e.what();
     }
   }
+  {
+    // Built aside without synchronous writes, the database is handed over with them switched on.
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    EXPECT_EQ(wCon.ValorSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE").AsInt64(), 1);
+  }
   EXPECT_EQ(AtualizaBanco(wBanco, wNovo), 2);
   EXPECT_EQ(SituacaoBanco(wBanco, wNovo).Estado, ebAtual);
   TConexaoBanco wCon;

@@ -1,8 +1,11 @@
 #include "platform/kvt/dao/Conexao.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -106,7 +109,8 @@ void GaranteLocaleUtf8() {
 
 // Attaches to (or, with prCria, creates) a database with the connection's parameters; a failure
 // raises EFalhaBanco with the kind of failure.
-IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
+// prEscritaForcada: -1 leaves the database's setting alone, 0 or 1 sets it.
+IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaForcada = -1) {
   GaranteLocaleUtf8();
   fb::TStatus wSt;
   IXpbBuilder* wDpb = nullptr;
@@ -119,6 +123,7 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria) {
       wDpb->insertInt(wSt.Get(), isc_dpb_sql_dialect, 3);
       wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
     }
+    if (prEscritaForcada >= 0) wDpb->insertInt(wSt.Get(), isc_dpb_force_write, prEscritaForcada);
     wProv = fb::Master()->getDispatcher();
     IAttachment* wAtt =
         prCria ? wProv->createDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()))
@@ -140,10 +145,25 @@ void TConexaoBanco::Conecta(const std::string& prBanco) {
   FBanco = prBanco;
 }
 
-void TConexaoBanco::CriaBanco(const std::string& prBanco) {
+void TConexaoBanco::CriaBanco(const std::string& prBanco, bool prEscritaForcada) {
   Desconecta();
-  FInterna->Att = AbreBanco(prBanco, true);
+  FInterna->Att = AbreBanco(prBanco, true, prEscritaForcada ? -1 : 0);
   FBanco = prBanco;
+}
+
+void TConexaoBanco::LigaEscritaForcada(const std::string& prBanco) {
+  TConexaoBanco wCon;
+  wCon.FInterna->Att = AbreBanco(prBanco, false, 1);
+  wCon.FBanco = prBanco;
+  wCon.Desconecta();
+  // The pages written before the switch may still be only in the system's cache.
+  int fd = ::open(prBanco.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    const int wErro = errno;
+    if (fd >= 0) ::close(fd);
+    throw EDatabaseError("Não foi possível gravar no disco o banco de dados " + prBanco + ": " + std::strerror(wErro));
+  }
+  ::close(fd);
 }
 
 void TConexaoBanco::ApagaBanco() {

@@ -36,7 +36,12 @@ public:
   // ESCRITA_USUARIO / ESCRITA_SENHA; they are never logged.
   void Conecta(const std::string& prBanco);
   // Creates a new empty database (WIN1252) and stays connected to it.
-  void CriaBanco(const std::string& prBanco);
+  // Without prEscritaForcada the engine does not wait for each page to reach the disk: only for a
+  // file that is built aside and made durable before it is given its name (LigaEscritaForcada).
+  void CriaBanco(const std::string& prBanco, bool prEscritaForcada = true);
+  // Turns synchronous page writes on for a database that no one holds open, and writes every page
+  // of it to the disk.
+  static void LigaEscritaForcada(const std::string& prBanco);
   // Drops the connected database and disconnects (undoes a creation that could not be completed).
   void ApagaBanco();
   void Desconecta();

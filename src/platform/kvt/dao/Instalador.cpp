@@ -580,13 +580,16 @@ void CriaArquivoBanco(const std::string& prBanco, const std::string& prPasta) {
   }
   TConexaoBanco wCon;
   try {
-    wCon.CriaBanco(wTemporario.string());
+    // Built aside, the file needs no synchronous writes until it is complete: they are switched on
+    // and every page is written to the disk before the file gets its name.
+    wCon.CriaBanco(wTemporario.string(), false);
   } catch (const EFalhaBanco& e) {
     // The message names the file the user asked for, not the temporary one.
     throw EFalhaBanco(e.Falha(), MensagemFalhaBanco(e.Falha(), prBanco, "", true));
   }
   AplicaSchema(wCon, prPasta);
   wCon.Desconecta();
+  TConexaoBanco::LigaEscritaForcada(wTemporario.string());
   DaNome(wTemporario.string(), prBanco);
   SincronizaPasta(wDestino.parent_path());
   wGuardiao.Conclui();
