@@ -1,5 +1,6 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -33,6 +34,18 @@ void TLancamentoEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
 
 void TLancamentoEntradaMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) {
   ChecaItensMercadorias(prLista, true);
+}
+
+void TLancamentoEntradaMGR::GetConsultaEntrada(const TTextoSQL& prWhere) {
+  SetCompentencia(GetRefMicro());
+  const std::string wSQL = MontaSQLConsultaLista(prWhere);
+  CommandText(wSQL, eaOpen);
+  SetSQLSegregacaoCFOP(wSQL);
+}
+
+void TLancamentoEntradaMGR::GetConsultaEntradaExp(const TTextoSQL& prWhere) {
+  SetCompentencia(GetRefMicro());
+  CommandText(MontaSQLConsultaExportacao(prWhere), eaOpen);
 }
 
 }  // namespace escrita

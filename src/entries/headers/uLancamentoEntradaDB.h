@@ -28,6 +28,12 @@ public:
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   void GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) override;
 
+  // Opens the list of the entries selected by prWhere (a where clause, or empty) for the current
+  // reference and keeps its text as SQLSegregacaoCFOP.
+  void GetConsultaEntrada(const TTextoSQL& prWhere);
+  // Opens the export list of the entries selected by prWhere.
+  void GetConsultaEntradaExp(const TTextoSQL& prWhere);
+
   std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
                                bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
                                const std::string& prCampoFiltro, const std::string& prSelect) override {

@@ -1,5 +1,6 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -30,6 +31,18 @@ void TLancamentoSaidaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prL
 void TLancamentoSaidaMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) {
   if (FHugeFileForTpIntegracao) return;
   ChecaItensMercadorias(prLista, false);
+}
+
+void TLancamentoSaidaMGR::GetConsultaSaida(const TTextoSQL& prWhere) {
+  SetCompentencia(GetRefMicro());
+  const std::string wSQL = MontaSQLConsultaLista(prWhere);
+  CommandText(wSQL, eaOpen);
+  SetSQLSegregacaoCFOP(wSQL);
+}
+
+void TLancamentoSaidaMGR::GetConsultaSaidaExp(const TTextoSQL& prWhere) {
+  SetCompentencia(GetRefMicro());
+  CommandText(MontaSQLConsultaExportacao(prWhere), eaOpen);
 }
 
 }  // namespace escrita
