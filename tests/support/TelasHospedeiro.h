@@ -16,5 +16,6 @@ namespace escrita::teste {
 
 ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoDemaisDocumentos)
 ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoEntrada)
+ESCRITA_TELA_HOSPEDEIRO(TfrConsultaSegregacaoCFOP)
 
 }  // namespace escrita::teste

@@ -5,17 +5,6 @@
 
 namespace escrita {
 
-TLancamentoEntradaMGR* TLancamentoEntradaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TLancamentoEntradaMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVENT", prCad, prIntegracao, false, "", "tbMovimentoEntrada"));
-  w->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
-  w->SetCriarNodoTreeView(true);
-  w->SetProcessoBloqueioLanc("frLancamentoEntrada");
-  w->SetFieldsContainerName("FCLancamentoEntrada");
-  w->CriaDAOConfLancRepetidos();
-  return w;
-}
-
 TLancamentoSaidaMGR* TLancamentoSaidaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
                                                     bool prHugeFileForTpIntegracao) {
   auto* w = CriaMgrTabela<TLancamentoSaidaMGR>(

@@ -1977,6 +1977,7 @@ void TDAOFactory::CommitRetanning() {
     for (TDAOFactory* f : GetAggregates())
       if (f->FPostAggregate && f->FTypePost != tpFirst0 && !f->FDados->AguardaConfirmacaoPai())
         f->FDados->GravaPendentes(nullptr);
+    ExecutaOnLineGravacao();
     wEscopo.Commit();
     wDiario.Confirma();
   }
