@@ -5,15 +5,6 @@
 
 namespace escrita {
 
-TLancamentoSaidaMGR* TLancamentoSaidaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
-                                                    bool prHugeFileForTpIntegracao) {
-  auto* w = CriaMgrTabela<TLancamentoSaidaMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVSAI", prCad, prIntegracao, prHugeFileForTpIntegracao, "", "tbMovimentoSaida",
-                             5000));
-  w->CriaDAOConfLancRepetidos();
-  return w;
-}
-
 TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaMgrTabela<TLancamentoServicoMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TMOVSER", prCad, prIntegracao, false, "", "tbMovimentoServico"));
