@@ -48,7 +48,8 @@ void TLancamentoEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
                              " é escriturada apenas pelo emitente, não deve ser escriturada pelo destinatário!",
                          false, &wPK, ciNaoMostrar, nullptr, "");
   InformaInconsistenciaItens(prLista);
-  if (prLista->Count() == 0) LancaNotaProdRuralOnline();
+  // Imports keep the note in memory until the commit; a typed entry gets it with its save (OnLine).
+  if (prLista->Count() == 0 && FTypePost == tpIntegracao) LancaNotaProdRuralOnline();
 }
 
 void TLancamentoEntradaMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) {

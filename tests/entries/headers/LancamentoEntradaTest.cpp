@@ -43,9 +43,13 @@ protected:
         "'12345678000190', 3550308)");
   }
 
-  // A typed entry with its Funrural row (not posted with the header).
-  TLancamentoEntradaMGR* Digitada(int prTer, const char* prAliq, const char* prValor) {
+  // A typed entry with its Funrural row (not posted with the header), not yet saved; prEdit is the
+  // screen's participant edit (nullptr: none).
+  TLancamentoEntradaMGR* Digitada(int prTer, const char* prAliq, const char* prValor,
+                                  TEdit_Codigo_Search_KVT* prEdit = nullptr) {
     auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
+    H->SetCODTER(prEdit);
+    H->SetObservacao("Nota do produtor");
     H->Append();
     H->SetCODEMP(1);
     H->SetCHAVE(10);
@@ -55,7 +59,6 @@ protected:
     H->SetREFLAN(202403);
     H->SetDATAENTRADAENT(EncodeDate(2024, 3, 5));
     H->SetVALORNOTA(Currency::Parse("1000"));
-    H->Post();
     auto* F = H->GetOKA_EMP_TMOVENTFUNRURAL();
     F->Append();
     F->SetCODEMP(1);
@@ -102,7 +105,7 @@ TEST_F(LancEntrada, FunruralSemValorSoRemoveOsVinculos) {
   H->LancaNotaProdRuralOnline();
   ASSERT_EQ(H->GetContabilizacao()->GetInsert_Adicional().size(), 2u);  // former notes and links only
   H->GetContabilizacao()->LimpaInsert_Adicional();
-  H->CommitRetanning();
+  H->Post();  // the save
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 1);
   EXPECT_EQ(Conta("TOL_OKA_EMP_TMOVENTRURAL"), 0);
   EXPECT_EQ(Conta("HDWF_EMP_TNFPRODRURAL"), 0);
@@ -121,14 +124,10 @@ TEST_F(LancEntrada, NotaDaFolhaGravadaComOLancamento) {
     SQL("DELETE FROM HDWF_EMP_TNFPRODRURAL");
     SQL("DELETE FROM TOL_OKA_EMP_TMOVENTRURAL");
     SQL("DELETE FROM OKA_EMP_TMOVENTFUNRURAL");
-    auto* H = Digitada(c.ter, "1.5", "15");
     TEdit_Codigo_Search_KVT wEdit(FDono.get());
-    if (c.edit) {
-      wEdit.SetValor(c.ter);
-      H->SetCODTER(&wEdit);
-    }
-    H->SetObservacao("Nota do produtor");
-    H->CommitRetanning();
+    wEdit.SetValor(c.ter);
+    auto* H = Digitada(c.ter, "1.5", "15", c.edit ? &wEdit : nullptr);
+    H->Post();
     ASSERT_EQ(Conta("HDWF_EMP_TNFPRODRURAL"), 1);
     const auto wNota = FBanco.Conexao().ConsultaSQL(
         "select BDTIPONF, BDREFNF, BDNOTAFISCAL, BDPERCFPASNF, BDVALNF, BDTIPOLAN, BDCODAQUIRUR, BDDESCNF, BDCHAVE "
@@ -163,7 +162,6 @@ TEST_F(LancEntrada, NotaDaFolhaGravadaComOLancamento) {
   H->Edit();
   H->SetVALORNOTA(Currency::Parse("900"));
   H->Post();
-  H->CommitRetanning();
   EXPECT_EQ(Conta("HDWF_EMP_TNFPRODRURAL"), 1);
   EXPECT_EQ(Valor("select BDVALNF from HDWF_EMP_TNFPRODRURAL").AsCurrency(), Currency::Parse("900"));
 }
@@ -408,6 +406,7 @@ TEST_F(LancEntradaSegregacao, SoAChaveDeAcessoCoincideEAFalhaNaoDeixaNadaPelaMet
   P->GetParent()->RemoveAggregateDAO(P);
   EXPECT_EQ(P->RecordCount(), 2);
   EXPECT_THROW(H->CommitRetanning(), Exception);
+  EXPECT_TRUE(H->GetContabilizacao()->GetInsert_Adicional().empty());  // nothing left for the next save
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCHAVE = 100"), 1);
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCHAVE = 201"), 0);
   EXPECT_TRUE(Valor("select BDCHAVENOVA from TMP_CHAVE_SEGREG_CFOP").IsNull());

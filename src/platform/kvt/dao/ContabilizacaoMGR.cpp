@@ -1,7 +1,10 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 
+#include <memory>
+
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/DadosDAO.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -25,18 +28,30 @@ TContabilizacaoMGR* TDAOFactory::Criar_Contabilizacao(int prTipoIntegracao) {
   return FContabilizacao;
 }
 
-void TDAOFactory::ExecutaOnLineGravacao() {
-  // The on-line step of the row being saved (typed entries; imports post through their sessions),
-  // then what it queued, all in the save's transaction.
+void TDAOFactory::PreparaOnLineGravacao() {
+  // The on-line step of the row being saved (a typed entry, inserted or changed, written by its Post
+  // or by the save of the rows held in memory; imports post through their sessions). What it queues
+  // runs after the rows are written, in the same transaction.
   if (!FContabilizacao) return;
+  // A save that rolls back leaves nothing queued for the next one (it queues its statements again).
+  std::weak_ptr<char> wVida = FDados->Vida;
+  TContabilizacaoMGR* wContab = FContabilizacao;
+  Conexao().AoTerminarTransacao([wVida, wContab](bool prConfirmada) {
+    if (!prConfirmada && !wVida.expired()) wContab->LimpaInsert_Adicional();
+  });
+  if (FTypePost == tpIntegracao) return;
+  const TRegistro* r = FDados->RegistroAtual();
+  if (!r || !r->Pendente) return;
   try {
-    if (FTypePost != tpIntegracao && RecordCount() > 0 && !OnLine())
-      throw Exception("Contabilização on-line do registro não concluída: gravação cancelada.");
-    FContabilizacao->ExecutaInsert_Adicional();
+    if (!OnLine()) throw Exception("Contabilização on-line do registro não concluída: gravação cancelada.");
   } catch (...) {
     FContabilizacao->LimpaInsert_Adicional();
     throw;
   }
+}
+
+void TDAOFactory::ExecutaOnLineGravacao() {
+  if (FContabilizacao) FContabilizacao->ExecutaInsert_Adicional();
 }
 
 }  // namespace escrita

@@ -389,7 +389,9 @@ private:
   TContabilizacaoMGR* FContabilizacao = nullptr;  // owned (component child)
   std::map<std::string, int> FListaChavesImportacao;
   void InicializaDAO();
-  // Inside the save's transaction: the on-line step of the current row and the statements it queued.
+  // Inside the save's transaction (Post of a table-bound row, or CommitRetanning): the on-line step
+  // of the current row when it is being saved, then the statements queued (after the rows).
+  void PreparaOnLineGravacao();
   void ExecutaOnLineGravacao();
 };
 
