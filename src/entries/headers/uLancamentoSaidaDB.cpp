@@ -150,7 +150,6 @@ TLancamentoSaidaMGR* TLancamentoSaidaMGR::CreateMgr(TComponent* prOwner, bool pr
     for (TDAOFactory* f : wFilhosSessao)
       if (f->GetHugeFileForTpIntegracao()) f->SetSessaoImp(w->GetSessaoImp());
   w->SetDescricaoTreeViewImportacao("Lançamentos de saída");
-  w->SetTipoAgregacaoTreeView(2);
   w->SetCriarNodoTreeView(true);
   w->SetProcessoBloqueioLanc("frLancamentoSaida");
   w->SetFieldsContainerName("FCLancamentoSaida");
