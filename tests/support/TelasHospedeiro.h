@@ -17,5 +17,6 @@ namespace escrita::teste {
 ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoDemaisDocumentos)
 ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoEntrada)
 ESCRITA_TELA_HOSPEDEIRO(TfrDadosSpedC500)
+ESCRITA_TELA_HOSPEDEIRO(TfrConsultaSegregacaoCFOP)
 
 }  // namespace escrita::teste

@@ -510,4 +510,260 @@ int TLancamentoSaidaMGR::GetNovoNumeroDocumento(int prCodEmp, const std::string&
   return static_cast<int>(w->FieldByName("BDNUMDOC").AsLargeInt());
 }
 
+// ---- consultations and totals ------------------------------------------------------------------
+
+namespace entsai {
+
+// Period of the totals: one reference, or the twelve months of the year.
+std::string PeriodoTotais(int prMes, int prAno, const char* prCampo) {
+  const std::string c = prCampo;
+  if (prMes > 0) return " (" + c + " = " + std::to_string(prAno * 100 + prMes) + ")";
+  return " (" + c + " >= " + std::to_string(prAno * 100 + 1) + " and " + c + " <= " + std::to_string(prAno * 100 + 12) +
+         ")";
+}
+
+}  // namespace entsai
+
+std::string TLancamentoEntSaiMGR::GetSubSelect(const std::string& prSubSelect) {
+  std::string w = Trim(prSubSelect).empty() ? (IsSaida() ? std::string("oka_emp_tmovsai") : std::string("oka_emp_tmovent"))
+                                            : "(" + prSubSelect + ")";
+  return StringReplace(w, "first 99", "", {rfReplaceAll, rfIgnoreCase});
+}
+
+std::string TLancamentoEntSaiMGR::MontaSQLConsultaLista(const TTextoSQL& prWhere) {
+  const bool S = IsSaida();
+  const std::string a = S ? "sai" : "ENT";
+  const std::string wData = S ? "BDDATASAIDA" : "BDDATAENTRADAENT";
+  const std::string wK = S ? "SAI" : "ENT";
+  auto c = [&](const std::string& prCampo) { return a + "." + prCampo; };
+  // Inner select of the headers.
+  std::string wInterno = "SELECT " + a + ".BDCODEMP, " + a + ".BDCHAVE, " + a + ".BDREFLAN, " + a + "." + wData + ", " +
+                         a + ".BDDATAEMISSAO, " + a + ".BDCODTER, " + a + ".BDNUMDOCINI, " + a + ".BDNUMDOCFIM, " + a +
+                         ".BDCONDPGTO, " + a + ".BDOPINTERNA, " + a + ".BDMODELO, " + a + ".BDESPECIE, " + a +
+                         ".BDSERIE, " + a + ".BDSUBSERIE, " + a + ".BDEMITENTE, " + a + ".BDCODSITNF, " + a +
+                         ".BDCHAVENFE, " + a + ".BDDATACANC, " + a + ".BDVALORNOTA, " + a + ".BDDESCONTONOTA, " + a +
+                         ".BDDATALAN, " + a + ".BDHORALAN, " + a + ".BDFUNDAP, " + a + ".BDCONSUFINAL, " + a +
+                         ".BDCODUSU, " + a + ".BDCODUSUINCLU, " + a + ".BDCODTIPO, " + a + ".BDTIPOLANINCLU, " + a +
+                         ".BDCODSTATUSLAN, " + a + ".BDDATAINCLUSAO, " + a + ".BDHORAINCLUSAO, " + a +
+                         ".BDCODMOEDAS, " + a + ".BDVLRMOEDA, ";
+  if (S)
+    wInterno += "sai.BDTIPOENERGIA, sai.BDDOCARRECADACAO, sai.BDCODCID, sai.BDCODEQUIPSAT, sai.BDCNPJDESTCFE, ";
+  wInterno += "1 AS BDTOTALLANC FROM " + std::string(S ? "oka_emp_tmovsai" : "OKA_EMP_TMOVENT") + " " + a + " " +
+              prWhere.Texto() + " /*where_mov*/";
+
+  std::string q = "SELECT " + c("BDCODEMP") + ", " + c("BDCHAVE") + ", ";
+  if (!S) q += c("BDREFLAN") + ", ";
+  q += c("BDTOTALLANC") + ", " + c(wData) + ", " + c("BDDATAEMISSAO") + ", " + c("BDCODTER") +
+       ", TER.BDCGCTER_TER, " + c("BDNUMDOCINI") + ", " + c("BDNUMDOCFIM") + ", " + c("BDCONDPGTO") + ", " +
+       c("BDOPINTERNA") + ", " + c("BDMODELO") + ", " + c("BDESPECIE") + ", " + c("BDSERIE") + ", " + c("BDSUBSERIE") +
+       ", " + c("BDEMITENTE") + ", " + c("BDCODSITNF") + ", " + c("BDCHAVENFE") + ", " + c("BDDATACANC") + ", " +
+       c("BDVALORNOTA") + ", " + c("BDDESCONTONOTA") + " AS BDDESCONTO, ";
+  if (S) q += c("BDREFLAN") + ", ";
+  q += c("BDDESCONTONOTA") + ", " + c("BDDATALAN") + ", " + c("BDHORALAN") + ", " + c("BDFUNDAP") + ", " +
+       c("BDCONSUFINAL") + ", ";
+  if (S) q += "sai.BDTIPOENERGIA, sai.BDDOCARRECADACAO, sai.BDCODCID, ";
+  q += "TER.BDNOME AS BDNOMETER, U.BDSIGLAUF, USU.BDNOMEUSU AS BDNOMEUSU, USU2.BDNOMEUSU AS BDNOMEUSUINCLU, "
+       "M.BDMODELOSTR, T.BDNOMETIPO, T2.BDNOMETIPO AS BDNOMETIPOINCLU, " +
+       c("BDCODSTATUSLAN") + ", " + c("BDDATAINCLUSAO") + ", " + c("BDHORAINCLUSAO") + ", ";
+  if (S) q += "cs.BDNOMCID, US.BDSIGLAUF AS BDUFCIDADE, ";
+  for (const char* v : {"BDVLR_FCP_UF_DEST", "BDVLRICMS_UF_DEST", "BDVLRICMS_UF_REM"})
+    q += "CASE WHEN " + c("BDMODELO") + " = 55 THEN C100." + v + " WHEN " + c("BDMODELO") + " IN (57, 67, 63) THEN D100." +
+         v + " ELSE 0 END AS " + v + ", ";
+  q += "RET.BDVLRPIS, RET.BDVLRCOFINS, RET.BDVLRCSOCIAL, RET.BDVLRIR AS bdvlrir, RET.BDISSRET, DED.BDRETINSS AS bdretinss, "
+       "TER.BDCGCTER, TER.BDIETER, ";
+  if (S) q += "sai.BDCODEQUIPSAT, SAT.BDNRSERIE, sai.BDCNPJDESTCFE, RMD.BDNUMERO AS bdNUMERORMD, ";
+  q += "CAST(MOE.BDCODMOEDAS AS VARCHAR(10)) || ' - ' || COALESCE(MOE.BDNOMEMOEDAS, '') AS BDDESCMOEDAS, "
+       "NRPIS.BDCODNATRENDDESC AS BDNATRENDPIS, NRCOF.BDCODNATRENDDESC AS BDNATRENDCOFINS, "
+       "NRCSLL.BDCODNATRENDDESC AS BDNATRENDCSLL, NRIRRF.BDCODNATRENDDESC AS BDNATRENDIRRF, "
+       "EVPIS.BDTITULO AS BDTituloPis, EVCOF.BDTITULO AS BDTituloCofins, EVCSLL.BDTITULO AS BDtituloCSLL, "
+       "EVIRRF.BDTITULO AS BDtituloIRRF, " +
+       c("BDVLRMOEDA") + ", DED.BDVLRBASEINSS, DED.BDVLRREDINSS, DED.BDVLRMATERIAIS, DED.BDVLRSUBEMPREITEIRAS";
+  if (S)
+    q += "     from ( " + wInterno + "     ) /*plano_troca*/ sai ";
+  else
+    q += " FROM ( " + wInterno + " ) /*plano_troca*/ ENT ";
+  q += "LEFT OUTER JOIN/*joinnome*/( SELECT TER.BDCODTER, TER.BDCGCTER AS bdcgcter_ter, TER.BDCGCTER, TER.BDIETER, "
+       "TER.BDCODCID, TER.BDCODUF, REF.BDNOMETER AS BDNOME FROM TTERCEIRO TER INNER JOIN (SELECT * FROM TTERCEIRO_REF "
+       "/*wherenome*/) REF ON (REF.BDCODTER = TER.BDCODTER AND REF.bdrefemp = (SELECT MAX(R.bdrefemp) FROM "
+       "TTERCEIRO_REF R WHERE R.BDCODTER = TER.BDCODTER)) ) TER ON (TER.BDCODTER = " +
+       c("BDCODTER") + ") ";
+  auto j = [&](const std::string& prTabela, const std::string& prAlias, const std::string& prCond) {
+    q += "LEFT OUTER JOIN " + prTabela + " " + prAlias + " ON (" + prCond + ") ";
+  };
+  auto jChave = [&](const std::string& prTabela, const std::string& prAlias) {
+    j(prTabela, prAlias, prAlias + ".BDCODEMP = " + c("BDCODEMP") + " AND " + prAlias + ".BDCHAVE = " + c("BDCHAVE"));
+  };
+  j("TCIDADE", "C", "C.BDCODCID = TER.BDCODCID");
+  j("TUF", "U", "U.BDCODUF = COALESCE(TER.BDCODUF, C.BDCODUF)");
+  if (S) {
+    j("TCIDADE", "cs", "cs.BDCODCID = sai.BDCODCID");
+    j("TUF", "US", "US.BDCODUF = cs.BDCODUF");
+  }
+  j("TUSUARIO", "USU", "USU.BDCODUSU = " + c("BDCODUSU"));
+  j("TUSUARIO", "USU2", "USU2.BDCODUSU = " + c("BDCODUSUINCLU"));
+  j("OKA_BASE_TTABMODELOLAN", "M", "M.BDMODELO = " + c("BDMODELO"));
+  j("TIPOS_LANCAMENTOS_PADRAO", "T", "T.BDCODTIPO = " + c("BDCODTIPO"));
+  j("TIPOS_LANCAMENTOS_PADRAO", "T2", "T2.BDCODTIPO = " + c("BDTIPOLANINCLU"));
+  jChave("OKA_EMP_TC100" + wK, "C100");
+  jChave("OKA_EMP_TD100" + wK, "D100");
+  jChave("OKA_EMP_TC500" + wK, "C500");
+  jChave("OKA_EMP_TMOV" + wK + "RET", "RET");
+  jChave("OKA_EMP_TMOV" + wK + "DED", "DED");
+  if (S) {
+    j("OKA_BASE_TEQUIPASAT", "SAT", "SAT.BDCODEMP = sai.BDCODEMP AND SAT.BDCODEQUIPSAT = sai.BDCODEQUIPSAT");
+    jChave("OKA_EMP_TD400SAI", "D400");
+    j("OKA_EMP_TRESMOVDIARIO", "RMD", "RMD.BDCODEMP = D400.BDCODEMP AND RMD.BDCODIGO = D400.BDCODRESMOVDIARIO");
+  } else {
+    j("TMOEDAS", "MOE", "MOE.BDCODMOEDAS = ENT.BDCODMOEDAS");
+  }
+  j("OKA_BASE_TNATREND", "NRIRRF", "NRIRRF.BDCODNATREND = RET.BDNATRENDIRRF");
+  j("OKA_BASE_TNATREND", "NRCOF", "NRCOF.BDCODNATREND = RET.BDNATRENDCOFINS");
+  j("OKA_BASE_TNATREND", "NRCSLL", "NRCSLL.BDCODNATREND = RET.BDNATRENDCSLL");
+  j("OKA_BASE_TNATREND", "NRPIS", "NRPIS.BDCODNATREND = RET.BDNATRENDPIS");
+  j("OKA_REINF_TIPO_EVT", "EVPIS", "EVPIS.BDCODTIPO = NRPIS.BDCODTIPO");
+  j("OKA_REINF_TIPO_EVT", "EVCSLL", "EVCSLL.BDCODTIPO = NRCSLL.BDCODTIPO");
+  j("OKA_REINF_TIPO_EVT", "EVCOF", "EVCOF.BDCODTIPO = NRCOF.BDCODTIPO");
+  j("OKA_REINF_TIPO_EVT", "EVIRRF", "EVIRRF.BDCODTIPO = NRIRRF.BDCODTIPO");
+  if (S) j("TMOEDAS", "MOE", "MOE.BDCODMOEDAS = sai.BDCODMOEDAS");
+  return q + "/*marcador_troca*/";
+}
+
+std::string TLancamentoEntSaiMGR::MontaSQLConsultaExportacao(const TTextoSQL& prWhere) {
+  if (IsSaida()) {
+    std::string q = "select null as BDCODSTATUSLAN, sai.BDCODEMP, sai.BDCHAVE, sai.BDREFLAN, sai.BDDATASAIDA, "
+                    "sai.BDDATAEMISSAO, sai.BDCODTER, sai.BDNOMETER, sai.BDNUMDOCINI, sai.bdnumdocfim, sai.BDCONDPGTO, "
+                    "sai.BDMODELO, sai.BDMODELOSTR, sai.BDESPECIE, sai.BDSERIE, sai.BDSUBSERIE, sai.BDEMITENTE, "
+                    "sai.BDCODSITNF, sai.BDSIGLAUF, sai.BDVALORNOTA, sai.BDDESCONTO, sai.BDNOMETIPO, sai.BDNOMEUSU, "
+                    "sai.BDDATALAN from vw_oka_consulta_lan_saida sai " +
+                    prWhere.Texto();
+    // Only a where clause can be continued with "and"; without one the foreign-model filter starts it.
+    q += prWhere.Vazio() ? " where " : " and ";
+    return q + "(sai.BDMODELO = " + QuotedStr("1") + " or sai.BDMODELO = " + QuotedStr("55") +
+           ") and sai.bdSIGLAUF = " + QuotedStr("EX");
+  }
+  return "select null as BDCODSTATUSLAN, ent.BDCODEMP, ent.BDCHAVE, ent.BDREFLAN, ent.BDDATAENTRADAENT, "
+         "ent.BDDATAEMISSAO, ent.BDCODTER, ent.BDNOMETER, ent.BDNUMDOCINI, ent.BDCONDPGTO, ent.BDMODELO, "
+         "ent.BDMODELOSTR, ent.BDESPECIE, ent.BDSERIE, ent.BDSUBSERIE, ent.BDEMITENTE, ent.BDCODSITNF, ent.BDCHAVENFE, "
+         "ent.BDDATACANC, ent.BDSIGLAUF, ent.BDVALORNOTA, ent.BDDESCONTO, ent.BDNOMETIPO, ent.BDNOMEUSU, ent.BDDATALAN, "
+         "ent.bdhoralan from vw_oka_consulta_lan_entrada ent " +
+         prWhere.Texto();
+}
+
+std::string TLancamentoEntSaiMGR::MontaConsultaTotal(TTipoTotalLan prTipo, const TTextoSQL& prEmpresa, int prMes,
+                                                     int prAno, const std::string& prSQLConsulta) {
+  SetCompentencia(GetRefMicro());
+  if (prMes < 0 || prMes > 12) throw Exception("Mês inválido para os totais: " + std::to_string(prMes) + ".");
+  const bool S = IsSaida();
+  const std::string wK = S ? "SAI" : "ENT";
+  const std::string wItens = "OKA_EMP_TMOV" + wK + "ITENS";
+  const std::string wPrimeiroItem = "(select first 1 x.bdordem from " + wItens +
+                                    " x where x.bdcodemp = m.bdcodemp and x.bdchave = m.bdchave order by x.bdordem)";
+  std::string wGrupo;
+  int wColunasGrupo = 0;
+  std::string wJuncoes;
+  switch (prTipo) {
+    case ttNatureza:
+      wGrupo = "i.bdcodnat";
+      wColunasGrupo = 3;
+      break;
+    case ttEstado:
+      wGrupo = "u.bdsiglauf || ' - ' || u.bdnomeuf as bdUF";
+      wColunasGrupo = 3;
+      wJuncoes = S ? " left outer join tcidade c on (c.bdcodcid = m.bdcodcid) left outer join tuf u on (u.bdcoduf = "
+                     "c.bdcoduf)"
+                   : " left outer join vw_tterceiro t on (t.bdcodter = m.bdcodter) left outer join tcidade c on "
+                     "(c.bdcodcid = t.bdcodcid) left outer join tuf u on (u.bdcoduf = coalesce(t.bdcoduf, c.bdcoduf))";
+      break;
+    case ttTerceiro:
+      wGrupo = S ? "m.bdcodter, t.bdnome" : "m.bdcodter, t.BDNOMETER as bdnome";
+      wColunasGrupo = 4;
+      wJuncoes = S ? " left outer join vw_tterceiro_simples t on (t.bdcodter = m.bdcodter)"
+                   : " left outer join vw_tterceiro t on (t.bdcodter = m.bdcodter)";
+      break;
+    case ttNCM:
+      wGrupo = "P.BDNCMPROD";
+      wColunasGrupo = 3;
+      wJuncoes = " join OKA_EMP_TMOVPRO" + wK +
+                 " pr on (pr.bdcodemp = i.bdcodemp and pr.bdchave = i.bdchave and pr.bdordem = i.bdordem)"
+                 " left outer join TCADPRO_VINC P on (P.bdcodemp = pr.bdcodemp and P.bdcodprod = pr.bdcodpro)";
+      break;
+  }
+  std::string q = "select m.bdcodemp, " + std::string(prTipo == ttNCM ? "M.BDREFLAN" : "m.bdreflan") + ", " + wGrupo;
+  auto wZ = [](const std::string& e) { return "SUM(COALESCE(" + e + ", 0))"; };
+  if (prTipo == ttNCM) {
+    q += ", " + wZ("pr.BDQTDITEM") + " as BDQTDPROD, " + wZ("pr.BDVLRITEM") + " as BDVLRCONTAB, " + wZ("pr.BDBCICMS") +
+         " as BDBASEICMS, " + wZ("pr.BDVLRICMS") + " as BDVLRICMS, " + wZ("pr.BDBCIPI") + " as BDBASEIPI, " +
+         wZ("pr.BDVLRIPI") + " as BDVLRIPI, " + wZ("pr.BDBCST") + " as BDBASEST, " + wZ("pr.BDVLRST") + " as BDVLRST, " +
+         wZ("pr.BDBCPIS") + " as BDBCPIS, " + wZ("pr.BDVLRPIS") + " as BDVLRPIS, " + wZ("pr.BDBCCOFINS") +
+         " as BDBCCOFINS, " + wZ("pr.BDVLRCOFINS") +
+         " as BDVLRCOFINS, 0 as BDISENTASICMS, 0 as BDOUTRASICMS, 0 as BDISENTASIPI, 0 as BDOUTRASIPI, 0 as "
+         "BDVLRPISRET, 0 as BDVLRCOFINSRET, 0 as BDVLRCSOCIAL, " +
+         wZ("pr.BDVLRFRETE") + " as BDVLRFRETE, " + wZ("pr.BDVLRDESC") + " as BDVLRDESCONTO, " + wZ("pr.BDFCPRETIDO") +
+         " as BDVLRFCPRETIDO, " + wZ("pr.BDVLRDESPACESSORIA") + " as BDVLRDESPACESSORIA, " + wZ("pr.BDVLRABATNT") +
+         " as BDVLRABATNT, " + wZ("pr.BDVLRFCP") + " as BDVLRFCP, " + wZ("pr.BDFCPRETIDO") + " as BDFCPRETIDO, " +
+         wZ("pr.BDIBS_CBS_BASE") + " as BDIBS_BASE, " + wZ("pr.BDIBS_MUN_VALOR_MUNICIP") + " as BDIBS_VALOR, " +
+         wZ("pr.BDIBS_UF_VALOR_UF") + " as BDIBS_UF_VALOR_UF, " + wZ("pr.BDIBS_CBS_BASE") + " as BDCBS_BASE, " +
+         wZ("pr.BDIBS_CBS_VALOR_CBS") + " as BDCBS_VALOR, " + wZ("pr.BDIS_BASE") + " as BDIS_BASE, " +
+         wZ("pr.BDIS_VALOR_TOTAL") + " as BDIS_VALOR";
+  } else {
+    // The outgoing state and nature totals count empty values as 0 and cast to two decimals.
+    const bool wArredonda = S && (prTipo == ttEstado || prTipo == ttNatureza);
+    auto wSoma = [&](const std::string& e, const std::string& n) {
+      return ", " + (wArredonda ? "cast(" + wZ(e) + " as numeric(15,2))" : "SUM(" + e + ")") + " as " + n;
+    };
+    q += ", COUNT(i.bdordem) as BDTOTALLAN";
+    for (const char* col : {"BDVLRCONTAB", "BDBASEICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS", "BDBASEIPI",
+                            "BDVLRIPI", "BDISENTASIPI", "BDOUTRASIPI", "BDBASEST", "BDVLRST"})
+      q += wSoma(std::string("i.") + col, col);
+    q += wSoma("r.BDVLRPIS", "BDVLRPISRET") + wSoma("r.BDVLRCOFINS", "BDVLRCOFINSRET") +
+         wSoma("r.BDVLRCSOCIAL", "BDVLRCSOCIAL") + wSoma("i.BDVLRPIS", "BDVLRPIS") + wSoma("i.BDVLRCOFINS", "BDVLRCOFINS");
+    q += wArredonda ? ", " + wZ("i.BDVLRFCP") + " as BDVLRFCP, " + wZ("i.BDFCPRETIDO") + " as BDFCPRETIDO"
+                    : ", SUM(i.BDVLRFCP) as BDVLRFCP, SUM(i.BDFCPRETIDO) as BDFCPRETIDO";
+    for (const char* v : {"BDVLR_FCP_UF_DEST", "BDVLRICMS_UF_DEST", "BDVLRICMS_UF_REM"}) {
+      if (prTipo == ttNatureza)
+        q += std::string(", 0 as ") + v;
+      else
+        q += ", SUM(CASE WHEN m.bdmodelo = 55 THEN c100." + std::string(v) +
+             " WHEN m.bdmodelo IN (57, 67, 63) THEN d100." + v + " ELSE 0 END) as " + v;
+    }
+    for (const char* v : {"BDIBS_BASE", "BDIBS_VALOR", "BDIBS_NAOTRIBU", "BDCBS_BASE", "BDCBS_VALOR", "BDCBS_NAOTRIBU",
+                          "BDIS_BASE", "BDIS_VALOR"})
+      q += ", " + wZ(std::string("i.") + v) + " as " + v;
+  }
+  q += " from " + GetSubSelect(prSQLConsulta) + " m join " + wItens +
+       " i on (m.bdcodemp = i.bdcodemp and m.bdchave = i.bdchave)";
+  if (prTipo != ttNCM) {
+    q += " left outer join OKA_EMP_TMOV" + wK + "RET r on (m.bdcodemp = r.bdcodemp and m.bdchave = r.bdchave and i.bdordem = " +
+         wPrimeiroItem + ")";
+    if (prTipo != ttNatureza)
+      q += " left outer join OKA_EMP_TC100" + wK +
+           " c100 on (m.bdcodemp = c100.bdcodemp and m.bdchave = c100.bdchave and i.bdordem = " + wPrimeiroItem +
+           ") left outer join OKA_EMP_TD100" + wK +
+           " d100 on (m.bdcodemp = d100.bdcodemp and m.bdchave = d100.bdchave and i.bdordem = " + wPrimeiroItem + ")";
+  }
+  q += wJuncoes + " where " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("m") + " and (" +
+       (prEmpresa.Vazio() ? std::string("1 = 1") : prEmpresa.Texto()) + ") and" +
+       entsai::PeriodoTotais(prMes, prAno, prTipo == ttNCM ? "M.BDREFLAN" : "bdreflan");
+  std::string wPosicoes;
+  for (int k = 1; k <= wColunasGrupo; ++k) wPosicoes += (k > 1 ? ", " : "") + std::to_string(k);
+  return q + " group by " + wPosicoes + " order by " + wPosicoes;
+}
+
+std::string TLancamentoEntSaiMGR::GetConsultaTotalLanNatureza(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                              const std::string& prSQLConsulta) {
+  return MontaConsultaTotal(ttNatureza, prEmpresa, prMes, prAno, prSQLConsulta);
+}
+std::string TLancamentoEntSaiMGR::GetConsultaTotalLanEstado(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                            const std::string& prSQLConsulta) {
+  return MontaConsultaTotal(ttEstado, prEmpresa, prMes, prAno, prSQLConsulta);
+}
+std::string TLancamentoEntSaiMGR::GetConsultaTotalLanTerceiro(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                              const std::string& prSQLConsulta) {
+  return MontaConsultaTotal(ttTerceiro, prEmpresa, prMes, prAno, prSQLConsulta);
+}
+std::string TLancamentoEntSaiMGR::GetConsultaTotalLanProdutosNCM(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                                 const std::string& prSQLConsulta) {
+  return MontaConsultaTotal(ttNCM, prEmpresa, prMes, prAno, prSQLConsulta);
+}
+
 }  // namespace escrita

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entries/headers/uLancamentoEntSaiDB.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -64,6 +65,25 @@ public:
   void ChamaTelaTotaisPorProdutoNCM();
   void ChamaTelaTotaisPorTerceiro();
 
+  // ---- consultations and totals of the entry screens ---------------------------------------
+  // Source of the totals: the kind's header table, or the list query prSubSelect in parentheses;
+  // "first 99" is removed either way, so that totals cover every entry the list selects.
+  std::string GetSubSelect(const std::string& prSubSelect);
+  // Totals by nature, state, participant and NCM of the entries of prSQLConsulta (not cancelled),
+  // for the company condition and the period (month 0: January to December of prAno). Nothing is
+  // opened. Entry-level rows (withholdings, C100, D100) are joined on the first item line only.
+  std::string GetConsultaTotalLanNatureza(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                          const std::string& prSQLConsulta) override;
+  std::string GetConsultaTotalLanEstado(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                        const std::string& prSQLConsulta) override;
+  std::string GetConsultaTotalLanTerceiro(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                          const std::string& prSQLConsulta) override;
+  std::string GetConsultaTotalLanProdutosNCM(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                             const std::string& prSQLConsulta) override;
+  // The last list query (the CFOP segregation screen reads it).
+  void SetSQLSegregacaoCFOP(const std::string& prSQL) { FSQLSegregacaoCFOP = prSQL; }
+  const std::string& GetSQLSegregacaoCFOP() const { return FSQLSegregacaoCFOP; }
+
   void SetDaoComunicacaoTele(TOKA_EMP_TMOVTELCONVPADRAOMGR* prDao) { FDaoComunicacaoTele = prDao; }
   TOKA_EMP_TMOVTELCONVPADRAOMGR* GetDaoComunicacaoTele() const { return FDaoComunicacaoTele; }
   void SetImportouComSucesso(bool prValor) { FImportouComSucesso = prValor; }
@@ -79,6 +99,13 @@ protected:
   static std::string MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,
                                         bool prFiltraPeloMeio, const std::string& prFiltraFieldName,
                                         const std::string& prSelect);
+  // The list query of the kind: the headers selected by prWhere (the screen's where clause) with
+  // participant, users, model, origin types, SPED values, withholdings, deductions, currency and
+  // natures of income; markers where the F9 search and the plans rewrite the text.
+  std::string MontaSQLConsultaLista(const TTextoSQL& prWhere);
+  // The export list of the kind (exits: only models 1 and 55 of foreign participants).
+  std::string MontaSQLConsultaExportacao(const TTextoSQL& prWhere);
+  bool IsSaida() { return InheritsFrom("TLancamentoSaidaMGR"); }
   void ChamaTelaTotais(const std::string& prTela);
   // Item checks shared by incoming entries and exits: the direction of each line's nature against
   // the states of company and participant (with the import option that fixes its first digit), the
@@ -92,6 +119,12 @@ protected:
   TOKA_EMP_TMOVTELCONVPADRAOMGR* FDaoComunicacaoTele = nullptr;  // handed, not owned
   bool FImportouComSucesso = true;
   bool FDaoCancelamentoInutilizacao = false;
+  std::string FSQLSegregacaoCFOP;
+
+private:
+  enum TTipoTotalLan : int { ttNatureza, ttEstado, ttTerceiro, ttNCM };
+  std::string MontaConsultaTotal(TTipoTotalLan prTipo, const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                 const std::string& prSQLConsulta);
 };
 
 }  // namespace escrita

@@ -1,6 +1,10 @@
 #pragma once
 // Incoming goods entries (OKA_EMP_TMOVENT).
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "entries/headers/uLancamentoEntSaiMGR.h"
 
 namespace escrita {
@@ -14,14 +18,38 @@ public:
   KVT_COLUNA_DATA(DATAENTRADAENT)
 };
 
+class TOKA_EMP_TMOVENTFUNRURALMGR;
+class TOKA_EMP_TMOVENTSVAMGR;
+class TLancamentoNFProdRural;
+class TTOL_OKA_EMP_TMOVENTRURALMGR;
+class TOKA_EMP_TAJUAPUPCM220620MGR;
+class TTOL_OKA_EMP_TAJUENTAPUPCM220620;
+class TEdit_Codigo_Search_KVT;
+
 class TLancamentoEntradaMGR : public TLancamentoEntrada {
   KVT_CLASS(TLancamentoEntradaMGR, TLancamentoEntrada)
 
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoEntrada)
+  ~TLancamentoEntradaMGR() override;
 
-  // Table OKA_EMP_TMOVENT, dataset "tbMovimentoEntrada"; tpIntegracao with prIntegracao, else tpTable.
-  static TLancamentoEntradaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // Positions of the payroll rural notes and of their links in the on-line list (import mode).
+  static constexpr int cOnlineNFProdRural = 3;
+  static constexpr int cOnlineVinculoRural = 4;
+
+  // Table OKA_EMP_TMOVENT, dataset "tbMovimentoEntrada"; tpIntegracao with prIntegracao, else
+  // tpTable. Editing (prCad, not import): the Funrural manager and the status histories. Always the
+  // accounting object (kind 100), the communication data and the INSS deductions. Import: the
+  // repeated-entry rules, the SVA data, the status history, the staging structure, the review tree
+  // and the CFOP totalizer; unless prIgnorarAgregados, the payroll rural notes and their links, owned
+  // by prOwner and held in the on-line list.
+  static TLancamentoEntradaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
+                                          bool prIgnorarAgregados = false);
+  // prTotReg incoming-entry keys of the company from the application server: the highest key of the
+  // reserved block (prChave is not used).
+  static int GetChaveLancamento(int prEmpresa, int prChave, int prTotReg);
+
+  bool Inicializa() override;
 
   // Checks of an incoming header: those of the goods base, then the entry date against the issue
   // date, a cancelled note issued by the participant, an NFC-e the recipient does not keep.
@@ -34,6 +62,95 @@ public:
     (void)prCampoOrdem; (void)prAscendente; (void)prSomenteEstrutura; (void)prReferencia;
     return MontaSQLConsultaF9("ent", prFiltro, prQualquerParte, prCampoFiltro, prSelect);
   }
+
+  // Opens the list of the entries selected by prWhere (a where clause, or empty) for the current
+  // reference and keeps its text as SQLSegregacaoCFOP.
+  void GetConsultaEntrada(const TTextoSQL& prWhere);
+  // Opens the export list of the entries selected by prWhere.
+  void GetConsultaEntradaExp(const TTextoSQL& prWhere);
+
+  // ---- documents and settings ----------------------------------------------------------------
+  // Issued by a registered participant that has a CNPJ and a state.
+  bool LancarNFeTerceiro() override;
+  // The company's setting that incoming entries get their product lines automatically.
+  bool GetLanProAutomatico() override;
+  void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
+  // The participants manager of the consultation list (TTERCEIROMGR.GetDAOTerceiro).
+  void SetDAOTerceirosExistentes() override;
+  // CST write-back of the product lines of the item manager.
+  void pAlterarCsts() override;
+
+  // ---- payroll rural-producer note -------------------------------------------------------------
+  // The accounting step of the save, then the payroll rural note of the entry.
+  bool OnLine() override;
+  // True when the payroll holds a note of another origin for the same document; the warning is
+  // shown with prMostrarMsg.
+  bool NotaProdRuralExistente(TComponent* prOwner, int prCODEMP, int prREFLAN, int prCODTER,
+                              const std::string& prNUMDOC, Currency prVALORNOTA, bool prMostrarMsg);
+  // False when the payroll already issued a GPS for the entry's note (with prMostrarMsg the user may
+  // go on); FPodeAlterarHDWF_EMP_TNFPRODRURAL follows.
+  bool PodeLancarFolha(bool prMostrarMsg);
+  // Outside import mode queues, with the save, the payroll note and its link (or only the removal
+  // of the former ones); in import mode appends them in memory with provisional keys.
+  void LancaNotaProdRuralOnline();
+  // BDTIPONF of a registration number: 0 for 11 digits (CPF), else 1.
+  static int TipoNFDocumento(const std::string& prCGC);
+
+  // ---- import -------------------------------------------------------------------------------
+  // Payroll notes and M220/M620 rows of an inconsistent entry: removed, or flagged inconsistent.
+  bool ExcluiLancOnLineInconsistente() override;
+  // After the server keys: payroll notes, links and M220/M620 adjustments re-keyed (those of entries
+  // that got no key flagged inconsistent, never deleted).
+  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
+  // The CFOP segregation: headers of the split entries found at the end of the checks.
+  void GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // The CFOP segregation's final keys and removals run with the save; single-phase ICMS of NF-e.
+  void BeforeCommit() override;
+  // Adds VLRMONOST into VLRST and VLRMONOCONTAB into VLRCONTAB of every item line.
+  void AtualizaICMSMono();
+  // Link text of the current row in the segregation work table: entry date (yyyy-mm-dd), series,
+  // species, model, participant's CNPJ and access key.
+  std::string GetVinculoSegregacao();
+  bool GetIsSegregacao() const { return FIsSegregacao; }
+  const std::vector<std::string>& GetSLDeleteSegreg() const { return FSLDeleteSegreg; }
+
+  // ---- members ------------------------------------------------------------------------------
+  // The screen's participant edit (the column setter SetCODTER(int) stays).
+  using TLancamentoEntrada::SetCODTER;
+  void SetCODTER(TEdit_Codigo_Search_KVT* prEdit) { FCODTER = prEdit; }
+  void SetObservacao(const std::string& prValor) { FObservacao = prValor; }
+  void SetPodeAlterarHDWF_EMP_TNFPRODRURAL(bool prValor) { FPodeAlterarHDWF_EMP_TNFPRODRURAL = prValor; }
+  bool GetPodeAlterarHDWF_EMP_TNFPRODRURAL() const { return FPodeAlterarHDWF_EMP_TNFPRODRURAL; }
+  void SetSessaoCanc(int prValor) { FSessaoCanc = prValor; }
+  int GetSessaoCanc() const { return FSessaoCanc; }
+  void SetOKA_EMP_TMOVENTFUNRURAL(TOKA_EMP_TMOVENTFUNRURALMGR* prDao) { FOKA_EMP_TMOVENTFUNRURAL = prDao; }
+  TOKA_EMP_TMOVENTFUNRURALMGR* GetOKA_EMP_TMOVENTFUNRURAL() const { return FOKA_EMP_TMOVENTFUNRURAL; }
+  void SetOKA_EMP_TMOVENTSVA(TOKA_EMP_TMOVENTSVAMGR* prDao) { FOKA_EMP_TMOVENTSVA = prDao; }
+  TOKA_EMP_TMOVENTSVAMGR* GetOKA_EMP_TMOVENTSVA() const { return FOKA_EMP_TMOVENTSVA; }
+  TLancamentoNFProdRural* GetLancamentoNFProdRural() const { return FLancamentoNFProdRural; }
+  TTOL_OKA_EMP_TMOVENTRURALMGR* GetTOL_OKA_EMP_TMOVENTRURAL() const { return FTOL_OKA_EMP_TMOVENTRURAL; }
+  void SetLancamentoNFProdRural(TLancamentoNFProdRural* prDao) { FLancamentoNFProdRural = prDao; }
+  void SetTOL_OKA_EMP_TMOVENTRURAL(TTOL_OKA_EMP_TMOVENTRURALMGR* prDao) { FTOL_OKA_EMP_TMOVENTRURAL = prDao; }
+  void SetOKA_EMP_TAJUM220620DAO(TOKA_EMP_TAJUAPUPCM220620MGR* prDao) { FOKA_EMP_TAJUM220620DAO = prDao; }
+  void SetTOL_OKA_EMP_TAJUENTAPUPCM220620DAO(TTOL_OKA_EMP_TAJUENTAPUPCM220620* prDao) {
+    FTOL_OKA_EMP_TAJUENTAPUPCM220620DAO = prDao;
+  }
+
+private:
+  TOKA_EMP_TMOVENTFUNRURALMGR* FOKA_EMP_TMOVENTFUNRURAL = nullptr;
+  TOKA_EMP_TMOVENTSVAMGR* FOKA_EMP_TMOVENTSVA = nullptr;
+  TLancamentoNFProdRural* FLancamentoNFProdRural = nullptr;
+  TTOL_OKA_EMP_TMOVENTRURALMGR* FTOL_OKA_EMP_TMOVENTRURAL = nullptr;
+  TEdit_Codigo_Search_KVT* FCODTER = nullptr;  // the screen's, not owned
+  std::string FObservacao;
+  bool FPodeAlterarHDWF_EMP_TNFPRODRURAL = true;
+  TOKA_EMP_TAJUAPUPCM220620MGR* FOKA_EMP_TAJUM220620DAO = nullptr;
+  TTOL_OKA_EMP_TAJUENTAPUPCM220620* FTOL_OKA_EMP_TAJUENTAPUPCM220620DAO = nullptr;
+  int FSessaoCanc = 0;
+  std::vector<std::string> FSLDeleteSegreg;
+  bool FIsSegregacao = false;
+  // Condition on SEG.BDVINCULO found for each split entry's key at the end of the checks.
+  std::map<int, std::string> FCondicaoSegreg;
 };
 
 }  // namespace escrita

@@ -5,26 +5,6 @@
 
 namespace escrita {
 
-TLancamentoEntradaMGR* TLancamentoEntradaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TLancamentoEntradaMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVENT", prCad, prIntegracao, false, "", "tbMovimentoEntrada"));
-  w->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
-  w->SetCriarNodoTreeView(true);
-  w->SetProcessoBloqueioLanc("frLancamentoEntrada");
-  w->SetFieldsContainerName("FCLancamentoEntrada");
-  w->CriaDAOConfLancRepetidos();
-  return w;
-}
-
-TLancamentoSaidaMGR* TLancamentoSaidaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
-                                                    bool prHugeFileForTpIntegracao) {
-  auto* w = CriaMgrTabela<TLancamentoSaidaMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVSAI", prCad, prIntegracao, prHugeFileForTpIntegracao, "", "tbMovimentoSaida",
-                             5000));
-  w->CriaDAOConfLancRepetidos();
-  return w;
-}
-
 TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaMgrTabela<TLancamentoServicoMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TMOVSER", prCad, prIntegracao, false, "", "tbMovimentoServico"));

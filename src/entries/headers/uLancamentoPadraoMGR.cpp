@@ -232,23 +232,28 @@ std::string TLancamentoPadraoMGR::GetCampoData() { return "BDDATAEMISSAO"; }
 std::string TLancamentoPadraoMGR::fGetSQLInconsistencias(int, int, TComponent*) { return std::string(); }
 void TLancamentoPadraoMGR::SetDAOTerceirosExistentes() {}
 
-void TLancamentoPadraoMGR::GetConsultaTotalLanNatureza(int, int, int, const std::string&) {
+std::string TLancamentoPadraoMGR::GetConsultaTotalLanNatureza(const TTextoSQL&, int, int, const std::string&) {
   throw Exception("Consulta de totais por natureza não disponível para " + std::string(ClassName()) + ".");
 }
-void TLancamentoPadraoMGR::GetConsultaTotalLanEstado(int, int, int, const std::string&) {
+std::string TLancamentoPadraoMGR::GetConsultaTotalLanEstado(const TTextoSQL&, int, int, const std::string&) {
   SetCompentencia(ReferenciaAtual());
+  return std::string();
 }
-void TLancamentoPadraoMGR::GetConsultaTotalLanTerceiro(int, int, int, const std::string&) {
+std::string TLancamentoPadraoMGR::GetConsultaTotalLanTerceiro(const TTextoSQL&, int, int, const std::string&) {
   SetCompentencia(ReferenciaAtual());
+  return std::string();
 }
-void TLancamentoPadraoMGR::GetConsultaTotalLanProdutosNCM(int, int, int, const std::string&) {
+std::string TLancamentoPadraoMGR::GetConsultaTotalLanProdutosNCM(const TTextoSQL&, int, int, const std::string&) {
   SetCompentencia(ReferenciaAtual());
+  return std::string();
 }
-void TLancamentoPadraoMGR::GetConsultaTotalTipoDocumento(int, int, int, const std::string&) {
+std::string TLancamentoPadraoMGR::GetConsultaTotalTipoDocumento(const TTextoSQL&, int, int, const std::string&) {
   SetCompentencia(ReferenciaAtual());
+  return std::string();
 }
-void TLancamentoPadraoMGR::GetConsultaTotalTipoOperacao(int, int, int, const std::string&) {
+std::string TLancamentoPadraoMGR::GetConsultaTotalTipoOperacao(const TTextoSQL&, int, int, const std::string&) {
   SetCompentencia(ReferenciaAtual());
+  return std::string();
 }
 
 // ---- cities and companies of a run ------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -96,14 +97,23 @@ public:
   // The filter text is not used by the base.
   virtual void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro);
   virtual void SetDAOTerceirosExistentes();
-  // Totals by nature: each kind builds it (the base raises).
-  virtual void GetConsultaTotalLanNatureza(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
-  // The base sets the competence to the current reference; the kinds build the query.
-  virtual void GetConsultaTotalLanEstado(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
-  virtual void GetConsultaTotalLanTerceiro(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
-  virtual void GetConsultaTotalLanProdutosNCM(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
-  virtual void GetConsultaTotalTipoDocumento(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
-  virtual void GetConsultaTotalTipoOperacao(int prEmpresa, int prMes, int prAno, const std::string& prSQL);
+  // Totals of the listed entries (by nature, state, participant, NCM, document kind, operation kind):
+  // the kinds answer the totals query over prSQLConsulta (the list query) for the company condition
+  // prEmpresa (program-built) and the period (month 1 to 12 of prAno; month 0: the whole year).
+  // The base of the nature totals raises; the others set the competence to the current reference
+  // and answer an empty text.
+  virtual std::string GetConsultaTotalLanNatureza(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                  const std::string& prSQLConsulta);
+  virtual std::string GetConsultaTotalLanEstado(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                const std::string& prSQLConsulta);
+  virtual std::string GetConsultaTotalLanTerceiro(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                  const std::string& prSQLConsulta);
+  virtual std::string GetConsultaTotalLanProdutosNCM(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                     const std::string& prSQLConsulta);
+  virtual std::string GetConsultaTotalTipoDocumento(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                    const std::string& prSQLConsulta);
+  virtual std::string GetConsultaTotalTipoOperacao(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                                   const std::string& prSQLConsulta);
 
   // ---- framework hooks ----------------------------------------------------------------------
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;

@@ -210,8 +210,10 @@ TEST_F(CabecalhoMercadorias, PendenciaC190SoQuandoOsItensNaoFecham) {
   auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
   H->CommandText("select first 0 OKA_EMP_TMOVENT.*, cast(null as numeric(15,2)) as BDTOTVALC190 from OKA_EMP_TMOVENT");
   auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
-  auto* St = TOKA_EMP_TMOVENTSTATUSSMGR::CreateMgr(H, true, true);
-  H->AddAggregateDAO({I, St});
+  // The import-mode manager holds its own status history.
+  auto* St = static_cast<TOKA_EMP_TMOVENTSTATUSSMGR*>(H->GetDaoAgregado("TOKA_EMP_TMOVENTSTATUSSMGR"));
+  ASSERT_NE(St, nullptr);
+  H->AddAggregateDAO(I);
   struct {
     int chave;
     double total;

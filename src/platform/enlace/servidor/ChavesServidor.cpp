@@ -28,6 +28,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"HDW_EMP_TCOMERCNFPRODRURAL", "HDW_EMP_TCOMERCNFPRODRURAL", "BDCHAVE", ""},
     {"HDWF_EMP_TNFPRODRURAL", "HDWF_EMP_TNFPRODRURAL", "BDCHAVE", ""},
     {"HDWF_EMP_TNFCONT", "HDWF_EMP_TNFCONT", "BDCHAVE", ""},
+    {"HDWF_EMP_TNOTASFISCAIS", "HDWF_EMP_TNOTASFISCAIS", "BDCHAVE", ""},
     // Accounting numbers of the accounting product's postings.
     {"TransacaoContabil", "", "", ""},
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},

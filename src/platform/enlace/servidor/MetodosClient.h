@@ -183,6 +183,10 @@ public:
   }
   // Contributory notes (INSS withheld on services).
   int GetChave_HDWF_EMP_TNFCONT(int prEmpresa, int prQtd) { return ReservaChaves("HDWF_EMP_TNFCONT", prEmpresa, prQtd); }
+  // INSS notes of outgoing entries (their links TOL_OKA_EMP_TSAIINSS).
+  int GetChave_HDWF_EMP_TNOTASFISCAIS(int prEmpresa, int prQtd) {
+    return ReservaChaves("HDWF_EMP_TNOTASFISCAIS", prEmpresa, prQtd);
+  }
 };
 
 class TDataSnapUtil {

@@ -1472,6 +1472,8 @@ void TDAOFactory::Post() {
       TEscopoTransacao wEscopo(Conexao());
       FDados->GravaRegistro(*r);
       FDados->GravaFilhos(*r);
+      PreparaOnLineGravacao();
+      ExecutaOnLineGravacao();
       wEscopo.Commit();
       wDiario.Confirma();
     } catch (...) {
@@ -1973,10 +1975,12 @@ void TDAOFactory::CommitRetanning() {
   {
     TEscopoDiario wDiario(Conexao());
     TEscopoTransacao wEscopo(Conexao());
+    PreparaOnLineGravacao();
     FDados->GravaPendentes(nullptr);
     for (TDAOFactory* f : GetAggregates())
       if (f->FPostAggregate && f->FTypePost != tpFirst0 && !f->FDados->AguardaConfirmacaoPai())
         f->FDados->GravaPendentes(nullptr);
+    ExecutaOnLineGravacao();
     wEscopo.Commit();
     wDiario.Confirma();
   }

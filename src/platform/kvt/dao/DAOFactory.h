@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class TInconsistencias_KVT;
 class TConexaoBanco;
 class TObjListaDAOConsulta;
 class TDAOFactory;
+class TContabilizacaoMGR;
 struct TDadosDAO;
 
 enum TStateDAO : int { sdEditDAO, sdInsertDAO, sdBrowserDAO, sdDelete, sdNoneDAO };
@@ -252,6 +254,24 @@ public:
   // The checking run: start, the row check of every row, end.
   void ExecutaProcessoInconsistencia(TInconsistencias_KVT* prLista);
 
+  // ---- On-line accounting and import keys -------------------------------------------------
+  // The accounting object of this object (owned), made on the first call with the integration kind.
+  TContabilizacaoMGR* Criar_Contabilizacao(int prTipoIntegracao);
+  TContabilizacaoMGR* GetContabilizacao() const { return FContabilizacao; }
+  // Import keys: the provisional key of a staged row (as text) -> the key the server gave it.
+  void AddChaveImportacao(const std::string& prChaveAntiga, int prChaveNova) {
+    FListaChavesImportacao[prChaveAntiga] = prChaveNova;
+  }
+  // True (with the new key) when the provisional key was re-keyed.
+  bool GetChaveImportacao(const std::string& prChaveAntiga, int& prChaveNova) const {
+    auto i = FListaChavesImportacao.find(prChaveAntiga);
+    if (i == FListaChavesImportacao.end()) return false;
+    prChaveNova = i->second;
+    return true;
+  }
+  int GetQtdChavesImportacao() const { return static_cast<int>(FListaChavesImportacao.size()); }
+  void LimpaChavesImportacao() { FListaChavesImportacao.clear(); }
+
   // ---- Screen and review settings (kept for the callers that read them) ------------------
   void SetTipoAgregacaoTreeView(int prTipo) { FTipoAgregacaoTreeView = prTipo; }
   int GetTipoAgregacaoTreeView() const { return FTipoAgregacaoTreeView; }
@@ -366,7 +386,13 @@ private:
   TConexaoBanco* FConexao = nullptr;
   TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;
   std::unique_ptr<TDadosDAO> FDados;
+  TContabilizacaoMGR* FContabilizacao = nullptr;  // owned (component child)
+  std::map<std::string, int> FListaChavesImportacao;
   void InicializaDAO();
+  // Inside the save's transaction (Post of a table-bound row, or CommitRetanning): the on-line step
+  // of the current row when it is being saved, then the statements queued (after the rows).
+  void PreparaOnLineGravacao();
+  void ExecutaOnLineGravacao();
 };
 
 // Sets a context variable of the connection (namespace USER_SESSION) for the statements that follow.

@@ -1,0 +1,32 @@
+#pragma once
+// Participants of the host (TTERCEIRO): the shared read-only registry the entry managers search by
+// code when they need a participant's registration number during a checking or import run.
+
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+class TObjListaDAOConsulta;
+
+class TTERCEIROMGR : public TDAOFactory {
+  KVT_CLASS(TTERCEIROMGR, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODTER)
+  KVT_COLUNA_STRING(NOMETER)
+  KVT_COLUNA_STRING(CGCTER)
+  KVT_COLUNA_INTEGER(CODCID)
+
+  // TTERCEIRO / "tbTerceiro" on "dmYKCadastro" (prCad) or "dmYKConsulta".
+  static TTERCEIROMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The participants manager of a consultation list: the one the list holds, or a new one owned
+  // by prOwner, loaded with every participant and added to the list; without a list, a new one
+  // owned by prOwner, loaded.
+  static TTERCEIROMGR* GetDAOTerceiro(TComponent* prOwner, TObjListaDAOConsulta* prLista);
+  // The registration number (CNPJ/CPF as stored) of a participant, "" when not found.
+  std::string GetCGCTerceiro(int prCodTer);
+};
+
+}  // namespace escrita
