@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/kvt/dao/Conexao.h"
@@ -90,10 +91,11 @@ bool SomenteAscii(const std::string& s) {
   return true;
 }
 
-// Keeps only characters Windows-1252 can hold (others become their closest Latin form, else "?").
-std::string Texto1252(const std::string& s) {
-  if (SomenteAscii(s)) return s;
-  return Utf8SomenteWin1252(s);
+// Whether the text holds nothing but blanks (without a copy of it).
+bool TextoEmBranco(const std::string& s) {
+  for (char c : s)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+  return true;
 }
 
 }  // namespace
@@ -173,7 +175,9 @@ void TComandoPreparado::Libera() {
 }
 
 int TDadosDAO::IndiceCampo(std::string_view prNome) const {
-  auto it = Indice.find(Maiusc(prNome));
+  // Names are nearly always written in upper case: only others are copied to be upper-cased.
+  bool wMaiuscula = std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  auto it = wMaiuscula ? Indice.find(prNome) : Indice.find(Maiusc(prNome));
   return it == Indice.end() ? -1 : it->second;
 }
 
@@ -522,13 +526,13 @@ TComandoPreparado& TDadosDAO::Prepara(const std::string& prChave, const std::str
   return Comandos.emplace(prChave, std::move(c)).first->second;
 }
 
-void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<Variant>& prValores) {
+void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<const Variant*>& prValores) {
   TConexaoBanco& wCon = DAO->Conexao();
   IAttachment* wAtt = wCon.Attachment();
   ITransaction* wTra = wCon.TransacaoAberta();
   for (size_t k = 0; k < c.Colunas.size(); ++k) {
     try {
-      fb::EscreveValor(c.Colunas[k], prValores[k], c.Buffer.data(), wAtt, wTra);
+      fb::EscreveValor(c.Colunas[k], *prValores[k], c.Buffer.data(), wAtt, wTra);
     } catch (const FbException& e) {
       fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
     }
@@ -541,25 +545,27 @@ void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<Variant>& prValo
   }
 }
 
-std::string TDadosDAO::NomeTabelaEscrita() {
-  auto wMeta = TabelaGravacao();
-  if (!wMeta)
+const std::string& TDadosDAO::NomeTabelaEscrita() {
+  TabelaGravacao();
+  if (!Tabela)
     throw EDatabaseError("A tabela " + DAO->FTableName + " não existe no banco de dados: não há onde gravar os registros.");
-  return wMeta->Nome;
+  return Tabela->Nome;
 }
 
 void TDadosDAO::GravaRegistro(TRegistro& r) {
-  std::string wTabela = NomeTabelaEscrita();
+  const std::string& wTabela = NomeTabelaEscrita();
   if (r.Estado == erInserido) {
-    // The statement is prepared once per set of columns given (the mask), then only executed.
-    std::string wMascara(Campos.size() + 1, '0');
+    // The statement is prepared once per set of columns given (the mask), then only executed;
+    // the values are written from the row itself.
+    std::string& wMascara = MascaraGravacao;
+    wMascara.assign(Campos.size() + 1, '0');
     wMascara[0] = 'I';
-    std::vector<Variant> wValores;
-    wValores.reserve(Campos.size());
+    std::vector<const Variant*>& wValores = ParametrosGravacao;
+    wValores.clear();
     for (size_t i = 0; i < Campos.size(); ++i) {
       if (!Campos[i].Gravavel || r.Valores[i].IsNull()) continue;
       wMascara[i + 1] = '1';
-      wValores.push_back(r.Valores[i]);
+      wValores.push_back(&r.Valores[i]);
     }
     if (wValores.empty()) throw EDatabaseError("Registro sem valores para gravar na tabela " + DAO->FTableName + ".");
     auto it = Comandos.find(wMascara);
@@ -579,7 +585,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
     if (wPK.empty())
       throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a alteração não pode ser gravada.");
     std::string wMascara(Campos.size(), '0');
-    std::vector<Variant> wValores;
+    std::vector<const Variant*> wValores;
     std::string wSet;
     for (size_t i = 0; i < Campos.size(); ++i) {
       if (!Campos[i].Gravavel) continue;
@@ -587,7 +593,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
                     (r.Valores[i].IsNull() != r.Originais[i].IsNull());
       if (!wMudou) continue;
       wMascara[i] = '1';
-      wValores.push_back(r.Valores[i]);
+      wValores.push_back(&r.Valores[i]);
       wSet += (wSet.empty() ? "" : ", ") + Campos[i].Nome + " = ?";
     }
     if (wValores.empty()) return;
@@ -596,7 +602,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
       int i = IndiceCampo(c);
       if (i < 0) throw EDatabaseError("A coluna " + c + " da chave de " + DAO->FTableName + " não está no conjunto.");
       wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
-      wValores.push_back(r.Originais[i]);
+      wValores.push_back(&r.Originais[i]);
     }
     auto& c = Prepara("U" + wMascara, "UPDATE " + wTabela + " SET " + wSet + " WHERE " + wWhere);
     Executa(c, wValores);
@@ -604,17 +610,17 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
 }
 
 void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
-  std::string wTabela = NomeTabelaEscrita();
+  const std::string& wTabela = NomeTabelaEscrita();
   auto wPK = ChaveEscrita();
   if (wPK.empty())
     throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a exclusão não pode ser gravada.");
-  std::vector<Variant> wValores;
+  std::vector<const Variant*> wValores;
   std::string wWhere;
   for (const auto& c : wPK) {
     int i = IndiceCampo(c);
     if (i < 0) throw EDatabaseError("A coluna " + c + " da chave de " + DAO->FTableName + " não está no conjunto.");
     wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
-    wValores.push_back(r.Originais[i]);
+    wValores.push_back(&r.Originais[i]);
   }
   auto& c = Prepara("D", "DELETE FROM " + wTabela + " WHERE " + wWhere);
   Executa(c, wValores);
@@ -937,7 +943,7 @@ namespace {
 template <class T, class TConverte>
 T LeTipado(TDAOFactory* prDAO, int prIndex, const char* prTipo, const Variant& v, TConverte prConverte) {
   if (v.IsNull()) return T{};
-  if (v.VarType() == TVarType::String && TrimStr(v.AsString()).empty()) return T{};
+  if (const std::string* t = v.TextPtr(); t && TextoEmBranco(*t)) return T{};
   try {
     return prConverte(v);
   } catch (const EConvertError&) {
@@ -1136,10 +1142,12 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
   Variant wValor = FDados->Normaliza(prIndex, prValor);
-  Variant wAntigo = r->Valores[prIndex];
-  r->Valores[prIndex] = std::move(wValor);
-  if (!FAggregateDAO.empty() && !(wAntigo == r->Valores[prIndex]))
-    FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
+  if (FAggregateDAO.empty()) {
+    r->Valores[prIndex] = std::move(wValor);
+    return;
+  }
+  Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(wValor));
+  if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
 }
 
 Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
@@ -1149,7 +1157,8 @@ Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
   auto wErroTipo = [&](const std::string& prTipo) -> Variant {
     throw EConvertError("Valor inválido para a coluna " + wNome() + ": '" + v.AsStringDef() + "' não é " + prTipo + ".");
   };
-  bool wTextoVazio = v.VarType() == TVarType::String && TrimStr(v.AsString()).empty();
+  const std::string* wTexto = v.TextPtr();
+  const bool wTextoVazio = wTexto && c.Tipo != ftString && c.Tipo != ftMemo && TextoEmBranco(*wTexto);
   switch (c.Tipo) {
     case ftString:
     case ftMemo: {
@@ -1160,9 +1169,11 @@ Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
         s = v.AsCurrency().ToString(',');
       else
         s = v.AsString();
-      s = Texto1252(s);
+      // Only characters Windows-1252 can hold (others become their closest Latin form, else "?").
+      const bool wAscii = SomenteAscii(s);
+      if (!wAscii) s = Utf8SomenteWin1252(s);
       if (c.Caracteres > 0) {
-        int wTam = Utf8Length(s);
+        int wTam = wAscii ? static_cast<int>(s.size()) : Utf8Length(s);
         if (wTam > c.Caracteres)
           throw Exception("Valor longo demais para a coluna " + wNome() + ": " + std::to_string(wTam) +
                           " caracteres, o máximo é " + std::to_string(c.Caracteres) + ".");
@@ -1341,8 +1352,8 @@ void TDAOFactory::Append() {
   FDados->AtualizaVisao();
   auto r = std::make_unique<TRegistro>();
   r->Id = ++FDados->ProximoId;
-  r->Valores.assign(FDados->Campos.size(), Variant());
-  r->Originais = r->Valores;
+  r->Valores.resize(FDados->Campos.size());
+  r->Originais.resize(FDados->Campos.size());
   r->Estado = erInserido;
   // A child row takes its parent's key.
   if (FParent) {
@@ -2006,9 +2017,9 @@ void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {
   Conexao().ExecSQL("DELETE FROM " + wMeta->Nome);
   if (!wOrigem.empty()) {
     auto& cmd = FDados->Prepara("T" + wMeta->Nome, "INSERT INTO " + wMeta->Nome + " (" + wColunas + ") VALUES (" + wParams + ")");
-    std::vector<Variant> wValores(wOrigem.size());
+    std::vector<const Variant*> wValores(wOrigem.size());
     auto wCopia = [&](size_t p) {
-      for (size_t k = 0; k < wOrigem.size(); ++k) wValores[k] = FDados->Registros[p]->Valores[wOrigem[k]];
+      for (size_t k = 0; k < wOrigem.size(); ++k) wValores[k] = &FDados->Registros[p]->Valores[wOrigem[k]];
       FDados->Executa(cmd, wValores);
     };
     if (prTodosRegistros)
