@@ -16,6 +16,13 @@
 
 namespace escrita {
 
+// Text helpers shared by the data-access units.
+namespace dao {
+std::string Maiusc(std::string_view prTexto);  // ASCII letters in upper case
+std::string TrimStr(std::string_view prTexto);  // without blanks, tabs and line breaks at either end
+std::vector<std::string> SeparaCampos(const std::string& prCampos);  // "a; b" -> {"A", "B"}
+}  // namespace dao
+
 struct TMetaTabela {
   std::string Nome;  // physical name
   std::vector<fb::TColuna> Colunas;
