@@ -357,8 +357,30 @@ std::string Utf8ToWin1252(std::string_view prUtf8) {
   return ToSingleByte(prUtf8, Win1252Byte);
 }
 
+namespace {
+
+// Whether the conversion to Windows-1252 characters would give the text back as it is: every
+// character one of the code page's (none undefined), no combining mark, no invisible character,
+// no invalid sequence. Most accented text is, and is then kept without being re-encoded.
+bool AlreadyWin1252(std::string_view prUtf8) {
+  size_t wPos = 0;
+  while (wPos < prUtf8.size()) {
+    if (static_cast<unsigned char>(prUtf8[wPos]) < 0x80) {
+      ++wPos;
+      continue;
+    }
+    char32_t c = NextUtf8Char(prUtf8, wPos);
+    if (c >= 0xA0 && c <= 0xFF) continue;
+    if (c >= 0x100 && Win1252Byte(c) >= 0x80) continue;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string Utf8SomenteWin1252(std::string_view prUtf8) {
-  if (IsAscii(prUtf8)) return std::string(prUtf8);
+  if (IsAscii(prUtf8) || AlreadyWin1252(prUtf8)) return std::string(prUtf8);
   return Win1252ToUtf8(ToSingleByte(prUtf8, [](char32_t c) {
     if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return -1;
     return Win1252Byte(c);

@@ -81,6 +81,33 @@ TEST(Encoding, UndefinedWindows1252BytesSurviveARoundTrip) {
   EXPECT_EQ(Utf8ToWin1252(wTexto), wBytes);
 }
 
+// Text kept to the characters of Windows-1252 (still UTF-8): text already within the code page is
+// given back as it is; anything else is changed as the conversion to the code page changes it.
+TEST(Encoding, TextKeptToWindows1252Characters) {
+  const struct {
+    const char* Entrada;
+    const char* Saida;
+  } cCasos[] = {
+      {"", ""},
+      {"Descrição da operação ÁÉÍÓÚ àèìòù ñ ü ÿ ° ª º ½", "Descrição da operação ÁÉÍÓÚ àèìòù ñ ü ÿ ° ª º ½"},
+      {"€ ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ", "€ ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ"},
+      {"\u00A0nbsp", "\u00A0nbsp"},
+      {"cafe\xCC\x81 ok", "café ok"},                        // a combining accent is composed
+      {"ação\xCC\xA3", "ação"},                              // an accent with nothing to sit on goes
+      {"Erdős Łódź", "Erdos Lódz"},                           // outside the code page: closest Latin form
+      {"a\xC2\x81" "b\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "a?b????"},  // the five undefined code points
+      {"\xC2\x80 \xC2\x9F", "? ?"},                          // other C1 controls
+      {"ok 😀 中", "ok ? ?"},
+      {"x\u200By\uFEFFz", "xyz"},                             // invisible characters
+      {"bad \xFF byte ç", "bad ? byte ç"},                     // an invalid byte
+      {"\xEF\xBF\xBD", "?"},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Entrada);
+    EXPECT_EQ(Utf8SomenteWin1252(c.Entrada), c.Saida);
+  }
+}
+
 TEST(Encoding, DecodeFollowsUtf8ThenWindows1252) {
   EXPECT_EQ(DecodeText("Ação"), "Ação");
   EXPECT_EQ(DecodeText("A\xE7\xE3o"), "Ação");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,13 @@
 #include "platform/kvt/dao/FbInterno.h"
 
 namespace escrita {
+
+// Text helpers shared by the data-access units.
+namespace dao {
+std::string Maiusc(std::string_view prTexto);  // ASCII letters in upper case
+std::string TrimStr(std::string_view prTexto);  // without blanks, tabs and line breaks at either end
+std::vector<std::string> SeparaCampos(const std::string& prCampos);  // "a; b" -> {"A", "B"}
+}  // namespace dao
 
 struct TMetaTabela {
   std::string Nome;  // physical name
@@ -26,6 +34,13 @@ void LimpaCacheMetadados();
 int CompareVariant(const Variant& a, const Variant& b);
 // Text that identifies a list of values (the link values of a parent row).
 std::string AssinaturaValores(const std::vector<Variant>& prValores);
+
+// Hash of column names that also takes a std::string_view, so that a name looks up the index
+// without a copy of itself.
+struct THashNomeCampo {
+  using is_transparent = void;
+  size_t operator()(std::string_view prNome) const { return std::hash<std::string_view>{}(prNome); }
+};
 
 struct TCampoDAO {
   std::string Nome;
@@ -60,7 +75,7 @@ struct TDadosDAO {
   TDAOFactory* DAO;
   std::shared_ptr<char> Vida = std::make_shared<char>(0);  // expires with the object (journal marks)
   std::vector<TCampoDAO> Campos;
-  std::unordered_map<std::string, int> Indice;
+  std::unordered_map<std::string, int, THashNomeCampo, std::equal_to<>> Indice;  // upper-case names
   std::vector<std::unique_ptr<TField>> Fields;
   bool Estrutura = false;
   std::shared_ptr<const TMetaTabela> Tabela;
@@ -89,6 +104,8 @@ struct TDadosDAO {
   std::set<std::string> ChavesCarregadas;
 
   std::map<std::string, TComandoPreparado> Comandos;
+  std::string MascaraGravacao;                        // work buffers of GravaRegistro
+  std::vector<const Variant*> ParametrosGravacao;
 
   int IndiceCampo(std::string_view prNome) const;
   void DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela);
@@ -113,9 +130,10 @@ struct TDadosDAO {
   Variant Normaliza(int prIndex, const Variant& v);
 
   TComandoPreparado& Prepara(const std::string& prChave, const std::string& prSQL);
-  void Executa(TComandoPreparado& c, const std::vector<Variant>& prValores);
+  // Executes c with the values pointed at, one for each parameter.
+  void Executa(TComandoPreparado& c, const std::vector<const Variant*>& prValores);
   void LiberaComandos();
-  std::string NomeTabelaEscrita();
+  const std::string& NomeTabelaEscrita();
   void GravaRegistro(TRegistro& r);
   void ExcluiRegistroBanco(const TRegistro& r);
   void GravaPendentes(const std::vector<Variant>* prFiltro);

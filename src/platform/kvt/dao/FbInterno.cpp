@@ -359,7 +359,11 @@ void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuf
   unsigned char* p = prBuffer + c.Offset;
   switch (c.Tipo) {
     case SQL_VARYING: {
-      std::string w = prValor.AsString();
+      // Text is written from the value itself; other values through their text form.
+      std::string wConvertido;
+      const std::string* wTexto = prValor.TextPtr();
+      if (!wTexto) wTexto = &(wConvertido = prValor.AsString());
+      const std::string& w = *wTexto;
       if (w.size() > c.Bytes) throw EDatabaseError("Texto longo demais para a coluna " + c.Nome);
       unsigned short wTam = static_cast<unsigned short>(w.size());
       std::memcpy(p, &wTam, sizeof wTam);
@@ -367,7 +371,10 @@ void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuf
       break;
     }
     case SQL_TEXT: {
-      std::string w = prValor.AsString();
+      std::string wConvertido;
+      const std::string* wTexto = prValor.TextPtr();
+      if (!wTexto) wTexto = &(wConvertido = prValor.AsString());
+      const std::string& w = *wTexto;
       if (w.size() > c.Bytes) throw EDatabaseError("Texto longo demais para a coluna " + c.Nome);
       std::memset(p, ' ', c.Bytes);
       std::memcpy(p, w.data(), w.size());
@@ -433,7 +440,8 @@ void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuf
       *p = prValor.AsBoolean() ? 1 : 0;
       break;
     case SQL_BLOB: {
-      ISC_QUAD wId = GravaBlob(prValor.AsString(), prAtt, prTra);
+      const std::string* wTexto = prValor.TextPtr();
+      ISC_QUAD wId = wTexto ? GravaBlob(*wTexto, prAtt, prTra) : GravaBlob(prValor.AsString(), prAtt, prTra);
       std::memcpy(p, &wId, sizeof wId);
       break;
     }

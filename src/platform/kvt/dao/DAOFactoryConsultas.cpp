@@ -1,0 +1,426 @@
+// Data-access objects: queries (rows loaded by SQL, searches in the rows held, statements,
+// scripts and context variables).
+
+#include "platform/kvt/dao/DAOFactory.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <unordered_map>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DadosDAO.h"
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace Firebird;
+
+namespace escrita {
+
+using dao::Maiusc;
+using dao::SeparaCampos;
+using dao::TrimStr;
+
+// ---- loading --------------------------------------------------------------------------------
+
+std::string TDadosDAO::LiteralSQL(const Variant& v) {
+  switch (v.VarType()) {
+    case TVarType::Null:
+      return "NULL";
+    case TVarType::Integer:
+      return std::to_string(v.AsInt64());
+    case TVarType::Currency:
+      return v.AsCurrency().ToString('.');
+    case TVarType::Float: {
+      char w[64];
+      std::snprintf(w, sizeof w, "%.15g", v.AsFloat());
+      return w;
+    }
+    case TVarType::DateTime: {
+      double d = v.AsDateTime().Value;
+      int a, m, di;
+      DecodeDate(v.AsDateTime(), a, m, di);
+      char w[64];
+      if (d == static_cast<double>(static_cast<int64_t>(d)))
+        std::snprintf(w, sizeof w, "'%04d-%02d-%02d'", a, m, di);
+      else {
+        int h, n, s, ms;
+        DecodeTime(v.AsDateTime(), h, n, s, ms);
+        std::snprintf(w, sizeof w, "'%04d-%02d-%02d %02d:%02d:%02d.%03d'", a, m, di, h, n, s, ms);
+      }
+      return w;
+    }
+    case TVarType::Boolean:
+      return v.AsBoolean() ? "TRUE" : "FALSE";
+    case TVarType::String:
+    default:
+      return QuotedStr(v.AsString());
+  }
+}
+
+void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
+  TConexaoBanco& wCon = DAO->Conexao();
+  std::string wSQL = MapeiaNomesSQL(prSQL);
+  IAttachment* wAtt = wCon.Attachment();
+  TEscopoTransacao wEscopo(wCon);
+  ITransaction* wTra = wCon.TransacaoAberta();
+  std::vector<int> wDestino;  // result column -> dataset column
+  bool wDescrita = false;
+  fb::ExecutaConsulta(
+      wAtt, wTra, wSQL,
+      [&](const std::vector<fb::TColuna>& prCols) {
+        wDescrita = true;
+        if (prSubstitui) {
+          auto wTabela = TabelaGravacao();
+          DefineCampos(prCols, wTabela.get());
+          Registros.clear();
+          Excluidos.clear();
+          ChavesCarregadas.clear();
+        }
+        for (const auto& c : prCols) wDestino.push_back(IndiceCampo(c.Nome));
+      },
+      [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+        auto r = std::make_unique<TRegistro>();
+        r->Id = ++ProximoId;
+        r->Valores.assign(Campos.size(), Variant());
+        for (size_t k = 0; k < prCols.size(); ++k)
+          if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
+        r->Originais = r->Valores;
+        Registros.push_back(std::move(r));
+      });
+  if (!wDescrita && prSubstitui) {
+    // A query that can find nothing (text the database cannot hold) leaves no rows.
+    Registros.clear();
+    Excluidos.clear();
+    ChavesCarregadas.clear();
+  }
+  wEscopo.Commit();
+  Ativo = true;
+  VisaoValida = false;
+}
+
+// ---- searching ------------------------------------------------------------------------------
+
+bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores, int prOptions,
+                            bool /*prFlag*/) {
+  if (!FDados->Ativo) Open();
+  auto wCampos = SeparaCampos(prCampos);
+  if (wCampos.empty()) return false;
+  size_t n = std::min(wCampos.size(), prValores.size());
+  std::vector<int> wIdx;
+  for (size_t k = 0; k < n; ++k) {
+    int i = FDados->IndiceCampo(wCampos[k]);
+    if (i < 0) throw EDatabaseError("Coluna " + wCampos[k] + " não encontrada em " + FTableName + ".");
+    wIdx.push_back(i);
+  }
+  FDados->Ordem = wCampos;
+  FDados->VisaoValida = false;
+  FDados->AtualizaVisao();
+  bool wSemCaixa = (prOptions & loCaseInsensitive) != 0;
+  bool wParcial = (prOptions & loPartialKey) != 0;
+  for (size_t p = 0; p < FDados->Visao.size(); ++p) {
+    const TRegistro& r = *FDados->Registros[FDados->Visao[p]];
+    bool wCasa = true;
+    for (size_t k = 0; k < n && wCasa; ++k) {
+      const Variant& a = r.Valores[wIdx[k]];
+      Variant b = prValores[k];
+      if (a.IsNull() || b.IsNull()) {
+        wCasa = a.IsNull() && b.IsNull();
+        continue;
+      }
+      if (a.VarType() == TVarType::String) {
+        std::string x = a.AsString(), y = b.AsString();
+        if (wSemCaixa) {
+          x = AnsiUpperCase(x);
+          y = AnsiUpperCase(y);
+        }
+        wCasa = wParcial && k + 1 == n ? x.rfind(y, 0) == 0 : x == y;
+      } else {
+        try {
+          wCasa = CompareVariant(a, b) == 0;
+        } catch (const EConvertError&) {
+          wCasa = false;
+        }
+      }
+    }
+    if (wCasa) {
+      FDados->Pos = static_cast<int>(p);
+      FDados->Eof = false;
+      FDados->Bof = p == 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores) {
+  auto wCampos = SeparaCampos(prCampos);
+  size_t n = std::min(wCampos.size(), prValores.size());
+  // Order by every column given, match the leading ones that have values.
+  if (!FDados->Ativo) Open();
+  FDados->Ordem = wCampos;
+  FDados->VisaoValida = false;
+  std::vector<Variant> wValores(prValores.begin(), prValores.begin() + static_cast<long>(n));
+  std::string wSoLideres;
+  for (size_t k = 0; k < n; ++k) wSoLideres += (k ? ";" : "") + wCampos[k];
+  bool wAchou = SearchKey(wSoLideres, wValores);
+  // SearchKey reordered by the leading columns only; restore the full order and the position.
+  if (wAchou) {
+    uint64_t wId = FDados->RegistroAtual()->Id;
+    FDados->Ordem = wCampos;
+    FDados->VisaoValida = false;
+    FDados->AtualizaVisao();
+    for (size_t p = 0; p < FDados->Visao.size(); ++p)
+      if (FDados->Registros[FDados->Visao[p]]->Id == wId) {
+        // Step back to the first row with the same leading values.
+        FDados->Pos = static_cast<int>(p);
+        break;
+      }
+    std::vector<int> wIdx;
+    for (size_t k = 0; k < n; ++k) wIdx.push_back(FDados->IndiceCampo(wCampos[k]));
+    while (FDados->Pos > 0) {
+      const TRegistro& a = *FDados->Registros[FDados->Visao[FDados->Pos - 1]];
+      bool wIgual = true;
+      for (size_t k = 0; k < n; ++k)
+        if (CompareVariant(a.Valores[wIdx[k]], wValores[k]) != 0) wIgual = false;
+      if (!wIgual) break;
+      --FDados->Pos;
+    }
+    FDados->Eof = false;
+  }
+  return wAchou;
+}
+
+std::string TDAOFactory::GetIndexFieldNamesProperty() const {
+  std::string w;
+  for (const auto& c : FDados->Ordem) w += (w.empty() ? "" : ";") + c;
+  return w;
+}
+
+void TDAOFactory::SetIndexFieldNamesProperty(const std::string& prCampos) {
+  FDados->Ordem = SeparaCampos(prCampos);
+  FDados->VisaoValida = false;
+  FDados->AssinaturaPai.clear();
+}
+
+void TDAOFactory::EmptyDataSetDao() {
+  FDados->Registros.clear();
+  FDados->Excluidos.clear();
+  FDados->Visao.clear();
+  FDados->Pos = -1;
+  FDados->Eof = true;
+  FDados->Bof = true;
+  FDados->ChavesCarregadas.clear();
+  FDados->VisaoValida = false;
+  if (FState == sdInsertDAO || FState == sdEditDAO) FState = sdBrowserDAO;
+}
+
+// ---- SQL ------------------------------------------------------------------------------------
+
+namespace {
+
+// Runs one statement in the open transaction; a statement that returns rows is read to the end.
+void ExecutaComando(TConexaoBanco& prCon, const std::string& prSQL) {
+  IAttachment* wAtt = prCon.Attachment();
+  ITransaction* wTra = prCon.TransacaoAberta();
+  fb::TStatus wSt;
+  IStatement* wStmt = nullptr;
+  IMessageMetadata* wMeta = nullptr;
+  IResultSet* wRs = nullptr;
+  try {
+    wStmt = wAtt->prepare(wSt.Get(), wTra, 0, prSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    unsigned wTipo = wStmt->getType(wSt.Get());
+    wMeta = wStmt->getOutputMetadata(wSt.Get());
+    if (wTipo == isc_info_sql_stmt_select || wTipo == isc_info_sql_stmt_select_for_upd) {
+      std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
+      wRs = wStmt->openCursor(wSt.Get(), wTra, nullptr, nullptr, wMeta, 0);
+      while (wRs->fetchNext(wSt.Get(), wBuf.data()) == IStatus::RESULT_OK) {
+      }
+      wRs->close(wSt.Get());
+      wRs = nullptr;
+    } else {
+      std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
+      wStmt->execute(wSt.Get(), wTra, nullptr, nullptr, wMeta->getCount(wSt.Get()) ? wMeta : nullptr,
+                     wMeta->getCount(wSt.Get()) ? wBuf.data() : nullptr);
+    }
+    wMeta->release();
+    wMeta = nullptr;
+    wStmt->free(wSt.Get());
+    wStmt = nullptr;
+  } catch (const FbException& e) {
+    if (wRs) wRs->release();
+    if (wMeta) wMeta->release();
+    if (wStmt) wStmt->release();
+    fb::RelancaErro(e, prSQL);
+  }
+}
+
+// The statement without its trailing terminator.
+std::string SemTerminador(const std::string& prSQL) {
+  std::string w = TrimStr(prSQL);
+  while (!w.empty() && w.back() == ';') {
+    w.pop_back();
+    w = TrimStr(w);
+  }
+  return w;
+}
+
+bool EhCommit(const std::string& prSQL) {
+  std::string w = Maiusc(SemTerminador(prSQL));
+  std::string wNorm;
+  for (char c : w)
+    if (!(c == ' ' && (!wNorm.empty() && wNorm.back() == ' '))) wNorm += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+  return wNorm == "COMMIT" || wNorm == "COMMIT WORK";
+}
+
+}  // namespace
+
+void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, int /*prFlag*/) {
+  if (prExecuteAs == eaExecute) {
+    TConexaoBanco& wCon = Conexao();
+    std::string wSQL = MapeiaNomesSQL(SemTerminador(prSQL));
+    TEscopoTransacao wEscopo(wCon);
+    ExecutaComando(wCon, wSQL);
+    wEscopo.Commit();
+    return;
+  }
+  FDados->CarregaConsulta(prSQL, true);
+  FDados->AbertoExplicito = true;
+  FDados->VisaoValida = false;
+  FState = sdBrowserDAO;
+  First();
+}
+
+void TDAOFactory::SetCompentencia(int prReferencia) { SetVariavelContexto("W_ANOMES", Variant(prReferencia)); }
+
+namespace {
+bool NomeVariavelValido(const std::string& prNome) {
+  if (prNome.empty() || prNome.size() > 80) return false;
+  for (char c : prNome)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
+std::string TextoContexto(const Variant& v) {
+  switch (v.VarType()) {
+    case TVarType::Null:
+      return "";
+    case TVarType::Currency:
+      return v.AsCurrency().ToString('.');
+    case TVarType::Float: {
+      char w[64];
+      std::snprintf(w, sizeof w, "%.15g", v.AsFloat());
+      return w;
+    }
+    case TVarType::DateTime: {
+      int a, m, d;
+      DecodeDate(v.AsDateTime(), a, m, d);
+      char w[32];
+      std::snprintf(w, sizeof w, "%04d-%02d-%02d", a, m, d);
+      return w;
+    }
+    case TVarType::Boolean:
+      return v.AsBoolean() ? "TRUE" : "FALSE";
+    default:
+      return v.AsString();
+  }
+}
+}  // namespace
+
+void TDAOFactory::SetVariavelContexto(const std::string& prNome, const Variant& prValor) {
+  if (!NomeVariavelValido(prNome)) throw Exception("Nome de variável de contexto inválido: " + prNome);
+  std::string wValor = prValor.IsNull() ? "NULL" : QuotedStr(TextoContexto(prValor));
+  Conexao().ConsultaSQL("SELECT RDB$SET_CONTEXT('USER_SESSION', '" + Maiusc(prNome) + "', " + wValor +
+                        ") FROM RDB$DATABASE");
+}
+
+void SetVariavelContexto(TComponent* /*prOwner*/, const std::string& prNome, const Variant& prValor, int /*prTipo*/) {
+  if (!NomeVariavelValido(prNome)) throw Exception("Nome de variável de contexto inválido: " + prNome);
+  std::string wValor = prValor.IsNull() ? "NULL" : QuotedStr(TextoContexto(prValor));
+  TConexaoBanco::Atual().ConsultaSQL("SELECT RDB$SET_CONTEXT('USER_SESSION', '" + Maiusc(prNome) + "', " + wValor +
+                                     ") FROM RDB$DATABASE");
+}
+
+std::string TDAOFactory::Executa_Script(const std::vector<std::string>& prScript, bool /*prSemCommit*/) {
+  TConexaoBanco& wCon = Conexao();
+  bool wExterna = wCon.InTransaction();
+  const char* cSavepoint = "SAVEPOINT SP_EXECUTA_SCRIPT";
+  try {
+    wCon.StartTransaction();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  try {
+    if (wExterna) ExecutaComando(wCon, cSavepoint);
+    for (const auto& wItem : prScript) {
+      std::string wSQL = SemTerminador(wItem);
+      if (wSQL.empty()) continue;
+      if (EhCommit(wSQL)) {
+        if (wExterna) {
+          wCon.CommitRetaining();
+          ExecutaComando(wCon, cSavepoint);
+        } else {
+          wCon.Commit();
+          wCon.StartTransaction();
+        }
+        continue;
+      }
+      ExecutaComando(wCon, MapeiaNomesSQL(wSQL));
+    }
+    if (wExterna) ExecutaComando(wCon, "RELEASE SAVEPOINT SP_EXECUTA_SCRIPT");
+    wCon.Commit();
+    return std::string();
+  } catch (const Exception& e) {
+    if (wExterna) {
+      try {
+        ExecutaComando(wCon, "ROLLBACK TO SAVEPOINT SP_EXECUTA_SCRIPT");
+        wCon.Commit();  // leaves the caller's transaction open (nesting level)
+      } catch (...) {
+        wCon.Rollback();
+      }
+    } else {
+      wCon.Rollback();
+    }
+    std::string wMsg = e.Message();
+    return wMsg.empty() ? std::string("Erro ao executar o script.") : wMsg;
+  }
+}
+
+void TDAOFactory::ExecutaScriptTrans_StartTransaction() { Conexao().StartTransaction(); }
+void TDAOFactory::ExecutaScriptTrans_Commit() { Conexao().Commit(); }
+void TDAOFactory::ExecutaScriptTrans_RollBack() { Conexao().Rollback(); }
+
+std::string TDAOFactory::GetCondicaoUpdate() {
+  FDados->AtualizaVisao();
+  TRegistro* r = FDados->RegistroAtual();
+  std::string w;
+  if (!r) return w;
+  for (const auto& c : FDados->ChavePrimaria()) {
+    int i = FDados->IndiceCampo(c);
+    if (i < 0) continue;
+    const Variant& v = r->Originais[i];
+    w += (w.empty() ? "" : " AND ") + c + (v.IsNull() ? " IS NULL" : " = " + TDadosDAO::LiteralSQL(v));
+  }
+  return w;
+}
+
+std::string TDAOFactory::GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro,
+                                          bool prAscendente, bool prSomenteEstrutura, int /*prReferencia*/,
+                                          bool prQualquerParte, const std::string& prCampoFiltro,
+                                          const std::string& prSelect) {
+  std::string wSQL = prSelect.empty() ? "SELECT " + std::string(prSomenteEstrutura ? "FIRST 0 " : "") + "* FROM " + FTableNamePhysicist
+                                      : prSelect;
+  // Column names come from the program; only known columns are used.
+  auto wColunaValida = [&](const std::string& c) { return !c.empty() && FindField(c) != nullptr; };
+  if (!prFiltro.empty() && wColunaValida(prCampoFiltro)) {
+    std::string wPadrao = (prQualquerParte ? "%" : "") + AnsiUpperCase(prFiltro) + "%";
+    wSQL += " WHERE UPPER(" + Maiusc(prCampoFiltro) + ") LIKE " + QuotedStr(wPadrao);
+  }
+  if (wColunaValida(prCampoOrdem)) wSQL += " ORDER BY " + Maiusc(prCampoOrdem) + (prAscendente ? "" : " DESC");
+  return wSQL;
+}
+
+}  // namespace escrita

@@ -1,0 +1,408 @@
+// Data-access objects: posting (rows and deletions written through prepared statements, children
+// written with their parents, the journal of a unit of work, Post and Delete).
+
+#include "platform/kvt/dao/DAOFactory.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <unordered_map>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DadosDAO.h"
+#include "platform/kvt/dao/DiarioGravacao.h"
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace Firebird;
+
+namespace escrita {
+
+using dao::Maiusc;
+using dao::SeparaCampos;
+using dao::TrimStr;
+
+// ---- writing --------------------------------------------------------------------------------
+
+TComandoPreparado& TDadosDAO::Prepara(const std::string& prChave, const std::string& prSQL) {
+  auto it = Comandos.find(prChave);
+  if (it != Comandos.end()) return it->second;
+  TConexaoBanco& wCon = DAO->Conexao();
+  TComandoPreparado c;
+  fb::TStatus wSt;
+  std::string wSQL = MapeiaNomesSQL(prSQL);
+  try {
+    c.Stmt = wCon.Attachment()->prepare(wSt.Get(), wCon.TransacaoAberta(), 0, wSQL.c_str(), 3,
+                                        IStatement::PREPARE_PREFETCH_METADATA);
+    c.Meta = c.Stmt->getInputMetadata(wSt.Get());
+    c.Colunas = fb::DescreveMensagem(c.Meta);
+    c.Buffer.assign(c.Meta->getMessageLength(wSt.Get()), 0);
+  } catch (const FbException& e) {
+    c.Libera();
+    fb::RelancaErro(e, wSQL);
+  }
+  return Comandos.emplace(prChave, std::move(c)).first->second;
+}
+
+void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<const Variant*>& prValores) {
+  TConexaoBanco& wCon = DAO->Conexao();
+  IAttachment* wAtt = wCon.Attachment();
+  ITransaction* wTra = wCon.TransacaoAberta();
+  for (size_t k = 0; k < c.Colunas.size(); ++k) {
+    try {
+      fb::EscreveValor(c.Colunas[k], *prValores[k], c.Buffer.data(), wAtt, wTra);
+    } catch (const FbException& e) {
+      fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
+    }
+  }
+  fb::TStatus wSt;
+  try {
+    c.Stmt->execute(wSt.Get(), wTra, c.Meta, c.Buffer.data(), nullptr, nullptr);
+  } catch (const FbException& e) {
+    fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
+  }
+}
+
+const std::string& TDadosDAO::NomeTabelaEscrita() {
+  TabelaGravacao();
+  if (!Tabela)
+    throw EDatabaseError("A tabela " + DAO->FTableName + " não existe no banco de dados: não há onde gravar os registros.");
+  return Tabela->Nome;
+}
+
+void TDadosDAO::GravaRegistro(TRegistro& r) {
+  const std::string& wTabela = NomeTabelaEscrita();
+  if (r.Estado == erInserido) {
+    // The statement is prepared once per set of columns given (the mask), then only executed;
+    // the values are written from the row itself.
+    std::string& wMascara = MascaraGravacao;
+    wMascara.assign(Campos.size() + 1, '0');
+    wMascara[0] = 'I';
+    std::vector<const Variant*>& wValores = ParametrosGravacao;
+    wValores.clear();
+    for (size_t i = 0; i < Campos.size(); ++i) {
+      if (!Campos[i].Gravavel || r.Valores[i].IsNull()) continue;
+      wMascara[i + 1] = '1';
+      wValores.push_back(&r.Valores[i]);
+    }
+    if (wValores.empty()) throw EDatabaseError("Registro sem valores para gravar na tabela " + DAO->FTableName + ".");
+    auto it = Comandos.find(wMascara);
+    if (it == Comandos.end()) {
+      std::string wColunas, wParams;
+      for (size_t i = 0; i < Campos.size(); ++i) {
+        if (wMascara[i + 1] != '1') continue;
+        wColunas += (wColunas.empty() ? "" : ", ") + Campos[i].Nome;
+        wParams += wParams.empty() ? "?" : ", ?";
+      }
+      Executa(Prepara(wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")"), wValores);
+    } else {
+      Executa(it->second, wValores);
+    }
+  } else if (r.Estado == erAlterado) {
+    auto wPK = ChaveEscrita();
+    if (wPK.empty())
+      throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a alteração não pode ser gravada.");
+    std::string wMascara(Campos.size(), '0');
+    std::vector<const Variant*> wValores;
+    std::string wSet;
+    for (size_t i = 0; i < Campos.size(); ++i) {
+      if (!Campos[i].Gravavel) continue;
+      bool wMudou = !(r.Valores[i] == r.Originais[i]) ||
+                    (r.Valores[i].IsNull() != r.Originais[i].IsNull());
+      if (!wMudou) continue;
+      wMascara[i] = '1';
+      wValores.push_back(&r.Valores[i]);
+      wSet += (wSet.empty() ? "" : ", ") + Campos[i].Nome + " = ?";
+    }
+    if (wValores.empty()) return;
+    std::string wWhere;
+    for (const auto& c : wPK) {
+      int i = IndiceCampo(c);
+      if (i < 0) throw EDatabaseError("A coluna " + c + " da chave de " + DAO->FTableName + " não está no conjunto.");
+      wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
+      wValores.push_back(&r.Originais[i]);
+    }
+    auto& c = Prepara("U" + wMascara, "UPDATE " + wTabela + " SET " + wSet + " WHERE " + wWhere);
+    Executa(c, wValores);
+  }
+}
+
+void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
+  const std::string& wTabela = NomeTabelaEscrita();
+  auto wPK = ChaveEscrita();
+  if (wPK.empty())
+    throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a exclusão não pode ser gravada.");
+  std::vector<const Variant*> wValores;
+  std::string wWhere;
+  for (const auto& c : wPK) {
+    int i = IndiceCampo(c);
+    if (i < 0) throw EDatabaseError("A coluna " + c + " da chave de " + DAO->FTableName + " não está no conjunto.");
+    wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
+    wValores.push_back(&r.Originais[i]);
+  }
+  auto& c = Prepara("D", "DELETE FROM " + wTabela + " WHERE " + wWhere);
+  Executa(c, wValores);
+  if (DAO->FHugeFileForTpIntegracao) {
+    // A staged row takes with it the staged rows of its children, in their session tables only.
+    int wSes = IndiceCampo("BDSESSAO");
+    ExcluiFilhosEncenados(ValoresPorNome(r.Originais), wSes >= 0 ? r.Originais[wSes] : Variant(DAO->FSessao), true);
+    return;
+  }
+  // Children posted with this row lose their rows with it.
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    TDadosDAO& d = *f->FDados;
+    if (!f->FPostAggregate || f->FTypePost == tpFirst0 || f->FHugeFileForTpIntegracao) continue;
+    d.ResolveLigacao();
+    auto wMetaFilho = d.TabelaGravacao();
+    if (d.Ligacao.empty() || !wMetaFilho) continue;
+    std::string wW;
+    for (const auto& lc : d.Ligacao) {
+      int i = IndiceCampo(lc);
+      Variant v = i >= 0 ? r.Originais[i] : Variant();
+      wW += (wW.empty() ? "" : " AND ") + lc + (v.IsNull() ? " IS NULL" : " = " + LiteralSQL(v));
+    }
+    DAO->Conexao().ExecSQL("DELETE FROM " + wMetaFilho->Nome + " WHERE " + wW);
+  }
+}
+
+thread_local TDiarioGravacao* tDiario = nullptr;
+
+// Writes the pending changes of this object; with prFiltro only the rows linked to those values.
+void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
+  if (!prFiltro) {
+    GravaPendentesSe([](const TRegistro&) { return true; });
+    return;
+  }
+  GravaPendentesSe([&](const TRegistro& r) { return CasaLigacao(r, *prFiltro); });
+}
+
+// Rows of a child of a staged parent that are not staged themselves wait in memory for the confirm
+// step of their parent.
+bool TDadosDAO::AguardaConfirmacaoPai() const {
+  TDAOFactory* p = DAO->FParent;
+  return p && p->FHugeFileForTpIntegracao && !DAO->FHugeFileForTpIntegracao && DAO->FTypePost == tpIntegracao;
+}
+
+void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro) {
+  if (DAO->FTypePost == tpFirst0) return;
+  for (auto it = Excluidos.begin(); it != Excluidos.end();) {
+    if (!prFiltro(**it)) {
+      ++it;
+      continue;
+    }
+    if ((*it)->Estado != erInserido) ExcluiRegistroBanco(**it);
+    if (tDiario) tDiario->Excluidos.push_back({Vida, this, std::move(*it)});
+    it = Excluidos.erase(it);
+  }
+  for (auto& r : Registros) {
+    if (!r->Pendente) continue;
+    if (!prFiltro(*r)) continue;
+    GravaRegistro(*r);
+    GravaFilhos(*r);
+    if (tDiario)
+      tDiario->Marcas.push_back(
+          {Vida, this, r->Id, r->Estado, r->Estado == erAlterado ? r->Originais : std::vector<Variant>{}});
+    r->Pendente = false;
+    r->Estado = erGravado;
+    r->Originais = r->Valores;
+  }
+}
+
+void TDadosDAO::GravaFilhos(const TRegistro& r) {
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate) continue;
+    // A row bound for a session table takes with it only the rows bound for session tables.
+    if (DAO->FHugeFileForTpIntegracao && !f->FHugeFileForTpIntegracao) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty()) continue;
+    std::vector<Variant> wValores;
+    for (const auto& c : d.Ligacao) {
+      int i = IndiceCampo(c);
+      wValores.push_back(i >= 0 ? r.Valores[i] : Variant());
+    }
+    d.GravaPendentes(&wValores);
+  }
+}
+
+bool TDadosDAO::TemPendentes() const {
+  if (!Excluidos.empty()) return true;
+  for (const auto& r : Registros)
+    if (r->Pendente) return true;
+  return false;
+}
+
+// Rewrites the link columns of the children's rows when a parent's key column changes in memory.
+void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo) {
+  TRegistro* wPaiRow = RegistroAtual();
+  if (!wPaiRow) return;
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent) continue;
+    auto it = std::find(d.Ligacao.begin(), d.Ligacao.end(), Maiusc(Campos[prCampo].Nome));
+    if (it == d.Ligacao.end()) continue;
+    std::vector<Variant> wAntigos;
+    for (const auto& c : d.Ligacao) {
+      int i = IndiceCampo(c);
+      Variant v = i >= 0 ? wPaiRow->Valores[i] : Variant();
+      if (i == prCampo) v = prAntigo;
+      wAntigos.push_back(v);
+    }
+    int wIdxFilho = d.IndiceCampo(*it);
+    for (auto& r : d.Registros) {
+      if (!r->Pendente || !d.CasaLigacao(*r, wAntigos)) continue;
+      Variant wOld = r->Valores[wIdxFilho];
+      r->Valores[wIdxFilho] = prNovo;
+      d.PropagaLigacaoRegistro(*r, wIdxFilho, wOld, prNovo);
+    }
+    d.VisaoValida = false;
+  }
+}
+
+void TDadosDAO::PropagaLigacaoRegistro(TRegistro& r, int prCampo, const Variant& prAntigo, const Variant& prNovo) {
+  // Same rewrite one level down, for the grandchildren of this row.
+  std::vector<size_t> wVisao = Visao;
+  int wPos = Pos;
+  for (size_t k = 0; k < Registros.size(); ++k)
+    if (Registros[k].get() == &r) {
+      Visao = {k};
+      Pos = 0;
+    }
+  PropagaLigacao(prCampo, prAntigo, prNovo);
+  Visao = wVisao;
+  Pos = wPos;
+}
+
+bool TDadosDAO::GravacaoAdiada() {
+  // A child posted with its parent waits while the parent's row is being edited or not yet written.
+  TDAOFactory* p = DAO->FParent;
+  if (!p || !DAO->FPostAggregate) return false;
+  ResolveLigacao();
+  if (!DAO->FParent || Ligacao.empty()) return false;
+  if (p->FState == sdInsertDAO || p->FState == sdEditDAO) return true;
+  TRegistro* r = p->FDados->RegistroAtual();
+  if (r && (r->Pendente || r->Estado == erInserido)) return true;
+  return p->FDados->GravacaoAdiada();
+}
+
+void TDadosDAO::NumeraOrdem(TRegistro& r) {
+  int i = IndiceCampo(DAO->FOrderField);
+  if (i < 0) return;
+  if (!r.Valores[i].IsNull() && r.Valores[i].AsInt64Def() != 0) return;
+  // Group: the parent's link columns, else the key columns before the order field.
+  std::vector<int> wGrupo;
+  ResolveLigacao();
+  if (DAO->FParent && !Ligacao.empty()) {
+    for (const auto& c : Ligacao)
+      if (int k = IndiceCampo(c); k >= 0) wGrupo.push_back(k);
+  } else {
+    for (const auto& c : ChavePrimaria()) {
+      if (SameText(c, DAO->FOrderField)) break;
+      if (int k = IndiceCampo(c); k >= 0) wGrupo.push_back(k);
+    }
+  }
+  int64_t wMaior = 0;
+  for (const auto& o : Registros) {
+    if (o.get() == &r) continue;
+    bool wMesmo = true;
+    for (int k : wGrupo)
+      if (CompareVariant(o->Valores[k], r.Valores[k]) != 0) {
+        wMesmo = false;
+        break;
+      }
+    if (wMesmo) wMaior = std::max<int64_t>(wMaior, o->Valores[i].AsInt64Def());
+  }
+  r.Valores[i] = Normaliza(i, Variant(static_cast<long long>(wMaior + 1)));
+}
+
+void TDAOFactory::Post() {
+  if (FState != sdInsertDAO && FState != sdEditDAO) return;
+  TRegistro* r = FDados->RegistroAtual();
+  if (!r) {
+    FState = sdBrowserDAO;
+    return;
+  }
+  if (FState == sdEditDAO && r->Estado == erGravado) {
+    bool wMudou = false;
+    for (size_t i = 0; i < r->Valores.size(); ++i)
+      if (!(r->Valores[i] == FDados->Copia[i]) || r->Valores[i].IsNull() != FDados->Copia[i].IsNull()) wMudou = true;
+    if (!wMudou) {
+      FState = sdBrowserDAO;
+      return;
+    }
+    r->Estado = erAlterado;
+  }
+  if (FTypePost == tpMemory && FState == sdInsertDAO && !FOrderField.empty()) FDados->NumeraOrdem(*r);
+  if (FHugeFileForTpIntegracao) {
+    int i = FDados->IndiceCampo("BDSESSAO");
+    if (i >= 0 && r->Valores[i].IsNull()) {
+      // A staged child takes the session of its staged parent.
+      if (FSessao == 0 && FParent && FParent->FHugeFileForTpIntegracao) FSessao = FParent->FSessao;
+      if (FSessao == 0) FSessao = GetSessaoHugeFile();
+      r->Valores[i] = Variant(FSessao);
+    }
+  }
+  r->Pendente = true;
+  TStateDAO wEstadoAnterior = FState;
+  FState = sdBrowserDAO;
+  if (FTypePost == tpTable && !FDados->GravacaoAdiada()) {
+    try {
+      TEscopoDiario wDiario(Conexao());
+      TEscopoTransacao wEscopo(Conexao());
+      FDados->GravaRegistro(*r);
+      FDados->GravaFilhos(*r);
+      PreparaOnLineGravacao();
+      ExecutaOnLineGravacao();
+      wEscopo.Commit();
+      wDiario.Confirma();
+    } catch (...) {
+      FState = wEstadoAnterior;
+      throw;
+    }
+    r->Pendente = false;
+    r->Estado = erGravado;
+    r->Originais = r->Valores;
+  }
+  FDados->VisaoValida = FParent == nullptr && FDados->Ordem.empty() ? FDados->VisaoValida : false;
+}
+
+void TDAOFactory::Delete() {
+  if (FState == sdInsertDAO) {
+    Cancel();
+    return;
+  }
+  if (FState == sdEditDAO) Cancel();
+  FDados->AtualizaVisao();
+  TRegistro* r = FDados->RegistroAtual();
+  if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro para excluir.");
+  size_t wIdx = FDados->Visao[FDados->Pos];
+  int wPos = FDados->Pos;
+  if (FHugeFileForTpIntegracao) {
+    // The children of a staged row held in memory go with it (the staged ones at the flush).
+    int wSes = FDados->IndiceCampo("BDSESSAO");
+    FDados->ExcluiFilhosEncenados(FDados->ValoresPorNome(r->Valores), wSes >= 0 ? r->Valores[wSes] : Variant(FSessao),
+                                  false);
+  }
+  if (r->Estado != erInserido) {
+    if (FTypePost == tpTable && !FDados->GravacaoAdiada()) {
+      TEscopoTransacao wEscopo(Conexao());
+      FDados->ExcluiRegistroBanco(*r);
+      wEscopo.Commit();
+    } else {
+      FDados->Excluidos.push_back(std::move(FDados->Registros[wIdx]));
+    }
+  }
+  FDados->Registros.erase(FDados->Registros.begin() + static_cast<long>(wIdx));
+  FDados->VisaoValida = false;
+  FDados->ReconstroiVisaoSimples();
+  int n = static_cast<int>(FDados->Visao.size());
+  FDados->Pos = n == 0 ? -1 : std::min(wPos, n - 1);
+  FDados->Eof = n == 0;
+  FState = sdBrowserDAO;
+}
+
+}  // namespace escrita

@@ -1,0 +1,311 @@
+// Data-access objects: import staging (session tables, packet flushes, the confirm step into the
+// physical tables and the removal of staged children).
+
+#include "platform/kvt/dao/DAOFactory.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <unordered_map>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DadosDAO.h"
+#include "platform/kvt/dao/DiarioGravacao.h"
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace Firebird;
+
+namespace escrita {
+
+using dao::Maiusc;
+using dao::SeparaCampos;
+using dao::TrimStr;
+
+std::map<std::string, Variant> TDadosDAO::ValoresPorNome(const std::vector<Variant>& prValores) const {
+  std::map<std::string, Variant> w;
+  for (size_t i = 0; i < Campos.size() && i < prValores.size(); ++i) w[Maiusc(Campos[i].Nome)] = prValores[i];
+  return w;
+}
+
+// Removes the rows of the children (and their children) of a staged row: with prNoBanco the rows
+// in the children's session tables (of the children's session, else prSessao), otherwise the rows
+// held in memory. Physical tables are never touched: a staged parent has nothing stored.
+void TDadosDAO::ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao,
+                                      bool prNoBanco) {
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || f->FTypePost == tpFirst0) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty()) continue;
+    std::vector<std::pair<int, Variant>> wCond;
+    std::string wWhere;
+    for (const auto& c : d.Ligacao) {
+      auto it = prChave.find(c);
+      int i = d.IndiceCampo(c);
+      if (it == prChave.end() || i < 0) continue;
+      wCond.emplace_back(i, it->second);
+      wWhere += " AND " + c + (it->second.IsNull() ? " IS NULL" : " = " + LiteralSQL(it->second));
+    }
+    if (wCond.empty()) continue;
+    if (prNoBanco) {
+      if (f->FHugeFileForTpIntegracao) {
+        Variant wSessao = f->FSessao ? Variant(f->FSessao) : prSessao;
+        if (!wSessao.IsNull())
+          DAO->Conexao().ExecSQL("DELETE FROM " + d.NomeTabelaEscrita() + " WHERE BDSESSAO = " + LiteralSQL(wSessao) + wWhere);
+      }
+    } else {
+      auto wCasa = [&](const std::unique_ptr<TRegistro>& r) {
+        for (const auto& [i, v] : wCond)
+          if (!(r->Valores[i] == v) && (r->Valores[i].IsNull() || v.IsNull() || r->Valores[i].AsString() != v.AsString()))
+            return false;
+        return true;
+      };
+      bool wMudou = false;
+      for (auto it = d.Registros.begin(); it != d.Registros.end();) {
+        if (wCasa(*it)) {
+          it = d.Registros.erase(it);
+          wMudou = true;
+        } else {
+          ++it;
+        }
+      }
+      if (wMudou) d.ReconstroiVisaoSimples();
+    }
+    d.ExcluiFilhosEncenados(prChave, prSessao, prNoBanco);
+  }
+}
+
+// ---- import sessions ------------------------------------------------------------------------
+
+std::string TDAOFactory::NomeTabelaSessao(const std::string& prTabela) { return "TMP_" + Maiusc(prTabela) + "_TEMP"; }
+
+void TDAOFactory::ConfiguraHugeFileForTpIntegracao(int prPacket, const std::string&, const std::string&) {
+  FPacketRecords = prPacket;
+  SetHugeFileForTpIntegracao(true);
+}
+
+void TDAOFactory::SetHugeFileForTpIntegracao(bool prHuge) {
+  std::string wNovo = prHuge ? NomeTabelaSessao(FTableNamePhysicist) : FTableNamePhysicist;
+  FHugeFileForTpIntegracao = prHuge;
+  FIsMemoryIntegracao = FTypePost == tpIntegracao && !prHuge;
+  if (wNovo != FTableName) {
+    FTableName = wNovo;
+    FDados->Estrutura = false;
+    FDados->TabelaCarregada = false;
+    FDados->Tabela.reset();
+    FDados->Campos.clear();
+    FDados->Indice.clear();
+    FDados->Fields.clear();
+    FDados->LiberaComandos();
+    EmptyDataSetDao();
+  }
+}
+
+int TDAOFactory::GetSessaoHugeFile() {
+  return static_cast<int>(Conexao().GenId("GEN_SESSAO_IMPORTACAO", 1));
+}
+
+void TDAOFactory::SetSESSAO(int prSessao) {
+  FSessao = prSessao;
+  TField* f = FindField("BDSESSAO");
+  if (f && (FState == sdInsertDAO || FState == sdEditDAO)) f->SetAsInteger(prSessao);
+}
+
+namespace {
+TDAOFactory* ProcuraClasse(TComponent* prRaiz, std::string_view prClasse) {
+  if (auto* d = dynamic_cast<TDAOFactory*>(prRaiz); d && d->ClassNameIs(prClasse)) return d;
+  for (int i = 0; i < prRaiz->ComponentCount(); ++i)
+    if (TDAOFactory* d = ProcuraClasse(prRaiz->Components(i), prClasse)) return d;
+  return nullptr;
+}
+}  // namespace
+
+int TDAOFactory::GetSessaoTable(std::string_view prClassName) {
+  TComponent* wRaiz = this;
+  while (wRaiz->Owner()) wRaiz = wRaiz->Owner();
+  TDAOFactory* d = ProcuraClasse(wRaiz, prClassName);
+  return d ? d->FSessao : 0;
+}
+
+int TDAOFactory::GetQtdPendentes() {
+  int n = static_cast<int>(FDados->Excluidos.size());
+  for (const auto& r : FDados->Registros)
+    if (r->Pendente) ++n;
+  return n;
+}
+
+void TDAOFactory::CommitRetanning() {
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  if (FTypePost == tpFirst0) return;
+  // Held in memory until the confirm step of the staged parent.
+  if (FDados->AguardaConfirmacaoPai()) return;
+  BeforeCommit();
+  {
+    TEscopoDiario wDiario(Conexao());
+    TEscopoTransacao wEscopo(Conexao());
+    PreparaOnLineGravacao();
+    FDados->GravaPendentes(nullptr);
+    for (TDAOFactory* f : GetAggregates())
+      if (f->FPostAggregate && f->FTypePost != tpFirst0 && !f->FDados->AguardaConfirmacaoPai())
+        f->FDados->GravaPendentes(nullptr);
+    ExecutaOnLineGravacao();
+    wEscopo.Commit();
+    wDiario.Confirma();
+  }
+  // Staged rows leave memory once in the session table (inside a transaction the caller opened,
+  // once that transaction is over: a rollback makes them pending again).
+  if (Conexao().InTransaction()) return;
+  if (FHugeFileForTpIntegracao) pLimparDao();
+  for (TDAOFactory* f : FAggregateDAO)
+    if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
+}
+
+void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {
+  FDados->AtualizaVisao();
+  std::string wTmp = "TMP_" + FTableNamePhysicist;
+  auto wMeta = MetaTabela(Conexao(), wTmp);
+  if (!wMeta) throw EDatabaseError("A tabela de trabalho " + wTmp + " não existe no banco de dados.");
+  std::vector<int> wOrigem;
+  std::string wColunas, wParams;
+  for (const auto& c : wMeta->Colunas) {
+    int i = FDados->IndiceCampo(c.Nome);
+    if (i < 0) continue;
+    wOrigem.push_back(i);
+    wColunas += (wColunas.empty() ? "" : ", ") + c.Nome;
+    wParams += wParams.empty() ? "?" : ", ?";
+  }
+  TEscopoTransacao wEscopo(Conexao());
+  Conexao().ExecSQL("DELETE FROM " + wMeta->Nome);
+  if (!wOrigem.empty()) {
+    auto& cmd = FDados->Prepara("T" + wMeta->Nome, "INSERT INTO " + wMeta->Nome + " (" + wColunas + ") VALUES (" + wParams + ")");
+    std::vector<const Variant*> wValores(wOrigem.size());
+    auto wCopia = [&](size_t p) {
+      for (size_t k = 0; k < wOrigem.size(); ++k) wValores[k] = &FDados->Registros[p]->Valores[wOrigem[k]];
+      FDados->Executa(cmd, wValores);
+    };
+    if (prTodosRegistros)
+      for (size_t p = 0; p < FDados->Registros.size(); ++p) wCopia(p);
+    else
+      for (size_t p : FDados->Visao) wCopia(p);
+  }
+  wEscopo.Commit();
+}
+
+void TDAOFactory::ExecutaProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  GetInicioProcessoInconsistencia(prLista);
+  if (FHugeFileForTpIntegracao) {
+    GetInconsistenciaHugeFile(prLista);
+  } else {
+    First();
+    while (!Eof()) {
+      GetInconsistenciaRegistroDAO(prLista);
+      Next();
+    }
+  }
+  GetFimProcessoInconsistencia(prLista);
+}
+
+bool TDAOFactory::GravaTemporarioNaBase() {
+  if (!FHugeFileForTpIntegracao) {
+    CommitRetanning();
+    return true;
+  }
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  BeforeCommit();
+  {
+    // One unit of work: the last packet, then the session's rows of this table and of its staged
+    // children copied into the physical tables, and the children held in memory written for the
+    // rows confirmed. A failure leaves the database as it was and the rows pending.
+    TEscopoDiario wDiario(Conexao());
+    TEscopoTransacao wEscopo(Conexao());
+    FDados->GravaPendentes(nullptr);
+    for (TDAOFactory* f : GetAggregates())
+      if (f->FPostAggregate && f->FHugeFileForTpIntegracao) f->FDados->GravaPendentes(nullptr);
+    if (FSessao != 0) FDados->ConfirmaSessao("", 0);
+    wEscopo.Commit();
+    wDiario.Confirma();
+  }
+  if (Conexao().InTransaction()) return true;
+  pLimparDao();
+  for (TDAOFactory* f : FAggregateDAO)
+    if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
+  return true;
+}
+
+// Copies the session's consistent rows of this staged table into its physical table (with
+// prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
+// the same way, writes the children held in memory for the confirmed rows and empties the session.
+void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel) {
+  TConexaoBanco& wCon = DAO->Conexao();
+  auto wSessao = MetaTabela(wCon, DAO->FTableName);
+  auto wFisica = MetaTabela(wCon, DAO->FTableNamePhysicist);
+  if (!wSessao || !wFisica)
+    throw EDatabaseError("Tabelas de importação de " + DAO->FTableNamePhysicist + " não encontradas no banco de dados.");
+  int wNumSessao = DAO->FSessao;
+  if (wNumSessao == 0 && DAO->FParent) wNumSessao = DAO->FParent->FSessao;
+  if (wNumSessao == 0) return;
+  const std::string a = "T" + std::to_string(prNivel);
+  std::string wColunas, wColunasA;
+  bool wTemInconsistente = false;
+  for (const auto& c : wSessao->Colunas)
+    if (c.Nome == "BDINCONSISTENTE") wTemInconsistente = true;
+  for (const auto& f : wFisica->Colunas)
+    for (const auto& c : wSessao->Colunas)
+      if (f.Nome == c.Nome) {
+        wColunas += (wColunas.empty() ? "" : ", ") + f.Nome;
+        wColunasA += (wColunasA.empty() ? "" : ", ") + a + "." + f.Nome;
+        break;
+      }
+  std::string wCond = a + ".BDSESSAO = " + std::to_string(wNumSessao);
+  if (wTemInconsistente) wCond += " AND (" + a + ".BDINCONSISTENTE IS NULL OR " + a + ".BDINCONSISTENTE = 0)";
+  if (!prCondicaoPai.empty()) wCond += " AND " + prCondicaoPai;
+  const std::string wDe = " FROM " + wSessao->Nome + " " + a + " WHERE " + wCond;
+
+  // Keys of the confirmed rows, for the children held in memory.
+  std::vector<std::pair<TDadosDAO*, std::set<std::string>>> wMemoria;
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || f->FHugeFileForTpIntegracao || f->FTypePost == tpFirst0) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty() || !d.TemPendentes()) continue;
+    std::string wSel;
+    for (const auto& c : d.Ligacao) wSel += (wSel.empty() ? "" : ", ") + a + "." + c;
+    std::set<std::string> wChaves;
+    for (auto& l : wCon.ConsultaSQL("SELECT DISTINCT " + wSel + wDe)) wChaves.insert(AssinaturaValores(l));
+    wMemoria.emplace_back(&d, std::move(wChaves));
+  }
+
+  wCon.ExecSQL("INSERT INTO " + wFisica->Nome + " (" + wColunas + ") SELECT " + wColunasA + wDe);
+
+  for (TDAOFactory* f : DAO->FAggregateDAO) {
+    if (!f->FPostAggregate || !f->FHugeFileForTpIntegracao) continue;
+    TDadosDAO& d = *f->FDados;
+    d.ResolveLigacao();
+    if (!f->FParent || d.Ligacao.empty()) continue;
+    const std::string b = "T" + std::to_string(prNivel + 1);
+    std::string wLiga;
+    for (const auto& c : d.Ligacao) wLiga += " AND " + a + "." + c + " = " + b + "." + c;
+    d.ConfirmaSessao("EXISTS (SELECT 1 FROM " + wSessao->Nome + " " + a + " WHERE " + wCond + wLiga + ")", prNivel + 1);
+  }
+
+  for (auto& [d, wChaves] : wMemoria) {
+    TDadosDAO* wFilho = d;
+    const std::set<std::string>& wConfirmadas = wChaves;
+    d->GravaPendentesSe([&](const TRegistro& r) {
+      std::vector<Variant> wValores;
+      for (const auto& c : wFilho->Ligacao) {
+        int i = wFilho->IndiceCampo(c);
+        wValores.push_back(i >= 0 ? r.Valores[i] : Variant());
+      }
+      return wConfirmadas.count(AssinaturaValores(wValores)) > 0;
+    });
+  }
+
+  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
+}
+
+}  // namespace escrita

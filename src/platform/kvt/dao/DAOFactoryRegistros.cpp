@@ -1,0 +1,868 @@
+// Data-access objects: table metadata, the columns and rows an object holds, the link to its parent,
+// the shown view, fields and their values, navigation and row editing in memory.
+
+#include "platform/kvt/dao/DAOFactory.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <unordered_map>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DadosDAO.h"
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace Firebird;
+
+namespace escrita {
+
+// ============================================================================================
+// Table metadata (cached per process: the schema is the same for every copy of the database)
+// ============================================================================================
+
+namespace dao {
+
+std::string Maiusc(std::string_view prTexto) {
+  std::string w(prTexto);
+  for (char& c : w)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return w;
+}
+
+std::string TrimStr(std::string_view prTexto) {
+  size_t i = 0, j = prTexto.size();
+  while (i < j && (prTexto[i] == ' ' || prTexto[i] == '\t' || prTexto[i] == '\r' || prTexto[i] == '\n')) ++i;
+  while (j > i && (prTexto[j - 1] == ' ' || prTexto[j - 1] == '\t' || prTexto[j - 1] == '\r' || prTexto[j - 1] == '\n'))
+    --j;
+  return std::string(prTexto.substr(i, j - i));
+}
+
+std::vector<std::string> SeparaCampos(const std::string& prCampos) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i <= prCampos.size()) {
+    size_t j = prCampos.find(';', i);
+    if (j == std::string::npos) j = prCampos.size();
+    std::string c = TrimStr(std::string_view(prCampos).substr(i, j - i));
+    if (!c.empty()) w.push_back(Maiusc(c));
+    i = j + 1;
+  }
+  return w;
+}
+
+}  // namespace dao
+
+using dao::Maiusc;
+using dao::SeparaCampos;
+using dao::TrimStr;
+
+namespace {
+
+std::mutex GTravaMeta;
+std::map<std::string, std::shared_ptr<const TMetaTabela>> GCacheMeta;
+
+TFieldType TipoDoCampo(const fb::TColuna& c) {
+  switch (c.Tipo) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+      return ftString;
+    case SQL_SHORT:
+      return c.Escala == 0 ? ftSmallint : (c.Escala >= -4 ? ftCurrency : ftFloat);
+    case SQL_LONG:
+      return c.Escala == 0 ? ftInteger : (c.Escala >= -4 ? ftCurrency : ftFloat);
+    case SQL_INT64:
+      return c.Escala == 0 ? ftLargeint : (c.Escala >= -4 ? ftCurrency : ftFloat);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+      return ftFloat;
+    case SQL_TYPE_DATE:
+      return ftDate;
+    case SQL_TYPE_TIME:
+      return ftTime;
+    case SQL_TIMESTAMP:
+      return ftDateTime;
+    case SQL_BOOLEAN:
+      return ftBoolean;
+    case SQL_BLOB:
+      return c.SubTipo == 1 ? ftMemo : ftBlob;
+    default:
+      return ftUnknown;
+  }
+}
+
+bool SomenteAscii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// Whether the text holds nothing but blanks (without a copy of it).
+bool TextoEmBranco(const std::string& s) {
+  for (char c : s)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela) {
+  std::string wFisico = NomeFisico(prTabela);
+  {
+    std::lock_guard<std::mutex> w(GTravaMeta);
+    auto it = GCacheMeta.find(wFisico);
+    if (it != GCacheMeta.end()) return it->second;
+  }
+  if (!prCon.ExisteTabela(wFisico)) return nullptr;
+  auto wMeta = std::make_shared<TMetaTabela>();
+  wMeta->Nome = wFisico;
+  IAttachment* wAtt = prCon.Attachment();
+  {
+    TEscopoTransacao wEscopo(prCon);
+    fb::TStatus wSt;
+    IStatement* wStmt = nullptr;
+    IMessageMetadata* wOut = nullptr;
+    std::string wSQL = "SELECT * FROM " + wFisico;
+    try {
+      wStmt = wAtt->prepare(wSt.Get(), prCon.TransacaoAberta(), 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+      wOut = wStmt->getOutputMetadata(wSt.Get());
+      wMeta->Colunas = fb::DescreveMensagem(wOut);
+      wOut->release();
+      wStmt->free(wSt.Get());
+    } catch (const FbException& e) {
+      if (wOut) wOut->release();
+      if (wStmt) wStmt->release();
+      fb::RelancaErro(e, wSQL);
+    }
+    wEscopo.Commit();
+  }
+  auto wPK = prCon.ConsultaSQL(
+      "SELECT s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
+      "c.RDB$INDEX_NAME WHERE c.RDB$RELATION_NAME = '" + wFisico +
+      "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY s.RDB$FIELD_POSITION");
+  for (auto& l : wPK) wMeta->PK.push_back(TrimStr(l[0].AsString()));
+  std::lock_guard<std::mutex> w(GTravaMeta);
+  GCacheMeta[wFisico] = wMeta;
+  return wMeta;
+}
+
+void LimpaCacheMetadados() {
+  std::lock_guard<std::mutex> w(GTravaMeta);
+  GCacheMeta.clear();
+}
+
+// ============================================================================================
+// TDadosDAO: rows, view, statements
+// ============================================================================================
+
+TDadosDAO::TDadosDAO(TDAOFactory* prDAO) : DAO(prDAO) {}
+
+TDadosDAO::~TDadosDAO() { LiberaComandos(); }
+
+void TDadosDAO::LiberaComandos() {
+  for (auto& [k, c] : Comandos) c.Libera();
+  Comandos.clear();
+}
+
+void TComandoPreparado::Libera() {
+  if (Meta) {
+    Meta->release();
+    Meta = nullptr;
+  }
+  if (Stmt) {
+    try {
+      fb::TStatus wSt;
+      Stmt->free(wSt.Get());
+    } catch (const FbException&) {
+      Stmt->release();
+    }
+    Stmt = nullptr;
+  }
+}
+
+int TDadosDAO::IndiceCampo(std::string_view prNome) const {
+  // Names are nearly always written in upper case: only others are copied to be upper-cased.
+  bool wMaiuscula = std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  auto it = wMaiuscula ? Indice.find(prNome) : Indice.find(Maiusc(prNome));
+  return it == Indice.end() ? -1 : it->second;
+}
+
+void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela) {
+  Campos.clear();
+  Indice.clear();
+  Fields.clear();
+  for (const auto& c : prColunas) {
+    TCampoDAO w;
+    w.Nome = c.Nome;
+    w.Coluna = c;
+    w.Tipo = TipoDoCampo(c);
+    w.Caracteres = c.Caracteres;
+    w.Gravavel = false;
+    if (prTabela) {
+      for (const auto& t : prTabela->Colunas)
+        if (t.Nome == c.Nome) {
+          w.Gravavel = true;
+          w.Caracteres = t.Caracteres;
+          break;
+        }
+    }
+    std::string wChave = Maiusc(c.Nome);
+    if (Indice.count(wChave)) continue;  // a repeated column name keeps its first occurrence
+    Indice[wChave] = static_cast<int>(Campos.size());
+    Campos.push_back(std::move(w));
+  }
+  for (int i = 0; i < static_cast<int>(Campos.size()); ++i) Fields.push_back(std::make_unique<TField>(DAO, i));
+  Estrutura = true;
+  LiberaComandos();
+}
+
+void TDadosDAO::GaranteEstrutura() {
+  if (Estrutura) return;
+  auto wMeta = MetaTabela(DAO->Conexao(), DAO->FTableName);
+  Tabela = wMeta;
+  if (!wMeta) return;
+  DefineCampos(wMeta->Colunas, wMeta.get());
+  Estrutura = true;
+}
+
+std::shared_ptr<const TMetaTabela> TDadosDAO::TabelaGravacao() {
+  if (!TabelaCarregada) {
+    Tabela = MetaTabela(DAO->Conexao(), DAO->FTableName);
+    TabelaCarregada = true;
+  }
+  return Tabela;
+}
+
+std::vector<std::string> TDadosDAO::ChavePrimaria() {
+  if (!PKCarregada) {
+    auto wFisica = MetaTabela(DAO->Conexao(), DAO->FTableNamePhysicist);
+    if (wFisica) PK = wFisica->PK;
+    PKCarregada = true;
+  }
+  return PK;
+}
+
+// The columns that find a written row: in a session table the session comes first, so that an update
+// or a deletion of a staged row never reaches the same key staged by another session.
+std::vector<std::string> TDadosDAO::ChaveEscrita() {
+  std::vector<std::string> w;
+  auto wPK = ChavePrimaria();
+  if (wPK.empty()) return w;
+  if (DAO->FHugeFileForTpIntegracao && IndiceCampo("BDSESSAO") >= 0) w.push_back("BDSESSAO");
+  for (const auto& c : wPK)
+    if (c != "BDSESSAO") w.push_back(c);
+  return w;
+}
+
+// ---- parent link ----------------------------------------------------------------------------
+
+void TDadosDAO::ResolveLigacao() {
+  if (LigacaoResolvida) return;
+  LigacaoResolvida = true;
+  Ligacao.clear();
+  TDAOFactory* wPai = DAO->FParent;
+  if (!wPai) return;
+  GaranteEstrutura();
+  if (!CamposMestre.empty()) {
+    Ligacao = CamposMestre;
+  } else {
+    auto wPK = wPai->FDados->ChavePrimaria();
+    std::vector<std::string> wComuns;
+    for (const auto& c : wPK)
+      if (IndiceCampo(c) >= 0) wComuns.push_back(c);
+    // Implicit children (by ownership) hang on the parent only when they carry its whole key.
+    if (AgregadoImplicito && wComuns.size() != wPK.size()) wComuns.clear();
+    Ligacao = wComuns;
+  }
+  if (Ligacao.empty() && AgregadoImplicito) {
+    // Not a child of its owner after all.
+    auto& v = wPai->FAggregateDAO;
+    v.erase(std::remove(v.begin(), v.end(), DAO), v.end());
+    DAO->FParent = nullptr;
+  }
+}
+
+// The parent's values of the link columns for its current row; false when the parent has no row.
+bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
+  prFiltrar = false;
+  ResolveLigacao();
+  TDAOFactory* wPai = DAO->FParent;
+  if (!wPai || Ligacao.empty()) return true;
+  TDadosDAO& p = *wPai->FDados;
+  if (!p.Ativo) return true;  // unopened parent: no filter
+  prFiltrar = true;
+  TRegistro* r = p.RegistroAtual();
+  if (!r) return false;
+  prValores.clear();
+  for (const auto& c : Ligacao) {
+    int i = p.IndiceCampo(c);
+    prValores.push_back(i >= 0 ? r->Valores[i] : Variant());
+  }
+  return true;
+}
+
+std::string AssinaturaValores(const std::vector<Variant>& prValores) {
+  std::string w;
+  for (const auto& v : prValores) {
+    w += v.IsNull() ? std::string("\x01") : v.AsString();
+    w += '\x02';
+  }
+  return w;
+}
+
+bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const {
+  for (size_t k = 0; k < Ligacao.size(); ++k) {
+    int i = IndiceCampo(Ligacao[k]);
+    if (i < 0) continue;
+    if (!(r.Valores[i] == prValores[k])) {
+      // numbers of different kinds compare by value
+      if (r.Valores[i].IsNull() || prValores[k].IsNull()) return false;
+      if (r.Valores[i].AsString() != prValores[k].AsString()) return false;
+    }
+  }
+  return true;
+}
+
+void TDadosDAO::SincronizaComPai() {
+  if (!DAO->FParent) return;
+  std::vector<Variant> wValores;
+  bool wFiltrar = false;
+  bool wTemLinha = ValoresPai(wValores, wFiltrar);
+  if (!DAO->FParent) return;  // link resolved as "not a child"
+  std::string wAssinatura = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
+  if (VisaoValida && wAssinatura == AssinaturaPai) return;
+  AssinaturaPai = wAssinatura;
+  // Children of a staged row have nothing stored: they are never read from the physical table.
+  if (wFiltrar && wTemLinha && !AbertoExplicito && DAO->FTypePost != tpFirst0 && !DAO->FHugeFileForTpIntegracao &&
+      !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(wAssinatura)) {
+    ChavesCarregadas.insert(wAssinatura);
+    CarregaFilhos(wValores);
+  }
+  ReconstroiVisao(wFiltrar, wTemLinha, wValores);
+}
+
+void TDadosDAO::CarregaFilhos(const std::vector<Variant>& prValores) {
+  auto wMeta = TabelaGravacao();
+  if (!wMeta) return;
+  std::string wWhere;
+  for (size_t k = 0; k < Ligacao.size(); ++k) {
+    if (!wWhere.empty()) wWhere += " AND ";
+    if (prValores[k].IsNull())
+      wWhere += Ligacao[k] + " IS NULL";
+    else
+      wWhere += Ligacao[k] + " = " + LiteralSQL(prValores[k]);
+  }
+  std::string wSQL = "SELECT * FROM " + wMeta->Nome + " WHERE " + wWhere;
+  auto wPK = ChavePrimaria();
+  if (!wPK.empty()) {
+    wSQL += " ORDER BY ";
+    for (size_t k = 0; k < wPK.size(); ++k) wSQL += (k ? ", " : "") + wPK[k];
+  }
+  CarregaConsulta(wSQL, false);
+}
+
+void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
+  uint64_t wIdAtual = 0;
+  if (TRegistro* r = RegistroAtual()) wIdAtual = r->Id;
+  Visao.clear();
+  if (!(prFiltrar && !prTemLinha)) {
+    for (size_t i = 0; i < Registros.size(); ++i)
+      if (!prFiltrar || CasaLigacao(*Registros[i], prValores)) Visao.push_back(i);
+  }
+  OrdenaVisao();
+  VisaoValida = true;
+  Pos = Visao.empty() ? -1 : 0;
+  if (wIdAtual)
+    for (size_t k = 0; k < Visao.size(); ++k)
+      if (Registros[Visao[k]]->Id == wIdAtual) Pos = static_cast<int>(k);
+  Eof = Visao.empty();
+  Bof = true;
+}
+
+void TDadosDAO::AtualizaVisao() {
+  if (DAO->FParent) {
+    SincronizaComPai();
+    if (DAO->FParent) return;
+  }
+  if (VisaoValida) return;
+  ReconstroiVisao(false, true, {});
+}
+
+int CompareVariant(const Variant& a, const Variant& b) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+  TVarType ta = a.VarType(), tb = b.VarType();
+  if (ta == TVarType::String || tb == TVarType::String) {
+    std::string x = a.AsString(), y = b.AsString();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if (ta == TVarType::Integer && tb == TVarType::Integer) {
+    int64_t x = a.AsInt64(), y = b.AsInt64();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if ((ta == TVarType::Currency || ta == TVarType::Integer) && (tb == TVarType::Currency || tb == TVarType::Integer)) {
+    Currency x = a.AsCurrency(), y = b.AsCurrency();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if (ta == TVarType::DateTime || tb == TVarType::DateTime) {
+    double x = a.AsDateTime().Value, y = b.AsDateTime().Value;
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  double x = a.AsFloat(), y = b.AsFloat();
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+void TDadosDAO::OrdenaVisao() {
+  if (Ordem.empty()) return;
+  std::vector<int> wIdx;
+  for (const auto& c : Ordem) {
+    int i = IndiceCampo(c);
+    if (i >= 0) wIdx.push_back(i);
+  }
+  std::stable_sort(Visao.begin(), Visao.end(), [&](size_t x, size_t y) {
+    for (int i : wIdx) {
+      int r = CompareVariant(Registros[x]->Valores[i], Registros[y]->Valores[i]);
+      if (r != 0) return r < 0;
+    }
+    return false;
+  });
+}
+
+TRegistro* TDadosDAO::RegistroAtual() {
+  if (Pos < 0 || Pos >= static_cast<int>(Visao.size())) return nullptr;
+  return Registros[Visao[Pos]].get();
+}
+
+// ============================================================================================
+// TField
+// ============================================================================================
+
+const std::string& TField::FieldName() const { return FDAO->NomeCampo(FIndex); }
+TFieldType TField::DataType() const { return FDAO->TipoCampo(FIndex); }
+int TField::Size() const { return FDAO->TamanhoCampo(FIndex); }
+bool TField::IsNull() const { return FDAO->GetValorCampo(FIndex).IsNull(); }
+void TField::Clear() { FDAO->SetValorCampo(FIndex, Variant()); }
+
+std::string TField::AsString() const {
+  Variant v = FDAO->GetValorCampo(FIndex);
+  if (v.IsNull()) return std::string();
+  if (v.VarType() == TVarType::DateTime) {
+    TFieldType t = DataType();
+    if (t == ftDate) return DateToStr(v.AsDateTime());
+    if (t == ftTime) return FormatDateTime("hh:nn:ss", v.AsDateTime());
+    return FormatDateTime("dd/mm/yyyy hh:nn:ss", v.AsDateTime());
+  }
+  return v.AsString();
+}
+
+namespace {
+[[noreturn]] void ErroLeitura(TDAOFactory* prDAO, int prIndex, const std::string& prTipo, const Variant& v) {
+  throw EConvertError("Valor da coluna " + prDAO->GetTableName() + "." + prDAO->NomeCampo(prIndex) + " ('" +
+                      v.AsStringDef() + "') não pode ser lido como " + prTipo + ".");
+}
+
+// A field read as a typed value: Null or blank text is the type's empty value; a value that does not
+// convert raises naming table and column.
+template <class T, class TConverte>
+T LeTipado(TDAOFactory* prDAO, int prIndex, const char* prTipo, const Variant& v, TConverte prConverte) {
+  if (v.IsNull()) return T{};
+  if (const std::string* t = v.TextPtr(); t && TextoEmBranco(*t)) return T{};
+  try {
+    return prConverte(v);
+  } catch (const EConvertError&) {
+    ErroLeitura(prDAO, prIndex, prTipo, v);
+  }
+}
+}  // namespace
+
+int TField::AsInteger() const {
+  return LeTipado<int>(FDAO, FIndex, "número inteiro", FDAO->GetValorCampo(FIndex),
+                       [](const Variant& v) { return v.AsInteger(); });
+}
+
+int64_t TField::AsLargeInt() const {
+  return LeTipado<int64_t>(FDAO, FIndex, "número inteiro", FDAO->GetValorCampo(FIndex),
+                           [](const Variant& v) { return v.AsInt64(); });
+}
+
+Currency TField::AsCurrency() const {
+  return LeTipado<Currency>(FDAO, FIndex, "valor", FDAO->GetValorCampo(FIndex),
+                            [](const Variant& v) { return v.AsCurrency(); });
+}
+
+double TField::AsFloat() const {
+  return LeTipado<double>(FDAO, FIndex, "número", FDAO->GetValorCampo(FIndex),
+                          [](const Variant& v) { return v.AsFloat(); });
+}
+
+TDateTime TField::AsDateTime() const {
+  return LeTipado<TDateTime>(FDAO, FIndex, "data", FDAO->GetValorCampo(FIndex),
+                             [](const Variant& v) { return v.AsDateTime(); });
+}
+
+bool TField::AsBoolean() const {
+  Variant v = FDAO->GetValorCampo(FIndex);
+  if (v.IsNull()) return false;
+  if (v.VarType() == TVarType::String) {
+    std::string w = Maiusc(TrimStr(v.AsString()));
+    return w == "TRUE" || w == "T" || w == "1" || w == "S";
+  }
+  return v.AsBoolean();
+}
+
+Variant TField::AsVariant() const { return FDAO->GetValorCampo(FIndex); }
+
+void TField::SetAsString(const std::string& prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
+void TField::SetAsInteger(int prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
+void TField::SetAsLargeInt(int64_t prValor) { FDAO->SetValorCampo(FIndex, Variant(static_cast<long long>(prValor))); }
+void TField::SetAsCurrency(Currency prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
+void TField::SetAsFloat(double prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
+void TField::SetAsDateTime(TDateTime prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
+void TField::SetAsBoolean(bool prValor) {
+  TFieldType t = DataType();
+  if (t == ftString || t == ftMemo)
+    FDAO->SetValorCampo(FIndex, Variant(std::string(prValor ? "TRUE" : "FALSE")));
+  else
+    FDAO->SetValorCampo(FIndex, Variant(prValor));
+}
+void TField::SetAsVariant(const Variant& prValor) { FDAO->SetValorCampo(FIndex, prValor); }
+
+// ---- field access ---------------------------------------------------------------------------
+
+TField* TDAOFactory::FindField(std::string_view prCampo) {
+  FDados->GaranteEstrutura();
+  int i = FDados->IndiceCampo(prCampo);
+  return i < 0 ? nullptr : FDados->Fields[i].get();
+}
+
+TField& TDAOFactory::FieldByName(std::string_view prCampo) {
+  TField* f = FindField(prCampo);
+  if (!f)
+    throw EDatabaseError("Coluna " + std::string(prCampo) + " não encontrada em " +
+                         (FTableName.empty() ? FDataSetName : FTableName) + ".");
+  return *f;
+}
+
+int TDAOFactory::FieldCount() {
+  FDados->GaranteEstrutura();
+  return static_cast<int>(FDados->Campos.size());
+}
+
+TField& TDAOFactory::Fields(int prIndex) {
+  FDados->GaranteEstrutura();
+  if (prIndex < 0 || prIndex >= static_cast<int>(FDados->Fields.size()))
+    throw EDatabaseError("Índice de coluna fora do limite: " + std::to_string(prIndex));
+  return *FDados->Fields[prIndex];
+}
+
+std::vector<std::string> TDAOFactory::FieldNames() {
+  FDados->GaranteEstrutura();
+  std::vector<std::string> w;
+  for (const auto& c : FDados->Campos) w.push_back(c.Nome);
+  return w;
+}
+
+std::vector<std::string> TDAOFactory::GetPrimaryKeyFields() { return FDados->ChavePrimaria(); }
+
+const std::string& TDAOFactory::NomeCampo(int prIndex) { return FDados->Campos.at(prIndex).Nome; }
+TFieldType TDAOFactory::TipoCampo(int prIndex) { return FDados->Campos.at(prIndex).Tipo; }
+int TDAOFactory::TamanhoCampo(int prIndex) { return FDados->Campos.at(prIndex).Caracteres; }
+
+Variant TDAOFactory::GetValorCampo(int prIndex) {
+  FDados->AtualizaVisao();
+  TRegistro* r = FDados->RegistroAtual();
+  if (!r) return Variant();
+  return r->Valores[prIndex];
+}
+
+void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
+  if (FState != sdInsertDAO && FState != sdEditDAO)
+    throw EDatabaseError("A tabela " + FTableName + " não está em inclusão ou edição: a coluna " +
+                         NomeCampo(prIndex) + " não pode ser alterada.");
+  TRegistro* r = FDados->RegistroAtual();
+  if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
+  Variant wValor = FDados->Normaliza(prIndex, prValor);
+  if (FAggregateDAO.empty()) {
+    r->Valores[prIndex] = std::move(wValor);
+    return;
+  }
+  Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(wValor));
+  if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
+}
+
+Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
+  if (v.IsNull()) return v;
+  const TCampoDAO& c = Campos[prIndex];
+  auto wNome = [&]() { return DAO->FTableNamePhysicist + "." + c.Nome; };
+  auto wErroTipo = [&](const std::string& prTipo) -> Variant {
+    throw EConvertError("Valor inválido para a coluna " + wNome() + ": '" + v.AsStringDef() + "' não é " + prTipo + ".");
+  };
+  const std::string* wTexto = v.TextPtr();
+  const bool wTextoVazio = wTexto && c.Tipo != ftString && c.Tipo != ftMemo && TextoEmBranco(*wTexto);
+  switch (c.Tipo) {
+    case ftString:
+    case ftMemo: {
+      std::string s;
+      if (v.VarType() == TVarType::Boolean)
+        s = v.AsBoolean() ? "TRUE" : "FALSE";
+      else if (v.VarType() == TVarType::Currency)
+        s = v.AsCurrency().ToString(',');
+      else
+        s = v.AsString();
+      // Only characters Windows-1252 can hold (others become their closest Latin form, else "?").
+      const bool wAscii = SomenteAscii(s);
+      if (!wAscii) s = Utf8SomenteWin1252(s);
+      if (c.Caracteres > 0) {
+        int wTam = wAscii ? static_cast<int>(s.size()) : Utf8Length(s);
+        if (wTam > c.Caracteres)
+          throw Exception("Valor longo demais para a coluna " + wNome() + ": " + std::to_string(wTam) +
+                          " caracteres, o máximo é " + std::to_string(c.Caracteres) + ".");
+      }
+      return Variant(std::move(s));
+    }
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: {
+      if (wTextoVazio) return Variant();
+      int64_t w;
+      try {
+        if (v.VarType() == TVarType::Float || v.VarType() == TVarType::Currency) {
+          Currency x = v.AsCurrency();
+          if (x.Raw() % Currency::cScale != 0) return wErroTipo("um número inteiro");
+        }
+        w = v.AsInt64();
+      } catch (const EConvertError&) {
+        return wErroTipo("um número inteiro");
+      } catch (const EOverflow&) {
+        return wErroTipo("um número inteiro");
+      }
+      int64_t wMax = c.Tipo == ftSmallint ? 32767 : (c.Tipo == ftInteger ? 2147483647LL : INT64_MAX);
+      int64_t wMin = c.Tipo == ftSmallint ? -32768 : (c.Tipo == ftInteger ? -2147483648LL : INT64_MIN);
+      if (w > wMax || w < wMin)
+        throw Exception("Valor fora do limite da coluna " + wNome() + ": " + std::to_string(w) + ".");
+      return Variant(static_cast<long long>(w));
+    }
+    case ftCurrency: {
+      if (wTextoVazio) return Variant();
+      try {
+        return Variant(v.AsCurrency());
+      } catch (const EConvertError&) {
+        return wErroTipo("um valor numérico");
+      } catch (const EOverflow&) {
+        return wErroTipo("um valor dentro do limite");
+      }
+    }
+    case ftFloat: {
+      if (wTextoVazio) return Variant();
+      try {
+        return Variant(v.AsFloat());
+      } catch (const EConvertError&) {
+        return wErroTipo("um número");
+      }
+    }
+    case ftDate:
+    case ftTime:
+    case ftDateTime: {
+      if (wTextoVazio) return Variant();
+      try {
+        TDateTime d = v.AsDateTime();
+        if (c.Tipo == ftDate) d = TDateTime(static_cast<double>(static_cast<int64_t>(d.Value < 0 ? d.Value - 0.0 : d.Value)));
+        return Variant(d);
+      } catch (const EConvertError&) {
+        return wErroTipo("uma data");
+      }
+    }
+    case ftBoolean: {
+      try {
+        return Variant(v.AsBoolean());
+      } catch (const EConvertError&) {
+        return wErroTipo("um valor lógico");
+      }
+    }
+    default:
+      return v;
+  }
+}
+
+// ---- navigation -----------------------------------------------------------------------------
+
+void TDAOFactory::Open() {
+  FDados->GaranteEstrutura();
+  auto wMeta = FDados->TabelaGravacao();
+  if (!wMeta) throw EDatabaseError("A tabela " + FTableName + " não existe no banco de dados.");
+  std::string wSQL = "SELECT * FROM " + wMeta->Nome;
+  auto wPK = FDados->ChavePrimaria();
+  if (!wPK.empty() && !FHugeFileForTpIntegracao) {
+    wSQL += " ORDER BY ";
+    for (size_t k = 0; k < wPK.size(); ++k) wSQL += (k ? ", " : "") + wPK[k];
+  }
+  FDados->CarregaConsulta(wSQL, true);
+  FDados->AbertoExplicito = true;
+  FState = sdBrowserDAO;
+  First();
+}
+
+void TDAOFactory::Close() {
+  FDados->LiberaComandos();
+  FDados->Registros.clear();
+  FDados->Excluidos.clear();
+  FDados->Visao.clear();
+  FDados->Pos = -1;
+  FDados->Ativo = false;
+  FDados->AbertoExplicito = false;
+  FDados->ChavesCarregadas.clear();
+  FDados->VisaoValida = false;
+  FState = sdNoneDAO;
+}
+
+bool TDAOFactory::Active() const { return FDados->Ativo; }
+
+void TDAOFactory::First() {
+  FDados->AtualizaVisao();
+  FDados->Pos = FDados->Visao.empty() ? -1 : 0;
+  FDados->Bof = true;
+  FDados->Eof = FDados->Visao.empty();
+}
+
+void TDAOFactory::Next() {
+  FDados->AtualizaVisao();
+  int n = static_cast<int>(FDados->Visao.size());
+  if (FDados->Pos + 1 < n) {
+    ++FDados->Pos;
+    FDados->Eof = false;
+  } else {
+    FDados->Eof = true;
+  }
+  FDados->Bof = false;
+}
+
+void TDAOFactory::Prior() {
+  FDados->AtualizaVisao();
+  if (FDados->Pos > 0) {
+    --FDados->Pos;
+    FDados->Bof = false;
+  } else {
+    FDados->Bof = true;
+  }
+  FDados->Eof = FDados->Visao.empty();
+}
+
+void TDAOFactory::Last() {
+  FDados->AtualizaVisao();
+  FDados->Pos = static_cast<int>(FDados->Visao.size()) - 1;
+  FDados->Eof = true;
+  FDados->Bof = FDados->Visao.empty();
+}
+
+bool TDAOFactory::Eof() {
+  FDados->AtualizaVisao();
+  return FDados->Eof || FDados->Visao.empty();
+}
+
+bool TDAOFactory::Bof() {
+  FDados->AtualizaVisao();
+  return FDados->Bof || FDados->Visao.empty();
+}
+
+int TDAOFactory::RecordCount() {
+  FDados->AtualizaVisao();
+  return static_cast<int>(FDados->Visao.size());
+}
+
+int TDAOFactory::GetRecNo() {
+  FDados->AtualizaVisao();
+  return FDados->Pos + 1;
+}
+
+void TDAOFactory::SetRecNo(int prRecNo) {
+  FDados->AtualizaVisao();
+  if (prRecNo < 1 || prRecNo > static_cast<int>(FDados->Visao.size())) return;
+  FDados->Pos = prRecNo - 1;
+  FDados->Eof = false;
+  FDados->Bof = false;
+}
+
+// ---- editing --------------------------------------------------------------------------------
+
+void TDAOFactory::Append() {
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  FDados->GaranteEstrutura();
+  if (!FDados->Estrutura)
+    throw EDatabaseError("A tabela " + FTableName + " não existe no banco de dados: não é possível incluir registros.");
+  FDados->AtualizaVisao();
+  auto r = std::make_unique<TRegistro>();
+  r->Id = ++FDados->ProximoId;
+  r->Valores.resize(FDados->Campos.size());
+  r->Originais.resize(FDados->Campos.size());
+  r->Estado = erInserido;
+  // A child row takes its parent's key.
+  if (FParent) {
+    std::vector<Variant> wValores;
+    bool wFiltrar = false;
+    if (FDados->ValoresPai(wValores, wFiltrar) && wFiltrar)
+      for (size_t k = 0; k < FDados->Ligacao.size(); ++k) {
+        int i = FDados->IndiceCampo(FDados->Ligacao[k]);
+        if (i >= 0) r->Valores[i] = wValores[k];
+      }
+  }
+  if (FHugeFileForTpIntegracao && FSessao != 0) {
+    int i = FDados->IndiceCampo("BDSESSAO");
+    if (i >= 0) r->Valores[i] = Variant(FSessao);
+  }
+  FDados->Registros.push_back(std::move(r));
+  FDados->Visao.push_back(FDados->Registros.size() - 1);
+  FDados->Pos = static_cast<int>(FDados->Visao.size()) - 1;
+  FDados->Eof = false;
+  FDados->Bof = false;
+  FDados->Ativo = true;
+  FState = sdInsertDAO;
+}
+
+void TDAOFactory::Edit() {
+  if (FState == sdInsertDAO || FState == sdEditDAO) return;
+  FDados->AtualizaVisao();
+  TRegistro* r = FDados->RegistroAtual();
+  if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro para editar.");
+  FDados->Copia = r->Valores;
+  FState = sdEditDAO;
+}
+
+void TDAOFactory::Cancel() {
+  TRegistro* r = FDados->RegistroAtual();
+  if (FState == sdInsertDAO && r && r->Estado == erInserido && !r->Pendente) {
+    size_t wIdx = FDados->Visao[FDados->Pos];
+    FDados->Registros.erase(FDados->Registros.begin() + static_cast<long>(wIdx));
+    FDados->VisaoValida = false;
+    FState = sdBrowserDAO;
+    FDados->ReconstroiVisaoSimples();
+    Last();
+    FDados->Eof = FDados->Visao.empty();
+  } else if (FState == sdEditDAO && r) {
+    r->Valores = FDados->Copia;
+    FState = sdBrowserDAO;
+  } else {
+    FState = sdBrowserDAO;
+  }
+}
+
+void TDadosDAO::ReconstroiVisaoSimples() {
+  VisaoValida = false;
+  AssinaturaPai.clear();
+  // Keep loaded keys: rebuild only the view.
+  if (DAO->FParent) {
+    std::vector<Variant> wValores;
+    bool wFiltrar = false;
+    bool wTemLinha = ValoresPai(wValores, wFiltrar);
+    std::string wAss = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
+    AssinaturaPai = wAss;
+    ReconstroiVisao(wFiltrar, wTemLinha, wValores);
+  } else {
+    ReconstroiVisao(false, true, {});
+  }
+}
+
+}  // namespace escrita
