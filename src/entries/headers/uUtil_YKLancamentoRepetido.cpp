@@ -21,7 +21,7 @@ int64_t InteiroObrigatorio(const std::string& prTexto, const char* prNome) {
   return w;
 }
 
-std::string DataSQL(TDateTime prData) { return QuotedStr(FormatDateTime("yyyy-mm-dd", prData)); }
+std::string DataRepetidoSQL(TDateTime prData) { return QuotedStr(FormatDateTime("yyyy-mm-dd", prData)); }
 
 // The access key stripped of every sign that is not a letter or digit, trimmed.
 bool ChaveVazia(const std::string& prChave) {
@@ -69,7 +69,7 @@ std::string GetSQLLancamentoRepetido(TComponent* prOwner, int prMov, int prCodEm
     if (wRegras->GetPARTSER()) wCab += " and m.BDCODTER = " + IntToStr(prCODTER);
     if (wRegras->GetESPECIESER()) wCab += " and m.BDESPECIE = " + QuotedStr(prEspecie);
     if (wRegras->GetSERIESER()) wCab += " and m.BDSERIE = " + QuotedStr(prSerie);
-    if (wRegras->GetDATAEMISER()) wCab += " and m.BDDATAEMISSAO = " + DataSQL(prData);
+    if (wRegras->GetDATAEMISER()) wCab += " and m.BDDATAEMISSAO = " + DataRepetidoSQL(prData);
     if (wRegras->GetCHAVENFSER()) wCab += " and m.BDCHAVENFE = " + QuotedStr(prCHAVENF);
     wCab += ") m left outer join OKA_EMP_TMOVserITENS i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE)";
 
@@ -120,8 +120,8 @@ std::string GetSQLLancamentoRepetido(TComponent* prOwner, int prMov, int prCodEm
   if (wEntrada ? wRegras->GetESPECIEENT() : wRegras->GetESPECIESAI()) wCab += " and m.BDESPECIE = " + QuotedStr(prEspecie);
   if (wEntrada ? wRegras->GetSERIEENT() : wRegras->GetSERIESAI()) wCab += " and m.BDSERIE = " + QuotedStr(prSerie);
   if (wEntrada && wRegras->GetFORENT() && prCODTER > 0) wCab += " and m.BDCODTER = " + IntToStr(prCODTER);
-  if (wEntrada && wRegras->GetDATAENT()) wCab += " and m.BDDATAENTRADAENT = " + DataSQL(prData);
-  if (wSaida && wRegras->GetDATAEMISAI()) wCab += " and m.BDDATAEMISSAO = " + DataSQL(prData);
+  if (wEntrada && wRegras->GetDATAENT()) wCab += " and m.BDDATAENTRADAENT = " + DataRepetidoSQL(prData);
+  if (wSaida && wRegras->GetDATAEMISAI()) wCab += " and m.BDDATAEMISSAO = " + DataRepetidoSQL(prData);
   if ((wEntrada ? wRegras->GetCHAVENFENT() : wRegras->GetCHAVENFSAI()) && !ChaveVazia(prCHAVENF))
     wCab += " and m.BDCHAVENFE = " + QuotedStr(prCHAVENF);
   wCab += ") m left outer join " + wItens + " i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE)";
