@@ -25,14 +25,82 @@ public:
   KVT_COLUNA_FLOAT(VALORNOTA)
 };
 
+class TOKA_EMP_TMOVSERDMEDMGR;
+class TTOL_OKA_EMP_TMOVSAI_SERMGR;
+class TTOL_OKA_EMP_TMOVENT_SERMGR;
+class TLancamentoSaidaMGR;
+class TNaturezaOperacaoMGR;
+class TTPARGERMGR;
+class TTextoSQL;
+
 class TLancamentoServicoMGR : public TLancamentoServico {
   KVT_CLASS(TLancamentoServicoMGR, TLancamentoServico)
 
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoServico)
+  ~TLancamentoServicoMGR() override;
 
-  // Table OKA_EMP_TMOVSER, dataset "tbMovimentoServico"; tpIntegracao with prIntegracao, else tpTable.
+  // Fields an import that updates a linked stored entry keeps from that entry (BDIGNORACAMPO 1).
+  static constexpr const char* C_CAMPOS_IGNORAR[] = {"BDDT_EXE_SERV", "BDDATAEMISSAO", "BDNUMDOCINI",
+                                                      "BDNUMDOCFIM",   "BDCODTER",      "BDvalorNota"};
+
+  // Table OKA_EMP_TMOVSER, dataset "tbMovimentoServico"; data module by prCad; import session with
+  // prIntegracao. Editing mode adds the status managers; import mode the DMED manager, the status
+  // manager of the import, the repetition rules, the staging structure, the CFOP totals and the two
+  // goods-service link managers; every mode the INSS deductions.
   static TLancamentoServicoMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  bool Inicializa() override;
+  bool PodeAddCampoAtu(const std::string& prCampo) override;
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  bool GravaTemporarioNaBase() override { return false; }
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
+                               bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
+                               const std::string& prCampoFiltro, const std::string& prSelect) override;
+  std::string GetSQLInconsistencias() override;
+  bool getNotaCancelada() override;
+  TDateTime GetData() override;
+  std::string GetCampoData() override;
+  void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
+
+  // Keys of the service entries from the application server (highest key of the block).
+  int GetChaveLancamento(int prEmpresa, int prChave, int prQtd);
+  // The next free number of the species and series (numeric maximum of the final numbers + 1).
+  std::string GetNovoNumeroDocumento(int prEmpresa, const std::string& prEspecie, const std::string& prSerie,
+                                     int prTipo);
+  // The query of the stored service notes with their items, of the company (Null: every company)
+  // and the caller's condition.
+  std::string GetSqlNotasServicosExistentes(const Variant& prEmpresa, const TTextoSQL& prFiltro);
+  // In the edit or insert state, empties BDCHAVETALON.
+  void SetNullCHAVETALON();
+  // Opens the host screen "TfrLancamentoComplNFSeConjugada" over the manager.
+  void ShowTelaChaveNFe();
+
+  void SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor);
+  TOKA_EMP_TMOVSERDMEDMGR* GetOKA_EMP_TMOVSERDMEDMGR() const { return FOKA_EMP_TMOVSERDMEDMGR; }
+  void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prValor);
+  TTOL_OKA_EMP_TMOVSAI_SERMGR* GetTOL_OKA_EMP_TMOVSAI_SERMGR() const { return FTOL_OKA_EMP_TMOVSAI_SERMGR; }
+  void SetTOL_OKA_EMP_TMOVENT_SERMGR(TTOL_OKA_EMP_TMOVENT_SERMGR* prValor);
+  TTOL_OKA_EMP_TMOVENT_SERMGR* GetTOL_OKA_EMP_TMOVENT_SERMGR() const { return FTOL_OKA_EMP_TMOVENT_SERMGR; }
+  // Handed by an importer, not owned.
+  void SetLancamentoSaidaMGR(TLancamentoSaidaMGR* prValor);
+  TLancamentoSaidaMGR* GetLancamentoSaidaMGR() const { return FLancamentoSaidaMGR; }
+  bool GetFirst() const { return FFirst; }
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+private:
+  TNaturezaOperacaoMGR* FNaturezaOperacaoMGR = nullptr;  // owned (component child)
+  bool FFirst = true;
+  TOKA_EMP_TMOVSERDMEDMGR* FOKA_EMP_TMOVSERDMEDMGR = nullptr;
+  TTOL_OKA_EMP_TMOVSAI_SERMGR* FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
+  TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
+  TLancamentoSaidaMGR* FLancamentoSaidaMGR = nullptr;
+  TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
+
+  TDateTime GetDataSerRecPorExecucao();
 };
 
 }  // namespace escrita

@@ -1,0 +1,321 @@
+// Manager of service entry headers (OKA_EMP_TMOVSER): construction by mode, dates, header checks,
+// review query, F9 search, next number and the query of stored notes.
+
+#include "entries/headers/uLancamentoServicoDB.h"
+
+#include <memory>
+
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/VerificaoDataServico.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace lancservico {
+
+// The staging columns an import adds to each header (all null when the structure is opened).
+constexpr const char* cEstruturaImportacao =
+    "SELECT FIRST 0 BDCODEMP, BDCHAVE, BDCODCID, BDCODTER, BDNUMDOCINI, BDDATAEMISSAO, BDESPECIE, BDSERIE, "
+    "BDNUMDOCFIM, BDTIPLAN, BDREFLAN, BDCODTPNF, BDCODSITNF, BDCODTIPO, BDCODUSU, BDDATALAN, BDHORALAN, "
+    "BDDATACANC, BDCHAVETALON, BDCHAVENFE, BDVALORNOTA, BDDESCONTONOTA, BDDT_EXE_SERV, BDHORASER, BDCONDPGTO, "
+    "BDSUBSERIE, BDCODSTATUSLAN, BDTIPOLANINCLU, BDCODUSUINCLU, BDDATAINCLUSAO, BDHORAINCLUSAO, "
+    "cast(null as integer) as bdALTCODTER, cast(null as varchar(100)) as bdNOMETER, "
+    "cast(null as varchar(20)) as BDAPELIDOTER, cast(null as blob sub_type text) as bdNOMECID, "
+    "cast(null as varchar(18)) as bdCNPJ, cast(null as integer) as bdSETADOVALORNOTA, "
+    "cast(null as blob sub_type text) as bdSIGLAUFTER, cast(null as integer) as BDCHAVEBANCO, "
+    "cast(null as integer) as BDIGNORACAMPO, cast(null as integer) as BDQTDNOTASVINC, "
+    "cast(null as varchar(5)) as BDVINCULORH, cast(null as varchar(5)) as BDLANCAINSSEMPOBRA, "
+    "cast(null as varchar(5)) as BDDESCONTOAJUSTO, cast(null as char(1)) as BDTROCOUPART, "
+    "cast(null as integer) as BDMODELO, cast(null as varchar(44)) as BDCHAVENFE_MOD55, "
+    "cast(null as integer) as bdCODIGOPLAPLANOTROCA from OKA_EMP_TMOVSER";
+
+bool CampoIgnorado(const std::string& prCampo) {
+  for (const char* c : TLancamentoServicoMGR::C_CAMPOS_IGNORAR)
+    if (SameText(c, prCampo)) return true;
+  return false;
+}
+
+}  // namespace lancservico
+
+TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TLancamentoServicoMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVSER", prCad, prIntegracao, false, "", "tbMovimentoServico"));
+  if (prCad && !prIntegracao) {
+    auto* wStatus = TOKA_EMP_TMOVSERSTATUSMGR::CreateMgr(w, true, true);
+    wStatus->SetCarregaTodosRegistrosCadastro(true);
+    w->SetOKA_EMP_TMOVSTATUS(wStatus);
+    auto* wStatusAut = TOKA_EMP_TMOVSERSTATUSMGR::CreateMgr(w, true);
+    wStatusAut->SetPostAggregate(false);
+    wStatusAut->SetCarregaTodosRegistrosCadastro(true);
+    w->SetOKA_EMP_TMOVSTATUSAut(wStatusAut);
+  }
+  if (prIntegracao) {
+    w->SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR::CreateMgr(w, prCad, prIntegracao));
+    w->SetOKA_EMP_TMOVSTATUS(TOKA_EMP_TMOVSERSTATUSMGR::CreateMgr(w, prCad, false, true));
+    w->CriaDAOConfLancRepetidos();
+    w->CommandText(lancservico::cEstruturaImportacao);
+    auto wTotalizador = std::make_unique<TStringList>();
+    wTotalizador->SetSorted(true);
+    w->SetTotalizadorCFOP(wTotalizador.release());
+    w->SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR::CreateMgr(w, prCad, prIntegracao));
+    w->SetTOL_OKA_EMP_TMOVENT_SERMGR(TTOL_OKA_EMP_TMOVENT_SERMGR::CreateMgr(w, prCad, prIntegracao));
+  } else {
+    w->CriaDAOConfLancRepetidos();
+  }
+  w->SetDescricaoTreeViewImportacao("Lançamentos de serviço");
+  w->SetCriarNodoTreeView(true);
+  w->SetProcessoBloqueioLanc("frLancamentoServico");
+  auto* wDed = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(w, prCad, prIntegracao);
+  wDed->SetPostAggregate(false);
+  w->SetOKA_EMP_TMOVDEDMGR(wDed);
+  w->SetFieldsContainerName("FCLancamentoServico");
+  return w;
+}
+
+void TLancamentoServicoMGR::SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor) {
+  FOKA_EMP_TMOVSERDMEDMGR = Liga(prValor);
+}
+void TLancamentoServicoMGR::SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prValor) {
+  FTOL_OKA_EMP_TMOVSAI_SERMGR = Liga(prValor);
+}
+void TLancamentoServicoMGR::SetTOL_OKA_EMP_TMOVENT_SERMGR(TTOL_OKA_EMP_TMOVENT_SERMGR* prValor) {
+  FTOL_OKA_EMP_TMOVENT_SERMGR = Liga(prValor);
+}
+void TLancamentoServicoMGR::SetLancamentoSaidaMGR(TLancamentoSaidaMGR* prValor) { FLancamentoSaidaMGR = Liga(prValor); }
+
+TLancamentoServicoMGR::~TLancamentoServicoMGR() { FLancamentoSaidaMGR = nullptr; }
+
+bool TLancamentoServicoMGR::Inicializa() {
+  TLancamentoServico::Inicializa();
+  FFirst = true;
+  FNaturezaOperacaoMGR = nullptr;
+  FOKA_EMP_TMOVSERDMEDMGR = nullptr;
+  FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
+  FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
+  FLancamentoSaidaMGR = nullptr;
+  FBloqClienteInformarChave = true;
+  return true;
+}
+
+void TLancamentoServicoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TLancamentoServico::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  auto Limpa = [prComponent](auto*& prRef) {
+    if (prRef && static_cast<TComponent*>(prRef) == prComponent) prRef = nullptr;
+  };
+  Limpa(FNaturezaOperacaoMGR);
+  Limpa(FOKA_EMP_TMOVSERDMEDMGR);
+  Limpa(FTOL_OKA_EMP_TMOVSAI_SERMGR);
+  Limpa(FTOL_OKA_EMP_TMOVENT_SERMGR);
+  Limpa(FLancamentoSaidaMGR);
+  Limpa(FParametros);
+}
+
+bool TLancamentoServicoMGR::PodeAddCampoAtu(const std::string& prCampo) {
+  if (TField* f = FindField("BDIGNORACAMPO"); f && !f->IsNull() && f->AsInteger() == 1 &&
+                                               lancservico::CampoIgnorado(prCampo))
+    return false;
+  return TLancamentoServico::PodeAddCampoAtu(prCampo);
+}
+
+TDateTime TLancamentoServicoMGR::GetDataSerRecPorExecucao() {
+  if (FParametros == nullptr) {
+    FParametros = TTPARGERMGR::CreateMgr(this);
+    FParametros->FreeNotification(this);
+  }
+  return FParametros->GetSerRecPorExecucao();
+}
+
+TDateTime TLancamentoServicoMGR::GetData() {
+  return TVerificaoDataServico::GetData(GetTIPLAN(), GetDATAEMISSAO(), GetDT_EXE_SERV(), GetDataSerRecPorExecucao());
+}
+
+std::string TLancamentoServicoMGR::GetCampoData() {
+  if (TVerificaoDataServico::PorExecucao(GetTIPLAN(), GetDATAEMISSAO(), GetDataSerRecPorExecucao()))
+    return "BDDT_EXE_SERV";
+  return TLancamentoServico::GetCampoData();
+}
+
+bool TLancamentoServicoMGR::getNotaCancelada() { return TVerificaoNotasCanceladas::IsCancelada(GetCODSITNF()); }
+
+int TLancamentoServicoMGR::GetChaveLancamento(int prEmpresa, int prChave, int prQtd) {
+  TYKMetodosClient wProxy(&Conexao());
+  return wProxy.GetChave_OKA_EMP_TMOVSER(prEmpresa, prChave, prQtd);
+}
+
+std::string TLancamentoServicoMGR::GetNovoNumeroDocumento(int prEmpresa, const std::string& prEspecie,
+                                                          const std::string& prSerie, int prTipo) {
+  std::unique_ptr<TDAOFactory> wDAO(
+      TDAOFactory::Create(this, "dmYKEmpresaConsulta", "tbMovimentoServico", "OKA_EMP_TMOVSER", 0, tpTable, ""));
+  wDAO->SetConexao(&Conexao());
+  wDAO->CommandText(" select coalesce(max(CAST(BDNUMDOCFIM as numeric(15,0))) + 1, 1) BDNUMDOC from oka_emp_tmovser "
+                    " where bdcodemp = " +
+                    IntToStr(prEmpresa) + " and  upper(BDESPECIE) = " + QuotedStr(AnsiUpperCase(prEspecie)) +
+                    " and  upper(BDSERIE) = " + QuotedStr(AnsiUpperCase(prSerie)) + " and  BDTIPLAN = " +
+                    IntToStr(prTipo));
+  return IntToStr(wDAO->FN("BDNUMDOC").AsVariant().AsInt64Def());
+}
+
+std::string TLancamentoServicoMGR::GetSqlNotasServicosExistentes(const Variant& prEmpresa, const TTextoSQL& prFiltro) {
+  std::string w =
+      "select nota.bdcodemp, nota.bdchave, item.bdordem, nota.bdespecie, nota.bddataemissao, nota.bdCODTER, "
+      "nota.bdTIPLAN, nota.bdserie, NOTA.BDSUBSERIE, nota.bdnumdocini, nota.bdnumdocfim, nota.bdcondpgto, "
+      "nota.BDVALORNOTA ,item.bdcodnat, item.bdcodatvm from OKA_EMP_TMOVSER nota left outer join "
+      "OKA_EMP_TMOVSERITENS item on (item.bdcodemp = nota.bdcodemp and item.bdchave = nota.bdchave) ";
+  std::string wCond;
+  if (!VarIsNull(prEmpresa)) wCond = "nota.bdcodemp = " + IntToStr(prEmpresa.AsInt64());
+  if (!prFiltro.Texto().empty()) wCond += (wCond.empty() ? "" : " and ") + prFiltro.Texto();
+  if (!wCond.empty()) w += "where " + wCond + " ";
+  return w + "order by bdcodemp, bdchave, bdordem ";
+}
+
+void TLancamentoServicoMGR::SetNullCHAVETALON() {
+  if (GetState() == sdEditDAO || GetState() == sdInsertDAO) FN("BDCHAVETALON").SetAsVariant(Variant());
+}
+
+void TLancamentoServicoMGR::ShowTelaChaveNFe() {
+  TPackagesUtil::CarregaFormParamsObj("TfrLancamentoComplNFSeConjugada", this, {TObjetoTela(this)});
+}
+
+void TLancamentoServicoMGR::SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) {
+  TLancamentoServico::SetDAONotasExistentes(prEmpresa, prFiltro);
+  if (GetDAONotasExistentes() == nullptr) {
+    auto* wExistentes = TLancamentoServicoMGR::CreateMgr(this, false, false);
+    wExistentes->SetConexao(&Conexao());
+    SetDAONotasExistentesMgr(wExistentes);
+  }
+  if (FNaturezaOperacaoMGR == nullptr) {
+    FNaturezaOperacaoMGR = TNaturezaOperacaoMGR::CreateMGR(this, false, false);
+    FNaturezaOperacaoMGR->FreeNotification(this);
+    FNaturezaOperacaoMGR->SetConexao(&Conexao());
+    FNaturezaOperacaoMGR->SetDAONaturezaOperacaoExistente(TTextoSQL());
+  }
+}
+
+void TLancamentoServicoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TLancamentoServico::GetInicioProcessoInconsistencia(prLista);
+  FFirst = true;
+}
+
+void TLancamentoServicoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  const int wQtdAntes = prLista ? prLista->Count() : 0;
+  SetDtLanc(GetData());
+  TLancamentoServico::GetInconsistenciaRegistroDAO(prLista);
+  const std::string K = QuotedStr(IntToStr(GetCHAVE()));
+  const TListaPK wPK = GetObjListaPK();
+  auto Msg = [&](const std::string& prTexto) {
+    if (prLista) prLista->Add_Atencao("Lançamento - chave " + K + ": " + prTexto, false, &wPK);
+  };
+  if (!GetLancBloqExistente()) {
+    TField& wIni = FN("BDNUMDOCINI");
+    TField& wFim = FN("BDNUMDOCFIM");
+    if (!wIni.IsNull() && wIni.AsString() == "0") Msg("número do documento inicial não pode ser zero.");
+    if (!wFim.IsNull() && wFim.AsString() == "0") Msg("número do documento final não pode ser zero.");
+    int64_t wNumIni = 0, wNumFim = 0;
+    if (!wIni.IsNull() && !wFim.IsNull() && TryStrToInt64(Trim(wIni.AsString()), wNumIni) &&
+        TryStrToInt64(Trim(wFim.AsString()), wNumFim) && wNumIni > wNumFim)
+      Msg("número do documento final não pode ser menor que o número do documento inicial.");
+    if (GetCODTER() == 0) Msg("participante não informado.");
+    if (wIni.IsNull() || wFim.IsNull()) Msg("número do documento não informado.");
+    if (GetTIPLAN() == 1 && getNotaCancelada()) Msg("nota de serviço com situação cancelada/denegada/inutilizada!");
+    if (GetCODCID() == 0) Msg("cidade não informada ou não encontrada na base.");
+  }
+  GetInconsistenciaRegistroItem(prLista);
+  for (TDAOFactory* a : GetAggregates()) {
+    if (a->GetDataSetName() != "tbMovimentoServicoItens") continue;
+    if (auto* wItens = dynamic_cast<TLancamentoItemPadraoMGR*>(a))
+      wItens->SetLancOnLineInconsistente(prLista != nullptr && prLista->Count() > wQtdAntes);
+    break;
+  }
+}
+
+std::string TLancamentoServicoMGR::GetSQLInconsistencias() {
+  if (GetHugeFileForTpIntegracao()) return std::string();
+  const Variant wPlano = Conexao().ValorSQL("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                            IntToStr(GetRefMicro()) + ", " + IntToStr(FCodEmpresa) + ", NULL) SP");
+  const std::string P = VarIsNull(wPlano) ? std::string() : IntToStr(wPlano.AsInt64());
+  const std::string S =
+      "' (plano: " + P +
+      "'||IIF(N.BDCODNAT IS NOT NULL, ' - CFOP: '|| SUBSTRING(N.BDCODNAT FROM 1 FOR 1)||'.'|| SUBSTRING(N.BDCODNAT "
+      "FROM 2 FOR 3)||'-'||SUBSTRING(N.BDCODNAT FROM 5 FOR 3) "
+      "||' - condição: '||TRIM(IIF(I.BDCONDPGTO = 0, 'Vista', IIF(I.BDCONDPGTO = 1, 'Prazo', 'Outras')))||'', "
+      "'')||'). '";
+  const std::string wSessao = IntToStr(GetSessaoImp());
+  return "SELECT I.BDSESSAO, I.BDCODEMP, I.BDCHAVE, I.BDORDEM, I.BDORDEMPRO, I.BDCODPLANOONLINE, "
+         "I.BDCODINCONSISTENCIA, I.BDCONDPGTO, I.BDCODNAT, N.BDCLASSIFICACAO AS BDCLASSIFICACAONAT, "
+         "'Chave ' || I.BDCHAVE || IIF(I.BDORDEM IS NOT NULL, ', Ordem ' || I.BDORDEM, '') || "
+         "IIF(I.BDORDEMPRO IS NOT NULL, ', Ordem produto ' || I.BDORDEMPRO, '') || "
+         "IIF(I.BDCODINCONSISTENCIA = 170 AND A.BDCODPROD IS NOT NULL, ', Produto ' || A.BDCODPROD, '') || ': ' || "
+         "COALESCE(INCO.BDDESCRICAO, '') || IIF(I.BDCODINCONSISTENCIA IN (27, 29, 30, 39, 40, 41, 42, 43, 44, 128, 28, "
+         "31, 32, 145), " +
+         S +
+         ", '') AS BDDESCRICAO, "
+         "TRIM('Lançamento de serviços ' || IIF((SELECT FIRST 1 T.BDTIPLAN FROM TMP_OKA_EMP_TMOVSER_TEMP T WHERE "
+         "T.BDSESSAO = I.BDSESSAO AND T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVE) = 0, 'emitido', "
+         "'recebidos')) AS BDINCONSISTENCIA "
+         "FROM OKA_INCON_TMOVSER I "
+         "JOIN TINCONSISTENCIAS INCO ON (INCO.BDCODINCONSISTENCIA = I.BDCODINCONSISTENCIA) "
+         "LEFT JOIN OKA_BASE_TNATOP N ON (N.BDCODNAT = I.BDCODNAT) "
+         "LEFT JOIN OKA_EMP_TA170 A ON (A.BDCODEMP = I.BDCODEMP AND A.BDCHAVE = I.BDCHAVE AND A.BDORDEM = I.BDORDEM "
+         "AND A.BDNUM_ITEM = I.BDORDEMPRO) "
+         "WHERE I.BDSESSAO = " +
+         wSessao;
+}
+
+std::string TLancamentoServicoMGR::GetSQLConsultaF9(const std::string& /*prCampoOrdem*/, const std::string& prFiltro,
+                                                    bool /*prAscendente*/, bool /*prSomenteEstrutura*/,
+                                                    int /*prReferencia*/, bool prQualquerParte,
+                                                    const std::string& prCampoFiltro, const std::string& prSelect) {
+  if (prCampoFiltro.empty()) return std::string();
+  // The field names come from the screen's columns: only plain names go into the statement.
+  const std::string M = prQualquerParte ? "%" : "";
+  const std::string wCampoUp = UpperCase(prCampoFiltro);
+  auto SemAlias = [&]() {
+    const size_t p = prCampoFiltro.find('.');
+    return p == std::string::npos ? prCampoFiltro : prCampoFiltro.substr(p + 1);
+  };
+  auto Nome = [](const std::string& prNome) {
+    TTextoSQL w;
+    w.Identificador(prNome);
+    return w.Texto();
+  };
+  if (wCampoUp.find("BDNOMETER") != std::string::npos) {
+    const std::string F = Nome(SemAlias());
+    std::string w = StringReplace(prSelect, "/*wherenome*/",
+                                  "where  UPPER(" + F + ")  LIKE " + QuotedStr(M + AnsiUpperCase(prFiltro) + "%"),
+                                  {rfReplaceAll});
+    w = StringReplace(w, "/*OrderByNome*/", "order by (UPPER(BDNOMETER collate WIN_PTBR))", {rfReplaceAll});
+    return StringReplace(w, "LEFT OUTER JOIN/*joinnome*/", "INNER JOIN", {rfReplaceAll});
+  }
+  std::string wCond;
+  if (wCampoUp.find("BDDAT") != std::string::npos) {
+    const std::string F = Nome(prCampoFiltro);
+    wCond = "substring(cast(" + F + " as char(10)) from 9 for 2) || substring(cast(" + F +
+            " as char(10)) from 6 for 2) || substring(cast(" + F + " as char(10)) from 1 for 4) like " +
+            QuotedStr(M + prFiltro + "%");
+  } else if (wCampoUp.find("BDNUMDOCINI") != std::string::npos || wCampoUp.find("BDNUMDOCFIM") != std::string::npos) {
+    wCond = " UPPER(" + Nome(prCampoFiltro) + ")  LIKE " + QuotedStr("%" + AnsiUpperCase(prFiltro) + "%");
+  } else {
+    wCond = " UPPER(ser." + Nome(SemAlias()) + ")  LIKE " + QuotedStr(M + AnsiUpperCase(prFiltro) + "%");
+  }
+  return " select first 99 * from (" + prSelect + ") ser where " + wCond;
+}
+
+}  // namespace escrita

@@ -1,0 +1,178 @@
+// Service entry manager on a copy of the template database: header checks of staged rows, dates,
+// fields kept from a linked entry, next number, the query of stored notes and the F9 search.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Component.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace {
+
+class ServicoCabecalho : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TLancamentoServicoMGR* FMgr = nullptr;
+
+  void SetUp() override { FMgr = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true); }
+  void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+
+  // Stages one header and answers the messages of its check.
+  std::vector<std::string> Checa(const Variant& prIni, const Variant& prFim, int prTipLan = 1, int prSit = 0,
+                                 int prCodTer = 0, int prCodCid = 1) {
+    FMgr->Append();
+    FMgr->FN("BDCODEMP").SetAsInteger(1);
+    FMgr->FN("BDCHAVE").SetAsInteger(77);
+    FMgr->FN("BDESPECIE").SetAsString("NFS");
+    FMgr->FN("BDNUMDOCINI").SetAsVariant(prIni);
+    FMgr->FN("BDNUMDOCFIM").SetAsVariant(prFim);
+    FMgr->FN("BDTIPLAN").SetAsInteger(prTipLan);
+    FMgr->FN("BDCODSITNF").SetAsInteger(prSit);
+    FMgr->FN("BDCODTER").SetAsInteger(prCodTer);
+    FMgr->FN("BDCODCID").SetAsInteger(prCodCid);
+    FMgr->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    FMgr->Post();
+    TInconsistencias_KVT wLista(nullptr);
+    FMgr->GetInconsistenciaRegistroDAO(&wLista);
+    std::vector<std::string> w;
+    for (const auto& i : wLista.Itens()) w.push_back(i.FMensagem);
+    FMgr->EmptyDataSetDao();
+    return w;
+  }
+  static bool Tem(const std::vector<std::string>& prMsgs, const std::string& prFim) {
+    return std::any_of(prMsgs.begin(), prMsgs.end(), [&](const std::string& m) {
+      return m.size() >= prFim.size() && m.compare(m.size() - prFim.size(), prFim.size(), prFim) == 0;
+    });
+  }
+};
+
+TEST_F(ServicoCabecalho, NumbersAreComparedAsNumbersAndZeroOrNullAreReported) {
+  const std::string cMenor = "número do documento final não pode ser menor que o número do documento inicial.";
+  EXPECT_FALSE(Tem(Checa("9", "10", 1, 0, 5), cMenor));
+  EXPECT_TRUE(Tem(Checa("10", "9", 1, 0, 5), cMenor));
+  auto wZero = Checa("0", "3", 1, 0, 5);
+  EXPECT_TRUE(Tem(wZero, "número do documento inicial não pode ser zero."));
+  auto wNulo = Checa(Variant(), "3", 1, 0, 5);
+  EXPECT_TRUE(Tem(wNulo, "Lançamento - chave '77': número do documento não informado."));
+  EXPECT_FALSE(Tem(wNulo, "não pode ser zero."));
+  EXPECT_FALSE(Tem(wNulo, cMenor));
+}
+
+TEST_F(ServicoCabecalho, CancelledSituationOnlyForTakenServicesAndOtherChecks) {
+  const std::string cSit = "nota de serviço com situação cancelada/denegada/inutilizada!";
+  EXPECT_TRUE(Tem(Checa("1", "1", 1, 2), cSit));
+  EXPECT_FALSE(Tem(Checa("1", "1", 0, 2), cSit));
+  auto w = Checa("1", "1", 0, 0, 0, 0);
+  EXPECT_TRUE(Tem(w, "participante não informado."));
+  EXPECT_TRUE(Tem(w, "cidade não informada ou não encontrada na base."));
+}
+
+TEST_F(ServicoCabecalho, LockedRowGetsOnlyTheLockMessage) {
+  Exec("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+       "VALUES (1, 1, 3, 'frLancamentoServico', '2024-03-01', '2024-03-31')");
+  auto w = Checa("0", "0", 1, 2, 0, 0);
+  ASSERT_EQ(w.size(), 1u) << w[0];
+  EXPECT_NE(w[0].find("você não tem permissão"), std::string::npos);
+}
+
+TEST_F(ServicoCabecalho, FieldsKeptFromALinkedEntryAndTheDateColumn) {
+  FMgr->Append();
+  FMgr->FN("BDCODEMP").SetAsInteger(1);
+  FMgr->FN("BDCHAVE").SetAsInteger(1);
+  FMgr->FN("BDIGNORACAMPO").SetAsInteger(1);
+  EXPECT_FALSE(FMgr->PodeAddCampoAtu("bdvalornota"));
+  EXPECT_FALSE(FMgr->PodeAddCampoAtu("BDDT_EXE_SERV"));
+  EXPECT_TRUE(FMgr->PodeAddCampoAtu("BDCODCID"));
+  FMgr->FN("BDIGNORACAMPO").SetAsInteger(0);
+  EXPECT_TRUE(FMgr->PodeAddCampoAtu("bdvalornota"));
+
+  FMgr->FN("BDTIPLAN").SetAsInteger(1);
+  FMgr->FN("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 2, 1));
+  EXPECT_EQ(FMgr->GetCampoData(), "BDDATAEMISSAO");  // parameter unset
+  EXPECT_EQ(FMgr->GetCampoData(), "BDDATAEMISSAO");
+  FMgr->Cancel();
+
+  Exec("INSERT INTO TPARGER (BDCODIGO, BDDATASERRECEXEC) VALUES (1, '2024-01-01')");
+  auto* wOutro = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true);
+  wOutro->Append();
+  wOutro->FN("BDTIPLAN").SetAsInteger(1);
+  wOutro->FN("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 2, 1));
+  EXPECT_EQ(wOutro->GetCampoData(), "BDDT_EXE_SERV");  // empty issue date
+  EXPECT_EQ(wOutro->GetData(), EncodeDate(2024, 2, 1));
+  wOutro->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2023, 12, 31));
+  EXPECT_EQ(wOutro->GetCampoData(), "BDDATAEMISSAO");
+  EXPECT_EQ(wOutro->GetData(), EncodeDate(2023, 12, 31));
+  wOutro->FN("BDTIPLAN").SetAsInteger(0);
+  wOutro->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 1));
+  EXPECT_EQ(wOutro->GetCampoData(), "BDDATAEMISSAO");
+  wOutro->Cancel();
+}
+
+TEST_F(ServicoCabecalho, ImportModeOwnsItsCompanionsAndStagingColumns) {
+  EXPECT_NE(FMgr->GetOKA_EMP_TMOVSERDMEDMGR(), nullptr);
+  EXPECT_NE(FMgr->GetTOL_OKA_EMP_TMOVSAI_SERMGR(), nullptr);
+  EXPECT_NE(FMgr->GetTOL_OKA_EMP_TMOVENT_SERMGR(), nullptr);
+  for (const char* c : {"BDCHAVEBANCO", "BDIGNORACAMPO", "BDQTDNOTASVINC", "BDVINCULORH", "bdSIGLAUFTER",
+                        "BDCHAVENFE_MOD55", "bdCODIGOPLAPLANOTROCA"})
+    EXPECT_NE(FMgr->FindField(c), nullptr) << c;
+  auto* wEdicao = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, false);
+  EXPECT_EQ(wEdicao->GetOKA_EMP_TMOVSERDMEDMGR(), nullptr);
+  EXPECT_EQ(wEdicao->GetDescricaoTreeViewImportacao(), "Lançamentos de serviço");
+}
+
+TEST_F(ServicoCabecalho, NextNumberIsTheNumericMaximumPlusOne) {
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDESPECIE, BDSERIE, BDNUMDOCFIM, BDTIPLAN) VALUES (1, 1, 'nfs', 'a', '0012', 0)");
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDESPECIE, BDSERIE, BDNUMDOCFIM, BDTIPLAN) VALUES (1, 2, 'NFS', 'A', '7', 0)");
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDESPECIE, BDSERIE, BDNUMDOCFIM, BDTIPLAN) VALUES (1, 3, 'NFS', 'A', '99', 1)");
+  EXPECT_EQ(FMgr->GetNovoNumeroDocumento(1, "NFS", "A", 0), "13");
+  EXPECT_EQ(FMgr->GetNovoNumeroDocumento(1, "RPA", "'; x", 0), "1");
+}
+
+TEST_F(ServicoCabecalho, StoredNotesQueryAndF9Search) {
+  TTextoSQL wFiltro("nota.BDTIPLAN = ");
+  wFiltro << 1;
+  const std::string w = FMgr->GetSqlNotasServicosExistentes(Variant(3), wFiltro);
+  EXPECT_NE(w.find("where nota.bdcodemp = 3 and nota.BDTIPLAN = 1 order by bdcodemp, bdchave, bdordem "),
+            std::string::npos);
+  EXPECT_EQ(FMgr->GetSqlNotasServicosExistentes(Variant(), TTextoSQL()).find("where"), std::string::npos);
+  EXPECT_NO_THROW(FBanco.Conexao().ConsultaSQL(w));
+
+  const std::string wSel = "select * from x LEFT OUTER JOIN/*joinnome*/ (select 1 from t /*wherenome*/) /*OrderByNome*/";
+  const std::string wNome = FMgr->GetSQLConsultaF9("", "joão", true, false, 0, false, "T.BDNOMETER", wSel);
+  EXPECT_NE(wNome.find("where  UPPER(BDNOMETER)  LIKE 'JOÃO%'"), std::string::npos) << wNome;
+  EXPECT_NE(wNome.find("INNER JOIN"), std::string::npos);
+  EXPECT_NE(wNome.find("order by (UPPER(BDNOMETER collate WIN_PTBR))"), std::string::npos);
+  EXPECT_EQ(FMgr->GetSQLConsultaF9("", "12", true, false, 0, false, "ser.BDNUMDOCINI", "select 1"),
+            " select first 99 * from (select 1) ser where  UPPER(ser.BDNUMDOCINI)  LIKE '%12%'");
+  EXPECT_EQ(FMgr->GetSQLConsultaF9("", "o'x", true, false, 0, true, "BDESPECIE", "select 1"),
+            " select first 99 * from (select 1) ser where  UPPER(ser.BDESPECIE)  LIKE '%O''X%'");
+  EXPECT_EQ(FMgr->GetSQLConsultaF9("", "x", true, false, 0, true, "", "select 1"), "");
+  EXPECT_THROW(FMgr->GetSQLConsultaF9("", "x", true, false, 0, true, "BDESPECIE) or (1=1", "select 1"), Exception);
+}
+
+TEST_F(ServicoCabecalho, ReviewQueryDescribesTheFindingsOfTheSession) {
+  Exec("INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) VALUES (1, 1, 27, 'Sem conta.')");
+  Exec("INSERT INTO OKA_INCON_TMOVSER (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCODINCONSISTENCIA, BDCONDPGTO, BDCODNAT) "
+       "VALUES (5, 1, 8, 2, 27, 1, 1933000)");
+  Exec("INSERT INTO OKA_INCON_TMOVSER (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) VALUES (6, 1, 9, 27)");
+  Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1933000, '1.9.33')");
+  FMgr->SetSessaoImp(5);
+  auto w = FBanco.Conexao().ConsultaSQL(FMgr->GetSQLInconsistencias());
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0][10].AsString(), "Chave 8, Ordem 2: Sem conta. (plano:  - CFOP: 1.933-000 - condição: Prazo). ");
+  EXPECT_EQ(w[0][11].AsString(), "Lançamento de serviços recebidos");
+}
+
+}  // namespace
+}  // namespace escrita
