@@ -318,4 +318,94 @@ std::string TLancamentoServicoMGR::GetSQLConsultaF9(const std::string& /*prCampo
   return " select first 99 * from (" + prSelect + ") ser where " + wCond;
 }
 
+// ---- totals of the consultation screen ------------------------------------------------------
+
+std::string TLancamentoServicoMGR::GetSubSelect(const std::string& prSubSelect) {
+  const std::string w = prSubSelect.empty() ? std::string("oka_emp_tmovser") : "(" + prSubSelect + ")";
+  return StringReplace(w, "first 99", "", {rfReplaceAll, rfIgnoreCase});
+}
+
+std::string TLancamentoServicoMGR::GetConsultaTotal(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                                    const std::string& prSubSelect, const std::string& prGrupo,
+                                                    const std::string& prGrupoSelect, const std::string& prJuncao) {
+  SetCompentencia(GetRefMicro());
+  const std::string wPrimeiroItem =
+      "(select first 1 ser.bdordem from oka_emp_tmovseritens ser where ser.bdcodemp = M.BDCODEMP and ser.bdchave = "
+      "M.BDchave order by ser.bdordem)";
+  std::string w = "select M.bdcodemp, m.bdTIPLAN, m.bdreflan, " + prGrupoSelect +
+                  ", COUNT(i.bdordem) BDTOTALLAN, "
+                  "SUM(I.BDVLRCONTAB) as BDVLRCONTAB, SUM(I.BDBCISSSER) as BDBCISSSER, SUM(I.BDVLRISSSER) as BDVLRISSSER, "
+                  "SUM(I.BDISENTASISSSER) as BDISENTASISSSER, SUM(I.BDOUTRASISSSER) as BDOUTRASISSSER, "
+                  "SUM(I.BDBCIRSER) as BDBCIRSER, SUM(I.BDVLRIRSER) as BDVLRIRSER, "
+                  "SUM(I.BDACREDEDUIRSER) as BDACREDEDUIRSER, SUM(r.BDVLRPIS) as BDVLRPISRET, "
+                  "SUM(r.BDVLRCOFINS) as BDVLRCOFINSRET, SUM(r.BDVLRCSOCIAL) as BDVLRCSOCIAL, "
+                  "SUM(I.BDVLRPIS) as BDVLRPIS, SUM(I.BDVLRCOFINS) as BDVLRCOFINS, SUM(r.BDISSRET) as BDISSRET, "
+                  "SUM(T.BDRETINSS) as BDRETINSS, "
+                  "SUM(Coalesce(I.BDIBS_BASE, 0)) as BDIBS_BASE, SUM(Coalesce(I.BDIBS_VALOR, 0)) as BDIBS_VALOR, "
+                  "SUM(Coalesce(I.BDIBS_NAOTRIBU, 0)) as BDIBS_NAOTRIBU, SUM(Coalesce(I.BDCBS_BASE, 0)) as BDCBS_BASE, "
+                  "SUM(Coalesce(I.BDCBS_VALOR, 0)) as BDCBS_VALOR, SUM(Coalesce(I.BDCBS_NAOTRIBU, 0)) as "
+                  "BDCBS_NAOTRIBU "
+                  " from " +
+                  GetSubSelect(prSubSelect) +
+                  " m join OKA_EMP_TMOVserITENS i on (m.bdcodemp = i.bdcodemp and m.bdchave = i.bdchave)"
+                  " left outer join OKA_EMP_TMOVSERRET r on (m.bdcodemp = r.bdcodemp and m.bdchave = r.bdchave and "
+                  "I.bdordem = " +
+                  wPrimeiroItem +
+                  ") "
+                  " left outer join OKA_EMP_TMOVSERDED T on (m.bdcodemp = T.bdcodemp and m.bdchave = T.bdchave and "
+                  "I.bdordem = " +
+                  wPrimeiroItem + ") " + prJuncao + " where " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("m") +
+                  " and (" + (prCondEmpresa.Texto().empty() ? std::string("1 = 1") : prCondEmpresa.Texto()) + ") and";
+  const std::string Y = IntToStr(prAno);
+  if (prMes > 0)
+    w += " (bdreflan = " + Y + PadLeft(IntToStr(prMes), 2, '0') + ")";
+  else
+    w += " (bdreflan >= " + Y + "01" + " and bdreflan <= " + Y + "12" + ")";
+  const std::string wOrdem = "M.bdcodemp, m.bdTIPLAN, m.bdreflan, " + prGrupo;
+  return w + " group by " + wOrdem + " order by " + wOrdem;
+}
+
+std::string TLancamentoServicoMGR::GetConsultaTotalLanPorAliquota(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                                                  const std::string& prSubSelect) {
+  return GetConsultaTotal(prCondEmpresa, prMes, prAno, prSubSelect, "i.BDALIQREDISSSER", "i.BDALIQREDISSSER", "");
+}
+
+std::string TLancamentoServicoMGR::GetConsultaTotalLanPorCFOP(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                                              const std::string& prSubSelect) {
+  return GetConsultaTotal(prCondEmpresa, prMes, prAno, prSubSelect, "I.BDCODNAT", "I.BDCODNAT", "");
+}
+
+std::string TLancamentoServicoMGR::GetConsultaTotalLanPorCidade(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                                                const std::string& prSubSelect) {
+  return GetConsultaTotal(prCondEmpresa, prMes, prAno, prSubSelect, "m.bdcodcid, c.bdnomcid", "m.bdcodcid, c.bdnomcid",
+                          " left outer join tcidade c on (m.bdcodcid = c.bdcodcid)");
+}
+
+std::string TLancamentoServicoMGR::GetConsultaTotalLanPorAtividade(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                                                   const std::string& prSubSelect) {
+  const std::string wCodigo = "Coalesce(NullIf(ATVM.BDCODMUNATVM, ''), '0')";
+  return GetConsultaTotal(prCondEmpresa, prMes, prAno, prSubSelect, wCodigo, wCodigo + " as BDCODMUNATVM",
+                          " left join TATVMUNICIPAL ATVM on (ATVM.BDCODATVM = I.BDCODATVM) ");
+}
+
+void TLancamentoServicoMGR::ChamaTelaTotais(TComponent* prSender, const char* prTela) {
+  // The screen reads the list while it is opened (screens run to their end inside the call).
+  auto wLista = std::make_unique<TStringList>();
+  wLista->Add(GetSQLCommandText());
+  TPackagesUtil::CarregaFormParamsObj(prTela, prSender, {TObjetoTela(static_cast<TObject*>(wLista.get()))});
+}
+
+void TLancamentoServicoMGR::ChamaTelaTotaisPorAliquota(TComponent* prSender) {
+  ChamaTelaTotais(prSender, "TfrConsultaTotLanEspAliquota");
+}
+void TLancamentoServicoMGR::ChamaTelaTotaisPorCFOP(TComponent* prSender) {
+  ChamaTelaTotais(prSender, "TfrConsultaTotLanEspNaturezaSer");
+}
+void TLancamentoServicoMGR::ChamaTelaTotaisPorCidade(TComponent* prSender) {
+  ChamaTelaTotais(prSender, "TfrConsultaTotLanEspCidade");
+}
+void TLancamentoServicoMGR::ChamaTelaTotaisPorAtividade(TComponent* prSender) {
+  ChamaTelaTotais(prSender, "TfrConsultaTotLanEspAtividade");
+}
+
 }  // namespace escrita

@@ -77,6 +77,26 @@ public:
   // Opens the host screen "TfrLancamentoComplNFSeConjugada" over the manager.
   void ShowTelaChaveNFe();
 
+  // ---- totals of the consultation screen ----
+  // Each opens its host totals screen with a new list holding the SQL the manager is opened with.
+  void ChamaTelaTotaisPorAliquota(TComponent* prSender);
+  void ChamaTelaTotaisPorCFOP(TComponent* prSender);
+  void ChamaTelaTotaisPorCidade(TComponent* prSender);
+  void ChamaTelaTotaisPorAtividade(TComponent* prSender);
+  // Totals of the service entries of the selection prSubSelect (empty: every entry) whose company
+  // satisfies prCondEmpresa, in month prMes of year prAno (prMes 0 or less: the whole year);
+  // cancelled documents never count. Each sets the competence to the current reference first.
+  std::string GetConsultaTotalLanPorAliquota(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                             const std::string& prSubSelect);
+  std::string GetConsultaTotalLanPorCFOP(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                         const std::string& prSubSelect);
+  std::string GetConsultaTotalLanPorCidade(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                           const std::string& prSubSelect);
+  std::string GetConsultaTotalLanPorAtividade(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                              const std::string& prSubSelect);
+  // "oka_emp_tmovser", or the selection in parentheses; every "first 99" removed either way.
+  static std::string GetSubSelect(const std::string& prSubSelect);
+
   void SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor);
   TOKA_EMP_TMOVSERDMEDMGR* GetOKA_EMP_TMOVSERDMEDMGR() const { return FOKA_EMP_TMOVSERDMEDMGR; }
   void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prValor);
@@ -101,6 +121,9 @@ private:
   TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
 
   TDateTime GetDataSerRecPorExecucao();
+  std::string GetConsultaTotal(const TTextoSQL& prCondEmpresa, int prMes, int prAno, const std::string& prSubSelect,
+                               const std::string& prGrupo, const std::string& prGrupoSelect, const std::string& prJuncao);
+  void ChamaTelaTotais(TComponent* prSender, const char* prTela);
 };
 
 }  // namespace escrita

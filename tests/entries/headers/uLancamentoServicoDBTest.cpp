@@ -176,3 +176,65 @@ TEST_F(ServicoCabecalho, ReviewQueryDescribesTheFindingsOfTheSession) {
 
 }  // namespace
 }  // namespace escrita
+
+namespace escrita {
+namespace {
+
+class ServicoTotais : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TLancamentoServicoMGR* FMgr = nullptr;
+
+  void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+  void SetUp() override {
+    FMgr = TLancamentoServicoMGR::CreateMgr(FDono.get(), false, false);
+    // Entry 1: three items, one INSS deduction and one PIS withholding; entry 2 one item; entry 3
+    // cancelled; entry 4 of another month.
+    Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDREFLAN, BDCODSITNF) VALUES (1, 1, 1, 202403, 0)");
+    Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDREFLAN, BDCODSITNF) VALUES (1, 2, 1, 202403, NULL)");
+    Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDREFLAN, BDCODSITNF) VALUES (1, 3, 1, 202403, 2)");
+    Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDREFLAN, BDCODSITNF) VALUES (1, 4, 1, 202405, 0)");
+    for (int o = 1; o <= 3; ++o)
+      Exec("INSERT INTO OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDCODATVM) VALUES (1, 1, " +
+           std::to_string(o) + ", '1933000', 10, " + (o == 1 ? "5" : "NULL") + ")");
+    for (int k = 2; k <= 4; ++k)
+      Exec("INSERT INTO OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) VALUES (1, " +
+           std::to_string(k) + ", 1, '1933000', 100)");
+    Exec("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (1, 1, 7)");
+    Exec("INSERT INTO OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS) VALUES (1, 1, 2)");
+    Exec("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM) VALUES (5, '')");
+  }
+  std::vector<std::vector<Variant>> Totais(const std::string& prSQL) { return FBanco.Conexao().ConsultaSQL(prSQL); }
+};
+
+TEST_F(ServicoTotais, DeductionsAndWithholdingsCountOnceAndTheRowLimitIsDropped) {
+  TTextoSQL wEmp("m.bdcodemp = ");
+  wEmp << 1;
+  const std::string wListagem = "select first 99 * from oka_emp_tmovser where bdchave in (1, 2, 3)";
+  auto w = Totais(FMgr->GetConsultaTotalLanPorCFOP(wEmp, 3, 2024, wListagem));
+  ASSERT_EQ(w.size(), 1u);
+  // columns: emp, tiplan, ref, nature, count, contab ...; BDVLRPISRET is the 14th, BDRETINSS the 20th
+  EXPECT_EQ(w[0][4].AsInteger(), 4);          // three items of entry 1 and one of entry 2
+  EXPECT_EQ(w[0][5].AsString(), "130");       // the cancelled entry is left out
+  EXPECT_EQ(w[0][13].AsString(), "2");
+  EXPECT_EQ(w[0][19].AsString(), "7");
+  EXPECT_EQ(TLancamentoServicoMGR::GetSubSelect("select FIRST 99 * from x"), "(select  * from x)");
+  EXPECT_EQ(TLancamentoServicoMGR::GetSubSelect(""), "oka_emp_tmovser");
+}
+
+TEST_F(ServicoTotais, WholeYearWithoutMonthAndActivitiesWithoutCodeUnderZero) {
+  TTextoSQL wEmp("m.bdcodemp = ");
+  wEmp << 1;
+  auto wAno = Totais(FMgr->GetConsultaTotalLanPorAliquota(wEmp, 0, 2024, ""));
+  ASSERT_EQ(wAno.size(), 2u);  // March and May
+  auto wAtv = Totais(FMgr->GetConsultaTotalLanPorAtividade(wEmp, 3, 2024, ""));
+  ASSERT_EQ(wAtv.size(), 1u);
+  EXPECT_EQ(wAtv[0][3].AsString(), "0");
+  EXPECT_EQ(wAtv[0][4].AsInteger(), 4);
+  auto wCid = Totais(FMgr->GetConsultaTotalLanPorCidade(wEmp, 5, 2024, ""));
+  ASSERT_EQ(wCid.size(), 1u);
+}
+
+}  // namespace
+}  // namespace escrita
