@@ -13,8 +13,12 @@
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "entries/headers/ConfLancRepetidos.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/VerificaoDataServico.h"
@@ -406,6 +410,161 @@ void TLancamentoServicoMGR::ChamaTelaTotaisPorCidade(TComponent* prSender) {
 }
 void TLancamentoServicoMGR::ChamaTelaTotaisPorAtividade(TComponent* prSender) {
   ChamaTelaTotais(prSender, "TfrConsultaTotLanEspAtividade");
+}
+
+// ---- import checks: repetitions, cancellation after the import, payroll ---------------------
+
+namespace lancservico {
+
+// Digits of the participant's registration number: 11 for an individual (CPF), 14 for a company.
+constexpr const char* cDigitosTerceiro =
+    "char_length(replace(replace(replace(replace(coalesce(ter.BDCGCTER, ''), '.', ''), '-', ''), '/', ''), ' ', ''))";
+
+std::string ParteRepetidos(const std::string& prCondicao, bool prItens, const std::string& prFiltroItens) {
+  std::string w = "select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP from TMP_OKA_EMP_TMOVSER tmp "
+                  "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) ";
+  if (prItens)
+    w += "join TMP_OKA_EMP_TMOVSERITENS tmpitens on (tmpitens.BDCODEMP = tmp.BDCODEMP and tmpitens.BDCHAVE = tmp.BDCHAVE) ";
+  w += "left join OKA_EMP_TMOVSER ser on (" + prCondicao + ") ";
+  if (prItens) w += "left join OKA_EMP_TMOVSERITENS itens on (itens.BDCODEMP = ser.BDCODEMP and itens.BDCHAVE = ser.BDCHAVE) ";
+  w += "where ser.BDCODEMP is not null " + prFiltroItens;
+  return w;
+}
+
+}  // namespace lancservico
+
+std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos() {
+  using namespace lancservico;
+  TConfLancRepetidosMGR* R = GetDAOConfLancRepetidos();
+  if (R == nullptr) {
+    CriaDAOConfLancRepetidos();
+    R = GetDAOConfLancRepetidos();
+  }
+  R->CarregaConfiguracao();
+  const bool wFolha = (WP_SISTEMAS() & cSistemaFolha) != 0;
+  const bool wNr = R->GetNRNOTASER(), wNat = R->GetNATOPSER(), wSerie = R->GetSERIESER(), wEsp = R->GetESPECIESER(),
+             wData = R->GetDATAEMISER(), wPart = R->GetPARTSER(), wChaveNF = R->GetCHAVENFSER(),
+             wAtvm = R->GetCODATVMSER();
+  const bool wCompleta = wNr && wNat && wSerie && wEsp && wData && wPart && wChaveNF && wAtvm;
+  const std::string A = "(coalesce(itens.BDCODATVM, 0) = coalesce(tmpitens.BDCODATVM, 0) + 0)";
+  const std::string wFiltroA = wAtvm ? " and " + A : std::string();
+  const std::string E =
+      "((ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) and coalesce(ser.BDNUMDOCINI,'') = "
+      "coalesce(tmp.BDNUMDOCINI,'') and coalesce(ser.BDNUMDOCFIM,'') = coalesce(tmp.BDNUMDOCFIM,'') and "
+      "coalesce(UPPER(SER.bdESPECIE), '') = coalesce(UPPER(TMP.bdESPECIE), '') and coalesce(UPPER(SER.bdserie), '') = "
+      "coalesce(UPPER(TMP.bdserie), '') and coalesce(UPPER(SER.bdsubserie), '') = coalesce(UPPER(TMP.bdsubserie), '') "
+      "and (ser.BDDATAEMISSAO = tmp.BDDATAEMISSAO) and coalesce(UPPER(SER.bdCHAVENFE), '') = "
+      "coalesce(UPPER(TMP.bdCHAVENFE), '') )";
+  const std::string Rt = "(" + E.substr(1, E.size() - 2) + " and (ser.BDCODTER = tmp.BDCODTER))";
+  const std::string wIndividuos =
+      "(ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) and coalesce(ser.BDNUMDOCINI,'') = "
+      "coalesce(tmp.BDNUMDOCINI,'') and coalesce(ser.BDNUMDOCFIM,'') = coalesce(tmp.BDNUMDOCFIM,'') and "
+      "(ser.BDCODTER = tmp.BDCODTER) and (ser.BDTIPLAN = 1) and (" +
+      std::string(cDigitosTerceiro) + " = 11)";
+  const std::string wEmpresas = Rt + " and (ser.BDTIPLAN = 1) and (" + cDigitosTerceiro + " = 14)";
+  std::vector<std::string> wPartes;
+  if (wCompleta) {
+    if (wFolha) {
+      wPartes.push_back(ParteRepetidos(wIndividuos, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(wEmpresas, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(E + " and (ser.BDTIPLAN = 0)", true, wFiltroA));
+    } else {
+      wPartes.push_back(ParteRepetidos("(ser.BDTIPLAN = 0) and " + E, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos("(ser.BDTIPLAN = 1) and " + Rt, true, wFiltroA));
+    }
+  } else {
+    if (wFolha) {
+      wPartes.push_back(ParteRepetidos(wIndividuos, false, ""));
+      wPartes.push_back(ParteRepetidos(wEmpresas, false, ""));
+    }
+    std::string wCab = "(ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) ";
+    if (wNr)
+      wCab += " and coalesce(ser.BDNUMDOCINI,'') = coalesce(tmp.BDNUMDOCINI,'') and coalesce(ser.BDNUMDOCFIM,'') = "
+              "coalesce(tmp.BDNUMDOCFIM,'')";
+    if (wData) wCab += " and (tmp.BDDATAEMISSAO = ser.BDDATAEMISSAO)";
+    if (wSerie) wCab += " and coalesce(UPPER(SER.bdserie), '') = coalesce(UPPER(TMP.bdserie), '')";
+    if (wEsp) wCab += " and coalesce(UPPER(SER.bdESPECIE), '') = coalesce(UPPER(TMP.bdESPECIE), '')";
+    if (wPart) wCab += " and (ser.BDCODTER = tmp.BDCODTER)";
+    if (wChaveNF) wCab += " and coalesce(UPPER(SER.bdCHAVENFE), '') = coalesce(UPPER(TMP.bdCHAVENFE), '')";
+    std::string wItens = "join OKA_EMP_TMOVSERITENS itens on ((itens.BDCODEMP = ser.BDCODEMP) and (itens.BDCHAVE = ser.BDCHAVE) ";
+    if (wNat) wItens += " and (itens.BDCODNAT = tmpitens.BDCODNAT)";
+    if (wAtvm) wItens += " and " + A;
+    wItens += ") ";
+    wPartes.push_back(
+        "select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP from TMP_OKA_EMP_TMOVSER tmp "
+        "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) "
+        "join TMP_OKA_EMP_TMOVSERITENS tmpitens on (tmpitens.BDCODEMP = tmp.BDCODEMP and tmpitens.BDCHAVE = tmp.BDCHAVE) "
+        "left join OKA_EMP_TMOVSER ser on (" +
+        wCab + ") " + wItens + "where ser.BDCODEMP is not null ");
+  }
+  std::string w;
+  for (const std::string& p : wPartes) w += (w.empty() ? "" : " union all ") + p;
+  return w;
+}
+
+void TLancamentoServicoMGR::CarregaLancamentosRepetidos() {
+  CreateTemporaryTable(true);
+  for (TDAOFactory* a : GetAggregates())
+    if (a->GetDataSetName() == "tbMovimentoServicoItens") {
+      a->CreateTemporaryTable(true);
+      break;
+    }
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(this));
+  wSQL->SetConexao(&Conexao());
+  wSQL->CommandText(GetSQLLancamentosRepetidos());
+  for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+    const int wChave = wSQL->FN("BDCHAVE").AsInteger();
+    if (FListaRecNoExistentes.count(wChave)) continue;
+    FListaRecNoExistentes[wChave] = {wSQL->FN("BDCODEMP").AsInteger(), wSQL->FN("BDCHAVESER").AsInteger(),
+                                     wSQL->FN("BDCODSITNF").AsInteger(), false};
+  }
+}
+
+bool TLancamentoServicoMGR::GetImportacaoCaptura() const {
+  const auto* w = dynamic_cast<const TImportacaoNFSeMGR*>(Owner());
+  return w != nullptr && w->FTipoImportacaoAutomatica == tiaCapturaDocumentos;
+}
+
+void TLancamentoServicoMGR::RTTI_AposImportacao() {
+  std::vector<std::string> wScript;
+  for (const auto& [wChave, r] : FListaRecNoExistentes)
+    if (r.FCancelarLan)
+      wScript.push_back("INSERT INTO TMP_TLANC_REPETIDOS (BDCODEMP, BDCHAVE) VALUES (" + IntToStr(r.FCodEmp) + ", " +
+                        IntToStr(r.FChaveLan) + ");");
+  if (wScript.empty()) return;
+  wScript.insert(wScript.begin(), "DELETE FROM TMP_TLANC_REPETIDOS");
+  wScript.push_back("EXECUTE PROCEDURE SP_CANCELAR_LAN_BASE_SER");
+  const std::string wErro = Executa_Script(wScript);
+  if (!wErro.empty()) throw Exception("Não foi possível cancelar os lançamentos de serviço substituídos: " + wErro);
+}
+
+bool TLancamentoServicoMGR::GetLancamentoIntegradoFolha(int prEmpresa, int prChave, bool prOrigem) {
+  const std::string wCond = "tol.bdcodemp = " + IntToStr(prEmpresa) + " and tol.bdchaveyk = " + IntToStr(prChave);
+  if (!VarIsNull(Conexao().ValorSQL("select first 1 tol.bdcodemp from TOL_OKA_EMP_TSERAUTOFOLHA tol  where (" + wCond +
+                                    " and tol.bdorigem = 1) ")))
+    return true;
+  if (prOrigem) return false;
+  return !VarIsNull(Conexao().ValorSQL(
+      "select first 1 tol.bdcodemp from TOL_OKA_EMP_TSERAUTOFOLHA tol join HDWF_BASE_CALC_TERC rh on (tol.bdcodemp = "
+      "rh.bdcodemp and tol.bdcodterrh = rh.bdcodter and tol.bdchaverh = rh.BDCODSERV) where " +
+      wCond));
+}
+
+bool TLancamentoServicoMGR::BloqueiaLanc() {
+  const TDateTime wData = GetData();
+  const Variant w = Conexao().ValorSQL(
+      "        SELECT first 1 s.bdchaveyk, rh.bdcodter, calc.bdcodserv "
+      " FROM TOL_OKA_EMP_TSERAUTOFOLHA s "
+      " LEFT OUTER JOIN HDW_BASE_TSERVTERC rh ON(rh.bdcodemp = s.bdcodemp AND rh.bdcodter = s.bdcodterrh) "
+      " JOIN HDWF_BASE_CALC_TERC calc ON(calc.bdcodter = rh.bdcodter AND calc.bdcodemp = s.bdcodemp AND calc.bdcodserv = "
+      "rh.bdcodserv) "
+      " WHERE s.bdcodemp = " +
+      IntToStr(GetCODEMP()) + " AND s.bdchaveyk = " + IntToStr(GetCHAVE()) + " AND rh.bddataserv = " +
+      (wData.IsEmpty() ? std::string("NULL") : QuotedStr(FormatDateTime("yyyy-mm-dd", wData))) +
+      " AND rh.bdcodter = " + IntToStr(GetCODTER()));
+  if (VarIsNull(w)) return false;
+  DlgWarOk("Esse lançamento já possui cálculo de autônomo gerado na folha e não pode ser modificado!");
+  return true;
 }
 
 }  // namespace escrita

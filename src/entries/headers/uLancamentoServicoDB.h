@@ -1,6 +1,8 @@
 #pragma once
 // Service entries (OKA_EMP_TMOVSER).
 
+#include <map>
+
 #include "entries/headers/uLancamentoPadraoMGR.h"
 
 namespace escrita {
@@ -32,6 +34,14 @@ class TLancamentoSaidaMGR;
 class TNaturezaOperacaoMGR;
 class TTPARGERMGR;
 class TTextoSQL;
+
+// The first stored entry that a staged service entry repeats.
+struct TRecDadosLanRepetidos {
+  int FCodEmp = 0;            // company of the stored entry
+  int FChaveLan = 0;          // its key
+  int FSitDoc = 0;            // its situation BDCODSITNF
+  bool FCancelarLan = false;  // cancel the stored entry after the import
+};
 
 class TLancamentoServicoMGR : public TLancamentoServico {
   KVT_CLASS(TLancamentoServicoMGR, TLancamentoServico)
@@ -97,6 +107,24 @@ public:
   // "oka_emp_tmovser", or the selection in parentheses; every "first 99" removed either way.
   static std::string GetSubSelect(const std::string& prSubSelect);
 
+  // ---- import checks: repetitions, cancellation after the import, payroll ----
+  // The query that pairs each staged entry (TMP_OKA_EMP_TMOVSER, items in TMP_OKA_EMP_TMOVSERITENS)
+  // with the stored entries it repeats, by the installation's rule and the payroll product.
+  std::string GetSQLLancamentosRepetidos();
+  // Copies the staged headers and items to their work tables and records, for each staged entry
+  // not yet recorded, the first stored entry it repeats.
+  void CarregaLancamentosRepetidos();
+  std::map<int, TRecDadosLanRepetidos>& GetListaRecNoExistentes() { return FListaRecNoExistentes; }
+  // True when the manager's owner is the NFS-e import fed by the document-capture service.
+  bool GetImportacaoCaptura() const;
+  // After the import: cancels the stored entries marked for cancellation (SP_CANCELAR_LAN_BASE_SER).
+  virtual void RTTI_AposImportacao();
+  // True when the stored entry was written by the payroll product (prOrigem) or, without
+  // prOrigem, also when it points to a payroll calculation.
+  bool GetLancamentoIntegradoFolha(int prEmpresa, int prChave, bool prOrigem);
+  // True, after the warning, when the current entry already has an autonomous-worker calculation.
+  bool BloqueiaLanc();
+
   void SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor);
   TOKA_EMP_TMOVSERDMEDMGR* GetOKA_EMP_TMOVSERDMEDMGR() const { return FOKA_EMP_TMOVSERDMEDMGR; }
   void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prValor);
@@ -119,6 +147,7 @@ private:
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
   TLancamentoSaidaMGR* FLancamentoSaidaMGR = nullptr;
   TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
+  std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
 
   TDateTime GetDataSerRecPorExecucao();
   std::string GetConsultaTotal(const TTextoSQL& prCondEmpresa, int prMes, int prAno, const std::string& prSubSelect,

@@ -10,6 +10,8 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -234,6 +236,116 @@ TEST_F(ServicoTotais, WholeYearWithoutMonthAndActivitiesWithoutCodeUnderZero) {
   EXPECT_EQ(wAtv[0][4].AsInteger(), 4);
   auto wCid = Totais(FMgr->GetConsultaTotalLanPorCidade(wEmp, 5, 2024, ""));
   ASSERT_EQ(wCid.size(), 1u);
+}
+
+}  // namespace
+}  // namespace escrita
+
+namespace escrita {
+namespace {
+
+class ServicoRepetidos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TLancamentoServicoMGR* FMgr = nullptr;
+
+  void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+  void Regras(const std::string& prValor, const std::string& prNumeros) {
+    Exec("UPDATE OR INSERT INTO OKA_BASE_TCONFLANCREPETIDOS (BDCODIGO, BDNRNOTASER, BDPARTSER, BDESPECIESER, "
+         "BDSERIESER, BDDATAEMISER, BDNATOPSER, BDCODATVMSER, BDCHAVENFSER) VALUES (1, '" + prNumeros + "', '" +
+         prValor + "', '" + prValor + "', '" + prValor + "', '" + prValor + "', '" + prValor + "', '" + prValor +
+         "', '" + prValor + "') MATCHING (BDCODIGO)");
+  }
+  void Guardado(int prChave, const char* prNum, int prTer) {
+    Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDNUMDOCINI, BDNUMDOCFIM, BDCODTER, BDDATAEMISSAO, "
+         "BDCODSITNF) VALUES (1, " + std::to_string(prChave) + ", 1, '" + prNum + "', '" + prNum + "', " +
+         std::to_string(prTer) + ", '2024-03-01', 0)");
+    Exec("INSERT INTO OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDCODATVM) VALUES (1, " +
+         std::to_string(prChave) + ", 1, '1933000', 4)");
+  }
+  void Encena(int prChave, const char* prNum, int prTer) {
+    FMgr->Append();
+    FMgr->FN("BDCODEMP").SetAsInteger(1);
+    FMgr->FN("BDCHAVE").SetAsInteger(prChave);
+    FMgr->FN("BDTIPLAN").SetAsInteger(1);
+    FMgr->FN("BDNUMDOCINI").SetAsString(prNum);
+    FMgr->FN("BDNUMDOCFIM").SetAsString(prNum);
+    FMgr->FN("BDCODTER").SetAsInteger(prTer);
+    FMgr->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 2));
+    FMgr->Post();
+    Exec("INSERT INTO TMP_OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDCODATVM) VALUES (1, " +
+         std::to_string(prChave) + ", 1, '1933000', 4)");
+  }
+  void SetUp() override {
+    FMgr = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true);
+    Exec("INSERT INTO TTERCEIRO (BDCODTER, BDCGCTER) VALUES (7, '123.456.789-01')");
+    Exec("INSERT INTO TTERCEIRO (BDCODTER, BDCGCTER) VALUES (8, '12.345.678/0001-90')");
+    Exec("INSERT INTO TTERCEIRO (BDCODTER, BDCGCTER) VALUES (9, '98.765.432/0001-10')");
+    Guardado(100, "5", 7);
+    Guardado(101, "6", 8);
+  }
+  void TearDown() override { DefineSistemasSessao(0); }
+};
+
+TEST_F(ServicoRepetidos, FullRuleWithPayrollTellsIndividualsByTheirElevenDigits) {
+  DefineSistemasSessao(cSistemaFolha);
+  Regras("TRUE", "TRUE");
+  Encena(1, "5", 7);  // individual, another date: repeats
+  Encena(2, "6", 8);  // company, another date: does not
+  FMgr->CarregaLancamentosRepetidos();
+  auto& w = FMgr->GetListaRecNoExistentes();
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w.at(1).FChaveLan, 100);
+  EXPECT_FALSE(w.at(1).FCancelarLan);
+}
+
+TEST_F(ServicoRepetidos, PartialRuleOnNumbersMatchesAnyParticipantAndKeepsTheFirstMatch) {
+  Regras("FALSE", "TRUE");
+  Guardado(102, "5", 8);
+  Encena(3, "5", 9);
+  FMgr->CarregaLancamentosRepetidos();
+  auto& w = FMgr->GetListaRecNoExistentes();
+  ASSERT_EQ(w.size(), 1u);
+  const int wPrimeira = w.at(3).FChaveLan;
+  EXPECT_TRUE(wPrimeira == 100 || wPrimeira == 102);
+  // a later run never replaces the record
+  Exec("DELETE FROM OKA_EMP_TMOVSERITENS WHERE BDCHAVE = " + std::to_string(wPrimeira));
+  FMgr->CarregaLancamentosRepetidos();
+  EXPECT_EQ(w.at(3).FChaveLan, wPrimeira);
+}
+
+TEST_F(ServicoRepetidos, MarkedStoredEntriesAreCancelledAfterTheImport) {
+  auto& w = FMgr->GetListaRecNoExistentes();
+  FMgr->RTTI_AposImportacao();  // nothing marked: nothing runs
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDCODSITNF FROM OKA_EMP_TMOVSER WHERE BDCHAVE = 100").AsInteger(), 0);
+  w[1] = {1, 100, 0, true};
+  w[2] = {1, 101, 0, false};
+  FMgr->RTTI_AposImportacao();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDCODSITNF FROM OKA_EMP_TMOVSER WHERE BDCHAVE = 100").AsInteger(), 2);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDDATACANC FROM OKA_EMP_TMOVSER WHERE BDCHAVE = 100").AsDateTime(), Date());
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDCODSITNF FROM OKA_EMP_TMOVSER WHERE BDCHAVE = 101").AsInteger(), 0);
+}
+
+TEST_F(ServicoRepetidos, CaptureServiceImportIsKnownByItsOwner) {
+  EXPECT_FALSE(FMgr->GetImportacaoCaptura());
+  TImportacaoNFSeMGR wImp(nullptr);
+  auto* wMgr = TLancamentoServicoMGR::CreateMgr(&wImp, true, true);
+  EXPECT_FALSE(wMgr->GetImportacaoCaptura());
+  wImp.FTipoImportacaoAutomatica = tiaCapturaDocumentos;
+  EXPECT_TRUE(wMgr->GetImportacaoCaptura());
+}
+
+TEST_F(ServicoRepetidos, PayrollLinksAndTheCalculationBlock) {
+  Exec("INSERT INTO TOL_OKA_EMP_TSERAUTOFOLHA (BDCODEMP, BDCHAVEYK, BDORDEMYK, BDORIGEM, BDCODTERRH, BDCHAVERH) "
+       "VALUES (1, 100, 1, 1, 7, 3)");
+  Exec("INSERT INTO TOL_OKA_EMP_TSERAUTOFOLHA (BDCODEMP, BDCHAVEYK, BDORDEMYK, BDORIGEM, BDCODTERRH, BDCHAVERH) "
+       "VALUES (1, 101, 1, 0, 8, 4)");
+  Exec("INSERT INTO HDWF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV) VALUES (1, 8, 4)");
+  EXPECT_TRUE(FMgr->GetLancamentoIntegradoFolha(1, 100, true));
+  EXPECT_FALSE(FMgr->GetLancamentoIntegradoFolha(1, 101, true));
+  EXPECT_TRUE(FMgr->GetLancamentoIntegradoFolha(1, 101, false));
+  EXPECT_FALSE(FMgr->GetLancamentoIntegradoFolha(1, 102, false));
 }
 
 }  // namespace
