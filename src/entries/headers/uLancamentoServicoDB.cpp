@@ -3,7 +3,10 @@
 
 #include "entries/headers/uLancamentoServicoDB.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -34,7 +37,8 @@ namespace escrita {
 
 namespace lancservico {
 
-// The staging columns an import adds to each header (all null when the structure is opened).
+// The staging columns an import adds to each header (all null when the structure is opened), with
+// the framework's BDEDITCHAVE and BDINCONSISTENTE.
 constexpr const char* cEstruturaImportacao =
     "SELECT FIRST 0 BDCODEMP, BDCHAVE, BDCODCID, BDCODTER, BDNUMDOCINI, BDDATAEMISSAO, BDESPECIE, BDSERIE, "
     "BDNUMDOCFIM, BDTIPLAN, BDREFLAN, BDCODTPNF, BDCODSITNF, BDCODTIPO, BDCODUSU, BDDATALAN, BDHORALAN, "
@@ -48,7 +52,8 @@ constexpr const char* cEstruturaImportacao =
     "cast(null as varchar(5)) as BDVINCULORH, cast(null as varchar(5)) as BDLANCAINSSEMPOBRA, "
     "cast(null as varchar(5)) as BDDESCONTOAJUSTO, cast(null as char(1)) as BDTROCOUPART, "
     "cast(null as integer) as BDMODELO, cast(null as varchar(44)) as BDCHAVENFE_MOD55, "
-    "cast(null as integer) as bdCODIGOPLAPLANOTROCA from OKA_EMP_TMOVSER";
+    "cast(null as integer) as bdCODIGOPLAPLANOTROCA, cast(null as integer) as BDEDITCHAVE, "
+    "cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVSER";
 
 bool CampoIgnorado(const std::string& prCampo) {
   for (const char* c : TLancamentoServicoMGR::C_CAMPOS_IGNORAR)
@@ -517,6 +522,101 @@ void TLancamentoServicoMGR::CarregaLancamentosRepetidos() {
     if (FListaRecNoExistentes.count(wChave)) continue;
     FListaRecNoExistentes[wChave] = {wSQL->FN("BDCODEMP").AsInteger(), wSQL->FN("BDCHAVESER").AsInteger(),
                                      wSQL->FN("BDCODSITNF").AsInteger(), false};
+  }
+}
+
+void TLancamentoServicoMGR::SetEditChaveAggregate(TDAOFactory* prDAO, int prEmpresa, const Variant& prValor,
+                                                  int prChave) {
+  if (prDAO == nullptr) return;
+  if (!prDAO->IsEmpty() && prDAO->FindField("BDEDITCHAVE") != nullptr) {
+    const int wRecNo = prDAO->GetRecNo();
+    for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+      if (prDAO->FN("BDCODEMP").AsInteger() != prEmpresa || prDAO->FN("BDCHAVE").AsInteger() != prChave) continue;
+      prDAO->Edit();
+      prDAO->FN("BDEDITCHAVE").SetAsVariant(prValor);
+      prDAO->Post();
+    }
+    if (wRecNo > 0) prDAO->SetRecNo(wRecNo);
+  }
+  for (TDAOFactory* a : prDAO->GetAggregates()) SetEditChaveAggregate(a, prEmpresa, prValor, prChave);
+}
+
+void TLancamentoServicoMGR::AtualizarStatusNota(int prChaveBanco) {
+  auto* wStatus = dynamic_cast<TOKA_EMP_TMOVSTATUS_PADRAOMGR*>(FOKA_EMP_TMOVSTATUS);
+  if (wStatus == nullptr) throw Exception("Histórico de status do lançamento de serviço não disponível.");
+  const int wEmp = GetCODEMP();
+  const int wOrdem = wStatus->GetNovaOrdem(wEmp, prChaveBanco);
+  wStatus->Append();
+  wStatus->FN("BDCODEMP").SetAsInteger(wEmp);
+  wStatus->FN("BDCHAVE").SetAsInteger(GetCHAVE());
+  wStatus->FN("BDORDEMSTATUS").SetAsInteger(wOrdem);
+  wStatus->FN("BDCODUSU").SetAsInteger(WP_CODIGOUSUARIO());
+  wStatus->FN("BDCODTIPO").SetAsInteger(200);
+  wStatus->FN("BDCODSTATUSLAN").SetAsInteger(2);
+  wStatus->FN("BDJUSTIFICATIVA").SetAsString("Nota lançada pela folha de pagamento e atualizada na escrita fiscal");
+  wStatus->FN("BDDATASTATUS").SetAsDateTime(Date());
+  wStatus->FN("BDHORA").SetAsDateTime(Now());
+  wStatus->FN("BDREADONLY").SetAsString("TRUE");
+  wStatus->FN("BDCODORISTATUS").SetAsInteger(3);
+  wStatus->FN("BDCODJUS").SetAsInteger(26);
+  wStatus->Post();
+  wStatus->SetNovaOrdem(wEmp, prChaveBanco, wOrdem);
+  Edit();
+  FN("BDCODSTATUSLAN").SetAsInteger(2);
+  Post();
+}
+
+bool TLancamentoServicoMGR::DisvincularNotaRH() {
+  const int wEmp = GetCODEMP();
+  const int wChave = GetCHAVE();
+  const Variant wVinculoAnt = FN("BDVINCULORH").AsVariant();
+  const Variant wBancoAnt = FN("BDCHAVEBANCO").AsVariant();
+  // The keys to update of the entry and its aggregates, to put back on failure.
+  std::vector<std::pair<TDAOFactory*, std::vector<std::pair<int, Variant>>>> wEditChaves;
+  std::function<void(TDAOFactory*)> Guarda = [&](TDAOFactory* d) {
+    if (d->FindField("BDEDITCHAVE") != nullptr && !d->IsEmpty()) {
+      const int wRecNo = d->GetRecNo();
+      std::vector<std::pair<int, Variant>> w;
+      for (d->First(); !d->Eof(); d->Next())
+        if (d->FN("BDCODEMP").AsInteger() == wEmp && d->FN("BDCHAVE").AsInteger() == wChave)
+          w.emplace_back(d->GetRecNo(), d->FN("BDEDITCHAVE").AsVariant());
+      if (wRecNo > 0) d->SetRecNo(wRecNo);
+      wEditChaves.emplace_back(d, std::move(w));
+    }
+    for (TDAOFactory* a : d->GetAggregates()) Guarda(a);
+  };
+  const int wRecNo = GetRecNo();
+  try {
+    Guarda(this);
+    SetRecNo(wRecNo);
+    Edit();
+    FN("BDVINCULORH").SetAsString("FALSE");
+    FN("BDCHAVEBANCO").SetAsInteger(0);
+    Post();
+    SetEditChaveAggregate(this, wEmp, Variant(), wChave);
+    if (FOKA_EMP_TMOVSTATUS != nullptr)
+      while (FOKA_EMP_TMOVSTATUS->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChave)}))
+        FOKA_EMP_TMOVSTATUS->Delete();
+    return true;
+  } catch (const std::exception&) {
+    try {
+      if (GetState() == sdEditDAO || GetState() == sdInsertDAO) Cancel();
+      for (auto& [d, wLinhas] : wEditChaves)
+        for (auto& [r, v] : wLinhas) {
+          d->SetRecNo(r);
+          d->Edit();
+          d->FN("BDEDITCHAVE").SetAsVariant(v);
+          d->Post();
+        }
+      SetRecNo(wRecNo);
+      Edit();
+      FN("BDVINCULORH").SetAsVariant(wVinculoAnt);
+      FN("BDCHAVEBANCO").SetAsVariant(wBancoAnt);
+      Post();
+    } catch (const std::exception&) {
+      // The first failure is the one reported; the row is left as the restore could make it.
+    }
+    return false;
   }
 }
 

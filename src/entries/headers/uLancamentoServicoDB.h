@@ -115,6 +115,16 @@ public:
   // not yet recorded, the first stored entry it repeats.
   void CarregaLancamentosRepetidos();
   std::map<int, TRecDadosLanRepetidos>& GetListaRecNoExistentes() { return FListaRecNoExistentes; }
+  // Writes prValor into BDEDITCHAVE of every row of the entry (company, key) in prDAO and, recursively,
+  // in all its aggregates; the current row of each object is kept.
+  static void SetEditChaveAggregate(TDAOFactory* prDAO, int prEmpresa, const Variant& prValor, int prChave);
+  // Records in the status history that the entry was linked to the payroll's stored entry
+  // prChaveBanco, and marks the entry not reviewed.
+  void AtualizarStatusNota(int prChaveBanco);
+  // Unlinks the current row from the payroll product: BDVINCULORH "FALSE", BDCHAVEBANCO 0, no key to
+  // update in the entry or its aggregates, and its status-history rows removed. All or nothing:
+  // on failure what was changed is put back and false answered.
+  bool DisvincularNotaRH();
   // True when the manager's owner is the NFS-e import fed by the document-capture service.
   bool GetImportacaoCaptura() const;
   // After the import: cancels the stored entries marked for cancellation (SP_CANCELAR_LAN_BASE_SER).

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
@@ -346,6 +347,41 @@ TEST_F(ServicoRepetidos, PayrollLinksAndTheCalculationBlock) {
   EXPECT_FALSE(FMgr->GetLancamentoIntegradoFolha(1, 101, true));
   EXPECT_TRUE(FMgr->GetLancamentoIntegradoFolha(1, 101, false));
   EXPECT_FALSE(FMgr->GetLancamentoIntegradoFolha(1, 102, false));
+}
+
+}  // namespace
+}  // namespace escrita
+
+namespace escrita {
+namespace {
+
+TEST(ServicoVinculoFolha, StatusRowOnLinkAndUnlinkPutsEverythingBack) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* wMgr = TLancamentoServicoMGR::CreateMgr(&wDono, true, true);
+  TOKA_EMP_TMOVSERSTATUSMGR* wStatus = nullptr;
+  for (int i = 0; i < wMgr->ComponentCount() && !wStatus; ++i)
+    wStatus = dynamic_cast<TOKA_EMP_TMOVSERSTATUSMGR*>(wMgr->Components(i));
+  ASSERT_NE(wStatus, nullptr);
+  ASSERT_NE(wMgr->FindField("BDEDITCHAVE"), nullptr);
+  wMgr->Append();
+  wMgr->FN("BDCODEMP").SetAsInteger(1);
+  wMgr->FN("BDCHAVE").SetAsInteger(5);
+  wMgr->FN("BDCHAVEBANCO").SetAsInteger(100);
+  wMgr->FN("BDEDITCHAVE").SetAsInteger(100);
+  wMgr->FN("BDVINCULORH").SetAsString("TRUE");
+  wMgr->Post();
+  wMgr->AtualizarStatusNota(100);
+  ASSERT_TRUE(wStatus->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(5)}));
+  EXPECT_EQ(wStatus->FN("BDJUSTIFICATIVA").AsString(), "Nota lançada pela folha de pagamento e atualizada na escrita fiscal");
+  EXPECT_EQ(wStatus->FN("BDCODJUS").AsInteger(), 26);
+  EXPECT_EQ(wMgr->FN("BDCODSTATUSLAN").AsInteger(), 2);
+
+  EXPECT_TRUE(wMgr->DisvincularNotaRH());
+  EXPECT_EQ(wMgr->FN("BDVINCULORH").AsString(), "FALSE");
+  EXPECT_EQ(wMgr->FN("BDCHAVEBANCO").AsInteger(), 0);
+  EXPECT_TRUE(wMgr->FN("BDEDITCHAVE").IsNull());
+  EXPECT_FALSE(wStatus->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(5)}));
 }
 
 }  // namespace
