@@ -578,4 +578,21 @@ TDllReport_YK& TDllReport_YK::DllReport() {
   return w;
 }
 
+namespace classesyk_confsn {
+std::string BaseDoAnexo(std::string_view prAnexo, const char* const (&prBases)[5]) {
+  if (prAnexo.empty() || prAnexo[0] < '2' || prAnexo[0] > '6') return std::string();
+  return prBases[prAnexo[0] - '2'];
+}
+}  // namespace classesyk_confsn
+
+std::string TConfSN::GetBaseRetencaoAnexoSN(std::string_view prAnexo) {
+  static const char* const cBases[5] = {"24", "11", "14", "17", "27"};
+  return classesyk_confsn::BaseDoAnexo(prAnexo, cBases);
+}
+
+std::string TConfSN::GetBaseMunAnexoSN(std::string_view prAnexo) {
+  static const char* const cBases[5] = {"", "9", "12", "15", "25"};
+  return classesyk_confsn::BaseDoAnexo(prAnexo, cBases);
+}
+
 }  // namespace escrita

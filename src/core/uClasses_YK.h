@@ -9,12 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Component.h"
 
 namespace escrita {
 class TDAOFactory;
 class TComboBox;
+class TCustomEdit;
 class TForm;
 class TImage;
 class TStatusBar;
@@ -334,6 +337,174 @@ public:
 
 private:
   TDllReport_YK() : TRecursos_YK("ykReport.dll") {}
+};
+
+
+// ---- shared value records ----------------------------------------------------------------------
+
+// Simples Nacional configuration of an item line.
+class TConfSN : public TObject {
+public:
+  TConfSN() = default;
+  int CodAtividadeSN = 0;
+  int CodNaturezaOperacao = 0;
+  int CodBaseSN = 0;
+  int CodAtividadeMunicipal = 0;
+  int CodTipoImposto = 0;
+  int CodCidade = 0;
+  int CodImposto = 0;
+  bool Preponderante = false;
+  int OrdemATVM = 0;
+  int OrdemCFOP = 0;
+
+  // Revenue base of the annex (only its first character counts) for revenue with ISS withheld:
+  // 2 -> 24, 3 -> 11, 4 -> 14, 5 -> 17, 6 -> 27; anything else (an empty code too) -> "".
+  static std::string GetBaseRetencaoAnexoSN(std::string_view prAnexo);
+  // The same for a service provided in another municipality: 3 -> 9, 4 -> 12, 5 -> 15, 6 -> 25.
+  static std::string GetBaseMunAnexoSN(std::string_view prAnexo);
+};
+
+// The Simples Nacional activities of a search edit.
+using TListaAtividadesSN = std::vector<int>;
+class TSimplesNacional : public TObject {
+public:
+  int GetAtividade() const { return FAtividade; }
+  void SetAtividade(int prValor) { FAtividade = prValor; }
+  const TListaAtividadesSN& GetAtividades() const { return FAtividades; }
+  void SetAtividades(const TListaAtividadesSN& prValor) { FAtividades = prValor; }
+
+private:
+  int FAtividade = 0;  // TTipoAtividadeSN
+  TListaAtividadesSN FAtividades;
+};
+
+// Identification of one entry.
+class TLancamento : public TObject {
+public:
+  TLancamento(int prMov, int prCodEmp, int prChave) : FMov(prMov), FCodemp(prCodEmp), FChave(prChave) {}
+  int FMov = 0;
+  int FCodemp = 0;
+  int FChave = 0;
+};
+
+// Result of the repeated-entry check of the entry screens.
+struct TLancamentoRepetido {
+  int FChave = 0;  // key of the repeated entry, 0 when none
+  int FOrdem = 0;  // item order of the matching item, 0 when none
+  bool FNotaRep = false;  // the whole document was compared (not the item's nature)
+  void Inicializa() {
+    FChave = 0;
+    FOrdem = 0;
+    FNotaRep = false;
+  }
+};
+
+// Lookup rows cached by the SPED and real-estate imports, one per string of a string list.
+class TDadosEmpre : public TObject {
+public:
+  int FCodigo = 0;
+  std::string FNome;
+};
+class TDadosUnidImob : public TObject {
+public:
+  int FCodigo = 0;
+  std::string FNome;
+};
+class TDadosTerceiro : public TObject {
+public:
+  int FCodigo = 0;
+  std::string FCNPJ;
+  std::string FNome;
+};
+class TDadosOrdemSeq : public TObject {
+public:
+  int FChave = 0;
+  int FOrdem = 0;
+};
+class TDadosLanOperImob : public TObject {
+public:
+  int FCodEmp = 0;
+  int FChave = 0;
+  int FOrdem = 0;
+  std::string FNumCont;
+  int FTIPOOPERIMOB = 0;
+  TDateTime BDDATACONTRATO;
+  std::string BDDATADISTRATO;
+  int FCODTERLay = 0;
+  std::string BDINFCOMPLEMENTAR;
+  Currency BDVLRINCIALVENDA;
+  Currency bdQtdCUBIni;
+  int bdQTDPARCELAS = 0;
+  Currency BDVLRPARCELA;
+  Currency BDQtdCUBPar;
+  Currency BDVLRCOMISSAO;
+  int BDCODTIPO = 0;
+  int BDTIPOCONTABILIZACAO = 0;
+};
+
+// PIS and COFINS of a settlement under presumed profit.
+class TPisCofinsLP : public TObject {
+public:
+  Currency ValorPisLp;
+  Currency ValorCofinsLp;
+};
+
+// The entry whose C195 observations the SPED import writes.
+class TParametrosC195 : public TObject {
+public:
+  int FCodEmp = 0;
+  int FChave = 0;
+};
+
+// A filter screen's result handed to the host.
+class TParametrosTelaFiltro : public TObject {
+public:
+  std::string FFiltroSQL;
+  std::string FRefFiltro;
+  std::string FCodEmp;
+  bool FUsaSelect = true;
+};
+
+// IBS, CBS and IS rates of one imported item.
+class TCamposAliq_IBS_CBS_IS : public TObject {
+public:
+  int FCodEmp = 0;
+  int FChave = 0;
+  int FOrdem = 0;
+  int FCodNat = 0;
+  Currency FAliqCBS;
+  Currency FAliqIBSMun;
+  Currency FAliqIBSUF;
+  Currency FVlrBaseIS;
+  Currency FVlrBaseIS_Espec;
+  Currency FAliqIS;
+  Currency FAliqIS_Espec;
+  Currency FIBS_CBS_BASE;
+};
+
+// The edits of the IBS, CBS and IS amounts of the entry screen (handed, not owned).
+class TEditsLancamentoEntSai : public TObject {
+public:
+  TCustomEdit* FIBS_BASE = nullptr;
+  TCustomEdit* FIBS_ALIQ_Mun = nullptr;  // percentage
+  TCustomEdit* FIBS_ALIQ_UF = nullptr;   // percentage
+  TCustomEdit* FIBS_VALOR = nullptr;
+  TCustomEdit* FIBS_ISENTOS = nullptr;
+  TCustomEdit* FIBS_OUTROS = nullptr;
+  TCustomEdit* FCBS_BASE = nullptr;
+  TCustomEdit* FCBS_OUTROS = nullptr;
+  TCustomEdit* FCBS_ISENTOS = nullptr;
+  TCustomEdit* FCBS_VALOR = nullptr;
+  TCustomEdit* FCBS_ALIQ = nullptr;  // percentage
+  TCustomEdit* FIS_BASE = nullptr;
+  TCustomEdit* FIS_VALOR = nullptr;
+  TCustomEdit* FIS_ALIQ = nullptr;  // percentage
+};
+
+// The object of a string list of the GIA-SP export.
+class TClassObjectStringlist : public TObject {
+public:
+  std::string wSTR;
 };
 
 }  // namespace escrita

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -14,6 +15,7 @@ namespace escrita {
 
 class TComboBox;
 class TComponent;
+class TCustomEdit;
 struct TEnumTypeInfo;
 
 // Turns enumeration values into the texts a user sees. Each caption function takes an ordinal
@@ -304,6 +306,78 @@ public:
   bool ckDESCMES = false;
   bool ckCONTRIBDEF = false;
   bool ckCREDDEFERIDOS = false;
+};
+
+
+// ---- validation, formatting and decision helpers ---------------------------------------------
+
+class TEdit_Codigo_Search_KVT;
+class TEdit_Date_Padrao_KVT;
+class TDAOFactory;
+
+// Checks a company selection and a pair of date edits before a report or process runs. True when
+// the run may go on; otherwise one message has been shown and the answer is false.
+bool ValidaEmpRef(TEdit_Codigo_Search_KVT* prCodEmp, TEdit_Date_Padrao_KVT* prDataIni,
+                  TEdit_Date_Padrao_KVT* prDataFim);
+// True when a person born on prDataNasc has completed prIdade years on prDataLanc.
+bool VerificaAniversario(int prIdade, TDateTime prDataNasc, TDateTime prDataLanc);
+
+class TIndicadorOrigemSped {
+public:
+  TIndicadorOrigemSped() = delete;
+  // True (after the message, with the focus on the edit) when the origin is 0 (Sefaz) and the
+  // process number is empty; the caller goes on only on false.
+  static bool ValidaOrigemProcesso(int prIndicadorOrigem, TCustomEdit* prEditNumProc);
+};
+
+// Runs the search of every code-search edit owned by prOwner that holds a code above 0, accepting
+// unregistered codes for the duration.
+void ExecutaSearchEdit_Codigo(TComponent* prOwner);
+
+// The state of the keyboard, installed by the host (none: no key is held down).
+class TEstadoTeclado {
+public:
+  virtual ~TEstadoTeclado() = default;
+  // The platform's key state of the virtual key (bit 0x80: held down).
+  virtual int16_t GetKeyState(int prKey) = 0;
+};
+// Installs the keyboard service; answers the one installed before.
+TEstadoTeclado* SetEstadoTeclado(TEstadoTeclado* prEstado);
+// True while the virtual key prKey is held down.
+bool GetClicou(int prKey);
+
+// Every character whose code is 33 to 123, 125, 126 or 161 to 255 is kept; any other (blank,
+// control characters, "|", 127 to 160, above 255) becomes a blank.
+std::string GetASCIIChars(const std::string& prText);
+// 12345 -> "123.45"; 7 -> "000.07".
+std::string GetMascaraCodigoGiaSP(int prCodigo);
+// Drops whole trailing addresses (after the last comma, else the last semicolon) while the text
+// is longer than prLength, then cuts it to prLength characters.
+std::string VerificaTamanhoEmail(const std::string& prEmail, int prLength);
+// The value with prCasas decimals ("." as separator), left-padded with "0" to prPos characters.
+std::string StrZero(Currency prNum, int prPos, int prCasas);
+// Rounded to prDecimais places on the decimal text of the value (halves away from zero).
+double GetArredonda(double prValor, int prDecimais);
+// Rounded to 2 places the same way.
+Currency GetArredonda(Currency prValor);
+
+// True when the marker file "BDCLI/fiscal.ini" exists in the program folder.
+bool ExisteFiscalIni();
+
+// Whether the payroll assessment of the company at reference prRef (YYYYMM) is posted under
+// prTipoApuracao, by the company's EFD-Reinf obligation date.
+bool LancaApuracaoRH(TComponent* prOwner, int prRef, int prCodEmp, TTipoModApuracao prTipoApuracao);
+// Whether a posting of the kind needs, and the configuration row has, its accounts: prDebito and
+// prCredito are the accrual accounts of the row.
+bool GetTemContasLancESR(int prContaDebito, int prContaCredito, TTipoOnlineNat prTipoNat);
+
+// The freight-indicator table.
+class OKA_BASE_TTABINFRETE {
+public:
+  OKA_BASE_TTABINFRETE() = delete;
+  // Opens on prDAO the rows that apply (D100: orders 5 to 8; otherwise by the date's layout; a
+  // date 0 opens nothing) and sets its search index to BDORDEMFRETE.
+  static void GetPreencheComboBox(TDAOFactory* prDAO, TDateTime prDate, TTipoComboIndFrete prTipoIndFrete);
 };
 
 }  // namespace escrita

@@ -307,3 +307,31 @@ TEST(TStringListChavesNFEOutrasInfo, MalformedKeysFromAFileBecomeInconsistencies
 
 }  // namespace
 }  // namespace escrita
+
+namespace escrita {
+namespace {
+
+TEST(ValoresCompartilhados, AnnexToRevenueBaseByItsFirstCharacter) {
+  struct TCaso {
+    const char* Anexo;
+    const char* Retencao;
+    const char* Municipio;
+  };
+  const TCaso wCasos[] = {{"1", "", ""},   {"2", "24", ""},   {"3", "11", "9"}, {"31", "11", "9"},
+                          {"4", "14", "12"}, {"5", "17", "15"}, {"6", "27", "25"}, {"", "", ""}, {"7", "", ""}};
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Anexo);
+    EXPECT_EQ(TConfSN::GetBaseRetencaoAnexoSN(c.Anexo), c.Retencao);
+    EXPECT_EQ(TConfSN::GetBaseMunAnexoSN(c.Anexo), c.Municipio);
+  }
+  TConfSN w;
+  EXPECT_EQ(w.CodAtividadeSN + w.CodNaturezaOperacao + w.CodBaseSN + w.CodAtividadeMunicipal + w.CodTipoImposto +
+                w.CodCidade + w.CodImposto + w.OrdemATVM + w.OrdemCFOP,
+            0);
+  EXPECT_FALSE(w.Preponderante);
+  TParametrosTelaFiltro wFiltro;
+  EXPECT_TRUE(wFiltro.FUsaSelect);
+}
+
+}  // namespace
+}  // namespace escrita

@@ -53,6 +53,16 @@ std::string DigitosDAPI(TTipoMovimento prMov) {
 
 }  // namespace natop
 
+std::string TNaturezaOperacao::GetMascaraNatureza(int prCodNat, bool prComSufixo) {
+  std::string w = IntToStr(prCodNat);
+  if (prComSufixo) {
+    w = PadRight(w, 7, '0');
+    return w.substr(0, 1) + "." + w.substr(1, 3) + "-" + w.substr(4, 3);
+  }
+  w = PadRight(w, 4, '0');
+  return w.substr(0, 1) + "." + w.substr(1, 3);
+}
+
 TNaturezaOperacaoMGR* TNaturezaOperacaoMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = TDAOFactory::CriaDAO<TNaturezaOperacaoMGR>(prOwner, prCad ? "dmYKCadastro" : "dmYKConsulta",
                                                        "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0,

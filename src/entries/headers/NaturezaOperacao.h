@@ -20,6 +20,10 @@ class TNaturezaOperacao : public TDAOFactory {
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
 
+  // With the suffix, the code right-padded with "0" to 7 digits as d.ddd-ddd (5102 -> 5.102-000);
+  // without it the first four digits as d.ddd (5102001 -> 5.102).
+  static std::string GetMascaraNatureza(int prCodNat, bool prComSufixo);
+
   KVT_COLUNA_INTEGER(CODNAT)
   KVT_COLUNA_INTEGER(TIPONAT)  // 0 title, 1 analytic
   KVT_COLUNA_STRING(CLASSIFICACAO)

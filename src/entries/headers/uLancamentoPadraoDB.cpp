@@ -5,17 +5,6 @@
 
 namespace escrita {
 
-TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TLancamentoServicoMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVSER", prCad, prIntegracao, false, "", "tbMovimentoServico"));
-  w->SetDescricaoTreeViewImportacao("Lançamentos de serviço");
-  w->SetCriarNodoTreeView(true);
-  w->SetProcessoBloqueioLanc("frLancamentoServico");
-  w->SetFieldsContainerName("FCLancamentoServico");
-  w->CriaDAOConfLancRepetidos();
-  return w;
-}
-
 TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                           bool prIntegracao) {
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVDEMAISDOC_F100MGR>(

@@ -1,6 +1,8 @@
 #pragma once
 // Service entries (OKA_EMP_TMOVSER).
 
+#include <map>
+
 #include "entries/headers/uLancamentoPadraoMGR.h"
 
 namespace escrita {
@@ -25,14 +27,142 @@ public:
   KVT_COLUNA_FLOAT(VALORNOTA)
 };
 
+class TOKA_EMP_TMOVSERDMEDMGR;
+class TTOL_OKA_EMP_TMOVSAI_SERMGR;
+class TTOL_OKA_EMP_TMOVENT_SERMGR;
+class TLancamentoSaidaMGR;
+class TNaturezaOperacaoMGR;
+class TTPARGERMGR;
+class TTextoSQL;
+
+// The first stored entry that a staged service entry repeats.
+struct TRecDadosLanRepetidos {
+  int FCodEmp = 0;            // company of the stored entry
+  int FChaveLan = 0;          // its key
+  int FSitDoc = 0;            // its situation BDCODSITNF
+  bool FCancelarLan = false;  // cancel the stored entry after the import
+};
+
 class TLancamentoServicoMGR : public TLancamentoServico {
   KVT_CLASS(TLancamentoServicoMGR, TLancamentoServico)
 
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoServico)
+  ~TLancamentoServicoMGR() override;
 
-  // Table OKA_EMP_TMOVSER, dataset "tbMovimentoServico"; tpIntegracao with prIntegracao, else tpTable.
+  // Fields an import that updates a linked stored entry keeps from that entry (BDIGNORACAMPO 1).
+  static constexpr const char* C_CAMPOS_IGNORAR[] = {"BDDT_EXE_SERV", "BDDATAEMISSAO", "BDNUMDOCINI",
+                                                      "BDNUMDOCFIM",   "BDCODTER",      "BDvalorNota"};
+
+  // Table OKA_EMP_TMOVSER, dataset "tbMovimentoServico"; data module by prCad; import session with
+  // prIntegracao. Editing mode adds the status managers; import mode the DMED manager, the status
+  // manager of the import, the repetition rules, the staging structure, the CFOP totals and the two
+  // goods-service link managers; every mode the INSS deductions.
   static TLancamentoServicoMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  bool Inicializa() override;
+  bool PodeAddCampoAtu(const std::string& prCampo) override;
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  bool GravaTemporarioNaBase() override { return false; }
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
+                               bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
+                               const std::string& prCampoFiltro, const std::string& prSelect) override;
+  std::string GetSQLInconsistencias() override;
+  bool getNotaCancelada() override;
+  TDateTime GetData() override;
+  std::string GetCampoData() override;
+  void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
+
+  // Keys of the service entries from the application server (highest key of the block).
+  int GetChaveLancamento(int prEmpresa, int prChave, int prQtd);
+  // The next free number of the species and series (numeric maximum of the final numbers + 1).
+  std::string GetNovoNumeroDocumento(int prEmpresa, const std::string& prEspecie, const std::string& prSerie,
+                                     int prTipo);
+  // The query of the stored service notes with their items, of the company (Null: every company)
+  // and the caller's condition.
+  std::string GetSqlNotasServicosExistentes(const Variant& prEmpresa, const TTextoSQL& prFiltro);
+  // In the edit or insert state, empties BDCHAVETALON.
+  void SetNullCHAVETALON();
+  // Opens the host screen "TfrLancamentoComplNFSeConjugada" over the manager.
+  void ShowTelaChaveNFe();
+
+  // ---- totals of the consultation screen ----
+  // Each opens its host totals screen with a new list holding the SQL the manager is opened with.
+  void ChamaTelaTotaisPorAliquota(TComponent* prSender);
+  void ChamaTelaTotaisPorCFOP(TComponent* prSender);
+  void ChamaTelaTotaisPorCidade(TComponent* prSender);
+  void ChamaTelaTotaisPorAtividade(TComponent* prSender);
+  // Totals of the service entries of the selection prSubSelect (empty: every entry) whose company
+  // satisfies prCondEmpresa, in month prMes of year prAno (prMes 0 or less: the whole year);
+  // cancelled documents never count. Each sets the competence to the current reference first.
+  std::string GetConsultaTotalLanPorAliquota(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                             const std::string& prSubSelect);
+  std::string GetConsultaTotalLanPorCFOP(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                         const std::string& prSubSelect);
+  std::string GetConsultaTotalLanPorCidade(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                           const std::string& prSubSelect);
+  std::string GetConsultaTotalLanPorAtividade(const TTextoSQL& prCondEmpresa, int prMes, int prAno,
+                                              const std::string& prSubSelect);
+  // "oka_emp_tmovser", or the selection in parentheses; every "first 99" removed either way.
+  static std::string GetSubSelect(const std::string& prSubSelect);
+
+  // ---- import checks: repetitions, cancellation after the import, payroll ----
+  // The query that pairs each staged entry (TMP_OKA_EMP_TMOVSER, items in TMP_OKA_EMP_TMOVSERITENS)
+  // with the stored entries it repeats, by the installation's rule and the payroll product.
+  std::string GetSQLLancamentosRepetidos();
+  // Copies the staged headers and items to their work tables and records, for each staged entry
+  // not yet recorded, the first stored entry it repeats.
+  void CarregaLancamentosRepetidos();
+  std::map<int, TRecDadosLanRepetidos>& GetListaRecNoExistentes() { return FListaRecNoExistentes; }
+  // Writes prValor into BDEDITCHAVE of every row of the entry (company, key) in prDAO and, recursively,
+  // in all its aggregates; the current row of each object is kept.
+  static void SetEditChaveAggregate(TDAOFactory* prDAO, int prEmpresa, const Variant& prValor, int prChave);
+  // Records in the status history that the entry was linked to the payroll's stored entry
+  // prChaveBanco, and marks the entry not reviewed.
+  void AtualizarStatusNota(int prChaveBanco);
+  // Unlinks the current row from the payroll product: BDVINCULORH "FALSE", BDCHAVEBANCO 0, no key to
+  // update in the entry or its aggregates, and its status-history rows removed. All or nothing:
+  // on failure what was changed is put back and false answered.
+  bool DisvincularNotaRH();
+  // True when the manager's owner is the NFS-e import fed by the document-capture service.
+  bool GetImportacaoCaptura() const;
+  // After the import: cancels the stored entries marked for cancellation (SP_CANCELAR_LAN_BASE_SER).
+  virtual void RTTI_AposImportacao();
+  // True when the stored entry was written by the payroll product (prOrigem) or, without
+  // prOrigem, also when it points to a payroll calculation.
+  bool GetLancamentoIntegradoFolha(int prEmpresa, int prChave, bool prOrigem);
+  // True, after the warning, when the current entry already has an autonomous-worker calculation.
+  bool BloqueiaLanc();
+
+  void SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor);
+  TOKA_EMP_TMOVSERDMEDMGR* GetOKA_EMP_TMOVSERDMEDMGR() const { return FOKA_EMP_TMOVSERDMEDMGR; }
+  void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prValor);
+  TTOL_OKA_EMP_TMOVSAI_SERMGR* GetTOL_OKA_EMP_TMOVSAI_SERMGR() const { return FTOL_OKA_EMP_TMOVSAI_SERMGR; }
+  void SetTOL_OKA_EMP_TMOVENT_SERMGR(TTOL_OKA_EMP_TMOVENT_SERMGR* prValor);
+  TTOL_OKA_EMP_TMOVENT_SERMGR* GetTOL_OKA_EMP_TMOVENT_SERMGR() const { return FTOL_OKA_EMP_TMOVENT_SERMGR; }
+  // Handed by an importer, not owned.
+  void SetLancamentoSaidaMGR(TLancamentoSaidaMGR* prValor);
+  TLancamentoSaidaMGR* GetLancamentoSaidaMGR() const { return FLancamentoSaidaMGR; }
+  bool GetFirst() const { return FFirst; }
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+private:
+  TNaturezaOperacaoMGR* FNaturezaOperacaoMGR = nullptr;  // owned (component child)
+  bool FFirst = true;
+  TOKA_EMP_TMOVSERDMEDMGR* FOKA_EMP_TMOVSERDMEDMGR = nullptr;
+  TTOL_OKA_EMP_TMOVSAI_SERMGR* FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
+  TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
+  TLancamentoSaidaMGR* FLancamentoSaidaMGR = nullptr;
+  TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
+  std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
+
+  TDateTime GetDataSerRecPorExecucao();
+  std::string GetConsultaTotal(const TTextoSQL& prCondEmpresa, int prMes, int prAno, const std::string& prSubSelect,
+                               const std::string& prGrupo, const std::string& prGrupoSelect, const std::string& prJuncao);
+  void ChamaTelaTotais(TComponent* prSender, const char* prTela);
 };
 
 }  // namespace escrita

@@ -96,3 +96,15 @@ TEST_F(NaturezasOperacao, ConsultaPorMovimentoComDescricaoDAPI) {
 }
 
 }  // namespace
+
+namespace escrita {
+namespace {
+
+TEST(NaturezaOperacaoMascara, SevenDigitsWithSuffixAndFourWithout) {
+  EXPECT_EQ(TNaturezaOperacao::GetMascaraNatureza(5102, true), "5.102-000");
+  EXPECT_EQ(TNaturezaOperacao::GetMascaraNatureza(5102001, true), "5.102-001");
+  EXPECT_EQ(TNaturezaOperacao::GetMascaraNatureza(5102001, false), "5.102");
+}
+
+}  // namespace
+}  // namespace escrita

@@ -11,7 +11,18 @@ namespace {
 std::mutex gTrava;
 int gCodigo = 0;
 std::string gNome;
+int gSistemas = 0;
 }  // namespace
+
+void DefineSistemasSessao(int prSistemas) {
+  std::lock_guard<std::mutex> w(gTrava);
+  gSistemas = prSistemas;
+}
+
+int WP_SISTEMAS() {
+  std::lock_guard<std::mutex> w(gTrava);
+  return gSistemas;
+}
 
 void DefineUsuarioSessao(int prCodigo, const std::string& prNome) {
   {

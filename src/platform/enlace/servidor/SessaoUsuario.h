@@ -12,4 +12,9 @@ void DefineUsuarioSessao(int prCodigo, const std::string& prNome);
 int WP_CODIGOUSUARIO();
 std::string WP_NOMEUSUARIO();
 
+// The products installed beside this module, as a set of bits (4: the payroll product).
+void DefineSistemasSessao(int prSistemas);
+int WP_SISTEMAS();
+constexpr int cSistemaFolha = 4;
+
 }  // namespace escrita

@@ -50,4 +50,14 @@ void TEdit_Codigo_Search_KVT::Notification(TComponent* prComponent, TOperation p
   std::erase_if(FMasters, [prComponent](TControl* w) { return static_cast<TComponent*>(w) == prComponent; });
 }
 
+std::vector<int> TEdit_Codigo_Search_KVT::GetListaSelecionados() const {
+  if (FMultiplaSelecao) return FSelecionados;
+  if (int w = GetCodigo(); w > 0) return {w};
+  return {};
+}
+
+void TEdit_Codigo_Search_KVT::ExecutaSearch() {
+  if (OnSearch) OnSearch(*this);
+}
+
 }  // namespace escrita

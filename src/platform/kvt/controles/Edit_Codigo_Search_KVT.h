@@ -4,6 +4,7 @@
 // the search offers (the CSTs of a line restrict its natures of revenue, for example). Masters are
 // handed, not owned; a master freed before the edit leaves the list.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,21 @@ public:
   Variant Valor() const;
   void SetValor(int prValor);
 
+  // ---- Multiple selection ----
+  // With multiple selection the edit keeps a list of chosen codes; without it the list is the
+  // code typed (when above 0).
+  bool MultiplaSelecao() const { return FMultiplaSelecao; }
+  void SetMultiplaSelecao(bool prValor) { FMultiplaSelecao = prValor; }
+  void SetSelecionados(std::vector<int> prCodigos) { FSelecionados = std::move(prCodigos); }
+  std::vector<int> GetListaSelecionados() const;
+
+  // Accepting codes that are not registered, and the search that reloads the code's data.
+  bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
+  void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
+  // Runs OnSearch (the host's reload of the code's description and data) when set.
+  void ExecutaSearch();
+  std::function<void(TEdit_Codigo_Search_KVT&)> OnSearch;
+
   // ---- Master controls ----
   void AddMasterControl(TControl* prControl);
   void ClearMasterControls();
@@ -52,6 +68,9 @@ private:
   int FTipoCodigo = 0;
   TTypeCode FCodeType = tcNenhum;
   std::vector<TControl*> FMasters;
+  bool FMultiplaSelecao = false;
+  std::vector<int> FSelecionados;
+  bool FAceitaNaoCadastrado = false;
 };
 
 }  // namespace escrita

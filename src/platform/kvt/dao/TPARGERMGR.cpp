@@ -15,4 +15,11 @@ bool TTPARGERMGR::GetImportaNfce() {
   return f && f->AsBoolean();
 }
 
+TDateTime TTPARGERMGR::GetSerRecPorExecucao() {
+  if (RecordCount() == 0) return TDateTime();
+  First();
+  TField* f = FindField("BDDATASERRECEXEC");
+  return f ? f->AsDateTime() : TDateTime();
+}
+
 }  // namespace escrita

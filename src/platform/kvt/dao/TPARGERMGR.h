@@ -14,6 +14,8 @@ public:
   static TTPARGERMGR* CreateMgr(TComponent* prOwner);
   // Whether NFC-e documents are kept by their recipient too (false without a row).
   bool GetImportaNfce();
+  // The date from which services taken are dated by their execution (0: by their issue).
+  TDateTime GetSerRecPorExecucao();
 };
 
 }  // namespace escrita

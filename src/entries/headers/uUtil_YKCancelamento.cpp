@@ -1,0 +1,294 @@
+#include "entries/headers/uUtil_YKCancelamento.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/uUtil_YK.h"
+#include "entries/headers/uLancamentoEntSaiMGR.h"
+#include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace utilyk_cancelamento {
+
+enum TTipoCancelado { tcSaida, tcEntrada, tcServico };
+
+struct TCanceladoTipo {
+  TTipoCancelado Tipo;
+  const char* Legenda;      // caption of the review object
+  const char* Descricao;    // "entrada", "saída", "serviço"
+};
+
+constexpr TCanceladoTipo cTiposCancelados[] = {
+    {tcSaida, "Lançamentos de saída cancelados", "saída"},
+    {tcEntrada, "Lançamentos de entrada cancelados", "entrada"},
+    {tcServico, "Lançamentos de serviço cancelados", "serviço"},
+};
+
+std::string DataCancSQL(TDateTime prData) { return QuotedStr(FormatDateTime("yyyy-mm-dd", prData)); }
+
+// The statements that cancel one stored entry and remove what depends on it.
+std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado prTipo, int prEmp, int prChave,
+                                            TDateTime prDataCanc, bool prZera) {
+  const std::string e = IntToStr(prEmp), k = IntToStr(prChave);
+  const std::string C = "where BDCODEMP = " + e + " and " + "BDCHAVE = " + k;
+  auto S = [&](const char* prColuna) { return "where s.bdCodEmp = " + e + " and " + prColuna + k; };
+  std::vector<std::string> w;
+  std::string wCab = "update " + prDAO.GetTableName() + " set BDCODSITNF = 2, " + "BDDATACANC = " +
+                     (prDataCanc.IsEmpty() ? std::string("NULL") : DataCancSQL(prDataCanc)) + " ";
+  if (prZera && prTipo != tcServico) wCab += ", " + TLancamentoEntSaiMGR::ZeraValoresSQL();
+  wCab += C;
+  if (prDAO.GetHugeFileForTpIntegracao()) wCab += " AND BDSESSAO = " + IntToStr(prDAO.GetSessaoImp());
+  w.push_back(wCab);
+  switch (prTipo) {
+    case tcSaida:
+      w.push_back("delete from TOL_OKA_EMP_TMOVSAI s " + S("      s.BDCHAVESAI  = "));
+      w.push_back("delete from TOL_OKA_EMP_TMOVRATSAI s " + S("      s.BDCHAVELAN  = "));
+      if (prZera) {
+        w.push_back("update OKA_EMP_TMOVSAIITENS set " + TLancamentoItemEntSaiMGR::ZeraValoresSQL("OKA_EMP_TMOVSAIITENS") +
+                    " " + C);
+        w.push_back("update OKA_EMP_TMOVPROSAI set " + TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL() + " " + C);
+        w.push_back("delete from OKA_EMP_TC195SAI s where s.bdCODEMP = " + e + "  and s.BDCHAVE  = " + k);
+      }
+      w.push_back("delete from OKA_EMP_TMOVSAIPAR s where (s.BDCODEMP = " + e + ") and       (s.BDCHAVE  = " + k + ") ");
+      break;
+    case tcEntrada:
+      w.push_back("delete from TOL_OKA_EMP_TMOVENT s " + S("      s.BDCHAVEENT  = "));
+      w.push_back("delete from TOL_OKA_EMP_TMOVRATENT s " + S("      s.BDCHAVELAN  = "));
+      if (prZera) {
+        w.push_back("update OKA_EMP_TMOVENTITENS set " + TLancamentoItemEntSaiMGR::ZeraValoresSQL("OKA_EMP_TMOVENTITENS") +
+                    " " + C);
+        w.push_back("update OKA_EMP_TMOVPROENT set " + TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL() + " " + C);
+        for (const char* t : {"delete from TOL_OKA_EMP_TC195ENT t ", "delete from TOL_OKA_EMP_TC195ENTPR t "})
+          w.push_back(t + std::string("where t.bdCODEMP = ") + e + "  and t.BDCHAVE  = " + k);
+        for (const char* t : {"delete from OKA_EMP_TC195ENT e ", "delete from OKA_EMP_TMOVENTANTIMP e "})
+          w.push_back(t + std::string("where e.bdCODEMP = ") + e + "  and e.BDCHAVE  = " + k);
+      }
+      w.push_back("delete from OKA_EMP_TMOVENTPAR s where (s.BDCODEMP = " + e + ") and       (s.BDCHAVE  = " + k + ") ");
+      break;
+    case tcServico:
+      w.push_back("delete from TOL_OKA_EMP_TMOVSER s " + S("      s.BDCHAVESER  = "));
+      w.push_back("delete from TOL_OKA_EMP_TMOVRATSER s " + S("      s.BDCHAVELAN  = "));
+      // Company and key go to the procedure as typed arguments, never as condition text.
+      if (prZera) w.push_back("EXECUTE PROCEDURE SP_ZERA_CAMPOS_NUMERICOS('OKA_EMP_TMOVSER', " + e + ", " + k + ", 'S')");
+      w.push_back("delete from OKA_EMP_TMOVSERPAR s where (s.BDCODEMP = " + e + ") and       (s.BDCHAVE  = " + k + ") ");
+      break;
+  }
+  return w;
+}
+
+// Whether the month of the cancellation date is locked for the object's process.
+bool MesBloqueado(TBloqueioLancamento_KVT& prBloqueio, TDAOFactory& prDAO, int prEmp, TDateTime prData) {
+  if (prData.IsEmpty()) return false;
+  return prBloqueio.Execute(prEmp, prDAO.GetProcessoBloqueioLanc(), StartOfTheMonth(prData),
+                            DateOf(EndOfTheMonth(prData)));
+}
+
+void AtualizaObjeto(TComponent* prSelf, TDAOFactory& prDAO, const TCanceladoTipo& prTipo, bool prZera,
+                    TInconsistencias_KVT* prInc, TStringList* prLog) {
+  if (prDAO.GetTypePost() == tpMemory) {
+    prDAO.EmptyDataSetDao();
+    return;
+  }
+  struct TCancelado {
+    int Emp;
+    int Chave;
+    TDateTime DataCanc;
+    Variant IdPulvo;
+  };
+  // The rows are read first; the object is emptied at the end (its rows leave the object only:
+  // deleting them through the object would remove the stored entries themselves).
+  std::vector<TCancelado> wLinhas;
+  TField* wPulvo = prDAO.FindField("BDIDPULVO");
+  for (prDAO.First(); !prDAO.Eof(); prDAO.Next())
+    wLinhas.push_back({prDAO.FN("BDCODEMP").AsInteger(), prDAO.FN("BDCHAVE").AsInteger(),
+                       prDAO.FN("BDDATACANC").AsDateTime(), wPulvo ? wPulvo->AsVariant() : Variant()});
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(prSelf));
+  TBloqueioLancamento_KVT wBloqueio(nullptr);
+  wBloqueio.SetConexao(&prDAO.Conexao());
+  for (const TCancelado& c : wLinhas) {
+    if (MesBloqueado(wBloqueio, prDAO, c.Emp, c.DataCanc)) {
+      if (prInc != nullptr) {
+        TListaPK wPK;
+        wPK.Add("BDIDPULVO", c.IdPulvo);
+        prInc->Add_Atencao(std::string("Lançamento de ") + prTipo.Descricao + " - chave " + QuotedStr(IntToStr(c.Chave)) +
+                               ": Não integrada - cancelamento " + prTipo.Descricao,
+                           false, &wPK);
+      }
+      continue;
+    }
+    std::vector<std::string> wScript = ScriptCancelamento(prDAO, prTipo.Tipo, c.Emp, c.Chave, c.DataCanc, prZera);
+    bool wTemAjusteM220 = false;
+    const std::string wCond = "WHERE (BDCODEMP = " + IntToStr(c.Emp) + ")   AND (BDCHAVE = " + IntToStr(c.Chave) + ")";
+    if (prTipo.Tipo == tcEntrada) {
+      wSQL->CommandText("SELECT bdCODEMP FROM TOL_OKA_EMP_TAJUENTAPUPCM220620 " + wCond);
+      wTemAjusteM220 = !wSQL->Eof();
+      if (wTemAjusteM220) wScript.push_back("DELETE FROM TOL_OKA_EMP_TAJUENTAPUPCM220620 " + wCond);
+    }
+    const std::string wErro = wSQL->Executa_Script(wScript);
+    if (!wErro.empty())
+      throw Exception("Não foi possível cancelar o lançamento de " + std::string(prTipo.Descricao) + " de chave " +
+                      IntToStr(c.Chave) + ": " + wErro);
+    if (wTemAjusteM220) {
+      const std::string wMsg = "Lançamento de entrada - chave " + IntToStr(c.Chave) +
+                               ": Nota de entrada cancelada, serão excluidos os lançamentos de ajustes da "
+                               "contribuição PIS/Cofins Apurado(M220/M620).";
+      if (prInc != nullptr) prInc->Add_Atencao(wMsg, true);
+      if (prLog != nullptr) prLog->Add(wMsg);
+    }
+  }
+  prDAO.EmptyDataSetDao();
+}
+
+void AtualizaLista(TComponent* prSelf, const std::vector<TDAOFactory*>& prListaDAO, bool prZera,
+                   TInconsistencias_KVT* prInc, TStringList* prLog, std::initializer_list<TTipoCancelado> prTipos) {
+  for (TDAOFactory* wDAO : prListaDAO) {
+    if (wDAO == nullptr) continue;
+    for (const TCanceladoTipo& t : cTiposCancelados) {
+      if (std::find(prTipos.begin(), prTipos.end(), t.Tipo) == prTipos.end()) continue;
+      if (wDAO->GetDescricaoTreeViewImportacao() == t.Legenda) AtualizaObjeto(prSelf, *wDAO, t, prZera, prInc, prLog);
+    }
+  }
+}
+
+struct TLinhaCancInut {
+  bool Nova = false;        // a "<canc>" or "<inut>" line: a new row
+  bool Posta = false;       // a closing line: post the row
+  std::string Campo;        // field set by the line
+  Variant Valor;
+};
+
+}  // namespace utilyk_cancelamento
+
+using namespace utilyk_cancelamento;
+
+std::unique_ptr<TStringList> CancelarInutilizarLancamentosBD(TComponent* prOwner, TTImportacaoNFe prTipoImp,
+                                                             int prSessao, int prCodEmp, int prSessaoLanCanc,
+                                                             int prSessaoLanInut) {
+  auto wLista = std::make_unique<TStringList>();
+  wLista->SetSorted(true);
+  wLista->SetDuplicates(dupIgnore);
+  {
+    TImportacaoYKClient wCliente;
+    wCliente.CancelarInutilizarLancamentos(prSessao, prCodEmp, prSessaoLanCanc, prSessaoLanInut);
+  }
+  const std::string wPrefixo = prTipoImp == tiXML
+                                   ? "'Arquivo ' || '''' || COALESCE(INCO.BDNOMEARQUIVO, '') || '''' || ', Chave"
+                                   : "'Chave";
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(prOwner));
+  wSQL->CommandText(
+      "SELECT CASE WHEN INCO.BDCODINCONSISTENCIA = 147 THEN COALESCE(I.BDDESCRICAO, '') || ' Arquivo: ' || '''' || "
+      "COALESCE(INCO.BDNOMEARQUIVO, '') || '''' "
+      "            WHEN INCO.BDCODINCONSISTENCIA = 148 THEN " +
+      wPrefixo +
+      " ' || '''' || COALESCE(INCO.BDCHAVENFECANC, '') || '''' || ': ' || I.BDDESCRICAO "
+      "       END BDDESCRICAO "
+      "FROM OKA_INCON_TMOVSAI INCO "
+      "LEFT OUTER JOIN TINCONSISTENCIAS I ON(I.BDCODINCONSISTENCIA = INCO.BDCODINCONSISTENCIA) "
+      "WHERE INCO.BDSESSAO = " +
+      IntToStr(prSessao));
+  for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) wLista->Add(wSQL->FN("BDDESCRICAO").AsString());
+  wSQL->CommandText("DELETE FROM OKA_INCON_TMOVSAI WHERE BDSESSAO = " + IntToStr(prSessao), eaExecute);
+  return wLista;
+}
+
+std::string GetArquivoCancInut() {
+  return (std::filesystem::path(TAmbiente::GetPastaPrograma()) / "inutilizadas_canceladas.txt").string();
+}
+
+void CarregaLancamentoCancInut(int prSessao, TDAOFactory* prCdsCanceladas) {
+  if (prCdsCanceladas == nullptr || !ExisteFiscalIni()) return;
+  const std::string wArquivo = GetArquivoCancInut();
+  std::ifstream wEntrada(wArquivo, std::ios::binary);
+  if (!wEntrada) return;
+  // Read and check every line first, so that a bad value leaves the dataset untouched.
+  std::vector<TLinhaCancInut> wLinhas;
+  enum { evNenhum, evCanc, evInut } wEvento = evNenhum;
+  std::string wLinha;
+  int wNumero = 0;
+  auto Inteiro = [&](const std::string& prValor) {
+    int w = 0;
+    if (!TryStrToInt(Trim(prValor), w))
+      throw Exception("Valor inteiro inválido no arquivo " + QuotedStr(wArquivo) + ", linha " + IntToStr(wNumero) +
+                      ": " + QuotedStr(Trim(prValor)) + ".");
+    return Variant(w);
+  };
+  while (std::getline(wEntrada, wLinha)) {
+    ++wNumero;
+    if (!wLinha.empty() && wLinha.back() == '\r') wLinha.pop_back();
+    TLinhaCancInut l;
+    if (wLinha == "<canc>" || wLinha == "<inut>") {
+      l.Nova = true;
+      wEvento = wLinha == "<canc>" ? evCanc : evInut;
+      wLinhas.push_back(l);
+      continue;
+    }
+    if (wLinha == "</canc>" || wLinha == "</inut>") {
+      if (wEvento != evNenhum) {
+        l.Posta = true;
+        wLinhas.push_back(l);
+      }
+      wEvento = evNenhum;
+      continue;
+    }
+    if (wEvento == evNenhum) continue;
+    const size_t p = wLinha.find('=');
+    if (p == std::string::npos || wLinha.find('=', p + 1) != std::string::npos) continue;
+    const std::string wNome = wLinha.substr(0, p), wValor = wLinha.substr(p + 1);
+    if (wEvento == evCanc) {
+      if (wNome == "ChaveNFe") l = {false, false, "BDCHAVENFE", Variant(wValor)};
+    } else if (wNome == "ChaveNFe") {
+      l = {false, false, "BDCHAVENFE", Variant(Trim(wValor))};
+    } else if (wNome == "Modelo") {
+      l = {false, false, "BDMODELO", Inteiro(wValor)};
+    } else if (wNome == "Serie") {
+      l = {false, false, "BDSERIE", Variant(Trim(wValor))};
+    } else if (wNome == "Documento_inicial") {
+      l = {false, false, "BDNUMDOCINI", Inteiro(wValor)};
+    } else if (wNome == "Documento_final") {
+      l = {false, false, "BDNUMDOCFIM", Inteiro(wValor)};
+    }
+    if (!l.Campo.empty()) wLinhas.push_back(l);
+  }
+  bool wAberta = false;
+  for (const TLinhaCancInut& l : wLinhas) {
+    if (l.Nova) {
+      if (wAberta) prCdsCanceladas->Post();
+      prCdsCanceladas->Append();
+      prCdsCanceladas->FN("BDSESSAO").SetAsInteger(prSessao);
+      wAberta = true;
+    } else if (l.Posta) {
+      if (wAberta) prCdsCanceladas->Post();
+      wAberta = false;
+    } else if (wAberta) {
+      prCdsCanceladas->FN(l.Campo).SetAsVariant(l.Valor);
+    }
+  }
+  if (wAberta) prCdsCanceladas->Post();
+}
+
+void TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(TComponent* prSelf,
+                                                                         const std::vector<TDAOFactory*>& prListaDAO,
+                                                                         bool prZeraNFCancelada,
+                                                                         TInconsistencias_KVT* prInconsistencias_KVT,
+                                                                         TStringList* prLogAdicional) {
+  AtualizaLista(prSelf, prListaDAO, prZeraNFCancelada, prInconsistencias_KVT, prLogAdicional, {tcSaida, tcEntrada});
+}
+
+void TProcessosAuxiliaresImportacaoNFSE::AtualizaLancamentosCancelamentos(TComponent* prSelf,
+                                                                          const std::vector<TDAOFactory*>& prListaDAO,
+                                                                          bool prZeraNFCancelada,
+                                                                          TInconsistencias_KVT* prInconsistencias_KVT) {
+  AtualizaLista(prSelf, prListaDAO, prZeraNFCancelada, prInconsistencias_KVT, nullptr, {tcServico});
+}
+
+}  // namespace escrita

@@ -1,0 +1,19 @@
+#pragma once
+// Import manager of NFS-e files: the owner of the service entry manager while notes are imported.
+// The entry checks read how the import was started (1: notes fed by the document-capture service).
+
+#include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "platform/rtl/Component.h"
+
+namespace escrita {
+
+class TImportacaoNFSeMGR : public TComponent {
+  KVT_CLASS(TImportacaoNFSeMGR, TComponent)
+
+public:
+  explicit TImportacaoNFSeMGR(TComponent* prOwner) : TComponent(prOwner) {}
+
+  TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhuma;
+};
+
+}  // namespace escrita
