@@ -27,7 +27,9 @@ function(escrita_library target dir)
 endfunction()
 
 # escrita_tests(<target> <dir> <libs...>): one GoogleTest executable of every .cpp under <dir>,
-# sub-folders included.
+# sub-folders included, registered with ctest as a few shards (GoogleTest's own sharding). Each
+# shard runs its share of the tests in one process: starting the embedded database engine costs
+# more than most tests, so a process per test would spend most of the run starting engines.
 function(escrita_tests target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
@@ -40,6 +42,15 @@ function(escrita_tests target dir)
     ESCRITA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     ESCRITA_BUILD_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ESCRITA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  list(LENGTH sources wUnidades)
+  set(wFatias ${ESCRITA_TESTES_FATIAS})
+  if(wUnidades LESS wFatias)
+    set(wFatias ${wUnidades})
+  endif()
+  math(EXPR wUltima "${wFatias} - 1")
+  foreach(wFatia RANGE ${wUltima})
+    add_test(NAME ${target}.${wFatia} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target}.${wFatia} PROPERTIES ENVIRONMENT
+      "ESCRITA_BUILD_DIR=${CMAKE_BINARY_DIR};GTEST_TOTAL_SHARDS=${wFatias};GTEST_SHARD_INDEX=${wFatia}")
+  endforeach()
 endfunction()

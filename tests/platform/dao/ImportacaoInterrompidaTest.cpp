@@ -101,6 +101,9 @@ protected:
       ::close(wCano[1]);
       ::setenv("ESCRITA_TESTE_IMPORTACAO_BANCO", FBanco.Arquivo().c_str(), 1);
       ::setenv("ESCRITA_TESTE_IMPORTACAO_LINHAS", std::to_string(cLinhas).c_str(), 1);
+      // The child runs its one test whatever share of the tests this process was given.
+      ::unsetenv("GTEST_TOTAL_SHARDS");
+      ::unsetenv("GTEST_SHARD_INDEX");
       ::execl("/proc/self/exe", "escrita_teste_importacao", "--gtest_filter=ImportacaoFilho.Executa",
               static_cast<char*>(nullptr));
       ::_exit(4);
