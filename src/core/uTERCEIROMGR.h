@@ -1,18 +1,21 @@
 #pragma once
 // Participants of the host (TTERCEIRO): the shared read-only registry the entry managers search by
-// code when they need a participant's registration number during a checking or import run.
+// code when they need a participant's registration number during a checking or import run. As a
+// registry that asks whether an imported participant updates the stored one, it takes the plan of
+// inconsistency actions.
 
+#include "core/PlanoAcoesInconsistencia.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
 
 class TObjListaDAOConsulta;
 
-class TTERCEIROMGR : public TDAOFactory {
-  KVT_CLASS(TTERCEIROMGR, TDAOFactory)
+class TTERCEIROMGR : public TPlanoAcoesInconsistencia {
+  KVT_CLASS(TTERCEIROMGR, TPlanoAcoesInconsistencia)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_CONSTRUTOR_TABELA(TPlanoAcoesInconsistencia)
 
   KVT_COLUNA_INTEGER(CODTER)
   KVT_COLUNA_STRING(NOMETER)

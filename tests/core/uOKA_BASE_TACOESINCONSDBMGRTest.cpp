@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "core/uTERCEIROMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -218,12 +219,6 @@ public:
   using TDAOFactory::TDAOFactory;
   void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prMgr) override { FOKA_BASE_TACOESINCONSMGR = prMgr; }
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
-};
-
-class TTERCEIROMGR : public TPlanoAcoesInconsistencia {
-  KVT_CLASS(TTERCEIROMGR, TPlanoAcoesInconsistencia)
-public:
-  using TPlanoAcoesInconsistencia::TPlanoAcoesInconsistencia;
 };
 
 class TObservacaoMGR : public TPlanoAcoesInconsistencia {
