@@ -161,13 +161,16 @@ linhas[permissao]=$out
 if command -v isql-fb >/dev/null; then
   mkfifo "$dir/entrada-isql"
   isql-fb -user SYSDBA "$dir/escrita.fdb" < "$dir/entrada-isql" >/dev/null 2>&1 &
-  pids+=($!)
+  isql=$!
+  pids+=($isql)
   exec 3>"$dir/entrada-isql"
-  for _ in $(seq 1 100); do
-    roda banco info
-    [[ $out == *"em uso"* ]] && break
+  # Probe only once isql holds the file: a probe that has the database open while isql attaches
+  # would make isql fail instead.
+  for _ in $(seq 1 600); do
+    ls -l "/proc/$isql/fd" 2>/dev/null | grep -q "$dir/escrita.fdb" && break
     sleep 0.1
   done
+  roda banco info
   exec 3>&-
   [ $rc -eq 1 ] || falha "banco em uso deveria sair com 1: $out"
   uma_linha "$out"
