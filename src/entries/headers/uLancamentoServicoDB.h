@@ -2,6 +2,8 @@
 // Service entries (OKA_EMP_TMOVSER).
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 
@@ -34,6 +36,10 @@ class TLancamentoSaidaMGR;
 class TNaturezaOperacaoMGR;
 class TTPARGERMGR;
 class TTextoSQL;
+class TLancamentoItemServicoMGR;
+namespace lancservvinc {
+struct TConfVinculo;
+}
 
 // The first stored entry that a staged service entry repeats.
 struct TRecDadosLanRepetidos {
@@ -135,6 +141,22 @@ public:
   // True, after the warning, when the current entry already has an autonomous-worker calculation.
   bool BloqueiaLanc();
 
+  // ---- links with goods entries of the same document ----
+  // Points the session's staged links at the keys their goods and service entries take in the
+  // database, resolving exits (entries) staged in session prSessao and, failing that, stored ones;
+  // a link that cannot be resolved is marked inconsistent; a link to an inconsistent staged exit
+  // (entry) also marks its service entry, with a message (the list is then shown).
+  void VinculaLanSaiImportacao(int prSessao, TInconsistencias_KVT* prLista);
+  void VinculaLanEntImportacao(int prSessao, TInconsistencias_KVT* prLista);
+  // End of a checking run: the marks go from the service entries to the outgoing links, both ways
+  // with the incoming links, and the payroll INSS links of inconsistent entries are dropped.
+  void GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // The comma-separated key lists of the "IN" queries of the linking, prTamanho keys at most each.
+  static std::vector<std::string> LotesChaves(const std::vector<int>& prChaves, size_t prTamanho = 1450);
+  // Marks the current service entry, and every row of its aggregates, with prValor; its on-line
+  // postings (staged key prChaveImportacao) are dropped.
+  void SetServicoInconsistente(const Variant& prValor, int prChaveImportacao);
+
   void SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor);
   TOKA_EMP_TMOVSERDMEDMGR* GetOKA_EMP_TMOVSERDMEDMGR() const { return FOKA_EMP_TMOVSERDMEDMGR; }
   void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prValor);
@@ -160,6 +182,12 @@ private:
   std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
 
   TDateTime GetDataSerRecPorExecucao();
+  // Positions on the service entry of that company and key; false when it is not among the rows.
+  bool LocalizaServico(int prEmpresa, int prChave);
+  TLancamentoItemServicoMGR* GetItensServico();
+  static void MarcaAgregadosInconsistentes(TDAOFactory* prDAO, const Variant& prValor);
+  void VinculaLanImportacao(TDAOFactory* prLinks, const lancservvinc::TConfVinculo& prConf, int prSessao,
+                            TInconsistencias_KVT* prLista);
   std::string GetConsultaTotal(const TTextoSQL& prCondEmpresa, int prMes, int prAno, const std::string& prSubSelect,
                                const std::string& prGrupo, const std::string& prGrupoSelect, const std::string& prJuncao);
   void ChamaTelaTotais(TComponent* prSender, const char* prTela);
