@@ -49,6 +49,12 @@ struct TRecDadosLanRepetidos {
   bool FCancelarLan = false;  // cancel the stored entry after the import
 };
 
+// Stored taken entries written by the payroll product, by initial number, participant and value.
+struct TListaTomados {
+  int CHAVEBANCO = 0;  // key of the (first) stored entry
+  int QTD = 0;         // how many stored entries have that number, participant and value
+};
+
 class TLancamentoServicoMGR : public TLancamentoServico {
   KVT_CLASS(TLancamentoServicoMGR, TLancamentoServico)
 
@@ -71,6 +77,10 @@ public:
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool GravaTemporarioNaBase() override { return false; }
   void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // Item check of the current staged row: the first of a run rebuilds the repetition lookups; then
+  // the payroll link of the row, repetitions (capture service: stored notes cancelled since), and
+  // the nature of each item against the direction and the participant's state.
+  void GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) override;
   std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
                                bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
                                const std::string& prCampoFiltro, const std::string& prSelect) override;
@@ -167,6 +177,14 @@ public:
   void SetLancamentoSaidaMGR(TLancamentoSaidaMGR* prValor);
   TLancamentoSaidaMGR* GetLancamentoSaidaMGR() const { return FLancamentoSaidaMGR; }
   bool GetFirst() const { return FFirst; }
+  // True when the payroll product is installed, the row is not to be linked to it (BDVINCULORH
+  // "FALSE") and no stored entry has its kind, numbers, species, series, subseries and date.
+  bool GetBuscaNotaSemVinculoBase();
+  // Counts the row of prDAO (number, participant, value, key) in the list of taken notes.
+  void SetListaLancamentosTomados(TDAOFactory* prDAO);
+  const std::map<std::string, TListaTomados>& GetListaLancamentosTomados() const { return FListaLancamentosTomados; }
+  // Key text of the list of taken notes: initial number, participant and value (two decimals).
+  static std::string ChaveTomados(const std::string& prNumDocIni, int prCodTer, double prValor);
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
@@ -180,10 +198,16 @@ private:
   TLancamentoSaidaMGR* FLancamentoSaidaMGR = nullptr;
   TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
   std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
+  std::map<std::string, TListaTomados> FListaLancamentosTomados;
 
   TDateTime GetDataSerRecPorExecucao();
   // Positions on the service entry of that company and key; false when it is not among the rows.
   bool LocalizaServico(int prEmpresa, int prChave);
+  std::string GetChaveTomadosAtual();
+  bool IsPessoaFisica(int prCodTer);
+  void CarregaLancamentosTomados();
+  void VinculaFolhaRegistro();
+  void ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista);
   TLancamentoItemServicoMGR* GetItensServico();
   static void MarcaAgregadosInconsistentes(TDAOFactory* prDAO, const Variant& prValor);
   void VinculaLanImportacao(TDAOFactory* prLinks, const lancservvinc::TConfVinculo& prConf, int prSessao,
