@@ -10,6 +10,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"

@@ -26,6 +26,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"

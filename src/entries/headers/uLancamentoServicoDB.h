@@ -103,6 +103,13 @@ public:
   // Opens the host screen "TfrLancamentoComplNFSeConjugada" over the manager.
   void ShowTelaChaveNFe();
 
+  // ---- listing of the consultation screen ----
+  // Opens, at the current reference, the listing of the service entries that satisfy the caller's
+  // condition (prFiltro: a WHERE clause on alias ser, or empty) with participant, withholdings,
+  // deductions, factoring and other data.
+  void GetConsultaServico(const TTextoSQL& prFiltro);
+  std::string GetSQLConsultaServico(const TTextoSQL& prFiltro);
+
   // ---- totals of the consultation screen ----
   // Each opens its host totals screen with a new list holding the SQL the manager is opened with.
   void ChamaTelaTotaisPorAliquota(TComponent* prSender);

@@ -12,6 +12,7 @@
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
