@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -36,6 +38,9 @@ std::string TLancamentoServicoMGR::GetChaveTomadosAtual() {
 }
 
 bool TLancamentoServicoMGR::IsPessoaFisica(int prCodTer) {
+  if (FDAOTerceiros != nullptr && FDAOTerceiros->FindField("BDCGCTER") != nullptr &&
+      FDAOTerceiros->SearchKey("BDCODTER", {Variant(prCodTer)}))
+    return SoNumeros(FDAOTerceiros->FN("BDCGCTER").AsString()).size() == 11;
   const Variant w =
       Conexao().ValorSQL("select first 1 BDCGCTER from TTERCEIRO where BDCODTER = " + IntToStr(prCodTer));
   return !VarIsNull(w) && SoNumeros(w.AsString()).size() == 11;
@@ -64,6 +69,46 @@ void TLancamentoServicoMGR::CarregaLancamentosTomados() {
     if (GetLancamentoIntegradoFolha(wSQL->FN("BDCODEMP").AsInteger(), wSQL->FN("BDCHAVE").AsInteger(), true) &&
         IsPessoaFisica(wSQL->FN("BDCODTER").AsInteger()))
       SetListaLancamentosTomados(wSQL.get());
+}
+
+void TLancamentoServicoMGR::SetDAOTerceirosExistentes() {
+  TLancamentoServico::SetDAOTerceirosExistentes();
+  SetDAOTerceiros(TTERCEIROMGR::GetDAOTerceiro(Owner(), GetObjListaDaoConsulta()));
+}
+
+void TLancamentoServicoMGR::SetListaLancamentoServicoFatura(int prEmpresa) {
+  const Variant wEsc =
+      Conexao().ValorSQL("select first 1 BDCODESC from TESCRITORIO where BDCODEMPINTEG = " + IntToStr(prEmpresa));
+  if (VarIsNull(wEsc) || wEsc.AsInt64() <= 0) return;
+  auto wLista = std::make_unique<TListaLancServicoFatura>();
+  std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(this));
+  wSQL->SetConexao(&Conexao());
+  wSQL->CommandText(
+      "select distinct tmp.bdcodemp, tmp.bdchave, tmp.bdchavenfe, serfat.bdcodcli, serfat.bdcodesc, "
+      "serfat.bdchavefatura from tmp_oka_emp_tmovser tmp inner join druv_esc_trpsemitlote r on (r.bdcodesc = " +
+      IntToStr(wEsc.AsInt64()) +
+      " and Upper(r.bdcodverificacao) = Upper(tmp.bdchavenfe)) inner join druv_esc_tservicofaturado serfat on "
+      "(serfat.bdcodesc = r.bdcodesc and serfat.bdchaverps = r.bdchaverps) ");
+  for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+    TDadosLancServicoFatura d;
+    d.SetCodEmp(wSQL->FN("BDCODEMP").AsInteger());
+    d.SetChaveYK(wSQL->FN("BDCHAVE").AsInteger());
+    d.SetChaveNFSe(wSQL->FN("BDCHAVENFE").AsString());
+    d.SetCodCli(wSQL->FN("BDCODCLI").AsInteger());
+    d.SetCodEsc(wSQL->FN("BDCODESC").AsInteger());
+    d.SetChaveFatura(wSQL->FN("BDCHAVEFATURA").AsInteger());
+    wLista->Add(d);
+  }
+  FListaLancServicoFatura = std::move(wLista);
+}
+
+bool TLancamentoServicoMGR::PodeLancarFolha(bool prExcluindo) {
+  if (GetTIPLAN() != 0) return GetPodeLancarFolhaHDWF_EMP_TNFCONT();
+  return GetPodeLancarFolhaHDWF_EMP_TNOTASFISCAIS(prExcluindo);
+}
+
+void TLancamentoServicoMGR::ChamaConsultaImportacao(TComponent* /*prSender*/) {
+  TPackagesUtil::CarregaFormParamsObj("TfrConsultaLancamentoServicoRH", this, {TObjetoTela(this)});
 }
 
 bool TLancamentoServicoMGR::GetBuscaNotaSemVinculoBase() {
@@ -162,6 +207,7 @@ void TLancamentoServicoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* 
     FFirst = false;
     CarregaLancamentosRepetidos();
     if (wFolha) CarregaLancamentosTomados();
+    if (GetTIPLAN() == 0) SetListaLancamentoServicoFatura(GetCODEMP());
   }
   if (wFolha) VinculaFolhaRegistro();
 

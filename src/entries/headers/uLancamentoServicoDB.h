@@ -2,10 +2,12 @@
 // Service entries (OKA_EMP_TMOVSER).
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "platform/kvt/ListaLancServicoFatura.h"
 
 namespace escrita {
 
@@ -89,6 +91,8 @@ public:
   TDateTime GetData() override;
   std::string GetCampoData() override;
   void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
+  // The common work, then the participants already loaded for the import.
+  void SetDAOTerceirosExistentes() override;
 
   // Keys of the service entries from the application server (highest key of the block).
   int GetChaveLancamento(int prEmpresa, int prChave, int prQtd);
@@ -187,6 +191,19 @@ public:
   // True when the payroll product is installed, the row is not to be linked to it (BDVINCULORH
   // "FALSE") and no stored entry has its kind, numbers, species, series, subseries and date.
   bool GetBuscaNotaSemVinculoBase();
+  // The staged issued notes of the company already invoiced by the billing product of the
+  // accounting office integrated with it (made anew; left as it was when there is no such office).
+  void SetListaLancamentoServicoFatura(int prEmpresa);
+  TListaLancServicoFatura* GetListaLancServicoFatura() const { return FListaLancServicoFatura.get(); }
+  void SetListaLancServicoFatura(std::unique_ptr<TListaLancServicoFatura> prValor) {
+    FListaLancServicoFatura = std::move(prValor);
+  }
+  // Whether the payroll side lets the entry change: taken entries by the payroll's INSS notes,
+  // issued ones by its invoice records.
+  bool PodeLancarFolha(bool prExcluindo);
+  // Opens the host screen "TfrConsultaLancamentoServicoRH" over the manager, where the user picks
+  // the payroll entry of a row that matches several.
+  void ChamaConsultaImportacao(TComponent* prSender);
   // Counts the row of prDAO (number, participant, value, key) in the list of taken notes.
   void SetListaLancamentosTomados(TDAOFactory* prDAO);
   const std::map<std::string, TListaTomados>& GetListaLancamentosTomados() const { return FListaLancamentosTomados; }
@@ -206,6 +223,7 @@ private:
   TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
   std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
   std::map<std::string, TListaTomados> FListaLancamentosTomados;
+  std::unique_ptr<TListaLancServicoFatura> FListaLancServicoFatura;
 
   TDateTime GetDataSerRecPorExecucao();
   // Positions on the service entry of that company and key; false when it is not among the rows.

@@ -178,5 +178,36 @@ TEST_F(ServicoChecagemItens, NatureFromAbroadIsAdjustedWhenTheOptionIsOnElseRepo
   EXPECT_EQ(FItens->FN("BDCODNAT").AsString(), "3933000");
 }
 
+TEST_F(ServicoChecagemItens, IssuedNotesBilledByTheOfficeAreListedInOrder) {
+  Encena(7, "5933000");
+  FMgr->Edit();
+  FMgr->FN("BDTIPLAN").SetAsInteger(0);
+  FMgr->FN("BDCHAVENFE").SetAsString("AbC9");
+  FMgr->Post();
+  Checa();
+  EXPECT_EQ(FMgr->GetListaLancServicoFatura(), nullptr);  // no office integrated with the company
+
+  Exec("INSERT INTO TESCRITORIO (BDCODESC, BDNOMEESC, BDCODEMPINTEG) VALUES (10, 'Escritório', 1)");
+  Exec("INSERT INTO DRUV_ESC_TRPSEMITLOTE (BDCODESC, BDCHAVERPS, BDCODVERIFICACAO) VALUES (10, 5, 'abc9')");
+  Exec("INSERT INTO DRUV_ESC_TSERVICOFATURADO (BDCODESC, BDCHAVERPS, BDCODCLI, BDCHAVEFATURA) VALUES (10, 5, 77, 900)");
+  Exec("INSERT INTO DRUV_ESC_TSERVICOFATURADO (BDCODESC, BDCHAVERPS, BDCODCLI, BDCHAVEFATURA) VALUES (10, 5, 76, 901)");
+  Checa();
+  const TListaLancServicoFatura* L = FMgr->GetListaLancServicoFatura();
+  ASSERT_NE(L, nullptr);
+  ASSERT_EQ(L->Count(), 2);
+  EXPECT_EQ((*L)[0].GetCodCli(), 76);
+  EXPECT_EQ((*L)[0].GetChaveFatura(), 901);
+  EXPECT_EQ((*L)[1].GetCodCli(), 77);
+  EXPECT_EQ((*L)[1].GetChaveYK(), 1);
+  EXPECT_EQ((*L)[1].GetCodEsc(), 10);
+}
+
+TEST_F(ServicoChecagemItens, EntryWithoutItemsIsReportedUnlessBlocked) {
+  Encena(7, "1933000");
+  FItens->First();
+  FItens->Delete();
+  EXPECT_TRUE(Contem(Checa(), "Lançamento de serviço - chave '1': lançamento sem nenhuma natureza informada!"));
+}
+
 }  // namespace
 }  // namespace escrita
