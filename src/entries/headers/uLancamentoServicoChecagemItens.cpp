@@ -3,6 +3,7 @@
 // each item's nature of operation.
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
@@ -12,6 +13,7 @@
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -100,6 +102,59 @@ void TLancamentoServicoMGR::SetListaLancamentoServicoFatura(int prEmpresa) {
     wLista->Add(d);
   }
   FListaLancServicoFatura = std::move(wLista);
+}
+
+void TLancamentoServicoMGR::ProcurarVinculosFolha(TComponent* prOwner) {
+  CreateTemporaryTable(true);
+  std::unique_ptr<TfrStatusProcesso> wStatus(
+      TfrStatusProcesso::createStatusProcess(prOwner ? prOwner : this, tspSingleProgressCancel));
+  wStatus->setProcessCaption("Buscando vínculos com o RH...");
+  wStatus->setPrimaryStatusLabel("Buscando vínculos com o RH...");
+  // Stored taken entries written by the payroll product that match a staged row, by company and
+  // key text: the first key and how many there are.
+  std::map<std::string, TListaTomados> wFolha;
+  {
+    std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(this));
+    wSQL->SetConexao(&Conexao());
+    wSQL->CommandText(
+        "select x.bdcodemp,X.bdCHAVE,x.bdnumdocini, x.BDCODTER, x.BDVALORNOTA, X.bdcodtipo from OKA_EMP_TMOVSER x "
+        "where x.bdtiplan = 1 and exists (select 1 from OKA_EMP_TMOVSERITENS it join TOL_OKA_EMP_TSERAUTOFOLHA tol on "
+        "(tol.bdcodemp = it.bdcodemp and tol.bdchaveyk = it.bdchave and tol.bdordemyk = it.bdordem) where "
+        "it.bdcodemp = x.bdcodemp and it.bdchave = x.bdchave and tol.bdorigem = 1) and exists (select 1 from "
+        "TMP_OKA_EMP_TMOVSER aux where aux.bdcodemp = x.bdcodemp and aux.bdnumdocini = x.bdnumdocini and "
+        "aux.bdcodter = x.bdcodter and aux.bdvalornota = x.bdvalornota) order by x.bdcodemp, x.bdchave");
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+      const std::string k =
+          IntToStr(wSQL->FN("BDCODEMP").AsInteger()) + "|" +
+          ChaveTomados(wSQL->FN("BDNUMDOCINI").AsString(), wSQL->FN("BDCODTER").AsInteger(),
+                       wSQL->FN("BDVALORNOTA").AsFloat());
+      auto i = wFolha.find(k);
+      if (i == wFolha.end())
+        wFolha[k] = TListaTomados{wSQL->FN("BDCHAVE").AsInteger(), 1};
+      else
+        ++i->second.QTD;
+    }
+  }
+  const int wTotal = RecordCount();
+  for (First(); !Eof(); Next()) {
+    if (wTotal > 0) wStatus->setPrimaryStatusProgress(GetRecNo() * 100 / wTotal);
+    if (GetTIPLAN() != 1 || !IsPessoaFisica(GetCODTER())) continue;
+    auto i = wFolha.find(IntToStr(GetCODEMP()) + "|" + GetChaveTomadosAtual());
+    if (i == wFolha.end()) continue;
+    Edit();
+    if (i->second.QTD == 1) {
+      FN("BDCHAVEBANCO").SetAsInteger(i->second.CHAVEBANCO);
+      FN("BDEDITCHAVE").SetAsInteger(i->second.CHAVEBANCO);
+      FN("BDQTDNOTASVINC").SetAsInteger(1);
+      Post();
+      SetEditChaveAggregate(this, GetCODEMP(), Variant(i->second.CHAVEBANCO), GetCHAVE());
+    } else {
+      FN("BDQTDNOTASVINC").SetAsInteger(i->second.QTD);
+      Post();
+    }
+  }
+  wStatus->Finalize();
+  First();
 }
 
 bool TLancamentoServicoMGR::PodeLancarFolha(bool prExcluindo) {

@@ -198,6 +198,10 @@ public:
   void SetListaLancServicoFatura(std::unique_ptr<TListaLancServicoFatura> prValor) {
     FListaLancServicoFatura = std::move(prValor);
   }
+  // Links the staged taken receipts of individuals to the entries the payroll product wrote: one
+  // match links the row (BDCHAVEBANCO, BDEDITCHAVE), several leave their count in BDQTDNOTASVINC
+  // for the user's choice. A status frame owned by prOwner shows the progress.
+  void ProcurarVinculosFolha(TComponent* prOwner);
   // Whether the payroll side lets the entry change: taken entries by the payroll's INSS notes,
   // issued ones by its invoice records.
   bool PodeLancarFolha(bool prExcluindo);

@@ -202,6 +202,24 @@ TEST_F(ServicoChecagemItens, IssuedNotesBilledByTheOfficeAreListedInOrder) {
   EXPECT_EQ((*L)[1].GetCodEsc(), 10);
 }
 
+TEST_F(ServicoChecagemItens, SearchOfPayrollLinksLinksASingleMatchAndCountsSeveral) {
+  GuardadoFolha(100);
+  Encena(7, "1933000");
+  FMgr->ProcurarVinculosFolha(nullptr);
+  EXPECT_EQ(FMgr->FN("BDCHAVEBANCO").AsInteger(), 100);
+  EXPECT_EQ(FMgr->FN("BDEDITCHAVE").AsInteger(), 100);
+  EXPECT_EQ(FMgr->FN("BDQTDNOTASVINC").AsInteger(), 1);
+
+  GuardadoFolha(101);
+  FMgr->Edit();
+  FMgr->FN("BDCHAVEBANCO").SetAsVariant(Variant());
+  FMgr->FN("BDEDITCHAVE").SetAsVariant(Variant());
+  FMgr->Post();
+  FMgr->ProcurarVinculosFolha(nullptr);
+  EXPECT_EQ(FMgr->FN("BDQTDNOTASVINC").AsInteger(), 2);
+  EXPECT_TRUE(FMgr->FN("BDCHAVEBANCO").IsNull());
+}
+
 TEST_F(ServicoChecagemItens, EntryWithoutItemsIsReportedUnlessBlocked) {
   Encena(7, "1933000");
   FItens->First();
