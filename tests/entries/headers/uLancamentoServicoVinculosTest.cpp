@@ -84,6 +84,12 @@ protected:
   static Variant Marca(TDAOFactory* d) { return d->FN("BDINCONSISTENTE").AsVariant(); }
 };
 
+TEST_F(ServicoVinculos, ImportModeListsBothLinkManagersWithTheOnLineObjects) {
+  ASSERT_GE(FMgr->FListaDAOOnLine.size(), 2u);
+  EXPECT_EQ(FMgr->FListaDAOOnLine[FMgr->FListaDAOOnLine.size() - 2], FMgr->GetTOL_OKA_EMP_TMOVSAI_SERMGR());
+  EXPECT_EQ(FMgr->FListaDAOOnLine.back(), FMgr->GetTOL_OKA_EMP_TMOVENT_SERMGR());
+}
+
 TEST_F(ServicoVinculos, StagedExitsAreReKeyedAndAnInconsistentOneMarksItsServiceEntry) {
   auto* L = FMgr->GetTOL_OKA_EMP_TMOVSAI_SERMGR();
   Servico(-1, 500);
