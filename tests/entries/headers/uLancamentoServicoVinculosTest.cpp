@@ -10,6 +10,8 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/Component.h"
@@ -189,6 +191,30 @@ TEST_F(ServicoVinculos, EndOfRunCarriesMarksBothWaysAndDropsLinksToMissingEntrie
   EXPECT_EQ(Marca(E).AsInt64(), 1);
   ASSERT_TRUE(FMgr->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(500)}));
   EXPECT_EQ(FMgr->FN("BDINCONSISTENTE").AsInteger(), 1);
+}
+
+TEST_F(ServicoVinculos, EndOfRunDropsThePayrollINSSLinksOfInconsistentEntriesOnly) {
+  auto* wItens = TLancamentoItemServicoMGR::CreateMgr(FMgr, true, true);
+  FMgr->AddAggregateDAO(wItens);
+  auto* wInss = TTOL_OKA_EMP_TPADRAOINSSMGR::CreateMgr(wItens, "TOL_OKA_EMP_TSERINSS", true, true);
+  wItens->SetTOL_OKA_EMP_TPADRAOINSSMGR(wInss);
+  Servico(-1, 500);
+  Servico(-2, 501);
+  FMgr->Edit();
+  FMgr->FN("BDINCONSISTENTE").SetAsInteger(1);  // 501
+  FMgr->Post();
+  int wRh = 0;
+  for (int c : {501, 500, 501}) {
+    wInss->Append();
+    wInss->FN("BDCODEMP").SetAsInteger(1);
+    wInss->FN("BDCHAVEYK").SetAsInteger(c);
+    wInss->FN("BDCHAVERH").SetAsInteger(++wRh);
+    wInss->Post();
+  }
+  FMgr->GetFimProcessoInconsistencia(nullptr);
+  ASSERT_EQ(wInss->RecordCount(), 1);
+  wInss->First();
+  EXPECT_EQ(wInss->FN("BDCHAVEYK").AsInteger(), 500);
 }
 
 }  // namespace
