@@ -257,8 +257,10 @@ void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TI
 
 void TLancamentoServicoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) {
   using namespace lancservitens;
-  const bool wFolha = (WP_SISTEMAS() & cSistemaFolha) != 0;
-  if (FFirst) {
+  // The repetition and payroll checks are those of staged rows (an edited entry would repeat itself).
+  const bool wImportacao = FindField("BDCHAVEBANCO") != nullptr;
+  const bool wFolha = wImportacao && (WP_SISTEMAS() & cSistemaFolha) != 0;
+  if (FFirst && wImportacao) {
     FFirst = false;
     CarregaLancamentosRepetidos();
     if (wFolha) CarregaLancamentosTomados();
@@ -293,7 +295,9 @@ void TLancamentoServicoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* 
       }
     }
     auto r = FListaRecNoExistentes.find(wChave);
-    if (!wCaptura) {
+    if (!wImportacao) {
+      // Only the nature check.
+    } else if (!wCaptura) {
       if (r != FListaRecNoExistentes.end() && wBanco == 0 && !GetBuscaNotaSemVinculoBase()) {
         Repetido("Lançamento de serviço existente: espécie ");
         continue;

@@ -220,6 +220,27 @@ TEST_F(ServicoChecagemItens, SearchOfPayrollLinksLinksASingleMatchAndCountsSever
   EXPECT_TRUE(FMgr->FN("BDCHAVEBANCO").IsNull());
 }
 
+TEST_F(ServicoChecagemItens, AnEditedEntryIsNotCheckedForRepetitionsNorPayrollLinks) {
+  DefineSistemasSessao(cSistemaFolha);
+  GuardadoFolha(100);
+  auto* wEdicao = TLancamentoServicoMGR::CreateMgr(&FDono, true, false);
+  wEdicao->Append();
+  wEdicao->FN("BDCODEMP").SetAsInteger(1);
+  wEdicao->FN("BDCHAVE").SetAsInteger(200);
+  wEdicao->FN("BDTIPLAN").SetAsInteger(1);
+  wEdicao->FN("BDESPECIE").SetAsString("RPA");
+  wEdicao->FN("BDNUMDOCINI").SetAsString("5");
+  wEdicao->FN("BDNUMDOCFIM").SetAsString("5");
+  wEdicao->FN("BDCODTER").SetAsInteger(7);
+  wEdicao->FN("BDCODCID").SetAsInteger(3550308);
+  wEdicao->FN("BDVALORNOTA").SetAsFloat(150);
+  wEdicao->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 1));
+  wEdicao->Post();
+  TInconsistencias_KVT L(nullptr);
+  ASSERT_NO_THROW(wEdicao->GetInconsistenciaRegistroDAO(&L));
+  for (const auto& i : L.Itens()) EXPECT_EQ(i.FMensagem.find("existente"), std::string::npos) << i.FMensagem;
+}
+
 TEST_F(ServicoChecagemItens, EntryWithoutItemsIsReportedUnlessBlocked) {
   Encena(7, "1933000");
   FItens->First();
