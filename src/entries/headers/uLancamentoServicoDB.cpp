@@ -26,9 +26,11 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -85,6 +87,10 @@ TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, boo
     w->SetTotalizadorCFOP(wTotalizador.release());
     w->SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR::CreateMgr(w, prCad, prIntegracao));
     w->SetTOL_OKA_EMP_TMOVENT_SERMGR(TTOL_OKA_EMP_TMOVENT_SERMGR::CreateMgr(w, prCad, prIntegracao));
+    w->FImportacao_TreeView = new TUtilImportacao_Padrao_Treeview(w);
+    // The links are listed with the entry's on-line accounting objects: outgoing, then incoming.
+    w->FListaDAOOnLine.push_back(w->FTOL_OKA_EMP_TMOVSAI_SERMGR);
+    w->FListaDAOOnLine.push_back(w->FTOL_OKA_EMP_TMOVENT_SERMGR);
   } else {
     w->CriaDAOConfLancRepetidos();
   }

@@ -2,8 +2,12 @@
 // Service entries (OKA_EMP_TMOVSER).
 
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "platform/kvt/ListaLancServicoFatura.h"
 
 namespace escrita {
 
@@ -34,6 +38,10 @@ class TLancamentoSaidaMGR;
 class TNaturezaOperacaoMGR;
 class TTPARGERMGR;
 class TTextoSQL;
+class TLancamentoItemServicoMGR;
+namespace lancservvinc {
+struct TConfVinculo;
+}
 
 // The first stored entry that a staged service entry repeats.
 struct TRecDadosLanRepetidos {
@@ -41,6 +49,12 @@ struct TRecDadosLanRepetidos {
   int FChaveLan = 0;          // its key
   int FSitDoc = 0;            // its situation BDCODSITNF
   bool FCancelarLan = false;  // cancel the stored entry after the import
+};
+
+// Stored taken entries written by the payroll product, by initial number, participant and value.
+struct TListaTomados {
+  int CHAVEBANCO = 0;  // key of the (first) stored entry
+  int QTD = 0;         // how many stored entries have that number, participant and value
 };
 
 class TLancamentoServicoMGR : public TLancamentoServico {
@@ -65,6 +79,10 @@ public:
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool GravaTemporarioNaBase() override { return false; }
   void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // Item check of the current staged row: the first of a run rebuilds the repetition lookups; then
+  // the payroll link of the row, repetitions (capture service: stored notes cancelled since), and
+  // the nature of each item against the direction and the participant's state.
+  void GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) override;
   std::string GetSQLConsultaF9(const std::string& prCampoOrdem, const std::string& prFiltro, bool prAscendente,
                                bool prSomenteEstrutura, int prReferencia, bool prQualquerParte,
                                const std::string& prCampoFiltro, const std::string& prSelect) override;
@@ -73,6 +91,8 @@ public:
   TDateTime GetData() override;
   std::string GetCampoData() override;
   void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
+  // The common work, then the participants already loaded for the import.
+  void SetDAOTerceirosExistentes() override;
 
   // Keys of the service entries from the application server (highest key of the block).
   int GetChaveLancamento(int prEmpresa, int prChave, int prQtd);
@@ -86,6 +106,13 @@ public:
   void SetNullCHAVETALON();
   // Opens the host screen "TfrLancamentoComplNFSeConjugada" over the manager.
   void ShowTelaChaveNFe();
+
+  // ---- listing of the consultation screen ----
+  // Opens, at the current reference, the listing of the service entries that satisfy the caller's
+  // condition (prFiltro: a WHERE clause on alias ser, or empty) with participant, withholdings,
+  // deductions, factoring and other data.
+  void GetConsultaServico(const TTextoSQL& prFiltro);
+  std::string GetSQLConsultaServico(const TTextoSQL& prFiltro);
 
   // ---- totals of the consultation screen ----
   // Each opens its host totals screen with a new list holding the SQL the manager is opened with.
@@ -135,6 +162,22 @@ public:
   // True, after the warning, when the current entry already has an autonomous-worker calculation.
   bool BloqueiaLanc();
 
+  // ---- links with goods entries of the same document ----
+  // Points the session's staged links at the keys their goods and service entries take in the
+  // database, resolving exits (entries) staged in session prSessao and, failing that, stored ones;
+  // a link that cannot be resolved is marked inconsistent; a link to an inconsistent staged exit
+  // (entry) also marks its service entry, with a message (the list is then shown).
+  void VinculaLanSaiImportacao(int prSessao, TInconsistencias_KVT* prLista);
+  void VinculaLanEntImportacao(int prSessao, TInconsistencias_KVT* prLista);
+  // End of a checking run: the marks go from the service entries to the outgoing links, both ways
+  // with the incoming links, and the payroll INSS links of inconsistent entries are dropped.
+  void GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // The comma-separated key lists of the "IN" queries of the linking, prTamanho keys at most each.
+  static std::vector<std::string> LotesChaves(const std::vector<int>& prChaves, size_t prTamanho = 1450);
+  // Marks the current service entry, and every row of its aggregates, with prValor; its on-line
+  // postings (staged key prChaveImportacao) are dropped.
+  void SetServicoInconsistente(const Variant& prValor, int prChaveImportacao);
+
   void SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor);
   TOKA_EMP_TMOVSERDMEDMGR* GetOKA_EMP_TMOVSERDMEDMGR() const { return FOKA_EMP_TMOVSERDMEDMGR; }
   void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prValor);
@@ -145,6 +188,31 @@ public:
   void SetLancamentoSaidaMGR(TLancamentoSaidaMGR* prValor);
   TLancamentoSaidaMGR* GetLancamentoSaidaMGR() const { return FLancamentoSaidaMGR; }
   bool GetFirst() const { return FFirst; }
+  // True when the payroll product is installed, the row is not to be linked to it (BDVINCULORH
+  // "FALSE") and no stored entry has its kind, numbers, species, series, subseries and date.
+  bool GetBuscaNotaSemVinculoBase();
+  // The staged issued notes of the company already invoiced by the billing product of the
+  // accounting office integrated with it (made anew; left as it was when there is no such office).
+  void SetListaLancamentoServicoFatura(int prEmpresa);
+  TListaLancServicoFatura* GetListaLancServicoFatura() const { return FListaLancServicoFatura.get(); }
+  void SetListaLancServicoFatura(std::unique_ptr<TListaLancServicoFatura> prValor) {
+    FListaLancServicoFatura = std::move(prValor);
+  }
+  // Links the staged taken receipts of individuals to the entries the payroll product wrote: one
+  // match links the row (BDCHAVEBANCO, BDEDITCHAVE), several leave their count in BDQTDNOTASVINC
+  // for the user's choice. A status frame owned by prOwner shows the progress.
+  void ProcurarVinculosFolha(TComponent* prOwner);
+  // Whether the payroll side lets the entry change: taken entries by the payroll's INSS notes,
+  // issued ones by its invoice records.
+  bool PodeLancarFolha(bool prExcluindo);
+  // Opens the host screen "TfrConsultaLancamentoServicoRH" over the manager, where the user picks
+  // the payroll entry of a row that matches several.
+  void ChamaConsultaImportacao(TComponent* prSender);
+  // Counts the row of prDAO (number, participant, value, key) in the list of taken notes.
+  void SetListaLancamentosTomados(TDAOFactory* prDAO);
+  const std::map<std::string, TListaTomados>& GetListaLancamentosTomados() const { return FListaLancamentosTomados; }
+  // Key text of the list of taken notes: initial number, participant and value (two decimals).
+  static std::string ChaveTomados(const std::string& prNumDocIni, int prCodTer, double prValor);
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
@@ -158,8 +226,21 @@ private:
   TLancamentoSaidaMGR* FLancamentoSaidaMGR = nullptr;
   TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
   std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
+  std::map<std::string, TListaTomados> FListaLancamentosTomados;
+  std::unique_ptr<TListaLancServicoFatura> FListaLancServicoFatura;
 
   TDateTime GetDataSerRecPorExecucao();
+  // Positions on the service entry of that company and key; false when it is not among the rows.
+  bool LocalizaServico(int prEmpresa, int prChave);
+  std::string GetChaveTomadosAtual();
+  bool IsPessoaFisica(int prCodTer);
+  void CarregaLancamentosTomados();
+  void VinculaFolhaRegistro();
+  void ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista);
+  TLancamentoItemServicoMGR* GetItensServico();
+  static void MarcaAgregadosInconsistentes(TDAOFactory* prDAO, const Variant& prValor);
+  void VinculaLanImportacao(TDAOFactory* prLinks, const lancservvinc::TConfVinculo& prConf, int prSessao,
+                            TInconsistencias_KVT* prLista);
   std::string GetConsultaTotal(const TTextoSQL& prCondEmpresa, int prMes, int prAno, const std::string& prSubSelect,
                                const std::string& prGrupo, const std::string& prGrupoSelect, const std::string& prJuncao);
   void ChamaTelaTotais(TComponent* prSender, const char* prTela);

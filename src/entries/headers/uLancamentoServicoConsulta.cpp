@@ -1,0 +1,72 @@
+// Listing of the service entries of the consultation screen.
+
+#include <string>
+
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita {
+
+std::string TLancamentoServicoMGR::GetSQLConsultaServico(const TTextoSQL& prFiltro) {
+  std::string q =
+      "select ser.BDCODEMP, ser.BDCHAVE, ser.BDTIPLAN, ser.BDTOTALLANC, ser.BDDATAEMISSAO, ser.BDCODTER, "
+      "TER.BDCGCTER_TER, TER.BDNOME AS BDNOMETER, LPAD(ser.BDNUMDOCINI, 15, ' ') AS BDNUMDOCINI, "
+      "LPAD(ser.BDNUMDOCFIM, 15, ' ') AS BDNUMDOCFIM, ser.BDCONDPGTO, ser.BDESPECIE, ser.BDSERIE, ser.BDSUBSERIE, "
+      "ser.BDCODSITNF, U.BDSIGLAUF, ser.BDCODTIPO, T.BDNOMETIPO, ser.BDCODUSU, USU.BDNOMEUSU, ser.BDDATALAN, "
+      "ser.BDCODCID, ser.BDVALORNOTA, ser.BDDESCONTONOTA AS BDDESCONTO, CS.BDNOMCID, ser.BDREFLAN, ser.BDHORALAN, "
+      "SERRET.BDCODRECPIS, SERRET.BDCODRECCOFINS, SERRET.BDCODRECCSOCIAL, SERRET.BDVLRPIS, SERRET.BDVLRCOFINS, "
+      "ser.BDDESCONTONOTA, SERRET.BDVLRCSOCIAL, SERRET.BDSUBEMPREI, SERRET.BDMATERIAIS, SERRET.BDVLRINSS, "
+      "SERDED.BDCODRECINSS, SERRET.BDVLRIR, SERRET.BDISSRET, SERDED.BDVLRMATERIAIS, SERDED.BDVLRSUBEMPREITEIRAS, "
+      "SERDED.BDVLRBASEINSS, SERDED.BDVLRREDINSS, SERDED.BDRETINSS, TER.BDNOME, ser.BDCODSTATUSLAN, "
+      "SITNF.BDDESCSITNF, ser.BDDATAINCLUSAO, ser.BDHORAINCLUSAO, T2.BDNOMETIPO AS BDNOMETIPOINCLU, "
+      "USU2.BDNOMEUSU AS BDNOMEUSUINCLU, ser.BDTIPOLANINCLU, ser.BDDT_EXE_SERV, TER.BDCGCTER, TER.BDIETER, "
+      "cast('' as varchar(1)) AS BDCHECK, M.BDMODELOSTR, FAC.BDTTBRUTOCRED, FAC.BDIOF, FAC.BDTARIFAS, FAC.BDVLRLIQUIDO, "
+      "CAST(MOEDA.BDCODMOEDAS AS VARCHAR(10)) || ' - ' || COALESCE(MOEDA.BDNOMEMOEDAS, '') AS BDDESCMOEDAS, "
+      "NRPIS.BDCODNATRENDDESC AS BDNATRENDPIS, NRCOF.BDCODNATRENDDESC AS BDNATRENDCOFINS, "
+      "NRCSLL.BDCODNATRENDDESC AS BDNATRENDCSLL, EVPIS.BDTITULO AS BDTituloPis, EVCOF.BDTITULO AS BDTituloCofins, "
+      "EVCSLL.BDTITULO AS BDtituloCSLL, ser.BDVLRMOEDA";
+  q += " from (select ser.bdCODEMP,ser.bdCHAVE,ser.bdTIPLAN,ser.bdDATAEMISSAO,ser.bdCODTER,ser.bdNUMDOCINI,"
+       "ser.bdNUMDOCFIM,ser.bdCONDPGTO, ser.bdESPECIE, ser.bdSERIE, ser.bdSUBSERIE, ser.bdCODSITNF, ser.bdCODTIPO, "
+       "ser.bdCODUSU, ser.bdDATALAN, ser.bdCODCID, ser.bdVALORNOTA, ser.bdDESCONTONOTA, ser.bdREFLAN, ser.bdHORALAN, "
+       "ser.bdCODSTATUSLAN, ser.bdDATAINCLUSAO, ser.bdHORAINCLUSAO, ser.bdTIPOLANINCLU, ser.bdDT_EXE_SERV, "
+       "ser.bdCODUSUINCLU, ser.bdMODELO, ser.bdCODMOEDAS, ser.BDVLRMOEDA, 1 AS BDTOTALLANC "
+       "       from oka_emp_tmovser ser " +
+       prFiltro.Texto() + " /*where_mov*/ ) /*plano_troca*/ ser ";
+  q += "LEFT OUTER JOIN/*joinnome*/( SELECT TER.BDCODTER, TER.BDCGCTER AS bdcgcter_ter, TER.BDCGCTER, TER.BDIETER, "
+       "TER.BDCODCID, TER.BDCODUF, REF.BDNOMETER AS BDNOME FROM TTERCEIRO TER INNER JOIN (SELECT * FROM TTERCEIRO_REF "
+       "/*wherenome*/) REF ON (REF.BDCODTER = TER.BDCODTER AND REF.bdrefemp = (SELECT MAX(R.bdrefemp) FROM "
+       "TTERCEIRO_REF R WHERE R.BDCODTER = TER.BDCODTER)) ) TER ON (TER.BDCODTER = ser.BDCODTER) ";
+  auto j = [&q](const std::string& prTabela, const std::string& prAlias, const std::string& prCond) {
+    q += "LEFT OUTER JOIN " + prTabela + " " + prAlias + " ON (" + prCond + ") ";
+  };
+  auto jChave = [&j](const std::string& prTabela, const std::string& prAlias) {
+    j(prTabela, prAlias, prAlias + ".BDCODEMP = ser.BDCODEMP AND " + prAlias + ".BDCHAVE = ser.BDCHAVE");
+  };
+  j("tcidade", "C", "C.BDCODCID = TER.BDCODCID");
+  j("tcidade", "CS", "CS.BDCODCID = ser.BDCODCID");
+  j("tuf", "U", "U.BDCODUF = COALESCE(TER.BDCODUF, C.BDCODUF)");
+  j("tusuario", "USU", "USU.BDCODUSU = ser.BDCODUSU");
+  j("tusuario", "USU2", "USU2.BDCODUSU = ser.BDCODUSUINCLU");
+  j("OKA_BASE_TTABMODELOLAN", "M", "M.BDMODELO = ser.BDMODELO");
+  j("TIPOS_LANCAMENTOS_PADRAO", "T", "T.BDCODTIPO = ser.BDCODTIPO");
+  j("TIPOS_LANCAMENTOS_PADRAO", "T2", "T2.BDCODTIPO = ser.BDTIPOLANINCLU");
+  jChave("OKA_EMP_TMOVSERRET", "SERRET");
+  jChave("OKA_EMP_TMOVSERDED", "SERDED");
+  j("oka_base_ttabsitnf", "SITNF", "SITNF.BDCODSITNF = ser.BDCODSITNF");
+  jChave("OKA_EMP_TCALCOPFACTORING_SER", "FAC");
+  j("OKA_BASE_TNATREND", "NRPIS", "NRPIS.BDCODNATREND = SERRET.BDNATRENDPIS");
+  j("OKA_BASE_TNATREND", "NRCOF", "NRCOF.BDCODNATREND = SERRET.BDNATRENDCOFINS");
+  j("OKA_BASE_TNATREND", "NRCSLL", "NRCSLL.BDCODNATREND = SERRET.BDNATRENDCSLL");
+  j("OKA_REINF_TIPO_EVT", "EVPIS", "EVPIS.BDCODTIPO = NRPIS.BDCODTIPO");
+  j("OKA_REINF_TIPO_EVT", "EVCOF", "EVCOF.BDCODTIPO = NRCOF.BDCODTIPO");
+  j("OKA_REINF_TIPO_EVT", "EVCSLL", "EVCSLL.BDCODTIPO = NRCSLL.BDCODTIPO");
+  j("TMOEDAS", "MOEDA", "MOEDA.BDCODMOEDAS = ser.BDCODMOEDAS");
+  return q + " /*marcador_troca*/ ";
+}
+
+void TLancamentoServicoMGR::GetConsultaServico(const TTextoSQL& prFiltro) {
+  SetCompentencia(GetRefMicro());
+  CommandText(GetSQLConsultaServico(prFiltro), eaOpen);
+}
+
+}  // namespace escrita
