@@ -15,6 +15,7 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
     w->SetCriarNodoTreeView(true);
     w->SetFieldsContainerName("FCDemaisDocumentos");
   }
+  w->Criar_Contabilizacao(100);
   w->SetProcessoBloqueioLanc("frLancamentoDemaisDocumentos");
   return w;
 }

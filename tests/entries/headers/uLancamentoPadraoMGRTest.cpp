@@ -374,7 +374,8 @@ TEST_F(CabecalhoVerificacao, OtherDocumentsAreNotCheckedForSpecies) {
   H->Post();
   TInconsistencias_KVT L(nullptr);
   H->GetInconsistenciaRegistroDAO(&L);
-  EXPECT_EQ(L.Count(), 0);
+  // The register's own rules report the empty row; none of the messages is about the species.
+  for (const auto& i : L.Itens()) EXPECT_EQ(i.FMensagem.find("espécie"), std::string::npos) << i.FMensagem;
 }
 
 TEST_F(CabecalhoVerificacao, ServiceManagerLoadsEveryCompanyWhenNoneIsGiven) {
