@@ -5,6 +5,7 @@
 #include <string>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
@@ -67,6 +68,17 @@ struct TTrabalhoDemaisDocumentos {
   bool AUTONOMO = false;
 };
 
+// The company's accounting data an entry's accounting reads (for the reference of its operation date).
+struct TDadosContabeisDemDoc {
+  int FPlanoOnline = 0;
+  bool FTIPOINTPIS = false;      // own PIS integrated by period: no posting per entry
+  bool FTIPOINTCOFINS = false;   // own COFINS likewise
+  int FFORMATRIBUTACAOEMP = 0;   // 1: own PIS and COFINS of acquisitions are not posted
+};
+
+// Side of a posting: debit only, credit only, both accounts.
+enum TDCDemDoc : int { dcdDebito, dcdCredito, dcdAmbos };
+
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR : public TOKA_EMP_TMOVDEMAISDOC_F100 {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100MGR, TOKA_EMP_TMOVDEMAISDOC_F100)
 
@@ -106,6 +118,42 @@ public:
 
   TTrabalhoDemaisDocumentos& Trabalho() { return FTrabalho; }
 
+  // ---- on-line accounting -------------------------------------------------------------------
+  // Posting kinds of the framework (TipoLanOnline) this accounting uses.
+  static constexpr int ctloRETPIS = 6;
+  static constexpr int ctloRETCOF = 7;
+  static constexpr int ctloRETCS = 8;
+  static constexpr int ctloRETISS = 14;
+  static constexpr int ctloRETIR = 15;
+  static constexpr int ctloDemaisDocumentos = 53;
+  static constexpr int ctloDemaisDocPis = 54;
+  static constexpr int ctloDemaisDocCofins = 55;
+
+  // The save hook: an entry of operation type 0 with withholdings is refused ("Tipo operação não
+  // informado."); otherwise the previous accounting of the entry is removed and its postings are
+  // queued with the save, in its transaction.
+  bool OnLine() override;
+  // Generates the postings of the current entry (none in a validation pass, which only reports
+  // missing accounts).
+  void GetInsertsOnline();
+  // The account configuration of a posting kind for the entry (zero accounts when none).
+  TConf_Online_Lista GetContas(int prTipoOnline, int prCodRecRet, TDateTime prDataLancamento);
+  TDCDemDoc GetDC(bool prInverter) const;
+  // "03.001.000000003.T..." of the entry's condition, side and document type; "" for another condition.
+  std::string GetClassificacao() const;
+  static std::string GetClassificacaoIntegracao() { return "03.001.000000003.%"; }
+  std::string GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prConf);
+  // Queues the removal of the entry's postings and of their link rows.
+  void DeleteOnlineAlteracao();
+  // Loads the company accounting data for the reference of the operation date.
+  void CriarTipoIntImp();
+  void SetDadosContabeis(const TDadosContabeisDemDoc& prDados) { FDadosContabeis = prDados; FDadosCarregados = true; }
+  const TDadosContabeisDemDoc& GetDadosContabeis() const { return FDadosContabeis; }
+  // The list that receives missing-account messages (not owned).
+  void SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
+  // The withholdings of the entry when no withholding manager is attached as a child (not owned).
+  void SetDAORetencao(TDAOFactory* prDAO) { FDAORetencao = prDAO; }
+
 protected:
   // Stages the accounting of the current imported row (after a clean record check).
   virtual void GeraContabilizacaoImportacao() {}
@@ -113,6 +161,22 @@ protected:
   TTrabalhoDemaisDocumentos FTrabalho;
 
 private:
+  struct TRetencoesDemDoc {
+    Currency PIS, COFINS, CSLL, ISS, IR;
+    int RecPIS = 0, RecCOFINS = 0, RecCSLL = 0, RecIR = 0;
+    bool Tem() const { return PIS.Raw() > 0 || COFINS.Raw() > 0 || CSLL.Raw() > 0 || ISS.Raw() > 0 || IR.Raw() > 0; }
+  };
+  TRetencoesDemDoc LeRetencoes();
+  bool TipoNaoContabiliza();
+  bool GetTemContas(int prTipoOnline, const TConf_Online_Lista& prConf) const;
+  void AddInconsistencia(int prTipoOnline, const TConf_Online_Lista& prConf);
+  void ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor);
+  int FEmpresaOnline = 0;
+  TDadosContabeisDemDoc FDadosContabeis;
+  bool FDadosCarregados = false;
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  TDAOFactory* FDAORetencao = nullptr;
+
   enum TTotalDemDoc { ttdTerceiro, ttdTipoDocumento, ttdTipoOperacao };
   std::string MontaConsultaTotal(TTotalDemDoc prTipo, const TTextoSQL& prEmpresa, int prMes, int prAno);
 };
