@@ -31,3 +31,25 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+SET TERM ^ ;
+
+-- The account-update rows staged by the accounting of imported other documents: the title
+-- configuration and the classifications searched.
+EXECUTE BLOCK AS
+  DECLARE wColuna VARCHAR(63);
+  DECLARE wTipo VARCHAR(40);
+BEGIN
+  FOR SELECT C.NOME, C.TIPO
+      FROM (SELECT 'BDCHAVETITULO' AS NOME, 'INTEGER' AS TIPO FROM RDB$DATABASE
+            UNION ALL SELECT 'BDTIPOLAN', 'INTEGER' FROM RDB$DATABASE
+            UNION ALL SELECT 'BDCLASSIFBUSCA', 'VARCHAR(60)' FROM RDB$DATABASE
+            UNION ALL SELECT 'BDCLASSIFTITULO', 'VARCHAR(60)' FROM RDB$DATABASE) C
+      INTO :wColuna, :wTipo
+  DO
+    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TOL_UPDATE_CONTA'
+                    AND RDB$FIELD_NAME = :wColuna)) THEN
+      EXECUTE STATEMENT 'ALTER TABLE TOL_UPDATE_CONTA ADD ' || :wColuna || ' ' || :wTipo;
+END^
+
+SET TERM ; ^

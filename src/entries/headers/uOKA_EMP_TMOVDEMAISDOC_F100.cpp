@@ -192,7 +192,10 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaRegistroDAO(TInconsistenci
                          false, &wPK);
 
   // Only a row without any message has its accounting staged.
-  if (prLista->Count() == wAntes) GeraContabilizacaoImportacao();
+  if (prLista->Count() == wAntes) {
+    FInconsistencias = prLista;
+    GeraContabilizacaoImportacao();
+  }
 }
 
 // ---- products ---------------------------------------------------------------------------------

@@ -111,6 +111,8 @@ public:
   // The check of an imported row: period lock and participant (base), duplicate, the F100 rules and
   // the factoring verdict of the import; a row without messages has its accounting staged.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Start of an import check: the posting sequence and the transaction counter start again.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
   void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
 
   // Writes into every row the item of prDaoProd linked to the file's item code (BDCODPRODARQ).
@@ -154,9 +156,21 @@ public:
   // The withholdings of the entry when no withholding manager is attached as a child (not owned).
   void SetDAORetencao(TDAOFactory* prDAO) { FDAORetencao = prDAO; }
 
+  // Import mode: the staging managers of the accounting (postings, their links, account updates),
+  // positions of the on-line list; the provisional key of the last staged posting and the number
+  // of transactions staged (one per entry).
+  static constexpr int cOnlineLancamentos = 0;
+  static constexpr int cOnlineVinculos = 1;
+  static constexpr int cOnlineUpdateConta = 2;
+  TDAOFactory* GetDAOOnline(int prPosicao) const {
+    return prPosicao < static_cast<int>(FListaDAOOnLine.size()) ? FListaDAOOnLine[static_cast<size_t>(prPosicao)]
+                                                                 : nullptr;
+  }
+  int GetTransacaoImportacao() const { return FTransacaoImp; }
+
 protected:
   // Stages the accounting of the current imported row (after a clean record check).
-  virtual void GeraContabilizacaoImportacao() {}
+  virtual void GeraContabilizacaoImportacao();
 
   TTrabalhoDemaisDocumentos FTrabalho;
 
@@ -171,7 +185,12 @@ private:
   bool GetTemContas(int prTipoOnline, const TConf_Online_Lista& prConf) const;
   void AddInconsistencia(int prTipoOnline, const TConf_Online_Lista& prConf);
   void ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor);
+  void StageLancamento(TDCDemDoc prDC, const TConf_Online_Lista& prConf, const TLancamentoOnline& prLanc);
   int FEmpresaOnline = 0;
+  int FSequenciaImp = 1;
+  int FTransacaoImp = 0;
+  int FChaveTransacaoImp = -1;
+  int FUltimaChaveLan = 0;
   TDadosContabeisDemDoc FDadosContabeis;
   bool FDadosCarregados = false;
   TInconsistencias_KVT* FInconsistencias = nullptr;

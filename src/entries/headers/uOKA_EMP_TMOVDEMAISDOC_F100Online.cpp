@@ -212,10 +212,76 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::AddInconsistencia(int prTipoOnline, const T
 
 // ---- postings --------------------------------------------------------------------------------------
 
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVDEMAISDOC_F100::GetInicioProcessoInconsistencia(prLista);
+  FSequenciaImp = 1;
+  FTransacaoImp = 0;
+  FChaveTransacaoImp = -1;
+  FInconsistencias = prLista;
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GeraContabilizacaoImportacao() {
+  FTrabalho.ValidarLancamento = false;
+  GetInsertsOnline();
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::StageLancamento(TDCDemDoc /*prDC*/, const TConf_Online_Lista& prConf,
+                                                     const TLancamentoOnline& L) {
+  TDAOFactory* wLan = GetDAOOnline(cOnlineLancamentos);
+  TDAOFactory* wVinc = GetDAOOnline(cOnlineVinculos);
+  TDAOFactory* wUpd = GetDAOOnline(cOnlineUpdateConta);
+  if (!wLan || !wVinc) return;
+  // One transaction per entry.
+  if (GetCHAVE() != FChaveTransacaoImp) {
+    ++FTransacaoImp;
+    FChaveTransacaoImp = GetCHAVE();
+  }
+  const int wChave = FSequenciaImp;
+  wLan->Append();
+  wLan->FN("BDCODEMP").SetAsInteger(L.Empresa);
+  wLan->FN("BDCHAVE").SetAsInteger(wChave);
+  if (L.CodPlaPadrao > 0) wLan->FN("BDCODPLAPADRAO").SetAsInteger(L.CodPlaPadrao);
+  if (L.Usuario > 0) wLan->FN("BDCODUSU").SetAsInteger(L.Usuario);
+  if (L.Debito > 0) wLan->FN("BDDEBITO").SetAsInteger(L.Debito);
+  if (L.Credito > 0) wLan->FN("BDCREDITO").SetAsInteger(L.Credito);
+  if (L.CodHist > 0) wLan->FN("BDCODHIST").SetAsInteger(L.CodHist);
+  if (!L.Complemento.empty()) wLan->FN("BDCOMPL").SetAsString(L.Complemento.substr(0, 250));
+  wLan->FN("BDDATA").SetAsDateTime(L.Data);
+  wLan->FN("BDVALOR").SetAsCurrency(L.Valor);
+  wLan->FN("BDTIPOLAN").SetAsInteger(100);
+  if (L.TerceiroDebito > 0) wLan->FN("BDCODTERCEIROD").SetAsInteger(L.TerceiroDebito);
+  if (L.TerceiroCredito > 0) wLan->FN("BDCODTERCEIROC").SetAsInteger(L.TerceiroCredito);
+  wLan->FN("BDDCTO").SetAsString(L.Documento.substr(0, 20));
+  wLan->FN("BDTRANSACAO").SetAsInteger(FTransacaoImp);
+  wLan->FN("BDTRANFECHADA").SetAsString("FALSE");
+  wLan->Post();
+  wVinc->Append();
+  wVinc->FN("BDCHAVE").SetAsInteger(wChave);
+  wVinc->FN("BDCODEMP").SetAsInteger(L.Empresa);
+  wVinc->FN("BDCODEMPNAB").SetAsInteger(L.Empresa);
+  wVinc->FN("BDCHAVEDEMDOC").SetAsInteger(GetCHAVE());
+  wVinc->FN("BDFORMULA").SetAsString(prConf.wFormula);
+  wVinc->Post();
+  if (wUpd) {
+    wUpd->Append();
+    wUpd->FN("BDCODEMP").SetAsInteger(L.Empresa);
+    wUpd->FN("BDCHAVELAN").SetAsInteger(wChave);
+    wUpd->FN("BDCODPLAPADRAO").SetAsInteger(FDadosContabeis.FPlanoOnline);
+    wUpd->FN("BDCODTPLA").SetAsInteger(prConf.wChave);
+    if (TField* f = wUpd->FindField("BDCHAVETITULO")) f->SetAsInteger(prConf.wChaveConfig);
+    if (TField* f = wUpd->FindField("BDTIPOLAN")) f->SetAsInteger(0);
+    if (TField* f = wUpd->FindField("BDCLASSIFBUSCA")) f->SetAsString(prConf.wClassifBusca);
+    if (TField* f = wUpd->FindField("BDCLASSIFTITULO")) f->SetAsString(prConf.wClassifTitulo);
+    wUpd->Post();
+  }
+  FUltimaChaveLan = wChave;
+  ++FSequenciaImp;
+}
+
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor) {
   if (FTrabalho.ValidarLancamento) return;
   TContabilizacaoMGR* wContab = GetContabilizacao();
-  if (!wContab) return;
+  if (!wContab && FTypePost != tpIntegracao) return;
   TLancamentoOnline L;
   L.Empresa = FEmpresaOnline;
   L.CodPlaPadrao = GetCODPLAPADRAO();
@@ -230,7 +296,11 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_On
   const std::string wDoc = Trim(GetNUMDOC());
   L.Documento = wDoc == "0" ? std::string() : wDoc;
   L.Transacao = std::to_string(GetCODEMP()) + "." + std::to_string(GetCHAVE());
-  wContab->AddLancamento(L, GetInsertLanTabIntermediariaOnline(prConf));
+  if (FTypePost == tpIntegracao) {
+    StageLancamento(prDC, prConf, L);
+    return;
+  }
+  FUltimaChaveLan = wContab->AddLancamento(L, GetInsertLanTabIntermediariaOnline(prConf));
 }
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {

@@ -220,3 +220,50 @@ TEST_F(DemaisDocumentosOnline, ADocumentTypeNotAccountedGetsNoPosting) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100"), 1);
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
 }
+
+// ---- import staging --------------------------------------------------------------------------------
+
+TEST_F(DemaisDocumentosOnline, ImportStagesPostingsLinksAndAccountUpdatesWithSequenceKeysAndOneTransactionPerEntry) {
+  auto* I = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true, true);
+  I->CommandText("select first 0 m.*, cast(null as varchar(1)) as BDINCON from OKA_EMP_TMOVDEMAISDOC_F100 m");
+  TInconsistencias_KVT wLista(nullptr);
+  I->GetInicioProcessoInconsistencia(&wLista);
+  for (int wChave : {21, 22}) {
+    I->Append();
+    I->SetCODEMP(1);
+    I->SetCHAVE(wChave);
+    I->SetCODTER(Variant(45));
+    I->SetIND_OPER(1);
+    I->SetCONDPGTO(0);
+    I->SetCODTIPODOC(5);
+    I->SetCODCSTPIS(50);
+    I->SetCODCSTCOF(50);
+    I->SetIND_ORIG_CRED(1);
+    I->SetNAT_BC_CRED(3);
+    I->SetNUMDOC("9");
+    I->SetDT_OPER(EncodeDate(2024, 3, 10));
+    I->SetVL_OPER(Currency::Parse("500.00"));
+    I->SetVLR_PIS(Currency::Parse(wChave == 21 ? "8.25" : "0"));
+    I->Post();
+    I->GetInconsistenciaRegistroDAO(&wLista);
+  }
+  EXPECT_EQ(wLista.Count(), 0);
+  TDAOFactory* L = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineLancamentos);
+  TDAOFactory* V = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineVinculos);
+  TDAOFactory* U = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineUpdateConta);
+  ASSERT_TRUE(L && V && U);
+  ASSERT_EQ(L->RecordCount(), 3);
+  std::vector<std::string> wLinhas;
+  for (L->First(); !L->Eof(); L->Next())
+    wLinhas.push_back(L->FN("BDCHAVE").AsString() + "|" + L->FN("BDTRANSACAO").AsString() + "|" +
+                      L->FN("BDVALOR").AsCurrency().ToFixed(2) + "|" + L->FN("BDTRANFECHADA").AsString());
+  EXPECT_EQ(wLinhas, (std::vector<std::string>{"1|1|500,00|FALSE", "2|1|8,25|FALSE", "3|2|500,00|FALSE"}));
+  ASSERT_EQ(V->RecordCount(), 3);
+  ASSERT_TRUE(V->SearchKey("BDCHAVE", {Variant(3)}));
+  EXPECT_EQ(V->FN("BDCHAVEDEMDOC").AsInteger(), 22);
+  EXPECT_EQ(V->FN("BDFORMULA").AsString(), "DEMDOCVOPAQUIOPE(5)");
+  EXPECT_EQ(U->RecordCount(), 3);
+  EXPECT_EQ(I->GetTransacaoImportacao(), 2);
+  // Nothing reached the database.
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+}
