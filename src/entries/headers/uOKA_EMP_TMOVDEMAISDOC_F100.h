@@ -130,6 +130,10 @@ public:
   static constexpr int ctloDemaisDocumentos = 53;
   static constexpr int ctloDemaisDocPis = 54;
   static constexpr int ctloDemaisDocCofins = 55;
+  static constexpr int ctloTTBRUTOCRED = 133;
+  static constexpr int ctloIOF = 134;
+  static constexpr int ctloTARIFAS = 135;
+  static constexpr int ctloVLRLIQUIDO = 136;
 
   // The save hook: an entry of operation type 0 with withholdings is refused ("Tipo operação não
   // informado."); otherwise the previous accounting of the entry is removed and its postings are
@@ -155,6 +159,8 @@ public:
   void SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
   // The withholdings of the entry when no withholding manager is attached as a child (not owned).
   void SetDAORetencao(TDAOFactory* prDAO) { FDAORetencao = prDAO; }
+  // The factoring calculation of the entry when none is attached as a child (not owned).
+  void SetDAOFactoring(TDAOFactory* prDAO) { FDAOFactoring = prDAO; }
 
   // Import mode: the staging managers of the accounting (postings, their links, account updates),
   // positions of the on-line list; the provisional key of the last staged posting and the number
@@ -195,6 +201,8 @@ private:
   bool FDadosCarregados = false;
   TInconsistencias_KVT* FInconsistencias = nullptr;
   TDAOFactory* FDAORetencao = nullptr;
+  TDAOFactory* FDAOFactoring = nullptr;
+  void setFactoring();
 
   enum TTotalDemDoc { ttdTerceiro, ttdTipoDocumento, ttdTipoOperacao };
   std::string MontaConsultaTotal(TTotalDemDoc prTipo, const TTextoSQL& prEmpresa, int prMes, int prAno);

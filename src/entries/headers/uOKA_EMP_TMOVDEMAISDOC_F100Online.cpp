@@ -147,6 +147,10 @@ TConf_Online_Lista TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetContas(int prTipoOnline, i
     case ctloRETCS: wFormula = "DEMDOCOP" + wLado + "RETCSLL"; break;
     case ctloRETISS: wFormula = "DEMDOCOP" + wLado + "RETISS"; break;
     case ctloRETIR: wFormula = "DEMDOCOP" + wLado + "RETIR"; break;
+    case ctloTTBRUTOCRED: wFormula = "DEMDOCOP" + wLado + "FACBRUTO"; break;
+    case ctloIOF: wFormula = "DEMDOCOP" + wLado + "FACIOF"; break;
+    case ctloTARIFAS: wFormula = "DEMDOCOP" + wLado + "FACTARIFAS"; break;
+    case ctloVLRLIQUIDO: wFormula = "DEMDOCOP" + wLado + "FACVLRLIQ"; break;
     default: break;
   }
   TConf_Online_Lista c;
@@ -337,6 +341,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   if (!R.Tem()) {
     if (wOper.wDebitoProv <= 0 && wOper.wCreditoProv <= 0) return;
     if (FTrabalho.ValorOperacao.Raw() > 0) ADDOnlineMov(dcdAmbos, wOper, FTrabalho.ValorOperacao);
+    setFactoring();
   } else {
     ADDOnlineMov(GetDC(false), wOper, FTrabalho.ValorOperacao);
     const Currency wLiquido = FTrabalho.ValorOperacao - (R.PIS + R.COFINS + R.CSLL + R.ISS + R.IR);
@@ -349,6 +354,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
       const TConf_Online_Lista c = GetContas(r.Tipo, r.Rec, wData);
       if (c.wDebitoProv > 0 || c.wCreditoProv > 0) ADDOnlineMov(GetDC(true), c, r.Valor);
     }
+    setFactoring();
   }
 
   // Own PIS and COFINS of the entry.
@@ -360,6 +366,20 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   if (FTrabalho.ValorCofins.Raw() > 0 && !FDadosContabeis.FTIPOINTCOFINS && !wSemProprios) {
     const TConf_Online_Lista c = GetContas(ctloDemaisDocCofins, 0, wData);
     if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins);
+  }
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::setFactoring() {
+  TDAOFactory* wFac = GetDaoAgregado("TOKA_EMP_TCALCOPFACTORING_F100MGR");
+  if (!wFac) wFac = FDAOFactoring;
+  if (!wFac || !wFac->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCODEMP()), Variant(GetCHAVE())})) return;
+  struct TFac { int Tipo; const char* Campo; };
+  for (const TFac& f : {TFac{ctloTTBRUTOCRED, "BDTTBRUTOCRED"}, TFac{ctloIOF, "BDIOF"}, TFac{ctloTARIFAS, "BDTARIFAS"},
+                        TFac{ctloVLRLIQUIDO, "BDVLRLIQUIDO"}}) {
+    const Currency wValor = uF100On_Valor(*wFac, f.Campo);
+    if (wValor.Raw() <= 0) continue;
+    const TConf_Online_Lista c = GetContas(f.Tipo, 0, GetDT_OPER());
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, wValor);
   }
 }
 

@@ -267,3 +267,20 @@ TEST_F(DemaisDocumentosOnline, ImportStagesPostingsLinksAndAccountUpdatesWithSeq
   // Nothing reached the database.
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
 }
+
+TEST_F(DemaisDocumentosOnline, FactoringAmountsArePostedWhenBothAccountsAreConfigured) {
+  Conta(8, "DEMDOCOPAQUIFACBRUTO", 501, 601);
+  Conta(9, "DEMDOCOPAQUIFACIOF", 502, 0);  // one account only: no posting
+  Conta(10, "DEMDOCOPAQUIFACVLRLIQ", 504, 604);
+  Exec("insert into OKA_EMP_TCALCOPFACTORING_F100 (BDCODEMP, BDCHAVE, BDTTBRUTOCRED, BDIOF, BDTARIFAS, BDVLRLIQUIDO) "
+       "values (1, 10, 1000.00, 3.80, 0, 996.20)");
+  auto* F = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbFac", "OKA_EMP_TCALCOPFACTORING_F100", 0,
+                                tpTable, "");
+  F->Open();
+  FMgr->SetDAOFactoring(F);
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"101|201|1000,00|DEMDOCVOPAQUIOPE(5)",
+                                                      "501|601|1000,00|DEMDOCOPAQUIFACBRUTO",
+                                                      "504|604|996,20|DEMDOCOPAQUIFACVLRLIQ"}));
+}
