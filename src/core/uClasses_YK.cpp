@@ -20,6 +20,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
+#include "core/uYKTypes.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -593,6 +597,91 @@ std::string TConfSN::GetBaseRetencaoAnexoSN(std::string_view prAnexo) {
 std::string TConfSN::GetBaseMunAnexoSN(std::string_view prAnexo) {
   static const char* const cBases[5] = {"", "9", "12", "15", "25"};
   return classesyk_confsn::BaseDoAnexo(prAnexo, cBases);
+}
+
+// ---- TFormulasNatDemDocOnline ----------------------------------------------------------------
+
+namespace {
+// The letter of a payment condition; '\0' for a condition that has none.
+char uClassesYK_LetraCondicao(int prCondPgto) {
+  switch (prCondPgto) {
+    case 0: return 'V';
+    case 1: return 'P';
+    case 2: return 'O';
+    default: return '\0';
+  }
+}
+}  // namespace
+
+std::string TFormulasNatDemDocOnline::GetFormulasNatOnline(int prTipoNat, int prCondPgto) {
+  const char wLetra = uClassesYK_LetraCondicao(prCondPgto);
+  if (wLetra == '\0') return "";
+  const std::string L(1, wLetra);
+  switch (static_cast<TTipoOnlineNat>(prTipoNat)) {
+    case ttoLan: return "NAT" + L + "LAN";
+    case ttoICMS: return "NAT" + L + "ICMS";
+    case ttoPIS: return "NAT" + L + "PIS";
+    case ttoIPI: return "NAT" + L + "IPI";
+    case ttoCOFINS: return "NAT" + L + "COFINS";
+    case ttoICMSST: return "NAT" + L + "ICMSST";
+    case ttoISS: return "NAT" + L + "ISS";
+    case ttoDifAliq: return "NAT" + L + "DIF";
+    case ttoFCPDEST: return "FCPDEST" + L;
+    case ttoDIFALDEST: return "DIFALDEST" + L;
+    case ttoDIFALREM: return "DIFALREM" + L;
+    case ttoDESCNAT: return "NAT" + L + "DESC";
+    case ttoICMSFCPST: return "NAT" + L + "ICMSFCPST";
+    case ttoCREDPRESUMIDO: return "NAT" + L + "CREDPRESUMIDO";
+    case ttoAntecipacao: return "NAT" + L + "ANTEC";
+    case ttoVLRICMSCONC: return "NAT" + L + "ICMSCONC";
+    case ttoICMSFCPOP: return "NAT" + L + "ICMSFCPOP";
+    case ttoIVAMVA: return "NAT" + L + "IVAMVA";
+    default: return "";
+  }
+}
+
+std::string TFormulasNatDemDocOnline::GetFormulasDemDocOnline(int prTipoOnline, int prCondPgto, int prIND_OPER) {
+  const char wLetra = uClassesYK_LetraCondicao(prCondPgto);
+  if (wLetra == '\0') return "";
+  std::string wValor;
+  switch (prTipoOnline) {
+    case ctloDemDocOperacao: wValor = "OPE"; break;
+    case ctloDemDocPis: wValor = "PIS"; break;
+    case ctloDemDocCofins: wValor = "COF"; break;
+    default: return "";
+  }
+  return std::string("DEMDOC") + wLetra + "OP" + (prIND_OPER == 1 ? "AQUI" : "REC") + wValor;
+}
+
+// ---- TCarregaPlanoOnlineRef ------------------------------------------------------------------
+
+TCarregaPlanoOnlineRef::TCarregaPlanoOnlineRef(TComponent* prOwner) : TComponent(prOwner) {
+  FDaoListaPlanosRef = TSQLMGR::CreateMgr(this);
+}
+
+TCarregaPlanoOnlineRef::~TCarregaPlanoOnlineRef() = default;  // the SQL manager is owned
+
+void TCarregaPlanoOnlineRef::CarregaRegistro(TEdit_Codigo_Search_KVT* prCODEMP, TEdit_Date_Padrao_KVT* prRefIni,
+                                             TEdit_Date_Padrao_KVT* prRefFim) {
+  const int wRefIni = prRefIni->GetData_AnoMesBD();
+  const int wRefFim = prRefFim->GetData_AnoMesBD();
+  const int wEmpresa = prCODEMP->GetCodigo();
+  if (wRefIni == FRefIni && wRefFim == FRefFim && wEmpresa == FCODEMP) return;
+  // The company goes in as an integer (never the edit's text).
+  TTextoSQL w("select first 1 * from SP_LISTAR_PLANOS_POR_REF(");
+  w << wEmpresa << ", " << wRefIni << ", " << wRefFim << ")";
+  FDaoListaPlanosRef->CommandText(w.Texto());
+  const bool wAchou = !FDaoListaPlanosRef->IsEmpty();
+  FCODEMP = wAchou ? FDaoListaPlanosRef->FN("BDCODEMP").AsInteger() : 0;
+  FCODPLANOONLINE = wAchou ? FDaoListaPlanosRef->FN("BDCODPLANOONLINE").AsInteger() : 0;
+  FCODHIST = wAchou ? FDaoListaPlanosRef->FN("BDCODHIST").AsInteger() : 0;
+  FCODPLAPADRAO = wAchou ? FDaoListaPlanosRef->FN("BDCODPLAPADRAO").AsInteger() : 0;
+  FREFEMP = wAchou ? FDaoListaPlanosRef->FN("BDREFEMP").AsInteger() : 0;
+  FRefIni = wRefIni;
+  FRefFim = wRefFim;
+  prCODEMP->SetCodigoPlanoOnline(FCODPLANOONLINE);
+  prCODEMP->SetCodigoPlanoContas(FCODPLAPADRAO);
+  prCODEMP->SetCodigoPlanoHistoricos(FCODHIST);
 }
 
 }  // namespace escrita

@@ -501,6 +501,59 @@ public:
   TCustomEdit* FIS_ALIQ = nullptr;  // percentage
 };
 
+// Names of the on-line accounting formulas, made of the amount and the payment condition
+// (0 cash "V", 1 term "P", 2 other "O"; any other condition gives no name).
+class TFormulasNatDemDocOnline {
+public:
+  // Ordinals of the framework's on-line posting kinds of other-document entries.
+  static constexpr int ctloDemDocOperacao = 53;
+  static constexpr int ctloDemDocPis = 54;
+  static constexpr int ctloDemDocCofins = 55;
+
+  // The formula of a nature of operation for that amount ("NATVICMS", "FCPDESTP" ...); "" for the
+  // amounts a nature does not post.
+  static std::string GetFormulasNatOnline(int prTipoNat, int prCondPgto);
+  // The formula of an other-document entry: "DEMDOC" + condition + "OP" + "AQUI" (operation 1) or
+  // "REC" + "OPE", "PIS" or "COF" by the posting kind; "" for other kinds.
+  static std::string GetFormulasDemDocOnline(int prTipoOnline, int prCondPgto, int prIND_OPER);
+};
+
+class TEdit_Codigo_Search_KVT;
+class TEdit_Date_Padrao_KVT;
+class TSQLMGR;
+
+// The on-line plan, chart of accounts and history plan of a company for a span of references,
+// set on the company's code edit; the last span read is kept, so asking again for the same
+// company and span reads nothing.
+class TCarregaPlanoOnlineRef : public TComponent {
+public:
+  explicit TCarregaPlanoOnlineRef(TComponent* prOwner);
+  ~TCarregaPlanoOnlineRef() override;
+
+  void CarregaRegistro(TEdit_Codigo_Search_KVT* prCODEMP, TEdit_Date_Padrao_KVT* prRefIni, TEdit_Date_Padrao_KVT* prRefFim);
+
+  int GetCODEMP() const { return FCODEMP; }
+  void SetCODEMP(int prValor) { FCODEMP = prValor; }
+  int GetREFEMP() const { return FREFEMP; }
+  void SetREFEMP(int prValor) { FREFEMP = prValor; }
+  int GetCODPLANOONLINE() const { return FCODPLANOONLINE; }
+  void SetCODPLANOONLINE(int prValor) { FCODPLANOONLINE = prValor; }
+  int GetCODPLAPADRAO() const { return FCODPLAPADRAO; }
+  void SetCODPLAPADRAO(int prValor) { FCODPLAPADRAO = prValor; }
+  int GetCODHIST() const { return FCODHIST; }
+  void SetCODHIST(int prValor) { FCODHIST = prValor; }
+
+private:
+  TSQLMGR* FDaoListaPlanosRef = nullptr;
+  int FCODEMP = 0;
+  int FREFEMP = 0;
+  int FCODPLANOONLINE = 0;
+  int FCODPLAPADRAO = 0;
+  int FCODHIST = 0;
+  int FRefIni = 0;
+  int FRefFim = 0;
+};
+
 // The object of a string list of the GIA-SP export.
 class TClassObjectStringlist : public TObject {
 public:

@@ -14,7 +14,20 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
     w->SetDescricaoTreeViewImportacao("Lançamentos de demais documentos");
     w->SetCriarNodoTreeView(true);
     w->SetFieldsContainerName("FCDemaisDocumentos");
+    // The staged accounting of the import (postings, their links, account updates), owned by the
+    // manager but no children of it: they hold the rows of every entry.
+    auto wCria = [&](const char* prTabela) {
+      auto l = LigacaoTabela(prTabela, prCad, true);
+      TDAOFactory* d = TDAOFactory::Create(w, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
+      w->RemoveAggregateDAO(d);
+      return d;
+    };
+    w->FListaDAOOnLine.resize(3, nullptr);
+    w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
+    w->FListaDAOOnLine[cOnlineVinculos] = wCria("TOL_OKA_EMP_TMOVDEMAISDOC");
+    w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
   }
+  w->Criar_Contabilizacao(100);
   w->SetProcessoBloqueioLanc("frLancamentoDemaisDocumentos");
   return w;
 }

@@ -1,7 +1,12 @@
 #pragma once
-// Other-document entries, register F100 (OKA_EMP_TMOVDEMAISDOC_F100).
+// Other-document entries, register F100 (OKA_EMP_TMOVDEMAISDOC_F100): the record, and the manager
+// with the record check of imported rows, the listing and the totals.
+
+#include <string>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -13,7 +18,66 @@ public:
 
   // The participant with a variant setter, so that Null can be written.
   KVT_SET_VARIANT(SetCODTER, "BDCODTER")
+  KVT_COLUNA_INTEGER(IND_OPER)  // 1 acquisition, 2 and 3 revenue, 0 not informed
+  KVT_COLUNA_DATA(DT_OPER)
+  KVT_COLUNA_DATA(DATAPGTO)
+  KVT_COLUNA_CURRENCY(VL_OPER)
+  KVT_COLUNA_INTEGER(CODCSTPIS)
+  KVT_COLUNA_INTEGER(CODCSTCOF)
+  KVT_COLUNA_CURRENCY(VL_BC_PIS)
+  KVT_COLUNA_CURRENCY(ALIQ_PIS)
+  KVT_COLUNA_CURRENCY(VLR_PIS)
+  KVT_COLUNA_CURRENCY(VL_BC_COFINS)
+  KVT_COLUNA_CURRENCY(ALIQ_COFINS)
+  KVT_COLUNA_CURRENCY(VLR_COFINS)
+  KVT_COLUNA_INTEGER(NAT_BC_CRED)
+  KVT_COLUNA_INTEGER(IND_ORIG_CRED)
+  KVT_COLUNA_INTEGER(CODNATREC)
+  KVT_COLUNA_INTEGER(CODPROD)
+  KVT_COLUNA_INTEGER(CODTIPODOC)
+  KVT_COLUNA_STRING(NUMDOC)  // "" or "0" when none
+  KVT_COLUNA_STRING(DESC_DOC_OPER)
+  KVT_COLUNA_INTEGER(CODCENTRO)
+  KVT_COLUNA_INTEGER(CODTPCC)
+  KVT_COLUNA_INTEGER(ORDENATVPREV)
+  KVT_COLUNA_INTEGER(CHAVECONT)
+  KVT_COLUNA_CURRENCY(VLRCOMISSAO)
+  KVT_COLUNA_INTEGER(CODPLAPADRAO)
+  KVT_COLUNA_INTEGER(CODTPLA)
+  KVT_COLUNA_INTEGER(CODSCP)
+  KVT_COLUNA_INTEGER(REFSOC)
+  KVT_COLUNA_INTEGER(CODMOEDAS)
+
+  bool Inicializa() override;
 };
+
+// Working copies of the current entry that its accounting reads (refreshed from the row, except in
+// a validation pass, where the re-accounting fills them).
+struct TTrabalhoDemaisDocumentos {
+  Currency ValorOperacao;
+  Currency ValorPis;
+  Currency ValorCofins;
+  int NAT_BC_CRED = 0;
+  int CODTIPODOC = 0;
+  int CONDPGTO = -1;
+  int IND_OPER = 0;
+  int CodParticipante = 0;
+  bool ValidarLancamento = false;
+  bool NAOCONTABILIZA = false;
+  bool CONTABAUTOFOLHA = false;
+  bool AUTONOMO = false;
+};
+
+// The company's accounting data an entry's accounting reads (for the reference of its operation date).
+struct TDadosContabeisDemDoc {
+  int FPlanoOnline = 0;
+  bool FTIPOINTPIS = false;      // own PIS integrated by period: no posting per entry
+  bool FTIPOINTCOFINS = false;   // own COFINS likewise
+  int FFORMATRIBUTACAOEMP = 0;   // 1: own PIS and COFINS of acquisitions are not posted
+};
+
+// Side of a posting: debit only, credit only, both accounts.
+enum TDCDemDoc : int { dcdDebito, dcdCredito, dcdAmbos };
 
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR : public TOKA_EMP_TMOVDEMAISDOC_F100 {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100MGR, TOKA_EMP_TMOVDEMAISDOC_F100)
@@ -22,8 +86,126 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVDEMAISDOC_F100)
 
   // Table OKA_EMP_TMOVDEMAISDOC_F100, dataset "TBOKA_EMP_TMOVDEMAISDOC_F100"; tpIntegracao with
-  // prIntegracao, else tpTable.
+  // prIntegracao, else tpTable. The accounting service (kind 100) is made with it.
   static TOKA_EMP_TMOVDEMAISDOC_F100MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  bool Inicializa() override;
+
+  // The accounting company of the entry's SCP (TEMPRESAS_SCP.BDCODEMPSCP); 0 without SCP.
+  int GetCodEmpSCP();
+
+  // Opens the listing: every entry (restricted by prWhere, a program-built condition, when given)
+  // with the descriptions, users, SCP, factoring, currency and withholdings joined; competence of
+  // the workstation's reference.
+  void GetConsulta(const TTextoSQL& prWhere = TTextoSQL());
+
+  // Totals by participant, document type and operation type for the company condition prEmpresa
+  // (program-built) and month prMes (1..12) of prAno, or the whole year when prMes is 0.
+  std::string GetConsultaTotalLanTerceiro(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                          const std::string& prSQLConsulta) override;
+  std::string GetConsultaTotalTipoDocumento(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                            const std::string& prSQLConsulta) override;
+  std::string GetConsultaTotalTipoOperacao(const TTextoSQL& prEmpresa, int prMes, int prAno,
+                                           const std::string& prSQLConsulta) override;
+
+  // The check of an imported row: period lock and participant (base), duplicate, the F100 rules and
+  // the factoring verdict of the import; a row without messages has its accounting staged.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Start of an import check: the posting sequence and the transaction counter start again.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
+
+  // Writes into every row the item of prDaoProd linked to the file's item code (BDCODPRODARQ).
+  void VinculaProdutos(TDAOFactory* prDaoProd);
+
+  TTrabalhoDemaisDocumentos& Trabalho() { return FTrabalho; }
+
+  // ---- on-line accounting -------------------------------------------------------------------
+  // Posting kinds of the framework (TipoLanOnline) this accounting uses.
+  static constexpr int ctloRETPIS = 6;
+  static constexpr int ctloRETCOF = 7;
+  static constexpr int ctloRETCS = 8;
+  static constexpr int ctloRETISS = 14;
+  static constexpr int ctloRETIR = 15;
+  static constexpr int ctloDemaisDocumentos = 53;
+  static constexpr int ctloDemaisDocPis = 54;
+  static constexpr int ctloDemaisDocCofins = 55;
+  static constexpr int ctloTTBRUTOCRED = 133;
+  static constexpr int ctloIOF = 134;
+  static constexpr int ctloTARIFAS = 135;
+  static constexpr int ctloVLRLIQUIDO = 136;
+
+  // The save hook: an entry of operation type 0 with withholdings is refused ("Tipo operação não
+  // informado."); otherwise the previous accounting of the entry is removed and its postings are
+  // queued with the save, in its transaction.
+  bool OnLine() override;
+  // Generates the postings of the current entry (none in a validation pass, which only reports
+  // missing accounts).
+  void GetInsertsOnline();
+  // The account configuration of a posting kind for the entry (zero accounts when none).
+  TConf_Online_Lista GetContas(int prTipoOnline, int prCodRecRet, TDateTime prDataLancamento);
+  TDCDemDoc GetDC(bool prInverter) const;
+  // "03.001.000000003.T..." of the entry's condition, side and document type; "" for another condition.
+  std::string GetClassificacao() const;
+  static std::string GetClassificacaoIntegracao() { return "03.001.000000003.%"; }
+  std::string GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prConf);
+  // Queues the removal of the entry's postings and of their link rows.
+  void DeleteOnlineAlteracao();
+  // Loads the company accounting data for the reference of the operation date.
+  void CriarTipoIntImp();
+  void SetDadosContabeis(const TDadosContabeisDemDoc& prDados) { FDadosContabeis = prDados; FDadosCarregados = true; }
+  const TDadosContabeisDemDoc& GetDadosContabeis() const { return FDadosContabeis; }
+  // The list that receives missing-account messages (not owned).
+  void SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
+  // The withholdings of the entry when no withholding manager is attached as a child (not owned).
+  void SetDAORetencao(TDAOFactory* prDAO) { FDAORetencao = prDAO; }
+  // The factoring calculation of the entry when none is attached as a child (not owned).
+  void SetDAOFactoring(TDAOFactory* prDAO) { FDAOFactoring = prDAO; }
+
+  // Import mode: the staging managers of the accounting (postings, their links, account updates),
+  // positions of the on-line list; the provisional key of the last staged posting and the number
+  // of transactions staged (one per entry).
+  static constexpr int cOnlineLancamentos = 0;
+  static constexpr int cOnlineVinculos = 1;
+  static constexpr int cOnlineUpdateConta = 2;
+  TDAOFactory* GetDAOOnline(int prPosicao) const {
+    return prPosicao < static_cast<int>(FListaDAOOnLine.size()) ? FListaDAOOnLine[static_cast<size_t>(prPosicao)]
+                                                                 : nullptr;
+  }
+  int GetTransacaoImportacao() const { return FTransacaoImp; }
+
+protected:
+  // Stages the accounting of the current imported row (after a clean record check).
+  virtual void GeraContabilizacaoImportacao();
+
+  TTrabalhoDemaisDocumentos FTrabalho;
+
+private:
+  struct TRetencoesDemDoc {
+    Currency PIS, COFINS, CSLL, ISS, IR;
+    int RecPIS = 0, RecCOFINS = 0, RecCSLL = 0, RecIR = 0;
+    bool Tem() const { return PIS.Raw() > 0 || COFINS.Raw() > 0 || CSLL.Raw() > 0 || ISS.Raw() > 0 || IR.Raw() > 0; }
+  };
+  TRetencoesDemDoc LeRetencoes();
+  bool TipoNaoContabiliza();
+  bool GetTemContas(int prTipoOnline, const TConf_Online_Lista& prConf) const;
+  void AddInconsistencia(int prTipoOnline, const TConf_Online_Lista& prConf);
+  void ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor);
+  void StageLancamento(TDCDemDoc prDC, const TConf_Online_Lista& prConf, const TLancamentoOnline& prLanc);
+  int FEmpresaOnline = 0;
+  int FSequenciaImp = 1;
+  int FTransacaoImp = 0;
+  int FChaveTransacaoImp = -1;
+  int FUltimaChaveLan = 0;
+  TDadosContabeisDemDoc FDadosContabeis;
+  bool FDadosCarregados = false;
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  TDAOFactory* FDAORetencao = nullptr;
+  TDAOFactory* FDAOFactoring = nullptr;
+  void setFactoring();
+
+  enum TTotalDemDoc { ttdTerceiro, ttdTipoDocumento, ttdTipoOperacao };
+  std::string MontaConsultaTotal(TTotalDemDoc prTipo, const TTextoSQL& prEmpresa, int prMes, int prAno);
 };
 
 }  // namespace escrita

@@ -374,7 +374,8 @@ TEST_F(CabecalhoVerificacao, OtherDocumentsAreNotCheckedForSpecies) {
   H->Post();
   TInconsistencias_KVT L(nullptr);
   H->GetInconsistenciaRegistroDAO(&L);
-  EXPECT_EQ(L.Count(), 0);
+  // The register's own rules report the empty row; none of the messages is about the species.
+  for (const auto& i : L.Itens()) EXPECT_EQ(i.FMensagem.find("espécie"), std::string::npos) << i.FMensagem;
 }
 
 TEST_F(CabecalhoVerificacao, ServiceManagerLoadsEveryCompanyWhenNoneIsGiven) {
@@ -491,8 +492,10 @@ TEST_F(Cabecalho, TheLocksLoadedAtTheStartAnswerTheRowChecks) {
 // ---- company data ---------------------------------------------------------------------------------
 
 TEST_F(Cabecalho, CompanyDataComeFromTheParametersValidAtTheReference) {
-  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS VALUES (1, 202401, 2.5, 11, 'TRUE', 10, 7, 'TRUE', 'FALSE', 2)");
-  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS VALUES (1, 202406, 5, 20, 'FALSE', 0, 8, 'FALSE', 'TRUE', 1)");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDPERCISS, BDALIQINSS, BDRETINSS, BDVLRMININSS, "
+      "BDCODPLANOONLINE, BDLANPROENT, BDLANPROSAI, BDLANBCICMSISEOUT) VALUES (1, 202401, 2.5, 11, 'TRUE', 10, 7, 'TRUE', 'FALSE', 2)");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDPERCISS, BDALIQINSS, BDRETINSS, BDVLRMININSS, "
+      "BDCODPLANOONLINE, BDLANPROENT, BDLANPROSAI, BDLANBCICMSISEOUT) VALUES (1, 202406, 5, 20, 'FALSE', 0, 8, 'FALSE', 'TRUE', 1)");
   auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), false);
   H->GetDadosEmpresa(1, 202403);
   TTipoDadosEmpAtual* d = H->GetDadosEmpAtual();

@@ -52,6 +52,14 @@ public:
   void ExecutaSearch();
   std::function<void(TEdit_Codigo_Search_KVT&)> OnSearch;
 
+  // ---- Plans the account searches of the edit use (on-line plan, chart of accounts, history plan) ----
+  void SetCodigoPlanoOnline(int prCodigo) { FCodigoPlanoOnline = prCodigo; }
+  int GetCodigoPlanoOnline() const { return FCodigoPlanoOnline; }
+  void SetCodigoPlanoContas(int prCodigo) { FCodigoPlanoContas = prCodigo; }
+  int GetCodigoPlanoContas() const { return FCodigoPlanoContas; }
+  void SetCodigoPlanoHistoricos(int prCodigo) { FCodigoPlanoHistoricos = prCodigo; }
+  int GetCodigoPlanoHistoricos() const { return FCodigoPlanoHistoricos; }
+
   // ---- Master controls ----
   void AddMasterControl(TControl* prControl);
   void ClearMasterControls();
@@ -71,6 +79,9 @@ private:
   bool FMultiplaSelecao = false;
   std::vector<int> FSelecionados;
   bool FAceitaNaoCadastrado = false;
+  int FCodigoPlanoOnline = 0;
+  int FCodigoPlanoContas = 0;
+  int FCodigoPlanoHistoricos = 0;
 };
 
 }  // namespace escrita

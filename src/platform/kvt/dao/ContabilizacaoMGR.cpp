@@ -5,6 +5,9 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/DadosDAO.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -19,8 +22,88 @@ void TContabilizacaoMGR::AddInsert_Adicional(const std::string& prSQL) {
 void TContabilizacaoMGR::ExecutaInsert_Adicional() {
   std::vector<std::string> wFila;
   wFila.swap(FInsertAdicional);
+  FChaves.clear();
+  FTransacoes.clear();
   TConexaoBanco& wCon = FDAO->Conexao();
   for (const std::string& s : wFila) wCon.ExecSQL(s);
+}
+
+bool TContabilizacaoMGR::GetPodeContabilizar(int prEmpresa, int /*prTipoIntegracao*/, TDateTime prData) {
+  if (prEmpresa <= 0 || prData.IsEmpty()) return false;
+  TTextoSQL w("select count(*) from TEMPRESAS where BDCODEMP = ");
+  w << prEmpresa;
+  return FDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0;
+}
+
+bool TContabilizacaoMGR::ContaPodeContabilizar(int /*prEmpresa*/, int prDebito, int prCredito, TDateTime /*prData*/,
+                                               const std::string& prTela, TInconsistencias_KVT* prLista) {
+  if (prDebito > 0 || prCredito > 0) return true;
+  if (prLista)
+    prLista->Add_Erro_Contabil(prTela + ": nenhuma conta de débito ou crédito configurada para a contabilização.", 0,
+                               "");
+  return false;
+}
+
+int TContabilizacaoMGR::ProximaChaveLancamento(int prEmpresa) {
+  TConexaoBanco& wCon = FDAO->Conexao();
+  int64_t wChave = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", 1);
+  // The key must lie above every stored posting of the company (postings written by other means).
+  TTextoSQL w("select max(BDCHAVE) from QNAB_EMPRESAS_TLAN where BDCODEMP = ");
+  w << prEmpresa;
+  const int64_t wMaior = wCon.ValorSQL(w.Texto()).AsInt64Def();
+  if (wMaior >= wChave) wChave = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", wMaior - wChave + 1);
+  return static_cast<int>(wChave);
+}
+
+int TContabilizacaoMGR::TransacaoDe(const std::string& prTransacao) {
+  auto it = FTransacoes.find(prTransacao);
+  if (it != FTransacoes.end()) return it->second;
+  const int w = static_cast<int>(FDAO->Conexao().GenId("GEN_CHAVE_TRANSACAOCONTABIL", 1));
+  FTransacoes.emplace(prTransacao, w);
+  return w;
+}
+
+int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::string& prInsertVinculo) {
+  if (L.Debito <= 0 && L.Credito <= 0)
+    throw Exception("Lançamento contábil sem conta de débito nem de crédito: contabilização não gerada.");
+  if (L.Valor.Raw() <= 0) throw Exception("Lançamento contábil sem valor: contabilização não gerada.");
+  const int wChave = ProximaChaveLancamento(L.Empresa);
+  auto wInt = [](TTextoSQL& w, int v) {
+    if (v > 0)
+      w << v;
+    else
+      w << "null";
+  };
+  TTextoSQL w(
+      "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDCODHIST, BDDATA, "
+      "BDVALOR, BDCOMPL, BDDATALAN, BDTIPOLAN, BDTRANFECHADA, BDTRANSACAO, BDDCTO, BDCODUSU, BDCODTERCEIROD, "
+      "BDCODTERCEIROC) values (");
+  w << L.Empresa << ", " << wChave << ", ";
+  wInt(w, L.CodPlaPadrao);
+  w << ", ";
+  wInt(w, L.Debito);
+  w << ", ";
+  wInt(w, L.Credito);
+  w << ", ";
+  wInt(w, L.CodHist);
+  w << ", ";
+  w.Data(L.Data);
+  w << ", " << L.Valor << ", ";
+  w.Literal(L.Complemento.substr(0, 250));
+  w << ", current_date, " << FTipoIntegracao << ", 'TRUE', " << TransacaoDe(L.Transacao) << ", ";
+  w.Literal(L.Documento.substr(0, 20));
+  w << ", ";
+  wInt(w, L.Usuario);
+  w << ", ";
+  wInt(w, L.TerceiroDebito);
+  w << ", ";
+  wInt(w, L.TerceiroCredito);
+  w << ")";
+  FInsertAdicional.push_back(w.Texto());
+  if (!prInsertVinculo.empty())
+    FInsertAdicional.push_back(StringReplace(prInsertVinculo, "<GetChave>", std::to_string(wChave), {rfReplaceAll}));
+  FChaves.push_back(wChave);
+  return wChave;
 }
 
 TContabilizacaoMGR* TDAOFactory::Criar_Contabilizacao(int prTipoIntegracao) {

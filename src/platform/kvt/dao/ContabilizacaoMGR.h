@@ -5,15 +5,62 @@
 // object's on-line step queues for the row being saved; the save runs them, in order, inside its
 // own transaction, after the rows are written, so that they are committed or rolled back together
 // with the rows. The queue is emptied whatever the outcome.
+// The postings of the on-line accounting (AddLancamento) are queued the same way: the posting row
+// of the accounting product and the caller's link row, in which "<GetChave>" becomes the posting's
+// key, so that a save's postings, links and additional statements commit or roll back together.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
 class TDAOFactory;
+class TInconsistencias_KVT;
+
+// One account configuration of the on-line plan, as a lookup answers it (zero accounts when nothing
+// is configured).
+struct TConf_Online_Lista {
+  int wChave = 0;
+  int wChaveConfig = 0;
+  int wDebitoProv = 0;
+  int wCreditoProv = 0;
+  int wHistoricoProv = 0;
+  std::string wCompHistProv;
+  std::string wFormula;
+  std::string wFormulaBusca;
+  int wContaPartD = 0;
+  int wContaPartC = 0;
+  std::string wClassifBusca;
+  std::string wClassifTitulo;
+  std::string wClassiCCBusca;
+  std::string wClassiCCTitulo;
+  bool wContaProdutorRuralBancoD = false;
+  bool wContaProdutorRuralBancoC = false;
+  bool wContaProdutorRuralCaixaD = false;
+  bool wContaProdutorRuralCaixaC = false;
+};
+
+// One posting handed to AddLancamento.
+struct TLancamentoOnline {
+  int Empresa = 0;
+  int CodPlaPadrao = 0;
+  int Debito = 0;   // 0: no debit account
+  int Credito = 0;  // 0: no credit account
+  int CodHist = 0;
+  std::string Complemento;
+  TDateTime Data;
+  Currency Valor;
+  std::string Documento;
+  int TerceiroDebito = 0;
+  int TerceiroCredito = 0;
+  std::string Transacao;  // postings of one transaction text share one transaction number
+  int Usuario = 0;
+};
 
 class TContabilizacaoMGR : public TComponent {
   KVT_CLASS(TContabilizacaoMGR, TComponent)
@@ -27,16 +74,38 @@ public:
   // Queues one statement (program-built text) to run with the save.
   void AddInsert_Adicional(const std::string& prSQL);
   const std::vector<std::string>& GetInsert_Adicional() const { return FInsertAdicional; }
-  void LimpaInsert_Adicional() { FInsertAdicional.clear(); }
+  void LimpaInsert_Adicional() {
+    FInsertAdicional.clear();
+    FChaves.clear();
+    FTransacoes.clear();
+  }
 
   // Runs the queued statements on the object's connection, in the open transaction (the save's);
   // a failing statement raises with the database's message and the caller's transaction rolls back.
   void ExecutaInsert_Adicional();
 
+  // Whether postings may be made for the company and integration kind at that date: a registered
+  // company and a date.
+  bool GetPodeContabilizar(int prEmpresa, int prTipoIntegracao, TDateTime prData);
+  // Whether the accounts of a configuration may receive postings: false (with an accounting error in
+  // prLista, when given) when neither account is set. prTela names the screen in the message.
+  bool ContaPodeContabilizar(int prEmpresa, int prDebito, int prCredito, TDateTime prData, const std::string& prTela,
+                             TInconsistencias_KVT* prLista);
+  // Queues the posting and the link row (prInsertVinculo with "<GetChave>" replaced by the posting's
+  // key); answers the key. Raises for a posting without value or without any account.
+  int AddLancamento(const TLancamentoOnline& prLancamento, const std::string& prInsertVinculo);
+  // Postings queued since the last save (their keys).
+  const std::vector<int>& GetChavesLancamentos() const { return FChaves; }
+
 private:
+  int ProximaChaveLancamento(int prEmpresa);
+  int TransacaoDe(const std::string& prTransacao);
+
   TDAOFactory* FDAO;
   int FTipoIntegracao;
   std::vector<std::string> FInsertAdicional;
+  std::vector<int> FChaves;
+  std::map<std::string, int> FTransacoes;
 };
 
 }  // namespace escrita

@@ -1,0 +1,396 @@
+// On-line accounting of other-document entries: the postings of a save, with their link rows,
+// queued in the accounting service so that they are written in the save's transaction.
+
+#include "core/uClasses_YK.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace {
+int uF100On_Referencia(TDateTime prData) {
+  if (prData.IsEmpty()) return 0;
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prData, a, m, d);
+  return a * 100 + m;
+}
+int uF100On_Inteiro(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+Currency uF100On_Valor(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+}  // namespace
+
+// ---- sides, classification, link row ------------------------------------------------------------
+
+TDCDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetDC(bool prInverter) const {
+  switch (FTrabalho.IND_OPER) {
+    case 1: return prInverter ? dcdCredito : dcdDebito;
+    case 2:
+    case 3: return prInverter ? dcdDebito : dcdCredito;
+    default: return dcdAmbos;
+  }
+}
+
+std::string TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetClassificacao() const {
+  if (FTrabalho.CONDPGTO < 0 || FTrabalho.CONDPGTO > 2) return "";
+  const std::string wCond = "T0000000" + std::to_string(FTrabalho.CONDPGTO + 1);
+  const std::string wLado = FTrabalho.IND_OPER == 1 ? "T00000001" : "T00000002";
+  std::string wTipo = std::to_string(FTrabalho.CODTIPODOC);
+  if (wTipo.size() < 8) wTipo.insert(0, 8 - wTipo.size(), '0');
+  return "03.001.000000003." + wCond + "." + wLado + ".T" + wTipo;
+}
+
+std::string TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prConf) {
+  TTextoSQL w("Insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP,BDCHAVE,BDCHAVEDEMDOC,bdFORMULA, BDCODEMPNAB) values (");
+  w << FEmpresaOnline;
+  // The accounting service puts the posting's key in place of the marker.
+  w << ",<GetChave>," << GetCHAVE() << ",";
+  w.Literal(prConf.wFormulaBusca);
+  w << "," << GetCodEmpSCP() << ")";
+  return w.Texto();
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
+  TContabilizacaoMGR* wContab = GetContabilizacao();
+  if (!wContab) return;
+  const int wEmpresa = GetCODEMP();
+  const int wSCP = GetCodEmpSCP();
+  TTextoSQL wEmpresas("(");
+  wEmpresas << wEmpresa;
+  if (wSCP > 0) wEmpresas << ", " << wSCP;
+  wEmpresas << ")";
+  TTextoSQL wLan("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t "
+                 "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP in ");
+  wLan << wEmpresas << " and t.BDCHAVEDEMDOC = " << GetCHAVE() << ")";
+  wContab->AddInsert_Adicional(wLan.Texto());
+  TTextoSQL wTol("delete from TOL_OKA_EMP_TMOVDEMAISDOC where bdcodemp in ");
+  wTol << wEmpresas << " and BDCHAVEDEMDOC = " << GetCHAVE();
+  wContab->AddInsert_Adicional(wTol.Texto());
+  TTextoSQL wRat("delete from TOL_OKA_EMP_TMOVRATDEMDOC where bdcodemp = ");
+  wRat << wEmpresa << " and BDCHAVELAN = " << GetCHAVE();
+  if (Conexao().ExisteTabela("TOL_OKA_EMP_TMOVRATDEMDOC")) wContab->AddInsert_Adicional(wRat.Texto());
+}
+
+// ---- company data, withholdings, document type ---------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CriarTipoIntImp() {
+  TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTPIS, BDTIPOINTCOFINS, BDFORMATRIBUTACAOEMP "
+              "from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
+  w << GetCODEMP() << " and BDREFERENCIA <= " << uF100On_Referencia(GetDT_OPER()) << " order by BDREFERENCIA desc";
+  TDadosContabeisDemDoc d;
+  const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+  if (!wLinhas.empty()) {
+    const auto& r = wLinhas[0];
+    d.FPlanoOnline = static_cast<int>(r[0].AsInt64Def());
+    d.FTIPOINTPIS = !r[1].IsNull() && SameText(Trim(r[1].AsString()), "TRUE");
+    d.FTIPOINTCOFINS = !r[2].IsNull() && SameText(Trim(r[2].AsString()), "TRUE");
+    d.FFORMATRIBUTACAOEMP = static_cast<int>(r[3].AsInt64Def());
+  }
+  FDadosContabeis = d;
+}
+
+TOKA_EMP_TMOVDEMAISDOC_F100MGR::TRetencoesDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR::LeRetencoes() {
+  TRetencoesDemDoc r;
+  TDAOFactory* wRet = GetDaoAgregado("TOKA_EMP_TMOVDEMRETMGR");
+  if (!wRet) wRet = FDAORetencao;
+  if (!wRet) return r;
+  if (!wRet->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCODEMP()), Variant(GetCHAVE())})) return r;
+  r.PIS = uF100On_Valor(*wRet, "BDVLRPIS");
+  r.COFINS = uF100On_Valor(*wRet, "BDVLRCOFINS");
+  r.CSLL = uF100On_Valor(*wRet, "BDVLRCSOCIAL");
+  r.ISS = uF100On_Valor(*wRet, "BDISSRET");
+  r.IR = uF100On_Valor(*wRet, "BDVLRIR");
+  r.RecPIS = uF100On_Inteiro(*wRet, "BDCODRECPIS");
+  r.RecCOFINS = uF100On_Inteiro(*wRet, "BDCODRECCOFINS");
+  r.RecCSLL = uF100On_Inteiro(*wRet, "BDCODRECCSOCIAL");
+  r.RecIR = uF100On_Inteiro(*wRet, "BDCODRECIR");
+  return r;
+}
+
+bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::TipoNaoContabiliza() {
+  if (FTrabalho.NAOCONTABILIZA) return true;
+  if (TField* f = FindField("BDNAOCONTABILIZA")) return f->AsBoolean();
+  // A typed entry: the switch of its document type.
+  TTextoSQL w("select BDNAOCONTABILIZA from OKA_BASE_TCADTIPODEMDOC where BDCODTIPODOC = ");
+  w << GetCODTIPODOC();
+  const Variant v = Conexao().ValorSQL(w.Texto());
+  return !v.IsNull() && SameText(Trim(v.AsString()), "TRUE");
+}
+
+// ---- account lookup --------------------------------------------------------------------------------
+
+TConf_Online_Lista TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetContas(int prTipoOnline, int prCodRecRet,
+                                                             TDateTime prDataLancamento) {
+  const std::string wLado = FTrabalho.IND_OPER == 1 ? "AQUI" : "REC";
+  const int wTipoDoc = FTrabalho.ValidarLancamento ? FTrabalho.CODTIPODOC : GetCODTIPODOC();
+  std::string wFormula;
+  switch (prTipoOnline) {
+    case ctloDemaisDocumentos:
+    case ctloDemaisDocPis:
+    case ctloDemaisDocCofins: {
+      const std::string f =
+          TFormulasNatDemDocOnline::GetFormulasDemDocOnline(prTipoOnline, FTrabalho.CONDPGTO, FTrabalho.IND_OPER);
+      if (!f.empty()) wFormula = f + "(" + std::to_string(wTipoDoc) + ")";
+      break;
+    }
+    case ctloRETPIS: wFormula = "DEMDOCOP" + wLado + "RETPIS"; break;
+    case ctloRETCOF: wFormula = "DEMDOCOP" + wLado + "RETCOF"; break;
+    case ctloRETCS: wFormula = "DEMDOCOP" + wLado + "RETCSLL"; break;
+    case ctloRETISS: wFormula = "DEMDOCOP" + wLado + "RETISS"; break;
+    case ctloRETIR: wFormula = "DEMDOCOP" + wLado + "RETIR"; break;
+    case ctloTTBRUTOCRED: wFormula = "DEMDOCOP" + wLado + "FACBRUTO"; break;
+    case ctloIOF: wFormula = "DEMDOCOP" + wLado + "FACIOF"; break;
+    case ctloTARIFAS: wFormula = "DEMDOCOP" + wLado + "FACTARIFAS"; break;
+    case ctloVLRLIQUIDO: wFormula = "DEMDOCOP" + wLado + "FACVLRLIQ"; break;
+    default: break;
+  }
+  TConf_Online_Lista c;
+  c.wFormula = wFormula;
+  c.wFormulaBusca = wFormula;
+  c.wClassifBusca = GetClassificacao();
+  if (wFormula.empty()) return c;
+  const int wRef = uF100On_Referencia(prDataLancamento);
+  auto wBusca = [&](const std::string& prFormula) {
+    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
+                "where BDCODPLANOONLINE = ");
+    w << FDadosContabeis.FPlanoOnline << " and upper(BDFORMULA) = ";
+    w.Literal(prFormula);
+    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
+      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
+    return Conexao().ConsultaSQL(w.Texto());
+  };
+  auto wLinhas = std::vector<std::vector<Variant>>();
+  // A withholding formula refined by the revenue code, when that one is configured.
+  if (prCodRecRet > 0 && prTipoOnline != ctloDemaisDocumentos && prTipoOnline != ctloDemaisDocPis &&
+      prTipoOnline != ctloDemaisDocCofins) {
+    const std::string wRefinada = wFormula + "(" + std::to_string(prCodRecRet) + ")";
+    wLinhas = wBusca(wRefinada);
+    if (!wLinhas.empty()) {
+      c.wFormula = wRefinada;
+      c.wFormulaBusca = wRefinada;
+    }
+  }
+  if (wLinhas.empty()) wLinhas = wBusca(wFormula);
+  if (!wLinhas.empty()) {
+    const auto& r = wLinhas[0];
+    c.wChave = static_cast<int>(r[0].AsInt64Def());
+    c.wDebitoProv = static_cast<int>(r[1].AsInt64Def());
+    c.wCreditoProv = static_cast<int>(r[2].AsInt64Def());
+    c.wChaveConfig = static_cast<int>(r[3].AsInt64Def());
+  }
+  AddInconsistencia(prTipoOnline, c);
+  return c;
+}
+
+bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetTemContas(int prTipoOnline, const TConf_Online_Lista& c) const {
+  switch (prTipoOnline) {
+    case ctloRETPIS:
+    case ctloRETCOF:
+    case ctloRETCS:
+    case ctloRETISS:
+    case ctloRETIR: return c.wDebitoProv > 0 || c.wCreditoProv > 0;
+    case ctloDemaisDocumentos:
+    case ctloDemaisDocPis:
+    case ctloDemaisDocCofins: return c.wDebitoProv > 0 && c.wCreditoProv > 0;
+    default: return true;
+  }
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::AddInconsistencia(int prTipoOnline, const TConf_Online_Lista& c) {
+  if (!FInconsistencias || GetTemContas(prTipoOnline, c)) return;
+  std::string m = "Conta(s) da fórmula " + c.wFormulaBusca +
+                  " não informada(s) para configuração do plano on-line da empresa";
+  if (FTypePost == tpIntegracao)
+    m = "Lançamento demais documentos - Chave: " + std::to_string(GetCHAVE()) + " - " + m;
+  FInconsistencias->Add_Erro_Contabil(m, FDadosContabeis.FPlanoOnline, c.wClassifBusca);
+}
+
+// ---- postings --------------------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVDEMAISDOC_F100::GetInicioProcessoInconsistencia(prLista);
+  FSequenciaImp = 1;
+  FTransacaoImp = 0;
+  FChaveTransacaoImp = -1;
+  FInconsistencias = prLista;
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GeraContabilizacaoImportacao() {
+  FTrabalho.ValidarLancamento = false;
+  GetInsertsOnline();
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::StageLancamento(TDCDemDoc /*prDC*/, const TConf_Online_Lista& prConf,
+                                                     const TLancamentoOnline& L) {
+  TDAOFactory* wLan = GetDAOOnline(cOnlineLancamentos);
+  TDAOFactory* wVinc = GetDAOOnline(cOnlineVinculos);
+  TDAOFactory* wUpd = GetDAOOnline(cOnlineUpdateConta);
+  if (!wLan || !wVinc) return;
+  // One transaction per entry.
+  if (GetCHAVE() != FChaveTransacaoImp) {
+    ++FTransacaoImp;
+    FChaveTransacaoImp = GetCHAVE();
+  }
+  const int wChave = FSequenciaImp;
+  wLan->Append();
+  wLan->FN("BDCODEMP").SetAsInteger(L.Empresa);
+  wLan->FN("BDCHAVE").SetAsInteger(wChave);
+  if (L.CodPlaPadrao > 0) wLan->FN("BDCODPLAPADRAO").SetAsInteger(L.CodPlaPadrao);
+  if (L.Usuario > 0) wLan->FN("BDCODUSU").SetAsInteger(L.Usuario);
+  if (L.Debito > 0) wLan->FN("BDDEBITO").SetAsInteger(L.Debito);
+  if (L.Credito > 0) wLan->FN("BDCREDITO").SetAsInteger(L.Credito);
+  if (L.CodHist > 0) wLan->FN("BDCODHIST").SetAsInteger(L.CodHist);
+  if (!L.Complemento.empty()) wLan->FN("BDCOMPL").SetAsString(L.Complemento.substr(0, 250));
+  wLan->FN("BDDATA").SetAsDateTime(L.Data);
+  wLan->FN("BDVALOR").SetAsCurrency(L.Valor);
+  wLan->FN("BDTIPOLAN").SetAsInteger(100);
+  if (L.TerceiroDebito > 0) wLan->FN("BDCODTERCEIROD").SetAsInteger(L.TerceiroDebito);
+  if (L.TerceiroCredito > 0) wLan->FN("BDCODTERCEIROC").SetAsInteger(L.TerceiroCredito);
+  wLan->FN("BDDCTO").SetAsString(L.Documento.substr(0, 20));
+  wLan->FN("BDTRANSACAO").SetAsInteger(FTransacaoImp);
+  wLan->FN("BDTRANFECHADA").SetAsString("FALSE");
+  wLan->Post();
+  wVinc->Append();
+  wVinc->FN("BDCHAVE").SetAsInteger(wChave);
+  wVinc->FN("BDCODEMP").SetAsInteger(L.Empresa);
+  wVinc->FN("BDCODEMPNAB").SetAsInteger(L.Empresa);
+  wVinc->FN("BDCHAVEDEMDOC").SetAsInteger(GetCHAVE());
+  wVinc->FN("BDFORMULA").SetAsString(prConf.wFormula);
+  wVinc->Post();
+  if (wUpd) {
+    wUpd->Append();
+    wUpd->FN("BDCODEMP").SetAsInteger(L.Empresa);
+    wUpd->FN("BDCHAVELAN").SetAsInteger(wChave);
+    wUpd->FN("BDCODPLAPADRAO").SetAsInteger(FDadosContabeis.FPlanoOnline);
+    wUpd->FN("BDCODTPLA").SetAsInteger(prConf.wChave);
+    if (TField* f = wUpd->FindField("BDCHAVETITULO")) f->SetAsInteger(prConf.wChaveConfig);
+    if (TField* f = wUpd->FindField("BDTIPOLAN")) f->SetAsInteger(0);
+    if (TField* f = wUpd->FindField("BDCLASSIFBUSCA")) f->SetAsString(prConf.wClassifBusca);
+    if (TField* f = wUpd->FindField("BDCLASSIFTITULO")) f->SetAsString(prConf.wClassifTitulo);
+    wUpd->Post();
+  }
+  FUltimaChaveLan = wChave;
+  ++FSequenciaImp;
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor) {
+  if (FTrabalho.ValidarLancamento) return;
+  TContabilizacaoMGR* wContab = GetContabilizacao();
+  if (!wContab && FTypePost != tpIntegracao) return;
+  TLancamentoOnline L;
+  L.Empresa = FEmpresaOnline;
+  L.CodPlaPadrao = GetCODPLAPADRAO();
+  L.Debito = prDC == dcdCredito ? 0 : prConf.wDebitoProv;
+  L.Credito = prDC == dcdDebito ? 0 : prConf.wCreditoProv;
+  if (prConf.wContaPartD > 0 && prDC != dcdCredito) L.TerceiroDebito = FTrabalho.CodParticipante;
+  if (prConf.wContaPartC > 0 && prDC != dcdDebito) L.TerceiroCredito = FTrabalho.CodParticipante;
+  L.CodHist = prConf.wHistoricoProv;
+  L.Complemento = prConf.wCompHistProv;
+  L.Data = GetDT_OPER();
+  L.Valor = prValor;
+  const std::string wDoc = Trim(GetNUMDOC());
+  L.Documento = wDoc == "0" ? std::string() : wDoc;
+  L.Transacao = std::to_string(GetCODEMP()) + "." + std::to_string(GetCHAVE());
+  if (FTypePost == tpIntegracao) {
+    StageLancamento(prDC, prConf, L);
+    return;
+  }
+  FUltimaChaveLan = wContab->AddLancamento(L, GetInsertLanTabIntermediariaOnline(prConf));
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
+  TContabilizacaoMGR* wContab = GetContabilizacao();
+  if (!wContab) return;
+  FEmpresaOnline = GetCODEMP();
+  if (const int wSCP = GetCodEmpSCP(); wSCP > 0) FEmpresaOnline = wSCP;
+  if (!wContab->GetPodeContabilizar(FEmpresaOnline, wContab->GetTipoIntegracao(), GetDT_OPER())) return;
+  if (TipoNaoContabiliza()) return;
+  if (!FTrabalho.ValidarLancamento) {
+    FTrabalho.NAT_BC_CRED = GetNAT_BC_CRED();
+    FTrabalho.ValorOperacao = GetVL_OPER();
+    FTrabalho.ValorPis = GetVLR_PIS();
+    FTrabalho.ValorCofins = GetVLR_COFINS();
+    FTrabalho.CONDPGTO = GetCONDPGTO();
+    FTrabalho.IND_OPER = GetIND_OPER();
+    FTrabalho.CODTIPODOC = GetCODTIPODOC();
+    FTrabalho.CodParticipante = GetCODTER();
+  }
+  if (!FDadosCarregados) CriarTipoIntImp();
+  FDadosCarregados = false;
+  const TRetencoesDemDoc R = LeRetencoes();
+  // Without an operation type the main and the inverted side are both "T": the withheld values
+  // would be posted twice. Such an entry is refused by its check and gets no accounting.
+  if (FTrabalho.IND_OPER != 1 && FTrabalho.IND_OPER != 2 && FTrabalho.IND_OPER != 3 && R.Tem()) return;
+
+  const TDateTime wData = GetDT_OPER();
+  const TConf_Online_Lista wOper = GetContas(ctloDemaisDocumentos, 0, wData);
+  if (!FTrabalho.ValidarLancamento &&
+      !wContab->ContaPodeContabilizar(FEmpresaOnline, wOper.wDebitoProv, wOper.wCreditoProv, wData,
+                                      "TfrLancamentoDemaisDocumentos", FInconsistencias))
+    return;
+
+  if (!R.Tem()) {
+    if (wOper.wDebitoProv <= 0 && wOper.wCreditoProv <= 0) return;
+    if (FTrabalho.ValorOperacao.Raw() > 0) ADDOnlineMov(dcdAmbos, wOper, FTrabalho.ValorOperacao);
+    setFactoring();
+  } else {
+    ADDOnlineMov(GetDC(false), wOper, FTrabalho.ValorOperacao);
+    const Currency wLiquido = FTrabalho.ValorOperacao - (R.PIS + R.COFINS + R.CSLL + R.ISS + R.IR);
+    if (wLiquido.Raw() > 0) ADDOnlineMov(GetDC(true), wOper, wLiquido);
+    struct TRet { int Tipo; Currency Valor; int Rec; };
+    for (const TRet& r : {TRet{ctloRETPIS, R.PIS, R.RecPIS}, TRet{ctloRETCOF, R.COFINS, R.RecCOFINS},
+                          TRet{ctloRETCS, R.CSLL, R.RecCSLL}, TRet{ctloRETISS, R.ISS, 0},
+                          TRet{ctloRETIR, R.IR, R.RecIR}}) {
+      if (r.Valor.Raw() <= 0) continue;
+      const TConf_Online_Lista c = GetContas(r.Tipo, r.Rec, wData);
+      if (c.wDebitoProv > 0 || c.wCreditoProv > 0) ADDOnlineMov(GetDC(true), c, r.Valor);
+    }
+    setFactoring();
+  }
+
+  // Own PIS and COFINS of the entry.
+  const bool wSemProprios = FDadosContabeis.FFORMATRIBUTACAOEMP == 1 && FTrabalho.IND_OPER == 1;
+  if (FTrabalho.ValorPis.Raw() > 0 && !FDadosContabeis.FTIPOINTPIS && !wSemProprios) {
+    const TConf_Online_Lista c = GetContas(ctloDemaisDocPis, 0, wData);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorPis);
+  }
+  if (FTrabalho.ValorCofins.Raw() > 0 && !FDadosContabeis.FTIPOINTCOFINS && !wSemProprios) {
+    const TConf_Online_Lista c = GetContas(ctloDemaisDocCofins, 0, wData);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins);
+  }
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::setFactoring() {
+  TDAOFactory* wFac = GetDaoAgregado("TOKA_EMP_TCALCOPFACTORING_F100MGR");
+  if (!wFac) wFac = FDAOFactoring;
+  if (!wFac || !wFac->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCODEMP()), Variant(GetCHAVE())})) return;
+  struct TFac { int Tipo; const char* Campo; };
+  for (const TFac& f : {TFac{ctloTTBRUTOCRED, "BDTTBRUTOCRED"}, TFac{ctloIOF, "BDIOF"}, TFac{ctloTARIFAS, "BDTARIFAS"},
+                        TFac{ctloVLRLIQUIDO, "BDVLRLIQUIDO"}}) {
+    const Currency wValor = uF100On_Valor(*wFac, f.Campo);
+    if (wValor.Raw() <= 0) continue;
+    const TConf_Online_Lista c = GetContas(f.Tipo, 0, GetDT_OPER());
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, wValor);
+  }
+}
+
+bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::OnLine() {
+  if (!TOKA_EMP_TMOVDEMAISDOC_F100::OnLine()) return false;
+  if (GetIND_OPER() == 0 && LeRetencoes().Tem())
+    throw Exception("Lançamento demais documentos - Chave " + QuotedStr(std::to_string(GetCHAVE())) +
+                    ", Documento " + Trim(GetNUMDOC()) + ": Tipo operação não informado.");
+  DeleteOnlineAlteracao();
+  GetInsertsOnline();
+  return true;
+}
+
+}  // namespace escrita

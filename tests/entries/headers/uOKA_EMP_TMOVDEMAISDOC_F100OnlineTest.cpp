@@ -1,0 +1,286 @@
+// On-line accounting of other-document entries on a save: postings, their link rows, the sides by
+// operation type, withholdings, own PIS and COFINS, and the all-or-nothing save.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace {
+
+class DemaisDocumentosOnline : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TOKA_EMP_TMOVDEMAISDOC_F100MGR* FMgr = nullptr;
+  TDAOFactory* FRet = nullptr;
+
+  void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+  int64_t Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  void Conta(int prChave, const std::string& prFormula, int prDeb, int prCred) {
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+         "values (" + std::to_string(prChave) + ", 8, '" + prFormula + "', " + std::to_string(prDeb) + ", " +
+         std::to_string(prCred) + ")");
+  }
+  void SetUp() override {
+    Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (45, 'Fornecedor')");
+    Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (5, 'Serviços')");
+    Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 8)");
+    Conta(1, "DEMDOCVOPAQUIOPE(5)", 101, 201);
+    Conta(2, "DEMDOCOPAQUIRETIR", 0, 301);
+    Conta(3, "DEMDOCVOPAQUIPIS(5)", 102, 202);
+    Conta(4, "DEMDOCVOPAQUICOF(5)", 103, 203);
+    Conta(5, "DEMDOCOPAQUIRETPIS", 0, 302);
+    Conta(6, "DEMDOCVOPRECOPE(5)", 111, 211);
+    FMgr = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true);
+    FMgr->Open();
+    FRet = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbRet", "OKA_EMP_TMOVDEMRET", 0, tpTable, "");
+    FRet->Open();
+    FMgr->SetDAORetencao(FRet);
+  }
+  void Retencao(const std::string& prColunas, const std::string& prValores) {
+    FRet->Close();
+    Exec("insert into OKA_EMP_TMOVDEMRET (BDCODEMP, BDCHAVE" + prColunas + ") values (1, 10" + prValores + ")");
+    FRet->Open();
+  }
+  void Lancamento(int prOper, const char* prValor, const char* prPis = "0", const char* prCofins = "0") {
+    FMgr->Append();
+    FMgr->SetCODEMP(1);
+    FMgr->SetCHAVE(10);
+    FMgr->SetCODTER(Variant(45));
+    FMgr->SetIND_OPER(prOper);
+    FMgr->SetCONDPGTO(0);
+    FMgr->SetCODTIPODOC(5);
+    FMgr->SetNUMDOC("123");
+    FMgr->SetDT_OPER(EncodeDate(2024, 3, 10));
+    FMgr->SetVL_OPER(Currency::Parse(prValor));
+    FMgr->SetVLR_PIS(Currency::Parse(prPis));
+    FMgr->SetVLR_COFINS(Currency::Parse(prCofins));
+  }
+  // "debit|credit|value|formula" of every posting of the entry, in key order.
+  std::vector<std::string> Lancamentos() {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), l.BDVALOR, t.BDFORMULA from QNAB_EMPRESAS_TLAN l "
+             "join TOL_OKA_EMP_TMOVDEMAISDOC t on (t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE) "
+             "where t.BDCHAVEDEMDOC = 10 order by l.BDCHAVE"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2) + "|" +
+                  r[3].AsString());
+    return w;
+  }
+};
+
+}  // namespace
+
+TEST_F(DemaisDocumentosOnline, AcquisitionWithWithheldIncomeTaxPostsEachSideAndTheTax) {
+  Retencao(", BDVLRIR", ", 15.00");
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"101|0|1000,00|DEMDOCVOPAQUIOPE(5)", "0|201|985,00|DEMDOCVOPAQUIOPE(5)",
+                                                      "0|301|15,00|DEMDOCOPAQUIRETIR"}));
+  // One transaction for the entry's postings; the link rows carry no SCP.
+  EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 1);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVDEMAISDOC where BDCODEMPNAB = 0"), 3);
+}
+
+TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndASaveAgainReplacesIt) {
+  Lancamento(1, "1000.00", "16.50", "76.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"101|201|1000,00|DEMDOCVOPAQUIOPE(5)",
+                                                      "102|202|16,50|DEMDOCVOPAQUIPIS(5)",
+                                                      "103|203|76,00|DEMDOCVOPAQUICOF(5)"}));
+  FMgr->Edit();
+  FMgr->SetVL_OPER(Currency::Parse("900.00"));
+  FMgr->SetVLR_PIS(Currency());
+  FMgr->SetVLR_COFINS(Currency());
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos(), std::vector<std::string>{"101|201|900,00|DEMDOCVOPAQUIOPE(5)"});
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 1);
+}
+
+TEST_F(DemaisDocumentosOnline, OwnPisAndCofinsFollowTheCompanyIntegration) {
+  struct TCaso { const char* IntPis; int Forma; int Oper; std::vector<std::string> Formulas; };
+  const TCaso cCasos[] = {
+      {"TRUE", 0, 1, {"DEMDOCVOPAQUIOPE(5)", "DEMDOCVOPAQUICOF(5)"}},
+      {"FALSE", 1, 1, {"DEMDOCVOPAQUIOPE(5)"}},
+      {"FALSE", 1, 2, {"DEMDOCVOPRECOPE(5)"}},  // revenue: no PIS/COFINS formula of revenue configured
+  };
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(std::string(c.IntPis) + "/" + std::to_string(c.Forma) + "/" + std::to_string(c.Oper));
+    Exec(std::string("update OKA_EMP_TPARLANCAMENTOS set BDTIPOINTPIS = '") + c.IntPis +
+         "', BDFORMATRIBUTACAOEMP = " + std::to_string(c.Forma));
+    Lancamento(c.Oper, "1000.00", "16.50", "76.00");
+    FMgr->Post();
+    std::vector<std::string> wFormulas;
+    for (const std::string& l : Lancamentos()) wFormulas.push_back(l.substr(l.rfind('|') + 1));
+    EXPECT_EQ(wFormulas, c.Formulas);
+    FMgr->Delete();
+    Exec("delete from TOL_OKA_EMP_TMOVDEMAISDOC");
+  }
+}
+
+TEST_F(DemaisDocumentosOnline, WithholdingFormulaRefinedByRevenueCodeOnlyWhenConfigured) {
+  Conta(7, "DEMDOCOPAQUIRETPIS(5979)", 0, 303);
+  Retencao(", BDVLRPIS, BDCODRECPIS", ", 6.50, 5979");
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos().back(), "0|303|6,50|DEMDOCOPAQUIRETPIS(5979)");
+  FMgr->Delete();
+  Exec("delete from TOL_OKA_EMP_TMOVDEMAISDOC");
+  Exec("update OKA_EMP_TMOVDEMRET set BDCODRECPIS = 5952");
+  FRet->Close();
+  FRet->Open();
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos().back(), "0|302|6,50|DEMDOCOPAQUIRETPIS");
+}
+
+TEST_F(DemaisDocumentosOnline, OperationTypeZeroWithWithholdingsIsRefusedAndNothingIsWritten) {
+  Retencao(", BDVLRIR", ", 15.00");
+  Lancamento(0, "1000.00");
+  try {
+    FMgr->Post();
+    FAIL() << "save accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Lançamento demais documentos - Chave '10', Documento 123: Tipo operação não informado.");
+  }
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVDEMAISDOC"), 0);
+}
+
+TEST_F(DemaisDocumentosOnline, ASaveWhosePostingFailsLeavesNoPostingLinkOrQueuedStatement) {
+  // The link row of the first posting collides with a stored one: the save rolls back whole.
+  const int64_t wProxima = Valor("select gen_id(GEN_CHAVE_LANCAMENTOCONTABIL, 0) from rdb$database") + 1;
+  Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC) values (1, " +
+       std::to_string(wProxima) + ", 999)");
+  Lancamento(1, "1000.00");
+  EXPECT_ANY_THROW(FMgr->Post());
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVDEMAISDOC"), 1);
+  EXPECT_TRUE(FMgr->GetContabilizacao()->GetInsert_Adicional().empty());
+}
+
+TEST_F(DemaisDocumentosOnline, AValidationPassWritesNothingButReportsMissingAccounts) {
+  Exec("delete from TCONF_CONTAS_ONLINE where BDCHAVE in (1, 2)");
+  Retencao(", BDVLRIR", ", 15.00");
+  Lancamento(1, "1000.00");
+  TInconsistencias_KVT wLista(nullptr);
+  FMgr->SetInconsistencias(&wLista);
+  auto& t = FMgr->Trabalho();
+  t.ValidarLancamento = true;
+  t.ValorOperacao = Currency::Parse("1000.00");
+  t.IND_OPER = 1;
+  t.CONDPGTO = 0;
+  t.CODTIPODOC = 5;
+  FMgr->GetInsertsOnline();
+  EXPECT_TRUE(FMgr->GetContabilizacao()->GetInsert_Adicional().empty());
+  ASSERT_EQ(wLista.CountErrosContabeis(), 2);
+  EXPECT_NE(wLista.Items(0).FMensagem.find("DEMDOCVOPAQUIOPE(5)"), std::string::npos);
+  EXPECT_EQ(wLista.Items(0).FCodPlano, 8);
+  EXPECT_NE(wLista.Items(1).FMensagem.find("DEMDOCOPAQUIRETIR"), std::string::npos);
+  FMgr->Cancel();
+}
+
+TEST_F(DemaisDocumentosOnline, SidesAndClassificationByOperationAndCondition) {
+  auto& t = FMgr->Trabalho();
+  struct TCaso { int Oper; int Cond; TDCDemDoc Principal; TDCDemDoc Invertido; const char* Classif; };
+  const TCaso cCasos[] = {
+      {1, 0, dcdDebito, dcdCredito, "03.001.000000003.T00000001.T00000001.T00000005"},
+      {2, 1, dcdCredito, dcdDebito, "03.001.000000003.T00000002.T00000002.T00000005"},
+      {3, 2, dcdCredito, dcdDebito, "03.001.000000003.T00000003.T00000002.T00000005"},
+      {0, 0, dcdAmbos, dcdAmbos, "03.001.000000003.T00000001.T00000002.T00000005"},
+      {1, 3, dcdDebito, dcdCredito, ""},
+  };
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(std::to_string(c.Oper) + "/" + std::to_string(c.Cond));
+    t.IND_OPER = c.Oper;
+    t.CONDPGTO = c.Cond;
+    t.CODTIPODOC = 5;
+    EXPECT_EQ(FMgr->GetDC(false), c.Principal);
+    EXPECT_EQ(FMgr->GetDC(true), c.Invertido);
+    EXPECT_EQ(FMgr->GetClassificacao(), c.Classif);
+  }
+}
+
+TEST_F(DemaisDocumentosOnline, ADocumentTypeNotAccountedGetsNoPosting) {
+  Exec("update OKA_BASE_TCADTIPODEMDOC set BDNAOCONTABILIZA = 'TRUE'");
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100"), 1);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+}
+
+// ---- import staging --------------------------------------------------------------------------------
+
+TEST_F(DemaisDocumentosOnline, ImportStagesPostingsLinksAndAccountUpdatesWithSequenceKeysAndOneTransactionPerEntry) {
+  auto* I = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true, true);
+  I->CommandText("select first 0 m.*, cast(null as varchar(1)) as BDINCON from OKA_EMP_TMOVDEMAISDOC_F100 m");
+  TInconsistencias_KVT wLista(nullptr);
+  I->GetInicioProcessoInconsistencia(&wLista);
+  for (int wChave : {21, 22}) {
+    I->Append();
+    I->SetCODEMP(1);
+    I->SetCHAVE(wChave);
+    I->SetCODTER(Variant(45));
+    I->SetIND_OPER(1);
+    I->SetCONDPGTO(0);
+    I->SetCODTIPODOC(5);
+    I->SetCODCSTPIS(50);
+    I->SetCODCSTCOF(50);
+    I->SetIND_ORIG_CRED(1);
+    I->SetNAT_BC_CRED(3);
+    I->SetNUMDOC("9");
+    I->SetDT_OPER(EncodeDate(2024, 3, 10));
+    I->SetVL_OPER(Currency::Parse("500.00"));
+    I->SetVLR_PIS(Currency::Parse(wChave == 21 ? "8.25" : "0"));
+    I->Post();
+    I->GetInconsistenciaRegistroDAO(&wLista);
+  }
+  EXPECT_EQ(wLista.Count(), 0);
+  TDAOFactory* L = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineLancamentos);
+  TDAOFactory* V = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineVinculos);
+  TDAOFactory* U = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineUpdateConta);
+  ASSERT_TRUE(L && V && U);
+  ASSERT_EQ(L->RecordCount(), 3);
+  std::vector<std::string> wLinhas;
+  for (L->First(); !L->Eof(); L->Next())
+    wLinhas.push_back(L->FN("BDCHAVE").AsString() + "|" + L->FN("BDTRANSACAO").AsString() + "|" +
+                      L->FN("BDVALOR").AsCurrency().ToFixed(2) + "|" + L->FN("BDTRANFECHADA").AsString());
+  EXPECT_EQ(wLinhas, (std::vector<std::string>{"1|1|500,00|FALSE", "2|1|8,25|FALSE", "3|2|500,00|FALSE"}));
+  ASSERT_EQ(V->RecordCount(), 3);
+  ASSERT_TRUE(V->SearchKey("BDCHAVE", {Variant(3)}));
+  EXPECT_EQ(V->FN("BDCHAVEDEMDOC").AsInteger(), 22);
+  EXPECT_EQ(V->FN("BDFORMULA").AsString(), "DEMDOCVOPAQUIOPE(5)");
+  EXPECT_EQ(U->RecordCount(), 3);
+  EXPECT_EQ(I->GetTransacaoImportacao(), 2);
+  // Nothing reached the database.
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+}
+
+TEST_F(DemaisDocumentosOnline, FactoringAmountsArePostedWhenBothAccountsAreConfigured) {
+  Conta(8, "DEMDOCOPAQUIFACBRUTO", 501, 601);
+  Conta(9, "DEMDOCOPAQUIFACIOF", 502, 0);  // one account only: no posting
+  Conta(10, "DEMDOCOPAQUIFACVLRLIQ", 504, 604);
+  Exec("insert into OKA_EMP_TCALCOPFACTORING_F100 (BDCODEMP, BDCHAVE, BDTTBRUTOCRED, BDIOF, BDTARIFAS, BDVLRLIQUIDO) "
+       "values (1, 10, 1000.00, 3.80, 0, 996.20)");
+  auto* F = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbFac", "OKA_EMP_TCALCOPFACTORING_F100", 0,
+                                tpTable, "");
+  F->Open();
+  FMgr->SetDAOFactoring(F);
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"101|201|1000,00|DEMDOCVOPAQUIOPE(5)",
+                                                      "501|601|1000,00|DEMDOCOPAQUIFACBRUTO",
+                                                      "504|604|996,20|DEMDOCOPAQUIFACVLRLIQ"}));
+}
