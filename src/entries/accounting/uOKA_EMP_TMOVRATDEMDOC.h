@@ -1,0 +1,31 @@
+#pragma once
+// Accounting apportionment of other-document entries: an entry is its own single item; the fixed
+// lines proposed are those of its discount and withholdings, on the account formulas of incoming
+// entries.
+
+#include <string>
+
+#include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+
+namespace escrita {
+
+class TOKA_EMP_TMOVRATDEMDOCMGR : public TOKA_EMP_TMOVRATPADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TMOVRATDEMDOCMGR, TOKA_EMP_TMOVRATPADRAOMGR)
+
+public:
+  using TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR;
+
+  bool FoiCriadoProcessoRecontabiliza() const override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() const override { return "Rateios de demais documentos"; }
+  std::string GetTableNameVinculo() const override { return "TOL_OKA_EMP_TMOVRATDEMDOC"; }
+  std::string GetTableNameMovimento() const override { return "OKA_EMP_TMOVDEMAISDOC_F100"; }
+  std::string GetTableNameItens() const override { return "OKA_EMP_TMOVDEMAISDOC_F100"; }
+  std::string GetTableTOLMovimento() const override { return "TOL_OKA_EMP_TMOVRATDEMDOC"; }
+
+  // Validating: sums the expected debit (the accounting value) and credits (the value less the
+  // deductions, and each deduction) and checks the user's lines. Otherwise appends one credit line
+  // per deduction greater than zero.
+  void GetPreRateio(bool prValidarLancamento) override;
+};
+
+}  // namespace escrita

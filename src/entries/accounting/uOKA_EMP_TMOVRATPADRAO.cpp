@@ -1,0 +1,177 @@
+#include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+
+#include "core/uClasses_YK.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uRatPadrao {
+int Referencia(TDateTime prData) {
+  if (prData.IsEmpty()) return 0;
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prData, a, m, d);
+  return a * 100 + m;
+}
+int Inteiro(const Variant& prValor) { return prValor.IsNull() ? 0 : static_cast<int>(prValor.AsInt64Def()); }
+}  // namespace uRatPadrao
+
+TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR(TComponent* prOwner, TConexaoBanco& prConexao)
+    : TComponent(prOwner), FConexao(prConexao) {}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetEntrada(int prEmpresa, int prChave, int prOrdem, int prCodNat, int prCondPgto) {
+  FEmpresa = prEmpresa;
+  FChave = prChave;
+  FOrdem = prOrdem;
+  FCodNat = prCodNat;
+  FCondPgto = prCondPgto;
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetRetencoes(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prFunrural,
+                                             Currency prRoyalties, Currency prIR, Currency prISS, Currency prINSS) {
+  FRETPIS = prPIS;
+  FRETCOFINS = prCOFINS;
+  FRETCS = prCS;
+  FFUNRURAL = prFunrural;
+  FROYALTIES = prRoyalties;
+  FRETIR = prIR;
+  FRETISS = prISS;
+  FRETINSS = prINSS;
+}
+
+TOKA_EMP_TMOVRATPADRAO& TOKA_EMP_TMOVRATPADRAOMGR::AdicionaLinha() {
+  TOKA_EMP_TMOVRATPADRAO l;
+  l.BDCODEMP = FEmpresa;
+  l.BDCHAVE = FChave;
+  l.BDORDEM = FOrdem;
+  l.BDORDEMRAT = static_cast<int>(FLinhas.size()) + 1;
+  l.BDCODPLANOONLINE = FPlanoOnline;
+  l.BDCODNAT = FCodNat;
+  l.BDCONDPGTO = FCondPgto;
+  FLinhas.push_back(l);
+  return FLinhas.back();
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::GetPreRateio(bool prValidarLancamento) {
+  if (prValidarLancamento) {
+    FVALDEBONLINE = Currency();
+    FVALCREONLINE = Currency();
+  }
+  // The company's on-line plan and integration data in force at the posting date (the latest
+  // reference when the date gives none).
+  TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTDESCONTO from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
+  w << FEmpresa;
+  const int wRef = uRatPadrao::Referencia(FDataLan);
+  if (wRef > 0) w << " and BDREFERENCIA <= " << wRef;
+  w << " order by BDREFERENCIA desc";
+  const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+  FPlanoOnline = 0;
+  FTipoIntImp.FTIPOINTDESCONTO = tiNotaCapaDesc;
+  if (!wLinhas.empty()) {
+    FPlanoOnline = uRatPadrao::Inteiro(wLinhas[0][0]);
+    if (uRatPadrao::Inteiro(wLinhas[0][1]) == 1) FTipoIntImp.FTIPOINTDESCONTO = tiNotaCFOPDesc;
+  }
+}
+
+TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContas(const std::string& prFormula, TTipoOnlineNat prTipo,
+                                                        int prCondPgto, TDateTime prData) {
+  if (prTipo < ttoRETPIS || prTipo > ttoISSQN) {
+    Fcontas = GetContasNatureza(prTipo, prCondPgto, prData);
+    return Fcontas;
+  }
+  TConf_Online_Lista c;
+  c.wFormula = prFormula;
+  c.wFormulaBusca = prFormula;
+  if (!prFormula.empty() && FPlanoOnline > 0) {
+    const int wRef = uRatPadrao::Referencia(prData);
+    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
+                "where BDCODPLANOONLINE = ");
+    w << FPlanoOnline << " and upper(BDFORMULA) = ";
+    w.Literal(prFormula);
+    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
+      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
+    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+    if (!wLinhas.empty()) {
+      c.wChave = uRatPadrao::Inteiro(wLinhas[0][0]);
+      c.wDebitoProv = uRatPadrao::Inteiro(wLinhas[0][1]);
+      c.wCreditoProv = uRatPadrao::Inteiro(wLinhas[0][2]);
+      c.wChaveConfig = uRatPadrao::Inteiro(wLinhas[0][3]);
+    }
+  }
+  AddInconsistenciaContas(c);
+  Fcontas = c;
+  return c;
+}
+
+TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContasNatureza(TTipoOnlineNat prTipo, int prCondPgto,
+                                                                TDateTime prData) {
+  const std::string wFormula = TFormulasNatDemDocOnline::GetFormulasNatOnline(prTipo, prCondPgto);
+  TConf_Online_Lista c;
+  c.wFormula = wFormula;
+  c.wFormulaBusca = wFormula;
+  if (!wFormula.empty() && FPlanoOnline > 0) {
+    const int wRef = uRatPadrao::Referencia(prData);
+    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
+                "where BDCODPLANOONLINE = ");
+    w << FPlanoOnline << " and upper(BDFORMULA) = ";
+    w.Literal(wFormula);
+    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
+      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
+    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+    if (!wLinhas.empty()) {
+      c.wChave = uRatPadrao::Inteiro(wLinhas[0][0]);
+      c.wDebitoProv = uRatPadrao::Inteiro(wLinhas[0][1]);
+      c.wCreditoProv = uRatPadrao::Inteiro(wLinhas[0][2]);
+      c.wChaveConfig = uRatPadrao::Inteiro(wLinhas[0][3]);
+    }
+  }
+  AddInconsistenciaContas(c);
+  return c;
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::AddInconsistenciaContas(const TConf_Online_Lista& prContas) {
+  if (!FInconsistenciasItens || prContas.wDebitoProv > 0 || prContas.wCreditoProv > 0) return;
+  FInconsistenciasItens->Add_Erro_Contabil("Conta(s) da fórmula " + prContas.wFormulaBusca +
+                                               " não informada(s) para configuração do plano on-line da empresa",
+                                           FPlanoOnline, prContas.wClassifBusca);
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetLanPreRateio(char prLado, const TConf_Online_Lista& prContas, Currency prValor,
+                                                TDateTime /*prData*/, bool prValidarLancamento) {
+  const bool wDebito = prLado == 'D' || prLado == 'd';
+  if (wDebito)
+    FVALDEBONLINE += prValor;
+  else
+    FVALCREONLINE += prValor;
+  if (prValidarLancamento) return;
+  if (FInconsistenciasItens && FInconsistenciasItens->CountErros() > 0) return;
+  TOKA_EMP_TMOVRATPADRAO& l = AdicionaLinha();
+  l.BDCHAVEONLINE = prContas.wChave;
+  l.BDVALOR = prValor;
+  if (wDebito)
+    l.bddeb = prContas.wDebitoProv;
+  else
+    l.BDCRED = prContas.wCreditoProv;
+  if (prContas.wHistoricoProv > 0) l.BDHIST = prContas.wHistoricoProv;
+  if (!prContas.wCompHistProv.empty()) l.BDCOMP = prContas.wCompHistProv;
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::ValidateOK() {
+  if (FNotaCancelada || !FInconsistenciasItens) return;
+  if (FVALDEBONLINE != FVALCREONLINE) {
+    FInconsistenciasItens->Add_Erro("Débito e crédito não conferem, não será contabilizado pelos multiplos lançamentos");
+    return;
+  }
+  Currency wDeb, wCre;
+  for (const auto& l : FLinhas) {
+    if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
+    if (l.bddeb > 0) wDeb += l.BDVALOR;
+    if (l.BDCRED > 0) wCre += l.BDVALOR;
+  }
+  if (wDeb != FVALDEBONLINE || wCre != FVALCREONLINE)
+    FInconsistenciasItens->Add_Erro("Valor contábil não confere com tela de multiplos lançamentos");
+}
+
+}  // namespace escrita
