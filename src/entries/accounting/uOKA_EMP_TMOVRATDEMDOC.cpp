@@ -33,4 +33,10 @@ void TOKA_EMP_TMOVRATDEMDOCMGR::GetPreRateio(bool prValidarLancamento) {
   if (prValidarLancamento) ValidateOK();
 }
 
+int TOKA_EMP_TMOVRATDEMDOCMGR::ExecutaContabilizacao(int prTerProvD, int prTerProvC, TContabilizacaoMGR& prContab) {
+  const int wQtd = TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(prTerProvD, prTerProvC, prContab);
+  SetDadosCC('D', prContab);
+  return wQtd;
+}
+
 }  // namespace escrita

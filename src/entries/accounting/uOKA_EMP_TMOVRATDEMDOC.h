@@ -26,6 +26,8 @@ public:
   // deductions, and each deduction) and checks the user's lines. Otherwise appends one credit line
   // per deduction greater than zero.
   void GetPreRateio(bool prValidarLancamento) override;
+  // The postings of the lines, then the cost-centre rows of their debit side.
+  int ExecutaContabilizacao(int prTerProvD, int prTerProvC, TContabilizacaoMGR& prContab) override;
 };
 
 }  // namespace escrita

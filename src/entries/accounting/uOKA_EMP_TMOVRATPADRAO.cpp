@@ -1,6 +1,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 
 #include "core/uClasses_YK.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -156,6 +157,54 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetLanPreRateio(char prLado, const TConf_Online_
     l.BDCRED = prContas.wCreditoProv;
   if (prContas.wHistoricoProv > 0) l.BDHIST = prContas.wHistoricoProv;
   if (!prContas.wCompHistProv.empty()) l.BDCOMP = prContas.wCompHistProv;
+}
+
+int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerProvC, TContabilizacaoMGR& prContab) {
+  FChavesOnline.clear();
+  if (FNaoContabilizar) return 0;
+  for (const auto& l : FLinhas) {
+    if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave || l.BDVALOR <= Currency()) continue;
+    if (l.bddeb <= 0 && l.BDCRED <= 0) continue;
+    TLancamentoOnline L;
+    L.Empresa = FEmpresa;
+    L.Debito = l.bddeb;
+    L.Credito = l.BDCRED;
+    L.CodHist = l.BDHIST;
+    L.Complemento = l.BDCOMP;
+    L.Data = FDataLan;
+    L.Valor = l.BDVALOR;
+    if (l.bddeb > 0) L.TerceiroDebito = prTerProvD;
+    if (l.BDCRED > 0) L.TerceiroCredito = prTerProvC;
+    L.Transacao = GetTableNameMovimento() + ":" + std::to_string(FEmpresa) + ":" + std::to_string(FChave);
+    TTextoSQL w("insert into ");
+    w.Identificador(GetTableNameVinculo());
+    w << " (BDCODEMP, BDCHAVE, ";
+    w.Identificador(GetCampoChaveTOL());
+    w << ", BDORDEM, BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", " << l.BDORDEM << ", "
+      << l.BDORDEMRAT << ")";
+    FChavesOnline.emplace_back(prContab.AddLancamento(L, w.Texto()), &l);
+  }
+  return static_cast<int>(FChavesOnline.size());
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prLado, TContabilizacaoMGR& prContab) {
+  if (!FOKA_EMP_TMOVRATCCPADRAO) return;
+  FOKA_EMP_TMOVRATCCPADRAO->SetEmpresa(FEmpresa);
+  FOKA_EMP_TMOVRATCCPADRAO->SetBDChave(FChave);
+  for (const auto& [wChave, wLinha] : FChavesOnline) {
+    if ((prLado == 'D' ? wLinha->bddeb : wLinha->BDCRED) <= 0) continue;
+    FOKA_EMP_TMOVRATCCPADRAO->SetChaveLanOnline(wChave);
+    FOKA_EMP_TMOVRATCCPADRAO->ADDOnlineCC(prLado, prContab, wLinha->BDVALOR, wLinha->BDCODSCP, true, prLado);
+  }
+}
+
+std::string TOKA_EMP_TMOVRATPADRAOMGR::GetSQLDeletaTolOnline() const {
+  TTextoSQL w("delete from ");
+  w.Identificador(GetTableNameVinculo());
+  w << " where BDCODEMP = " << FEmpresa << " and ";
+  w.Identificador(GetCampoChaveTOL());
+  w << " = " << FChave;
+  return w.Texto();
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::ValidateOK() {

@@ -6,6 +6,7 @@
 // own fixed lines (GetPreRateio).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/uYKTypes.h"
@@ -19,6 +20,7 @@ namespace escrita {
 
 class TConexaoBanco;
 class TInconsistencias_KVT;
+class TOKA_EMP_TMOVCCPADRAO_YKMGR;
 
 // One apportionment line.
 struct TOKA_EMP_TMOVRATPADRAO {
@@ -75,6 +77,20 @@ public:
   // errors go to the item inconsistency list.
   void ValidateOK();
 
+  // Queues the postings of the entry's lines with a value (debit and credit accounts of each line,
+  // the provisional participants on their sides) and their link rows; answers the number queued and
+  // keeps the keys of the postings (GetChavesOnline, one per line posted, in order). Nothing when
+  // the entry is not accounted.
+  virtual int ExecutaContabilizacao(int prTerProvD, int prTerProvC, TContabilizacaoMGR& prContab);
+  const std::vector<std::pair<int, const TOKA_EMP_TMOVRATPADRAO*>>& GetChavesOnline() const { return FChavesOnline; }
+  // Splits the postings of the last ExecutaContabilizacao that have an account on side prLado over
+  // the cost-centre lines of the split manager (nothing without one).
+  void SetDadosCC(char prLado, TContabilizacaoMGR& prContab);
+  void SetOKA_EMP_TMOVRATCCPADRAO(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FOKA_EMP_TMOVRATCCPADRAO = prMgr; }
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* GetOKA_EMP_TMOVRATCCPADRAO() const { return FOKA_EMP_TMOVRATCCPADRAO; }
+  // Statement removing the links of the entry's postings (caller-built key values only).
+  std::string GetSQLDeletaTolOnline() const;
+
   // The entry's data the entry manager sets before a pre-apportionment.
   void SetEntrada(int prEmpresa, int prChave, int prOrdem, int prCodNat, int prCondPgto);
   void SetbdChave(int prChave) { FChave = prChave; }
@@ -112,6 +128,7 @@ protected:
   void AddInconsistenciaContas(const TConf_Online_Lista& prContas);
 
   TConexaoBanco& FConexao;
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVRATCCPADRAO = nullptr;
   TTipoIntImp FTipoIntImp;
   int FPlanoOnline = 0;
   TDateTime FDataLan;
@@ -139,6 +156,7 @@ protected:
   int FTipoLancamentoOnline = 0;
   bool FAbriuTela = false;
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhas;
+  std::vector<std::pair<int, const TOKA_EMP_TMOVRATPADRAO*>> FChavesOnline;
 };
 
 }  // namespace escrita

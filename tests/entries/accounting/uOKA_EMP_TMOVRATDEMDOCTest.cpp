@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
 
 namespace escrita {
@@ -127,6 +129,44 @@ TEST_F(RateioDemaisDocumentos, AMissingAccountIsReportedAndNoLineIsProposed) {
   EXPECT_TRUE(FMgr->Linhas().empty());
   ASSERT_EQ(FLista->CountErrosContabeis(), 1);
   EXPECT_NE(FLista->Items(0).FMensagem.find("ENTRETIR"), std::string::npos);
+}
+
+TEST_F(RateioDemaisDocumentos, TheLinesArePostedWithTheirLinksAndNothingForAnEntryNotAccounted) {
+  Usuario(Currency(1000), Currency(985));
+  FMgr->SetRetencoes({}, {}, {}, {}, {}, Currency(15), {}, {});
+  FMgr->GetPreRateio(false);
+  ASSERT_EQ(FMgr->Linhas().size(), 3u);
+
+  TDAOFactory* wDAO = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "TBOKA_EMP_TMOVRATDEMDOC",
+                                         "OKA_EMP_TMOVRATDEMDOC", 0, tpTable, "");
+  TContabilizacaoMGR& wContab = *wDAO->Criar_Contabilizacao(100);
+  FMgr->SetNaoContabilizar(true);
+  EXPECT_EQ(FMgr->ExecutaContabilizacao(0, 0, wContab), 0);
+  FMgr->SetNaoContabilizar(false);
+  // The debit line is split over two cost centres; credit lines are not.
+  auto* wCC = new TOKA_EMP_TMOVCCDEMDOCF100MGR(FDono.get());
+  wCC->AdicionaLinha(10, 'D', Currency(60));
+  wCC->AdicionaLinha(11, 'D', Currency(40));
+  FMgr->SetOKA_EMP_TMOVRATCCPADRAO(wCC);
+  ASSERT_EQ(FMgr->ExecutaContabilizacao(45, 46, wContab), 3);
+  EXPECT_EQ(FMgr->GetChavesOnline()[2].second->BDCRED, 302);
+  // Each posting followed by its link row, the posting's key in place.
+  bool wAchou = false;
+  for (const auto& s : wContab.GetInsert_Adicional())
+    if (s.find("insert into TOL_OKA_EMP_TMOVRATDEMDOC") != std::string::npos) {
+      EXPECT_EQ(s.find("<GetChave>"), std::string::npos) << s;
+      EXPECT_NE(s.find(", 77, 1, "), std::string::npos) << s;
+      wAchou = true;
+    }
+  EXPECT_TRUE(wAchou);
+  EXPECT_EQ(wCC->Linhas()[0].BDVALOR, Currency(600));
+  EXPECT_EQ(wCC->Linhas()[1].BDVALOR, Currency(400));
+  // The queued rows fit the tables.
+  wContab.ExecutaInsert_Adicional();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVRATDEMDOC where BDCHAVELAN = 77").AsInt64Def(),
+            3);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from QNAB_EMPRESAS_TLANCC where BDCODEMP = 1").AsInt64Def(), 2);
+  EXPECT_EQ(FMgr->GetSQLDeletaTolOnline(), "delete from TOL_OKA_EMP_TMOVRATDEMDOC where BDCODEMP = 1 and BDCHAVELAN = 77");
 }
 
 TEST(RateioDemaisDocumentosNomes, NamesOfTheOtherDocumentVariant) {
