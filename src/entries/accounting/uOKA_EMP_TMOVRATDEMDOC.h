@@ -20,6 +20,7 @@ public:
   std::string GetTableNameVinculo() const override { return "TOL_OKA_EMP_TMOVRATDEMDOC"; }
   std::string GetTableNameMovimento() const override { return "OKA_EMP_TMOVDEMAISDOC_F100"; }
   std::string GetTableNameItens() const override { return "OKA_EMP_TMOVDEMAISDOC_F100"; }
+  std::string GetTableNameLinhas() const override { return "OKA_EMP_TMOVRATDEMDOC"; }
   std::string GetTableTOLMovimento() const override { return "TOL_OKA_EMP_TMOVRATDEMDOC"; }
 
   // Validating: sums the expected debit (the accounting value) and credits (the value less the

@@ -187,6 +187,53 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
   return static_cast<int>(FChavesOnline.size());
 }
 
+void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
+  FLinhas.clear();
+  TTextoSQL w("select BDORDEM, BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, BDCOMP, "
+              "BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC from ");
+  w.Identificador(GetTableNameLinhas());
+  w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by BDORDEM, BDORDEMRAT";
+  for (const auto& r : Conexao().ConsultaSQL(w.Texto())) {
+    TOKA_EMP_TMOVRATPADRAO l;
+    l.BDCODEMP = FEmpresa;
+    l.BDCHAVE = FChave;
+    l.BDORDEM = uRatPadrao::Inteiro(r[0]);
+    l.BDORDEMRAT = uRatPadrao::Inteiro(r[1]);
+    l.BDCODPLANOONLINE = uRatPadrao::Inteiro(r[2]);
+    l.BDCHAVEONLINE = uRatPadrao::Inteiro(r[3]);
+    if (!r[4].IsNull()) l.BDVALOR = r[4].AsCurrency();
+    l.bddeb = uRatPadrao::Inteiro(r[5]);
+    l.BDCRED = uRatPadrao::Inteiro(r[6]);
+    l.BDHIST = uRatPadrao::Inteiro(r[7]);
+    l.BDCOMP = r[8].AsStringDef();
+    l.BDCODNAT = uRatPadrao::Inteiro(r[9]);
+    l.BDCONDPGTO = uRatPadrao::Inteiro(r[10]);
+    l.BDCODSCP = uRatPadrao::Inteiro(r[11]);
+    l.BDREFSOC = uRatPadrao::Inteiro(r[12]);
+    FLinhas.push_back(l);
+  }
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const {
+  TTextoSQL d("delete from ");
+  d.Identificador(GetTableNameLinhas());
+  d << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave;
+  prContab.AddInsert_Adicional(d.Texto());
+  for (const auto& l : FLinhas) {
+    if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
+    TTextoSQL w("insert into ");
+    w.Identificador(GetTableNameLinhas());
+    w << " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
+         "BDCOMP, BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC) values ("
+      << l.BDCODEMP << ", " << l.BDCHAVE << ", " << l.BDORDEM << ", " << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE
+      << ", " << l.BDCHAVEONLINE << ", " << l.BDVALOR << ", " << l.bddeb << ", " << l.BDCRED << ", " << l.BDHIST
+      << ", ";
+    w.Literal(l.BDCOMP.substr(0, 250));
+    w << ", " << l.BDCODNAT << ", " << l.BDCONDPGTO << ", " << l.BDCODSCP << ", " << l.BDREFSOC << ")";
+    prContab.AddInsert_Adicional(w.Texto());
+  }
+}
+
 void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prLado, TContabilizacaoMGR& prContab) {
   if (!FOKA_EMP_TMOVRATCCPADRAO) return;
   FOKA_EMP_TMOVRATCCPADRAO->SetEmpresa(FEmpresa);

@@ -83,6 +83,12 @@ public:
   // the entry is not accounted.
   virtual int ExecutaContabilizacao(int prTerProvD, int prTerProvC, TContabilizacaoMGR& prContab);
   const std::vector<std::pair<int, const TOKA_EMP_TMOVRATPADRAO*>>& GetChavesOnline() const { return FChavesOnline; }
+  // The lines saved for the entry (table GetTableNameLinhas), replacing those held.
+  void CarregaLinhas();
+  // Queues with the save the replacement of the entry's saved lines by those held.
+  void GravaLinhas(TContabilizacaoMGR& prContab) const;
+  virtual std::string GetTableNameLinhas() const { return ""; }
+
   // Splits the postings of the last ExecutaContabilizacao that have an account on side prLado over
   // the cost-centre lines of the split manager (nothing without one).
   void SetDadosCC(char prLado, TContabilizacaoMGR& prContab);

@@ -165,6 +165,17 @@ TEST_F(RateioDemaisDocumentos, TheLinesArePostedWithTheirLinksAndNothingForAnEnt
   wContab.ExecutaInsert_Adicional();
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVRATDEMDOC where BDCHAVELAN = 77").AsInt64Def(),
             3);
+  // The lines saved with the entry come back as they were.
+  wContab.LimpaInsert_Adicional();
+  FMgr->Linhas()[0].BDCOMP = "Rateio d'água";
+  FMgr->GravaLinhas(wContab);
+  wContab.ExecutaInsert_Adicional();
+  FMgr->Linhas().clear();
+  FMgr->CarregaLinhas();
+  ASSERT_EQ(FMgr->Linhas().size(), 3u);
+  EXPECT_EQ(FMgr->Linhas()[0].BDCOMP, "Rateio d'água");
+  EXPECT_EQ(FMgr->Linhas()[2].BDCRED, 302);
+  EXPECT_EQ(FMgr->Linhas()[2].BDVALOR, Currency(15));
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from QNAB_EMPRESAS_TLANCC where BDCODEMP = 1").AsInt64Def(), 2);
   EXPECT_EQ(FMgr->GetSQLDeletaTolOnline(), "delete from TOL_OKA_EMP_TMOVRATDEMDOC where BDCODEMP = 1 and BDCHAVELAN = 77");
 }
