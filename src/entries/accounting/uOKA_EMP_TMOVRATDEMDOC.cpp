@@ -1,6 +1,36 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
 namespace escrita {
+
+void TOKA_EMP_TMOVRATCCDEMDOCMGR::getCCRatBanco(int prcodemp, int prchave) {
+  FLinhas.clear();
+  SetEmpresa(prcodemp);
+  SetBDChave(prchave);
+  TTextoSQL w("select BDORDEMCC, BDCODCENTRO, BDDEBCRED, BDVALOR, BDPERCENTUAL from OKA_EMP_TMOVRATCCDEMDOC "
+              "where bdcodemp = ");
+  w << prcodemp << " and bdchave = " << prchave << " order by BDORDEM, BDORDEMRAT, BDORDEMCC";
+  for (const auto& r : FConexao.ConsultaSQL(w.Texto())) {
+    TOKA_EMP_TMOVCCPADRAO l;
+    l.BDCODEMP = prcodemp;
+    l.BDCHAVE = prchave;
+    l.BDORDEMCC = r[0].IsNull() ? 0 : static_cast<int>(r[0].AsInt64Def());
+    l.BDCODCENTRO = r[1].IsNull() ? 0 : static_cast<int>(r[1].AsInt64Def());
+    const std::string wLado = r[2].AsStringDef();
+    l.BDDEBCRED = wLado == "2" || wLado == "C" ? 'C' : 'D';
+    if (!r[3].IsNull()) l.BDVALOR = r[3].AsCurrency();
+    if (!r[4].IsNull()) l.BDPERCENTUAL = r[4].AsCurrency();
+    FLinhas.push_back(l);
+  }
+}
+
+TOKA_EMP_TMOVRATDEMDOCMGR* TOKA_EMP_TMOVRATDEMDOCMGR::CreateMgr(TComponent* prOwner, TConexaoBanco& prConexao) {
+  auto* wMgr = new TOKA_EMP_TMOVRATDEMDOCMGR(prOwner, prConexao);
+  wMgr->SetOKA_EMP_TMOVRATCCPADRAO(new TOKA_EMP_TMOVRATCCDEMDOCMGR(prOwner, prConexao));
+  return wMgr;
+}
 
 void TOKA_EMP_TMOVRATDEMDOCMGR::GetPreRateio(bool prValidarLancamento) {
   TOKA_EMP_TMOVRATPADRAOMGR::GetPreRateio(prValidarLancamento);

@@ -5,15 +5,36 @@
 
 #include <string>
 
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 
 namespace escrita {
+
+// Cost-centre split of the apportionment lines of other-document entries (BDORDEMCC inside the
+// line BDORDEMRAT).
+class TOKA_EMP_TMOVRATCCDEMDOCMGR : public TOKA_EMP_TMOVCCPADRAO_YKMGR {
+  KVT_CLASS(TOKA_EMP_TMOVRATCCDEMDOCMGR, TOKA_EMP_TMOVCCPADRAO_YKMGR)
+
+public:
+  TOKA_EMP_TMOVRATCCDEMDOCMGR(TComponent* prOwner, TConexaoBanco& prConexao)
+      : TOKA_EMP_TMOVCCPADRAO_YKMGR(prOwner), FConexao(prConexao) {}
+
+  std::string GetTableName() const override { return "OKA_EMP_TMOVRATCCDEMDOC"; }
+  // The cost-centre rows already saved for the entry, in place of those held.
+  void getCCRatBanco(int prcodemp, int prchave);
+
+private:
+  TConexaoBanco& FConexao;
+};
 
 class TOKA_EMP_TMOVRATDEMDOCMGR : public TOKA_EMP_TMOVRATPADRAOMGR {
   KVT_CLASS(TOKA_EMP_TMOVRATDEMDOCMGR, TOKA_EMP_TMOVRATPADRAOMGR)
 
 public:
   using TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR;
+
+  // The manager with its cost-centre split manager, both owned by prOwner.
+  static TOKA_EMP_TMOVRATDEMDOCMGR* CreateMgr(TComponent* prOwner, TConexaoBanco& prConexao);
 
   bool FoiCriadoProcessoRecontabiliza() const override { return true; }
   std::string GetDescricaoClasseRecontabiliza() const override { return "Rateios de demais documentos"; }

@@ -180,6 +180,21 @@ TEST_F(RateioDemaisDocumentos, TheLinesArePostedWithTheirLinksAndNothingForAnEnt
   EXPECT_EQ(FMgr->GetSQLDeletaTolOnline(), "delete from TOL_OKA_EMP_TMOVRATDEMDOC where BDCODEMP = 1 and BDCHAVELAN = 77");
 }
 
+TEST_F(RateioDemaisDocumentos, TheSavedCostCentreRowsOfTheEntryAreRead) {
+  Exec("insert into OKA_EMP_TMOVRATCCDEMDOC (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDORDEMCC, BDCODCENTRO, "
+       "BDDEBCRED, BDVALOR, BDPERCENTUAL) values (1, 77, 1, 1, 1, 10, 1, 600, 60)");
+  Exec("insert into OKA_EMP_TMOVRATCCDEMDOC (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDORDEMCC, BDCODCENTRO, "
+       "BDDEBCRED, BDVALOR, BDPERCENTUAL) values (1, 78, 1, 1, 1, 11, 2, 400, 40)");
+  auto* wMgr = TOKA_EMP_TMOVRATDEMDOCMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  auto* wCC = dynamic_cast<TOKA_EMP_TMOVRATCCDEMDOCMGR*>(wMgr->GetOKA_EMP_TMOVRATCCPADRAO());
+  ASSERT_NE(wCC, nullptr);
+  wCC->getCCRatBanco(1, 77);
+  ASSERT_EQ(wCC->Linhas().size(), 1u);
+  EXPECT_EQ(wCC->Linhas()[0].BDCODCENTRO, 10);
+  EXPECT_EQ(wCC->Linhas()[0].BDDEBCRED, 'D');
+  EXPECT_EQ(wCC->Linhas()[0].BDVALOR, Currency(600));
+}
+
 TEST(RateioDemaisDocumentosNomes, NamesOfTheOtherDocumentVariant) {
   teste::TBancoTeste wBanco;
   TOKA_EMP_TMOVRATDEMDOCMGR wMgr(nullptr, wBanco.Conexao());
