@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {

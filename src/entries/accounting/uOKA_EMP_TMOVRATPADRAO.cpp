@@ -1,0 +1,273 @@
+#include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+
+#include "core/uClasses_YK.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uRatPadrao {
+int Referencia(TDateTime prData) {
+  if (prData.IsEmpty()) return 0;
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prData, a, m, d);
+  return a * 100 + m;
+}
+int Inteiro(const Variant& prValor) { return prValor.IsNull() ? 0 : static_cast<int>(prValor.AsInt64Def()); }
+}  // namespace uRatPadrao
+
+TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR(TComponent* prOwner, TConexaoBanco& prConexao)
+    : TComponent(prOwner), FConexao(prConexao) {}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetEntrada(int prEmpresa, int prChave, int prOrdem, int prCodNat, int prCondPgto) {
+  FEmpresa = prEmpresa;
+  FChave = prChave;
+  FOrdem = prOrdem;
+  FCodNat = prCodNat;
+  FCondPgto = prCondPgto;
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetRetencoes(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prFunrural,
+                                             Currency prRoyalties, Currency prIR, Currency prISS, Currency prINSS) {
+  FRETPIS = prPIS;
+  FRETCOFINS = prCOFINS;
+  FRETCS = prCS;
+  FFUNRURAL = prFunrural;
+  FROYALTIES = prRoyalties;
+  FRETIR = prIR;
+  FRETISS = prISS;
+  FRETINSS = prINSS;
+}
+
+TOKA_EMP_TMOVRATPADRAO& TOKA_EMP_TMOVRATPADRAOMGR::AdicionaLinha() {
+  TOKA_EMP_TMOVRATPADRAO l;
+  l.BDCODEMP = FEmpresa;
+  l.BDCHAVE = FChave;
+  l.BDORDEM = FOrdem;
+  l.BDORDEMRAT = static_cast<int>(FLinhas.size()) + 1;
+  l.BDCODPLANOONLINE = FPlanoOnline;
+  l.BDCODNAT = FCodNat;
+  l.BDCONDPGTO = FCondPgto;
+  FLinhas.push_back(l);
+  return FLinhas.back();
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::GetPreRateio(bool prValidarLancamento) {
+  if (prValidarLancamento) {
+    FVALDEBONLINE = Currency();
+    FVALCREONLINE = Currency();
+  }
+  // The company's on-line plan and integration data in force at the posting date (the latest
+  // reference when the date gives none).
+  TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTDESCONTO from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
+  w << FEmpresa;
+  const int wRef = uRatPadrao::Referencia(FDataLan);
+  if (wRef > 0) w << " and BDREFERENCIA <= " << wRef;
+  w << " order by BDREFERENCIA desc";
+  const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+  FPlanoOnline = 0;
+  FTipoIntImp.FTIPOINTDESCONTO = tiNotaCapaDesc;
+  if (!wLinhas.empty()) {
+    FPlanoOnline = uRatPadrao::Inteiro(wLinhas[0][0]);
+    if (uRatPadrao::Inteiro(wLinhas[0][1]) == 1) FTipoIntImp.FTIPOINTDESCONTO = tiNotaCFOPDesc;
+  }
+}
+
+TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContas(const std::string& prFormula, TTipoOnlineNat prTipo,
+                                                        int prCondPgto, TDateTime prData) {
+  if (prTipo < ttoRETPIS || prTipo > ttoISSQN) {
+    Fcontas = GetContasNatureza(prTipo, prCondPgto, prData);
+    return Fcontas;
+  }
+  TConf_Online_Lista c;
+  c.wFormula = prFormula;
+  c.wFormulaBusca = prFormula;
+  if (!prFormula.empty() && FPlanoOnline > 0) {
+    const int wRef = uRatPadrao::Referencia(prData);
+    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
+                "where BDCODPLANOONLINE = ");
+    w << FPlanoOnline << " and upper(BDFORMULA) = ";
+    w.Literal(prFormula);
+    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
+      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
+    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+    if (!wLinhas.empty()) {
+      c.wChave = uRatPadrao::Inteiro(wLinhas[0][0]);
+      c.wDebitoProv = uRatPadrao::Inteiro(wLinhas[0][1]);
+      c.wCreditoProv = uRatPadrao::Inteiro(wLinhas[0][2]);
+      c.wChaveConfig = uRatPadrao::Inteiro(wLinhas[0][3]);
+    }
+  }
+  AddInconsistenciaContas(c);
+  Fcontas = c;
+  return c;
+}
+
+TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContasNatureza(TTipoOnlineNat prTipo, int prCondPgto,
+                                                                TDateTime prData) {
+  const std::string wFormula = TFormulasNatDemDocOnline::GetFormulasNatOnline(prTipo, prCondPgto);
+  TConf_Online_Lista c;
+  c.wFormula = wFormula;
+  c.wFormulaBusca = wFormula;
+  if (!wFormula.empty() && FPlanoOnline > 0) {
+    const int wRef = uRatPadrao::Referencia(prData);
+    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
+                "where BDCODPLANOONLINE = ");
+    w << FPlanoOnline << " and upper(BDFORMULA) = ";
+    w.Literal(wFormula);
+    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
+      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
+    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+    if (!wLinhas.empty()) {
+      c.wChave = uRatPadrao::Inteiro(wLinhas[0][0]);
+      c.wDebitoProv = uRatPadrao::Inteiro(wLinhas[0][1]);
+      c.wCreditoProv = uRatPadrao::Inteiro(wLinhas[0][2]);
+      c.wChaveConfig = uRatPadrao::Inteiro(wLinhas[0][3]);
+    }
+  }
+  AddInconsistenciaContas(c);
+  return c;
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::AddInconsistenciaContas(const TConf_Online_Lista& prContas) {
+  if (!FInconsistenciasItens || prContas.wDebitoProv > 0 || prContas.wCreditoProv > 0) return;
+  FInconsistenciasItens->Add_Erro_Contabil("Conta(s) da fórmula " + prContas.wFormulaBusca +
+                                               " não informada(s) para configuração do plano on-line da empresa",
+                                           FPlanoOnline, prContas.wClassifBusca);
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetLanPreRateio(char prLado, const TConf_Online_Lista& prContas, Currency prValor,
+                                                TDateTime /*prData*/, bool prValidarLancamento) {
+  const bool wDebito = prLado == 'D' || prLado == 'd';
+  if (wDebito)
+    FVALDEBONLINE += prValor;
+  else
+    FVALCREONLINE += prValor;
+  if (prValidarLancamento) return;
+  if (FInconsistenciasItens && FInconsistenciasItens->CountErros() > 0) return;
+  TOKA_EMP_TMOVRATPADRAO& l = AdicionaLinha();
+  l.BDCHAVEONLINE = prContas.wChave;
+  l.BDVALOR = prValor;
+  if (wDebito)
+    l.bddeb = prContas.wDebitoProv;
+  else
+    l.BDCRED = prContas.wCreditoProv;
+  if (prContas.wHistoricoProv > 0) l.BDHIST = prContas.wHistoricoProv;
+  if (!prContas.wCompHistProv.empty()) l.BDCOMP = prContas.wCompHistProv;
+}
+
+int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerProvC, TContabilizacaoMGR& prContab) {
+  FChavesOnline.clear();
+  if (FNaoContabilizar) return 0;
+  for (const auto& l : FLinhas) {
+    if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave || l.BDVALOR <= Currency()) continue;
+    if (l.bddeb <= 0 && l.BDCRED <= 0) continue;
+    TLancamentoOnline L;
+    L.Empresa = FEmpresa;
+    L.Debito = l.bddeb;
+    L.Credito = l.BDCRED;
+    L.CodHist = l.BDHIST;
+    L.Complemento = l.BDCOMP;
+    L.Data = FDataLan;
+    L.Valor = l.BDVALOR;
+    if (l.bddeb > 0) L.TerceiroDebito = prTerProvD;
+    if (l.BDCRED > 0) L.TerceiroCredito = prTerProvC;
+    L.Transacao = GetTableNameMovimento() + ":" + std::to_string(FEmpresa) + ":" + std::to_string(FChave);
+    TTextoSQL w("insert into ");
+    w.Identificador(GetTableNameVinculo());
+    w << " (BDCODEMP, BDCHAVE, ";
+    w.Identificador(GetCampoChaveTOL());
+    w << ", BDORDEM, BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", " << l.BDORDEM << ", "
+      << l.BDORDEMRAT << ")";
+    FChavesOnline.emplace_back(prContab.AddLancamento(L, w.Texto()), &l);
+  }
+  return static_cast<int>(FChavesOnline.size());
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
+  FLinhas.clear();
+  TTextoSQL w("select BDORDEM, BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, BDCOMP, "
+              "BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC from ");
+  w.Identificador(GetTableNameLinhas());
+  w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by BDORDEM, BDORDEMRAT";
+  for (const auto& r : Conexao().ConsultaSQL(w.Texto())) {
+    TOKA_EMP_TMOVRATPADRAO l;
+    l.BDCODEMP = FEmpresa;
+    l.BDCHAVE = FChave;
+    l.BDORDEM = uRatPadrao::Inteiro(r[0]);
+    l.BDORDEMRAT = uRatPadrao::Inteiro(r[1]);
+    l.BDCODPLANOONLINE = uRatPadrao::Inteiro(r[2]);
+    l.BDCHAVEONLINE = uRatPadrao::Inteiro(r[3]);
+    if (!r[4].IsNull()) l.BDVALOR = r[4].AsCurrency();
+    l.bddeb = uRatPadrao::Inteiro(r[5]);
+    l.BDCRED = uRatPadrao::Inteiro(r[6]);
+    l.BDHIST = uRatPadrao::Inteiro(r[7]);
+    l.BDCOMP = r[8].AsStringDef();
+    l.BDCODNAT = uRatPadrao::Inteiro(r[9]);
+    l.BDCONDPGTO = uRatPadrao::Inteiro(r[10]);
+    l.BDCODSCP = uRatPadrao::Inteiro(r[11]);
+    l.BDREFSOC = uRatPadrao::Inteiro(r[12]);
+    FLinhas.push_back(l);
+  }
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const {
+  TTextoSQL d("delete from ");
+  d.Identificador(GetTableNameLinhas());
+  d << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave;
+  prContab.AddInsert_Adicional(d.Texto());
+  for (const auto& l : FLinhas) {
+    if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
+    TTextoSQL w("insert into ");
+    w.Identificador(GetTableNameLinhas());
+    w << " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
+         "BDCOMP, BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC) values ("
+      << l.BDCODEMP << ", " << l.BDCHAVE << ", " << l.BDORDEM << ", " << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE
+      << ", " << l.BDCHAVEONLINE << ", " << l.BDVALOR << ", " << l.bddeb << ", " << l.BDCRED << ", " << l.BDHIST
+      << ", ";
+    w.Literal(l.BDCOMP.substr(0, 250));
+    w << ", " << l.BDCODNAT << ", " << l.BDCONDPGTO << ", " << l.BDCODSCP << ", " << l.BDREFSOC << ")";
+    prContab.AddInsert_Adicional(w.Texto());
+  }
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prLado, TContabilizacaoMGR& prContab) {
+  if (!FOKA_EMP_TMOVRATCCPADRAO) return;
+  FOKA_EMP_TMOVRATCCPADRAO->SetEmpresa(FEmpresa);
+  FOKA_EMP_TMOVRATCCPADRAO->SetBDChave(FChave);
+  for (const auto& [wChave, wLinha] : FChavesOnline) {
+    if ((prLado == 'D' ? wLinha->bddeb : wLinha->BDCRED) <= 0) continue;
+    FOKA_EMP_TMOVRATCCPADRAO->SetChaveLanOnline(wChave);
+    FOKA_EMP_TMOVRATCCPADRAO->ADDOnlineCC(prLado, prContab, wLinha->BDVALOR, wLinha->BDCODSCP, true, prLado);
+  }
+}
+
+std::string TOKA_EMP_TMOVRATPADRAOMGR::GetSQLDeletaTolOnline() const {
+  TTextoSQL w("delete from ");
+  w.Identificador(GetTableNameVinculo());
+  w << " where BDCODEMP = " << FEmpresa << " and ";
+  w.Identificador(GetCampoChaveTOL());
+  w << " = " << FChave;
+  return w.Texto();
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::ValidateOK() {
+  if (FNotaCancelada || !FInconsistenciasItens) return;
+  if (FVALDEBONLINE != FVALCREONLINE) {
+    FInconsistenciasItens->Add_Erro("Débito e crédito não conferem, não será contabilizado pelos multiplos lançamentos");
+    return;
+  }
+  Currency wDeb, wCre;
+  for (const auto& l : FLinhas) {
+    if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
+    if (l.bddeb > 0) wDeb += l.BDVALOR;
+    if (l.BDCRED > 0) wCre += l.BDVALOR;
+  }
+  if (wDeb != FVALDEBONLINE || wCre != FVALCREONLINE)
+    FInconsistenciasItens->Add_Erro("Valor contábil não confere com tela de multiplos lançamentos");
+}
+
+}  // namespace escrita

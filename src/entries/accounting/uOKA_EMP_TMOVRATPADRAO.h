@@ -1,0 +1,168 @@
+#pragma once
+// Accounting apportionment of entries (multiple postings): the user splits the posting of an entry
+// over several lines, each with its own account. TOKA_EMP_TMOVRATPADRAOMGR holds the lines of the
+// entry being edited (in memory), the running debit and credit totals of the pre-apportionment and
+// the check of the user's split against them; each kind of entry names its tables and proposes its
+// own fixed lines (GetPreRateio).
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/uYKTypes.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TConexaoBanco;
+class TInconsistencias_KVT;
+class TOKA_EMP_TMOVCCPADRAO_YKMGR;
+
+// One apportionment line.
+struct TOKA_EMP_TMOVRATPADRAO {
+  int BDCODEMP = 0;
+  int BDCHAVE = 0;
+  int BDORDEM = 0;
+  int BDORDEMRAT = 0;
+  int BDCODPLANOONLINE = 0;
+  int BDCHAVEONLINE = 0;
+  Currency BDVALOR;
+  int BDCODNAT = 0;
+  int BDCONDPGTO = 0;
+  int BDCODSCP = 0;
+  int BDREFSOC = 0;
+  int bddeb = 0;
+  int BDCRED = 0;
+  int BDHIST = 0;
+  std::string BDCOMP;
+};
+
+class TOKA_EMP_TMOVRATPADRAOMGR : public TComponent {
+  KVT_CLASS(TOKA_EMP_TMOVRATPADRAOMGR, TComponent)
+
+public:
+  TOKA_EMP_TMOVRATPADRAOMGR(TComponent* prOwner, TConexaoBanco& prConexao);
+
+  virtual std::string GetTableNameVinculo() const { return ""; }
+  virtual std::string GetTableNameMovimento() const { return ""; }
+  virtual std::string GetTableNameItens() const { return ""; }
+  virtual std::string GetTableTOLMovimento() const { return ""; }
+  virtual std::string GetCampoChaveTOL() const { return "BDCHAVELAN"; }
+  virtual bool FoiCriadoProcessoRecontabiliza() const { return false; }
+  virtual std::string GetDescricaoClasseRecontabiliza() const { return ""; }
+
+  // Validate only (true): clears the running totals. Copies the entry's accounting value and
+  // discount and loads the company's on-line plan and integration data for the reference of the
+  // posting date. Each kind of entry then adds its own lines.
+  virtual void GetPreRateio(bool prValidarLancamento);
+
+  // Accounts of a formula: the configuration of the formula at the date for the withholding kinds
+  // (ttoRETPIS to ttoISSQN), the nature formula of the kind by payment condition for any other; an
+  // accounting inconsistency of the entry when the list holds no account.
+  TConf_Online_Lista GetContas(const std::string& prFormula, TTipoOnlineNat prTipo, int prCondPgto,
+                               TDateTime prData);
+  TConf_Online_Lista GetContasNatureza(TTipoOnlineNat prTipo, int prCondPgto, TDateTime prData);
+
+  // One line on side 'D' (the list's debit account) or 'C' (its credit account): adds the value to
+  // the running total of the side and, unless validating or the entry's inconsistencies hold
+  // errors, appends the line.
+  void SetLanPreRateio(char prLado, const TConf_Online_Lista& prContas, Currency prValor, TDateTime prData,
+                       bool prValidarLancamento);
+
+  // Checks the user's lines against the running totals (nothing for a cancelled document); the
+  // errors go to the item inconsistency list.
+  void ValidateOK();
+
+  // Queues the postings of the entry's lines with a value (debit and credit accounts of each line,
+  // the provisional participants on their sides) and their link rows; answers the number queued and
+  // keeps the keys of the postings (GetChavesOnline, one per line posted, in order). Nothing when
+  // the entry is not accounted.
+  virtual int ExecutaContabilizacao(int prTerProvD, int prTerProvC, TContabilizacaoMGR& prContab);
+  const std::vector<std::pair<int, const TOKA_EMP_TMOVRATPADRAO*>>& GetChavesOnline() const { return FChavesOnline; }
+  // The lines saved for the entry (table GetTableNameLinhas), replacing those held.
+  void CarregaLinhas();
+  // Queues with the save the replacement of the entry's saved lines by those held.
+  void GravaLinhas(TContabilizacaoMGR& prContab) const;
+  virtual std::string GetTableNameLinhas() const { return ""; }
+
+  // Splits the postings of the last ExecutaContabilizacao that have an account on side prLado over
+  // the cost-centre lines of the split manager (nothing without one).
+  void SetDadosCC(char prLado, TContabilizacaoMGR& prContab);
+  void SetOKA_EMP_TMOVRATCCPADRAO(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FOKA_EMP_TMOVRATCCPADRAO = prMgr; }
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* GetOKA_EMP_TMOVRATCCPADRAO() const { return FOKA_EMP_TMOVRATCCPADRAO; }
+  // Statement removing the links of the entry's postings (caller-built key values only).
+  std::string GetSQLDeletaTolOnline() const;
+
+  // The entry's data the entry manager sets before a pre-apportionment.
+  void SetEntrada(int prEmpresa, int prChave, int prOrdem, int prCodNat, int prCondPgto);
+  void SetbdChave(int prChave) { FChave = prChave; }
+  void SetDataLan(TDateTime prData) { FDataLan = prData; }
+  void SetValores(Currency prValCont, Currency prDesconto) {
+    FVALCONT = prValCont;
+    FDESCONTO = prDesconto;
+  }
+  void SetRetencoes(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prFunrural, Currency prRoyalties,
+                    Currency prIR, Currency prISS, Currency prINSS);
+  void SetNotaCancelada(bool prCancelada) { FNotaCancelada = prCancelada; }
+  void SetInconsistenciasItens(TInconsistencias_KVT* prLista) { FInconsistenciasItens = prLista; }
+  void SetOnlinePorRateio(bool prValor) { OnlinePorRateio = prValor; }
+  void SetNaoContabilizar(bool prValor) { FNaoContabilizar = prValor; }
+  void SetTipoLancamentoOnline(int prTipo) { FTipoLancamentoOnline = prTipo; }
+  void SetAbriuTela(bool prValor) { FAbriuTela = prValor; }
+  bool GetAbriuTela() const { return FAbriuTela; }
+  bool GetNaoContabilizar() const { return FNaoContabilizar; }
+
+  // The lines of the entry (the user's and the proposed ones).
+  std::vector<TOKA_EMP_TMOVRATPADRAO>& Linhas() { return FLinhas; }
+  const std::vector<TOKA_EMP_TMOVRATPADRAO>& Linhas() const { return FLinhas; }
+  // Appends an empty line of the entry, numbered after the last.
+  TOKA_EMP_TMOVRATPADRAO& AdicionaLinha();
+
+  Currency GetValDebOnline() const { return FVALDEBONLINE; }
+  Currency GetValCreOnline() const { return FVALCREONLINE; }
+  int GetPlanoOnline() const { return FPlanoOnline; }
+  const TTipoIntImp& GetTipoIntImp() const { return FTipoIntImp; }
+
+  bool OnlinePorRateio = false;
+
+protected:
+  TConexaoBanco& Conexao() const { return FConexao; }
+  void AddInconsistenciaContas(const TConf_Online_Lista& prContas);
+
+  TConexaoBanco& FConexao;
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVRATCCPADRAO = nullptr;
+  TTipoIntImp FTipoIntImp;
+  int FPlanoOnline = 0;
+  TDateTime FDataLan;
+  Currency FVALCONT;
+  Currency FDESCONTO;
+  Currency FRETPIS;
+  Currency FRETCOFINS;
+  Currency FRETCS;
+  Currency FFUNRURAL;
+  Currency FROYALTIES;
+  Currency FRETIR;
+  Currency FRETISS;
+  Currency FRETINSS;
+  TConf_Online_Lista Fcontas;
+  Currency FVALDEBONLINE;
+  Currency FVALCREONLINE;
+  bool FNotaCancelada = false;
+  TInconsistencias_KVT* FInconsistenciasItens = nullptr;
+  int FEmpresa = 0;
+  int FChave = 0;
+  int FOrdem = 1;
+  int FCodNat = 0;
+  int FCondPgto = 0;
+  bool FNaoContabilizar = false;
+  int FTipoLancamentoOnline = 0;
+  bool FAbriuTela = false;
+  std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhas;
+  std::vector<std::pair<int, const TOKA_EMP_TMOVRATPADRAO*>> FChavesOnline;
+};
+
+}  // namespace escrita
