@@ -328,8 +328,9 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   const bool wNaoContabiliza = TipoNaoContabiliza();
   if (FRateio) FRateio->SetNaoContabilizar(wNaoContabiliza);
   if (wNaoContabiliza) return;
-  // Accounted by apportionment: the lines post instead of the entry's own postings.
-  if (!FTrabalho.ValidarLancamento && GetPorRateio()) {
+  // Accounted by apportionment: the lines post instead of the entry's own postings (on a save; an
+  // import stages the entry's own postings, having no lines).
+  if (!FTrabalho.ValidarLancamento && FTypePost != tpIntegracao && GetPorRateio()) {
     SetValoresRateio();
     const int wPart = GetCODTER();
     FRateio->ExecutaContabilizacao(wPart, wPart, *wContab);
