@@ -5,6 +5,24 @@
 
 namespace escrita {
 
+void TOKA_EMP_TMOVCCPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const {
+  TTextoSQL d("delete from ");
+  d.Identificador(GetTableName());
+  d << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave;
+  prContab.AddInsert_Adicional(d.Texto());
+  for (const auto& l : FLinhas) {
+    if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
+    TTextoSQL w("insert into ");
+    w.Identificador(GetTableName());
+    w << " (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDDEBCRED, BDVALOR, BDPERCENTUAL, BDCHAVEONLINE, BDCODSCP) "
+         "values ("
+      << l.BDCODEMP << ", " << l.BDCHAVE << ", " << l.BDORDEMCC << ", " << l.BDCODCENTRO << ", "
+      << (l.BDDEBCRED == 'C' ? 2 : 1) << ", " << l.BDVALOR << ", " << l.BDPERCENTUAL << ", " << l.BDCHAVEONLINE
+      << ", " << l.BDCODSCP << ")";
+    prContab.AddInsert_Adicional(w.Texto());
+  }
+}
+
 TOKA_EMP_TMOVCCPADRAO& TOKA_EMP_TMOVCCPADRAOMGR::AdicionaLinha(int prCodCentro, char prDebCred,
                                                                Currency prPercentual) {
   TOKA_EMP_TMOVCCPADRAO l;

@@ -1,3 +1,5 @@
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
@@ -10,6 +12,10 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVDEMAISDOC_F100MGR>(
       prOwner, LigacaoTabela("OKA_EMP_TMOVDEMAISDOC_F100", prCad, prIntegracao, false, "",
                              "TBOKA_EMP_TMOVDEMAISDOC_F100"));
+  // The cost-centre lines, then the apportionment lines (on the caller's owner, as the screen that
+  // edits them belongs to the caller).
+  w->FCentrosCusto = TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(w, prCad, prIntegracao);
+  w->FRateio = TOKA_EMP_TMOVRATDEMDOCMGR::CreateMgr(prOwner ? prOwner : w, w->Conexao());
   if (prIntegracao) {
     w->SetDescricaoTreeViewImportacao("Lançamentos de demais documentos");
     w->SetCriarNodoTreeView(true);

@@ -191,6 +191,9 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaRegistroDAO(TInconsistenci
                              "mesmo participante, data de validade e movimento!",
                          false, &wPK);
 
+  // The user's apportionment of an entry accounted by apportionment.
+  ValidaRateio(prLista);
+
   // Only a row without any message has its accounting staged.
   if (prLista->Count() == wAntes) {
     FInconsistencias = prLista;

@@ -10,6 +10,9 @@
 
 namespace escrita {
 
+class TOKA_EMP_TMOVRATDEMDOCMGR;
+class TOKA_EMP_TMOVCCDEMDOCF100MGR;
+
 class TOKA_EMP_TMOVDEMAISDOC_F100 : public TLancamentoPadraoMGR {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100, TLancamentoPadraoMGR)
 
@@ -120,6 +123,17 @@ public:
 
   TTrabalhoDemaisDocumentos& Trabalho() { return FTrabalho; }
 
+  // The accounting apportionment lines of the entry (made by CreateMgr on the caller's owner) and its
+  // cost-centre lines (a child of this manager).
+  TOKA_EMP_TMOVRATDEMDOCMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FRateio; }
+  TOKA_EMP_TMOVCCDEMDOCF100MGR* GetOKA_EMP_TMOVCCPADRAO() const { return FCentrosCusto; }
+  // Hands the current entry to the apportionment manager before a pre-apportionment: company, key,
+  // condition, operation date, accounting value, the withheld amounts and whether it is cancelled.
+  void SetValoresRateio();
+  // True when the entry is accounted by apportionment: the apportionment manager works so and holds
+  // lines of this entry, which then post instead of the entry's own postings.
+  bool GetPorRateio();
+
   // ---- on-line accounting -------------------------------------------------------------------
   // Posting kinds of the framework (TipoLanOnline) this accounting uses.
   static constexpr int ctloRETPIS = 6;
@@ -202,7 +216,10 @@ private:
   TInconsistencias_KVT* FInconsistencias = nullptr;
   TDAOFactory* FDAORetencao = nullptr;
   TDAOFactory* FDAOFactoring = nullptr;
+  TOKA_EMP_TMOVRATDEMDOCMGR* FRateio = nullptr;
+  TOKA_EMP_TMOVCCDEMDOCF100MGR* FCentrosCusto = nullptr;
   void setFactoring();
+  void ValidaRateio(TInconsistencias_KVT* prLista);
 
   enum TTotalDemDoc { ttdTerceiro, ttdTipoDocumento, ttdTipoOperacao };
   std::string MontaConsultaTotal(TTotalDemDoc prTipo, const TTextoSQL& prEmpresa, int prMes, int prAno);

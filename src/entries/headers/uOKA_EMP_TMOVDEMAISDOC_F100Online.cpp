@@ -1,7 +1,11 @@
 // On-line accounting of other-document entries: the postings of a save, with their link rows,
 // queued in the accounting service so that they are written in the save's transaction.
 
+#include <algorithm>
+
 #include "core/uClasses_YK.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -75,9 +79,17 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
   TTextoSQL wTol("delete from TOL_OKA_EMP_TMOVDEMAISDOC where bdcodemp in ");
   wTol << wEmpresas << " and BDCHAVEDEMDOC = " << GetCHAVE();
   wContab->AddInsert_Adicional(wTol.Texto());
-  TTextoSQL wRat("delete from TOL_OKA_EMP_TMOVRATDEMDOC where bdcodemp = ");
-  wRat << wEmpresa << " and BDCHAVELAN = " << GetCHAVE();
-  if (Conexao().ExisteTabela("TOL_OKA_EMP_TMOVRATDEMDOC")) wContab->AddInsert_Adicional(wRat.Texto());
+  if (Conexao().ExisteTabela("TOL_OKA_EMP_TMOVRATDEMDOC")) {
+    // The postings of the apportionment lines go with their links, else a save again would leave
+    // the previous ones behind.
+    TTextoSQL wLanRat("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVRATDEMDOC t "
+                      "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP = ");
+    wLanRat << wEmpresa << " and t.BDCHAVELAN = " << GetCHAVE() << ")";
+    wContab->AddInsert_Adicional(wLanRat.Texto());
+    TTextoSQL wRat("delete from TOL_OKA_EMP_TMOVRATDEMDOC where bdcodemp = ");
+    wRat << wEmpresa << " and BDCHAVELAN = " << GetCHAVE();
+    wContab->AddInsert_Adicional(wRat.Texto());
+  }
 }
 
 // ---- company data, withholdings, document type ---------------------------------------------------
@@ -313,7 +325,17 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   FEmpresaOnline = GetCODEMP();
   if (const int wSCP = GetCodEmpSCP(); wSCP > 0) FEmpresaOnline = wSCP;
   if (!wContab->GetPodeContabilizar(FEmpresaOnline, wContab->GetTipoIntegracao(), GetDT_OPER())) return;
-  if (TipoNaoContabiliza()) return;
+  const bool wNaoContabiliza = TipoNaoContabiliza();
+  if (FRateio) FRateio->SetNaoContabilizar(wNaoContabiliza);
+  if (wNaoContabiliza) return;
+  // Accounted by apportionment: the lines post instead of the entry's own postings (on a save; an
+  // import stages the entry's own postings, having no lines).
+  if (!FTrabalho.ValidarLancamento && FTypePost != tpIntegracao && GetPorRateio()) {
+    SetValoresRateio();
+    const int wPart = GetCODTER();
+    FRateio->ExecutaContabilizacao(wPart, wPart, *wContab);
+    return;
+  }
   if (!FTrabalho.ValidarLancamento) {
     FTrabalho.NAT_BC_CRED = GetNAT_BC_CRED();
     FTrabalho.ValorOperacao = GetVL_OPER();
@@ -369,6 +391,38 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   }
 }
 
+// ---- apportionment ----------------------------------------------------------------------------------
+
+bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetPorRateio() {
+  if (!FRateio || !FRateio->OnlinePorRateio) return false;
+  const int wEmpresa = GetCODEMP();
+  const int wChave = GetCHAVE();
+  const auto& l = FRateio->Linhas();
+  return std::any_of(l.begin(), l.end(), [&](const TOKA_EMP_TMOVRATPADRAO& r) {
+    return r.BDCODEMP == wEmpresa && r.BDCHAVE == wChave;
+  });
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetValoresRateio() {
+  if (!FRateio) return;
+  const TRetencoesDemDoc R = LeRetencoes();
+  FRateio->SetEntrada(GetCODEMP(), GetCHAVE(), 1, 0, GetCONDPGTO());
+  FRateio->SetDataLan(GetDT_OPER());
+  FRateio->SetValores(GetVL_OPER(), Currency());
+  FRateio->SetRetencoes(R.PIS, R.COFINS, R.CSLL, Currency(), Currency(), R.IR, R.ISS, Currency());
+  FRateio->SetNotaCancelada(getNotaCancelada());
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ValidaRateio(TInconsistencias_KVT* prLista) {
+  if (!FRateio || !FRateio->OnlinePorRateio || !prLista) return;
+  SetValoresRateio();
+  // Without lines held for the entry, those saved for it.
+  if (!GetPorRateio()) FRateio->CarregaLinhas();
+  FRateio->SetInconsistenciasItens(prLista);
+  FRateio->GetPreRateio(true);
+  FRateio->SetInconsistenciasItens(nullptr);
+}
+
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::setFactoring() {
   TDAOFactory* wFac = GetDaoAgregado("TOKA_EMP_TCALCOPFACTORING_F100MGR");
   if (!wFac) wFac = FDAOFactoring;
@@ -388,8 +442,21 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::OnLine() {
   if (GetIND_OPER() == 0 && LeRetencoes().Tem())
     throw Exception("Lançamento demais documentos - Chave " + QuotedStr(std::to_string(GetCHAVE())) +
                     ", Documento " + Trim(GetNUMDOC()) + ": Tipo operação não informado.");
+  if (FRateio && FRateio->OnlinePorRateio) FRateio->SetbdChave(GetCHAVE());
   DeleteOnlineAlteracao();
   GetInsertsOnline();
+  // The entry's apportionment and cost-centre lines are saved with it, in the same transaction.
+  if (TContabilizacaoMGR* wContab = GetContabilizacao(); wContab && FTypePost != tpIntegracao) {
+    if (FRateio && FRateio->OnlinePorRateio) FRateio->GravaLinhas(*wContab);
+    if (FCentrosCusto) {
+      FCentrosCusto->SetEmpresa(GetCODEMP());
+      FCentrosCusto->SetBDChave(GetCHAVE());
+      if (std::any_of(FCentrosCusto->Linhas().begin(), FCentrosCusto->Linhas().end(), [&](const auto& l) {
+            return l.BDCODEMP == GetCODEMP() && l.BDCHAVE == GetCHAVE();
+          }))
+        FCentrosCusto->GravaLinhas(*wContab);
+    }
+  }
   return true;
 }
 

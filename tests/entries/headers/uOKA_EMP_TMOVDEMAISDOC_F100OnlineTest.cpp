@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -283,4 +285,105 @@ TEST_F(DemaisDocumentosOnline, FactoringAmountsArePostedWhenBothAccountsAreConfi
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"101|201|1000,00|DEMDOCVOPAQUIOPE(5)",
                                                       "501|601|1000,00|DEMDOCOPAQUIFACBRUTO",
                                                       "504|604|996,20|DEMDOCOPAQUIFACVLRLIQ"}));
+}
+
+// ---- accounted by apportionment ------------------------------------------------------------------
+
+namespace {
+
+// The entry (company 1, key 10) accounted by apportionment over the lines "debit|credit|value".
+void uF100RatTeste_Linhas(TOKA_EMP_TMOVDEMAISDOC_F100MGR& prMgr, const std::vector<std::string>& prLinhas) {
+  TOKA_EMP_TMOVRATDEMDOCMGR* r = prMgr.GetOKA_EMP_TMOVRATPADRAO();
+  r->OnlinePorRateio = true;
+  r->SetEntrada(1, 10, 1, 0, 0);
+  r->Linhas().clear();
+  for (const std::string& t : prLinhas) {
+    const size_t a = t.find('|'), b = t.rfind('|');
+    TOKA_EMP_TMOVRATPADRAO& l = r->AdicionaLinha();
+    l.bddeb = std::stoi(t.substr(0, a));
+    l.BDCRED = std::stoi(t.substr(a + 1, b - a - 1));
+    l.BDVALOR = Currency::Parse(t.substr(b + 1));
+  }
+}
+
+}  // namespace
+
+TEST_F(DemaisDocumentosOnline, RecordCheckReportsASplitThatDoesNotMatchTheEntry) {
+  struct TCaso { const char* Credito; bool Mensagem; };
+  for (const TCaso& c : {TCaso{"900.00", true}, TCaso{"1000.00", false}}) {
+    SCOPED_TRACE(c.Credito);
+    uF100RatTeste_Linhas(*FMgr, {"101|0|1000.00", std::string("0|201|") + c.Credito});
+    Lancamento(1, "1000.00");
+    TInconsistencias_KVT wLista(nullptr);
+    FMgr->GetInconsistenciaRegistroDAO(&wLista);
+    int wQtd = 0;
+    for (const auto& i : wLista.Itens())
+      if (i.FMensagem == "Valor contábil não confere com tela de multiplos lançamentos") ++wQtd;
+    EXPECT_EQ(wQtd, c.Mensagem ? 1 : 0);
+    FMgr->Cancel();
+  }
+  // An entry not accounted by apportionment is not checked against lines.
+  uF100RatTeste_Linhas(*FMgr, {"101|0|1000.00", "0|201|900.00"});
+  FMgr->GetOKA_EMP_TMOVRATPADRAO()->OnlinePorRateio = false;
+  Lancamento(1, "1000.00");
+  TInconsistencias_KVT wLista(nullptr);
+  FMgr->GetInconsistenciaRegistroDAO(&wLista);
+  for (const auto& i : wLista.Itens()) EXPECT_EQ(i.FMensagem.find("multiplos"), std::string::npos) << i.FMensagem;
+  FMgr->Cancel();
+}
+
+TEST_F(DemaisDocumentosOnline, ASaveByApportionmentPostsOneEntryPerLineAndSavesTheLines) {
+  uF100RatTeste_Linhas(*FMgr, {"101|0|1000.00", "0|201|600.00", "0|202|400.00"});
+  TOKA_EMP_TMOVCCDEMDOCF100MGR* cc = FMgr->GetOKA_EMP_TMOVCCPADRAO();
+  cc->SetEmpresa(1);
+  cc->SetBDChave(10);
+  cc->AdicionaLinha(7, 'D', Currency::Parse("60.00"));
+  cc->AdicionaLinha(8, 'C', Currency::Parse("40.00"));
+  auto wPostagens = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), l.BDVALOR, t.BDORDEMRAT from QNAB_EMPRESAS_TLAN l "
+             "join TOL_OKA_EMP_TMOVRATDEMDOC t on (t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE) "
+             "where t.BDCHAVELAN = 10 order by l.BDCHAVE"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2) + "|" +
+                  r[3].AsString());
+    return w;
+  };
+  const std::vector<std::string> cEsperado{"101|0|1000,00|1", "0|201|600,00|2", "0|202|400,00|3"};
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(wPostagens(), cEsperado);
+  // The lines post instead of the entry's own posting.
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 3);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVDEMAISDOC"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATDEMDOC where BDCODEMP = 1 and BDCHAVE = 10"), 3);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVCCDEMDOCF100 where BDCODEMP = 1 and BDCHAVE = 10"), 2);
+  EXPECT_EQ(Valor("select BDDEBCRED from OKA_EMP_TMOVCCDEMDOCF100 where BDCODCENTRO = 8"), 2);
+  // A save again replaces the postings, their links and the lines.
+  FMgr->Edit();
+  FMgr->Post();
+  EXPECT_EQ(wPostagens(), cEsperado);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 3);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVRATDEMDOC"), 3);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATDEMDOC"), 3);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVCCDEMDOCF100"), 2);
+}
+
+TEST_F(DemaisDocumentosOnline, AFailingSaveByApportionmentLeavesNoPostingNorLine) {
+  // The link row of the first line's posting collides with a stored one: the save rolls back whole.
+  const int64_t wProxima = Valor("select gen_id(GEN_CHAVE_LANCAMENTOCONTABIL, 0) from rdb$database") + 1;
+  Exec("insert into TOL_OKA_EMP_TMOVRATDEMDOC (BDCODEMP, BDCHAVE, BDCHAVELAN) values (1, " +
+       std::to_string(wProxima) + ", 999)");
+  uF100RatTeste_Linhas(*FMgr, {"101|0|1000.00", "0|201|1000.00"});
+  FMgr->GetOKA_EMP_TMOVCCPADRAO()->SetEmpresa(1);
+  FMgr->GetOKA_EMP_TMOVCCPADRAO()->SetBDChave(10);
+  FMgr->GetOKA_EMP_TMOVCCPADRAO()->AdicionaLinha(7, 'D', Currency::Parse("100.00"));
+  Lancamento(1, "1000.00");
+  EXPECT_ANY_THROW(FMgr->Post());
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVRATDEMDOC"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATDEMDOC"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVCCDEMDOCF100"), 0);
+  EXPECT_TRUE(FMgr->GetContabilizacao()->GetInsert_Adicional().empty());
 }
