@@ -5,17 +5,12 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
 namespace uRatPadrao {
-int Referencia(TDateTime prData) {
-  if (prData.IsEmpty()) return 0;
-  int a = 0, m = 0, d = 0;
-  DecodeDate(prData, a, m, d);
-  return a * 100 + m;
-}
 int Inteiro(const Variant& prValor) { return prValor.IsNull() ? 0 : static_cast<int>(prValor.AsInt64Def()); }
 }  // namespace uRatPadrao
 
@@ -64,7 +59,7 @@ void TOKA_EMP_TMOVRATPADRAOMGR::GetPreRateio(bool prValidarLancamento) {
   // reference when the date gives none).
   TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTDESCONTO from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
   w << FEmpresa;
-  const int wRef = uRatPadrao::Referencia(FDataLan);
+  const int wRef = DateToRef(FDataLan);
   if (wRef > 0) w << " and BDREFERENCIA <= " << wRef;
   w << " order by BDREFERENCIA desc";
   const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
@@ -85,22 +80,7 @@ TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContas(const std::string& prFor
   TConf_Online_Lista c;
   c.wFormula = prFormula;
   c.wFormulaBusca = prFormula;
-  if (!prFormula.empty() && FPlanoOnline > 0) {
-    const int wRef = uRatPadrao::Referencia(prData);
-    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
-                "where BDCODPLANOONLINE = ");
-    w << FPlanoOnline << " and upper(BDFORMULA) = ";
-    w.Literal(prFormula);
-    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
-      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
-    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
-    if (!wLinhas.empty()) {
-      c.wChave = uRatPadrao::Inteiro(wLinhas[0][0]);
-      c.wDebitoProv = uRatPadrao::Inteiro(wLinhas[0][1]);
-      c.wCreditoProv = uRatPadrao::Inteiro(wLinhas[0][2]);
-      c.wChaveConfig = uRatPadrao::Inteiro(wLinhas[0][3]);
-    }
-  }
+  ProcuraContaOnline(Conexao(), FPlanoOnline, prFormula, DateToRef(prData), c);
   AddInconsistenciaContas(c);
   Fcontas = c;
   return c;
@@ -112,22 +92,7 @@ TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContasNatureza(TTipoOnlineNat p
   TConf_Online_Lista c;
   c.wFormula = wFormula;
   c.wFormulaBusca = wFormula;
-  if (!wFormula.empty() && FPlanoOnline > 0) {
-    const int wRef = uRatPadrao::Referencia(prData);
-    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
-                "where BDCODPLANOONLINE = ");
-    w << FPlanoOnline << " and upper(BDFORMULA) = ";
-    w.Literal(wFormula);
-    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
-      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
-    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
-    if (!wLinhas.empty()) {
-      c.wChave = uRatPadrao::Inteiro(wLinhas[0][0]);
-      c.wDebitoProv = uRatPadrao::Inteiro(wLinhas[0][1]);
-      c.wCreditoProv = uRatPadrao::Inteiro(wLinhas[0][2]);
-      c.wChaveConfig = uRatPadrao::Inteiro(wLinhas[0][3]);
-    }
-  }
+  ProcuraContaOnline(Conexao(), FPlanoOnline, wFormula, DateToRef(prData), c);
   AddInconsistenciaContas(c);
   return c;
 }

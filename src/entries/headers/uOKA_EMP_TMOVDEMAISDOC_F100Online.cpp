@@ -17,12 +17,6 @@
 namespace escrita {
 
 namespace {
-int uF100On_Referencia(TDateTime prData) {
-  if (prData.IsEmpty()) return 0;
-  int a = 0, m = 0, d = 0;
-  DecodeDate(prData, a, m, d);
-  return a * 100 + m;
-}
 int uF100On_Inteiro(TDAOFactory& prDAO, const char* prCampo) {
   TField* f = prDAO.FindField(prCampo);
   return f && !f->IsNull() ? f->AsInteger() : 0;
@@ -97,7 +91,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CriarTipoIntImp() {
   TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTPIS, BDTIPOINTCOFINS, BDFORMATRIBUTACAOEMP "
               "from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
-  w << GetCODEMP() << " and BDREFERENCIA <= " << uF100On_Referencia(GetDT_OPER()) << " order by BDREFERENCIA desc";
+  w << GetCODEMP() << " and BDREFERENCIA <= " << DateToRef(GetDT_OPER()) << " order by BDREFERENCIA desc";
   TDadosContabeisDemDoc d;
   const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
   if (!wLinhas.empty()) {
@@ -170,35 +164,20 @@ TConf_Online_Lista TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetContas(int prTipoOnline, i
   c.wFormulaBusca = wFormula;
   c.wClassifBusca = GetClassificacao();
   if (wFormula.empty()) return c;
-  const int wRef = uF100On_Referencia(prDataLancamento);
-  auto wBusca = [&](const std::string& prFormula) {
-    TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
-                "where BDCODPLANOONLINE = ");
-    w << FDadosContabeis.FPlanoOnline << " and upper(BDFORMULA) = ";
-    w.Literal(prFormula);
-    w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
-      << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ")";
-    return Conexao().ConsultaSQL(w.Texto());
-  };
-  auto wLinhas = std::vector<std::vector<Variant>>();
+  const int wRef = DateToRef(prDataLancamento);
+  const int wPlano = FDadosContabeis.FPlanoOnline;
   // A withholding formula refined by the revenue code, when that one is configured.
+  bool wAchou = false;
   if (prCodRecRet > 0 && prTipoOnline != ctloDemaisDocumentos && prTipoOnline != ctloDemaisDocPis &&
       prTipoOnline != ctloDemaisDocCofins) {
     const std::string wRefinada = wFormula + "(" + std::to_string(prCodRecRet) + ")";
-    wLinhas = wBusca(wRefinada);
-    if (!wLinhas.empty()) {
+    wAchou = ProcuraContaOnline(Conexao(), wPlano, wRefinada, wRef, c);
+    if (wAchou) {
       c.wFormula = wRefinada;
       c.wFormulaBusca = wRefinada;
     }
   }
-  if (wLinhas.empty()) wLinhas = wBusca(wFormula);
-  if (!wLinhas.empty()) {
-    const auto& r = wLinhas[0];
-    c.wChave = static_cast<int>(r[0].AsInt64Def());
-    c.wDebitoProv = static_cast<int>(r[1].AsInt64Def());
-    c.wCreditoProv = static_cast<int>(r[2].AsInt64Def());
-    c.wChaveConfig = static_cast<int>(r[3].AsInt64Def());
-  }
+  if (!wAchou) ProcuraContaOnline(Conexao(), wPlano, wFormula, wRef, c);
   AddInconsistencia(prTipoOnline, c);
   return c;
 }

@@ -1,6 +1,7 @@
 #include "entries/installments/uOKA_EMP_TMOVDEMAISDOCPRDBMGR.h"
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
@@ -58,17 +59,14 @@ bool TOKA_EMP_TMOVDEMAISDOCPRMGR::VerificaContaPR(int prCodContaOnline, int prCo
     case 2: wFormula = prIndOpe == 1 ? "DEMDOCOOPAQUIOPE" : "DEMDOCOOPRECOPE"; break;
     default: return false;  // a term payment never moves the producer's cash or bank
   }
-  TTextoSQL wConf("select first 1 BDCONTADEBPROV, BDCONTACREDPROV from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = ");
-  wConf << prCodContaOnline << " and upper(BDFORMULA) = ";
-  wConf.Literal(wFormula + "(" + std::to_string(prCodTipoDoc) + ")");
-  wConf << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
-        << ") and (BDREFFIM is null or BDREFFIM >= " << prReferencia << ")";
-  const auto wLinhas = Conexao().ConsultaSQL(wConf.Texto());
-  if (wLinhas.empty()) return false;
-  const Variant& wConta = wLinhas[0][prIndOpe == 1 ? 1 : 0];
-  if (wConta.IsNull() || wConta.AsInt64Def() <= 0) return false;
+  TConf_Online_Lista wConfig;
+  if (!ProcuraContaOnline(Conexao(), prCodContaOnline, wFormula + "(" + std::to_string(prCodTipoDoc) + ")",
+                          prReferencia, wConfig))
+    return false;
+  const int wConta = prIndOpe == 1 ? wConfig.wCreditoProv : wConfig.wDebitoProv;
+  if (wConta <= 0) return false;
   TTextoSQL wPlano("SELECT BDCTACAIXAPR, BDCTABANCOPR FROM PLANOS_TPLA WHERE BDCODPLAPADRAO = ");
-  wPlano << prCodPlanoContas << " AND BDCODTPLA = " << wConta.AsInt64Def();
+  wPlano << prCodPlanoContas << " AND BDCODTPLA = " << wConta;
   const auto wContas = Conexao().ConsultaSQL(wPlano.Texto());
   if (wContas.empty()) return false;
   auto wVerdade = [](const Variant& v) { return !v.IsNull() && SameText(Trim(v.AsString()), "TRUE"); };

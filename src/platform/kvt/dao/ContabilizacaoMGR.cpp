@@ -12,6 +12,25 @@
 
 namespace escrita {
 
+bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
+                        TConf_Online_Lista& prContas) {
+  if (prFormula.empty() || prPlano <= 0) return false;
+  TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
+              "where BDCODPLANOONLINE = ");
+  w << prPlano << " and upper(BDFORMULA) = ";
+  w.Literal(UpperCase(prFormula));
+  w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
+    << ") and (BDREFFIM is null or BDREFFIM >= " << prReferencia << ")";
+  const auto wLinhas = prConexao.ConsultaSQL(w.Texto());
+  if (wLinhas.empty()) return false;
+  auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
+  prContas.wChave = wInteiro(wLinhas[0][0]);
+  prContas.wDebitoProv = wInteiro(wLinhas[0][1]);
+  prContas.wCreditoProv = wInteiro(wLinhas[0][2]);
+  prContas.wChaveConfig = wInteiro(wLinhas[0][3]);
+  return true;
+}
+
 TContabilizacaoMGR::TContabilizacaoMGR(TDAOFactory* prDAO, int prTipoIntegracao)
     : TComponent(prDAO), FDAO(prDAO), FTipoIntegracao(prTipoIntegracao) {}
 

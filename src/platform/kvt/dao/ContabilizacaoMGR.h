@@ -45,6 +45,14 @@ struct TConf_Online_Lista {
   bool wContaProdutorRuralCaixaC = false;
 };
 
+class TConexaoBanco;
+
+// The active configuration of formula prFormula (compared upper-cased) in the on-line plan prPlano
+// at reference prReferencia (YYYYMM; 0 takes any period): fills the keys and the provisional debit
+// and credit accounts of prContas. False, leaving prContas as it was, when none is configured.
+bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
+                        TConf_Online_Lista& prContas);
+
 // One posting handed to AddLancamento.
 struct TLancamentoOnline {
   int Empresa = 0;
