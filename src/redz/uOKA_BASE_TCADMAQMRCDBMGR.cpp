@@ -7,6 +7,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/StrUtils.h"
+#include "redz/uOKA_EMP_TREDZDB.h"
 
 namespace escrita {
 
@@ -55,7 +56,7 @@ void TOKA_BASE_TCADMAQMRCMGR::SetDAOMaqMRCExistentes(const Variant& prCODEMP, co
   FLastCodEmp = prCODEMP;
   FLastWhere = prWhere.Texto();
   AdicionarListaDAOConsulta();
-  if (FDAOMaqMRCExistentes == nullptr) FDAOMaqMRCExistentes = CreateMGR(this, false, false, false);
+  if (FDAOMaqMRCExistentes == nullptr) FDAOMaqMRCExistentes = ConsultaAvulsaRedZ(this, CreateMGR(this, false, false, false));
   TTextoSQL wFiltro;
   if (!prCODEMP.IsNull()) wFiltro << "bdcodemp = " << prCODEMP.AsInteger();
   if (!prWhere.Vazio()) {
@@ -75,7 +76,7 @@ TOKA_BASE_TCADMAQMRCMGR* TOKA_BASE_TCADMAQMRCMGR::GetDAOMaqMRC(TComponent* prOwn
   return GetDAOListaConsulta<TOKA_BASE_TCADMAQMRCMGR>(
       prObjListaDaoConsulta,
       [&] {
-        auto* w = CreateMGR(prOwner, false, false, false);
+        auto* w = ConsultaAvulsaRedZ(prOwner, CreateMGR(prOwner, false, false, false));
         w->SetObjListaDaoConsulta(prObjListaDaoConsulta);
         return w;
       },
@@ -97,7 +98,7 @@ Variant TOKA_BASE_TCADMAQMRCMGR::GetCampos(TComponent* prOwner, int prCODEMP, in
     if (SameText(c.Nome, prCampoRetornar)) wColuna = &c;
   if (wColuna == nullptr)
     throw Exception("Coluna desconhecida no cadastro de máquinas MRC: " + prCampoRetornar + ".");
-  std::unique_ptr<TOKA_BASE_TCADMAQMRCMGR> w(CreateMGR(prOwner, false, false, false));
+  std::unique_ptr<TOKA_BASE_TCADMAQMRCMGR> w(ConsultaAvulsaRedZ(prOwner, CreateMGR(prOwner, false, false, false)));
   TTextoSQL wSQL("select ");
   wSQL.Identificador(wColuna->Nome);
   wSQL << " from OKA_BASE_TCADMAQMRC where bdCODEMP = " << prCODEMP << " and bdORDEMMAQ = " << prORDEMMAQ;
@@ -109,7 +110,7 @@ Variant TOKA_BASE_TCADMAQMRCMGR::GetCampos(TComponent* prOwner, int prCODEMP, in
 
 bool TOKA_BASE_TCADMAQMRCMGR::ExisteChaveUnica(int prCODEMP, int prNRMAQ, const std::string& prSERIEMAQ,
                                                const Variant& prORDEMMAQ) {
-  std::unique_ptr<TOKA_BASE_TCADMAQMRCMGR> w(CreateMGR(this, false, false, false));
+  std::unique_ptr<TOKA_BASE_TCADMAQMRCMGR> w(ConsultaAvulsaRedZ(this, CreateMGR(this, false, false, false)));
   TTextoSQL wSQL("select bdCODEMP, bdORDEMMAQ, bdNRMAQ, bdSERIEMAQ from OKA_BASE_TCADMAQMRC where bdCODEMP   = ");
   wSQL << prCODEMP << " and bdNRMAQ    = " << prNRMAQ << " and bdSERIEMAQ = ";
   wSQL.Literal(prSERIEMAQ);

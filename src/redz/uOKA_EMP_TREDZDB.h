@@ -9,6 +9,14 @@ namespace escrita {
 
 class TCustomEdit;
 
+// A lookup object made for a query of its own: when its owner is a data-access object it is taken
+// out of the owner's children, so that it shows every row it reads and is never posted with it.
+template <class T>
+T* ConsultaAvulsaRedZ(TComponent* prOwner, T* prDAO) {
+  if (auto* wDono = dynamic_cast<TDAOFactory*>(prOwner)) wDono->RemoveAggregateDAO(prDAO);
+  return prDAO;
+}
+
 // The columns of a reading; the creation columns (user, type, date, time) are read and written
 // through the fields only.
 class TOKA_EMP_TREDZ : public TDAOFactory {

@@ -63,7 +63,7 @@ TOKA_EMP_TREDZMGR* TOKA_EMP_TREDZMGR::GetDAORedZ(TComponent* prOwner, TObjListaD
   return GetDAOListaConsulta<TOKA_EMP_TREDZMGR>(
       prObjListaDaoConsulta,
       [&] {
-        auto* w = CreateMGR(prOwner, false, false, false);
+        auto* w = ConsultaAvulsaRedZ(prOwner, CreateMGR(prOwner, false, false, false));
         w->SetObjListaDaoConsulta(prObjListaDaoConsulta);
         return w;
       },
@@ -84,7 +84,7 @@ int TOKA_EMP_TREDZMGR::GetChaveRedZ_Integracao(int prCODEMP, int prTotalRegistro
 
 int TOKA_EMP_TREDZMGR::ExisteChaveUnica(int prCODEMP, int prORDEMMAQ, const Variant& prCHAVE, TDateTime prDATAREDZ,
                                         int prCRO, int prCRZ) {
-  std::unique_ptr<TOKA_EMP_TREDZMGR> w(CreateMGR(this, false, false, false));
+  std::unique_ptr<TOKA_EMP_TREDZMGR> w(ConsultaAvulsaRedZ(this, CreateMGR(this, false, false, false)));
   TTextoSQL wSQL("select bdCODEMP, bdCHAVE, bdORDEMMAQ, bdDATAREDZ from OKA_EMP_TREDZ where bdCODEMP = ");
   wSQL << prCODEMP << "  and bdORDEMMAQ = " << prORDEMMAQ << "  and bdDATAREDZ = ";
   wSQL.Data(prDATAREDZ);
@@ -98,7 +98,7 @@ int TOKA_EMP_TREDZMGR::ExisteChaveUnica(int prCODEMP, int prORDEMMAQ, const Vari
 }
 
 TDateTime TOKA_EMP_TREDZMGR::ProximaDataRedZ(int prCODEMP, int prORDEMMAQ) {
-  std::unique_ptr<TOKA_EMP_TREDZMGR> w(CreateMGR(this, false, false, false));
+  std::unique_ptr<TOKA_EMP_TREDZMGR> w(ConsultaAvulsaRedZ(this, CreateMGR(this, false, false, false)));
   TTextoSQL wSQL("select first 1 bdDATAREDZ from OKA_EMP_TREDZ where bdCODEMP = ");
   wSQL << prCODEMP << " and bdORDEMMAQ = " << prORDEMMAQ << " order by bddataredz DESC";
   w->CommandText(wSQL.Texto());
@@ -109,7 +109,7 @@ TDateTime TOKA_EMP_TREDZMGR::ProximaDataRedZ(int prCODEMP, int prORDEMMAQ) {
 }
 
 int TOKA_EMP_TREDZMGR::GetProximoCRZ(TComponent* prOwner, int prCodEmp, int prOrdemMaq) {
-  std::unique_ptr<TOKA_EMP_TREDZMGR> w(CreateMGR(prOwner, false, false, false));
+  std::unique_ptr<TOKA_EMP_TREDZMGR> w(ConsultaAvulsaRedZ(prOwner, CreateMGR(prOwner, false, false, false)));
   TTextoSQL wSQL("select (max(z.bdposcrz)+1) bdposcrz from oka_emp_tredz z where z.bdcodemp = ");
   wSQL << prCodEmp << " and z.bdordemmaq = " << prOrdemMaq;
   w->CommandText(wSQL.Texto());
@@ -119,7 +119,7 @@ int TOKA_EMP_TREDZMGR::GetProximoCRZ(TComponent* prOwner, int prCodEmp, int prOr
 }
 
 int TOKA_EMP_TREDZMGR::GetCupomInicial(int prCODEMP, int prORDEMMAQ, const Variant& prCHAVE) {
-  std::unique_ptr<TOKA_EMP_TREDZMGR> w(CreateMGR(this, false, false, false));
+  std::unique_ptr<TOKA_EMP_TREDZMGR> w(ConsultaAvulsaRedZ(this, CreateMGR(this, false, false, false)));
   TTextoSQL wSQL("select coalesce(MAX(bdNUMCUPFIN)+1,1) bdNUMCUPFIN from OKA_EMP_TREDZ where bdCODEMP = ");
   wSQL << prCODEMP << " and bdORDEMMAQ = " << prORDEMMAQ;
   if (!prCHAVE.IsNull()) wSQL << " and bdCHAVE <> " << prCHAVE.AsInteger();
