@@ -10,6 +10,8 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/DateTime.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "platform/vcl/StdCtrls.h"
+#include "redz/uOKA_EMP_TREDZC490DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "support/BancoTeste.h"
 
@@ -68,9 +70,11 @@ TEST_F(ReducaoZCabecalho, ModesBindModuleTableAndImportShape) {
 }
 
 TEST_F(ReducaoZCabecalho, ChildBaseInicializaClearsEditsAndCoupons) {
-  auto* w = TDAOFactory::CriaDAO<TDAOFactoryLancamentoItensRedZ_YKMGR>(
-      FDono.get(), "dmYKEmpresaConsulta", "tbX", "OKA_EMP_TREDZC490", 0, tpTable, "");
-  TComponent wEdit(nullptr);
+  auto* w = TOKA_EMP_TREDZC490MGR::CreateMGR(FDono.get(), true, false, false);
+  TCustomEdit wMaq(nullptr), wData(nullptr);
+  w->setEditORDEMMAQ(&wMaq);
+  w->setEditDATAREDZ(&wData);
+  EXPECT_EQ(w->getEditORDEMMAQ(), &wMaq);
   w->SetNUMCUPINI(5);
   w->SetNUMCUPFIN(9);
   w->Inicializa();
