@@ -13,7 +13,10 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/rtl/StringList.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -183,6 +186,50 @@ TEST_F(MaquinasMRC, ServerCheckRecordsMissingNumberSeriesAndRepeatedMachines) {
   auto h = FBanco.Conexao().ConsultaSQL(m->GetSQLInconsistencias_HugeFile());
   ASSERT_EQ(h.size(), 3u);
   EXPECT_EQ(h[0][3].AsString(), "TMP_OKA_BASE_TCADMAQMRC_TEMP");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaquinasMRC, PickingAnotherMachineOrderCopiesItsDataIntoTheStagedReading) {
+  auto* wMaquinas = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(FDono.get(), false, false, false);
+  wMaquinas->GetConsulta();
+  auto* wLeitura = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, false);
+  wLeitura->Append();
+  wLeitura->SetCODEMP(1);
+  wLeitura->SetCHAVE(1);
+  wLeitura->SetORDEMMAQ(1);
+  wLeitura->FieldByName("BDALTORDEMMAQ").SetAsInteger(1);
+  wLeitura->Post();
+  TOKA_BASE_TCADMAQMRCMGR::SetDescricoesMaquinaMRC(wLeitura, wMaquinas, nullptr, false);
+  EXPECT_EQ(wLeitura->FieldByName("BDNRMAQ").AsInteger(), 10);
+  EXPECT_EQ(wLeitura->FieldByName("BDSERIEMAQ").AsString(), "SER'A");
+  EXPECT_EQ(wLeitura->FieldByName("BDVALGTINI").AsCurrency(), Currency::Parse("1500,5"));
+  EXPECT_EQ(wLeitura->FieldByName("BDALTORDEMMAQ").AsInteger(), 0);
+  // An order the registry does not hold: 0, empty and 0.
+  wLeitura->Edit();
+  wLeitura->SetORDEMMAQ(9);
+  wLeitura->Post();
+  TOKA_BASE_TCADMAQMRCMGR::SetDescricoesMaquinaMRC(wLeitura, wMaquinas, nullptr, false);
+  EXPECT_EQ(wLeitura->FieldByName("BDNRMAQ").AsInteger(), 0);
+  EXPECT_EQ(wLeitura->FieldByName("BDSERIEMAQ").AsString(), "");
+}
+
+TEST_F(MaquinasMRC, TheTotalsByNatureScreenReceivesTheCurrentConsultation) {
+  std::string wRecebido;
+  TPackagesUtil::RegistraTela("TfrConsultaTotRedZNatureza", [&](const TPedidoTela& p) {
+    ASSERT_EQ(p.FObjetos.size(), 1u);
+    auto* wLista = dynamic_cast<TStringList*>(p.FObjetos[0].FObjeto);
+    ASSERT_NE(wLista, nullptr);
+    wRecebido = wLista->Text();
+  });
+  auto* m = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), false, false, false);
+  m->GetConsulta(TTextoSQL(" where BDCODEMP = 1"));
+  m->ChamaTelaTotaisPorNatureza(FDono.get());
+  TPackagesUtil::RemoveTela("TfrConsultaTotRedZNatureza");
+  EXPECT_NE(wRecebido.find("where BDCODEMP = 1"), std::string::npos);
+  EXPECT_NE(wRecebido.find("/*marcador_troca*/"), std::string::npos);
 }
 
 }  // namespace

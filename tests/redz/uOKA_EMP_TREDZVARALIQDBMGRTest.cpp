@@ -212,6 +212,16 @@ TEST_F(TotaisReducaoZ, CommitOfASessionMovesOnlyConsistentReadings) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZ_TEMP"), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZC425_TEMP WHERE BDCHAVE = 101"), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZC425_TEMP WHERE BDCHAVE = 100"), 0);
+
+  // A staged reading that names no stored reading but takes a stored key: the stored one is never
+  // overwritten; the commit fails whole and says why.
+  Exec("INSERT INTO TMP_OKA_EMP_TREDZ_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDNUMCOO) VALUES (6, 1, 40, 99)");
+  Exec("INSERT INTO TMP_OKA_EMP_TREDZC425_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425) VALUES "
+       "(6, 1, 40, 6, 1)");
+  EXPECT_NE(m->Executa_Script(std::vector<std::string>{"EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ(6)"}), "");
+  EXPECT_EQ(Valor("SELECT BDNUMCOO FROM OKA_EMP_TREDZ WHERE BDCHAVE = 40"), 2);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZC425 WHERE BDCHAVE = 40"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZ_TEMP WHERE BDSESSAO = 6"), 1);
 }
 
 }  // namespace
