@@ -50,8 +50,8 @@ void TOKA_EMP_TREDZC425MGR::SetDAOExistentes(const Variant& prCODEMP, const std:
   TOKA_EMP_TREDZC425PADRAOMGR::SetDAOExistentes(prCODEMP, prWhere);
 }
 
-void TOKA_EMP_TREDZC425MGR::SetObjListaDaoConsultaC425(TObjListaDAOConsulta* prLista) {
-  SetObjListaDaoConsulta(prLista);
+void TOKA_EMP_TREDZC425MGR::SetObjListaDaoConsulta(TObjListaDAOConsulta* prLista) {
+  TOKA_EMP_TREDZC425PADRAOMGR::SetObjListaDaoConsulta(prLista);
   AdicionarListaDAOConsulta();
 }
 

@@ -25,8 +25,9 @@ public:
   std::string GetIndiceEspecialImportacao() override { return "BDCODEMP;BDCHAVE;BDORDEMTOT;BDORDEMC425"; }
   std::string GetSQLInconsistencias() override;
   void SetDAOExistentes(const Variant& prCODEMP, const std::string& prWhere) override;
-  // Sets the consultation list and registers this manager in it.
-  void SetObjListaDaoConsultaC425(TObjListaDAOConsulta* prLista);
+  // Sets the consultation list and registers this manager in it (called on this class; through the
+  // base class the list is only set).
+  void SetObjListaDaoConsulta(TObjListaDAOConsulta* prLista);
   void Show(TComponent* prSender) override;
 };
 

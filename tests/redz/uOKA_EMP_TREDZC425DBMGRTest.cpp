@@ -135,7 +135,7 @@ TEST_F(ItensReducaoZ, SharedLookupsComeFromTheConsultationList) {
   TObjListaDAOConsulta wLista(nullptr);
   auto* a = TOKA_EMP_TREDZC425MGR::CreateMgr(FDono.get(), false, true, false, true);
   auto* b = TOKA_EMP_TREDZC425ALIQMGR::CreateMgr(FDono.get(), false, true, true);
-  a->SetObjListaDaoConsultaC425(&wLista);
+  a->SetObjListaDaoConsulta(&wLista);
   b->SetObjListaDaoConsulta(&wLista);
   a->SetDAOExistentes(Variant(1), "");
   b->SetDAOExistentes(Variant(1), "");
