@@ -110,6 +110,13 @@ public:
   void SetInconsistenciasImpLancSai(int prSessao, int prSessaoProdutos, int prSessaoTerceiros, int prSessaoSat,
                                     int prReferencia, bool prValidaCST, bool prCancelamento, int prCodUsuario,
                                     bool prCadastroAutomaticoProduto);
+
+  // Readings of ECF machines and machine orders (MetodosReducaoZ.cpp): each reserves a block and
+  // answers the highest key of it. The current key and the third argument are not used.
+  int GetChaveRedZ(int prEmpresa, int prChave);
+  int GetChaveRedZ_Integracao(int prEmpresa, int prQtd, int prFlag);
+  int GetOrdem_MaquinaMRC(int prEmpresa);
+  int GetOrdem_MaquinaMRC_Integracao(int prEmpresa, int prQtd);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
@@ -128,6 +135,10 @@ public:
   // Links the staged participants of the terminal's import by the linking option (BDVINCULOPART).
   // Least behaviour: nothing is linked (no linking rule is stated).
   void pVincularParticipante(int prTerminal, int prVinculoPart);
+
+  // Shares the ICMS of each staged ICMS-rate total of the import session over its staged items
+  // (SP_ATUALIZAVLRICMS_C425ALIQ); the session number is all the caller sends.
+  void AtualizaVlrICMSC425Aliq(int prSessao);
 };
 
 class TImportacaoYKClient : public TMetodosClientPadrao {
@@ -154,6 +165,13 @@ public:
   // Removes the staged hand-edit row of complementary information prOrdemInfCom of an import
   // session (in place of a method that ran a statement sent by the caller).
   void ExcluirInfComplementarTemporaria(int prSessao, int prOrdemInfCom);
+
+  // Server check of the staged machines of a session (MetodosReducaoZ.cpp): replaces the session's
+  // rows of OKA_INCON_TCADMAQMRC with one row per problem found. The rules: a machine without a
+  // number (801), a machine without a manufacturing series (802), and a machine whose company,
+  // number and series equal those of another staged machine of the session with a lower order
+  // (803). The terminal and the reference month do not change the rules.
+  void SetInconsistenciasMaquinaMRC(int prSessao, int prTerminal, int prReferencia);
 };
 
 class TContabilidadeMetodosClient : public TMetodosClientPadrao {

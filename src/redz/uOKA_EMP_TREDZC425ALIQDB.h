@@ -1,0 +1,17 @@
+#pragma once
+// The items under one ICMS-rate total of a reading (OKA_EMP_TREDZC425ALIQ, linked by BDORDEMICMS).
+
+#include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
+
+namespace escrita {
+
+class TOKA_EMP_TREDZC425ALIQ : public TOKA_EMP_TREDZC425PADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TREDZC425ALIQ, TOKA_EMP_TREDZC425PADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TREDZC425PADRAOMGR)
+
+  KVT_COLUNA_INTEGER(ORDEMICMS)
+};
+
+}  // namespace escrita

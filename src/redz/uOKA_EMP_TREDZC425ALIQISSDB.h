@@ -1,0 +1,17 @@
+#pragma once
+// The items under one ISS-rate total of a reading (OKA_EMP_TREDZC425ALIQISS, linked by BDORDEMISS).
+
+#include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
+
+namespace escrita {
+
+class TOKA_EMP_TREDZC425ALIQISS : public TOKA_EMP_TREDZC425PADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TREDZC425ALIQISS, TOKA_EMP_TREDZC425PADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TREDZC425PADRAOMGR)
+
+  KVT_COLUNA_INTEGER(ORDEMISS)
+};
+
+}  // namespace escrita
