@@ -1,0 +1,463 @@
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "entries/headers/Observacao.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+std::string DigestoMD5InfComplementar(const std::string& prTexto) {
+  // The text as ASCII: one "?" for each character outside it (a UTF-8 sequence counts once).
+  std::string wAscii;
+  wAscii.reserve(prTexto.size());
+  for (unsigned char c : prTexto) {
+    if (c < 0x80)
+      wAscii += static_cast<char>(c);
+    else if (c >= 0xC0)
+      wAscii += '?';
+  }
+  unsigned char wMD[EVP_MAX_MD_SIZE];
+  unsigned int wTam = 0;
+  if (EVP_Digest(wAscii.data(), wAscii.size(), wMD, &wTam, EVP_md5(), nullptr) != 1)
+    throw Exception("Falha ao calcular o resumo MD5 da informação complementar.");
+  std::string w;
+  char h[3];
+  for (unsigned int i = 0; i < wTam; ++i) {
+    std::snprintf(h, sizeof h, "%02x", wMD[i]);
+    w += h;
+  }
+  return w;
+}
+
+// ---- TOKA_BASE_TCADINFCOMMGR ----------------------------------------------------------------------
+
+TOKA_BASE_TCADINFCOMMGR* TOKA_BASE_TCADINFCOMMGR::CreateMgr(TComponent* prOwner, bool prCad,
+                                                            bool prHugeFileForTpIntegracao, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TOKA_BASE_TCADINFCOMMGR>(
+      prOwner, LigacaoTabela("OKA_BASE_TCADINFCOM", prCad, prIntegracao, false, "", "tbOKA_BASE_TCADINFCOM"));
+  if (prHugeFileForTpIntegracao) {
+    w->ConfiguraHugeFileForTpIntegracao(4000);
+    w->SetSessaoImp(w->GetSessaoHugeFile());
+  }
+  w->SetDescricaoTreeViewImportacao("Informações complementares");
+  w->SetCriarNodoTreeView(true);
+  w->SetFieldsContainerName("FCCadInfComplementares");
+  w->FVinculouInfComp = false;
+  w->FCodEmpImportacao = -1;
+  w->FImportarCadastro = true;
+  return w;
+}
+
+TOKA_BASE_TCADINFCOMMGR::~TOKA_BASE_TCADINFCOMMGR() { FListaDaoDependentes.clear(); }
+
+bool TOKA_BASE_TCADINFCOMMGR::Inicializa() {
+  FDAOCadInfComplementaresOrdemExistentmes = nullptr;
+  TOKA_BASE_TCADINFCOM::Inicializa();
+  SetOKA_BASE_TACOESINCONSMGR(nullptr);
+  FVinculouInfComp = false;
+  return true;
+}
+
+void TOKA_BASE_TCADINFCOMMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TOKA_BASE_TCADINFCOM::Notification(prComponent, prOperation);
+  if (prOperation == opRemove)
+    FListaDaoDependentes.erase(std::remove(FListaDaoDependentes.begin(), FListaDaoDependentes.end(), prComponent),
+                               FListaDaoDependentes.end());
+}
+
+int TOKA_BASE_TCADINFCOMMGR::GetCodEmpImportacao() const {
+  if (FCodEmpImportacao > 0) return FCodEmpImportacao;
+  if (WP_EMPRESA() > 0) return WP_EMPRESA();
+  return -1;
+}
+
+int TOKA_BASE_TCADINFCOMMGR::GetOrdemCadInfComplementares() {
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&Conexao());
+  return wCliente->GetChave_Informacao_Complementar(1);
+}
+
+int TOKA_BASE_TCADINFCOMMGR::GetOrdemCadInfComplementares_Integracao(int prTotalRegistro) {
+  if (prTotalRegistro <= 0) return 0;
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&Conexao());
+  return wCliente->GetChave_Informacao_Complementar_Integracao(prTotalRegistro) - prTotalRegistro + 1;
+}
+
+void TOKA_BASE_TCADINFCOMMGR::GetConsultaInformacoesComplementares(const TTextoSQL& prWhere) {
+  TTextoSQL w("select bdORDEMINFCOM, BDCODINFCOM, BDCODEMP, BDDESCINFCOM  from OKA_BASE_TCADINFCOM ");
+  if (!prWhere.Vazio()) w << "where ((" << prWhere << ") or (bdCODEMP is null))";
+  CommandText(w.Texto());
+}
+
+void TOKA_BASE_TCADINFCOMMGR::SetSQLInfComplementarExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere) {
+  TTextoSQL w("select BDCODEMP, BDORDEMINFCOM, BDCODINFCOM, bdDESCINFCOM, BDDESCMD5, BDCODTIPO from OKA_BASE_TCADINFCOM ");
+  if (!prCODEMP.IsNull() && prCODEMP.AsInteger() != 0)
+    w << "where (bdCODEMP = " << prCODEMP.AsInteger() << " or bdCODEMP is null)";
+  else
+    w << "where (bdCODEMP is null)";
+  if (!prWhere.Vazio()) w << " and (" << prWhere << ")";
+  CommandText(w.Texto());
+}
+
+TOKA_BASE_TCADINFCOMMGR* TOKA_BASE_TCADINFCOMMGR::SetDaoInformacaoComplementar(TComponent* prOwner,
+                                                                               const Variant& prCodemp,
+                                                                               const TTextoSQL& prWhere) {
+  auto* w = CreateMgr(prOwner, false, false, false);
+  w->SetSQLInfComplementarExistentes(prCodemp, prWhere);
+  return w;
+}
+
+TOKA_BASE_TCADINFCOMMGR* TOKA_BASE_TCADINFCOMMGR::GetDAOCadInfComplementares(
+    TComponent* prOwner, TObjListaDAOConsulta* prObjListaDaoConsulta, const TTextoSQL&, const Variant&) {
+  return GetDAOListaConsulta<TOKA_BASE_TCADINFCOMMGR>(
+      prObjListaDaoConsulta, [&] { return CreateMgr(prOwner, false, false, false); },
+      [&](TOKA_BASE_TCADINFCOMMGR* w) { w->SetObjListaDaoConsulta(prObjListaDaoConsulta); });
+}
+
+std::string TOKA_BASE_TCADINFCOMMGR::GetDescricaoLista(const std::string& prDescricao) {
+  const std::string wSem = UpperCase(RemoveAcentos(prDescricao));
+  std::string w;
+  for (char c : wSem)
+    if (c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) w += c;
+  return w;
+}
+
+bool TOKA_BASE_TCADINFCOMMGR::GetExisteInformacaoComplementar(TDAOFactory* prDao, const std::string& prDESCINFCOM,
+                                                              int prCodEmp) {
+  if (!prDao) return false;
+  const std::string wTexto = Trim(Copy(prDESCINFCOM, 1, 255));
+  auto wAbre = [&](bool prDaEmpresa) {
+    TTextoSQL w(
+        "select first 1 bdcodemp, bdcodinfcom, bdordeminfcom, bdcodtipo, bddescinfcom from OKA_BASE_TCADINFCOM "
+        "where BDDESCINFCOMHASH = hash(upper(cast(");
+    // The text in the database's character set, as the stored hash was computed.
+    w.Literal(wTexto) << " as varchar(8000) character set WIN1252))) and upper(bddescinfcom) = upper(";
+    w.Literal(wTexto) << ")";
+    if (prDaEmpresa)
+      w << " and bdcodemp = " << prCodEmp;
+    else
+      w << " and bdcodemp is null";
+    w << " order by bdordeminfcom";
+    prDao->CommandText(w.Texto());
+    return !prDao->IsEmpty();
+  };
+  return wAbre(true) || wAbre(false);
+}
+
+bool TOKA_BASE_TCADINFCOMMGR::GetExisteInformacaoComplementar_Ordem(TDAOFactory*, TDAOFactory* prDaoSearchKey, int,
+                                                                    int prOrdem) {
+  return prDaoSearchKey && prDaoSearchKey->SearchKey("BDORDEMINFCOM", {Variant(prOrdem)});
+}
+
+void TOKA_BASE_TCADINFCOMMGR::InsereInformacaoCompTMP() {
+  const int wOrdem = GetORDEMINFCOM();
+  TTextoSQL w(
+      "INSERT INTO TMP_OKA_BASE_TCADINFCOM_TEMP(BDSESSAO, BDORDEMINFCOM, BDEDITCHAVE, BDCODINFCOM, BDDESCINFCOM, "
+      "BDCODEMP, BDCODTIPO) VALUES(0, ");
+  w << wOrdem << ", " << wOrdem << ", ";
+  w.Literal(GetCODINFCOM()) << ", ";
+  w.Literal(GetDESCINFCOM()) << ", " << GetCODEMP() << ", ";
+  TField* wTipo = FindField("BDCODTIPO");
+  if (wTipo && !wTipo->IsNull())
+    w << wTipo->AsInteger();
+  else
+    w << "null";
+  w << ")";
+  const std::string wErro = Executa_Script(std::vector<std::string>{w.Texto()});
+  if (!wErro.empty()) throw EDatabaseError(wErro);
+  AtualizarDadosServidor(true);
+}
+
+void TOKA_BASE_TCADINFCOMMGR::DeletaInformacaoCompTMP() {
+  // The staged hand edit is removed from the session table it was staged into.
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&Conexao());
+  wCliente->ExcluirInfComplementarTemporaria(0, GetORDEMINFCOM());
+}
+
+void TOKA_BASE_TCADINFCOMMGR::AddListaDaoDependentes(TDAOFactory* prDao) {
+  if (!prDao || std::find(FListaDaoDependentes.begin(), FListaDaoDependentes.end(), prDao) != FListaDaoDependentes.end())
+    return;
+  FListaDaoDependentes.push_back(prDao);
+  FreeNotification(prDao);
+}
+
+void TOKA_BASE_TCADINFCOMMGR::VincularInfCompLancamento() {
+  TVinculoLancamentoInfCompServidor wVinculo(GetSessaoImp(), FImportarCadastro, FTipoBuscaInfCom,
+                                             GetCodEmpImportacao());
+  for (TDAOFactory* d : FListaDaoDependentes) wVinculo.AddDaoAtualizaDados(d);
+  wVinculo.Vincular();
+  FUltimaRequisicao = wVinculo.GetRequisicao();
+  FVinculouInfComp = true;
+}
+
+void TOKA_BASE_TCADINFCOMMGR::AtualizarDadosServidor(bool prLancamentoManual) {
+  if (GetHugeFileForTpIntegracao() && GetQtdPendentes() > 0) CommitRetanning();
+  {
+    auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&Conexao());
+    wCliente->AtualizarDados_InfComplementar(GetSessaoImp(), WP_ID_TERMINAL(), GetCodEmpImportacao(), GetRefMicro(),
+                                             prLancamentoManual, FImportarCadastro);
+  }
+  if (!prLancamentoManual && !FVinculouInfComp) VincularInfCompLancamento();
+}
+
+void TOKA_BASE_TCADINFCOMMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {
+  TOKA_BASE_TCADINFCOM::GetInconsistenciaHugeFile(prLista);
+}
+
+bool TOKA_BASE_TCADINFCOMMGR::GravaTemporarioNaBase() {
+  FErroGravacao.clear();
+  if (!GetHugeFileForTpIntegracao()) return TOKA_BASE_TCADINFCOM::GravaTemporarioNaBase();
+  if (GetQtdPendentes() > 0 || GetState() == sdInsertDAO || GetState() == sdEditDAO) CommitRetanning();
+  TTextoSQL w("EXECUTE PROCEDURE SP_INSERT_OR_UPDATE_TCADINFCOM(");
+  w << GetSessaoImp() << ", " << GetCodEmpImportacao() << ", " << GetRefMicro() << ")";
+  const std::string wErro = Executa_Script(std::vector<std::string>{w.Texto()});
+  if (!wErro.empty()) {
+    FErroGravacao = wErro;
+    return false;
+  }
+  return true;
+}
+
+std::string TOKA_BASE_TCADINFCOMMGR::GetDeleteHugeFileForTpIntegracao() {
+  return "DELETE FROM " + GetTableName() + " WHERE BDSESSAO = " + std::to_string(GetSessaoImp());
+}
+
+// ---- TImportacaoInfComplementar -------------------------------------------------------------------
+
+TImportacaoInfComplementar::TImportacaoInfComplementar(TOKA_BASE_TCADINFCOMMGR* prDaoCadInfCom)
+    : FOKA_BASE_TCADINFCOM(prDaoCadInfCom) {}
+
+TImportacaoInfComplementar::~TImportacaoInfComplementar() { FOKA_BASE_TCADINFCOM = nullptr; }
+
+void TImportacaoInfComplementar::InicializaVariaveis() {
+  FCodEmpLay = -1;
+  FCodTipoLay = -1;
+  FCodInfComLay = "#";
+  FDescInfComLay = "#";
+}
+
+namespace {
+// A column of the current row as text; empty when null or absent.
+std::string uInfCom_Texto(TDAOFactory& d, const char* prCampo, bool* prNulo = nullptr) {
+  TField* f = d.FindField(prCampo);
+  const bool wNulo = !f || f->IsNull();
+  if (prNulo) *prNulo = wNulo;
+  return wNulo ? std::string() : f->AsString();
+}
+}  // namespace
+
+bool TImportacaoInfComplementar::GetExisteInfComplementar(const std::string& prDescMD5) {
+  TOKA_BASE_TCADINFCOMMGR& m = *FOKA_BASE_TCADINFCOM;
+  if (m.IsEmpty()) return false;
+  // The rows this import wrote are left to the list of written keys: the searches look at the
+  // registry's rows the manager holds.
+  TField* wSessao = m.FindField("BDSESSAO");
+  const int wSessaoImp = m.GetSessaoImp();
+  const std::string wCodEmp = std::to_string(FCodEmpLay);
+  const bool wSemCodigo = FCodInfComLay == "#";
+  const std::string wTextoMaiusc = AnsiUpperCase(FDescInfComLay);
+  const bool wTemMD5 = m.FindField("BDDESCMD5") != nullptr;
+  auto wProcura = [&](auto&& prCasa) {
+    m.First();
+    while (!m.Eof()) {
+      const bool wDestaImportacao = wSessao && wSessaoImp > 0 && !wSessao->IsNull() && wSessao->AsInteger() == wSessaoImp;
+      if (!wDestaImportacao && prCasa()) return true;
+      m.Next();
+    }
+    return false;
+  };
+  auto wCodigoCasa = [&] {
+    bool wNulo = false;
+    const std::string c = uInfCom_Texto(m, "BDCODINFCOM", &wNulo);
+    return wSemCodigo ? wNulo : (!wNulo && c == FCodInfComLay);
+  };
+  if (wTemMD5) {
+    if (wProcura([&] {
+          bool wNulo = false;
+          const std::string e = uInfCom_Texto(m, "BDCODEMP", &wNulo);
+          return uInfCom_Texto(m, "BDDESCMD5") == prDescMD5 && !wNulo && e == wCodEmp && wCodigoCasa();
+        }))
+      return true;
+    if (wProcura([&] {
+          bool wNulo = false;
+          uInfCom_Texto(m, "BDCODEMP", &wNulo);
+          return uInfCom_Texto(m, "BDDESCMD5") == prDescMD5 && wNulo && wCodigoCasa();
+        }))
+      return true;
+  }
+  if (FCodTipoLay == 106 || FCodTipoLay == 107 || FCodTipoLay == 132) {
+    if (wProcura([&] {
+          bool wNulo = false;
+          const std::string e = uInfCom_Texto(m, "BDCODEMP", &wNulo);
+          return !wNulo && e == wCodEmp && AnsiUpperCase(uInfCom_Texto(m, "BDDESCINFCOM")) == wTextoMaiusc;
+        }))
+      return true;
+  }
+  return wProcura([&] { return AnsiUpperCase(uInfCom_Texto(m, "BDDESCINFCOM")) == wTextoMaiusc; });
+}
+
+void TImportacaoInfComplementar::SetRegistro(bool prTiraRepetido) {
+  if (!FOKA_BASE_TCADINFCOM)
+    throw Exception(
+        "Programador: O DAO de informação complementar não foi definido na classe de importação "
+        "'TImportacaoInfComplementar'!");
+  TOKA_BASE_TCADINFCOMMGR& m = *FOKA_BASE_TCADINFCOM;
+  FDescInfComLay = StringReplace(FDescInfComLay, "  ", " ", {rfReplaceAll});
+  const std::string wMD5 = DigestoMD5InfComplementar(FDescInfComLay);
+  const std::string wTexto = Trim(FDescInfComLay);
+  if (GetExisteInfComplementar(wMD5) && Trim(m.FieldByName("BDDESCINFCOM").AsString()) == wTexto) return;
+  const std::string wChave = wMD5 + " - " + wTexto;
+  if (FMD5Ant.count(wChave)) return;
+  if (prTiraRepetido) FMD5Ant.insert(wChave);
+  m.Append();
+  m.SetORDEMINFCOM(++FOrdemInfCom);
+  if (TField* f = m.FindField("BDSESSAO")) f->SetAsInteger(m.GetSessaoImp());
+  if (FCodEmpLay >= 0) {
+    m.SetCODEMP(FCodEmpLay);
+    m.SetCodEmpImportacao(FCodEmpLay);
+  }
+  if (FCodInfComLay != "#") m.SetCODINFCOM(FCodInfComLay);
+  if (FCodTipoLay >= 0) m.SetCODTIPO(FCodTipoLay);
+  if (FDescInfComLay != "#") m.SetDESCINFCOM(FDescInfComLay);
+  // The digest alone: the key "digest - text" would never be found again by the digest search.
+  if (TField* f = m.FindField("BDDESCMD5")) f->SetAsString(wMD5);
+  m.Post();
+}
+
+// ---- TVinculoLancamentoInfCompServidor ----------------------------------------------------------
+
+struct TVinculoLancamentoInfCompServidor::TImpl {
+  nlohmann::ordered_json FRegistrosJSON = nlohmann::ordered_json::array();
+  std::vector<TDAOFactory*> FListaDAO;
+  std::vector<TLigacaoMestreSalva> FListaFilter;
+  int FSessao = 0;
+  TTipoBuscaInfCom FTipoBusca = tbCodInfCom;
+  int FCodEmp = 0;
+  bool FImportarCadastro = false;
+};
+
+TVinculoLancamentoInfCompServidor::TVinculoLancamentoInfCompServidor(int prSessaoInfComp, bool prImportarCadastro,
+                                                                     TTipoBuscaInfCom prTipoBusca, int prCodEmp)
+    : FImpl(std::make_unique<TImpl>()) {
+  FImpl->FSessao = prSessaoInfComp;
+  FImpl->FImportarCadastro = prImportarCadastro;
+  FImpl->FTipoBusca = prTipoBusca;
+  FImpl->FCodEmp = prCodEmp;
+}
+
+TVinculoLancamentoInfCompServidor::~TVinculoLancamentoInfCompServidor() = default;
+
+void TVinculoLancamentoInfCompServidor::AddDaoAtualizaDados(TDAOFactory* prDao) {
+  if (!prDao || prDao->IsEmpty()) return;
+  const bool wPorTexto = FImpl->FTipoBusca == tbDescInfCom;
+  const std::string wCampo = wPorTexto ? "BDDESCINFCOMCAD" : "BDCODINFCOM";
+  if (!prDao->FindField(wCampo)) {
+    if (wPorTexto)
+      throw Exception("Programador: A classe '" + std::string(prDao->ClassName()) +
+                      "' não possui o campo de descrição da informação complementar. Campo: bdDESCINFCOMBLOB BLOB");
+    throw Exception("Programador: A classe '" + std::string(prDao->ClassName()) +
+                    "' não possui o campo de informação complementar. Campo: BDCODINFCOMP VARCHAR(6)");
+  }
+  FImpl->FListaDAO.push_back(prDao);
+  FImpl->FListaFilter.push_back(TLigacaoMestreSalva::Desliga(prDao));
+  nlohmann::ordered_json wRegistros = nlohmann::ordered_json::array();
+  prDao->First();
+  while (!prDao->Eof()) {
+    TField& f = prDao->FieldByName(wCampo);
+    const std::string wValor = f.IsNull() ? std::string() : f.AsString();
+    if (!wValor.empty()) {
+      nlohmann::ordered_json r;
+      r["BDCODINFCOM"] = wValor;
+      r["BDORDVINCINFCOM"] = std::to_string(prDao->GetRecNo());
+      wRegistros.push_back(r);
+    }
+    prDao->Next();
+  }
+  if (wRegistros.empty()) return;
+  nlohmann::ordered_json e;
+  e["CLASS_NAME"] = std::string(prDao->ClassName());
+  e["Registros"] = wRegistros;
+  FImpl->FRegistrosJSON.push_back(e);
+}
+
+TDAOFactory* TVinculoLancamentoInfCompServidor::GetDaoForClass(const std::string& prClassName) {
+  for (TDAOFactory* d : FImpl->FListaDAO)
+    if (std::string(d->ClassName()) == prClassName) return d;
+  return nullptr;
+}
+
+void TVinculoLancamentoInfCompServidor::Vincular() {
+  struct TReliga {
+    std::vector<TLigacaoMestreSalva>& L;
+    ~TReliga() {
+      for (const auto& l : L) l.Religa();
+    }
+  } wReliga{FImpl->FListaFilter};
+  if (FImpl->FRegistrosJSON.empty()) return;
+  const bool wPorTexto = FImpl->FTipoBusca == tbDescInfCom;
+  nlohmann::ordered_json wReq;
+  wReq["Sessao"] = FImpl->FSessao;
+  wReq["COD_EMP"] = FImpl->FCodEmp;
+  wReq["Dependentes"] = FImpl->FRegistrosJSON;
+  wReq["TIPOBUSCA_INFCOMP"] = wPorTexto ? "1" : "0";
+  wReq["IMPORTAR_CAD"] = FImpl->FImportarCadastro ? "-1" : "0";
+  FRequisicao = wReq.dump();
+  std::string wResposta;
+  {
+    auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&FImpl->FListaDAO.front()->Conexao());
+    wResposta = wCliente->VinculaDadosInformacaoComplementar(FRequisicao);
+  }
+  nlohmann::json wAns = nlohmann::json::parse(wResposta, nullptr, false);
+  if (!wAns.is_array()) throw Exception("Resposta inválida do servidor ao vincular as informações complementares.");
+  auto wTexto = [](const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_null()) return std::string("Null");
+    return v.dump();
+  };
+  for (const auto& e : wAns) {
+    TDAOFactory* d = e.contains("CLASS_NAME") ? GetDaoForClass(wTexto(e["CLASS_NAME"])) : nullptr;
+    if (!d) break;
+    TField* wOrdem = d->FindField("BDORDEMINFCOM");
+    if (!wOrdem)
+      throw Exception("Programador: A classe '" + std::string(d->ClassName()) +
+                      "' não possui o campo BDORDEMINFCOM e tem informação complementar!");
+    const auto wPK = d->GetPrimaryKeyFields();
+    const bool wObrigatorio = std::find(wPK.begin(), wPK.end(), "BDORDEMINFCOM") != wPK.end();
+    if (!e.contains("Registros") || !e["Registros"].is_array()) continue;
+    for (const auto& r : e["Registros"]) {
+      if (!r.contains("BDORDVINCINFCOM")) continue;
+      d->SetRecNo(StrToInt(wTexto(r["BDORDVINCINFCOM"])));
+      d->Edit();
+      const std::string wValor = r.contains("BDORDEMINFCOM") ? wTexto(r["BDORDEMINFCOM"]) : std::string("Null");
+      if (wValor == "Null") {
+        if (wObrigatorio)
+          d->FieldByName("BDORDEMINFCOM").SetAsInteger(0);
+        else
+          d->FieldByName("BDORDEMINFCOM").Clear();
+      } else {
+        d->FieldByName("BDORDEMINFCOM").SetAsInteger(StrToInt(wValor));
+      }
+      if (r.contains("BDDESCINFCOM")) {
+        const std::string wDesc = wTexto(r["BDDESCINFCOM"]);
+        if (!wPorTexto) {
+          if (TField* f = d->FindField("BDDESCINFCOM")) f->SetAsString(wDesc);
+        } else if (TField* f = d->FindField("BDCODINFCOM")) {
+          f->SetAsString(wDesc);
+        }
+      }
+      d->Post();
+    }
+  }
+}
+
+}  // namespace escrita
