@@ -9,6 +9,7 @@
 
 #include "entries/headers/Observacao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/controles/DBGrid.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -157,6 +158,42 @@ bool TOKA_BASE_TCADINFCOMMGR::GetExisteInformacaoComplementar(TDAOFactory* prDao
 bool TOKA_BASE_TCADINFCOMMGR::GetExisteInformacaoComplementar_Ordem(TDAOFactory*, TDAOFactory* prDaoSearchKey, int,
                                                                     int prOrdem) {
   return prDaoSearchKey && prDaoSearchKey->SearchKey("BDORDEMINFCOM", {Variant(prOrdem)});
+}
+
+void TOKA_BASE_TCADINFCOMMGR::SetDescricoesInfComp(TDAOFactory* prDAO, TDAOFactory* prDAOInfComp, bool,
+                                                   TDBGrid* prGrid) {
+  if (!prDAO) return;
+  TDAOFactory* wLinha = prGrid && prGrid->DataSet() ? prGrid->DataSet() : prDAO;
+  TField* wOrdemLinha = wLinha->FindField("BDORDEMINFCOM");
+  const std::string wOrdemTexto = wOrdemLinha && !wOrdemLinha->IsNull() ? Trim(wOrdemLinha->AsString()) : std::string();
+  const int wOrdem = StrToIntDef(wOrdemTexto, 0);
+  bool wAchou = false, wDoRegistro = false;
+  int wOrdemAchada = 0;
+  std::string wCodigo, wTexto;
+  if (prDAOInfComp && !wOrdemTexto.empty() && prDAOInfComp->SearchKey("BDORDEMINFCOM", {Variant(wOrdem)})) {
+    wAchou = true;
+    wOrdemAchada = wOrdem;
+    wCodigo = prDAOInfComp->FieldByName("BDCODINFCOM").AsString();
+    wTexto = prDAOInfComp->FieldByName("BDDESCINFCOM").AsString();
+  } else if (!wOrdemTexto.empty()) {
+    TField* wEmp = wLinha->FindField("BDCODEMP");
+    TTextoSQL w("SELECT FIRST 1 BDORDEMINFCOM, BDCODINFCOM, BDDESCINFCOM FROM OKA_BASE_TCADINFCOM WHERE BDORDEMINFCOM = ");
+    w << wOrdem << " AND (BDCODEMP IS NULL OR BDCODEMP = " << (wEmp ? wEmp->AsInteger() : 0) << ") ORDER BY BDCODEMP DESC";
+    auto l = prDAO->Conexao().ConsultaSQL(w.Texto());
+    if (!l.empty()) {
+      wAchou = wDoRegistro = true;
+      wOrdemAchada = static_cast<int>(l[0][0].AsInt64Def());
+      wCodigo = l[0][1].IsNull() ? std::string() : l[0][1].AsString();
+      wTexto = l[0][2].IsNull() ? std::string() : l[0][2].AsString();
+    }
+  }
+  prDAO->Edit();
+  if (wDoRegistro)
+    if (TField* f = prDAO->FindField("bdORDEMINFCOM")) f->SetAsInteger(wOrdemAchada);
+  if (TField* f = prDAO->FindField("bdCODINFCOM")) f->SetAsString(wAchou ? wCodigo : wOrdemTexto);
+  if (TField* f = prDAO->FindField("bdDESCINFCOM")) f->SetAsString(wAchou ? wTexto : std::string());
+  if (TField* f = prDAO->FindField("bdALTORDEMINFCOM")) f->SetAsInteger(0);
+  prDAO->Post();
 }
 
 void TOKA_BASE_TCADINFCOMMGR::InsereInformacaoCompTMP() {

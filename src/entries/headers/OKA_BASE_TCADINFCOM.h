@@ -21,6 +21,7 @@
 namespace escrita {
 
 class TObjListaDAOConsulta;
+class TDBGrid;
 
 class TOKA_BASE_TCADINFCOM : public TPlanoAcoesInconsistencia {
   KVT_CLASS(TOKA_BASE_TCADINFCOM, TPlanoAcoesInconsistencia)
@@ -82,6 +83,11 @@ public:
   static bool GetExisteInformacaoComplementar(TDAOFactory* prDao, const std::string& prDESCINFCOM, int prCodEmp);
   static bool GetExisteInformacaoComplementar_Ordem(TDAOFactory* prDao, TDAOFactory* prDaoSearchKey, int prCodEmp,
                                                     int prOrdem);
+
+  // Completes the review grid's current row (the grid's dataset, or prDAO without a grid) after the
+  // user picked an order number: code and text from prDAOInfComp when it holds the number, else from
+  // the registry (the grid row's company before a shared row); bdALTORDEMINFCOM, when present, 0.
+  static void SetDescricoesInfComp(TDAOFactory* prDAO, TDAOFactory* prDAOInfComp, bool prItens, TDBGrid* prGrid);
 
   // Hand edit: stages the current row (session 0) and has the server merge it; the removal takes the
   // staged row of the current order number out of the same session table, through the server.

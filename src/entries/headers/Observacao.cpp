@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/controles/DBGrid.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -163,6 +164,19 @@ void TObservacaoMGR::SetCodigoObservacao(TDAOFactory* prDAO, int prCODEMP, bool 
   if (!prEditckCadastros && !wTelaSegregacao) return;
   prDAO->FieldByName("bdCODOBS").SetAsInteger(d->bdCODOBS);
   if (TField* f = prDAO->FindField("bdNOMEOBS")) f->SetAsString(d->bdNOMEOBS);
+}
+
+void TObservacaoMGR::SetDescricoesObservacao(TDAOFactory* prDAO, TDAOFactory*, bool, TDBGrid* prGrid) {
+  if (!prDAO) return;
+  TDAOFactory* wLinha = prGrid && prGrid->DataSet() ? prGrid->DataSet() : prDAO;
+  const int wCod = wLinha->FieldByName("bdCODOBS").AsInteger();
+  TTextoSQL w("SELECT BDNOMEOBS FROM OKA_BASE_TOBSERVACAO WHERE BDCODOBS = ");
+  w << wCod;
+  const Variant wNome = prDAO->Conexao().ValorSQL(w.Texto());
+  prDAO->Edit();
+  prDAO->FieldByName("bdNOMEOBS").SetAsString(wNome.IsNull() ? std::string() : wNome.AsString());
+  if (TField* f = prDAO->FindField("bdALTCODOBS")) f->SetAsInteger(0);
+  prDAO->Post();
 }
 
 void TObservacaoMGR::InsereObservacaoTMP() {

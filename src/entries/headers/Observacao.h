@@ -20,6 +20,7 @@
 namespace escrita {
 
 class TObjListaDAOConsulta;
+class TDBGrid;
 
 class TObservacao : public TPlanoAcoesInconsistencia {
   KVT_CLASS(TObservacao, TPlanoAcoesInconsistencia)
@@ -84,6 +85,11 @@ public:
   // Writes into prDAO the code (and the text, when it has BDNOMEOBS) recorded for company|external
   // code, when the import takes registries (prEditckCadastros) or runs for the CFOP segregation screen.
   void SetCodigoObservacao(TDAOFactory* prDAO, int prCODEMP, bool prEditckCadastros, const std::string& prCODEXP);
+
+  // The review screen picked an observation code for the grid's current row (the grid's dataset, or
+  // prDAO without a grid): its registered text goes to bdNOMEOBS of prDAO (empty when the code is not
+  // registered) and bdALTCODOBS, when present, to 0 (the user's choice is not linked again).
+  static void SetDescricoesObservacao(TDAOFactory* prDAO, TDAOFactory* prDAOObservacao, bool prItens, TDBGrid* prGrid);
 
   void SetSequencialObservacao(int prValor) { FSequencialObservacao = prValor; }
   int GetSequencialObservacao() const { return FSequencialObservacao; }

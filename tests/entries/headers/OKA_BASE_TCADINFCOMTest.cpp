@@ -204,3 +204,40 @@ TEST_F(InfComplementarRegistro, AFailingMergeAnswersFalseAndAHandEditLeavesNoSta
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InfComplementarRegistro, ReviewGridRowIsCompletedFromTheListOrTheRegistry) {
+  Registra(70, Variant(), "Compartilhado", "a", "S1");
+  Registra(71, 4, "Da quatro", "b", "Q1");
+  auto* d = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbGradeInfCom", "OKA_EMP_TMOVSAIINFCOM", 0,
+                                tpIntegracao, "");
+  d->CommandText("select first 0 cast(null as integer) as BDCODEMP, cast(null as integer) as BDORDEMINFCOM, "
+                 "cast(null as varchar(6)) as BDCODINFCOM, cast(null as varchar(255)) as BDDESCINFCOM, "
+                 "cast(null as integer) as BDALTORDEMINFCOM from RDB$DATABASE");
+  d->Append();
+  d->FieldByName("BDCODEMP").SetAsInteger(4);
+  d->FieldByName("BDORDEMINFCOM").SetAsInteger(71);
+  d->FieldByName("BDALTORDEMINFCOM").SetAsInteger(1);
+  d->Post();
+  TOKA_BASE_TCADINFCOMMGR::SetDescricoesInfComp(d, nullptr, false, nullptr);
+  EXPECT_EQ(d->FieldByName("BDCODINFCOM").AsString(), "Q1");
+  EXPECT_EQ(d->FieldByName("BDDESCINFCOM").AsString(), "Da quatro");
+  EXPECT_EQ(d->FieldByName("BDALTORDEMINFCOM").AsInteger(), 0);
+  // From the loaded list when it holds the number.
+  std::unique_ptr<TOKA_BASE_TCADINFCOMMGR> l(TOKA_BASE_TCADINFCOMMGR::SetDaoInformacaoComplementar(nullptr, 4));
+  d->Edit();
+  d->FieldByName("BDORDEMINFCOM").SetAsInteger(70);
+  d->Post();
+  TOKA_BASE_TCADINFCOMMGR::SetDescricoesInfComp(d, l.get(), false, nullptr);
+  EXPECT_EQ(d->FieldByName("BDDESCINFCOM").AsString(), "Compartilhado");
+  // A number not registered: the number as code, no text.
+  d->Edit();
+  d->FieldByName("BDORDEMINFCOM").SetAsInteger(99);
+  d->Post();
+  TOKA_BASE_TCADINFCOMMGR::SetDescricoesInfComp(d, l.get(), false, nullptr);
+  EXPECT_EQ(d->FieldByName("BDCODINFCOM").AsString(), "99");
+  EXPECT_EQ(d->FieldByName("BDDESCINFCOM").AsString(), "");
+}
+
+}  // namespace

@@ -206,3 +206,20 @@ TEST_F(ObservacaoRegistro, ConsultationsKeepSharedRowsAndFindOtherTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObservacaoRegistro, ReviewScreenChoiceTakesTheRegisteredTextAndIsNotLinkedAgain) {
+  auto* d = Dependente();
+  Linha(d, 50, 1, "antigo");
+  TObservacaoMGR::SetDescricoesObservacao(d, nullptr, false, nullptr);
+  EXPECT_EQ(d->FieldByName("BDNOMEOBS").AsString(), "Texto comum");
+  EXPECT_EQ(d->FieldByName("BDALTCODOBS").AsInteger(), 0);
+  d->Edit();
+  d->FieldByName("BDCODOBS").SetAsInteger(404);
+  d->Post();
+  TObservacaoMGR::SetDescricoesObservacao(d, nullptr, false, nullptr);
+  EXPECT_EQ(d->FieldByName("BDNOMEOBS").AsString(), "");
+}
+
+}  // namespace
