@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
-
 #include "entries/headers/Observacao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/controles/DBGrid.h"
@@ -373,30 +371,13 @@ void TImportacaoInfComplementar::SetRegistro(bool prTiraRepetido) {
 
 // ---- TVinculoLancamentoInfCompServidor ----------------------------------------------------------
 
-struct TVinculoLancamentoInfCompServidor::TImpl {
-  nlohmann::ordered_json FRegistrosJSON = nlohmann::ordered_json::array();
-  std::vector<TDAOFactory*> FListaDAO;
-  std::vector<TLigacaoMestreSalva> FListaFilter;
-  int FSessao = 0;
-  TTipoBuscaInfCom FTipoBusca = tbCodInfCom;
-  int FCodEmp = 0;
-  bool FImportarCadastro = false;
-};
-
 TVinculoLancamentoInfCompServidor::TVinculoLancamentoInfCompServidor(int prSessaoInfComp, bool prImportarCadastro,
                                                                      TTipoBuscaInfCom prTipoBusca, int prCodEmp)
-    : FImpl(std::make_unique<TImpl>()) {
-  FImpl->FSessao = prSessaoInfComp;
-  FImpl->FImportarCadastro = prImportarCadastro;
-  FImpl->FTipoBusca = prTipoBusca;
-  FImpl->FCodEmp = prCodEmp;
-}
-
-TVinculoLancamentoInfCompServidor::~TVinculoLancamentoInfCompServidor() = default;
+    : FSessao(prSessaoInfComp), FImportarCadastro(prImportarCadastro), FTipoBusca(prTipoBusca), FCodEmp(prCodEmp) {}
 
 void TVinculoLancamentoInfCompServidor::AddDaoAtualizaDados(TDAOFactory* prDao) {
   if (!prDao || prDao->IsEmpty()) return;
-  const bool wPorTexto = FImpl->FTipoBusca == tbDescInfCom;
+  const bool wPorTexto = FTipoBusca == tbDescInfCom;
   const std::string wCampo = wPorTexto ? "BDDESCINFCOMCAD" : "BDCODINFCOM";
   if (!prDao->FindField(wCampo)) {
     if (wPorTexto)
@@ -405,96 +386,66 @@ void TVinculoLancamentoInfCompServidor::AddDaoAtualizaDados(TDAOFactory* prDao) 
     throw Exception("Programador: A classe '" + std::string(prDao->ClassName()) +
                     "' não possui o campo de informação complementar. Campo: BDCODINFCOMP VARCHAR(6)");
   }
-  FImpl->FListaDAO.push_back(prDao);
-  FImpl->FListaFilter.push_back(TLigacaoMestreSalva::Desliga(prDao));
-  nlohmann::ordered_json wRegistros = nlohmann::ordered_json::array();
+  std::vector<TRegistroVinculo> wRegistros;
+  RegistraDao(prDao);
   prDao->First();
   while (!prDao->Eof()) {
     TField& f = prDao->FieldByName(wCampo);
     const std::string wValor = f.IsNull() ? std::string() : f.AsString();
-    if (!wValor.empty()) {
-      nlohmann::ordered_json r;
-      r["BDCODINFCOM"] = wValor;
-      r["BDORDVINCINFCOM"] = std::to_string(prDao->GetRecNo());
-      wRegistros.push_back(r);
-    }
+    // The key is BDCODINFCOM also when the value is the text.
+    if (!wValor.empty())
+      wRegistros.push_back({{"BDCODINFCOM", wValor}, {"BDORDVINCINFCOM", std::to_string(prDao->GetRecNo())}});
     prDao->Next();
   }
-  if (wRegistros.empty()) return;
-  nlohmann::ordered_json e;
-  e["CLASS_NAME"] = std::string(prDao->ClassName());
-  e["Registros"] = wRegistros;
-  FImpl->FRegistrosJSON.push_back(e);
+  AdicionaElemento(prDao, wRegistros);
 }
 
-TDAOFactory* TVinculoLancamentoInfCompServidor::GetDaoForClass(const std::string& prClassName) {
-  for (TDAOFactory* d : FImpl->FListaDAO)
-    if (std::string(d->ClassName()) == prClassName) return d;
-  return nullptr;
+void TVinculoLancamentoInfCompServidor::MembrosRequisicao(std::vector<TMembroJSON>& prAntes,
+                                                          std::vector<TMembroJSON>& prDepois) {
+  prAntes.emplace_back("Sessao", std::to_string(FSessao));
+  prAntes.emplace_back("COD_EMP", std::to_string(FCodEmp));
+  prDepois.emplace_back("TIPOBUSCA_INFCOMP", FTipoBusca == tbDescInfCom ? "\"1\"" : "\"0\"");
+  prDepois.emplace_back("IMPORTAR_CAD", FImportarCadastro ? "\"-1\"" : "\"0\"");
 }
 
-void TVinculoLancamentoInfCompServidor::Vincular() {
-  struct TReliga {
-    std::vector<TLigacaoMestreSalva>& L;
-    ~TReliga() {
-      for (const auto& l : L) l.Religa();
-    }
-  } wReliga{FImpl->FListaFilter};
-  if (FImpl->FRegistrosJSON.empty()) return;
-  const bool wPorTexto = FImpl->FTipoBusca == tbDescInfCom;
-  nlohmann::ordered_json wReq;
-  wReq["Sessao"] = FImpl->FSessao;
-  wReq["COD_EMP"] = FImpl->FCodEmp;
-  wReq["Dependentes"] = FImpl->FRegistrosJSON;
-  wReq["TIPOBUSCA_INFCOMP"] = wPorTexto ? "1" : "0";
-  wReq["IMPORTAR_CAD"] = FImpl->FImportarCadastro ? "-1" : "0";
-  FRequisicao = wReq.dump();
-  std::string wResposta;
-  {
-    auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&FImpl->FListaDAO.front()->Conexao());
-    wResposta = wCliente->VinculaDadosInformacaoComplementar(FRequisicao);
+std::string TVinculoLancamentoInfCompServidor::Envia(TConexaoBanco& prConexao, const std::string& prRequisicao) {
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&prConexao);
+  return wCliente->VinculaDadosInformacaoComplementar(prRequisicao);
+}
+
+std::string TVinculoLancamentoInfCompServidor::MensagemRespostaInvalida() const {
+  return "Resposta inválida do servidor ao vincular as informações complementares.";
+}
+
+void TVinculoLancamentoInfCompServidor::AntesDosRegistros(TDAOFactory* prDao) {
+  if (!prDao->FindField("BDORDEMINFCOM"))
+    throw Exception("Programador: A classe '" + std::string(prDao->ClassName()) +
+                    "' não possui o campo BDORDEMINFCOM e tem informação complementar!");
+}
+
+void TVinculoLancamentoInfCompServidor::AplicaRegistro(TDAOFactory* prDao, const TLeitor& prLe) {
+  std::string wRegistro;
+  if (!prLe("BDORDVINCINFCOM", wRegistro)) return;
+  const auto wPK = prDao->GetPrimaryKeyFields();
+  const bool wObrigatorio = std::find(wPK.begin(), wPK.end(), "BDORDEMINFCOM") != wPK.end();
+  prDao->SetRecNo(StrToInt(wRegistro));
+  prDao->Edit();
+  std::string wValor = "Null";
+  prLe("BDORDEMINFCOM", wValor);
+  if (wValor == "Null") {
+    if (wObrigatorio)
+      prDao->FieldByName("BDORDEMINFCOM").SetAsInteger(0);
+    else
+      prDao->FieldByName("BDORDEMINFCOM").Clear();
+  } else {
+    prDao->FieldByName("BDORDEMINFCOM").SetAsInteger(StrToInt(wValor));
   }
-  nlohmann::json wAns = nlohmann::json::parse(wResposta, nullptr, false);
-  if (!wAns.is_array()) throw Exception("Resposta inválida do servidor ao vincular as informações complementares.");
-  auto wTexto = [](const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return std::string("Null");
-    return v.dump();
-  };
-  for (const auto& e : wAns) {
-    TDAOFactory* d = e.contains("CLASS_NAME") ? GetDaoForClass(wTexto(e["CLASS_NAME"])) : nullptr;
-    if (!d) break;
-    TField* wOrdem = d->FindField("BDORDEMINFCOM");
-    if (!wOrdem)
-      throw Exception("Programador: A classe '" + std::string(d->ClassName()) +
-                      "' não possui o campo BDORDEMINFCOM e tem informação complementar!");
-    const auto wPK = d->GetPrimaryKeyFields();
-    const bool wObrigatorio = std::find(wPK.begin(), wPK.end(), "BDORDEMINFCOM") != wPK.end();
-    if (!e.contains("Registros") || !e["Registros"].is_array()) continue;
-    for (const auto& r : e["Registros"]) {
-      if (!r.contains("BDORDVINCINFCOM")) continue;
-      d->SetRecNo(StrToInt(wTexto(r["BDORDVINCINFCOM"])));
-      d->Edit();
-      const std::string wValor = r.contains("BDORDEMINFCOM") ? wTexto(r["BDORDEMINFCOM"]) : std::string("Null");
-      if (wValor == "Null") {
-        if (wObrigatorio)
-          d->FieldByName("BDORDEMINFCOM").SetAsInteger(0);
-        else
-          d->FieldByName("BDORDEMINFCOM").Clear();
-      } else {
-        d->FieldByName("BDORDEMINFCOM").SetAsInteger(StrToInt(wValor));
-      }
-      if (r.contains("BDDESCINFCOM")) {
-        const std::string wDesc = wTexto(r["BDDESCINFCOM"]);
-        if (!wPorTexto) {
-          if (TField* f = d->FindField("BDDESCINFCOM")) f->SetAsString(wDesc);
-        } else if (TField* f = d->FindField("BDCODINFCOM")) {
-          f->SetAsString(wDesc);
-        }
-      }
-      d->Post();
-    }
+  std::string wDesc;
+  if (prLe("BDDESCINFCOM", wDesc)) {
+    TField* f = prDao->FindField(FTipoBusca == tbDescInfCom ? "BDCODINFCOM" : "BDDESCINFCOM");
+    if (f) f->SetAsString(wDesc);
   }
+  prDao->Post();
 }
 
 }  // namespace escrita

@@ -15,6 +15,7 @@
 
 #include "core/PlanoAcoesInconsistencia.h"
 #include "core/uYKTypes.h"
+#include "entries/headers/VinculoRegistroServidor.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -154,23 +155,26 @@ private:
   std::set<std::string> FMD5Ant;
 };
 
-class TVinculoLancamentoInfCompServidor {
+class TVinculoLancamentoInfCompServidor : public TVinculoRegistroServidor {
 public:
   TVinculoLancamentoInfCompServidor(int prSessaoInfComp, bool prImportarCadastro, TTipoBuscaInfCom prTipoBusca,
                                     int prCodEmp);
-  ~TVinculoLancamentoInfCompServidor();
-  TVinculoLancamentoInfCompServidor(const TVinculoLancamentoInfCompServidor&) = delete;
-  TVinculoLancamentoInfCompServidor& operator=(const TVinculoLancamentoInfCompServidor&) = delete;
 
+  // Registers one data object and collects its rows to link (raises when it lacks the link column).
   void AddDaoAtualizaDados(TDAOFactory* prDao);
-  TDAOFactory* GetDaoForClass(const std::string& prClassName);
-  void Vincular();
-  const std::string& GetRequisicao() const { return FRequisicao; }
+
+protected:
+  void MembrosRequisicao(std::vector<TMembroJSON>& prAntes, std::vector<TMembroJSON>& prDepois) override;
+  std::string Envia(TConexaoBanco& prConexao, const std::string& prRequisicao) override;
+  std::string MensagemRespostaInvalida() const override;
+  void AntesDosRegistros(TDAOFactory* prDao) override;
+  void AplicaRegistro(TDAOFactory* prDao, const TLeitor& prLe) override;
 
 private:
-  struct TImpl;
-  std::unique_ptr<TImpl> FImpl;
-  std::string FRequisicao;
+  int FSessao = 0;
+  bool FImportarCadastro = false;
+  TTipoBuscaInfCom FTipoBusca = tbCodInfCom;
+  int FCodEmp = 0;
 };
 
 }  // namespace escrita

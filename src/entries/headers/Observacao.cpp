@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/controles/DBGrid.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -306,33 +304,20 @@ void TImportacaoObservacao::SetRegistro() {
 
 // ---- TVinculoLancamentoObservacaoServidor ----------------------------------------------------------
 
-struct TVinculoLancamentoObservacaoServidor::TImpl {
-  nlohmann::ordered_json FRegistrosJSON = nlohmann::ordered_json::array();
-  std::vector<TDAOFactory*> FListaDAO;
-  std::vector<TLigacaoMestreSalva> FListaFilter;
-  int FSessao = 0;
-  TTipoVinculoObservacao FTipoVinculo = tvoCodigo;
-};
-
 TVinculoLancamentoObservacaoServidor::TVinculoLancamentoObservacaoServidor(int prSessaoObs,
                                                                            TTipoVinculoObservacao prTipoVinculo)
-    : FImpl(std::make_unique<TImpl>()) {
-  FImpl->FSessao = prSessaoObs;
-  FImpl->FTipoVinculo = prTipoVinculo;
-}
-
-TVinculoLancamentoObservacaoServidor::~TVinculoLancamentoObservacaoServidor() = default;
+    : FSessao(prSessaoObs), FTipoVinculo(prTipoVinculo) {}
 
 void TVinculoLancamentoObservacaoServidor::AddDaoAtualizaDados(TDAOFactory* prDao) {
   if (!prDao || prDao->IsEmpty()) return;
-  const std::string wCampo = FImpl->FTipoVinculo == tvoDescricao ? "BDNOMEOBS" : "BDCODOBS";
+  const std::string wCampo = FTipoVinculo == tvoDescricao ? "BDNOMEOBS" : "BDCODOBS";
   if (!prDao->FindField(wCampo))
     throw Exception("Programador: A classe '" + std::string(prDao->ClassName()) +
                     "' não possui o campo de observação. Campo: " + wCampo);
-  FImpl->FListaDAO.push_back(prDao);
-  FImpl->FListaFilter.push_back(TLigacaoMestreSalva::Desliga(prDao));
-  nlohmann::ordered_json wRegistros = nlohmann::ordered_json::array();
+  std::vector<TRegistroVinculo> wRegistros;
   TField* wAlt = prDao->FindField("BDALTCODOBS");
+  // Record numbers address every row once the master link is off.
+  RegistraDao(prDao);
   prDao->First();
   while (!prDao->Eof()) {
     TField& f = prDao->FieldByName(wCampo);
@@ -340,65 +325,39 @@ void TVinculoLancamentoObservacaoServidor::AddDaoAtualizaDados(TDAOFactory* prDa
     // A row whose reference a user chose on the review screen (BDALTCODOBS 0) keeps it.
     const bool wEscolhida = wAlt && !wAlt->IsNull() && wAlt->AsInteger() <= 0;
     if (!wValor.empty() && !wEscolhida) {
-      nlohmann::ordered_json r;
-      r[wCampo] = wValor;
-      r["BDORDVINCOBS"] = std::to_string(prDao->GetRecNo());
-      if (FImpl->FTipoVinculo == tvoDescricao) r["BDCODEMP"] = prDao->FieldByName("BDCODEMP").AsString();
-      wRegistros.push_back(r);
+      TRegistroVinculo r{{wCampo, wValor}, {"BDORDVINCOBS", std::to_string(prDao->GetRecNo())}};
+      if (FTipoVinculo == tvoDescricao) r.emplace_back("BDCODEMP", prDao->FieldByName("BDCODEMP").AsString());
+      wRegistros.push_back(std::move(r));
     }
     prDao->Next();
   }
-  if (wRegistros.empty()) return;
-  nlohmann::ordered_json e;
-  e["CLASS_NAME"] = std::string(prDao->ClassName());
-  e["Registros"] = wRegistros;
-  FImpl->FRegistrosJSON.push_back(e);
+  AdicionaElemento(prDao, wRegistros);
 }
 
-TDAOFactory* TVinculoLancamentoObservacaoServidor::GetDaoForClass(const std::string& prClassName) {
-  for (TDAOFactory* d : FImpl->FListaDAO)
-    if (std::string(d->ClassName()) == prClassName) return d;
-  return nullptr;
+void TVinculoLancamentoObservacaoServidor::MembrosRequisicao(std::vector<TMembroJSON>& prAntes,
+                                                             std::vector<TMembroJSON>&) {
+  prAntes.emplace_back("Sessao", std::to_string(FSessao));
+  prAntes.emplace_back("TIPOBUSCA_OBS", std::to_string(static_cast<int>(FTipoVinculo)));
 }
 
-void TVinculoLancamentoObservacaoServidor::Vincular() {
-  struct TReliga {
-    std::vector<TLigacaoMestreSalva>& L;
-    ~TReliga() {
-      for (const auto& l : L) l.Religa();
-    }
-  } wReliga{FImpl->FListaFilter};
-  if (FImpl->FRegistrosJSON.empty()) return;
-  nlohmann::ordered_json wReq;
-  wReq["Sessao"] = FImpl->FSessao;
-  wReq["TIPOBUSCA_OBS"] = static_cast<int>(FImpl->FTipoVinculo);
-  wReq["Dependentes"] = FImpl->FRegistrosJSON;
-  FRequisicao = wReq.dump();
-  std::string wResposta;
-  {
-    auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&FImpl->FListaDAO.front()->Conexao());
-    wResposta = wCliente->VinculaDadosObservacao(FRequisicao);
-  }
-  nlohmann::json wAns = nlohmann::json::parse(wResposta, nullptr, false);
-  if (!wAns.is_array()) throw Exception("Resposta inválida do servidor ao vincular as observações.");
-  auto wTexto = [](const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return std::string("Null");
-    return v.dump();
-  };
-  for (const auto& e : wAns) {
-    TDAOFactory* d = e.contains("CLASS_NAME") ? GetDaoForClass(wTexto(e["CLASS_NAME"])) : nullptr;
-    if (!d) break;
-    if (!e.contains("Registros") || !e["Registros"].is_array()) continue;
-    for (const auto& r : e["Registros"]) {
-      const std::string wCod = r.contains("BDCODOBS") ? wTexto(r["BDCODOBS"]) : std::string("Null");
-      if (wCod == "Null" || !r.contains("BDORDVINCOBS")) continue;
-      d->SetRecNo(StrToInt(wTexto(r["BDORDVINCOBS"])));
-      d->Edit();
-      d->FieldByName("BDCODOBS").SetAsInteger(StrToInt(wCod));
-      d->Post();
-    }
-  }
+std::string TVinculoLancamentoObservacaoServidor::Envia(TConexaoBanco& prConexao, const std::string& prRequisicao) {
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&prConexao);
+  return wCliente->VinculaDadosObservacao(prRequisicao);
+}
+
+std::string TVinculoLancamentoObservacaoServidor::MensagemRespostaInvalida() const {
+  return "Resposta inválida do servidor ao vincular as observações.";
+}
+
+void TVinculoLancamentoObservacaoServidor::AplicaRegistro(TDAOFactory* prDao, const TLeitor& prLe) {
+  std::string wCod = "Null", wOrdem;
+  prLe("BDCODOBS", wCod);
+  // "Null": no registered observation, the row is left as it is.
+  if (wCod == "Null" || !prLe("BDORDVINCOBS", wOrdem)) return;
+  prDao->SetRecNo(StrToInt(wOrdem));
+  prDao->Edit();
+  prDao->FieldByName("BDCODOBS").SetAsInteger(StrToInt(wCod));
+  prDao->Post();
 }
 
 }  // namespace escrita

@@ -14,6 +14,7 @@
 
 #include "core/PlanoAcoesInconsistencia.h"
 #include "core/uYKTypes.h"
+#include "entries/headers/VinculoRegistroServidor.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -162,27 +163,22 @@ private:
 };
 
 // Links the dependent rows of an import session to the registered observations.
-class TVinculoLancamentoObservacaoServidor {
+class TVinculoLancamentoObservacaoServidor : public TVinculoRegistroServidor {
 public:
   TVinculoLancamentoObservacaoServidor(int prSessaoObs, TTipoVinculoObservacao prTipoVinculo);
-  ~TVinculoLancamentoObservacaoServidor();
-  TVinculoLancamentoObservacaoServidor(const TVinculoLancamentoObservacaoServidor&) = delete;
-  TVinculoLancamentoObservacaoServidor& operator=(const TVinculoLancamentoObservacaoServidor&) = delete;
 
   // Registers one data object and collects its rows to link (raises when it lacks the link column).
   void AddDaoAtualizaDados(TDAOFactory* prDao);
-  // The registered object whose class name followed by its button name is prClassName.
-  TDAOFactory* GetDaoForClass(const std::string& prClassName);
-  // Sends the request (when anything was collected), writes the codes answered and gives every
-  // registered object its master-detail link back.
-  void Vincular();
-  // The request as sent (for the record; empty before Vincular or when nothing was sent).
-  const std::string& GetRequisicao() const { return FRequisicao; }
+
+protected:
+  void MembrosRequisicao(std::vector<TMembroJSON>& prAntes, std::vector<TMembroJSON>& prDepois) override;
+  std::string Envia(TConexaoBanco& prConexao, const std::string& prRequisicao) override;
+  std::string MensagemRespostaInvalida() const override;
+  void AplicaRegistro(TDAOFactory* prDao, const TLeitor& prLe) override;
 
 private:
-  struct TImpl;
-  std::unique_ptr<TImpl> FImpl;
-  std::string FRequisicao;
+  int FSessao = 0;
+  TTipoVinculoObservacao FTipoVinculo = tvoCodigo;
 };
 
 // The master-detail link of a data object, taken off so that its record numbers address all of its
