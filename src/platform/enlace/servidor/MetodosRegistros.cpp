@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -41,6 +42,23 @@ std::string Primeiro(TConexaoBanco& prCon, const TTextoSQL& prSQL) {
   return w[0][0].AsString();
 }
 
+// The answer to a linking request: for each dependent of the request, its class name and one answer
+// register per register sent, made by prResponde (which receives the sent register).
+std::string RespondeDependentes(const nlohmann::json& prReq,
+                                const std::function<nlohmann::ordered_json(const nlohmann::json&)>& prResponde) {
+  nlohmann::ordered_json wResposta = nlohmann::ordered_json::array();
+  if (!prReq.contains("Dependentes") || !prReq["Dependentes"].is_array()) return wResposta.dump();
+  for (const auto& d : prReq["Dependentes"]) {
+    nlohmann::ordered_json wDep;
+    wDep["CLASS_NAME"] = Texto(d, "CLASS_NAME");
+    wDep["Registros"] = nlohmann::ordered_json::array();
+    if (d.contains("Registros") && d["Registros"].is_array())
+      for (const auto& r : d["Registros"]) wDep["Registros"].push_back(prResponde(r));
+    wResposta.push_back(wDep);
+  }
+  return wResposta.dump();
+}
+
 }  // namespace metodosregistros
 
 void TImportacaoYKClient::AtualizarDados_Observacao(int prSessao, int /*prTerminal*/, int prEmpresa, int prReferencia,
@@ -63,51 +81,42 @@ std::string TImportacaoYKClient::VinculaDadosObservacao(const std::string& prReq
   const nlohmann::json wReq = LeRequisicao(prRequisicao);
   const int wSessao = Inteiro(wReq, "Sessao");
   const bool wPorTexto = Inteiro(wReq, "TIPOBUSCA_OBS") == 1;
-  nlohmann::ordered_json wResposta = nlohmann::ordered_json::array();
-  if (!wReq.contains("Dependentes") || !wReq["Dependentes"].is_array()) return wResposta.dump();
-  for (const auto& d : wReq["Dependentes"]) {
-    nlohmann::ordered_json wDep;
-    wDep["CLASS_NAME"] = Texto(d, "CLASS_NAME");
-    wDep["Registros"] = nlohmann::ordered_json::array();
-    if (d.contains("Registros") && d["Registros"].is_array())
-      for (const auto& r : d["Registros"]) {
-        std::string wCodigo = "Null";
-        if (wPorTexto) {
-          const std::string wNome = Texto(r, "BDNOMEOBS");
-          const int wEmp = Inteiro(r, "BDCODEMP");
-          TTextoSQL s("SELECT FIRST 1 BDEDITCHAVE FROM TMP_OKA_BASE_TOBSERVACAO_TEMP WHERE BDSESSAO = ");
-          s << wSessao << " AND COALESCE(BDCODEMP, 0) = " << wEmp << " AND BDNOMEOBS = ";
-          s.Literal(wNome) << " ORDER BY BDCODOBS";
-          wCodigo = Primeiro(Conexao(), s);
-          if (wCodigo == "Null") {
-            TTextoSQL t("SELECT FIRST 1 BDCODOBS FROM OKA_BASE_TOBSERVACAO WHERE BDNOMEOBS = ");
-            t.Literal(wNome) << " AND (BDCODEMP = " << wEmp << " OR BDCODEMP IS NULL) ORDER BY BDCODEMP NULLS LAST, BDCODOBS";
-            wCodigo = Primeiro(Conexao(), t);
-          }
-        } else {
-          const std::string wTexto = Trim(Texto(r, "BDCODOBS"));
-          bool wNumero = !wTexto.empty() && wTexto.find_first_not_of("0123456789") == std::string::npos &&
-                         wTexto.size() <= 9;
-          if (wNumero) {
-            const int wCod = StrToInt(wTexto);
-            TTextoSQL s("SELECT FIRST 1 BDEDITCHAVE FROM TMP_OKA_BASE_TOBSERVACAO_TEMP WHERE BDSESSAO = ");
-            s << wSessao << " AND BDCODOBS = " << wCod;
-            wCodigo = Primeiro(Conexao(), s);
-            if (wCodigo == "Null") {
-              TTextoSQL t("SELECT BDCODOBS FROM OKA_BASE_TOBSERVACAO WHERE BDCODOBS = ");
-              t << wCod;
-              wCodigo = Primeiro(Conexao(), t);
-            }
-          }
-        }
-        nlohmann::ordered_json wReg;
-        wReg["BDORDVINCOBS"] = r.contains("BDORDVINCOBS") ? r["BDORDVINCOBS"] : nlohmann::json("Null");
-        wReg["BDCODOBS"] = wCodigo;
-        wDep["Registros"].push_back(wReg);
+  return RespondeDependentes(wReq, [&](const nlohmann::json& r) {
+    std::string wCodigo = "Null";
+    if (wPorTexto) {
+      const std::string wNome = Texto(r, "BDNOMEOBS");
+      const int wEmp = Inteiro(r, "BDCODEMP");
+      TTextoSQL s("SELECT FIRST 1 BDEDITCHAVE FROM TMP_OKA_BASE_TOBSERVACAO_TEMP WHERE BDSESSAO = ");
+      s << wSessao << " AND COALESCE(BDCODEMP, 0) = " << wEmp << " AND BDNOMEOBS = ";
+      s.Literal(wNome) << " ORDER BY BDCODOBS";
+      wCodigo = Primeiro(Conexao(), s);
+      if (wCodigo == "Null") {
+        TTextoSQL t("SELECT FIRST 1 BDCODOBS FROM OKA_BASE_TOBSERVACAO WHERE BDNOMEOBS = ");
+        t.Literal(wNome) << " AND (BDCODEMP = " << wEmp
+                         << " OR BDCODEMP IS NULL) ORDER BY BDCODEMP NULLS LAST, BDCODOBS";
+        wCodigo = Primeiro(Conexao(), t);
       }
-    wResposta.push_back(wDep);
-  }
-  return wResposta.dump();
+    } else {
+      const std::string wTexto = Trim(Texto(r, "BDCODOBS"));
+      bool wNumero =
+          !wTexto.empty() && wTexto.find_first_not_of("0123456789") == std::string::npos && wTexto.size() <= 9;
+      if (wNumero) {
+        const int wCod = StrToInt(wTexto);
+        TTextoSQL s("SELECT FIRST 1 BDEDITCHAVE FROM TMP_OKA_BASE_TOBSERVACAO_TEMP WHERE BDSESSAO = ");
+        s << wSessao << " AND BDCODOBS = " << wCod;
+        wCodigo = Primeiro(Conexao(), s);
+        if (wCodigo == "Null") {
+          TTextoSQL t("SELECT BDCODOBS FROM OKA_BASE_TOBSERVACAO WHERE BDCODOBS = ");
+          t << wCod;
+          wCodigo = Primeiro(Conexao(), t);
+        }
+      }
+    }
+    nlohmann::ordered_json wReg;
+    wReg["BDORDVINCOBS"] = r.contains("BDORDVINCOBS") ? r["BDORDVINCOBS"] : nlohmann::json("Null");
+    wReg["BDCODOBS"] = wCodigo;
+    return wReg;
+  });
 }
 
 std::string TImportacaoYKClient::VinculaDadosInformacaoComplementar(const std::string& prRequisicao) {
@@ -116,46 +125,36 @@ std::string TImportacaoYKClient::VinculaDadosInformacaoComplementar(const std::s
   const int wSessao = Inteiro(wReq, "Sessao");
   const int wEmp = Inteiro(wReq, "COD_EMP");
   const bool wPorTexto = Trim(Texto(wReq, "TIPOBUSCA_INFCOMP")) == "1";
-  nlohmann::ordered_json wResposta = nlohmann::ordered_json::array();
-  if (!wReq.contains("Dependentes") || !wReq["Dependentes"].is_array()) return wResposta.dump();
-  for (const auto& d : wReq["Dependentes"]) {
-    nlohmann::ordered_json wDep;
-    wDep["CLASS_NAME"] = Texto(d, "CLASS_NAME");
-    wDep["Registros"] = nlohmann::ordered_json::array();
-    if (d.contains("Registros") && d["Registros"].is_array())
-      for (const auto& r : d["Registros"]) {
-        const std::string wValor = Texto(r, "BDCODINFCOM");
-        // The column compared and the one answered besides the order number.
-        const TTextoSQL wColuna = wPorTexto ? TTextoSQL("BDDESCINFCOM") : TTextoSQL("BDCODINFCOM");
-        const TTextoSQL wOutra = wPorTexto ? TTextoSQL("BDCODINFCOM") : TTextoSQL("BDDESCINFCOM");
-        std::vector<std::vector<Variant>> wLinhas;
-        {
-          TTextoSQL s("SELECT FIRST 1 BDEDITCHAVE, ");
-          s << wOutra << " FROM TMP_OKA_BASE_TCADINFCOM_TEMP WHERE BDSESSAO = " << wSessao
-            << " AND BDEDITCHAVE IS NOT NULL AND COALESCE(BDCODEMP, 0) IN (0, " << wEmp << ") AND " << wColuna << " = ";
-          s.Literal(wValor) << " ORDER BY BDCODEMP DESC NULLS LAST, BDORDEMINFCOM";
-          wLinhas = Conexao().ConsultaSQL(s.Texto());
-        }
-        if (wLinhas.empty()) {
-          TTextoSQL t("SELECT FIRST 1 BDORDEMINFCOM, ");
-          t << wOutra << " FROM OKA_BASE_TCADINFCOM WHERE (BDCODEMP = " << wEmp << " OR BDCODEMP IS NULL) AND " << wColuna
-            << " = ";
-          t.Literal(wValor) << " ORDER BY BDCODEMP NULLS LAST, BDORDEMINFCOM";
-          wLinhas = Conexao().ConsultaSQL(t.Texto());
-        }
-        nlohmann::ordered_json wReg;
-        wReg["BDORDVINCINFCOM"] = r.contains("BDORDVINCINFCOM") ? r["BDORDVINCINFCOM"] : nlohmann::json("Null");
-        if (wLinhas.empty() || wLinhas[0][0].IsNull()) {
-          wReg["BDORDEMINFCOM"] = "Null";
-        } else {
-          wReg["BDORDEMINFCOM"] = wLinhas[0][0].AsString();
-          if (!wLinhas[0][1].IsNull()) wReg["BDDESCINFCOM"] = wLinhas[0][1].AsString();
-        }
-        wDep["Registros"].push_back(wReg);
-      }
-    wResposta.push_back(wDep);
-  }
-  return wResposta.dump();
+  return RespondeDependentes(wReq, [&](const nlohmann::json& r) {
+    const std::string wValor = Texto(r, "BDCODINFCOM");
+    // The column compared and the one answered besides the order number.
+    const TTextoSQL wColuna = wPorTexto ? TTextoSQL("BDDESCINFCOM") : TTextoSQL("BDCODINFCOM");
+    const TTextoSQL wOutra = wPorTexto ? TTextoSQL("BDCODINFCOM") : TTextoSQL("BDDESCINFCOM");
+    std::vector<std::vector<Variant>> wLinhas;
+    {
+      TTextoSQL s("SELECT FIRST 1 BDEDITCHAVE, ");
+      s << wOutra << " FROM TMP_OKA_BASE_TCADINFCOM_TEMP WHERE BDSESSAO = " << wSessao
+        << " AND BDEDITCHAVE IS NOT NULL AND COALESCE(BDCODEMP, 0) IN (0, " << wEmp << ") AND " << wColuna << " = ";
+      s.Literal(wValor) << " ORDER BY BDCODEMP DESC NULLS LAST, BDORDEMINFCOM";
+      wLinhas = Conexao().ConsultaSQL(s.Texto());
+    }
+    if (wLinhas.empty()) {
+      TTextoSQL t("SELECT FIRST 1 BDORDEMINFCOM, ");
+      t << wOutra << " FROM OKA_BASE_TCADINFCOM WHERE (BDCODEMP = " << wEmp << " OR BDCODEMP IS NULL) AND " << wColuna
+        << " = ";
+      t.Literal(wValor) << " ORDER BY BDCODEMP NULLS LAST, BDORDEMINFCOM";
+      wLinhas = Conexao().ConsultaSQL(t.Texto());
+    }
+    nlohmann::ordered_json wReg;
+    wReg["BDORDVINCINFCOM"] = r.contains("BDORDVINCINFCOM") ? r["BDORDVINCINFCOM"] : nlohmann::json("Null");
+    if (wLinhas.empty() || wLinhas[0][0].IsNull()) {
+      wReg["BDORDEMINFCOM"] = "Null";
+    } else {
+      wReg["BDORDEMINFCOM"] = wLinhas[0][0].AsString();
+      if (!wLinhas[0][1].IsNull()) wReg["BDDESCINFCOM"] = wLinhas[0][1].AsString();
+    }
+    return wReg;
+  });
 }
 
 void TImportacaoYKClient::ExcluirInfComplementarTemporaria(int prSessao, int prOrdemInfCom) {
