@@ -152,6 +152,23 @@ TEST_F(InfComplementarRegistro, MergeLinkingAndTheRequestFlags) {
   EXPECT_EQ(j["TIPOBUSCA_INFCOMP"], "0");
   EXPECT_EQ(j["COD_EMP"], 1);
 
+  // By text, importing the registry's rows: the text links to its order number and brings the code.
+  auto* t = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbDependenteInfComTexto",
+                                "OKA_EMP_TMOVENTINFCOM", 0, tpIntegracao, "");
+  t->CommandText("select first 0 cast(null as varchar(255)) as BDDESCINFCOMCAD, cast(null as varchar(6)) as "
+                 "BDCODINFCOM, cast(null as integer) as BDORDEMINFCOM from RDB$DATABASE");
+  t->Append();
+  t->FieldByName("BDDESCINFCOMCAD").SetAsString("Texto compartilhado");
+  t->Post();
+  TVinculoLancamentoInfCompServidor wTexto(m->GetSessaoImp(), true, tbDescInfCom, 1);
+  wTexto.AddDaoAtualizaDados(t);
+  wTexto.Vincular();
+  EXPECT_EQ(t->FieldByName("BDORDEMINFCOM").AsInteger(), 30);
+  EXPECT_EQ(t->FieldByName("BDCODINFCOM").AsString(), "C9");
+  auto jt = nlohmann::json::parse(wTexto.GetRequisicao());
+  EXPECT_EQ(jt["IMPORTAR_CAD"], "-1");
+  EXPECT_EQ(jt["TIPOBUSCA_INFCOMP"], "1");
+
   TVinculoLancamentoInfCompServidor v(1, true, tbDescInfCom, -1);
   try {
     v.AddDaoAtualizaDados(d);

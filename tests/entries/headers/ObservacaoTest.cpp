@@ -223,3 +223,17 @@ TEST_F(ObservacaoRegistro, ReviewScreenChoiceTakesTheRegisteredTextAndIsNotLinke
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObservacaoRegistro, CompanyZeroStandsForTheSharedRow) {
+  auto* m = Staged();
+  Escreve(m, 0, 122, "Texto comum");
+  Escreve(m, 0, 122, "Nova compartilhada");
+  ASSERT_TRUE(m->GravaTemporarioNaBase()) << m->GetErroGravacao();
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO WHERE BDNOMEOBS = 'Texto comum'"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO WHERE BDCODEMP IS NULL"), 2);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO WHERE BDCODEMP = 0"), 0);
+}
+
+}  // namespace
