@@ -74,7 +74,7 @@ bool TOKA_BASE_TEQUIPASATMGR::Inicializa() {
 
 void TOKA_BASE_TEQUIPASATMGR::CarregarDados() {
   auto* wSaida = dynamic_cast<TLancamentoSaidaMGR*>(FLancamentoDAO);
-  if (wSaida == nullptr || wSaida->IsEmpty()) return;
+  if (wSaida == nullptr || (wSaida->IsEmpty() && wSaida->GetState() != sdInsertDAO)) return;
   if (wSaida->GetCODEQUIPSAT() > 0) SetValorEdit(FCODEQUIPSAT_MGR, wSaida->GetCODEQUIPSAT());
   if (FCNPJDESTCFE_MGR != nullptr) {
     const std::string wDocumento = SoNumeros(wSaida->GetCNPJDESTCFE());
@@ -90,7 +90,7 @@ void TOKA_BASE_TEQUIPASATMGR::CarregarDados() {
 
 void TOKA_BASE_TEQUIPASATMGR::SetDados() {
   auto* wSaida = dynamic_cast<TLancamentoSaidaMGR*>(FLancamentoDAO);
-  if (wSaida == nullptr || wSaida->IsEmpty()) return;
+  if (wSaida == nullptr || (wSaida->IsEmpty() && wSaida->GetState() != sdInsertDAO)) return;
   if (Active() && !IsEmpty() && GetRecNo() > 0 && !FieldByName("BDDATAFIMOBRI").IsNull() &&
       GetDATAFIMOBRI() < FDataEmissao) {
     DlgWarOk("o período final de atividade deste equipamento é anterior a data de emissão!");
