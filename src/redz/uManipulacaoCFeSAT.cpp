@@ -118,6 +118,28 @@ bool DigitoChaveValido(const std::string& prChave) {
   return prChave[43] - '0' == wDigito;
 }
 
+// An ICMS total under a key: a total already there adds the three amounts (its CST, CFOP, rate and
+// observation stay the first ones), a new one takes every value given.
+void SomaTotalizador(TStringList& prLista, const std::string& prChave, const std::string& prCST,
+                     const std::string& prCFOP, double prAliquota, double prOperacao, double prBase, double prICMS,
+                     int prObservacao) {
+  if (auto* t = ObjetoDaChave<TTotalizador>(prLista, prChave)) {
+    t->VL_Operacao += prOperacao;
+    t->ICMS_Base += prBase;
+    t->ICMS_Valor += prICMS;
+    return;
+  }
+  auto t = std::make_unique<TTotalizador>();
+  t->ICMS_CST = prCST;
+  t->CFOP = prCFOP;
+  t->IMCS_Aliq = prAliquota;
+  t->VL_Operacao = prOperacao;
+  t->ICMS_Base = prBase;
+  t->ICMS_Valor = prICMS;
+  t->CodOBS = prObservacao;
+  AdicionaPossuido(prLista, prChave, std::move(t));
+}
+
 }  // namespace uManipulacaoCFeSAT_impl
 
 using namespace uManipulacaoCFeSAT_impl;
@@ -254,6 +276,9 @@ bool TCFeExtractorKVT::fAddCFe(const std::string& prFileXML) {
       LeCFe(wInf);
     } catch (const ELeituraCFe& e) {
       AdicionaErro(-1, e.Message(), FArquivoAtual);
+    } catch (const std::exception& e) {
+      // A value out of every range (an amount beyond the fixed-point limits): the coupon is refused.
+      AdicionaErro(-1, std::string("Ocorreu um erro ao ler o arquivo XML: ") + e.what(), FArquivoAtual);
     }
   }
   if (FCFes->Count() >= MaxCFe) FUltimoErro = "Máximo de arquivos atingido";
@@ -406,21 +431,8 @@ void TCFeExtractorKVT::LeItem(TCFE* prCFe, TXMLX_Node* prDet) {
       wBase = Arredonda2(wItem->ICMS_Valor / (wItem->ICMS_Aliquota / 100));
       if (std::abs(wLiquido - wBase) < 2.0) wBase = wLiquido;
     }
-    TTotalizador* t = ObjetoDaChave<TTotalizador>(prCFe->Totalizadores(), wChave);
-    if (t == nullptr) {
-      auto wNovoTot = std::make_unique<TTotalizador>();
-      wNovoTot->CFOP = wItem->CFOP;
-      wNovoTot->IMCS_Aliq = wItem->ICMS_Aliquota;
-      wNovoTot->ICMS_CST = wItem->ICMS_CST;
-      wNovoTot->VL_Operacao = wLiquido;
-      wNovoTot->ICMS_Valor = wItem->ICMS_Valor;
-      wNovoTot->ICMS_Base = wBase;
-      AdicionaPossuido(prCFe->Totalizadores(), wChave, std::move(wNovoTot));
-    } else {
-      t->VL_Operacao += wLiquido;
-      t->ICMS_Valor += wItem->ICMS_Valor;
-      t->ICMS_Base += wBase;
-    }
+    SomaTotalizador(prCFe->Totalizadores(), wChave, wItem->ICMS_CST, wItem->CFOP, wItem->ICMS_Aliquota, wLiquido, wBase,
+                    wItem->ICMS_Valor, 0);
   }
   if (wNovo) {
     AdicionaPossuido(*FProdutos, wCodigo, std::move(wNovo));
@@ -461,22 +473,8 @@ TEquipamentoSATDiario::~TEquipamentoSATDiario() = default;
 void TEquipamentoSATDiario::pAdicionaTotalC890(const std::string& prCST, const std::string& prCFOP,
                                                double prICMS_Aliq, double prVl_Operacao, double prICMS_Base,
                                                double prICMS_Valor, int prObservacao) {
-  const std::string wChave = prCFOP + "$" + FloatToStr(prICMS_Aliq) + "$" + prCST;
-  if (TTotalizador* t = ObjetoDaChave<TTotalizador>(*FTotalizadores, wChave)) {
-    t->VL_Operacao += prVl_Operacao;
-    t->ICMS_Base += prICMS_Base;
-    t->ICMS_Valor += prICMS_Valor;
-    return;
-  }
-  auto t = std::make_unique<TTotalizador>();
-  t->CFOP = prCFOP;
-  t->ICMS_CST = prCST;
-  t->IMCS_Aliq = prICMS_Aliq;
-  t->VL_Operacao = prVl_Operacao;
-  t->ICMS_Base = prICMS_Base;
-  t->ICMS_Valor = prICMS_Valor;
-  t->CodOBS = prObservacao;
-  AdicionaPossuido(*FTotalizadores, wChave, std::move(t));
+  SomaTotalizador(*FTotalizadores, prCFOP + "$" + FloatToStr(prICMS_Aliq) + "$" + prCST, prCST, prCFOP, prICMS_Aliq,
+                  prVl_Operacao, prICMS_Base, prICMS_Valor, prObservacao);
 }
 
 std::unique_ptr<TStringList> TEquipamentoSATDiario::fRetornaC860() {
@@ -624,44 +622,17 @@ void TExportacaoEFDCFe_ICMS::pAdicionaC850(const std::string& prCST, const std::
                                            int prObservacao) {
   if (FCFeAtual == nullptr) throw Exception("Nenhum CF-e informado antes dos totais de ICMS (C850).");
   if (FCFeAtual->Situacao == 2 || FCFeAtual->Situacao == 3) return;
-  const std::string wChave = prCST + "$" + prCFOP + "$" + FloatToStr(prICMS_Aliq) + "$" + IntToStr(prObservacao);
-  if (auto* t = ObjetoDaChave<TTotalizador>(FCFeAtual->Totalizadores(), wChave)) {
-    t->VL_Operacao += prVl_Operacao;
-    t->ICMS_Base += prICMS_Base;
-    t->ICMS_Valor += prICMS_Valor;
-    return;
-  }
-  auto t = std::make_unique<TTotalizador>();
-  t->ICMS_CST = prCST;
-  t->CFOP = CFOP4(prCFOP);
-  t->IMCS_Aliq = prICMS_Aliq;
-  t->VL_Operacao = prVl_Operacao;
-  t->ICMS_Base = prICMS_Base;
-  t->ICMS_Valor = prICMS_Valor;
-  t->CodOBS = prObservacao;
-  AdicionaPossuido(FCFeAtual->Totalizadores(), wChave, std::move(t));
+  SomaTotalizador(FCFeAtual->Totalizadores(),
+                  prCST + "$" + prCFOP + "$" + FloatToStr(prICMS_Aliq) + "$" + IntToStr(prObservacao), prCST,
+                  CFOP4(prCFOP), prICMS_Aliq, prVl_Operacao, prICMS_Base, prICMS_Valor, prObservacao);
 }
 
 void TExportacaoEFDCFe_ICMS::pAdicionaC890(const std::string& prCST, const std::string& prCFOP, double prICMS_Aliq,
                                            double prVl_Operacao, double prICMS_Base, double prICMS_Valor,
                                            int prObservacao) {
   TEquipamentoSATDiario& d = DiaAtual();
-  const std::string wChave = prCST + "$" + FloatToStr(prICMS_Aliq) + "$" + prCFOP;
-  if (auto* t = ObjetoDaChave<TTotalizador>(d.Totalizadores(), wChave)) {
-    t->VL_Operacao += prVl_Operacao;
-    t->ICMS_Base += prICMS_Base;
-    t->ICMS_Valor += prICMS_Valor;
-    return;
-  }
-  auto t = std::make_unique<TTotalizador>();
-  t->ICMS_CST = SoNumeros(prCST);
-  t->CFOP = CFOP4(prCFOP);
-  t->IMCS_Aliq = prICMS_Aliq;
-  t->VL_Operacao = prVl_Operacao;
-  t->ICMS_Base = prICMS_Base;
-  t->ICMS_Valor = prICMS_Valor;
-  t->CodOBS = prObservacao;
-  AdicionaPossuido(d.Totalizadores(), wChave, std::move(t));
+  SomaTotalizador(d.Totalizadores(), prCST + "$" + FloatToStr(prICMS_Aliq) + "$" + prCFOP, SoNumeros(prCST),
+                  CFOP4(prCFOP), prICMS_Aliq, prVl_Operacao, prICMS_Base, prICMS_Valor, prObservacao);
 }
 
 std::unique_ptr<TStringList> TExportacaoEFDCFe_ICMS::fCommitC800(const std::string& prSerieSAT) {
