@@ -366,30 +366,26 @@ void TCFeExtractorKVT::LeItem(TCFE* prCFe, TXMLX_Node* prDet) {
       if (Arredonda2(std::abs(wLiquido - wItem->ICMS_Base)) <= 0.08) wItem->ICMS_Base = wLiquido;
     }
   }
-  // A rate written as a fraction (0.0165) is taken as the percent it stands for.
-  auto wTaxaPercentual = [](double prBase, double prAliquota, double prValor) {
-    if (prValor > 0 && prAliquota > 0 && std::abs(Arredonda2(prBase * prAliquota) - Arredonda2(prValor)) < 0.03)
-      return prAliquota * 100;
-    return prAliquota;
+  // PIS and COFINS: the group of the tax situation of prImposto, its CST shared by both. A rate
+  // written as a fraction (0.0165) is taken as the percent it stands for.
+  auto wLeContribuicao = [&](const char* prImposto, const char* prAliquota, const char* prValor, double& prBase,
+                             double& prTaxa, double& prValorLido, double& prBaseQuant, double& prAliqQuant) {
+    const TXMLX_Node* wGrupo = prDet->GetFirstNodeName(prImposto);
+    if (wGrupo == nullptr) return;
+    const TXMLX_Node* g = wGrupo->GetChildById(0);
+    wItem->PISCofins_CST = TextoXML(g, "CST");
+    prValorLido = DecimalXML(g, prValor);
+    prBase = DecimalXML(g, "vBC");
+    prBaseQuant = DecimalXML(g, "qBCProd");
+    prAliqQuant = DecimalXML(g, "vAliqProd");
+    prTaxa = DecimalXML(g, prAliquota);
+    if (prValorLido > 0 && prTaxa > 0 && std::abs(Arredonda2(prBase * prTaxa) - Arredonda2(prValorLido)) < 0.03)
+      prTaxa *= 100;
   };
-  if (const TXMLX_Node* wPIS = prDet->GetFirstNodeName("PIS")) {
-    const TXMLX_Node* g = wPIS->GetChildById(0);
-    wItem->PISCofins_CST = TextoXML(g, "CST");
-    wItem->PIS_Valor = DecimalXML(g, "vPIS");
-    wItem->PIS_Base = DecimalXML(g, "vBC");
-    wItem->PIS_BaseQuant = DecimalXML(g, "qBCProd");
-    wItem->PIS_AliqQuant = DecimalXML(g, "vAliqProd");
-    wItem->PIS_Aliquota = wTaxaPercentual(wItem->PIS_Base, DecimalXML(g, "pPIS"), wItem->PIS_Valor);
-  }
-  if (const TXMLX_Node* wCOFINS = prDet->GetFirstNodeName("COFINS")) {
-    const TXMLX_Node* g = wCOFINS->GetChildById(0);
-    wItem->PISCofins_CST = TextoXML(g, "CST");
-    wItem->Cofins_Valor = DecimalXML(g, "vCOFINS");
-    wItem->Cofins_Base = DecimalXML(g, "vBC");
-    wItem->Cofins_BaseQuant = DecimalXML(g, "qBCProd");
-    wItem->Cofins_AliqQuant = DecimalXML(g, "vAliqProd");
-    wItem->Cofins_Aliquota = wTaxaPercentual(wItem->Cofins_Base, DecimalXML(g, "pCOFINS"), wItem->Cofins_Valor);
-  }
+  wLeContribuicao("PIS", "pPIS", "vPIS", wItem->PIS_Base, wItem->PIS_Aliquota, wItem->PIS_Valor, wItem->PIS_BaseQuant,
+                  wItem->PIS_AliqQuant);
+  wLeContribuicao("COFINS", "pCOFINS", "vCOFINS", wItem->Cofins_Base, wItem->Cofins_Aliquota, wItem->Cofins_Valor,
+                  wItem->Cofins_BaseQuant, wItem->Cofins_AliqQuant);
   if (const TXMLX_Node* wISS = prDet->GetFirstNodeName("ISSQN")) {
     wItem->ISS_Base = DecimalXML(wISS, "vBC");
     wItem->ISS_Aliq = DecimalXML(wISS, "vAliq");

@@ -149,6 +149,10 @@ TEST_F(EquipamentosSAT_T39, ServerCheckQueriesCommitAndCleanUpOfASession) {
             "VALUES (9001, 1, 1, 207, '2024-02-01')");
   c.ExecSQL("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCODEQUIPSAT, BDDATAEMISSAO) "
             "VALUES (9001, 1, 2, 205, '2024-02-01')");
+  // The manager's check: no exit session among its owners, so exits are not looked at.
+  TInconsistencias_KVT wLista(nullptr);
+  m->GetInconsistenciaHugeFile(&wLista);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_INCON_TEQUIPSAT WHERE BDSESSAO = " + std::to_string(wSessao)), 5);
   auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&c);
   wCliente->SetInconsistenciasEquipSat(wSessao, 9001);
   wCliente->SetInconsistenciasEquipSat(wSessao, 9001);  // a second run replaces the rows
