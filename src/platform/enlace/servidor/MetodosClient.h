@@ -117,6 +117,21 @@ public:
   int GetChaveRedZ_Integracao(int prEmpresa, int prQtd, int prFlag);
   int GetOrdem_MaquinaMRC(int prEmpresa);
   int GetOrdem_MaquinaMRC_Integracao(int prEmpresa, int prQtd);
+
+  // SAT equipment registry (MetodosSat.cpp). Codes of new equipment of the company: reserves a
+  // block of prQtd codes and answers the highest; the current code is not used.
+  int GetCODEQUIPSAT_Servidor(int prEmpresa, int prChave, int prQtd);
+  // Server check of the staged SAT equipment of session prSessao: replaces the session's rows of
+  // OKA_INCON_TEQUIPSAT with one row per problem found. The rules:
+  //   830 serial number empty (blanks only);
+  //   831 till not above 0;
+  //   832 no start of activity;
+  //   833 an end of activity earlier than the start;
+  //   834 another staged row of the session with the same company, serial number and till, a
+  //       lower code and an overlapping period (open ends overlap everything after their start);
+  //   835 an exit staged in session prSessaoSaidas (when above 0) of the same company that names
+  //       the equipment (BDCODEQUIPSAT) and was issued before its start or after its end.
+  void SetInconsistenciasEquipSat(int prSessao, int prSessaoSaidas);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
