@@ -113,3 +113,23 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+SET TERM ^ ;
+
+-- A percentage as the configuration grids show it: decimal comma, no trailing zeros ("12,5", "10").
+CREATE FUNCTION FN_OKA_SN_PERCENTUAL (PVALOR NUMERIC(18,4))
+RETURNS VARCHAR(30)
+AS
+DECLARE VARIABLE W VARCHAR(30);
+BEGIN
+  IF (PVALOR IS NULL) THEN RETURN NULL;
+  W = CAST(PVALOR AS VARCHAR(30));
+  IF (POSITION('.' IN W) > 0) THEN
+  BEGIN
+    WHILE (W LIKE '%0') DO W = LEFT(W, CHAR_LENGTH(W) - 1);
+    IF (W LIKE '%.') THEN W = LEFT(W, CHAR_LENGTH(W) - 1);
+  END
+  RETURN REPLACE(W, '.', ',');
+END^
+
+SET TERM ; ^
