@@ -33,7 +33,20 @@ std::string ListaCodigosSN(const std::string& prLista) {
 
 // ---- TItensConfiguracaoSimplesNacional -----------------------------------------------------------
 
-bool TItensConfiguracaoSimplesNacional::Inicializa() { return TDadosComplementaresPadraoMGR::Inicializa(); }
+bool TItensConfiguracaoSimplesNacional::Inicializa() {
+  FCODCONFSIMPNAC = 0;
+  return TDadosComplementaresPadraoMGR::Inicializa();
+}
+
+void TItensConfiguracaoSimplesNacional::SetCODCONFSIMPNAC(int prValor) {
+  FCODCONFSIMPNAC = prValor;
+  if (FState == sdInsertDAO || FState == sdEditDAO) FieldByName("BDCODCONFSIMPNAC").SetAsInteger(prValor);
+}
+
+int TItensConfiguracaoSimplesNacional::GetCODCONFSIMPNAC() {
+  FCODCONFSIMPNAC = FieldByName("BDCODCONFSIMPNAC").AsInteger();
+  return FCODCONFSIMPNAC;
+}
 
 TItensConfiguracaoSimplesNacionalMGR::~TItensConfiguracaoSimplesNacionalMGR() {
   FEditCODCONFSIMPNAC = nullptr;
@@ -99,6 +112,8 @@ void TOKA_BASE_TCONF_SN_FORM_GERAISMGR::SetDados() {
     Append();
   else
     Edit();
+  // A new row takes the configuration code the caller set (SetCODCONFSIMPNAC).
+  if (FieldByName("BDCODCONFSIMPNAC").IsNull() && FCODCONFSIMPNAC > 0) SetCODCONFSIMPNAC(FCODCONFSIMPNAC);
   SetCODFORGER(1);
   SetRECEITABRUTATOTAL(TextoFormulaSN(FRECEITABRUTATOTAL_MGR));
   SetVLRRECBRUTAEXTERNO(TextoFormulaSN(FVLRRECBRUTAEXTERNO_MGR));

@@ -22,9 +22,15 @@ class TItensConfiguracaoSimplesNacional : public TDadosComplementaresPadraoMGR {
 public:
   KVT_CONSTRUTOR_TABELA(TDadosComplementaresPadraoMGR)
 
-  KVT_COLUNA_INTEGER(CODCONFSIMPNAC)
+  // The configuration code, kept in the object as well: the setter keeps it and writes it into
+  // the row being edited (when one is); the getter reads the current row and keeps what it read.
+  void SetCODCONFSIMPNAC(int prValor);
+  int GetCODCONFSIMPNAC();
 
   bool Inicializa() override;
+
+protected:
+  int FCODCONFSIMPNAC = 0;
 };
 
 class TItensConfiguracaoSimplesNacionalMGR : public TItensConfiguracaoSimplesNacional {
