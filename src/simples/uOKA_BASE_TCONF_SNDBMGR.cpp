@@ -132,8 +132,17 @@ void TOKA_BASE_TCONF_SN_FORM_GERAISMGR::Show(TComponent* AOwner, bool /*prCarreg
 
 // ---- Configurations ------------------------------------------------------------------------------
 
+namespace {
+// Both sides forget each other (a free notification is kept on both).
+void DesligaFaixaSN(TComponent* prConf, TComponent* prFaixa) {
+  if (!prFaixa) return;
+  prFaixa->RemoveFreeNotification(prConf);
+  prConf->RemoveFreeNotification(prFaixa);
+}
+}  // namespace
+
 TOKA_BASE_TCONF_SNMGR::~TOKA_BASE_TCONF_SNMGR() {
-  if (FDAOFaixaSimples) FDAOFaixaSimples->RemoveFreeNotification(this);
+  DesligaFaixaSN(this, FDAOFaixaSimples);
   FDAOFaixaSimples = nullptr;
 }
 
@@ -163,7 +172,9 @@ void TOKA_BASE_TCONF_SNMGR::GetConsulta() {
 }
 
 bool TOKA_BASE_TCONF_SNMGR::ExisteUnique(const Variant& prCODCONFSIMPNAC, int prCODATIVSIMPNAC, int prREFSIMPNAC) {
-  std::unique_ptr<TOKA_BASE_TCONF_SNMGR> w(CreateMGR(this, false));
+  // A scratch manager of its own (one owned by this object would be its child, filtered by the
+  // current configuration).
+  std::unique_ptr<TOKA_BASE_TCONF_SNMGR> w(CreateMGR(nullptr, false));
   TTextoSQL wSQL("select bdCODCONFSIMPNAC, bdCODATIVSIMPNAC, bdREFSIMPNAC from OKA_BASE_TCONF_SN where bdCODATIVSIMPNAC = ");
   wSQL << prCODATIVSIMPNAC << " and bdREFSIMPNAC = " << prREFSIMPNAC << " ";
   if (!prCODCONFSIMPNAC.IsNull() && prCODCONFSIMPNAC.AsInteger() > 0)
@@ -189,7 +200,7 @@ void TOKA_BASE_TCONF_SNMGR::ExcluirFaixasAntigas(const Variant& prCODCONFSIMPNAC
 
 void TOKA_BASE_TCONF_SNMGR::SetDAOFaixaSimples(TOKA_BASE_TTAB_SN_COMERCIO_INDUSTRIA_SERVICO_III_IVMGR* prDAO) {
   if (FDAOFaixaSimples == prDAO) return;
-  if (FDAOFaixaSimples) FDAOFaixaSimples->RemoveFreeNotification(this);
+  DesligaFaixaSN(this, FDAOFaixaSimples);
   FDAOFaixaSimples = prDAO;
   if (FDAOFaixaSimples) FDAOFaixaSimples->FreeNotification(this);
 }
@@ -197,7 +208,7 @@ void TOKA_BASE_TCONF_SNMGR::SetDAOFaixaSimples(TOKA_BASE_TTAB_SN_COMERCIO_INDUST
 void TOKA_BASE_TCONF_SNMGR::DestroyDAOFaixaSimples() {
   if (!FDAOFaixaSimples) return;
   auto* w = FDAOFaixaSimples;
-  w->RemoveFreeNotification(this);
+  DesligaFaixaSN(this, w);
   FDAOFaixaSimples = nullptr;
   delete w;
 }

@@ -92,6 +92,8 @@ TOKA_BASE_TTAB_SN_SERVICO_VMGR* TOKA_BASE_TTAB_SN_SERVICO_VMGR::CreateMgr(TCompo
   auto* w = CriaMgrTabela<TOKA_BASE_TTAB_SN_SERVICO_VMGR>(
       prOwner, LigacaoTabela("OKA_BASE_TTAB_SN_SERVICO_V", prCad, false, false, "", "TBOKA_BASE_TTAB_SN_SERVICO_V"));
   w->FOKA_BASE_TTABVAL_R_SERSNDBMGR = TOKA_BASE_TTABVAL_R_SERSNMGR::CreateMgr(w, prCad);
+  // Owned, not a child: its consultations list the rates of every band order asked for.
+  w->RemoveAggregateDAO(w->FOKA_BASE_TTABVAL_R_SERSNDBMGR);
   return w;
 }
 

@@ -36,6 +36,8 @@ protected:
 
 TEST_F(ConfiguracaoSN_T106, UniquenessExcludesTheConfigurationBeingEdited) {
   auto* m = TOKA_BASE_TCONF_SNMGR::CreateMGR(FDono.get(), true);
+  m->GetConsulta();
+  m->Last();  // positioned on another configuration: the check still sees every row
   EXPECT_TRUE(m->ExisteUnique(Variant(), 1, 201801));
   EXPECT_TRUE(m->ExisteUnique(Variant(0), 1, 201801));
   EXPECT_FALSE(m->ExisteUnique(Variant(7), 1, 201801));
