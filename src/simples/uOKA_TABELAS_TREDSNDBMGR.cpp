@@ -118,7 +118,7 @@ void TOKA_TABELAS_TREDICMSSNMGR::SetCampoDescricaoDB() { SetCampoDB("BDCODUF"); 
 
 void TOKA_TABELAS_TREDICMSSNMGR::GetConsulta() {
   CommandText(
-      " select  icms.bdcodred , icms.bdreferencia, icms.bdcoduf, uf.bdsiglauf, uf.bddescuf from OKA_TABELAS_TREDICMSSN "
+      " select  icms.bdcodred , icms.bdreferencia, icms.bdcoduf, uf.bdsiglauf, uf.bdnomeuf bddescuf from OKA_TABELAS_TREDICMSSN "
       "icms, tuf uf where uf.bdcoduf = icms.bdcoduf order by icms.bdcodred ");
 }
 
