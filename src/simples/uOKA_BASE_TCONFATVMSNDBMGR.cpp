@@ -14,36 +14,7 @@
 namespace escrita {
 
 namespace {
-
-bool ExisteLinhaAtvmSN(TComponent* prOwner, const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(prOwner));
-  w->CommandText(prSQL);
-  return !w->IsEmpty();
-}
-
 std::string InteiroAtvmSN(const Variant& prValor) { return std::to_string(prValor.AsInteger()); }
-
-std::string ListaInAtvmSN(const std::string& prLista) {
-  std::string w = ListaCodigosSN(prLista);
-  return w.empty() ? "0" : w;
-}
-
-void LinhaMemoriaAtvmSN(TDAOFactory* prDAO, const std::vector<std::pair<const char*, Variant>>& prValores) {
-  if (!prDAO) return;
-  const TTypePost wModo = prDAO->FTypePost;
-  prDAO->FTypePost = tpMemory;
-  try {
-    prDAO->Append();
-    for (const auto& [wCampo, wValor] : prValores)
-      if (TField* f = prDAO->FindField(wCampo)) f->SetAsVariant(wValor);
-    prDAO->Post();
-  } catch (...) {
-    prDAO->FTypePost = wModo;
-    throw;
-  }
-  prDAO->FTypePost = wModo;
-}
-
 }  // namespace
 
 // ---- Configurations ----------------------------------------------------------------------------------
@@ -86,7 +57,7 @@ void TOKA_BASE_TCONFATVMSNMGR::GetConsulta(const std::string& prAtv, int prCid, 
   w.Add(" left outer join TCIDADE CID on (CID.bdcodcid = SN.bdcodcid) ");
   w.Add(" left outer join TATVMUNICIPAL atvm on (atvm.BDCODATVM = SN.BDCODATVM) ");
   w.Add(" left outer join OKA_BASE_TATIVIDADE_SN atvsn on (atvsn.BDCODATIVSIMPNAC = SN.BDCODATIVSIMPNAC) ");
-  w.Add(" where SN.BDCODATIVSIMPNAC in (" + ListaInAtvmSN(prAtv) + ") and SN.BDCODCID = " + std::to_string(prCid) +
+  w.Add(" where SN.BDCODATIVSIMPNAC in (" + ListaInSN(prAtv) + ") and SN.BDCODCID = " + std::to_string(prCid) +
         " and SN.BDCODATVM = " + std::to_string(prAtvm));
   if (prConf > 0) w.Add(" and SN.bdcodconfatvmsn = " + std::to_string(prConf));
   if (prPlano > 0) w.Add(" and SN.BDCODPLANOCONFSN = " + std::to_string(prPlano));
@@ -111,7 +82,7 @@ bool TOKA_BASE_TCONFATVMSNMGR::ExistePreponderante(int prCODATIVSIMPNAC, int prC
                   " and BDCODATVM = " + std::to_string(prCodAtvM) + " and BDCODPLANOCONFSN = " +
                   std::to_string(prPlano) + " and upper(BDPREPONDERANTE) = 'TRUE'";
   if (prCodConfAtvmSN > 0) w += " and BDCODCONFATVMSN <> " + std::to_string(prCodConfAtvmSN);
-  return ExisteLinhaAtvmSN(this, w);
+  return ExisteLinhaSN(this, w);
 }
 
 bool TOKA_BASE_TCONFATVMSNMGR::GetJaLancado(const Variant& prCODATIVSIMPNAC, const Variant& prCODCID,
@@ -125,7 +96,7 @@ bool TOKA_BASE_TCONFATVMSNMGR::GetJaLancado(const Variant& prCODATIVSIMPNAC, con
   if (!prCODIMPOSTO.IsNull()) w += " and BDCODIMPOSTO = " + InteiroAtvmSN(prCODIMPOSTO);
   if (!prCODTIPOIMPOSTO.IsNull()) w += " and BDCODTIPOIMPOSTO = " + InteiroAtvmSN(prCODTIPOIMPOSTO);
   if (!prCODCONFATVMSN.IsNull()) w += " and BDCODCONFATVMSN <> " + InteiroAtvmSN(prCODCONFATVMSN);
-  return ExisteLinhaAtvmSN(this, w);
+  return ExisteLinhaSN(this, w);
 }
 
 int TOKA_BASE_TCONFATVMSNMGR::GetChaveServidor(int prPlanoSN, int prAtividade, int prCodATVM, int prCIDADE,
@@ -186,9 +157,9 @@ void TOKA_BASE_TCONFATVMSN_TRIBMGR::SetGeraTributos(int prPlano, int prAtividade
         {"BDCODCID", Variant(prCidade)},        {"BDCODATVM", Variant(prATVM)},
         {"BDCODCONFATVMSN", Variant(0)},        {"BDORDEMATVTRIB", Variant(wOrdem)},
         {"BDCODTIPOIMPOSTO", Variant(1)},       {"BDCODIMPOSTO", Variant(wImposto)}};
-    LinhaMemoriaAtvmSN(this, wValores);
+    AcrescentaLinhaMemoriaSN(this, wValores);
     wValores.push_back({"BDCODIMPOSTODESC", Variant(wImposto)});
-    LinhaMemoriaAtvmSN(prdaoConsulta, wValores);
+    AcrescentaLinhaMemoriaSN(prdaoConsulta, wValores);
     wImpostos->Next();
   }
 }
@@ -202,7 +173,7 @@ bool TOKA_BASE_TCONFATVMSN_TRIBMGR::GetImpostoTributacaoJaExistente(
                   InteiroAtvmSN(prAtividadeMunicipal) + " and BDCODIMPOSTO = " + InteiroAtvmSN(prCODIMPOSTO);
   if (!prCodConfSN.IsNull()) w += " and BDCODCONFATVMSN = " + InteiroAtvmSN(prCodConfSN);
   if (!prORDEMTRIB.IsNull()) w += " and BDORDEMATVTRIB <> " + InteiroAtvmSN(prORDEMTRIB);
-  return ExisteLinhaAtvmSN(this, w);
+  return ExisteLinhaSN(this, w);
 }
 
 int TOKA_BASE_TCONFATVMSN_TRIBMGR::GetChaveServidor(int prCODPLANOCONFSN, int PRCODATIVSIMPNAC, int PRCIDADE,

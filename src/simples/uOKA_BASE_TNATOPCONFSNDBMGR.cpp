@@ -59,6 +59,33 @@ int CodigoNaturezaSN(const std::string& prNat) {
   return StrToIntDef(w.size() > 9 ? w.substr(w.size() - 9) : w, 0);
 }
 
+std::string ListaInSN(const std::string& prLista) {
+  std::string w = ListaCodigosSN(prLista);
+  return w.empty() ? "0" : w;
+}
+
+bool ExisteLinhaSN(TComponent* prOwner, const std::string& prSQL) {
+  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(prOwner));
+  w->CommandText(prSQL);
+  return !w->IsEmpty();
+}
+
+void AcrescentaLinhaMemoriaSN(TDAOFactory* prDAO, const std::vector<std::pair<const char*, Variant>>& prValores) {
+  if (!prDAO) return;
+  const TTypePost wModo = prDAO->FTypePost;
+  prDAO->FTypePost = tpMemory;
+  try {
+    prDAO->Append();
+    for (const auto& [wCampo, wValor] : prValores)
+      if (TField* f = prDAO->FindField(wCampo)) f->SetAsVariant(wValor);
+    prDAO->Post();
+  } catch (...) {
+    prDAO->FTypePost = wModo;
+    throw;
+  }
+  prDAO->FTypePost = wModo;
+}
+
 int PlanoSNDaEmpresa(TDAOFactory& prEmpresa) {
   TField* f = prEmpresa.FindField("BDCODPLANOCONFSN");
   int w = (f && !prEmpresa.IsEmpty()) ? f->AsInteger() : 0;
@@ -81,19 +108,6 @@ std::string AtividadesDoEditSN(TEdit_Codigo_Search_KVT* prEditEmp, TDateTime prD
   std::unique_ptr<TDAOFactory> w(AbreEmpresaSN(nullptr, prEditEmp->GetCodigo(), ReferenciaDataSN(prData)));
   if (w->IsEmpty()) return "";
   return AtividadesSNDaEmpresa(*w, AnoDataSN(prData));
-}
-
-// A list of activities or codes ready for "in (...)" (rebuilt from its integers; "0" when empty,
-// which matches no row).
-std::string ListaInSN(const std::string& prLista) {
-  std::string w = ListaCodigosSN(prLista);
-  return w.empty() ? "0" : w;
-}
-
-bool ExisteLinhaSN(TComponent* prOwner, const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(prOwner));
-  w->CommandText(prSQL);
-  return !w->IsEmpty();
 }
 
 std::string InteiroSN(const Variant& prValor) { return std::to_string(prValor.AsInteger()); }
@@ -302,27 +316,6 @@ void TOKA_BASE_TNATOPCONFSN_TRIBMGR::GetSelectRefreshGridAux(int prCODPLANOCONFS
       std::to_string(PRCODCONFSN) + " order by t.BDORDEMTRIB");
 }
 
-namespace {
-
-// Appends a row to prDAO kept in memory only (nothing written by the post), with the values of
-// the columns it has.
-void AcrescentaLinhaMemoriaSN(TDAOFactory* prDAO, const std::vector<std::pair<const char*, Variant>>& prValores) {
-  if (!prDAO) return;
-  const TTypePost wModo = prDAO->FTypePost;
-  prDAO->FTypePost = tpMemory;
-  try {
-    prDAO->Append();
-    for (const auto& [wCampo, wValor] : prValores)
-      if (TField* f = prDAO->FindField(wCampo)) f->SetAsVariant(wValor);
-    prDAO->Post();
-  } catch (...) {
-    prDAO->FTypePost = wModo;
-    throw;
-  }
-  prDAO->FTypePost = wModo;
-}
-
-}  // namespace
 
 void TOKA_BASE_TNATOPCONFSN_TRIBMGR::SetGeraTributos(int prPlano, int prCFOP, int prAtividade, int prBase,
                                                      TDAOFactory* prdaoConsulta) {

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/rtl/DateTime.h"
@@ -27,6 +29,13 @@ TDAOFactory* AbreEmpresaSN(TComponent* prOwner, int prCodEmp, int prReferencia);
 int CodigoNaturezaSN(const std::string& prNat);
 // The plan of a company row: BDCODPLANOCONFSN when 1 or more, else plan 1.
 int PlanoSNDaEmpresa(TDAOFactory& prEmpresa);
+// Whether the query returns a row (a scratch SQL manager).
+bool ExisteLinhaSN(TComponent* prOwner, const std::string& prSQL);
+// A list of codes ready for "in (...)": rebuilt from its integers, "0" (no row) when empty.
+std::string ListaInSN(const std::string& prLista);
+// Appends a row to prDAO kept in memory only (the post writes nothing), with the values of the
+// columns it has.
+void AcrescentaLinhaMemoriaSN(TDAOFactory* prDAO, const std::vector<std::pair<const char*, Variant>>& prValores);
 
 // A value (activity, nature text) handed to a host screen among its objects; kept by the manager
 // that handed it until its next hand-over or its destruction.

@@ -140,6 +140,30 @@ TEST_F(ConfiguracaoSN_T106, AnAttachedBandManagerIsFreedOnceWhoeverFreesIt) {
   EXPECT_EQ(m->GetDAOFaixaSimples(), nullptr);
 }
 
+TEST_F(ConfiguracaoSN_T106, FieldFormulasActivitiesAndBoxesAreListed) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TCONF_SN_Q VALUES (1, 'Receitas', 'R')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TCONF_SN_FORM VALUES (8, 1, 2, 'Campo 2', '[X]', 'FALSE')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TCONF_SN_FORM VALUES (7, 1, 2, 'Campo 2', '[Y]', 'FALSE')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TCONF_SN_FORM VALUES (7, 1, 1, 'Campo 1', '[Z]', 'TRUE')");
+  auto* f = TOKA_BASE_TCONF_SN_FORMMGR::CreateMGR(FDono.get(), false);
+  f->GetConsulta();
+  EXPECT_EQ(f->RecordCount(), 3);
+  f->First();
+  EXPECT_EQ(f->GetNUMCAMPOSIMPNAC(), 1);
+  TTextoSQL wOnde(" where bdCODCONFSIMPNAC = ");
+  wOnde << 8;
+  f->GetConsulta(wOnde);
+  ASSERT_EQ(f->RecordCount(), 1);
+  EXPECT_EQ(f->GetFORMULASIMPNAC(), "[X]");
+  auto* q = TOKA_BASE_TCONF_SN_QMGR::CreateMGR(FDono.get(), false);
+  q->GetConsulta();
+  EXPECT_EQ(q->RecordCount(), 1);
+  auto* a = TOKA_BASE_TATIVIDADE_SNMGR::CreateMGR(FDono.get(), false);
+  a->GetConsulta();
+  EXPECT_EQ(a->RecordCount(), 6);
+}
+
 // ---- Bases ---------------------------------------------------------------------------------------
 
 class BasesSN_T106 : public ConfiguracaoSN_T106 {
