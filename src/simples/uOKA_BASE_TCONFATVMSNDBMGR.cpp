@@ -142,26 +142,12 @@ void TOKA_BASE_TCONFATVMSN_TRIBMGR::GetSelectRefreshGridAux(int prCODPLANOCONFSN
 
 void TOKA_BASE_TCONFATVMSN_TRIBMGR::SetGeraTributos(int prPlano, int prAtividade, int prCidade, int prATVM, int prBase,
                                                     TDAOFactory* prdaoConsulta) {
-  std::unique_ptr<TOKA_BASE_TCADIMPOSTOMGR> wImpostos(TOKA_BASE_TCADIMPOSTOMGR::CreateMgr(nullptr, false));
-  wImpostos->GetConsulta(prBase);
-  EmptyDataSetDao();
-  if (prdaoConsulta) prdaoConsulta->EmptyDataSetDao();
-  Cancel();
-  int wOrdem = 0;
-  wImpostos->First();
-  while (!wImpostos->Eof()) {
-    const int wImposto = wImpostos->FieldByName("BDCODIMPOSTO").AsInteger();
-    ++wOrdem;
-    std::vector<std::pair<const char*, Variant>> wValores = {
-        {"BDCODPLANOCONFSN", Variant(prPlano)}, {"BDCODATIVSIMPNAC", Variant(prAtividade)},
-        {"BDCODCID", Variant(prCidade)},        {"BDCODATVM", Variant(prATVM)},
-        {"BDCODCONFATVMSN", Variant(0)},        {"BDORDEMATVTRIB", Variant(wOrdem)},
-        {"BDCODTIPOIMPOSTO", Variant(1)},       {"BDCODIMPOSTO", Variant(wImposto)}};
-    AcrescentaLinhaMemoriaSN(this, wValores);
-    wValores.push_back({"BDCODIMPOSTODESC", Variant(wImposto)});
-    AcrescentaLinhaMemoriaSN(prdaoConsulta, wValores);
-    wImpostos->Next();
-  }
+  GeraTributosMemoriaSN(this, prdaoConsulta, prBase, "BDORDEMATVTRIB",
+                        {{"BDCODPLANOCONFSN", Variant(prPlano)},
+                         {"BDCODATIVSIMPNAC", Variant(prAtividade)},
+                         {"BDCODCID", Variant(prCidade)},
+                         {"BDCODATVM", Variant(prATVM)},
+                         {"BDCODCONFATVMSN", Variant(0)}});
 }
 
 bool TOKA_BASE_TCONFATVMSN_TRIBMGR::GetImpostoTributacaoJaExistente(

@@ -317,28 +317,33 @@ void TOKA_BASE_TNATOPCONFSN_TRIBMGR::GetSelectRefreshGridAux(int prCODPLANOCONFS
 }
 
 
-void TOKA_BASE_TNATOPCONFSN_TRIBMGR::SetGeraTributos(int prPlano, int prCFOP, int prAtividade, int prBase,
-                                                     TDAOFactory* prdaoConsulta) {
+void GeraTributosMemoriaSN(TDAOFactory* prDAO, TDAOFactory* prdaoConsulta, int prBase, const char* prCampoOrdem,
+                           const std::vector<std::pair<const char*, Variant>>& prFixos) {
   std::unique_ptr<TOKA_BASE_TCADIMPOSTOMGR> wImpostos(TOKA_BASE_TCADIMPOSTOMGR::CreateMgr(nullptr, false));
   wImpostos->GetConsulta(prBase);
-  EmptyDataSetDao();
+  prDAO->EmptyDataSetDao();
   if (prdaoConsulta) prdaoConsulta->EmptyDataSetDao();
-  Cancel();
+  prDAO->Cancel();
   int wOrdem = 0;
-  wImpostos->First();
-  while (!wImpostos->Eof()) {
+  for (wImpostos->First(); !wImpostos->Eof(); wImpostos->Next()) {
     const int wImposto = wImpostos->FieldByName("BDCODIMPOSTO").AsInteger();
-    ++wOrdem;
-    std::vector<std::pair<const char*, Variant>> wValores = {
-        {"BDCODPLANOCONFSN", Variant(prPlano)}, {"BDCODATIVSIMPNAC", Variant(prAtividade)},
-        {"BDCODNAT", Variant(prCFOP)},          {"BDCODCONFSN", Variant(0)},
-        {"BDORDEMTRIB", Variant(wOrdem)},        {"BDCODTIPOIMPOSTO", Variant(1)},
-        {"BDCODIMPOSTO", Variant(wImposto)}};
-    AcrescentaLinhaMemoriaSN(this, wValores);
+    std::vector<std::pair<const char*, Variant>> wValores = prFixos;
+    wValores.push_back({prCampoOrdem, Variant(++wOrdem)});
+    wValores.push_back({"BDCODTIPOIMPOSTO", Variant(1)});
+    wValores.push_back({"BDCODIMPOSTO", Variant(wImposto)});
+    AcrescentaLinhaMemoriaSN(prDAO, wValores);
     wValores.push_back({"BDCODIMPOSTODESC", Variant(wImposto)});
     AcrescentaLinhaMemoriaSN(prdaoConsulta, wValores);
-    wImpostos->Next();
   }
+}
+
+void TOKA_BASE_TNATOPCONFSN_TRIBMGR::SetGeraTributos(int prPlano, int prCFOP, int prAtividade, int prBase,
+                                                     TDAOFactory* prdaoConsulta) {
+  GeraTributosMemoriaSN(this, prdaoConsulta, prBase, "BDORDEMTRIB",
+                        {{"BDCODPLANOCONFSN", Variant(prPlano)},
+                         {"BDCODATIVSIMPNAC", Variant(prAtividade)},
+                         {"BDCODNAT", Variant(prCFOP)},
+                         {"BDCODCONFSN", Variant(0)}});
 }
 
 bool TOKA_BASE_TNATOPCONFSN_TRIBMGR::GetImpostoTributacaoJaExistente(const Variant& prCodConfSN, const Variant& prAtv,

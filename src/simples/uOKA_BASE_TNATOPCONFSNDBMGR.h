@@ -36,6 +36,12 @@ std::string ListaInSN(const std::string& prLista);
 // Appends a row to prDAO kept in memory only (the post writes nothing), with the values of the
 // columns it has.
 void AcrescentaLinhaMemoriaSN(TDAOFactory* prDAO, const std::vector<std::pair<const char*, Variant>>& prValores);
+// The default tax breakdown of a new configuration: both objects emptied (prDAO's pending edit
+// cancelled), then one in-memory row per tax of the base (TOKA_BASE_TCADIMPOSTOMGR.GetConsulta)
+// with the configuration columns prFixos, prCampoOrdem = the tax's position (1 first), tax type 1
+// and the tax; prdaoConsulta also gets BDCODIMPOSTODESC = the tax when it has that column.
+void GeraTributosMemoriaSN(TDAOFactory* prDAO, TDAOFactory* prdaoConsulta, int prBase, const char* prCampoOrdem,
+                           const std::vector<std::pair<const char*, Variant>>& prFixos);
 
 // A value (activity, nature text) handed to a host screen among its objects; kept by the manager
 // that handed it until its next hand-over or its destruction.
