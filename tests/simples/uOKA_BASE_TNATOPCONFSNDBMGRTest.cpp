@@ -17,6 +17,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "simples/uOKA_BASE_TCONFATVMSNDBMGR.h"
 #include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "simples/uOKA_BASE_TPLANOCONFSNDBMGR.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -280,6 +281,25 @@ TEST_F(PlanoSN_T102, TaxTypeLookupsAndMunicipalConsultation) {
   std::unique_ptr<TSQLMGR> d(TSQLMGR::CreateMgr(nullptr));
   TOKA_BASE_TCONFATVMSNMGR::SetDaoFactorySN(d.get(), 4205407, 10, "3, 4", 2);
   EXPECT_EQ(d->RecordCount(), 2);
+}
+
+TEST_F(PlanoSN_T102, ThePlanOfACompanyAndItsOtherCityFlag) {
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TPLANOCONFSN (BDCODPLANOCONFSN, BDDESCPLANO, BDVRFBASESOUTMUN) "
+                           "VALUES (2, 'Serviços', 'TRUE')");
+  auto* p = TOKA_BASE_TPLANOCONFSNMGR::CreateMgr(FDono.get(), false);
+  std::unique_ptr<TDAOFactory> wEmpresa(AbreEmpresaSN(nullptr, 1, 201801));
+  p->CommandText("SELECT * FROM OKA_BASE_TPLANOCONFSN WHERE BDCODPLANOCONFSN = " +
+                 std::to_string(PlanoSNDaEmpresa(*wEmpresa)));
+  ASSERT_EQ(p->RecordCount(), 1);
+  EXPECT_TRUE(p->GetVRFBASESOUTMUN());
+  wEmpresa.reset(AbreEmpresaSN(nullptr, 2, 201801));
+  p->CommandText("SELECT * FROM OKA_BASE_TPLANOCONFSN WHERE BDCODPLANOCONFSN = " +
+                 std::to_string(PlanoSNDaEmpresa(*wEmpresa)));
+  ASSERT_EQ(p->RecordCount(), 1);  // the company names no plan: plan 1
+  EXPECT_FALSE(p->GetVRFBASESOUTMUN());
+  EXPECT_TRUE(p->GetPLANOPADRAO());
+  wEmpresa.reset(AbreEmpresaSN(nullptr, 99, 201801));
+  EXPECT_EQ(PlanoSNDaEmpresa(*wEmpresa), 1);
 }
 
 TEST_F(PlanoSN_T102, ConfigurationNumbersComeFromTheServerAboveTheStoredOnes) {
