@@ -17,7 +17,7 @@ std::string ConsultaFaixasSN(const Variant& prConf, bool prAnexoVI, const std::s
   w += wColunas;
   if (!prZeros.empty()) w += ", " + prZeros;
   w += ", " + prTotal + " from " + prTabela;
-  if (!wNulo) w += (prAnexoVI ? " where BDCODCONFSIMPNAC = " : " where BDCODCONFSIMPNAC = ") + std::to_string(prConf.AsInteger());
+  if (!wNulo) w += " where BDCODCONFSIMPNAC = " + std::to_string(prConf.AsInteger());
   w += " group by " + wColunas;
   w += prAnexoVI ? " order by BDCODCONFSIMPNAC, BDNUMFAIXA" : " order by BDCODCONFSIMPNAC";
   return w;
