@@ -25,6 +25,13 @@ const std::vector<TChaveTabela> cChaves = {
     // Codes of the SAT equipment of a company's registry.
     {"EQUIPSAT", "OKA_BASE_TEQUIPASAT", "BDCODEQUIPSAT", "BDCODEMP"},
     {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},
+    // Simples Nacional: configurations by nature and by municipal activity and their tax rows
+    // (numbers unique in their table), and the company's ICMS base reductions.
+    {"SNNatureza", "OKA_BASE_TNATOPCONFSN", "BDCODCONFSN", ""},
+    {"SNNaturezaTrib", "OKA_BASE_TNATOPCONFSN_TRIB", "BDORDEMTRIB", ""},
+    {"SNAtividadeMun", "OKA_BASE_TCONFATVMSN", "BDCODCONFATVMSN", ""},
+    {"SNAtividadeMunTrib", "OKA_BASE_TCONFATVMSN_TRIB", "BDORDEMATVTRIB", ""},
+    {"RedBCICMSSN", "OKA_EMP_TTABREDBCICMSSN", "BDCHAVE", "BDCODEMP"},
     {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},

@@ -132,6 +132,20 @@ public:
   //   835 an exit staged in session prSessaoSaidas (when above 0) of the same company that names
   //       the equipment (BDCODEQUIPSAT) and was issued before its start or after its end.
   void SetInconsistenciasEquipSat(int prSessao, int prSessaoSaidas);
+
+  // Simples Nacional configurations (MetodosSimplesNacional.cpp): each reserves prQtdChave numbers
+  // and answers the highest of the block; the numbers never repeat in their table. The plan,
+  // nature, activity, municipal activity, city and configuration name the group the number is for
+  // (municipal activity before city); the current key argument is not used.
+  int GetChave_OKA_BASE_TNATOPCONFSN(int prPlanoSN, int prCFOP, int prAtividade, int prChave, int prQtdChave);
+  int GetChave_OKA_BASE_TNATOPCONFSN_TRIB(int prPlanoSN, int prCFOP, int prAtividade, int prCODCONFSN, int prChave,
+                                          int prQtdChave);
+  int GetChave_OKA_BASE_TCONFATVMSN(int prPlanoSN, int prAtividade, int prCodATVM, int prCidade, int prChave,
+                                    int prQtdChave);
+  int GetChave_OKA_BASE_TCONFATVMSN_TRIB(int prPlanoSN, int prAtividade, int prCodATVM, int prCidade,
+                                         int prCODCONFATVMSN, int prChave, int prQtdChave);
+  // Keys of the company's ICMS base reductions of Simples Nacional bases.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TTABREDBCICMSSN, "RedBCICMSSN")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
