@@ -24,6 +24,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"MaquinaMRC", "OKA_BASE_TCADMAQMRC", "BDORDEMMAQ", "BDCODEMP"},
     {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},
     {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
+    {"OKA_INT_TRETENCAO", "OKA_INT_TRETENCAO", "BDCODIGO", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},
     // Notes of the payroll product written from import sessions. The block lies above every stored
