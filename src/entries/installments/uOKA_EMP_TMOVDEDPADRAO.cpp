@@ -52,7 +52,7 @@ Variant Indice(const TComboBox* prCombo, int prIndiceNulo) {
 Currency CalculaINSS(Currency prBase, Currency prAliquota) {
   if (prBase <= Currency() || prAliquota <= Currency()) return Currency();
   const __int128 p = static_cast<__int128>(prBase.Raw()) * prAliquota.Raw();  // scale 10^8, in percent
-  const __int128 d = 1000000;                                                 // to cents
+  const __int128 d = 100000000;                                               // to cents
   __int128 q = p / d;
   if ((p % d) * 2 >= d) ++q;
   return Currency::FromRaw(static_cast<int64_t>(q * 100));
@@ -156,7 +156,8 @@ void TOKA_EMP_TMOVDEDPADRAOMGR::CarregarDados() {
   std::unique_ptr<TOKA_INT_TRETENCAOMGR> wParametros(TOKA_INT_TRETENCAOMGR::CreateMgr(nullptr, false));
   wParametros->SetConexao(&Conexao());
   wParametros->CommandText(TOKA_INT_TRETENCAOMGR::GetSQLConfiguracao(wEmpresa, wReferencia));
-  const int wCodigo = wParametros->IsEmpty() ? 0 : wParametros->FN("BDCODRECINSS").AsInteger();
+  if (wParametros->IsEmpty()) return;  // no parameter: the edit stays as it is
+  const int wCodigo = wParametros->FN("BDCODRECINSS").AsInteger();
   if (wCodigo != 0)
     SetValorEdit(FCODRECINSSMGR, wCodigo);
   else

@@ -71,7 +71,7 @@ public:
   // ---- virtual operations, after the complementary-data base's -----------------------------------
   // Row -> screen. Nothing for an empty row set. A special-retirement rate of 0 shows the default
   // (4 for 15 years, 3 for 20, 2 for 25). A revenue code not stored is proposed from the company's
-  // withholding parameters while the entry is being edited.
+  // withholding parameters for the issue month, unless the parent entry is in edit state.
   void CarregarDados() override;
   // Screen -> row (does not post): the entry's row is edited, or appended on its first save. The
   // construction registration is Null when blank; the construction indicator Null for no selection
