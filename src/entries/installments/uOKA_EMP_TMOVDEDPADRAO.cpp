@@ -5,6 +5,7 @@
 #include "core/uOKA_BASE_TTAB6_TIPOSERDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "entries/installments/uRetencaoSaidaDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -322,12 +323,7 @@ int TOKA_EMP_TMOVSAIDEDMGR::getTpSerPadrao() {
 }
 
 std::string TOKA_EMP_TMOVSAIDEDMGR::GetDeleteHugeFileForTpIntegracao() {
-  TTextoSQL w("delete from ");
-  w.Identificador(GetTableName());
-  w << " D where D.BDSESSAO = " << GetSessaoImp()
-    << " and not exists (select 1 from OKA_INCON_TMOVSAI I where I.BDCODEMP = D.BDCODEMP and I.BDCHAVE = D.BDCHAVE"
-       " and I.BDSESSAO = D.BDSESSAO)";
-  return w.Texto();
+  return GetDeleteSessaoSaidasConsistentes(GetTableName(), GetSessaoImp());
 }
 
 bool TOKA_EMP_TMOVSAIDEDMGR::GravaTemporarioNaBase() { return true; }

@@ -14,13 +14,17 @@ TRetencaoSaidaMGR* TRetencaoSaidaMGR::CreateMgr(TComponent* prOwner, bool prCad,
   return w;
 }
 
-std::string TRetencaoSaidaMGR::GetDeleteHugeFileForTpIntegracao() {
+std::string GetDeleteSessaoSaidasConsistentes(const std::string& prTabela, int prSessao) {
   TTextoSQL w("delete from ");
-  w.Identificador(GetTableName());
-  w << " R where R.BDSESSAO = " << GetSessaoImp()
+  w.Identificador(prTabela);
+  w << " R where R.BDSESSAO = " << prSessao
     << " and not exists (select 1 from OKA_INCON_TMOVSAI I where I.BDCODEMP = R.BDCODEMP and I.BDCHAVE = R.BDCHAVE"
        " and I.BDSESSAO = R.BDSESSAO)";
   return w.Texto();
+}
+
+std::string TRetencaoSaidaMGR::GetDeleteHugeFileForTpIntegracao() {
+  return GetDeleteSessaoSaidasConsistentes(GetTableName(), GetSessaoImp());
 }
 
 bool TRetencaoSaidaMGR::GravaTemporarioNaBase() { return true; }

@@ -8,6 +8,10 @@
 
 namespace escrita {
 
+// Removes from the session table prTabela the session's rows of exits without an inconsistency of
+// the session (OKA_INCON_TMOVSAI): the rows of inconsistent exits stay staged for the review.
+std::string GetDeleteSessaoSaidasConsistentes(const std::string& prTabela, int prSessao);
+
 class TRetencaoSaidaMGR : public TRetencaoSaida {
   KVT_CLASS(TRetencaoSaidaMGR, TRetencaoSaida)
 

@@ -6,12 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/uOKA_BASE_TTAB6_TIPOSERDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -231,6 +233,19 @@ TEST_F(DeducoesINSS, AnEntryBeingEditedNeitherRecomputesNorProposes) {
   FDed->Carregar();
   EXPECT_EQ(FCodRec->Text(), "");
   EXPECT_EQ(Campo(FINSS), Currency());
+}
+
+TEST_F(DeducoesINSS, ShowOpensTheDeductionScreenOnlyForAnEntryNotBrowsing) {
+  std::vector<std::string> wTelas;
+  TPackagesUtil::RegistraTela("TfrDeducoesServico", [&](const TPedidoTela& p) { wTelas.push_back(p.FNomeClasse); });
+  FEntrada->Open();
+  FDed->Show(FEntrada);
+  EXPECT_TRUE(wTelas.empty());
+  FEntrada->Append();
+  FDed->Show(FEntrada);
+  EXPECT_EQ(wTelas, std::vector<std::string>{"TfrDeducoesServico"});
+  EXPECT_EQ(FDed->GetNomeForm(), "TfrDeducoesServico");
+  TPackagesUtil::RemoveTela("TfrDeducoesServico");
 }
 
 TEST_F(DeducoesINSS, ValuesAboveTheAccountingValueAreRefusedWithTheirMessage) {
