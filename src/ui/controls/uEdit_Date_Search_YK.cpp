@@ -6,6 +6,7 @@
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -72,15 +73,28 @@ void TEdit_Date_Search_YK::SetInconsistenciaIntegracao(bool prAchou, const std::
 void TEdit_Date_Search_YK::Search() {
   TEdit_Date_Search::Search();
   if (SaidaSemPesquisa() || TextoVazio()) return;
-  if (FTipoCodigoYK != tcConfIntRetencao) return;
-  std::unique_ptr<TOKA_INT_TRETENCAOMGR> wMgr(TOKA_INT_TRETENCAOMGR::CreateMgr(nullptr, false));
-  TTextoSQL w("select first 1 bdcodemp, bdreferencia from OKA_INT_TRETENCAO");
+  std::unique_ptr<TDAOFactory> wMgr;
+  TTextoSQL w("select first 1 bdcodemp, bdreferencia from ");
+  switch (FTipoCodigoYK) {
+    case tcConfIntRetencao:
+      wMgr.reset(TOKA_INT_TRETENCAOMGR::CreateMgr(nullptr, false));
+      w << "OKA_INT_TRETENCAO";
+      break;
+    case tcConfIntDCTF:
+      wMgr.reset(TDAOFactory::Create(nullptr, DataModuleDaTabela("OKA_INT_TDCTF", false), "tbOKA_INT_TDCTF",
+                                     "OKA_INT_TDCTF", 0, tpTable, ""));
+      w << "OKA_INT_TDCTF";
+      break;
+    default:
+      return;  // no configuration table to check
+  }
   w << MontaWhereIntegracao();
   wMgr->CommandText(w.Texto());
   if (wMgr->IsEmpty()) return;
-  SetInconsistenciaIntegracao(true, wMgr->FN("bdCODEMP").IsNull()
-                                        ? "Já existe uma configuração padrão para esta referência!"
-                                        : "Empresa já possui configuração cadastrada para esta referência!");
+  // The withholding parameters keep a default configuration without company besides the companies'.
+  const bool wPadrao = FTipoCodigoYK == tcConfIntRetencao && wMgr->FN("bdCODEMP").IsNull();
+  SetInconsistenciaIntegracao(true, wPadrao ? "Já existe uma configuração padrão para esta referência!"
+                                            : "Empresa já possui configuração cadastrada para esta referência!");
 }
 
 }  // namespace escrita

@@ -95,6 +95,20 @@ TEST_F(ReferenciaConfiguracao, NoCheckForAnEmptyTextAnEscapeOrAPlainReferenceEdi
   EXPECT_EQ(FRef->GetWhereIntegracao(), " where bdcodemp = 12 and bdreferencia = 202403");
 }
 
+TEST_F(ReferenciaConfiguracao, DctfParametersAreCheckedForTheCompanyOnly) {
+  FBanco.Conexao().ExecSQL("insert into OKA_INT_TDCTF (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 3, 202403)");
+  FRef->SetTipoCodigoYK(tcConfIntDCTF);
+  Sai("05/2024");  // the withholding default is no DCTF configuration
+  EXPECT_TRUE(FRespostas.Dialogos().empty());
+  EXPECT_EQ(FRef->GetWhereIntegracao(), " where bdreferencia = 202405");
+  FEmpresa->SetText("12");
+  Sai("03/2024");
+  EXPECT_EQ(UltimaMensagem(), "Empresa já possui configuração cadastrada para esta referência!");
+  FCodigo->SetText("3");
+  Sai("03/2024");
+  EXPECT_EQ(FRespostas.Dialogos().size(), 1u);
+}
+
 TEST_F(ReferenciaConfiguracao, ACompanyTextThatIsNoNumberNeverReachesTheStatement) {
   FEmpresa->SetText("12 or 1=1");
   FRef->SetText("03/2024");
