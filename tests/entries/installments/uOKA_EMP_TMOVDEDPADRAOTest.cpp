@@ -297,6 +297,16 @@ TEST_F(DeducoesINSS, ImportReviewShowsTheStagedRowsOfTheCurrentEntry) {
   EXPECT_EQ(Valor("select list(BDCHAVE) from TMP_OKA_EMP_TMOVSAIDED_TEMP").AsString(), "7");
 }
 
+TEST_F(DeducoesINSS, ServiceImportOpensTheEmptyStructureWithTheExportedServiceTypeCode) {
+  Exec("insert into OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) values (1, 1, 5)");
+  auto* d = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(FDono.get(), false, true);
+  EXPECT_EQ(d->GetTypePost(), tpIntegracao);
+  EXPECT_EQ(d->GetFieldsContainerName(), "FCDeducao");
+  EXPECT_EQ(d->RecordCount(), 0);
+  EXPECT_NE(d->FindField("BDCODTIPOSEREXP"), nullptr);
+  EXPECT_NE(d->FindField("BDORDENATVPREV"), nullptr);
+}
+
 TEST_F(DeducoesINSS, ServiceTypesAreSharedThroughTheConsultationListAndPreloadedOnce) {
   Exec("insert into OKA_BASE_TTAB6_TIPOSER (BDORDEMTAB6_TPSER, BDCODTIPOSEREXP, BDDESCRICAO) values (24, "
        "'100000024', 'Limpeza')");
