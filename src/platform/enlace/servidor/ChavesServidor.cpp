@@ -33,6 +33,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"SNAtividadeMunTrib", "OKA_BASE_TCONFATVMSN_TRIB", "BDORDEMATVTRIB", ""},
     {"RedBCICMSSN", "OKA_EMP_TTABREDBCICMSSN", "BDCHAVE", "BDCODEMP"},
     {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
+    {"OKA_INT_TRETENCAO", "OKA_INT_TRETENCAO", "BDCODIGO", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},
     // Notes of the payroll product written from import sessions. The block lies above every stored

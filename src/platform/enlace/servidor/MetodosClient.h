@@ -76,6 +76,8 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUAPUPCM220620, "OKA_EMP_TAJUAPUPCM220620")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTABINFAD52, "OKA_BASE_TTABINFAD52")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTIPOCOMPETICAO, "OKA_BASE_TTIPOCOMPETICAO")
+  // Codes of the company withholding parameters (one code for every company).
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_INT_TRETENCAO, "OKA_INT_TRETENCAO")
   KVT_METODO_CHAVE_QTD(GetChave_Observacao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Observacao_Integracao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar, "Informacao_Complementar")
