@@ -38,7 +38,7 @@ protected:
 TEST_F(ProcessosC890, ListShowsCoverageMovementPeriodAndOrigin) {
   Exec("INSERT INTO OKA_BASE_TTABINDORIG VALUES (1, 3, 'Justiça Federal')");
   Exec("INSERT INTO OKA_BASE_TNATACAO_1010_1020 VALUES (1, 1, '02', 'Decisão judicial')");
-  Exec("INSERT INTO OKA_BASE_TEQUIPASAT VALUES (3, 1, '900001234')");
+  Exec("INSERT INTO OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE) VALUES (3, 1, '900001234')");
   Processo(3, 5, 1, "0", 0);
   Processo(3, 6, 1, "202301", 4);
   Processo(3, 7, 1, "null", 6);

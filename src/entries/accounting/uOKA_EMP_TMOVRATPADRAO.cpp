@@ -1,6 +1,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 
 #include "core/uClasses_YK.h"
+#include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -150,6 +151,15 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
     FChavesOnline.emplace_back(prContab.AddLancamento(L, w.Texto()), &l);
   }
   return static_cast<int>(FChavesOnline.size());
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::IsValoresRateioOK() const {
+  Currency wDebito, wCredito;
+  for (const auto& l : FLinhas) {
+    if (l.bddeb > 0) wDebito += l.BDVALOR;
+    if (l.BDCRED > 0) wCredito += l.BDVALOR;
+  }
+  return GetArredonda(wDebito) == GetArredonda(wCredito);
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {

@@ -73,6 +73,11 @@ public:
   void SetLanPreRateio(char prLado, const TConf_Online_Lista& prContas, Currency prValor, TDateTime prData,
                        bool prValidarLancamento);
 
+  // Whether the lines balance: the values of the lines with a debit account against those of the
+  // lines with a credit account (a line with both counts on both sides), each total rounded to
+  // cents. No line is balanced.
+  bool IsValoresRateioOK() const;
+
   // Checks the user's lines against the running totals (nothing for a cancelled document); the
   // errors go to the item inconsistency list.
   void ValidateOK();

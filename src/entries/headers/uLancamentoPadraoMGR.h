@@ -186,6 +186,7 @@ public:
   void SetDESCONTONOTARateio(Currency prValor) { FDESCONTONOTARateio = prValor; }
   void SetFunRural(Currency prValor) { FFunRural = prValor; }
   void SetRetINSS(Currency prValor) { FRetINSS = prValor; }
+  Currency GetRetINSS() const { return FRetINSS; }
   void SetImportacaoPulvoKVT(bool prValor) { FImportacaoPulvoKVT = prValor; }
   void SetIsPulvoKVT(bool prValor) { FIsPulvoKVT = prValor; }
   void SetisNFCe(bool prValor) { FisNFCe = prValor; }

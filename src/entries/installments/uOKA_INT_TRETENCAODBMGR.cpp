@@ -1,9 +1,38 @@
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
 
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
 namespace escrita {
 
 TOKA_INT_TRETENCAOMGR* TOKA_INT_TRETENCAOMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TOKA_INT_TRETENCAOMGR>(prOwner, LigacaoTabela("OKA_INT_TRETENCAO", prCad));
+}
+
+TOKA_INT_TRETENCAOMGR* TOKA_INT_TRETENCAOMGR::CreateMgrRef(TComponent* prOwner, bool prCad) {
+  TLigacaoTabela w = LigacaoTabela("OKA_INT_TRETENCAO", prCad);
+  return TDAOFactory::CriaDAO<TOKA_INT_TRETENCAOMGR>(prOwner, w.DataModule, w.DataSet, w.Tabela, 0, tpTable,
+                                                     std::string("BDREFERENCIA"));
+}
+
+int TOKA_INT_TRETENCAOMGR::GetCodigo_Servidor(int prCodigo) {
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&Conexao());
+  return wCliente->GetChave_OKA_INT_TRETENCAO(prCodigo, 1);
+}
+
+void TOKA_INT_TRETENCAOMGR::getConsulta(int prEmpresa) {
+  TTextoSQL w(
+      "select R.*, IND.BDDESCRICAO as BDDESCINDNAT, IND.BDREGEXP as BDREFEXPINDNAT, "
+      "NPIS.BDCODNATRENDDESC as BDNATPIS, NCOF.BDCODNATRENDDESC as BDNATCOFINS, "
+      "NCSLL.BDCODNATRENDDESC as BDNATCSLL, NIRRF.BDCODNATRENDDESC as BDNATIRRF "
+      "from OKA_INT_TRETENCAO R "
+      "left outer join OKA_BASE_TIND_NAT_RET IND on (IND.BDCODIND_NAT_RET = R.BDCODIND_NAT_RET) "
+      "left outer join OKA_BASE_TNATREND NPIS on (NPIS.BDCODNATREND = R.BDNATRENDPIS) "
+      "left outer join OKA_BASE_TNATREND NCOF on (NCOF.BDCODNATREND = R.BDNATRENDCOFINS) "
+      "left outer join OKA_BASE_TNATREND NCSLL on (NCSLL.BDCODNATREND = R.BDNATRENDCSLL) "
+      "left outer join OKA_BASE_TNATREND NIRRF on (NIRRF.BDCODNATREND = R.BDNATRENDIRRF)");
+  if (prEmpresa != 0) w << " where R.BDCODEMP = " << prEmpresa;
+  CommandText(w.Texto());
 }
 
 std::string TOKA_INT_TRETENCAOMGR::GetSQLConfiguracao(int prEmpresa, int prReferencia) {

@@ -35,6 +35,16 @@ public:
 
   // Dataset "tbOKA_INT_TRETENCAO", tpTable.
   static TOKA_INT_TRETENCAOMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The same binding, with BDREFERENCIA as the object's field.
+  static TOKA_INT_TRETENCAOMGR* CreateMgrRef(TComponent* prOwner, bool prCad);
+
+  // A new row code from the application server (one code).
+  int GetCodigo_Servidor(int prCodigo);
+
+  // Opens every row of company prEmpresa (every row, defaults included, with 0) with the texts of its
+  // withholding-nature indicator (BDDESCINDNAT, BDREFEXPINDNAT) and of its natures of income
+  // (BDNATPIS, BDNATCOFINS, BDNATCSLL, BDNATIRRF).
+  void getConsulta(int prEmpresa);
 
   // The parameter row of company prEmpresa for month prReferencia: the company's own row in force
   // (latest reference not after the month), else its nearest later row, else the default rows in

@@ -22,8 +22,18 @@ const std::vector<TChaveTabela> cChaves = {
     // Readings of ECF machines and the orders of the machines in a company's registry.
     {"RedZ", "OKA_EMP_TREDZ", "BDCHAVE", "BDCODEMP"},
     {"MaquinaMRC", "OKA_BASE_TCADMAQMRC", "BDORDEMMAQ", "BDCODEMP"},
+    // Codes of the SAT equipment of a company's registry.
+    {"EQUIPSAT", "OKA_BASE_TEQUIPASAT", "BDCODEQUIPSAT", "BDCODEMP"},
     {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},
+    // Simples Nacional: configurations by nature and by municipal activity and their tax rows
+    // (numbers unique in their table), and the company's ICMS base reductions.
+    {"SNNatureza", "OKA_BASE_TNATOPCONFSN", "BDCODCONFSN", ""},
+    {"SNNaturezaTrib", "OKA_BASE_TNATOPCONFSN_TRIB", "BDORDEMTRIB", ""},
+    {"SNAtividadeMun", "OKA_BASE_TCONFATVMSN", "BDCODCONFATVMSN", ""},
+    {"SNAtividadeMunTrib", "OKA_BASE_TCONFATVMSN_TRIB", "BDORDEMATVTRIB", ""},
+    {"RedBCICMSSN", "OKA_EMP_TTABREDBCICMSSN", "BDCHAVE", "BDCODEMP"},
     {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
+    {"OKA_INT_TRETENCAO", "OKA_INT_TRETENCAO", "BDCODIGO", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},
     // Notes of the payroll product written from import sessions. The block lies above every stored

@@ -76,6 +76,8 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUAPUPCM220620, "OKA_EMP_TAJUAPUPCM220620")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTABINFAD52, "OKA_BASE_TTABINFAD52")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTIPOCOMPETICAO, "OKA_BASE_TTIPOCOMPETICAO")
+  // Codes of the company withholding parameters (one code for every company).
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_INT_TRETENCAO, "OKA_INT_TRETENCAO")
   KVT_METODO_CHAVE_QTD(GetChave_Observacao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Observacao_Integracao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar, "Informacao_Complementar")
@@ -117,6 +119,35 @@ public:
   int GetChaveRedZ_Integracao(int prEmpresa, int prQtd, int prFlag);
   int GetOrdem_MaquinaMRC(int prEmpresa);
   int GetOrdem_MaquinaMRC_Integracao(int prEmpresa, int prQtd);
+
+  // SAT equipment registry (MetodosSat.cpp). Codes of new equipment of the company: reserves a
+  // block of prQtd codes and answers the highest; the current code is not used.
+  int GetCODEQUIPSAT_Servidor(int prEmpresa, int prChave, int prQtd);
+  // Server check of the staged SAT equipment of session prSessao: replaces the session's rows of
+  // OKA_INCON_TEQUIPSAT with one row per problem found. The rules:
+  //   830 serial number empty (blanks only);
+  //   831 till not above 0;
+  //   832 no start of activity;
+  //   833 an end of activity earlier than the start;
+  //   834 another staged row of the session with the same company, serial number and till, a
+  //       lower code and an overlapping period (open ends overlap everything after their start);
+  //   835 an exit staged in session prSessaoSaidas (when above 0) of the same company that names
+  //       the equipment (BDCODEQUIPSAT) and was issued before its start or after its end.
+  void SetInconsistenciasEquipSat(int prSessao, int prSessaoSaidas);
+
+  // Simples Nacional configurations (MetodosSimplesNacional.cpp): each reserves prQtdChave numbers
+  // and answers the highest of the block; the numbers never repeat in their table. The plan,
+  // nature, activity, municipal activity, city and configuration name the group the number is for
+  // (municipal activity before city); the current key argument is not used.
+  int GetChave_OKA_BASE_TNATOPCONFSN(int prPlanoSN, int prCFOP, int prAtividade, int prChave, int prQtdChave);
+  int GetChave_OKA_BASE_TNATOPCONFSN_TRIB(int prPlanoSN, int prCFOP, int prAtividade, int prCODCONFSN, int prChave,
+                                          int prQtdChave);
+  int GetChave_OKA_BASE_TCONFATVMSN(int prPlanoSN, int prAtividade, int prCodATVM, int prCidade, int prChave,
+                                    int prQtdChave);
+  int GetChave_OKA_BASE_TCONFATVMSN_TRIB(int prPlanoSN, int prAtividade, int prCodATVM, int prCidade,
+                                         int prCODCONFATVMSN, int prChave, int prQtdChave);
+  // Keys of the company's ICMS base reductions of Simples Nacional bases.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TTABREDBCICMSSN, "RedBCICMSSN")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {

@@ -1,0 +1,42 @@
+-- The commit of an import session of SAT equipment (the session table exists once 830 is applied).
+
+SET TERM ^ ;
+
+-- Writes the session's staged equipment that has no inconsistency row into the registry. A staged
+-- row that matched a registered equipment (BDEDITCHAVE) updates that equipment with its period (the
+-- row check has already widened it); any other row is inserted under its own code, or updates the
+-- row of that code when one exists. Rows with problems stay staged for correction.
+CREATE OR ALTER PROCEDURE SP_INSERT_OR_UPDATE_TEQUIPSAT (PRSESSAO INTEGER)
+AS
+  DECLARE VARIABLE WCODEMP INTEGER;
+  DECLARE VARIABLE WCODIGO INTEGER;
+  DECLARE VARIABLE WEDIT INTEGER;
+  DECLARE VARIABLE WSERIE VARCHAR(20);
+  DECLARE VARIABLE WCAIXA INTEGER;
+  DECLARE VARIABLE WINICIO DATE;
+  DECLARE VARIABLE WFIM DATE;
+  DECLARE VARIABLE WALVO INTEGER;
+BEGIN
+  FOR SELECT T.BDCODEMP, T.BDCODEQUIPSAT, T.BDEDITCHAVE, T.BDNRSERIE, T.BDNRCAIXA, T.BDDATAINIOBRI,
+             T.BDDATAFIMOBRI
+        FROM TMP_OKA_BASE_TEQUIPASAT_TEMP T
+       WHERE T.BDSESSAO = :PRSESSAO
+         AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TEQUIPSAT I
+                          WHERE I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP
+                            AND I.BDCODEQUIPSAT = T.BDCODEQUIPSAT)
+       ORDER BY T.BDCODEMP, T.BDCODEQUIPSAT
+        INTO :WCODEMP, :WCODIGO, :WEDIT, :WSERIE, :WCAIXA, :WINICIO, :WFIM
+  DO
+  BEGIN
+    WALVO = WCODIGO;
+    IF (COALESCE(WEDIT, 0) > 0) THEN
+      IF (EXISTS (SELECT 1 FROM OKA_BASE_TEQUIPASAT E WHERE E.BDCODEMP = :WCODEMP AND E.BDCODEQUIPSAT = :WEDIT)) THEN
+        WALVO = WEDIT;
+    UPDATE OR INSERT INTO OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDNRCAIXA, BDDATAINIOBRI,
+                                               BDDATAFIMOBRI)
+    VALUES (:WCODEMP, :WALVO, TRIM(:WSERIE), :WCAIXA, :WINICIO, :WFIM)
+    MATCHING (BDCODEMP, BDCODEQUIPSAT);
+  END
+END^
+
+SET TERM ; ^

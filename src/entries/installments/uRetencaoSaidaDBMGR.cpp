@@ -1,0 +1,36 @@
+#include "entries/installments/uRetencaoSaidaDBMGR.h"
+
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita {
+
+TRetencaoSaidaMGR* TRetencaoSaidaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
+                                                bool prHugeFileForTpIntegracao) {
+  auto* w = CriaMgrTabela<TRetencaoSaidaMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVSAIRET", prCad, prIntegracao, prHugeFileForTpIntegracao, "",
+                             "tbOKA_EMP_TMOVSAIRET", 2000));
+  w->SetTipoAgregacaoTreeView(2);
+  if (prIntegracao) w->SetFieldsContainerName("FieldsContainerRetencaoSai");
+  return w;
+}
+
+std::string GetDeleteSessaoSaidasConsistentes(const std::string& prTabela, int prSessao) {
+  TTextoSQL w("delete from ");
+  w.Identificador(prTabela);
+  w << " R where R.BDSESSAO = " << prSessao
+    << " and not exists (select 1 from OKA_INCON_TMOVSAI I where I.BDCODEMP = R.BDCODEMP and I.BDCHAVE = R.BDCHAVE"
+       " and I.BDSESSAO = R.BDSESSAO)";
+  return w.Texto();
+}
+
+std::string TRetencaoSaidaMGR::GetDeleteHugeFileForTpIntegracao() {
+  return GetDeleteSessaoSaidasConsistentes(GetTableName(), GetSessaoImp());
+}
+
+bool TRetencaoSaidaMGR::GravaTemporarioNaBase() { return true; }
+
+void TRetencaoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {
+  TRetencaoSaida::GetInconsistenciaHugeFile(prLista);
+}
+
+}  // namespace escrita

@@ -1,0 +1,29 @@
+// Methods of the application server for the Simples Nacional configuration plans: numbers of
+// configurations by nature of operation and by municipal activity and of their tax rows.
+
+#include "platform/enlace/servidor/MetodosClient.h"
+
+namespace escrita {
+
+int TYKMetodosClient::GetChave_OKA_BASE_TNATOPCONFSN(int /*prPlanoSN*/, int /*prCFOP*/, int /*prAtividade*/,
+                                                     int /*prChave*/, int prQtdChave) {
+  return ReservaChaves("SNNatureza", 0, prQtdChave);
+}
+
+int TYKMetodosClient::GetChave_OKA_BASE_TNATOPCONFSN_TRIB(int /*prPlanoSN*/, int /*prCFOP*/, int /*prAtividade*/,
+                                                          int /*prCODCONFSN*/, int /*prChave*/, int prQtdChave) {
+  return ReservaChaves("SNNaturezaTrib", 0, prQtdChave);
+}
+
+int TYKMetodosClient::GetChave_OKA_BASE_TCONFATVMSN(int /*prPlanoSN*/, int /*prAtividade*/, int /*prCodATVM*/,
+                                                    int /*prCidade*/, int /*prChave*/, int prQtdChave) {
+  return ReservaChaves("SNAtividadeMun", 0, prQtdChave);
+}
+
+int TYKMetodosClient::GetChave_OKA_BASE_TCONFATVMSN_TRIB(int /*prPlanoSN*/, int /*prAtividade*/, int /*prCodATVM*/,
+                                                         int /*prCidade*/, int /*prCODCONFATVMSN*/, int /*prChave*/,
+                                                         int prQtdChave) {
+  return ReservaChaves("SNAtividadeMunTrib", 0, prQtdChave);
+}
+
+}  // namespace escrita
