@@ -1,5 +1,6 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 
@@ -13,6 +14,8 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   w->SetFieldsContainerName("FCItemLancamentoEntrada");
   w->SetTipoAgregacaoTreeView(2);
   w->AddAggregateDAO(TOKA_EMP_TMOVPROENTMGR::CreateMgr(w, prCad, prIntegracao));
+  // The Simples Nacional rows of the items, with the same flags.
+  w->AddAggregateDAO(TOKA_EMP_TMOVENTSNMGR::CreateMgr(w, prCad, prIntegracao));
   return w;
 }
 

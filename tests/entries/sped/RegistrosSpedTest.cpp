@@ -15,6 +15,7 @@
 #include "entries/sped/OKA_EMP_TMOVENTSAIDOCAREF.h"
 #include "entries/sped/OKA_EMP_TMOVENTSAIINFCOM.h"
 #include "entries/sped/OKA_EMP_TMOVPROREF_PADRAO.h"
+#include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "entries/sped/OKA_EMP_TMOVSAICTR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -27,18 +28,6 @@
 using namespace escrita;
 
 namespace {
-
-// Stand-ins of the per-kind C110 managers, named as theirs are (the check names the kind by class).
-class TOKA_EMP_TMOVSAIINFCOMMGR : public TOKA_EMP_TMOVENTSAIINFCOMDBMGR {
-  KVT_CLASS(TOKA_EMP_TMOVSAIINFCOMMGR, TOKA_EMP_TMOVENTSAIINFCOMDBMGR)
-public:
-  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVENTSAIINFCOMDBMGR)
-};
-class TOKA_EMP_TMOVENTINFCOMMGR : public TOKA_EMP_TMOVENTSAIINFCOMDBMGR {
-  KVT_CLASS(TOKA_EMP_TMOVENTINFCOMMGR, TOKA_EMP_TMOVENTSAIINFCOMDBMGR)
-public:
-  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVENTSAIINFCOMDBMGR)
-};
 
 // Records the screens asked for by name.
 class TTelas {

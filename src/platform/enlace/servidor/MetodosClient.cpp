@@ -215,46 +215,7 @@ void TKVTMetodosClient::pVincularParticipante(int, int) {}
 
 void TImportacaoYKClient::CancelarInutilizarLancamentos(int, int, int, int) {}
 
-void TImportacaoYKClient::AtualizarDados_Observacao(int, int, int, int, bool) {}
-
-void TImportacaoYKClient::AtualizarDados_InfComplementar(int, int, int, int, bool, bool) {}
-
-namespace {
-// Answers every dependent row of the request with "Null" for the registry column.
-std::string RespostaSemVinculo(const std::string& prRequisicao, const char* prCampoOrdem, const char* prCampoCodigo) {
-  nlohmann::json wReq = LeJSON(prRequisicao);
-  nlohmann::ordered_json wResposta = nlohmann::ordered_json::array();
-  if (wReq.is_object() && wReq.contains("Dependentes") && wReq["Dependentes"].is_array()) {
-    for (const auto& d : wReq["Dependentes"]) {
-      nlohmann::ordered_json wDep;
-      wDep["CLASS_NAME"] = d.value("CLASS_NAME", std::string());
-      wDep["Registros"] = nlohmann::ordered_json::array();
-      if (d.contains("Registros") && d["Registros"].is_array())
-        for (const auto& r : d["Registros"]) {
-          nlohmann::ordered_json wReg;
-          wReg[prCampoOrdem] = r.contains(prCampoOrdem) ? r[prCampoOrdem] : nlohmann::json("Null");
-          wReg[prCampoCodigo] = "Null";
-          wDep["Registros"].push_back(wReg);
-        }
-      wResposta.push_back(wDep);
-    }
-  }
-  return wResposta.dump();
-}
-}  // namespace
-
-std::string TImportacaoYKClient::VinculaDadosObservacao(const std::string& prRequisicao) {
-  return RespostaSemVinculo(prRequisicao, "BDORDVINCOBS", "BDCODOBS");
-}
-
-std::string TImportacaoYKClient::VinculaDadosInformacaoComplementar(const std::string& prRequisicao) {
-  return RespostaSemVinculo(prRequisicao, "BDORDVINCINFCOM", "BDORDEMINFCOM");
-}
-
-void TImportacaoYKClient::ExcluirInfComplementarTemporaria(int prSessao, int prOrdemInfCom) {
-  Conexao().ExecSQL("DELETE FROM TMP_OKA_BASE_TCADINFCOM_TEMP WHERE BDSESSAO = " + std::to_string(prSessao) +
-                    " AND BDORDEMINFCOM = " + std::to_string(prOrdemInfCom));
-}
+// The registries' merge and linking methods: MetodosRegistros.cpp.
 
 // ---- TContabilidadeMetodosClient -------------------------------------------------------------
 

@@ -181,16 +181,24 @@ public:
   // is recorded (the caller then reports an empty list).
   void CancelarInutilizarLancamentos(int prSessao, int prCodEmp, int prSessaoLanCanc, int prSessaoLanInut);
 
-  // Merge of a session's staged observations / complementary information into the registry.
-  // Least behaviour: nothing is done here; the registry managers confirm their staged rows
-  // themselves (GravaTemporarioNaBase).
+  // Merge of a session's staged observations / complementary information into the registry
+  // (MetodosRegistros.cpp): runs SP_INSERT_OR_UPDATE_TOBSERVACAO / SP_INSERT_OR_UPDATE_TCADINFCOM
+  // for the session, company and reference; every staged row then holds its registry code in
+  // BDEDITCHAVE. The terminal, the hand-edit flag and the registry-import flag change nothing here.
   void AtualizarDados_Observacao(int prSessao, int prTerminal, int prEmpresa, int prReferencia, bool prManual);
   void AtualizarDados_InfComplementar(int prSessao, int prTerminal, int prEmpresa, int prReferencia, bool prManual,
                                       bool prImportarCadastro);
 
-  // Registry codes of the dependents of a session. Least behaviour: every dependent row is
-  // answered with the text "Null" (none found), in the request's order and shape.
+  // Registry codes of the dependents of a session, in the request's order and shape; each register
+  // is answered with the registered code, or the text "Null" when none is found.
+  // Observations: by code ("TIPOBUSCA_OBS" 0) the staged row of the session with that provisional
+  // code, else the registry row of that code; by text (1) the staged row of the session with that
+  // text and company, else the registry row of the company (or a shared one) with that text.
   std::string VinculaDadosObservacao(const std::string& prRequisicao);
+  // Complementary information: by code ("TIPOBUSCA_INFCOMP" "0") the staged row of the session with
+  // that code and company ("COD_EMP"), else the registry row of the company (or a shared one) with
+  // that code; by text ("1") likewise by the text. The answer carries "BDORDEMINFCOM" and, when
+  // found, "BDDESCINFCOM" (by code: the registered text; by text: the registered code).
   std::string VinculaDadosInformacaoComplementar(const std::string& prRequisicao);
 
   // Removes the staged hand-edit row of complementary information prOrdemInfCom of an import

@@ -12,6 +12,8 @@ std::mutex gTrava;
 int gCodigo = 0;
 std::string gNome;
 int gSistemas = 0;
+int gEmpresa = 0;
+int gTerminal = 0;
 }  // namespace
 
 void DefineSistemasSessao(int prSistemas) {
@@ -42,6 +44,26 @@ int WP_CODIGOUSUARIO() {
 std::string WP_NOMEUSUARIO() {
   std::lock_guard<std::mutex> w(gTrava);
   return gNome;
+}
+
+void DefineEmpresaSessao(int prEmpresa) {
+  std::lock_guard<std::mutex> w(gTrava);
+  gEmpresa = prEmpresa;
+}
+
+int WP_EMPRESA() {
+  std::lock_guard<std::mutex> w(gTrava);
+  return gEmpresa;
+}
+
+void DefineTerminalSessao(int prTerminal) {
+  std::lock_guard<std::mutex> w(gTrava);
+  gTerminal = prTerminal;
+}
+
+int WP_ID_TERMINAL() {
+  std::lock_guard<std::mutex> w(gTrava);
+  return gTerminal;
 }
 
 }  // namespace escrita

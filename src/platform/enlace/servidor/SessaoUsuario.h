@@ -17,4 +17,11 @@ void DefineSistemasSessao(int prSistemas);
 int WP_SISTEMAS();
 constexpr int cSistemaFolha = 4;
 
+// The company the workstation works in (0 until the host tells one) and the number of its
+// terminal (0 when none), as the import registries send them to the server.
+void DefineEmpresaSessao(int prEmpresa);
+int WP_EMPRESA();
+void DefineTerminalSessao(int prTerminal);
+int WP_ID_TERMINAL();
+
 }  // namespace escrita

@@ -1,0 +1,10 @@
+#include "import/uCONTRATO_IMOBILIARIODBMGR.h"
+
+namespace escrita {
+
+TCONTRATO_IMOBILIARIOMGR* TCONTRATO_IMOBILIARIOMGR::CreateMgr(TComponent* prOwner, bool /*prCad*/) {
+  return CriaMgrTabela<TCONTRATO_IMOBILIARIOMGR>(
+      prOwner, LigacaoTabela("TCONTRATO_IMOBILIARIO", false, false, false, "", "tbTCONTRATO_IMOBILIARIO"));
+}
+
+}  // namespace escrita
