@@ -3,6 +3,7 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uLancamentoServicoTercDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 
 namespace escrita {
@@ -28,10 +29,17 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
       w->RemoveAggregateDAO(d);
       return d;
     };
-    w->FListaDAOOnLine.resize(3, nullptr);
+    w->FListaDAOOnLine.resize(5, nullptr);
     w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
     w->FListaDAOOnLine[cOnlineVinculos] = wCria("TOL_OKA_EMP_TMOVDEMAISDOC");
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
+    // The payroll services of payments to self-employed workers and their links.
+    w->FLancamentoServicoTerc = folha::TLancamentoServico::CreateMgr(w, prCad, true);
+    w->RemoveAggregateDAO(w->FLancamentoServicoTerc);
+    w->FTOL_OKA_EMP_TF100AUTOFOLHA = TTOL_OKA_EMP_TF100AUTOFOLHAMGR::CreateMgr(w, prCad, true);
+    w->RemoveAggregateDAO(w->FTOL_OKA_EMP_TF100AUTOFOLHA);
+    w->FListaDAOOnLine[cOnlineServicoTerc] = w->FLancamentoServicoTerc;
+    w->FListaDAOOnLine[cOnlineAutoFolha] = w->FTOL_OKA_EMP_TF100AUTOFOLHA;
   }
   w->Criar_Contabilizacao(100);
   w->SetProcessoBloqueioLanc("frLancamentoDemaisDocumentos");

@@ -17,6 +17,7 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100::Inicializa() {
 bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::Inicializa() {
   TOKA_EMP_TMOVDEMAISDOC_F100::Inicializa();
   FTrabalho = TTrabalhoDemaisDocumentos();
+  FEditTer = nullptr;
   return true;
 }
 
@@ -197,6 +198,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaRegistroDAO(TInconsistenci
   // Only a row without any message has its accounting staged.
   if (prLista->Count() == wAntes) {
     FInconsistencias = prLista;
+    GeraAutoFolhaImportacao();
     GeraContabilizacaoImportacao();
   }
 }

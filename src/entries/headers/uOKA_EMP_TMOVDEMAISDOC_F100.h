@@ -12,6 +12,11 @@ namespace escrita {
 
 class TOKA_EMP_TMOVRATDEMDOCMGR;
 class TOKA_EMP_TMOVCCDEMDOCF100MGR;
+class TEdit_Codigo_Search_KVT;
+class TTOL_OKA_EMP_TF100AUTOFOLHAMGR;
+namespace folha {
+class TLancamentoServico;
+}
 
 class TOKA_EMP_TMOVDEMAISDOC_F100 : public TLancamentoPadraoMGR {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100, TLancamentoPadraoMGR)
@@ -176,12 +181,36 @@ public:
   // The factoring calculation of the entry when none is attached as a child (not owned).
   void SetDAOFactoring(TDAOFactory* prDAO) { FDAOFactoring = prDAO; }
 
+  // ---- payroll posting of payments to self-employed workers ----------------------------------
+  // Flags of the current document type and the participant edit, set by the entry screen.
+  void SetAUTONOMO(bool prValor) { FTrabalho.AUTONOMO = prValor; }
+  void SetCONTABAUTOFOLHA(bool prValor) { FTrabalho.CONTABAUTOFOLHA = prValor; }
+  void SetEditTer(TEdit_Codigo_Search_KVT* prEdit) { FEditTer = prEdit; }
+  TEdit_Codigo_Search_KVT* GetEditTer() const { return FEditTer; }
+  // The staging managers of payroll services and their links (import mode; made by CreateMgr).
+  void SetLancamentoServicoTerc(folha::TLancamentoServico* prMgr) { FLancamentoServicoTerc = prMgr; }
+  folha::TLancamentoServico* GetLancamentoServicoTerc() const { return FLancamentoServicoTerc; }
+  void SetTOL_OKA_EMP_TF100AUTOFOLHA(TTOL_OKA_EMP_TF100AUTOFOLHAMGR* prMgr) { FTOL_OKA_EMP_TF100AUTOFOLHA = prMgr; }
+  TTOL_OKA_EMP_TF100AUTOFOLHAMGR* GetTOL_OKA_EMP_TF100AUTOFOLHA() const { return FTOL_OKA_EMP_TF100AUTOFOLHA; }
+  // Whether the participant is an MEI (a CNPJ of enrolment 3) or a natural person (a CPF): in import
+  // mode the row's participant by code, else by the file's CNPJ; on a save the participant edit's.
+  bool fTercCNPJMEI(bool prIntegracao);
+  // An acquisition of an autonomous type paid to an MEI or a person (current imported row).
+  bool LancaRPA();
+  // Queues the payroll service and the link of the current entry (screen save).
+  void LancAutoFolha();
+  // Queues the removal of the current entry's link to its payroll service (screen save).
+  void DeleteAutoFolha();
+
   // Import mode: the staging managers of the accounting (postings, their links, account updates),
   // positions of the on-line list; the provisional key of the last staged posting and the number
   // of transactions staged (one per entry).
   static constexpr int cOnlineLancamentos = 0;
   static constexpr int cOnlineVinculos = 1;
   static constexpr int cOnlineUpdateConta = 2;
+  static constexpr int cOnlineServicoTerc = 3;
+  static constexpr int cOnlineAutoFolha = 4;
+  static constexpr int cOnlineLancamentosCC = 5;
   TDAOFactory* GetDAOOnline(int prPosicao) const {
     return prPosicao < static_cast<int>(FListaDAOOnLine.size()) ? FListaDAOOnLine[static_cast<size_t>(prPosicao)]
                                                                  : nullptr;
@@ -191,6 +220,10 @@ public:
 protected:
   // Stages the accounting of the current imported row (after a clean record check).
   virtual void GeraContabilizacaoImportacao();
+  // Stages the payroll service and its link for the current imported row (after a clean check).
+  void GeraAutoFolhaImportacao();
+  // The entry is paid to a self-employed worker whose payroll does its accounting.
+  bool ContabilizadoPelaFolha();
 
   TTrabalhoDemaisDocumentos FTrabalho;
 
@@ -218,6 +251,9 @@ private:
   TDAOFactory* FDAOFactoring = nullptr;
   TOKA_EMP_TMOVRATDEMDOCMGR* FRateio = nullptr;
   TOKA_EMP_TMOVCCDEMDOCF100MGR* FCentrosCusto = nullptr;
+  TEdit_Codigo_Search_KVT* FEditTer = nullptr;
+  folha::TLancamentoServico* FLancamentoServicoTerc = nullptr;
+  TTOL_OKA_EMP_TF100AUTOFOLHAMGR* FTOL_OKA_EMP_TF100AUTOFOLHA = nullptr;
   void setFactoring();
   void ValidaRateio(TInconsistencias_KVT* prLista);
 

@@ -304,7 +304,8 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   FEmpresaOnline = GetCODEMP();
   if (const int wSCP = GetCodEmpSCP(); wSCP > 0) FEmpresaOnline = wSCP;
   if (!wContab->GetPodeContabilizar(FEmpresaOnline, wContab->GetTipoIntegracao(), GetDT_OPER())) return;
-  const bool wNaoContabiliza = TipoNaoContabiliza();
+  // Not accounted: a document type so flagged, or a payment whose payroll does the accounting.
+  const bool wNaoContabiliza = TipoNaoContabiliza() || ContabilizadoPelaFolha();
   if (FRateio) FRateio->SetNaoContabilizar(wNaoContabiliza);
   if (wNaoContabiliza) return;
   // Accounted by apportionment: the lines post instead of the entry's own postings (on a save; an
@@ -423,6 +424,14 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::OnLine() {
                     ", Documento " + Trim(GetNUMDOC()) + ": Tipo operação não informado.");
   if (FRateio && FRateio->OnlinePorRateio) FRateio->SetbdChave(GetCHAVE());
   DeleteOnlineAlteracao();
+  // Payments to self-employed workers: the payroll service is posted, or its link removed when the
+  // document type is no longer autonomous.
+  if (FTypePost != tpIntegracao && GetIND_OPER() == 1 && fTercCNPJMEI(false)) {
+    if (FTrabalho.AUTONOMO)
+      LancAutoFolha();
+    else
+      DeleteAutoFolha();
+  }
   GetInsertsOnline();
   // The entry's apportionment and cost-centre lines are saved with it, in the same transaction.
   if (TContabilizacaoMGR* wContab = GetContabilizacao(); wContab && FTypePost != tpIntegracao) {

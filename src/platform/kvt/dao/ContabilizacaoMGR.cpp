@@ -74,6 +74,23 @@ int TContabilizacaoMGR::ProximaChaveLancamento(int prEmpresa) {
   return static_cast<int>(wChave);
 }
 
+int TContabilizacaoMGR::GetChaveLancamento(int prEmpresa, int prQtd, bool /*prOnline*/) {
+  if (prQtd < 1) prQtd = 1;
+  TConexaoBanco& wCon = FDAO->Conexao();
+  int64_t wUltima = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", prQtd);
+  TTextoSQL w("select max(BDCHAVE) from QNAB_EMPRESAS_TLAN where BDCODEMP = ");
+  w << prEmpresa;
+  const int64_t wMaior = wCon.ValorSQL(w.Texto()).AsInt64Def();
+  // The whole block must lie above every stored posting of the company.
+  if (wMaior > wUltima - prQtd) wUltima = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", wMaior - (wUltima - prQtd));
+  return static_cast<int>(wUltima);
+}
+
+int TContabilizacaoMGR::GetChaveTransacao(int /*prEmpresa*/, int prQtd) {
+  if (prQtd < 1) prQtd = 1;
+  return static_cast<int>(FDAO->Conexao().GenId("GEN_CHAVE_TRANSACAOCONTABIL", prQtd));
+}
+
 int TContabilizacaoMGR::TransacaoDe(const std::string& prTransacao) {
   auto it = FTransacoes.find(prTransacao);
   if (it != FTransacoes.end()) return it->second;

@@ -102,6 +102,12 @@ public:
   // Queues the posting and the link row (prInsertVinculo with "<GetChave>" replaced by the posting's
   // key); answers the key. Raises for a posting without value or without any account.
   int AddLancamento(const TLancamentoOnline& prLancamento, const std::string& prInsertVinculo);
+  // Reserves prQtd consecutive posting keys of the company (above every stored posting of it) and
+  // answers the highest of the block. prOnline is kept for the callers that pass it.
+  int GetChaveLancamento(int prEmpresa, int prQtd, bool prOnline = false);
+  // Reserves prQtd consecutive transaction numbers for the company (its head office) and answers
+  // the highest of the block.
+  int GetChaveTransacao(int prEmpresa, int prQtd);
   // Postings queued since the last save (their keys).
   const std::vector<int>& GetChavesLancamentos() const { return FChaves; }
 
