@@ -3,6 +3,7 @@
 // with the record check of imported rows, the listing and the totals.
 
 #include <string>
+#include <vector>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -172,6 +173,8 @@ public:
   void DeleteOnlineAlteracao();
   // Loads the company accounting data for the reference of the operation date.
   void CriarTipoIntImp();
+  // The accounting data of a company for a reference (YYYYMM).
+  TDadosContabeisDemDoc LeDadosContabeis(int prEmpresa, int prReferencia);
   void SetDadosContabeis(const TDadosContabeisDemDoc& prDados) { FDadosContabeis = prDados; FDadosCarregados = true; }
   const TDadosContabeisDemDoc& GetDadosContabeis() const { return FDadosContabeis; }
   // The list that receives missing-account messages (not owned).
@@ -201,6 +204,31 @@ public:
   void LancAutoFolha();
   // Queues the removal of the current entry's link to its payroll service (screen save).
   void DeleteAutoFolha();
+
+  // ---- re-accounting, global replace and re-keying after an import ------------------------------
+  void SetPlanoTrocaGlobal(bool prValor) { FPlanoTrocaGlobal = prValor; }
+  void SetTrocaValidandoLancamento(bool prValor) { FTrocaValidandoLancamento = prValor; }
+  void SetCondPgtoDeTroca(int prValor) { FCondPgtoDeTroca = prValor; }
+  void SetCondPgtoParaTroca(int prValor) { FCondPgtoParaTroca = prValor; }
+  void SetCODSCPDeTroca(int prValor) { FCODSCPDeTroca = prValor; }
+  void SetCODSCPParaTroca(int prValor) { FCODSCPParaTroca = prValor; }
+  void SetEditEmpresa(TEdit_Codigo_Search_KVT* prEdit) { FEditEmpresa = prEdit; }
+  // Regenerates into the accounting service the postings of company prEmpresa for operation dates
+  // from prDataIni to prDataFim (no upper bound when that is 0): a pass that only reports missing
+  // accounts into prLista, then a pass that posts (none in a global replace that only validates).
+  bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prLista) override;
+  using TOKA_EMP_TMOVDEMAISDOC_F100::GetScriptDeleteIntermediarios;
+  // The statement that removes the link rows of the postings of the period.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo,
+                                                         int prEmpresa);
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de demais documentos"; }
+  // The join that restricts entries of alias prApelido to the selection of a global replace.
+  static std::string GetJoinFiltroPlanoTrocaGlobal(const std::string& prApelido);
+  // After an import's entries received their final keys: the staged postings get theirs and their
+  // transaction numbers, and their links, cost-centre rows and account updates follow them.
+  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
 
   // Import mode: the staging managers of the accounting (postings, their links, account updates),
   // positions of the on-line list; the provisional key of the last staged posting and the number
@@ -252,6 +280,14 @@ private:
   TOKA_EMP_TMOVRATDEMDOCMGR* FRateio = nullptr;
   TOKA_EMP_TMOVCCDEMDOCF100MGR* FCentrosCusto = nullptr;
   TEdit_Codigo_Search_KVT* FEditTer = nullptr;
+  TEdit_Codigo_Search_KVT* FEditEmpresa = nullptr;
+  bool FPlanoTrocaGlobal = false;
+  bool FTrocaValidandoLancamento = false;
+  int FCondPgtoDeTroca = 0;
+  int FCondPgtoParaTroca = 0;
+  int FCODSCPDeTroca = 0;
+  int FCODSCPParaTroca = 0;
+  std::string FiltroPeriodo(const char* prApelido, TDateTime prDataIni, TDateTime prDataFim, int prEmpresa) const;
   folha::TLancamentoServico* FLancamentoServicoTerc = nullptr;
   TTOL_OKA_EMP_TF100AUTOFOLHAMGR* FTOL_OKA_EMP_TF100AUTOFOLHA = nullptr;
   void setFactoring();

@@ -89,9 +89,13 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
 // ---- company data, withholdings, document type ---------------------------------------------------
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CriarTipoIntImp() {
+  FDadosContabeis = LeDadosContabeis(GetCODEMP(), DateToRef(GetDT_OPER()));
+}
+
+TDadosContabeisDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR::LeDadosContabeis(int prEmpresa, int prReferencia) {
   TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTPIS, BDTIPOINTCOFINS, BDFORMATRIBUTACAOEMP "
               "from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
-  w << GetCODEMP() << " and BDREFERENCIA <= " << DateToRef(GetDT_OPER()) << " order by BDREFERENCIA desc";
+  w << prEmpresa << " and BDREFERENCIA <= " << prReferencia << " order by BDREFERENCIA desc";
   TDadosContabeisDemDoc d;
   const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
   if (!wLinhas.empty()) {
@@ -101,7 +105,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CriarTipoIntImp() {
     d.FTIPOINTCOFINS = !r[2].IsNull() && SameText(Trim(r[2].AsString()), "TRUE");
     d.FFORMATRIBUTACAOEMP = static_cast<int>(r[3].AsInt64Def());
   }
-  FDadosContabeis = d;
+  return d;
 }
 
 TOKA_EMP_TMOVDEMAISDOC_F100MGR::TRetencoesDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR::LeRetencoes() {
