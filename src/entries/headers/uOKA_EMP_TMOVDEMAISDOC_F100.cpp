@@ -23,7 +23,7 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::Inicializa() {
 
 int TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetCodEmpSCP() {
   TTextoSQL w("SELECT BDCODEMPSCP FROM TEMPRESAS_SCP WHERE BDCODSCP = ");
-  w << GetCODSCP() << " AND BDCODEMP = " << GetCODEMP();
+  w << (FCODSCPTroca >= 0 ? FCODSCPTroca : GetCODSCP()) << " AND BDCODEMP = " << GetCODEMP();
   return static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
 }
 

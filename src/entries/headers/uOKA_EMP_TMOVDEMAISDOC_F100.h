@@ -287,6 +287,7 @@ private:
   int FCondPgtoParaTroca = 0;
   int FCODSCPDeTroca = 0;
   int FCODSCPParaTroca = 0;
+  int FCODSCPTroca = -1;  // the SCP a validating global replace gives the current entry (-1: its own)
   std::string FiltroPeriodo(const char* prApelido, TDateTime prDataIni, TDateTime prDataFim, int prEmpresa) const;
   folha::TLancamentoServico* FLancamentoServicoTerc = nullptr;
   TTOL_OKA_EMP_TF100AUTOFOLHAMGR* FTOL_OKA_EMP_TF100AUTOFOLHA = nullptr;

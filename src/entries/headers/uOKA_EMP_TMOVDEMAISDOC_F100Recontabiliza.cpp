@@ -87,15 +87,18 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
   const std::string wFiltroMov = FiltroPeriodo("mov", prDataIni, prDataFim, prEmpresa);
   const std::string wJoinTroca = wTroca ? GetJoinFiltroPlanoTrocaGlobal("mov") : std::string();
 
-  // The entries of the period (with the replaced condition and SCP in a validating global replace).
+  // The entries of the period, with the replaced condition and SCP in a validating global replace.
+  // The rows of a query are taken into the entry's columns by name, so the replaced values come in
+  // columns of their own (a repeated BDCONDPGTO would be overwritten by the stored one).
+  const bool wTrocaCond = wSoValida && FCondPgtoDeTroca != FCondPgtoParaTroca;
+  const bool wTrocaSCP = wSoValida && FCODSCPDeTroca != FCODSCPParaTroca;
   TTextoSQL wSel("select ");
-  if (wSoValida && FCondPgtoDeTroca != FCondPgtoParaTroca)
+  if (wTrocaCond)
     wSel << " IIF(mov.BDCONDPGTO = " << FCondPgtoDeTroca << ", " << FCondPgtoParaTroca
-         << ", mov.BDCONDPGTO) as BDCONDPGTO, ";
-  else
-    wSel << " mov.BDCONDPGTO, ";
-  if (wSoValida && FCODSCPDeTroca != FCODSCPParaTroca)
-    wSel << " IIF(mov.BDCODSCP = " << FCODSCPDeTroca << ", " << FCODSCPParaTroca << ", mov.BDCODSCP) as BDCODSCP, ";
+         << ", mov.BDCONDPGTO) as BDCONDPGTOTROCA, ";
+  if (wTrocaSCP)
+    wSel << " IIF(mov.BDCODSCP = " << FCODSCPDeTroca << ", " << FCODSCPParaTroca
+         << ", mov.BDCODSCP) as BDCODSCPTROCA, ";
   wSel << "       mov.*, tip.BDNAOCONTABILIZA, TIP.BDCONTABAUTOFOLHA "
           "from OKA_EMP_TMOVDEMAISDOC_F100 mov "
           "join OKA_BASE_TCADTIPODEMDOC tip on (tip.BDCODTIPODOC = mov.BDCODTIPODOC) ";
@@ -114,6 +117,7 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
     FDAOFactoring = wFacAntes;
     FInconsistencias = nullptr;
     FTrabalho.ValidarLancamento = false;
+    FCODSCPTroca = -1;
     FDadosCarregados = false;
     if (FRateio) {
       FRateio->Linhas() = wLinhasAntes;
@@ -184,7 +188,8 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
         FTrabalho.ValorOperacao = GetVL_OPER();
         FTrabalho.ValorPis = GetVLR_PIS();
         FTrabalho.ValorCofins = GetVLR_COFINS();
-        FTrabalho.CONDPGTO = GetCONDPGTO();
+        FTrabalho.CONDPGTO = wTrocaCond ? FN("BDCONDPGTOTROCA").AsInteger() : GetCONDPGTO();
+        FCODSCPTroca = wTrocaSCP && !FN("BDCODSCPTROCA").IsNull() ? FN("BDCODSCPTROCA").AsInteger() : -1;
         FTrabalho.CODTIPODOC = GetCODTIPODOC();
         FTrabalho.IND_OPER = GetIND_OPER();
         FTrabalho.NAT_BC_CRED = GetNAT_BC_CRED();
