@@ -1,5 +1,7 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 
+#include <memory>
+
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -165,6 +167,13 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaRegistroDAO(TInconsistenci
     SetExisteLancamento(true);
   }
 
+  // Product missing or inconsistent in the import.
+  CarregaProdutosInconsistentes();
+  if (GetCODPROD() != 0 && FProdutosInconsistentes.count(GetCODPROD()))
+    prLista->Add_Atencao("Lançamento - Chave " + QuotedStr(std::to_string(GetCHAVE())) + ", Documento " + wNumDoc +
+                             " - produto não existente na base ou inconsistente!",
+                         false, &wPK);
+
   // Rules of the register (every one is tested).
   const std::string wPrefixo = "Lançamento demais documentos - Chave " + QuotedStr(std::to_string(GetCHAVE())) +
                                ", Documento " + wNumDoc;
@@ -204,6 +213,22 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaRegistroDAO(TInconsistenci
 }
 
 // ---- products ---------------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CarregaProdutosInconsistentes() {
+  if (FProdutosLidos || !FDAOProduto) return;
+  FProdutosLidos = true;
+  FProdutosInconsistentes.clear();
+  const std::string wSQL = FDAOProduto->GetSQLInconsistencias();
+  if (wSQL.empty()) return;
+  std::unique_ptr<TDAOFactory> w(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "tbProdutosInconsistentes", "TCADPRO", 0, tpTable, ""));
+  w->SetConexao(&FDAOProduto->Conexao());
+  w->CommandText(wSQL);
+  TField* f = w->FindField("BDCODPROD");
+  if (!f) return;
+  for (w->First(); !w->Eof(); w->Next())
+    if (!f->IsNull()) FProdutosInconsistentes.insert(f->AsInteger());
+}
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::VinculaProdutos(TDAOFactory* prDaoProd) {
   if (!prDaoProd) return;

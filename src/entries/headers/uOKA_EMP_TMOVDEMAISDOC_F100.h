@@ -2,6 +2,7 @@
 // Other-document entries, register F100 (OKA_EMP_TMOVDEMAISDOC_F100): the record, and the manager
 // with the record check of imported rows, the listing and the totals.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,12 @@ public:
 
   // Writes into every row the item of prDaoProd linked to the file's item code (BDCODPRODARQ).
   void VinculaProdutos(TDAOFactory* prDaoProd);
+  // The import's product-link manager (not owned): its inconsistency query lists the products that
+  // are missing or inconsistent (column BDCODPROD), which the record check reports.
+  void SetDAOProduto(TDAOFactory* prDAO) {
+    FDAOProduto = prDAO;
+    FProdutosLidos = false;
+  }
 
   TTrabalhoDemaisDocumentos& Trabalho() { return FTrabalho; }
 
@@ -280,6 +287,10 @@ private:
   TOKA_EMP_TMOVRATDEMDOCMGR* FRateio = nullptr;
   TOKA_EMP_TMOVCCDEMDOCF100MGR* FCentrosCusto = nullptr;
   TEdit_Codigo_Search_KVT* FEditTer = nullptr;
+  TDAOFactory* FDAOProduto = nullptr;
+  bool FProdutosLidos = false;
+  std::set<int> FProdutosInconsistentes;
+  void CarregaProdutosInconsistentes();
   TEdit_Codigo_Search_KVT* FEditEmpresa = nullptr;
   bool FPlanoTrocaGlobal = false;
   bool FTrocaValidandoLancamento = false;

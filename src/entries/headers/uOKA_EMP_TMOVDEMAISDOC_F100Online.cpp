@@ -214,6 +214,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::AddInconsistencia(int prTipoOnline, const T
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
   TOKA_EMP_TMOVDEMAISDOC_F100::GetInicioProcessoInconsistencia(prLista);
   FSequenciaImp = 1;
+  FProdutosLidos = false;
   FTransacaoImp = 0;
   FChaveTransacaoImp = -1;
   FInconsistencias = prLista;

@@ -63,10 +63,13 @@ std::vector<std::string> TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetScriptDeleteIntermed
                                                                                       TDateTime prDataFim,
                                                                                       int /*prPlanoNovo*/,
                                                                                       int prEmpresa) {
+  // Only the links of entries the re-accounting posts again: an entry whose document type is not
+  // registered is left out of it, so its links (and the postings they find) are kept.
   TTextoSQL w("delete from TOL_OKA_EMP_TMOVDEMAISDOC tol  where (tol.bdcodemp = ");
   w << prEmpresa
-    << ") and  exists (select f100.bdcodemp  from OKA_EMP_TMOVDEMAISDOC_F100 f100  where f100.bdcodemp = "
-       "tol.bdcodemp and f100.bdchave = tol.bdchavedemdoc  and f100.bddt_oper >= ";
+    << ") and  exists (select f100.bdcodemp  from OKA_EMP_TMOVDEMAISDOC_F100 f100  join OKA_BASE_TCADTIPODEMDOC tip "
+       "on (tip.BDCODTIPODOC = f100.BDCODTIPODOC)  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = "
+       "tol.bdchavedemdoc  and f100.bddt_oper >= ";
   uF100Recont::Data(w, prDataIni);
   if (prDataFim.Value > 0) {
     w << " AND f100.bddt_oper <= ";

@@ -76,8 +76,9 @@ TEST_F(RecontabilizaDemaisDocumentos, StatementsOfThePeriodAndOfTheSelection) {
   EXPECT_EQ(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1),
             std::vector<std::string>{
                 "delete from TOL_OKA_EMP_TMOVDEMAISDOC tol  where (tol.bdcodemp = 1) and  exists (select f100.bdcodemp "
-                " from OKA_EMP_TMOVDEMAISDOC_F100 f100  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = "
-                "tol.bdchavedemdoc  and f100.bddt_oper >= '01/01/2024' )"});
+                " from OKA_EMP_TMOVDEMAISDOC_F100 f100  join OKA_BASE_TCADTIPODEMDOC tip on (tip.BDCODTIPODOC = "
+                "f100.BDCODTIPODOC)  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = tol.bdchavedemdoc  and "
+                "f100.bddt_oper >= '01/01/2024' )"});
   const auto w = FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 29), 0, 1);
   ASSERT_EQ(w.size(), 1u);
   EXPECT_NE(w[0].find(">= '01/01/2024' AND f100.bddt_oper <= '02/29/2024' )"), std::string::npos) << w[0];
@@ -86,6 +87,17 @@ TEST_F(RecontabilizaDemaisDocumentos, StatementsOfThePeriodAndOfTheSelection) {
             "mov.BDCHAVE) ");
   EXPECT_EQ(TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetJoinFiltroPlanoTrocaGlobal(""),
             "join TMP_OKA_EMP_TMOVTROCA_ONLINE troca on (troca.BDCODEMP = BDCODEMP and troca.BDCHAVE = BDCHAVE) ");
+  // The links of the period go, except those of an entry whose type is not registered (not posted
+  // again) and those of an entry before the period.
+  for (int wEntrada : {10, 11, 12, 13})
+    Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC) values (1, " +
+         std::to_string(100 + wEntrada) + ", " + std::to_string(wEntrada) + ")");
+  Exec(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1)[0]);
+  EXPECT_EQ(FBanco.Conexao()
+                .ValorSQL("select list(BDCHAVEDEMDOC, ',') from (select BDCHAVEDEMDOC from TOL_OKA_EMP_TMOVDEMAISDOC "
+                          "order by 1)")
+                .AsStringDef(),
+            "12,13");
   EXPECT_TRUE(FMgr->FoiCriadoProcessoRecontabiliza());
   EXPECT_EQ(FMgr->GetDescricaoClasseRecontabiliza(), "Lançamento de demais documentos");
 }

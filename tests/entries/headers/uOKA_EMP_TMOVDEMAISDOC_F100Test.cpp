@@ -28,6 +28,17 @@ protected:
   void GeraContabilizacaoImportacao() override { ++FStaged; }
 };
 
+// A product-link manager whose inconsistency query lists product 7.
+class TProdutosInconsistentes_F100Teste : public TDAOFactory {
+public:
+  using TDAOFactory::TDAOFactory;
+  int FConsultas = 0;
+  std::string GetSQLInconsistencias() override {
+    ++FConsultas;
+    return "select 7 as BDCODPROD from rdb$database";
+  }
+};
+
 struct TLinhaF100 {
   int Oper = 1;
   int CodTer = 45;
@@ -38,6 +49,7 @@ struct TLinhaF100 {
   int CstCof = 50;
   const char* Incon = nullptr;
   const char* NumDoc = "77";
+  int CodProd = 0;
 };
 
 class DemaisDocumentosChecagem : public ::testing::Test {
@@ -65,6 +77,7 @@ protected:
     FMgr->SetCODCSTPIS(l.CstPis);
     FMgr->SetCODCSTCOF(l.CstCof);
     FMgr->SetNUMDOC(l.NumDoc);
+    FMgr->SetCODPROD(l.CodProd);
     FMgr->SetDT_OPER(EncodeDate(2024, 3, 10));
     if (l.Incon) FMgr->FN("BDINCON").SetAsString(l.Incon);
     FMgr->Post();
@@ -154,6 +167,22 @@ TEST_F(DemaisDocumentosChecagem, ADuplicateIsReportedAndGetsNoAccountingStaging)
                       "Participante 45, PIS 50, Cofins 50.");
   EXPECT_EQ(wCategorias[0], ciRegistroDuplicado);
   EXPECT_EQ(FMgr->FStaged, 0);
+}
+
+TEST_F(DemaisDocumentosChecagem, AProductListedAsInconsistentIsReportedAndTheListIsReadOncePerRun) {
+  auto* P = new TProdutosInconsistentes_F100Teste(FDono.get(), "dmYKEmpresaConsulta", "tbProdutos", "TCADPRO_VINC", 0,
+                                                  tpTable, "");
+  FMgr->SetDAOProduto(P);
+  TInconsistencias_KVT wInicio(nullptr);
+  FMgr->GetInicioProcessoInconsistencia(&wInicio);
+  TLinhaF100 l;
+  l.CodProd = 7;
+  EXPECT_EQ(Checa(l), std::vector<std::string>{"Lançamento - Chave '9', Documento 77 - produto não existente na base "
+                                               "ou inconsistente!"});
+  l.CodProd = 8;
+  EXPECT_TRUE(Checa(l).empty());
+  EXPECT_EQ(P->FConsultas, 1);
+  EXPECT_EQ(FMgr->FStaged, 1);
 }
 
 // ---- totals and listing --------------------------------------------------------------------------
