@@ -1,4 +1,5 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/headers/CodigoReceita.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -17,6 +18,9 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
   // edits them belongs to the caller).
   w->FCentrosCusto = TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(w, prCad, prIntegracao);
   w->FRateio = TOKA_EMP_TMOVRATDEMDOCMGR::CreateMgr(prOwner ? prOwner : w, w->Conexao());
+  // The revenue codes, read by the accounting of the withheld income tax.
+  w->FCodigoReceita = TCodigoReceitaMGR::CreateMgr(w, false);
+  w->RemoveAggregateDAO(w->FCodigoReceita);
   if (prIntegracao) {
     w->SetDescricaoTreeViewImportacao("Lançamentos de demais documentos");
     w->SetCriarNodoTreeView(true);

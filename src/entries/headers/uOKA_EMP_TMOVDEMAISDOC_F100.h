@@ -16,6 +16,7 @@ class TOKA_EMP_TMOVRATDEMDOCMGR;
 class TOKA_EMP_TMOVCCDEMDOCF100MGR;
 class TEdit_Codigo_Search_KVT;
 class TTOL_OKA_EMP_TF100AUTOFOLHAMGR;
+class TCodigoReceitaMGR;
 namespace folha {
 class TLancamentoServico;
 }
@@ -140,6 +141,8 @@ public:
   // cost-centre lines (a child of this manager).
   TOKA_EMP_TMOVRATDEMDOCMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FRateio; }
   TOKA_EMP_TMOVCCDEMDOCF100MGR* GetOKA_EMP_TMOVCCPADRAO() const { return FCentrosCusto; }
+  // The revenue codes of the withholdings (made by CreateMgr).
+  TCodigoReceitaMGR* GetCodigoReceita() const { return FCodigoReceita; }
   // Hands the current entry to the apportionment manager before a pre-apportionment: company, key,
   // condition, operation date, accounting value, the withheld amounts and whether it is cancelled.
   void SetValoresRateio();
@@ -288,6 +291,7 @@ private:
   TOKA_EMP_TMOVCCDEMDOCF100MGR* FCentrosCusto = nullptr;
   TEdit_Codigo_Search_KVT* FEditTer = nullptr;
   TDAOFactory* FDAOProduto = nullptr;
+  TCodigoReceitaMGR* FCodigoReceita = nullptr;  // owned
   bool FProdutosLidos = false;
   std::set<int> FProdutosInconsistentes;
   void CarregaProdutosInconsistentes();

@@ -6,6 +6,7 @@
 #include "core/uClasses_YK.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
+#include "entries/headers/CodigoReceita.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -123,6 +124,8 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR::TRetencoesDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR:
   r.RecCOFINS = uF100On_Inteiro(*wRet, "BDCODRECCOFINS");
   r.RecCSLL = uF100On_Inteiro(*wRet, "BDCODRECCSOCIAL");
   r.RecIR = uF100On_Inteiro(*wRet, "BDCODRECIR");
+  // Income tax withheld under a code without provision is not posted.
+  if (r.RecIR > 0 && FCodigoReceita && FCodigoReceita->GetSEMPROVIRRF(r.RecIR)) r.IR = Currency();
   return r;
 }
 

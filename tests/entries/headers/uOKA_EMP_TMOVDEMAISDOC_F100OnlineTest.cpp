@@ -94,6 +94,24 @@ TEST_F(DemaisDocumentosOnline, AcquisitionWithWithheldIncomeTaxPostsEachSideAndT
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVDEMAISDOC where BDCODEMPNAB = 0"), 3);
 }
 
+TEST_F(DemaisDocumentosOnline, IncomeTaxWithheldUnderACodeWithoutProvisionIsNotPosted) {
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDSEMPROVIRRF) values (1708, 'IRRF serviços', 'TRUE')");
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDSEMPROVIRRF) values (588, 'IRRF trabalho', 'FALSE')");
+  Retencao(", BDVLRIR, BDVLRPIS, BDCODRECIR", ", 15.00, 6.50, 1708");
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"101|0|1000,00|DEMDOCVOPAQUIOPE(5)", "0|201|993,50|DEMDOCVOPAQUIOPE(5)",
+                                                      "0|302|6,50|DEMDOCOPAQUIRETPIS"}));
+  FMgr->Delete();
+  Exec("delete from TOL_OKA_EMP_TMOVDEMAISDOC");
+  Exec("update OKA_EMP_TMOVDEMRET set BDCODRECIR = 588");
+  FRet->Close();
+  FRet->Open();
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos().back(), "0|301|15,00|DEMDOCOPAQUIRETIR");
+}
+
 TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndASaveAgainReplacesIt) {
   Lancamento(1, "1000.00", "16.50", "76.00");
   FMgr->Post();
