@@ -1,5 +1,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/headers/CodigoReceita.h"
+#include "entries/headers/uOKA_EMP_TF100STATUS.h"
+#include "entries/headers/uOKA_EMP_TMOVF111.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -18,6 +20,18 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
   // edits them belongs to the caller).
   w->FCentrosCusto = TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(w, prCad, prIntegracao);
   w->FRateio = TOKA_EMP_TMOVRATDEMDOCMGR::CreateMgr(prOwner ? prOwner : w, w->Conexao());
+  // Referenced processes and the status history, saved with the entry, and the history written by
+  // processes (not saved with it).
+  if (prCad && !prIntegracao) {
+    w->FF111 = TOKA_EMP_TMOVF111MGR::CreateMgr(w, prCad, true);
+    auto* wStatus = TOKA_EMP_TF100STATUSMGR::CreateMgr(w, prCad, true);
+    wStatus->SetCarregaTodosRegistrosCadastro(true);
+    w->SetOKA_EMP_TMOVSTATUS(wStatus);
+    auto* wAutomatico = TOKA_EMP_TF100STATUSMGR::CreateMgr(w, prCad, false);
+    wAutomatico->SetPostAggregate(false);
+    wAutomatico->SetCarregaTodosRegistrosCadastro(true);
+    w->SetOKA_EMP_TMOVSTATUSAut(wAutomatico);
+  }
   // The revenue codes, read by the accounting of the withheld income tax.
   w->FCodigoReceita = TCodigoReceitaMGR::CreateMgr(w, false);
   w->RemoveAggregateDAO(w->FCodigoReceita);

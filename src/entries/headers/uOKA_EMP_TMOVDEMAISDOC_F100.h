@@ -17,6 +17,7 @@ class TOKA_EMP_TMOVCCDEMDOCF100MGR;
 class TEdit_Codigo_Search_KVT;
 class TTOL_OKA_EMP_TF100AUTOFOLHAMGR;
 class TCodigoReceitaMGR;
+class TOKA_EMP_TMOVF111MGR;
 namespace folha {
 class TLancamentoServico;
 }
@@ -141,6 +142,8 @@ public:
   // cost-centre lines (a child of this manager).
   TOKA_EMP_TMOVRATDEMDOCMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FRateio; }
   TOKA_EMP_TMOVCCDEMDOCF100MGR* GetOKA_EMP_TMOVCCPADRAO() const { return FCentrosCusto; }
+  // The referenced processes (F111) of the entry, a child saved with it (editing mode).
+  TOKA_EMP_TMOVF111MGR* GetOKA_EMP_TMOVF111() const { return FF111; }
   // The revenue codes of the withholdings (made by CreateMgr).
   TCodigoReceitaMGR* GetCodigoReceita() const { return FCodigoReceita; }
   // Hands the current entry to the apportionment manager before a pre-apportionment: company, key,
@@ -292,6 +295,7 @@ private:
   TEdit_Codigo_Search_KVT* FEditTer = nullptr;
   TDAOFactory* FDAOProduto = nullptr;
   TCodigoReceitaMGR* FCodigoReceita = nullptr;  // owned
+  TOKA_EMP_TMOVF111MGR* FF111 = nullptr;         // owned child (editing mode)
   bool FProdutosLidos = false;
   std::set<int> FProdutosInconsistentes;
   void CarregaProdutosInconsistentes();
