@@ -43,6 +43,8 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prLado, TContabilizacaoMGR& pr
   Currency wSomaPerc;
   for (auto& l : FLinhas) {
     if (l.BDDEBCRED != prLado || l.BDPERCENTUAL <= Currency()) continue;
+    // Lines of another entry (a manager loaded with the lines of many entries).
+    if (l.BDCHAVE != 0 && FChave != 0 && (l.BDCHAVE != FChave || l.BDCODEMP != FEmpresa)) continue;
     wLado.push_back(&l);
     wSomaPerc += l.BDPERCENTUAL;
   }

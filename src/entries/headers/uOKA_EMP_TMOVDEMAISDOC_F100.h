@@ -91,6 +91,10 @@ struct TDadosContabeisDemDoc {
 // Side of a posting: debit only, credit only, both accounts.
 enum TDCDemDoc : int { dcdDebito, dcdCredito, dcdAmbos };
 
+// What a posting is, for its cost-centre split: the entry's value (always split), a tax of its own or a
+// withholding (split when the company's cost-centre plan says so), a factoring value (never split).
+enum TTipoOperacaoCC : int { tocNenhum, tocImposto, tocRetencao, tocSemRateio };
+
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR : public TOKA_EMP_TMOVDEMAISDOC_F100 {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100MGR, TOKA_EMP_TMOVDEMAISDOC_F100)
 
@@ -278,7 +282,19 @@ private:
   bool TipoNaoContabiliza();
   bool GetTemContas(int prTipoOnline, const TConf_Online_Lista& prConf) const;
   void AddInconsistencia(int prTipoOnline, const TConf_Online_Lista& prConf);
-  void ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor);
+  void ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor,
+                    TTipoOperacaoCC prTipoCC = tocNenhum);
+  // The company's cost-centre flags (splitting of taxes and of withholdings), at prReferencia when
+  // above 0; not in import mode.
+  void pCarregaDaoCadCC(int prReferencia);
+  // Splits the posting just written over the entry's cost-centre lines of its side(s).
+  void SetDadosCC(TTipoOperacaoCC prTipo, TDCDemDoc prDC, Currency prValor);
+  struct TCadCCDemDoc {
+    bool Carregado = false;
+    bool RateioImpostos = false;
+    bool RateioRetencoes = false;
+  };
+  TCadCCDemDoc FCadCC;
   void StageLancamento(TDCDemDoc prDC, const TConf_Online_Lista& prConf, const TLancamentoOnline& prLanc);
   int FEmpresaOnline = 0;
   int FSequenciaImp = 1;

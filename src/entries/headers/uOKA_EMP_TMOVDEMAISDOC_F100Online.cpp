@@ -67,6 +67,11 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
   wEmpresas << wEmpresa;
   if (wSCP > 0) wEmpresas << ", " << wSCP;
   wEmpresas << ")";
+  // The cost-centre rows of the postings go with them.
+  TTextoSQL wCC("delete from QNAB_EMPRESAS_TLANCC c where exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t "
+                "where t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE and t.BDCODEMP in ");
+  wCC << wEmpresas << " and t.BDCHAVEDEMDOC = " << GetCHAVE() << ")";
+  wContab->AddInsert_Adicional(wCC.Texto());
   TTextoSQL wLan("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t "
                  "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP in ");
   wLan << wEmpresas << " and t.BDCHAVEDEMDOC = " << GetCHAVE() << ")";
@@ -77,6 +82,10 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
   if (Conexao().ExisteTabela("TOL_OKA_EMP_TMOVRATDEMDOC")) {
     // The postings of the apportionment lines go with their links, else a save again would leave
     // the previous ones behind.
+    TTextoSQL wCCRat("delete from QNAB_EMPRESAS_TLANCC c where exists (select 1 from TOL_OKA_EMP_TMOVRATDEMDOC t "
+                     "where t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE and t.BDCODEMP = ");
+    wCCRat << wEmpresa << " and t.BDCHAVELAN = " << GetCHAVE() << ")";
+    wContab->AddInsert_Adicional(wCCRat.Texto());
     TTextoSQL wLanRat("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVRATDEMDOC t "
                       "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP = ");
     wLanRat << wEmpresa << " and t.BDCHAVELAN = " << GetCHAVE() << ")";
@@ -281,7 +290,8 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::StageLancamento(TDCDemDoc /*prDC*/, const T
   ++FSequenciaImp;
 }
 
-void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor) {
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor,
+                                                  TTipoOperacaoCC prTipoCC) {
   if (FTrabalho.ValidarLancamento) return;
   TContabilizacaoMGR* wContab = GetContabilizacao();
   if (!wContab && FTypePost != tpIntegracao) return;
@@ -304,6 +314,39 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_On
     return;
   }
   FUltimaChaveLan = wContab->AddLancamento(L, GetInsertLanTabIntermediariaOnline(prConf));
+  SetDadosCC(prTipoCC, prDC, prValor);
+}
+
+// ---- cost centres of the postings ----------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::pCarregaDaoCadCC(int prReferencia) {
+  FCadCC = TCadCCDemDoc();
+  if (FTypePost == tpIntegracao) return;
+  if (prReferencia > 0) SetCompentencia(prReferencia);
+  TTextoSQL w("select cc.bdrateioimpostos, cc.BDRATEIORETENCOES from vw_empresas_ref_atual emp left outer join "
+              "tcentros cc on (cc.bdcodcentro = emp.bdcodcentros) where emp.bdcodemp = ");
+  w << GetCODEMP();
+  const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+  if (wLinhas.empty()) return;
+  FCadCC.Carregado = true;
+  FCadCC.RateioImpostos = SameText(Trim(wLinhas[0][0].AsStringDef()), "TRUE");
+  FCadCC.RateioRetencoes = SameText(Trim(wLinhas[0][1].AsStringDef()), "TRUE");
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetDadosCC(TTipoOperacaoCC prTipo, TDCDemDoc prDC, Currency prValor) {
+  if (FTrabalho.ValidarLancamento || !FCentrosCusto || prTipo == tocSemRateio) return;
+  TContabilizacaoMGR* wContab = GetContabilizacao();
+  if (!wContab || FTypePost == tpIntegracao) return;
+  if (prTipo == tocImposto && !(FCadCC.Carregado && FCadCC.RateioImpostos)) return;
+  if (prTipo == tocRetencao && !(FCadCC.Carregado && FCadCC.RateioRetencoes)) return;
+  FCentrosCusto->SetChaveLanOnline(FUltimaChaveLan);
+  FCentrosCusto->SetEmpresa(GetCODEMP());
+  FCentrosCusto->SetBDChave(GetCHAVE());
+  const bool wPrincipal = prTipo == tocNenhum;
+  const int wSCP = GetCodEmpSCP();
+  // A posting on both sides is split on each side's lines.
+  if (prDC != dcdCredito) FCentrosCusto->ADDOnlineCC('D', *wContab, prValor, wSCP, wPrincipal, 'D');
+  if (prDC != dcdDebito) FCentrosCusto->ADDOnlineCC('C', *wContab, prValor, wSCP, wPrincipal, 'C');
 }
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
@@ -362,7 +405,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
                           TRet{ctloRETIR, R.IR, R.RecIR}}) {
       if (r.Valor.Raw() <= 0) continue;
       const TConf_Online_Lista c = GetContas(r.Tipo, r.Rec, wData);
-      if (c.wDebitoProv > 0 || c.wCreditoProv > 0) ADDOnlineMov(GetDC(true), c, r.Valor);
+      if (c.wDebitoProv > 0 || c.wCreditoProv > 0) ADDOnlineMov(GetDC(true), c, r.Valor, tocRetencao);
     }
     setFactoring();
   }
@@ -371,11 +414,11 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   const bool wSemProprios = FDadosContabeis.FFORMATRIBUTACAOEMP == 1 && FTrabalho.IND_OPER == 1;
   if (FTrabalho.ValorPis.Raw() > 0 && !FDadosContabeis.FTIPOINTPIS && !wSemProprios) {
     const TConf_Online_Lista c = GetContas(ctloDemaisDocPis, 0, wData);
-    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorPis);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorPis, tocImposto);
   }
   if (FTrabalho.ValorCofins.Raw() > 0 && !FDadosContabeis.FTIPOINTCOFINS && !wSemProprios) {
     const TConf_Online_Lista c = GetContas(ctloDemaisDocCofins, 0, wData);
-    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins, tocImposto);
   }
 }
 
@@ -421,7 +464,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::setFactoring() {
     const Currency wValor = uF100On_Valor(*wFac, f.Campo);
     if (wValor.Raw() <= 0) continue;
     const TConf_Online_Lista c = GetContas(f.Tipo, 0, GetDT_OPER());
-    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, wValor);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, wValor, tocSemRateio);
   }
 }
 
@@ -430,6 +473,7 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::OnLine() {
   if (GetIND_OPER() == 0 && LeRetencoes().Tem())
     throw Exception("Lançamento demais documentos - Chave " + QuotedStr(std::to_string(GetCHAVE())) +
                     ", Documento " + Trim(GetNUMDOC()) + ": Tipo operação não informado.");
+  pCarregaDaoCadCC(0);
   if (FRateio && FRateio->OnlinePorRateio) FRateio->SetbdChave(GetCHAVE());
   DeleteOnlineAlteracao();
   // Payments to self-employed workers: the payroll service is posted, or its link removed when the

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -115,6 +116,8 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
   const bool wPorRateioAntes = FRateio && FRateio->OnlinePorRateio;
   std::vector<TOKA_EMP_TMOVRATPADRAO> wLinhasAntes;
   if (FRateio) wLinhasAntes = FRateio->Linhas();
+  std::vector<TOKA_EMP_TMOVCCPADRAO> wCCAntes;
+  if (FCentrosCusto) wCCAntes = FCentrosCusto->Linhas();
   auto wRestaura = [&]() {
     FDAORetencao = wRetAntes;
     FDAOFactoring = wFacAntes;
@@ -126,6 +129,7 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
       FRateio->Linhas() = wLinhasAntes;
       FRateio->SetOnlinePorRateio(wPorRateioAntes);
     }
+    if (FCentrosCusto) FCentrosCusto->Linhas() = wCCAntes;
   };
   try {
     CommandText(wPrincipal);
@@ -142,6 +146,26 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
                              "MOV.BDCHAVE = FAC.BDCHAVE) ");
     FDAORetencao = wRet.get();
     FDAOFactoring = wFac.get();
+    // Cost-centre lines of the entries, each posting split over those of its entry.
+    if (FCentrosCusto) {
+      auto& wCC = FCentrosCusto->Linhas();
+      wCC.clear();
+      for (const auto& r : Conexao().ConsultaSQL(
+               "SELECT d.BDCODEMP, d.BDCHAVE, d.BDORDEMCC, d.BDCODCENTRO, d.BDDEBCRED, d.BDPERCENTUAL, d.BDCODSCP FROM (" +
+               wEntradas +
+               "      ) mov  JOIN OKA_EMP_TMOVCCDEMDOCF100 d ON (mov.bdCODEMP = d.bdCODEMP AND mov.bdCHAVE = "
+               "d.bdCHAVE) order by d.BDCODEMP, d.BDCHAVE, d.BDORDEMCC")) {
+        TOKA_EMP_TMOVCCPADRAO l;
+        l.BDCODEMP = Inteiro(r[0]);
+        l.BDCHAVE = Inteiro(r[1]);
+        l.BDORDEMCC = Inteiro(r[2]);
+        l.BDCODCENTRO = Inteiro(r[3]);
+        l.BDDEBCRED = Inteiro(r[4]) == 2 ? 'C' : 'D';
+        if (!r[5].IsNull()) l.BDPERCENTUAL = r[5].AsCurrency();
+        l.BDCODSCP = Inteiro(r[6]);
+        wCC.push_back(l);
+      }
+    }
     // Apportionment lines of the accounted types (not restricted to the selection of a replace).
     if (FRateio) {
       auto& wLinhas = FRateio->Linhas();

@@ -112,6 +112,38 @@ TEST_F(DemaisDocumentosOnline, IncomeTaxWithheldUnderACodeWithoutProvisionIsNotP
   EXPECT_EQ(Lancamentos().back(), "0|301|15,00|DEMDOCOPAQUIRETIR");
 }
 
+TEST_F(DemaisDocumentosOnline, PostingsAreSplitOverTheCostCentresOfTheirSideWithholdingsOnlyWhenThePlanSaysSo) {
+  Retencao(", BDVLRIR", ", 15.00");
+  auto* CC = FMgr->GetOKA_EMP_TMOVCCPADRAO();
+  CC->SetEmpresa(1);
+  CC->SetBDChave(10);
+  CC->AdicionaLinha(1, 'D', Currency(60));
+  CC->AdicionaLinha(2, 'D', Currency(40));
+  CC->AdicionaLinha(3, 'C', Currency(100));
+  // "centre|side|value" of the cost-centre rows of the entry's postings, in posting order.
+  auto wRateio = [&]() {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select c.BDCODCENTRO, c.BDDEBCRED, c.BDVALOR from QNAB_EMPRESAS_TLANCC c "
+             "join TOL_OKA_EMP_TMOVDEMAISDOC t on (t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE) "
+             "where t.BDCHAVEDEMDOC = 10 order by c.BDCHAVE, c.BDDEBCRED desc, c.BDORDEM"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2));
+    return w;
+  };
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(wRateio(), (std::vector<std::string>{"1|D|600,00", "2|D|400,00", "3|C|985,00"}));
+  // A plan that splits withholdings: the IR posting too.
+  Exec("insert into TCENTROS (BDCODCENTRO, BDNOMCENTRO, BDRATEIORETENCOES) values (7, 'Plano', 'TRUE')");
+  Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (1, 202401, 7)");
+  FMgr->Edit();
+  FMgr->SetNUMDOC("124");
+  FMgr->Post();
+  EXPECT_EQ(wRateio(), (std::vector<std::string>{"1|D|600,00", "2|D|400,00", "3|C|985,00", "3|C|15,00"}));
+  // The rows of the replaced postings went with them.
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 4);
+}
+
 TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndASaveAgainReplacesIt) {
   Lancamento(1, "1000.00", "16.50", "76.00");
   FMgr->Post();

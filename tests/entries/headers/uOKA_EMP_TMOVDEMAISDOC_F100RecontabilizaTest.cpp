@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -108,6 +110,22 @@ TEST_F(RecontabilizaDemaisDocumentos, EveryEntryFromTheInitialDateWithThePlanOfI
   EXPECT_EQ(FLista.Count(), 0);
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"10|101|0|100,00", "10|0|201|85,00", "10|0|301|15,00",
                                                       "11|111|211|200,00"}));
+}
+
+TEST_F(RecontabilizaDemaisDocumentos, EachPostingIsSplitOverTheSavedCostCentresOfItsOwnEntry) {
+  Exec("insert into OKA_EMP_TMOVCCDEMDOCF100 (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDDEBCRED, BDPERCENTUAL) "
+       "values (1, 10, 1, 4, 1, 75)");
+  Exec("insert into OKA_EMP_TMOVCCDEMDOCF100 (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDDEBCRED, BDPERCENTUAL) "
+       "values (1, 10, 2, 5, 1, 25)");
+  FMgr->ReContabiliza(EncodeDate(2024, 1, 1), TDateTime(), 0, 1, &FLista);
+  Lancamentos();
+  std::vector<std::string> w;
+  for (const auto& r : FBanco.Conexao().ConsultaSQL(
+           "select t.BDCHAVEDEMDOC, c.BDCODCENTRO, c.BDVALOR from QNAB_EMPRESAS_TLANCC c join TOL_OKA_EMP_TMOVDEMAISDOC "
+           "t on (t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE) order by c.BDORDEM"))
+    w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2));
+  EXPECT_EQ(w, (std::vector<std::string>{"10|4|75,00", "10|5|25,00"}));
+  EXPECT_TRUE(FMgr->GetOKA_EMP_TMOVCCPADRAO()->Linhas().empty());
 }
 
 TEST_F(RecontabilizaDemaisDocumentos, AFinalDateBoundsThePeriodAndMissingAccountsAreReported) {
