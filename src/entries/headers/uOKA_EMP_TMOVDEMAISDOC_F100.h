@@ -289,6 +289,10 @@ private:
   void pCarregaDaoCadCC(int prReferencia);
   // Splits the posting just written over the entry's cost-centre lines of its side(s).
   void SetDadosCC(TTipoOperacaoCC prTipo, TDCDemDoc prDC, Currency prValor);
+  // A first installment that is a down payment: its settlement manager receives the document, the
+  // accounts of the down payment and (outside a validation pass) the entry it settles.
+  void SetEntradaParcela(TDateTime prData);
+  TConf_Online_Lista FContasEntradaParcela;
   struct TCadCCDemDoc {
     bool Carregado = false;
     bool RateioImpostos = false;

@@ -7,6 +7,9 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/CodigoReceita.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -420,6 +423,48 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
     const TConf_Online_Lista c = GetContas(ctloDemaisDocCofins, 0, wData);
     if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins, tocImposto);
   }
+  SetEntradaParcela(wData);
+}
+
+// ---- down payment ------------------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetEntradaParcela(TDateTime prData) {
+  auto* P = static_cast<TMovParDemDocMGR*>(GetDaoAgregado("TMovParDemDocMGR"));
+  if (!P || P->RecordCount() == 0) return;
+  P->First();
+  if (P->GetPARCELAPAR() != 0) return;
+  TMovParPgtoMGR* wPgto = P->getMovParPgtoMGR();
+  if (!wPgto) return;
+  // The first document of the installment that is filled in.
+  for (const char* wCampo : {"BDCHEQUEPAR", "BDDUPLICATAPAR", "BDENTRADAPAR", "BDOUTROSPAR", "BDRECIBOPAR",
+                             "BDPROMISSPAR"}) {
+    TField* f = P->FindField(wCampo);
+    if (f && !f->IsNull() && !Trim(f->AsString()).empty()) {
+      wPgto->SetNrDoc(Variant(Trim(f->AsString())));
+      break;
+    }
+  }
+  // The accounts of the down payment.
+  const std::string wFormula = FTrabalho.IND_OPER == 1 ? "DEMDOCOPAQUIENTPARC" : "DEMDOCOPRECENTPARC";
+  FContasEntradaParcela = TConf_Online_Lista();
+  FContasEntradaParcela.wFormula = wFormula;
+  FContasEntradaParcela.wFormulaBusca = wFormula;
+  ProcuraContaOnline(Conexao(), FDadosContabeis.FPlanoOnline, wFormula, DateToRef(prData), FContasEntradaParcela);
+  if (FContasEntradaParcela.wDebitoProv <= 0 && FContasEntradaParcela.wCreditoProv <= 0 && FInconsistencias)
+    FInconsistencias->Add_Erro_Contabil(" Chave: " + std::to_string(GetCHAVE()) +
+                                            " Conta(s) do Entrada parcela usada no pagamento entrada do parcelameno"
+                                            " não informada(s) para configuração do plano on-line da empresa",
+                                        FDadosContabeis.FPlanoOnline, "");
+  wPgto->SetContas(&FContasEntradaParcela);
+  if (FTrabalho.ValidarLancamento) return;
+  wPgto->SetChave(GetCHAVE());
+  wPgto->SetOrdemPar(1);
+  wPgto->SetCODEMP_MGR(Variant(GetCODEMP()));
+  wPgto->SetCHAVE_MGR(Variant(GetCHAVE()));
+  wPgto->SetCODTER_MGR(FEditTer ? FEditTer->GetCodigo() : 0);
+  wPgto->SetOrdemPgto(1);
+  wPgto->SetTIPOMOVIMENTO_MGR(tmDemDoc);
+  wPgto->SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpEntradaParcela);
 }
 
 // ---- apportionment ----------------------------------------------------------------------------------

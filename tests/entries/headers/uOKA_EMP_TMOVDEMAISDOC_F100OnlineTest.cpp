@@ -10,6 +10,8 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -142,6 +144,54 @@ TEST_F(DemaisDocumentosOnline, PostingsAreSplitOverTheCostCentresOfTheirSideWith
   EXPECT_EQ(wRateio(), (std::vector<std::string>{"1|D|600,00", "2|D|400,00", "3|C|985,00", "3|C|15,00"}));
   // The rows of the replaced postings went with them.
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 4);
+}
+
+TEST_F(DemaisDocumentosOnline, ADownPaymentHandsItsSettlementTheDocumentTheAccountsAndTheEntry) {
+  auto* P = TMovParDemDocMGR::CreateMgr(FMgr, true, true);
+  auto* G = TMovParPgtoDemDocMGR::CreateMgr(FDono.get(), true, true);
+  P->SetMovParPgtoMGR(G);
+  TInconsistencias_KVT wLista(nullptr);
+  FMgr->SetInconsistencias(&wLista);
+  Lancamento(1, "1000.00");
+  P->Append();
+  P->SetPARCELAPAR(0);
+  P->SetENTRADAPAR("E-77");
+  P->SetVALORPAR(Currency::Parse("100.00"));
+  P->Post();
+  FMgr->Post();
+  // Without accounts for the down payment: reported, the settlement still gets the entry.
+  ASSERT_EQ(wLista.CountErrosContabeis(), 1);
+  EXPECT_EQ(wLista.Items(0).FMensagem, " Chave: 10 Conta(s) do Entrada parcela usada no pagamento entrada do "
+                                       "parcelameno não informada(s) para configuração do plano on-line da empresa");
+  EXPECT_EQ(G->GetNrDoc().AsString(), "E-77");
+  EXPECT_EQ(G->GetChave(), 10);
+  EXPECT_EQ(G->GetOrdemPar(), 1);
+  EXPECT_EQ(G->GetOrdemPgto(), 1);
+  EXPECT_EQ(G->GetCHAVE_MGR().AsInteger(), 10);
+  EXPECT_EQ(G->GetTIPOMOVIMENTO_MGR(), tmDemDoc);
+  EXPECT_EQ(G->GetTIPOMOVIMENTOPAGAMENTO_MGR(), tmpEntradaParcela);
+  ASSERT_TRUE(G->GetContas());
+  EXPECT_EQ(G->GetContas()->wFormula, "DEMDOCOPAQUIENTPARC");
+  Conta(20, "DEMDOCOPAQUIENTPARC", 401, 501);
+  wLista.Clear();
+  FMgr->Edit();
+  FMgr->SetNUMDOC("124");
+  FMgr->Post();
+  EXPECT_EQ(wLista.CountErrosContabeis(), 0);
+  EXPECT_EQ(G->GetContas()->wDebitoProv, 401);
+  EXPECT_EQ(G->GetContas()->wCreditoProv, 501);
+  // An installment that is no down payment hands nothing.
+  auto* G2 = TMovParPgtoDemDocMGR::CreateMgr(FDono.get(), true, true);
+  P->SetMovParPgtoMGR(G2);
+  P->First();
+  P->Edit();
+  P->SetPARCELAPAR(1);
+  P->Post();
+  FMgr->Edit();
+  FMgr->SetNUMDOC("125");
+  FMgr->Post();
+  EXPECT_EQ(G2->GetChave(), 0);
+  EXPECT_EQ(G2->GetContas(), nullptr);
 }
 
 TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndASaveAgainReplacesIt) {
