@@ -2,6 +2,7 @@
 // Other-document entries, register F100 (OKA_EMP_TMOVDEMAISDOC_F100): the record, and the manager
 // with the record check of imported rows, the listing and the totals.
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -188,6 +189,10 @@ public:
   std::string GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prConf);
   // Queues the removal of the entry's postings and of their link rows.
   void DeleteOnlineAlteracao();
+  // The tags of the history complement of the entry's postings ("*VLRNF", "*NRDOC", ...).
+  void SetArrayComplementoHistorico();
+  void SetLimpaArrayComplemento() { FArrayComplemento.clear(); }
+  const std::vector<std::pair<std::string, std::string>>& GetArrayComplemento() const { return FArrayComplemento; }
   // Loads the company accounting data for the reference of the operation date.
   void CriarTipoIntImp();
   // The accounting data of a company for a reference (YYYYMM).
@@ -293,6 +298,8 @@ private:
   // accounts of the down payment and (outside a validation pass) the entry it settles.
   void SetEntradaParcela(TDateTime prData);
   TConf_Online_Lista FContasEntradaParcela;
+  std::vector<std::pair<std::string, std::string>> FArrayComplemento;
+  std::map<int, std::pair<std::string, std::string>> FDadosTer;  // participant -> name, nickname
   struct TCadCCDemDoc {
     bool Carregado = false;
     bool RateioImpostos = false;

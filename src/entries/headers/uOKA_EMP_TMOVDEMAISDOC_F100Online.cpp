@@ -2,6 +2,7 @@
 // queued in the accounting service so that they are written in the save's transaction.
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/uClasses_YK.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
@@ -11,6 +12,7 @@
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -306,7 +308,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_On
   if (prConf.wContaPartD > 0 && prDC != dcdCredito) L.TerceiroDebito = FTrabalho.CodParticipante;
   if (prConf.wContaPartC > 0 && prDC != dcdDebito) L.TerceiroCredito = FTrabalho.CodParticipante;
   L.CodHist = prConf.wHistoricoProv;
-  L.Complemento = prConf.wCompHistProv;
+  L.Complemento = GetComplementoHistorico(FArrayComplemento, prConf.wCompHistProv);
   L.Data = GetDT_OPER();
   L.Valor = prValor;
   const std::string wDoc = Trim(GetNUMDOC());
@@ -380,6 +382,12 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
     FTrabalho.CODTIPODOC = GetCODTIPODOC();
     FTrabalho.CodParticipante = GetCODTER();
   }
+  SetArrayComplementoHistorico();
+  // The tags hold for this entry only.
+  struct TLimpa {
+    TOKA_EMP_TMOVDEMAISDOC_F100MGR* M;
+    ~TLimpa() { M->SetLimpaArrayComplemento(); }
+  } wLimpa{this};
   if (!FDadosCarregados) CriarTipoIntImp();
   FDadosCarregados = false;
   const TRetencoesDemDoc R = LeRetencoes();
@@ -424,6 +432,46 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
     if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins, tocImposto);
   }
   SetEntradaParcela(wData);
+}
+
+// ---- history complement --------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetArrayComplementoHistorico() {
+  FArrayComplemento.clear();
+  auto wAdd = [&](const char* prTag, std::string prValor) { FArrayComplemento.emplace_back(prTag, std::move(prValor)); };
+  const TDateTime wData = GetDT_OPER();
+  wAdd("*VLRNF", FormatFloat("#,##0.00", FTrabalho.ValorOperacao));
+  wAdd("*CHAVENF", std::to_string(GetCHAVE()));
+  const std::string wNum = Trim(GetNUMDOC());
+  wAdd("*NRDOC", wNum == "0" ? std::string() : wNum);
+  wAdd("*DATAEMISSAO", wData.IsEmpty() ? std::string() : FormatDateTime("dd/mm/yyyy", wData));
+  static const char* const cCondicao[] = {"Vista", "Prazo", "Outras"};
+  wAdd("*CONDICAO", FTrabalho.CONDPGTO >= 0 && FTrabalho.CONDPGTO <= 2 ? cCondicao[FTrabalho.CONDPGTO] : "");
+  wAdd("*REF", wData.IsEmpty() ? std::string() : FormatDateTime("mm/yyyy", wData));
+  const int wRef = GetRefMicro();
+  char wMes[3];
+  std::snprintf(wMes, sizeof wMes, "%02d", wRef % 100);
+  wAdd("*MES", wMes);
+  wAdd("*ANO", std::to_string(wRef / 100));
+  // The participant: the screen's, else the registry's (read once per participant).
+  const int wTer = FEditTer && FEditTer->GetCodigo() > 0 ? FEditTer->GetCodigo() : FTrabalho.CodParticipante;
+  std::string wNome, wApelido;
+  if (wTer > 0) {
+    auto it = FDadosTer.find(wTer);
+    if (it == FDadosTer.end()) {
+      TTextoSQL w("select BDNOMETER, BDAPELIDOTER from vw_tterceiro where bdcodter = ");
+      w << wTer;
+      const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+      std::pair<std::string, std::string> d;
+      if (!wLinhas.empty()) d = {wLinhas[0][0].AsStringDef(), wLinhas[0][1].AsStringDef()};
+      it = FDadosTer.emplace(wTer, d).first;
+    }
+    wNome = it->second.first;
+    wApelido = it->second.second;
+  }
+  wAdd("*NOMPARTDDOC", wNome);
+  wAdd("*APEPARTDDOC", wApelido);
+  wAdd("*CODTER", wTer > 0 ? std::to_string(wTer) : std::string());
 }
 
 // ---- down payment ------------------------------------------------------------------------------------

@@ -194,6 +194,22 @@ TEST_F(DemaisDocumentosOnline, ADownPaymentHandsItsSettlementTheDocumentTheAccou
   EXPECT_EQ(G2->GetContas(), nullptr);
 }
 
+TEST_F(DemaisDocumentosOnline, HistoryComplementTagsAndTheParticipantOfAControlledAccount) {
+  Exec("update TCONF_CONTAS_ONLINE set BDHISTORICOPROV = 12, BDCONTAPARTD = 1, BDCOMPHISTPROV = "
+       "'NF *NRDOC de *NOMPARTDDOC (*CODTER) em *DATAEMISSAO *CONDICAO valor *VLRNF ref *REF' where BDCHAVE = 1");
+  Lancamento(1, "1234.56");
+  FMgr->Post();
+  const auto r = FBanco.Conexao().ConsultaSQL(
+      "select BDCOMPL, BDCODHIST, coalesce(BDCODTERCEIROD, 0), coalesce(BDCODTERCEIROC, 0) from QNAB_EMPRESAS_TLAN");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0][0].AsString(), "NF 123 de Fornecedor (45) em 10/03/2024 Vista valor 1.234,56 ref 03/2024");
+  EXPECT_EQ(r[0][1].AsInteger(), 12);
+  EXPECT_EQ(r[0][2].AsInteger(), 45);
+  EXPECT_EQ(r[0][3].AsInteger(), 0);
+  // The tags hold for one entry only.
+  EXPECT_TRUE(FMgr->GetArrayComplemento().empty());
+}
+
 TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndASaveAgainReplacesIt) {
   Lancamento(1, "1000.00", "16.50", "76.00");
   FMgr->Post();

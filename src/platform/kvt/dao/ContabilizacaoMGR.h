@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Component.h"
@@ -52,6 +53,11 @@ class TConexaoBanco;
 // and credit accounts of prContas. False, leaving prContas as it was, when none is configured.
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas);
+
+// The complement of a posting's history: the template prModelo with every tag of prComplemento
+// ("*VLRNF", "*NRDOC", ...) replaced by its value (text outside tags kept as it is).
+std::string GetComplementoHistorico(const std::vector<std::pair<std::string, std::string>>& prComplemento,
+                                    const std::string& prModelo);
 
 // One posting handed to AddLancamento.
 struct TLancamentoOnline {
