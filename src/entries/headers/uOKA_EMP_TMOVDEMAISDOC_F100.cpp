@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -20,6 +23,10 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::Inicializa() {
   TOKA_EMP_TMOVDEMAISDOC_F100::Inicializa();
   FTrabalho = TTrabalhoDemaisDocumentos();
   FEditTer = nullptr;
+  FEditEmpresa = nullptr;
+  FArrayComplemento.clear();
+  // Keys come from the server: the screen never lets the user type one.
+  FBloqClienteInformarChave = true;
   return true;
 }
 
@@ -129,6 +136,24 @@ std::string TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetConsultaTotalTipoOperacao(const T
                                                                          int prAno, const std::string& prSQLConsulta) {
   TOKA_EMP_TMOVDEMAISDOC_F100::GetConsultaTotalTipoOperacao(prEmpresa, prMes, prAno, prSQLConsulta);
   return MontaConsultaTotal(ttdTipoOperacao, prEmpresa, prMes, prAno);
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotais(const std::string& prTela) {
+  auto wSQL = std::make_unique<TStringList>();
+  wSQL->SetText(GetSQLCommandText());
+  TPackagesUtil::CarregaFormParamsObj(prTela, this, {TObjetoTela(static_cast<TObject*>(wSQL.get()))});
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotaisPorTerceiro() { ChamaTelaTotais("TfrConsultaTotTercDemDoc"); }
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotaisPorTipoDocumento() {
+  ChamaTelaTotais("TfrConsultaTotTipoDocumento");
+}
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotaisPorTipoOperacao() { ChamaTelaTotais("TfrConsultaTotTipoOperacao"); }
+
+int TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(int prEmpresa, int prChave,
+                                                                        int prTotalRegistro) {
+  auto wProxy = std::make_unique<TYKMetodosClient>(dmKVTConnection()->GetConexao());
+  return wProxy->GetChaveDemaisDocumentos_Integracao(prEmpresa, prChave, prTotalRegistro);
 }
 
 // ---- record check of imported rows --------------------------------------------------------------

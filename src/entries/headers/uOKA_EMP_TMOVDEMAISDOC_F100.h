@@ -125,6 +125,14 @@ public:
   std::string GetConsultaTotalTipoOperacao(const TTextoSQL& prEmpresa, int prMes, int prAno,
                                            const std::string& prSQLConsulta) override;
 
+  // The host's totals screens, handed the manager's current query.
+  void ChamaTelaTotaisPorTerceiro();
+  void ChamaTelaTotaisPorTipoDocumento();
+  void ChamaTelaTotaisPorTipoOperacao();
+  // A block of prTotalRegistro keys for imported entries from the application server (the highest
+  // of the block).
+  static int GetChaveDemaisDocumentos_Integracao(int prEmpresa, int prChave, int prTotalRegistro);
+
   // The check of an imported row: period lock and participant (base), duplicate, the F100 rules and
   // the factoring verdict of the import; a row without messages has its accounting staged.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
@@ -338,6 +346,7 @@ private:
   folha::TLancamentoServico* FLancamentoServicoTerc = nullptr;
   TTOL_OKA_EMP_TF100AUTOFOLHAMGR* FTOL_OKA_EMP_TF100AUTOFOLHA = nullptr;
   void setFactoring();
+  void ChamaTelaTotais(const std::string& prTela);
   void ValidaRateio(TInconsistencias_KVT* prLista);
 
   enum TTotalDemDoc { ttdTerceiro, ttdTipoDocumento, ttdTipoOperacao };

@@ -10,6 +10,8 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
@@ -259,4 +261,26 @@ TEST_F(DemaisDocumentosTotais, AccountingCompanyOfTheSCP) {
   FMgr->Edit();
   FMgr->SetCODSCP(3);
   EXPECT_EQ(FMgr->GetCodEmpSCP(), 71);
+}
+
+TEST_F(DemaisDocumentosTotais, TotalsScreensGetTheCurrentQueryAndImportKeysComeInBlocks) {
+  std::vector<std::string> wTelas, wTextos;
+  for (const char* t : {"TfrConsultaTotTercDemDoc", "TfrConsultaTotTipoDocumento", "TfrConsultaTotTipoOperacao"})
+    TPackagesUtil::RegistraTela(t, [&](const TPedidoTela& p) {
+      wTelas.push_back(p.FNomeClasse);
+      wTextos.push_back(static_cast<TStringList*>(p.FObjetos.at(0).FObjeto)->Text());
+    });
+  FMgr->CommandText("select * from OKA_EMP_TMOVDEMAISDOC_F100 where BDCHAVE = 1");
+  FMgr->ChamaTelaTotaisPorTerceiro();
+  FMgr->ChamaTelaTotaisPorTipoDocumento();
+  FMgr->ChamaTelaTotaisPorTipoOperacao();
+  TPackagesUtil::RemoveTodasTelas();
+  EXPECT_EQ(wTelas, (std::vector<std::string>{"TfrConsultaTotTercDemDoc", "TfrConsultaTotTipoDocumento",
+                                               "TfrConsultaTotTipoOperacao"}));
+  ASSERT_EQ(wTextos.size(), 3u);
+  EXPECT_NE(wTextos[2].find("where BDCHAVE = 1"), std::string::npos);
+  // Two requests never share a key.
+  const int a = TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(1, 0, 3);
+  const int b = TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(1, 0, 1);
+  EXPECT_EQ(b, a + 1);
 }
