@@ -47,7 +47,7 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
       w->RemoveAggregateDAO(d);
       return d;
     };
-    w->FListaDAOOnLine.resize(5, nullptr);
+    w->FListaDAOOnLine.resize(6, nullptr);
     w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
     w->FListaDAOOnLine[cOnlineVinculos] = wCria("TOL_OKA_EMP_TMOVDEMAISDOC");
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
@@ -58,6 +58,7 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
     w->RemoveAggregateDAO(w->FTOL_OKA_EMP_TF100AUTOFOLHA);
     w->FListaDAOOnLine[cOnlineServicoTerc] = w->FLancamentoServicoTerc;
     w->FListaDAOOnLine[cOnlineAutoFolha] = w->FTOL_OKA_EMP_TF100AUTOFOLHA;
+    w->FListaDAOOnLine[cOnlineLancamentosCC] = wCria("QNAB_EMPRESAS_TLANCC");
   }
   w->Criar_Contabilizacao(100);
   w->SetProcessoBloqueioLanc("frLancamentoDemaisDocumentos");

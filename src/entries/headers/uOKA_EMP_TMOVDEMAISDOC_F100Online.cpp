@@ -316,6 +316,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_On
   L.Transacao = std::to_string(GetCODEMP()) + "." + std::to_string(GetCHAVE());
   if (FTypePost == tpIntegracao) {
     StageLancamento(prDC, prConf, L);
+    SetDadosCC(prTipoCC, prDC, prValor);
     return;
   }
   FUltimaChaveLan = wContab->AddLancamento(L, GetInsertLanTabIntermediariaOnline(prConf));
@@ -340,8 +341,6 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::pCarregaDaoCadCC(int prReferencia) {
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetDadosCC(TTipoOperacaoCC prTipo, TDCDemDoc prDC, Currency prValor) {
   if (FTrabalho.ValidarLancamento || !FCentrosCusto || prTipo == tocSemRateio) return;
-  TContabilizacaoMGR* wContab = GetContabilizacao();
-  if (!wContab || FTypePost == tpIntegracao) return;
   if (prTipo == tocImposto && !(FCadCC.Carregado && FCadCC.RateioImpostos)) return;
   if (prTipo == tocRetencao && !(FCadCC.Carregado && FCadCC.RateioRetencoes)) return;
   FCentrosCusto->SetChaveLanOnline(FUltimaChaveLan);
@@ -349,6 +348,16 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetDadosCC(TTipoOperacaoCC prTipo, TDCDemDo
   FCentrosCusto->SetBDChave(GetCHAVE());
   const bool wPrincipal = prTipo == tocNenhum;
   const int wSCP = GetCodEmpSCP();
+  if (FTypePost == tpIntegracao) {
+    // An import stages the rows with the posting's provisional key; its review re-keys them.
+    TDAOFactory* wDestino = GetDAOOnline(cOnlineLancamentosCC);
+    if (!wDestino) return;
+    if (prDC != dcdCredito) FCentrosCusto->ADDOnlineCCImportacao('D', *wDestino, prValor, wSCP);
+    if (prDC != dcdDebito) FCentrosCusto->ADDOnlineCCImportacao('C', *wDestino, prValor, wSCP);
+    return;
+  }
+  TContabilizacaoMGR* wContab = GetContabilizacao();
+  if (!wContab) return;
   // A posting on both sides is split on each side's lines.
   if (prDC != dcdCredito) FCentrosCusto->ADDOnlineCC('D', *wContab, prValor, wSCP, wPrincipal, 'D');
   if (prDC != dcdDebito) FCentrosCusto->ADDOnlineCC('C', *wContab, prValor, wSCP, wPrincipal, 'C');

@@ -202,6 +202,11 @@ protected:
     FImp = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true, true);
     FImp->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVDEMAISDOC_F100 m");
     FImp->GetInicioProcessoInconsistencia(&FLista);
+    // Entry 21 splits its debit over cost centre 4.
+    auto* CC = FImp->GetOKA_EMP_TMOVCCPADRAO();
+    CC->SetEmpresa(1);
+    CC->SetBDChave(21);
+    CC->AdicionaLinha(4, 'D', Currency(100));
     for (int wChave : {21, 22}) {
       FImp->Append();
       FImp->SetCODEMP(1);
@@ -271,6 +276,14 @@ TEST_F(ChavesImportacaoDemaisDocumentos, PostingsTakeReservedKeysAndConsecutiveC
   std::vector<int> wUpd;
   for (U->First(); !U->Eof(); U->Next()) wUpd.push_back(U->FN("BDCHAVELAN").AsInteger() - static_cast<int>(wChave));
   EXPECT_EQ(wUpd, (std::vector<int>{0, 1, 2}));
+  // The cost-centre row of the operation posting of entry 21 follows it too (taxes are not split in an
+  // import, which reads no cost-centre plan).
+  TDAOFactory* C = FImp->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineLancamentosCC);
+  std::vector<std::string> wCC;
+  for (C->First(); !C->Eof(); C->Next())
+    wCC.push_back(std::to_string(C->FN("BDCHAVE").AsInteger() - static_cast<int>(wChave)) + "|" +
+                  C->FN("BDCODCENTRO").AsString() + "|" + C->FN("BDVALOR").AsCurrency().ToFixed(2));
+  EXPECT_EQ(wCC, (std::vector<std::string>{"0|4|500,00"}));
 }
 
 TEST_F(ChavesImportacaoDemaisDocumentos, ParticipantsAreRenumberedOnlyAsTheEntrySays) {
