@@ -1,3 +1,4 @@
+#include "entries/accounting/uLancamentoOnlineDemaisDocumentos.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/headers/CodigoReceita.h"
 #include "entries/headers/uOKA_EMP_TF100STATUS.h"
@@ -48,7 +49,9 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
       return d;
     };
     w->FListaDAOOnLine.resize(6, nullptr);
-    w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
+    auto* wLancamentos = TLancamentoOnlineDemaisDocumentosMgr::CreateMgr(w, prCad, true);
+    w->RemoveAggregateDAO(wLancamentos);
+    w->FListaDAOOnLine[cOnlineLancamentos] = wLancamentos;
     w->FListaDAOOnLine[cOnlineVinculos] = wCria("TOL_OKA_EMP_TMOVDEMAISDOC");
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
     // The payroll services of payments to self-employed workers and their links.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/uClasses_YK.h"
+#include "entries/accounting/uLancamentoOnlineDemaisDocumentos.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/CodigoReceita.h"
@@ -247,28 +248,30 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::StageLancamento(TDCDemDoc /*prDC*/, const T
   TDAOFactory* wLan = GetDAOOnline(cOnlineLancamentos);
   TDAOFactory* wVinc = GetDAOOnline(cOnlineVinculos);
   TDAOFactory* wUpd = GetDAOOnline(cOnlineUpdateConta);
-  if (!wLan || !wVinc) return;
+  if (!wLan || !wVinc || !wLan->InheritsFrom("TLancamentoOnlineDemaisDocumentosMgr")) return;
+  auto* wRow = static_cast<TLancamentoOnlineDemaisDocumentosMgr*>(wLan);
   // One transaction per entry.
   if (GetCHAVE() != FChaveTransacaoImp) {
     ++FTransacaoImp;
     FChaveTransacaoImp = GetCHAVE();
   }
   const int wChave = FSequenciaImp;
-  wLan->Append();
-  wLan->FN("BDCODEMP").SetAsInteger(L.Empresa);
-  wLan->FN("BDCHAVE").SetAsInteger(wChave);
-  if (L.CodPlaPadrao > 0) wLan->FN("BDCODPLAPADRAO").SetAsInteger(L.CodPlaPadrao);
-  if (L.Usuario > 0) wLan->FN("BDCODUSU").SetAsInteger(L.Usuario);
-  if (L.Debito > 0) wLan->FN("BDDEBITO").SetAsInteger(L.Debito);
-  if (L.Credito > 0) wLan->FN("BDCREDITO").SetAsInteger(L.Credito);
-  if (L.CodHist > 0) wLan->FN("BDCODHIST").SetAsInteger(L.CodHist);
-  if (!L.Complemento.empty()) wLan->FN("BDCOMPL").SetAsString(L.Complemento.substr(0, 250));
-  wLan->FN("BDDATA").SetAsDateTime(L.Data);
-  wLan->FN("BDVALOR").SetAsCurrency(L.Valor);
-  wLan->FN("BDTIPOLAN").SetAsInteger(100);
-  if (L.TerceiroDebito > 0) wLan->FN("BDCODTERCEIROD").SetAsInteger(L.TerceiroDebito);
-  if (L.TerceiroCredito > 0) wLan->FN("BDCODTERCEIROC").SetAsInteger(L.TerceiroCredito);
-  wLan->FN("BDDCTO").SetAsString(L.Documento.substr(0, 20));
+  wRow->Append();
+  wRow->SetCODEMP(L.Empresa);
+  wRow->SetCHAVE(wChave);
+  if (L.CodPlaPadrao > 0) wRow->SetCODPLAPADRAO(L.CodPlaPadrao);
+  if (L.Usuario > 0) wRow->SetCODUSU(L.Usuario);
+  if (L.Debito > 0) wRow->SetDEBITO(L.Debito);
+  if (L.Credito > 0) wRow->SetCREDITO(L.Credito);
+  if (L.CodHist > 0) wRow->SetCODHIST(L.CodHist);
+  if (!L.Complemento.empty()) wRow->SetCOMPL(L.Complemento.substr(0, 250));
+  wRow->SetDATA(L.Data);
+  // The staged value is handed as a floating number, as the accounting rows take it.
+  wRow->SetVALOR(L.Valor.ToDouble());
+  wRow->SetTIPOLAN(100);
+  if (L.TerceiroDebito > 0) wRow->SetCODTERCEIROD(L.TerceiroDebito);
+  if (L.TerceiroCredito > 0) wRow->SetCODTERCEIROC(L.TerceiroCredito);
+  wRow->SetDCTO(L.Documento.substr(0, 20));
   wLan->FN("BDTRANSACAO").SetAsInteger(FTransacaoImp);
   wLan->FN("BDTRANFECHADA").SetAsString("FALSE");
   wLan->Post();

@@ -370,6 +370,7 @@ TEST_F(DemaisDocumentosOnline, ImportStagesPostingsLinksAndAccountUpdatesWithSeq
   TDAOFactory* V = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineVinculos);
   TDAOFactory* U = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineUpdateConta);
   ASSERT_TRUE(L && V && U);
+  EXPECT_TRUE(L->InheritsFrom("TLancamentoOnlineDemaisDocumentosMgr"));
   ASSERT_EQ(L->RecordCount(), 3);
   std::vector<std::string> wLinhas;
   for (L->First(); !L->Eof(); L->Next())
