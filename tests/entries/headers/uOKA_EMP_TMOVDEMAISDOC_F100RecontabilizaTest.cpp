@@ -156,6 +156,39 @@ TEST_F(RecontabilizaDemaisDocumentos, AValidatingGlobalReplaceChecksTheReplacedC
   EXPECT_TRUE(FMgr->GetContabilizacao()->GetInsert_Adicional().empty());
 }
 
+TEST_F(RecontabilizaDemaisDocumentos, AValidatingGlobalReplaceAccountsInTheReplacedScpCompany) {
+  // SCP 3 is accounted by company 71, which cannot be accounted (not registered): nothing to check.
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 3, 202401, 'SCP', "
+       "71)");
+  Exec("update OKA_EMP_TMOVDEMAISDOC_F100 set BDCODSCP = 0");
+  Exec("delete from TCONF_CONTAS_ONLINE where BDCHAVE = 1");
+  Exec("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (1, 10)");
+  FMgr->SetPlanoTrocaGlobal(true);
+  FMgr->SetTrocaValidandoLancamento(true);
+  FMgr->ReContabiliza(EncodeDate(2024, 1, 1), TDateTime(), 0, 1, &FLista);
+  EXPECT_EQ(FLista.CountErrosContabeis(), 1);
+  FLista.Clear();
+  FMgr->SetCODSCPDeTroca(0);
+  FMgr->SetCODSCPParaTroca(3);
+  FMgr->ReContabiliza(EncodeDate(2024, 1, 1), TDateTime(), 0, 1, &FLista);
+  EXPECT_EQ(FLista.CountErrosContabeis(), 0);
+  // The run leaves the entry's own SCP in force.
+  FMgr->CommandText("select * from OKA_EMP_TMOVDEMAISDOC_F100 where BDCHAVE = 10");
+  EXPECT_EQ(FMgr->GetCodEmpSCP(), 0);
+}
+
+TEST_F(RecontabilizaDemaisDocumentos, APaymentAccountedByThePayrollGetsNoPostings) {
+  Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (47, 'Pessoa', '123.456.789-09')");
+  Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDCONTABAUTOFOLHA) values (8, 'RPA', 'TRUE')");
+  Conta(30, 8, "DEMDOCVOPAQUIOPE(8)", 101, 201);
+  Entrada(15, "2024-01-20", 202401, 8, "700.00");
+  Entrada(16, "2024-01-21", 202401, 8, "800.00");
+  Exec("update OKA_EMP_TMOVDEMAISDOC_F100 set BDCODTER = 47 where BDCHAVE = 15");
+  FMgr->ReContabiliza(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), 0, 1, &FLista);
+  // 15 is paid to a person: the payroll accounts it; 16 (a company participant without document) is posted.
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"10|101|201|100,00", "16|101|201|800,00"}));
+}
+
 TEST_F(RecontabilizaDemaisDocumentos, AGlobalReplacePostsTheSelectionWithItsFactoring) {
   Conta(8, 8, "DEMDOCOPAQUIFACBRUTO", 501, 601);
   Exec("insert into OKA_EMP_TCALCOPFACTORING_F100 (BDCODEMP, BDCHAVE, BDTTBRUTOCRED) values (1, 10, 50.00)");
