@@ -10,6 +10,21 @@
 
 namespace escrita {
 
+// The rows (by row number) an entry's on-line step already handled in an import.
+class TLinhasTratadasOnline {
+public:
+  void Marca(int prRecNo, bool prTratada) {
+    if (prTratada)
+      FLinhas.insert(prRecNo);
+    else
+      FLinhas.erase(prRecNo);
+  }
+  bool Tem(int prRecNo) const { return FLinhas.count(prRecNo) > 0; }
+
+private:
+  std::set<int> FLinhas;
+};
+
 namespace folha {
 
 class TLancamentoServico : public TDAOFactory {
@@ -33,17 +48,11 @@ public:
   KVT_COLUNA_INTEGER(CODCID)
   KVT_COLUNA_INTEGER(CODTIPO)
 
-  // Rows the entry's on-line step already handled (import mode).
-  void SetTratouOnline(bool prTratou) {
-    if (prTratou)
-      FTratadas.insert(GetRecNo());
-    else
-      FTratadas.erase(GetRecNo());
-  }
-  bool GetTratouOnline() { return FTratadas.count(GetRecNo()) > 0; }
+  void SetTratouOnline(bool prTratou) { FTratadas.Marca(GetRecNo(), prTratou); }
+  bool GetTratouOnline() { return FTratadas.Tem(GetRecNo()); }
 
 private:
-  std::set<int> FTratadas;
+  TLinhasTratadasOnline FTratadas;
 };
 
 }  // namespace folha
@@ -66,16 +75,11 @@ public:
   // highest of the block is answered), above every service stored for them.
   int GetChaveRH(int prEmpresa, int prCodTer, int prQtd);
 
-  void SetTratouOnline(bool prTratou) {
-    if (prTratou)
-      FTratadas.insert(GetRecNo());
-    else
-      FTratadas.erase(GetRecNo());
-  }
-  bool GetTratouOnline() { return FTratadas.count(GetRecNo()) > 0; }
+  void SetTratouOnline(bool prTratou) { FTratadas.Marca(GetRecNo(), prTratou); }
+  bool GetTratouOnline() { return FTratadas.Tem(GetRecNo()); }
 
 private:
-  std::set<int> FTratadas;
+  TLinhasTratadasOnline FTratadas;
 };
 
 }  // namespace escrita
