@@ -2,7 +2,6 @@
 // queued in the accounting service so that they are written in the save's transaction.
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/uClasses_YK.h"
 #include "entries/accounting/uLancamentoOnlineDemaisDocumentos.h"
@@ -461,9 +460,8 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetArrayComplementoHistorico() {
   wAdd("*CONDICAO", FTrabalho.CONDPGTO >= 0 && FTrabalho.CONDPGTO <= 2 ? cCondicao[FTrabalho.CONDPGTO] : "");
   wAdd("*REF", wData.IsEmpty() ? std::string() : FormatDateTime("mm/yyyy", wData));
   const int wRef = GetRefMicro();
-  char wMes[3];
-  std::snprintf(wMes, sizeof wMes, "%02d", wRef % 100);
-  wAdd("*MES", wMes);
+  const int wNumMes = wRef % 100;
+  wAdd("*MES", (wNumMes < 10 ? "0" : "") + std::to_string(wNumMes));
   wAdd("*ANO", std::to_string(wRef / 100));
   // The participant: the screen's, else the registry's (read once per participant).
   const int wTer = FEditTer && FEditTer->GetCodigo() > 0 ? FEditTer->GetCodigo() : FTrabalho.CodParticipante;
