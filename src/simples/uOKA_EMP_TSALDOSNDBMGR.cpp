@@ -69,7 +69,11 @@ void TOKA_EMP_TSALDOSNMGR::GetSaldoCalculoSN(const std::vector<int>& prEmpresas,
 }
 
 void TOKA_EMP_TSALDOSNMGR::SetDAOExtratoSNExistente() {
-  if (DAOExtratoSNExistentes == nullptr) DAOExtratoSNExistentes = CreateMgr(this, false, false);
+  if (DAOExtratoSNExistentes == nullptr) {
+    // Owned, but a lookup of its own: not a child shown by this object's current row.
+    DAOExtratoSNExistentes = CreateMgr(this, false, false);
+    RemoveAggregateDAO(DAOExtratoSNExistentes);
+  }
   DAOExtratoSNExistentes->CommandText("select BDCODEMP, BDCHAVESALDOSN, BDREFERENCIA from OKA_EMP_TSALDOSN", eaOpen);
 }
 
