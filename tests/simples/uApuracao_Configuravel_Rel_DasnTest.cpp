@@ -296,3 +296,32 @@ TEST_F(RelDasnSocios_T40, SemSociosAsLinhasSaoComuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RelDasnSocios_T40, SomandoFiliaisUmSocioDeDoisEstabelecimentosEUmaLinha) {
+  Sql("INSERT INTO EMPRESAS_TSOC VALUES (2, 21, '111.111.111-11')");
+  Sql("INSERT INTO EMPRESAS_TSOC_REF VALUES (2, 21, 202001, 'Ana', 'FALSE', '2020-01-01', NULL)");
+  Sql("INSERT INTO EMPRESAS_TSOCCOTAS VALUES (2, 21, 202312, 5, 0, 10, 0)");
+  Sql("UPDATE EMPRESAS_TSOCCOTAS SET BDRENISECOTA = 7 WHERE BDCODEMP = 1 AND BDCODSOC = 11");
+  // A contributor of the payroll side refers to the final month.
+  Sql("INSERT INTO HDW_EMP_TCOLCON_DOC VALUES (1, 1, '222.222.222-22')");
+  Periodo("01/2024", "03/2024");
+  TOKA_REL_RELATORIO_CONF* r = Relatorio();
+  r->SetSomarRendFiliaisSoc(true);
+  r->SetExportarSocInativos(false);
+  r->Execute(FDono.get());
+  EXPECT_EQ(r->GetSqlSocio(), nullptr);  // freed at the end of the run
+  std::vector<std::string> wNomes;
+  for (const auto& l : Linhas())
+    if (l.Emp == 1 && l.Ref == 202401 && l.Ordenacao.size() == 4 && l.Ordenacao.substr(2) == ".1") wNomes.push_back(l.Retorno);
+  EXPECT_EQ(wNomes, (std::vector<std::string>{"Ana", "Bruno"}));
+  // Exempt-income calls carry the CPF digits as the partner code; Bruno (a contributor) refers to
+  // the final month, so only in March does his month match.
+  bool wViuCPF = false;
+  for (const auto& c : Chamadas)
+    if (c.find("TTSOCRENDISENTOS(11111111111)") == 0) wViuCPF = true;
+  EXPECT_TRUE(wViuCPF);
+}
+
+}  // namespace
