@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <tuple>
 
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Importacao_Padrao_MGR.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/Referencias.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -233,6 +238,172 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::Calcular() {
                                  FDescricao == cFimEstoque || FDescricao == cInicioCaixa || FDescricao == cFimCaixa ||
                                  FDescricao == cDespesas;
     if (!(wDoArquivo && wLinhaDoArquivo)) GravaResult();
+    if (FRefAtu % 100 == 12 && (OpcaoE(1) || OpcaoE(2))) GetLayoutBrisa();
+  }
+}
+
+namespace rel_dasn {
+void DefineConjunto(TClientDataSet* prConjunto, TComponent* prFonte,
+                    const std::vector<std::tuple<const char*, TFieldType, int>>& prCampos, const std::string& prIndice) {
+  if (prConjunto == nullptr) return;
+  prConjunto->Close();
+  prConjunto->ClearFieldDefs();
+  prConjunto->ClearIndexDefs();
+  for (const auto& [n, t, c] : prCampos) prConjunto->AddFieldDef(n, t, c);
+  prConjunto->CreateDataSet();
+  prConjunto->SetIndexFieldNames(prIndice);
+  prConjunto->SetMasterSource(prFonte);
+  prConjunto->SetMasterFields(prFonte ? "BDCODEMP" : "");
+}
+}  // namespace rel_dasn
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::SetCampoClientDataSetTotUF(TComponent* prDataSource) {
+  for (TClientDataSet* c : {FClientDataSetTotEntUF, FClientDataSetTotSaiUF})
+    rel_dasn::DefineConjunto(c, prDataSource, {{"BDCODEMP", ftInteger, 0}, {"BDUF", ftString, 2}, {"BDVALOR", ftCurrency, 0}},
+                             "BDCODEMP;BDUF");
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::SetCampoClientDataSetISS(TComponent* prDataSource) {
+  rel_dasn::DefineConjunto(FClientDataSetISS, prDataSource,
+                           {{"BDCODEMP", ftInteger, 0}, {"BDCIDADE", ftString, 50}, {"BDUF", ftString, 2},
+                            {"BDVALOR", ftCurrency, 0}, {"BDCODFED", ftInteger, 0}},
+                           "BDCODEMP;BDCIDADE;BDUF");
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::SetCampoClientDataSetComunTrans(TComponent* prDataSource) {
+  for (TClientDataSet* c : {FClientDataSetComun, FClientDataSetTrans})
+    rel_dasn::DefineConjunto(c, prDataSource,
+                             {{"BDCODEMP", ftInteger, 0}, {"BDCIDADE", ftString, 50}, {"BDUF", ftString, 2},
+                              {"BDVALOR", ftCurrency, 0}, {"BDCODFED", ftInteger, 0}},
+                             "BDCODEMP;BDCIDADE;BDUF");
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::SetCampoClientDataSetTotPRuralUF(TComponent* prDataSource) {
+  rel_dasn::DefineConjunto(FClientDataSetTotPRuralEntUF, prDataSource,
+                           {{"BDCODEMP", ftInteger, 0}, {"BDUF", ftString, 2}, {"BDCIDADE", ftString, 50},
+                            {"BDCODFED", ftInteger, 0}, {"BDVALORNOTA", ftCurrency, 0}},
+                           "BDCODEMP;BDUF;BDCIDADE");
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::SetCampoClientDataSetBrisa() {
+  if (FClientDataSetBrisa == nullptr) FClientDataSetBrisa = new TClientDataSet(this);
+  rel_dasn::DefineConjunto(FClientDataSetBrisa, nullptr,
+                           {{"BDANO", ftInteger, 0}, {"BDCNPJMATRIZ", ftString, 18}, {"BDCNPJEMP", ftString, 18},
+                            {"BDCODCONF", ftString, 10}, {"BDVALOR", ftCurrency, 0}, {"BDCIDADE", ftString, 50},
+                            {"BDUF", ftString, 2}},
+                           "BDANO;BDCNPJMATRIZ;BDCNPJEMP;BDCODCONF");
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::CarregaArquivoBrisa() {
+  if (FClientDataSetBrisa == nullptr || !FClientDataSetBrisa->Active()) SetCampoClientDataSetBrisa();
+  if (FIntegraContador || FArquivo == nullptr || !FArquivo->Enabled()) return;
+  const std::string wCaminho = Trim(FArquivo->Text());
+  if (wCaminho.empty() || !std::filesystem::is_regular_file(wCaminho)) return;
+  if (!(OpcaoE(1) || OpcaoE(2))) return;
+  TStringList wLinhas;
+  wLinhas.LoadFromFile(wCaminho);
+  TSQLMGR* wCidade = getSQLMgr_do_Pool();
+  try {
+    for (int i = 0; i < wLinhas.Count(); ++i) {
+      const std::string wLinha = wLinhas[i];
+      if (Trim(wLinha).empty()) continue;
+      std::vector<std::string> c = SplitCamposLinha(wLinha, '|');
+      c.resize(7);
+      const std::string wPrefixo = "Arquivo do Brisa " + wCaminho + ", linha " + std::to_string(i + 1) + ": ";
+      int wAno = 0;
+      if (!TryStrToInt(Trim(c[0]), wAno)) throw Exception(wPrefixo + "ano inválido \"" + c[0] + "\".");
+      Currency wValor;
+      // The value is written with a decimal comma ("1.234,56"), read the same in any locale.
+      if (!Currency::TryParse(Trim(c[4]), wValor)) throw Exception(wPrefixo + "valor inválido \"" + c[4] + "\".");
+      std::string wNomeCidade;
+      int wIBGE = 0;
+      if (!Trim(c[5]).empty() && TryStrToInt(Trim(c[5]), wIBGE)) {
+        wCidade->CommandText("select first 1 BDNOMCID from tCIDADE where BDCODIBGE = " + std::to_string(wIBGE), eaOpen);
+        if (!wCidade->IsEmpty()) wNomeCidade = wCidade->FN("BDNOMCID").AsString();
+      }
+      FClientDataSetBrisa->Append();
+      FClientDataSetBrisa->SetValue("BDANO", Variant(wAno));
+      FClientDataSetBrisa->SetValue("BDCNPJMATRIZ", Variant(c[1]));
+      FClientDataSetBrisa->SetValue("BDCNPJEMP", Variant(c[2]));
+      FClientDataSetBrisa->SetValue("BDCODCONF", Variant(c[3]));
+      FClientDataSetBrisa->SetValue("BDVALOR", Variant(wValor));
+      FClientDataSetBrisa->SetValue("BDCIDADE", Variant(wNomeCidade));
+      FClientDataSetBrisa->SetValue("BDUF", Variant(c[6]));
+      FClientDataSetBrisa->Post();
+    }
+  } catch (...) {
+    devolveSQLMgr_Pool(wCidade);
+    FClientDataSetBrisa->EmptyDataSet();
+    throw;
+  }
+  devolveSQLMgr_Pool(wCidade);
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::GetLayoutBrisa() {
+  if (FClientDataSetBrisa == nullptr || FClientDataSetBrisa->IsEmpty()) return;
+  TSQLMGR* wFormulas = FParser->FDAOFormulas;
+  const int wAno = GetRefInicial() / 100;
+  const int wQuadro = wFormulas->FN("BDCODQDASN").AsInteger();
+  const int wCampo = wFormulas->FN("BDNUMCAMPODASN").AsInteger();
+  TClientDataSet* b = FClientDataSetBrisa;
+  if (wQuadro == 2) {
+    if (wCampo == 2 || wCampo == 3) return;
+    const int wBusca = wCampo == 16 ? 8 : wCampo;
+    if (b->FindKey({Variant(wAno), Variant(FCNPJMatrizAtual), Variant(std::string()), Variant(std::to_string(wBusca))})) {
+      FValCampo = Variant(b->AsCurrency("BDVALOR").ToDouble());
+      GravaResult();
+      FImportouBrisa = true;
+    }
+    return;
+  }
+  if (wQuadro != 3) return;
+  std::string wItem = Trim(wFormulas->FN("BDNUMITEM").AsString());
+  if (!wItem.empty() && wItem[0] == '0') wItem.erase(0, 1);
+  const std::string wCNPJEmp = (wEmpresaMgr && wEmpresaMgr->Active() && !wEmpresaMgr->IsEmpty())
+                                   ? wEmpresaMgr->FN("BDCNPJEMP").AsString() : std::string();
+  const std::vector<Variant> wChave = {Variant(wAno), Variant(FCNPJMatrizAtual), Variant(wCNPJEmp), Variant(wItem)};
+  if (!b->FindKey(wChave)) return;
+  if (wCampo < 12 || wCampo > 16) {
+    FValCampo = Variant(b->AsCurrency("BDVALOR").ToDouble());
+    GravaResult();
+    FImportouBrisa = true;
+    return;
+  }
+  if (wCampo == 15) return;
+  auto wMesmaChave = [&]() {
+    return b->AsInteger("BDANO") == wAno && b->AsString("BDCNPJMATRIZ") == FCNPJMatrizAtual &&
+           b->AsString("BDCNPJEMP") == wCNPJEmp && b->AsString("BDCODCONF") == wItem;
+  };
+  for (; !b->Eof() && wMesmaChave(); b->Next()) {
+    const std::string wUF = Trim(b->AsString("BDUF")), wCidade = Trim(b->AsString("BDCIDADE"));
+    const Currency wValor = b->AsCurrency("BDVALOR");
+    TClientDataSet* d = nullptr;
+    std::vector<Variant> wChaveDet;
+    if (wCampo == 12 || wCampo == 13) {
+      if (wUF.empty()) continue;
+      d = wCampo == 12 ? FClientDataSetTotEntUF : FClientDataSetTotSaiUF;
+      wChaveDet = {Variant(FEmpAtu), Variant(wUF)};
+    } else {
+      if (wUF.empty() || wCidade.empty()) continue;
+      d = wCampo == 14 ? FClientDataSetISS : FClientDataSetTrans;
+      wChaveDet = {Variant(FEmpAtu), Variant(wCidade), Variant(wUF)};
+    }
+    if (d == nullptr || !d->Active()) continue;
+    if (d->FindKey(wChaveDet)) {
+      d->Edit();
+    } else {
+      d->Append();
+      d->SetValue("BDCODEMP", Variant(FEmpAtu));
+      d->SetValue("BDUF", Variant(wUF));
+      if (wChaveDet.size() == 3) d->SetValue("BDCIDADE", Variant(wCidade));
+      d->SetValue("BDVALOR", Variant(Currency()));
+    }
+    d->SetValue("BDVALOR", Variant(d->AsCurrency("BDVALOR") + wValor));
+    d->Post();
+    if (wCampo == 12) FTotEntUF += wValor;
+    if (wCampo == 13) FTotSaiUF += wValor;
+    if (wCampo == 16) FTotTrans += wValor;
+    FImportouBrisa = true;
   }
 }
 
@@ -383,6 +554,9 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::Execute(TComponent* prOwner) {
       FDataFimStr = rel_dasn::DoisDigitos(wRefFim % 100) + "/" + std::to_string(GetUltimoDiaRef(wRefFim)) + "/" +
                     std::to_string(wRefFim / 100);
     }
+    // The file is read before the work table is emptied: a bad line stops the run with nothing lost.
+    SetCampoClientDataSetBrisa();
+    CarregaArquivoBrisa();
     LimpaTabela();
     FImportouBrisa = false;
 
@@ -405,6 +579,7 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::Execute(TComponent* prOwner) {
                                               Copy(wSelecao->FN("BDNOMEMP").AsString(), 1, 30));
       FStatusProgresso->setPrimaryStatusProgress(wQtdEmpresas ? (wIndice + 1) * 100 / wQtdEmpresas : 100);
       if (!FIntegraContador) FStatusProgresso->ProcessMessages();
+      FCNPJMatrizAtual = wSelecao->FN("BDCNPJEMP").AsString();
       AbreConsultaSocios(wFiltroSocio);
 
       int wIndiceMes = 0;
@@ -438,6 +613,8 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::Execute(TComponent* prOwner) {
       }
     }
     if (FInconsistencias && FInconsistencias->Count() > 0) FInconsistencias->Execute();
+    if (FClientDataSetBrisa && !FClientDataSetBrisa->IsEmpty() && !FImportouBrisa)
+      DlgInfOk("Não foram encontrados dados no arquivo do Brisa para essa empresa!");
   } catch (...) {
     wFim();
     throw;

@@ -68,6 +68,28 @@ public:
   const std::string& GetDataIniStr() const { return FDataIniStr; }
   const std::string& GetDataFimStr() const { return FDataFimStr; }
 
+  // ---- Values from the other accounting software's file ----
+  // Defines the file dataset (BDANO, BDCNPJMATRIZ, BDCNPJEMP, BDCODCONF, BDVALOR, BDCIDADE, BDUF).
+  void SetCampoClientDataSetBrisa();
+  // Reads the file of the path edit into the file dataset (only with option 1 or 2, an enabled edit
+  // naming an existing file, and a run with a user). A line whose year or value is not a number
+  // raises Exception naming the file's line, before anything is computed.
+  void CarregaArquivoBrisa();
+  // December lookup of the current formula row in the file: a further result row (quadro 2, and
+  // quadro 3 outside fields 12 to 16) or amounts added to the detail datasets (quadro 3, fields 12,
+  // 13, 14 and 16).
+  void GetLayoutBrisa();
+  TClientDataSet* ClientDataSetBrisa() const { return FClientDataSetBrisa; }
+  Currency GetTotEntUF() const { return FTotEntUF; }
+  Currency GetTotSaiUF() const { return FTotSaiUF; }
+  Currency GetTotTrans() const { return FTotTrans; }
+
+  // ---- Detail datasets, linked to the report's master by BDCODEMP ----
+  void SetCampoClientDataSetTotUF(TComponent* prDataSource);
+  void SetCampoClientDataSetISS(TComponent* prDataSource);
+  void SetCampoClientDataSetComunTrans(TComponent* prDataSource);
+  void SetCampoClientDataSetTotPRuralUF(TComponent* prDataSource);
+
   // The partner query of the head office (opened by Execute for each head office).
   void AbreConsultaSocios(const std::string& prFiltroSocio);
   TSQLMGR* GetSqlSocio() const { return wSqlSocio; }
@@ -107,6 +129,7 @@ protected:
   std::string FDataIniStr;
   std::string FDataFimStr;
   TfrStatusProcesso* FStatusProgresso = nullptr;
+  std::string FCNPJMatrizAtual;  // CNPJ of the head office being processed
 
   int GetRefInicial() const;
   int GetRefFinal() const;
