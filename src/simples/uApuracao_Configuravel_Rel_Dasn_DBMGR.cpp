@@ -14,6 +14,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/Referencias.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
@@ -256,6 +257,62 @@ void DefineConjunto(TClientDataSet* prConjunto, TComponent* prFonte,
   prConjunto->SetMasterFields(prFonte ? "BDCODEMP" : "");
 }
 }  // namespace rel_dasn
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::pGetISS(const std::vector<int>& prEmpresas) {
+  if (prEmpresas.empty()) return;
+  std::string wLista;
+  for (int e : prEmpresas) wLista += (wLista.empty() ? "" : ",") + std::to_string(e);
+  const std::string wNotas =
+      " from oka_emp_tmovser ser join oka_emp_tmovserret ret on (ret.bdcodemp = ser.bdcodemp and ret.bdchave = ser.bdchave)"
+      " join tcidade cid on (cid.bdcodcid = ser.bdcodcid) join tuf uf on (uf.bdcoduf = cid.bdcoduf)"
+      " where ser.bdcodemp in (" + wLista + ") and ser.bddataemissao between " + QuotedStr(FDataIniStr) + " and " +
+      QuotedStr(FDataFimStr) + " and " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("ser") +
+      " and (ser.BDTIPLAN = 0) and (ret.bdissret > 0)";
+  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
+  w->CommandText("select ser.bdcodemp, cid.bdnomcid, uf.bdsiglauf, cid.bdcodfed, sum(ret.bdissret) bdissret" + wNotas +
+                     " group by 1, 2, 3, 4 order by 1, 2, 3",
+                 eaOpen);
+  TClientDataSet* d = FClientDataSetISS;
+  for (w->First(); !w->Eof(); w->Next()) {
+    if (d == nullptr || !d->Active()) break;
+    const int wEmp = w->FN("BDCODEMP").AsInteger();
+    const std::string wCidade = Copy(w->FN("BDNOMCID").AsString(), 1, 50), wUF = w->FN("BDSIGLAUF").AsString();
+    if (d->FindKey({Variant(wEmp), Variant(wCidade), Variant(wUF)})) {
+      d->Edit();
+    } else {
+      d->Append();
+      d->SetValue("BDCODEMP", Variant(wEmp));
+      d->SetValue("BDCIDADE", Variant(wCidade));
+      d->SetValue("BDUF", Variant(wUF));
+      d->SetValue("BDVALOR", Variant(Currency()));
+    }
+    d->SetValue("BDCODFED", w->FN("BDCODFED").AsVariant());
+    d->SetValue("BDVALOR", Variant(d->AsCurrency("BDVALOR") + w->FN("BDISSRET").AsCurrency()));
+    d->Post();
+  }
+  const std::string wDezembro = std::to_string(GetRefInicial() / 100) + "12";
+  w->CommandText("select C.BDCODEMP, C.BDCODPLACONSCONF, C.BDCODQPLACONSCONF, C.BDREF, C.BDORDEM, U.BDVALORNOTA "
+                 "from OKA_REL_CONS_ANUAL_CONF C join (select ser.bdcodemp, sum(ret.bdissret) BDVALORNOTA" + wNotas +
+                     " group by 1) U on (U.BDCODEMP = C.BDCODEMP and C.BDORDENACAO = '16') "
+                     "join OKA_BASE_TCONFDASNFORM F on (F.BDCODCONFDASN = C.BDCODPLACONSCONF and F.BDCODQDASN = "
+                     "C.BDCODQPLACONSCONF and F.BDNUMCAMPODASN = C.BDORDEM and F.BDNUMITEM = '14') "
+                     "join OKA_BASE_TCONFDASNQ Q on (Q.BDCODQDASN = F.BDCODQDASN and Q.BDCODTIPO = 19) "
+                     "where C.BDREF = " + wDezembro,
+                 eaOpen);
+  std::vector<std::string> wScript;
+  for (w->First(); !w->Eof(); w->Next())
+    wScript.push_back("update oka_rel_cons_anual_conf c set c.bdvalor = " +
+                      w->FN("BDVALORNOTA").AsCurrency().ToString('.') + " where C.BDCODEMP = " +
+                      std::to_string(w->FN("BDCODEMP").AsInteger()) + " and C.BDCODPLACONSCONF = " +
+                      std::to_string(w->FN("BDCODPLACONSCONF").AsInteger()) + " and C.BDCODQPLACONSCONF = " +
+                      std::to_string(w->FN("BDCODQPLACONSCONF").AsInteger()) + " and C.BDREF = " +
+                      std::to_string(w->FN("BDREF").AsInteger()) + " and C.BDORDEM = " +
+                      std::to_string(w->FN("BDORDEM").AsInteger()) + ";");
+  if (wScript.empty()) return;
+  wScript.push_back("commit work;");
+  const std::string wErro = w->Executa_Script(wScript);
+  if (!wErro.empty()) throw Exception(wErro);
+}
 
 void TApuracao_Configuravel_Rel_Dasn_MGR::SetCampoClientDataSetTotUF(TComponent* prDataSource) {
   for (TClientDataSet* c : {FClientDataSetTotEntUF, FClientDataSetTotSaiUF})
@@ -612,6 +669,7 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::Execute(TComponent* prOwner) {
         }
       }
     }
+    pGetISS(wCalculadas);
     if (FInconsistencias && FInconsistencias->Count() > 0) FInconsistencias->Execute();
     if (FClientDataSetBrisa && !FClientDataSetBrisa->IsEmpty() && !FImportouBrisa)
       DlgInfOk("Não foram encontrados dados no arquivo do Brisa para essa empresa!");

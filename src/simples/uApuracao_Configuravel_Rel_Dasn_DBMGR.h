@@ -84,6 +84,12 @@ public:
   Currency GetTotSaiUF() const { return FTotSaiUF; }
   Currency GetTotTrans() const { return FTotTrans; }
 
+  // ---- Totals by city ----
+  // ISS withheld by city of the service entries of the companies listed: added to the ISS dataset,
+  // and the per-company sum written to the December total rows (ordering "16", item 14, quadro of
+  // type 19) of each company. An error of the update script raises with the database's text.
+  void pGetISS(const std::vector<int>& prEmpresas);
+
   // ---- Detail datasets, linked to the report's master by BDCODEMP ----
   void SetCampoClientDataSetTotUF(TComponent* prDataSource);
   void SetCampoClientDataSetISS(TComponent* prDataSource);

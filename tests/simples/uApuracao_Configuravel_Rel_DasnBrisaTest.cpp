@@ -196,3 +196,42 @@ TEST_F(DasnBrisa_T40, LinhaRuimParaANumeradaSemApagarResultados) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DasnBrisa_T40, ISSRetidoPorCidadeEAtualizacaoDaLinhaDeTotal) {
+  Sql("UPDATE TCIDADE SET BDCODUF = 18, BDCODFED = 7535 WHERE BDCODCID = 10");
+  auto wServico = [this](int prChave, int prTipLan, int prSit, const char* prISS) {
+    Sql("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDDATAEMISSAO, BDCODCID, BDTIPLAN, BDCODSITNF) VALUES (2, " +
+        std::to_string(prChave) + ", '2024-12-10', 10, " + std::to_string(prTipLan) + ", " + std::to_string(prSit) + ")");
+    Sql("INSERT INTO OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDISSRET) VALUES (2, " + std::to_string(prChave) + ", " +
+        prISS + ")");
+  };
+  wServico(1, 0, 0, "12.5");
+  wServico(2, 0, 0, "2.5");
+  wServico(3, 1, 0, "100");  // another kind of service entry
+  wServico(4, 0, 2, "100");  // cancelled
+  wServico(5, 0, 0, "0");
+  Sql("INSERT INTO OKA_BASE_TCONFDASNQ VALUES (19, 'ISS', 19)");
+  Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 40, '14', 'ISS retido', '0', 'FALSE')");
+  auto* r = Relatorio(0);
+  r->Execute(FDono.get());
+  TClientDataSet* d = r->ClientDataSetISS();
+  ASSERT_EQ(d->RecordCount(), 1);
+  d->First();
+  EXPECT_EQ(d->AsInteger("BDCODEMP"), 2);
+  EXPECT_EQ(d->AsString("BDCIDADE"), "Curitiba");
+  EXPECT_EQ(d->AsString("BDUF"), "PR");
+  EXPECT_EQ(d->AsInteger("BDCODFED"), 7535);
+  EXPECT_EQ(d->AsCurrency("BDVALOR"), Currency(15));
+  // The December total row of the establishment (ordering 16, item 14, quadro of type 19).
+  Sql("INSERT INTO OKA_REL_CONS_ANUAL_CONF (BDCODEMP, BDCODPLACONSCONF, BDCODQPLACONSCONF, BDREF, BDORDEM, BDORDENACAO, "
+      "BDVALOR) VALUES (2, 1, 19, 202412, 40, '16', 0)");
+  r->pGetISS({2});
+  EXPECT_DOUBLE_EQ(FBanco.Conexao()
+                       .ValorSQL("SELECT BDVALOR FROM OKA_REL_CONS_ANUAL_CONF WHERE BDCODQPLACONSCONF = 19 AND BDCODEMP = 2")
+                       .AsFloat(),
+                   15);
+}
+
+}  // namespace
