@@ -1,5 +1,8 @@
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 
+#include <algorithm>
+#include <regex>
+
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -7,7 +10,9 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/NomesBanco.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
@@ -526,6 +531,185 @@ bool TOKA_EMP_TREDZMGR::GravaTemporarioNaBase() {
     return false;
   }
   return true;
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+// ---- completion through the exchange plan -------------------------------------------------------
+
+namespace uRedZTroca {
+
+// The four numbers of a list line, rebuilt from them: the line is the program's, but only its
+// values ever reach the statement.
+std::string LinhaTroca(const std::string& prLinha) {
+  static const std::regex cForma(
+      R"(^\s*INSERT\s+INTO\s+TMP_OKA_EMP_TREDZ_TROCA_IMP\s*\(\s*BDCODEMP\s*,\s*BDCHAVE\s*,\s*BDCODPLATROCA\s*,\s*)"
+      R"(BDCHAVEPLANO\s*\)\s*VALUES\s*\(\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*\)\s*;?\s*$)",
+      std::regex::icase);
+  std::smatch m;
+  if (!std::regex_match(prLinha, m, cForma))
+    throw Exception("Linha da lista de reduções Z do plano de troca fora do formato esperado.");
+  std::string w = "INSERT INTO TMP_OKA_EMP_TREDZ_TROCA_IMP (BDCODEMP, BDCHAVE, BDCODPLATROCA, BDCHAVEPLANO) VALUES (";
+  for (int i = 1; i <= 4; ++i) w += std::to_string(std::stoll(m[i].str())) + (i < 4 ? ", " : ")");
+  return w;
+}
+
+// Columns of a table, in order.
+std::vector<std::string> Colunas(TConexaoBanco& prCon, const std::string& prTabela) {
+  std::vector<std::string> w;
+  for (const auto& r : prCon.ConsultaSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                         "RDB$RELATION_NAME = '" + NomeFisico(prTabela) +
+                                         "' ORDER BY RDB$FIELD_POSITION"))
+    w.push_back(r[0].AsString());
+  return w;
+}
+
+}  // namespace uRedZTroca
+
+std::string TOKA_EMP_TREDZMGR::GetRealizaTrocaC425CompletaPlanoTroca(const TStringList* prListaChavesReducaoZImportacao) {
+  using namespace uRedZTroca;
+  TConexaoBanco& c = Conexao();
+  const std::string s = std::to_string(FSessao);
+  const std::string wCab = GetTableName();
+  const std::string wPrimeiraEmp = "(SELECT FIRST 1 BDCODEMP FROM " + wCab + " WHERE BDSESSAO = " + s + ")";
+  const std::string wRef = std::to_string(GetRefMicro());
+  // The company's option lives on the company row (TEMPRESAS.BDGERAC490).
+  const auto wGera = c.ConsultaSQL("SELECT E.BDCODEMP, E.BDGERAC490 FROM TEMPRESAS E WHERE E.BDCODEMP = " +
+                                   wPrimeiraEmp);
+  if (wGera.empty() || !SameText(Trim(wGera[0][1].AsStringDef()), "TRUE")) return "";
+  if (c.ConsultaSQL("SELECT first 1 * FROM SP_CONSULTA_PLANO_TROCA(" + wPrimeiraEmp + ", " + wRef + ")").empty())
+    return "";
+  if (prListaChavesReducaoZImportacao == nullptr || prListaChavesReducaoZImportacao->Count() == 0) return "";
+
+  const std::string C425 = TabelaSessaoFilho(FDAORedZC425, "OKA_EMP_TREDZC425");
+  const std::string ALIQ = TabelaSessaoFilho(
+      FOKA_EMP_TREDZVARALIQ ? static_cast<TDAOFactory*>(FOKA_EMP_TREDZVARALIQ->GetDAORedZC425AliqICMS()) : nullptr,
+      "OKA_EMP_TREDZC425ALIQ");
+  const std::string VALIQ = TabelaSessaoFilho(FOKA_EMP_TREDZVARALIQ, "OKA_EMP_TREDZVARALIQ");
+  const std::string VCFOP = TabelaSessaoFilho(FOKA_EMP_TREDZVARCFOP, "OKA_EMP_TREDZVARCFOP");
+  // The rows of the listed readings of the session, and the reading of a row.
+  auto Lista = [&](const char* a) {
+    return std::string(" AND ") + a + ".BDSESSAO = " + s +
+           " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TREDZ_TROCA_IMP L WHERE L.BDCODEMP = " + a + ".BDCODEMP AND "
+           "L.BDCHAVE = " + a + ".BDCHAVE)";
+  };
+  auto Mesma = [](const char* a, const char* b) {
+    return std::string(a) + ".BDSESSAO = " + b + ".BDSESSAO AND " + a + ".BDCODEMP = " + b + ".BDCODEMP AND " + a +
+           ".BDCHAVE = " + b + ".BDCHAVE";
+  };
+  // Item columns copied unchanged between the item totals and the items under a rate.
+  const auto wColC425 = Colunas(c, C425);
+  const auto wColAliq = Colunas(c, ALIQ);
+  std::string wCopia, wCopiaC, wCopiaA;
+  for (const auto& col : wColC425) {
+    if (col == "BDORDEMTOT" || col == "BDORDEMC425" || col == "BDORDEMICMS" || col == "BDALIQICMS") continue;
+    if (std::find(wColAliq.begin(), wColAliq.end(), col) == wColAliq.end()) continue;
+    wCopia += col + ", ";
+    wCopiaC += "C." + col + ", ";
+    wCopiaA += "X." + col + ", ";
+  }
+  const bool wAliqTemAliquota = std::find(wColAliq.begin(), wColAliq.end(), "BDALIQICMS") != wColAliq.end();
+  const std::string wOrdemICMS = "COALESCE((SELECT MAX(A.BDORDEMICMS) FROM " + VALIQ + " A WHERE " + Mesma("A", "C") +
+                                 " AND A.BDALIQICMS = C.BDALIQTOT), 0)";
+  const std::string wPrimeiraLinha = " FROM " + VCFOP + " V WHERE " + Mesma("V", "U");
+
+  std::vector<std::string> w;
+  w.push_back("DELETE FROM TMP_OKA_EMP_TREDZ_TROCA_IMP");
+  for (int i = 0; i < prListaChavesReducaoZImportacao->Count(); ++i)
+    w.push_back(LinhaTroca(prListaChavesReducaoZImportacao->Strings(i)));
+  // 1. rate totals for the rates of the items that have none
+  w.push_back("INSERT INTO " + VALIQ +
+              " (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMICMS, BDALIQICMS, BDVLRICMS, BDBASEICMS, BDBASEREDICMS, "
+              "BDISENTASICMS, BDOUTRASICMS) SELECT C.BDSESSAO, C.BDCODEMP, C.BDCHAVE, COALESCE((SELECT "
+              "MAX(A.BDORDEMICMS) FROM " + VALIQ + " A WHERE " + Mesma("A", "C") + "), 0) + "
+              "GETORDEMSEQUENCIAL_STR('VARALIQ.' || C.BDCODEMP || '.' || C.BDCHAVE || '.' || C.BDSESSAO, 0), "
+              "C.BDALIQTOT, SUM(COALESCE(C.BDVLRICMS, 0)), SUM(COALESCE(C.BDBASEICMS, 0)), "
+              "SUM(COALESCE(C.BDBASEICMS, 0)), 0, 0 FROM " + C425 + " C WHERE C.BDALIQTOT > 0" + Lista("C") +
+              " AND NOT EXISTS (SELECT 1 FROM " + VALIQ + " A WHERE " + Mesma("A", "C") +
+              " AND A.BDALIQICMS = C.BDALIQTOT) GROUP BY C.BDSESSAO, C.BDCODEMP, C.BDCHAVE, C.BDALIQTOT");
+  // 2.
+  w.push_back("select setordemsequencial(0) from rdb$database");
+  w.push_back("select SETORDEMSEQUENCIAL_STR(0) from rdb$database");
+  // 3. taxed items under their rate total
+  w.push_back("INSERT INTO " + ALIQ + " (" + wCopia + (wAliqTemAliquota ? "BDALIQICMS, " : "") +
+              "BDORDEMTOT, BDORDEMICMS, BDORDEMC425) SELECT " + wCopiaC + (wAliqTemAliquota ? "C.BDALIQTOT, " : "") +
+              "1, " + wOrdemICMS + ", COALESCE((SELECT MAX(I.BDORDEMC425) FROM " + ALIQ + " I WHERE " +
+              Mesma("I", "C") + " AND I.BDORDEMTOT = 1 AND I.BDORDEMICMS = " + wOrdemICMS +
+              "), 0) + GETORDEMSEQUENCIAL(C.BDCHAVE) FROM " + C425 + " C WHERE C.BDALIQTOT > 0" + Lista("C"));
+  // 4.
+  w.push_back("delete from " + C425 + " CA WHERE CA.BDALIQTOT > 0" + Lista("CA"));
+  // 5. untaxed items back under the plan's totalizer
+  const std::string wTotalizador =
+      "COALESCE((SELECT FIRST 1 CASE t.bdLANCAREMICMSACAO WHEN 1 THEN  6 WHEN 2 THEN  7 else 5 end FROM "
+      "TMP_OKA_EMP_TREDZ_TROCA_IMP L JOIN oka_base_tplanoacoestroca t ON (t.bdcodplatroca = L.BDCODPLATROCA AND "
+      "t.bdchave = L.BDCHAVEPLANO) WHERE L.BDCODEMP = A.BDCODEMP AND L.BDCHAVE = A.BDCHAVE), 5)";
+  w.push_back("INSERT INTO " + C425 + " (" + wCopia + "BDORDEMTOT, BDORDEMC425) SELECT " + wCopiaA +
+              "X.WTOT, COALESCE((SELECT MAX(C.BDORDEMC425) FROM " + C425 + " C WHERE " + Mesma("C", "X") +
+              " AND C.BDORDEMTOT = X.WTOT), 0) + GETORDEMSEQUENCIAL_STR('C425.' || X.BDCODEMP || '.' || X.BDCHAVE || "
+              "'.' || X.BDSESSAO || '.' || X.WTOT, 0) FROM (SELECT A.*, " + wTotalizador + " WTOT FROM " + ALIQ +
+              " A WHERE COALESCE(A.BDALIQTOT, 0) = 0" + Lista("A") + ") X");
+  // 6.
+  w.push_back("update " + C425 +
+              " CA set CA.bddesctot = (case CA.bdordemtot WHEN 6 THEN 'I1'  WHEN 7 THEN  'N1' else 'F1' END) "
+              "WHERE 1 = 1" + Lista("CA"));
+  // 7.
+  w.push_back("DELETE FROM " + ALIQ + " A WHERE COALESCE(A.BDALIQTOT, 0) = 0" + Lista("A"));
+  // 8. rate totals left without items
+  w.push_back("DELETE FROM " + VALIQ + " A WHERE (COALESCE(A.BDALIQICMS, 0) = 0 OR NOT EXISTS (SELECT 1 FROM " + ALIQ +
+              " I WHERE " + Mesma("I", "A") + " AND I.BDORDEMICMS = A.BDORDEMICMS))" + Lista("A"));
+  // 9. rate totals from their items
+  const std::string wDoTotal = " FROM " + ALIQ + " I WHERE " + Mesma("I", "A") + " AND I.BDORDEMICMS = A.BDORDEMICMS)";
+  w.push_back("UPDATE " + VALIQ + " A SET A.BDBASEICMS = (SELECT SUM(I.BDBASEICMS)" + wDoTotal +
+              ", A.BDBASEREDICMS = (SELECT SUM(I.BDBASEICMS)" + wDoTotal + ", A.BDVLRICMS = (SELECT SUM(I.BDVLRICMS)" +
+              wDoTotal + " WHERE EXISTS (SELECT 1" + wDoTotal + Lista("A"));
+  // 10. header amounts
+  auto wSomaTot = [&](int t) {
+    return "COALESCE((SELECT SUM(COALESCE(C.BDVLRACU, 0)) FROM " + C425 + " C WHERE " + Mesma("C", "H") +
+           " AND C.BDORDEMTOT = " + std::to_string(t) + "), 0)";
+  };
+  w.push_back("UPDATE " + wCab + " H SET H.BDISENTASICMS = " + wSomaTot(6) + ", H.BDSTICMS = " + wSomaTot(5) +
+              ", H.BDNAOINCIDICMS = " + wSomaTot(7) + " WHERE 1 = 1" + Lista("H"));
+  // 11., 12.
+  w.push_back("update " + VCFOP + " ca set ca.bdvlrcontab = 0 WHERE 1 = 1" + Lista("ca"));
+  w.push_back("select setordemsequencial(0) from rdb$database");
+  // 13. new lines by nature and rate, each with an order of its own
+  const std::string wUniao = "SELECT BDSESSAO, BDCODEMP, BDCHAVE, BDCODNAT, BDALIQTOT, BDVLRACU, BDBASEICMS, BDVLRICMS, "
+                             "BDVLRPIS, BDVLRCOFINS FROM ";
+  w.push_back("INSERT INTO " + VCFOP +
+              " (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCODTER, BDCONDPGTO, BDVLRCONTAB, "
+              "BDREDBCICMS, BDBASEICMS, BDALIQICMS, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS, BDBASEST, BDALIQST, "
+              "BDVLRST, BDVLRPIS, BDVLRCOFINS) SELECT U.BDSESSAO, U.BDCODEMP, U.BDCHAVE, COALESCE((SELECT "
+              "MAX(V.BDORDEMVARCFOP)" + wPrimeiraLinha + "), 0) + GETORDEMSEQUENCIAL(U.BDCHAVE), U.BDCODNAT, "
+              "(SELECT FIRST 1 V.BDCODTER" + wPrimeiraLinha + " AND V.BDCODTER IS NOT NULL ORDER BY V.BDORDEMVARCFOP), "
+              "(SELECT FIRST 1 V.BDCONDPGTO" + wPrimeiraLinha + " ORDER BY V.BDORDEMVARCFOP), "
+              "SUM(COALESCE(U.BDVLRACU, 0)), 0, IIF(U.BDALIQTOT > 0, SUM(COALESCE(U.BDBASEICMS, 0)), 0), "
+              "U.BDALIQTOT, SUM(COALESCE(U.BDVLRICMS, 0)), 0, SUM(COALESCE(U.BDVLRACU, 0)), NULL, NULL, NULL, "
+              "SUM(COALESCE(U.BDVLRPIS, 0)), SUM(COALESCE(U.BDVLRCOFINS, 0)) FROM (" + wUniao + C425 +
+              " C WHERE 1 = 1" + Lista("C") + " UNION ALL " + wUniao + ALIQ + " A WHERE 1 = 1" + Lista("A") +
+              ") U GROUP BY U.BDSESSAO, U.BDCODEMP, U.BDCHAVE, U.BDCODNAT, U.BDALIQTOT");
+  // 14.
+  w.push_back(" delete from " + VCFOP + " ca  WHERE ca.bdvlrcontab = 0 and ca.BDSESSAO = " + s + Lista("ca"));
+  // 15. Simples Nacional rows of lines that are gone (every reading of the session)
+  const std::string wSN = NomeTabelaSessao("OKA_EMP_TREDZSN");
+  if (c.ExisteTabela(NomeFisico(wSN)))
+    w.push_back("DELETE FROM " + wSN + " S WHERE S.BDSESSAO = " + s + " AND NOT EXISTS (SELECT 1 FROM " + VCFOP +
+                " V WHERE V.BDSESSAO = S.BDSESSAO AND V.bdCODEMP = S.bdCODEMP AND V.bdCHAVE = S.bdCHAVE AND "
+                "V.bdORDEMVARCFOP = S.bdORDEMVARCFOP)");
+  // 16. a line for every rate total without a line at its rate
+  const std::string wLinhaDoTotal = " FROM " + VCFOP + " V WHERE " + Mesma("V", "A");
+  w.push_back("INSERT INTO " + VCFOP +
+              " (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDALIQICMS, BDVLRICMS, BDBASEICMS, "
+              "BDISENTASICMS, BDOUTRASICMS, BDBASEST, BDALIQST, BDVLRST, BDVLRCONTAB, BDCODTER, BDCONDPGTO) "
+              "SELECT A.BDSESSAO, A.BDCODEMP, A.BDCHAVE, COALESCE((SELECT MAX(V.BDORDEMVARCFOP)" + wLinhaDoTotal +
+              "), 0) + GETORDEMSEQUENCIAL_STR('VARCFOP.' || A.BDCODEMP || '.' || A.BDCHAVE || '.' || A.BDSESSAO, 0), "
+              "5102000, A.BDALIQICMS, A.BDVLRICMS, A.BDBASEICMS, A.BDISENTASICMS, A.BDOUTRASICMS, 0, 0, 0, "
+              "A.BDBASEREDICMS, (SELECT FIRST 1 V.BDCODTER" + wLinhaDoTotal + " ORDER BY V.BDORDEMVARCFOP), "
+              "(SELECT FIRST 1 V.BDCONDPGTO" + wLinhaDoTotal + " ORDER BY V.BDORDEMVARCFOP) FROM " + VALIQ +
+              " A WHERE A.BDALIQICMS > 0" + Lista("A") + " AND NOT EXISTS (SELECT 1" + wLinhaDoTotal +
+              " AND V.BDALIQICMS = A.BDALIQICMS)");
+  return Executa_Script(w);
 }
 
 }  // namespace escrita

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StringList.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
 
 namespace escrita {
@@ -111,6 +112,15 @@ public:
   // GetErroGravacao, when anything failed: then nothing was written and the session stays staged.
   bool GravaTemporarioNaBase() override;
   const std::string& GetErroGravacao() const { return FErroGravacao; }
+
+  // Completion of the staged readings an exchange plan touched (prListaChavesReducaoZImportacao: one
+  // "INSERT INTO TMP_OKA_EMP_TREDZ_TROCA_IMP (...) VALUES (company, key, plan, plan row);" per
+  // reading): items move under their rate totals or back under the plan's totalizer, and the rate
+  // totals, the header's exempt, ST and not-taxed amounts and the per-CFOP lines are rebuilt from
+  // them, in one transaction. Nothing is done unless the company generates its analytic rows, has
+  // an exchange plan for the month and the list holds a reading. Answers the database's text of a
+  // failure (then nothing changed), else "". A list line of another shape raises.
+  std::string GetRealizaTrocaC425CompletaPlanoTroca(const TStringList* prListaChavesReducaoZImportacao);
   int GetTipoRegIncon() const { return 4; }
 
   // ---- the managers of the tables of a reading (owned as components) ----
