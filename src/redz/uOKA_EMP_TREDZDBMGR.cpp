@@ -1,6 +1,7 @@
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
@@ -543,7 +544,7 @@ namespace uRedZTroca {
 
 // The four numbers of a list line, rebuilt from them: the line is the program's, but only its
 // values ever reach the statement.
-std::string LinhaTroca(const std::string& prLinha) {
+std::string LinhaTroca(const std::string& prLinha, int& prEmpresa) {
   static const std::regex cForma(
       R"(^\s*INSERT\s+INTO\s+TMP_OKA_EMP_TREDZ_TROCA_IMP\s*\(\s*BDCODEMP\s*,\s*BDCHAVE\s*,\s*BDCODPLATROCA\s*,\s*)"
       R"(BDCHAVEPLANO\s*\)\s*VALUES\s*\(\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*\)\s*;?\s*$)",
@@ -553,6 +554,7 @@ std::string LinhaTroca(const std::string& prLinha) {
     throw Exception("Linha da lista de reduções Z do plano de troca fora do formato esperado.");
   std::string w = "INSERT INTO TMP_OKA_EMP_TREDZ_TROCA_IMP (BDCODEMP, BDCHAVE, BDCODPLATROCA, BDCHAVEPLANO) VALUES (";
   for (int i = 1; i <= 4; ++i) w += std::to_string(std::stoll(m[i].str())) + (i < 4 ? ", " : ")");
+  prEmpresa = static_cast<int>(std::stoll(m[1].str()));
   return w;
 }
 
@@ -573,15 +575,27 @@ std::string TOKA_EMP_TREDZMGR::GetRealizaTrocaC425CompletaPlanoTroca(const TStri
   TConexaoBanco& c = Conexao();
   const std::string s = std::to_string(FSessao);
   const std::string wCab = GetTableName();
-  const std::string wPrimeiraEmp = "(SELECT FIRST 1 BDCODEMP FROM " + wCab + " WHERE BDSESSAO = " + s + ")";
   const std::string wRef = std::to_string(GetRefMicro());
-  // The company's option lives on the company row (TEMPRESAS.BDGERAC490).
-  const auto wGera = c.ConsultaSQL("SELECT E.BDCODEMP, E.BDGERAC490 FROM TEMPRESAS E WHERE E.BDCODEMP = " +
-                                   wPrimeiraEmp);
-  if (wGera.empty() || !SameText(Trim(wGera[0][1].AsStringDef()), "TRUE")) return "";
-  if (c.ConsultaSQL("SELECT first 1 * FROM SP_CONSULTA_PLANO_TROCA(" + wPrimeiraEmp + ", " + wRef + ")").empty())
-    return "";
   if (prListaChavesReducaoZImportacao == nullptr || prListaChavesReducaoZImportacao->Count() == 0) return "";
+  // Each listed reading is completed only when its own company generates its analytic rows and has
+  // an exchange plan for the month (a session may hold readings of several companies).
+  std::vector<std::string> wLinhas;
+  std::map<int, bool> wEmpresaAptas;
+  for (int i = 0; i < prListaChavesReducaoZImportacao->Count(); ++i) {
+    int wEmp = 0;
+    std::string wLinha = LinhaTroca(prListaChavesReducaoZImportacao->Strings(i), wEmp);
+    auto it = wEmpresaAptas.find(wEmp);
+    if (it == wEmpresaAptas.end()) {
+      const std::string e = std::to_string(wEmp);
+      const Variant wGera = c.ValorSQL("SELECT E.BDGERAC490 FROM TEMPRESAS E WHERE E.BDCODEMP = " + e);
+      const bool wApta = SameText(Trim(wGera.AsStringDef()), "TRUE") &&
+                         !c.ConsultaSQL("SELECT first 1 * FROM SP_CONSULTA_PLANO_TROCA(" + e + ", " + wRef + ")")
+                              .empty();
+      it = wEmpresaAptas.emplace(wEmp, wApta).first;
+    }
+    if (it->second) wLinhas.push_back(std::move(wLinha));
+  }
+  if (wLinhas.empty()) return "";
 
   const std::string C425 = TabelaSessaoFilho(FDAORedZC425, "OKA_EMP_TREDZC425");
   const std::string ALIQ = TabelaSessaoFilho(
@@ -617,8 +631,7 @@ std::string TOKA_EMP_TREDZMGR::GetRealizaTrocaC425CompletaPlanoTroca(const TStri
 
   std::vector<std::string> w;
   w.push_back("DELETE FROM TMP_OKA_EMP_TREDZ_TROCA_IMP");
-  for (int i = 0; i < prListaChavesReducaoZImportacao->Count(); ++i)
-    w.push_back(LinhaTroca(prListaChavesReducaoZImportacao->Strings(i)));
+  for (auto& l : wLinhas) w.push_back(std::move(l));
   // 1. rate totals for the rates of the items that have none
   w.push_back("INSERT INTO " + VALIQ +
               " (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMICMS, BDALIQICMS, BDVLRICMS, BDBASEICMS, BDBASEREDICMS, "

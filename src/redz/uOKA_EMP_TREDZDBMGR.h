@@ -118,8 +118,9 @@ public:
   // reading): items move under their rate totals or back under the plan's totalizer, and the rate
   // totals, the header's exempt, ST and not-taxed amounts and the per-CFOP lines are rebuilt from
   // them, in one transaction. Nothing is done unless the company generates its analytic rows, has
-  // an exchange plan for the month and the list holds a reading. Answers the database's text of a
-  // failure (then nothing changed), else "". A list line of another shape raises.
+  // an exchange plan for the month (each listed reading by its own company) and the list holds a
+  // reading. Answers the database's text of a failure (then nothing changed), else "". A list line
+  // of another shape raises.
   std::string GetRealizaTrocaC425CompletaPlanoTroca(const TStringList* prListaChavesReducaoZImportacao);
   int GetTipoRegIncon() const { return 4; }
 

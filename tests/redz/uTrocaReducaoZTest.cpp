@@ -106,6 +106,12 @@ TEST_F(TrocaReducaoZ, ListedReadingsAreRebuiltFromTheirItems) {
   TStringList wLista;
   wLista.Add(Linha(70, 10));
   wLista.Add(Linha(72, 11));
+  // A reading of a company without the option in the same session is left as staged.
+  Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Dois')");
+  Exec("INSERT INTO OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI) VALUES (2, 3, 202401)");
+  Exec("INSERT INTO TMP_OKA_EMP_TREDZC425_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425, BDALIQTOT) "
+       "VALUES (" + S + ", 2, 73, 1, 1, 18)");
+  wLista.Add("INSERT INTO TMP_OKA_EMP_TREDZ_TROCA_IMP (BDCODEMP, BDCHAVE, BDCODPLATROCA,BDCHAVEPLANO) VALUES (2, 73,3,10);");
   ASSERT_EQ(FCab->GetRealizaTrocaC425CompletaPlanoTroca(&wLista), "");
   const std::string r70 = " WHERE BDSESSAO = " + S + " AND BDCHAVE = 70";
   // The items at 18 % live under one new rate total; the zero-rate item went back as exempt.
@@ -136,6 +142,8 @@ TEST_F(TrocaReducaoZ, ListedReadingsAreRebuiltFromTheirItems) {
   // Reading 71 is not listed: untouched.
   EXPECT_EQ(Num("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZC425_TEMP WHERE BDCHAVE = 71 AND BDALIQTOT = 18"), 1);
   EXPECT_EQ(Num("SELECT BDISENTASICMS FROM TMP_OKA_EMP_TREDZ_TEMP WHERE BDCHAVE = 71"), 99);
+  EXPECT_EQ(Num("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZC425_TEMP WHERE BDCODEMP = 2 AND BDALIQTOT = 18"), 1);
+  EXPECT_EQ(Num("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZVARALIQ_TEMP WHERE BDCODEMP = 2"), 0);
 }
 
 }  // namespace
