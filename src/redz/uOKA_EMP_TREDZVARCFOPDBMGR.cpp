@@ -1,5 +1,6 @@
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -8,6 +9,7 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/SysUtils.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
+#include "redz/uOKA_EMP_TREDZDB.h"
 
 namespace escrita {
 
@@ -117,6 +119,17 @@ int TOKA_EMP_TREDZVARCFOPMGR::GetCodEmpSCP(int prCodSCP, int prCodEmp) {
   Variant w = Conexao().ValorSQL("SELECT FIRST 1 BDCODEMPSCP FROM TEMPRESAS_SCP WHERE BDCODSCP = " +
                                  std::to_string(prCodSCP) + " AND BDCODEMP = " + std::to_string(prCodEmp));
   return w.IsNull() ? 0 : static_cast<int>(w.AsInt64Def());
+}
+
+int TOKA_EMP_TREDZVARCFOPMGR::SetParticipanteAutomatico(TComponent* prSelf, int prEmpresa, int prRef) {
+  std::unique_ptr<TOKA_BASE_TACOESINCONSMGR> wAcoes(
+      ConsultaAvulsaRedZ(prSelf, TOKA_BASE_TACOESINCONSMGR::CreateMgr(prSelf, false)));
+  wAcoes->CommandText("SELECT BDREDZCODTER FROM SP_GET_ACOES_INCONSISTENCIA(" + std::to_string(prEmpresa) + ", " +
+                      std::to_string(prRef) + ")");
+  if (wAcoes->IsEmpty()) return 0;
+  wAcoes->First();
+  const int w = wAcoes->FieldByName("BDREDZCODTER").AsInteger();
+  return w > 0 ? w : 0;
 }
 
 Currency TOKA_EMP_TREDZVARCFOPMGR::getTotal(const std::string& prCampo) {

@@ -67,6 +67,9 @@ public:
   void GetConsultaVarCFOP(int prCodEmp, int prChave);
   // The company under which an SCP's lines are posted; 0 for SCP 0 (no query) or an unregistered one.
   int GetCodEmpSCP(int prCodSCP, int prCodEmp);
+  // The participant the company's inconsistency actions of month prRef give to lines without one;
+  // 0 when they give none.
+  static int SetParticipanteAutomatico(TComponent* prSelf, int prEmpresa, int prRef);
   // Sum of a column over every row; the dataset is left on its first row.
   Currency getTotal(const std::string& prCampo);
 

@@ -259,6 +259,20 @@ TEST_F(ComposicaoRedZ, LinesChecksStagingAndTheMissingSimplesNacionalAggregate) 
   l->ApagaListaDadosCFOP();
   EXPECT_EQ(l->getCountVarCFOP(), 0);
   EXPECT_EQ(l->GetCodEmpSCP(0, 1), 0);
+  Exec("INSERT INTO TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) VALUES (1, 2, 202401, 30)");
+  EXPECT_EQ(l->GetCodEmpSCP(2, 1), 30);
+  EXPECT_EQ(l->GetCodEmpSCP(3, 1), 0);
+  EXPECT_EQ(TOKA_EMP_TREDZVARCFOPMGR::SetParticipanteAutomatico(FDono.get(), 1, 202403), 0);
+  EXPECT_THROW(l->getTotal("BDVLRCONTAB) FROM TUSUARIO --"), Exception);
+
+  // Link values are written to the staged lines only for auto-increment links, by their digits.
+  l->CommitRetanning();
+  l->CommandText("SELECT * FROM TMP_OKA_EMP_TREDZVARCFOP_TEMP WHERE BDSESSAO = " + std::to_string(l->GetSessaoImp()));
+  ASSERT_EQ(l->RecordCount(), 3);
+  l->SetUpdateRegHugeFileForTpIntegracao("BDCODTER", Variant(std::string("12-3")), ltInteger);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZVARCFOP_TEMP WHERE BDCODTER = 123"), 0);
+  l->SetUpdateRegHugeFileForTpIntegracao("BDCODTER", Variant(std::string("12-3")), ltAutoInc);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZVARCFOP_TEMP WHERE BDCODTER = 123 AND BDCHAVE = 5"), 3);
 }
 
 TEST_F(ComposicaoRedZ, DocumentsAndItemsChecksLookupsAndServerOrders) {
@@ -434,6 +448,23 @@ TEST_F(ComposicaoRedZ, FailingCommitWritesNothingAndReportsTheDatabaseText) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZVARCFOP_TEMP WHERE BDSESSAO = " + s), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZ_TEMP WHERE BDSESSAO = " + s), 2);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN"), 0);
+}
+
+// When the accounting of an inconsistent reading is discarded, its staged document items are marked.
+TEST_F(ComposicaoRedZ, DiscardedAccountingMarksTheReadingsStagedItems) {
+  auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+  const std::string s = std::to_string(h->GetSessaoImp());
+  Leitura(h, 90, 3, 10, Currency(100));
+  h->CommitRetanning();
+  for (const char* k : {"90", "91"})
+    Exec("INSERT INTO TMP_OKA_EMP_TITEMDOCECF_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM) VALUES (" +
+         s + ", 1, " + k + ", 1, 1)");
+  h->CommandText("SELECT * FROM TMP_OKA_EMP_TREDZ_TEMP WHERE BDSESSAO = " + s);
+  ASSERT_EQ(h->RecordCount(), 1);
+  h->ExcluiLancOnLineInconsistente();
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TITEMDOCECF_TEMP WHERE BDINCONSISTENTE = 1 AND BDCHAVE = 90"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TITEMDOCECF_TEMP WHERE BDINCONSISTENTE IS NULL AND BDCHAVE = 91"),
+            1);
 }
 
 }  // namespace
