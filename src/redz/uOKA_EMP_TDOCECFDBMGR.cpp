@@ -216,6 +216,37 @@ void TOKA_EMP_TITEMDOCECFMGR::ShowGridImportacao(TComponent* prSender) {
                                       {TObjetoTela(static_cast<TComponent*>(this))});
 }
 
+namespace uDocECF {
+
+TOKA_EMP_TITEMDOCECFMGR* ItensDoMestre(TDAOFactory* prDAOMaster) {
+  auto* w = prDAOMaster ? dynamic_cast<TOKA_EMP_TITEMDOCECFMGR*>(
+                              prDAOMaster->GetDaoAgregado(TOKA_EMP_TITEMDOCECFMGR::StaticClassName()))
+                        : nullptr;
+  if (w == nullptr || prDAOMaster->IsEmpty()) {
+    DlgInfOk("Não há dados a serem importados!");
+    return nullptr;
+  }
+  return w;
+}
+
+}  // namespace uDocECF
+
+void TOKA_EMP_TITEMDOCECFMGR::ClickC470(TComponent* prSender, TDAOFactory* prDAOMaster) {
+  // The aggregate shows the items of the master's current document.
+  if (auto* w = uDocECF::ItensDoMestre(prDAOMaster)) w->ShowGridImportacao(prSender);
+}
+
+void TOKA_EMP_TITEMDOCECFMGR::ClickC470HugeFile(TComponent* prSender, TDAOFactory* prDAOMaster) {
+  auto* w = uDocECF::ItensDoMestre(prDAOMaster);
+  if (w == nullptr) return;
+  w->CommandText("select * from " + NomeTabelaSessao("OKA_EMP_TITEMDOCECF") + " where  BDSESSAO = " +
+                 std::to_string(prDAOMaster->GetSessaoImp()) + " AND BDCODEMP = " +
+                 std::to_string(prDAOMaster->FieldByName("BDCODEMP").AsInteger()) + " AND BDCHAVE = " +
+                 std::to_string(prDAOMaster->FieldByName("BDCHAVE").AsInteger()) + " AND BDORDEMDOCECF = " +
+                 std::to_string(prDAOMaster->FieldByName("BDORDEMDOCECF").AsInteger()) + " order by BDORDEMITEM");
+  w->ShowGridImportacao(prSender);
+}
+
 void TOKA_EMP_TITEMDOCECFMGR::Show(TComponent* prSender) {
   TPackagesUtil::CarregaFormParamsObj("TfrLancamentoItemDocECF", prSender,
                                       {TObjetoTela(static_cast<TComponent*>(this))});

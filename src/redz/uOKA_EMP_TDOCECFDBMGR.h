@@ -183,6 +183,12 @@ public:
   void ShowGridImportacao(TComponent* prSender);
   void Show(TComponent* prSender);
 
+  // Handlers of the items node of a document in the import review: the items of the master's
+  // current document in the import grid ("Não há dados a serem importados!" without an item
+  // manager or with an empty master); the huge-file one reopens them from the session table.
+  static void ClickC470(TComponent* prSender, TDAOFactory* prDAOMaster);
+  static void ClickC470HugeFile(TComponent* prSender, TDAOFactory* prDAOMaster);
+
 private:
   TOKA_EMP_TDOCECFMGR* FDAODocECF = nullptr;                   // consultation list
   TOKA_BASE_TTAB_NATRECMGR* FDAONatRecExistentes = nullptr;    // consultation list

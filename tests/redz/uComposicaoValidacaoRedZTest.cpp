@@ -9,6 +9,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/DateTime.h"
@@ -465,6 +466,32 @@ TEST_F(ComposicaoRedZ, DiscardedAccountingMarksTheReadingsStagedItems) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TITEMDOCECF_TEMP WHERE BDINCONSISTENTE = 1 AND BDCHAVE = 90"), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TITEMDOCECF_TEMP WHERE BDINCONSISTENTE IS NULL AND BDCHAVE = 91"),
             1);
+}
+
+// The items node of a document: nothing to show without a document; the staged items of the
+// current document otherwise.
+TEST_F(ComposicaoRedZ, ItemsNodeOfTheReviewShowsTheCurrentDocumentsStagedItems) {
+  auto* doc = TOKA_EMP_TDOCECFMGR::CreateMGR(FDono.get(), true, false, true, true);
+  TOKA_EMP_TITEMDOCECFMGR::ClickC470(FDono.get(), doc);
+  TOKA_EMP_TITEMDOCECFMGR::ClickC470HugeFile(FDono.get(), nullptr);
+  ASSERT_EQ(FRoteiro.Dialogos().size(), 2u);
+  EXPECT_EQ(FRoteiro.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+  const std::string s = std::to_string(doc->GetSessaoImp());
+  for (const char* d : {"1", "2"})
+    Exec("INSERT INTO TMP_OKA_EMP_TDOCECF_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMDOCECF) VALUES (" + s + ", 1, 9, " +
+         d + ")");
+  for (const char* i : {"1, 1", "2, 1", "2, 2"})
+    Exec("INSERT INTO TMP_OKA_EMP_TITEMDOCECF_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM) VALUES (" +
+         s + ", 1, 9, " + i + ")");
+  doc->CommandText("SELECT * FROM TMP_OKA_EMP_TDOCECF_TEMP WHERE BDSESSAO = " + s + " ORDER BY BDORDEMDOCECF");
+  doc->Last();
+  int wLinhas = -1;
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_ItemDocECF", [&](const TPedidoTela& p) {
+    wLinhas = static_cast<TDAOFactory*>(p.FObjetos.at(0).FComponente)->RecordCount();
+  });
+  TOKA_EMP_TITEMDOCECFMGR::ClickC470HugeFile(FDono.get(), doc);
+  TPackagesUtil::RemoveTela("TfrImportacaoGrid_ItemDocECF");
+  EXPECT_EQ(wLinhas, 2);
 }
 
 }  // namespace
