@@ -133,15 +133,7 @@ int TOKA_EMP_TREDZVARCFOPMGR::SetParticipanteAutomatico(TComponent* prSelf, int 
 }
 
 Currency TOKA_EMP_TREDZVARCFOPMGR::getTotal(const std::string& prCampo) {
-  TField& wCampo = FieldByName(prCampo);  // raises for a name that is not a column
-  Currency wTotal;
-  First();
-  while (!Eof()) {
-    wTotal += wCampo.AsCurrency();
-    Next();
-  }
-  First();
-  return wTotal;
+  return SomaColunaRedZ(*this, prCampo);
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::SetDados(TComponent* /*prSender*/, int prCodEmp, int prChave, int prOrdem,
