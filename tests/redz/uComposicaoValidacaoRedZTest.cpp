@@ -430,6 +430,15 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDCHAVE) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDTRANSACAO) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + s), 1);
+
+  // The stored lines of a reading with their participant's name.
+  Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER) VALUES (44, 'Cliente')");
+  Exec("UPDATE OKA_EMP_TREDZVARCFOP SET BDCODTER = 44 WHERE BDCHAVE = 70");
+  auto* c = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), false, false, tpTable, false);
+  c->GetConsultaVarCFOP(1, 70);
+  ASSERT_EQ(c->RecordCount(), 1);
+  EXPECT_EQ(c->FieldByName("bdnometer").AsString(), "Cliente");
+  EXPECT_EQ(c->getTotal("BDVLRCONTAB"), Currency(100));
 }
 
 // A failing procedure leaves nothing half-written, and says so; an empty accounting table reserves
