@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -172,6 +173,25 @@ TEST_F(ComposicaoRedZ, ChecksOfStagedReadings) {
   h->First();
   h->GetInconsistenciaRegistroDAO(&wNova);
   EXPECT_EQ(wNova.Count(), 0);
+}
+
+TEST_F(ComposicaoRedZ, ALockedDuplicateGetsBothMessagesAndNoOtherCheck) {
+  DefineUsuarioSessao(4, "Maria");
+  Exec("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+       "VALUES (1, 1, 3, 'frLancamentoReducaoZ', '2024-03-01', '2024-03-31')");
+  auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+  Leitura(h, 1, 0, 10, Currency(100));
+  Leitura(h, 2, 0, 10, Currency(100));
+  TInconsistencias_KVT wIncon(nullptr);
+  h->GetInicioProcessoInconsistencia(&wIncon);
+  for (h->First(); !h->Eof(); h->Next()) h->GetInconsistenciaRegistroDAO(&wIncon);
+  DefineUsuarioSessao(0, "");
+  ASSERT_EQ(wIncon.Count(), 3);
+  const std::string wBloqueio = ", você não tem permissão para gerar ou excluir nesse período, verifique os "
+                                "bloqueios de lançamentos.";
+  EXPECT_EQ(wIncon.Items(0).FMensagem, "MRC: 1: Maria" + wBloqueio);
+  EXPECT_EQ(wIncon.Items(1).FMensagem, "MRC: 2: Maria" + wBloqueio);
+  EXPECT_EQ(wIncon.Items(2).FCategoria, ciRegistroDuplicado);
 }
 
 TEST_F(ComposicaoRedZ, TreeOfServerInconsistenciesLocatesEachRowAndNamesTheAccountingPlan) {
