@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/enlace/TipoMovimento.h"
+#include "platform/kvt/RegistrosParcelamento.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
@@ -33,6 +34,32 @@ enum TTipoBaixaParcela : int {
   tbpCustasCartorio,         // 6
   tbpPercas                  // 7
 };
+
+// The settlement kind of a BDCODTIPOBAIXA column code (0 reads as 1: payment; unknown codes give
+// tbpNenhum) and the column code of a kind (tbpNenhum gives 0).
+TTipoBaixaParcela TipoBaixaDoCodigo(int prCodigo);
+int CodigoDoTipoBaixa(TTipoBaixaParcela prTipo);
+
+// The tables of the entry kind of a settlement: by movement kind (1; 5; 3, 9, 13; 17, 18, 20), and
+// for any other kind by the settlement manager's class (an unknown class: other documents).
+struct TTabelasBaixa {
+  std::string Parcela;     // installment table
+  std::string Pagamento;   // settlement table
+  std::string Lancamento;  // entry table (empty for plain other documents)
+  std::string Itens;       // item table (none for other documents)
+  std::string Vinculo;     // settlement link table
+};
+TTabelasBaixa GetTabelasBaixa(TTipoMovimento prTipo, const std::string& prClasse);
+
+// Movement code BDTIPOMOV of the work tables: 0 incoming, 1 outgoing, 2 service issued, 3 service
+// received, 4 other document (acquisition), 5 other document (revenue); and its movement kind (an
+// unknown code gives tmTodos).
+TTipoMovimento TipoMovimentoDoTipoMov(int prTipoMov);
+// The code of a row: movement kind of its table (tmEntradas, tmSaidas, a service kind, tmDemDoc...)
+// with the entry's BDTIPLAN (services: 0 issued) and BDIND_OPER (other documents: 1 acquisition).
+int GetTipoMovBaixa(TTipoMovimento prTipo, int prTipLan, int prIndOper);
+// Payables are codes 0, 3 and 4; receivables 1, 2 and 5.
+bool TipoMovEhPagamento(int prTipoMov);
 
 class TMovParPgto : public TDAOFactory {
   KVT_CLASS(TMovParPgto, TDAOFactory)
@@ -140,6 +167,43 @@ protected:
   int FIND_OPER = 0;
   int FCODTIPODOC = 0;
   bool FNAOCONTABILIZA = false;
+};
+
+// Settlements of incoming, outgoing and service entries (server kind codes 0, 1 and 2; other
+// documents 3). Their settlement processes are built on TMovParPgtoMGR.
+class TMovParPgtoEntMGR : public TMovParPgtoMGR {
+  KVT_CLASS(TMovParPgtoEntMGR, TMovParPgtoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgtoMGR)
+  static constexpr int cCodigoServidor = 0;
+  // OKA_EMP_TMOVENTPARPGTO, data module by prCad, "bdCODPGTOPAR" numbering in memory or import mode,
+  // lock process "frLancamentoEntrada".
+  static TMovParPgtoEntMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
+  std::string GetNomeProcesso() override;  // "Pagamento de entrada"
+};
+
+class TMovParPgtoSaiMGR : public TMovParPgtoMGR {
+  KVT_CLASS(TMovParPgtoSaiMGR, TMovParPgtoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgtoMGR)
+  static constexpr int cCodigoServidor = 1;
+  static TMovParPgtoSaiMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
+  std::string GetNomeProcesso() override;  // "Pagamento de saída"
+};
+
+class TMovParPgtoSerMGR : public TMovParPgtoMGR {
+  KVT_CLASS(TMovParPgtoSerMGR, TMovParPgtoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgtoMGR)
+  static constexpr int cCodigoServidor = 2;
+  static TMovParPgtoSerMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
+  std::string GetNomeProcesso() override;  // "Pagamento de serviço"
+  // Writes the settlement of one installment for a caller outside the settlement screen. The
+  // settlement with its postings is not available here yet: it raises Exception.
+  virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);
 };
 
 }  // namespace escrita
