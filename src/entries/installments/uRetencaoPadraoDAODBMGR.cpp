@@ -277,4 +277,39 @@ void TRetencaoPadraoDAOMGR::CalcularIRDemaisDocumentos(Currency prValor) {
   EscreveValor(FVLRIRMGR, wIR > Currency() ? wIR : Currency());
 }
 
+TImportacaoRetencaoPadrao::TImportacaoRetencaoPadrao(TComponent* /*prOwner*/) { InicializaVariaveis(); }
+
+TImportacaoRetencaoPadrao::~TImportacaoRetencaoPadrao() { FRetencaoDAO = nullptr; }
+
+void TImportacaoRetencaoPadrao::InicializaVariaveis() {
+  FCODEMP = FCHAVE = -1;
+  FCODRECPIS = FCODRECCOFINS = FCODRECCSOCIAL = FCODRECIR = FCODRECISS = -1;
+  FVLRPIS = FVLRCOFINS = FVLRIR = FVLRCSOCIAL = FISSRET = Currency();
+}
+
+void TImportacaoRetencaoPadrao::SetRegistro() {
+  if (!FRetencaoDAO) throw Exception("Retenções não gravadas: registro de retenções não informado.");
+  TRetencaoPadraoDAO& w = *FRetencaoDAO;
+  if (w.SearchKey("bdcodemp;bdchave", {Variant(FCODEMP), Variant(FCHAVE)}))
+    w.Edit();
+  else
+    w.Append();
+  if (FCODEMP >= 0) w.SetCODEMP(FCODEMP);
+  if (FCHAVE >= 0) w.SetCHAVE(FCHAVE);
+  if (FVLRPIS > Currency()) w.SetVLRPIS(FVLRPIS);
+  if (FVLRCOFINS > Currency()) w.SetVLRCOFINS(FVLRCOFINS);
+  if (FVLRCSOCIAL > Currency()) w.SetVLRCSOCIAL(FVLRCSOCIAL);
+  if (FVLRIR > Currency()) w.SetVLRIR(FVLRIR);
+  if (FISSRET > Currency()) w.SetISSRET(FISSRET);
+  const std::pair<const char*, int> wCodigos[] = {{"BDCODRECPIS", FCODRECPIS},
+                                                  {"BDCODRECCOFINS", FCODRECCOFINS},
+                                                  {"BDCODRECCSOCIAL", FCODRECCSOCIAL},
+                                                  {"BDCODRECIR", FCODRECIR},
+                                                  {"BDCODRECISS", FCODRECISS}};
+  for (const auto& [c, v] : wCodigos)
+    if (v >= 0) w.FieldByName(c).SetAsInteger(v);
+  SetCamposRetencaoDAO();
+  w.Post();
+}
+
 }  // namespace escrita

@@ -136,4 +136,45 @@ protected:
   std::vector<TObjetoTela> FObjetosImportacao;
 };
 
+// Writer of the withholding row of an entry, value by value, for importers: what was set is written,
+// what was left at its unset marker (codes and keys -1, values 0) is not. The record starts at its
+// unset markers, so that a writer that skips InicializaVariaveis never writes revenue codes 0 over
+// the stored ones.
+class TImportacaoRetencaoPadrao : public TObject {
+public:
+  explicit TImportacaoRetencaoPadrao(TComponent* prOwner = nullptr);
+  ~TImportacaoRetencaoPadrao() override;
+
+  // Company, key and the five revenue codes -1; the five values 0.
+  void InicializaVariaveis();
+
+  void SetCODEMPLay(int prValor) { FCODEMP = prValor; }
+  void SetCHAVELay(int prValor) { FCHAVE = prValor; }
+  void SetVLRPISLay(Currency prValor) { FVLRPIS = prValor; }
+  void SetVLRCOFINSLay(Currency prValor) { FVLRCOFINS = prValor; }
+  void SetVLRIRLay(Currency prValor) { FVLRIR = prValor; }
+  void SetVLRCSOCIALLay(Currency prValor) { FVLRCSOCIAL = prValor; }
+  void SetISSRETLay(Currency prValor) { FISSRET = prValor; }
+  void SetCODRECPISLay(int prValor) { FCODRECPIS = prValor; }
+  void SetCODRECCOFINSLay(int prValor) { FCODRECCOFINS = prValor; }
+  void SetCODRECCSOCIALLay(int prValor) { FCODRECCSOCIAL = prValor; }
+  void SetCODRECIRLay(int prValor) { FCODRECIR = prValor; }
+  void SetCODRECISSLay(int prValor) { FCODRECISS = prValor; }
+  // The withholding object written (lent: never freed here).
+  void SetRetencaoDAO(TRetencaoPadraoDAO* prDAO) { FRetencaoDAO = prDAO; }
+
+  // Edits the entry's row (appends it when absent), writes what was set and posts. Without a
+  // withholding object it raises Exception.
+  void SetRegistro();
+
+protected:
+  // Further columns of a subclass, written before the post.
+  virtual void SetCamposRetencaoDAO() {}
+
+  int FCODEMP = -1, FCHAVE = -1;
+  Currency FVLRPIS, FVLRCOFINS, FVLRIR, FVLRCSOCIAL, FISSRET;
+  int FCODRECPIS = -1, FCODRECCOFINS = -1, FCODRECCSOCIAL = -1, FCODRECIR = -1, FCODRECISS = -1;
+  TRetencaoPadraoDAO* FRetencaoDAO = nullptr;
+};
+
 }  // namespace escrita
