@@ -160,7 +160,10 @@ int TMovParMGR::GetTipoApuracaoRetIR(TDAOFactory* prDaoEmp) {
     case tlSaida:
     case tlServicoEmitido:
     case tlDemDocOpRec: {
-      if (!FPARGER) FPARGER = TTPARGERMGR::CreateMgr(this);
+      if (!FPARGER) {
+        FPARGER.reset(TTPARGERMGR::CreateMgr(nullptr));
+        FPARGER->SetConexao(&Conexao());
+      }
       if (FPARGER->GetIRRFOrgaoPublico() && FEditTer) {
         int wCodTer = 0;
         if (movpar_geracao::TextoInteiro(FEditTer->Text(), wCodTer) && wCodTer > 0) {
@@ -272,7 +275,10 @@ void TMovParMGR::GerarParcelas(const Variant& prCODEMP, const Variant& prCHAVE, 
   const TStringList* wDias = prIntevaloDias;
   const int wCodigoPla = InteiroVariant(prCODIGOPLA);
   if (!wDias) {
-    if (!FDAOPlanoPagamento) FDAOPlanoPagamento = TPlano_PagamentoMGR::CreateMgr(this);
+    if (!FDAOPlanoPagamento) {
+      FDAOPlanoPagamento.reset(TPlano_PagamentoMGR::CreateMgr(nullptr));
+      FDAOPlanoPagamento->SetConexao(&Conexao());
+    }
     wListaPlano = FDAOPlanoPagamento->getIntervaloDias(this, wCodigoPla);
     wDias = wListaPlano.get();
   }

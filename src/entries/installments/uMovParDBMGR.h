@@ -160,8 +160,10 @@ protected:
   int FQtdRegInconsDAOAtu = 0;
   bool FLancBloqExistente = false;
   int FModRel = -1;
-  TPlano_PagamentoMGR* FDAOPlanoPagamento = nullptr;  // owned, made on first use
-  TTPARGERMGR* FPARGER = nullptr;                     // owned, made on first use
+  // Owned, made on first use without an owner (an owned data-access object would be taken as a
+  // detail of the installments).
+  std::unique_ptr<TPlano_PagamentoMGR> FDAOPlanoPagamento;
+  std::unique_ptr<TTPARGERMGR> FPARGER;
   TMovParPgtoSerMGR* FMovParPgtoSerMGR = nullptr;     // lent
   TDAOFactory* FDAOEmpresaEdit = nullptr;             // owned: the company read for the company edit
 

@@ -1,5 +1,10 @@
 #include "entries/installments/uMovParPgtoDBMGR.h"
 
+#include <algorithm>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+
 namespace escrita {
 
 bool TMovParPgtoMGR::Inicializa() {
@@ -83,7 +88,7 @@ int CodigoDoTipoBaixa(TTipoBaixaParcela prTipo) {
   }
 }
 
-TTabelasBaixa GetTabelasBaixa(TTipoMovimento prTipo, const std::string& prClasse) {
+TTabelasBaixa GetTabelasBaixa(TTipoMovimento prTipo, std::string_view prClasse) {
   const TTabelasBaixa wEnt{"OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVENTPARPGTO", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS",
                            "TOL_OKA_EMP_TMOVENTPARPGTO"};
   const TTabelasBaixa wSai{"OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSAIPARPGTO", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS",
@@ -177,6 +182,111 @@ std::string TMovParPgtoSerMGR::GetNomeProcesso() { return "Pagamento de serviço
 void TMovParPgtoSerMGR::GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados) {
   throw Exception("Baixa da parcela " + std::to_string(prDados.OrdemPar) +
                   " não gerada: o pagamento de parcelas de serviço ainda não está disponível.");
+}
+
+// ---- queries ------------------------------------------------------------------------------------
+
+void TMovParPgtoMGR::SelectConsultaBaixaParcelas(int prCodEmp, int prChave, int prOrdemPar) {
+  CommandText("        SELECT * FROM " + GetTabelas().Pagamento + " WHERE BDCODEMP = " + std::to_string(prCodEmp) +
+              " AND BDCHAVE    = " + std::to_string(prChave) + " AND BDORDEMPAR = " + std::to_string(prOrdemPar) +
+              " ORDER BY BDCODPGTOPAR ");
+}
+
+std::string TMovParPgtoMGR::GetSqlTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar) {
+  return "select sum(bdVALORPGTOPAR) from  " + GetTabelas().Pagamento + " where bdCodEmp = " +
+         std::to_string(prCodEmp) + " and bdchave = " + std::to_string(prChave) +
+         " and bdOrdemPar = " + std::to_string(prOrdemPar) + " and bdcodtipobaixa = 1";
+}
+
+Currency TMovParPgtoMGR::GetTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar) {
+  Variant w = Conexao().ValorSQL(GetSqlTotalPagoParcela(prCodEmp, prChave, prOrdemPar));
+  return w.IsNull() ? Currency() : Currency::Parse(w.AsString());
+}
+
+std::string TMovParPgtoMGR::GetSqlProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere) {
+  std::string wCond;
+  if (!prCodEmp.IsNull()) wCond = "bdcodemp = " + std::to_string(prCodEmp.AsInteger());
+  if (!prWhere.Vazio()) wCond += (wCond.empty() ? " " : " and ") + prWhere.Texto() + " ";
+  return "select bdcodemp, bdchave, bdordempar, bdcodpgtopar, bddatapgtopar from " + GetTabelas().Pagamento + " " +
+         (wCond.empty() ? std::string() : "where " + wCond + " ") + "order by bdcodemp, bdchave, bdordempar ";
+}
+
+void TMovParPgtoMGR::SetDAOProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere) {
+  FDAOProvPgtoExistentes.reset();
+  FCODEMP_MGR = prCodEmp;
+  const std::string wTabela = GetTabelas().Pagamento;
+  FDAOProvPgtoExistentes.reset(TDAOFactory::CriaDAO<TMovParPgtoMGR>(nullptr, "dmYKEmpresaConsulta", "tb" + wTabela,
+                                                                    wTabela, 0, tpTable, ""));
+  FDAOProvPgtoExistentes->SetConexao(&Conexao());
+  FDAOProvPgtoExistentes->CommandText(GetSqlProvPgtoExistentes(prCodEmp, prWhere));
+}
+
+std::unique_ptr<TPisCofinsLP> TMovParPgtoMGR::GetValorPisCofinsLp(int prCodEmp, int prChave, Currency prValor) {
+  auto w = std::make_unique<TPisCofinsLP>();
+  const TTabelasBaixa t = GetTabelas();
+  const std::string wEmp = std::to_string(prCodEmp), wChave = std::to_string(prChave);
+  Variant wTotalPar = Conexao().ValorSQL("select sum(BDVALORPAR) from " + t.Parcela + " where BDCODEMP = " + wEmp +
+                                         " and BDCHAVE = " + wChave);
+  const Currency wTotal = wTotalPar.IsNull() ? Currency() : Currency::Parse(wTotalPar.AsString());
+  if (wTotal == Currency()) return w;  // no installments: nothing falls due
+  const std::string wFonte =
+      t.Itens.empty()
+          ? "select sum(BDVLR_PIS), sum(BDVLR_COFINS) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + wEmp +
+                " and BDCHAVE = " + wChave
+          : "select sum(BDVLRPIS), sum(BDVLRCOFINS) from " + t.Itens + " where BDCODEMP = " + wEmp +
+                " and BDCHAVE = " + wChave;
+  auto wSomas = Conexao().ConsultaSQL(wFonte);
+  if (wSomas.empty()) return w;
+  auto wValor = [](const Variant& v) { return v.IsNull() ? Currency() : Currency::Parse(v.AsString()); };
+  // (value / installments' total) x tax, at four places
+  w->ValorPisLp = RoundCurrency((prValor * wValor(wSomas[0][0])) / wTotal, 4);
+  w->ValorCofinsLp = RoundCurrency((prValor * wValor(wSomas[0][1])) / wTotal, 4);
+  return w;
+}
+
+bool TMovParPgtoMGR::GetParcelaTemBaixa(int prCodEmp, int prChave, int prOrdemPar) {
+  return !Conexao()
+              .ConsultaSQL("SELECT BDCODPGTOPAR FROM " + GetTabelas().Pagamento + " WHERE BDCODEMP = " +
+                           std::to_string(prCodEmp) + " AND BDCHAVE = " + std::to_string(prChave) +
+                           " AND BDORDEMPAR = " + std::to_string(prOrdemPar))
+              .empty();
+}
+
+void TMovParPgtoMGR::SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos) {
+  auto wInteiro = [](const std::string& prParte, int& prValor) {
+    std::string w = Trim(prParte);
+    if (w.empty() || w.size() > 10) return false;
+    size_t i = w[0] == '-' ? 1 : 0;
+    if (i == w.size()) return false;
+    for (size_t j = i; j < w.size(); ++j)
+      if (w[j] < '0' || w[j] > '9') return false;
+    long long v = std::stoll(w);
+    if (v > 2147483647LL || v < -2147483647LL) return false;
+    prValor = static_cast<int>(v);
+    return true;
+  };
+  std::vector<std::string> wScript{"delete from TMP_TBAIXAPARC;"};
+  for (const std::string& wNodo : prListaNodos) {
+    std::vector<std::string> wPartes{""};
+    for (char c : wNodo) {
+      if (c == '.')
+        wPartes.emplace_back();
+      else
+        wPartes.back() += c;
+    }
+    if (wPartes.size() != 8) continue;  // exactly seven points
+    int wEmp = 0, wTipoMov = 0, wChave = 0, wOrdem = 0, wTipoLan = 0;
+    if (!wInteiro(wPartes[0], wEmp) || !wInteiro(wPartes[1], wTipoMov) || !wInteiro(wPartes[4], wChave) ||
+        !wInteiro(wPartes[5], wOrdem) || !wInteiro(wPartes[6], wTipoLan))
+      continue;  // an identifier that is not made of numbers is not one of ours
+    std::string wInsert = "INSERT INTO TMP_TBAIXAPARC(BDCODEMP, BDCHAVE, BDORDEMPAR, BDTIPOLAN, BDTIPOMOV) VALUES(" +
+                          std::to_string(wEmp) + ", " + std::to_string(wChave) + ", " + std::to_string(wOrdem) + ", " +
+                          std::to_string(wTipoLan) + ", " + std::to_string(wTipoMov) + ") ";
+    if (std::find(wScript.begin(), wScript.end(), wInsert) == wScript.end()) wScript.push_back(wInsert);
+  }
+  wScript.push_back("COMMIT WORK;");
+  std::string wErro = Executa_Script(wScript);
+  if (!wErro.empty()) throw Exception(wErro);
 }
 
 }  // namespace escrita

@@ -4,9 +4,13 @@
 // (TMovParPgtoDemDocMGR, OKA_EMP_TMOVF100PARPGTO). What the entry managers use today: the setters
 // that prepare the accounting of a down payment.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/uClasses_YK.h"
 #include "platform/enlace/TipoMovimento.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/RegistrosParcelamento.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
@@ -49,7 +53,7 @@ struct TTabelasBaixa {
   std::string Itens;       // item table (none for other documents)
   std::string Vinculo;     // settlement link table
 };
-TTabelasBaixa GetTabelasBaixa(TTipoMovimento prTipo, const std::string& prClasse);
+TTabelasBaixa GetTabelasBaixa(TTipoMovimento prTipo, std::string_view prClasse);
 
 // Movement code BDTIPOMOV of the work tables: 0 incoming, 1 outgoing, 2 service issued, 3 service
 // received, 4 other document (acquisition), 5 other document (revenue); and its movement kind (an
@@ -104,6 +108,27 @@ public:
   // Caption of the kind in messages.
   virtual std::string GetNomeProcesso();
 
+  // ---- queries on the settlements of the manager's kind (movement kind, else class) -----------
+  // The tables of the manager's kind.
+  TTabelasBaixa GetTabelas() { return GetTabelasBaixa(FTIPOMOVIMENTO_MGR, ClassName()); }
+  // Opens the settlements of one installment on the manager, in settlement order.
+  void SelectConsultaBaixaParcelas(int prCodEmp, int prChave, int prOrdemPar);
+  std::string GetSqlTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar);
+  // Amount paid or received of an installment (settlement kind 1 only; 0 when none).
+  Currency GetTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar);
+  // Existing settlements of a company (Null: every company) under the program's condition.
+  std::string GetSqlProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere);
+  virtual void SetDAOProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere);
+  TMovParPgtoMGR* GetDAOProvPgtoExistentes() const { return FDAOProvPgtoExistentes.get(); }
+  // Presumed-profit PIS and COFINS that fall due with a payment of prValor: the entry's PIS and
+  // COFINS in the proportion of the value to its installments' total (zeros when that total is 0).
+  std::unique_ptr<TPisCofinsLP> GetValorPisCofinsLp(int prCodEmp, int prChave, Currency prValor);
+  bool GetParcelaTemBaixa(int prCodEmp, int prChave, int prOrdemPar);
+  // Fills TMP_TBAIXAPARC from the keys of a screen tree: eight parts separated by points (company,
+  // movement code, -, -, key, installment order, entry sub-kind, -), each used part an integer;
+  // other keys are skipped and a repeated one is written once. A database failure raises.
+  void SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos);
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -141,6 +166,8 @@ protected:
   int FOrdemPar = 0;
   int FOrdemPgto = 0;
   Variant FNrDoc = Variant("0");
+  // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
+  std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };
 
 class TMovParPgtoDemDocMGR : public TMovParPgtoMGR {

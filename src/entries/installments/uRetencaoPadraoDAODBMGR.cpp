@@ -1,5 +1,7 @@
 #include "entries/installments/uRetencaoPadraoDAODBMGR.h"
 
+#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+
 #include <string>
 
 #include "platform/kvt/dao/Conexao.h"
@@ -275,6 +277,19 @@ void TRetencaoPadraoDAOMGR::CalcularIRDemaisDocumentos(Currency prValor) {
   const Currency wReduz = Arredonda2(wLimite - ValorVezesIndice(prValor, wReducao[0][1].AsInt64Def()));
   const Currency wIR = Arredonda2(wT) - wReduz;
   EscreveValor(FVLRIRMGR, wIR > Currency() ? wIR : Currency());
+}
+
+void TRetencaoPadraoDAOMGR::CarregaConfiguracaoRetencao() {
+  int wReferencia = 0;
+  TDateTime wEmissao;
+  if (FEditDataEmissao && TryStrToDate(FEditDataEmissao->Text(), wEmissao)) {
+    int a = 0, m = 0, d = 0;
+    DecodeDate(wEmissao, a, m, d);
+    wReferencia = a * 100 + m;
+  }
+  std::unique_ptr<TOKA_INT_TRETENCAOMGR> wParametros(TOKA_INT_TRETENCAOMGR::CreateMgr(nullptr, false));
+  wParametros->SetConexao(&Conexao());
+  SetConfRetencao(wParametros->getConfiguracao(GetInteiroEdit(FCODEMPMGR), wReferencia));
 }
 
 TImportacaoRetencaoPadrao::TImportacaoRetencaoPadrao(TComponent* /*prOwner*/) { InicializaVariaveis(); }

@@ -4,9 +4,11 @@
 // that depend on the screen follow the class name of the manager's owner: the other-document entry
 // screen ("TfrLancamentoDemaisDocumentos") takes its income tax from the payroll product's tables.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "entries/installments/uRetencaoPadraoDAODB.h"
 #include "platform/kvt/PackagesUtil.h"
 
@@ -97,6 +99,12 @@ public:
   // The objects handed to the import review screen.
   const std::vector<TObjetoTela>& GetObjetosImportacao() const { return FObjetosImportacao; }
 
+  // The company withholding parameters of the company edit for the month of the issue date (kept
+  // by the manager until the next load).
+  void CarregaConfiguracaoRetencao();
+  void SetConfRetencao(std::unique_ptr<TObjConfIntRetencao> prConf) { FConfRetencao = std::move(prConf); }
+  const TObjConfIntRetencao* GetConfRetencao() const { return FConfRetencao.get(); }
+
   // The screen's owner rule: the other-document entry screen.
   bool IsTelaDemaisDocumentos() const;
 
@@ -106,6 +114,14 @@ public:
   TCustomEdit* FNatRendIRRFMGR = nullptr;
 
 protected:
+  std::unique_ptr<TObjConfIntRetencao> FConfRetencao;
+  // The row being written is a stored one (editing state 0): no defaults are proposed.
+  bool EditandoArmazenado() { return GetState() == sdEditDAO; }
+  TCustomEdit* NatRendPIS() const { return FNatRendPIS_MGR; }
+  TCustomEdit* NatRendCofins() const { return FNatRendCofins_MGR; }
+  TCustomEdit* NatRendContSocial() const { return FNatRendContSocial_MGR; }
+  TCustomEdit* NatRendIRRF() const { return FNatRendIRRFMGR; }
+
   // Income tax of other-document entries (payroll income-tax tables).
   void CalcularIRDemaisDocumentos(Currency prValor);
   // The accounting value of the screen (0 when its edit is absent or empty).
