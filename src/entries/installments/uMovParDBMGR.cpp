@@ -8,6 +8,7 @@
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Plano_PagamentoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -594,6 +595,42 @@ void TMovParMGR::GerarParcelasAutomaticasHugeFile(TTipoMovimento prTipoLan, int 
     CommandText("SELECT t.* FROM TMP_" + wTabela + "_TEMP t WHERE t.bdSESSAO = " + std::to_string(wSessao));
   else
     CommandText("SELECT FIRST 0 * FROM " + wTabela);
+}
+
+std::vector<std::pair<std::string, std::string>> TMovParMGR::GetArrayComplementoHistorico() {
+  std::vector<std::pair<std::string, std::string>> w = {
+      {"*NRPARCELA", "0"},           {"*DUPLICATA", GetDUPLICATAPAR()}, {"*NRCHEQUE", GetCHEQUEPAR()},
+      {"*PROMISSORIA", GetPROMISSPAR()}, {"*RECIBO", GetRECIBOPAR()},     {"*OUTROS", GetOUTROSPAR()},
+      {"*NRDOC", FNUMDOCINI_MGR}};
+  int wCodTer = 0;
+  if (GetTypePost() == tpIntegracao || !FEditTer || !movpar_geracao::TextoInteiro(FEditTer->Text(), wCodTer))
+    return w;
+  auto wTer = Conexao().ConsultaSQL("select BDAPELIDOTER, BDNOMETER, BDCGCTER, BDCODCID from TTERCEIRO where BDCODTER = " +
+                                    std::to_string(wCodTer));
+  if (wTer.empty()) return w;
+  w.emplace_back("*APELIDOPART", wTer[0][0].AsStringDef());
+  w.emplace_back("*NOMEPART", wTer[0][1].AsStringDef());
+  w.emplace_back("*CNPJPART", wTer[0][2].AsStringDef());
+  w.emplace_back("*NOMPARTDDOC", wTer[0][1].AsStringDef());
+  if (!Trim(wTer[0][3].AsStringDef()).empty()) {
+    Variant wCidade = Conexao().ValorSQL("select BDNOMCID from TCIDADE where BDCODCID = " +
+                                         std::to_string(wTer[0][3].AsInt64()));
+    w.emplace_back("*NOMCIDPART", wCidade.AsStringDef());
+  }
+  return w;
+}
+
+void TMovParMGR::Show(TComponent* prSender) {
+  if (!GetParent() || GetParent()->GetState() == sdBrowserDAO) return;
+  TPackagesUtil::CarregaFormParamsObj("TfrParcelamento", prSender, {TObjetoTela(this)});
+}
+
+void TMovParMGR::ShowGridImportacao(TComponent* prSender, TComponent* prCDS, const std::string& prNameForm) {
+  if (IsEmpty()) {
+    DlgInfOk("Não há dados a serem importados!");
+    return;
+  }
+  TPackagesUtil::CarregaFormParamsObj(prNameForm, prSender, {TObjetoTela(this), TObjetoTela(prCDS)});
 }
 
 }  // namespace escrita

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/uYKTypes.h"
 #include "platform/enlace/TipoMovimento.h"
@@ -101,6 +103,15 @@ public:
   void ApagarParcelas();
   void SelectConsultaParcelamento(int prCodEmp, int prChave);
   void SelectVazio();
+  // History-complement pairs of the current installment: "*NRPARCELA" (always "0"), "*DUPLICATA",
+  // "*NRCHEQUE", "*PROMISSORIA", "*RECIBO", "*OUTROS", "*NRDOC"; outside import mode, with a
+  // participant in the participant edit, also its nickname, name, CNPJ, name again and its city.
+  std::vector<std::pair<std::string, std::string>> GetArrayComplementoHistorico();
+  // Opens the host screen "TfrParcelamento" over the manager when its entry is not browsing.
+  void Show(TComponent* prSender = nullptr);
+  // Opens the import review prNameForm with the manager and prCDS ("Não há dados a serem
+  // importados!" when the manager has no row).
+  void ShowGridImportacao(TComponent* prSender, TComponent* prCDS, const std::string& prNameForm);
   // Set-based generation for every entry of the session (import) or of an action-plan run.
   void GerarParcelasAutomaticasHugeFile(TTipoMovimento prTipoLan, int prCodEmp, bool prImportacao);
   // Kind code of the set-based generation: "ENT", "SAI", "SER", "DEM" or empty.

@@ -595,3 +595,52 @@ TEST(ParcelasBaixas, KindsTablesAndMovementCodes) {
   EXPECT_NE(wDem->FindField("BDNUMEROCHEQUE"), nullptr);
   EXPECT_EQ(wDem->FindField("BDNUMDOC"), nullptr);
 }
+
+TEST(ParcelasTela, HistoryComplementsScreenAndIncomeTaxBasis) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDAPELIDOTER, BDCGCTER, BDCODCID, BDORGAOPUBLICO) "
+            "VALUES (8, 'Prefeitura', 'PREF', '12.345.678/0001-90', 9, 'TRUE')");
+  c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID) VALUES (9, 'Itu')");
+  TEmpresaParcelas wEmp(wBanco, "", 0, 0, 0);
+  c.ExecSQL("UPDATE TEMPRESAS SET BDTIPOAPURACAORETIRTOM = 1");
+  wEmp.Dao->CommandText("select * from TEMPRESAS where BDCODEMP = 1");
+  TEdit wTer(nullptr);
+  wTer.SetText("8");
+  auto* w = TMovParSaiMGR::CreateMgr(&wEmp.Dono, true, true);
+  w->SetNUMDOCINIMGR("77");
+  w->Append();
+  w->SetCODEMP(1);
+  w->SetCHAVE(7);
+  w->SetORDEMPAR(1);
+  w->SetDUPLICATAPAR("77-1");
+  w->Post();
+  EXPECT_EQ(w->GetArrayComplementoHistorico().size(), 7u);
+  w->SetEditTer(&wTer);
+  auto wPares = w->GetArrayComplementoHistorico();
+  ASSERT_EQ(wPares.size(), 12u);
+  EXPECT_EQ(wPares[0], std::make_pair(std::string("*NRPARCELA"), std::string("0")));
+  EXPECT_EQ(wPares[1].second, "77-1");
+  EXPECT_EQ(wPares[6].second, "77");
+  EXPECT_EQ(wPares[7].second, "PREF");
+  EXPECT_EQ(wPares[11], std::make_pair(std::string("*NOMCIDPART"), std::string("Itu")));
+
+  // income-tax basis by entry kind; a public body takes cash basis when the parameter says so
+  w->SetTipoLan(tlEntrada);
+  EXPECT_EQ(w->GetTipoApuracaoRetIR(wEmp.Dao), 1);
+  w->SetTipoLan(tlSaida);
+  EXPECT_EQ(w->GetTipoApuracaoRetIR(wEmp.Dao), 0);
+  c.ExecSQL("INSERT INTO TPARGER (BDCODIGO, BDIRRFORGAOPUBLICO) VALUES (1, 'TRUE')");
+  auto* w2 = TMovParSaiMGR::CreateMgr(&wEmp.Dono, true, true);
+  w2->SetEditTer(&wTer);
+  w2->SetTipoLan(tlServicoEmitido);
+  EXPECT_EQ(w2->GetTipoApuracaoRetIR(wEmp.Dao), 1);
+
+  // the empty import review is told, nothing opens
+  TRespondedorRoteiro wRoteiro;
+  TInstalaRespondedor wInstala(wRoteiro);
+  auto* wVazio = TMovParSerMGR::CreateMgr(&wEmp.Dono, true, true);
+  wVazio->ShowGridImportacao(nullptr, nullptr, "TfrImportacaoGridParcelas");
+  ASSERT_EQ(wRoteiro.Dialogos().size(), 1u);
+  EXPECT_EQ(wRoteiro.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+}
