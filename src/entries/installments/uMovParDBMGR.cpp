@@ -97,19 +97,8 @@ int InteiroVariant(const Variant& prValor, int prPadrao = 0) {
   }
 }
 
-bool TextoInteiro(const std::string& prTexto, int& prValor) {
-  std::string w = Trim(prTexto);
-  if (w.empty()) return false;
-  size_t i = (w[0] == '-' || w[0] == '+') ? 1 : 0;
-  if (i == w.size()) return false;
-  for (size_t j = i; j < w.size(); ++j)
-    if (w[j] < '0' || w[j] > '9') return false;
-  if (w.size() > 10) return false;
-  long long v = std::stoll(w);
-  if (v > 2147483647LL || v < -2147483647LL) return false;
-  prValor = static_cast<int>(v);
-  return true;
-}
+// A whole number, blanks around it allowed.
+bool TextoInteiro(const std::string& prTexto, int& prValor) { return TryStrToInt(Trim(prTexto), prValor); }
 
 }  // namespace movpar_geracao
 

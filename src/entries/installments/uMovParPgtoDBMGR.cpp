@@ -25,10 +25,12 @@ bool TMovParPgtoMGR::Inicializa() {
 
 std::string TMovParPgtoMGR::GetNomeProcesso() { return std::string(); }
 
-TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,
-                                                      bool prIntegracao) {
-  const std::string wTabela = "OKA_EMP_TMOVF100PARPGTO";
-  TLigacaoTabela wLigacao = LigacaoTabela(wTabela, prCad);
+namespace movparpgto_kinds {
+
+template <class T>
+T* CriaPagamentos(TComponent* prOwner, const std::string& prTabela, const std::string& prProcesso, bool prCad,
+                  bool prMemory, bool prIntegracao) {
+  TLigacaoTabela wLigacao = LigacaoTabela(prTabela, prCad);
   if (prMemory) {
     wLigacao.TypePost = tpMemory;
     wLigacao.OrderField = "bdCODPGTOPAR";
@@ -36,8 +38,18 @@ TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool 
     wLigacao.TypePost = tpIntegracao;
     wLigacao.OrderField = "bdCODPGTOPAR";
   }
-  auto* w = CriaMgrTabela<TMovParPgtoDemDocMGR>(prOwner, wLigacao);
-  w->SetProcessoBloqueioLanc("frLancamentoDemaisDocumentos");
+  auto* w = CriaMgrTabela<T>(prOwner, wLigacao);
+  w->SetProcessoBloqueioLanc(prProcesso);
+  return w;
+}
+
+}  // namespace movparpgto_kinds
+
+TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,
+                                                      bool prIntegracao) {
+  const std::string wTabela = "OKA_EMP_TMOVF100PARPGTO";
+  auto* w = movparpgto_kinds::CriaPagamentos<TMovParPgtoDemDocMGR>(prOwner, wTabela, "frLancamentoDemaisDocumentos",
+                                                                   prCad, prMemory, prIntegracao);
   if (prIntegracao && !prMemory)
     w->CommandText("        SELECT " + wTabela +
                    ".*, Cast(null as VarChar(10)) as bdAPELIDOCONTA, Cast(null as VarChar(100)) as BDNOMCTA, "
@@ -141,25 +153,6 @@ int GetTipoMovBaixa(TTipoMovimento prTipo, int prTipLan, int prIndOper) {
 
 bool TipoMovEhPagamento(int prTipoMov) { return prTipoMov == 0 || prTipoMov == 3 || prTipoMov == 4; }
 
-namespace movparpgto_kinds {
-
-template <class T>
-T* CriaPagamentos(TComponent* prOwner, const std::string& prTabela, const std::string& prProcesso, bool prCad,
-                  bool prMemory, bool prIntegracao) {
-  TLigacaoTabela wLigacao = LigacaoTabela(prTabela, prCad);
-  if (prMemory) {
-    wLigacao.TypePost = tpMemory;
-    wLigacao.OrderField = "bdCODPGTOPAR";
-  } else if (prIntegracao) {
-    wLigacao.TypePost = tpIntegracao;
-    wLigacao.OrderField = "bdCODPGTOPAR";
-  }
-  auto* w = CriaMgrTabela<T>(prOwner, wLigacao);
-  w->SetProcessoBloqueioLanc(prProcesso);
-  return w;
-}
-
-}  // namespace movparpgto_kinds
 
 TMovParPgtoEntMGR* TMovParPgtoEntMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
   return movparpgto_kinds::CriaPagamentos<TMovParPgtoEntMGR>(prOwner, "OKA_EMP_TMOVENTPARPGTO", "frLancamentoEntrada",
@@ -253,18 +246,7 @@ bool TMovParPgtoMGR::GetParcelaTemBaixa(int prCodEmp, int prChave, int prOrdemPa
 }
 
 void TMovParPgtoMGR::SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos) {
-  auto wInteiro = [](const std::string& prParte, int& prValor) {
-    std::string w = Trim(prParte);
-    if (w.empty() || w.size() > 10) return false;
-    size_t i = w[0] == '-' ? 1 : 0;
-    if (i == w.size()) return false;
-    for (size_t j = i; j < w.size(); ++j)
-      if (w[j] < '0' || w[j] > '9') return false;
-    long long v = std::stoll(w);
-    if (v > 2147483647LL || v < -2147483647LL) return false;
-    prValor = static_cast<int>(v);
-    return true;
-  };
+  auto wInteiro = [](const std::string& prParte, int& prValor) { return TryStrToInt(Trim(prParte), prValor); };
   std::vector<std::string> wScript{"delete from TMP_TBAIXAPARC;"};
   for (const std::string& wNodo : prListaNodos) {
     std::vector<std::string> wPartes{""};
