@@ -4,8 +4,11 @@
 -- with its payment plan (BDCODIGOPLA), the installments of that plan are written to the session's
 -- installment table, as the installment manager generates them: the note value split in two
 -- decimals with the residue on installment 1, due dates from the plan's day list or its day step
--- counted from the entry date, the document number as duplicata. A plan that cannot give the
--- installments raises E_PARCELAS_AUT and nothing of the call is kept.
+-- counted from the entry date, the document number as duplicata; the withholdings staged with the
+-- entry (PIS, COFINS, CSLL, income tax, ISS) that the company spreads over installments (its
+-- BDRETPAR flags) are deducted from the installments and shared by their gross value, the last
+-- installment taking the residue. A plan that cannot give the installments raises E_PARCELAS_AUT and
+-- nothing of the call is kept.
 
 CREATE EXCEPTION E_PARCELAS_AUT 'Parcelamento automático inválido.';
 
@@ -25,6 +28,19 @@ CREATE OR ALTER PROCEDURE SP_GERAR_PARCELAS_AUT (PSESSAO INTEGER, PTIPO VARCHAR(
 AS
   DECLARE wCab VARCHAR(63);
   DECLARE wPar VARCHAR(63);
+  DECLARE wRet VARCHAR(63);
+  DECLARE fPIS SMALLINT; DECLARE fCOF SMALLINT; DECLARE fCSLL SMALLINT; DECLARE fIR SMALLINT; DECLARE fISS SMALLINT;
+  DECLARE rPIS NUMERIC(18,4); DECLARE rCOF NUMERIC(18,4); DECLARE rCSLL NUMERIC(18,4); DECLARE rIR NUMERIC(18,4);
+  DECLARE rISS NUMERIC(18,4);
+  DECLARE sPIS NUMERIC(18,4); DECLARE sCOF NUMERIC(18,4); DECLARE sCSLL NUMERIC(18,4); DECLARE sIR NUMERIC(18,4);
+  DECLARE sISS NUMERIC(18,4);
+  DECLARE pPIS NUMERIC(18,4); DECLARE pCOF NUMERIC(18,4); DECLARE pCSLL NUMERIC(18,4); DECLARE pIR NUMERIC(18,4);
+  DECLARE pISS NUMERIC(18,4);
+  DECLARE wLiquido NUMERIC(18,4);
+  DECLARE wBruto NUMERIC(18,4);
+  DECLARE wRestoBruto NUMERIC(18,4);
+  DECLARE wBrutoI NUMERIC(18,4);
+  DECLARE wPerc DOUBLE PRECISION;
   DECLARE wData VARCHAR(63);
   DECLARE wAuto VARCHAR(5);
   DECLARE wPla INTEGER;
@@ -44,14 +60,17 @@ BEGIN
   IF (PTIPO = 'ENT') THEN
   BEGIN
     wCab = 'TMP_OKA_EMP_TMOVENT_TEMP'; wPar = 'TMP_OKA_EMP_TMOVENTPAR_TEMP'; wData = 'BDDATAENTRADAENT';
+    wRet = 'TMP_OKA_EMP_TMOVENTRET_TEMP';
   END
   ELSE IF (PTIPO = 'SAI') THEN
   BEGIN
     wCab = 'TMP_OKA_EMP_TMOVSAI_TEMP'; wPar = 'TMP_OKA_EMP_TMOVSAIPAR_TEMP'; wData = 'BDDATASAIDA';
+    wRet = 'TMP_OKA_EMP_TMOVSAIRET_TEMP';
   END
   ELSE IF (PTIPO = 'SER') THEN
   BEGIN
     wCab = 'TMP_OKA_EMP_TMOVSER_TEMP'; wPar = 'TMP_OKA_EMP_TMOVSERPAR_TEMP'; wData = 'BDDATAEMISSAO';
+    wRet = 'TMP_OKA_EMP_TMOVSERRET_TEMP';
   END
   ELSE IF (PTIPO = 'DEM') THEN
   BEGIN
@@ -62,7 +81,11 @@ BEGIN
     EXIT;
 
   wAuto = NULL; wPla = NULL;
-  SELECT BDLANCAPARCELAAUTO, BDCODIGOPLA FROM TEMPRESAS WHERE BDCODEMP = :PCODEMP INTO :wAuto, :wPla;
+  SELECT BDLANCAPARCELAAUTO, BDCODIGOPLA,
+         IIF(UPPER(COALESCE(BDRETPARPIS, '')) = 'TRUE', 1, 0), IIF(UPPER(COALESCE(BDRETPARCOFINS, '')) = 'TRUE', 1, 0),
+         IIF(UPPER(COALESCE(BDRETPARCSLL, '')) = 'TRUE', 1, 0), IIF(UPPER(COALESCE(BDRETPARIRRF, '')) = 'TRUE', 1, 0),
+         IIF(UPPER(COALESCE(BDRETPARISSQN, '')) = 'TRUE', 1, 0)
+    FROM TEMPRESAS WHERE BDCODEMP = :PCODEMP INTO :wAuto, :wPla, :fPIS, :fCOF, :fCSLL, :fIR, :fISS;
   IF (UPPER(COALESCE(wAuto, 'FALSE')) <> 'TRUE' OR COALESCE(wPla, 0) <= 0) THEN
     EXIT;
 
@@ -84,12 +107,24 @@ BEGIN
       INTO :wChave, :wValor, :wBase, :wDoc
   DO
   BEGIN
-    IF (COALESCE(wValor, 0) > 0) THEN
+    -- Withholdings staged with the entry (other documents have no staged withholdings).
+    rPIS = 0; rCOF = 0; rCSLL = 0; rIR = 0; rISS = 0;
+    IF (wRet IS NOT NULL) THEN
+      EXECUTE STATEMENT ('SELECT COALESCE(SUM(BDVLRPIS), 0), COALESCE(SUM(BDVLRCOFINS), 0), COALESCE(SUM(BDVLRCSOCIAL), 0), '
+        || 'COALESCE(SUM(BDVLRIR), 0), COALESCE(SUM(BDISSRET), 0) FROM ' || wRet
+        || ' WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?') (PSESSAO, PCODEMP, wChave)
+        INTO :rPIS, :rCOF, :rCSLL, :rIR, :rISS;
+    wBruto = COALESCE(wValor, 0);
+    wLiquido = wBruto - fPIS * rPIS - fCOF * rCOF - fCSLL * rCSLL - fIR * rIR - fISS * rISS;
+    IF (wLiquido > 0) THEN
     BEGIN
       EXECUTE STATEMENT ('DELETE FROM ' || wPar || ' WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
         (PSESSAO, PCODEMP, wChave);
-      wParcela = ROUND(CAST(wValor AS DOUBLE PRECISION) / wQtd, 2);
-      wResto = wValor - wParcela * wQtd;
+      wParcela = ROUND(CAST(wLiquido AS DOUBLE PRECISION) / wQtd, 2);
+      wResto = wLiquido - wParcela * wQtd;
+      wBrutoI = ROUND(CAST(wBruto AS DOUBLE PRECISION) / wQtd, 2);
+      wRestoBruto = wBruto - wBrutoI * wQtd;
+      sPIS = 0; sCOF = 0; sCSLL = 0; sIR = 0; sISS = 0;
       i = 1;
       WHILE (i <= wQtd) DO
       BEGIN
@@ -101,11 +136,28 @@ BEGIN
         wValorI = wParcela;
         IF (i = 1) THEN
           wValorI = wParcela + wResto;
+        wPerc = ROUND(CAST(IIF(i = 1, wBrutoI + wRestoBruto, wBrutoI) AS DOUBLE PRECISION) * 100 / wBruto, 4);
+        IF (i < wQtd) THEN
+        BEGIN
+          pPIS = IIF(fPIS = 1 AND rPIS > 0, ROUND(rPIS * wPerc / 100, 2), 0);
+          pCOF = IIF(fCOF = 1 AND rCOF > 0, ROUND(rCOF * wPerc / 100, 2), 0);
+          pCSLL = IIF(fCSLL = 1 AND rCSLL > 0, ROUND(rCSLL * wPerc / 100, 2), 0);
+          pIR = IIF(fIR = 1 AND rIR > 0, ROUND(rIR * wPerc / 100, 2), 0);
+          pISS = IIF(fISS = 1 AND rISS > 0, ROUND(rISS * wPerc / 100, 2), 0);
+        END
+        ELSE
+        BEGIN
+          -- the last installment takes what is left of each spread withholding
+          pPIS = fPIS * rPIS - sPIS; pCOF = fCOF * rCOF - sCOF; pCSLL = fCSLL * rCSLL - sCSLL;
+          pIR = fIR * rIR - sIR; pISS = fISS * rISS - sISS;
+        END
+        sPIS = sPIS + pPIS; sCOF = sCOF + pCOF; sCSLL = sCSLL + pCSLL; sIR = sIR + pIR; sISS = sISS + pISS;
         EXECUTE STATEMENT ('INSERT INTO ' || wPar || ' (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, ' ||
           'BDCODIGOPLA, BDDUPLICATAPAR, BDVALORPAR, BDVALORBRUTO, BDDATAVENCTOPAR, BDVALORRETPIS, BDVALORRETCOFINS, ' ||
           'BDVALORRETCSLL, BDVALORRETIRRF, BDVALORRETISSQN, BDVALORRETINSS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ' ||
-          '0, 0, 0, 0, 0, 0)')
-          (PSESSAO, PCODEMP, wChave, i, i, wPla, wDoc, wValorI, wValorI, wBase + wDias);
+          '?, ?, ?, ?, ?, 0)')
+          (PSESSAO, PCODEMP, wChave, i, i, wPla, wDoc, wValorI, IIF(i = 1, wBrutoI + wRestoBruto, wBrutoI),
+           wBase + wDias, pPIS, pCOF, pCSLL, pIR, pISS);
         i = i + 1;
       END
     END

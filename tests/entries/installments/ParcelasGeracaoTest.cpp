@@ -500,7 +500,7 @@ TEST(ParcelasAutomaticas, KindCodesAndTheSessionGenerationMatchTheManager) {
   for (const auto& [t, s] : wTipos) EXPECT_EQ(TMovParMGR::GetTipoParcelasAut(t), s) << t;
 
   teste::TBancoTeste wBanco;
-  TEmpresaParcelas wEmp(wBanco);
+  TEmpresaParcelas wEmp(wBanco, "PIS");
   auto& c = wBanco.Conexao();
   c.ExecSQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 5 WHERE BDCODEMP = 1");
   c.ExecSQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (5, 3, 0)");
@@ -511,6 +511,9 @@ TEST(ParcelasAutomaticas, KindCodesAndTheSessionGenerationMatchTheManager) {
             "BDDATAENTRADAENT, BDNUMDOCINI) VALUES (77, 1, 7, 1, 1000, '2025-01-10', '55')");
   c.ExecSQL("INSERT INTO TMP_OKA_EMP_TMOVENT_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCONDPGTO, BDVALORNOTA, "
             "BDDATAENTRADAENT) VALUES (77, 1, 8, 0, 500, '2025-01-10')");  // paid in cash: none
+  // PIS withheld on the entry, spread by the company; COFINS withheld but not spread
+  c.ExecSQL("INSERT INTO TMP_OKA_EMP_TMOVENTRET_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS) "
+            "VALUES (77, 1, 7, 10, 30)");
 
   TAmbiente::SetReferenciaAtual(202501);
   auto* w = TMovParEntMGR::CreateMgr(&wEmp.Dono, true);
@@ -520,6 +523,7 @@ TEST(ParcelasAutomaticas, KindCodesAndTheSessionGenerationMatchTheManager) {
   auto wAuto = Linhas(w);
 
   auto* wRef = TMovParEntMGR::CreateMgr(&wEmp.Dono, true, true);
+  wRef->setRetencoes(10, 30, 0, 0, 0, 0, 0, tmEntradas);
   wRef->GerarParcelas(Variant(1), Variant(7), Variant(3), Variant(0), Variant(5), 1000.0, 0, TDateTime(),
                       EncodeDate(2025, 1, 10), wEmp.Dao, nullptr, "55");
   auto wEsperado = Linhas(wRef);
@@ -529,7 +533,10 @@ TEST(ParcelasAutomaticas, KindCodesAndTheSessionGenerationMatchTheManager) {
     EXPECT_EQ(wAuto[i].Valor, wEsperado[i].Valor);
     EXPECT_EQ(wAuto[i].Bruto, wEsperado[i].Bruto);
     EXPECT_EQ(wAuto[i].Vencto, wEsperado[i].Vencto);
+    EXPECT_EQ(wAuto[i].Pis, wEsperado[i].Pis);
   }
+  EXPECT_EQ(wAuto[0].Valor, C("330"));
+  EXPECT_EQ(wAuto[2].Pis, C("3,34"));
   // a second run replaces the session's installments; outside an action plan the dataset opens empty
   w->SetPlanoTroca(false);
   w->GerarParcelasAutomaticasHugeFile(tmEntradas, 1, true);
