@@ -15,6 +15,8 @@
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
@@ -40,6 +42,7 @@ bool TMovParMGR::Inicializa() {
   FCHAVE_MGR = nullptr;
   FVLRCONTAB_MGR = nullptr;
   FDATABASEVENCTO_MGR = nullptr;
+  FNOMEEMPRESA_MGR = nullptr;
   FMOVPARPGTO_MGR = nullptr;
   FNUMDOCINI_MGR.clear();
   FRetPIS = FRetCOFINS = FRetCSLL = FRetIRRF = FRetISSQN = FRetINSS = FRetFUNRURAL = 0;
@@ -607,6 +610,23 @@ std::vector<std::pair<std::string, std::string>> TMovParMGR::GetArrayComplemento
     w.emplace_back("*NOMCIDPART", wCidade.AsStringDef());
   }
   return w;
+}
+
+void TMovParMGR::CarregaDadosItemLancamento(TCustomEdit* prCODEMP, TCustomEdit* prCHAVE, TCustomEdit* prVLRCONTAB,
+                                            TPanel* prNOMEEMPRESA, TCustomEdit* prDATABASEVENCTO,
+                                            TCustomEdit* prNUMDOCINI) {
+  if (prCODEMP && FCODEMP_MGR) {
+    prCODEMP->SetText(FCODEMP_MGR->Text());
+    if (auto* wBusca = dynamic_cast<TEdit_Codigo_Search_KVT*>(prCODEMP)) wBusca->ExecutaSearch();
+  }
+  if (prCHAVE) prCHAVE->SetText(FCHAVE_MGR && !Trim(FCHAVE_MGR->Text()).empty() ? FCHAVE_MGR->Text() : "0");
+  if (prVLRCONTAB && FVLRCONTAB_MGR) prVLRCONTAB->SetText(FVLRCONTAB_MGR->Text());
+  if (prNOMEEMPRESA && FNOMEEMPRESA_MGR) prNOMEEMPRESA->SetCaption(FNOMEEMPRESA_MGR->Caption());
+  if (prDATABASEVENCTO && FDATABASEVENCTO_MGR) prDATABASEVENCTO->SetText(FDATABASEVENCTO_MGR->Text());
+  if (prNUMDOCINI) {
+    std::string w = Trim(FNUMDOCINI_MGR);
+    prNUMDOCINI->SetText(w.empty() ? "0" : w);
+  }
 }
 
 void TMovParMGR::Show(TComponent* prSender) {

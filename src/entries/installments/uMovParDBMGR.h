@@ -17,6 +17,7 @@
 namespace escrita {
 
 class TCustomEdit;
+class TPanel;
 class TMovParPgtoMGR;
 class TMovParPgtoSerMGR;
 class TPlano_PagamentoMGR;
@@ -107,6 +108,11 @@ public:
   // "*NRCHEQUE", "*PROMISSORIA", "*RECIBO", "*OUTROS", "*NRDOC"; outside import mode, with a
   // participant in the participant edit, also its nickname, name, CNPJ, name again and its city.
   std::vector<std::pair<std::string, std::string>> GetArrayComplementoHistorico();
+  // Copies the entry's context from the controls bound to the manager into the installment screen's
+  // controls: company (then looked up), key ("0" when empty), accounting value, company name, base
+  // date of the due dates and the document number trimmed ("0" when empty).
+  void CarregaDadosItemLancamento(TCustomEdit* prCODEMP, TCustomEdit* prCHAVE, TCustomEdit* prVLRCONTAB,
+                                  TPanel* prNOMEEMPRESA, TCustomEdit* prDATABASEVENCTO, TCustomEdit* prNUMDOCINI);
   // Opens the host screen "TfrParcelamento" over the manager when its entry is not browsing.
   void Show(TComponent* prSender = nullptr);
   // Opens the import review prNameForm with the manager and prCDS ("Não há dados a serem
@@ -133,6 +139,8 @@ public:
   TCustomEdit* getCHAVEMGR() const { return FCHAVE_MGR; }
   void SetVLRCONTABMGR(TCustomEdit* prEdit) { FVLRCONTAB_MGR = prEdit; }
   TCustomEdit* getVLRCONTABMGR() const { return FVLRCONTAB_MGR; }
+  void SetNOMEEMPRESAMGR(TPanel* prPainel) { FNOMEEMPRESA_MGR = prPainel; }
+  TPanel* getNOMEEMPRESAMGR() const { return FNOMEEMPRESA_MGR; }
   void SetDATABASEVENCTOMGR(TCustomEdit* prEdit) { FDATABASEVENCTO_MGR = prEdit; }
   TCustomEdit* getDATABASEVENCTOMGR() const { return FDATABASEVENCTO_MGR; }
   void SetMovParPgtoMGR(TMovParPgtoMGR* prMgr) { FMOVPARPGTO_MGR = prMgr; }
@@ -160,6 +168,7 @@ protected:
   TCustomEdit* FCHAVE_MGR = nullptr;
   TCustomEdit* FVLRCONTAB_MGR = nullptr;
   TCustomEdit* FDATABASEVENCTO_MGR = nullptr;
+  TPanel* FNOMEEMPRESA_MGR = nullptr;
   TMovParPgtoMGR* FMOVPARPGTO_MGR = nullptr;
   std::string FNUMDOCINI_MGR;
   TTipoLancamentoYK FTIPOLAN_MGR = tlEntrada;

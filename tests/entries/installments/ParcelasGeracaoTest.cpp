@@ -17,6 +17,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StringList.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 
@@ -650,4 +651,35 @@ TEST(ParcelasTela, HistoryComplementsScreenAndIncomeTaxBasis) {
   wVazio->ShowGridImportacao(nullptr, nullptr, "TfrImportacaoGridParcelas");
   ASSERT_EQ(wRoteiro.Dialogos().size(), 1u);
   EXPECT_EQ(wRoteiro.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+}
+
+TEST(ParcelasTela, ScreenContextComesFromTheEntrysControls) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* w = TMovParEntMGR::CreateMgr(&wDono, true, true);
+  TEdit wEmp(nullptr), wChave(nullptr), wValor(nullptr), wBase(nullptr);
+  TPanel wNome(nullptr);
+  wEmp.SetText("1");
+  wChave.SetText(" ");
+  wValor.SetText("1.000,00");
+  wBase.SetText("10/01/2025");
+  wNome.SetCaption("Empresa");
+  w->SetCODEMPMGR(&wEmp);
+  w->SetCHAVEMGR(&wChave);
+  w->SetVLRCONTABMGR(&wValor);
+  w->SetNOMEEMPRESAMGR(&wNome);
+  w->SetDATABASEVENCTOMGR(&wBase);
+  w->SetNUMDOCINIMGR("  ");
+  TEdit tEmp(nullptr), tChave(nullptr), tValor(nullptr), tBase(nullptr), tDoc(nullptr);
+  TPanel tNome(nullptr);
+  w->CarregaDadosItemLancamento(&tEmp, &tChave, &tValor, &tNome, &tBase, &tDoc);
+  EXPECT_EQ(tEmp.Text(), "1");
+  EXPECT_EQ(tChave.Text(), "0");
+  EXPECT_EQ(tValor.Text(), "1.000,00");
+  EXPECT_EQ(tNome.Caption(), "Empresa");
+  EXPECT_EQ(tBase.Text(), "10/01/2025");
+  EXPECT_EQ(tDoc.Text(), "0");
+  w->SetNUMDOCINIMGR(" 123 ");
+  w->CarregaDadosItemLancamento(&tEmp, &tChave, &tValor, &tNome, &tBase, &tDoc);
+  EXPECT_EQ(tDoc.Text(), "123");
 }
