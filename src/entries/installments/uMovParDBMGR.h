@@ -3,15 +3,26 @@
 // the share of the withheld taxes) and the base manager (TMovParMGR) with the screen and run state
 // the installment processes work on. The per-kind managers bind the table of their entry kind.
 
+#include <array>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/uYKTypes.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/RegistrosParcelamento.h"
 
 namespace escrita {
 
 class TCustomEdit;
+class TPanel;
 class TMovParPgtoMGR;
+class TMovParPgtoSerMGR;
+class TPlano_PagamentoMGR;
+class TStringList;
+class TTPARGERMGR;
 
 class TMovPar : public TDAOFactory {
   KVT_CLASS(TMovPar, TDAOFactory)
@@ -53,6 +64,68 @@ public:
   ~TMovParMGR() override;
 
   bool Inicializa() override;
+  // "BDCODEMP;BDCHAVE;BDORDEMPAR" for an in-memory import object, "BDCODEMP;BDCHAVE" otherwise.
+  virtual std::string GetIndexFieldNamesEspecifico();
+
+  // ---- generation ----------------------------------------------------------------------------
+  // Totals withheld on the whole entry; a service movement (9 to 16) never carries Funrural.
+  void setRetencoes(double prRetPIS, double prRetCOFINS, double prRetCSLL, double prRetIRRF, double prRetISSQN,
+                    double prRetINSS, double prRetFUNRURAL, TTipoMovimento prTipoMovimento);
+  // Generates the installments of one entry into the dataset (rows of the same order are edited in
+  // place). prCODIGOPLA may be Null; prDAOEmpresa is the company record or nullptr (the company of
+  // the company edit); prIntevaloDias the day offsets or nullptr (the plan's). A count below 1
+  // (below 2 with a down payment), a day list shorter than the count or holding a non-number, or no
+  // day list and no day step raise Exception before anything is written.
+  void GerarParcelas(const Variant& prCODEMP, const Variant& prCHAVE, const Variant& prQTDPARCELAS,
+                     const Variant& prNUMDIAS, const Variant& prCODIGOPLA, double prVLRCONTAB, double prVLRENTRADA,
+                     TDateTime prDATAPAGTO, TDateTime prDATABASE, TDAOFactory* prDAOEmpresa,
+                     const TStringList* prIntevaloDias, const std::string& prDuplicata);
+  // Withholdings of the current row (edit or insert) as the share prVlrParcela / prVLRCONTAB.
+  void SetRetencoesParc(Currency prVlrParcela, Currency prVLRCONTAB, TDAOFactory* prDaoEmpresa);
+  // The rounding residue of the entry's withholdings goes to its last installment.
+  void AjustaDiferenca(TDAOFactory* prDaoEmp, const Variant& prCODEMP, const Variant& prCHAVE);
+  // Income-tax assessment basis of the manager's entry kind (1 = cash basis).
+  int GetTipoApuracaoRetIR(TDAOFactory* prDaoEmp);
+  // Appends installment prCodParc of an imported service note (the last one absorbs every residue)
+  // and, when it was paid, hands its settlement to the service settlement manager.
+  void GeraParcelaImpNFS(int prCodParc, int prCodPla, int prCodNat, int prCodter, const std::string& prNomeTer,
+                         const TDadosCabecalhoSLImportacao& prDadosNota, const TDadosParcelamentoNFS& prDadosImportacao);
+
+  // ---- rebuild and screen operations ----------------------------------------------------------
+  // Installment prOrdemParAlt gets the gross value prValorAlt; the other open ones are re-divided.
+  void RefazerParcelamento(int prOrdemParAlt, Currency prValorAlt);
+  // True when a tax the company spreads does not add up over the installments.
+  bool fRefazParcelasRetencao();
+  Currency getTotalParcelas();
+  Currency getTotalRetencoes();
+  // Negative: every row deleted; otherwise rows of order above prQtdParcelas are deleted.
+  void LimparInstanceFactory(int prQtdParcelas);
+  // Deletes every stored installment of the current row's company and key.
+  void ApagarParcelas();
+  void SelectConsultaParcelamento(int prCodEmp, int prChave);
+  void SelectVazio();
+  // History-complement pairs of the current installment: "*NRPARCELA" (always "0"), "*DUPLICATA",
+  // "*NRCHEQUE", "*PROMISSORIA", "*RECIBO", "*OUTROS", "*NRDOC"; outside import mode, with a
+  // participant in the participant edit, also its nickname, name, CNPJ, name again and its city.
+  std::vector<std::pair<std::string, std::string>> GetArrayComplementoHistorico();
+  // Copies the entry's context from the controls bound to the manager into the installment screen's
+  // controls: company (then looked up), key ("0" when empty), accounting value, company name, base
+  // date of the due dates and the document number trimmed ("0" when empty).
+  void CarregaDadosItemLancamento(TCustomEdit* prCODEMP, TCustomEdit* prCHAVE, TCustomEdit* prVLRCONTAB,
+                                  TPanel* prNOMEEMPRESA, TCustomEdit* prDATABASEVENCTO, TCustomEdit* prNUMDOCINI);
+  // Opens the host screen "TfrParcelamento" over the manager when its entry is not browsing.
+  void Show(TComponent* prSender = nullptr);
+  // Opens the import review prNameForm with the manager and prCDS ("Não há dados a serem
+  // importados!" when the manager has no row).
+  void ShowGridImportacao(TComponent* prSender, TComponent* prCDS, const std::string& prNameForm);
+  // Set-based generation for every entry of the session (import) or of an action-plan run.
+  void GerarParcelasAutomaticasHugeFile(TTipoMovimento prTipoLan, int prCodEmp, bool prImportacao);
+  // Kind code of the set-based generation: "ENT", "SAI", "SER", "DEM" or empty.
+  static std::string GetTipoParcelasAut(TTipoMovimento prTipoLan);
+
+  // The company record of the rules: the one given, else the company of the company edit.
+  TDAOFactory* GetDAOEmpresa(TDAOFactory* prDAOEmpresa);
+  void SetMovParPgtoSerMGR(TMovParPgtoSerMGR* prMgr) { FMovParPgtoSerMGR = prMgr; }
 
   // Name of the settlement table of the kind.
   virtual std::string GetTablePgto() = 0;
@@ -66,6 +139,8 @@ public:
   TCustomEdit* getCHAVEMGR() const { return FCHAVE_MGR; }
   void SetVLRCONTABMGR(TCustomEdit* prEdit) { FVLRCONTAB_MGR = prEdit; }
   TCustomEdit* getVLRCONTABMGR() const { return FVLRCONTAB_MGR; }
+  void SetNOMEEMPRESAMGR(TPanel* prPainel) { FNOMEEMPRESA_MGR = prPainel; }
+  TPanel* getNOMEEMPRESAMGR() const { return FNOMEEMPRESA_MGR; }
   void SetDATABASEVENCTOMGR(TCustomEdit* prEdit) { FDATABASEVENCTO_MGR = prEdit; }
   TCustomEdit* getDATABASEVENCTOMGR() const { return FDATABASEVENCTO_MGR; }
   void SetMovParPgtoMGR(TMovParPgtoMGR* prMgr) { FMOVPARPGTO_MGR = prMgr; }
@@ -93,6 +168,7 @@ protected:
   TCustomEdit* FCHAVE_MGR = nullptr;
   TCustomEdit* FVLRCONTAB_MGR = nullptr;
   TCustomEdit* FDATABASEVENCTO_MGR = nullptr;
+  TPanel* FNOMEEMPRESA_MGR = nullptr;
   TMovParPgtoMGR* FMOVPARPGTO_MGR = nullptr;
   std::string FNUMDOCINI_MGR;
   TTipoLancamentoYK FTIPOLAN_MGR = tlEntrada;
@@ -104,7 +180,21 @@ protected:
   int FQtdRegInconsDAOAtu = 0;
   bool FLancBloqExistente = false;
   int FModRel = -1;
+  // Owned, made on first use without an owner (an owned data-access object would be taken as a
+  // detail of the installments).
+  std::unique_ptr<TPlano_PagamentoMGR> FDAOPlanoPagamento;
+  std::unique_ptr<TTPARGERMGR> FPARGER;
+  TMovParPgtoSerMGR* FMovParPgtoSerMGR = nullptr;     // lent
+  TDAOFactory* FDAOEmpresaEdit = nullptr;             // owned: the company read for the company edit
+
+private:
+  Currency TotalRet(int prIndice) const;
+  bool LocalizaParcela(int prCodEmp, int prChave, int prOrdem);
 };
+
+// The seven withheld taxes of an installment, in the order of the rules: PIS, COFINS, CSLL, IRRF,
+// ISSQN, INSS, FUNRURAL (column "BDVALORRET" + name, company flag "BDRETPAR" + name).
+extern const std::array<const char*, 7> cImpostosParcela;
 
 // Empty import structure of an installment table: its columns and the computed columns the
 // importers fill (nature, participant, document number, entry date, markers).

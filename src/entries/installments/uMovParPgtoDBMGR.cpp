@@ -1,5 +1,10 @@
 #include "entries/installments/uMovParPgtoDBMGR.h"
 
+#include <algorithm>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+
 namespace escrita {
 
 bool TMovParPgtoMGR::Inicializa() {
@@ -20,10 +25,12 @@ bool TMovParPgtoMGR::Inicializa() {
 
 std::string TMovParPgtoMGR::GetNomeProcesso() { return std::string(); }
 
-TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,
-                                                      bool prIntegracao) {
-  const std::string wTabela = "OKA_EMP_TMOVF100PARPGTO";
-  TLigacaoTabela wLigacao = LigacaoTabela(wTabela, prCad);
+namespace movparpgto_kinds {
+
+template <class T>
+T* CriaPagamentos(TComponent* prOwner, const std::string& prTabela, const std::string& prProcesso, bool prCad,
+                  bool prMemory, bool prIntegracao) {
+  TLigacaoTabela wLigacao = LigacaoTabela(prTabela, prCad);
   if (prMemory) {
     wLigacao.TypePost = tpMemory;
     wLigacao.OrderField = "bdCODPGTOPAR";
@@ -31,8 +38,18 @@ TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool 
     wLigacao.TypePost = tpIntegracao;
     wLigacao.OrderField = "bdCODPGTOPAR";
   }
-  auto* w = CriaMgrTabela<TMovParPgtoDemDocMGR>(prOwner, wLigacao);
-  w->SetProcessoBloqueioLanc("frLancamentoDemaisDocumentos");
+  auto* w = CriaMgrTabela<T>(prOwner, wLigacao);
+  w->SetProcessoBloqueioLanc(prProcesso);
+  return w;
+}
+
+}  // namespace movparpgto_kinds
+
+TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,
+                                                      bool prIntegracao) {
+  const std::string wTabela = "OKA_EMP_TMOVF100PARPGTO";
+  auto* w = movparpgto_kinds::CriaPagamentos<TMovParPgtoDemDocMGR>(prOwner, wTabela, "frLancamentoDemaisDocumentos",
+                                                                   prCad, prMemory, prIntegracao);
   if (prIntegracao && !prMemory)
     w->CommandText("        SELECT " + wTabela +
                    ".*, Cast(null as VarChar(10)) as bdAPELIDOCONTA, Cast(null as VarChar(100)) as BDNOMCTA, "
@@ -54,6 +71,204 @@ bool TMovParPgtoDemDocMGR::Inicializa() {
   FCODTIPODOC = 0;
   FNAOCONTABILIZA = false;
   return true;
+}
+
+TTipoBaixaParcela TipoBaixaDoCodigo(int prCodigo) {
+  switch (prCodigo) {
+    case 0:
+    case 1: return tbpPagamento_Recebimento;
+    case 2: return tbpDesconto;
+    case 3: return tbpMulta;
+    case 4: return tbpJuros;
+    case 5: return tbpOutros;
+    case 6: return tbpCustasCartorio;
+    case 7: return tbpPercas;
+    default: return tbpNenhum;
+  }
+}
+
+int CodigoDoTipoBaixa(TTipoBaixaParcela prTipo) {
+  switch (prTipo) {
+    case tbpPagamento_Recebimento: return 1;
+    case tbpDesconto: return 2;
+    case tbpMulta: return 3;
+    case tbpJuros: return 4;
+    case tbpOutros: return 5;
+    case tbpCustasCartorio: return 6;
+    case tbpPercas: return 7;
+    default: return 0;
+  }
+}
+
+TTabelasBaixa GetTabelasBaixa(TTipoMovimento prTipo, std::string_view prClasse) {
+  const TTabelasBaixa wEnt{"OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVENTPARPGTO", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS",
+                           "TOL_OKA_EMP_TMOVENTPARPGTO"};
+  const TTabelasBaixa wSai{"OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSAIPARPGTO", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS",
+                           "TOL_OKA_EMP_TMOVSAIPARPGTO"};
+  const TTabelasBaixa wSer{"OKA_EMP_TMOVSERPAR", "OKA_EMP_TMOVSERPARPGTO", "OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS",
+                           "TOL_OKA_EMP_TMOVSERPARPGTO"};
+  TTabelasBaixa wDem{"OKA_EMP_TMOVF100PAR", "OKA_EMP_TMOVF100PARPGTO", "", "", "TOL_OKA_EMP_TMOVF100PARPGTO"};
+  switch (prTipo) {
+    case tmEntradas: return wEnt;
+    case tmSaidas: return wSai;
+    case tmEntradasEstaduais:
+    case tmServicoEmitidos:
+    case tmServicoRecebidos: return wSer;
+    case tmDemDocOpAqui:
+    case tmDemDocOpRec: wDem.Lancamento = "OKA_EMP_TMOVDEMAISDOC_F100"; return wDem;
+    case tmDemDoc: return wDem;
+    default: break;
+  }
+  if (prClasse == "TMovParPgtoEntMGR") return wEnt;
+  if (prClasse == "TMovParPgtoSaiMGR") return wSai;
+  if (prClasse == "TMovParPgtoSerMGR") return wSer;
+  return wDem;
+}
+
+TTipoMovimento TipoMovimentoDoTipoMov(int prTipoMov) {
+  switch (prTipoMov) {
+    case 0: return tmEntradas;
+    case 1: return tmSaidas;
+    case 2: return tmServicoEmitidos;
+    case 3: return tmServicoRecebidos;
+    case 4: return tmDemDocOpAqui;
+    case 5: return tmDemDocOpRec;
+    default: return tmTodos;
+  }
+}
+
+int GetTipoMovBaixa(TTipoMovimento prTipo, int prTipLan, int prIndOper) {
+  switch (prTipo) {
+    case tmEntradas: return 0;
+    case tmSaidas: return 1;
+    case tmServicoEmitidos: return 2;
+    case tmServicoRecebidos: return 3;
+    case tmEntradasEstaduais: return prTipLan == 0 ? 2 : 3;
+    case tmDemDocOpAqui: return 4;
+    case tmDemDocOpRec: return 5;
+    case tmDemDoc: return prIndOper == 1 ? 4 : 5;
+    default: return -1;
+  }
+}
+
+bool TipoMovEhPagamento(int prTipoMov) { return prTipoMov == 0 || prTipoMov == 3 || prTipoMov == 4; }
+
+
+TMovParPgtoEntMGR* TMovParPgtoEntMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
+  return movparpgto_kinds::CriaPagamentos<TMovParPgtoEntMGR>(prOwner, "OKA_EMP_TMOVENTPARPGTO", "frLancamentoEntrada",
+                                                             prCad, prMemory, prIntegracao);
+}
+std::string TMovParPgtoEntMGR::GetNomeProcesso() { return "Pagamento de entrada"; }
+
+TMovParPgtoSaiMGR* TMovParPgtoSaiMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
+  return movparpgto_kinds::CriaPagamentos<TMovParPgtoSaiMGR>(prOwner, "OKA_EMP_TMOVSAIPARPGTO", "frLancamentoSaida",
+                                                             prCad, prMemory, prIntegracao);
+}
+std::string TMovParPgtoSaiMGR::GetNomeProcesso() { return "Pagamento de saída"; }
+
+TMovParPgtoSerMGR* TMovParPgtoSerMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
+  return movparpgto_kinds::CriaPagamentos<TMovParPgtoSerMGR>(prOwner, "OKA_EMP_TMOVSERPARPGTO", "frLancamentoServico",
+                                                             prCad, prMemory, prIntegracao);
+}
+std::string TMovParPgtoSerMGR::GetNomeProcesso() { return "Pagamento de serviço"; }
+
+void TMovParPgtoSerMGR::GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados) {
+  throw Exception("Baixa da parcela " + std::to_string(prDados.OrdemPar) +
+                  " não gerada: o pagamento de parcelas de serviço ainda não está disponível.");
+}
+
+// ---- queries ------------------------------------------------------------------------------------
+
+void TMovParPgtoMGR::SelectConsultaBaixaParcelas(int prCodEmp, int prChave, int prOrdemPar) {
+  CommandText("        SELECT * FROM " + GetTabelas().Pagamento + " WHERE BDCODEMP = " + std::to_string(prCodEmp) +
+              " AND BDCHAVE    = " + std::to_string(prChave) + " AND BDORDEMPAR = " + std::to_string(prOrdemPar) +
+              " ORDER BY BDCODPGTOPAR ");
+}
+
+std::string TMovParPgtoMGR::GetSqlTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar) {
+  return "select sum(bdVALORPGTOPAR) from  " + GetTabelas().Pagamento + " where bdCodEmp = " +
+         std::to_string(prCodEmp) + " and bdchave = " + std::to_string(prChave) +
+         " and bdOrdemPar = " + std::to_string(prOrdemPar) + " and bdcodtipobaixa = 1";
+}
+
+Currency TMovParPgtoMGR::GetTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar) {
+  Variant w = Conexao().ValorSQL(GetSqlTotalPagoParcela(prCodEmp, prChave, prOrdemPar));
+  return w.IsNull() ? Currency() : Currency::Parse(w.AsString());
+}
+
+std::string TMovParPgtoMGR::GetSqlProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere) {
+  std::string wCond;
+  if (!prCodEmp.IsNull()) wCond = "bdcodemp = " + std::to_string(prCodEmp.AsInteger());
+  if (!prWhere.Vazio()) wCond += (wCond.empty() ? " " : " and ") + prWhere.Texto() + " ";
+  return "select bdcodemp, bdchave, bdordempar, bdcodpgtopar, bddatapgtopar from " + GetTabelas().Pagamento + " " +
+         (wCond.empty() ? std::string() : "where " + wCond + " ") + "order by bdcodemp, bdchave, bdordempar ";
+}
+
+void TMovParPgtoMGR::SetDAOProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere) {
+  FDAOProvPgtoExistentes.reset();
+  FCODEMP_MGR = prCodEmp;
+  const std::string wTabela = GetTabelas().Pagamento;
+  FDAOProvPgtoExistentes.reset(TDAOFactory::CriaDAO<TMovParPgtoMGR>(nullptr, "dmYKEmpresaConsulta", "tb" + wTabela,
+                                                                    wTabela, 0, tpTable, ""));
+  FDAOProvPgtoExistentes->SetConexao(&Conexao());
+  FDAOProvPgtoExistentes->CommandText(GetSqlProvPgtoExistentes(prCodEmp, prWhere));
+}
+
+std::unique_ptr<TPisCofinsLP> TMovParPgtoMGR::GetValorPisCofinsLp(int prCodEmp, int prChave, Currency prValor) {
+  auto w = std::make_unique<TPisCofinsLP>();
+  const TTabelasBaixa t = GetTabelas();
+  const std::string wEmp = std::to_string(prCodEmp), wChave = std::to_string(prChave);
+  Variant wTotalPar = Conexao().ValorSQL("select sum(BDVALORPAR) from " + t.Parcela + " where BDCODEMP = " + wEmp +
+                                         " and BDCHAVE = " + wChave);
+  const Currency wTotal = wTotalPar.IsNull() ? Currency() : Currency::Parse(wTotalPar.AsString());
+  if (wTotal == Currency()) return w;  // no installments: nothing falls due
+  const std::string wFonte =
+      t.Itens.empty()
+          ? "select sum(BDVLR_PIS), sum(BDVLR_COFINS) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + wEmp +
+                " and BDCHAVE = " + wChave
+          : "select sum(BDVLRPIS), sum(BDVLRCOFINS) from " + t.Itens + " where BDCODEMP = " + wEmp +
+                " and BDCHAVE = " + wChave;
+  auto wSomas = Conexao().ConsultaSQL(wFonte);
+  if (wSomas.empty()) return w;
+  auto wValor = [](const Variant& v) { return v.IsNull() ? Currency() : Currency::Parse(v.AsString()); };
+  // (value / installments' total) x tax, at four places
+  w->ValorPisLp = RoundCurrency((prValor * wValor(wSomas[0][0])) / wTotal, 4);
+  w->ValorCofinsLp = RoundCurrency((prValor * wValor(wSomas[0][1])) / wTotal, 4);
+  return w;
+}
+
+bool TMovParPgtoMGR::GetParcelaTemBaixa(int prCodEmp, int prChave, int prOrdemPar) {
+  return !Conexao()
+              .ConsultaSQL("SELECT BDCODPGTOPAR FROM " + GetTabelas().Pagamento + " WHERE BDCODEMP = " +
+                           std::to_string(prCodEmp) + " AND BDCHAVE = " + std::to_string(prChave) +
+                           " AND BDORDEMPAR = " + std::to_string(prOrdemPar))
+              .empty();
+}
+
+void TMovParPgtoMGR::SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos) {
+  auto wInteiro = [](const std::string& prParte, int& prValor) { return TryStrToInt(Trim(prParte), prValor); };
+  std::vector<std::string> wScript{"delete from TMP_TBAIXAPARC;"};
+  for (const std::string& wNodo : prListaNodos) {
+    std::vector<std::string> wPartes{""};
+    for (char c : wNodo) {
+      if (c == '.')
+        wPartes.emplace_back();
+      else
+        wPartes.back() += c;
+    }
+    if (wPartes.size() != 8) continue;  // exactly seven points
+    int wEmp = 0, wTipoMov = 0, wChave = 0, wOrdem = 0, wTipoLan = 0;
+    if (!wInteiro(wPartes[0], wEmp) || !wInteiro(wPartes[1], wTipoMov) || !wInteiro(wPartes[4], wChave) ||
+        !wInteiro(wPartes[5], wOrdem) || !wInteiro(wPartes[6], wTipoLan))
+      continue;  // an identifier that is not made of numbers is not one of ours
+    std::string wInsert = "INSERT INTO TMP_TBAIXAPARC(BDCODEMP, BDCHAVE, BDORDEMPAR, BDTIPOLAN, BDTIPOMOV) VALUES(" +
+                          std::to_string(wEmp) + ", " + std::to_string(wChave) + ", " + std::to_string(wOrdem) + ", " +
+                          std::to_string(wTipoLan) + ", " + std::to_string(wTipoMov) + ") ";
+    if (std::find(wScript.begin(), wScript.end(), wInsert) == wScript.end()) wScript.push_back(wInsert);
+  }
+  wScript.push_back("COMMIT WORK;");
+  std::string wErro = Executa_Script(wScript);
+  if (!wErro.empty()) throw Exception(wErro);
 }
 
 }  // namespace escrita

@@ -4,9 +4,14 @@
 // (TMovParPgtoDemDocMGR, OKA_EMP_TMOVF100PARPGTO). What the entry managers use today: the setters
 // that prepare the accounting of a down payment.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/uClasses_YK.h"
 #include "platform/enlace/TipoMovimento.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/RegistrosParcelamento.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
@@ -33,6 +38,32 @@ enum TTipoBaixaParcela : int {
   tbpCustasCartorio,         // 6
   tbpPercas                  // 7
 };
+
+// The settlement kind of a BDCODTIPOBAIXA column code (0 reads as 1: payment; unknown codes give
+// tbpNenhum) and the column code of a kind (tbpNenhum gives 0).
+TTipoBaixaParcela TipoBaixaDoCodigo(int prCodigo);
+int CodigoDoTipoBaixa(TTipoBaixaParcela prTipo);
+
+// The tables of the entry kind of a settlement: by movement kind (1; 5; 3, 9, 13; 17, 18, 20), and
+// for any other kind by the settlement manager's class (an unknown class: other documents).
+struct TTabelasBaixa {
+  std::string Parcela;     // installment table
+  std::string Pagamento;   // settlement table
+  std::string Lancamento;  // entry table (empty for plain other documents)
+  std::string Itens;       // item table (none for other documents)
+  std::string Vinculo;     // settlement link table
+};
+TTabelasBaixa GetTabelasBaixa(TTipoMovimento prTipo, std::string_view prClasse);
+
+// Movement code BDTIPOMOV of the work tables: 0 incoming, 1 outgoing, 2 service issued, 3 service
+// received, 4 other document (acquisition), 5 other document (revenue); and its movement kind (an
+// unknown code gives tmTodos).
+TTipoMovimento TipoMovimentoDoTipoMov(int prTipoMov);
+// The code of a row: movement kind of its table (tmEntradas, tmSaidas, a service kind, tmDemDoc...)
+// with the entry's BDTIPLAN (services: 0 issued) and BDIND_OPER (other documents: 1 acquisition).
+int GetTipoMovBaixa(TTipoMovimento prTipo, int prTipLan, int prIndOper);
+// Payables are codes 0, 3 and 4; receivables 1, 2 and 5.
+bool TipoMovEhPagamento(int prTipoMov);
 
 class TMovParPgto : public TDAOFactory {
   KVT_CLASS(TMovParPgto, TDAOFactory)
@@ -77,6 +108,27 @@ public:
   // Caption of the kind in messages.
   virtual std::string GetNomeProcesso();
 
+  // ---- queries on the settlements of the manager's kind (movement kind, else class) -----------
+  // The tables of the manager's kind.
+  TTabelasBaixa GetTabelas() { return GetTabelasBaixa(FTIPOMOVIMENTO_MGR, ClassName()); }
+  // Opens the settlements of one installment on the manager, in settlement order.
+  void SelectConsultaBaixaParcelas(int prCodEmp, int prChave, int prOrdemPar);
+  std::string GetSqlTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar);
+  // Amount paid or received of an installment (settlement kind 1 only; 0 when none).
+  Currency GetTotalPagoParcela(int prCodEmp, int prChave, int prOrdemPar);
+  // Existing settlements of a company (Null: every company) under the program's condition.
+  std::string GetSqlProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere);
+  virtual void SetDAOProvPgtoExistentes(const Variant& prCodEmp, const TTextoSQL& prWhere);
+  TMovParPgtoMGR* GetDAOProvPgtoExistentes() const { return FDAOProvPgtoExistentes.get(); }
+  // Presumed-profit PIS and COFINS that fall due with a payment of prValor: the entry's PIS and
+  // COFINS in the proportion of the value to its installments' total (zeros when that total is 0).
+  std::unique_ptr<TPisCofinsLP> GetValorPisCofinsLp(int prCodEmp, int prChave, Currency prValor);
+  bool GetParcelaTemBaixa(int prCodEmp, int prChave, int prOrdemPar);
+  // Fills TMP_TBAIXAPARC from the keys of a screen tree: eight parts separated by points (company,
+  // movement code, -, -, key, installment order, entry sub-kind, -), each used part an integer;
+  // other keys are skipped and a repeated one is written once. A database failure raises.
+  void SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos);
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -114,6 +166,8 @@ protected:
   int FOrdemPar = 0;
   int FOrdemPgto = 0;
   Variant FNrDoc = Variant("0");
+  // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
+  std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };
 
 class TMovParPgtoDemDocMGR : public TMovParPgtoMGR {
@@ -140,6 +194,43 @@ protected:
   int FIND_OPER = 0;
   int FCODTIPODOC = 0;
   bool FNAOCONTABILIZA = false;
+};
+
+// Settlements of incoming, outgoing and service entries (server kind codes 0, 1 and 2; other
+// documents 3). Their settlement processes are built on TMovParPgtoMGR.
+class TMovParPgtoEntMGR : public TMovParPgtoMGR {
+  KVT_CLASS(TMovParPgtoEntMGR, TMovParPgtoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgtoMGR)
+  static constexpr int cCodigoServidor = 0;
+  // OKA_EMP_TMOVENTPARPGTO, data module by prCad, "bdCODPGTOPAR" numbering in memory or import mode,
+  // lock process "frLancamentoEntrada".
+  static TMovParPgtoEntMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
+  std::string GetNomeProcesso() override;  // "Pagamento de entrada"
+};
+
+class TMovParPgtoSaiMGR : public TMovParPgtoMGR {
+  KVT_CLASS(TMovParPgtoSaiMGR, TMovParPgtoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgtoMGR)
+  static constexpr int cCodigoServidor = 1;
+  static TMovParPgtoSaiMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
+  std::string GetNomeProcesso() override;  // "Pagamento de saída"
+};
+
+class TMovParPgtoSerMGR : public TMovParPgtoMGR {
+  KVT_CLASS(TMovParPgtoSerMGR, TMovParPgtoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParPgtoMGR)
+  static constexpr int cCodigoServidor = 2;
+  static TMovParPgtoSerMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
+  std::string GetNomeProcesso() override;  // "Pagamento de serviço"
+  // Writes the settlement of one installment for a caller outside the settlement screen. The
+  // settlement with its postings is not available here yet: it raises Exception.
+  virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);
 };
 
 }  // namespace escrita

@@ -23,6 +23,35 @@ public:
   KVT_SET_VARIANT(SetCODRECIR, "BDCODRECIR")
   KVT_GET_INTEGER(GetCODRECISS, "BDCODRECISS")
   KVT_SET_VARIANT(SetCODRECISS, "BDCODRECISS")
+
+  // Revenue-code edits of the screen (handed, never freed).
+  void SetCODRECPISMGR(TCustomEdit* prEdit) { FCODRECPISMGR = prEdit; }
+  TCustomEdit* GetCODRECPISMGR() const { return FCODRECPISMGR; }
+  void SetCODRECCOFINSMGR(TCustomEdit* prEdit) { FCODRECCOFINSMGR = prEdit; }
+  TCustomEdit* GetCODRECCOFINSMGR() const { return FCODRECCOFINSMGR; }
+  void SetCODRECCSOCIALMGR(TCustomEdit* prEdit) { FCODRECCSOCIALMGR = prEdit; }
+  TCustomEdit* GetCODRECCSOCIALMGR() const { return FCODRECCSOCIALMGR; }
+  void SetCODRECIRMGR(TCustomEdit* prEdit) { FCODRECIRMGR = prEdit; }
+  TCustomEdit* GetCODRECIRMGR() const { return FCODRECIRMGR; }
+  void SetCODRECISSMGR(TCustomEdit* prEdit) { FCODRECISSMGR = prEdit; }
+  TCustomEdit* GetCODRECISSMGR() const { return FCODRECISSMGR; }
+
+  bool Inicializa() override;
+  // The common load, then the revenue codes (a stored code, else outside the editing of a stored
+  // row the company parameter's; the ISS code has no parameter) and the income-tax nature of income.
+  void CarregarDados() override;
+  // The common save, then the five revenue codes (an empty edit stores Null).
+  void SetDados() override;
+
+protected:
+  // A code of the row into its edit: the stored one, else the parameter's (a new row), else nothing.
+  void CodigoPadrao(TCustomEdit* prEdit, const char* prColuna, int prParametro);
+
+  TCustomEdit* FCODRECPISMGR = nullptr;
+  TCustomEdit* FCODRECCOFINSMGR = nullptr;
+  TCustomEdit* FCODRECCSOCIALMGR = nullptr;
+  TCustomEdit* FCODRECIRMGR = nullptr;
+  TCustomEdit* FCODRECISSMGR = nullptr;
 };
 
 }  // namespace escrita

@@ -14,6 +14,11 @@ public:
   // OKA_EMP_TMOVENTRET, dataset "tbOKA_EMP_TMOVENTRET", "dmYKEmpresaCadastro" with prCad (else the
   // read-only module); tpIntegracao with prIntegracao, else tpTable; fields container "fcRetencao".
   static TRetencaoEntradaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  // The load of incoming and outgoing rows, then, for a Brazilian legal entity only, the natures
+  // of income of PIS, COFINS and CSLL (stored, else outside the editing of a stored row the
+  // parameters').
+  void CarregarDados() override;
 };
 
 }  // namespace escrita

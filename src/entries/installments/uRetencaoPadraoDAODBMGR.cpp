@@ -1,5 +1,7 @@
 #include "entries/installments/uRetencaoPadraoDAODBMGR.h"
 
+#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+
 #include <string>
 
 #include "platform/kvt/dao/Conexao.h"
@@ -275,6 +277,54 @@ void TRetencaoPadraoDAOMGR::CalcularIRDemaisDocumentos(Currency prValor) {
   const Currency wReduz = Arredonda2(wLimite - ValorVezesIndice(prValor, wReducao[0][1].AsInt64Def()));
   const Currency wIR = Arredonda2(wT) - wReduz;
   EscreveValor(FVLRIRMGR, wIR > Currency() ? wIR : Currency());
+}
+
+void TRetencaoPadraoDAOMGR::CarregaConfiguracaoRetencao() {
+  int wReferencia = 0;
+  TDateTime wEmissao;
+  if (FEditDataEmissao && TryStrToDate(FEditDataEmissao->Text(), wEmissao)) {
+    int a = 0, m = 0, d = 0;
+    DecodeDate(wEmissao, a, m, d);
+    wReferencia = a * 100 + m;
+  }
+  std::unique_ptr<TOKA_INT_TRETENCAOMGR> wParametros(TOKA_INT_TRETENCAOMGR::CreateMgr(nullptr, false));
+  wParametros->SetConexao(&Conexao());
+  SetConfRetencao(wParametros->getConfiguracao(GetInteiroEdit(FCODEMPMGR), wReferencia));
+}
+
+TImportacaoRetencaoPadrao::TImportacaoRetencaoPadrao(TComponent* /*prOwner*/) { InicializaVariaveis(); }
+
+TImportacaoRetencaoPadrao::~TImportacaoRetencaoPadrao() { FRetencaoDAO = nullptr; }
+
+void TImportacaoRetencaoPadrao::InicializaVariaveis() {
+  FCODEMP = FCHAVE = -1;
+  FCODRECPIS = FCODRECCOFINS = FCODRECCSOCIAL = FCODRECIR = FCODRECISS = -1;
+  FVLRPIS = FVLRCOFINS = FVLRIR = FVLRCSOCIAL = FISSRET = Currency();
+}
+
+void TImportacaoRetencaoPadrao::SetRegistro() {
+  if (!FRetencaoDAO) throw Exception("Retenções não gravadas: registro de retenções não informado.");
+  TRetencaoPadraoDAO& w = *FRetencaoDAO;
+  if (w.SearchKey("bdcodemp;bdchave", {Variant(FCODEMP), Variant(FCHAVE)}))
+    w.Edit();
+  else
+    w.Append();
+  if (FCODEMP >= 0) w.SetCODEMP(FCODEMP);
+  if (FCHAVE >= 0) w.SetCHAVE(FCHAVE);
+  if (FVLRPIS > Currency()) w.SetVLRPIS(FVLRPIS);
+  if (FVLRCOFINS > Currency()) w.SetVLRCOFINS(FVLRCOFINS);
+  if (FVLRCSOCIAL > Currency()) w.SetVLRCSOCIAL(FVLRCSOCIAL);
+  if (FVLRIR > Currency()) w.SetVLRIR(FVLRIR);
+  if (FISSRET > Currency()) w.SetISSRET(FISSRET);
+  const std::pair<const char*, int> wCodigos[] = {{"BDCODRECPIS", FCODRECPIS},
+                                                  {"BDCODRECCOFINS", FCODRECCOFINS},
+                                                  {"BDCODRECCSOCIAL", FCODRECCSOCIAL},
+                                                  {"BDCODRECIR", FCODRECIR},
+                                                  {"BDCODRECISS", FCODRECISS}};
+  for (const auto& [c, v] : wCodigos)
+    if (v >= 0) w.FieldByName(c).SetAsInteger(v);
+  SetCamposRetencaoDAO();
+  w.Post();
 }
 
 }  // namespace escrita

@@ -4,9 +4,11 @@
 // that depend on the screen follow the class name of the manager's owner: the other-document entry
 // screen ("TfrLancamentoDemaisDocumentos") takes its income tax from the payroll product's tables.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "entries/installments/uRetencaoPadraoDAODB.h"
 #include "platform/kvt/PackagesUtil.h"
 
@@ -97,6 +99,12 @@ public:
   // The objects handed to the import review screen.
   const std::vector<TObjetoTela>& GetObjetosImportacao() const { return FObjetosImportacao; }
 
+  // The company withholding parameters of the company edit for the month of the issue date (kept
+  // by the manager until the next load).
+  void CarregaConfiguracaoRetencao();
+  void SetConfRetencao(std::unique_ptr<TObjConfIntRetencao> prConf) { FConfRetencao = std::move(prConf); }
+  const TObjConfIntRetencao* GetConfRetencao() const { return FConfRetencao.get(); }
+
   // The screen's owner rule: the other-document entry screen.
   bool IsTelaDemaisDocumentos() const;
 
@@ -106,6 +114,14 @@ public:
   TCustomEdit* FNatRendIRRFMGR = nullptr;
 
 protected:
+  std::unique_ptr<TObjConfIntRetencao> FConfRetencao;
+  // The row being written is a stored one (editing state 0): no defaults are proposed.
+  bool EditandoArmazenado() { return GetState() == sdEditDAO; }
+  TCustomEdit* NatRendPIS() const { return FNatRendPIS_MGR; }
+  TCustomEdit* NatRendCofins() const { return FNatRendCofins_MGR; }
+  TCustomEdit* NatRendContSocial() const { return FNatRendContSocial_MGR; }
+  TCustomEdit* NatRendIRRF() const { return FNatRendIRRFMGR; }
+
   // Income tax of other-document entries (payroll income-tax tables).
   void CalcularIRDemaisDocumentos(Currency prValor);
   // The accounting value of the screen (0 when its edit is absent or empty).
@@ -134,6 +150,47 @@ protected:
   double FPerISS = 0;
   Currency FVLRPISRateio, FVLRCOFINSRateio, FVLRCSOCIALRateio, FVLRIRRateio, FISSRETRateio;
   std::vector<TObjetoTela> FObjetosImportacao;
+};
+
+// Writer of the withholding row of an entry, value by value, for importers: what was set is written,
+// what was left at its unset marker (codes and keys -1, values 0) is not. The record starts at its
+// unset markers, so that a writer that skips InicializaVariaveis never writes revenue codes 0 over
+// the stored ones.
+class TImportacaoRetencaoPadrao : public TObject {
+public:
+  explicit TImportacaoRetencaoPadrao(TComponent* prOwner = nullptr);
+  ~TImportacaoRetencaoPadrao() override;
+
+  // Company, key and the five revenue codes -1; the five values 0.
+  void InicializaVariaveis();
+
+  void SetCODEMPLay(int prValor) { FCODEMP = prValor; }
+  void SetCHAVELay(int prValor) { FCHAVE = prValor; }
+  void SetVLRPISLay(Currency prValor) { FVLRPIS = prValor; }
+  void SetVLRCOFINSLay(Currency prValor) { FVLRCOFINS = prValor; }
+  void SetVLRIRLay(Currency prValor) { FVLRIR = prValor; }
+  void SetVLRCSOCIALLay(Currency prValor) { FVLRCSOCIAL = prValor; }
+  void SetISSRETLay(Currency prValor) { FISSRET = prValor; }
+  void SetCODRECPISLay(int prValor) { FCODRECPIS = prValor; }
+  void SetCODRECCOFINSLay(int prValor) { FCODRECCOFINS = prValor; }
+  void SetCODRECCSOCIALLay(int prValor) { FCODRECCSOCIAL = prValor; }
+  void SetCODRECIRLay(int prValor) { FCODRECIR = prValor; }
+  void SetCODRECISSLay(int prValor) { FCODRECISS = prValor; }
+  // The withholding object written (lent: never freed here).
+  void SetRetencaoDAO(TRetencaoPadraoDAO* prDAO) { FRetencaoDAO = prDAO; }
+
+  // Edits the entry's row (appends it when absent), writes what was set and posts. Without a
+  // withholding object it raises Exception.
+  void SetRegistro();
+
+protected:
+  // Further columns of a subclass, written before the post.
+  virtual void SetCamposRetencaoDAO() {}
+
+  int FCODEMP = -1, FCHAVE = -1;
+  Currency FVLRPIS, FVLRCOFINS, FVLRIR, FVLRCSOCIAL, FISSRET;
+  int FCODRECPIS = -1, FCODRECCOFINS = -1, FCODRECCSOCIAL = -1, FCODRECIR = -1, FCODRECISS = -1;
+  TRetencaoPadraoDAO* FRetencaoDAO = nullptr;
 };
 
 }  // namespace escrita

@@ -33,4 +33,10 @@ void TRetencaoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista)
   TRetencaoSaida::GetInconsistenciaHugeFile(prLista);
 }
 
+bool TRetencaoSaidaMGR::Inicializa() {
+  TRetencaoSaida::Inicializa();
+  SetPER_INSSRET(Currency::FromRaw(350));  // 0.0350
+  return true;
+}
+
 }  // namespace escrita

@@ -32,6 +32,8 @@ public:
   // session (SP_COMMIT_IMP_SAIDA), which takes the exit's final key; nothing to do here.
   bool GravaTemporarioNaBase() override;
   void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
+  // INSS of outgoing entries at 3.5 %.
+  bool Inicializa() override;
 };
 
 }  // namespace escrita

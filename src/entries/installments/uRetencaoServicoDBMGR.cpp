@@ -1,5 +1,8 @@
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/vcl/StdCtrls.h"
+
 namespace escrita {
 
 TRetencaoServicoMGR* TRetencaoServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
@@ -7,6 +10,30 @@ TRetencaoServicoMGR* TRetencaoServicoMGR::CreateMgr(TComponent* prOwner, bool pr
   w->SetTipoAgregacaoTreeView(2);
   w->SetFieldsContainerName("FCRetencaoServico");
   return w;
+}
+
+bool TRetencaoServicoMGR::Inicializa() {
+  TRetencaoServico::Inicializa();
+  FEditVLRIR = nullptr;
+  return true;
+}
+
+void TRetencaoServicoMGR::Calcular() {
+  TRetencaoServico::Calcular();
+  TCustomEdit* wIR = GetVLRIRMGR();
+  if (!wIR) return;
+  Currency wSegundo;
+  if (FEditVLRIR && Currency::TryParse(FEditVLRIR->Text(), wSegundo) && wSegundo > Currency()) {
+    wIR->SetText(wSegundo.ToString());
+    return;
+  }
+  Currency wAliquota;
+  const int wEmpresa = GetInteiroEdit(getCODEMPMGR());
+  Variant v = Conexao().ValorSQL("select BDALIQIRRF from TEMPRESAS where BDCODEMP = " + std::to_string(wEmpresa));
+  if (!v.IsNull()) wAliquota = Currency::Parse(v.AsString());
+  Currency wIRValor;
+  if (wAliquota > Currency()) wIRValor = RoundCurrency(ValorContabil() * wAliquota / Currency(100), 2);
+  wIR->SetText(wIRValor.ToString());
 }
 
 }  // namespace escrita

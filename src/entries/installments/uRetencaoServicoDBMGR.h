@@ -14,6 +14,15 @@ public:
   // OKA_EMP_TMOVSERRET, dataset "tbOKA_EMP_TMOVSERRET"; tpIntegracao with prIntegracao, else
   // tpTable; fields container "FCRetencaoServico".
   static TRetencaoServicoMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  bool Inicializa() override;
+  // The common calculation; income tax then comes from the second income-tax edit when it holds a
+  // value, else from the company's service income-tax rate BDALIQIRRF (0 or less: no income tax).
+  void Calcular() override;
+  void SetEditVLRIR(TCustomEdit* prEdit) { FEditVLRIR = prEdit; }
+
+protected:
+  TCustomEdit* FEditVLRIR = nullptr;
 };
 
 }  // namespace escrita

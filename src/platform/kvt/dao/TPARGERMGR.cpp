@@ -22,4 +22,11 @@ TDateTime TTPARGERMGR::GetSerRecPorExecucao() {
   return f ? f->AsDateTime() : TDateTime();
 }
 
+bool TTPARGERMGR::GetIRRFOrgaoPublico() {
+  if (RecordCount() == 0) return false;
+  First();
+  TField* f = FindField("BDIRRFORGAOPUBLICO");
+  return f && f->AsBoolean();
+}
+
 }  // namespace escrita

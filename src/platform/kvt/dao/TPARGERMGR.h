@@ -16,6 +16,8 @@ public:
   bool GetImportaNfce();
   // The date from which services taken are dated by their execution (0: by their issue).
   TDateTime GetSerRecPorExecucao();
+  // Whether income tax withheld by public bodies is assessed on a cash basis (false without a row).
+  bool GetIRRFOrgaoPublico();
 };
 
 }  // namespace escrita

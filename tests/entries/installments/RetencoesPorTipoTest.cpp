@@ -1,0 +1,151 @@
+// Withholding managers by entry kind: revenue codes and natures of income proposed from the company
+// withholding parameters, INSS of outgoing entries and the income tax of service entries.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "entries/installments/uRetencaoEntradaDBMGR.h"
+#include "entries/installments/uRetencaoSaidaDBMGR.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace retencoes_por_tipo_test {
+
+struct TTelaRetencao_RT {
+  TComponent Dono{nullptr};
+  TEdit *Empresa, *Emissao, *Valor, *PIS, *COFINS, *CSLL, *IR, *INSS, *ISS, *RecPIS, *RecCOFINS, *RecCSLL, *RecIR,
+      *RecISS, *NatPIS, *NatCOFINS, *NatCSLL, *NatIRRF;
+  TTelaRetencao_RT() {
+    for (TEdit** e : {&Empresa, &Emissao, &Valor, &PIS, &COFINS, &CSLL, &IR, &INSS, &ISS, &RecPIS, &RecCOFINS,
+                      &RecCSLL, &RecIR, &RecISS, &NatPIS, &NatCOFINS, &NatCSLL, &NatIRRF})
+      *e = new TEdit(&Dono);
+    Empresa->SetText("1");
+    Emissao->SetText("15/03/2024");
+  }
+  template <class T>
+  void Liga(T* m) {
+    m->SetCODEMPMGR(Empresa);
+    m->SetEditDataEmissao(Emissao);
+    m->SetVALORCONTABILMGR(Valor);
+    m->SetVLRPISMGR(PIS);
+    m->SetVLRCOFINSMGR(COFINS);
+    m->SetVLRCSOCIALMGR(CSLL);
+    m->SetVLRIRMGR(IR);
+    m->SetINSSRETMGR(INSS);
+    m->SetISSRETMGR(ISS);
+    m->SetNatRendPIS_MGR(NatPIS);
+    m->SetNatRendCofins_MGR(NatCOFINS);
+    m->SetNatRendContSocial_MGR(NatCSLL);
+    m->SetNatRendIRRFMGR(NatIRRF);
+  }
+  template <class T>
+  void LigaCodigos(T* m) {
+    m->SetCODRECPISMGR(RecPIS);
+    m->SetCODRECCOFINSMGR(RecCOFINS);
+    m->SetCODRECCSOCIALMGR(RecCSLL);
+    m->SetCODRECIRMGR(RecIR);
+    m->SetCODRECISSMGR(RecISS);
+  }
+};
+
+void Parametros(TConexaoBanco& c, int prCodRecIR) {
+  c.ExecSQL("insert into OKA_INT_TRETENCAO (BDCODIGO, BDCODEMP, BDREFERENCIA, BDCODRECPIS, BDCODRECIR, BDNATRENDPIS, "
+            "BDNATRENDIRRF) values (1, 1, 202401, 5952, " + std::to_string(prCodRecIR) + ", 17001, 15001)");
+}
+
+}  // namespace retencoes_por_tipo_test
+
+using namespace retencoes_por_tipo_test;
+
+TEST(RetencoesPorTipo, RevenueCodesFromTheParametersOnlyForRowsNotStored) {
+  for (int wCodRecIR : {1708, 0}) {
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    Parametros(c, wCodRecIR);
+    c.ExecSQL("insert into OKA_EMP_TMOVSAIRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDCODRECISS) values (1, 5, 1, 3333)");
+    TTelaRetencao_RT t;
+    auto* m = TRetencaoSaidaMGR::CreateMgr(&t.Dono, true);
+    t.Liga(m);
+    t.LigaCodigos(m);
+    m->CommandText("select * from OKA_EMP_TMOVSAIRET where BDCODEMP = 1 and BDCHAVE = 5");
+    m->First();
+    // a stored row being edited: a null IR code stays empty
+    m->Edit();
+    t.RecIR->SetText("9");
+    m->CarregarDados();
+    EXPECT_EQ(t.RecIR->Text(), "");
+    EXPECT_EQ(t.RecISS->Text(), "3333");
+    EXPECT_EQ(t.NatIRRF->Text(), "");
+    m->Cancel();
+    // outside that state the company's code comes (a parameter 0 leaves the edit empty)
+    m->CarregarDados();
+    EXPECT_EQ(t.RecIR->Text(), wCodRecIR ? "1708" : "");
+    EXPECT_EQ(t.RecPIS->Text(), "5952");
+    EXPECT_EQ(t.NatIRRF->Text(), "15001");
+    // the ISS code is never defaulted
+    c.ExecSQL("update OKA_EMP_TMOVSAIRET set BDCODRECISS = null");
+    m->CommandText("select * from OKA_EMP_TMOVSAIRET where BDCODEMP = 1 and BDCHAVE = 5");
+    t.RecISS->SetText("");
+    m->CarregarDados();
+    EXPECT_EQ(t.RecISS->Text(), "");
+    // the save: edits back into the row, an empty edit stores null
+    m->Edit();
+    t.RecPIS->SetText("");
+    t.RecIR->SetText("8045");
+    m->SetDados();
+    m->Post();
+    EXPECT_TRUE(c.ValorSQL("select BDCODRECPIS from OKA_EMP_TMOVSAIRET where BDCHAVE = 5").IsNull());
+    EXPECT_EQ(c.ValorSQL("select BDCODRECIR from OKA_EMP_TMOVSAIRET where BDCHAVE = 5").AsInt64(), 8045);
+  }
+}
+
+TEST(RetencoesPorTipo, NaturesOfIncomeOnlyForBrazilianLegalEntities) {
+  for (bool wPJ : {true, false}) {
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    Parametros(c, 1708);
+    c.ExecSQL(wPJ ? "insert into TTERCEIRO (BDCODTER, BDCGCTER, BDCODPAIS) values (7, '12.345.678/0001-90', 30)"
+                  : "insert into TTERCEIRO (BDCODTER, BDCGCTER, BDCODPAIS) values (7, '123.456.789-01', 30)");
+    c.ExecSQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS) values (1, 5, 1)");
+    TTelaRetencao_RT t;
+    auto* m = TRetencaoEntradaMGR::CreateMgr(&t.Dono, true);
+    t.Liga(m);
+    t.LigaCodigos(m);
+    m->SetCODTER(7);
+    m->CommandText("select * from OKA_EMP_TMOVENTRET where BDCODEMP = 1 and BDCHAVE = 5");
+    m->CarregarDados();
+    EXPECT_EQ(t.NatPIS->Text(), wPJ ? "17001" : "");
+    EXPECT_EQ(t.NatIRRF->Text(), "15001");  // the IRRF nature still loads
+  }
+}
+
+TEST(RetencoesPorTipo, OutgoingInssAndServiceIncomeTaxRate) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDALIQIRRF) values (1, 'Empresa', 1.5)");
+  TTelaRetencao_RT t;
+  t.Valor->SetText("200,00");
+  auto* wSai = TRetencaoSaidaMGR::CreateMgr(&t.Dono, true);
+  t.Liga(wSai);
+  wSai->Calcular();
+  EXPECT_EQ(Currency::Parse(t.INSS->Text()), Currency(7));
+
+  auto* wSer = TRetencaoServicoMGR::CreateMgr(&t.Dono, true);
+  t.Liga(wSer);
+  wSer->Calcular();
+  EXPECT_EQ(Currency::Parse(t.IR->Text()), Currency(3));
+  c.ExecSQL("update TEMPRESAS set BDALIQIRRF = 0");
+  wSer->Calcular();
+  EXPECT_EQ(Currency::Parse(t.IR->Text()), Currency());  // the common 1,5 % gives way to the rate 0
+  TEdit wSegundo(nullptr);
+  wSegundo.SetText("4,2");
+  wSer->SetEditVLRIR(&wSegundo);
+  wSer->Calcular();
+  EXPECT_EQ(Currency::Parse(t.IR->Text()), Currency::Parse("4,2"));
+}
