@@ -16,6 +16,16 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   return w;
 }
 
+bool TLancamentoItemEntrada::Inicializa() {
+  TLancamentoItemEntSaiMGR::Inicializa();
+  FTIPOLANENT.clear();
+  FICMSRETENT = Currency();
+  FTIPORETENT = 0;
+  FVALNTRIBST = Currency();
+  FDIFALIQENT = 1;
+  return true;
+}
+
 TLancamentoItemEntradaMGR::~TLancamentoItemEntradaMGR() { FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr; }
 
 bool TLancamentoItemEntradaMGR::Inicializa() {

@@ -1,9 +1,30 @@
 #include "entries/items/uLancamentoItemPadraoDB.h"
 
-#include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
+#include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
+
+namespace uLancamentoItemPadraoDB_ {
+// A flag column of a registry: "TRUE" in any case.
+bool TextoVerdadeiro(TField* prCampo) { return prCampo && SameText(Trim(prCampo->AsString()), "TRUE"); }
+}  // namespace uLancamentoItemPadraoDB_
+
+void TLancamentoItemPadrao::SetProcIRRF(const Variant& prValor) {
+  TField& c = FieldByName("BDPROCIRRF");
+  bool wZero = prValor.IsNull();
+  if (!wZero) {
+    const std::string w = Trim(prValor.AsString());
+    wZero = w.empty() || w.find_first_not_of("0.,") == std::string::npos;
+  }
+  if (wZero)
+    c.Clear();
+  else
+    c.SetAsVariant(prValor);
+}
 
 TLancamentoItemPadraoMGR::~TLancamentoItemPadraoMGR() {
   // Handed references: dropped, never freed.
@@ -13,14 +34,181 @@ TLancamentoItemPadraoMGR::~TLancamentoItemPadraoMGR() {
 }
 
 bool TLancamentoItemPadraoMGR::Inicializa() {
+  FcontabilizaDesconto = false;
+  FcontabilizaRetencao = false;
+  FTipoIntImp.reset();
   TLancamentoItemPadrao::Inicializa();
   FDataLan = TDateTime();
   FParticipante = 0;
   FLancOnLineInconsistente = false;
+  FNotaComplementar = false;
+  FVlrContabilTotal = Currency();
+  FVlrContabilSomado = Currency();
   FOKA_BASE_TACOESINCONSMGR = nullptr;
   FDAONaturezaOperacao = nullptr;
   FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
   return true;
+}
+
+void TLancamentoItemPadraoMGR::SetTipoIntEmp(const TTipoIntImp& prTipos) {
+  if (!FTipoIntImp) FTipoIntImp = std::make_unique<TTipoIntImp>();
+  *FTipoIntImp = prTipos;
+}
+
+int TLancamentoItemPadraoMGR::GetCodEmpSCP(int prCodSCP, int prCodEmp) {
+  if (prCodSCP == 0) return 0;
+  const Variant v = Conexao().ValorSQL("SELECT BDCODEMPSCP FROM TEMPRESAS_SCP WHERE BDCODSCP = " +
+                                       std::to_string(prCodSCP) + " AND BDCODEMP = " + std::to_string(prCodEmp));
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+std::string TLancamentoItemPadraoMGR::GetChaveSpedParent() {
+  if (FParent && FParent->InheritsFrom("TLancamentoPadraoMGR"))
+    return static_cast<TLancamentoPadraoMGR*>(FParent)->GetChaveSped();
+  return std::string();
+}
+
+namespace uLancamentoItemPadraoDB_ {
+void MarcaContabilizado(std::unique_ptr<std::set<std::pair<int, int>>>& prLista, bool& prFlag, bool prValor,
+                        bool prGravado, bool prValidando, int prEmp, int prChave) {
+  if (!prLista) prLista = std::make_unique<std::set<std::pair<int, int>>>();
+  if (!prGravado) {
+    prFlag = prValor;
+    return;
+  }
+  // Company and key kept as a pair: (1, 23) and (12, 3) are different entries.
+  if (!prValidando && prEmp > 0 && prChave > 0) prLista->insert({prEmp, prChave});
+}
+}  // namespace uLancamentoItemPadraoDB_
+
+void TLancamentoItemPadraoMGR::SetContabilizaDesconto(bool prValor, bool prGravado) {
+  uLancamentoItemPadraoDB_::MarcaContabilizado(FListaContabilizaDesconto, FcontabilizaDesconto, prValor, prGravado,
+                                               FValidarLancamento, GetCODEMP(), GetCHAVE());
+}
+
+void TLancamentoItemPadraoMGR::SetContabilizaRetencao(bool prValor, bool prGravado) {
+  uLancamentoItemPadraoDB_::MarcaContabilizado(FListaContabilizaRetencao, FcontabilizaRetencao, prValor, prGravado,
+                                               FValidarLancamento, GetCODEMP(), GetCHAVE());
+}
+
+bool TLancamentoItemPadraoMGR::GetContabilizaDesconto() {
+  if (!FcontabilizaDesconto) return false;
+  const int wEmp = GetCODEMP(), wChave = GetCHAVE();
+  const bool wPorCapa = !FTipoIntImp || FTipoIntImp->FTIPOINTDESCONTO == tiNotaCapaDesc;
+  if (wEmp > 0 && wChave > 0 && FListaContabilizaDesconto && wPorCapa)
+    return FListaContabilizaDesconto->count({wEmp, wChave}) == 0;
+  return true;
+}
+
+bool TLancamentoItemPadraoMGR::GetContabilizaRetencao() {
+  if (!FcontabilizaRetencao) return false;
+  const int wEmp = GetCODEMP(), wChave = GetCHAVE();
+  if (wEmp > 0 && wChave > 0 && FListaContabilizaRetencao)
+    return FListaContabilizaRetencao->count({wEmp, wChave}) == 0;
+  return true;
+}
+
+Currency TLancamentoItemPadraoMGR::GetBuscaValorTotalNota(int prCodEmp, int prChave, const std::string& prTabela) {
+  if (FIsMemoryIntegracao) {
+    // A pending insert is posted first (a cancel would lose what was typed on it); the position
+    // is restored afterwards.
+    if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+    const int wRecNo = GetRecNo();
+    Currency wTotal;
+    for (First(); !Eof(); Next()) wTotal = wTotal + FieldByName("BDVLRCONTAB").AsCurrency();
+    if (wRecNo > 0) SetRecNo(wRecNo);
+    return wTotal;
+  }
+  const Variant v = Conexao().ValorSQL(" select sum(bdvlrcontab) BDVALOR from " + prTabela +
+                                       " where bdcodemp = " + std::to_string(prCodEmp) +
+                                       " and bdchave = " + std::to_string(prChave));
+  return v.IsNull() ? Currency() : v.AsCurrency();
+}
+
+Currency TLancamentoItemPadraoMGR::GetBuscaValorTotalDescontoItem(int prCodEmp, int prChave, int prOrdemIgnorada,
+                                                                  const std::string& prTabela) {
+  std::string w = " select sum(BDDESCONTO) as BDDESCONTO from " + prTabela + " where BDCODEMP = " +
+                  std::to_string(prCodEmp) + " and BDCHAVE = " + std::to_string(prChave);
+  if (prOrdemIgnorada > 0) w += " and BDORDEM <> " + std::to_string(prOrdemIgnorada);
+  const Variant v = Conexao().ValorSQL(w);
+  return v.IsNull() ? Currency() : v.AsCurrency();
+}
+
+void TLancamentoItemPadraoMGR::ZeraCampos() {
+  SetDESCONTO(Currency());
+  SetVLRPIS(Currency());
+  SetVLRCOFINS(Currency());
+}
+
+void TLancamentoItemPadraoMGR::ZeraValores(int prCodEmp, int prChave) {
+  if (!SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(prChave)})) return;
+  while (!Eof() && GetCODEMP() == prCodEmp && GetCHAVE() == prChave) {
+    Edit();
+    ZeraCampos();
+    Post();
+    Next();
+  }
+}
+
+bool TLancamentoItemPadraoMGR::NaturezaCadastrada(int prCodNat) {
+  return prCodNat != 0 && FDAONaturezaOperacao && FDAONaturezaOperacao->SearchKey("BDCODNAT", {Variant(prCodNat)});
+}
+
+bool TLancamentoItemPadraoMGR::NaturezaContabiliza(int prCodNat) {
+  return NaturezaCadastrada(prCodNat) &&
+         uLancamentoItemPadraoDB_::TextoVerdadeiro(FDAONaturezaOperacao->FindField("BDCONTABILIZA"));
+}
+
+void TLancamentoItemPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TLancamentoItemPadrao::GetInconsistenciaRegistroDAO(prLista);
+  if (!FDAONaturezaOperacao) return;
+  if (!NaturezaCadastrada(GetCODNAT())) {
+    int wSubstituta = 0;
+    const bool wEntrada = SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVENTITENS");
+    const bool wSaida = SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVSAIITENS");
+    TOKA_BASE_TACOESINCONSMGR* a = FOKA_BASE_TACOESINCONSMGR;
+    if ((wEntrada || wSaida) && a && a->Active() && a->RecordCount() > 0) {
+      TField* c = a->FindField(wEntrada ? "BDENTCFOPNCAD" : "BDSAICFOPNCAD");
+      if (c) wSubstituta = c->AsInteger();
+    }
+    if (wSubstituta > 0) {
+      Edit();
+      FieldByName("BDCODNAT").SetAsInteger(wSubstituta);
+      Post();
+    } else {
+      if (prLista)
+        prLista->Add_Atencao("Item - chave " + std::to_string(GetCHAVE()) + ", ordem " + std::to_string(GetORDEM()) +
+                                 ": natureza não cadastrada na base!",
+                             false, std::string(), ciNenhum, nullptr, GetChaveSpedParent());
+      FLancOnLineInconsistente = true;
+    }
+  }
+  // On the first row: the accounted total of every row from there on.
+  if (GetRecNo() == 1) {
+    FVlrContabilSomado = Currency();
+    FVlrContabilTotal = Currency();
+    for (First(); !Eof(); Next())
+      if (NaturezaContabiliza(GetCODNAT())) FVlrContabilTotal = FVlrContabilTotal + GetVLRCONTAB();
+    First();
+  }
+}
+
+void TLancamentoItemPadraoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TLancamentoItemPadrao::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  if (static_cast<TComponent*>(FOKA_BASE_TACOESINCONSMGR) == prComponent) FOKA_BASE_TACOESINCONSMGR = nullptr;
+  if (FDAONaturezaOperacao && static_cast<TComponent*>(FDAONaturezaOperacao) == prComponent)
+    FDAONaturezaOperacao = nullptr;
+  if (FTOL_OKA_EMP_TPADRAOINSSMGR && static_cast<TComponent*>(FTOL_OKA_EMP_TPADRAOINSSMGR) == prComponent)
+    FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
+}
+
+void TLancamentoItemPadraoMGR::SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prMgr) {
+  FDAONaturezaOperacao = Liga(prMgr);
+}
+
+void TLancamentoItemPadraoMGR::SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr) {
+  FTOL_OKA_EMP_TPADRAOINSSMGR = Liga(prMgr);
 }
 
 bool TLancamentoItemEntSaiMGR::Inicializa() {
@@ -28,6 +216,18 @@ bool TLancamentoItemEntSaiMGR::Inicializa() {
   FImportaNotaVlrContabDif_ICMS = 0;
   FImportaNotaVlrContabDif_IPI = 0;
   return true;
+}
+
+void TLancamentoItemEntSaiMGR::ZeraCampos() {
+  TLancamentoItemEntSai::ZeraCampos();
+  static const char* const cCampos[] = {"BDVLRCONTAB", "BDREDBCICMS", "BDBASEICMS",  "BDALIQICMS",   "BDVLRICMS",
+                                        "BDISENTASICMS", "BDOUTRASICMS", "BDOUTROSIMP", "BDBASEIPI",  "BDVLRIPI",
+                                        "BDISENTASIPI", "BDOUTRASIPI", "BDBASEST",    "BDALIQST",     "BDVLRST",
+                                        "BDFCPRETIDO"};
+  for (const char* c : cCampos) FieldByName(c).SetAsCurrency(Currency());
+  if (TField* f = FindField("BDVALNTRIBST")) f->SetAsCurrency(Currency());
+  if (TField* f = FindField("BDICMSRETENT")) f->SetAsCurrency(Currency());
+  if (TField* f = FindField("BDICMSFRETESAI")) f->SetAsCurrency(Currency());
 }
 
 std::string TLancamentoItemEntSaiMGR::ZeraValoresSQL(const std::string& prTabelaItens) {
@@ -45,18 +245,6 @@ std::string TLancamentoItemEntSaiMGR::ZeraValoresSQL(const std::string& prTabela
   for (const char* c : cCampos) w += std::string(c) + "   = 0, ";
   w += "BDVLRCOFINS   = 0 ";
   return w;
-}
-
-void TLancamentoItemPadraoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
-  TLancamentoItemPadrao::Notification(prComponent, prOperation);
-  if (prOperation != opRemove) return;
-  if (static_cast<TComponent*>(FOKA_BASE_TACOESINCONSMGR) == prComponent) FOKA_BASE_TACOESINCONSMGR = nullptr;
-  if (FTOL_OKA_EMP_TPADRAOINSSMGR && static_cast<TComponent*>(FTOL_OKA_EMP_TPADRAOINSSMGR) == prComponent)
-    FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
-}
-
-void TLancamentoItemPadraoMGR::SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr) {
-  FTOL_OKA_EMP_TPADRAOINSSMGR = Liga(prMgr);
 }
 
 }  // namespace escrita
