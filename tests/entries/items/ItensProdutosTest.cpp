@@ -1,0 +1,409 @@
+// Item lines and product lines with all their columns, the common item manager (once-per-entry
+// discount and withholdings, totals, zeroing, review of an imported item's nature), the several
+// ICMS rates of an item and the product line manager (totals, shared rates, accounting-value check,
+// review messages, CST learning and its write to the product registry, lookups).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uVarAliqICMS.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace ItensProdutosTest_ {
+
+Currency C(const char* prTexto) { return Currency::Parse(prTexto); }
+
+class ItensProdutosFixture : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  Variant Valor(const std::string& prSQL) { return Con().ValorSQL(prSQL); }
+  void SQL(const std::string& prSQL) { Con().ExecSQL(prSQL); }
+
+  // A product line of item (1, 10, 1) of the incoming side.
+  void Produto(TOKA_EMP_TMOVPROPADRAOMGR* p, int prOrdemPro, const char* prItem, const char* prBC, const char* prAliq,
+               const char* prVlrICMS) {
+    p->Append();
+    p->SetCODEMP(1);
+    p->SetCHAVE(10);
+    p->SetORDEM(1);
+    p->SetORDEMPRO(prOrdemPro);
+    p->SetVLRITEM(C(prItem));
+    p->SetBCICMS(C(prBC));
+    p->SetALIQICMS(C(prAliq));
+    p->SetVLRICMS(C(prVlrICMS));
+    p->Post();
+  }
+};
+
+}  // namespace ItensProdutosTest_
+
+using namespace ItensProdutosTest_;
+
+// ---- Columns --------------------------------------------------------------------------------------
+
+TEST_F(ItensProdutosFixture, EveryStoredColumnOfItemAndProductLinesIsWrittenAndReadBack) {
+  struct {
+    const char* Tabela;
+    std::vector<const char*> Colunas;
+  } wCasos[] = {
+      {"OKA_EMP_TMOVENTITENS",
+       {"BDCODNAT", "BDCODOBS", "BDVLRCONTAB", "BDDESCONTO", "BDVLRPIS", "BDVLRCOFINS", "BDREDBCICMS", "BDCODSCP",
+        "BDREFSOC", "BDBASEIRRF", "BDVLRIRRFRET", "BDVLRJUDIRRF", "BDSUSPIRRF", "BDPROCIRRF", "BDDIGOPERNAT",
+        "BDPREFIXONAT", "BDOBSERVACAO", "BDCODCSTICMS", "BDBASEICMS", "BDALIQICMS", "BDVLRICMS", "BDISENTASICMS",
+        "BDOUTRASICMS", "BDBASEIPI", "BDVLRIPI", "BDISENTASIPI", "BDOUTRASIPI", "BDBASEST", "BDALIQST", "BDVLRST",
+        "BDIMPEXCLUIDAS", "BDOUTROSIMP", "BDFCPRETIDO", "BDVLRFCP", "BDBICMSCONC", "BDALIQICMSCONC", "BDVLRICMSCONC",
+        "BDVLRMONOST", "BDVLRMONOCONTAB", "BDCBS_BASE", "BDCBS_ALIQ", "BDCBS_VALOR", "BDCBS_NAOTRIBU", "BDIBS_BASE",
+        "BDIBS_ALIQ_MUN", "BDIBS_ALIQ_UF", "BDIBS_VALOR", "BDIBS_NAOTRIBU", "BDIS_BASE", "BDIS_ALIQ", "BDIS_VALOR",
+        "BDTIPOLANENT", "BDICMSRETENT", "BDTIPORETENT", "BDDIFALIQENT", "BDPERDIFALIQ", "BDVALNTRIBST"}},
+      {"OKA_EMP_TMOVSAIITENS",
+       {"BDCODNAT", "BDCODOBS", "BDVLRCONTAB", "BDCODSCP", "BDCODCSTICMS", "BDBICMSCONC", "BDCODCID",
+        "BDICMSFRETESAI", "BDACRECFINSAI", "BDREGEXPSAI", "BDSTTRANSPORTE", "BDIS_ALIQ"}},
+      {"OKA_EMP_TMOVSERITENS",
+       {"BDCODNAT", "BDCODOBS", "BDVLRCONTAB", "BDDESCONTO", "BDCODSCP", "BDREFSOC", "BDNATRENDIR", "BDBASEIRRF",
+        "BDPROCIRRF", "BDCODREC", "BDBCISSSER", "BDALIQREDBCISSSER", "BDALIQREDISSSER", "BDVLRISSSER",
+        "BDISENTASISSSER", "BDOUTRASISSSER", "BDBCIRSER", "BDALIQIRSER", "BDVLRIRSER", "BDACREDEDUIRSER",
+        "BDACRECFINSER", "BDCODATVM", "BDORDEMNATOPSER", "BDVLROUTRASRET", "BDNATRENDPIS", "BDNATRENDCOFINS",
+        "BDNATRENDCSLL", "BDNATRENDIRRF", "BDCODNBS", "BDIBS_ALIQ_MUN", "BDIBS_ALIQ_UF", "BDCBS_ALIQ"}},
+      {"OKA_EMP_TMOVPROENT",
+       {"BDORDEMPROORIG", "BDCODPROD", "BDCODCTA", "BDCODPLAPADRAO", "BDCODTPLA", "BDCODFATCON", "BDCODCEST",
+        "BDCODCSTICMS", "BDCODCSTIPI", "BDCODCSTPIS", "BDCODCSTCOF", "BDMOTDESONERACAO", "BDMOTICMSSTDESON",
+        "BDMOVFISICO", "BDPISCOFQTD", "BDCHAVESPED", "BDVLRITEM", "BDVLRDESC", "BDVLRFRETE", "BDVLRSEGURO",
+        "BDVLRDESPACESSORIA", "BDVLRABATNT", "BDVLRORIGINALITEM", "BDVLRORIGINALICMS", "BDVLRORIGINALIPI",
+        "BDBCICMS", "BDALIQICMS", "BDVLRICMS", "BDREDBCICMS", "BDVLRICMSDESON", "BDVLRCBENEF", "BDVLRICMSSTDESON",
+        "BDBCST", "BDALIQST", "BDVLRST", "BDBCICMSSTRET", "BDALIQIMCSSTRET", "BDVLRICMSSTRET", "BDBCSTSUBSTITUIDO",
+        "BDALIQSTSUBSTITUIDO", "BDVLRSTSUBSTITUIDO", "BDBCICMSEFET", "BDALIQICMSEFET", "BDVLRICMSEFET", "BDBCFCP",
+        "BDALQFCP", "BDVLRFCP", "BDBCFCPRETIDO", "BDALIQFCPRETIDO", "BDFCPRETIDO", "BDBCFCPSTRET", "BDALIQFCPSTRET",
+        "BDVLRFCPSTRET", "BDALIQCREDPRESUMIDO", "BDVLRCREDPRESUMIDO", "BDBCIPI", "BDALIQIPI", "BDVLRIPI", "BDBCPIS",
+        "BDALIQPIS", "BDVLRPIS", "BDBCCOFINS", "BDALIQCOFINS", "BDVLRCOFINS", "BDBCISSQN", "BDALIQISSQN",
+        "BDVLRISSQN", "BDBCICMSMONO", "BDALIQICMSMONO", "BDVLRICMSMONO", "BDBCICMSMONORET", "BDVLRICMSMONORETANT",
+        "BDCODPROFATCON", "BDCBNEF", "BDVLRII", "BDVLRAFRMM", "BDIBS_CBS_VALOR_CBS", "BDIBS_UF_VALOR_UF",
+        "BDIBS_MUN_VALOR_MUNICIP", "BDIBS_CBS_ALIQ_CBS", "BDIS_VALOR_TOTAL", "BDIS_ALIQUOTA",
+        "BDIS_ALIQUOTA_ESPECIFICO", "BDIBS_MONO_VALOR_RET_ANT", "BDCBS_MONO_ALIQ_DIFERIDO", "BDCODNATBC"}},
+      {"OKA_EMP_TMOVPROSAI", {"BDCODPROD", "BDVLRITEM", "BDIS_UN_TRIB", "BDCODNATREC"}},
+  };
+  int wChave = 1;
+  for (const auto& c : wCasos) {
+    std::unique_ptr<TDAOFactory> d(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tb", c.Tabela, 0, tpTable, ""));
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(1);
+    d->FN("BDCHAVE").SetAsInteger(wChave);
+    d->FN("BDORDEM").SetAsInteger(1);
+    if (TField* p = d->FindField("BDORDEMPRO")) p->SetAsInteger(1);
+    int k = 0;
+    for (const char* n : c.Colunas) {
+      TField* f = d->FindField(n);
+      ASSERT_NE(f, nullptr) << c.Tabela << "." << n;
+      if (f->DataType() == ftString)
+        f->SetAsString("7");
+      else
+        f->SetAsInteger(++k);
+    }
+    d->Post();
+    std::unique_ptr<TDAOFactory> l(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "tb", c.Tabela, 0, tpTable, ""));
+    ASSERT_TRUE(l->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(wChave)})) << c.Tabela;
+    k = 0;
+    for (const char* n : c.Colunas) {
+      TField& f = l->FN(n);
+      if (f.DataType() == ftString)
+        EXPECT_EQ(f.AsString(), "7") << c.Tabela << "." << n;
+      else
+        EXPECT_EQ(f.AsInteger(), ++k) << c.Tabela << "." << n;
+    }
+    ++wChave;
+  }
+  // The nature of an item line is an integer column.
+  EXPECT_EQ(Valor("select trim(f.RDB$FIELD_TYPE) from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = "
+                  "r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = 'OKA_EMP_TMOVENTITENS' and r.RDB$FIELD_NAME = "
+                  "'BDCODNAT'").AsInteger(),
+            8);
+}
+
+TEST_F(ItensProdutosFixture, ItemAccessorsKeepNullsProcessZeroAndTheGoodsAndServiceColumns) {
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true);
+  i->Append();
+  i->SetCODEMP(1);
+  i->SetCHAVE(5);
+  i->SetORDEM(1);
+  i->SetCODNAT(1102000);
+  i->SetProcIRRF(Variant(0));
+  i->SetCODCSTICMS(Variant());
+  i->SetDIFALIQENT(Variant());
+  i->SetVLRFCP(C("1,2345"));
+  i->SetVlrIRRFRet(C("3,5"));
+  i->SetTIPOLANENT("X");
+  i->Post();
+  EXPECT_TRUE(Valor("select BDPROCIRRF from OKA_EMP_TMOVENTITENS where BDCHAVE = 5").IsNull());
+  EXPECT_TRUE(Valor("select BDCODCSTICMS from OKA_EMP_TMOVENTITENS where BDCHAVE = 5").IsNull());
+  EXPECT_TRUE(i->GetCODCSTICMS().IsNull());
+  EXPECT_EQ(i->GetCODCSTICMSInt(), 0);
+  EXPECT_TRUE(i->GetDIFALIQENT().IsNull());
+  EXPECT_EQ(i->GetVLRFCP(), C("1,2345"));
+  EXPECT_EQ(i->GetVlrIRRFRet(), C("3,5"));
+  i->Edit();
+  i->SetProcIRRF(Variant("0"));
+  i->Post();
+  EXPECT_TRUE(i->GetProcIRRF().IsNull());
+  i->Edit();
+  i->SetProcIRRF(Variant("1234567"));
+  i->SetCODCSTICMS(Variant(20));
+  i->Post();
+  EXPECT_EQ(Valor("select BDPROCIRRF from OKA_EMP_TMOVENTITENS where BDCHAVE = 5").AsString(), "1234567");
+  EXPECT_EQ(i->GetCODCSTICMSInt(), 20);
+
+  auto* s = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), true);
+  s->Append();
+  s->SetCODEMP(1);
+  s->SetCHAVE(6);
+  s->SetORDEM(1);
+  s->SetALIQREDBCISSSER(C("10"));
+  s->SetNatRendIRRF(15001);
+  s->setNATRENDIR(15002);
+  s->Post();
+  EXPECT_EQ(Valor("select BDNATRENDIRRF + BDNATRENDIR from OKA_EMP_TMOVSERITENS where BDCHAVE = 6").AsInteger(),
+            30003);
+  // The service table has no goods columns.
+  EXPECT_EQ(s->FindField("BDBASEICMS"), nullptr);
+}
+
+TEST_F(ItensProdutosFixture, ProductAccessorsKeepFractionalQuantitiesNullCstsAndSideColumns) {
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
+  EXPECT_EQ(p->GetSomaPISST(), -1);
+  EXPECT_EQ(p->GetSomaCOFINSST(), -1);
+  p->Append();
+  p->SetCODEMP(1);
+  p->SetCHAVE(3);
+  p->SetORDEM(1);
+  p->SetORDEMPRO(2);
+  p->SetQTDITEM(2.125);
+  p->SetVLRITEM(C("10,1234"));
+  p->SetCODCSTICMS(Variant());
+  p->SetCODCSTPIS(Variant(50));
+  p->SetCODNATBC(13);
+  p->SetVlrICMSMonoRetAnt(C("1,5"));
+  p->SetChaveSpedArq("DFE=123");
+  p->Post();
+  std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> l(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, false));
+  ASSERT_TRUE(l->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", {Variant(1), Variant(3), Variant(1), Variant(2)}));
+  EXPECT_DOUBLE_EQ(l->GetQTDITEM(), 2.125);
+  EXPECT_EQ(l->GetVLRITEM(), C("10,1234"));
+  EXPECT_EQ(l->GetCODCSTICMS(), 0);
+  EXPECT_TRUE(l->FN("BDCODCSTICMS").IsNull());
+  EXPECT_EQ(l->GetCODCSTPIS(), 50);
+  EXPECT_EQ(l->GetCODNATBC(), 13);
+  EXPECT_EQ(l->GetVlrICMSMonoRetAnt(), C("1,5"));
+  EXPECT_EQ(l->GetChaveSpedArq(), "DFE=123");
+
+  // Two products of one item line are two rows (the product order is in the key).
+  p->Append();
+  p->SetCODEMP(1);
+  p->SetCHAVE(3);
+  p->SetORDEM(1);
+  p->SetORDEMPRO(3);
+  p->Post();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCHAVE = 3").AsInteger(), 2);
+
+  auto* s = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(FDono.get(), true);
+  s->Append();
+  s->SetCODEMP(1);
+  s->SetCHAVE(3);
+  s->SetORDEM(1);
+  s->SetORDEMPRO(1);
+  s->SetCODNATREC(Variant());
+  s->Post();
+  EXPECT_EQ(s->GetCODNATREC(), 0);
+}
+
+// ---- Common item manager --------------------------------------------------------------------------
+
+TEST_F(ItensProdutosFixture, ScpCompanyIsAskedOnlyForAPartnership) {
+  SQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 70)");
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), false);
+  EXPECT_EQ(i->GetCodEmpSCP(3, 7), 70);
+  EXPECT_EQ(i->GetCodEmpSCP(4, 7), 0);
+  // Partnership 0 runs no query: it answers even where the table is gone.
+  SQL("drop table TEMPRESAS_SCP");
+  EXPECT_EQ(i->GetCodEmpSCP(0, 7), 0);
+  EXPECT_THROW(i->GetCodEmpSCP(3, 7), std::exception);
+}
+
+TEST_F(ItensProdutosFixture, DiscountAndWithholdingsArePostedOncePerEntryTellingCompanyAndKeyApart) {
+  for (bool wPorCfop : {false, true}) {
+    // Rows of an import, held in memory.
+    auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+    for (auto [wEmp, wChave] : {std::pair{1, 23}, std::pair{12, 3}}) {
+      i->Append();
+      i->SetCODEMP(wEmp);
+      i->SetCHAVE(wChave);
+      i->SetORDEM(1);
+      i->Post();
+    }
+    TTipoIntImp wTipos;
+    wTipos.FTIPOINTDESCONTO = wPorCfop ? tiNotaCFOPDesc : tiNotaCapaDesc;
+    i->SetTipoIntEmp(wTipos);
+    i->SetContabilizaDesconto(true, false);
+    i->SetContabilizaRetencao(true, false);
+    i->First();
+    ASSERT_EQ(i->GetCHAVE(), 23);
+    EXPECT_TRUE(i->GetContabilizaDesconto());
+    EXPECT_TRUE(i->GetContabilizaRetencao());
+    i->SetContabilizaDesconto(true, true);
+    i->SetContabilizaRetencao(true, true);
+    // The listed entry: no second discount only by header type, never a second withholding.
+    EXPECT_EQ(i->GetContabilizaDesconto(), wPorCfop) << wPorCfop;
+    EXPECT_FALSE(i->GetContabilizaRetencao());
+    // (12, 3) is another entry, although "1"+"23" reads as "12"+"3".
+    i->Next();
+    ASSERT_EQ(i->GetCHAVE(), 3);
+    EXPECT_TRUE(i->GetContabilizaDesconto());
+    EXPECT_TRUE(i->GetContabilizaRetencao());
+  }
+  // While validating nothing is recorded.
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  i->Append();
+  i->SetCODEMP(1);
+  i->SetCHAVE(23);
+  i->SetORDEM(1);
+  i->Post();
+  i->SetValidarLancamento(true);
+  i->SetContabilizaRetencao(true, false);
+  i->SetContabilizaRetencao(true, true);
+  EXPECT_TRUE(i->GetContabilizaRetencao());
+  i->SetValidarLancamento(false);
+  i->SetContabilizaRetencao(true, true);
+  EXPECT_FALSE(i->GetContabilizaRetencao());
+}
+
+TEST_F(ItensProdutosFixture, ZeroingStopsAtAnotherEntryAndDiscountSumsLeaveOutTheIgnoredItem) {
+  auto* i = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true);
+  struct {
+    int Chave, Ordem;
+  } wLinhas[] = {{15, 1}, {15, 2}, {15, 3}, {16, 1}};
+  for (const auto& l : wLinhas) {
+    i->Append();
+    i->SetCODEMP(7);
+    i->SetCHAVE(l.Chave);
+    i->SetORDEM(l.Ordem);
+    i->SetVLRCONTAB(C("100"));
+    i->SetDESCONTO(Currency(l.Ordem));
+    i->SetVLRPIS(C("1,65"));
+    i->SetICMSFRETESAI(C("2"));
+    i->SetVLRMONOST(C("4"));
+    i->Post();
+  }
+  EXPECT_EQ(i->GetBuscaValorTotalDescontoItem(7, 15, 0, "OKA_EMP_TMOVSAIITENS"), C("6"));
+  EXPECT_EQ(i->GetBuscaValorTotalDescontoItem(7, 15, 2, "OKA_EMP_TMOVSAIITENS"), C("4"));
+  EXPECT_EQ(i->GetBuscaValorTotalNota(7, 15, "OKA_EMP_TMOVSAIITENS"), C("300"));
+  i->Open();
+  i->ZeraValores(7, 15);
+  EXPECT_EQ(Valor("select sum(BDVLRCONTAB + BDDESCONTO + BDVLRPIS + BDICMSFRETESAI) from OKA_EMP_TMOVSAIITENS "
+                  "where BDCHAVE = 15").AsCurrency(),
+            Currency());
+  // Columns outside the zeroing keep their values; the next entry is untouched.
+  EXPECT_EQ(Valor("select sum(BDVLRMONOST) from OKA_EMP_TMOVSAIITENS where BDCHAVE = 15").AsCurrency(), C("12"));
+  EXPECT_EQ(Valor("select BDVLRCONTAB + BDDESCONTO from OKA_EMP_TMOVSAIITENS where BDCHAVE = 16").AsCurrency(),
+            C("101"));
+  // An entry without items: nothing happens.
+  EXPECT_NO_THROW(i->ZeraValores(7, 99));
+}
+
+TEST_F(ItensProdutosFixture, TheTotalOfAnInMemoryImportKeepsAPendingInsert) {
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  i->FIsMemoryIntegracao = true;
+  for (int k = 1; k <= 2; ++k) {
+    i->Append();
+    i->SetCODEMP(1);
+    i->SetCHAVE(4);
+    i->SetORDEM(k);
+    i->SetVLRCONTAB(C("10"));
+    if (k == 1) i->Post();
+  }
+  // The second row is still being inserted: it counts and is not lost.
+  EXPECT_EQ(i->GetBuscaValorTotalNota(1, 4, "OKA_EMP_TMOVENTITENS"), C("20"));
+  EXPECT_EQ(i->RecordCount(), 2);
+}
+
+TEST_F(ItensProdutosFixture, AnImportedItemWithAnUnregisteredNatureTakesTheConfiguredOneOrIsReported) {
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) values (1102000, 'TRUE')");
+  auto* wNat = TNaturezaOperacaoMGR::CreateMGR(FDono.get(), false);
+  wNat->Open();
+  for (int wConfigurada : {1102000, 0}) {
+    SQL("delete from OKA_BASE_TACOESINCONS");
+    SQL("insert into OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDENTCFOPNCAD) values (1, " +
+        std::to_string(wConfigurada) + ")");
+    auto* wAcoes = TOKA_BASE_TACOESINCONSMGR::CreateMgr(FDono.get(), false);
+    wAcoes->Open();
+    auto* wCab = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+    wCab->FIsSpedFile = true;
+    auto* i = TLancamentoItemEntradaMGR::CreateMgr(wCab, true, true);
+    wCab->AddAggregateDAO(i);
+    wCab->Append();
+    wCab->SetCODEMP(1);
+    wCab->SetCHAVE(15);
+    wCab->FN("BDCHAVENFE").SetAsString("35240112345678000199550010000001231000001234");
+    wCab->Post();
+    i->SetDAONaturezaOperacao(wNat);
+    i->SetOKA_BASE_TACOESINCONSMGR(wAcoes);
+    i->Append();
+    i->SetCODEMP(1);
+    i->SetCHAVE(15);
+    i->SetORDEM(1);
+    i->SetCODNAT(5999999);
+    i->SetVLRCONTAB(C("50"));
+    i->Post();
+    i->First();
+    TInconsistencias_KVT wLista(FDono.get());
+    i->GetInconsistenciaRegistroDAO(&wLista);
+    if (wConfigurada > 0) {
+      EXPECT_EQ(i->GetCODNAT(), 1102000);
+      EXPECT_EQ(wLista.Count(), 0);
+      EXPECT_FALSE(i->GetLancOnLineInconsistente());
+      EXPECT_EQ(i->GetVlrContabilTotal(), C("50"));
+    } else {
+      EXPECT_EQ(i->GetCODNAT(), 5999999);
+      ASSERT_EQ(wLista.Count(), 1);
+      EXPECT_EQ(wLista.Items(0).FMensagem, "Item - chave 15, ordem 1: natureza não cadastrada na base!");
+      EXPECT_EQ(wLista.Items(0).FChaveDocumento, "DFE=35240112345678000199550010000001231000001234");
+      EXPECT_TRUE(i->GetLancOnLineInconsistente());
+      EXPECT_EQ(i->GetVlrContabilTotal(), Currency());
+    }
+  }
+  // A service item is never replaced, whatever the configuration.
+  SQL("update OKA_BASE_TACOESINCONS set BDENTCFOPNCAD = 1102000, BDSAICFOPNCAD = 1102000");
+  auto* wAcoes = TOKA_BASE_TACOESINCONSMGR::CreateMgr(FDono.get(), false);
+  wAcoes->Open();
+  auto* s = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), true, true);
+  s->SetDAONaturezaOperacao(wNat);
+  s->SetOKA_BASE_TACOESINCONSMGR(wAcoes);
+  s->Append();
+  s->SetCODEMP(1);
+  s->SetCHAVE(16);
+  s->SetORDEM(2);
+  s->SetCODNAT(0);
+  s->Post();
+  TInconsistencias_KVT wLista(FDono.get());
+  s->GetInconsistenciaRegistroDAO(&wLista);
+  EXPECT_EQ(s->GetCODNAT(), 0);
+  ASSERT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(wLista.Items(0).FMensagem, "Item - chave 16, ordem 2: natureza não cadastrada na base!");
+}
