@@ -407,3 +407,256 @@ TEST_F(ItensProdutosFixture, AnImportedItemWithAnUnregisteredNatureTakesTheConfi
   ASSERT_EQ(wLista.Count(), 1);
   EXPECT_EQ(wLista.Items(0).FMensagem, "Item - chave 16, ordem 2: natureza não cadastrada na base!");
 }
+
+// ---- Several ICMS rates ---------------------------------------------------------------------------
+
+namespace ItensProdutosTest_ {
+void LinhaAliquota(TVarAliqICMSMGR* v, int prOrdem, double prBase, double prBaseRed, double prAliq, double prValor) {
+  v->Append();
+  v->SetCODEMP(1);
+  v->SetCHAVE(10);
+  v->SetORDEM(1);
+  v->SetORDEMICMS(prOrdem);
+  v->SetBASEICMS(prBase);
+  v->SetBASEREDICMS(prBaseRed);
+  v->SetALIQICMS(prAliq);
+  v->SetVLRICMS(prValor);
+  v->Post();
+}
+}  // namespace ItensProdutosTest_
+
+TEST_F(ItensProdutosFixture, SeveralRatesTotalTheirRowsAndHandTheSumsToTheItemScreen) {
+  auto* v = TVarAliqICMSMGR::CreateMgr(FDono.get(), true, true, false, false, ttmEnt);
+  EXPECT_EQ(v->GetTableName(), "OKA_EMP_TMOVENTVARALIQ");
+  EXPECT_EQ(v->GetDataSetName(), "TBOKA_EMP_TMOVENTVARALIQ");
+  TCustomEdit wBase(FDono.get()), wValor(FDono.get());
+  wBase.SetText("1,00");
+  wValor.SetText("2,00");
+  v->SetBaseICMSMGR(&wBase);
+  v->SetValorICMSMGR(&wValor);
+  v->SetFVarAliqICMSDAOConsulta(v);
+
+  // No rows: totals 0, the edits unchanged, the rate edit computes the value again.
+  double b, r, br, a, val, ise, out;
+  v->TotaisAliquotasICMS(b, r, br, a, val, ise, out);
+  EXPECT_EQ(b + r + br + a + val + ise + out, 0);
+  v->SetValoresTotaisParaLancamento();
+  EXPECT_EQ(wBase.Text(), "1,00");
+  EXPECT_EQ(wValor.Text(), "2,00");
+  EXPECT_EQ(v->ResultadoAliquota(), &wValor);
+
+  // Rows at 12 and 18: the rates sum to 30; the item's base is the sum of the reduced bases.
+  LinhaAliquota(v, 1, 100, 80, 12, 9.6);
+  LinhaAliquota(v, 2, 200, 200, 18, 36);
+  v->SetRecNo(2);
+  v->TotaisAliquotasICMS(b, r, br, a, val, ise, out);
+  EXPECT_DOUBLE_EQ(a, 30);
+  EXPECT_DOUBLE_EQ(b, 300);
+  EXPECT_DOUBLE_EQ(br, 280);
+  EXPECT_EQ(v->GetRecNo(), 2);
+  EXPECT_DOUBLE_EQ(v->GetTotDivAliqBaseRedICMS(), 280);
+  EXPECT_EQ(v->GetRecNo(), 1);
+  v->SetValoresTotaisParaLancamento();
+  EXPECT_EQ(wBase.Text(), "280,00");
+  EXPECT_EQ(wValor.Text(), "45,60");
+  EXPECT_EQ(v->ResultadoAliquota(), nullptr);
+}
+
+TEST_F(ItensProdutosFixture, TheReviewOfAnItemsRatesShowsItsRowsOrSaysThereIsNothing) {
+  TRespondedorRoteiro wRespostas;
+  TInstalaRespondedor wInstala(wRespostas);
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_AliquotasICMS", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  auto* v = TOKA_EMP_TMOVENTVARALIQMGR::CreateMgr(i, true, true);
+  i->AddAggregateDAO(v);
+  // Rate rows of another item exist, but the item object has no row.
+  LinhaAliquota(v, 1, 100, 100, 12, 12);
+  TVarAliqICMSMGR::ClickAliquotaICMS(FDono.get(), i);
+  ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+  EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+  EXPECT_TRUE(wPedidos.empty());
+  // With the item's row the grid opens with the rate manager.
+  i->Append();
+  i->SetCODEMP(1);
+  i->SetCHAVE(10);
+  i->SetORDEM(1);
+  i->Post();
+  TVarAliqICMSMGR::ClickAliquotaICMS(FDono.get(), i);
+  ASSERT_EQ(wPedidos.size(), 1u);
+  EXPECT_EQ(wPedidos[0].FObjetos[0].FComponente, v);
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_AliquotasICMS", nullptr);
+}
+
+// ---- Product line manager -------------------------------------------------------------------------
+
+TEST_F(ItensProdutosFixture, SharedIcmsAndStRatesOfTheProductLines) {
+  struct {
+    std::vector<const char*> Aliquotas;
+    const char* Esperada;
+  } wICMS[] = {{{"0", "12", "12"}, "12"}, {{"12", "0", "12"}, "12"}, {{"12", "12"}, "12"}};
+  for (const auto& c : wICMS) {
+    std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
+    int k = 0;
+    for (const char* a : c.Aliquotas) Produto(p.get(), ++k, "100", "100", a, "12");
+    EXPECT_EQ(p->GetValorAliquota(), C(c.Esperada));
+  }
+  struct {
+    std::vector<const char*> Aliquotas;
+    const char* Esperada;
+  } wST[] = {{{"0", "18", "18"}, "18"}, {{"18", "0"}, "0"}, {{"0", "0"}, "0"}, {{"18", "12"}, "0"}};
+  for (const auto& c : wST) {
+    std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
+    int k = 0;
+    for (const char* a : c.Aliquotas) {
+      Produto(p.get(), ++k, "100", "0", "0", "0");
+      p->Edit();
+      p->SetALIQST(C(a));
+      p->Post();
+    }
+    EXPECT_EQ(p->GetTotAliqST(), C(c.Esperada));
+  }
+  // Without an ICMS base the common rate is 0.
+  std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
+  Produto(p.get(), 1, "100", "0", "12", "0");
+  EXPECT_EQ(p->GetValorAliquota(), Currency());
+}
+
+TEST_F(ItensProdutosFixture, LinesAtTwoRatesRebuildTheRateRowsInTheOrderMet) {
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true, true);
+  auto* v = TVarAliqICMSMGR::CreateMgr(FDono.get(), true, true, false, false, ttmEnt);
+  // A row of a rate no longer present keeps base and value 0.
+  LinhaAliquota(v, 1, 50, 50, 7, 3.5);
+  p->SetVarAliqICMSDAO(v);
+  Produto(p, 1, "100", "100", "18", "18");
+  Produto(p, 2, "100", "100", "12", "12");
+  Produto(p, 3, "50", "50", "18", "9");
+  EXPECT_EQ(p->GetValorAliquota(), Currency());
+  ASSERT_EQ(v->RecordCount(), 3);
+  struct {
+    int Ordem;
+    double Aliq, Base, Valor;
+  } wEsperado[] = {{1, 7, 0, 0}, {2, 18, 150, 27}, {3, 12, 100, 12}};
+  v->First();
+  for (const auto& e : wEsperado) {
+    EXPECT_EQ(v->GetORDEMICMS(), e.Ordem);
+    EXPECT_DOUBLE_EQ(v->GetALIQICMS(), e.Aliq);
+    EXPECT_DOUBLE_EQ(v->GetBASEICMS(), e.Base);
+    EXPECT_DOUBLE_EQ(v->GetVLRICMS(), e.Valor);
+    v->Next();
+  }
+}
+
+TEST_F(ItensProdutosFixture, TheAccountingValueCheckCountsStMonophasicAndRoundsToTheCent) {
+  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (15, '015')");
+  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (1, '000')");
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true, true);
+  Produto(p, 1, "100", "0", "0", "0");
+  p->Edit();
+  p->SetCODCSTICMS(Variant(15));
+  p->SetVlrICMSMono(C("10"));
+  p->Post();
+  Produto(p, 2, "50", "0", "0", "0");
+  p->Edit();
+  p->SetCODCSTICMS(Variant(1));
+  p->SetVlrICMSMono(C("7"));
+  p->SetVLRST(C("5"));
+  p->Post();
+  // Only the CST x15 line's monophasic value counts with ST.
+  EXPECT_EQ(p->GetTotVlrMono(), C("10"));
+  EXPECT_EQ(p->GetTotVlrST(), C("15"));
+  // ST is added (the flag is false) but the monophasic part is taken out again: 150 + 15 - 10.
+  std::unique_ptr<TDAOFactory> wEmpresa(
+      TDAOFactory::Create(nullptr, "dmYKConsulta", "tbNat", "OKA_BASE_TNATOP", 0, tpIntegracao, ""));
+  wEmpresa->Append();
+  wEmpresa->FN("BDCODNAT").SetAsInteger(1);
+  wEmpresa->FN("BDSOMASTPROD").SetAsString("FALSE");
+  wEmpresa->Post();
+  p->SetDaoEmpresaLancamento(wEmpresa.get());
+  p->SetValorContab(155);
+  EXPECT_FALSE(p->isVlrContabilDifValProdutos());
+  // With BDSOMASTPROD true the ST is not added.
+  wEmpresa->Edit();
+  wEmpresa->FN("BDSOMASTPROD").SetAsString("TRUE");
+  wEmpresa->Post();
+  p->SetValorContab(140);
+  EXPECT_FALSE(p->isVlrContabilDifValProdutos());
+  wEmpresa.reset();  // the handed row goes first: the manager forgets it
+  p->SetValorContab(155);
+  EXPECT_FALSE(p->isVlrContabilDifValProdutos());
+
+  // 100.00 against 100.001 passes; against 100.01 the check warns (only when enabled).
+  TRespondedorRoteiro wRespostas;
+  TInstalaRespondedor wInstala(wRespostas);
+  std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> q(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
+  Produto(q.get(), 1, "100", "0", "0", "0");
+  q->SetVerificaValorContabilTotProdutos(true);
+  q->SetValorContab(100.001);
+  q->pVerificaValContTotProd();
+  EXPECT_TRUE(wRespostas.Dialogos().empty());
+  q->SetValorContab(100.01);
+  q->pVerificaValContTotProd();
+  ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+  EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem, "Soma dos valores dos produtos é menor que o valor contábil.");
+  q->SetVerificaValorContabilTotProdutos(false);
+  q->pVerificaValContTotProd();
+  EXPECT_EQ(wRespostas.Dialogos().size(), 1u);
+}
+
+TEST_F(ItensProdutosFixture, TheReviewOfAProductLineGivesItsFiveMessages) {
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true, true);
+  // The import structure carries the server's inconsistency marker of the product.
+  p->CommandText("select first 0 p.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVPROENT p");
+  // A stored line of the same entry, item, product, quantity and values.
+  SQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDQTDITEM, BDVLRITEM, "
+      "BDVLRDESC, BDVLRDESPACESSORIA) values (1, 10, 1, 9, 55, 2, 100, 0, 0)");
+  std::unique_ptr<TDAOFactory> wGravadas(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "tb", "OKA_EMP_TMOVPROENT", 0, tpTable, ""));
+  p->SetDAOMovProdExistentesDAO(wGravadas.get());
+  struct {
+    int Chave, CodProd, Inconsistente;
+    const char* Qtd;
+    const char* Item;
+    const char* Desc;
+    const char* Mensagem;
+    bool Bloqueia;
+  } wCasos[] = {
+      {0, 5, 0, "1", "10", "0", "Lançamento de produto:  ordem do produto 3: nota relacionada não encontrada!", true},
+      {10, 55, 0, "2", "100", "0",
+       "Chave NF 10, ordem da NF1, ordem do produto 3: lançamento já existente na base!", true},
+      {10, 5, 0, "1", "100", "100,004", "", false},
+      {10, 5, 0, "1", "100", "100,01",
+       "Lançamento de produto 10, ordem da NF 1, ordem do produto 3: O valor do desconto não pode ser maior que o "
+       "valor total do produto!",
+       false},
+      {10, 5, 6, "1", "100", "0",
+       "Lançamento de produto 10, ordem da NF 1, ordem do produto 3: produto não existente na base ou inconsistente!",
+       false},
+      {10, 0, 0, "1", "100", "0",
+       "Lançamento de produto 10, ordem da NF 1, ordem do produto 3: código do produto não informado!", false},
+  };
+  for (const auto& c : wCasos) {
+    p->EmptyDataSetDao();
+    p->Append();
+    p->SetCODEMP(1);
+    p->SetCHAVE(c.Chave);
+    p->SetORDEM(1);
+    p->SetORDEMPRO(3);
+    p->SetCODPROD(c.CodProd);
+    p->SetQTDITEM(Currency::Parse(c.Qtd).ToDouble());
+    p->SetVLRITEM(C(c.Item));
+    p->SetVLRDESC(C(c.Desc));
+    p->SetChaveSpedArq("DFE=1");
+    p->FN("BDINCONSISTENTE").SetAsInteger(c.Inconsistente);
+    p->Post();
+    TInconsistencias_KVT wLista(FDono.get());
+    p->GetInconsistenciaRegistroDAO(&wLista);
+    if (*c.Mensagem) {
+      ASSERT_EQ(wLista.Count(), 1) << c.Mensagem;
+      EXPECT_EQ(wLista.Items(0).FMensagem, c.Mensagem);
+    } else {
+      EXPECT_EQ(wLista.Count(), 0);
+    }
+    EXPECT_EQ(p->GetLancBloqExistente(), c.Bloqueia) << c.Mensagem;
+  }
+}
