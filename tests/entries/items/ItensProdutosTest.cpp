@@ -660,3 +660,166 @@ TEST_F(ItensProdutosFixture, TheReviewOfAProductLineGivesItsFiveMessages) {
     EXPECT_EQ(p->GetLancBloqExistente(), c.Bloqueia) << c.Mensagem;
   }
 }
+
+TEST_F(ItensProdutosFixture, LearnedCstsKeepTheLastLineButTheFirstIpiRateAndReachTheRegistry) {
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true, true);
+  // Without learned CSTs nothing is written (no session is even asked for).
+  EXPECT_NO_THROW(p->SetUpdateCstBD());
+  struct {
+    int Prod, Icms, Ipi, Pis, Cof;
+    const char *AliqIcms, *AliqIpi, *AliqPis;
+  } wLinhas[] = {{41, 20, 50, 1, 1, "12", "5", "1,65"}, {41, 0, 51, 50, 50, "18", "10", "0,65"}, {7, 3, 0, 0, 0, "7", "0", "0"}};
+  int k = 0;
+  for (const auto& l : wLinhas) {
+    p->Append();
+    p->SetCODEMP(1);
+    p->SetCHAVE(10);
+    p->SetORDEM(1);
+    p->SetORDEMPRO(++k);
+    p->SetCODPROD(l.Prod);
+    p->SetVLRITEM(C("10"));
+    p->SetCODCSTICMS(l.Icms ? Variant(l.Icms) : Variant());
+    p->SetCODCSTIPI(Variant(l.Ipi));
+    p->SetCODCSTPIS(Variant(l.Pis));
+    p->SetCODCSTCOF(Variant(l.Cof));
+    p->SetALIQICMS(C(l.AliqIcms));
+    p->SetALIQIPI(C(l.AliqIpi));
+    p->SetALIQPIS(C(l.AliqPis));
+    p->Post();
+    TInconsistencias_KVT wLista(FDono.get());
+    p->GetInconsistenciaRegistroDAO(&wLista);
+  }
+  ASSERT_EQ(p->GetListaCST().size(), 2u);
+  const TCST& c = *p->GetListaCST().at("41");
+  EXPECT_EQ(c.cstIcms, 0);
+  EXPECT_EQ(c.cstIpi, 51);
+  EXPECT_EQ(c.cstPis, 50);
+  EXPECT_EQ(c.AliqIcms, C("18"));
+  EXPECT_EQ(c.AliqPis, C("0,65"));
+  EXPECT_EQ(c.AliqIpi, C("5"));  // the first IPI rate stays
+
+  // The products staged by the import of the product registry, session S.
+  auto* wCadPro = TDAOFactory::Create(FDono.get(), "dmYKCadastro", "tbTCADPRO", "TCADPRO", 0, tpIntegracao, "");
+  wCadPro->ConfiguraHugeFileForTpIntegracao(2000);
+  wCadPro->SetSessaoImp(wCadPro->GetSessaoHugeFile());
+  const int S = wCadPro->FSessao;
+  const std::string s = std::to_string(S);
+  for (int wProd : {41, 7}) {
+    SQL("insert into TCADPRO (BDCODPROD, BDCODCSTICMS, BDALIQICMS, BDALIQIPI) values (" + std::to_string(wProd) +
+        ", 60, 4, 2)");
+    SQL("insert into TMP_TCADPRO (BDSESSAO, BDCODPROD) values (" + s + ", " + std::to_string(wProd) + ")");
+    SQL("insert into TMP_TCADPRO_TEMP (BDSESSAO, BDCODPROD, BDALIQICMS) values (" + s + ", " + std::to_string(wProd) +
+        (wProd == 41 ? ", 4.5)" : ", null)"));
+  }
+  // The registry manager is found by its class name among the owner's tree.
+  struct TCadProVinc_ItensProdutosTest : public TDAOFactory {
+    using TDAOFactory::TDAOFactory;
+    std::string_view ClassName() const override { return "TCADPRO_VINCMGR"; }
+  };
+  auto* wVinc = new TCadProVinc_ItensProdutosTest(FDono.get(), "dmYKCadastro", "tb", "TCADPRO", 0, tpTable, "");
+  wVinc->FSessao = S;
+  p->SetUpdateCstBD();
+  auto wLinha = [&](int prProd) {
+    return Con().ConsultaSQL("select BDCODCSTICMS, BDCODCSTIPIENT, BDCODCSTPISSAI, BDALIQICMS, BDALIQIPI, BDALIQPIS "
+                             "from TCADPRO where BDCODPROD = " + std::to_string(prProd))[0];
+  };
+  auto r = wLinha(41);
+  EXPECT_TRUE(r[0].IsNull());  // CST 0 is no CST
+  EXPECT_EQ(r[1].AsInteger(), 51);
+  EXPECT_EQ(r[2].AsInteger(), 50);
+  EXPECT_EQ(r[3].AsCurrency(), C("4,5"));  // an ICMS rate staged by the import is kept
+  EXPECT_EQ(r[4].AsCurrency(), C("5"));
+  EXPECT_EQ(r[5].AsCurrency(), C("0,65"));
+  EXPECT_EQ(wLinha(7)[0].AsInteger(), 3);
+  EXPECT_EQ(wLinha(7)[3].AsCurrency(), C("7"));
+  // Running again changes nothing more.
+  p->SetUpdateCstBD();
+  EXPECT_EQ(wLinha(41)[4].AsCurrency(), C("5"));
+
+  // A failing statement leaves the registry unchanged and is reported.
+  SQL("update TCADPRO set BDCODCSTIPIENT = 1 where BDCODPROD = 41");
+  SQL("update TMP_TCADPRO set BDCODCSTIPIENT = 1 where BDCODPROD = 41");
+  SQL("create exception E_TESTE_CST 'recusado'");
+  SQL("create trigger TR_TESTE_CST for TCADPRO before update as begin if (new.BDCODPROD = 7) then exception "
+      "E_TESTE_CST; end");
+  EXPECT_THROW(p->SetUpdateCstBD(), std::exception);
+  EXPECT_EQ(wLinha(41)[1].AsInteger(), 1);
+  // The statements that ran before the failure were undone with it.
+  EXPECT_EQ(Valor("select BDCODCSTIPIENT from TMP_TCADPRO where BDCODPROD = 41").AsInteger(), 1);
+}
+
+TEST_F(ItensProdutosFixture, ZeroingProductLinesKeepsTheIcmsOfAComplementaryNote) {
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
+  for (int k : {1, 2}) Produto(p, k, "100", "100", "12", "12");
+  p->Append();
+  p->SetCODEMP(1);
+  p->SetCHAVE(11);
+  p->SetORDEM(1);
+  p->SetORDEMPRO(1);
+  p->SetVLRITEM(C("5"));
+  p->Post();
+  p->SetNotaComplementar(true);
+  p->ZeraValores(1, 10);
+  EXPECT_EQ(Valor("select sum(BDVLRITEM) from OKA_EMP_TMOVPROENT where BDCHAVE = 10").AsCurrency(), Currency());
+  EXPECT_EQ(Valor("select sum(BDVLRICMS) from OKA_EMP_TMOVPROENT where BDCHAVE = 10").AsCurrency(), C("24"));
+  EXPECT_EQ(Valor("select BDVLRITEM from OKA_EMP_TMOVPROENT where BDCHAVE = 11").AsCurrency(), C("5"));
+  p->SetNotaComplementar(false);
+  p->ZeraValores(1, 10);
+  EXPECT_EQ(Valor("select sum(BDVLRICMS) from OKA_EMP_TMOVPROENT where BDCHAVE = 10").AsCurrency(), Currency());
+}
+
+TEST(ItensProdutosConsultas, CreditBaseNaturesReliefReasonsAndFixedAssetCfops) {
+  struct {
+    int Cfop;
+    const char* Natureza;
+  } wNat[] = {{1661, "12"}, {5102, ""}, {1102, "01"}, {3653, "02"}, {2933, "03"}, {2922, "13"}, {1205, ""}};
+  for (const auto& n : wNat) EXPECT_EQ(TOKA_EMP_TMOVPROPADRAOMGR::GetNatCredExp(n.Cfop), n.Natureza) << n.Cfop;
+  EXPECT_EQ(TOKA_EMP_TMOVPROPADRAOMGR::GetMotivoDesoneracaoST(3), "2 - Produtor Agropecuário");
+  EXPECT_EQ(TOKA_EMP_TMOVPROPADRAOMGR::GetMotivoDesoneracaoST(2), "Motivo não cadastrado");
+  EXPECT_EQ(TOKA_EMP_TMOVPROPADRAOMGR::GetMotivoDesoneracaoST(11), "11 - Deficiente Não Condutor (Convênio ICMS 38/12)");
+  TOKA_EMP_TMOVPROPADRAOMGR wMgr(nullptr, "dmYKEmpresaConsulta", "tb", "OKA_EMP_TMOVPROENT", 0, tpTable, "");
+  wMgr.Inicializa();
+  struct {
+    int Cfop;
+    bool Ativo;
+  } wAtivo[] = {{1551, true}, {0, false}, {2406, true}, {5552, true}, {1102, false}};
+  for (const auto& a : wAtivo) {
+    wMgr.SetCFOP(a.Cfop);
+    EXPECT_EQ(wMgr.IsCFOPBemAtivo(), a.Ativo) << a.Cfop;
+  }
+}
+
+TEST_F(ItensProdutosFixture, AManagerFreesWhatItOwnsAndNeverWhatItWasHanded) {
+  auto* wHandedRates = TVarAliqICMSMGR::CreateMgr(FDono.get(), true, true, false, false, ttmSai);
+  auto* wHandedRow = TDAOFactory::Create(FDono.get(), "dmYKConsulta", "tb", "OKA_BASE_TNATOP", 0, tpTable, "");
+  std::vector<bool> wVivos;
+  {
+    std::unique_ptr<TOKA_EMP_TMOVPROSAIMGR> p(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(nullptr, true, true));
+    p->SetVarAliqICMSDAO(wHandedRates);
+    p->SetDaoNaturezaLancamento(wHandedRow);
+    EXPECT_EQ(p->getNaturezaProd(999), "");  // creates its own nature-of-revenue table
+    EXPECT_EQ(p->ComponentCount(), 1);
+  }
+  // The handed objects outlive the manager.
+  EXPECT_EQ(wHandedRates->Owner(), FDono.get());
+  wHandedRates->SetFVarAliqICMSDAOConsulta(wHandedRates);
+  EXPECT_EQ(wHandedRates->RecordCount(), 0);
+  // A handed object freed first is forgotten.
+  std::unique_ptr<TOKA_EMP_TMOVPROSAIMGR> p(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(nullptr, true, true));
+  p->SetVarAliqICMSDAO(wHandedRates);
+  delete wHandedRates;
+  EXPECT_EQ(p->GetVarAliqICMSDAO(), nullptr);
+  // The item manager owns its integration types, not the natures it was handed.
+  auto* wNat = TNaturezaOperacaoMGR::CreateMGR(FDono.get(), false);
+  {
+    std::unique_ptr<TLancamentoItemEntradaMGR> i(TLancamentoItemEntradaMGR::CreateMgr(nullptr, false));
+    i->SetDAONaturezaOperacao(wNat);
+    i->SetTipoIntEmp(TTipoIntImp());
+    ASSERT_NE(i->GetTipoIntImp(), nullptr);
+  }
+  EXPECT_EQ(wNat->Owner(), FDono.get());
+  std::unique_ptr<TLancamentoItemEntradaMGR> i(TLancamentoItemEntradaMGR::CreateMgr(nullptr, false));
+  i->SetDAONaturezaOperacao(wNat);
+  delete wNat;
+  EXPECT_EQ(i->GetDAONaturezaOperacao(), nullptr);
+}
