@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
@@ -822,4 +823,46 @@ TEST_F(ItensProdutosFixture, AManagerFreesWhatItOwnsAndNeverWhatItWasHanded) {
   i->SetDAONaturezaOperacao(wNat);
   delete wNat;
   EXPECT_EQ(i->GetDAONaturezaOperacao(), nullptr);
+}
+
+TEST_F(ItensProdutosFixture, PostingLinksFollowTheColumnOrderOfThePositionalLinkStatement) {
+  struct {
+    const char* Tabela;
+    const char* Coluna;
+  } wCasos[] = {{"TOL_OKA_EMP_TMOVENT", "BDCHAVEENT"}, {"TOL_OKA_EMP_TMOVSAI", "BDCHAVESAI"},
+                {"TOL_OKA_EMP_TMOVSER", "BDCHAVESER"}};
+  for (const auto& c : wCasos) {
+    // The statement the accounting engine runs once "<GetChave>" became the posting key 900.
+    SQL(std::string("Insert into ") + c.Tabela + " values (900, 1, 15, 2, 'NATVICMS', 70);");
+    const auto r = Con().ConsultaSQL(std::string("select BDCHAVE, BDCODEMP, ") + c.Coluna +
+                                     ", BDORDEM, BDFORMULA, BDCODEMPNAB from " + c.Tabela);
+    ASSERT_EQ(r.size(), 1u) << c.Tabela;
+    EXPECT_EQ(r[0][0].AsInteger(), 900);
+    EXPECT_EQ(r[0][1].AsInteger(), 1);
+    EXPECT_EQ(r[0][2].AsInteger(), 15);
+    EXPECT_EQ(r[0][3].AsInteger(), 2);
+    EXPECT_EQ(r[0][4].AsString(), "NATVICMS");
+    EXPECT_EQ(r[0][5].AsInteger(), 70);
+  }
+  // The link managers set and name the entry key of their kind.
+  auto* e = TTOL_OKA_EMP_TMOVENTMGR::CreateMgr(FDono.get(), true, false);
+  auto* s = TTOL_OKA_EMP_TMOVSERMGR::CreateMgr(FDono.get(), true);
+  EXPECT_EQ(e->GetTypePost(), tpTable);
+  EXPECT_EQ(s->GetTypePost(), tpIntegracao);
+  EXPECT_EQ(s->GetDataSetName(), "TBTOL_OKA_EMP_TMOVSER");
+  TTOL_OKA_EMP_TMOVPADRAOMGR* wLinks[] = {e, s};
+  for (TTOL_OKA_EMP_TMOVPADRAOMGR* l : wLinks) {
+    l->Append();
+    l->SetCHAVE(901);
+    l->SetCODEMP(1);
+    l->SetChaveLan(16);
+    l->SetORDEM(1);
+    l->FN("BDFORMULA").SetAsString("ENT");
+    l->SetCODEMPNAB(1);
+    l->Post();
+    EXPECT_EQ(l->GetChaveLan(), 16);
+    EXPECT_EQ(l->FN(l->GetDescFieldChaveLanYK()).AsInteger(), 16);
+  }
+  EXPECT_EQ(e->GetDescFieldChaveLanYK(), "BDCHAVEENT");
+  EXPECT_EQ(Valor("select BDCHAVEENT from TOL_OKA_EMP_TMOVENT where BDCHAVE = 901").AsInteger(), 16);
 }
