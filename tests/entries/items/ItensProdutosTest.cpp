@@ -866,3 +866,26 @@ TEST_F(ItensProdutosFixture, PostingLinksFollowTheColumnOrderOfThePositionalLink
   EXPECT_EQ(e->GetDescFieldChaveLanYK(), "BDCHAVEENT");
   EXPECT_EQ(Valor("select BDCHAVEENT from TOL_OKA_EMP_TMOVENT where BDCHAVE = 901").AsInteger(), 16);
 }
+
+TEST_F(ItensProdutosFixture, ImportStructuresOfGoodsItemsCarryTheWorkingColumnsOfTheirSide) {
+  auto* e = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  auto* s = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, true);
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(e), static_cast<TDAOFactory*>(s)})
+    for (const char* c : {"bdALTCODOBS", "bdNOMEOBS", "bdCODNATORIGINAL", "bdDATAEMISSAO", "bdCSTICMS", "bdCNPJ",
+                          "BDPODECFOP", "BDIMPEXCLST", "BDCODNAT", "BDVLRCONTAB"})
+      EXPECT_NE(d->FindField(c), nullptr) << d->ClassName() << " " << c;
+  EXPECT_NE(e->FindField("BDBCSTSubstituido"), nullptr);
+  EXPECT_EQ(e->FindField("BDIPIDEVOL"), nullptr);
+  EXPECT_NE(s->FindField("BDIPITOTDEVOL"), nullptr);
+  EXPECT_EQ(s->FindField("BDVLRSTSubstituido"), nullptr);
+  // Working columns are never stored.
+  e->Append();
+  e->SetCODEMP(1);
+  e->SetCHAVE(30);
+  e->SetORDEM(1);
+  e->FN("bdNOMEOBS").SetAsString("Observação importada");
+  e->FN("bdCSTICMS").SetAsString("060");
+  e->Post();
+  e->CommitRetanning();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCHAVE = 30").AsInteger(), 1);
+}
