@@ -2,14 +2,11 @@
 
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
-
-namespace uVarAliqICMS_ {
-std::string TextoValor(double prValor) { return FormatFloat("#,##0.00", prValor); }
-}  // namespace uVarAliqICMS_
 
 TVarAliqICMSMGR* TVarAliqICMSMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao,
                                             bool prHugeFileForTpIntegracao, TTipoMov prTipoMov) {
@@ -34,9 +31,9 @@ TVarAliqICMSMGR::~TVarAliqICMSMGR() { FVarAliqICMSDAOConsulta = nullptr; }
 bool TVarAliqICMSMGR::Inicializa() {
   TVarAliqICMS::Inicializa();
   FCODEMP_MGR = FCHAVE_MGR = FORDEM_MGR = FVLRCONTAB_MGR = FCODNAT_MGR = FNOMEEMPRESA_MGR = nullptr;
-  FBASEICMS = FVLRICMS = FALIQICMS = FREDBCICMS = nullptr;
+  FBASEICMS = FVLRICMS = FREDBCICMS = nullptr;
+  FALIQICMS = nullptr;
   FVarAliqICMSDAOConsulta = nullptr;
-  FResultadoAliquota = FResultadoReducao = nullptr;
   return true;
 }
 
@@ -85,13 +82,14 @@ void TVarAliqICMSMGR::SetValoresTotaisParaLancamento() {
   TVarAliqICMSMGR* c = FVarAliqICMSDAOConsulta;
   if (!c) return;
   const double wBase = c->GetTotDivAliqBaseRedICMS();
-  if (FBASEICMS && wBase != 0) FBASEICMS->SetText(uVarAliqICMS_::TextoValor(wBase));
+  if (FBASEICMS && wBase != 0) FBASEICMS->SetVale(Currency(wBase));
   const double wValor = c->GetTotDivAliqVlrICMS();
-  if (FVLRICMS && wValor != 0) FVLRICMS->SetText(uVarAliqICMS_::TextoValor(wValor));
+  if (FVLRICMS && wValor != 0) FVLRICMS->SetVale(Currency(wValor));
   // With rate rows the value comes from them; without rows the rate edit computes it again.
-  const bool wTemLinhas = RecordCount() > 0;
-  FResultadoAliquota = wTemLinhas ? nullptr : FVLRICMS;
-  FResultadoReducao = wTemLinhas ? nullptr : FVLRICMS;
+  TEdit_Numerico_Padrao_KVT* wResultado = RecordCount() > 0 ? nullptr : FVLRICMS;
+  if (FALIQICMS) FALIQICMS->SetEditVlrResultado(wResultado);
+  if (FREDBCICMS && FREDBCICMS->InheritsFrom("TEdit_Percentual_Padrao_KVT"))
+    static_cast<TEdit_Percentual_Padrao_KVT*>(FREDBCICMS)->SetEditVlrResultado(wResultado);
 }
 
 void TVarAliqICMSMGR::Show() {

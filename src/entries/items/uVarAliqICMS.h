@@ -11,6 +11,8 @@ namespace escrita {
 
 class TCustomEdit;
 class TEdit_Codigo_Search_KVT;
+class TEdit_Numerico_Padrao_KVT;
+class TEdit_Percentual_Padrao_KVT;
 
 // Movement of the item the rows belong to.
 enum TTipoMov : int { ttmEnt, ttmSai };
@@ -62,10 +64,11 @@ public:
   TCustomEdit* getCODNATMGR() const { return FCODNAT_MGR; }
   void SetNOMEEMPRESAMGR(TCustomEdit* p) { FNOMEEMPRESA_MGR = p; }
   TCustomEdit* getNOMEEMPRESAMGR() const { return FNOMEEMPRESA_MGR; }
-  void SetBaseICMSMGR(TCustomEdit* p) { FBASEICMS = p; }
-  void SetValorICMSMGR(TCustomEdit* p) { FVLRICMS = p; }
-  void SetALIQICMSMGR(TCustomEdit* p) { FALIQICMS = p; }
-  void SetREDBCICMSMGR(TCustomEdit* p) { FREDBCICMS = p; }
+  void SetBaseICMSMGR(TEdit_Numerico_Padrao_KVT* p) { FBASEICMS = p; }
+  void SetValorICMSMGR(TEdit_Numerico_Padrao_KVT* p) { FVLRICMS = p; }
+  void SetALIQICMSMGR(TEdit_Percentual_Padrao_KVT* p) { FALIQICMS = p; }
+  // A numeric or a percentage edit.
+  void SetREDBCICMSMGR(TEdit_Numerico_Padrao_KVT* p) { FREDBCICMS = p; }
   void SetFVarAliqICMSDAOConsulta(TVarAliqICMSMGR* p) { FVarAliqICMSDAOConsulta = p; }
   TVarAliqICMSMGR* VarAliqICMSDAOConsulta() const { return FVarAliqICMSDAOConsulta; }
 
@@ -80,12 +83,9 @@ public:
   double GetTotDivAliqVlrICMS() { return SomaColuna("BDVLRICMS"); }
   double GetTotDivAliqIsentasICMS() { return SomaColuna("BDISENTASICMS"); }
   double GetTotDivAliqOutrasICMS() { return SomaColuna("BDOUTRASICMS"); }
-  // Hands the totals of the consultation rows to the item screen's edits. The edit that computes
-  // the ICMS value from base and rate is the rate edit's result edit (see ResultadoAliquota).
+  // Hands the totals of the consultation rows to the item screen's edits; with rate rows the rate
+  // (and a percentage reduction) edit stops computing the ICMS value, without rows it computes it.
   void SetValoresTotaisParaLancamento();
-  // The edit the rate edit writes its computed value into (nullptr: it computes nothing).
-  TCustomEdit* ResultadoAliquota() const { return FResultadoAliquota; }
-  TCustomEdit* ResultadoReducao() const { return FResultadoReducao; }
 
   // Opens "TfrAliquotasICMS" unless the parent is being browsed.
   void Show();
@@ -104,13 +104,11 @@ protected:
   TCustomEdit* FVLRCONTAB_MGR = nullptr;
   TCustomEdit* FCODNAT_MGR = nullptr;
   TCustomEdit* FNOMEEMPRESA_MGR = nullptr;
-  TCustomEdit* FBASEICMS = nullptr;
-  TCustomEdit* FVLRICMS = nullptr;
-  TCustomEdit* FALIQICMS = nullptr;
-  TCustomEdit* FREDBCICMS = nullptr;
+  TEdit_Numerico_Padrao_KVT* FBASEICMS = nullptr;
+  TEdit_Numerico_Padrao_KVT* FVLRICMS = nullptr;
+  TEdit_Percentual_Padrao_KVT* FALIQICMS = nullptr;
+  TEdit_Numerico_Padrao_KVT* FREDBCICMS = nullptr;
   TVarAliqICMSMGR* FVarAliqICMSDAOConsulta = nullptr;
-  TCustomEdit* FResultadoAliquota = nullptr;
-  TCustomEdit* FResultadoReducao = nullptr;
 };
 
 class TOKA_EMP_TMOVENTVARALIQ : public TVarAliqICMSMGR {

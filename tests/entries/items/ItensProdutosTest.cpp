@@ -21,6 +21,7 @@
 #include "entries/items/uVarAliqICMS.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 
@@ -430,11 +431,14 @@ TEST_F(ItensProdutosFixture, SeveralRatesTotalTheirRowsAndHandTheSumsToTheItemSc
   auto* v = TVarAliqICMSMGR::CreateMgr(FDono.get(), true, true, false, false, ttmEnt);
   EXPECT_EQ(v->GetTableName(), "OKA_EMP_TMOVENTVARALIQ");
   EXPECT_EQ(v->GetDataSetName(), "TBOKA_EMP_TMOVENTVARALIQ");
-  TCustomEdit wBase(FDono.get()), wValor(FDono.get());
+  TEdit_Numerico_Padrao_KVT wBase(FDono.get()), wValor(FDono.get());
+  TEdit_Percentual_Padrao_KVT wAliq(FDono.get()), wReducao(FDono.get());
   wBase.SetText("1,00");
   wValor.SetText("2,00");
   v->SetBaseICMSMGR(&wBase);
   v->SetValorICMSMGR(&wValor);
+  v->SetALIQICMSMGR(&wAliq);
+  v->SetREDBCICMSMGR(&wReducao);
   v->SetFVarAliqICMSDAOConsulta(v);
 
   // No rows: totals 0, the edits unchanged, the rate edit computes the value again.
@@ -444,7 +448,8 @@ TEST_F(ItensProdutosFixture, SeveralRatesTotalTheirRowsAndHandTheSumsToTheItemSc
   v->SetValoresTotaisParaLancamento();
   EXPECT_EQ(wBase.Text(), "1,00");
   EXPECT_EQ(wValor.Text(), "2,00");
-  EXPECT_EQ(v->ResultadoAliquota(), &wValor);
+  EXPECT_EQ(wAliq.GetEditVlrResultado(), &wValor);
+  EXPECT_EQ(wReducao.GetEditVlrResultado(), &wValor);
 
   // Rows at 12 and 18: the rates sum to 30; the item's base is the sum of the reduced bases.
   LinhaAliquota(v, 1, 100, 80, 12, 9.6);
@@ -460,7 +465,8 @@ TEST_F(ItensProdutosFixture, SeveralRatesTotalTheirRowsAndHandTheSumsToTheItemSc
   v->SetValoresTotaisParaLancamento();
   EXPECT_EQ(wBase.Text(), "280,00");
   EXPECT_EQ(wValor.Text(), "45,60");
-  EXPECT_EQ(v->ResultadoAliquota(), nullptr);
+  EXPECT_EQ(wAliq.GetEditVlrResultado(), nullptr);
+  EXPECT_EQ(wReducao.GetEditVlrResultado(), nullptr);
 }
 
 TEST_F(ItensProdutosFixture, TheReviewOfAnItemsRatesShowsItsRowsOrSaysThereIsNothing) {
