@@ -9,6 +9,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 
 namespace escrita {
 
@@ -85,6 +86,10 @@ bool TOKA_EMP_TMOVPROPADRAOMGR::Inicializa() {
   FDaoNaturezaLancamento = nullptr;
   FDAOMovProdExistentes = nullptr;
   FListaCST.clear();
+  FEditBASEICMS = FEditVLRICMS = FEditISENTASICMS = FEditOUTRASICMS = FEditBASEST = FEditVLRST = nullptr;
+  FEditICMSRETENT = FEditBASEIPI = FEditVLRIPI = FEditISENTASIPI = FEditOUTRASIPI = nullptr;
+  FEditFCPRetido = FEditValorFCP = nullptr;
+  FEditAliqICMS = FEditRedBCICMS = FEditAliqST = nullptr;
   return true;
 }
 
@@ -261,6 +266,7 @@ Currency TOKA_EMP_TMOVPROPADRAOMGR::GetValorAliquota() {
     v->SetVLRICMS(v->GetVLRICMS() + GetVLRICMS().ToDouble());
     v->Post();
   }
+  if (FEditVLRICMS) FEditVLRICMS->SetVale(GetTotVlrICMS());
   return Currency();
 }
 
@@ -295,6 +301,45 @@ void TOKA_EMP_TMOVPROPADRAOMGR::Show(TComponent* prSender) {
   if (!FParent || FParent->GetState() == sdBrowserDAO) return;
   FVerificaValorContabilTotProdutos = true;
   TPackagesUtil::CarregaFormParamsObj("TfrLancamentoProduto", prSender, {TObjetoTela(this)});
+}
+
+void TOKA_EMP_TMOVPROPADRAOMGR::SetValoresTelaLancamento(TComponent* /*prSender*/, int prBaseIsentasOutras) {
+  if (FEditBASEICMS) FEditBASEICMS->SetVale(GetTotBaseICMS());
+  if (FEditBASEIPI && FEditBASEIPI->Enabled()) {
+    FEditBASEIPI->SetVale(GetTotBaseIPI());
+    if (FEditVLRIPI) FEditVLRIPI->SetVale(GetTotVlrIPI());
+    const Currency wResto = Currency(FValorContab) - FEditBASEIPI->GetValorCurr() -
+                            (FEditVLRIPI ? FEditVLRIPI->GetValorCurr() : Currency());
+    TEdit_Numerico_Padrao_KVT* wDestino = prBaseIsentasOutras != 0 ? FEditOUTRASIPI : FEditISENTASIPI;
+    if (wDestino) wDestino->SetVale(wResto);
+  }
+  if (FEditBASEST && FEditBASEST->Enabled()) {
+    FEditBASEST->SetVale(GetTotBaseST());
+    if (FEditVLRST) FEditVLRST->SetVale(GetTotVlrST());
+    if (FEditAliqST) FEditAliqST->SetVale(GetTotAliqST());
+    // Minas Gerais: outside DAPI operation 4, the ST of the products is ICMS withheld.
+    if (FEditVLRST && FEditVLRST->GetValorCurr() > Currency() && FDaoEmpresaLancamento && FEditICMSRETENT &&
+        FDaoNaturezaLancamento) {
+      TField* wUF = FDaoEmpresaLancamento->FindField("BDSIGLAUF");
+      TField* wDapi = FDaoNaturezaLancamento->FindField("BDCODOPDAPI");
+      if (wUF && SameText(Trim(wUF->AsString()), "MG") && (!wDapi || wDapi->AsInteger() != 4)) {
+        FEditICMSRETENT->SetVale(FEditVLRST->GetValorCurr());
+        FEditVLRST->SetVale(Currency());
+      }
+    }
+    if (FEditFCPRetido && FEditFCPRetido->Enabled()) FEditFCPRetido->SetVale(GetTotalCampo("BDFCPRETIDO"));
+  }
+  if (FEditValorFCP && FEditValorFCP->Enabled()) FEditValorFCP->SetVale(GetTotalCampo("BDVLRFCP"));
+  const bool wTemLinhas = RecordCount() > 0;
+  if (FEditRedBCICMS) FEditRedBCICMS->SetEditVlrResultado(wTemLinhas ? nullptr : FEditVLRICMS);
+  if (!wTemLinhas) return;
+  if (FEditAliqICMS) {
+    FEditAliqICMS->SetVale(GetValorAliquota());
+    FEditAliqICMS->SetDoEnter();
+  }
+  if (FEditVLRICMS) FEditVLRICMS->SetVale(GetTotVlrICMS());
+  if (FEditISENTASICMS) FEditISENTASICMS->SetDoEnter();
+  if (FEditOUTRASICMS) FEditOUTRASICMS->SetDoEnter();
 }
 
 // ---- Review of an imported line -------------------------------------------------------------------

@@ -16,6 +16,8 @@ namespace escrita {
 
 class TCustomEdit;
 class TEdit_Codigo_Search_KVT;
+class TEdit_Numerico_Padrao_KVT;
+class TEdit_Percentual_Padrao_KVT;
 class TVarAliqICMSMGR;
 class TSQLMGR;
 
@@ -246,6 +248,28 @@ public:
   // The stored product lines against which an imported line is taken as a duplicate (handed).
   void SetDAOMovProdExistentesDAO(TDAOFactory* prDao);
 
+  // ---- Edits of the item line screen (handed, never owned) ----
+  void SetEditBASEICMS(TEdit_Numerico_Padrao_KVT* e) { FEditBASEICMS = e; }
+  void SetEditAliqICMS(TEdit_Percentual_Padrao_KVT* e) { FEditAliqICMS = e; }
+  void SetEditVLRICMS(TEdit_Numerico_Padrao_KVT* e) { FEditVLRICMS = e; }
+  void SetEditISENTASICMS(TEdit_Numerico_Padrao_KVT* e) { FEditISENTASICMS = e; }
+  void SetEditOUTRASICMS(TEdit_Numerico_Padrao_KVT* e) { FEditOUTRASICMS = e; }
+  void SetEditRedBCICMS(TEdit_Percentual_Padrao_KVT* e) { FEditRedBCICMS = e; }
+  void SetEditBASEST(TEdit_Numerico_Padrao_KVT* e) { FEditBASEST = e; }
+  void SetEditAliqST(TEdit_Percentual_Padrao_KVT* e) { FEditAliqST = e; }
+  void SetEditVLRST(TEdit_Numerico_Padrao_KVT* e) { FEditVLRST = e; }
+  void SetEditICMSRETENT(TEdit_Numerico_Padrao_KVT* e) { FEditICMSRETENT = e; }
+  void SetEditBASEIPI(TEdit_Numerico_Padrao_KVT* e) { FEditBASEIPI = e; }
+  void SetEditVLRIPI(TEdit_Numerico_Padrao_KVT* e) { FEditVLRIPI = e; }
+  void SetEditISENTASIPI(TEdit_Numerico_Padrao_KVT* e) { FEditISENTASIPI = e; }
+  void SetEditOUTRASIPI(TEdit_Numerico_Padrao_KVT* e) { FEditOUTRASIPI = e; }
+  void SetEditFCPRetido(TEdit_Numerico_Padrao_KVT* e) { FEditFCPRetido = e; }
+  void SetEditValorFCP(TEdit_Numerico_Padrao_KVT* e) { FEditValorFCP = e; }
+  // Writes the totals of the product lines into the item screen's edits; the rest of the
+  // accounting value goes to the other amounts of IPI when prBaseIsentasOutras is not 0, else to
+  // the exempt amounts.
+  void SetValoresTelaLancamento(TComponent* prSender, int prBaseIsentasOutras);
+
   // ---- Totals over the product lines (0 without rows; the cursor ends after the last row) ----
   Currency getTotalProdutos() { return GetTotalCampo("BDVLRITEM"); }
   Currency getTotalDespAce() { return GetTotalCampo("BDVLRDESPACESSORIA"); }
@@ -321,6 +345,12 @@ protected:
   TDAOFactory* FDaoEmpresaLancamento = nullptr;
   TDAOFactory* FDaoNaturezaLancamento = nullptr;
   TDAOFactory* FDAOMovProdExistentes = nullptr;
+  TEdit_Numerico_Padrao_KVT *FEditBASEICMS = nullptr, *FEditVLRICMS = nullptr, *FEditISENTASICMS = nullptr,
+                            *FEditOUTRASICMS = nullptr, *FEditBASEST = nullptr, *FEditVLRST = nullptr,
+                            *FEditICMSRETENT = nullptr, *FEditBASEIPI = nullptr, *FEditVLRIPI = nullptr,
+                            *FEditISENTASIPI = nullptr, *FEditOUTRASIPI = nullptr, *FEditFCPRetido = nullptr,
+                            *FEditValorFCP = nullptr;
+  TEdit_Percentual_Padrao_KVT *FEditAliqICMS = nullptr, *FEditRedBCICMS = nullptr, *FEditAliqST = nullptr;
   TDAOFactory* FDaoNatRec = nullptr;  // owned: nature-of-revenue table, loaded on first use
   // CST cache: product code as text -> learned codes and rates (sorted by the text).
   std::map<std::string, std::unique_ptr<TCST>> FListaCST;

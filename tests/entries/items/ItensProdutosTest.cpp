@@ -895,3 +895,80 @@ TEST_F(ItensProdutosFixture, ImportStructuresOfGoodsItemsCarryTheWorkingColumnsO
   e->CommitRetanning();
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCHAVE = 30").AsInteger(), 1);
 }
+
+TEST_F(ItensProdutosFixture, TotalsOfTheProductLinesReachTheItemScreen) {
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true, true);
+  TEdit_Numerico_Padrao_KVT wBase(FDono.get()), wValor(FDono.get()), wBaseIPI(FDono.get()), wVlrIPI(FDono.get()),
+      wIsentasIPI(FDono.get()), wOutrasIPI(FDono.get()), wBaseST(FDono.get()), wVlrST(FDono.get()),
+      wRetido(FDono.get()), wFCP(FDono.get());
+  TEdit_Percentual_Padrao_KVT wAliq(FDono.get()), wAliqST(FDono.get()), wReducao(FDono.get());
+  p->SetEditBASEICMS(&wBase);
+  p->SetEditVLRICMS(&wValor);
+  p->SetEditAliqICMS(&wAliq);
+  p->SetEditRedBCICMS(&wReducao);
+  p->SetEditBASEIPI(&wBaseIPI);
+  p->SetEditVLRIPI(&wVlrIPI);
+  p->SetEditISENTASIPI(&wIsentasIPI);
+  p->SetEditOUTRASIPI(&wOutrasIPI);
+  p->SetEditBASEST(&wBaseST);
+  p->SetEditVLRST(&wVlrST);
+  p->SetEditAliqST(&wAliqST);
+  p->SetEditICMSRETENT(&wRetido);
+  p->SetEditValorFCP(&wFCP);
+  // Without product lines the base reduction computes the ICMS value.
+  p->SetValoresTelaLancamento(nullptr, 0);
+  EXPECT_EQ(wReducao.GetEditVlrResultado(), &wValor);
+
+  for (int k : {1, 2}) {
+    Produto(p, k, "100", "100", "12", "12");
+    p->Edit();
+    p->SetBCIPI(C("100"));
+    p->SetVLRIPI(C("5"));
+    p->SetBCST(C("120"));
+    p->SetALIQST(C("18"));
+    p->SetVLRST(C("9,6"));
+    p->SetVLRFCP(C("1"));
+    p->Post();
+  }
+  p->SetValorContab(250);
+  std::unique_ptr<TDAOFactory> wEmpresa(
+      TDAOFactory::Create(nullptr, "dmYKConsulta", "tb", "OKA_BASE_TNATOP", 0, tpIntegracao, ""));
+  std::unique_ptr<TDAOFactory> wNat(
+      TDAOFactory::Create(nullptr, "dmYKConsulta", "tb", "OKA_BASE_TNATOP", 0, tpIntegracao, ""));
+  wEmpresa->CommandText("select first 0 n.*, cast(null as varchar(2)) as BDSIGLAUF from OKA_BASE_TNATOP n");
+  wEmpresa->Append();
+  wEmpresa->FN("BDCODNAT").SetAsInteger(1);
+  wEmpresa->FN("BDSIGLAUF").SetAsString("MG");
+  wEmpresa->Post();
+  wNat->Append();
+  wNat->FN("BDCODNAT").SetAsInteger(1102000);
+  wNat->FN("BDCODOPDAPI").SetAsInteger(1);
+  wNat->Post();
+  p->SetDaoEmpresaLancamento(wEmpresa.get());
+  p->SetDaoNaturezaLancamento(wNat.get());
+  wIsentasIPI.SetText("");
+  p->SetValoresTelaLancamento(nullptr, 1);
+  EXPECT_EQ(wBase.GetValorCurr(), C("200"));
+  EXPECT_EQ(wBaseIPI.GetValorCurr(), C("200"));
+  EXPECT_EQ(wVlrIPI.GetValorCurr(), C("10"));
+  EXPECT_EQ(wOutrasIPI.GetValorCurr(), C("40"));  // 250 - 200 - 10
+  EXPECT_EQ(wIsentasIPI.Text(), "");
+  EXPECT_EQ(wBaseST.GetValorCurr(), C("240"));
+  EXPECT_EQ(wAliqST.GetValorCurr(), C("18"));
+  // Minas Gerais outside DAPI operation 4: the ST goes to the ICMS withheld.
+  EXPECT_EQ(wRetido.GetValorCurr(), C("19,2"));
+  EXPECT_EQ(wVlrST.GetValorCurr(), Currency());
+  EXPECT_EQ(wFCP.GetValorCurr(), C("2"));
+  EXPECT_EQ(wAliq.GetValorCurr(), C("12"));
+  EXPECT_EQ(wValor.GetValorCurr(), C("24"));
+  EXPECT_EQ(wReducao.GetEditVlrResultado(), nullptr);
+  // DAPI operation 4 keeps the ST; a disabled IPI base leaves the IPI edits alone.
+  wNat->Edit();
+  wNat->FN("BDCODOPDAPI").SetAsInteger(4);
+  wNat->Post();
+  wBaseIPI.SetEnabled(false);
+  wOutrasIPI.SetText("");
+  p->SetValoresTelaLancamento(nullptr, 0);
+  EXPECT_EQ(wVlrST.GetValorCurr(), C("19,2"));
+  EXPECT_EQ(wOutrasIPI.Text(), "");
+}
