@@ -19,6 +19,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
@@ -971,4 +972,16 @@ TEST_F(ItensProdutosFixture, TotalsOfTheProductLinesReachTheItemScreen) {
   p->SetValoresTelaLancamento(nullptr, 0);
   EXPECT_EQ(wVlrST.GetValorCurr(), C("19,2"));
   EXPECT_EQ(wOutrasIPI.Text(), "");
+}
+
+TEST_F(ItensProdutosFixture, TheServerIssuesTheNextItemAndProductOrdersOfAnEntry) {
+  SQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM) values (1, 8, 3)");
+  SQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO) values (1, 8, 3, 4)");
+  TYKMetodosClient wServidor(&Con());
+  EXPECT_EQ(wServidor.GetOrdemItem(1, 1, 8, 0), 4);
+  EXPECT_EQ(wServidor.GetOrdemItem(1, 1, 8, 6), 7);
+  EXPECT_EQ(wServidor.GetOrdemItem(0, 1, 8, 0), 1);
+  EXPECT_EQ(wServidor.GetOrdemProduto(1, 1, 8, 3, 2), 5);
+  EXPECT_EQ(wServidor.GetOrdemProduto(0, 1, 8, 3, 1), 1);
+  EXPECT_THROW(wServidor.GetOrdemItem(3, 1, 8, 0), Exception);
 }

@@ -119,6 +119,13 @@ public:
   int GetChaveRedZ_Integracao(int prEmpresa, int prQtd, int prFlag);
   int GetOrdem_MaquinaMRC(int prEmpresa);
   int GetOrdem_MaquinaMRC_Integracao(int prEmpresa, int prQtd);
+
+  // Item and product lines (MetodosProdutos.cpp). The next item order of an entry of kind prTipo
+  // (0 incoming, 1 outgoing, 2 service): one above the highest stored order and above prOrdem.
+  int GetOrdemItem(int prTipo, int prEmpresa, int prChave, int prOrdem);
+  // The first of prQtd new product orders of an item line of side prLado (0 incoming, 1 outgoing):
+  // the orders above the highest stored one.
+  int GetOrdemProduto(int prLado, int prEmpresa, int prChave, int prOrdem, int prQtd);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
