@@ -44,6 +44,9 @@ bool TLancamentoItemPadraoMGR::Inicializa() {
   FNotaComplementar = false;
   FVlrContabilTotal = Currency();
   FVlrContabilSomado = Currency();
+  FVlrDescontoCFOP = Currency();
+  FCondPgto = 0;
+  FRetencoesSomadas = TRetencao();
   FOKA_BASE_TACOESINCONSMGR = nullptr;
   FDAONaturezaOperacao = nullptr;
   FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
@@ -66,6 +69,64 @@ std::string TLancamentoItemPadraoMGR::GetChaveSpedParent() {
   if (FParent && FParent->InheritsFrom("TLancamentoPadraoMGR"))
     return static_cast<TLancamentoPadraoMGR*>(FParent)->GetChaveSped();
   return std::string();
+}
+
+int TLancamentoItemPadraoMGR::GetLancarIsentasOutrasNat(int prCodNat) {
+  if (!NaturezaCadastrada(prCodNat)) return 0;
+  TField* f = FDAONaturezaOperacao->FindField("BDLANEMISENTASOUTRASNAT");
+  return f ? f->AsInteger() : 0;
+}
+
+bool TLancamentoItemPadraoMGR::GetNaoSomarSTIsentasOutras(int prCodNat) {
+  return NaturezaCadastrada(prCodNat) &&
+         uLancamentoItemPadraoDB_::TextoVerdadeiro(FDAONaturezaOperacao->FindField("BDNAOSOMARSTISEOUT"));
+}
+
+bool TLancamentoItemPadraoMGR::VerificaParSemProvIR(const std::string& prCodRec) {
+  const std::string w = Trim(prCodRec);
+  // The code goes into the statement only as a number.
+  if (w.empty() || w.size() > 9 || w.find_first_not_of("0123456789") != std::string::npos) return false;
+  const Variant v = Conexao().ValorSQL("SELECT BDSEMPROVIRRF FROM TCODREC WHERE BDCODREC = " + std::to_string(std::stoi(w)));
+  return !v.IsNull() && SameText(Trim(v.AsString()), "TRUE");
+}
+
+int TLancamentoItemPadraoMGR::GetCondPAgamentoto(bool prContaCaixa) {
+  if (prContaCaixa)
+    FCondPgto = 0;
+  else if (FTypePost == tpIntegracao && FParent)
+    if (TField* f = FParent->FindField("BDCONDPGTO")) FCondPgto = f->AsInteger();
+  return FCondPgto;
+}
+
+Currency TLancamentoItemPadraoMGR::GetSomaRetencoes(const TRetencao& r) {
+  return r.FRETPIS + r.FRETCOFINS + r.FRETCS + r.FRETIR + r.FRETISS + r.FRETINSS + r.FRETIRRF + r.FFUNRURAL +
+         r.FROYALTIES + r.FRETINSS15 + r.FRETINSS20 + r.FRETINSS25 + r.FOUTRASRET;
+}
+
+void TLancamentoItemPadraoMGR::SetValorDescontoCapa() {
+  std::unique_ptr<TNaturezaOperacaoMGR> wPropria;
+  if (!FDAONaturezaOperacao) {
+    wPropria.reset(TNaturezaOperacaoMGR::CreateMGR(nullptr, false));
+    wPropria->CommandText("SELECT * FROM " + wPropria->GetTableName());
+    SetDAONaturezaOperacao(wPropria.get());
+  }
+  FVlrDescontoCFOP = Currency();
+  FVlrContabilTotal = Currency();
+  auto wSoma = [&](int prNat, Currency prDesconto, Currency prValor) {
+    if (NaturezaCadastrada(prNat) && !NaturezaContabiliza(prNat))
+      FVlrDescontoCFOP = FVlrDescontoCFOP + prDesconto;
+    else
+      FVlrContabilTotal = FVlrContabilTotal + prValor;
+  };
+  const auto wGravados = Conexao().ConsultaSQL(
+      "select BDCODNAT, BDDESCONTO, BDVLRCONTAB from " + GetTableNamePhysicist() + " where BDCODEMP = " +
+      std::to_string(GetCODEMP()) + " and BDCHAVE = " + std::to_string(GetCHAVE()) + " and BDORDEM <> " +
+      std::to_string(GetORDEM()));
+  for (const auto& l : wGravados)
+    wSoma(static_cast<int>(l[0].AsInt64Def()), l[1].IsNull() ? Currency() : l[1].AsCurrency(),
+          l[2].IsNull() ? Currency() : l[2].AsCurrency());
+  wSoma(GetCODNAT(), GetDESCONTO(), GetVLRCONTAB());
+  if (wPropria) SetDAONaturezaOperacao(nullptr);
 }
 
 namespace uLancamentoItemPadraoDB_ {

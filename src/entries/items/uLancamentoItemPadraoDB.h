@@ -16,6 +16,12 @@ class TNaturezaOperacaoMGR;
 class TTOL_OKA_EMP_TPADRAOINSSMGR;
 struct TTipoIntImp;
 
+// The thirteen amounts withheld from a document.
+struct TRetencao {
+  Currency FRETPIS, FRETCOFINS, FRETCS, FRETIR, FRETISS, FRETINSS, FRETIRRF, FFUNRURAL, FROYALTIES, FRETINSS15,
+      FRETINSS20, FRETINSS25, FOUTRASRET;
+};
+
 class TLancamentoItemPadrao : public TDAOFactory {
   KVT_CLASS(TLancamentoItemPadrao, TDAOFactory)
 
@@ -92,6 +98,33 @@ public:
   std::string GetChaveSpedParent();
   Currency GetDesconto(bool prFlag, Currency prValor) const { return prFlag ? prValor : Currency(); }
 
+  // The nature's BDLANEMISENTASOUTRASNAT, 0 when not registered or without a nature registry.
+  int GetLancarIsentasOutrasNat(int prCodNat);
+  // The nature's BDNAOSOMARSTISEOUT flag, false likewise.
+  bool GetNaoSomarSTIsentasOutras(int prCodNat);
+  // Whether the revenue code is registered without IRRF provision (BDSEMPROVIRRF of TCODREC); false
+  // for an empty code or one that is not a number.
+  bool VerificaParSemProvIR(const std::string& prCodRec);
+  // The payment condition of the postings: 0 for the cash account; during an import the parent
+  // entry's bdCONDPGTO; otherwise the condition set.
+  int GetCondPAgamentoto(bool prContaCaixa);
+  void SetCondPgto(int prCondPgto) { FCondPgto = prCondPgto; }
+
+  // ---- Withholdings ----
+  static Currency GetSomaRetencoes(const TRetencao& prRetencao);
+  void ZeraRetencoesSomadas() { FRetencoesSomadas = TRetencao(); }
+  TRetencao& GetRetencoesSomadas() { return FRetencoesSomadas; }
+
+  // ---- Discount of the header shared by the items ----
+  // Over the stored items of the entry other than the current one, and the current one: the
+  // discount of items of natures registered as not accounted goes to the discount of the natures,
+  // the accounting value of the others to the accounted total (an unregistered nature counts as
+  // accounted).
+  void SetValorDescontoCapa();
+  // The header's discount less the discount of the natures not accounted.
+  Currency GetValorDescontoCapa(Currency prDescontoCapa) const { return prDescontoCapa - FVlrDescontoCFOP; }
+  Currency GetVlrDescontoCFOP() const { return FVlrDescontoCFOP; }
+
   // ---- Discount and withholdings posted once per entry ----
   // With prGravado false the flag is stored; with it true (outside a validation, for an item with a
   // company and a key) the entry is recorded as already posted.
@@ -144,6 +177,9 @@ protected:
   int FOrdemAnterior = 0;
   Currency FVlrContabilTotal;
   Currency FVlrContabilSomado;
+  Currency FVlrDescontoCFOP;
+  int FCondPgto = 0;
+  TRetencao FRetencoesSomadas;
   TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;
   TTOL_OKA_EMP_TPADRAOINSSMGR* FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
   std::unique_ptr<TTipoIntImp> FTipoIntImp;  // owned

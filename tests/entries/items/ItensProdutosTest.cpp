@@ -985,3 +985,50 @@ TEST_F(ItensProdutosFixture, TheServerIssuesTheNextItemAndProductOrdersOfAnEntry
   EXPECT_EQ(wServidor.GetOrdemProduto(0, 1, 8, 3, 1), 1);
   EXPECT_THROW(wServidor.GetOrdemItem(3, 1, 8, 0), Exception);
 }
+
+TEST_F(ItensProdutosFixture, NatureFlagsRevenueCodesAndTheHeaderDiscountOfNaturesNotAccounted) {
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA, BDLANEMISENTASOUTRASNAT, BDNAOSOMARSTISEOUT) values "
+      "(1102000, 'TRUE', 2, 'true')");
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) values (1910000, 'FALSE')");
+  SQL("insert into TCODREC (BDCODREC, BDSEMPROVIRRF) values (1708, 'TRUE')");
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true);
+  EXPECT_EQ(i->GetLancarIsentasOutrasNat(1102000), 0);  // no nature registry bound
+  auto* wNat = TNaturezaOperacaoMGR::CreateMGR(FDono.get(), false);
+  wNat->Open();
+  i->SetDAONaturezaOperacao(wNat);
+  EXPECT_EQ(i->GetLancarIsentasOutrasNat(1102000), 2);
+  EXPECT_EQ(i->GetLancarIsentasOutrasNat(5102000), 0);
+  EXPECT_TRUE(i->GetNaoSomarSTIsentasOutras(1102000));
+  EXPECT_FALSE(i->GetNaoSomarSTIsentasOutras(1910000));
+  EXPECT_TRUE(i->VerificaParSemProvIR("1708"));
+  EXPECT_FALSE(i->VerificaParSemProvIR("5952"));
+  EXPECT_FALSE(i->VerificaParSemProvIR(""));
+  EXPECT_FALSE(i->VerificaParSemProvIR("1708 or 1=1"));
+
+  // Items of entry 20: the bonus item (nature not accounted) holds the discount of the natures.
+  struct {
+    int Ordem, Nat;
+    const char *Desconto, *Valor;
+  } wItens[] = {{1, 1102000, "5", "100"}, {2, 1910000, "3", "40"}, {3, 9999999, "1", "10"}};
+  for (const auto& l : wItens) {
+    i->Append();
+    i->SetCODEMP(1);
+    i->SetCHAVE(20);
+    i->SetORDEM(l.Ordem);
+    i->SetCODNAT(l.Nat);
+    i->SetDESCONTO(C(l.Desconto));
+    i->SetVLRCONTAB(C(l.Valor));
+    i->Post();
+  }
+  ASSERT_TRUE(i->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(1), Variant(20), Variant(1)}));
+  i->SetValorDescontoCapa();
+  EXPECT_EQ(i->GetVlrDescontoCFOP(), C("3"));
+  EXPECT_EQ(i->GetVlrContabilTotal(), C("110"));
+  EXPECT_EQ(i->GetValorDescontoCapa(C("9")), C("6"));
+
+  TRetencao r;
+  r.FRETPIS = C("1");
+  r.FOUTRASRET = C("2,5");
+  r.FRETINSS25 = C("0,5");
+  EXPECT_EQ(TLancamentoItemPadraoMGR::GetSomaRetencoes(r), C("4"));
+}
