@@ -4,6 +4,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
@@ -30,7 +31,8 @@ TVarAliqICMSMGR::~TVarAliqICMSMGR() { FVarAliqICMSDAOConsulta = nullptr; }
 
 bool TVarAliqICMSMGR::Inicializa() {
   TVarAliqICMS::Inicializa();
-  FCODEMP_MGR = FCHAVE_MGR = FORDEM_MGR = FVLRCONTAB_MGR = FCODNAT_MGR = FNOMEEMPRESA_MGR = nullptr;
+  FCODEMP_MGR = FCHAVE_MGR = FORDEM_MGR = FVLRCONTAB_MGR = FCODNAT_MGR = nullptr;
+  FNOMEEMPRESA_MGR = nullptr;
   FBASEICMS = FVLRICMS = FREDBCICMS = nullptr;
   FALIQICMS = nullptr;
   FVarAliqICMSDAOConsulta = nullptr;
@@ -45,6 +47,28 @@ void TVarAliqICMSMGR::Notification(TComponent* prComponent, TOperation prOperati
 
 std::string TVarAliqICMSMGR::GetIndexFieldNamesEspecifico() {
   return FIsMemoryIntegracao ? "BDCODEMP;BDCHAVE;BDORDEM;BDORDEMICMS" : "BDCODEMP;BDCHAVE;BDORDEM";
+}
+
+namespace uVarAliqICMS_ {
+// The whole number typed in an edit, 0 when blank or not a number.
+int Inteiro(TCustomEdit* prEdit) {
+  if (!prEdit) return 0;
+  const std::string w = Trim(prEdit->Text());
+  if (w.empty() || w.size() > 9 || w.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(w);
+}
+}  // namespace uVarAliqICMS_
+
+void TVarAliqICMSMGR::CarregaDadosItemLancamento(TCustomEdit* prCodEmp, TCustomEdit* prChave, TCustomEdit* prOrdem,
+                                                 TCustomEdit* prVlrContab, TCustomEdit* prCodNat,
+                                                 TPanel* prNomeEmpresa) {
+  using uVarAliqICMS_::Inteiro;
+  if (prCodEmp) prCodEmp->SetText(std::to_string(Inteiro(FCODEMP_MGR)));
+  if (prChave) prChave->SetText(std::to_string(Inteiro(FCHAVE_MGR)));
+  if (prOrdem) prOrdem->SetText(std::to_string(Inteiro(FORDEM_MGR)));
+  if (prVlrContab && FVLRCONTAB_MGR) prVlrContab->SetText(FVLRCONTAB_MGR->Text());
+  if (prCodNat && FCODNAT_MGR) prCodNat->SetText(FCODNAT_MGR->Text());
+  if (prNomeEmpresa && FNOMEEMPRESA_MGR) prNomeEmpresa->SetCaption(FNOMEEMPRESA_MGR->Caption());
 }
 
 void TVarAliqICMSMGR::SelectConsultaAliquotaICMS(const Variant& prCodEmp, const Variant& prChave,

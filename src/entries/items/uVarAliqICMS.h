@@ -13,6 +13,7 @@ class TCustomEdit;
 class TEdit_Codigo_Search_KVT;
 class TEdit_Numerico_Padrao_KVT;
 class TEdit_Percentual_Padrao_KVT;
+class TPanel;
 
 // Movement of the item the rows belong to.
 enum TTipoMov : int { ttmEnt, ttmSai };
@@ -62,8 +63,8 @@ public:
   TCustomEdit* getVLRCONTABMGR() const { return FVLRCONTAB_MGR; }
   void SetCODNATMGR(TCustomEdit* p) { FCODNAT_MGR = p; }
   TCustomEdit* getCODNATMGR() const { return FCODNAT_MGR; }
-  void SetNOMEEMPRESAMGR(TCustomEdit* p) { FNOMEEMPRESA_MGR = p; }
-  TCustomEdit* getNOMEEMPRESAMGR() const { return FNOMEEMPRESA_MGR; }
+  void SetNOMEEMPRESAMGR(TPanel* p) { FNOMEEMPRESA_MGR = p; }
+  TPanel* getNOMEEMPRESAMGR() const { return FNOMEEMPRESA_MGR; }
   void SetBaseICMSMGR(TEdit_Numerico_Padrao_KVT* p) { FBASEICMS = p; }
   void SetValorICMSMGR(TEdit_Numerico_Padrao_KVT* p) { FVLRICMS = p; }
   void SetALIQICMSMGR(TEdit_Percentual_Padrao_KVT* p) { FALIQICMS = p; }
@@ -72,6 +73,11 @@ public:
   void SetFVarAliqICMSDAOConsulta(TVarAliqICMSMGR* p) { FVarAliqICMSDAOConsulta = p; }
   TVarAliqICMSMGR* VarAliqICMSDAOConsulta() const { return FVarAliqICMSDAOConsulta; }
 
+  // Copies the item screen's header (the edits set above) into the several-rates screen's edits:
+  // company, key and order as whole numbers (0 when blank), the accounting value, the nature as
+  // typed and the company name.
+  void CarregaDadosItemLancamento(TCustomEdit* prCodEmp, TCustomEdit* prChave, TCustomEdit* prOrdem,
+                                  TCustomEdit* prVlrContab, TCustomEdit* prCodNat, TPanel* prNomeEmpresa);
   // Loads the rows of one item.
   void SelectConsultaAliquotaICMS(const Variant& prCodEmp, const Variant& prChave, const Variant& prOrdem);
   // Column sums of every row (rates and reductions summed like the amounts); the cursor goes back to
@@ -103,7 +109,7 @@ protected:
   TCustomEdit* FORDEM_MGR = nullptr;
   TCustomEdit* FVLRCONTAB_MGR = nullptr;
   TCustomEdit* FCODNAT_MGR = nullptr;
-  TCustomEdit* FNOMEEMPRESA_MGR = nullptr;
+  TPanel* FNOMEEMPRESA_MGR = nullptr;
   TEdit_Numerico_Padrao_KVT* FBASEICMS = nullptr;
   TEdit_Numerico_Padrao_KVT* FVLRICMS = nullptr;
   TEdit_Percentual_Padrao_KVT* FALIQICMS = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -1031,4 +1032,50 @@ TEST_F(ItensProdutosFixture, NatureFlagsRevenueCodesAndTheHeaderDiscountOfNature
   r.FOUTRASRET = C("2,5");
   r.FRETINSS25 = C("0,5");
   EXPECT_EQ(TLancamentoItemPadraoMGR::GetSomaRetencoes(r), C("4"));
+}
+
+TEST_F(ItensProdutosFixture, TheSeveralRatesScreenTakesTheItemHeaderAndLoadsTheItemsRows) {
+  auto* v = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FDono.get(), true, false);
+  EXPECT_EQ(v->GetTableName(), "OKA_EMP_TMOVSAIVARALIQ");
+  TCustomEdit wEmp(FDono.get()), wChave(FDono.get()), wOrdem(FDono.get()), wValor(FDono.get()), wNat(FDono.get());
+  TPanel wNome(FDono.get());
+  wEmp.SetText("1");
+  wChave.SetText("");
+  wOrdem.SetText("2");
+  wValor.SetText("150,00");
+  wNat.SetText("5.102-000");
+  wNome.SetCaption("Empresa Um");
+  v->SetCODEMPMGR(&wEmp);
+  v->SetCHAVEMGR(&wChave);
+  v->SetORDEMMGR(&wOrdem);
+  v->SetVLRCONTABMGR(&wValor);
+  v->SetCODNATMGR(&wNat);
+  v->SetNOMEEMPRESAMGR(&wNome);
+  TCustomEdit e1(FDono.get()), e2(FDono.get()), e3(FDono.get()), e4(FDono.get()), e5(FDono.get());
+  TPanel p1(FDono.get());
+  v->CarregaDadosItemLancamento(&e1, &e2, &e3, &e4, &e5, &p1);
+  EXPECT_EQ(e1.Text(), "1");
+  EXPECT_EQ(e2.Text(), "0");
+  EXPECT_EQ(e3.Text(), "2");
+  EXPECT_EQ(e4.Text(), "150,00");
+  EXPECT_EQ(e5.Text(), "5.102-000");
+  EXPECT_EQ(p1.Caption(), "Empresa Um");
+  // Inicializa forgets every screen reference.
+  v->Inicializa();
+  EXPECT_EQ(v->getCODEMPMGR(), nullptr);
+  EXPECT_EQ(v->getNOMEEMPRESAMGR(), nullptr);
+
+  SQL("insert into OKA_EMP_TMOVSAIVARALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMICMS, BDALIQICMS) values (1, 5, 2, 1, 12)");
+  SQL("insert into OKA_EMP_TMOVSAIVARALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMICMS, BDALIQICMS) values (1, 5, 3, 1, 18)");
+  v->SelectConsultaAliquotaICMS(Variant(1), Variant(5), Variant(2));
+  ASSERT_EQ(v->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(v->GetALIQICMS(), 12);
+  // A staged outgoing manager works on the session table.
+  auto* b = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FDono.get(), false, true, true);
+  EXPECT_EQ(b->GetTableName(), "TMP_OKA_EMP_TMOVSAIVARALIQ_TEMP");
+  EXPECT_EQ(b->GetDeleteHugeFileForTpIntegracao(), "");
+  // An in-memory import orders the rows by their rate row too.
+  EXPECT_EQ(TVarAliqICMSMGR::CreateMgr(FDono.get(), false, false, true, false, ttmSai)->GetIndexFieldNamesEspecifico(),
+            "BDCODEMP;BDCHAVE;BDORDEM;BDORDEMICMS");
+  EXPECT_EQ(v->GetIndexFieldNamesEspecifico(), "BDCODEMP;BDCHAVE;BDORDEM");
 }
