@@ -1079,3 +1079,57 @@ TEST_F(ItensProdutosFixture, TheSeveralRatesScreenTakesTheItemHeaderAndLoadsTheI
             "BDCODEMP;BDCHAVE;BDORDEM;BDORDEMICMS");
   EXPECT_EQ(v->GetIndexFieldNamesEspecifico(), "BDCODEMP;BDCHAVE;BDORDEM");
 }
+
+TEST_F(ItensProdutosFixture, SharedReformRatesOfTheProductLines) {
+  struct {
+    std::vector<const char*> Aliquotas;
+    const char* Esperada;
+  } wCasos[] = {{{"0,9", "0,9"}, "0,9"}, {{"0,9", "1"}, "0"}, {{"0", "0,9"}, "0,9"}, {{"0,9", "0"}, "0"}};
+  for (const auto& c : wCasos) {
+    std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
+    int k = 0;
+    for (const char* a : c.Aliquotas) {
+      Produto(p.get(), ++k, "10", "0", "0", "0");
+      p->Edit();
+      p->FN("BDIBS_CBS_ALIQ_CBS").SetAsCurrency(C(a));
+      p->FN("BDIBS_UF_ALIQ_UF").SetAsCurrency(C(a));
+      p->Post();
+    }
+    EXPECT_EQ(p->VerificaAliqCBS(), C(c.Esperada)) << c.Aliquotas[0] << "/" << c.Aliquotas[1];
+    EXPECT_EQ(p->VerificaAliqIBS({"BDIBS_UF_ALIQ_UF"}), C(c.Esperada));
+  }
+  // IS: ad-valorem and specific rates must all be the same positive rate.
+  std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
+  Produto(p.get(), 1, "10", "0", "0", "0");
+  p->Edit();
+  p->FN("BDIS_ALIQUOTA").SetAsCurrency(C("2"));
+  p->Post();
+  Produto(p.get(), 2, "10", "0", "0", "0");
+  EXPECT_EQ(p->VerificaAliqIS(), C("2"));
+  p->Edit();
+  p->FN("BDIS_ALIQUOTA_ESPECIFICO").SetAsCurrency(C("3"));
+  p->Post();
+  EXPECT_EQ(p->VerificaAliqIS(), Currency());
+}
+
+TEST_F(ItensProdutosFixture, KeyRungsOfItemAndProductTablesKeepTheirOrdersAndEdits) {
+  TDAOFactoryLancamentoItensProdutoMGR r(nullptr, "dmYKEmpresaCadastro", "tb", "OKA_EMP_TMOVPROENT", 0, tpIntegracao,
+                                         "");
+  r.Inicializa();
+  TCustomEdit wOrdem(FDono.get()), wOrdemPro(FDono.get());
+  r.setEditORDEM(&wOrdem);
+  r.SetEditORDEMPRO(&wOrdemPro);
+  r.Append();
+  r.SetCODEMP(1);
+  r.SetCHAVE(2);
+  r.SetORDEM(3);
+  r.SetORDEMPRO(4);
+  r.Post();
+  EXPECT_EQ(r.GetORDEM(), 3);
+  EXPECT_EQ(r.GetORDEMPRO(), 4);
+  EXPECT_EQ(r.getEditORDEM(), &wOrdem);
+  r.Inicializa();
+  EXPECT_EQ(r.getEditORDEM(), nullptr);
+  EXPECT_EQ(r.GetEditORDEMPRO(), nullptr);
+  EXPECT_EQ(r.GetEditCODPRO(), nullptr);
+}
