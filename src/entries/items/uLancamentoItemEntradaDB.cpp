@@ -10,15 +10,7 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
       prOwner, LigacaoTabela("OKA_EMP_TMOVENTITENS", prCad, prIntegracao, false, "", "tbMovimentoEntradaItens"));
   // The import structure: the stored columns and the working columns of an import.
   if (prIntegracao) {
-    w->CommandText("select first 0 i.*, "
-      "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
-      "cast(null as integer) as bdPISLR, cast(null as integer) as bdCOFINSLR, "
-      "cast(null as integer) as bdCODNATORIGINAL, cast(null as varchar(10)) as bdDATAEMISSAO, "
-      "cast(null as integer) as bdNUMDOCINI, cast(null as integer) as bdNUMDOCFIM, "
-      "cast(null as varchar(5)) as bdSERIE, cast(null as varchar(5)) as bdESPECIE, "
-      "cast(null as varchar(3)) as bdCSTICMS, cast(null as integer) as bdMODELO, "
-      "cast(null as varchar(14)) as bdCNPJ, cast(null as integer) as BDPODECFOP, "
-      "cast(null as numeric(15,6)) as BDIMPEXCLIPI, cast(null as numeric(15,6)) as BDIMPEXCLST, "
+    w->CommandText("select first 0 i.*, " + ColunasImportacaoEntSai() +
       "cast(null as numeric(15,2)) as BDBCSTSubstituido, "
       "cast(null as numeric(15,2)) as BDVLRSTSubstituido"
       " from OKA_EMP_TMOVENTITENS i");

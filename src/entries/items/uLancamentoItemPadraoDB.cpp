@@ -201,14 +201,19 @@ void TLancamentoItemPadraoMGR::ZeraCampos() {
   SetVLRCOFINS(Currency());
 }
 
-void TLancamentoItemPadraoMGR::ZeraValores(int prCodEmp, int prChave) {
-  if (!SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(prChave)})) return;
-  while (!Eof() && GetCODEMP() == prCodEmp && GetCHAVE() == prChave) {
-    Edit();
-    ZeraCampos();
-    Post();
-    Next();
+void ZeraLinhasDoLancamento(TDAOFactory& prDAO, int prCodEmp, int prChave, const std::function<void()>& prZeraCampos) {
+  if (!prDAO.SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(prChave)})) return;
+  while (!prDAO.Eof() && prDAO.FieldByName("BDCODEMP").AsInteger() == prCodEmp &&
+         prDAO.FieldByName("BDCHAVE").AsInteger() == prChave) {
+    prDAO.Edit();
+    prZeraCampos();
+    prDAO.Post();
+    prDAO.Next();
   }
+}
+
+void TLancamentoItemPadraoMGR::ZeraValores(int prCodEmp, int prChave) {
+  ZeraLinhasDoLancamento(*this, prCodEmp, prChave, [this] { ZeraCampos(); });
 }
 
 bool TLancamentoItemPadraoMGR::NaturezaCadastrada(int prCodNat) {
@@ -289,6 +294,17 @@ void TLancamentoItemEntSaiMGR::ZeraCampos() {
   if (TField* f = FindField("BDVALNTRIBST")) f->SetAsCurrency(Currency());
   if (TField* f = FindField("BDICMSRETENT")) f->SetAsCurrency(Currency());
   if (TField* f = FindField("BDICMSFRETESAI")) f->SetAsCurrency(Currency());
+}
+
+std::string TLancamentoItemEntSaiMGR::ColunasImportacaoEntSai() {
+  return "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
+         "cast(null as integer) as bdPISLR, cast(null as integer) as bdCOFINSLR, "
+         "cast(null as integer) as bdCODNATORIGINAL, cast(null as varchar(10)) as bdDATAEMISSAO, "
+         "cast(null as integer) as bdNUMDOCINI, cast(null as integer) as bdNUMDOCFIM, "
+         "cast(null as varchar(5)) as bdSERIE, cast(null as varchar(5)) as bdESPECIE, "
+         "cast(null as varchar(3)) as bdCSTICMS, cast(null as integer) as bdMODELO, "
+         "cast(null as varchar(14)) as bdCNPJ, cast(null as integer) as BDPODECFOP, "
+         "cast(null as numeric(15,6)) as BDIMPEXCLIPI, cast(null as numeric(15,6)) as BDIMPEXCLST, ";
 }
 
 std::string TLancamentoItemEntSaiMGR::ZeraValoresSQL(const std::string& prTabelaItens) {

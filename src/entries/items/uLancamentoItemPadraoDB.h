@@ -3,6 +3,7 @@
 // of their managers: the common columns, the discount and withholdings posted once per entry, the
 // totals of an entry's items, their zeroing and the review of an imported item's nature.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,10 @@ namespace escrita {
 class TNaturezaOperacaoMGR;
 class TTOL_OKA_EMP_TPADRAOINSSMGR;
 struct TTipoIntImp;
+
+// Walks the rows of one entry from its first (search on BDCODEMP, BDCHAVE) to the first row of
+// another entry, editing each, zeroing it with prZeraCampos and posting it.
+void ZeraLinhasDoLancamento(TDAOFactory& prDAO, int prCodEmp, int prChave, const std::function<void()>& prZeraCampos);
 
 // The thirteen amounts withheld from a document.
 struct TRetencao {

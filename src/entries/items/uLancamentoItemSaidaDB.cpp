@@ -12,15 +12,7 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
                              "tbMovimentoSaidaItens", 5000));
   // The import structure: the stored columns and the working columns of an import.
   if (prIntegracao && !prHugeFileForTpIntegracao) {
-    w->CommandText("select first 0 i.*, "
-      "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
-      "cast(null as integer) as bdPISLR, cast(null as integer) as bdCOFINSLR, "
-      "cast(null as integer) as bdCODNATORIGINAL, cast(null as varchar(10)) as bdDATAEMISSAO, "
-      "cast(null as integer) as bdNUMDOCINI, cast(null as integer) as bdNUMDOCFIM, "
-      "cast(null as varchar(5)) as bdSERIE, cast(null as varchar(5)) as bdESPECIE, "
-      "cast(null as varchar(3)) as bdCSTICMS, cast(null as integer) as bdMODELO, "
-      "cast(null as varchar(14)) as bdCNPJ, cast(null as integer) as BDPODECFOP, "
-      "cast(null as numeric(15,6)) as BDIMPEXCLIPI, cast(null as numeric(15,6)) as BDIMPEXCLST, "
+    w->CommandText("select first 0 i.*, " + ColunasImportacaoEntSai() +
       "cast(null as numeric(15,2)) as BDIPIDEVOL, cast(null as numeric(15,2)) as BDIPITOTDEVOL"
       " from OKA_EMP_TMOVSAIITENS i");
   }

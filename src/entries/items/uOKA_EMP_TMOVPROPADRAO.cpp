@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/uUtil_YK.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
@@ -447,13 +448,7 @@ void TOKA_EMP_TMOVPROPADRAOMGR::ZeraCampos() {
 }
 
 void TOKA_EMP_TMOVPROPADRAOMGR::ZeraValores(int prCodEmp, int prChave) {
-  if (!SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(prChave)})) return;
-  while (!Eof() && GetCODEMP() == prCodEmp && GetCHAVE() == prChave) {
-    Edit();
-    ZeraCampos();
-    Post();
-    Next();
-  }
+  ZeraLinhasDoLancamento(*this, prCodEmp, prChave, [this] { ZeraCampos(); });
 }
 
 std::string TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL() {
