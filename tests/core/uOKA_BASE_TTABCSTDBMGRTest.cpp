@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
+#include "core/uUfDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "support/BancoTeste.h"
@@ -62,4 +63,14 @@ TEST_F(RegistrosCSTFixture, EachKindOffersTheCodesOfItsSide) {
   EXPECT_EQ(wCasos[6].Registro->GetCST(7), "060");
   EXPECT_EQ(wCasos[3].Registro->GetCST(1), "");  // an exit code is not among the entries'
   EXPECT_EQ(TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), nullptr, cTipoCodigoCSTPISEntrada), nullptr);
+}
+
+TEST_F(RegistrosCSTFixture, StatesAreFoundByTheirAbbreviationWithTheirRates) {
+  SQL("update TUF set BDALIQINT = 18, BDDIFALIQPOR = 100 where BDSIGLAUF = 'SP'");
+  std::unique_ptr<TUfMGR> u(TUfMGR::CreateMgr(nullptr, false));
+  ASSERT_TRUE(u->LocalizaSigla("sp"));
+  EXPECT_EQ(u->GetALIQINT(), Currency(18));
+  EXPECT_EQ(u->GetDIFALIQPOR(), Currency(100));
+  EXPECT_EQ(u->GetNOMEUF(), "São Paulo");
+  EXPECT_FALSE(u->LocalizaSigla("ZZ"));
 }
