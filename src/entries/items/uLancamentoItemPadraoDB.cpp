@@ -5,6 +5,7 @@
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 
 namespace escrita {
 
@@ -216,6 +217,27 @@ void TLancamentoItemPadraoMGR::ZeraValores(int prCodEmp, int prChave) {
   ZeraLinhasDoLancamento(*this, prCodEmp, prChave, [this] { ZeraCampos(); });
 }
 
+void TLancamentoItemPadraoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TLancamentoItemPadrao::GetInicioProcessoInconsistencia(prLista);
+  if (FHugeFileForTpIntegracao && FSessao > 0) return;
+  FListaContabilizaDesconto.reset();
+  FListaContabilizaRetencao.reset();
+  FTipoIntImp.reset();
+}
+
+void TLancamentoItemPadraoMGR::pCarregaDaoCadCC(int prReferencia) {
+  if (FTypePost == tpIntegracao) return;
+  if (!FDaoCadCC) FDaoCadCC = TSQLMGR::CreateMgr(this);
+  if (prReferencia > 0) FDaoCadCC->SetCompentencia(prReferencia);
+  const std::string w =
+      "select cc.bdrateioimpostos,cc.BDRATEIORETENCOES, cc.BDRATEIODESCONTOS from vw_empresas_ref_atual emp left "
+      "outer join tcentros cc on (cc.bdcodcentro = emp.bdcodcentros) where emp.bdcodemp = " +
+      std::to_string(GetCODEMP());
+  if (w == FSQLCadCC) return;
+  FDaoCadCC->CommandText(w);
+  FSQLCadCC = w;
+}
+
 bool TLancamentoItemPadraoMGR::NaturezaCadastrada(int prCodNat) {
   return prCodNat != 0 && FDAONaturezaOperacao && FDAONaturezaOperacao->SearchKey("BDCODNAT", {Variant(prCodNat)});
 }
@@ -262,6 +284,10 @@ void TLancamentoItemPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT
 void TLancamentoItemPadraoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
   TLancamentoItemPadrao::Notification(prComponent, prOperation);
   if (prOperation != opRemove) return;
+  if (FDaoCadCC == prComponent) {
+    FDaoCadCC = nullptr;
+    FSQLCadCC.clear();
+  }
   if (static_cast<TComponent*>(FOKA_BASE_TACOESINCONSMGR) == prComponent) FOKA_BASE_TACOESINCONSMGR = nullptr;
   if (FDAONaturezaOperacao && static_cast<TComponent*>(FDAONaturezaOperacao) == prComponent)
     FDAONaturezaOperacao = nullptr;

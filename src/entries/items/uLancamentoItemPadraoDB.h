@@ -158,6 +158,15 @@ public:
   // nature for unregistered CFOPs, or reported with the entry flagged for accounting.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
+  // Start of a checking run (outside a bulk session): the entries recorded as posted and the
+  // integration types of the previous run are dropped.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+
+  // The company's cost-centre flags (BDRATEIOIMPOSTOS, BDRATEIORETENCOES, BDRATEIODESCONTOS of its
+  // current cost-centre plan), outside imports; the query runs again only for another company.
+  void pCarregaDaoCadCC(int prReferencia);
+  TDAOFactory* GetDaoCadCC() const { return FDaoCadCC; }
+
   bool Inicializa() override;
 
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
@@ -188,6 +197,8 @@ protected:
   TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;
   TTOL_OKA_EMP_TPADRAOINSSMGR* FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
   std::unique_ptr<TTipoIntImp> FTipoIntImp;  // owned
+  TDAOFactory* FDaoCadCC = nullptr;           // owned (child component)
+  std::string FSQLCadCC;
 
   // Entries (company, key) whose discount / withholdings were already posted in this run.
   std::unique_ptr<std::set<std::pair<int, int>>> FListaContabilizaDesconto;

@@ -1133,3 +1133,35 @@ TEST_F(ItensProdutosFixture, KeyRungsOfItemAndProductTablesKeepTheirOrdersAndEdi
   EXPECT_EQ(r.GetEditORDEMPRO(), nullptr);
   EXPECT_EQ(r.GetEditCODPRO(), nullptr);
 }
+
+TEST_F(ItensProdutosFixture, CostCentreFlagsOfTheCompanyAndTheStartOfACheckingRun) {
+  SQL("insert into TCENTROS (BDCODCENTRO, BDRATEIOIMPOSTOS, BDRATEIORETENCOES, BDRATEIODESCONTOS) values "
+      "(4, 'TRUE', 'FALSE', 'TRUE')");
+  SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (31, 'Empresa')");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (31, 202401, 4)");
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true);
+  i->Append();
+  i->SetCODEMP(31);
+  i->SetCHAVE(1);
+  i->SetORDEM(1);
+  i->pCarregaDaoCadCC(0);
+  ASSERT_NE(i->GetDaoCadCC(), nullptr);
+  EXPECT_EQ(i->GetDaoCadCC()->FieldByName("BDRATEIODESCONTOS").AsString(), "TRUE");
+  EXPECT_EQ(i->GetDaoCadCC()->FieldByName("BDRATEIORETENCOES").AsString(), "FALSE");
+  // During an import nothing is loaded.
+  auto* m = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  m->pCarregaDaoCadCC(0);
+  EXPECT_EQ(m->GetDaoCadCC(), nullptr);
+  // A new checking run forgets the entries recorded as posted.
+  m->Append();
+  m->SetCODEMP(1);
+  m->SetCHAVE(23);
+  m->SetORDEM(1);
+  m->Post();
+  m->SetContabilizaRetencao(true, false);
+  m->SetContabilizaRetencao(true, true);
+  EXPECT_FALSE(m->GetContabilizaRetencao());
+  TInconsistencias_KVT wLista(FDono.get());
+  m->GetInicioProcessoInconsistencia(&wLista);
+  EXPECT_TRUE(m->GetContabilizaRetencao());
+}
