@@ -70,7 +70,10 @@ public:
   void SetALIQICMSMGR(TEdit_Percentual_Padrao_KVT* p) { FALIQICMS = p; }
   // A numeric or a percentage edit.
   void SetREDBCICMSMGR(TEdit_Numerico_Padrao_KVT* p) { FREDBCICMS = p; }
-  void SetFVarAliqICMSDAOConsulta(TVarAliqICMSMGR* p) { FVarAliqICMSDAOConsulta = p; }
+  void SetFVarAliqICMSDAOConsulta(TVarAliqICMSMGR* p) {
+    FVarAliqICMSDAOConsulta = p;
+    if (p && p != this) p->FreeNotification(this);
+  }
   TVarAliqICMSMGR* VarAliqICMSDAOConsulta() const { return FVarAliqICMSDAOConsulta; }
 
   // Copies the item screen's header (the edits set above) into the several-rates screen's edits:

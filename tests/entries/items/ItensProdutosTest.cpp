@@ -811,8 +811,12 @@ TEST_F(ItensProdutosFixture, AManagerFreesWhatItOwnsAndNeverWhatItWasHanded) {
   }
   // The handed objects outlive the manager.
   EXPECT_EQ(wHandedRates->Owner(), FDono.get());
-  wHandedRates->SetFVarAliqICMSDAOConsulta(wHandedRates);
   EXPECT_EQ(wHandedRates->RecordCount(), 0);
+  // A consultation manager freed first is forgotten by the rates manager it was handed to.
+  auto* wConsulta = TVarAliqICMSMGR::CreateMgr(nullptr, false, true, false, false, ttmSai);
+  wHandedRates->SetFVarAliqICMSDAOConsulta(wConsulta);
+  delete wConsulta;
+  EXPECT_EQ(wHandedRates->VarAliqICMSDAOConsulta(), nullptr);
   // A handed object freed first is forgotten.
   std::unique_ptr<TOKA_EMP_TMOVPROSAIMGR> p(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(nullptr, true, true));
   p->SetVarAliqICMSDAO(wHandedRates);
