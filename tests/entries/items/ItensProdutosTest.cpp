@@ -979,7 +979,7 @@ TEST_F(ItensProdutosFixture, TotalsOfTheProductLinesReachTheItemScreen) {
   EXPECT_EQ(wOutrasIPI.Text(), "");
 }
 
-TEST_F(ItensProdutosFixture, TheServerIssuesTheNextItemAndProductOrdersOfAnEntry) {
+TEST_F(ItensProdutosFixture, TheServerGivesTheNextItemAndProductOrdersOfAnEntry) {
   SQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM) values (1, 8, 3)");
   SQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO) values (1, 8, 3, 4)");
   TYKMetodosClient wServidor(&Con());
@@ -1168,4 +1168,27 @@ TEST_F(ItensProdutosFixture, CostCentreFlagsOfTheCompanyAndTheStartOfACheckingRu
   TInconsistencias_KVT wLista(FDono.get());
   m->GetInicioProcessoInconsistencia(&wLista);
   EXPECT_TRUE(m->GetContabilizaRetencao());
+}
+
+TEST_F(ItensProdutosFixture, ProductAndRateScreensOpenOnlyForAnEntryBeingEdited) {
+  std::vector<std::string> wTelas;
+  for (const char* n : {"TfrLancamentoProduto", "TfrAliquotasICMS"})
+    TPackagesUtil::RegistraTela(n, [&](const TPedidoTela& p) { wTelas.push_back(p.FNomeClasse); });
+  auto* wCab = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
+  auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(wCab, true);
+  auto* v = TOKA_EMP_TMOVENTVARALIQMGR::CreateMgr(wCab, true, false);
+  wCab->AddAggregateDAO({p, v});
+  wCab->Open();
+  ASSERT_EQ(wCab->GetState(), sdBrowserDAO);
+  p->Show(nullptr);
+  v->Show();
+  EXPECT_TRUE(wTelas.empty());
+  EXPECT_FALSE(p->GetVerificaValorContabilTotProdutos());
+  wCab->Append();
+  p->Show(nullptr);
+  v->Show();
+  EXPECT_EQ(wTelas, (std::vector<std::string>{"TfrLancamentoProduto", "TfrAliquotasICMS"}));
+  EXPECT_TRUE(p->GetVerificaValorContabilTotProdutos());
+  wCab->Cancel();
+  for (const char* n : {"TfrLancamentoProduto", "TfrAliquotasICMS"}) TPackagesUtil::RegistraTela(n, nullptr);
 }
