@@ -685,7 +685,7 @@ std::string TLancamentoEntSaiMGR::MontaConsultaTotal(TTipoTotalLan prTipo, const
       wColunasGrupo = 3;
       wJuncoes = " join OKA_EMP_TMOVPRO" + wK +
                  " pr on (pr.bdcodemp = i.bdcodemp and pr.bdchave = i.bdchave and pr.bdordem = i.bdordem)"
-                 " left outer join TCADPRO_VINC P on (P.bdcodemp = pr.bdcodemp and P.bdcodprod = pr.bdcodpro)";
+                 " left outer join TCADPRO_VINC P on (P.bdcodemp = pr.bdcodemp and P.bdcodprod = cast(pr.bdcodprod as varchar(60)))";
       break;
   }
   std::string q = "select m.bdcodemp, " + std::string(prTipo == ttNCM ? "M.BDREFLAN" : "m.bdreflan") + ", " + wGrupo;

@@ -14,7 +14,27 @@ class TLancamentoItemEntSai : public TLancamentoItemPadraoMGR {
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemPadraoMGR)
 
+  KVT_COLUNA_VARIANT(CODCSTICMS)  // Null: no CST (the integer getter reads it as 0)
+  int GetCODCSTICMSInt() { return FieldByName("BDCODCSTICMS").AsInteger(); }
+  KVT_COLUNA_CURRENCY(BASEICMS)
+  KVT_COLUNA_CURRENCY(ALIQICMS)
+  KVT_COLUNA_CURRENCY(VLRICMS)
+  KVT_COLUNA_CURRENCY(ISENTASICMS)
+  KVT_COLUNA_CURRENCY(OUTRASICMS)
+  KVT_COLUNA_CURRENCY(BASEIPI)
+  KVT_COLUNA_CURRENCY(VLRIPI)
+  KVT_COLUNA_CURRENCY(ISENTASIPI)
+  KVT_COLUNA_CURRENCY(OUTRASIPI)
+  KVT_COLUNA_CURRENCY(BASEST)
+  KVT_COLUNA_CURRENCY(ALIQST)
   KVT_COLUNA_CURRENCY(VLRST)
+  KVT_COLUNA_CURRENCY(IMPEXCLUIDAS)
+  KVT_COLUNA_CURRENCY(OUTROSIMP)
+  KVT_COLUNA_CURRENCY(FCPRETIDO)
+  KVT_COLUNA_CURRENCY(VLRFCP)
+  KVT_COLUNA_CURRENCY(BICMSCONC)
+  KVT_COLUNA_CURRENCY(ALIQICMSCONC)
+  KVT_COLUNA_CURRENCY(VLRICMSCONC)
   KVT_COLUNA_CURRENCY(VLRMONOST)       // single-phase ICMS withheld earlier
   KVT_COLUNA_CURRENCY(VLRMONOCONTAB)   // its share of the accounting value
 };
@@ -34,6 +54,11 @@ public:
 
   // The assignment list (without SET) that zeroes the values of an item row of the table.
   static std::string ZeraValoresSQL(const std::string& prTabelaItens);
+  // The working columns of an import that both goods item structures add, each a typed null,
+  // followed by ", ".
+  static std::string ColunasImportacaoEntSai();
+  // Zeroes the accounting value, the ICMS, IPI and ST amounts and the side's own values.
+  void ZeraCampos() override;
 
   bool Inicializa() override;
 

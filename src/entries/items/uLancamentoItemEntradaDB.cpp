@@ -9,14 +9,29 @@ namespace escrita {
 TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaMgrTabela<TLancamentoItemEntradaMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TMOVENTITENS", prCad, prIntegracao, false, "", "tbMovimentoEntradaItens"));
-  if (prIntegracao)
-    w->CommandText("select first 0 i.*, cast(null as integer) as BDPODECFOP from OKA_EMP_TMOVENTITENS i");
+  // The import structure: the stored columns and the working columns of an import.
+  if (prIntegracao) {
+    w->CommandText("select first 0 i.*, " + ColunasImportacaoEntSai() +
+      "cast(null as numeric(15,2)) as BDBCSTSubstituido, "
+      "cast(null as numeric(15,2)) as BDVLRSTSubstituido"
+      " from OKA_EMP_TMOVENTITENS i");
+  }
   w->SetFieldsContainerName("FCItemLancamentoEntrada");
   w->SetTipoAgregacaoTreeView(2);
   w->AddAggregateDAO(TOKA_EMP_TMOVPROENTMGR::CreateMgr(w, prCad, prIntegracao));
   // The Simples Nacional rows of the items, with the same flags.
   w->AddAggregateDAO(TOKA_EMP_TMOVENTSNMGR::CreateMgr(w, prCad, prIntegracao));
   return w;
+}
+
+bool TLancamentoItemEntrada::Inicializa() {
+  TLancamentoItemEntSaiMGR::Inicializa();
+  FTIPOLANENT.clear();
+  FICMSRETENT = Currency();
+  FTIPORETENT = 0;
+  FVALNTRIBST = Currency();
+  FDIFALIQENT = 1;
+  return true;
 }
 
 TLancamentoItemEntradaMGR::~TLancamentoItemEntradaMGR() { FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr; }

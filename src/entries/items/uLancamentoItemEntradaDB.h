@@ -12,6 +12,22 @@ class TLancamentoItemEntrada : public TLancamentoItemEntSaiMGR {
 
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemEntSaiMGR)
+
+  KVT_COLUNA_STRING(TIPOLANENT)
+  KVT_COLUNA_CURRENCY(ICMSRETENT)
+  KVT_COLUNA_INTEGER(TIPORETENT)
+  KVT_COLUNA_VARIANT(DIFALIQENT)
+  KVT_COLUNA_VARIANT(PERDIFALIQ)
+  KVT_COLUNA_CURRENCY(VALNTRIBST)
+
+  bool Inicializa() override;
+
+  // Kept members of the incoming line (reset by Inicializa).
+  std::string FTIPOLANENT;
+  Currency FICMSRETENT;
+  int FTIPORETENT = 0;
+  Currency FVALNTRIBST;
+  int FDIFALIQENT = 1;
 };
 
 class TLancamentoItemEntradaMGR : public TLancamentoItemEntrada {

@@ -1,7 +1,13 @@
 #pragma once
-// Item lines of an entry (one row per line: company, entry key, order) and the base of their
-// managers. The header checks hand the item manager the entry's date, its participant and whether
-// the entry's on-line accounting counts as inconsistent before the lines are checked.
+// Item lines of an entry (one row per nature of operation: company, entry key, order) and the base
+// of their managers: the common columns, the discount and withholdings posted once per entry, the
+// totals of an entry's items, their zeroing and the review of an imported item's nature.
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
@@ -9,16 +15,45 @@
 namespace escrita {
 class TNaturezaOperacaoMGR;
 class TTOL_OKA_EMP_TPADRAOINSSMGR;
+struct TTipoIntImp;
 
-class TLancamentoItemPadrao : public TDAOFactoryLancamento_YKMGR {
-  KVT_CLASS(TLancamentoItemPadrao, TDAOFactoryLancamento_YKMGR)
+// Walks the rows of one entry from its first (search on BDCODEMP, BDCHAVE) to the first row of
+// another entry, editing each, zeroing it with prZeraCampos and posting it.
+void ZeraLinhasDoLancamento(TDAOFactory& prDAO, int prCodEmp, int prChave, const std::function<void()>& prZeraCampos);
+
+// The thirteen amounts withheld from a document.
+struct TRetencao {
+  Currency FRETPIS, FRETCOFINS, FRETCS, FRETIR, FRETISS, FRETINSS, FRETIRRF, FFUNRURAL, FROYALTIES, FRETINSS15,
+      FRETINSS20, FRETINSS25, FOUTRASRET;
+};
+
+class TLancamentoItemPadrao : public TDAOFactory {
+  KVT_CLASS(TLancamentoItemPadrao, TDAOFactory)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactoryLancamento_YKMGR)
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
 
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(ORDEM)
-  KVT_COLUNA_STRING(CODNAT)  // nature of operation of the line, 7 characters (CFOP + variation)
+  // Seven digits: the CFOP followed by a three-digit variation.
+  KVT_COLUNA_INTEGER(CODNAT)
+  KVT_COLUNA_INTEGER(CODOBS)
   KVT_COLUNA_CURRENCY(VLRCONTAB)
+  KVT_COLUNA_CURRENCY(DESCONTO)
+  KVT_COLUNA_CURRENCY(VLRPIS)
+  KVT_COLUNA_CURRENCY(VLRCOFINS)
+  KVT_COLUNA_CURRENCY(REDBCICMS)  // goods tables
+  KVT_COLUNA_INTEGER(CODSCP)      // 0 = no participation-account partnership
+  KVT_COLUNA_INTEGER(REFSOC)      // incoming and service tables
+  void setNATRENDIR(int prValor) { FieldByName("BDNATRENDIR").SetAsInteger(prValor); }  // service table
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrBaseIRRF, SetVlrBaseIRRF, "BDBASEIRRF")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrIRRFRet, SetVlrIRRFRet, "BDVLRIRRFRET")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrDepoJudIRRF, SetVlrDepoJudIRRF, "BDVLRJUDIRRF")
+  KVT_COLUNA_VARIANT(SUSPIRRF)
+  Variant GetProcIRRF() { return FieldByName("BDPROCIRRF").AsVariant(); }
+  // A process number that reads as 0 is no process: the column is emptied.
+  void SetProcIRRF(const Variant& prValor);
 };
 
 class TLancamentoItemPadraoMGR : public TLancamentoItemPadrao, public IRecebeAcoesInconsistencia {
@@ -36,16 +71,101 @@ public:
   // True: no on-line accounting rows are generated for the lines of the current header.
   void SetLancOnLineInconsistente(bool prInconsistente) { FLancOnLineInconsistente = prInconsistente; }
   bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
+  // While validating, nothing is recorded as posted.
+  void SetValidarLancamento(bool prValidar) { FValidarLancamento = prValidar; }
+  bool GetValidarLancamento() const { return FValidarLancamento; }
+  void SetVlrContabilTotal(Currency prValor) { FVlrContabilTotal = prValor; }
+  Currency GetVlrContabilTotal() const { return FVlrContabilTotal; }
+  void SetVlrContabilSomado(Currency prValor) { FVlrContabilSomado = prValor; }
+  Currency GetVlrContabilSomado() const { return FVlrContabilSomado; }
+  void SetNotaComplementar(bool prValor) { FNotaComplementar = prValor; }
+  bool GetNotaComplementar() const { return FNotaComplementar; }
+
+  // The company's integration types: SetTipoIntEmp copies them into the manager's own object.
+  void SetTipoIntEmp(const TTipoIntImp& prTipos);
+  const TTipoIntImp* GetTipoIntImp() const { return FTipoIntImp.get(); }
 
   // The company's import options (handed by the plan of inconsistency actions; not owned).
   void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prMgr) override { FOKA_BASE_TACOESINCONSMGR = Liga(prMgr); }
   TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR() const { return FOKA_BASE_TACOESINCONSMGR; }
   // The natures of operation whose classification the header checks read (not owned).
-  void SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prMgr) { FDAONaturezaOperacao = prMgr; }
+  void SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prMgr);
   TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const { return FDAONaturezaOperacao; }
   // Link rows between the entry and the payroll product's INSS notes (not owned).
   void SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr);
   TTOL_OKA_EMP_TPADRAOINSSMGR* GetTOL_OKA_EMP_TPADRAOINSSMGR() const { return FTOL_OKA_EMP_TPADRAOINSSMGR; }
+
+  // ---- Lookups ----
+  // The company of a participation-account partnership: 0 for partnership 0 (no query) or when the
+  // partnership is not registered for the company.
+  int GetCodEmpSCP(int prCodSCP, int prCodEmp);
+  // The SPED key of the parent entry, empty without one.
+  std::string GetChaveSpedParent();
+  Currency GetDesconto(bool prFlag, Currency prValor) const { return prFlag ? prValor : Currency(); }
+
+  // The nature's BDLANEMISENTASOUTRASNAT, 0 when not registered or without a nature registry.
+  int GetLancarIsentasOutrasNat(int prCodNat);
+  // The nature's BDNAOSOMARSTISEOUT flag, false likewise.
+  bool GetNaoSomarSTIsentasOutras(int prCodNat);
+  // Whether the revenue code is registered without IRRF provision (BDSEMPROVIRRF of TCODREC); false
+  // for an empty code or one that is not a number.
+  bool VerificaParSemProvIR(const std::string& prCodRec);
+  // The payment condition of the postings: 0 for the cash account; during an import the parent
+  // entry's bdCONDPGTO; otherwise the condition set.
+  int GetCondPAgamentoto(bool prContaCaixa);
+  void SetCondPgto(int prCondPgto) { FCondPgto = prCondPgto; }
+
+  // ---- Withholdings ----
+  static Currency GetSomaRetencoes(const TRetencao& prRetencao);
+  void ZeraRetencoesSomadas() { FRetencoesSomadas = TRetencao(); }
+  TRetencao& GetRetencoesSomadas() { return FRetencoesSomadas; }
+
+  // ---- Discount of the header shared by the items ----
+  // Over the stored items of the entry other than the current one, and the current one: the
+  // discount of items of natures registered as not accounted goes to the discount of the natures,
+  // the accounting value of the others to the accounted total (an unregistered nature counts as
+  // accounted).
+  void SetValorDescontoCapa();
+  // The header's discount less the discount of the natures not accounted.
+  Currency GetValorDescontoCapa(Currency prDescontoCapa) const { return prDescontoCapa - FVlrDescontoCFOP; }
+  Currency GetVlrDescontoCFOP() const { return FVlrDescontoCFOP; }
+
+  // ---- Discount and withholdings posted once per entry ----
+  // With prGravado false the flag is stored; with it true (outside a validation, for an item with a
+  // company and a key) the entry is recorded as already posted.
+  void SetContabilizaDesconto(bool prValor, bool prGravado);
+  void SetContabilizaRetencao(bool prValor, bool prGravado);
+  // The flag; for an entry already recorded, false for the discount when the company's discount
+  // integration type is by header (0), false for the withholdings whatever the type.
+  bool GetContabilizaDesconto();
+  bool GetContabilizaRetencao();
+
+  // ---- Totals of an entry's items ----
+  // Sum of BDVLRCONTAB of the entry: of the rows held during an in-memory import (a pending
+  // insert is posted first, never lost), else of the stored rows of the table.
+  Currency GetBuscaValorTotalNota(int prCodEmp, int prChave, const std::string& prTabela);
+  // Sum of BDDESCONTO of the entry's stored items, leaving out the item of order prOrdemIgnorada
+  // when it is above 0.
+  Currency GetBuscaValorTotalDescontoItem(int prCodEmp, int prChave, int prOrdemIgnorada, const std::string& prTabela);
+
+  // ---- Zeroing ----
+  // Zeroes the values of the current row (already in edit).
+  virtual void ZeraCampos();
+  // Zeroes every row of the entry, from its first row to the first row of another entry.
+  void ZeraValores(int prCodEmp, int prChave);
+
+  // Review of an imported item: a nature not registered is replaced by the company's configured
+  // nature for unregistered CFOPs, or reported with the entry flagged for accounting.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+  // Start of a checking run (outside a bulk session): the entries recorded as posted and the
+  // integration types of the previous run are dropped.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+
+  // The company's cost-centre flags (BDRATEIOIMPOSTOS, BDRATEIORETENCOES, BDRATEIODESCONTOS of its
+  // current cost-centre plan), outside imports; the query runs again only for another company.
+  void pCarregaDaoCadCC(int prReferencia);
+  TDAOFactory* GetDaoCadCC() const { return FDaoCadCC; }
 
   bool Inicializa() override;
 
@@ -59,12 +179,32 @@ protected:
     if (prObjeto) prObjeto->FreeNotification(this);
     return prObjeto;
   }
+  // Whether the nature is among the registered ones (the bound nature registry).
+  bool NaturezaCadastrada(int prCodNat);
+  bool NaturezaContabiliza(int prCodNat);
 
   TDateTime FDataLan;
   int FParticipante = 0;
   bool FLancOnLineInconsistente = false;
+  bool FValidarLancamento = false;
+  bool FNotaComplementar = false;
+  int FOrdemAnterior = 0;
+  Currency FVlrContabilTotal;
+  Currency FVlrContabilSomado;
+  Currency FVlrDescontoCFOP;
+  int FCondPgto = 0;
+  TRetencao FRetencoesSomadas;
   TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;
   TTOL_OKA_EMP_TPADRAOINSSMGR* FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
+  std::unique_ptr<TTipoIntImp> FTipoIntImp;  // owned
+  TDAOFactory* FDaoCadCC = nullptr;           // owned (child component)
+  std::string FSQLCadCC;
+
+  // Entries (company, key) whose discount / withholdings were already posted in this run.
+  std::unique_ptr<std::set<std::pair<int, int>>> FListaContabilizaDesconto;
+  std::unique_ptr<std::set<std::pair<int, int>>> FListaContabilizaRetencao;
+  bool FcontabilizaDesconto = false;
+  bool FcontabilizaRetencao = false;
 };
 
 }  // namespace escrita

@@ -10,8 +10,12 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   auto* w = CriaMgrTabela<TLancamentoItemSaidaMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TMOVSAIITENS", prCad, prIntegracao, prHugeFileForTpIntegracao, "",
                              "tbMovimentoSaidaItens", 5000));
-  if (prIntegracao && !prHugeFileForTpIntegracao)
-    w->CommandText("select first 0 i.*, cast(null as integer) as BDPODECFOP from OKA_EMP_TMOVSAIITENS i");
+  // The import structure: the stored columns and the working columns of an import.
+  if (prIntegracao && !prHugeFileForTpIntegracao) {
+    w->CommandText("select first 0 i.*, " + ColunasImportacaoEntSai() +
+      "cast(null as numeric(15,2)) as BDIPIDEVOL, cast(null as numeric(15,2)) as BDIPITOTDEVOL"
+      " from OKA_EMP_TMOVSAIITENS i");
+  }
   w->SetFieldsContainerName("FCItemLancamentoSaida");
   w->SetTipoAgregacaoTreeView(2);
   w->AddAggregateDAO(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));

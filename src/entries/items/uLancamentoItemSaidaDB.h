@@ -12,6 +12,12 @@ class TLancamentoItemSaida : public TLancamentoItemEntSaiMGR {
 
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemEntSaiMGR)
+
+  KVT_COLUNA_INTEGER(CODCID)
+  KVT_COLUNA_CURRENCY(ICMSFRETESAI)
+  KVT_COLUNA_CURRENCY(ACRECFINSAI)
+  KVT_COLUNA_STRING(REGEXPSAI)
+  KVT_COLUNA_CURRENCY(STTRANSPORTE)
 };
 
 class TLancamentoItemSaidaMGR : public TLancamentoItemSaida {

@@ -1,5 +1,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 
+#include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
+
 namespace escrita {
 
 TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
@@ -15,7 +17,7 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
     };
     w->FListaDAOOnLine.resize(3, nullptr);
     w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
-    w->FListaDAOOnLine[cOnlineVinculos] = wCria("TOL_OKA_EMP_TMOVSER");
+    w->FListaDAOOnLine[cOnlineVinculos] = TTOL_OKA_EMP_TMOVSERMGR::CreateMgr(w, prCad);
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
   }
   return w;

@@ -1,24 +1,217 @@
 #pragma once
-// Product lines of goods entries and exits (OKA_EMP_TMOVPROENT, OKA_EMP_TMOVPROSAI): the products of
-// an item line with their quantities, values and taxes.
+// Product lines of goods item lines (OKA_EMP_TMOVPROENT, OKA_EMP_TMOVPROSAI): one product of an item
+// line with its quantity, values and per-tax detail, keyed by company, entry key, item order and
+// product order; the key rungs of the tables that hang on an item line or on a product line; and
+// the manager of the rules both sides share (totals, shared rates, the accounting-value check, the
+// review of an imported line and the CST codes learned per product).
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
 
 namespace escrita {
 
-class TOKA_EMP_TMOVPROPADRAO : public TDAOFactoryLancamento_YKMGR {
-  KVT_CLASS(TOKA_EMP_TMOVPROPADRAO, TDAOFactoryLancamento_YKMGR)
+class TCustomEdit;
+class TEdit_Codigo_Search_KVT;
+class TEdit_Numerico_Padrao_KVT;
+class TEdit_Percentual_Padrao_KVT;
+class TVarAliqICMSMGR;
+class TSQLMGR;
+
+// ---- Item-key rung: tables that hang on one item line ------------------------------------------
+class TDAOFactoryLancamentoItens_YK : public TDAOFactoryLancamento_YKMGR {
+  KVT_CLASS(TDAOFactoryLancamentoItens_YK, TDAOFactoryLancamento_YKMGR)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactoryLancamento_YKMGR)
+  int GetORDEM() { return FORDEM = FieldByName("BDORDEM").AsInteger(); }
+  void SetORDEM(int prValor) {
+    FORDEM = prValor;
+    FieldByName("BDORDEM").SetAsInteger(prValor);
+  }
+  bool Inicializa() override;
 
-  KVT_COLUNA_INTEGER(ORDEM)
-  KVT_COLUNA_CURRENCY(QTDITEM)
-  KVT_COLUNA_CURRENCY(VLRITEM)
+protected:
+  int FORDEM = 0;
+};
+
+class TDAOFactoryLancamentoItens_YKMGR : public TDAOFactoryLancamentoItens_YK {
+  KVT_CLASS(TDAOFactoryLancamentoItens_YKMGR, TDAOFactoryLancamentoItens_YK)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactoryLancamentoItens_YK)
+  // The screen's item-order edit (handed, not owned).
+  TCustomEdit* getEditORDEM() const { return FEditORDEM; }
+  void setEditORDEM(TCustomEdit* prEdit) { FEditORDEM = prEdit; }
+  bool Inicializa() override;
+
+private:
+  TCustomEdit* FEditORDEM = nullptr;
+};
+
+// ---- Product-key rung: tables that hang on one product line -------------------------------------
+class TDAOFactoryLancamentoItensProduto : public TDAOFactoryLancamentoItens_YKMGR {
+  KVT_CLASS(TDAOFactoryLancamentoItensProduto, TDAOFactoryLancamentoItens_YKMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactoryLancamentoItens_YKMGR)
+  int GetORDEMPRO() { return FORDEMPRO = FieldByName("BDORDEMPRO").AsInteger(); }
+  void SetORDEMPRO(int prValor) {
+    FORDEMPRO = prValor;
+    FieldByName("BDORDEMPRO").SetAsInteger(prValor);
+  }
+  bool Inicializa() override;
+
+protected:
+  int FORDEMPRO = 0;
+};
+
+class TDAOFactoryLancamentoItensProdutoMGR : public TDAOFactoryLancamentoItensProduto {
+  KVT_CLASS(TDAOFactoryLancamentoItensProdutoMGR, TDAOFactoryLancamentoItensProduto)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactoryLancamentoItensProduto)
+  // The screen's product-code and product-order edits (handed, not owned).
+  TEdit_Codigo_Search_KVT* GetEditCODPRO() const { return FEditCODPRO; }
+  void SetEditCODPRO(TEdit_Codigo_Search_KVT* prEdit) { FEditCODPRO = prEdit; }
+  TCustomEdit* GetEditORDEMPRO() const { return FEditORDEMPRO; }
+  void SetEditORDEMPRO(TCustomEdit* prEdit) { FEditORDEMPRO = prEdit; }
+  bool Inicializa() override;
+
+private:
+  TEdit_Codigo_Search_KVT* FEditCODPRO = nullptr;
+  TCustomEdit* FEditORDEMPRO = nullptr;
+};
+
+// ---- Product line ----------------------------------------------------------------------------------
+class TOKA_EMP_TMOVPROPADRAO : public TDAOFactoryLancamentoItens_YKMGR {
+  KVT_CLASS(TOKA_EMP_TMOVPROPADRAO, TDAOFactoryLancamentoItens_YKMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactoryLancamentoItens_YKMGR)
+
+  // Identification and classification.
+  KVT_COLUNA_NOMES(INTEGER, GetORDEMPRO, SetORDEMPRO, "BDORDEMPRO")
+  KVT_COLUNA_NOMES(INTEGER, GetORDEMPROORIG, SetORDEMPROORIG, "BDORDEMPROORIG")
+  KVT_COLUNA_NOMES(INTEGER, GetCODPROD, SetCODPROD, "BDCODPROD")
+  KVT_COLUNA_NOMES(INTEGER, GetCODCTA, SetCODCTA, "BDCODCTA")
+  KVT_COLUNA_NOMES(INTEGER, GetCODPLAPADRAO, SetCODPLAPADRAO, "BDCODPLAPADRAO")
+  KVT_COLUNA_NOMES(INTEGER, GetCODTPLA, SetCODTPLA, "BDCODTPLA")
+  KVT_COLUNA_NOMES(INTEGER, GetCODFATCON, SetCODFATCON, "BDCODFATCON")
+  KVT_COLUNA_NOMES(INTEGER, GetCodcest, SetCodcest, "BDCODCEST")
+  KVT_COLUNA_NOMES(INTEGER, GetMotDesoneracao, SetMotDesoneracao, "BDMOTDESONERACAO")
+  KVT_COLUNA_NOMES(INTEGER, GetMOTICMSSTDESON, SetMOTICMSSTDESON, "BDMOTICMSSTDESON")
+  // CST codes: a Null written empties the column; an empty column reads 0.
+  KVT_GET_INTEGER(GetCODCSTICMS, "BDCODCSTICMS") KVT_SET_VARIANT(SetCODCSTICMS, "BDCODCSTICMS")
+  KVT_GET_INTEGER(GetCODCSTIPI, "BDCODCSTIPI") KVT_SET_VARIANT(SetCODCSTIPI, "BDCODCSTIPI")
+  KVT_GET_INTEGER(GetCODCSTPIS, "BDCODCSTPIS") KVT_SET_VARIANT(SetCODCSTPIS, "BDCODCSTPIS")
+  KVT_GET_INTEGER(GetCODCSTCOF, "BDCODCSTCOF") KVT_SET_VARIANT(SetCODCSTCOF, "BDCODCSTCOF")
+  KVT_COLUNA_NOMES(STRING, GetMOVFISICO, SetMOVFISICO, "BDMOVFISICO")
+  KVT_COLUNA_NOMES(STRING, GetPISCOFQTD, SetPISCOFQTD, "BDPISCOFQTD")
+  KVT_COLUNA_NOMES(STRING, GetChaveSpedArq, SetChaveSpedArq, "BDCHAVESPED")
+  // Quantity (keeps fractions) and values.
+  KVT_COLUNA_NOMES(FLOAT, GetQTDITEM, SetQTDITEM, "BDQTDITEM")
+  KVT_COLUNA_NOMES(CURRENCY, GetVLRITEM, SetVLRITEM, "BDVLRITEM")
+  KVT_COLUNA_NOMES(CURRENCY, GetVLRDESC, SetVLRDESC, "BDVLRDESC")
+  KVT_COLUNA_NOMES(CURRENCY, GetVLRFRETE, SetVLRFRETE, "BDVLRFRETE")
+  KVT_COLUNA_NOMES(CURRENCY, GetVLRSEGURO, SetVLRSEGURO, "BDVLRSEGURO")
+  KVT_COLUNA_NOMES(CURRENCY, GetVLRDESPACESSORIA, SetVLRDESPACESSORIA, "BDVLRDESPACESSORIA")
+  KVT_COLUNA_NOMES(CURRENCY, GetVLRABATNT, SetVLRABATNT, "BDVLRABATNT")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrOriginalItem, SetVlrOriginalItem, "BDVLRORIGINALITEM")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrOriginalICMS, SetVlrOriginalICMS, "BDVLRORIGINALICMS")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrOriginalIPI, SetVlrOriginalIPI, "BDVLRORIGINALIPI")
+  // Taxes: base, rate and value of each group.
+  KVT_COLUNA_CURRENCY(BCICMS)
+  KVT_COLUNA_CURRENCY(ALIQICMS)
   KVT_COLUNA_CURRENCY(VLRICMS)
+  KVT_COLUNA_CURRENCY(REDBCICMS)
+  KVT_COLUNA_CURRENCY(VLRICMSDESON)
+  KVT_COLUNA_CURRENCY(VLRCBENEF)
+  KVT_COLUNA_CURRENCY(VLRICMSSTDESON)
+  KVT_COLUNA_CURRENCY(BCST)
+  KVT_COLUNA_CURRENCY(ALIQST)
   KVT_COLUNA_CURRENCY(VLRST)
+  KVT_COLUNA_CURRENCY(BCICMSSTRET)
+  KVT_COLUNA_CURRENCY(ALIQIMCSSTRET)
+  KVT_COLUNA_CURRENCY(VLRICMSSTRET)
+  KVT_COLUNA_CURRENCY(BCSTSUBSTITUIDO)
+  KVT_COLUNA_CURRENCY(ALIQSTSUBSTITUIDO)
+  KVT_COLUNA_CURRENCY(VLRSTSUBSTITUIDO)
+  KVT_COLUNA_CURRENCY(BCICMSEFET)
+  KVT_COLUNA_CURRENCY(ALIQICMSEFET)
+  KVT_COLUNA_CURRENCY(VLRICMSEFET)
+  KVT_COLUNA_CURRENCY(BCFCP)
+  KVT_COLUNA_CURRENCY(ALQFCP)
+  KVT_COLUNA_CURRENCY(VLRFCP)
+  KVT_COLUNA_CURRENCY(BCFCPRETIDO)
+  KVT_COLUNA_CURRENCY(ALIQFCPRETIDO)
+  KVT_COLUNA_CURRENCY(FCPRETIDO)
+  KVT_COLUNA_CURRENCY(BCFCPSTRET)
+  KVT_COLUNA_CURRENCY(ALIQFCPSTRET)
+  KVT_COLUNA_CURRENCY(VLRFCPSTRET)
+  KVT_COLUNA_CURRENCY(ALIQCREDPRESUMIDO)
+  KVT_COLUNA_CURRENCY(VLRCREDPRESUMIDO)
+  KVT_COLUNA_CURRENCY(BCIPI)
+  KVT_COLUNA_CURRENCY(ALIQIPI)
+  KVT_COLUNA_CURRENCY(VLRIPI)
+  KVT_COLUNA_CURRENCY(BCPIS)
+  KVT_COLUNA_CURRENCY(ALIQPIS)
+  KVT_COLUNA_CURRENCY(VLRPIS)
+  KVT_COLUNA_CURRENCY(BCCOFINS)
+  KVT_COLUNA_CURRENCY(ALIQCOFINS)
+  KVT_COLUNA_CURRENCY(VLRCOFINS)
+  KVT_COLUNA_CURRENCY(BCISSQN)
+  KVT_COLUNA_CURRENCY(ALIQISSQN)
+  KVT_COLUNA_CURRENCY(VLRISSQN)
+  // Monophasic ICMS: the base is a taxed quantity and the rate an amount per unit.
+  KVT_COLUNA_NOMES(CURRENCY, GetBCICMSMono, SetBCICMSMono, "BDBCICMSMONO")
+  KVT_COLUNA_NOMES(CURRENCY, GetAliqICMSMono, SetAliqICMSMono, "BDALIQICMSMONO")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrICMSMono, SetVlrICMSMono, "BDVLRICMSMONO")
+  KVT_COLUNA_NOMES(CURRENCY, GetBCICMSMonoRet, SetBCICMSMonoRet, "BDBCICMSMONORET")
+  KVT_COLUNA_NOMES(CURRENCY, GetAliqICMSMonoRet, SetAliqICMSMonoRet, "BDALIQICMSMONORET")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrICMSMonoRet, SetVlrICMSMonoRet, "BDVLRICMSMONORET")
+  KVT_COLUNA_NOMES(CURRENCY, GetBCICMSMonoDif, SetBCICMSMonoDif, "BDBCICMSMONODIF")
+  KVT_COLUNA_NOMES(CURRENCY, GetAliqICMSMonoDif, SetAliqICMSMonoDif, "BDALIQICMSMONODIF")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrICMSMonoDif, SetVlrICMSMonoDif, "BDVLRICMSMONODIF")
+  KVT_COLUNA_NOMES(CURRENCY, GetBCICMSMonoRetAnt, SetBCICMSMonoRetAnt, "BDBCICMSMONORETANT")
+  KVT_COLUNA_NOMES(CURRENCY, GetAliqICMSMonoRetAnt, SetAliqICMSMonoRetAnt, "BDALIQICMSMONORETANT")
+  KVT_COLUNA_NOMES(CURRENCY, GetVlrICMSMonoRetAnt, SetVlrICMSMonoRetAnt, "BDVLRICMSMONORETANT")
+
+  // Set by the product import writer for the item import writer: 1 adds the line's PIS ST (COFINS
+  // ST) to the item's accounting value whatever the company's setting; -1 not given.
+  int GetSomaPISST() const { return FSomaPISST; }
+  void SetSomaPISST(int prValor) { FSomaPISST = prValor; }
+  int GetSomaCOFINSST() const { return FSomaCOFINSST; }
+  void SetSomaCOFINSST(int prValor) { FSomaCOFINSST = prValor; }
+
+  bool Inicializa() override;
+
+protected:
+  int FSomaPISST = -1;
+  int FSomaCOFINSST = -1;
+};
+
+// CST codes and rates learned for one product during a review.
+struct TCST {
+  TCST(int prCodProd, int prCstIcms, int prCstIpi, int prCstPis, int prCstCofins, Currency prAliqIcms,
+       Currency prAliqIpi, Currency prAliqPis, Currency prAliqCof, Currency prAliqIcmsSt)
+      : codprod(prCodProd), cstIcms(prCstIcms), cstIpi(prCstIpi), cstPis(prCstPis), cstCofins(prCstCofins),
+        AliqIcms(prAliqIcms), AliqIpi(prAliqIpi), AliqPis(prAliqPis), AliqCof(prAliqCof), AliqIcmsSt(prAliqIcmsSt) {}
+  int codprod;
+  int cstIcms, cstIpi, cstPis, cstCofins;
+  Currency AliqIcms, AliqIpi, AliqPis, AliqCof, AliqIcmsSt;
+  void SetcstIcms(int v) { cstIcms = v; }
+  void SetcstIpi(int v) { cstIpi = v; }
+  void SetcstPis(int v) { cstPis = v; }
+  void SetcstCofins(int v) { cstCofins = v; }
+  void SetAliqIcms(Currency v) { AliqIcms = v; }
+  void SetAliqIpi(Currency v) { AliqIpi = v; }
+  void SetAliqPis(Currency v) { AliqPis = v; }
+  void SetAliqCof(Currency v) { AliqCof = v; }
+  void SetAliqIcmsSt(Currency v) { AliqIcmsSt = v; }
 };
 
 class TOKA_EMP_TMOVPROPADRAOMGR : public TOKA_EMP_TMOVPROPADRAO {
@@ -26,31 +219,186 @@ class TOKA_EMP_TMOVPROPADRAOMGR : public TOKA_EMP_TMOVPROPADRAO {
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROPADRAO)
+  ~TOKA_EMP_TMOVPROPADRAOMGR() override;
 
-  // Writes the CST changes collected by the review of the product lines back to the company's
-  // product registry. The collecting review belongs to the product-line checks; until one has
-  // collected a change there is nothing to write.
+  bool Inicializa() override;
+
+  // ---- Members of the item line the products belong to ----
+  void SetValorContab(double prValor) { FValorContab = prValor; }
+  double GetValorContab() const { return FValorContab; }
+  void SetValorDesconto(double prValor) { FValorDesconto = prValor; }
+  void SetCFOP(int prCFOP) { FCFOP = prCFOP; }
+  int GetCFOP() const { return FCFOP; }
+  void SetNotaComplementar(bool prValor) { FNotaComplementar = prValor; }
+  void SetTrataCST_060(bool prValor) { FTrataCST_060 = prValor; }
+  bool GetTrataCST_060() const { return FTrataCST_060; }
+  void SetVLRCREDICMSSN(Currency prValor) { FVLRCREDICMSSN = prValor; }
+  Currency GetVLRCREDICMSSN() const { return FVLRCREDICMSSN; }
+  void SetVerificaValorContabilTotProdutos(bool prValor) { FVerificaValorContabilTotProdutos = prValor; }
+  bool GetVerificaValorContabilTotProdutos() const { return FVerificaValorContabilTotProdutos; }
+  bool GetLancBloqExistente() const { return FLancBloqExistente; }
+
+  // The several-rates rows of the item (handed, not owned).
+  void SetVarAliqICMSDAO(TVarAliqICMSMGR* prMgr);
+  TVarAliqICMSMGR* GetVarAliqICMSDAO() const { return FVarAliqICMSDAO; }
+  // The company row and the nature-of-operation row of the entry being edited, read for the
+  // BDSOMASTPROD / BDSOMAIPIPROD flags (handed, not owned).
+  void SetDaoEmpresaLancamento(TDAOFactory* prDao);
+  void SetDaoNaturezaLancamento(TDAOFactory* prDao);
+  // The stored product lines against which an imported line is taken as a duplicate (handed).
+  void SetDAOMovProdExistentesDAO(TDAOFactory* prDao);
+
+  // ---- Edits of the item line screen (handed, never owned) ----
+  void SetEditBASEICMS(TEdit_Numerico_Padrao_KVT* e) { FEditBASEICMS = e; }
+  void SetEditAliqICMS(TEdit_Percentual_Padrao_KVT* e) { FEditAliqICMS = e; }
+  void SetEditVLRICMS(TEdit_Numerico_Padrao_KVT* e) { FEditVLRICMS = e; }
+  void SetEditISENTASICMS(TEdit_Numerico_Padrao_KVT* e) { FEditISENTASICMS = e; }
+  void SetEditOUTRASICMS(TEdit_Numerico_Padrao_KVT* e) { FEditOUTRASICMS = e; }
+  void SetEditRedBCICMS(TEdit_Percentual_Padrao_KVT* e) { FEditRedBCICMS = e; }
+  void SetEditBASEST(TEdit_Numerico_Padrao_KVT* e) { FEditBASEST = e; }
+  void SetEditAliqST(TEdit_Percentual_Padrao_KVT* e) { FEditAliqST = e; }
+  void SetEditVLRST(TEdit_Numerico_Padrao_KVT* e) { FEditVLRST = e; }
+  void SetEditICMSRETENT(TEdit_Numerico_Padrao_KVT* e) { FEditICMSRETENT = e; }
+  void SetEditBASEIPI(TEdit_Numerico_Padrao_KVT* e) { FEditBASEIPI = e; }
+  void SetEditVLRIPI(TEdit_Numerico_Padrao_KVT* e) { FEditVLRIPI = e; }
+  void SetEditISENTASIPI(TEdit_Numerico_Padrao_KVT* e) { FEditISENTASIPI = e; }
+  void SetEditOUTRASIPI(TEdit_Numerico_Padrao_KVT* e) { FEditOUTRASIPI = e; }
+  void SetEditFCPRetido(TEdit_Numerico_Padrao_KVT* e) { FEditFCPRetido = e; }
+  void SetEditValorFCP(TEdit_Numerico_Padrao_KVT* e) { FEditValorFCP = e; }
+  // Writes the totals of the product lines into the item screen's edits; the rest of the
+  // accounting value goes to the other amounts of IPI when prBaseIsentasOutras is not 0, else to
+  // the exempt amounts.
+  void SetValoresTelaLancamento(TComponent* prSender, int prBaseIsentasOutras);
+
+  // ---- Totals over the product lines (0 without rows; the cursor ends after the last row) ----
+  Currency getTotalProdutos() { return GetTotalCampo("BDVLRITEM"); }
+  Currency getTotalDespAce() { return GetTotalCampo("BDVLRDESPACESSORIA"); }
+  Currency GetTotVlrFrete() { return GetTotalCampo("BDVLRFRETE"); }
+  Currency GetTotVlrSeguro() { return GetTotalCampo("BDVLRSEGURO"); }
+  Currency GetTotVlrDesc() { return GetTotalCampo("BDVLRDESC"); }
+  Currency GetTotVlrAbatnt() { return GetTotalCampo("BDVLRABATNT"); }
+  Currency GetTotFCPRetido() { return GetTotalCampo("BDFCPRETIDO"); }
+  Currency GetTotBaseICMS() { return GetTotalCampo("BDBCICMS"); }
+  Currency GetTotVlrICMS() { return GetTotalCampo("BDVLRICMS"); }
+  Currency GetTotBaseIPI() { return GetTotalCampo("BDBCIPI"); }
+  Currency GetTotVlrIPI() { return GetTotalCampo("BDVLRIPI"); }
+  Currency GetTotBaseST() { return GetTotalCampo("BDBCST"); }
+  // BDVLRST plus the monophasic ICMS of CST x02 and x15.
+  Currency GetTotVlrST();
+  Currency GetTotVlrMono();
+  Currency GetTotalValorCBS() { return GetTotalCampo("BDIBS_CBS_VALOR_CBS"); }
+  Currency GetTotalValorIBS() { return GetTotalCampo("BDIBS_UF_VALOR_UF") + GetTotalCampo("BDIBS_MUN_VALOR_MUNICIP"); }
+  Currency GetTotalValorIS() { return GetTotalCampo("BDIS_VALOR_TOTAL"); }
+  Currency GetTotalCampo(const std::string& prCampo);
+  Currency GetValorTotal(const std::string& prCampo) { return GetTotalCampo(prCampo); }
+
+  // ---- Shared rates (0 when the lines differ) ----
+  Currency GetTotAliqST();
+  Currency VerificaAliqCBS();
+  Currency VerificaAliqIBS(const std::vector<std::string>& prCampos);
+  Currency VerificaAliqIS();
+  bool fAliquotasDiferentes(Currency& prAliquota);
+  // The ICMS rate of the item; with several rates the rate rows are rebuilt and 0 is answered.
+  Currency GetValorAliquota();
+
+  // ---- Accounting value against the products ----
+  bool isVlrContabilDifValProdutos();
+  void pVerificaValContTotProd();
+  // Opens "TfrLancamentoProduto" unless the parent is being browsed; the check above then warns.
+  void Show(TComponent* prSender);
+
+  // ---- Review of an imported line ----
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  void AtualizaCstDoProduto();
+  // Writes the learned CSTs and rates into the product import copies of the session of the product
+  // registry and applies them to the registry, in one transaction; raises with the database's
+  // reason when it fails (nothing is then changed). Nothing happens without learned CSTs.
   virtual void SetUpdateCstBD();
+  const std::map<std::string, std::unique_ptr<TCST>>& GetListaCST() const { return FListaCST; }
 
+  // ---- Zeroing ----
+  void ZeraCampos();
+  void ZeraValores(int prCodEmp, int prChave);
   // The assignment list (without SET) that zeroes the values of a product line.
   static std::string ZeraValoresSQL();
+
+  // ---- Lookups ----
+  std::string GetMotivoDesoneracao(int prCodigo);
+  static std::string GetMotivoDesoneracaoST(int prCodigo);
+  std::string getNaturezaProd(int prCodigo);
+  static std::string GetNatCredExp(int prCFOP);
+  bool IsCFOPBemAtivo() const;
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+  bool FlagVerdadeiro(TDAOFactory* prDao, const char* prCampo);
+
+  double FValorContab = 0;
+  double FValorDesconto = 0;
+  int FCFOP = 0;
+  bool FNotaComplementar = false;
+  bool FTrataCST_060 = false;
+  Currency FVLRCREDICMSSN;
+  bool FVerificaValorContabilTotProdutos = false;
+  bool FLancBloqExistente = false;
+  TVarAliqICMSMGR* FVarAliqICMSDAO = nullptr;
+  TDAOFactory* FDaoEmpresaLancamento = nullptr;
+  TDAOFactory* FDaoNaturezaLancamento = nullptr;
+  TDAOFactory* FDAOMovProdExistentes = nullptr;
+  TEdit_Numerico_Padrao_KVT *FEditBASEICMS = nullptr, *FEditVLRICMS = nullptr, *FEditISENTASICMS = nullptr,
+                            *FEditOUTRASICMS = nullptr, *FEditBASEST = nullptr, *FEditVLRST = nullptr,
+                            *FEditICMSRETENT = nullptr, *FEditBASEIPI = nullptr, *FEditVLRIPI = nullptr,
+                            *FEditISENTASIPI = nullptr, *FEditOUTRASIPI = nullptr, *FEditFCPRetido = nullptr,
+                            *FEditValorFCP = nullptr;
+  TEdit_Percentual_Padrao_KVT *FEditAliqICMS = nullptr, *FEditRedBCICMS = nullptr, *FEditAliqST = nullptr;
+  TDAOFactory* FDaoNatRec = nullptr;  // owned: nature-of-revenue table, loaded on first use
+  // CST cache: product code as text -> learned codes and rates (sorted by the text).
+  std::map<std::string, std::unique_ptr<TCST>> FListaCST;
+  // CST text of the ICMS CST codes already read.
+  std::map<int, std::string> FTextoCSTICMS;
 };
 
-class TOKA_EMP_TMOVPROENTMGR : public TOKA_EMP_TMOVPROPADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TMOVPROENTMGR, TOKA_EMP_TMOVPROPADRAOMGR)
+class TOKA_EMP_TMOVPROENT : public TOKA_EMP_TMOVPROPADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TMOVPROENT, TOKA_EMP_TMOVPROPADRAOMGR)
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROPADRAOMGR)
+  // Nature of the PIS/COFINS credit base of the line.
+  int GetCODNATBC() { return FCODNATBC = FieldByName("BDCODNATBC").AsInteger(); }
+  void SetCODNATBC(int prValor) {
+    FCODNATBC = prValor;
+    FieldByName("BDCODNATBC").SetAsInteger(prValor);
+  }
+  bool Inicializa() override;
+
+protected:
+  int FCODNATBC = 0;
+};
+
+class TOKA_EMP_TMOVPROENTMGR : public TOKA_EMP_TMOVPROENT {
+  KVT_CLASS(TOKA_EMP_TMOVPROENTMGR, TOKA_EMP_TMOVPROENT)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROENT)
 
   // Table OKA_EMP_TMOVPROENT, dataset "tbOKA_EMP_TMOVPROENT"; tpIntegracao with prIntegracao.
   static TOKA_EMP_TMOVPROENTMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
 };
 
-class TOKA_EMP_TMOVPROSAIMGR : public TOKA_EMP_TMOVPROPADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TMOVPROSAIMGR, TOKA_EMP_TMOVPROPADRAOMGR)
+class TOKA_EMP_TMOVPROSAI : public TOKA_EMP_TMOVPROPADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TMOVPROSAI, TOKA_EMP_TMOVPROPADRAOMGR)
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROPADRAOMGR)
+  // Nature of the revenue not subject to PIS/COFINS: Null empties it, an empty column reads 0.
+  KVT_GET_INTEGER(GetCODNATREC, "BDCODNATREC") KVT_SET_VARIANT(SetCODNATREC, "BDCODNATREC")
+};
+
+class TOKA_EMP_TMOVPROSAIMGR : public TOKA_EMP_TMOVPROSAI {
+  KVT_CLASS(TOKA_EMP_TMOVPROSAIMGR, TOKA_EMP_TMOVPROSAI)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROSAI)
 
   // Table OKA_EMP_TMOVPROSAI ("TMP_OKA_EMP_TMOVPROSAI_TEMP" with prHugeFileForTpIntegracao),
   // dataset "tbOKA_EMP_TMOVPROSAI"; tpIntegracao with prIntegracao.

@@ -153,9 +153,9 @@ TEST_F(ConsultasMercadorias, TotaisPorNaturezaContamARetencaoUmaVezPorLancamento
   EXPECT_EQ(Valor("select max(bdUF) from (" + wEst + ")").AsString(), "SP - São Paulo");
   const std::string wTer = E->GetConsultaTotalLanTerceiro(wEmp, 0, 2024, wSQL);
   EXPECT_EQ(wColuna(wTer, "BDVLRCONTAB").AsCurrency(), Currency::Parse("350"));
-  SQL("INSERT INTO OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDCODPRO, BDQTDITEM, BDVLRITEM) VALUES "
-      "(1, 1, 1, 'P1', 2, 80)");
-  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) VALUES (1, 'P1', '84713012')");
+  SQL("INSERT INTO OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDCODPROD, BDQTDITEM, BDVLRITEM) VALUES "
+      "(1, 1, 1, 41, 2, 80)");
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) VALUES (1, '41', '84713012')");
   const auto wNCM = FBanco.Conexao().ConsultaSQL(E->GetConsultaTotalLanProdutosNCM(wEmp, 3, 2024, wSQL));
   ASSERT_EQ(wNCM.size(), 1u);
   EXPECT_EQ(wNCM[0][2].AsString(), "84713012");

@@ -75,10 +75,10 @@ TEST_F(ItensLancamento, ZeroingFragmentsRunOnTheirTablesAndTouchOnlyTheRowOfTheC
        "BDCODEMP, BDCHAVE, BDORDEM, BDVLRCONTAB, BDVLRCOFINS, BDICMSFRETESAI, BDVLRMONOST",
        "1, %d, 1, 100.50, 7.60, 3.00, 4.00"},
       {"OKA_EMP_TMOVPROENT", TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL(),
-       "BDCODEMP, BDCHAVE, BDORDEM, BDQTDITEM, BDVLRCREDPRESUMIDO, BDVLRICMS, BDQUANTIDADE",
+       "BDCODEMP, BDCHAVE, BDORDEM, BDQTDITEM, BDVLRCREDPRESUMIDO, BDVLRICMS, BDVLRFCP",
        "1, %d, 1, 2, 1.25, 3.00, 4.00"},
       {"OKA_EMP_TMOVPROSAI", TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL(),
-       "BDCODEMP, BDCHAVE, BDORDEM, BDQTDITEM, BDVLRCREDPRESUMIDO, BDVLRICMS, BDQUANTIDADE",
+       "BDCODEMP, BDCHAVE, BDORDEM, BDQTDITEM, BDVLRCREDPRESUMIDO, BDVLRICMS, BDVLRFCP",
        "1, %d, 1, 2, 1.25, 3.00, 4.00"},
   };
   for (const auto& c : wCasos) {
@@ -95,7 +95,7 @@ TEST_F(ItensLancamento, ZeroingFragmentsRunOnTheirTablesAndTouchOnlyTheRowOfTheC
     EXPECT_EQ(Valor(wSoma + "10"), std::string(c.Tabela).find("PRO") != std::string::npos ? 0 : 300) << c.Tabela;
     EXPECT_GT(Valor(wSoma + "11"), 300) << c.Tabela;
     // Columns outside the list keep their values.
-    const char* wFora = std::string(c.Tabela).find("PRO") != std::string::npos ? "BDQUANTIDADE" : "BDVLRMONOST";
+    const char* wFora = std::string(c.Tabela).find("PRO") != std::string::npos ? "BDVLRFCP" : "BDVLRMONOST";
     EXPECT_EQ(Valor(std::string("select cast(") + wFora + " as integer) from " + c.Tabela + " where BDCHAVE = 10"), 4)
         << c.Tabela;
   }
@@ -133,7 +133,7 @@ TEST_F(ItensLancamento, ItemManagersAreFoundAmongTheHeaderAggregatesByClassAndDa
     wItensEnt->SetCODEMP(1);
     wItensEnt->SetCHAVE(k);
     wItensEnt->SetORDEM(1);
-    wItensEnt->SetCODNAT(k == 1 ? "1102000" : "2102000");
+    wItensEnt->SetCODNAT(k == 1 ? 1102000 : 2102000);
     wItensEnt->SetVLRCONTAB(Currency::Parse("150,25"));
     wItensEnt->SetVLRST(Currency::Parse("5"));
     wItensEnt->Post();
@@ -141,7 +141,7 @@ TEST_F(ItensLancamento, ItemManagersAreFoundAmongTheHeaderAggregatesByClassAndDa
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 2);
   ASSERT_TRUE(wEnt->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
   EXPECT_EQ(wItensEnt->RecordCount(), 1);
-  EXPECT_EQ(wItensEnt->GetCODNAT(), "1102000");
+  EXPECT_EQ(wItensEnt->GetCODNAT(), 1102000);
   EXPECT_EQ(wItensEnt->GetVLRCONTAB(), Currency::Parse("150,25"));
 }
 

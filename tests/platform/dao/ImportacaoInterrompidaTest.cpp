@@ -49,9 +49,10 @@ int ImportacaoFilhoExecuta(const std::string& prBanco, int prLinhas) {
         m->FN("BDCODEMP").SetAsInteger(1);
         m->FN("BDCHAVE").SetAsInteger(i / 10 + 1);
         m->FN("BDORDEM").SetAsInteger(i % 10 + 1);
-        m->FN("BDCODPRO").SetAsString("PRD" + std::to_string(i % 500));
-        m->FN("BDDESCPRO").SetAsString("Produto de teste com descrição de tamanho comum " + std::to_string(i));
-        m->FN("BDVLRTOTAL").SetAsCurrency(Currency(i % 1000 + 1));
+        m->FN("BDORDEMPRO").SetAsInteger(1);
+        m->FN("BDCODPROD").SetAsInteger(i % 500 + 1);
+        m->FN("BDCHAVESPED").SetAsString("Chave de teste de tamanho comum " + std::to_string(i));
+        m->FN("BDVLRITEM").SetAsCurrency(Currency(i % 1000 + 1));
         m->Post();
         if ((i + 1) % 2000 == 0) m->CommitRetanning();
       }
@@ -201,5 +202,5 @@ TEST_F(ImportacaoInterrompidaTest, AKilledImportLeavesASoundDatabaseAllOrNothing
   VerificaBanco();
   c.Conecta(FBanco.Arquivo());
   EXPECT_EQ(Conta(c, "SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT"), cLinhas);
-  EXPECT_EQ(Conta(c, "SELECT SUM(BDVLRTOTAL) FROM OKA_EMP_TMOVPROENT"), 12 * (1000 * 1001 / 2));
+  EXPECT_EQ(Conta(c, "SELECT SUM(BDVLRITEM) FROM OKA_EMP_TMOVPROENT"), 12 * (1000 * 1001 / 2));
 }

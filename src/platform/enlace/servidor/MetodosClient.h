@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rtl/Currency.h"
+
 namespace escrita {
 
 class TConexaoBanco;
@@ -167,6 +169,13 @@ public:
                                          int prCODCONFATVMSN, int prChave, int prQtdChave);
   // Keys of the company's ICMS base reductions of Simples Nacional bases.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TTABREDBCICMSSN, "RedBCICMSSN")
+
+  // Item and product lines (MetodosProdutos.cpp). The next item order of an entry of kind prTipo
+  // (0 incoming, 1 outgoing, 2 service): one above the highest stored order and above prOrdem.
+  int GetOrdemItem(int prTipo, int prEmpresa, int prChave, int prOrdem);
+  // The first of prQtd new product orders of an item line of side prLado (0 incoming, 1 outgoing):
+  // the orders above the highest stored one.
+  int GetOrdemProduto(int prLado, int prEmpresa, int prChave, int prOrdem, int prQtd);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
@@ -230,6 +239,18 @@ public:
   // number and series equal those of another staged machine of the session with a lower order
   // (803). The terminal and the reference month do not change the rules.
   void SetInconsistenciasMaquinaMRC(int prSessao, int prTerminal, int prReferencia);
+
+  // CST codes (0: none of that kind) and rates learned for one product during an import review.
+  struct TCstProdutoImportacao {
+    int CodProd = 0;
+    int CstIcms = 0, CstIpi = 0, CstPis = 0, CstCofins = 0;
+    Currency AliqIcms, AliqIpi, AliqPis, AliqCof, AliqIcmsSt;
+  };
+  // Product import (MetodosProdutos.cpp): writes the learned CSTs and rates into the product rows
+  // staged under the session (TMP_TCADPRO, TMP_TCADPRO_TEMP) and applies them to the product registry
+  // (SP_ATUALIZAR_CST_PROD), all in one transaction, in place of a method that ran statements sent
+  // by the caller. A failing statement raises with the database's reason and nothing is changed.
+  void AtualizarCstProdutos(int prSessao, const std::vector<TCstProdutoImportacao>& prProdutos);
 };
 
 class TContabilidadeMetodosClient : public TMetodosClientPadrao {

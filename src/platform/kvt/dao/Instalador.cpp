@@ -74,19 +74,14 @@ void LeDiretivas(const std::string& prTexto, TDiretivas& prDir) {
   }
 }
 
-// Type text of a column for CREATE TABLE, from the relation's metadata.
-std::string TipoDDL(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prColuna) {
-  auto w = prCon.ConsultaSQL(
-      "SELECT f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, f.RDB$FIELD_SCALE, f.RDB$FIELD_PRECISION, "
-      "f.RDB$CHARACTER_LENGTH, f.RDB$SEGMENT_LENGTH FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
-      "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = '" + prTabela +
-      "' AND rf.RDB$FIELD_NAME = '" + prColuna + "'");
-  if (w.empty()) throw EDatabaseError("Coluna " + prTabela + "." + prColuna + " não encontrada.");
-  int wTipo = static_cast<int>(w[0][0].AsInt64Def());
-  int wSub = static_cast<int>(w[0][1].AsInt64Def());
-  int wEscala = static_cast<int>(w[0][2].AsInt64Def());
-  int wPrecisao = static_cast<int>(w[0][3].AsInt64Def());
-  int wCar = static_cast<int>(w[0][4].AsInt64Def());
+// Type text of a column for CREATE TABLE, from one row of the relation's metadata (field type,
+// sub-type, scale, precision, character length).
+std::string TipoDDL(const std::string& prTabela, const std::string& prColuna, const std::vector<Variant>& prLinha) {
+  int wTipo = static_cast<int>(prLinha[0].AsInt64Def());
+  int wSub = static_cast<int>(prLinha[1].AsInt64Def());
+  int wEscala = static_cast<int>(prLinha[2].AsInt64Def());
+  int wPrecisao = static_cast<int>(prLinha[3].AsInt64Def());
+  int wCar = static_cast<int>(prLinha[4].AsInt64Def());
   auto wNumerico = [&](const char* prInteiro, int prPadrao) -> std::string {
     if (wEscala == 0 && wSub == 0) return prInteiro;
     int p = wPrecisao > 0 ? wPrecisao : prPadrao;
@@ -109,11 +104,19 @@ std::string TipoDDL(TConexaoBanco& prCon, const std::string& prTabela, const std
   }
 }
 
-std::vector<std::string> ColunasTabela(TConexaoBanco& prCon, const std::string& prTabela) {
-  auto w = prCon.ConsultaSQL("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" + prTabela +
-                             "' ORDER BY RDB$FIELD_POSITION");
-  std::vector<std::string> c;
-  for (auto& l : w) c.push_back(Trim(l[0].AsString()));
+// The columns of a table in their order, each with its type text, read in one query (a server
+// answers every query over the network: one per column made large tables slow to copy).
+std::vector<std::pair<std::string, std::string>> ColunasTiposTabela(TConexaoBanco& prCon, const std::string& prTabela) {
+  auto w = prCon.ConsultaSQL(
+      "SELECT f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, f.RDB$FIELD_SCALE, f.RDB$FIELD_PRECISION, "
+      "f.RDB$CHARACTER_LENGTH, rf.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
+      "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = '" + prTabela +
+      "' ORDER BY rf.RDB$FIELD_POSITION");
+  std::vector<std::pair<std::string, std::string>> c;
+  for (auto& l : w) {
+    std::string wColuna = Trim(l[5].AsString());
+    c.emplace_back(wColuna, TipoDDL(prTabela, wColuna, l));
+  }
   return c;
 }
 
@@ -145,13 +148,15 @@ void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const st
   if (!prCon.ExisteTabela(wFisica))
     throw EDatabaseError("Tabela " + prTabela + " não existe: não é possível criar " + prNovo + ".");
   if (prCon.ExisteTabela(wNovoFisico)) return;
-  auto wColunas = ColunasTabela(prCon, wFisica);
+  auto wColunasTipos = ColunasTiposTabela(prCon, wFisica);
+  std::vector<std::string> wColunas;
+  for (const auto& c : wColunasTipos) wColunas.push_back(c.first);
   auto wPK = prSessao ? ChavePrimariaTabela(prCon, wFisica) : std::vector<std::string>{};
   auto wNaChave = [&](const std::string& c) { return std::find(wPK.begin(), wPK.end(), c) != wPK.end(); };
   std::string wDDL = "CREATE GLOBAL TEMPORARY TABLE " + wNovoFisico + " (";
   bool wPrimeira = true;
-  for (const auto& c : wColunas) {
-    wDDL += (wPrimeira ? "" : ", ") + c + " " + TipoDDL(prCon, wFisica, c) + (wNaChave(c) ? " NOT NULL" : "");
+  for (const auto& [c, wTipo] : wColunasTipos) {
+    wDDL += (wPrimeira ? "" : ", ") + c + " " + wTipo + (wNaChave(c) ? " NOT NULL" : "");
     wPrimeira = false;
   }
   if (prSessao) {
