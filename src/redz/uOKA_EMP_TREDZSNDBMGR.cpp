@@ -106,9 +106,11 @@ bool TOKA_EMP_TREDZSNMGR::GetParametrizadoEnqFedSimplesNacional(int prCodEmp, in
   if (!FDAOEmpresas || !FDAOEmpresas->Active()) return false;
   if (!FDAOEmpresas->SearchKey("BDCODEMP", {Variant(prCodEmp)})) return false;
   if (prCodNat <= 0) return false;
-  if (!FDAONaturezaOperacao || !FDAONaturezaOperacao->Active()) return false;
-  if (!FDAONaturezaOperacao->SearchKey("BDCODNAT", {Variant(prCodNat)})) return false;
-  if (MarcadoRedZSN(FDAONaturezaOperacao, "BDNAOLEVARSN")) return false;
+  // The natures manager's list of existing natures.
+  TDAOFactory* wNat = FDAONaturezaOperacao ? FDAONaturezaOperacao->GetDAONaturezaOperacaoExistentes() : nullptr;
+  if (!wNat || !wNat->Active()) return false;
+  if (!wNat->SearchKey("BDCODNAT", {Variant(prCodNat)})) return false;
+  if (MarcadoRedZSN(wNat, "BDNAOLEVARSN")) return false;
   const int wEnq = FDAOEmpresas->FieldByName("BDCODENQFED").AsInteger();
   if (wEnq != 1 && wEnq != 2) return false;
   return MarcadoRedZSN(FDAOEmpresas, "BDCOMERCIO") || MarcadoRedZSN(FDAOEmpresas, "BDINDUSTRIA");

@@ -178,9 +178,11 @@ bool TOKA_EMP_TMOVPADRAOSNMGR::GetParametrizadoEnqFedSimplesNacional(int prCodEm
     wNatureza = Marcado(FDAOEmpresas, "BDCOMERCIO") || Marcado(FDAOEmpresas, "BDINDUSTRIA");
   }
   if (!wNatureza || prCodNat <= 0) return false;
-  if (!FDAONaturezaOperacao || !FDAONaturezaOperacao->Active()) return false;
-  if (!FDAONaturezaOperacao->SearchKey("BDCODNAT", {Variant(prCodNat)})) return false;
-  if (Marcado(FDAONaturezaOperacao, "BDNAOLEVARSN")) return false;
+  // The natures manager's list of existing natures.
+  TDAOFactory* wNat = FDAONaturezaOperacao ? FDAONaturezaOperacao->GetDAONaturezaOperacaoExistentes() : nullptr;
+  if (!wNat || !wNat->Active()) return false;
+  if (!wNat->SearchKey("BDCODNAT", {Variant(prCodNat)})) return false;
+  if (Marcado(wNat, "BDNAOLEVARSN")) return false;
   if (!FDAOConfNatOpeSNExistentes || !FDAOConfNatOpeSNExistentes->Active()) return false;
   return FDAOConfNatOpeSNExistentes->SearchKey("BDCODNAT;BDPREPONDERANTE", {Variant(prCodNat), Variant("TRUE")});
 }
