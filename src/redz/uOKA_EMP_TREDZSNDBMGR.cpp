@@ -52,7 +52,7 @@ std::string TOKA_EMP_TREDZSNMGR::GetIndiceEspecialImportacao() {
 
 std::string TOKA_EMP_TREDZSNMGR::GetDeleteHugeFileForTpIntegracao() {
   TTextoSQL w("SELECT FIRST 0 * FROM ");
-  w.Identificador(GetTableNamePhysicist());
+  w.Identificador(GetTableName());
   return w.Texto();
 }
 
@@ -129,7 +129,7 @@ void TOKA_EMP_TREDZSNMGR::ClickSimplesFormGer(TComponent* prSender, TDAOFactory*
     return;
   }
   TTextoSQL w("SELECT * FROM ");
-  w.Identificador(wSN->GetTableNamePhysicist());
+  w.Identificador(wSN->GetTableName());
   w << " WHERE ";
   if (wSN->GetHugeFileForTpIntegracao()) w << "BDSESSAO = " << wSN->GetSessaoHugeFile() << " AND ";
   w << "BDCODEMP = " << prDAOMaster->FieldByName("BDCODEMP").AsInteger()

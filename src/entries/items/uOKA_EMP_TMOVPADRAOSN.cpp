@@ -214,7 +214,7 @@ void TOKA_EMP_TMOVPADRAOSNMGR::ShowGridImportacao(TComponent* prSender) {
 
 void TOKA_EMP_TMOVPADRAOSNMGR::SelectRegGrid(TDAOFactory* prDao) {
   TTextoSQL w("SELECT * FROM ");
-  w.Identificador(GetTableNamePhysicist());
+  w.Identificador(GetTableName());
   w << " WHERE ";
   if (GetHugeFileForTpIntegracao()) w << "BDSESSAO = " << GetSessaoHugeFile() << " AND ";
   w << "BDCODEMP = " << prDao->FieldByName("BDCODEMP").AsInteger()
