@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "simples/uImportacaoLancSimples.h"
 #include "support/BancoTeste.h"
@@ -220,6 +222,23 @@ TEST_F(LinhasSN_T101, ServiceItemsFollowWithholdingOtherCityAndPreponderantConfi
   w2.SetCodCidPresLay(200);
   w2.SetRegistro(true, false);
   EXPECT_EQ(Bases(m2), std::vector<int>{9});
+}
+
+TEST_F(LinhasSN_T101, ImportedExitItemsStageTheirRowsInTheSessionAndTheReviewShowsTheItemsOwn) {
+  auto* wItens = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* sn = dynamic_cast<TOKA_EMP_TMOVSAISNMGR*>(wItens->GetDaoAgregado("TOKA_EMP_TMOVSAISNMGR"));
+  ASSERT_NE(sn, nullptr);
+  EXPECT_EQ(sn->GetTableName(), "TMP_OKA_EMP_TMOVSAISN_TEMP");
+  EXPECT_EQ(sn->GetIndiceEspecialImportacao(), "BDCODEMP;BDCHAVE;BDORDEM;BDCHAVESN");
+  EXPECT_TRUE(sn->GravaTemporarioNaBase());
+  const int s = sn->GetSessaoHugeFile();
+  for (const auto& [sessao, ordem] : std::vector<std::pair<int, int>>{{s, 1}, {s, 2}, {s + 1, 1}})
+    SQL("INSERT INTO TMP_OKA_EMP_TMOVSAISN_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN) VALUES (" +
+        std::to_string(sessao) + ", 1, 7, " + std::to_string(ordem) + ", 1, " + std::to_string(ordem * 10) + ")");
+  auto* wItem = TSQLMGR::CreateMgr(FDono.get());
+  wItem->CommandText("select 1 as BDCODEMP, 7 as BDCHAVE, 1 as BDORDEM from rdb$database");
+  sn->SelectRegGrid(wItem);
+  EXPECT_EQ(Bases(sn), std::vector<int>{10});
 }
 
 TEST(ZeroEsquerdaAtvm_T104, OneDigitBeforeThePointGetsAZero) {
