@@ -166,6 +166,28 @@ TEST_F(BasesLote_T105, AFailureInBulkModeReachesTheImportsInconsistencies) {
   EXPECT_EQ(wLista.Items(0).FMensagem.rfind("Erro ao atualizar os lançamentos de base do Simples nacional!", 0), 0u);
 }
 
+TEST_F(BasesLote_T105, ReadingsRebuildTheRowsOfTheirPerCFOPLinesInTheSession) {
+  std::unique_ptr<TAtualizacaoBasesSNReducaoZMGR> m(TAtualizacaoBasesSNReducaoZMGR::CreateMgr(nullptr, true));
+  m->SetEditCodEmp(FEmp);
+  m->SetSessaoImp(9);
+  TStringListSQL w;
+  m->MontaScript(w);
+  // The delete, the preponderant and the non-preponderant statement of each of the two activities.
+  ASSERT_EQ(w.Count(), 6);
+  EXPECT_EQ(w[0].rfind("delete from TMP_OKA_EMP_TREDZSN_TEMP sn where exists(select m.bdsessao, m.bdcodemp, "
+                       "m.bdchave from TMP_OKA_EMP_TREDZ_TEMP m where (m.bdcodemp = 1) and (M.BDSESSAO = 9)",
+                       0),
+            0u)
+      << w[0];
+  EXPECT_NE(w[1].find("insert into TMP_OKA_EMP_TREDZSN_TEMP (bdsessao, bdcodemp   , bdchave     , BDORDEMVARCFOP, "
+                      "BDORDEMSNREDZ"),
+            std::string::npos);
+  EXPECT_NE(w[1].find("inner join TMP_OKA_EMP_TREDZVARCFOP_TEMP itens"), std::string::npos);
+  EXPECT_NE(w[1].find("(sn.BDORDEMVARCFOP = itens.BDORDEMVARCFOP) and (sn.bdsessao = itens.bdsessao))"),
+            std::string::npos);
+  EXPECT_EQ(w[5], "commit work;");
+}
+
 TEST_F(BasesLote_T105, ServicesWithISSWithheldTakeOnlyWithholdingBases) {
   SQL("INSERT INTO TATVMUNICIPAL VALUES (10, '01.05', 'Licenciamento')");
   SQL("INSERT INTO OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, BDCODATIVSIMPNAC, BDCODCONFATVMSN, "
