@@ -128,14 +128,17 @@ void TOKA_EMP_TREDZSNMGR::ClickSimplesFormGer(TComponent* prSender, TDAOFactory*
     DlgInfOk(cSemDadosRedZSN);
     return;
   }
-  TTextoSQL w("SELECT * FROM ");
-  w.Identificador(wSN->GetTableName());
-  w << " WHERE ";
-  if (wSN->GetHugeFileForTpIntegracao()) w << "BDSESSAO = " << wSN->GetSessaoHugeFile() << " AND ";
-  w << "BDCODEMP = " << prDAOMaster->FieldByName("BDCODEMP").AsInteger()
-    << " AND BDCHAVE = " << prDAOMaster->FieldByName("BDCHAVE").AsInteger()
-    << " AND BDORDEMVARCFOP = " << prDAOMaster->FieldByName("BDORDEMVARCFOP").AsInteger();
-  wSN->CommandText(w.Texto());
+  // Staged rows are read back for the master's current line; rows held in memory are shown as
+  // they are (reading them again from the table would drop what was not saved yet).
+  if (wSN->GetHugeFileForTpIntegracao()) {
+    TTextoSQL w("SELECT * FROM ");
+    w.Identificador(wSN->GetTableName());
+    w << " WHERE BDSESSAO = " << wSN->GetSessaoImp()
+      << " AND BDCODEMP = " << prDAOMaster->FieldByName("BDCODEMP").AsInteger()
+      << " AND BDCHAVE = " << prDAOMaster->FieldByName("BDCHAVE").AsInteger()
+      << " AND BDORDEMVARCFOP = " << prDAOMaster->FieldByName("BDORDEMVARCFOP").AsInteger();
+    wSN->CommandText(w.Texto());
+  }
   wSN->ShowGridImportacao(prSender);
 }
 
@@ -175,7 +178,7 @@ void TImportacaoRedZSimples::SetDadosSN_ConfNatOpe() {
   m->Append();
   m->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
   if (m->GetHugeFileForTpIntegracao() && m->FindField("BDSESSAO"))
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoHugeFile());
+    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
   m->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
   m->FieldByName("BDORDEMVARCFOP").SetAsInteger(FOrdemVarCFOPLay);
   m->FieldByName("BDORDEMSNREDZ").SetAsInteger(FOrdemSNRedZLay);

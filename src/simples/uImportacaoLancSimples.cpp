@@ -150,7 +150,7 @@ void TImportacaoLancSimples::IniciaLinha() {
   auto* m = FDAOLancSimplesNacional;
   m->Append();
   if (m->GetHugeFileForTpIntegracao() && m->FindField("BDSESSAO"))
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoHugeFile());
+    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
   m->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
   m->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
   m->FieldByName("BDORDEM").SetAsInteger(FOrdemLay);

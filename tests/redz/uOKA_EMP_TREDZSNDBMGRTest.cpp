@@ -5,8 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
 #include "support/BancoTeste.h"
@@ -137,6 +142,44 @@ TEST_F(LinhasRedZSN_T111, TheSessionCleanUpKeepsEveryRow) {
   EXPECT_EQ(w, "SELECT FIRST 0 * FROM TMP_OKA_EMP_TREDZSN_TEMP");
   m->CommandText(w);
   EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZSN_TEMP").AsInt64Def(), 1);
+}
+
+TEST_F(LinhasRedZSN_T111, TheReviewButtonShowsTheStagedRowsOfTheCurrentLine) {
+  std::vector<int> wMostradas;
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_LancamentoSimplesNacionalRedZ", [&](const TPedidoTela& p) {
+    auto* m = dynamic_cast<TOKA_EMP_TREDZSNMGR*>(p.FObjetos.at(0).FComponente);
+    for (m->First(); !m->Eof(); m->Next()) wMostradas.push_back(m->GetCODBASESN());
+  });
+  TRespondedorRoteiro wResp;
+  wResp.SetOkAutomatico(true);
+  TInstalaRespondedor wInstala(wResp);
+
+  auto* wLinhas = TSQLMGR::CreateMgr(FDono.get());
+  auto* sn = TOKA_EMP_TREDZSNMGR::CreateMgr(wLinhas, true, true, true);
+  sn->SetObjListaDaoConsulta(FLista);
+  wLinhas->AddAggregateDAO(sn);
+  const int s = 41;
+  sn->SetSessaoImp(s);
+  for (const auto& [sessao, ordem] : std::vector<std::pair<int, int>>{{s, 2}, {s, 3}, {s + 1, 2}})
+    SQL("INSERT INTO TMP_OKA_EMP_TREDZSN_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, "
+        "BDCODBASESN) VALUES (" + std::to_string(sessao) + ", 1, 5, " + std::to_string(ordem) + ", 1, " +
+        std::to_string(ordem * 10 + (sessao - s)) + ")");
+  // No line in the master: nothing to show.
+  wLinhas->CommandText("select first 0 1 as BDCODEMP, 5 as BDCHAVE, 2 as BDORDEMVARCFOP from rdb$database");
+  sn->ClickSimplesFormGer(nullptr, wLinhas);
+  ASSERT_EQ(wResp.Dialogos().size(), 1u);
+  EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+  wLinhas->CommandText("select 1 as BDCODEMP, 5 as BDCHAVE, 2 as BDORDEMVARCFOP from rdb$database");
+  sn->ClickSimplesFormGer(nullptr, wLinhas);
+  EXPECT_EQ(wMostradas, std::vector<int>{20});
+  // Rows written while importing belong to the import's session.
+  sn->SetDAOSimplesNacionalExistentes(Variant(1));
+  TImportacaoRedZSimples w;
+  Escreve(w, sn, 1, 5102);
+  w.SetOrdemVarCFOPLay(7);
+  w.SetRegistro(true, false);
+  EXPECT_EQ(sn->FieldByName("BDSESSAO").AsInteger(), s);
+  TPackagesUtil::RemoveTela("TfrImportacaoGrid_LancamentoSimplesNacionalRedZ");
 }
 
 }  // namespace

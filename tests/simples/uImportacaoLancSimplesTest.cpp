@@ -231,10 +231,12 @@ TEST_F(LinhasSN_T101, ImportedExitItemsStageTheirRowsInTheSessionAndTheReviewSho
   EXPECT_EQ(sn->GetTableName(), "TMP_OKA_EMP_TMOVSAISN_TEMP");
   EXPECT_EQ(sn->GetIndiceEspecialImportacao(), "BDCODEMP;BDCHAVE;BDORDEM;BDCHAVESN");
   EXPECT_TRUE(sn->GravaTemporarioNaBase());
-  const int s = sn->GetSessaoHugeFile();
+  const int s = 41;
+  sn->SetSessaoImp(s);
   for (const auto& [sessao, ordem] : std::vector<std::pair<int, int>>{{s, 1}, {s, 2}, {s + 1, 1}})
     SQL("INSERT INTO TMP_OKA_EMP_TMOVSAISN_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN) VALUES (" +
-        std::to_string(sessao) + ", 1, 7, " + std::to_string(ordem) + ", 1, " + std::to_string(ordem * 10) + ")");
+        std::to_string(sessao) + ", 1, 7, " + std::to_string(ordem) + ", 1, " + std::to_string(ordem * 10 + sessao - s) +
+        ")");
   auto* wItem = TSQLMGR::CreateMgr(FDono.get());
   wItem->CommandText("select 1 as BDCODEMP, 7 as BDCHAVE, 1 as BDORDEM from rdb$database");
   sn->SelectRegGrid(wItem);

@@ -199,7 +199,9 @@ void TOKA_EMP_TMOVPADRAOSNMGR::ClickSimplesFormGer(TComponent* prSender, TDAOFac
     DlgInfOk(cSemDados);
     return;
   }
-  wSN->SelectRegGrid(prDAOMaster);
+  // Staged rows are read back for the current item; rows held in memory are shown as they are
+  // (reading them again from the table would drop what was not saved yet).
+  if (wSN->GetHugeFileForTpIntegracao()) wSN->SelectRegGrid(prDAOMaster);
   wSN->ShowGridImportacao(prSender);
 }
 
@@ -216,7 +218,7 @@ void TOKA_EMP_TMOVPADRAOSNMGR::SelectRegGrid(TDAOFactory* prDao) {
   TTextoSQL w("SELECT * FROM ");
   w.Identificador(GetTableName());
   w << " WHERE ";
-  if (GetHugeFileForTpIntegracao()) w << "BDSESSAO = " << GetSessaoHugeFile() << " AND ";
+  if (GetHugeFileForTpIntegracao()) w << "BDSESSAO = " << GetSessaoImp() << " AND ";
   w << "BDCODEMP = " << prDao->FieldByName("BDCODEMP").AsInteger()
     << " AND BDCHAVE = " << prDao->FieldByName("BDCHAVE").AsInteger()
     << " AND BDORDEM = " << prDao->FieldByName("BDORDEM").AsInteger();
