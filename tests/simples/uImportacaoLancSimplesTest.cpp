@@ -243,6 +243,22 @@ TEST_F(LinhasSN_T101, ImportedExitItemsStageTheirRowsInTheSessionAndTheReviewSho
   EXPECT_EQ(Bases(sn), std::vector<int>{10});
 }
 
+TEST_F(LinhasSN_T101, TheServiceManagerHoldsTheCompanysExistingRowsOfItsSelection) {
+  for (const auto& [emp, chave] : std::vector<std::pair<int, int>>{{3, 7}, {3, 8}, {4, 7}})
+    SQL("INSERT INTO OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN) "
+        "VALUES (" + std::to_string(emp) + ", " + std::to_string(chave) + ", 1, 1, 5933, 3, 1)");
+  auto* m = TOKA_EMP_TMOVSERSNMGR::CreateMgr(FDono.get(), true, false);
+  m->SetObjListaDaoConsulta(FLista);
+  TTextoSQL wFiltro("sn.bdchave = ");
+  wFiltro << 7;
+  m->SetDAOSimplesNacionalExistentes(Variant(3), wFiltro);
+  auto* e = m->GetDAOSimplesNacionalExistentes();
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->RecordCount(), 1);
+  EXPECT_EQ(e->FieldByName("BDCODBASESN").AsInteger(), 7);  // the configuration's base
+  EXPECT_EQ(FLista->GetDAOClasse("TOKA_EMP_TMOVSERSNMGR"), m);
+}
+
 TEST(ZeroEsquerdaAtvm_T104, OneDigitBeforeThePointGetsAZero) {
   const std::pair<const char*, const char*> casos[] = {
       {"1.05", "01.05"}, {"12.05", "12.05"}, {"0.5", "0.5"}, {"105", "105"}, {"", ""}, {"7.", "07."}};
