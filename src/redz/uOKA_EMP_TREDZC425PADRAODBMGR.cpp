@@ -12,6 +12,18 @@ std::string DeleteSessaoFilhosRedZ(const std::string& prTabela, int prSessao) {
          "AND I.BDCODEMP = R.BDCODEMP AND I.BDCHAVE = R.BDCHAVE ) ";
 }
 
+Currency SomaColunaRedZ(TDAOFactory& prDAO, const std::string& prCampo) {
+  TField& wCampo = prDAO.FieldByName(prCampo);
+  Currency wTotal;
+  prDAO.First();
+  while (!prDAO.Eof()) {
+    wTotal += wCampo.AsCurrency();
+    prDAO.Next();
+  }
+  prDAO.First();
+  return wTotal;
+}
+
 std::string NumeroMensagemRedZ(int prNumero) { return "'" + std::to_string(prNumero) + "'"; }
 
 TOKA_EMP_TREDZC425PADRAOMGR::~TOKA_EMP_TREDZC425PADRAOMGR() {

@@ -85,6 +85,10 @@ private:
 // without any row in OKA_INCON_TREDZ.
 std::string DeleteSessaoFilhosRedZ(const std::string& prTabela, int prSessao);
 
+// Sum of a column over every row of a table object, which is left on its first row; a name that is
+// not a column raises.
+Currency SomaColunaRedZ(TDAOFactory& prDAO, const std::string& prCampo);
+
 // A number of a check message, between single quotes ('12').
 std::string NumeroMensagemRedZ(int prNumero);
 

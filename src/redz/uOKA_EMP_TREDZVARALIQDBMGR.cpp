@@ -43,15 +43,7 @@ std::string TOKA_EMP_TREDZVARALIQPADRAOMGR::GetDeleteHugeFileForTpIntegracao() {
 }
 
 Currency TOKA_EMP_TREDZVARALIQPADRAOMGR::getTotal(const std::string& prCampo) {
-  TField& wCampo = FieldByName(prCampo);  // raises for a name that is not a column
-  Currency wTotal;
-  First();
-  while (!Eof()) {
-    wTotal += wCampo.AsCurrency();
-    Next();
-  }
-  First();
-  return wTotal;
+  return SomaColunaRedZ(*this, prCampo);
 }
 
 std::string TOKA_EMP_TREDZVARALIQPADRAOMGR::TextoAliquotaSQL(Currency prAliquota) {

@@ -1,5 +1,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 
+#include "platform/kvt/dao/DAOFactory.h"
+
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -36,21 +38,23 @@ TOKA_EMP_TMOVCCPADRAO& TOKA_EMP_TMOVCCPADRAOMGR::AdicionaLinha(int prCodCentro, 
   return FLinhas.back();
 }
 
-int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prLado, TContabilizacaoMGR& prContab, Currency prValor,
-                                             int prEmpresaSCP, bool /*prValorPrincipal*/, char /*prLadoCC*/) {
-  if (FChaveLanOnline <= 0 || prValor.IsZero()) return 0;
+std::vector<std::pair<TOKA_EMP_TMOVCCPADRAO*, Currency>> TOKA_EMP_TMOVCCPADRAO_YKMGR::Reparte(char prLado,
+                                                                                            Currency prValor) {
+  std::vector<std::pair<TOKA_EMP_TMOVCCPADRAO*, Currency>> wPartes;
+  if (FChaveLanOnline <= 0 || prValor.IsZero()) return wPartes;
   std::vector<TOKA_EMP_TMOVCCPADRAO*> wLado;
   Currency wSomaPerc;
   for (auto& l : FLinhas) {
     if (l.BDDEBCRED != prLado || l.BDPERCENTUAL <= Currency()) continue;
+    // Lines of another entry (a manager loaded with the lines of many entries).
+    if (l.BDCHAVE != 0 && FChave != 0 && (l.BDCHAVE != FChave || l.BDCODEMP != FEmpresa)) continue;
     wLado.push_back(&l);
     wSomaPerc += l.BDPERCENTUAL;
   }
-  if (wLado.empty()) return 0;
+  if (wLado.empty()) return wPartes;
   // The part of the value the lines cover (all of it when they add up to 100 %).
   const Currency wCoberto =
       wSomaPerc == Currency(100) ? prValor : RoundCurrency(prValor * wSomaPerc / Currency(100), 2);
-  const int wEmpresa = prEmpresaSCP > 0 ? prEmpresaSCP : FEmpresa;
   Currency wDistribuido;
   for (size_t i = 0; i < wLado.size(); ++i) {
     TOKA_EMP_TMOVCCPADRAO& l = *wLado[i];
@@ -60,14 +64,42 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prLado, TContabilizacaoMGR& pr
     wDistribuido += wParte;
     l.BDVALOR = wParte;
     l.BDCHAVEONLINE = FChaveLanOnline;
+    wPartes.emplace_back(&l, wParte);
+  }
+  return wPartes;
+}
+
+int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prLado, TContabilizacaoMGR& prContab, Currency prValor,
+                                             int prEmpresaSCP, bool /*prValorPrincipal*/, char /*prLadoCC*/) {
+  const auto wPartes = Reparte(prLado, prValor);
+  const int wEmpresa = prEmpresaSCP > 0 ? prEmpresaSCP : FEmpresa;
+  for (size_t i = 0; i < wPartes.size(); ++i) {
     TTextoSQL w("insert into QNAB_EMPRESAS_TLANCC (BDCODEMP, BDCHAVE, BDORDEM, BDCODCENTRO, BDDEBCRED, BDVALOR) "
                 "values (");
-    w << wEmpresa << ", " << FChaveLanOnline << ", " << static_cast<int>(i + 1) << ", " << l.BDCODCENTRO << ", ";
+    w << wEmpresa << ", " << FChaveLanOnline << ", " << static_cast<int>(i + 1) << ", "
+      << wPartes[i].first->BDCODCENTRO << ", ";
     w.Literal(std::string(1, prLado));
-    w << ", " << wParte << ")";
+    w << ", " << wPartes[i].second << ")";
     prContab.AddInsert_Adicional(w.Texto());
   }
-  return static_cast<int>(wLado.size());
+  return static_cast<int>(wPartes.size());
+}
+
+int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCCImportacao(char prLado, TDAOFactory& prDestino, Currency prValor,
+                                                      int prEmpresaSCP) {
+  const auto wPartes = Reparte(prLado, prValor);
+  const int wEmpresa = prEmpresaSCP > 0 ? prEmpresaSCP : FEmpresa;
+  for (size_t i = 0; i < wPartes.size(); ++i) {
+    prDestino.Append();
+    prDestino.FN("BDCODEMP").SetAsInteger(wEmpresa);
+    prDestino.FN("BDCHAVE").SetAsInteger(FChaveLanOnline);
+    prDestino.FN("BDORDEM").SetAsInteger(static_cast<int>(i + 1));
+    prDestino.FN("BDCODCENTRO").SetAsInteger(wPartes[i].first->BDCODCENTRO);
+    prDestino.FN("BDDEBCRED").SetAsString(std::string(1, prLado));
+    prDestino.FN("BDVALOR").SetAsCurrency(wPartes[i].second);
+    prDestino.Post();
+  }
+  return static_cast<int>(wPartes.size());
 }
 
 }  // namespace escrita

@@ -5,6 +5,7 @@
 // the posting just written. TOKA_EMP_TMOVCCPADRAO_YKMGR splits a posting over the lines of a side.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Component.h"
@@ -13,6 +14,7 @@
 namespace escrita {
 
 class TContabilizacaoMGR;
+class TDAOFactory;
 
 struct TOKA_EMP_TMOVCCPADRAO {
   int BDCODEMP = 0;
@@ -69,6 +71,13 @@ public:
   // queued without lines for the side or without a posting key. Answers the number of rows queued.
   virtual int ADDOnlineCC(char prLado, TContabilizacaoMGR& prContab, Currency prValor, int prEmpresaSCP,
                           bool prValorPrincipal, char prLadoCC);
+  // The same split staged as rows of prDestino (the import's cost-centre rows of the accounting,
+  // keyed by the posting's provisional key).
+  int ADDOnlineCCImportacao(char prLado, TDAOFactory& prDestino, Currency prValor, int prEmpresaSCP);
+
+private:
+  // The value split over the lines of the side that belong to the entry (line, part).
+  std::vector<std::pair<TOKA_EMP_TMOVCCPADRAO*, Currency>> Reparte(char prLado, Currency prValor);
 };
 
 }  // namespace escrita

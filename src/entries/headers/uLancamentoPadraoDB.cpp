@@ -1,8 +1,13 @@
+#include "entries/accounting/uLancamentoOnlineDemaisDocumentos.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/headers/CodigoReceita.h"
+#include "entries/headers/uOKA_EMP_TF100STATUS.h"
+#include "entries/headers/uOKA_EMP_TMOVF111.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uLancamentoServicoTercDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 
 namespace escrita {
@@ -16,6 +21,21 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
   // edits them belongs to the caller).
   w->FCentrosCusto = TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(w, prCad, prIntegracao);
   w->FRateio = TOKA_EMP_TMOVRATDEMDOCMGR::CreateMgr(prOwner ? prOwner : w, w->Conexao());
+  // Referenced processes and the status history, saved with the entry, and the history written by
+  // processes (not saved with it).
+  if (prCad && !prIntegracao) {
+    w->FF111 = TOKA_EMP_TMOVF111MGR::CreateMgr(w, prCad, true);
+    auto* wStatus = TOKA_EMP_TF100STATUSMGR::CreateMgr(w, prCad, true);
+    wStatus->SetCarregaTodosRegistrosCadastro(true);
+    w->SetOKA_EMP_TMOVSTATUS(wStatus);
+    auto* wAutomatico = TOKA_EMP_TF100STATUSMGR::CreateMgr(w, prCad, false);
+    wAutomatico->SetPostAggregate(false);
+    wAutomatico->SetCarregaTodosRegistrosCadastro(true);
+    w->SetOKA_EMP_TMOVSTATUSAut(wAutomatico);
+  }
+  // The revenue codes, read by the accounting of the withheld income tax.
+  w->FCodigoReceita = TCodigoReceitaMGR::CreateMgr(w, false);
+  w->RemoveAggregateDAO(w->FCodigoReceita);
   if (prIntegracao) {
     w->SetDescricaoTreeViewImportacao("Lançamentos de demais documentos");
     w->SetCriarNodoTreeView(true);
@@ -28,10 +48,20 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR* TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(TCompo
       w->RemoveAggregateDAO(d);
       return d;
     };
-    w->FListaDAOOnLine.resize(3, nullptr);
-    w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
+    w->FListaDAOOnLine.resize(6, nullptr);
+    auto* wLancamentos = TLancamentoOnlineDemaisDocumentosMgr::CreateMgr(w, prCad, true);
+    w->RemoveAggregateDAO(wLancamentos);
+    w->FListaDAOOnLine[cOnlineLancamentos] = wLancamentos;
     w->FListaDAOOnLine[cOnlineVinculos] = wCria("TOL_OKA_EMP_TMOVDEMAISDOC");
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
+    // The payroll services of payments to self-employed workers and their links.
+    w->FLancamentoServicoTerc = folha::TLancamentoServico::CreateMgr(w, prCad, true);
+    w->RemoveAggregateDAO(w->FLancamentoServicoTerc);
+    w->FTOL_OKA_EMP_TF100AUTOFOLHA = TTOL_OKA_EMP_TF100AUTOFOLHAMGR::CreateMgr(w, prCad, true);
+    w->RemoveAggregateDAO(w->FTOL_OKA_EMP_TF100AUTOFOLHA);
+    w->FListaDAOOnLine[cOnlineServicoTerc] = w->FLancamentoServicoTerc;
+    w->FListaDAOOnLine[cOnlineAutoFolha] = w->FTOL_OKA_EMP_TF100AUTOFOLHA;
+    w->FListaDAOOnLine[cOnlineLancamentosCC] = wCria("QNAB_EMPRESAS_TLANCC");
   }
   w->Criar_Contabilizacao(100);
   w->SetProcessoBloqueioLanc("frLancamentoDemaisDocumentos");

@@ -1,6 +1,11 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 
+#include <memory>
+
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -17,12 +22,17 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100::Inicializa() {
 bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::Inicializa() {
   TOKA_EMP_TMOVDEMAISDOC_F100::Inicializa();
   FTrabalho = TTrabalhoDemaisDocumentos();
+  FEditTer = nullptr;
+  FEditEmpresa = nullptr;
+  FArrayComplemento.clear();
+  // Keys come from the server: the screen never lets the user type one.
+  FBloqClienteInformarChave = true;
   return true;
 }
 
 int TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetCodEmpSCP() {
   TTextoSQL w("SELECT BDCODEMPSCP FROM TEMPRESAS_SCP WHERE BDCODSCP = ");
-  w << GetCODSCP() << " AND BDCODEMP = " << GetCODEMP();
+  w << (FCODSCPTroca >= 0 ? FCODSCPTroca : GetCODSCP()) << " AND BDCODEMP = " << GetCODEMP();
   return static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
 }
 
@@ -128,6 +138,24 @@ std::string TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetConsultaTotalTipoOperacao(const T
   return MontaConsultaTotal(ttdTipoOperacao, prEmpresa, prMes, prAno);
 }
 
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotais(const std::string& prTela) {
+  auto wSQL = std::make_unique<TStringList>();
+  wSQL->SetText(GetSQLCommandText());
+  TPackagesUtil::CarregaFormParamsObj(prTela, this, {TObjetoTela(static_cast<TObject*>(wSQL.get()))});
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotaisPorTerceiro() { ChamaTelaTotais("TfrConsultaTotTercDemDoc"); }
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotaisPorTipoDocumento() {
+  ChamaTelaTotais("TfrConsultaTotTipoDocumento");
+}
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChamaTelaTotaisPorTipoOperacao() { ChamaTelaTotais("TfrConsultaTotTipoOperacao"); }
+
+int TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(int prEmpresa, int prChave,
+                                                                        int prTotalRegistro) {
+  auto wProxy = std::make_unique<TYKMetodosClient>(dmKVTConnection()->GetConexao());
+  return wProxy->GetChaveDemaisDocumentos_Integracao(prEmpresa, prChave, prTotalRegistro);
+}
+
 // ---- record check of imported rows --------------------------------------------------------------
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) {
@@ -164,6 +192,13 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaRegistroDAO(TInconsistenci
     SetExisteLancamento(true);
   }
 
+  // Product missing or inconsistent in the import.
+  CarregaProdutosInconsistentes();
+  if (GetCODPROD() != 0 && FProdutosInconsistentes.count(GetCODPROD()))
+    prLista->Add_Atencao("Lançamento - Chave " + QuotedStr(std::to_string(GetCHAVE())) + ", Documento " + wNumDoc +
+                             " - produto não existente na base ou inconsistente!",
+                         false, &wPK);
+
   // Rules of the register (every one is tested).
   const std::string wPrefixo = "Lançamento demais documentos - Chave " + QuotedStr(std::to_string(GetCHAVE())) +
                                ", Documento " + wNumDoc;
@@ -197,11 +232,28 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaRegistroDAO(TInconsistenci
   // Only a row without any message has its accounting staged.
   if (prLista->Count() == wAntes) {
     FInconsistencias = prLista;
+    GeraAutoFolhaImportacao();
     GeraContabilizacaoImportacao();
   }
 }
 
 // ---- products ---------------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CarregaProdutosInconsistentes() {
+  if (FProdutosLidos || !FDAOProduto) return;
+  FProdutosLidos = true;
+  FProdutosInconsistentes.clear();
+  const std::string wSQL = FDAOProduto->GetSQLInconsistencias();
+  if (wSQL.empty()) return;
+  std::unique_ptr<TDAOFactory> w(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "tbProdutosInconsistentes", "TCADPRO", 0, tpTable, ""));
+  w->SetConexao(&FDAOProduto->Conexao());
+  w->CommandText(wSQL);
+  TField* f = w->FindField("BDCODPROD");
+  if (!f) return;
+  for (w->First(); !w->Eof(); w->Next())
+    if (!f->IsNull()) FProdutosInconsistentes.insert(f->AsInteger());
+}
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::VinculaProdutos(TDAOFactory* prDaoProd) {
   if (!prDaoProd) return;

@@ -2,7 +2,10 @@
 // Other-document entries, register F100 (OKA_EMP_TMOVDEMAISDOC_F100): the record, and the manager
 // with the record check of imported rows, the listing and the totals.
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -12,6 +15,13 @@ namespace escrita {
 
 class TOKA_EMP_TMOVRATDEMDOCMGR;
 class TOKA_EMP_TMOVCCDEMDOCF100MGR;
+class TEdit_Codigo_Search_KVT;
+class TTOL_OKA_EMP_TF100AUTOFOLHAMGR;
+class TCodigoReceitaMGR;
+class TOKA_EMP_TMOVF111MGR;
+namespace folha {
+class TLancamentoServico;
+}
 
 class TOKA_EMP_TMOVDEMAISDOC_F100 : public TLancamentoPadraoMGR {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100, TLancamentoPadraoMGR)
@@ -82,6 +92,10 @@ struct TDadosContabeisDemDoc {
 // Side of a posting: debit only, credit only, both accounts.
 enum TDCDemDoc : int { dcdDebito, dcdCredito, dcdAmbos };
 
+// What a posting is, for its cost-centre split: the entry's value (always split), a tax of its own or a
+// withholding (split when the company's cost-centre plan says so), a factoring value (never split).
+enum TTipoOperacaoCC : int { tocNenhum, tocImposto, tocRetencao, tocSemRateio };
+
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR : public TOKA_EMP_TMOVDEMAISDOC_F100 {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100MGR, TOKA_EMP_TMOVDEMAISDOC_F100)
 
@@ -111,6 +125,14 @@ public:
   std::string GetConsultaTotalTipoOperacao(const TTextoSQL& prEmpresa, int prMes, int prAno,
                                            const std::string& prSQLConsulta) override;
 
+  // The host's totals screens, handed the manager's current query.
+  void ChamaTelaTotaisPorTerceiro();
+  void ChamaTelaTotaisPorTipoDocumento();
+  void ChamaTelaTotaisPorTipoOperacao();
+  // A block of prTotalRegistro keys for imported entries from the application server (the highest
+  // of the block).
+  static int GetChaveDemaisDocumentos_Integracao(int prEmpresa, int prChave, int prTotalRegistro);
+
   // The check of an imported row: period lock and participant (base), duplicate, the F100 rules and
   // the factoring verdict of the import; a row without messages has its accounting staged.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
@@ -120,6 +142,12 @@ public:
 
   // Writes into every row the item of prDaoProd linked to the file's item code (BDCODPRODARQ).
   void VinculaProdutos(TDAOFactory* prDaoProd);
+  // The import's product-link manager (not owned): its inconsistency query lists the products that
+  // are missing or inconsistent (column BDCODPROD), which the record check reports.
+  void SetDAOProduto(TDAOFactory* prDAO) {
+    FDAOProduto = prDAO;
+    FProdutosLidos = false;
+  }
 
   TTrabalhoDemaisDocumentos& Trabalho() { return FTrabalho; }
 
@@ -127,6 +155,10 @@ public:
   // cost-centre lines (a child of this manager).
   TOKA_EMP_TMOVRATDEMDOCMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FRateio; }
   TOKA_EMP_TMOVCCDEMDOCF100MGR* GetOKA_EMP_TMOVCCPADRAO() const { return FCentrosCusto; }
+  // The referenced processes (F111) of the entry, a child saved with it (editing mode).
+  TOKA_EMP_TMOVF111MGR* GetOKA_EMP_TMOVF111() const { return FF111; }
+  // The revenue codes of the withholdings (made by CreateMgr).
+  TCodigoReceitaMGR* GetCodigoReceita() const { return FCodigoReceita; }
   // Hands the current entry to the apportionment manager before a pre-apportionment: company, key,
   // condition, operation date, accounting value, the withheld amounts and whether it is cancelled.
   void SetValoresRateio();
@@ -165,8 +197,14 @@ public:
   std::string GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prConf);
   // Queues the removal of the entry's postings and of their link rows.
   void DeleteOnlineAlteracao();
+  // The tags of the history complement of the entry's postings ("*VLRNF", "*NRDOC", ...).
+  void SetArrayComplementoHistorico();
+  void SetLimpaArrayComplemento() { FArrayComplemento.clear(); }
+  const std::vector<std::pair<std::string, std::string>>& GetArrayComplemento() const { return FArrayComplemento; }
   // Loads the company accounting data for the reference of the operation date.
   void CriarTipoIntImp();
+  // The accounting data of a company for a reference (YYYYMM).
+  TDadosContabeisDemDoc LeDadosContabeis(int prEmpresa, int prReferencia);
   void SetDadosContabeis(const TDadosContabeisDemDoc& prDados) { FDadosContabeis = prDados; FDadosCarregados = true; }
   const TDadosContabeisDemDoc& GetDadosContabeis() const { return FDadosContabeis; }
   // The list that receives missing-account messages (not owned).
@@ -176,12 +214,61 @@ public:
   // The factoring calculation of the entry when none is attached as a child (not owned).
   void SetDAOFactoring(TDAOFactory* prDAO) { FDAOFactoring = prDAO; }
 
+  // ---- payroll posting of payments to self-employed workers ----------------------------------
+  // Flags of the current document type and the participant edit, set by the entry screen.
+  void SetAUTONOMO(bool prValor) { FTrabalho.AUTONOMO = prValor; }
+  void SetCONTABAUTOFOLHA(bool prValor) { FTrabalho.CONTABAUTOFOLHA = prValor; }
+  void SetEditTer(TEdit_Codigo_Search_KVT* prEdit) { FEditTer = prEdit; }
+  TEdit_Codigo_Search_KVT* GetEditTer() const { return FEditTer; }
+  // The staging managers of payroll services and their links (import mode; made by CreateMgr).
+  void SetLancamentoServicoTerc(folha::TLancamentoServico* prMgr) { FLancamentoServicoTerc = prMgr; }
+  folha::TLancamentoServico* GetLancamentoServicoTerc() const { return FLancamentoServicoTerc; }
+  void SetTOL_OKA_EMP_TF100AUTOFOLHA(TTOL_OKA_EMP_TF100AUTOFOLHAMGR* prMgr) { FTOL_OKA_EMP_TF100AUTOFOLHA = prMgr; }
+  TTOL_OKA_EMP_TF100AUTOFOLHAMGR* GetTOL_OKA_EMP_TF100AUTOFOLHA() const { return FTOL_OKA_EMP_TF100AUTOFOLHA; }
+  // Whether the participant is an MEI (a CNPJ of enrolment 3) or a natural person (a CPF): in import
+  // mode the row's participant by code, else by the file's CNPJ; on a save the participant edit's.
+  bool fTercCNPJMEI(bool prIntegracao);
+  // An acquisition of an autonomous type paid to an MEI or a person (current imported row).
+  bool LancaRPA();
+  // Queues the payroll service and the link of the current entry (screen save).
+  void LancAutoFolha();
+  // Queues the removal of the current entry's link to its payroll service (screen save).
+  void DeleteAutoFolha();
+
+  // ---- re-accounting, global replace and re-keying after an import ------------------------------
+  void SetPlanoTrocaGlobal(bool prValor) { FPlanoTrocaGlobal = prValor; }
+  void SetTrocaValidandoLancamento(bool prValor) { FTrocaValidandoLancamento = prValor; }
+  void SetCondPgtoDeTroca(int prValor) { FCondPgtoDeTroca = prValor; }
+  void SetCondPgtoParaTroca(int prValor) { FCondPgtoParaTroca = prValor; }
+  void SetCODSCPDeTroca(int prValor) { FCODSCPDeTroca = prValor; }
+  void SetCODSCPParaTroca(int prValor) { FCODSCPParaTroca = prValor; }
+  void SetEditEmpresa(TEdit_Codigo_Search_KVT* prEdit) { FEditEmpresa = prEdit; }
+  // Regenerates into the accounting service the postings of company prEmpresa for operation dates
+  // from prDataIni to prDataFim (no upper bound when that is 0): a pass that only reports missing
+  // accounts into prLista, then a pass that posts (none in a global replace that only validates).
+  bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prLista) override;
+  using TOKA_EMP_TMOVDEMAISDOC_F100::GetScriptDeleteIntermediarios;
+  // The statement that removes the link rows of the postings of the period.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo,
+                                                         int prEmpresa);
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de demais documentos"; }
+  // The join that restricts entries of alias prApelido to the selection of a global replace.
+  static std::string GetJoinFiltroPlanoTrocaGlobal(const std::string& prApelido);
+  // After an import's entries received their final keys: the staged postings get theirs and their
+  // transaction numbers, and their links, cost-centre rows and account updates follow them.
+  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
+
   // Import mode: the staging managers of the accounting (postings, their links, account updates),
   // positions of the on-line list; the provisional key of the last staged posting and the number
   // of transactions staged (one per entry).
   static constexpr int cOnlineLancamentos = 0;
   static constexpr int cOnlineVinculos = 1;
   static constexpr int cOnlineUpdateConta = 2;
+  static constexpr int cOnlineServicoTerc = 3;
+  static constexpr int cOnlineAutoFolha = 4;
+  static constexpr int cOnlineLancamentosCC = 5;
   TDAOFactory* GetDAOOnline(int prPosicao) const {
     return prPosicao < static_cast<int>(FListaDAOOnLine.size()) ? FListaDAOOnLine[static_cast<size_t>(prPosicao)]
                                                                  : nullptr;
@@ -191,6 +278,10 @@ public:
 protected:
   // Stages the accounting of the current imported row (after a clean record check).
   virtual void GeraContabilizacaoImportacao();
+  // Stages the payroll service and its link for the current imported row (after a clean check).
+  void GeraAutoFolhaImportacao();
+  // The entry is paid to a self-employed worker whose payroll does its accounting.
+  bool ContabilizadoPelaFolha();
 
   TTrabalhoDemaisDocumentos FTrabalho;
 
@@ -204,7 +295,25 @@ private:
   bool TipoNaoContabiliza();
   bool GetTemContas(int prTipoOnline, const TConf_Online_Lista& prConf) const;
   void AddInconsistencia(int prTipoOnline, const TConf_Online_Lista& prConf);
-  void ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor);
+  void ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor,
+                    TTipoOperacaoCC prTipoCC = tocNenhum);
+  // The company's cost-centre flags (splitting of taxes and of withholdings), at prReferencia when
+  // above 0; not in import mode.
+  void pCarregaDaoCadCC(int prReferencia);
+  // Splits the posting just written over the entry's cost-centre lines of its side(s).
+  void SetDadosCC(TTipoOperacaoCC prTipo, TDCDemDoc prDC, Currency prValor);
+  // A first installment that is a down payment: its settlement manager receives the document, the
+  // accounts of the down payment and (outside a validation pass) the entry it settles.
+  void SetEntradaParcela(TDateTime prData);
+  TConf_Online_Lista FContasEntradaParcela;
+  std::vector<std::pair<std::string, std::string>> FArrayComplemento;
+  std::map<int, std::pair<std::string, std::string>> FDadosTer;  // participant -> name, nickname
+  struct TCadCCDemDoc {
+    bool Carregado = false;
+    bool RateioImpostos = false;
+    bool RateioRetencoes = false;
+  };
+  TCadCCDemDoc FCadCC;
   void StageLancamento(TDCDemDoc prDC, const TConf_Online_Lista& prConf, const TLancamentoOnline& prLanc);
   int FEmpresaOnline = 0;
   int FSequenciaImp = 1;
@@ -218,7 +327,26 @@ private:
   TDAOFactory* FDAOFactoring = nullptr;
   TOKA_EMP_TMOVRATDEMDOCMGR* FRateio = nullptr;
   TOKA_EMP_TMOVCCDEMDOCF100MGR* FCentrosCusto = nullptr;
+  TEdit_Codigo_Search_KVT* FEditTer = nullptr;
+  TDAOFactory* FDAOProduto = nullptr;
+  TCodigoReceitaMGR* FCodigoReceita = nullptr;  // owned
+  TOKA_EMP_TMOVF111MGR* FF111 = nullptr;         // owned child (editing mode)
+  bool FProdutosLidos = false;
+  std::set<int> FProdutosInconsistentes;
+  void CarregaProdutosInconsistentes();
+  TEdit_Codigo_Search_KVT* FEditEmpresa = nullptr;
+  bool FPlanoTrocaGlobal = false;
+  bool FTrocaValidandoLancamento = false;
+  int FCondPgtoDeTroca = 0;
+  int FCondPgtoParaTroca = 0;
+  int FCODSCPDeTroca = 0;
+  int FCODSCPParaTroca = 0;
+  int FCODSCPTroca = -1;  // the SCP a validating global replace gives the current entry (-1: its own)
+  std::string FiltroPeriodo(const char* prApelido, TDateTime prDataIni, TDateTime prDataFim, int prEmpresa) const;
+  folha::TLancamentoServico* FLancamentoServicoTerc = nullptr;
+  TTOL_OKA_EMP_TF100AUTOFOLHAMGR* FTOL_OKA_EMP_TF100AUTOFOLHA = nullptr;
   void setFactoring();
+  void ChamaTelaTotais(const std::string& prTela);
   void ValidaRateio(TInconsistencias_KVT* prLista);
 
   enum TTotalDemDoc { ttdTerceiro, ttdTipoDocumento, ttdTipoOperacao };

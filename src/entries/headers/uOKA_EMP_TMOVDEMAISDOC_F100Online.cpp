@@ -4,9 +4,15 @@
 #include <algorithm>
 
 #include "core/uClasses_YK.h"
+#include "entries/accounting/uLancamentoOnlineDemaisDocumentos.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
+#include "entries/headers/CodigoReceita.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -66,6 +72,11 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
   wEmpresas << wEmpresa;
   if (wSCP > 0) wEmpresas << ", " << wSCP;
   wEmpresas << ")";
+  // The cost-centre rows of the postings go with them.
+  TTextoSQL wCC("delete from QNAB_EMPRESAS_TLANCC c where exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t "
+                "where t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE and t.BDCODEMP in ");
+  wCC << wEmpresas << " and t.BDCHAVEDEMDOC = " << GetCHAVE() << ")";
+  wContab->AddInsert_Adicional(wCC.Texto());
   TTextoSQL wLan("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t "
                  "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP in ");
   wLan << wEmpresas << " and t.BDCHAVEDEMDOC = " << GetCHAVE() << ")";
@@ -76,6 +87,10 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
   if (Conexao().ExisteTabela("TOL_OKA_EMP_TMOVRATDEMDOC")) {
     // The postings of the apportionment lines go with their links, else a save again would leave
     // the previous ones behind.
+    TTextoSQL wCCRat("delete from QNAB_EMPRESAS_TLANCC c where exists (select 1 from TOL_OKA_EMP_TMOVRATDEMDOC t "
+                     "where t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE and t.BDCODEMP = ");
+    wCCRat << wEmpresa << " and t.BDCHAVELAN = " << GetCHAVE() << ")";
+    wContab->AddInsert_Adicional(wCCRat.Texto());
     TTextoSQL wLanRat("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVRATDEMDOC t "
                       "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP = ");
     wLanRat << wEmpresa << " and t.BDCHAVELAN = " << GetCHAVE() << ")";
@@ -89,9 +104,13 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
 // ---- company data, withholdings, document type ---------------------------------------------------
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CriarTipoIntImp() {
+  FDadosContabeis = LeDadosContabeis(GetCODEMP(), DateToRef(GetDT_OPER()));
+}
+
+TDadosContabeisDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR::LeDadosContabeis(int prEmpresa, int prReferencia) {
   TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTPIS, BDTIPOINTCOFINS, BDFORMATRIBUTACAOEMP "
               "from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
-  w << GetCODEMP() << " and BDREFERENCIA <= " << DateToRef(GetDT_OPER()) << " order by BDREFERENCIA desc";
+  w << prEmpresa << " and BDREFERENCIA <= " << prReferencia << " order by BDREFERENCIA desc";
   TDadosContabeisDemDoc d;
   const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
   if (!wLinhas.empty()) {
@@ -101,7 +120,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CriarTipoIntImp() {
     d.FTIPOINTCOFINS = !r[2].IsNull() && SameText(Trim(r[2].AsString()), "TRUE");
     d.FFORMATRIBUTACAOEMP = static_cast<int>(r[3].AsInt64Def());
   }
-  FDadosContabeis = d;
+  return d;
 }
 
 TOKA_EMP_TMOVDEMAISDOC_F100MGR::TRetencoesDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR::LeRetencoes() {
@@ -119,6 +138,8 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR::TRetencoesDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR:
   r.RecCOFINS = uF100On_Inteiro(*wRet, "BDCODRECCOFINS");
   r.RecCSLL = uF100On_Inteiro(*wRet, "BDCODRECCSOCIAL");
   r.RecIR = uF100On_Inteiro(*wRet, "BDCODRECIR");
+  // Income tax withheld under a code without provision is not posted.
+  if (r.RecIR > 0 && FCodigoReceita && FCodigoReceita->GetSEMPROVIRRF(r.RecIR)) r.IR = Currency();
   return r;
 }
 
@@ -210,6 +231,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::AddInconsistencia(int prTipoOnline, const T
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
   TOKA_EMP_TMOVDEMAISDOC_F100::GetInicioProcessoInconsistencia(prLista);
   FSequenciaImp = 1;
+  FProdutosLidos = false;
   FTransacaoImp = 0;
   FChaveTransacaoImp = -1;
   FInconsistencias = prLista;
@@ -225,28 +247,30 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::StageLancamento(TDCDemDoc /*prDC*/, const T
   TDAOFactory* wLan = GetDAOOnline(cOnlineLancamentos);
   TDAOFactory* wVinc = GetDAOOnline(cOnlineVinculos);
   TDAOFactory* wUpd = GetDAOOnline(cOnlineUpdateConta);
-  if (!wLan || !wVinc) return;
+  if (!wLan || !wVinc || !wLan->InheritsFrom("TLancamentoOnlineDemaisDocumentosMgr")) return;
+  auto* wRow = static_cast<TLancamentoOnlineDemaisDocumentosMgr*>(wLan);
   // One transaction per entry.
   if (GetCHAVE() != FChaveTransacaoImp) {
     ++FTransacaoImp;
     FChaveTransacaoImp = GetCHAVE();
   }
   const int wChave = FSequenciaImp;
-  wLan->Append();
-  wLan->FN("BDCODEMP").SetAsInteger(L.Empresa);
-  wLan->FN("BDCHAVE").SetAsInteger(wChave);
-  if (L.CodPlaPadrao > 0) wLan->FN("BDCODPLAPADRAO").SetAsInteger(L.CodPlaPadrao);
-  if (L.Usuario > 0) wLan->FN("BDCODUSU").SetAsInteger(L.Usuario);
-  if (L.Debito > 0) wLan->FN("BDDEBITO").SetAsInteger(L.Debito);
-  if (L.Credito > 0) wLan->FN("BDCREDITO").SetAsInteger(L.Credito);
-  if (L.CodHist > 0) wLan->FN("BDCODHIST").SetAsInteger(L.CodHist);
-  if (!L.Complemento.empty()) wLan->FN("BDCOMPL").SetAsString(L.Complemento.substr(0, 250));
-  wLan->FN("BDDATA").SetAsDateTime(L.Data);
-  wLan->FN("BDVALOR").SetAsCurrency(L.Valor);
-  wLan->FN("BDTIPOLAN").SetAsInteger(100);
-  if (L.TerceiroDebito > 0) wLan->FN("BDCODTERCEIROD").SetAsInteger(L.TerceiroDebito);
-  if (L.TerceiroCredito > 0) wLan->FN("BDCODTERCEIROC").SetAsInteger(L.TerceiroCredito);
-  wLan->FN("BDDCTO").SetAsString(L.Documento.substr(0, 20));
+  wRow->Append();
+  wRow->SetCODEMP(L.Empresa);
+  wRow->SetCHAVE(wChave);
+  if (L.CodPlaPadrao > 0) wRow->SetCODPLAPADRAO(L.CodPlaPadrao);
+  if (L.Usuario > 0) wRow->SetCODUSU(L.Usuario);
+  if (L.Debito > 0) wRow->SetDEBITO(L.Debito);
+  if (L.Credito > 0) wRow->SetCREDITO(L.Credito);
+  if (L.CodHist > 0) wRow->SetCODHIST(L.CodHist);
+  if (!L.Complemento.empty()) wRow->SetCOMPL(L.Complemento.substr(0, 250));
+  wRow->SetDATA(L.Data);
+  // The staged value is handed as a floating number, as the accounting rows take it.
+  wRow->SetVALOR(L.Valor.ToDouble());
+  wRow->SetTIPOLAN(100);
+  if (L.TerceiroDebito > 0) wRow->SetCODTERCEIROD(L.TerceiroDebito);
+  if (L.TerceiroCredito > 0) wRow->SetCODTERCEIROC(L.TerceiroCredito);
+  wRow->SetDCTO(L.Documento.substr(0, 20));
   wLan->FN("BDTRANSACAO").SetAsInteger(FTransacaoImp);
   wLan->FN("BDTRANFECHADA").SetAsString("FALSE");
   wLan->Post();
@@ -273,7 +297,8 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::StageLancamento(TDCDemDoc /*prDC*/, const T
   ++FSequenciaImp;
 }
 
-void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor) {
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_Online_Lista& prConf, Currency prValor,
+                                                  TTipoOperacaoCC prTipoCC) {
   if (FTrabalho.ValidarLancamento) return;
   TContabilizacaoMGR* wContab = GetContabilizacao();
   if (!wContab && FTypePost != tpIntegracao) return;
@@ -285,7 +310,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_On
   if (prConf.wContaPartD > 0 && prDC != dcdCredito) L.TerceiroDebito = FTrabalho.CodParticipante;
   if (prConf.wContaPartC > 0 && prDC != dcdDebito) L.TerceiroCredito = FTrabalho.CodParticipante;
   L.CodHist = prConf.wHistoricoProv;
-  L.Complemento = prConf.wCompHistProv;
+  L.Complemento = GetComplementoHistorico(FArrayComplemento, prConf.wCompHistProv);
   L.Data = GetDT_OPER();
   L.Valor = prValor;
   const std::string wDoc = Trim(GetNUMDOC());
@@ -293,9 +318,51 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ADDOnlineMov(TDCDemDoc prDC, const TConf_On
   L.Transacao = std::to_string(GetCODEMP()) + "." + std::to_string(GetCHAVE());
   if (FTypePost == tpIntegracao) {
     StageLancamento(prDC, prConf, L);
+    SetDadosCC(prTipoCC, prDC, prValor);
     return;
   }
   FUltimaChaveLan = wContab->AddLancamento(L, GetInsertLanTabIntermediariaOnline(prConf));
+  SetDadosCC(prTipoCC, prDC, prValor);
+}
+
+// ---- cost centres of the postings ----------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::pCarregaDaoCadCC(int prReferencia) {
+  FCadCC = TCadCCDemDoc();
+  if (FTypePost == tpIntegracao) return;
+  if (prReferencia > 0) SetCompentencia(prReferencia);
+  TTextoSQL w("select cc.bdrateioimpostos, cc.BDRATEIORETENCOES from vw_empresas_ref_atual emp left outer join "
+              "tcentros cc on (cc.bdcodcentro = emp.bdcodcentros) where emp.bdcodemp = ");
+  w << GetCODEMP();
+  const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+  if (wLinhas.empty()) return;
+  FCadCC.Carregado = true;
+  FCadCC.RateioImpostos = SameText(Trim(wLinhas[0][0].AsStringDef()), "TRUE");
+  FCadCC.RateioRetencoes = SameText(Trim(wLinhas[0][1].AsStringDef()), "TRUE");
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetDadosCC(TTipoOperacaoCC prTipo, TDCDemDoc prDC, Currency prValor) {
+  if (FTrabalho.ValidarLancamento || !FCentrosCusto || prTipo == tocSemRateio) return;
+  if (prTipo == tocImposto && !(FCadCC.Carregado && FCadCC.RateioImpostos)) return;
+  if (prTipo == tocRetencao && !(FCadCC.Carregado && FCadCC.RateioRetencoes)) return;
+  FCentrosCusto->SetChaveLanOnline(FUltimaChaveLan);
+  FCentrosCusto->SetEmpresa(GetCODEMP());
+  FCentrosCusto->SetBDChave(GetCHAVE());
+  const bool wPrincipal = prTipo == tocNenhum;
+  const int wSCP = GetCodEmpSCP();
+  if (FTypePost == tpIntegracao) {
+    // An import stages the rows with the posting's provisional key; its review re-keys them.
+    TDAOFactory* wDestino = GetDAOOnline(cOnlineLancamentosCC);
+    if (!wDestino) return;
+    if (prDC != dcdCredito) FCentrosCusto->ADDOnlineCCImportacao('D', *wDestino, prValor, wSCP);
+    if (prDC != dcdDebito) FCentrosCusto->ADDOnlineCCImportacao('C', *wDestino, prValor, wSCP);
+    return;
+  }
+  TContabilizacaoMGR* wContab = GetContabilizacao();
+  if (!wContab) return;
+  // A posting on both sides is split on each side's lines.
+  if (prDC != dcdCredito) FCentrosCusto->ADDOnlineCC('D', *wContab, prValor, wSCP, wPrincipal, 'D');
+  if (prDC != dcdDebito) FCentrosCusto->ADDOnlineCC('C', *wContab, prValor, wSCP, wPrincipal, 'C');
 }
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
@@ -304,7 +371,8 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   FEmpresaOnline = GetCODEMP();
   if (const int wSCP = GetCodEmpSCP(); wSCP > 0) FEmpresaOnline = wSCP;
   if (!wContab->GetPodeContabilizar(FEmpresaOnline, wContab->GetTipoIntegracao(), GetDT_OPER())) return;
-  const bool wNaoContabiliza = TipoNaoContabiliza();
+  // Not accounted: a document type so flagged, or a payment whose payroll does the accounting.
+  const bool wNaoContabiliza = TipoNaoContabiliza() || ContabilizadoPelaFolha();
   if (FRateio) FRateio->SetNaoContabilizar(wNaoContabiliza);
   if (wNaoContabiliza) return;
   // Accounted by apportionment: the lines post instead of the entry's own postings (on a save; an
@@ -325,6 +393,12 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
     FTrabalho.CODTIPODOC = GetCODTIPODOC();
     FTrabalho.CodParticipante = GetCODTER();
   }
+  SetArrayComplementoHistorico();
+  // The tags hold for this entry only.
+  struct TLimpa {
+    TOKA_EMP_TMOVDEMAISDOC_F100MGR* M;
+    ~TLimpa() { M->SetLimpaArrayComplemento(); }
+  } wLimpa{this};
   if (!FDadosCarregados) CriarTipoIntImp();
   FDadosCarregados = false;
   const TRetencoesDemDoc R = LeRetencoes();
@@ -353,7 +427,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
                           TRet{ctloRETIR, R.IR, R.RecIR}}) {
       if (r.Valor.Raw() <= 0) continue;
       const TConf_Online_Lista c = GetContas(r.Tipo, r.Rec, wData);
-      if (c.wDebitoProv > 0 || c.wCreditoProv > 0) ADDOnlineMov(GetDC(true), c, r.Valor);
+      if (c.wDebitoProv > 0 || c.wCreditoProv > 0) ADDOnlineMov(GetDC(true), c, r.Valor, tocRetencao);
     }
     setFactoring();
   }
@@ -362,12 +436,93 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
   const bool wSemProprios = FDadosContabeis.FFORMATRIBUTACAOEMP == 1 && FTrabalho.IND_OPER == 1;
   if (FTrabalho.ValorPis.Raw() > 0 && !FDadosContabeis.FTIPOINTPIS && !wSemProprios) {
     const TConf_Online_Lista c = GetContas(ctloDemaisDocPis, 0, wData);
-    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorPis);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorPis, tocImposto);
   }
   if (FTrabalho.ValorCofins.Raw() > 0 && !FDadosContabeis.FTIPOINTCOFINS && !wSemProprios) {
     const TConf_Online_Lista c = GetContas(ctloDemaisDocCofins, 0, wData);
-    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, FTrabalho.ValorCofins, tocImposto);
   }
+  SetEntradaParcela(wData);
+}
+
+// ---- history complement --------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetArrayComplementoHistorico() {
+  FArrayComplemento.clear();
+  auto wAdd = [&](const char* prTag, std::string prValor) { FArrayComplemento.emplace_back(prTag, std::move(prValor)); };
+  const TDateTime wData = GetDT_OPER();
+  wAdd("*VLRNF", FormatFloat("#,##0.00", FTrabalho.ValorOperacao));
+  wAdd("*CHAVENF", std::to_string(GetCHAVE()));
+  const std::string wNum = Trim(GetNUMDOC());
+  wAdd("*NRDOC", wNum == "0" ? std::string() : wNum);
+  wAdd("*DATAEMISSAO", wData.IsEmpty() ? std::string() : FormatDateTime("dd/mm/yyyy", wData));
+  static const char* const cCondicao[] = {"Vista", "Prazo", "Outras"};
+  wAdd("*CONDICAO", FTrabalho.CONDPGTO >= 0 && FTrabalho.CONDPGTO <= 2 ? cCondicao[FTrabalho.CONDPGTO] : "");
+  wAdd("*REF", wData.IsEmpty() ? std::string() : FormatDateTime("mm/yyyy", wData));
+  const int wRef = GetRefMicro();
+  const int wNumMes = wRef % 100;
+  wAdd("*MES", (wNumMes < 10 ? "0" : "") + std::to_string(wNumMes));
+  wAdd("*ANO", std::to_string(wRef / 100));
+  // The participant: the screen's, else the registry's (read once per participant).
+  const int wTer = FEditTer && FEditTer->GetCodigo() > 0 ? FEditTer->GetCodigo() : FTrabalho.CodParticipante;
+  std::string wNome, wApelido;
+  if (wTer > 0) {
+    auto it = FDadosTer.find(wTer);
+    if (it == FDadosTer.end()) {
+      TTextoSQL w("select BDNOMETER, BDAPELIDOTER from vw_tterceiro where bdcodter = ");
+      w << wTer;
+      const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+      std::pair<std::string, std::string> d;
+      if (!wLinhas.empty()) d = {wLinhas[0][0].AsStringDef(), wLinhas[0][1].AsStringDef()};
+      it = FDadosTer.emplace(wTer, d).first;
+    }
+    wNome = it->second.first;
+    wApelido = it->second.second;
+  }
+  wAdd("*NOMPARTDDOC", wNome);
+  wAdd("*APEPARTDDOC", wApelido);
+  wAdd("*CODTER", wTer > 0 ? std::to_string(wTer) : std::string());
+}
+
+// ---- down payment ------------------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetEntradaParcela(TDateTime prData) {
+  auto* P = static_cast<TMovParDemDocMGR*>(GetDaoAgregado("TMovParDemDocMGR"));
+  if (!P || P->RecordCount() == 0) return;
+  P->First();
+  if (P->GetPARCELAPAR() != 0) return;
+  TMovParPgtoMGR* wPgto = P->getMovParPgtoMGR();
+  if (!wPgto) return;
+  // The first document of the installment that is filled in.
+  for (const char* wCampo : {"BDCHEQUEPAR", "BDDUPLICATAPAR", "BDENTRADAPAR", "BDOUTROSPAR", "BDRECIBOPAR",
+                             "BDPROMISSPAR"}) {
+    TField* f = P->FindField(wCampo);
+    if (f && !f->IsNull() && !Trim(f->AsString()).empty()) {
+      wPgto->SetNrDoc(Variant(Trim(f->AsString())));
+      break;
+    }
+  }
+  // The accounts of the down payment.
+  const std::string wFormula = FTrabalho.IND_OPER == 1 ? "DEMDOCOPAQUIENTPARC" : "DEMDOCOPRECENTPARC";
+  FContasEntradaParcela = TConf_Online_Lista();
+  FContasEntradaParcela.wFormula = wFormula;
+  FContasEntradaParcela.wFormulaBusca = wFormula;
+  ProcuraContaOnline(Conexao(), FDadosContabeis.FPlanoOnline, wFormula, DateToRef(prData), FContasEntradaParcela);
+  if (FContasEntradaParcela.wDebitoProv <= 0 && FContasEntradaParcela.wCreditoProv <= 0 && FInconsistencias)
+    FInconsistencias->Add_Erro_Contabil(" Chave: " + std::to_string(GetCHAVE()) +
+                                            " Conta(s) do Entrada parcela usada no pagamento entrada do parcelameno"
+                                            " não informada(s) para configuração do plano on-line da empresa",
+                                        FDadosContabeis.FPlanoOnline, "");
+  wPgto->SetContas(&FContasEntradaParcela);
+  if (FTrabalho.ValidarLancamento) return;
+  wPgto->SetChave(GetCHAVE());
+  wPgto->SetOrdemPar(1);
+  wPgto->SetCODEMP_MGR(Variant(GetCODEMP()));
+  wPgto->SetCHAVE_MGR(Variant(GetCHAVE()));
+  wPgto->SetCODTER_MGR(FEditTer ? FEditTer->GetCodigo() : 0);
+  wPgto->SetOrdemPgto(1);
+  wPgto->SetTIPOMOVIMENTO_MGR(tmDemDoc);
+  wPgto->SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpEntradaParcela);
 }
 
 // ---- apportionment ----------------------------------------------------------------------------------
@@ -412,7 +567,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::setFactoring() {
     const Currency wValor = uF100On_Valor(*wFac, f.Campo);
     if (wValor.Raw() <= 0) continue;
     const TConf_Online_Lista c = GetContas(f.Tipo, 0, GetDT_OPER());
-    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, wValor);
+    if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, wValor, tocSemRateio);
   }
 }
 
@@ -421,8 +576,17 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::OnLine() {
   if (GetIND_OPER() == 0 && LeRetencoes().Tem())
     throw Exception("Lançamento demais documentos - Chave " + QuotedStr(std::to_string(GetCHAVE())) +
                     ", Documento " + Trim(GetNUMDOC()) + ": Tipo operação não informado.");
+  pCarregaDaoCadCC(0);
   if (FRateio && FRateio->OnlinePorRateio) FRateio->SetbdChave(GetCHAVE());
   DeleteOnlineAlteracao();
+  // Payments to self-employed workers: the payroll service is posted, or its link removed when the
+  // document type is no longer autonomous.
+  if (FTypePost != tpIntegracao && GetIND_OPER() == 1 && fTercCNPJMEI(false)) {
+    if (FTrabalho.AUTONOMO)
+      LancAutoFolha();
+    else
+      DeleteAutoFolha();
+  }
   GetInsertsOnline();
   // The entry's apportionment and cost-centre lines are saved with it, in the same transaction.
   if (TContabilizacaoMGR* wContab = GetContabilizacao(); wContab && FTypePost != tpIntegracao) {

@@ -10,6 +10,8 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -92,6 +94,120 @@ TEST_F(DemaisDocumentosOnline, AcquisitionWithWithheldIncomeTaxPostsEachSideAndT
   // One transaction for the entry's postings; the link rows carry no SCP.
   EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 1);
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVDEMAISDOC where BDCODEMPNAB = 0"), 3);
+}
+
+TEST_F(DemaisDocumentosOnline, IncomeTaxWithheldUnderACodeWithoutProvisionIsNotPosted) {
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDSEMPROVIRRF) values (1708, 'IRRF serviços', 'TRUE')");
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDSEMPROVIRRF) values (588, 'IRRF trabalho', 'FALSE')");
+  Retencao(", BDVLRIR, BDVLRPIS, BDCODRECIR", ", 15.00, 6.50, 1708");
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"101|0|1000,00|DEMDOCVOPAQUIOPE(5)", "0|201|993,50|DEMDOCVOPAQUIOPE(5)",
+                                                      "0|302|6,50|DEMDOCOPAQUIRETPIS"}));
+  FMgr->Delete();
+  Exec("delete from TOL_OKA_EMP_TMOVDEMAISDOC");
+  Exec("update OKA_EMP_TMOVDEMRET set BDCODRECIR = 588");
+  FRet->Close();
+  FRet->Open();
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(Lancamentos().back(), "0|301|15,00|DEMDOCOPAQUIRETIR");
+}
+
+TEST_F(DemaisDocumentosOnline, PostingsAreSplitOverTheCostCentresOfTheirSideWithholdingsOnlyWhenThePlanSaysSo) {
+  Retencao(", BDVLRIR", ", 15.00");
+  auto* CC = FMgr->GetOKA_EMP_TMOVCCPADRAO();
+  CC->SetEmpresa(1);
+  CC->SetBDChave(10);
+  CC->AdicionaLinha(1, 'D', Currency(60));
+  CC->AdicionaLinha(2, 'D', Currency(40));
+  CC->AdicionaLinha(3, 'C', Currency(100));
+  // "centre|side|value" of the cost-centre rows of the entry's postings, in posting order.
+  auto wRateio = [&]() {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select c.BDCODCENTRO, c.BDDEBCRED, c.BDVALOR from QNAB_EMPRESAS_TLANCC c "
+             "join TOL_OKA_EMP_TMOVDEMAISDOC t on (t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE) "
+             "where t.BDCHAVEDEMDOC = 10 order by c.BDCHAVE, c.BDDEBCRED desc, c.BDORDEM"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2));
+    return w;
+  };
+  Lancamento(1, "1000.00");
+  FMgr->Post();
+  EXPECT_EQ(wRateio(), (std::vector<std::string>{"1|D|600,00", "2|D|400,00", "3|C|985,00"}));
+  // A plan that splits withholdings: the IR posting too.
+  Exec("insert into TCENTROS (BDCODCENTRO, BDNOMCENTRO, BDRATEIORETENCOES) values (7, 'Plano', 'TRUE')");
+  Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (1, 202401, 7)");
+  FMgr->Edit();
+  FMgr->SetNUMDOC("124");
+  FMgr->Post();
+  EXPECT_EQ(wRateio(), (std::vector<std::string>{"1|D|600,00", "2|D|400,00", "3|C|985,00", "3|C|15,00"}));
+  // The rows of the replaced postings went with them.
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 4);
+}
+
+TEST_F(DemaisDocumentosOnline, ADownPaymentHandsItsSettlementTheDocumentTheAccountsAndTheEntry) {
+  auto* P = TMovParDemDocMGR::CreateMgr(FMgr, true, true);
+  auto* G = TMovParPgtoDemDocMGR::CreateMgr(FDono.get(), true, true);
+  P->SetMovParPgtoMGR(G);
+  TInconsistencias_KVT wLista(nullptr);
+  FMgr->SetInconsistencias(&wLista);
+  Lancamento(1, "1000.00");
+  P->Append();
+  P->SetPARCELAPAR(0);
+  P->SetENTRADAPAR("E-77");
+  P->SetVALORPAR(Currency::Parse("100.00"));
+  P->Post();
+  FMgr->Post();
+  // Without accounts for the down payment: reported, the settlement still gets the entry.
+  ASSERT_EQ(wLista.CountErrosContabeis(), 1);
+  EXPECT_EQ(wLista.Items(0).FMensagem, " Chave: 10 Conta(s) do Entrada parcela usada no pagamento entrada do "
+                                       "parcelameno não informada(s) para configuração do plano on-line da empresa");
+  EXPECT_EQ(G->GetNrDoc().AsString(), "E-77");
+  EXPECT_EQ(G->GetChave(), 10);
+  EXPECT_EQ(G->GetOrdemPar(), 1);
+  EXPECT_EQ(G->GetOrdemPgto(), 1);
+  EXPECT_EQ(G->GetCHAVE_MGR().AsInteger(), 10);
+  EXPECT_EQ(G->GetTIPOMOVIMENTO_MGR(), tmDemDoc);
+  EXPECT_EQ(G->GetTIPOMOVIMENTOPAGAMENTO_MGR(), tmpEntradaParcela);
+  ASSERT_TRUE(G->GetContas());
+  EXPECT_EQ(G->GetContas()->wFormula, "DEMDOCOPAQUIENTPARC");
+  Conta(20, "DEMDOCOPAQUIENTPARC", 401, 501);
+  wLista.Clear();
+  FMgr->Edit();
+  FMgr->SetNUMDOC("124");
+  FMgr->Post();
+  EXPECT_EQ(wLista.CountErrosContabeis(), 0);
+  EXPECT_EQ(G->GetContas()->wDebitoProv, 401);
+  EXPECT_EQ(G->GetContas()->wCreditoProv, 501);
+  // An installment that is no down payment hands nothing.
+  auto* G2 = TMovParPgtoDemDocMGR::CreateMgr(FDono.get(), true, true);
+  P->SetMovParPgtoMGR(G2);
+  P->First();
+  P->Edit();
+  P->SetPARCELAPAR(1);
+  P->Post();
+  FMgr->Edit();
+  FMgr->SetNUMDOC("125");
+  FMgr->Post();
+  EXPECT_EQ(G2->GetChave(), 0);
+  EXPECT_EQ(G2->GetContas(), nullptr);
+}
+
+TEST_F(DemaisDocumentosOnline, HistoryComplementTagsAndTheParticipantOfAControlledAccount) {
+  Exec("update TCONF_CONTAS_ONLINE set BDHISTORICOPROV = 12, BDCONTAPARTD = 1, BDCOMPHISTPROV = "
+       "'NF *NRDOC de *NOMPARTDDOC (*CODTER) em *DATAEMISSAO *CONDICAO valor *VLRNF ref *REF' where BDCHAVE = 1");
+  Lancamento(1, "1234.56");
+  FMgr->Post();
+  const auto r = FBanco.Conexao().ConsultaSQL(
+      "select BDCOMPL, BDCODHIST, coalesce(BDCODTERCEIROD, 0), coalesce(BDCODTERCEIROC, 0) from QNAB_EMPRESAS_TLAN");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0][0].AsString(), "NF 123 de Fornecedor (45) em 10/03/2024 Vista valor 1.234,56 ref 03/2024");
+  EXPECT_EQ(r[0][1].AsInteger(), 12);
+  EXPECT_EQ(r[0][2].AsInteger(), 45);
+  EXPECT_EQ(r[0][3].AsInteger(), 0);
+  // The tags hold for one entry only.
+  EXPECT_TRUE(FMgr->GetArrayComplemento().empty());
 }
 
 TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndASaveAgainReplacesIt) {
@@ -254,6 +370,7 @@ TEST_F(DemaisDocumentosOnline, ImportStagesPostingsLinksAndAccountUpdatesWithSeq
   TDAOFactory* V = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineVinculos);
   TDAOFactory* U = I->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineUpdateConta);
   ASSERT_TRUE(L && V && U);
+  EXPECT_TRUE(L->InheritsFrom("TLancamentoOnlineDemaisDocumentosMgr"));
   ASSERT_EQ(L->RecordCount(), 3);
   std::vector<std::string> wLinhas;
   for (L->First(); !L->Eof(); L->Next())

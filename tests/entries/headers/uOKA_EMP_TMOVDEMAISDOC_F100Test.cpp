@@ -10,6 +10,8 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
@@ -28,6 +30,17 @@ protected:
   void GeraContabilizacaoImportacao() override { ++FStaged; }
 };
 
+// A product-link manager whose inconsistency query lists product 7.
+class TProdutosInconsistentes_F100Teste : public TDAOFactory {
+public:
+  using TDAOFactory::TDAOFactory;
+  int FConsultas = 0;
+  std::string GetSQLInconsistencias() override {
+    ++FConsultas;
+    return "select 7 as BDCODPROD from rdb$database";
+  }
+};
+
 struct TLinhaF100 {
   int Oper = 1;
   int CodTer = 45;
@@ -38,6 +51,7 @@ struct TLinhaF100 {
   int CstCof = 50;
   const char* Incon = nullptr;
   const char* NumDoc = "77";
+  int CodProd = 0;
 };
 
 class DemaisDocumentosChecagem : public ::testing::Test {
@@ -65,6 +79,7 @@ protected:
     FMgr->SetCODCSTPIS(l.CstPis);
     FMgr->SetCODCSTCOF(l.CstCof);
     FMgr->SetNUMDOC(l.NumDoc);
+    FMgr->SetCODPROD(l.CodProd);
     FMgr->SetDT_OPER(EncodeDate(2024, 3, 10));
     if (l.Incon) FMgr->FN("BDINCON").SetAsString(l.Incon);
     FMgr->Post();
@@ -156,6 +171,22 @@ TEST_F(DemaisDocumentosChecagem, ADuplicateIsReportedAndGetsNoAccountingStaging)
   EXPECT_EQ(FMgr->FStaged, 0);
 }
 
+TEST_F(DemaisDocumentosChecagem, AProductListedAsInconsistentIsReportedAndTheListIsReadOncePerRun) {
+  auto* P = new TProdutosInconsistentes_F100Teste(FDono.get(), "dmYKEmpresaConsulta", "tbProdutos", "TCADPRO_VINC", 0,
+                                                  tpTable, "");
+  FMgr->SetDAOProduto(P);
+  TInconsistencias_KVT wInicio(nullptr);
+  FMgr->GetInicioProcessoInconsistencia(&wInicio);
+  TLinhaF100 l;
+  l.CodProd = 7;
+  EXPECT_EQ(Checa(l), std::vector<std::string>{"Lançamento - Chave '9', Documento 77 - produto não existente na base "
+                                               "ou inconsistente!"});
+  l.CodProd = 8;
+  EXPECT_TRUE(Checa(l).empty());
+  EXPECT_EQ(P->FConsultas, 1);
+  EXPECT_EQ(FMgr->FStaged, 1);
+}
+
 // ---- totals and listing --------------------------------------------------------------------------
 
 namespace {
@@ -230,4 +261,26 @@ TEST_F(DemaisDocumentosTotais, AccountingCompanyOfTheSCP) {
   FMgr->Edit();
   FMgr->SetCODSCP(3);
   EXPECT_EQ(FMgr->GetCodEmpSCP(), 71);
+}
+
+TEST_F(DemaisDocumentosTotais, TotalsScreensGetTheCurrentQueryAndImportKeysComeInBlocks) {
+  std::vector<std::string> wTelas, wTextos;
+  for (const char* t : {"TfrConsultaTotTercDemDoc", "TfrConsultaTotTipoDocumento", "TfrConsultaTotTipoOperacao"})
+    TPackagesUtil::RegistraTela(t, [&](const TPedidoTela& p) {
+      wTelas.push_back(p.FNomeClasse);
+      wTextos.push_back(static_cast<TStringList*>(p.FObjetos.at(0).FObjeto)->Text());
+    });
+  FMgr->CommandText("select * from OKA_EMP_TMOVDEMAISDOC_F100 where BDCHAVE = 1");
+  FMgr->ChamaTelaTotaisPorTerceiro();
+  FMgr->ChamaTelaTotaisPorTipoDocumento();
+  FMgr->ChamaTelaTotaisPorTipoOperacao();
+  TPackagesUtil::RemoveTodasTelas();
+  EXPECT_EQ(wTelas, (std::vector<std::string>{"TfrConsultaTotTercDemDoc", "TfrConsultaTotTipoDocumento",
+                                               "TfrConsultaTotTipoOperacao"}));
+  ASSERT_EQ(wTextos.size(), 3u);
+  EXPECT_NE(wTextos[2].find("where BDCHAVE = 1"), std::string::npos);
+  // Two requests never share a key.
+  const int a = TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(1, 0, 3);
+  const int b = TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(1, 0, 1);
+  EXPECT_EQ(b, a + 1);
 }

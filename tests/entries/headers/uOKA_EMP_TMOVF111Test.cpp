@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "entries/headers/uOKA_EMP_TF100STATUS.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/headers/uOKA_EMP_TMOVF111.h"
 #include "support/BancoTeste.h"
 
@@ -41,4 +42,37 @@ TEST(FilhosDemaisDocumentos, ProcessesAreStoredWithTheirNumberWithinTheEntry) {
   ASSERT_EQ(L->RecordCount(), 2);
   L->Last();
   EXPECT_EQ(L->GetNUMPROC(), "0001234-56.2024.2");
+}
+
+TEST(FilhosDemaisDocumentos, TheEntryManagerSavesItsProcessesWithTheEntryAndNumbersThem) {
+  teste::TBancoTeste wBanco;
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  auto* M = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(wDono.get(), true);
+  ASSERT_TRUE(M->GetOKA_EMP_TMOVF111());
+  EXPECT_EQ(M->GetOKA_EMP_TMOVF111()->GetTypePost(), tpMemory);
+  EXPECT_EQ(M->GetOKA_EMP_TMOVF111()->GetParent(), M);
+  M->Open();
+  M->Append();
+  M->SetCODEMP(1);
+  M->SetCHAVE(10);
+  M->SetIND_OPER(2);
+  M->SetDT_OPER(EncodeDate(2024, 3, 10));
+  TOKA_EMP_TMOVF111MGR* P = M->GetOKA_EMP_TMOVF111();
+  for (const char* wNumero : {"0001234-56.2024", "0009999-00.2023"}) {
+    P->Append();
+    P->SetNUMPROC(wNumero);
+    P->SetINDPROC(1);
+    P->Post();
+  }
+  M->Post();
+  auto* L = TOKA_EMP_TMOVF111MGR::CreateMgr(wDono.get(), false, false);
+  L->CommandText("select * from OKA_EMP_TMOVF111 where BDCODEMP = 1 and BDCHAVE = 10 order by BDCODPROREF");
+  ASSERT_EQ(L->RecordCount(), 2);
+  L->First();
+  EXPECT_EQ(L->GetCODPROREF(), 1);
+  L->Last();
+  EXPECT_EQ(L->GetCODPROREF(), 2);
+  EXPECT_EQ(L->GetNUMPROC(), "0009999-00.2023");
+  // An import manager has no such children.
+  EXPECT_FALSE(TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(wDono.get(), true, true)->GetOKA_EMP_TMOVF111());
 }

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -174,7 +175,8 @@ namespace {
 
 // Writes a generated document to a file of the test's temporary folder and answers its path.
 std::string XMLXGravaTemporario(const std::string& prNome, const std::string& prBytes) {
-  std::string wCaminho = ::testing::TempDir() + "xmlx-" + prNome;
+  // One name per process: shards and other builds' runs write their files side by side.
+  std::string wCaminho = ::testing::TempDir() + "xmlx-" + std::to_string(::getpid()) + "-" + prNome;
   std::ofstream(wCaminho, std::ios::binary) << prBytes;
   return wCaminho;
 }

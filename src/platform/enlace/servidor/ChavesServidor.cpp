@@ -22,6 +22,9 @@ const std::vector<TChaveTabela> cChaves = {
     // Readings of ECF machines and the orders of the machines in a company's registry.
     {"RedZ", "OKA_EMP_TREDZ", "BDCHAVE", "BDCODEMP"},
     {"MaquinaMRC", "OKA_BASE_TCADMAQMRC", "BDORDEMMAQ", "BDCODEMP"},
+    // Orders of the ECF documents of readings and of their items.
+    {"DocECF", "OKA_EMP_TDOCECF", "BDORDEMDOCECF", "BDCODEMP"},
+    {"ItemDocECF", "OKA_EMP_TITEMDOCECF", "BDORDEMITEM", "BDCODEMP"},
     // Codes of the SAT equipment of a company's registry.
     {"EQUIPSAT", "OKA_BASE_TEQUIPASAT", "BDCODEQUIPSAT", "BDCODEMP"},
     {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},

@@ -119,6 +119,25 @@ public:
   int GetChaveRedZ_Integracao(int prEmpresa, int prQtd, int prFlag);
   int GetOrdem_MaquinaMRC(int prEmpresa);
   int GetOrdem_MaquinaMRC_Integracao(int prEmpresa, int prQtd);
+  // Orders of the ECF documents of a reading and of the items of a document
+  // (MetodosDocumentosECF.cpp): each reserves a block of the company's orders (unique in their
+  // table, so also within the reading and the document) and answers the highest; a count below 1
+  // raises.
+  int GetOrdemDocECF(int prEmpresa, int prChave);
+  int GetOrdemDocECF_Integracao(int prEmpresa, int prChave, int prQtd);
+  int GetOrdemItemDocECF(int prEmpresa, int prChave, int prOrdemDocECF);
+  // Server check of the staged readings of session prSessao (MetodosDocumentosECF.cpp): replaces
+  // the session's rows of OKA_INCON_TREDZ with one row per problem found; each row carries exactly
+  // the order columns of the row concerned (none for a reading). The rules:
+  //   840 reading without a date;
+  //   841 reading whose machine order is neither in the company's registry nor staged in session
+  //       prSessaoMaquinas (when above 0);
+  //   842 per-CFOP line whose nature is not in the registry of natures (BDORDEMVARCFOP, with the
+  //       line's nature and payment condition);
+  //   843 ECF document item whose document is not staged for the reading (BDORDEMDOCECF,
+  //       BDORDEMITEM).
+  // prSessaoProdutos and prReferencia are not used by these rules.
+  void SetInconsistenciasImpLancRedZ(int prSessao, int prSessaoMaquinas, int prSessaoProdutos, int prReferencia);
 
   // SAT equipment registry (MetodosSat.cpp). Codes of new equipment of the company: reserves a
   // block of prQtd codes and answers the highest; the current code is not used.

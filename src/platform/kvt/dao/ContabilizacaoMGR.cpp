@@ -1,5 +1,6 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/kvt/dao/Conexao.h"
@@ -15,8 +16,8 @@ namespace escrita {
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas) {
   if (prFormula.empty() || prPlano <= 0) return false;
-  TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC from TCONF_CONTAS_ONLINE "
-              "where BDCODPLANOONLINE = ");
+  TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, "
+              "BDCONTAPARTD, BDCONTAPARTC from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = ");
   w << prPlano << " and upper(BDFORMULA) = ";
   w.Literal(UpperCase(prFormula));
   w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
@@ -28,7 +29,33 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
   prContas.wDebitoProv = wInteiro(wLinhas[0][1]);
   prContas.wCreditoProv = wInteiro(wLinhas[0][2]);
   prContas.wChaveConfig = wInteiro(wLinhas[0][3]);
+  prContas.wHistoricoProv = wInteiro(wLinhas[0][4]);
+  prContas.wCompHistProv = wLinhas[0][5].AsStringDef();
+  prContas.wContaPartD = wInteiro(wLinhas[0][6]);
+  prContas.wContaPartC = wInteiro(wLinhas[0][7]);
   return true;
+}
+
+std::string GetComplementoHistorico(const std::vector<std::pair<std::string, std::string>>& prComplemento,
+                                    const std::string& prModelo) {
+  // Longer tags first, so that a tag that begins another never takes its place.
+  std::vector<const std::pair<std::string, std::string>*> wTags;
+  for (const auto& t : prComplemento)
+    if (!t.first.empty()) wTags.push_back(&t);
+  std::stable_sort(wTags.begin(), wTags.end(), [](auto* a, auto* b) { return a->first.size() > b->first.size(); });
+  std::string w;
+  for (size_t i = 0; i < prModelo.size();) {
+    bool wTrocou = false;
+    for (auto* t : wTags)
+      if (prModelo.compare(i, t->first.size(), t->first) == 0) {
+        w += t->second;
+        i += t->first.size();
+        wTrocou = true;
+        break;
+      }
+    if (!wTrocou) w += prModelo[i++];
+  }
+  return w;
 }
 
 TContabilizacaoMGR::TContabilizacaoMGR(TDAOFactory* prDAO, int prTipoIntegracao)
@@ -72,6 +99,23 @@ int TContabilizacaoMGR::ProximaChaveLancamento(int prEmpresa) {
   const int64_t wMaior = wCon.ValorSQL(w.Texto()).AsInt64Def();
   if (wMaior >= wChave) wChave = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", wMaior - wChave + 1);
   return static_cast<int>(wChave);
+}
+
+int TContabilizacaoMGR::GetChaveLancamento(int prEmpresa, int prQtd, bool /*prOnline*/) {
+  if (prQtd < 1) prQtd = 1;
+  TConexaoBanco& wCon = FDAO->Conexao();
+  int64_t wUltima = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", prQtd);
+  TTextoSQL w("select max(BDCHAVE) from QNAB_EMPRESAS_TLAN where BDCODEMP = ");
+  w << prEmpresa;
+  const int64_t wMaior = wCon.ValorSQL(w.Texto()).AsInt64Def();
+  // The whole block must lie above every stored posting of the company.
+  if (wMaior > wUltima - prQtd) wUltima = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", wMaior - (wUltima - prQtd));
+  return static_cast<int>(wUltima);
+}
+
+int TContabilizacaoMGR::GetChaveTransacao(int /*prEmpresa*/, int prQtd) {
+  if (prQtd < 1) prQtd = 1;
+  return static_cast<int>(FDAO->Conexao().GenId("GEN_CHAVE_TRANSACAOCONTABIL", prQtd));
 }
 
 int TContabilizacaoMGR::TransacaoDe(const std::string& prTransacao) {

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Component.h"
@@ -52,6 +53,11 @@ class TConexaoBanco;
 // and credit accounts of prContas. False, leaving prContas as it was, when none is configured.
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas);
+
+// The complement of a posting's history: the template prModelo with every tag of prComplemento
+// ("*VLRNF", "*NRDOC", ...) replaced by its value (text outside tags kept as it is).
+std::string GetComplementoHistorico(const std::vector<std::pair<std::string, std::string>>& prComplemento,
+                                    const std::string& prModelo);
 
 // One posting handed to AddLancamento.
 struct TLancamentoOnline {
@@ -102,6 +108,12 @@ public:
   // Queues the posting and the link row (prInsertVinculo with "<GetChave>" replaced by the posting's
   // key); answers the key. Raises for a posting without value or without any account.
   int AddLancamento(const TLancamentoOnline& prLancamento, const std::string& prInsertVinculo);
+  // Reserves prQtd consecutive posting keys of the company (above every stored posting of it) and
+  // answers the highest of the block. prOnline is kept for the callers that pass it.
+  int GetChaveLancamento(int prEmpresa, int prQtd, bool prOnline = false);
+  // Reserves prQtd consecutive transaction numbers for the company (its head office) and answers
+  // the highest of the block.
+  int GetChaveTransacao(int prEmpresa, int prQtd);
   // Postings queued since the last save (their keys).
   const std::vector<int>& GetChavesLancamentos() const { return FChaves; }
 

@@ -1,0 +1,24 @@
+#include "entries/headers/CodigoReceita.h"
+
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+TCodigoReceitaMGR* TCodigoReceitaMGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TCodigoReceitaMGR>(prOwner, LigacaoTabela("TCODREC", prCad));
+}
+
+void TCodigoReceitaMGR::CarregaCodigos() {
+  CommandText("select * from TCODREC");
+  FCarregado = true;
+}
+
+bool TCodigoReceitaMGR::GetSEMPROVIRRF(int prCodRec) {
+  if (prCodRec <= 0) return false;
+  if (!FCarregado) CarregaCodigos();
+  if (!SearchKey("BDCODREC", {Variant(prCodRec)})) return false;
+  TField* f = FindField("BDSEMPROVIRRF");
+  return f && !f->IsNull() && SameText(Trim(f->AsString()), "TRUE");
+}
+
+}  // namespace escrita

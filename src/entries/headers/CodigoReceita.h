@@ -1,0 +1,27 @@
+#pragma once
+// The revenue codes (DARF) of withheld taxes (TCODREC), loaded whole, with the flag of codes whose
+// withheld income tax is not provisioned in the accounting.
+
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+class TCodigoReceitaMGR : public TDAOFactory {
+  KVT_CLASS(TCodigoReceitaMGR, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  // Dataset "tbTCODREC", read only.
+  static TCodigoReceitaMGR* CreateMgr(TComponent* prOwner, bool prCad = false);
+
+  // Loads every code (again).
+  void CarregaCodigos();
+  // Whether the code is registered with BDSEMPROVIRRF "TRUE" (codes are loaded on the first call).
+  bool GetSEMPROVIRRF(int prCodRec);
+
+private:
+  bool FCarregado = false;
+};
+
+}  // namespace escrita

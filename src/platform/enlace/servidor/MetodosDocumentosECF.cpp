@@ -1,0 +1,55 @@
+// Methods of the application server for the children of readings of ECF machines: orders of ECF
+// documents and their items, and the check of a session of staged readings.
+
+#include <string>
+
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/dao/Conexao.h"
+
+namespace escrita {
+
+int TYKMetodosClient::GetOrdemDocECF(int prEmpresa, int /*prChave*/) { return ReservaChaves("DocECF", prEmpresa, 1); }
+
+int TYKMetodosClient::GetOrdemDocECF_Integracao(int prEmpresa, int /*prChave*/, int prQtd) {
+  return ReservaChaves("DocECF", prEmpresa, prQtd);
+}
+
+int TYKMetodosClient::GetOrdemItemDocECF(int prEmpresa, int /*prChave*/, int /*prOrdemDocECF*/) {
+  return ReservaChaves("ItemDocECF", prEmpresa, 1);
+}
+
+void TYKMetodosClient::SetInconsistenciasImpLancRedZ(int prSessao, int prSessaoMaquinas, int /*prSessaoProdutos*/,
+                                                     int /*prReferencia*/) {
+  const std::string s = std::to_string(prSessao);
+  TConexaoBanco& c = Conexao();
+  c.ExecSQL("DELETE FROM OKA_INCON_TREDZ WHERE BDSESSAO = " + s);
+  c.ExecSQL(
+      "INSERT INTO OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) "
+      "SELECT R.BDSESSAO, R.BDCODEMP, R.BDCHAVE, 840 FROM TMP_OKA_EMP_TREDZ_TEMP R "
+      "WHERE R.BDSESSAO = " + s + " AND R.BDDATAREDZ IS NULL");
+  std::string wMaquinaImportada;
+  if (prSessaoMaquinas > 0)
+    wMaquinaImportada = " AND NOT EXISTS (SELECT 1 FROM TMP_OKA_BASE_TCADMAQMRC_TEMP M WHERE M.BDSESSAO = " +
+                        std::to_string(prSessaoMaquinas) +
+                        " AND M.BDCODEMP = R.BDCODEMP AND M.BDORDEMMAQ = R.BDORDEMMAQ)";
+  c.ExecSQL(
+      "INSERT INTO OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) "
+      "SELECT R.BDSESSAO, R.BDCODEMP, R.BDCHAVE, 841 FROM TMP_OKA_EMP_TREDZ_TEMP R "
+      "WHERE R.BDSESSAO = " + s + " AND COALESCE(R.BDORDEMMAQ, 0) > 0"
+      " AND NOT EXISTS (SELECT 1 FROM OKA_BASE_TCADMAQMRC C WHERE C.BDCODEMP = R.BDCODEMP AND C.BDORDEMMAQ = "
+      "R.BDORDEMMAQ)" + wMaquinaImportada);
+  c.ExecSQL(
+      "INSERT INTO OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCONDPGTO, "
+      "BDCODINCONSISTENCIA) "
+      "SELECT L.BDSESSAO, L.BDCODEMP, L.BDCHAVE, L.BDORDEMVARCFOP, L.BDCODNAT, L.BDCONDPGTO, 842 "
+      "FROM TMP_OKA_EMP_TREDZVARCFOP_TEMP L WHERE L.BDSESSAO = " + s +
+      " AND NOT EXISTS (SELECT 1 FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = L.BDCODNAT)");
+  c.ExecSQL(
+      "INSERT INTO OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM, BDCODINCONSISTENCIA) "
+      "SELECT I.BDSESSAO, I.BDCODEMP, I.BDCHAVE, I.BDORDEMDOCECF, I.BDORDEMITEM, 843 "
+      "FROM TMP_OKA_EMP_TITEMDOCECF_TEMP I WHERE I.BDSESSAO = " + s +
+      " AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TDOCECF_TEMP D WHERE D.BDSESSAO = I.BDSESSAO AND "
+      "D.BDCODEMP = I.BDCODEMP AND D.BDCHAVE = I.BDCHAVE AND D.BDORDEMDOCECF = I.BDORDEMDOCECF)");
+}
+
+}  // namespace escrita

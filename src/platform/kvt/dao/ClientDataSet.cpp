@@ -1,0 +1,236 @@
+#include "platform/kvt/dao/ClientDataSet.h"
+
+#include <algorithm>
+
+#include "platform/kvt/dao/DadosDAO.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+TClientDataSet::TClientDataSet(TComponent* prOwner) : TComponent(prOwner) {}
+TClientDataSet::~TClientDataSet() = default;
+
+void TClientDataSet::Close() {
+  FAtivo = false;
+  FLinhas.clear();
+  FEditando.reset();
+  FPos = -1;
+  FEof = true;
+}
+
+void TClientDataSet::ClearFieldDefs() {
+  Close();
+  FCampos.clear();
+  FIndice.clear();
+}
+
+void TClientDataSet::AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho) {
+  FCampos.push_back({UpperCase(prNome), prTipo, prTamanho});
+}
+
+void TClientDataSet::CreateDataSet() {
+  Close();
+  FAtivo = true;
+  SetIndexFieldNames(FIndexFieldNames, FIndiceUnico);
+}
+
+void TClientDataSet::SetIndexFieldNames(const std::string& prCampos, bool prUnico) {
+  FIndexFieldNames = prCampos;
+  FIndiceUnico = prUnico;
+  FIndice.clear();
+  for (const std::string& c : dao::SeparaCampos(prCampos)) {
+    int i = IndiceCampo(c);
+    if (i >= 0) FIndice.push_back(i);
+  }
+  Ordena();
+}
+
+int TClientDataSet::IndiceCampo(std::string_view prNome) const {
+  std::string w = UpperCase(Trim(prNome));
+  for (size_t i = 0; i < FCampos.size(); ++i)
+    if (FCampos[i].Nome == w) return static_cast<int>(i);
+  return -1;
+}
+
+int TClientDataSet::CampoObrigatorio(std::string_view prNome) const {
+  int i = IndiceCampo(prNome);
+  if (i < 0) throw Exception("Campo " + std::string(prNome) + " não encontrado no conjunto de dados " + Name() + ".");
+  return i;
+}
+
+bool TClientDataSet::MenorPeloIndice(const std::vector<Variant>& a, const std::vector<Variant>& b) const {
+  for (int i : FIndice) {
+    int c = CompareVariant(a[static_cast<size_t>(i)], b[static_cast<size_t>(i)]);
+    if (c != 0) return c < 0;
+  }
+  return false;
+}
+
+bool TClientDataSet::MesmaChave(const std::vector<Variant>& a, const std::vector<Variant>& b) const {
+  if (FIndice.empty()) return false;
+  for (int i : FIndice)
+    if (CompareVariant(a[static_cast<size_t>(i)], b[static_cast<size_t>(i)]) != 0) return false;
+  return true;
+}
+
+void TClientDataSet::Ordena() {
+  if (FIndice.empty()) return;
+  std::shared_ptr<std::vector<Variant>> wAtual = (FPos >= 0 && FPos < RecordCount()) ? FLinhas[static_cast<size_t>(FPos)] : nullptr;
+  std::stable_sort(FLinhas.begin(), FLinhas.end(),
+                   [this](const auto& a, const auto& b) { return MenorPeloIndice(*a, *b); });
+  if (wAtual) FPos = static_cast<int>(std::find(FLinhas.begin(), FLinhas.end(), wAtual) - FLinhas.begin());
+}
+
+void TClientDataSet::First() {
+  FPos = FLinhas.empty() ? -1 : 0;
+  FEof = FLinhas.empty();
+}
+
+void TClientDataSet::Next() {
+  if (FPos + 1 < RecordCount()) {
+    ++FPos;
+  } else {
+    FEof = true;
+  }
+}
+
+void TClientDataSet::Last() {
+  FPos = RecordCount() - 1;
+  FEof = FLinhas.empty();
+}
+
+void TClientDataSet::EmptyDataSet() {
+  FLinhas.clear();
+  FEditando.reset();
+  FPos = -1;
+  FEof = true;
+}
+
+void TClientDataSet::Append() {
+  if (!FAtivo) throw Exception("Conjunto de dados " + Name() + " fechado.");
+  FEditando = std::make_shared<std::vector<Variant>>(FCampos.size());
+  FNovo = true;
+}
+
+void TClientDataSet::Edit() {
+  if (FPos < 0 || FPos >= RecordCount()) throw Exception("Conjunto de dados " + Name() + " sem registro atual.");
+  FEditando = std::make_shared<std::vector<Variant>>(*FLinhas[static_cast<size_t>(FPos)]);
+  FNovo = false;
+}
+
+void TClientDataSet::Post() {
+  if (!FEditando) return;
+  if (FIndiceUnico) {
+    for (size_t i = 0; i < FLinhas.size(); ++i) {
+      if (!FNovo && static_cast<int>(i) == FPos) continue;
+      if (MesmaChave(*FLinhas[i], *FEditando)) {
+        std::string wChave;
+        for (int c : FIndice) wChave += (wChave.empty() ? "" : ";") + (*FEditando)[static_cast<size_t>(c)].AsStringDef();
+        FEditando.reset();
+        throw Exception("Registro duplicado no conjunto de dados " + Name() + ": " + wChave + ".");
+      }
+    }
+  }
+  if (FNovo) {
+    FLinhas.push_back(FEditando);
+    FPos = RecordCount() - 1;
+  } else {
+    *FLinhas[static_cast<size_t>(FPos)] = *FEditando;
+  }
+  FEditando.reset();
+  FEof = false;
+  Ordena();
+}
+
+void TClientDataSet::Cancel() { FEditando.reset(); }
+
+void TClientDataSet::Delete() {
+  if (FPos < 0 || FPos >= RecordCount()) return;
+  FLinhas.erase(FLinhas.begin() + FPos);
+  if (FPos >= RecordCount()) FPos = RecordCount() - 1;
+  FEof = FLinhas.empty();
+}
+
+bool TClientDataSet::FindKey(const std::vector<Variant>& prValores) {
+  for (size_t i = 0; i < FLinhas.size(); ++i) {
+    bool wIgual = !FIndice.empty() && prValores.size() >= FIndice.size();
+    for (size_t k = 0; wIgual && k < FIndice.size(); ++k)
+      wIgual = CompareVariant((*FLinhas[i])[static_cast<size_t>(FIndice[k])], Normaliza(FIndice[k], prValores[k])) == 0;
+    if (wIgual) {
+      FPos = static_cast<int>(i);
+      FEof = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TClientDataSet::Locate(const std::string& prCampos, const std::vector<Variant>& prValores) {
+  std::vector<int> wCampos;
+  for (const std::string& c : dao::SeparaCampos(prCampos)) wCampos.push_back(CampoObrigatorio(c));
+  for (size_t i = 0; i < FLinhas.size(); ++i) {
+    bool wIgual = prValores.size() >= wCampos.size();
+    for (size_t k = 0; wIgual && k < wCampos.size(); ++k)
+      wIgual = CompareVariant((*FLinhas[i])[static_cast<size_t>(wCampos[k])], Normaliza(wCampos[k], prValores[k])) == 0;
+    if (wIgual) {
+      FPos = static_cast<int>(i);
+      FEof = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::vector<Variant>* TClientDataSet::LinhaAtual() const {
+  if (FEditando) return FEditando.get();
+  if (FPos < 0 || FPos >= RecordCount()) return nullptr;
+  return FLinhas[static_cast<size_t>(FPos)].get();
+}
+
+Variant TClientDataSet::Value(std::string_view prCampo) const {
+  int i = CampoObrigatorio(prCampo);
+  const std::vector<Variant>* w = LinhaAtual();
+  return w ? (*w)[static_cast<size_t>(i)] : Variant();
+}
+
+Variant TClientDataSet::Normaliza(int prCampo, const Variant& prValor) const {
+  if (prValor.IsNull()) return prValor;
+  const TCampo& c = FCampos[static_cast<size_t>(prCampo)];
+  switch (c.Tipo) {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: return Variant(static_cast<long long>(prValor.AsInt64()));
+    case ftFloat: return Variant(prValor.AsFloat());
+    case ftCurrency: return Variant(prValor.AsCurrency());
+    case ftString:
+    case ftMemo: {
+      std::string w = prValor.AsString();
+      return Variant(w);
+    }
+    default: return prValor;
+  }
+}
+
+void TClientDataSet::SetValue(std::string_view prCampo, const Variant& prValor) {
+  int i = CampoObrigatorio(prCampo);
+  if (!FEditando) throw Exception("Conjunto de dados " + Name() + " não está em edição.");
+  (*FEditando)[static_cast<size_t>(i)] = Normaliza(i, prValor);
+}
+
+int TClientDataSet::AsInteger(std::string_view prCampo) const {
+  Variant w = Value(prCampo);
+  return w.IsNull() ? 0 : w.AsInteger();
+}
+
+Currency TClientDataSet::AsCurrency(std::string_view prCampo) const {
+  Variant w = Value(prCampo);
+  return w.IsNull() ? Currency() : w.AsCurrency();
+}
+
+double TClientDataSet::AsFloat(std::string_view prCampo) const {
+  Variant w = Value(prCampo);
+  return w.IsNull() ? 0.0 : w.AsFloat();
+}
+
+}  // namespace escrita

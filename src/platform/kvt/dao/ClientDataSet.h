@@ -1,0 +1,105 @@
+#pragma once
+// TClientDataSet: an in-memory dataset of the framework (fields defined by the caller, rows held in
+// memory, kept in the order of its index fields), with typed access to the current row. The
+// master source and master fields are kept for the host's report, which links the dataset to its
+// master; the rows themselves are never filtered here.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Variant.h"
+
+namespace escrita {
+
+class TClientDataSet : public TComponent {
+  KVT_CLASS(TClientDataSet, TComponent)
+
+public:
+  explicit TClientDataSet(TComponent* prOwner);
+  ~TClientDataSet() override;
+
+  // ---- Structure ----
+  void Close();
+  void ClearFieldDefs();
+  void ClearIndexDefs() { FIndexFieldNames.clear(); FIndiceUnico = false; }
+  void AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho = 0);
+  // Opens the dataset empty with the fields defined.
+  void CreateDataSet();
+  bool Active() const { return FAtivo; }
+  int FieldCount() const { return static_cast<int>(FCampos.size()); }
+  bool TemCampo(std::string_view prNome) const { return IndiceCampo(prNome) >= 0; }
+
+  // ";"-separated fields the rows are kept ordered by; with prUnico a row of an existing key is
+  // refused at Post (Exception naming the key).
+  void SetIndexFieldNames(const std::string& prCampos, bool prUnico = false);
+  const std::string& GetIndexFieldNames() const { return FIndexFieldNames; }
+  void SetMasterSource(TComponent* prFonte) { FMasterSource = prFonte; }
+  TComponent* GetMasterSource() const { return FMasterSource; }
+  void SetMasterFields(const std::string& prCampos) { FMasterFields = prCampos; }
+  const std::string& GetMasterFields() const { return FMasterFields; }
+
+  // ---- Rows ----
+  int RecordCount() const { return static_cast<int>(FLinhas.size()); }
+  bool IsEmpty() const { return FLinhas.empty(); }
+  void First();
+  void Next();
+  void Last();
+  bool Eof() const { return FEof; }
+  int GetRecNo() const { return FPos + 1; }
+  void EmptyDataSet();
+
+  void Append();
+  void Insert() { Append(); }
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+
+  // Positions on the row whose index fields equal the values (exact match); false leaves the
+  // position where it was.
+  bool FindKey(const std::vector<Variant>& prValores);
+  // Positions on the first row (in index order) whose ";"-separated fields equal the values.
+  bool Locate(const std::string& prCampos, const std::vector<Variant>& prValores);
+
+  // ---- Current row ----
+  Variant Value(std::string_view prCampo) const;
+  void SetValue(std::string_view prCampo, const Variant& prValor);
+  int AsInteger(std::string_view prCampo) const;
+  std::string AsString(std::string_view prCampo) const { return Value(prCampo).AsStringDef(); }
+  Currency AsCurrency(std::string_view prCampo) const;
+  double AsFloat(std::string_view prCampo) const;
+
+private:
+  struct TCampo {
+    std::string Nome;
+    TFieldType Tipo;
+    int Tamanho;
+  };
+  std::vector<TCampo> FCampos;
+  std::vector<std::shared_ptr<std::vector<Variant>>> FLinhas;
+  std::string FIndexFieldNames;
+  std::vector<int> FIndice;
+  bool FIndiceUnico = false;
+  TComponent* FMasterSource = nullptr;
+  std::string FMasterFields;
+  bool FAtivo = false;
+  int FPos = -1;
+  bool FEof = true;
+  std::shared_ptr<std::vector<Variant>> FEditando;  // the row being appended or edited
+  bool FNovo = false;
+
+  int IndiceCampo(std::string_view prNome) const;
+  int CampoObrigatorio(std::string_view prNome) const;
+  const std::vector<Variant>* LinhaAtual() const;
+  Variant Normaliza(int prCampo, const Variant& prValor) const;
+  bool MenorPeloIndice(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
+  bool MesmaChave(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
+  void Ordena();
+};
+
+}  // namespace escrita

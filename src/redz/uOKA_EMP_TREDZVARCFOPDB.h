@@ -1,0 +1,46 @@
+#pragma once
+// A per-CFOP line of a reading (OKA_EMP_TREDZVARCFOP): one line per nature of operation, payment
+// condition, participant and SCP, with the accounting value and the taxes of that slice of the
+// day's sales.
+
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+class TOKA_EMP_TREDZVARCFOP : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TREDZVARCFOP, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(ORDEMVARCFOP)
+  KVT_COLUNA_INTEGER(CODNAT)
+  KVT_COLUNA_INTEGER(CONDPGTO)
+  KVT_COLUNA_FLOAT(REDBCICMS)
+  KVT_COLUNA_FLOAT(BASEICMS)
+  KVT_COLUNA_FLOAT(ALIQICMS)
+  KVT_COLUNA_FLOAT(VLRICMS)
+  KVT_COLUNA_FLOAT(ISENTASICMS)
+  KVT_COLUNA_FLOAT(OUTRASICMS)
+  KVT_COLUNA_FLOAT(BASEST)
+  KVT_COLUNA_FLOAT(ALIQST)
+  KVT_COLUNA_FLOAT(VLRST)
+  KVT_COLUNA_FLOAT(VLRCONTAB)
+  KVT_COLUNA_FLOAT(VLRPIS)
+  KVT_COLUNA_NOMES(FLOAT, GetVLRCofins, SetVLRCofins, "BDVLRCOFINS")
+  // 0 is stored as 0 (not Null): no participant.
+  KVT_COLUNA_INTEGER(CODTER)
+  // Null reads as 0; an empty variant writes Null.
+  KVT_GET_INTEGER(GetCODOBS, "BDCODOBS")
+  KVT_SET_VARIANT(SetCODOBS, "BDCODOBS")
+  KVT_COLUNA_STRING(OBSERVACAO)
+  KVT_COLUNA_FLOAT(BASEISS)
+  KVT_COLUNA_FLOAT(ALIQISS)
+  KVT_COLUNA_FLOAT(VLRISS)
+  KVT_COLUNA_INTEGER(CODSCP)
+  KVT_COLUNA_INTEGER(REFSOC)
+};
+
+}  // namespace escrita

@@ -1,0 +1,185 @@
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/rtl/SysUtils.h"
+#include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
+#include "redz/uOKA_EMP_TREDZDB.h"
+
+namespace escrita {
+
+TOKA_EMP_TREDZVARCFOPMGR* TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
+                                                              TTypePost prTypePost, bool prHugeFileForTpIntegracao) {
+  const bool wHuge = prIntegracao && prHugeFileForTpIntegracao;
+  const bool wMemoria = !prIntegracao && (prCad || prTypePost == tpMemory);
+  auto* w = CriaMgrTabela<TOKA_EMP_TREDZVARCFOPMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TREDZVARCFOP", prCad, prIntegracao, wHuge, wMemoria ? "BDORDEMVARCFOP" : "",
+                             "TBOKA_EMP_TREDZVARCFOP"));
+  if (prCad && !prIntegracao) w->SetCarregaTodosRegistrosCadastro(true);
+  w->SetTipoAgregacaoTreeView(2);
+  w->Criar_Contabilizacao(100);
+  w->SetFieldsContainerName("FCVarCFOPRedZ");
+  return w;
+}
+
+TOKA_EMP_TREDZVARCFOPMGR::~TOKA_EMP_TREDZVARCFOPMGR() {
+  // Shared through the consultation list: dropped, never freed.
+  FDAONaturezaOperacao = nullptr;
+}
+
+bool TOKA_EMP_TREDZVARCFOPMGR::Inicializa() {
+  TOKA_EMP_TREDZVARCFOP::Inicializa();
+  FDAONaturezaOperacao = nullptr;
+  FDadosTempCFOP.reset();
+  FLancOnLineInconsistente = false;
+  FValidandoLancamento = false;
+  FShowScreen = false;
+  FValorLiquido = Currency();
+  return true;
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TREDZVARCFOP::GetInconsistenciaRegistroDAO(prLista);
+  const std::string wInicio = "Redução Z chave: " + NumeroMensagemRedZ(GetCHAVE()) +
+                              ", Lançamento de várias CFOP´s da ordem: " + NumeroMensagemRedZ(GetORDEMVARCFOP());
+  TListaPK wPK = GetObjListaPK();
+  auto wAdd = [&](const std::string& prFim) {
+    prLista->Add_Atencao(wInicio + prFim, false, &wPK);
+    FLancOnLineInconsistente = true;
+  };
+  if (FDAONaturezaOperacao != nullptr) {
+    TNaturezaOperacaoMGR* wExistentes = FDAONaturezaOperacao->GetDAONaturezaOperacaoExistentes();
+    const int wNat = GetCODNAT();
+    if (wNat == 0 || wExistentes == nullptr || !wExistentes->SearchKey("BDCODNAT", {Variant(wNat)}))
+      wAdd(": CFOP não cadastrada na base!");
+  }
+  // The Simples Nacional bases of the line are an aggregate of their own; a manager composed without
+  // it is a programming fault, told once per check and never allowed to stop an unattended run.
+  bool wTemSN = false;
+  for (TDAOFactory* a : GetAggregates())
+    if (SameText(a->GetDataSetName(), "TBOKA_EMP_TREDZSN")) wTemSN = true;
+  if (!wTemSN) {
+    try {
+      MessageDlgKVT("Programador.: Faltou setar o agregado do simples nacional!", mtWarning, {mbOK}, 0);
+    } catch (const EInformativo&) {
+    }
+  }
+}
+
+std::string TOKA_EMP_TREDZVARCFOPMGR::GetDeleteHugeFileForTpIntegracao() {
+  return DeleteSessaoFilhosRedZ(GetTableName(), FSessao);
+}
+
+std::string TOKA_EMP_TREDZVARCFOPMGR::GetSQLInconsistencias() {
+  return " SELECT R.BDSESSAO, R.BDCODEMP, R.BDCHAVE, R.BDORDEMVARCFOP, "
+         "('Redução Z chave: ' || R.BDCHAVE || ', Lançamento de várias CFOP´s, CFOP - ' || "
+         "SUBSTRING(R.BDCODNAT FROM 1 FOR 1) || '.' || SUBSTRING(R.BDCODNAT FROM 2 FOR 3) || '.' || "
+         "SUBSTRING(R.BDCODNAT FROM 5 FOR 3) || ': ' || I.BDDESCRICAO) BDDESCRICAO "
+         " FROM OKA_INCON_TREDZ R "
+         " LEFT OUTER JOIN TINCONSISTENCIAS I ON(I.BDCODINCONSISTENCIA = R.BDCODINCONSISTENCIA) "
+         " WHERE R.BDSESSAO = " +
+         std::to_string(FSessao) +
+         " AND R.BDORDEMVARCFOP IS NOT NULL  AND R.BDORDEMTOT IS NULL  AND R.BDORDEMC425 IS NULL "
+         " AND R.BDORDEMICMS IS NULL AND R.BDORDEM60I IS NULL  AND R.BDNUMCOO IS NULL "
+         " AND R.BDORDEMDOCECF IS NULL  AND R.BDORDEMITEM IS NULL  AND R.BDORDEMISS IS NULL "
+         " AND R.BDORDEMCC IS NULL ";
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo, const Variant& prValor,
+                                                                   TTipoLigacaoHugeFile prTipo) {
+  TOKA_EMP_TREDZVARCFOP::SetUpdateRegHugeFileForTpIntegracao(prCampo, prValor, prTipo);
+  if (prTipo != ltAutoInc) return;
+  std::string wDigitos;
+  for (char c : prValor.AsString())
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (wDigitos.empty()) wDigitos = "0";
+  // The column comes from the program (the link being renumbered), never from input.
+  Conexao().ExecSQL("UPDATE " + GetTableName() + " SET " + prCampo + " = " + wDigitos +
+                    " WHERE BDCODEMP = " + std::to_string(GetCODEMP()) + " AND BDCHAVE = " +
+                    std::to_string(GetCHAVE()) + " AND BDSESSAO = " + std::to_string(FSessao));
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::GetConsultaVarCFOP(int prCodEmp, int prChave) {
+  CommandText(
+      " select redz.*, ter.bdnome bdnometer, ter.BDCGCTER, ter.BDIETER, SCP.BDDESCSCP from oka_emp_tredzvarcfop redz"
+      " left outer join vw_tterceiro_simples TER on (redz.bdcodter = ter.bdcodter)"
+      " LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (redz.BDCODEMP = SCP.BDCODEMP AND redz.BDCODSCP = SCP.BDCODSCP and "
+      "redz.BDREFSOC = SCP.BDREFEMP)"
+      " where redz.BDCODEMP = " +
+      std::to_string(prCodEmp) + " And redz.BDCHAVE = " + std::to_string(prChave) + " order by redz.BDORDEMVARCFOP");
+}
+
+int TOKA_EMP_TREDZVARCFOPMGR::GetCodEmpSCP(int prCodSCP, int prCodEmp) {
+  if (prCodSCP == 0) return 0;
+  Variant w = Conexao().ValorSQL("SELECT FIRST 1 BDCODEMPSCP FROM TEMPRESAS_SCP WHERE BDCODSCP = " +
+                                 std::to_string(prCodSCP) + " AND BDCODEMP = " + std::to_string(prCodEmp));
+  return w.IsNull() ? 0 : static_cast<int>(w.AsInt64Def());
+}
+
+int TOKA_EMP_TREDZVARCFOPMGR::SetParticipanteAutomatico(TComponent* prSelf, int prEmpresa, int prRef) {
+  std::unique_ptr<TOKA_BASE_TACOESINCONSMGR> wAcoes(
+      ConsultaAvulsaRedZ(prSelf, TOKA_BASE_TACOESINCONSMGR::CreateMgr(prSelf, false)));
+  wAcoes->CommandText("SELECT BDREDZCODTER FROM SP_GET_ACOES_INCONSISTENCIA(" + std::to_string(prEmpresa) + ", " +
+                      std::to_string(prRef) + ")");
+  if (wAcoes->IsEmpty()) return 0;
+  wAcoes->First();
+  const int w = wAcoes->FieldByName("BDREDZCODTER").AsInteger();
+  return w > 0 ? w : 0;
+}
+
+Currency TOKA_EMP_TREDZVARCFOPMGR::getTotal(const std::string& prCampo) {
+  return SomaColunaRedZ(*this, prCampo);
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::SetDados(TComponent* /*prSender*/, int prCodEmp, int prChave, int prOrdem,
+                                        int prCodCFOP, Currency prVlrCont, Currency prREDBCICMS, Currency prBaseICMS,
+                                        Currency prAliqICMS, Currency prIsentasICMS, Currency prOutrasICMS,
+                                        Currency prVlrPis, Currency prVlrCofins, const Variant& prCodTer,
+                                        const Variant& prCodObs, const std::string& prObservacao, bool prIsISS) {
+  if (!FDadosTempCFOP) FDadosTempCFOP = std::make_unique<std::vector<TDadosCFOP>>();
+  TDadosCFOP d;
+  d.FCODEMP = prCodEmp;
+  d.FCHAVE = prChave;
+  d.FORDEMVARCFOP = prOrdem;
+  d.FCODNAT = prCodCFOP;
+  d.FVLRCONTAB = prVlrCont;
+  d.FREDBCICMS = prREDBCICMS;
+  d.FISENTASICMS = prIsentasICMS;
+  d.FOUTRASICMS = prOutrasICMS;
+  d.FVLRPIS = prVlrPis;
+  d.FVLRCOFINS = prVlrCofins;
+  d.FCODOBS = prCodObs;
+  d.FOBSERVACAO = prObservacao;
+  d.FCONDPGTO = 0;
+  d.FCODTER = (!prCodTer.IsNull() && prCodTer.AsInt64Def() > 0) ? static_cast<int>(prCodTer.AsInt64Def()) : 0;
+  Currency wValor;
+  if (prBaseICMS > Currency() && prAliqICMS > Currency())
+    wValor = RoundCurrency(prBaseICMS * prAliqICMS / Currency(100), 2);
+  if (prIsISS) {
+    d.FBASEISS = prBaseICMS;
+    d.FALIQISS = prAliqICMS;
+    d.FVLRISS = wValor;
+  } else {
+    d.FBASEICMS = prBaseICMS;
+    d.FALIQICMS = prAliqICMS;
+    d.FVLRICMS = wValor;
+  }
+  FDadosTempCFOP->push_back(std::move(d));
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::SetDAONaturezaExistentes(const TTextoSQL& prWhere) {
+  FDAONaturezaOperacao = TNaturezaOperacaoMGR::GetDAONaturezaOperacao(Owner(), GetObjListaDaoConsulta(), prWhere);
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::Show(TComponent* prSender) {
+  TPackagesUtil::CarregaFormParamsObj("TfrLancamentoREDZVARCFOP", prSender,
+                                      {TObjetoTela(static_cast<TComponent*>(this))});
+  FShowScreen = true;
+}
+
+}  // namespace escrita

@@ -1,0 +1,110 @@
+#pragma once
+// The manager of the per-CFOP lines of a reading: its modes (editing in memory, read-only, import
+// on the session table), the lines staged by the host screen, the lookups of a line and the checks
+// of imported or saved lines.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Variant.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDB.h"
+
+namespace escrita {
+
+class TInconsistencias_KVT;
+class TNaturezaOperacaoMGR;
+
+// A line staged by the host screen before it is appended to the manager.
+struct TDadosCFOP {
+  int FCODEMP = 0;
+  int FCHAVE = 0;
+  int FORDEMVARCFOP = 0;
+  int FCODNAT = 0;
+  int FCONDPGTO = 0;
+  Currency FVLRCONTAB;
+  Currency FREDBCICMS;
+  Currency FBASEICMS;
+  Currency FALIQICMS;
+  Currency FVLRICMS;
+  Currency FISENTASICMS;
+  Currency FOUTRASICMS;
+  Currency FVLRPIS;
+  Currency FVLRCOFINS;
+  Currency FBASEISS;
+  Currency FALIQISS;
+  Currency FVLRISS;
+  int FCODTER = 0;
+  Variant FCODOBS;
+  std::string FOBSERVACAO;
+};
+
+class TOKA_EMP_TREDZVARCFOPMGR : public TOKA_EMP_TREDZVARCFOP {
+  KVT_CLASS(TOKA_EMP_TREDZVARCFOPMGR, TOKA_EMP_TREDZVARCFOP)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TREDZVARCFOP)
+  ~TOKA_EMP_TREDZVARCFOPMGR() override;
+
+  // Dataset "TBOKA_EMP_TREDZVARCFOP". prCad without prIntegracao: editing module, in memory
+  // numbering BDORDEMVARCFOP. prIntegracao: import (the session table TMP_OKA_EMP_TREDZVARCFOP_TEMP
+  // in packets of 2000 with prHugeFileForTpIntegracao). Neither: read-only, in memory when
+  // prTypePost is tpMemory, else bound to the table.
+  static TOKA_EMP_TREDZVARCFOPMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
+                                             TTypePost prTypePost, bool prHugeFileForTpIntegracao);
+
+  bool Inicializa() override;
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  bool GravaTemporarioNaBase() override { return true; }
+  std::string GetDeleteHugeFileForTpIntegracao() override;
+  std::string GetSQLInconsistencias() override;
+  void SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo, const Variant& prValor,
+                                           TTipoLigacaoHugeFile prTipo) override;
+
+  // Opens the lines of a reading with the participant's name and documents and the SCP's name.
+  void GetConsultaVarCFOP(int prCodEmp, int prChave);
+  // The company under which an SCP's lines are posted; 0 for SCP 0 (no query) or an unregistered one.
+  int GetCodEmpSCP(int prCodSCP, int prCodEmp);
+  // The participant the company's inconsistency actions of month prRef give to lines without one;
+  // 0 when they give none.
+  static int SetParticipanteAutomatico(TComponent* prSelf, int prEmpresa, int prRef);
+  // Sum of a column over every row; the dataset is left on its first row.
+  Currency getTotal(const std::string& prCampo);
+
+  // Stages one line of the host screen (payment condition 0). The ICMS value is base x rate / 100
+  // at two places when both are above 0; with prIsISS base, rate and value go to the ISS fields.
+  void SetDados(TComponent* prSender, int prCodEmp, int prChave, int prOrdem, int prCodCFOP, Currency prVlrCont,
+                Currency prREDBCICMS, Currency prBaseICMS, Currency prAliqICMS, Currency prIsentasICMS,
+                Currency prOutrasICMS, Currency prVlrPis, Currency prVlrCofins, const Variant& prCodTer,
+                const Variant& prCodObs, const std::string& prObservacao, bool prIsISS);
+  int getCountVarCFOP() const { return FDadosTempCFOP ? static_cast<int>(FDadosTempCFOP->size()) : 0; }
+  void ApagaListaDadosCFOP() { FDadosTempCFOP.reset(); }
+  void SetDadosTempCFOP(std::unique_ptr<std::vector<TDadosCFOP>> prDados) { FDadosTempCFOP = std::move(prDados); }
+  const std::vector<TDadosCFOP>* GetDadosTempCFOP() const { return FDadosTempCFOP.get(); }
+
+  // The shared lookup of existing natures (consultation list) the nature check searches.
+  void SetDAONaturezaExistentes(const TTextoSQL& prWhere);
+  TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const { return FDAONaturezaOperacao; }
+
+  bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
+  void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = prValor; }
+  bool GetValidandoLancamento() const { return FValidandoLancamento; }
+  void SetValidandoLancamento(bool prValor) { FValidandoLancamento = prValor; }
+  Currency GetValorLiquido() const { return FValorLiquido; }
+  void SetValorLiquido(Currency prValor) { FValorLiquido = prValor; }
+  bool GetShowScreen() const { return FShowScreen; }
+
+  void Show(TComponent* prSender);
+
+private:
+  std::unique_ptr<std::vector<TDadosCFOP>> FDadosTempCFOP;
+  TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;  // consultation list: not owned
+  bool FLancOnLineInconsistente = false;
+  bool FValidandoLancamento = false;
+  bool FShowScreen = false;
+  Currency FValorLiquido;
+};
+
+}  // namespace escrita
