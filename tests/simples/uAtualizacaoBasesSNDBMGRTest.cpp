@@ -188,6 +188,22 @@ TEST_F(BasesLote_T105, ReadingsRebuildTheRowsOfTheirPerCFOPLinesInTheSession) {
   EXPECT_EQ(w[5], "commit work;");
 }
 
+TEST_F(BasesLote_T105, StoredReadingsOfThePeriodGetTheRowsOfTheirLines) {
+  SQL("INSERT INTO OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ) VALUES (1, 4, '2019-05-20')");
+  SQL("INSERT INTO OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB) "
+      "VALUES (1, 4, 1, 5102, 12.5)");
+  SQL("INSERT INTO OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB) "
+      "VALUES (1, 4, 2, 5405, 3)");
+  std::unique_ptr<TAtualizacaoBasesSNReducaoZMGR> m(TAtualizacaoBasesSNReducaoZMGR::CreateMgr(nullptr));
+  m->SetEditCodEmp(FEmp);
+  m->SetEditDataIni(FIni);
+  m->SetEditDataFin(FFin);
+  ASSERT_TRUE(m->Execute()) << m->GetErro();
+  EXPECT_EQ(Txt("SELECT LIST(BDORDEMVARCFOP || ':' || BDORDEMSNREDZ || ':' || BDCODCONFSN || ':' || BDVLRBASE) "
+                "FROM OKA_EMP_TREDZSN"),
+            "1:1:5:12.5000");
+}
+
 TEST_F(BasesLote_T105, ServicesWithISSWithheldTakeOnlyWithholdingBases) {
   SQL("INSERT INTO TATVMUNICIPAL VALUES (10, '01.05', 'Licenciamento')");
   SQL("INSERT INTO OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, BDCODATIVSIMPNAC, BDCODCONFATVMSN, "
