@@ -10,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
+#include "redz/uOKA_EMP_TREDZSNDBMGR.h"
 
 namespace escrita {
 
@@ -24,6 +25,8 @@ TOKA_EMP_TREDZVARCFOPMGR* TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(TComponent* prOwne
   w->SetTipoAgregacaoTreeView(2);
   w->Criar_Contabilizacao(100);
   w->SetFieldsContainerName("FCVarCFOPRedZ");
+  // The Simples Nacional rows of the lines, on the same tables (session or real) as the lines.
+  w->AddAggregateDAO(TOKA_EMP_TREDZSNMGR::CreateMgr(w, prCad, prIntegracao, wHuge));
   return w;
 }
 

@@ -230,6 +230,9 @@ TEST_F(ComposicaoRedZ, LinesChecksStagingAndTheMissingSimplesNacionalAggregate) 
   Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT) VALUES (5102000)");
   TObjListaDAOConsulta wLista(nullptr);
   auto* l = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), true, true, tpMemory, true);
+  // A line manager composed without its Simples Nacional rows.
+  ASSERT_NE(l->GetDaoAgregado("TOKA_EMP_TREDZSNMGR"), nullptr);
+  l->RemoveAggregateDAO(l->GetDaoAgregado("TOKA_EMP_TREDZSNMGR"));
   l->SetObjListaDaoConsulta(&wLista);
   l->SetDAONaturezaExistentes(TTextoSQL());
   Linha(l, 5, 1, 0, 10);

@@ -1,5 +1,6 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 
@@ -19,6 +20,7 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   w->SetFieldsContainerName("FCItemLancamentoSaida");
   w->SetTipoAgregacaoTreeView(2);
   w->AddAggregateDAO(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
+  w->AddAggregateDAO(TOKA_EMP_TMOVSAISNMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
   return w;
 }
 

@@ -1,6 +1,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 
 #include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 
 namespace escrita {
 
@@ -9,6 +10,7 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
       prOwner, LigacaoTabela("OKA_EMP_TMOVSERITENS", prCad, prIntegracao, false, "", "tbMovimentoServicoItens"));
   w->SetFieldsContainerName("FCItemLancamentoServico");
   w->SetTipoAgregacaoTreeView(2);
+  w->AddAggregateDAO(TOKA_EMP_TMOVSERSNMGR::CreateMgr(w, prCad, prIntegracao));
   if (prIntegracao) {
     // The import's on-line accounting rows, owned by the item manager.
     auto wCria = [&](const char* prTabela) {
