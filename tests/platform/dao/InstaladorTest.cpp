@@ -178,6 +178,27 @@ TEST_F(InstaladorPasta, NonAsciiPathsOpenWhateverTheLocale) {
   }
 }
 
+TEST_F(InstaladorPasta, AThrowawayDatabaseKeepsNoSynchronousWritesAndItsSmallCacheInEveryCopy) {
+  std::string wBanco = (FPasta / "modelo.fdb").string();
+  CriaBancoComSchema(wBanco, Schema("schema", "010_host.sql", {}));
+  TConexaoBanco::ConfiguraBancoDescartavel(wBanco, 256);
+  fs::path wCopia = FPasta / "copia.fdb";
+  fs::copy_file(wBanco, wCopia);
+  for (const std::string& wArquivo : {wBanco, wCopia.string()}) {
+    TConexaoBanco wCon;
+    wCon.Conecta(wArquivo);
+    EXPECT_EQ(wCon.ValorSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE").AsInt64(), 0) << wArquivo;
+    EXPECT_EQ(wCon.ValorSQL("SELECT MON$PAGE_BUFFERS FROM MON$DATABASE").AsInt64(), 256) << wArquivo;
+    EXPECT_TRUE(wCon.ExisteTabela("TSCHEMA_ARQUIVOS")) << wArquivo;
+  }
+  // The tests' own template is set up the same way.
+  TConexaoBanco wModelo;
+  fs::path wCopiaModelo = FPasta / "copia-modelo.fdb";
+  fs::copy_file(teste::TBancoTeste::ArquivoModelo(), wCopiaModelo);
+  wModelo.Conecta(wCopiaModelo.string());
+  EXPECT_EQ(wModelo.ValorSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE").AsInt64(), 0);
+}
+
 TEST_F(InstaladorPasta, CreationRemovesTheTemporaryFileOfACreatorThatNoLongerExists) {
   std::string wSchema = Schema("schema", "010_host.sql", {});
   fs::path wOrfao = FPasta / ".empresa.fdb.criando-2147483646-1";

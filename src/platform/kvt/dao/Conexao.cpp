@@ -109,8 +109,9 @@ void GaranteLocaleUtf8() {
 
 // Attaches to (or, with prCria, creates) a database with the connection's parameters; a failure
 // raises EFalhaBanco with the kind of failure.
-// prEscritaForcada: -1 leaves the database's setting alone, 0 or 1 sets it.
-IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaForcada = -1) {
+// prEscritaForcada: -1 leaves the database's setting alone, 0 or 1 sets it; prPaginasCache > 0
+// stores that page cache size in the database.
+IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaForcada = -1, int prPaginasCache = 0) {
   GaranteLocaleUtf8();
   fb::TStatus wSt;
   IXpbBuilder* wDpb = nullptr;
@@ -124,6 +125,7 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaFor
       wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
     }
     if (prEscritaForcada >= 0) wDpb->insertInt(wSt.Get(), isc_dpb_force_write, prEscritaForcada);
+    if (prPaginasCache > 0) wDpb->insertInt(wSt.Get(), isc_dpb_set_page_buffers, prPaginasCache);
     wProv = fb::Master()->getDispatcher();
     IAttachment* wAtt =
         prCria ? wProv->createDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()))
@@ -164,6 +166,13 @@ void TConexaoBanco::LigaEscritaForcada(const std::string& prBanco) {
     throw EDatabaseError("Não foi possível gravar no disco o banco de dados " + prBanco + ": " + std::strerror(wErro));
   }
   ::close(fd);
+}
+
+void TConexaoBanco::ConfiguraBancoDescartavel(const std::string& prBanco, int prPaginasCache) {
+  TConexaoBanco wCon;
+  wCon.FInterna->Att = AbreBanco(prBanco, false, 0, prPaginasCache);
+  wCon.FBanco = prBanco;
+  wCon.Desconecta();
 }
 
 void TConexaoBanco::ApagaBanco() {

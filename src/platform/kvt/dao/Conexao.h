@@ -42,6 +42,10 @@ public:
   // Turns synchronous page writes on for a database that no one holds open, and writes every page
   // of it to the disk.
   static void LigaEscritaForcada(const std::string& prBanco);
+  // For a database that is only ever copied and thrown away (the tests' template): no synchronous
+  // page writes and a page cache of prPaginasCache pages, both kept in the file and so in every
+  // copy, which then opens, writes and closes cheaply. Never for a company's database.
+  static void ConfiguraBancoDescartavel(const std::string& prBanco, int prPaginasCache);
   // Drops the connected database and disconnects (undoes a creation that could not be completed).
   void ApagaBanco();
   void Desconecta();
