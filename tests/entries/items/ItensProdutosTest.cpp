@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Valores.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -31,7 +32,7 @@ using namespace escrita;
 
 namespace ItensProdutosTest_ {
 
-Currency C(const char* prTexto) { return Currency::Parse(prTexto); }
+using teste::Moeda;
 
 class ItensProdutosFixture : public ::testing::Test {
 protected:
@@ -50,10 +51,10 @@ protected:
     p->SetCHAVE(10);
     p->SetORDEM(1);
     p->SetORDEMPRO(prOrdemPro);
-    p->SetVLRITEM(C(prItem));
-    p->SetBCICMS(C(prBC));
-    p->SetALIQICMS(C(prAliq));
-    p->SetVLRICMS(C(prVlrICMS));
+    p->SetVLRITEM(Moeda(prItem));
+    p->SetBCICMS(Moeda(prBC));
+    p->SetALIQICMS(Moeda(prAliq));
+    p->SetVLRICMS(Moeda(prVlrICMS));
     p->Post();
   }
 };
@@ -153,8 +154,8 @@ TEST_F(ItensProdutosFixture, ItemAccessorsKeepNullsProcessZeroAndTheGoodsAndServ
   i->SetProcIRRF(Variant(0));
   i->SetCODCSTICMS(Variant());
   i->SetDIFALIQENT(Variant());
-  i->SetVLRFCP(C("1,2345"));
-  i->SetVlrIRRFRet(C("3,5"));
+  i->SetVLRFCP(Moeda("1,2345"));
+  i->SetVlrIRRFRet(Moeda("3,5"));
   i->SetTIPOLANENT("X");
   i->Post();
   EXPECT_TRUE(Valor("select BDPROCIRRF from OKA_EMP_TMOVENTITENS where BDCHAVE = 5").IsNull());
@@ -162,8 +163,8 @@ TEST_F(ItensProdutosFixture, ItemAccessorsKeepNullsProcessZeroAndTheGoodsAndServ
   EXPECT_TRUE(i->GetCODCSTICMS().IsNull());
   EXPECT_EQ(i->GetCODCSTICMSInt(), 0);
   EXPECT_TRUE(i->GetDIFALIQENT().IsNull());
-  EXPECT_EQ(i->GetVLRFCP(), C("1,2345"));
-  EXPECT_EQ(i->GetVlrIRRFRet(), C("3,5"));
+  EXPECT_EQ(i->GetVLRFCP(), Moeda("1,2345"));
+  EXPECT_EQ(i->GetVlrIRRFRet(), Moeda("3,5"));
   i->Edit();
   i->SetProcIRRF(Variant("0"));
   i->Post();
@@ -180,7 +181,7 @@ TEST_F(ItensProdutosFixture, ItemAccessorsKeepNullsProcessZeroAndTheGoodsAndServ
   s->SetCODEMP(1);
   s->SetCHAVE(6);
   s->SetORDEM(1);
-  s->SetALIQREDBCISSSER(C("10"));
+  s->SetALIQREDBCISSSER(Moeda("10"));
   s->SetNatRendIRRF(15001);
   s->setNATRENDIR(15002);
   s->Post();
@@ -200,22 +201,22 @@ TEST_F(ItensProdutosFixture, ProductAccessorsKeepFractionalQuantitiesNullCstsAnd
   p->SetORDEM(1);
   p->SetORDEMPRO(2);
   p->SetQTDITEM(2.125);
-  p->SetVLRITEM(C("10,1234"));
+  p->SetVLRITEM(Moeda("10,1234"));
   p->SetCODCSTICMS(Variant());
   p->SetCODCSTPIS(Variant(50));
   p->SetCODNATBC(13);
-  p->SetVlrICMSMonoRetAnt(C("1,5"));
+  p->SetVlrICMSMonoRetAnt(Moeda("1,5"));
   p->SetChaveSpedArq("DFE=123");
   p->Post();
   std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> l(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, false));
   ASSERT_TRUE(l->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", {Variant(1), Variant(3), Variant(1), Variant(2)}));
   EXPECT_DOUBLE_EQ(l->GetQTDITEM(), 2.125);
-  EXPECT_EQ(l->GetVLRITEM(), C("10,1234"));
+  EXPECT_EQ(l->GetVLRITEM(), Moeda("10,1234"));
   EXPECT_EQ(l->GetCODCSTICMS(), 0);
   EXPECT_TRUE(l->FN("BDCODCSTICMS").IsNull());
   EXPECT_EQ(l->GetCODCSTPIS(), 50);
   EXPECT_EQ(l->GetCODNATBC(), 13);
-  EXPECT_EQ(l->GetVlrICMSMonoRetAnt(), C("1,5"));
+  EXPECT_EQ(l->GetVlrICMSMonoRetAnt(), Moeda("1,5"));
   EXPECT_EQ(l->GetChaveSpedArq(), "DFE=123");
 
   // Two products of one item line are two rows (the product order is in the key).
@@ -308,25 +309,25 @@ TEST_F(ItensProdutosFixture, ZeroingStopsAtAnotherEntryAndDiscountSumsLeaveOutTh
     i->SetCODEMP(7);
     i->SetCHAVE(l.Chave);
     i->SetORDEM(l.Ordem);
-    i->SetVLRCONTAB(C("100"));
+    i->SetVLRCONTAB(Moeda("100"));
     i->SetDESCONTO(Currency(l.Ordem));
-    i->SetVLRPIS(C("1,65"));
-    i->SetICMSFRETESAI(C("2"));
-    i->SetVLRMONOST(C("4"));
+    i->SetVLRPIS(Moeda("1,65"));
+    i->SetICMSFRETESAI(Moeda("2"));
+    i->SetVLRMONOST(Moeda("4"));
     i->Post();
   }
-  EXPECT_EQ(i->GetBuscaValorTotalDescontoItem(7, 15, 0, "OKA_EMP_TMOVSAIITENS"), C("6"));
-  EXPECT_EQ(i->GetBuscaValorTotalDescontoItem(7, 15, 2, "OKA_EMP_TMOVSAIITENS"), C("4"));
-  EXPECT_EQ(i->GetBuscaValorTotalNota(7, 15, "OKA_EMP_TMOVSAIITENS"), C("300"));
+  EXPECT_EQ(i->GetBuscaValorTotalDescontoItem(7, 15, 0, "OKA_EMP_TMOVSAIITENS"), Moeda("6"));
+  EXPECT_EQ(i->GetBuscaValorTotalDescontoItem(7, 15, 2, "OKA_EMP_TMOVSAIITENS"), Moeda("4"));
+  EXPECT_EQ(i->GetBuscaValorTotalNota(7, 15, "OKA_EMP_TMOVSAIITENS"), Moeda("300"));
   i->Open();
   i->ZeraValores(7, 15);
   EXPECT_EQ(Valor("select sum(BDVLRCONTAB + BDDESCONTO + BDVLRPIS + BDICMSFRETESAI) from OKA_EMP_TMOVSAIITENS "
                   "where BDCHAVE = 15").AsCurrency(),
             Currency());
   // Columns outside the zeroing keep their values; the next entry is untouched.
-  EXPECT_EQ(Valor("select sum(BDVLRMONOST) from OKA_EMP_TMOVSAIITENS where BDCHAVE = 15").AsCurrency(), C("12"));
+  EXPECT_EQ(Valor("select sum(BDVLRMONOST) from OKA_EMP_TMOVSAIITENS where BDCHAVE = 15").AsCurrency(), Moeda("12"));
   EXPECT_EQ(Valor("select BDVLRCONTAB + BDDESCONTO from OKA_EMP_TMOVSAIITENS where BDCHAVE = 16").AsCurrency(),
-            C("101"));
+            Moeda("101"));
   // An entry without items: nothing happens.
   EXPECT_NO_THROW(i->ZeraValores(7, 99));
 }
@@ -339,11 +340,11 @@ TEST_F(ItensProdutosFixture, TheTotalOfAnInMemoryImportKeepsAPendingInsert) {
     i->SetCODEMP(1);
     i->SetCHAVE(4);
     i->SetORDEM(k);
-    i->SetVLRCONTAB(C("10"));
+    i->SetVLRCONTAB(Moeda("10"));
     if (k == 1) i->Post();
   }
   // The second row is still being inserted: it counts and is not lost.
-  EXPECT_EQ(i->GetBuscaValorTotalNota(1, 4, "OKA_EMP_TMOVENTITENS"), C("20"));
+  EXPECT_EQ(i->GetBuscaValorTotalNota(1, 4, "OKA_EMP_TMOVENTITENS"), Moeda("20"));
   EXPECT_EQ(i->RecordCount(), 2);
 }
 
@@ -373,7 +374,7 @@ TEST_F(ItensProdutosFixture, AnImportedItemWithAnUnregisteredNatureTakesTheConfi
     i->SetCHAVE(15);
     i->SetORDEM(1);
     i->SetCODNAT(5999999);
-    i->SetVLRCONTAB(C("50"));
+    i->SetVLRCONTAB(Moeda("50"));
     i->Post();
     i->First();
     TInconsistencias_KVT wLista(FDono.get());
@@ -382,7 +383,7 @@ TEST_F(ItensProdutosFixture, AnImportedItemWithAnUnregisteredNatureTakesTheConfi
       EXPECT_EQ(i->GetCODNAT(), 1102000);
       EXPECT_EQ(wLista.Count(), 0);
       EXPECT_FALSE(i->GetLancOnLineInconsistente());
-      EXPECT_EQ(i->GetVlrContabilTotal(), C("50"));
+      EXPECT_EQ(i->GetVlrContabilTotal(), Moeda("50"));
     } else {
       EXPECT_EQ(i->GetCODNAT(), 5999999);
       ASSERT_EQ(wLista.Count(), 1);
@@ -508,7 +509,7 @@ TEST_F(ItensProdutosFixture, SharedIcmsAndStRatesOfTheProductLines) {
     std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
     int k = 0;
     for (const char* a : c.Aliquotas) Produto(p.get(), ++k, "100", "100", a, "12");
-    EXPECT_EQ(p->GetValorAliquota(), C(c.Esperada));
+    EXPECT_EQ(p->GetValorAliquota(), Moeda(c.Esperada));
   }
   struct {
     std::vector<const char*> Aliquotas;
@@ -520,10 +521,10 @@ TEST_F(ItensProdutosFixture, SharedIcmsAndStRatesOfTheProductLines) {
     for (const char* a : c.Aliquotas) {
       Produto(p.get(), ++k, "100", "0", "0", "0");
       p->Edit();
-      p->SetALIQST(C(a));
+      p->SetALIQST(Moeda(a));
       p->Post();
     }
-    EXPECT_EQ(p->GetTotAliqST(), C(c.Esperada));
+    EXPECT_EQ(p->GetTotAliqST(), Moeda(c.Esperada));
   }
   // Without an ICMS base the common rate is 0.
   std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
@@ -563,17 +564,17 @@ TEST_F(ItensProdutosFixture, TheAccountingValueCheckCountsStMonophasicAndRoundsT
   Produto(p, 1, "100", "0", "0", "0");
   p->Edit();
   p->SetCODCSTICMS(Variant(15));
-  p->SetVlrICMSMono(C("10"));
+  p->SetVlrICMSMono(Moeda("10"));
   p->Post();
   Produto(p, 2, "50", "0", "0", "0");
   p->Edit();
   p->SetCODCSTICMS(Variant(1));
-  p->SetVlrICMSMono(C("7"));
-  p->SetVLRST(C("5"));
+  p->SetVlrICMSMono(Moeda("7"));
+  p->SetVLRST(Moeda("5"));
   p->Post();
   // Only the CST x15 line's monophasic value counts with ST.
-  EXPECT_EQ(p->GetTotVlrMono(), C("10"));
-  EXPECT_EQ(p->GetTotVlrST(), C("15"));
+  EXPECT_EQ(p->GetTotVlrMono(), Moeda("10"));
+  EXPECT_EQ(p->GetTotVlrST(), Moeda("15"));
   // ST is added (the flag is false) but the monophasic part is taken out again: 150 + 15 - 10.
   std::unique_ptr<TDAOFactory> wEmpresa(
       TDAOFactory::Create(nullptr, "dmYKConsulta", "tbNat", "OKA_BASE_TNATOP", 0, tpIntegracao, ""));
@@ -653,8 +654,8 @@ TEST_F(ItensProdutosFixture, TheReviewOfAProductLineGivesItsFiveMessages) {
     p->SetORDEMPRO(3);
     p->SetCODPROD(c.CodProd);
     p->SetQTDITEM(Currency::Parse(c.Qtd).ToDouble());
-    p->SetVLRITEM(C(c.Item));
-    p->SetVLRDESC(C(c.Desc));
+    p->SetVLRITEM(Moeda(c.Item));
+    p->SetVLRDESC(Moeda(c.Desc));
     p->SetChaveSpedArq("DFE=1");
     p->FN("BDINCONSISTENTE").SetAsInteger(c.Inconsistente);
     p->Post();
@@ -686,14 +687,14 @@ TEST_F(ItensProdutosFixture, LearnedCstsKeepTheLastLineButTheFirstIpiRateAndReac
     p->SetORDEM(1);
     p->SetORDEMPRO(++k);
     p->SetCODPROD(l.Prod);
-    p->SetVLRITEM(C("10"));
+    p->SetVLRITEM(Moeda("10"));
     p->SetCODCSTICMS(l.Icms ? Variant(l.Icms) : Variant());
     p->SetCODCSTIPI(Variant(l.Ipi));
     p->SetCODCSTPIS(Variant(l.Pis));
     p->SetCODCSTCOF(Variant(l.Cof));
-    p->SetALIQICMS(C(l.AliqIcms));
-    p->SetALIQIPI(C(l.AliqIpi));
-    p->SetALIQPIS(C(l.AliqPis));
+    p->SetALIQICMS(Moeda(l.AliqIcms));
+    p->SetALIQIPI(Moeda(l.AliqIpi));
+    p->SetALIQPIS(Moeda(l.AliqPis));
     p->Post();
     TInconsistencias_KVT wLista(FDono.get());
     p->GetInconsistenciaRegistroDAO(&wLista);
@@ -703,9 +704,9 @@ TEST_F(ItensProdutosFixture, LearnedCstsKeepTheLastLineButTheFirstIpiRateAndReac
   EXPECT_EQ(c.cstIcms, 0);
   EXPECT_EQ(c.cstIpi, 51);
   EXPECT_EQ(c.cstPis, 50);
-  EXPECT_EQ(c.AliqIcms, C("18"));
-  EXPECT_EQ(c.AliqPis, C("0,65"));
-  EXPECT_EQ(c.AliqIpi, C("5"));  // the first IPI rate stays
+  EXPECT_EQ(c.AliqIcms, Moeda("18"));
+  EXPECT_EQ(c.AliqPis, Moeda("0,65"));
+  EXPECT_EQ(c.AliqIpi, Moeda("5"));  // the first IPI rate stays
 
   // The products staged by the import of the product registry, session S.
   auto* wCadPro = TDAOFactory::Create(FDono.get(), "dmYKCadastro", "tbTCADPRO", "TCADPRO", 0, tpIntegracao, "");
@@ -736,14 +737,14 @@ TEST_F(ItensProdutosFixture, LearnedCstsKeepTheLastLineButTheFirstIpiRateAndReac
   EXPECT_TRUE(r[0].IsNull());  // CST 0 is no CST
   EXPECT_EQ(r[1].AsInteger(), 51);
   EXPECT_EQ(r[2].AsInteger(), 50);
-  EXPECT_EQ(r[3].AsCurrency(), C("4,5"));  // an ICMS rate staged by the import is kept
-  EXPECT_EQ(r[4].AsCurrency(), C("5"));
-  EXPECT_EQ(r[5].AsCurrency(), C("0,65"));
+  EXPECT_EQ(r[3].AsCurrency(), Moeda("4,5"));  // an ICMS rate staged by the import is kept
+  EXPECT_EQ(r[4].AsCurrency(), Moeda("5"));
+  EXPECT_EQ(r[5].AsCurrency(), Moeda("0,65"));
   EXPECT_EQ(wLinha(7)[0].AsInteger(), 3);
-  EXPECT_EQ(wLinha(7)[3].AsCurrency(), C("7"));
+  EXPECT_EQ(wLinha(7)[3].AsCurrency(), Moeda("7"));
   // Running again changes nothing more.
   p->SetUpdateCstBD();
-  EXPECT_EQ(wLinha(41)[4].AsCurrency(), C("5"));
+  EXPECT_EQ(wLinha(41)[4].AsCurrency(), Moeda("5"));
 
   // A failing statement leaves the registry unchanged and is reported.
   SQL("update TCADPRO set BDCODCSTIPIENT = 1 where BDCODPROD = 41");
@@ -765,13 +766,13 @@ TEST_F(ItensProdutosFixture, ZeroingProductLinesKeepsTheIcmsOfAComplementaryNote
   p->SetCHAVE(11);
   p->SetORDEM(1);
   p->SetORDEMPRO(1);
-  p->SetVLRITEM(C("5"));
+  p->SetVLRITEM(Moeda("5"));
   p->Post();
   p->SetNotaComplementar(true);
   p->ZeraValores(1, 10);
   EXPECT_EQ(Valor("select sum(BDVLRITEM) from OKA_EMP_TMOVPROENT where BDCHAVE = 10").AsCurrency(), Currency());
-  EXPECT_EQ(Valor("select sum(BDVLRICMS) from OKA_EMP_TMOVPROENT where BDCHAVE = 10").AsCurrency(), C("24"));
-  EXPECT_EQ(Valor("select BDVLRITEM from OKA_EMP_TMOVPROENT where BDCHAVE = 11").AsCurrency(), C("5"));
+  EXPECT_EQ(Valor("select sum(BDVLRICMS) from OKA_EMP_TMOVPROENT where BDCHAVE = 10").AsCurrency(), Moeda("24"));
+  EXPECT_EQ(Valor("select BDVLRITEM from OKA_EMP_TMOVPROENT where BDCHAVE = 11").AsCurrency(), Moeda("5"));
   p->SetNotaComplementar(false);
   p->ZeraValores(1, 10);
   EXPECT_EQ(Valor("select sum(BDVLRICMS) from OKA_EMP_TMOVPROENT where BDCHAVE = 10").AsCurrency(), Currency());
@@ -928,12 +929,12 @@ TEST_F(ItensProdutosFixture, TotalsOfTheProductLinesReachTheItemScreen) {
   for (int k : {1, 2}) {
     Produto(p, k, "100", "100", "12", "12");
     p->Edit();
-    p->SetBCIPI(C("100"));
-    p->SetVLRIPI(C("5"));
-    p->SetBCST(C("120"));
-    p->SetALIQST(C("18"));
-    p->SetVLRST(C("9,6"));
-    p->SetVLRFCP(C("1"));
+    p->SetBCIPI(Moeda("100"));
+    p->SetVLRIPI(Moeda("5"));
+    p->SetBCST(Moeda("120"));
+    p->SetALIQST(Moeda("18"));
+    p->SetVLRST(Moeda("9,6"));
+    p->SetVLRFCP(Moeda("1"));
     p->Post();
   }
   p->SetValorContab(250);
@@ -954,19 +955,19 @@ TEST_F(ItensProdutosFixture, TotalsOfTheProductLinesReachTheItemScreen) {
   p->SetDaoNaturezaLancamento(wNat.get());
   wIsentasIPI.SetText("");
   p->SetValoresTelaLancamento(nullptr, 1);
-  EXPECT_EQ(wBase.GetValorCurr(), C("200"));
-  EXPECT_EQ(wBaseIPI.GetValorCurr(), C("200"));
-  EXPECT_EQ(wVlrIPI.GetValorCurr(), C("10"));
-  EXPECT_EQ(wOutrasIPI.GetValorCurr(), C("40"));  // 250 - 200 - 10
+  EXPECT_EQ(wBase.GetValorCurr(), Moeda("200"));
+  EXPECT_EQ(wBaseIPI.GetValorCurr(), Moeda("200"));
+  EXPECT_EQ(wVlrIPI.GetValorCurr(), Moeda("10"));
+  EXPECT_EQ(wOutrasIPI.GetValorCurr(), Moeda("40"));  // 250 - 200 - 10
   EXPECT_EQ(wIsentasIPI.Text(), "");
-  EXPECT_EQ(wBaseST.GetValorCurr(), C("240"));
-  EXPECT_EQ(wAliqST.GetValorCurr(), C("18"));
+  EXPECT_EQ(wBaseST.GetValorCurr(), Moeda("240"));
+  EXPECT_EQ(wAliqST.GetValorCurr(), Moeda("18"));
   // Minas Gerais outside DAPI operation 4: the ST goes to the ICMS withheld.
-  EXPECT_EQ(wRetido.GetValorCurr(), C("19,2"));
+  EXPECT_EQ(wRetido.GetValorCurr(), Moeda("19,2"));
   EXPECT_EQ(wVlrST.GetValorCurr(), Currency());
-  EXPECT_EQ(wFCP.GetValorCurr(), C("2"));
-  EXPECT_EQ(wAliq.GetValorCurr(), C("12"));
-  EXPECT_EQ(wValor.GetValorCurr(), C("24"));
+  EXPECT_EQ(wFCP.GetValorCurr(), Moeda("2"));
+  EXPECT_EQ(wAliq.GetValorCurr(), Moeda("12"));
+  EXPECT_EQ(wValor.GetValorCurr(), Moeda("24"));
   EXPECT_EQ(wReducao.GetEditVlrResultado(), nullptr);
   // DAPI operation 4 keeps the ST; a disabled IPI base leaves the IPI edits alone.
   wNat->Edit();
@@ -975,7 +976,7 @@ TEST_F(ItensProdutosFixture, TotalsOfTheProductLinesReachTheItemScreen) {
   wBaseIPI.SetEnabled(false);
   wOutrasIPI.SetText("");
   p->SetValoresTelaLancamento(nullptr, 0);
-  EXPECT_EQ(wVlrST.GetValorCurr(), C("19,2"));
+  EXPECT_EQ(wVlrST.GetValorCurr(), Moeda("19,2"));
   EXPECT_EQ(wOutrasIPI.Text(), "");
 }
 
@@ -1021,21 +1022,21 @@ TEST_F(ItensProdutosFixture, NatureFlagsRevenueCodesAndTheHeaderDiscountOfNature
     i->SetCHAVE(20);
     i->SetORDEM(l.Ordem);
     i->SetCODNAT(l.Nat);
-    i->SetDESCONTO(C(l.Desconto));
-    i->SetVLRCONTAB(C(l.Valor));
+    i->SetDESCONTO(Moeda(l.Desconto));
+    i->SetVLRCONTAB(Moeda(l.Valor));
     i->Post();
   }
   ASSERT_TRUE(i->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(1), Variant(20), Variant(1)}));
   i->SetValorDescontoCapa();
-  EXPECT_EQ(i->GetVlrDescontoCFOP(), C("3"));
-  EXPECT_EQ(i->GetVlrContabilTotal(), C("110"));
-  EXPECT_EQ(i->GetValorDescontoCapa(C("9")), C("6"));
+  EXPECT_EQ(i->GetVlrDescontoCFOP(), Moeda("3"));
+  EXPECT_EQ(i->GetVlrContabilTotal(), Moeda("110"));
+  EXPECT_EQ(i->GetValorDescontoCapa(Moeda("9")), Moeda("6"));
 
   TRetencao r;
-  r.FRETPIS = C("1");
-  r.FOUTRASRET = C("2,5");
-  r.FRETINSS25 = C("0,5");
-  EXPECT_EQ(TLancamentoItemPadraoMGR::GetSomaRetencoes(r), C("4"));
+  r.FRETPIS = Moeda("1");
+  r.FOUTRASRET = Moeda("2,5");
+  r.FRETINSS25 = Moeda("0,5");
+  EXPECT_EQ(TLancamentoItemPadraoMGR::GetSomaRetencoes(r), Moeda("4"));
 }
 
 TEST_F(ItensProdutosFixture, TheSeveralRatesScreenTakesTheItemHeaderAndLoadsTheItemsRows) {
@@ -1095,23 +1096,23 @@ TEST_F(ItensProdutosFixture, SharedReformRatesOfTheProductLines) {
     for (const char* a : c.Aliquotas) {
       Produto(p.get(), ++k, "10", "0", "0", "0");
       p->Edit();
-      p->FN("BDIBS_CBS_ALIQ_CBS").SetAsCurrency(C(a));
-      p->FN("BDIBS_UF_ALIQ_UF").SetAsCurrency(C(a));
+      p->FN("BDIBS_CBS_ALIQ_CBS").SetAsCurrency(Moeda(a));
+      p->FN("BDIBS_UF_ALIQ_UF").SetAsCurrency(Moeda(a));
       p->Post();
     }
-    EXPECT_EQ(p->VerificaAliqCBS(), C(c.Esperada)) << c.Aliquotas[0] << "/" << c.Aliquotas[1];
-    EXPECT_EQ(p->VerificaAliqIBS({"BDIBS_UF_ALIQ_UF"}), C(c.Esperada));
+    EXPECT_EQ(p->VerificaAliqCBS(), Moeda(c.Esperada)) << c.Aliquotas[0] << "/" << c.Aliquotas[1];
+    EXPECT_EQ(p->VerificaAliqIBS({"BDIBS_UF_ALIQ_UF"}), Moeda(c.Esperada));
   }
   // IS: ad-valorem and specific rates must all be the same positive rate.
   std::unique_ptr<TOKA_EMP_TMOVPROENTMGR> p(TOKA_EMP_TMOVPROENTMGR::CreateMgr(nullptr, true, true));
   Produto(p.get(), 1, "10", "0", "0", "0");
   p->Edit();
-  p->FN("BDIS_ALIQUOTA").SetAsCurrency(C("2"));
+  p->FN("BDIS_ALIQUOTA").SetAsCurrency(Moeda("2"));
   p->Post();
   Produto(p.get(), 2, "10", "0", "0", "0");
-  EXPECT_EQ(p->VerificaAliqIS(), C("2"));
+  EXPECT_EQ(p->VerificaAliqIS(), Moeda("2"));
   p->Edit();
-  p->FN("BDIS_ALIQUOTA_ESPECIFICO").SetAsCurrency(C("3"));
+  p->FN("BDIS_ALIQUOTA_ESPECIFICO").SetAsCurrency(Moeda("3"));
   p->Post();
   EXPECT_EQ(p->VerificaAliqIS(), Currency());
 }
