@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
+#include "redz/uOKA_EMP_TMOVC480_1250DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 
 namespace escrita {
@@ -142,6 +143,7 @@ TOKA_EMP_TITEMDOCECFMGR* TOKA_EMP_TITEMDOCECFMGR::CreateMGR(TComponent* prOwner,
         "integer) as BDCODTER, cast(null as varchar(18)) as BDCNPJTER, cast(null as varchar(20)) as BDIETER, "
         "cast(null as varchar(100)) as BDNOMETER, cast(null as varchar(20)) as BDCODIGOEAN, cast(null as integer) "
         "as BDINCONSISTENTE from OKA_EMP_TITEMDOCECF");
+  w->SetDAOC480(TOKA_EMP_TMOVC480_1250MGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
   return w;
 }
 
@@ -156,6 +158,7 @@ bool TOKA_EMP_TITEMDOCECFMGR::Inicializa() {
   FDAODocECF = nullptr;
   FDAONatRecExistentes = nullptr;
   FInconsistencias = nullptr;
+  FDAOC480 = nullptr;
   FEmpresaAtual.clear();
   FDaoValidado = false;
   return true;
