@@ -1,5 +1,8 @@
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 
+#include <memory>
+
+
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -88,7 +91,11 @@ void TOKA_EMP_TDOCECFMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prL
   TOKA_EMP_TDOCECF::GetInconsistenciaRegistroDAO(prLista);
   const int wTer = GetCODTER();
   if (wTer <= 0 || FDaoTerceiros == nullptr) return;
-  if (FDaoTerceiros->SearchKey("BDCODTER", {Variant(wTer)})) return;
+  // Participants staged by the import answer by the code the file gave them; the registry by its own.
+  const char* wChave = FDaoTerceiros->FindField("BDEDITCHAVE") != nullptr ? "BDEDITCHAVE" : "BDCODTER";
+  if (FDaoTerceiros->SearchKey(wChave, {Variant(wTer)})) return;
+  std::unique_ptr<TTERCEIROMGR> wRegistro(TTERCEIROMGR::getParticipantePorDoc("BDCODTER", Variant(wTer)));
+  if (!wRegistro->IsEmpty()) return;
   TListaPK wPK = GetObjListaPK();
   prLista->Add_Atencao("Documento ECF: chave " + NumeroMensagemRedZ(GetCHAVE()) + ", ordem  " +
                            NumeroMensagemRedZ(GetORDEMDOCECF()) + ": participante não existente na base!",
