@@ -1,6 +1,8 @@
 #include "core/uTERCEIROMGR.h"
 
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -20,6 +22,23 @@ TTERCEIROMGR* TTERCEIROMGR::GetDAOTerceiro(TComponent* prOwner, TObjListaDAOCons
         prNovo->SetObjListaDaoConsulta(prLista);
         prNovo->Open();
       });
+}
+
+TTERCEIROMGR* TTERCEIROMGR::getParticipantePorDoc(const std::string& prCampo, const Variant& prValor,
+                                                  TComponent* prOwner, TTERCEIROMGR* prExistente) {
+  const bool wCodigo = SameText(prCampo, "BDCODTER");
+  if (!wCodigo && !SameText(prCampo, "BDCGCTER"))
+    throw Exception("Campo de pesquisa de participante inválido: " + prCampo + ".");
+  TTextoSQL w("SELECT * FROM TTERCEIRO WHERE ");
+  if (wCodigo)
+    w << "BDCODTER = " << static_cast<int>(prValor.IsNull() ? 0 : prValor.AsInt64Def());
+  else {
+    w << "BDCGCTER = ";
+    w.Literal(prValor.IsNull() ? std::string() : prValor.AsString());
+  }
+  TTERCEIROMGR* m = prExistente != nullptr ? prExistente : CreateMgr(prOwner, false);
+  m->CommandText(w.Texto());
+  return m;
 }
 
 std::string TTERCEIROMGR::GetCGCTerceiro(int prCodTer) {

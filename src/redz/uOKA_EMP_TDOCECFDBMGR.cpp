@@ -1,5 +1,8 @@
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 
+#include <memory>
+
+
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -9,6 +12,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
+#include "redz/uOKA_EMP_TMOVC480_1250DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 
 namespace escrita {
@@ -87,7 +91,11 @@ void TOKA_EMP_TDOCECFMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prL
   TOKA_EMP_TDOCECF::GetInconsistenciaRegistroDAO(prLista);
   const int wTer = GetCODTER();
   if (wTer <= 0 || FDaoTerceiros == nullptr) return;
-  if (FDaoTerceiros->SearchKey("BDCODTER", {Variant(wTer)})) return;
+  // Participants staged by the import answer by the code the file gave them; the registry by its own.
+  const char* wChave = FDaoTerceiros->FindField("BDEDITCHAVE") != nullptr ? "BDEDITCHAVE" : "BDCODTER";
+  if (FDaoTerceiros->SearchKey(wChave, {Variant(wTer)})) return;
+  std::unique_ptr<TTERCEIROMGR> wRegistro(TTERCEIROMGR::getParticipantePorDoc("BDCODTER", Variant(wTer)));
+  if (!wRegistro->IsEmpty()) return;
   TListaPK wPK = GetObjListaPK();
   prLista->Add_Atencao("Documento ECF: chave " + NumeroMensagemRedZ(GetCHAVE()) + ", ordem  " +
                            NumeroMensagemRedZ(GetORDEMDOCECF()) + ": participante não existente na base!",
@@ -142,6 +150,7 @@ TOKA_EMP_TITEMDOCECFMGR* TOKA_EMP_TITEMDOCECFMGR::CreateMGR(TComponent* prOwner,
         "integer) as BDCODTER, cast(null as varchar(18)) as BDCNPJTER, cast(null as varchar(20)) as BDIETER, "
         "cast(null as varchar(100)) as BDNOMETER, cast(null as varchar(20)) as BDCODIGOEAN, cast(null as integer) "
         "as BDINCONSISTENTE from OKA_EMP_TITEMDOCECF");
+  w->SetDAOC480(TOKA_EMP_TMOVC480_1250MGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
   return w;
 }
 
@@ -156,6 +165,7 @@ bool TOKA_EMP_TITEMDOCECFMGR::Inicializa() {
   FDAODocECF = nullptr;
   FDAONatRecExistentes = nullptr;
   FInconsistencias = nullptr;
+  FDAOC480 = nullptr;
   FEmpresaAtual.clear();
   FDaoValidado = false;
   return true;

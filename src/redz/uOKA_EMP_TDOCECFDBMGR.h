@@ -14,6 +14,7 @@ namespace escrita {
 class TInconsistencias_KVT;
 class TOKA_EMP_TREDZMGR;
 class TOKA_EMP_TITEMDOCECFMGR;
+class TOKA_EMP_TMOVC480_1250MGR;
 class TTERCEIROMGR;
 class TOKA_BASE_TTAB_NATRECMGR;
 
@@ -177,6 +178,9 @@ public:
   void SetInconsistencias_KVT(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
   TOKA_EMP_TDOCECFMGR* GetDAODocECF() const { return FDAODocECF; }
   TOKA_BASE_TTAB_NATRECMGR* GetDAONatRecExistentes() const { return FDAONatRecExistentes; }
+  // The C480 data of the items, created with the manager in every mode (a component it owns).
+  void SetDAOC480(TOKA_EMP_TMOVC480_1250MGR* prDAO) { FDAOC480 = prDAO; }
+  TOKA_EMP_TMOVC480_1250MGR* GetDAOC480() const { return FDAOC480; }
 
   int GetOrdemItemDocECFServidor(int prCODEMP, int prCHAVE, int prORDEMDOCECF);
 
@@ -193,6 +197,7 @@ private:
   TOKA_EMP_TDOCECFMGR* FDAODocECF = nullptr;                   // consultation list
   TOKA_BASE_TTAB_NATRECMGR* FDAONatRecExistentes = nullptr;    // consultation list
   TInconsistencias_KVT* FInconsistencias = nullptr;            // handed
+  TOKA_EMP_TMOVC480_1250MGR* FDAOC480 = nullptr;               // owned as a component
   std::string FEmpresaAtual;
   bool FDaoValidado = false;
 };

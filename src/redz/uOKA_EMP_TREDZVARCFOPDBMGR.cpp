@@ -11,6 +11,7 @@
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
+#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
 namespace escrita {
 
@@ -43,6 +44,8 @@ bool TOKA_EMP_TREDZVARCFOPMGR::Inicializa() {
   FValidandoLancamento = false;
   FShowScreen = false;
   FValorLiquido = Currency();
+  FDaoNatOp = nullptr;
+  FDAOFactorySN = nullptr;
   return true;
 }
 
@@ -63,15 +66,94 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT
   }
   // The Simples Nacional bases of the line are an aggregate of their own; a manager composed without
   // it is a programming fault, told once per check and never allowed to stop an unattended run.
-  bool wTemSN = false;
+  TOKA_EMP_TREDZSNMGR* wSN = nullptr;
   for (TDAOFactory* a : GetAggregates())
-    if (SameText(a->GetDataSetName(), "TBOKA_EMP_TREDZSN")) wTemSN = true;
-  if (!wTemSN) {
+    if (SameText(a->GetDataSetName(), "TBOKA_EMP_TREDZSN")) wSN = dynamic_cast<TOKA_EMP_TREDZSNMGR*>(a);
+  if (wSN == nullptr) {
     try {
       MessageDlgKVT("Programador.: Faltou setar o agregado do simples nacional!", mtWarning, {mbOK}, 0);
     } catch (const EInformativo&) {
     }
+    return;
   }
+  const int wEmp = GetCODEMP();
+  const int wNat = GetCODNAT();
+  if (!wSN->GetParametrizadoEnqFedSimplesNacional(wEmp, wNat)) return;
+  // Only the rows of this line count, whatever else the aggregate holds (a session holds every
+  // line's rows).
+  Currency wSoma;
+  if (wSN->Active()) {
+    const int wChave = GetCHAVE();
+    const int wOrdem = GetORDEMVARCFOP();
+    for (wSN->First(); !wSN->Eof(); wSN->Next())
+      if (wSN->FieldByName("BDCODEMP").AsInteger() == wEmp && wSN->FieldByName("BDCHAVE").AsInteger() == wChave &&
+          wSN->FieldByName("BDORDEMVARCFOP").AsInteger() == wOrdem)
+        wSoma += wSN->FieldByName("BDVLRBASE").AsCurrency();
+  }
+  if (RoundCurrency(wSoma, 2) != RoundCurrency(Currency(GetVLRCONTAB()), 2))
+    wAdd(": valor da base do simples nacional não confere com o valor contábil!");
+  TOKA_BASE_TNATOPCONFSNMGR* wConf = wSN->GetDAOConfNatOpeSNExistentes();
+  if (wConf == nullptr || !wConf->Active() ||
+      !wConf->SearchKey("BDCODNAT;BDPREPONDERANTE", {Variant(wNat), Variant(std::string("TRUE"))}))
+    wAdd(": natureza de operação não está parametrizada com as bases do simples nacional!");
+}
+
+int TOKA_EMP_TREDZVARCFOPMGR::InsertSimplesNacional(TEdit_Codigo_Search_KVT* prEditEmp) {
+  auto* wSN = dynamic_cast<TOKA_EMP_TREDZSNMGR*>(GetDaoAgregado("TOKA_EMP_TREDZSNMGR"));
+  if (wSN == nullptr || !Active() || IsEmpty()) return 0;
+  if (FDaoNatOp == nullptr) FDaoNatOp = TNaturezaOperacaoMGR::CreateMGR(this, false);
+  if (FDAOFactorySN == nullptr) FDAOFactorySN = TOKA_BASE_TNATOPCONFSNMGR::CreateMGR(this, false, false);
+  const std::string wAtividades = TOKA_BASE_TNATOPCONFSNMGR::GetAtividadeSN(prEditEmp, TDateTime());
+  const std::string wTabela = wSN->GetTableName();
+  const bool wSessao = wSN->GetHugeFileForTpIntegracao();
+  int wNatCarregada = -1;
+  int wEscritas = 0;
+  for (First(); !Eof(); Next()) {
+    const int wEmp = GetCODEMP();
+    const int wChave = GetCHAVE();
+    const int wOrdem = GetORDEMVARCFOP();
+    const int wNat = GetCODNAT();
+    if (wNat != wNatCarregada) {
+      TOKA_BASE_TNATOPCONFSNMGR::SetDaoFactorySN(FDAOFactorySN, std::to_string(wNat), wAtividades, prEditEmp);
+      wNatCarregada = wNat;
+    }
+    FDaoNatOp->SelectNaturezaOperacao(wNat);
+    if (FDaoNatOp->IsEmpty()) continue;
+    if (TField* f = FDaoNatOp->FindField("BDNAOLEVARSN"); f && f->AsBoolean()) continue;
+    if (FDAOFactorySN->IsEmpty()) continue;
+    if (FDAOFactorySN->RecordCount() == 1)
+      FDAOFactorySN->First();
+    else if (!FDAOFactorySN->SearchKey("BDCODNAT;BDPREPONDERANTE", {Variant(wNat), Variant(std::string("TRUE"))}))
+      continue;
+    // A row the manager holds or the table already has (of this session, when staged) stays.
+    if (wSN->Active() &&
+        wSN->SearchKey("BDCODEMP;BDCHAVE;BDORDEMVARCFOP", {Variant(wEmp), Variant(wChave), Variant(wOrdem)}))
+      continue;
+    std::string wOnde = " WHERE BDCODEMP = " + std::to_string(wEmp) + " AND BDCHAVE = " + std::to_string(wChave) +
+                        " AND BDORDEMVARCFOP = " + std::to_string(wOrdem);
+    if (wSessao) wOnde += " AND BDSESSAO = " + std::to_string(wSN->GetSessaoImp());
+    if (Conexao().ValorSQL("SELECT COUNT(*) FROM " + wTabela + wOnde).AsInt64Def() > 0) continue;
+
+    auto c = [&](const char* prCampo) { return std::to_string(FDAOFactorySN->FieldByName(prCampo).AsInteger()); };
+    TField& wConf = FDAOFactorySN->FieldByName("BDCODCONFSN");
+    const std::string wCodConf =
+        wConf.IsNull() || Trim(wConf.AsString()).empty() ? std::string("NULL") : std::to_string(wConf.AsInteger());
+    const std::string wBase = RoundCurrency(Currency(GetVLRCONTAB()), 2).ToFixed(2, '.');
+    // A staged row carries the session it belongs to, or the commit of the session would miss it.
+    Conexao().ExecSQL(
+        "INSERT INTO " + wTabela + " (" + (wSessao ? "BDSESSAO, " : "") +
+        "BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDVLRBASE, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, BDCODTIPOIMPCSLL, BDCODTIPOIMPICMS, "
+        "BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) VALUES (" +
+        (wSessao ? std::to_string(wSN->GetSessaoImp()) + ", " : "") + std::to_string(wEmp) + ", " +
+        std::to_string(wChave) + ", " + std::to_string(wOrdem) + ", 0, " + std::to_string(wNat) + ", " +
+        c("BDCODATIVSIMPNAC") + ", " + wCodConf + ", " + c("BDCODBASESN") + ", " + wBase + " , " +
+        c("BDCODPLANOCONFSN") + ", " + c("BDCODTIPOIMPPIS") + ", " + c("BDCODTIPOIMPCOFINS") + ", " +
+        c("BDCODTIPOIMPCSLL") + ", " + c("BDCODTIPOIMPICMS") + ", " + c("BDCODTIPOIMPINSSCPP") + ", " +
+        c("BDCODTIPOIMPIRPJ") + ", " + c("BDCODTIPOIMPIPI") + ", " + c("BDCODTIPOIMPISS") + ")");
+    ++wEscritas;
+  }
+  return wEscritas;
 }
 
 std::string TOKA_EMP_TREDZVARCFOPMGR::GetDeleteHugeFileForTpIntegracao() {

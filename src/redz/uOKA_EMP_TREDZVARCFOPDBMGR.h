@@ -14,8 +14,10 @@
 
 namespace escrita {
 
+class TEdit_Codigo_Search_KVT;
 class TInconsistencias_KVT;
 class TNaturezaOperacaoMGR;
+class TOKA_BASE_TNATOPCONFSNMGR;
 
 // A line staged by the host screen before it is appended to the manager.
 struct TDadosCFOP {
@@ -98,7 +100,16 @@ public:
 
   void Show(TComponent* prSender);
 
+  // Writes, for every loaded line of a registered nature that goes to the Simples Nacional and has
+  // no row yet, one Simples Nacional row from the company's configuration of the nature: its only
+  // configuration, or the preponderant one among several (none when none is preponderant). The
+  // base is the line's accounting value. Returns the number of rows written.
+  int InsertSimplesNacional(TEdit_Codigo_Search_KVT* prEditEmp);
+
 private:
+  TNaturezaOperacaoMGR* FDaoNatOp = nullptr;           // owned
+  TOKA_BASE_TNATOPCONFSNMGR* FDAOFactorySN = nullptr;  // owned
+
   std::unique_ptr<std::vector<TDadosCFOP>> FDadosTempCFOP;
   TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;  // consultation list: not owned
   bool FLancOnLineInconsistente = false;

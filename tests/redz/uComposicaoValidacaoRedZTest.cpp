@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/uTERCEIROMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
@@ -374,6 +375,38 @@ TEST_F(ComposicaoRedZ, DocumentsAndItemsChecksLookupsAndServerOrders) {
 
 // A staged reading with every child, checked by the server and confirmed, lands in every stored
 // table under its key and empties the session; the postings of two companies take their own keys.
+TEST_F(ComposicaoRedZ, ADocumentsParticipantMissingFromTheLookupIsAskedOfTheRegistry) {
+  Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (44, 'Cliente', '11.222.333/0001-81')");
+  auto* doc = TOKA_EMP_TDOCECFMGR::CreateMGR(FDono.get(), true, false, true, true);
+  doc->SetDAOTerceirosExistentes();
+  // Registered after the lookup was loaded: the registry still knows it.
+  Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (46, 'O''Brien', '123.456.789-09')");
+  for (int k : {44, 46, 47}) {
+    doc->Append();
+    doc->FieldByName("BDSESSAO").SetAsInteger(doc->GetSessaoImp());
+    doc->SetCODEMP(1);
+    doc->SetCHAVE(9);
+    doc->SetORDEMDOCECF(k);
+    doc->SetCODTER(k);
+    doc->Post();
+  }
+  TInconsistencias_KVT wIncon(nullptr);
+  for (doc->First(); !doc->Eof(); doc->Next()) doc->GetInconsistenciaRegistroDAO(&wIncon);
+  ASSERT_EQ(wIncon.Count(), 1);
+  EXPECT_EQ(wIncon.Items(0).FMensagem, "Documento ECF: chave '9', ordem  '47': participante não existente na base!");
+
+  // The registry by code or by registration number; a quote in the number is only a value.
+  std::unique_ptr<TTERCEIROMGR> t(TTERCEIROMGR::getParticipantePorDoc("BDCGCTER", Variant(std::string("123.456.789-09"))));
+  ASSERT_FALSE(t->IsEmpty());
+  EXPECT_EQ(t->GetCODTER(), 46);
+  EXPECT_EQ(TTERCEIROMGR::getParticipantePorDoc("BDCGCTER", Variant(std::string("1' OR '1' = '1")), nullptr, t.get()),
+            t.get());
+  EXPECT_TRUE(t->IsEmpty());
+  TTERCEIROMGR::getParticipantePorDoc("bdcodter", Variant(44), nullptr, t.get());
+  EXPECT_EQ(t->GetNOMETER(), "Cliente");
+  EXPECT_THROW(TTERCEIROMGR::getParticipantePorDoc("BDNOMETER", Variant(std::string("x"))), Exception);
+}
+
 TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Um')");
   Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Dois')");

@@ -146,4 +146,25 @@ TEST_F(TrocaReducaoZ, ListedReadingsAreRebuiltFromTheirItems) {
   EXPECT_EQ(Num("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZVARALIQ_TEMP WHERE BDCODEMP = 2"), 0);
 }
 
+TEST_F(TrocaReducaoZ, OnlyOrphanSimplesNacionalRowsOfTheSessionGo) {
+  Exec("INSERT INTO TMP_OKA_EMP_TREDZVARCFOP_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, "
+       "BDVLRCONTAB) VALUES (" + S + ", 1, 71, 1, 5102000, 10)");
+  const std::string wOutra = std::to_string(FCab->GetSessaoImp() + 1000);
+  auto wSN = [&](const std::string& prSessao, int prChave, int prOrdem) {
+    Exec("INSERT INTO TMP_OKA_EMP_TREDZSN_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, "
+         "BDCODNAT, BDVLRBASE) VALUES (" + prSessao + ", 1, " + std::to_string(prChave) + ", " +
+         std::to_string(prOrdem) + ", 1, 5102000, 10)");
+  };
+  wSN(S, 70, 1);       // its line is rebuilt away
+  wSN(S, 71, 1);       // unlisted reading, line kept
+  wSN(S, 71, 9);       // unlisted reading, no line
+  wSN(wOutra, 70, 1);  // another session
+  TStringList wLista;
+  wLista.Add(Linha(70, 10));
+  ASSERT_EQ(FCab->GetRealizaTrocaC425CompletaPlanoTroca(&wLista), "");
+  EXPECT_EQ(Num("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZSN_TEMP WHERE BDSESSAO = " + S), 1);
+  EXPECT_EQ(Num("SELECT BDORDEMVARCFOP FROM TMP_OKA_EMP_TREDZSN_TEMP WHERE BDSESSAO = " + S + " AND BDCHAVE = 71"), 1);
+  EXPECT_EQ(Num("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZSN_TEMP WHERE BDSESSAO = " + wOutra), 1);
+}
+
 }  // namespace
