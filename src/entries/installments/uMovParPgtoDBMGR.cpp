@@ -271,4 +271,169 @@ void TMovParPgtoMGR::SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prLi
   if (!wErro.empty()) throw Exception(wErro);
 }
 
+// ---- generating a settlement directly ----------------------------------------------------------
+
+void TMovParPgtoMGR::GerarPagamentoParcela(int prCODEMP, int prCHAVE, int prORDEMPAR, double prVALORPGTOPAR,
+                                           TDateTime prDATAPAGTOPAR, Currency prRetPIS, Currency prRetCOFINS,
+                                           Currency prRetCSLL, Currency prRetIRRF, Currency prRetISSQN,
+                                           Currency prRetINSS, Currency prRetFUNRURAL, Currency prVALORPAR,
+                                           int prCodPlanoOnline, int prChaveConfOnline, int prCodTipoBaixa,
+                                           int prCodNat, int prCodAtvm, int /*prTipoLan*/) {
+  // An ordinary run starts from an empty dataset: the rows held are dropped, nothing stored is
+  // deleted.
+  if (!FIsImportacaoServMun) EmptyDataSetDao();
+  if (!(prVALORPGTOPAR > 0)) return;
+  const Currency wPago(prVALORPGTOPAR);
+  const bool wInteira = RoundCurrency(prVALORPAR, 2) == RoundCurrency(wPago, 2);
+  if (!wInteira && RoundCurrency(prVALORPAR, 2).IsZero())
+    throw Exception("Parcela sem valor: o pagamento da parcela " + std::to_string(prORDEMPAR) + " do lançamento " +
+                    std::to_string(prCHAVE) + " não pode ser proporcionalizado e não foi gerado.");
+  // The withholding of the amount paid: value x paid / installment value, at two places.
+  auto wProporcional = [&](Currency prValor) {
+    return wInteira ? RoundCurrency(prValor, 2) : RoundCurrency((prValor * wPago) / prVALORPAR, 2);
+  };
+  Append();
+  try {
+    FieldByName("bdCODEMP").SetAsInteger(prCODEMP);
+    FieldByName("bdCHAVE").SetAsInteger(prCHAVE);
+    FieldByName("bdORDEMPAR").SetAsInteger(prORDEMPAR);
+    FieldByName("bdCODPGTOPAR").SetAsInteger(0);
+    FieldByName("bdVALORPGTOPAR").SetAsCurrency(wPago);
+    FieldByName("bdDATAPGTOPAR").SetAsDateTime(prDATAPAGTOPAR);
+    if (FIsImportacaoServMun) {
+      FieldByName("bdCODPGTOPAR").SetAsInteger(1);
+      const std::string wNat = std::to_string(prCodNat);
+      if (TField* f = FindField("BDTIPLAN"))
+        f->SetAsInteger(!wNat.empty() && (wNat[0] == '1' || wNat[0] == '2' || wNat[0] == '3') ? 1 : 0);
+      FieldByName("BDCODTIPOBAIXA").SetAsInteger(prCodTipoBaixa);
+    }
+    if (prCodPlanoOnline > 0 && prChaveConfOnline > 0 && prCodTipoBaixa > 0) {
+      FieldByName("bdCODPLANOONLINE").SetAsInteger(prCodPlanoOnline);
+      FieldByName("bdCHAVECONFONLINE").SetAsInteger(prChaveConfOnline);
+      FieldByName("bdCODTIPOBAIXA").SetAsInteger(prCodTipoBaixa);
+      FieldByName("BDCODNAT").SetAsInteger(prCodNat);
+      if (prCodAtvm > 0)
+        if (TField* f = FindField("BDCODATVM")) f->SetAsInteger(prCodAtvm);
+    }
+    const std::pair<const char*, Currency> wRetencoes[] = {
+        {"bdVALORRETPIS", prRetPIS},   {"bdVALORRETCOFINS", prRetCOFINS}, {"bdVALORRETCSLL", prRetCSLL},
+        {"bdVALORRETIRRF", prRetIRRF}, {"bdVALORRETISSQN", prRetISSQN},   {"bdVALORRETINSS", prRetINSS},
+        {"bdVALORRETFUNRURAL", prRetFUNRURAL}};
+    for (const auto& [wColuna, wValor] : wRetencoes)
+      if (wValor > Currency())
+        if (TField* f = FindField(wColuna)) f->SetAsCurrency(wProporcional(wValor));
+    Post();
+  } catch (...) {
+    Cancel();
+    throw;
+  }
+}
+
+// ---- full withholding at settlement --------------------------------------------------------------
+
+namespace movparpgto_retintegral {
+
+Currency Valor(const Variant& prValor) { return prValor.IsNull() ? Currency() : Currency::Parse(prValor.AsString()); }
+// prValor x prNumerador / prDenominador at two places (multiplied first, so that no share is cut
+// to four places before it is applied).
+Currency Proporcao(Currency prValor, Currency prNumerador, Currency prDenominador) {
+  if (prDenominador.IsZero()) return Currency();
+  return RoundCurrency((prValor * prNumerador) / prDenominador, 2);
+}
+std::string Sql(Currency prValor) { return prValor.ToFixed(2, '.'); }
+
+}  // namespace movparpgto_retintegral
+
+void TMovParPgtoMGR::SetBaixaRetIntegral(int prCodEmp, int prChave, int prOrdemPar, TDAOFactory* prParDao,
+                                         Currency /*prValorPagamento*/) {
+  using namespace movparpgto_retintegral;
+  const TTabelasBaixa t = GetTabelas();
+  const std::string wEmp = std::to_string(prCodEmp), wChave = std::to_string(prChave),
+                    wOrdem = std::to_string(prOrdemPar), wCodPgto = std::to_string(GetCODPGTOPAR());
+  const bool wEditou = GetState() == sdBrowserDAO;
+  if (wEditou) Edit();
+  // Installments of the entry without a settlement other than the one being written.
+  const std::string wAbertas = " FROM " + t.Parcela + " P WHERE P.BDCODEMP = " + wEmp + " AND P.BDCHAVE = " + wChave +
+                               " AND NOT EXISTS (SELECT 1 FROM " + t.Pagamento +
+                               " G WHERE G.BDCODEMP = P.BDCODEMP AND G.BDCHAVE = P.BDCHAVE AND G.BDORDEMPAR = "
+                               "P.BDORDEMPAR AND NOT (G.BDORDEMPAR = " + wOrdem + " AND G.BDCODPGTOPAR = " + wCodPgto +
+                               "))";
+  auto wSomas = Conexao().ConsultaSQL(
+      "SELECT SUM(COALESCE(P.BDVALORRETISSQN, 0)), SUM(COALESCE(P.BDVALORRETINSS, 0)), SUM(COALESCE(P.BDVALORPAR, 0)), "
+      "SUM(COALESCE(P.BDVALORRETPIS, 0)), SUM(COALESCE(P.BDVALORRETCOFINS, 0)), SUM(COALESCE(P.BDVALORRETCSLL, 0)), "
+      "SUM(COALESCE(P.BDVALORRETIRRF, 0)), COUNT(*)" + wAbertas);
+  const bool wTemAbertas = !wSomas.empty() && wSomas[0][7].AsInt64Def() > 0;
+  const Currency wIss = wTemAbertas ? Valor(wSomas[0][0]) : Currency();
+  const Currency wInss = wTemAbertas ? Valor(wSomas[0][1]) : Currency();
+  if (!wTemAbertas || (wIss <= Currency() && wInss <= Currency())) {
+    SetVALORRETISSQN(Currency());
+    SetVALORRETINSS(Currency());
+  } else {
+    if (wIss > Currency()) SetVALORRETISSQN(RoundCurrency(wIss, 2));
+    if (wInss > Currency()) SetVALORRETINSS(RoundCurrency(wInss, 2));
+    const Currency wTotal = Valor(wSomas[0][2]);
+    // Open sums of IRRF, CSLL, COFINS and PIS, in the order of the columns below.
+    const Currency wImpostos[4] = {Valor(wSomas[0][6]), Valor(wSomas[0][5]), Valor(wSomas[0][4]), Valor(wSomas[0][3])};
+    const char* const cColunas[4] = {"BDVALORRETIRRF", "BDVALORRETCSLL", "BDVALORRETCOFINS", "BDVALORRETPIS"};
+    const Currency S = GetVALORRETISSQN() + GetVALORRETINSS();
+    const Currency V = Valor(Conexao().ValorSQL("SELECT BDVALORPAR FROM " + t.Parcela + " WHERE BDCODEMP = " + wEmp +
+                                                " AND BDCHAVE = " + wChave + " AND BDORDEMPAR = " + wOrdem));
+    // The settled installment: its share of the open PIS, COFINS, CSLL and IRRF, all ISS and INSS.
+    std::string wSet;
+    for (int i = 0; i < 4; ++i)
+      wSet += std::string(cColunas[i]) + " = " + Sql(Proporcao(wImpostos[i], S + V, S + wTotal)) + ", ";
+    // The other installments without any settlement: only their own share, no ISS nor INSS.
+    auto wOutras = Conexao().ConsultaSQL("SELECT P.BDORDEMPAR, COALESCE(P.BDVALORPAR, 0) FROM " + t.Parcela +
+                                         " P WHERE P.BDCODEMP = " + wEmp + " AND P.BDCHAVE = " + wChave +
+                                         " AND P.BDORDEMPAR <> " + wOrdem + " AND NOT EXISTS (SELECT 1 FROM " +
+                                         t.Pagamento +
+                                         " G WHERE G.BDCODEMP = P.BDCODEMP AND G.BDCHAVE = P.BDCHAVE AND "
+                                         "G.BDORDEMPAR = P.BDORDEMPAR)");
+    Conexao().ExecSQL("UPDATE " + t.Parcela + " SET " + wSet + "BDVALORRETISSQN = " + Sql(RoundCurrency(wIss, 2)) +
+                      ", BDVALORRETINSS = " + Sql(RoundCurrency(wInss, 2)) + " WHERE BDCODEMP = " + wEmp +
+                      " AND BDCHAVE = " + wChave + " AND BDORDEMPAR = " + wOrdem);
+    for (const auto& wLinha : wOutras) {
+      const Currency wValorPar = Valor(wLinha[1]);
+      std::string wSetOutra;
+      for (int i = 0; i < 4; ++i)
+        wSetOutra += std::string(cColunas[i]) + " = " + Sql(Proporcao(wImpostos[i], wValorPar, S + wTotal)) + ", ";
+      Conexao().ExecSQL("UPDATE " + t.Parcela + " SET " + wSetOutra +
+                        "BDVALORRETISSQN = 0, BDVALORRETINSS = 0 WHERE BDCODEMP = " + wEmp + " AND BDCHAVE = " +
+                        wChave + " AND BDORDEMPAR = " + std::to_string(wLinha[0].AsInteger()));
+    }
+    if (prParDao) {
+      auto wNovos = Conexao().ConsultaSQL(
+          "SELECT BDVALORRETPIS, BDVALORRETCOFINS, BDVALORRETCSLL, BDVALORRETIRRF, BDVALORRETISSQN, BDVALORRETINSS "
+          "FROM " + t.Parcela + " WHERE BDCODEMP = " + wEmp + " AND BDCHAVE = " + wChave + " AND BDORDEMPAR = " +
+          wOrdem);
+      if (!wNovos.empty() && !prParDao->IsEmpty()) {
+        const char* const cPar[6] = {"BDVALORRETPIS", "BDVALORRETCOFINS", "BDVALORRETCSLL",
+                                     "BDVALORRETIRRF", "BDVALORRETISSQN", "BDVALORRETINSS"};
+        if (prParDao->GetState() == sdBrowserDAO) prParDao->Edit();
+        for (int i = 0; i < 6; ++i)
+          if (TField* f = prParDao->FindField(cPar[i])) f->SetAsCurrency(Valor(wNovos[0][i]));
+        prParDao->Post();
+      }
+    }
+  }
+  // The settlement's own share of the entry's withholdings.
+  auto wEntrada = Conexao().ConsultaSQL(
+      "SELECT SUM(BDVALORRETPIS), SUM(BDVALORRETCOFINS), SUM(BDVALORRETCSLL), SUM(BDVALORRETIRRF), "
+      "SUM(COALESCE(BDVALORRETISSQN, 0)), SUM(COALESCE(BDVALORRETINSS, 0)), SUM(COALESCE(BDVALORPAR, 0)), COUNT(*) "
+      "FROM " + t.Parcela + " WHERE BDCODEMP = " + wEmp + " AND BDCHAVE = " + wChave);
+  if (!wEntrada.empty() && wEntrada[0][7].AsInt64Def() > 0) {
+    const Currency wNum = GetVALORRETISSQN() + GetVALORPGTOPAR() + GetVALORRETINSS();
+    const Currency wDen = Valor(wEntrada[0][6]) + Valor(wEntrada[0][4]) + Valor(wEntrada[0][5]);
+    const Currency wPis = Valor(wEntrada[0][0]), wCofins = Valor(wEntrada[0][1]), wCsll = Valor(wEntrada[0][2]),
+                   wIrrf = Valor(wEntrada[0][3]);
+    if (!wDen.IsZero()) {  // an entry without value has no share to give
+      if (wPis > Currency()) SetVALORRETPIS(Proporcao(wPis, wNum, wDen));
+      if (wCofins > Currency()) SetVALORRETCOFINS(Proporcao(wCofins, wNum, wDen));
+      if (wCsll > Currency()) SetVALORRETCSLL(Proporcao(wCsll, wNum, wDen));
+      if (wIrrf > Currency()) SetVALORRETIRRF(Proporcao(wIrrf, wNum, wDen));
+    }
+  }
+  if (wEditou) Post();
+}
+
 }  // namespace escrita

@@ -129,6 +129,32 @@ public:
   // other keys are skipped and a repeated one is written once. A database failure raises.
   void SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos);
 
+  // ---- generating a settlement directly (importers, per-kind managers) ---------------------------
+  // Appends one settlement of prVALORPGTOPAR to the installment (company, key, order): the dataset
+  // of an ordinary run (memory or import binding) is emptied first, a municipal service import
+  // adds to it; an amount not above 0 writes nothing. The withholdings given for the installment
+  // are scaled to the amount paid (unchanged when it pays the whole installment); plan,
+  // configuration, kind and nature are written only when the first three are above 0. A municipal
+  // service import numbers the settlement 1, takes the kind given and the entry sub-kind from the
+  // nature (1, 2 or 3 first: incoming, 1; else 0). An installment of value 0 paid with a positive
+  // amount raises Exception and writes nothing.
+  void GerarPagamentoParcela(int prCODEMP, int prCHAVE, int prORDEMPAR, double prVALORPGTOPAR,
+                             TDateTime prDATAPAGTOPAR, Currency prRetPIS, Currency prRetCOFINS, Currency prRetCSLL,
+                             Currency prRetIRRF, Currency prRetISSQN, Currency prRetINSS, Currency prRetFUNRURAL,
+                             Currency prVALORPAR, int prCodPlanoOnline, int prChaveConfOnline, int prCodTipoBaixa,
+                             int prCodNat, int prCodAtvm, int prTipoLan);
+  // Settles withheld ISS and INSS in full with the current settlement row (the one being written by
+  // this manager, of installment prOrdemPar): the ISS and INSS of the entry's installments still
+  // without any other settlement move onto the settled installment, whose PIS, COFINS, CSLL and
+  // IRRF become its share of those installments' total, the other unsettled installments keeping
+  // only their own share of them; the settlement row then takes its share of the entry's
+  // withholdings. prParDao, positioned on the settled installment, receives its new values.
+  // Amounts at two places; database errors raise.
+  void SetBaixaRetIntegral(int prCodEmp, int prChave, int prOrdemPar, TDAOFactory* prParDao,
+                           Currency prValorPagamento);
+  void SetIsImportacaoServMun(bool prValor) { FIsImportacaoServMun = prValor; }
+  bool GetIsImportacaoServMun() const { return FIsImportacaoServMun; }
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -166,6 +192,7 @@ protected:
   int FOrdemPar = 0;
   int FOrdemPgto = 0;
   Variant FNrDoc = Variant("0");
+  bool FIsImportacaoServMun = false;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
   std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };
