@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -434,6 +436,159 @@ void TMovParPgtoMGR::SetBaixaRetIntegral(int prCodEmp, int prChave, int prOrdemP
     }
   }
   if (wEditou) Post();
+}
+
+// ---- account lookups of settlements --------------------------------------------------------------
+
+namespace movparpgto_contas {
+
+int Referencia(TDateTime prData) { return prData.Value == 0 ? 0 : YearOf(prData) * 100 + MonthOf(prData); }
+
+}  // namespace movparpgto_contas
+
+int TMovParPgtoMGR::getCodigoPlanoOnlinePelaDataPgto(int prCodEmp, TDateTime prData) {
+  const int wRef = movparpgto_contas::Referencia(prData);
+  TTextoSQL w("select first 1 BDCODPLANOONLINE from SP_LISTAR_PLANOS_POR_REF(");
+  w << prCodEmp << ", " << wRef << ", " << wRef << ")";
+  const Variant v = Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+std::string TMovParPgtoMGR::GetNivelRetencoes() {
+  std::string w;
+  switch (FTIPOMOVIMENTO_MGR) {
+    case tmEntradas: w = "03.001.000000001.000000001.T00000001"; break;
+    case tmSaidas: w = "03.001.000000001.000000002.T00000001"; break;
+    case tmServicoEmitidos: w = "03.001.000000001.000000003.000000001.T00000001"; break;
+    case tmServicoRecebidos: w = "03.001.000000001.000000003.000000002.T00000001"; break;
+    case tmDemDocOpAqui: w = "03.001.000000001.000000004.000000001.T00000001"; break;
+    case tmDemDocOpRec: w = "03.001.000000001.000000004.000000002.T00000001"; break;
+    default: break;
+  }
+  return w + ".%";
+}
+
+void TMovParPgtoMGR::SetDAORetencoesBaixa(const std::string& prTabela) {
+  FRetencoesBaixa.clear();
+  FRetencoesCarregadas = false;
+  if (FCODEMP_MGR.IsNull() || FCHAVE_MGR.IsNull() || prTabela.empty()) return;
+  TTextoSQL w(" SELECT R.* FROM ");
+  w.Identificador(prTabela) << " R WHERE R.BDCODEMP = " << FCODEMP_MGR.AsInteger() << " AND R.BDCHAVE = " << FCHAVE_MGR.AsInteger();
+  auto* wDao = TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "tbRetencoesBaixa", prTabela, 0, tpTable, "");
+  std::unique_ptr<TDAOFactory> wDono(wDao);
+  wDao->SetConexao(&Conexao());
+  wDao->CommandText(w.Texto());
+  FRetencoesCarregadas = true;
+  if (wDao->IsEmpty()) return;
+  wDao->First();
+  for (const char* c : {"BDCODRECPIS", "BDCODRECCOFINS", "BDCODRECCSOCIAL", "BDCODRECIR", "BDCODREC"})
+    if (TField* f = wDao->FindField(c)) FRetencoesBaixa.emplace_back(c, f->AsVariant());
+}
+
+std::string TMovParPgtoMGR::GetCampoRetencao(TTipoOnlineNat prTipo) {
+  switch (prTipo) {
+    case ttoRETPIS: return "BDCODRECPIS";
+    case ttoRETCOF: return "BDCODRECCOFINS";
+    case ttoRETCS: return "BDCODRECCSOCIAL";
+    case ttoRETIR: return "BDCODRECIR";
+    default: return std::string();
+  }
+}
+
+TConf_Online_Lista TMovParPgtoMGR::GetContasRetencao(TTipoOnlineNat prTipo, const std::string& prFormula,
+                                                     TDateTime prData) {
+  auto wCodigo = [&](const std::string& prColuna, bool& prTem) {
+    for (const auto& [c, v] : FRetencoesBaixa)
+      if (c == prColuna) {
+        prTem = true;
+        return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+      }
+    prTem = false;
+    return 0;
+  };
+  bool wTem = false;
+  int wCod = 0;
+  if (prTipo == ttoRETIR) wCod = wCodigo("BDCODREC", wTem);
+  if (!wTem && !GetCampoRetencao(prTipo).empty()) wCod = wCodigo(GetCampoRetencao(prTipo), wTem);
+  const int wEmpresa = FCODEMP_MGR.IsNull() ? GetCODEMP() : FCODEMP_MGR.AsInteger();
+  const int wPlano = getCodigoPlanoOnlinePelaDataPgto(wEmpresa, prData);
+  const int wRef = movparpgto_contas::Referencia(prData);
+  TConf_Online_Lista w;
+  // The formula with the revenue code only when the plan configures it.
+  if (wCod > 0 && ProcuraContaOnline(Conexao(), wPlano, prFormula + "(" + std::to_string(wCod) + ")", wRef, w))
+    return w;
+  ProcuraContaOnline(Conexao(), wPlano, prFormula, wRef, w);
+  return w;
+}
+
+TConf_Online_Lista TMovParPgtoMGR::GetContasPisCofLP(TTipoOnlineNat prTipo, TDateTime prData) {
+  TConf_Online_Lista w;
+  if (prTipo != ttoPISLP && prTipo != ttoCOFINSLP) return w;
+  const bool wPis = prTipo == ttoPISLP;
+  const bool wEntrada = FTIPOMOVIMENTO_MGR == tmEntradas;
+  const std::string wFormula = wEntrada ? (wPis ? "ENTRADAPISLP" : "ENTRADACOFINSLP") : (wPis ? "SAIPISLP" : "SAICOFINSLP");
+  const int wEmpresa = FCODEMP_MGR.IsNull() ? GetCODEMP() : FCODEMP_MGR.AsInteger();
+  const int wPlano = getCodigoPlanoOnlinePelaDataPgto(wEmpresa, prData);
+  const int wRef = movparpgto_contas::Referencia(prData);
+  ProcuraContaOnline(Conexao(), wPlano, wFormula, wRef, w);
+  std::string wContra;
+  if (ClassName() == "TMovParPgtoDemDocMGR" && FTIPOMOVIMENTO_MGR == tmDemDocOpRec) {
+    const Variant v = FindField("BDCODTIPODOC") ? FieldByName("BDCODTIPODOC").AsVariant() : Variant();
+    wContra = std::string(wPis ? "DEMDOCPOPRECPIS" : "DEMDOCPOPRECCOF") + "(" +
+              std::to_string(v.IsNull() ? 0 : v.AsInteger()) + ")";
+  } else {
+    std::string wNat;
+    for (char c : FieldByName("BDCODNAT").AsString())
+      if (c >= '0' && c <= '9') wNat += c;
+    wContra = std::string(wPis ? "NATPPIS" : "NATPCOFINS") + "(" + wNat + ")";
+  }
+  TConf_Online_Lista wContraLista;
+  ProcuraContaOnline(Conexao(), wPlano, wContra, wRef, wContraLista);
+  if (wEntrada)
+    w.wCreditoPgto = wContraLista.wDebitoProv;
+  else
+    w.wDebitoPgto = wContraLista.wCreditoProv;
+  return w;
+}
+
+std::string TMovParPgtoMGR::GetFieldTipoApuracaoIR() { return "BDTIPOAPURACAORETIR"; }
+
+bool TMovParPgtoMGR::isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo,
+                                            TDateTime prData) {
+  // Fixed names only: the movement and the column never come from outside text.
+  static const char* const cMovimentos[] = {"ENT", "SAI", "SER", "DEM"};
+  std::string wMov = UpperCase(prMovimento);
+  bool wMovValido = false;
+  for (const char* m : cMovimentos) wMovValido = wMovValido || wMov == m;
+  const std::string wCampo = UpperCase(prCampo);
+  if (!wMovValido || (wCampo != "BDTIPOAPURACAORETIR" && wCampo != "BDTIPOAPURACAORETIRTOM"))
+    throw Exception("Movimento ou coluna de apuração do IRRF inválidos: " + prMovimento + ", " + prCampo + ".");
+  const std::string wTabela = wMov == "DEM" ? "OKA_EMP_TMOVDEMAISDOC_F100" : "OKA_EMP_TMOV" + wMov;
+  const int wEmp = FCODEMP_MGR.IsNull() ? 0 : FCODEMP_MGR.AsInteger();
+  const int wChave = FCHAVE_MGR.IsNull() ? 0 : FCHAVE_MGR.AsInteger();
+  std::unique_ptr<TTPARGERMGR> wParGer(TTPARGERMGR::CreateMgr(nullptr));
+  const bool wOrgao = wParGer->GetIRRFOrgaoPublico() &&
+                      (FTIPOMOVIMENTO_MGR == tmDemDocOpRec || FTIPOMOVIMENTO_MGR == tmServicoEmitidos ||
+                       FTIPOMOVIMENTO_MGR == tmSaidas);
+  TTextoSQL w("SELECT FIRST 1 E.BDCODEMP FROM ");
+  w.Identificador(wTabela) << " MOV LEFT OUTER JOIN OKA_BASE_TEMPPARGER E ON (E.BDCODEMP = MOV.BDCODEMP AND "
+                              "E.BDREFEMP <= MOV.BDREFLAN) ";
+  if (wOrgao) {
+    const int wRef = movparpgto_contas::Referencia(prData);
+    // The participant's reference row of the payment month, else its earliest one.
+    w << " LEFT OUTER JOIN TTERCEIRO_REF T ON (T.BDCODTER = MOV.BDCODTER AND T.BDREFEMP = COALESCE("
+         "(SELECT MAX(R.BDREFEMP) FROM TTERCEIRO_REF R WHERE R.BDCODTER = MOV.BDCODTER AND R.BDREFEMP <= "
+      << wRef << "), (SELECT MIN(R.BDREFEMP) FROM TTERCEIRO_REF R WHERE R.BDCODTER = MOV.BDCODTER))) ";
+  }
+  w << " WHERE MOV.BDCODEMP = " << wEmp << " AND MOV.BDCHAVE = " << wChave;
+  if (wOrgao)
+    w << " AND IIF(UPPER(COALESCE(T.BDORGAOPUBLICO, 'FALSE')) = 'TRUE', 1, E.BDTIPOAPURACAORETIR) = 1";
+  else {
+    w << " AND E.";
+    w.Identificador(wCampo) << " = 1";
+  }
+  w << " ORDER BY E.BDCODEMP, E.BDREFEMP DESC";
+  return !Conexao().ConsultaSQL(w.Texto()).empty();
 }
 
 }  // namespace escrita

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "core/uYKTypes.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/RegistrosParcelamento.h"
@@ -155,6 +157,31 @@ public:
   void SetIsImportacaoServMun(bool prValor) { FIsImportacaoServMun = prValor; }
   bool GetIsImportacaoServMun() const { return FIsImportacaoServMun; }
 
+  // ---- account lookups of settlements -----------------------------------------------------------
+  // The on-line plan of the company valid in the month of prData (0 when none).
+  int getCodigoPlanoOnlinePelaDataPgto(int prCodEmp, TDateTime prData);
+  // Classification level of the withholding titles of the manager's movement kind, then ".%".
+  std::string GetNivelRetencoes();
+  // Loads the revenue codes of the entry's withholding rows (table of the kind; CODEMP_MGR and
+  // CHAVE_MGR); a company or key not given loads nothing.
+  void SetDAORetencoesBaixa(const std::string& prTabela);
+  // Revenue-code column of a withheld tax (PIS, COFINS, CSLL, IRRF; empty for any other kind).
+  std::string GetCampoRetencao(TTipoOnlineNat prTipo);
+  // Accounts of a withheld tax: the formula followed by the entry's revenue code in parentheses
+  // when the plan configures it, else the formula itself, in the plan of the payment date.
+  virtual TConf_Online_Lista GetContasRetencao(TTipoOnlineNat prTipo, const std::string& prFormula,
+                                               TDateTime prData);
+  // Presumed-profit PIS or COFINS on a cash basis: the accounts of ENTRADA/SAI + PISLP/COFINSLP,
+  // whose payment side opposite to the movement (credit for incoming entries, debit otherwise)
+  // becomes the provision account of NATPPIS/NATPCOFINS of the settled nature.
+  virtual TConf_Online_Lista GetContasPisCofLP(TTipoOnlineNat prTipo, TDateTime prData);
+  // Whether withheld income tax is posted at settlement: the company's general parameters of the
+  // entry's month say cash basis in column prCampo (a participant that is a public body in the
+  // payment month counts as cash basis when the framework's option is on, for revenue kinds 5, 9
+  // and 20). prMovimento: "ENT", "SAI", "SER" or "DEM".
+  bool isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo, TDateTime prData);
+  virtual std::string GetFieldTipoApuracaoIR();
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -193,6 +220,9 @@ protected:
   int FOrdemPgto = 0;
   Variant FNrDoc = Variant("0");
   bool FIsImportacaoServMun = false;
+  // Revenue codes of the entry's withholding rows (column -> value), from SetDAORetencoesBaixa.
+  std::vector<std::pair<std::string, Variant>> FRetencoesBaixa;
+  bool FRetencoesCarregadas = false;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
   std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };
