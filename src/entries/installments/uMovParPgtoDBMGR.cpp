@@ -591,4 +591,84 @@ bool TMovParPgtoMGR::isContabilizarRetencao(const std::string& prMovimento, cons
   return !Conexao().ConsultaSQL(w.Texto()).empty();
 }
 
+std::string TMovParPgtoEntMGR::GetFieldTipoApuracaoIR() { return "BDTIPOAPURACAORETIRTOM"; }
+std::string TMovParPgtoSerMGR::GetFieldTipoApuracaoIR() {
+  return FTIPOMOVIMENTO_MGR == tmServicoEmitidos ? "BDTIPOAPURACAORETIR" : "BDTIPOAPURACAORETIRTOM";
+}
+std::string TMovParPgtoDemDocMGR::GetFieldTipoApuracaoIR() {
+  return FTIPOMOVIMENTO_MGR == tmDemDocOpAqui ? "BDTIPOAPURACAORETIRTOM" : "BDTIPOAPURACAORETIR";
+}
+
+// ---- work tables of a settlement run ---------------------------------------------------------------
+
+bool LeIdentificadorBaixa(const std::string& prTexto, bool prImportacaoContabil, TIdentificadorBaixa& prId) {
+  std::vector<std::string> wCampos{""};
+  for (char c : prTexto) {
+    if (c == '.')
+      wCampos.emplace_back();
+    else
+      wCampos.back() += c;
+  }
+  const int n = static_cast<int>(wCampos.size());
+  if (n < 6 || n > 9) return false;  // five to eight dots
+  auto wInteiro = [&](int prIndice, int& prValor) { return TryStrToInt(Trim(wCampos[prIndice]), prValor); };
+  TIdentificadorBaixa w;
+  const int wUltimo = n - 1;
+  bool wOk = wInteiro(0, w.CodEmp);
+  if (prImportacaoContabil) {
+    wOk = wOk && wInteiro(wUltimo, w.TipoLan) && wInteiro(wUltimo - 1, w.OrdemPar) && wInteiro(wUltimo - 2, w.Chave);
+  } else {
+    wOk = wOk && wInteiro(wUltimo, w.OrdemAgrup) && wInteiro(wUltimo - 1, w.TipoLan) &&
+          wInteiro(wUltimo - 2, w.OrdemPar) && wInteiro(wUltimo - 3, w.Chave);
+    w.TemOrdemAgrup = true;
+  }
+  // The movement code: the field with six (accounting import: five) fields after it, not the first.
+  const int wPosMov = wUltimo - (prImportacaoContabil ? 5 : 6);
+  if (wOk && wPosMov > 0) {
+    wOk = wInteiro(wPosMov, w.TipoMov);
+    if (wOk && (w.TipoMov < 0 || w.TipoMov > 5)) wOk = false;
+  }
+  if (!wOk) return false;
+  prId = w;
+  return true;
+}
+
+std::vector<int> TMovParPgtoMGR::SetDadosTabelasBaixa(const std::vector<std::string>& prListaQuias,
+                                                      const std::vector<TTiposBaixas>* prListaTiposBaixas,
+                                                      bool& prFlagDeixaMaisRapido) {
+  std::vector<std::string> wScript{"DELETE FROM TMP_TBAIXAPARC", "DELETE FROM TMP_TBAIXAPARC_VALORESADD"};
+  std::vector<int> wTipos;
+  auto wAdiciona = [&](const std::string& prInsert) {
+    if (std::find(wScript.begin(), wScript.end(), prInsert) == wScript.end()) wScript.push_back(prInsert);
+  };
+  for (const std::string& wTexto : prListaQuias) {
+    TIdentificadorBaixa wId;
+    if (!LeIdentificadorBaixa(wTexto, FImportacaoContabil, wId)) continue;  // not an installment of ours
+    const std::string wChave = std::to_string(wId.CodEmp) + ", " + std::to_string(wId.Chave) + ", " +
+                               std::to_string(wId.OrdemPar) + ", " + std::to_string(wId.TipoLan);
+    if (wId.TipoMov >= 0) {
+      wAdiciona("INSERT INTO TMP_TBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMPAR, BDTIPOLAN, BDTIPOMOV, BDORDEMAGRUP) "
+                "VALUES (" + wChave + ", " + std::to_string(wId.TipoMov) + ", " +
+                (wId.TemOrdemAgrup ? std::to_string(wId.OrdemAgrup) : std::string("NULL")) + ")");
+      if (std::find(wTipos.begin(), wTipos.end(), wId.TipoMov) == wTipos.end()) wTipos.push_back(wId.TipoMov);
+    } else {
+      wAdiciona("INSERT INTO TMP_TBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMPAR, BDTIPOLAN, BDTIPOMOV) VALUES (" + wChave +
+                ", -1)");
+    }
+  }
+  if (prListaTiposBaixas && !prListaTiposBaixas->empty()) {
+    if (prFlagDeixaMaisRapido && prListaTiposBaixas->size() > 1) prFlagDeixaMaisRapido = false;
+    for (const TTiposBaixas& t : *prListaTiposBaixas)
+      wScript.push_back("INSERT INTO TMP_TBAIXAPARC_VALORESADD (BDCODTIPOBAIXA, BDCONTA, BDVALOR) VALUES (" +
+                        std::to_string(t.FTIPOBAIXA) + ", " + std::to_string(t.FCONTA) + ", " +
+                        t.FVALOR.ToString('.') + ")");
+  }
+  wScript.push_back("COMMIT WORK;");
+  const std::string wErro = Executa_Script(wScript);
+  if (!wErro.empty())
+    throw Exception("Parcelas da baixa não preparadas: falha ao gravar as tabelas de trabalho (" + wErro + ").");
+  std::sort(wTipos.begin(), wTipos.end());
+  return wTipos;
+}
+
 }  // namespace escrita

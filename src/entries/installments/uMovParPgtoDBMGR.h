@@ -67,6 +67,31 @@ int GetTipoMovBaixa(TTipoMovimento prTipo, int prTipLan, int prIndOper);
 // Payables are codes 0, 3 and 4; receivables 1, 2 and 5.
 bool TipoMovEhPagamento(int prTipoMov);
 
+// An additional amount typed for a whole settlement run (discount, fine, interest ...): settlement
+// kind code, account and amount.
+struct TTiposBaixas {
+  int FTIPOBAIXA = 0;
+  int FCONTA = 0;
+  Currency FVALOR;
+};
+
+// One installment chosen for settlement, read from its identifier.
+struct TIdentificadorBaixa {
+  int CodEmp = 0;
+  int Chave = 0;
+  int OrdemPar = 0;
+  int TipoLan = 0;
+  int TipoMov = -1;      // -1: no movement code in the identifier
+  int OrdemAgrup = 0;    // grouped-posting number (not in accounting-import runs)
+  bool TemOrdemAgrup = false;
+};
+// Reads an identifier of the settlement screens: fields separated by dots, five to eight dots, the
+// company first and the other fields counted from the end (ordinary runs: grouped-posting number,
+// entry sub-kind, installment order, key; accounting-import runs: sub-kind, order, key); the
+// movement code is the field with six (accounting import: five) fields after it when that is not
+// the first. False for any other count of fields or a field used that is not an integer.
+bool LeIdentificadorBaixa(const std::string& prTexto, bool prImportacaoContabil, TIdentificadorBaixa& prId);
+
 class TMovParPgto : public TDAOFactory {
   KVT_CLASS(TMovParPgto, TDAOFactory)
 
@@ -130,6 +155,17 @@ public:
   // movement code, -, -, key, installment order, entry sub-kind, -), each used part an integer;
   // other keys are skipped and a repeated one is written once. A database failure raises.
   void SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos);
+
+  // ---- work tables of a settlement run -----------------------------------------------------------
+  // Fills TMP_TBAIXAPARC with the installments of the identifiers (each installment once; unreadable
+  // identifiers skipped) and TMP_TBAIXAPARC_VALORESADD with the additional amounts, in one
+  // transaction. prFlagDeixaMaisRapido is cleared when more than one amount is given. Answers the
+  // movement codes found (0 to 5); a failure of the script raises Exception and leaves the tables
+  // as they were.
+  std::vector<int> SetDadosTabelasBaixa(const std::vector<std::string>& prListaQuias,
+                                        const std::vector<TTiposBaixas>* prListaTiposBaixas,
+                                        bool& prFlagDeixaMaisRapido);
+  void SetImportacaoContabil(bool prValor) { FImportacaoContabil = prValor; }
 
   // ---- generating a settlement directly (importers, per-kind managers) ---------------------------
   // Appends one settlement of prVALORPGTOPAR to the installment (company, key, order): the dataset
@@ -220,6 +256,7 @@ protected:
   int FOrdemPgto = 0;
   Variant FNrDoc = Variant("0");
   bool FIsImportacaoServMun = false;
+  bool FImportacaoContabil = false;
   // Revenue codes of the entry's withholding rows (column -> value), from SetDAORetencoesBaixa.
   std::vector<std::pair<std::string, Variant>> FRetencoesBaixa;
   bool FRetencoesCarregadas = false;
@@ -240,6 +277,8 @@ public:
                                         bool prIntegracao = false);
 
   std::string GetNomeProcesso() override;  // "Pagamento de demais documentos"
+  // Acquisitions (movement 18): the column of tax taken; else of tax withheld on revenue.
+  std::string GetFieldTipoApuracaoIR() override;
 
   // Other-document data of the settlement.
   void SetIND_OPER(int prValor) { FIND_OPER = prValor; }
@@ -265,6 +304,7 @@ public:
   // lock process "frLancamentoEntrada".
   static TMovParPgtoEntMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de entrada"
+  std::string GetFieldTipoApuracaoIR() override;  // "BDTIPOAPURACAORETIRTOM"
 };
 
 class TMovParPgtoSaiMGR : public TMovParPgtoMGR {
@@ -285,6 +325,8 @@ public:
   static constexpr int cCodigoServidor = 2;
   static TMovParPgtoSerMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de serviço"
+  // Services issued (movement 9): the column of tax withheld on revenue; else of tax taken.
+  std::string GetFieldTipoApuracaoIR() override;
   // Writes the settlement of one installment for a caller outside the settlement screen. The
   // settlement with its postings is not available here yet: it raises Exception.
   virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);

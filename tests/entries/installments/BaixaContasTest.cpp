@@ -86,6 +86,17 @@ TEST_F(BaixaContas_Fixture, RetentionLevelByMovementKind) {
   EXPECT_EQ(w->GetNivelRetencoes(), "03.001.000000001.000000003.000000002.T00000001.%");
   w->SetTIPOMOVIMENTO_MGR(tmTodos);
   EXPECT_EQ(w->GetNivelRetencoes(), ".%");
+  // The company's income-tax column by kind: tax taken, or tax withheld on revenue.
+  EXPECT_EQ(w->GetFieldTipoApuracaoIR(), "BDTIPOAPURACAORETIRTOM");
+  w->SetTIPOMOVIMENTO_MGR(tmServicoEmitidos);
+  EXPECT_EQ(w->GetFieldTipoApuracaoIR(), "BDTIPOAPURACAORETIR");
+  EXPECT_EQ(TMovParPgtoEntMGR::CreateMgr(&FDono, true, true)->GetFieldTipoApuracaoIR(), "BDTIPOAPURACAORETIRTOM");
+  EXPECT_EQ(TMovParPgtoSaiMGR::CreateMgr(&FDono, true, true)->GetFieldTipoApuracaoIR(), "BDTIPOAPURACAORETIR");
+  auto* d = TMovParPgtoDemDocMGR::CreateMgr(&FDono, true, true);
+  d->SetTIPOMOVIMENTO_MGR(tmDemDocOpAqui);
+  EXPECT_EQ(d->GetFieldTipoApuracaoIR(), "BDTIPOAPURACAORETIRTOM");
+  d->SetTIPOMOVIMENTO_MGR(tmDemDocOpRec);
+  EXPECT_EQ(d->GetFieldTipoApuracaoIR(), "BDTIPOAPURACAORETIR");
 }
 
 TEST_F(BaixaContas_Fixture, IncomeTaxOfAPublicBodyIsPostedWhateverTheCompanysSetting) {
