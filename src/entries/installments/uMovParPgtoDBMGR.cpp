@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/MoedasMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -669,6 +670,41 @@ std::vector<int> TMovParPgtoMGR::SetDadosTabelasBaixa(const std::vector<std::str
     throw Exception("Parcelas da baixa não preparadas: falha ao gravar as tabelas de trabalho (" + wErro + ").");
   std::sort(wTipos.begin(), wTipos.end());
   return wTipos;
+}
+
+// ---- exchange variation ----------------------------------------------------------------------------
+
+std::string TMovParPgtoMGR::GetTabelaVarCambial() {
+  const std::string wLan = GetTabelas().Lancamento;
+  return "TVARCAM_" + (wLan.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : wLan);
+}
+
+void TMovParPgtoMGR::AtualizaTabelaVarCambial(TDateTime prDataProvisao) {
+  using movparpgto_retintegral::Valor;
+  const TTabelasBaixa t = GetTabelas();
+  const std::string wLan = t.Lancamento.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento;
+  const int wEmp = GetCODEMP(), wChave = GetCHAVE();
+  TTextoSQL wSel("SELECT BDVLRMOEDA, BDCODMOEDAS FROM ");
+  wSel.Identificador(wLan) << " WHERE BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave;
+  const auto wCab = Conexao().ConsultaSQL(wSel.Texto());
+  const int wMoeda = wCab.empty() || wCab[0][1].IsNull() ? 0 : wCab[0][1].AsInteger();
+  Currency wOrig = wCab.empty() ? Currency() : Valor(wCab[0][0]);
+  if (wOrig <= Currency()) wOrig = TMoedasMGR::getValorMoedaData(Conexao(), wMoeda, prDataProvisao);
+  Currency wAtual;
+  if (TField* f = FindField("BDVLRMOEDA")) wAtual = f->IsNull() ? Currency() : f->AsCurrency();
+  if (wAtual <= Currency()) wAtual = TMoedasMGR::getValorMoedaData(Conexao(), wMoeda, GetDATAPGTOPAR());
+  if (wOrig <= Currency() || wAtual <= Currency())
+    throw Exception("Cotação da moeda não encontrada: a variação cambial da parcela " + std::to_string(GetORDEMPAR()) +
+                    " do lançamento " + std::to_string(wChave) + " não foi registrada.");
+  const Currency wPago = GetVALORPGTOPAR();
+  // paid / provision rate x settlement rate - paid: multiplied first, so that no rate is cut.
+  const Currency wVariacao = RoundCurrency((wPago * wAtual) / wOrig - wPago, 4);
+  TTextoSQL w("UPDATE OR INSERT INTO ");
+  w.Identificador(GetTabelaVarCambial())
+      << " (BDCODEMP, BDCHAVE, BDVLRMOEDAORIG, BDVLRMOEDAOATU, BDVLRESTORNO, BDVLRORIGNF, BDDATAULTVARCAMB) VALUES ("
+      << wEmp << ", " << wChave << ", " << wOrig << ", " << wAtual << ", " << wVariacao << ", " << wPago << ", ";
+  w.Data(GetDATAPGTOPAR()) << ") MATCHING (BDCODEMP, BDCHAVE)";
+  Conexao().ExecSQL(w.Texto());
 }
 
 }  // namespace escrita

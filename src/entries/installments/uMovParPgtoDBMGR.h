@@ -167,6 +167,16 @@ public:
                                         bool& prFlagDeixaMaisRapido);
   void SetImportacaoContabil(bool prValor) { FImportacaoContabil = prValor; }
 
+  // ---- exchange variation ------------------------------------------------------------------------
+  // Records the variation of the current settlement row in the variation table of its kind: the
+  // provision rate (the entry's BDVLRMOEDA, else the rate of its currency on prDataProvisao), the
+  // settlement rate (the row's BDVLRMOEDA when it has one, else the rate on the settlement date),
+  // the variation paid / provision rate x settlement rate - paid (four places), the amount and the
+  // date. A missing rate raises Exception and records nothing.
+  void AtualizaTabelaVarCambial(TDateTime prDataProvisao);
+  // The variation table of the manager's kind.
+  std::string GetTabelaVarCambial();
+
   // ---- generating a settlement directly (importers, per-kind managers) ---------------------------
   // Appends one settlement of prVALORPGTOPAR to the installment (company, key, order): the dataset
   // of an ordinary run (memory or import binding) is emptied first, a municipal service import
