@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/MoedasMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -269,6 +272,439 @@ void TMovParPgtoMGR::SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prLi
   wScript.push_back("COMMIT WORK;");
   std::string wErro = Executa_Script(wScript);
   if (!wErro.empty()) throw Exception(wErro);
+}
+
+// ---- generating a settlement directly ----------------------------------------------------------
+
+void TMovParPgtoMGR::GerarPagamentoParcela(int prCODEMP, int prCHAVE, int prORDEMPAR, double prVALORPGTOPAR,
+                                           TDateTime prDATAPAGTOPAR, Currency prRetPIS, Currency prRetCOFINS,
+                                           Currency prRetCSLL, Currency prRetIRRF, Currency prRetISSQN,
+                                           Currency prRetINSS, Currency prRetFUNRURAL, Currency prVALORPAR,
+                                           int prCodPlanoOnline, int prChaveConfOnline, int prCodTipoBaixa,
+                                           int prCodNat, int prCodAtvm, int /*prTipoLan*/) {
+  // An ordinary run starts from an empty dataset: the rows held are dropped, nothing stored is
+  // deleted.
+  if (!FIsImportacaoServMun) EmptyDataSetDao();
+  if (!(prVALORPGTOPAR > 0)) return;
+  const Currency wPago(prVALORPGTOPAR);
+  const bool wInteira = RoundCurrency(prVALORPAR, 2) == RoundCurrency(wPago, 2);
+  if (!wInteira && RoundCurrency(prVALORPAR, 2).IsZero())
+    throw Exception("Parcela sem valor: o pagamento da parcela " + std::to_string(prORDEMPAR) + " do lançamento " +
+                    std::to_string(prCHAVE) + " não pode ser proporcionalizado e não foi gerado.");
+  // The withholding of the amount paid: value x paid / installment value, at two places.
+  auto wProporcional = [&](Currency prValor) {
+    return wInteira ? RoundCurrency(prValor, 2) : RoundCurrency((prValor * wPago) / prVALORPAR, 2);
+  };
+  Append();
+  try {
+    FieldByName("bdCODEMP").SetAsInteger(prCODEMP);
+    FieldByName("bdCHAVE").SetAsInteger(prCHAVE);
+    FieldByName("bdORDEMPAR").SetAsInteger(prORDEMPAR);
+    FieldByName("bdCODPGTOPAR").SetAsInteger(0);
+    FieldByName("bdVALORPGTOPAR").SetAsCurrency(wPago);
+    FieldByName("bdDATAPGTOPAR").SetAsDateTime(prDATAPAGTOPAR);
+    if (FIsImportacaoServMun) {
+      FieldByName("bdCODPGTOPAR").SetAsInteger(1);
+      const std::string wNat = std::to_string(prCodNat);
+      if (TField* f = FindField("BDTIPLAN"))
+        f->SetAsInteger(!wNat.empty() && (wNat[0] == '1' || wNat[0] == '2' || wNat[0] == '3') ? 1 : 0);
+      FieldByName("BDCODTIPOBAIXA").SetAsInteger(prCodTipoBaixa);
+    }
+    if (prCodPlanoOnline > 0 && prChaveConfOnline > 0 && prCodTipoBaixa > 0) {
+      FieldByName("bdCODPLANOONLINE").SetAsInteger(prCodPlanoOnline);
+      FieldByName("bdCHAVECONFONLINE").SetAsInteger(prChaveConfOnline);
+      FieldByName("bdCODTIPOBAIXA").SetAsInteger(prCodTipoBaixa);
+      FieldByName("BDCODNAT").SetAsInteger(prCodNat);
+      if (prCodAtvm > 0)
+        if (TField* f = FindField("BDCODATVM")) f->SetAsInteger(prCodAtvm);
+    }
+    const std::pair<const char*, Currency> wRetencoes[] = {
+        {"bdVALORRETPIS", prRetPIS},   {"bdVALORRETCOFINS", prRetCOFINS}, {"bdVALORRETCSLL", prRetCSLL},
+        {"bdVALORRETIRRF", prRetIRRF}, {"bdVALORRETISSQN", prRetISSQN},   {"bdVALORRETINSS", prRetINSS},
+        {"bdVALORRETFUNRURAL", prRetFUNRURAL}};
+    for (const auto& [wColuna, wValor] : wRetencoes)
+      if (wValor > Currency())
+        if (TField* f = FindField(wColuna)) f->SetAsCurrency(wProporcional(wValor));
+    Post();
+  } catch (...) {
+    Cancel();
+    throw;
+  }
+}
+
+// ---- full withholding at settlement --------------------------------------------------------------
+
+namespace movparpgto_retintegral {
+
+Currency Valor(const Variant& prValor) { return prValor.IsNull() ? Currency() : Currency::Parse(prValor.AsString()); }
+// prValor x prNumerador / prDenominador at two places (multiplied first, so that no share is cut
+// to four places before it is applied).
+Currency Proporcao(Currency prValor, Currency prNumerador, Currency prDenominador) {
+  if (prDenominador.IsZero()) return Currency();
+  return RoundCurrency((prValor * prNumerador) / prDenominador, 2);
+}
+std::string Sql(Currency prValor) { return prValor.ToFixed(2, '.'); }
+
+}  // namespace movparpgto_retintegral
+
+void TMovParPgtoMGR::SetBaixaRetIntegral(int prCodEmp, int prChave, int prOrdemPar, TDAOFactory* prParDao,
+                                         Currency /*prValorPagamento*/) {
+  using namespace movparpgto_retintegral;
+  const TTabelasBaixa t = GetTabelas();
+  const std::string wEmp = std::to_string(prCodEmp), wChave = std::to_string(prChave),
+                    wOrdem = std::to_string(prOrdemPar), wCodPgto = std::to_string(GetCODPGTOPAR());
+  const bool wEditou = GetState() == sdBrowserDAO;
+  if (wEditou) Edit();
+  // Installments of the entry without a settlement other than the one being written.
+  const std::string wAbertas = " FROM " + t.Parcela + " P WHERE P.BDCODEMP = " + wEmp + " AND P.BDCHAVE = " + wChave +
+                               " AND NOT EXISTS (SELECT 1 FROM " + t.Pagamento +
+                               " G WHERE G.BDCODEMP = P.BDCODEMP AND G.BDCHAVE = P.BDCHAVE AND G.BDORDEMPAR = "
+                               "P.BDORDEMPAR AND NOT (G.BDORDEMPAR = " + wOrdem + " AND G.BDCODPGTOPAR = " + wCodPgto +
+                               "))";
+  auto wSomas = Conexao().ConsultaSQL(
+      "SELECT SUM(COALESCE(P.BDVALORRETISSQN, 0)), SUM(COALESCE(P.BDVALORRETINSS, 0)), SUM(COALESCE(P.BDVALORPAR, 0)), "
+      "SUM(COALESCE(P.BDVALORRETPIS, 0)), SUM(COALESCE(P.BDVALORRETCOFINS, 0)), SUM(COALESCE(P.BDVALORRETCSLL, 0)), "
+      "SUM(COALESCE(P.BDVALORRETIRRF, 0)), COUNT(*)" + wAbertas);
+  const bool wTemAbertas = !wSomas.empty() && wSomas[0][7].AsInt64Def() > 0;
+  const Currency wIss = wTemAbertas ? Valor(wSomas[0][0]) : Currency();
+  const Currency wInss = wTemAbertas ? Valor(wSomas[0][1]) : Currency();
+  if (!wTemAbertas || (wIss <= Currency() && wInss <= Currency())) {
+    SetVALORRETISSQN(Currency());
+    SetVALORRETINSS(Currency());
+  } else {
+    if (wIss > Currency()) SetVALORRETISSQN(RoundCurrency(wIss, 2));
+    if (wInss > Currency()) SetVALORRETINSS(RoundCurrency(wInss, 2));
+    const Currency wTotal = Valor(wSomas[0][2]);
+    // Open sums of IRRF, CSLL, COFINS and PIS, in the order of the columns below.
+    const Currency wImpostos[4] = {Valor(wSomas[0][6]), Valor(wSomas[0][5]), Valor(wSomas[0][4]), Valor(wSomas[0][3])};
+    const char* const cColunas[4] = {"BDVALORRETIRRF", "BDVALORRETCSLL", "BDVALORRETCOFINS", "BDVALORRETPIS"};
+    const Currency S = GetVALORRETISSQN() + GetVALORRETINSS();
+    const Currency V = Valor(Conexao().ValorSQL("SELECT BDVALORPAR FROM " + t.Parcela + " WHERE BDCODEMP = " + wEmp +
+                                                " AND BDCHAVE = " + wChave + " AND BDORDEMPAR = " + wOrdem));
+    // The settled installment: its share of the open PIS, COFINS, CSLL and IRRF, all ISS and INSS.
+    std::string wSet;
+    for (int i = 0; i < 4; ++i)
+      wSet += std::string(cColunas[i]) + " = " + Sql(Proporcao(wImpostos[i], S + V, S + wTotal)) + ", ";
+    // The other installments without any settlement: only their own share, no ISS nor INSS.
+    auto wOutras = Conexao().ConsultaSQL("SELECT P.BDORDEMPAR, COALESCE(P.BDVALORPAR, 0) FROM " + t.Parcela +
+                                         " P WHERE P.BDCODEMP = " + wEmp + " AND P.BDCHAVE = " + wChave +
+                                         " AND P.BDORDEMPAR <> " + wOrdem + " AND NOT EXISTS (SELECT 1 FROM " +
+                                         t.Pagamento +
+                                         " G WHERE G.BDCODEMP = P.BDCODEMP AND G.BDCHAVE = P.BDCHAVE AND "
+                                         "G.BDORDEMPAR = P.BDORDEMPAR)");
+    Conexao().ExecSQL("UPDATE " + t.Parcela + " SET " + wSet + "BDVALORRETISSQN = " + Sql(RoundCurrency(wIss, 2)) +
+                      ", BDVALORRETINSS = " + Sql(RoundCurrency(wInss, 2)) + " WHERE BDCODEMP = " + wEmp +
+                      " AND BDCHAVE = " + wChave + " AND BDORDEMPAR = " + wOrdem);
+    for (const auto& wLinha : wOutras) {
+      const Currency wValorPar = Valor(wLinha[1]);
+      std::string wSetOutra;
+      for (int i = 0; i < 4; ++i)
+        wSetOutra += std::string(cColunas[i]) + " = " + Sql(Proporcao(wImpostos[i], wValorPar, S + wTotal)) + ", ";
+      Conexao().ExecSQL("UPDATE " + t.Parcela + " SET " + wSetOutra +
+                        "BDVALORRETISSQN = 0, BDVALORRETINSS = 0 WHERE BDCODEMP = " + wEmp + " AND BDCHAVE = " +
+                        wChave + " AND BDORDEMPAR = " + std::to_string(wLinha[0].AsInteger()));
+    }
+    if (prParDao) {
+      auto wNovos = Conexao().ConsultaSQL(
+          "SELECT BDVALORRETPIS, BDVALORRETCOFINS, BDVALORRETCSLL, BDVALORRETIRRF, BDVALORRETISSQN, BDVALORRETINSS "
+          "FROM " + t.Parcela + " WHERE BDCODEMP = " + wEmp + " AND BDCHAVE = " + wChave + " AND BDORDEMPAR = " +
+          wOrdem);
+      if (!wNovos.empty() && !prParDao->IsEmpty()) {
+        const char* const cPar[6] = {"BDVALORRETPIS", "BDVALORRETCOFINS", "BDVALORRETCSLL",
+                                     "BDVALORRETIRRF", "BDVALORRETISSQN", "BDVALORRETINSS"};
+        if (prParDao->GetState() == sdBrowserDAO) prParDao->Edit();
+        for (int i = 0; i < 6; ++i)
+          if (TField* f = prParDao->FindField(cPar[i])) f->SetAsCurrency(Valor(wNovos[0][i]));
+        prParDao->Post();
+      }
+    }
+  }
+  // The settlement's own share of the entry's withholdings.
+  auto wEntrada = Conexao().ConsultaSQL(
+      "SELECT SUM(BDVALORRETPIS), SUM(BDVALORRETCOFINS), SUM(BDVALORRETCSLL), SUM(BDVALORRETIRRF), "
+      "SUM(COALESCE(BDVALORRETISSQN, 0)), SUM(COALESCE(BDVALORRETINSS, 0)), SUM(COALESCE(BDVALORPAR, 0)), COUNT(*) "
+      "FROM " + t.Parcela + " WHERE BDCODEMP = " + wEmp + " AND BDCHAVE = " + wChave);
+  if (!wEntrada.empty() && wEntrada[0][7].AsInt64Def() > 0) {
+    const Currency wNum = GetVALORRETISSQN() + GetVALORPGTOPAR() + GetVALORRETINSS();
+    const Currency wDen = Valor(wEntrada[0][6]) + Valor(wEntrada[0][4]) + Valor(wEntrada[0][5]);
+    const Currency wPis = Valor(wEntrada[0][0]), wCofins = Valor(wEntrada[0][1]), wCsll = Valor(wEntrada[0][2]),
+                   wIrrf = Valor(wEntrada[0][3]);
+    if (!wDen.IsZero()) {  // an entry without value has no share to give
+      if (wPis > Currency()) SetVALORRETPIS(Proporcao(wPis, wNum, wDen));
+      if (wCofins > Currency()) SetVALORRETCOFINS(Proporcao(wCofins, wNum, wDen));
+      if (wCsll > Currency()) SetVALORRETCSLL(Proporcao(wCsll, wNum, wDen));
+      if (wIrrf > Currency()) SetVALORRETIRRF(Proporcao(wIrrf, wNum, wDen));
+    }
+  }
+  if (wEditou) Post();
+}
+
+// ---- account lookups of settlements --------------------------------------------------------------
+
+namespace movparpgto_contas {
+
+int Referencia(TDateTime prData) { return prData.Value == 0 ? 0 : YearOf(prData) * 100 + MonthOf(prData); }
+
+}  // namespace movparpgto_contas
+
+int TMovParPgtoMGR::getCodigoPlanoOnlinePelaDataPgto(int prCodEmp, TDateTime prData) {
+  const int wRef = movparpgto_contas::Referencia(prData);
+  TTextoSQL w("select first 1 BDCODPLANOONLINE from SP_LISTAR_PLANOS_POR_REF(");
+  w << prCodEmp << ", " << wRef << ", " << wRef << ")";
+  const Variant v = Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+std::string TMovParPgtoMGR::GetNivelRetencoes() {
+  std::string w;
+  switch (FTIPOMOVIMENTO_MGR) {
+    case tmEntradas: w = "03.001.000000001.000000001.T00000001"; break;
+    case tmSaidas: w = "03.001.000000001.000000002.T00000001"; break;
+    case tmServicoEmitidos: w = "03.001.000000001.000000003.000000001.T00000001"; break;
+    case tmServicoRecebidos: w = "03.001.000000001.000000003.000000002.T00000001"; break;
+    case tmDemDocOpAqui: w = "03.001.000000001.000000004.000000001.T00000001"; break;
+    case tmDemDocOpRec: w = "03.001.000000001.000000004.000000002.T00000001"; break;
+    default: break;
+  }
+  return w + ".%";
+}
+
+void TMovParPgtoMGR::SetDAORetencoesBaixa(const std::string& prTabela) {
+  FRetencoesBaixa.clear();
+  FRetencoesCarregadas = false;
+  if (FCODEMP_MGR.IsNull() || FCHAVE_MGR.IsNull() || prTabela.empty()) return;
+  TTextoSQL w(" SELECT R.* FROM ");
+  w.Identificador(prTabela) << " R WHERE R.BDCODEMP = " << FCODEMP_MGR.AsInteger() << " AND R.BDCHAVE = " << FCHAVE_MGR.AsInteger();
+  auto* wDao = TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "tbRetencoesBaixa", prTabela, 0, tpTable, "");
+  std::unique_ptr<TDAOFactory> wDono(wDao);
+  wDao->SetConexao(&Conexao());
+  wDao->CommandText(w.Texto());
+  FRetencoesCarregadas = true;
+  if (wDao->IsEmpty()) return;
+  wDao->First();
+  for (const char* c : {"BDCODRECPIS", "BDCODRECCOFINS", "BDCODRECCSOCIAL", "BDCODRECIR", "BDCODREC"})
+    if (TField* f = wDao->FindField(c)) FRetencoesBaixa.emplace_back(c, f->AsVariant());
+}
+
+std::string TMovParPgtoMGR::GetCampoRetencao(TTipoOnlineNat prTipo) {
+  switch (prTipo) {
+    case ttoRETPIS: return "BDCODRECPIS";
+    case ttoRETCOF: return "BDCODRECCOFINS";
+    case ttoRETCS: return "BDCODRECCSOCIAL";
+    case ttoRETIR: return "BDCODRECIR";
+    default: return std::string();
+  }
+}
+
+TConf_Online_Lista TMovParPgtoMGR::GetContasRetencao(TTipoOnlineNat prTipo, const std::string& prFormula,
+                                                     TDateTime prData) {
+  auto wCodigo = [&](const std::string& prColuna, bool& prTem) {
+    for (const auto& [c, v] : FRetencoesBaixa)
+      if (c == prColuna) {
+        prTem = true;
+        return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+      }
+    prTem = false;
+    return 0;
+  };
+  bool wTem = false;
+  int wCod = 0;
+  if (prTipo == ttoRETIR) wCod = wCodigo("BDCODREC", wTem);
+  if (!wTem && !GetCampoRetencao(prTipo).empty()) wCod = wCodigo(GetCampoRetencao(prTipo), wTem);
+  const int wEmpresa = FCODEMP_MGR.IsNull() ? GetCODEMP() : FCODEMP_MGR.AsInteger();
+  const int wPlano = getCodigoPlanoOnlinePelaDataPgto(wEmpresa, prData);
+  const int wRef = movparpgto_contas::Referencia(prData);
+  TConf_Online_Lista w;
+  // The formula with the revenue code only when the plan configures it.
+  if (wCod > 0 && ProcuraContaOnline(Conexao(), wPlano, prFormula + "(" + std::to_string(wCod) + ")", wRef, w))
+    return w;
+  ProcuraContaOnline(Conexao(), wPlano, prFormula, wRef, w);
+  return w;
+}
+
+TConf_Online_Lista TMovParPgtoMGR::GetContasPisCofLP(TTipoOnlineNat prTipo, TDateTime prData) {
+  TConf_Online_Lista w;
+  if (prTipo != ttoPISLP && prTipo != ttoCOFINSLP) return w;
+  const bool wPis = prTipo == ttoPISLP;
+  const bool wEntrada = FTIPOMOVIMENTO_MGR == tmEntradas;
+  const std::string wFormula = wEntrada ? (wPis ? "ENTRADAPISLP" : "ENTRADACOFINSLP") : (wPis ? "SAIPISLP" : "SAICOFINSLP");
+  const int wEmpresa = FCODEMP_MGR.IsNull() ? GetCODEMP() : FCODEMP_MGR.AsInteger();
+  const int wPlano = getCodigoPlanoOnlinePelaDataPgto(wEmpresa, prData);
+  const int wRef = movparpgto_contas::Referencia(prData);
+  ProcuraContaOnline(Conexao(), wPlano, wFormula, wRef, w);
+  std::string wContra;
+  if (ClassName() == "TMovParPgtoDemDocMGR" && FTIPOMOVIMENTO_MGR == tmDemDocOpRec) {
+    const Variant v = FindField("BDCODTIPODOC") ? FieldByName("BDCODTIPODOC").AsVariant() : Variant();
+    wContra = std::string(wPis ? "DEMDOCPOPRECPIS" : "DEMDOCPOPRECCOF") + "(" +
+              std::to_string(v.IsNull() ? 0 : v.AsInteger()) + ")";
+  } else {
+    std::string wNat;
+    for (char c : FieldByName("BDCODNAT").AsString())
+      if (c >= '0' && c <= '9') wNat += c;
+    wContra = std::string(wPis ? "NATPPIS" : "NATPCOFINS") + "(" + wNat + ")";
+  }
+  TConf_Online_Lista wContraLista;
+  ProcuraContaOnline(Conexao(), wPlano, wContra, wRef, wContraLista);
+  if (wEntrada)
+    w.wCreditoPgto = wContraLista.wDebitoProv;
+  else
+    w.wDebitoPgto = wContraLista.wCreditoProv;
+  return w;
+}
+
+std::string TMovParPgtoMGR::GetFieldTipoApuracaoIR() { return "BDTIPOAPURACAORETIR"; }
+
+bool TMovParPgtoMGR::isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo,
+                                            TDateTime prData) {
+  // Fixed names only: the movement and the column never come from outside text.
+  static const char* const cMovimentos[] = {"ENT", "SAI", "SER", "DEM"};
+  std::string wMov = UpperCase(prMovimento);
+  bool wMovValido = false;
+  for (const char* m : cMovimentos) wMovValido = wMovValido || wMov == m;
+  const std::string wCampo = UpperCase(prCampo);
+  if (!wMovValido || (wCampo != "BDTIPOAPURACAORETIR" && wCampo != "BDTIPOAPURACAORETIRTOM"))
+    throw Exception("Movimento ou coluna de apuração do IRRF inválidos: " + prMovimento + ", " + prCampo + ".");
+  const std::string wTabela = wMov == "DEM" ? "OKA_EMP_TMOVDEMAISDOC_F100" : "OKA_EMP_TMOV" + wMov;
+  const int wEmp = FCODEMP_MGR.IsNull() ? 0 : FCODEMP_MGR.AsInteger();
+  const int wChave = FCHAVE_MGR.IsNull() ? 0 : FCHAVE_MGR.AsInteger();
+  std::unique_ptr<TTPARGERMGR> wParGer(TTPARGERMGR::CreateMgr(nullptr));
+  const bool wOrgao = wParGer->GetIRRFOrgaoPublico() &&
+                      (FTIPOMOVIMENTO_MGR == tmDemDocOpRec || FTIPOMOVIMENTO_MGR == tmServicoEmitidos ||
+                       FTIPOMOVIMENTO_MGR == tmSaidas);
+  TTextoSQL w("SELECT FIRST 1 E.BDCODEMP FROM ");
+  w.Identificador(wTabela) << " MOV LEFT OUTER JOIN OKA_BASE_TEMPPARGER E ON (E.BDCODEMP = MOV.BDCODEMP AND "
+                              "E.BDREFEMP <= MOV.BDREFLAN) ";
+  if (wOrgao) {
+    const int wRef = movparpgto_contas::Referencia(prData);
+    // The participant's reference row of the payment month, else its earliest one.
+    w << " LEFT OUTER JOIN TTERCEIRO_REF T ON (T.BDCODTER = MOV.BDCODTER AND T.BDREFEMP = COALESCE("
+         "(SELECT MAX(R.BDREFEMP) FROM TTERCEIRO_REF R WHERE R.BDCODTER = MOV.BDCODTER AND R.BDREFEMP <= "
+      << wRef << "), (SELECT MIN(R.BDREFEMP) FROM TTERCEIRO_REF R WHERE R.BDCODTER = MOV.BDCODTER))) ";
+  }
+  w << " WHERE MOV.BDCODEMP = " << wEmp << " AND MOV.BDCHAVE = " << wChave;
+  if (wOrgao)
+    w << " AND IIF(UPPER(COALESCE(T.BDORGAOPUBLICO, 'FALSE')) = 'TRUE', 1, E.BDTIPOAPURACAORETIR) = 1";
+  else {
+    w << " AND E.";
+    w.Identificador(wCampo) << " = 1";
+  }
+  w << " ORDER BY E.BDCODEMP, E.BDREFEMP DESC";
+  return !Conexao().ConsultaSQL(w.Texto()).empty();
+}
+
+std::string TMovParPgtoEntMGR::GetFieldTipoApuracaoIR() { return "BDTIPOAPURACAORETIRTOM"; }
+std::string TMovParPgtoSerMGR::GetFieldTipoApuracaoIR() {
+  return FTIPOMOVIMENTO_MGR == tmServicoEmitidos ? "BDTIPOAPURACAORETIR" : "BDTIPOAPURACAORETIRTOM";
+}
+std::string TMovParPgtoDemDocMGR::GetFieldTipoApuracaoIR() {
+  return FTIPOMOVIMENTO_MGR == tmDemDocOpAqui ? "BDTIPOAPURACAORETIRTOM" : "BDTIPOAPURACAORETIR";
+}
+
+// ---- work tables of a settlement run ---------------------------------------------------------------
+
+bool LeIdentificadorBaixa(const std::string& prTexto, bool prImportacaoContabil, TIdentificadorBaixa& prId) {
+  std::vector<std::string> wCampos{""};
+  for (char c : prTexto) {
+    if (c == '.')
+      wCampos.emplace_back();
+    else
+      wCampos.back() += c;
+  }
+  const int n = static_cast<int>(wCampos.size());
+  if (n < 6 || n > 9) return false;  // five to eight dots
+  auto wInteiro = [&](int prIndice, int& prValor) { return TryStrToInt(Trim(wCampos[prIndice]), prValor); };
+  TIdentificadorBaixa w;
+  const int wUltimo = n - 1;
+  bool wOk = wInteiro(0, w.CodEmp);
+  if (prImportacaoContabil) {
+    wOk = wOk && wInteiro(wUltimo, w.TipoLan) && wInteiro(wUltimo - 1, w.OrdemPar) && wInteiro(wUltimo - 2, w.Chave);
+  } else {
+    wOk = wOk && wInteiro(wUltimo, w.OrdemAgrup) && wInteiro(wUltimo - 1, w.TipoLan) &&
+          wInteiro(wUltimo - 2, w.OrdemPar) && wInteiro(wUltimo - 3, w.Chave);
+    w.TemOrdemAgrup = true;
+  }
+  // The movement code: the field with six (accounting import: five) fields after it, not the first.
+  const int wPosMov = wUltimo - (prImportacaoContabil ? 5 : 6);
+  if (wOk && wPosMov > 0) {
+    wOk = wInteiro(wPosMov, w.TipoMov);
+    if (wOk && (w.TipoMov < 0 || w.TipoMov > 5)) wOk = false;
+  }
+  if (!wOk) return false;
+  prId = w;
+  return true;
+}
+
+std::vector<int> TMovParPgtoMGR::SetDadosTabelasBaixa(const std::vector<std::string>& prListaQuias,
+                                                      const std::vector<TTiposBaixas>* prListaTiposBaixas,
+                                                      bool& prFlagDeixaMaisRapido) {
+  std::vector<std::string> wScript{"DELETE FROM TMP_TBAIXAPARC", "DELETE FROM TMP_TBAIXAPARC_VALORESADD"};
+  std::vector<int> wTipos;
+  auto wAdiciona = [&](const std::string& prInsert) {
+    if (std::find(wScript.begin(), wScript.end(), prInsert) == wScript.end()) wScript.push_back(prInsert);
+  };
+  for (const std::string& wTexto : prListaQuias) {
+    TIdentificadorBaixa wId;
+    if (!LeIdentificadorBaixa(wTexto, FImportacaoContabil, wId)) continue;  // not an installment of ours
+    const std::string wChave = std::to_string(wId.CodEmp) + ", " + std::to_string(wId.Chave) + ", " +
+                               std::to_string(wId.OrdemPar) + ", " + std::to_string(wId.TipoLan);
+    if (wId.TipoMov >= 0) {
+      wAdiciona("INSERT INTO TMP_TBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMPAR, BDTIPOLAN, BDTIPOMOV, BDORDEMAGRUP) "
+                "VALUES (" + wChave + ", " + std::to_string(wId.TipoMov) + ", " +
+                (wId.TemOrdemAgrup ? std::to_string(wId.OrdemAgrup) : std::string("NULL")) + ")");
+      if (std::find(wTipos.begin(), wTipos.end(), wId.TipoMov) == wTipos.end()) wTipos.push_back(wId.TipoMov);
+    } else {
+      wAdiciona("INSERT INTO TMP_TBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMPAR, BDTIPOLAN, BDTIPOMOV) VALUES (" + wChave +
+                ", -1)");
+    }
+  }
+  if (prListaTiposBaixas && !prListaTiposBaixas->empty()) {
+    if (prFlagDeixaMaisRapido && prListaTiposBaixas->size() > 1) prFlagDeixaMaisRapido = false;
+    for (const TTiposBaixas& t : *prListaTiposBaixas)
+      wScript.push_back("INSERT INTO TMP_TBAIXAPARC_VALORESADD (BDCODTIPOBAIXA, BDCONTA, BDVALOR) VALUES (" +
+                        std::to_string(t.FTIPOBAIXA) + ", " + std::to_string(t.FCONTA) + ", " +
+                        t.FVALOR.ToString('.') + ")");
+  }
+  wScript.push_back("COMMIT WORK;");
+  const std::string wErro = Executa_Script(wScript);
+  if (!wErro.empty())
+    throw Exception("Parcelas da baixa não preparadas: falha ao gravar as tabelas de trabalho (" + wErro + ").");
+  std::sort(wTipos.begin(), wTipos.end());
+  return wTipos;
+}
+
+// ---- exchange variation ----------------------------------------------------------------------------
+
+std::string TMovParPgtoMGR::GetTabelaVarCambial() {
+  const std::string wLan = GetTabelas().Lancamento;
+  return "TVARCAM_" + (wLan.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : wLan);
+}
+
+void TMovParPgtoMGR::AtualizaTabelaVarCambial(TDateTime prDataProvisao) {
+  using movparpgto_retintegral::Valor;
+  const TTabelasBaixa t = GetTabelas();
+  const std::string wLan = t.Lancamento.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento;
+  const int wEmp = GetCODEMP(), wChave = GetCHAVE();
+  TTextoSQL wSel("SELECT BDVLRMOEDA, BDCODMOEDAS FROM ");
+  wSel.Identificador(wLan) << " WHERE BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave;
+  const auto wCab = Conexao().ConsultaSQL(wSel.Texto());
+  const int wMoeda = wCab.empty() || wCab[0][1].IsNull() ? 0 : wCab[0][1].AsInteger();
+  Currency wOrig = wCab.empty() ? Currency() : Valor(wCab[0][0]);
+  if (wOrig <= Currency()) wOrig = TMoedasMGR::getValorMoedaData(Conexao(), wMoeda, prDataProvisao);
+  Currency wAtual;
+  if (TField* f = FindField("BDVLRMOEDA")) wAtual = f->IsNull() ? Currency() : f->AsCurrency();
+  if (wAtual <= Currency()) wAtual = TMoedasMGR::getValorMoedaData(Conexao(), wMoeda, GetDATAPGTOPAR());
+  if (wOrig <= Currency() || wAtual <= Currency())
+    throw Exception("Cotação da moeda não encontrada: a variação cambial da parcela " + std::to_string(GetORDEMPAR()) +
+                    " do lançamento " + std::to_string(wChave) + " não foi registrada.");
+  const Currency wPago = GetVALORPGTOPAR();
+  // paid / provision rate x settlement rate - paid: multiplied first, so that no rate is cut.
+  const Currency wVariacao = RoundCurrency((wPago * wAtual) / wOrig - wPago, 4);
+  TTextoSQL w("UPDATE OR INSERT INTO ");
+  w.Identificador(GetTabelaVarCambial())
+      << " (BDCODEMP, BDCHAVE, BDVLRMOEDAORIG, BDVLRMOEDAOATU, BDVLRESTORNO, BDVLRORIGNF, BDDATAULTVARCAMB) VALUES ("
+      << wEmp << ", " << wChave << ", " << wOrig << ", " << wAtual << ", " << wVariacao << ", " << wPago << ", ";
+  w.Data(GetDATAPGTOPAR()) << ") MATCHING (BDCODEMP, BDCHAVE)";
+  Conexao().ExecSQL(w.Texto());
 }
 
 }  // namespace escrita

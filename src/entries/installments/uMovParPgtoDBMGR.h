@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "core/uYKTypes.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/RegistrosParcelamento.h"
@@ -64,6 +66,31 @@ TTipoMovimento TipoMovimentoDoTipoMov(int prTipoMov);
 int GetTipoMovBaixa(TTipoMovimento prTipo, int prTipLan, int prIndOper);
 // Payables are codes 0, 3 and 4; receivables 1, 2 and 5.
 bool TipoMovEhPagamento(int prTipoMov);
+
+// An additional amount typed for a whole settlement run (discount, fine, interest ...): settlement
+// kind code, account and amount.
+struct TTiposBaixas {
+  int FTIPOBAIXA = 0;
+  int FCONTA = 0;
+  Currency FVALOR;
+};
+
+// One installment chosen for settlement, read from its identifier.
+struct TIdentificadorBaixa {
+  int CodEmp = 0;
+  int Chave = 0;
+  int OrdemPar = 0;
+  int TipoLan = 0;
+  int TipoMov = -1;      // -1: no movement code in the identifier
+  int OrdemAgrup = 0;    // grouped-posting number (not in accounting-import runs)
+  bool TemOrdemAgrup = false;
+};
+// Reads an identifier of the settlement screens: fields separated by dots, five to eight dots, the
+// company first and the other fields counted from the end (ordinary runs: grouped-posting number,
+// entry sub-kind, installment order, key; accounting-import runs: sub-kind, order, key); the
+// movement code is the field with six (accounting import: five) fields after it when that is not
+// the first. False for any other count of fields or a field used that is not an integer.
+bool LeIdentificadorBaixa(const std::string& prTexto, bool prImportacaoContabil, TIdentificadorBaixa& prId);
 
 class TMovParPgto : public TDAOFactory {
   KVT_CLASS(TMovParPgto, TDAOFactory)
@@ -129,6 +156,78 @@ public:
   // other keys are skipped and a repeated one is written once. A database failure raises.
   void SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos);
 
+  // ---- work tables of a settlement run -----------------------------------------------------------
+  // Fills TMP_TBAIXAPARC with the installments of the identifiers (each installment once; unreadable
+  // identifiers skipped) and TMP_TBAIXAPARC_VALORESADD with the additional amounts, in one
+  // transaction. prFlagDeixaMaisRapido is cleared when more than one amount is given. Answers the
+  // movement codes found (0 to 5); a failure of the script raises Exception and leaves the tables
+  // as they were.
+  std::vector<int> SetDadosTabelasBaixa(const std::vector<std::string>& prListaQuias,
+                                        const std::vector<TTiposBaixas>* prListaTiposBaixas,
+                                        bool& prFlagDeixaMaisRapido);
+  void SetImportacaoContabil(bool prValor) { FImportacaoContabil = prValor; }
+
+  // ---- exchange variation ------------------------------------------------------------------------
+  // Records the variation of the current settlement row in the variation table of its kind: the
+  // provision rate (the entry's BDVLRMOEDA, else the rate of its currency on prDataProvisao), the
+  // settlement rate (the row's BDVLRMOEDA when it has one, else the rate on the settlement date),
+  // the variation paid / provision rate x settlement rate - paid (four places), the amount and the
+  // date. A missing rate raises Exception and records nothing.
+  void AtualizaTabelaVarCambial(TDateTime prDataProvisao);
+  // The variation table of the manager's kind.
+  std::string GetTabelaVarCambial();
+
+  // ---- generating a settlement directly (importers, per-kind managers) ---------------------------
+  // Appends one settlement of prVALORPGTOPAR to the installment (company, key, order): the dataset
+  // of an ordinary run (memory or import binding) is emptied first, a municipal service import
+  // adds to it; an amount not above 0 writes nothing. The withholdings given for the installment
+  // are scaled to the amount paid (unchanged when it pays the whole installment); plan,
+  // configuration, kind and nature are written only when the first three are above 0. A municipal
+  // service import numbers the settlement 1, takes the kind given and the entry sub-kind from the
+  // nature (1, 2 or 3 first: incoming, 1; else 0). An installment of value 0 paid with a positive
+  // amount raises Exception and writes nothing.
+  void GerarPagamentoParcela(int prCODEMP, int prCHAVE, int prORDEMPAR, double prVALORPGTOPAR,
+                             TDateTime prDATAPAGTOPAR, Currency prRetPIS, Currency prRetCOFINS, Currency prRetCSLL,
+                             Currency prRetIRRF, Currency prRetISSQN, Currency prRetINSS, Currency prRetFUNRURAL,
+                             Currency prVALORPAR, int prCodPlanoOnline, int prChaveConfOnline, int prCodTipoBaixa,
+                             int prCodNat, int prCodAtvm, int prTipoLan);
+  // Settles withheld ISS and INSS in full with the current settlement row (the one being written by
+  // this manager, of installment prOrdemPar): the ISS and INSS of the entry's installments still
+  // without any other settlement move onto the settled installment, whose PIS, COFINS, CSLL and
+  // IRRF become its share of those installments' total, the other unsettled installments keeping
+  // only their own share of them; the settlement row then takes its share of the entry's
+  // withholdings. prParDao, positioned on the settled installment, receives its new values.
+  // Amounts at two places; database errors raise.
+  void SetBaixaRetIntegral(int prCodEmp, int prChave, int prOrdemPar, TDAOFactory* prParDao,
+                           Currency prValorPagamento);
+  void SetIsImportacaoServMun(bool prValor) { FIsImportacaoServMun = prValor; }
+  bool GetIsImportacaoServMun() const { return FIsImportacaoServMun; }
+
+  // ---- account lookups of settlements -----------------------------------------------------------
+  // The on-line plan of the company valid in the month of prData (0 when none).
+  int getCodigoPlanoOnlinePelaDataPgto(int prCodEmp, TDateTime prData);
+  // Classification level of the withholding titles of the manager's movement kind, then ".%".
+  std::string GetNivelRetencoes();
+  // Loads the revenue codes of the entry's withholding rows (table of the kind; CODEMP_MGR and
+  // CHAVE_MGR); a company or key not given loads nothing.
+  void SetDAORetencoesBaixa(const std::string& prTabela);
+  // Revenue-code column of a withheld tax (PIS, COFINS, CSLL, IRRF; empty for any other kind).
+  std::string GetCampoRetencao(TTipoOnlineNat prTipo);
+  // Accounts of a withheld tax: the formula followed by the entry's revenue code in parentheses
+  // when the plan configures it, else the formula itself, in the plan of the payment date.
+  virtual TConf_Online_Lista GetContasRetencao(TTipoOnlineNat prTipo, const std::string& prFormula,
+                                               TDateTime prData);
+  // Presumed-profit PIS or COFINS on a cash basis: the accounts of ENTRADA/SAI + PISLP/COFINSLP,
+  // whose payment side opposite to the movement (credit for incoming entries, debit otherwise)
+  // becomes the provision account of NATPPIS/NATPCOFINS of the settled nature.
+  virtual TConf_Online_Lista GetContasPisCofLP(TTipoOnlineNat prTipo, TDateTime prData);
+  // Whether withheld income tax is posted at settlement: the company's general parameters of the
+  // entry's month say cash basis in column prCampo (a participant that is a public body in the
+  // payment month counts as cash basis when the framework's option is on, for revenue kinds 5, 9
+  // and 20). prMovimento: "ENT", "SAI", "SER" or "DEM".
+  bool isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo, TDateTime prData);
+  virtual std::string GetFieldTipoApuracaoIR();
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -166,6 +265,11 @@ protected:
   int FOrdemPar = 0;
   int FOrdemPgto = 0;
   Variant FNrDoc = Variant("0");
+  bool FIsImportacaoServMun = false;
+  bool FImportacaoContabil = false;
+  // Revenue codes of the entry's withholding rows (column -> value), from SetDAORetencoesBaixa.
+  std::vector<std::pair<std::string, Variant>> FRetencoesBaixa;
+  bool FRetencoesCarregadas = false;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
   std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };
@@ -183,6 +287,8 @@ public:
                                         bool prIntegracao = false);
 
   std::string GetNomeProcesso() override;  // "Pagamento de demais documentos"
+  // Acquisitions (movement 18): the column of tax taken; else of tax withheld on revenue.
+  std::string GetFieldTipoApuracaoIR() override;
 
   // Other-document data of the settlement.
   void SetIND_OPER(int prValor) { FIND_OPER = prValor; }
@@ -208,6 +314,7 @@ public:
   // lock process "frLancamentoEntrada".
   static TMovParPgtoEntMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de entrada"
+  std::string GetFieldTipoApuracaoIR() override;  // "BDTIPOAPURACAORETIRTOM"
 };
 
 class TMovParPgtoSaiMGR : public TMovParPgtoMGR {
@@ -228,6 +335,8 @@ public:
   static constexpr int cCodigoServidor = 2;
   static TMovParPgtoSerMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de serviço"
+  // Services issued (movement 9): the column of tax withheld on revenue; else of tax taken.
+  std::string GetFieldTipoApuracaoIR() override;
   // Writes the settlement of one installment for a caller outside the settlement screen. The
   // settlement with its postings is not available here yet: it raises Exception.
   virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);

@@ -23,6 +23,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/vcl/ExtCtrls.h"

@@ -45,6 +45,11 @@ const std::vector<TChaveTabela> cChaves = {
     {"HDWF_EMP_TNFPRODRURAL", "HDWF_EMP_TNFPRODRURAL", "BDCHAVE", ""},
     {"HDWF_EMP_TNFCONT", "HDWF_EMP_TNFCONT", "BDCHAVE", ""},
     {"HDWF_EMP_TNOTASFISCAIS", "HDWF_EMP_TNOTASFISCAIS", "BDCHAVE", ""},
+    // Settlement numbers of installments, one sequence per entry kind.
+    {"PgtoParcelaEnt", "OKA_EMP_TMOVENTPARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
+    {"PgtoParcelaSai", "OKA_EMP_TMOVSAIPARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
+    {"PgtoParcelaSer", "OKA_EMP_TMOVSERPARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
+    {"PgtoParcelaDemDoc", "OKA_EMP_TMOVF100PARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
     // Accounting numbers of the accounting product's postings.
     {"TransacaoContabil", "", "", ""},
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},

@@ -176,6 +176,13 @@ public:
   // The first of prQtd new product orders of an item line of side prLado (0 incoming, 1 outgoing):
   // the orders above the highest stored one.
   int GetOrdemProduto(int prLado, int prEmpresa, int prChave, int prOrdem, int prQtd);
+
+  // Settlements of installments (MetodosParcelas.cpp). A new settlement number BDCODPGTOPAR of an
+  // installment of kind prTipo (0 incoming, 1 outgoing, 2 service, 3 other document): drawn from
+  // the kind's sequence above every number stored for the company, so that neither one installment
+  // nor two connections ever receive the same number (the numbers of an installment increase but
+  // need not be consecutive). Another kind raises.
+  int GetCodigoPagamentoParcela(int prTipo, int prEmpresa, int prChave, int prOrdemPar);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {

@@ -17,7 +17,7 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
                         TConf_Online_Lista& prContas) {
   if (prFormula.empty() || prPlano <= 0) return false;
   TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, "
-              "BDCONTAPARTD, BDCONTAPARTC from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = ");
+              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = ");
   w << prPlano << " and upper(BDFORMULA) = ";
   w.Literal(UpperCase(prFormula));
   w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
@@ -33,6 +33,8 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
   prContas.wCompHistProv = wLinhas[0][5].AsStringDef();
   prContas.wContaPartD = wInteiro(wLinhas[0][6]);
   prContas.wContaPartC = wInteiro(wLinhas[0][7]);
+  prContas.wDebitoPgto = wInteiro(wLinhas[0][8]);
+  prContas.wCreditoPgto = wInteiro(wLinhas[0][9]);
   return true;
 }
 

@@ -30,6 +30,8 @@ struct TConf_Online_Lista {
   int wChaveConfig = 0;
   int wDebitoProv = 0;
   int wCreditoProv = 0;
+  int wDebitoPgto = 0;   // payment side (settlements)
+  int wCreditoPgto = 0;
   int wHistoricoProv = 0;
   std::string wCompHistProv;
   std::string wFormula;
@@ -49,8 +51,8 @@ struct TConf_Online_Lista {
 class TConexaoBanco;
 
 // The active configuration of formula prFormula (compared upper-cased) in the on-line plan prPlano
-// at reference prReferencia (YYYYMM; 0 takes any period): fills the keys and the provisional debit
-// and credit accounts of prContas. False, leaving prContas as it was, when none is configured.
+// at reference prReferencia (YYYYMM; 0 takes any period): fills the keys, the provisional and the
+// payment debit and credit accounts of prContas. False, leaving prContas as it was, when none is configured.
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas);
 
