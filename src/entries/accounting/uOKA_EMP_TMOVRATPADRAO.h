@@ -102,6 +102,26 @@ public:
   // Statement removing the links of the entry's postings (caller-built key values only).
   std::string GetSQLDeletaTolOnline() const;
 
+  // Column of the apportioned row's order in the line and link tables ("" when the kind has none).
+  virtual std::string GetCampoOrdem() const { return "BDORDEM"; }
+  // Posts every line of the fiscal row being saved (SetbdChave) when the row is accounted through
+  // its lines: first the row's old links are deleted (their postings go with them); then the held
+  // lines of the row are posted (with the screen opened in this edit, only those the stored copy
+  // also holds) and the stored lines of the row's other items that were not posted with them.
+  // Nothing for a switched-off manager or a cancelled document; lines deleted in this edit are
+  // neither posted nor linked. Answers the number of postings queued.
+  int OnLine(TContabilizacaoMGR& prContab);
+  // Removes held line prIndice, remembering it as deleted in this edit.
+  void ExcluiLinha(size_t prIndice);
+  // Whether the line was deleted in this edit (the order is compared only when greater than 0).
+  bool isOnListaDel(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) const;
+  // The link row of one line's posting, "<GetChave>" in the posting-key position.
+  std::string GetInsertLanTabIntermediariaOnline(const TOKA_EMP_TMOVRATPADRAO& prLinha, const std::string& prFormula,
+                                                 int prCodEmpNab) const;
+  // The SCP accounting company of the row's item (0 when none or the kind names no item table).
+  int GetCodEmpSCP(int prCodEmp, int prChave, int prOrdem);
+  void SetParticipante(int prParticipante) { FParticipante = prParticipante; }
+
   // The entry's data the entry manager sets before a pre-apportionment.
   void SetEntrada(int prEmpresa, int prChave, int prOrdem, int prCodNat, int prCondPgto);
   void SetbdChave(int prChave) { FChave = prChave; }
@@ -168,6 +188,15 @@ protected:
   bool FAbriuTela = false;
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhas;
   std::vector<std::pair<int, const TOKA_EMP_TMOVRATPADRAO*>> FChavesOnline;
+  // Lines as last read from the database (CarregaLinhas) and lines deleted in this edit.
+  std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasGravadas;
+  std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasExcluidas;
+  int FParticipante = 0;
+
+private:
+  // Queues the posting of one line with its link; false when the line gives no posting.
+  bool ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha, TContabilizacaoMGR& prContab);
+  std::vector<TOKA_EMP_TMOVRATPADRAO> LeLinhasGravadas();
 };
 
 }  // namespace escrita
