@@ -85,27 +85,83 @@ TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContas(const std::string& prFor
   c.wFormula = prFormula;
   c.wFormulaBusca = prFormula;
   ProcuraContaOnline(Conexao(), FPlanoOnline, prFormula, DateToRef(prData), c);
-  AddInconsistenciaContas(c);
+  AddInconsistenciaContas(c, prTipo);
   Fcontas = c;
   return c;
 }
 
 TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContasNatureza(TTipoOnlineNat prTipo, int prCondPgto,
                                                                 TDateTime prData) {
-  const std::string wFormula = TFormulasNatDemDocOnline::GetFormulasNatOnline(prTipo, prCondPgto);
+  const std::string wFormula = GetFormulaNatureza(prTipo, prCondPgto);
   TConf_Online_Lista c;
   c.wFormula = wFormula;
   c.wFormulaBusca = wFormula;
   ProcuraContaOnline(Conexao(), FPlanoOnline, wFormula, DateToRef(prData), c);
-  AddInconsistenciaContas(c);
+  AddInconsistenciaContas(c, prTipo);
   return c;
 }
 
-void TOKA_EMP_TMOVRATPADRAOMGR::AddInconsistenciaContas(const TConf_Online_Lista& prContas) {
-  if (!FInconsistenciasItens || prContas.wDebitoProv > 0 || prContas.wCreditoProv > 0) return;
-  FInconsistenciasItens->Add_Erro_Contabil("Conta(s) da fórmula " + prContas.wFormulaBusca +
-                                               " não informada(s) para configuração do plano on-line da empresa",
-                                           FPlanoOnline, prContas.wClassifBusca);
+std::string TOKA_EMP_TMOVRATPADRAOMGR::GetFormulaNatureza(TTipoOnlineNat prTipo, int prCondPgto) const {
+  const char* wSufixo = nullptr;
+  switch (prTipo) {
+    case ttoLan: wSufixo = "LAN"; break;
+    case ttoICMS: wSufixo = "ICMS"; break;
+    case ttoPIS: wSufixo = "PIS"; break;
+    case ttoIPI: wSufixo = "IPI"; break;
+    case ttoCOFINS: wSufixo = "COFINS"; break;
+    case ttoICMSST: wSufixo = "ICMSST"; break;
+    case ttoISS: wSufixo = "ISS"; break;
+    case ttoDESCNAT: wSufixo = "DESC"; break;
+    default: return "";
+  }
+  const char* wPrefixo = prCondPgto == 1 ? "NATP" : prCondPgto == 2 ? "NATO" : "NATV";
+  return std::string(wPrefixo) + wSufixo + "(" + std::to_string(FCodNat) + ")";
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetInconsistencia(const std::string& prMensagem, TTipoOnlineNat prTipo) {
+  if (!FInconsistenciasItens) return;
+  std::string wNome;
+  switch (prTipo) {
+    case ttoLan: wNome = " Lancamento principal"; break;
+    case ttoICMS: wNome = "ICMS"; break;
+    case ttoPIS: wNome = "PIS"; break;
+    case ttoIPI: wNome = "IPI"; break;
+    case ttoCOFINS: wNome = "Cofins"; break;
+    case ttoICMSST: wNome = "ICMS ST"; break;
+    case ttoRETPIS: wNome = "retenção PIS"; break;
+    case ttoRETCOF: wNome = "retenção Cofins"; break;
+    case ttoRETCS: wNome = "retenção contribuição social"; break;
+    case ttoDESC: wNome = "desconto"; break;
+    case ttoFUNRURAL: wNome = "Funrural"; break;
+    case ttoROYALTIES: wNome = "Royalties"; break;
+    case ttoRETINSS: wNome = "retenção INSS"; break;
+    case ttoRETISS: wNome = "retenção ISS"; break;
+    case ttoRETIR: wNome = "retenção IR"; break;
+    case ttoISSQN: wNome = "ISSQN"; break;
+    case ttoISS: wNome = "ISS"; break;
+    default: break;
+  }
+  FInconsistenciasItens->Add_Erro(prMensagem + " Conta(s) do \"" + wNome +
+                                  "\" não informada(s) para configuração do plano on-line da empresa");
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::AddInconsistenciaContas(const TConf_Online_Lista& prContas, TTipoOnlineNat prTipo) {
+  const bool wAmbas = prTipo == ttoLan || prTipo == ttoICMS || prTipo == ttoPIS || prTipo == ttoIPI ||
+                      prTipo == ttoCOFINS || prTipo == ttoICMSST || prTipo == ttoISS;
+  const bool wOK = wAmbas ? (prContas.wDebitoProv > 0 && prContas.wCreditoProv > 0)
+                          : (prContas.wDebitoProv > 0 || prContas.wCreditoProv > 0);
+  if (!wOK) SetInconsistencia("", prTipo);
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetValoresRet(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prIR,
+                                              Currency prISS) {
+  FRETISS = prISS;
+  const bool wAPrazo = FCondPgto != 0;
+  const bool wRetNoPagamento = FTipoApuracaoRet != 0 && wAPrazo;
+  FRETPIS = wRetNoPagamento ? Currency() : prPIS;
+  FRETCOFINS = wRetNoPagamento ? Currency() : prCOFINS;
+  FRETCS = wRetNoPagamento ? Currency() : prCS;
+  FRETIR = GetTipoApuracaoIR() != 0 && wAPrazo ? Currency() : prIR;
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::SetLanPreRateio(char prLado, const TConf_Online_Lista& prContas, Currency prValor,

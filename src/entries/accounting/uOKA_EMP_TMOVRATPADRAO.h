@@ -66,6 +66,24 @@ public:
   TConf_Online_Lista GetContas(const std::string& prFormula, TTipoOnlineNat prTipo, int prCondPgto,
                                TDateTime prData);
   TConf_Online_Lista GetContasNatureza(TTipoOnlineNat prTipo, int prCondPgto, TDateTime prData);
+  // The nature formula of a kind: NATV, NATP or NATO by payment condition, the kind's suffix and the
+  // item's nature in parentheses (NATPLAN(5102)); empty for a kind without one.
+  virtual std::string GetFormulaNatureza(TTipoOnlineNat prTipo, int prCondPgto) const;
+  // Adds " Conta(s) do "<kind>" não informada(s) ..." after prMensagem to the item inconsistencies.
+  void SetInconsistencia(const std::string& prMensagem, TTipoOnlineNat prTipo);
+
+  // The company's accounting regimes of withheld PIS/COFINS/CSLL and of IR (0: at the entry).
+  void SetTipoApuracaoRet(int prTipo) { FTipoApuracaoRet = prTipo; }
+  void SetTipoApuracaoRetIR(int prTipo) { FTipoApuracaoRetIR = prTipo; }
+  virtual int GetTipoApuracaoIR() const { return FTipoApuracaoRetIR; }
+  // The entry's withheld amounts as the lines take them: ISS always; PIS, COFINS and CSLL zero when
+  // the company accounts them on payment and the entry is not cash; IR likewise by its regime.
+  void SetValoresRet(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prIR, Currency prISS);
+  Currency GetRetPIS() const { return FRETPIS; }
+  Currency GetRetCOFINS() const { return FRETCOFINS; }
+  Currency GetRetCS() const { return FRETCS; }
+  Currency GetRetIR() const { return FRETIR; }
+  Currency GetRetISS() const { return FRETISS; }
 
   // One line on side 'D' (the list's debit account) or 'C' (its credit account): adds the value to
   // the running total of the side and, unless validating or the entry's inconsistencies hold
@@ -156,7 +174,9 @@ public:
 
 protected:
   TConexaoBanco& Conexao() const { return FConexao; }
-  void AddInconsistenciaContas(const TConf_Online_Lista& prContas);
+  // The missing-account check of a looked-up list: the main posting and the own taxes need both
+  // provision accounts, every other kind one of them; a failing list gives the kind's message.
+  virtual void AddInconsistenciaContas(const TConf_Online_Lista& prContas, TTipoOnlineNat prTipo);
 
   TConexaoBanco& FConexao;
   TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVRATCCPADRAO = nullptr;
@@ -192,6 +212,8 @@ protected:
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasGravadas;
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasExcluidas;
   int FParticipante = 0;
+  int FTipoApuracaoRet = 0;
+  int FTipoApuracaoRetIR = 0;
 
 private:
   // Queues the posting of one line with its link; false when the line gives no posting.

@@ -25,7 +25,7 @@ using namespace escrita;
 
 namespace parcelas_geracao_test {
 
-Currency C(const char* prTexto) { return Currency::Parse(prTexto); }
+Currency CParcelaGeracao(const char* prTexto) { return Currency::Parse(prTexto); }
 
 // A company with the flags of the withholdings it spreads over installments.
 struct TEmpresaParcelas {
@@ -145,9 +145,9 @@ TEST(ParcelasGeracao, FunruralOnlyWhereTheTableHasIt) {
     w->SetCODEMP(1);
     w->SetCHAVE(1);
     w->SetORDEMPAR(1);
-    EXPECT_NO_THROW(w->SetVALORRETFUNRURAL(C("1,5")));
+    EXPECT_NO_THROW(w->SetVALORRETFUNRURAL(CParcelaGeracao("1,5")));
     w->Post();
-    EXPECT_EQ(w->GetVALORRETFUNRURAL(), wTem ? C("1,5") : Currency());
+    EXPECT_EQ(w->GetVALORRETFUNRURAL(), wTem ? CParcelaGeracao("1,5") : Currency());
   }
 }
 
@@ -164,22 +164,22 @@ TEST(ParcelasGeracao, SplitsWithholdingsDownPaymentAndDueDates) {
   };
   const std::vector<TCaso> wCasos = {
       {"1000 em 3", "", 0, 3, 0, false,
-       {{1, 1, C("333,34"), C("333,34"), {}, w10Jan + 30}, {2, 2, C("333,33"), C("333,33"), {}, w10Jan + 60},
-        {3, 3, C("333,33"), C("333,33"), {}, w10Jan + 90}}},
+       {{1, 1, CParcelaGeracao("333,34"), CParcelaGeracao("333,34"), {}, w10Jan + 30}, {2, 2, CParcelaGeracao("333,33"), CParcelaGeracao("333,33"), {}, w10Jan + 60},
+        {3, 3, CParcelaGeracao("333,33"), CParcelaGeracao("333,33"), {}, w10Jan + 90}}},
       {"PIS espalhado", "PIS", 6.5, 2, 0, false,
-       {{1, 1, C("496,75"), C("500"), C("3,25"), w10Jan + 30}, {2, 2, C("496,75"), C("500"), C("3,25"), w10Jan + 60}}},
+       {{1, 1, CParcelaGeracao("496,75"), CParcelaGeracao("500"), CParcelaGeracao("3,25"), w10Jan + 30}, {2, 2, CParcelaGeracao("496,75"), CParcelaGeracao("500"), CParcelaGeracao("3,25"), w10Jan + 60}}},
       {"PIS sem dedução", "", 6.5, 2, 0, false,
-       {{1, 1, C("500"), C("500"), {}, w10Jan + 30}, {2, 2, C("500"), C("500"), {}, w10Jan + 60}}},
+       {{1, 1, CParcelaGeracao("500"), CParcelaGeracao("500"), {}, w10Jan + 30}, {2, 2, CParcelaGeracao("500"), CParcelaGeracao("500"), {}, w10Jan + 60}}},
       {"entrada", "", 0, 4, 100, false,
-       {{1, 0, C("100"), C("100"), {}, EncodeDate(2025, 1, 5)}, {2, 1, C("300"), C("300"), {}, w10Jan + 30},
-        {3, 2, C("300"), C("300"), {}, w10Jan + 60}, {4, 3, C("300"), C("300"), {}, w10Jan + 90}}},
+       {{1, 0, CParcelaGeracao("100"), CParcelaGeracao("100"), {}, EncodeDate(2025, 1, 5)}, {2, 1, CParcelaGeracao("300"), CParcelaGeracao("300"), {}, w10Jan + 30},
+        {3, 2, CParcelaGeracao("300"), CParcelaGeracao("300"), {}, w10Jan + 60}, {4, 3, CParcelaGeracao("300"), CParcelaGeracao("300"), {}, w10Jan + 90}}},
       {"lista de dias", "", 0, 3, 0, true,
-       {{1, 1, C("333,34"), C("333,34"), {}, EncodeDate(2025, 2, 9)},
-        {2, 2, C("333,33"), C("333,33"), {}, EncodeDate(2025, 3, 11)},
-        {3, 3, C("333,33"), C("333,33"), {}, EncodeDate(2025, 4, 10)}}},
+       {{1, 1, CParcelaGeracao("333,34"), CParcelaGeracao("333,34"), {}, EncodeDate(2025, 2, 9)},
+        {2, 2, CParcelaGeracao("333,33"), CParcelaGeracao("333,33"), {}, EncodeDate(2025, 3, 11)},
+        {3, 3, CParcelaGeracao("333,33"), CParcelaGeracao("333,33"), {}, EncodeDate(2025, 4, 10)}}},
       {"10,00 espalhados", "PIS", 10, 3, 0, false,
-       {{1, 1, C("330"), C("333,34"), C("3,33"), w10Jan + 30}, {2, 2, C("330"), C("333,33"), C("3,33"), w10Jan + 60},
-        {3, 3, C("330"), C("333,33"), C("3,34"), w10Jan + 90}}},
+       {{1, 1, CParcelaGeracao("330"), CParcelaGeracao("333,34"), CParcelaGeracao("3,33"), w10Jan + 30}, {2, 2, CParcelaGeracao("330"), CParcelaGeracao("333,33"), CParcelaGeracao("3,33"), w10Jan + 60},
+        {3, 3, CParcelaGeracao("330"), CParcelaGeracao("333,33"), CParcelaGeracao("3,34"), w10Jan + 90}}},
   };
   for (const auto& c : wCasos) {
     SCOPED_TRACE(c.Nome);
@@ -226,11 +226,11 @@ TEST(ParcelasGeracao, RegenerationEditsInPlaceAndFunruralAddsUp) {
   ASSERT_EQ(w->RecordCount(), 3);
   Currency wFun;
   for (w->First(); !w->Eof(); w->Next()) wFun += w->GetVALORRETFUNRURAL();
-  EXPECT_EQ(wFun, C("10"));
+  EXPECT_EQ(wFun, CParcelaGeracao("10"));
   EXPECT_EQ(w->FN("BDCODIGOPLA").AsInteger(), 2);
   EXPECT_FALSE(w->fRefazParcelasRetencao());
-  EXPECT_EQ(w->getTotalRetencoes(), C("20"));
-  EXPECT_EQ(w->getTotalParcelas(), C("980"));
+  EXPECT_EQ(w->getTotalRetencoes(), CParcelaGeracao("20"));
+  EXPECT_EQ(w->getTotalParcelas(), CParcelaGeracao("980"));
   // a service movement never carries Funrural
   w->setRetencoes(10, 0, 0, 0, 0, 0, 10, tmServicoRecebidos);
   EXPECT_TRUE(w->fRefazParcelasRetencao());  // the rows still hold the 10,00 of Funrural
@@ -317,10 +317,10 @@ TEST(ParcelasGeracao, ImportedServiceNoteInstallments) {
                                                                     0, tpMemory, "bdCODPGTOPAR");
   w->SetMovParPgtoSerMGR(wPgto);
   w->setRetencoes(10, 0, 0, 0, 0, 0, 5, tmServicoEmitidos);
-  TDadosCabecalhoSLImportacao wNota{1, 9, C("1000"), "123"};
+  TDadosCabecalhoSLImportacao wNota{1, 9, CParcelaGeracao("1000"), "123"};
   TDadosParcelamentoNFS wParc;
-  wParc.ValorParcela = C("330");
-  wParc.ValorNotaSemRetencao = C("990");
+  wParc.ValorParcela = CParcelaGeracao("330");
+  wParc.ValorNotaSemRetencao = CParcelaGeracao("990");
   wParc.QtdParcelas = 3;
   wParc.DataVencimento = "10/02/2025";
 
@@ -333,15 +333,15 @@ TEST(ParcelasGeracao, ImportedServiceNoteInstallments) {
   w->GeraParcelaImpNFS(1, 0, 5102, 8, "Tomador", wNota, wParc);
   w->GeraParcelaImpNFS(2, 3, 5102, 8, "Tomador", wNota, wParc);
   wParc.DataPagamento = "15/03/2025";
-  wParc.ValorPago = C("330");
+  wParc.ValorPago = CParcelaGeracao("330");
   wParc.CodPlanoOnline = 4;
   wParc.ChaveConfOnline = 12;
   w->GeraParcelaImpNFS(3, 0, 5102, 8, "Tomador", wNota, wParc);
   auto wLinhas = Linhas(w);
   ASSERT_EQ(wLinhas.size(), 3u);
-  EXPECT_EQ(wLinhas[0].Bruto, C("333,33"));
-  EXPECT_EQ(wLinhas[0].Pis, C("3,33"));
-  EXPECT_EQ(wLinhas[2].Pis, C("3,34"));  // the last absorbs the residue
+  EXPECT_EQ(wLinhas[0].Bruto, CParcelaGeracao("333,33"));
+  EXPECT_EQ(wLinhas[0].Pis, CParcelaGeracao("3,33"));
+  EXPECT_EQ(wLinhas[2].Pis, CParcelaGeracao("3,34"));  // the last absorbs the residue
   w->First();
   EXPECT_TRUE(w->FN("BDCODIGOPLA").IsNull());
   w->Next();
@@ -353,9 +353,9 @@ TEST(ParcelasGeracao, ImportedServiceNoteInstallments) {
   EXPECT_EQ(p.OrdemPar, 3);
   EXPECT_EQ(p.CodEmp, 1);
   EXPECT_EQ(p.Chave, 9);
-  EXPECT_EQ(p.ValorPgtoPar, C("330"));
+  EXPECT_EQ(p.ValorPgtoPar, CParcelaGeracao("330"));
   EXPECT_EQ(p.DataPgtoPar, EncodeDate(2025, 3, 15));
-  EXPECT_EQ(p.FRetPIS, C("3,34"));
+  EXPECT_EQ(p.FRetPIS, CParcelaGeracao("3,34"));
   EXPECT_EQ(p.FRetFUNRURAL, Currency());
   EXPECT_EQ(p.NumDoc, "123");
   EXPECT_EQ(p.CodNat, 5102);
@@ -374,12 +374,12 @@ TMovParEntMGR* QuatroParcelas(TComponent* prDono, int prQtd, const char* prBruto
     w->SetCHAVE(7);
     w->SetORDEMPAR(i);
     w->SetPARCELAPAR(i);
-    w->SetVALORBRUTO(C(prBruto));
-    Currency wPis = C(prPis);
-    if (i == prQtd) wPis = C(prPis) + (Currency(10) - C(prPis) * Currency(prQtd));  // residue on the last
-    if (C(prPis) == Currency()) wPis = Currency();
+    w->SetVALORBRUTO(CParcelaGeracao(prBruto));
+    Currency wPis = CParcelaGeracao(prPis);
+    if (i == prQtd) wPis = CParcelaGeracao(prPis) + (Currency(10) - CParcelaGeracao(prPis) * Currency(prQtd));  // residue on the last
+    if (CParcelaGeracao(prPis) == Currency()) wPis = Currency();
     w->SetVALORRETPIS(wPis);
-    w->SetVALORPAR(C(prBruto) - wPis);
+    w->SetVALORPAR(CParcelaGeracao(prBruto) - wPis);
     w->Post();
   }
   return w;
@@ -395,14 +395,14 @@ TEST(ParcelasRefazer, RedividesTheOpenInstallments) {
   {
     auto* w = QuatroParcelas(&wEmp.Dono, 4, "250", "0");
     w->SetCODEMPMGR(&wEditEmp);
-    w->RefazerParcelamento(2, C("400"));
+    w->RefazerParcelamento(2, CParcelaGeracao("400"));
     EXPECT_EQ(w->GetORDEMPAR(), 2);  // positioned on the installment changed
     auto l = Linhas(w);
     ASSERT_EQ(l.size(), 4u);
-    EXPECT_EQ(l[0].Bruto, C("200"));
-    EXPECT_EQ(l[1].Bruto, C("400"));
-    EXPECT_EQ(l[2].Bruto, C("200"));
-    EXPECT_EQ(l[3].Bruto, C("200"));
+    EXPECT_EQ(l[0].Bruto, CParcelaGeracao("200"));
+    EXPECT_EQ(l[1].Bruto, CParcelaGeracao("400"));
+    EXPECT_EQ(l[2].Bruto, CParcelaGeracao("200"));
+    EXPECT_EQ(l[3].Bruto, CParcelaGeracao("200"));
   }
   {
     // above the open total: told, nothing changes
@@ -410,26 +410,26 @@ TEST(ParcelasRefazer, RedividesTheOpenInstallments) {
     TInstalaRespondedor wInstala(wRoteiro);
     auto* w = QuatroParcelas(&wEmp.Dono, 4, "250", "0");
     w->SetCODEMPMGR(&wEditEmp);
-    w->RefazerParcelamento(2, C("1000,01"));
+    w->RefazerParcelamento(2, CParcelaGeracao("1000,01"));
     ASSERT_EQ(wRoteiro.Dialogos().size(), 1u);
     EXPECT_EQ(wRoteiro.Dialogos()[0].FMensagem, "O valor informado é maior do que o restante do parcelamento.");
-    for (const auto& l : Linhas(w)) EXPECT_EQ(l.Bruto, C("250"));
+    for (const auto& l : Linhas(w)) EXPECT_EQ(l.Bruto, CParcelaGeracao("250"));
   }
   {
     // PIS 10,00 over three of 100,00; installment 1 set to 150,00
     auto* w = QuatroParcelas(&wEmp.Dono, 3, "100", "3,33");
     w->SetCODEMPMGR(&wEditEmp);
     w->setRetencoes(10, 0, 0, 0, 0, 0, 0, tmEntradas);
-    w->RefazerParcelamento(1, C("150"));
+    w->RefazerParcelamento(1, CParcelaGeracao("150"));
     auto l = Linhas(w);
     ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0].Bruto, C("150"));
-    EXPECT_EQ(l[0].Pis, C("5"));
-    EXPECT_EQ(l[1].Bruto, C("75"));
-    EXPECT_EQ(l[1].Pis, C("2,5"));
-    EXPECT_EQ(l[2].Bruto, C("75"));
-    EXPECT_EQ(l[2].Pis + l[1].Pis + l[0].Pis, C("10"));
-    EXPECT_EQ(l[0].Valor + l[1].Valor + l[2].Valor, C("290"));
+    EXPECT_EQ(l[0].Bruto, CParcelaGeracao("150"));
+    EXPECT_EQ(l[0].Pis, CParcelaGeracao("5"));
+    EXPECT_EQ(l[1].Bruto, CParcelaGeracao("75"));
+    EXPECT_EQ(l[1].Pis, CParcelaGeracao("2,5"));
+    EXPECT_EQ(l[2].Bruto, CParcelaGeracao("75"));
+    EXPECT_EQ(l[2].Pis + l[1].Pis + l[0].Pis, CParcelaGeracao("10"));
+    EXPECT_EQ(l[0].Valor + l[1].Valor + l[2].Valor, CParcelaGeracao("290"));
     EXPECT_FALSE(w->fRefazParcelasRetencao());
   }
 }
@@ -450,13 +450,13 @@ TEST(ParcelasRefazer, SettledInstallmentsStayWhenTheEntryIsEdited) {
   wPai->First();
   wPai->Edit();
   w->SetCODEMPMGR(&wEditEmp);
-  w->RefazerParcelamento(2, C("400"));
+  w->RefazerParcelamento(2, CParcelaGeracao("400"));
   auto l = Linhas(w);
   ASSERT_EQ(l.size(), 4u);
-  EXPECT_EQ(l[0].Bruto, C("250"));
-  EXPECT_EQ(l[1].Bruto, C("400"));
-  EXPECT_EQ(l[2].Bruto, C("175"));
-  EXPECT_EQ(l[3].Bruto, C("175"));
+  EXPECT_EQ(l[0].Bruto, CParcelaGeracao("250"));
+  EXPECT_EQ(l[1].Bruto, CParcelaGeracao("400"));
+  EXPECT_EQ(l[2].Bruto, CParcelaGeracao("175"));
+  EXPECT_EQ(l[3].Bruto, CParcelaGeracao("175"));
   wPai->Cancel();
 }
 
@@ -480,7 +480,7 @@ TEST(ParcelasRefazer, TrimmingAndLoading) {
     wTab->SetCODEMP(1);
     wTab->SetCHAVE(3);
     wTab->SetORDEMPAR(i);
-    wTab->SetVALORPAR(C("10"));
+    wTab->SetVALORPAR(CParcelaGeracao("10"));
     wTab->Post();
   }
   wTab->SelectConsultaParcelamento(1, 3);
@@ -536,8 +536,8 @@ TEST(ParcelasAutomaticas, KindCodesAndTheSessionGenerationMatchTheManager) {
     EXPECT_EQ(wAuto[i].Vencto, wEsperado[i].Vencto);
     EXPECT_EQ(wAuto[i].Pis, wEsperado[i].Pis);
   }
-  EXPECT_EQ(wAuto[0].Valor, C("330"));
-  EXPECT_EQ(wAuto[2].Pis, C("3,34"));
+  EXPECT_EQ(wAuto[0].Valor, CParcelaGeracao("330"));
+  EXPECT_EQ(wAuto[2].Pis, CParcelaGeracao("3,34"));
   // a second run replaces the session's installments; outside an action plan the dataset opens empty
   w->SetPlanoTroca(false);
   w->GerarParcelasAutomaticasHugeFile(tmEntradas, 1, true);
