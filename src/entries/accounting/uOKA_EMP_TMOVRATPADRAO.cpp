@@ -324,8 +324,28 @@ std::string TOKA_EMP_TMOVRATPADRAOMGR::GetInsertLanTabIntermediariaOnline(const 
   return w.Texto();
 }
 
+TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContasOpeImob(TTipoOnlineNat /*prTipoOnline*/, int prTipoOperImob,
+                                                               TDateTime prData) {
+  TConf_Online_Lista c;
+  c.wFormula = "OPEIMOB(" + std::to_string(prTipoOperImob) + ")";
+  c.wFormulaBusca = c.wFormula;
+  c.wClassifBusca = "03.001.000000005.T0000000" + std::to_string(prTipoOperImob) + ".A00000222";
+  ProcuraContaOnline(Conexao(), FPlanoOnline, c.wFormula, DateToRef(prData), c);
+  AddInconsistenciaContas(c, ttoLan);
+  return c;
+}
+
+std::string TOKA_EMP_TMOVRATPADRAOMGR::GetSQLDeletaTolOnlineOpe(int prCodEmp, int prChave, int prOrdemPgto) const {
+  TTextoSQL w("delete from ");
+  w.Identificador(GetTableNameVinculo());
+  w << " where bdcodemp = " << prCodEmp << " and bdchavelan = " << prChave;
+  if (prOrdemPgto > 0) w << " and BDORDEMPGTO = " << prOrdemPgto;
+  w << ";";
+  return w.Texto();
+}
+
 int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrdem) {
-  if (GetTableNameItens().empty()) return 0;
+  if (GetTableNameItens().empty() || !Conexao().ExisteTabela(GetTableNameItens())) return 0;
   TTextoSQL w(" SELECT FIRST 1 COALESCE(SCP.BDCODEMPSCP,0) BDCODEMPSCP FROM ");
   w.Identificador(GetTableNameItens());
   w << " I  LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (SCP.BDCODEMP = I.BDCODEMP AND SCP.BDCODSCP = I.BDCODSCP AND "
@@ -415,7 +435,9 @@ std::vector<TOKA_EMP_TMOVRATPADRAO> TOKA_EMP_TMOVRATPADRAOMGR::LeLinhasGravadas(
 int TOKA_EMP_TMOVRATPADRAOMGR::OnLine(TContabilizacaoMGR& prContab) {
   if (!OnlinePorRateio || FNaoContabilizar || FNotaCancelada) return 0;
   // The row's old postings go with their links, so that a row saved again keeps one set.
-  prContab.AddInsert_Adicional(GetSQLDeletaTolOnline());
+  // A payment's save touches only its own payment's links.
+  prContab.AddInsert_Adicional(GetCampoOrdem() == "BDORDEMPGTO" ? GetSQLDeletaTolOnlineOpe(FEmpresa, FChave, FOrdem)
+                                                                : GetSQLDeletaTolOnline());
   const bool wComOrdem = !GetCampoOrdem().empty();
   auto wId = [wComOrdem](const TOKA_EMP_TMOVRATPADRAO& l) {
     return std::to_string(l.BDCODEMP) + "|" + std::to_string(l.BDCHAVE) + "|" +

@@ -139,6 +139,12 @@ public:
   // The SCP accounting company of the row's item (0 when none or the kind names no item table).
   int GetCodEmpSCP(int prCodEmp, int prChave, int prOrdem);
   void SetParticipante(int prParticipante) { FParticipante = prParticipante; }
+  // Accounts of a real-estate operation type: formula "OPEIMOB(" + type + ")" at the date (the
+  // first argument is not used).
+  TConf_Online_Lista GetContasOpeImob(TTipoOnlineNat prTipoOnline, int prTipoOperImob, TDateTime prData);
+  // Statement removing the link rows of the row's postings; for a payment order above 0, of that
+  // payment only.
+  std::string GetSQLDeletaTolOnlineOpe(int prCodEmp, int prChave, int prOrdemPgto) const;
 
   // The entry's data the entry manager sets before a pre-apportionment.
   void SetEntrada(int prEmpresa, int prChave, int prOrdem, int prCodNat, int prCondPgto);
