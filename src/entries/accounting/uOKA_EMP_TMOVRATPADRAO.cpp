@@ -16,6 +16,24 @@ namespace escrita {
 
 namespace uRatPadrao {
 int Inteiro(const Variant& prValor) { return prValor.IsNull() ? 0 : static_cast<int>(prValor.AsInt64Def()); }
+// A line from a row whose first columns are order, line number, plan, configuration key, value,
+// debit, credit, history and complement.
+template <class TLinhaSQL>
+TOKA_EMP_TMOVRATPADRAO Linha(const TLinhaSQL& r, int prEmpresa, int prChave) {
+  TOKA_EMP_TMOVRATPADRAO l;
+  l.BDCODEMP = prEmpresa;
+  l.BDCHAVE = prChave;
+  l.BDORDEM = Inteiro(r[0]);
+  l.BDORDEMRAT = Inteiro(r[1]);
+  l.BDCODPLANOONLINE = Inteiro(r[2]);
+  l.BDCHAVEONLINE = Inteiro(r[3]);
+  if (!r[4].IsNull()) l.BDVALOR = r[4].AsCurrency();
+  l.bddeb = Inteiro(r[5]);
+  l.BDCRED = Inteiro(r[6]);
+  l.BDHIST = Inteiro(r[7]);
+  l.BDCOMP = r[8].AsStringDef();
+  return l;
+}
 }  // namespace uRatPadrao
 
 TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR(TComponent* prOwner, TConexaoBanco& prConexao)
@@ -228,18 +246,7 @@ void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
   w.Identificador(GetTableNameLinhas());
   w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by BDORDEM, BDORDEMRAT";
   for (const auto& r : Conexao().ConsultaSQL(w.Texto())) {
-    TOKA_EMP_TMOVRATPADRAO l;
-    l.BDCODEMP = FEmpresa;
-    l.BDCHAVE = FChave;
-    l.BDORDEM = uRatPadrao::Inteiro(r[0]);
-    l.BDORDEMRAT = uRatPadrao::Inteiro(r[1]);
-    l.BDCODPLANOONLINE = uRatPadrao::Inteiro(r[2]);
-    l.BDCHAVEONLINE = uRatPadrao::Inteiro(r[3]);
-    if (!r[4].IsNull()) l.BDVALOR = r[4].AsCurrency();
-    l.bddeb = uRatPadrao::Inteiro(r[5]);
-    l.BDCRED = uRatPadrao::Inteiro(r[6]);
-    l.BDHIST = uRatPadrao::Inteiro(r[7]);
-    l.BDCOMP = r[8].AsStringDef();
+    TOKA_EMP_TMOVRATPADRAO l = uRatPadrao::Linha(r, FEmpresa, FChave);
     l.BDCODNAT = uRatPadrao::Inteiro(r[9]);
     l.BDCONDPGTO = uRatPadrao::Inteiro(r[10]);
     l.BDCODSCP = uRatPadrao::Inteiro(r[11]);
@@ -415,18 +422,7 @@ std::vector<TOKA_EMP_TMOVRATPADRAO> TOKA_EMP_TMOVRATPADRAOMGR::LeLinhasGravadas(
     q << FOrdem;
   }
   for (const auto& r : Conexao().ConsultaSQL(q.Texto())) {
-    TOKA_EMP_TMOVRATPADRAO l;
-    l.BDCODEMP = FEmpresa;
-    l.BDCHAVE = FChave;
-    l.BDORDEM = uRatPadrao::Inteiro(r[0]);
-    l.BDORDEMRAT = uRatPadrao::Inteiro(r[1]);
-    l.BDCODPLANOONLINE = uRatPadrao::Inteiro(r[2]);
-    l.BDCHAVEONLINE = uRatPadrao::Inteiro(r[3]);
-    if (!r[4].IsNull()) l.BDVALOR = r[4].AsCurrency();
-    l.bddeb = uRatPadrao::Inteiro(r[5]);
-    l.BDCRED = uRatPadrao::Inteiro(r[6]);
-    l.BDHIST = uRatPadrao::Inteiro(r[7]);
-    l.BDCOMP = r[8].AsStringDef();
+    TOKA_EMP_TMOVRATPADRAO l = uRatPadrao::Linha(r, FEmpresa, FChave);
     w.push_back(l);
   }
   return w;
