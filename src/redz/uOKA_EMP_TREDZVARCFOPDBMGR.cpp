@@ -267,4 +267,23 @@ void TOKA_EMP_TREDZVARCFOPMGR::Show(TComponent* prSender) {
   FShowScreen = true;
 }
 
+int TOKA_EMP_TREDZVARCFOPMGR::GetCODNAT() {
+  const Variant v = FN("BDCODNAT").AsVariant();
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+int TOKA_EMP_TREDZVARCFOPMGR::GetCHAVE() {
+  const Variant v = FN("BDCHAVE").AsVariant();
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::SetParametrosOnlineEmpresa(int prCodEmp, int prRef) {
+  TTextoSQL w("select first 1 BDCODPLANOONLINE from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
+  w << prCodEmp;
+  if (prRef > 0) w << " and BDREFERENCIA <= " << prRef;
+  w << " order by BDREFERENCIA desc";
+  const Variant v = Conexao().ValorSQL(w.Texto());
+  FPlanoOnline = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
 }  // namespace escrita

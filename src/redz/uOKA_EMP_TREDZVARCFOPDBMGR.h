@@ -9,6 +9,7 @@
 
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDB.h"
 
@@ -106,6 +107,34 @@ public:
   // base is the line's accounting value. Returns the number of rows written.
   int InsertSimplesNacional(TEdit_Codigo_Search_KVT* prEditEmp);
 
+  // The reading's data the accounting of a group of lines uses, set before each generation.
+  void SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
+  TInconsistencias_KVT* GetInconsistencias() const { return FInconsistencias; }
+  // The reading's discount (0 for every group but the first).
+  void SetDescontoRedz(Currency prValor) { FDescontoRedz = prValor; }
+  Currency GetDescontoRedz() const { return FDescontoRedz; }
+  void SetNECF(int prValor) { FNECF = prValor; }
+  int GetNECF() const { return FNECF; }
+  void SetCFINI(int prValor) { FCFINI = prValor; }
+  int GetCFINI() const { return FCFINI; }
+  void SetCFFIM(int prValor) { FCFFIM = prValor; }
+  int GetCFFIM() const { return FCFFIM; }
+  void SetREZD(int prValor) { FREZD = prValor; }
+  int GetREZD() const { return FREZD; }
+  void SetDataRedZ(TDateTime prValor) { FDataRedZ = prValor; }
+  TDateTime GetDataRedZ() const { return FDataRedZ; }
+  void SetESPECIE(const std::string& prValor) { FESPECIE = prValor; }
+  const std::string& GetESPECIE() const { return FESPECIE; }
+  void SetSERIE(const std::string& prValor) { FSERIE = prValor; }
+  const std::string& GetSERIE() const { return FSERIE; }
+  // Nature and reading key of the current line (0 when empty).
+  int GetCODNAT();
+  int GetCHAVE();
+  // The company's on-line parameters in force at reference prRef (YYYYMM; 0: the latest): the on-line
+  // plan (0 when the company has none).
+  void SetParametrosOnlineEmpresa(int prCodEmp, int prRef);
+  int GetPlanoOnline() const { return FPlanoOnline; }
+
 private:
   TNaturezaOperacaoMGR* FDaoNatOp = nullptr;           // owned
   TOKA_BASE_TNATOPCONFSNMGR* FDAOFactorySN = nullptr;  // owned
@@ -116,6 +145,16 @@ private:
   bool FValidandoLancamento = false;
   bool FShowScreen = false;
   Currency FValorLiquido;
+  TInconsistencias_KVT* FInconsistencias = nullptr;  // not owned
+  Currency FDescontoRedz;
+  int FNECF = 0;
+  int FCFINI = 0;
+  int FCFFIM = 0;
+  int FREZD = 0;
+  TDateTime FDataRedZ;
+  std::string FESPECIE;
+  std::string FSERIE;
+  int FPlanoOnline = 0;
 };
 
 }  // namespace escrita

@@ -1,5 +1,8 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 
+#include "core/uClasses_YK.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -67,6 +70,17 @@ int TOKA_EMP_TMOVRATDEMDOCMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
   const int wQtd = TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(prTerProvD, prTerProvC, prContab);
   SetDadosCC('D', prContab);
   return wQtd;
+}
+
+std::string TOKA_EMP_TMOVRATDEMDOCMGR::GetFormulaNatureza(TTipoOnlineNat prTipo, int prCondPgto) const {
+  return TFormulasNatDemDocOnline::GetFormulasNatOnline(prTipo, prCondPgto);
+}
+
+void TOKA_EMP_TMOVRATDEMDOCMGR::AddInconsistenciaContas(const TConf_Online_Lista& prContas, TTipoOnlineNat) {
+  if (!FInconsistenciasItens || prContas.wDebitoProv > 0 || prContas.wCreditoProv > 0) return;
+  FInconsistenciasItens->Add_Erro_Contabil("Conta(s) da fórmula " + prContas.wFormulaBusca +
+                                               " não informada(s) para configuração do plano on-line da empresa",
+                                           FPlanoOnline, prContas.wClassifBusca);
 }
 
 }  // namespace escrita

@@ -43,6 +43,10 @@ public:
   std::string GetTableNameItens() const override { return "OKA_EMP_TMOVDEMAISDOC_F100"; }
   std::string GetTableNameLinhas() const override { return "OKA_EMP_TMOVRATDEMDOC"; }
   std::string GetTableTOLMovimento() const override { return "TOL_OKA_EMP_TMOVRATDEMDOC"; }
+  // Other documents look their nature formulas up without the nature code, and report a missing
+  // account by formula name, one account being enough.
+  std::string GetFormulaNatureza(TTipoOnlineNat prTipo, int prCondPgto) const override;
+  void AddInconsistenciaContas(const TConf_Online_Lista& prContas, TTipoOnlineNat prTipo) override;
 
   // Validating: sums the expected debit (the accounting value) and credits (the value less the
   // deductions, and each deduction) and checks the user's lines. Otherwise appends one credit line

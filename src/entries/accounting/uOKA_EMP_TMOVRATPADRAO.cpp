@@ -1,5 +1,8 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/uClasses_YK.h"
 #include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
@@ -13,6 +16,24 @@ namespace escrita {
 
 namespace uRatPadrao {
 int Inteiro(const Variant& prValor) { return prValor.IsNull() ? 0 : static_cast<int>(prValor.AsInt64Def()); }
+// A line from a row whose first columns are order, line number, plan, configuration key, value,
+// debit, credit, history and complement.
+template <class TLinhaSQL>
+TOKA_EMP_TMOVRATPADRAO Linha(const TLinhaSQL& r, int prEmpresa, int prChave) {
+  TOKA_EMP_TMOVRATPADRAO l;
+  l.BDCODEMP = prEmpresa;
+  l.BDCHAVE = prChave;
+  l.BDORDEM = Inteiro(r[0]);
+  l.BDORDEMRAT = Inteiro(r[1]);
+  l.BDCODPLANOONLINE = Inteiro(r[2]);
+  l.BDCHAVEONLINE = Inteiro(r[3]);
+  if (!r[4].IsNull()) l.BDVALOR = r[4].AsCurrency();
+  l.bddeb = Inteiro(r[5]);
+  l.BDCRED = Inteiro(r[6]);
+  l.BDHIST = Inteiro(r[7]);
+  l.BDCOMP = r[8].AsStringDef();
+  return l;
+}
 }  // namespace uRatPadrao
 
 TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR(TComponent* prOwner, TConexaoBanco& prConexao)
@@ -82,27 +103,83 @@ TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContas(const std::string& prFor
   c.wFormula = prFormula;
   c.wFormulaBusca = prFormula;
   ProcuraContaOnline(Conexao(), FPlanoOnline, prFormula, DateToRef(prData), c);
-  AddInconsistenciaContas(c);
+  AddInconsistenciaContas(c, prTipo);
   Fcontas = c;
   return c;
 }
 
 TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContasNatureza(TTipoOnlineNat prTipo, int prCondPgto,
                                                                 TDateTime prData) {
-  const std::string wFormula = TFormulasNatDemDocOnline::GetFormulasNatOnline(prTipo, prCondPgto);
+  const std::string wFormula = GetFormulaNatureza(prTipo, prCondPgto);
   TConf_Online_Lista c;
   c.wFormula = wFormula;
   c.wFormulaBusca = wFormula;
   ProcuraContaOnline(Conexao(), FPlanoOnline, wFormula, DateToRef(prData), c);
-  AddInconsistenciaContas(c);
+  AddInconsistenciaContas(c, prTipo);
   return c;
 }
 
-void TOKA_EMP_TMOVRATPADRAOMGR::AddInconsistenciaContas(const TConf_Online_Lista& prContas) {
-  if (!FInconsistenciasItens || prContas.wDebitoProv > 0 || prContas.wCreditoProv > 0) return;
-  FInconsistenciasItens->Add_Erro_Contabil("Conta(s) da fórmula " + prContas.wFormulaBusca +
-                                               " não informada(s) para configuração do plano on-line da empresa",
-                                           FPlanoOnline, prContas.wClassifBusca);
+std::string TOKA_EMP_TMOVRATPADRAOMGR::GetFormulaNatureza(TTipoOnlineNat prTipo, int prCondPgto) const {
+  const char* wSufixo = nullptr;
+  switch (prTipo) {
+    case ttoLan: wSufixo = "LAN"; break;
+    case ttoICMS: wSufixo = "ICMS"; break;
+    case ttoPIS: wSufixo = "PIS"; break;
+    case ttoIPI: wSufixo = "IPI"; break;
+    case ttoCOFINS: wSufixo = "COFINS"; break;
+    case ttoICMSST: wSufixo = "ICMSST"; break;
+    case ttoISS: wSufixo = "ISS"; break;
+    case ttoDESCNAT: wSufixo = "DESC"; break;
+    default: return "";
+  }
+  const char* wPrefixo = prCondPgto == 1 ? "NATP" : prCondPgto == 2 ? "NATO" : "NATV";
+  return std::string(wPrefixo) + wSufixo + "(" + std::to_string(FCodNat) + ")";
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetInconsistencia(const std::string& prMensagem, TTipoOnlineNat prTipo) {
+  if (!FInconsistenciasItens) return;
+  std::string wNome;
+  switch (prTipo) {
+    case ttoLan: wNome = " Lancamento principal"; break;
+    case ttoICMS: wNome = "ICMS"; break;
+    case ttoPIS: wNome = "PIS"; break;
+    case ttoIPI: wNome = "IPI"; break;
+    case ttoCOFINS: wNome = "Cofins"; break;
+    case ttoICMSST: wNome = "ICMS ST"; break;
+    case ttoRETPIS: wNome = "retenção PIS"; break;
+    case ttoRETCOF: wNome = "retenção Cofins"; break;
+    case ttoRETCS: wNome = "retenção contribuição social"; break;
+    case ttoDESC: wNome = "desconto"; break;
+    case ttoFUNRURAL: wNome = "Funrural"; break;
+    case ttoROYALTIES: wNome = "Royalties"; break;
+    case ttoRETINSS: wNome = "retenção INSS"; break;
+    case ttoRETISS: wNome = "retenção ISS"; break;
+    case ttoRETIR: wNome = "retenção IR"; break;
+    case ttoISSQN: wNome = "ISSQN"; break;
+    case ttoISS: wNome = "ISS"; break;
+    default: break;
+  }
+  FInconsistenciasItens->Add_Erro(prMensagem + " Conta(s) do \"" + wNome +
+                                  "\" não informada(s) para configuração do plano on-line da empresa");
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::AddInconsistenciaContas(const TConf_Online_Lista& prContas, TTipoOnlineNat prTipo) {
+  const bool wAmbas = prTipo == ttoLan || prTipo == ttoICMS || prTipo == ttoPIS || prTipo == ttoIPI ||
+                      prTipo == ttoCOFINS || prTipo == ttoICMSST || prTipo == ttoISS;
+  const bool wOK = wAmbas ? (prContas.wDebitoProv > 0 && prContas.wCreditoProv > 0)
+                          : (prContas.wDebitoProv > 0 || prContas.wCreditoProv > 0);
+  if (!wOK) SetInconsistencia("", prTipo);
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetValoresRet(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prIR,
+                                              Currency prISS) {
+  FRETISS = prISS;
+  const bool wAPrazo = FCondPgto != 0;
+  const bool wRetNoPagamento = FTipoApuracaoRet != 0 && wAPrazo;
+  FRETPIS = wRetNoPagamento ? Currency() : prPIS;
+  FRETCOFINS = wRetNoPagamento ? Currency() : prCOFINS;
+  FRETCS = wRetNoPagamento ? Currency() : prCS;
+  FRETIR = GetTipoApuracaoIR() != 0 && wAPrazo ? Currency() : prIR;
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::SetLanPreRateio(char prLado, const TConf_Online_Lista& prContas, Currency prValor,
@@ -169,24 +246,15 @@ void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
   w.Identificador(GetTableNameLinhas());
   w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by BDORDEM, BDORDEMRAT";
   for (const auto& r : Conexao().ConsultaSQL(w.Texto())) {
-    TOKA_EMP_TMOVRATPADRAO l;
-    l.BDCODEMP = FEmpresa;
-    l.BDCHAVE = FChave;
-    l.BDORDEM = uRatPadrao::Inteiro(r[0]);
-    l.BDORDEMRAT = uRatPadrao::Inteiro(r[1]);
-    l.BDCODPLANOONLINE = uRatPadrao::Inteiro(r[2]);
-    l.BDCHAVEONLINE = uRatPadrao::Inteiro(r[3]);
-    if (!r[4].IsNull()) l.BDVALOR = r[4].AsCurrency();
-    l.bddeb = uRatPadrao::Inteiro(r[5]);
-    l.BDCRED = uRatPadrao::Inteiro(r[6]);
-    l.BDHIST = uRatPadrao::Inteiro(r[7]);
-    l.BDCOMP = r[8].AsStringDef();
+    TOKA_EMP_TMOVRATPADRAO l = uRatPadrao::Linha(r, FEmpresa, FChave);
     l.BDCODNAT = uRatPadrao::Inteiro(r[9]);
     l.BDCONDPGTO = uRatPadrao::Inteiro(r[10]);
     l.BDCODSCP = uRatPadrao::Inteiro(r[11]);
     l.BDREFSOC = uRatPadrao::Inteiro(r[12]);
     FLinhas.push_back(l);
   }
+  FLinhasGravadas = FLinhas;
+  FLinhasExcluidas.clear();
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const {
@@ -227,6 +295,163 @@ std::string TOKA_EMP_TMOVRATPADRAOMGR::GetSQLDeletaTolOnline() const {
   w.Identificador(GetCampoChaveTOL());
   w << " = " << FChave;
   return w.Texto();
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::ExcluiLinha(size_t prIndice) {
+  if (prIndice >= FLinhas.size()) return;
+  FLinhasExcluidas.push_back(FLinhas[prIndice]);
+  FLinhas.erase(FLinhas.begin() + static_cast<std::ptrdiff_t>(prIndice));
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::isOnListaDel(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) const {
+  for (const auto& l : FLinhasExcluidas)
+    if (l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && l.BDORDEMRAT == prOrdemRat &&
+        (prOrdem <= 0 || GetCampoOrdem().empty() || l.BDORDEM == prOrdem))
+      return true;
+  return false;
+}
+
+std::string TOKA_EMP_TMOVRATPADRAOMGR::GetInsertLanTabIntermediariaOnline(const TOKA_EMP_TMOVRATPADRAO& l,
+                                                                        const std::string& prFormula,
+                                                                        int prCodEmpNab) const {
+  if (isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT)) return "";
+  const bool wComOrdem = !GetCampoOrdem().empty() && l.BDORDEM > 0;
+  TTextoSQL w("Insert into ");
+  w.Identificador(GetTableNameVinculo());
+  w << " (BDCHAVE,BDCODEMP,BDCHAVELAN,";
+  if (wComOrdem) {
+    w.Identificador(GetCampoOrdem());
+    w << ",";
+  }
+  w << "BDORDEMRAT,BDFORMULA,BDCODEMPNAB) values (<GetChave>," << l.BDCODEMP << "," << l.BDCHAVE << ",";
+  if (wComOrdem) w << l.BDORDEM << ",";
+  w << l.BDORDEMRAT << ",";
+  w.Literal(prFormula.substr(0, 60));
+  w << "," << prCodEmpNab << ");";
+  return w.Texto();
+}
+
+TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContasOpeImob(TTipoOnlineNat /*prTipoOnline*/, int prTipoOperImob,
+                                                               TDateTime prData) {
+  TConf_Online_Lista c;
+  c.wFormula = "OPEIMOB(" + std::to_string(prTipoOperImob) + ")";
+  c.wFormulaBusca = c.wFormula;
+  c.wClassifBusca = "03.001.000000005.T0000000" + std::to_string(prTipoOperImob) + ".A00000222";
+  ProcuraContaOnline(Conexao(), FPlanoOnline, c.wFormula, DateToRef(prData), c);
+  AddInconsistenciaContas(c, ttoLan);
+  return c;
+}
+
+std::string TOKA_EMP_TMOVRATPADRAOMGR::GetSQLDeletaTolOnlineOpe(int prCodEmp, int prChave, int prOrdemPgto) const {
+  TTextoSQL w("delete from ");
+  w.Identificador(GetTableNameVinculo());
+  w << " where bdcodemp = " << prCodEmp << " and bdchavelan = " << prChave;
+  if (prOrdemPgto > 0) w << " and BDORDEMPGTO = " << prOrdemPgto;
+  w << ";";
+  return w.Texto();
+}
+
+int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrdem) {
+  if (GetTableNameItens().empty() || !Conexao().ExisteTabela(GetTableNameItens())) return 0;
+  TTextoSQL w(" SELECT FIRST 1 COALESCE(SCP.BDCODEMPSCP,0) BDCODEMPSCP FROM ");
+  w.Identificador(GetTableNameItens());
+  w << " I  LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (SCP.BDCODEMP = I.BDCODEMP AND SCP.BDCODSCP = I.BDCODSCP AND "
+       "SCP.BDREFEMP = I.BDREFSOC)  WHERE I.BDCODEMP = "
+    << prCodEmp << " and I.BDCHAVE = " << prChave;
+  if (prOrdem > 0 && !GetCampoOrdem().empty()) {
+    w << " AND I.";
+    w.Identificador(GetCampoOrdem());
+    w << " = " << prOrdem;
+  }
+  w << " AND COALESCE(SCP.BDCODEMPSCP,0) > 0 ";
+  const auto r = Conexao().ConsultaSQL(w.Texto());
+  return r.empty() ? 0 : uRatPadrao::Inteiro(r[0][0]);
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l, TContabilizacaoMGR& prContab) {
+  if (isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT)) return false;
+  // A line without value or account gives no posting.
+  if (l.BDVALOR <= Currency() || (l.bddeb <= 0 && l.BDCRED <= 0)) return false;
+  // History, complement and participant flags come from the configuration entry the line points
+  // to; the accounts are the line's own.
+  TTextoSQL c("select BDFORMULA, BDHISTORICOPROV, BDCOMPHISTPROV, BDCONTAPARTD, BDCONTAPARTC "
+              "from TCONF_CONTAS_ONLINE where BDCHAVE = ");
+  c << l.BDCHAVEONLINE << " and BDCODPLANOONLINE = " << l.BDCODPLANOONLINE;
+  const auto wConf = Conexao().ConsultaSQL(c.Texto());
+  std::string wFormula;
+  TLancamentoOnline L;
+  L.Empresa = l.BDCODEMP;
+  L.Debito = l.bddeb;
+  L.Credito = l.BDCRED;
+  L.CodHist = l.BDHIST;
+  L.Complemento = l.BDCOMP;
+  if (!wConf.empty()) {
+    wFormula = wConf[0][0].AsStringDef();
+    if (uRatPadrao::Inteiro(wConf[0][1]) > 0) L.CodHist = uRatPadrao::Inteiro(wConf[0][1]);
+    if (!wConf[0][2].AsStringDef().empty()) L.Complemento = GetComplementoHistorico({}, wConf[0][2].AsStringDef());
+    if (l.bddeb > 0 && uRatPadrao::Inteiro(wConf[0][3]) >= 1) L.TerceiroDebito = FParticipante;
+    if (l.BDCRED > 0 && uRatPadrao::Inteiro(wConf[0][4]) >= 1) L.TerceiroCredito = FParticipante;
+  }
+  L.Data = FDataLan;
+  L.Valor = l.BDVALOR;
+  L.Transacao = std::to_string(l.BDCODEMP) + "." + std::to_string(l.BDCHAVE);
+  const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  prContab.AddLancamento(L, GetInsertLanTabIntermediariaOnline(l, wFormula, wCodEmpSCP));
+  return true;
+}
+
+std::vector<TOKA_EMP_TMOVRATPADRAO> TOKA_EMP_TMOVRATPADRAOMGR::LeLinhasGravadas() {
+  std::vector<TOKA_EMP_TMOVRATPADRAO> w;
+  const bool wComOrdem = !GetCampoOrdem().empty();
+  TTextoSQL q("SELECT ");
+  if (wComOrdem)
+    q.Identificador(GetCampoOrdem());
+  else
+    q << "0";
+  q << ", BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, BDCOMP FROM ";
+  q.Identificador(GetTableNameLinhas());
+  q << " r WHERE r.bdCODEMP = " << FEmpresa << "  AND r.bdCHAVE = " << FChave;
+  // The lines of the row's other items; for payments, of the same payment only.
+  if (wComOrdem) {
+    q << "  AND r.";
+    q.Identificador(GetCampoOrdem());
+    if (GetCampoOrdem() == "BDORDEMPGTO")
+      q << " = ";
+    else
+      q << " <> ";
+    q << FOrdem;
+  }
+  for (const auto& r : Conexao().ConsultaSQL(q.Texto())) {
+    TOKA_EMP_TMOVRATPADRAO l = uRatPadrao::Linha(r, FEmpresa, FChave);
+    w.push_back(l);
+  }
+  return w;
+}
+
+int TOKA_EMP_TMOVRATPADRAOMGR::OnLine(TContabilizacaoMGR& prContab) {
+  if (!OnlinePorRateio || FNaoContabilizar || FNotaCancelada) return 0;
+  // The row's old postings go with their links, so that a row saved again keeps one set.
+  // A payment's save touches only its own payment's links.
+  prContab.AddInsert_Adicional(GetCampoOrdem() == "BDORDEMPGTO" ? GetSQLDeletaTolOnlineOpe(FEmpresa, FChave, FOrdem)
+                                                                : GetSQLDeletaTolOnline());
+  const bool wComOrdem = !GetCampoOrdem().empty();
+  auto wId = [wComOrdem](const TOKA_EMP_TMOVRATPADRAO& l) {
+    return std::to_string(l.BDCODEMP) + "|" + std::to_string(l.BDCHAVE) + "|" +
+           (wComOrdem ? std::to_string(l.BDORDEM) + "|" : std::string()) + std::to_string(l.BDORDEMRAT);
+  };
+  std::set<std::string> wPostadas;
+  int wQtd = 0;
+  for (const auto& l : FLinhas) {
+    if (l.BDCHAVE != FChave) continue;
+    if (FAbriuTela && std::none_of(FLinhasGravadas.begin(), FLinhasGravadas.end(),
+                                   [&](const TOKA_EMP_TMOVRATPADRAO& g) { return wId(g) == wId(l); }))
+      continue;
+    wPostadas.insert(wId(l));
+    if (ContabilizaLinha(l, prContab)) ++wQtd;
+  }
+  for (const auto& l : LeLinhasGravadas())
+    if (!wPostadas.count(wId(l)) && ContabilizaLinha(l, prContab)) ++wQtd;
+  return wQtd;
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::ValidateOK() {

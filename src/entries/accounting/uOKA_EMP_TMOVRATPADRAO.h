@@ -66,6 +66,24 @@ public:
   TConf_Online_Lista GetContas(const std::string& prFormula, TTipoOnlineNat prTipo, int prCondPgto,
                                TDateTime prData);
   TConf_Online_Lista GetContasNatureza(TTipoOnlineNat prTipo, int prCondPgto, TDateTime prData);
+  // The nature formula of a kind: NATV, NATP or NATO by payment condition, the kind's suffix and the
+  // item's nature in parentheses (NATPLAN(5102)); empty for a kind without one.
+  virtual std::string GetFormulaNatureza(TTipoOnlineNat prTipo, int prCondPgto) const;
+  // Adds " Conta(s) do "<kind>" não informada(s) ..." after prMensagem to the item inconsistencies.
+  void SetInconsistencia(const std::string& prMensagem, TTipoOnlineNat prTipo);
+
+  // The company's accounting regimes of withheld PIS/COFINS/CSLL and of IR (0: at the entry).
+  void SetTipoApuracaoRet(int prTipo) { FTipoApuracaoRet = prTipo; }
+  void SetTipoApuracaoRetIR(int prTipo) { FTipoApuracaoRetIR = prTipo; }
+  virtual int GetTipoApuracaoIR() const { return FTipoApuracaoRetIR; }
+  // The entry's withheld amounts as the lines take them: ISS always; PIS, COFINS and CSLL zero when
+  // the company accounts them on payment and the entry is not cash; IR likewise by its regime.
+  void SetValoresRet(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prIR, Currency prISS);
+  Currency GetRetPIS() const { return FRETPIS; }
+  Currency GetRetCOFINS() const { return FRETCOFINS; }
+  Currency GetRetCS() const { return FRETCS; }
+  Currency GetRetIR() const { return FRETIR; }
+  Currency GetRetISS() const { return FRETISS; }
 
   // One line on side 'D' (the list's debit account) or 'C' (its credit account): adds the value to
   // the running total of the side and, unless validating or the entry's inconsistencies hold
@@ -102,6 +120,32 @@ public:
   // Statement removing the links of the entry's postings (caller-built key values only).
   std::string GetSQLDeletaTolOnline() const;
 
+  // Column of the apportioned row's order in the line and link tables ("" when the kind has none).
+  virtual std::string GetCampoOrdem() const { return "BDORDEM"; }
+  // Posts every line of the fiscal row being saved (SetbdChave) when the row is accounted through
+  // its lines: first the row's old links are deleted (their postings go with them); then the held
+  // lines of the row are posted (with the screen opened in this edit, only those the stored copy
+  // also holds) and the stored lines of the row's other items that were not posted with them.
+  // Nothing for a switched-off manager or a cancelled document; lines deleted in this edit are
+  // neither posted nor linked. Answers the number of postings queued.
+  int OnLine(TContabilizacaoMGR& prContab);
+  // Removes held line prIndice, remembering it as deleted in this edit.
+  void ExcluiLinha(size_t prIndice);
+  // Whether the line was deleted in this edit (the order is compared only when greater than 0).
+  bool isOnListaDel(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) const;
+  // The link row of one line's posting, "<GetChave>" in the posting-key position.
+  std::string GetInsertLanTabIntermediariaOnline(const TOKA_EMP_TMOVRATPADRAO& prLinha, const std::string& prFormula,
+                                                 int prCodEmpNab) const;
+  // The SCP accounting company of the row's item (0 when none or the kind names no item table).
+  int GetCodEmpSCP(int prCodEmp, int prChave, int prOrdem);
+  void SetParticipante(int prParticipante) { FParticipante = prParticipante; }
+  // Accounts of a real-estate operation type: formula "OPEIMOB(" + type + ")" at the date (the
+  // first argument is not used).
+  TConf_Online_Lista GetContasOpeImob(TTipoOnlineNat prTipoOnline, int prTipoOperImob, TDateTime prData);
+  // Statement removing the link rows of the row's postings; for a payment order above 0, of that
+  // payment only.
+  std::string GetSQLDeletaTolOnlineOpe(int prCodEmp, int prChave, int prOrdemPgto) const;
+
   // The entry's data the entry manager sets before a pre-apportionment.
   void SetEntrada(int prEmpresa, int prChave, int prOrdem, int prCodNat, int prCondPgto);
   void SetbdChave(int prChave) { FChave = prChave; }
@@ -136,7 +180,9 @@ public:
 
 protected:
   TConexaoBanco& Conexao() const { return FConexao; }
-  void AddInconsistenciaContas(const TConf_Online_Lista& prContas);
+  // The missing-account check of a looked-up list: the main posting and the own taxes need both
+  // provision accounts, every other kind one of them; a failing list gives the kind's message.
+  virtual void AddInconsistenciaContas(const TConf_Online_Lista& prContas, TTipoOnlineNat prTipo);
 
   TConexaoBanco& FConexao;
   TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVRATCCPADRAO = nullptr;
@@ -168,6 +214,17 @@ protected:
   bool FAbriuTela = false;
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhas;
   std::vector<std::pair<int, const TOKA_EMP_TMOVRATPADRAO*>> FChavesOnline;
+  // Lines as last read from the database (CarregaLinhas) and lines deleted in this edit.
+  std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasGravadas;
+  std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasExcluidas;
+  int FParticipante = 0;
+  int FTipoApuracaoRet = 0;
+  int FTipoApuracaoRetIR = 0;
+
+private:
+  // Queues the posting of one line with its link; false when the line gives no posting.
+  bool ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha, TContabilizacaoMGR& prContab);
+  std::vector<TOKA_EMP_TMOVRATPADRAO> LeLinhasGravadas();
 };
 
 }  // namespace escrita

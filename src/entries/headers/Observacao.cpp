@@ -6,6 +6,7 @@
 #include "platform/kvt/controles/DBGrid.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"

@@ -268,7 +268,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetChaveLancamentoOnLineImportacao(TCompone
     wLan->First();
     const int wEmpresa = wLan->FN("BDCODEMP").AsInteger();
     const int wQtd = wLan->RecordCount();
-    int wChave = wContab->GetChaveLancamento(wEmpresa, wQtd, false) - wQtd + 1;
+    int wChave = wContab->GetChaveLancamento(wEmpresa, wQtd, false);
     // Collected first: a new key may equal the provisional key of a row not yet re-keyed.
     std::vector<int> wNovas;
     for (int i = 0; i < wQtd; ++i) wNovas.push_back(wChave++);

@@ -112,7 +112,7 @@ int TContabilizacaoMGR::GetChaveLancamento(int prEmpresa, int prQtd, bool /*prOn
   const int64_t wMaior = wCon.ValorSQL(w.Texto()).AsInt64Def();
   // The whole block must lie above every stored posting of the company.
   if (wMaior > wUltima - prQtd) wUltima = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", wMaior - (wUltima - prQtd));
-  return static_cast<int>(wUltima);
+  return static_cast<int>(wUltima - prQtd + 1);
 }
 
 int TContabilizacaoMGR::GetChaveTransacao(int /*prEmpresa*/, int prQtd) {
@@ -140,8 +140,8 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
       w << "null";
   };
   TTextoSQL w(
-      "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDCODHIST, BDDATA, "
-      "BDVALOR, BDCOMPL, BDDATALAN, BDTIPOLAN, BDTRANFECHADA, BDTRANSACAO, BDDCTO, BDCODUSU, BDCODTERCEIROD, "
+      "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDCODHIST, BDCODTPHI, "
+      "BDDATA, BDVALOR, BDCOMPL, BDDATALAN, BDTIPOLAN, BDTRANFECHADA, BDTRANSACAO, BDDCTO, BDCODUSU, BDCODTERCEIROD, "
       "BDCODTERCEIROC) values (");
   w << L.Empresa << ", " << wChave << ", ";
   wInt(w, L.CodPlaPadrao);
@@ -151,6 +151,9 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   wInt(w, L.Credito);
   w << ", ";
   wInt(w, L.CodHist);
+  w << ", ";
+  // The standard history only means something inside a history plan.
+  wInt(w, L.CodHist > 0 ? L.Historico : 0);
   w << ", ";
   w.Data(L.Data);
   w << ", " << L.Valor << ", ";

@@ -67,7 +67,8 @@ struct TLancamentoOnline {
   int CodPlaPadrao = 0;
   int Debito = 0;   // 0: no debit account
   int Credito = 0;  // 0: no credit account
-  int CodHist = 0;
+  int CodHist = 0;    // history plan; 0: the posting has no history
+  int Historico = 0;  // standard history inside that plan; written only with a history plan
   std::string Complemento;
   TDateTime Data;
   Currency Valor;
@@ -111,7 +112,8 @@ public:
   // key); answers the key. Raises for a posting without value or without any account.
   int AddLancamento(const TLancamentoOnline& prLancamento, const std::string& prInsertVinculo);
   // Reserves prQtd consecutive posting keys of the company (above every stored posting of it) and
-  // answers the highest of the block. prOnline is kept for the callers that pass it.
+  // answers the first of the block. prOnline is kept for the callers that pass it. The keys come
+  // from the same sequence as the server's posting-key method, so both paths never meet.
   int GetChaveLancamento(int prEmpresa, int prQtd, bool prOnline = false);
   // Reserves prQtd consecutive transaction numbers for the company (its head office) and answers
   // the highest of the block.
