@@ -307,6 +307,13 @@ bool TLancamentoItemEntSaiMGR::Inicializa() {
   TLancamentoItemEntSai::Inicializa();
   FImportaNotaVlrContabDif_ICMS = 0;
   FImportaNotaVlrContabDif_IPI = 0;
+  FEditsTela = TEditsItemEntSai();
+  FProdutosTela = nullptr;
+  FVarAliqTela = nullptr;
+  FC190Tela = nullptr;
+  FC850Tela = nullptr;
+  FUtilizaRedVlrICMSNat = false;
+  FRedVlrICMSNat = Currency();
   return true;
 }
 
