@@ -93,7 +93,23 @@ public:
     FRedVlrICMSNat = prPercentual;
   }
 
+  // The nature of operation's ICMS rate and its text (for the message of a missing rate).
+  void SetAliqICMSNatureza(Currency prAliquota, const std::string& prTextoNatureza) {
+    FAliqICMSNat = prAliquota;
+    FTextoNaturezaTela = prTextoNatureza;
+  }
+  // The state rate of an operation: the internal rate when both states are the same, else the
+  // rate from the company's state to the participant's; 0 without a row or for a state that is not
+  // two letters.
+  Currency GetAliquotaEstado(const std::string& prUFEmpresa, const std::string& prUFParticipante);
+  // The nature's rate, else the state rate, as a percentage; tells when there is none (unless
+  // silent or for a foreign participant, "EX").
+  double fRetornaAlqICMS(const std::string& prUFParticipante, const std::string& prUFEmpresa, bool prSilencioso);
+
+  void onBaseICMSEnter(bool prEditando, const std::string& prUFEmpresa, int prSubstTribEmpresa, bool prSubstTribNat,
+                       bool prBaseIgualContabil, bool prLancouC590D590);
   bool onBaseICMSExit(Currency prBaseICMS, Currency prVlrContab);
+  void onAliqICMSEnter(bool prEditando, const std::string& prUFParticipante, const std::string& prUFEmpresa);
   bool onAliqICMSExit(Currency prAliqICMS);
   bool onVlrICMSEnter(bool prEditando, Currency prTotBaseVarAliq, Currency prTotVlrVarAliq);
   bool onVlrICMSExit(Currency prBaseICMS, Currency prAliqICMS, Currency prVlrICMS);
@@ -141,6 +157,8 @@ protected:
   TVarAliqICMSMGR* FVarAliqTela = nullptr;
   TDAOFactory* FC190Tela = nullptr;
   TDAOFactory* FC850Tela = nullptr;
+  Currency FAliqICMSNat;
+  std::string FTextoNaturezaTela;
   bool FUtilizaRedVlrICMSNat = false;
   Currency FRedVlrICMSNat;
 

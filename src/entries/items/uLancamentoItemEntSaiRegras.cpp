@@ -4,6 +4,7 @@
 // rounded to 2 decimals (the ST rate at 4). In import mode the rules answer from their arguments
 // and never ask; on screen they read the edits and may correct them.
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "entries/items/uVarAliqICMS.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
@@ -35,6 +38,12 @@ int CodigoCombo(TComboBox* prCombo) {
 
 void Escreve(TEdit_Numerico_Padrao_KVT* prEdit, Currency prValor) {
   if (prEdit) prEdit->SetValeSlAll(prValor);
+}
+
+// A state abbreviation: two letters (anything else never reaches a statement).
+bool SiglaValida(const std::string& prSigla) {
+  return prSigla.size() == 2 && std::isalpha(static_cast<unsigned char>(prSigla[0])) &&
+         std::isalpha(static_cast<unsigned char>(prSigla[1]));
 }
 
 void Foca(TEdit_Numerico_Padrao_KVT* prEdit) {
@@ -86,6 +95,53 @@ bool TLancamentoItemEntSaiMGR::ConfereProdutos(Currency prValor, Currency prTota
 }
 
 // ---- ICMS ---------------------------------------------------------------------------------------
+
+Currency TLancamentoItemEntSaiMGR::GetAliquotaEstado(const std::string& prUFEmpresa,
+                                                     const std::string& prUFParticipante) {
+  const std::string wEmp = UpperCase(Trim(prUFEmpresa));
+  const std::string wPart = UpperCase(Trim(prUFParticipante));
+  if (!SiglaValida(wEmp) || !SiglaValida(wPart)) return Currency();
+  std::string wSQL;
+  if (wEmp != wPart)
+    wSQL = "select BDALIQ_ORIGEM BDALIQUOTA  from TUF u, TUF_ALIQEXT a  where (u.bdcoduf = a.bdcoduf) and "
+           " (a.bdcodufdest = (select x.bdcoduf from TUF x where Upper(x.bdsiglauf) = " + QuotedStr(wPart) +
+           ")) and (Upper(u.bdsiglauf) = " + QuotedStr(wEmp) + ")";
+  else
+    wSQL = "select BDALIQINT BDALIQUOTA  from TUF  where bdsiglauf = " + QuotedStr(wEmp);
+  Variant w = Conexao().ValorSQL(wSQL);
+  return w.IsNull() ? Currency() : w.AsCurrency();
+}
+
+double TLancamentoItemEntSaiMGR::fRetornaAlqICMS(const std::string& prUFParticipante, const std::string& prUFEmpresa,
+                                                 bool prSilencioso) {
+  double wAliq = FAliqICMSNat.ToDouble();
+  if (wAliq == 0) wAliq = GetAliquotaEstado(prUFEmpresa, prUFParticipante).ToDouble();
+  if (wAliq == 0 && UpperCase(Trim(prUFParticipante)) != "EX" && !prSilencioso)
+    DlgInfOk("Não existe alíquota de ICMS cadastrada na natureza " + FTextoNaturezaTela + ".");
+  return wAliq;
+}
+
+void TLancamentoItemEntSaiMGR::onBaseICMSEnter(bool prEditando, const std::string& prUFEmpresa,
+                                               int prSubstTribEmpresa, bool prSubstTribNat, bool prBaseIgualContabil,
+                                               bool prLancouC590D590) {
+  if (prEditando) return;
+  const auto& e = FEditsTela;
+  const bool wSTSP = UpperCase(Trim(prUFEmpresa)) == "SP" && prSubstTribEmpresa != 1 && prSubstTribNat;
+  if (!TemVarAliq() && !TemProdutos() && !wSTSP && CodigoCombo(e.FMODELO) != 18 && prBaseIgualContabil &&
+      !prLancouC590D590) {
+    Currency wContab = ValorEdit(e.FVLRCONTAB);
+    Escreve(e.FBASEICMS, wContab - wContab * ValorEdit(e.FREDBCICMS) / Currency(100));
+  } else if (!prBaseIgualContabil) {
+    Escreve(e.FBASEICMS, Currency());
+  }
+}
+
+void TLancamentoItemEntSaiMGR::onAliqICMSEnter(bool prEditando, const std::string& prUFParticipante,
+                                               const std::string& prUFEmpresa) {
+  if (prEditando || TemProdutos() || TemVarAliq() || TemC190()) return;
+  const double wAliq = fRetornaAlqICMS(prUFParticipante, prUFEmpresa, true);
+  if (wAliq > 0) Escreve(FEditsTela.FALIQICMS, Currency(wAliq));
+}
 
 bool TLancamentoItemEntSaiMGR::onBaseICMSExit(Currency prBaseICMS, Currency prVlrContab) {
   const auto& e = FEditsTela;

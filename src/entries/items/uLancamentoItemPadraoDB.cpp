@@ -314,6 +314,8 @@ bool TLancamentoItemEntSaiMGR::Inicializa() {
   FC850Tela = nullptr;
   FUtilizaRedVlrICMSNat = false;
   FRedVlrICMSNat = Currency();
+  FAliqICMSNat = Currency();
+  FTextoNaturezaTela.clear();
   return true;
 }
 

@@ -244,3 +244,52 @@ TEST_F(RegrasItemFixture_R120, OtherIcmsAndOtherIpiCloseTheAccountingValue) {
   EXPECT_FALSE(i->onOutrasIPIExit(Currency(), Currency(), Currency(), Currency(), Currency()));
   EXPECT_EQ(FEdits.FOUTRASIPI->GetValorCurr(), Vr("12"));
 }
+
+// The default ICMS rate: the nature's, else the state tables' (internal or interstate).
+TEST_F(RegrasItemFixture_R120, DefaultIcmsRateFromNatureOrStateTables) {
+  FBanco.Conexao().ExecSQL("update TUF set BDALIQINT = 18 where BDSIGLAUF = 'SP'");
+  FBanco.Conexao().ExecSQL("update TUF set BDALIQINT = null where BDSIGLAUF = 'AC'");
+  FBanco.Conexao().ExecSQL("insert into TUF_ALIQEXT (BDCODUF, BDCODUFDEST, BDALIQ_ORIGEM) select u.BDCODUF, d.BDCODUF, 12 "
+                           "from TUF u, TUF d where u.BDSIGLAUF = 'SP' and d.BDSIGLAUF = 'MG'");
+  auto* i = Item(false);
+  EXPECT_EQ(i->GetAliquotaEstado("SP", "SP"), Currency(18));
+  EXPECT_EQ(i->GetAliquotaEstado("sp", "mg"), Currency(12));
+  EXPECT_EQ(i->GetAliquotaEstado("MG", "SP"), Currency());
+  EXPECT_EQ(i->GetAliquotaEstado("S'", "S'"), Currency());  // not a state: no statement at all
+
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  i->SetAliqICMSNatureza(Currency(7), "5102");
+  EXPECT_DOUBLE_EQ(i->fRetornaAlqICMS("SP", "SP", false), 7.0);
+  i->SetAliqICMSNatureza(Currency(), "5102");
+  EXPECT_DOUBLE_EQ(i->fRetornaAlqICMS("MG", "SP", false), 12.0);  // participant MG, company SP
+  EXPECT_DOUBLE_EQ(i->fRetornaAlqICMS("EX", "SP", false), 0.0);
+  EXPECT_DOUBLE_EQ(i->fRetornaAlqICMS("AC", "AC", true), 0.0);
+  EXPECT_TRUE(wResp.Dialogos().empty());
+  EXPECT_DOUBLE_EQ(i->fRetornaAlqICMS("AC", "AC", false), 0.0);
+  ASSERT_EQ(wResp.Dialogos().size(), 1u);
+  EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Não existe alíquota de ICMS cadastrada na natureza 5102.");
+
+  // Entering the rate of a new line without products, rates or C190 rows.
+  i->onAliqICMSEnter(false, "SP", "SP");
+  EXPECT_EQ(FEdits.FALIQICMS->GetValorCurr(), Currency(18));
+  FEdits.FALIQICMS->SetVale(Currency(4));
+  i->onAliqICMSEnter(true, "SP", "SP");
+  EXPECT_EQ(FEdits.FALIQICMS->GetValorCurr(), Currency(4));
+}
+
+// The ICMS base of a new line defaults to the accounting value less its reduction.
+TEST_F(RegrasItemFixture_R120, IcmsBaseDefaultsToTheReducedAccountingValue) {
+  auto* i = Item(false);
+  FEdits.FVLRCONTAB->SetVale(Currency(200));
+  FEdits.FREDBCICMS = Edit();
+  i->setComponentesTela("TOKA_EMP_TMOVPROENTMGR", "", "", "", FEdits);
+  FEdits.FREDBCICMS->SetVale(Currency(10));
+  i->onBaseICMSEnter(false, "MG", 0, false, true, false);
+  EXPECT_EQ(FEdits.FBASEICMS->GetValorCurr(), Currency(180));
+  FEdits.FBASEICMS->SetVale(Currency(5));
+  i->onBaseICMSEnter(false, "SP", 0, true, true, false);  // SP with ST by the nature: untouched
+  EXPECT_EQ(FEdits.FBASEICMS->GetValorCurr(), Currency(5));
+  i->onBaseICMSEnter(false, "MG", 0, false, false, false);  // the company does not default it
+  EXPECT_EQ(FEdits.FBASEICMS->GetValorCurr(), Currency());
+}
