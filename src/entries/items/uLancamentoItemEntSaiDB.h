@@ -9,6 +9,8 @@
 namespace escrita {
 
 class TComboBox;
+class TCustomEdit;
+class TEditsLancamentoEntSai;
 class TEdit_Numerico_Padrao_KVT;
 class TOKA_EMP_TMOVPROPADRAOMGR;
 class TVarAliqICMSMGR;
@@ -85,7 +87,7 @@ public:
   // aggregates by class name (the C850 one only when its name is given).
   void setComponentesTela(const std::string& prClasseProdutos, const std::string& prClasseVarAliq,
                           const std::string& prClasseC190, const std::string& prClasseC850,
-                          const TEditsItemEntSai& prEdits);
+                          const TEditsItemEntSai& prEdits, const TEditsLancamentoEntSai* prEditsIBS = nullptr);
   bool GetTelaIntegracao() const;
   // The nature of operation's reduction of the ICMS value (flag and percentage).
   void SetReducaoVlrICMSNatureza(bool prUtiliza, Currency prPercentual) {
@@ -109,6 +111,10 @@ public:
   void onBaseICMSEnter(bool prEditando, const std::string& prUFEmpresa, int prSubstTribEmpresa, bool prSubstTribNat,
                        bool prBaseIgualContabil, bool prLancouC590D590);
   bool onBaseICMSExit(Currency prBaseICMS, Currency prVlrContab);
+  // IBS, CBS and IS amounts from the product lines (the kind is not used).
+  bool onSetValoresIBS(int prTipoIsentasOutras);
+  bool onSetValoresCBS(int prTipoIsentasOutras);
+  bool onSetValoresIS();
   void onAliqICMSEnter(bool prEditando, const std::string& prUFParticipante, const std::string& prUFEmpresa);
   bool onAliqICMSExit(Currency prAliqICMS);
   bool onVlrICMSEnter(bool prEditando, Currency prTotBaseVarAliq, Currency prTotVlrVarAliq);
@@ -153,6 +159,9 @@ protected:
                        const std::string& prMensagem, int prDecimais = 2);
 
   TEditsItemEntSai FEditsTela;
+  TCustomEdit *FIBS_BASE = nullptr, *FIBS_ALIQ_Mun = nullptr, *FIBS_ALIQ_UF = nullptr, *FIBS_VALOR = nullptr,
+              *FCBS_BASE = nullptr, *FCBS_ALIQ = nullptr, *FCBS_VALOR = nullptr, *FIS_BASE = nullptr,
+              *FIS_ALIQ = nullptr, *FIS_VALOR = nullptr;
   TOKA_EMP_TMOVPROPADRAOMGR* FProdutosTela = nullptr;
   TVarAliqICMSMGR* FVarAliqTela = nullptr;
   TDAOFactory* FC190Tela = nullptr;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/uClasses_YK.h"
 #include "core/uUtil_YK.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
@@ -40,6 +41,15 @@ void Escreve(TEdit_Numerico_Padrao_KVT* prEdit, Currency prValor) {
   if (prEdit) prEdit->SetValeSlAll(prValor);
 }
 
+// Shows an amount in an edit of the IBS/CBS/IS record (numeric edits keep it as an amount).
+void MostraValor(TCustomEdit* prEdit, Currency prValor) {
+  if (!prEdit) return;
+  if (auto* n = dynamic_cast<TEdit_Numerico_Padrao_KVT*>(prEdit))
+    n->SetVale(prValor);
+  else
+    prEdit->SetText(prValor.ToFixed(2));
+}
+
 // A state abbreviation: two letters (anything else never reaches a statement).
 bool SiglaValida(const std::string& prSigla) {
   return prSigla.size() == 2 && std::isalpha(static_cast<unsigned char>(prSigla[0])) &&
@@ -57,8 +67,21 @@ using namespace uLancamentoItemEntSaiRegras_;
 void TLancamentoItemEntSaiMGR::setComponentesTela(const std::string& prClasseProdutos,
                                                   const std::string& prClasseVarAliq,
                                                   const std::string& prClasseC190, const std::string& prClasseC850,
-                                                  const TEditsItemEntSai& prEdits) {
+                                                  const TEditsItemEntSai& prEdits,
+                                                  const TEditsLancamentoEntSai* prEditsIBS) {
   FEditsTela = prEdits;
+  if (prEditsIBS) {
+    FIBS_BASE = prEditsIBS->FIBS_BASE;
+    FIBS_ALIQ_Mun = prEditsIBS->FIBS_ALIQ_Mun;
+    FIBS_ALIQ_UF = prEditsIBS->FIBS_ALIQ_UF;
+    FIBS_VALOR = prEditsIBS->FIBS_VALOR;
+    FCBS_BASE = prEditsIBS->FCBS_BASE;
+    FCBS_ALIQ = prEditsIBS->FCBS_ALIQ;
+    FCBS_VALOR = prEditsIBS->FCBS_VALOR;
+    FIS_BASE = prEditsIBS->FIS_BASE;
+    FIS_ALIQ = prEditsIBS->FIS_ALIQ;
+    FIS_VALOR = prEditsIBS->FIS_VALOR;
+  }
   FProdutosTela = prClasseProdutos.empty()
                       ? nullptr
                       : dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(GetDaoAgregado(prClasseProdutos));
@@ -320,6 +343,41 @@ void TLancamentoItemEntSaiMGR::OnOutrosImpExit(Currency prVlrContab) {
     Foca(e.FOUTROSIMP);
     Escreve(e.FOUTROSIMP, R2(prVlrContab - wSoma));
   }
+}
+
+// ---- IBS, CBS and IS ---------------------------------------------------------------------------
+
+bool TLancamentoItemEntSaiMGR::onSetValoresIBS(int) {
+  if (!TemProdutos()) return true;
+  auto* p = FProdutosTela;
+  MostraValor(FIBS_BASE, p->GetTotalCampo("BDIBS_CBS_BASE"));
+  MostraValor(FIBS_ALIQ_Mun, p->VerificaAliqIBS({"BDIBS_MUN_ALIQ_MUNICIP"}));
+  MostraValor(FIBS_ALIQ_UF, p->VerificaAliqIBS({"BDIBS_UF_ALIQ_UF"}));
+  MostraValor(FIBS_VALOR, p->GetTotalValorIBS());
+  return true;
+}
+
+bool TLancamentoItemEntSaiMGR::onSetValoresCBS(int) {
+  if (!TemProdutos()) return true;
+  auto* p = FProdutosTela;
+  MostraValor(FCBS_BASE, p->GetTotalCampo("BDIBS_CBS_BASE"));
+  MostraValor(FCBS_ALIQ, p->VerificaAliqCBS());
+  MostraValor(FCBS_VALOR, p->GetTotalValorCBS());
+  return true;
+}
+
+bool TLancamentoItemEntSaiMGR::onSetValoresIS() {
+  auto* p = FProdutosTela;
+  if (!p) return true;
+  const Currency wBaseAtual = p->FieldByName("BDIS_BASE").AsCurrency();
+  const Currency wEspecAtual = p->FieldByName("BDIS_BASE_ESPECIFICO").AsCurrency();
+  Currency wBase;
+  if (!(wBaseAtual > Currency() && wEspecAtual > Currency()))
+    wBase = p->GetTotalCampo(wBaseAtual > Currency() ? "BDIS_BASE" : "BDIS_BASE_ESPECIFICO");
+  MostraValor(FIS_BASE, wBase);
+  MostraValor(FIS_ALIQ, p->VerificaAliqIS());
+  MostraValor(FIS_VALOR, p->GetTotalValorIS());
+  return true;
 }
 
 // ---- ST and FCP ---------------------------------------------------------------------------------

@@ -308,6 +308,8 @@ bool TLancamentoItemEntSaiMGR::Inicializa() {
   FImportaNotaVlrContabDif_ICMS = 0;
   FImportaNotaVlrContabDif_IPI = 0;
   FEditsTela = TEditsItemEntSai();
+  FIBS_BASE = FIBS_ALIQ_Mun = FIBS_ALIQ_UF = FIBS_VALOR = FCBS_BASE = FCBS_ALIQ = FCBS_VALOR = nullptr;
+  FIS_BASE = FIS_ALIQ = FIS_VALOR = nullptr;
   FProdutosTela = nullptr;
   FVarAliqTela = nullptr;
   FC190Tela = nullptr;

@@ -293,3 +293,48 @@ TEST_F(RegrasItemFixture_R120, IcmsBaseDefaultsToTheReducedAccountingValue) {
   i->onBaseICMSEnter(false, "MG", 0, false, false, false);  // the company does not default it
   EXPECT_EQ(FEdits.FBASEICMS->GetValorCurr(), Currency());
 }
+
+// IBS and CBS amounts from the product lines: sums, and the rate the lines share (0 when two differ).
+TEST_F(RegrasItemFixture_R120, IbsAndCbsFromTheProductLines) {
+  auto* i = Item(false);
+  TEditsLancamentoEntSai wIBS;
+  TEdit_Numerico_Padrao_KVT *wBase = Edit(), *wMun = Edit(), *wUF = Edit(), *wValor = Edit(), *wCBSAliq = Edit(),
+                            *wCBSValor = Edit();
+  wIBS.FIBS_BASE = wBase;
+  wIBS.FIBS_ALIQ_Mun = wMun;
+  wIBS.FIBS_ALIQ_UF = wUF;
+  wIBS.FIBS_VALOR = wValor;
+  wIBS.FCBS_ALIQ = wCBSAliq;
+  wIBS.FCBS_VALOR = wCBSValor;
+  i->setComponentesTela("TOKA_EMP_TMOVPROENTMGR", "", "", "", FEdits, &wIBS);
+  wBase->SetVale(Currency(9));
+  EXPECT_TRUE(i->onSetValoresIBS(0));  // no product lines: nothing changes
+  EXPECT_EQ(wBase->GetValorCurr(), Currency(9));
+
+  auto* p = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(i->GetDaoAgregado("TOKA_EMP_TMOVPROENTMGR"));
+  const char* wLinhas[][6] = {{"100", "1", "0,1", "0,1", "0,9", "0,9"}, {"50", "1", "0,2", "0,1", "0,45", "0,45"}};
+  int wOrdem = 0;
+  for (const auto& l : wLinhas) {
+    p->Append();
+    p->SetCODEMP(1);
+    p->SetCHAVE(79);
+    p->SetORDEM(1);
+    p->SetORDEMPRO(++wOrdem);
+    p->FN("BDIBS_CBS_BASE").SetAsCurrency(Vr(l[0]));
+    p->FN("BDIBS_MUN_ALIQ_MUNICIP").SetAsCurrency(Vr(l[1]));
+    p->FN("BDIBS_UF_ALIQ_UF").SetAsCurrency(Vr(l[2]));
+    p->FN("BDIBS_MUN_VALOR_MUNICIP").SetAsCurrency(Vr(l[3]));
+    p->FN("BDIBS_UF_VALOR_UF").SetAsCurrency(Vr(l[4]));
+    p->FN("BDIBS_CBS_ALIQ_CBS").SetAsCurrency(Vr("0,9"));
+    p->FN("BDIBS_CBS_VALOR_CBS").SetAsCurrency(Vr(l[5]));
+    p->Post();
+  }
+  EXPECT_TRUE(i->onSetValoresIBS(0));
+  EXPECT_EQ(wBase->GetValorCurr(), Currency(150));
+  EXPECT_EQ(wMun->GetValorCurr(), Currency(1));
+  EXPECT_EQ(wUF->GetValorCurr(), Currency());
+  EXPECT_EQ(wValor->GetValorCurr(), Vr("1,55"));
+  EXPECT_TRUE(i->onSetValoresCBS(0));
+  EXPECT_EQ(wCBSAliq->GetValorCurr(), Vr("0,9"));
+  EXPECT_EQ(wCBSValor->GetValorCurr(), Vr("1,35"));
+}
