@@ -338,3 +338,43 @@ TEST_F(RegrasItemFixture_R120, IbsAndCbsFromTheProductLines) {
   EXPECT_EQ(wCBSAliq->GetValorCurr(), Vr("0,9"));
   EXPECT_EQ(wCBSValor->GetValorCurr(), Vr("1,35"));
 }
+
+// With product lines the item's ICMS base and value must equal the products' totals; "&Corrigir"
+// writes the total, an import only answers.
+TEST_F(RegrasItemFixture_R120, IcmsAgainstTheProductTotals) {
+  for (bool wImp : {true, false}) {
+    SCOPED_TRACE(wImp ? "import" : "screen");
+    FEdits = TEditsItemEntSai();
+    auto* i = Item(wImp);
+    ProdutoST(i, 1, "0", wImp ? 80 : 81);
+    auto* p = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(i->GetDaoAgregado("TOKA_EMP_TMOVPROENTMGR"));
+    p->Edit();
+    p->SetBCICMS(Vr("100"));
+    p->SetALIQICMS(Vr("12"));
+    p->SetVLRICMS(Vr("12"));
+    p->Post();
+    TRespondedorRoteiro wResp{mrYes, mrYes};
+    TInstalaRespondedor wInst(wResp);
+    if (!wImp) {
+      FEdits.FVLRCONTAB->SetVale(Vr("200"));
+      FEdits.FBASEICMS->SetVale(Vr("100,004"));
+    }
+    EXPECT_TRUE(i->onBaseICMSExit(Vr("100,004"), Vr("200")));
+    if (!wImp) FEdits.FBASEICMS->SetVale(Vr("90"));
+    EXPECT_FALSE(i->onBaseICMSExit(Vr("90"), Vr("200")));
+    if (!wImp) {
+      FEdits.FALIQICMS->SetVale(Vr("12"));
+      FEdits.FVLRICMS->SetVale(Vr("11"));
+    }
+    // 11 is neither 12 % of the base nor the products' value.
+    EXPECT_FALSE(i->onVlrICMSExit(Vr("100"), Vr("12"), Vr("11")));
+    if (wImp) {
+      EXPECT_TRUE(wResp.Dialogos().empty());
+    } else {
+      EXPECT_EQ(FEdits.FBASEICMS->GetValorCurr(), Vr("100"));
+      EXPECT_EQ(FEdits.FVLRICMS->GetValorCurr(), Vr("12"));
+      ASSERT_GE(wResp.Dialogos().size(), 2u);
+      EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Valor da base de ICMS não confere com a base dos produtos.");
+    }
+  }
+}
