@@ -1,7 +1,9 @@
 #include "entries/sped/uOKA_EMP_TC190.h"
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -62,6 +64,32 @@ void TAnaliticoItemMGR_C190<TBase>::ConfereCST(TInconsistencias_KVT* prLista, co
                        false, &wPK, ciNenhum, nullptr, prChaveDocumento);
 }
 
+template <class TBase>
+void TAnaliticoItemMGR_C190<TBase>::ShowGridImportacao(TComponent* prSender) {
+  if (this->RecordCount() == 0) {
+    DlgInfOk("Não há dados a serem importados!");
+    return;
+  }
+  TPackagesUtil::CarregaFormParamsObj("TfrImportacaoGrid_" + RegistroGrid(), prSender, {TObjetoTela(this)});
+}
+
+template <class TBase>
+void TAnaliticoItemMGR_C190<TBase>::ClickAnalitico(TComponent* prSender, TDAOFactory* prMaster,
+                                                   std::string_view prClasse) {
+  auto* w = prMaster ? dynamic_cast<TAnaliticoItemMGR_C190<TBase>*>(prMaster->GetDaoAgregado(prClasse)) : nullptr;
+  if (!w || prMaster->RecordCount() == 0) {
+    DlgInfOk("Não há dados a serem importados!");
+    return;
+  }
+  if (w->FHugeFileForTpIntegracao)
+    w->CommandText("SELECT * FROM " + w->GetTableName() + " WHERE BDSESSAO = " + std::to_string(w->FSessao) +
+                   " AND BDCODEMP = " + std::to_string(prMaster->FieldByName("BDCODEMP").AsInteger()) +
+                   " AND BDCHAVE = " + std::to_string(prMaster->FieldByName("BDCHAVE").AsInteger()) +
+                   " AND BDORDEM = " + std::to_string(prMaster->FieldByName("BDORDEM").AsInteger()));
+  // Otherwise the rows are already those of the master's current row (a child of it).
+  w->ShowGridImportacao(prSender);
+}
+
 template class TAnaliticoItemMGR_C190<TOKA_EMP_TC190Padrao>;
 template class TAnaliticoItemMGR_C190<TOKA_EMP_TC850Padrao>;
 
@@ -74,6 +102,15 @@ void TOKA_EMP_TC190PadraoMGR::SetValoresTotaisParaLancamento() {
   if (FEditBASEICMSST && FEditBASEICMSST->Enabled()) FEditBASEICMSST->SetVale(GetTotalField("BDVLRBCICMSST"));
   if (FEditVLRICMSST && FEditVLRICMSST->Enabled()) FEditVLRICMSST->SetVale(GetTotalField("BDVLRICMSST"));
   if (FEditVLRIPI && FEditVLRIPI->Enabled()) FEditVLRIPI->SetVale(GetTotalField("BDVLRIPI"));
+}
+
+void TOKA_EMP_TC190PadraoMGR::Show(TComponent*) {
+  if (!GetParent() || GetParent()->GetState() == sdBrowserDAO) return;
+  TPackagesUtil::CarregaFormParamsObj("TfrLancamentoC190", Owner(), {TObjetoTela(this)});
+}
+
+void TOKA_EMP_TC850PadraoMGR::Show(TComponent*) {
+  TPackagesUtil::CarregaFormParamsObj("TfrLancamentoC850", Owner(), {TObjetoTela(this)});
 }
 
 bool TOKA_EMP_TC190PadraoMGR::isEntrada() const { return UpperCase(std::string(ClassName())) == "TOKA_EMP_TC190ENTMGR"; }

@@ -60,6 +60,9 @@ public:
   void SetEditVLRICMS(TEdit_Numerico_Padrao_KVT* p) { FEditVLRICMS = p; }
   void SetEditALIQICMS(TEdit_Percentual_Padrao_KVT* p) { FEditALIQICMS = p; }
 
+  // "Não há dados a serem importados!" without rows, else the review grid of the rows.
+  void ShowGridImportacao(TComponent* prSender);
+
   std::string GetIndiceEspecialImportacao() override { return "BDCODEMP;BDCHAVE;BDORDEM;BDCODIGO"; }
   std::string GetDeleteHugeFileForTpIntegracao() override { return ""; }
   bool GravaTemporarioNaBase() override { return true; }
@@ -68,6 +71,10 @@ protected:
   // Rate edit to 0; with rows it stops recomputing the value (one row: that row's rate), without
   // rows it recomputes it again. False when there are no rows (nothing more to give back).
   bool DevolveAliquota(TEdit_Percentual_Padrao_KVT* prEditReducao);
+  // The rows of the review's item row (prMaster), then their grid; nothing to show is said.
+  static void ClickAnalitico(TComponent* prSender, TDAOFactory* prMaster, std::string_view prClasse);
+  // Review grid of the register ("C190", "C850").
+  virtual std::string RegistroGrid() const = 0;
   // The warning for a CST code missing from the registry (codes of 0 or less are not checked).
   void ConfereCST(TInconsistencias_KVT* prLista, const std::string& prRegistro, const std::string& prChaveDocumento);
 
@@ -93,6 +100,12 @@ public:
   void SetValoresTotaisParaLancamento();
   bool isEntrada() const;
   void SetCST(const std::string&) {}
+  // Opens the analytic screen unless the parent entry is being browsed.
+  void Show(TComponent* prSender);
+  static void ClickC190(TComponent* prSender, TDAOFactory* prDaoMaster) {
+    ClickAnalitico(prSender, prDaoMaster, StaticClassName());
+  }
+  std::string RegistroGrid() const override { return "C190"; }
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool Inicializa() override;
 
@@ -141,6 +154,11 @@ public:
   void SetValoresTotaisParaLancamento();
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool Inicializa() override;
+  void Show(TComponent* prSender);
+  static void ClickC850(TComponent* prSender, TDAOFactory* prDaoMaster) {
+    ClickAnalitico(prSender, prDaoMaster, StaticClassName());
+  }
+  std::string RegistroGrid() const override { return "C850"; }
 };
 
 class TOKA_EMP_TC850SAIMGR : public TOKA_EMP_TC850PadraoMGR {

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "entries/sped/uOKA_EMP_TC190.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 
@@ -142,4 +145,29 @@ TEST_F(AnaliticosFixture_C190, UnknownCstGivesOneWarningAndCstZeroNone) {
       }
     EXPECT_EQ(wCST, k.Mensagem ? 1 : 0);
   }
+}
+
+// The review of an item's C190 rows: nothing to show is said, otherwise the grid opens with them.
+TEST_F(AnaliticosFixture_C190, ReviewShowsTheItemsRowsOrSaysThereIsNothing) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_C190", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  TOKA_EMP_TC190ENTMGR::ClickC190(FDono.get(), i);  // no C190 manager under the item
+  auto* c = TOKA_EMP_TC190ENTMGR::CreateMgr(i, true, true);
+  i->AddAggregateDAO(c);
+  TOKA_EMP_TC190ENTMGR::ClickC190(FDono.get(), i);  // the item has no row
+  ASSERT_EQ(wResp.Dialogos().size(), 2u);
+  EXPECT_EQ(wResp.Dialogos()[1].FMensagem, "Não há dados a serem importados!");
+  i->Append();
+  i->SetCODEMP(1);
+  i->SetCHAVE(15);
+  i->SetORDEM(1);
+  i->Post();
+  Linha(c, 1, 18, 100, 18);
+  TOKA_EMP_TC190ENTMGR::ClickC190(FDono.get(), i);
+  ASSERT_EQ(wPedidos.size(), 1u);
+  EXPECT_EQ(wPedidos[0].FObjetos[0].FComponente, c);
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_C190", nullptr);
 }
