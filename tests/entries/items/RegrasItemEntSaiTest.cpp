@@ -378,3 +378,29 @@ TEST_F(RegrasItemFixture_R120, IcmsAgainstTheProductTotals) {
     }
   }
 }
+
+// Editing a line whose nature chooses the field: a field that no longer closes the accounting value
+// is questioned first; "Con&firmar" leaves it, "&Corrigir" writes the remainder.
+TEST_F(RegrasItemFixture_R120, EditedLineQuestionsTheFieldTheNatureChose) {
+  auto* i = Item(false);
+  FEdits.FVLRCONTAB->SetVale(Vr("100"));
+  FEdits.FBASEICMS->SetVale(Vr("60"));
+  FEdits.FOUTRASICMS->SetVale(Vr("30"));
+  FEdits.FOUTROSIMP->SetEnabled(false);
+  TRespondedorRoteiro wResp{mrNo, mrYes};
+  TInstalaRespondedor wInst(wResp);
+  EXPECT_TRUE(i->onIsentasICMSEnter(true, 2, 0, Currency(), true));
+  EXPECT_EQ(FEdits.FOUTRASICMS->GetValorCurr(), Vr("30"));
+  ASSERT_EQ(wResp.Dialogos().size(), 1u);
+  EXPECT_EQ(wResp.Dialogos()[0].FMensagem,
+            "(Base ICMS + isentas + outras + valor de ST) não confere com o Valor Contábil.");
+  EXPECT_TRUE(i->onIsentasICMSEnter(true, 2, 0, Currency(), false));
+  EXPECT_EQ(FEdits.FOUTRASICMS->GetValorCurr(), Vr("40"));
+  // The exempt rule: base + exempt above the accounting value.
+  FEdits.FISENTASICMS->SetVale(Vr("50"));
+  TRespondedorRoteiro wResp2{mrYes};
+  TInstalaRespondedor wInst2(wResp2);
+  EXPECT_FALSE(i->onIsentasICMSExit(Currency(), Currency(), Currency()));
+  EXPECT_EQ(FEdits.FISENTASICMS->GetValorCurr(), Vr("40"));
+  EXPECT_TRUE(Item(true)->onIsentasICMSExit(Vr("60"), Vr("40,004"), Vr("100")));
+}
