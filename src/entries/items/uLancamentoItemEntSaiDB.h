@@ -8,6 +8,25 @@
 
 namespace escrita {
 
+class TComboBox;
+class TCustomEdit;
+class TEditsLancamentoEntSai;
+class TEdit_Numerico_Padrao_KVT;
+class TOKA_EMP_TMOVPROPADRAOMGR;
+class TVarAliqICMSMGR;
+
+// The amount edits of a goods item screen (owned by the screen). The ICMS withheld on entry exists
+// on incoming screens only.
+struct TEditsItemEntSai {
+  TEdit_Numerico_Padrao_KVT *FVLRCONTAB = nullptr, *FBASEICMS = nullptr, *FREDBCICMS = nullptr,
+                            *FALIQICMS = nullptr, *FVLRICMS = nullptr, *FISENTASICMS = nullptr,
+                            *FOUTRASICMS = nullptr, *FOUTROSIMP = nullptr, *FBASEST = nullptr, *FALIQST = nullptr,
+                            *FVLRST = nullptr, *FFCPRETIDO = nullptr, *FBASEIPI = nullptr, *FVLRIPI = nullptr,
+                            *FISENTASIPI = nullptr, *FOUTRASIPI = nullptr, *FICMSRETENT = nullptr;
+  TComboBox* FMODELO = nullptr;    // document model; "18" starts the text of that model
+  TComboBox* FSITUACAO = nullptr;  // document situation; 6 and 7 are complementary documents
+};
+
 class TLancamentoItemEntSai : public TLancamentoItemPadraoMGR {
   KVT_CLASS(TLancamentoItemEntSai, TLancamentoItemPadraoMGR)
 
@@ -62,7 +81,96 @@ public:
 
   bool Inicializa() override;
 
+  // ---- Field rules of the goods item screen (screen mode reads the edits, import mode the
+  // arguments and never asks). Every ...Exit answers true when the value is accepted. ----
+  // Binds the edits and finds the product-line, several-rates, C190 and C850 managers among the
+  // aggregates by class name (the C850 one only when its name is given).
+  void setComponentesTela(const std::string& prClasseProdutos, const std::string& prClasseVarAliq,
+                          const std::string& prClasseC190, const std::string& prClasseC850,
+                          const TEditsItemEntSai& prEdits, const TEditsLancamentoEntSai* prEditsIBS = nullptr);
+  bool GetTelaIntegracao() const;
+  // The nature of operation's reduction of the ICMS value (flag and percentage).
+  void SetReducaoVlrICMSNatureza(bool prUtiliza, Currency prPercentual) {
+    FUtilizaRedVlrICMSNat = prUtiliza;
+    FRedVlrICMSNat = prPercentual;
+  }
+
+  // The nature of operation's ICMS rate and its text (for the message of a missing rate).
+  void SetAliqICMSNatureza(Currency prAliquota, const std::string& prTextoNatureza) {
+    FAliqICMSNat = prAliquota;
+    FTextoNaturezaTela = prTextoNatureza;
+  }
+  // The state rate of an operation: the internal rate when both states are the same, else the
+  // rate from the company's state to the participant's; 0 without a row or for a state that is not
+  // two letters.
+  Currency GetAliquotaEstado(const std::string& prUFEmpresa, const std::string& prUFParticipante);
+  // The nature's rate, else the state rate, as a percentage; tells when there is none (unless
+  // silent or for a foreign participant, "EX").
+  double fRetornaAlqICMS(const std::string& prUFParticipante, const std::string& prUFEmpresa, bool prSilencioso);
+
+  void onBaseICMSEnter(bool prEditando, const std::string& prUFEmpresa, int prSubstTribEmpresa, bool prSubstTribNat,
+                       bool prBaseIgualContabil, bool prLancouC590D590);
+  bool onBaseICMSExit(Currency prBaseICMS, Currency prVlrContab);
+  // IBS, CBS and IS amounts from the product lines (the kind is not used).
+  bool onSetValoresIBS(int prTipoIsentasOutras);
+  bool onSetValoresCBS(int prTipoIsentasOutras);
+  bool onSetValoresIS();
+  void onAliqICMSEnter(bool prEditando, const std::string& prUFParticipante, const std::string& prUFEmpresa);
+  bool onAliqICMSExit(Currency prAliqICMS);
+  bool onVlrICMSEnter(bool prEditando, Currency prTotBaseVarAliq, Currency prTotVlrVarAliq);
+  bool onVlrICMSExit(Currency prBaseICMS, Currency prAliqICMS, Currency prVlrICMS);
+  bool onIsentasICMSEnter(bool prEditando, int prLanIsentasOutrasNat, int prLanBCICMSIseOutEmpresa,
+                          Currency prTotIsentasVarAliq, bool prNaoSomarSTIseOut);
+  bool onIsentasICMSExit(Currency prBaseICMS, Currency prIsentasICMS, Currency prVlrContab);
+  void onOutrasICMSEnter(bool prEditando, Currency prTotOutrasVarAliq);
+  bool onOutrasICMSExit(bool prSTEmUso, Currency prOutrasICMS, Currency prBaseICMS, Currency prIsentasICMS,
+                        Currency prVlrContab);
+  void OnOutrosImpEnter(Currency prVlrContab, Currency prBaseICMS, Currency prIsentasICMS, Currency prOutrasICMS);
+  void OnOutrosImpExit(Currency prVlrContab);
+  bool onBaseSTExit(Currency prBaseST);
+  bool onAliqSTExit(Currency prAliqST);
+  bool onVlrSTExit(Currency prVlrST);
+  bool onFCPRETIDOExit(Currency prFCPRetido);
+  void onBaseIPIEnter(bool prEditando);
+  bool onBaseIPIExit(bool prEditando, Currency prBaseIPI, Currency prVlrContab);
+  void onVlrIPIEnter(bool prEditando);
+  bool onVlrIPIExit(Currency prVlrIPI, Currency prBaseIPI, Currency prIsentasIPI, Currency prOutrasIPI,
+                    Currency prVlrContab);
+  void onIsentasIPIEnter(bool prEditando, int prLanIsentasOutrasNat, int prLanBCICMSIseOutEmpresa);
+  bool onIsentasIPIExit(Currency prIsentasIPI, Currency prBaseIPI, Currency prOutrasIPI, Currency prVlrIPI,
+                        Currency prVlrContab);
+  void onOutrasIPIEnter(bool prEditando);
+  bool onOutrasIPIExit(Currency prBaseIPI, Currency prIsentasIPI, Currency prOutrasIPI, Currency prVlrIPI,
+                       Currency prVlrContab);
+
 protected:
+  // ---- helpers of the field rules ----
+  bool TemProdutos();
+  bool TemVarAliq();
+  bool TemC190();
+  // The edit's amount in screen mode, else the argument.
+  Currency ValorRegra(TEdit_Numerico_Padrao_KVT* prEdit, Currency prArgumento) const;
+  static Currency ValorEdit(TEdit_Numerico_Padrao_KVT* prEdit);
+  // The warning with "&Corrigir" (true) and "Con&firmar" (false).
+  static bool PerguntaCorrigir(const std::string& prMensagem);
+  // Agreement of a field with the product lines' total: false when they differ; on screen
+  // "&Corrigir" writes the total into the edit.
+  bool ConfereProdutos(Currency prValor, Currency prTotal, TEdit_Numerico_Padrao_KVT* prEdit,
+                       const std::string& prMensagem, int prDecimais = 2);
+
+  TEditsItemEntSai FEditsTela;
+  TCustomEdit *FIBS_BASE = nullptr, *FIBS_ALIQ_Mun = nullptr, *FIBS_ALIQ_UF = nullptr, *FIBS_VALOR = nullptr,
+              *FCBS_BASE = nullptr, *FCBS_ALIQ = nullptr, *FCBS_VALOR = nullptr, *FIS_BASE = nullptr,
+              *FIS_ALIQ = nullptr, *FIS_VALOR = nullptr;
+  TOKA_EMP_TMOVPROPADRAOMGR* FProdutosTela = nullptr;
+  TVarAliqICMSMGR* FVarAliqTela = nullptr;
+  TDAOFactory* FC190Tela = nullptr;
+  TDAOFactory* FC850Tela = nullptr;
+  Currency FAliqICMSNat;
+  std::string FTextoNaturezaTela;
+  bool FUtilizaRedVlrICMSNat = false;
+  Currency FRedVlrICMSNat;
+
   int FImportaNotaVlrContabDif_ICMS = 0;
   int FImportaNotaVlrContabDif_IPI = 0;
 };

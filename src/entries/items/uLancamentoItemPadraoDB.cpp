@@ -307,6 +307,17 @@ bool TLancamentoItemEntSaiMGR::Inicializa() {
   TLancamentoItemEntSai::Inicializa();
   FImportaNotaVlrContabDif_ICMS = 0;
   FImportaNotaVlrContabDif_IPI = 0;
+  FEditsTela = TEditsItemEntSai();
+  FIBS_BASE = FIBS_ALIQ_Mun = FIBS_ALIQ_UF = FIBS_VALOR = FCBS_BASE = FCBS_ALIQ = FCBS_VALOR = nullptr;
+  FIS_BASE = FIS_ALIQ = FIS_VALOR = nullptr;
+  FProdutosTela = nullptr;
+  FVarAliqTela = nullptr;
+  FC190Tela = nullptr;
+  FC850Tela = nullptr;
+  FUtilizaRedVlrICMSNat = false;
+  FRedVlrICMSNat = Currency();
+  FAliqICMSNat = Currency();
+  FTextoNaturezaTela.clear();
   return true;
 }
 
