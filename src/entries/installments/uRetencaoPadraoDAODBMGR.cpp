@@ -123,7 +123,7 @@ bool TRetencaoPadraoDAOMGR::Inicializa() {
   FZeraRetencao = FLancIRRF = FEdiTando = false;
   FPER_INSSRET = C_PER_INSSRET;
   FPerISS = 0;
-  FVLRPISRateio = FVLRCOFINSRateio = FVLRCSOCIALRateio = FVLRIRRateio = FISSRETRateio = Currency();
+  FVLRPISRateio = FVLRCOFINSRateio = FVLRCSOCIALRateio = FVLRIRRateio = FISSRETRateio = FINSSRETRateio = Currency();
   FObjetosImportacao.clear();
   return true;
 }

@@ -96,6 +96,8 @@ public:
   void SetVLRCSOCIALRateio(Currency prValor) { FVLRCSOCIALRateio = prValor; }
   void SetVLRIRRateio(Currency prValor) { FVLRIRRateio = prValor; }
   void SetISSRETRateio(Currency prValor) { FISSRETRateio = prValor; }
+  // Held for the host; AlterouRetencao never compares INSS.
+  void SetINSSRETRateio(Currency prValor) { FINSSRETRateio = prValor; }
   // The objects handed to the import review screen.
   const std::vector<TObjetoTela>& GetObjetosImportacao() const { return FObjetosImportacao; }
 
@@ -148,7 +150,7 @@ protected:
   bool FEdiTando = false;
   Currency FPER_INSSRET;
   double FPerISS = 0;
-  Currency FVLRPISRateio, FVLRCOFINSRateio, FVLRCSOCIALRateio, FVLRIRRateio, FISSRETRateio;
+  Currency FVLRPISRateio, FVLRCOFINSRateio, FVLRCSOCIALRateio, FVLRIRRateio, FISSRETRateio, FINSSRETRateio;
   std::vector<TObjetoTela> FObjetosImportacao;
 };
 
