@@ -28,4 +28,13 @@ void TRetencaoEntradaMGR::CarregarDados() {
   SearchEdit(NatRendCofins());
 }
 
+void TRetencaoEntradaMGR::Show(TComponent* prSender) {
+  SetNomeForm("TFrRetencaoEntrada");
+  TRetencaoEntrada::Show(prSender);
+}
+
+void TRetencaoEntradaMGR::ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) {
+  AbreGridImportacao(prSender, prDataSet, "TfrImportacaoGrid_RetencaoEntrada");
+}
+
 }  // namespace escrita

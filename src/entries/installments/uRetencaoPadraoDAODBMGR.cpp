@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -181,6 +183,16 @@ void TRetencaoPadraoDAOMGR::Confirmar() { TDadosComplementaresPadraoMGR::Confirm
 
 void TRetencaoPadraoDAOMGR::ShowGridImportacao(TComponent* /*prSender*/, TDAOFactory* prDataSet) {
   FObjetosImportacao = {TObjetoTela(this), TObjetoTela(prDataSet)};
+}
+
+void TRetencaoPadraoDAOMGR::AbreGridImportacao(TComponent* prSender, TDAOFactory* prDataSet,
+                                               const std::string& prTela) {
+  TRetencaoPadraoDAOMGR::ShowGridImportacao(prSender, prDataSet);
+  if (IsEmpty()) {
+    DlgInfOk("Não há dados a serem importados!");
+    return;
+  }
+  TPackagesUtil::CarregaFormParamsObj(prTela, prSender, FObjetosImportacao);
 }
 
 bool TRetencaoPadraoDAOMGR::AlterouRetencao() {

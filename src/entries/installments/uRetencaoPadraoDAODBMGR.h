@@ -119,6 +119,9 @@ protected:
   std::unique_ptr<TObjConfIntRetencao> FConfRetencao;
   // The row being written is a stored one (editing state 0): no defaults are proposed.
   bool EditandoArmazenado() { return GetState() == sdEditDAO; }
+  // The import review of a kind: the objects of ShowGridImportacao on the screen prTela, or the
+  // message "Não há dados a serem importados!" when the manager holds no row.
+  void AbreGridImportacao(TComponent* prSender, TDAOFactory* prDataSet, const std::string& prTela);
   TCustomEdit* NatRendPIS() const { return FNatRendPIS_MGR; }
   TCustomEdit* NatRendCofins() const { return FNatRendCofins_MGR; }
   TCustomEdit* NatRendContSocial() const { return FNatRendContSocial_MGR; }

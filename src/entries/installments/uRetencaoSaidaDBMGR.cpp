@@ -1,6 +1,7 @@
 #include "entries/installments/uRetencaoSaidaDBMGR.h"
 
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
@@ -36,7 +37,55 @@ void TRetencaoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista)
 bool TRetencaoSaidaMGR::Inicializa() {
   TRetencaoSaida::Inicializa();
   SetPER_INSSRET(Currency::FromRaw(350));  // 0.0350
+  FCODIND_NAT_RETMGR = nullptr;
+  FcbTipoNatRec = nullptr;
   return true;
+}
+
+void TRetencaoSaidaMGR::CarregaTipoNatRec() {
+  if (!FcbTipoNatRec) return;
+  TField* f = FindField("BDTIPONATREC");
+  FcbTipoNatRec->SetItemIndex(f && !f->IsNull() ? f->AsInteger() : -1);
+}
+
+void TRetencaoSaidaMGR::CarregarDados() {
+  TRetencaoSaida::CarregarDados();
+  if (IsEmpty()) return;
+  TField* wIndicador = FindField("BDCODIND_NAT_RET");
+  if (wIndicador && !wIndicador->IsNull() && wIndicador->AsInteger() > 0) {
+    if (FCODIND_NAT_RETMGR) {
+      SetValorEdit(FCODIND_NAT_RETMGR, wIndicador->AsInteger());
+      SearchEdit(FCODIND_NAT_RETMGR);
+    }
+    if (EditandoArmazenado()) CarregaTipoNatRec();
+    return;
+  }
+  if (!EditandoArmazenado()) {
+    // without the parameters the indicator stays as it is
+    if (FCODIND_NAT_RETMGR && FConfRetencao) {
+      FCODIND_NAT_RETMGR->SetText(std::to_string(FConfRetencao->CodIND_Nat_Ret));
+      if (GetInteiroEdit(FCODIND_NAT_RETMGR) == 0) FCODIND_NAT_RETMGR->SetText("");
+      SearchEdit(FCODIND_NAT_RETMGR);
+    }
+  } else {
+    if (FCODIND_NAT_RETMGR) FCODIND_NAT_RETMGR->SetText("");
+    CarregaTipoNatRec();
+  }
+}
+
+void TRetencaoSaidaMGR::SetDados() {
+  TRetencaoSaida::SetDados();
+  if (FCODIND_NAT_RETMGR) SetCODIND_NAT_RET(GetValorEdit(FCODIND_NAT_RETMGR));
+  if (FcbTipoNatRec) SetTipoNatRec(FcbTipoNatRec->ItemIndex() < 0 ? -1 : FcbTipoNatRec->ItemIndex());
+}
+
+void TRetencaoSaidaMGR::Show(TComponent* prSender) {
+  SetNomeForm("TFrRetencaoSaida");
+  TRetencaoSaida::Show(prSender);
+}
+
+void TRetencaoSaidaMGR::ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) {
+  AbreGridImportacao(prSender, prDataSet, "TfrImportacaoGrid_RetencaoSaida");
 }
 
 }  // namespace escrita

@@ -15,7 +15,17 @@ TRetencaoServicoMGR* TRetencaoServicoMGR::CreateMgr(TComponent* prOwner, bool pr
 bool TRetencaoServicoMGR::Inicializa() {
   TRetencaoServico::Inicializa();
   FEditVLRIR = nullptr;
+  FClicouIRRF = false;
   return true;
+}
+
+void TRetencaoServicoMGR::Show(TComponent* prSender) {
+  SetNomeForm(FClicouIRRF ? "TfrRetencaoNaoefetuadaIRRF" : "TFrRetencaoServicos");
+  TRetencaoServico::Show(prSender);
+}
+
+void TRetencaoServicoMGR::ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) {
+  AbreGridImportacao(prSender, prDataSet, "TfrImportacaoGrid_RetencaoServico");
 }
 
 void TRetencaoServicoMGR::Calcular() {

@@ -20,9 +20,17 @@ public:
   // value, else from the company's service income-tax rate BDALIQIRRF (0 or less: no income tax).
   void Calcular() override;
   void SetEditVLRIR(TCustomEdit* prEdit) { FEditVLRIR = prEdit; }
+  // The IRRF-only screen was asked for (false after Inicializa).
+  void SetClicouIRRF(bool prValor) { FClicouIRRF = prValor; }
+  bool GetClicouIRRF() const { return FClicouIRRF; }
+  // Screen "TFrRetencaoServicos", or "TfrRetencaoNaoefetuadaIRRF" with the IRRF-screen flag.
+  void Show(TComponent* prSender) override;
+  // Review screen "TfrImportacaoGrid_RetencaoServico".
+  void ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) override;
 
 protected:
   TCustomEdit* FEditVLRIR = nullptr;
+  bool FClicouIRRF = false;
 };
 
 }  // namespace escrita
