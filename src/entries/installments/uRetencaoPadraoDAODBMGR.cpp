@@ -195,6 +195,36 @@ void TRetencaoPadraoDAOMGR::AbreGridImportacao(TComponent* prSender, TDAOFactory
   TPackagesUtil::CarregaFormParamsObj(prTela, prSender, FObjetosImportacao);
 }
 
+void TRetencaoPadraoDAOMGR::CodigoPadrao(TCustomEdit* prEdit, const char* prColuna, int prParametro) {
+  if (!prEdit) return;
+  TField* f = FindField(prColuna);
+  if (f && !f->IsNull()) {
+    prEdit->SetText(std::to_string(f->AsInteger()));
+  } else if (!EditandoArmazenado()) {
+    if (!FConfRetencao) return;  // without the parameters the code stays as stored
+    prEdit->SetText(std::to_string(prParametro));
+    if (GetInteiroEdit(prEdit) == 0) prEdit->SetText("");
+  } else {
+    prEdit->SetText("");
+  }
+}
+
+void TRetencaoPadraoDAOMGR::CarregaNaturezasPisCofinsCsll() {
+  const bool wVazio = IsEmpty();
+  auto wNatureza = [&](TCustomEdit* prEdit, const char* prColuna, int prParametro) {
+    if (!prEdit) return;
+    TField* f = wVazio ? nullptr : FindField(prColuna);
+    const int wArmazenado = f && !f->IsNull() ? f->AsInteger() : 0;
+    if (wArmazenado > 0)
+      SetValorEdit(prEdit, wArmazenado);
+    else if (!EditandoArmazenado() && FConfRetencao && prParametro != 0)
+      SetValorEdit(prEdit, prParametro);
+  };
+  wNatureza(NatRendPIS(), "BDNATRENDPIS", FConfRetencao ? FConfRetencao->CodNatPIS : 0);
+  wNatureza(NatRendCofins(), "BDNATRENDCOFINS", FConfRetencao ? FConfRetencao->CodNatCOFINS : 0);
+  wNatureza(NatRendContSocial(), "BDNATRENDCSLL", FConfRetencao ? FConfRetencao->CodNatCSLL : 0);
+}
+
 bool TRetencaoPadraoDAOMGR::AlterouRetencao() {
   if (IsEmpty()) return false;
   return getVLRPIS() != FVLRPISRateio || getVLRCOFINS() != FVLRCOFINSRateio || getVLRIR() != FVLRIRRateio ||

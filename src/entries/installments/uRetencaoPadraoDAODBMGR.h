@@ -122,6 +122,11 @@ protected:
   // The import review of a kind: the objects of ShowGridImportacao on the screen prTela, or the
   // message "Não há dados a serem importados!" when the manager holds no row.
   void AbreGridImportacao(TComponent* prSender, TDAOFactory* prDataSet, const std::string& prTela);
+  // A code of the row into its edit: the stored one, else the parameter's (a new row), else nothing.
+  void CodigoPadrao(TCustomEdit* prEdit, const char* prColuna, int prParametro);
+  // The natures of income of PIS, COFINS and CSLL of a Brazilian legal entity: each stored code above
+  // 0, else outside the editing of a stored row the parameters' code when not 0.
+  void CarregaNaturezasPisCofinsCsll();
   TCustomEdit* NatRendPIS() const { return FNatRendPIS_MGR; }
   TCustomEdit* NatRendCofins() const { return FNatRendCofins_MGR; }
   TCustomEdit* NatRendContSocial() const { return FNatRendContSocial_MGR; }

@@ -16,7 +16,54 @@ bool TRetencaoServicoMGR::Inicializa() {
   TRetencaoServico::Inicializa();
   FEditVLRIR = nullptr;
   FClicouIRRF = false;
+  FCODRECPISMGR = FCODRECCOFINSMGR = FCODRECCSOCIALMGR = FCODIND_NAT_RETMGR = FMATERIAISMGR = FSUBEMPREIMGR = nullptr;
+  FcbTipoNatRec = nullptr;
   return true;
+}
+
+void TRetencaoServicoMGR::CarregarDados() {
+  TRetencaoServico::CarregarDados();
+  if (IsEmpty()) return;
+  CarregaConfiguracaoRetencao();
+  const TObjConfIntRetencao wVazia;
+  const TObjConfIntRetencao& c = FConfRetencao ? *FConfRetencao : wVazia;
+  CodigoPadrao(FCODRECPISMGR, "BDCODRECPIS", c.CodRecPIS);
+  CodigoPadrao(FCODRECCOFINSMGR, "BDCODRECCOFINS", c.CodRecCofins);
+  CodigoPadrao(FCODRECCSOCIALMGR, "BDCODRECCSOCIAL", c.CodRecCSLL);
+  if (FCODIND_NAT_RETMGR) {
+    TField* f = FindField("BDCODIND_NAT_RET");
+    if (f && !f->IsNull() && f->AsInteger() > 0) {
+      SetValorEdit(FCODIND_NAT_RETMGR, f->AsInteger());
+      SearchEdit(FCODIND_NAT_RETMGR);
+    } else if (!EditandoArmazenado()) {
+      if (FConfRetencao) {
+        FCODIND_NAT_RETMGR->SetText(std::to_string(c.CodIND_Nat_Ret));
+        if (GetInteiroEdit(FCODIND_NAT_RETMGR) == 0) FCODIND_NAT_RETMGR->SetText("");
+        SearchEdit(FCODIND_NAT_RETMGR);
+      }
+    } else {
+      FCODIND_NAT_RETMGR->SetText("");
+    }
+  }
+  if (FcbTipoNatRec && EditandoArmazenado()) {
+    TField* f = FindField("BDTIPONATREC");
+    FcbTipoNatRec->SetItemIndex(f && !f->IsNull() ? f->AsInteger() : -1);
+  }
+  auto* wTipLan = Owner() ? dynamic_cast<TComboBox*>(Owner()->FindComponent("cbTipLan")) : nullptr;
+  if (wTipLan && wTipLan->ItemIndex() == 1 && FGetTipoTer()) CarregaNaturezasPisCofinsCsll();
+  SearchEdit(NatRendPIS());
+  SearchEdit(NatRendContSocial());
+  SearchEdit(NatRendCofins());
+}
+
+void TRetencaoServicoMGR::SetDados() {
+  TRetencaoServico::SetDados();
+  if (FClicouIRRF) return;
+  if (FCODRECPISMGR) SetCODRECPIS(GetValorEdit(FCODRECPISMGR));
+  if (FCODRECCOFINSMGR) SetCODRECCOFINS(GetValorEdit(FCODRECCOFINSMGR));
+  if (FCODRECCSOCIALMGR) SetCODRECCSOCIAL(GetValorEdit(FCODRECCSOCIALMGR));
+  if (FCODIND_NAT_RETMGR) SetCODIND_NAT_RET(GetValorEdit(FCODIND_NAT_RETMGR));
+  if (FcbTipoNatRec && FcbTipoNatRec->ItemIndex() >= 0) SetTipoNatRec(Variant(FcbTipoNatRec->ItemIndex()));
 }
 
 void TRetencaoServicoMGR::Show(TComponent* prSender) {

@@ -262,3 +262,66 @@ TEST(RetencoesPorTipo, ScreensAndImportReviewsOfEachKind) {
                         "TfrImportacaoGrid_RetencaoSaida", "TfrImportacaoGrid_RetencaoServico"})
     TPackagesUtil::RegistraTela(n, nullptr);
 }
+
+TEST(RetencoesPorTipo, ServiceCodesIndicatorAndNaturesOfATakenService) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Parametros(c, 1708);
+  c.ExecSQL("update OKA_INT_TRETENCAO set BDCODIND_NAT_RET = 4, BDNATRENDCOFINS = 17002");
+  c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDCGCTER, BDCODPAIS) values (7, '12.345.678/0001-90', 30)");
+  c.ExecSQL("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDCODRECCOFINS, BDTIPONATREC) values (1, 5, 5960, 2)");
+  TTelaRetencao_RT t;
+  auto* wTipLan = new TComboBox(&t.Dono);
+  wTipLan->SetName("cbTipLan");
+  for (const char* i : {"Emitido", "Tomado"}) wTipLan->AddItem(i, nullptr);
+  auto* wIndicador = new TEdit(&t.Dono);
+  auto* wTipo = new TComboBox(&t.Dono);
+  for (const char* i : {"a", "b", "c"}) wTipo->AddItem(i, nullptr);
+  auto* m = TRetencaoServicoMGR::CreateMgr(&t.Dono, true);
+  t.Liga(m);
+  m->SetCODRECPISMGR(t.RecPIS);
+  m->SetCODRECCOFINSMGR(t.RecCOFINS);
+  m->SetCODRECCSOCIALMGR(t.RecCSLL);
+  m->SetCODIND_NAT_RETMGR(wIndicador);
+  m->SetcbTipoNatRec(wTipo);
+  m->SetCODTER(7);
+  m->CommandText("select * from OKA_EMP_TMOVSERRET where BDCODEMP = 1 and BDCHAVE = 5");
+  m->First();
+
+  // a service issued: codes and indicator proposed, no natures of PIS, COFINS and CSLL
+  wTipLan->SetItemIndex(0);
+  m->CarregarDados();
+  EXPECT_EQ(t.RecPIS->Text(), "5952");
+  EXPECT_EQ(t.RecCOFINS->Text(), "5960");
+  EXPECT_EQ(wIndicador->Text(), "4");
+  EXPECT_EQ(t.NatPIS->Text(), "");
+  // a service taken from a legal entity gets them
+  wTipLan->SetItemIndex(1);
+  m->CarregarDados();
+  EXPECT_EQ(t.NatPIS->Text(), "17001");
+  EXPECT_EQ(t.NatCOFINS->Text(), "17002");
+  // a stored row being edited: nothing proposed, the combo shows the stored type
+  for (TEdit* e : {t.RecPIS, t.NatPIS, t.NatCOFINS}) e->SetText("");
+  m->Edit();
+  m->CarregarDados();
+  EXPECT_EQ(t.RecPIS->Text(), "");
+  EXPECT_EQ(wIndicador->Text(), "");
+  EXPECT_EQ(t.NatPIS->Text(), "");
+  EXPECT_EQ(wTipo->ItemIndex(), 2);
+  // the save: codes and indicator; no type chosen keeps the stored one
+  t.RecPIS->SetText("8109");
+  wIndicador->SetText("2");
+  wTipo->SetItemIndex(-1);
+  m->SetDados();
+  m->Post();
+  EXPECT_EQ(c.ValorSQL("select BDCODRECPIS from OKA_EMP_TMOVSERRET where BDCHAVE = 5").AsInt64(), 8109);
+  EXPECT_EQ(c.ValorSQL("select BDCODIND_NAT_RET from OKA_EMP_TMOVSERRET where BDCHAVE = 5").AsInt64(), 2);
+  EXPECT_EQ(c.ValorSQL("select BDTIPONATREC from OKA_EMP_TMOVSERRET where BDCHAVE = 5").AsInt64(), 2);
+  // the IRRF-only screen writes no codes
+  m->SetClicouIRRF(true);
+  m->Edit();
+  t.RecPIS->SetText("1111");
+  m->SetDados();
+  m->Post();
+  EXPECT_EQ(c.ValorSQL("select BDCODRECPIS from OKA_EMP_TMOVSERRET where BDCHAVE = 5").AsInt64(), 8109);
+}
