@@ -72,6 +72,16 @@ TEST(ConsultasBaixas, PresumedProfitTaxesFollowThePaymentsShare) {
   auto wSemParcelas = w->GetValorPisCofinsLp(1, 8, Currency(500));  // no installments: zeros, no division
   EXPECT_EQ(wSemParcelas->ValorPisLp, Currency());
   EXPECT_EQ(wSemParcelas->ValorCofinsLp, Currency());
+
+  // other documents: the document's own PIS and COFINS over its installments
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDVLR_PIS, BDVLR_COFINS) VALUES (1, 3, 13, 60)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVF100PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) VALUES (1, 3, 1, 300)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVF100PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) VALUES (1, 3, 2, 300)");
+  auto* wDem = TMovParPgtoDemDocMGR::CreateMgr(&wDono, false);
+  auto wDoc = wDem->GetValorPisCofinsLp(1, 3, Currency(300));
+  EXPECT_EQ(wDoc->ValorPisLp, Currency::Parse("6,5"));
+  EXPECT_EQ(wDoc->ValorCofinsLp, Currency(30));
 }
 
 TEST(ConsultasBaixas, WorkTableFromTreeKeys) {
