@@ -225,6 +225,28 @@ void TRetencaoPadraoDAOMGR::CarregaNaturezasPisCofinsCsll() {
   wNatureza(NatRendContSocial(), "BDNATRENDCSLL", FConfRetencao ? FConfRetencao->CodNatCSLL : 0);
 }
 
+void TRetencaoPadraoDAOMGR::CarregaIndicadorNatRet(TCustomEdit* prEdit) {
+  if (!prEdit) return;
+  TField* f = FindField("BDCODIND_NAT_RET");
+  if (f && !f->IsNull() && f->AsInteger() > 0) {
+    SetValorEdit(prEdit, f->AsInteger());
+  } else if (!EditandoArmazenado()) {
+    if (!FConfRetencao) return;  // without the parameters the indicator stays as it is
+    prEdit->SetText(std::to_string(FConfRetencao->CodIND_Nat_Ret));
+    if (GetInteiroEdit(prEdit) == 0) prEdit->SetText("");
+  } else {
+    prEdit->SetText("");
+    return;
+  }
+  SearchEdit(prEdit);
+}
+
+void TRetencaoPadraoDAOMGR::CarregaTipoNatRec(TComboBox* prCombo) {
+  if (!prCombo) return;
+  TField* f = FindField("BDTIPONATREC");
+  prCombo->SetItemIndex(f && !f->IsNull() ? f->AsInteger() : -1);
+}
+
 bool TRetencaoPadraoDAOMGR::AlterouRetencao() {
   if (IsEmpty()) return false;
   return getVLRPIS() != FVLRPISRateio || getVLRCOFINS() != FVLRCOFINSRateio || getVLRIR() != FVLRIRRateio ||

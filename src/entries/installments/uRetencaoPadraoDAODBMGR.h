@@ -14,6 +14,8 @@
 
 namespace escrita {
 
+class TComboBox;
+
 class TRetencaoPadraoDAOMGR : public TRetencaoPadraoDAO {
   KVT_CLASS(TRetencaoPadraoDAOMGR, TRetencaoPadraoDAO)
 
@@ -127,6 +129,11 @@ protected:
   // The natures of income of PIS, COFINS and CSLL of a Brazilian legal entity: each stored code above
   // 0, else outside the editing of a stored row the parameters' code when not 0.
   void CarregaNaturezasPisCofinsCsll();
+  // The withholding-nature indicator into its edit: the stored one above 0 (then searched), else
+  // outside the editing of a stored row the parameters' (cleared when 0, then searched), else
+  // nothing. And the stored revenue type into a combo (-1 when Null).
+  void CarregaIndicadorNatRet(TCustomEdit* prEdit);
+  void CarregaTipoNatRec(TComboBox* prCombo);
   TCustomEdit* NatRendPIS() const { return FNatRendPIS_MGR; }
   TCustomEdit* NatRendCofins() const { return FNatRendCofins_MGR; }
   TCustomEdit* NatRendContSocial() const { return FNatRendContSocial_MGR; }

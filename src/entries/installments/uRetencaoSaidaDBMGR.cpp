@@ -42,35 +42,11 @@ bool TRetencaoSaidaMGR::Inicializa() {
   return true;
 }
 
-void TRetencaoSaidaMGR::CarregaTipoNatRec() {
-  if (!FcbTipoNatRec) return;
-  TField* f = FindField("BDTIPONATREC");
-  FcbTipoNatRec->SetItemIndex(f && !f->IsNull() ? f->AsInteger() : -1);
-}
-
 void TRetencaoSaidaMGR::CarregarDados() {
   TRetencaoSaida::CarregarDados();
   if (IsEmpty()) return;
-  TField* wIndicador = FindField("BDCODIND_NAT_RET");
-  if (wIndicador && !wIndicador->IsNull() && wIndicador->AsInteger() > 0) {
-    if (FCODIND_NAT_RETMGR) {
-      SetValorEdit(FCODIND_NAT_RETMGR, wIndicador->AsInteger());
-      SearchEdit(FCODIND_NAT_RETMGR);
-    }
-    if (EditandoArmazenado()) CarregaTipoNatRec();
-    return;
-  }
-  if (!EditandoArmazenado()) {
-    // without the parameters the indicator stays as it is
-    if (FCODIND_NAT_RETMGR && FConfRetencao) {
-      FCODIND_NAT_RETMGR->SetText(std::to_string(FConfRetencao->CodIND_Nat_Ret));
-      if (GetInteiroEdit(FCODIND_NAT_RETMGR) == 0) FCODIND_NAT_RETMGR->SetText("");
-      SearchEdit(FCODIND_NAT_RETMGR);
-    }
-  } else {
-    if (FCODIND_NAT_RETMGR) FCODIND_NAT_RETMGR->SetText("");
-    CarregaTipoNatRec();
-  }
+  CarregaIndicadorNatRet(FCODIND_NAT_RETMGR);
+  if (EditandoArmazenado()) CarregaTipoNatRec(FcbTipoNatRec);
 }
 
 void TRetencaoSaidaMGR::SetDados() {

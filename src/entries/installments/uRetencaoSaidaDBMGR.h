@@ -56,8 +56,6 @@ public:
   void ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) override;
 
 protected:
-  // The stored revenue type into the combo (-1 when Null).
-  void CarregaTipoNatRec();
   TCustomEdit* FCODIND_NAT_RETMGR = nullptr;
   TComboBox* FcbTipoNatRec = nullptr;
 };

@@ -30,25 +30,8 @@ void TRetencaoServicoMGR::CarregarDados() {
   CodigoPadrao(FCODRECPISMGR, "BDCODRECPIS", c.CodRecPIS);
   CodigoPadrao(FCODRECCOFINSMGR, "BDCODRECCOFINS", c.CodRecCofins);
   CodigoPadrao(FCODRECCSOCIALMGR, "BDCODRECCSOCIAL", c.CodRecCSLL);
-  if (FCODIND_NAT_RETMGR) {
-    TField* f = FindField("BDCODIND_NAT_RET");
-    if (f && !f->IsNull() && f->AsInteger() > 0) {
-      SetValorEdit(FCODIND_NAT_RETMGR, f->AsInteger());
-      SearchEdit(FCODIND_NAT_RETMGR);
-    } else if (!EditandoArmazenado()) {
-      if (FConfRetencao) {
-        FCODIND_NAT_RETMGR->SetText(std::to_string(c.CodIND_Nat_Ret));
-        if (GetInteiroEdit(FCODIND_NAT_RETMGR) == 0) FCODIND_NAT_RETMGR->SetText("");
-        SearchEdit(FCODIND_NAT_RETMGR);
-      }
-    } else {
-      FCODIND_NAT_RETMGR->SetText("");
-    }
-  }
-  if (FcbTipoNatRec && EditandoArmazenado()) {
-    TField* f = FindField("BDTIPONATREC");
-    FcbTipoNatRec->SetItemIndex(f && !f->IsNull() ? f->AsInteger() : -1);
-  }
+  CarregaIndicadorNatRet(FCODIND_NAT_RETMGR);
+  if (EditandoArmazenado()) CarregaTipoNatRec(FcbTipoNatRec);
   auto* wTipLan = Owner() ? dynamic_cast<TComboBox*>(Owner()->FindComponent("cbTipLan")) : nullptr;
   if (wTipLan && wTipLan->ItemIndex() == 1 && FGetTipoTer()) CarregaNaturezasPisCofinsCsll();
   SearchEdit(NatRendPIS());
