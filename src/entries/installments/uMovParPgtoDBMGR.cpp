@@ -23,6 +23,8 @@ bool TMovParPgtoMGR::Inicializa() {
   FOrdemPar = 0;
   FOrdemPgto = 0;
   FNrDoc = Variant("0");
+  FIsPagamento = false;
+  FIsRecebimento = false;
   return true;
 }
 
@@ -705,6 +707,141 @@ void TMovParPgtoMGR::AtualizaTabelaVarCambial(TDateTime prDataProvisao) {
       << wEmp << ", " << wChave << ", " << wOrig << ", " << wAtual << ", " << wVariacao << ", " << wPago << ", ";
   w.Data(GetDATAPGTOPAR()) << ") MATCHING (BDCODEMP, BDCHAVE)";
   Conexao().ExecSQL(w.Texto());
+
+// ---- installment bases of a settlement run ------------------------------------------------------
+
+namespace movparpgto_bases {
+
+const char* const cCodigosTipoImp[] = {"BDCODTIPOIMPPIS",   "BDCODTIPOIMPCOFINS",  "BDCODTIPOIMPCSLL",
+                                       "BDCODTIPOIMPICMS",  "BDCODTIPOIMPINSSCPP", "BDCODTIPOIMPIRPJ",
+                                       "BDCODTIPOIMPIPI",   "BDCODTIPOIMPISS"};
+
+// Items of the kind per company, key, nature and Simples Nacional row (services also per municipal
+// activity), valued by the SN bases, else the items' book value, else the notes' value.
+std::string BaseItens(const std::string& prCapa, const std::string& prItens, const std::string& prSN, bool prServico) {
+  const std::string wAtvm = prServico ? ", IT.BDCODATVM" : "";
+  return "SELECT IT.BDCODEMP, IT.BDCHAVE, IT.BDCODNAT, SN.BDORDEM, SN.BDCHAVESN" + wAtvm +
+         ", IIF(SUM(COALESCE(SN.BDVLRBASE, IT.BDVLRCONTAB)) > 0, SUM(COALESCE(SN.BDVLRBASE, IT.BDVLRCONTAB)), "
+         "SUM(CAPA.BDVALORNOTA)) AS BDVLRCONTAB FROM " +
+         prItens + " IT INNER JOIN " + prCapa +
+         " CAPA ON (CAPA.BDCODEMP = IT.BDCODEMP AND CAPA.BDCHAVE = IT.BDCHAVE) LEFT JOIN " + prSN +
+         " SN ON (SN.BDCODEMP = IT.BDCODEMP AND SN.BDCHAVE = IT.BDCHAVE AND SN.BDORDEM = IT.BDORDEM) "
+         "GROUP BY IT.BDCODEMP, IT.BDCHAVE, IT.BDCODNAT, SN.BDORDEM, SN.BDCHAVESN" + wAtvm;
+}
+
+// The settlement bases of the entries in the work table: one row per base, with their count.
+std::string SelectItensSN(const std::string& prCapa, const std::string& prItens, const std::string& prSN,
+                          bool prServico) {
+  const std::string wBase = BaseItens(prCapa, prItens, prSN, prServico);
+  std::string s = "(SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDVLRCONTAB, MOV.BDCODNAT, M.BDCODATIVSIMPNAC, "
+                  "M.BDCODBASESN, M.BDCODPLANOCONFSN";
+  for (const char* c : cCodigosTipoImp) s += std::string(", M.") + c;
+  s += ", M.BDORDEM, M.BDVLRBASE, M.BDCODCONFSN, AGREG.BDNUMBASES, "
+       "IIF(NAT.BDCONTABILIZA = 'TRUE' AND NAT.BDLANCPARCELAMENTO IS NOT NULL, NAT.BDLANCPARCELAMENTO, "
+       "NAT.BDCONTABILIZA) AS BDCONTABILIZA";
+  s += prServico ? ", MOV.BDCODATVM, M.BDCODCONFATVMSN" : ", 0 AS BDCODCONFATVMSN";
+  s += ", NAT.BDLANCPARCELAMENTO FROM (" + wBase +
+       ") MOV INNER JOIN (SELECT DISTINCT BDCODEMP, BDCHAVE FROM TMP_TBAIXAPARC) TB ON (TB.BDCODEMP = MOV.BDCODEMP "
+       "AND TB.BDCHAVE = MOV.BDCHAVE) LEFT JOIN " +
+       prSN +
+       " M ON (M.BDCODEMP = MOV.BDCODEMP AND M.BDCHAVE = MOV.BDCHAVE AND (M.BDORDEM = MOV.BDORDEM AND M.BDCHAVESN = "
+       "MOV.BDCHAVESN)) LEFT JOIN (SELECT B.BDCODEMP, B.BDCHAVE, COUNT(*) AS BDNUMBASES FROM (" +
+       wBase +
+       ") B GROUP BY B.BDCODEMP, B.BDCHAVE) AGREG ON (AGREG.BDCODEMP = MOV.BDCODEMP AND AGREG.BDCHAVE = MOV.BDCHAVE) "
+       "LEFT JOIN OKA_BASE_TNATOP NAT ON (NAT.BDCODNAT = MOV.BDCODNAT))";
+  return s;
+}
+
+// Book value of each entry of the work table over its natures that generate installments.
+std::string SelectValorEntrada(const std::string& prCapa, const std::string& prItens) {
+  return "(SELECT IT.BDCODEMP, IT.BDCHAVE, IIF(SUM(IT.BDVLRCONTAB) > 0, SUM(IT.BDVLRCONTAB), SUM(CAPA.BDVALORNOTA)) "
+         "AS BDVLRCONTABTOTAL FROM " +
+         prItens + " IT INNER JOIN " + prCapa +
+         " CAPA ON (CAPA.BDCODEMP = IT.BDCODEMP AND CAPA.BDCHAVE = IT.BDCHAVE) INNER JOIN OKA_BASE_TNATOP NT ON "
+         "(NT.BDCODNAT = IT.BDCODNAT AND NT.BDLANCPARCELAMENTO = 'TRUE') WHERE EXISTS (SELECT 1 FROM TMP_TBAIXAPARC "
+         "TB WHERE TB.BDCODEMP = IT.BDCODEMP AND TB.BDCHAVE = IT.BDCHAVE) GROUP BY IT.BDCODEMP, IT.BDCHAVE)";
+}
+
+std::string ColunasParcela(bool prFunrural) {
+  return "PAR.BDCODEMP, PAR.BDCHAVE, PAR.BDORDEMPAR, PAR.BDCODIGOPLA, PAR.BDPARCELAPAR, PAR.BDCHEQUEPAR, "
+         "PAR.BDDUPLICATAPAR, PAR.BDVALORPAR, PAR.BDDATAVENCTOPAR, PAR.BDOUTROSPAR, PAR.BDRECIBOPAR, "
+         "PAR.BDPROMISSPAR, PAR.BDVALORRETPIS, PAR.BDVALORRETCOFINS, PAR.BDVALORRETCSLL, PAR.BDVALORRETIRRF, "
+         "PAR.BDVALORRETISSQN, PAR.BDVALORRETINSS, PAR.BDVALORBRUTO, " +
+         std::string(prFunrural ? "PAR.BDVALORRETFUNRURAL" : "CAST(NULL AS NUMERIC(18,4)) AS BDVALORRETFUNRURAL") +
+         ", CAST(NULL AS INTEGER) AS BDCODPGTOPAR";
+}
+
+}  // namespace movparpgto_bases
+
+std::string TMovParPgtoMGR::GetTableJoinParcelamento(int prCodEmp, int /*prEditCodEmp*/) {
+  using namespace movparpgto_bases;
+  int wCodEmp = 0;
+  if (prCodEmp >= 1)
+    wCodEmp = prCodEmp;
+  else if (!FCODEMP_MGR.IsNull() && FCODEMP_MGR.AsInteger() > 0)
+    wCodEmp = FCODEMP_MGR.AsInteger();
+  const bool wVariosTipos = FIsPagamento || FIsRecebimento;
+  const std::string wJoinTmp =
+      " INNER JOIN TMP_TBAIXAPARC TMP ON (TMP.BDCODEMP = PAR.BDCODEMP AND TMP.BDCHAVE = PAR.BDCHAVE AND "
+      "TMP.BDORDEMPAR = PAR.BDORDEMPAR";
+  auto wTipoMov = [&](int prCodigo) {
+    return wJoinTmp + (wVariosTipos ? " AND TMP.BDTIPOMOV = " + std::to_string(prCodigo) : std::string()) + ")";
+  };
+  const std::string wTer = " LEFT JOIN VW_TTERCEIRO_SIMPLES TER ON (TER.BDCODTER = LAN.BDCODTER)";
+
+  std::string wSelect, wFrom;
+  std::vector<std::string> wCond;
+  if (wCodEmp > 0) wCond.push_back("PAR.BDCODEMP = " + std::to_string(wCodEmp));
+
+  const TTipoMovimento wTipo = FTIPOMOVIMENTO_MGR;
+  if (wTipo == tmEntradas || wTipo == tmSaidas || wTipo == tmServicoEmitidos || wTipo == tmServicoRecebidos) {
+    const bool wServico = wTipo == tmServicoEmitidos || wTipo == tmServicoRecebidos;
+    const TTabelasBaixa t = GetTabelasBaixa(wTipo, ClassName());
+    const std::string wSN = wTipo == tmEntradas ? "OKA_EMP_TMOVENTSN" : wTipo == tmSaidas ? "OKA_EMP_TMOVSAISN"
+                                                                                       : "OKA_EMP_TMOVSERSN";
+    const int wCodigo = wTipo == tmEntradas ? 0 : wTipo == tmSaidas ? 1 : wTipo == tmServicoEmitidos ? 2 : 3;
+    wSelect = ColunasParcela(wTipo == tmEntradas) +
+              ", LAN.BDNUMDOCINI, LAN.BDESPECIE, LAN.BDCODTER, I.BDCODNAT, " +
+              (wServico ? "ATVM.BDCODMUNATVM" : "CAST(NULL AS VARCHAR(20)) AS BDCODMUNATVM") +
+              ", TER.BDNOME AS BDNOMETER, I.BDCONTABILIZA, " +
+              (wServico ? "I.BDCODATVM" : "CAST(NULL AS INTEGER) AS BDCODATVM") +
+              ", I.BDCODATIVSIMPNAC, I.BDVLRCONTAB, IVLR.BDVLRCONTABTOTAL, LAN.BDVALORNOTA, I.BDNUMBASES, "
+              "I.BDCODBASESN, I.BDVLRBASE, I.BDCODCONFSN, I.BDCODCONFATVMSN, I.BDCODPLANOCONFSN";
+    for (const char* c : cCodigosTipoImp) wSelect += std::string(", I.") + c;
+    wSelect += ", CAST(NULL AS INTEGER) AS BDIND_OPER";
+    const std::string wLan = " INNER JOIN " + t.Lancamento +
+                             " LAN ON (LAN.BDCODEMP = PAR.BDCODEMP AND LAN.BDCHAVE = PAR.BDCHAVE)";
+    wFrom = t.Parcela + " PAR" + (wTipo == tmEntradas ? wTipoMov(wCodigo) + wLan : wLan + wTipoMov(wCodigo)) +
+            " LEFT JOIN " + SelectItensSN(t.Lancamento, t.Itens, wSN, wServico) +
+            " I ON (I.BDCODEMP = PAR.BDCODEMP AND I.BDCHAVE = PAR.BDCHAVE)" +
+            (wServico ? " LEFT OUTER JOIN TATVMUNICIPAL ATVM ON (ATVM.BDCODATVM = I.BDCODATVM)" : "") + wTer +
+            " LEFT OUTER JOIN " + SelectValorEntrada(t.Lancamento, t.Itens) +
+            " IVLR ON (IVLR.BDCODEMP = PAR.BDCODEMP AND IVLR.BDCHAVE = PAR.BDCHAVE)";
+    wCond.push_back("I.BDLANCPARCELAMENTO = 'TRUE'");
+  } else {
+    wSelect = ColunasParcela(true) +
+              ", LAN.BDNUMDOC AS BDNUMDOCINI, '' AS BDESPECIE, LAN.BDCODTER, CAST(NULL AS INTEGER) AS BDCODNAT, "
+              "CAST(NULL AS VARCHAR(20)) AS BDCODMUNATVM, TER.BDNOME AS BDNOMETER";
+    if (wVariosTipos) {
+      wSelect += ", IIF(T.BDNAOCONTABILIZA = 'TRUE', 'FALSE', 'TRUE') AS BDCONTABILIZA, CAST(NULL AS INTEGER) AS "
+                 "BDCODATVM, CAST(NULL AS INTEGER) AS BDCODATIVSIMPNAC, CAST(NULL AS NUMERIC(18,4)) AS BDVLRCONTAB, "
+                 "CAST(NULL AS NUMERIC(18,4)) AS BDVLRCONTABTOTAL, CAST(NULL AS NUMERIC(18,4)) AS BDVALORNOTA, "
+                 "CAST(NULL AS INTEGER) AS BDNUMBASES, CAST(NULL AS INTEGER) AS BDCODBASESN, CAST(NULL AS "
+                 "NUMERIC(18,4)) AS BDVLRBASE, CAST(NULL AS INTEGER) AS BDCODCONFSN, CAST(NULL AS INTEGER) AS "
+                 "BDCODCONFATVMSN, CAST(NULL AS INTEGER) AS BDCODPLANOCONFSN";
+      for (const char* c : cCodigosTipoImp) wSelect += std::string(", CAST(NULL AS INTEGER) AS ") + c;
+      wSelect += ", LAN.BDIND_OPER";
+    } else {
+      wSelect += ", T.BDNAOCONTABILIZA";
+    }
+    wFrom = "OKA_EMP_TMOVF100PAR PAR INNER JOIN OKA_EMP_TMOVDEMAISDOC_F100 LAN ON (LAN.BDCODEMP = PAR.BDCODEMP AND "
+            "LAN.BDCHAVE = PAR.BDCHAVE)" +
+            wTipoMov(wTipo == tmDemDocOpAqui ? 4 : 5) +
+            " LEFT OUTER JOIN OKA_BASE_TCADTIPODEMDOC T ON (T.BDCODTIPODOC = LAN.BDCODTIPODOC)" + wTer;
+  }
+  std::string wWhere;
+  for (const std::string& c : wCond) wWhere += (wWhere.empty() ? " WHERE " : " AND ") + c;
+  return "(SELECT " + wSelect + " FROM " + wFrom + wWhere + ")";
 }
 
 }  // namespace escrita

@@ -155,6 +155,17 @@ public:
   // movement code, -, -, key, installment order, entry sub-kind, -), each used part an integer;
   // other keys are skipped and a repeated one is written once. A database failure raises.
   void SetDadosTMP_TBAIXAPARC(const std::vector<std::string>& prListaNodos);
+  // The installment bases a settlement run may settle, as one parenthesised select: one row per
+  // installment of the entries in TMP_TBAIXAPARC and per nature (and Simples Nacional base) of its
+  // entry, BDNUMBASES counting the bases of the entry. Tables by the movement kind (1, 5, 9, 13;
+  // any other: other documents). Company: prCodEmp when 1 or more, else CODEMP_MGR when set; without
+  // either there is no company condition. prEditCodEmp is not used.
+  std::string GetTableJoinParcelamento(int prCodEmp, int prEditCodEmp);
+  // A collective run settles payables (IsPagamento) or receivables (IsRecebimento) of several kinds.
+  void SetIsPagamento(bool prValor) { FIsPagamento = prValor; }
+  bool GetIsPagamento() const { return FIsPagamento; }
+  void SetIsRecebimento(bool prValor) { FIsRecebimento = prValor; }
+  bool GetIsRecebimento() const { return FIsRecebimento; }
 
   // ---- work tables of a settlement run -----------------------------------------------------------
   // Fills TMP_TBAIXAPARC with the installments of the identifiers (each installment once; unreadable
@@ -270,6 +281,9 @@ protected:
   // Revenue codes of the entry's withholding rows (column -> value), from SetDAORetencoesBaixa.
   std::vector<std::pair<std::string, Variant>> FRetencoesBaixa;
   bool FRetencoesCarregadas = false;
+
+  bool FIsPagamento = false;
+  bool FIsRecebimento = false;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
   std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };

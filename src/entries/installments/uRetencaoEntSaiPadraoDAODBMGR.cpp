@@ -10,20 +10,6 @@ bool TRetencaoEntSaiPadraoDAOMGR::Inicializa() {
   return true;
 }
 
-void TRetencaoEntSaiPadraoDAOMGR::CodigoPadrao(TCustomEdit* prEdit, const char* prColuna, int prParametro) {
-  if (!prEdit) return;
-  TField* f = FindField(prColuna);
-  if (f && !f->IsNull()) {
-    prEdit->SetText(std::to_string(f->AsInteger()));
-  } else if (!EditandoArmazenado()) {
-    if (!FConfRetencao) return;  // without the parameters the code stays as stored
-    prEdit->SetText(std::to_string(prParametro));
-    if (GetInteiroEdit(prEdit) == 0) prEdit->SetText("");
-  } else {
-    prEdit->SetText("");
-  }
-}
-
 void TRetencaoEntSaiPadraoDAOMGR::CarregarDados() {
   TRetencaoEntSaiPadraoDAO::CarregarDados();
   if (IsEmpty()) return;

@@ -44,8 +44,6 @@ public:
   void SetDados() override;
 
 protected:
-  // A code of the row into its edit: the stored one, else the parameter's (a new row), else nothing.
-  void CodigoPadrao(TCustomEdit* prEdit, const char* prColuna, int prParametro);
 
   TCustomEdit* FCODRECPISMGR = nullptr;
   TCustomEdit* FCODRECCOFINSMGR = nullptr;

@@ -19,6 +19,9 @@ public:
   // of income of PIS, COFINS and CSLL (stored, else outside the editing of a stored row the
   // parameters').
   void CarregarDados() override;
+  void Show(TComponent* prSender) override;  // screen "TFrRetencaoEntrada"
+  // Review screen "TfrImportacaoGrid_RetencaoEntrada".
+  void ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) override;
 };
 
 }  // namespace escrita

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -123,7 +125,7 @@ bool TRetencaoPadraoDAOMGR::Inicializa() {
   FZeraRetencao = FLancIRRF = FEdiTando = false;
   FPER_INSSRET = C_PER_INSSRET;
   FPerISS = 0;
-  FVLRPISRateio = FVLRCOFINSRateio = FVLRCSOCIALRateio = FVLRIRRateio = FISSRETRateio = Currency();
+  FVLRPISRateio = FVLRCOFINSRateio = FVLRCSOCIALRateio = FVLRIRRateio = FISSRETRateio = FINSSRETRateio = Currency();
   FObjetosImportacao.clear();
   return true;
 }
@@ -181,6 +183,68 @@ void TRetencaoPadraoDAOMGR::Confirmar() { TDadosComplementaresPadraoMGR::Confirm
 
 void TRetencaoPadraoDAOMGR::ShowGridImportacao(TComponent* /*prSender*/, TDAOFactory* prDataSet) {
   FObjetosImportacao = {TObjetoTela(this), TObjetoTela(prDataSet)};
+}
+
+void TRetencaoPadraoDAOMGR::AbreGridImportacao(TComponent* prSender, TDAOFactory* prDataSet,
+                                               const std::string& prTela) {
+  TRetencaoPadraoDAOMGR::ShowGridImportacao(prSender, prDataSet);
+  if (IsEmpty()) {
+    DlgInfOk("Não há dados a serem importados!");
+    return;
+  }
+  TPackagesUtil::CarregaFormParamsObj(prTela, prSender, FObjetosImportacao);
+}
+
+void TRetencaoPadraoDAOMGR::CodigoPadrao(TCustomEdit* prEdit, const char* prColuna, int prParametro) {
+  if (!prEdit) return;
+  TField* f = FindField(prColuna);
+  if (f && !f->IsNull()) {
+    prEdit->SetText(std::to_string(f->AsInteger()));
+  } else if (!EditandoArmazenado()) {
+    if (!FConfRetencao) return;  // without the parameters the code stays as stored
+    prEdit->SetText(std::to_string(prParametro));
+    if (GetInteiroEdit(prEdit) == 0) prEdit->SetText("");
+  } else {
+    prEdit->SetText("");
+  }
+}
+
+void TRetencaoPadraoDAOMGR::CarregaNaturezasPisCofinsCsll() {
+  const bool wVazio = IsEmpty();
+  auto wNatureza = [&](TCustomEdit* prEdit, const char* prColuna, int prParametro) {
+    if (!prEdit) return;
+    TField* f = wVazio ? nullptr : FindField(prColuna);
+    const int wArmazenado = f && !f->IsNull() ? f->AsInteger() : 0;
+    if (wArmazenado > 0)
+      SetValorEdit(prEdit, wArmazenado);
+    else if (!EditandoArmazenado() && FConfRetencao && prParametro != 0)
+      SetValorEdit(prEdit, prParametro);
+  };
+  wNatureza(NatRendPIS(), "BDNATRENDPIS", FConfRetencao ? FConfRetencao->CodNatPIS : 0);
+  wNatureza(NatRendCofins(), "BDNATRENDCOFINS", FConfRetencao ? FConfRetencao->CodNatCOFINS : 0);
+  wNatureza(NatRendContSocial(), "BDNATRENDCSLL", FConfRetencao ? FConfRetencao->CodNatCSLL : 0);
+}
+
+void TRetencaoPadraoDAOMGR::CarregaIndicadorNatRet(TCustomEdit* prEdit) {
+  if (!prEdit) return;
+  TField* f = FindField("BDCODIND_NAT_RET");
+  if (f && !f->IsNull() && f->AsInteger() > 0) {
+    SetValorEdit(prEdit, f->AsInteger());
+  } else if (!EditandoArmazenado()) {
+    if (!FConfRetencao) return;  // without the parameters the indicator stays as it is
+    prEdit->SetText(std::to_string(FConfRetencao->CodIND_Nat_Ret));
+    if (GetInteiroEdit(prEdit) == 0) prEdit->SetText("");
+  } else {
+    prEdit->SetText("");
+    return;
+  }
+  SearchEdit(prEdit);
+}
+
+void TRetencaoPadraoDAOMGR::CarregaTipoNatRec(TComboBox* prCombo) {
+  if (!prCombo) return;
+  TField* f = FindField("BDTIPONATREC");
+  prCombo->SetItemIndex(f && !f->IsNull() ? f->AsInteger() : -1);
 }
 
 bool TRetencaoPadraoDAOMGR::AlterouRetencao() {

@@ -14,6 +14,8 @@
 
 namespace escrita {
 
+class TComboBox;
+
 class TRetencaoPadraoDAOMGR : public TRetencaoPadraoDAO {
   KVT_CLASS(TRetencaoPadraoDAOMGR, TRetencaoPadraoDAO)
 
@@ -96,6 +98,8 @@ public:
   void SetVLRCSOCIALRateio(Currency prValor) { FVLRCSOCIALRateio = prValor; }
   void SetVLRIRRateio(Currency prValor) { FVLRIRRateio = prValor; }
   void SetISSRETRateio(Currency prValor) { FISSRETRateio = prValor; }
+  // Held for the host; AlterouRetencao never compares INSS.
+  void SetINSSRETRateio(Currency prValor) { FINSSRETRateio = prValor; }
   // The objects handed to the import review screen.
   const std::vector<TObjetoTela>& GetObjetosImportacao() const { return FObjetosImportacao; }
 
@@ -117,6 +121,19 @@ protected:
   std::unique_ptr<TObjConfIntRetencao> FConfRetencao;
   // The row being written is a stored one (editing state 0): no defaults are proposed.
   bool EditandoArmazenado() { return GetState() == sdEditDAO; }
+  // The import review of a kind: the objects of ShowGridImportacao on the screen prTela, or the
+  // message "Não há dados a serem importados!" when the manager holds no row.
+  void AbreGridImportacao(TComponent* prSender, TDAOFactory* prDataSet, const std::string& prTela);
+  // A code of the row into its edit: the stored one, else the parameter's (a new row), else nothing.
+  void CodigoPadrao(TCustomEdit* prEdit, const char* prColuna, int prParametro);
+  // The natures of income of PIS, COFINS and CSLL of a Brazilian legal entity: each stored code above
+  // 0, else outside the editing of a stored row the parameters' code when not 0.
+  void CarregaNaturezasPisCofinsCsll();
+  // The withholding-nature indicator into its edit: the stored one above 0 (then searched), else
+  // outside the editing of a stored row the parameters' (cleared when 0, then searched), else
+  // nothing. And the stored revenue type into a combo (-1 when Null).
+  void CarregaIndicadorNatRet(TCustomEdit* prEdit);
+  void CarregaTipoNatRec(TComboBox* prCombo);
   TCustomEdit* NatRendPIS() const { return FNatRendPIS_MGR; }
   TCustomEdit* NatRendCofins() const { return FNatRendCofins_MGR; }
   TCustomEdit* NatRendContSocial() const { return FNatRendContSocial_MGR; }
@@ -148,7 +165,7 @@ protected:
   bool FEdiTando = false;
   Currency FPER_INSSRET;
   double FPerISS = 0;
-  Currency FVLRPISRateio, FVLRCOFINSRateio, FVLRCSOCIALRateio, FVLRIRRateio, FISSRETRateio;
+  Currency FVLRPISRateio, FVLRCOFINSRateio, FVLRCSOCIALRateio, FVLRIRRateio, FISSRETRateio, FINSSRETRateio;
   std::vector<TObjetoTela> FObjetosImportacao;
 };
 

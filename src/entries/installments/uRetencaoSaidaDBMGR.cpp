@@ -1,6 +1,7 @@
 #include "entries/installments/uRetencaoSaidaDBMGR.h"
 
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
@@ -36,7 +37,31 @@ void TRetencaoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista)
 bool TRetencaoSaidaMGR::Inicializa() {
   TRetencaoSaida::Inicializa();
   SetPER_INSSRET(Currency::FromRaw(350));  // 0.0350
+  FCODIND_NAT_RETMGR = nullptr;
+  FcbTipoNatRec = nullptr;
   return true;
+}
+
+void TRetencaoSaidaMGR::CarregarDados() {
+  TRetencaoSaida::CarregarDados();
+  if (IsEmpty()) return;
+  CarregaIndicadorNatRet(FCODIND_NAT_RETMGR);
+  if (EditandoArmazenado()) CarregaTipoNatRec(FcbTipoNatRec);
+}
+
+void TRetencaoSaidaMGR::SetDados() {
+  TRetencaoSaida::SetDados();
+  if (FCODIND_NAT_RETMGR) SetCODIND_NAT_RET(GetValorEdit(FCODIND_NAT_RETMGR));
+  if (FcbTipoNatRec) SetTipoNatRec(FcbTipoNatRec->ItemIndex() < 0 ? -1 : FcbTipoNatRec->ItemIndex());
+}
+
+void TRetencaoSaidaMGR::Show(TComponent* prSender) {
+  SetNomeForm("TFrRetencaoSaida");
+  TRetencaoSaida::Show(prSender);
+}
+
+void TRetencaoSaidaMGR::ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) {
+  AbreGridImportacao(prSender, prDataSet, "TfrImportacaoGrid_RetencaoSaida");
 }
 
 }  // namespace escrita

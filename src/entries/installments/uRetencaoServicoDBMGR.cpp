@@ -15,7 +15,47 @@ TRetencaoServicoMGR* TRetencaoServicoMGR::CreateMgr(TComponent* prOwner, bool pr
 bool TRetencaoServicoMGR::Inicializa() {
   TRetencaoServico::Inicializa();
   FEditVLRIR = nullptr;
+  FClicouIRRF = false;
+  FCODRECPISMGR = FCODRECCOFINSMGR = FCODRECCSOCIALMGR = FCODIND_NAT_RETMGR = FMATERIAISMGR = FSUBEMPREIMGR = nullptr;
+  FcbTipoNatRec = nullptr;
   return true;
+}
+
+void TRetencaoServicoMGR::CarregarDados() {
+  TRetencaoServico::CarregarDados();
+  if (IsEmpty()) return;
+  CarregaConfiguracaoRetencao();
+  const TObjConfIntRetencao wVazia;
+  const TObjConfIntRetencao& c = FConfRetencao ? *FConfRetencao : wVazia;
+  CodigoPadrao(FCODRECPISMGR, "BDCODRECPIS", c.CodRecPIS);
+  CodigoPadrao(FCODRECCOFINSMGR, "BDCODRECCOFINS", c.CodRecCofins);
+  CodigoPadrao(FCODRECCSOCIALMGR, "BDCODRECCSOCIAL", c.CodRecCSLL);
+  CarregaIndicadorNatRet(FCODIND_NAT_RETMGR);
+  if (EditandoArmazenado()) CarregaTipoNatRec(FcbTipoNatRec);
+  auto* wTipLan = Owner() ? dynamic_cast<TComboBox*>(Owner()->FindComponent("cbTipLan")) : nullptr;
+  if (wTipLan && wTipLan->ItemIndex() == 1 && FGetTipoTer()) CarregaNaturezasPisCofinsCsll();
+  SearchEdit(NatRendPIS());
+  SearchEdit(NatRendContSocial());
+  SearchEdit(NatRendCofins());
+}
+
+void TRetencaoServicoMGR::SetDados() {
+  TRetencaoServico::SetDados();
+  if (FClicouIRRF) return;
+  if (FCODRECPISMGR) SetCODRECPIS(GetValorEdit(FCODRECPISMGR));
+  if (FCODRECCOFINSMGR) SetCODRECCOFINS(GetValorEdit(FCODRECCOFINSMGR));
+  if (FCODRECCSOCIALMGR) SetCODRECCSOCIAL(GetValorEdit(FCODRECCSOCIALMGR));
+  if (FCODIND_NAT_RETMGR) SetCODIND_NAT_RET(GetValorEdit(FCODIND_NAT_RETMGR));
+  if (FcbTipoNatRec && FcbTipoNatRec->ItemIndex() >= 0) SetTipoNatRec(Variant(FcbTipoNatRec->ItemIndex()));
+}
+
+void TRetencaoServicoMGR::Show(TComponent* prSender) {
+  SetNomeForm(FClicouIRRF ? "TfrRetencaoNaoefetuadaIRRF" : "TFrRetencaoServicos");
+  TRetencaoServico::Show(prSender);
+}
+
+void TRetencaoServicoMGR::ShowGridImportacao(TComponent* prSender, TDAOFactory* prDataSet) {
+  AbreGridImportacao(prSender, prDataSet, "TfrImportacaoGrid_RetencaoServico");
 }
 
 void TRetencaoServicoMGR::Calcular() {

@@ -16,6 +16,8 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Plano_PagamentoMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StringList.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -683,4 +685,65 @@ TEST(ParcelasTela, ScreenContextComesFromTheEntrysControls) {
   w->SetNUMDOCINIMGR(" 123 ");
   w->CarregaDadosItemLancamento(&tEmp, &tChave, &tValor, &tNome, &tBase, &tDoc);
   EXPECT_EQ(tDoc.Text(), "123");
+}
+
+namespace parcelas_geracao_test {
+
+// Keeps the statements a manager executes instead of running them; queries still open.
+class TParcelasEntComandos_PG : public TMovParEntMGR {
+  KVT_CLASS(TParcelasEntComandos_PG, TMovParEntMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TMovParEntMGR)
+  std::vector<std::string> Executados;
+  std::string UltimaConsulta;
+  void CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, int prFlag) override {
+    if (prExecuteAs == eaExecute) {
+      Executados.push_back(prSQL);
+      return;
+    }
+    UltimaConsulta = prSQL;
+    TMovParEntMGR::CommandText(prSQL, prExecuteAs, prFlag);
+  }
+};
+
+}  // namespace parcelas_geracao_test
+
+TEST(ParcelasAutomaticas, ProcedureCallTexts) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  TAmbiente::SetReferenciaAtual(202501);
+  struct Caso {
+    TTipoMovimento Tipo;
+    bool Importacao, PlanoTroca;
+    std::vector<std::string> Esperado;
+    std::string Consulta;
+  };
+  const std::vector<Caso> wCasos = {
+      {tmEntradas, true, false,
+       {"EXECUTE PROCEDURE SP_PREPARA_PLANOTROCA_IMP(41, 'ENT', 3, 202501)",
+        "EXECUTE PROCEDURE SP_GERAR_PARCELAS_AUT(41, 'ENT', 3, 202501, 'TRUE')"},
+       "SELECT FIRST 0 * FROM OKA_EMP_TMOVENTPAR"},
+      {tmServicoRecebidos, false, true,
+       {"EXECUTE PROCEDURE SP_GERAR_PARCELAS_AUT(41, 'SER', 3, 202501, 'TRUE')"},
+       "SELECT t.* FROM TMP_OKA_EMP_TMOVENTPAR_TEMP t WHERE t.bdSESSAO = 41"},
+      {tmDemDocOpRec, false, false,
+       {"EXECUTE PROCEDURE SP_GERAR_PARCELAS_AUT(41, 'DEM', 3, 202501, 'FALSE')"},
+       "SELECT FIRST 0 * FROM OKA_EMP_TMOVENTPAR"},
+      // a kind outside the list passes an empty code
+      {tmReducaoZ, true, false,
+       {"EXECUTE PROCEDURE SP_PREPARA_PLANOTROCA_IMP(41, '', 3, 202501)",
+        "EXECUTE PROCEDURE SP_GERAR_PARCELAS_AUT(41, '', 3, 202501, 'TRUE')"},
+       "SELECT FIRST 0 * FROM OKA_EMP_TMOVENTPAR"},
+  };
+  for (const Caso& c : wCasos) {
+    SCOPED_TRACE(static_cast<int>(c.Tipo));
+    auto* w = CriaMgrTabela<parcelas_geracao_test::TParcelasEntComandos_PG>(
+        &wDono, LigacaoTabela("OKA_EMP_TMOVENTPAR", true));
+    w->SetSessaoImp(41);
+    w->SetPlanoTroca(c.PlanoTroca);
+    w->GerarParcelasAutomaticasHugeFile(c.Tipo, 3, c.Importacao);
+    EXPECT_EQ(w->Executados, c.Esperado);
+    EXPECT_EQ(w->UltimaConsulta, c.Consulta);
+  }
 }

@@ -273,6 +273,13 @@ TEST_F(Retencoes, ShowOpensTheScreenLoadsTheRowAndCalculatesOnlyANewOne) {
   m->SetVLRCSOCIALRateio(Currency(1));
   m->SetVLRIRRateio(Currency(2));
   EXPECT_FALSE(m->AlterouRetencao());
+  // INSS is never compared, whatever was handed to the apportionment
+  ASSERT_NE(V(FINSS), Currency());
+  m->SetINSSRETRateio(Currency(5));
+  EXPECT_FALSE(m->AlterouRetencao());
+  m->SetISSRETRateio(Currency::Parse("0,01"));
+  EXPECT_TRUE(m->AlterouRetencao());
+  m->SetISSRETRateio(m->getISSRET());
 
   // An entry being edited with its row: the row is loaded, nothing is recalculated.
   wCab->Edit();
