@@ -707,6 +707,7 @@ void TMovParPgtoMGR::AtualizaTabelaVarCambial(TDateTime prDataProvisao) {
       << wEmp << ", " << wChave << ", " << wOrig << ", " << wAtual << ", " << wVariacao << ", " << wPago << ", ";
   w.Data(GetDATAPGTOPAR()) << ") MATCHING (BDCODEMP, BDCHAVE)";
   Conexao().ExecSQL(w.Texto());
+}
 
 // ---- installment bases of a settlement run ------------------------------------------------------
 
