@@ -144,6 +144,11 @@ public:
   // rewrites that note instead of leaving a second one; a new key only for an entry without one.
   // Answers the note's key.
   static int AddNotaContribuicaoFolha(TContabilizacaoMGR& prContab, const TNotaContribuicaoFolha& prNota);
+  // The table of an entry's INSS links: incoming entries their contribution links, outgoing entries
+  // their INSS notes, service entries their INSS notes (prTipoLanc 0) or contribution links
+  // (prTipoLanc 1); nullptr for another kind of service entry.
+  enum class TTipoItemFolha { Entrada, Saida, Servico };
+  static const char* TabelaLancamentoFolha(TTipoItemFolha prTipo, int prTipoLanc);
   // The statement that removes the entry's INSS links from prTabela.
   static std::string SQLApagarLancamentoFolha(const char* prTabela, int prEmpresa, int prChave);
   void ZeraRetencoesSomadas() { FRetencoesSomadas = TRetencao(); }

@@ -59,6 +59,20 @@ int TLancamentoItemPadraoMGR::AddNotaContribuicaoFolha(TContabilizacaoMGR& prCon
   return wChave;
 }
 
+const char* TLancamentoItemPadraoMGR::TabelaLancamentoFolha(TTipoItemFolha prTipo, int prTipoLanc) {
+  switch (prTipo) {
+    case TTipoItemFolha::Entrada:
+      return "TOL_OKA_EMP_TENTINSSCONT";
+    case TTipoItemFolha::Saida:
+      return "TOL_OKA_EMP_TSAIINSS";
+    case TTipoItemFolha::Servico:
+      if (prTipoLanc == 0) return "TOL_OKA_EMP_TSERINSS";
+      if (prTipoLanc == 1) return "TOL_OKA_EMP_TSERINSSCONT";
+      return nullptr;
+  }
+  return nullptr;
+}
+
 std::string TLancamentoItemPadraoMGR::SQLApagarLancamentoFolha(const char* prTabela, int prEmpresa, int prChave) {
   TTextoSQL w("DELETE FROM ");
   w.Identificador(prTabela);

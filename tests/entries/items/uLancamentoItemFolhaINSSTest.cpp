@@ -117,6 +117,19 @@ TEST_F(ItemFolhaINSS, RemovalDeletesOnlyTheEntrysLinks) {
   EXPECT_EQ(w, "DELETE FROM TOL_OKA_EMP_TSAIINSS WHERE BDCODEMP = 1 AND BDCHAVEYK = 15;");
   FBanco.Conexao().ExecSQL(w);
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TSAIINSS"), 1);
+
+  using T = TLancamentoItemPadraoMGR::TTipoItemFolha;
+  const struct {
+    T Tipo;
+    int TipoLanc;
+    const char* Tabela;
+  } wCasos[] = {{T::Entrada, 0, "TOL_OKA_EMP_TENTINSSCONT"}, {T::Saida, 0, "TOL_OKA_EMP_TSAIINSS"},
+                {T::Servico, 0, "TOL_OKA_EMP_TSERINSS"},     {T::Servico, 1, "TOL_OKA_EMP_TSERINSSCONT"},
+                {T::Servico, 2, nullptr}};
+  for (const auto& c : wCasos) {
+    const char* wTabela = TLancamentoItemPadraoMGR::TabelaLancamentoFolha(c.Tipo, c.TipoLanc);
+    EXPECT_EQ(wTabela ? std::string(wTabela) : "", c.Tabela ? std::string(c.Tabela) : "") << c.TipoLanc;
+  }
 }
 
 }  // namespace item_folha_inss_test
