@@ -27,6 +27,20 @@ struct TRetencao {
       FRETINSS20, FRETINSS25, FOUTRASRET;
 };
 
+class TContabilizacaoMGR;
+
+// The contribution note of an entry with withheld INSS, as the payroll product keeps it.
+struct TNotaContribuicaoFolha {
+  int Empresa = 0;
+  int ChaveEntrada = 0;
+  bool Entrada = true;  // incoming entry; otherwise a service entry
+  int Referencia = 0;   // yyyymm of the entry date
+  std::string NotaFiscal;
+  int CodTer = 0;
+  TDateTime DataEmissao;
+  Currency ValorINSS;  // withheld INSS with the special-retirement additions
+};
+
 class TLancamentoItemPadrao : public TDAOFactory {
   KVT_CLASS(TLancamentoItemPadrao, TDAOFactory)
 
@@ -117,6 +131,26 @@ public:
 
   // ---- Withholdings ----
   static Currency GetSomaRetencoes(const TRetencao& prRetencao);
+
+  // ---- Payroll notes of the withheld INSS ----
+  // The INSS note's value: the note value less materials and subcontracts.
+  static Currency GetValorNotaINSS(Currency prValorNota, Currency prMateriais, Currency prSubempreitadas);
+  // Withheld INSS as a percentage of the note value, 0 when that value is 0 or less.
+  static Currency GetPercRetencaoINSS(Currency prINSS, Currency prValorNota);
+  // The link table of the contribution notes: incoming entries or the others (services).
+  static const char* TabelaVinculoNFCont(bool prEntrada);
+  // Queues on prContab the statements that record the entry's contribution note and its link, to
+  // run with the save. The key of the note the entry already links to is reused, so that a re-save
+  // rewrites that note instead of leaving a second one; a new key only for an entry without one.
+  // Answers the note's key.
+  static int AddNotaContribuicaoFolha(TContabilizacaoMGR& prContab, const TNotaContribuicaoFolha& prNota);
+  // The table of an entry's INSS links: incoming entries their contribution links, outgoing entries
+  // their INSS notes, service entries their INSS notes (prTipoLanc 0) or contribution links
+  // (prTipoLanc 1); nullptr for another kind of service entry.
+  enum class TTipoItemFolha { Entrada, Saida, Servico };
+  static const char* TabelaLancamentoFolha(TTipoItemFolha prTipo, int prTipoLanc);
+  // The statement that removes the entry's INSS links from prTabela.
+  static std::string SQLApagarLancamentoFolha(const char* prTabela, int prEmpresa, int prChave);
   void ZeraRetencoesSomadas() { FRetencoesSomadas = TRetencao(); }
   TRetencao& GetRetencoesSomadas() { return FRetencoesSomadas; }
 
