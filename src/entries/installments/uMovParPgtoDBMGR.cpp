@@ -352,6 +352,12 @@ Currency TMovParPgtoMGR::GetRetencaoBaixa(Currency prValor, Currency prPercentua
   return RoundCurrency((prValor * prPercentual) / Currency::Parse("100"), 2);
 }
 
+void TMovParPgtoMGR::AddParcelaImportada(int prCODEMP, int prChave, int prOrdemPar) {
+  const std::string w = std::to_string(prCODEMP) + "|" + std::to_string(prChave) + "|" + std::to_string(prOrdemPar);
+  if (std::find(FListaParcelasImportadas.begin(), FListaParcelasImportadas.end(), w) == FListaParcelasImportadas.end())
+    FListaParcelasImportadas.push_back(w);
+}
+
 TInconsistencias_KVT* TMovParPgtoMGR::GetInconsistencias() {
   if (FInconsistencias) return FInconsistencias;
   if (!FInconsistenciasProprias) FInconsistenciasProprias = std::make_unique<TInconsistencias_KVT>(nullptr);

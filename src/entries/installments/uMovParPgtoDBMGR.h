@@ -222,6 +222,15 @@ public:
   static Currency GetPercentualRetencaoBaixa(Currency prValorNota, Currency prVlrContab, bool prDemaisDocumentos);
   // A withholding of the base: round2(value x share / 100); 0 for a value not above 0.
   static Currency GetRetencaoBaixa(Currency prValor, Currency prPercentual);
+  // Remembers an installment settled by an import ("company|key|order", each once), for the
+  // installments' inconsistency check.
+  void AddParcelaImportada(int prCODEMP, int prChave, int prOrdemPar);
+  const std::vector<std::string>& GetListaParcelasImportadas() const { return FListaParcelasImportadas; }
+  // Whether the row being written is the last of the run; the grouped posting's transaction.
+  void SetUltimaParcela(bool prValor) { FUltimaParcela = prValor; }
+  bool GetUltimaParcela() const { return FUltimaParcela; }
+  void SetTransacao(const std::string& prValor) { FTransacao = prValor; }
+  const std::string& GetTransacao() const { return FTransacao; }
   // The list that receives the settlement's inconsistencies (lent; when none was given, the
   // manager's own).
   void SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
@@ -306,6 +315,9 @@ protected:
   // The postings of the settlement row being saved (the save's transaction is open).
   virtual void ContabilizaBaixa() {}
 
+  std::vector<std::string> FListaParcelasImportadas;
+  bool FUltimaParcela = false;
+  std::string FTransacao;
   TInconsistencias_KVT* FInconsistencias = nullptr;
   std::unique_ptr<TInconsistencias_KVT> FInconsistenciasProprias;
 

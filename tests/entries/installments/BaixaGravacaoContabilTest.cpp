@@ -160,3 +160,13 @@ TEST(BaixaGravacaoContabil, LockedPeriodGivesAnAttentionItemAndNoPlanNoPostings)
   EXPECT_EQ(w3->GetInconsistencias()->Count(), 0);
   EXPECT_EQ(ContaBGC(c, cBaixasBGC), 3);
 }
+
+TEST(BaixaGravacaoContabil, ImportedInstallmentsAreRememberedOnce) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, true, true);
+  w->AddParcelaImportada(1, 70, 2);
+  w->AddParcelaImportada(1, 70, 12);
+  w->AddParcelaImportada(1, 70, 2);
+  EXPECT_EQ(w->GetListaParcelasImportadas(), (std::vector<std::string>{"1|70|2", "1|70|12"}));
+}
