@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/MoedasMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -332,6 +334,59 @@ void TMovParPgtoMGR::GerarPagamentoParcela(int prCODEMP, int prCHAVE, int prORDE
     Cancel();
     throw;
   }
+}
+
+// ---- saving a settlement row with its postings ----------------------------------------------------
+
+Currency TMovParPgtoMGR::GetPercentualRetencaoBaixa(Currency prValorNota, Currency prVlrContab,
+                                                    bool prDemaisDocumentos) {
+  const Currency wCem = Currency::Parse("100");
+  if (prDemaisDocumentos) return wCem;
+  const Currency wNota = RoundCurrency(prValorNota, 2);
+  if (wNota == RoundCurrency(prVlrContab, 2) || wNota.IsZero()) return wCem;
+  return RoundCurrency((prVlrContab * wCem) / prValorNota, 4);
+}
+
+Currency TMovParPgtoMGR::GetRetencaoBaixa(Currency prValor, Currency prPercentual) {
+  if (!(prValor > Currency())) return Currency();
+  return RoundCurrency((prValor * prPercentual) / Currency::Parse("100"), 2);
+}
+
+void TMovParPgtoMGR::AddParcelaImportada(int prCODEMP, int prChave, int prOrdemPar) {
+  const std::string w = std::to_string(prCODEMP) + "|" + std::to_string(prChave) + "|" + std::to_string(prOrdemPar);
+  if (std::find(FListaParcelasImportadas.begin(), FListaParcelasImportadas.end(), w) == FListaParcelasImportadas.end())
+    FListaParcelasImportadas.push_back(w);
+}
+
+TInconsistencias_KVT* TMovParPgtoMGR::GetInconsistencias() {
+  if (FInconsistencias) return FInconsistencias;
+  if (!FInconsistenciasProprias) FInconsistenciasProprias = std::make_unique<TInconsistencias_KVT>(nullptr);
+  return FInconsistenciasProprias.get();
+}
+
+bool TMovParPgtoMGR::GravaBaixaAtual() {
+  // The integration kind of settlements; the on-line step runs in the transaction of the save.
+  Criar_Contabilizacao(100);
+  const int wErros = GetInconsistencias()->CountErros();
+  CommitRetanning();
+  return GetInconsistencias()->CountErros() == wErros;
+}
+
+bool TMovParPgtoMGR::OnLine() {
+  TField* wPlano = FindField("BDCODPLANOONLINE");
+  if (!wPlano || wPlano->IsNull() || wPlano->AsInteger() <= 0) return true;  // a settlement not posted
+  const int wEmpresa = FieldByName("BDCODEMP").AsInteger();
+  const TDateTime wData = FieldByName("BDDATAPGTOPAR").AsDateTime();
+  if (!Criar_Contabilizacao(100)->GetPodeContabilizarBaixaParcela(wEmpresa, wData, 100)) {
+    GetInconsistencias()->Add_Atencao(
+        "Período fechado para contabilização: a baixa " + FieldByName("BDCODPGTOPAR").AsString() + " da parcela " +
+        FieldByName("BDORDEMPAR").AsString() + " do lançamento " + FieldByName("BDCHAVE").AsString() +
+        " (empresa " + std::to_string(wEmpresa) + ", " + FormatDateTime("dd/mm/yyyy", wData) +
+        ") foi gravada sem lançamentos contábeis.");
+    return true;
+  }
+  ContabilizaBaixa();
+  return true;
 }
 
 // ---- full withholding at settlement --------------------------------------------------------------

@@ -19,6 +19,7 @@
 namespace escrita {
 
 class TConf_Online_Lista;
+class TInconsistencias_KVT;
 
 // What a settlement run does.
 enum TTipoMovimentoPagamento : int {
@@ -214,6 +215,35 @@ public:
   void SetIsImportacaoServMun(bool prValor) { FIsImportacaoServMun = prValor; }
   bool GetIsImportacaoServMun() const { return FIsImportacaoServMun; }
 
+  // ---- saving a settlement row with its postings ---------------------------------------------
+  // Share (percent, four places) of an installment's withholdings that belong to a base: 100 when
+  // the note and accounting values agree at two places, for other documents, or when the note has
+  // no value (nothing to divide by); else accounting value / note value x 100.
+  static Currency GetPercentualRetencaoBaixa(Currency prValorNota, Currency prVlrContab, bool prDemaisDocumentos);
+  // A withholding of the base: round2(value x share / 100); 0 for a value not above 0.
+  static Currency GetRetencaoBaixa(Currency prValor, Currency prPercentual);
+  // Remembers an installment settled by an import ("company|key|order", each once), for the
+  // installments' inconsistency check.
+  void AddParcelaImportada(int prCODEMP, int prChave, int prOrdemPar);
+  const std::vector<std::string>& GetListaParcelasImportadas() const { return FListaParcelasImportadas; }
+  // Whether the row being written is the last of the run; the grouped posting's transaction.
+  void SetUltimaParcela(bool prValor) { FUltimaParcela = prValor; }
+  bool GetUltimaParcela() const { return FUltimaParcela; }
+  void SetTransacao(const std::string& prValor) { FTransacao = prValor; }
+  const std::string& GetTransacao() const { return FTransacao; }
+  // The list that receives the settlement's inconsistencies (lent; when none was given, the
+  // manager's own).
+  void SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
+  TInconsistencias_KVT* GetInconsistencias();
+  // Saves the settlement row being written and its postings in one transaction: a failure of the
+  // postings or of the database raises and leaves neither. True when the inconsistency list got no
+  // error from this save.
+  bool GravaBaixaAtual();
+  // Runs inside the save of a settlement row that has a plan: when the company's settlements may
+  // be posted on the payment date, ContabilizaBaixa; otherwise an attention item (the row is saved
+  // without postings).
+  bool OnLine() override;
+
   // ---- account lookups of settlements -----------------------------------------------------------
   // The on-line plan of the company valid in the month of prData (0 when none).
   int getCodigoPlanoOnlinePelaDataPgto(int prCodEmp, TDateTime prData);
@@ -281,6 +311,15 @@ protected:
   // Revenue codes of the entry's withholding rows (column -> value), from SetDAORetencoesBaixa.
   std::vector<std::pair<std::string, Variant>> FRetencoesBaixa;
   bool FRetencoesCarregadas = false;
+
+  // The postings of the settlement row being saved (the save's transaction is open).
+  virtual void ContabilizaBaixa() {}
+
+  std::vector<std::string> FListaParcelasImportadas;
+  bool FUltimaParcela = false;
+  std::string FTransacao;
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  std::unique_ptr<TInconsistencias_KVT> FInconsistenciasProprias;
 
   bool FIsPagamento = false;
   bool FIsRecebimento = false;

@@ -83,6 +83,17 @@ bool TContabilizacaoMGR::GetPodeContabilizar(int prEmpresa, int /*prTipoIntegrac
   return FDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0;
 }
 
+bool TContabilizacaoMGR::GetPodeContabilizarBaixaParcela(int prEmpresa, TDateTime prData, int prTipoIntegracao) {
+  if (!GetPodeContabilizar(prEmpresa, prTipoIntegracao, prData)) return false;
+  // System 3: this fiscal module. A lock of one process or one user does not close the period.
+  TTextoSQL w("select count(*) from TBLOQUEIO_LANCAMENTO where BDCODEMP = ");
+  w << prEmpresa;
+  w << " and BDSISTEMA = 3 and (BDPROCESSO is null or BDPROCESSO = '') and BDCODUSU is null and BDDATAINI <= ";
+  w.Data(prData) << " and BDDATAFIM >= ";
+  w.Data(prData);
+  return FDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def() == 0;
+}
+
 bool TContabilizacaoMGR::ContaPodeContabilizar(int /*prEmpresa*/, int prDebito, int prCredito, TDateTime /*prData*/,
                                                const std::string& prTela, TInconsistencias_KVT* prLista) {
   if (prDebito > 0 || prCredito > 0) return true;

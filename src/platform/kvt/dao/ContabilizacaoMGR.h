@@ -104,6 +104,10 @@ public:
   // Whether postings may be made for the company and integration kind at that date: a registered
   // company and a date.
   bool GetPodeContabilizar(int prEmpresa, int prTipoIntegracao, TDateTime prData);
+  // Whether settlements of installments of the company may be posted on that date: as
+  // GetPodeContabilizar, and no period lock of the fiscal module for every process and every user
+  // (TBLOQUEIO_LANCAMENTO) covers the date. prTipoIntegracao is kept for the callers that pass it.
+  bool GetPodeContabilizarBaixaParcela(int prEmpresa, TDateTime prData, int prTipoIntegracao);
   // Whether the accounts of a configuration may receive postings: false (with an accounting error in
   // prLista, when given) when neither account is set. prTela names the screen in the message.
   bool ContaPodeContabilizar(int prEmpresa, int prDebito, int prCredito, TDateTime prData, const std::string& prTela,
