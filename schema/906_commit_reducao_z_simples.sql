@@ -1,5 +1,5 @@
--- The commit of imported readings also moves the Simples Nacional rows of their per-CFOP lines
--- (their tables exist from the previous file on); the procedure is otherwise as it was.
+-- The commit of a session of imported readings with every child, the Simples Nacional rows of their
+-- per-CFOP lines included: defined here, after the last of its tables exists.
 
 SET TERM ^ ;
 
