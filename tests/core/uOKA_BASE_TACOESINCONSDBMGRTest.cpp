@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/Observacao.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -221,13 +222,7 @@ public:
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
 };
 
-class TObservacaoMGR : public TPlanoAcoesInconsistencia {
-  KVT_CLASS(TObservacaoMGR, TPlanoAcoesInconsistencia)
-public:
-  using TPlanoAcoesInconsistencia::TPlanoAcoesInconsistencia;
-};
-
-// A descendant of a listed registry.
+// A descendant of a listed registry (the observation registry).
 class TObservacaoImportacaoMGR : public TObservacaoMGR {
   KVT_CLASS(TObservacaoImportacaoMGR, TObservacaoMGR)
 public:
@@ -277,7 +272,7 @@ struct Importacao {
     Entrada = Cria<TDuploLancamentoMGR>(prDono, "OKA_EMP_TMOVENT");
     Item = Cria<TDuploItemLancamentoMGR>(prDono, "OKA_EMP_TMOVENT");
     Terceiro = Cria<TTERCEIROMGR>(prDono, "TTERCEIRO");
-    Observacao = Cria<TObservacaoImportacaoMGR>(prDono, "TTERCEIRO");
+    Observacao = Cria<TObservacaoImportacaoMGR>(prDono, "OKA_BASE_TOBSERVACAO");
     InfCom = Cria<TOKA_BASE_TCadInfComMGR>(prDono, "TTERCEIRO");
     Cidade = Cria<TCidadeMGR>(prDono, "TCIDADE");
     Outro = Cria<TOutroReceptorMGR>(prDono, "TCIDADE");
