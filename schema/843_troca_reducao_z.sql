@@ -8,9 +8,7 @@ SET TERM ^ ;
 EXECUTE BLOCK AS
 BEGIN
   -- "TRUE" when the company generates its analytic rows (C490) from the item totals.
-  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TEMPRESAS'
-                  AND RDB$FIELD_NAME = 'BDGERAC490')) THEN
-    EXECUTE STATEMENT 'ALTER TABLE TEMPRESAS ADD BDGERAC490 VARCHAR(5)';
+  EXECUTE PROCEDURE SP_ADICIONA_COLUNA_FALTANTE('TEMPRESAS', 'BDGERAC490', 'VARCHAR(5)');
   -- Rows of the exchange plans: where a row sends the amounts of untaxed items (1 exempt, 2 not
   -- taxed, any other value substitution).
   IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'OKA_BASE_TPLANOACOESTROCA')) THEN
