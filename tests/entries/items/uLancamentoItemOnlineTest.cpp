@@ -1,0 +1,362 @@
+// On-line accounting of item lines on a copy of the template database: the accounts of each
+// posting kind, the pass over an entry's items, one posting through the engine or staged by an
+// import, the history complements and the Simples Nacional rows and guide.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace item_online_test {
+
+// Incoming item manager that records the configurations asked and the items posted.
+class ItemOnlineRegistra_P103 : public TLancamentoItemEntradaMGR {
+  KVT_CLASS(ItemOnlineRegistra_P103, TLancamentoItemEntradaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  std::vector<std::pair<std::string, int>> FPedidos;
+  std::vector<std::pair<int, bool>> FPostados;  // item order, discount and withholdings allowed
+
+  TConf_Online_Lista getConfiguracao(const std::string& prFormula, int prCodigoBusca, TDateTime prData) override {
+    FPedidos.emplace_back(prFormula, prCodigoBusca);
+    return TLancamentoItemEntradaMGR::getConfiguracao(prFormula, prCodigoBusca, prData);
+  }
+  void GetInsertsOnline(TDAOFactory* prItem, bool prDescRet, bool prDifal) override {
+    TLancamentoItemEntradaMGR::GetInsertsOnline(prItem, prDescRet, prDifal);
+    FPostados.emplace_back(prItem->FieldByName("BDORDEM").AsInteger(), prDescRet);
+    // The first item's nature is accounted: discount and withholdings go with it only.
+    FContabilizaCFOP = true;
+  }
+  using TLancamentoItemPadraoMGR::FContabilizaCFOP;
+};
+
+class ItemOnline : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+  void SetUp() override {
+    Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
+    Con().ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
+    Con().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (7, 202401, 3, 4)");
+    Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5102000, '01')");
+    Conf(1, "NATVLAN(5102000)", 10, 20);
+  }
+  void Conf(int prChave, const std::string& prFormula, int prDeb, int prCred) {
+    Con().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV) values (" +
+                  std::to_string(prChave) + ", 1, '" + prFormula + "', " + std::to_string(prDeb) + ", " +
+                  std::to_string(prCred) + ")");
+  }
+  // One item line per nature of operation.
+  void Item(int prOrdem, const char* prValor, const char* prNat = "5102000") {
+    Con().ExecSQL("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 15, " +
+                  std::to_string(prOrdem) + ", '" + prNat + "', " + prValor + ")");
+  }
+  ItemOnlineRegistra_P103* Mgr(bool prIntegracao = false) {
+    auto* m = CriaMgrTabela<ItemOnlineRegistra_P103>(
+        FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, prIntegracao, false, "", "tbMovimentoEntradaItens"));
+    m->Inicializa();
+    m->SetDataLan(EncodeDate(2024, 3, 5));
+    if (prIntegracao)
+      m->CommandText("select first 0 * from OKA_EMP_TMOVENTITENS");
+    else
+      m->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+    m->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+    return m;
+  }
+  static void NovaLinha(TDAOFactory* m, int prOrdem, const char* prValor, const char* prNat = "5102000") {
+    m->Append();
+    m->FN("BDCODEMP").SetAsInteger(7);
+    m->FN("BDCHAVE").SetAsInteger(15);
+    m->FN("BDORDEM").SetAsInteger(prOrdem);
+    m->FN("BDCODNAT").SetAsString(prNat);
+    m->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(prValor));
+  }
+};
+
+// ---- accounts --------------------------------------------------------------------------------
+
+TEST_F(ItemOnline, NatureAccountsAtSightAskTheNatureFormulaWithSearchCode3) {
+  Item(1, "100");
+  auto* m = Mgr();
+  const auto c = m->GetContas("", ttoLan, false, false, EncodeDate(2024, 3, 5), nullptr);
+  ASSERT_TRUE(c.has_value());
+  ASSERT_EQ(m->FPedidos.size(), 1u);
+  EXPECT_EQ(m->FPedidos[0], std::make_pair(std::string("NATVLAN(5102000)"), 3));
+  EXPECT_EQ(c->wDebitoProv, 10);
+  EXPECT_EQ(c->wCreditoProv, 20);
+  EXPECT_EQ(c->wFormulaBusca, "NATVLAN(5102000)");
+  // At term: NATP.
+  m->SetCondPgto(1);
+  m->GetContas("", ttoICMS, false, false, EncodeDate(2024, 3, 5), nullptr);
+  EXPECT_EQ(m->FPedidos.back().first, "NATPICMS(5102000)");
+}
+
+TEST_F(ItemOnline, MissingAccountsAreReportedAndGiveNoList) {
+  Item(1, "100");
+  auto* m = Mgr();
+  // No NATVICMS configuration: an accounting error with the kind's words, and nothing to post.
+  EXPECT_FALSE(m->GetContas("", ttoICMS, false, false, EncodeDate(2024, 3, 5), nullptr).has_value());
+  ASSERT_EQ(m->GetInconsistencias()->CountErrosContabeis(), 1);
+  EXPECT_EQ(m->GetInconsistencias()->Items(0).FMensagem,
+            "Lançamento de Entrada. Conta(s) do \"ICMS\" não informada(s) para configuração do plano de "
+            "contabilização da empresa (Plano 1)");
+  // A discount without accounts is not reported.
+  m->GetContas("ENTDESC", ttoDESC, false, false, EncodeDate(2024, 3, 5), nullptr);
+  EXPECT_EQ(m->GetInconsistencias()->CountErrosContabeis(), 1);
+}
+
+TEST_F(ItemOnline, RevenueCodeFormulaOnlyWhenConfigured) {
+  Item(1, "100");
+  Conf(2, "ENTRETIR", 30, 40);
+  auto* m = Mgr();
+  // The entry's withholding row with the IR revenue code.
+  auto wRet = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wRet->CommandText("select '1708' as BDCODRECIR from rdb$database");
+  m->SetRetencaoPadraoMGR(wRet.get());
+  m->GetContasRetencao(ttoRETIR, "ENTRETIR", EncodeDate(2024, 3, 5));
+  EXPECT_EQ(m->FPedidos.back(), std::make_pair(std::string("ENTRETIR"), 24));
+  Conf(3, "ENTRETIR(1708)", 31, 41);
+  const auto c = m->GetContasRetencao(ttoRETIR, "ENTRETIR", EncodeDate(2024, 3, 5));
+  EXPECT_EQ(m->FPedidos.back(), std::make_pair(std::string("ENTRETIR(1708)"), 24));
+  EXPECT_EQ(c.wDebitoProv, 31);
+}
+
+TEST_F(ItemOnline, RelatedNaturesAreAddedOnce) {
+  auto* m = Mgr();
+  m->AddContaCFOP(5102000);
+  m->AddContaCFOP(5102000);
+  const auto& l = m->GetListaContaCFOP();
+  EXPECT_EQ(l.size(), 18u);
+  for (int n : {1102000, 1100000, 1000000, 7102000, 7100000, 7000000}) EXPECT_EQ(l.count(n), 1u) << n;
+  EXPECT_EQ(TLancamentoItemPadraoMGR::FormataCFOP(5102000), "5.102-000");
+}
+
+// ---- the pass --------------------------------------------------------------------------------
+
+TEST_F(ItemOnline, StoredItemsThenTheNewOneDiscountAndWithholdingsWithTheFirst) {
+  Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT) values (5405000)");
+  Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT) values (6102000)");
+  Item(1, "100");
+  Item(2, "50", "5405000");
+  auto* m = Mgr();
+  NovaLinha(m, 3, "25", "6102000");
+  ASSERT_TRUE(m->OnLine());
+  const std::vector<std::pair<int, bool>> wEsperado = {{1, true}, {2, false}, {3, false}};
+  EXPECT_EQ(m->FPostados, wEsperado);
+  // The previous postings of the entry are removed first, with the save.
+  const auto& wFila = m->GetContabilizacao()->GetInsert_Adicional();
+  ASSERT_FALSE(wFila.empty());
+  EXPECT_EQ(wFila[0], "delete from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVEENT = 15");
+  // The pass's stored items are released.
+  EXPECT_EQ(m->GetDaoNotasOnline(), nullptr);
+}
+
+TEST_F(ItemOnline, PostingAndItsLinkEndUnderOneKey) {
+  Item(1, "100");
+  auto* m = Mgr();
+  m->First();
+  auto c = *m->GetContas("", ttoLan, false, false, EncodeDate(2024, 3, 5), nullptr);
+  EXPECT_EQ(m->GetInsertLanTabIntermediariaOnline("TOL_OKA_EMP_TMOVENT", 0, false, c, nullptr),
+            "Insert into TOL_OKA_EMP_TMOVENT values (<GetChave>,7,15,1,'NATVLAN(5102000)',7);");
+  ASSERT_TRUE(m->ADDOnlineMov(TDC::T, &c, Currency(100), EncodeDate(2024, 3, 5), "", nullptr, thvNenhum, false));
+  const int wChave = m->GetChaveContabilidade();
+  ASSERT_GT(wChave, 0);
+  {
+    TEscopoTransacao t(Con());
+    m->GetContabilizacao()->ExecutaInsert_Adicional();
+    t.Commit();
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7 and BDCHAVE = " + std::to_string(wChave) +
+                  " and BDDEBITO = 10 and BDCREDITO = 20 and BDVALOR = 100 and BDCODPLAPADRAO = 3"),
+            1);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDCHAVE = " + std::to_string(wChave) +
+                  " and BDCODEMP = 7 and BDCHAVEENT = 15 and BDORDEM = 1 and BDFORMULA = 'NATVLAN(5102000)' and "
+                  "BDCODEMPNAB = 7"),
+            1);
+}
+
+TEST_F(ItemOnline, SidesAndKindsThatNeedBothAccounts) {
+  Item(1, "100");
+  auto* m = Mgr();
+  m->First();
+  TConf_Online_Lista c;
+  c.wDebitoProv = 10;
+  c.wCreditoProv = 20;
+  // A debit-only posting keeps the list's credit account and posts no credit.
+  ASSERT_TRUE(m->ADDOnlineMov(TDC::D, &c, Currency(5), EncodeDate(2024, 3, 5), "", nullptr, thvNenhum, false));
+  EXPECT_EQ(c.wCreditoProv, 20);
+  {
+    TEscopoTransacao t(Con());
+    m->GetContabilizacao()->ExecutaInsert_Adicional();
+    t.Commit();
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDDEBITO = 10 and BDCREDITO is null"), 1);
+
+  // The FCP of the destination state needs both accounts; with them it marks the differential.
+  TConf_Online_Lista d;
+  d.wDebitoProv = 10;
+  EXPECT_FALSE(m->ADDOnlineMov(TDC::T, &d, Currency(5), EncodeDate(2024, 3, 5), "", nullptr,
+                               thvLancEntr_FCP_UF_Destino, false));
+  EXPECT_FALSE(m->GetContabilizouDifal());
+  EXPECT_TRUE(m->GetContabilizacao()->GetInsert_Adicional().empty());
+  d.wCreditoProv = 20;
+  EXPECT_TRUE(m->ADDOnlineMov(TDC::T, &d, Currency(5), EncodeDate(2024, 3, 5), "", nullptr,
+                              thvLancEntr_FCP_UF_Destino, false));
+  EXPECT_TRUE(m->GetContabilizouDifal());
+}
+
+TEST_F(ItemOnline, ImportStagesPostingLinkAndUpdateAndRefusesNegativeValues) {
+  auto* m = Mgr(true);
+  NovaLinha(m, 1, "100");
+  m->Post();
+  TConf_Online_Lista c;
+  c.wDebitoProv = 10;
+  c.wCreditoProv = 20;
+  c.wChave = 1;
+  c.wFormulaBusca = "NATVLAN(5102000)";
+  EXPECT_FALSE(m->ADDOnlineMov(TDC::T, &c, Currency(-5), EncodeDate(2024, 3, 5), "", nullptr, thvNenhum, false));
+  ASSERT_EQ(m->GetInconsistencias()->CountErros(), 1);
+  EXPECT_EQ(m->GetInconsistencias()->Items(0).FMensagem,
+            "Lançamento de Entrada, chave 15 não importado! O valor das retenções/descontos não pode ser superior "
+            "ao Valor Contábil da nota!");
+  // Value 0 outside a validation: nothing, no error.
+  EXPECT_FALSE(m->ADDOnlineMov(TDC::T, &c, Currency(0), EncodeDate(2024, 3, 5), "", nullptr, thvNenhum, false));
+  EXPECT_EQ(m->GetInconsistencias()->CountErros(), 1);
+  // Two postings of one entry: own provisional keys, one transaction.
+  ASSERT_TRUE(m->ADDOnlineMov(TDC::T, &c, Currency(100), EncodeDate(2024, 3, 5), "", nullptr, thvNenhum, false));
+  ASSERT_TRUE(m->ADDOnlineMov(TDC::D, &c, Currency(7), EncodeDate(2024, 3, 5), "", nullptr, thvNenhum, false));
+  TDAOFactory* wLan = m->FListaDAOOnLine[0];
+  TDAOFactory* wVinc = m->FListaDAOOnLine[1];
+  TDAOFactory* wUpd = m->FListaDAOOnLine[2];
+  ASSERT_EQ(wLan->RecordCount(), 2);
+  ASSERT_EQ(wVinc->RecordCount(), 2);
+  ASSERT_EQ(wUpd->RecordCount(), 2);
+  wLan->First();
+  wVinc->First();
+  const int wPrimeira = wLan->FN("BDCHAVE").AsInteger();
+  EXPECT_EQ(wPrimeira, wVinc->FN("BDCHAVE").AsInteger());
+  EXPECT_EQ(wVinc->FN("BDCHAVEENT").AsInteger(), 15);
+  EXPECT_EQ(wVinc->FN("BDFORMULA").AsString(), "NATVLAN(5102000)");
+  const int wTransacao = wLan->FN("BDTRANSACAO").AsInteger();
+  EXPECT_EQ(wLan->FN("BDTRANFECHADA").AsString(), "FALSE");
+  wLan->Next();
+  EXPECT_EQ(wLan->FN("BDTRANSACAO").AsInteger(), wTransacao);
+  EXPECT_TRUE(wLan->FN("BDCREDITO").IsNull());
+  EXPECT_EQ(wLan->FN("BDCHAVE").AsInteger(), wPrimeira + 1);
+}
+
+// ---- history complements ---------------------------------------------------------------------
+
+TEST_F(ItemOnline, HistoryComplements) {
+  Item(1, "100");
+  auto* m = Mgr();
+  m->First();
+  auto wCab = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wCab->CommandText("select 3 as BDCONDPGTO, 1234.5 as BDVALORNOTA, cast(null as integer) as BDCODTER from rdb$database");
+  m->FParent = wCab.get();
+  TAmbiente::SetReferenciaAtual(202312);
+  m->SetDataLan(EncodeDate(2024, 3, 5));
+  m->SetArrayComplementoHistorico(nullptr);
+  m->FParent = nullptr;
+  TAmbiente::SetReferenciaAtual(0);
+  auto wValor = [&](const std::string& n) {
+    for (const auto& p : m->GetArrayComp())
+      if (p.first == n) return p.second;
+    return std::string("<ausente>");
+  };
+  EXPECT_EQ(wValor("*CONDICAO"), "");
+  EXPECT_EQ(wValor("*MES"), "12");
+  EXPECT_EQ(wValor("*ANO"), "2023");
+  EXPECT_EQ(wValor("*REF"), "03/2024");
+  EXPECT_EQ(wValor("*CFOP"), "5.102-000");
+  EXPECT_EQ(wValor("*CHAVENF"), "15");
+  EXPECT_EQ(wValor("*NOMEPART"), "<ausente>");
+  EXPECT_EQ(GetComplementoHistorico(m->GetArrayComp(), "NF *NRDOC CFOP *CFOP"), "NF 0 CFOP 5.102-000");
+}
+
+TEST_F(ItemOnline, ProductListStaysWithin200Characters) {
+  Con().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD) values (7, '1', '" + std::string(150, 'A') +
+                "')");
+  Con().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD) values (7, '2', '" + std::string(150, 'B') +
+                "')");
+  Con().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD) values (7, '3')");
+  for (int p = 1; p <= 3; ++p)
+    Con().ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD) values (7, 15, 1, " +
+                  std::to_string(p) + ", " + std::to_string(p) + ")");
+  auto* m = Mgr();
+  const std::string w = m->GetListaProd("", "OKA_EMP_TMOVPROENT", true, nullptr, 1, 15, 7, false);
+  EXPECT_EQ(w.size(), 200u);
+  EXPECT_EQ(w.substr(0, 151), std::string(150, 'A') + ",");
+}
+
+// ---- Simples Nacional --------------------------------------------------------------------------
+
+TEST_F(ItemOnline, SimplesNacionalRowsAndTheGuide) {
+  Item(1, "100");
+  auto* m = Mgr();
+  m->First();
+  auto* sn = TOKA_EMP_TMOVENTSNMGR::CreateMgr(nullptr, true);
+  std::unique_ptr<TDAOFactory> wDonoSN(sn);
+  sn->CommandText("select * from OKA_EMP_TMOVENTSN where BDCODEMP = 7");
+  m->SetSimplesNacional(sn);
+  EXPECT_EQ(m->GetSimplesNacional(), sn);
+  ASSERT_NE(sn, nullptr);
+  auto wFonte = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wFonte->CommandText("select 2 as BDCODBASESN, 1 as BDCODPLANOCONFSN, 4 as BDCODTIPOIMPICMS, 9 as BDCODCONFSN, "
+                      "5 as BDCODATIVSIMPNAC from rdb$database");
+  auto wCab = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wCab->CommandText("select 2 as BDCODSITNF from rdb$database");
+  TEdit wNat(nullptr);
+  wNat.SetText("5.102-000");
+  // A cancelled note gets no row.
+  m->FParent = wCab.get();
+  const int wAntes = sn->RecordCount();
+  m->InsertSimplesNacional2(&wNat, wFonte.get());
+  EXPECT_EQ(sn->RecordCount(), wAntes);
+  m->FParent = nullptr;
+  m->InsertSimplesNacional2(&wNat, wFonte.get());
+  ASSERT_EQ(sn->RecordCount(), wAntes + 1);
+  EXPECT_EQ(sn->GetCODNAT(), 5102000);
+  EXPECT_EQ(sn->GetCODCONFSN(), 9);
+  EXPECT_EQ(sn->GetVLRBASE(), Currency(100));
+  EXPECT_EQ(sn->GetCHAVESN(), 1);
+
+  // The guide: enrolment 3 answers false unless forced; one query per company and reference.
+  Con().ExecSQL("update TEMPRESAS_REF set BDCODPLANOONLINE = 1 where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDCONTABGUIAMUN) values (7, 202401, 'TRUE')");
+  Con().ExecSQL("insert into TENQFED (BDCODEMP, BDREFEMP, BDCODENQFED) values (7, 202401, 3)");
+  Con().ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (1, 2)");
+  EXPECT_FALSE(m->ContabilizaGuiaSN(nullptr, 202403, false, 2, "BDTIPOINTICMS"));
+  EXPECT_TRUE(m->ContabilizaGuiaSN(nullptr, 202403, true, 2, "BDTIPOINTICMS"));
+  EXPECT_FALSE(m->ContabilizaGuiaSN(nullptr, 202403, true, 1, "BDTIPOINTICMS"));
+  EXPECT_EQ(m->GetQtdConsultasGuiaSN(), 1);
+  Con().ExecSQL("update TENQFED set BDCODENQFED = 1");
+  EXPECT_TRUE(m->ContabilizaGuiaSN(nullptr, 202404, false, 2, "BDTIPOINTICMS"));
+  EXPECT_EQ(m->GetQtdConsultasGuiaSN(), 2);
+  // A reference before the company's registration: nothing read, false.
+  EXPECT_FALSE(m->ContabilizaGuiaSN(nullptr, 202312, true, 2, "BDTIPOINTICMS"));
+}
+
+}  // namespace item_online_test
+}  // namespace escrita
