@@ -1,8 +1,9 @@
 -- On-line accounting of item lines: the integration configuration of each on-line plan, the
 -- company's federal parameters and enrolment by reference (read by the accounting of the Simples
--- Nacional guide), the on-line plan of the company's registration row, and the real-estate
--- developments of a company, and the description of a company's products. Tables that another installation step may already have made are
--- created only when missing; their columns are added one by one when missing.
+-- Nacional guide), the on-line plan of the company's registration row, the real-estate
+-- developments of a company, the description of a company's products and the discount and
+-- withholding percentage of the payroll's INSS notes. Tables that another installation step may
+-- already have made are created only when missing; their columns are added one by one when missing.
 
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -47,7 +48,9 @@ BEGIN
   UNION ALL SELECT 'TENQFED', 'BDCODENQFED', 'INTEGER' FROM RDB$DATABASE
   UNION ALL SELECT 'TEMPRESAS_REF', 'BDCODPLANOONLINE', 'INTEGER' FROM RDB$DATABASE
   UNION ALL SELECT 'OKA_EMP_TPARLANCAMENTOS', 'BDTIPOINTDESCONTO', 'INTEGER' FROM RDB$DATABASE
-  UNION ALL SELECT 'TCADPRO_VINC', 'BDDESCPROD', 'VARCHAR(250)' FROM RDB$DATABASE) L
+  UNION ALL SELECT 'TCADPRO_VINC', 'BDDESCPROD', 'VARCHAR(250)' FROM RDB$DATABASE
+  UNION ALL SELECT 'HDWF_EMP_TNOTASFISCAIS', 'BDVALDESCNF', 'NUMERIC(18,4)' FROM RDB$DATABASE
+  UNION ALL SELECT 'HDWF_EMP_TNOTASFISCAIS', 'BDPERCRETENCAONF', 'NUMERIC(18,4)' FROM RDB$DATABASE) L
       INTO :wTabela, :wColuna, :wTipo
   DO
     EXECUTE PROCEDURE SP_ADICIONA_COLUNA_FALTANTE(:wTabela, :wColuna, :wTipo);

@@ -42,6 +42,7 @@ TLancamentoItemPadraoMGR::~TLancamentoItemPadraoMGR() {
   FOKA_EMP_TMOVRATPADRAO = nullptr;
   FRetencaoPadraoMGR = nullptr;
   FDeducaoINSSMGR = nullptr;
+  FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
 }
 
 void TLancamentoItemPadraoMGR::SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = Liga(prLista); }
@@ -79,6 +80,7 @@ bool TLancamentoItemPadraoMGR::Inicializa() {
   FOKA_EMP_TMOVRATPADRAO = nullptr;
   FRetencaoPadraoMGR = nullptr;
   FDeducaoINSSMGR = nullptr;
+  FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
   FRecontabilizando = false;
   FAlterouCFOP = false;
   FContabilizaCFOP = true;
@@ -354,6 +356,10 @@ void TLancamentoItemPadraoMGR::Notification(TComponent* prComponent, TOperation 
   if (FEditTer && static_cast<TComponent*>(FEditTer) == prComponent) FEditTer = nullptr;
   if (FSimplesNacional && static_cast<TComponent*>(FSimplesNacional) == prComponent) FSimplesNacional = nullptr;
   if (FDaoNotasOnline && static_cast<TComponent*>(FDaoNotasOnline) == prComponent) FDaoNotasOnline = nullptr;
+  if (FTOL_OKA_EMP_TPADRAOINSSCONTMGR && static_cast<TComponent*>(FTOL_OKA_EMP_TPADRAOINSSCONTMGR) == prComponent)
+    FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
+  if (FNotasFolhaImp && static_cast<TComponent*>(FNotasFolhaImp) == prComponent) FNotasFolhaImp = nullptr;
+  if (FVinculosFolhaImp && static_cast<TComponent*>(FVinculosFolhaImp) == prComponent) FVinculosFolhaImp = nullptr;
 }
 
 void TLancamentoItemPadraoMGR::SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prMgr) {

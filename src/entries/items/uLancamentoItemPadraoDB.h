@@ -162,6 +162,29 @@ public:
   static const char* TabelaLancamentoFolha(TTipoItemFolha prTipo, int prTipoLanc);
   // The statement that removes the entry's INSS links from prTabela.
   static std::string SQLApagarLancamentoFolha(const char* prTabela, int prEmpresa, int prChave);
+  // The item's share of the entry's withholdings (prRetencao: the withholding row, prFuncRural the
+  // Funrural row, prDeducao the INSS deduction row; any may be absent). Each withholding is posted
+  // once in total: the first accounted item takes it whole, unless it does not fit in the item's
+  // value; then every item takes its proportion and the last the remainders. An SCP entry takes
+  // each amount in proportion, item by item.
+  void GetRetencaoCalculada(TDAOFactory* prItem, TDAOFactory* prRetencao, TRetencao& prRet, bool prIgnoraFunrural,
+                            TDAOFactory* prFunrural, TDAOFactory* prDeducao);
+  bool GetRateiaRetencoes() const { return FRateiaRetencoes; }
+  // The INSS note of the entry (the parent's, else prLancamento) to the payroll product: before
+  // 202301 (posting month) the INSS note with its link, otherwise the contribution note; queued with
+  // the save (or staged during an import). prDeducao: the entry's INSS deduction row.
+  void pLancRetInss(TDAOFactory* prLancamento, TDAOFactory* prDeducao);
+  // Queues the removal of the entry's INSS links (outside imports).
+  void ApagarLancamentoFolha();
+  // The contribution-note links of the entry (handed, not owned; incoming and service entries).
+  void SetTOL_OKA_EMP_TPADRAOINSSCONTMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr);
+  // The payroll notes and links staged by an import (nullptr before the first).
+  TDAOFactory* GetNotasFolhaImp() const { return FNotasFolhaImp; }
+  TDAOFactory* GetVinculosFolhaImp() const { return FVinculosFolhaImp; }
+  // The INSS note of an entry before 202301 and its link, queued on prContab; the key of the note the
+  // entry already links to is reused. Answers the note's key.
+  static int AddNotaINSSFolha(TContabilizacaoMGR& prContab, const char* prTabelaVinculo,
+                              const TNotaContribuicaoFolha& prNota, Currency prValorNota, Currency prPercentual);
   void ZeraRetencoesSomadas() { FRetencoesSomadas = TRetencao(); }
   TRetencao& GetRetencoesSomadas() { return FRetencoesSomadas; }
 
@@ -409,6 +432,10 @@ protected:
   TOKA_EMP_TMOVRATPADRAOMGR* FOKA_EMP_TMOVRATPADRAO = nullptr;
   TOKA_EMP_TMOVPADRAOSNMGR* FSimplesNacional = nullptr;
   TDAOFactory* FRetencaoPadraoMGR = nullptr;
+  TTOL_OKA_EMP_TPADRAOINSSMGR* FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
+  // Staged payroll rows of an import (notes and their links), owned.
+  TDAOFactory* FNotasFolhaImp = nullptr;
+  TDAOFactory* FVinculosFolhaImp = nullptr;
   TDAOFactory* FDeducaoINSSMGR = nullptr;
   TDAOFactory* FDaoNotasOnline = nullptr;  // owned during a pass
   bool FRecontabilizando = false;

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Ambiente.h"
@@ -356,6 +358,113 @@ TEST_F(ItemOnline, SimplesNacionalRowsAndTheGuide) {
   EXPECT_EQ(m->GetQtdConsultasGuiaSN(), 2);
   // A reference before the company's registration: nothing read, false.
   EXPECT_FALSE(m->ContabilizaGuiaSN(nullptr, 202312, true, 2, "BDTIPOINTICMS"));
+}
+
+// ---- withholdings ------------------------------------------------------------------------------
+
+TEST_F(ItemOnline, WithholdingsWholeWithTheFirstItemOrSpreadWithRemaindersOnTheLast) {
+  const struct {
+    const char* Valor1;
+    const char* Valor2;
+    const char* PIS;
+    const char* COFINS;
+    const char* PIS1;
+    const char* COFINS1;
+    const char* PIS2;
+    const char* COFINS2;
+    bool Rateia;
+  } wCasos[] = {
+      // They fit in the first item: all with it.
+      {"1000", "500", "6.50", "0", "6.50", "0", "0", "0", false},
+      // 150.00 on two items of 100.00: halves, then the remainders.
+      {"100", "100", "90", "60", "45", "30", "45", "30", true},
+      // Thirds rounded to cents; the last takes what is left.
+      {"100", "200", "100", "50", "33.33", "16.67", "66.67", "33.33", true},
+  };
+  for (const auto& c : wCasos) {
+    Con().ExecSQL("delete from OKA_EMP_TMOVENTITENS");
+    Item(1, c.Valor1);
+    Item(2, c.Valor2, "5405000");
+    auto* m = Mgr();
+    auto wRet = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+    wRet->CommandText(std::string("select cast(") + c.PIS + " as numeric(18,4)) as BDVLRPIS, cast(" + c.COFINS +
+                      " as numeric(18,4)) as BDVLRCOFINS from rdb$database");
+    m->SetVlrContabilTotal(Currency::Parse(c.Valor1) + Currency::Parse(c.Valor2));
+    m->SetVlrContabilSomado(Currency());
+    m->ZeraRetencoesSomadas();
+    TRetencao r1, r2;
+    m->First();
+    m->GetRetencaoCalculada(m, wRet.get(), r1, false, nullptr, nullptr);
+    EXPECT_EQ(m->GetRateiaRetencoes(), c.Rateia) << c.PIS;
+    m->Next();
+    m->GetRetencaoCalculada(m, wRet.get(), r2, false, nullptr, nullptr);
+    EXPECT_EQ(r1.FRETPIS, Currency::Parse(c.PIS1)) << c.PIS;
+    EXPECT_EQ(r1.FRETCOFINS, Currency::Parse(c.COFINS1)) << c.PIS;
+    EXPECT_EQ(r2.FRETPIS, Currency::Parse(c.PIS2)) << c.PIS;
+    EXPECT_EQ(r2.FRETCOFINS, Currency::Parse(c.COFINS2)) << c.PIS;
+    // Each withholding is posted once in total.
+    EXPECT_EQ(m->GetRetencoesSomadas().FRETPIS, Currency::Parse(c.PIS));
+  }
+}
+
+TEST_F(ItemOnline, InssNoteBefore202301ContributionNoteAfterOneNotePerEntry) {
+  auto wCab = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wCab->CommandText("select 7 as BDCODEMP, 15 as BDCHAVE, 0 as BDCODSITNF, cast(1000 as numeric(18,4)) as BDVALORNOTA, "
+                    "date '2022-12-05' as BDDATAEMISSAO, date '2022-12-06' as BDDATAENTRADAENT, '123' as BDNUMDOCINI, "
+                    "5 as BDCODTER from rdb$database");
+  auto wDed = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wDed->CommandText("select cast(100 as numeric(18,4)) as BDRETINSS, cast(10 as numeric(18,4)) as BDVLRAPOS15, "
+                    "cast(200 as numeric(18,4)) as BDVLRMATERIAIS, cast(300 as numeric(18,4)) as BDVLRSUBEMPREITEIRAS "
+                    "from rdb$database");
+  auto wExecuta = [&](TLancamentoItemPadraoMGR* m) {
+    TEscopoTransacao t(Con());
+    m->GetContabilizacao()->ExecutaInsert_Adicional();
+    t.Commit();
+  };
+  // An exit posted in 2022: the INSS note (value less materials and subcontracts) and its link.
+  auto* s = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true);
+  s->SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR::CreateMgr(FDono.get(), "TOL_OKA_EMP_TSAIINSS", true));
+  s->SetDataLan(EncodeDate(2022, 12, 10));
+  for (int i = 0; i < 2; ++i) {
+    s->pLancRetInss(wCab.get(), wDed.get());
+    wExecuta(s);
+  }
+  EXPECT_EQ(Valor("select count(*) from HDWF_EMP_TNOTASFISCAIS where BDCODEMP = 7 and BDVALNF = 500 and "
+                  "BDVALDESCNF = 110 and BDPERCRETENCAONF = 22 and BDREFNF = 202212 and BDNOTAFISCAL = '123'"),
+            1);
+  EXPECT_EQ(Valor("select count(*) from HDWF_EMP_TNOTASFISCAIS"), 1);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TSAIINSS where BDCODEMP = 7 and BDCHAVEYK = 15"), 1);
+  // From 202301 an exit makes no INSS note (and has no contribution note).
+  s->SetDataLan(EncodeDate(2023, 1, 10));
+  s->pLancRetInss(wCab.get(), wDed.get());
+  EXPECT_TRUE(s->GetContabilizacao()->GetInsert_Adicional().empty());
+
+  // An incoming entry from 202301: the contribution note; a second save keeps one.
+  auto* e = Mgr();
+  e->SetTOL_OKA_EMP_TPADRAOINSSCONTMGR(
+      TTOL_OKA_EMP_TPADRAOINSSMGR::CreateMgr(FDono.get(), "TOL_OKA_EMP_TENTINSSCONT", true));
+  e->SetDataLan(EncodeDate(2023, 1, 10));
+  for (int i = 0; i < 2; ++i) {
+    e->pLancRetInss(wCab.get(), wDed.get());
+    wExecuta(e);
+  }
+  EXPECT_EQ(Valor("select count(*) from HDWF_EMP_TNFCONT where BDCODEMP = 7 and BDVALNF = 110 and BDCODTER = 5"), 1);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TENTINSSCONT where BDCODEMP = 7 and BDCHAVEYK = 15"), 1);
+}
+
+TEST_F(ItemOnline, InssNotesOfACancelledOrValuelessNoteAreNotWritten) {
+  auto wDed = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wDed->CommandText("select cast(100 as numeric(18,4)) as BDRETINSS from rdb$database");
+  auto* e = Mgr();
+  e->SetTOL_OKA_EMP_TPADRAOINSSCONTMGR(
+      TTOL_OKA_EMP_TPADRAOINSSMGR::CreateMgr(FDono.get(), "TOL_OKA_EMP_TENTINSSCONT", true));
+  for (const char* wCab : {"select 7 as BDCODEMP, 15 as BDCHAVE, 2 as BDCODSITNF, 1000 as BDVALORNOTA from rdb$database",
+                           "select 7 as BDCODEMP, 15 as BDCHAVE, 0 as BDCODSITNF, 0 as BDVALORNOTA from rdb$database"}) {
+    auto c = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+    c->CommandText(wCab);
+    e->pLancRetInss(c.get(), wDed.get());
+    EXPECT_TRUE(!e->GetContabilizacao() || e->GetContabilizacao()->GetInsert_Adicional().empty()) << wCab;
+  }
 }
 
 }  // namespace item_online_test
