@@ -56,3 +56,6 @@ BEGIN
     EXECUTE PROCEDURE SP_ADICIONA_COLUNA_FALTANTE(:wTabela, :wColuna, :wTipo);
 END^
 SET TERM ; ^
+
+-- Key sequence of the C850 analytic rows (BDCODIGO, issued by the application server).
+CREATE SEQUENCE GEN_CHAVE_OKA_EMP_TC850SAI;
