@@ -303,11 +303,9 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   };
 
   if (FIsMemoryIntegracao) {
-    // 8. Every row held, in order; discount and withholdings may go with each.
-    if (FState == sdInsertDAO)
-      Cancel();
-    else if (FState == sdEditDAO)
-      Post();
+    // 8. Every row held, in order; discount and withholdings may go with each. A pending insert is
+    // posted first and accounted with the others (a cancel would lose the row being imported).
+    if (FState == sdInsertDAO || FState == sdEditDAO) Post();
     const int wRecNo = GetRecNo();
     for (First(); !Eof(); Next()) wPosta(this);
     if (wRecNo > 0) SetRecNo(wRecNo);

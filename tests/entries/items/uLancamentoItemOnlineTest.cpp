@@ -49,6 +49,21 @@ public:
   using TLancamentoItemPadraoMGR::FContabilizaCFOP;
 };
 
+// Incoming item manager that posts each item's accounting value on its nature's accounts.
+class ItemOnlinePosta_P103 : public TLancamentoItemEntradaMGR {
+  KVT_CLASS(ItemOnlinePosta_P103, TLancamentoItemEntradaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  void GetInsertsOnline(TDAOFactory* prItem, bool prDescRet, bool prDifal) override {
+    TLancamentoItemEntradaMGR::GetInsertsOnline(prItem, prDescRet, prDifal);
+    auto c = GetContas("", ttoLan, false, false, FDataLan, prItem);
+    if (c)
+      ADDOnlineMov(TDC::T, &*c, prItem->FieldByName("BDVLRCONTAB").AsCurrency(), FDataLan, "", prItem, thvNenhum,
+                   false);
+  }
+};
+
 class ItemOnline : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -172,6 +187,45 @@ TEST_F(ItemOnline, StoredItemsThenTheNewOneDiscountAndWithholdingsWithTheFirst) 
   EXPECT_EQ(wFila[0], "delete from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVEENT = 15");
   // The pass's stored items are released.
   EXPECT_EQ(m->GetDaoNotasOnline(), nullptr);
+}
+
+TEST_F(ItemOnline, SavingAnItemRepostsTheEntryInOneTransaction) {
+  Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT) values (5405000)");
+  Conf(2, "NATVLAN(5405000)", 11, 21);
+  Item(1, "100");
+  auto* m = CriaMgrTabela<ItemOnlinePosta_P103>(
+      FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+  m->Inicializa();
+  m->SetDataLan(EncodeDate(2024, 3, 5));
+  m->Criar_Contabilizacao(100);
+  m->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+  auto wPostagens = [&] { return Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"); };
+  NovaLinha(m, 2, "40", "5405000");
+  m->Post();
+  // Both items of the entry are posted with the save, in one transaction, each with its link.
+  EXPECT_EQ(wPostagens(), 2);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVEENT = 15"), 2);
+  EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"), 1);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDDEBITO = 11 and BDVALOR = 40"), 1);
+  // Saving again replaces the entry's postings instead of adding to them.
+  m->Edit();
+  m->FN("BDVLRCONTAB").SetAsCurrency(Currency(45));
+  m->Post();
+  EXPECT_EQ(wPostagens(), 2);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDDEBITO = 11 and BDVALOR = 45"), 1);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVEENT = 15"), 2);
+}
+
+// The row being inserted is kept and accounted, not cancelled.
+TEST_F(ItemOnline, InMemoryImportPostsEveryRowWithDiscountAndWithholdingsAllowed) {
+  auto* m = Mgr(true);
+  NovaLinha(m, 1, "100");
+  m->Post();
+  NovaLinha(m, 2, "50", "5405000");
+  ASSERT_TRUE(m->OnLine());
+  const std::vector<std::pair<int, bool>> wEsperado = {{1, true}, {2, true}};
+  EXPECT_EQ(m->FPostados, wEsperado);
+  EXPECT_EQ(m->RecordCount(), 2);
 }
 
 TEST_F(ItemOnline, PostingAndItsLinkEndUnderOneKey) {
