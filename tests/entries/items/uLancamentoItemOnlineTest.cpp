@@ -129,6 +129,38 @@ TEST_F(ItemOnline, NatureAccountsAtSightAskTheNatureFormulaWithSearchCode3) {
   EXPECT_EQ(m->FPedidos.back().first, "NATPICMS(5102000)");
 }
 
+TEST_F(ItemOnline, WhileValidatingTheNatureComesFromTheScreen) {
+  Item(1, "100");
+  auto* m = Mgr();
+  m->First();
+  m->SetValidarLancamento(true);
+  // Without a nature on the screen there is no answer.
+  EXPECT_FALSE(m->GetContasNatureza(nullptr, ttoLan, false, EncodeDate(2024, 3, 5)).has_value());
+  EXPECT_TRUE(m->FPedidos.empty());
+  TEdit wNat(nullptr);
+  wNat.SetText("6.102-000");
+  m->SetEditCFOP(&wNat);
+  m->GetContasNatureza(nullptr, ttoLan, false, EncodeDate(2024, 3, 5));
+  EXPECT_EQ(m->FPedidos.back().first, "NATVLAN(6102000)");
+  // Outside validation the item's own nature.
+  m->SetValidarLancamento(false);
+  m->GetContasNatureza(nullptr, ttoLan, false, EncodeDate(2024, 3, 5));
+  EXPECT_EQ(m->FPedidos.back().first, "NATVLAN(5102000)");
+  m->SetEditCFOP(nullptr);
+}
+
+TEST_F(ItemOnline, ChangedItemLosesOnlyItsOwnLinks) {
+  Item(1, "100");
+  for (int o : {1, 2})
+    Con().ExecSQL("insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM) values (" +
+                  std::to_string(90 + o) + ", 7, 15, " + std::to_string(o) + ")");
+  auto* m = Mgr();
+  m->First();
+  m->DeleteOnlineAlteracao("TOL_OKA_EMP_TMOVENT", "", "ENT", "", false);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDORDEM = 1"), 0);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDORDEM = 2"), 1);
+}
+
 TEST_F(ItemOnline, MissingAccountsAreReportedAndGiveNoList) {
   Item(1, "100");
   auto* m = Mgr();
