@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -381,6 +382,26 @@ TEST_F(ItemOnline, HistoryComplements) {
   EXPECT_EQ(wValor("*CHAVENF"), "15");
   EXPECT_EQ(wValor("*NOMEPART"), "<ausente>");
   EXPECT_EQ(GetComplementoHistorico(m->GetArrayComp(), "NF *NRDOC CFOP *CFOP"), "NF 0 CFOP 5.102-000");
+}
+
+TEST_F(ItemOnline, ImportedParticipantFromTheServersRecordOnlyWhatItHas) {
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (9, 'Fornecedor O''Brien', '123')");
+  auto* m = Mgr(true);
+  NovaLinha(m, 1, "100");
+  m->Post();
+  auto wCab = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wCab->CommandText("select 0 as BDCONDPGTO, 9 as BDCODTER from rdb$database");
+  m->FParent = wCab.get();
+  m->SetArrayComplementoHistorico(nullptr);
+  m->FParent = nullptr;
+  std::vector<std::string> wNomes;
+  for (const auto& p : m->GetArrayComp()) wNomes.push_back(p.first);
+  auto wTem = [&](const char* n) { return std::find(wNomes.begin(), wNomes.end(), n) != wNomes.end(); };
+  EXPECT_TRUE(wTem("*NOMEPART"));
+  EXPECT_TRUE(wTem("*CNPJPART"));
+  EXPECT_FALSE(wTem("*APELIDOPART"));
+  EXPECT_FALSE(wTem("*NOMCIDPART"));
+  EXPECT_EQ(GetComplementoHistorico(m->GetArrayComp(), "*NOMEPART - *CONDICAO"), "Fornecedor O'Brien - Vista");
 }
 
 TEST_F(ItemOnline, ProductListStaysWithin200Characters) {
