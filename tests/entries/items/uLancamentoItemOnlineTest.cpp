@@ -285,6 +285,32 @@ TEST_F(ItemOnline, PostingAndItsLinkEndUnderOneKey) {
             1);
 }
 
+TEST_F(ItemOnline, PostingBySCPGoesToThePartnershipsCompany) {
+  Con().ExecSQL("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDCODSCP) values "
+                "(7, 15, 1, '5102000', 100, 3)");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  auto* m = Mgr();
+  m->First();
+  m->SetEmpreendimento(5);
+  auto c = *m->GetContas("", ttoLan, false, false, EncodeDate(2024, 3, 5), nullptr);
+  c.wContaEmpreendimentoD = 1;
+  ASSERT_TRUE(m->ADDOnlineMov(TDC::T, &c, Currency(100), EncodeDate(2024, 3, 5), "", nullptr, thvNenhum, true));
+  // The development is not registered with the partnership's company: said, and left out.
+  ASSERT_EQ(m->GetInconsistencias()->CountInformativo(), 1);
+  EXPECT_EQ(m->GetInconsistencias()->Items(0).FMensagem, "Empreendimento não cadastrado na empresa SCP!");
+  {
+    TEscopoTransacao t(Con());
+    m->GetContabilizacao()->ExecutaInsert_Adicional();
+    t.Commit();
+  }
+  const int wChave = m->GetChaveContabilidade();
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8 and BDCHAVE = " + std::to_string(wChave)),
+            1);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCODEMPNAB = 8 and BDCHAVE = " +
+                  std::to_string(wChave)),
+            1);
+}
+
 TEST_F(ItemOnline, SidesAndKindsThatNeedBothAccounts) {
   Item(1, "100");
   auto* m = Mgr();
