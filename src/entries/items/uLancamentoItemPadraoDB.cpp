@@ -5,7 +5,10 @@
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
@@ -32,6 +35,25 @@ TLancamentoItemPadraoMGR::~TLancamentoItemPadraoMGR() {
   FOKA_BASE_TACOESINCONSMGR = nullptr;
   FDAONaturezaOperacao = nullptr;
   FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
+  FInconsistencias = nullptr;
+  FEditCFOP = nullptr;
+  FEditTer = nullptr;
+  FSimplesNacional = nullptr;
+  FOKA_EMP_TMOVRATPADRAO = nullptr;
+  FRetencaoPadraoMGR = nullptr;
+  FDeducaoINSSMGR = nullptr;
+  FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
+}
+
+void TLancamentoItemPadraoMGR::SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = Liga(prLista); }
+void TLancamentoItemPadraoMGR::SetEditCFOP(TCustomEdit* prEdit) { FEditCFOP = Liga(prEdit); }
+void TLancamentoItemPadraoMGR::SetEditTer(TCustomEdit* prEdit) { FEditTer = Liga(prEdit); }
+void TLancamentoItemPadraoMGR::SetSimplesNacional(TOKA_EMP_TMOVPADRAOSNMGR* prMgr) { FSimplesNacional = Liga(prMgr); }
+
+TInconsistencias_KVT* TLancamentoItemPadraoMGR::GetInconsistencias() {
+  if (FInconsistencias) return FInconsistencias;
+  if (!FInconsistenciasProprias) FInconsistenciasProprias = std::make_unique<TInconsistencias_KVT>(nullptr);
+  return FInconsistenciasProprias.get();
 }
 
 bool TLancamentoItemPadraoMGR::Inicializa() {
@@ -51,6 +73,42 @@ bool TLancamentoItemPadraoMGR::Inicializa() {
   FOKA_BASE_TACOESINCONSMGR = nullptr;
   FDAONaturezaOperacao = nullptr;
   FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
+  // On-line accounting.
+  FInconsistencias = nullptr;
+  FEditCFOP = nullptr;
+  FEditTer = nullptr;
+  FOKA_EMP_TMOVRATPADRAO = nullptr;
+  FRetencaoPadraoMGR = nullptr;
+  FDeducaoINSSMGR = nullptr;
+  FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
+  FRecontabilizando = false;
+  FAlterouCFOP = false;
+  FContabilizaCFOP = true;
+  FContabilizouDifal = false;
+  FOnlinePorRateio = false;
+  FRateiaRetencoes = false;
+  FBuscaTitulo = true;
+  FEmpreendimento = 0;
+  FChaveContabilidade = 0;
+  FProximaChaveOnline = 1;
+  FQtdTransacoes = 0;
+  FChaveLanAnt = 0;
+  FListaContaCFOP.clear();
+  FArrayComp.clear();
+  FNRDOC = "0";
+  FNRDOCATE = "0";
+  FESPECIE.clear();
+  FSERIE.clear();
+  FOBSERVACAO.clear();
+  FDescProd.clear();
+  FCFOPCompAtual.clear();
+  FMODELO = FEMITENTE = FSITUACAO = 0;
+  FDATAEMISSAO = FDATASAIDA = FDATAENTRADA = FDATAEXECUCAO = TDateTime();
+  FOrdemDescProd = 0;
+  FDescProdGravado = false;
+  FEmpGuiaSN = FRefGuiaSN = 0;
+  FCampoGuiaSN.clear();
+  FDaoContabGuiaSN.clear();
   return true;
 }
 
@@ -293,6 +351,15 @@ void TLancamentoItemPadraoMGR::Notification(TComponent* prComponent, TOperation 
     FDAONaturezaOperacao = nullptr;
   if (FTOL_OKA_EMP_TPADRAOINSSMGR && static_cast<TComponent*>(FTOL_OKA_EMP_TPADRAOINSSMGR) == prComponent)
     FTOL_OKA_EMP_TPADRAOINSSMGR = nullptr;
+  if (FInconsistencias && static_cast<TComponent*>(FInconsistencias) == prComponent) FInconsistencias = nullptr;
+  if (FEditCFOP && static_cast<TComponent*>(FEditCFOP) == prComponent) FEditCFOP = nullptr;
+  if (FEditTer && static_cast<TComponent*>(FEditTer) == prComponent) FEditTer = nullptr;
+  if (FSimplesNacional && static_cast<TComponent*>(FSimplesNacional) == prComponent) FSimplesNacional = nullptr;
+  if (FDaoNotasOnline && static_cast<TComponent*>(FDaoNotasOnline) == prComponent) FDaoNotasOnline = nullptr;
+  if (FTOL_OKA_EMP_TPADRAOINSSCONTMGR && static_cast<TComponent*>(FTOL_OKA_EMP_TPADRAOINSSCONTMGR) == prComponent)
+    FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
+  if (FNotasFolhaImp && static_cast<TComponent*>(FNotasFolhaImp) == prComponent) FNotasFolhaImp = nullptr;
+  if (FVinculosFolhaImp && static_cast<TComponent*>(FVinculosFolhaImp) == prComponent) FVinculosFolhaImp = nullptr;
 }
 
 void TLancamentoItemPadraoMGR::SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prMgr) {

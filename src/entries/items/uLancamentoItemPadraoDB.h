@@ -9,11 +9,20 @@
 #include <string>
 #include <utility>
 
+#include <optional>
+#include <vector>
+
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "core/uYKTypes.h"
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 
 namespace escrita {
+class TCustomEdit;
+class TEdit_Codigo_Search_KVT;
 class TNaturezaOperacaoMGR;
+class TOKA_EMP_TMOVPADRAOSNMGR;
+class TOKA_EMP_TMOVRATPADRAOMGR;
 class TTOL_OKA_EMP_TPADRAOINSSMGR;
 struct TTipoIntImp;
 
@@ -21,13 +30,15 @@ struct TTipoIntImp;
 // another entry, editing each, zeroing it with prZeraCampos and posting it.
 void ZeraLinhasDoLancamento(TDAOFactory& prDAO, int prCodEmp, int prChave, const std::function<void()>& prZeraCampos);
 
+// ICMS integration type of an on-line plan under which the Simples Nacional values are accounted
+// (BDTIPOINTICMS of TPLANO_CONF_ONLINE).
+constexpr int tiValoresSimplesNacionalICMS = 2;
+
 // The thirteen amounts withheld from a document.
 struct TRetencao {
   Currency FRETPIS, FRETCOFINS, FRETCS, FRETIR, FRETISS, FRETINSS, FRETIRRF, FFUNRURAL, FROYALTIES, FRETINSS15,
       FRETINSS20, FRETINSS25, FOUTRASRET;
 };
-
-class TContabilizacaoMGR;
 
 // The contribution note of an entry with withheld INSS, as the payroll product keeps it.
 struct TNotaContribuicaoFolha {
@@ -151,6 +162,29 @@ public:
   static const char* TabelaLancamentoFolha(TTipoItemFolha prTipo, int prTipoLanc);
   // The statement that removes the entry's INSS links from prTabela.
   static std::string SQLApagarLancamentoFolha(const char* prTabela, int prEmpresa, int prChave);
+  // The item's share of the entry's withholdings (prRetencao: the withholding row, prFuncRural the
+  // Funrural row, prDeducao the INSS deduction row; any may be absent). Each withholding is posted
+  // once in total: the first accounted item takes it whole, unless it does not fit in the item's
+  // value; then every item takes its proportion and the last the remainders. An SCP entry takes
+  // each amount in proportion, item by item.
+  void GetRetencaoCalculada(TDAOFactory* prItem, TDAOFactory* prRetencao, TRetencao& prRet, bool prIgnoraFunrural,
+                            TDAOFactory* prFunrural, TDAOFactory* prDeducao);
+  bool GetRateiaRetencoes() const { return FRateiaRetencoes; }
+  // The INSS note of the entry (the parent's, else prLancamento) to the payroll product: before
+  // 202301 (posting month) the INSS note with its link, otherwise the contribution note; queued with
+  // the save (or staged during an import). prDeducao: the entry's INSS deduction row.
+  void pLancRetInss(TDAOFactory* prLancamento, TDAOFactory* prDeducao);
+  // Queues the removal of the entry's INSS links (outside imports).
+  void ApagarLancamentoFolha();
+  // The contribution-note links of the entry (handed, not owned; incoming and service entries).
+  void SetTOL_OKA_EMP_TPADRAOINSSCONTMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr);
+  // The payroll notes and links staged by an import (nullptr before the first).
+  TDAOFactory* GetNotasFolhaImp() const { return FNotasFolhaImp; }
+  TDAOFactory* GetVinculosFolhaImp() const { return FVinculosFolhaImp; }
+  // The INSS note of an entry before 202301 and its link, queued on prContab; the key of the note the
+  // entry already links to is reused. Answers the note's key.
+  static int AddNotaINSSFolha(TContabilizacaoMGR& prContab, const char* prTabelaVinculo,
+                              const TNotaContribuicaoFolha& prNota, Currency prValorNota, Currency prPercentual);
   void ZeraRetencoesSomadas() { FRetencoesSomadas = TRetencao(); }
   TRetencao& GetRetencoesSomadas() { return FRetencoesSomadas; }
 
@@ -205,6 +239,141 @@ public:
 
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
 
+  // ==== On-line accounting of the item lines ====================================================
+  // The entry's pass runs when an item row is saved (the data-access base's on-line step, inside
+  // the save's transaction) or, during an in-memory import, over every row held. Each posting goes
+  // to the accounting engine with its link statement ("<GetChave>" in the posting-key position);
+  // an import stages the posting, its link and its account update through the on-line list
+  // (FListaDAOOnLine: postings, links, account updates) with provisional keys.
+
+  // The list the accounting errors and informatives go to (handed; the manager's own otherwise).
+  void SetInconsistencias(TInconsistencias_KVT* prLista);
+  TInconsistencias_KVT* GetInconsistencias();
+  // Screen edits of the entry: the nature of operation and the participant (handed, not owned).
+  void SetEditCFOP(TCustomEdit* prEdit);
+  void SetEditTer(TCustomEdit* prEdit);
+  void SetAlterouCFOP(bool prValor) { FAlterouCFOP = prValor; }
+  void SetRecontabilizando(bool prValor) { FRecontabilizando = prValor; }
+  void SetEmpreendimento(int prValor) { FEmpreendimento = prValor; }
+  // The apportionment of the items over several postings (handed, not owned).
+  void SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATPADRAOMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }
+  TOKA_EMP_TMOVRATPADRAOMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FOKA_EMP_TMOVRATPADRAO; }
+
+  // The entry's withholding row (columns BDCODRECPIS ... of the revenue codes) and its INSS
+  // deduction row, read by the withholding accounts (handed, not owned).
+  void SetRetencaoPadraoMGR(TDAOFactory* prMgr) { FRetencaoPadraoMGR = prMgr; }
+  void SetDeducaoINSSMGR(TDAOFactory* prMgr) { FDeducaoINSSMGR = prMgr; }
+
+  // The pass over the entry's items (see the unit of the pass).
+  bool OnLine() override;
+  // The postings of one item (prItem: this manager's row or the stored item's). The base loads the
+  // integration types during an import and takes the accounted total from the current row when it
+  // is 0; the concrete managers call it first and then post.
+  virtual void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal);
+  void GetInsertsOnlineRecontabilizacao();
+  // Writes one posting; prContas nullptr: nothing. Answers whether a posting was made.
+  virtual bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
+                            const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
+                            bool prPorSCP);
+  // The link statement of a posting of the item.
+  std::string GetInsertLanTabIntermediariaOnline(const std::string& prTabela, int prChaveContabilidade,
+                                                 bool prPorSCP, const TConf_Online_Lista& prContas,
+                                                 TDAOFactory* prItem);
+  using TDAOFactory::GetInsertLanTabIntermediariaOnline;
+  // Queues the removal of the entry's postings (their links; the link triggers remove the postings).
+  void DeleteDadosOnLine();
+  // The statements that remove the links of an entry's postings.
+  std::string GetSQLDeletaTolOnline(int prCodEmp, int prChave) const;
+  // The link table of the manager's postings and its entry-key column.
+  std::string GetTabelaVinculoOnline() const;
+  std::string GetCampoChaveVinculoOnline() const;
+  // Removes the postings of a changed item, its apportionment lines and, with a changed payment,
+  // the entry's payments (prAlterouPagamento).
+  void DeleteOnlineAlteracao(const std::string& prTabelaItem, const std::string& prTabelaRateio,
+                             const std::string& prSufixoChave, const std::string& prTabelaPagamento,
+                             bool prAlterouPagamento);
+  // The classifications of the natures of the entry's items.
+  void SetArrayClassificacaoCFOP(std::vector<std::string>& prArray);
+
+  // Hooks of the concrete managers.
+  virtual void CreateDaoNotasOnline() {}
+  virtual bool GetValidaContas(TTipoOnlineNat prTipo);
+  virtual bool GetPodeAlterarLancamento() { return true; }
+  virtual int GetTipoLanc() { return 0; }
+  virtual bool GetNovaCFOP();
+
+  // State of the pass.
+  bool GetContabilizaCFOP() const { return FContabilizaCFOP; }
+  bool GetContabilizouDifal() const { return FContabilizouDifal; }
+  void SetContabilizouDifal(bool prValor) { FContabilizouDifal = prValor; }
+  bool GetOnlinePorRateio() const { return FOnlinePorRateio; }
+  int GetChaveContabilidade() const { return FChaveContabilidade; }
+  TDAOFactory* GetDaoNotasOnline() const { return FDaoNotasOnline; }
+  // Next provisional posting key of an import (kept across the entries of one import).
+  void SetProximaChaveOnline(int prChave) { FProximaChaveOnline = prChave; }
+  int GetProximaChaveOnline() const { return FProximaChaveOnline; }
+  int GetQtdTransacoes() const { return FQtdTransacoes; }
+
+  // ---- Accounts of the postings ----
+  // The account list of one posting kind (std::nullopt: no list, nothing to post); missing accounts
+  // are reported.
+  std::optional<TConf_Online_Lista> GetContas(const std::string& prFormName, TTipoOnlineNat prTipo,
+                                              bool prRecontabilizacao, bool prContaCaixa, TDateTime prData,
+                                              TDAOFactory* prItem);
+  std::optional<TConf_Online_Lista> GetContasNatureza(TDAOFactory* prItem, TTipoOnlineNat prTipo, bool prContaCaixa,
+                                                      TDateTime prData);
+  TConf_Online_Lista GetContasRetencao(TTipoOnlineNat prTipo, const std::string& prFormName, TDateTime prData);
+  // The configuration of a formula in the company's on-line plan at the reference of the date. The
+  // search code tells what is searched: 3 a nature's formula, 19 to 24 a withholding's by revenue
+  // code, 0 a fixed formula; the lookup itself is the same for every code.
+  virtual TConf_Online_Lista getConfiguracao(const std::string& prFormula, int prCodigoBusca, TDateTime prData);
+  // Adds the related natures of a nature (first digit 1, 2, 3, 5, 6, 7, and the number rounded down
+  // to thousands up to millions), sorted and without duplicates.
+  void AddContaCFOP(int prCodNat);
+  const std::set<int>& GetListaContaCFOP() const { return FListaContaCFOP; }
+  // Records a missing-account error.
+  void SetInconsistencia(const std::string& prMensagem, TTipoOnlineNat prTipo, const std::string& prClassificacao,
+                         bool prRecontabilizacao);
+  // The words of a kind in the missing-account message ("" for a kind without words).
+  static std::string PalavrasTipoOnline(TTipoOnlineNat prTipo, const std::string& prClassificacao);
+  // 5102000 -> "5.102-000".
+  static std::string FormataCFOP(int prCodNat);
+  static std::string PalavrasCondicao(int prCondPgto);
+  // Loads the company's integration types for the reference of the date (own object).
+  void CarregaTipoIntImp(int prCodEmp, TDateTime prData);
+
+  // ---- History complements ----
+  virtual void SetVariaveisComplementoHistorico();
+  void SetArrayComplementoHistoricoPadrao(TDAOFactory* prItem);
+  virtual void SetArrayComplementoHistorico(TDAOFactory* prItem);
+  virtual void SetArrayComplementoHistoricoPlanoTroca(TDAOFactory* prItem);
+  void SetLimpaArrayComplemento() { FArrayComp.clear(); }
+  const std::vector<std::pair<std::string, std::string>>& GetArrayComp() const { return FArrayComp; }
+  // The distinct product descriptions of an item's product lines, comma separated, cut to 200
+  // characters: importing, from the aggregate named prClasse; with prProdutos, from its codes;
+  // otherwise from the stored lines of prTabela.
+  std::string GetListaProd(const std::string& prClasse, const std::string& prTabela, bool prGravado,
+                           TDAOFactory* prProdutos, int prOrdem, int prChave, int prCodEmp, bool prImportando);
+  // Document data of the complements (the header's; set by SetVariaveisComplementoHistorico).
+  void SetDadosDocumento(const std::string& prNrDoc, const std::string& prNrDocAte, const std::string& prEspecie,
+                         const std::string& prSerie, int prModelo, int prEmitente, int prSituacao);
+  void SetDatasDocumento(TDateTime prEmissao, TDateTime prSaida, TDateTime prEntrada, TDateTime prExecucao);
+  void SetObservacao(const std::string& prObs) { FOBSERVACAO = prObs; }
+  void SetDescProd(const std::string& prDescProd) { FDescProd = prDescProd; }
+
+  // ---- Simples Nacional rows of the item and the guide ----
+  void SetSimplesNacional(TOKA_EMP_TMOVPADRAOSNMGR* prMgr);
+  TOKA_EMP_TMOVPADRAOSNMGR* GetSimplesNacional();
+  // Appends the item's Simples Nacional row from the base configuration prFonte (a goods nature's
+  // or, with BDCODATVM, BDCODCONFATVMSN and BDCODCID, a municipal activity's).
+  void InsertSimplesNacional2(TCustomEdit* prEditNatureza, TDAOFactory* prFonte);
+  void DeleteSimplesNacional(int prCodEmp, int prChave, int prOrdem);
+  // Whether the company accounts the tax of the Simples Nacional guide (prCampo "BDTIPOINTICMS" or
+  // "BDTIPOINTISS"); the company data are read again only for another company or reference.
+  bool ContabilizaGuiaSN(TEdit_Codigo_Search_KVT* prEditEmpresa, int prReferencia, bool prForcado,
+                         int prTipoIntICMS, const std::string& prCampo);
+  int GetQtdConsultasGuiaSN() const { return FQtdConsultasGuiaSN; }
+
 protected:
   // Handed references are cleared when their object is freed first.
   void Notification(TComponent* prComponent, TOperation prOperation) override;
@@ -239,6 +408,61 @@ protected:
   std::unique_ptr<std::set<std::pair<int, int>>> FListaContabilizaRetencao;
   bool FcontabilizaDesconto = false;
   bool FcontabilizaRetencao = false;
+
+  // ---- on-line accounting ----
+  // Decides FOnlinePorRateio for an item (nullptr: the stored item, or the edited one).
+  void DecideOnlinePorRateio(TDAOFactory* prItem);
+  void SetDadosRateioOnline(TDAOFactory* prItem, bool prValorTela);
+  // The header of the entry (the parent), nullptr without one.
+  TDAOFactory* Cabecalho() const { return FParent; }
+  bool Importando() const { return FTypePost == tpIntegracao; }
+  bool ContabilizaNatureza(int prCodNat);
+  // The nature of the nature edit (its digits), 0 without one.
+  int NaturezaEditCFOP() const;
+  TDAOFactory* DaoOnline(size_t prIndice) const {
+    return prIndice < FListaDAOOnLine.size() ? FListaDAOOnLine[prIndice] : nullptr;
+  }
+  void GravaOnlineImportacao(const TConf_Online_Lista& prContas, const TLancamentoOnline& prLan, TDAOFactory* prItem,
+                             int prCodEmp);
+
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  std::unique_ptr<TInconsistencias_KVT> FInconsistenciasProprias;
+  TCustomEdit* FEditCFOP = nullptr;
+  TCustomEdit* FEditTer = nullptr;
+  TOKA_EMP_TMOVRATPADRAOMGR* FOKA_EMP_TMOVRATPADRAO = nullptr;
+  TOKA_EMP_TMOVPADRAOSNMGR* FSimplesNacional = nullptr;
+  TDAOFactory* FRetencaoPadraoMGR = nullptr;
+  TTOL_OKA_EMP_TPADRAOINSSMGR* FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
+  // Staged payroll rows of an import (notes and their links), owned.
+  TDAOFactory* FNotasFolhaImp = nullptr;
+  TDAOFactory* FVinculosFolhaImp = nullptr;
+  TDAOFactory* FDeducaoINSSMGR = nullptr;
+  TDAOFactory* FDaoNotasOnline = nullptr;  // owned during a pass
+  bool FRecontabilizando = false;
+  bool FAlterouCFOP = false;
+  bool FContabilizaCFOP = true;
+  bool FContabilizouDifal = false;
+  bool FOnlinePorRateio = false;
+  bool FRateiaRetencoes = false;
+  bool FBuscaTitulo = true;
+  int FEmpreendimento = 0;
+  int FChaveContabilidade = 0;
+  int FProximaChaveOnline = 1;
+  int FQtdTransacoes = 0;
+  int FChaveLanAnt = 0;
+  int FEmpTipoInt = 0, FRefTipoInt = 0;
+  int FCodPlaPadrao = 0, FCodHistPlano = 0;  // standard plan and history plan of the company
+  std::set<int> FListaContaCFOP;
+  std::vector<std::pair<std::string, std::string>> FArrayComp;
+  std::string FNRDOC = "0", FNRDOCATE = "0", FESPECIE, FSERIE, FOBSERVACAO, FDescProd, FCFOPCompAtual;
+  int FMODELO = 0, FEMITENTE = 0, FSITUACAO = 0;
+  TDateTime FDATAEMISSAO, FDATASAIDA, FDATAENTRADA, FDATAEXECUCAO;
+  int FOrdemDescProd = 0;
+  bool FDescProdGravado = false;
+  // Company and reference of the last ContabilizaGuiaSN, and what was read for them.
+  int FEmpGuiaSN = 0, FRefGuiaSN = 0, FQtdConsultasGuiaSN = 0;
+  std::string FCampoGuiaSN;
+  std::vector<Variant> FDaoContabGuiaSN;
 };
 
 }  // namespace escrita

@@ -1,9 +1,15 @@
-// Payroll notes of an entry's withheld INSS: the note value and percentage, the contribution note
-// and its link queued with the save, and the removal of the links.
+// Payroll notes of an entry's withheld INSS: the note value and percentage, the INSS note (before
+// 202301) or the contribution note and its link, queued with the save or staged by an import, and
+// the removal of the links.
 
 #include <string>
 
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -78,6 +84,171 @@ std::string TLancamentoItemPadraoMGR::SQLApagarLancamentoFolha(const char* prTab
   w.Identificador(prTabela);
   w << " WHERE BDCODEMP = " << prEmpresa << " AND BDCHAVEYK = " << prChave << ";";
   return w.Texto();
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+namespace uLancamentoItemPadraoFolha_ {
+Currency Valor(TDAOFactory* prDAO, const char* prCampo) {
+  if (!prDAO || !prDAO->Active() || prDAO->RecordCount() == 0) return Currency();
+  TField* f = prDAO->FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+bool TemLinha(TDAOFactory* prDAO) { return prDAO && prDAO->Active() && prDAO->RecordCount() > 0; }
+}  // namespace uLancamentoItemPadraoFolha_
+
+void TLancamentoItemPadraoMGR::SetTOL_OKA_EMP_TPADRAOINSSCONTMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr) {
+  FTOL_OKA_EMP_TPADRAOINSSCONTMGR = Liga(prMgr);
+}
+
+int TLancamentoItemPadraoMGR::AddNotaINSSFolha(TContabilizacaoMGR& prContab, const char* prTabelaVinculo,
+                                               const TNotaContribuicaoFolha& prNota, Currency prValorNota,
+                                               Currency prPercentual) {
+  TConexaoBanco& wCon = prContab.GetDAO()->Conexao();
+  TTextoSQL wBusca("select min(BDCHAVERH) from ");
+  wBusca.Identificador(prTabelaVinculo);
+  wBusca << " where BDCODEMP = " << prNota.Empresa << " and BDCHAVEYK = " << prNota.ChaveEntrada;
+  int wChave = static_cast<int>(wCon.ValorSQL(wBusca.Texto()).AsInt64Def());
+  if (wChave <= 0) wChave = TFolhaMetodosClient(&wCon).GetChave_HDWF_EMP_TNOTASFISCAIS(prNota.Empresa, 1);
+
+  TTextoSQL wApaga("delete from ");
+  wApaga.Identificador(prTabelaVinculo);
+  wApaga << " where bdcodemp = " << prNota.Empresa << " and bdchaveyk = " << prNota.ChaveEntrada << ";";
+  prContab.AddInsert_Adicional(wApaga.Texto());
+
+  TTextoSQL wNota(
+      "update or insert into HDWF_EMP_TNOTASFISCAIS (BDCODEMP, BDCHAVE, BDREFNF, BDNOTAFISCAL, BDDATAEMINF, BDVALNF, "
+      "BDVALDESCNF, BDPERCRETENCAONF, BDTIPOLAN) values (");
+  wNota << prNota.Empresa << ", " << wChave << ", " << prNota.Referencia << ", ";
+  wNota.Literal(prNota.NotaFiscal);
+  wNota << ", ";
+  wNota.Data(prNota.DataEmissao);
+  wNota << ", " << prValorNota << ", " << prNota.ValorINSS << ", " << prPercentual
+        << ", 100) matching (BDCODEMP, BDCHAVE);";
+  prContab.AddInsert_Adicional(wNota.Texto());
+
+  TTextoSQL wLiga("insert into ");
+  wLiga.Identificador(prTabelaVinculo);
+  wLiga << " (BDCHAVERH, BDCODEMP, BDCHAVEYK) VALUES (" << wChave << ", " << prNota.Empresa << ", "
+        << prNota.ChaveEntrada << ");";
+  prContab.AddInsert_Adicional(wLiga.Texto());
+  return wChave;
+}
+
+void TLancamentoItemPadraoMGR::ApagarLancamentoFolha() {
+  if (Importando()) return;
+  const std::string wTabela = GetTableNamePhysicist();
+  TTipoItemFolha wTipo = TTipoItemFolha::Servico;
+  if (SameText(wTabela, "OKA_EMP_TMOVENTITENS")) wTipo = TTipoItemFolha::Entrada;
+  if (SameText(wTabela, "OKA_EMP_TMOVSAIITENS")) wTipo = TTipoItemFolha::Saida;
+  const char* wLink = TabelaLancamentoFolha(wTipo, GetTipoLanc());
+  if (!wLink) return;
+  TDAOFactory* wEntrada = FParent ? FParent : this;
+  const int wEmp = wEntrada->FindField("BDCODEMP") ? wEntrada->FieldByName("BDCODEMP").AsInteger() : GetCODEMP();
+  const int wChave = wEntrada->FindField("BDCHAVE") ? wEntrada->FieldByName("BDCHAVE").AsInteger() : GetCHAVE();
+  Criar_Contabilizacao(100)->AddInsert_Adicional(SQLApagarLancamentoFolha(wLink, wEmp, wChave));
+}
+
+void TLancamentoItemPadraoMGR::pLancRetInss(TDAOFactory* prLancamento, TDAOFactory* prDeducao) {
+  using namespace uLancamentoItemPadraoFolha_;
+  // 1. The entry: the parent's, else the one given.
+  if (!GetPodeAlterarLancamento()) return;
+  TDAOFactory* e = FParent ? FParent : prLancamento;
+  if (!e) return;
+  if (FParent && FParent->InheritsFrom("TLancamentoPadraoMGR") &&
+      static_cast<TLancamentoPadraoMGR*>(FParent)->getNotaCancelada()) {
+    ApagarLancamentoFolha();
+    return;
+  }
+  // 2. Only for a note that counts, with a value, and an entry whose accounting is consistent.
+  TField* wSit = e->FindField("BDCODSITNF");
+  if (wSit && TVerificaoNotasCanceladas::IsCancelada(wSit->AsInteger())) return;
+  const Currency wValorNota = Valor(e, "BDVALORNOTA");
+  if (wValorNota == Currency()) return;
+  if (Importando()) {
+    TField* wObra = e->FindField("BDLANCAINSSEMPOBRA");
+    if (wObra && !SameText(Trim(wObra->AsString()), "TRUE")) return;
+    if (FLancOnLineInconsistente) return;
+  }
+  if (FRecontabilizando) return;
+  // 3. The note's value less materials and subcontracts; its reference.
+  const std::string wTabela = GetTableNamePhysicist();
+  const bool wEntrada = SameText(wTabela, "OKA_EMP_TMOVENTITENS");
+  const bool wServico = SameText(wTabela, "OKA_EMP_TMOVSERITENS");
+  Currency wValor = wValorNota;
+  if (TemLinha(prDeducao))
+    wValor = GetValorNotaINSS(wValorNota, Valor(prDeducao, "BDVLRMATERIAIS"), Valor(prDeducao, "BDVLRSUBEMPREITEIRAS"));
+  TField* wData = e->FindField(wEntrada ? "BDDATAENTRADAENT" : "BDDATAEMISSAO");
+  TNotaContribuicaoFolha n;
+  n.Empresa = e->FindField("BDCODEMP") ? e->FieldByName("BDCODEMP").AsInteger() : GetCODEMP();
+  n.ChaveEntrada = e->FindField("BDCHAVE") ? e->FieldByName("BDCHAVE").AsInteger() : GetCHAVE();
+  n.Entrada = wEntrada;
+  n.DataEmissao = wData ? wData->AsDateTime() : TDateTime();
+  n.Referencia = DateToRef(n.DataEmissao);
+  n.NotaFiscal = e->FindField("BDNUMDOCINI") ? Trim(e->FieldByName("BDNUMDOCINI").AsString()) : std::string();
+  n.CodTer = e->FindField("BDCODTER") ? e->FieldByName("BDCODTER").AsInteger() : 0;
+  n.ValorINSS = Valor(prDeducao, "BDRETINSS") + Valor(prDeducao, "BDVLRAPOS15") + Valor(prDeducao, "BDVLRAPOS20") +
+                Valor(prDeducao, "BDVLRAPOS25");
+  // The INSS note until 202301 (posting month); the contribution note from then on.
+  const bool wNotaINSS = GetTipoLanc() == 0 && FTOL_OKA_EMP_TPADRAOINSSMGR && DateToRef(FDataLan) < 202301;
+  const bool wNotaContribuicao =
+      !wNotaINSS && TemLinha(prDeducao) && FTOL_OKA_EMP_TPADRAOINSSCONTMGR && (wEntrada || wServico);
+  if (!wNotaINSS && !wNotaContribuicao) return;
+  if (Importando()) {
+    // 4. Staged with the import: one key from the server, the note and its link.
+    TConexaoBanco& wCon = Conexao();
+    TFolhaMetodosClient wFolha(&wCon);
+    const char* wNotas = wNotaINSS ? "HDWF_EMP_TNOTASFISCAIS" : "HDWF_EMP_TNFCONT";
+    const char* wVinculos = wNotaINSS ? FTOL_OKA_EMP_TPADRAOINSSMGR->GetTableNamePhysicist().c_str()
+                                      : TabelaVinculoNFCont(wEntrada);
+    const int wChave = wNotaINSS ? wFolha.GetChave_HDWF_EMP_TNOTASFISCAIS(n.Empresa, 1)
+                                 : wFolha.GetChave_HDWF_EMP_TNFCONT(n.Empresa, 1);
+    auto wCria = [&](TDAOFactory*& prDAO, const std::string& prTabelaDAO) {
+      if (prDAO && SameText(prDAO->GetTableNamePhysicist(), prTabelaDAO)) return;
+      delete prDAO;
+      auto l = LigacaoTabela(prTabelaDAO, true, true);
+      // Owned by the manager but no child of it: they hold the rows of every entry of the import.
+      prDAO = TDAOFactory::Create(this, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
+      RemoveAggregateDAO(prDAO);
+      prDAO->CommandText("select first 0 * from " + prTabelaDAO);
+    };
+    wCria(FNotasFolhaImp, wNotas);
+    wCria(FVinculosFolhaImp, wVinculos);
+    TDAOFactory& N = *FNotasFolhaImp;
+    N.Append();
+    N.FN("BDCODEMP").SetAsInteger(n.Empresa);
+    N.FN("BDCHAVE").SetAsInteger(wChave);
+    N.FN("BDREFNF").SetAsInteger(n.Referencia);
+    N.FN("BDNOTAFISCAL").SetAsString(n.NotaFiscal);
+    N.FN("BDDATAEMINF").SetAsDateTime(n.DataEmissao);
+    N.FN("BDTIPOLAN").SetAsInteger(100);
+    if (wNotaINSS) {
+      N.FN("BDVALNF").SetAsCurrency(wValor);
+      N.FN("BDVALDESCNF").SetAsCurrency(n.ValorINSS);
+      N.FN("BDPERCRETENCAONF").SetAsCurrency(GetPercRetencaoINSS(n.ValorINSS, wValor));
+    } else {
+      N.FN("BDTIPONF").SetAsInteger(0);
+      N.FN("BDCODTER").SetAsInteger(n.CodTer);
+      N.FN("BDVALNF").SetAsCurrency(n.ValorINSS);
+    }
+    N.Post();
+    TDAOFactory& V = *FVinculosFolhaImp;
+    V.Append();
+    V.FN("BDCHAVERH").SetAsInteger(wChave);
+    V.FN("BDCODEMP").SetAsInteger(n.Empresa);
+    V.FN("BDCHAVEYK").SetAsInteger(n.ChaveEntrada);
+    V.Post();
+    return;
+  }
+  // 5. Queued with the save.
+  TContabilizacaoMGR& wContab = *Criar_Contabilizacao(100);
+  if (wNotaINSS)
+    AddNotaINSSFolha(wContab, FTOL_OKA_EMP_TPADRAOINSSMGR->GetTableNamePhysicist().c_str(), n, wValor,
+                     GetPercRetencaoINSS(n.ValorINSS, wValor));
+  else
+    AddNotaContribuicaoFolha(wContab, n);
 }
 
 }  // namespace escrita

@@ -1,6 +1,8 @@
 #include "entries/sped/uOKA_EMP_TC190.h"
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
+#include "entries/headers/Observacao.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -26,6 +28,11 @@ Currency TAnaliticoItemMGR_C190<TBase>::GetTotalField(const std::string& prField
   for (this->First(); !this->Eof(); this->Next()) wTotal += this->FieldByName(prField).AsCurrency();
   this->First();
   return wTotal;
+}
+
+template <class TBase>
+void TAnaliticoItemMGR_C190<TBase>::SetDAOObsExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere) {
+  FDAOObservacao = TObservacaoMGR::GetDAOObservacao(this, this->GetObjListaDaoConsulta(), prWhere, prCODEMP);
 }
 
 template <class TBase>
@@ -184,6 +191,17 @@ bool TOKA_EMP_TC850PadraoMGR::Inicializa() {
   FEditBASEICMS = FEditVLRICMS = nullptr;
   FEditALIQICMS = nullptr;
   return true;
+}
+
+int TOKA_EMP_TC850SAIMGR::GetChaveServidor(int prEmpresa, int prChave, int prQtd) {
+  TYKMetodosClient wCliente(&Conexao());
+  return wCliente.GetChave_OKA_EMP_TC850SAI(prEmpresa, prChave, prQtd);
+}
+
+void TOKA_EMP_TC850SAIMGR::SetCodigoServidor() {
+  if (FTypePost == tpMemory || FState != sdInsertDAO) return;
+  if (GetCODIGO() > 0) return;
+  SetCODIGO(GetChaveServidor(GetCODEMP(), 0, 1));
 }
 
 TOKA_EMP_TC850SAIMGR* TOKA_EMP_TC850SAIMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,

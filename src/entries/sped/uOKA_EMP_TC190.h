@@ -56,6 +56,9 @@ public:
   void SetDAOTABCSTICMS(TOKA_BASE_TTABCSTICMSMGR* p) { FDAOTABCSTICMS = p; }
   TObservacaoMGR* GetDAOObservacao() const { return FDAOObservacao; }
   void SetDAOObservacao(TObservacaoMGR* p) { FDAOObservacao = p; }
+  // Binds DAOObservacao to the observation registry of the manager's consultation list, opened with
+  // the filter prWhere for the company (the SPED importer calls it).
+  void SetDAOObsExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere);
   void SetEditBASEICMS(TEdit_Numerico_Padrao_KVT* p) { FEditBASEICMS = p; }
   void SetEditVLRICMS(TEdit_Numerico_Padrao_KVT* p) { FEditVLRICMS = p; }
   void SetEditALIQICMS(TEdit_Percentual_Padrao_KVT* p) { FEditALIQICMS = p; }
@@ -168,6 +171,12 @@ public:
   using TOKA_EMP_TC850PadraoMGR::TOKA_EMP_TC850PadraoMGR;
   static TOKA_EMP_TC850SAIMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao,
                                          bool prHugeFileForTpIntegracao = false);
+  // New row keys from the application server: the highest BDCODIGO of a block of prQtd for the
+  // company (above every stored one of it).
+  int GetChaveServidor(int prEmpresa, int prChave, int prQtd);
+  // A new row being inserted outside the in-memory binding (which numbers its rows itself) and
+  // without a code gets one from the server. Called before the row is posted.
+  void SetCodigoServidor();
 };
 
 }  // namespace escrita

@@ -8,7 +8,10 @@
 
 #include "entries/sped/uOKA_EMP_TC190.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/headers/Observacao.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
@@ -170,4 +173,50 @@ TEST_F(AnaliticosFixture_C190, ReviewShowsTheItemsRowsOrSaysThereIsNothing) {
   ASSERT_EQ(wPedidos.size(), 1u);
   EXPECT_EQ(wPedidos[0].FObjetos[0].FComponente, c);
   TPackagesUtil::RegistraTela("TfrImportacaoGrid_C190", nullptr);
+}
+
+TEST_F(AnaliticosFixture_C190, NewC850RowsTakeTheirCodeFromTheServer) {
+  // A stored row of the company with code 40: new codes lie above it.
+  FBanco.Conexao().ExecSQL(
+      "insert into OKA_EMP_TC850SAI (BDCODEMP, BDCHAVE, BDORDEM, BDCODIGO) values (1, 14, 1, 40)");
+  auto* c = TOKA_EMP_TC850SAIMGR::CreateMgr(FDono.get(), true, false, false);
+  c->CommandText("select * from OKA_EMP_TC850SAI where BDCODEMP = 1 and BDCHAVE = 15");
+  int wCodigos[2] = {0, 0};
+  for (int& wCodigo : wCodigos) {
+    c->Append();
+    c->SetCODEMP(1);
+    c->SetCHAVE(15);
+    c->SetORDEM(1);
+    c->SetCodigoServidor();
+    wCodigo = c->GetCODIGO();
+    c->Post();
+  }
+  EXPECT_GT(wCodigos[0], 40);
+  EXPECT_GT(wCodigos[1], wCodigos[0]);
+  // A code already given is kept.
+  c->Append();
+  c->SetCODEMP(1);
+  c->SetCHAVE(15);
+  c->SetORDEM(1);
+  c->SetCODIGO(7);
+  c->SetCodigoServidor();
+  EXPECT_EQ(c->GetCODIGO(), 7);
+  c->Cancel();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TC850SAI where BDCHAVE = 15").AsInt64Def(), 2);
+}
+
+TEST_F(AnaliticosFixture_C190, ObservationRegistryComesFromTheConsultationList) {
+  auto* c = TOKA_EMP_TC190ENTMGR::CreateMgr(FDono.get(), true, false);
+  // Without a consultation list there is none to bind.
+  c->SetDAOObsExistentes(Variant(1), TTextoSQL());
+  EXPECT_EQ(c->GetDAOObservacao(), nullptr);
+  TObjListaDAOConsulta wLista(FDono.get());
+  c->SetObjListaDaoConsulta(&wLista);
+  c->SetDAOObsExistentes(Variant(1), TTextoSQL());
+  ASSERT_NE(c->GetDAOObservacao(), nullptr);
+  // The same registry object of the list is shared.
+  auto* d = TOKA_EMP_TC190ENTMGR::CreateMgr(FDono.get(), true, false);
+  d->SetObjListaDaoConsulta(&wLista);
+  d->SetDAOObsExistentes(Variant(1), TTextoSQL());
+  EXPECT_EQ(d->GetDAOObservacao(), c->GetDAOObservacao());
 }

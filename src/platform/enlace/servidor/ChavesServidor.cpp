@@ -53,6 +53,8 @@ const std::vector<TChaveTabela> cChaves = {
     // Accounting numbers of the accounting product's postings.
     {"TransacaoContabil", "", "", ""},
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},
+    // Analytic C850 rows of CF-e SAT coupons: BDCODIGO per company.
+    {"OKA_EMP_TC850SAI", "OKA_EMP_TC850SAI", "BDCODIGO", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

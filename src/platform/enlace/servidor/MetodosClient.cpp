@@ -163,6 +163,28 @@ std::string TKVTMetodosClient::GetParticipanteIsValido(int prCodTer, int prSessa
   return w.dump();
 }
 
+std::string TKVTMetodosClient::GetParticipanteTmp(int prCodTer) {
+  const auto wLinhas = Conexao().ConsultaSQL(
+      "SELECT t.BDAPELIDOTER, t.BDNOMETER, t.BDCGCTER, c.BDNOMCID FROM TTERCEIRO t LEFT JOIN TCIDADE c ON "
+      "c.BDCODCID = t.BDCODCID WHERE t.BDCODTER = " + std::to_string(prCodTer));
+  nlohmann::ordered_json w = nlohmann::ordered_json::object();
+  if (!wLinhas.empty()) {
+    const char* wChaves[] = {"APELIDO", "NOME", "CGCTER", "NOMCID"};
+    for (size_t i = 0; i < 4; ++i)
+      if (!wLinhas[0][i].IsNull()) w[wChaves[i]] = wLinhas[0][i].AsStringDef();
+  }
+  return w.dump();
+}
+
+std::vector<std::pair<std::string, std::string>> TKVTMetodosClient::LeParticipanteTmp(const std::string& prResposta) {
+  std::vector<std::pair<std::string, std::string>> w;
+  const auto j = nlohmann::ordered_json::parse(prResposta, nullptr, false);
+  if (!j.is_object()) return w;
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.value().is_string()) w.emplace_back(it.key(), it.value().get<std::string>());
+  return w;
+}
+
 bool TKVTMetodosClient::LeParticipanteValido(const std::string& prResposta, int* prCodUF) {
   const nlohmann::json w = LeJSON(prResposta);
   if (!w.is_object()) throw Exception("Resposta inválida do servidor ao validar o participante.");

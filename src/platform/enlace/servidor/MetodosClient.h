@@ -76,6 +76,7 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVDEMAISDOC_F100_Integracao, "OKA_EMP_TMOVDEMAISDOC_F100")
   KVT_METODO_CHAVE_EMPRESA(GetChaveDemaisDocumentos_Integracao, "OKA_EMP_TMOVDEMAISDOC_F100")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUAPUPCM220620, "OKA_EMP_TAJUAPUPCM220620")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TC850SAI, "OKA_EMP_TC850SAI")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTABINFAD52, "OKA_BASE_TTABINFAD52")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTIPOCOMPETICAO, "OKA_BASE_TTIPOCOMPETICAO")
   // Codes of the company withholding parameters (one code for every company).
@@ -197,6 +198,12 @@ public:
   // Reads an answer of GetParticipanteIsValido: true only when "PART_VAL" is the boolean true;
   // prCodUF (when given) receives "COD_UF", 0 when absent. Text that is not such an answer raises.
   static bool LeParticipanteValido(const std::string& prResposta, int* prCodUF = nullptr);
+  // The registry data of a participant as JSON: "APELIDO", "NOME", "CGCTER" and "NOMCID" (the city's
+  // name), each only when the participant has it; {} for a participant not registered.
+  std::string GetParticipanteTmp(int prCodTer);
+  // The pairs (key, value) of an answer of GetParticipanteTmp, in the answer's order; text that is
+  // not such an answer gives none.
+  static std::vector<std::pair<std::string, std::string>> LeParticipanteTmp(const std::string& prResposta);
 
   // Links the staged participants of the terminal's import by the linking option (BDVINCULOPART).
   // Least behaviour: nothing is linked (no linking rule is stated).

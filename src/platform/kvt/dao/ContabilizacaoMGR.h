@@ -46,6 +46,35 @@ struct TConf_Online_Lista {
   bool wContaProdutorRuralBancoC = false;
   bool wContaProdutorRuralCaixaD = false;
   bool wContaProdutorRuralCaixaC = false;
+  int wContaEmpreendimentoD = 0;  // above 0: the debit account takes the real-estate development
+  int wContaEmpreendimentoC = 0;
+  bool wContabilizaCFOP = true;   // the nature of operation of the posting is accounted
+};
+
+// Side of a posting: debit only, credit only, both; the payment forms of the settlements.
+enum class TDC : int { D, C, T, D_PAG, C_PAG, T_PAG, C_pag_InverteConta };
+
+// History kinds of the postings (the values the item postings name; the others pass through).
+enum TTipoHistVinc : int {
+  thvNenhum = 0,
+  thvLancEntr_ICMSST = 13,
+  thvLancSaida_ICMSST = 14,
+  thvLancEntr_DifAliq = 117,
+  thvLancEntr_FCP_UF_Destino = 122,
+  thvLancEntr_Difal_UF_Destino = 123,
+  thvLancEntr_Difal_UF_Remetente = 124,
+  thvLancSaida_FCP_UF_Destino = 125,
+  thvLancSaida_Difal_UF_Destino = 126,
+  thvLancSaida_Difal_UF_Remetente = 127,
+  thvLancEnt_ICMSFCPST = 149,
+  thvLancSai_ICMSFCPST = 150,
+  thvLancEntr_Antecipacao = 168,
+  thvLancSaida_DifAliq = 169,
+  thvLancEnt_ICMSCONC = 195,
+  thvLancSai_ICMSCONC = 196,
+  thvLancEnt_ICMSFCPOP = 197,
+  thvLancSai_ICMSFCPOP = 198,
+  thvLancEnt_IVAMVA = 199,
 };
 
 class TConexaoBanco;

@@ -1,0 +1,372 @@
+// Accounts of the on-line postings of item lines: the formula of each posting kind, the nature's
+// and the withholdings' account lists, the missing-account errors and the related natures.
+
+#include <string>
+
+#include "core/uClasses_YK.h"
+#include "core/uUtil_YK.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita {
+
+namespace uLancamentoItemPadraoContas_ {
+int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); }
+
+bool SemTitulo(TTipoOnlineNat prTipo) {
+  switch (prTipo) {
+    case ttoDifAliq:
+    case ttoFCPDEST:
+    case ttoDIFALDEST:
+    case ttoDIFALREM:
+    case ttoDESCNAT:
+    case ttoAntecipacao:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Kinds whose missing accounts are not reported.
+bool SemAvisoContas(TTipoOnlineNat prTipo) {
+  switch (prTipo) {
+    case ttoDESC:
+    case ttoDifAliq:
+    case ttoFCPDEST:
+    case ttoDIFALDEST:
+    case ttoDIFALREM:
+    case ttoDESCNAT:
+    case ttoICMSFCPST:
+    case ttoCREDPRESUMIDO:
+    case ttoAntecipacao:
+    case ttoVLRICMSCONC:
+    case ttoICMSFCPOP:
+    case ttoIVAMVA:
+    case ttoOUTRASRET:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace uLancamentoItemPadraoContas_
+
+void TLancamentoItemPadraoMGR::CarregaTipoIntImp(int prCodEmp, TDateTime prData) {
+  using uLancamentoItemPadraoContas_::Inteiro;
+  auto wTipos = std::make_unique<TTipoIntImp>();
+  const int wRef = DateToRef(prData);
+  TTextoSQL w("select first 1 P.BDCODPLANOONLINE, P.BDTIPOINTDESCONTO from OKA_EMP_TPARLANCAMENTOS P where P.BDCODEMP = ");
+  w << prCodEmp;
+  if (wRef > 0) w << " and P.BDREFERENCIA <= " << wRef;
+  w << " order by P.BDREFERENCIA desc";
+  const auto wPar = Conexao().ConsultaSQL(w.Texto());
+  if (!wPar.empty()) {
+    wTipos->FCODPLANOONLINE = Inteiro(wPar[0][0]);
+    if (Inteiro(wPar[0][1]) == 1) wTipos->FTIPOINTDESCONTO = tiNotaCFOPDesc;
+  }
+  if (wTipos->FCODPLANOONLINE > 0) {
+    TTextoSQL c("select BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS, BDTIPOINTIR, BDTIPOINTISS, "
+                "BDTIPOINTRETPCC, BDTIPOINTRETIR, BDTIPOINTRETIRTOM from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
+    c << wTipos->FCODPLANOONLINE;
+    const auto wConf = Conexao().ConsultaSQL(c.Texto());
+    if (!wConf.empty()) {
+      const auto& l = wConf[0];
+      wTipos->FTIPOINTICMS = Inteiro(l[0]);
+      wTipos->FTIPOINTIPI = Inteiro(l[1]);
+      wTipos->FTIPOINTPIS = Inteiro(l[2]);
+      wTipos->FTIPOINTCOFINS = Inteiro(l[3]);
+      wTipos->FTIPOINTIR = Inteiro(l[4]);
+      wTipos->FTIPOINTISS = Inteiro(l[5]);
+      wTipos->FTIPOINTRETPCC = Inteiro(l[6]);
+      wTipos->FTIPOINTRETIR = Inteiro(l[7]);
+      wTipos->FTIPOINTRETIRTOM = Inteiro(l[8]);
+    }
+  }
+  TTextoSQL e("select first 1 BDCODENQFED from TENQFED where BDCODEMP = ");
+  e << prCodEmp;
+  if (wRef > 0) e << " and BDREFEMP <= " << wRef;
+  e << " order by BDREFEMP desc";
+  wTipos->CodEnqFed = Inteiro(Conexao().ValorSQL(e.Texto()));
+  // The standard account plan and the history plan of the company's registration at the reference.
+  TTextoSQL r("select first 1 BDCODPLAPADRAO, BDCODHIST from TEMPRESAS_REF where BDCODEMP = ");
+  r << prCodEmp;
+  if (wRef > 0) r << " and BDREFEMP <= " << wRef;
+  r << " order by BDREFEMP desc";
+  const auto wRefEmp = Conexao().ConsultaSQL(r.Texto());
+  FCodPlaPadrao = wRefEmp.empty() ? 0 : Inteiro(wRefEmp[0][0]);
+  FCodHistPlano = wRefEmp.empty() ? 0 : Inteiro(wRefEmp[0][1]);
+  FTipoIntImp = std::move(wTipos);
+}
+
+TConf_Online_Lista TLancamentoItemPadraoMGR::getConfiguracao(const std::string& prFormula, int /*prCodigoBusca*/,
+                                                            TDateTime prData) {
+  TConf_Online_Lista c;
+  c.wFormula = prFormula;
+  c.wFormulaBusca = prFormula;
+  const int wPlano = FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0;
+  ProcuraContaOnline(Conexao(), wPlano, prFormula, DateToRef(prData), c);
+  if (!FBuscaTitulo) {
+    c.wChaveConfig = 0;
+    c.wClassifTitulo.clear();
+  }
+  return c;
+}
+
+bool TLancamentoItemPadraoMGR::ContabilizaNatureza(int prCodNat) {
+  if (FDAONaturezaOperacao) return !NaturezaCadastrada(prCodNat) || NaturezaContabiliza(prCodNat);
+  // Without a bound registry: the registry row itself; an unregistered nature is accounted.
+  TTextoSQL w("select BDCONTABILIZA from OKA_BASE_TNATOP where BDCODNAT = ");
+  w << prCodNat;
+  const auto l = Conexao().ConsultaSQL(w.Texto());
+  return l.empty() || l[0][0].IsNull() || SameText(Trim(l[0][0].AsStringDef()), "TRUE");
+}
+
+int TLancamentoItemPadraoMGR::NaturezaEditCFOP() const {
+  if (!FEditCFOP) return 0;
+  std::string wDigitos;
+  for (char c : FEditCFOP->Text())
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (wDigitos.empty() || wDigitos.size() > 9) return 0;
+  return std::stoi(wDigitos);
+}
+
+std::optional<TConf_Online_Lista> TLancamentoItemPadraoMGR::GetContasNatureza(TDAOFactory* prItem,
+                                                                              TTipoOnlineNat prTipo,
+                                                                              bool prContaCaixa, TDateTime prData) {
+  const bool wValidandoTela = FValidarLancamento && !FRecontabilizando;
+  const int wNatEdit = NaturezaEditCFOP();
+  if (wValidandoTela && wNatEdit <= 0) return std::nullopt;
+  const std::string wPrefixo = TFormulasNatDemDocOnline::GetFormulasNatOnline(prTipo, GetCondPAgamentoto(prContaCaixa));
+  TDAOFactory* wItem = prItem ? prItem : this;
+  const int wNatItem = wItem->FindField("BDCODNAT") ? wItem->FieldByName("BDCODNAT").AsInteger() : 0;
+  int wNat = wNatItem;
+  if (wValidandoTela) {
+    const int wOrdemItem = wItem->FindField("BDORDEM") ? wItem->FieldByName("BDORDEM").AsInteger() : 0;
+    const int wOrdem = FindField("BDORDEM") ? FieldByName("BDORDEM").AsInteger() : 0;
+    if ((wNatItem <= 0 || FState != sdInsertDAO) && (FState != sdEditDAO || wOrdem <= 0 || wOrdem == wOrdemItem))
+      wNat = wNatEdit;
+  }
+  TConf_Online_Lista c;
+  if (!wPrefixo.empty()) c = getConfiguracao(wPrefixo + "(" + std::to_string(wNat) + ")", 3, prData);
+  c.wContabilizaCFOP = ContabilizaNatureza(wNat);
+  return c;
+}
+
+TConf_Online_Lista TLancamentoItemPadraoMGR::GetContasRetencao(TTipoOnlineNat prTipo, const std::string& prFormName,
+                                                              TDateTime prData) {
+  const int wPlano = FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0;
+  // The form's formula refined by the revenue code, when that formula is configured.
+  auto wRefinada = [&](int prCodigo) -> std::string {
+    if (prCodigo <= 0) return std::string();
+    const std::string f = prFormName + "(" + std::to_string(prCodigo) + ")";
+    TConf_Online_Lista wTeste;
+    return ProcuraContaOnline(Conexao(), wPlano, f, DateToRef(prData), wTeste) ? f : std::string();
+  };
+  auto wCodigoDe = [](TDAOFactory* prDAO, const char* prCampo) {
+    if (!prDAO || !prCampo || !prDAO->Active() || prDAO->RecordCount() == 0) return 0;
+    TField* f = prDAO->FindField(prCampo);
+    if (!f || f->IsNull()) return 0;
+    const std::string w = Trim(f->AsString());
+    if (w.empty() || w.size() > 9 || w.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(w);
+  };
+  if (prTipo == ttoRETINSS && FParent) {
+    if (TDAOFactory* wDed = FParent->GetDaoAgregado("TOKA_EMP_TMOVSERDEDMGR")) {
+      const std::string f = wRefinada(wCodigoDe(wDed, "BDCODRECINSS"));
+      return getConfiguracao(f.empty() ? prFormName : f, 22, prData);
+    }
+  }
+  if (prTipo == ttoRETIR && FindField("BDCODREC")) {
+    const std::string f = wRefinada(wCodigoDe(this, "BDCODREC"));
+    return getConfiguracao(f.empty() ? prFormName : f, 24, prData);
+  }
+  const char* wCampo = nullptr;
+  int wCodigoBusca = 0;
+  switch (prTipo) {
+    case ttoRETPIS: wCampo = "BDCODRECPIS"; wCodigoBusca = 19; break;
+    case ttoRETCOF: wCampo = "BDCODRECCOFINS"; wCodigoBusca = 20; break;
+    case ttoRETCS: wCampo = "BDCODRECCSOCIAL"; wCodigoBusca = 21; break;
+    case ttoRETINSS: wCampo = "BDCODRECINSS"; wCodigoBusca = 22; break;
+    case ttoRETISS: wCampo = "BDCODRECISS"; wCodigoBusca = 23; break;
+    case ttoRETIR: wCampo = "BDCODRECIR"; wCodigoBusca = 24; break;
+    default: break;
+  }
+  std::string f = wRefinada(wCodigoDe(FRetencaoPadraoMGR, wCampo));
+  if (f.empty()) f = wRefinada(wCodigoDe(FDeducaoINSSMGR, wCampo));
+  return getConfiguracao(f.empty() ? prFormName : f, wCodigoBusca, prData);
+}
+
+std::optional<TConf_Online_Lista> TLancamentoItemPadraoMGR::GetContas(const std::string& prFormName,
+                                                                      TTipoOnlineNat prTipo, bool prRecontabilizacao,
+                                                                      bool prContaCaixa, TDateTime prData,
+                                                                      TDAOFactory* prItem) {
+  std::optional<TConf_Online_Lista> w;
+  bool wPedeCaixa = false;
+  switch (prTipo) {
+    case ttoLan: {
+      const int wCond = GetCondPAgamentoto(prContaCaixa);
+      if (wCond == 1 || wCond == 2) {
+        w = GetContasNatureza(prItem, ttoLan, false, prData);
+      } else {
+        wPedeCaixa = prContaCaixa;
+        w = GetContasNatureza(prItem, ttoLan, prContaCaixa, prData);
+      }
+      if (w) FContabilizaCFOP = w->wContabilizaCFOP;
+      break;
+    }
+    case ttoDESC:
+    case ttoFUNRURAL:
+    case ttoROYALTIES:
+    case ttoISSQN:
+    case ttoENTRADAPARCELA:
+    case ttoTTBRUTOCRED:
+    case ttoIOF:
+    case ttoTARIFAS:
+    case ttoVLRLIQUIDO:
+    case ttoOUTRASRET:
+      w = getConfiguracao(prFormName, 0, prData);
+      break;
+    case ttoRETPIS:
+    case ttoRETCOF:
+    case ttoRETCS:
+    case ttoRETINSS:
+    case ttoRETISS:
+    case ttoRETIR:
+    case ttoRETINSS15:
+    case ttoRETINSS20:
+    case ttoRETINSS25:
+      w = GetContasRetencao(prTipo, prFormName, prData);
+      break;
+    default: {
+      const bool wSaida = SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVSAIITENS");
+      FBuscaTitulo = !(uLancamentoItemPadraoContas_::SemTitulo(prTipo) ||
+                       (prTipo == ttoICMSST && wSaida && FTipoIntImp &&
+                        FTipoIntImp->FTIPOINTICMS == tiValoresSimplesNacionalICMS));
+      try {
+        w = GetContasNatureza(prItem, prTipo, false, prData);
+      } catch (...) {
+        FBuscaTitulo = true;
+        throw;
+      }
+      FBuscaTitulo = true;
+      break;
+    }
+  }
+  if (!w) return w;
+  const int wEmp = GetCODEMP();
+  TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+  const TDateTime wData = FDataLan.IsEmpty() ? prData : FDataLan;
+  if (!wContab->GetPodeContabilizar(wEmp, 100, wData)) return w;
+  bool wFalta = false;
+  if (!wPedeCaixa) {
+    if (w->wContabilizaCFOP && !uLancamentoItemPadraoContas_::SemAvisoContas(prTipo) &&
+        !SameText(prFormName, "SAIFUNRURALPJ")) {
+      wFalta = !GetTemContasLancESR(w->wDebitoProv, w->wCreditoProv, prTipo) && !GetValidaContas(prTipo);
+      if (!wFalta && prRecontabilizacao && (prTipo == ttoPIS || prTipo == ttoCOFINS))
+        wFalta = w->wDebitoProv <= 0 || w->wCreditoProv <= 0;
+    }
+  } else {
+    wFalta = w->wContabilizaCFOP && w->wDebitoPgto <= 0 && w->wCreditoPgto <= 0;
+  }
+  if (wFalta) {
+    SetInconsistencia("Lançamento de " + std::string(SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVENTITENS")
+                                                            ? "Entrada"
+                                                        : SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVSAIITENS")
+                                                            ? "Saída"
+                                                            : "Serviço") +
+                          ".",
+                      prTipo, w->wClassifBusca, prRecontabilizacao);
+    // The posting whose accounts are missing is not written.
+    return std::nullopt;
+  }
+  return w;
+}
+
+bool TLancamentoItemPadraoMGR::GetValidaContas(TTipoOnlineNat prTipo) {
+  return prTipo == ttoICMSST && FTipoIntImp && FTipoIntImp->FTIPOINTICMS == tiValoresSimplesNacionalICMS;
+}
+
+void TLancamentoItemPadraoMGR::AddContaCFOP(int prCodNat) {
+  for (int wDigito : {1, 2, 3, 5, 6, 7}) {
+    // 5102000 -> 1102000, 2102000 ...: the first of the seven digits replaced.
+    const int wNat = wDigito * 1000000 + prCodNat % 1000000;
+    FListaContaCFOP.insert(wNat);
+    for (int wDivisor : {1000, 10000, 100000, 1000000}) FListaContaCFOP.insert(wNat / wDivisor * wDivisor);
+  }
+}
+
+std::string TLancamentoItemPadraoMGR::FormataCFOP(int prCodNat) {
+  std::string w = std::to_string(prCodNat);
+  if (w.size() < 7) w = std::string(7 - w.size(), '0') + w;
+  return w.substr(0, 1) + "." + w.substr(1, 3) + "-" + w.substr(4);
+}
+
+std::string TLancamentoItemPadraoMGR::PalavrasCondicao(int prCondPgto) {
+  switch (prCondPgto) {
+    case 0: return "Vista";
+    case 1: return "Prazo";
+    case 2: return "Outras";
+    default: return "";
+  }
+}
+
+std::string TLancamentoItemPadraoMGR::PalavrasTipoOnline(TTipoOnlineNat prTipo, const std::string& prClassificacao) {
+  switch (prTipo) {
+    case ttoLan: return "Valor contábil";
+    case ttoICMS: return "ICMS";
+    case ttoPIS: return "PIS";
+    case ttoIPI: return "IPI";
+    case ttoCOFINS: return "Cofins";
+    case ttoICMSST: return "ICMS ST";
+    case ttoRETPIS: return "retenção PIS";
+    case ttoRETCOF: return "retenção Cofins";
+    case ttoRETCS: return "retenção contribuição social";
+    case ttoDESC:
+    case ttoDESCNAT: return "desconto";
+    case ttoFUNRURAL: return "Funrural";
+    case ttoROYALTIES: return "Royalties";
+    case ttoRETINSS: return "retenção INSS";
+    case ttoRETISS: return "retenção ISS";
+    case ttoRETIR:
+      return prClassificacao.find("03.001.000000001.000000003") != std::string::npos ? "retenção IRRF" : "retenção IR";
+    case ttoISSQN: return "ISSQN";
+    case ttoISS: return "ISS";
+    case ttoENTRADAPARCELA: return "Entrada parcela usada no pagamento entrada do parcelamento";
+    case ttoDifAliq: return "Diferencial de alíquota";
+    case ttoICMSFCPST: return "ICMS FCP ST";
+    case ttoRETINSS15: return "Retenção aposentadoria especial 15 anos";
+    case ttoRETINSS20: return "Retenção aposentadoria especial 20 anos";
+    case ttoRETINSS25: return "Retenção aposentadoria especial 25 anos";
+    default: return "";
+  }
+}
+
+void TLancamentoItemPadraoMGR::SetInconsistencia(const std::string& prMensagem, TTipoOnlineNat prTipo,
+                                                 const std::string& prClassificacao, bool prRecontabilizacao) {
+  const int wPlano = FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0;
+  const int wCond = GetCondPAgamentoto(false);
+  std::string wNatureza;
+  if (Importando())
+    wNatureza = " - CFOP: " + FormataCFOP(GetCODNAT()) + " - condição: " + PalavrasCondicao(wCond);
+  std::string w = prMensagem + " Conta(s) do \"" + PalavrasTipoOnline(prTipo, prClassificacao) +
+                  "\" não informada(s) para configuração do plano de contabilização da empresa (Plano " +
+                  std::to_string(wPlano) + wNatureza + ")";
+  TInconsistencias_KVT* wLista = GetInconsistencias();
+  if (Importando()) {
+    wLista->Add_Erro_Contabil("chave:" + std::to_string(GetCHAVE()) + " - " + w, wPlano, prClassificacao);
+    FLancOnLineInconsistente = true;
+  } else if (prRecontabilizacao) {
+    wLista->Add_Erro_Contabil(w + ". Natureza: " + FormataCFOP(GetCODNAT()) + ". Condição: " + PalavrasCondicao(wCond),
+                              wPlano, prClassificacao);
+  } else {
+    wLista->Add_Erro_Contabil(w, wPlano, prClassificacao);
+  }
+}
+
+}  // namespace escrita
