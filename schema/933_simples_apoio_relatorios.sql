@@ -98,6 +98,3 @@ BEGIN
 END^
 
 SET TERM ; ^
-
--- The city of a municipal activity (configurations by municipal activity are per city).
-EXECUTE PROCEDURE SP_ADICIONA_COLUNA_FALTANTE('TATVMUNICIPAL', 'BDCODCID', 'INTEGER');

@@ -120,6 +120,13 @@ TSQLRelSNMGR::~TSQLRelSNMGR() {
   delete FDAOSaldos;
 }
 
+void TSQLRelSNMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TComponent::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  for (TSQLMGR** m : {&FDAOSimplesNacional, &FDAORelatorio, &FDAOFormulas, &FDAOFormulasCad, &FDAOSaldos})
+    if (*m == prComponent) *m = nullptr;
+}
+
 void TSQLRelSNMGR::Inicializa() {
   CodEmp = 0;
   Ref = 0;
@@ -304,6 +311,8 @@ void TSQLRelSNMGR::AbreDocumentos() {
   for (const char* t : relsn::cTiposImposto)
     wMesmosTipos += std::string(wMesmosTipos.empty() ? "" : " AND ") + "TRIB.BDCODTIPOIMP" + t +
                     " IS NOT DISTINCT FROM REL.BDCODTIPOIMP" + t;
+  // The registry of municipal activities keeps no city: a configuration by municipal activity is
+  // looked up in the city of the line (the company's, for services).
   FDAORelatorio->CommandText(
       "SELECT REL.*, PLA.BDDESCPLANO AS BDDESCRICAOPLANOSN, " + relsn::ChaveRegistro("REL") +
           " AS BDKEYREG, TRIB.BDPERCISENCAOICMS, COALESCE(TRIB.BDPERCREDUCAOBASEICMS, 0) AS BDPERCREDUCAOBASEICMS, "
@@ -312,7 +321,7 @@ void TSQLRelSNMGR::AbreDocumentos() {
           "LEFT JOIN TATVMUNICIPAL A ON (A.BDCODATVM = REL.BDCODATVM) "
           "LEFT JOIN SP_OKA_BASE_TCONFSN_TRIB(IIF(REL.BDCODCONFATVMSN IS NOT NULL, 'OKA_BASE_TCONFATVMSN_TRIB', "
           "'OKA_BASE_TNATOPCONFSN_TRIB'), REL.BDCODPLANOCONFSN, REL.BDCODATIVSIMPNAC, COALESCE(REL.BDCODNATTRIB, 0), "
-          "COALESCE(REL.BDCODCONFSN, REL.BDCODCONFATVMSN), COALESCE(A.BDCODCID, 0), COALESCE(A.BDCODATVM, 0)) TRIB ON (" +
+          "COALESCE(REL.BDCODCONFSN, REL.BDCODCONFATVMSN), COALESCE(REL.BDCODCID, 0), COALESCE(A.BDCODATVM, 0)) TRIB ON (" +
           wMesmosTipos +
           ") WHERE (REL.BDTIPO <> 'Lançamento de serviço' OR REL.BDREDISSCIDADE = 'TRUE' OR "
           "COALESCE(REL.BDREDISS, 0) = COALESCE(TRIB.BDPERCREDBASEISS, 0)) "

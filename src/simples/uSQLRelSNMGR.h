@@ -46,6 +46,10 @@ public:
   TSQLMGR* DAOFormulasCad() const { return FDAOFormulasCad; }
   TSQLMGR* DAOSaldos() const { return FDAOSaldos; }
 
+protected:
+  // A dataset freed by the owner first is forgotten.
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
 private:
   TSQLMGR* FDAOSimplesNacional;
   TSQLMGR* FDAORelatorio;

@@ -125,6 +125,14 @@ TEST_F(PlanilhaSN_T40, OMesmoItemDuasVezesDaUmaLinhaComASoma) {
                                  std::to_string(FDebito->GetSessaoImp()))
                        .AsFloat(),
                    16.25);
+  // Committing the exits of the session carries the debit rows of the exit along with it.
+  const std::string wSessao = std::to_string(FDebito->GetSessaoImp());
+  Sql("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) VALUES (" + wSessao + ", 1, 10)");
+  Sql("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(" + wSessao + ", 0, 0)");
+  EXPECT_DOUBLE_EQ(
+      FBanco.Conexao().ValorSQL("SELECT SUM(BDVALORDEB) FROM OKA_EMP_TPLANILHASNDEB WHERE BDCODEMP = 1 AND BDCHAVE = 10").AsFloat(),
+      16.25);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TPLANILHASNDEB_TEMP").AsInteger(), 0);
 }
 
 TEST_F(PlanilhaSN_T40, ConfiguracaoSemBaseOuAusenteAvisaACadaItem) {
