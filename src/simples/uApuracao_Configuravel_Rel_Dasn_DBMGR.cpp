@@ -314,6 +314,220 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::pGetISS(const std::vector<int>& prEmpr
   if (!wErro.empty()) throw Exception(wErro);
 }
 
+namespace rel_dasn {
+std::string ListaNumeros(const std::vector<int>& prNumeros) {
+  std::string w;
+  for (int n : prNumeros) w += (w.empty() ? "" : ",") + std::to_string(n);
+  return w;
+}
+
+Currency ValorDe(const std::map<int, Currency>& prMapa, int prChave) {
+  auto i = prMapa.find(prChave);
+  return i == prMapa.end() ? Currency() : i->second;
+}
+
+// Finds the detail row of the key or appends it with the key fields and a zero amount; the row is
+// left in edit.
+void EditaOuInclui(TClientDataSet* prConjunto, const std::vector<std::pair<const char*, Variant>>& prChave,
+                   const char* prCampoValor) {
+  std::vector<Variant> wValores;
+  for (const auto& c : prChave) wValores.push_back(c.second);
+  if (prConjunto->FindKey(wValores)) {
+    prConjunto->Edit();
+    return;
+  }
+  prConjunto->Append();
+  for (const auto& c : prChave) prConjunto->SetValue(c.first, c.second);
+  prConjunto->SetValue(prCampoValor, Variant(Currency()));
+}
+}  // namespace rel_dasn
+
+Currency TApuracao_Configuravel_Rel_Dasn_MGR::GetTotEntUF(int prEmpresa) const {
+  return rel_dasn::ValorDe(FTotEntUFEmp, prEmpresa);
+}
+Currency TApuracao_Configuravel_Rel_Dasn_MGR::GetTotSaiUF(int prEmpresa) const {
+  return rel_dasn::ValorDe(FTotSaiUFEmp, prEmpresa);
+}
+Currency TApuracao_Configuravel_Rel_Dasn_MGR::GetTotTrans(int prEmpresa) const {
+  return rel_dasn::ValorDe(FTotTransEmp, prEmpresa);
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::AtualizaLinhasTotal(const std::vector<int>& prEmpresas,
+                                                             const std::string& prOrdenacao,
+                                                             const std::vector<std::string>& prItens,
+                                                             const std::map<int, Currency>& prSomas, bool prUsaArquivo,
+                                                             const std::map<int, Currency>& prArquivo) {
+  const bool wSoArquivo = prUsaArquivo && OpcaoE(1);
+  const bool wSomaArquivo = prUsaArquivo && !wSoArquivo && OpcaoE(2);
+  std::string wItens;
+  for (const auto& i : prItens) wItens += (wItens.empty() ? "" : ",") + QuotedStr(i);
+  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
+  w->CommandText("select C.BDCODEMP, C.BDCODPLACONSCONF, C.BDCODQPLACONSCONF, C.BDREF, C.BDORDEM "
+                 "from OKA_REL_CONS_ANUAL_CONF C "
+                 "join OKA_BASE_TCONFDASNFORM F on (F.BDCODCONFDASN = C.BDCODPLACONSCONF and F.BDCODQDASN = "
+                 "C.BDCODQPLACONSCONF and F.BDNUMCAMPODASN = C.BDORDEM and F.BDNUMITEM in (" + wItens + ")) "
+                 "join OKA_BASE_TCONFDASNQ Q on (Q.BDCODQDASN = F.BDCODQDASN and Q.BDCODTIPO = 19) "
+                 "where C.BDCODEMP in (" + rel_dasn::ListaNumeros(prEmpresas) + ") and C.BDORDENACAO = " +
+                     QuotedStr(prOrdenacao) + " and C.BDREF <= " + std::to_string(GetRefInicial() / 100) + "12 "
+                 "order by C.BDCODEMP, C.BDREF desc, C.BDCODQPLACONSCONF, C.BDORDEM",
+                 eaOpen);
+  std::vector<std::string> wScript;
+  int wEmpresaAnt = 0, wRefEmpresa = 0;
+  for (w->First(); !w->Eof(); w->Next()) {
+    const int wEmp = w->FN("BDCODEMP").AsInteger(), wRef = w->FN("BDREF").AsInteger();
+    if (wEmp != wEmpresaAnt) {
+      wEmpresaAnt = wEmp;
+      wRefEmpresa = wRef;
+    }
+    if (wRef != wRefEmpresa) continue;  // only the company's latest month
+    const bool wTemSoma = prSomas.count(wEmp) > 0;
+    const bool wTemArquivo = prUsaArquivo && (wSoArquivo || wSomaArquivo) && prArquivo.count(wEmp) > 0;
+    if (!wTemSoma && !wTemArquivo) continue;
+    const Currency wSoma = rel_dasn::ValorDe(prSomas, wEmp), wArquivo = rel_dasn::ValorDe(prArquivo, wEmp);
+    const Currency wValor = wSoArquivo ? wArquivo : (wSomaArquivo ? wSoma + wArquivo : wSoma);
+    wScript.push_back("update oka_rel_cons_anual_conf c set c.bdvalor = " + wValor.ToString('.') +
+                      " where C.BDCODEMP = " + std::to_string(wEmp) + " and C.BDCODPLACONSCONF = " +
+                      std::to_string(w->FN("BDCODPLACONSCONF").AsInteger()) + " and C.BDCODQPLACONSCONF = " +
+                      std::to_string(w->FN("BDCODQPLACONSCONF").AsInteger()) + " and C.BDREF = " +
+                      std::to_string(wRef) + " and C.BDORDEM = " + std::to_string(w->FN("BDORDEM").AsInteger()) +
+                      ";");
+  }
+  if (wScript.empty()) return;
+  wScript.push_back("commit work;");
+  const std::string wErro = w->Executa_Script(wScript);
+  if (!wErro.empty()) throw Exception(wErro);
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::pCalcTotUF(const std::string& prMovimento,
+                                                    const std::vector<int>& prEmpresas) {
+  if (prEmpresas.empty()) return;
+  const bool wEntrada = prMovimento == "E";
+  if (!wEntrada && prMovimento != "S") throw Exception("Movimento inválido nos totais por estado: " + prMovimento + ".");
+  // For exits, a transport document's destination city stands for the company's city when the
+  // company has an ICMS configuration in the note's month; the state reported is then the
+  // destination's.
+  const std::string wDestino = "(COALESCE(FED.BDCODCONFICMSSPED, 0) > 0 AND D100.BDCIDDEST IS NOT NULL)";
+  std::string wSQL;
+  if (wEntrada) {
+    wSQL = "select MOV.BDCODEMP, UF.BDSIGLAUF as BDUF, sum(MOV.BDVALORNOTA) as BDVALORNOTA "
+           "from oka_emp_tmovent MOV "
+           "join VW_TEMPRESAS_REF trefemp on (trefemp.BDCODEMP = MOV.BDCODEMP) "
+           "left join VW_TTERCEIRO TER on (TER.BDCODTER = MOV.BDCODTER) "
+           "left join TCIDADE CID on (CID.BDCODCID = TER.BDCODCID) "
+           "left join TUF UF on (UF.BDCODUF = TER.BDCODUF) "
+           "left join TCIDADE CID2 on (CID2.BDCODCID = trefemp.BDCODCID) "
+           "left join TUF UF2 on (UF2.BDCODUF = trefemp.BDCODUF) "
+           "where MOV.BDCODEMP in (" + rel_dasn::ListaNumeros(prEmpresas) + ") and MOV.bddataentradaent between " +
+           QuotedStr(FDataIniStr) + " and " + QuotedStr(FDataFimStr) + " and " +
+           TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("MOV");
+  } else {
+    wSQL = "select MOV.BDCODEMP, IIF(" + wDestino + ", UF2.BDSIGLAUF, UF.BDSIGLAUF) as BDUF, "
+           "sum(MOV.BDVALORNOTA) as BDVALORNOTA "
+           "from oka_emp_tmovsai MOV "
+           "join VW_TEMPRESAS_REF trefemp on (trefemp.BDCODEMP = MOV.BDCODEMP) "
+           "left join TCIDADE CID on (CID.BDCODCID = MOV.BDCODCID) "
+           "left join TUF UF on (UF.BDCODUF = CID.BDCODUF) "
+           "left join SP_TEMPPARFED(MOV.BDCODEMP, MOV.BDREFLAN) FED on (FED.BDCODEMP = MOV.BDCODEMP) "
+           "left join OKA_EMP_TD100SAI D100 on (D100.BDCODEMP = MOV.BDCODEMP and D100.BDCHAVE = MOV.BDCHAVE) "
+           "left join TCIDADE CID2 on (CID2.BDCODCID = IIF(" + wDestino + ", D100.BDCIDDEST, trefemp.BDCODCID)) "
+           "left join TUF UF2 on (UF2.BDCODUF = IIF(" + wDestino + ", CID2.BDCODUF, trefemp.BDCODUF)) "
+           "where MOV.BDCODEMP in (" + rel_dasn::ListaNumeros(prEmpresas) + ") and MOV.bddataemissao between " +
+           QuotedStr(FDataIniStr) + " and " + QuotedStr(FDataFimStr) + " and " +
+           TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("MOV");
+  }
+  wSQL += " and UF2.bdsiglauf <> uf.bdsiglauf and UF.bdsiglauf <> 'EX' ";
+  if (FIgnoraOPInterna) wSQL += " and UPPER(Coalesce(MOV.BDOPINTERNA,'')) <> 'TRUE' ";
+  wSQL += " group by 1, 2 order by 1, 2";
+  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
+  w->CommandText(wSQL, eaOpen);
+  TClientDataSet* d = wEntrada ? FClientDataSetTotEntUF : FClientDataSetTotSaiUF;
+  const bool wGravaConjunto = !OpcaoExatamente(1) && d != nullptr && d->Active();
+  std::map<int, Currency> wSomas;
+  for (w->First(); !w->Eof(); w->Next()) {
+    const int wEmp = w->FN("BDCODEMP").AsInteger();
+    const Currency wValor = w->FN("BDVALORNOTA").AsCurrency();
+    wSomas[wEmp] += wValor;
+    if (!wGravaConjunto) continue;
+    rel_dasn::EditaOuInclui(d, {{"BDCODEMP", Variant(wEmp)}, {"BDUF", Variant(w->FN("BDUF").AsString())}}, "BDVALOR");
+    d->SetValue("BDVALOR", Variant(d->AsCurrency("BDVALOR") + wValor));
+    d->Post();
+  }
+  AtualizaLinhasTotal(prEmpresas, wEntrada ? "14" : "15", {"12", "13"}, wSomas, true,
+                      wEntrada ? FTotEntUFEmp : FTotSaiUFEmp);
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::pCalcTotProdutorRural(const std::string& /*prMovimento*/,
+                                                               const std::vector<int>& prEmpresas) {
+  if (prEmpresas.empty()) return;
+  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
+  w->CommandText(
+      "select ENT.BDCODEMP, UF.BDSIGLAUF, CID.BDNOMCID, CID.BDCODFED, sum(ENT.BDVALORNOTA) as BDVALORNOTA "
+      "from OKA_EMP_TMOVENT ENT "
+      "left join SP_CONSULTA_TERCEIROREF(ENT.BDREFLAN, ENT.BDCODTER) TER on (TER.BDCODTER = ENT.BDCODTER) "
+      "join TCIDADE CID on (CID.BDCODCID = TER.BDCODCID) "
+      "join TUF UF on (UF.BDCODUF = CID.BDCODUF) "
+      "where ENT.BDCODEMP in (" + rel_dasn::ListaNumeros(prEmpresas) + ") and ENT.BDDATAEMISSAO between " +
+          QuotedStr(FDataIniStr) + " and " + QuotedStr(FDataFimStr) + " and " +
+          TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("ENT") +
+          " and coalesce(TER.BDPRURALTER, 'FALSE') = 'TRUE' and char_length(TER.BDCGCTER) = 14 "
+          "group by 1, 2, 3, 4 order by 1, 2, 3",
+      eaOpen);
+  TClientDataSet* d = FClientDataSetTotPRuralEntUF;
+  std::map<int, Currency> wSomas;
+  for (w->First(); !w->Eof(); w->Next()) {
+    const int wEmp = w->FN("BDCODEMP").AsInteger();
+    const Currency wValor = w->FN("BDVALORNOTA").AsCurrency();
+    wSomas[wEmp] += wValor;
+    if (d == nullptr || !d->Active()) continue;
+    d->Append();
+    d->SetValue("BDCODEMP", Variant(wEmp));
+    d->SetValue("BDUF", Variant(w->FN("BDSIGLAUF").AsString()));
+    d->SetValue("BDCIDADE", Variant(Copy(w->FN("BDNOMCID").AsString(), 1, 50)));
+    d->SetValue("BDCODFED", w->FN("BDCODFED").AsVariant());
+    d->SetValue("BDVALORNOTA", Variant(wValor));
+    d->Post();
+  }
+  AtualizaLinhasTotal(prEmpresas, "19", {"20"}, wSomas, false, {});
+}
+
+void TApuracao_Configuravel_Rel_Dasn_MGR::pGetComunTrans(const std::vector<int>& prEmpresas, TClientDataSet* prDataSet,
+                                                        const std::string& prOrdenacao,
+                                                        const std::vector<int>& prBases) {
+  if (prEmpresas.empty() || prBases.empty()) return;
+  std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
+  w->CommandText(
+      "select sn.bdcodemp, cid.bdnomcid, uf.bdsiglauf, cid.bdcodfed, sum(sn.bdvlrbase) as bdvlrbase "
+      "from oka_emp_tmovsaisn sn "
+      "join oka_emp_tmovsai sai on (sai.bdcodemp = sn.bdcodemp and sai.bdchave = sn.bdchave) "
+      "left join tcidade cid on (cid.bdcodcid = sai.bdcodcid) "
+      "left join tuf uf on (uf.bdcoduf = cid.bdcoduf) "
+      "where sn.bdcodemp in (" + rel_dasn::ListaNumeros(prEmpresas) + ") and sn.bdcodbasesn in (" +
+          rel_dasn::ListaNumeros(prBases) + ") and sn.bdvlrbase > 0 and sai.bddataemissao between " +
+          QuotedStr(FDataIniStr) + " and " + QuotedStr(FDataFimStr) + " and " +
+          TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("sai") + " group by 1, 2, 3, 4 order by 1, 2, 3",
+      eaOpen);
+  const bool wSoArquivo = OpcaoExatamente(1);
+  std::map<int, Currency> wSomas;
+  for (w->First(); !w->Eof(); w->Next()) {
+    const int wEmp = w->FN("BDCODEMP").AsInteger();
+    const Currency wValor = w->FN("BDVLRBASE").AsCurrency();
+    wSomas[wEmp] += wValor;
+    if (prDataSet == nullptr || !prDataSet->Active()) continue;
+    rel_dasn::EditaOuInclui(prDataSet,
+                            {{"BDCODEMP", Variant(wEmp)},
+                             {"BDCIDADE", Variant(Copy(w->FN("BDNOMCID").AsString(), 1, 50))},
+                             {"BDUF", Variant(w->FN("BDSIGLAUF").AsString())}},
+                            "BDVALOR");
+    prDataSet->SetValue("BDCODFED", w->FN("BDCODFED").AsVariant());
+    if (!wSoArquivo) prDataSet->SetValue("BDVALOR", Variant(prDataSet->AsCurrency("BDVALOR") + wValor));
+    prDataSet->Post();
+  }
+  // The file gives transport amounts only: communication never takes the transport file total.
+  static const std::map<int, Currency> wSemArquivo;
+  const bool wTransporte = prDataSet != nullptr && prDataSet == FClientDataSetTrans;
+  AtualizaLinhasTotal(prEmpresas, prOrdenacao, {"15", "16"}, wSomas, true, wTransporte ? FTotTransEmp : wSemArquivo);
+}
+
 void TApuracao_Configuravel_Rel_Dasn_MGR::SetCampoClientDataSetTotUF(TComponent* prDataSource) {
   for (TClientDataSet* c : {FClientDataSetTotEntUF, FClientDataSetTotSaiUF})
     rel_dasn::DefineConjunto(c, prDataSource, {{"BDCODEMP", ftInteger, 0}, {"BDUF", ftString, 2}, {"BDVALOR", ftCurrency, 0}},
@@ -457,9 +671,18 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::GetLayoutBrisa() {
     }
     d->SetValue("BDVALOR", Variant(d->AsCurrency("BDVALOR") + wValor));
     d->Post();
-    if (wCampo == 12) FTotEntUF += wValor;
-    if (wCampo == 13) FTotSaiUF += wValor;
-    if (wCampo == 16) FTotTrans += wValor;
+    if (wCampo == 12) {
+      FTotEntUF += wValor;
+      FTotEntUFEmp[FEmpAtu] += wValor;
+    }
+    if (wCampo == 13) {
+      FTotSaiUF += wValor;
+      FTotSaiUFEmp[FEmpAtu] += wValor;
+    }
+    if (wCampo == 16) {
+      FTotTrans += wValor;
+      FTotTransEmp[FEmpAtu] += wValor;
+    }
     FImportouBrisa = true;
   }
 }
@@ -564,6 +787,9 @@ bool TApuracao_Configuravel_Rel_Dasn_MGR::GravaSocios(int& prContador) {
 
 void TApuracao_Configuravel_Rel_Dasn_MGR::Execute(TComponent* prOwner) {
   FTotEntUF = FTotSaiUF = FTotTrans = Currency();
+  FTotEntUFEmp.clear();
+  FTotSaiUFEmp.clear();
+  FTotTransEmp.clear();
   FAbandonarCalculo = false;
   std::unique_ptr<TSQLMGR> wSelecao(TSQLMGR::CreateMgr(nullptr));
   CarregaEmpresasSelecionadas(wSelecao.get());
@@ -669,7 +895,12 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::Execute(TComponent* prOwner) {
         }
       }
     }
+    pCalcTotUF("E", wCalculadas);
+    pCalcTotUF("S", wCalculadas);
+    pCalcTotProdutorRural("E", wCalculadas);
     pGetISS(wCalculadas);
+    pGetComunTrans(wCalculadas, FClientDataSetComun, "17", {20, 21});
+    pGetComunTrans(wCalculadas, FClientDataSetTrans, "18", {18, 19});
     if (FInconsistencias && FInconsistencias->Count() > 0) FInconsistencias->Execute();
     if (FClientDataSetBrisa && !FClientDataSetBrisa->IsEmpty() && !FImportouBrisa)
       DlgInfOk("Não foram encontrados dados no arquivo do Brisa para essa empresa!");

@@ -5,6 +5,7 @@
 // work table OKA_REL_CONS_ANUAL_CONF. The report runs as a TOKA_REL_RELATORIO_CONF (the work
 // table's class, derived from this one), so writing, committing and emptying act on itself.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,12 +84,33 @@ public:
   Currency GetTotEntUF() const { return FTotEntUF; }
   Currency GetTotSaiUF() const { return FTotSaiUF; }
   Currency GetTotTrans() const { return FTotTrans; }
+  // The file's totals of one establishment (0 when the file gave it none).
+  Currency GetTotEntUF(int prEmpresa) const;
+  Currency GetTotSaiUF(int prEmpresa) const;
+  Currency GetTotTrans(int prEmpresa) const;
 
   // ---- Totals by city ----
   // ISS withheld by city of the service entries of the companies listed: added to the ISS dataset,
   // and the per-company sum written to the December total rows (ordering "16", item 14, quadro of
   // type 19) of each company. An error of the update script raises with the database's text.
   void pGetISS(const std::vector<int>& prEmpresas);
+  // Incoming ("E", by entry date, the participant's state) or outgoing ("S", by issue date, the
+  // state of the note's city, or of the transport document's destination city when the company
+  // has an ICMS configuration) notes of other states: added per company and state to the dataset
+  // of the movement (not under option exactly 1), and each company's total written to its total
+  // rows (ordering "14" or "15", item 12 or 13). Notes of the company's own state and from abroad
+  // ("EX") count nowhere; internal operations neither when IgnoraOPInterna is set.
+  void pCalcTotUF(const std::string& prMovimento, const std::vector<int>& prEmpresas);
+  // Incoming notes of rural producers (participant as of the note's month, a 14-character
+  // document) by state and city: one dataset row each, and each company's total written to its
+  // total rows (ordering "19", item 20).
+  void pCalcTotProdutorRural(const std::string& prMovimento, const std::vector<int>& prEmpresas);
+  // Simples Nacional bases of exit items in the bases given (communication 20, 21 into the
+  // communication dataset with ordering "17"; transport 18, 19 into the transport dataset with
+  // ordering "18") by the exit's city, and each company's total written to its total rows (item
+  // 15 or 16). Only the transport list takes file values.
+  void pGetComunTrans(const std::vector<int>& prEmpresas, TClientDataSet* prDataSet, const std::string& prOrdenacao,
+                      const std::vector<int>& prBases);
 
   // ---- Detail datasets, linked to the report's master by BDCODEMP ----
   void SetCampoClientDataSetTotUF(TComponent* prDataSource);
@@ -129,6 +151,9 @@ protected:
   Currency FTotEntUF;
   Currency FTotSaiUF;
   Currency FTotTrans;
+  std::map<int, Currency> FTotEntUFEmp;  // the file's totals per establishment
+  std::map<int, Currency> FTotSaiUFEmp;
+  std::map<int, Currency> FTotTransEmp;
   int FRefAtu = 0;
   std::string FDataIni;
   std::string FDataFim;
@@ -148,6 +173,15 @@ protected:
 
 private:
   int FContadorLinha = 0;
+  // Writes each company's total into its total rows of the work table: the rows of the company's
+  // latest reference up to December of the year with the ordering given, whose formula row has
+  // one of the items given in a quadro of type 19. A company takes sum (the module's records),
+  // file total, or both, by the source option; a company with neither is left as computed. With
+  // prUsaArquivo false the option is not used (the module's sum alone). One script, ending with a
+  // commit; an error of the script raises with its text.
+  void AtualizaLinhasTotal(const std::vector<int>& prEmpresas, const std::string& prOrdenacao,
+                           const std::vector<std::string>& prItens, const std::map<int, Currency>& prSomas,
+                           bool prUsaArquivo, const std::map<int, Currency>& prArquivo);
   void CarregaFormulas(const std::string& prCondicaoQuadro, const std::string& prOrdem);
 };
 

@@ -235,3 +235,46 @@ TEST_F(DasnBrisa_T40, ISSRetidoPorCidadeEAtualizacaoDaLinhaDeTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file's totals stay with the establishment they were read for: each total row takes its own
+// company's, and communication never takes the transport total.
+TEST_F(DasnBrisa_T40, TotaisDoArquivoPorEstabelecimento) {
+  Form(3, 16, "16", "Transporte", "0");
+  Arquivo({"2024|M1|F2|12|10,00||PR", "2024|M1|F2|12|2,50||PR", "2024|M1|M1|12|4,00||SC",
+           "2024|M1|F2|16|9,00|4106902|PR"});
+  Sql("INSERT INTO OKA_BASE_TCONFDASNQ VALUES (19, 'Listas', 19)");
+  Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 40, '12', 'Entradas', '0', 'FALSE')");
+  Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 41, '15', 'Comunicação', '0', 'FALSE')");
+  Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 42, '16', 'Transporte', '0', 'FALSE')");
+  auto* r = Relatorio(1);
+  r->Execute(FDono.get());
+  EXPECT_EQ(r->GetTotEntUF(), Currency(16.5));
+  EXPECT_EQ(r->GetTotEntUF(1), Currency(4));
+  EXPECT_EQ(r->GetTotEntUF(2), Currency(12.5));
+  EXPECT_EQ(r->GetTotTrans(2), Currency(9));
+  auto wLinha = [this](int e, int c, const char* o) {
+    Sql("INSERT INTO OKA_REL_CONS_ANUAL_CONF (BDCODEMP, BDCODPLACONSCONF, BDCODQPLACONSCONF, BDREF, BDORDEM, BDORDENACAO, "
+        "BDVALOR) VALUES (" + std::to_string(e) + ", 1, 19, 202412, " + std::to_string(c) + ", '" + o + "', -1)");
+  };
+  auto wValor = [this](int e, int c, const char* o) {
+    return FBanco.Conexao()
+        .ValorSQL("SELECT BDVALOR FROM OKA_REL_CONS_ANUAL_CONF WHERE BDCODQPLACONSCONF = 19 AND BDCODEMP = " +
+                  std::to_string(e) + " AND BDORDEM = " + std::to_string(c) + " AND BDORDENACAO = '" + o + "'")
+        .AsFloat();
+  };
+  wLinha(1, 40, "14");
+  wLinha(2, 40, "14");
+  wLinha(2, 41, "17");
+  wLinha(2, 42, "18");
+  r->pCalcTotUF("E", {1, 2});
+  r->pGetComunTrans({1, 2}, r->ClientDataSetComun(), "17", {20, 21});
+  r->pGetComunTrans({1, 2}, r->ClientDataSetTrans(), "18", {18, 19});
+  EXPECT_DOUBLE_EQ(wValor(1, 40, "14"), 4);
+  EXPECT_DOUBLE_EQ(wValor(2, 40, "14"), 12.5);
+  EXPECT_DOUBLE_EQ(wValor(2, 41, "17"), -1);
+  EXPECT_DOUBLE_EQ(wValor(2, 42, "18"), 9);
+}
+
+}  // namespace

@@ -12,4 +12,11 @@ TDateTime TVerificaoDataServico::GetData(int prTipLan, TDateTime prDataEmissao, 
   return PorExecucao(prTipLan, prDataEmissao, prDataSerRecExec) ? prDataExecucao : prDataEmissao;
 }
 
+std::string TVerificaoDataServico::GetSQLCampoDataServico(const std::string& prAlias, const std::string& /*prArg*/) {
+  const std::string a = prAlias + ".";
+  const std::string wParametro = "(SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)";
+  return "IIF(" + a + "BDTIPLAN = 1 AND " + wParametro + " IS NOT NULL AND (" + a + "BDDATAEMISSAO IS NULL OR " + a +
+         "BDDATAEMISSAO >= " + wParametro + "), " + a + "BDDT_EXE_SERV, " + a + "BDDATAEMISSAO)";
+}
+
 }  // namespace escrita

@@ -170,6 +170,9 @@ public:
                                          int prCODCONFATVMSN, int prChave, int prQtdChave);
   // Keys of the company's ICMS base reductions of Simples Nacional bases.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TTABREDBCICMSSN, "RedBCICMSSN")
+  // Row keys of the company's Simples Nacional debit and credit spreadsheets, one per call.
+  int GetChave_PlanilhaSNDeb_servidor(int prEmpresa);
+  int GetChave_PlanilhaSNCred_servidor(int prEmpresa);
 
   // Item and product lines (MetodosProdutos.cpp). The next item order of an entry of kind prTipo
   // (0 incoming, 1 outgoing, 2 service): one above the highest stored order and above prOrdem.

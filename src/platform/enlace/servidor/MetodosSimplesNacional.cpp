@@ -1,5 +1,6 @@
 // Methods of the application server for the Simples Nacional configuration plans: numbers of
-// configurations by nature of operation and by municipal activity and of their tax rows.
+// configurations by nature of operation and by municipal activity and of their tax rows, and row
+// keys of the companies' debit and credit spreadsheets.
 
 #include "platform/enlace/servidor/MetodosClient.h"
 
@@ -24,6 +25,12 @@ int TYKMetodosClient::GetChave_OKA_BASE_TCONFATVMSN_TRIB(int /*prPlanoSN*/, int 
                                                          int /*prCidade*/, int /*prCODCONFATVMSN*/, int /*prChave*/,
                                                          int prQtdChave) {
   return ReservaChaves("SNAtividadeMunTrib", 0, prQtdChave);
+}
+
+int TYKMetodosClient::GetChave_PlanilhaSNDeb_servidor(int prEmpresa) { return ReservaChaves("PlanilhaSNDeb", prEmpresa, 1); }
+
+int TYKMetodosClient::GetChave_PlanilhaSNCred_servidor(int prEmpresa) {
+  return ReservaChaves("PlanilhaSNCred", prEmpresa, 1);
 }
 
 }  // namespace escrita
