@@ -393,8 +393,9 @@ TImportacaoE115::~TImportacaoE115() { delete FDaoProprio; }
 
 void TImportacaoE115::SetOKA_EMP_TAJUICMSE115(TOKA_EMP_TAJUICMSE115MGR* prMgr) { FDao = prMgr; }
 
+// The local order runs for the writer's whole life: records are written after one
+// InicializaVariaveis each, and a restart would give two staged rows the same order.
 void TImportacaoE115::InicializaVariaveis() {
-  FSequencia = 0;
   FCodEmp = FReferencia = -1;
   FVlrInfAdi = -1;
   FDescInfAdi = FCodInfAd52 = "#";

@@ -212,7 +212,7 @@ private:
   TComponent* FOwner = nullptr;
   TOKA_EMP_TAJUICMSE115MGR* FDao = nullptr;
   TOKA_EMP_TAJUICMSE115MGR* FDaoProprio = nullptr;  // created here, freed by the destructor
-  int FSequencia = 0;
+  int FSequencia = 0;  // local order of the staged rows, never restarted
   int FCodEmp = -1;
   int FReferencia = -1;
   double FVlrInfAdi = -1;
