@@ -101,6 +101,8 @@ CREATE INDEX IX_OKA_INCON_TMOVBLOCOE ON OKA_INCON_TMOVBLOCOE (BDSESSAO);
 -- One key sequence serves the E115 rows of every origin (typed, imported, generated from lines).
 CREATE SEQUENCE GEN_CHAVE_OKA_EMP_TAJUICMSE115;
 CREATE SEQUENCE GEN_CHAVE_ACOESE115;
+-- Keys of the exits' Funrural rows.
+CREATE SEQUENCE GEN_CHAVE_SAIFUNRURAL;
 
 -- ---- ICMS-ST withheld in São Paulo ------------------------------------------------------------
 

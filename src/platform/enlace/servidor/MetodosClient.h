@@ -100,6 +100,8 @@ public:
     return ReservaChaves("AcoesE115", 0, prQtd);
   }
   void SetInconsistenciasOKA_EMP_TAJUICMSE115(int prSessao, int prReferencia);
+  // Keys of the exits' Funrural rows.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAIFUNRURAL, "SaiFunrural")
 
   // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
   // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per
