@@ -11,6 +11,7 @@
 
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/sped/uOKA_EMP_TMOVENTDCIP.h"
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
@@ -116,6 +117,32 @@ TEST_F(DadosDeclaracoesItens, RetidoSPConfereASomaComOValorContabil) {
   EXPECT_EQ(wResp.Dialogos()[0].FMensagem,
             "Base de ICMS + isentas + outras + outros impostos + imposto substituído + imposto substituto devem ser "
             "igual ao valor contábil da nota.");
+}
+
+TEST_F(DadosDeclaracoesItens, EscritorDoItemCriaOsGestoresNaSessaoDoItemEGravaPorEle) {
+  auto* wItens = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, true, true);
+  wItens->SetSessaoImp(55);
+  auto* wItem = ItemWriter("SP");
+  wItem->SetDAOItem(wItens);
+  wItem->CriaDadosDeclaracoes(true, true);
+  for (const char* c : {"TOKA_EMP_TMOVSAIIMPRETSPMGR", "TOKA_EMP_TMOVSAISTDAPIMGR", "TOKA_EMP_TMOVSAIQ48MGR"}) {
+    TDAOFactory* d = wItens->GetDaoAgregado(c);
+    ASSERT_NE(d, nullptr) << c;
+    EXPECT_TRUE(d->GetHugeFileForTpIntegracao()) << c;
+    EXPECT_EQ(d->GetSessaoImp(), 55) << c;
+  }
+  EXPECT_EQ(wItem->GetDAOImpRetSP()->GetTableName(), "TMP_OKA_EMP_TMOVSAIIMPRETSP_TEMP");
+  auto* W = wItem->GetImportacaoImpRetSP();
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(1);
+  W->SetChaveLay(10);
+  W->SetOrdemLay(1);
+  W->SetCodNatLay(5405000);
+  W->SetImpSubstituidoLay(Currency(3));
+  W->SetRegistro();
+  wItem->GetDAOImpRetSP()->GravaTemporarioNaBase();
+  EXPECT_EQ(Real("select BDIMPSUBSTITUIDO from TMP_OKA_EMP_TSAIIMPRETSP_TEMP where BDSESSAO = 55 and BDCHAVE = 10"),
+            3.0);
 }
 
 // ---- DAPI -------------------------------------------------------------------------------------
