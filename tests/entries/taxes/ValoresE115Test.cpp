@@ -228,6 +228,19 @@ TEST_F(ValoresE115, FalhaDoProcedimentoERelatada) {
   EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSE115 where BDCODEMP = 901"), 0);
 }
 
+TEST_F(ValoresE115, LancamentoInconsistenteDescartaValoresEVinculosGerados) {
+  auto* E = TOKA_EMP_TAJUICMSE115MGR::CreateMGR(FDono.get(), true, true);
+  auto* L = TTOL_OKA_EMP_TMOVENTE115MGR::CreateMgr(FDono.get(), true, true);
+  ASSERT_EQ(GeraImportacao(L, Linha(6101001), E), 2);
+  auto* wLanc = TSQLMGR::CreateMgr(FDono.get());
+  wLanc->CommandText("select cast(1 as integer) BDINCONSISTENTE from RDB$DATABASE");
+  TTOL_OKA_EMP_TMOVPADRAOE115::ExcluiLancOnlineTolAjusteE115(wLanc, {L, E}, 10, 902);  // another company
+  EXPECT_EQ(E->RecordCount(), 2);
+  TTOL_OKA_EMP_TMOVPADRAOE115::ExcluiLancOnlineTolAjusteE115(wLanc, {L, E}, 10, 901);
+  EXPECT_EQ(E->RecordCount(), 0);
+  EXPECT_EQ(L->RecordCount(), 0);
+}
+
 TEST_F(ValoresE115, ListagemPorEmpresaEReferenciaTipadas) {
   Exec("insert into OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA, BDORDEM52) values (901, 1, 202401, 1001)");
   Exec("insert into OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA) values (901, 2, 202402)");
