@@ -200,6 +200,7 @@ public:
   void SetDataFimBloqueio(TDateTime prValor) { FDataFimBloqueio = prValor; }
   void SetDESCONTONOTARateio(Currency prValor) { FDESCONTONOTARateio = prValor; }
   void SetFunRural(Currency prValor) { FFunRural = prValor; }
+  Currency GetFunRural() const { return FFunRural; }
   void SetRetINSS(Currency prValor) { FRetINSS = prValor; }
   Currency GetRetINSS() const { return FRetINSS; }
   void SetImportacaoPulvoKVT(bool prValor) { FImportacaoPulvoKVT = prValor; }

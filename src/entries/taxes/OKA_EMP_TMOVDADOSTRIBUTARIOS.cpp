@@ -1,21 +1,287 @@
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 
+#include <memory>
+
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/taxes/EditsValores.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
 
+using namespace editsvalores;
+
+// ---- Funrural -----------------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVFUNRURALPADRAO::InformaTotalLancamento(Currency prTotal) {
+  if (auto* wLanc = dynamic_cast<TLancamentoPadraoMGR*>(GetParent())) wLanc->SetFunRural(prTotal);
+}
+
+Currency TOKA_EMP_TMOVFUNRURALPADRAO::ValorTruncado(Currency prBase, Currency prAliquota) {
+  // Base and rate as fixed point with four decimals: their product holds 10^8 units per unit of
+  // base x rate; its integer part, divided by 100, is the value truncated to the cent.
+  const __int128 wProduto = static_cast<__int128>(prBase.Raw()) * prAliquota.Raw();
+  const __int128 wInteiro = wProduto / 100000000;
+  return Currency::FromRaw(static_cast<int64_t>(wInteiro * 100));
+}
+
+int TOKA_EMP_TMOVFUNRURALPADRAO::CodigoCombo(const TComboBox* prCombo) {
+  if (!prCombo || prCombo->ItemIndex() < 0) return 0;
+  if (auto* wLookup = dynamic_cast<const TComboBox_Loockup_Padrao_KVT*>(prCombo))
+    if (TDAOFactory* d = wLookup->DAOLoockup(); d && d->RecordCount() > prCombo->ItemIndex()) {
+      d->SetRecNo(prCombo->ItemIndex() + 1);
+      return d->Fields(0).AsInteger();
+    }
+  return prCombo->ItemIndex();
+}
+
+void TOKA_EMP_TMOVFUNRURALPADRAO::SelecionaCodigoCombo(TComboBox* prCombo, int prCodigo) {
+  if (!prCombo) return;
+  if (auto* wLookup = dynamic_cast<TComboBox_Loockup_Padrao_KVT*>(prCombo))
+    if (TDAOFactory* d = wLookup->DAOLoockup()) {
+      int i = 0;
+      for (d->First(); !d->Eof(); d->Next(), ++i)
+        if (d->Fields(0).AsInteger() == prCodigo) {
+          prCombo->SetItemIndex(i);
+          return;
+        }
+      return;
+    }
+  prCombo->SetItemIndex(prCodigo);
+}
+
 TOKA_EMP_TMOVENTFUNRURALMGR* TOKA_EMP_TMOVENTFUNRURALMGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                     bool prIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TMOVENTFUNRURALMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVENTFUNRURAL", prCad, prIntegracao, false, "", "tbOKA_EMP_TMOVENTFUNRURAL"));
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVENTFUNRURALMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVENTFUNRURAL", prCad, prIntegracao, false, "", "TBOKA_EMP_TMOVENTFUNRURAL"));
+  w->SetTipoAgregacaoTreeView(2);
+  w->SetFieldsContainerName("FCProdutorRural");
+  return w;
+}
+
+TOKA_EMP_TMOVENTFUNRURALMGR::~TOKA_EMP_TMOVENTFUNRURALMGR() { LimpaEdits(); }
+
+void TOKA_EMP_TMOVENTFUNRURALMGR::LimpaEdits() {
+  FEditCodEmp = FEditChave = FEditTer = nullptr;
+  FEditCODAQUIRUR = nullptr;
+  FEditALIQFUNRURAL = FEditVLRFUNRURAL = FEditALIQGILRAT = FEditVLRGILRAT = FEditALIQFPAS = FEditVLRFPAS = nullptr;
+  FEditVLRBC = FEditROYALTIES = FEditVlrTotalNF = nullptr;
+}
+
+bool TOKA_EMP_TMOVENTFUNRURALMGR::Inicializa() {
+  TOKA_EMP_TMOVENTFUNRURAL::Inicializa();
+  LimpaEdits();
+  FNotaExistente = false;
+  FPodeAlterarHDWF_EMP_TNFPRODRURAL = true;
+  FVLRFUNRURALRateio = FROYALTIESRateio = Currency();
+  return true;
+}
+
+Currency TOKA_EMP_TMOVENTFUNRURALMGR::TotalEdits() const {
+  return ValorCurr(FEditVLRFUNRURAL) + ValorCurr(FEditVLRGILRAT) + ValorCurr(FEditVLRFPAS);
+}
+
+void TOKA_EMP_TMOVENTFUNRURALMGR::CarregarDados() {
+  if (!IsEmpty()) {
+    MostraCurr(FEditALIQFUNRURAL, GetALIQFUNRURAL());
+    MostraCurr(FEditVLRFUNRURAL, GetVLRFUNRURAL());
+    MostraCurr(FEditALIQGILRAT, GetALIQGILRAT());
+    MostraCurr(FEditVLRGILRAT, GetVLRGILRAT());
+    MostraCurr(FEditALIQFPAS, GetALIQFPAS());
+    MostraCurr(FEditVLRFPAS, GetVLRFPAS());
+    MostraCurr(FEditROYALTIES, GetROYALTIES());
+    SelecionaCodigoCombo(FEditCODAQUIRUR, GetCODAQUIRUR());
+    if (GetVLRBC() != Currency()) MostraCurr(FEditVLRBC, GetVLRBC());
+  }
+  InformaTotalLancamento(TotalEdits());
+}
+
+void TOKA_EMP_TMOVENTFUNRURALMGR::SetDados() {
+  EditaOuIncluiLinha();
+  if (FEditCodEmp) SetCODEMP(GetInteiroEdit(FEditCodEmp, 0));
+  SetCHAVE(GetInteiroEdit(FEditChave, 0));
+  if (FEditALIQFUNRURAL) SetALIQFUNRURAL(ValorCurr(FEditALIQFUNRURAL));
+  if (FEditVLRFUNRURAL) SetVLRFUNRURAL(ValorCurr(FEditVLRFUNRURAL));
+  if (FEditALIQGILRAT) SetALIQGILRAT(ValorCurr(FEditALIQGILRAT));
+  if (FEditVLRGILRAT) SetVLRGILRAT(ValorCurr(FEditVLRGILRAT));
+  if (FEditALIQFPAS) SetALIQFPAS(ValorCurr(FEditALIQFPAS));
+  if (FEditVLRFPAS) SetVLRFPAS(ValorCurr(FEditVLRFPAS));
+  if (FEditCODAQUIRUR) SetCODAQUIRUR(CodigoCombo(FEditCODAQUIRUR));
+  if (FEditROYALTIES) SetROYALTIES(ValorCurr(FEditROYALTIES));
+  if (FEditVLRBC) SetVLRBC(ValorCurr(FEditVLRBC));
+  InformaTotalLancamento(TotalEdits());
+}
+
+void TOKA_EMP_TMOVENTFUNRURALMGR::CalculaAliquotasIndicativo() {
+  if (!FEditCODAQUIRUR || FEditCODAQUIRUR->ItemIndex() <= 0) return;
+  const int wCodigo = CodigoCombo(FEditCODAQUIRUR);
+  TSQLMGR* wSQL = getSQLMgr_do_Pool();
+  Currency wInss, wRat, wSenar;
+  bool wAchou = false;
+  try {
+    wSQL->CommandText("SELECT BDINSSAQUIRUR, BDRATAQUIRUR, BDSENARAQUIRUR FROM TAQUISICAO_RURAL WHERE BDCODAQUIRUR = " +
+                      IntToStr(wCodigo));
+    if (!wSQL->IsEmpty()) {
+      wAchou = true;
+      wInss = wSQL->FieldByName("BDINSSAQUIRUR").AsCurrency();
+      wRat = wSQL->FieldByName("BDRATAQUIRUR").AsCurrency();
+      wSenar = wSQL->FieldByName("BDSENARAQUIRUR").AsCurrency();
+    }
+  } catch (...) {
+    devolveSQLMgr_Pool(wSQL);
+    throw;
+  }
+  devolveSQLMgr_Pool(wSQL);
+  if (!wAchou) return;
+  MostraCurr(FEditALIQFUNRURAL, wInss);
+  MostraCurr(FEditALIQGILRAT, wRat);
+  MostraCurr(FEditALIQFPAS, wSenar);
+  const Currency wTotal = ValorCurr(FEditVlrTotalNF);
+  MostraCurr(FEditVLRFUNRURAL, ValorTruncado(wTotal, wInss));
+  MostraCurr(FEditVLRGILRAT, ValorTruncado(wTotal, wRat));
+  MostraCurr(FEditVLRFPAS, ValorTruncado(wTotal, wSenar));
+}
+
+void TOKA_EMP_TMOVENTFUNRURALMGR::TrataDadosValorFunrural() {
+  TDAOFactory* wCab = GetParent();
+  if (!wCab || IsEmpty()) return;
+  struct TPar {
+    Currency (TOKA_EMP_TMOVENTFUNRURALMGR::*Valor)();
+    void (TOKA_EMP_TMOVENTFUNRURALMGR::*SetValor)(Currency);
+    Currency (TOKA_EMP_TMOVENTFUNRURALMGR::*Aliquota)();
+  };
+  const TPar wPares[] = {
+      {&TOKA_EMP_TMOVENTFUNRURALMGR::GetVLRFUNRURAL, &TOKA_EMP_TMOVENTFUNRURALMGR::SetVLRFUNRURAL,
+       &TOKA_EMP_TMOVENTFUNRURALMGR::GetALIQFUNRURAL},
+      {&TOKA_EMP_TMOVENTFUNRURALMGR::GetVLRFPAS, &TOKA_EMP_TMOVENTFUNRURALMGR::SetVLRFPAS,
+       &TOKA_EMP_TMOVENTFUNRURALMGR::GetALIQFPAS},
+      {&TOKA_EMP_TMOVENTFUNRURALMGR::GetVLRGILRAT, &TOKA_EMP_TMOVENTFUNRURALMGR::SetVLRGILRAT,
+       &TOKA_EMP_TMOVENTFUNRURALMGR::GetALIQGILRAT},
+  };
+  // Each header shows its own rows: a row whose header is not among the parent's is left alone.
+  for (wCab->First(); !wCab->Eof(); wCab->Next()) {
+    const int wEmp = wCab->FieldByName("BDCODEMP").AsInteger();
+    const int wChave = wCab->FieldByName("BDCHAVE").AsInteger();
+    const Currency wNota = wCab->FieldByName("BDVALORNOTA").AsCurrency();
+    for (First(); !Eof(); Next()) {
+      if (GetCODEMP() != wEmp || GetCHAVE() != wChave) continue;
+      for (const TPar& p : wPares) {
+        if ((this->*p.Valor)() != Currency() || !((this->*p.Aliquota)() > Currency())) continue;
+        Edit();
+        (this->*p.SetValor)(ValorTruncado(wNota, (this->*p.Aliquota)()));
+        Post();
+      }
+    }
+  }
+}
+
+void TOKA_EMP_TMOVENTFUNRURALMGR::Show(TComponent* prSender) {
+  TDAOFactory* wPai = GetParent();
+  if (!wPai || wPai->GetState() == sdBrowserDAO) return;
+  SetNomeForm("TfrDadosProdutorRuralRoyalTiesEnt");
+  TDadosComplementaresPadraoMGR::Show(prSender);
+  CarregarDados();
+  const int wTer = GetInteiroEdit(FEditTer, 0);
+  auto* wDono = dynamic_cast<TDAOFactory*>(Owner());
+  if (wTer > 0 && wDono && wDono->GetState() != sdEditDAO) {
+    const Variant wInd = Conexao().ValorSQL("SELECT BDCODAQUIRUR FROM TTERCEIRO WHERE BDCODTER = " + IntToStr(wTer));
+    if (!wInd.IsNull()) SelecionaCodigoCombo(FEditCODAQUIRUR, static_cast<int>(wInd.AsInt64()));
+  }
+  if (wPai->GetState() != sdEditDAO) CalculaAliquotasIndicativo();
+}
+
+void TOKA_EMP_TMOVENTFUNRURALMGR::Confirmar() {
+  if (FEditCODAQUIRUR && CodigoCombo(FEditCODAQUIRUR) == 0)
+    DlgWarOk("produtor rural com o tipo de indicativo de aquisição “0 - não informado” em seu cadastro e nesta "
+             "situação será informado automaticamente o indicativo 1, 2 ou 3 no evento ^R-2055 Aquisição de "
+             "produção rural do ^eSocial. Informe o indicativo no cadastro do participante/ contratantes!");
+  TDadosComplementaresPadraoMGR::Confirmar();
 }
 
 TOKA_EMP_TMOVSAIFUNRURALMGR* TOKA_EMP_TMOVSAIFUNRURALMGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                     bool prIntegracao, bool prHugeFileForTpIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TMOVSAIFUNRURALMGR>(
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVSAIFUNRURALMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TMOVSAIFUNRURAL", prCad, prIntegracao, prIntegracao && prHugeFileForTpIntegracao,
                              "", "tbOKA_EMP_TMOVSAIFUNRURAL"));
+  if (prIntegracao) w->SetFieldsContainerName("FCProdutorRuralSai");
+  return w;
+}
+
+TOKA_EMP_TMOVSAIFUNRURALMGR* TOKA_EMP_TMOVSAIFUNRURALMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
+  TLigacaoTabela l = LigacaoTabela("OKA_EMP_TMOVSAIFUNRURAL", prCad, false, false, "", "tbOKA_EMP_TMOVSAIFUNRURAL");
+  l.TypePost = tpFirst0;
+  return CriaMgrTabela<TOKA_EMP_TMOVSAIFUNRURALMGR>(prOwner, l);
+}
+
+int TOKA_EMP_TMOVSAIFUNRURALMGR::GetChaveServidor(int prCodEmp, int prChave, int prQtd) {
+  auto wCliente = std::make_unique<TYKMetodosClient>(&Conexao());
+  return wCliente->GetChave_OKA_EMP_TMOVSAIFUNRURAL(prCodEmp, prChave, prQtd);
+}
+
+TOKA_EMP_TMOVSAIFUNRURALMGR::~TOKA_EMP_TMOVSAIFUNRURALMGR() {
+  FEditCodEmp = FEditChave = nullptr;
+  FComboINDCOM = nullptr;
+  FEditALIQFUNRURAL = FEditVLRFUNRURAL = FEditALIQGILRAT = FEditVLRGILRAT = FEditALIQSENAR = FEditVLRSENAR = nullptr;
+  FEditVlrTotalNF = nullptr;
+}
+
+bool TOKA_EMP_TMOVSAIFUNRURALMGR::Inicializa() {
+  TOKA_EMP_TMOVSAIFUNRURAL::Inicializa();
+  FEditCodEmp = FEditChave = nullptr;
+  FComboINDCOM = nullptr;
+  FEditALIQFUNRURAL = FEditVLRFUNRURAL = FEditALIQGILRAT = FEditVLRGILRAT = FEditALIQSENAR = FEditVLRSENAR = nullptr;
+  FEditVlrTotalNF = nullptr;
+  FTerceiroPJ = false;
+  return true;
+}
+
+bool TOKA_EMP_TMOVSAIFUNRURALMGR::GravaTemporarioNaBase() {
+  if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TMOVSAIFUNRURAL::GravaTemporarioNaBase();
+  CommitRetanning();
+  return true;
+}
+
+Currency TOKA_EMP_TMOVSAIFUNRURALMGR::TotalEdits() const {
+  return ValorCurr(FEditVLRFUNRURAL) + ValorCurr(FEditVLRGILRAT) + ValorCurr(FEditVLRSENAR);
+}
+
+void TOKA_EMP_TMOVSAIFUNRURALMGR::CarregarDados() {
+  if (!IsEmpty()) {
+    SelecionaCodigoCombo(FComboINDCOM, GetORDEMINDCOM());
+    MostraCurr(FEditALIQFUNRURAL, GetALIQFUNRURAL());
+    MostraCurr(FEditVLRFUNRURAL, GetVLRFUNRURAL());
+    MostraCurr(FEditALIQGILRAT, GetALIQGILRAT());
+    MostraCurr(FEditVLRGILRAT, GetVLRGILRAT());
+    MostraCurr(FEditALIQSENAR, GetALIQSENAR());
+    MostraCurr(FEditVLRSENAR, GetVLRSENAR());
+  }
+  InformaTotalLancamento(TotalEdits());
+}
+
+void TOKA_EMP_TMOVSAIFUNRURALMGR::SetDados() {
+  EditaOuIncluiLinha();
+  if (FEditCodEmp) SetCODEMP(GetInteiroEdit(FEditCodEmp, 0));
+  SetCHAVE(GetInteiroEdit(FEditChave, 0));
+  if (FComboINDCOM) SetORDEMINDCOM(CodigoCombo(FComboINDCOM));
+  if (FEditALIQFUNRURAL) SetALIQFUNRURAL(ValorCurr(FEditALIQFUNRURAL));
+  if (FEditVLRFUNRURAL) SetVLRFUNRURAL(ValorCurr(FEditVLRFUNRURAL));
+  if (FEditALIQGILRAT) SetALIQGILRAT(ValorCurr(FEditALIQGILRAT));
+  if (FEditVLRGILRAT) SetVLRGILRAT(ValorCurr(FEditVLRGILRAT));
+  if (FEditALIQSENAR) SetALIQSENAR(ValorCurr(FEditALIQSENAR));
+  if (FEditVLRSENAR) SetVLRSENAR(ValorCurr(FEditVLRSENAR));
+  InformaTotalLancamento(TotalEdits());
+}
+
+void TOKA_EMP_TMOVSAIFUNRURALMGR::Show(TComponent* prSender) {
+  TDAOFactory* wPai = GetParent();
+  if (!wPai || wPai->GetState() == sdBrowserDAO) return;
+  SetNomeForm("TfrDadosProdutorRuralRoyalTiesSai");
+  TDadosComplementaresPadraoMGR::Show(prSender);
+  CarregarDados();
 }
 
 void TImportacaoOKA_EMP_TMOVSAIFUNRURAL::AddFunrural(int prCodEmp, int prChave, int prOrdemIndCom,
@@ -28,6 +294,28 @@ void TImportacaoOKA_EMP_TMOVSAIFUNRURAL::AddFunrural(int prCodEmp, int prChave, 
   FDao->SetALIQFUNRURAL(prAliquota);
   FDao->SetVLRFUNRURAL(prValor);
   if (FDao->GetSessaoImp() > 0) FDao->SetSESSAO(FDao->GetSessaoImp());
+  FDao->Post();
+}
+
+void TImportacaoOKA_EMP_TMOVSAIFUNRURAL::InicializaVariaveis() {
+  FCodEmp = FChave = FOrdemIndCom = -1;
+  FAliqFunrural = FVlrFunrural = FAliqGilrat = FVlrGilrat = FAliqSenar = FVlrSenar = Currency(-1);
+}
+
+void TImportacaoOKA_EMP_TMOVSAIFUNRURAL::SetRegistro() {
+  if (!FDao) throw Exception("Importação de Funrural sem a tabela de destino.");
+  const Currency wNaoDado(-1);
+  FDao->Append();
+  if (FDao->GetHugeFileForTpIntegracao()) FDao->SetSESSAO(FDao->GetSessaoImp());
+  FDao->SetCODEMP(FCodEmp);
+  FDao->SetCHAVE(FChave);
+  FDao->SetVLRFUNRURAL(FVlrFunrural > wNaoDado ? FVlrFunrural : Currency());
+  FDao->SetVLRGILRAT(FVlrGilrat > wNaoDado ? FVlrGilrat : Currency());
+  FDao->SetVLRSENAR(FVlrSenar > wNaoDado ? FVlrSenar : Currency());
+  if (FAliqFunrural > wNaoDado) FDao->SetALIQFUNRURAL(FAliqFunrural);
+  if (FAliqGilrat > wNaoDado) FDao->SetALIQGILRAT(FAliqGilrat);
+  if (FAliqSenar > wNaoDado) FDao->SetALIQSENAR(FAliqSenar);
+  if (FOrdemIndCom >= 0) FDao->SetORDEMINDCOM(FOrdemIndCom);
   FDao->Post();
 }
 

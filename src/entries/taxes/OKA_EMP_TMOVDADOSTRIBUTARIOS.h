@@ -7,48 +7,181 @@
 #include <set>
 #include <string>
 
+#include "entries/headers/DadosComplementaresPadrao.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
 
 // ---- Funrural -----------------------------------------------------------------------------------
 
-class TOKA_EMP_TMOVFUNRURALPADRAO : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVFUNRURALPADRAO, TDAOFactory)
+class TComboBox;
+class TCustomEdit;
+
+// The columns both Funrural tables have.
+class TOKA_EMP_TMOVFUNRURALPADRAO : public TDadosComplementaresPadraoMGR {
+  KVT_CLASS(TOKA_EMP_TMOVFUNRURALPADRAO, TDadosComplementaresPadraoMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_CONSTRUTOR_TABELA(TDadosComplementaresPadraoMGR)
 
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CHAVE)
-  KVT_COLUNA_CURRENCY(ALIQFPAS)      // third parties (FPAS) rate
+  KVT_COLUNA_CURRENCY(ALIQFPAS)      // third parties (FPAS) rate, incoming entries
   KVT_COLUNA_CURRENCY(ALIQFUNRURAL)
   KVT_COLUNA_CURRENCY(ALIQGILRAT)
   KVT_COLUNA_CURRENCY(VLRFUNRURAL)
   KVT_COLUNA_CURRENCY(VLRFPAS)
   KVT_COLUNA_CURRENCY(VLRGILRAT)
-  KVT_COLUNA_INTEGER(CODAQUIRUR)     // acquisition code
+  KVT_COLUNA_INTEGER(CODAQUIRUR)     // acquisition indicator, incoming entries
+
+  // The entry's Funrural total handed to the entry manager (the parent), when it is one.
+  void InformaTotalLancamento(Currency prTotal);
+  // Value = prBase x prAliquota / 100 truncated to the cent.
+  static Currency ValorTruncado(Currency prBase, Currency prAliquota);
+  // The code of the item a combo shows: the key (first column) of its lookup row, else its index.
+  static int CodigoCombo(const TComboBox* prCombo);
+  static void SelecionaCodigoCombo(TComboBox* prCombo, int prCodigo);
 };
 
 // OKA_EMP_TMOVENTFUNRURAL, one row per incoming entry.
-class TOKA_EMP_TMOVENTFUNRURALMGR : public TOKA_EMP_TMOVFUNRURALPADRAO {
-  KVT_CLASS(TOKA_EMP_TMOVENTFUNRURALMGR, TOKA_EMP_TMOVFUNRURALPADRAO)
+class TOKA_EMP_TMOVENTFUNRURAL : public TOKA_EMP_TMOVFUNRURALPADRAO {
+  KVT_CLASS(TOKA_EMP_TMOVENTFUNRURAL, TOKA_EMP_TMOVFUNRURALPADRAO)
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVFUNRURALPADRAO)
-  static TOKA_EMP_TMOVENTFUNRURALMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  KVT_COLUNA_CURRENCY(VLRBC)
+  KVT_COLUNA_CURRENCY(ROYALTIES)
 };
 
-// OKA_EMP_TMOVSAIFUNRURAL, rows of an exit by commercialisation indicator (BDORDEMINDCOM).
-class TOKA_EMP_TMOVSAIFUNRURALMGR : public TOKA_EMP_TMOVFUNRURALPADRAO {
-  KVT_CLASS(TOKA_EMP_TMOVSAIFUNRURALMGR, TOKA_EMP_TMOVFUNRURALPADRAO)
+class TOKA_EMP_TMOVENTFUNRURALMGR : public TOKA_EMP_TMOVENTFUNRURAL {
+  KVT_CLASS(TOKA_EMP_TMOVENTFUNRURALMGR, TOKA_EMP_TMOVENTFUNRURAL)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVENTFUNRURAL)
+  ~TOKA_EMP_TMOVENTFUNRURALMGR() override;
+  // Tree aggregation 2, fields container "FCProdutorRural", button "spProdutorRural".
+  static TOKA_EMP_TMOVENTFUNRURALMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  bool Inicializa() override;
+  // Row <- screen: the entry's row (appended on its first save); company, key (0 when empty), rates,
+  // values, indicator, royalties and base; the entry's total. No post.
+  void SetDados() override;
+  // Screen <- row: rates, values, royalties, indicator, the base when not 0; the entry's total.
+  void CarregarDados() override;
+  // "TfrDadosProdutorRuralRoyalTiesEnt" while the entry is not browsed; a new entry takes the
+  // participant's indicator and its rates and values.
+  void Show(TComponent* prSender) override;
+  // Warns of indicator 0, then saves.
+  void Confirmar() override;
+  // Rates of the indicator chosen (index above 0) and values from the note total, truncated.
+  void CalculaAliquotasIndicativo();
+  // Values still 0 with a rate above 0 are computed from their entry header's note value.
+  void TrataDadosValorFunrural();
+
+  void SetEditCodEmp(TCustomEdit* p) { FEditCodEmp = p; }
+  void SetEditChave(TCustomEdit* p) { FEditChave = p; }
+  void SetEditTer(TCustomEdit* p) { FEditTer = p; }
+  void SetEditCODAQUIRUR(TComboBox* p) { FEditCODAQUIRUR = p; }
+  void SetEditALIQFUNRURAL(TCustomEdit* p) { FEditALIQFUNRURAL = p; }
+  void SetEditVLRFUNRURAL(TCustomEdit* p) { FEditVLRFUNRURAL = p; }
+  void SetEditALIQGILRAT(TCustomEdit* p) { FEditALIQGILRAT = p; }
+  void SetEditVLRGILRAT(TCustomEdit* p) { FEditVLRGILRAT = p; }
+  void SetEditALIQFPAS(TCustomEdit* p) { FEditALIQFPAS = p; }
+  void SetEditVLRFPAS(TCustomEdit* p) { FEditVLRFPAS = p; }
+  void SetEditVLRBC(TCustomEdit* p) { FEditVLRBC = p; }
+  void SetEditROYALTIES(TCustomEdit* p) { FEditROYALTIES = p; }
+  void SetEditVlrTotalNF(TCustomEdit* p) { FEditVlrTotalNF = p; }
+  void SetNotaExistente(bool v) { FNotaExistente = v; }
+  bool GetNotaExistente() const { return FNotaExistente; }
+  void SetPodeAlterarHDWF_EMP_TNFPRODRURAL(bool v) { FPodeAlterarHDWF_EMP_TNFPRODRURAL = v; }
+  bool GetPodeAlterarHDWF_EMP_TNFPRODRURAL() const { return FPodeAlterarHDWF_EMP_TNFPRODRURAL; }
+  void SetVLRFUNRURALRateio(Currency v) { FVLRFUNRURALRateio = v; }
+  Currency GetVLRFUNRURALRateio() const { return FVLRFUNRURALRateio; }
+  void SetROYALTIESRateio(Currency v) { FROYALTIESRateio = v; }
+  Currency GetROYALTIESRateio() const { return FROYALTIESRateio; }
+
+private:
+  void LimpaEdits();
+  Currency TotalEdits() const;
+  TCustomEdit* FEditCodEmp = nullptr;
+  TCustomEdit* FEditChave = nullptr;
+  TCustomEdit* FEditTer = nullptr;
+  TComboBox* FEditCODAQUIRUR = nullptr;
+  TCustomEdit* FEditALIQFUNRURAL = nullptr;
+  TCustomEdit* FEditVLRFUNRURAL = nullptr;
+  TCustomEdit* FEditALIQGILRAT = nullptr;
+  TCustomEdit* FEditVLRGILRAT = nullptr;
+  TCustomEdit* FEditALIQFPAS = nullptr;
+  TCustomEdit* FEditVLRFPAS = nullptr;
+  TCustomEdit* FEditVLRBC = nullptr;
+  TCustomEdit* FEditROYALTIES = nullptr;
+  TCustomEdit* FEditVlrTotalNF = nullptr;
+  bool FNotaExistente = false;
+  bool FPodeAlterarHDWF_EMP_TNFPRODRURAL = true;
+  Currency FVLRFUNRURALRateio;
+  Currency FROYALTIESRateio;
+};
+
+// OKA_EMP_TMOVSAIFUNRURAL, one row per exit, with its commercialisation indicator (BDORDEMINDCOM).
+class TOKA_EMP_TMOVSAIFUNRURAL : public TOKA_EMP_TMOVFUNRURALPADRAO {
+  KVT_CLASS(TOKA_EMP_TMOVSAIFUNRURAL, TOKA_EMP_TMOVFUNRURALPADRAO)
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVFUNRURALPADRAO)
   KVT_COLUNA_INTEGER(ORDEMINDCOM)
+  KVT_COLUNA_CURRENCY(ALIQSENAR)
+  KVT_COLUNA_CURRENCY(VLRSENAR)
+};
+
+class TOKA_EMP_TMOVSAIFUNRURALMGR : public TOKA_EMP_TMOVSAIFUNRURAL {
+  KVT_CLASS(TOKA_EMP_TMOVSAIFUNRURALMGR, TOKA_EMP_TMOVSAIFUNRURAL)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVSAIFUNRURAL)
+  ~TOKA_EMP_TMOVSAIFUNRURALMGR() override;
   // Session table "TMP_OKA_TMOVSAIFUNRURAL_TEMP" with prHugeFileForTpIntegracao in import mode.
   static TOKA_EMP_TMOVSAIFUNRURALMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
                                                bool prHugeFileForTpIntegracao = false);
+  static TOKA_EMP_TMOVSAIFUNRURALMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  // prQtd keys of the table from the application server: the highest of the block.
+  int GetChaveServidor(int prCodEmp, int prChave, int prQtd);
+
+  bool Inicializa() override;
+  // Staged rows reach their table with their exits (the exits commit copies them).
+  bool GravaTemporarioNaBase() override;
+  std::string GetDeleteHugeFileForTpIntegracao() override { return std::string(); }
+  std::string GetSQLInconsistencias() override { return std::string(); }
+  void SetDados() override;
+  void CarregarDados() override;
+  // "TfrDadosProdutorRuralRoyalTiesSai" while the exit is not browsed.
+  void Show(TComponent* prSender) override;
+
+  void SetEditCodEmp(TCustomEdit* p) { FEditCodEmp = p; }
+  void SetEditChave(TCustomEdit* p) { FEditChave = p; }
+  void SetComboINDCOM(TComboBox* p) { FComboINDCOM = p; }
+  void SetEditALIQFUNRURAL(TCustomEdit* p) { FEditALIQFUNRURAL = p; }
+  void SetEditVLRFUNRURAL(TCustomEdit* p) { FEditVLRFUNRURAL = p; }
+  void SetEditALIQGILRAT(TCustomEdit* p) { FEditALIQGILRAT = p; }
+  void SetEditVLRGILRAT(TCustomEdit* p) { FEditVLRGILRAT = p; }
+  void SetEditALIQSENAR(TCustomEdit* p) { FEditALIQSENAR = p; }
+  void SetEditVLRSENAR(TCustomEdit* p) { FEditVLRSENAR = p; }
+  void SetEditVlrTotalNF(TCustomEdit* p) { FEditVlrTotalNF = p; }
+  void SetTerceiroPJ(bool v) { FTerceiroPJ = v; }
+  bool GetTerceiroPJ() const { return FTerceiroPJ; }
+
+private:
+  Currency TotalEdits() const;
+  TCustomEdit* FEditCodEmp = nullptr;
+  TCustomEdit* FEditChave = nullptr;
+  TComboBox* FComboINDCOM = nullptr;
+  TCustomEdit* FEditALIQFUNRURAL = nullptr;
+  TCustomEdit* FEditVLRFUNRURAL = nullptr;
+  TCustomEdit* FEditALIQGILRAT = nullptr;
+  TCustomEdit* FEditVLRGILRAT = nullptr;
+  TCustomEdit* FEditALIQSENAR = nullptr;
+  TCustomEdit* FEditVLRSENAR = nullptr;
+  TCustomEdit* FEditVlrTotalNF = nullptr;
+  bool FTerceiroPJ = false;
 };
 
 // Import writer of exit Funrural rows: appends the rows into the Funrural manager it is given.
@@ -56,14 +189,31 @@ class TImportacaoOKA_EMP_TMOVSAIFUNRURAL : public TComponent {
   KVT_CLASS(TImportacaoOKA_EMP_TMOVSAIFUNRURAL, TComponent)
 
 public:
-  explicit TImportacaoOKA_EMP_TMOVSAIFUNRURAL(TComponent* prOwner) : TComponent(prOwner) {}
+  explicit TImportacaoOKA_EMP_TMOVSAIFUNRURAL(TComponent* prOwner) : TComponent(prOwner) { InicializaVariaveis(); }
   void SetDAOOKA_EMP_TMOVSAIFUNRURAL(TOKA_EMP_TMOVSAIFUNRURALMGR* prDao) { FDao = prDao; }
   TOKA_EMP_TMOVSAIFUNRURALMGR* GetDAOOKA_EMP_TMOVSAIFUNRURAL() const { return FDao; }
   // One row of an exit (company, key, indicator, rate and value of Funrural).
   void AddFunrural(int prCodEmp, int prChave, int prOrdemIndCom, Currency prAliquota, Currency prValor);
 
+  // The values of the record being read: -1 is "not given".
+  void InicializaVariaveis();
+  void SetCODEMPLay(int v) { FCodEmp = v; }
+  void SetCHAVELay(int v) { FChave = v; }
+  void SetORDEMINDCOMLay(int v) { FOrdemIndCom = v; }
+  void SetALIQFUNRURALLay(Currency v) { FAliqFunrural = v; }
+  void SetVLRFUNRURALLay(Currency v) { FVlrFunrural = v; }
+  void SetALIQGILRATLay(Currency v) { FAliqGilrat = v; }
+  void SetVLRGILRATLay(Currency v) { FVlrGilrat = v; }
+  void SetALIQSENARLay(Currency v) { FAliqSenar = v; }
+  void SetVLRSENARLay(Currency v) { FVlrSenar = v; }
+  // Appends the record: company and key, the values given (0 otherwise), the rates given and the
+  // indicator when not negative; the session in an import session; posts.
+  void SetRegistro();
+
 private:
   TOKA_EMP_TMOVSAIFUNRURALMGR* FDao = nullptr;  // handed, not owned
+  int FCodEmp = -1, FChave = -1, FOrdemIndCom = -1;
+  Currency FAliqFunrural, FVlrFunrural, FAliqGilrat, FVlrGilrat, FAliqSenar, FVlrSenar;
 };
 
 // ---- SVA ----------------------------------------------------------------------------------------

@@ -28,6 +28,10 @@ const std::vector<TChaveTabela> cChaves = {
     // Codes of the SAT equipment of a company's registry.
     {"EQUIPSAT", "OKA_BASE_TEQUIPASAT", "BDCODEQUIPSAT", "BDCODEMP"},
     {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},
+    // E115 declaratory values of every origin, and the actions of the E115 plans.
+    {"OKA_EMP_TAJUICMSE115", "OKA_EMP_TAJUICMSE115", "BDORDEME115", "BDCODEMP"},
+    {"AcoesE115", "OKA_BASE_TACOESIMPE115", "BDCHAVE", ""},
+    {"SaiFunrural", "OKA_EMP_TMOVSAIFUNRURAL", "BDCHAVE", "BDCODEMP"},
     // Simples Nacional: configurations by nature and by municipal activity and their tax rows
     // (numbers unique in their table), and the company's ICMS base reductions.
     {"SNNatureza", "OKA_BASE_TNATOPCONFSN", "BDCODCONFSN", ""},

@@ -88,6 +88,22 @@ public:
   // One new process key of the company.
   int GetChave_ProcRefC890_Servidor(int prEmpresa) { return ReservaChaves("OKA_EMP_TPROCREFC890", prEmpresa, 1); }
 
+  // E115 declaratory values: keys of the values (typed, imported and generated from lines share one
+  // sequence, so the three link methods reserve from it too), keys of the plans' actions, and the
+  // check of an import's staged values (MetodosE115.cpp): the session's findings are recorded in
+  // OKA_INCON_TMOVBLOCOE (660 code not registered, 661 other reference than prReferencia when it is
+  // above 0, 662 negative value), replacing the session's former ones.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUICMSE115, "OKA_EMP_TAJUICMSE115")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_TOL_OKA_EMP_TMOVENTE115, "OKA_EMP_TAJUICMSE115")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_TOL_OKA_EMP_TMOVSAIE115, "OKA_EMP_TAJUICMSE115")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_TOL_OKA_EMP_TREDZE115, "OKA_EMP_TAJUICMSE115")
+  int GetChave_OKA_BASE_TACOESIMPE115(int /*prPlano*/, int /*prChave*/, int prQtd) {
+    return ReservaChaves("AcoesE115", 0, prQtd);
+  }
+  void SetInconsistenciasOKA_EMP_TAJUICMSE115(int prSessao, int prReferencia);
+  // Keys of the exits' Funrural rows.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAIFUNRURAL, "SaiFunrural")
+
   // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
   // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per
   // registered participant found (named by its code), each an object of the texts "CODTER",
