@@ -14,23 +14,23 @@ namespace escrita {
 
 namespace uOKA_EMP_TC195_ {
 
-std::string Q(int prValor) { return QuotedStr(IntToStr(prValor)); }
-std::string Q(const std::string& prValor) { return QuotedStr(prValor); }
+std::string QC195(int prValor) { return QuotedStr(IntToStr(prValor)); }
+std::string QC195(const std::string& prValor) { return QuotedStr(prValor); }
 
-int Campo(TDAOFactory* prDAO, const char* prCampo) {
+int CampoC195(TDAOFactory* prDAO, const char* prCampo) {
   TField* f = prDAO->FindField(prCampo);
   return f ? f->AsInteger() : 0;
 }
-std::string CampoTexto(TDAOFactory* prDAO, const char* prCampo) {
+std::string CampoTextoC195(TDAOFactory* prDAO, const char* prCampo) {
   TField* f = prDAO->FindField(prCampo);
   return f ? f->AsString() : std::string();
 }
 
-bool DonoE(TComponent* prDAO, std::string_view prClasse) {
+bool DonoEC195(TComponent* prDAO, std::string_view prClasse) {
   return prDAO->Owner() && SameText(prDAO->Owner()->ClassName(), prClasse);
 }
 
-const char* DataModule(bool prCad) { return prCad ? "dmYKEmpresaCadastro" : "dmYKEmpresaConsulta"; }
+const char* DataModuleC195(bool prCad) { return prCad ? "dmYKEmpresaCadastro" : "dmYKEmpresaConsulta"; }
 
 }  // namespace uOKA_EMP_TC195_
 
@@ -43,7 +43,7 @@ void TOKA_EMP_TC195PADRAO::SetORDEMOBS(int prValor) {
   if (TField* f = FindField("BDORDEM")) f->SetAsInteger(prValor);
 }
 
-std::string TOKA_EMP_TC195PADRAO::GetChaveSped() { return CampoTexto(this, "BDCHAVESPED"); }
+std::string TOKA_EMP_TC195PADRAO::GetChaveSped() { return CampoTextoC195(this, "BDCHAVESPED"); }
 void TOKA_EMP_TC195PADRAO::SetChaveSped(const std::string& prValor) {
   FieldByName("BDCHAVESPED").SetAsString(prValor);
 }
@@ -183,18 +183,18 @@ void TOKA_EMP_TC195PADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
   const int wChave = GetCHAVE();
   const std::string wChaveSped = GetChaveSped();
   if (GetCODOBS() < 1)
-    prLista->Add_Atencao("C195 - chave " + Q(wChave) + ", ordem " + Q(GetORDEMOBS()) + ": observação não informada.",
+    prLista->Add_Atencao("C195 - chave " + QC195(wChave) + ", ordem " + QC195(GetORDEMOBS()) + ": observação não informada.",
                          false, &wPK, ciNenhum, nullptr, wChaveSped);
-  if (DonoE(this, TImportacaoLancamentoC195D195MGR::StaticClassName()) && wChave < 1)
-    prLista->Add_Atencao("C195 - documento " + Q(Campo(this, "BDNUMDOCINI")) +
+  if (DonoEC195(this, TImportacaoLancamentoC195D195MGR::StaticClassName()) && wChave < 1)
+    prLista->Add_Atencao("C195 - documento " + QC195(CampoC195(this, "BDNUMDOCINI")) +
                              ": Não foi encontrado o lançamento correspondente.",
                          false, &wPK, ciNenhum, nullptr, wChaveSped);
   if (FDaoC195Existentes &&
       FDaoC195Existentes->SearchKey("BDCODEMP;BDCHAVE;BDCODOBS;BDDESCCOMPL",
                                     {Variant(GetCODEMP()), Variant(wChave), Variant(GetCODOBS()),
                                      Variant(GetDESCCOMPL())}))
-    prLista->Add_Atencao("C195 existente: chave - " + Q(wChave) + ", Observação " + IntToStr(GetCODOBS()) + " - " +
-                             Q(CampoTexto(this, "BDNOMEOBS")) + ".",
+    prLista->Add_Atencao("C195 existente: chave - " + QC195(wChave) + ", Observação " + IntToStr(GetCODOBS()) + " - " +
+                             QC195(CampoTextoC195(this, "BDNOMEOBS")) + ".",
                          false, std::string(), ciRegistroDuplicado);
 }
 
@@ -206,7 +206,7 @@ const char* const cColunasImportacaoC195 =
 
 template <class T>
 T* CriaC195_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHuge, const std::string& prTabela) {
-  auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModule(prCad), "tb" + prTabela,
+  auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModuleC195(prCad), "tb" + prTabela,
                                     prHuge ? "TMP_" + prTabela + "_TEMP" : prTabela, 0,
                                     prIntegracao ? tpIntegracao : tpMemory, prIntegracao ? "" : "bdORDEMOBS");
   w->SetTipoAgregacaoTreeView(2);
@@ -216,7 +216,7 @@ T* CriaC195_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHug
 
 template <class T>
 T* CriaC197_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHuge, const std::string& prTabela) {
-  auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModule(prCad), "tb" + prTabela,
+  auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModuleC195(prCad), "tb" + prTabela,
                                     prHuge ? "TMP_" + prTabela + "_TEMP" : prTabela, 0,
                                     prIntegracao ? tpIntegracao : tpMemory, prIntegracao ? "" : "BDORDEMOUTOBR");
   w->SetTipoAgregacaoTreeView(2);
@@ -234,7 +234,7 @@ T* CriaC197_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHug
 
 TOKA_EMP_TC195ENTMGR* TOKA_EMP_TC195ENTMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaC195_TC195<TOKA_EMP_TC195ENTMGR>(prOwner, prCad, prIntegracao, false, "OKA_EMP_TC195ENT");
-  if (DonoE(w, TImportacaoLancamentoC195D195MGR::StaticClassName())) {
+  if (DonoEC195(w, TImportacaoLancamentoC195D195MGR::StaticClassName())) {
     w->SetCriarNodoTreeView(true);
     w->SetDescricaoTreeViewImportacao("C195 de entradas - Observações do lançamento fiscal");
     w->SetFieldsContainerName("FcC195Ent");
@@ -263,7 +263,7 @@ TOKA_EMP_TC195SAIMGR* TOKA_EMP_TC195SAIMGR::CreateMGR(TComponent* prOwner, bool 
                                                       bool prHugeFileForTpIntegracao) {
   const bool wHuge = prIntegracao && prHugeFileForTpIntegracao;
   auto* w = CriaC195_TC195<TOKA_EMP_TC195SAIMGR>(prOwner, prCad, prIntegracao, wHuge, "OKA_EMP_TC195SAI");
-  if (DonoE(w, TImportacaoLancamentoC195D195MGR::StaticClassName())) {
+  if (DonoEC195(w, TImportacaoLancamentoC195D195MGR::StaticClassName())) {
     w->SetCriarNodoTreeView(true);
     w->SetDescricaoTreeViewImportacao("C195 de saídas - Observações do lançamento fiscal");
     w->SetFieldsContainerName("FcC195Sai");
@@ -286,7 +286,7 @@ void TOKA_EMP_TC195SAIMGR::AbreTela(TComponent* prSender, const std::vector<TCom
 
 // ---- Adjustment rows --------------------------------------------------------------------------------
 
-std::string TOKA_EMP_TC197Padrao::GetChaveSped() { return CampoTexto(this, "BDCHAVESPED"); }
+std::string TOKA_EMP_TC197Padrao::GetChaveSped() { return CampoTextoC195(this, "BDCHAVESPED"); }
 void TOKA_EMP_TC197Padrao::SetChaveSped(const std::string& prValor) {
   FieldByName("BDCHAVESPED").SetAsString(prValor);
 }
@@ -346,12 +346,12 @@ void Toka_emp_tc197PadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
   const int wChave = GetCHAVE();
   const std::string wChaveSped = GetChaveSped();
   const Variant wProd = GetCODPROD();
-  if (!wProd.IsNull() && wProd.AsInt64Def() > 0 && Campo(this, "BDINCONSISTENTE") == 6)
-    prLista->Add_Atencao("C197 - chave " + Q(wChave) + ", ordem da obs. " + Q(GetORDEMOBS()) + ", ordem " +
-                             Q(GetORDEMOUTOBR()) + ": produto não existente na base ou inconsistente!",
+  if (!wProd.IsNull() && wProd.AsInt64Def() > 0 && CampoC195(this, "BDINCONSISTENTE") == 6)
+    prLista->Add_Atencao("C197 - chave " + QC195(wChave) + ", ordem da obs. " + QC195(GetORDEMOBS()) + ", ordem " +
+                             QC195(GetORDEMOUTOBR()) + ": produto não existente na base ou inconsistente!",
                          false, &wPK, ciNenhum, nullptr, wChaveSped);
-  if (DonoE(this, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
-    const std::string wDoc = "C197 - documento " + Q(Campo(this, "BDNUMDOCINI"));
+  if (DonoEC195(this, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
+    const std::string wDoc = "C197 - documento " + QC195(CampoC195(this, "BDNUMDOCINI"));
     if (wChave <= 0)
       prLista->Add_Atencao(wDoc + ": Não foi encontrado o lançamento correspondente.", false, &wPK, ciNenhum, nullptr,
                            wChaveSped);
@@ -363,14 +363,14 @@ void Toka_emp_tc197PadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
       FDaoC197Existentes->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS;BDCODAJU",
                                     {Variant(GetCODEMP()), Variant(wChave), Variant(GetORDEMOBS()),
                                      Variant(GetCODAJU())}))
-    prLista->Add_Atencao("C197 existente: chave - " + Q(wChave) + ", Observação " + IntToStr(GetCODOBS()) +
-                             ", Ajuste " + Q(CampoTexto(this, "BDCODAJUPAD")) + ".",
+    prLista->Add_Atencao("C197 existente: chave - " + QC195(wChave) + ", Observação " + IntToStr(GetCODOBS()) +
+                             ", Ajuste " + QC195(CampoTextoC195(this, "BDCODAJUPAD")) + ".",
                          false, std::string(), ciRegistroDuplicado);
 }
 
 Toka_emp_tc197entMGR* Toka_emp_tc197entMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaC197_TC195<Toka_emp_tc197entMGR>(prOwner, prCad, prIntegracao, false, "OKA_EMP_TC197ENT");
-  if (DonoE(w, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
+  if (DonoEC195(w, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
     w->SetCriarNodoTreeView(true);
     w->SetFieldsContainerName("FcC197Ent");
     w->SetDescricaoTreeViewImportacao("C197 de entradas - Outras obrigações tributarias e ajustes");
@@ -382,7 +382,7 @@ Toka_emp_tc197saiMGR* Toka_emp_tc197saiMGR::CreateMGR(TComponent* prOwner, bool 
                                                       bool prHugeFileForTpIntegracao) {
   auto* w = CriaC197_TC195<Toka_emp_tc197saiMGR>(prOwner, prCad, prIntegracao,
                                                  prIntegracao && prHugeFileForTpIntegracao, "OKA_EMP_TC197SAI");
-  if (DonoE(w, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
+  if (DonoEC195(w, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
     w->SetCriarNodoTreeView(true);
     w->SetFieldsContainerName("FcC197Sai");
     w->SetDescricaoTreeViewImportacao("C197 de saídas - Outras obrigações tributarias e ajustes");
@@ -397,7 +397,7 @@ namespace uOKA_EMP_TC195_ {
 template <class T>
 T* CriaTol_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, const std::string& prTabela,
                  const std::string& prIndice) {
-  auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModule(prCad), "tb" + prTabela, prTabela, 0,
+  auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModuleC195(prCad), "tb" + prTabela, prTabela, 0,
                                     prIntegracao ? tpIntegracao : tpMemory, prIntegracao ? "" : "bdORDEMOBS");
   w->SetIndexFieldNamesProperty(prIndice);
   if (prIntegracao)
@@ -426,7 +426,7 @@ TTOL_OKA_EMP_TC195IVASPMGR* TTOL_OKA_EMP_TC195IVASPMGR::CreateMgr(TComponent* pr
 }
 
 TTOL_OKA_EMP_TC197IVASPMGR* TTOL_OKA_EMP_TC197IVASPMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return TDAOFactory::CriaDAO<TTOL_OKA_EMP_TC197IVASPMGR>(prOwner, DataModule(prCad), "tbTOL_OKA_EMP_TC197IVASP",
+  return TDAOFactory::CriaDAO<TTOL_OKA_EMP_TC197IVASPMGR>(prOwner, DataModuleC195(prCad), "tbTOL_OKA_EMP_TC197IVASP",
                                                           "TOL_OKA_EMP_TC197IVASP", 0, tpTable, "");
 }
 
