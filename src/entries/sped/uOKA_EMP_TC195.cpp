@@ -200,6 +200,9 @@ void TOKA_EMP_TC195PADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
 
 namespace uOKA_EMP_TC195_ {
 
+// The rows under an observation: those of its company, entry and observation order.
+const char* const cCamposMestreC195 = "BDCODEMP;BDCHAVE;BDORDEMOBS";
+
 const char* const cColunasImportacaoC195 =
     "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
     "cast(null as varchar(50)) as bdCHAVESPED, cast(null as integer) as BDNUMDOCINI";
@@ -249,7 +252,12 @@ TOKA_EMP_TC195ENTMGR* TOKA_EMP_TC195ENTMGR::CreateMGR(TComponent* prOwner, bool 
   w->SetTOL_OKA_EMP_TC195(wTol);
   w->SetTOL_OKA_EMP_TC195PR(wTolPR);
   w->SetTOL_OKA_EMP_TC195IVASP(wIVA);
-  if (prIntegracao) w->AddAggregateDAO({wC197, wTol, wTolPR, wIVA});
+  if (prIntegracao) {
+    w->AddAggregateDAO({wC197, wTol, wTolPR, wIVA});
+    for (TDAOFactory* f : {static_cast<TDAOFactory*>(wC197), static_cast<TDAOFactory*>(wTol),
+                           static_cast<TDAOFactory*>(wTolPR), static_cast<TDAOFactory*>(wIVA)})
+      f->SetMasterFields(cCamposMestreC195);
+  }
   return w;
 }
 
@@ -274,7 +282,10 @@ TOKA_EMP_TC195SAIMGR* TOKA_EMP_TC195SAIMGR::CreateMGR(TComponent* prOwner, bool 
     w->CommandText("select first 0 t.*, " + std::string(cColunasImportacaoC195) + " from OKA_EMP_TC195SAI t");
   auto* wC197 = Toka_emp_tc197saiMGR::CreateMGR(w, prCad, prIntegracao, prHugeFileForTpIntegracao);
   w->SetDAOOutrasObrigacoesTributaveis(wC197);
-  if (prIntegracao) w->AddAggregateDAO(wC197);
+  if (prIntegracao) {
+    w->AddAggregateDAO(wC197);
+    wC197->SetMasterFields(cCamposMestreC195);
+  }
   return w;
 }
 

@@ -260,9 +260,14 @@ void TOKA_EMP_TMOVPADRAODIFALIQMGR::LancaC197Aut(const std::string& prSigla, dou
   const auto& wFilhos = c195->GetAggregates();
   if (wFilhos.empty()) {
     c195->AddAggregateDAO(c197);
-    if (wTol) c195->AddAggregateDAO(wTol);
+    c197->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEMOBS");
+    if (wTol) {
+      c195->AddAggregateDAO(wTol);
+      wTol->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEMOBS");
+    }
   } else if (wFilhos.size() == 1 && SameText(wFilhos[0]->ClassName(), "Toka_emp_tc197entMGR") && wTol) {
     c195->AddAggregateDAO(wTol);
+    wTol->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEMOBS");
   }
   // 3. The adjustment key.
   const int A = difaliq_c197::ChaveAjuste(FEstado, prSigla, prCodAjuste);
