@@ -208,9 +208,9 @@ const char* const cColunasImportacaoC195 =
     "cast(null as varchar(50)) as bdCHAVESPED, cast(null as integer) as BDNUMDOCINI";
 
 template <class T>
-T* CriaC195_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHuge, const std::string& prTabela) {
+T* CriaC195_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool, const std::string& prTabela) {
   auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModuleC195(prCad), "tb" + prTabela,
-                                    prHuge ? "TMP_" + prTabela + "_TEMP" : prTabela, 0,
+                                    prTabela, 0,
                                     prIntegracao ? tpIntegracao : tpMemory, prIntegracao ? "" : "bdORDEMOBS");
   w->SetTipoAgregacaoTreeView(2);
   w->SetFieldsContainerName("FCC195");
@@ -220,7 +220,7 @@ T* CriaC195_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHug
 template <class T>
 T* CriaC197_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHuge, const std::string& prTabela) {
   auto* w = TDAOFactory::CriaDAO<T>(prOwner, DataModuleC195(prCad), "tb" + prTabela,
-                                    prHuge ? "TMP_" + prTabela + "_TEMP" : prTabela, 0,
+                                    prTabela, 0,
                                     prIntegracao ? tpIntegracao : tpMemory, prIntegracao ? "" : "BDORDEMOUTOBR");
   w->SetTipoAgregacaoTreeView(2);
   if (prHuge)

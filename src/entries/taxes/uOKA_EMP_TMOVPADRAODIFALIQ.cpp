@@ -370,7 +370,7 @@ namespace uOKA_EMP_TMOVPADRAODIFALIQ_ {
 template <class T>
 T* CriaDifAliq(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHuge, const std::string& prTabela) {
   auto* w = TDAOFactory::CriaDAO<T>(prOwner, prCad ? "dmYKEmpresaCadastro" : "dmYKEmpresaConsulta", "tb" + prTabela,
-                                    prHuge ? "TMP_" + prTabela + "_TEMP" : prTabela, 0,
+                                    prTabela, 0,
                                     prIntegracao ? tpIntegracao : tpMemory, "BDORDEMDIFALIQ");
   if (prHuge) w->ConfiguraHugeFileForTpIntegracao(2000);
   w->SetFieldsContainerName("FCDifAliqProd");

@@ -298,7 +298,7 @@ T* CriaDifPR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao, 
              const std::string& prTabela) {
   const TTypePost wPost = prMemory ? tpMemory : (prCad ? tpTable : (prIntegracao ? tpIntegracao : tpTable));
   auto* w = TDAOFactory::CriaDAO<T>(prOwner, prCad ? "dmYKEmpresaCadastro" : "dmYKEmpresaConsulta", "tb" + prTabela,
-                                    prHuge ? "TMP_" + prTabela + "_TEMP" : prTabela, 0, wPost,
+                                    prTabela, 0, wPost,
                                     prMemory ? "BDORDEMDIF" : "");
   if (prHuge)
     w->ConfiguraHugeFileForTpIntegracao(2000);
