@@ -196,6 +196,8 @@ public:
   void SetMovProd(bool p) { FMovProd = p; }
   bool GetMovProd() const { return FMovProd; }
   void SetDaoC197Existentes(TDAOFactory* p) { FDaoC197Existentes = p; }
+  // The stored D197 rows of the duplicate check of the D197 managers.
+  void SetDaoD197Existentes(TDAOFactory* p) { FDaoC197Existentes = p; }
   void SetDaoProdutosExistentes(TDAOFactory* p) { FDaoProdutos = p; }
   TDAOFactory* GetDaoProdutosExistentes() const { return FDaoProdutos; }
   void SetEditOrdemOBS(TCustomEdit* p) { FEditOrdemOBS = p; }
@@ -236,6 +238,24 @@ class Toka_emp_tc197saiMGR : public Toka_emp_tc197PadraoMGR {
 public:
   KVT_CONSTRUTOR_TABELA(Toka_emp_tc197PadraoMGR)
   static Toka_emp_tc197saiMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
+                                         bool prHugeFileForTpIntegracao = false);
+};
+
+// D197 adjustments (transport and communication documents): the same manager over their tables.
+class Toka_emp_tD197entMGR : public Toka_emp_tc197PadraoMGR {
+  KVT_CLASS(Toka_emp_tD197entMGR, Toka_emp_tc197PadraoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(Toka_emp_tc197PadraoMGR)
+  static Toka_emp_tD197entMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao);
+};
+
+class Toka_emp_tD197saiMGR : public Toka_emp_tc197PadraoMGR {
+  KVT_CLASS(Toka_emp_tD197saiMGR, Toka_emp_tc197PadraoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(Toka_emp_tc197PadraoMGR)
+  static Toka_emp_tD197saiMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
                                          bool prHugeFileForTpIntegracao = false);
 };
 

@@ -11,6 +11,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 
@@ -54,9 +55,14 @@ TEST_F(ObservacoesFixture_C195, AdjustmentKeyIsLookedUpOncePerCode) {
 
 TEST_F(ObservacoesFixture_C195, MissingDifferentialObservationIsInsertedOnceAndShared) {
   SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS, BDTIPOOBS) VALUES (40, NULL, 'Outra', 0)");
+  // Another user was just given code 41 by the server (not yet stored): the new row takes the
+  // server's next code, never highest + 1.
+  TYKMetodosClient wServidor(&FBanco.Conexao());
+  const int wDeOutro = wServidor.GetChave_Observacao(1);
   auto* c = TOKA_EMP_TC195ENTMGR::CreateMGR(FDono.get(), true, false);
   const int k = c->GetChaveOBS("1");
-  EXPECT_GT(k, 40);  // the server's key, above every stored code
+  EXPECT_EQ(wDeOutro, 41);
+  EXPECT_EQ(k, 42);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO WHERE BDCODEXP = 'DIFAEN'"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO WHERE BDCODOBS = " + std::to_string(k) +
                     " AND BDCODEMP IS NULL AND BDTIPOOBS = 0 AND BDCODTIPO = 103 AND "
@@ -195,4 +201,41 @@ TEST_F(ObservacoesFixture_C195, ObservationOrderIsStoredUnderBothOrderColumns) {
   EXPECT_EQ(c->GetCODOBS(), 7);
   c->GetConsultaLancamento(1, 15, "TfrLancamentoSaida");
   EXPECT_EQ(c->RecordCount(), 0);
+}
+
+TEST_F(ObservacoesFixture_C195, LinksOfAnItemAndTracesOfTheGiaOccurrences) {
+  for (const char* t : {"TOL_OKA_EMP_TC195ENT", "TOL_OKA_EMP_TC195ENTPR"})
+    for (int o : {1, 2})
+      SQL(std::string("INSERT INTO ") + t + " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMOBS, BDORDEMDIF) VALUES (1, 15, " +
+          std::to_string(o) + ", 1, 1)");
+  // Two differential rows of one item link to the same observation.
+  SQL("INSERT INTO TOL_OKA_EMP_TC195ENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMOBS, BDORDEMDIF) VALUES (1, 15, 1, 1, 2)");
+  auto* c = TOKA_EMP_TC195ENTMGR::CreateMGR(FDono.get(), true, false);
+  c->Append();
+  c->SetCODEMP(1);
+  c->SetCHAVE(15);
+  c->SetORDEMOBS(1);
+  c->Post();
+  c->DeleteTOL(1, 15, 0, 1);
+  EXPECT_EQ(c->RecordCount(), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TC195ENT"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TC195ENTPR"), 2);
+  c->DeleteTOL(1, 15, 1, 2);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TC195ENTPR WHERE BDORDEM = 2"), 0);
+
+  SQL("INSERT INTO TOL_OKA_EMP_TC197IVASP (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP) VALUES (1, 3, 70)");
+  auto* t = TTOL_OKA_EMP_TC197IVASPMGR::CreateMgr(FDono.get(), true);
+  EXPECT_TRUE(t->GetExisteLanTol(1, 70, 3));
+  EXPECT_FALSE(t->GetExisteLanTol(1, 70, 4));
+  EXPECT_FALSE(t->GetExisteLanTol(2, 70, 3));
+}
+
+TEST_F(ObservacoesFixture_C195, D197TwinsUnderTheFileImporter) {
+  TImportacaoLancamentoC197D197MGR wImp(nullptr);
+  auto* e = Toka_emp_tD197entMGR::CreateMGR(&wImp, true, true);
+  auto* s = Toka_emp_tD197saiMGR::CreateMGR(&wImp, true, true, true);
+  EXPECT_EQ(e->GetTableName(), "OKA_EMP_TD197ENT");
+  EXPECT_EQ(e->GetFieldsContainerName(), "FcD197Ent");
+  EXPECT_EQ(s->GetDescricaoTreeViewImportacao(), "D197 de saídas - Outras obrigações tributarias e ajustes");
+  EXPECT_EQ(s->GetTableName(), "TMP_OKA_EMP_TD197SAI_TEMP");
 }

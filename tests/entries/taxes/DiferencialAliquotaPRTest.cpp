@@ -181,3 +181,32 @@ TEST_F(DifPRFixture_D105, EqualRatesWriteNothingAndAMissingManagerIsTheProgramme
   EXPECT_EQ(d->GetIMPRECOLHER(), Currency::Parse("104.78"));
   EXPECT_EQ(d->GetALIQSN(), Currency(2));
 }
+
+TEST_F(DifPRFixture_D105, RioSplitOfTheDoubleBase) {
+  Empresa(925, "RJ");
+  SQL("UPDATE TUF SET BDALIQINT = 20 WHERE BDSIGLAUF = 'RJ'");
+  auto* d = TOKA_EMP_TMOVENTDIFPRMGR::CreateMgr(FDono.get(), true, false, true);
+  auto* c = TOKA_EMP_TC195ENTMGR::CreateMGR(FDono.get(), true, true);
+  TImportacaoDifAliqPR i(FDono.get());
+  i.DAODifAliqPR = d;
+  i.OKA_EMP_TC195ENTDAO = c;
+  Linha(i, 925, 1, 1000, 120, "RJ", "2407001");
+  i.SetRegistro(false, true);
+  // Base 880 / 0.80 = 1100.00, internal 220.00, tax 100.00: FCP 22.00 and DIFAL 78.00.
+  EXPECT_EQ(d->GetBASEESTADO(), Currency(1100));
+  EXPECT_EQ(d->GetIMPRECOLHER(), Currency(100));
+  auto* a = c->GetDAOOutrasObrigacoesTributaveis();
+  ASSERT_EQ(a->RecordCount(), 2);
+  a->SetIndexFieldNamesProperty("BDORDEMOUTOBR");
+  a->First();
+  EXPECT_EQ(CodAju(FBanco, a->GetCODAJU()), "RJ70000002");
+  EXPECT_DOUBLE_EQ(a->GetVLRICMS(), 78);
+  a->Next();
+  EXPECT_EQ(CodAju(FBanco, a->GetCODAJU()), "RJ70000006");
+  EXPECT_DOUBLE_EQ(a->GetVLRICMS(), 22);
+  // The screen's split of the double base.
+  TC197RJ r = d->CalcularC197RJ("2407001", 0, 1000, 80);
+  EXPECT_EQ(r.AjusteDifAliq, "RJ70000002");
+  EXPECT_DOUBLE_EQ(r.FCP, 20);
+  EXPECT_DOUBLE_EQ(r.DifAliq, 60);
+}

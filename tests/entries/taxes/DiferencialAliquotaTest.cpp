@@ -9,6 +9,7 @@
 
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StringList.h"
@@ -357,7 +358,56 @@ TEST_F(DifAliqFixture_D103, RioSplitMinasDoubleBaseAndTheScreensSantaCatarinaCod
   for (const auto& k : cCasos) {
     wCodigo.clear();
     EXPECT_EQ(difaliq_regras::VerificaCFOP(k.CFOP, k.UF, k.Simples, false, wCodigo), k.Codigo != nullptr) << k.CFOP;
-    if (k.Codigo) EXPECT_EQ(wCodigo, k.Codigo) << k.CFOP << " " << k.UF;
+    if (k.Codigo) {
+      EXPECT_EQ(wCodigo, k.Codigo) << k.CFOP << " " << k.UF;
+    }
   }
   EXPECT_TRUE(difaliq_regras::VerificaCFOP(2407, "RJ", false, true, wCodigo));
+}
+
+TEST_F(DifAliqFixture_D103, MissingKeysAreNamedWhenAsked) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  TImportacaoDifAliqPadrao i(FDono.get());
+  struct {
+    int Emp, Chave, Ordem, UF;
+    const char* Mensagem;
+  } cCasos[] = {
+      {-1, 15, 1, 11, "Faltou setar o código da empresa na importação do diferencial de alíquota!"},
+      {1, -1, 1, 11, "Faltou setar o código da chave na importação do diferencial de alíquota!"},
+      {1, 15, -1, 11,
+       "Faltou setar o código da ordem diferencial de alíquota na importação do diferencial de alíquota!"},
+      {1, 15, 1, 0, "Faltou setar o CNPJTER do diferencial de alíquota na importação do diferencial de alíquota!"},
+  };
+  for (const auto& k : cCasos) {
+    i.InicializaVariaveis();
+    i.CODEMP_Lay = k.Emp;
+    i.CHAVE_Lay = k.Chave;
+    i.ORDEM_Lay = k.Ordem;
+    i.CODUFTer = k.UF;
+    EXPECT_FALSE(i.CamposChavesPreenchidos(true));
+    ASSERT_FALSE(wResp.Dialogos().empty());
+    EXPECT_EQ(wResp.Dialogos().back().FMensagem, k.Mensagem);
+  }
+  i.CODEMP_Lay = 1;
+  i.CHAVE_Lay = 15;
+  i.ORDEM_Lay = 1;
+  i.CODUFTer = 11;
+  EXPECT_TRUE(i.CamposChavesPreenchidos(true));
+  EXPECT_EQ(wResp.Dialogos().size(), 4u);
+}
+
+TEST_F(DifAliqFixture_D103, ItemTotalOfTheRowsHeldOnScreen) {
+  auto* d = TOKA_EMP_TMOVENTDIFALIQMGR::CreateMgr(FDono.get(), true, false);
+  for (int n : {1, 2}) {
+    d->Append();
+    d->SetCODEMP(1);
+    d->SetCHAVE(15);
+    d->SetORDEM(n);
+    d->SetORDEMDIFALIQ(1);
+    d->SetVLRDIFENTALIQ(10.5 * n);
+    d->Post();
+  }
+  EXPECT_DOUBLE_EQ(d->GetTotalVLRDIFENTALIQ(2, false), 21);
+  EXPECT_DOUBLE_EQ(d->GetTotalVLRDIFENTALIQ(3, false), 0);
 }
