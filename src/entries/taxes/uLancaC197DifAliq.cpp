@@ -19,8 +19,15 @@ TDAOFactory* Vinculo_C197Dif(TEstadoC197DifAliq& prEstado, const TLinhaC197DifAl
   return prLinha.DuplaBase ? prEstado.DAOC195->GetTOL_OKA_EMP_TC195PR() : prEstado.DAOC195->GetTOL_OKA_EMP_TC195();
 }
 
-// A link row for the differential row unless one exists.
-void AcrescentaVinculo_C197Dif(TDAOFactory* prTol, const TLinhaC197DifAliq& prLinha, int prOrdemObs, int prTipo) {
+std::string Numero_C197Dif(double prValor) {
+  TTextoSQL w;
+  w << Currency(prValor);
+  return w.Texto();
+}
+
+}  // namespace
+
+void AcrescentaVinculo(TDAOFactory* prTol, const TLinhaC197DifAliq& prLinha, int prOrdemObs, int prTipo) {
   if (!prTol) return;
   if (prTol->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMDIF", {Variant(prLinha.CodEmp), Variant(prLinha.Chave),
                                                                Variant(prLinha.Ordem), Variant(prLinha.OrdemDif)}))
@@ -34,14 +41,6 @@ void AcrescentaVinculo_C197Dif(TDAOFactory* prTol, const TLinhaC197DifAliq& prLi
   if (prTipo > 0) SetSeExiste_C197Dif(prTol, "BDCODTIPO", Variant(prTipo));
   prTol->Post();
 }
-
-std::string Numero_C197Dif(double prValor) {
-  TTextoSQL w;
-  w << Currency(prValor);
-  return w.Texto();
-}
-
-}  // namespace
 
 double Round2(double prValor) { return TNumeric_KVT::GetArredondaAcimaAbaixo(prValor, 2, taPadrao); }
 
@@ -120,7 +119,7 @@ void LancaC197AutIMP(TEstadoC197DifAliq& prEstado, const TLinhaC197DifAliq& prLi
       c197->SetVLRICMS(Round2(prValor));
     }
     c197->Post();
-    AcrescentaVinculo_C197Dif(wTol, prLinha, c197->GetORDEMOBS(), prTipo);
+    AcrescentaVinculo(wTol, prLinha, c197->GetORDEMOBS(), prTipo);
     return;
   }
 
@@ -135,7 +134,7 @@ void LancaC197AutIMP(TEstadoC197DifAliq& prEstado, const TLinhaC197DifAliq& prLi
     c195->SetCODTIPO(prTipo);
     c195->SetAjuAut(true);
     c195->Post();
-    AcrescentaVinculo_C197Dif(wTol, prLinha, O, prTipo);
+    AcrescentaVinculo(wTol, prLinha, O, prTipo);
   }
   const int wOrdemObs = c195->GetORDEMOBS();
   c197->Append();

@@ -59,6 +59,9 @@ void LancaC197LanManual(TEstadoC197DifAliq& prEstado, const TLinhaC197DifAliq& p
                         double prValor, const std::string& prCodAjuste, int prTipo, double prBase);
 // Removes from the list every statement carrying the marker, keeping the others in order.
 void LimpaScripts(TStringList* prScripts, const std::string& prMarcador);
+// A link from the differential row to observation prOrdemObs unless the row has one (prTipo, when
+// positive, goes to the import dataset's BDCODTIPO).
+void AcrescentaVinculo(TDAOFactory* prTol, const TLinhaC197DifAliq& prLinha, int prOrdemObs, int prTipo);
 // The adjustment key of the code (the held SC code for "SC" when there is one).
 int ChaveAjuste(TEstadoC197DifAliq& prEstado, const std::string& prSigla, const std::string& prCodAjuste);
 

@@ -70,6 +70,35 @@ bool VerificaCFOP(int prCFOP, const std::string& prUF, bool prImportadorSimples,
   return true;
 }
 
+double TotalItem(TDAOFactory& d, int prOrdem, bool prDaoBanco, const char* prCampo, const std::string& prSomaSQL) {
+  TDAOFactory* wPai = d.GetParent();
+  const bool wPaiComLinhas = wPai && wPai->RecordCount() > 0;
+  const int wEmp = wPaiComLinhas ? wPai->FieldByName("BDCODEMP").AsInteger() : 0;
+  const int wChave = wPaiComLinhas ? wPai->FieldByName("BDCHAVE").AsInteger() : 0;
+  const bool wImportacao = d.GetTypePost() == tpIntegracao;
+  if (wImportacao || (!prDaoBanco && d.RecordCount() > 0)) {
+    Currency wTotal;
+    for (d.First(); !d.Eof(); d.Next()) {
+      const int wOrdem = d.FieldByName("BDORDEM").AsInteger();
+      if (wImportacao) {
+        if (prOrdem != 0 && wOrdem != prOrdem) continue;
+        if (wPaiComLinhas && (d.FieldByName("BDCODEMP").AsInteger() != wEmp ||
+                              d.FieldByName("BDCHAVE").AsInteger() != wChave))
+          continue;
+      } else if (wOrdem != prOrdem) {
+        continue;
+      }
+      wTotal += Currency(d.FieldByName(prCampo).AsFloat());
+    }
+    d.First();
+    return wTotal.ToDouble();
+  }
+  if (!wPaiComLinhas) return 0;
+  auto w = Consulta(&d, prSomaSQL + " where BDCODEMP = " + IntToStr(wEmp) + " AND BDCHAVE = " + IntToStr(wChave) +
+                            " AND BDORDEM = " + IntToStr(prOrdem));
+  return w->Eof() ? 0 : w->FN("BDVLRTOT").AsFloat();
+}
+
 std::string CodigoRJ(int prCFOP) {
   auto* i = std::find(std::begin(C_CFOPS_RJ), std::end(C_CFOPS_RJ), prCFOP);
   if (i == std::end(C_CFOPS_RJ)) return "";
@@ -135,36 +164,8 @@ void TOKA_EMP_TMOVPADRAODIFALIQMGR::Show(TComponent* prSender) {
 }
 
 double TOKA_EMP_TMOVPADRAODIFALIQMGR::GetTotalVLRDIFENTALIQ(int prOrdem, bool prDaoBanco) {
-  TDAOFactory* wPai = GetParent();
-  const bool wPaiComLinhas = wPai && wPai->RecordCount() > 0;
-  if (GetTypePost() == tpIntegracao) {
-    double wTotal = 0;
-    const int wEmp = wPaiComLinhas ? wPai->FieldByName("BDCODEMP").AsInteger() : 0;
-    const int wChave = wPaiComLinhas ? wPai->FieldByName("BDCHAVE").AsInteger() : 0;
-    for (First(); !Eof(); Next()) {
-      if (prOrdem != 0 && GetORDEM() != prOrdem) continue;
-      if (wPaiComLinhas && (GetCODEMP() != wEmp || GetCHAVE() != wChave)) continue;
-      wTotal += GetVLRDIFENTALIQ();
-    }
-    First();
-    return wTotal;
-  }
-  if (!prDaoBanco && RecordCount() > 0) {
-    // The rows held (the copy of the stored rows and those being edited).
-    double wTotal = 0;
-    for (First(); !Eof(); Next())
-      if (GetORDEM() == prOrdem) wTotal += GetVLRDIFENTALIQ();
-    First();
-    return wTotal;
-  }
-  if (wPaiComLinhas) {
-    auto w = Consulta(this, "Select SUM(BDVLRDIFENTALIQ) BDVLRTOT from " + GetTableNamePhysicist() +
-                                " where BDCODEMP = " + IntToStr(wPai->FieldByName("BDCODEMP").AsInteger()) +
-                                " AND BDCHAVE = " + IntToStr(wPai->FieldByName("BDCHAVE").AsInteger()) +
-                                " AND BDORDEM = " + IntToStr(prOrdem));
-    return w->Eof() ? 0 : w->FN("BDVLRTOT").AsFloat();
-  }
-  return 0;
+  return difaliq_regras::TotalItem(*this, prOrdem, prDaoBanco, "BDVLRDIFENTALIQ",
+                                   "Select SUM(BDVLRDIFENTALIQ) BDVLRTOT from " + GetTableNamePhysicist());
 }
 
 bool TOKA_EMP_TMOVPADRAODIFALIQMGR::VerificaCFOPC197(const std::string& prUF) {
@@ -287,19 +288,7 @@ void TOKA_EMP_TMOVPADRAODIFALIQMGR::LancaC197Aut(const std::string& prSigla, dou
     }
   }
   c195->Last();
-  auto wVinculo = [&](int prOrdemObs) {
-    if (!wTol) return;
-    if (wTol->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMDIF",
-                        {wEmp, wChave, Variant(L.Ordem), Variant(L.OrdemDif)}))
-      return;
-    wTol->Append();
-    wTol->FieldByName("BDCODEMP").SetAsInteger(L.CodEmp);
-    wTol->FieldByName("BDCHAVE").SetAsInteger(L.Chave);
-    wTol->FieldByName("BDORDEMOBS").SetAsInteger(prOrdemObs);
-    wTol->FieldByName("BDORDEM").SetAsInteger(L.Ordem);
-    wTol->FieldByName("BDORDEMDIF").SetAsInteger(L.OrdemDif);
-    wTol->Post();
-  };
+  auto wVinculo = [&](int prOrdemObs) { difaliq_c197::AcrescentaVinculo(wTol, L, prOrdemObs, 0); };
   auto wObservacao = [&](int prOrdem) {
     c195->Append();
     c195->SetCODEMP(L.CodEmp);

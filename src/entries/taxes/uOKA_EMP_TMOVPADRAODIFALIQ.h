@@ -38,6 +38,10 @@ bool VerificaCFOP(int prCFOP, const std::string& prUF, bool prImportadorSimples,
 std::string CodigoRJ(int prCFOP);
 // The first four digits of a nature code as a CFOP (0 when it has fewer).
 int CFOPdaNatureza(const std::string& prCodNat);
+// Sum of prCampo over the rows of item prOrdem: in an import the rows held (every item with prOrdem
+// 0) of the parent's entry; else, unless prDaoBanco, the rows held; else prSomaSQL (the stored rows of
+// the parent's entry, its column BDVLRTOT) when the parent has a row; 0 otherwise.
+double TotalItem(TDAOFactory& prDAO, int prOrdem, bool prDaoBanco, const char* prCampo, const std::string& prSomaSQL);
 }  // namespace difaliq_regras
 
 class TOKA_EMP_TMOVPADRAODIFALIQ : public TDAOFactory {

@@ -61,36 +61,8 @@ void TOKA_EMP_TMOVPADRAODIFPRMGR::ShowGridImportacao(TComponent* prSender, TDAOF
 }
 
 double TOKA_EMP_TMOVPADRAODIFPRMGR::GetTotalIMPRECOLHER(int prOrdem, bool prDaoBanco) {
-  TDAOFactory* wPai = GetParent();
-  const bool wPaiComLinhas = wPai && wPai->RecordCount() > 0;
-  if (GetTypePost() == tpIntegracao) {
-    Currency wTotal;
-    const int wEmp = wPaiComLinhas ? wPai->FieldByName("BDCODEMP").AsInteger() : 0;
-    const int wChave = wPaiComLinhas ? wPai->FieldByName("BDCHAVE").AsInteger() : 0;
-    for (First(); !Eof(); Next()) {
-      if (prOrdem != 0 && GetORDEM() != prOrdem) continue;
-      if (wPaiComLinhas && (GetCODEMP() != wEmp || GetCHAVE() != wChave)) continue;
-      wTotal += GetIMPRECOLHER();
-    }
-    First();
-    return wTotal.ToDouble();
-  }
-  if (!prDaoBanco && RecordCount() > 0) {
-    Currency wTotal;
-    for (First(); !Eof(); Next())
-      if (GetORDEM() == prOrdem) wTotal += GetIMPRECOLHER();
-    First();
-    return wTotal.ToDouble();
-  }
-  if (wPaiComLinhas) {
-    std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(this));
-    w->CommandText("Select SUM(COALESCE(BDIMPRECOLHER, 0)) BDVLRTOT from " + GetTableNamePhysicist() +
-                   " where BDCODEMP = " + IntToStr(wPai->FieldByName("BDCODEMP").AsInteger()) +
-                   " AND BDCHAVE = " + IntToStr(wPai->FieldByName("BDCHAVE").AsInteger()) +
-                   " AND BDORDEM = " + IntToStr(prOrdem));
-    return w->Eof() ? 0 : w->FN("BDVLRTOT").AsFloat();
-  }
-  return 0;
+  return difaliq_regras::TotalItem(*this, prOrdem, prDaoBanco, "BDIMPRECOLHER",
+                                   "Select SUM(COALESCE(BDIMPRECOLHER, 0)) BDVLRTOT from " + GetTableNamePhysicist());
 }
 
 TResultCalcDifAliqPR TOKA_EMP_TMOVPADRAODIFPRMGR::CalculaDiferencialAliqPR(double prAliqInterna, double prBC,
@@ -235,18 +207,7 @@ void TOKA_EMP_TMOVPADRAODIFPRMGR::LancaC197Aut() {
   const bool wC197ComA = c197->RecordCount() > 0 && c197->GetCODAJU() == A;
   if (wC197ComA && wTipoAtual() != 143) return;
 
-  auto wVinculo = [&](int prOrdemObs) {
-    if (!wTol) return;
-    if (wTol->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMDIF", {wEmp, wChave, Variant(L.Ordem), Variant(L.OrdemDif)}))
-      return;
-    wTol->Append();
-    wTol->FieldByName("BDCODEMP").SetAsInteger(L.CodEmp);
-    wTol->FieldByName("BDCHAVE").SetAsInteger(L.Chave);
-    wTol->FieldByName("BDORDEMOBS").SetAsInteger(prOrdemObs);
-    wTol->FieldByName("BDORDEM").SetAsInteger(L.Ordem);
-    wTol->FieldByName("BDORDEMDIF").SetAsInteger(L.OrdemDif);
-    wTol->Post();
-  };
+  auto wVinculo = [&](int prOrdemObs) { difaliq_c197::AcrescentaVinculo(wTol, L, prOrdemObs, 0); };
   if (wC197ComA && c197->GetCODEMP() == L.CodEmp && c197->GetCHAVE() == L.Chave) {
     c197->Edit();
     c197->SetBICMS(c197->GetBICMS() + wBase);
