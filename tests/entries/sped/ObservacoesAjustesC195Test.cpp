@@ -239,3 +239,35 @@ TEST_F(ObservacoesFixture_C195, D197TwinsUnderTheFileImporter) {
   EXPECT_EQ(s->GetDescricaoTreeViewImportacao(), "D197 de saídas - Outras obrigações tributarias e ajustes");
   EXPECT_EQ(s->GetTableName(), "TMP_OKA_EMP_TD197SAI_TEMP");
 }
+
+TEST_F(ObservacoesFixture_C195, StoredDuplicatesAreReportedAsSuch) {
+  auto* wGravadas = TOKA_EMP_TC195ENTMGR::CreateMGR(FDono.get(), true, false);
+  wGravadas->Append();
+  wGravadas->SetCODEMP(1);
+  wGravadas->SetCHAVE(15);
+  wGravadas->SetORDEMOBS(1);
+  wGravadas->SetCODOBS(9);
+  wGravadas->SetDESCCOMPL("Texto");
+  wGravadas->Post();
+  auto* c = TOKA_EMP_TC195ENTMGR::CreateMGR(FDono.get(), true, true);
+  c->SetDaoC195Existentes(wGravadas);
+  c->Append();
+  c->SetCODEMP(1);
+  c->SetCHAVE(15);
+  c->SetORDEMOBS(2);
+  c->SetCODOBS(9);
+  c->SetDESCCOMPL("Texto");
+  c->FieldByName("BDNOMEOBS").SetAsString("Obs");
+  c->Post();
+  TInconsistencias_KVT l(nullptr);
+  c->GetInconsistenciaRegistroDAO(&l);
+  ASSERT_EQ(l.Count(), 1);
+  EXPECT_EQ(l.Items(0).FMensagem, "C195 existente: chave - '15', Observação 9 - 'Obs'.");
+  EXPECT_EQ(l.Items(0).FCategoria, ciRegistroDuplicado);
+  c->Edit();
+  c->SetDESCCOMPL("Outro texto");
+  c->Post();
+  TInconsistencias_KVT l2(nullptr);
+  c->GetInconsistenciaRegistroDAO(&l2);
+  EXPECT_EQ(l2.Count(), 0);
+}

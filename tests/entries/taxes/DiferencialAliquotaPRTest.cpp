@@ -8,6 +8,8 @@
 
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
@@ -209,4 +211,39 @@ TEST_F(DifPRFixture_D105, RioSplitOfTheDoubleBase) {
   EXPECT_EQ(r.AjusteDifAliq, "RJ70000002");
   EXPECT_DOUBLE_EQ(r.FCP, 20);
   EXPECT_DOUBLE_EQ(r.DifAliq, 60);
+}
+
+TEST_F(DifPRFixture_D105, ReviewOfTheItemsDoubleBaseRows) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_LancamentoDifAliqPR",
+                              [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  auto* wItem = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbItemPR", "OKA_EMP_TMOVENTDIFPR", 0,
+                                    tpIntegracao, "");
+  wItem->CommandText("select first 0 cast(null as integer) as BDCODEMP, cast(null as integer) as BDCHAVE, "
+                     "cast(null as integer) as BDORDEM from RDB$DATABASE");
+  TOKA_EMP_TMOVPADRAODIFPRMGR::ClickBotaoImportacao(FDono.get(), wItem);  // no manager under the item
+  auto* d = TOKA_EMP_TMOVENTDIFPRMGR::CreateMgr(FDono.get(), true, false, true);
+  wItem->AddAggregateDAO(d);
+  d->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  wItem->Append();
+  wItem->FieldByName("BDCODEMP").SetAsInteger(1);
+  wItem->FieldByName("BDCHAVE").SetAsInteger(15);
+  wItem->FieldByName("BDORDEM").SetAsInteger(1);
+  wItem->Post();
+  TOKA_EMP_TMOVPADRAODIFPRMGR::ClickBotaoImportacao(FDono.get(), wItem);  // the item has no row of its own
+  ASSERT_EQ(wResp.Dialogos().size(), 2u);
+  EXPECT_EQ(wResp.Dialogos()[1].FMensagem, "Não há dados a serem importados!");
+  d->Append();
+  d->SetCODEMP(1);
+  d->SetCHAVE(15);
+  d->SetORDEM(1);
+  d->SetORDEMDIF(1);
+  d->Post();
+  TOKA_EMP_TMOVPADRAODIFPRMGR::ClickBotaoImportacao(FDono.get(), wItem);
+  ASSERT_EQ(wPedidos.size(), 1u);
+  EXPECT_EQ(wPedidos[0].FObjetos[0].FComponente, d);
+  EXPECT_EQ(wPedidos[0].FObjetos[1].FComponente, wItem);
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_LancamentoDifAliqPR", nullptr);
 }
