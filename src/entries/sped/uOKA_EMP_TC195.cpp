@@ -229,7 +229,8 @@ T* CriaC197_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHug
     w->CommandText("select first 0 t.*, cast(null as varchar(200)) as bdDESCPROD, "
                    "cast(null as varchar(10)) as bdCODAJUPAD, cast(null as varchar(300)) as bdDESCAJU, "
                    "cast(null as varchar(60)) as BDCODSAIDA, cast(null as varchar(50)) as bdCHAVESPED, "
-                   "cast(null as integer) as BDNUMDOCINI from " + prTabela + " t");
+                   "cast(null as integer) as BDNUMDOCINI, cast(null as integer) as BDINCONSISTENTE from " +
+                   prTabela + " t");
   return w;
 }
 

@@ -271,3 +271,25 @@ TEST_F(ObservacoesFixture_C195, StoredDuplicatesAreReportedAsSuch) {
   c->GetInconsistenciaRegistroDAO(&l2);
   EXPECT_EQ(l2.Count(), 0);
 }
+
+TEST_F(ObservacoesFixture_C195, AdjustmentOfAnInconsistentProduct) {
+  auto* a = Toka_emp_tc197entMGR::CreateMGR(FDono.get(), true, true);
+  for (int wMarca : {6, 0}) {
+    a->EmptyDataSetDao();
+    a->Append();
+    a->SetCODEMP(1);
+    a->SetCHAVE(15);
+    a->SetORDEMOBS(2);
+    a->SetORDEMOUTOBR(3);
+    a->SetCODPROD(Variant(44));
+    a->FieldByName("BDINCONSISTENTE").SetAsInteger(wMarca);
+    a->Post();
+    TInconsistencias_KVT l(nullptr);
+    a->GetInconsistenciaRegistroDAO(&l);
+    if (wMarca == 6)
+      EXPECT_EQ(Mensagens(l), std::vector<std::string>{"C197 - chave '15', ordem da obs. '2', ordem '3': produto não "
+                                                       "existente na base ou inconsistente!"});
+    else
+      EXPECT_EQ(l.Count(), 0);
+  }
+}
