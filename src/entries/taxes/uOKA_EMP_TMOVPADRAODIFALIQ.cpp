@@ -18,13 +18,13 @@ namespace escrita {
 
 namespace uOKA_EMP_TMOVPADRAODIFALIQ_ {
 
-constexpr double cNaoInformado = -1.0;
+constexpr double cNaoInformadoDifAliq = -1.0;
 
-bool NaoInformado(double v) { return std::fabs(v - cNaoInformado) < 0.00005; }
-double Quatro(double v) { return TNumeric_KVT::GetArredonda(v, 4); }
+bool NaoInformadoDifAliq(double v) { return std::fabs(v - cNaoInformadoDifAliq) < 0.00005; }
+double QuatroDifAliq(double v) { return TNumeric_KVT::GetArredonda(v, 4); }
 std::string QDifAliq(int v) { return QuotedStr(IntToStr(v)); }
 
-std::unique_ptr<TSQLMGR> Consulta(TComponent* prOwner, const std::string& prSQL) {
+std::unique_ptr<TSQLMGR> ConsultaDifAliq(TComponent* prOwner, const std::string& prSQL) {
   std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(prOwner));
   w->CommandText(prSQL);
   return w;
@@ -33,7 +33,6 @@ std::unique_ptr<TSQLMGR> Consulta(TComponent* prOwner, const std::string& prSQL)
 }  // namespace uOKA_EMP_TMOVPADRAODIFALIQ_
 
 using namespace uOKA_EMP_TMOVPADRAODIFALIQ_;
-using difaliq_c197::Round2;
 
 // ---- State rules -----------------------------------------------------------------------------------
 
@@ -94,7 +93,7 @@ double TotalItem(TDAOFactory& d, int prOrdem, bool prDaoBanco, const char* prCam
     return wTotal.ToDouble();
   }
   if (!wPaiComLinhas) return 0;
-  auto w = Consulta(&d, prSomaSQL + " where BDCODEMP = " + IntToStr(wEmp) + " AND BDCHAVE = " + IntToStr(wChave) +
+  auto w = ConsultaDifAliq(&d, prSomaSQL + " where BDCODEMP = " + IntToStr(wEmp) + " AND BDCHAVE = " + IntToStr(wChave) +
                             " AND BDORDEM = " + IntToStr(prOrdem));
   return w->Eof() ? 0 : w->FN("BDVLRTOT").AsFloat();
 }
@@ -178,8 +177,8 @@ TC197RJ TOKA_EMP_TMOVPADRAODIFALIQMGR::CalcularC197RJ(const std::string& prCodNa
   TC197RJ r;
   const std::string wCodigo = difaliq_regras::CodigoRJ(difaliq_regras::CFOPdaNatureza(prCodNat));
   if (wCodigo.empty()) return r;
-  const double wDif = Quatro((prAliquota - 2.0) / 100.0 * prValorCalculo);
-  const double wFCP = Quatro(prValorCalculo * 0.02);
+  const double wDif = QuatroDifAliq((prAliquota - 2.0) / 100.0 * prValorCalculo);
+  const double wFCP = QuatroDifAliq(prValorCalculo * 0.02);
   if (wDif > 0 || wFCP > 0) {
     r.AjusteDifAliq = wCodigo;
     r.AjusteFCP = "RJ70000006";
@@ -192,10 +191,10 @@ TC197RJ TOKA_EMP_TMOVPADRAODIFALIQMGR::CalcularC197RJ(const std::string& prCodNa
 double TOKA_EMP_TMOVPADRAODIFALIQMGR::GetValorBCAjustadoMG(double& prVlrDifAjustado, double prVlrBC,
                                                            double prAliqOrigem, double prAliqDestino) {
   if (!(prVlrBC > 0 && prAliqOrigem > 0 && prAliqDestino > 0) || prAliqOrigem == prAliqDestino) return prVlrBC;
-  const double fo = Quatro(1 - prAliqOrigem / 100.0);
-  const double fd = Quatro(1 - prAliqDestino / 100.0);
-  const double wBase = Round2(prVlrBC * fo / fd);
-  prVlrDifAjustado = Round2(Quatro(wBase * prAliqDestino / 100.0) - Quatro(prVlrBC * prAliqOrigem / 100.0));
+  const double fo = QuatroDifAliq(1 - prAliqOrigem / 100.0);
+  const double fd = QuatroDifAliq(1 - prAliqDestino / 100.0);
+  const double wBase = difaliq_c197::Round2(prVlrBC * fo / fd);
+  prVlrDifAjustado = difaliq_c197::Round2(QuatroDifAliq(wBase * prAliqDestino / 100.0) - QuatroDifAliq(prVlrBC * prAliqOrigem / 100.0));
   return wBase;
 }
 
@@ -406,7 +405,7 @@ void TImportacaoDifAliqPadrao::InicializaVariaveis() {
   TipoDifAliq = -1;
   CODEMP_Lay = CHAVE_Lay = ORDEM_Lay = ORDEMDIFALIQ_Lay = -1;
   BCDIFENTALIQ_Lay = VLRITEMDIFENTALIQ_Lay = ALIQORIDIFENTALIQ_Lay = ALIQDESDIFENTALIQ_Lay = VLRDIFENTALIQ_Lay =
-      cNaoInformado;
+      cNaoInformadoDifAliq;
   FCodAjusteSC.clear();
   SiglaUF.clear();
   CodConfSped = 0;
@@ -442,7 +441,7 @@ bool TImportacaoDifAliqPadrao::CFOPLancaDiferencialAliquota(const std::string& p
   const std::string wChave = IntToStr(wCod);
   auto i = FListaNaturezas.find(wChave);
   if (i != FListaNaturezas.end()) return i->second;
-  auto w = Consulta(FOwner, "SELECT BDCODNAT, BDLANDIFALIQNAT FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + wChave);
+  auto w = ConsultaDifAliq(FOwner, "SELECT BDCODNAT, BDLANDIFALIQNAT FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + wChave);
   if (w->Eof()) return false;
   const bool wLanca = w->FN("BDLANDIFALIQNAT").AsBoolean();
   FListaNaturezas[wChave] = wLanca;
@@ -450,41 +449,41 @@ bool TImportacaoDifAliqPadrao::CFOPLancaDiferencialAliquota(const std::string& p
 }
 
 bool TImportacaoDifAliqPadrao::GetAliquotaDestino() {
-  if (NaoInformado(ALIQDESDIFENTALIQ_Lay)) {
-    auto w = Consulta(FOwner,
+  if (NaoInformadoDifAliq(ALIQDESDIFENTALIQ_Lay)) {
+    auto w = ConsultaDifAliq(FOwner,
                       "SELECT emp.BDCODEMP, uf.BDCODUF, uf.BDSIGLAUF, uf.BDALIQINT FROM VW_EMPRESAS_REF_ATUAL emp "
                       "JOIN TCIDADE cid on (cid.BDCODCID = emp.BDCODCID) JOIN TUF uf on (uf.BDCODUF = cid.BDCODUF) "
                       "WHERE emp.BDCODEMP = " +
                           IntToStr(CODEMP_Lay));
     if (w->Eof() || w->FN("BDALIQINT").IsNull()) {
-      ALIQDESDIFENTALIQ_Lay = cNaoInformado;
+      ALIQDESDIFENTALIQ_Lay = cNaoInformadoDifAliq;
     } else {
       ALIQDESDIFENTALIQ_Lay = w->FN("BDALIQINT").AsFloat();
       FCodUFEmpresa = w->FN("BDCODUF").AsInteger();
     }
   }
-  return !NaoInformado(ALIQDESDIFENTALIQ_Lay);
+  return !NaoInformadoDifAliq(ALIQDESDIFENTALIQ_Lay);
 }
 
 bool TImportacaoDifAliqPadrao::GetAliquotaOrigem() {
   if (IsDifAliqQuatroPorc) ALIQORIDIFENTALIQ_Lay = 4.0;
-  if (NaoInformado(ALIQORIDIFENTALIQ_Lay) || ALIQORIDIFENTALIQ_Lay == 0) {
+  if (NaoInformadoDifAliq(ALIQORIDIFENTALIQ_Lay) || ALIQORIDIFENTALIQ_Lay == 0) {
     const std::string c = Trim(CSTICMS_Lay);
     const bool wDigitos = !c.empty() && std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; });
     const bool wSimples = c == "101" || c == "102" || c == "103" || c == "201" || c == "202" || c == "203";
     if (wDigitos && (c[0] == '1' || c[0] == '2' || c[0] == '6' || c[0] == '7') && !wSimples) {
       ALIQORIDIFENTALIQ_Lay = 4.0;
     } else {
-      auto w = Consulta(FOwner,
+      auto w = ConsultaDifAliq(FOwner,
                         "SELECT * FROM TUF_ALIQEXT WHERE BDCODUF = (SELECT FIRST 1 cid.BDCODUF FROM "
                         "VW_EMPRESAS_REF_ATUAL emp JOIN TCIDADE cid ON (cid.BDCODCID = emp.BDCODCID) WHERE "
                         "emp.BDCODEMP = " +
                             IntToStr(CODEMP_Lay) + ") AND BDCODUFDEST = " + IntToStr(CODUFTer));
       ALIQORIDIFENTALIQ_Lay =
-          w->Eof() || w->FN("BDALIQ_ORIGEM").IsNull() ? cNaoInformado : w->FN("BDALIQ_ORIGEM").AsFloat();
+          w->Eof() || w->FN("BDALIQ_ORIGEM").IsNull() ? cNaoInformadoDifAliq : w->FN("BDALIQ_ORIGEM").AsFloat();
     }
   }
-  return !NaoInformado(ALIQORIDIFENTALIQ_Lay);
+  return !NaoInformadoDifAliq(ALIQORIDIFENTALIQ_Lay);
 }
 
 int TImportacaoDifAliqPadrao::GetOrdemDiferencialAliquota() {
@@ -493,7 +492,7 @@ int TImportacaoDifAliqPadrao::GetOrdemDiferencialAliquota() {
 
 double TImportacaoDifAliqPadrao::CalculaDiferencialAliquota() {
   const double wBase = DAODifAliq && DAODifAliq->RecordCount() > 0 ? DAODifAliq->GetBCDIFENTALIQ() : 0;
-  return Round2(wBase * (ALIQDESDIFENTALIQ_Lay - ALIQORIDIFENTALIQ_Lay) / 100.0);
+  return difaliq_c197::Round2(wBase * (ALIQDESDIFENTALIQ_Lay - ALIQORIDIFENTALIQ_Lay) / 100.0);
 }
 
 bool TImportacaoDifAliqPadrao::VerificaCFOPC197() {
@@ -512,10 +511,10 @@ void TImportacaoDifAliqPadrao::SetRegistro(bool prGerarC197Automatico) {
       !(V > 0) || !wDestino || !wOrigem || ALIQDESDIFENTALIQ_Lay == ALIQORIDIFENTALIQ_Lay;
   if (wIncompleto) {
     if (!ImpPadraoKVT) return;
-    ALIQORIDIFENTALIQ_Lay = ALIQDESDIFENTALIQ_Lay = cNaoInformado;
+    ALIQORIDIFENTALIQ_Lay = ALIQDESDIFENTALIQ_Lay = cNaoInformadoDifAliq;
     if (!(VLRDIFENTALIQ_Lay > 0)) return;
   }
-  const bool wRatesDadas = !NaoInformado(ALIQORIDIFENTALIQ_Lay) && !NaoInformado(ALIQDESDIFENTALIQ_Lay);
+  const bool wRatesDadas = !NaoInformadoDifAliq(ALIQORIDIFENTALIQ_Lay) && !NaoInformadoDifAliq(ALIQDESDIFENTALIQ_Lay);
   if (d->RecordCount() > 0 && d->GetCHAVE() != CHAVE_Lay) d->LimparListaImportacao();
 
   const double wCalculado = wRatesDadas ? CalculaDiferencialAliquota() : 0;
@@ -527,7 +526,7 @@ void TImportacaoDifAliqPadrao::SetRegistro(bool prGerarC197Automatico) {
     wAchou = d->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDALIQORIDIFENTALIQ;BDALIQDESDIFENTALIQ",
                           {Variant(CODEMP_Lay), Variant(CHAVE_Lay), Variant(ORDEM_Lay),
                            Variant(ALIQORIDIFENTALIQ_Lay), Variant(ALIQDESDIFENTALIQ_Lay)});
-  auto wDif = [&]() { return Round2(d->GetBCDIFENTALIQ() * (ALIQDESDIFENTALIQ_Lay - ALIQORIDIFENTALIQ_Lay) / 100.0); };
+  auto wDif = [&]() { return difaliq_c197::Round2(d->GetBCDIFENTALIQ() * (ALIQDESDIFENTALIQ_Lay - ALIQORIDIFENTALIQ_Lay) / 100.0); };
   if (wAchou) {
     d->Edit();
     if (V > 0) d->SetBCDIFENTALIQ(d->GetBCDIFENTALIQ() + V);
