@@ -11,6 +11,7 @@
 #include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TiposOnline.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/RegistrosParcelamento.h"
@@ -92,6 +93,29 @@ struct TIdentificadorBaixa {
 // movement code is the field with six (accounting import: five) fields after it when that is not
 // the first. False for any other count of fields or a field used that is not an integer.
 bool LeIdentificadorBaixa(const std::string& prTexto, bool prImportacaoContabil, TIdentificadorBaixa& prId);
+
+// One posting request of a settlement: side, chart, value, account list (lent), history (-1: the
+// list's payment history), history plan (-1: the list's), complement template ("#": the list's),
+// date, history-link family and whether it posts a withholding (provision accounts).
+struct TBaixaOnline {
+  TDC Tipo = TDC::T_PAG;
+  int PlanoContas = 0;
+  Currency Valor;
+  const TConf_Online_Lista* Contas = nullptr;
+  int Historico = -1;
+  int PlanoHist = -1;
+  std::string Complemento = "#";
+  TDateTime Data;
+  TTipoHistVinc Familia = thvNenhum;
+  bool Retencao = false;
+  void Inicializa() { *this = TBaixaOnline(); }
+};
+
+// Withholding formula names of a settlement manager and its movement label ("ENT", "SAI", "SER",
+// "DEM"); empty names when the kind posts no withholding.
+struct TFormulasRetencaoBaixa {
+  std::string PIS, COFINS, CSLL, IRRF, Movimento;
+};
 
 class TMovParPgto : public TDAOFactory {
   KVT_CLASS(TMovParPgto, TDAOFactory)
@@ -269,6 +293,85 @@ public:
   bool isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo, TDateTime prData);
   virtual std::string GetFieldTipoApuracaoIR();
 
+  // ---- postings of a settlement -------------------------------------------------------------------
+  // The receivable side: outgoing settlements, services issued (9), other-document revenue (20).
+  bool GetIsEmissao();
+  // Posting kind: payables ttoBaixaParEnt, receivables ttoBaixaParSai; the grouped form for the total
+  // of a grouped posting.
+  TipoLanOnline GetTipoOnline();
+  // History-link family by movement kind, payment kind and settlement kind.
+  TTipoHistVinc GetCompHistVinc();
+  // Classification suffix of an additional settlement kind (column code 2 to 7; else empty).
+  static std::string GetSufixoClassificacao(int prCodigo);
+  // Settlement kind of the current row's BDCODTIPOBAIXA (tbpNenhum without the column).
+  TTipoBaixaParcela GetTipoBaixaParcela();
+  // Side of the realised exchange variation and whether it is a gain.
+  TDC getDebCredVariacaoCambial();
+  bool getVariacaoCambialAtivo();
+  // Withholding formulas of the manager's class and movement kind.
+  TFormulasRetencaoBaixa GetFormulasRetencao();
+  // Link insert of a settlement posting, the posting key left as "<GetChave>".
+  std::string GetInsertEntradaParIntermediariaOnline(int prChaveContab = 0);
+  // The postings of the current settlement row (interactive path): down payment, cash-basis part,
+  // bank or cash side. prRecontabilizando: called by re-accounting.
+  virtual void GetInsertsOnline(bool prRecontabilizando);
+  // Presumed-profit PIS and COFINS, withholdings posted on a cash basis, the main posting of the
+  // gross amount on side prTDC with prConta, and the realised exchange variation.
+  virtual void ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool prRecontabilizando,
+                                           const TConf_Online_Lista& prConta);
+  // Hands one request to the accounting engine with the settlement's link insert.
+  void ADDOnlineMov(const TBaixaOnline& prBaixa);
+  // Records a missing account or revenue code of a settlement posting.
+  void addInconsistenciaBaixa(TTipoOnlineNat prType, const std::string& prClassi = std::string());
+  // Company under which the settlement is posted (an SCP of the company, 0: the company itself).
+  virtual int GetCodEmpSCP(TDateTime prData);
+  // Classification of the nature titles of the entry ("" when the entry has no item).
+  virtual std::string getClassificacao();
+  // Nature query of the kind ("" for the base).
+  virtual std::string fSqlNatureza();
+  // Date of the accounting product's last variation run before the payment (0 without variation).
+  void SetEstornaProcVarCambial();
+  TDateTime GetEstornaProcVarCambial() const { return FEstornaProcVarCambial; }
+  // Posts the reversal of the unrealised variation of the current settlement at
+  // EstornaProcVarCambial (nothing when the recomputed value is 0).
+  void ExecutaEstornoProcVarCambial();
+  // The history-complement values (tag, value) of the postings.
+  void SetArrayComplementoHistorico();
+  void LimparArrayCompHistorico() { FArrayComp.clear(); }
+  void SetArrayComp(const std::vector<std::pair<std::string, std::string>>& prValor) { FArrayComp = prValor; }
+  const std::vector<std::pair<std::string, std::string>>& GetArrayComp() const { return FArrayComp; }
+  // The account list of a configuration key of the plan (zeros when none).
+  TConf_Online_Lista GetConfiguracaoPorChave(int prPlano, int prChave, TDateTime prData);
+  // The account list of a formula, else (formula empty) of a classification, in the plan of the
+  // payment date, with the plan's chart and history plan.
+  TConf_Online_Lista getConfiguracao(const std::string& prFormula, TDateTime prData,
+                                     const std::string& prClassificacao = std::string());
+  // Standard chart of accounts of an on-line plan.
+  int GetCODPLAPADRAO(int prPlano);
+
+  void SetContabAgrupada(bool prValor) { FContabAgrupada = prValor; }
+  bool GetContabAgrupada() const { return FContabAgrupada; }
+  void SetIsTotalizadorAgrup(bool prValor) { FIsTotalizadorAgrup = prValor; }
+  bool GetIsTotalizadorAgrup() const { return FIsTotalizadorAgrup; }
+  void SetValorTotalAgrup(Currency prValor) { FValorTotalAgrup = prValor; }
+  Currency GetValorTotalAgrup() const { return FValorTotalAgrup; }
+  void SetOrdemAgrupAux(int prValor) { FOrdemAgrupAux = prValor; }
+  int GetOrdemAgrupAux() const { return FOrdemAgrupAux; }
+  void SetCodNaturezaBaixaManual(int prValor) { FCodNaturezaBaixaManual = prValor; }
+  int GetCodNaturezaBaixaManual() const { return FCodNaturezaBaixaManual; }
+  void SetTIPOBAIXA_MGR(TTipoBaixaParcela prValor) { FTIPOBAIXA_MGR = prValor; }
+  // The kind set by the settlement process, else the current row's.
+  TTipoBaixaParcela GetTIPOBAIXA_MGR();
+  // The installment being settled (lent; its BDPARCELAPAR 0 marks a down payment).
+  void SetParcelaReferencia(TDAOFactory* prValor) { FParcelaReferencia = prValor; }
+  int GetChaveContabilidade() const { return FChaveContabilidade; }
+  Currency GetVlrRetencao() const { return FVlrRetencao; }
+  // Date of the provision rate when the entry has none of its own.
+  void SetDataProvisao(TDateTime prValor) { FDataProvisao = prValor; }
+  void SetNOMETER_MGR(const std::string& prValor) { FNOMETER_MGR = prValor; }
+  void SetESPECIE_MGR(const std::string& prValor) { FESPECIE_MGR = prValor; }
+  void SetNUMEROCHEQUE_MGR(const std::string& prValor) { FNUMEROCHEQUE_MGR = prValor; }
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -313,7 +416,31 @@ protected:
   bool FRetencoesCarregadas = false;
 
   // The postings of the settlement row being saved (the save's transaction is open).
-  virtual void ContabilizaBaixa() {}
+  virtual void ContabilizaBaixa();
+  // The realised exchange variation of the current row (its BDVALORVARCAMBIAL is not 0).
+  void ContabilizaVariacaoCambial(const TConf_Online_Lista& prConta);
+  // The company's parameters of the payment month, loaded once per company and month.
+  const TTipoIntImpOnline& CarregaTipoIntImp(int prEmpresa, TDateTime prData);
+  int EmpresaBaixa();
+
+  bool FContabAgrupada = false;
+  bool FIsTotalizadorAgrup = false;
+  Currency FValorTotalAgrup;
+  int FOrdemAgrupAux = 0;
+  int FCodNaturezaBaixaManual = 0;
+  TTipoBaixaParcela FTIPOBAIXA_MGR = tbpNenhum;
+  TDAOFactory* FParcelaReferencia = nullptr;
+  int FChaveContabilidade = 0;
+  Currency FVlrRetencao;
+  TDateTime FDataProvisao;
+  TDateTime FEstornaProcVarCambial;
+  std::string FNOMETER_MGR;
+  std::string FESPECIE_MGR;
+  std::string FNUMEROCHEQUE_MGR;
+  std::vector<std::pair<std::string, std::string>> FArrayComp;
+  TTipoIntImpOnline FTipoIntImp;
+  // Owned account lists (the variation's and the settlement's own when none was lent).
+  std::vector<std::unique_ptr<TConf_Online_Lista>> FListasProprias;
 
   std::vector<std::string> FListaParcelasImportadas;
   bool FUltimaParcela = false;
@@ -347,6 +474,8 @@ public:
   void SetIND_OPER(int prValor) { FIND_OPER = prValor; }
   void SetCODTIPODOC(int prValor) { FCODTIPODOC = prValor; }
   void SetNAOCONTABILIZA(bool prValor) { FNAOCONTABILIZA = prValor; }
+  bool GetNAOCONTABILIZA() const { return FNAOCONTABILIZA; }
+  int GetIND_OPER() const { return FIND_OPER; }
   bool Inicializa() override;
 
 protected:

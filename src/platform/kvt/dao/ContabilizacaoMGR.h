@@ -46,6 +46,29 @@ struct TConf_Online_Lista {
   bool wContaProdutorRuralBancoC = false;
   bool wContaProdutorRuralCaixaD = false;
   bool wContaProdutorRuralCaixaC = false;
+  // Payment side of settlements: history, complement template, participant marks of the payment
+  // accounts, and the plan's chart of accounts and history plan.
+  int wHistoricoPgto = 0;
+  std::string wCompHistPgto;
+  int wContaPartPgtoD = 0;
+  int wContaPartPgtoC = 0;
+  int wPlanoOnline = 0;
+  int wPlanoContas = 0;
+  int wPlanoHist = 0;
+};
+
+// The company's accounting parameters of one reference (GetDadosEmpresaItemOnline): the on-line plan,
+// how withheld PIS/COFINS/CSLL and income tax (on revenue and on what the company takes) are
+// accounted (1: cash basis) and whether presumed-profit PIS and COFINS are posted with payments.
+struct TTipoIntImpOnline {
+  int Empresa = 0;
+  int Referencia = 0;
+  bool Carregado = false;
+  int CodPlanoOnline = 0;
+  int TIPOINTCONTRETPCC = 0;
+  int TIPOINTCONTRETIR = 0;
+  int TIPOINTCONTRETIRTOM = 0;
+  bool ContParcPisCofRC = false;
 };
 
 class TConexaoBanco;
@@ -122,6 +145,14 @@ public:
   // Reserves prQtd consecutive transaction numbers for the company (its head office) and answers
   // the highest of the block.
   int GetChaveTransacao(int prEmpresa, int prQtd);
+  // Loads prTipos with the company's parameters in force at prReferencia (YYYYMM; the latest row not
+  // after it); zeros when none. prOwner, prTipo and prFlag are kept for the callers that pass them.
+  void GetDadosEmpresaItemOnline(TComponent* prOwner, TTipoIntImpOnline& prTipos, int prEmpresa, int prReferencia,
+                                 int prTipo = 0, bool prFlag = false);
+  // Whether the engine updates the accounts of the link rows while posting (switched off around
+  // postings whose accounts are final, such as exchange variations).
+  void SetAtualizaContaVinculo(bool prValor) { FAtualizaContaVinculo = prValor; }
+  bool GetAtualizaContaVinculo() const { return FAtualizaContaVinculo; }
   // Postings queued since the last save (their keys).
   const std::vector<int>& GetChavesLancamentos() const { return FChaves; }
 
@@ -134,6 +165,7 @@ private:
   std::vector<std::string> FInsertAdicional;
   std::vector<int> FChaves;
   std::map<std::string, int> FTransacoes;
+  bool FAtualizaContaVinculo = true;
 };
 
 }  // namespace escrita
