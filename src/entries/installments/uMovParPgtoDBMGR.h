@@ -202,6 +202,19 @@ public:
                                         const std::vector<TTiposBaixas>* prListaTiposBaixas,
                                         bool& prFlagDeixaMaisRapido);
   void SetImportacaoContabil(bool prValor) { FImportacaoContabil = prValor; }
+  // Fills the work tables (a failure raises before anything is opened) and opens the manager's
+  // dataset on the open installment bases of the run: one query for TIPOMOVIMENTO_MGR (prTabela,
+  // when given, as its base view), or the payables' or receivables' three kinds of a collective run
+  // (IsPagamento, IsRecebimento) with the run's last key and order. Each row carries what was paid on
+  // its base (BDVALORPGTOPAR) and installment (BDVALORTOTAL), its balance BDSALDOAPAGAR (two places,
+  // cut), with additional amounts its share of each (BDCODTIPOBAIXA, BDCONTA, BDVALORADIC), and its
+  // presumed-profit PIS and COFINS. Installments fully paid by kind-1 settlements are left out.
+  void SelectGuiasParaBaixa(const std::vector<std::string>& prListaQuias, const std::string& prTabela,
+                            const std::string& prTabelapgto, const std::vector<TTiposBaixas>* prListaTiposBaixas,
+                            bool prFlagDeixaMaisRapido);
+  // The balance query of one kind (base view prTabela).
+  std::string GetSqlSaldoBaixa(TTipoMovimento prTipo, const std::string& prTabela, bool prColetiva,
+                               bool prAdicionais, bool prRapido);
 
   // ---- exchange variation ------------------------------------------------------------------------
   // Records the variation of the current settlement row in the variation table of its kind: the
