@@ -306,6 +306,31 @@ public:
   bool isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo, TDateTime prData);
   virtual std::string GetFieldTipoApuracaoIR();
 
+  // ---- settling the current row of a selection ---------------------------------------------------
+  // Writes the settlement of the selection's current row through the writer of movement code
+  // prTipoMov (0 to 5; another code writes nothing): settlement kind prCODTIPOBAIXA (-1: the row's,
+  // else 1), the base's balance (an additional kind's last row of the run takes the rounding
+  // residue), the last base completing the installment, the base's share of the withholdings, and
+  // with prContabAgrupada one grouped-posting number and one transaction for the run. The row and
+  // its postings are saved together; a database or engine failure raises and leaves neither. True
+  // when written without errors in the inconsistency list. prUltimaParcela is taken when
+  // prIgnoraRecno, else the last record is the last row.
+  bool LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                              int prCODTIPOBAIXA = -1);
+  // The reduced form: totals of discount, fine and interest restarted at every call, no withholdings
+  // nor Simples Nacional codes, writers only for codes 0 to 3 (recreated per row in collective runs).
+  bool LancaBaixaParcelaAtualComp(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                                  int prCODTIPOBAIXA = -1);
+  // What the settlement screen gives: plan, configuration key and settlement date (0: each row's due
+  // date).
+  void SetDadosTelaBaixa(int prPlano, int prChaveConf, TDateTime prData);
+  // Starts a new group: its number and total are cleared (the transaction stays).
+  void pLimpaParcela();
+  void SetBaixaParcialContabil(bool prValor) { FBaixaParcialContabil = prValor; }
+  TMovParPgtoMGR* GetDaoGravacaoGeral() const { return FDaoGravacaoGeral.get(); }
+  int GetOrdemAgrupAuxAux() const { return FOrdemAgrupAuxAux; }
+  const std::string& GetTransacaoAgrup() const { return FTransacaoAgrup; }
+
   // ---- postings of a settlement -------------------------------------------------------------------
   // The receivable side: outgoing settlements, services issued (9), other-document revenue (20).
   bool GetIsEmissao();
@@ -435,6 +460,29 @@ protected:
   // The company's parameters of the payment month, loaded once per company and month.
   const TTipoIntImpOnline& CarregaTipoIntImp(int prEmpresa, TDateTime prData);
   int EmpresaBaixa();
+
+  bool LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                  int prCODTIPOBAIXA);
+  // State of a settlement run (LancaBaixaParcelaAtual).
+  int FPlanoTela = 0;
+  int FChaveConfTela = 0;
+  TDateTime FDataTela;
+  int FBaseAtual = 0;
+  Currency FValorTotalPago;
+  int FChaveAnterior = 0;
+  int FOrdemAnterior = 0;
+  int FTipoMovAnterior = -1;
+  Currency FTotaisAdicionais[8];
+  bool FBaixaRetIntegral = false;
+  bool FBaixaParcialContabil = false;
+  bool FValorParProvider = false;
+  Currency FVALORPAR_MGR;
+  int FIND_OPERBaixa = 0;
+  int FOrdemAgrupAuxAux = 0;
+  Currency FValorTotalAux;
+  std::string FTransacaoAgrup;
+  TConf_Online_Lista FContasBaixa;
+  std::unique_ptr<TMovParPgtoMGR> FDaoGravacaoGeral;
 
   bool FContabAgrupada = false;
   bool FIsTotalizadorAgrup = false;

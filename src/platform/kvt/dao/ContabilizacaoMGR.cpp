@@ -151,6 +151,11 @@ void TContabilizacaoMGR::GetDadosEmpresaItemOnline(TComponent* /*prOwner*/, TTip
 }
 
 int TContabilizacaoMGR::TransacaoDe(const std::string& prTransacao) {
+  // A number reserved by GetChaveTransacao (digits only) is the transaction itself, so that postings
+  // saved apart (a grouped settlement run) share it.
+  if (!prTransacao.empty() && prTransacao.size() < 10 &&
+      std::all_of(prTransacao.begin(), prTransacao.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::stoi(prTransacao);
   auto it = FTransacoes.find(prTransacao);
   if (it != FTransacoes.end()) return it->second;
   const int w = static_cast<int>(FDAO->Conexao().GenId("GEN_CHAVE_TRANSACAOCONTABIL", 1));

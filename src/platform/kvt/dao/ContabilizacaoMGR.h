@@ -98,7 +98,8 @@ struct TLancamentoOnline {
   std::string Documento;
   int TerceiroDebito = 0;
   int TerceiroCredito = 0;
-  std::string Transacao;  // postings of one transaction text share one transaction number
+  std::string Transacao;  // postings of one transaction text share one transaction number (a text of
+                          // digits only is the number itself, as GetChaveTransacao reserved it)
   int Usuario = 0;
 };
 
