@@ -21,6 +21,7 @@ namespace escrita {
 
 class TConf_Online_Lista;
 class TInconsistencias_KVT;
+class TEdit_Codigo_Search_KVT;
 
 // What a settlement run does.
 enum TTipoMovimentoPagamento : int {
@@ -387,6 +388,12 @@ public:
   // Standard chart of accounts of an on-line plan.
   int GetCODPLAPADRAO(int prPlano);
 
+  // Fills the settlement screen's account edits for configuration prChave of plan prPlano (nothing
+  // for key 0): payment and counter accounts by the side of the manager's movement kind (payables
+  // 1, 13, 18), and the settlement's account list. Discounts and other amounts take the linked
+  // configuration's accounts where their own are empty. Edits not given are skipped.
+  void SetContasEdit(int prPlano, int prChave, TTipoBaixaParcela prTipo, TDateTime prData,
+                     TEdit_Codigo_Search_KVT* prEditConta, TEdit_Codigo_Search_KVT* prEditContra);
   void SetContabAgrupada(bool prValor) { FContabAgrupada = prValor; }
   bool GetContabAgrupada() const { return FContabAgrupada; }
   void SetIsTotalizadorAgrup(bool prValor) { FIsTotalizadorAgrup = prValor; }

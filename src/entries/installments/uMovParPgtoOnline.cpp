@@ -12,6 +12,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/MoedasMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -330,6 +331,50 @@ std::string TMovParPgtoMGR::getClassificacao() {
   }
   const std::string wClassif = r[0][1].IsNull() ? std::string() : Trim(r[0][1].AsString());
   return "03.001.000000002.000000002." + wClassif;
+}
+
+void TMovParPgtoMGR::SetContasEdit(int prPlano, int prChave, TTipoBaixaParcela prTipo, TDateTime prData,
+                                   TEdit_Codigo_Search_KVT* prEditConta, TEdit_Codigo_Search_KVT* prEditContra) {
+  if (prChave == 0) return;
+  const int wRef = mpo::Referencia(prData);
+  // The configuration in force in the month of the date, with the payment accounts of its linked one.
+  TTextoSQL w("select conf.BDCONTACREDPGTO, conf.BDCONTADEBPGTO, vinc.BDCONTACREDPGTO, vinc.BDCONTADEBPGTO "
+              "from TCONF_CONTAS_ONLINE conf left outer join TCONF_CONTAS_ONLINE vinc on (vinc.BDCHAVE = "
+              "conf.BDCHAVEVINC and vinc.BDCODPLANOONLINE = ");
+  w << prPlano << ") where conf.BDCODPLANOONLINE = " << prPlano << " and conf.BDCHAVE = " << prChave;
+  if (wRef > 0)
+    w << " and (conf.BDREFINI is null or conf.BDREFINI <= " << wRef << ") and (conf.BDREFFIM is null or conf.BDREFFIM >= "
+      << wRef << ")";
+  const auto r = Conexao().ConsultaSQL(w.Texto());
+  auto wValor = [&](int i) { return r.empty() || r[0][i].IsNull() ? Variant() : r[0][i]; };
+  const int m = FTIPOMOVIMENTO_MGR;
+  const bool wPagar = m == 1 || m == 13 || m == 18;
+  auto wPreenche = [](TEdit_Codigo_Search_KVT* e, int v) {
+    if (!e) return;
+    e->SetValor(v);
+    e->ExecutaSearch();
+  };
+  FContasBaixa = GetConfiguracaoPorChave(prPlano, prChave, prData);
+  FContas = &FContasBaixa;
+  if (prTipo != tbpDesconto && prTipo != tbpOutros) {
+    wPreenche(prEditConta, mpo::Inteiro(wValor(wPagar ? 0 : 1)));
+    wPreenche(prEditContra, 0);
+    return;
+  }
+  // Payment edit from the side's own column (else the linked one), counter edit from the other side.
+  const int wContaPropria = wPagar ? 0 : 1, wContraPropria = wPagar ? 1 : 0;
+  int wConta = mpo::Inteiro(wValor(wContaPropria));
+  if (wValor(wContaPropria).IsNull()) {
+    wConta = mpo::Inteiro(wValor(wContaPropria + 2));
+    (wPagar ? FContasBaixa.wCreditoPgto : FContasBaixa.wDebitoPgto) = wConta;
+  }
+  int wContra = mpo::Inteiro(wValor(wContraPropria));
+  if (wValor(wContraPropria).IsNull()) {
+    wContra = mpo::Inteiro(wValor(wContraPropria + 2));
+    (wPagar ? FContasBaixa.wDebitoPgto : FContasBaixa.wCreditoPgto) = wContra;
+  }
+  wPreenche(prEditConta, wConta);
+  wPreenche(prEditContra, wContra);
 }
 
 // ---- history complement -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
@@ -367,4 +368,126 @@ TEST(BaixaContabilizacao, LinkTextsKindsAndFamilies) {
   w->SetVALORVARCAMBIAL(Currency());
   EXPECT_EQ(w->getDebCredVariacaoCambial(), TDC::D_PAG);
   w->Cancel();
+}
+
+TEST(BaixaContabilizacao, RealisedVariationAndReversalOfTheUnrealisedOne) {
+  // A sale of 1,000.00 at rate 5.00 received at 5.50 with a variation of 100.00: credit of 100.00 to
+  // the realised gain, the bank debited with 1,100.00 and the variation recorded for the entry. The
+  // month-end run of 31/12 valued it at 5.20: its gain of 40.00 is reversed against the customers'
+  // account; at 5.00 nothing is reversed.
+  struct TCaso_BCT {
+    const char* TaxaDezembro;
+    std::vector<TLanc_BCT> Esperados;
+  };
+  const std::vector<TCaso_BCT> wCasos = {
+      {"5.2", {{0, 3100, "1000.00"}, {0, 5100, "100.00"}, {1100, 0, "1100.00"}, {5300, 1300, "40.00"}}},
+      {"5", {{0, 3100, "1000.00"}, {0, 5100, "100.00"}, {1100, 0, "1100.00"}}},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(k.TaxaDezembro);
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    Base_BCT(c, 0);
+    c.ExecSQL("UPDATE OKA_EMP_TMOVSAI SET BDCODMOEDAS = 2, BDVLRMOEDA = 5 WHERE BDCHAVE = 80");
+    c.ExecSQL("INSERT INTO TMOEDAS_COTACAO (BDCODMOEDAS, BDDATA, BDVALOR) VALUES (2, '2025-12-31', " +
+              std::string(k.TaxaDezembro) + ")");
+    c.ExecSQL("INSERT INTO TMOEDAS_COTACAO (BDCODMOEDAS, BDDATA, BDVALOR) VALUES (2, '2026-01-15', 5.5)");
+    c.ExecSQL("INSERT INTO QNAB_EMP_TPREPVARCAMBIAL (BDCODEMP, BDCODMOE, BDCODPLAPADRAO, BDCODHIST, "
+              "BDCODTPLAREALATIV, BDCODTPLAREALPASS, BDCODTPLANREALATIV, BDCODTPLANREALPASS) VALUES "
+              "(1, 2, 3, 4, 5100, 5200, 5300, 5400)");
+    c.ExecSQL("INSERT INTO QNAB_EMP_TVARCAMBIAL (BDCODEMP, BDCHAVE, BDDATAINI, BDDATAFIN) VALUES "
+              "(1, 1, '2025-12-01', '2025-12-31')");
+    c.ExecSQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDPARTICIPANTE, BDGRUPOCTA, BDCTALON) VALUES "
+              "(3, 1300, 1, 0, 1)");
+    c.ExecSQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDPARTICIPANTE, BDGRUPOCTA, BDCTALON) VALUES "
+              "(3, 2300, 1, 1, 2)");
+    TComponent wDono(nullptr);
+    auto* w = TMovParPgtoSaiMGR::CreateMgr(&wDono, false);
+    TConf_Online_Lista wBancoLista = w->GetConfiguracaoPorChave(7, 50, EncodeDate(2026, 1, 15));
+    w->SetContas(&wBancoLista);
+    TBaixa_BCT b;
+    b.Valor = "1000";
+    b.Var = "100";
+    Anexa_BCT(w, b);
+    EXPECT_TRUE(w->GravaBaixaAtual());
+    EXPECT_EQ(Lancamentos_BCT(c), k.Esperados);
+    const auto r = c.ConsultaSQL("SELECT BDVLRMOEDAORIG, BDVLRMOEDAOATU, BDVLRESTORNO, BDVLRORIGNF FROM "
+                                 "TVARCAM_OKA_EMP_TMOVSAI WHERE BDCODEMP = 1 AND BDCHAVE = 80");
+    ASSERT_EQ(r.size(), 1u);
+    const char* const cEsperado[] = {"5", "5.5", "100", "1000"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Currency::Parse(r[0][i].AsString()), Currency::Parse(cEsperado[i])) << i;
+  }
+}
+
+TEST(BaixaContabilizacao, IncomingPresumedProfitOnlyForReturnNaturesAndNoScpCompany) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Base_BCT(c, 0);
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDDEVOL) VALUES (1102, 'FALSE')");
+  Config_BCT(c, 20, "ENTRADAPISLP", 0, 0, 2401, 0);
+  Config_BCT(c, 21, "NATPPIS(1102)", 2402, 0, 0, 0);
+  TComponent wDono(nullptr);
+  auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+  w->SetTIPOMOVIMENTO_MGR(tmEntradas);
+  TConf_Online_Lista wBancoLista = w->GetConfiguracaoPorChave(7, 50, EncodeDate(2026, 1, 15));
+  w->SetContas(&wBancoLista);
+  TBaixa_BCT b;
+  b.Chave = 81;
+  b.Nat = 1102;
+  b.Valor = "100";
+  Anexa_BCT(w, b);
+  w->SetValorPisLp(Currency::Parse("2"));
+  EXPECT_TRUE(w->GravaBaixaAtual());
+  // Not a return nature: no presumed-profit posting. Without SCP rows the company itself posts.
+  EXPECT_EQ(Lancamentos_BCT(c), (std::vector<TLanc_BCT>{{2100, 0, "100.00"}, {0, 1100, "100.00"}}));
+  EXPECT_EQ(w->GetCodEmpSCP(EncodeDate(2026, 1, 15)), 0);
+
+  // A return nature posts it: the payment debit of ENTRADAPISLP and, as credit, the provision debit
+  // of NATPPIS of the nature.
+  c.ExecSQL("UPDATE OKA_BASE_TNATOP SET BDDEVOL = 'TRUE' WHERE BDCODNAT = 1102");
+  TComponent wDono2(nullptr);
+  auto* w2 = TMovParPgtoEntMGR::CreateMgr(&wDono2, false);
+  w2->SetTIPOMOVIMENTO_MGR(tmEntradas);
+  w2->SetContas(&wBancoLista);
+  b.Ordem = 2;
+  Anexa_BCT(w2, b);
+  w2->SetValorPisLp(Currency::Parse("2"));
+  EXPECT_TRUE(w2->GravaBaixaAtual());
+  const auto l = Lancamentos_BCT(c);
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[2], (TLanc_BCT{2401, 2402, "2.00"}));
+}
+
+TEST(BaixaContabilizacao, ScreenEditsOfASettlementsAccounts) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Base_BCT(c, 0);
+  // Configuration 60 has its own credit only; its linked configuration 61 both payment accounts.
+  c.ExecSQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCHAVEVINC, BDCONTACREDPGTO) "
+            "VALUES (60, 7, 'DESC', 61, 1500)");
+  c.ExecSQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCONTACREDPGTO) "
+            "VALUES (61, 7, 'DESCVINC', 1600, 1700)");
+  TComponent wDono(nullptr);
+  auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+  w->SetTIPOMOVIMENTO_MGR(tmEntradas);
+  auto* wConta = new TEdit_Codigo_Search_KVT(&wDono);
+  auto* wContra = new TEdit_Codigo_Search_KVT(&wDono);
+  int wBuscas = 0;
+  wConta->OnSearch = [&](TEdit_Codigo_Search_KVT&) { ++wBuscas; };
+  // A payment: the payable's credit account, no counter account.
+  w->SetContasEdit(7, 60, tbpPagamento_Recebimento, EncodeDate(2026, 1, 15), wConta, wContra);
+  EXPECT_EQ(wConta->GetCodigo(), 1500);
+  EXPECT_EQ(wContra->GetCodigo(), 0);
+  EXPECT_EQ(wBuscas, 1);
+  // A discount: the counter account comes from the linked configuration and goes into the list.
+  w->SetContasEdit(7, 60, tbpDesconto, EncodeDate(2026, 1, 15), wConta, wContra);
+  EXPECT_EQ(wConta->GetCodigo(), 1500);
+  EXPECT_EQ(wContra->GetCodigo(), 1600);
+  ASSERT_NE(w->GetContas(), nullptr);
+  EXPECT_EQ(w->GetContas()->wDebitoPgto, 1600);
+  EXPECT_EQ(w->GetContas()->wCreditoPgto, 1500);
+  // Key 0: nothing changes.
+  wConta->SetValor(9);
+  w->SetContasEdit(7, 0, tbpDesconto, EncodeDate(2026, 1, 15), wConta, wContra);
+  EXPECT_EQ(wConta->GetCodigo(), 9);
 }
