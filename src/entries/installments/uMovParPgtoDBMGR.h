@@ -307,6 +307,10 @@ public:
   bool isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo, TDateTime prData);
   virtual std::string GetFieldTipoApuracaoIR();
 
+  // The next settlement number of an installment from the application server (kind code 0
+  // incoming, 1 outgoing, 2 services, 3 other documents).
+  static int GetNovoCodigoPagamento(int prTipo, int prCodEmp, int prChave, int prOrdemPar);
+
   // ---- settling the current row of a selection ---------------------------------------------------
   // Writes the settlement of the selection's current row through the writer of movement code
   // prTipoMov (0 to 5; another code writes nothing): settlement kind prCODTIPOBAIXA (-1: the row's,
@@ -471,6 +475,7 @@ protected:
   bool LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
                   int prCODTIPOBAIXA);
   // State of a settlement run (LancaBaixaParcelaAtual).
+  int FTipoServidorBaixa = -1;  // server kind code of generated rows written to the table
   int FPlanoTela = 0;
   int FChaveConfTela = 0;
   TDateTime FDataTela;
@@ -535,6 +540,9 @@ public:
                                         bool prIntegracao = false);
 
   std::string GetNomeProcesso() override;  // "Pagamento de demais documentos"
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(3, prCodEmp, prChave, prOrdemPar);
+  }
   // Acquisitions (movement 18): the column of tax taken; else of tax withheld on revenue.
   std::string GetFieldTipoApuracaoIR() override;
 
@@ -565,6 +573,16 @@ public:
   static TMovParPgtoEntMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de entrada"
   std::string GetFieldTipoApuracaoIR() override;  // "BDTIPOAPURACAORETIRTOM"
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(cCodigoServidor, prCodEmp, prChave, prOrdemPar);
+  }
+  // Writes and saves, with its postings, one settlement of an incoming installment for a caller
+  // outside the settlement screen (accounts of the configuration key of the plan).
+  void GerarPagamentoBaixa(int prCODEMP, int prCHAVE, int prORDEMPAR, double prVALORPGTOPAR, TDateTime prDATAPAGTOPAR,
+                           Currency prRetPIS, Currency prRetCOFINS, Currency prRetCSLL, Currency prRetIRRF,
+                           Currency prRetISSQN, Currency prRetINSS, Currency prRetFUNRURAL, Currency prVALORPAR,
+                           int prCodPlanoOnline, int prChaveConfOnline, int prCodTipoBaixa, int prCodNat,
+                           int prCodAtvm);
 };
 
 class TMovParPgtoSaiMGR : public TMovParPgtoMGR {
@@ -575,6 +593,9 @@ public:
   static constexpr int cCodigoServidor = 1;
   static TMovParPgtoSaiMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de saída"
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(cCodigoServidor, prCodEmp, prChave, prOrdemPar);
+  }
 };
 
 class TMovParPgtoSerMGR : public TMovParPgtoMGR {
@@ -587,8 +608,12 @@ public:
   std::string GetNomeProcesso() override;  // "Pagamento de serviço"
   // Services issued (movement 9): the column of tax withheld on revenue; else of tax taken.
   std::string GetFieldTipoApuracaoIR() override;
-  // Writes the settlement of one installment for a caller outside the settlement screen. The
-  // settlement with its postings is not available here yet: it raises Exception.
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(cCodigoServidor, prCodEmp, prChave, prOrdemPar);
+  }
+  // Writes the settlement of one issued-service installment for a caller outside the settlement
+  // screen (accounts of the record's configuration key, its receiving account when given) and,
+  // unless a municipal-service import holds the rows, saves it with its postings.
   virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);
 };
 

@@ -491,3 +491,29 @@ TEST(BaixaContabilizacao, ScreenEditsOfASettlementsAccounts) {
   w->SetContasEdit(7, 0, tbpDesconto, EncodeDate(2026, 1, 15), wConta, wContra);
   EXPECT_EQ(wConta->GetCodigo(), 9);
 }
+
+TEST(BaixaContabilizacao, ServicePaymentGeneratedForACallerIsNumberedAndPosted) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Base_BCT(c, 0);
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE) VALUES (1, 90)");
+  TComponent wDono(nullptr);
+  auto* w = TMovParPgtoSerMGR::CreateMgr(&wDono, false);
+  TDadosBaixaParcelamento d;
+  d.CodEmp = 1;
+  d.Chave = 90;
+  d.OrdemPar = 1;
+  d.ValorParcela = Currency::Parse("250");
+  d.ValorPgtoPar = Currency::Parse("250");
+  d.DataPgtoPar = EncodeDate(2026, 1, 15);
+  d.CodPlanoOnline = 7;
+  d.ChaveConfOnline = 50;
+  d.CodTipoBaixa = 1;
+  d.CodNat = 5102;
+  d.ChaveDebPgto = 1900;
+  w->GerarPagamentoBaixa(d);
+  // Receivable: the nature credited, the receiving account debited.
+  EXPECT_EQ(Lancamentos_BCT(c), (std::vector<TLanc_BCT>{{0, 3100, "250.00"}, {1900, 0, "250.00"}}));
+  EXPECT_GT(c.ValorSQL("SELECT BDCODPGTOPAR FROM OKA_EMP_TMOVSERPARPGTO WHERE BDCHAVE = 90").AsInt64Def(), 0);
+  EXPECT_EQ(TMovParPgtoDemDocMGR::GetNovoCodigoPagamento(1, 90, 1) > 0, true);
+}
