@@ -55,7 +55,7 @@ void CompletaLista(TConexaoBanco& c, int prPlano, TConf_Online_Lista& l) {
 }
 
 // Reads a configuration row (by key or by classification) into a list.
-bool LeConfiguracao(TConexaoBanco& c, const std::string& prCondicao, int prPlano, TConf_Online_Lista& l) {
+bool LeConfiguracao(TConexaoBanco& c, const std::string& prCondicao, int /*prPlano*/, TConf_Online_Lista& l) {
   const auto r = c.ConsultaSQL(
       "select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDCONTAPARTD, BDCONTAPARTC, "
       "BDCONTADEBPGTO, BDCONTACREDPGTO, BDFORMULA from TCONF_CONTAS_ONLINE where " + prCondicao);
@@ -69,7 +69,6 @@ bool LeConfiguracao(TConexaoBanco& c, const std::string& prCondicao, int prPlano
   l.wDebitoPgto = Inteiro(r[0][6]);
   l.wCreditoPgto = Inteiro(r[0][7]);
   l.wFormula = r[0][8].IsNull() ? std::string() : r[0][8].AsString();
-  (void)prPlano;
   return true;
 }
 
@@ -86,6 +85,33 @@ bool GetTerOrgaoPublico(TConexaoBanco& c, int prCodTer, int prReferencia) {
     r = c.ConsultaSQL(m.Texto());
   }
   return !r.empty() && !r[0][0].IsNull() && SameText(Trim(r[0][0].AsString()), "TRUE");
+}
+
+// Currency and provision rate of the entry (0 and Null when it has none).
+std::pair<int, Variant> MoedaLancamento(TConexaoBanco& c, const std::string& prTabela, int prEmp, int prChave) {
+  TTextoSQL m("select BDCODMOEDAS, BDVLRMOEDA from ");
+  m.Identificador(prTabela) << " where BDCODEMP = " << prEmp << " and BDCHAVE = " << prChave;
+  const auto r = c.ConsultaSQL(m.Texto());
+  if (r.empty()) return {0, Variant()};
+  return {Inteiro(r[0][0]), r[0][1]};
+}
+
+// The company's exchange-variation accounts of a currency: chart, history plan, then account,
+// history and complement of the gain and of the loss, realised or not. Raises when not configured.
+std::vector<Variant> ContasVariacao(TConexaoBanco& c, int prEmp, int prMoeda, bool prRealizada) {
+  TTextoSQL p = prRealizada ? TTextoSQL("select BDCODPLAPADRAO, BDCODHIST, BDCODTPLAREALATIV, BDCODTPHIREALATIV, "
+                                        "BDCOMPLREALATIV, BDCODTPLAREALPASS, BDCODTPHIREALPASS, BDCOMPLREALPASS from "
+                                        "QNAB_EMP_TPREPVARCAMBIAL where BDCODEMP = ")
+                            : TTextoSQL("select BDCODPLAPADRAO, BDCODHIST, BDCODTPLANREALATIV, BDCODTPHINREALATIV, "
+                                        "BDCOMPLNREALATIV, BDCODTPLANREALPASS, BDCODTPHINREALPASS, BDCOMPLNREALPASS "
+                                        "from QNAB_EMP_TPREPVARCAMBIAL where BDCODEMP = ");
+  p << prEmp << " and BDCODMOE = " << prMoeda;
+  const auto r = c.ConsultaSQL(p.Texto());
+  if (r.empty())
+    throw Exception("Configuração de variação cambial não encontrada: a moeda " + std::to_string(prMoeda) +
+                    " da empresa " + std::to_string(prEmp) + " não tem contas de variação " +
+                    (prRealizada ? "realizada." : "não realizada."));
+  return r[0];
 }
 
 // Sides of a kind's interactive posting: classification prefix of the additional kinds, whether
@@ -306,14 +332,12 @@ std::string TMovParPgtoMGR::fSqlNatureza() {
     return w.Texto();
   }
   if (c != "TMovParPgtoEntMGR" && c != "TMovParPgtoSaiMGR" && c != "TMovParPgtoSerMGR") return std::string();
-  const bool wServico = c == "TMovParPgtoSerMGR";
   TTextoSQL w(" select nat.bdcodnat,nat.bdclassificacao from ");
   w.Identificador(GetTabelas().Itens) << " mov  join oka_base_tnatop nat on (mov.bdcodnat = nat.bdcodnat)";
   if (FCodNaturezaBaixaManual > 0) w << " and ( nat.bdcodnat = " << FCodNaturezaBaixaManual << " )";
   // The company and key always restrict the query (a missing one matches no entry).
   w << " where mov.bdcodemp = " << (FCODEMP_MGR.IsNull() ? 0 : FCODEMP_MGR.AsInteger());
   w << " and mov.bdchave = " << (FCHAVE_MGR.IsNull() ? 0 : FCHAVE_MGR.AsInteger());
-  (void)wServico;
   w << " order by mov.bdordem desc ";
   return w.Texto();
 }
@@ -647,16 +671,8 @@ void TMovParPgtoMGR::ContabilizaVariacaoCambial(const TConf_Online_Lista& prCont
     const TTabelasBaixa t = GetTabelas();
     const std::string wLan = t.Lancamento.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento;
     const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
-    TTextoSQL m("select BDCODMOEDAS from ");
-    m.Identificador(wLan) << " where BDCODEMP = " << wEmp << " and BDCHAVE = " << mpo::InteiroCampo(*this, "BDCHAVE");
-    const int wMoeda = mpo::Inteiro(Conexao().ValorSQL(m.Texto()));
-    TTextoSQL p("select BDCODPLAPADRAO, BDCODHIST, BDCODTPLAREALATIV, BDCODTPHIREALATIV, BDCOMPLREALATIV, "
-                "BDCODTPLAREALPASS, BDCODTPHIREALPASS, BDCOMPLREALPASS from QNAB_EMP_TPREPVARCAMBIAL where BDCODEMP = ");
-    p << wEmp << " and BDCODMOE = " << wMoeda;
-    const auto r = Conexao().ConsultaSQL(p.Texto());
-    if (r.empty())
-      throw Exception("Configuração de variação cambial não encontrada: a moeda " + std::to_string(wMoeda) +
-                      " da empresa " + std::to_string(wEmp) + " não tem contas de variação realizada.");
+    const int wMoeda = mpo::MoedaLancamento(Conexao(), wLan, wEmp, mpo::InteiroCampo(*this, "BDCHAVE")).first;
+    const std::vector<std::vector<Variant>> r{mpo::ContasVariacao(Conexao(), wEmp, wMoeda, true)};
     const bool wGanho = getVariacaoCambialAtivo();
     auto wLista = std::make_unique<TConf_Online_Lista>();
     wLista->wPlanoOnline = prConta.wPlanoOnline;
@@ -698,28 +714,18 @@ void TMovParPgtoMGR::ExecutaEstornoProcVarCambial() {
   const TTabelasBaixa t = GetTabelas();
   const std::string wLan = t.Lancamento.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento;
   const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
-  TTextoSQL m("select BDCODMOEDAS, BDVLRMOEDA from ");
-  m.Identificador(wLan) << " where BDCODEMP = " << wEmp << " and BDCHAVE = " << mpo::InteiroCampo(*this, "BDCHAVE");
-  const auto wCab = Conexao().ConsultaSQL(m.Texto());
-  const int wMoeda = wCab.empty() ? 0 : mpo::Inteiro(wCab[0][0]);
+  const auto [wMoeda, wTaxaLancamento] = mpo::MoedaLancamento(Conexao(), wLan, wEmp, mpo::InteiroCampo(*this, "BDCHAVE"));
   if (wMoeda == 0) return;
   TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
   wContab->SetAtualizaContaVinculo(false);
   try {
-    TTextoSQL p("select BDCODPLAPADRAO, BDCODHIST, BDCODTPLANREALATIV, BDCODTPHINREALATIV, BDCOMPLNREALATIV, "
-                "BDCODTPLANREALPASS, BDCODTPHINREALPASS, BDCOMPLNREALPASS from QNAB_EMP_TPREPVARCAMBIAL where "
-                "BDCODEMP = ");
-    p << wEmp << " and BDCODMOE = " << wMoeda;
-    const auto r = Conexao().ConsultaSQL(p.Texto());
-    if (r.empty())
-      throw Exception("Configuração de variação cambial não encontrada: a moeda " + std::to_string(wMoeda) +
-                      " da empresa " + std::to_string(wEmp) + " não tem contas de variação não realizada.");
+    const std::vector<std::vector<Variant>> r{mpo::ContasVariacao(Conexao(), wEmp, wMoeda, false)};
     const bool wReceber = GetIsEmissao();
     TTextoSQL c("select first 1 BDCODTPLA from PLANOS_TPLA where BDCODPLAPADRAO = ");
     c << mpo::Inteiro(r[0][0]) << " and BDPARTICIPANTE = 1 and BDGRUPOCTA = " << (wReceber ? 0 : 1) << " order by bdctalon";
     const int wContaPart = mpo::Inteiro(Conexao().ValorSQL(c.Texto()));
     const Currency wTaxa = TMoedasMGR::getValorMoedaData(Conexao(), wMoeda, FEstornaProcVarCambial);
-    Currency wOrig = wCab.empty() || wCab[0][1].IsNull() ? Currency() : Currency::Parse(wCab[0][1].AsString());
+    Currency wOrig = wTaxaLancamento.IsNull() ? Currency() : Currency::Parse(wTaxaLancamento.AsString());
     if (wOrig <= Currency()) wOrig = TMoedasMGR::getValorMoedaData(Conexao(), wMoeda, FDataProvisao);
     if (wOrig <= Currency() || wTaxa <= Currency())
       throw Exception("Cotação da moeda não encontrada: o estorno da variação cambial da parcela " +
