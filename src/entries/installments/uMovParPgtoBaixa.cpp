@@ -256,19 +256,19 @@ bool TMovParPgtoMGR::LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupad
       w.Cancel();
       throw;
     }
-    // 22. The grouped number back into the work table.
-    if (prContabAgrupada) {
-      TTextoSQL u("UPDATE TMP_TBAIXAPARC SET BDORDEMAGRUP = ");
-      u << FOrdemAgrupAuxAux << " WHERE BDCHAVE = " << FChaveAnterior << " AND BDORDEMPAR = " << FOrdemAnterior
-        << " AND BDTIPOMOV = " << FTipoMovAnterior;
-      Conexao().ExecSQL(u.Texto());
-    }
     // 23. The row and its postings in one transaction; a failure leaves neither and drops the writer.
     try {
       wResultado = w.GravaBaixaAtual();
     } catch (...) {
       FDaoGravacaoGeral.reset();
       throw;
+    }
+    // 22. The grouped number back into the work table, once the settlement is stored.
+    if (prContabAgrupada) {
+      TTextoSQL u("UPDATE TMP_TBAIXAPARC SET BDORDEMAGRUP = ");
+      u << FOrdemAgrupAuxAux << " WHERE BDCHAVE = " << FChaveAnterior << " AND BDORDEMPAR = " << FOrdemAnterior
+        << " AND BDTIPOMOV = " << FTipoMovAnterior;
+      Conexao().ExecSQL(u.Texto());
     }
   }
   // 24.

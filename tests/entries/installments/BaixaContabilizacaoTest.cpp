@@ -273,6 +273,14 @@ TEST(BaixaContabilizacao, DownPaymentIsOnePostingWithBothAccounts) {
   Anexa_BCT(w, b);
   EXPECT_TRUE(w->GravaBaixaAtual());
   EXPECT_EQ(Lancamentos_BCT(c), (std::vector<TLanc_BCT>{{1100, 1100, "930.00"}}));
+  // A settlement of 0.00 is stored without postings.
+  TBaixa_BCT z;
+  z.Ordem = 2;
+  z.Valor = "0";
+  Anexa_BCT(w, z);
+  EXPECT_TRUE(w->GravaBaixaAtual());
+  EXPECT_EQ(Lancamentos_BCT(c).size(), 1u);
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAIPARPGTO").AsInt64Def(), 2);
 }
 
 TEST(BaixaContabilizacao, GroupedPaymentsPostTheBankSideOnceWithTheTotal) {

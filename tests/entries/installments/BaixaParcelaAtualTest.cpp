@@ -168,3 +168,17 @@ TEST(BaixaParcelaAtual, GroupedRunSharesNumberAndTransactionAndAFailedSaveLeaves
   EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPARPGTO WHERE BDCHAVE = 31").AsInt64Def(), 0);
   EXPECT_FALSE(c.InTransaction());
 }
+
+TEST(BaixaParcelaAtual, ReducedFormWritesNoWithholdingsAndNoOtherDocuments) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  TComponent wDono(nullptr);
+  auto* w = Selecao_BPA(&wDono, c, {{20, 1, "100", "0", "100", 1, "TRUE", "100", "100", "10", 1, "0", 20, 1}});
+  w->First();
+  EXPECT_TRUE(w->LancaBaixaParcelaAtualComp(0, false, true, true));
+  EXPECT_EQ(Pagos_BPA(c), (std::vector<std::string>{"20/1 100.00 0.00"}));
+  // Other documents have no writer in the reduced form.
+  w->First();
+  EXPECT_FALSE(w->LancaBaixaParcelaAtualComp(4, false, true, true));
+  EXPECT_TRUE(Pagos_BPA(c, "OKA_EMP_TMOVF100PARPGTO").empty());
+}
