@@ -1,6 +1,8 @@
 // Settling the current row of a selection: the writer of the row's kind receives one settlement
 // row, filled from the selected base and the screen, and saves it with its postings.
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
@@ -65,6 +67,27 @@ bool TMovParPgtoMGR::LancaBaixaParcelaAtualComp(int prTipoMov, bool prContabAgru
 
 bool TMovParPgtoMGR::LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
                                 bool prIgnoraRecno, int prCODTIPOBAIXA) {
+  // A row that fails leaves the run as it was before it, so that it can be settled again.
+  const int wBase = FBaseAtual, wChave = FChaveAnterior, wOrdem = FOrdemAnterior, wTipoMov = FTipoMovAnterior;
+  const Currency wPago = FValorTotalPago, wTotalAgrup = FValorTotalAux;
+  Currency wTotais[8];
+  std::copy(std::begin(FTotaisAdicionais), std::end(FTotaisAdicionais), wTotais);
+  try {
+    return LancaBaixaLinha(prComp, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+  } catch (...) {
+    FBaseAtual = wBase;
+    FChaveAnterior = wChave;
+    FOrdemAnterior = wOrdem;
+    FTipoMovAnterior = wTipoMov;
+    FValorTotalPago = wPago;
+    FValorTotalAux = wTotalAgrup;
+    std::copy(std::begin(wTotais), std::end(wTotais), FTotaisAdicionais);
+    throw;
+  }
+}
+
+bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
+                                     bool prIgnoraRecno, int prCODTIPOBAIXA) {
   using namespace movparpgto_baixa;
   TDAOFactory& r = *this;
   FIsTotalizadorAgrup = false;
@@ -147,11 +170,14 @@ bool TMovParPgtoMGR::LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupad
   }
   if (!prComp && (wMov == tmDemDocOpAqui || wMov == tmDemDocOpRec)) {
     auto& d = static_cast<TMovParPgtoDemDocMGR&>(w);
-    d.SetIND_OPER(FindField("BDIND_OPER") ? Int(r, "BDIND_OPER") : FIND_OPERBaixa);
+    auto* wProprio = dynamic_cast<TMovParPgtoDemDocMGR*>(this);
+    d.SetIND_OPER(FindField("BDIND_OPER") ? Int(r, "BDIND_OPER") : wProprio ? wProprio->GetIND_OPER() : 0);
     if (TField* f = FindField("BDNAOCONTABILIZA"))
       d.SetNAOCONTABILIZA(Verdadeiro(f));
     else if (wContabiliza)
       d.SetNAOCONTABILIZA(!Verdadeiro(wContabiliza));
+    else if (wProprio)
+      d.SetNAOCONTABILIZA(wProprio->GetNAOCONTABILIZA());
   }
   w.SetInconsistencias(GetInconsistencias());
   // 11. A kind-1 row only while the installment is not fully paid.
@@ -161,6 +187,9 @@ bool TMovParPgtoMGR::LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupad
     auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&Conexao());
     const int wNumero = wCliente->GetCodigoPagamentoParcela(CodigoServidor(prTipoMov), wEmp, wChave, wOrdem);
     const bool wDemDoc = prTipoMov >= 4;
+    // The installments changed by a full withholding, the settlement row and its postings are
+    // stored together or not at all.
+    TEscopoTransacao wEscopo(Conexao());
     // 13.
     w.Append();
     try {
@@ -259,6 +288,7 @@ bool TMovParPgtoMGR::LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupad
     // 23. The row and its postings in one transaction; a failure leaves neither and drops the writer.
     try {
       wResultado = w.GravaBaixaAtual();
+      wEscopo.Commit();
     } catch (...) {
       FDaoGravacaoGeral.reset();
       throw;

@@ -474,6 +474,8 @@ protected:
 
   bool LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
                   int prCODTIPOBAIXA);
+  bool LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                       int prCODTIPOBAIXA);
   // State of a settlement run (LancaBaixaParcelaAtual).
   int FTipoServidorBaixa = -1;  // server kind code of generated rows written to the table
   int FPlanoTela = 0;
@@ -489,7 +491,6 @@ protected:
   bool FBaixaParcialContabil = false;
   bool FValorParProvider = false;
   Currency FVALORPAR_MGR;
-  int FIND_OPERBaixa = 0;
   int FOrdemAgrupAuxAux = 0;
   Currency FValorTotalAux;
   std::string FTransacaoAgrup;

@@ -182,3 +182,43 @@ TEST(BaixaParcelaAtual, ReducedFormWritesNoWithholdingsAndNoOtherDocuments) {
   EXPECT_FALSE(w->LancaBaixaParcelaAtualComp(4, false, true, true));
   EXPECT_TRUE(Pagos_BPA(c, "OKA_EMP_TMOVF100PARPGTO").empty());
 }
+
+TEST(BaixaParcelaAtual, FullWithholdingIsUndoneWhenTheSettlementFails) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDBAIXARETINTEGRAL) VALUES (1, 202601, 'TRUE')");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR, BDVALORRETISSQN) VALUES "
+            "(1, 40, 1, 500, 10)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR, BDVALORRETISSQN) VALUES "
+            "(1, 40, 2, 500, 40)");
+  const std::string wSelecao =
+      "SELECT 1 AS BDCODEMP, 40 AS BDCHAVE, 1 AS BDORDEMPAR, 0 AS BDTIPOMOV, CAST(500 AS NUMERIC(18,4)) AS BDVALORPAR, "
+      "CAST(0 AS NUMERIC(18,4)) AS BDVALORTOTAL, CAST(500 AS NUMERIC(18,4)) AS BDSALDOAPAGAR, 1 AS BDNUMBASES, "
+      "CAST('TRUE' AS VARCHAR(5)) AS BDCONTABILIZA, CAST(1000 AS NUMERIC(18,4)) AS BDVALORNOTA, CAST(1000 AS "
+      "NUMERIC(18,4)) AS BDVLRCONTAB, CAST(10 AS NUMERIC(18,4)) AS BDVALORRETISSQN, 1102 AS BDCODNAT, "
+      "CAST('2026-01-10' AS DATE) AS BDDATAVENCTOPAR FROM RDB$DATABASE";
+  auto wIss = [&](int prOrdem) {
+    return Currency::Parse(c.ValorSQL("SELECT BDVALORRETISSQN FROM OKA_EMP_TMOVENTPAR WHERE BDCHAVE = 40 AND "
+                                      "BDORDEMPAR = " + std::to_string(prOrdem))
+                               .AsString());
+  };
+  TComponent wDono(nullptr);
+  auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+  w->SetConexao(&c);
+  w->CommandText(wSelecao);
+  w->SetDadosTelaBaixa(0, 0, EncodeDate(2026, 1, 15));
+  // The settlement table refuses the row: the installments keep their withholdings.
+  c.ExecSQL("ALTER TABLE OKA_EMP_TMOVENTPARPGTO ADD CONSTRAINT CK_TESTE_BPA2 CHECK (BDVALORPGTOPAR < 100)");
+  w->First();
+  EXPECT_ANY_THROW(w->LancaBaixaParcelaAtual(0, false, true, true));
+  EXPECT_EQ(wIss(1), Currency(10));
+  EXPECT_EQ(wIss(2), Currency(40));
+  EXPECT_FALSE(c.InTransaction());
+  // Stored: the open ISS moves onto the settled installment and the settlement.
+  c.ExecSQL("ALTER TABLE OKA_EMP_TMOVENTPARPGTO DROP CONSTRAINT CK_TESTE_BPA2");
+  w->First();
+  EXPECT_TRUE(w->LancaBaixaParcelaAtual(0, false, true, true));
+  EXPECT_EQ(wIss(1), Currency(50));
+  EXPECT_EQ(wIss(2), Currency());
+  EXPECT_EQ(Currency::Parse(c.ValorSQL("SELECT BDVALORRETISSQN FROM OKA_EMP_TMOVENTPARPGTO").AsString()), Currency(50));
+}
