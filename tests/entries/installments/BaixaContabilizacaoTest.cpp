@@ -525,3 +525,28 @@ TEST(BaixaContabilizacao, ServicePaymentGeneratedForACallerIsNumberedAndPosted) 
   EXPECT_GT(c.ValorSQL("SELECT BDCODPGTOPAR FROM OKA_EMP_TMOVSERPARPGTO WHERE BDCHAVE = 90").AsInt64Def(), 0);
   EXPECT_EQ(TMovParPgtoDemDocMGR::GetNovoCodigoPagamento(1, 90, 1) > 0, true);
 }
+
+TEST(BaixaContabilizacao, IncomeTaxWithheldByAPublicBodyIsPostedAtReceipt) {
+  // Company on accrual basis for income tax; the customer is a public body and the framework's
+  // option is on: the 15.00 withheld is posted and the nature receives the gross 1,000.00.
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Base_BCT(c, 0);
+  Config_BCT(c, 7, "SAIRETIR", 1204, 0, 0, 0);
+  c.ExecSQL("UPDATE OKA_EMP_TMOVSAI SET BDREFLAN = 202601, BDCODTER = 8 WHERE BDCHAVE = 80");
+  c.ExecSQL("INSERT INTO OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDTIPOAPURACAORETIR) VALUES (1, 202601, 0)");
+  c.ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDORGAOPUBLICO) VALUES (8, 202601, 'TRUE')");
+  c.ExecSQL("INSERT INTO TPARGER (BDCODIGO, BDIRRFORGAOPUBLICO) VALUES (1, 'TRUE')");
+  TComponent wDono(nullptr);
+  auto* w = TMovParPgtoSaiMGR::CreateMgr(&wDono, false);
+  TConf_Online_Lista wBancoLista = w->GetConfiguracaoPorChave(7, 50, EncodeDate(2026, 1, 15));
+  w->SetContas(&wBancoLista);
+  w->SetCODTER_MGR(8);
+  TBaixa_BCT b;
+  b.Valor = "985";
+  Anexa_BCT(w, b);
+  w->SetVALORRETIRRF(Currency::Parse("15"));
+  EXPECT_TRUE(w->GravaBaixaAtual());
+  EXPECT_EQ(Lancamentos_BCT(c),
+            (std::vector<TLanc_BCT>{{1204, 0, "15.00"}, {0, 3100, "1000.00"}, {1100, 0, "985.00"}}));
+}
