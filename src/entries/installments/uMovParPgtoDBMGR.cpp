@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -179,9 +180,60 @@ TMovParPgtoSerMGR* TMovParPgtoSerMGR::CreateMgr(TComponent* prOwner, bool prCad,
 }
 std::string TMovParPgtoSerMGR::GetNomeProcesso() { return "Pagamento de serviço"; }
 
-void TMovParPgtoSerMGR::GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados) {
-  throw Exception("Baixa da parcela " + std::to_string(prDados.OrdemPar) +
-                  " não gerada: o pagamento de parcelas de serviço ainda não está disponível.");
+void TMovParPgtoSerMGR::GerarPagamentoBaixa(const TDadosBaixaParcelamento& d) {
+  FContasBaixa = GetConfiguracaoPorChave(d.CodPlanoOnline, d.ChaveConfOnline, d.DataPgtoPar);
+  if (d.ChaveDebPgto > 0) FContasBaixa.wDebitoPgto = d.ChaveDebPgto;
+  FContas = &FContasBaixa;
+  FTIPOMOVIMENTO_MGR = tmServicoEmitidos;
+  FTIPOMOVIMENTOPAGAMENTO_MGR = tmpBaixaParcela;
+  FCODEMP_MGR = Variant(d.CodEmp);
+  FCHAVE_MGR = Variant(d.Chave);
+  FChave = d.Chave;
+  FOrdemPar = d.OrdemPar;
+  FCodNaturezaBaixaManual = d.CodNat;
+  FNOMETER_MGR = d.NomeTerc;
+  FNUMDOCINI_MGR = d.NumDoc;
+  FNrDoc = Variant(d.NumDoc);
+  FCODTER_MGR = d.CodTerc;
+  FTipoServidorBaixa = cCodigoServidor;
+  Criar_Contabilizacao(100);  // the row's postings are prepared when it is posted
+  GerarPagamentoParcela(d.CodEmp, d.Chave, d.OrdemPar, d.ValorPgtoPar.ToDouble(), d.DataPgtoPar, d.FRetPIS,
+                        d.FRetCOFINS, d.FRetCSLL, d.FRetIRRF, d.FRetISSQN, d.FRetINSS, d.FRetFUNRURAL, d.ValorParcela,
+                        d.CodPlanoOnline, d.ChaveConfOnline, d.CodTipoBaixa, d.CodNat, d.CodAtvm, d.TipoLan);
+  if (IsEmpty()) return;  // nothing paid
+  LimparArrayCompHistorico();
+  SetArrayComplementoHistorico();
+  if (!FIsImportacaoServMun) GravaBaixaAtual();
+}
+
+void TMovParPgtoEntMGR::GerarPagamentoBaixa(int prCODEMP, int prCHAVE, int prORDEMPAR, double prVALORPGTOPAR,
+                                            TDateTime prDATAPAGTOPAR, Currency prRetPIS, Currency prRetCOFINS,
+                                            Currency prRetCSLL, Currency prRetIRRF, Currency prRetISSQN,
+                                            Currency prRetINSS, Currency prRetFUNRURAL, Currency prVALORPAR,
+                                            int prCodPlanoOnline, int prChaveConfOnline, int prCodTipoBaixa,
+                                            int prCodNat, int prCodAtvm) {
+  FContasBaixa = GetConfiguracaoPorChave(prCodPlanoOnline, prChaveConfOnline, prDATAPAGTOPAR);
+  FContas = &FContasBaixa;
+  FTIPOMOVIMENTO_MGR = tmEntradas;
+  FTIPOMOVIMENTOPAGAMENTO_MGR = tmpBaixaParcela;
+  FCODEMP_MGR = Variant(prCODEMP);
+  FCHAVE_MGR = Variant(prCHAVE);
+  FChave = prCHAVE;
+  FOrdemPar = prORDEMPAR;
+  FCodNaturezaBaixaManual = prCodNat;
+  FTipoServidorBaixa = cCodigoServidor;
+  Criar_Contabilizacao(100);  // the row's postings are prepared when it is posted
+  GerarPagamentoParcela(prCODEMP, prCHAVE, prORDEMPAR, prVALORPGTOPAR, prDATAPAGTOPAR, prRetPIS, prRetCOFINS,
+                        prRetCSLL, prRetIRRF, prRetISSQN, prRetINSS, prRetFUNRURAL, prVALORPAR, prCodPlanoOnline,
+                        prChaveConfOnline, prCodTipoBaixa, prCodNat, prCodAtvm, 0);
+  if (IsEmpty()) return;
+  GravaBaixaAtual();
+}
+
+
+int TMovParPgtoMGR::GetNovoCodigoPagamento(int prTipo, int prCodEmp, int prChave, int prOrdemPar) {
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(nullptr);
+  return wCliente->GetCodigoPagamentoParcela(prTipo, prCodEmp, prChave, prOrdemPar);
 }
 
 // ---- queries ------------------------------------------------------------------------------------
@@ -304,7 +356,12 @@ void TMovParPgtoMGR::GerarPagamentoParcela(int prCODEMP, int prCHAVE, int prORDE
     FieldByName("bdCODEMP").SetAsInteger(prCODEMP);
     FieldByName("bdCHAVE").SetAsInteger(prCHAVE);
     FieldByName("bdORDEMPAR").SetAsInteger(prORDEMPAR);
-    FieldByName("bdCODPGTOPAR").SetAsInteger(0);
+    // Rows written straight to the table take their number from the server; the memory binding
+    // numbers its own.
+    FieldByName("bdCODPGTOPAR").SetAsInteger(
+        GetTypePost() == tpTable && FTipoServidorBaixa >= 0
+            ? GetNovoCodigoPagamento(FTipoServidorBaixa, prCODEMP, prCHAVE, prORDEMPAR)
+            : 0);
     FieldByName("bdVALORPGTOPAR").SetAsCurrency(wPago);
     FieldByName("bdDATAPGTOPAR").SetAsDateTime(prDATAPAGTOPAR);
     if (FIsImportacaoServMun) {

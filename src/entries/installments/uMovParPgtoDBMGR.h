@@ -11,6 +11,7 @@
 #include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TiposOnline.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/RegistrosParcelamento.h"
@@ -20,6 +21,7 @@ namespace escrita {
 
 class TConf_Online_Lista;
 class TInconsistencias_KVT;
+class TEdit_Codigo_Search_KVT;
 
 // What a settlement run does.
 enum TTipoMovimentoPagamento : int {
@@ -92,6 +94,29 @@ struct TIdentificadorBaixa {
 // movement code is the field with six (accounting import: five) fields after it when that is not
 // the first. False for any other count of fields or a field used that is not an integer.
 bool LeIdentificadorBaixa(const std::string& prTexto, bool prImportacaoContabil, TIdentificadorBaixa& prId);
+
+// One posting request of a settlement: side, chart, value, account list (lent), history (-1: the
+// list's payment history), history plan (-1: the list's), complement template ("#": the list's),
+// date, history-link family and whether it posts a withholding (provision accounts).
+struct TBaixaOnline {
+  TDC Tipo = TDC::T_PAG;
+  int PlanoContas = 0;
+  Currency Valor;
+  const TConf_Online_Lista* Contas = nullptr;
+  int Historico = -1;
+  int PlanoHist = -1;
+  std::string Complemento = "#";
+  TDateTime Data;
+  TTipoHistVinc Familia = thvNenhum;
+  bool Retencao = false;
+  void Inicializa() { *this = TBaixaOnline(); }
+};
+
+// Withholding formula names of a settlement manager and its movement label ("ENT", "SAI", "SER",
+// "DEM"); empty names when the kind posts no withholding.
+struct TFormulasRetencaoBaixa {
+  std::string PIS, COFINS, CSLL, IRRF, Movimento;
+};
 
 class TMovParPgto : public TDAOFactory {
   KVT_CLASS(TMovParPgto, TDAOFactory)
@@ -178,6 +203,19 @@ public:
                                         const std::vector<TTiposBaixas>* prListaTiposBaixas,
                                         bool& prFlagDeixaMaisRapido);
   void SetImportacaoContabil(bool prValor) { FImportacaoContabil = prValor; }
+  // Fills the work tables (a failure raises before anything is opened) and opens the manager's
+  // dataset on the open installment bases of the run: one query for TIPOMOVIMENTO_MGR (prTabela,
+  // when given, as its base view), or the payables' or receivables' three kinds of a collective run
+  // (IsPagamento, IsRecebimento) with the run's last key and order. Each row carries what was paid on
+  // its base (BDVALORPGTOPAR) and installment (BDVALORTOTAL), its balance BDSALDOAPAGAR (two places,
+  // cut), with additional amounts its share of each (BDCODTIPOBAIXA, BDCONTA, BDVALORADIC), and its
+  // presumed-profit PIS and COFINS. Installments fully paid by kind-1 settlements are left out.
+  void SelectGuiasParaBaixa(const std::vector<std::string>& prListaQuias, const std::string& prTabela,
+                            const std::string& prTabelapgto, const std::vector<TTiposBaixas>* prListaTiposBaixas,
+                            bool prFlagDeixaMaisRapido);
+  // The balance query of one kind (base view prTabela).
+  std::string GetSqlSaldoBaixa(TTipoMovimento prTipo, const std::string& prTabela, bool prColetiva,
+                               bool prAdicionais, bool prRapido);
 
   // ---- exchange variation ------------------------------------------------------------------------
   // Records the variation of the current settlement row in the variation table of its kind: the
@@ -269,6 +307,120 @@ public:
   bool isContabilizarRetencao(const std::string& prMovimento, const std::string& prCampo, TDateTime prData);
   virtual std::string GetFieldTipoApuracaoIR();
 
+  // The next settlement number of an installment from the application server (kind code 0
+  // incoming, 1 outgoing, 2 services, 3 other documents).
+  static int GetNovoCodigoPagamento(int prTipo, int prCodEmp, int prChave, int prOrdemPar);
+
+  // ---- settling the current row of a selection ---------------------------------------------------
+  // Writes the settlement of the selection's current row through the writer of movement code
+  // prTipoMov (0 to 5; another code writes nothing): settlement kind prCODTIPOBAIXA (-1: the row's,
+  // else 1), the base's balance (an additional kind's last row of the run takes the rounding
+  // residue), the last base completing the installment, the base's share of the withholdings, and
+  // with prContabAgrupada one grouped-posting number and one transaction for the run. The row and
+  // its postings are saved together; a database or engine failure raises and leaves neither. True
+  // when written without errors in the inconsistency list. prUltimaParcela is taken when
+  // prIgnoraRecno, else the last record is the last row.
+  bool LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                              int prCODTIPOBAIXA = -1);
+  // The reduced form: totals of discount, fine and interest restarted at every call, no withholdings
+  // nor Simples Nacional codes, writers only for codes 0 to 3 (recreated per row in collective runs).
+  bool LancaBaixaParcelaAtualComp(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                                  int prCODTIPOBAIXA = -1);
+  // What the settlement screen gives: plan, configuration key and settlement date (0: each row's due
+  // date).
+  void SetDadosTelaBaixa(int prPlano, int prChaveConf, TDateTime prData);
+  // Starts a new group: its number and total are cleared (the transaction stays).
+  void pLimpaParcela();
+  void SetBaixaParcialContabil(bool prValor) { FBaixaParcialContabil = prValor; }
+  TMovParPgtoMGR* GetDaoGravacaoGeral() const { return FDaoGravacaoGeral.get(); }
+  int GetOrdemAgrupAuxAux() const { return FOrdemAgrupAuxAux; }
+  const std::string& GetTransacaoAgrup() const { return FTransacaoAgrup; }
+
+  // ---- postings of a settlement -------------------------------------------------------------------
+  // The receivable side: outgoing settlements, services issued (9), other-document revenue (20).
+  bool GetIsEmissao();
+  // Posting kind: payables ttoBaixaParEnt, receivables ttoBaixaParSai; the grouped form for the total
+  // of a grouped posting.
+  TipoLanOnline GetTipoOnline();
+  // History-link family by movement kind, payment kind and settlement kind.
+  TTipoHistVinc GetCompHistVinc();
+  // Classification suffix of an additional settlement kind (column code 2 to 7; else empty).
+  static std::string GetSufixoClassificacao(int prCodigo);
+  // Settlement kind of the current row's BDCODTIPOBAIXA (tbpNenhum without the column).
+  TTipoBaixaParcela GetTipoBaixaParcela();
+  // Side of the realised exchange variation and whether it is a gain.
+  TDC getDebCredVariacaoCambial();
+  bool getVariacaoCambialAtivo();
+  // Withholding formulas of the manager's class and movement kind.
+  TFormulasRetencaoBaixa GetFormulasRetencao();
+  // Link insert of a settlement posting, the posting key left as "<GetChave>".
+  std::string GetInsertEntradaParIntermediariaOnline(int prChaveContab = 0);
+  // The postings of the current settlement row (interactive path): down payment, cash-basis part,
+  // bank or cash side. prRecontabilizando: called by re-accounting.
+  virtual void GetInsertsOnline(bool prRecontabilizando);
+  // Presumed-profit PIS and COFINS, withholdings posted on a cash basis, the main posting of the
+  // gross amount on side prTDC with prConta, and the realised exchange variation.
+  virtual void ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool prRecontabilizando,
+                                           const TConf_Online_Lista& prConta);
+  // Hands one request to the accounting engine with the settlement's link insert.
+  void ADDOnlineMov(const TBaixaOnline& prBaixa);
+  // Records a missing account or revenue code of a settlement posting.
+  void addInconsistenciaBaixa(TTipoOnlineNat prType, const std::string& prClassi = std::string());
+  // Company under which the settlement is posted (an SCP of the company, 0: the company itself).
+  virtual int GetCodEmpSCP(TDateTime prData);
+  // Classification of the nature titles of the entry ("" when the entry has no item).
+  virtual std::string getClassificacao();
+  // Nature query of the kind ("" for the base).
+  virtual std::string fSqlNatureza();
+  // Date of the accounting product's last variation run before the payment (0 without variation).
+  void SetEstornaProcVarCambial();
+  TDateTime GetEstornaProcVarCambial() const { return FEstornaProcVarCambial; }
+  // Posts the reversal of the unrealised variation of the current settlement at
+  // EstornaProcVarCambial (nothing when the recomputed value is 0).
+  void ExecutaEstornoProcVarCambial();
+  // The history-complement values (tag, value) of the postings.
+  void SetArrayComplementoHistorico();
+  void LimparArrayCompHistorico() { FArrayComp.clear(); }
+  void SetArrayComp(const std::vector<std::pair<std::string, std::string>>& prValor) { FArrayComp = prValor; }
+  const std::vector<std::pair<std::string, std::string>>& GetArrayComp() const { return FArrayComp; }
+  // The account list of a configuration key of the plan (zeros when none).
+  TConf_Online_Lista GetConfiguracaoPorChave(int prPlano, int prChave, TDateTime prData);
+  // The account list of a formula, else (formula empty) of a classification, in the plan of the
+  // payment date, with the plan's chart and history plan.
+  TConf_Online_Lista getConfiguracao(const std::string& prFormula, TDateTime prData,
+                                     const std::string& prClassificacao = std::string());
+  // Standard chart of accounts of an on-line plan.
+  int GetCODPLAPADRAO(int prPlano);
+
+  // Fills the settlement screen's account edits for configuration prChave of plan prPlano (nothing
+  // for key 0): payment and counter accounts by the side of the manager's movement kind (payables
+  // 1, 13, 18), and the settlement's account list. Discounts and other amounts take the linked
+  // configuration's accounts where their own are empty. Edits not given are skipped.
+  void SetContasEdit(int prPlano, int prChave, TTipoBaixaParcela prTipo, TDateTime prData,
+                     TEdit_Codigo_Search_KVT* prEditConta, TEdit_Codigo_Search_KVT* prEditContra);
+  void SetContabAgrupada(bool prValor) { FContabAgrupada = prValor; }
+  bool GetContabAgrupada() const { return FContabAgrupada; }
+  void SetIsTotalizadorAgrup(bool prValor) { FIsTotalizadorAgrup = prValor; }
+  bool GetIsTotalizadorAgrup() const { return FIsTotalizadorAgrup; }
+  void SetValorTotalAgrup(Currency prValor) { FValorTotalAgrup = prValor; }
+  Currency GetValorTotalAgrup() const { return FValorTotalAgrup; }
+  void SetOrdemAgrupAux(int prValor) { FOrdemAgrupAux = prValor; }
+  int GetOrdemAgrupAux() const { return FOrdemAgrupAux; }
+  void SetCodNaturezaBaixaManual(int prValor) { FCodNaturezaBaixaManual = prValor; }
+  int GetCodNaturezaBaixaManual() const { return FCodNaturezaBaixaManual; }
+  void SetTIPOBAIXA_MGR(TTipoBaixaParcela prValor) { FTIPOBAIXA_MGR = prValor; }
+  // The kind set by the settlement process, else the current row's.
+  TTipoBaixaParcela GetTIPOBAIXA_MGR();
+  // The installment being settled (lent; its BDPARCELAPAR 0 marks a down payment).
+  void SetParcelaReferencia(TDAOFactory* prValor) { FParcelaReferencia = prValor; }
+  int GetChaveContabilidade() const { return FChaveContabilidade; }
+  Currency GetVlrRetencao() const { return FVlrRetencao; }
+  // Date of the provision rate when the entry has none of its own.
+  void SetDataProvisao(TDateTime prValor) { FDataProvisao = prValor; }
+  void SetNOMETER_MGR(const std::string& prValor) { FNOMETER_MGR = prValor; }
+  void SetESPECIE_MGR(const std::string& prValor) { FESPECIE_MGR = prValor; }
+  void SetNUMEROCHEQUE_MGR(const std::string& prValor) { FNUMEROCHEQUE_MGR = prValor; }
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -313,7 +465,56 @@ protected:
   bool FRetencoesCarregadas = false;
 
   // The postings of the settlement row being saved (the save's transaction is open).
-  virtual void ContabilizaBaixa() {}
+  virtual void ContabilizaBaixa();
+  // The realised exchange variation of the current row (its BDVALORVARCAMBIAL is not 0).
+  void ContabilizaVariacaoCambial(const TConf_Online_Lista& prConta);
+  // The company's parameters of the payment month, loaded once per company and month.
+  const TTipoIntImpOnline& CarregaTipoIntImp(int prEmpresa, TDateTime prData);
+  int EmpresaBaixa();
+
+  bool LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                  int prCODTIPOBAIXA);
+  bool LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                       int prCODTIPOBAIXA);
+  // State of a settlement run (LancaBaixaParcelaAtual).
+  int FTipoServidorBaixa = -1;  // server kind code of generated rows written to the table
+  int FPlanoTela = 0;
+  int FChaveConfTela = 0;
+  TDateTime FDataTela;
+  int FBaseAtual = 0;
+  Currency FValorTotalPago;
+  int FChaveAnterior = 0;
+  int FOrdemAnterior = 0;
+  int FTipoMovAnterior = -1;
+  Currency FTotaisAdicionais[8];
+  bool FBaixaRetIntegral = false;
+  bool FBaixaParcialContabil = false;
+  bool FValorParProvider = false;
+  Currency FVALORPAR_MGR;
+  int FOrdemAgrupAuxAux = 0;
+  Currency FValorTotalAux;
+  std::string FTransacaoAgrup;
+  TConf_Online_Lista FContasBaixa;
+  std::unique_ptr<TMovParPgtoMGR> FDaoGravacaoGeral;
+
+  bool FContabAgrupada = false;
+  bool FIsTotalizadorAgrup = false;
+  Currency FValorTotalAgrup;
+  int FOrdemAgrupAux = 0;
+  int FCodNaturezaBaixaManual = 0;
+  TTipoBaixaParcela FTIPOBAIXA_MGR = tbpNenhum;
+  TDAOFactory* FParcelaReferencia = nullptr;
+  int FChaveContabilidade = 0;
+  Currency FVlrRetencao;
+  TDateTime FDataProvisao;
+  TDateTime FEstornaProcVarCambial;
+  std::string FNOMETER_MGR;
+  std::string FESPECIE_MGR;
+  std::string FNUMEROCHEQUE_MGR;
+  std::vector<std::pair<std::string, std::string>> FArrayComp;
+  TTipoIntImpOnline FTipoIntImp;
+  // Owned account lists (the variation's and the settlement's own when none was lent).
+  std::vector<std::unique_ptr<TConf_Online_Lista>> FListasProprias;
 
   std::vector<std::string> FListaParcelasImportadas;
   bool FUltimaParcela = false;
@@ -340,6 +541,9 @@ public:
                                         bool prIntegracao = false);
 
   std::string GetNomeProcesso() override;  // "Pagamento de demais documentos"
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(3, prCodEmp, prChave, prOrdemPar);
+  }
   // Acquisitions (movement 18): the column of tax taken; else of tax withheld on revenue.
   std::string GetFieldTipoApuracaoIR() override;
 
@@ -347,6 +551,8 @@ public:
   void SetIND_OPER(int prValor) { FIND_OPER = prValor; }
   void SetCODTIPODOC(int prValor) { FCODTIPODOC = prValor; }
   void SetNAOCONTABILIZA(bool prValor) { FNAOCONTABILIZA = prValor; }
+  bool GetNAOCONTABILIZA() const { return FNAOCONTABILIZA; }
+  int GetIND_OPER() const { return FIND_OPER; }
   bool Inicializa() override;
 
 protected:
@@ -368,6 +574,16 @@ public:
   static TMovParPgtoEntMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de entrada"
   std::string GetFieldTipoApuracaoIR() override;  // "BDTIPOAPURACAORETIRTOM"
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(cCodigoServidor, prCodEmp, prChave, prOrdemPar);
+  }
+  // Writes and saves, with its postings, one settlement of an incoming installment for a caller
+  // outside the settlement screen (accounts of the configuration key of the plan).
+  void GerarPagamentoBaixa(int prCODEMP, int prCHAVE, int prORDEMPAR, double prVALORPGTOPAR, TDateTime prDATAPAGTOPAR,
+                           Currency prRetPIS, Currency prRetCOFINS, Currency prRetCSLL, Currency prRetIRRF,
+                           Currency prRetISSQN, Currency prRetINSS, Currency prRetFUNRURAL, Currency prVALORPAR,
+                           int prCodPlanoOnline, int prChaveConfOnline, int prCodTipoBaixa, int prCodNat,
+                           int prCodAtvm);
 };
 
 class TMovParPgtoSaiMGR : public TMovParPgtoMGR {
@@ -378,6 +594,9 @@ public:
   static constexpr int cCodigoServidor = 1;
   static TMovParPgtoSaiMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false, bool prIntegracao = false);
   std::string GetNomeProcesso() override;  // "Pagamento de saída"
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(cCodigoServidor, prCodEmp, prChave, prOrdemPar);
+  }
 };
 
 class TMovParPgtoSerMGR : public TMovParPgtoMGR {
@@ -390,8 +609,12 @@ public:
   std::string GetNomeProcesso() override;  // "Pagamento de serviço"
   // Services issued (movement 9): the column of tax withheld on revenue; else of tax taken.
   std::string GetFieldTipoApuracaoIR() override;
-  // Writes the settlement of one installment for a caller outside the settlement screen. The
-  // settlement with its postings is not available here yet: it raises Exception.
+  static int GetNovoCodigoPagamento(int prCodEmp, int prChave, int prOrdemPar) {
+    return TMovParPgtoMGR::GetNovoCodigoPagamento(cCodigoServidor, prCodEmp, prChave, prOrdemPar);
+  }
+  // Writes the settlement of one issued-service installment for a caller outside the settlement
+  // screen (accounts of the record's configuration key, its receiving account when given) and,
+  // unless a municipal-service import holds the rows, saves it with its postings.
   virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);
 };
 

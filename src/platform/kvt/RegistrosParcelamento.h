@@ -50,6 +50,7 @@ struct TDadosBaixaParcelamento {
   int CodTerc = 0;
   std::string NomeTerc;
   int TipoLan = 0;
+  int ChaveDebPgto = 0;  // the receiving account of the settlement (0: the configuration's)
   Currency FRetPIS, FRetCOFINS, FRetCSLL, FRetIRRF, FRetISSQN, FRetINSS, FRetFUNRURAL;
 };
 

@@ -56,6 +56,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"PgtoParcelaSai", "OKA_EMP_TMOVSAIPARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
     {"PgtoParcelaSer", "OKA_EMP_TMOVSERPARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
     {"PgtoParcelaDemDoc", "OKA_EMP_TMOVF100PARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
+    // Numbers of grouped settlement postings of a company.
+    {"ContabAgrupBaixaParc", "TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC", "BDORDEMAGRUP", "BDCODEMP"},
     // Accounting numbers of the accounting product's postings.
     {"TransacaoContabil", "", "", ""},
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},

@@ -131,7 +131,31 @@ int TContabilizacaoMGR::GetChaveTransacao(int /*prEmpresa*/, int prQtd) {
   return static_cast<int>(FDAO->Conexao().GenId("GEN_CHAVE_TRANSACAOCONTABIL", prQtd));
 }
 
+void TContabilizacaoMGR::GetDadosEmpresaItemOnline(TComponent* /*prOwner*/, TTipoIntImpOnline& prTipos, int prEmpresa,
+                                                   int prReferencia, int /*prTipo*/, bool /*prFlag*/) {
+  prTipos = TTipoIntImpOnline();
+  prTipos.Empresa = prEmpresa;
+  prTipos.Referencia = prReferencia;
+  prTipos.Carregado = true;
+  TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTRETPCC, BDTIPOINTRETIR, BDTIPOINTRETIRTOM, BDCONTPARCPISCOFRC "
+              "from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
+  w << prEmpresa << " and BDREFERENCIA <= " << prReferencia << " order by BDREFERENCIA desc";
+  const auto wLinhas = FDAO->Conexao().ConsultaSQL(w.Texto());
+  if (wLinhas.empty()) return;
+  auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
+  prTipos.CodPlanoOnline = wInteiro(wLinhas[0][0]);
+  prTipos.TIPOINTCONTRETPCC = wInteiro(wLinhas[0][1]);
+  prTipos.TIPOINTCONTRETIR = wInteiro(wLinhas[0][2]);
+  prTipos.TIPOINTCONTRETIRTOM = wInteiro(wLinhas[0][3]);
+  prTipos.ContParcPisCofRC = !wLinhas[0][4].IsNull() && SameText(Trim(wLinhas[0][4].AsString()), "TRUE");
+}
+
 int TContabilizacaoMGR::TransacaoDe(const std::string& prTransacao) {
+  // A number reserved by GetChaveTransacao (digits only) is the transaction itself, so that postings
+  // saved apart (a grouped settlement run) share it.
+  if (!prTransacao.empty() && prTransacao.size() < 10 &&
+      std::all_of(prTransacao.begin(), prTransacao.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::stoi(prTransacao);
   auto it = FTransacoes.find(prTransacao);
   if (it != FTransacoes.end()) return it->second;
   const int w = static_cast<int>(FDAO->Conexao().GenId("GEN_CHAVE_TRANSACAOCONTABIL", 1));

@@ -17,6 +17,7 @@
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/kvt/dao/TiposOnline.h"
 
 namespace escrita {
 
@@ -49,32 +50,29 @@ struct TConf_Online_Lista {
   int wContaEmpreendimentoD = 0;  // above 0: the debit account takes the real-estate development
   int wContaEmpreendimentoC = 0;
   bool wContabilizaCFOP = true;   // the nature of operation of the posting is accounted
+  // Payment side of settlements: history, complement template, participant marks of the payment
+  // accounts, and the plan's chart of accounts and history plan.
+  int wHistoricoPgto = 0;
+  std::string wCompHistPgto;
+  int wContaPartPgtoD = 0;
+  int wContaPartPgtoC = 0;
+  int wPlanoOnline = 0;
+  int wPlanoContas = 0;
+  int wPlanoHist = 0;
 };
 
-// Side of a posting: debit only, credit only, both; the payment forms of the settlements.
-enum class TDC : int { D, C, T, D_PAG, C_PAG, T_PAG, C_pag_InverteConta };
-
-// History kinds of the postings (the values the item postings name; the others pass through).
-enum TTipoHistVinc : int {
-  thvNenhum = 0,
-  thvLancEntr_ICMSST = 13,
-  thvLancSaida_ICMSST = 14,
-  thvLancEntr_DifAliq = 117,
-  thvLancEntr_FCP_UF_Destino = 122,
-  thvLancEntr_Difal_UF_Destino = 123,
-  thvLancEntr_Difal_UF_Remetente = 124,
-  thvLancSaida_FCP_UF_Destino = 125,
-  thvLancSaida_Difal_UF_Destino = 126,
-  thvLancSaida_Difal_UF_Remetente = 127,
-  thvLancEnt_ICMSFCPST = 149,
-  thvLancSai_ICMSFCPST = 150,
-  thvLancEntr_Antecipacao = 168,
-  thvLancSaida_DifAliq = 169,
-  thvLancEnt_ICMSCONC = 195,
-  thvLancSai_ICMSCONC = 196,
-  thvLancEnt_ICMSFCPOP = 197,
-  thvLancSai_ICMSFCPOP = 198,
-  thvLancEnt_IVAMVA = 199,
+// The company's accounting parameters of one reference (GetDadosEmpresaItemOnline): the on-line plan,
+// how withheld PIS/COFINS/CSLL and income tax (on revenue and on what the company takes) are
+// accounted (1: cash basis) and whether presumed-profit PIS and COFINS are posted with payments.
+struct TTipoIntImpOnline {
+  int Empresa = 0;
+  int Referencia = 0;
+  bool Carregado = false;
+  int CodPlanoOnline = 0;
+  int TIPOINTCONTRETPCC = 0;
+  int TIPOINTCONTRETIR = 0;
+  int TIPOINTCONTRETIRTOM = 0;
+  bool ContParcPisCofRC = false;
 };
 
 class TConexaoBanco;
@@ -104,7 +102,8 @@ struct TLancamentoOnline {
   std::string Documento;
   int TerceiroDebito = 0;
   int TerceiroCredito = 0;
-  std::string Transacao;  // postings of one transaction text share one transaction number
+  std::string Transacao;  // postings of one transaction text share one transaction number (a text of
+                          // digits only is the number itself, as GetChaveTransacao reserved it)
   int Usuario = 0;
 };
 
@@ -151,6 +150,14 @@ public:
   // Reserves prQtd consecutive transaction numbers for the company (its head office) and answers
   // the highest of the block.
   int GetChaveTransacao(int prEmpresa, int prQtd);
+  // Loads prTipos with the company's parameters in force at prReferencia (YYYYMM; the latest row not
+  // after it); zeros when none. prOwner, prTipo and prFlag are kept for the callers that pass them.
+  void GetDadosEmpresaItemOnline(TComponent* prOwner, TTipoIntImpOnline& prTipos, int prEmpresa, int prReferencia,
+                                 int prTipo = 0, bool prFlag = false);
+  // Whether the engine updates the accounts of the link rows while posting (switched off around
+  // postings whose accounts are final, such as exchange variations).
+  void SetAtualizaContaVinculo(bool prValor) { FAtualizaContaVinculo = prValor; }
+  bool GetAtualizaContaVinculo() const { return FAtualizaContaVinculo; }
   // Postings queued since the last save (their keys).
   const std::vector<int>& GetChavesLancamentos() const { return FChaves; }
 
@@ -163,6 +170,7 @@ private:
   std::vector<std::string> FInsertAdicional;
   std::vector<int> FChaves;
   std::map<std::string, int> FTransacoes;
+  bool FAtualizaContaVinculo = true;
 };
 
 }  // namespace escrita

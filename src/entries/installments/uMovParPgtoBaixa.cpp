@@ -1,0 +1,309 @@
+// Settling the current row of a selection: the writer of the row's kind receives one settlement
+// row, filled from the selected base and the screen, and saves it with its postings.
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace movparpgto_baixa {
+
+Currency Moeda(TDAOFactory& d, const char* prColuna) {
+  TField* f = d.FindField(prColuna);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+int Int(TDAOFactory& d, const char* prColuna) {
+  TField* f = d.FindField(prColuna);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+bool Verdadeiro(TField* f) { return f && !f->IsNull() && SameText(Trim(f->AsString()), "TRUE"); }
+
+// The writer class of a movement code (0 to 5).
+const char* ClasseEscritor(int prTipoMov) {
+  switch (prTipoMov) {
+    case 0: return "TMovParPgtoEntMGR";
+    case 1: return "TMovParPgtoSaiMGR";
+    case 2:
+    case 3: return "TMovParPgtoSerMGR";
+    case 4:
+    case 5: return "TMovParPgtoDemDocMGR";
+    default: return nullptr;
+  }
+}
+
+// Server kind code of a movement code: 0 incoming, 1 outgoing, 2 services, 3 other documents.
+int CodigoServidor(int prTipoMov) { return prTipoMov <= 1 ? prTipoMov : prTipoMov <= 3 ? 2 : 3; }
+
+}  // namespace movparpgto_baixa
+
+void TMovParPgtoMGR::SetDadosTelaBaixa(int prPlano, int prChaveConf, TDateTime prData) {
+  FPlanoTela = prPlano;
+  FChaveConfTela = prChaveConf;
+  FDataTela = prData;
+}
+
+void TMovParPgtoMGR::pLimpaParcela() {
+  FOrdemAgrupAuxAux = 0;
+  FValorTotalAux = Currency();
+}
+
+bool TMovParPgtoMGR::LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
+                                            bool prIgnoraRecno, int prCODTIPOBAIXA) {
+  return LancaBaixa(false, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+}
+
+bool TMovParPgtoMGR::LancaBaixaParcelaAtualComp(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
+                                                bool prIgnoraRecno, int prCODTIPOBAIXA) {
+  return LancaBaixa(true, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+}
+
+bool TMovParPgtoMGR::LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
+                                bool prIgnoraRecno, int prCODTIPOBAIXA) {
+  // A row that fails leaves the run as it was before it, so that it can be settled again.
+  const int wBase = FBaseAtual, wChave = FChaveAnterior, wOrdem = FOrdemAnterior, wTipoMov = FTipoMovAnterior;
+  const Currency wPago = FValorTotalPago, wTotalAgrup = FValorTotalAux;
+  Currency wTotais[8];
+  std::copy(std::begin(FTotaisAdicionais), std::end(FTotaisAdicionais), wTotais);
+  try {
+    return LancaBaixaLinha(prComp, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+  } catch (...) {
+    FBaseAtual = wBase;
+    FChaveAnterior = wChave;
+    FOrdemAnterior = wOrdem;
+    FTipoMovAnterior = wTipoMov;
+    FValorTotalPago = wPago;
+    FValorTotalAux = wTotalAgrup;
+    std::copy(std::begin(wTotais), std::end(wTotais), FTotaisAdicionais);
+    throw;
+  }
+}
+
+bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
+                                     bool prIgnoraRecno, int prCODTIPOBAIXA) {
+  using namespace movparpgto_baixa;
+  TDAOFactory& r = *this;
+  FIsTotalizadorAgrup = false;
+  if (prComp) {
+    FTotaisAdicionais[2] = FTotaisAdicionais[3] = FTotaisAdicionais[4] = Currency();
+  }
+  int wTipo = prCODTIPOBAIXA;
+  if (wTipo == -1) wTipo = FindField("BDCODTIPOBAIXA") ? std::max(1, Int(r, "BDCODTIPOBAIXA")) : 1;
+  const int wEmp = Int(r, "BDCODEMP"), wChave = Int(r, "BDCHAVE"), wOrdem = Int(r, "BDORDEMPAR");
+  // 2. and 3. The installment's paid total, at its first base.
+  if (FBaseAtual == 0 && wTipo == 1) FValorTotalPago = Moeda(r, "BDVALORTOTAL");
+  {
+    TTextoSQL p("select first 1 BDBAIXARETINTEGRAL from OKA_BASE_TEMPPARGER where BDCODEMP = ");
+    p << wEmp << " order by BDREFEMP desc";
+    const auto v = Conexao().ConsultaSQL(p.Texto());
+    FBaixaRetIntegral = !v.empty() && !v[0][0].IsNull() && SameText(Trim(v[0][0].AsString()), "TRUE");
+  }
+  const bool wOutraChave = FChaveAnterior >= 1 && wChave != FChaveAnterior;
+  const bool wOutraOrdem = FOrdemAnterior >= 1 && wOrdem != FOrdemAnterior;
+  if (wOutraChave || wOutraOrdem) {
+    FBaseAtual = 0;
+    FValorTotalPago = Moeda(r, "BDVALORTOTAL");
+  }
+  // 4.
+  FChaveAnterior = wChave;
+  FOrdemAnterior = wOrdem;
+  if (!FImportacaoContabil) FTipoMovAnterior = Int(r, "BDTIPOMOV");
+  ++FBaseAtual;
+  TField* wNumBases = FindField("BDNUMBASES");
+  auto wFimBases = [&]() {
+    if (!wNumBases || wNumBases->IsNull() || FBaseAtual >= wNumBases->AsInteger()) FBaseAtual = 0;
+  };
+  const TTipoMovimento wMov = TipoMovimentoDoTipoMov(prTipoMov);
+  // 5. A base whose nature posts no settlement.
+  TField* wContabiliza = FindField("BDCONTABILIZA");
+  if (wContabiliza && !Verdadeiro(wContabiliza) && wMov != tmDemDocOpAqui && wMov != tmDemDocOpRec) {
+    wFimBases();
+    return false;
+  }
+  // 6. The writer of the row's kind.
+  const char* wClasse = ClasseEscritor(prTipoMov);
+  if (!wClasse || (prComp && prTipoMov > 3)) {
+    wFimBases();
+    return false;
+  }
+  if (FDaoGravacaoGeral && (FDaoGravacaoGeral->ClassName() != wClasse || (prComp && (FIsPagamento || FIsRecebimento))))
+    FDaoGravacaoGeral.reset();
+  if (!FDaoGravacaoGeral) {
+    switch (prTipoMov) {
+      case 0: FDaoGravacaoGeral.reset(TMovParPgtoEntMGR::CreateMgr(nullptr, false)); break;
+      case 1: FDaoGravacaoGeral.reset(TMovParPgtoSaiMGR::CreateMgr(nullptr, false)); break;
+      case 2:
+      case 3: FDaoGravacaoGeral.reset(TMovParPgtoSerMGR::CreateMgr(nullptr, false)); break;
+      default: FDaoGravacaoGeral.reset(TMovParPgtoDemDocMGR::CreateMgr(nullptr, false)); break;
+    }
+    FDaoGravacaoGeral->SetConexao(&Conexao());
+  }
+  FTIPOMOVIMENTO_MGR = wMov;
+  TMovParPgtoMGR& w = *FDaoGravacaoGeral;
+  w.SetTIPOMOVIMENTO_MGR(wMov);
+  w.SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpBaixaParcela);
+  // 7. and 8. Balance, with the rounding residue of an additional kind on the run's last row.
+  Currency wSaldo = RoundCurrency(Moeda(r, "BDSALDOAPAGAR"), 2);
+  const bool wComTotal = wTipo >= 2 && wTipo <= 7 && (!prComp || wTipo <= 4);
+  if (!prComp || wTipo <= 4) w.SetTIPOBAIXA_MGR(TipoBaixaDoCodigo(wTipo));
+  if (wComTotal) FTotaisAdicionais[wTipo] += wSaldo;
+  const bool wResiduo = wComTotal && (!prComp || wTipo == 2 || wTipo == 3);
+  if (wResiduo && FindField("BDCHAVEMAX") && FindField("BDORDEMPARMAX") && wChave == Int(r, "BDCHAVEMAX") &&
+      wOrdem == Int(r, "BDORDEMPARMAX")) {
+    const Currency wDif = RoundCurrency(Moeda(r, "BDVALORADIC") - FTotaisAdicionais[wTipo], 2);
+    wSaldo = RoundCurrency(wSaldo + wDif, 2);
+  }
+  // 9.
+  if (!(wSaldo > Currency())) return false;
+  const TDateTime wData = FDataTela.Value != 0 ? FDataTela : FieldByName("BDDATAVENCTOPAR").AsDateTime();
+  // 10. Accounts of the row's configuration.
+  if (FindField("BDCONTA") && Int(r, "BDCONTA") > 0 && (!FContas || FContas->wChave != Int(r, "BDCONTA"))) {
+    FContasBaixa = GetConfiguracaoPorChave(FPlanoTela, Int(r, "BDCONTA"), wData);
+    FContas = &FContasBaixa;
+  }
+  if (!prComp && (wMov == tmDemDocOpAqui || wMov == tmDemDocOpRec)) {
+    auto& d = static_cast<TMovParPgtoDemDocMGR&>(w);
+    auto* wProprio = dynamic_cast<TMovParPgtoDemDocMGR*>(this);
+    d.SetIND_OPER(FindField("BDIND_OPER") ? Int(r, "BDIND_OPER") : wProprio ? wProprio->GetIND_OPER() : 0);
+    if (TField* f = FindField("BDNAOCONTABILIZA"))
+      d.SetNAOCONTABILIZA(Verdadeiro(f));
+    else if (wContabiliza)
+      d.SetNAOCONTABILIZA(!Verdadeiro(wContabiliza));
+    else if (wProprio)
+      d.SetNAOCONTABILIZA(wProprio->GetNAOCONTABILIZA());
+  }
+  w.SetInconsistencias(GetInconsistencias());
+  // 11. A kind-1 row only while the installment is not fully paid.
+  bool wResultado = false;
+  if (wTipo != 1 || Moeda(r, "BDVALORPAR") > FValorTotalPago) {
+    // 12.
+    auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&Conexao());
+    const int wNumero = wCliente->GetCodigoPagamentoParcela(CodigoServidor(prTipoMov), wEmp, wChave, wOrdem);
+    const bool wDemDoc = prTipoMov >= 4;
+    // The installments changed by a full withholding, the settlement row and its postings are
+    // stored together or not at all.
+    TEscopoTransacao wEscopo(Conexao());
+    // 13.
+    w.Append();
+    try {
+      w.SetCODEMP(wEmp);
+      w.SetCHAVE(wChave);
+      w.SetChave(wChave);
+      w.SetCODEMP_MGR(Variant(wEmp));
+      w.SetCHAVE_MGR(Variant(wChave));
+      w.SetORDEMPAR(wOrdem);
+      w.SetOrdemPar(wOrdem);
+      w.SetCODPGTOPAR(wNumero);
+      w.SetDATAPGTOPAR(wData);
+      if (FPlanoTela > 0) w.SetCODPLANOONLINE(FPlanoTela);
+      if (!wDemDoc) w.SetCodNaturezaBaixaManual(Int(r, "BDCODNAT"));
+      const int wConf = FindField("BDCONTA") && Int(r, "BDCONTA") > 0 ? Int(r, "BDCONTA") : FChaveConfTela;
+      if (wConf > 0) w.SetCHAVECONFONLINE(wConf);
+      w.SetVALORPGTOPAR(prComp && FValorParProvider ? FVALORPAR_MGR : wSaldo);
+      // 14. The last base completes the installment; no base makes it exceed its value.
+      if (wTipo == 1 && !FBaixaParcialContabil && wNumBases && !wNumBases->IsNull()) {
+        const Currency wPar = Moeda(r, "BDVALORPAR");
+        if (wNumBases->AsInteger() == FBaseAtual || wPar < w.GetVALORPGTOPAR() + FValorTotalPago)
+          w.SetVALORPGTOPAR(RoundCurrency(wPar - FValorTotalPago, 2));
+      }
+      if (wTipo == 1) FValorTotalPago += wSaldo;
+      if (!prComp) {
+        // 15. Simples Nacional and tax-type codes.
+        if (!wDemDoc)
+          for (const char* c : {"BDCODATIVSIMPNAC", "BDCODBASESN", "BDCODPLANOCONFSN", "BDCODCONFSN", "BDCODCONFATVMSN",
+                                "BDCODTIPOIMPPIS", "BDCODTIPOIMPCOFINS", "BDCODTIPOIMPCSLL", "BDCODTIPOIMPICMS",
+                                "BDCODTIPOIMPINSSCPP", "BDCODTIPOIMPIRPJ", "BDCODTIPOIMPIPI", "BDCODTIPOIMPISS"})
+            if (TField* o = FindField(c))
+              if (TField* d = w.FindField(c)) d->SetAsVariant(o->AsVariant());
+        // 16. The base's share of the withholdings.
+        const Currency wPerc = GetPercentualRetencaoBaixa(Moeda(r, "BDVALORNOTA"), Moeda(r, "BDVLRCONTAB"), wDemDoc);
+        const std::pair<const char*, const char*> wRet[] = {{"BDVALORRETPIS", "BDVALORRETPIS"},
+                                                            {"BDVALORRETCOFINS", "BDVALORRETCOFINS"},
+                                                            {"BDVALORRETCSLL", "BDVALORRETCSLL"},
+                                                            {"BDVALORRETIRRF", "BDVALORRETIRRF"},
+                                                            {"BDVALORRETISSQN", "BDVALORRETISSQN"},
+                                                            {"BDVALORRETINSS", "BDVALORRETINSS"}};
+        for (const auto& [o, d] : wRet) {
+          const bool wIssInss = std::string(o) == "BDVALORRETISSQN" || std::string(o) == "BDVALORRETINSS";
+          if (wIssInss && FBaixaRetIntegral) continue;
+          const Currency v = Moeda(r, o);
+          if (v > Currency())
+            if (TField* f = w.FindField(d)) f->SetAsCurrency(GetRetencaoBaixa(v, wPerc));
+        }
+        w.SetValorPisLp(Currency());
+        w.SetValorCofinsLp(Currency());
+        if (wTipo == 1 && CarregaTipoIntImp(wEmp, wData).ContParcPisCofRC) {
+          if (Moeda(r, "BDVLRPISLP") > Currency()) w.SetValorPisLp(GetRetencaoBaixa(Moeda(r, "BDVLRPISLP"), wPerc));
+          if (Moeda(r, "BDVLRCOFINSLP") > Currency())
+            w.SetValorCofinsLp(GetRetencaoBaixa(Moeda(r, "BDVLRCOFINSLP"), wPerc));
+        }
+        // 17. Withheld ISS and INSS settled in full with this settlement.
+        if (FBaixaRetIntegral && (Moeda(r, "BDVALORRETISSQN") > Currency() || Moeda(r, "BDVALORRETINSS") > Currency()))
+          w.SetBaixaRetIntegral(wEmp, wChave, wOrdem, nullptr, w.GetVALORPGTOPAR());
+      }
+      // 18.
+      w.SetCODTIPOBAIXA(wTipo);
+      if (!wDemDoc) w.SetCODNAT(Int(r, "BDCODNAT"));
+      if (prTipoMov == 2 || prTipoMov == 3)
+        if (TField* a = FindField("BDCODATVM"))
+          if (!a->IsNull())
+            if (TField* d = w.FindField("BDCODATVM")) d->SetAsInteger(a->AsInteger());
+      w.SetContas(FContas);
+      w.SetNrDoc(FindField("BDNUMDOCINI") ? FieldByName("BDNUMDOCINI").AsVariant() : Variant("0"));
+      w.SetCODTER_MGR(Int(r, "BDCODTER"));
+      w.SetNOMETER_MGR(FindField("BDNOMETER") ? FieldByName("BDNOMETER").AsString() : std::string());
+      w.SetNUMDOCINI_MGR(FindField("BDNUMDOCINI") ? FieldByName("BDNUMDOCINI").AsString() : std::string());
+      if (FindField("BDESPECIE")) w.SetESPECIE_MGR(FieldByName("BDESPECIE").AsString());
+      w.LimparArrayCompHistorico();
+      w.SetArrayComplementoHistorico();
+      // 20. Grouped posting: one number and one transaction for the run.
+      w.SetContabAgrupada(prContabAgrupada);
+      if (prContabAgrupada) {
+        if (FOrdemAgrupAuxAux == 0)
+          FOrdemAgrupAuxAux = wCliente->GetChave("ContabAgrupBaixaParc", wEmp, wChave, 1);
+        w.SetOrdemAgrupAux(FOrdemAgrupAuxAux);
+        w.SetORDEMAGRUP(FOrdemAgrupAuxAux);
+        if (wTipo == 1) {
+          const Currency wTotalPago = Moeda(r, "BDVALORTOTAL");
+          FValorTotalAux += wTotalPago <= Currency() ? wSaldo : wSaldo - wTotalPago;
+        }
+        w.SetValorTotalAgrup(FValorTotalAux);
+        if (FTransacaoAgrup.empty())
+          FTransacaoAgrup = std::to_string(Criar_Contabilizacao(100)->GetChaveTransacao(wEmp, 1));
+        w.SetTransacao(FTransacaoAgrup);
+      }
+      // 21.
+      w.SetUltimaParcela(prIgnoraRecno ? prUltimaParcela : GetRecNo() == RecordCount());
+    } catch (...) {
+      w.Cancel();
+      throw;
+    }
+    // 23. The row and its postings in one transaction; a failure leaves neither and drops the writer.
+    try {
+      wResultado = w.GravaBaixaAtual();
+      wEscopo.Commit();
+    } catch (...) {
+      FDaoGravacaoGeral.reset();
+      throw;
+    }
+    // 22. The grouped number back into the work table, once the settlement is stored.
+    if (prContabAgrupada) {
+      TTextoSQL u("UPDATE TMP_TBAIXAPARC SET BDORDEMAGRUP = ");
+      u << FOrdemAgrupAuxAux << " WHERE BDCHAVE = " << FChaveAnterior << " AND BDORDEMPAR = " << FOrdemAnterior
+        << " AND BDTIPOMOV = " << FTipoMovAnterior;
+      Conexao().ExecSQL(u.Texto());
+    }
+  }
+  // 24.
+  wFimBases();
+  return wResultado;
+}
+
+}  // namespace escrita

@@ -1,0 +1,66 @@
+#pragma once
+// Enumerations of the on-line accounting framework: the side of a posting, the history-link family
+// that chooses the complement template, and the posting kinds of settlements.
+
+namespace escrita {
+
+// Posting side. Scoped: the one-letter values would otherwise clash with names of the namespace.
+enum class TDC : int { D, C, T, D_PAG, C_PAG, T_PAG, C_pag_InverteConta };
+
+// History-link family of a posting. The item postings name theirs by number; the settlement
+// families follow from 1000.
+enum TTipoHistVinc : int {
+  thvNenhum = 0,
+  thvLancEntr_ICMSST = 13,
+  thvLancSaida_ICMSST = 14,
+  thvLancEntr_DifAliq = 117,
+  thvLancEntr_FCP_UF_Destino = 122,
+  thvLancEntr_Difal_UF_Destino = 123,
+  thvLancEntr_Difal_UF_Remetente = 124,
+  thvLancSaida_FCP_UF_Destino = 125,
+  thvLancSaida_Difal_UF_Destino = 126,
+  thvLancSaida_Difal_UF_Remetente = 127,
+  thvLancEnt_ICMSFCPST = 149,
+  thvLancSai_ICMSFCPST = 150,
+  thvLancEntr_Antecipacao = 168,
+  thvLancSaida_DifAliq = 169,
+  thvLancEnt_ICMSCONC = 195,
+  thvLancSai_ICMSCONC = 196,
+  thvLancEnt_ICMSFCPOP = 197,
+  thvLancSai_ICMSFCPOP = 198,
+  thvLancEnt_IVAMVA = 199,
+  thvLancEntr_EntParc = 1000,
+  thvLancSaida_EntParc,
+  thvLancServEmi_EntParc,
+  thvLancServRec_EntParc,
+  thvLancDemDoc_EntParc,
+  thvParcPag_ValPag,
+  thvParcPag_MultaPag,
+  thvParcPag_JurosPag,
+  thvParcPag_DescRecebido,
+  thvParcPag_Outros,
+  thvParcPag_CustasCart,
+  thvParcPag_PercasRecebido,
+  thvParcRec_ValRecebido,
+  thvParcRec_MultaRecebida,
+  thvParcRec_JurosRecebido,
+  thvParcRec_DescConcedido,
+  thvParcRec_Outros,
+  thvParcRec_CustasCart,
+  thvParcRec_PercasConcedido,
+  thvParcRec_PisLp,
+  thvParcRec_CofinsLp,
+  thvParcRec_RetPIS,
+  thvParcRec_RetCOFINS,
+  thvParcRec_RetCSLL,
+  thvParcRec_RetIRRF,
+  thvParcPag_RetPIS,
+  thvParcPag_RetCOFINS,
+  thvParcPag_RetCSLL,
+  thvParcPag_RetIRRF
+};
+
+// Posting kinds of settlements (payables, receivables, and the total of a grouped posting).
+enum TipoLanOnline : int { ttoBaixaParEnt = 60, ttoBaixaParSai, ttoBaixaParEntAgrup, ttoBaixaParSaiAgrup };
+
+}  // namespace escrita
