@@ -72,6 +72,7 @@ bool TOKA_EMP_TREDZVARCFOPMGR::Inicializa() {
   FDAONaturezaOperacao = nullptr;
   FDadosTempCFOP.reset();
   FLancOnLineInconsistente = false;
+  FCabecalhoInconsistente = false;
   FValidandoLancamento = false;
   FShowScreen = false;
   FValorLiquido = Currency();
@@ -90,6 +91,14 @@ bool TOKA_EMP_TREDZVARCFOPMGR::Inicializa() {
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  // Each line starts from its reading's verdict: a line's own messages never block the next line.
+  FLancOnLineInconsistente = FCabecalhoInconsistente;
+  ChecaLinha(prLista);
+  // A consistent line of an import accounts its reading (once per reading).
+  if (!FLancOnLineInconsistente && FTypePost == tpIntegracao) GetInsertsOnline();
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::ChecaLinha(TInconsistencias_KVT* prLista) {
   TOKA_EMP_TREDZVARCFOP::GetInconsistenciaRegistroDAO(prLista);
   const std::string wInicio = "Redução Z chave: " + NumeroMensagemRedZ(GetCHAVE()) +
                               ", Lançamento de várias CFOP´s da ordem: " + NumeroMensagemRedZ(GetORDEMVARCFOP());

@@ -163,7 +163,8 @@ public:
   TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const { return FDAONaturezaOperacao; }
 
   bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
-  void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = prValor; }
+  // Set by the reading's checks before those of its lines: whether the reading itself is inconsistent.
+  void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = FCabecalhoInconsistente = prValor; }
   bool GetValidandoLancamento() const { return FValidandoLancamento; }
   void SetValidandoLancamento(bool prValor) { FValidandoLancamento = prValor; }
   Currency GetValorLiquido() const { return FValorLiquido; }
@@ -310,6 +311,8 @@ public:
   const std::vector<std::string>& GetSQLRecontabilizacao() const { return FSQLRecontabilizacao; }
 
 private:
+  // The checks of the current line (messages set FLancOnLineInconsistente).
+  void ChecaLinha(TInconsistencias_KVT* prLista);
   // The data of the posting at the current reading: chart of accounts and history plan.
   void CarregaDadosPlano(int prEmp, int prRef);
   TTipoIntImp LeTipoIntImp(int prEmp, int prRef, int& prPlano);
@@ -379,6 +382,7 @@ private:
   std::unique_ptr<std::vector<TDadosCFOP>> FDadosTempCFOP;
   TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;  // consultation list: not owned
   bool FLancOnLineInconsistente = false;
+  bool FCabecalhoInconsistente = false;
   bool FValidandoLancamento = false;
   bool FShowScreen = false;
   Currency FValorLiquido;

@@ -520,6 +520,8 @@ void TOKA_EMP_TREDZVARCFOPMGR::ExecutaContabilizacao(TDAOFactory* prDao, bool pr
       // The company's switches and plan at the reading's month, when not given.
       if (!FTipoIntImp || FEmpTipoInt != g.CodEmp || (FRefTipoInt != wRef && FRefTipoInt != 0))
         SetParametrosOnlineEmpresa(g.CodEmp, wRef);
+      // A company without an on-line plan keeps no on-line accounting.
+      if (FTipoIntImp->FCODPLANOONLINE <= 0) continue;
       CarregaDadosPlano(g.CodEmp, wRef);
       if (prRecontabilizando) SetValoresCompHistorico();
       SetArrayComplementoHistorico();
@@ -607,8 +609,18 @@ void TOKA_EMP_TREDZVARCFOPMGR::DeleteOnlineAlteracao() {
   if (FShowScreen && FOKA_EMP_TMOVRATPADRAO)
     for (const std::string& s : FOKA_EMP_TMOVRATPADRAO->GetSQLDeletaTolOnline(e, k))
       wContab->AddInsert_Adicional(s.substr(0, s.size() - (!s.empty() && s.back() == ';' ? 1 : 0)));
-  // The reading's previous postings go with their links (the link table's delete trigger), so
-  // that a save again replaces them instead of adding a second set.
+  // The reading's previous postings go, so that a save again replaces them instead of adding a
+  // second set: those of an SCP's share live in the SCP's company (BDCODEMPNAB), the others go
+  // with their links (the link table's delete trigger).
+  const std::string wLinks = " FROM TOL_OKA_EMP_TREDZVARCFOP t WHERE t.BDCODEMP = " + std::to_string(e) +
+                             " AND t.BDCHAVECFOP = " + std::to_string(k) +
+                             " AND t.BDCODEMPNAB <> t.BDCODEMP AND t.BDCHAVE = x.";
+  wContab->AddInsert_Adicional("DELETE FROM QNAB_EMPRESAS_TLANCC x WHERE EXISTS (SELECT 1" + wLinks +
+                               "BDCHAVE AND t.BDCODEMPNAB = x.BDCODEMP)");
+  wContab->AddInsert_Adicional("DELETE FROM TOL_UPDATE_CONTA x WHERE EXISTS (SELECT 1" + wLinks +
+                               "BDCHAVELAN AND t.BDCODEMPNAB = x.BDCODEMP)");
+  wContab->AddInsert_Adicional("DELETE FROM QNAB_EMPRESAS_TLAN x WHERE EXISTS (SELECT 1" + wLinks +
+                               "BDCHAVE AND t.BDCODEMPNAB = x.BDCODEMP)");
   wContab->AddInsert_Adicional("DELETE FROM TOL_OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = " + std::to_string(e) +
                                " AND BDCHAVECFOP = " + std::to_string(k));
 }
@@ -667,7 +679,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnline() {
     wData = Data(p, "BDDATAREDZ");
     if (wContab && !wContab->GetPodeContabilizar(wEmp, 100, wData)) return;
   }
-  if (wChave == FChaveRedZ) return;
+  if (wChave == FChaveRedZ || wData.IsEmpty()) return;
   pCarregaDaoCadCC();
   // The company's switches at the reading's month, kept per company and month (a session may hold
   // readings of several companies and months).
@@ -681,8 +693,10 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnline() {
   FPlanoOnline = it->second.FCODPLANOONLINE;
   FEmpTipoInt = wEmp;
   FRefTipoInt = wRef;
-  CarregaDadosPlano(wEmp, wRef);
   FChaveRedZ = wChave;
+  // A company without an on-line plan keeps no on-line accounting.
+  if (FPlanoOnline <= 0) return;
+  CarregaDadosPlano(wEmp, wRef);
   FListaCFOPAgrupada = std::make_unique<std::vector<TListaCFOPAgrupada>>();
   FIndListaCFOP = -1;
   const int wPos = GetRecNo();
@@ -1144,6 +1158,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnlineRecontabilizacao() {
   FnatAtual = std::to_string(GetCODNAT());
   FTransacaoAtual.clear();
   if (!FTipoIntImp) SetParametrosOnlineEmpresa(GetCODEMP(), 0);
+  if (FTipoIntImp->FCODPLANOONLINE <= 0) return;
   CarregaDadosPlano(GetCODEMP(), DateToRef(FDataRedZ));
   if (!FValidandoLancamento) SetArrayComplementoHistorico();
   const TTipoIntImp t = *FTipoIntImp;
