@@ -524,6 +524,8 @@ bool TOKA_EMP_TREDZMGR::GravaTemporarioNaBase() {
                         std::to_string(wUltimaTransacao) + ")");
     }
   }
+  // The C480 data of the ECF items first: the readings' commit removes the staged readings.
+  wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ_C480(" + s + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ(" + s + ")");
   const std::string wErro = Executa_Script(wScript);
   if (!wErro.empty()) {

@@ -460,6 +460,10 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   it->SetVLRTOTPRO(12.5);
   it->Post();
   h->CommitRetanning();
+  // The C480 data of the item, and of an item of the reading that stays staged.
+  for (const char* e : {"1, 70", "2, 72"})
+    Exec("INSERT INTO TMP_OKA_EMP_TMOVC480_1250_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM) "
+         "VALUES (" + s + ", " + e + ", 1, 1)");
   for (const char* e : {"1, 70", "2, 71", "2, 71", "2, 72"})
     Exec("INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, "
          "BDDATA) VALUES (" + s + ", " + e + ", 1, 2, 10, '2024-03-05')");
@@ -479,6 +483,10 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZVARCFOP_TEMP WHERE BDSESSAO = " + s), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TDOCECF_TEMP WHERE BDSESSAO = " + s), 0);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TITEMDOCECF_TEMP WHERE BDSESSAO = " + s), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVC480_1250 WHERE BDCODEMP = 1 AND BDCHAVE = 70"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVC480_1250_TEMP WHERE BDSESSAO = " + s + " AND BDCHAVE = 72"),
+            1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVC480_1250_TEMP WHERE BDSESSAO = " + s), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZ_TEMP WHERE BDSESSAO = " + s), 1);
   // Postings: one for company 1, two for company 2 under one transaction; reading 72's stays staged.
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDTIPOLAN = 100 AND BDDCTO = '570'"),

@@ -353,6 +353,12 @@ TEST_F(RedZOnlineImp_C38, NoIcmsOutsideTheEntryAndTwoReadingsTakeConsecutiveTran
   EXPECT_EQ(Staged(2, "BDCHAVELAN"),
             (std::vector<std::string>{std::to_string(wChave0), std::to_string(wChave0 + 1),
                                       std::to_string(wChave0 + 2), std::to_string(wChave0 + 3)}));
+  // Written by the import's confirmation, the postings keep their links.
+  for (int p : {0, 1, 2}) FImp->GetDAOOnline(p)->CommitRetanning();
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TREDZVARCFOP t on (t.BDCODEMP = "
+                  "l.BDCODEMP and t.BDCHAVE = l.BDCHAVE) join TOL_UPDATE_CONTA u on (u.BDCODEMP = l.BDCODEMP and "
+                  "u.BDCHAVELAN = l.BDCHAVE) where l.BDTRANFECHADA = 'TRUE'"),
+            4);
 
   // A company posting ICMS outside its entries gets no ICMS posting at import, whatever its guide.
   Exec("update TPLANO_CONF_ONLINE set BDTIPOINTICMS = 1");
