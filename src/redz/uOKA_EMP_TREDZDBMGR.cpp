@@ -1,5 +1,7 @@
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 
+#include "platform/kvt/dao/ControleChavesTLAN.h"
+
 #include <algorithm>
 #include <map>
 #include <regex>
@@ -519,6 +521,7 @@ bool TOKA_EMP_TREDZMGR::GravaTemporarioNaBase() {
       if (!m.empty() && !m[0][0].IsNull()) wMatriz = static_cast<int>(m[0][0].AsInt64Def());
       const int wUltimaTransacao = wContab->GetTransacaoContabil(wMatriz, wTransacoes);
       const int wUltimaChave = wContab->GetChaveLancamentoContabil(wEmp, wChaves, "GravaTemporarioNaBase");
+      TControleChavesTLAN::AddChaves(nullptr, wEmp, wUltimaChave - wChaves + 1, wChaves);
       wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANC_REDZ(" + s + ", " + std::to_string(wEmp) + ", " +
                         std::to_string(wUltimaChave) + ", " + std::to_string(WP_CODIGOUSUARIO()) + ", " +
                         std::to_string(wUltimaTransacao) + ")");

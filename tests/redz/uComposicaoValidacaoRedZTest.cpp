@@ -13,6 +13,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/DateTime.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
@@ -494,6 +495,15 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDCHAVE) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDTRANSACAO) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + s), 1);
+  // The key control knows the blocks reserved for each company.
+  for (int wEmp : {1, 2}) {
+    const auto wBlocos = TControleChavesTLAN::GetBlocos(wEmp);
+    ASSERT_FALSE(wBlocos.empty());
+    EXPECT_EQ(wBlocos.back().second, wEmp == 1 ? 1 : 2);  // one posting of company 1, two of company 2
+    for (const auto& r : FBanco.Conexao().ConsultaSQL("SELECT BDCHAVE FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " +
+                                                      std::to_string(wEmp)))
+      EXPECT_TRUE(TControleChavesTLAN::ChaveReservada(wEmp, static_cast<int>(r[0].AsInt64Def())));
+  }
 
   // The stored lines of a reading with their participant's name.
   Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER) VALUES (44, 'Cliente')");
