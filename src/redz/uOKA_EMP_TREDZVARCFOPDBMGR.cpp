@@ -9,8 +9,8 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/SysUtils.h"
 #include "entries/accounting/uLancamentoOnlineDBMGR.h"
-#include "redz/uOKA_EMP_TMOVCCREDZDBMGR.h"
-#include "redz/uOKA_EMP_TMOVRATREDZVARCFOPDBMGR.h"
+#include "redz/uCentrosCustoVarCFOPRedZ.h"
+#include "redz/uRateioVarCFOPRedZ.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
@@ -50,13 +50,13 @@ TOKA_EMP_TREDZVARCFOPMGR* TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(TComponent* prOwne
     w->FListaDAOOnLine[cOnlineVinculos] = w->FTOL_OKA_EMP_TREDZVARCFOP;
     w->FListaDAOOnLine[cOnlineUpdateConta] = w->FTOL_UPDATE_CONTA;
     w->FOKA_EMP_TMOVCCPADRAO =
-        static_cast<TOKA_EMP_TMOVCCREDZMGR*>(wAvulso(TOKA_EMP_TMOVCCREDZMGR::CreateMgr(w, prCad, true, wHuge)));
+        static_cast<TCentrosCustoVarCFOPRedZMGR*>(wAvulso(TCentrosCustoVarCFOPRedZMGR::CreateMgr(w, prCad, true, wHuge)));
   } else if (prCad || prTypePost != tpMemory) {
     // Editing, or read-only bound to the table: cost centres and apportionment of the lines.
-    auto* wCC = static_cast<TOKA_EMP_TMOVCCREDZMGR*>(wAvulso(TOKA_EMP_TMOVCCREDZMGR::CreateMgr(w, prCad, false, false)));
+    auto* wCC = static_cast<TCentrosCustoVarCFOPRedZMGR*>(wAvulso(TCentrosCustoVarCFOPRedZMGR::CreateMgr(w, prCad, false, false)));
     if (prCad) wCC->SetCarregaTodosRegistrosCadastro(true);
     w->FOKA_EMP_TMOVCCPADRAO = wCC;
-    w->FOKA_EMP_TMOVRATPADRAO = TOKA_EMP_TMOVRATREDZVARCFOPMGR::CreateMgr(w, w->Conexao(), prCad, true);
+    w->FOKA_EMP_TMOVRATPADRAO = TRateioVarCFOPRedZMGR::CreateMgr(w, w->Conexao(), prCad, true);
   }
   w->SetFieldsContainerName("FCVarCFOPRedZ");
   return w;

@@ -26,8 +26,8 @@ class TNaturezaOperacaoMGR;
 class TOKA_BASE_TNATOPCONFSNMGR;
 class TLancamentoOnlineMGR;
 class TTOL_OKA_EMP_TREDZVARCFOPMGR;
-class TOKA_EMP_TMOVCCREDZMGR;
-class TOKA_EMP_TMOVRATREDZVARCFOPMGR;
+class TCentrosCustoVarCFOPRedZMGR;
+class TRateioVarCFOPRedZMGR;
 class TOKA_EMP_TREDZMGR;
 
 // The history-link kinds of the postings of a reading (the discount's value is our own).
@@ -210,10 +210,10 @@ public:
   void SetTipoIntImp(const TTipoIntImp& prTipo) { FTipoIntImp = std::make_unique<TTipoIntImp>(prTipo); }
 
   // ---- companions ------------------------------------------------------------------------------
-  TOKA_EMP_TMOVCCREDZMGR* GetOKA_EMP_TMOVCCPADRAO() const { return FOKA_EMP_TMOVCCPADRAO; }
-  void SetOKA_EMP_TMOVCCPADRAO(TOKA_EMP_TMOVCCREDZMGR* prMgr) { FOKA_EMP_TMOVCCPADRAO = prMgr; }
-  TOKA_EMP_TMOVRATREDZVARCFOPMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FOKA_EMP_TMOVRATPADRAO; }
-  void SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATREDZVARCFOPMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }
+  TCentrosCustoVarCFOPRedZMGR* GetOKA_EMP_TMOVCCPADRAO() const { return FOKA_EMP_TMOVCCPADRAO; }
+  void SetOKA_EMP_TMOVCCPADRAO(TCentrosCustoVarCFOPRedZMGR* prMgr) { FOKA_EMP_TMOVCCPADRAO = prMgr; }
+  TRateioVarCFOPRedZMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FOKA_EMP_TMOVRATPADRAO; }
+  void SetOKA_EMP_TMOVRATPADRAO(TRateioVarCFOPRedZMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }
   // The import's on-line managers: 0 postings, 1 posting links, 2 account-update links, 3 E115
   // values, 4 E115 links (3 and 4 stay empty until the E115 managers exist).
   TDAOFactory* GetDAOOnline(int prPosicao) const {
@@ -236,7 +236,7 @@ public:
   void ExecutaContabilizacao(TDAOFactory* prDao, bool prRecontabilizando);
   // Groups the lines (see TListaCFOPAgrupada); the discount goes to the first group and is zeroed.
   void PreencheListaCFOP(Currency& prDesconto, TDAOFactory* prDao, bool prRecontabilizando,
-                         TOKA_EMP_TMOVCCREDZMGR* prCC, TOKA_EMP_TMOVRATREDZVARCFOPMGR* prRateio, TDAOFactory* prPai,
+                         TCentrosCustoVarCFOPRedZMGR* prCC, TRateioVarCFOPRedZMGR* prRateio, TDAOFactory* prPai,
                          bool prValidando);
   const std::vector<TListaCFOPAgrupada>* GetListaCFOPAgrupada() const { return FListaCFOPAgrupada.get(); }
   // Account configuration of a posting kind (0 net value, 1 ICMS, 5 ICMS-ST, 9 the discount
@@ -363,8 +363,8 @@ private:
   TLancamentoOnlineMGR* FLancamentoOnline = nullptr;               // owned (component)
   TTOL_OKA_EMP_TREDZVARCFOPMGR* FTOL_OKA_EMP_TREDZVARCFOP = nullptr;  // owned (component)
   TDAOFactory* FTOL_UPDATE_CONTA = nullptr;                         // owned (component)
-  TOKA_EMP_TMOVCCREDZMGR* FOKA_EMP_TMOVCCPADRAO = nullptr;
-  TOKA_EMP_TMOVRATREDZVARCFOPMGR* FOKA_EMP_TMOVRATPADRAO = nullptr;
+  TCentrosCustoVarCFOPRedZMGR* FOKA_EMP_TMOVCCPADRAO = nullptr;
+  TRateioVarCFOPRedZMGR* FOKA_EMP_TMOVRATPADRAO = nullptr;
   bool FPlanoTrocaGlobal = false;
   bool FTrocaValidandoLancamento = false;
   bool FAtualizacaoVarCFOP = false;

@@ -15,8 +15,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "redz/uOKA_EMP_TMOVCCREDZDBMGR.h"
-#include "redz/uOKA_EMP_TMOVRATREDZVARCFOPDBMGR.h"
+#include "redz/uCentrosCustoVarCFOPRedZ.h"
+#include "redz/uRateioVarCFOPRedZ.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 
@@ -224,8 +224,8 @@ bool TOKA_EMP_TREDZVARCFOPMGR::LinhaPorRateio(int prEmp, int prChave, int prOrde
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::PreencheListaCFOP(Currency& prDesconto, TDAOFactory* prDao, bool prRecontabilizando,
-                                                 TOKA_EMP_TMOVCCREDZMGR* prCC,
-                                                 TOKA_EMP_TMOVRATREDZVARCFOPMGR* /*prRateio*/, TDAOFactory* prPai,
+                                                 TCentrosCustoVarCFOPRedZMGR* prCC,
+                                                 TRateioVarCFOPRedZMGR* /*prRateio*/, TDAOFactory* prPai,
                                                  bool prValidando) {
   if (!FListaCFOPAgrupada) FListaCFOPAgrupada = std::make_unique<std::vector<TListaCFOPAgrupada>>();
   auto& wLista = *FListaCFOPAgrupada;
@@ -590,7 +590,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::ExecutaContabilizacao(TDAOFactory* prDao, bool pr
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::SetDadosRateioOnline(TComponent* /*prSQL*/, bool prValorTela) {
-  TOKA_EMP_TMOVRATREDZVARCFOPMGR* r = FOKA_EMP_TMOVRATPADRAO;
+  TRateioVarCFOPRedZMGR* r = FOKA_EMP_TMOVRATPADRAO;
   if (!r || !Active() || IsEmpty()) return;
   const TTipoIntImp t = FTipoIntImp ? *FTipoIntImp : TTipoIntImp();
   r->SetTipoApuracaoRet(t.FTIPOINTRETPCC);

@@ -12,7 +12,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/DateTime.h"
-#include "redz/uOKA_EMP_TMOVCCREDZDBMGR.h"
+#include "redz/uCentrosCustoVarCFOPRedZ.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "support/BancoTeste.h"
 

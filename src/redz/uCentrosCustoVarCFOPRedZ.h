@@ -6,8 +6,8 @@
 
 namespace escrita {
 
-class TOKA_EMP_TMOVCCREDZ : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVCCREDZ, TDAOFactory)
+class TCentrosCustoVarCFOPRedZ : public TDAOFactory {
+  KVT_CLASS(TCentrosCustoVarCFOPRedZ, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
@@ -22,16 +22,16 @@ public:
   KVT_COLUNA_CURRENCY(VALOR)
 };
 
-class TOKA_EMP_TMOVCCREDZMGR : public TOKA_EMP_TMOVCCREDZ {
-  KVT_CLASS(TOKA_EMP_TMOVCCREDZMGR, TOKA_EMP_TMOVCCREDZ)
+class TCentrosCustoVarCFOPRedZMGR : public TCentrosCustoVarCFOPRedZ {
+  KVT_CLASS(TCentrosCustoVarCFOPRedZMGR, TCentrosCustoVarCFOPRedZ)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVCCREDZ)
+  KVT_CONSTRUTOR_TABELA(TCentrosCustoVarCFOPRedZ)
 
   // Dataset "TBOKA_EMP_TMOVCCREDZ". prCad without prIntegracao: editing in memory numbering
   // BDORDEMCC. prIntegracao: import (the session table with prHugeFileForTpIntegracao). Neither:
   // read-only, bound to the table.
-  static TOKA_EMP_TMOVCCREDZMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
+  static TCentrosCustoVarCFOPRedZMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
                                            bool prHugeFileForTpIntegracao);
 };
 

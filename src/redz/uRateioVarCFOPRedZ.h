@@ -10,15 +10,15 @@
 
 namespace escrita {
 
-class TOKA_EMP_TMOVRATREDZVARCFOPMGR : public TOKA_EMP_TMOVRATPADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TMOVRATREDZVARCFOPMGR, TOKA_EMP_TMOVRATPADRAOMGR)
+class TRateioVarCFOPRedZMGR : public TOKA_EMP_TMOVRATPADRAOMGR {
+  KVT_CLASS(TRateioVarCFOPRedZMGR, TOKA_EMP_TMOVRATPADRAOMGR)
 
 public:
   using TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR;
 
   // The manager on the connection of prOwner's data access (prCad and the flag are kept for the
   // callers that pass them).
-  static TOKA_EMP_TMOVRATREDZVARCFOPMGR* CreateMgr(TComponent* prOwner, TConexaoBanco& prConexao, bool prCad,
+  static TRateioVarCFOPRedZMGR* CreateMgr(TComponent* prOwner, TConexaoBanco& prConexao, bool prCad,
                                                    bool prFlag);
 
   bool FoiCriadoProcessoRecontabiliza() const override { return true; }

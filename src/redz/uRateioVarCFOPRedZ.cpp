@@ -1,4 +1,4 @@
-#include "redz/uOKA_EMP_TMOVRATREDZVARCFOPDBMGR.h"
+#include "redz/uRateioVarCFOPRedZ.h"
 
 #include <algorithm>
 
@@ -6,20 +6,20 @@
 
 namespace escrita {
 
-TOKA_EMP_TMOVRATREDZVARCFOPMGR* TOKA_EMP_TMOVRATREDZVARCFOPMGR::CreateMgr(TComponent* prOwner,
+TRateioVarCFOPRedZMGR* TRateioVarCFOPRedZMGR::CreateMgr(TComponent* prOwner,
                                                                           TConexaoBanco& prConexao, bool /*prCad*/,
                                                                           bool /*prFlag*/) {
-  return new TOKA_EMP_TMOVRATREDZVARCFOPMGR(prOwner, prConexao);
+  return new TRateioVarCFOPRedZMGR(prOwner, prConexao);
 }
 
-std::vector<std::string> TOKA_EMP_TMOVRATREDZVARCFOPMGR::GetSQLDeletaTolOnline(int prCodEmp, int prChave) const {
+std::vector<std::string> TRateioVarCFOPRedZMGR::GetSQLDeletaTolOnline(int prCodEmp, int prChave) const {
   const std::string e = std::to_string(prCodEmp);
   const std::string k = std::to_string(prChave);
   return {"DELETE FROM TOL_OKA_EMP_TMOVRATREDZVARCFOP WHERE bdCODEMP = " + e + " AND BDCHAVELAN = " + k + ";",
           "DELETE FROM TOL_OKA_EMP_TREDZVARCFOP WHERE bdCODEMP = " + e + " AND bdCHAVECFOP = " + k + ";"};
 }
 
-std::vector<std::string> TOKA_EMP_TMOVRATREDZVARCFOPMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
+std::vector<std::string> TRateioVarCFOPRedZMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
                                                                                         TDateTime prDataFinal,
                                                                                         int /*prPlanoNovo*/,
                                                                                         int prEmpresa) const {
@@ -32,13 +32,13 @@ std::vector<std::string> TOKA_EMP_TMOVRATREDZVARCFOPMGR::GetScriptDeleteIntermed
   return {w};
 }
 
-bool TOKA_EMP_TMOVRATREDZVARCFOPMGR::LinhaExcluida(int prCodEmp, int prChave, int prOrdem) const {
+bool TRateioVarCFOPRedZMGR::LinhaExcluida(int prCodEmp, int prChave, int prOrdem) const {
   return std::any_of(FLinhasExcluidas.begin(), FLinhasExcluidas.end(), [&](const TOKA_EMP_TMOVRATPADRAO& l) {
     return l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && l.BDORDEM == prOrdem;
   });
 }
 
-bool TOKA_EMP_TMOVRATREDZVARCFOPMGR::TemLinha(int prCodEmp, int prChave, int prOrdem) const {
+bool TRateioVarCFOPRedZMGR::TemLinha(int prCodEmp, int prChave, int prOrdem) const {
   return std::any_of(FLinhas.begin(), FLinhas.end(), [&](const TOKA_EMP_TMOVRATPADRAO& l) {
     return l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && l.BDORDEM == prOrdem;
   });
