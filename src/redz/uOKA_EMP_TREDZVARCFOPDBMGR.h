@@ -30,16 +30,6 @@ class TCentrosCustoVarCFOPRedZMGR;
 class TRateioVarCFOPRedZMGR;
 class TOKA_EMP_TREDZMGR;
 
-// The history-link kinds of the postings of a reading (the discount's value is our own).
-enum TTipoHistVinc : int {
-  thvLancRedZ_ValCont = 1,
-  thvLancRedZ_Desconto = 2,
-  thvLancRedZ_ICMS = 7,
-  thvLancRedZ_ICMSST = 12,
-  thvLancRedZ_PIS = 17,
-  thvLancRedZ_Cofins = 23
-};
-
 // The side of a posting: debit only, credit only, both.
 enum TDCRedZ : int { dcrDebito, dcrCredito, dcrAmbos };
 
@@ -121,6 +111,16 @@ class TOKA_EMP_TREDZVARCFOPMGR : public TOKA_EMP_TREDZVARCFOP {
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TREDZVARCFOP)
   ~TOKA_EMP_TREDZVARCFOPMGR() override;
+
+  // The history-link kinds of the postings of a reading (the discount's value is our own).
+  enum TTipoHistVinc : int {
+    thvLancRedZ_ValCont = 1,
+    thvLancRedZ_Desconto = 2,
+    thvLancRedZ_ICMS = 7,
+    thvLancRedZ_ICMSST = 12,
+    thvLancRedZ_PIS = 17,
+    thvLancRedZ_Cofins = 23
+  };
 
   // Dataset "TBOKA_EMP_TREDZVARCFOP". prCad without prIntegracao: editing module, in memory
   // numbering BDORDEMVARCFOP. prIntegracao: import (the session table TMP_OKA_EMP_TREDZVARCFOP_TEMP

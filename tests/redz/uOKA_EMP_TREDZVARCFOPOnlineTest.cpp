@@ -88,6 +88,33 @@ protected:
   }
 };
 
+// ---- companions by mode ----------------------------------------------------------------------------
+
+TEST_F(RedZOnline_C38, CompanionsOfEachModeAndTheImportsOnLineManagersInTheirPositions) {
+  auto* i = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), true, true, tpMemory, true);
+  ASSERT_NE(i->GetDAOOnline(TOKA_EMP_TREDZVARCFOPMGR::cOnlineLancamentos), nullptr);
+  EXPECT_TRUE(i->GetDAOOnline(0)->InheritsFrom("TLancamentoOnlineMGR"));
+  EXPECT_EQ(i->GetDAOOnline(0)->GetDataSetName(), "TBLancamentoOnlineSAI");
+  EXPECT_EQ(i->GetDAOOnline(0)->GetTableName(), "QNAB_EMPRESAS_TLAN");
+  EXPECT_TRUE(i->GetDAOOnline(1)->InheritsFrom("TTOL_OKA_EMP_TREDZVARCFOPMGR"));
+  EXPECT_EQ(i->GetDAOOnline(2)->GetTableName(), "TOL_UPDATE_CONTA");
+  // The E115 values and links stay empty.
+  EXPECT_EQ(i->GetDAOOnline(3), nullptr);
+  EXPECT_EQ(i->GetDAOOnline(4), nullptr);
+  // None of them is a child posted with the lines.
+  for (TDAOFactory* a : i->GetAggregates()) EXPECT_EQ(a->GetTableName().find("TLAN"), std::string::npos);
+  EXPECT_NE(i->GetOKA_EMP_TMOVCCPADRAO(), nullptr);
+  EXPECT_EQ(i->GetOKA_EMP_TMOVRATPADRAO(), nullptr);
+
+  auto* e = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), true, false, tpMemory, false);
+  EXPECT_EQ(e->GetDAOOnline(0), nullptr);
+  EXPECT_NE(e->GetOKA_EMP_TMOVCCPADRAO(), nullptr);
+  EXPECT_NE(e->GetOKA_EMP_TMOVRATPADRAO(), nullptr);
+  auto* m = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), false, false, tpMemory, false);
+  EXPECT_EQ(m->GetOKA_EMP_TMOVCCPADRAO(), nullptr);
+  EXPECT_EQ(m->GetOKA_EMP_TMOVRATPADRAO(), nullptr);
+}
+
 // ---- postings of a save -------------------------------------------------------------------------------
 
 TEST_F(RedZOnline_C38, LinesOfOneNatureMakeOneGroupAndAnApportionedLineIsAGroupWithoutNetPosting) {
