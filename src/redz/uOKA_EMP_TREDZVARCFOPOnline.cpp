@@ -802,6 +802,8 @@ void TOKA_EMP_TREDZVARCFOPMGR::ADDOnlineRedZ(TDCRedZ prDC, const TConf_Online_Li
   const int wChaveRedZ = g ? g->chave : GetCHAVE();
   const int wDeb = prDC == dcrCredito ? 0 : prLista.wDebitoProv;
   const int wCred = prDC == dcrDebito ? 0 : prLista.wCreditoProv;
+  // A configuration without the side's accounts was reported by the account check already.
+  if (wDeb <= 0 && wCred <= 0) return;
   if (!wContab->ContaPodeContabilizar(wEmp, wDeb, wCred, FDataRedZ, "TfrLancamentoReducaoZ", FInconsistencias))
     return;
   // Each reading opens one transaction.

@@ -124,6 +124,26 @@ TEST_F(AtualizacaoVarCFOP_C38, HeaderExemptWithoutItemTotalsIsReported) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TREDZVARCFOP"), 0);
 }
 
+TEST_F(AtualizacaoVarCFOP_C38, AnalyticRowsThatDoNotMatchTheRateTotalsAndTheGrossSaleAreReported) {
+  Leitura(7, ", BDVALVENBRU", ", 1500");
+  Exec("insert into OKA_EMP_TREDZVARALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDBASEICMS, BDALIQICMS, BDVLRICMS) "
+       "values (1, 7, 1, 1234.56, 18, 222.22)");
+  Exec("insert into OKA_EMP_TREDZC490 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDCODNAT, BDVLROPER, BDBASEICMS, BDVLRICMS) "
+       "values (1, 7, 1, 5102000, 1000, 1000, 180)");
+  EXPECT_FALSE(Executa("7"));
+  EXPECT_EQ(Mensagens(),
+            (std::vector<std::string>{
+                "Lançamento chave: 7 - Valor de venda não confere: Soma do valor de ICMS das várias alíquotas: 222,22 "
+                "Diferente da soma dos valores de ICMS do C490: 180,00.",
+                "Lançamento chave: 7 - Valor de venda não confere: Soma das bases de ICMS das várias alíquotas: "
+                "1.234,56 Diferente da soma bases de ICMS do C490: 1.000,00.",
+                "Lançamento chave: 7 - Valor de venda não confere: Valor da venda bruta: 1.500,00 Diferente da soma "
+                "dos valores ICMS: \"Bases das várias alíquotas\" + \"Cancelamento\" + \"Desconto\" + \"Não "
+                "incidência\" + \"Substituição tributária\" + \"Isentas\" e valores ISS: \"Cancelamento\" + "
+                "\"Desconto\" + \"^ISSQN\" + \"Isentas\" + \"Não incidência\": 1.234,56."}));
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TREDZVARCFOP"), 0);
+}
+
 TEST_F(AtualizacaoVarCFOP_C38, SubstitutionItemsGoToOtherAmountsWhenTheNatureLeavesItToTheCompany) {
   Exec("update TEMPRESAS set BDGERAC490 = 'TRUE'");
   Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANBCICMSISEOUT) values (1, 202401, 1)");
