@@ -79,6 +79,8 @@ bool TOKA_EMP_TREDZVARCFOPMGR::Inicializa() {
   FDaoNatOp = nullptr;
   FDAOFactorySN = nullptr;
   FGridCadMemory = nullptr;
+  FCODEMP_MGR = FCHAVE_MGR = nullptr;
+  FEditCODNATOP = FEditDATAREDZ = FVlrContab = nullptr;
   FDAOPai = nullptr;
   FInconsistencias = nullptr;
   FContabilizaCFOP = true;
@@ -308,6 +310,13 @@ void TOKA_EMP_TREDZVARCFOPMGR::SetDados(TComponent* /*prSender*/, int prCodEmp, 
 
 void TOKA_EMP_TREDZVARCFOPMGR::SetDAONaturezaExistentes(const TTextoSQL& prWhere) {
   FDAONaturezaOperacao = TNaturezaOperacaoMGR::GetDAONaturezaOperacao(Owner(), GetObjListaDaoConsulta(), prWhere);
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::ShowPisCofinsLR(TComponent* prSender) {
+  TPackagesUtil::CarregaFormParamsObj("TfrPisCofinsLucroReal", prSender,
+                                      {TObjetoTela(static_cast<TComponent*>(this)),
+                                       TObjetoTela(static_cast<TComponent*>(FVlrContab)),
+                                       TObjetoTela(static_cast<TComponent*>(FCODEMP_MGR))});
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::Show(TComponent* prSender) {

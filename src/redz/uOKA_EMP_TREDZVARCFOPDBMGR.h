@@ -20,6 +20,7 @@
 
 namespace escrita {
 
+class TCustomEdit;
 class TEdit_Codigo_Search_KVT;
 class TInconsistencias_KVT;
 class TNaturezaOperacaoMGR;
@@ -172,6 +173,19 @@ public:
   bool GetShowScreen() const { return FShowScreen; }
 
   void Show(TComponent* prSender);
+  // The PIS/COFINS screen of the real-profit regime: the manager, its accounting-value edit and its
+  // company edit.
+  void ShowPisCofinsLR(TComponent* prSender);
+
+  // The screen's edits (handed; never freed here).
+  void SetCODEMP_MGR(TEdit_Codigo_Search_KVT* prEdit) { FCODEMP_MGR = prEdit; }
+  TEdit_Codigo_Search_KVT* getCODEMPMGR() const { return FCODEMP_MGR; }
+  void SetCHAVE_MGR(TEdit_Codigo_Search_KVT* prEdit) { FCHAVE_MGR = prEdit; }
+  TEdit_Codigo_Search_KVT* getCHAVEMGR() const { return FCHAVE_MGR; }
+  void SetEditCODNATOP(TCustomEdit* prEdit) { FEditCODNATOP = prEdit; }
+  void SetEditDATAREDZ(TCustomEdit* prEdit) { FEditDATAREDZ = prEdit; }
+  void SetVlrContab(TCustomEdit* prEdit) { FVlrContab = prEdit; }
+  TCustomEdit* GetVlrContab() const { return FVlrContab; }
 
   // Writes, for every loaded line of a registered nature that goes to the Simples Nacional and has
   // no row yet, one Simples Nacional row from the company's configuration of the nature: its only
@@ -327,6 +341,11 @@ private:
   std::string DataSQL(TDateTime prData) const;
 
   TDAOFactory* FGridCadMemory = nullptr;  // not owned
+  TEdit_Codigo_Search_KVT* FCODEMP_MGR = nullptr;  // handed
+  TEdit_Codigo_Search_KVT* FCHAVE_MGR = nullptr;   // handed
+  TCustomEdit* FEditCODNATOP = nullptr;            // handed
+  TCustomEdit* FEditDATAREDZ = nullptr;            // handed
+  TCustomEdit* FVlrContab = nullptr;               // handed
   std::unique_ptr<TTipoIntImp> FTipoIntImp;
   std::map<std::pair<int, int>, TTipoIntImp> FListaTipoIntImpPorReferencia;  // (company, reference)
   TDAOFactory* FDAOPai = nullptr;  // not owned

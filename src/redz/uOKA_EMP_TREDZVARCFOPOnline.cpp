@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 #include "redz/uCentrosCustoVarCFOPRedZ.h"
 #include "redz/uRateioVarCFOPRedZ.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
@@ -596,9 +597,16 @@ void TOKA_EMP_TREDZVARCFOPMGR::SetDadosRateioOnline(TComponent* /*prSQL*/, bool 
   r->SetTipoApuracaoRet(t.FTIPOINTRETPCC);
   r->SetTipoApuracaoRetIR(t.FTIPOINTRETIR);
   r->SetEntrada(GetCODEMP(), GetCHAVE(), GetORDEMVARCFOP(), GetCODNAT(), GetCONDPGTO());
-  const Currency wValor = prValorTela && FValorLiquido > Currency() ? FValorLiquido : Valor(this, "BDVLRCONTAB");
+  // The screen's accounting value when asked and given (a text of the edit that is no number counts
+  // as none), else the line's.
+  Currency wValor = Valor(this, "BDVLRCONTAB");
+  Currency wTela;
+  if (prValorTela && FVlrContab &&
+      Currency::TryParse(Trim(FVlrContab->Text()), wTela))
+    wValor = wTela;
   r->SetValores(wValor, Currency());
   r->SetParticipante(GetCODTER());
+  r->SetDataLan(FDataRedZ);
   r->GetPreRateio(FValidandoLancamento);
 }
 

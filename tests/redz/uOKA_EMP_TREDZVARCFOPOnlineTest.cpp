@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -113,6 +116,22 @@ TEST_F(RedZOnline_C38, CompanionsOfEachModeAndTheImportsOnLineManagersInTheirPos
   auto* m = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), false, false, tpMemory, false);
   EXPECT_EQ(m->GetOKA_EMP_TMOVCCPADRAO(), nullptr);
   EXPECT_EQ(m->GetOKA_EMP_TMOVRATPADRAO(), nullptr);
+}
+
+TEST_F(RedZOnline_C38, ThePisCofinsScreenTakesTheManagerItsValueEditAndCompanyEdit) {
+  auto* m = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), true, false, tpMemory, false);
+  TEdit_Codigo_Search_KVT wEmp(FDono.get());
+  TCustomEdit wValor(FDono.get());
+  m->SetCODEMP_MGR(&wEmp);
+  m->SetVlrContab(&wValor);
+  std::vector<TObjetoTela> wObjetos;
+  TPackagesUtil::RegistraTela("TfrPisCofinsLucroReal", [&](const TPedidoTela& p) { wObjetos = p.FObjetos; });
+  m->ShowPisCofinsLR(FDono.get());
+  TPackagesUtil::RemoveTela("TfrPisCofinsLucroReal");
+  ASSERT_EQ(wObjetos.size(), 3u);
+  EXPECT_EQ(wObjetos[0].FComponente, m);
+  EXPECT_EQ(wObjetos[1].FComponente, &wValor);
+  EXPECT_EQ(wObjetos[2].FComponente, &wEmp);
 }
 
 // ---- postings of a save -------------------------------------------------------------------------------
