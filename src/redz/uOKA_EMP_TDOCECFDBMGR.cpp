@@ -1,5 +1,7 @@
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 
+#include "redz/uTCADPRO_VINCDBMGR.h"
+
 #include <memory>
 
 
@@ -157,6 +159,7 @@ TOKA_EMP_TITEMDOCECFMGR* TOKA_EMP_TITEMDOCECFMGR::CreateMGR(TComponent* prOwner,
 TOKA_EMP_TITEMDOCECFMGR::~TOKA_EMP_TITEMDOCECFMGR() {
   FDAODocECF = nullptr;
   FDAONatRecExistentes = nullptr;
+  FDAOCadProdutos = nullptr;
   FInconsistencias = nullptr;
 }
 
@@ -164,6 +167,7 @@ bool TOKA_EMP_TITEMDOCECFMGR::Inicializa() {
   TOKA_EMP_TITEMDOCECF::Inicializa();
   FDAODocECF = nullptr;
   FDAONatRecExistentes = nullptr;
+  FDAOCadProdutos = nullptr;
   FInconsistencias = nullptr;
   FDAOC480 = nullptr;
   FEmpresaAtual.clear();
@@ -206,6 +210,10 @@ void TOKA_EMP_TITEMDOCECFMGR::SetUpdateRegHugeFileForTpIntegracao(const std::str
 
 void TOKA_EMP_TITEMDOCECFMGR::SetDaoDocECFExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere) {
   FDAODocECF = TOKA_EMP_TDOCECFMGR::GetDAODocECF(Owner(), GetObjListaDaoConsulta(), prCODEMP, prWhere);
+}
+
+void TOKA_EMP_TITEMDOCECFMGR::SetDaoProdutosExistentes(const Variant& prCODEMP) {
+  FDAOCadProdutos = TCADPRO_VINCMGR::GetDAOProduto(Owner(), prCODEMP, GetObjListaDaoConsulta());
 }
 
 void TOKA_EMP_TITEMDOCECFMGR::SetDAONatRecExistentes() {

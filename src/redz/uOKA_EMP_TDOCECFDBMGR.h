@@ -172,6 +172,9 @@ public:
 
   void SetDaoDocECFExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere);
   void SetDAONatRecExistentes();
+  // The company's products of the consultation list (the C470 writer resolves products through it).
+  void SetDaoProdutosExistentes(const Variant& prCODEMP);
+  TDAOFactory* GetDAOCadProdutos() const { return FDAOCadProdutos; }
   void SetDaoValidado(bool prValidado) { FDaoValidado = prValidado; }
   bool GetDaoValidado() const { return FDaoValidado; }
   void SetEmpresaAtual(const std::string& prEmpresa) { FEmpresaAtual = prEmpresa; }
@@ -196,6 +199,7 @@ public:
 private:
   TOKA_EMP_TDOCECFMGR* FDAODocECF = nullptr;                   // consultation list
   TOKA_BASE_TTAB_NATRECMGR* FDAONatRecExistentes = nullptr;    // consultation list
+  TDAOFactory* FDAOCadProdutos = nullptr;                      // consultation list
   TInconsistencias_KVT* FInconsistencias = nullptr;            // handed
   TOKA_EMP_TMOVC480_1250MGR* FDAOC480 = nullptr;               // owned as a component
   std::string FEmpresaAtual;

@@ -1,5 +1,7 @@
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 
+#include "redz/uTCADPRO_VINCDBMGR.h"
+
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -50,8 +52,10 @@ bool TOKA_EMP_TREDZC425PADRAOMGR::Inicializa() {
 
 void TOKA_EMP_TREDZC425PADRAOMGR::Show(TComponent* /*prSender*/) {}
 
-void TOKA_EMP_TREDZC425PADRAOMGR::SetDAOExistentes(const Variant& /*prCODEMP*/, const std::string& /*prWhere*/) {
+void TOKA_EMP_TREDZC425PADRAOMGR::SetDAOExistentes(const Variant& prCODEMP, const std::string& /*prWhere*/) {
   TObjListaDAOConsulta* wLista = GetObjListaDaoConsulta();
+  // The company's products, first (the PIS and COFINS CST registries are handed by the importers).
+  if (wLista != nullptr) FDAOCadProdutos = TCADPRO_VINCMGR::GetDAOProduto(Owner(), prCODEMP, wLista);
   FDAONatRecExistentes = TOKA_BASE_TTAB_NATRECMGR::GetDAONatRec(Owner(), wLista, "");
   FDAOCFOPExistentes = TNaturezaOperacaoMGR::GetDAONaturezaOperacao(Owner(), wLista, TTextoSQL());
 }

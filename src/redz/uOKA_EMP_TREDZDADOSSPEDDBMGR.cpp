@@ -1,10 +1,16 @@
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 
+#include "redz/uTCADPRO_VINCDBMGR.h"
+
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 
 namespace escrita {
+
+void TOKA_EMP_TREDZ60IMGR::SetDaoProdutosExistentes() {
+  FDAOCadProdutos = TCADPRO_VINCMGR::GetDAOProduto(Owner(), Variant(FCodEmpLay), GetObjListaDaoConsulta());
+}
 
 TOKA_EMP_TREDZDADOSSPEDMGR* TOKA_EMP_TREDZDADOSSPEDMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   return CriaMgrTabela<TOKA_EMP_TREDZDADOSSPEDMGR>(

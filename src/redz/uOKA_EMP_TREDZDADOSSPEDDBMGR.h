@@ -90,6 +90,8 @@ public:
   void SetDAOCadProdutos(TDAOFactory* prDAO) { FDAOCadProdutos = prDAO; }
   int GetCodEmpLay() const { return FCodEmpLay; }
   void SetCodEmpLay(int prCodEmp) { FCodEmpLay = prCodEmp; }
+  // The products of company FCodEmpLay from the consultation list, for the 60I record writer.
+  void SetDaoProdutosExistentes();
   void Show(TComponent* prSender);
 
 private:

@@ -1,5 +1,7 @@
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 
+#include "platform/kvt/dao/ControleChavesTLAN.h"
+
 #include <algorithm>
 #include <map>
 #include <regex>
@@ -519,11 +521,14 @@ bool TOKA_EMP_TREDZMGR::GravaTemporarioNaBase() {
       if (!m.empty() && !m[0][0].IsNull()) wMatriz = static_cast<int>(m[0][0].AsInt64Def());
       const int wUltimaTransacao = wContab->GetTransacaoContabil(wMatriz, wTransacoes);
       const int wUltimaChave = wContab->GetChaveLancamentoContabil(wEmp, wChaves, "GravaTemporarioNaBase");
+      TControleChavesTLAN::AddChaves(nullptr, wEmp, wUltimaChave - wChaves + 1, wChaves);
       wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANC_REDZ(" + s + ", " + std::to_string(wEmp) + ", " +
                         std::to_string(wUltimaChave) + ", " + std::to_string(WP_CODIGOUSUARIO()) + ", " +
                         std::to_string(wUltimaTransacao) + ")");
     }
   }
+  // The C480 data of the ECF items first: the readings' commit removes the staged readings.
+  wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ_C480(" + s + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ(" + s + ")");
   const std::string wErro = Executa_Script(wScript);
   if (!wErro.empty()) {

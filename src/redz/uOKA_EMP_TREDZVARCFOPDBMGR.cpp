@@ -8,6 +8,9 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/SysUtils.h"
+#include "entries/accounting/uLancamentoOnlineDBMGR.h"
+#include "redz/uCentrosCustoVarCFOPRedZ.h"
+#include "redz/uRateioVarCFOPRedZ.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
@@ -25,9 +28,37 @@ TOKA_EMP_TREDZVARCFOPMGR* TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(TComponent* prOwne
   if (prCad && !prIntegracao) w->SetCarregaTodosRegistrosCadastro(true);
   w->SetTipoAgregacaoTreeView(2);
   w->Criar_Contabilizacao(100);
-  w->SetFieldsContainerName("FCVarCFOPRedZ");
   // The Simples Nacional rows of the lines, on the same tables (session or real) as the lines.
   w->AddAggregateDAO(TOKA_EMP_TREDZSNMGR::CreateMgr(w, prCad, prIntegracao, wHuge));
+  // Companions that hold rows of their own: owned by the manager, never posted as its children.
+  auto wAvulso = [w](TDAOFactory* prDAO) {
+    w->RemoveAggregateDAO(prDAO);
+    return prDAO;
+  };
+  if (prIntegracao) {
+    // The import's accounting: postings, their links to the lines, account updates (positions 0 to
+    // 2 of the on-line list); 3 and 4 hold the E115 values and links once their managers exist.
+    w->FLancamentoOnline = static_cast<TLancamentoOnlineMGR*>(wAvulso(CriaMgrTabela<TLancamentoOnlineMGR>(
+        w, LigacaoTabela("QNAB_EMPRESAS_TLAN", false, true, false, "", "TBLancamentoOnlineSAI"))));
+    w->FTOL_OKA_EMP_TREDZVARCFOP =
+        static_cast<TTOL_OKA_EMP_TREDZVARCFOPMGR*>(wAvulso(TTOL_OKA_EMP_TREDZVARCFOPMGR::CreateMgr(w, prCad, true)));
+    const TLigacaoTabela l = LigacaoTabela("TOL_UPDATE_CONTA", prCad, true);
+    w->FTOL_UPDATE_CONTA =
+        wAvulso(TDAOFactory::Create(w, l.DataModule, "TBTOL_UPDATE_CONTA", l.Tabela, 0, l.TypePost, l.OrderField));
+    w->FListaDAOOnLine.resize(5, nullptr);
+    w->FListaDAOOnLine[cOnlineLancamentos] = w->FLancamentoOnline;
+    w->FListaDAOOnLine[cOnlineVinculos] = w->FTOL_OKA_EMP_TREDZVARCFOP;
+    w->FListaDAOOnLine[cOnlineUpdateConta] = w->FTOL_UPDATE_CONTA;
+    w->FOKA_EMP_TMOVCCPADRAO =
+        static_cast<TCentrosCustoVarCFOPRedZMGR*>(wAvulso(TCentrosCustoVarCFOPRedZMGR::CreateMgr(w, prCad, true, wHuge)));
+  } else if (prCad || prTypePost != tpMemory) {
+    // Editing, or read-only bound to the table: cost centres and apportionment of the lines.
+    auto* wCC = static_cast<TCentrosCustoVarCFOPRedZMGR*>(wAvulso(TCentrosCustoVarCFOPRedZMGR::CreateMgr(w, prCad, false, false)));
+    if (prCad) wCC->SetCarregaTodosRegistrosCadastro(true);
+    w->FOKA_EMP_TMOVCCPADRAO = wCC;
+    w->FOKA_EMP_TMOVRATPADRAO = TRateioVarCFOPRedZMGR::CreateMgr(w, w->Conexao(), prCad, true);
+  }
+  w->SetFieldsContainerName("FCVarCFOPRedZ");
   return w;
 }
 
@@ -41,15 +72,35 @@ bool TOKA_EMP_TREDZVARCFOPMGR::Inicializa() {
   FDAONaturezaOperacao = nullptr;
   FDadosTempCFOP.reset();
   FLancOnLineInconsistente = false;
+  FCabecalhoInconsistente = false;
   FValidandoLancamento = false;
   FShowScreen = false;
   FValorLiquido = Currency();
   FDaoNatOp = nullptr;
   FDAOFactorySN = nullptr;
+  FGridCadMemory = nullptr;
+  FCODEMP_MGR = FCHAVE_MGR = nullptr;
+  FEditCODNATOP = FEditDATAREDZ = FVlrContab = nullptr;
+  FDAOPai = nullptr;
+  FInconsistencias = nullptr;
+  FContabilizaCFOP = true;
+  FLancamentoManual = false;
+  FChaveRedZ = 0;
+  FChaveSeqQNAB = 1;
+  FDescontoRedz = Currency();
+  FRecontabilizando = false;
   return true;
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  // Each line starts from its reading's verdict: a line's own messages never block the next line.
+  FLancOnLineInconsistente = FCabecalhoInconsistente;
+  ChecaLinha(prLista);
+  // A consistent line of an import accounts its reading (once per reading).
+  if (!FLancOnLineInconsistente && FTypePost == tpIntegracao) GetInsertsOnline();
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::ChecaLinha(TInconsistencias_KVT* prLista) {
   TOKA_EMP_TREDZVARCFOP::GetInconsistenciaRegistroDAO(prLista);
   const std::string wInicio = "Redução Z chave: " + NumeroMensagemRedZ(GetCHAVE()) +
                               ", Lançamento de várias CFOP´s da ordem: " + NumeroMensagemRedZ(GetORDEMVARCFOP());
@@ -261,6 +312,13 @@ void TOKA_EMP_TREDZVARCFOPMGR::SetDAONaturezaExistentes(const TTextoSQL& prWhere
   FDAONaturezaOperacao = TNaturezaOperacaoMGR::GetDAONaturezaOperacao(Owner(), GetObjListaDaoConsulta(), prWhere);
 }
 
+void TOKA_EMP_TREDZVARCFOPMGR::ShowPisCofinsLR(TComponent* prSender) {
+  TPackagesUtil::CarregaFormParamsObj("TfrPisCofinsLucroReal", prSender,
+                                      {TObjetoTela(static_cast<TComponent*>(this)),
+                                       TObjetoTela(static_cast<TComponent*>(FVlrContab)),
+                                       TObjetoTela(static_cast<TComponent*>(FCODEMP_MGR))});
+}
+
 void TOKA_EMP_TREDZVARCFOPMGR::Show(TComponent* prSender) {
   TPackagesUtil::CarregaFormParamsObj("TfrLancamentoREDZVARCFOP", prSender,
                                       {TObjetoTela(static_cast<TComponent*>(this))});
@@ -277,13 +335,5 @@ int TOKA_EMP_TREDZVARCFOPMGR::GetCHAVE() {
   return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
 }
 
-void TOKA_EMP_TREDZVARCFOPMGR::SetParametrosOnlineEmpresa(int prCodEmp, int prRef) {
-  TTextoSQL w("select first 1 BDCODPLANOONLINE from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
-  w << prCodEmp;
-  if (prRef > 0) w << " and BDREFERENCIA <= " << prRef;
-  w << " order by BDREFERENCIA desc";
-  const Variant v = Conexao().ValorSQL(w.Texto());
-  FPlanoOnline = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
-}
 
 }  // namespace escrita

@@ -3,10 +3,15 @@
 // on the session table), the lines staged by the host screen, the lookups of a line and the checks
 // of imported or saved lines.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/uYKTypes.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -15,10 +20,67 @@
 
 namespace escrita {
 
+class TCustomEdit;
 class TEdit_Codigo_Search_KVT;
 class TInconsistencias_KVT;
 class TNaturezaOperacaoMGR;
 class TOKA_BASE_TNATOPCONFSNMGR;
+class TLancamentoOnlineMGR;
+class TTOL_OKA_EMP_TREDZVARCFOPMGR;
+class TCentrosCustoVarCFOPRedZMGR;
+class TRateioVarCFOPRedZMGR;
+class TOKA_EMP_TREDZMGR;
+
+// The side of a posting: debit only, credit only, both.
+enum TDCRedZ : int { dcrDebito, dcrCredito, dcrAmbos };
+
+// Participant data of a posting's history complement.
+struct TDadosTerceiros {
+  std::string ApelidoTer;
+  std::string NomeTer;
+  std::string CGCTer;
+  std::string NomeCid;
+};
+
+// One cost centre's share of a group of lines.
+struct TListaCCRedZ {
+  std::string Chave;  // company.key.centre.centre type.SCP company
+  int CodEmp = 0;
+  int Chave_ = 0;
+  int CodCentro = 0;
+  int CodTPCC = 0;
+  Currency ValorBase;
+  Currency ValorICMS;
+  Currency ValorICMSST;
+  Currency ValorPIS;
+  Currency ValorCofins;
+  Currency ValorST;  // never filled
+  int CodEmpSCP = 0;
+};
+
+// Lines of a reading summed for posting: one group per nature, condition, participant and SCP (an
+// apportioned line is a group of its own).
+struct TListaCFOPAgrupada {
+  std::string Chave;
+  std::string CFOP;
+  int CodEmp = 0;
+  int chave = 0;
+  int CondPgto = 0;
+  int OrdemVarcfop = 0;
+  Currency ValorLiquido;
+  Currency ValorICMS;
+  Currency ValorICMSST;
+  Currency ValorDesconto;
+  Currency ValorPIS;
+  Currency ValorCofins;
+  int CodTer = 0;
+  Variant CodObs;
+  std::string Observacao;
+  std::vector<TListaCCRedZ> ListaCCRedZ;
+  bool TemListaCC = false;
+  bool OnlinePorRateio = false;
+  int CodEmpSCP = 0;
+};
 
 // A line staged by the host screen before it is appended to the manager.
 struct TDadosCFOP {
@@ -50,6 +112,16 @@ class TOKA_EMP_TREDZVARCFOPMGR : public TOKA_EMP_TREDZVARCFOP {
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TREDZVARCFOP)
   ~TOKA_EMP_TREDZVARCFOPMGR() override;
+
+  // The history-link kinds of the postings of a reading (the discount's value is our own).
+  enum TTipoHistVinc : int {
+    thvLancRedZ_ValCont = 1,
+    thvLancRedZ_Desconto = 2,
+    thvLancRedZ_ICMS = 7,
+    thvLancRedZ_ICMSST = 12,
+    thvLancRedZ_PIS = 17,
+    thvLancRedZ_Cofins = 23
+  };
 
   // Dataset "TBOKA_EMP_TREDZVARCFOP". prCad without prIntegracao: editing module, in memory
   // numbering BDORDEMVARCFOP. prIntegracao: import (the session table TMP_OKA_EMP_TREDZVARCFOP_TEMP
@@ -92,7 +164,8 @@ public:
   TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const { return FDAONaturezaOperacao; }
 
   bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
-  void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = prValor; }
+  // Set by the reading's checks before those of its lines: whether the reading itself is inconsistent.
+  void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = FCabecalhoInconsistente = prValor; }
   bool GetValidandoLancamento() const { return FValidandoLancamento; }
   void SetValidandoLancamento(bool prValor) { FValidandoLancamento = prValor; }
   Currency GetValorLiquido() const { return FValorLiquido; }
@@ -100,6 +173,19 @@ public:
   bool GetShowScreen() const { return FShowScreen; }
 
   void Show(TComponent* prSender);
+  // The PIS/COFINS screen of the real-profit regime: the manager, its accounting-value edit and its
+  // company edit.
+  void ShowPisCofinsLR(TComponent* prSender);
+
+  // The screen's edits (handed; never freed here).
+  void SetCODEMP_MGR(TEdit_Codigo_Search_KVT* prEdit) { FCODEMP_MGR = prEdit; }
+  TEdit_Codigo_Search_KVT* getCODEMPMGR() const { return FCODEMP_MGR; }
+  void SetCHAVE_MGR(TEdit_Codigo_Search_KVT* prEdit) { FCHAVE_MGR = prEdit; }
+  TEdit_Codigo_Search_KVT* getCHAVEMGR() const { return FCHAVE_MGR; }
+  void SetEditCODNATOP(TCustomEdit* prEdit) { FEditCODNATOP = prEdit; }
+  void SetEditDATAREDZ(TCustomEdit* prEdit) { FEditDATAREDZ = prEdit; }
+  void SetVlrContab(TCustomEdit* prEdit) { FVlrContab = prEdit; }
+  TCustomEdit* GetVlrContab() const { return FVlrContab; }
 
   // Writes, for every loaded line of a registered nature that goes to the Simples Nacional and has
   // no row yet, one Simples Nacional row from the company's configuration of the nature: its only
@@ -134,14 +220,188 @@ public:
   // plan (0 when the company has none).
   void SetParametrosOnlineEmpresa(int prCodEmp, int prRef);
   int GetPlanoOnline() const { return FPlanoOnline; }
+  const TTipoIntImp* GetTipoIntImp() const { return FTipoIntImp.get(); }
+  void SetTipoIntImp(const TTipoIntImp& prTipo) { FTipoIntImp = std::make_unique<TTipoIntImp>(prTipo); }
+
+  // ---- companions ------------------------------------------------------------------------------
+  TCentrosCustoVarCFOPRedZMGR* GetOKA_EMP_TMOVCCPADRAO() const { return FOKA_EMP_TMOVCCPADRAO; }
+  void SetOKA_EMP_TMOVCCPADRAO(TCentrosCustoVarCFOPRedZMGR* prMgr) { FOKA_EMP_TMOVCCPADRAO = prMgr; }
+  TRateioVarCFOPRedZMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FOKA_EMP_TMOVRATPADRAO; }
+  void SetOKA_EMP_TMOVRATPADRAO(TRateioVarCFOPRedZMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }
+  // The import's on-line managers: 0 postings, 1 posting links, 2 account-update links, 3 E115
+  // values, 4 E115 links (3 and 4 stay empty until the E115 managers exist).
+  TDAOFactory* GetDAOOnline(int prPosicao) const {
+    return prPosicao >= 0 && prPosicao < static_cast<int>(FListaDAOOnLine.size())
+               ? FListaDAOOnLine[static_cast<size_t>(prPosicao)]
+               : nullptr;
+  }
+  static constexpr int cOnlineLancamentos = 0;
+  static constexpr int cOnlineVinculos = 1;
+  static constexpr int cOnlineUpdateConta = 2;
+  static constexpr int cOnlineE115 = 3;
+  static constexpr int cOnlineTolE115 = 4;
+
+  // ---- on-line accounting of a reading saved on its screen ----------------------------------------
+  bool OnLine() override;
+  // The screen's grid of lines the save posts (bound by the host before a save).
+  void SetDaoFactoryGridCadMemory(TDAOFactory* prGrid) { FGridCadMemory = prGrid; }
+  bool ContabilizaLancamento() const { return FGridCadMemory != nullptr; }
+  // Posts the lines of prDao (reading by reading in re-accounting) to the accounting object.
+  void ExecutaContabilizacao(TDAOFactory* prDao, bool prRecontabilizando);
+  // Groups the lines (see TListaCFOPAgrupada); the discount goes to the first group and is zeroed.
+  void PreencheListaCFOP(Currency& prDesconto, TDAOFactory* prDao, bool prRecontabilizando,
+                         TCentrosCustoVarCFOPRedZMGR* prCC, TRateioVarCFOPRedZMGR* prRateio, TDAOFactory* prPai,
+                         bool prValidando);
+  const std::vector<TListaCFOPAgrupada>* GetListaCFOPAgrupada() const { return FListaCFOPAgrupada.get(); }
+  // Account configuration of a posting kind (0 net value, 1 ICMS, 5 ICMS-ST, 9 the discount
+  // "REDZDESC") and of a nature formula, at a date.
+  TConf_Online_Lista GetContas(int prTipoLan, TDateTime prDataLancamento);
+  TConf_Online_Lista GetContasNatureza(TTipoOnlineNat prTipoNat, TDateTime prDataLancamento);
+  // The account check of one posting (kinds 0 net value, 1 ICMS, 5 ICMS-ST, 2 PIS, 4 COFINS).
+  void AddInconsistencia(int prTipo, const TConf_Online_Lista& prLista);
+  // Whether ICMS of a company outside per-entry ICMS accounting is still posted at the entry.
+  bool ContabilizaGuiaSN(int prEmp, int prRef);
+  int GetQtdConsultasGuia() const { return FQtdConsultasGuia; }
+  void SetArrayComplementoHistorico();
+  void SetValoresCompHistorico();
+  void SetLimpaArrayComplemento() { FArrayComp.clear(); }
+  const std::vector<std::pair<std::string, std::string>>& GetArrayComp() const { return FArrayComp; }
+  // Insert of the link row of a posting, "<GetChave>" in the posting-key position.
+  std::string GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prLista, bool prContSCP);
+  // Hands the current line to the apportionment manager.
+  void SetDadosRateioOnline(TComponent* prSQL, bool prValorTela);
+  void pCarregaDaoCadCC();
+  // Queues the statements removing the apportionment links of the reading when the screen was opened.
+  void DeleteOnlineAlteracao();
+  void SetLancamentoManual(bool prValor) { FLancamentoManual = prValor; }
+  void SetRecontabilizando(bool prValor) { FRecontabilizando = prValor; }
+  void SetContabilizaCFOP(bool prValor) { FContabilizaCFOP = prValor; }
+  bool GetContabilizaCFOP() const { return FContabilizaCFOP; }
+  void SetRefLanc(int prRef) { FRefLanc = prRef; }
+  // The reading the lines belong to (default: the owner, when it is a data access object).
+  void SetDAOPai(TDAOFactory* prPai) { FDAOPai = prPai; }
+  TDAOFactory* Pai() const;
+
+  // ---- accounting of imported readings ----------------------------------------------------------
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // Accounts the reading of the current line once.
+  void GetInsertsOnline();
+  void SetOnlineRedZ();
+  void ADDOnlineRedZ(TDCRedZ prDC, const TConf_Online_Lista& prLista, Currency prValor, int prOrdem,
+                     TTipoHistVinc prTipo);
+  bool ExcluiLancOnLineInconsistente() override;
+  // Re-keys the postings and links of an import once the server gave the readings their keys:
+  // prListaDAO holds the import's managers, the readings' under the name "MRC".
+  static void SetChaveVarCFOPOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
+  int GetQtdTransacoes() const { return FQtdTransacoes; }
+  int GetChaveSeqQNAB() const { return FChaveSeqQNAB; }
+  // The E115 values of the current line (an action plan of E115 values is not available yet: nothing
+  // is generated until its managers exist).
+  void LancaAjusteSpedE115();
+
+  // ---- re-accounting over a period ------------------------------------------------------------------
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de redução Z"; }
+  using TOKA_EMP_TREDZVARCFOP::GetScriptDeleteIntermediarios;
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                         int prPlanoNovo, int prEmpresa,
+                                                         TInconsistencias_KVT* prInconsistencia);
+  bool ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prInconsistencia) override;
+  int GetTotLancamentos(TDateTime prDataInicial, TDateTime prDataFinal, int prEmpresa);
+  std::string GetJoinFiltroPlanoTrocaGlobal(const std::string& prApelido) const;
+  // Row-by-row re-accounting of the current line (no grouping).
+  void GetInsertsOnlineRecontabilizacao();
+  void SetPlanoTrocaGlobal(bool prValor) { FPlanoTrocaGlobal = prValor; }
+  void SetTrocaValidandoLancamento(bool prValor) { FTrocaValidandoLancamento = prValor; }
+  void SetAtualizacaoVarCFOP(bool prValor) { FAtualizacaoVarCFOP = prValor; }
+  void SetCondPgtoDeTroca(int prValor) { FCondPgtoDeTroca = prValor; }
+  void SetCondPgtoParaTroca(int prValor) { FCondPgtoParaTroca = prValor; }
+  void SetCODSCPDeTroca(int prValor) { FCODSCPDeTroca = prValor; }
+  void SetCODSCPParaTroca(int prValor) { FCODSCPParaTroca = prValor; }
+  void SetCFOPDeTroca(int prValor) { FCFOPDeTroca = prValor; }
+  void SetCFOPParaTroca(int prValor) { FCFOPParaTroca = prValor; }
+  // The SQL texts of the last re-accounting run (readings, lines, cost centres), for the callers.
+  const std::vector<std::string>& GetSQLRecontabilizacao() const { return FSQLRecontabilizacao; }
 
 private:
+  // The checks of the current line (messages set FLancOnLineInconsistente).
+  void ChecaLinha(TInconsistencias_KVT* prLista);
+  // The data of the posting at the current reading: chart of accounts and history plan.
+  void CarregaDadosPlano(int prEmp, int prRef);
+  TTipoIntImp LeTipoIntImp(int prEmp, int prRef, int& prPlano);
+  void AddLancamentoContab(const TConf_Online_Lista& prLista, TDCRedZ prDC, Currency prValor, TTipoHistVinc prTipo,
+                           int prEmpresaSCP, bool prContSCP, int prCampoCC, int prTerD, int prTerC);
+  void SetDadosCC(int prChaveLan, int prEmpresa, bool prDebito, bool prCredito, int prCampo);
+  void CarregaTerceiro(int prCodTer, TDAOFactory* prDao, bool prRecontabilizando);
+  bool LinhaPorRateio(int prEmp, int prChave, int prOrdem);
+  TListaCFOPAgrupada* GrupoAtual();
+  std::string TextoCFOPAtual();
+  std::string PrefixoImportacao();
+  std::string DataSQL(TDateTime prData) const;
+
+  TDAOFactory* FGridCadMemory = nullptr;  // not owned
+  TEdit_Codigo_Search_KVT* FCODEMP_MGR = nullptr;  // handed
+  TEdit_Codigo_Search_KVT* FCHAVE_MGR = nullptr;   // handed
+  TCustomEdit* FEditCODNATOP = nullptr;            // handed
+  TCustomEdit* FEditDATAREDZ = nullptr;            // handed
+  TCustomEdit* FVlrContab = nullptr;               // handed
+  std::unique_ptr<TTipoIntImp> FTipoIntImp;
+  std::map<std::pair<int, int>, TTipoIntImp> FListaTipoIntImpPorReferencia;  // (company, reference)
+  TDAOFactory* FDAOPai = nullptr;  // not owned
+  std::string FTransacaoAtual;
+  bool FLinhaALinha = false;
+  int FEmpTipoInt = -1;
+  int FRefTipoInt = -1;
+  std::unique_ptr<std::vector<TListaCFOPAgrupada>> FListaCFOPAgrupada;
+  int FIndListaCFOP = -1;
+  std::string FnatAtual;
+  int FCONDPGTO = 0;
+  int FCODTER = 0;
+  bool FContabilizaCFOP = true;
+  bool FTemDesconto = false;
+  bool FRecontabilizando = false;
+  bool FLancamentoManual = false;
+  int FChaveRedZ = 0;
+  int FChaveRedZAnt = 0;
+  int FChaveSeqQNAB = 1;
+  int FQtdTransacoes = 0;
+  int FEmpAnt = -1;
+  int FRefAnt = -1;
+  bool FGuiaAnt = false;
+  int FQtdConsultasGuia = 0;
+  int FRefLanc = 0;
+  Currency FVLRNF;
+  std::vector<std::pair<std::string, std::string>> FArrayComp;
+  std::map<int, TDadosTerceiros> FListaTerceiros;
+  int FCodPlaPadrao = 0;
+  int FCodTpHi = 0;
+  int FEmpPlano = -1;
+  int FRefPlano = -1;
+  bool FRateioImpostos = false;
+  TLancamentoOnlineMGR* FLancamentoOnline = nullptr;               // owned (component)
+  TTOL_OKA_EMP_TREDZVARCFOPMGR* FTOL_OKA_EMP_TREDZVARCFOP = nullptr;  // owned (component)
+  TDAOFactory* FTOL_UPDATE_CONTA = nullptr;                         // owned (component)
+  TCentrosCustoVarCFOPRedZMGR* FOKA_EMP_TMOVCCPADRAO = nullptr;
+  TRateioVarCFOPRedZMGR* FOKA_EMP_TMOVRATPADRAO = nullptr;
+  bool FPlanoTrocaGlobal = false;
+  bool FTrocaValidandoLancamento = false;
+  bool FAtualizacaoVarCFOP = false;
+  int FCondPgtoDeTroca = 0;
+  int FCondPgtoParaTroca = 0;
+  int FCODSCPDeTroca = 0;
+  int FCODSCPParaTroca = 0;
+  int FCFOPDeTroca = 0;
+  int FCFOPParaTroca = 0;
+  std::vector<std::string> FSQLRecontabilizacao;
+
   TNaturezaOperacaoMGR* FDaoNatOp = nullptr;           // owned
   TOKA_BASE_TNATOPCONFSNMGR* FDAOFactorySN = nullptr;  // owned
 
   std::unique_ptr<std::vector<TDadosCFOP>> FDadosTempCFOP;
   TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;  // consultation list: not owned
   bool FLancOnLineInconsistente = false;
+  bool FCabecalhoInconsistente = false;
   bool FValidandoLancamento = false;
   bool FShowScreen = false;
   Currency FValorLiquido;

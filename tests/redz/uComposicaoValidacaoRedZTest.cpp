@@ -13,6 +13,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/DateTime.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
@@ -460,6 +461,10 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   it->SetVLRTOTPRO(12.5);
   it->Post();
   h->CommitRetanning();
+  // The C480 data of the item, and of an item of the reading that stays staged.
+  for (const char* e : {"1, 70", "2, 72"})
+    Exec("INSERT INTO TMP_OKA_EMP_TMOVC480_1250_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM) "
+         "VALUES (" + s + ", " + e + ", 1, 1)");
   for (const char* e : {"1, 70", "2, 71", "2, 71", "2, 72"})
     Exec("INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, "
          "BDDATA) VALUES (" + s + ", " + e + ", 1, 2, 10, '2024-03-05')");
@@ -479,6 +484,10 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZVARCFOP_TEMP WHERE BDSESSAO = " + s), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TDOCECF_TEMP WHERE BDSESSAO = " + s), 0);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TITEMDOCECF_TEMP WHERE BDSESSAO = " + s), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVC480_1250 WHERE BDCODEMP = 1 AND BDCHAVE = 70"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVC480_1250_TEMP WHERE BDSESSAO = " + s + " AND BDCHAVE = 72"),
+            1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVC480_1250_TEMP WHERE BDSESSAO = " + s), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZ_TEMP WHERE BDSESSAO = " + s), 1);
   // Postings: one for company 1, two for company 2 under one transaction; reading 72's stays staged.
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDTIPOLAN = 100 AND BDDCTO = '570'"),
@@ -486,6 +495,15 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDCHAVE) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDTRANSACAO) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 1);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + s), 1);
+  // The key control knows the blocks reserved for each company.
+  for (int wEmp : {1, 2}) {
+    const auto wBlocos = TControleChavesTLAN::GetBlocos(wEmp);
+    ASSERT_FALSE(wBlocos.empty());
+    EXPECT_EQ(wBlocos.back().second, wEmp == 1 ? 1 : 2);  // one posting of company 1, two of company 2
+    for (const auto& r : FBanco.Conexao().ConsultaSQL("SELECT BDCHAVE FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " +
+                                                      std::to_string(wEmp)))
+      EXPECT_TRUE(TControleChavesTLAN::ChaveReservada(wEmp, static_cast<int>(r[0].AsInt64Def())));
+  }
 
   // The stored lines of a reading with their participant's name.
   Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER) VALUES (44, 'Cliente')");

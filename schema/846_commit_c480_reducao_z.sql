@@ -1,0 +1,36 @@
+-- The C480 data of the ECF items of imported readings, moved with their readings: run in the
+-- commit's transaction before the readings' own commit (which removes the staged readings).
+
+SET TERM ^ ;
+
+-- Moves the staged C480 rows of the session's readings that have no inconsistency row to the stored
+-- table, under the key the reading is stored with (BDEDITCHAVE when it replaces a stored reading,
+-- whose C480 rows go first), and removes them from the session. Rows of readings that stay staged
+-- are kept.
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_REDZ_C480 (PRSESSAO INTEGER)
+AS
+  DECLARE VARIABLE WCODEMP INTEGER;
+  DECLARE VARIABLE WCHAVETMP INTEGER;
+  DECLARE VARIABLE WCHAVE INTEGER;
+  DECLARE VARIABLE WEDIT INTEGER;
+BEGIN
+  FOR SELECT R.BDCODEMP, R.BDCHAVE, COALESCE(R.BDEDITCHAVE, R.BDCHAVE), R.BDEDITCHAVE
+        FROM TMP_OKA_EMP_TREDZ_TEMP R
+       WHERE R.BDSESSAO = :PRSESSAO
+         AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TREDZ I
+                          WHERE I.BDSESSAO = R.BDSESSAO AND I.BDCODEMP = R.BDCODEMP AND I.BDCHAVE = R.BDCHAVE)
+        INTO :WCODEMP, :WCHAVETMP, :WCHAVE, :WEDIT
+  DO
+  BEGIN
+    IF (WEDIT IS NOT NULL) THEN
+      DELETE FROM OKA_EMP_TMOVC480_1250 WHERE BDCODEMP = :WCODEMP AND BDCHAVE = :WCHAVE;
+    INSERT INTO OKA_EMP_TMOVC480_1250 (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM)
+      SELECT T.BDCODEMP, :WCHAVE, T.BDORDEMDOCECF, T.BDORDEMITEM
+        FROM TMP_OKA_EMP_TMOVC480_1250_TEMP T
+       WHERE T.BDSESSAO = :PRSESSAO AND T.BDCODEMP = :WCODEMP AND T.BDCHAVE = :WCHAVETMP;
+    DELETE FROM TMP_OKA_EMP_TMOVC480_1250_TEMP
+     WHERE BDSESSAO = :PRSESSAO AND BDCODEMP = :WCODEMP AND BDCHAVE = :WCHAVETMP;
+  END
+END^
+
+SET TERM ; ^
