@@ -87,7 +87,7 @@ public:
   const std::vector<TOKA_EMP_TMOVCCPADRAO>& Linhas() const { return FLinhas; }
   // Queues with the save the replacement of the entry's saved lines (table GetTableName) by the
   // lines held for it (side 1 debit, 2 credit).
-  void GravaLinhas(TContabilizacaoMGR& prContab) const;
+  virtual void GravaLinhas(TContabilizacaoMGR& prContab) const;
 
 protected:
   int FEmpresa = 0;
