@@ -34,6 +34,12 @@ struct TOKA_EMP_TMOVCCPADRAO {
   int BDCHAVEONLINE = 0;
   int BDCODSCP = 0;
   int BDINCONSISTENCIA = 0;  // 1: the line was found inconsistent in an import session
+  std::string BDNOMCTA;         // name of the cost-centre account
+  std::string BDTIPOLANCAMENTO;  // caption of the line in an import review
+  int BDSESSAO = 0;              // import session (0 outside sessions)
+  int BDCODNAT = 0;              // CFOP, payment condition and participant of a Redução Z line
+  int BDCONDPGTO = 0;
+  int BDCODTER = 0;
 };
 
 // Stored side (0, 1, 2; -1 for null) of a line's side and back.

@@ -50,6 +50,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"PgtoParcelaSai", "OKA_EMP_TMOVSAIPARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
     {"PgtoParcelaSer", "OKA_EMP_TMOVSERPARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
     {"PgtoParcelaDemDoc", "OKA_EMP_TMOVF100PARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
+    // Filter keys and action orders of the automatic cost-centre plans (shared registries).
+    {"PlanoCCFiltro", "OKA_BASE_TPLANOFILTROSCCAUTO", "BDCHAVE", ""},
+    {"PlanoCCAcao", "OKA_BASE_TPLANOACOESCCAUTO", "BDORDEM", ""},
     // Accounting numbers of the accounting product's postings.
     {"TransacaoContabil", "", "", ""},
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},
