@@ -136,6 +136,8 @@ public:
   // One line of the consultation log.
   void AddTroca(int prPlanoTroca, int prChaveTroca, const TDadosNotaPlanoTrocaCC& prNota);
   const std::vector<std::string>& GetLog() const { return FLog; }
+  // A log line written elsewhere (the database's application of a plan).
+  void AddLinhaLog(const std::string& prLinha) { FLog.push_back(prLinha); }
   // Log file of a company and movement text under prPasta ("Consulta/Plano de troca CC" made when
   // missing): company in six digits, the time, the movement ("GERAL" when empty).
   static std::string GetArquivoLog(const std::string& prPasta, int prCodEmp, const std::string& prMov);

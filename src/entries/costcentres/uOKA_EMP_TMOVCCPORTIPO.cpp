@@ -1,5 +1,6 @@
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 
+#include "entries/costcentres/uAplicaPlanoCCAuto.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -39,6 +40,15 @@ void TOKA_EMP_TMOVCCTIPO_YKMGR::GravaLinhas(TContabilizacaoMGR& prContab) const 
     w << ")";
     prContab.AddInsert_Adicional(w.Texto());
   }
+}
+
+std::vector<std::string> TOKA_EMP_TMOVCCREDZMGR::AplicaPlanoCCAutoPeloBanco(
+    TConexaoBanco& prConexao, int prCodEmp, TDateTime prDataRedZ, int prSessao, int prChave, int prOrdemVarCFOP,
+    bool prExcluirMesmoSemAplicar, bool prApenasNotaSelecionada, TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog) {
+  return escrita::AplicaPlanoCCAutoPeloBanco(prConexao, "REDZ", prCodEmp, DateToRef(prDataRedZ), prSessao,
+                                             prApenasNotaSelecionada ? prChave : 0,
+                                             prApenasNotaSelecionada ? prOrdemVarCFOP : 0, prExcluirMesmoSemAplicar,
+                                             prLog);
 }
 
 }  // namespace escrita

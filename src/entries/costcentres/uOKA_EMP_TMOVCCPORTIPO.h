@@ -5,10 +5,14 @@
 // one; the lines are stored with their side as 0 (debit), 1 (credit) or 2 (both).
 
 #include <string>
+#include <vector>
 
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
+
+class TOKA_BASE_TPLANOACOESCCAUTOMGR;
 
 // Common storage of the kinds' lines.
 class TOKA_EMP_TMOVCCTIPO_YKMGR : public TOKA_EMP_TMOVCCPADRAO_YKMGR {
@@ -90,6 +94,13 @@ public:
     BDCONDPGTO = 0;
     BDCODTER = 0;
   }
+  // Applies the company's plan by the database to the per-CFOP lines of a reading session (the
+  // reading dated prDataRedZ): every line of the session, or with prApenasNotaSelecionada the line
+  // prChave/prOrdemVarCFOP only. The log lines go to prLog when given.
+  std::vector<std::string> AplicaPlanoCCAutoPeloBanco(TConexaoBanco& prConexao, int prCodEmp, TDateTime prDataRedZ,
+                                                      int prSessao, int prChave, int prOrdemVarCFOP,
+                                                      bool prExcluirMesmoSemAplicar, bool prApenasNotaSelecionada,
+                                                      TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog);
   std::string BDCFOP;
   int BDCONDPGTO = 0;
   int BDCODTER = 0;

@@ -11,6 +11,7 @@
 
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "entries/costcentres/uAplicaPlanoCCAuto.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -225,6 +226,37 @@ TEST_F(PlanoCCAuto_C32, TheLogLineNamesPlanMovementKeyCFOPOrderAndTheKeyApplied)
             (std::vector<std::string>{
                 "Plano: 3 - Lançamento de saída: Chave 1520 (CFOP: 5102000, ordem: 2) - Chave de troca aplicada: 4",
                 "Plano: 3 - Lançamento de redução z: Chave 1520 (Ordem: 2) - Nenhuma chave aplicada"}));
+}
+
+}  // namespace plano_cc_auto_test
+}  // namespace escrita
+
+namespace escrita {
+namespace plano_cc_auto_test {
+
+TEST_F(PlanoCCAuto_C32, TheDatabaseAppliesThePlanToASessionsExitsAndReturnsTheLogLines) {
+  Chave(1, "SAI", ", BDCODNATFIL", ", 5102000", {"71:33.33:M", "72:33.33:M", "73:33.34:M"});
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCODTER, BDCONDPGTO) "
+       "values (77, 1, 1520, 7, 0)");
+  for (const char* i : {"(77, 1, 1520, 1, '5102000', 1000)", "(77, 1, 1520, 2, '6102000', 500)"})
+    Exec(std::string("insert into TMP_OKA_EMP_TMOVSAIITENS_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, "
+                     "BDVLRCONTAB) values ") + i);
+  // A line typed before for item 2, which no key applies to, goes when asked to.
+  Exec("insert into TMP_OKA_EMP_TMOVCCSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, "
+       "BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED) values (77, 1, 1520, 2, 1, 5, 71, 500, 100, 1)");
+  const auto wLog = AplicaPlanoCCAutoPeloBanco(FBanco.Conexao(), "SAI", 1, 202403, 77, 0, 0, true, FPlano);
+  EXPECT_EQ(wLog, (std::vector<std::string>{
+                      "Plano: 3 - Lançamento de saída: Chave 1520 (CFOP: 5102000, ordem: 1) - Chave de troca aplicada: 1",
+                      "Plano: 3 - Lançamento de saída: Chave 1520 (CFOP: 6102000, ordem: 2) - Nenhuma chave aplicada"}));
+  EXPECT_EQ(FPlano->GetLog(), wLog);
+  std::vector<std::string> w;
+  for (auto& r : FBanco.Conexao().ConsultaSQL("select BDORDEM, BDORDEMCC, BDCODTPCC, BDVALOR, BDDEBCRED from "
+                                              "TMP_OKA_EMP_TMOVCCSAI_TEMP where BDSESSAO = 77 order by 1, 2"))
+    w.push_back(r[0].AsStringDef() + "." + r[1].AsStringDef() + ":" + r[2].AsStringDef() + ":" +
+                r[3].AsCurrency().ToFixed(2, '.') + ":" + r[4].AsStringDef());
+  EXPECT_EQ(w, (std::vector<std::string>{"1.1:71:333.30:1", "1.2:72:333.30:1", "1.3:73:333.40:1"}));
+  // No plan for the reference: nothing is applied and nothing logged.
+  EXPECT_TRUE(AplicaPlanoCCAutoPeloBanco(FBanco.Conexao(), "SAI", 1, 202212, 77, 0, 0, true, nullptr).empty());
 }
 
 }  // namespace plano_cc_auto_test
