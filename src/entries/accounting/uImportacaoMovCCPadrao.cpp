@@ -76,6 +76,7 @@ std::pair<int, std::string> TImportacaoMovCCPadrao::ProcuraConta(const std::stri
 
 void TImportacaoMovCCPadrao::SetRegistro() {
   LancamentoInvalido = false;
+  FUltimaLinha = -1;
   if (!GravaRegistro()) return;
   auto& wLinhas = FMgr->Linhas();
   const bool wSemOrdem = SemOrdem();
@@ -129,6 +130,7 @@ void TImportacaoMovCCPadrao::SetRegistro() {
   if (CODTERLay != -1) l.BDCODTER = CODTERLay;
   if (SESSAOLay > 0) l.BDSESSAO = SESSAOLay;
   if (!wExistente) wLinhas.push_back(l);
+  FUltimaLinha = static_cast<int>((wExistente ? wExistente : &wLinhas.back()) - wLinhas.data());
 }
 
 }  // namespace escrita

@@ -68,6 +68,8 @@ public:
   int CODTERLay = -1;
   bool IntegracaoLayoutKVT = false;
   bool LancamentoInvalido = false;
+  // Position in the line manager of the line the last SetRegistro wrote (-1: none).
+  int GetUltimaLinha() const { return FUltimaLinha; }
 
 private:
   // The analytic account of the company's plan named prNome (case ignored), else, for digits only,
@@ -86,6 +88,7 @@ private:
   int FPlanoCC = 0;
   bool FContasCarregadas = false;
   std::vector<TConta> FContas;
+  int FUltimaLinha = -1;
 };
 
 }  // namespace escrita

@@ -213,29 +213,45 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prDC, TContabilizacaoMGR* prCo
         wEscreveu = true;
       }
       if (prStaging) {
-        // Rows of the posting's side are numbered one after another.
-        int wOrdem = 0;
-        for (prStaging->First(); !prStaging->Eof(); prStaging->Next())
-          if (prStaging->FN("BDCODEMP").AsInteger() == l.BDCODEMP &&
-              prStaging->FN("BDCHAVE").AsInteger() == FChaveLanOnline && prStaging->FN("BDDEBCRED").AsString() == std::string(1, s))
-            wOrdem = std::max(wOrdem, prStaging->FN("BDORDEM").AsInteger());
-        prStaging->Append();
-        prStaging->FN("BDCODEMP").SetAsInteger(l.BDCODEMP);
-        prStaging->FN("BDCHAVE").SetAsInteger(FChaveLanOnline);
-        prStaging->FN("BDORDEM").SetAsInteger(wOrdem + 1);
-        prStaging->FN("BDCODCENTRO").SetAsInteger(l.BDCODCENTRO);
-        prStaging->FN("BDCODTPCC").SetAsInteger(l.BDCODTPCC);
-        prStaging->FN("BDDEBCRED").SetAsString(std::string(1, s));
-        prStaging->FN("BDVALOR").SetAsCurrency(wValor);
-        prStaging->FN("BDPERCENTUAL").SetAsCurrency(l.BDPERCENTUAL);
-        prStaging->Post();
-        FListaChaves[uCCPadrao::ChaveLinha(l, s)] = {FChaveLanOnline, wOrdem + 1};
+        EncenaLado(*prStaging, l, s, wValor, FChaveLanOnline);
         wEscreveu = true;
       }
       if (wEscreveu) ++wEscritos;
     }
   }
   return wEscritos;
+}
+
+void TOKA_EMP_TMOVCCPADRAO_YKMGR::EncenaLado(TDAOFactory& prStaging, const TOKA_EMP_TMOVCCPADRAO& l, char s,
+                                             Currency prValor, int prChaveLan) {
+  // Rows of the posting's side are numbered one after another.
+  int wOrdem = 0;
+  for (prStaging.First(); !prStaging.Eof(); prStaging.Next())
+    if (prStaging.FN("BDCODEMP").AsInteger() == l.BDCODEMP && prStaging.FN("BDCHAVE").AsInteger() == prChaveLan &&
+        prStaging.FN("BDDEBCRED").AsString() == std::string(1, s))
+      wOrdem = std::max(wOrdem, prStaging.FN("BDORDEM").AsInteger());
+  prStaging.Append();
+  prStaging.FN("BDCODEMP").SetAsInteger(l.BDCODEMP);
+  prStaging.FN("BDCHAVE").SetAsInteger(prChaveLan);
+  prStaging.FN("BDORDEM").SetAsInteger(wOrdem + 1);
+  prStaging.FN("BDCODCENTRO").SetAsInteger(l.BDCODCENTRO);
+  prStaging.FN("BDCODTPCC").SetAsInteger(l.BDCODTPCC);
+  prStaging.FN("BDDEBCRED").SetAsString(std::string(1, s));
+  prStaging.FN("BDVALOR").SetAsCurrency(prValor);
+  prStaging.FN("BDPERCENTUAL").SetAsCurrency(l.BDPERCENTUAL);
+  prStaging.Post();
+  FListaChaves[uCCPadrao::ChaveLinha(l, s)] = {prChaveLan, wOrdem + 1};
+}
+
+int TOKA_EMP_TMOVCCPADRAO_YKMGR::lancaTLCCIntegracao(const TOKA_EMP_TMOVCCPADRAO& l, int prChaveLan,
+                                                     TDAOFactory& prStaging) {
+  int n = 0;
+  for (char s : {'D', 'C'})
+    if (l.BDDEBCRED == s || l.BDDEBCRED == 'T') {
+      EncenaLado(prStaging, l, s, l.BDVALOR, prChaveLan);
+      ++n;
+    }
+  return n;
 }
 
 int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCCRat(char prDC, TContabilizacaoMGR* prContab, int prCodEmpSCP,

@@ -40,6 +40,16 @@ struct TOKA_EMP_TMOVCCPADRAO {
   int BDCODNAT = 0;              // CFOP, payment condition and participant of a Redução Z line
   int BDCONDPGTO = 0;
   int BDCODTER = 0;
+  // Display columns of a line read from a file (cost-centre file import review).
+  int BDLINHA = 0;
+  int BDORDEMLAN = 0;
+  bool BDEXISTLAN = false;
+  int BDCHAVECONTABIL = 0;
+  std::string BDNOMETER;
+  std::string BDTIPODOC;
+  std::string BDDATALAN;
+  int BDNUMDOCINI = 0;
+  std::string BDMODELO;
 };
 
 // Stored side (0, 1, 2; -1 for null) of a line's side and back.
@@ -148,10 +158,15 @@ public:
   // of the posting its row was staged under with the line's plan, account and side. Answers the
   // number of rows removed.
   int ExcluiLancOnLineInconsistente(const TOKA_EMP_TMOVCCPADRAO& prLinha, TDAOFactory* prStaging);
+  // Stages the cost-centre rows of posting prChaveLan for one line (both sides for 'T'), whatever
+  // its value. Answers the number of rows staged.
+  int lancaTLCCIntegracao(const TOKA_EMP_TMOVCCPADRAO& prLinha, int prChaveLan, TDAOFactory& prStaging);
   // Empties the manager for another row (lines, deleted lines, staged keys, keys and flags).
   virtual void Inicializa();
 
 private:
+  void EncenaLado(TDAOFactory& prStaging, const TOKA_EMP_TMOVCCPADRAO& l, char prLado, Currency prValor,
+                  int prChaveLan);
   // Posting key and row number under which each side of a line was staged.
   std::map<std::string, std::pair<int, int>> FListaChaves;
   // The value split over the lines of the side that belong to the entry (line, part).
