@@ -149,7 +149,8 @@ bool TOKA_EMP_TMOVCCPADRAOMGR::isOnListaDel(int prCODEMP, int prCHAVE, int prORD
   return false;
 }
 
-void TOKA_EMP_TMOVCCPADRAOMGR::CarregaLinhasBanco(TConexaoBanco& prConexao, int prCodEmp, int prChave) {
+void TOKA_EMP_TMOVCCPADRAOMGR::CarregaLinhasBanco(TConexaoBanco& prConexao, int prCodEmp, int prChave, int prOrdem,
+                                                  int prOrdemRat) {
   FLinhas.clear();
   FListaDel.clear();
   TTextoSQL w("select ");
@@ -163,7 +164,14 @@ void TOKA_EMP_TMOVCCPADRAOMGR::CarregaLinhasBanco(TConexaoBanco& prConexao, int 
     w << ", 0";
   w << ", BDORDEMCC, BDCODCENTRO, BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED from ";
   w.Identificador(GetTableName());
-  w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave << " order by 1, 2, 3";
+  w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave;
+  if (prOrdem > 0 && TemColunaOrdem()) {
+    w << " and ";
+    w.Identificador(GetCampoOrdem());
+    w << " = " << prOrdem;
+  }
+  if (prOrdemRat > 0 && TemColunaOrdemRat()) w << " and BDORDEMRAT = " << prOrdemRat;
+  w << " order by 1, 2, 3";
   for (const auto& r : prConexao.ConsultaSQL(w.Texto())) {
     TOKA_EMP_TMOVCCPADRAO l;
     l.BDCODEMP = prCodEmp;

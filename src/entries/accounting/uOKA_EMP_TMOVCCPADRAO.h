@@ -83,7 +83,8 @@ public:
   virtual std::string GetCampoOrdem() const { return "BDORDEM"; }
   // The lines stored for the row (table GetTableName, owning order when the table has one), in
   // place of those held; the stored copy is kept for the screen.
-  void CarregaLinhasBanco(TConexaoBanco& prConexao, int prCodEmp, int prChave);
+  // prOrdem and prOrdemRat above 0 read only the lines of that owning row and apportionment line.
+  void CarregaLinhasBanco(TConexaoBanco& prConexao, int prCodEmp, int prChave, int prOrdem = 0, int prOrdemRat = 0);
   // The stored lines of the row in place of those held, except that lines held for owning order
   // prOrdemMantida (the row being edited) stay as they are.
   void getCCRatBanco(TConexaoBanco& prConexao, int prCodEmp, int prChave, int prOrdemMantida);

@@ -448,6 +448,11 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prDC, TContabilizacaoMGR& prCont
   cc.ADDOnlineCCRat(prDC, &prContab, prCodEmpSCP, wLadoLinha);
 }
 
+void TOKA_EMP_TMOVRATPADRAOMGR::FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) {
+  if (!FOKA_EMP_TMOVRATCCPADRAO || GetLadoCC() == '\0') return;
+  FOKA_EMP_TMOVRATCCPADRAO->CarregaLinhasBanco(Conexao(), prCodEmp, prChave, prOrdem, prOrdemRat);
+}
+
 std::vector<std::string> TOKA_EMP_TMOVRATPADRAOMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
                                                                                   TDateTime prDataFinal,
                                                                                   int /*prPlanoNovo*/, int prEmpresa) {

@@ -128,6 +128,9 @@ public:
   // side of its only account. prDC is the kind's side for split rows without one.
   void SetDadosCC(char prDC, TContabilizacaoMGR& prContab, const TOKA_EMP_TMOVRATPADRAO& prLinha, int prChaveLan,
                   bool prContabilizaCFOP, int prCodEmpSCP);
+  // Re-accounting: the split rows of one apportionment line (company, key, item order and line) in
+  // place of those the split manager holds; nothing without a split manager.
+  void FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat);
   // Side of the kind's cost-centre split after each posted line ('\0': no split).
   virtual char GetLadoCC() const { return '\0'; }
   // Complement values ("*VLRNF", ...) of the postings' history complement; emptied after OnLine.

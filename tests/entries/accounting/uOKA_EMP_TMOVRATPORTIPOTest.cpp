@@ -197,6 +197,17 @@ TEST_F(RateioPorTipo_C32, ThePeriodStatementRemovesOnlyTheLinksOfRowsDatedInTheP
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVRATENT"), 0);
 }
 
+TEST_F(RateioPorTipo_C32, ReAccountingLoadsTheSplitOfOneApportionmentLineNeverOfTheWholeKey) {
+  for (const char* v : {"(1, 9, 1, 1, 1, 71)", "(1, 9, 1, 2, 1, 72)", "(1, 9, 1, 2, 2, 73)", "(1, 9, 2, 2, 1, 74)"})
+    Exec(std::string("insert into OKA_EMP_TMOVRATCCSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDORDEMCC, BDCODTPCC) "
+                     "values ") + v);
+  auto* m = TOKA_EMP_TMOVRATSAIMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  m->FiltraDaoCC(1, 9, 1, 2);
+  std::vector<int> w;
+  for (const auto& l : m->GetOKA_EMP_TMOVRATCCPADRAO()->Linhas()) w.push_back(l.BDCODTPCC);
+  EXPECT_EQ(w, (std::vector<int>{72, 73}));
+}
+
 TEST_F(RateioPorTipo_C32, TheScreenOpensWithTheManagerOnlyForARowBeingEdited) {
   std::vector<TObjetoTela> wObjetos;
   TPackagesUtil::RegistraTela("TfrMultiplosLancamentosRateio",
