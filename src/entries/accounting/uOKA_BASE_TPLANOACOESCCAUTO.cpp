@@ -181,6 +181,59 @@ int TOKA_BASE_TPLANOACOESCCAUTOMGR::GetChaveFiltroServidor(int prCodPlano, int p
   return w->GetChave_OKA_BASE_TPLANOFILTROSCCAUTO(prCodPlano, prChave, prQtdChave);
 }
 
+std::vector<std::vector<std::string>> TOKA_BASE_TPLANOACOESCCAUTOMGR::Select_Edit(int prCodPlanoCCAuto) {
+  TTextoSQL w("SELECT BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, BDPERCENT, BDLANCACONFORMEMOV, BDLANCADEB, BDLANCACRED "
+              "FROM OKA_BASE_TPLANOACOESCCAUTO WHERE BDCODPLANOCCAUTO = ");
+  w << prCodPlanoCCAuto << " ORDER BY BDCHAVE, BDORDEM";
+  std::vector<std::vector<std::string>> r;
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    r.emplace_back();
+    for (size_t i = 0; i < 8; ++i) r.back().push_back(l[i].AsStringDef());
+  }
+  return r;
+}
+
+std::vector<std::vector<std::string>> TOKA_BASE_TPLANOACOESCCAUTOMGR::Select_Consulta(int prCodPlanoCCAuto, int prChave) {
+  TTextoSQL w("SELECT PA.BDORDEM, PA.BDCODTPCC || ' - ' || COALESCE(C.BDNOMCTA, '') BDCENTRO, PA.BDPERCENT, "
+              "PA.BDLANCACONFORMEMOV, PA.BDLANCADEB, PA.BDLANCACRED FROM OKA_BASE_TPLANOACOESCCAUTO PA "
+              "JOIN OKA_BASE_TPLANOCCAUTOMATICO P ON (P.BDCODPLANOCCAUTO = PA.BDCODPLANOCCAUTO) "
+              "JOIN CENTROS_TPCC C ON (C.BDCODCENTRO = P.BDCODCENTRO AND C.BDCODTPCC = PA.BDCODTPCC) "
+              "WHERE PA.BDCODPLANOCCAUTO = ");
+  w << prCodPlanoCCAuto << " AND PA.BDCHAVE = " << prChave << " AND PA.BDCODCENTRO = P.BDCODCENTRO ORDER BY PA.BDORDEM";
+  std::vector<std::vector<std::string>> r;
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    r.emplace_back();
+    for (size_t i = 0; i < 6; ++i) r.back().push_back(l[i].AsStringDef());
+  }
+  return r;
+}
+
+std::vector<int> TOKA_BASE_TPLANOACOESCCAUTO_TERMGR::load(int prPlano, int prChave) {
+  TTextoSQL w("SELECT BDCODTER FROM OKA_BASE_TPLANOACOESCCAUTO_TER WHERE BDCODPLANOCCAUTO = ");
+  w << prPlano << " AND BDCHAVE = " << prChave << " ORDER BY BDCODTER";
+  std::vector<int> r;
+  for (const auto& l : FConexao.ConsultaSQL(w.Texto())) r.push_back(uPlanoCCAuto::Inteiro(l[0]));
+  return r;
+}
+
+void TOKA_BASE_TPLANOACOESCCAUTO_TERMGR::save(int prCodPlanoCCAuto, int prChave, int prCodigoEdit,
+                                              const std::vector<int>& prSelecionados) {
+  std::vector<int> wCodigos = prCodigoEdit >= 1 ? std::vector<int>{prCodigoEdit} : prSelecionados;
+  std::sort(wCodigos.begin(), wCodigos.end());
+  wCodigos.erase(std::unique(wCodigos.begin(), wCodigos.end()), wCodigos.end());
+  TEscopoTransacao t(FConexao);
+  TTextoSQL d("DELETE FROM OKA_BASE_TPLANOACOESCCAUTO_TER WHERE BDCODPLANOCCAUTO = ");
+  d << prCodPlanoCCAuto << " AND BDCHAVE = " << prChave;
+  FConexao.ExecSQL(d.Texto());
+  for (int c : wCodigos) {
+    if (c < 1) continue;
+    TTextoSQL i("INSERT INTO OKA_BASE_TPLANOACOESCCAUTO_TER(BDCODPLANOCCAUTO, BDCHAVE, BDCODTER) VALUES(");
+    i << prCodPlanoCCAuto << ", " << prChave << ", " << c << ")";
+    FConexao.ExecSQL(i.Texto());
+  }
+  t.Commit();
+}
+
 // ---- applying plans
 
 void TOKA_BASE_TPLANOACOESCCAUTOMGR::Inicializa() {

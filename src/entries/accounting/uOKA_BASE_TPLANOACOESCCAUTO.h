@@ -90,6 +90,23 @@ struct TFiltrosExistentes {
   bool AplicaA(TTipoMovimento prMov) const;
 };
 
+// Participants of a filter key (OKA_BASE_TPLANOACOESCCAUTO_TER).
+class TOKA_BASE_TPLANOACOESCCAUTO_TERMGR : public TComponent {
+  KVT_CLASS(TOKA_BASE_TPLANOACOESCCAUTO_TERMGR, TComponent)
+
+public:
+  TOKA_BASE_TPLANOACOESCCAUTO_TERMGR(TComponent* prOwner, TConexaoBanco& prConexao)
+      : TComponent(prOwner), FConexao(prConexao) {}
+  // The key's participant codes.
+  std::vector<int> load(int prPlano, int prChave);
+  // Replaces the key's participants, in one transaction: the participant of the edit when its code
+  // is at least 1, else every code of the edit's multiple selection.
+  void save(int prCodPlanoCCAuto, int prChave, int prCodigoEdit, const std::vector<int>& prSelecionados);
+
+private:
+  TConexaoBanco& FConexao;
+};
+
 class TOKA_BASE_TPLANOACOESCCAUTOMGR : public TComponent {
   KVT_CLASS(TOKA_BASE_TPLANOACOESCCAUTOMGR, TComponent)
 
@@ -116,6 +133,12 @@ public:
   // Next action order and next filter key from the application server.
   int GetChaveServidor(int prCodPlano, int prChave, int prQtdChave, int prOrdem);
   int GetChaveFiltroServidor(int prCodPlano, int prChave, int prQtdChave);
+
+  // The actions of a plan (order, plan, account, percentage and the three side flags), and those of
+  // one key for display: order, account "code - name", percentage and flags, accounts of the plan's
+  // cost-centre plan only.
+  std::vector<std::vector<std::string>> Select_Edit(int prCodPlanoCCAuto);
+  std::vector<std::vector<std::string>> Select_Consulta(int prCodPlanoCCAuto, int prChave);
 
   // ---- applying plans
   // The company's plan for a reference (0: none), cached.

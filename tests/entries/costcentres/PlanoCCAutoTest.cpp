@@ -261,3 +261,32 @@ TEST_F(PlanoCCAuto_C32, TheDatabaseAppliesThePlanToASessionsExitsAndReturnsTheLo
 
 }  // namespace plano_cc_auto_test
 }  // namespace escrita
+
+namespace escrita {
+namespace plano_cc_auto_test {
+
+TEST_F(PlanoCCAuto_C32, AKeysParticipantsAreReplacedAndItsActionsListedWithTheirAccounts) {
+  Chave(1, "SAI", "", "", {"71:60:C", "72:40:C"});
+  Exec("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, BDPERCENT) "
+       "values (3, 1, 9, 7, 74, 30)");
+  const auto wAcoes = FPlano->Select_Consulta(3, 1);
+  ASSERT_EQ(wAcoes.size(), 2u);  // the account of another cost-centre plan is left out
+  EXPECT_EQ(wAcoes[1][1], "72 - VENDAS");
+  EXPECT_EQ(FPlano->Select_Edit(3).size(), 3u);
+
+  TOKA_BASE_TPLANOACOESCCAUTO_TERMGR wTer(FDono.get(), FBanco.Conexao());
+  wTer.save(3, 1, 0, {8, 7});
+  EXPECT_EQ(wTer.load(3, 1), (std::vector<int>{7, 8}));
+  wTer.save(3, 1, 8, {7});  // the edit's participant wins over the selection
+  EXPECT_EQ(wTer.load(3, 1), (std::vector<int>{8}));
+  wTer.save(3, 1, 0, {});
+  EXPECT_TRUE(wTer.load(3, 1).empty());
+
+  // Keys and orders come from the server, one after another.
+  const int k1 = FPlano->GetChaveFiltroServidor(3, 0, 1);
+  EXPECT_EQ(FPlano->GetChaveFiltroServidor(3, 0, 1), k1 + 1);
+  EXPECT_GT(FPlano->GetChaveServidor(3, 1, 1, 0), 9);  // above every stored order
+}
+
+}  // namespace plano_cc_auto_test
+}  // namespace escrita
