@@ -290,3 +290,27 @@ TEST_F(PlanoCCAuto_C32, AKeysParticipantsAreReplacedAndItsActionsListedWithTheir
 
 }  // namespace plano_cc_auto_test
 }  // namespace escrita
+
+namespace escrita {
+namespace plano_cc_auto_test {
+
+TEST_F(PlanoCCAuto_C32, TheCommitOfAnExitSessionStoresItsStagedCostCentreLinesUnderTheExitsKey) {
+  Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 40)");
+  Exec("insert into OKA_EMP_TMOVCCSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODTPCC) values (1, 40, 1, 1, 70)");
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE) values (81, 1, 900, 40)");
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (81, 1, 6, 1)");
+  for (const char* v : {"(81, 1, 900, 1, 1, 71, 600)", "(81, 1, 900, 1, 2, 72, 400)", "(81, 1, 6, 1, 1, 73, 10)"})
+    Exec(std::string("insert into TMP_OKA_EMP_TMOVCCSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, "
+                     "BDCODTPCC, BDVALOR) values ") + v);
+  Exec("execute procedure SP_COMMIT_IMP_SAIDA(81, 0, 0)");
+  std::vector<std::string> w;
+  for (auto& r : FBanco.Conexao().ConsultaSQL("select BDCHAVE, BDCODTPCC from OKA_EMP_TMOVCCSAI order by 1, 2"))
+    w.push_back(r[0].AsStringDef() + ":" + r[1].AsStringDef());
+  // The edited exit's former line goes; the inconsistent exit's line is not stored.
+  EXPECT_EQ(w, (std::vector<std::string>{"40:71", "40:72"}));
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVCCSAI_TEMP where BDSESSAO = 81").AsInt64Def(),
+            0);
+}
+
+}  // namespace plano_cc_auto_test
+}  // namespace escrita
