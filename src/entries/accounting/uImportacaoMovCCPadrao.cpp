@@ -1,6 +1,10 @@
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 
+#include <algorithm>
+
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -13,6 +17,120 @@ void TImportacaoMovCCPadrao::AdicionaCC(int prCodCentro, char prDebCred, Currenc
   if (prPercentual <= Currency() || prPercentual > Currency(100))
     throw Exception("Percentual do centro de custo inválido: informe um valor de 0 a 100.");
   FMgr->AdicionaLinha(prCodCentro, prDebCred, prPercentual);
+}
+
+void TImportacaoMovCCPadrao::InicializaVariaveis() {
+  CODEMPLay = CHAVELay = ORDEMLay = -1;
+  OrdemCCLay = 0;
+  VALORLay = PERCENTUALLay = VLRIMPLay = Currency(-1);
+  VlrContabil = Currency();
+  DebCredLay = -1;
+  TipoLancamentoLay.clear();
+  CODCENTROLay = -1;
+  NomeContaCC = "#";
+  SESSAOLay = 0;
+  CFOPLay = CONFPGTOPLay = CODTERLay = -1;
+  IntegracaoLayoutKVT = false;
+  LancamentoInvalido = false;
+}
+
+bool TImportacaoMovCCPadrao::SemOrdem() const {
+  return FMgr && (FMgr->ClassNameIs("TOKA_EMP_TMOVCCDEMDOCF100MGR") ||
+                  FMgr->ClassNameIs("TOKA_EMP_TMOVCCOPIMOBI_F200_PROVMGR"));
+}
+
+bool TImportacaoMovCCPadrao::GravaRegistro() const {
+  if (!FMgr || FPlanoCC <= 0) return false;
+  if (CODEMPLay == -1 || CHAVELay == -1) return false;
+  if (ORDEMLay == -1 && !SemOrdem()) return false;
+  if (NomeContaCC == "#") return false;
+  return PERCENTUALLay != Currency(-1) && PERCENTUALLay > Currency();
+}
+
+std::pair<int, std::string> TImportacaoMovCCPadrao::ProcuraConta(const std::string& prNome) {
+  if (!FContasCarregadas && FConexao) {
+    FContas.clear();
+    for (const auto& r : FConexao->ConsultaSQL(
+             "select BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA from CENTROS_TPCC order by BDCODCENTRO, BDCODTPCC")) {
+      TConta c;
+      c.Centro = r[0].IsNull() ? 0 : static_cast<int>(r[0].AsInt64Def());
+      c.Codigo = r[1].IsNull() ? 0 : static_cast<int>(r[1].AsInt64Def());
+      c.Nome = r[2].AsStringDef();
+      c.Tipo = r[3].IsNull() ? 0 : static_cast<int>(r[3].AsInt64Def());
+      FContas.push_back(c);
+    }
+    FContasCarregadas = true;
+  }
+  const std::string wNome = AnsiUpperCase(prNome);
+  for (const auto& c : FContas)
+    if (c.Centro == FPlanoCC && c.Tipo == 1 && AnsiUpperCase(c.Nome) == wNome) return {c.Codigo, c.Nome};
+  const bool wSoDigitos =
+      !prNome.empty() && std::all_of(prNome.begin(), prNome.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
+  if (wSoDigitos && prNome.size() <= 9) {
+    const int wCodigo = std::stoi(prNome);
+    for (const auto& c : FContas)
+      if (c.Centro == FPlanoCC && c.Tipo == 1 && c.Codigo == wCodigo) return {c.Codigo, c.Nome};
+  }
+  return {0, ""};
+}
+
+void TImportacaoMovCCPadrao::SetRegistro() {
+  LancamentoInvalido = false;
+  FUltimaLinha = -1;
+  if (!GravaRegistro()) return;
+  auto& wLinhas = FMgr->Linhas();
+  const bool wSemOrdem = SemOrdem();
+  auto DaLinha = [&](const TOKA_EMP_TMOVCCPADRAO& l) {
+    return l.BDCODEMP == CODEMPLay && l.BDCHAVE == CHAVELay && (wSemOrdem || l.BDORDEM == ORDEMLay);
+  };
+  TOKA_EMP_TMOVCCPADRAO* wExistente = nullptr;
+  int wOrdemCC = 1;
+  if (OrdemCCLay > 0) {
+    wOrdemCC = OrdemCCLay;
+    if (CHAVELay > 0)
+      for (auto& l : wLinhas)
+        if (DaLinha(l) && l.BDORDEMCC == OrdemCCLay) wExistente = &l;
+  } else {
+    // The line of the same account of the entry, else one after the owning row's last.
+    for (auto& l : wLinhas)
+      if (l.BDCODEMP == CODEMPLay && l.BDCHAVE == CHAVELay && l.BDNOMCTA == NomeContaCC && DaLinha(l)) {
+        wExistente = &l;
+        break;
+      }
+    for (const auto& l : wLinhas)
+      if (DaLinha(l)) wOrdemCC = std::max(wOrdemCC, l.BDORDEMCC + 1);
+    if (wExistente) wOrdemCC = wExistente->BDORDEMCC;
+  }
+  if (wExistente && IntegracaoLayoutKVT) {
+    LancamentoInvalido = true;
+    return;
+  }
+  TOKA_EMP_TMOVCCPADRAO wNova;
+  TOKA_EMP_TMOVCCPADRAO& l = wExistente ? *wExistente : wNova;
+  l.BDCODEMP = CODEMPLay;
+  l.BDCHAVE = CHAVELay;
+  if (ORDEMLay != -1) l.BDORDEM = ORDEMLay;
+  l.BDORDEMCC = wOrdemCC;
+  if (VALORLay != Currency(-1))
+    l.BDVALOR = VALORLay;
+  else if (!VlrContabil.IsZero() && PERCENTUALLay != Currency(-1))
+    l.BDVALOR = RoundCurrency(VlrContabil * PERCENTUALLay / Currency(100), 2);
+  l.BDPERCENTUAL = PERCENTUALLay;
+  if (DebCredLay != -1) l.BDDEBCRED = LadoCCDoBanco(DebCredLay);
+  else if (!wExistente) l.BDDEBCRED = '\0';
+  if (!TipoLancamentoLay.empty()) l.BDTIPOLANCAMENTO = TipoLancamentoLay;
+  l.BDCODCENTRO = CODCENTROLay != -1 ? CODCENTROLay : FPlanoCC;
+  const auto [wCodigo, wNome] = ProcuraConta(NomeContaCC);
+  l.BDCODTPCC = wCodigo;
+  // The account name as the registry writes it.
+  if (wCodigo > 0) l.BDNOMCTA = wNome;
+  if (VLRIMPLay != Currency(-1)) l.BDVLRIMP = VLRIMPLay;
+  if (CFOPLay != -1) l.BDCODNAT = CFOPLay;
+  if (CONFPGTOPLay != -1) l.BDCONDPGTO = CONFPGTOPLay;
+  if (CODTERLay != -1) l.BDCODTER = CODTERLay;
+  if (SESSAOLay > 0) l.BDSESSAO = SESSAOLay;
+  if (!wExistente) wLinhas.push_back(l);
+  FUltimaLinha = static_cast<int>((wExistente ? wExistente : &wLinhas.back()) - wLinhas.data());
 }
 
 }  // namespace escrita

@@ -9,8 +9,13 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+
+#include <memory>
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -180,6 +185,30 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetValoresRet(Currency prPIS, Currency prCOFINS,
   FRETCOFINS = wRetNoPagamento ? Currency() : prCOFINS;
   FRETCS = wRetNoPagamento ? Currency() : prCS;
   FRETIR = GetTipoApuracaoIR() != 0 && wAPrazo ? Currency() : prIR;
+  // IR withheld by a public body on a term exit or issued service is assessed at payment.
+  if (FCondPgto == 1 && !FRETIR.IsZero()) {
+    const TComponent* wTela = Owner() ? Owner()->Owner() : nullptr;
+    const std::string wNome = wTela ? UpperCase(wTela->Name()) : "";
+    const bool wSaida = wNome == "FRLANCAMENTOSAIDA" || (wNome == "FRLANCAMENTOSERVICO" && FTiplan == 0);
+    if (wSaida) {
+      std::unique_ptr<TTPARGERMGR> wParGer(TTPARGERMGR::CreateMgr(nullptr));
+      wParGer->SetConexao(&Conexao());
+      if (wParGer->GetIRRFOrgaoPublico() && IsParticipanteOrgaoPublico()) FRETIR = Currency();
+    }
+  }
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::IsParticipanteOrgaoPublico() {
+  if (FParticipante <= 0) return false;
+  int wRef = DateToRef(FDataLan);
+  if (wRef <= 0) wRef = 999912;
+  TTextoSQL w("select coalesce((select first 1 R.BDORGAOPUBLICO from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER "
+              "and R.BDREFEMP <= ");
+  w << wRef << " and R.BDORGAOPUBLICO is not null order by R.BDREFEMP desc), T.BDORGAOPUBLICO) from TTERCEIRO T "
+               "where T.BDCODTER = "
+    << FParticipante;
+  const Variant v = Conexao().ValorSQL(w.Texto());
+  return !v.IsNull() && UpperCase(Trim(v.AsString())) == "TRUE";
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::SetLanPreRateio(char prLado, const TConf_Online_Lista& prContas, Currency prValor,
@@ -374,11 +403,12 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l
   if (l.BDVALOR <= Currency() || (l.bddeb <= 0 && l.BDCRED <= 0)) return false;
   // History, complement and participant flags come from the configuration entry the line points
   // to; the accounts are the line's own.
-  TTextoSQL c("select BDFORMULA, BDHISTORICOPROV, BDCOMPHISTPROV, BDCONTAPARTD, BDCONTAPARTC "
+  TTextoSQL c("select BDFORMULA, BDHISTORICOPROV, BDCOMPHISTPROV, BDCONTAPARTD, BDCONTAPARTC, BDCONTABILIZACFOP "
               "from TCONF_CONTAS_ONLINE where BDCHAVE = ");
   c << l.BDCHAVEONLINE << " and BDCODPLANOONLINE = " << l.BDCODPLANOONLINE;
   const auto wConf = Conexao().ConsultaSQL(c.Texto());
   std::string wFormula;
+  bool wContabilizaCFOP = true;
   TLancamentoOnline L;
   L.Empresa = l.BDCODEMP;
   L.Debito = l.bddeb;
@@ -388,16 +418,93 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l
   if (!wConf.empty()) {
     wFormula = wConf[0][0].AsStringDef();
     if (uRatPadrao::Inteiro(wConf[0][1]) > 0) L.CodHist = uRatPadrao::Inteiro(wConf[0][1]);
-    if (!wConf[0][2].AsStringDef().empty()) L.Complemento = GetComplementoHistorico({}, wConf[0][2].AsStringDef());
+    if (!wConf[0][2].AsStringDef().empty())
+      L.Complemento = GetComplementoHistorico(FArrayComplemento, wConf[0][2].AsStringDef());
     if (l.bddeb > 0 && uRatPadrao::Inteiro(wConf[0][3]) >= 1) L.TerceiroDebito = FParticipante;
     if (l.BDCRED > 0 && uRatPadrao::Inteiro(wConf[0][4]) >= 1) L.TerceiroCredito = FParticipante;
+    wContabilizaCFOP = UpperCase(Trim(wConf[0][5].AsStringDef())) != "FALSE";
   }
+  // Rows with an order post their lines only through configurations that post by CFOP.
+  if (!GetCampoOrdem().empty() && !wContabilizaCFOP) return false;
   L.Data = FDataLan;
   L.Valor = l.BDVALOR;
   L.Transacao = std::to_string(l.BDCODEMP) + "." + std::to_string(l.BDCHAVE);
   const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
-  prContab.AddLancamento(L, GetInsertLanTabIntermediariaOnline(l, wFormula, wCodEmpSCP));
+  const int wChaveLan = prContab.AddLancamento(L, GetInsertLanTabIntermediariaOnline(l, wFormula, wCodEmpSCP));
+  if (GetLadoCC() != '\0') SetDadosCC(GetLadoCC(), prContab, l, wChaveLan, wContabilizaCFOP, wCodEmpSCP);
   return true;
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prDC, TContabilizacaoMGR& prContab, const TOKA_EMP_TMOVRATPADRAO& l,
+                                           int prChaveLan, bool prContabilizaCFOP, int prCodEmpSCP) {
+  if (!FOKA_EMP_TMOVRATCCPADRAO) return;
+  TOKA_EMP_TMOVCCPADRAO_YKMGR& cc = *FOKA_EMP_TMOVRATCCPADRAO;
+  cc.SetChaveLanOnline(prChaveLan);
+  cc.SetBDChave(l.BDCHAVE);
+  cc.SetBDOrdem(GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  cc.SetOrdemRat(l.BDORDEMRAT);
+  cc.SetContabilizaCFOP(prContabilizaCFOP);
+  const char wLadoLinha = (l.bddeb > 0) == (l.BDCRED > 0) ? 'T' : l.bddeb > 0 ? 'D' : 'C';
+  cc.ADDOnlineCCRat(prDC, &prContab, prCodEmpSCP, wLadoLinha);
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) {
+  if (!FOKA_EMP_TMOVRATCCPADRAO || GetLadoCC() == '\0') return;
+  FOKA_EMP_TMOVRATCCPADRAO->CarregaLinhasBanco(Conexao(), prCodEmp, prChave, prOrdem, prOrdemRat);
+}
+
+std::vector<std::string> TOKA_EMP_TMOVRATPADRAOMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
+                                                                                  TDateTime prDataFinal,
+                                                                                  int /*prPlanoNovo*/, int prEmpresa) {
+  const std::string wOrdem = GetCampoOrdem();
+  const bool wItens = !GetTableNameItens().empty() && GetTableNameItens() != GetTableNameMovimento();
+  const bool wComOrdem = !wOrdem.empty() && wItens;
+  TTextoSQL w("delete from ");
+  w.Identificador(GetTableNameVinculo());
+  w << " tol  where exists(  select mov.bdcodemp,mov.bdchave  from ";
+  w.Identificador(GetTableNameMovimento());
+  w << " mov ";
+  if (wItens) {
+    w << " join ";
+    w.Identificador(GetTableNameItens());
+    w << " itens on (itens.bdcodemp = mov.bdcodemp and itens.bdchave = mov.bdchave) ";
+  }
+  w << " join ";
+  w.Identificador(GetTableNameLinhas());
+  w << " rat on (rat.bdcodemp = mov.bdcodemp and rat.bdchave = mov.bdchave";
+  if (wComOrdem) {
+    w << " and itens.";
+    w.Identificador(wOrdem);
+    w << " = rat.";
+    w.Identificador(wOrdem);
+  }
+  w << ")  where mov.bdcodemp = " << prEmpresa << "       and ";
+  w.Identificador(GetCampoData());
+  w << " >= ";
+  w.Data(prDataInicial);
+  if (prDataFinal.Value > 0) {
+    w << "       and ";
+    w.Identificador(GetCampoData());
+    w << " <= ";
+    w.Data(prDataFinal);
+  }
+  w << " and tol.bdCODEMP = rat.bdCODEMP and rat.bdCHAVE = tol.bdCHAVELAN and ";
+  if (wComOrdem) {
+    w << " tol.";
+    w.Identificador(wOrdem);
+    w << " = rat.";
+    w.Identificador(wOrdem);
+    w << " and ";
+  }
+  w << " tol.bdORDEMRAT = rat.bdORDEMRAT  ) ";
+  return {w.Texto()};
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::Show(TComponent* prSender, int prEstadoPai) {
+  const bool wDonoRedZ = Owner() && Owner()->ClassNameIs("TOKA_EMP_TREDZVARCFOPMGR");
+  if (prEstadoPai == 2 && !wDonoRedZ) return;
+  FAbriuTela = true;
+  TPackagesUtil::CarregaFormParamsObj("TfrMultiplosLancamentosRateio", prSender, {TObjetoTela(this)});
 }
 
 std::vector<TOKA_EMP_TMOVRATPADRAO> TOKA_EMP_TMOVRATPADRAOMGR::LeLinhasGravadas() {
@@ -441,6 +548,9 @@ int TOKA_EMP_TMOVRATPADRAOMGR::OnLine(TContabilizacaoMGR& prContab) {
   };
   std::set<std::string> wPostadas;
   int wQtd = 0;
+  // The split rows of the row's stored lines, keeping those held for the item being saved.
+  if (FOKA_EMP_TMOVRATCCPADRAO && GetLadoCC() != '\0')
+    FOKA_EMP_TMOVRATCCPADRAO->getCCRatBanco(Conexao(), FEmpresa, FChave, FOrdem);
   for (const auto& l : FLinhas) {
     if (l.BDCHAVE != FChave) continue;
     if (FAbriuTela && std::none_of(FLinhasGravadas.begin(), FLinhasGravadas.end(),
@@ -451,6 +561,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::OnLine(TContabilizacaoMGR& prContab) {
   }
   for (const auto& l : LeLinhasGravadas())
     if (!wPostadas.count(wId(l)) && ContabilizaLinha(l, prContab)) ++wQtd;
+  FArrayComplemento.clear();
   return wQtd;
 }
 

@@ -75,9 +75,12 @@ public:
   // The company's accounting regimes of withheld PIS/COFINS/CSLL and of IR (0: at the entry).
   void SetTipoApuracaoRet(int prTipo) { FTipoApuracaoRet = prTipo; }
   void SetTipoApuracaoRetIR(int prTipo) { FTipoApuracaoRetIR = prTipo; }
+  void SetTipoApuracaoRetIRTom(int prTipo) { FTipoApuracaoRetIRTom = prTipo; }
   virtual int GetTipoApuracaoIR() const { return FTipoApuracaoRetIR; }
   // The entry's withheld amounts as the lines take them: ISS always; PIS, COFINS and CSLL zero when
-  // the company accounts them on payment and the entry is not cash; IR likewise by its regime.
+  // the company accounts them on payment and the entry is not cash; IR likewise by its regime, and
+  // zero on a term exit or issued service (the screen owning the manager's owner) to a public body
+  // when the general parameter of IRRF withheld by public bodies is set.
   void SetValoresRet(Currency prPIS, Currency prCOFINS, Currency prCS, Currency prIR, Currency prISS);
   Currency GetRetPIS() const { return FRETPIS; }
   Currency GetRetCOFINS() const { return FRETCOFINS; }
@@ -120,6 +123,33 @@ public:
   // Statement removing the links of the entry's postings (caller-built key values only).
   std::string GetSQLDeletaTolOnline() const;
 
+  // Hands a posted line to the split manager: the posting key, the row's key, order and line and the
+  // configuration's CFOP flag; the line's side is 'T' when it has both accounts or none, else the
+  // side of its only account. prDC is the kind's side for split rows without one.
+  void SetDadosCC(char prDC, TContabilizacaoMGR& prContab, const TOKA_EMP_TMOVRATPADRAO& prLinha, int prChaveLan,
+                  bool prContabilizaCFOP, int prCodEmpSCP);
+  // Re-accounting: the split rows of one apportionment line (company, key, item order and line) in
+  // place of those the split manager holds; nothing without a split manager.
+  void FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat);
+  // Side of the kind's cost-centre split after each posted line ('\0': no split).
+  virtual char GetLadoCC() const { return '\0'; }
+  // Complement values ("*VLRNF", ...) of the postings' history complement; emptied after OnLine.
+  void SetArrayComplementoHistorico(const std::vector<std::pair<std::string, std::string>>& prArray) {
+    FArrayComplemento = prArray;
+  }
+  void SetLimpaArrayComplemento() { FArrayComplemento.clear(); }
+  const std::vector<std::pair<std::string, std::string>>& GetArrayComplemento() const { return FArrayComplemento; }
+  // Date column of the kind's fiscal rows (alias mov) used by the period statements.
+  virtual std::string GetCampoData() const { return "mov.bddataemissao"; }
+  // Statement removing the apportionment links of the company's fiscal rows dated in the period (no
+  // end when prDataFinal is 0), ahead of a re-accounting; prPlanoNovo is not used.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                         int prPlanoNovo, int prEmpresa);
+  // Opens the host's apportionment screen with the manager (marking the screen opened); nothing
+  // without a parent row being edited (prEstadoPai 2: none), unless the owner is a Redução Z
+  // per-CFOP manager that is.
+  void Show(TComponent* prSender, int prEstadoPai);
+
   // Column of the apportioned row's order in the line and link tables ("" when the kind has none).
   virtual std::string GetCampoOrdem() const { return "BDORDEM"; }
   // Posts every line of the fiscal row being saved (SetbdChave) when the row is accounted through
@@ -139,6 +169,11 @@ public:
   // The SCP accounting company of the row's item (0 when none or the kind names no item table).
   int GetCodEmpSCP(int prCodEmp, int prChave, int prOrdem);
   void SetParticipante(int prParticipante) { FParticipante = prParticipante; }
+  // Service entry kind of the owning entry (0 issued).
+  void SetTiplan(int prTiplan) { FTiplan = prTiplan; }
+  // Whether the participant is a public body at the reference of the accounting date (its
+  // reference row in force, else its registry row).
+  bool IsParticipanteOrgaoPublico();
   // Accounts of a real-estate operation type: formula "OPEIMOB(" + type + ")" at the date (the
   // first argument is not used).
   TConf_Online_Lista GetContasOpeImob(TTipoOnlineNat prTipoOnline, int prTipoOperImob, TDateTime prData);
@@ -163,6 +198,7 @@ public:
   void SetTipoLancamentoOnline(int prTipo) { FTipoLancamentoOnline = prTipo; }
   void SetAbriuTela(bool prValor) { FAbriuTela = prValor; }
   bool GetAbriuTela() const { return FAbriuTela; }
+  int GetCondPgto() const { return FCondPgto; }
   bool GetNaoContabilizar() const { return FNaoContabilizar; }
 
   // The lines of the entry (the user's and the proposed ones).
@@ -218,8 +254,11 @@ protected:
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasGravadas;
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasExcluidas;
   int FParticipante = 0;
+  int FTiplan = 0;
   int FTipoApuracaoRet = 0;
   int FTipoApuracaoRetIR = 0;
+  int FTipoApuracaoRetIRTom = 0;
+  std::vector<std::pair<std::string, std::string>> FArrayComplemento;
 
 private:
   // Queues the posting of one line with its link; false when the line gives no posting.

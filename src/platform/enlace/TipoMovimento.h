@@ -31,6 +31,8 @@ enum TTipoMovimento : int {
   tmInfExportacao = 22,
   tmInventario = 23,
   tmMovFinI100 = 24,
+  tmOperImobProvisao = 25,
+  tmOperImobPgto = 26,
 };
 
 // A movement kind handed to a host screen among its objects. One object per kind lives for the

@@ -58,6 +58,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"PgtoParcelaDemDoc", "OKA_EMP_TMOVF100PARPGTO", "BDCODPGTOPAR", "BDCODEMP"},
     // Numbers of grouped settlement postings of a company.
     {"ContabAgrupBaixaParc", "TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC", "BDORDEMAGRUP", "BDCODEMP"},
+    // Filter keys and action orders of the automatic cost-centre plans (shared registries).
+    {"PlanoCCFiltro", "OKA_BASE_TPLANOFILTROSCCAUTO", "BDCHAVE", ""},
+    {"PlanoCCAcao", "OKA_BASE_TPLANOACOESCCAUTO", "BDORDEM", ""},
     // Accounting numbers of the accounting product's postings.
     {"TransacaoContabil", "", "", ""},
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},

@@ -81,6 +81,14 @@ public:
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTIPOCOMPETICAO, "OKA_BASE_TTIPOCOMPETICAO")
   // Codes of the company withholding parameters (one code for every company).
   KVT_METODO_CHAVE_BASE(GetChave_OKA_INT_TRETENCAO, "OKA_INT_TRETENCAO")
+  // Filter keys of an automatic cost-centre plan and orders of a key's actions (plan and current
+  // key kept for the callers that pass them).
+  int GetChave_OKA_BASE_TPLANOFILTROSCCAUTO(int /*prPlano*/, int /*prChave*/, int prQtd) {
+    return ReservaChaves("PlanoCCFiltro", 0, prQtd);
+  }
+  int GetChave_OKA_BASE_TPLANOACOESCCAUTO(int /*prPlano*/, int /*prChave*/, int prQtd, int /*prOrdem*/) {
+    return ReservaChaves("PlanoCCAcao", 0, prQtd);
+  }
   KVT_METODO_CHAVE_QTD(GetChave_Observacao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Observacao_Integracao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar, "Informacao_Complementar")

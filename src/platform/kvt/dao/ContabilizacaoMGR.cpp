@@ -17,7 +17,8 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
                         TConf_Online_Lista& prContas) {
   if (prFormula.empty() || prPlano <= 0) return false;
   TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, "
-              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = ");
+              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO, BDCONTABILIZACFOP from TCONF_CONTAS_ONLINE "
+              "where BDCODPLANOONLINE = ");
   w << prPlano << " and upper(BDFORMULA) = ";
   w.Literal(UpperCase(prFormula));
   w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
@@ -35,6 +36,7 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
   prContas.wContaPartC = wInteiro(wLinhas[0][7]);
   prContas.wDebitoPgto = wInteiro(wLinhas[0][8]);
   prContas.wCreditoPgto = wInteiro(wLinhas[0][9]);
+  prContas.wContabilizaCFOP = UpperCase(Trim(wLinhas[0][10].AsStringDef())) != "FALSE";
   return true;
 }
 
@@ -238,6 +240,21 @@ void TDAOFactory::PreparaOnLineGravacao() {
 
 void TDAOFactory::ExecutaOnLineGravacao() {
   if (FContabilizacao) FContabilizacao->ExecutaInsert_Adicional();
+}
+
+void TContabilizacaoMGR::AddReteioCC(int prEmpresa, int prChave, int prCodCentro, int prCodTpCC, char prDebCred,
+                                     Currency prValor, Currency prPercentual, const std::string& /*prTexto*/,
+                                     int prCodEmpSCP) {
+  if (prDebCred != 'D' && prDebCred != 'C') throw Exception("Lado do centro de custo inválido.");
+  const int wEmpresa = prCodEmpSCP > 0 ? prCodEmpSCP : prEmpresa;
+  TTextoSQL w("insert into QNAB_EMPRESAS_TLANCC (BDCODEMP, BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDEBCRED, "
+              "BDVALOR, BDPERCENTUAL) select ");
+  w << wEmpresa << ", " << prChave << ", coalesce(max(BDORDEM), 0) + 1, " << prCodCentro << ", " << prCodTpCC << ", ";
+  w.Literal(std::string(1, prDebCred));
+  w << ", " << prValor << ", " << prPercentual << " from QNAB_EMPRESAS_TLANCC where BDCODEMP = " << wEmpresa
+    << " and BDCHAVE = " << prChave << " and BDDEBCRED = ";
+  w.Literal(std::string(1, prDebCred));
+  AddInsert_Adicional(w.Texto());
 }
 
 }  // namespace escrita

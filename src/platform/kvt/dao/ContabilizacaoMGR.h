@@ -143,6 +143,12 @@ public:
   // Queues the posting and the link row (prInsertVinculo with "<GetChave>" replaced by the posting's
   // key); answers the key. Raises for a posting without value or without any account.
   int AddLancamento(const TLancamentoOnline& prLancamento, const std::string& prInsertVinculo);
+  // Queues one cost-centre row of posting prChave of the company: plan prCodCentro, account
+  // prCodTpCC, side prDebCred ('D' or 'C'), value and percentage, numbered after the side's last row.
+  // The row goes to the SCP company's posting when prCodEmpSCP is above 0. prTexto is kept for the
+  // callers that pass it.
+  void AddReteioCC(int prEmpresa, int prChave, int prCodCentro, int prCodTpCC, char prDebCred, Currency prValor,
+                   Currency prPercentual, const std::string& prTexto, int prCodEmpSCP);
   // Reserves prQtd consecutive posting keys of the company (above every stored posting of it) and
   // answers the first of the block. prOnline is kept for the callers that pass it. The keys come
   // from the same sequence as the server's posting-key method, so both paths never meet.

@@ -1,0 +1,96 @@
+#pragma once
+// Postings of real-estate operations and of their payments (rows of QNAB_EMPRESAS_TLAN written in an
+// import session, with their accounting type), the development manager's staging of the
+// postings' cost-centre rows, and the cost-centre hand-off of a payment.
+
+#include "entries/accounting/uLancamentoOnlineDBMGR.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/rtl/Currency.h"
+
+namespace escrita {
+
+class TOKA_EMP_TMOVCCPADRAO_YKMGR;
+
+// Posting managers of operations and payments: the rows of the base plus the accounting type.
+class TLancamentoOnlineEmpImobF200MGR : public TLancamentoOnlineMGR {
+  KVT_CLASS(TLancamentoOnlineEmpImobF200MGR, TLancamentoOnlineMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoOnlineMGR)
+  static TLancamentoOnlineEmpImobF200MGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // Accounting type of the current row (column BDCONTABILIZACAO).
+  void SetContabilizacao(int prTipo);
+  int GetContabilizacao();
+};
+
+class TLancamentoOnlineEmpImobF200PgtoMGR : public TLancamentoOnlineEmpImobF200MGR {
+  KVT_CLASS(TLancamentoOnlineEmpImobF200PgtoMGR, TLancamentoOnlineEmpImobF200MGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoOnlineEmpImobF200MGR)
+  static TLancamentoOnlineEmpImobF200PgtoMGR* CreateMgr(TComponent* prOwner, bool prCad);
+};
+
+// Cost-centre rows of postings staged in an import session (QNAB_EMPRESAS_TLANCC).
+class TQNAB_EMPRESAS_TLCC : public TDAOFactory {
+  KVT_CLASS(TQNAB_EMPRESAS_TLCC, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  static TQNAB_EMPRESAS_TLCC* CreateMgr(TComponent* prOwner, bool prCad);
+};
+
+// The development manager of real-estate operations, as far as the postings' cost centres use it.
+class TLancamentoEmpreendimentosImobDBMGR : public TComponent {
+  KVT_CLASS(TLancamentoEmpreendimentosImobDBMGR, TComponent)
+
+public:
+  using TComponent::TComponent;
+  // The staging object of the postings' cost-centre rows, or none.
+  TQNAB_EMPRESAS_TLCC* GetQNAB_EMPRESAS_TLCC() const { return FQNAB_EMPRESAS_TLCC; }
+  void SetQNAB_EMPRESAS_TLCC(TQNAB_EMPRESAS_TLCC* prDAO) { FQNAB_EMPRESAS_TLCC = prDAO; }
+
+private:
+  TQNAB_EMPRESAS_TLCC* FQNAB_EMPRESAS_TLCC = nullptr;
+};
+
+// Staging object of the cost-centre rows of a posting made for prItemContab: the development
+// manager's when it is one and has it; otherwise none.
+TDAOFactory* GetQNAB_EMPRESAS_TLCCDe(TComponent* prItemContab);
+
+// Sides of a payment's cost-centre split allowed by its accounts: both ('T') when both payment
+// accounts are set or neither is, credit ('C') with only the credit account, debit ('D') with only
+// the debit account.
+char GetLadosCCPagamento(const TConf_Online_Lista& prConta);
+
+// The payment of a real-estate operation, as far as its cost-centre hand-off goes.
+class TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR : public TComponent {
+  KVT_CLASS(TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR, TComponent)
+
+public:
+  using TComponent::TComponent;
+  void SetOKA_EMP_TMOVCCMGR(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FCC = prMgr; }
+  void SetValidando(bool prValidando) { FValidando = prValidando; }
+  // The payment being posted: posting key, operation key, payment order and SCP company.
+  void SetPagamento(int prChaveLan, int prChave, int prOrdemPgto, int prCodEmpSCP) {
+    FChaveLan = prChaveLan;
+    FChave = prChave;
+    FOrdemPgto = prOrdemPgto;
+    FCodEmpSCP = prCodEmpSCP;
+  }
+  // Unless validating, splits the payment's total received over its cost-centre lines on the
+  // credit side (the lines' own sides kept when prIsContabComAdquirentes), within the sides the
+  // payment's accounts allow. Answers the number of sides written.
+  int SetDadosCC(const TConf_Online_Lista& prConta, bool prIsContabComAdquirentes, Currency prVlrTotRecPar,
+                 TContabilizacaoMGR* prContab);
+
+private:
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* FCC = nullptr;
+  bool FValidando = false;
+  int FChaveLan = 0;
+  int FChave = 0;
+  int FOrdemPgto = 0;
+  int FCodEmpSCP = 0;
+};
+
+}  // namespace escrita

@@ -1,0 +1,125 @@
+// Cost-centre file import on small files: the split of a document line's value with the last line
+// absorbing the rounding, the staged accounting rows, shares not totalling 100, CFOP and state
+// registration matching, lines of closed periods, bad dates, documents not found and an empty file.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/costcentres/uImportacaoCentroCustoDBMgr.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/SysUtils.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace importacao_cc_test {
+
+class ImportacaoCC_C32 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TInconsistencias_KVT* FLista = new TInconsistencias_KVT(FDono.get());
+  TImportacaoCentroCustoMGR* FImp = new TImportacaoCentroCustoMGR(FDono.get(), FBanco.Conexao());
+  TRespondedorRoteiro FRespostas;
+  TInstalaRespondedor FInstala{FRespostas};
+  int FTelas = 0;
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  void SetUp() override {
+    Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (1, 'Empresa', '11.222.333/0001-81')");
+    Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (1, 202301, 5)");
+    for (const char* c : {"(5, 71, 'ADMINISTRATIVO', 1)", "(5, 72, 'VENDAS', 1)", "(5, 73, 'PRODUCAO', 1)"})
+      Exec(std::string("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values ") + c);
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER) values (7, 'Loja', '12.345.678/0001-90', "
+         "'ISENTO')");
+    Exec("insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
+    Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDSERIE, BDESPECIE, BDMODELO, "
+         "BDDATAEMISSAO) values (1, 1520, 7, '123', '1', 'NF', 55, '2024-03-10')");
+    Exec("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "
+         "(1, 1520, 1, '5102000', 10)");
+    Exec("insert into TOL_OKA_EMP_TMOVSAI (BDCHAVE, BDCODEMP, BDCHAVESAI, BDORDEM, BDFORMULA) values "
+         "(900, 1, 1520, 1, 'NATVLAN(5102)')");
+    FImp->SetEmpresa(1);
+    FImp->SetDatas(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    FImp->SetListaLancamentos({true, true, true, true, true, true});
+    FImp->SetInconsistencias(FLista);
+    TPackagesUtil::RegistraTela("TfrImportacaoCentroCustoTreeView", [this](const TPedidoTela&) { ++FTelas; });
+  }
+  void TearDown() override { TPackagesUtil::RemoveTela("TfrImportacaoCentroCustoTreeView"); }
+  // A line of the exit's item: order, account, percentage, side, and optionally CFOP, IE and date.
+  static std::string Linha(int prOrdem, const std::string& prConta, const std::string& prPerc,
+                           const std::string& prLado = "", const std::string& prCFOP = "5.102",
+                           const std::string& prIE = "", const std::string& prData = "20240310") {
+    return "X|A1|SAI|12345678000190|" + prIE + "|123|" + prData + "|1|NF|55|" + prCFOP + "||||" +
+           std::to_string(prOrdem) + "|" + prConta + "|" + prPerc + "|11.222.333/0001-81|" + prLado;
+  }
+  std::vector<std::string> Linhas() {
+    std::vector<std::string> w;
+    for (const auto& l : FImp->GetDaoMovCCSai()->Linhas())
+      w.push_back(std::to_string(l.BDCHAVE) + "." + std::to_string(l.BDORDEM) + "." + std::to_string(l.BDORDEMCC) + ":" +
+                  std::to_string(l.BDCODTPCC) + ":" + l.BDVALOR.ToFixed(2, '.') + ":" + l.BDDEBCRED +
+                  (l.BDINCONSISTENCIA ? "!" : ""));
+    return w;
+  }
+  std::vector<std::string> Encenadas() {
+    std::vector<std::string> w;
+    TDAOFactory* s = FImp->GetQNAB_EMPRESAS_TLCC("SAI");
+    for (s->First(); !s->Eof(); s->Next())
+      w.push_back(s->FN("BDCHAVE").AsString() + ":" + s->FN("BDCODTPCC").AsString() + ":" +
+                  s->FN("BDVALOR").AsCurrency().ToFixed(2, '.') + ":" + s->FN("BDDEBCRED").AsString());
+    return w;
+  }
+};
+
+TEST_F(ImportacaoCC_C32, AnItemsSharesAddUpToItsValueAndTheirRowsAreStaged) {
+  // CFOP "5.102" matches 5102000 and an empty state registration matches "ISENTO".
+  FImp->Execute({Linha(1, "administrativo", "33,33"), Linha(2, "VENDAS", "33,33", "a"), Linha(3, "73", "33,34")});
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"1520.1.1:71:3.33:C", "1520.1.2:72:3.33:T", "1520.1.3:73:3.34:C"}));
+  EXPECT_EQ(Encenadas(), (std::vector<std::string>{"900:71:3.33:C", "900:72:3.33:D", "900:72:3.33:C", "900:73:3.34:C"}));
+  EXPECT_EQ(FLista->Count(), 0);
+  EXPECT_EQ(FTelas, 1);
+  EXPECT_EQ(FImp->GetDaoMovCCSai()->Linhas()[0].BDNOMETER, "7 - Loja");
+  EXPECT_EQ(FImp->GetDaoMovCCSai()->Linhas()[0].BDCHAVECONTABIL, 900);
+}
+
+TEST_F(ImportacaoCC_C32, SharesNotTotalling100MarkTheLastLineWhichIsNotStaged) {
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "60"), Linha(2, "VENDAS", "30")});
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"1520.1.1:71:6.00:C", "1520.1.2:72:3.00:C!"}));
+  EXPECT_EQ(Encenadas(), (std::vector<std::string>{"900:71:6.00:C"}));
+}
+
+TEST_F(ImportacaoCC_C32, LinesOfAClosedPeriodABadDateOrAnUnknownDocumentAreReportedLineByLine) {
+  Exec("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) values "
+       "(1, 1, 3, '2024-03-01', '2024-03-15')");
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "50"), Linha(2, "VENDAS", "50"),
+                 Linha(1, "VENDAS", "100", "", "5.102", "", "20241399"),
+                 Linha(1, "VENDAS", "100", "", "6.102", "", "20240320")});
+  std::vector<std::string> w;
+  for (int i = 0; i < FLista->Count(); ++i) w.push_back(FLista->Items(i).FMensagem);
+  EXPECT_EQ(w, (std::vector<std::string>{"Erro na linha: 1, há encerramento de exercício em 10/03/2024!",
+                                         "Erro na linha: 2, há encerramento de exercício em 10/03/2024!",
+                                         "Erro na linha: 3, data do registro inválida: 20241399!",
+                                         "Erro na linha: 4, lançamento não encontrado para o registro!"}));
+  // The line of no stored document is held with key 0, inconsistent.
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"0.0.1:72:0.00:C!"}));
+}
+
+TEST_F(ImportacaoCC_C32, AFileWithoutDataSaysThereIsNothingToImport) {
+  FImp->Execute({"", "   ", "\t"});
+  ASSERT_EQ(FRespostas.Dialogos().size(), 1u);
+  EXPECT_EQ(FRespostas.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+  EXPECT_EQ(FTelas, 0);
+  // A kind outside the six is never imported.
+  FImp->Execute({"X|A1|XYZ|12345678000190||123|20240310|1|NF|55|5.102||||1|VENDAS|100|11.222.333/0001-81|"});
+  EXPECT_EQ(FRespostas.Dialogos().size(), 2u);
+}
+
+}  // namespace importacao_cc_test
+}  // namespace escrita
