@@ -17,6 +17,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/dao/TiposOnline.h"
 
 namespace escrita {
 
@@ -24,29 +25,6 @@ enum TTipoLancamentoYK : int;
 class TConfLancRepetidosMGR;
 class TBloqueioLancamento_KVT;
 class TSQLMGR;
-
-// Discount integration of the company's on-line accounting: by document header or by nature.
-enum TTipoIntegracaoDesconto : int { tiNotaCapaDesc, tiNotaCFOPDesc };
-
-// The company's on-line integration types: how each tax, the discount and the withholdings are
-// accounted, where the accounts are searched, the on-line plan and the federal enrolment.
-struct TTipoIntImp {
-  TTipoIntegracaoDesconto FTIPOINTDESCONTO = tiNotaCapaDesc;
-  int FTIPOINTICMS = 0;
-  int FTIPOINTIPI = 0;
-  int FTIPOINTPIS = 0;
-  int FTIPOINTCOFINS = 0;
-  int FTIPOINTIR = 0;
-  int FTIPOINTISS = 0;
-  bool FBUSCACONTADEB = false;
-  bool FBUSCACONTACRED = false;
-  bool FBUSCACONTACAIXA = false;
-  int FCODPLANOONLINE = 0;
-  int FTIPOINTRETPCC = 0;
-  int FTIPOINTRETIR = 0;
-  int FTIPOINTRETIRTOM = 0;
-  int CodEnqFed = 0;
-};
 
 // The company's entry parameters for a reference (GetDadosEmpresa).
 class TTipoDadosEmpAtual {

@@ -24,7 +24,7 @@ class TNaturezaOperacaoMGR;
 class TOKA_EMP_TMOVPADRAOSNMGR;
 class TOKA_EMP_TMOVRATPADRAOMGR;
 class TTOL_OKA_EMP_TPADRAOINSSMGR;
-struct TTipoIntImp;
+
 
 // Walks the rows of one entry from its first (search on BDCODEMP, BDCHAVE) to the first row of
 // another entry, editing each, zeroing it with prZeraCampos and posting it.

@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations of the on-line accounting framework: the side of a posting, the history-link family
-// that chooses the complement template, and the posting kinds of settlements.
+// that chooses the complement template, the posting kinds of settlements, and the company's
+// integration kinds.
 
 namespace escrita {
 
@@ -62,5 +63,28 @@ enum TTipoHistVinc : int {
 
 // Posting kinds of settlements (payables, receivables, and the total of a grouped posting).
 enum TipoLanOnline : int { ttoBaixaParEnt = 60, ttoBaixaParSai, ttoBaixaParEntAgrup, ttoBaixaParSaiAgrup };
+
+// Discount integration of the company's on-line accounting: by document header or by nature.
+enum TTipoIntegracaoDesconto : int { tiNotaCapaDesc, tiNotaCFOPDesc };
+
+// The company's on-line integration types: how each tax, the discount and the withholdings are
+// accounted, where the accounts are searched, the on-line plan and the federal enrolment.
+struct TTipoIntImp {
+  TTipoIntegracaoDesconto FTIPOINTDESCONTO = tiNotaCapaDesc;
+  int FTIPOINTICMS = 0;
+  int FTIPOINTIPI = 0;
+  int FTIPOINTPIS = 0;
+  int FTIPOINTCOFINS = 0;
+  int FTIPOINTIR = 0;
+  int FTIPOINTISS = 0;
+  bool FBUSCACONTADEB = false;
+  bool FBUSCACONTACRED = false;
+  bool FBUSCACONTACAIXA = false;
+  int FCODPLANOONLINE = 0;
+  int FTIPOINTRETPCC = 0;
+  int FTIPOINTRETIR = 0;
+  int FTIPOINTRETIRTOM = 0;
+  int CodEnqFed = 0;
+};
 
 }  // namespace escrita
