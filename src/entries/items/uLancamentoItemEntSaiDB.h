@@ -126,6 +126,17 @@ public:
   // item's own column, else 0.
   int GetSituacaoNota();
 
+  // Whether a participant's CPF/CNPJ is an individual's: 11 digits, whatever the punctuation (a CNPJ
+  // has 14 digits, formatted or not).
+  static bool DocumentoPessoaFisica(const std::string& prDocumento);
+  bool GetCPFParticipante() const { return FCPFParticipante; }
+  void SetCPFParticipante(bool prValor) { FCPFParticipante = prValor; }
+  // Whether the header's discount and withholdings go with the item last checked.
+  bool GetContabilizaDesconto_Ret() const { return FContabilizaDesconto_Ret; }
+  // Posts the item for validation, discount and withholdings with it or not (the on-line
+  // accounting pass of item lines; nothing here).
+  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) { (void)prContabilizaDesconto_Ret; }
+
   // ---- Field rules of the goods item screen (screen mode reads the edits, import mode the
   // arguments and never asks). Every ...Exit answers true when the value is accepted. ----
   // Binds the edits and finds the product-line, several-rates, C190 and C850 managers among the
@@ -224,6 +235,26 @@ protected:
   Currency TotalDiferencial(TDAOFactory* prRows, const char* prColuna, int prOrdem, bool prDoBanco);
   // The company column: company data, else the item's dataset.
   TField* CampoEmpresa(TDAOFactory* prItem, const char* prCampo);
+
+  // The Simples Nacional check of an item: the rows are the aggregate of dataset prDataSet; without
+  // it the programmer's notice is shown (never blocking a run) and the check skipped, as it is with
+  // prVerifica false. An unparametrized nature is reported whatever the note; a sum of bases that
+  // differs from the accounting value only for a note not cancelled.
+  void VerificaSimplesNacional(TInconsistencias_KVT* prLista, const std::string& prDataSet, int prTipoLanc,
+                               bool prVerifica);
+  // Whether the company's Simples Nacional bases apply to the item's nature.
+  virtual bool SimplesNacionalParametrizado(TDAOFactory* prSN, int prTipoLanc);
+  bool NotaCancelada();
+  // The participant's document: the participant data's BDCGCTER, else the header's BDCNPJ (import).
+  std::string DocumentoParticipante();
+
+  bool FCPFParticipante = false;
+  bool FContabilizaDesconto_Ret = false;
+  int FEmpAtuDesconto_Ret = 0;
+  int FChaveAtuDesconto_Ret = 0;
+  int FOrdemAtuDesconto_Ret = 0;
+  bool FContabilizouDifal = false;
+  bool FContabilizaCFOP = false;
 
   TDAOFactory* FDaoEmpresa = nullptr;
   TDAOFactory* FDiferencialAliquota = nullptr;

@@ -6,6 +6,11 @@
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "core/uUtil_YK.h"
+#include "core/uYKTypes.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -213,6 +218,71 @@ void TLancamentoItemEntSaiMGR::ShowDadosSpedLancamentoCST_CTR(TComponent* prSend
   const int wTipoMovimento = Owner() && Owner()->ClassName() == "TfrLancamentoSaida" ? 2 : 1;
   TPackagesUtil::CarregaFormParamsObj("TfrDadosSpedLancamentoCST_CTR", prSender, {TObjetoTela(this), TObjetoTela(prCTR)},
                                      nullptr, wTipoMovimento);
+}
+
+bool TLancamentoItemEntSaiMGR::DocumentoPessoaFisica(const std::string& prDocumento) {
+  int wDigitos = 0;
+  for (char c : prDocumento) wDigitos += c >= '0' && c <= '9';
+  return wDigitos == 11;
+}
+
+std::string TLancamentoItemEntSaiMGR::DocumentoParticipante() {
+  if (FTerceiroDAO && !FTerceiroDAO->IsEmpty())
+    if (TField* f = FTerceiroDAO->FindField("BDCGCTER")) return f->AsString();
+  if (TDAOFactory* H = GetParent(); H && !H->IsEmpty())
+    if (TField* f = H->FindField("BDCNPJ")) return f->AsString();
+  return std::string();
+}
+
+bool TLancamentoItemEntSaiMGR::NotaCancelada() {
+  if (TDAOFactory* H = GetParent(); H && H->InheritsFrom("TLancamentoPadraoMGR") && !H->IsEmpty())
+    return static_cast<TLancamentoPadraoMGR*>(H)->getNotaCancelada();
+  return TVerificaoNotasCanceladas::IsCancelada(GetSituacaoNota());
+}
+
+bool TLancamentoItemEntSaiMGR::SimplesNacionalParametrizado(TDAOFactory* prSN, int prTipoLanc) {
+  auto* SN = dynamic_cast<TOKA_EMP_TMOVPADRAOSNMGR*>(prSN);
+  if (!SN) return false;
+  TField* wCid = FindField("BDCODCID");
+  return SN->GetParametrizadoEnqFedSimplesNacional(GetCODEMP(), GetCODNAT(), static_cast<TTipoLancamentoYK>(prTipoLanc),
+                                                   wCid ? wCid->AsInteger() : 0, 0, std::string(), GetDataLan());
+}
+
+void TLancamentoItemEntSaiMGR::VerificaSimplesNacional(TInconsistencias_KVT* prLista, const std::string& prDataSet,
+                                                       int prTipoLanc, bool prVerifica) {
+  TDAOFactory* SN = nullptr;
+  for (TDAOFactory* d : GetAggregates())
+    if (d && SameText(d->GetDataSetName(), prDataSet)) {
+      SN = d;
+      break;
+    }
+  if (!SN) {
+    // A programming fault, told to whoever runs the screen; an information with OK alone never
+    // stops an unattended run.
+    MessageDlgKVT("Programador.: Faltou setar o agregado do simples nacional!", mtInformation, TMsgDlgButtons{mbOK}, 0,
+                  {"&OK"});
+    return;
+  }
+  if (!prVerifica || !SimplesNacionalParametrizado(SN, prTipoLanc)) return;
+  Currency wSoma;
+  for (SN->First(); !SN->Eof(); SN->Next())
+    if (TField* f = SN->FindField("bdVLRBASE")) wSoma += f->AsCurrency();
+  auto* wSNMGR = dynamic_cast<TOKA_EMP_TMOVPADRAOSNMGR*>(SN);
+  TDAOFactory* wConf = wSNMGR ? wSNMGR->GetDAOConfNatOpeSNExistentes() : nullptr;
+  const bool wAchou =
+      wConf && wConf->SearchKey("bdCODNAT;bdPREPONDERANTE", {Variant(GetCODNAT()), Variant(std::string("TRUE"))});
+  const std::string wItem = "Item - chave " + std::to_string(GetCHAVE()) + ", ordem " + std::to_string(GetORDEM());
+  std::string wMensagem;
+  if (!wAchou)
+    wMensagem = wItem + ": natureza de operação não está parametrizada com as bases do simples nacional!";
+  else if (A2(wSoma) != A2(GetVLRCONTAB()) && !NotaCancelada())
+    wMensagem = wItem + ": valor da base do simples nacional não confere com o valor contábil!";
+  if (wMensagem.empty()) return;
+  if (prLista) {
+    const TListaPK wPK = GetObjListaPK();
+    prLista->Add_Atencao(wMensagem, false, &wPK, ciNenhum, nullptr, GetChaveSpedParent());
+  }
+  SetLancOnLineInconsistente(true);
 }
 
 }  // namespace escrita

@@ -1,7 +1,11 @@
 #pragma once
 // Item lines of incoming goods entries (OKA_EMP_TMOVENTITENS), dataset "tbMovimentoEntradaItens".
 
+#include <string>
+#include <vector>
+
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -51,6 +55,29 @@ public:
   void SetInconsistenciaTOL_OKA_EMP_TMOVENT_SER(int prEmpresa, int prChave, const Variant& prValor);
 
   bool Inicializa() override;
+
+  // ---- Incoming item manager ----
+  // Opens the consultation of an entry's items, or of the items a typed condition selects.
+  void GetConsultaItensEntrada(int prEmpresa, int prChave);
+  void GetConsultaItensEntrada(const TTextoSQL& prCondicao);
+  // The column list, table and joins of the consultation (after "select").
+  static std::string GetSqlEntradaItensCampos();
+  // The next item order of an incoming entry, from the application server.
+  static int GetOrdemItemLancamentoEntrada(int prEmpresa, int prChave, int prOrdem);
+  // The statements removing the entry's posting links.
+  std::vector<std::string> GetSQLDeletaTolOnline(int prEmpresa, int prChave);
+  int GetTipoLanc() const { return 1; }
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de entrada"; }
+  // The goods check, the Simples Nacional check, then the item's postings validated (discount and
+  // withholdings with the first item of the entry, again with the second only after order 1 and
+  // outside posting by CFOP).
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Whether the participant is an individual (by its document's digits), then the on-line pass.
+  bool OnLine() override;
+  // True when the link to a service entry made from the same document has a row of the item's
+  // company and key.
+  bool IsLancamentoServicoIntegrado();
 
 private:
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;

@@ -1,0 +1,85 @@
+// The incoming item manager: consultation of an entry's items, the check of each item in a check
+// or import run, the server's item order and the small hooks of the incoming side.
+
+#include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+
+namespace escrita {
+
+std::string TLancamentoItemEntradaMGR::GetSqlEntradaItensCampos() {
+  return "MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDORDEM, MOV.BDCODNAT, MOV.BDVLRCONTAB, MOV.BDREDBCICMS, MOV.BDBASEICMS, "
+         "MOV.BDALIQICMS, MOV.BDVLRICMS, MOV.BDISENTASICMS, MOV.BDOUTRASICMS, MOV.BDBASEIPI, MOV.BDVLRIPI, "
+         "MOV.BDISENTASIPI, MOV.BDOUTRASIPI, MOV.BDBASEST, MOV.BDALIQST, MOV.BDVLRST, MOV.BDICMSRETENT, "
+         "MOV.BDTIPORETENT, MOV.bdoutrosimp, MOV.BDCODOBS, Coalesce(MOV.BDOBSERVACAO, OBS.BDNOMEOBS) bdnomeobs, "
+         "MOV.BDDIFALIQENT, MOV.bdvlrpis bdvlrpislr, MOV.bdvlrcofins bdvlrcofinslr, mov.BDVALNTRIBST, "
+         "MOV.BDOBSERVACAO, RETSP.bdimpsubstituto, RETSP.bdimpsubstituido, mov.BDDESCONTO, MOV.BDFCPRETIDO, "
+         "E115.BDIMPEXCL, CAST(NULL AS INTEGER) BDTIPOTRANSF, MOV.BDVLRFCP, SCP.BDCODSCP, SCP.BDDESCSCP, "
+         "MOV.BDBICMSCONC, MOV.BDALIQICMSCONC, MOV.BDVLRICMSCONC, MOV.BDCBS_BASE, MOV.BDCBS_ALIQ, MOV.BDCBS_VALOR, "
+         "MOV.BDCBS_NAOTRIBU, MOV.BDIBS_BASE, MOV.BDIBS_ALIQ_MUN, MOV.BDIBS_ALIQ_UF, MOV.BDIBS_VALOR, "
+         "MOV.BDIBS_NAOTRIBU, MOV.BDIS_BASE, MOV.BDIS_ALIQ, MOV.BDIS_VALOR"
+         " from OKA_EMP_TMOVENTITENS MOV"
+         " left outer join OKA_BASE_TOBSERVACAO OBS ON ((MOV.bdcodemp = OBS.bdcodemp or (obs.bdcodemp is null)) AND "
+         "MOV.bdcodobs = OBS.bdcodobs )"
+         " left outer join OKA_EMP_TMOVENTIMPRETSP RETSP on (MOV.bdcodemp = RETSP.bdcodemp and MOV.bdchave = "
+         "retSP.bdchave and MOV.bdordem = retSP.bdordem)"
+         " left outer join (select TOL.BDCODEMP, TOL.BDCHAVE, TOL.BDORDEM, sum(E115.BDVLRINFADI) BDIMPEXCL from "
+         "TOL_OKA_EMP_TMOVENTE115 TOL join OKA_EMP_TAJUICMSE115 E115 on (E115.BDCODEMP = TOL.BDCODEMP and "
+         "E115.BDORDEME115 = TOL.BDORDEME115) group by TOL.BDCODEMP, TOL.BDCHAVE, TOL.BDORDEM) E115 on "
+         "(E115.BDCODEMP = MOV.BDCODEMP and E115.BDCHAVE = MOV.BDCHAVE and E115.BDORDEM = MOV.BDORDEM)"
+         " LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (MOV.BDCODEMP = SCP.BDCODEMP AND MOV.BDCODSCP = SCP.BDCODSCP and "
+         "MOV.BDREFSOC = SCP.BDREFEMP)";
+}
+
+void TLancamentoItemEntradaMGR::GetConsultaItensEntrada(int prEmpresa, int prChave) {
+  TTextoSQL w(" where MOV.BDCODEMP = ");
+  w << prEmpresa << " And MOV.BDCHAVE = " << prChave;
+  CommandText(" select " + GetSqlEntradaItensCampos() + w.Texto() + " order by MOV.BDORDEM");
+}
+
+void TLancamentoItemEntradaMGR::GetConsultaItensEntrada(const TTextoSQL& prCondicao) {
+  // The caller's condition is program-written (typed values only); without one, every item.
+  CommandText(" select " + GetSqlEntradaItensCampos() + (prCondicao.Vazio() ? "" : " where " + prCondicao.Texto()) +
+              " order by MOV.BDORDEM");
+}
+
+int TLancamentoItemEntradaMGR::GetOrdemItemLancamentoEntrada(int prEmpresa, int prChave, int prOrdem) {
+  TYKMetodosClient wCliente;
+  return wCliente.GetOrdemItem(0, prEmpresa, prChave, prOrdem);
+}
+
+std::vector<std::string> TLancamentoItemEntradaMGR::GetSQLDeletaTolOnline(int prEmpresa, int prChave) {
+  return {"delete from TOL_OKA_EMP_TMOVENT where bdcodemp = " + std::to_string(prEmpresa) +
+          " and bdchaveent = " + std::to_string(prChave)};
+}
+
+bool TLancamentoItemEntradaMGR::IsLancamentoServicoIntegrado() {
+  TTOL_OKA_EMP_TMOVENT_SERMGR* L = FTOL_OKA_EMP_TMOVENT_SERMGR;
+  if (!L || L->IsEmpty() || IsEmpty()) return false;
+  return L->SearchKey("BDCODEMP;BDCHAVEENT", {Variant(GetCODEMP()), Variant(GetCHAVE())});
+}
+
+void TLancamentoItemEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TLancamentoItemEntrada::GetInconsistenciaRegistroDAO(prLista);
+  VerificaSimplesNacional(prLista, "TBOKA_EMP_TMOVENTSN", tlEntrada, true);
+  if (GetLancOnLineInconsistente()) return;
+  if (GetCHAVE() != FChaveAtuDesconto_Ret || GetCODEMP() != FEmpAtuDesconto_Ret) {
+    FEmpAtuDesconto_Ret = GetCODEMP();
+    FChaveAtuDesconto_Ret = GetCHAVE();
+    FOrdemAtuDesconto_Ret = GetORDEM();
+    FContabilizaDesconto_Ret = true;
+    FContabilizouDifal = false;
+  } else {
+    FContabilizaDesconto_Ret = FOrdemAtuDesconto_Ret == 1 && !FContabilizaCFOP;
+    FOrdemAtuDesconto_Ret = GetORDEM();
+  }
+  ValidaLancamentosOnline(FContabilizaDesconto_Ret);
+}
+
+bool TLancamentoItemEntradaMGR::OnLine() {
+  FCPFParticipante = DocumentoPessoaFisica(DocumentoParticipante());
+  return TLancamentoItemEntrada::OnLine();
+}
+
+}  // namespace escrita
