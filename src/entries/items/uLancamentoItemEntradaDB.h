@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemEntradaOnline.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
@@ -78,6 +79,35 @@ public:
   // True when the link to a service entry made from the same document has a row of the item's
   // company and key.
   bool IsLancamentoServicoIntegrado();
+
+  // ---- Postings of an item ----
+  // The postings of one item (the manager itself, or a stored item the on-line pass reloaded). When
+  // the accounting service refuses the posting company (the item's partnership company, else its
+  // own) at the posting date, only the payroll step runs and, outside a validation, the GIA-SP
+  // occurrences; otherwise the goods step, the payroll step and the occurrences, then, for a note
+  // that is not cancelled, every posting PlanoLancamentosItemEntrada decides.
+  void GetInsertsOnline(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado);
+  void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) override {
+    GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
+  }
+  // The values of the item's postings.
+  TDadosLancamentoItemEntrada DadosLancamento(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret,
+                                              bool prDifalLancado);
+
+protected:
+  // Steps of the on-line accounting pass of item lines, the payroll notes and the GIA-SP occurrences,
+  // which their own units supply; nothing here.
+  virtual void PassoMercadorias(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
+  virtual void PassoFolha(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
+  virtual void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
+  virtual TRetencao GetRetencaoItem(TLancamentoItemEntradaMGR* prItem) { (void)prItem; return TRetencao(); }
+  virtual void EscreveLancamentoOnline(TLancamentoItemEntradaMGR* prItem, const TLancamentoOnlineItemEntrada& prLanc) {
+    (void)prItem;
+    (void)prLanc;
+  }
+  virtual bool PodeContabilizar(int prEmpresa);
+
+public:
 
 private:
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;

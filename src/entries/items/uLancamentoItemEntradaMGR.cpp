@@ -5,6 +5,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 
 namespace escrita {
 
@@ -80,6 +81,72 @@ void TLancamentoItemEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KV
 bool TLancamentoItemEntradaMGR::OnLine() {
   FCPFParticipante = DocumentoPessoaFisica(DocumentoParticipante());
   return TLancamentoItemEntrada::OnLine();
+}
+
+bool TLancamentoItemEntradaMGR::PodeContabilizar(int prEmpresa) {
+  return Criar_Contabilizacao(100)->GetPodeContabilizar(prEmpresa, 100, GetDataLan());
+}
+
+TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TLancamentoItemEntradaMGR* prItem,
+                                                                      bool prContabilizaDesconto_Ret,
+                                                                      bool prDifalLancado) {
+  TLancamentoItemEntradaMGR& I = *prItem;
+  TDadosLancamentoItemEntrada d;
+  const TTipoIntImp* T = GetTipoIntImp();
+  d.Validando = GetValidarLancamento();
+  d.Valor = I.GetVLRCONTAB();
+  d.ContabilizaDesconto = prContabilizaDesconto_Ret;
+  if (T) {
+    d.TipoDesconto = T->FTIPOINTDESCONTO;
+    d.TipoICMS = T->FTIPOINTICMS;
+    d.TipoIPI = T->FTIPOINTIPI;
+    d.TipoPIS = T->FTIPOINTPIS;
+    d.TipoCOFINS = T->FTIPOINTCOFINS;
+  }
+  // The discount: the item's own when it goes by nature, else the header's share.
+  if (d.TipoDesconto != tiNotaCapaDesc) {
+    d.Desconto = I.GetDESCONTO();
+  } else if (TDAOFactory* H = GetParent(); H && !H->IsEmpty()) {
+    if (TField* f = H->FindField("BDDESCONTONOTA")) d.Desconto = GetValorDescontoCapa(f->AsCurrency());
+  }
+  if (TDAOFactory* H = GetParent(); H && !H->IsEmpty())
+    if (TField* f = H->FindField("BDCONDPGTO")) d.CondPgto = f->AsInteger();
+  d.Retencoes = GetRetencaoItem(prItem);
+  d.ICMS = I.GetVLRICMS();
+  d.ST = I.GetVLRST();
+  d.IPI = I.GetVLRIPI();
+  d.FCPST = I.GetFCPRETIDO();
+  d.ICMSConc = I.GetVLRICMSCONC();
+  d.FCP = I.GetVLRFCP();
+  d.PIS = I.GetVLRPIS();
+  d.COFINS = I.GetVLRCOFINS();
+  const bool wDoBanco = GetORDEM() != I.GetORDEM();
+  d.Diferencial = GetValorDiferencialAliquota(prItem, I.GetORDEM(), wDoBanco);
+  d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(prItem);
+  d.DifalJaLancado = prDifalLancado;
+  return d;
+}
+
+void TLancamentoItemEntradaMGR::GetInsertsOnline(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret,
+                                                 bool prDifalLancado) {
+  TLancamentoItemEntradaMGR* I = prItem ? prItem : this;
+  const int wEmpSCP = GetCodEmpSCP(I->GetCODSCP(), I->GetCODEMP());
+  const int wEmpresa = wEmpSCP >= 1 ? wEmpSCP : I->GetCODEMP();
+  if (!PodeContabilizar(wEmpresa)) {
+    // A refused period still sends the payroll notes and keeps the GIA-SP occurrences.
+    PassoFolha(I);
+    if (!GetValidarLancamento()) LancaOcorrenciaGIASP(I);
+    return;
+  }
+  PassoMercadorias(I);
+  if (!GetValidarLancamento()) {
+    PassoFolha(I);
+    LancaOcorrenciaGIASP(I);
+  }
+  if (NotaCancelada()) return;
+  for (const TLancamentoOnlineItemEntrada& l :
+       PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado)))
+    EscreveLancamentoOnline(I, l);
 }
 
 }  // namespace escrita

@@ -21,6 +21,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/Valores.h"
+#include "platform/rtl/DateTime.h"
 
 using namespace escrita;
 
@@ -221,4 +222,57 @@ TEST_F(ItensEntradaSaidaFixture, ConsultationsTakeATypedConditionAndNoSqlText) {
   q.Literal("x' or 1=1 --");
   E->GetConsultaItensEntrada(q);
   EXPECT_EQ(E->RecordCount(), 0);
+}
+
+namespace ItensEntradaSaidaGerentesTest_ {
+
+// An incoming item manager that records the steps of its postings.
+class TItemEntradaPassos_Teste : public TLancamentoItemEntradaMGR {
+  KVT_CLASS(TItemEntradaPassos_Teste, TLancamentoItemEntradaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  std::vector<std::string> FPassos;
+
+protected:
+  void PassoMercadorias(TLancamentoItemEntradaMGR*) override { FPassos.push_back("mercadorias"); }
+  void PassoFolha(TLancamentoItemEntradaMGR*) override { FPassos.push_back("folha"); }
+  void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR*) override { FPassos.push_back("giasp"); }
+  void EscreveLancamentoOnline(TLancamentoItemEntradaMGR*, const TLancamentoOnlineItemEntrada& l) override {
+    FPassos.push_back(std::string(1, l.Lado) + " " + l.Valor.ToFixed(2, '.') + " " + l.Formula);
+  }
+};
+
+}  // namespace ItensEntradaSaidaGerentesTest_
+
+TEST_F(ItensEntradaSaidaFixture, ARefusedPeriodStillRunsThePayrollStepAndTheOccurrences) {
+  using V = std::vector<std::string>;
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
+  auto* I = TDAOFactory::CriaDAO<TItemEntradaPassos_Teste>(H, "dmYKEmpresaCadastro", "tbMovimentoEntradaItens",
+                                                          "OKA_EMP_TMOVENTITENS", 0, tpTable, "");
+  H->Append();
+  H->SetCODEMP(1);
+  H->SetCHAVE(15);
+  H->Post();
+  Item(I, 15, 1);
+  I->SetDataLan(EncodeDate(2024, 3, 5));
+  // Company 1 is not registered: the accounting service refuses its postings.
+  I->GetInsertsOnline(nullptr, true, false);
+  EXPECT_EQ(I->FPassos, (V{"folha", "giasp"}));
+  I->FPassos.clear();
+  I->SetValidarLancamento(true);
+  I->GetInsertsOnline(nullptr, true, false);
+  EXPECT_EQ(I->FPassos, (V{"folha"}));
+  // Registered: every step, then the postings; a cancelled note gets none.
+  SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  I->SetValidarLancamento(false);
+  I->FPassos.clear();
+  I->GetInsertsOnline(nullptr, true, false);
+  EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp", "T 100.00 ENT"}));
+  H->Edit();
+  H->FN("BDCODSITNF").SetAsInteger(2);
+  H->Post();
+  I->FPassos.clear();
+  I->GetInsertsOnline(nullptr, true, false);
+  EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp"}));
 }
