@@ -94,12 +94,24 @@ public:
   TDadosLancamentoItemEntrada DadosLancamento(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret,
                                               bool prDifalLancado);
 
+  // Which differential rows give the item's GIA-SP occurrences: 1 the standard rows, 0 the Parana
+  // rows, -1 none (a company outside Sao Paulo, a cancelled note, another kind, or in a
+  // re-accounting an item that is not the entry's last).
+  int GetTipoOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem);
+
 protected:
   // Steps of the on-line accounting pass of item lines, the payroll notes and the GIA-SP occurrences,
   // which their own units supply; nothing here.
   virtual void PassoMercadorias(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
   virtual void PassoFolha(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
-  virtual void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
+  // Decides the rows (GetTipoOcorrenciaGIASP) and hands them to GravaOcorrenciasGIASP.
+  virtual void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem);
+  // Writes the debit (GIA type 1, list code 7) and credit (type 3, code 54) occurrences of the rows
+  // (the GIA-SP occurrence managers; nothing here).
+  virtual void GravaOcorrenciasGIASP(TLancamentoItemEntradaMGR* prItem, TDAOFactory* prLinhas) {
+    (void)prItem;
+    (void)prLinhas;
+  }
   virtual TRetencao GetRetencaoItem(TLancamentoItemEntradaMGR* prItem) { (void)prItem; return TRetencao(); }
   virtual void EscreveLancamentoOnline(TLancamentoItemEntradaMGR* prItem, const TLancamentoOnlineItemEntrada& prLanc) {
     (void)prItem;

@@ -6,6 +6,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
@@ -147,6 +148,26 @@ void TLancamentoItemEntradaMGR::GetInsertsOnline(TLancamentoItemEntradaMGR* prIt
   for (const TLancamentoOnlineItemEntrada& l :
        PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado)))
     EscreveLancamentoOnline(I, l);
+}
+
+int TLancamentoItemEntradaMGR::GetTipoOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem) {
+  TLancamentoItemEntradaMGR* I = prItem ? prItem : this;
+  TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");
+  if (!wUF || wUF->AsInteger() != 26) return -1;
+  if (NotaCancelada()) return -1;
+  // In a re-accounting only the entry's last item makes them.
+  if (Owner() && Owner()->ClassName() == "TProcessoRecontabilizacaoMGR")
+    if (TField* f = FindField("BDULTIMAORDEM"); f && !f->AsBoolean()) return -1;
+  const int wTipo = GetDifAliqEstado(GetUFEmpresa(I), "", I->GetCODEMP(), DateToRef(GetDataLan()));
+  return wTipo == 0 || wTipo == 1 ? wTipo : -1;
+}
+
+void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem) {
+  switch (GetTipoOcorrenciaGIASP(prItem)) {
+    case 1: GravaOcorrenciasGIASP(prItem, FDiferencialAliquota); break;
+    case 0: GravaOcorrenciasGIASP(prItem, FDiferencialAliquotaPR); break;
+    default: break;
+  }
 }
 
 }  // namespace escrita

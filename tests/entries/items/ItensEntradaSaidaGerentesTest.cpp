@@ -19,6 +19,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
 #include "support/Valores.h"
 #include "platform/rtl/DateTime.h"
@@ -275,4 +276,36 @@ TEST_F(ItensEntradaSaidaFixture, ARefusedPeriodStillRunsThePayrollStepAndTheOccu
   I->FPassos.clear();
   I->GetInsertsOnline(nullptr, true, false);
   EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp"}));
+}
+
+TEST_F(ItensEntradaSaidaFixture, GiaSpOccurrencesComeFromTheRowsOfTheEffectiveDifferentialKindOfASaoPauloCompany) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
+  H->Append();
+  H->SetCODEMP(1);
+  H->SetCHAVE(15);
+  H->Post();
+  Item(I, 15, 1);
+  I->SetDataLan(EncodeDate(2024, 3, 5));
+  std::unique_ptr<TSQLMGR> wEmpresa(TSQLMGR::CreateMgr(nullptr));
+  I->SetDaoEmpresa(wEmpresa.get());
+  struct {
+    int CodUF;
+    const char* Sigla;
+    const char* DifAliqPor;
+    int Esperado;
+  } wCasos[] = {{11, "MG", "1", -1}, {26, "SP", "1", 1}, {26, "SP", "0", 0}, {26, "SP", "3", -1}};
+  for (const auto& c : wCasos) {
+    SQL(std::string("update TUF set BDDIFALIQPOR = ") + c.DifAliqPor + " where BDSIGLAUF = '" + c.Sigla + "'");
+    wEmpresa->CommandText("select 1 as BDCODEMP, '" + std::string(c.Sigla) + "' as BDSIGLAUF, " +
+                          std::to_string(c.CodUF) + " as BDCODUF from RDB$DATABASE");
+    EXPECT_EQ(I->GetTipoOcorrenciaGIASP(nullptr), c.Esperado) << c.Sigla << " " << c.DifAliqPor;
+  }
+  // A cancelled note makes none.
+  SQL("update TUF set BDDIFALIQPOR = 1 where BDSIGLAUF = 'SP'");
+  H->Edit();
+  H->FN("BDCODSITNF").SetAsInteger(3);
+  H->Post();
+  EXPECT_EQ(I->GetTipoOcorrenciaGIASP(nullptr), -1);
+  I->SetDaoEmpresa(nullptr);
 }
