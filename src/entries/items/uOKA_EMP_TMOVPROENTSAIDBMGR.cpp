@@ -125,6 +125,18 @@ void VerificaCSTs(TOKA_EMP_TMOVPROPADRAOMGR& P, TInconsistencias_KVT* prLista, b
   wVerifica(P.GetCODCSTIPI(), prIPI, "IPI");
 }
 
+// The stored lines of the duplicate check: a second manager of the side, owned by prDono, in
+// memory, opened by the side's select and bound to the base check.
+template <class T, class... A>
+void CarregaExistentes(T& prDono, T*& prExistentes, const std::string& prSQL, A... prArgs) {
+  delete prExistentes;
+  prExistentes = T::CreateMGR(nullptr, false, true, false, prArgs...);
+  prDono.InsertComponent(prExistentes);
+  prExistentes->FreeNotification(&prDono);
+  prExistentes->CommandText(prSQL);
+  prDono.SetDAOMovProdExistentesDAO(prExistentes);
+}
+
 }  // namespace uOKA_EMP_TMOVPROENTSAIDBMGR_
 
 using namespace uOKA_EMP_TMOVPROENTSAIDBMGR_;
@@ -172,8 +184,7 @@ int TOKA_EMP_TMOVPROENTMGR::GetOrdemProduto(int prEmpresa, int prChave, int prOr
 }
 
 int TOKA_EMP_TMOVPROENTMGR::GetOrdemProduto_Integracao(int prEmpresa, int prChave, int prOrdem, int prQtd) {
-  TYKMetodosClient wCliente;
-  return wCliente.GetOrdemProduto(0, prEmpresa, prChave, prOrdem, prQtd);
+  return TYKMetodosClient().GetOrdemProduto(0, prEmpresa, prChave, prOrdem, prQtd);
 }
 
 std::map<std::string, int> TOKA_EMP_TMOVPROENTMGR::GetListaOrdemProduto(int prEmpresa) {
@@ -187,12 +198,7 @@ std::string TOKA_EMP_TMOVPROENTMGR::GetSqlMovProdExistentes(const Variant& prEmp
 
 void TOKA_EMP_TMOVPROENTMGR::SetDAOMovProdExistentes(const Variant& prEmpresa, const TTextoSQL& prWhere,
                                                      const TTextoSQL& prJoin) {
-  delete FMovProdExistentes;
-  FMovProdExistentes = CreateMGR(nullptr, false, true, false);
-  InsertComponent(FMovProdExistentes);
-  FMovProdExistentes->FreeNotification(this);
-  FMovProdExistentes->CommandText(GetSqlMovProdExistentes(prEmpresa, prWhere, prJoin));
-  SetDAOMovProdExistentesDAO(FMovProdExistentes);
+  CarregaExistentes(*this, FMovProdExistentes, GetSqlMovProdExistentes(prEmpresa, prWhere, prJoin));
 }
 
 int TOKA_EMP_TMOVPROENTMGR::GetCodNatCred(int prCFOP) {
@@ -251,8 +257,7 @@ int TOKA_EMP_TMOVPROSAIMGR::GetOrdemProduto(int prEmpresa, int prChave, int prOr
 }
 
 int TOKA_EMP_TMOVPROSAIMGR::GetOrdemProduto_Integracao(int prEmpresa, int prChave, int prOrdem, int prQtd) {
-  TYKMetodosClient wCliente;
-  return wCliente.GetOrdemProduto(1, prEmpresa, prChave, prOrdem, prQtd);
+  return TYKMetodosClient().GetOrdemProduto(1, prEmpresa, prChave, prOrdem, prQtd);
 }
 
 std::map<std::string, int> TOKA_EMP_TMOVPROSAIMGR::GetListaOrdemProduto(int prEmpresa) {
@@ -266,12 +271,7 @@ std::string TOKA_EMP_TMOVPROSAIMGR::GetSqlMovProdExistentes(const Variant& prEmp
 
 void TOKA_EMP_TMOVPROSAIMGR::SetDAOMovProdExistentes(const Variant& prEmpresa, const TTextoSQL& prWhere,
                                                      const TTextoSQL& prJoin) {
-  delete FMovProdExistentes;
-  FMovProdExistentes = CreateMGR(nullptr, false, true, false, false);
-  InsertComponent(FMovProdExistentes);
-  FMovProdExistentes->FreeNotification(this);
-  FMovProdExistentes->CommandText(GetSqlMovProdExistentes(prEmpresa, prWhere, prJoin));
-  SetDAOMovProdExistentesDAO(FMovProdExistentes);
+  CarregaExistentes(*this, FMovProdExistentes, GetSqlMovProdExistentes(prEmpresa, prWhere, prJoin), false);
 }
 
 void TOKA_EMP_TMOVPROSAIMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {

@@ -380,3 +380,32 @@ TEST_F(ProdutosLadosFixture, CommitOfAnExitsSessionMovesStagedProductLinesAndOri
     EXPECT_EQ(Inteiro(std::string("select count(*) from ") + c.Sessao + " where BDSESSAO = 81"), 0);
   }
 }
+
+TEST_F(ProdutosLadosFixture, CopyOfTheParentsRowAppendsOnceAndTheConsultationListHoldsOneManagerPerClass) {
+  // A parent whose rows carry the original-tax key (a product line read with its history order).
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, false);
+  auto* D = static_cast<TOKA_EMP_TMOVPROSAIIMPORIMGR*>(I->GetDaoAgregado("TOKA_EMP_TMOVPROSAIIMPORIMGR"));
+  ASSERT_NE(D, nullptr);
+  SQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDBCICMS) values (1, 30, 1, 1, 10)");
+  I->CommandText("select P.BDCODEMP, P.BDCHAVE, P.BDORDEM, P.BDORDEMPRO + 0 as BDORDEMHIST, P.BDBCICMS, "
+                 "cast(null as varchar(60)) as BDCODSAIDA from OKA_EMP_TMOVPROSAI P where P.BDCHAVE = 30");
+  D->SetLancamento();  // the product line (key 30|1|1) is the cache's: nothing
+  EXPECT_EQ(D->RecordCount(), 0);
+  I->CommandText("select 1 as BDCODEMP, 30 as BDCHAVE, 1 as BDORDEM, 2 as BDORDEMHIST, 12.5 as BDBCICMS "
+                 "from RDB$DATABASE");
+  D->SetLancamento();
+  D->SetLancamento();
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVPROSAIIMPORI"), 1);
+  EXPECT_EQ(Valor("select BDBCICMS from OKA_EMP_TMOVPROSAIIMPORI where BDORDEMHIST = 2").AsCurrency(), Moeda("12.5"));
+
+  // The consultation list of the owner takes one manager of the class.
+  TObjListaDAOConsulta wLista(FDono.get());
+  auto* H = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, false);
+  H->SetObjListaDaoConsulta(&wLista);
+  auto* a = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(H, true);
+  auto* b = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(H, true);
+  a->AdicionaListaDAOConsulta();
+  b->AdicionaListaDAOConsulta();
+  ASSERT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(wLista.Items(0), a);
+}
