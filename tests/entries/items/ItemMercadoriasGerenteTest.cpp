@@ -160,3 +160,19 @@ TEST_F(ItemMercadoriasFixture, IndexOfAnInMemoryImportIncludesTheItemOrder) {
   EXPECT_EQ(TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, false)->GetIndexFieldNamesEspecifico(),
             "BDCODEMP;BDCHAVE");
 }
+
+TEST_F(ItemMercadoriasFixture, ZeroingKeepsTheIcmsOfAComplementaryNote) {
+  for (bool wComplementar : {false, true}) {
+    auto* I = Entrada(0, "100", "80", "20", "30");
+    I->SetNotaComplementar(wComplementar);
+    I->Edit();
+    I->SetVLRICMS(Moeda("14.4"));
+    I->ZeraCampos();
+    I->Post();
+    EXPECT_EQ(I->GetVLRCONTAB(), Currency());
+    EXPECT_EQ(I->GetBASEIPI(), Currency());
+    EXPECT_EQ(I->GetICMSRETENT(), Currency());
+    EXPECT_EQ(I->GetBASEICMS(), wComplementar ? Moeda("80") : Currency());
+    EXPECT_EQ(I->GetVLRICMS(), wComplementar ? Moeda("14.4") : Currency());
+  }
+}
