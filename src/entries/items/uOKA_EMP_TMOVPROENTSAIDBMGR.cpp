@@ -205,8 +205,11 @@ int TOKA_EMP_TMOVPROENTMGR::GetCodNatCred(int prCFOP) {
   const std::string wNat = GetNatCredExp(prCFOP);
   if (wNat.empty()) return 0;
   if (!FDAONatBC) {
-    FDAONatBC = TOKA_BASE_TNATBCPISCOFINSMGR::CreateMgr(this, false);
-    FDAONatBC->GetConsulta();
+    // Owned, but not a child of the product lines (a child would be shown by their key).
+    FDAONatBC = TOKA_BASE_TNATBCPISCOFINSMGR::CreateMgr(nullptr, false);
+    InsertComponent(FDAONatBC);
+    FDAONatBC->FreeNotification(this);
+    FDAONatBC->CommandText("select * from OKA_BASE_TNATBCPISCOFINS");
   }
   if (!FDAONatBC->SearchKey("BDREGEXP", {Variant(wNat)})) return 0;
   return FDAONatBC->FieldByName("BDCODNATBC").AsInteger();

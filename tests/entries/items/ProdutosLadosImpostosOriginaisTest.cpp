@@ -409,3 +409,12 @@ TEST_F(ProdutosLadosFixture, CopyOfTheParentsRowAppendsOnceAndTheConsultationLis
   ASSERT_EQ(wLista.Count(), 1);
   EXPECT_EQ(wLista.Items(0), a);
 }
+
+TEST_F(ProdutosLadosFixture, CreditBaseNatureOfACfop) {
+  SQL("delete from OKA_BASE_TNATBCPISCOFINS");
+  SQL("insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (41, '01')");
+  auto* e = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true, true);
+  EXPECT_EQ(e->GetCodNatCred(1102), 41);
+  EXPECT_EQ(e->GetCodNatCred(1101), 0);  // nature "02" not in the registry
+  EXPECT_EQ(e->GetCodNatCred(5102), 0);  // no nature of credit
+}
