@@ -107,6 +107,14 @@ public:
   // Running FCP-ST of the product lines of one entry (restarts with another entry; a product order
   // already counted adds nothing).
   Currency GetTotalFCPST(Currency prFCPST, int prOrdemPro, int prChave);
+  // The E115 step of an item's postings (the manager itself with nil): nothing for an incoming
+  // item outside an import; outside an import the item's earlier adjustments are removed first; then,
+  // for a note not cancelled of a company of Rio Grande do Sul (state code 23), the adjustments of
+  // the matching E115 actions are written (the E115 managers supply both through the hooks below).
+  void LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prItem);
+  // The E115 link rows of an import (handed by the side managers).
+  void SetTOL_OKA_EMP_TMOVPADRAOE115DAO(TDAOFactory* prDao) { FTOL_OKA_EMP_TMOVPADRAOE115DAO = Liga(prDao); }
+  void SetOKA_EMP_TAJUICMSE115DAO(TDAOFactory* prDao) { FOKA_EMP_TAJUICMSE115DAO = Liga(prDao); }
   // Opens "TfrDadosSpedLancamentoCST_CTR" for an item whose header is not being browsed.
   void ShowDadosSpedLancamentoCST_CTR(TComponent* prSender, TDAOFactory* prCTR);
 
@@ -247,6 +255,17 @@ protected:
   bool NotaCancelada();
   // The participant's document: the participant data's BDCGCTER, else the header's BDCNPJ (import).
   std::string DocumentoParticipante();
+
+  // Steps of the E115 managers: removal of the item's earlier adjustments (outside imports) and the
+  // adjustments of the actions matching the item's nature (false when none matches).
+  virtual void ExcluiAjustesE115(TLancamentoItemEntSaiMGR* prItem) { (void)prItem; }
+  virtual bool GravaAjustesE115(TLancamentoItemEntSaiMGR* prItem, TDAOFactory* prVinculos) {
+    (void)prItem;
+    (void)prVinculos;
+    return false;
+  }
+  TDAOFactory* FTOL_OKA_EMP_TMOVPADRAOE115DAO = nullptr;
+  TDAOFactory* FOKA_EMP_TAJUICMSE115DAO = nullptr;
 
   bool FCPFParticipante = false;
   bool FContabilizaDesconto_Ret = false;

@@ -47,6 +47,8 @@ void TLancamentoItemEntSaiMGR::Notification(TComponent* prComponent, TOperation 
   if (prComponent == FDaoEmpresa) FDaoEmpresa = nullptr;
   if (prComponent == FDiferencialAliquota) FDiferencialAliquota = nullptr;
   if (prComponent == FDiferencialAliquotaPR) FDiferencialAliquotaPR = nullptr;
+  if (prComponent == FTOL_OKA_EMP_TMOVPADRAOE115DAO) FTOL_OKA_EMP_TMOVPADRAOE115DAO = nullptr;
+  if (prComponent == FOKA_EMP_TAJUICMSE115DAO) FOKA_EMP_TAJUICMSE115DAO = nullptr;
 }
 
 int TLancamentoItemEntSaiMGR::GetSituacaoNota() {
@@ -283,6 +285,18 @@ void TLancamentoItemEntSaiMGR::VerificaSimplesNacional(TInconsistencias_KVT* prL
     prLista->Add_Atencao(wMensagem, false, &wPK, ciNenhum, nullptr, GetChaveSpedParent());
   }
   SetLancOnLineInconsistente(true);
+}
+
+void TLancamentoItemEntSaiMGR::LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prItem) {
+  TLancamentoItemEntSaiMGR* I = prItem ? prItem : this;
+  const bool wImportacao = GetTypePost() == tpIntegracao;
+  // Incoming items get E115 adjustments only when imported.
+  if (!wImportacao && !InheritsFrom("TLancamentoItemSaidaMGR")) return;
+  if (!wImportacao) ExcluiAjustesE115(I);
+  if (NotaCancelada()) return;
+  TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");
+  if (!wUF || wUF->AsInteger() != 23) return;
+  GravaAjustesE115(I, wImportacao ? FTOL_OKA_EMP_TMOVPADRAOE115DAO : nullptr);
 }
 
 }  // namespace escrita

@@ -102,7 +102,10 @@ public:
 protected:
   // Steps of the on-line accounting pass of item lines, the payroll notes and the GIA-SP occurrences,
   // which their own units supply; nothing here.
-  virtual void PassoMercadorias(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
+  // The goods step: outside a validation, the E115 adjustments.
+  virtual void PassoMercadorias(TLancamentoItemEntradaMGR* prItem) {
+    if (!GetValidarLancamento()) LancaAjusteSpedE115(prItem);
+  }
   virtual void PassoFolha(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
   // Decides the rows (GetTipoOcorrenciaGIASP) and hands them to GravaOcorrenciasGIASP.
   virtual void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem);

@@ -15,6 +15,8 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include <vector>
 #include "support/BancoTeste.h"
 #include "support/Valores.h"
 
@@ -174,5 +176,48 @@ TEST_F(ItemMercadoriasFixture, ZeroingKeepsTheIcmsOfAComplementaryNote) {
     EXPECT_EQ(I->GetICMSRETENT(), Currency());
     EXPECT_EQ(I->GetBASEICMS(), wComplementar ? Moeda("80") : Currency());
     EXPECT_EQ(I->GetVLRICMS(), wComplementar ? Moeda("14.4") : Currency());
+  }
+}
+
+namespace ItemMercadoriasGerenteTest_ {
+
+// An incoming item manager recording the E115 steps it reaches.
+class TItemEntradaE115_Teste : public TLancamentoItemEntradaMGR {
+  KVT_CLASS(TItemEntradaE115_Teste, TLancamentoItemEntradaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  std::vector<std::string> FPassos;
+
+protected:
+  void ExcluiAjustesE115(TLancamentoItemEntSaiMGR*) override { FPassos.push_back("exclui"); }
+  bool GravaAjustesE115(TLancamentoItemEntSaiMGR*, TDAOFactory*) override {
+    FPassos.push_back("grava");
+    return true;
+  }
+};
+
+}  // namespace ItemMercadoriasGerenteTest_
+
+TEST_F(ItemMercadoriasFixture, E115AdjustmentsOfAnIncomingItemOnlyWhenImportedForARioGrandeDoSulCompany) {
+  using V = std::vector<std::string>;
+  std::unique_ptr<TSQLMGR> wEmpresa(TSQLMGR::CreateMgr(nullptr));
+  int wChave = 15;
+  for (TTypePost wModo : {tpTable, tpIntegracao}) {
+    for (int wUF : {23, 26}) {
+      auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, wModo == tpIntegracao);
+      auto* I = TDAOFactory::CriaDAO<TItemEntradaE115_Teste>(H, "dmYKEmpresaCadastro", "tbMovimentoEntradaItens",
+                                                            "OKA_EMP_TMOVENTITENS", 0, wModo, "");
+      H->Append();
+      H->SetCODEMP(1);
+      H->SetCHAVE(++wChave);
+      H->Post();
+      wEmpresa->CommandText("select 1 as BDCODEMP, " + std::to_string(wUF) + " as BDCODUF from RDB$DATABASE");
+      I->SetDaoEmpresa(wEmpresa.get());
+      I->LancaAjusteSpedE115(nullptr);
+      const V wEsperado = wModo == tpIntegracao && wUF == 23 ? V{"grava"} : V{};
+      EXPECT_EQ(I->FPassos, wEsperado) << wModo << " " << wUF;
+      I->SetDaoEmpresa(nullptr);
+    }
   }
 }
