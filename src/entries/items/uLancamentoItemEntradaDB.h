@@ -94,6 +94,13 @@ public:
   TDadosLancamentoItemEntrada DadosLancamento(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret,
                                               bool prDifalLancado);
 
+  // ICMS anticipation of the item: the company's anticipation kind 0 takes the Parana rows (BDVLRANT),
+  // any other the anticipation rows (BDIMPRECOLHER); over the rows held, or the stored rows.
+  Currency GetValorAntecipacao(TLancamentoItemEntradaMGR* prItem, int prOrdem, bool prDoBanco);
+  bool GetPodeContabilizarAntecipacao(TLancamentoItemEntradaMGR* prItem);
+  void SetOKA_EMP_TMOVENTANTIMPMGR(TDAOFactory* prDao) { FAntecipacao = Liga(prDao); }
+  void SetAntecipacaoPR(TDAOFactory* prDao) { FAntecipacaoPR = Liga(prDao); }
+
   // Which differential rows give the item's GIA-SP occurrences: 1 the standard rows, 0 the Parana
   // rows, -1 none (a company outside Sao Paulo, a cancelled note, another kind, or in a
   // re-accounting an item that is not the entry's last).
@@ -124,7 +131,11 @@ protected:
 
 public:
 
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
 private:
+  TDAOFactory* FAntecipacao = nullptr;
+  TDAOFactory* FAntecipacaoPR = nullptr;
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
 };
 

@@ -124,6 +124,8 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TLancamen
   const bool wDoBanco = GetORDEM() != I.GetORDEM();
   d.Diferencial = GetValorDiferencialAliquota(prItem, I.GetORDEM(), wDoBanco);
   d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(prItem);
+  d.Antecipacao = GetValorAntecipacao(prItem, I.GetORDEM(), wDoBanco);
+  d.PodeAntecipacao = GetPodeContabilizarAntecipacao(prItem);
   d.DifalJaLancado = prDifalLancado;
   return d;
 }
@@ -168,6 +170,25 @@ void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* 
     case 0: GravaOcorrenciasGIASP(prItem, FDiferencialAliquotaPR); break;
     default: break;
   }
+}
+
+void TLancamentoItemEntradaMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TLancamentoItemEntrada::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  if (prComponent == FAntecipacao) FAntecipacao = nullptr;
+  if (prComponent == FAntecipacaoPR) FAntecipacaoPR = nullptr;
+}
+
+Currency TLancamentoItemEntradaMGR::GetValorAntecipacao(TLancamentoItemEntradaMGR* prItem, int prOrdem,
+                                                        bool prDoBanco) {
+  if (GetTipoAntecipacaoICMSEmpresa(prItem ? prItem : this) != 0)
+    return TotalDiferencial(FAntecipacao, "BDIMPRECOLHER", prOrdem, prDoBanco);
+  return TotalDiferencial(FAntecipacaoPR, "BDVLRANT", prOrdem, prDoBanco);
+}
+
+bool TLancamentoItemEntradaMGR::GetPodeContabilizarAntecipacao(TLancamentoItemEntradaMGR* prItem) {
+  TDAOFactory* d = GetTipoAntecipacaoICMSEmpresa(prItem ? prItem : this) != 0 ? FAntecipacao : FAntecipacaoPR;
+  return d && (d->Active() || d->GetTypePost() == tpIntegracao);
 }
 
 }  // namespace escrita

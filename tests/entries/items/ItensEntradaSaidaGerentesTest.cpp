@@ -309,3 +309,26 @@ TEST_F(ItensEntradaSaidaFixture, GiaSpOccurrencesComeFromTheRowsOfTheEffectiveDi
   EXPECT_EQ(I->GetTipoOcorrenciaGIASP(nullptr), -1);
   I->SetDaoEmpresa(nullptr);
 }
+
+TEST_F(ItensEntradaSaidaFixture, AnticipationOfAnItemFromTheRowsOfTheCompanysKind) {
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, false);
+  std::unique_ptr<TSQLMGR> wEmpresa(TSQLMGR::CreateMgr(nullptr)), wAnt(TSQLMGR::CreateMgr(nullptr)),
+      wPR(TSQLMGR::CreateMgr(nullptr));
+  wAnt->CommandText("select 1 as BDORDEM, cast(2.5 as numeric(18,4)) as BDIMPRECOLHER from RDB$DATABASE union all "
+                    "select 2, cast(4 as numeric(18,4)) from RDB$DATABASE");
+  wPR->CommandText("select 1 as BDORDEM, cast(7 as numeric(18,4)) as BDVLRANT from RDB$DATABASE");
+  I->SetOKA_EMP_TMOVENTANTIMPMGR(wAnt.get());
+  I->SetAntecipacaoPR(wPR.get());
+  I->SetDaoEmpresa(wEmpresa.get());
+  wEmpresa->CommandText("select 1 as BDCODEMP, 1 as bdANTECIPICMS from RDB$DATABASE");
+  EXPECT_EQ(I->GetValorAntecipacao(nullptr, 1, false), Moeda("2.5"));
+  EXPECT_EQ(I->GetValorAntecipacao(nullptr, 0, false), Moeda("6.5"));  // every item
+  EXPECT_TRUE(I->GetPodeContabilizarAntecipacao(nullptr));
+  wEmpresa->CommandText("select 1 as BDCODEMP, 0 as bdANTECIPICMS from RDB$DATABASE");
+  EXPECT_EQ(I->GetValorAntecipacao(nullptr, 1, false), Moeda("7"));
+  EXPECT_EQ(I->GetValorAntecipacao(nullptr, 2, false), Currency());
+  I->SetAntecipacaoPR(nullptr);
+  EXPECT_FALSE(I->GetPodeContabilizarAntecipacao(nullptr));
+  I->SetDaoEmpresa(nullptr);
+  I->SetOKA_EMP_TMOVENTANTIMPMGR(nullptr);
+}
