@@ -80,6 +80,70 @@ public:
   void ZeraCampos() override;
 
   bool Inicializa() override;
+  ~TLancamentoItemEntSaiMGR() override;
+
+  // ---- Goods item manager: import check, rate differential, company data, FCP-ST ----
+  // The base review, then the accounting-value check of ICMS and of IPI of an imported item:
+  // a complementary document (situation 6 or 7) is exempt; the question whether to import a note
+  // whose amounts differ is asked once per run (the company's import actions answer instead when
+  // set); answer 7 adds the attention and flags the entry's on-line postings.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // "BDCODEMP;BDCHAVE;BDORDEM" for an in-memory import, else "BDCODEMP;BDCHAVE".
+  std::string GetIndexFieldNamesEspecifico();
+  // The company's rate-differential kind in force at the reference (YYYYMM): BDTIPODIF of its
+  // latest OKA_BASE_TEMPPARINTEG row from that reference back, 2 without a row or value.
+  int GetDifAliqEmpresa(int prEmpresa, int prReferencia);
+  // The company kind, its 2 (as the state says) replaced by the state's BDDIFALIQPOR (-1 for a
+  // state not registered). The enrolment is not used.
+  int GetDifAliqEstado(const std::string& prUF, const std::string& prInscricao, int prEmpresa, int prReferencia);
+  // The item's (or with prOrdem 0 the entry's) rate differential by the effective kind: 0 the
+  // Parana rows' tax to pay, 1 the standard rows' differential, otherwise 0; 0 without company data.
+  Currency GetValorDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem, int prOrdem, bool prDoBanco);
+  bool GetPodeContabilizarDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem);
+  // The company's bdANTECIPICMS / BDSIGLAUF: from the company data when bound, else from the item's
+  // dataset when it carries the column, else 0 / "".
+  int GetTipoAntecipacaoICMSEmpresa(TDAOFactory* prItem);
+  std::string GetUFEmpresa(TDAOFactory* prItem);
+  // Running FCP-ST of the product lines of one entry (restarts with another entry; a product order
+  // already counted adds nothing).
+  Currency GetTotalFCPST(Currency prFCPST, int prOrdemPro, int prChave);
+  // The E115 step of an item's postings (the manager itself with nil): nothing for an incoming
+  // item outside an import; outside an import the item's earlier adjustments are removed first; then,
+  // for a note not cancelled of a company of Rio Grande do Sul (state code 23), the adjustments of
+  // the matching E115 actions are written (the E115 managers supply both through the hooks below).
+  void LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prItem);
+  // The E115 link rows of an import (handed by the side managers).
+  void SetTOL_OKA_EMP_TMOVPADRAOE115DAO(TDAOFactory* prDao) { FTOL_OKA_EMP_TMOVPADRAOE115DAO = Liga(prDao); }
+  void SetOKA_EMP_TAJUICMSE115DAO(TDAOFactory* prDao) { FOKA_EMP_TAJUICMSE115DAO = Liga(prDao); }
+  // Opens "TfrDadosSpedLancamentoCST_CTR" for an item whose header is not being browsed.
+  void ShowDadosSpedLancamentoCST_CTR(TComponent* prSender, TDAOFactory* prCTR);
+
+  // The company row the item is edited for (the company edit's data: BDCODEMP, BDSIGLAUF, BDCODUF,
+  // bdANTECIPICMS ...; handed, not owned).
+  void SetDaoEmpresa(TDAOFactory* prDao) { FDaoEmpresa = Liga(prDao); }
+  TDAOFactory* GetDaoEmpresa() const { return FDaoEmpresa; }
+  // The standard and Parana rate-differential rows of the item (handed by the side managers).
+  void SetDiferencialAliquota(TDAOFactory* prDao) { FDiferencialAliquota = Liga(prDao); }
+  void SetDiferencialAliquotaPR(TDAOFactory* prDao) { FDiferencialAliquotaPR = Liga(prDao); }
+  void SetTerceiroDAO(TDAOFactory* prDao) { FTerceiroDAO = prDao; }
+  TDAOFactory* GetTerceiroDAO() const { return FTerceiroDAO; }
+  void SetIsCFOPServicoIntegrado(bool prValor) { FIsCFOPServicoIntegrado = prValor; }
+  bool GetIsCFOPServicoIntegrado() const { return FIsCFOPServicoIntegrado; }
+  bool GetDifAliq() const { return FDifAliq; }
+  // The situation (BDCODSITNF) of the entry the item belongs to: the parent header's, else the
+  // item's own column, else 0.
+  int GetSituacaoNota();
+
+  // Whether a participant's CPF/CNPJ is an individual's: 11 digits, whatever the punctuation (a CNPJ
+  // has 14 digits, formatted or not).
+  static bool DocumentoPessoaFisica(const std::string& prDocumento);
+  bool GetCPFParticipante() const { return FCPFParticipante; }
+  void SetCPFParticipante(bool prValor) { FCPFParticipante = prValor; }
+  // Whether the header's discount and withholdings go with the item last checked.
+  bool GetContabilizaDesconto_Ret() const { return FContabilizaDesconto_Ret; }
+  // Posts the item for validation, discount and withholdings with it or not (the on-line
+  // accounting pass of item lines; nothing here).
+  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) { (void)prContabilizaDesconto_Ret; }
 
   // ---- Field rules of the goods item screen (screen mode reads the edits, import mode the
   // arguments and never asks). Every ...Exit answers true when the value is accepted. ----
@@ -144,6 +208,7 @@ public:
                        Currency prVlrContab);
 
 protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
   // ---- helpers of the field rules ----
   bool TemProdutos();
   bool TemVarAliq();
@@ -173,6 +238,52 @@ protected:
 
   int FImportaNotaVlrContabDif_ICMS = 0;
   int FImportaNotaVlrContabDif_IPI = 0;
+
+  // Totals of a rate-differential row set: over the rows held, or the stored rows of the entry.
+  Currency TotalDiferencial(TDAOFactory* prRows, const char* prColuna, int prOrdem, bool prDoBanco);
+  // The company column: company data, else the item's dataset.
+  TField* CampoEmpresa(TDAOFactory* prItem, const char* prCampo);
+
+  // The Simples Nacional check of an item: the rows are the aggregate of dataset prDataSet; without
+  // it the programmer's notice is shown (never blocking a run) and the check skipped, as it is with
+  // prVerifica false. An unparametrized nature is reported whatever the note; a sum of bases that
+  // differs from the accounting value only for a note not cancelled.
+  void VerificaSimplesNacional(TInconsistencias_KVT* prLista, const std::string& prDataSet, int prTipoLanc,
+                               bool prVerifica);
+  // Whether the company's Simples Nacional bases apply to the item's nature.
+  virtual bool SimplesNacionalParametrizado(TDAOFactory* prSN, int prTipoLanc);
+  bool NotaCancelada();
+  // The participant's document: the participant data's BDCGCTER, else the header's BDCNPJ (import).
+  std::string DocumentoParticipante();
+
+  // Steps of the E115 managers: removal of the item's earlier adjustments (outside imports) and the
+  // adjustments of the actions matching the item's nature (false when none matches).
+  virtual void ExcluiAjustesE115(TLancamentoItemEntSaiMGR* prItem) { (void)prItem; }
+  virtual bool GravaAjustesE115(TLancamentoItemEntSaiMGR* prItem, TDAOFactory* prVinculos) {
+    (void)prItem;
+    (void)prVinculos;
+    return false;
+  }
+  TDAOFactory* FTOL_OKA_EMP_TMOVPADRAOE115DAO = nullptr;
+  TDAOFactory* FOKA_EMP_TAJUICMSE115DAO = nullptr;
+
+  bool FCPFParticipante = false;
+  bool FContabilizaDesconto_Ret = false;
+  int FEmpAtuDesconto_Ret = 0;
+  int FChaveAtuDesconto_Ret = 0;
+  int FOrdemAtuDesconto_Ret = 0;
+  bool FContabilizouDifal = false;
+  bool FContabilizaCFOP = false;
+
+  TDAOFactory* FDaoEmpresa = nullptr;
+  TDAOFactory* FDiferencialAliquota = nullptr;
+  TDAOFactory* FDiferencialAliquotaPR = nullptr;
+  TDAOFactory* FTerceiroDAO = nullptr;
+  bool FIsCFOPServicoIntegrado = false;
+  bool FDifAliq = false;
+  Currency FTotalFCPST;
+  int FUltimaOrdemFCPST = 0;
+  int FUltimaChaveFCPST = 0;
 };
 
 }  // namespace escrita

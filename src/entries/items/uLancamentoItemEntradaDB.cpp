@@ -1,6 +1,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 
@@ -21,6 +22,9 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   w->AddAggregateDAO(TOKA_EMP_TMOVPROENTMGR::CreateMgr(w, prCad, prIntegracao));
   // The Simples Nacional rows of the items, with the same flags.
   w->AddAggregateDAO(TOKA_EMP_TMOVENTSNMGR::CreateMgr(w, prCad, prIntegracao));
+  // The original taxes of the products (never staged in a session table), not posted with the item.
+  auto* wImpOri = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(w, prCad, prIntegracao, false);
+  wImpOri->SetPostAggregate(false);
   return w;
 }
 

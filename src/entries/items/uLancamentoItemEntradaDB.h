@@ -1,7 +1,12 @@
 #pragma once
 // Item lines of incoming goods entries (OKA_EMP_TMOVENTITENS), dataset "tbMovimentoEntradaItens".
 
+#include <string>
+#include <vector>
+
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemEntradaOnline.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -52,7 +57,85 @@ public:
 
   bool Inicializa() override;
 
+  // ---- Incoming item manager ----
+  // Opens the consultation of an entry's items, or of the items a typed condition selects.
+  void GetConsultaItensEntrada(int prEmpresa, int prChave);
+  void GetConsultaItensEntrada(const TTextoSQL& prCondicao);
+  // The column list, table and joins of the consultation (after "select").
+  static std::string GetSqlEntradaItensCampos();
+  // The next item order of an incoming entry, from the application server.
+  static int GetOrdemItemLancamentoEntrada(int prEmpresa, int prChave, int prOrdem);
+  // The statements removing the entry's posting links.
+  std::vector<std::string> GetSQLDeletaTolOnline(int prEmpresa, int prChave);
+  int GetTipoLanc() const { return 1; }
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de entrada"; }
+  // The goods check, the Simples Nacional check, then the item's postings validated (discount and
+  // withholdings with the first item of the entry, again with the second only after order 1 and
+  // outside posting by CFOP).
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Whether the participant is an individual (by its document's digits), then the on-line pass.
+  bool OnLine() override;
+  // True when the link to a service entry made from the same document has a row of the item's
+  // company and key.
+  bool IsLancamentoServicoIntegrado();
+
+  // ---- Postings of an item ----
+  // The postings of one item (the manager itself, or a stored item the on-line pass reloaded). When
+  // the accounting service refuses the posting company (the item's partnership company, else its
+  // own) at the posting date, only the payroll step runs and, outside a validation, the GIA-SP
+  // occurrences; otherwise the goods step, the payroll step and the occurrences, then, for a note
+  // that is not cancelled, every posting PlanoLancamentosItemEntrada decides.
+  void GetInsertsOnline(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado);
+  void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) override {
+    GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
+  }
+  // The values of the item's postings.
+  TDadosLancamentoItemEntrada DadosLancamento(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret,
+                                              bool prDifalLancado);
+
+  // ICMS anticipation of the item: the company's anticipation kind 0 takes the Parana rows (BDVLRANT),
+  // any other the anticipation rows (BDIMPRECOLHER); over the rows held, or the stored rows.
+  Currency GetValorAntecipacao(TLancamentoItemEntradaMGR* prItem, int prOrdem, bool prDoBanco);
+  bool GetPodeContabilizarAntecipacao(TLancamentoItemEntradaMGR* prItem);
+  void SetOKA_EMP_TMOVENTANTIMPMGR(TDAOFactory* prDao) { FAntecipacao = Liga(prDao); }
+  void SetAntecipacaoPR(TDAOFactory* prDao) { FAntecipacaoPR = Liga(prDao); }
+
+  // Which differential rows give the item's GIA-SP occurrences: 1 the standard rows, 0 the Parana
+  // rows, -1 none (a company outside Sao Paulo, a cancelled note, another kind, or in a
+  // re-accounting an item that is not the entry's last).
+  int GetTipoOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem);
+
+protected:
+  // Steps of the on-line accounting pass of item lines, the payroll notes and the GIA-SP occurrences,
+  // which their own units supply; nothing here.
+  // The goods step: outside a validation, the E115 adjustments.
+  virtual void PassoMercadorias(TLancamentoItemEntradaMGR* prItem) {
+    if (!GetValidarLancamento()) LancaAjusteSpedE115(prItem);
+  }
+  virtual void PassoFolha(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
+  // Decides the rows (GetTipoOcorrenciaGIASP) and hands them to GravaOcorrenciasGIASP.
+  virtual void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem);
+  // Writes the debit (GIA type 1, list code 7) and credit (type 3, code 54) occurrences of the rows
+  // (the GIA-SP occurrence managers; nothing here).
+  virtual void GravaOcorrenciasGIASP(TLancamentoItemEntradaMGR* prItem, TDAOFactory* prLinhas) {
+    (void)prItem;
+    (void)prLinhas;
+  }
+  virtual TRetencao GetRetencaoItem(TLancamentoItemEntradaMGR* prItem) { (void)prItem; return TRetencao(); }
+  virtual void EscreveLancamentoOnline(TLancamentoItemEntradaMGR* prItem, const TLancamentoOnlineItemEntrada& prLanc) {
+    (void)prItem;
+    (void)prLanc;
+  }
+  virtual bool PodeContabilizar(int prEmpresa);
+
+public:
+
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
 private:
+  TDAOFactory* FAntecipacao = nullptr;
+  TDAOFactory* FAntecipacaoPR = nullptr;
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
 };
 

@@ -390,11 +390,14 @@ bool TLancamentoItemEntSaiMGR::Inicializa() {
 
 void TLancamentoItemEntSaiMGR::ZeraCampos() {
   TLancamentoItemEntSai::ZeraCampos();
-  static const char* const cCampos[] = {"BDVLRCONTAB", "BDREDBCICMS", "BDBASEICMS",  "BDALIQICMS",   "BDVLRICMS",
-                                        "BDISENTASICMS", "BDOUTRASICMS", "BDOUTROSIMP", "BDBASEIPI",  "BDVLRIPI",
-                                        "BDISENTASIPI", "BDOUTRASIPI", "BDBASEST",    "BDALIQST",     "BDVLRST",
-                                        "BDFCPRETIDO"};
+  // A complementary note keeps its ICMS (it complements only the tax).
+  static const char* const cCampos[] = {"BDVLRCONTAB", "BDREDBCICMS", "BDBASEIPI", "BDVLRIPI", "BDISENTASIPI",
+                                        "BDOUTRASIPI", "BDBASEST",    "BDALIQST",  "BDVLRST",  "BDFCPRETIDO"};
+  static const char* const cCamposICMS[] = {"BDBASEICMS", "BDALIQICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS",
+                                            "BDOUTROSIMP"};
   for (const char* c : cCampos) FieldByName(c).SetAsCurrency(Currency());
+  if (!GetNotaComplementar())
+    for (const char* c : cCamposICMS) FieldByName(c).SetAsCurrency(Currency());
   if (TField* f = FindField("BDVALNTRIBST")) f->SetAsCurrency(Currency());
   if (TField* f = FindField("BDICMSRETENT")) f->SetAsCurrency(Currency());
   if (TField* f = FindField("BDICMSFRETESAI")) f->SetAsCurrency(Currency());

@@ -1,6 +1,7 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 
@@ -21,6 +22,9 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   w->SetTipoAgregacaoTreeView(2);
   w->AddAggregateDAO(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
   w->AddAggregateDAO(TOKA_EMP_TMOVSAISNMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
+  // The original taxes of the products (staged when the items are), not posted with the item.
+  auto* wImpOri = TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao);
+  wImpOri->SetPostAggregate(false);
   return w;
 }
 

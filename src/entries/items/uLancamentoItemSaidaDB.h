@@ -1,7 +1,11 @@
 #pragma once
 // Item lines of exits (OKA_EMP_TMOVSAIITENS), dataset "tbMovimentoSaidaItens".
 
+#include <string>
+#include <vector>
+
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -45,7 +49,32 @@ public:
 
   bool Inicializa() override;
 
+  // ---- Exit item manager ----
+  void GetConsultaItensSaida(int prEmpresa, int prChave);
+  void GetConsultaItensSaida(const TTextoSQL& prCondicao);
+  static std::string GetSqlSaidaItensCampos();
+  static int GetOrdemItemLancamentoSaida(int prEmpresa, int prChave, int prOrdem);
+  std::vector<std::string> GetSQLDeletaTolOnline(int prEmpresa, int prChave);
+  int GetTipoLanc() const { return 0; }
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de saída"; }
+  // Staged rows are copied by the commit of the exits session (its table registry).
+  bool GravaTemporarioNaBase() override { return true; }
+  std::string GetDeleteHugeFileForTpIntegracao() override { return std::string(); }
+  // The inherited step; for an auto-increment link the staged row of the session takes the value's
+  // digits.
+  void SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo, const Variant& prValor,
+                                           TTipoLigacaoHugeFile prTipo) override;
+  // The goods check, the Simples Nacional check (not for an exit linked to a service entry), then
+  // the item's postings validated, discount and withholdings with the first item of each exit.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  bool OnLine() override;
+  // Opens "TfrLancSTtransporte" for an exit that is not being browsed.
+  bool ShowSTTransporte();
+  void SetVLRICMS_UF_DESTLay(Currency prValor) { FVLRICMS_UF_DESTLay = prValor; }
+
 private:
+  Currency FVLRICMS_UF_DESTLay;
   TTOL_OKA_EMP_TMOVSAI_SERMGR* FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
 };
 

@@ -530,15 +530,4 @@ bool TOKA_EMP_TMOVPROPADRAOMGR::IsCFOPBemAtivo() const {
 
 // ---- Bindings -------------------------------------------------------------------------------------
 
-TOKA_EMP_TMOVPROENTMGR* TOKA_EMP_TMOVPROENTMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TMOVPROENTMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVPROENT", prCad, prIntegracao));
-}
-
-TOKA_EMP_TMOVPROSAIMGR* TOKA_EMP_TMOVPROSAIMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
-                                                          bool prHugeFileForTpIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TMOVPROSAIMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVPROSAI", prCad, prIntegracao, prHugeFileForTpIntegracao, "",
-                             "tbOKA_EMP_TMOVPROSAI"));
-}
-
 }  // namespace escrita

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -20,6 +21,8 @@ class TEdit_Numerico_Padrao_KVT;
 class TEdit_Percentual_Padrao_KVT;
 class TVarAliqICMSMGR;
 class TSQLMGR;
+class TOKA_BASE_TTABCSTPADRAOMGR;
+class TOKA_BASE_TNATBCPISCOFINSMGR;
 
 // ---- Item-key rung: tables that hang on one item line ------------------------------------------
 class TDAOFactoryLancamentoItens_YK : public TDAOFactoryLancamento_YKMGR {
@@ -381,8 +384,49 @@ class TOKA_EMP_TMOVPROENTMGR : public TOKA_EMP_TMOVPROENT {
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROENT)
 
-  // Table OKA_EMP_TMOVPROENT, dataset "tbOKA_EMP_TMOVPROENT"; tpIntegracao with prIntegracao.
-  static TOKA_EMP_TMOVPROENTMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // Table OKA_EMP_TMOVPROENT, dataset "tbOKA_EMP_TMOVPROENT": in memory (numbering bdORDEMPRO) with
+  // prMemory, else tpIntegracao with prIntegracao (opened on the import structure), else tpTable
+  // (opened empty). Review-tree aggregation 2 unless in memory; process lock "frLancamentoEntrada".
+  static TOKA_EMP_TMOVPROENTMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao);
+  static TOKA_EMP_TMOVPROENTMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false) {
+    return CreateMGR(prOwner, prCad, false, prIntegracao);
+  }
+  // The import structure: every stored column and the typed-null working columns of an import.
+  static std::string GetSQLImportacao();
+
+  bool Inicializa() override;
+
+  // ---- Product orders from the application server (side 0) ----
+  static int GetOrdemProduto(int prEmpresa, int prChave, int prOrdem);
+  // The first of prQtd new orders.
+  static int GetOrdemProduto_Integracao(int prEmpresa, int prChave, int prOrdem, int prQtd);
+  // "company-key-item order" -> the item's next product order, for the company's items.
+  static std::map<std::string, int> GetListaOrdemProduto(int prEmpresa);
+
+  // The stored lines an imported line is taken as a duplicate of: a second manager of this side
+  // (owned, in memory) opened by GetSqlMovProdExistentes.
+  void SetDAOMovProdExistentes(const Variant& prEmpresa, const TTextoSQL& prWhere, const TTextoSQL& prJoin);
+  static std::string GetSqlMovProdExistentes(const Variant& prEmpresa, const TTextoSQL& prWhere,
+                                             const TTextoSQL& prJoin);
+
+  // The CST registries of entries (COFINS 139, PIS 141, IPI 143), handed or taken from the
+  // consultation list on first use.
+  void SetDAOCSTCOF(TOKA_BASE_TTABCSTPADRAOMGR* prDAO) { FDAOCSTCOF = prDAO; }
+  void SetDAOCSTPIS(TOKA_BASE_TTABCSTPADRAOMGR* prDAO) { FDAOCSTPIS = prDAO; }
+  void SetDAOCSTIPI(TOKA_BASE_TTABCSTPADRAOMGR* prDAO) { FDAOCSTIPI = prDAO; }
+  // The registry code of the PIS/COFINS credit-base nature of the CFOP, 0 when none.
+  int GetCodNatCred(int prCFOP);
+  void SetDAONatBCPISCofins(TOKA_BASE_TNATBCPISCOFINSMGR* prDAO) { FDAONatBC = prDAO; }
+
+  // The base review of an imported line, then its PIS, COFINS and IPI CSTs against the registries.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+  TOKA_BASE_TTABCSTPADRAOMGR *FDAOCSTCOF = nullptr, *FDAOCSTPIS = nullptr, *FDAOCSTIPI = nullptr;
+  TOKA_BASE_TNATBCPISCOFINSMGR* FDAONatBC = nullptr;
+  TOKA_EMP_TMOVPROENTMGR* FMovProdExistentes = nullptr;  // owned
 };
 
 class TOKA_EMP_TMOVPROSAI : public TOKA_EMP_TMOVPROPADRAOMGR {
@@ -400,10 +444,47 @@ class TOKA_EMP_TMOVPROSAIMGR : public TOKA_EMP_TMOVPROSAI {
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROSAI)
 
-  // Table OKA_EMP_TMOVPROSAI ("TMP_OKA_EMP_TMOVPROSAI_TEMP" with prHugeFileForTpIntegracao),
-  // dataset "tbOKA_EMP_TMOVPROSAI"; tpIntegracao with prIntegracao.
+  // Table OKA_EMP_TMOVPROSAI ("TMP_OKA_EMP_TMOVPROSAI_TEMP" with prHugeFileForTpIntegracao, in
+  // packets of 5000, no select), dataset "tbOKA_EMP_TMOVPROSAI": in memory with prMemory, else
+  // tpIntegracao with prIntegracao (without the session table opened on the import structure), else
+  // tpTable (nothing opened). Review-tree aggregation 2; process lock "frLancamentoSaida".
+  static TOKA_EMP_TMOVPROSAIMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao,
+                                          bool prHugeFileForTpIntegracao);
   static TOKA_EMP_TMOVPROSAIMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
-                                          bool prHugeFileForTpIntegracao = false);
+                                          bool prHugeFileForTpIntegracao = false) {
+    return CreateMGR(prOwner, prCad, false, prIntegracao, prHugeFileForTpIntegracao);
+  }
+  static std::string GetSQLImportacao();
+
+  bool Inicializa() override;
+
+  // ---- Product orders from the application server (side 1) ----
+  static int GetOrdemProduto(int prEmpresa, int prChave, int prOrdem);
+  static int GetOrdemProduto_Integracao(int prEmpresa, int prChave, int prOrdem, int prQtd);
+  static std::map<std::string, int> GetListaOrdemProduto(int prEmpresa);
+
+  void SetDAOMovProdExistentes(const Variant& prEmpresa, const TTextoSQL& prWhere, const TTextoSQL& prJoin);
+  static std::string GetSqlMovProdExistentes(const Variant& prEmpresa, const TTextoSQL& prWhere,
+                                             const TTextoSQL& prJoin);
+
+  // The CST registries of exits (COFINS 138, PIS 140, IPI 142).
+  void SetDAOCSTCOF(TOKA_BASE_TTABCSTPADRAOMGR* prDAO) { FDAOCSTCOF = prDAO; }
+  void SetDAOCSTPIS(TOKA_BASE_TTABCSTPADRAOMGR* prDAO) { FDAOCSTPIS = prDAO; }
+  void SetDAOCSTIPI(TOKA_BASE_TTABCSTPADRAOMGR* prDAO) { FDAOCSTIPI = prDAO; }
+
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+  // Bulk imports: the staged rows are copied by the commit of the exits session (its table
+  // registry), nothing is deleted here, and the review lists the server's findings of type 3.
+  bool GravaTemporarioNaBase() override { return true; }
+  std::string GetDeleteHugeFileForTpIntegracao() override { return std::string(); }
+  std::string GetSQLInconsistencias() override;
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+  TOKA_BASE_TTABCSTPADRAOMGR *FDAOCSTCOF = nullptr, *FDAOCSTPIS = nullptr, *FDAOCSTIPI = nullptr;
+  TOKA_EMP_TMOVPROSAIMGR* FMovProdExistentes = nullptr;  // owned
 };
 
 }  // namespace escrita

@@ -342,15 +342,15 @@ protected:
     LancEntrada::SetUp();
     SQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCHAVENFE) VALUES (1, 100, '" + FChave + "')");
     for (int o = 1; o <= 2; ++o)
-      SQL("INSERT INTO OKA_EMP_TMOVPROENTIMPORI (BDCODEMP, BDCHAVE, BDORDEM, BDCODPROD, BDVLRICMS) VALUES (1, 100, " +
-          std::to_string(o) + ", 'P" + std::to_string(o) + "', 1.5)");
+      SQL("INSERT INTO OKA_EMP_TMOVPROENTIMPORI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMHIST, BDCODPROD, BDVLRICMS) "
+          "VALUES (1, 100, " + std::to_string(o) + ", 1, 'P" + std::to_string(o) + "', 1.5)");
   }
   // The staged re-created entry (key 201) with items and their first-import product lines.
   TLancamentoEntradaMGR* Importacao(TOKA_EMP_TMOVPROENTIMPORIMGR** prImpori) {
     auto* H = TLancamentoEntradaMGR::CreateMgr(FImportador, true, true);
     auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
-    auto* P = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(I, true, true);
-    I->AddAggregateDAO(P);
+    // The item manager's own original-tax manager.
+    auto* P = static_cast<TOKA_EMP_TMOVPROENTIMPORIMGR*>(I->GetDaoAgregado("TOKA_EMP_TMOVPROENTIMPORIMGR"));
     H->AddAggregateDAO(I);
     H->Append();
     H->SetCODEMP(1);

@@ -376,6 +376,7 @@ TEST_F(ItensProdutosFixture, AnImportedItemWithAnUnregisteredNatureTakesTheConfi
     i->SetORDEM(1);
     i->SetCODNAT(5999999);
     i->SetVLRCONTAB(Moeda("50"));
+    i->SetBASEICMS(Moeda("50"));  // amounts that agree: only the nature is in question
     i->Post();
     i->First();
     TInconsistencias_KVT wLista(FDono.get());

@@ -202,8 +202,12 @@ public:
   // (0 incoming, 1 outgoing, 2 service): one above the highest stored order and above prOrdem.
   int GetOrdemItem(int prTipo, int prEmpresa, int prChave, int prOrdem);
   // The first of prQtd new product orders of an item line of side prLado (0 incoming, 1 outgoing):
-  // the orders above the highest stored one.
+  // a block of the side's sequence, above the highest order stored for the item; blocks of two
+  // calls never overlap, whatever connection asks.
   int GetOrdemProduto(int prLado, int prEmpresa, int prChave, int prOrdem, int prQtd);
+  // JSON array, one object per item line of the company that has product lines of side prLado:
+  // {"BDCODEMP", "BDCHAVE", "BDORDEM", "BDORDEMPRO"}, the last being the item's next product order.
+  std::string GetListaOrdemProduto(int prLado, int prEmpresa);
 
   // Settlements of installments (MetodosParcelas.cpp). A new settlement number BDCODPGTOPAR of an
   // installment of kind prTipo (0 incoming, 1 outgoing, 2 service, 3 other document): drawn from

@@ -1,6 +1,8 @@
 // Remote methods of item and product lines and of the product import.
 
 #include "platform/enlace/servidor/MetodosClient.h"
+
+#include <algorithm>
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -23,14 +25,43 @@ int TYKMetodosClient::GetOrdemItem(int prTipo, int prEmpresa, int prChave, int p
   return (wMaior > prOrdem ? wMaior : prOrdem) + 1;
 }
 
-int TYKMetodosClient::GetOrdemProduto(int prLado, int prEmpresa, int prChave, int prOrdem, int /*prQtd*/) {
+int TYKMetodosClient::GetOrdemProduto(int prLado, int prEmpresa, int prChave, int prOrdem, int prQtd) {
   if (prLado != 0 && prLado != 1) throw Exception("Lado inválido para a ordem do produto: " + std::to_string(prLado) + ".");
-  const Variant v = Conexao().ValorSQL(std::string("select max(BDORDEMPRO) from ") +
-                                       (prLado == 0 ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TMOVPROSAI") +
-                                       " where BDCODEMP = " + std::to_string(prEmpresa) +
-                                       " and BDCHAVE = " + std::to_string(prChave) +
-                                       " and BDORDEM = " + std::to_string(prOrdem));
-  return static_cast<int>(v.AsInt64Def()) + 1;
+  if (prQtd < 1) throw Exception("Quantidade inválida de ordens de produto: " + std::to_string(prQtd) + ".");
+  const char* wSequencia = prLado == 0 ? "GEN_ORDEMPRODUTO_ENT" : "GEN_ORDEMPRODUTO_SAI";
+  auto wGenId = [&](int64_t prIncremento) {
+    return Conexao().ValorSQL(std::string("select gen_id(") + wSequencia + ", " + std::to_string(prIncremento) +
+                              ") from RDB$DATABASE").AsInt64Def();
+  };
+  // The sequence hands every call a block of its own (two calls, on one connection or two, never
+  // overlap); the block is then moved above the orders already stored for the item.
+  const int64_t n = prQtd;
+  int64_t wMaior = wGenId(n);
+  const int64_t wArmazenada =
+      Conexao()
+          .ValorSQL(std::string("select max(BDORDEMPRO) from ") + (prLado == 0 ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TMOVPROSAI") +
+                    " where BDCODEMP = " + std::to_string(prEmpresa) + " and BDCHAVE = " + std::to_string(prChave) +
+                    " and BDORDEM = " + std::to_string(prOrdem))
+          .AsInt64Def();
+  if (wMaior - n + 1 <= wArmazenada) wMaior = wGenId(std::max<int64_t>(n, wArmazenada + n - wMaior));
+  if (wMaior > 2147483647) throw Exception("Ordens de produto esgotadas na sequência " + std::string(wSequencia) + ".");
+  return static_cast<int>(wMaior - n + 1);
+}
+
+std::string TYKMetodosClient::GetListaOrdemProduto(int prLado, int prEmpresa) {
+  if (prLado != 0 && prLado != 1) throw Exception("Lado inválido para a ordem do produto: " + std::to_string(prLado) + ".");
+  const auto wLinhas = Conexao().ConsultaSQL(
+      std::string("select BDCHAVE, BDORDEM, max(BDORDEMPRO) from ") +
+      (prLado == 0 ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TMOVPROSAI") + " where BDCODEMP = " + std::to_string(prEmpresa) +
+      " group by BDCHAVE, BDORDEM order by BDCHAVE, BDORDEM");
+  std::string w = "[";
+  for (const auto& l : wLinhas) {
+    if (w.size() > 1) w += ",";
+    w += "{\"BDCODEMP\":" + std::to_string(prEmpresa) + ",\"BDCHAVE\":" + std::to_string(l[0].AsInt64Def()) +
+         ",\"BDORDEM\":" + std::to_string(l[1].AsInt64Def()) +
+         ",\"BDORDEMPRO\":" + std::to_string(l[2].AsInt64Def() + 1) + "}";
+  }
+  return w + "]";
 }
 
 void TImportacaoYKClient::AtualizarCstProdutos(int prSessao, const std::vector<TCstProdutoImportacao>& prProdutos) {
