@@ -86,6 +86,7 @@ public:
   // own) at the posting date, only the payroll step runs and, outside a validation, the GIA-SP
   // occurrences; otherwise the goods step, the payroll step and the occurrences, then, for a note
   // that is not cancelled, every posting PlanoLancamentosItemEntrada decides.
+  using TLancamentoItemPadraoMGR::GetInsertsOnline;
   void GetInsertsOnline(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado);
   void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) override {
     GetInsertsOnline(this, prContabilizaDesconto_Ret, false);

@@ -258,23 +258,23 @@ TEST_F(ItensEntradaSaidaFixture, ARefusedPeriodStillRunsThePayrollStepAndTheOccu
   Item(I, 15, 1);
   I->SetDataLan(EncodeDate(2024, 3, 5));
   // Company 1 is not registered: the accounting service refuses its postings.
-  I->GetInsertsOnline(nullptr, true, false);
+  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
   EXPECT_EQ(I->FPassos, (V{"folha", "giasp"}));
   I->FPassos.clear();
   I->SetValidarLancamento(true);
-  I->GetInsertsOnline(nullptr, true, false);
+  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
   EXPECT_EQ(I->FPassos, (V{"folha"}));
   // Registered: every step, then the postings; a cancelled note gets none.
   SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
   I->SetValidarLancamento(false);
   I->FPassos.clear();
-  I->GetInsertsOnline(nullptr, true, false);
+  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
   EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp", "T 100.00 ENT"}));
   H->Edit();
   H->FN("BDCODSITNF").SetAsInteger(2);
   H->Post();
   I->FPassos.clear();
-  I->GetInsertsOnline(nullptr, true, false);
+  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
   EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp"}));
 }
 
