@@ -1,6 +1,6 @@
 -- A170 items of service item lines: every column of the register, the service code of the
--- products and of the municipal activities (which product answers for an activity), and the
--- previdenciary activities of a product.
+-- products and of the municipal activities (which product answers for an activity), the city and
+-- flags of a municipal activity, and the previdenciary activities of a product.
 
 SET TERM ^ ;
 
@@ -20,6 +20,15 @@ BEGIN
   IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TATVMUNICIPAL'
                   AND RDB$FIELD_NAME = 'BDCODSER')) THEN
     EXECUTE STATEMENT 'ALTER TABLE TATVMUNICIPAL ADD BDCODSER INTEGER';
+  -- City of a municipal activity and whether its services are accounted (for individuals, for MEI
+  -- providers) and sent to the payroll product ('TRUE' / 'FALSE').
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TATVMUNICIPAL'
+                  AND RDB$FIELD_NAME = 'BDCODCID')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE TATVMUNICIPAL ADD BDCODCID INTEGER';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TATVMUNICIPAL'
+                  AND RDB$FIELD_NAME = 'BDCONTABILIZAYK')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE TATVMUNICIPAL ADD BDCONTABILIZAYK VARCHAR(5), ADD BDCONTABILIZAYKPJMEI VARCHAR(5),
+      ADD BDENVIALANCFOLHA VARCHAR(5)';
   IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TCADPRO_ATVCONPREV')) THEN
     EXECUTE STATEMENT 'CREATE TABLE TCADPRO_ATVCONPREV (BDCODPROD INTEGER NOT NULL,
       BDORDENATVPREV INTEGER NOT NULL, CONSTRAINT PK_TCADPRO_ATVCONPREV PRIMARY KEY (BDCODPROD, BDORDENATVPREV))';

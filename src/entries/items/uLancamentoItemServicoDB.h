@@ -5,6 +5,11 @@
 
 namespace escrita {
 
+class TEdit_Numerico_Padrao_KVT;
+class TOKA_EMP_TA170MGR;
+class TSQLMGR;
+class TVarAliqICMSMGR;
+
 class TLancamentoItemServico : public TLancamentoItemPadraoMGR {
   KVT_CLASS(TLancamentoItemServico, TLancamentoItemPadraoMGR)
 
@@ -60,8 +65,75 @@ public:
 
   bool Inicializa() override;
 
+  // ---- Kind, activity and the A170 rows ----
+  // 0 issued (provided by the company), 1 received; copied from the header's BDTIPLAN.
+  int GetTipoLanc() override { return FTipoLanc; }
+  void SetTipoLanc(int prTipo) { FTipoLanc = prTipo; }
+  void SetCodATVM(int prCodigo) { FCodATVM = prCodigo; }
+  void SetContabilizaYK(bool p) { FContabilizaYK = p; }
+  bool GetContabilizaYK() const { return FContabilizaYK; }
+  void SetContabilizaYKPJMEI(bool p) { FContabilizaYKPJMEI = p; }
+  bool GetContabilizaYKPJMEI() const { return FContabilizaYKPJMEI; }
+  void SetEnviaLanFolha(bool p) { FEnviaLanFolha = p; }
+  bool GetEnviaLanFolha() const { return FEnviaLanFolha; }
+  void SetTercCNPJMEI(bool p) { FVarTercCNPJMEI = p; }
+  void SetClicouIRRF(bool p) { FClicouIRRF = p; }
+  void SetOKA_EMP_TA170MGR(TOKA_EMP_TA170MGR* p) { FA170 = p; }
+  TOKA_EMP_TA170MGR* GetOKA_EMP_TA170MGR() const { return FA170; }
+  // The municipal activities of a city (code, municipal code and the accounting and payroll flags).
+  void SetDAOAtividadesExistentes(int prCodCid);
+  TSQLMGR* GetDAOAtividadeMunicipal() const { return FDAOAtividadeMunicipal; }
+
+  // The default nature of a service: same state 5933000 issued / 1933000 received, different states
+  // 6933000 / 2933000 (states compared trimmed and upper-cased); empty for another kind.
+  static std::string GetNaturezaPadrao(const std::string& prUFEmpresa, const std::string& prUFParticipante,
+                                       int prTipo);
+  // The base's rule, then the accounting value and every ISS and IR amount to 0.
+  void ZeraCampos() override;
+
+  // ---- Screen rules of the ISS and IR fields ----
+  // In import mode the values given are checked and nothing is asked; on screen the bound edits
+  // are read and disagreements are shown.
+  bool GetTelaIntegracao() const { return GetTypePost() == tpIntegracao; }
+  void pSetComponentesTela(TVarAliqICMSMGR* prVarAliq, TEdit_Numerico_Padrao_KVT* prBISSSER,
+                           TEdit_Numerico_Padrao_KVT* prVLRIRSER, TEdit_Numerico_Padrao_KVT* prALIQIRSER,
+                           TEdit_Numerico_Padrao_KVT* prBCIRSER, TEdit_Numerico_Padrao_KVT* prOUTRASISSSER,
+                           TEdit_Numerico_Padrao_KVT* prISENTASISSSER, TEdit_Numerico_Padrao_KVT* prALIQREDBCISSSER,
+                           TEdit_Numerico_Padrao_KVT* prVLRCONTAB);
+  void OnBaseISSEnter(bool prEditando, Currency prSubempreitadas, Currency prMateriais);
+  bool OnBaseISSExit(Currency prVlrContabil, Currency prBaseISS);
+  bool OnIsentasExit(Currency prVlrContabil, Currency prIsentas, Currency prBaseISS);
+  void OnISSISentasEnter(int prConfNatureza, int prConfEmpresa);
+  void OnOutrasISSEnter();
+  bool OnOutrasISSExit(Currency prVlrContabil, Currency prOutras, Currency prIsentas, Currency prBaseISS);
+  void OnAliqIREnter(Currency prAliqEmpresa);
+  void OnBaseIREnter();
+  bool OnBaseIRExit(Currency prVlrContabil, Currency prBaseIR);
+  void OnVlrIREnter(Currency prLimiteIsencao);
+  bool OnVlrIRExit(Currency prBaseIR, Currency prVlrIR, Currency prAliqIR);
+
+  // Import check of an item: the base's checks, the municipal activity, the ISS split against the
+  // accounting value (asked once per run) and, for issued entries, the Simples Nacional bases.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
 private:
+  std::string PrefixoItem();
+  void ConfereSimplesNacional(TInconsistencias_KVT* prLista);
+
   int FImportaNotaVlrContabDif_ISS = 0;
+  int FTipoLanc = 0;
+  int FCodATVM = 0;
+  bool FContabilizaYK = false;
+  bool FContabilizaYKPJMEI = false;
+  bool FEnviaLanFolha = false;
+  bool FVarTercCNPJMEI = false;
+  bool FClicouIRRF = false;
+  TOKA_EMP_TA170MGR* FA170 = nullptr;
+  TSQLMGR* FDAOAtividadeMunicipal = nullptr;
+  TVarAliqICMSMGR* wVarAliqICMSMGR = nullptr;
+  TEdit_Numerico_Padrao_KVT *wBISSSER = nullptr, *wVLRCONTAB = nullptr, *wALIQREDBCISSSER = nullptr,
+                            *wISENTASISSSER = nullptr, *wOUTRASISSSER = nullptr, *wBCIRSER = nullptr,
+                            *wALIQIRSER = nullptr, *wVLRIRSER = nullptr;
 };
 
 }  // namespace escrita
