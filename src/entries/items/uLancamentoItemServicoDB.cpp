@@ -11,6 +11,8 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
       prOwner, LigacaoTabela("OKA_EMP_TMOVSERITENS", prCad, prIntegracao, false, "", "tbMovimentoServicoItens"));
   w->SetFieldsContainerName("FCItemLancamentoServico");
   w->SetTipoAgregacaoTreeView(2);
+  // Postings of the items go with the save of the entry.
+  w->Criar_Contabilizacao(100);
   w->AddAggregateDAO(TOKA_EMP_TMOVSERSNMGR::CreateMgr(w, prCad, prIntegracao));
   // A170 rows: while editing (all rows in memory) and in import mode; a read-only manager outside
   // imports has none.

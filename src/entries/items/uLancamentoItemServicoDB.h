@@ -10,6 +10,26 @@ class TOKA_EMP_TA170MGR;
 class TSQLMGR;
 class TVarAliqICMSMGR;
 
+// History kinds of the service postings (issued / received), handed to the accounting service.
+namespace hist_servico {
+enum : int {
+  thvLancServEmi_ValCont = 400, thvLancServRec_ValCont, thvLancServEmi_Desconto, thvLancServRec_Desconto,
+  thvLancServEmi_RetPIS, thvLancServRec_RetPIS, thvLancServEmi_RetCofins, thvLancServRec_RetCofins,
+  thvLancServEmi_RetCS, thvLancServRec_RetCS, thvLancServEmi_RetINSS, thvLancServRec_RetINSS,
+  thvLancServEmi_RetISS, thvLancServRec_RetISS, thvLancServEmi_RetIR, thvLancServRec_RetIR,
+  thvLanServEmt_RETINSS15, thvLanServRec_RETINSS15, thvLanServEmt_RETINSS20, thvLanServRec_RETINSS20,
+  thvLanServEmt_RETINSS25, thvLanServRec_RETINSS25, thvLancServEmi_OutrasRet, thvLancServRec_OutrasRet,
+  thvLancSerEmi_FACTTBRUTO, thvLancSerRec_FACTTBRUTO, thvLancSerEmi_FACIOF, thvLancSerRec_FACIOF,
+  thvLancSerEmi_FACTARIFAS, thvLancSerRec_FACTARIFAS, thvLancSerEmi_FACVLRLIQUIDO, thvLancSerRec_FACVLRLIQUIDO,
+  thvLancServEmi_ISS, thvLancServRec_ISS, thvLancServEmi_PIS, thvLancServRec_PIS, thvLancServEmi_Cofins,
+  thvLancServRec_Cofins,
+};
+}  // namespace hist_servico
+
+// Integration kinds of ISS, PIS and COFINS in the company's on-line plan.
+constexpr int tiNotaNotaISS = 0, tiGuiaMunicipal = 1, tiValoresSimplesNacionalISS = 2;
+constexpr int tiNotaNotaPis = 0, tiNotaNotaCofins = 0;
+
 class TLancamentoItemServico : public TLancamentoItemPadraoMGR {
   KVT_CLASS(TLancamentoItemServico, TLancamentoItemPadraoMGR)
 
@@ -116,12 +136,21 @@ public:
   // accounting value (asked once per run) and, for issued entries, the Simples Nacional bases.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
+  // ---- On-line postings ----
+  // Value, discount, withholdings, factoring, ISS, PIS and COFINS of one item (the manager itself
+  // when prItem is nullptr); issued services post on one side, received ones on the other.
+  void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal) override;
+  bool GetEmitidoLanSer() const { return FEmitidoLanSer; }
+
 private:
+  // The four factoring amounts, each a T posting of its formula, never by SCP.
+  void setFactoring(const Currency prValores[4], TDAOFactory* prItem);
   std::string PrefixoItem();
   void ConfereSimplesNacional(TInconsistencias_KVT* prLista);
 
   int FImportaNotaVlrContabDif_ISS = 0;
   int FTipoLanc = 0;
+  bool FEmitidoLanSer = false;
   int FCodATVM = 0;
   bool FContabilizaYK = false;
   bool FContabilizaYKPJMEI = false;
