@@ -38,6 +38,8 @@ bool TLancamentoItemServicoMGR::Inicializa() {
   TLancamentoItemServico::Inicializa();
   FImportaNotaVlrContabDif_ISS = 0;
   FTipoLanc = 0;
+  FEmitidoLanSer = FCPFParticipante = false;
+  FRateioCC = nullptr;
   FCodATVM = 0;
   FContabilizaYK = FContabilizaYKPJMEI = FEnviaLanFolha = false;
   FVarTercCNPJMEI = false;

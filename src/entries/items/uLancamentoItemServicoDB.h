@@ -142,6 +142,24 @@ public:
   void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal) override;
   bool GetEmitidoLanSer() const { return FEmitidoLanSer; }
 
+  // ---- Notes of self-employed providers for the payroll product ----
+  // The municipal activity's flags (the activity given, else the item's); all off without one.
+  void pCarregaATVM();
+  // The participant is an individual (CPF of 11 digits).
+  bool fTercCPF(int prCodTer);
+  // The provider is a MEI (stated by the caller).
+  bool fTercCNPJMEI() const { return FVarTercCNPJMEI; }
+  // Whether a received note goes to the payroll product as a provider service.
+  bool getLancarAutomaticamentePelaFolha(bool prValidando);
+  // Queues, with the entry's accounting, one provider service and its link per cost-centre row of
+  // the item (once without any). A row that already has its link keeps its key, so saving again
+  // changes nothing; links of other items, participants or cost centres are never touched.
+  void LancaAutoFolha(TDAOFactory* prItem);
+  // The item's cost-centre split (rows with BDCODCENTRO, BDCODTPCC and BDVALOR), not owned.
+  void SetOKA_EMP_TMOVCCSER(TDAOFactory* prSplit) { FRateioCC = prSplit; }
+  bool GetCPFParticipante() const { return FCPFParticipante; }
+  bool OnLine() override;
+
 private:
   // The four factoring amounts, each a T posting of its formula, never by SCP.
   void setFactoring(const Currency prValores[4], TDAOFactory* prItem);
@@ -151,6 +169,8 @@ private:
   int FImportaNotaVlrContabDif_ISS = 0;
   int FTipoLanc = 0;
   bool FEmitidoLanSer = false;
+  bool FCPFParticipante = false;
+  TDAOFactory* FRateioCC = nullptr;
   int FCodATVM = 0;
   bool FContabilizaYK = false;
   bool FContabilizaYKPJMEI = false;

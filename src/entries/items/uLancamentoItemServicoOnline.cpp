@@ -212,6 +212,10 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
       ADDOnlineMov(TDC::T, &*c, wCOFINS, FDataLan, "", wItem, e ? thvLancServEmi_Cofins : thvLancServRec_Cofins, true);
   }
   SetLimpaArrayComplemento();
+  // The INSS note of a provider that is not an individual, and the provider services.
+  if (wTemDeducao && !FLancOnLineInconsistente && wINSS > Currency() && !FValidarLancamento && !FCPFParticipante)
+    pLancRetInss(nullptr, wDeducao);
+  LancaAutoFolha(wItem);
 }
 
 }  // namespace escrita
