@@ -1,6 +1,7 @@
 #pragma once
 // Item lines of service entries (OKA_EMP_TMOVSERITENS), dataset "tbMovimentoServicoItens".
 
+#include "core/uYKTypes.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 
 namespace escrita {
@@ -155,6 +156,13 @@ public:
   // the item (once without any). A row that already has its link keeps its key, so saving again
   // changes nothing; links of other items, participants or cost centres are never touched.
   void LancaAutoFolha(TDAOFactory* prItem);
+  // Whether an imported received note of a self-employed provider becomes a provider service of
+  // the payroll product: an individual (header BDCNPJ of 11 digits) whose notes are not posted
+  // here, or a MEI participant (14 digits, federal class 3) of an RPA activity whose notes are not
+  // posted here or are sent to the payroll product. prTipo tells which.
+  static bool GetLancaServicoFolhaAutonomos(TDAOFactory* prCab, TDAOFactory* prItem, TTipoAutonomo& prTipo,
+                                            bool prAutonomoRPA, TDAOFactory* prTerceiro, bool prContabilizaYK,
+                                            bool prContabilizaYKPJMEI, bool prEnviaLanFolha);
   // The item's cost-centre split (rows with BDCODCENTRO, BDCODTPCC and BDVALOR), not owned.
   void SetOKA_EMP_TMOVCCSER(TDAOFactory* prSplit) { FRateioCC = prSplit; }
   bool GetCPFParticipante() const { return FCPFParticipante; }

@@ -177,6 +177,26 @@ void TLancamentoItemServicoMGR::LancaAutoFolha(TDAOFactory* prItem) {
   SetLimpaArrayComplemento();
 }
 
+bool TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(TDAOFactory* prCab, TDAOFactory* prItem,
+                                                               TTipoAutonomo& prTipo, bool prAutonomoRPA,
+                                                               TDAOFactory* prTerceiro, bool prContabilizaYK,
+                                                               bool prContabilizaYKPJMEI, bool prEnviaLanFolha) {
+  prTipo = ttaNaoAutonomo;
+  if (!prCab || !prItem || !prCab->FindField("BDCNPJ")) return false;
+  if (DigitosFolha(prCab->FieldByName("BDCNPJ").AsString()).size() == 11) {
+    if (CampoInteiroFolha(prCab, "BDTIPLAN") != 1 || prCab->GetTypePost() != tpIntegracao || prContabilizaYK)
+      return false;
+    prTipo = ttaPF;
+    return true;
+  }
+  if (!prTerceiro || prTerceiro->IsEmpty() || !prTerceiro->FindField("BDCGCTER")) return false;
+  const bool wMEI = DigitosFolha(prTerceiro->FieldByName("BDCGCTER").AsString()).size() == 14 &&
+                    CampoInteiroFolha(prTerceiro, "BDENQSIMPLESFEDTER") == 3;
+  if (!wMEI || !prAutonomoRPA || !(!prContabilizaYKPJMEI || prEnviaLanFolha)) return false;
+  prTipo = ttaMEI;
+  return true;
+}
+
 bool TLancamentoItemServicoMGR::OnLine() {
   pCarregaATVM();
   TDAOFactory* wCab = GetParent();

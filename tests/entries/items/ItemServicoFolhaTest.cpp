@@ -151,3 +151,50 @@ TEST_F(ItemServicoFolha_P138, MeiSentToPayrollKeepsItsProviderService) {
   DefineSistemasSessao(0);
   EXPECT_FALSE(i->getLancarAutomaticamentePelaFolha(false));
 }
+
+TEST_F(ItemServicoFolha_P138, SelfEmployedProviderOfAnImportedNote) {
+  auto* wCab = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico",
+                                                 "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
+  wCab->CommandText("select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN, cast(null as varchar(18)) as BDCNPJ "
+                    "from OKA_EMP_TMOVSER t");
+  auto* wTer = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKConsulta", "tbTerceiro", "TTERCEIRO", 0,
+                                                 tpIntegracao, "");
+  wTer->CommandText("select first 0 t.BDCODTER, t.BDCGCTER, t.BDENQSIMPLESFEDTER from TTERCEIRO t");
+  wTer->Append();
+  wTer->FieldByName("BDCGCTER").SetAsString("12.345.678/0001-90");
+  wTer->FieldByName("BDENQSIMPLESFEDTER").SetAsInteger(3);
+  wTer->Post();
+  auto* i = Itens(1, 50);
+  struct {
+    const char* Cnpj;
+    int TipLan;
+    bool RPA, ContabYK, ContabMEI, Envia;
+    bool Esperado;
+    TTipoAutonomo Tipo;
+  } wCasos[] = {
+      {"123.456.789-01", 1, false, false, false, false, true, ttaPF},
+      {"123.456.789-01", 1, false, true, false, false, false, ttaNaoAutonomo},
+      {"123.456.789-01", 0, false, false, false, false, false, ttaNaoAutonomo},
+      {"12.345.678/0001-90", 1, true, false, false, false, true, ttaMEI},
+      {"12.345.678/0001-90", 1, true, false, true, true, true, ttaMEI},
+      {"12.345.678/0001-90", 1, true, false, true, false, false, ttaNaoAutonomo},
+      {"12.345.678/0001-90", 1, false, false, false, false, false, ttaNaoAutonomo},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(std::string(k.Cnpj) + " " + std::to_string(k.RPA) + std::to_string(k.ContabMEI) +
+                 std::to_string(k.Envia));
+    while (!wCab->IsEmpty()) wCab->Delete();
+    wCab->Append();
+    wCab->FieldByName("BDTIPLAN").SetAsInteger(k.TipLan);
+    wCab->FieldByName("BDCNPJ").SetAsString(k.Cnpj);
+    wCab->Post();
+    TTipoAutonomo wTipo = ttaMEI;
+    EXPECT_EQ(TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(wCab, i, wTipo, k.RPA, wTer, k.ContabYK,
+                                                                       k.ContabMEI, k.Envia),
+              k.Esperado);
+    EXPECT_EQ(wTipo, k.Tipo);
+  }
+  TTipoAutonomo wTipo;
+  EXPECT_FALSE(TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(nullptr, i, wTipo, true, wTer, false, false,
+                                                                        false));
+}
