@@ -1,6 +1,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 
 #include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 
 namespace escrita {
@@ -10,7 +11,15 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
       prOwner, LigacaoTabela("OKA_EMP_TMOVSERITENS", prCad, prIntegracao, false, "", "tbMovimentoServicoItens"));
   w->SetFieldsContainerName("FCItemLancamentoServico");
   w->SetTipoAgregacaoTreeView(2);
+  // Postings of the items go with the save of the entry.
+  w->Criar_Contabilizacao(100);
   w->AddAggregateDAO(TOKA_EMP_TMOVSERSNMGR::CreateMgr(w, prCad, prIntegracao));
+  // A170 rows: while editing (all rows in memory) and in import mode; a read-only manager outside
+  // imports has none.
+  if (prCad || prIntegracao) {
+    w->FA170 = TOKA_EMP_TA170MGR::CreateMgr(w, prCad, prIntegracao);
+    w->AddAggregateDAO(w->FA170);
+  }
   if (prIntegracao) {
     // The import's on-line accounting rows, owned by the item manager.
     auto wCria = [&](const char* prTabela) {
@@ -28,6 +37,18 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
 bool TLancamentoItemServicoMGR::Inicializa() {
   TLancamentoItemServico::Inicializa();
   FImportaNotaVlrContabDif_ISS = 0;
+  FTipoLanc = 0;
+  FEmitidoLanSer = FCPFParticipante = false;
+  FRateioCC = nullptr;
+  FCodATVM = 0;
+  FContabilizaYK = FContabilizaYKPJMEI = FEnviaLanFolha = false;
+  FVarTercCNPJMEI = false;
+  FClicouIRRF = false;
+  FA170 = nullptr;
+  FDAOAtividadeMunicipal = nullptr;
+  wVarAliqICMSMGR = nullptr;
+  wBISSSER = wVLRCONTAB = wALIQREDBCISSSER = wISENTASISSSER = wOUTRASISSSER = wBCIRSER = wALIQIRSER = wVLRIRSER =
+      nullptr;
   return true;
 }
 

@@ -1,9 +1,35 @@
 #pragma once
 // Item lines of service entries (OKA_EMP_TMOVSERITENS), dataset "tbMovimentoServicoItens".
 
+#include "core/uYKTypes.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 
 namespace escrita {
+
+class TEdit_Numerico_Padrao_KVT;
+class TOKA_EMP_TA170MGR;
+class TSQLMGR;
+class TVarAliqICMSMGR;
+
+// History kinds of the service postings (issued / received), handed to the accounting service.
+namespace hist_servico {
+enum : int {
+  thvLancServEmi_ValCont = 400, thvLancServRec_ValCont, thvLancServEmi_Desconto, thvLancServRec_Desconto,
+  thvLancServEmi_RetPIS, thvLancServRec_RetPIS, thvLancServEmi_RetCofins, thvLancServRec_RetCofins,
+  thvLancServEmi_RetCS, thvLancServRec_RetCS, thvLancServEmi_RetINSS, thvLancServRec_RetINSS,
+  thvLancServEmi_RetISS, thvLancServRec_RetISS, thvLancServEmi_RetIR, thvLancServRec_RetIR,
+  thvLanServEmt_RETINSS15, thvLanServRec_RETINSS15, thvLanServEmt_RETINSS20, thvLanServRec_RETINSS20,
+  thvLanServEmt_RETINSS25, thvLanServRec_RETINSS25, thvLancServEmi_OutrasRet, thvLancServRec_OutrasRet,
+  thvLancSerEmi_FACTTBRUTO, thvLancSerRec_FACTTBRUTO, thvLancSerEmi_FACIOF, thvLancSerRec_FACIOF,
+  thvLancSerEmi_FACTARIFAS, thvLancSerRec_FACTARIFAS, thvLancSerEmi_FACVLRLIQUIDO, thvLancSerRec_FACVLRLIQUIDO,
+  thvLancServEmi_ISS, thvLancServRec_ISS, thvLancServEmi_PIS, thvLancServRec_PIS, thvLancServEmi_Cofins,
+  thvLancServRec_Cofins,
+};
+}  // namespace hist_servico
+
+// Integration kinds of ISS, PIS and COFINS in the company's on-line plan.
+constexpr int tiNotaNotaISS = 0, tiGuiaMunicipal = 1, tiValoresSimplesNacionalISS = 2;
+constexpr int tiNotaNotaPis = 0, tiNotaNotaCofins = 0;
 
 class TLancamentoItemServico : public TLancamentoItemPadraoMGR {
   KVT_CLASS(TLancamentoItemServico, TLancamentoItemPadraoMGR)
@@ -60,8 +86,111 @@ public:
 
   bool Inicializa() override;
 
+  // ---- Kind, activity and the A170 rows ----
+  // 0 issued (provided by the company), 1 received; copied from the header's BDTIPLAN.
+  int GetTipoLanc() override { return FTipoLanc; }
+  void SetTipoLanc(int prTipo) { FTipoLanc = prTipo; }
+  void SetCodATVM(int prCodigo) { FCodATVM = prCodigo; }
+  void SetContabilizaYK(bool p) { FContabilizaYK = p; }
+  bool GetContabilizaYK() const { return FContabilizaYK; }
+  void SetContabilizaYKPJMEI(bool p) { FContabilizaYKPJMEI = p; }
+  bool GetContabilizaYKPJMEI() const { return FContabilizaYKPJMEI; }
+  void SetEnviaLanFolha(bool p) { FEnviaLanFolha = p; }
+  bool GetEnviaLanFolha() const { return FEnviaLanFolha; }
+  void SetTercCNPJMEI(bool p) { FVarTercCNPJMEI = p; }
+  void SetClicouIRRF(bool p) { FClicouIRRF = p; }
+  void SetOKA_EMP_TA170MGR(TOKA_EMP_TA170MGR* p) { FA170 = p; }
+  TOKA_EMP_TA170MGR* GetOKA_EMP_TA170MGR() const { return FA170; }
+  // The municipal activities of a city (code, municipal code and the accounting and payroll flags).
+  void SetDAOAtividadesExistentes(int prCodCid);
+  TSQLMGR* GetDAOAtividadeMunicipal() const { return FDAOAtividadeMunicipal; }
+
+  // The default nature of a service: same state 5933000 issued / 1933000 received, different states
+  // 6933000 / 2933000 (states compared trimmed and upper-cased); empty for another kind.
+  static std::string GetNaturezaPadrao(const std::string& prUFEmpresa, const std::string& prUFParticipante,
+                                       int prTipo);
+  // The base's rule, then the accounting value and every ISS and IR amount to 0.
+  void ZeraCampos() override;
+
+  // ---- Screen rules of the ISS and IR fields ----
+  // In import mode the values given are checked and nothing is asked; on screen the bound edits
+  // are read and disagreements are shown.
+  bool GetTelaIntegracao() const { return GetTypePost() == tpIntegracao; }
+  void pSetComponentesTela(TVarAliqICMSMGR* prVarAliq, TEdit_Numerico_Padrao_KVT* prBISSSER,
+                           TEdit_Numerico_Padrao_KVT* prVLRIRSER, TEdit_Numerico_Padrao_KVT* prALIQIRSER,
+                           TEdit_Numerico_Padrao_KVT* prBCIRSER, TEdit_Numerico_Padrao_KVT* prOUTRASISSSER,
+                           TEdit_Numerico_Padrao_KVT* prISENTASISSSER, TEdit_Numerico_Padrao_KVT* prALIQREDBCISSSER,
+                           TEdit_Numerico_Padrao_KVT* prVLRCONTAB);
+  void OnBaseISSEnter(bool prEditando, Currency prSubempreitadas, Currency prMateriais);
+  bool OnBaseISSExit(Currency prVlrContabil, Currency prBaseISS);
+  bool OnIsentasExit(Currency prVlrContabil, Currency prIsentas, Currency prBaseISS);
+  void OnISSISentasEnter(int prConfNatureza, int prConfEmpresa);
+  void OnOutrasISSEnter();
+  bool OnOutrasISSExit(Currency prVlrContabil, Currency prOutras, Currency prIsentas, Currency prBaseISS);
+  void OnAliqIREnter(Currency prAliqEmpresa);
+  void OnBaseIREnter();
+  bool OnBaseIRExit(Currency prVlrContabil, Currency prBaseIR);
+  void OnVlrIREnter(Currency prLimiteIsencao);
+  bool OnVlrIRExit(Currency prBaseIR, Currency prVlrIR, Currency prAliqIR);
+
+  // Import check of an item: the base's checks, the municipal activity, the ISS split against the
+  // accounting value (asked once per run) and, for issued entries, the Simples Nacional bases.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+  // ---- On-line postings ----
+  // Value, discount, withholdings, factoring, ISS, PIS and COFINS of one item (the manager itself
+  // when prItem is nullptr); issued services post on one side, received ones on the other.
+  void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal) override;
+  bool GetEmitidoLanSer() const { return FEmitidoLanSer; }
+
+  // ---- Notes of self-employed providers for the payroll product ----
+  // The municipal activity's flags (the activity given, else the item's); all off without one.
+  void pCarregaATVM();
+  // The participant is an individual (CPF of 11 digits).
+  bool fTercCPF(int prCodTer);
+  // The provider is a MEI (stated by the caller).
+  bool fTercCNPJMEI() const { return FVarTercCNPJMEI; }
+  // Whether a received note goes to the payroll product as a provider service.
+  bool getLancarAutomaticamentePelaFolha(bool prValidando);
+  // Queues, with the entry's accounting, one provider service and its link per cost-centre row of
+  // the item (once without any). A row that already has its link keeps its key, so saving again
+  // changes nothing; links of other items, participants or cost centres are never touched.
+  void LancaAutoFolha(TDAOFactory* prItem);
+  // Whether an imported received note of a self-employed provider becomes a provider service of
+  // the payroll product: an individual (header BDCNPJ of 11 digits) whose notes are not posted
+  // here, or a MEI participant (14 digits, federal class 3) of an RPA activity whose notes are not
+  // posted here or are sent to the payroll product. prTipo tells which.
+  static bool GetLancaServicoFolhaAutonomos(TDAOFactory* prCab, TDAOFactory* prItem, TTipoAutonomo& prTipo,
+                                            bool prAutonomoRPA, TDAOFactory* prTerceiro, bool prContabilizaYK,
+                                            bool prContabilizaYKPJMEI, bool prEnviaLanFolha);
+  // The item's cost-centre split (rows with BDCODCENTRO, BDCODTPCC and BDVALOR), not owned.
+  void SetOKA_EMP_TMOVCCSER(TDAOFactory* prSplit) { FRateioCC = prSplit; }
+  bool GetCPFParticipante() const { return FCPFParticipante; }
+  bool OnLine() override;
+
 private:
+  // The four factoring amounts, each a T posting of its formula, never by SCP.
+  void setFactoring(const Currency prValores[4], TDAOFactory* prItem);
+  std::string PrefixoItem();
+  void ConfereSimplesNacional(TInconsistencias_KVT* prLista);
+
   int FImportaNotaVlrContabDif_ISS = 0;
+  int FTipoLanc = 0;
+  bool FEmitidoLanSer = false;
+  bool FCPFParticipante = false;
+  TDAOFactory* FRateioCC = nullptr;
+  int FCodATVM = 0;
+  bool FContabilizaYK = false;
+  bool FContabilizaYKPJMEI = false;
+  bool FEnviaLanFolha = false;
+  bool FVarTercCNPJMEI = false;
+  bool FClicouIRRF = false;
+  TOKA_EMP_TA170MGR* FA170 = nullptr;
+  TSQLMGR* FDAOAtividadeMunicipal = nullptr;
+  TVarAliqICMSMGR* wVarAliqICMSMGR = nullptr;
+  TEdit_Numerico_Padrao_KVT *wBISSSER = nullptr, *wVLRCONTAB = nullptr, *wALIQREDBCISSSER = nullptr,
+                            *wISENTASISSSER = nullptr, *wOUTRASISSSER = nullptr, *wBCIRSER = nullptr,
+                            *wALIQIRSER = nullptr, *wVLRIRSER = nullptr;
 };
 
 }  // namespace escrita

@@ -1,6 +1,6 @@
 #include "entries/sped/OKA_EMP_TMOVSAICTR.h"
 
-
+#include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -19,6 +19,8 @@ TOKA_EMP_TMOVSAICTRMGR* TOKA_EMP_TMOVSAICTRMGR::CreateMgr(TComponent* prOwner, b
   // One row per exit: kept in memory and saved with the exit, with no numbered column.
   if (!prIntegracao && prMemory) wLigacao.TypePost = tpMemory;
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVSAICTRMGR>(prOwner, wLigacao);
+  w->FCargaTransportada =
+      TOKA_EMP_TMOVSAICARTRMGR::CreateMgr(w, prCad, true, prIntegracao, prHugeFileForTpIntegracao);
   if (prIntegracao) {
     w->SetFieldsContainerName("FCConhecTranspSintegra");
     if (!prHugeFileForTpIntegracao)
@@ -30,6 +32,7 @@ TOKA_EMP_TMOVSAICTRMGR* TOKA_EMP_TMOVSAICTRMGR::CreateMgr(TComponent* prOwner, b
 }
 
 TOKA_EMP_TMOVSAICTRMGR::~TOKA_EMP_TMOVSAICTRMGR() {
+  FCargaTransportada = nullptr;  // freed with the bill, its owner
   FREMETENTE_MGR = nullptr;
   FCIFFOB_MGR = nullptr;
   FVLRPEDAGIO_MGR = nullptr;

@@ -8,6 +8,7 @@
 namespace escrita {
 
 class TComboBox;
+class TOKA_EMP_TMOVSAICARTRMGR;
 
 class TOKA_EMP_TMOVSAICTR : public TDadosComplementaresPadraoSpedMGR {
   KVT_CLASS(TOKA_EMP_TMOVSAICTR, TDadosComplementaresPadraoSpedMGR)
@@ -61,8 +62,11 @@ public:
   void SetREMETENTE_MGR(TCustomEdit* prEdit) { FREMETENTE_MGR = prEdit; }
   void SetCIFFOB_MGR(TComboBox* prCombo) { FCIFFOB_MGR = prCombo; }
   void SetVLRPEDAGIO_MGR(TCustomEdit* prEdit) { FVLRPEDAGIO_MGR = prEdit; }
+  // The notes carried, created with the bill (in memory outside imports) and owned by it.
+  TOKA_EMP_TMOVSAICARTRMGR* GetCargaTransportada() const { return FCargaTransportada; }
 
 protected:
+  TOKA_EMP_TMOVSAICARTRMGR* FCargaTransportada = nullptr;
   TCustomEdit* FREMETENTE_MGR = nullptr;
   TComboBox* FCIFFOB_MGR = nullptr;
   TCustomEdit* FVLRPEDAGIO_MGR = nullptr;

@@ -1,0 +1,221 @@
+// On-line postings of a service item line: the value of the note against its withholdings and
+// discount, the withholdings one by one, the factoring amounts and the ISS, PIS and COFINS. Issued
+// services post on one side and received ones on the other.
+
+#include "core/uYKTypes.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita {
+
+namespace lancitemservonline {
+
+Currency CampoMoeda(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+// One posting of the table: its formula and history kind on the issued and on the received side.
+struct TPostagemServ {
+  const char* FormulaEmi;
+  const char* FormulaRec;
+  TTipoOnlineNat Tipo;
+  int HistEmi;
+  int HistRec;
+};
+
+using namespace hist_servico;
+const TPostagemServ cDescontoServ{"SEREMIDESC", "SERRECDESC", ttoDESC, thvLancServEmi_Desconto, thvLancServRec_Desconto};
+const TPostagemServ cRetencoesServ[] = {
+    {"SEREMIRETPIS", "SERRECRETPIS", ttoRETPIS, thvLancServEmi_RetPIS, thvLancServRec_RetPIS},
+    {"SEREMIRETCOFINS", "SERRECCOFINS", ttoRETCOF, thvLancServEmi_RetCofins, thvLancServRec_RetCofins},
+    {"SEREMIRETCS", "SERRECRETCS", ttoRETCS, thvLancServEmi_RetCS, thvLancServRec_RetCS},
+    {"SEREMIRET11INSS", "SERRECRET11INSS", ttoRETINSS, thvLancServEmi_RetINSS, thvLancServRec_RetINSS},
+    {"SEREMIRETISS", "SERRECRETISS", ttoRETISS, thvLancServEmi_RetISS, thvLancServRec_RetISS},
+    {"SEREMIRETIRRF", "SERRECRETIRRF", ttoRETIR, thvLancServEmi_RetIR, thvLancServRec_RetIR},
+    {"SEREMTRETAPOSESP15", "SERRECRETAPOSESP15", ttoRETINSS15, thvLanServEmt_RETINSS15, thvLanServRec_RETINSS15},
+    {"SEREMTRETAPOSESP20", "SERRECRETAPOSESP20", ttoRETINSS20, thvLanServEmt_RETINSS20, thvLanServRec_RETINSS20},
+    {"SEREMTRETAPOSESP25", "SERRECRETAPOSESP25", ttoRETINSS25, thvLanServEmt_RETINSS25, thvLanServRec_RETINSS25},
+    {"SEREMIOUTRASRET", "SERRECOUTRASRET", ttoOUTRASRET, thvLancServEmi_OutrasRet, thvLancServRec_OutrasRet},
+};
+const TPostagemServ cFactoringServ[] = {
+    {"SEREMIFACBRUTO", "SERRECFACBRUTO", ttoTTBRUTOCRED, thvLancSerEmi_FACTTBRUTO, thvLancSerRec_FACTTBRUTO},
+    {"SEREMIFACIOF", "SERRECFACIOF", ttoIOF, thvLancSerEmi_FACIOF, thvLancSerRec_FACIOF},
+    {"SEREMIFACTARIFAS", "SERRECFACTARIFAS", ttoTARIFAS, thvLancSerEmi_FACTARIFAS, thvLancSerRec_FACTARIFAS},
+    {"SEREMIFACVLRLIQ", "SERRECFACVLRLIQ", ttoVLRLIQUIDO, thvLancSerEmi_FACVLRLIQUIDO, thvLancSerRec_FACVLRLIQUIDO},
+};
+
+}  // namespace lancitemservonline
+
+using namespace lancitemservonline;
+
+void TLancamentoItemServicoMGR::setFactoring(const Currency prValores[4], TDAOFactory* prItem) {
+  for (int i = 0; i < 4; ++i) {
+    if (!(prValores[i] > Currency())) continue;
+    const auto& p = cFactoringServ[i];
+    auto c = GetContas(FEmitidoLanSer ? p.FormulaEmi : p.FormulaRec, p.Tipo, false, false, FDataLan, prItem);
+    if (c) ADDOnlineMov(TDC::T, &*c, prValores[i], FDataLan, "", prItem, FEmitidoLanSer ? p.HistEmi : p.HistRec, false);
+  }
+}
+
+void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet,
+                                                 bool prContabilizouDifal) {
+  TDAOFactory* wItem = prItem ? prItem : this;
+  TLancamentoItemServico::GetInsertsOnline(wItem, prContabilizaDescRet, prContabilizouDifal);
+  TDAOFactory* wCab = GetParent();
+  // A cancelled note posts nothing.
+  if (auto* l = dynamic_cast<TLancamentoPadraoMGR*>(wCab); l && l->getNotaCancelada()) return;
+  if (wCab && wCab->FindField("BDTIPLAN")) FTipoLanc = wCab->FieldByName("BDTIPLAN").AsInteger();
+  // History complements.
+  if (!Importando() && wItem->FindField("BDOBSERVACAO")) FOBSERVACAO = wItem->FieldByName("BDOBSERVACAO").AsString();
+  SetArrayComplementoHistorico(wItem);
+  // Values of the item.
+  const bool wDescontoCapa = FTipoIntImp && FTipoIntImp->FTIPOINTDESCONTO == tiNotaCapaDesc;
+  Currency wDesconto = CampoMoeda(wItem, "BDDESCONTO");
+  if (wDescontoCapa && wCab && wCab->FindField("BDDESCONTONOTA"))
+    wDesconto = GetValorDescontoCapa(CampoMoeda(wCab, "BDDESCONTONOTA"));
+  const Currency wISS = CampoMoeda(wItem, "BDVLRISSSER");
+  const Currency wPIS = CampoMoeda(wItem, "BDVLRPIS");
+  const Currency wCOFINS = CampoMoeda(wItem, "BDVLRCOFINS");
+  bool wContabilizaDesconto = prContabilizaDescRet;
+  FEmitidoLanSer = FTipoLanc == 0;
+  const bool e = FEmitidoLanSer;
+  // INSS and special retirement from the entry's deductions.
+  TDAOFactory* wDeducao = wCab ? wCab->GetDaoAgregado("TOKA_EMP_TMOVSERDEDMGR") : nullptr;
+  if (!wDeducao) wDeducao = FDeducaoINSSMGR;
+  Currency wINSS, wApos[3];
+  const bool wTemDeducao = wDeducao && !wDeducao->IsEmpty();
+  if (wTemDeducao) {
+    wDeducao->First();
+    wINSS = CampoMoeda(wDeducao, "BDRETINSS");
+    wApos[0] = CampoMoeda(wDeducao, "BDVLRAPOS15");
+    wApos[1] = CampoMoeda(wDeducao, "BDVLRAPOS20");
+    wApos[2] = CampoMoeda(wDeducao, "BDVLRAPOS25");
+  }
+  // Other withholdings, counted only when their side has an account.
+  Currency wOutras;
+  if (CampoMoeda(wItem, "BDVLROUTRASRET") > Currency()) {
+    const auto& p = cRetencoesServ[9];
+    auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, false, false, FDataLan, wItem);
+    if (c && (e ? c->wDebitoProv > 0 : c->wCreditoProv > 0)) wOutras = CampoMoeda(wItem, "BDVLROUTRASRET");
+  }
+  // Factoring amounts of the entry.
+  Currency wFactoring[4];
+  if (TDAOFactory* f = wCab ? wCab->GetDaoAgregado("TOKA_EMP_TCALCOPFACTORING_SERMGR") : nullptr;
+      f && !f->IsEmpty()) {
+    f->First();
+    wFactoring[0] = CampoMoeda(f, "BDTTBRUTOCRED");
+    wFactoring[1] = CampoMoeda(f, "BDIOF");
+    wFactoring[2] = CampoMoeda(f, "BDTARIFAS");
+    wFactoring[3] = CampoMoeda(f, "BDVLRLIQUIDO");
+  }
+
+  if (!FOnlinePorRateio) {
+    const Currency wValor = CampoMoeda(wItem, "BDVLRCONTAB");
+    if (TDAOFactory* r = wCab ? wCab->GetDaoAgregado("TRetencaoServicoMGR") : nullptr) FRetencaoPadraoMGR = r;
+    const int wHistDesc = e ? cDescontoServ.HistEmi : cDescontoServ.HistRec;
+    const char* wFormDesc = e ? cDescontoServ.FormulaEmi : cDescontoServ.FormulaRec;
+    if (wDesconto > Currency()) {
+      auto c = GetContas(wFormDesc, ttoDESC, false, false, FDataLan, wItem);
+      if (e) {
+        if (wContabilizaDesconto || (!wDescontoCapa && c)) wContabilizaDesconto = c && c->wDebitoProv > 0;
+      } else {
+        wContabilizaDesconto = c && c->wCreditoProv > 0;
+      }
+    }
+    const Currency wDescPostado = GetDesconto(wContabilizaDesconto, wDesconto);
+    std::optional<TConf_Online_Lista> wPrincipal;
+    if (wDescPostado + wValor > Currency() || FValidarLancamento)
+      wPrincipal = GetContas(e ? "SEREMI" : "SERREC", ttoLan, false, false, FDataLan, wItem);
+    TRetencao wRet;
+    if (FRetencaoPadraoMGR)
+      GetRetencaoCalculada(wItem, FRetencaoPadraoMGR, wRet, false, nullptr, wDeducao);
+    else
+      wRet.FRETIRRF = CampoMoeda(wItem, "BDVLRIRSER");
+    if (wTemDeducao) wRet.FRETINSS = wINSS;
+    wRet.FRETINSS15 = wApos[0];
+    wRet.FRETINSS20 = wApos[1];
+    wRet.FRETINSS25 = wApos[2];
+    wRet.FOUTRASRET = wOutras;
+    const Currency wValores[10] = {wRet.FRETPIS,    wRet.FRETCOFINS, wRet.FRETCS,     wRet.FRETINSS,   wRet.FRETISS,
+                                   wRet.FRETIRRF,   wRet.FRETINSS15, wRet.FRETINSS20, wRet.FRETINSS25, wRet.FOUTRASRET};
+    bool wZerado = true;
+    Currency wSoma;
+    for (const Currency& v : wValores) {
+      if (v != Currency()) wZerado = false;
+      wSoma += v;
+    }
+    const int wHist = e ? thvLancServEmi_ValCont : thvLancServRec_ValCont;
+    const TDC wLadoValor = e ? TDC::C : TDC::D;        // where the note's value goes
+    const TDC wLadoLiquido = e ? TDC::D : TDC::C;      // where what is received or paid goes
+    auto wPostaDesconto = [&] {
+      auto c = GetContas(wFormDesc, ttoDESC, false, false, FDataLan, wItem);
+      if (c) ADDOnlineMov(e ? TDC::D : TDC::C, &*c, wDescPostado, FDataLan, "", wItem, wHistDesc, true);
+    };
+    if (wPrincipal) {
+      auto* c = &*wPrincipal;
+      if (wZerado && !(wDescPostado > Currency())) {
+        ADDOnlineMov(TDC::T, c, wValor + wDescPostado, FDataLan, "", wItem, wHist, true);
+      } else if (wZerado) {
+        ADDOnlineMov(wLadoValor, c, wValor + wDesconto, FDataLan, "", wItem, wHist, true);
+        ADDOnlineMov(wLadoLiquido, c, wValor, FDataLan, "", wItem, wHist, true);
+        wPostaDesconto();
+      } else if (!(wDescPostado > Currency())) {
+        ADDOnlineMov(wLadoValor, c, wValor, FDataLan, "", wItem, wHist, true);
+        ADDOnlineMov(wLadoLiquido, c, wValor - wSoma, FDataLan, "", wItem, wHist, true);
+      } else {
+        ADDOnlineMov(wLadoValor, c, wValor + wDesconto, FDataLan, "", wItem, wHist, true);
+        ADDOnlineMov(wLadoLiquido, c, wValor - wSoma, FDataLan, "", wItem, wHist, true);
+        wPostaDesconto();
+      }
+    }
+    if (!wZerado)
+      for (int i = 0; i < 10; ++i) {
+        if (!(wValores[i] > Currency())) continue;
+        const auto& p = cRetencoesServ[i];
+        auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, false, false, FDataLan, wItem);
+        if (c) ADDOnlineMov(wLadoLiquido, &*c, wValores[i], FDataLan, "", wItem, e ? p.HistEmi : p.HistRec, true);
+      }
+    setFactoring(wFactoring, wItem);
+  }
+
+  // ISS, PIS and COFINS of the item.
+  const int wTipoISS = FTipoIntImp ? FTipoIntImp->FTIPOINTISS : -1;
+  if (wISS > Currency() &&
+      (wTipoISS == tiNotaNotaISS ||
+       (wTipoISS == tiValoresSimplesNacionalISS &&
+        ContabilizaGuiaSN(nullptr, DateToRef(FDataLan), false, 1, "BDTIPOINTISS")))) {
+    auto c = GetContas("", ttoISS, false, false, FDataLan, wItem);
+    if (c) ADDOnlineMov(TDC::T, &*c, wISS, FDataLan, "", wItem, e ? thvLancServEmi_ISS : thvLancServRec_ISS, true);
+  }
+  // A company taxed in form 1 with federal class 3 accounts PIS and COFINS of issued services only.
+  bool wPisCofins = true;
+  if (!e) {
+    TTextoSQL w("select BDFORMATRIBUTACAO, BDCODENQFED from TEMPRESAS where BDCODEMP = ");
+    w << wItem->FieldByName("BDCODEMP").AsInteger();
+    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+    if (!wLinhas.empty() && wLinhas[0].size() >= 2 && !wLinhas[0][0].IsNull() && !wLinhas[0][1].IsNull() &&
+        wLinhas[0][0].AsInteger() == 1 && wLinhas[0][1].AsInteger() == 3)
+      wPisCofins = false;
+  }
+  if (wPisCofins && wPIS > Currency() && FTipoIntImp && FTipoIntImp->FTIPOINTPIS == tiNotaNotaPis) {
+    auto c = GetContas("", ttoPIS, false, false, FDataLan, wItem);
+    if (c) ADDOnlineMov(TDC::T, &*c, wPIS, FDataLan, "", wItem, e ? thvLancServEmi_PIS : thvLancServRec_PIS, true);
+  }
+  if (wPisCofins && wCOFINS > Currency() && FTipoIntImp && FTipoIntImp->FTIPOINTCOFINS == tiNotaNotaCofins) {
+    auto c = GetContas("", ttoCOFINS, false, false, FDataLan, wItem);
+    if (c)
+      ADDOnlineMov(TDC::T, &*c, wCOFINS, FDataLan, "", wItem, e ? thvLancServEmi_Cofins : thvLancServRec_Cofins, true);
+  }
+  SetLimpaArrayComplemento();
+  // The INSS note of a provider that is not an individual, and the provider services.
+  if (wTemDeducao && !FLancOnLineInconsistente && wINSS > Currency() && !FValidarLancamento && !FCPFParticipante)
+    pLancRetInss(nullptr, wDeducao);
+  LancaAutoFolha(wItem);
+}
+
+}  // namespace escrita

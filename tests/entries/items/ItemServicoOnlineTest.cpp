@@ -1,0 +1,138 @@
+// On-line postings of service item lines: sides of issued and received services, withholdings one
+// by one, and the PIS and COFINS of received services of a company in form 1, class 3.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/SysUtils.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace item_servico_online_test {
+
+// Service item manager that answers every formula with accounts 10/20 and records the postings.
+class ItemServicoRegistra_P137 : public TLancamentoItemServicoMGR {
+  KVT_CLASS(ItemServicoRegistra_P137, TLancamentoItemServicoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
+  std::vector<std::tuple<TDC, std::string, int, bool>> FPostagens;  // side, value, history kind, by SCP
+
+  TConf_Online_Lista getConfiguracao(const std::string&, int, TDateTime) override {
+    TConf_Online_Lista w;
+    w.wDebitoProv = 10;
+    w.wCreditoProv = 20;
+    return w;
+  }
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista*, Currency prValor, TDateTime, const std::string&, TDAOFactory*,
+                    int prTipoHistorico, bool prPorSCP) override {
+    FPostagens.emplace_back(prDC, prValor.ToString(), prTipoHistorico, prPorSCP);
+    return true;
+  }
+};
+
+class ItemServicoOnline_P137 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+
+  void SetUp() override {
+    Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
+    Con().ExecSQL(
+        "insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
+  }
+  ItemServicoRegistra_P137* Mgr(int prTipLan, const char* prINSS) {
+    auto* c = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico",
+                                                "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
+    c->CommandText("select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN from OKA_EMP_TMOVSER t");
+    c->Append();
+    c->FieldByName("BDCODEMP").SetAsInteger(7);
+    c->FieldByName("BDCHAVE").SetAsInteger(15);
+    c->FieldByName("BDTIPLAN").SetAsInteger(prTipLan);
+    c->Post();
+    auto* m = CriaMgrTabela<ItemServicoRegistra_P137>(
+        c, LigacaoTabela("OKA_EMP_TMOVSERITENS", true, false, false, "", "tbMovimentoServicoItens"));
+    c->AddAggregateDAO(m);
+    m->SetDataLan(EncodeDate(2024, 3, 5));
+    m->CommandText("select * from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 15");
+    m->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+    auto* d = TSQLMGR::CreateMgr(FDono.get());
+    d->SetConexao(&Con());
+    d->CommandText(std::string("select cast(") + prINSS +
+                   " as numeric(18,4)) as BDRETINSS, cast(0 as numeric(18,4)) as BDVLRAPOS15, "
+                   "cast(0 as numeric(18,4)) as BDVLRAPOS20, cast(0 as numeric(18,4)) as BDVLRAPOS25 "
+                   "from RDB$DATABASE");
+    m->SetDeducaoINSSMGR(d);
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCHAVE(15);
+    m->SetORDEM(1);
+    m->FN("BDCODNAT").SetAsString("1933000");
+    m->SetVLRCONTAB(Currency(1000));
+    return m;
+  }
+  static std::vector<std::string> Linhas(ItemServicoRegistra_P137* m) {
+    std::vector<std::string> w;
+    for (const auto& [wDC, wValor, wHist, wSCP] : m->FPostagens) {
+      const char* wLado = wDC == TDC::D ? "D" : wDC == TDC::C ? "C" : "T";
+      w.push_back(std::string(wLado) + " " + wValor + " " + std::to_string(wHist) + (wSCP ? "" : " semSCP"));
+    }
+    return w;
+  }
+};
+
+}  // namespace item_servico_online_test
+
+using namespace item_servico_online_test;
+using namespace hist_servico;
+
+TEST_F(ItemServicoOnline_P137, ReceivedServiceWithWithholdingsPostsValueNetAndEachWithholding) {
+  auto* m = Mgr(1, "110");
+  m->SetVLRIRSER(Currency(15));
+  m->GetInsertsOnline(nullptr, true, false);
+  EXPECT_FALSE(m->GetEmitidoLanSer());
+  const std::vector<std::string> wEsperado = {
+      "D 1000 " + std::to_string(thvLancServRec_ValCont), "C 875 " + std::to_string(thvLancServRec_ValCont),
+      "C 110 " + std::to_string(thvLancServRec_RetINSS), "C 15 " + std::to_string(thvLancServRec_RetIR)};
+  EXPECT_EQ(Linhas(m), wEsperado);
+}
+
+TEST_F(ItemServicoOnline_P137, IssuedServiceWithoutWithholdingsPostsTheWholeValue) {
+  auto* m = Mgr(0, "0");
+  m->GetInsertsOnline(nullptr, true, false);
+  EXPECT_TRUE(m->GetEmitidoLanSer());
+  EXPECT_EQ(Linhas(m), std::vector<std::string>{"T 1000 " + std::to_string(thvLancServEmi_ValCont)});
+}
+
+TEST_F(ItemServicoOnline_P137, PisCofinsOfReceivedServicesOfAFormOneClassThreeCompanyAreNotPosted) {
+  for (bool wForma1Classe3 : {false, true}) {
+    SCOPED_TRACE(wForma1Classe3);
+    Con().ExecSQL(std::string("update TEMPRESAS set BDFORMATRIBUTACAO = ") + (wForma1Classe3 ? "1" : "0") +
+                  ", BDCODENQFED = 3 where BDCODEMP = 7");
+    for (int wTipLan : {0, 1}) {
+      auto* m = Mgr(wTipLan, "0");
+      m->SetVLRPIS(Currency(6));
+      m->SetVLRCOFINS(Currency(30));
+      m->GetInsertsOnline(nullptr, true, false);
+      const auto w = Linhas(m);
+      const bool wPostou = std::count(w.begin(), w.end(),
+                                      "T 6 " + std::to_string(wTipLan == 0 ? thvLancServEmi_PIS : thvLancServRec_PIS));
+      const bool wCofins =
+          std::count(w.begin(), w.end(),
+                     "T 30 " + std::to_string(wTipLan == 0 ? thvLancServEmi_Cofins : thvLancServRec_Cofins));
+      EXPECT_EQ(wPostou, !(wForma1Classe3 && wTipLan == 1)) << wTipLan;
+      EXPECT_EQ(wCofins, !(wForma1Classe3 && wTipLan == 1)) << wTipLan;
+    }
+  }
+}
+
+}  // namespace escrita
