@@ -11,21 +11,6 @@ class TOKA_EMP_TA170MGR;
 class TSQLMGR;
 class TVarAliqICMSMGR;
 
-// History kinds of the service postings (issued / received), handed to the accounting service.
-namespace hist_servico {
-enum : int {
-  thvLancServEmi_ValCont = 400, thvLancServRec_ValCont, thvLancServEmi_Desconto, thvLancServRec_Desconto,
-  thvLancServEmi_RetPIS, thvLancServRec_RetPIS, thvLancServEmi_RetCofins, thvLancServRec_RetCofins,
-  thvLancServEmi_RetCS, thvLancServRec_RetCS, thvLancServEmi_RetINSS, thvLancServRec_RetINSS,
-  thvLancServEmi_RetISS, thvLancServRec_RetISS, thvLancServEmi_RetIR, thvLancServRec_RetIR,
-  thvLanServEmt_RETINSS15, thvLanServRec_RETINSS15, thvLanServEmt_RETINSS20, thvLanServRec_RETINSS20,
-  thvLanServEmt_RETINSS25, thvLanServRec_RETINSS25, thvLancServEmi_OutrasRet, thvLancServRec_OutrasRet,
-  thvLancSerEmi_FACTTBRUTO, thvLancSerRec_FACTTBRUTO, thvLancSerEmi_FACIOF, thvLancSerRec_FACIOF,
-  thvLancSerEmi_FACTARIFAS, thvLancSerRec_FACTARIFAS, thvLancSerEmi_FACVLRLIQUIDO, thvLancSerRec_FACVLRLIQUIDO,
-  thvLancServEmi_ISS, thvLancServRec_ISS, thvLancServEmi_PIS, thvLancServRec_PIS, thvLancServEmi_Cofins,
-  thvLancServRec_Cofins,
-};
-}  // namespace hist_servico
 
 // Integration kinds of ISS, PIS and COFINS in the company's on-line plan.
 constexpr int tiNotaNotaISS = 0, tiGuiaMunicipal = 1, tiValoresSimplesNacionalISS = 2;

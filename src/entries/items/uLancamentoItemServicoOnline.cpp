@@ -28,7 +28,6 @@ struct TPostagemServ {
   int HistRec;
 };
 
-using namespace hist_servico;
 const TPostagemServ cDescontoServ{"SEREMIDESC", "SERRECDESC", ttoDESC, thvLancServEmi_Desconto, thvLancServRec_Desconto};
 const TPostagemServ cRetencoesServ[] = {
     {"SEREMIRETPIS", "SERRECRETPIS", ttoRETPIS, thvLancServEmi_RetPIS, thvLancServRec_RetPIS},

@@ -402,34 +402,6 @@ Toka_emp_tc197saiMGR* Toka_emp_tc197saiMGR::CreateMGR(TComponent* prOwner, bool 
   return w;
 }
 
-namespace uOKA_EMP_TC195_ {
-
-template <class T>
-T* CriaD197_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHuge, const std::string& prTabela,
-                  const char* prContainer, const char* prDescricao) {
-  auto* w = CriaC197_TC195<T>(prOwner, prCad, prIntegracao, prHuge, prTabela);
-  if (DonoEC195(w, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
-    w->SetCriarNodoTreeView(true);
-    w->SetFieldsContainerName(prContainer);
-    w->SetDescricaoTreeViewImportacao(prDescricao);
-  }
-  return w;
-}
-
-}  // namespace uOKA_EMP_TC195_
-
-Toka_emp_tD197entMGR* Toka_emp_tD197entMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  return CriaD197_TC195<Toka_emp_tD197entMGR>(prOwner, prCad, prIntegracao, false, "OKA_EMP_TD197ENT", "FcD197Ent",
-                                              "D197 de entradas - Outras obrigações tributarias e ajustes");
-}
-
-Toka_emp_tD197saiMGR* Toka_emp_tD197saiMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
-                                                      bool prHugeFileForTpIntegracao) {
-  return CriaD197_TC195<Toka_emp_tD197saiMGR>(prOwner, prCad, prIntegracao, prIntegracao && prHugeFileForTpIntegracao,
-                                              "OKA_EMP_TD197SAI", "FcD197Sai",
-                                              "D197 de saídas - Outras obrigações tributarias e ajustes");
-}
-
 // ---- Links and traces -------------------------------------------------------------------------------
 
 namespace uOKA_EMP_TC195_ {

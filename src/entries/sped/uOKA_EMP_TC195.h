@@ -241,24 +241,6 @@ public:
                                          bool prHugeFileForTpIntegracao = false);
 };
 
-// D197 adjustments (transport and communication documents): the same manager over their tables.
-class Toka_emp_tD197entMGR : public Toka_emp_tc197PadraoMGR {
-  KVT_CLASS(Toka_emp_tD197entMGR, Toka_emp_tc197PadraoMGR)
-
-public:
-  KVT_CONSTRUTOR_TABELA(Toka_emp_tc197PadraoMGR)
-  static Toka_emp_tD197entMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao);
-};
-
-class Toka_emp_tD197saiMGR : public Toka_emp_tc197PadraoMGR {
-  KVT_CLASS(Toka_emp_tD197saiMGR, Toka_emp_tc197PadraoMGR)
-
-public:
-  KVT_CONSTRUTOR_TABELA(Toka_emp_tc197PadraoMGR)
-  static Toka_emp_tD197saiMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
-                                         bool prHugeFileForTpIntegracao = false);
-};
-
 // ---- Links of the automatic observations of the rate differential ---------------------------------
 
 class TTOL_OKA_EMP_TC195PADRAO : public TDAOFactory {

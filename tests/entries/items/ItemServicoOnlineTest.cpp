@@ -93,7 +93,6 @@ protected:
 }  // namespace item_servico_online_test
 
 using namespace item_servico_online_test;
-using namespace hist_servico;
 
 TEST_F(ItemServicoOnline_P137, ReceivedServiceWithWithholdingsPostsValueNetAndEachWithholding) {
   auto* m = Mgr(1, "110");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
