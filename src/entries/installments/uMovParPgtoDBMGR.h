@@ -22,6 +22,9 @@ namespace escrita {
 class TConf_Online_Lista;
 class TInconsistencias_KVT;
 class TEdit_Codigo_Search_KVT;
+class TBloqueioLancamento_KVT;
+class TLogEvent;
+class TGORT_BASE_TINTCONFCONTASONLINEMGR;
 
 // What a settlement run does.
 enum TTipoMovimentoPagamento : int {
@@ -421,6 +424,44 @@ public:
   void SetESPECIE_MGR(const std::string& prValor) { FESPECIE_MGR = prValor; }
   void SetNUMEROCHEQUE_MGR(const std::string& prValor) { FNUMEROCHEQUE_MGR = prValor; }
 
+  // ---- deleting settlements, exchange of plan, financial log ------------------------------------
+  // Deletes the settlements of a list of identifiers (eight fields separated by dots: company,
+  // movement code 0 to 5, -, settlement date, entry key, installment order, entry sub-kind, grouped
+  // number, "0" when not grouped; every field used an integer, other identifiers ignored). A grouped
+  // number is read once and brings every member of the group in the four settlement tables; the
+  // other identifiers bring the settlements of their installment in the manager's kind (in a
+  // collective run, the kind of the movement code). Settlements in a period locked for
+  // "frFiltroBaixaParcelamento" are kept, and so is a whole group with a locked member; the first
+  // time one is met the user chooses whether the others go ("&Não": no further identifier is read).
+  // The settlements, their link rows (and so their postings), the group members and the group links
+  // go in one transaction, with the process logs of each 400 settlements logged. True when something
+  // was deleted; false when nothing could be, or when the deletion failed (then nothing is deleted
+  // and the error is shown). prConsultaParcelamentoDAO is not used.
+  bool ExcluiBaixasSelecionadas(const std::vector<std::string>& prListaParcelas,
+                                TBloqueioLancamento_KVT* prBloqueioPadrao, TDAOFactory* prConsultaParcelamentoDAO,
+                                TLogEvent* prLogEvent);
+  // After the user's yes, deletes every settlement (and its link rows) of the installment of the
+  // current row in the manager's table. True when asked and deleted.
+  bool deleteBaixas();
+  // Deletes the link rows (and so the postings) of the current settlement: the grouped link table
+  // when the manager posts grouped settlements, else the kind's.
+  void DeleteOnlineAlteracao();
+  // Re-accounting with an exchange of plan: queues with the accounting engine the move of the
+  // current settlement (table prTabela) to the configuration the exchange gives, or adds the reason
+  // it cannot move to prInconsistencia (the manager's list when none).
+  void SetTrocaPlanoContas(TInconsistencias_KVT* prInconsistencia, const std::string& prTabela);
+  // The exchange of plan of the re-accounting run (lent).
+  void SetConfiguracaoDePara(TGORT_BASE_TINTCONFCONTASONLINEMGR* prValor) { FConfiguracaoDePara = prValor; }
+  TGORT_BASE_TINTCONFCONTASONLINEMGR* GetConfiguracaoDePara() const { return FConfiguracaoDePara; }
+  // The financial log: TEMP/Financeiro/LogFinanceiro.txt under the data folder (created when
+  // missing), loaded once from the file. AddLogFinanceiro appends "dd/mm/yyyy hh:nn:ss: " + message;
+  // GravaLogFinanceiro writes the file whole (UTF-8) and releases the list.
+  void CreateLogFinanceiro();
+  void AddLogFinanceiro(const std::string& prMsg);
+  void GravaLogFinanceiro();
+  const std::vector<std::string>* GetLogFinanceiro() const { return FLogFinanceiro.get(); }
+  const std::string& GetPathFinanceiro() const { return FPathFinanceiro; }
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -524,6 +565,9 @@ protected:
 
   bool FIsPagamento = false;
   bool FIsRecebimento = false;
+  TGORT_BASE_TINTCONFCONTASONLINEMGR* FConfiguracaoDePara = nullptr;
+  std::unique_ptr<std::vector<std::string>> FLogFinanceiro;
+  std::string FPathFinanceiro;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
   std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };
