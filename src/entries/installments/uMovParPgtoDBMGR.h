@@ -462,6 +462,27 @@ public:
   const std::vector<std::string>* GetLogFinanceiro() const { return FLogFinanceiro.get(); }
   const std::string& GetPathFinanceiro() const { return FPathFinanceiro; }
 
+  // ---- import sessions: postings written straight into the session --------------------------------
+  // Writes one posting of the current settlement row into the session (posting, link and
+  // account-update rows) with a provisional key (1, 2 ... per manager) and the entry's provisional
+  // transaction (a new one whenever the row's entry key changes). Provision (withheld taxes): the
+  // provision accounts and prValor, added to VlrRetencao; otherwise the payment accounts and the
+  // row's BDVALORPGTOPAR, plus VlrRetencao with prSomaRetencao. Side D writes the debit only, C the
+  // credit only. Nothing when settlements of the company may not be posted on the payment date, or
+  // a provision has no account or no value.
+  void SetDAOOnLineImportacao(TDC prTDC, const TConf_Online_Lista& prContas, TipoLanOnline prTipoLan,
+                              TTipoHistVinc prHistVinc, bool prSomaRetencao, bool prProvisao, Currency prValor);
+  // Session datasets of the postings: 0 postings, 1 links, 2 account updates (nullptr before the
+  // first posting).
+  TDAOFactory* GetDAOOnline(int prIndice) const;
+  int GetQtdTransacoes() const { return FQtdTransacoes; }
+  // At the confirmation of an import: the settlement postings staged by the managers of the list
+  // (chosen by the review tree's caption, or the service settlements aggregated to a service entry
+  // manager) take keys of the accounting service, reserved per company, and transaction numbers of
+  // each company's head office, one per staged transaction; their links (posting key, and the entry
+  // key where the listed object re-keyed its entries) and account updates follow.
+  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -566,6 +587,11 @@ protected:
   bool FIsPagamento = false;
   bool FIsRecebimento = false;
   TGORT_BASE_TINTCONFCONTASONLINEMGR* FConfiguracaoDePara = nullptr;
+  // Import-session postings: datasets (owned by this manager), provisional key, transactions.
+  std::vector<TDAOFactory*> FListaDAOOnLine;
+  int FChaveOnlineImportacao = 0;
+  int FQtdTransacoes = 0;
+  int FChaveLanAnt = 0;
   std::unique_ptr<std::vector<std::string>> FLogFinanceiro;
   std::string FPathFinanceiro;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.

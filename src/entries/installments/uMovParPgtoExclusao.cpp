@@ -179,11 +179,10 @@ void ExcluiBaixa(TConexaoBanco& prConexao, const TBaixaExclusao& b) {
 
 }  // namespace movparpgto_exclusao
 
-using namespace movparpgto_exclusao;
-
 bool TMovParPgtoMGR::ExcluiBaixasSelecionadas(const std::vector<std::string>& prListaParcelas,
                                               TBloqueioLancamento_KVT* prBloqueioPadrao,
                                               TDAOFactory* /*prConsultaParcelamentoDAO*/, TLogEvent* prLogEvent) {
+  using namespace movparpgto_exclusao;
   TConexaoBanco& c = Conexao();
   const bool wColetiva = FIsPagamento || FIsRecebimento;
   std::vector<TBaixaExclusao> wExcluir;
@@ -324,6 +323,7 @@ bool TMovParPgtoMGR::ExcluiBaixasSelecionadas(const std::vector<std::string>& pr
 }
 
 bool TMovParPgtoMGR::deleteBaixas() {
+  using namespace movparpgto_exclusao;
   if (MessageDlgKVT("Deseja excluir todos os pagamentos selecionados?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo},
                     0) != mrYes)
     return false;
@@ -346,6 +346,7 @@ bool TMovParPgtoMGR::deleteBaixas() {
 }
 
 void TMovParPgtoMGR::DeleteOnlineAlteracao() {
+  using namespace movparpgto_exclusao;
   const std::string wTabela = FContabAgrupada ? "TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC" : GetTabelas().Vinculo;
   TTextoSQL d("delete from ");
   d.Identificador(wTabela) << " where BDCODEMP = " << FieldByName("BDCODEMP").AsInteger()
@@ -356,6 +357,7 @@ void TMovParPgtoMGR::DeleteOnlineAlteracao() {
 }
 
 void TMovParPgtoMGR::SetTrocaPlanoContas(TInconsistencias_KVT* prInconsistencia, const std::string& prTabela) {
+  using namespace movparpgto_exclusao;
   TInconsistencias_KVT* wLista = prInconsistencia ? prInconsistencia : GetInconsistencias();
   const Variant wPlano = FieldByName("BDCODPLANOONLINE").AsVariant();
   const Variant wChaveConf = FieldByName("BDCHAVECONFONLINE").AsVariant();
@@ -392,6 +394,7 @@ void TMovParPgtoMGR::SetTrocaPlanoContas(TInconsistencias_KVT* prInconsistencia,
 }
 
 void TMovParPgtoMGR::CreateLogFinanceiro() {
+  using namespace movparpgto_exclusao;
   namespace fs = std::filesystem;
   const fs::path wPasta = fs::path(TAmbiente::GetPastaDados()) / "TEMP" / "Financeiro";
   std::error_code wErro;
@@ -407,11 +410,13 @@ void TMovParPgtoMGR::CreateLogFinanceiro() {
 }
 
 void TMovParPgtoMGR::AddLogFinanceiro(const std::string& prMsg) {
+  using namespace movparpgto_exclusao;
   if (!FLogFinanceiro) CreateLogFinanceiro();
   FLogFinanceiro->push_back(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()) + ": " + prMsg);
 }
 
 void TMovParPgtoMGR::GravaLogFinanceiro() {
+  using namespace movparpgto_exclusao;
   if (!FLogFinanceiro) return;
   if (FPathFinanceiro.empty()) CreateLogFinanceiro();
   {
