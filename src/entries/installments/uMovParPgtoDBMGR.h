@@ -462,6 +462,34 @@ public:
   const std::vector<std::string>* GetLogFinanceiro() const { return FLogFinanceiro.get(); }
   const std::string& GetPathFinanceiro() const { return FPathFinanceiro; }
 
+  // ---- validation of imported settlement rows ----------------------------------------------------
+  // Start of a checking run: the transaction count restarts; the list given becomes the manager's
+  // when it has none.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // Checks of the current import row (warnings with the row's key list in the manager's list): the
+  // period lock of the kind's process, an existing settlement (unless SubstituiDuplicata), required
+  // fields, value, date and the account alias against the alias kind. A row that fails any check
+  // gets BDINCONSISTENTE 1 and no postings; the others of the per-kind managers post through the
+  // import writer when they name a payment account.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Message prefix: process name + " documento - " + BDNUMDOCINI (or " chave - 'key'") + ", parcela
+  // - 'order', pagamento - 'code'".
+  std::string GetMsgIncons();
+  // Whether the row's alias agrees with the alias kind: kind 0 (codes) needs a digit, kind 1
+  // (aliases) an upper-case letter A-Z; an empty alias or another kind passes.
+  bool GetValidaContaPesquisa(int prTipoConta);
+  bool GetIsParcelaImportada();
+  void SetTipoConta(int prValor) { FTipoConta = prValor; }
+  int GetTipoConta() const { return FTipoConta; }
+  void SetSubstituiDuplicata(bool prValor) { FSubstituiDuplicata = prValor; }
+  bool GetSubstituiDuplicata() const { return FSubstituiDuplicata; }
+  void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = prValor; }
+  bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
+  bool GetLancamentoRepetido() const { return FLancamentoRepetido; }
+  const std::string& GetApelidoConta() const { return FApelidoConta; }
+  // The lock checker of the run (lent; the manager makes its own when none is given).
+  void SetBloqueio(TBloqueioLancamento_KVT* prValor) { FBloqueio = prValor; }
+
   // ---- import sessions: postings written straight into the session --------------------------------
   // Writes one posting of the current settlement row into the session (posting, link and
   // account-update rows) with a provisional key (1, 2 ... per manager) and the entry's provisional
@@ -587,6 +615,14 @@ protected:
   bool FIsPagamento = false;
   bool FIsRecebimento = false;
   TGORT_BASE_TINTCONFCONTASONLINEMGR* FConfiguracaoDePara = nullptr;
+  // Validation of import rows.
+  int FTipoConta = 0;
+  bool FSubstituiDuplicata = false;
+  bool FLancOnLineInconsistente = false;
+  bool FLancamentoRepetido = false;
+  std::string FApelidoConta;
+  TBloqueioLancamento_KVT* FBloqueio = nullptr;
+  TBloqueioLancamento_KVT* FBloqueioProprio = nullptr;  // child of the manager
   // Import-session postings: datasets (owned by this manager), provisional key, transactions.
   std::vector<TDAOFactory*> FListaDAOOnLine;
   int FChaveOnlineImportacao = 0;
