@@ -155,3 +155,19 @@ TEST_F(BaixaImportacao_BIM, ConfirmationKeysPerCompanyAndTransactionsFromTheHead
     EXPECT_EQ(s, wChaves);
   }
 }
+
+TEST(BaixaClassesRegistradas_BIM, HostCreatesSettlementManagersByClassName) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  for (const char* wNome : {"TMovParPgtoMGR", "tmovparpgtosermgr"}) {
+    SCOPED_TRACE(wNome);
+    TComponent* w = TClassRegistry::CreateByName(wNome, &wDono);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->InheritsFrom("TMovParPgtoMGR"));
+    EXPECT_EQ(w->Owner(), &wDono);
+  }
+  auto* s = static_cast<TMovParPgtoMGR*>(TClassRegistry::CreateByName("TMovParPgtoSerMGR", &wDono));
+  EXPECT_EQ(s->ClassName(), "TMovParPgtoSerMGR");
+  EXPECT_EQ(s->GetTabelas().Pagamento, "OKA_EMP_TMOVSERPARPGTO");
+  EXPECT_FALSE(TClassRegistry::IsRegistered("TMovParPgtoEntMGR"));
+}
