@@ -2,10 +2,10 @@
 // installment), the links of a settlement changed in an import session, the move of a settlement to
 // another on-line plan during re-accounting, and the financial log.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <string_view>
 #include <utility>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
@@ -73,31 +73,10 @@ TGrupoTabela GrupoDaTabela(const std::string& prPagamento) {
   return gtDemDoc;
 }
 
-// A settlement identifier of a deletion list.
-struct TIdExclusao {
-  int CodEmp = 0;
-  int TipoMov = 0;
-  int Chave = 0;
-  int OrdemPar = 0;
-  int TipoLan = 0;
-  int OrdemAgrup = 0;
-};
-
-// Eight fields separated by dots; the fields used must be integers (the settlement date and the
-// unused field are not read).
-bool LeIdExclusao(const std::string& prTexto, TIdExclusao& prId) {
-  std::vector<std::string_view> f;
-  size_t wInicio = 0;
-  for (;;) {
-    const size_t p = prTexto.find('.', wInicio);
-    f.push_back(std::string_view(prTexto).substr(wInicio, p == std::string::npos ? std::string::npos : p - wInicio));
-    if (p == std::string::npos) break;
-    wInicio = p + 1;
-  }
-  if (f.size() != 8) return false;
-  auto inteiro = [](std::string_view s, int& v) { return TryStrToInt(Trim(s), v); };
-  return inteiro(f[0], prId.CodEmp) && inteiro(f[1], prId.TipoMov) && inteiro(f[4], prId.Chave) &&
-         inteiro(f[5], prId.OrdemPar) && inteiro(f[6], prId.TipoLan) && inteiro(f[7], prId.OrdemAgrup);
+// A settlement identifier of a deletion list: exactly eight fields (seven dots), read as the
+// settlement screens' identifiers are.
+bool LeIdExclusao(const std::string& prTexto, TIdentificadorBaixa& prId) {
+  return std::count(prTexto.begin(), prTexto.end(), '.') == 7 && LeIdentificadorBaixa(prTexto, false, prId);
 }
 
 // One settlement found for deletion.
@@ -200,7 +179,7 @@ bool TMovParPgtoMGR::ExcluiBaixasSelecionadas(const std::vector<std::string>& pr
 
   for (const std::string& wTexto : prListaParcelas) {
     if (wParar) break;
-    TIdExclusao id;
+    TIdentificadorBaixa id;
     if (!LeIdExclusao(wTexto, id)) continue;
     std::vector<TBaixaExclusao> wAchadas;
     if (id.OrdemAgrup != 0) {
