@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -164,6 +165,12 @@ bool TMovParPgtoMGR::ExcluiBaixasSelecionadas(const std::vector<std::string>& pr
   using namespace movparpgto_exclusao;
   TConexaoBanco& c = Conexao();
   const bool wColetiva = FIsPagamento || FIsRecebimento;
+  // Locks are always checked: with the caller's checker, else with one of the run's own.
+  std::unique_ptr<TBloqueioLancamento_KVT> wBloqueioProprio;
+  if (!prBloqueioPadrao) {
+    wBloqueioProprio = std::make_unique<TBloqueioLancamento_KVT>(nullptr);
+    prBloqueioPadrao = wBloqueioProprio.get();
+  }
   std::vector<TBaixaExclusao> wExcluir;
   std::set<std::pair<int, int>> wGrupos;  // (company, grouped number) read in this call
   std::vector<std::string> wLog;          // lines of this call not yet recorded
@@ -207,7 +214,7 @@ bool TMovParPgtoMGR::ExcluiBaixasSelecionadas(const std::vector<std::string>& pr
     bool wAlgumaBloqueada = false;
     for (size_t i = 0; i < wAchadas.size(); ++i) {
       const auto& b = wAchadas[i];
-      wBloqueada[i] = prBloqueioPadrao && prBloqueioPadrao->Execute(b.CodEmp, cProcessoBloqueio, b.DataPgto, b.DataPgto);
+      wBloqueada[i] = prBloqueioPadrao->Execute(b.CodEmp, cProcessoBloqueio, b.DataPgto, b.DataPgto);
       wAlgumaBloqueada = wAlgumaBloqueada || wBloqueada[i];
     }
     if (wAlgumaBloqueada && id.OrdemAgrup != 0) wBloqueada.assign(wAchadas.size(), true);
@@ -294,8 +301,8 @@ bool TMovParPgtoMGR::ExcluiBaixasSelecionadas(const std::vector<std::string>& pr
       TLogEvent::GravaLogProcesso(c, wEmpresasLogs[i], cTituloLog, wLogsCompletos[i]);
     t.Commit();
   } catch (const std::exception& e) {
-    if (c.InTransaction()) c.Rollback();
-    DlgErroOk(std::string("Ocorreu um erro ao excluir as baixas selecionadas!\rErro: ") + e.what());
+    // The scope has undone the run's work.
+    DlgInfOk(std::string("Ocorreu um erro ao excluir as baixas selecionadas!\rErro: ") + e.what());
     return false;
   }
   return true;

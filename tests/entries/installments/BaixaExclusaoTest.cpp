@@ -184,6 +184,7 @@ TEST_F(BaixaExclusao_BEX, FailureLeavesEverythingAndIsReported) {
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN"), 1);
   ASSERT_EQ(r.Dialogos().size(), 1u);
   EXPECT_EQ(r.Dialogos()[0].FMensagem.rfind("Ocorreu um erro ao excluir as baixas selecionadas!\rErro: ", 0), 0u);
+  EXPECT_EQ(r.Dialogos()[0].FTipo, mtInformation);
   EXPECT_FALSE(c.InTransaction());
 }
 
@@ -290,4 +291,15 @@ TEST_F(BaixaExclusao_BEX, FinancialLogIsKeptUnderTheDataFolder) {
   EXPECT_EQ(l[0][2], '/');
   TAmbiente::SetPastaDados("");
   std::filesystem::remove_all(wPasta);
+}
+
+TEST_F(BaixaExclusao_BEX, LocksAreCheckedWithoutACheckerGiven) {
+  Entrada(1, {{1, "2026-04-05"}});
+  Bloqueia("2026-04-01", "2026-04-30");
+  auto* w = TMovParPgtoEntMGR::CreateMgr(&FDono, false);
+  TRespondedorRoteiro r{mrYes};
+  TInstalaRespondedor i(r);
+  EXPECT_FALSE(w->ExcluiBaixasSelecionadas({"1.0.0.d.1.1.0.0"}, nullptr, nullptr, nullptr));
+  EXPECT_EQ(r.Dialogos().size(), 1u);
+  EXPECT_EQ(Baixas(), 1);
 }
