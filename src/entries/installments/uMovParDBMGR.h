@@ -12,6 +12,7 @@
 #include "core/uYKTypes.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/RegistrosParcelamento.h"
 
 namespace escrita {
@@ -132,6 +133,24 @@ public:
   // Caption of the record kind in messages.
   virtual std::string GetNomeProcesso();
 
+  // ---- validation of imported installments ------------------------------------------------------
+  // The company's stored installments of the kind (prCODEMP Null: every company; prWhere: the
+  // caller's further condition), for the existing-installment check of the validation.
+  virtual void SetDAOProvisaoExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere);
+  // "select" + the columns (blank: the kind's default) + " from " + table + conditions + order.
+  std::string GetSqlProvisaoEntExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere,
+                                          const std::string& prCampos = std::string());
+  TMovParMGR* GetDAOProvisaoExistentes() const { return FDAOProvisaoExistentes.get(); }
+  // Message prefix: process name + " documento - " + bdNRDOC (or " chave - 'key'") + ", parcela -
+  // 'order'".
+  std::string GetMsgIncons();
+  // Checks of the current imported installment (warnings with the row's key list): period lock of
+  // the entry date, an installment already stored (unless SubstituiDuplicata), required fields, and
+  // payments imported with it above its value. A failing row gets BDINCONPAG 1; a sound one is handed
+  // to the settlement manager as imported, which is told whether the installment failed.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  bool GetLancBloqExistente() const { return FLancBloqExistente; }
+
   // Screen controls and lent managers (plain setters and getters; never freed here).
   void SetCODEMPMGR(TCustomEdit* prEdit) { FCODEMP_MGR = prEdit; }
   TCustomEdit* getCODEMPMGR() const { return FCODEMP_MGR; }
@@ -184,6 +203,7 @@ protected:
   // detail of the installments).
   std::unique_ptr<TPlano_PagamentoMGR> FDAOPlanoPagamento;
   std::unique_ptr<TTPARGERMGR> FPARGER;
+  std::unique_ptr<TMovParMGR> FDAOProvisaoExistentes;  // owned, made without an owner
   TMovParPgtoSerMGR* FMovParPgtoSerMGR = nullptr;     // lent
   TDAOFactory* FDAOEmpresaEdit = nullptr;             // owned: the company read for the company edit
 

@@ -51,6 +51,25 @@ T* CriaPagamentos(TComponent* prOwner, const std::string& prTabela, const std::s
   return w;
 }
 
+// The host creates the base settlement manager (bound to the other-document settlements, the
+// tables of its class) and the service settlement manager by class name.
+struct TRegistroClasses_MovParPgto {
+  TRegistroClasses_MovParPgto() {
+    TClassRegistry::RegisterClass("TMovParPgtoMGR", [](TComponent* prOwner) -> TComponent* {
+      return CriaPagamentos<TMovParPgtoMGR>(prOwner, "OKA_EMP_TMOVF100PARPGTO", "frLancamentoDemaisDocumentos", false,
+                                            false, false);
+    });
+    TClassRegistry::RegisterClass("TMovParPgtoSerMGR", [](TComponent* prOwner) -> TComponent* {
+      return TMovParPgtoSerMGR::CreateMgr(prOwner, false);
+    });
+  }
+  ~TRegistroClasses_MovParPgto() {
+    TClassRegistry::UnRegisterClass("TMovParPgtoMGR");
+    TClassRegistry::UnRegisterClass("TMovParPgtoSerMGR");
+  }
+};
+const TRegistroClasses_MovParPgto gRegistroClasses_MovParPgto;
+
 }  // namespace movparpgto_kinds
 
 TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,

@@ -22,6 +22,9 @@ namespace escrita {
 class TConf_Online_Lista;
 class TInconsistencias_KVT;
 class TEdit_Codigo_Search_KVT;
+class TBloqueioLancamento_KVT;
+class TLogEvent;
+class TGORT_BASE_TINTCONFCONTASONLINEMGR;
 
 // What a settlement run does.
 enum TTipoMovimentoPagamento : int {
@@ -421,6 +424,93 @@ public:
   void SetESPECIE_MGR(const std::string& prValor) { FESPECIE_MGR = prValor; }
   void SetNUMEROCHEQUE_MGR(const std::string& prValor) { FNUMEROCHEQUE_MGR = prValor; }
 
+  // ---- deleting settlements, exchange of plan, financial log ------------------------------------
+  // Deletes the settlements of a list of identifiers (eight fields separated by dots: company,
+  // movement code 0 to 5, -, settlement date, entry key, installment order, entry sub-kind, grouped
+  // number, "0" when not grouped; every field used an integer, other identifiers ignored). A grouped
+  // number is read once and brings every member of the group in the four settlement tables; the
+  // other identifiers bring the settlements of their installment in the manager's kind (in a
+  // collective run, the kind of the movement code). Settlements in a period locked for
+  // "frFiltroBaixaParcelamento" are kept, and so is a whole group with a locked member; the first
+  // time one is met the user chooses whether the others go ("&Não": no further identifier is read).
+  // The settlements, their link rows (and so their postings), the group members and the group links
+  // go in one transaction, with the process logs of each 400 settlements logged. True when something
+  // was deleted; false when nothing could be, or when the deletion failed (then nothing is deleted
+  // and the error is shown). prConsultaParcelamentoDAO is not used.
+  bool ExcluiBaixasSelecionadas(const std::vector<std::string>& prListaParcelas,
+                                TBloqueioLancamento_KVT* prBloqueioPadrao, TDAOFactory* prConsultaParcelamentoDAO,
+                                TLogEvent* prLogEvent);
+  // After the user's yes, deletes every settlement (and its link rows) of the installment of the
+  // current row in the manager's table. True when asked and deleted.
+  bool deleteBaixas();
+  // Deletes the link rows (and so the postings) of the current settlement: the grouped link table
+  // when the manager posts grouped settlements, else the kind's.
+  void DeleteOnlineAlteracao();
+  // Re-accounting with an exchange of plan: queues with the accounting engine the move of the
+  // current settlement (table prTabela) to the configuration the exchange gives, or adds the reason
+  // it cannot move to prInconsistencia (the manager's list when none).
+  void SetTrocaPlanoContas(TInconsistencias_KVT* prInconsistencia, const std::string& prTabela);
+  // The exchange of plan of the re-accounting run (lent).
+  void SetConfiguracaoDePara(TGORT_BASE_TINTCONFCONTASONLINEMGR* prValor) { FConfiguracaoDePara = prValor; }
+  TGORT_BASE_TINTCONFCONTASONLINEMGR* GetConfiguracaoDePara() const { return FConfiguracaoDePara; }
+  // The financial log: TEMP/Financeiro/LogFinanceiro.txt under the data folder (created when
+  // missing), loaded once from the file. AddLogFinanceiro appends "dd/mm/yyyy hh:nn:ss: " + message;
+  // GravaLogFinanceiro writes the file whole (UTF-8) and releases the list.
+  void CreateLogFinanceiro();
+  void AddLogFinanceiro(const std::string& prMsg);
+  void GravaLogFinanceiro();
+  const std::vector<std::string>* GetLogFinanceiro() const { return FLogFinanceiro.get(); }
+  const std::string& GetPathFinanceiro() const { return FPathFinanceiro; }
+
+  // ---- validation of imported settlement rows ----------------------------------------------------
+  // Start of a checking run: the transaction count restarts; the list given becomes the manager's
+  // when it has none.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // Checks of the current import row (warnings with the row's key list in the manager's list): the
+  // period lock of the kind's process, an existing settlement (unless SubstituiDuplicata), required
+  // fields, value, date and the account alias against the alias kind. A row that fails any check
+  // gets BDINCONSISTENTE 1 and no postings; the others of the per-kind managers post through the
+  // import writer when they name a payment account.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Message prefix: process name + " documento - " + BDNUMDOCINI (or " chave - 'key'") + ", parcela
+  // - 'order', pagamento - 'code'".
+  std::string GetMsgIncons();
+  // Whether the row's alias agrees with the alias kind: kind 0 (codes) needs a digit, kind 1
+  // (aliases) an upper-case letter A-Z; an empty alias or another kind passes.
+  bool GetValidaContaPesquisa(int prTipoConta);
+  bool GetIsParcelaImportada();
+  void SetTipoConta(int prValor) { FTipoConta = prValor; }
+  int GetTipoConta() const { return FTipoConta; }
+  void SetSubstituiDuplicata(bool prValor) { FSubstituiDuplicata = prValor; }
+  bool GetSubstituiDuplicata() const { return FSubstituiDuplicata; }
+  void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = prValor; }
+  bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
+  bool GetLancamentoRepetido() const { return FLancamentoRepetido; }
+  const std::string& GetApelidoConta() const { return FApelidoConta; }
+  // The lock checker of the run (lent; the manager makes its own when none is given).
+  void SetBloqueio(TBloqueioLancamento_KVT* prValor) { FBloqueio = prValor; }
+
+  // ---- import sessions: postings written straight into the session --------------------------------
+  // Writes one posting of the current settlement row into the session (posting, link and
+  // account-update rows) with a provisional key (1, 2 ... per manager) and the entry's provisional
+  // transaction (a new one whenever the row's entry key changes). Provision (withheld taxes): the
+  // provision accounts and prValor, added to VlrRetencao; otherwise the payment accounts and the
+  // row's BDVALORPGTOPAR, plus VlrRetencao with prSomaRetencao. Side D writes the debit only, C the
+  // credit only. Nothing when settlements of the company may not be posted on the payment date, or
+  // a provision has no account or no value.
+  void SetDAOOnLineImportacao(TDC prTDC, const TConf_Online_Lista& prContas, TipoLanOnline prTipoLan,
+                              TTipoHistVinc prHistVinc, bool prSomaRetencao, bool prProvisao, Currency prValor);
+  // Session datasets of the postings: 0 postings, 1 links, 2 account updates (nullptr before the
+  // first posting).
+  TDAOFactory* GetDAOOnline(int prIndice) const;
+  int GetQtdTransacoes() const { return FQtdTransacoes; }
+  // At the confirmation of an import: the settlement postings staged by the managers of the list
+  // (chosen by the review tree's caption, or the service settlements aggregated to a service entry
+  // manager) take keys of the accounting service, reserved per company, and transaction numbers of
+  // each company's head office, one per staged transaction; their links (posting key, and the entry
+  // key where the listed object re-keyed its entries) and account updates follow.
+  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
+
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
@@ -524,6 +614,22 @@ protected:
 
   bool FIsPagamento = false;
   bool FIsRecebimento = false;
+  TGORT_BASE_TINTCONFCONTASONLINEMGR* FConfiguracaoDePara = nullptr;
+  // Validation of import rows.
+  int FTipoConta = 0;
+  bool FSubstituiDuplicata = false;
+  bool FLancOnLineInconsistente = false;
+  bool FLancamentoRepetido = false;
+  std::string FApelidoConta;
+  TBloqueioLancamento_KVT* FBloqueio = nullptr;
+  TBloqueioLancamento_KVT* FBloqueioProprio = nullptr;  // child of the manager
+  // Import-session postings: datasets (owned by this manager), provisional key, transactions.
+  std::vector<TDAOFactory*> FListaDAOOnLine;
+  int FChaveOnlineImportacao = 0;
+  int FQtdTransacoes = 0;
+  int FChaveLanAnt = 0;
+  std::unique_ptr<std::vector<std::string>> FLogFinanceiro;
+  std::string FPathFinanceiro;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
   std::unique_ptr<TMovParPgtoMGR> FDAOProvPgtoExistentes;
 };

@@ -7,6 +7,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {

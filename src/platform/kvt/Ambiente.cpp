@@ -15,6 +15,7 @@ namespace {
 std::mutex gMutexAmbiente;
 std::optional<std::string> gPastaPrograma;
 std::optional<std::string> gNomeSistema;
+std::optional<std::string> gPastaDados;
 std::atomic<bool> gDesassistido{false};
 
 constexpr std::string_view cMarcaSistema = "#SISTEMA#";
@@ -49,6 +50,23 @@ void TAmbiente::SetPastaPrograma(const std::string& prPasta) {
     gPastaPrograma.reset();
   else
     gPastaPrograma = prPasta;
+}
+
+std::string TAmbiente::GetPastaDados() {
+  {
+    std::lock_guard wLock(gMutexAmbiente);
+    if (gPastaDados) return *gPastaDados;
+  }
+  std::string wPasta = LeVariavel("ESCRITA_DADOS");
+  return wPasta.empty() ? GetPastaPrograma() : wPasta;
+}
+
+void TAmbiente::SetPastaDados(const std::string& prPasta) {
+  std::lock_guard wLock(gMutexAmbiente);
+  if (prPasta.empty())
+    gPastaDados.reset();
+  else
+    gPastaDados = prPasta;
 }
 
 std::string TAmbiente::GetNomeSistema() {

@@ -14,6 +14,11 @@ public:
   static std::string GetPastaPrograma();
   // An empty text drops the value given and goes back to the setting.
   static void SetPastaPrograma(const std::string& prPasta);
+  // The folder of the data the program writes for the user (logs, work files): ESCRITA_DADOS when
+  // set and not empty, otherwise the program folder. A value given with SetPastaDados takes
+  // precedence; an empty text goes back to the setting.
+  static std::string GetPastaDados();
+  static void SetPastaDados(const std::string& prPasta);
 
   // ESCRITA_NOME_SISTEMA when set and not empty, otherwise "Escrita Fiscal";
   // a value given with SetNomeSistema takes precedence.

@@ -1,0 +1,156 @@
+// Checks of imported settlement rows: the start of a checking run, the checks of one row with the
+// messages they add, and the alias check of the payment account.
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace movparpgto_validacao {
+
+int InteiroValidacao(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return (f && !f->IsNull()) ? f->AsInteger() : 0;
+}
+
+std::string Aspas(const std::string& prTexto) { return "'" + prTexto + "'"; }
+
+}  // namespace movparpgto_validacao
+
+std::string TMovParPgtoMGR::GetMsgIncons() {
+  using namespace movparpgto_validacao;
+  std::string w = GetNomeProcesso();
+  if (TField* f = FindField("BDNUMDOCINI"))
+    w += " documento - " + (f->IsNull() ? std::string() : f->AsString());
+  else
+    w += " chave - " + Aspas(std::to_string(InteiroValidacao(*this, "BDCHAVE")));
+  w += ", parcela - " + Aspas(std::to_string(InteiroValidacao(*this, "BDORDEMPAR"))) + ", pagamento - " +
+       Aspas(std::to_string(InteiroValidacao(*this, "BDCODPGTOPAR")));
+  return w;
+}
+
+bool TMovParPgtoMGR::GetValidaContaPesquisa(int prTipoConta) {
+  TField* f = FindField("BDAPELIDOCONTA");
+  if (!f || f->IsNull()) return true;
+  const std::string a = Trim(f->AsString());
+  if (a.empty()) return true;
+  if (prTipoConta == 0)
+    return std::any_of(a.begin(), a.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
+  if (prTipoConta == 1)
+    return std::any_of(a.begin(), a.end(), [](unsigned char ch) { return ch >= 'A' && ch <= 'Z'; });
+  return true;
+}
+
+bool TMovParPgtoMGR::GetIsParcelaImportada() {
+  using namespace movparpgto_validacao;
+  const std::string w = std::to_string(InteiroValidacao(*this, "BDCODEMP")) + "|" +
+                        std::to_string(InteiroValidacao(*this, "BDCHAVE")) + "|" +
+                        std::to_string(InteiroValidacao(*this, "BDORDEMPAR"));
+  return std::find(FListaParcelasImportadas.begin(), FListaParcelasImportadas.end(), w) !=
+         FListaParcelasImportadas.end();
+}
+
+void TMovParPgtoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TMovParPgto::GetInicioProcessoInconsistencia(prLista);
+  FQtdTransacoes = 0;
+  FChaveLanAnt = 0;
+  if (!FInconsistencias && prLista) FInconsistencias = prLista;
+}
+
+void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  using namespace movparpgto_validacao;
+  TMovParPgto::GetInconsistenciaRegistroDAO(prLista);
+  FLancamentoRepetido = false;
+  FLancOnLineInconsistente = false;
+  TInconsistencias_KVT* wLista = GetInconsistencias();
+  TListaPK wPK = GetObjListaPK();
+  if (const int wPulvo = InteiroValidacao(*this, "BDIDPULVO"); wPulvo > 0 && wPK.Valor("BDIDPULVO").IsNull())
+    wPK.Add("BDIDPULVO", Variant(wPulvo));
+  auto aviso = [&](const std::string& m) {
+    wLista->Add_Atencao(m, false, &wPK);
+    FLancOnLineInconsistente = true;
+  };
+  const std::string wPrefixo = GetMsgIncons();
+  const int wEmp = InteiroValidacao(*this, "BDCODEMP");
+  const int wChave = InteiroValidacao(*this, "BDCHAVE");
+  const int wOrdem = InteiroValidacao(*this, "BDORDEMPAR");
+  const int wCod = InteiroValidacao(*this, "BDCODPGTOPAR");
+  TField* fData = FindField("BDDATAPGTOPAR");
+  const TDateTime wData = (fData && !fData->IsNull()) ? fData->AsDateTime() : TDateTime();
+
+  bool wParar = false;
+  // Period locked for the kind's process.
+  if (!wData.IsEmpty()) {
+    if (!FBloqueio) {
+      if (!FBloqueioProprio) FBloqueioProprio = new TBloqueioLancamento_KVT(this);
+      FBloqueio = FBloqueioProprio;
+    }
+    if (FBloqueio->Execute(wEmp, GetProcessoBloqueioLanc(), -1, wData, wData)) {
+      aviso(wPrefixo + ": " + WP_NOMEUSUARIO() +
+            ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos.");
+      wParar = true;
+    }
+  }
+  // A settlement that already exists.
+  if (!wParar && FDAOProvPgtoExistentes && FDAOProvPgtoExistentes->Active()) {
+    TMovParPgtoMGR& e = *FDAOProvPgtoExistentes;
+    bool wAchou = false;
+    for (e.First(); !e.Eof() && !wAchou; e.Next())
+      wAchou = InteiroValidacao(e, "BDCODEMP") == wEmp && InteiroValidacao(e, "BDCHAVE") == wChave &&
+               InteiroValidacao(e, "BDORDEMPAR") == wOrdem && InteiroValidacao(e, "BDCODPGTOPAR") == wCod;
+    if (wAchou) {
+      if (FSubstituiDuplicata) {
+        FLancamentoRepetido = true;
+      } else {
+        if (InteiroValidacao(*this, "BDIDPULVO") > 0)
+          aviso(GetNomeProcesso() + " existente - Caso queira substituir o lançamento que já existe no sistema fiscal "
+                                    "configure as ações de inconsistência para substituição");
+        else
+          aviso(GetNomeProcesso() + " existente: chave - " + Aspas(std::to_string(wChave)) + ", parcela - " +
+                Aspas(std::to_string(wOrdem)) + ", pgto - " + Aspas(std::to_string(wCod)) + ".");
+        wParar = true;
+      }
+    }
+  }
+  if (!wParar) {
+    if (wChave == 0)
+      aviso(wPrefixo + ": Nota fiscal não existente.");
+    else if (wEmp == 0 || wChave < 0 || wOrdem == 0 || wCod == 0)
+      aviso(wPrefixo + ": campos obrigatórios não preenchido.");
+    TField* fValor = FindField("BDVALORPGTOPAR");
+    if (!fValor || fValor->IsNull() || fValor->AsCurrency() == Currency())
+      aviso(wPrefixo + ": valor da parcela não informada.");
+    if (wData.IsEmpty()) aviso(wPrefixo + ": data de vencimento não informada.");
+    if (!GetValidaContaPesquisa(FTipoConta)) {
+      if (FTipoConta == 0)
+        aviso(wPrefixo + ": Este registro contém apelido como conta e no filtro foi informado código da conta.");
+      else if (FTipoConta == 1)
+        aviso(wPrefixo + ": Este registro contém código como conta e no filtro foi informado apelido da conta.");
+    }
+  }
+  // Every row stopped by a check is flagged, so that it is never confirmed as if it were sound.
+  if (FLancOnLineInconsistente) {
+    if (TField* f = FindField("BDINCONSISTENTE")) {
+      Edit();
+      f->SetAsInteger(1);
+      Post();
+    }
+    return;
+  }
+  if (ClassName() == "TMovParPgtoMGR") return;
+  TField* fApelido = FindField("BDAPELIDOCONTA");
+  FApelidoConta = (fApelido && !fApelido->IsNull()) ? fApelido->AsString() : std::string();
+  if (!Trim(FApelidoConta).empty())
+    GetInsertsOnline(false);
+  else
+    wLista->Add_Atencao(wPrefixo + ": conta de pagamento em branco.", false, &wPK);
+}
+
+}  // namespace escrita

@@ -1,0 +1,139 @@
+// Checks of imported settlement rows: the payment-account alias against the alias kind, existing
+// settlements, locked periods and required values; every row stopped by a check is flagged.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace baixa_validacao_test {
+
+class BaixaValidacao_BVA : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TConexaoBanco& c = FBanco.Conexao();
+  TComponent FDono{nullptr};
+  TInconsistencias_KVT FLista{nullptr};
+  TMovParPgtoEntMGR* B = nullptr;
+
+  void SetUp() override {
+    c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa')");
+    B = TMovParPgtoEntMGR::CreateMgr(&FDono, true, false, true);
+    B->CommandText("SELECT OKA_EMP_TMOVENTPARPGTO.*, cast(null as varchar(20)) as BDAPELIDOCONTA, "
+                   "cast(null as varchar(20)) as BDNUMDOCINI, cast(null as integer) as BDIDPULVO, "
+                   "cast(null as integer) as BDINCONSISTENTE FROM OKA_EMP_TMOVENTPARPGTO where bdCODEMP is null");
+    B->GetInicioProcessoInconsistencia(&FLista);
+  }
+  // One import row, checked.
+  void Verifica(const char* prApelido, const char* prValor = "100", bool prData = true, int prPulvo = 0) {
+    B->Append();
+    B->SetCODEMP(1);
+    B->SetCHAVE(10);
+    B->SetORDEMPAR(1);
+    B->SetCODPGTOPAR(1);
+    B->SetVALORPGTOPAR(Currency::Parse(prValor));
+    if (prData) B->SetDATAPGTOPAR(EncodeDate(2026, 3, 10));
+    B->FieldByName("BDAPELIDOCONTA").SetAsString(prApelido);
+    B->FieldByName("BDNUMDOCINI").SetAsString("123");
+    if (prPulvo) B->FieldByName("BDIDPULVO").SetAsInteger(prPulvo);
+    B->Post();
+    B->GetInconsistenciaRegistroDAO(&FLista);
+  }
+  std::vector<std::string> Mensagens() {
+    std::vector<std::string> r;
+    for (const auto& i : FLista.Itens()) r.push_back(i.FMensagem);
+    FLista.Clear();
+    return r;
+  }
+  bool Marcada() { return !B->FieldByName("BDINCONSISTENTE").IsNull() && B->FieldByName("BDINCONSISTENTE").AsInteger() == 1; }
+};
+
+const std::string cPrefixo_BVA = "Pagamento de entrada documento - 123, parcela - '1', pagamento - '1'";
+
+}  // namespace baixa_validacao_test
+
+using namespace baixa_validacao_test;
+
+TEST_F(BaixaValidacao_BVA, AliasAgainstTheAliasKind) {
+  struct TCaso_BVA {
+    const char* Apelido;
+    int Tipo;
+    const char* Mensagem;  // "" when the alias passes
+  };
+  const std::vector<TCaso_BVA> wCasos = {
+      {"CAIXA", 0, ": Este registro contém apelido como conta e no filtro foi informado código da conta."},
+      {"1.1.01", 1, ": Este registro contém código como conta e no filtro foi informado apelido da conta."},
+      {"caixa", 1, ": Este registro contém código como conta e no filtro foi informado apelido da conta."},
+      {"1.1.01", 0, ""},
+      {"CAIXA", 1, ""},
+      {"CAIXA", 2, ""},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(std::string(k.Apelido) + " / " + std::to_string(k.Tipo));
+    B->SetTipoConta(k.Tipo);
+    Verifica(k.Apelido);
+    const auto m = Mensagens();
+    if (*k.Mensagem) {
+      EXPECT_EQ(m, std::vector<std::string>{cPrefixo_BVA + k.Mensagem});
+      EXPECT_TRUE(Marcada());
+      EXPECT_TRUE(B->GetLancOnLineInconsistente());
+    } else {
+      EXPECT_TRUE(m.empty());
+      EXPECT_FALSE(Marcada());
+      EXPECT_EQ(B->GetApelidoConta(), k.Apelido);
+    }
+  }
+  // An empty alias passes the alias check but names no payment account.
+  B->SetTipoConta(0);
+  Verifica("  ");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{cPrefixo_BVA + ": conta de pagamento em branco."});
+}
+
+TEST_F(BaixaValidacao_BVA, RequiredValues) {
+  Verifica("1.1.01", "0", false);
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{cPrefixo_BVA + ": valor da parcela não informada.",
+                                                   cPrefixo_BVA + ": data de vencimento não informada."}));
+  EXPECT_TRUE(Marcada());
+  Verifica("1.1.01", "-5");  // a negative value is a value
+  EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST_F(BaixaValidacao_BVA, ExistingSettlementWithACaptureIdentifier) {
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPARPGTO (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDVALORPGTOPAR) "
+            "VALUES (1, 10, 1, 1, 100)");
+  B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
+  // Value 0 would add its own message if the checks went on.
+  Verifica("1.1.01", "0", true, 55);
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                             "Pagamento de entrada existente - Caso queira substituir o lançamento que já existe no "
+                             "sistema fiscal configure as ações de inconsistência para substituição"});
+  EXPECT_TRUE(Marcada());
+  EXPECT_FALSE(B->GetLancamentoRepetido());
+  Verifica("1.1.01");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Pagamento de entrada existente: chave - '10', parcela - '1', pgto - '1'."});
+  // To be replaced: not reported.
+  B->SetSubstituiDuplicata(true);
+  Verifica("1.1.01", "100", true, 55);
+  EXPECT_TRUE(Mensagens().empty());
+  EXPECT_TRUE(B->GetLancamentoRepetido());
+  EXPECT_FALSE(Marcada());
+}
+
+TEST_F(BaixaValidacao_BVA, LockedRowIsFlagged) {
+  c.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+            "VALUES (1, 1, 3, 'frLancamentoEntrada', '2026-03-01', '2026-03-31')");
+  Verifica("1.1.01", "0");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{cPrefixo_BVA + ": " + WP_NOMEUSUARIO() +
+                                                  ", você não tem permissão para gerar ou excluir nesse período, "
+                                                  "verifique os bloqueios de lançamentos."});
+  EXPECT_TRUE(Marcada());
+}

@@ -1,0 +1,122 @@
+// Checks of imported installments: required values, locked periods, installments already stored and
+// payments imported above the installment's value.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace parcelas_validacao_test {
+
+class ParcelasValidacao_PVI : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TConexaoBanco& c = FBanco.Conexao();
+  TComponent FDono{nullptr};
+  TInconsistencias_KVT FLista{nullptr};
+  TMovParEntMGR* P = nullptr;
+  TMovParPgtoEntMGR* B = nullptr;
+
+  void SetUp() override {
+    c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa')");
+    P = TMovParEntMGR::CreateMgr(&FDono, true, false, true);
+    B = TMovParPgtoEntMGR::CreateMgr(&FDono, true, true);
+    P->SetMovParPgtoMGR(B);
+  }
+  void Parcela(const char* prValor, bool prVencimento = true, int prChave = 10) {
+    P->Append();
+    P->FieldByName("BDCODEMP").SetAsInteger(1);
+    P->FieldByName("BDCHAVE").SetAsInteger(prChave);
+    P->FieldByName("BDORDEMPAR").SetAsInteger(1);
+    P->FieldByName("BDVALORPAR").SetAsCurrency(Currency::Parse(prValor));
+    if (prVencimento) P->FieldByName("BDDATAVENCTOPAR").SetAsDateTime(EncodeDate(2026, 4, 10));
+    P->FieldByName("BDNRDOC").SetAsInteger(1234);
+    P->FieldByName("BDDATALANC").SetAsString("10/03/2026");
+    P->Post();
+  }
+  void Pagamento(int prCod, const char* prValor, int prChave = 10) {
+    B->Append();
+    B->SetCODEMP(1);
+    B->SetCHAVE(prChave);
+    B->SetORDEMPAR(1);
+    B->SetCODPGTOPAR(prCod);
+    B->SetVALORPGTOPAR(Currency::Parse(prValor));
+    B->SetDATAPGTOPAR(EncodeDate(2026, 3, 20));
+    B->Post();
+  }
+  std::vector<std::string> Verifica() {
+    FLista.Clear();
+    P->GetInconsistenciaRegistroDAO(&FLista);
+    std::vector<std::string> r;
+    for (const auto& i : FLista.Itens()) r.push_back(i.FMensagem);
+    return r;
+  }
+  bool Marcada() { return !P->FieldByName("BDINCONPAG").IsNull() && P->FieldByName("BDINCONPAG").AsInteger() == 1; }
+};
+
+const std::string cPrefixo_PVI = "Duplicata de entrada documento - 1234, parcela - '1'";
+
+}  // namespace parcelas_validacao_test
+
+using namespace parcelas_validacao_test;
+
+TEST_F(ParcelasValidacao_PVI, NoValueAndNoDueDate) {
+  Parcela("0", false);
+  EXPECT_EQ(Verifica(), (std::vector<std::string>{cPrefixo_PVI + ": valor da parcela não informada.",
+                                                  cPrefixo_PVI + ": data de vencimento não informada."}));
+  EXPECT_TRUE(Marcada());
+  EXPECT_TRUE(B->GetListaParcelasImportadas().empty());
+  Parcela("-10", true, 11);  // a negative value is not reported
+  EXPECT_EQ(Verifica(), std::vector<std::string>{});
+  EXPECT_EQ(B->GetListaParcelasImportadas(), std::vector<std::string>{"1|11|1"});
+}
+
+TEST_F(ParcelasValidacao_PVI, LockedPeriodGivesOnlyTheLockMessage) {
+  c.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+            "VALUES (1, 1, 3, 'frLancamentoEntrada', '2026-03-01', '2026-03-31')");
+  Parcela("0", false);
+  EXPECT_EQ(Verifica(), std::vector<std::string>{cPrefixo_PVI + ": " + WP_NOMEUSUARIO() +
+                                                 ", você não tem permissão para gerar ou excluir nesse período, "
+                                                 "verifique os bloqueios de lançamentos."});
+  EXPECT_TRUE(Marcada());
+}
+
+TEST_F(ParcelasValidacao_PVI, StoredInstallmentUnlessReplaced) {
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) VALUES (1, 10, 1, 100)");
+  P->SetDAOProvisaoExistentes(Variant(1), TTextoSQL());
+  Parcela("100");
+  EXPECT_EQ(Verifica(), std::vector<std::string>{"Duplicata de entrada existente: chave - '10', parcela - '1'."});
+  EXPECT_EQ(FLista.Items(0).FCategoria, ciRegistroDuplicado);
+  EXPECT_TRUE(Marcada());
+  P->SetSubstituiDuplicata(true);
+  Parcela("100");
+  EXPECT_TRUE(Verifica().empty());
+}
+
+TEST_F(ParcelasValidacao_PVI, PaymentsAboveTheInstallment) {
+  Pagamento(1, "60");
+  Pagamento(2, "50");
+  Pagamento(3, "999", 12);  // another installment
+  Parcela("100");
+  EXPECT_EQ(Verifica(), std::vector<std::string>{cPrefixo_PVI + ": valor do pagamento superior ao valor da duplicata."});
+  EXPECT_TRUE(B->GetLancOnLineInconsistente());
+}
+
+TEST_F(ParcelasValidacao_PVI, PaymentsOfExactlyTheInstallmentPass) {
+  Pagamento(1, "60");
+  Pagamento(2, "40");
+  Parcela("100");
+  EXPECT_TRUE(Verifica().empty());
+  EXPECT_FALSE(B->GetLancOnLineInconsistente());
+  EXPECT_FALSE(Marcada());
+}
