@@ -8,6 +8,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
