@@ -38,20 +38,27 @@ namespace antecipacao_c195 {
 
 void GeraC195C197(TOKA_EMP_TC195PADRAOMGR* prC195, const std::string& prCodigoAjuste, int prCodEmp, int prChave,
                   const std::vector<TLinhaAjusteAntecipacao>& prLinhas) {
+  if (!prC195 || prLinhas.empty() || !prC195->GetDAOOutrasObrigacoesTributaveis()) return;
+  GeraC195C197Tipo(prC195, prCodigoAjuste, prCodEmp, prChave, prLinhas, cTipoObsAntecipacao,
+                   prC195->GetChaveObsAntecipacao(IntToStr(prCodEmp)));
+}
+
+void GeraC195C197Tipo(TOKA_EMP_TC195PADRAOMGR* prC195, const std::string& prCodigoAjuste, int prCodEmp,
+                      int prChave, const std::vector<TLinhaAjusteAntecipacao>& prLinhas, int prTipo, int prCodObs) {
   if (!prC195 || prLinhas.empty()) return;
   Toka_emp_tc197PadraoMGR* c197 = prC195->GetDAOOutrasObrigacoesTributaveis();
   if (!c197) return;
   if (prC195->GetAggregates().empty()) prC195->AddAggregateDAO(c197);
   const Variant wEmp(prCodEmp), wChave(prChave);
-  const int wCodObs = prC195->GetChaveObsAntecipacao(IntToStr(prCodEmp));
+  const int wCodObs = prCodObs;
 
   // The earlier record of the anticipation: its adjustments, then the observation.
   if (prC195->SearchKey("BDCODEMP;BDCHAVE;BDCODTIPO;BDCODOBS",
-                        {wEmp, wChave, Variant(cTipoObsAntecipacao), Variant(wCodObs)})) {
+                        {wEmp, wChave, Variant(prTipo), Variant(wCodObs)})) {
     const int wOrdemObs = prC195->GetORDEMOBS();
     while (c197->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS", {wEmp, wChave, Variant(wOrdemObs)})) c197->Delete();
     if (prC195->SearchKey("BDCODEMP;BDCHAVE;BDCODTIPO;BDCODOBS",
-                          {wEmp, wChave, Variant(cTipoObsAntecipacao), Variant(wCodObs)}))
+                          {wEmp, wChave, Variant(prTipo), Variant(wCodObs)}))
       prC195->Delete();
   }
 
@@ -70,7 +77,7 @@ void GeraC195C197(TOKA_EMP_TC195PADRAOMGR* prC195, const std::string& prCodigoAj
   prC195->SetCHAVE(prChave);
   prC195->SetORDEMOBS(wOrdemObs);
   prC195->SetCODOBS(wCodObs);
-  prC195->SetCODTIPO(cTipoObsAntecipacao);
+  prC195->SetCODTIPO(prTipo);
   prC195->Post();
 
   const int wCodAju = prC195->GetCodAju(prCodigoAjuste);
@@ -81,6 +88,10 @@ void GeraC195C197(TOKA_EMP_TC195PADRAOMGR* prC195, const std::string& prCodigoAj
     c197->SetORDEMOBS(wOrdemObs);
     c197->SetORDEMOUTOBR(wOrdemAju++);
     c197->SetCODAJU(wCodAju);
+    if (L.CodProd != 0) {
+      c197->SetCODPROD(Variant(L.CodProd));
+      c197->SetALIQICMS(L.Aliq);
+    }
     c197->SetBICMS(L.Base);
     c197->SetVLRICMS(L.Valor);
     c197->Post();

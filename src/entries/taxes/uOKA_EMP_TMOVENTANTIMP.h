@@ -25,9 +25,14 @@ struct TLinhaAjusteAntecipacao {
   int Chave = 0;
   double Base = 0;
   double Valor = 0;
+  int CodProd = 0;   // written with the rate when not 0
+  double Aliq = 0;
 };
 void GeraC195C197(TOKA_EMP_TC195PADRAOMGR* prC195, const std::string& prCodigoAjuste, int prCodEmp, int prChave,
                   const std::vector<TLinhaAjusteAntecipacao>& prLinhas);
+// The same for another producer: its observation type and observation code.
+void GeraC195C197Tipo(TOKA_EMP_TC195PADRAOMGR* prC195, const std::string& prCodigoAjuste, int prCodEmp,
+                      int prChave, const std::vector<TLinhaAjusteAntecipacao>& prLinhas, int prTipo, int prCodObs);
 }  // namespace antecipacao_c195
 
 class TOKA_EMP_TMOVENTANTIMP : public TDAOFactory {
