@@ -4,6 +4,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
