@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/uYKTypes.h"
+#include "platform/rtl/DateTime.h"
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
 
 namespace escrita {
@@ -28,11 +30,56 @@ public:
   using TComponent::TComponent;
 };
 
+class Toka_emp_tc197entMGR;
+class Toka_emp_tc197saiMGR;
+class Toka_emp_tD197entMGR;
+class Toka_emp_tD197saiMGR;
+class TInconsistencias_KVT;
+
+// Stages the C197/D197 adjustments of a comma-separated file (one adjustment per line) under the stored
+// entries and observations they belong to, for the import review (uImportacaoLancamentoC197D197.cpp).
 class TImportacaoLancamentoC197D197MGR : public TComponent {
   KVT_CLASS(TImportacaoLancamentoC197D197MGR, TComponent)
 
 public:
-  using TComponent::TComponent;
+  explicit TImportacaoLancamentoC197D197MGR(TComponent* prOwner);
+  ~TImportacaoLancamentoC197D197MGR() override;
+  static TImportacaoLancamentoC197D197MGR* CreateMgr(TComponent* prOwner);
+
+  // The company, the period (inclusive) and the file of the run.
+  void SetCodEmp(int p) { FCodEmp = p; }
+  void SetDataIni(TDateTime p) { FDataIni = p; }
+  void SetDataFim(TDateTime p) { FDataFim = p; }
+  void SetArquivo(const std::string& p) { FArquivo = p; }
+  TInconsistencias_KVT* GetInconsistencias() const { return FInconsistencias; }
+
+  bool Inicializa();
+  void Execute();
+  void CriaDAONodos();
+  void ChamaProcessoTreeView();
+  void PreencheRegistro() {}
+
+  Toka_emp_tc197entMGR* GetC197Ent() const { return FC197Ent; }
+  Toka_emp_tc197saiMGR* GetC197Sai() const { return FC197Sai; }
+  Toka_emp_tD197entMGR* GetD197Ent() const { return FD197Ent; }
+  Toka_emp_tD197saiMGR* GetD197Sai() const { return FD197Sai; }
+
+private:
+  void LiberaDAOs();
+  void LinhaArquivo(const std::vector<std::string>& prCampos);
+
+  int FCodEmp = 0;
+  TDateTime FDataIni, FDataFim;
+  std::string FArquivo;
+  TInconsistencias_KVT* FInconsistencias = nullptr;  // owned
+  Toka_emp_tc197entMGR* FC197Ent = nullptr;
+  Toka_emp_tc197saiMGR* FC197Sai = nullptr;
+  Toka_emp_tD197entMGR* FD197Ent = nullptr;
+  Toka_emp_tD197saiMGR* FD197Sai = nullptr;
+  Toka_emp_tc197entMGR* FC197EntBanco = nullptr;
+  Toka_emp_tc197saiMGR* FC197SaiBanco = nullptr;
+  Toka_emp_tD197entMGR* FD197EntBanco = nullptr;
+  Toka_emp_tD197saiMGR* FD197SaiBanco = nullptr;
 };
 
 // ---- Observations ---------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 

@@ -44,6 +44,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
     {"OKA_INT_TRETENCAO", "OKA_INT_TRETENCAO", "BDCODIGO", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
+    {"OcorrenciaGIASP", "OKA_EMP_TMOVOCO_GIASP", "BDCHAVEOCOGIASP", "BDCODEMP"},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},
     // Notes of the payroll product written from import sessions. The block lies above every stored
     // key of the table, so one block serves the rows of every company of a session.

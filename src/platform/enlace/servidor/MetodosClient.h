@@ -66,6 +66,14 @@ public:
   // Keys of a table of the key table by its name (the body of every GetChave_ method).
   int GetChave(const std::string& prTabela, int prEmpresa, int prChave, int prQtd);
 
+  // Keys of an occurrence table of the GIA (a fixed list of tables, key columns and key fields): the
+  // fields are a JSON array of column names, the values a JSON array of texts (company first). Answers
+  // the highest key of a block of prQtd keys; an unknown table, column or field raises
+  // (MetodosOcorrenciasGIA.cpp).
+  int GetChave_LancamentoOcorrenciasGIA(const std::string& prTabela, const std::string& prCampoChave,
+                                        const std::string& prCampos, const std::string& prValores, int prChave,
+                                        int prQtd = 1);
+
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT, "OKA_EMP_TMOVENT")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT_Integracao, "OKA_EMP_TMOVENT")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAI, "OKA_EMP_TMOVSAI")

@@ -1,0 +1,127 @@
+// The C197/D197 adjustment import from a comma-separated file, on small files written by the tests.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace ImportacaoC197D197Test_ {
+
+class ImpC197Fixture_I213 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  fs::path FArquivo = fs::temp_directory_path() / ("ajustes_c197_" + std::to_string(::getpid()) + ".txt");
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF) SELECT 9301, 'C', BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF) SELECT 9302, 'P', BDCODUF FROM TUF WHERE BDSIGLAUF = 'PR'");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (930, 'E', 9301)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (931, 'T', '11.222.333/0001-81', 9302)");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (9311, '1B')");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (9312, '57')");
+    SQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDDATAEMISSAO, BDSERIE, BDESPECIE, "
+        "BDMODELO) VALUES (930, 71, 931, '123', '2024-03-05', '1', 'NF', 9311)");
+    SQL("INSERT INTO OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) VALUES (930, 71, 1, '5102000')");
+    SQL("INSERT INTO OKA_EMP_TC195SAI (BDCODEMP, BDCHAVE, BDORDEM, BDCODOBS) VALUES (930, 71, 1, 40)");
+    SQL("INSERT INTO OKA_EMP_TC195SAI (BDCODEMP, BDCHAVE, BDORDEM, BDCODOBS) VALUES (930, 71, 2, 41)");
+    SQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, "
+        "BDSERIE, BDESPECIE, BDMODELO) VALUES (930, 72, 931, '77', '2024-03-31', '2024-02-20', '', 'CTE', 9312)");
+    SQL("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) VALUES (930, 72, 1, '1353000')");
+    SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODUF, BDCODAJUPAD, BDDESCAJU) SELECT 9391, BDCODUF, "
+        "'SP10090718', 'Crédito' FROM TUF WHERE BDSIGLAUF = 'SP'");
+    SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD) VALUES (930, '555', 'P-1', 'Prod')");
+  }
+  void TearDown() override { fs::remove(FArquivo); }
+
+  void Arquivo(const std::string& prTexto) { std::ofstream(FArquivo, std::ios::binary) << prTexto; }
+
+  TImportacaoLancamentoC197D197MGR* Importador() {
+    auto* w = TImportacaoLancamentoC197D197MGR::CreateMgr(FDono.get());
+    w->SetCodEmp(930);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(FArquivo.string());
+    return w;
+  }
+};
+
+}  // namespace ImportacaoC197D197Test_
+
+using namespace ImportacaoC197D197Test_;
+
+TEST_F(ImpC197Fixture_I213, LinesBecomeStagedAdjustmentsOfTheirEntries) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  std::vector<TPedidoTela> wTelas;
+  TPackagesUtil::RegistraTela("TfrImportacaoC197D197TreeView", [&](const TPedidoTela& p) { wTelas.push_back(p); });
+  Arquivo(
+      // exit, model 1B: C197 of the exit, observation 41; 21 fields with item 3
+      "S,11222333000181,123,20240305,PR,1,NF,1B,5.102-000,41,SP10090718,Desc,P-1,1234.56,18.5,222.22,0,s,,,3\n"
+      // incoming, model 57, the last day of the period; no observation of that code: key kept, order 0
+      "E,11.222.333/0001-81,77,20240331,PR,,CTE,57,1.353-000,99,XX,D2,,10,,1,2,N,,\n"
+      // outside the period
+      "S,11222333000181,123,20240401,PR,1,NF,1B,5102,41,SP10090718,,,1,1,1,1,S,,\n"
+      // short line
+      "S,1,2,3\n"
+      // a quote in a field is only text; 21 fields with 0
+      "S,11222333000181,123,20240301,PR,1',NF,1B,5102,41,SP10090718,x,,1,1,1,1,S,,,0\n");
+  auto* w = Importador();
+  w->Execute();
+  ASSERT_EQ(wTelas.size(), 1u);
+  auto* cs = w->GetC197Sai();
+  auto* de = w->GetD197Ent();
+  EXPECT_EQ(w->GetC197Ent()->RecordCount(), 0);
+  EXPECT_EQ(w->GetD197Sai()->RecordCount(), 0);
+  ASSERT_EQ(cs->RecordCount(), 2);
+  ASSERT_EQ(de->RecordCount(), 1);
+  ASSERT_TRUE(cs->SearchKey("BDDESCCOMPL", {Variant(std::string("Desc"))}));
+  EXPECT_EQ(cs->GetCHAVE(), 71);
+  EXPECT_EQ(cs->GetORDEMOBS(), 2);
+  EXPECT_EQ(cs->GetCODOBS(), 41);
+  EXPECT_EQ(cs->GetCODAJU(), 9391);
+  EXPECT_EQ(cs->GetCODPROD().AsInteger(), 555);
+  EXPECT_DOUBLE_EQ(cs->GetBICMS(), 1234.56);
+  EXPECT_DOUBLE_EQ(cs->GetALIQICMS(), 18.5);
+  EXPECT_DOUBLE_EQ(cs->GetVLRICMS(), 222.22);
+  EXPECT_TRUE(cs->GetBENEFICIO());
+  EXPECT_EQ(cs->GetORDEMITEM1400(), 3);
+  EXPECT_EQ(cs->FieldByName("BDNUMDOCINI").AsInteger(), 123);
+  ASSERT_TRUE(cs->SearchKey("BDDESCCOMPL", {Variant(std::string("x"))}));
+  EXPECT_EQ(cs->GetCHAVE(), 0);  // series "1'" matches nothing
+  EXPECT_TRUE(cs->FieldByName("BDORDEMITEM1400").IsNull());
+  de->First();
+  EXPECT_EQ(de->GetCHAVE(), 72);
+  EXPECT_EQ(de->GetORDEMOBS(), 0);
+  EXPECT_FALSE(de->GetBENEFICIO());
+  EXPECT_TRUE(de->FieldByName("BDORDEMITEM1400").IsNull());
+  EXPECT_EQ(de->GetCODAJU(), 0);
+  ASSERT_EQ(w->GetInconsistencias()->Count(), 1);
+  EXPECT_EQ(w->GetInconsistencias()->Itens()[0].FMensagem,
+            "Documento 123 - A data do documento se encontra fora do filtro informado");
+}
+
+TEST_F(ImpC197Fixture_I213, NothingToStageSaysSo) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  Arquivo("S,1,2,20240501,PR,1,NF,1B,5102,41,X,,,1,1,1,1,S,,\n");
+  auto* w = Importador();
+  w->Execute();
+  ASSERT_EQ(wResp.Dialogos().size(), 1u);
+  EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+}
