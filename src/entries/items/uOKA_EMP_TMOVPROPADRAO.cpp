@@ -11,6 +11,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
