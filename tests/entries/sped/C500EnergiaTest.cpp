@@ -10,6 +10,7 @@
 
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -217,6 +218,28 @@ TEST_F(C500Energia, TransferenciaDasSaidasEncenadas) {
   ASSERT_TRUE(M->GravaTemporarioNaBase());
   EXPECT_EQ(Valor("select BDCODTENSAO" + wOnde).AsInteger(), 5);
   EXPECT_TRUE(Valor("select BDCODTPLA" + wOnde).IsNull());
+}
+
+}  // namespace c500energia_test
+
+namespace c500energia_test {
+
+TEST_F(C500Energia, TransferenciaQueFalhaAvisaENaoGravaNada) {
+  Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 500)");
+  Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 501)");
+  auto* M = TOKA_EMP_TC500SAIDBMGR::CreateMgr(FDono.get(), true, true, true);
+  M->SetSessaoImp(92);
+  const std::string T = M->GetTableName();
+  // Two staged rows given the same exit: the second cannot be stored beside the first.
+  Exec("insert into " + T + " (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE) values (92, 1, 1, 501)");
+  Exec("insert into " + T + " (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE) values (92, 1, 2, 500)");
+  Exec("insert into " + T + " (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE) values (92, 1, 3, 500)");
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  EXPECT_FALSE(M->GravaTemporarioNaBase());
+  ASSERT_EQ(wResp.Dialogos().size(), 1u);
+  EXPECT_EQ(wResp.Dialogos()[0].FMensagem.rfind("Falha ao gravar os dados do C500 das saídas importadas: ", 0), 0u);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TC500SAI").AsInteger(), 0);
 }
 
 }  // namespace c500energia_test
