@@ -16,6 +16,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/Mask.h"
 #include "platform/vcl/StdCtrls.h"
@@ -161,6 +162,15 @@ TEST_F(C500Energia, TelaSoComLancamentoEmEdicao) {
   auto* M = NovoMgr();
   M->Show(nullptr);  // no entry
   EXPECT_TRUE(wAbertas.empty());
+  auto* wPai = TOKA_EMP_TC500SAIDBMGR::CreateMgr(FDono.get(), true);  // stands for the entry
+  wPai->AddAggregateDAO(M);
+  wPai->Open();
+  M->Show(FDono.get());  // the entry is only browsing
+  EXPECT_TRUE(wAbertas.empty());
+  wPai->Append();
+  M->Show(FDono.get());
+  EXPECT_EQ(wAbertas.size(), 1u);
+  wPai->Cancel();
   TPackagesUtil::RegistraTela("TfrDadosSpedC500", nullptr);
 }
 
@@ -240,6 +250,28 @@ TEST_F(C500Energia, TransferenciaQueFalhaAvisaENaoGravaNada) {
   ASSERT_EQ(wResp.Dialogos().size(), 1u);
   EXPECT_EQ(wResp.Dialogos()[0].FMensagem.rfind("Falha ao gravar os dados do C500 das saídas importadas: ", 0), 0u);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TC500SAI").AsInteger(), 0);
+}
+
+}  // namespace c500energia_test
+
+namespace c500energia_test {
+
+TEST_F(C500Energia, ConsultasCompartilhadasDaLista) {
+  TObjListaDAOConsulta wLista(nullptr);
+  auto* S = TOKA_EMP_TC500SAIDBMGR::CreateMgr(FDono.get(), true);
+  S->SetObjListaDaoConsulta(&wLista);
+  S->SetDaosExistentes();
+  auto* E = TOKA_EMP_TC500ENTDBMGR::CreateMgr(FDono.get(), true);
+  E->SetObjListaDaoConsulta(&wLista);
+  E->SetDaosExistentes();
+  ASSERT_NE(S->DAOGrupoTensaoExistentes(), nullptr);
+  ASSERT_NE(S->DAOCodConsumoExistentes(), nullptr);
+  // Both managers search the same lookups; each side adds its own natures.
+  EXPECT_EQ(S->DAOGrupoTensaoExistentes(), E->DAOGrupoTensaoExistentes());
+  EXPECT_EQ(S->DAOCodConsumoExistentes(), E->DAOCodConsumoExistentes());
+  EXPECT_NE(S->DAONatRecExistentes(), nullptr);
+  EXPECT_NE(E->DAONatBCPISCofinsExistentes(), nullptr);
+  EXPECT_EQ(wLista.Count(), 4);
 }
 
 }  // namespace c500energia_test
