@@ -6,6 +6,8 @@
 #include "entries/taxes/EditsValores.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -330,16 +332,75 @@ TLigacaoTabela TOKA_EMP_TMOVTELCONVPADRAOMGR::Ligacao(const std::string& prTabel
   return LigacaoTabela(prTabela, prCad, false, false, prMemory ? "BDORDEMTEL" : "", "tb" + prTabela);
 }
 
+void TOKA_EMP_TMOVTELCONVPADRAOMGR::AbreEstruturaImportacao(const std::string& prTabela, bool prSaida) {
+  CommandText("select first 0 " + prTabela + ".*, CAST(NULL AS INTEGER) bdALTCODPROD, CAST(NULL AS INTEGER) bdALTCODTER, "
+              "CAST(NULL AS VARCHAR(100)) bdNOMETER, CAST(NULL AS VARCHAR(18)) bdCNPJ, CAST(NULL AS VARCHAR(20)) BDIETER, "
+              "CAST(NULL AS VARCHAR(200)) bdDESCPROD, CAST(NULL AS VARCHAR(60)) bdCODPRODARQ, " +
+              std::string(prSaida ? "CAST(NULL AS INTEGER) bdCODPRODVINC, " : "") +
+              "CAST(NULL AS INTEGER) BDORIGEMPROD, CAST(NULL AS VARCHAR(60)) BDCODSAIDA, CAST(NULL AS INTEGER) BDORDVINCPRO, "
+              "CAST(NULL AS VARCHAR(18)) BDCNPJTER from " + prTabela);
+}
+
+void TOKA_EMP_TMOVTELCONVPADRAOMGR::Show(TComponent* prSender) {
+  if (!GetParent() || GetParent()->GetState() == sdBrowserDAO) return;
+  TPackagesUtil::CarregaFormParamsObj("TfrLancamentoComunicacaoTelecomunicacao", prSender ? prSender : Owner(),
+                                      {TObjetoTela(this)});
+}
+
+void TOKA_EMP_TMOVTELCONVPADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TDAOFactory::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  const TListaPK wChave = GetObjListaPK();
+  const std::string wPrefixo = "Lançamento serviço de comunicação e telecomunicação - chave '" + IntToStr(GetCHAVE()) +
+                               "', ordem - '" + IntToStr(GetORDEMTEL()) + "'";
+  if (GetCODPROD() == 0) {
+    prLista->Add_Atencao(wPrefixo + ": código do produto não informado!", false, &wChave);
+  } else if (TField* f = FindField("BDINCONSISTENTE"); f && Trim(f->AsString()) == "6") {
+    prLista->Add_Atencao(wPrefixo + ": produto não existente na base ou inconsistente!", false, &wChave);
+    return;
+  }
+  if (GetCODTER() <= 0) prLista->Add_Atencao(wPrefixo + ": código do tomador não informado!", false, &wChave);
+}
+
 TOKA_EMP_TMOVENTTELCONVMGR* TOKA_EMP_TMOVENTTELCONVMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,
                                                                   bool prIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TMOVENTTELCONVMGR>(
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVENTTELCONVMGR>(
       prOwner, Ligacao("OKA_EMP_TMOVENTTELCONV", prCad, prMemory, prIntegracao, false));
+  if (prIntegracao) w->AbreEstruturaImportacao("OKA_EMP_TMOVENTTELCONV", false);
+  return w;
 }
 
 TOKA_EMP_TMOVSAITELCONVMGR* TOKA_EMP_TMOVSAITELCONVMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,
                                                                   bool prIntegracao, bool prHugeFileForTpIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TMOVSAITELCONVMGR>(
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVSAITELCONVMGR>(
       prOwner, Ligacao("OKA_EMP_TMOVSAITELCONV", prCad, prMemory, prIntegracao, prHugeFileForTpIntegracao));
+  w->SetFieldsContainerName("FCLancSaiTel");
+  if (prIntegracao && !prHugeFileForTpIntegracao) w->AbreEstruturaImportacao("OKA_EMP_TMOVSAITELCONV", true);
+  return w;
+}
+
+bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
+  if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TMOVTELCONVPADRAOMGR::GravaTemporarioNaBase();
+  CommitRetanning();
+  // The participant and product of the registry import win; without them the codes read stay.
+  const std::string wSQL =
+      "INSERT INTO OKA_EMP_TMOVSAITELCONV (BDCODEMP, BDCHAVE, BDORDEMTEL, BDCODTER, BDCODPROD, BDTIPORECEITA, "
+      "BDCODTERMINAL, BDCNPJDESTINO, BDQUANTIDADE, BDVLRSER, BDVLRDESC, BDBASEICMS, BDALIQICMS) "
+      "SELECT C.BDCODEMP, C.BDEDITCHAVE, C.BDORDEMTEL, COALESCE(C.BDALTCODTER, C.BDCODTER), "
+      "COALESCE(C.BDALTCODPROD, C.BDCODPROD), C.BDTIPORECEITA, C.BDCODTERMINAL, C.BDCNPJDESTINO, C.BDQUANTIDADE, "
+      "C.BDVLRSER, C.BDVLRDESC, C.BDBASEICMS, C.BDALIQICMS FROM " + GetTableName() +
+      " C JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE) WHERE C.BDSESSAO = " +
+      IntToStr(GetSessaoImp());
+  const std::string wErro = Executa_Script({wSQL});
+  if (!wErro.empty()) {
+    DlgErroOk("Falha ao gravar os itens de comunicação e telecomunicação das saídas importadas: " + wErro);
+    return false;
+  }
+  return true;
+}
+
+std::string TOKA_EMP_TMOVSAITELCONVMGR::GetDeleteHugeFileForTpIntegracao() {
+  return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp());
 }
 
 TTOL_OKA_EMP_TMOVENTRURALMGR* TTOL_OKA_EMP_TMOVENTRURALMGR::CreateMgr(TComponent* prOwner, bool prCad,

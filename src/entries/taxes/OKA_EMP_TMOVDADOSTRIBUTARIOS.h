@@ -12,6 +12,8 @@
 
 namespace escrita {
 
+class TInconsistencias_KVT;
+
 // ---- Funrural -----------------------------------------------------------------------------------
 
 class TComboBox;
@@ -239,8 +241,26 @@ public:
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(ORDEMTEL)
+  KVT_COLUNA_INTEGER(CODTER)
+  KVT_COLUNA_INTEGER(CODPROD)
+  KVT_COLUNA_INTEGER(TIPORECEITA)
+  KVT_COLUNA_STRING(CODTERMINAL)
+  KVT_COLUNA_STRING(CNPJDESTINO)
+  KVT_COLUNA_FLOAT(QUANTIDADE)
+  KVT_COLUNA_FLOAT(VLRSER)
+  KVT_COLUNA_FLOAT(VLRDESC)
+  KVT_COLUNA_FLOAT(BASEICMS)
+  KVT_COLUNA_FLOAT(ALIQICMS)
+
+  // "TfrLancamentoComunicacaoTelecomunicacao", only while the entry is not being browsed.
+  void Show(TComponent* prSender);
+  // Attention items of one item: product not given or refused by the product check (then nothing
+  // more), taker not given. Each names the entry key and the item number.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
 protected:
+  // In an import without session table: the table's columns with the import columns, and no row.
+  void AbreEstruturaImportacao(const std::string& prTabela, bool prSaida);
   // Binding of both kinds: tpIntegracao with prIntegracao, else tpMemory numbered by BDORDEMTEL
   // with prMemory, else tpTable.
   static TLigacaoTabela Ligacao(const std::string& prTabela, bool prCad, bool prMemory, bool prIntegracao,
@@ -263,6 +283,12 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVTELCONVPADRAOMGR)
   static TOKA_EMP_TMOVSAITELCONVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false,
                                               bool prIntegracao = false, bool prHugeFileForTpIntegracao = false);
+  // Staged mode: copies the session's staged items whose exit exists into OKA_EMP_TMOVSAITELCONV
+  // under the exit's key, with the participant and product of the registry import, every column the
+  // staged row holds; false, with the database's message shown, when the copy fails.
+  bool GravaTemporarioNaBase() override;
+  // Deletes the session's staged items (those of an exit that never came included).
+  std::string GetDeleteHugeFileForTpIntegracao() override;
 };
 
 // ---- Incoming entry <-> payroll rural-producer note ----------------------------------------------

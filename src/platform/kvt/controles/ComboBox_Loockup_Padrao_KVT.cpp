@@ -29,6 +29,7 @@ void TComboBox_Loockup_Padrao_KVT::CarregaLista() {
     FDAO->CommandText(w.Texto());
   }
   Clear();
+  FChaves.clear();
   FDAO->First();
   while (!FDAO->Eof()) {
     std::string wTexto;
@@ -36,9 +37,34 @@ void TComboBox_Loockup_Padrao_KVT::CarregaLista() {
       if (!wTexto.empty()) wTexto += " - ";
       wTexto += FDAO->FieldByName(d.FieldName).AsString();
     }
-    AddItem(wTexto, nullptr);
+    AddItemChave(wTexto, FKeyField.empty() ? Variant() : FDAO->FieldByName(FKeyField).AsVariant());
     FDAO->Next();
   }
+}
+
+void TComboBox_Loockup_Padrao_KVT::AddItemChave(const std::string& prTexto, const Variant& prChave) {
+  // Items added without a key (AddItem) get none, so keys stay aligned with the items.
+  FChaves.resize(static_cast<size_t>(Items()->Count()));
+  AddItem(prTexto, nullptr);
+  FChaves.push_back(prChave);
+}
+
+Variant TComboBox_Loockup_Padrao_KVT::GetKeyValue() const {
+  const int i = ItemIndex();
+  if (i < 0 || i >= Items()->Count() || static_cast<size_t>(i) >= FChaves.size()) return Variant();
+  return FChaves[static_cast<size_t>(i)];
+}
+
+void TComboBox_Loockup_Padrao_KVT::SetKeyValue(const Variant& prChave) {
+  if (!prChave.IsNull()) {
+    for (size_t i = 0; i < FChaves.size() && static_cast<int>(i) < Items()->Count(); ++i) {
+      if (!FChaves[i].IsNull() && FChaves[i] == prChave) {
+        SetItemIndex(static_cast<int>(i));
+        return;
+      }
+    }
+  }
+  SetItemIndex(-1);
 }
 
 bool TComboBox_Loockup_Padrao_KVT::ValorValido() const { return ItemIndex() >= 0 || (FAceitaVazio && Text().empty()); }

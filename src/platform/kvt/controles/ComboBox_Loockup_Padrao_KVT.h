@@ -53,6 +53,16 @@ public:
   // The consultation object of the last load (nullptr before the first); its rows follow the items.
   TDAOFactory* DAOLoockup() const { return FDAO.get(); }
 
+  // The key column of the rows (empty: items carry no key). Each item loaded by CarregaLista keeps
+  // its row's key; AddItemChave adds an item with its key by hand.
+  const std::string& KeyField() const { return FKeyField; }
+  void SetKeyField(const std::string& prCampo) { FKeyField = prCampo; }
+  void AddItemChave(const std::string& prTexto, const Variant& prChave);
+  // The key of the selected item; Null when nothing is selected or the item has no key.
+  Variant GetKeyValue() const;
+  // Selects the item of key prChave; a Null or unknown key leaves nothing selected.
+  void SetKeyValue(const Variant& prChave);
+
   // The value the box holds as the user left it is acceptable: an item is chosen, or nothing is
   // chosen and empty values are accepted.
   bool ValorValido() const;
@@ -63,6 +73,8 @@ private:
   bool FSomenteItensLista = false;
   bool FAceitaVazio = true;
   std::unique_ptr<TDAOFactory> FDAO;
+  std::string FKeyField;
+  std::vector<Variant> FChaves;  // one per item, in item order
 };
 
 }  // namespace escrita

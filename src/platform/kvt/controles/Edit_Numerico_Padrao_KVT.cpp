@@ -12,7 +12,9 @@ Currency TEdit_Numerico_Padrao_KVT::GetValorCurr() const {
   return w;
 }
 
-void TEdit_Numerico_Padrao_KVT::SetVale(Currency prValor) { SetText(FormatFloat("#,##0.00", prValor)); }
+void TEdit_Numerico_Padrao_KVT::SetVale(Currency prValor) {
+  SetText(FormatFloat(FDecimais > 0 ? "#,##0." + std::string(static_cast<size_t>(FDecimais), '0') : "#,##0", prValor));
+}
 
 void TEdit_Numerico_Padrao_KVT::SetValeSlAll(Currency prValor) {
   SetVale(prValor);

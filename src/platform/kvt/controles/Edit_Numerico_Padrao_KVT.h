@@ -17,7 +17,10 @@ public:
   // The amount typed (0 when the text is empty or not a number).
   Currency GetValorCurr() const;
   double GetValor() const { return GetValorCurr().ToDouble(); }
-  // Shows the amount (two decimals, "1.234,56").
+  // Decimals shown by SetVale (two unless set; from 0 to 4).
+  int Decimais() const { return FDecimais; }
+  void SetDecimais(int prDecimais) { FDecimais = prDecimais < 0 ? 0 : (prDecimais > 4 ? 4 : prDecimais); }
+  // Shows the amount with Decimais decimals ("1.234,56").
   void SetVale(Currency prValor);
   // The same, with the whole text selected.
   void SetValeSlAll(Currency prValor);
@@ -29,6 +32,7 @@ public:
 
 private:
   Currency FValorInicio;
+  int FDecimais = 2;
 };
 
 class TEdit_Percentual_Padrao_KVT : public TEdit_Numerico_Padrao_KVT {
