@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -131,10 +132,9 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
   auto F = [&](int prPos) -> const std::string& { return c[static_cast<size_t>(prPos - 1)]; };
   const bool wSaida = F(1) == "S";
   const bool wC197 = ModeloC197(F(8));
-  Toka_emp_tc197PadraoMGR* d = wSaida ? (wC197 ? static_cast<Toka_emp_tc197PadraoMGR*>(FC197Sai)
-                                                : static_cast<Toka_emp_tc197PadraoMGR*>(FD197Sai))
-                                      : (wC197 ? static_cast<Toka_emp_tc197PadraoMGR*>(FC197Ent)
-                                               : static_cast<Toka_emp_tc197PadraoMGR*>(FD197Ent));
+  // C197 and D197 adjustments share their columns; the row is written through them.
+  TDAOFactory* d = wSaida ? (wC197 ? static_cast<TDAOFactory*>(FC197Sai) : static_cast<TDAOFactory*>(FD197Sai))
+                          : (wC197 ? static_cast<TDAOFactory*>(FC197Ent) : static_cast<TDAOFactory*>(FD197Ent));
   d->Append();
 
   // The entry and its observation; every value of the file enters the statement as a quoted literal
@@ -175,8 +175,8 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
         break;
       }
   }
-  d->SetCHAVE(wChave);
-  d->SetORDEMOBS(wOrdemObs);
+  d->FN("BDCHAVE").SetAsInteger(wChave);
+  d->FN("BDORDEMOBS").SetAsInteger(wOrdemObs);
 
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
   q->CommandText("SELECT FIRST 1 AJU.bdCODAJU, AJU.BDCODAJUPAD, AJU.BDDESCAJU FROM OKA_BASE_TTABCODAJU AJU WHERE "
@@ -184,7 +184,7 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
                  " AND AJU.BDCODUF = (SELECT FIRST 1 CID.BDCODUF FROM TEMPRESAS E JOIN TCIDADE CID ON "
                  "(CID.BDCODCID = E.BDCODCID) WHERE E.BDCODEMP = " + IntToStr(FCodEmp) + ")");
   if (!q->Eof()) {
-    d->SetCODAJU(q->FN("BDCODAJU").AsInteger());
+    d->FN("BDCODAJU").SetAsInteger(q->FN("BDCODAJU").AsInteger());
     if (TField* f = d->FindField("BDCODAJUPAD")) f->SetAsString(q->FN("BDCODAJUPAD").AsString());
     if (TField* f = d->FindField("BDDESCAJU")) f->SetAsString(q->FN("BDDESCAJU").AsString());
   }
@@ -192,24 +192,24 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
                  IntToStr(FCodEmp) + " AND PROD.BDCODSAIDA = " + QuotedStr(F(13)));
   if (!q->Eof()) {
     const int wProd = StrToIntDef(q->FN("BDCODPROD").AsString(), 0);
-    if (wProd != 0) d->SetCODPROD(Variant(wProd));
+    if (wProd != 0) d->FN("BDCODPROD").SetAsVariant(Variant(wProd));
     if (TField* f = d->FindField("BDDESCPROD")) f->SetAsString(q->FN("BDDESCPROD").AsString());
   }
-  d->SetCODEMP(FCodEmp);
-  d->SetORDEMOUTOBR(0);
+  d->FN("BDCODEMP").SetAsInteger(FCodEmp);
+  d->FN("BDORDEMOUTOBR").SetAsInteger(0);
   if (TField* f = d->FindField("BDNUMDOCINI")) f->SetAsInteger(InteiroC197(F(3)));
-  d->SetCODOBS(InteiroC197(F(10)));
-  d->SetDESCCOMPL(F(12));
-  d->SetBICMS(MoedaC197(F(14)).ToDouble());
+  d->FN("BDCODOBS").SetAsInteger(InteiroC197(F(10)));
+  d->FN("BDDESCCOMPL").SetAsString(F(12));
+  d->FN("BDBICMS").SetAsFloat(MoedaC197(F(14)).ToDouble());
   {
     double wAliq = 0;
     if (!TryStrToFloat(StringReplace(Trim(F(15)), ".", ",", {rfReplaceAll}), wAliq)) wAliq = 0;
-    d->SetALIQICMS(wAliq);
+    d->FN("BDALIQICMS").SetAsFloat(wAliq);
   }
-  d->SetVLRICMS(MoedaC197(F(16)).ToDouble());
-  d->SetOUTVLR(MoedaC197(F(17)).ToDouble());
-  if (c.size() > 20 && InteiroC197(F(21)) > 0) d->SetORDEMITEM1400(InteiroC197(F(21)));
-  d->SetBENEFICIO(!F(18).empty() && (F(18)[0] == 'S' || F(18)[0] == 's'));
+  d->FN("BDVLRICMS").SetAsFloat(MoedaC197(F(16)).ToDouble());
+  d->FN("BDOUTVLR").SetAsFloat(MoedaC197(F(17)).ToDouble());
+  if (c.size() > 20 && InteiroC197(F(21)) > 0) d->FN("BDORDEMITEM1400").SetAsInteger(InteiroC197(F(21)));
+  d->FN("BDBENEFICIO").SetAsBoolean(!F(18).empty() && (F(18)[0] == 'S' || F(18)[0] == 's'));
   d->Post();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -108,7 +109,7 @@ TEST_F(ImpC197Fixture_I213, LinesBecomeStagedAdjustmentsOfTheirEntries) {
   de->First();
   EXPECT_EQ(de->GetCHAVE(), 72);
   EXPECT_EQ(de->GetORDEMOBS(), 0);
-  EXPECT_FALSE(de->GetBENEFICIO());
+  EXPECT_FALSE(de->FieldByName("BDBENEFICIO").AsBoolean());
   EXPECT_TRUE(de->FieldByName("BDORDEMITEM1400").IsNull());
   EXPECT_EQ(de->GetCODAJU(), 0);
   ASSERT_EQ(w->GetInconsistencias()->Count(), 1);
