@@ -10,6 +10,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 
 namespace escrita {

@@ -125,6 +125,12 @@ public:
   // Links the participants of the staged rows of an import session of register C115.
   // Least behaviour: the staged rows are left as the import wrote them (no linking rule is stated).
   void VincularParticipantesC115(int prSessao);
+  // Link the participants of the staged rows of an import session of registers D130 (consignee and
+  // redispatcher), D160 (sender, recipient, pickup and delivery) and of the transport data of goods
+  // entries (carrier). Least behaviour: the staged rows are left as the import wrote them.
+  void VincularParticipanteD130(int prSessao);
+  void VincularParticipanteD160(int prSessao);
+  void VincularParticipantesGRF(int prSessao, const std::string& prPrefixo);
 
   // Server check of staged exits: writes the session's inconsistency rows (OKA_INCON_TMOVSAI).
   // Least behaviour: records no inconsistency (the rows of the session, if any, are kept).
