@@ -176,7 +176,7 @@ std::string TOKA_EMP_TD160CARGATRANSMGR::GetDeleteHugeFileForTpIntegracao() { re
 
 std::string TOKA_EMP_TD160CARGATRANSMGR::GetSQLInconsistencias() {
   return "SELECT I.BDSESSAO, I.BDCODEMP, I.BDCHAVE, I.BDORDEMCARTRANS, "
-         "('D160 - Chave '||I.BDCHAVE||', ordem da carga '||COALESCE(I.BDORDEMCARTRANS, '')||': '||"
+         "('D160 - Chave '||I.BDCHAVE||', ordem da carga '||COALESCE(CAST(I.BDORDEMCARTRANS AS VARCHAR(11)), '')||': '||"
          "INCO.BDDESCRICAO) BDDESCRICAO, "
          "mov.BDCHAVENFE, mov.BDMODELO, 'SAI' AS PREFMOV, mov.bdSERIE, mov.BDNUMDOCINI, mov.BDDATAEMISSAO "
          "FROM OKA_INCON_TMOVSAI I "
