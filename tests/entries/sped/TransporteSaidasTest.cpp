@@ -13,6 +13,7 @@
 #include "entries/sped/uOKA_EMP_TD110SAI.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -326,6 +327,7 @@ TEST_F(TransporteSaidas, ExitsCommitMovesStagedRowsUnderTheFinalKey) {
       {"OKA_EMP_TD160CARGATRANS", "TMP_OKA_EMP_TD160CARTRANS_TEMP", "BDORDEMCARTRANS, BDCODTERREMETENTE", "1, 10"},
       {"OKA_EMP_TD162DOCFIS", "TMP_OKA_EMP_TD162DOCFIS_TEMP", "BDORDEMCARTRANS, BDORDEMDOCFIS, BDVLRDOC", "1, 1, 10.25"},
       {"OKA_EMP_TD110SAI", "TMP_OKA_EMP_TD110SAI_TEMP", "BDORDEMST, BDCODPROD, BDVLRSER", "1, 3, 99.99"},
+      {"OKA_EMP_TMOVSAIGRF", "TMP_OKA_EMP_TMOVSAIGRF_TEMP", "BDCODTERTRANS, BDPLACA1", "10, 'ABC1D23'"},
   };
   // A row stored under exit 9 before the import is replaced.
   Exec("insert into OKA_EMP_TD130COMPCON (BDCODEMP, BDCHAVE, BDORDEM, BDCODTERCONSIGNATARIO) values (1, 9, 4, 77)");
@@ -366,6 +368,28 @@ TEST_F(TransporteSaidas, ReviewListingsNameTheirRegisterAndOrder) {
             std::vector<std::string>{"D160 - Chave 5, ordem da carga 3: Falta"});
   EXPECT_EQ(wDescricao(TOKA_EMP_TD110SAIMGR::CreateMGR(FDono.get(), false, true, true), 4),
             std::vector<std::string>{"D110 - Chave 5, ordem 2: Falta"});
+}
+
+// ---- GRF --------------------------------------------------------------------------------------------
+
+TEST_F(TransporteSaidas, GrfManagersOfAnImport) {
+  auto* wEnt = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), false, true);
+  EXPECT_EQ(wEnt->GetDataSetName(), "TBOKA_EMP_TMOVENTGRF");
+  EXPECT_EQ(wEnt->GetFieldsContainerName(), "FCGRFEnt");
+  EXPECT_EQ(wEnt->GetTipoAgregacaoTreeView(), 2);
+  EXPECT_NE(wEnt->FindField("bdALTCODTERTRANS"), nullptr);
+  EXPECT_NE(wEnt->FindField("BDCIDTERTRANS"), nullptr);
+  EXPECT_EQ(wEnt->GetCamposVinculo(), "BDCODTERTRANS;BDCODTERENT;BDCODTERSAI");
+  ASSERT_EQ(wEnt->GetCamposTerceiroImportacao().size(), 3u);
+  EXPECT_EQ(wEnt->GetCamposTerceiroImportacao()[2].second, "bdALTCODTERSAI");
+  auto* wSai = TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false, true, true);
+  EXPECT_EQ(wSai->GetTableName(), "TMP_OKA_EMP_TMOVSAIGRF_TEMP");
+  EXPECT_EQ(wSai->GetPacketRecords(), 2000);
+  EXPECT_EQ(wSai->GetFieldsContainerName(), "FCGRFSai");
+  EXPECT_TRUE(wSai->GravaTemporarioNaBase());
+  EXPECT_EQ(wSai->GetDeleteHugeFileForTpIntegracao(), "");
+  EXPECT_NE(TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false, true)->FindField("BDNOMETERSAI"), nullptr);
+  EXPECT_EQ(TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false)->GetTypePost(), tpTable);
 }
 
 }  // namespace transportesaidas_test
