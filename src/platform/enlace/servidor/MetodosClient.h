@@ -78,6 +78,10 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUAPUPCM220620, "OKA_EMP_TAJUAPUPCM220620")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDETAJUM225625, "OKA_EMP_TDETAJUM225625")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TC850SAI, "OKA_EMP_TC850SAI")
+  // The form with the row's code and order (not used for the block).
+  int GetChave_OKA_EMP_TC850SAI(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/, int /*prOrdem*/) {
+    return ReservaChaves("OKA_EMP_TC850SAI", prEmpresa, prQtd);
+  }
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTABINFAD52, "OKA_BASE_TTABINFAD52")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTIPOCOMPETICAO, "OKA_BASE_TTIPOCOMPETICAO")
   // Codes of the company withholding parameters (one code for every company).
