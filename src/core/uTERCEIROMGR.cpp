@@ -1,5 +1,6 @@
 #include "core/uTERCEIROMGR.h"
 
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
@@ -44,6 +45,11 @@ TTERCEIROMGR* TTERCEIROMGR::getParticipantePorDoc(const std::string& prCampo, co
 std::string TTERCEIROMGR::GetCGCTerceiro(int prCodTer) {
   if (!SearchKey("BDCODTER", {Variant(prCodTer)})) return std::string();
   return GetCGCTER();
+}
+
+bool TTERCEIROMGR::ParticipanteInconsistente(int prCodTer, int prSessao) {
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
+  return !TKVTMetodosClient::LeParticipanteValido(wCliente->GetParticipanteIsValido(prCodTer, prSessao, ""));
 }
 
 }  // namespace escrita

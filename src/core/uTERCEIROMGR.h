@@ -35,6 +35,9 @@ public:
                                              TComponent* prOwner = nullptr, TTERCEIROMGR* prExistente = nullptr);
   // The registration number (CNPJ/CPF as stored) of a participant, "" when not found.
   std::string GetCGCTerceiro(int prCodTer);
+  // Whether a participant of an import is inconsistent: neither registered nor among the
+  // consistent participants staged by the participants' import session prSessao.
+  bool ParticipanteInconsistente(int prCodTer, int prSessao);
 };
 
 }  // namespace escrita

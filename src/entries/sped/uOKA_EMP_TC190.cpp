@@ -143,17 +143,21 @@ const char* const cColunasImportacao_C190 =
     "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
     "cast(null as varchar(3)) as bdcsticms";
 
+// prEstruturaSempre: the empty structure with the review columns is opened also outside an import.
+// prCarregaTodos: on the editing data module, outside an import, every row is loaded.
 template <class T>
 T* CriaAnalitico_C190(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao, bool prBulk,
-                      const std::string& prTabela, bool prChaveSped) {
+                      const std::string& prTabela, bool prChaveSped, bool prEstruturaSempre = false,
+                      bool prCarregaTodos = false) {
   const TTypePost wPost = prIntegracao ? tpIntegracao : (prMemory ? tpMemory : tpTable);
+  // The physical table: in bulk mode the framework switches to its session table itself.
   auto* w = TDAOFactory::CriaDAO<T>(prOwner, prCad ? "dmYKEmpresaCadastro" : "dmYKEmpresaConsulta", "tb" + prTabela,
-                                    prBulk ? "TMP_" + prTabela + "_TEMP" : prTabela, 0, wPost,
-                                    wPost == tpMemory ? "BDCODIGO" : "");
+                                    prTabela, 0, wPost, wPost == tpMemory ? "BDCODIGO" : "");
   w->SetTipoAgregacaoTreeView(2);
+  if (prCarregaTodos && prCad && !prIntegracao) w->SetCarregaTodosRegistrosCadastro(true);
   if (prBulk)
     w->ConfiguraHugeFileForTpIntegracao(2000);
-  else if (prIntegracao)
+  else if (prIntegracao || prEstruturaSempre)
     w->CommandText("select first 0 t.*, " + std::string(cColunasImportacao_C190) +
                    (prChaveSped ? ", cast(null as varchar(50)) as bdCHAVESPED" : "") + " from " + prTabela + " t");
   return w;
@@ -162,13 +166,27 @@ T* CriaAnalitico_C190(TComponent* prOwner, bool prCad, bool prMemory, bool prInt
 }  // namespace
 
 TOKA_EMP_TC190ENTMGR* TOKA_EMP_TC190ENTMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  return CriaAnalitico_C190<TOKA_EMP_TC190ENTMGR>(prOwner, prCad, true, prIntegracao, false, "OKA_EMP_TC190ENT", true);
+  return CriaAnalitico_C190<TOKA_EMP_TC190ENTMGR>(prOwner, prCad, true, prIntegracao, false, "OKA_EMP_TC190ENT", true,
+                                                  true, true);
 }
 
 TOKA_EMP_TC190SAIMGR* TOKA_EMP_TC190SAIMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
                                                       bool prHugeFileForTpIntegracao) {
   return CriaAnalitico_C190<TOKA_EMP_TC190SAIMGR>(prOwner, prCad, true, prIntegracao,
-                                                  prIntegracao && prHugeFileForTpIntegracao, "OKA_EMP_TC190SAI", true);
+                                                  prIntegracao && prHugeFileForTpIntegracao, "OKA_EMP_TC190SAI", true,
+                                                  false, true);
+}
+
+std::string TOKA_EMP_TC190SAIMGR::GetSQLInconsistencias() {
+  return "SELECT I.BDSESSAO, I.BDCODEMP, I.BDCHAVE, I.BDORDEM, I.BDORDEMPRO BDCODIGO,\r"
+         "('C190 - Chave '||I.BDCHAVE||', código '||I.BDORDEMPRO||': '||INCO.BDDESCRICAO) BDDESCRICAO,\r"
+         "mov.BDCHAVENFE, mov.BDMODELO, 'SAI' AS PREFMOV, mov.bdSERIE, mov.BDNUMDOCINI, mov.BDDATAEMISSAO\r"
+         "FROM OKA_INCON_TMOVSAI I\r"
+         "JOIN TINCONSISTENCIAS INCO ON (INCO.BDCODINCONSISTENCIA = I.BDCODINCONSISTENCIA)\r"
+         "JOIN TMP_OKA_EMP_TMOVSAI_TEMP mov ON (mov.BDCODEMP = I.BDCODEMP AND mov.BDCHAVE = I.BDCHAVE AND "
+         "mov.BDSESSAO = I.BDSESSAO)\r"
+         "WHERE I.BDSESSAO = " +
+         IntToStr(GetSessaoImp()) + " AND I.BDTIPOINCON = 15";
 }
 
 // ---- C850 ---------------------------------------------------------------------------------------
@@ -194,8 +212,12 @@ bool TOKA_EMP_TC850PadraoMGR::Inicializa() {
 }
 
 int TOKA_EMP_TC850SAIMGR::GetChaveServidor(int prEmpresa, int prChave, int prQtd) {
+  return GetChaveServidor(prEmpresa, prChave, prQtd, 0, 0);
+}
+
+int TOKA_EMP_TC850SAIMGR::GetChaveServidor(int prEmpresa, int prChave, int prQtd, int prCodigo, int prOrdem) {
   TYKMetodosClient wCliente(&Conexao());
-  return wCliente.GetChave_OKA_EMP_TC850SAI(prEmpresa, prChave, prQtd);
+  return wCliente.GetChave_OKA_EMP_TC850SAI(prEmpresa, prChave, prQtd, prCodigo, prOrdem);
 }
 
 void TOKA_EMP_TC850SAIMGR::SetCodigoServidor() {

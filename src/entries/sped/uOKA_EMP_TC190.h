@@ -132,6 +132,8 @@ public:
   using TOKA_EMP_TC190PadraoMGR::TOKA_EMP_TC190PadraoMGR;
   static TOKA_EMP_TC190SAIMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
                                          bool prHugeFileForTpIntegracao = false);
+  // The session's findings of type 15 on staged exits, for the review.
+  std::string GetSQLInconsistencias() override;
 };
 
 class TOKA_EMP_TC850Padrao : public TDAOFactoryLancamentoItens_YKMGR {
@@ -174,6 +176,8 @@ public:
   // New row keys from the application server: the highest BDCODIGO of a block of prQtd for the
   // company (above every stored one of it).
   int GetChaveServidor(int prEmpresa, int prChave, int prQtd);
+  // The server's key method with every value of the row: company, key, quantity, code and order.
+  int GetChaveServidor(int prEmpresa, int prChave, int prQtd, int prCodigo, int prOrdem);
   // A new row being inserted outside the in-memory binding (which numbers its rows itself) and
   // without a code gets one from the server. Called before the row is posted.
   void SetCodigoServidor();

@@ -421,13 +421,115 @@ int TLancamentoNFProdRural::GetCHAVE_Servidor(int prEmpresa, int prQtd) {
 
 TOKA_EMP_TAJUAPUPCM220620MGR* TOKA_EMP_TAJUAPUPCM220620MGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                       bool prIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TAJUAPUPCM220620MGR>(
+  auto* w = CriaMgrTabela<TOKA_EMP_TAJUAPUPCM220620MGR>(
       prOwner, LigacaoTabela("OKA_EMP_TAJUAPUPCM220620", prCad, prIntegracao, false, "", "tbOKA_EMP_TAJUAPUPCM220620"));
+  w->SetCriarNodoTreeView(false);
+  w->SetDescricaoTreeViewImportacao("OKA_EMP_TAJUAPUPCM220620");
+  w->FDAODetalhe = TOKA_EMP_TDETAJUM225625MGR::CreateMgr(w, prCad);
+  // The details are this manager's own, not rows posted with each adjustment.
+  w->RemoveAggregateDAO(w->FDAODetalhe);
+  w->FreeNotification(w->FDAODetalhe);
+  return w;
+}
+
+TOKA_EMP_TAJUAPUPCM220620MGR* TOKA_EMP_TAJUAPUPCM220620MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
+  auto l = LigacaoTabela("OKA_EMP_TAJUAPUPCM220620", prCad, false, false, "", "tbOKA_EMP_TAJUAPUPCM220620");
+  l.TypePost = tpFirst0;
+  return CriaMgrTabela<TOKA_EMP_TAJUAPUPCM220620MGR>(prOwner, l);
+}
+
+TOKA_EMP_TAJUAPUPCM220620MGR::~TOKA_EMP_TAJUAPUPCM220620MGR() { FDAODetalhe = nullptr; }
+
+bool TOKA_EMP_TAJUAPUPCM220620MGR::Inicializa() {
+  TOKA_EMP_TAJUAPUPCM220620::Inicializa();
+  FDAODetalhe = nullptr;
+  FBloqClienteInformarChave = true;
+  return true;
+}
+
+void TOKA_EMP_TAJUAPUPCM220620MGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TOKA_EMP_TAJUAPUPCM220620::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && prComponent == FDAODetalhe) FDAODetalhe = nullptr;
 }
 
 int TOKA_EMP_TAJUAPUPCM220620MGR::GetChaveServidor(int prEmpresa, int prChave, int prQtd) {
   TYKMetodosClient wCliente(&Conexao());
   return wCliente.GetChave_OKA_EMP_TAJUAPUPCM220620(prEmpresa, prChave, prQtd);
+}
+
+void TOKA_EMP_TAJUAPUPCM220620MGR::GetConsulta(int prCodEmp) {
+  std::string wSQL =
+      "select LAN.BDCODEMP, LAN.BDCHAVE, LAN.BDCODAJUEFDC, LAN.BDCODCSOCIAL, LAN.BDREFERENCIA, LAN.BDALIQPIS, "
+      "LAN.BDALIQCOFINS, LAN.BDTIPOPROD, LAN.BDTIPOAJUSTE, LAN.BDNUMERODOC, LAN.BDDATAREF, LAN.BDDESCRICAO, "
+      "LAN.BDVLRAJUPIS, LAN.BDVLRAJUCOFINS, LAN.BDCODSCP, LAN.BDCODTIPO, LAN.bdDATALAN, LAN.bdHORALAN, "
+      "(CSOCIAL.BDCODCSOCIALEXP || ' - ' || CSOCIAL.BDDESCRICAO) AS BDDESCCODCSOCIAL, "
+      "(AJUEFDC.BDCODAJUEXP || ' - ' || AJUEFDC.BDDESCAJUEFDC) AS BDDESCAJU, SCP.BDDESCSCP "
+      "from OKA_EMP_TAJUAPUPCM220620 LAN "
+      "left outer join OKA_BASE_TTABCSOCIAL_4_3_5 CSOCIAL on (CSOCIAL.BDCODCSOCIAL = LAN.BDCODCSOCIAL) "
+      "left outer join OKA_BASE_TTABCODAJUEFDC AJUEFDC on (AJUEFDC.BDCODAJUEFDC = LAN.BDCODAJUEFDC) "
+      "left outer join TEMPRESAS_SCP SCP on (SCP.BDCODEMP = LAN.BDCODEMP and SCP.BDCODSCP = LAN.BDCODSCP and "
+      "LAN.BDREFSOC = SCP.BDREFEMP)";
+  if (prCodEmp > 0) wSQL += " where lan.bdcodemp = " + std::to_string(prCodEmp);
+  CommandText(wSQL);
+}
+
+std::string TOKA_EMP_TAJUAPUPCM220620MGR::DeleteAjusteExistente(int prCodEmp, int prChave) {
+  if (prCodEmp <= 0 || prChave <= 0) return std::string();
+  const std::string wCond = " WHERE BDCODEMP = " + std::to_string(prCodEmp) + " AND BDCHAVE = " + std::to_string(prChave);
+  const Variant wAjuste =
+      Conexao().ValorSQL("SELECT FIRST 1 bdCHAVEM220620 FROM TOL_OKA_EMP_TAJUENTAPUPCM220620" + wCond);
+  const std::string wChaveAjuste = wAjuste.IsNull() ? std::string() : std::to_string(wAjuste.AsInt64());
+  const std::string wErro = Executa_Script({"DELETE FROM TOL_OKA_EMP_TAJUENTAPUPCM220620" + wCond});
+  if (wErro.empty()) return std::string();
+  if (wErro.find("FK_TOL_OKA_EMP_TAJUENTM220620_2") != std::string::npos)
+    return "Lançamento de ^Ajustes da contribuição PIS/Cofins ^Apurado - ^M220/^M620 - ^Chave: " + wChaveAjuste +
+           " - Lançamento vinculado a mais de um lançamento de entrada, por isso não poderá ser excluído.\r"
+           "Por favor, entre em contato com o Suporte KVT.";
+  return "Não foi possível excluir o vínculo do ajuste da contribuição PIS/Cofins (M220/M620) da entrada de chave " +
+         std::to_string(prChave) + ": " + wErro;
+}
+
+TOKA_EMP_TDETAJUM225625MGR* TOKA_EMP_TDETAJUM225625MGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TOKA_EMP_TDETAJUM225625MGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TDETAJUM225625", prCad, false, false, "BDORDEM", "tbOKA_EMP_TDETAJUM225625"));
+}
+
+TOKA_EMP_TDETAJUM225625MGR* TOKA_EMP_TDETAJUM225625MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
+  auto l = LigacaoTabela("OKA_EMP_TDETAJUM225625", prCad, false, false, "", "tbOKA_EMP_TDETAJUM225625");
+  l.TypePost = tpFirst0;
+  return CriaMgrTabela<TOKA_EMP_TDETAJUM225625MGR>(prOwner, l);
+}
+
+TOKA_EMP_TDETAJUM225625MGR::~TOKA_EMP_TDETAJUM225625MGR() {
+  FCodEmp = nullptr;
+  FChave = nullptr;
+}
+
+bool TOKA_EMP_TDETAJUM225625MGR::Inicializa() {
+  TOKA_EMP_TDETAJUM225625::Inicializa();
+  FCodEmp = nullptr;
+  FChave = nullptr;
+  FValorM220 = FValorM620 = FValorM225 = FValorM625 = Currency();
+  return true;
+}
+
+int TOKA_EMP_TDETAJUM225625MGR::GetChaveServidor(int prCodEmp, int prChave, int prQtdChave) {
+  TYKMetodosClient wCliente(&Conexao());
+  return wCliente.GetChave_OKA_EMP_TDETAJUM225625(prCodEmp, prChave, prQtdChave);
+}
+
+void TOKA_EMP_TDETAJUM225625MGR::Show() {
+  TComponent* wDono = Owner() ? Owner()->Owner() : nullptr;
+  TPackagesUtil::CarregaFormParamsObj("TfrLancamentoDetAjusteM225M625", wDono, {TObjetoTela(this)});
+}
+
+bool TOKA_EMP_TDETAJUM225625MGR::ValidaValor() {
+  FValorM225 = FValorM625 = Currency();
+  for (First(); !Eof(); Next()) {
+    FValorM225 += GetVALORPIS();
+    FValorM625 += GetVALORCOFINS();
+  }
+  return FValorM225 == FValorM220 && FValorM625 == FValorM620;
 }
 
 TTOL_OKA_EMP_TAJUENTAPUPCM220620* TTOL_OKA_EMP_TAJUENTAPUPCM220620::CreateMgr(TComponent* prOwner, bool prCad,

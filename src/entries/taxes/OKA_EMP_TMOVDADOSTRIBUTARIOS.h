@@ -350,8 +350,8 @@ private:
 
 // ---- PIS/COFINS adjustments (M220/M620) ----------------------------------------------------------
 
-class TOKA_EMP_TAJUAPUPCM220620MGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TAJUAPUPCM220620MGR, TDAOFactory)
+class TOKA_EMP_TAJUAPUPCM220620 : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TAJUAPUPCM220620, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
@@ -360,10 +360,110 @@ public:
   KVT_COLUNA_INTEGER(CHAVE220)   // provisional number of an imported row
   KVT_COLUNA_INTEGER(REFERENCIA)
   KVT_COLUNA_INTEGER(INCONSISTENTE)
+  KVT_COLUNA_INTEGER(CODAJUEFDC)
+  KVT_COLUNA_INTEGER(CODCSOCIAL)
+  KVT_COLUNA_CURRENCY(ALIQPIS)
+  KVT_COLUNA_CURRENCY(ALIQCOFINS)
+  KVT_COLUNA_INTEGER(TIPOAJUSTE)
+  KVT_COLUNA_INTEGER(TIPOPROD)
+  KVT_COLUNA_STRING(NUMERODOC)
+  KVT_COLUNA_DATA(DATAREF)
+  KVT_COLUNA_STRING(DESCRICAO)
+  KVT_COLUNA_CURRENCY(VLRAJUPIS)
+  KVT_COLUNA_CURRENCY(VLRAJUCOFINS)
+  KVT_COLUNA_INTEGER(CODTIPO)
+  KVT_COLUNA_INTEGER(CODSCP)
+  KVT_COLUNA_INTEGER(REFSOC)
+};
+
+// Details of an adjustment (M225/M625), numbered by BDORDEM within the adjustment.
+class TOKA_EMP_TDETAJUM225625 : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TDETAJUM225625, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(ORDEM)
+  KVT_COLUNA_INTEGER(CODPLAPADRAO)
+  KVT_COLUNA_INTEGER(CODTPLA)
+  KVT_COLUNA_INTEGER(CODCSTPIS)
+  KVT_COLUNA_INTEGER(CODCSTCOF)
+  KVT_COLUNA_CURRENCY(VALORPIS)
+  KVT_COLUNA_CURRENCY(VALORCOFINS)
+  KVT_COLUNA_CURRENCY(BCPIS)
+  KVT_COLUNA_CURRENCY(BCCOFINS)
+  KVT_COLUNA_CURRENCY(ALIQPIS)
+  KVT_COLUNA_CURRENCY(ALIQCOFINS)
+  KVT_COLUNA_DATA(DATAOPEPIS)
+  KVT_COLUNA_DATA(DATAOPECOFINS)
+  KVT_COLUNA_STRING(DESCRICAOAJU)
+  KVT_COLUNA_STRING(INFCOMP)
+};
+
+class TOKA_EMP_TDETAJUM225625MGR : public TOKA_EMP_TDETAJUM225625 {
+  KVT_CLASS(TOKA_EMP_TDETAJUM225625MGR, TOKA_EMP_TDETAJUM225625)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TDETAJUM225625)
+  ~TOKA_EMP_TDETAJUM225625MGR() override;
+  // tbOKA_EMP_TDETAJUM225625; tpMemory numbering "BDORDEM".
+  static TOKA_EMP_TDETAJUM225625MGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // Structure only (tpFirst0).
+  static TOKA_EMP_TDETAJUM225625MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  bool Inicializa() override;
+  int GetChaveServidor(int prCodEmp, int prChave, int prQtdChave);
+  // "TfrLancamentoDetAjusteM225M625", owned by the owner of this manager's owner.
+  void Show();
+  // Sums the PIS and COFINS amounts of every detail held into ValorM225 / ValorM625 (fixed point)
+  // and answers whether they equal ValorM220 / ValorM620.
+  bool ValidaValor();
+
+  void SetValorM220(Currency prValor) { FValorM220 = prValor; }
+  void SetValorM620(Currency prValor) { FValorM620 = prValor; }
+  Currency GetValorM220() const { return FValorM220; }
+  Currency GetValorM620() const { return FValorM620; }
+  Currency GetValorM225() const { return FValorM225; }
+  Currency GetValorM625() const { return FValorM625; }
+  // The screen's company and adjustment-key edits (handed, not owned).
+  void SetCodEmp(TCustomEdit* prEdit) { FCodEmp = prEdit; }
+  TCustomEdit* GetCodEmp() const { return FCodEmp; }
+  void SetChave(TCustomEdit* prEdit) { FChave = prEdit; }
+  TCustomEdit* GetChave() const { return FChave; }
+
+private:
+  TCustomEdit* FCodEmp = nullptr;
+  TCustomEdit* FChave = nullptr;
+  Currency FValorM220, FValorM620, FValorM225, FValorM625;
+};
+
+class TOKA_EMP_TAJUAPUPCM220620MGR : public TOKA_EMP_TAJUAPUPCM220620 {
+  KVT_CLASS(TOKA_EMP_TAJUAPUPCM220620MGR, TOKA_EMP_TAJUAPUPCM220620)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TAJUAPUPCM220620)
+  ~TOKA_EMP_TAJUAPUPCM220620MGR() override;
+  // Creates its detail manager with the same prCad; in import mode the rows carry BDCHAVE220.
   static TOKA_EMP_TAJUAPUPCM220620MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  static TOKA_EMP_TAJUAPUPCM220620MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  bool Inicializa() override;
 
   // prQtd keys of the adjustment table from the application server: the highest of the block.
   int GetChaveServidor(int prEmpresa, int prChave, int prQtd);
+  // The adjustments with their code, contribution and partnership descriptions; of one company
+  // when prCodEmp > 0, else of every company.
+  void GetConsulta(int prCodEmp);
+  // Unlinks the incoming entry prChave of company prCodEmp from its adjustments (an adjustment
+  // leaves with its last link). Empty on success or when there is nothing to do; otherwise the
+  // reason: the refusal of an adjustment tied to other incoming entries, or the database's failure.
+  std::string DeleteAjusteExistente(int prCodEmp, int prChave);
+  TOKA_EMP_TDETAJUM225625MGR* GetDAODetalhe() const { return FDAODetalhe; }
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+private:
+  TOKA_EMP_TDETAJUM225625MGR* FDAODetalhe = nullptr;  // owned
 };
 
 class TTOL_OKA_EMP_TAJUENTAPUPCM220620 : public TDAOFactory {

@@ -220,3 +220,52 @@ TEST_F(AnaliticosFixture_C190, ObservationRegistryComesFromTheConsultationList) 
   d->SetDAOObsExistentes(Variant(1), TTextoSQL());
   EXPECT_EQ(d->GetDAOObservacao(), c->GetDAOObservacao());
 }
+
+TEST_F(AnaliticosFixture_C190, BindingsOfTheEntriesAndTheStagedTablesOfExits) {
+  // The incoming structure, with its review columns, opens also outside an import; all rows load
+  // on the editing module.
+  auto* e = TOKA_EMP_TC190ENTMGR::CreateMgr(FDono.get(), true, false);
+  EXPECT_EQ(e->GetTypePost(), tpMemory);
+  EXPECT_EQ(e->GetOrderField(), "BDCODIGO");
+  EXPECT_TRUE(e->GetCarregaTodosRegistrosCadastro());
+  EXPECT_NE(e->FindField("bdNOMEOBS"), nullptr);
+  EXPECT_NE(e->FindField("bdCHAVESPED"), nullptr);
+  auto* s = TOKA_EMP_TC190SAIMGR::CreateMgr(FDono.get(), true, false);
+  EXPECT_TRUE(s->GetCarregaTodosRegistrosCadastro());
+  EXPECT_EQ(s->FindField("bdNOMEOBS"), nullptr);
+  EXPECT_NE(TOKA_EMP_TC190SAIMGR::CreateMgr(FDono.get(), false, true)->FindField("bdNOMEOBS"), nullptr);
+
+  // Bulk mode: the session table is named once, and staged rows go to it.
+  auto* sb = TOKA_EMP_TC190SAIMGR::CreateMgr(FDono.get(), false, true, true);
+  auto* cb = TOKA_EMP_TC850SAIMGR::CreateMgr(FDono.get(), false, false, true, true);
+  EXPECT_EQ(sb->GetTableName(), "TMP_OKA_EMP_TC190SAI_TEMP");
+  EXPECT_EQ(sb->GetTableNamePhysicist(), "OKA_EMP_TC190SAI");
+  EXPECT_EQ(cb->GetTableName(), "TMP_OKA_EMP_TC850SAI_TEMP");
+  EXPECT_EQ(cb->GetPacketRecords(), 2000);
+  sb->SetSessaoImp(81);
+  sb->Append();
+  sb->SetCODEMP(1);
+  sb->SetCHAVE(5);
+  sb->SetORDEM(1);
+  sb->SetCODIGO(1);
+  sb->SetSESSAO(81);
+  sb->Post();
+  sb->CommitRetanning();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TC190SAI_TEMP where BDSESSAO = 81").AsInt64Def(),
+            1);
+
+  // The review listing of the session's C190 findings.
+  FBanco.Conexao().ExecSQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (81, 1, 5)");
+  FBanco.Conexao().ExecSQL(
+      "insert into TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) values (901, 1, 901, 'CST')");
+  FBanco.Conexao().ExecSQL("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, "
+                           "BDTIPOINCON, BDCODINCONSISTENCIA) values (81, 1, 5, 1, 2, 15, 901)");
+  auto wLinhas = FBanco.Conexao().ConsultaSQL(sb->GetSQLInconsistencias());
+  ASSERT_EQ(wLinhas.size(), 1u);
+  EXPECT_EQ(wLinhas[0][4].AsInt64Def(), 2);
+  EXPECT_EQ(wLinhas[0][5].AsStringDef(), "C190 - Chave 5, código 2: CST");
+
+  // The C850 key with the row's values: consecutive blocks of the company.
+  const int k1 = cb->GetChaveServidor(1, 0, 1, 7, 3);
+  EXPECT_EQ(cb->GetChaveServidor(1, 0, 2, 7, 3), k1 + 2);
+}

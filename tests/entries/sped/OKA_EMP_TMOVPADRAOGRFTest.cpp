@@ -80,7 +80,8 @@ protected:
 };
 
 TEST_F(ComplementoTransporte, NewComplementShowsTheEntrysParticipantAndLooksItUp) {
-  auto* m = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
+  // The exits' complement opens whatever its entry's state (the incoming one needs an entry being edited).
+  auto* m = TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), true);
   m->SetCodTerceiroLancamento(45);
   TTelaGRF t;
   // The screen binds its controls while it opens.

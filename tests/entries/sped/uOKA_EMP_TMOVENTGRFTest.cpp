@@ -28,9 +28,29 @@ TEST(ComplementoTransporteKinds, ManagersBindTheirTablesOpenTheGrfScreenAndPrefi
   EXPECT_EQ(wSai->GetTableName(), "TMP_OKA_EMP_TMOVSAIGRF_TEMP");
   EXPECT_EQ(wSai->GetTypePost(), tpIntegracao);
 
+  // The incoming complement opens only under an entry that is being edited; the exits' always.
+  wEnt->Show(nullptr);
+  EXPECT_TRUE(wPedidos.empty());
+  auto* wEntrada = escrita::TOKA_EMP_TMOVENTGRFMGR::CreateMgr(wDono.get(), true);
+  wEntrada->AddAggregateDAO(wEnt);
+  wEntrada->Append();
   wEnt->Show(nullptr);
   ASSERT_EQ(wPedidos.size(), 1u);
   EXPECT_EQ(wPedidos[0].FObjetos.front().FComponente, wEnt);
+  wEntrada->Cancel();
+  wEntrada->RemoveAggregateDAO(wEnt);
+  wSai->Show(nullptr);
+  EXPECT_EQ(wPedidos.size(), 2u);
+  {
+    TInconsistencias_KVT wListaSai(nullptr);
+    wSai->Append();
+    wSai->SetCODEMP(1);
+    wSai->SetCHAVE(11);
+    wSai->Post();
+    wSai->GetInconsistenciaRegistroDAO(&wListaSai);
+    ASSERT_GT(wListaSai.Count(), 0);
+    EXPECT_EQ(wListaSai.Items(0).FMensagem.rfind("Lançamento GRF de saída - chave '11'", 0), 0u);
+  }
 
   // The row check names the kind.
   wEnt->Append();

@@ -84,7 +84,12 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVDEMAISDOC_F100_Integracao, "OKA_EMP_TMOVDEMAISDOC_F100")
   KVT_METODO_CHAVE_EMPRESA(GetChaveDemaisDocumentos_Integracao, "OKA_EMP_TMOVDEMAISDOC_F100")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUAPUPCM220620, "OKA_EMP_TAJUAPUPCM220620")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDETAJUM225625, "OKA_EMP_TDETAJUM225625")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TC850SAI, "OKA_EMP_TC850SAI")
+  // The form with the row's code and order (not used for the block).
+  int GetChave_OKA_EMP_TC850SAI(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/, int /*prOrdem*/) {
+    return ReservaChaves("OKA_EMP_TC850SAI", prEmpresa, prQtd);
+  }
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTABINFAD52, "OKA_BASE_TTABINFAD52")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TTIPOCOMPETICAO, "OKA_BASE_TTIPOCOMPETICAO")
   // Codes of the company withholding parameters (one code for every company).
@@ -141,6 +146,12 @@ public:
   // Links the participants of the staged rows of an import session of register C115.
   // Least behaviour: the staged rows are left as the import wrote them (no linking rule is stated).
   void VincularParticipantesC115(int prSessao);
+  // Link the participants of the staged rows of an import session of registers D130 (consignee and
+  // redispatcher), D160 (sender, recipient, pickup and delivery) and of the transport data of goods
+  // entries (carrier). Least behaviour: the staged rows are left as the import wrote them.
+  void VincularParticipanteD130(int prSessao);
+  void VincularParticipanteD160(int prSessao);
+  void VincularParticipantesGRF(int prSessao, const std::string& prPrefixo);
 
   // Server check of staged exits: writes the session's inconsistency rows (OKA_INCON_TMOVSAI).
   // Least behaviour: records no inconsistency (the rows of the session, if any, are kept).
