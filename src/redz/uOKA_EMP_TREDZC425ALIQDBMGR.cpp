@@ -9,7 +9,6 @@ namespace escrita {
 
 namespace uC425Aliq {
 
-const char* const cSemDados = "Não há dados a serem importados!";
 
 // The staged rows of the master's current rate total, in a bulk session; the master's rows
 // otherwise (the aggregate already shows them). Answers the child, nullptr when there is nothing.
@@ -18,7 +17,7 @@ TOKA_EMP_TREDZC425PADRAOMGR* FilhoDoMestre(std::string_view prClasse, TDAOFactor
   auto* wFilho =
       prDAOMaster ? dynamic_cast<TOKA_EMP_TREDZC425PADRAOMGR*>(prDAOMaster->GetDaoAgregado(prClasse)) : nullptr;
   if (wFilho == nullptr || prDAOMaster->IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return nullptr;
   }
   if (wFilho->GetHugeFileForTpIntegracao()) {
@@ -33,7 +32,7 @@ TOKA_EMP_TREDZC425PADRAOMGR* FilhoDoMestre(std::string_view prClasse, TDAOFactor
 
 void AbreGrid(TDAOFactory* prDAO, const char* prTela, TComponent* prSender) {
   if (prDAO->IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   TPackagesUtil::CarregaFormParamsObj(prTela, prSender, {TObjetoTela(static_cast<TComponent*>(prDAO))});

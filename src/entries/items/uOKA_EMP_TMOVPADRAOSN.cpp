@@ -16,7 +16,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TMOVPADRAOSN_int {
 
-const char* const cSemDados = "Não há dados a serem importados!";
 
 bool Marcado(TDAOFactory* prDAO, const char* prCampo) {
   TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
@@ -196,7 +195,7 @@ double TOKA_EMP_TMOVPADRAOSNMGR::GetTotalBase() {
 void TOKA_EMP_TMOVPADRAOSNMGR::ClickSimplesFormGer(TComponent* prSender, TDAOFactory* prDAOMaster) {
   auto* wSN = prDAOMaster ? dynamic_cast<TOKA_EMP_TMOVPADRAOSNMGR*>(prDAOMaster->GetDaoAgregado(ClassName())) : nullptr;
   if (!wSN || prDAOMaster->IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   // Staged rows are read back for the current item; rows held in memory are shown as they are
@@ -207,7 +206,7 @@ void TOKA_EMP_TMOVPADRAOSNMGR::ClickSimplesFormGer(TComponent* prSender, TDAOFac
 
 void TOKA_EMP_TMOVPADRAOSNMGR::ShowGridImportacao(TComponent* prSender) {
   if (IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   TPackagesUtil::CarregaFormParamsObj("TfrImportacaoGrid_LancamentoSimplesNacional", prSender ? prSender : Owner(),

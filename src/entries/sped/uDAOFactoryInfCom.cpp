@@ -7,7 +7,6 @@
 namespace escrita {
 
 namespace {
-const char* const cSemDadosImportacao = "Não há dados a serem importados!";
 }
 
 // ---- TDAOFactoryInfComPadrao ------------------------------------------------------------------
@@ -89,7 +88,7 @@ std::string TDAOFactoryInfComMGR::GetTelaGridImportacao() { return std::string()
 
 void TDAOFactoryInfComMGR::ShowGridImportacao(TComponent* prSender) {
   if (IsEmpty()) {
-    DlgInfOk(cSemDadosImportacao);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   const std::string wTela = GetTelaGridImportacao();
@@ -107,7 +106,7 @@ void TDAOFactoryInfComMGR::ClickRegistro(std::string_view prClasse, TComponent* 
                                          TDAOFactory* prDAOMaster) {
   auto* wRegistro = prDAOMaster ? dynamic_cast<TDAOFactoryInfComMGR*>(prDAOMaster->GetDaoAgregado(prClasse)) : nullptr;
   if (!wRegistro || prDAOMaster->IsEmpty()) {
-    DlgInfOk(cSemDadosImportacao);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   if (wRegistro->GetHugeFileForTpIntegracao()) {

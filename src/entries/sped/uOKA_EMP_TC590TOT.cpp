@@ -8,7 +8,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TC590TOT_ {
 
-const char* const cSemDados = "Não há dados a serem importados!";
 
 // The binding of a totals table: numbered by the framework outside imports, staged when asked.
 TLigacaoTabela Ligacao590(const std::string& prTabela, bool prCad, bool prIntegracao, bool prHuge) {
@@ -29,7 +28,7 @@ using namespace uOKA_EMP_TC590TOT_;
 
 void TOKA_EMP_TPADRAO590TOTENTMGR::AbreGridImportacao(TComponent* prSender, const std::string& prTela) {
   if (IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   TPackagesUtil::CarregaFormParamsObj(prTela, prSender ? prSender : Owner(), {TObjetoTela(this)});
@@ -45,7 +44,7 @@ void TOKA_EMP_TPADRAO590TOTENTMGR::ClickTotais(TComponent* prSender, TDAOFactory
   auto* wDao = prDocumento ? dynamic_cast<TOKA_EMP_TPADRAO590TOTENTMGR*>(prDocumento->GetDaoAgregado(prClasse))
                            : nullptr;
   if (!wDao || prDocumento->IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   const int wEmp = prDocumento->FieldByName("BDCODEMP").AsInteger();

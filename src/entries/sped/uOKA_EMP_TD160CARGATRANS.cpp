@@ -17,7 +17,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TD160CARGATRANS_local {
 
-constexpr const char* cSemDados = "Não há dados a serem importados!";
 
 TLigacaoTabela Ligacao(const std::string& prTabela, const std::string& prDataSet, const std::string& prOrdem,
                        bool prCad, bool prMemory, bool prIntegracao, bool prHugeFile) {
@@ -199,7 +198,7 @@ void TOKA_EMP_TD160CARGATRANSMGR::Show(TComponent* prSender) {
 
 void TOKA_EMP_TD160CARGATRANSMGR::ShowGridImportacao(TComponent* prSender, TComponent* prCDS) {
   if (IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   TPackagesUtil::CarregaFormParamsObj("TfrImportacaoGrid_D160", prSender ? prSender : Owner(),
@@ -280,7 +279,7 @@ void TOKA_EMP_TD162DOCFISMGR::Show(TComponent* prSender) {
 
 void TOKA_EMP_TD162DOCFISMGR::ShowGridImportacao(TComponent* prSender) {
   if (IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   TPackagesUtil::CarregaFormParamsObj("TfrImportacaoGrid_D162", prSender ? prSender : Owner(), {TObjetoTela(this)});
@@ -290,7 +289,7 @@ void TOKA_EMP_TD162DOCFISMGR::ClickD162(TComponent* prSender, TDAOFactory* prDAO
   auto* wD162 =
       prDAOMaster ? dynamic_cast<TOKA_EMP_TD162DOCFISMGR*>(prDAOMaster->GetDaoAgregado(StaticClassName())) : nullptr;
   if (!wD162 || prDAOMaster->IsEmpty()) {
-    DlgInfOk(cSemDados);
+    DlgInfOk(cMsgSemDadosImportacao);
     return;
   }
   if (wD162->GetHugeFileForTpIntegracao()) {

@@ -132,6 +132,9 @@ TModalResult MessageDlgKVT(const std::string& prMensagem, TMsgDlgType prTipo, TM
                            const std::vector<std::string>& prCaptions = {});
 // Information, warning and error with OK alone.
 void DlgInfOk(const std::string& prMensagem);
+
+// What a review button of an import says when its object holds no row.
+inline constexpr const char* cMsgSemDadosImportacao = "Não há dados a serem importados!";
 void DlgWarOk(const std::string& prMensagem);
 void DlgErroOk(const std::string& prMensagem);
 
