@@ -15,7 +15,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/DateTime.h"
-#include "redz/uCentrosCustoVarCFOPRedZ.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "support/BancoTeste.h"
 
@@ -101,9 +101,11 @@ TEST_F(RedZOnline_C38, CompanionsOfEachModeAndTheImportsOnLineManagersInTheirPos
   EXPECT_EQ(i->GetDAOOnline(0)->GetTableName(), "QNAB_EMPRESAS_TLAN");
   EXPECT_TRUE(i->GetDAOOnline(1)->InheritsFrom("TTOL_OKA_EMP_TREDZVARCFOPMGR"));
   EXPECT_EQ(i->GetDAOOnline(2)->GetTableName(), "TOL_UPDATE_CONTA");
-  // The E115 values and links stay empty.
-  EXPECT_EQ(i->GetDAOOnline(3), nullptr);
-  EXPECT_EQ(i->GetDAOOnline(4), nullptr);
+  // The E115 values and their links to the lines.
+  ASSERT_NE(i->GetDAOOnline(3), nullptr);
+  EXPECT_TRUE(i->GetDAOOnline(3)->InheritsFrom("TOKA_EMP_TAJUICMSE115MGR"));
+  ASSERT_NE(i->GetDAOOnline(4), nullptr);
+  EXPECT_TRUE(i->GetDAOOnline(4)->InheritsFrom("TTOL_OKA_EMP_TREDZE115MGR"));
   // None of them is a child posted with the lines.
   for (TDAOFactory* a : i->GetAggregates()) EXPECT_EQ(a->GetTableName().find("TLAN"), std::string::npos);
   EXPECT_NE(i->GetOKA_EMP_TMOVCCPADRAO(), nullptr);
@@ -256,7 +258,7 @@ TEST_F(RedZOnline_C38, ACostCentreShareSplitsTheNetValueAndItsPercentageOfTheTax
   Exec("insert into OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
        "BDPERCENTUAL, BDVALOR) values (1, 70, 1, 1, 7, 1, 40, 40.00)");
   auto* m = Gerente();
-  m->GetOKA_EMP_TMOVCCPADRAO()->CommandText("select * from OKA_EMP_TMOVCCREDZ");
+  m->GetOKA_EMP_TMOVCCPADRAO()->CarregaLinhasBanco(FBanco.Conexao(), 1, 70);
   Contabiliza(m);
   EXPECT_EQ(Linhas("select cast(l.BDVALOR * 100 as integer), c.BDCODCENTRO, c.BDDEBCRED, "
                    "cast(c.BDVALOR * 100 as integer) from QNAB_EMPRESAS_TLANCC c join QNAB_EMPRESAS_TLAN l on "

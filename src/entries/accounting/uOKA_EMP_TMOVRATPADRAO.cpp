@@ -252,8 +252,15 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
     w.Identificador(GetTableNameVinculo());
     w << " (BDCODEMP, BDCHAVE, ";
     w.Identificador(GetCampoChaveTOL());
-    w << ", BDORDEM, BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", " << l.BDORDEM << ", "
-      << l.BDORDEMRAT << ")";
+    // The owning row's order under the kind's own column; a kind without one has none.
+    const std::string wOrdem = GetCampoOrdem();
+    if (!wOrdem.empty()) {
+      w << ", ";
+      w.Identificador(wOrdem);
+    }
+    w << ", BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", ";
+    if (!wOrdem.empty()) w << l.BDORDEM << ", ";
+    w << l.BDORDEMRAT << ")";
     FChavesOnline.emplace_back(prContab.AddLancamento(L, w.Texto()), &l);
   }
   return static_cast<int>(FChavesOnline.size());
