@@ -479,6 +479,30 @@ TEST_F(RedZOnline_C38, ReAccountingPostsEachReadingAtItsMonthsPlanSkippingApport
             (std::vector<std::string>{"101|201|10000|20", "601|701|3000|40"}));
 }
 
+TEST_F(RedZOnline_C38, ReAccountingSplitsEachReadingsNetValueOverItsLinesCostCentres) {
+  Exec("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ, BDNUMCUPFIN) values (1, 80, '2024-04-02', 40)");
+  Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202404, 6)");
+  Exec("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+       "values (6, 0, 0, 0)");
+  Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "values (20, 6, 'NATVLAN(5102000)', 601, 701)");
+  Linha(70, 1, 5102000, 0, 0, 0, "100.00");
+  Linha(80, 1, 5102000, 0, 0, 0, "30.00");
+  // Reading 80's line splits over two centres; reading 70's line has none.
+  for (const char* c : {"(1, 80, 1, 1, 7, 1, 60, 18.00)", "(1, 80, 1, 2, 8, 2, 40, 12.00)"})
+    Exec(std::string("insert into OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, "
+                     "BDCODTPCC, BDPERCENTUAL, BDVALOR) values ") + c);
+  auto* m = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), false, false, tpTable, false);
+  TInconsistencias_KVT wLista(nullptr);
+  ASSERT_TRUE(m->ReContabiliza(EncodeDate(2024, 3, 1), TDateTime(), 5, 1, &wLista));
+  EXPECT_EQ(wLista.CountErros(), 0);
+  m->GetContabilizacao()->ExecutaInsert_Adicional();
+  EXPECT_EQ(Linhas("select cast(l.BDVALOR * 100 as integer), c.BDCODCENTRO, c.BDDEBCRED, cast(c.BDVALOR * 100 as "
+                   "integer) from QNAB_EMPRESAS_TLANCC c join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = c.BDCODEMP and "
+                   "l.BDCHAVE = c.BDCHAVE) order by c.BDCODCENTRO, c.BDDEBCRED desc"),
+            (std::vector<std::string>{"3000|7|D|1800", "3000|7|C|1800", "3000|8|D|1200", "3000|8|C|1200"}));
+}
+
 TEST_F(RedZOnline_C38, RowByRowReAccountingPostsTheLineWithoutGroupingOrScp) {
   Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 2, 202401, 'SCP', 9)");
   Conta(4, "REDZDESC", 301, 0);
