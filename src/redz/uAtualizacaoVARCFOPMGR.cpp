@@ -9,7 +9,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "redz/uCentrosCustoVarCFOPRedZ.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 
 namespace escrita {
@@ -298,9 +298,7 @@ int TAtualizacaoVARCFOP::GetPreencheInconsistencias() {
 void TAtualizacaoVARCFOP::ExecutaContabilizacao(bool prValidandoLancamento) {
   std::unique_ptr<TOKA_EMP_TREDZVARCFOPMGR> m(
       TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(nullptr, false, false, tpTable, false));
-  auto* wCC = TCentrosCustoVarCFOPRedZMGR::CreateMgr(m.get(), true, false, false);
-  m->RemoveAggregateDAO(wCC);
-  m->SetOKA_EMP_TMOVCCPADRAO(wCC);
+  m->SetOKA_EMP_TMOVCCPADRAO(TOKA_EMP_TMOVCCREDZMGR::CreateMgr(m.get()));
   m->SetParametrosOnlineEmpresa(Empresa(), 0);
   m->SetPlanoTrocaGlobal(true);
   m->SetAtualizacaoVarCFOP(true);

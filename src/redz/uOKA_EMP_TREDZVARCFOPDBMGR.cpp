@@ -9,8 +9,10 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/SysUtils.h"
 #include "entries/accounting/uLancamentoOnlineDBMGR.h"
-#include "redz/uCentrosCustoVarCFOPRedZ.h"
-#include "redz/uRateioVarCFOPRedZ.h"
+#include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "redz/uVinculoE115RedZ.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
@@ -37,7 +39,7 @@ TOKA_EMP_TREDZVARCFOPMGR* TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(TComponent* prOwne
   };
   if (prIntegracao) {
     // The import's accounting: postings, their links to the lines, account updates (positions 0 to
-    // 2 of the on-line list); 3 and 4 hold the E115 values and links once their managers exist.
+    // 2 of the on-line list); 3 and 4 the E115 values and their links.
     w->FLancamentoOnline = static_cast<TLancamentoOnlineMGR*>(wAvulso(CriaMgrTabela<TLancamentoOnlineMGR>(
         w, LigacaoTabela("QNAB_EMPRESAS_TLAN", false, true, false, "", "TBLancamentoOnlineSAI"))));
     w->FTOL_OKA_EMP_TREDZVARCFOP =
@@ -49,14 +51,18 @@ TOKA_EMP_TREDZVARCFOPMGR* TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(TComponent* prOwne
     w->FListaDAOOnLine[cOnlineLancamentos] = w->FLancamentoOnline;
     w->FListaDAOOnLine[cOnlineVinculos] = w->FTOL_OKA_EMP_TREDZVARCFOP;
     w->FListaDAOOnLine[cOnlineUpdateConta] = w->FTOL_UPDATE_CONTA;
-    w->FOKA_EMP_TMOVCCPADRAO =
-        static_cast<TCentrosCustoVarCFOPRedZMGR*>(wAvulso(TCentrosCustoVarCFOPRedZMGR::CreateMgr(w, prCad, true, wHuge)));
+    w->FOKA_EMP_TMOVCCPADRAO = TOKA_EMP_TMOVCCREDZMGR::CreateMgr(w);
+    // The E115 values generated from the lines, and their links to the lines.
+    w->FOKA_EMP_TAJUICMSE115DAO =
+        static_cast<TOKA_EMP_TAJUICMSE115MGR*>(wAvulso(TOKA_EMP_TAJUICMSE115MGR::CreateMGR(w, prCad, true, false)));
+    w->FTOL_OKA_EMP_TREDZE115DAO =
+        static_cast<TTOL_OKA_EMP_TREDZE115MGR*>(wAvulso(GetVinculoE115RedZ(w, prCad, true)));
+    w->FListaDAOOnLine[cOnlineE115] = w->FOKA_EMP_TAJUICMSE115DAO;
+    w->FListaDAOOnLine[cOnlineTolE115] = w->FTOL_OKA_EMP_TREDZE115DAO;
   } else if (prCad || prTypePost != tpMemory) {
     // Editing, or read-only bound to the table: cost centres and apportionment of the lines.
-    auto* wCC = static_cast<TCentrosCustoVarCFOPRedZMGR*>(wAvulso(TCentrosCustoVarCFOPRedZMGR::CreateMgr(w, prCad, false, false)));
-    if (prCad) wCC->SetCarregaTodosRegistrosCadastro(true);
-    w->FOKA_EMP_TMOVCCPADRAO = wCC;
-    w->FOKA_EMP_TMOVRATPADRAO = TRateioVarCFOPRedZMGR::CreateMgr(w, w->Conexao(), prCad, true);
+    w->FOKA_EMP_TMOVCCPADRAO = TOKA_EMP_TMOVCCREDZMGR::CreateMgr(w);
+    w->FOKA_EMP_TMOVRATPADRAO = TOKA_EMP_TMOVRATREDZVARCFOPMGR::CreateMgr(w, w->Conexao());
   }
   w->SetFieldsContainerName("FCVarCFOPRedZ");
   return w;

@@ -27,8 +27,12 @@ class TNaturezaOperacaoMGR;
 class TOKA_BASE_TNATOPCONFSNMGR;
 class TLancamentoOnlineMGR;
 class TTOL_OKA_EMP_TREDZVARCFOPMGR;
-class TCentrosCustoVarCFOPRedZMGR;
-class TRateioVarCFOPRedZMGR;
+class TOKA_EMP_TMOVCCREDZMGR;
+class TEdit;
+class TOKA_BASE_TACOESIMPE115MGR;
+class TOKA_EMP_TAJUICMSE115MGR;
+class TTOL_OKA_EMP_TREDZE115MGR;
+class TOKA_EMP_TMOVRATREDZVARCFOPMGR;
 class TOKA_EMP_TREDZMGR;
 
 // The side of a posting: debit only, credit only, both.
@@ -224,10 +228,10 @@ public:
   void SetTipoIntImp(const TTipoIntImp& prTipo) { FTipoIntImp = std::make_unique<TTipoIntImp>(prTipo); }
 
   // ---- companions ------------------------------------------------------------------------------
-  TCentrosCustoVarCFOPRedZMGR* GetOKA_EMP_TMOVCCPADRAO() const { return FOKA_EMP_TMOVCCPADRAO; }
-  void SetOKA_EMP_TMOVCCPADRAO(TCentrosCustoVarCFOPRedZMGR* prMgr) { FOKA_EMP_TMOVCCPADRAO = prMgr; }
-  TRateioVarCFOPRedZMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FOKA_EMP_TMOVRATPADRAO; }
-  void SetOKA_EMP_TMOVRATPADRAO(TRateioVarCFOPRedZMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }
+  TOKA_EMP_TMOVCCREDZMGR* GetOKA_EMP_TMOVCCPADRAO() const { return FOKA_EMP_TMOVCCPADRAO; }
+  void SetOKA_EMP_TMOVCCPADRAO(TOKA_EMP_TMOVCCREDZMGR* prMgr) { FOKA_EMP_TMOVCCPADRAO = prMgr; }
+  TOKA_EMP_TMOVRATREDZVARCFOPMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FOKA_EMP_TMOVRATPADRAO; }
+  void SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATREDZVARCFOPMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }
   // The import's on-line managers: 0 postings, 1 posting links, 2 account-update links, 3 E115
   // values, 4 E115 links (3 and 4 stay empty until the E115 managers exist).
   TDAOFactory* GetDAOOnline(int prPosicao) const {
@@ -250,7 +254,7 @@ public:
   void ExecutaContabilizacao(TDAOFactory* prDao, bool prRecontabilizando);
   // Groups the lines (see TListaCFOPAgrupada); the discount goes to the first group and is zeroed.
   void PreencheListaCFOP(Currency& prDesconto, TDAOFactory* prDao, bool prRecontabilizando,
-                         TCentrosCustoVarCFOPRedZMGR* prCC, TRateioVarCFOPRedZMGR* prRateio, TDAOFactory* prPai,
+                         TOKA_EMP_TMOVCCREDZMGR* prCC, TOKA_EMP_TMOVRATREDZVARCFOPMGR* prRateio, TDAOFactory* prPai,
                          bool prValidando);
   const std::vector<TListaCFOPAgrupada>* GetListaCFOPAgrupada() const { return FListaCFOPAgrupada.get(); }
   // Account configuration of a posting kind (0 net value, 1 ICMS, 5 ICMS-ST, 9 the discount
@@ -295,9 +299,14 @@ public:
   static void SetChaveVarCFOPOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
   int GetQtdTransacoes() const { return FQtdTransacoes; }
   int GetChaveSeqQNAB() const { return FChaveSeqQNAB; }
-  // The E115 values of the current line (an action plan of E115 values is not available yet: nothing
-  // is generated until its managers exist).
+  // The E115 values of the current line from the E115 actions of the company's plan for its state
+  // and the line's nature: in import mode a staged value and its link per action; otherwise the
+  // line's earlier values are removed and the new ones written with the posting.
   void LancaAjusteSpedE115();
+  // The same for every line of the current reading (a reading saved on its screen).
+  void LancaAjusteSpedE115Leitura();
+  TOKA_EMP_TAJUICMSE115MGR* GetDAOAjusteE115() const { return FOKA_EMP_TAJUICMSE115DAO; }
+  TTOL_OKA_EMP_TREDZE115MGR* GetDAOVinculoE115() const { return FTOL_OKA_EMP_TREDZE115DAO; }
 
   // ---- re-accounting over a period ------------------------------------------------------------------
   bool FoiCriadoProcessoRecontabiliza() override { return true; }
@@ -382,8 +391,12 @@ private:
   TLancamentoOnlineMGR* FLancamentoOnline = nullptr;               // owned (component)
   TTOL_OKA_EMP_TREDZVARCFOPMGR* FTOL_OKA_EMP_TREDZVARCFOP = nullptr;  // owned (component)
   TDAOFactory* FTOL_UPDATE_CONTA = nullptr;                         // owned (component)
-  TCentrosCustoVarCFOPRedZMGR* FOKA_EMP_TMOVCCPADRAO = nullptr;
-  TRateioVarCFOPRedZMGR* FOKA_EMP_TMOVRATPADRAO = nullptr;
+  TOKA_BASE_TACOESIMPE115MGR* FOKA_BASE_TACOESIMPE115DAO = nullptr;  // owned (component), loaded on use
+  TOKA_EMP_TAJUICMSE115MGR* FOKA_EMP_TAJUICMSE115DAO = nullptr;      // import mode; owned (component)
+  TTOL_OKA_EMP_TREDZE115MGR* FTOL_OKA_EMP_TREDZE115DAO = nullptr;    // import mode; owned (component)
+  TEdit* FEditEmpresaE115 = nullptr;  // the line's company when no company edit was handed (component)
+  TOKA_EMP_TMOVCCREDZMGR* FOKA_EMP_TMOVCCPADRAO = nullptr;
+  TOKA_EMP_TMOVRATREDZVARCFOPMGR* FOKA_EMP_TMOVRATPADRAO = nullptr;
   bool FPlanoTrocaGlobal = false;
   bool FTrocaValidandoLancamento = false;
   bool FAtualizacaoVarCFOP = false;

@@ -16,8 +16,9 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
-#include "redz/uCentrosCustoVarCFOPRedZ.h"
-#include "redz/uRateioVarCFOPRedZ.h"
+#include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 
@@ -225,8 +226,8 @@ bool TOKA_EMP_TREDZVARCFOPMGR::LinhaPorRateio(int prEmp, int prChave, int prOrde
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::PreencheListaCFOP(Currency& prDesconto, TDAOFactory* prDao, bool prRecontabilizando,
-                                                 TCentrosCustoVarCFOPRedZMGR* prCC,
-                                                 TRateioVarCFOPRedZMGR* /*prRateio*/, TDAOFactory* prPai,
+                                                 TOKA_EMP_TMOVCCREDZMGR* prCC,
+                                                 TOKA_EMP_TMOVRATREDZVARCFOPMGR* /*prRateio*/, TDAOFactory* prPai,
                                                  bool prValidando) {
   if (!FListaCFOPAgrupada) FListaCFOPAgrupada = std::make_unique<std::vector<TListaCFOPAgrupada>>();
   auto& wLista = *FListaCFOPAgrupada;
@@ -301,14 +302,14 @@ void TOKA_EMP_TREDZVARCFOPMGR::PreencheListaCFOP(Currency& prDesconto, TDAOFacto
     wLinhas.push_back(l);
   }
   // Cost-centre shares of the groups: every split row of a line of the group.
-  if (!prCC || FRecontabilizando || !prCC->Active()) return;
-  for (prCC->First(); !prCC->Eof(); prCC->Next()) {
-    const int e = prCC->GetCODEMP(), k = prCC->GetCHAVE(), o = Inteiro(prCC, "BDORDEMVARCFOP");
+  if (!prCC || FRecontabilizando || prCC->Linhas().empty()) return;
+  for (const TOKA_EMP_TMOVCCPADRAO& cc : prCC->Linhas()) {
+    const int e = cc.BDCODEMP, k = cc.BDCHAVE, o = cc.BDORDEM;
     auto lt = std::find_if(wLinhas.begin(), wLinhas.end(),
                            [&](const TLinhaLida& l) { return l.Emp == e && l.Chave == k && l.Ordem == o; });
     if (lt == wLinhas.end()) continue;
     TListaCFOPAgrupada& g = wLista[lt->Grupo];
-    const int wCentro = prCC->GetCODCENTRO(), wTipo = prCC->GetCODTPCC();
+    const int wCentro = cc.BDCODCENTRO, wTipo = cc.BDCODTPCC;
     const std::string wChaveCC = std::to_string(e) + "." + std::to_string(k) + "." + std::to_string(wCentro) + "." +
                                  std::to_string(wTipo) + "." + std::to_string(g.CodEmpSCP);
     auto ct = std::find_if(g.ListaCCRedZ.begin(), g.ListaCCRedZ.end(),
@@ -324,9 +325,9 @@ void TOKA_EMP_TREDZVARCFOPMGR::PreencheListaCFOP(Currency& prDesconto, TDAOFacto
       g.ListaCCRedZ.push_back(c);
       ct = g.ListaCCRedZ.end() - 1;
     }
-    const Currency p = prCC->GetPERCENTUAL();
+    const Currency p = cc.BDPERCENTUAL;
     auto parte = [&](Currency v) { return RoundCurrency(p * v / Currency(100), 2); };
-    ct->ValorBase += prCC->GetVALOR();
+    ct->ValorBase += cc.BDVALOR;
     ct->ValorICMS += parte(lt->ICMS);
     ct->ValorICMSST += parte(lt->ST);
     ct->ValorPIS += parte(lt->PIS);
@@ -579,7 +580,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::ExecutaContabilizacao(TDAOFactory* prDao, bool pr
       SetLimpaArrayComplemento();
     }
     if (!FValidandoLancamento) {
-      LancaAjusteSpedE115();
+      if (!prRecontabilizando) LancaAjusteSpedE115Leitura();
       SetLimpaArrayComplemento();
     }
   } catch (...) {
@@ -591,7 +592,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::ExecutaContabilizacao(TDAOFactory* prDao, bool pr
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::SetDadosRateioOnline(TComponent* /*prSQL*/, bool prValorTela) {
-  TRateioVarCFOPRedZMGR* r = FOKA_EMP_TMOVRATPADRAO;
+  TOKA_EMP_TMOVRATREDZVARCFOPMGR* r = FOKA_EMP_TMOVRATPADRAO;
   if (!r || !Active() || IsEmpty()) return;
   const TTipoIntImp t = FTipoIntImp ? *FTipoIntImp : TTipoIntImp();
   r->SetTipoApuracaoRet(t.FTIPOINTRETPCC);
@@ -672,8 +673,50 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInicioProcessoInconsistencia(TInconsistencias_
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::LancaAjusteSpedE115() {
-  // The E115 values of a line come from the E115 action plans (their managers are not part of this
-  // module yet): nothing is generated, and nothing of a previous run is deleted.
+  if (FValidandoLancamento || !Active() || IsEmpty() || Eof()) return;
+  const bool wImportacao = FTOL_OKA_EMP_TREDZE115DAO != nullptr;
+  TContabilizacaoMGR* wContab = GetContabilizacao();
+  if (!wImportacao && !wContab) return;
+  // The import's link manager, else one for this call only.
+  std::unique_ptr<TTOL_OKA_EMP_TREDZE115MGR> wTemporario;
+  TTOL_OKA_EMP_TREDZE115MGR* wLink = FTOL_OKA_EMP_TREDZE115DAO;
+  if (!wLink) {
+    wTemporario.reset(TTOL_OKA_EMP_TREDZE115MGR::CreateMgr(nullptr, false, false));
+    wLink = wTemporario.get();
+  }
+  // Saved on the screen: the values generated earlier for the line go with the new posting.
+  if (!wImportacao) wLink->ExecutaDeleteLancamentosE115(this, wContab, GetORDEMVARCFOP(), GetCHAVE(), GetCODEMP());
+  TCustomEdit* wEdit = FCODEMP_MGR;
+  if (!wEdit || Trim(wEdit->Text()).empty()) {
+    if (!FEditEmpresaE115) FEditEmpresaE115 = new TEdit(this);
+    FEditEmpresaE115->SetText(std::to_string(GetCODEMP()));
+    wEdit = FEditEmpresaE115;
+  }
+  if (!wLink->ExisteAcaoE115(this, FOKA_BASE_TACOESIMPE115DAO, wEdit)) return;
+  TOKA_BASE_TACOESIMPE115MGR* a = FOKA_BASE_TACOESIMPE115DAO;
+  const int wUF = a->GetCODUF(), wNat = a->GetCODNAT();
+  std::string wNumDoc;
+  TDateTime wData = FDataRedZ;
+  if (TDAOFactory* p = Pai()) {
+    if (TField* f = p->FindField("BDNUMCUPINI")) wNumDoc = Trim(f->AsString());
+    if (TField* f = p->FindField("BDDATAREDZ")) wData = f->AsDateTime();
+  }
+  if (wNumDoc.empty()) wNumDoc = std::to_string(FCFINI);
+  for (; !a->Eof() && a->GetCODUF() == wUF && a->GetCODNAT() == wNat; a->Next()) {
+    if (wImportacao)
+      wLink->ExecutaInsertsImportacaoE115(this, FOKA_EMP_TAJUICMSE115DAO, a);
+    else
+      wLink->ExecutaInsertsLancamentosE115(this, a, wNumDoc, DateToRef(wData), wContab);
+  }
+}
+
+void TOKA_EMP_TREDZVARCFOPMGR::LancaAjusteSpedE115Leitura() {
+  if (FValidandoLancamento || !Active() || IsEmpty()) return;
+  const int wPos = GetRecNo();
+  const int wEmp = GetCODEMP(), wChave = GetCHAVE();
+  for (First(); !Eof(); Next())
+    if (GetCODEMP() == wEmp && GetCHAVE() == wChave) LancaAjusteSpedE115();
+  if (wPos > 0) SetRecNo(wPos);
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnline() {
@@ -1099,7 +1142,8 @@ bool TOKA_EMP_TREDZVARCFOPMGR::ReContabiliza(TDateTime prDataInicial, TDateTime 
     s += " WHERE NOT EXISTS(SELECT rat.bdCODEMP FROM OKA_EMP_TMOVRATREDZVARCFOP rat WHERE vz.bdCODEMP = rat.bdCODEMP "
          "AND vz.bdCHAVE = rat.bdCHAVE AND vz.bdORDEMVARCFOP = rat.bdORDEMVARCFOP) ";
   // Cost centres of the lines.
-  std::string wSQLCC = "SELECT d.* FROM (       SELECT z.bdCODEMP, z.bdCHAVE        FROM OKA_EMP_TREDZ z ";
+  std::string wSQLCC = "SELECT d.BDCODEMP, d.BDCHAVE, d.BDORDEMVARCFOP, d.BDORDEMCC, d.BDCODCENTRO, d.BDCODTPCC, "
+                       "d.BDVALOR, d.BDPERCENTUAL FROM (       SELECT z.bdCODEMP, z.bdCHAVE        FROM OKA_EMP_TREDZ z ";
   if (wTroca) wSQLCC += GetJoinFiltroPlanoTrocaGlobal("z");
   wSQLCC += "       WHERE z.bdCODEMP = " + e + "         AND z.bdDATAREDZ >= " + di;
   if (wTemFim) wSQLCC += "        AND z.bdDATAREDZ <= " + df;
@@ -1123,7 +1167,23 @@ bool TOKA_EMP_TREDZVARCFOPMGR::ReContabiliza(TDateTime prDataInicial, TDateTime 
   FDAOPai = wRedZ.get();
   SetControlMemory(true);
   CommandText(s);
-  if (FOKA_EMP_TMOVCCPADRAO) FOKA_EMP_TMOVCCPADRAO->CommandText(wSQLCC);
+  if (FOKA_EMP_TMOVCCPADRAO) {
+    // The cost-centre lines of every line of the period.
+    auto& wCC = FOKA_EMP_TMOVCCPADRAO->Linhas();
+    wCC.clear();
+    for (const auto& r : Conexao().ConsultaSQL(wSQLCC)) {
+      TOKA_EMP_TMOVCCPADRAO l;
+      l.BDCODEMP = static_cast<int>(r[0].AsInt64Def());
+      l.BDCHAVE = static_cast<int>(r[1].AsInt64Def());
+      l.BDORDEM = static_cast<int>(r[2].AsInt64Def());
+      l.BDORDEMCC = static_cast<int>(r[3].AsInt64Def());
+      l.BDCODCENTRO = static_cast<int>(r[4].AsInt64Def());
+      l.BDCODTPCC = static_cast<int>(r[5].AsInt64Def());
+      l.BDVALOR = r[6].IsNull() ? Currency() : r[6].AsCurrency();
+      l.BDPERCENTUAL = r[7].IsNull() ? Currency() : r[7].AsCurrency();
+      wCC.push_back(l);
+    }
+  }
   FInconsistencias = prInconsistencia;
   FListaCFOPAgrupada.reset();
   for (First(); !Eof();) {

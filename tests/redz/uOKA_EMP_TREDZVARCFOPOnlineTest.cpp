@@ -15,7 +15,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/DateTime.h"
-#include "redz/uCentrosCustoVarCFOPRedZ.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "support/BancoTeste.h"
 
@@ -101,9 +101,11 @@ TEST_F(RedZOnline_C38, CompanionsOfEachModeAndTheImportsOnLineManagersInTheirPos
   EXPECT_EQ(i->GetDAOOnline(0)->GetTableName(), "QNAB_EMPRESAS_TLAN");
   EXPECT_TRUE(i->GetDAOOnline(1)->InheritsFrom("TTOL_OKA_EMP_TREDZVARCFOPMGR"));
   EXPECT_EQ(i->GetDAOOnline(2)->GetTableName(), "TOL_UPDATE_CONTA");
-  // The E115 values and links stay empty.
-  EXPECT_EQ(i->GetDAOOnline(3), nullptr);
-  EXPECT_EQ(i->GetDAOOnline(4), nullptr);
+  // The E115 values and their links to the lines.
+  ASSERT_NE(i->GetDAOOnline(3), nullptr);
+  EXPECT_TRUE(i->GetDAOOnline(3)->InheritsFrom("TOKA_EMP_TAJUICMSE115MGR"));
+  ASSERT_NE(i->GetDAOOnline(4), nullptr);
+  EXPECT_TRUE(i->GetDAOOnline(4)->InheritsFrom("TTOL_OKA_EMP_TREDZE115MGR"));
   // None of them is a child posted with the lines.
   for (TDAOFactory* a : i->GetAggregates()) EXPECT_EQ(a->GetTableName().find("TLAN"), std::string::npos);
   EXPECT_NE(i->GetOKA_EMP_TMOVCCPADRAO(), nullptr);
@@ -256,7 +258,7 @@ TEST_F(RedZOnline_C38, ACostCentreShareSplitsTheNetValueAndItsPercentageOfTheTax
   Exec("insert into OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
        "BDPERCENTUAL, BDVALOR) values (1, 70, 1, 1, 7, 1, 40, 40.00)");
   auto* m = Gerente();
-  m->GetOKA_EMP_TMOVCCPADRAO()->CommandText("select * from OKA_EMP_TMOVCCREDZ");
+  m->GetOKA_EMP_TMOVCCPADRAO()->CarregaLinhasBanco(FBanco.Conexao(), 1, 70);
   Contabiliza(m);
   EXPECT_EQ(Linhas("select cast(l.BDVALOR * 100 as integer), c.BDCODCENTRO, c.BDDEBCRED, "
                    "cast(c.BDVALOR * 100 as integer) from QNAB_EMPRESAS_TLANCC c join QNAB_EMPRESAS_TLAN l on "
@@ -475,6 +477,30 @@ TEST_F(RedZOnline_C38, ReAccountingPostsEachReadingAtItsMonthsPlanSkippingApport
   EXPECT_EQ(Linhas("select BDDEBITO, BDCREDITO, cast(BDVALOR * 100 as integer), BDDCTO from QNAB_EMPRESAS_TLAN order "
                    "by BDCHAVE"),
             (std::vector<std::string>{"101|201|10000|20", "601|701|3000|40"}));
+}
+
+TEST_F(RedZOnline_C38, ReAccountingSplitsEachReadingsNetValueOverItsLinesCostCentres) {
+  Exec("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ, BDNUMCUPFIN) values (1, 80, '2024-04-02', 40)");
+  Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202404, 6)");
+  Exec("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+       "values (6, 0, 0, 0)");
+  Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "values (20, 6, 'NATVLAN(5102000)', 601, 701)");
+  Linha(70, 1, 5102000, 0, 0, 0, "100.00");
+  Linha(80, 1, 5102000, 0, 0, 0, "30.00");
+  // Reading 80's line splits over two centres; reading 70's line has none.
+  for (const char* c : {"(1, 80, 1, 1, 7, 1, 60, 18.00)", "(1, 80, 1, 2, 8, 2, 40, 12.00)"})
+    Exec(std::string("insert into OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, "
+                     "BDCODTPCC, BDPERCENTUAL, BDVALOR) values ") + c);
+  auto* m = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(FDono.get(), false, false, tpTable, false);
+  TInconsistencias_KVT wLista(nullptr);
+  ASSERT_TRUE(m->ReContabiliza(EncodeDate(2024, 3, 1), TDateTime(), 5, 1, &wLista));
+  EXPECT_EQ(wLista.CountErros(), 0);
+  m->GetContabilizacao()->ExecutaInsert_Adicional();
+  EXPECT_EQ(Linhas("select cast(l.BDVALOR * 100 as integer), c.BDCODCENTRO, c.BDDEBCRED, cast(c.BDVALOR * 100 as "
+                   "integer) from QNAB_EMPRESAS_TLANCC c join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = c.BDCODEMP and "
+                   "l.BDCHAVE = c.BDCHAVE) order by c.BDCODCENTRO, c.BDDEBCRED desc"),
+            (std::vector<std::string>{"3000|7|D|1800", "3000|7|C|1800", "3000|8|D|1200", "3000|8|C|1200"}));
 }
 
 TEST_F(RedZOnline_C38, RowByRowReAccountingPostsTheLineWithoutGroupingOrScp) {

@@ -252,8 +252,15 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
     w.Identificador(GetTableNameVinculo());
     w << " (BDCODEMP, BDCHAVE, ";
     w.Identificador(GetCampoChaveTOL());
-    w << ", BDORDEM, BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", " << l.BDORDEM << ", "
-      << l.BDORDEMRAT << ")";
+    // The owning row's order under the kind's own column; a kind without one has none.
+    const std::string wOrdem = GetCampoOrdem();
+    if (!wOrdem.empty()) {
+      w << ", ";
+      w.Identificador(wOrdem);
+    }
+    w << ", BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", ";
+    if (!wOrdem.empty()) w << l.BDORDEM << ", ";
+    w << l.BDORDEMRAT << ")";
     FChavesOnline.emplace_back(prContab.AddLancamento(L, w.Texto()), &l);
   }
   return static_cast<int>(FChavesOnline.size());
@@ -270,10 +277,16 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::IsValoresRateioOK() const {
 
 void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
   FLinhas.clear();
-  TTextoSQL w("select BDORDEM, BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, BDCOMP, "
-              "BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC from ");
+  // The owning row's order is read from the kind's own column (none: 0).
+  TTextoSQL w("select ");
+  if (GetCampoOrdem().empty())
+    w << "0";
+  else
+    w.Identificador(GetCampoOrdem());
+  w << ", BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, BDCOMP, "
+       "BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC from ";
   w.Identificador(GetTableNameLinhas());
-  w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by BDORDEM, BDORDEMRAT";
+  w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by 1, 2";
   for (const auto& r : Conexao().ConsultaSQL(w.Texto())) {
     TOKA_EMP_TMOVRATPADRAO l = uRatPadrao::Linha(r, FEmpresa, FChave);
     l.BDCODNAT = uRatPadrao::Inteiro(r[9]);
@@ -295,9 +308,16 @@ void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const 
     if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
     TTextoSQL w("insert into ");
     w.Identificador(GetTableNameLinhas());
-    w << " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
+    w << " (BDCODEMP, BDCHAVE, ";
+    if (!GetCampoOrdem().empty()) {
+      w.Identificador(GetCampoOrdem());
+      w << ", ";
+    }
+    w << "BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
          "BDCOMP, BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC) values ("
-      << l.BDCODEMP << ", " << l.BDCHAVE << ", " << l.BDORDEM << ", " << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE
+      << l.BDCODEMP << ", " << l.BDCHAVE << ", ";
+    if (!GetCampoOrdem().empty()) w << l.BDORDEM << ", ";
+    w << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE
       << ", " << l.BDCHAVEONLINE << ", " << l.BDVALOR << ", " << l.bddeb << ", " << l.BDCRED << ", " << l.BDHIST
       << ", ";
     w.Literal(l.BDCOMP.substr(0, 250));

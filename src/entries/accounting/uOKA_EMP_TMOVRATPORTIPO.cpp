@@ -1,5 +1,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 
+#include <algorithm>
+
 namespace escrita {
 
 namespace uRatPorTipo {
@@ -120,6 +122,25 @@ void TOKA_EMP_TMOVRATREDZVARCFOPMGR::GetPreRateio(bool prValidarLancamento) {
   const TConf_Online_Lista wSai = GetContas("SAI", ttoLan, FCondPgto, FDataLan);
   const Currency wDeducoes = FDESCONTO + FRETPIS + FRETCOFINS + FRETCS + FRETIR + FRETISS + FRETINSS;
   TRateioPorTipo_YK::Propoe(*this, prValidarLancamento, wSai, 'C', FVALCONT, FVALCONT - wDeducoes, {}, 'D', FDataLan);
+}
+
+std::vector<std::string> TOKA_EMP_TMOVRATREDZVARCFOPMGR::GetSQLDeletaTolOnline(int prCodEmp, int prChave) const {
+  const std::string e = std::to_string(prCodEmp);
+  const std::string k = std::to_string(prChave);
+  return {"DELETE FROM TOL_OKA_EMP_TMOVRATREDZVARCFOP WHERE bdCODEMP = " + e + " AND BDCHAVELAN = " + k + ";",
+          "DELETE FROM TOL_OKA_EMP_TREDZVARCFOP WHERE bdCODEMP = " + e + " AND bdCHAVECFOP = " + k + ";"};
+}
+
+bool TOKA_EMP_TMOVRATREDZVARCFOPMGR::LinhaExcluida(int prCodEmp, int prChave, int prOrdem) const {
+  return std::any_of(FLinhasExcluidas.begin(), FLinhasExcluidas.end(), [&](const TOKA_EMP_TMOVRATPADRAO& l) {
+    return l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && l.BDORDEM == prOrdem;
+  });
+}
+
+bool TOKA_EMP_TMOVRATREDZVARCFOPMGR::TemLinha(int prCodEmp, int prChave, int prOrdem) const {
+  return std::any_of(FLinhas.begin(), FLinhas.end(), [&](const TOKA_EMP_TMOVRATPADRAO& l) {
+    return l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && l.BDORDEM == prOrdem;
+  });
 }
 
 }  // namespace escrita

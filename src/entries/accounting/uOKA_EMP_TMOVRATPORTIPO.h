@@ -5,6 +5,7 @@
 // on the credit and taken on the debit side; Redução Z lines are not split).
 
 #include <string>
+#include <vector>
 
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
@@ -131,12 +132,20 @@ public:
   std::string GetTableNameMovimento() const override { return "OKA_EMP_TREDZ"; }
   std::string GetTableNameItens() const override { return "OKA_EMP_TREDZVARCFOP"; }
   std::string GetTableTOLMovimento() const override { return "TOL_OKA_EMP_TREDZVARCFOP"; }
-  std::string GetCampoChaveTOL() const override { return "bdCHAVECFOP"; }
   std::string GetTableNameLinhas() const override { return "OKA_EMP_TMOVRATREDZVARCFOP"; }
   std::string GetCampoOrdem() const override { return "BDORDEMVARCFOP"; }
   std::string GetCampoData() const override { return "mov.bdDATAREDZ"; }
   // Validating: the main pair of exits; no deduction lines.
   void GetPreRateio(bool prValidarLancamento) override;
+
+  using TOKA_EMP_TMOVRATPADRAOMGR::GetSQLDeletaTolOnline;
+  // The statements removing the apportionment links of a reading and the posting links of its
+  // lines.
+  std::vector<std::string> GetSQLDeletaTolOnline(int prCodEmp, int prChave) const;
+  // Whether the line was removed from the apportionment in this edit.
+  bool LinhaExcluida(int prCodEmp, int prChave, int prOrdem) const;
+  // Whether a held line belongs to the line.
+  bool TemLinha(int prCodEmp, int prChave, int prOrdem) const;
 };
 
 }  // namespace escrita

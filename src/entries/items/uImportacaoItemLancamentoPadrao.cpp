@@ -1,10 +1,13 @@
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 
+#include "entries/accounting/uImportacaoMovCCPadrao.h"
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "entries/taxes/uOKA_EMP_TMOVQ48PADRAO.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -63,6 +66,81 @@ void TImportacaoItemLancamentoPadrao::CriaDadosDeclaracoes(bool prSaida, bool pr
       if (d->GetHugeFileForTpIntegracao() && d->GetSessaoImp() == 0) d->SetSessaoImp(FDAOItem->GetSessaoImp());
     FDAOItem->AddAggregateDAO({FDAOImpRetSP, FDAODapi, FDAOQ48}, 2);
   }
+}
+
+namespace importacao_item_plano_cc {
+
+int InteiroCampo(TDAOFactory* prDao, const char* prCampo) {
+  TField* f = prDao->FindField(prCampo);
+  return f && !f->IsNull() ? StrToIntDef(Trim(f->AsString()), 0) : 0;
+}
+
+TDateTime DataCampo(TDAOFactory* prDao, const char* prCampo) {
+  TField* f = prDao->FindField(prCampo);
+  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
+}
+
+// The current item, as the plans read it.
+class TItemPlanoCCAtual : public TItemLancamentoPlanoCC {
+public:
+  explicit TItemPlanoCCAtual(TDadosItemPlanoCC prDados) : FDados(std::move(prDados)) {}
+  TDadosItemPlanoCC GetDadosItemPlanoCC() const override { return FDados; }
+
+private:
+  TDadosItemPlanoCC FDados;
+};
+
+}  // namespace importacao_item_plano_cc
+
+TDadosItemPlanoCC TImportacaoItemLancamentoPadrao::GetDadosItemPlanoCC(TDAOFactory* prDAOLancPadrao,
+                                                                      TDAOFactory* prDAOItemLancamento) {
+  using namespace importacao_item_plano_cc;
+  TDadosItemPlanoCC d;
+  if (prDAOLancPadrao && prDAOLancPadrao->Active() && !prDAOLancPadrao->IsEmpty()) {
+    d.DataEmissao = DataCampo(prDAOLancPadrao, "BDDATAEMISSAO");
+    d.DataEntrada = DataCampo(prDAOLancPadrao, "BDDATAENTRADAENT");
+    d.Terceiro = InteiroCampo(prDAOLancPadrao, "BDCODTER");
+    if (TField* f = prDAOLancPadrao->FindField("BDCNPJ")) d.CNPJ = Trim(f->AsString());
+    d.CondPgto = InteiroCampo(prDAOLancPadrao, "BDCONDPGTO");
+    d.CodCid = InteiroCampo(prDAOLancPadrao, "BDCODCID");
+    d.TipLan = InteiroCampo(prDAOLancPadrao, "BDTIPLAN");
+  }
+  if (prDAOItemLancamento && prDAOItemLancamento->Active() && !prDAOItemLancamento->IsEmpty()) {
+    d.Empresa = InteiroCampo(prDAOItemLancamento, "BDCODEMP");
+    d.Chave = InteiroCampo(prDAOItemLancamento, "BDCHAVE");
+    d.Ordem = InteiroCampo(prDAOItemLancamento, "BDORDEM");
+    d.CFOP = InteiroCampo(prDAOItemLancamento, "BDCODNAT");
+    d.CodATVM = InteiroCampo(prDAOItemLancamento, "BDCODATVM");
+    if (TField* f = prDAOItemLancamento->FindField("BDVLRCONTAB")) d.VlrContabil = f->AsCurrency();
+    d.Sessao = prDAOItemLancamento->GetSessaoImp();
+  }
+  return d;
+}
+
+bool TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(TComponent* /*prOwner*/, const std::string& prMov,
+                                                        bool prExcluirMesmoSemAplicar,
+                                                        TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAOPlanoAcoesCCAuto,
+                                                        TImportacaoMovCCPadrao* prImportacaoMovCC,
+                                                        TDAOFactory* prDAOLancPadrao, TDAOFactory* prDAOItemLancamento) {
+  if (!prImportacaoMovCC || !prDAOLancPadrao || !prDAOItemLancamento) return false;
+  if (!prDAOItemLancamento->Active() || prDAOItemLancamento->IsEmpty()) return false;
+  std::unique_ptr<TOKA_BASE_TPLANOACOESCCAUTOMGR> wProprio;
+  if (!prDAOPlanoAcoesCCAuto) {
+    wProprio.reset(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(nullptr));
+    wProprio->SetConexao(&prDAOItemLancamento->Conexao());
+    prDAOPlanoAcoesCCAuto = wProprio.get();
+  }
+  const importacao_item_plano_cc::TItemPlanoCCAtual wItem(GetDadosItemPlanoCC(prDAOLancPadrao, prDAOItemLancamento));
+  return escrita::AplicaPlanoCCAuto(wItem, prMov, prExcluirMesmoSemAplicar, prDAOPlanoAcoesCCAuto, prImportacaoMovCC);
+}
+
+std::vector<std::string> TImportacaoItemLancamentoPadrao::AplicaPlanoCCAutoPeloBanco(
+    TComponent* /*prOwner*/, TDAOFactory* prDAOItemLancamento, bool prExcluirMesmoSemAplicar,
+    TDAOFactory* prDAOLancPadrao, TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog) {
+  if (!prDAOLancPadrao || !prDAOItemLancamento) return {};
+  if (!prDAOItemLancamento->Active() || prDAOItemLancamento->IsEmpty()) return {};
+  const importacao_item_plano_cc::TItemPlanoCCAtual wItem(GetDadosItemPlanoCC(prDAOLancPadrao, prDAOItemLancamento));
+  return escrita::AplicaPlanoCCAutoPeloBanco(prDAOItemLancamento->Conexao(), wItem, prExcluirMesmoSemAplicar, prLog);
 }
 
 }  // namespace escrita

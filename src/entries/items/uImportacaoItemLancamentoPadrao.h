@@ -6,6 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "entries/costcentres/uAplicaPlanoCCAuto.h"
 
 #include "platform/rtl/Component.h"
 
@@ -20,6 +23,8 @@ class TOKA_EMP_TMOVQ48PADRAOMGR;
 class TImportacaoMovImpRetSPPadrao;
 class TImportacaoIsentasOutrasDapiPadrao;
 class TImportacaoQ48Padrao;
+class TImportacaoMovCCPadrao;
+class TOKA_BASE_TPLANOACOESCCAUTOMGR;
 
 class TImportacaoItemLancamentoPadrao : public TComponent {
   KVT_CLASS(TImportacaoItemLancamentoPadrao, TComponent)
@@ -53,6 +58,24 @@ public:
   TImportacaoMovImpRetSPPadrao* GetImportacaoImpRetSP() const { return FImpRetSP.get(); }
   TImportacaoIsentasOutrasDapiPadrao* GetImportacaoIsentasOutrasDapi() const { return FDapi.get(); }
   TImportacaoQ48Padrao* GetImportacaoQ48() const { return FQ48.get(); }
+
+  // What the automatic cost-centre plans read of the current item of prDAOItemLancamento and of its
+  // entry prDAOLancPadrao (a column the manager lacks reads as empty).
+  static TDadosItemPlanoCC GetDadosItemPlanoCC(TDAOFactory* prDAOLancPadrao, TDAOFactory* prDAOItemLancamento);
+  // Applies the company's automatic cost-centre plan to the current item (prMov "E" incoming, "S"
+  // exits, "R" services), writing the lines through prImportacaoMovCC; the plan manager given is
+  // used, else one is made for the call. False without the entry, the item or the record, or when
+  // nothing was applied.
+  static bool AplicaPlanoCCAuto(TComponent* prOwner, const std::string& prMov, bool prExcluirMesmoSemAplicar,
+                                TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAOPlanoAcoesCCAuto,
+                                TImportacaoMovCCPadrao* prImportacaoMovCC, TDAOFactory* prDAOLancPadrao,
+                                TDAOFactory* prDAOItemLancamento);
+  // The same for the current exit item by the database, on the item's session: the log lines the
+  // database wrote (also added to prLog when given). Nothing without the entry or the item.
+  static std::vector<std::string> AplicaPlanoCCAutoPeloBanco(TComponent* prOwner, TDAOFactory* prDAOItemLancamento,
+                                                             bool prExcluirMesmoSemAplicar,
+                                                             TDAOFactory* prDAOLancPadrao,
+                                                             TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog = nullptr);
 
 private:
   TDAOFactory* FDadosEmpresa = nullptr;

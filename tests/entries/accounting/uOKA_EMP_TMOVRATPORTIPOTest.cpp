@@ -155,6 +155,28 @@ TEST_F(RateioPorTipo_C32, EachPostedLineIsSplitOnItsOwnSideOnlyThroughACFOPConfi
   }
 }
 
+TEST_F(RateioPorTipo_C32, AReductionZLinePostsItsLinkUnderTheReadingAndLineOrderAndItsRemovalFindsIt) {
+  Conta(5, "NATVLAN(5102)", 10, 20);
+  Exec("insert into OKA_EMP_TMOVRATREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMRAT, BDCODPLANOONLINE, "
+       "BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED) values (1, 9, 3, 1, 8, 5, 100, 10, 20)");
+  auto* m = Prepara(TOKA_EMP_TMOVRATREDZVARCFOPMGR::CreateMgr(FDono.get(), FBanco.Conexao()));
+  m->SetEntrada(1, 9, 3, 5102, 0);
+  m->SetOnlinePorRateio(true);
+  m->CarregaLinhas();
+  EXPECT_TRUE(m->TemLinha(1, 9, 3));
+  EXPECT_FALSE(m->TemLinha(1, 9, 1));
+  EXPECT_EQ(Salva(*m), 1);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVRATREDZVARCFOP where BDCODEMP = 1 and BDCHAVELAN = 9 and "
+                  "BDORDEMVARCFOP = 3 and BDORDEMRAT = 1"),
+            1);
+  // The screen's removal of the reading's links, and the removal by the manager's own key.
+  Exec(m->GetSQLDeletaTolOnline());
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVRATREDZVARCFOP"), 0);
+  for (const std::string& s : m->GetSQLDeletaTolOnline(1, 9)) Exec(s);
+  m->ExcluiLinha(0);
+  EXPECT_TRUE(m->LinhaExcluida(1, 9, 3));
+}
+
 TEST_F(RateioPorTipo_C32, IRWithheldByAPublicBodyOnATermExitIsLeftToThePayment) {
   Exec("insert into TPARGER (BDCODIGO, BDIRRFORGAOPUBLICO) values (1, 'TRUE')");
   Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDORGAOPUBLICO) values (7, 'Prefeitura', 'TRUE')");
