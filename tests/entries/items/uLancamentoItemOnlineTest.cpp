@@ -42,7 +42,7 @@ public:
     return TLancamentoItemEntradaMGR::getConfiguracao(prFormula, prCodigoBusca, prData);
   }
   void GetInsertsOnline(TDAOFactory* prItem, bool prDescRet, bool prDifal) override {
-    TLancamentoItemEntradaMGR::GetInsertsOnline(dynamic_cast<TLancamentoItemEntradaMGR*>(prItem), prDescRet, prDifal);
+    TLancamentoItemEntradaMGR::GetInsertsOnline(prItem, prDescRet, prDifal);
     FPostados.emplace_back(prItem->FieldByName("BDORDEM").AsInteger(), prDescRet);
     // The first item's nature is accounted: discount and withholdings go with it only.
     FContabilizaCFOP = true;
@@ -57,7 +57,7 @@ class ItemOnlinePosta_P103 : public TLancamentoItemEntradaMGR {
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
   void GetInsertsOnline(TDAOFactory* prItem, bool prDescRet, bool prDifal) override {
-    TLancamentoItemEntradaMGR::GetInsertsOnline(dynamic_cast<TLancamentoItemEntradaMGR*>(prItem), prDescRet, prDifal);
+    TLancamentoItemEntradaMGR::GetInsertsOnline(prItem, prDescRet, prDifal);
     auto c = GetContas("", ttoLan, false, false, FDataLan, prItem);
     if (c)
       ADDOnlineMov(TDC::T, &*c, prItem->FieldByName("BDVLRCONTAB").AsCurrency(), FDataLan, "", prItem, thvNenhum,
