@@ -98,8 +98,8 @@ public:
   int GetDifAliqEstado(const std::string& prUF, const std::string& prInscricao, int prEmpresa, int prReferencia);
   // The item's (or with prOrdem 0 the entry's) rate differential by the effective kind: 0 the
   // Parana rows' tax to pay, 1 the standard rows' differential, otherwise 0; 0 without company data.
-  Currency GetValorDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem, int prOrdem, bool prDoBanco);
-  bool GetPodeContabilizarDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem);
+  Currency GetValorDiferencialAliquota(TDAOFactory* prItem, int prOrdem, bool prDoBanco);
+  bool GetPodeContabilizarDiferencialAliquota(TDAOFactory* prItem);
   // The company's bdANTECIPICMS / BDSIGLAUF: from the company data when bound, else from the item's
   // dataset when it carries the column, else 0 / "".
   int GetTipoAntecipacaoICMSEmpresa(TDAOFactory* prItem);
@@ -111,7 +111,7 @@ public:
   // item outside an import; outside an import the item's earlier adjustments are removed first; then,
   // for a note not cancelled of a company of Rio Grande do Sul (state code 23), the adjustments of
   // the matching E115 actions are written (the E115 managers supply both through the hooks below).
-  void LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prItem);
+  void LancaAjusteSpedE115(TDAOFactory* prItem);
   // The E115 link rows of an import (handed by the side managers).
   void SetTOL_OKA_EMP_TMOVPADRAOE115DAO(TDAOFactory* prDao) { FTOL_OKA_EMP_TMOVPADRAOE115DAO = Liga(prDao); }
   void SetOKA_EMP_TAJUICMSE115DAO(TDAOFactory* prDao) { FOKA_EMP_TAJUICMSE115DAO = Liga(prDao); }
@@ -141,9 +141,11 @@ public:
   void SetCPFParticipante(bool prValor) { FCPFParticipante = prValor; }
   // Whether the header's discount and withholdings go with the item last checked.
   bool GetContabilizaDesconto_Ret() const { return FContabilizaDesconto_Ret; }
-  // Posts the item for validation, discount and withholdings with it or not (the on-line
-  // accounting pass of item lines; nothing here).
-  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) { (void)prContabilizaDesconto_Ret; }
+  // Posts the item for validation, discount and withholdings with it or not (the item's postings
+  // of the on-line accounting pass).
+  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) {
+    GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
+  }
 
   // ---- Field rules of the goods item screen (screen mode reads the edits, import mode the
   // arguments and never asks). Every ...Exit answers true when the value is accepted. ----
@@ -258,8 +260,8 @@ protected:
 
   // Steps of the E115 managers: removal of the item's earlier adjustments (outside imports) and the
   // adjustments of the actions matching the item's nature (false when none matches).
-  virtual void ExcluiAjustesE115(TLancamentoItemEntSaiMGR* prItem) { (void)prItem; }
-  virtual bool GravaAjustesE115(TLancamentoItemEntSaiMGR* prItem, TDAOFactory* prVinculos) {
+  virtual void ExcluiAjustesE115(TDAOFactory* prItem) { (void)prItem; }
+  virtual bool GravaAjustesE115(TDAOFactory* prItem, TDAOFactory* prVinculos) {
     (void)prItem;
     (void)prVinculos;
     return false;

@@ -178,7 +178,7 @@ Currency TLancamentoItemEntSaiMGR::TotalDiferencial(TDAOFactory* prRows, const c
   return w;
 }
 
-Currency TLancamentoItemEntSaiMGR::GetValorDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem, int prOrdem,
+Currency TLancamentoItemEntSaiMGR::GetValorDiferencialAliquota(TDAOFactory* prItem, int prOrdem,
                                                                bool prDoBanco) {
   if (!FDaoEmpresa || FDaoEmpresa->IsEmpty()) return Currency();
   TDAOFactory* wItem = prItem ? prItem : this;
@@ -190,7 +190,7 @@ Currency TLancamentoItemEntSaiMGR::GetValorDiferencialAliquota(TLancamentoItemEn
   }
 }
 
-bool TLancamentoItemEntSaiMGR::GetPodeContabilizarDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem) {
+bool TLancamentoItemEntSaiMGR::GetPodeContabilizarDiferencialAliquota(TDAOFactory* prItem) {
   if (!FDaoEmpresa || FDaoEmpresa->IsEmpty()) return false;
   TDAOFactory* wItem = prItem ? prItem : this;
   const int wRef = DateToRef(GetDataLan());
@@ -287,8 +287,8 @@ void TLancamentoItemEntSaiMGR::VerificaSimplesNacional(TInconsistencias_KVT* prL
   SetLancOnLineInconsistente(true);
 }
 
-void TLancamentoItemEntSaiMGR::LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prItem) {
-  TLancamentoItemEntSaiMGR* I = prItem ? prItem : this;
+void TLancamentoItemEntSaiMGR::LancaAjusteSpedE115(TDAOFactory* prItem) {
+  TDAOFactory* I = prItem ? prItem : this;
   const bool wImportacao = GetTypePost() == tpIntegracao;
   // Incoming items get E115 adjustments only when imported.
   if (!wImportacao && !InheritsFrom("TLancamentoItemSaidaMGR")) return;

@@ -25,6 +25,8 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   // The original taxes of the products (never staged in a session table), not posted with the item.
   auto* wImpOri = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(w, prCad, prIntegracao, false);
   wImpOri->SetPostAggregate(false);
+  // The item's postings go with its save.
+  w->Criar_Contabilizacao(100);
   return w;
 }
 
