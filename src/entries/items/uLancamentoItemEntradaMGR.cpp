@@ -176,7 +176,8 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
   // PIS and COFINS of a company of taxation form 1 and federal enrolment 3 go only with returns.
   TField* wForma = CampoEmpresa(I, "BDFORMATRIBUTACAO");
   TField* wEnq = CampoEmpresa(I, "BDCODENQFED");
-  const int wFormaTrib = wForma ? wForma->AsInteger() : 0, wCodEnq = wEnq ? wEnq->AsInteger() : 0;
+  const int wFormaTrib = wForma ? wForma->AsInteger() : 0;
+  const int wCodEnq = wEnq ? wEnq->AsInteger() : (T ? T->CodEnqFed : 0);
   if (wFormaTrib == 1 && wCodEnq == 3)
     d.PisCofinsPermitido = PermitePisCofinsEntrada(wFormaTrib, wCodEnq, NaturezaDevolucao(Inteiro(I, "BDCODNAT")));
   const int wOrdem = Inteiro(I, "BDORDEM");
