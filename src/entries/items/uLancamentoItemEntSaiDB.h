@@ -14,6 +14,7 @@ class TEditsLancamentoEntSai;
 class TEdit_Numerico_Padrao_KVT;
 class TOKA_EMP_TMOVPROPADRAOMGR;
 class TVarAliqICMSMGR;
+class TTOL_OKA_EMP_TMOVPADRAOE115;
 
 // The amount edits of a goods item screen (owned by the screen). The ICMS withheld on entry exists
 // on incoming screens only.
@@ -258,14 +259,16 @@ protected:
   // The participant's document: the participant data's BDCGCTER, else the header's BDCNPJ (import).
   std::string DocumentoParticipante();
 
-  // Steps of the E115 managers: removal of the item's earlier adjustments (outside imports) and the
-  // adjustments of the actions matching the item's nature (false when none matches).
-  virtual void ExcluiAjustesE115(TDAOFactory* prItem) { (void)prItem; }
-  virtual bool GravaAjustesE115(TDAOFactory* prItem, TDAOFactory* prVinculos) {
-    (void)prItem;
-    (void)prVinculos;
-    return false;
-  }
+  // Steps of the E115 managers: removal of the item's earlier adjustments with the save (outside
+  // imports) and the adjustments of the actions of the company's E115 plan matching the item's
+  // state and nature (false when none matches): in an import staged on prVinculos and the E115 rows
+  // set from outside, otherwise written with the save through a link manager made for the call.
+  virtual void ExcluiAjustesE115(TDAOFactory* prItem);
+  virtual bool GravaAjustesE115(TDAOFactory* prItem, TDAOFactory* prVinculos);
+  // The E115 link manager of this side's items, made on the item for one call (the caller frees it).
+  TTOL_OKA_EMP_TMOVPADRAOE115* CriaVinculoE115();
+  // The company's E115 plan: the company data's BDCODPLAE115, else the company's registry row.
+  int PlanoE115(TDAOFactory* prItem);
   TDAOFactory* FTOL_OKA_EMP_TMOVPADRAOE115DAO = nullptr;
   TDAOFactory* FOKA_EMP_TAJUICMSE115DAO = nullptr;
 
