@@ -142,11 +142,9 @@ public:
   void SetCPFParticipante(bool prValor) { FCPFParticipante = prValor; }
   // Whether the header's discount and withholdings go with the item last checked.
   bool GetContabilizaDesconto_Ret() const { return FContabilizaDesconto_Ret; }
-  // Posts the item for validation, discount and withholdings with it or not (the item's postings
-  // of the on-line accounting pass).
-  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) {
-    GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
-  }
+  // Computes the item's postings of the on-line accounting pass only to validate them (nothing is
+  // written or staged), discount and withholdings with it or not.
+  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret);
 
   // ---- Field rules of the goods item screen (screen mode reads the edits, import mode the
   // arguments and never asks). Every ...Exit answers true when the value is accepted. ----

@@ -351,4 +351,15 @@ bool TLancamentoItemEntSaiMGR::GravaAjustesE115(TDAOFactory* prItem, TDAOFactory
   return true;
 }
 
+void TLancamentoItemEntSaiMGR::ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) {
+  // The validation flag is restored however the postings end.
+  struct TRestaura {
+    TLancamentoItemEntSaiMGR& M;
+    bool Valor;
+    ~TRestaura() { M.SetValidarLancamento(Valor); }
+  } wRestaura{*this, GetValidarLancamento()};
+  SetValidarLancamento(true);
+  GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
+}
+
 }  // namespace escrita

@@ -135,3 +135,30 @@ TEST_F(LancamentoItemEntradaBanco, PisOfACompanyTaxedForm1Enrolment3GoesOnlyWith
   EXPECT_EQ(Lancamentos(), (V{"10 20 100.00", "12 22 50.00", "52 53 0.80"}));
   I->SetDaoEmpresa(nullptr);
 }
+
+TEST_F(LancamentoItemEntradaBanco, RateDifferentialOfAStoredItemIsPostedFromItsStoredRows) {
+  using V = std::vector<std::string>;
+  H->Edit();
+  H->FN("BDDESCONTONOTA").SetAsCurrency(Currency());
+  H->Post();
+  Conf(7, "NATVDIF(1102000)", 60, 61);
+  SQL("update TUF set BDDIFALIQPOR = 1 where BDSIGLAUF = 'SP'");
+  std::unique_ptr<TSQLMGR> wEmpresa(TSQLMGR::CreateMgr(nullptr));
+  wEmpresa->CommandText("select 7 as BDCODEMP, 'SP' as BDSIGLAUF, 26 as BDCODUF from RDB$DATABASE");
+  I->SetDaoEmpresa(wEmpresa.get());
+  SQL("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 15, 1, 1102000, "
+      "100)");
+  SQL("insert into OKA_EMP_TMOVENTDIFALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIFALIQ, BDVLRDIFENTALIQ) values (7, 15, 1, "
+      "1, 6.5)");
+  I->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+  // The screen holds the entry's differential rows open.
+  TDAOFactory* wDifAliq = I->GetAggregate("TOKA_EMP_TMOVENTDIFALIQMGR");
+  ASSERT_NE(wDifAliq, nullptr);
+  wDifAliq->CommandText("select * from OKA_EMP_TMOVENTDIFALIQ where BDCODEMP = 7 and BDCHAVE = 15");
+  EXPECT_EQ(I->GetValorDiferencialAliquota(nullptr, 1, true), Moeda("6.5"));
+  EXPECT_TRUE(I->GetPodeContabilizarDiferencialAliquota(nullptr));
+  // Saving the second item reposts the first with its stored differential.
+  NovoItem(2, "1102000", "40");
+  EXPECT_EQ(Lancamentos(), (V{"10 20 100.00", "60 61 6.50", "10 20 40.00"}));
+  I->SetDaoEmpresa(nullptr);
+}
