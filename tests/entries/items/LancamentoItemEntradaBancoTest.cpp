@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
@@ -21,6 +23,15 @@ using namespace escrita;
 namespace LancamentoItemEntradaBancoTest_ {
 
 using teste::Moeda;
+
+// An incoming item manager whose payroll step a test runs alone.
+class TItemEntradaFolha_Teste : public TLancamentoItemEntradaMGR {
+  KVT_CLASS(TItemEntradaFolha_Teste, TLancamentoItemEntradaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  using TLancamentoItemEntradaMGR::PassoFolha;
+};
 
 class LancamentoItemEntradaBanco : public ::testing::Test {
 protected:
@@ -161,4 +172,49 @@ TEST_F(LancamentoItemEntradaBanco, RateDifferentialOfAStoredItemIsPostedFromItsS
   NovoItem(2, "1102000", "40");
   EXPECT_EQ(Lancamentos(), (V{"10 20 100.00", "60 61 6.50", "10 20 40.00"}));
   I->SetDaoEmpresa(nullptr);
+}
+
+TEST_F(LancamentoItemEntradaBanco, PayrollStepSendsTheInssNoteOfACompanyAndRemovesThatOfAnIndividual) {
+  H->Edit();
+  H->FN("BDVALORNOTA").SetAsCurrency(Moeda("1000"));
+  H->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+  H->FN("BDNUMDOCINI").SetAsString("123");
+  H->Post();
+  auto* F = CriaMgrTabela<TItemEntradaFolha_Teste>(
+      H, LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+  F->SetDataLan(EncodeDate(2024, 3, 5));
+  F->SetTOL_OKA_EMP_TPADRAOINSSCONTMGR(
+      TTOL_OKA_EMP_TPADRAOINSSMGR::CreateMgr(FDono.get(), "TOL_OKA_EMP_TENTINSSCONT", true));
+  std::unique_ptr<TSQLMGR> wDeducao(TSQLMGR::CreateMgr(nullptr));
+  wDeducao->CommandText("select cast(100 as numeric(18,4)) as BDRETINSS from rdb$database");
+  TContabilizacaoMGR* C = F->Criar_Contabilizacao(100);
+  auto wFila = [&] {
+    std::string w;
+    for (const auto& s : C->GetInsert_Adicional()) w += s + "\n";
+    C->LimpaInsert_Adicional();
+    return w;
+  };
+  // Without the entry's deductions nothing is done.
+  F->PassoFolha(nullptr);
+  EXPECT_EQ(wFila(), "");
+  F->SetDeducaoINSSMGR(wDeducao.get());
+  // INSS withheld from a company: the contribution note with its link.
+  F->PassoFolha(nullptr);
+  const std::string wNota = wFila();
+  EXPECT_NE(wNota.find("HDWF_EMP_TNFCONT"), std::string::npos) << wNota;
+  // From an individual the entry's note is removed instead.
+  F->SetCPFParticipante(true);
+  F->PassoFolha(nullptr);
+  const std::string wRemocao = wFila();
+  EXPECT_NE(wRemocao.find("TOL_OKA_EMP_TENTINSSCONT"), std::string::npos) << wRemocao;
+  EXPECT_EQ(wRemocao.find("HDWF_EMP_TNFCONT"), std::string::npos) << wRemocao;
+  // Neither while validating, nor when the header does not let the payroll note change.
+  F->SetValidarLancamento(true);
+  F->PassoFolha(nullptr);
+  EXPECT_EQ(wFila(), "");
+  F->SetValidarLancamento(false);
+  H->SetPodeAlterarHDWF_EMP_TNFCONT(false);
+  F->PassoFolha(nullptr);
+  EXPECT_EQ(wFila(), "");
+  F->SetDeducaoINSSMGR(nullptr);
 }
