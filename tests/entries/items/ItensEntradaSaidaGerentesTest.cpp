@@ -87,6 +87,25 @@ TEST_F(ItensEntradaSaidaFixture, DiscountAndWithholdingsGoWithTheFirstItemOfAnEn
     wEnt.push_back(E->GetContabilizaDesconto_Ret());
   }
   EXPECT_EQ(wEnt, (std::vector<bool>{true, true, false, true, true, false}));
+}
+
+TEST_F(ItensEntradaSaidaFixture, TheCheckOfAnImportedIncomingItemOnlyValidatesItsPostings) {
+  SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5102001, '01')");
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+      "values (1, 1, 'NATVLAN(5102001)', 10, 20)");
+  auto* E = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  E->SetDataLan(EncodeDate(2024, 3, 5));
+  E->CarregaTipoIntImp(1, EncodeDate(2024, 3, 5));
+  Item(E, 15, 1);
+  TInconsistencias_KVT L(nullptr);
+  E->GetInconsistenciaRegistroDAO(&L);
+  // Nothing is staged by the check, and the manager is not left validating.
+  EXPECT_EQ(E->GetQtdTransacoes(), 0);
+  EXPECT_EQ(E->GetChaveContabilidade(), 0);
+  EXPECT_FALSE(E->GetValidarLancamento());
   // Exit: only the first item of each exit.
   auto* S = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, true);
   std::vector<bool> wSai;
