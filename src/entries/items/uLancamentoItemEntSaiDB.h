@@ -14,6 +14,7 @@ class TEditsLancamentoEntSai;
 class TEdit_Numerico_Padrao_KVT;
 class TOKA_EMP_TMOVPROPADRAOMGR;
 class TVarAliqICMSMGR;
+class TTOL_OKA_EMP_TMOVPADRAOE115;
 
 // The amount edits of a goods item screen (owned by the screen). The ICMS withheld on entry exists
 // on incoming screens only.
@@ -98,8 +99,8 @@ public:
   int GetDifAliqEstado(const std::string& prUF, const std::string& prInscricao, int prEmpresa, int prReferencia);
   // The item's (or with prOrdem 0 the entry's) rate differential by the effective kind: 0 the
   // Parana rows' tax to pay, 1 the standard rows' differential, otherwise 0; 0 without company data.
-  Currency GetValorDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem, int prOrdem, bool prDoBanco);
-  bool GetPodeContabilizarDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem);
+  Currency GetValorDiferencialAliquota(TDAOFactory* prItem, int prOrdem, bool prDoBanco);
+  bool GetPodeContabilizarDiferencialAliquota(TDAOFactory* prItem);
   // The company's bdANTECIPICMS / BDSIGLAUF: from the company data when bound, else from the item's
   // dataset when it carries the column, else 0 / "".
   int GetTipoAntecipacaoICMSEmpresa(TDAOFactory* prItem);
@@ -111,7 +112,7 @@ public:
   // item outside an import; outside an import the item's earlier adjustments are removed first; then,
   // for a note not cancelled of a company of Rio Grande do Sul (state code 23), the adjustments of
   // the matching E115 actions are written (the E115 managers supply both through the hooks below).
-  void LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prItem);
+  void LancaAjusteSpedE115(TDAOFactory* prItem);
   // The E115 link rows of an import (handed by the side managers).
   void SetTOL_OKA_EMP_TMOVPADRAOE115DAO(TDAOFactory* prDao) { FTOL_OKA_EMP_TMOVPADRAOE115DAO = Liga(prDao); }
   void SetOKA_EMP_TAJUICMSE115DAO(TDAOFactory* prDao) { FOKA_EMP_TAJUICMSE115DAO = Liga(prDao); }
@@ -141,9 +142,9 @@ public:
   void SetCPFParticipante(bool prValor) { FCPFParticipante = prValor; }
   // Whether the header's discount and withholdings go with the item last checked.
   bool GetContabilizaDesconto_Ret() const { return FContabilizaDesconto_Ret; }
-  // Posts the item for validation, discount and withholdings with it or not (the on-line
-  // accounting pass of item lines; nothing here).
-  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) { (void)prContabilizaDesconto_Ret; }
+  // Computes the item's postings of the on-line accounting pass only to validate them (nothing is
+  // written or staged), discount and withholdings with it or not.
+  virtual void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret);
 
   // ---- Field rules of the goods item screen (screen mode reads the edits, import mode the
   // arguments and never asks). Every ...Exit answers true when the value is accepted. ----
@@ -256,14 +257,16 @@ protected:
   // The participant's document: the participant data's BDCGCTER, else the header's BDCNPJ (import).
   std::string DocumentoParticipante();
 
-  // Steps of the E115 managers: removal of the item's earlier adjustments (outside imports) and the
-  // adjustments of the actions matching the item's nature (false when none matches).
-  virtual void ExcluiAjustesE115(TLancamentoItemEntSaiMGR* prItem) { (void)prItem; }
-  virtual bool GravaAjustesE115(TLancamentoItemEntSaiMGR* prItem, TDAOFactory* prVinculos) {
-    (void)prItem;
-    (void)prVinculos;
-    return false;
-  }
+  // Steps of the E115 managers: removal of the item's earlier adjustments with the save (outside
+  // imports) and the adjustments of the actions of the company's E115 plan matching the item's
+  // state and nature (false when none matches): in an import staged on prVinculos and the E115 rows
+  // set from outside, otherwise written with the save through a link manager made for the call.
+  virtual void ExcluiAjustesE115(TDAOFactory* prItem);
+  virtual bool GravaAjustesE115(TDAOFactory* prItem, TDAOFactory* prVinculos);
+  // The E115 link manager of this side's items, made on the item for one call (the caller frees it).
+  TTOL_OKA_EMP_TMOVPADRAOE115* CriaVinculoE115();
+  // The company's E115 plan: the company data's BDCODPLAE115, else the company's registry row.
+  int PlanoE115(TDAOFactory* prItem);
   TDAOFactory* FTOL_OKA_EMP_TMOVPADRAOE115DAO = nullptr;
   TDAOFactory* FOKA_EMP_TAJUICMSE115DAO = nullptr;
 

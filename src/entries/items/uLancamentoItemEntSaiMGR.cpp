@@ -9,6 +9,7 @@
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
@@ -178,7 +179,7 @@ Currency TLancamentoItemEntSaiMGR::TotalDiferencial(TDAOFactory* prRows, const c
   return w;
 }
 
-Currency TLancamentoItemEntSaiMGR::GetValorDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem, int prOrdem,
+Currency TLancamentoItemEntSaiMGR::GetValorDiferencialAliquota(TDAOFactory* prItem, int prOrdem,
                                                                bool prDoBanco) {
   if (!FDaoEmpresa || FDaoEmpresa->IsEmpty()) return Currency();
   TDAOFactory* wItem = prItem ? prItem : this;
@@ -190,7 +191,7 @@ Currency TLancamentoItemEntSaiMGR::GetValorDiferencialAliquota(TLancamentoItemEn
   }
 }
 
-bool TLancamentoItemEntSaiMGR::GetPodeContabilizarDiferencialAliquota(TLancamentoItemEntSaiMGR* prItem) {
+bool TLancamentoItemEntSaiMGR::GetPodeContabilizarDiferencialAliquota(TDAOFactory* prItem) {
   if (!FDaoEmpresa || FDaoEmpresa->IsEmpty()) return false;
   TDAOFactory* wItem = prItem ? prItem : this;
   const int wRef = DateToRef(GetDataLan());
@@ -287,8 +288,8 @@ void TLancamentoItemEntSaiMGR::VerificaSimplesNacional(TInconsistencias_KVT* prL
   SetLancOnLineInconsistente(true);
 }
 
-void TLancamentoItemEntSaiMGR::LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prItem) {
-  TLancamentoItemEntSaiMGR* I = prItem ? prItem : this;
+void TLancamentoItemEntSaiMGR::LancaAjusteSpedE115(TDAOFactory* prItem) {
+  TDAOFactory* I = prItem ? prItem : this;
   const bool wImportacao = GetTypePost() == tpIntegracao;
   // Incoming items get E115 adjustments only when imported.
   if (!wImportacao && !InheritsFrom("TLancamentoItemSaidaMGR")) return;
@@ -297,6 +298,68 @@ void TLancamentoItemEntSaiMGR::LancaAjusteSpedE115(TLancamentoItemEntSaiMGR* prI
   TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");
   if (!wUF || wUF->AsInteger() != 23) return;
   GravaAjustesE115(I, wImportacao ? FTOL_OKA_EMP_TMOVPADRAOE115DAO : nullptr);
+}
+
+TTOL_OKA_EMP_TMOVPADRAOE115* TLancamentoItemEntSaiMGR::CriaVinculoE115() {
+  if (SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVSAIITENS")) return TTOL_OKA_EMP_TMOVSAIE115MGR::CreateMgr(this, false);
+  return TTOL_OKA_EMP_TMOVENTE115MGR::CreateMgr(this, false);
+}
+
+int TLancamentoItemEntSaiMGR::PlanoE115(TDAOFactory* prItem) {
+  if (FDaoEmpresa && !FDaoEmpresa->IsEmpty())
+    if (TField* f = FDaoEmpresa->FindField("BDCODPLAE115")) return f->AsInteger();
+  if (TField* f = prItem ? prItem->FindField("BDCODPLAE115") : nullptr) return f->AsInteger();
+  TField* wEmp = CampoEmpresa(prItem, "BDCODEMP");
+  const int wCodEmp = wEmp ? wEmp->AsInteger() : GetCODEMP();
+  TTextoSQL w("SELECT BDCODPLAE115 FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << wCodEmp;
+  return static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
+}
+
+void TLancamentoItemEntSaiMGR::ExcluiAjustesE115(TDAOFactory* prItem) {
+  std::unique_ptr<TTOL_OKA_EMP_TMOVPADRAOE115> wVinculos(CriaVinculoE115());
+  wVinculos->ExecutaDeleteLancamentosE115(prItem ? prItem : this, Criar_Contabilizacao(100), 0, 0, 0);
+}
+
+bool TLancamentoItemEntSaiMGR::GravaAjustesE115(TDAOFactory* prItem, TDAOFactory* prVinculos) {
+  TDAOFactory* I = prItem ? prItem : this;
+  const bool wImportacao = GetTypePost() == tpIntegracao;
+  auto* wVinculos = dynamic_cast<TTOL_OKA_EMP_TMOVPADRAOE115*>(prVinculos);
+  std::unique_ptr<TTOL_OKA_EMP_TMOVPADRAOE115> wProprio;
+  if (!wVinculos) {
+    // An import writes its rows only where they are staged.
+    if (wImportacao) return false;
+    wProprio.reset(CriaVinculoE115());
+    wVinculos = wProprio.get();
+  }
+  auto* wE115 = dynamic_cast<TOKA_EMP_TAJUICMSE115MGR*>(FOKA_EMP_TAJUICMSE115DAO);
+  if (wImportacao && !wE115) return false;
+  TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");
+  TOKA_BASE_TACOESIMPE115MGR* wAcoesCriadas = nullptr;
+  const bool wExiste = wVinculos->ExisteAcaoE115(I, wAcoesCriadas, wUF ? wUF->AsInteger() : 0, PlanoE115(I));
+  // The actions are loaded for this call only.
+  std::unique_ptr<TOKA_BASE_TACOESIMPE115MGR> wAcoes(wAcoesCriadas);
+  if (!wExiste) return false;
+  const int wCodUF = wAcoes->GetCODUF(), wCodNat = wAcoes->GetCODNAT();
+  for (; !wAcoes->Eof() && wAcoes->GetCODUF() == wCodUF && wAcoes->GetCODNAT() == wCodNat; wAcoes->Next()) {
+    if (wImportacao)
+      wVinculos->ExecutaInsertsImportacaoE115(I, wE115, wAcoes.get());
+    else
+      wVinculos->ExecutaInsertsLancamentosE115(I, wAcoes.get(), FNRDOC, DateToRef(GetDataLan()),
+                                               Criar_Contabilizacao(100));
+  }
+  return true;
+}
+
+void TLancamentoItemEntSaiMGR::ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) {
+  // The validation flag is restored however the postings end.
+  struct TRestaura {
+    TLancamentoItemEntSaiMGR& M;
+    bool Valor;
+    ~TRestaura() { M.SetValidarLancamento(Valor); }
+  } wRestaura{*this, GetValidarLancamento()};
+  SetValidarLancamento(true);
+  GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
 }
 
 }  // namespace escrita

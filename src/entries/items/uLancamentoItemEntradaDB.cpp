@@ -4,6 +4,8 @@
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
 
 namespace escrita {
 
@@ -25,6 +27,15 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   // The original taxes of the products (never staged in a session table), not posted with the item.
   auto* wImpOri = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(w, prCad, prIntegracao, false);
   wImpOri->SetPostAggregate(false);
+  // The item's standard and Parana rate-differential rows, read by its postings.
+  auto* wDifAliq = TOKA_EMP_TMOVENTDIFALIQMGR::CreateMgr(w, prCad, prIntegracao);
+  w->AddAggregateDAO(wDifAliq);
+  w->SetDiferencialAliquota(wDifAliq);
+  auto* wDifPR = TOKA_EMP_TMOVENTDIFPRMGR::CreateMgr(w, prCad, false, prIntegracao);
+  w->AddAggregateDAO(wDifPR);
+  w->SetDiferencialAliquotaPR(wDifPR);
+  // The item's postings go with its save.
+  w->Criar_Contabilizacao(100);
   return w;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Item lines of incoming goods entries (OKA_EMP_TMOVENTITENS), dataset "tbMovimentoEntradaItens".
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,7 @@ public:
   static int GetOrdemItemLancamentoEntrada(int prEmpresa, int prChave, int prOrdem);
   // The statements removing the entry's posting links.
   std::vector<std::string> GetSQLDeletaTolOnline(int prEmpresa, int prChave);
-  int GetTipoLanc() const { return 1; }
+  int GetTipoLanc() override { return 1; }
   bool FoiCriadoProcessoRecontabiliza() override { return true; }
   std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de entrada"; }
   // The goods check, the Simples Nacional check, then the item's postings validated (discount and
@@ -84,51 +86,48 @@ public:
   // The postings of one item (the manager itself, or a stored item the on-line pass reloaded). When
   // the accounting service refuses the posting company (the item's partnership company, else its
   // own) at the posting date, only the payroll step runs and, outside a validation, the GIA-SP
-  // occurrences; otherwise the goods step, the payroll step and the occurrences, then, for a note
-  // that is not cancelled, every posting PlanoLancamentosItemEntrada decides.
-  using TLancamentoItemPadraoMGR::GetInsertsOnline;
-  void GetInsertsOnline(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado);
-  void ValidaLancamentosOnline(bool prContabilizaDesconto_Ret) override {
-    GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
-  }
-  // The values of the item's postings.
-  TDadosLancamentoItemEntrada DadosLancamento(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret,
+  // occurrences; otherwise the pass's preparation, the goods step, the payroll step and the
+  // occurrences, then, for a note that is not cancelled, every posting PlanoLancamentosItemEntrada
+  // decides, on the accounts of its formula or kind (a posting without accounts writes nothing).
+  void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado) override;
+  // The values of the item's postings (the accounts of the discount list are looked up here: the
+  // discount goes with the item only when its list has a credit account).
+  TDadosLancamentoItemEntrada DadosLancamento(TDAOFactory* prItem, bool prContabilizaDesconto_Ret,
                                               bool prDifalLancado);
 
   // ICMS anticipation of the item: the company's anticipation kind 0 takes the Parana rows (BDVLRANT),
   // any other the anticipation rows (BDIMPRECOLHER); over the rows held, or the stored rows.
-  Currency GetValorAntecipacao(TLancamentoItemEntradaMGR* prItem, int prOrdem, bool prDoBanco);
-  bool GetPodeContabilizarAntecipacao(TLancamentoItemEntradaMGR* prItem);
+  Currency GetValorAntecipacao(TDAOFactory* prItem, int prOrdem, bool prDoBanco);
+  bool GetPodeContabilizarAntecipacao(TDAOFactory* prItem);
   void SetOKA_EMP_TMOVENTANTIMPMGR(TDAOFactory* prDao) { FAntecipacao = Liga(prDao); }
   void SetAntecipacaoPR(TDAOFactory* prDao) { FAntecipacaoPR = Liga(prDao); }
 
   // Which differential rows give the item's GIA-SP occurrences: 1 the standard rows, 0 the Parana
   // rows, -1 none (a company outside Sao Paulo, a cancelled note, another kind, or in a
   // re-accounting an item that is not the entry's last).
-  int GetTipoOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem);
+  int GetTipoOcorrenciaGIASP(TDAOFactory* prItem);
 
 protected:
-  // Steps of the on-line accounting pass of item lines, the payroll notes and the GIA-SP occurrences,
-  // which their own units supply; nothing here.
   // The goods step: outside a validation, the E115 adjustments.
-  virtual void PassoMercadorias(TLancamentoItemEntradaMGR* prItem) {
+  virtual void PassoMercadorias(TDAOFactory* prItem) {
     if (!GetValidarLancamento()) LancaAjusteSpedE115(prItem);
   }
-  virtual void PassoFolha(TLancamentoItemEntradaMGR* prItem) { (void)prItem; }
+  // The payroll step: with the entry's deductions, for an item not flagged and a header that lets
+  // the payroll note change, the INSS note is sent to the payroll product when INSS is withheld from
+  // a company (outside a validation); otherwise, outside a validation, the entry's note is removed.
+  virtual void PassoFolha(TDAOFactory* prItem);
   // Decides the rows (GetTipoOcorrenciaGIASP) and hands them to GravaOcorrenciasGIASP.
-  virtual void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem);
+  virtual void LancaOcorrenciaGIASP(TDAOFactory* prItem);
   // Writes the debit (GIA type 1, list code 7) and credit (type 3, code 54) occurrences of the rows
   // (the GIA-SP occurrence managers; nothing here).
-  virtual void GravaOcorrenciasGIASP(TLancamentoItemEntradaMGR* prItem, TDAOFactory* prLinhas) {
+  virtual void GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas) {
     (void)prItem;
     (void)prLinhas;
   }
-  virtual TRetencao GetRetencaoItem(TLancamentoItemEntradaMGR* prItem) { (void)prItem; return TRetencao(); }
-  virtual void EscreveLancamentoOnline(TLancamentoItemEntradaMGR* prItem, const TLancamentoOnlineItemEntrada& prLanc) {
-    (void)prItem;
-    (void)prLanc;
-  }
   virtual bool PodeContabilizar(int prEmpresa);
+  // Whether the item's nature allows PIS and COFINS postings under the return rule (1 yes, 0 no,
+  // -1 unknown): the natures flagged as returns, loaded once outside the incoming screen.
+  int NaturezaDevolucao(int prCodNat);
 
 public:
 
@@ -138,6 +137,8 @@ private:
   TDAOFactory* FAntecipacao = nullptr;
   TDAOFactory* FAntecipacaoPR = nullptr;
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
+  // Natures flagged as returns (BDDEVOL), loaded at the first need.
+  std::unique_ptr<std::set<int>> FCFOPDevolucao;
 };
 
 }  // namespace escrita

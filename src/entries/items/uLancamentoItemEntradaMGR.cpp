@@ -7,6 +7,12 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+
+#include <optional>
 
 namespace escrita {
 
@@ -88,14 +94,42 @@ bool TLancamentoItemEntradaMGR::PodeContabilizar(int prEmpresa) {
   return Criar_Contabilizacao(100)->GetPodeContabilizar(prEmpresa, 100, GetDataLan());
 }
 
-TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TLancamentoItemEntradaMGR* prItem,
+namespace uLancamentoItemEntradaMGR_ {
+TField* Campo(TDAOFactory* prDAO, const char* prCampo) { return prDAO ? prDAO->FindField(prCampo) : nullptr; }
+Currency Moeda(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = Campo(prDAO, prCampo);
+  return f ? f->AsCurrency() : Currency();
+}
+int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = Campo(prDAO, prCampo);
+  return f ? f->AsInteger() : 0;
+}
+bool TemLinha(TDAOFactory* prDAO) { return prDAO && !prDAO->IsEmpty(); }
+}  // namespace uLancamentoItemEntradaMGR_
+
+int TLancamentoItemEntradaMGR::NaturezaDevolucao(int prCodNat) {
+  // On the incoming screen the nature's flag is not loaded here: the rule then allows.
+  if (Owner() && Owner()->ClassName() == "TfrLancamentoEntrada") return -1;
+  if (!FCFOPDevolucao) {
+    FCFOPDevolucao = std::make_unique<std::set<int>>();
+    for (const auto& l : Conexao().ConsultaSQL(
+             "select T.BDCODNAT, T.BDTIPONAT, T.BDDEVOL from OKA_BASE_TNATOP T where T.BDDEVOL = 'TRUE'"))
+      FCFOPDevolucao->insert(static_cast<int>(l[0].AsInt64Def()));
+  }
+  return FCFOPDevolucao->count(prCodNat) ? 1 : 0;
+}
+
+TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFactory* prItem,
                                                                       bool prContabilizaDesconto_Ret,
                                                                       bool prDifalLancado) {
-  TLancamentoItemEntradaMGR& I = *prItem;
+  using namespace uLancamentoItemEntradaMGR_;
+  TDAOFactory* I = prItem ? prItem : this;
+  TDAOFactory* H = TemLinha(GetParent()) ? GetParent() : nullptr;
   TDadosLancamentoItemEntrada d;
   const TTipoIntImp* T = GetTipoIntImp();
   d.Validando = GetValidarLancamento();
-  d.Valor = I.GetVLRCONTAB();
+  d.PorRateio = GetOnlinePorRateio();
+  d.Valor = Moeda(I, "BDVLRCONTAB");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (T) {
     d.TipoDesconto = T->FTIPOINTDESCONTO;
@@ -105,66 +139,147 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TLancamen
     d.TipoCOFINS = T->FTIPOINTCOFINS;
   }
   // The discount: the item's own when it goes by nature, else the header's share.
-  if (d.TipoDesconto != tiNotaCapaDesc) {
-    d.Desconto = I.GetDESCONTO();
-  } else if (TDAOFactory* H = GetParent(); H && !H->IsEmpty()) {
-    if (TField* f = H->FindField("BDDESCONTONOTA")) d.Desconto = GetValorDescontoCapa(f->AsCurrency());
+  if (d.TipoDesconto != tiNotaCapaDesc)
+    d.Desconto = Moeda(I, "BDDESCONTO");
+  else if (H && H->FindField("BDDESCONTONOTA"))
+    d.Desconto = GetValorDescontoCapa(Moeda(H, "BDDESCONTONOTA"));
+  d.CondPgto = Inteiro(H, "BDCONDPGTO");
+  if (!d.PorRateio) {
+    // The discount's list decides whether the discount goes with this item.
+    if (d.Desconto > Currency() && (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
+      std::optional<TConf_Online_Lista> wLista;
+      if (d.TipoDesconto != tiNotaCFOPDesc) {
+        wLista = GetContas("ENTDESC", ttoDESC, false, false, FDataLan, I);
+      } else if (d.CondPgto >= 0 && d.CondPgto <= 2) {
+        static const char* const cNat[] = {"NATVDESC", "NATPDESC", "NATODESC"};
+        wLista = GetContas(cNat[d.CondPgto], ttoDESCNAT, false, false, FDataLan, I);
+      }
+      d.DescontoTemCredito = wLista && wLista->wCreditoProv > 0;
+    }
+    TDAOFactory* wFunrural = H ? H->GetAggregate("TOKA_EMP_TMOVENTFUNRURALMGR") : nullptr;
+    GetRetencaoCalculada(I, FRetencaoPadraoMGR, d.Retencoes, false, wFunrural, FDeducaoINSSMGR);
   }
-  if (TDAOFactory* H = GetParent(); H && !H->IsEmpty())
-    if (TField* f = H->FindField("BDCONDPGTO")) d.CondPgto = f->AsInteger();
-  d.Retencoes = GetRetencaoItem(prItem);
-  d.ICMS = I.GetVLRICMS();
-  d.ST = I.GetVLRST();
-  d.IPI = I.GetVLRIPI();
-  d.FCPST = I.GetFCPRETIDO();
-  d.ICMSConc = I.GetVLRICMSCONC();
-  d.FCP = I.GetVLRFCP();
-  d.PIS = I.GetVLRPIS();
-  d.COFINS = I.GetVLRCOFINS();
-  const bool wDoBanco = GetORDEM() != I.GetORDEM();
-  d.Diferencial = GetValorDiferencialAliquota(prItem, I.GetORDEM(), wDoBanco);
-  d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(prItem);
-  d.Antecipacao = GetValorAntecipacao(prItem, I.GetORDEM(), wDoBanco);
-  d.PodeAntecipacao = GetPodeContabilizarAntecipacao(prItem);
+  d.ICMS = Moeda(I, "BDVLRICMS");
+  d.ST = Moeda(I, "BDVLRST");
+  d.IPI = Moeda(I, "BDVLRIPI");
+  d.FCPST = Moeda(I, "BDFCPRETIDO");
+  d.ICMSConc = Moeda(I, "BDVLRICMSCONC");
+  d.FCP = Moeda(I, "BDVLRFCP");
+  d.PIS = Moeda(I, "BDVLRPIS");
+  d.COFINS = Moeda(I, "BDVLRCOFINS");
+  // Under the Simples Nacional ICMS kind, whether the guide takes the ICMS and the differential.
+  if (d.TipoICMS == cTipoIntICMSSimplesNacional) {
+    const int wRef = DateToRef(FDataLan);
+    d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
+    d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
+  }
+  // PIS and COFINS of a company of taxation form 1 and federal enrolment 3 go only with returns.
+  TField* wForma = CampoEmpresa(I, "BDFORMATRIBUTACAO");
+  TField* wEnq = CampoEmpresa(I, "BDCODENQFED");
+  const int wFormaTrib = wForma ? wForma->AsInteger() : 0;
+  const int wCodEnq = wEnq ? wEnq->AsInteger() : (T ? T->CodEnqFed : 0);
+  if (wFormaTrib == 1 && wCodEnq == 3)
+    d.PisCofinsPermitido = PermitePisCofinsEntrada(wFormaTrib, wCodEnq, NaturezaDevolucao(Inteiro(I, "BDCODNAT")));
+  const int wOrdem = Inteiro(I, "BDORDEM");
+  const bool wDoBanco = GetORDEM() != wOrdem;
+  d.Diferencial = GetValorDiferencialAliquota(I, wOrdem, wDoBanco);
+  d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(I);
+  d.Antecipacao = GetValorAntecipacao(I, wOrdem, wDoBanco);
+  d.PodeAntecipacao = GetPodeContabilizarAntecipacao(I);
   d.DifalJaLancado = prDifalLancado;
+  if (!prDifalLancado) {
+    // The destination and sender DIFAL of the document: its C100, else its D100.
+    for (const char* wClasse : {"TOKA_EMP_TC100ENTMGR", "TOKA_EMP_TD100ENTMGR"}) {
+      TDAOFactory* D = H ? H->GetAggregate(wClasse) : nullptr;
+      if (!TemLinha(D)) continue;
+      const Currency wFCP = Moeda(D, "VLR_FCP_UF_DEST"), wDest = Moeda(D, "VLRICMS_UF_DEST"),
+                     wRem = Moeda(D, "VLRICMS_UF_REM");
+      if (wFCP > Currency() || wDest > Currency() || wRem > Currency()) {
+        d.FCPDest = wFCP;
+        d.DifalDest = wDest;
+        d.DifalRem = wRem;
+        break;
+      }
+    }
+  }
   return d;
 }
 
-void TLancamentoItemEntradaMGR::GetInsertsOnline(TLancamentoItemEntradaMGR* prItem, bool prContabilizaDesconto_Ret,
+void TLancamentoItemEntradaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDesconto_Ret,
                                                  bool prDifalLancado) {
-  TLancamentoItemEntradaMGR* I = prItem ? prItem : this;
-  const int wEmpSCP = GetCodEmpSCP(I->GetCODSCP(), I->GetCODEMP());
-  const int wEmpresa = wEmpSCP >= 1 ? wEmpSCP : I->GetCODEMP();
+  using namespace uLancamentoItemEntradaMGR_;
+  TDAOFactory* I = prItem ? prItem : this;
+  if (TDAOFactory* H = GetParent()) {
+    if (TDAOFactory* r = H->GetAggregate("TRetencaoEntradaMGR")) SetRetencaoPadraoMGR(r);
+    if (TDAOFactory* r = H->GetAggregate("TOKA_EMP_TMOVENTDEDMGR")) SetDeducaoINSSMGR(r);
+  }
+  const int wEmpItem = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wEmpSCP = GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmpItem);
+  const int wEmpresa = wEmpSCP >= 1 ? wEmpSCP : wEmpItem;
   if (!PodeContabilizar(wEmpresa)) {
     // A refused period still sends the payroll notes and keeps the GIA-SP occurrences.
     PassoFolha(I);
     if (!GetValidarLancamento()) LancaOcorrenciaGIASP(I);
     return;
   }
+  TLancamentoItemEntrada::GetInsertsOnline(I, prContabilizaDesconto_Ret, prDifalLancado);
   PassoMercadorias(I);
   if (!GetValidarLancamento()) {
     PassoFolha(I);
     LancaOcorrenciaGIASP(I);
   }
   if (NotaCancelada()) return;
+  if (Importando())
+    SetVariaveisComplementoHistorico();
+  else if (TField* f = Campo(I, "BDOBSERVACAO"))
+    SetObservacao(f->AsString());
+  SetArrayComplementoHistorico(I);
   for (const TLancamentoOnlineItemEntrada& l :
-       PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado)))
-    EscreveLancamentoOnline(I, l);
+       PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado))) {
+    auto c = GetContas(l.Formula, l.Tipo, false, false, FDataLan, I);
+    if (!c) continue;
+    const TDC wLado = l.Lado == 'D' ? TDC::D : l.Lado == 'C' ? TDC::C : TDC::T;
+    // The rate differential is marked while it is posted (its cost centres take the debit side).
+    FDifAliq = l.Historico == thvLancEntr_DifAliq;
+    ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVENT", I, l.Historico, l.SCP);
+    FDifAliq = false;
+  }
+  SetLimpaArrayComplemento();
 }
 
-int TLancamentoItemEntradaMGR::GetTipoOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem) {
-  TLancamentoItemEntradaMGR* I = prItem ? prItem : this;
+void TLancamentoItemEntradaMGR::PassoFolha(TDAOFactory* prItem) {
+  using namespace uLancamentoItemEntradaMGR_;
+  TDAOFactory* I = prItem ? prItem : this;
+  if (!FDeducaoINSSMGR) return;
+  if (TField* f = Campo(I, "BDINCONSISTENTE"); f && Trim(f->AsString()) == "1") return;
+  TDAOFactory* H = GetParent();
+  if (H && H->InheritsFrom("TLancamentoPadraoMGR") &&
+      !static_cast<TLancamentoPadraoMGR*>(H)->GetPodeAlterarHDWF_EMP_TNFCONT())
+    return;
+  // An imported entry names its participant by document: a company has 14 digits, an individual 11,
+  // whatever the punctuation.
+  if (Importando())
+    if (TField* f = Campo(H, "BDCNPJ")) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
+  if (GetValidarLancamento()) return;
+  if (Moeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
+    pLancRetInss(nullptr, FDeducaoINSSMGR);
+  else
+    ApagarLancamentoFolha();
+}
+
+int TLancamentoItemEntradaMGR::GetTipoOcorrenciaGIASP(TDAOFactory* prItem) {
+  TDAOFactory* I = prItem ? prItem : this;
   TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");
   if (!wUF || wUF->AsInteger() != 26) return -1;
   if (NotaCancelada()) return -1;
   // In a re-accounting only the entry's last item makes them.
   if (Owner() && Owner()->ClassName() == "TProcessoRecontabilizacaoMGR")
     if (TField* f = FindField("BDULTIMAORDEM"); f && !f->AsBoolean()) return -1;
-  const int wTipo = GetDifAliqEstado(GetUFEmpresa(I), "", I->GetCODEMP(), DateToRef(GetDataLan()));
+  const int wTipo = GetDifAliqEstado(GetUFEmpresa(I), "", (I->FindField("BDCODEMP") ? I->FieldByName("BDCODEMP").AsInteger() : GetCODEMP()), DateToRef(GetDataLan()));
   return wTipo == 0 || wTipo == 1 ? wTipo : -1;
 }
 
-void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR* prItem) {
+void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TDAOFactory* prItem) {
   switch (GetTipoOcorrenciaGIASP(prItem)) {
     case 1: GravaOcorrenciasGIASP(prItem, FDiferencialAliquota); break;
     case 0: GravaOcorrenciasGIASP(prItem, FDiferencialAliquotaPR); break;
@@ -179,14 +294,14 @@ void TLancamentoItemEntradaMGR::Notification(TComponent* prComponent, TOperation
   if (prComponent == FAntecipacaoPR) FAntecipacaoPR = nullptr;
 }
 
-Currency TLancamentoItemEntradaMGR::GetValorAntecipacao(TLancamentoItemEntradaMGR* prItem, int prOrdem,
+Currency TLancamentoItemEntradaMGR::GetValorAntecipacao(TDAOFactory* prItem, int prOrdem,
                                                         bool prDoBanco) {
   if (GetTipoAntecipacaoICMSEmpresa(prItem ? prItem : this) != 0)
     return TotalDiferencial(FAntecipacao, "BDIMPRECOLHER", prOrdem, prDoBanco);
   return TotalDiferencial(FAntecipacaoPR, "BDVLRANT", prOrdem, prDoBanco);
 }
 
-bool TLancamentoItemEntradaMGR::GetPodeContabilizarAntecipacao(TLancamentoItemEntradaMGR* prItem) {
+bool TLancamentoItemEntradaMGR::GetPodeContabilizarAntecipacao(TDAOFactory* prItem) {
   TDAOFactory* d = GetTipoAntecipacaoICMSEmpresa(prItem ? prItem : this) != 0 ? FAntecipacao : FAntecipacaoPR;
   return d && (d->Active() || d->GetTypePost() == tpIntegracao);
 }

@@ -21,7 +21,7 @@ struct TLancamentoOnlineItemEntrada {
   char Lado = 'T';       // 'D' debit, 'C' credit, 'T' debit and credit in one posting
   std::string Formula;   // account formula; empty: the list of the kind
   TTipoOnlineNat Tipo = ttoLan;
-  std::string Historico; // history kind ("thvLancEntr_ValCont" ...)
+  TTipoHistVinc Historico = thvNenhum;
   Currency Valor;
   bool SCP = false;      // posted for the item's partnership company
 };

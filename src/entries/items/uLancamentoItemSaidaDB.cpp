@@ -1,4 +1,6 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
 
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
@@ -25,6 +27,13 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   // The original taxes of the products (staged when the items are), not posted with the item.
   auto* wImpOri = TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao);
   wImpOri->SetPostAggregate(false);
+  // The item's standard and Parana rate-differential rows.
+  auto* wDifAliq = TOKA_EMP_TMOVSAIDIFALIQMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao);
+  w->AddAggregateDAO(wDifAliq);
+  w->SetDiferencialAliquota(wDifAliq);
+  auto* wDifPR = TOKA_EMP_TMOVSAIDIFPRMGR::CreateMgr(w, prCad, false, prIntegracao, prHugeFileForTpIntegracao);
+  w->AddAggregateDAO(wDifPR);
+  w->SetDiferencialAliquotaPR(wDifPR);
   return w;
 }
 

@@ -201,6 +201,13 @@ bool TTOL_OKA_EMP_TMOVPADRAOE115::ExisteAcaoE115(TDAOFactory* prLinha, TOKA_BASE
     wUF = static_cast<int>(e115::Coluna(prLinha, "BDCODUFEMP"));
     wPlano = static_cast<int>(e115::Coluna(prLinha, "BDCODPLAE115"));
   }
+  return ExisteAcaoE115(prLinha, prAcoes, wUF, wPlano);
+}
+
+bool TTOL_OKA_EMP_TMOVPADRAOE115::ExisteAcaoE115(TDAOFactory* prLinha, TOKA_BASE_TACOESIMPE115MGR*& prAcoes, int prUF,
+                                                  int prPlano) {
+  if (!prLinha) return false;
+  const int wUF = prUF, wPlano = prPlano;
   if (wUF != 23) return false;
   if (!prAcoes || prAcoes->IsEmpty() || prAcoes->GetPlanoCarregado() != wPlano) {
     delete prAcoes;

@@ -126,6 +126,8 @@ public:
   // Whether the line (of a company of Rio Grande do Sul) has an action; prAcoes is (re)loaded for
   // the plan when needed and left on the first action found.
   bool ExisteAcaoE115(TDAOFactory* prLinha, TOKA_BASE_TACOESIMPE115MGR*& prAcoes, TCustomEdit* prEditEmpresa);
+  // The same for a company whose state and E115 plan are known.
+  bool ExisteAcaoE115(TDAOFactory* prLinha, TOKA_BASE_TACOESIMPE115MGR*& prAcoes, int prUF, int prPlano);
   // One action on one line while importing: the E115 row (type 100) and its link row, both marked
   // as handled on-line.
   void ExecutaInsertsImportacaoE115(TDAOFactory* prLinha, TOKA_EMP_TAJUICMSE115MGR* prE115,

@@ -190,8 +190,8 @@ public:
   std::vector<std::string> FPassos;
 
 protected:
-  void ExcluiAjustesE115(TLancamentoItemEntSaiMGR*) override { FPassos.push_back("exclui"); }
-  bool GravaAjustesE115(TLancamentoItemEntSaiMGR*, TDAOFactory*) override {
+  void ExcluiAjustesE115(TDAOFactory*) override { FPassos.push_back("exclui"); }
+  bool GravaAjustesE115(TDAOFactory*, TDAOFactory*) override {
     FPassos.push_back("grava");
     return true;
   }

@@ -87,6 +87,25 @@ TEST_F(ItensEntradaSaidaFixture, DiscountAndWithholdingsGoWithTheFirstItemOfAnEn
     wEnt.push_back(E->GetContabilizaDesconto_Ret());
   }
   EXPECT_EQ(wEnt, (std::vector<bool>{true, true, false, true, true, false}));
+}
+
+TEST_F(ItensEntradaSaidaFixture, TheCheckOfAnImportedIncomingItemOnlyValidatesItsPostings) {
+  SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5102001, '01')");
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+      "values (1, 1, 'NATVLAN(5102001)', 10, 20)");
+  auto* E = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  E->SetDataLan(EncodeDate(2024, 3, 5));
+  E->CarregaTipoIntImp(1, EncodeDate(2024, 3, 5));
+  Item(E, 15, 1);
+  TInconsistencias_KVT L(nullptr);
+  E->GetInconsistenciaRegistroDAO(&L);
+  // Nothing is staged by the check, and the manager is not left validating.
+  EXPECT_EQ(E->GetQtdTransacoes(), 0);
+  EXPECT_EQ(E->GetChaveContabilidade(), 0);
+  EXPECT_FALSE(E->GetValidarLancamento());
   // Exit: only the first item of each exit.
   auto* S = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, true);
   std::vector<bool> wSai;
@@ -227,21 +246,26 @@ TEST_F(ItensEntradaSaidaFixture, ConsultationsTakeATypedConditionAndNoSqlText) {
 
 namespace ItensEntradaSaidaGerentesTest_ {
 
-// An incoming item manager that records the steps of its postings.
+// An incoming item manager that records the steps of its postings and each posting written.
 class TItemEntradaPassos_Teste : public TLancamentoItemEntradaMGR {
   KVT_CLASS(TItemEntradaPassos_Teste, TLancamentoItemEntradaMGR)
 
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
   std::vector<std::string> FPassos;
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
+                    const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
+                    bool prPorSCP) override {
+    const char* wLado = prDC == TDC::D ? "D" : prDC == TDC::C ? "C" : "T";
+    FPassos.push_back(std::string(wLado) + " " + prValor.ToFixed(2, '.') + " " + prContas->wFormulaBusca);
+    return TLancamentoItemEntradaMGR::ADDOnlineMov(prDC, prContas, prValor, prData, prTabelaVinculo, prItem,
+                                                   prTipoHistorico, prPorSCP);
+  }
 
 protected:
-  void PassoMercadorias(TLancamentoItemEntradaMGR*) override { FPassos.push_back("mercadorias"); }
-  void PassoFolha(TLancamentoItemEntradaMGR*) override { FPassos.push_back("folha"); }
-  void LancaOcorrenciaGIASP(TLancamentoItemEntradaMGR*) override { FPassos.push_back("giasp"); }
-  void EscreveLancamentoOnline(TLancamentoItemEntradaMGR*, const TLancamentoOnlineItemEntrada& l) override {
-    FPassos.push_back(std::string(1, l.Lado) + " " + l.Valor.ToFixed(2, '.') + " " + l.Formula);
-  }
+  void PassoMercadorias(TDAOFactory*) override { FPassos.push_back("mercadorias"); }
+  void PassoFolha(TDAOFactory*) override { FPassos.push_back("folha"); }
+  void LancaOcorrenciaGIASP(TDAOFactory*) override { FPassos.push_back("giasp"); }
 };
 
 }  // namespace ItensEntradaSaidaGerentesTest_
@@ -258,23 +282,29 @@ TEST_F(ItensEntradaSaidaFixture, ARefusedPeriodStillRunsThePayrollStepAndTheOccu
   Item(I, 15, 1);
   I->SetDataLan(EncodeDate(2024, 3, 5));
   // Company 1 is not registered: the accounting service refuses its postings.
-  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
+  I->GetInsertsOnline(nullptr, true, false);
   EXPECT_EQ(I->FPassos, (V{"folha", "giasp"}));
   I->FPassos.clear();
   I->SetValidarLancamento(true);
-  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
+  I->GetInsertsOnline(nullptr, true, false);
   EXPECT_EQ(I->FPassos, (V{"folha"}));
-  // Registered: every step, then the postings; a cancelled note gets none.
+  // Registered, with an on-line plan: every step, then the postings; a cancelled note gets none.
   SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5102001, '01')");
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+      "values (1, 1, 'NATVLAN(5102001)', 10, 20)");
+  I->CarregaTipoIntImp(1, EncodeDate(2024, 3, 5));
   I->SetValidarLancamento(false);
   I->FPassos.clear();
-  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
-  EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp", "T 100.00 ENT"}));
+  I->GetInsertsOnline(nullptr, true, false);
+  EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp", "T 100.00 NATVLAN(5102001)"}));
   H->Edit();
   H->FN("BDCODSITNF").SetAsInteger(2);
   H->Post();
   I->FPassos.clear();
-  I->GetInsertsOnline(static_cast<TLancamentoItemEntradaMGR*>(nullptr), true, false);
+  I->GetInsertsOnline(nullptr, true, false);
   EXPECT_EQ(I->FPassos, (V{"mercadorias", "folha", "giasp"}));
 }
 

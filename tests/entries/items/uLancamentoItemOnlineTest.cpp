@@ -50,21 +50,6 @@ public:
   using TLancamentoItemPadraoMGR::FContabilizaCFOP;
 };
 
-// Incoming item manager that posts each item's accounting value on its nature's accounts.
-class ItemOnlinePosta_P103 : public TLancamentoItemEntradaMGR {
-  KVT_CLASS(ItemOnlinePosta_P103, TLancamentoItemEntradaMGR)
-
-public:
-  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
-  void GetInsertsOnline(TDAOFactory* prItem, bool prDescRet, bool prDifal) override {
-    TLancamentoItemEntradaMGR::GetInsertsOnline(prItem, prDescRet, prDifal);
-    auto c = GetContas("", ttoLan, false, false, FDataLan, prItem);
-    if (c)
-      ADDOnlineMov(TDC::T, &*c, prItem->FieldByName("BDVLRCONTAB").AsCurrency(), FDataLan, "", prItem, thvNenhum,
-                   false);
-  }
-};
-
 class ItemOnline : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -226,7 +211,7 @@ TEST_F(ItemOnline, SavingAnItemRepostsTheEntryInOneTransaction) {
   Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT) values (5405000)");
   Conf(2, "NATVLAN(5405000)", 11, 21);
   Item(1, "100");
-  auto* m = CriaMgrTabela<ItemOnlinePosta_P103>(
+  auto* m = CriaMgrTabela<TLancamentoItemEntradaMGR>(
       FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
   m->Inicializa();
   m->SetDataLan(EncodeDate(2024, 3, 5));
