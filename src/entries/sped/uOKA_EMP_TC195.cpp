@@ -352,6 +352,31 @@ TOKA_EMP_TC195SAIMGR* TOKA_EMP_TC195SAIMGR::CreateMGR(TComponent* prOwner, bool 
   return w;
 }
 
+namespace uOKA_EMP_TC195_ {
+
+// The server's inconsistency rows of an exits session for the observations or the adjustments.
+std::string SQLInconsistencias_TC195(int prSessao, bool prAjuste) {
+  TTextoSQL w("select I.BDSESSAO, I.BDCODEMP, I.BDCHAVE, I.BDORDEMOBS, ");
+  if (prAjuste)
+    w << "I.BDORDEMOUTOBR, ('C197 - Chave '||I.BDCHAVE||', ordem da obs.'||I.BDORDEMOBS||', ordem '"
+         "||I.BDORDEMOUTOBR||': '||INCO.BDDESCRICAO) BDDESCRICAO, ";
+  else
+    w << "('C195 - Chave'||I.BDCHAVE||', ordem '||I.BDORDEMOBS||': '||INCO.BDDESCRICAO) BDDESCRICAO, ";
+  w << "mov.BDCHAVENFE, mov.BDMODELO, 'SAI' as PREFMOV, mov.bdSERIE, mov.BDNUMDOCINI, mov.BDDATAEMISSAO "
+       "from OKA_INCON_TMOVSAI I "
+       "join TINCONSISTENCIAS INCO on (INCO.BDCODINCONSISTENCIA = I.BDCODINCONSISTENCIA) "
+       "join TMP_OKA_EMP_TMOVSAI_TEMP mov on (mov.BDCODEMP = I.BDCODEMP and mov.BDCHAVE = I.BDCHAVE "
+       "and mov.BDSESSAO = I.BDSESSAO) where I.BDSESSAO = ";
+  w << prSessao << " and I.BDTIPOINCON = " << (prAjuste ? 9 : 8);
+  return w.Texto();
+}
+
+}  // namespace uOKA_EMP_TC195_
+
+std::string TOKA_EMP_TC195SAIMGR::GetSQLInconsistencias() { return SQLInconsistencias_TC195(GetSessaoImp(), false); }
+
+std::string Toka_emp_tc197saiMGR::GetSQLInconsistencias() { return SQLInconsistencias_TC195(GetSessaoImp(), true); }
+
 void TOKA_EMP_TC195SAIMGR::AbreTela(TComponent* prSender, const std::vector<TComponent*>& prObjetos) {
   std::vector<TObjetoTela> w;
   for (auto* o : prObjetos) w.emplace_back(o);

@@ -195,6 +195,7 @@ public:
   static TOKA_EMP_TC195SAIMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
                                          bool prHugeFileForTpIntegracao = false);
   void AbreTela(TComponent* prSender, const std::vector<TComponent*>& prObjetos) override;
+  std::string GetSQLInconsistencias() override;  // the session's findings of type 8
 };
 
 // ---- Adjustments ----------------------------------------------------------------------------------
@@ -290,6 +291,7 @@ public:
   KVT_CONSTRUTOR_TABELA(Toka_emp_tc197PadraoMGR)
   static Toka_emp_tc197saiMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
                                          bool prHugeFileForTpIntegracao = false);
+  std::string GetSQLInconsistencias() override;  // the session's findings of type 9
 };
 
 // ---- Product lines covered by an adjustment ------------------------------------------------------

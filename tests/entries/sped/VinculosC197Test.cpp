@@ -169,3 +169,17 @@ TEST_F(VinculosFixture_C197, WithoutAutomaticObservationsNothingIsRemoved) {
   EXPECT_EQ(Linhas(c->GetTOL_OKA_EMP_TC195()), wTodas);
   EXPECT_EQ(Linhas(c), wTodas);
 }
+
+TEST_F(VinculosFixture_C197, ReviewQueriesOfStagedExitsTakeTheirOwnTypes) {
+  auto* s = TOKA_EMP_TC195SAIMGR::CreateMGR(FDono.get(), true, true, true);
+  const std::string wObs = s->GetSQLInconsistencias();
+  const std::string wAju = s->GetDAOOutrasObrigacoesTributaveis()->GetSQLInconsistencias();
+  EXPECT_NE(wObs.find("I.BDTIPOINCON = 8"), std::string::npos);
+  EXPECT_NE(wObs.find("('C195 - Chave'||I.BDCHAVE||', ordem '||I.BDORDEMOBS||': '||INCO.BDDESCRICAO) BDDESCRICAO"),
+            std::string::npos);
+  EXPECT_NE(wAju.find("I.BDTIPOINCON = 9"), std::string::npos);
+  EXPECT_NE(wAju.find("I.BDORDEMOUTOBR, ('C197 - Chave '"), std::string::npos);
+  // Both run on the database (no rows for a session without findings).
+  for (const std::string& q : {wObs, wAju})
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM (" + q + ")"), 0) << q;
+}
