@@ -287,6 +287,14 @@ public:
   // The link table of the manager's postings and its entry-key column.
   std::string GetTabelaVinculoOnline() const;
   std::string GetCampoChaveVinculoOnline() const;
+  // Before a re-accounting of the period: the statement (one, its lines joined by line breaks)
+  // that removes the links of the item postings of the company's entries dated from prDataInicial
+  // (to prDataFinal when above 0) that were accounted to the tax classifications. The plan and the
+  // list are not used.
+  std::vector<std::string> GetScriptDeleteIntermediarios(int prPlanoNovo, int prEmpresa,
+                                                         TInconsistencias_KVT* prLista, TDateTime prDataFinal,
+                                                         TDateTime prDataInicial);
+  using TDAOFactory::GetScriptDeleteIntermediarios;
   // Removes the postings of a changed item, its apportionment lines and, with a changed payment,
   // the entry's payments (prAlterouPagamento).
   void DeleteOnlineAlteracao(const std::string& prTabelaItem, const std::string& prTabelaRateio,

@@ -54,4 +54,21 @@ void TOKA_EMP_TMOVDOCFREF_PADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistenci
     wAtencao(": participante não existente na base ou inconsistente!");
 }
 
+void TOKA_EMP_TMOVDOCFREF_PADRAOMGR::SetChaveServidorTerceiro(TDAOFactory* prDaoTer) {
+  LimpaChavesImportacao();
+  if (!prDaoTer || RecordCount() == 0) return;
+  for (First(); !Eof(); Next()) {
+    TField* wAlt = FindField("BDALTCODTER");
+    if (!wAlt || !wAlt->IsNull()) continue;
+    int wCodigo = FieldByName("BDCODTER").AsInteger();
+    if (wCodigo <= 0) continue;
+    int wServidor = 0;
+    if (prDaoTer->GetChaveImportacao(IntToStr(wCodigo), wServidor)) wCodigo = wServidor;
+    Edit();
+    FieldByName("BDCODTER").SetAsInteger(wCodigo);
+    wAlt->SetAsInteger(1);
+    Post();
+  }
+}
+
 }  // namespace escrita

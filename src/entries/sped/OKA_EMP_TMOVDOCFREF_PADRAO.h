@@ -51,6 +51,12 @@ public:
   // row's CNPJ (when the row has one).
   bool fParticipanteInconsistente(int prCodTer);
 
+  // After the server issued the codes of the participants the import created: empties this
+  // object's import keys and gives every row not yet translated (bdALTCODTER null) with a
+  // participant above 0 the server code of its provisional code in prDaoTer's import keys (a code
+  // not found there is kept), marking the row translated (1). Nothing without a registry.
+  void SetChaveServidorTerceiro(TDAOFactory* prDaoTer);
+
   // The participant registry of the import (handed, not owned).
   void SetDaoTerceiros(TDAOFactory* prDao) { FDaoTerceiros = prDao; }
   TDAOFactory* GetDaoTerceiros() const { return FDaoTerceiros; }

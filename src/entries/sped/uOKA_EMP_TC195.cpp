@@ -202,6 +202,8 @@ namespace uOKA_EMP_TC195_ {
 
 // The rows under an observation: those of its company, entry and observation order.
 const char* const cCamposMestreC195 = "BDCODEMP;BDCHAVE;BDORDEMOBS";
+// The product links under an adjustment: those of its company, entry, observation and adjustment.
+const char* const cCamposMestreC197 = "BDCODEMP;BDCHAVE;BDORDEMOBS;BDORDEMOUTOBR";
 
 const char* const cColunasImportacaoC195 =
     "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
@@ -246,10 +248,12 @@ TOKA_EMP_TC195ENTMGR* TOKA_EMP_TC195ENTMGR::CreateMGR(TComponent* prOwner, bool 
   if (prIntegracao)
     w->CommandText("select first 0 t.*, " + std::string(cColunasImportacaoC195) + " from OKA_EMP_TC195ENT t");
   auto* wC197 = Toka_emp_tc197entMGR::CreateMGR(w, prCad, prIntegracao);
+  auto* wVinc = TOKA_EMP_TMOVENTVINCC197MGR::CreateMgr(w, prCad, prIntegracao);
   auto* wTol = TTOL_OKA_EMP_TC195ENTMGR::CreateMgr(w, prCad, prIntegracao);
   auto* wTolPR = TTOL_OKA_EMP_TC195ENTPRMGR::CreateMgr(w, prCad, prIntegracao);
   auto* wIVA = TTOL_OKA_EMP_TC195IVASPMGR::CreateMgr(w, prCad, prIntegracao);
   w->SetDAOOutrasObrigacoesTributaveis(wC197);
+  w->SetDAOVINCC197(wVinc);
   w->SetTOL_OKA_EMP_TC195(wTol);
   w->SetTOL_OKA_EMP_TC195PR(wTolPR);
   w->SetTOL_OKA_EMP_TC195IVASP(wIVA);
@@ -258,8 +262,62 @@ TOKA_EMP_TC195ENTMGR* TOKA_EMP_TC195ENTMGR::CreateMGR(TComponent* prOwner, bool 
     for (TDAOFactory* f : {static_cast<TDAOFactory*>(wC197), static_cast<TDAOFactory*>(wTol),
                            static_cast<TDAOFactory*>(wTolPR), static_cast<TDAOFactory*>(wIVA)})
       f->SetMasterFields(cCamposMestreC195);
+    wC197->AddAggregateDAO(wVinc);
+    wVinc->SetMasterFields(cCamposMestreC197);
   }
   return w;
+}
+
+namespace uOKA_EMP_TC195_ {
+
+// Deletes the rows of prDao from the first one matching the values on prCampos while they match.
+void ExcluiEnquantoIgual_TC195(TDAOFactory* prDao, const std::vector<std::string>& wCampos,
+                               const std::vector<Variant>& prValores) {
+  std::string wChave;
+  for (const auto& c : wCampos) wChave += (wChave.empty() ? "" : ";") + c;
+  if (!prDao || !prDao->SearchKey(wChave, prValores)) return;
+  auto wIgual = [&] {
+    for (size_t i = 0; i < wCampos.size(); ++i)
+      if (prDao->FieldByName(wCampos[i]).AsInteger() != prValores[i].AsInt64Def()) return false;
+    return true;
+  };
+  while (!prDao->Eof() && prDao->RecordCount() > 0 && wIgual()) prDao->Delete();
+}
+
+}  // namespace uOKA_EMP_TC195_
+
+void TOKA_EMP_TC195ENTMGR::DeleteLancamentoAutomaticoImp(TOKA_EMP_TC195ENTMGR* prDao, TDAOFactory* prDataSet) {
+  if (!prDataSet) return;
+  const int wCodEmp = prDataSet->FieldByName("BDCODEMP").AsInteger();
+  const int wChave = prDataSet->FieldByName("BDCHAVE").AsInteger();
+  if (!prDao) return;
+  constexpr int cTipoDifAliq = 142;
+  if (!prDao->SearchKey("BDCODEMP;BDCHAVE;BDCODTIPO", {Variant(wCodEmp), Variant(wChave), Variant(cTipoDifAliq)}))
+    return;
+  auto wAutomatica = [&] {
+    return prDao->RecordCount() > 0 && !prDao->Eof() && prDao->GetCODEMP() == wCodEmp &&
+           prDao->GetCHAVE() == wChave && prDao->GetCODTIPO() == cTipoDifAliq;
+  };
+  Toka_emp_tc197PadraoMGR* wC197 = prDao->GetDAOOutrasObrigacoesTributaveis();
+  TDAOFactory* wVinc = prDao->GetDAOVINCC197();
+  while (wAutomatica()) {
+    const int wOrdemObs = prDao->GetORDEMOBS();
+    const std::vector<Variant> wObs{Variant(wCodEmp), Variant(wChave), Variant(wOrdemObs)};
+    if (wC197 && wC197->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS", wObs)) {
+      while (!wC197->Eof() && wC197->RecordCount() > 0 && wC197->GetCODEMP() == wCodEmp &&
+             wC197->GetCHAVE() == wChave && wC197->GetORDEMOBS() == wOrdemObs) {
+        // The product links of the adjustment go with it: left behind they would attach to the next
+        // automatic adjustment that takes the same orders.
+        ExcluiEnquantoIgual_TC195(wVinc, {"BDCODEMP", "BDCHAVE", "BDORDEMOBS", "BDORDEMOUTOBR"},
+                                  {Variant(wCodEmp), Variant(wChave), Variant(wOrdemObs),
+                                   Variant(wC197->GetORDEMOUTOBR())});
+        wC197->Delete();
+      }
+    }
+    ExcluiEnquantoIgual_TC195(prDao->GetTOL_OKA_EMP_TC195(), {"BDCODEMP", "BDCHAVE", "BDORDEMOBS"}, wObs);
+    ExcluiEnquantoIgual_TC195(prDao->GetTOL_OKA_EMP_TC195PR(), {"BDCODEMP", "BDCHAVE", "BDORDEMOBS"}, wObs);
+    prDao->Delete();
+  }
 }
 
 void TOKA_EMP_TC195ENTMGR::AbreTela(TComponent* prSender, const std::vector<TComponent*>& prObjetos) {
@@ -282,13 +340,42 @@ TOKA_EMP_TC195SAIMGR* TOKA_EMP_TC195SAIMGR::CreateMGR(TComponent* prOwner, bool 
   else if (prIntegracao)
     w->CommandText("select first 0 t.*, " + std::string(cColunasImportacaoC195) + " from OKA_EMP_TC195SAI t");
   auto* wC197 = Toka_emp_tc197saiMGR::CreateMGR(w, prCad, prIntegracao, prHugeFileForTpIntegracao);
+  auto* wVinc = TOKA_EMP_TMOVSAIVINCC197MGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao);
   w->SetDAOOutrasObrigacoesTributaveis(wC197);
+  w->SetDAOVINCC197(wVinc);
   if (prIntegracao) {
     w->AddAggregateDAO(wC197);
     wC197->SetMasterFields(cCamposMestreC195);
+    wC197->AddAggregateDAO(wVinc);
+    wVinc->SetMasterFields(cCamposMestreC197);
   }
   return w;
 }
+
+namespace uOKA_EMP_TC195_ {
+
+// The server's inconsistency rows of an exits session for the observations or the adjustments.
+std::string SQLInconsistencias_TC195(int prSessao, bool prAjuste) {
+  TTextoSQL w("select I.BDSESSAO, I.BDCODEMP, I.BDCHAVE, I.BDORDEMOBS, ");
+  if (prAjuste)
+    w << "I.BDORDEMOUTOBR, ('C197 - Chave '||I.BDCHAVE||', ordem da obs.'||I.BDORDEMOBS||', ordem '"
+         "||I.BDORDEMOUTOBR||': '||INCO.BDDESCRICAO) BDDESCRICAO, ";
+  else
+    w << "('C195 - Chave'||I.BDCHAVE||', ordem '||I.BDORDEMOBS||': '||INCO.BDDESCRICAO) BDDESCRICAO, ";
+  w << "mov.BDCHAVENFE, mov.BDMODELO, 'SAI' as PREFMOV, mov.bdSERIE, mov.BDNUMDOCINI, mov.BDDATAEMISSAO "
+       "from OKA_INCON_TMOVSAI I "
+       "join TINCONSISTENCIAS INCO on (INCO.BDCODINCONSISTENCIA = I.BDCODINCONSISTENCIA) "
+       "join TMP_OKA_EMP_TMOVSAI_TEMP mov on (mov.BDCODEMP = I.BDCODEMP and mov.BDCHAVE = I.BDCHAVE "
+       "and mov.BDSESSAO = I.BDSESSAO) where I.BDSESSAO = ";
+  w << prSessao << " and I.BDTIPOINCON = " << (prAjuste ? 9 : 8);
+  return w.Texto();
+}
+
+}  // namespace uOKA_EMP_TC195_
+
+std::string TOKA_EMP_TC195SAIMGR::GetSQLInconsistencias() { return SQLInconsistencias_TC195(GetSessaoImp(), false); }
+
+std::string Toka_emp_tc197saiMGR::GetSQLInconsistencias() { return SQLInconsistencias_TC195(GetSessaoImp(), true); }
 
 void TOKA_EMP_TC195SAIMGR::AbreTela(TComponent* prSender, const std::vector<TComponent*>& prObjetos) {
   std::vector<TObjetoTela> w;
@@ -419,6 +506,34 @@ T* CriaTol_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, const std::
 }
 
 }  // namespace uOKA_EMP_TC195_
+
+// ---- Product links of the adjustments ---------------------------------------------------------------
+
+TOKA_EMP_TMOVENTVINCC197MGR* TOKA_EMP_TMOVENTVINCC197MGR::CreateMgr(TComponent* prOwner, bool prCad,
+                                                                    bool prIntegracao) {
+  TLigacaoTabela l = LigacaoTabela("OKA_EMP_TMOVENTVINCC197", prCad || prIntegracao, prIntegracao, false, "",
+                                   "tbOKA_EMP_TMOVENTVINCC197");
+  return CriaMgrTabela<TOKA_EMP_TMOVENTVINCC197MGR>(prOwner, l);
+}
+
+TOKA_EMP_TMOVENTVINCC197MGR* TOKA_EMP_TMOVENTVINCC197MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
+  TLigacaoTabela l = LigacaoTabela("OKA_EMP_TMOVENTVINCC197", prCad, false, false, "", "tbOKA_EMP_TMOVENTVINCC197");
+  l.TypePost = tpFirst0;
+  return CriaMgrTabela<TOKA_EMP_TMOVENTVINCC197MGR>(prOwner, l);
+}
+
+TOKA_EMP_TMOVSAIVINCC197MGR* TOKA_EMP_TMOVSAIVINCC197MGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
+                                                                    bool prHugeFileForTpIntegracao) {
+  TLigacaoTabela l = LigacaoTabela("OKA_EMP_TMOVSAIVINCC197", prCad || prIntegracao, prIntegracao,
+                                   prHugeFileForTpIntegracao, "", "tbOKA_EMP_TMOVSAIVINCC197");
+  return CriaMgrTabela<TOKA_EMP_TMOVSAIVINCC197MGR>(prOwner, l);
+}
+
+TOKA_EMP_TMOVSAIVINCC197MGR* TOKA_EMP_TMOVSAIVINCC197MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
+  TLigacaoTabela l = LigacaoTabela("OKA_EMP_TMOVSAIVINCC197", prCad, false, false, "", "tbOKA_EMP_TMOVSAIVINCC197");
+  l.TypePost = tpFirst0;
+  return CriaMgrTabela<TOKA_EMP_TMOVSAIVINCC197MGR>(prOwner, l);
+}
 
 TTOL_OKA_EMP_TC195ENTMGR* TTOL_OKA_EMP_TC195ENTMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   return CriaTol_TC195<TTOL_OKA_EMP_TC195ENTMGR>(prOwner, prCad, prIntegracao, "TOL_OKA_EMP_TC195ENT",

@@ -181,6 +181,10 @@ public:
   // OKA_EMP_TC195ENT with its C197 manager and the differential link managers as children.
   static TOKA_EMP_TC195ENTMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao);
   void AbreTela(TComponent* prSender, const std::vector<TComponent*>& prObjetos) override;
+  // Import review: removes the automatic rate-differential observations (origin 142) of the entry
+  // of prDataSet's current row from prDao, with their adjustments, the adjustments' product links
+  // and the differential links. Nothing when prDao is null or the entry has none.
+  static void DeleteLancamentoAutomaticoImp(TOKA_EMP_TC195ENTMGR* prDao, TDAOFactory* prDataSet);
 };
 
 class TOKA_EMP_TC195SAIMGR : public TOKA_EMP_TC195PADRAOMGR {
@@ -191,6 +195,7 @@ public:
   static TOKA_EMP_TC195SAIMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
                                          bool prHugeFileForTpIntegracao = false);
   void AbreTela(TComponent* prSender, const std::vector<TComponent*>& prObjetos) override;
+  std::string GetSQLInconsistencias() override;  // the session's findings of type 8
 };
 
 // ---- Adjustments ----------------------------------------------------------------------------------
@@ -286,6 +291,54 @@ public:
   KVT_CONSTRUTOR_TABELA(Toka_emp_tc197PadraoMGR)
   static Toka_emp_tc197saiMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao,
                                          bool prHugeFileForTpIntegracao = false);
+  std::string GetSQLInconsistencias() override;  // the session's findings of type 9
+};
+
+// ---- Product lines covered by an adjustment ------------------------------------------------------
+
+class TOKA_EMP_TMOVENTVINCC197 : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVENTVINCC197, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(ORDEM)
+  KVT_COLUNA_INTEGER(ORDEMPRO)
+  KVT_COLUNA_INTEGER(ORDEMOBS)
+  KVT_COLUNA_INTEGER(ORDEMOUTOBR)
+};
+
+class TOKA_EMP_TMOVSAIVINCC197 : public TOKA_EMP_TMOVENTVINCC197 {
+  KVT_CLASS(TOKA_EMP_TMOVSAIVINCC197, TOKA_EMP_TMOVENTVINCC197)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVENTVINCC197)
+};
+
+class TOKA_EMP_TMOVENTVINCC197MGR : public TOKA_EMP_TMOVENTVINCC197 {
+  KVT_CLASS(TOKA_EMP_TMOVENTVINCC197MGR, TOKA_EMP_TMOVENTVINCC197)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVENTVINCC197)
+  static TOKA_EMP_TMOVENTVINCC197MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+  static TOKA_EMP_TMOVENTVINCC197MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+};
+
+class TOKA_EMP_TMOVSAIVINCC197MGR : public TOKA_EMP_TMOVSAIVINCC197 {
+  KVT_CLASS(TOKA_EMP_TMOVSAIVINCC197MGR, TOKA_EMP_TMOVSAIVINCC197)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVSAIVINCC197)
+  // With a bulk session the rows stage in the session table of the exits.
+  static TOKA_EMP_TMOVSAIVINCC197MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao,
+                                                bool prHugeFileForTpIntegracao = false);
+  static TOKA_EMP_TMOVSAIVINCC197MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  bool GravaTemporarioNaBase() override { return true; }
+  void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override {
+    TOKA_EMP_TMOVSAIVINCC197::GetInconsistenciaHugeFile(prLista);
+  }
+  std::string GetDeleteHugeFileForTpIntegracao() override { return ""; }
 };
 
 // ---- Links of the automatic observations of the rate differential ---------------------------------
