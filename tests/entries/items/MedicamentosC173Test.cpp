@@ -6,8 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 
@@ -123,4 +126,30 @@ TEST_F(MedicamentosFixture_C173, StagedExitBatchesReachTheSessionTableAndTheComm
   EXPECT_EQ(Valor(w + "2").AsString(), "B");
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TOPMEDSAI where BDCHAVE in (900, 901)").AsInteger(), 0);
   EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TOPMEDSAI_TEMP where BDSESSAO = 83").AsInteger(), 0);
+}
+
+TEST_F(MedicamentosFixture_C173, ReviewOfALineWhoseBatchesAreNotStagedSaysThereIsNothing) {
+  TRespondedorRoteiro wRoteiro;
+  TInstalaRespondedor wInstala(wRoteiro);
+  std::vector<std::string> wTelas;
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_C173", [&](const TPedidoTela& p) { wTelas.push_back(p.FNomeClasse); });
+  // The master: a product line of the session (any dataset with the product key does).
+  Exec("insert into OKA_EMP_TOPMEDENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDORDEMOPMED) values (1, 15, 1, 2, 1)");
+  auto* wLinha = TOKA_EMP_TOPMEDENTMGR::CreateMGR(FDono.get(), true, false);
+  wLinha->CommandText("select * from OKA_EMP_TOPMEDENT");
+  auto* d = TOKA_EMP_TOPMEDSAIMGR::CreateMGR(FDono.get(), true, true, true);
+  d->SetSessaoImp(84);
+  wLinha->AddAggregateDAO(d);
+  Exec("insert into TMP_OKA_EMP_TOPMEDSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDORDEMOPMED) "
+       "values (84, 1, 15, 1, 3, 1)");  // another line of the entry
+  TOKA_EMP_TOPMEDPADRAOMGR::ClickC173(nullptr, wLinha);
+  ASSERT_EQ(wRoteiro.Dialogos().size(), 1u);
+  EXPECT_EQ(wRoteiro.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+  EXPECT_TRUE(wTelas.empty());
+  Exec("insert into TMP_OKA_EMP_TOPMEDSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDORDEMOPMED) "
+       "values (84, 1, 15, 1, 2, 1)");
+  TOKA_EMP_TOPMEDPADRAOMGR::ClickC173(nullptr, wLinha);
+  EXPECT_EQ(wTelas, (std::vector<std::string>{"TfrImportacaoGrid_C173"}));
+  EXPECT_EQ(d->RecordCount(), 1);
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_C173", nullptr);
 }
