@@ -66,6 +66,9 @@ public:
   bool GetEditandoLan() const { return FEditandoLan; }
   // Rows posted with the master only when they are kept in memory.
   void SetPostAggregateISS();
+  // Review grid: turns the stored value of a column into its display text (default: as stored).
+  virtual void OnGridItensMostraDado(const std::string& /*prNomeCampo*/, bool /*prEmFoco*/,
+                                     std::string& /*prConteudo*/) {}
 
 protected:
   TCustomEdit* FEditCODEMP = nullptr;
