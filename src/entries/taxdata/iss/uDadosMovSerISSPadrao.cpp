@@ -15,33 +15,6 @@ namespace escrita {
 
 // ---- entry level ------------------------------------------------------------------------------
 
-void TDadosMovSerISSPadrao::SetCODEMP(int prValor) {
-  FCODEMP = prValor;
-  FieldByName("BDCODEMP").SetAsInteger(prValor);
-}
-
-int TDadosMovSerISSPadrao::GetCODEMP() {
-  FCODEMP = FieldByName("BDCODEMP").AsInteger();
-  return FCODEMP;
-}
-
-void TDadosMovSerISSPadrao::SetCHAVE(int prValor) {
-  FCHAVE = prValor;
-  FieldByName("BDCHAVE").SetAsInteger(prValor);
-}
-
-int TDadosMovSerISSPadrao::GetCHAVE() {
-  FCHAVE = FieldByName("BDCHAVE").AsInteger();
-  return FCHAVE;
-}
-
-bool TDadosMovSerISSPadrao::Inicializa() {
-  TDadosComplementaresPadraoMGR::Inicializa();
-  FCODEMP = 0;
-  FCHAVE = 0;
-  return true;
-}
-
 TDadosMovSerISSPadraoDBMgr::~TDadosMovSerISSPadraoDBMgr() {
   FEditCODEMP = nullptr;
   FEditCHAVE = nullptr;

@@ -15,24 +15,13 @@ class TDAOFactory;
 
 // ---- entry-level tables (company + entry key) -------------------------------------------------
 
-class TDadosMovSerISSPadrao : public TDadosComplementaresPadraoMGR {
-  KVT_CLASS(TDadosMovSerISSPadrao, TDadosComplementaresPadraoMGR)
+// Company and entry key (BDCODEMP, BDCHAVE) with their kept copies come from the SPED level of
+// the complementary-data ladder.
+class TDadosMovSerISSPadrao : public TDadosComplementaresPadraoSpedDB {
+  KVT_CLASS(TDadosMovSerISSPadrao, TDadosComplementaresPadraoSpedDB)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDadosComplementaresPadraoMGR)
-
-  // Setters keep the value and write the column of the current row; getters read the column and
-  // refresh the kept value.
-  void SetCODEMP(int prValor);
-  int GetCODEMP();
-  void SetCHAVE(int prValor);
-  int GetCHAVE();
-
-  bool Inicializa() override;
-
-protected:
-  int FCODEMP = 0;
-  int FCHAVE = 0;
+  KVT_CONSTRUTOR_TABELA(TDadosComplementaresPadraoSpedDB)
 };
 
 class TDadosMovSerISSPadraoDBMgr : public TDadosMovSerISSPadrao {
