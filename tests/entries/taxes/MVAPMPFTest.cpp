@@ -11,6 +11,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
