@@ -8,8 +8,13 @@ schema=$(cd "$(dirname "$0")/../../schema" && pwd)
 dir=$(mktemp -d)
 chmod 755 "$dir"
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$dir"' EXIT
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$dir" "${mini:-}"' EXIT
 export ESCRITA_HOME=$dir ESCRITA_SCHEMA=$schema
+# A small schema (the control tables, the states, keys and the entry tables) for the cases that test
+# paths, interruptions and updates rather than the schema itself: a full creation costs more with
+# every schema file, and only the first creation needs it.
+mini=$(mktemp -d)
+for f in 000 010 060 100; do cp "$schema"/${f}_*.sql "$mini/"; done
 unset ESCRITA_BANCO ESCRITA_USUARIO ESCRITA_SENHA
 falha() { echo "FALHOU: $*"; exit 1; }
 uma_linha() { [ "$(printf '%s\n' "$1" | wc -l)" -eq 1 ] || falha "erro em mais de uma linha: $1"; }
@@ -69,8 +74,9 @@ for sinal in KILL INT; do
   [ -e "$alvo" ] && falha "a criação terminou antes de ser interrompida ($sinal)"
   for _ in $(seq 1 200); do [ -e "$dir/interrompido-$sinal" ] || break; sleep 0.02; done
   [ -e "$dir/interrompido-$sinal" ] && falha "criação interrompida ($sinal) deixou: $(find "$dir/interrompido-$sinal")"
-  roda banco criar --banco "$alvo"; [ $rc -eq 0 ] || falha "criar depois da interrupção ($sinal): $out"
-  roda banco info --banco "$alvo"; [[ $rc -eq 0 && $out == *"TUF: 29 registro(s)"* ]] || falha "info depois da interrupção: $out"
+  out=$(ESCRITA_SCHEMA=$mini "$escrita" banco criar --banco "$alvo" 2>&1) || falha "criar depois da interrupção ($sinal): $out"
+  out=$(ESCRITA_SCHEMA=$mini "$escrita" banco info --banco "$alvo" 2>&1)
+  [[ $? -eq 0 && $out == *"TUF: 29 registro(s)"* ]] || falha "info depois da interrupção: $out"
 done
 
 # --- files that are not databases: exit 1, one line, the file left as it was --------------------
@@ -93,8 +99,10 @@ done
 # --- an older schema: info says so, other commands refuse it naming "banco atualizar" -----------
 antigo="$dir/schema-antigo"
 mkdir "$antigo"
-ls "$schema"/*.sql | head -n -2 | xargs -I{} cp {} "$antigo/"
+ls "$mini"/*.sql | head -n -2 | xargs -I{} cp {} "$antigo/"
 ESCRITA_SCHEMA=$antigo "$escrita" banco criar --banco "$dir/antigo.fdb" >/dev/null || falha "criar com o esquema antigo"
+ESCRITA_SCHEMA=$mini "$escrita" banco criar --banco "$dir/minimo.fdb" >/dev/null || falha "criar com o esquema mínimo"
+export ESCRITA_SCHEMA=$mini
 roda banco info --banco "$dir/antigo.fdb"; [ $rc -eq 0 ] || falha "info do banco antigo: $out"
 [[ $out == *"desatualizado"*"escrita banco atualizar"* ]] || falha "info do banco antigo disse: $out"
 roda banco criar --banco "$dir/antigo.fdb"; [ $rc -eq 1 ] || falha "criar sobre o banco antigo deveria sair com 1: $out"
@@ -104,12 +112,12 @@ roda banco atualizar --banco "$dir/antigo.fdb"; [ $rc -eq 0 ] || falha "atualiza
 [[ $out == *"(2 arquivo(s) do esquema aplicado(s))"* ]] || falha "atualizar disse: $out"
 roda banco info --banco "$dir/antigo.fdb"; [ $rc -eq 0 ] || falha "info depois de atualizar: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-novo=$("$escrita" banco info | grep -v "^Banco de dados:")
+novo=$("$escrita" banco info --banco "$dir/minimo.fdb" | grep -v "^Banco de dados:")
 velho=$("$escrita" banco info --banco "$dir/antigo.fdb" | grep -v "^Banco de dados:")
 [ "$novo" = "$velho" ] || falha "o banco atualizado difere de um criado agora: $(diff <(echo "$novo") <(echo "$velho") | head)"
 roda banco atualizar --banco "$dir/antigo.fdb"; [[ $rc -eq 0 && $out == *"já está atualizado"* ]] || falha "atualizar de novo: $out"
 
-# --- paths with accents, CJK and emoji, whatever the locale -------------------------------------
+# --- paths with accents, CJK and emoji, whatever the locale (small schema) ----------------------
 for caso in "C:Escritório Contábil/empresa.fdb" "C:会計事務所/データ.fdb" "POSIX:📒 Livros/ação.fdb" \
             "C.UTF-8:Escritório Contábil/empresa.fdb"; do
   loc=${caso%%:*} nome=${caso#*:}
