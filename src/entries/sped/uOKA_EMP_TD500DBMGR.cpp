@@ -17,30 +17,20 @@ namespace escrita {
 
 namespace uOKA_EMP_TD500DBMGR_ {
 
-// Shows a code in a code edit and asks the edit to look it up.
-void MostraCodigo(TEdit_Codigo_Search_KVT* prEdit, int prValor) {
-  if (!prEdit) return;
-  prEdit->SetValor(prValor);
-  if (dynamic_cast<IEditCodigoPesquisa*>(prEdit))
-    TDadosComplementaresPadraoMGR::SearchEdit(prEdit);
-  else
-    prEdit->ExecutaSearch();
-}
-
 // A nullable code into its edit: the value looked up, or an empty edit for Null.
-void MostraVariant(TEdit_Codigo_Search_KVT* prEdit, const Variant& prValor) {
+void MostraVariantD500(TEdit_Codigo_Search_KVT* prEdit, const Variant& prValor) {
   if (!prEdit) return;
   if (prValor.IsNull())
     prEdit->Clear();
   else
-    MostraCodigo(prEdit, prValor.AsInteger());
+    TDadosComplementaresPadraoMGR::MostraCodigoEdit(prEdit, prValor.AsInteger());
 }
 
-void MostraValor(TEdit_Numerico_Padrao_KVT* prEdit, double prValor) {
+void MostraValorD500(TEdit_Numerico_Padrao_KVT* prEdit, double prValor) {
   if (prEdit) prEdit->SetVale(Currency(prValor));
 }
 
-bool Habilitado(const TControl* prControle) { return prControle && prControle->Enabled(); }
+bool HabilitadoD500(const TControl* prControle) { return prControle && prControle->Enabled(); }
 
 }  // namespace uOKA_EMP_TD500DBMGR_
 
@@ -96,41 +86,41 @@ void TOKA_EMP_TD500MGR::CarregarDados() {
   if (IsEmpty()) return;
   // 1. Account.
   if (FieldByName("BDCODTPLA").AsInteger() != 0 && FCODCTA_MGR)
-    MostraCodigo(FCODCTA_MGR, FieldByName("BDCODTPLA").AsInteger());
+    MostraCodigoEdit(FCODCTA_MGR, FieldByName("BDCODTPLA").AsInteger());
   // 2. Complementary information.
-  if (GetORDEMINFCOM() != 0) MostraCodigo(FORDEMINFCOM_MGR, GetORDEMINFCOM());
+  if (GetORDEMINFCOM() != 0) MostraCodigoEdit(FORDEMINFCOM_MGR, GetORDEMINFCOM());
   // 3. Subscriber type and values.
   if (FTIPOASSINANTE_MGR) FTIPOASSINANTE_MGR->SetItemIndex(GetTIPOASSINANTE());
-  MostraValor(FVLRCOBTERC_MGR, GetVLRCOBTERC());
-  MostraValor(FVLRSERNTRIB_MGR, GetVLRSERNTRIB());
-  MostraValor(FVLRSER_MGR, GetVLRSER());
-  MostraValor(FVLROUTDESP_MGR, GetVLROUTDESP());
-  MostraValor(FVLRPIS_MGR, GetVLRPIS());
-  MostraValor(FVLRCOFINS_MGR, GetVLRCOFINS());
+  MostraValorD500(FVLRCOBTERC_MGR, GetVLRCOBTERC());
+  MostraValorD500(FVLRSERNTRIB_MGR, GetVLRSERNTRIB());
+  MostraValorD500(FVLRSER_MGR, GetVLRSER());
+  MostraValorD500(FVLROUTDESP_MGR, GetVLROUTDESP());
+  MostraValorD500(FVLRPIS_MGR, GetVLRPIS());
+  MostraValorD500(FVLRCOFINS_MGR, GetVLRCOFINS());
   // 4. PIS and COFINS: situation, base and rate.
-  MostraVariant(FCODCSTPIS_MGR, GetCODCSTPIS());
-  MostraValor(FVL_BC_PIS_MGR, GetVL_BC_PIS());
-  MostraValor(FALIQ_PIS_MGR, GetALIQ_PIS());
-  MostraVariant(FCODCSTCOF_MGR, GetCODCSTCOF());
-  MostraValor(FVL_BC_COF_MGR, GetVL_BC_COF());
-  MostraValor(FALIQ_COF_MGR, GetALIQ_COF());
+  MostraVariantD500(FCODCSTPIS_MGR, GetCODCSTPIS());
+  MostraValorD500(FVL_BC_PIS_MGR, GetVL_BC_PIS());
+  MostraValorD500(FALIQ_PIS_MGR, GetALIQ_PIS());
+  MostraVariantD500(FCODCSTCOF_MGR, GetCODCSTCOF());
+  MostraValorD500(FVL_BC_COF_MGR, GetVL_BC_COF());
+  MostraValorD500(FALIQ_COF_MGR, GetALIQ_COF());
   // 5. Natures of the credit base and of revenue.
-  MostraVariant(FCodNatBC_MGR, GetCODNATBC());
-  MostraVariant(FCodNatRec_MGR, GetCODNATREC());
+  MostraVariantD500(FCodNatBC_MGR, GetCODNATBC());
+  MostraVariantD500(FCodNatRec_MGR, GetCODNATREC());
   // 6. Consumer identifier.
-  if (Habilitado(FIDCONSASSI_MGR)) FIDCONSASSI_MGR->SetText(GetIDCONSASSI());
+  if (HabilitadoD500(FIDCONSASSI_MGR)) FIDCONSASSI_MGR->SetText(GetIDCONSASSI());
   // 7. Consumption class of ordinary documents: only on the outgoing-entry screen.
   const bool w62 = Modelo62();
   const int wCons = FieldByName("BDCODCONS").AsInteger();
-  if (DonoLancamentoSaida() && wCons != 0 && !w62 && Habilitado(CODCONS_MGR)) MostraCodigo(CODCONS_MGR, wCons);
+  if (DonoLancamentoSaida() && wCons != 0 && !w62 && HabilitadoD500(CODCONS_MGR)) MostraCodigoEdit(CODCONS_MGR, wCons);
   // 8. Client type, commercial invoice, payment form.
   if (FCODTIPOCLI_MGR) FCODTIPOCLI_MGR->SetKeyValue(FieldByName("BDCODTIPOCLI").AsVariant());
-  if (Habilitado(FNRFATCOMER_MGR)) FNRFATCOMER_MGR->SetText(GetNRFATCOMER());
+  if (HabilitadoD500(FNRFATCOMER_MGR)) FNRFATCOMER_MGR->SetText(GetNRFATCOMER());
   if (FForma_pagamento_MGR) FForma_pagamento_MGR->SetItemIndex(GetFORMA_PAGAMENTO());
   // 9. Model 62 documents.
   if (w62) {
-    if (GetClasse() != 0 && Habilitado(CODCONS_MGR)) MostraCodigo(CODCONS_MGR, GetClasse());
-    MostraValor(FValor_deducoes_MGR, GetVALOR_DEDUCOES());
+    if (GetClasse() != 0 && HabilitadoD500(CODCONS_MGR)) MostraCodigoEdit(CODCONS_MGR, GetClasse());
+    MostraValorD500(FValor_deducoes_MGR, GetVALOR_DEDUCOES());
     if (FFinalidade_MGR) FFinalidade_MGR->SetItemIndex(GetFINALIDADE());
     if (FTP_faturamento_MGR) FTP_faturamento_MGR->SetItemIndex(GetTP_FATURAMENTO());
     if (FDocRef_modelo_MGR) FDocRef_modelo_MGR->SetItemIndex(GetDOCREF_MODELO());
@@ -193,25 +183,25 @@ void TOKA_EMP_TD500MGR::SetDados() {
     }
   }
   // 8. Client type and commercial invoice, where given and enabled.
-  if (Habilitado(FCODTIPOCLI_MGR)) FieldByName("BDCODTIPOCLI").SetAsVariant(FCODTIPOCLI_MGR->GetKeyValue());
-  if (Habilitado(FNRFATCOMER_MGR)) SetNRFATCOMER(FNRFATCOMER_MGR->Text());
+  if (HabilitadoD500(FCODTIPOCLI_MGR)) FieldByName("BDCODTIPOCLI").SetAsVariant(FCODTIPOCLI_MGR->GetKeyValue());
+  if (HabilitadoD500(FNRFATCOMER_MGR)) SetNRFATCOMER(FNRFATCOMER_MGR->Text());
   // 9. Model 62 group: the control's value when given and enabled, otherwise Null.
   auto wIndice = [this](const char* prCampo, TComboBox* prCombo) {
-    if (Habilitado(prCombo) && prCombo->ItemIndex() >= 0)
+    if (HabilitadoD500(prCombo) && prCombo->ItemIndex() >= 0)
       FieldByName(prCampo).SetAsInteger(prCombo->ItemIndex());
     else
       FieldByName(prCampo).Clear();
   };
   auto wTexto = [this](const char* prCampo, const TCustomEdit* prEdit, bool prSemMascara = false) {
-    const std::string w = !Habilitado(prEdit) ? std::string()
+    const std::string w = !HabilitadoD500(prEdit) ? std::string()
                           : prSemMascara      ? Trim(static_cast<const TMaskEdit*>(prEdit)->GetTextSemMask())
                                               : prEdit->Text();
-    if (!Habilitado(prEdit) || (prSemMascara ? w.empty() : Trim(w).empty()))
+    if (!HabilitadoD500(prEdit) || (prSemMascara ? w.empty() : Trim(w).empty()))
       FieldByName(prCampo).Clear();
     else
       FieldByName(prCampo).SetAsString(prSemMascara ? prEdit->Text() : w);
   };
-  if (Habilitado(FValor_deducoes_MGR))
+  if (HabilitadoD500(FValor_deducoes_MGR))
     SetVALOR_DEDUCOES(FValor_deducoes_MGR->GetValor());
   else
     FieldByName("BDVALOR_DEDUCOES").Clear();
@@ -222,11 +212,11 @@ void TOKA_EMP_TD500MGR::SetDados() {
   wTexto("BDDOCREF_CHAVEDFE", FDocRef_chaveDFe_MGR, true);
   wTexto("BDDOCREF_HASH", FDocRef_hash_MGR);
   wTexto("BDDOCREF_SERIE", FDocRef_serie_MGR);
-  if (Habilitado(FDocRef_numero_MGR) && !GetValorEdit(FDocRef_numero_MGR).IsNull())
+  if (HabilitadoD500(FDocRef_numero_MGR) && !GetValorEdit(FDocRef_numero_MGR).IsNull())
     SetDOCREF_NUMERO(GetInteiroEdit(FDocRef_numero_MGR));
   else
     FieldByName("BDDOCREF_NUMERO").Clear();
-  const int wMes = Habilitado(FDocRef_referencia_MGR) ? FDocRef_referencia_MGR->GetData_AnoMesBD() : 0;
+  const int wMes = HabilitadoD500(FDocRef_referencia_MGR) ? FDocRef_referencia_MGR->GetData_AnoMesBD() : 0;
   if (wMes > 0)
     SetDOCREF_REFERENCIA(wMes);
   else

@@ -1,6 +1,7 @@
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "entries/sped/uOKA_BASE_TTABCLASSENETELDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -12,7 +13,7 @@ namespace escrita {
 namespace uOKA_EMP_TD500SAIDBMGR_ {
 
 // Every column of the table but the key: what a staged row holds reaches the table whole.
-const char* const cColunasD500[] = {
+const std::vector<std::string> cColunasD500 = {
     "BDORDEMINFCOM",   "BDCODCTA",       "BDCODTPLA",          "BDCODPLAPADRAO",    "BDTIPOASSINANTE",
     "BDVLRSER",        "BDVLRSERNTRIB",  "BDVLRCOBTERC",       "BDVLROUTDESP",      "BDVLRPIS",
     "BDVLRCOFINS",     "BDCODCSTPIS",    "BDVL_BC_PIS",        "BDALIQ_PIS",        "BDVL_PIS",
@@ -96,21 +97,10 @@ void TOKA_EMP_TD500SAIDBMGR::CarregarDados() {
 bool TOKA_EMP_TD500SAIDBMGR::GravaTemporarioNaBase() {
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TD500MGR::GravaTemporarioNaBase();
   CommitRetanning();
-  std::string wColunas, wOrigem, wAtualiza, wValores;
-  for (const char* c : uOKA_EMP_TD500SAIDBMGR_::cColunasD500) {
-    const std::string n = c;
-    wColunas += ", " + n;
-    wOrigem += ", D." + n;
-    wAtualiza += std::string(wAtualiza.empty() ? "" : ", ") + "T." + n + " = N." + n;
-    wValores += ", N." + n;
-  }
   // The exit must exist under the key given at confirmation; a stored row of that exit is replaced.
-  const std::string wSQL =
-      "MERGE INTO OKA_EMP_TD500SAI T USING (SELECT D.BDCODEMP, D.BDEDITCHAVE AS BDCHAVE" + wOrigem + " FROM " +
-      GetTableName() + " D JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE) "
-      "WHERE D.BDSESSAO = " + IntToStr(GetSessaoImp()) + ") N ON (T.BDCODEMP = N.BDCODEMP AND T.BDCHAVE = N.BDCHAVE) "
-      "WHEN MATCHED THEN UPDATE SET " + wAtualiza +
-      " WHEN NOT MATCHED THEN INSERT (BDCODEMP, BDCHAVE" + wColunas + ") VALUES (N.BDCODEMP, N.BDCHAVE" + wValores + ")";
+  const std::string wSQL = MergeSessaoSaidas(
+      "OKA_EMP_TD500SAI", GetTableName(), GetSessaoImp(), {}, uOKA_EMP_TD500SAIDBMGR_::cColunasD500,
+      "JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE)");
   const std::string wErro = Executa_Script({wSQL});
   if (!wErro.empty()) {
     DlgErroOk("Falha ao gravar os dados do D500 das saídas importadas: " + wErro);

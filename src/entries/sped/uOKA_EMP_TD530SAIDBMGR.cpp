@@ -1,5 +1,6 @@
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
 
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
@@ -9,7 +10,7 @@ namespace escrita {
 namespace uOKA_EMP_TD530SAIDBMGR_ {
 
 // Every column of the table but the key.
-const char* const cColunasD530[] = {"BDCODTIPOSER", "BDDATAINISER", "BDDATAFIMSER", "BDPERIODOSER",
+const std::vector<std::string> cColunasD530 = {"BDCODTIPOSER", "BDDATAINISER", "BDDATAFIMSER", "BDPERIODOSER",
                                     "BDCODAREATER", "BDINDTER",     "BDCODCTA"};
 
 }  // namespace uOKA_EMP_TD530SAIDBMGR_
@@ -37,23 +38,10 @@ void TOKA_EMP_TD530SAIMGR::Show(TComponent* prSender) {
 bool TOKA_EMP_TD530SAIMGR::GravaTemporarioNaBase() {
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TD530SAI::GravaTemporarioNaBase();
   CommitRetanning();
-  std::string wColunas, wOrigem, wAtualiza, wValores;
-  for (const char* c : uOKA_EMP_TD530SAIDBMGR_::cColunasD530) {
-    const std::string n = c;
-    wColunas += ", " + n;
-    wOrigem += ", D." + n;
-    wAtualiza += std::string(wAtualiza.empty() ? "" : ", ") + "T." + n + " = N." + n;
-    wValores += ", N." + n;
-  }
   // A terminal is copied only under its D500 row, already in the table.
-  const std::string wSQL =
-      "MERGE INTO OKA_EMP_TD530SAI T USING (SELECT D.BDCODEMP, D.BDEDITCHAVE AS BDCHAVE, D.BDORDEMTF" + wOrigem +
-      " FROM " + GetTableName() + " D WHERE D.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-      " AND EXISTS (SELECT 1 FROM OKA_EMP_TD500SAI M WHERE M.BDCODEMP = D.BDCODEMP AND M.BDCHAVE = D.BDEDITCHAVE)) N "
-      "ON (T.BDCODEMP = N.BDCODEMP AND T.BDCHAVE = N.BDCHAVE AND T.BDORDEMTF = N.BDORDEMTF) "
-      "WHEN MATCHED THEN UPDATE SET " + wAtualiza +
-      " WHEN NOT MATCHED THEN INSERT (BDCODEMP, BDCHAVE, BDORDEMTF" + wColunas + ") VALUES (N.BDCODEMP, N.BDCHAVE, "
-      "N.BDORDEMTF" + wValores + ")";
+  const std::string wSQL = MergeSessaoSaidas(
+      "OKA_EMP_TD530SAI", GetTableName(), GetSessaoImp(), {"BDORDEMTF"}, uOKA_EMP_TD530SAIDBMGR_::cColunasD530, "",
+      " AND EXISTS (SELECT 1 FROM OKA_EMP_TD500SAI M WHERE M.BDCODEMP = D.BDCODEMP AND M.BDCHAVE = D.BDEDITCHAVE)");
   const std::string wErro = Executa_Script({wSQL});
   if (!wErro.empty()) {
     DlgErroOk("Falha ao gravar os terminais faturados (D530) das saídas importadas: " + wErro);
