@@ -4,6 +4,8 @@
 // TComboBox_Loockup_Padrao_YK is the lookup combo whose items carry the keys of a table (managers
 // read the selected item's key, Null when nothing is selected, and select an item by key).
 
+#include <initializer_list>
+
 #include "core/uYKTypes.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
@@ -17,10 +19,14 @@ public:
   explicit TComboBox_YK(TComponent* prOwner) : TComboBox(prOwner) {}
 
   TTypeComboBox_YK TipoComboBox() const { return FTipoComboBox; }
-  // The list is filled by the screen that places the combo; the type says which list it holds.
-  void SetTipoComboBox(TTypeComboBox_YK prTipo) { FTipoComboBox = prTipo; }
+  // Stores the type and fills its list: the captions of an enumeration in value order (the item
+  // index is the value), or a short fixed list; tb_Nenhum_Combo_YK empties the list and the text;
+  // a type without list keeps the items the box has.
+  void SetTipoComboBox(TTypeComboBox_YK prTipo);
 
 private:
+  void Itens(std::initializer_list<const char*> prItens);
+
   TTypeComboBox_YK FTipoComboBox = tb_Nenhum_Combo_YK;
 };
 

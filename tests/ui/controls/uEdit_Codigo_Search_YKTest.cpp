@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/uUtil_YK.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -142,10 +144,21 @@ TEST(EditCodigoSearchYK, CombosEMascaraQueOsGerentesLeem) {
   wCombo.SetKeyValue(Variant(62));
   EXPECT_EQ(wCombo.GetKeyValue().AsInteger(), 62);
 
+  // Fixed lists: an enumeration's captions (item index = value), literal lists, no list, none.
   TComboBox_YK wLista(nullptr);
   wLista.SetTipoComboBox(tbFinalidadeD500);
   EXPECT_EQ(wLista.TipoComboBox(), tbFinalidadeD500);
-  EXPECT_EQ(wLista.ItemIndex(), -1);
+  ASSERT_EQ(wLista.Items()->Count(), 3);
+  EXPECT_EQ(wLista.Items()->Strings(2), TPreencheCombosYK::GetFinalidadeD500(2));
+  wLista.SetTipoComboBox(tbCIFFOB);
+  ASSERT_EQ(wLista.Items()->Count(), 2);
+  EXPECT_EQ(wLista.Items()->Strings(0), "1 - CIF");
+  wLista.SetTipoComboBox(tbOrigemProcesso);
+  EXPECT_EQ(wLista.Items()->Count(), 2);
+  wLista.SetText("2 - FOB");
+  wLista.SetTipoComboBox(tb_Nenhum_Combo_YK);
+  EXPECT_EQ(wLista.Items()->Count(), 0);
+  EXPECT_EQ(wLista.Text(), "");
 
   TMaskEdit_YK wChave(nullptr);
   wChave.SetTipoMascara(tmChaveNF3e);
