@@ -270,9 +270,18 @@ TEST_F(D500Comunicacao, CriacaoConsultasETela) {
   TPackagesUtil::RegistraTela("TfrDadosSpedD500", [&](const TPedidoTela&) { wAbertas.push_back("D500"); });
   TPackagesUtil::RegistraTela("TfrLancamentoTerminalFaturado", [&](const TPedidoTela&) { wAbertas.push_back("D530"); });
   auto* M = Saida(FDono.get());
-  M->Show(FDono.get());
+  M->Show(FDono.get());  // no entry
   T->Show(FDono.get());
   EXPECT_EQ(wAbertas, std::vector<std::string>{"D530"});
+  auto* wPai = TOKA_EMP_TD500SAIDBMGR::CreateMgr(FDono.get(), true);  // stands for the entry
+  wPai->AddAggregateDAO(M);
+  wPai->Open();
+  M->Show(FDono.get());  // the entry is only browsing
+  EXPECT_EQ(wAbertas.size(), 1u);
+  wPai->Append();
+  M->Show(FDono.get());
+  EXPECT_EQ(wAbertas, (std::vector<std::string>{"D530", "D500"}));
+  wPai->Cancel();
   TPackagesUtil::RemoveTela("TfrDadosSpedD500");
   TPackagesUtil::RemoveTela("TfrLancamentoTerminalFaturado");
 }
