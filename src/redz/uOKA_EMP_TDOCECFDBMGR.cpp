@@ -1,6 +1,6 @@
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 
-#include "redz/uTCADPRO_VINCDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 
-#include "redz/uTCADPRO_VINCDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"

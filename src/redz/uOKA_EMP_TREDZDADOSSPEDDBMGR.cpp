@@ -1,6 +1,6 @@
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 
-#include "redz/uTCADPRO_VINCDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

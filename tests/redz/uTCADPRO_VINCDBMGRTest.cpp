@@ -8,7 +8,7 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
-#include "redz/uTCADPRO_VINCDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "support/BancoTeste.h"
 
 namespace escrita {

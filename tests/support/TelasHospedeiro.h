@@ -16,6 +16,7 @@ namespace escrita::teste {
 
 ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoDemaisDocumentos)
 ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoEntrada)
+ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoSaida)
 ESCRITA_TELA_HOSPEDEIRO(TfrDadosSpedC500)
 ESCRITA_TELA_HOSPEDEIRO(TfrConsultaSegregacaoCFOP)
 

@@ -1,6 +1,7 @@
 #include "entries/headers/DadosComplementaresPadrao.h"
 
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
@@ -71,6 +72,15 @@ void TDadosComplementaresPadraoMGR::SetTextoEdit(TCustomEdit* prEdit, const std:
 
 void TDadosComplementaresPadraoMGR::SearchEdit(TCustomEdit* prEdit) {
   if (auto* wPesquisa = dynamic_cast<IEditCodigoPesquisa*>(prEdit)) wPesquisa->Search();
+}
+
+void TDadosComplementaresPadraoMGR::MostraCodigoEdit(TEdit_Codigo_Search_KVT* prEdit, int prValor) {
+  if (!prEdit) return;
+  prEdit->SetValor(prValor);
+  if (dynamic_cast<IEditCodigoPesquisa*>(prEdit))
+    SearchEdit(prEdit);
+  else
+    prEdit->ExecutaSearch();
 }
 
 // ---- TDadosComplementaresPadraoSpedDB ---------------------------------------------------------

@@ -33,6 +33,7 @@
 namespace escrita {
 
 class TCustomEdit;
+class TEdit_Codigo_Search_KVT;
 
 // A code edit that looks its code up in its registry (the code-search edits of the screens
 // implement it); a plain edit has nothing to look up.
@@ -84,6 +85,9 @@ public:
   static void SetTextoEdit(TCustomEdit* prEdit, const std::string& prTexto);
   // Looks up the code of a code-search edit (IEditCodigoPesquisa); other edits are left as they are.
   static void SearchEdit(TCustomEdit* prEdit);
+  // Shows a code in a code-search edit and looks it up: the edit's own search when it has one,
+  // else the search the host attached to it (nullptr: nothing to do).
+  static void MostraCodigoEdit(TEdit_Codigo_Search_KVT* prEdit, int prValor);
   // For tables of one row per entry: puts that row in edit mode, appending it on the entry's first
   // save; nothing when a row is already being written.
   void EditaOuIncluiLinha();

@@ -13,16 +13,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TC500DBMGR_ {
 
-// Shows a code in a code edit and asks the edit to look it up.
-void MostraCodigo(TEdit_Codigo_Search_KVT* prEdit, int prValor) {
-  if (!prEdit) return;
-  prEdit->SetValor(prValor);
-  if (dynamic_cast<IEditCodigoPesquisa*>(prEdit))
-    TDadosComplementaresPadraoMGR::SearchEdit(prEdit);
-  else
-    prEdit->ExecutaSearch();
-}
-
 // A nullable code into its edit: the value, or an empty edit for Null.
 void MostraVariant(TEdit_Codigo_Search_KVT* prEdit, const Variant& prValor, bool prPesquisa) {
   if (!prEdit) return;
@@ -31,7 +21,7 @@ void MostraVariant(TEdit_Codigo_Search_KVT* prEdit, const Variant& prValor, bool
     return;
   }
   if (prPesquisa)
-    MostraCodigo(prEdit, prValor.AsInteger());
+    TDadosComplementaresPadraoMGR::MostraCodigoEdit(prEdit, prValor.AsInteger());
   else
     prEdit->SetValor(prValor.AsInteger());
 }
@@ -105,11 +95,11 @@ void TOKA_EMP_TC500MGR::CarregarDados() {
   if (IsEmpty()) return;
   // 1. Account.
   if (FieldByName("BDCODTPLA").AsInteger() != 0 && FCODCTA_MGR)
-    MostraCodigo(FCODCTA_MGR, FieldByName("BDCODTPLA").AsInteger());
+    MostraCodigoEdit(FCODCTA_MGR, FieldByName("BDCODTPLA").AsInteger());
   // 2. Tension group, complementary information, consumption class.
-  if (GetCODTENSAO() != 0) MostraCodigo(FCODTENSAO_MGR, GetCODTENSAO());
-  if (GetORDEMINFCOM() != 0) MostraCodigo(FORDEMINFCOM_MGR, GetORDEMINFCOM());
-  if (GetORDEMCONS() != 0) MostraCodigo(FORDEMCONS_MGR, GetORDEMCONS());
+  if (GetCODTENSAO() != 0) MostraCodigoEdit(FCODTENSAO_MGR, GetCODTENSAO());
+  if (GetORDEMINFCOM() != 0) MostraCodigoEdit(FORDEMINFCOM_MGR, GetORDEMINFCOM());
+  if (GetORDEMCONS() != 0) MostraCodigoEdit(FORDEMCONS_MGR, GetORDEMCONS());
   // 3. Connection type.
   if (FTIPOLIGACAO_MGR) FTIPOLIGACAO_MGR->SetItemIndex(GetTIPOLIGACAO());
   // 4. Values.
@@ -143,7 +133,7 @@ void TOKA_EMP_TC500MGR::CarregarDados() {
   // 10. Destination city.
   if (FCODCIDDEST_MGR && GetCODCIDDEST() > 0) {
     FCODCIDDEST_MGR->SetValor(GetCODCIDDEST());
-    if (FCODCIDDEST_MGR->GetCodigo() > 0) MostraCodigo(FCODCIDDEST_MGR, FCODCIDDEST_MGR->GetCodigo());
+    if (FCODCIDDEST_MGR->GetCodigo() > 0) MostraCodigoEdit(FCODCIDDEST_MGR, FCODCIDDEST_MGR->GetCodigo());
   }
   // 11. FCP of the tax substitution and of the operation.
   MostraValor(FVL_FCP_ST_MGR, GetVL_FCP_ST());

@@ -1,6 +1,7 @@
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -13,7 +14,7 @@ std::string ColunasRevisaoC500(const std::string& prTabela, bool prSaida);
 namespace uOKA_EMP_TC500SAIDBMGR_ {
 
 // Every column of the table but the key: what a staged row holds reaches the table whole.
-const char* const cColunasC500[] = {
+const std::vector<std::string> cColunasC500 = {
     "BDCODTENSAO",    "BDORDEMINFCOM",    "BDORDEMCONS",      "BDTIPOLIGACAO", "BDVLRCONSFOR",   "BDVLRCOBTER",
     "BDVLRDESPACE",   "BDVLRPIS",         "BDVLRCOFINS",      "BDCODCSTPIS",   "BDVL_BC_PIS",    "BDALIQ_PIS",
     "BDVL_PIS",       "BDCODCSTCOF",      "BDVL_BC_COF",      "BDALIQ_COF",    "BDVL_COF",       "BDCODNATBC",
@@ -51,23 +52,12 @@ void TOKA_EMP_TC500SAIDBMGR::SetDaosExistentes() {
 bool TOKA_EMP_TC500SAIDBMGR::GravaTemporarioNaBase() {
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TC500MGR::GravaTemporarioNaBase();
   CommitRetanning();
-  std::string wColunas, wOrigem, wAtualiza, wValores;
-  for (const char* c : uOKA_EMP_TC500SAIDBMGR_::cColunasC500) {
-    const std::string n = c;
-    wColunas += ", " + n;
-    wOrigem += ", C." + n;
-    wAtualiza += std::string(wAtualiza.empty() ? "" : ", ") + "T." + n + " = N." + n;
-    wValores += ", N." + n;
-  }
   // The exit must exist and have no finding of the session; a stored row of the exit is replaced.
-  const std::string wSQL =
-      "MERGE INTO OKA_EMP_TC500SAI T USING (SELECT C.BDCODEMP, C.BDEDITCHAVE AS BDCHAVE" + wOrigem + " FROM " +
-      GetTableName() + " C JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE) "
-      "WHERE C.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI M WHERE M.BDSESSAO = C.BDSESSAO AND M.BDCHAVE = C.BDCHAVE "
-      "AND M.BDCODEMP = C.BDCODEMP)) N ON (T.BDCODEMP = N.BDCODEMP AND T.BDCHAVE = N.BDCHAVE) "
-      "WHEN MATCHED THEN UPDATE SET " + wAtualiza +
-      " WHEN NOT MATCHED THEN INSERT (BDCODEMP, BDCHAVE" + wColunas + ") VALUES (N.BDCODEMP, N.BDCHAVE" + wValores + ")";
+  const std::string wSQL = MergeSessaoSaidas(
+      "OKA_EMP_TC500SAI", GetTableName(), GetSessaoImp(), {}, uOKA_EMP_TC500SAIDBMGR_::cColunasC500,
+      "JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE)",
+      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI M WHERE M.BDSESSAO = D.BDSESSAO AND M.BDCHAVE = D.BDCHAVE "
+      "AND M.BDCODEMP = D.BDCODEMP)");
   const std::string wErro = Executa_Script({wSQL});
   if (!wErro.empty()) {
     DlgErroOk("Falha ao gravar os dados do C500 das saídas importadas: " + wErro);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/taxes/EditsValores.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -359,7 +361,52 @@ void TOKA_EMP_TMOVTELCONVPADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencia
     prLista->Add_Atencao(wPrefixo + ": produto não existente na base ou inconsistente!", false, &wChave);
     return;
   }
-  if (GetCODTER() <= 0) prLista->Add_Atencao(wPrefixo + ": código do tomador não informado!", false, &wChave);
+  const int wTomador = GetCODTER();
+  if (wTomador <= 0) {
+    prLista->Add_Atencao(wPrefixo + ": código do tomador não informado!", false, &wChave);
+    return;
+  }
+  // A taker the same import adds: the import's participants, once checked, must hold it.
+  TField* wAlt = FindField("BDALTCODTER");
+  if (wAlt && !wAlt->IsNull() && wAlt->AsInteger() == 1 && !FListaDependentes.empty()) {
+    for (const auto& d : FListaDependentes) {
+      if (!SameText(d.Campo, "BDCODTER") || !d.Dao) continue;
+      if (d.Filtrado && !d.Dao->SearchKey("BDCODTER", {Variant(wTomador)}))
+        prLista->Add_Atencao(wPrefixo + ": tomador não existente na base ou inconsistente!", false, &wChave);
+      break;
+    }
+    return;
+  }
+  // Otherwise the taker must be registered or be one of the import's participants.
+  std::unique_ptr<TTERCEIROMGR> wRegistro(TTERCEIROMGR::getParticipantePorDoc("BDCODTER", Variant(wTomador)));
+  const bool wRegistrado = wRegistro && !wRegistro->IsEmpty();
+  if (FDAOTerceiros && !wRegistrado) {
+    const bool wNaImportacao =
+        FDAOTerceiros->FindField("BDEDITCHAVE") && FDAOTerceiros->SearchKey("BDEDITCHAVE", {Variant(wTomador)});
+    if (!wNaImportacao) prLista->Add_Atencao(wPrefixo + ": tomador não existente na base!", false, &wChave);
+  }
+}
+
+bool TOKA_EMP_TMOVTELCONVPADRAOMGR::Inicializa() {
+  TDAOFactory::Inicializa();
+  FDAOCadProdutos = nullptr;
+  FDAOTerceiros = nullptr;
+  FListaDependentes.clear();
+  return true;
+}
+
+void TOKA_EMP_TMOVTELCONVPADRAOMGR::SetDAOExistentes(int prCodEmp, const std::string&) {
+  FDAOCadProdutos = TCADPRO_VINCMGR::GetDAOProduto(Owner(), Variant(prCodEmp), GetObjListaDaoConsulta());
+}
+
+void TOKA_EMP_TMOVENTTELCONVMGR::SetDAOTerceirosExistentes() {
+  TOKA_EMP_TMOVTELCONVPADRAOMGR::SetDAOTerceirosExistentes();
+  FDAOTerceiros = TTERCEIROMGR::GetDAOTerceiro(Owner(), GetObjListaDaoConsulta());
+}
+
+void TOKA_EMP_TMOVSAITELCONVMGR::SetDAOTerceirosExistentes() {
+  TOKA_EMP_TMOVTELCONVPADRAOMGR::SetDAOTerceirosExistentes();
+  FDAOTerceiros = TTERCEIROMGR::GetDAOTerceiro(Owner(), GetObjListaDaoConsulta());
 }
 
 TOKA_EMP_TMOVENTTELCONVMGR* TOKA_EMP_TMOVENTTELCONVMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory,
@@ -400,7 +447,10 @@ bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
 }
 
 std::string TOKA_EMP_TMOVSAITELCONVMGR::GetDeleteHugeFileForTpIntegracao() {
-  return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp());
+  return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
+         " AND (EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDEDITCHAVE) "
+         "OR NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP "
+         "AND I.BDCHAVE = T.BDCHAVE))";
 }
 
 TTOL_OKA_EMP_TMOVENTRURALMGR* TTOL_OKA_EMP_TMOVENTRURALMGR::CreateMgr(TComponent* prOwner, bool prCad,

@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "entries/headers/DadosComplementaresPadrao.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
@@ -13,6 +15,7 @@
 namespace escrita {
 
 class TInconsistencias_KVT;
+class TCADPRO_VINCMGR;
 
 // ---- Funrural -----------------------------------------------------------------------------------
 
@@ -255,8 +258,31 @@ public:
   // "TfrLancamentoComunicacaoTelecomunicacao", only while the entry is not being browsed.
   void Show(TComponent* prSender);
   // Attention items of one item: product not given or refused by the product check (then nothing
-  // more), taker not given. Each names the entry key and the item number.
+  // more); taker not given; a taker the same import adds (bdALTCODTER 1) that the import's
+  // participants, filtered by their own check, do not hold; otherwise a taker neither registered nor
+  // among the import's participants. Each names the entry key and the item number.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  bool Inicializa() override;
+
+  // The registries the checks and the screen search: the company's products (TCADPRO_VINCMGR of
+  // the consultation list) and, in the incoming and outgoing managers, the participants.
+  virtual void SetDAOTerceirosExistentes() {}
+  virtual void SetDAOExistentes(int prCodEmp, const std::string& prFiltro = "");
+  TCADPRO_VINCMGR* GetDAOCadProdutos() const { return FDAOCadProdutos; }
+  TDAOFactory* GetDAOTerceiros() const { return FDAOTerceiros; }
+  void SetDAOTerceiros(TDAOFactory* prDao) { FDAOTerceiros = prDao; }
+
+  // The objects whose own check decides a column of these rows (the import's participants decide
+  // "BDCODTER"): handed by the importer, not owned.
+  struct TDependenteInconsistencia {
+    std::string Campo;
+    TDAOFactory* Dao = nullptr;
+    bool Filtrado = false;  // the object holds only the rows that passed its check
+  };
+  void SetListaDependentesInconsistencia(std::vector<TDependenteInconsistencia> prLista) {
+    FListaDependentes = std::move(prLista);
+  }
+  const std::vector<TDependenteInconsistencia>& GetListaDependentesInconsistencia() const { return FListaDependentes; }
 
 protected:
   // In an import without session table: the table's columns with the import columns, and no row.
@@ -265,6 +291,10 @@ protected:
   // with prMemory, else tpTable.
   static TLigacaoTabela Ligacao(const std::string& prTabela, bool prCad, bool prMemory, bool prIntegracao,
                                 bool prHuge);
+
+  TCADPRO_VINCMGR* FDAOCadProdutos = nullptr;
+  TDAOFactory* FDAOTerceiros = nullptr;
+  std::vector<TDependenteInconsistencia> FListaDependentes;
 };
 
 class TOKA_EMP_TMOVENTTELCONVMGR : public TOKA_EMP_TMOVTELCONVPADRAOMGR {
@@ -272,6 +302,8 @@ class TOKA_EMP_TMOVENTTELCONVMGR : public TOKA_EMP_TMOVTELCONVPADRAOMGR {
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVTELCONVPADRAOMGR)
+  // The participants of the consultation list (TTERCEIROMGR.GetDAOTerceiro).
+  void SetDAOTerceirosExistentes() override;
   static TOKA_EMP_TMOVENTTELCONVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false,
                                               bool prIntegracao = false);
 };
@@ -281,13 +313,16 @@ class TOKA_EMP_TMOVSAITELCONVMGR : public TOKA_EMP_TMOVTELCONVPADRAOMGR {
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVTELCONVPADRAOMGR)
+  // The participants of the consultation list (TTERCEIROMGR.GetDAOTerceiro).
+  void SetDAOTerceirosExistentes() override;
   static TOKA_EMP_TMOVSAITELCONVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false,
                                               bool prIntegracao = false, bool prHugeFileForTpIntegracao = false);
   // Staged mode: copies the session's staged items whose exit exists into OKA_EMP_TMOVSAITELCONV
   // under the exit's key, with the participant and product of the registry import, every column the
   // staged row holds; false, with the database's message shown, when the copy fails.
   bool GravaTemporarioNaBase() override;
-  // Deletes the session's staged items (those of an exit that never came included).
+  // Deletes the session's staged items whose exit exists, and those of an exit that never came (no
+  // notice of the session); the items of an exit kept for the review stay.
   std::string GetDeleteHugeFileForTpIntegracao() override;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 
+#include <cstdio>
+
 #include <vector>
 
 #include "platform/rtl/StrUtils.h"
@@ -30,6 +32,20 @@ int TEdit_Date_Padrao_KVT::GetData_AnoMesBD() const {
   int a, m, d;
   DecodeDate(w, a, m, d);
   return a * 100 + m;
+}
+
+void TEdit_Date_Padrao_KVT::SetData_AnoMesBD(int prAnoMes) {
+  const int wAno = prAnoMes / 100, wMes = prAnoMes % 100;
+  if (prAnoMes <= 0 || wMes < 1 || wMes > 12 || wAno < 1 || wAno > 9999) {
+    SetText(std::string());
+    return;
+  }
+  char w[16];
+  if (FReferencia)
+    std::snprintf(w, sizeof w, "%02d/%04d", wMes, wAno);
+  else
+    std::snprintf(w, sizeof w, "01/%02d/%04d", wMes, wAno);
+  SetText(w);
 }
 
 void TEdit_Date_Padrao_KVT::SetReferencia(bool prReferencia) {

@@ -11,6 +11,9 @@ class TEdit_Date_Padrao_KVT : public TEditData {
 
   // The year and month of the date as a reference YYYYMM; 0 when the text is not a date.
   int GetData_AnoMesBD() const;
+  // Shows a reference YYYYMM (a full-date edit: its first day); a value that names no month
+  // empties the edit.
+  void SetData_AnoMesBD(int prAnoMes);
 
   // A reference edit holds a month ("mm/yyyy"); a full-date edit a day ("dd/mm/yyyy", the default).
   bool IsReferencia() const { return FReferencia; }

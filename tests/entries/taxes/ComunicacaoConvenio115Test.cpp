@@ -12,6 +12,8 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -121,6 +123,8 @@ TEST_F(ComunicacaoConvenio115, TransferenciaDasSaidasEncenadas) {
   Exec("insert into " + T + c + "(70, 1, 1, 1, 500, 5, 55, 7, 77, '1133334444', 10.5)");
   Exec("insert into " + T + c + "(70, 1, 1, 2, 500, 6, null, 8, null, null, 2)");
   Exec("insert into " + T + c + "(70, 1, 2, 1, 501, 5, 55, 7, 77, null, 1)");  // exit never came
+  Exec("insert into " + T + c + "(70, 1, 3, 1, 502, 5, 55, 7, 77, null, 1)");  // exit kept for the review
+  Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (70, 1, 3, 1)");
   ASSERT_TRUE(M->GravaTemporarioNaBase());
   Exec(M->GetDeleteHugeFileForTpIntegracao());
   const std::string w = " from OKA_EMP_TMOVSAITELCONV where BDCODEMP = 1 and BDCHAVE = 500 and BDORDEMTEL = ";
@@ -131,7 +135,52 @@ TEST_F(ComunicacaoConvenio115, TransferenciaDasSaidasEncenadas) {
   EXPECT_EQ(Valor("select BDCODTER" + w + "2").AsInteger(), 6);
   EXPECT_EQ(Valor("select BDCODPROD" + w + "2").AsInteger(), 8);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAITELCONV where BDCHAVE = 501").AsInteger(), 0);
-  EXPECT_EQ(Valor("select count(*) from " + T + " where BDSESSAO = 70").AsInteger(), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAITELCONV where BDCHAVE = 502").AsInteger(), 0);
+  // Only the item of the exit kept for the review stays staged.
+  EXPECT_EQ(Valor("select count(*) from " + T + " where BDSESSAO = 70").AsInteger(), 1);
+  EXPECT_EQ(Valor("select BDCHAVE from " + T + " where BDSESSAO = 70").AsInteger(), 3);
+}
+
+TEST_F(ComunicacaoConvenio115, TomadorDaImportacaoOuDoCadastro) {
+  const std::string p = "Lançamento serviço de comunicação e telecomunicação - chave '10', ordem - '1'";
+  TObjListaDAOConsulta wLista(nullptr);
+  FDao->SetObjListaDaoConsulta(&wLista);
+  FDao->SetDAOTerceirosExistentes();
+  FDao->SetDAOExistentes(1);
+  ASSERT_NE(FDao->GetDAOTerceiros(), nullptr);
+  EXPECT_NE(FDao->GetDAOCadProdutos(), nullptr);
+  FEscritor.InicializaVariaveis();
+  FEscritor.SetCodEmpLay(1);
+  FEscritor.SetChaveLay(10);
+  FEscritor.SetCodProdLay(7);
+  FEscritor.SetCodTerLay(5);
+  FEscritor.SetRegistro();
+  // Neither registered nor among the import's participants.
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{p + ": tomador não existente na base!"}));
+  Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (5, 'Tomador')");
+  EXPECT_TRUE(Mensagens().empty());
+
+  // A taker the import adds: the import's participants, once filtered by their check, decide.
+  FDao->Edit();
+  FDao->SetCODTER(9);
+  FDao->FieldByName("BDALTCODTER").SetAsInteger(1);
+  FDao->Post();
+  std::unique_ptr<TSQLMGR> wParticipantes(TSQLMGR::CreateMgr(nullptr));
+  wParticipantes->CommandText("select 8 as BDCODTER from RDB$DATABASE");
+  FDao->SetListaDependentesInconsistencia({{"BDCODTER", wParticipantes.get(), true}});
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{p + ": tomador não existente na base ou inconsistente!"}));
+  wParticipantes->CommandText("select 9 as BDCODTER from RDB$DATABASE");
+  EXPECT_TRUE(Mensagens().empty());
+  // Not yet filtered: nothing to say.
+  wParticipantes->CommandText("select 8 as BDCODTER from RDB$DATABASE");
+  FDao->SetListaDependentesInconsistencia({{"BDCODTER", wParticipantes.get(), false}});
+  EXPECT_TRUE(Mensagens().empty());
+  // Without the list the registry decides (9 is not registered).
+  FDao->SetListaDependentesInconsistencia({});
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{p + ": tomador não existente na base!"}));
+  FDao->Inicializa();
+  EXPECT_EQ(FDao->GetDAOTerceiros(), nullptr);
+  EXPECT_TRUE(Mensagens().empty());
 }
 
 }  // namespace comunicacao115_test

@@ -1,4 +1,4 @@
-#include "redz/uTCADPRO_VINCDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 
