@@ -43,7 +43,7 @@ public:
 
   void Show(TComponent* prSender);  // "TfrLancamentoItensServicoTransporte"
 
-  // The D120 complement of the items (handed, not owned).
+  // The D120 complement of the items (created by CreateMGR, owned and aggregated).
   void SetDAOComplConD120(TDAOFactory* prDao) { FDAOComplConD120 = prDao; }
   TDAOFactory* GetDAOComplConD120() const { return FDAOComplConD120; }
 
