@@ -244,6 +244,25 @@ TEST_F(TransporteD100, OutgoingSessionDropsTheServersCityNoticesUnlessTheOptionA
   EXPECT_EQ(wLinhas[0][2].AsString(), "SAI");
 }
 
+TEST_F(TransporteD100, AFailedRemovalOfTheCityNoticesIsReported) {
+  Exec("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA) "
+       "VALUES (40, 1, 5, 20, 196)");
+  Exec("create exception E_TESTE_D100 'aviso protegido'");
+  Exec("create trigger T_TESTE_D100 for OKA_INCON_TMOVSAI before delete as begin "
+       "if (old.BDCODINCONSISTENCIA = 196) then exception E_TESTE_D100; end");
+  auto* m = TOKA_EMP_TD100SAIMGR::CreateMgr(FDono.get(), false, true, true);
+  m->SetSessaoImp(40);
+  TInconsistencias_KVT wLista(nullptr);
+  m->GetInconsistenciaHugeFile(&wLista);
+  ASSERT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(wLista.Items(0).FTipo, tiErro);
+  EXPECT_EQ(wLista.Items(0).FMensagem.rfind(
+                "Não foi possível excluir os avisos de CT-e sem cidade de origem ou destino da importação: ", 0),
+            0u);
+  EXPECT_NE(wLista.Items(0).FMensagem.find("aviso protegido"), std::string::npos);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_INCON_TMOVSAI"), 1);
+}
+
 TEST_F(TransporteD100, OutgoingManagerCreatesItsChildrenByMode) {
   struct TCaso {
     bool Cad, Integracao, Huge;
