@@ -216,14 +216,10 @@ void TOKA_EMP_TD100PADRAOMGR::SetDados() {
   EditaOuIncluiLinha();
   if (getEditCODEMP()) SetCODEMP(GetInteiroEdit(getEditCODEMP()));
   if (getEditCHAVE()) SetCHAVE(GetInteiroEdit(getEditCHAVE(), 0));
-  // Account: the plan of the account edit's plan edit (its first master), else its own.
+  // Account: the chart of the account edit's plan edit, else its own.
   const Variant wConta = CodigoEdit(FCODCTA_MGR);
   if (FCODCTA_MGR && !wConta.IsNull() && wConta.AsInt64() != 0) {
-    int wPlano = FCODCTA_MGR->GetCodigoPlanoContas();
-    if (FCODCTA_MGR->TemMasterControls())
-      if (auto* wMestre = dynamic_cast<TEdit_Codigo_Search_KVT*>(FCODCTA_MGR->MasterControl(0)))
-        wPlano = wMestre->GetCodigoPlanoContas();
-    SetCODPLAPADRAO(Variant(wPlano));
+    SetCODPLAPADRAO(Variant(FCODCTA_MGR->GetCodigoPlanoContasMestre()));
     SetCODTPLA(wConta);
   } else {
     SetCODPLAPADRAO(Variant());

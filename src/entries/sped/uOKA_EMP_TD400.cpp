@@ -293,14 +293,10 @@ void TOKA_EMP_TD400::SetDados() {
   if (getEditCODEMP()) SetCODEMP(GetInteiroEdit(getEditCODEMP()));
   if (getEditCHAVE()) SetCHAVE(GetInteiroEdit(getEditCHAVE(), 0));
   if (FEditCODIGO) SetCODIGO(FEditCODIGO->GetCodigo());
-  // 2. Account: the plan of the account edit's plan edit (its first master), else its own.
+  // 2. Account and its chart.
   const Variant wConta = FEditCODCTA ? FEditCODCTA->Valor() : Variant();
   if (!wConta.IsNull() && wConta.AsInt64() != 0) {
-    int wPlano = FEditCODCTA->GetCodigoPlanoContas();
-    if (FEditCODCTA->TemMasterControls())
-      if (auto* wMestre = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditCODCTA->MasterControl(0)))
-        wPlano = wMestre->GetCodigoPlanoContas();
-    SetCODPLAPADRAO(Variant(wPlano));
+    SetCODPLAPADRAO(Variant(FEditCODCTA->GetCodigoPlanoContasMestre()));
     SetCODTPLA(wConta);
   } else {
     SetCODPLAPADRAO(Variant());

@@ -70,7 +70,7 @@ TEST_F(TransporteD120D400, D120RowsNumberPerItemAndBindings) {
 
   // The D110 manager creates its D120 manager with the same flags, as an aggregate it owns.
   auto* wItensMgr = TOKA_EMP_TD110SAIMGR::CreateMGR(FDono.get(), false, true, true);
-  auto* wD120 = dynamic_cast<TOKA_EMP_TCOMPLCOND120MGR*>(wItensMgr->GetDAOComplConD120());
+  auto* wD120 = wItensMgr->GetDAOComplConD120();
   ASSERT_NE(wD120, nullptr);
   EXPECT_EQ(wD120->Owner(), wItensMgr);
   EXPECT_EQ(wItensMgr->GetDaoAgregado("TOKA_EMP_TCOMPLCOND120MGR"), wD120);
@@ -84,7 +84,7 @@ TEST_F(TransporteD120D400, D120ReviewShowsTheStagedRowsOfTheCurrentItem) {
   TRespondedorRoteiro wRoteiro;
   TInstalaRespondedor wInstala(wRoteiro);
   auto* wItens = TOKA_EMP_TD110SAIMGR::CreateMGR(FDono.get(), false, true, true);
-  auto* wD120 = dynamic_cast<TOKA_EMP_TCOMPLCOND120MGR*>(wItens->GetDAOComplConD120());
+  auto* wD120 = wItens->GetDAOComplConD120();
   ASSERT_NE(wD120, nullptr);
   wD120->SetSessaoImp(33);
   TOKA_EMP_TCOMPLCOND120MGR::ClickD120(nullptr, wItens);  // an item manager without rows
