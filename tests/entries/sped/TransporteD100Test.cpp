@@ -20,6 +20,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
 
@@ -356,6 +357,25 @@ TEST_F(TransporteD100, ScreensOpenOnlyForAnEntryBeingEdited) {
   EXPECT_EQ(wPedidos[1].FNomeClasse, "TfrImportacaoGrid_D100");
   TPackagesUtil::RegistraTela("TfrDadosSpedD100", nullptr);
   TPackagesUtil::RegistraTela("TfrImportacaoGrid_D100", nullptr);
+}
+
+TEST_F(TransporteD100, LookupsComeFromTheConsultationList) {
+  TObjListaDAOConsulta wLista(FDono.get());
+  auto* wEnt = TOKA_EMP_TD100ENTMGR::CreateMgr(FDono.get(), true);
+  auto* wSai = TOKA_EMP_TD100SAIMGR::CreateMgr(FDono.get(), true);
+  for (TDAOFactory* m : std::initializer_list<TDAOFactory*>{wEnt, wSai}) m->SetObjListaDaoConsulta(&wLista);
+  wEnt->SetDaosExistentes();
+  wSai->SetDaosExistentes();
+  ASSERT_NE(wEnt->GetDAOContasExistentes(), nullptr);
+  ASSERT_NE(wEnt->GetDAOCSTPISExistentes(), nullptr);
+  ASSERT_NE(wEnt->GetDAOCSTCOFExistentes(), nullptr);
+  ASSERT_NE(wEnt->GetDAONatFreteExistentes(), nullptr);
+  ASSERT_NE(wEnt->GetDAONatBCExistentes(), nullptr);
+  ASSERT_NE(wSai->GetDAONatRecExistentes(), nullptr);
+  // One manager per registry, shared by both.
+  EXPECT_EQ(wEnt->GetDAOContasExistentes(), wSai->GetDAOContasExistentes());
+  EXPECT_EQ(wEnt->GetDAOCSTPISExistentes(), wSai->GetDAOCSTPISExistentes());
+  EXPECT_EQ(wEnt->GetDAONatFreteExistentes(), wSai->GetDAONatFreteExistentes());
 }
 
 TEST_F(TransporteD100, ExitsCommitMovesStagedRowsUnderTheFinalKey) {

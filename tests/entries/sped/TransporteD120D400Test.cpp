@@ -151,6 +151,23 @@ TEST_F(TransporteD120D400, D400ConfirmSetsTheNoteValueOfANewExitOnly) {
   EXPECT_EQ(m->getEditValorNota(), nullptr);
 }
 
+TEST_F(TransporteD120D400, D400ScreenOpensOnlyForAnExitBeingEdited) {
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrDadosSpedD400_ResumoMovimentoDiario",
+                              [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  auto* wSaida = TOKA_EMP_TD400SAIMGR::CreateMgr(FDono.get(), true);
+  auto* m = TOKA_EMP_TD400SAIMGR::CreateMgr(FDono.get(), true);
+  m->Show(nullptr);  // no owning exit
+  wSaida->AddAggregateDAO(m);
+  wSaida->Append();
+  m->Show(nullptr);
+  wSaida->Cancel();
+  m->Show(nullptr);  // the exit is browsing
+  ASSERT_EQ(wPedidos.size(), 1u);
+  EXPECT_EQ(wPedidos[0].FObjetos.front().FComponente, m);
+  TPackagesUtil::RegistraTela("TfrDadosSpedD400_ResumoMovimentoDiario", nullptr);
+}
+
 TEST_F(TransporteD120D400, D400CodeAndKeysOfTheDetails) {
   auto* m = TOKA_EMP_TD400SAIMGR::CreateMgr(FDono.get(), true);
   EXPECT_EQ(m->GetFieldsContainerName(), "fcD410");
