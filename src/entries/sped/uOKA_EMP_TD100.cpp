@@ -23,7 +23,7 @@ namespace escrita {
 namespace uOKA_EMP_TD100_local {
 
 // The review columns of the import datasets (all null), after every column of the table.
-const char* const cColunasRevisaoEnt =
+const char* const cColunasRevisaoD100Ent =
     "cast(null as integer) as bdALTORDEMINFCOM, cast(null as varchar(3)) as bdCSTCOF, "
     "cast(null as varchar(3)) as bdCSTPIS, cast(null as varchar(255)) as bdDESCCTA, "
     "cast(null as varchar(6)) as bdCODINFCOM, cast(null as varchar(255)) as bdDESCINFCOM, "
@@ -32,7 +32,7 @@ const char* const cColunasRevisaoEnt =
     "cast(null as integer) as bdTROCAINDFRETE, cast(null as varchar(40)) as BDNOMECIDORIGEM, "
     "cast(null as varchar(40)) as BDNOMECIDDEST";
 
-const char* const cColunasRevisaoSai =
+const char* const cColunasRevisaoD100Sai =
     "cast(null as integer) as bdALTORDEMINFCOM, cast(null as varchar(3)) as bdCSTCOF, "
     "cast(null as varchar(3)) as bdCSTPIS, cast(null as varchar(255)) as bdDESCCTA, "
     "cast(null as varchar(6)) as bdCODINFCOM, cast(null as varchar(255)) as bdDESCINFCOM, "
@@ -40,7 +40,7 @@ const char* const cColunasRevisaoSai =
     "cast(null as varchar(40)) as bdNOMECIDORIGEM, cast(null as varchar(40)) as BDNOMECIDDEST, "
     "cast(null as integer) as bdTROCAINDFRETE";
 
-void NumeroParaEdit(TEdit_Numerico_Padrao_KVT* prEdit, double prValor) {
+void NumeroParaEditD100(TEdit_Numerico_Padrao_KVT* prEdit, double prValor) {
   if (prEdit) prEdit->SetVale(Currency(prValor));
 }
 
@@ -194,12 +194,12 @@ void TOKA_EMP_TD100PADRAOMGR::CarregarDados() {
   for (auto [wEdit, wCidade] : {std::pair{FCIDORIGEM_MGR, GetCIDORIGEM()}, std::pair{FCIDDEST_MGR, GetCIDDEST()}})
     if (wEdit && !wCidade.IsNull() && wCidade.AsInt64() > 0) MostraCodigo(wEdit, wCidade);
   // 6. PIS and COFINS, CSTs and natures.
-  NumeroParaEdit(FVLRPIS_MGR, GetVLRPIS());
-  NumeroParaEdit(FVLRCOFINS_MGR, GetVLRCOFINS());
-  NumeroParaEdit(FVL_BC_PIS_MGR, GetVL_BC_PIS());
-  NumeroParaEdit(FALIQ_PIS_MGR, GetALIQ_PIS());
-  NumeroParaEdit(FVL_BC_COF_MGR, GetVL_BC_COF());
-  NumeroParaEdit(FALIQ_COF_MGR, GetALIQ_COF());
+  NumeroParaEditD100(FVLRPIS_MGR, GetVLRPIS());
+  NumeroParaEditD100(FVLRCOFINS_MGR, GetVLRCOFINS());
+  NumeroParaEditD100(FVL_BC_PIS_MGR, GetVL_BC_PIS());
+  NumeroParaEditD100(FALIQ_PIS_MGR, GetALIQ_PIS());
+  NumeroParaEditD100(FVL_BC_COF_MGR, GetVL_BC_COF());
+  NumeroParaEditD100(FALIQ_COF_MGR, GetALIQ_COF());
   MostraCodigo(FCODCSTPIS_MGR, GetCODCSTPIS());
   MostraCodigo(FCODCSTCOF_MGR, GetCODCSTCOF());
   MostraCodigo(FCodNatBC_MGR, GetCODNATBC());
@@ -207,9 +207,9 @@ void TOKA_EMP_TD100PADRAOMGR::CarregarDados() {
   // 7. Searches of the complementary information and the account; the D101 values.
   if (FORDEMINFCOM_MGR) FORDEMINFCOM_MGR->ExecutaSearch();
   if (FCODCTA_MGR) FCODCTA_MGR->ExecutaSearch();
-  NumeroParaEdit(FVLR_FCP_UF_DEST_MGR, GetVLR_FCP_UF_DEST());
-  NumeroParaEdit(FVLRICMS_UF_DEST_MGR, GetVLRICMS_UF_DEST());
-  NumeroParaEdit(FVLRICMS_UF_REM_MGR, GetVLRICMS_UF_REM());
+  NumeroParaEditD100(FVLR_FCP_UF_DEST_MGR, GetVLR_FCP_UF_DEST());
+  NumeroParaEditD100(FVLRICMS_UF_DEST_MGR, GetVLRICMS_UF_DEST());
+  NumeroParaEditD100(FVLRICMS_UF_REM_MGR, GetVLRICMS_UF_REM());
 }
 
 void TOKA_EMP_TD100PADRAOMGR::SetDados() {
@@ -288,7 +288,7 @@ TOKA_EMP_TD100ENTMGR* TOKA_EMP_TD100ENTMGR::CreateMgr(TComponent* prOwner, bool 
   w->SetTipoAgregacaoTreeView(2);
   w->SetFieldsContainerName("FCD100Ent");
   if (prIntegracao)
-    w->CommandText(std::string("select OKA_EMP_TD100ENT.*, ") + cColunasRevisaoEnt +
+    w->CommandText(std::string("select OKA_EMP_TD100ENT.*, ") + cColunasRevisaoD100Ent +
                    " from OKA_EMP_TD100ENT where bdCODEMP is null");
   return w;
 }
@@ -350,7 +350,7 @@ TOKA_EMP_TD100SAIMGR* TOKA_EMP_TD100SAIMGR::CreateMgr(TComponent* prOwner, bool 
   w->SetTipoAgregacaoTreeView(2);
   w->SetFieldsContainerName("FCD100Sai");
   if (prIntegracao && !prHugeFileForTpIntegracao)
-    w->CommandText(std::string("select OKA_EMP_TD100SAI.*, ") + cColunasRevisaoSai +
+    w->CommandText(std::string("select OKA_EMP_TD100SAI.*, ") + cColunasRevisaoD100Sai +
                    " from OKA_EMP_TD100SAI where bdCODEMP is null");
   return w;
 }
