@@ -59,12 +59,7 @@ void TOKA_EMP_TC300350MGR::SetDados() {
   if (getEditCHAVE()) SetCHAVE(GetInteiroEdit(getEditCHAVE(), 0));
   const Variant wConta = GetValorEdit(FCODCTA_MGR);
   if (FCODCTA_MGR && !wConta.IsNull() && wConta.AsInt64() != 0) {
-    // The plan is the one of the account edit's plan edit (its first master), else its own.
-    int wPlano = FCODCTA_MGR->GetCodigoPlanoContas();
-    if (FCODCTA_MGR->TemMasterControls())
-      if (auto* wMestre = dynamic_cast<TEdit_Codigo_Search_KVT*>(FCODCTA_MGR->MasterControl(0)))
-        wPlano = wMestre->GetCodigoPlanoContas();
-    SetCODPLAPADRAO(Variant(wPlano));
+    SetCODPLAPADRAO(Variant(FCODCTA_MGR->GetCodigoPlanoContasMestre()));
     SetCODTPLA(wConta);
   } else {
     SetCODPLAPADRAO(Variant());

@@ -1,5 +1,7 @@
 #include "entries/sped/uOKA_EMP_TD110SAI.h"
 
+#include "entries/sped/uOKA_EMP_TCOMPLCOND120.h"
+
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
@@ -12,6 +14,12 @@ TOKA_EMP_TD110SAIMGR* TOKA_EMP_TD110SAIMGR::CreateMGR(TComponent* AOwner, bool p
   auto* w = CriaMgrTabela<TOKA_EMP_TD110SAIMGR>(
       AOwner, LigacaoTabela("OKA_EMP_TD110SAI", prCad, prIntegracao, prHugeFileForTpIntegracao,
                             prIntegracao ? "" : "bdORDEMST", "tbOKA_EMP_TD110SAI"));
+  // The D120 rows of the items, with the same flags: owned and aggregated, so that the review and
+  // the screens see the rows of the current item.
+  auto* wD120 = TOKA_EMP_TCOMPLCOND120MGR::CreateMGR(w, prCad, prIntegracao, prHugeFileForTpIntegracao);
+  w->SetDAOComplConD120(wD120);
+  w->FreeNotification(wD120);
+  w->AddAggregateDAO(wD120);
   w->SetTipoAgregacaoTreeView(2);
   w->SetFieldsContainerName("FCD110");
   if (prIntegracao && !prHugeFileForTpIntegracao)

@@ -9,6 +9,8 @@
 
 namespace escrita {
 
+class TOKA_EMP_TCOMPLCOND120MGR;
+
 class TOKA_EMP_TD110SAI : public TDAOFactoryLancamento_YKMGR {
   KVT_CLASS(TOKA_EMP_TD110SAI, TDAOFactoryLancamento_YKMGR)
 
@@ -43,15 +45,15 @@ public:
 
   void Show(TComponent* prSender);  // "TfrLancamentoItensServicoTransporte"
 
-  // The D120 complement of the items (handed, not owned).
-  void SetDAOComplConD120(TDAOFactory* prDao) { FDAOComplConD120 = prDao; }
-  TDAOFactory* GetDAOComplConD120() const { return FDAOComplConD120; }
+  // The D120 complement of the items (created by CreateMGR, owned and aggregated).
+  void SetDAOComplConD120(TOKA_EMP_TCOMPLCOND120MGR* prDao) { FDAOComplConD120 = prDao; }
+  TOKA_EMP_TCOMPLCOND120MGR* GetDAOComplConD120() const { return FDAOComplConD120; }
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
 private:
-  TDAOFactory* FDAOComplConD120 = nullptr;
+  TOKA_EMP_TCOMPLCOND120MGR* FDAOComplConD120 = nullptr;
 };
 
 }  // namespace escrita

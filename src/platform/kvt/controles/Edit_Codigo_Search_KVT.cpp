@@ -60,4 +60,11 @@ void TEdit_Codigo_Search_KVT::ExecutaSearch() {
   if (OnSearch) OnSearch(*this);
 }
 
+int TEdit_Codigo_Search_KVT::GetCodigoPlanoContasMestre() const {
+  if (TemMasterControls())
+    if (auto* wMestre = dynamic_cast<const TEdit_Codigo_Search_KVT*>(MasterControl(0)))
+      return wMestre->GetCodigoPlanoContas();
+  return FCodigoPlanoContas;
+}
+
 }  // namespace escrita

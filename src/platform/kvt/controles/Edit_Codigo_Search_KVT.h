@@ -57,6 +57,9 @@ public:
   int GetCodigoPlanoOnline() const { return FCodigoPlanoOnline; }
   void SetCodigoPlanoContas(int prCodigo) { FCodigoPlanoContas = prCodigo; }
   int GetCodigoPlanoContas() const { return FCodigoPlanoContas; }
+  // The chart of accounts of an account edit: the one of its plan edit (its first master, when
+  // that is a code-search edit), else its own.
+  int GetCodigoPlanoContasMestre() const;
   void SetCodigoPlanoHistoricos(int prCodigo) { FCodigoPlanoHistoricos = prCodigo; }
   int GetCodigoPlanoHistoricos() const { return FCodigoPlanoHistoricos; }
 
