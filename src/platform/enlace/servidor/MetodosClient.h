@@ -124,6 +124,12 @@ public:
   void SetInconsistenciasOKA_EMP_TAJUICMSE115(int prSessao, int prReferencia);
   // Keys of the exits' Funrural rows.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAIFUNRURAL, "SaiFunrural")
+  // Numbers of the registries of the municipal ISS declarations.
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCADBASELEGAL, "BaseLegal")
+  int GetChave_OKA_BASE_TSOCIEDADE_ISSUNI(int /*prCodCid*/, int /*prChave*/, int prQtdChave) {
+    return ReservaChaves("SociedadeISSUni", 0, prQtdChave);
+  }
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADFUNCIONARIO_ISSUNI, "FuncionarioISSUni")
 
   // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
   // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per
