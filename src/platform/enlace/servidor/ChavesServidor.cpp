@@ -74,6 +74,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"BaseLegal", "OKA_BASE_TCADBASELEGAL", "BDORDEM", ""},
     {"SociedadeISSUni", "OKA_BASE_TSOCIEDADE_ISSUNI", "BDORDEM", ""},
     {"FuncionarioISSUni", "OKA_EMP_TCADFUNCIONARIO_ISSUNI", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TAJUISSB460", "OKA_EMP_TAJUISSB460", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

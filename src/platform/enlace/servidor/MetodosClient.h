@@ -130,6 +130,8 @@ public:
     return ReservaChaves("SociedadeISSUni", 0, prQtdChave);
   }
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADFUNCIONARIO_ISSUNI, "FuncionarioISSUni")
+  // Keys of the ISS deductions of register B460.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUISSB460, "OKA_EMP_TAJUISSB460")
 
   // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
   // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per
