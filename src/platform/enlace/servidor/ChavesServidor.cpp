@@ -75,6 +75,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"SociedadeISSUni", "OKA_BASE_TSOCIEDADE_ISSUNI", "BDORDEM", ""},
     {"FuncionarioISSUni", "OKA_EMP_TCADFUNCIONARIO_ISSUNI", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TAJUISSB460", "OKA_EMP_TAJUISSB460", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TCADFACORING", "OKA_EMP_TCADFACORING", "BDORDEM", "BDCODEMP"},
+    {"Outras_Receitas", "OKA_EMP_TMOVOREC", "BDCHAVEOREC", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

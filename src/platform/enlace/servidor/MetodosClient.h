@@ -132,6 +132,10 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADFUNCIONARIO_ISSUNI, "FuncionarioISSUni")
   // Keys of the ISS deductions of register B460.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUISSB460, "OKA_EMP_TAJUISSB460")
+  // Numbers of the factoring agreements of a company.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADFACORING, "OKA_EMP_TCADFACORING")
+  // Keys of the postings of other revenues of a company.
+  int GetChave_Outras_Receitas(int prEmpresa) { return ReservaChaves("Outras_Receitas", prEmpresa, 1); }
 
   // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
   // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per
