@@ -75,6 +75,10 @@ TEST_F(FactoringAcordos, EmptyCNPJRootsNeverMatch) {
   EXPECT_EQ(TOKA_EMP_TCALCOPFACTORING_PADRAOMGR::TamString(" 12.345.678/0002-71 ", 1, 10), "12.345.678");
   EXPECT_TRUE(M->Periodo_Terceiro_Valido(1, 23, std::nullopt, 0, d));
   EXPECT_EQ(M->GetDaoCadFac()->GetORDEM(), 1);
+  // Open-ended: valid from its first day on, not before it.
+  EXPECT_TRUE(M->Periodo_Terceiro_Valido(1, 23, std::nullopt, 0, EncodeDate(2024, 1, 1)));
+  EXPECT_TRUE(M->Periodo_Terceiro_Valido(1, 23, std::nullopt, 0, EncodeDate(2031, 12, 31)));
+  EXPECT_FALSE(M->Periodo_Terceiro_Valido(1, 23, std::nullopt, 0, EncodeDate(2023, 12, 31)));
   EXPECT_TRUE(M->GetDaoCadFac()->GetAGRUPARCNPJ_Bool());
 }
 

@@ -70,6 +70,12 @@ TEST_F(TabelasPeriferia, SvaNumberToAndFromTheScreen) {
   wNum.SetText("");
   w->CarregarDados();
   EXPECT_EQ(wNum.Text(), "24/1234567-8");
+
+  // A screen without key edit leaves the row's key as it is.
+  w->setEditCHAVE(nullptr);
+  wNum.SetText("25/7654321-0");
+  w->SetDados();
+  EXPECT_EQ(c.ValorSQL("select BDNUMDI from OKA_EMP_TMOVENTSVA where BDCHAVE = 0").AsString(), "25/7654321-0");
 }
 
 TEST_F(TabelasPeriferia, ScreensOfIcmsStSvaAndSuspendedTaxes) {
