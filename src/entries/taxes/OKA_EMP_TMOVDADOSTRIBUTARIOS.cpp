@@ -13,6 +13,7 @@
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
@@ -323,9 +324,45 @@ void TImportacaoOKA_EMP_TMOVSAIFUNRURAL::SetRegistro() {
   FDao->Post();
 }
 
+bool TOKA_EMP_TMOVSVAPADRAOMGR::Inicializa() { return TDadosComplementaresPadraoSpedMGR::Inicializa(); }
+
+TOKA_EMP_TMOVENTSVAMGR::~TOKA_EMP_TMOVENTSVAMGR() { FEditNUMDI = nullptr; }
+
 TOKA_EMP_TMOVENTSVAMGR* TOKA_EMP_TMOVENTSVAMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  return CriaMgrTabela<TOKA_EMP_TMOVENTSVAMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVENTSVA", prCad, prIntegracao, false, "", "tbOKA_EMP_TMOVENTSVA"));
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVENTSVAMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVENTSVA", prCad, prIntegracao, false, "", "tbMovimentoEntradaSVA"));
+  w->SetTipoAgregacaoTreeView(2);
+  w->SetFieldsContainerName("FCSVA");
+  w->FNomeBotao = "spDadosSVA";
+  return w;
+}
+
+bool TOKA_EMP_TMOVENTSVAMGR::Inicializa() {
+  TOKA_EMP_TMOVENTSVA::Inicializa();
+  FEditNUMDI = nullptr;
+  return true;
+}
+
+void TOKA_EMP_TMOVENTSVAMGR::SetDados() {
+  if (IsEmpty()) return;
+  if (GetState() == sdBrowserDAO || GetState() == sdNoneDAO) Edit();
+  if (FEditCODEMP) SetCODEMP(GetInteiroEdit(FEditCODEMP));
+  if (FEditCHAVE) SetCHAVE(GetInteiroEdit(FEditCHAVE, 0));
+  if (FEditNUMDI) SetNUMDI(FEditNUMDI->Text());
+  Post();
+}
+
+void TOKA_EMP_TMOVENTSVAMGR::CarregarDados() {
+  if (!FEditNUMDI || IsEmpty() || GetRecNo() < 1) return;
+  const std::string w = GetNUMDI();
+  if (!Trim(w).empty()) FEditNUMDI->SetText(w);
+}
+
+void TOKA_EMP_TMOVENTSVAMGR::Show(TComponent* prSender) {
+  TDAOFactory* wMestre = GetParent();
+  if (!wMestre || wMestre->GetState() == sdBrowserDAO) return;
+  SetNomeForm("TfrDadosSVAImportacao");
+  TOKA_EMP_TMOVENTSVA::Show(prSender);
 }
 
 TLigacaoTabela TOKA_EMP_TMOVTELCONVPADRAOMGR::Ligacao(const std::string& prTabela, bool prCad, bool prMemory,

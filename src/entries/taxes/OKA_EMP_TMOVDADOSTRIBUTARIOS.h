@@ -223,15 +223,50 @@ private:
 
 // ---- SVA ----------------------------------------------------------------------------------------
 
-class TOKA_EMP_TMOVENTSVAMGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVENTSVAMGR, TDAOFactory)
+// The import declaration (DI) number of an incoming entry that the SVA digital files report, and
+// the SVA amount of the entry.
+class TOKA_EMP_TMOVSVAPADRAOMGR : public TDadosComplementaresPadraoSpedMGR {
+  KVT_CLASS(TOKA_EMP_TMOVSVAPADRAOMGR, TDadosComplementaresPadraoSpedMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactory)
-  KVT_COLUNA_INTEGER(CODEMP)
-  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_CONSTRUTOR_TABELA(TDadosComplementaresPadraoSpedMGR)
+  bool Inicializa() override;
+};
+
+class TOKA_EMP_TMOVENTSVA : public TOKA_EMP_TMOVSVAPADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TMOVENTSVA, TOKA_EMP_TMOVSVAPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVSVAPADRAOMGR)
+  KVT_COLUNA_STRING(NUMDI)
   KVT_COLUNA_CURRENCY(VLRSVA)
+};
+
+class TOKA_EMP_TMOVENTSVAMGR : public TOKA_EMP_TMOVENTSVA {
+  KVT_CLASS(TOKA_EMP_TMOVENTSVAMGR, TOKA_EMP_TMOVENTSVA)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVENTSVA)
+  ~TOKA_EMP_TMOVENTSVAMGR() override;
+  // Dataset "tbMovimentoEntradaSVA", tree aggregation 2, fields container "FCSVA".
   static TOKA_EMP_TMOVENTSVAMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+
+  bool Inicializa() override;
+  // On the current row only (no row is appended): company, key (0 for an empty edit) and number,
+  // then the row is posted.
+  void SetDados() override;
+  // A number that is blank after trimming leaves the edit as it is.
+  void CarregarDados() override;
+  // "TfrDadosSVAImportacao", only under a master that is not browsing.
+  void Show(TComponent* prSender) override;
+
+  void SetBDNUMDI(TCustomEdit* prEdit) { FEditNUMDI = prEdit; }
+  TCustomEdit* GetBDNUMDI() const { return FEditNUMDI; }
+  const std::string& GetNomeBotao() const { return FNomeBotao; }
+
+private:
+  TCustomEdit* FEditNUMDI = nullptr;
+  std::string FNomeBotao;
 };
 
 // ---- Communication and energy documents ---------------------------------------------------------

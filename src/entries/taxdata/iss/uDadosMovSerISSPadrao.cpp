@@ -82,6 +82,22 @@ void TDadosMovSerItensISSPadraoDBMgr::SetDados() {
   if (FEditORDEM) SetORDEM(GetInteiroEdit(FEditORDEM, 0));
 }
 
+void TDadosMovSerItensISSPadraoDBMgr::ClickDadosItensISS(TComponent* prSender, TDAOFactory* prDaoMaster) {
+  TDadosMovSerItensISSPadraoDBMgr* wItens = nullptr;
+  if (prDaoMaster) {
+    for (TDAOFactory* f : prDaoMaster->GetAggregates()) {
+      wItens = dynamic_cast<TDadosMovSerItensISSPadraoDBMgr*>(f);
+      if (wItens) break;
+    }
+  }
+  if (!wItens || prDaoMaster->IsEmpty()) {
+    DlgInfOk("Não há dados a serem importados!");
+    return;
+  }
+  // The aggregate shows the rows of the master's current row.
+  wItens->ShowGridImportacao(prSender);
+}
+
 // ---- places of service ----------------------------------------------------------------------------
 
 TOKA_BASE_TTABLOCPRESERMGR* TOKA_BASE_TTABLOCPRESERMGR::CreateMGR(TComponent* prOwner, bool prCad) {

@@ -12,6 +12,11 @@ namespace escrita {
 class TCustomEdit;
 class TCheckBox;
 class TDAOFactory;
+class TWinControl;
+class TCollectionItem;
+class TColumnKVT;
+class TCanvas;
+struct TRect;
 
 // ---- entry-level tables (company + entry key) -------------------------------------------------
 
@@ -55,9 +60,18 @@ public:
   bool GetEditandoLan() const { return FEditandoLan; }
   // Rows posted with the master only when they are kept in memory.
   void SetPostAggregateISS();
+  // Review grid: prepares the editor of one column (prDadosAlteracaoGrid names it, a
+  // TDadosAlteracaoGrid); the default keeps the grid's editor and its permission.
+  virtual void OnBeforeEditField(TWinControl* /*Sender*/, TObject* /*prDadosAlteracaoGrid*/, TWinControl*& /*prEdit*/,
+                                 TCollectionItem* /*prItem*/, bool& /*prPodeEditar*/) {}
   // Review grid: turns the stored value of a column into its display text (default: as stored).
   virtual void OnGridItensMostraDado(const std::string& /*prNomeCampo*/, bool /*prEmFoco*/,
                                      std::string& /*prConteudo*/) {}
+  // The grid's call, with the cell's column, canvas and rectangle: the text as above.
+  virtual void OnGridItensMostraDado(const std::string& prNomeCampo, bool prEmFoco, std::string& prConteudo,
+                                     TColumnKVT*& /*prColuna*/, TCanvas*& /*prCanvas*/, TRect& /*prRect*/) {
+    OnGridItensMostraDado(prNomeCampo, prEmFoco, prConteudo);
+  }
 
 protected:
   TCustomEdit* FEditCODEMP = nullptr;
@@ -96,6 +110,10 @@ public:
   void SetEditORDEM(TCustomEdit* prEdit) { FEditORDEM = prEdit; }
   // Item tables with a review grid of their own open it here.
   virtual void ShowGridImportacao(TComponent* /*prSender*/) {}
+  // The import review's action on a service item: the item-level ISS table aggregated under
+  // prDaoMaster (of this class or a descendant) shows its grid for the master's current row;
+  // without one, or without rows, "Não há dados a serem importados!".
+  static void ClickDadosItensISS(TComponent* prSender, TDAOFactory* prDaoMaster);
 
 protected:
   TCustomEdit* FEditORDEM = nullptr;

@@ -1,8 +1,11 @@
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
 
 #include "core/uUtil_YK.h"
+#include "core/uYKTypesInfo.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
+#include "platform/kvt/controles/DBGrid.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/uEditData.h"
@@ -214,6 +217,76 @@ void TOKA_EMP_TMOVSERBHISSMGR::OnGridItensMostraDado(const std::string& prNomeCa
     return;
   }
   if (TTabelaCodigoISSBH* wTabela = TabelaDoCampo(prNomeCampo)) prConteudo = wTabela->GetDescricaoCodigo(wNumero());
+}
+
+namespace uOKA_EMP_TMOVSERBHISS_local {
+
+// The lookup editor of a code column of the review grid.
+struct TEditorCodigoBH {
+  const char* Campo;
+  const char* Tabela;
+  const char* CampoCodigo;
+  int LarguraCodigo;
+  int LarguraDescricao;
+};
+
+constexpr TEditorCodigoBH cEditoresBH[] = {
+    {"BDCODTPNE", "OKA_BASE_TTABTPNE", "BDCODEXP", 1, 80},
+    {"BDCODMOTNRET", "OKA_BASE_TTABMOTNRET", "BDCODEXP", 1, 150},
+    {"BDCODSITEX", "OKA_BASE_TTABSITEX", "BDCODEXP", 1, 150},
+    {"BDCODMOTCAN", "OKA_BASE_TTABMOTCAN", "BDCODEXP", 1, 150},
+    {"BDCODEXISSQN", "OKA_BASE_TTABEXISSQN", "BDCODEXP", 1, 150},
+    {"BDCODMOD", "OKA_BASE_TTABMODSER", "BDMODELO", 2, 150},
+    {"BDCODREGESPT", "OKA_BASE_TTABREGESPT", "BDCODEXP", 1, 150},
+};
+
+}  // namespace uOKA_EMP_TMOVSERBHISS_local
+
+void TOKA_EMP_TMOVSERBHISSMGR::OnBeforeEditField(TWinControl* Sender, TObject* prDadosAlteracaoGrid,
+                                                 TWinControl*& prEdit, TCollectionItem* prItem, bool& prPodeEditar) {
+  prPodeEditar = true;
+  std::string wCampo;
+  if (auto* d = dynamic_cast<TDadosAlteracaoGrid*>(prDadosAlteracaoGrid))
+    wCampo = d->FieldName;
+  else if (auto* c = dynamic_cast<TColumnKVT*>(prItem))
+    wCampo = c->FieldName;
+  wCampo = UpperCase(wCampo);
+  if (wCampo == "BDTIPORECISSQN") {
+    auto* wCombo = new TComboBox(Sender);
+    TPreencheCombosYK::combo(wCombo, TypeInfo<TTipoRecISSQN>());
+    prEdit = wCombo;
+    return;
+  }
+  for (const TEditorCodigoBH& e : cEditoresBH) {
+    if (wCampo != e.Campo) continue;
+    auto* wCombo = new TComboBox_Loockup_Padrao_KVT(Sender);
+    wCombo->SetName(std::string("cb") + (e.Campo + 2));
+    wCombo->SetTableName(e.Tabela);
+    TDescricaoLoockup& wCodigo = wCombo->AddDescricao();
+    wCodigo.FieldName = e.CampoCodigo;
+    wCodigo.FieldType = ftString;
+    wCodigo.Width = e.LarguraCodigo;
+    TDescricaoLoockup& wDescricao = wCombo->AddDescricao();
+    wDescricao.FieldName = "BDDESCRICAO";
+    wDescricao.FieldType = ftString;
+    wDescricao.Separador = " - ";
+    wDescricao.Width = e.LarguraDescricao;
+    wCombo->SetKeyField(e.Campo);
+    wCombo->SetSomenteItensLista(true);
+    wCombo->SetAceitaVazio(false);
+    const std::string wTabela = e.Tabela;
+    const std::string wChave = e.Campo;
+    wCombo->OnSelectComboLookup = [wTabela, wChave](TComponent*, TDAOFactory* prDAO) {
+      TTextoSQL w("select * from ");
+      w.Identificador(wTabela);
+      w << " order by ";
+      w.Identificador(wChave);
+      prDAO->CommandText(w.Texto(), eaOpen);
+    };
+    wCombo->SetItemIndex(-1);
+    prEdit = wCombo;
+    return;
+  }
 }
 
 }  // namespace escrita

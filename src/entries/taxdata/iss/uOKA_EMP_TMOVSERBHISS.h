@@ -123,7 +123,13 @@ public:
   void CarregarDados() override;
   void Show(TComponent* prSender) override;  // "TfrDadosMovSerBHISS"
   // Review grid: the display text of a stored value (collection type caption, code descriptions).
+  using TOKA_EMP_TMOVSERBHISS::OnGridItensMostraDado;
   void OnGridItensMostraDado(const std::string& prNomeCampo, bool prEmFoco, std::string& prConteudo) override;
+  // Review grid: every column may be edited; the collection type gets a combo of its captions and
+  // each code column a lookup combo over its code table ("cbCODTPNE" ...); other columns keep the
+  // grid's editor. The editors are owned by Sender.
+  void OnBeforeEditField(TWinControl* Sender, TObject* prDadosAlteracaoGrid, TWinControl*& prEdit,
+                         TCollectionItem* prItem, bool& prPodeEditar) override;
 
   void SetCODTPNE_MGR(TComboBox_Loockup_Padrao_KVT* p) { FCODTPNE_MGR = p; }
   void SetCODMOD_MGR(TComboBox_Loockup_Padrao_KVT* p) { FCODMOD_MGR = p; }

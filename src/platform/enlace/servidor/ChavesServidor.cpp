@@ -69,6 +69,14 @@ const std::vector<TChaveTabela> cChaves = {
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},
     // Analytic C850 rows of CF-e SAT coupons: BDCODIGO per company.
     {"OKA_EMP_TC850SAI", "OKA_EMP_TC850SAI", "BDCODIGO", "BDCODEMP"},
+    // Registries of the municipal ISS declarations: legal bases, uniprofessional-society rows (one
+    // number over every city) and the professionals of a company.
+    {"BaseLegal", "OKA_BASE_TCADBASELEGAL", "BDORDEM", ""},
+    {"SociedadeISSUni", "OKA_BASE_TSOCIEDADE_ISSUNI", "BDORDEM", ""},
+    {"FuncionarioISSUni", "OKA_EMP_TCADFUNCIONARIO_ISSUNI", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TAJUISSB460", "OKA_EMP_TAJUISSB460", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TCADFACORING", "OKA_EMP_TCADFACORING", "BDORDEM", "BDCODEMP"},
+    {"Outras_Receitas", "OKA_EMP_TMOVOREC", "BDCHAVEOREC", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

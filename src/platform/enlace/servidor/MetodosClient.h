@@ -124,6 +124,18 @@ public:
   void SetInconsistenciasOKA_EMP_TAJUICMSE115(int prSessao, int prReferencia);
   // Keys of the exits' Funrural rows.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAIFUNRURAL, "SaiFunrural")
+  // Numbers of the registries of the municipal ISS declarations.
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCADBASELEGAL, "BaseLegal")
+  int GetChave_OKA_BASE_TSOCIEDADE_ISSUNI(int /*prCodCid*/, int /*prChave*/, int prQtdChave) {
+    return ReservaChaves("SociedadeISSUni", 0, prQtdChave);
+  }
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADFUNCIONARIO_ISSUNI, "FuncionarioISSUni")
+  // Keys of the ISS deductions of register B460.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUISSB460, "OKA_EMP_TAJUISSB460")
+  // Numbers of the factoring agreements of a company.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADFACORING, "OKA_EMP_TCADFACORING")
+  // Keys of the postings of other revenues of a company.
+  int GetChave_Outras_Receitas(int prEmpresa) { return ReservaChaves("Outras_Receitas", prEmpresa, 1); }
 
   // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
   // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per

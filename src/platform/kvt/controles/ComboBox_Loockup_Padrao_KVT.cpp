@@ -34,7 +34,7 @@ void TComboBox_Loockup_Padrao_KVT::CarregaLista() {
   while (!FDAO->Eof()) {
     std::string wTexto;
     for (const TDescricaoLoockup& d : FDescricoes) {
-      if (!wTexto.empty()) wTexto += " - ";
+      if (!wTexto.empty()) wTexto += d.Separador;
       wTexto += FDAO->FieldByName(d.FieldName).AsString();
     }
     AddItemChave(wTexto, FKeyField.empty() ? Variant() : FDAO->FieldByName(FKeyField).AsVariant());

@@ -18,6 +18,8 @@ namespace escrita {
 struct TDescricaoLoockup {
   std::string FieldName;
   TFieldType FieldType = ftString;
+  int Width = 0;                  // characters shown in the drop-down list
+  std::string Separador = " - ";  // written before this column's text when another precedes it
 };
 
 class TComboBox_Loockup_Padrao_KVT : public TComboBox {

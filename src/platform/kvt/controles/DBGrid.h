@@ -2,9 +2,11 @@
 // Headless data grid: shows the rows of a data-access object and lets the user select several of
 // them. The program reads which rows were selected, in the order the user selected them.
 
+#include <string>
 #include <vector>
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Graphics.h"
 
 namespace escrita {
 
@@ -38,6 +40,20 @@ private:
 class TDBGrid_Padrao_KVT : public TDBGrid {
   KVT_CLASS(TDBGrid_Padrao_KVT, TDBGrid)
   using TDBGrid::TDBGrid;
+};
+
+// A column of the framework's grids: the column of the data set it shows.
+class TColumnKVT : public TCollectionItem {
+public:
+  std::string FieldName;
+  std::string Title;
+  int Width = 0;
+};
+
+// What a grid hands to the hook that prepares the editor of a cell: the column being edited.
+class TDadosAlteracaoGrid : public TObject {
+public:
+  std::string FieldName;
 };
 
 }  // namespace escrita
