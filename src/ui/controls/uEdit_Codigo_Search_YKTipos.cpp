@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "entries/taxdata/iss/uRegistrosISS.h"
+#include "platform/rtl/StrUtils.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 
 namespace escrita {
@@ -24,6 +26,21 @@ void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
     w.TelaCadastro = "TfrLancamentoOutrasReceitas";
     w.TelaConsulta = "TfrConsultaLancamentoOutrasReceitas";
     prTipos[tcLancamentoOutrasReceitas] = w;
+  }
+  // The ISS registries (legal bases, tax benefits, uniprofessional societies with their
+  // professionals, factoring agreements) look their codes up as the registries define; a
+  // per-company registry takes the company from the edit's first master control.
+  for (TTypeCodeYK wTipo : {tcBaseLegal, tcBeneficioFiscal, tcUniprofissional, tcFuncionariosUni, tcFactoring}) {
+    const TPesquisaRegistroISS* wISS = GetPesquisaRegistroISS(wTipo);
+    if (!wISS) continue;
+    TPesquisaCodigoYK w;
+    w.Consulta = [wISS](const TEdit_Codigo_Search_YK& prEdit, int prCodigo) {
+      int wEmpresa = prEdit.TemMasterControls() ? StrToIntDef(Trim(prEdit.GetTextoMaster(0)), 0) : 0;
+      return wISS->Consulta(prCodigo, wEmpresa);
+    };
+    w.CampoDescricao = wISS->CampoDescricao;
+    w.Mensagem = wISS->Mensagem;
+    prTipos[wTipo] = w;
   }
 }
 

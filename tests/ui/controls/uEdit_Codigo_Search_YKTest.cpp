@@ -9,6 +9,7 @@
 
 #include "core/uUtil_YK.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StringList.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -102,6 +103,44 @@ TEST(EditCodigoSearchYK, PesquisaMostraDescricaoOuAvisaComAMensagemDoCadastro) {
     wOutro->SetFocus();
     EXPECT_EQ(wSaida->GetInconsistente(), wTecla != VK_ESCAPE) << wTecla;
   }
+}
+
+// The ISS registries' kinds: a shared registry found by its code; a per-company one by the code in
+// the company of the edit's first master control.
+TEST(EditCodigoSearchYK, CadastrosDoISS) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("insert into OKA_BASE_TCADBASELEGAL (BDORDEM, BDCODIGO, BDCIDADE, BDTIPO, BDDESCRICAO) "
+            "values (10, 1, 2408, 'LC', 'Imunidade')");
+  c.ExecSQL("insert into OKA_EMP_TCADFUNCIONARIO_ISSUNI (BDCODEMP, BDCHAVE, BDNOME) values (1, 6, 'Ana Souza')");
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  TPanel wPanel(nullptr);
+
+  TEdit_Codigo_Search_YK wBase(nullptr);
+  wBase.SetPanel(&wPanel);
+  wBase.SetTipoCodigoYK(tcBaseLegal);
+  wBase.SetText("10");
+  wBase.Search();
+  EXPECT_EQ(wPanel.Caption(), "Imunidade");
+  EXPECT_FALSE(wBase.GetInconsistente());
+
+  TEdit_Codigo_Search_YK wFunc(nullptr);
+  TEdit wEmpresa(nullptr);
+  wFunc.SetPanel(&wPanel);
+  wFunc.SetTipoCodigoYK(tcFuncionariosUni);
+  wFunc.AddMasterControl(&wEmpresa);
+  wEmpresa.SetText("1");
+  wFunc.SetText("6");
+  wFunc.Search();
+  EXPECT_EQ(wPanel.Caption(), "Ana Souza");
+  EXPECT_FALSE(wFunc.GetInconsistente());
+  wEmpresa.SetText("2");
+  wFunc.SetText("6");
+  wFunc.Search();
+  EXPECT_TRUE(wFunc.GetInconsistente());
+  ASSERT_EQ(wResp.Dialogos().size(), 1u);
+  EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Funcionário da Sociedade Uniprofissional não cadastrado! F4 para cadastrar.");
 }
 
 TEST(EditCodigoSearchYK, TipoSemPesquisaEComandosDasTelas) {
