@@ -3,6 +3,7 @@
 
 #include "core/uYKTypes.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -70,6 +71,23 @@ public:
   void ExcluiLancOnline(int prEmpresa, int prChave);
 
   bool Inicializa() override;
+
+  // ---- Consultation (uLancamentoItemServicoConsulta.cpp) ----
+  // The item's columns with the municipal activity, observation, service nature, income nature,
+  // its EFD-Reinf group, NBS class and SCP, from OKA_EMP_TMOVSERITENS itemser and its joins.
+  static std::string GetSqlServicoItensCampos();
+  // The items of an entry, in order.
+  void GetConsultaItensServico(int prEmpresa, int prChave);
+  // The items that meet the condition (without WHERE), in order; a BDCODEMP without alias is the
+  // item's.
+  void GetConsultaItensServico(const TTextoSQL& prCondicao);
+  // The import structure: every stored column and the typed-null working columns of an import.
+  static std::string GetSQLImportacao();
+  // The entry's next item order, from the application server.
+  static int GetOrdemItemLancamentoServico(int prEmpresa, int prChave, int prOrdem);
+  // True when the issued entry (the header, parent of the items) is linked to an invoice of the
+  // financial product; false for received entries.
+  bool GetVinculoLancamentoFatura();
 
   // ---- Kind, activity and the A170 rows ----
   // 0 issued (provided by the company), 1 received; copied from the header's BDTIPLAN.
