@@ -9,6 +9,7 @@ namespace escrita {
 
 class TEdit_Numerico_Padrao_KVT;
 class TOKA_EMP_TA170MGR;
+class TOKA_EMP_TMOVCCSERMGR;
 class TSQLMGR;
 class TVarAliqICMSMGR;
 
@@ -145,6 +146,15 @@ public:
   // when prItem is nullptr); issued services post on one side, received ones on the other.
   void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal) override;
   bool GetEmitidoLanSer() const { return FEmitidoLanSer; }
+  // Writes the posting, then splits it over the item's cost centres by its kind
+  // (uLancamentoItemServicoCentroCusto.cpp): withholdings, taxes and discounts only when the
+  // company's cost-centre configuration splits them; factoring amounts, and taxes of an item whose
+  // apportionment has cost-centre rows, are not split here.
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
+                    const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
+                    bool prPorSCP) override;
+  // The cost-centre lines of the service items (owned; made on first use).
+  TOKA_EMP_TMOVCCSERMGR* GetCentroCustoSer();
 
   // ---- Notes of self-employed providers for the payroll product ----
   // The municipal activity's flags (the activity given, else the item's); all off without one.
@@ -177,6 +187,10 @@ private:
   std::string PrefixoItem();
   void ConfereSimplesNacional(TInconsistencias_KVT* prLista);
 
+  // Splits the posting just written over the cost-centre lines of the item (by the kind's
+  // operation: 0 none, 1 tax, 2 withholding, 3 discount).
+  void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, int prOperacao);
+  TOKA_EMP_TMOVCCSERMGR* FCentroCustoSer = nullptr;
   int FImportaNotaVlrContabDif_ISS = 0;
   int FTipoLanc = 0;
   bool FEmitidoLanSer = false;

@@ -4,6 +4,7 @@
 
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uContabilizacaoPorRegime.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -13,6 +14,11 @@
 namespace escrita {
 
 namespace lancitemservonline {
+
+int CampoInteiro(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO && !prDAO->IsEmpty() ? prDAO->FindField(prCampo) : nullptr;
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
 
 Currency CampoMoeda(TDAOFactory* prDAO, const char* prCampo) {
   TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
@@ -135,6 +141,17 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
       GetRetencaoCalculada(wItem, FRetencaoPadraoMGR, wRet, false, nullptr, wDeducao);
     else
       wRet.FRETIRRF = CampoMoeda(wItem, "BDVLRIRSER");
+    // An entry in installments: withholdings accounted on a cash basis go with its payments.
+    const int wCondPgto = CampoInteiro(wCab, "BDCONDPGTO");
+    TDAOFactory* wParcelas = wCab ? wCab->GetDaoAgregado("TMovParSerMGR") : nullptr;
+    if (wCondPgto == 1 && wParcelas && !wParcelas->IsEmpty() && FTipoIntImp) {
+      int wRegimeIR = FTipoIntImp->FTIPOINTRETIR;
+      if (CampoInteiro(wCab, "BDTIPLAN") == 0 &&
+          TContabilizaTerc::GetTerOrgaoPublico(Conexao(), CampoInteiro(wCab, "BDCODTER"), DateToRef(FDataLan)))
+        wRegimeIR = 1;
+      if (FTipoLanc == 1) wRegimeIR = FTipoIntImp->FTIPOINTRETIRTOM;
+      SetContabilizacaoPorRegime(wRet, wCondPgto, wRegimeIR, FTipoIntImp->FTIPOINTRETPCC);
+    }
     if (wTemDeducao) wRet.FRETINSS = wINSS;
     wRet.FRETINSS15 = wApos[0];
     wRet.FRETINSS20 = wApos[1];

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -53,7 +54,7 @@ protected:
   ItemServicoRegistra_P137* Mgr(int prTipLan, const char* prINSS) {
     auto* c = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico",
                                                 "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
-    c->CommandText("select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN from OKA_EMP_TMOVSER t");
+    c->CommandText("select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN, t.BDCONDPGTO, t.BDCODTER from OKA_EMP_TMOVSER t");
     c->Append();
     c->FieldByName("BDCODEMP").SetAsInteger(7);
     c->FieldByName("BDCHAVE").SetAsInteger(15);
@@ -131,6 +132,55 @@ TEST_F(ItemServicoOnline_P137, PisCofinsOfReceivedServicesOfAFormOneClassThreeCo
       EXPECT_EQ(wPostou, !(wForma1Classe3 && wTipLan == 1)) << wTipLan;
       EXPECT_EQ(wCofins, !(wForma1Classe3 && wTipLan == 1)) << wTipLan;
     }
+  }
+}
+
+TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePaymentsOfAnEntryInInstallments) {
+  // Plan 1 accounts withheld income tax as provider on a cash basis, as taker and PIS/COFINS/CSLL
+  // on an accrual basis.
+  Con().ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTRETPCC, BDTIPOINTRETIR, "
+                "BDTIPOINTRETIRTOM) values (1, 0, 1, 0)");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (31, 'Prefeitura')");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (32, 'Empresa')");
+  Con().ExecSQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDORGAOPUBLICO) values (31, 202301, 'TRUE')");
+  struct Caso {
+    int TipLan, CondPgto, CodTer, RegimeIR;
+    bool Parcelas, PostaIR;
+  } cCasos[] = {
+      {0, 1, 32, 1, true, false},   // issued, in installments, cash regime: IR with the payments
+      {0, 0, 32, 1, true, true},    // paid at once
+      {0, 1, 32, 1, false, true},   // no installments
+      {0, 1, 32, 0, true, true},    // accrual regime
+      {0, 1, 31, 0, true, false},   // a public body withholds on a cash basis
+      {1, 1, 31, 1, true, true},    // received: the taker's regime (accrual) whatever came before
+  };
+  for (const Caso& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.TipLan) + " " + std::to_string(k.CondPgto) + " " + std::to_string(k.CodTer));
+    Con().ExecSQL("update TPLANO_CONF_ONLINE set BDTIPOINTRETIR = " + std::to_string(k.RegimeIR));
+    auto* m = Mgr(k.TipLan, "0");
+    TDAOFactory* c = m->GetParent();
+    c->Edit();
+    c->FieldByName("BDCONDPGTO").SetAsInteger(k.CondPgto);
+    c->FieldByName("BDCODTER").SetAsInteger(k.CodTer);
+    c->Post();
+    m->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+    auto* p = TMovParSerMGR::CreateMgr(c, true, false, true);
+    c->AddAggregateDAO(p);
+    if (k.Parcelas) {
+      p->Append();
+      p->FieldByName("BDCODEMP").SetAsInteger(7);
+      p->FieldByName("BDCHAVE").SetAsInteger(15);
+      p->FieldByName("BDORDEMPAR").SetAsInteger(1);
+      p->Post();
+    }
+    m->SetVLRIRSER(Currency(15));
+    m->GetInsertsOnline(nullptr, true, false);
+    const auto w = Linhas(m);
+    const int wHistIR = k.TipLan == 0 ? thvLancServEmi_RetIR : thvLancServRec_RetIR;
+    const bool wIR = std::count(w.begin(), w.end(), (k.TipLan == 0 ? "D 15 " : "C 15 ") + std::to_string(wHistIR));
+    EXPECT_EQ(wIR, k.PostaIR) << ::testing::PrintToString(w);
+    if (!k.PostaIR)
+      EXPECT_EQ(w.front(), "T 1000 " + std::to_string(thvLancServEmi_ValCont)) << ::testing::PrintToString(w);
   }
 }
 
