@@ -31,6 +31,8 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
     w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
     w->FListaDAOOnLine[cOnlineVinculos] = TTOL_OKA_EMP_TMOVSERMGR::CreateMgr(w, prCad);
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
+    // They hold the rows of every entry: owned, but no children of the items.
+    for (TDAOFactory* d : w->FListaDAOOnLine) w->RemoveAggregateDAO(d);
   }
   return w;
 }

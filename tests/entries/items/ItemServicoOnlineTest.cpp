@@ -40,6 +40,20 @@ public:
   }
 };
 
+// Service item manager that answers every formula with accounts 10/20 and writes its postings.
+class ItemServicoContas_P137 : public TLancamentoItemServicoMGR {
+  KVT_CLASS(ItemServicoContas_P137, TLancamentoItemServicoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
+  TConf_Online_Lista getConfiguracao(const std::string&, int, TDateTime) override {
+    TConf_Online_Lista w;
+    w.wDebitoProv = 10;
+    w.wCreditoProv = 20;
+    return w;
+  }
+};
+
 class ItemServicoOnline_P137 : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -51,7 +65,8 @@ protected:
     Con().ExecSQL(
         "insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
   }
-  ItemServicoRegistra_P137* Mgr(int prTipLan, const char* prINSS) {
+  template <class T = ItemServicoRegistra_P137>
+  T* Mgr(int prTipLan, const char* prINSS) {
     auto* c = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico",
                                                 "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
     c->CommandText("select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN, t.BDCONDPGTO, t.BDCODTER from OKA_EMP_TMOVSER t");
@@ -60,7 +75,7 @@ protected:
     c->FieldByName("BDCHAVE").SetAsInteger(15);
     c->FieldByName("BDTIPLAN").SetAsInteger(prTipLan);
     c->Post();
-    auto* m = CriaMgrTabela<ItemServicoRegistra_P137>(
+    auto* m = CriaMgrTabela<T>(
         c, LigacaoTabela("OKA_EMP_TMOVSERITENS", true, false, false, "", "tbMovimentoServicoItens"));
     c->AddAggregateDAO(m);
     m->SetDataLan(EncodeDate(2024, 3, 5));
@@ -182,6 +197,43 @@ TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePayment
     if (!k.PostaIR)
       EXPECT_EQ(w.front(), "T 1000 " + std::to_string(thvLancServEmi_ValCont)) << ::testing::PrintToString(w);
   }
+}
+
+TEST_F(ItemServicoOnline_P137, PostingsReachTheItemsCostCentresByKindUnderTheCompanysConfiguration) {
+  // The company's plan splits withholdings, not taxes.
+  Con().ExecSQL("insert into TCENTROS (BDCODCENTRO, BDRATEIOIMPOSTOS, BDRATEIORETENCOES, BDRATEIODESCONTOS) values "
+                "(4, 'FALSE', 'TRUE', 'FALSE')");
+  Con().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (7, 202401, 4)");
+  Con().ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTPIS) values (1, 0)");
+  // The item's lines: two debit lines (60 % and 40 %) and one credit line.
+  Con().ExecSQL("insert into OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENTUAL, BDDEBCRED) values (7, 15, 1, 1, 4, 51, 60, 0)");
+  Con().ExecSQL("insert into OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENTUAL, BDDEBCRED) values (7, 15, 1, 2, 4, 52, 40, 0)");
+  Con().ExecSQL("insert into OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENTUAL, BDDEBCRED) values (7, 15, 1, 3, 4, 53, 100, 1)");
+  auto* m = Mgr<ItemServicoContas_P137>(1, "110");
+  m->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+  m->SetVLRPIS(Currency(6));
+  m->pCarregaDaoCadCC(0);
+  m->GetInsertsOnline(nullptr, true, false);
+  std::vector<std::string> wCC;
+  for (const std::string& s : m->GetContabilizacao()->GetInsert_Adicional())
+    if (s.find("QNAB_EMPRESAS_TLANCC") != std::string::npos) {
+      const size_t p = s.find(" select ");
+      wCC.push_back(s.substr(p + 8, s.find(" from ", p) - p - 8));
+    }
+  // Value (debit lines), net value (credit line), INSS withheld (credit, split by the debit lines'
+  // shares); the PIS tax is not split.
+  ASSERT_EQ(wCC.size(), 5u) << ::testing::PrintToString(wCC);
+  auto Tem = [&](const std::string& t) {
+    return std::any_of(wCC.begin(), wCC.end(), [&](const std::string& c) { return c.find(t) != std::string::npos; });
+  };
+  EXPECT_TRUE(Tem("4, 51, 'D', 600.0000, 60.0000"));
+  EXPECT_TRUE(Tem("4, 52, 'D', 400.0000, 40.0000"));
+  EXPECT_TRUE(Tem("4, 53, 'C', 890.0000, 100.0000"));
+  EXPECT_TRUE(Tem("4, 51, 'C', 66.0000, 60.0000"));
+  EXPECT_TRUE(Tem("4, 52, 'C', 44.0000, 40.0000"));
 }
 
 }  // namespace escrita
