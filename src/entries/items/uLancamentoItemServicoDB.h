@@ -180,6 +180,14 @@ public:
   void SetOKA_EMP_TMOVCCSER(TDAOFactory* prSplit) { FRateioCC = prSplit; }
   bool GetCPFParticipante() const { return FCPFParticipante; }
   bool OnLine() override;
+  // Import check of a received note of a self-employed provider (GetLancaServicoFolhaAutonomos):
+  // one provider service per cost-centre row of the item (once without any), each with a new
+  // payroll key, staged with its link to the item; nothing for an item found inconsistent, while
+  // validating, or for an entry already stored.
+  void LancaServicosFolhaImportacao();
+  // The import's provider services and their links (owned; made on first use).
+  TDAOFactory* GetLancamentoServicoTerc();
+  TDAOFactory* GetTOL_OKA_EMP_TSERAUTOFOLHA();
 
 private:
   // The four factoring amounts, each a T posting of its formula, never by SCP.
@@ -191,6 +199,9 @@ private:
   // operation: 0 none, 1 tax, 2 withholding, 3 discount).
   void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, int prOperacao);
   TOKA_EMP_TMOVCCSERMGR* FCentroCustoSer = nullptr;
+  TDAOFactory* FLancamentoServicoTerc = nullptr;         // owned
+  TDAOFactory* FTOL_OKA_EMP_TSERAUTOFOLHA = nullptr;     // owned
+  TDAOFactory* FDaoTer = nullptr;                        // owned: the header's participant
   int FImportaNotaVlrContabDif_ISS = 0;
   int FTipoLanc = 0;
   bool FEmitidoLanSer = false;
