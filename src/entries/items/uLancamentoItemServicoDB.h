@@ -145,6 +145,16 @@ public:
   // Value, discount, withholdings, factoring, ISS, PIS and COFINS of one item (the manager itself
   // when prItem is nullptr); issued services post on one side, received ones on the other.
   void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal) override;
+  // What a re-accounting of the period posts again: the value with its discount and withholdings,
+  // and each tax.
+  struct TEscolhasRecontabilizacao {
+    bool DadosLan = true, ISS = true, Pis = true, Cofins = true;
+  };
+  // The postings of the current row in a re-accounting: as on line, with the re-accounting lists,
+  // the chosen parts only, the INSS note sent right after its posting, and PIS and COFINS of
+  // received services whatever the company's taxation.
+  void GetInsertsOnlineRecontabilizacao(bool prContabilizaDescRet, const TEscolhasRecontabilizacao& prEscolhas,
+                                        bool prContabilizouDifal);
   bool GetEmitidoLanSer() const { return FEmitidoLanSer; }
   // Writes the posting, then splits it over the item's cost centres by its kind
   // (uLancamentoItemServicoCentroCusto.cpp): withholdings, taxes and discounts only when the
@@ -190,6 +200,9 @@ public:
   TDAOFactory* GetTOL_OKA_EMP_TSERAUTOFOLHA();
 
 private:
+  // The postings of one item, on line (prRecontabilizacao nullptr) or in a re-accounting.
+  void PostagensServico(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal,
+                        const TEscolhasRecontabilizacao* prRecontabilizacao);
   // The four factoring amounts, each a T posting of its formula, never by SCP.
   void setFactoring(const Currency prValores[4], TDAOFactory* prItem);
   std::string PrefixoItem();

@@ -150,6 +150,40 @@ TEST_F(ItemServicoOnline_P137, PisCofinsOfReceivedServicesOfAFormOneClassThreeCo
   }
 }
 
+TEST_F(ItemServicoOnline_P137, ReAccountingPostsTheChosenPartsAndPisCofinsOfReceivedServicesOfAnyCompany) {
+  Con().ExecSQL("update TEMPRESAS set BDFORMATRIBUTACAO = 1, BDCODENQFED = 3 where BDCODEMP = 7");
+  const std::string wPIS = "T 6 " + std::to_string(thvLancServRec_PIS);
+  const std::string wCOFINS = "T 30 " + std::to_string(thvLancServRec_Cofins);
+  const std::string wValor = "T 1000 " + std::to_string(thvLancServRec_ValCont);
+  struct Caso {
+    bool Recontabiliza, DadosLan, Pis;
+    bool TemValor, TemPis, TemCofins;
+  } cCasos[] = {
+      {false, true, true, true, false, false},  // on line: no PIS/COFINS for this company
+      {true, true, true, true, true, true},     // re-accounting: posted
+      {true, false, false, false, false, true}, // only COFINS chosen
+  };
+  for (const Caso& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.Recontabiliza) + std::to_string(k.DadosLan) + std::to_string(k.Pis));
+    auto* m = Mgr(1, "0");
+    m->SetVLRPIS(Currency(6));
+    m->SetVLRCOFINS(Currency(30));
+    if (k.Recontabiliza) {
+      TLancamentoItemServicoMGR::TEscolhasRecontabilizacao wEscolhas;
+      wEscolhas.DadosLan = k.DadosLan;
+      wEscolhas.Pis = k.Pis;
+      m->GetInsertsOnlineRecontabilizacao(true, wEscolhas, false);
+    } else {
+      m->GetInsertsOnline(nullptr, true, false);
+    }
+    const auto w = Linhas(m);
+    auto Tem = [&](const std::string& t) { return std::count(w.begin(), w.end(), t) > 0; };
+    EXPECT_EQ(Tem(wValor), k.TemValor) << ::testing::PrintToString(w);
+    EXPECT_EQ(Tem(wPIS), k.TemPis) << ::testing::PrintToString(w);
+    EXPECT_EQ(Tem(wCOFINS), k.TemCofins) << ::testing::PrintToString(w);
+  }
+}
+
 TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePaymentsOfAnEntryInInstallments) {
   // Plan 1 accounts withheld income tax as provider on a cash basis, as taker and PIS/COFINS/CSLL
   // on an accrual basis.
