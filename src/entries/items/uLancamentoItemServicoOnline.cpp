@@ -4,6 +4,7 @@
 
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/accounting/uContabilizaTerc.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 #include "entries/items/uContabilizacaoPorRegime.h"
