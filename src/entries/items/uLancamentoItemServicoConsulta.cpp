@@ -1,10 +1,12 @@
 // Service item lines: the consultation query with its registries, the import structure, the next
-// item order and the link of an issued entry to an invoice of the financial product.
+// item order, the link of an issued entry to an invoice of the financial product, whether the
+// payroll notes may change and whether an item posts anew.
 
 #include <cctype>
 #include <memory>
 #include <string>
 
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -111,6 +113,30 @@ bool TLancamentoItemServicoMGR::GetVinculoLancamentoFatura() {
   q->SetConexao(&Conexao());
   q->CommandText(w.Texto());
   return !q->Eof();
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+bool TLancamentoItemServicoMGR::GetPodeAlterarLancamento() {
+  TDAOFactory* wCab = GetParent();
+  auto* wDeducao = wCab ? dynamic_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(wCab->GetDaoAgregado("TOKA_EMP_TMOVSERDEDMGR"))
+                        : nullptr;
+  int wTipo = FTipoLanc;
+  if (wCab && !wCab->IsEmpty())
+    if (TField* f = wCab->FindField("BDTIPLAN")) wTipo = f->AsInteger();
+  // Without the deductions nothing stops the change.
+  if (wTipo == 0) return !wDeducao || wDeducao->GetPodeAlterarHDWF_EMP_TNOTASFISCAIS();
+  if (wTipo == 1) return !wDeducao || wDeducao->GetPodeAlterarHDWF_EMP_TNFCONT();
+  return false;
+}
+
+bool TLancamentoItemServicoMGR::GetNovaCFOP() {
+  if (TLancamentoItemServico::GetNovaCFOP()) return true;
+  TDAOFactory* d = GetDaoNotasOnline();
+  TField* f = d && !d->IsEmpty() ? d->FindField("BDCODATVM") : nullptr;
+  return f && f->AsInteger() != GetCODATVM();
 }
 
 }  // namespace escrita

@@ -115,6 +115,12 @@ public:
                                        int prTipo);
   // The base's rule, then the accounting value and every ISS and IR amount to 0.
   void ZeraCampos() override;
+  // Whether the payroll product's notes of the entry may still change: for an issued entry its
+  // notes of services (HDWF_EMP_TNOTASFISCAIS), for a received one its contractor INSS note
+  // (HDWF_EMP_TNFCONT), as the entry's deductions say; false for another kind.
+  bool GetPodeAlterarLancamento() override;
+  // The base's test, or the stored item's municipal activity differs from this item's.
+  bool GetNovaCFOP() override;
 
   // ---- Screen rules of the ISS and IR fields ----
   // In import mode the values given are checked and nothing is asked; on screen the bound edits

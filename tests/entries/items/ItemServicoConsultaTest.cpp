@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -102,4 +103,32 @@ TEST_F(ServicoConsultaFixture_S136, ImportStructureAndInvoiceLinkOfIssuedEntries
     wCab->Post();
     EXPECT_EQ(wItens->GetVinculoLancamentoFatura(), k.Vinculo) << k.Chave << " " << k.TipLan;
   }
+}
+
+TEST_F(ServicoConsultaFixture_S136, PayrollNotesMayChangeAsTheEntrysDeductionsSay) {
+  auto* wCab = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbCab2", "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
+  wCab->CommandText("select first 0 * from OKA_EMP_TMOVSER");
+  auto* wItens = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), false);
+  wCab->AddAggregateDAO(wItens);
+  auto Tipo = [&](int prTipLan) {
+    wCab->EmptyDataSetDao();
+    wCab->Append();
+    wCab->FN("BDCODEMP").SetAsInteger(61);
+    wCab->FN("BDCHAVE").SetAsInteger(5);
+    wCab->FN("BDTIPLAN").SetAsInteger(prTipLan);
+    wCab->Post();
+  };
+  // Without deductions nothing stops the change.
+  Tipo(0);
+  EXPECT_TRUE(wItens->GetPodeAlterarLancamento());
+  auto* wDed = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(wCab, true, true);
+  wCab->AddAggregateDAO(wDed);
+  wDed->SetPodeAlterarHDWF_EMP_TNOTASFISCAIS(false);
+  EXPECT_FALSE(wItens->GetPodeAlterarLancamento());
+  Tipo(1);
+  EXPECT_TRUE(wItens->GetPodeAlterarLancamento());
+  wDed->SetPodeAlterarHDWF_EMP_TNFCONT(false);
+  EXPECT_FALSE(wItens->GetPodeAlterarLancamento());
+  Tipo(2);
+  EXPECT_FALSE(wItens->GetPodeAlterarLancamento());
 }
