@@ -6,6 +6,7 @@
 // the participants' state in staged entries, a debugging log of automatic imports, and the
 // queries and payroll guards of the entry screens.
 
+#include "platform/kvt/PeriodoImportacao.h"
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -58,14 +59,6 @@ public:
   Currency FTotal;
 };
 
-// Owner of a manager that runs over a period: the importers whose date edits give the range of the
-// period locks loaded at the start of a checking run.
-class IPeriodoImportacao {
-public:
-  virtual ~IPeriodoImportacao() = default;
-  virtual TDateTime GetDataIniPeriodo() const = 0;
-  virtual TDateTime GetDataFimPeriodo() const = 0;
-};
 
 class TLancamentoPadraoMGR : public TLancamentoPadrao, public IRecebeAcoesInconsistencia {
   KVT_CLASS(TLancamentoPadraoMGR, TLancamentoPadrao)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "entries/accounting/uContabilizaTerc.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -72,19 +73,9 @@ bool LeConfiguracao(TConexaoBanco& c, const std::string& prCondicao, int /*prPla
   return true;
 }
 
-// Whether the participant is a public body in the reference month (its row of that month, else its
-// earliest one).
+// Whether the participant is a public body in the reference month.
 bool GetTerOrgaoPublico(TConexaoBanco& c, int prCodTer, int prReferencia) {
-  if (prCodTer <= 0) return false;
-  TTextoSQL w("select first 1 BDORGAOPUBLICO from TTERCEIRO_REF where BDCODTER = ");
-  w << prCodTer << " and BDREFEMP <= " << prReferencia << " order by BDREFEMP desc";
-  auto r = c.ConsultaSQL(w.Texto());
-  if (r.empty()) {
-    TTextoSQL m("select first 1 BDORGAOPUBLICO from TTERCEIRO_REF where BDCODTER = ");
-    m << prCodTer << " order by BDREFEMP";
-    r = c.ConsultaSQL(m.Texto());
-  }
-  return !r.empty() && !r[0][0].IsNull() && SameText(Trim(r[0][0].AsString()), "TRUE");
+  return TContabilizaTerc::GetTerOrgaoPublico(c, prCodTer, prReferencia);
 }
 
 // Currency and provision rate of the entry (0 and Null when it has none).

@@ -21,7 +21,8 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
     w->AddAggregateDAO(w->FA170);
   }
   if (prIntegracao) {
-    // The import's on-line accounting rows, owned by the item manager.
+    // The import structure, then the import's on-line accounting rows, owned by the item manager.
+    w->CommandText(GetSQLImportacao());
     auto wCria = [&](const char* prTabela) {
       auto l = LigacaoTabela(prTabela, prCad, true);
       return TDAOFactory::Create(w, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
@@ -30,6 +31,8 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
     w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
     w->FListaDAOOnLine[cOnlineVinculos] = TTOL_OKA_EMP_TMOVSERMGR::CreateMgr(w, prCad);
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
+    // They hold the rows of every entry: owned, but no children of the items.
+    for (TDAOFactory* d : w->FListaDAOOnLine) w->RemoveAggregateDAO(d);
   }
   return w;
 }

@@ -3,11 +3,13 @@
 
 #include "core/uYKTypes.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
 class TEdit_Numerico_Padrao_KVT;
 class TOKA_EMP_TA170MGR;
+class TOKA_EMP_TMOVCCSERMGR;
 class TSQLMGR;
 class TVarAliqICMSMGR;
 
@@ -71,6 +73,23 @@ public:
 
   bool Inicializa() override;
 
+  // ---- Consultation (uLancamentoItemServicoConsulta.cpp) ----
+  // The item's columns with the municipal activity, observation, service nature, income nature,
+  // its EFD-Reinf group, NBS class and SCP, from OKA_EMP_TMOVSERITENS itemser and its joins.
+  static std::string GetSqlServicoItensCampos();
+  // The items of an entry, in order.
+  void GetConsultaItensServico(int prEmpresa, int prChave);
+  // The items that meet the condition (without WHERE), in order; a BDCODEMP without alias is the
+  // item's.
+  void GetConsultaItensServico(const TTextoSQL& prCondicao);
+  // The import structure: every stored column and the typed-null working columns of an import.
+  static std::string GetSQLImportacao();
+  // The entry's next item order, from the application server.
+  static int GetOrdemItemLancamentoServico(int prEmpresa, int prChave, int prOrdem);
+  // True when the issued entry (the header, parent of the items) is linked to an invoice of the
+  // financial product; false for received entries.
+  bool GetVinculoLancamentoFatura();
+
   // ---- Kind, activity and the A170 rows ----
   // 0 issued (provided by the company), 1 received; copied from the header's BDTIPLAN.
   int GetTipoLanc() override { return FTipoLanc; }
@@ -96,6 +115,12 @@ public:
                                        int prTipo);
   // The base's rule, then the accounting value and every ISS and IR amount to 0.
   void ZeraCampos() override;
+  // Whether the payroll product's notes of the entry may still change: for an issued entry its
+  // notes of services (HDWF_EMP_TNOTASFISCAIS), for a received one its contractor INSS note
+  // (HDWF_EMP_TNFCONT), as the entry's deductions say; false for another kind.
+  bool GetPodeAlterarLancamento() override;
+  // The base's test, or the stored item's municipal activity differs from this item's.
+  bool GetNovaCFOP() override;
 
   // ---- Screen rules of the ISS and IR fields ----
   // In import mode the values given are checked and nothing is asked; on screen the bound edits
@@ -126,7 +151,26 @@ public:
   // Value, discount, withholdings, factoring, ISS, PIS and COFINS of one item (the manager itself
   // when prItem is nullptr); issued services post on one side, received ones on the other.
   void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal) override;
+  // What a re-accounting of the period posts again: the value with its discount and withholdings,
+  // and each tax.
+  struct TEscolhasRecontabilizacao {
+    bool DadosLan = true, ISS = true, Pis = true, Cofins = true;
+  };
+  // The postings of the current row in a re-accounting: as on line, with the re-accounting lists,
+  // the chosen parts only, the INSS note sent right after its posting, and PIS and COFINS of
+  // received services whatever the company's taxation.
+  void GetInsertsOnlineRecontabilizacao(bool prContabilizaDescRet, const TEscolhasRecontabilizacao& prEscolhas,
+                                        bool prContabilizouDifal);
   bool GetEmitidoLanSer() const { return FEmitidoLanSer; }
+  // Writes the posting, then splits it over the item's cost centres by its kind
+  // (uLancamentoItemServicoCentroCusto.cpp): withholdings, taxes and discounts only when the
+  // company's cost-centre configuration splits them; factoring amounts, and taxes of an item whose
+  // apportionment has cost-centre rows, are not split here.
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
+                    const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
+                    bool prPorSCP) override;
+  // The cost-centre lines of the service items (owned; made on first use).
+  TOKA_EMP_TMOVCCSERMGR* GetCentroCustoSer();
 
   // ---- Notes of self-employed providers for the payroll product ----
   // The municipal activity's flags (the activity given, else the item's); all off without one.
@@ -152,13 +196,31 @@ public:
   void SetOKA_EMP_TMOVCCSER(TDAOFactory* prSplit) { FRateioCC = prSplit; }
   bool GetCPFParticipante() const { return FCPFParticipante; }
   bool OnLine() override;
+  // Import check of a received note of a self-employed provider (GetLancaServicoFolhaAutonomos):
+  // one provider service per cost-centre row of the item (once without any), each with a new
+  // payroll key, staged with its link to the item; nothing for an item found inconsistent, while
+  // validating, or for an entry already stored.
+  void LancaServicosFolhaImportacao();
+  // The import's provider services and their links (owned; made on first use).
+  TDAOFactory* GetLancamentoServicoTerc();
+  TDAOFactory* GetTOL_OKA_EMP_TSERAUTOFOLHA();
 
 private:
+  // The postings of one item, on line (prRecontabilizacao nullptr) or in a re-accounting.
+  void PostagensServico(TDAOFactory* prItem, bool prContabilizaDescRet, bool prContabilizouDifal,
+                        const TEscolhasRecontabilizacao* prRecontabilizacao);
   // The four factoring amounts, each a T posting of its formula, never by SCP.
   void setFactoring(const Currency prValores[4], TDAOFactory* prItem);
   std::string PrefixoItem();
   void ConfereSimplesNacional(TInconsistencias_KVT* prLista);
 
+  // Splits the posting just written over the cost-centre lines of the item (by the kind's
+  // operation: 0 none, 1 tax, 2 withholding, 3 discount).
+  void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, int prOperacao);
+  TOKA_EMP_TMOVCCSERMGR* FCentroCustoSer = nullptr;
+  TDAOFactory* FLancamentoServicoTerc = nullptr;         // owned
+  TDAOFactory* FTOL_OKA_EMP_TSERAUTOFOLHA = nullptr;     // owned
+  TDAOFactory* FDaoTer = nullptr;                        // owned: the header's participant
   int FImportaNotaVlrContabDif_ISS = 0;
   int FTipoLanc = 0;
   bool FEmitidoLanSer = false;

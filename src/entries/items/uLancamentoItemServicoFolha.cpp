@@ -11,6 +11,7 @@
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -212,6 +213,105 @@ bool TLancamentoItemServicoMGR::OnLine() {
     }
   }
   return TLancamentoItemServico::OnLine();
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+TDAOFactory* TLancamentoItemServicoMGR::GetLancamentoServicoTerc() {
+  if (!FLancamentoServicoTerc) {
+    FLancamentoServicoTerc = folha::TLancamentoServico::CreateMgr(this, true, true);
+    FLancamentoServicoTerc->CommandText("select first 0 * from HDW_BASE_TSERVTERC");
+    RemoveAggregateDAO(FLancamentoServicoTerc);
+  }
+  return FLancamentoServicoTerc;
+}
+
+TDAOFactory* TLancamentoItemServicoMGR::GetTOL_OKA_EMP_TSERAUTOFOLHA() {
+  if (!FTOL_OKA_EMP_TSERAUTOFOLHA) {
+    auto l = LigacaoTabela("TOL_OKA_EMP_TSERAUTOFOLHA", true, true);
+    FTOL_OKA_EMP_TSERAUTOFOLHA = TDAOFactory::Create(this, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
+    FTOL_OKA_EMP_TSERAUTOFOLHA->CommandText("select first 0 * from TOL_OKA_EMP_TSERAUTOFOLHA");
+    RemoveAggregateDAO(FTOL_OKA_EMP_TSERAUTOFOLHA);
+  }
+  return FTOL_OKA_EMP_TSERAUTOFOLHA;
+}
+
+void TLancamentoItemServicoMGR::LancaServicosFolhaImportacao() {
+  if (!Importando() || IsEmpty() || FLancOnLineInconsistente || FValidarLancamento) return;
+  TDAOFactory* wCab = GetParent();
+  if (!wCab || wCab->IsEmpty()) return;
+  // An entry already stored keeps the provider services it has.
+  if (wCab->InheritsFrom("TLancamentoServicoMGR") && CampoInteiroFolha(wCab, "BDCHAVEBANCO") > 0) return;
+  const int wTer = CampoInteiroFolha(wCab, "BDCODTER");
+  // The header's participant, read again only for another one.
+  if (!FDaoTer) {
+    FDaoTer = TSQLMGR::CreateMgr(this);
+    FDaoTer->SetConexao(&Conexao());
+    RemoveAggregateDAO(FDaoTer);
+  }
+  if (FDaoTer->IsEmpty() || CampoInteiroFolha(FDaoTer, "BDCODTER") != wTer) {
+    TTextoSQL w("select BDCODTER, BDCGCTER, BDENQSIMPLESFEDTER from TTERCEIRO where BDCODTER = ");
+    w << wTer;
+    FDaoTer->CommandText(w.Texto());
+  }
+  bool wAutonomoRPA = false;
+  if (FDAOAtividadeMunicipal && GetCODATVM() > 0 &&
+      FDAOAtividadeMunicipal->SearchKey("BDCODATVM", {Variant(GetCODATVM())}))
+    if (TField* f = FDAOAtividadeMunicipal->FindField("BDAUTONOMORPA")) wAutonomoRPA = VerdadeiroFolha(f->AsVariant());
+  TTipoAutonomo wTipo = ttaNaoAutonomo;
+  if (!GetLancaServicoFolhaAutonomos(wCab, this, wTipo, wAutonomoRPA, FDaoTer, FContabilizaYK, FContabilizaYKPJMEI,
+                                     FEnviaLanFolha))
+    return;
+  // One provider service per cost-centre row of the item, or one with its accounting value.
+  std::vector<TServicoFolha> wServicos;
+  if (FRateioCC && !FRateioCC->IsEmpty()) {
+    for (FRateioCC->First(); !FRateioCC->Eof(); FRateioCC->Next())
+      wServicos.push_back({CampoInteiroFolha(FRateioCC, "BDCODCENTRO"), CampoInteiroFolha(FRateioCC, "BDCODTPCC"),
+                           FRateioCC->FieldByName("BDVALOR").AsCurrency()});
+  } else {
+    wServicos.push_back({0, 0, GetVLRCONTAB()});
+  }
+  std::unique_ptr<TTOL_OKA_EMP_TF100AUTOFOLHAMGR> wChaves(TTOL_OKA_EMP_TF100AUTOFOLHAMGR::CreateMgr(nullptr, false));
+  wChaves->SetConexao(&Conexao());
+  TDAOFactory* S = GetLancamentoServicoTerc();
+  TDAOFactory* L = GetTOL_OKA_EMP_TSERAUTOFOLHA();
+  auto* wServ = dynamic_cast<folha::TLancamentoServico*>(S);
+  const int wEmp = GetCODEMP();
+  auto wData = [&](const char* prCampo) {
+    TField* f = wCab->FindField(prCampo);
+    return f ? f->AsVariant() : Variant();
+  };
+  for (const TServicoFolha& s : wServicos) {
+    const int wChaveRH = wChaves->GetChaveRH(wEmp, wTer, 1);
+    S->Append();
+    S->FN("BDCODTER").SetAsInteger(wTer);
+    S->FN("BDCODEMP").SetAsInteger(wEmp);
+    S->FN("BDCODSERV").SetAsInteger(wChaveRH);
+    if (s.Centro > 0) {
+      S->FN("BDCODCENTRO").SetAsInteger(s.Centro);
+      S->FN("BDCODTPCC").SetAsInteger(s.TipoCC);
+    }
+    S->FN("BDDATASERV").SetAsVariant(wData("BDDATAEMISSAO"));
+    S->FN("BDDATAPAGSERV").SetAsVariant(wData("BDDT_EXE_SERV"));
+    S->FN("BDVALORSERV").SetAsCurrency(s.Valor);
+    S->FN("BDHORASERV").SetAsDateTime(EncodeTime(8, 0, 0, 0));
+    S->FN("BDCODTIPO").SetAsInteger(100);
+    S->FN("BDNRDOC").SetAsVariant(wData("BDNUMDOCINI"));
+    S->FN("BDPERCISS").SetAsCurrency(GetALIQREDISSSER());
+    if (CampoInteiroFolha(wCab, "BDCODCID") > 0) S->FN("BDCODCID").SetAsInteger(CampoInteiroFolha(wCab, "BDCODCID"));
+    if (GetCODATVM() > 0) S->FN("BDCODATVM").SetAsInteger(GetCODATVM());
+    S->Post();
+    if (wServ) wServ->SetTratouOnline(true);
+    L->Append();
+    L->FN("BDCODEMP").SetAsInteger(wEmp);
+    L->FN("BDCHAVEYK").SetAsInteger(GetCHAVE());
+    L->FN("BDORDEMYK").SetAsInteger(GetORDEM());
+    L->FN("BDCODTERRH").SetAsInteger(wTer);
+    L->FN("BDCHAVERH").SetAsInteger(wChaveRH);
+    L->Post();
+  }
 }
 
 }  // namespace escrita

@@ -4,7 +4,12 @@
 
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/accounting/uContabilizaTerc.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+#include "entries/items/uContabilizacaoPorRegime.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -13,6 +18,11 @@
 namespace escrita {
 
 namespace lancitemservonline {
+
+int CampoInteiro(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO && !prDAO->IsEmpty() ? prDAO->FindField(prCampo) : nullptr;
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
 
 Currency CampoMoeda(TDAOFactory* prDAO, const char* prCampo) {
   TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
@@ -63,15 +73,55 @@ void TLancamentoItemServicoMGR::setFactoring(const Currency prValores[4], TDAOFa
 
 void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet,
                                                  bool prContabilizouDifal) {
+  PostagensServico(prItem, prContabilizaDescRet, prContabilizouDifal, nullptr);
+}
+
+void TLancamentoItemServicoMGR::GetInsertsOnlineRecontabilizacao(bool prContabilizaDescRet,
+                                                                 const TEscolhasRecontabilizacao& prEscolhas,
+                                                                 bool prContabilizouDifal) {
+  // Posted through the apportionment when its cost-centre rows exist.
+  FOnlinePorRateio = false;
+  if (FOKA_EMP_TMOVRATPADRAO)
+    if (TOKA_EMP_TMOVCCPADRAO_YKMGR* r = FOKA_EMP_TMOVRATPADRAO->GetOKA_EMP_TMOVRATCCPADRAO())
+      FOnlinePorRateio = !r->Linhas().empty();
+  PostagensServico(this, prContabilizaDescRet, prContabilizouDifal, &prEscolhas);
+  SetContabilizaDesconto(true, true);
+  SetContabilizaRetencao(true, true);
+}
+
+void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prContabilizaDescRet,
+                                                 bool prContabilizouDifal,
+                                                 const TEscolhasRecontabilizacao* prRecontabilizacao) {
+  const TEscolhasRecontabilizacao* R = prRecontabilizacao;
   TDAOFactory* wItem = prItem ? prItem : this;
   TLancamentoItemServico::GetInsertsOnline(wItem, prContabilizaDescRet, prContabilizouDifal);
   TDAOFactory* wCab = GetParent();
+  if (wCab && wCab->FindField("BDTIPLAN")) FTipoLanc = wCab->FieldByName("BDTIPLAN").AsInteger();
+  if (R) {
+    // Notes of self-employed providers that go to the payroll product instead of being posted here.
+    if ((WP_SISTEMAS() & cSistemaFolha) != 0 && wCab && wCab->InheritsFrom("TLancamentoServicoMGR") &&
+        CampoInteiro(wCab, "BDTIPLAN") == 1) {
+      TField* wCnpj = wCab->FindField("BDCNPJ");
+      std::string wDigitos;
+      for (char ch : wCnpj ? wCnpj->AsString() : std::string())
+        if (ch >= '0' && ch <= '9') wDigitos += ch;
+      const bool wMEI = fTercCNPJMEI();
+      if ((wDigitos.size() == 11 && !FContabilizaYK) || (wMEI && (!FContabilizaYKPJMEI || FEnviaLanFolha))) {
+        FCPFParticipante = true;
+        LancaAutoFolha(wItem);
+        if (!(wMEI && FEnviaLanFolha)) return;
+      }
+    }
+  }
   // A cancelled note posts nothing.
   if (auto* l = dynamic_cast<TLancamentoPadraoMGR*>(wCab); l && l->getNotaCancelada()) return;
-  if (wCab && wCab->FindField("BDTIPLAN")) FTipoLanc = wCab->FieldByName("BDTIPLAN").AsInteger();
   // History complements.
-  if (!Importando() && wItem->FindField("BDOBSERVACAO")) FOBSERVACAO = wItem->FieldByName("BDOBSERVACAO").AsString();
-  SetArrayComplementoHistorico(wItem);
+  if (R) {
+    SetArrayComplementoHistoricoPlanoTroca(wItem);
+  } else {
+    if (!Importando() && wItem->FindField("BDOBSERVACAO")) FOBSERVACAO = wItem->FieldByName("BDOBSERVACAO").AsString();
+    SetArrayComplementoHistorico(wItem);
+  }
   // Values of the item.
   const bool wDescontoCapa = FTipoIntImp && FTipoIntImp->FTIPOINTDESCONTO == tiNotaCapaDesc;
   Currency wDesconto = CampoMoeda(wItem, "BDDESCONTO");
@@ -95,9 +145,10 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
     wApos[1] = CampoMoeda(wDeducao, "BDVLRAPOS20");
     wApos[2] = CampoMoeda(wDeducao, "BDVLRAPOS25");
   }
-  // Other withholdings, counted only when their side has an account.
+  // Other withholdings, counted only when their side has an account (in a re-accounting, not while
+  // validating).
   Currency wOutras;
-  if (CampoMoeda(wItem, "BDVLROUTRASRET") > Currency()) {
+  if (CampoMoeda(wItem, "BDVLROUTRASRET") > Currency() && !(R && FValidarLancamento)) {
     const auto& p = cRetencoesServ[9];
     auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, false, false, FDataLan, wItem);
     if (c && (e ? c->wDebitoProv > 0 : c->wCreditoProv > 0)) wOutras = CampoMoeda(wItem, "BDVLROUTRASRET");
@@ -113,13 +164,13 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
     wFactoring[3] = CampoMoeda(f, "BDVLRLIQUIDO");
   }
 
-  if (!FOnlinePorRateio) {
+  if (!FOnlinePorRateio && (!R || R->DadosLan)) {
     const Currency wValor = CampoMoeda(wItem, "BDVLRCONTAB");
     if (TDAOFactory* r = wCab ? wCab->GetDaoAgregado("TRetencaoServicoMGR") : nullptr) FRetencaoPadraoMGR = r;
     const int wHistDesc = e ? cDescontoServ.HistEmi : cDescontoServ.HistRec;
     const char* wFormDesc = e ? cDescontoServ.FormulaEmi : cDescontoServ.FormulaRec;
     if (wDesconto > Currency()) {
-      auto c = GetContas(wFormDesc, ttoDESC, false, false, FDataLan, wItem);
+      auto c = GetContas(wFormDesc, ttoDESC, R != nullptr, false, FDataLan, wItem);
       if (e) {
         if (wContabilizaDesconto || (!wDescontoCapa && c)) wContabilizaDesconto = c && c->wDebitoProv > 0;
       } else {
@@ -128,13 +179,24 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
     }
     const Currency wDescPostado = GetDesconto(wContabilizaDesconto, wDesconto);
     std::optional<TConf_Online_Lista> wPrincipal;
-    if (wDescPostado + wValor > Currency() || FValidarLancamento)
-      wPrincipal = GetContas(e ? "SEREMI" : "SERREC", ttoLan, false, false, FDataLan, wItem);
+    if (wDescPostado + wValor > Currency() || (FValidarLancamento && !R))
+      wPrincipal = GetContas(e ? "SEREMI" : "SERREC", ttoLan, R != nullptr, false, FDataLan, wItem);
     TRetencao wRet;
     if (FRetencaoPadraoMGR)
       GetRetencaoCalculada(wItem, FRetencaoPadraoMGR, wRet, false, nullptr, wDeducao);
     else
       wRet.FRETIRRF = CampoMoeda(wItem, "BDVLRIRSER");
+    // An entry in installments: withholdings accounted on a cash basis go with its payments.
+    const int wCondPgto = CampoInteiro(wCab, "BDCONDPGTO");
+    TDAOFactory* wParcelas = wCab ? wCab->GetDaoAgregado("TMovParSerMGR") : nullptr;
+    if (wCondPgto == 1 && wParcelas && !wParcelas->IsEmpty() && FTipoIntImp) {
+      int wRegimeIR = FTipoIntImp->FTIPOINTRETIR;
+      if (CampoInteiro(wCab, "BDTIPLAN") == 0 &&
+          TContabilizaTerc::GetTerOrgaoPublico(Conexao(), CampoInteiro(wCab, "BDCODTER"), DateToRef(FDataLan)))
+        wRegimeIR = 1;
+      if (FTipoLanc == 1) wRegimeIR = FTipoIntImp->FTIPOINTRETIRTOM;
+      SetContabilizacaoPorRegime(wRet, wCondPgto, wRegimeIR, FTipoIntImp->FTIPOINTRETPCC);
+    }
     if (wTemDeducao) wRet.FRETINSS = wINSS;
     wRet.FRETINSS15 = wApos[0];
     wRet.FRETINSS20 = wApos[1];
@@ -151,9 +213,9 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
     const int wHist = e ? thvLancServEmi_ValCont : thvLancServRec_ValCont;
     const TDC wLadoValor = e ? TDC::C : TDC::D;        // where the note's value goes
     const TDC wLadoLiquido = e ? TDC::D : TDC::C;      // where what is received or paid goes
-    auto wPostaDesconto = [&] {
-      auto c = GetContas(wFormDesc, ttoDESC, false, false, FDataLan, wItem);
-      if (c) ADDOnlineMov(e ? TDC::D : TDC::C, &*c, wDescPostado, FDataLan, "", wItem, wHistDesc, true);
+    auto wPostaDesconto = [&](bool prPorSCP) {
+      auto c = GetContas(wFormDesc, ttoDESC, R != nullptr, false, FDataLan, wItem);
+      if (c) ADDOnlineMov(e ? TDC::D : TDC::C, &*c, wDescPostado, FDataLan, "", wItem, wHistDesc, prPorSCP);
     };
     if (wPrincipal) {
       auto* c = &*wPrincipal;
@@ -162,38 +224,50 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
       } else if (wZerado) {
         ADDOnlineMov(wLadoValor, c, wValor + wDesconto, FDataLan, "", wItem, wHist, true);
         ADDOnlineMov(wLadoLiquido, c, wValor, FDataLan, "", wItem, wHist, true);
-        wPostaDesconto();
+        // In a re-accounting this discount of an issued service is posted for the company itself.
+        wPostaDesconto(!(R && e));
       } else if (!(wDescPostado > Currency())) {
         ADDOnlineMov(wLadoValor, c, wValor, FDataLan, "", wItem, wHist, true);
         ADDOnlineMov(wLadoLiquido, c, wValor - wSoma, FDataLan, "", wItem, wHist, true);
       } else {
         ADDOnlineMov(wLadoValor, c, wValor + wDesconto, FDataLan, "", wItem, wHist, true);
         ADDOnlineMov(wLadoLiquido, c, wValor - wSoma, FDataLan, "", wItem, wHist, true);
-        wPostaDesconto();
+        wPostaDesconto(true);
       }
     }
     if (!wZerado)
       for (int i = 0; i < 10; ++i) {
-        if (!(wValores[i] > Currency())) continue;
-        const auto& p = cRetencoesServ[i];
-        auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, false, false, FDataLan, wItem);
-        if (c) ADDOnlineMov(wLadoLiquido, &*c, wValores[i], FDataLan, "", wItem, e ? p.HistEmi : p.HistRec, true);
+        if (wValores[i] > Currency()) {
+          const auto& p = cRetencoesServ[i];
+          auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, R != nullptr && i != 9, false, FDataLan, wItem);
+          if (c) ADDOnlineMov(wLadoLiquido, &*c, wValores[i], FDataLan, "", wItem, e ? p.HistEmi : p.HistRec, true);
+        }
+        // A re-accounting sends the INSS note right after the INSS posting, or removes the item's
+        // note when there is no INSS.
+        if (R && i == 3 && !FValidarLancamento) {
+          if (wValores[3] > Currency()) {
+            if (!FCPFParticipante && wDeducao) pLancRetInss(nullptr, wDeducao);
+          } else {
+            ApagarLancamentoFolha();
+          }
+        }
       }
     setFactoring(wFactoring, wItem);
   }
 
   // ISS, PIS and COFINS of the item.
   const int wTipoISS = FTipoIntImp ? FTipoIntImp->FTIPOINTISS : -1;
-  if (wISS > Currency() &&
+  if (wISS > Currency() && (!R || R->ISS) &&
       (wTipoISS == tiNotaNotaISS ||
        (wTipoISS == tiValoresSimplesNacionalISS &&
         ContabilizaGuiaSN(nullptr, DateToRef(FDataLan), false, 1, "BDTIPOINTISS")))) {
-    auto c = GetContas("", ttoISS, false, false, FDataLan, wItem);
+    auto c = GetContas("", ttoISS, R != nullptr, false, FDataLan, wItem);
     if (c) ADDOnlineMov(TDC::T, &*c, wISS, FDataLan, "", wItem, e ? thvLancServEmi_ISS : thvLancServRec_ISS, true);
   }
-  // A company taxed in form 1 with federal class 3 accounts PIS and COFINS of issued services only.
+  // A company taxed in form 1 with federal class 3 accounts PIS and COFINS of issued services only
+  // (on line; a re-accounting posts what is chosen).
   bool wPisCofins = true;
-  if (!e) {
+  if (!e && !R) {
     TTextoSQL w("select BDFORMATRIBUTACAO, BDCODENQFED from TEMPRESAS where BDCODEMP = ");
     w << wItem->FieldByName("BDCODEMP").AsInteger();
     const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
@@ -201,16 +275,18 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
         wLinhas[0][0].AsInteger() == 1 && wLinhas[0][1].AsInteger() == 3)
       wPisCofins = false;
   }
-  if (wPisCofins && wPIS > Currency() && FTipoIntImp && FTipoIntImp->FTIPOINTPIS == tiNotaNotaPis) {
-    auto c = GetContas("", ttoPIS, false, false, FDataLan, wItem);
+  if (wPisCofins && (!R || R->Pis) && wPIS > Currency() && FTipoIntImp && FTipoIntImp->FTIPOINTPIS == tiNotaNotaPis) {
+    auto c = GetContas("", ttoPIS, R != nullptr, false, FDataLan, wItem);
     if (c) ADDOnlineMov(TDC::T, &*c, wPIS, FDataLan, "", wItem, e ? thvLancServEmi_PIS : thvLancServRec_PIS, true);
   }
-  if (wPisCofins && wCOFINS > Currency() && FTipoIntImp && FTipoIntImp->FTIPOINTCOFINS == tiNotaNotaCofins) {
-    auto c = GetContas("", ttoCOFINS, false, false, FDataLan, wItem);
+  if (wPisCofins && (!R || R->Cofins) && wCOFINS > Currency() && FTipoIntImp &&
+      FTipoIntImp->FTIPOINTCOFINS == tiNotaNotaCofins) {
+    auto c = GetContas("", ttoCOFINS, R != nullptr, false, FDataLan, wItem);
     if (c)
       ADDOnlineMov(TDC::T, &*c, wCOFINS, FDataLan, "", wItem, e ? thvLancServEmi_Cofins : thvLancServRec_Cofins, true);
   }
   SetLimpaArrayComplemento();
+  if (R) return;
   // The INSS note of a provider that is not an individual, and the provider services.
   if (wTemDeducao && !FLancOnLineInconsistente && wINSS > Currency() && !FValidarLancamento && !FCPFParticipante)
     pLancRetInss(nullptr, wDeducao);

@@ -67,7 +67,8 @@ void TLancamentoItemServicoMGR::SetDAOAtividadesExistentes(int prCodCid) {
   if (!FDAOAtividadeMunicipal) FDAOAtividadeMunicipal = TSQLMGR::CreateMgr(this);
   FDAOAtividadeMunicipal->SetConexao(&Conexao());
   TTextoSQL w(
-      "select BDCODATVM, BDCODMUNATVM, BDCONTABILIZAYK, BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA from TATVMUNICIPAL "
+      "select BDCODATVM, BDCODMUNATVM, BDCONTABILIZAYK, BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA from "
+      "TATVMUNICIPAL "
       "where BDCODCID = ");
   w << prCodCid;
   FDAOAtividadeMunicipal->CommandText(w.Texto());
@@ -252,6 +253,8 @@ void TLancamentoItemServicoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KV
   TDAOFactory* wCabecalho = GetParent();
   if (wCabecalho && wCabecalho->FindField("BDTIPLAN")) FTipoLanc = wCabecalho->FieldByName("BDTIPLAN").AsInteger();
   if (FTipoLanc == 0) ConfereSimplesNacional(prLista);
+  // The provider services of a received note of a self-employed provider.
+  LancaServicosFolhaImportacao();
 }
 
 void TLancamentoItemServicoMGR::ConfereSimplesNacional(TInconsistencias_KVT* prLista) {

@@ -319,6 +319,27 @@ public:
   virtual void SetUpdateCstBD();
   const std::map<std::string, std::unique_ptr<TCST>>& GetListaCST() const { return FListaCST; }
 
+  // ---- Review grid and CFOP exchange (uOKA_EMP_TMOVPROPADRAOTroca.cpp) ----
+  // The product lines of the reviewed item (prItem: the item data-access object of the review
+  // tree) in the grid "TfrImportacaoGrid_LancamentoProduto"; "Não há dados a serem importados!"
+  // when there are none.
+  void ClickLanProduto(TComponent* prSender, TDAOFactory* prItem);
+  // Opens "TfrTrocaCFOPProduto" on the item's document (its entry manager and, when the sender is
+  // a simple frame, the product registry manager of its objects).
+  void ClickLancamentoProdutoTroca(TComponent* prSender, TDAOFactory* prItem);
+  void ShowGridImportacao(TComponent* prSender, TDAOFactory* prItem);
+  // The staged product lines of the item in its bulk session (structure only without a key).
+  static std::string GetSqlProdutosLancamento(TDAOFactory* prItem);
+  // Fills this (scratch) manager with a copy of every product line of the document of the entry
+  // manager, numbered 1, 2, 3 ... over the document, each with the identity of its source line
+  // ("company;key;item order;product order") and the nature of its item; prImpOri, when given,
+  // receives a copy of the original-tax rows of the items.
+  void CarregaDaoTrocaCFOP(TDAOFactory* prLancamento, TDAOFactory* prImpOri);
+  // Splits the current scratch row, which already holds the quantity it keeps, from
+  // prQtdAnterior: values prorated by unit value, the rest in a new row (at the end, also copied
+  // into prAux) with an empty identity; the freight stays whole on the current row.
+  void CriaRegistroTrocaCFOP(TDAOFactory* prAux, Currency prQtdAnterior);
+
   // ---- Zeroing ----
   void ZeraCampos();
   void ZeraValores(int prCodEmp, int prChave);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "entries/sped/uImportacaoArquivoObservacao.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
 #include "platform/kvt/Dialogos.h"
@@ -17,68 +18,26 @@ namespace escrita {
 
 namespace uImportacaoLancamentoC197D197_ {
 
-// The participant's document with its mask: CNPJ 99.999.999/9999-99, CPF 999.999.999-99; other texts
-// as they are.
-std::string MascaraDocumentoC197(const std::string& prDoc) {
-  std::string d;
-  for (char c : prDoc)
-    if (c >= '0' && c <= '9') d += c;
-  if (d.size() == 14)
-    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
-  if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
-  return prDoc;
-}
-
-int InteiroC197(const std::string& prTexto) { return StrToIntDef(Trim(prTexto), 0); }
-
 // A decimal of the file (point as the decimal separator); 0 when it does not convert.
 Currency MoedaC197(const std::string& prTexto) {
   Currency w;
   return Currency::TryParse(Trim(prTexto), w) ? w : Currency(0);
 }
 
-int AAAAMMDDC197(TDateTime prData) {
-  int a, m, d;
-  DecodeDate(prData, a, m, d);
-  return a * 10000 + m * 100 + d;
-}
-
-std::string DataSQLC197(TDateTime prData) {
-  int a, m, d;
-  DecodeDate(prData, a, m, d);
-  char w[16];
-  std::snprintf(w, sizeof w, "'%04d-%02d-%02d'", a, m, d);
-  return w;
-}
-
-bool ModeloC197(const std::string& prModelo) {
-  for (const char* m : {"01", "1B", "04", "55", "65"})
-    if (prModelo == m) return true;
-  return false;
-}
-
 }  // namespace uImportacaoLancamentoC197D197_
 
 using namespace uImportacaoLancamentoC197D197_;
+using importacaoobs::InteiroCampo;
 
-TImportacaoLancamentoC197D197MGR::TImportacaoLancamentoC197D197MGR(TComponent* prOwner) : TComponent(prOwner) {
-  FInconsistencias = new TInconsistencias_KVT(nullptr);
-}
-
-TImportacaoLancamentoC197D197MGR::~TImportacaoLancamentoC197D197MGR() {
-  LiberaDAOs();
-  delete FInconsistencias;
-}
+TImportacaoLancamentoC197D197MGR::~TImportacaoLancamentoC197D197MGR() { LiberaDAOs(); }
 
 TImportacaoLancamentoC197D197MGR* TImportacaoLancamentoC197D197MGR::CreateMgr(TComponent* prOwner) {
-  auto* w = new TImportacaoLancamentoC197D197MGR(prOwner);
-  w->Inicializa();
-  return w;
+  return CriaDAO<TImportacaoLancamentoC197D197MGR>(prOwner);
 }
 
 bool TImportacaoLancamentoC197D197MGR::Inicializa() {
   LiberaDAOs();
-  return true;
+  return TImportacao_Empresa_DataIniFim_MGR::Inicializa();
 }
 
 void TImportacaoLancamentoC197D197MGR::LiberaDAOs() {
@@ -101,6 +60,7 @@ void TImportacaoLancamentoC197D197MGR::LiberaDAOs() {
 }
 
 void TImportacaoLancamentoC197D197MGR::CriaDAONodos() {
+  TImportacao_Empresa_DataIniFim_MGR::CriaDAONodos();
   LiberaDAOs();
   FD197Ent = Toka_emp_tD197entMGR::CreateMGR(this, true, true);
   FD197Sai = Toka_emp_tD197saiMGR::CreateMGR(this, true, true, false);
@@ -111,17 +71,10 @@ void TImportacaoLancamentoC197D197MGR::CriaDAONodos() {
   FC197EntBanco = Toka_emp_tc197entMGR::CreateMGR(this, false, false);
   FC197SaiBanco = Toka_emp_tc197saiMGR::CreateMGR(this, false, false, false);
   // The stored adjustments of the period: exits by issue date, incoming entries by entry date.
-  auto wCarrega = [&](TDAOFactory* prDAO, bool prSaida) {
-    prDAO->CommandText("SELECT C197.* FROM " + prDAO->GetTableNamePhysicist() + " C197  LEFT OUTER JOIN " +
-                       (prSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT") +
-                       " MOV on (MOV.BDCODEMP = C197.BDCODEMP AND MOV.BDCHAVE = C197.BDCHAVE) WHERE C197.BDCODEMP = " +
-                       IntToStr(FCodEmp) + " and  MOV." + (prSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT") +
-                       " BETWEEN " + DataSQLC197(FDataIni) + " AND " + DataSQLC197(FDataFim));
-  };
-  wCarrega(FD197EntBanco, false);
-  wCarrega(FD197SaiBanco, true);
-  wCarrega(FC197EntBanco, false);
-  wCarrega(FC197SaiBanco, true);
+  importacaoobs::CarregaExistentesPeriodo(FD197EntBanco, false, FCodEmp, FDataIni, FDataFim, "C197");
+  importacaoobs::CarregaExistentesPeriodo(FD197SaiBanco, true, FCodEmp, FDataIni, FDataFim, "C197");
+  importacaoobs::CarregaExistentesPeriodo(FC197EntBanco, false, FCodEmp, FDataIni, FDataFim, "C197");
+  importacaoobs::CarregaExistentesPeriodo(FC197SaiBanco, true, FCodEmp, FDataIni, FDataFim, "C197");
   FD197Ent->SetDaoD197Existentes(FD197EntBanco);
   FD197Sai->SetDaoD197Existentes(FD197SaiBanco);
   FC197Ent->SetDaoC197Existentes(FC197EntBanco);
@@ -131,43 +84,26 @@ void TImportacaoLancamentoC197D197MGR::CriaDAONodos() {
 void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::string>& c) {
   auto F = [&](int prPos) -> const std::string& { return c[static_cast<size_t>(prPos - 1)]; };
   const bool wSaida = F(1) == "S";
-  const bool wC197 = ModeloC197(F(8));
+  const bool wC197 = importacaoobs::DocumentoDaLinha(c, 0).RegistroC();
   // C197 and D197 adjustments share their columns; the row is written through them.
   TDAOFactory* d = wSaida ? (wC197 ? static_cast<TDAOFactory*>(FC197Sai) : static_cast<TDAOFactory*>(FD197Sai))
                           : (wC197 ? static_cast<TDAOFactory*>(FC197Ent) : static_cast<TDAOFactory*>(FD197Ent));
   d->Append();
 
   // The entry and its observation; every value of the file enters the statement as a quoted literal
-  // or a number converted here.
-  const int wData = InteiroC197(F(4));
-  TDateTime wDataDoc;
-  const bool wDataValida = TryEncodeDate(wData / 10000, wData / 100 % 100, wData % 100, wDataDoc);
+  // or a number converted in the lookup.
+  const importacaoobs::TDocumentoLinha wDoc = importacaoobs::DocumentoDaLinha(c, 0);
   int wChave = 0, wOrdemObs = 0;
-  if (wDataValida) {
-    const std::string wMov = wSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
-    const std::string wObs = wC197 ? (wSaida ? "OKA_EMP_TC195SAI" : "OKA_EMP_TC195ENT")
-                                   : (wSaida ? "OKA_EMP_TD195SAI" : "OKA_EMP_TD195ENT");
-    std::string wNat;
-    for (char ch : F(9))
-      if (ch >= '0' && ch <= '9') wNat += ch;
-    const std::string wCidade = wSaida ? "COALESCE(mov.BDCODCID, TER.BDCODCID)" : "TER.BDCODCID";
-    const std::string wSQL =
-        "SELECT mov.BDCHAVE, OBS.BDORDEMOBS, OBS.BDCODOBS FROM " + wMov + " mov LEFT OUTER JOIN " + wObs +
-        " obs ON (obs.BDCODEMP = mov.BDCODEMP AND obs.BDCHAVE = mov.BDCHAVE) LEFT OUTER JOIN OKA_BASE_TTABMODELOLAN "
-        "MODELO ON (MODELO.BDMODELO = mov.BDMODELO) LEFT OUTER JOIN SP_CONSULTA_TERCEIROREF(" +
-        IntToStr(AAAAMMDDC197(FDataIni) / 100) + ", mov.bdcodter) TER ON (1 = 1) LEFT OUTER JOIN TCIDADE CID ON "
-        "(CID.BDCODCID = " + wCidade + ") LEFT OUTER JOIN TUF UF ON (UF.BDCODUF = CID.BDCODUF) LEFT OUTER JOIN " +
-        wMov + "ITENS I ON (I.BDCODEMP = mov.BDCODEMP AND I.BDCHAVE = mov.BDCHAVE) WHERE mov.BDCODEMP = " +
-        IntToStr(FCodEmp) + " AND mov.BDNUMDOCINI = " + QuotedStr(IntToStr(InteiroC197(F(3)))) + " AND mov." +
-        (wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT") + " = " + DataSQLC197(wDataDoc) + " AND TER.BDCGCTER = " +
-        QuotedStr(F(2).empty() ? std::string() : MascaraDocumentoC197(F(2))) + " AND UF.BDSIGLAUF = " +
-        QuotedStr(F(5)) + " AND mov.BDSERIE = " + QuotedStr(F(6)) + " AND mov.BDESPECIE = " + QuotedStr(F(7)) +
-        " AND MODELO.BDMODELOSTR = " + QuotedStr(F(8)) + " AND I.BDCODNAT = " +
-        QuotedStr(IntToStr(StrToIntDef(wNat, 0))) + " ORDER BY mov.BDCHAVE, OBS.BDORDEMOBS";
+  const std::string wObs = wC197 ? (wSaida ? "OKA_EMP_TC195SAI" : "OKA_EMP_TC195ENT")
+                                 : (wSaida ? "OKA_EMP_TD195SAI" : "OKA_EMP_TD195ENT");
+  const std::string wSQL = importacaoobs::SQLLancamentoDaLinha(
+      FCodEmp, FDataIni, wDoc,
+      "LEFT OUTER JOIN " + wObs + " obs ON (obs.BDCODEMP = mov.BDCODEMP AND obs.BDCHAVE = mov.BDCHAVE)");
+  if (!wSQL.empty()) {
     std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
-    w->CommandText(wSQL);
+    w->CommandText("SELECT mov.BDCHAVE, OBS.BDORDEMOBS, OBS.BDCODOBS" + wSQL + " ORDER BY mov.BDCHAVE, OBS.BDORDEMOBS");
     if (!w->Eof()) wChave = w->FN("BDCHAVE").AsInteger();
-    const int wCodObs = InteiroC197(F(10));
+    const int wCodObs = InteiroCampo(F(10));
     for (w->First(); !w->Eof(); w->Next())
       if (!w->FN("BDCODOBS").IsNull() && w->FN("BDCODOBS").AsInteger() == wCodObs) {
         wChave = w->FN("BDCHAVE").AsInteger();
@@ -197,8 +133,8 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
   }
   d->FN("BDCODEMP").SetAsInteger(FCodEmp);
   d->FN("BDORDEMOUTOBR").SetAsInteger(0);
-  if (TField* f = d->FindField("BDNUMDOCINI")) f->SetAsInteger(InteiroC197(F(3)));
-  d->FN("BDCODOBS").SetAsInteger(InteiroC197(F(10)));
+  if (TField* f = d->FindField("BDNUMDOCINI")) f->SetAsInteger(InteiroCampo(F(3)));
+  d->FN("BDCODOBS").SetAsInteger(InteiroCampo(F(10)));
   d->FN("BDDESCCOMPL").SetAsString(F(12));
   d->FN("BDBICMS").SetAsFloat(MoedaC197(F(14)).ToDouble());
   {
@@ -208,37 +144,41 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
   }
   d->FN("BDVLRICMS").SetAsFloat(MoedaC197(F(16)).ToDouble());
   d->FN("BDOUTVLR").SetAsFloat(MoedaC197(F(17)).ToDouble());
-  if (c.size() > 20 && InteiroC197(F(21)) > 0) d->FN("BDORDEMITEM1400").SetAsInteger(InteiroC197(F(21)));
+  if (c.size() > 20 && InteiroCampo(F(21)) > 0) d->FN("BDORDEMITEM1400").SetAsInteger(InteiroCampo(F(21)));
   d->FN("BDBENEFICIO").SetAsBoolean(!F(18).empty() && (F(18)[0] == 'S' || F(18)[0] == 's'));
   d->Post();
 }
 
 void TImportacaoLancamentoC197D197MGR::Execute() {
-  TStringList wLinhas;
-  wLinhas.LoadFromFile(FArquivo);
+  TImportacao_Empresa_DataIniFim_MGR::Execute();
+  if (PeriodoArquivado()) return;
+  SetCriaBarra(Owner(), 3)->setPrimaryStatusLabel("Extraindo dados de C197/D197, aguarde...");
+  struct TFimC197 {
+    TImportacaoLancamentoC197D197MGR* M;
+    ~TFimC197() {
+      M->SetFinalizaBarra();
+      M->ChamaProcessoTreeView();
+    }
+  } wFim{this};
   CriaDAONodos();
-  const int wIni = AAAAMMDDC197(FDataIni), wFim = AAAAMMDDC197(FDataFim);
-  for (int i = 0; i < wLinhas.Count(); ++i) {
-    std::vector<std::string> wCampos;
-    const std::string& L = wLinhas[i];
-    size_t wIni0 = 0;
-    for (size_t p = 0; p <= L.size(); ++p)
-      if (p == L.size() || L[p] == ',') {
-        wCampos.push_back(L.substr(wIni0, p - wIni0));
-        wIni0 = p + 1;
-      }
+  const int wIni = importacaoobs::AAAAMMDD(FDataIni), wFimPeriodo = importacaoobs::AAAAMMDD(FDataFim);
+  GetStatus()->setPrimaryMaxProgress(FSLArquivo.Count());
+  for (int i = 0; i < FSLArquivo.Count() && !Cancelado(); ++i) {
+    GetStatus()->setPrimaryStatusProgress(i + 1);
+    FArrCampos = importacaoobs::CamposDaLinha(FSLArquivo[i]);
+    const std::vector<std::string>& wCampos = FArrCampos;
     if (wCampos.size() < 20) continue;
-    const int wData = InteiroC197(wCampos[3]);
-    if (wData < wIni || wData > wFim) {
+    const int wData = InteiroCampo(wCampos[3]);
+    if (wData < wIni || wData > wFimPeriodo) {
       FInconsistencias->Add_Atencao("Documento " + wCampos[2] + " - A data do documento se encontra fora do filtro informado");
       continue;
     }
     LinhaArquivo(wCampos);
   }
-  ChamaProcessoTreeView();
 }
 
 void TImportacaoLancamentoC197D197MGR::ChamaProcessoTreeView() {
+  TImportacao_Empresa_DataIniFim_MGR::ChamaProcessoTreeView();
   const bool wVazio = (!FD197Ent || FD197Ent->RecordCount() == 0) && (!FD197Sai || FD197Sai->RecordCount() == 0) &&
                       (!FC197Ent || FC197Ent->RecordCount() == 0) && (!FC197Sai || FC197Sai->RecordCount() == 0);
   if (wVazio) {

@@ -13,6 +13,7 @@
 #include "core/uYKTypes.h"
 #include "platform/rtl/DateTime.h"
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
+#include "platform/kvt/dao/Importacao_Empresa_DataIniFim_MGR.h"
 
 namespace escrita {
 
@@ -22,41 +23,66 @@ class TCustomEdit;
 class Toka_emp_tc197PadraoMGR;
 
 
-// Importers whose review rules the managers follow (tested by class name). The importers fill them.
-class TImportacaoLancamentoC195D195MGR : public TComponent {
-  KVT_CLASS(TImportacaoLancamentoC195D195MGR, TComponent)
-
-public:
-  using TComponent::TComponent;
-};
-
 class Toka_emp_tc197entMGR;
 class Toka_emp_tc197saiMGR;
 class Toka_emp_tD197entMGR;
 class Toka_emp_tD197saiMGR;
+class TOKA_EMP_TC195ENTMGR;
+class TOKA_EMP_TC195SAIMGR;
+class TOKA_EMP_TD195ENTMGR;
+class TOKA_EMP_TD195SAIMGR;
 class TInconsistencias_KVT;
 
-// Stages the C197/D197 adjustments of a comma-separated file (one adjustment per line) under the stored
-// entries and observations they belong to, for the import review (uImportacaoLancamentoC197D197.cpp).
-class TImportacaoLancamentoC197D197MGR : public TComponent {
-  KVT_CLASS(TImportacaoLancamentoC197D197MGR, TComponent)
+// Stages the C195/D195 observations of a comma-separated file (one observation per line) under the
+// stored entries the lines name, for the import review (uImportacaoLancamentoC195D195.cpp). The
+// observation managers it owns follow its review rules (tested by class name).
+class TImportacaoLancamentoC195D195MGR : public TImportacao_Empresa_DataIniFim_MGR {
+  KVT_CLASS(TImportacaoLancamentoC195D195MGR, TImportacao_Empresa_DataIniFim_MGR)
 
 public:
-  explicit TImportacaoLancamentoC197D197MGR(TComponent* prOwner);
+  explicit TImportacaoLancamentoC195D195MGR(TComponent* prOwner) : TImportacao_Empresa_DataIniFim_MGR(prOwner) {}
+  ~TImportacaoLancamentoC195D195MGR() override;
+  static TImportacaoLancamentoC195D195MGR* CreateMgr(TComponent* prOwner);
+
+  bool Inicializa() override;
+  void Execute() override;
+  void CriaDAONodos() override;
+  void ChamaProcessoTreeView() override;
+  void PreencheRegistro(int) {}
+
+  TOKA_EMP_TD195ENTMGR* GetDaoD195Ent() const { return FDaoD195Ent; }
+  TOKA_EMP_TD195SAIMGR* GetDaoD195Sai() const { return FDaoD195Sai; }
+  TOKA_EMP_TC195ENTMGR* GetDaoC195Ent() const { return FDaoC195Ent; }
+  TOKA_EMP_TC195SAIMGR* GetDaoC195Sai() const { return FDaoC195Sai; }
+
+private:
+  void LiberaDAOs();
+  void LinhaArquivo(const std::vector<std::string>& prCampos);
+
+  TOKA_EMP_TD195ENTMGR* FDaoD195Ent = nullptr;
+  TOKA_EMP_TD195SAIMGR* FDaoD195Sai = nullptr;
+  TOKA_EMP_TC195ENTMGR* FDaoC195Ent = nullptr;
+  TOKA_EMP_TC195SAIMGR* FDaoC195Sai = nullptr;
+  TOKA_EMP_TD195ENTMGR* FDaoD195EntExistentes = nullptr;
+  TOKA_EMP_TD195SAIMGR* FDaoD195SaiExistentes = nullptr;
+  TOKA_EMP_TC195ENTMGR* FDaoC195EntExistentes = nullptr;
+  TOKA_EMP_TC195SAIMGR* FDaoC195SaiExistentes = nullptr;
+};
+
+// Stages the C197/D197 adjustments of a comma-separated file (one adjustment per line) under the
+// stored entries and observations they belong to, for the import review (uImportacaoLancamentoC197D197.cpp).
+class TImportacaoLancamentoC197D197MGR : public TImportacao_Empresa_DataIniFim_MGR {
+  KVT_CLASS(TImportacaoLancamentoC197D197MGR, TImportacao_Empresa_DataIniFim_MGR)
+
+public:
+  explicit TImportacaoLancamentoC197D197MGR(TComponent* prOwner) : TImportacao_Empresa_DataIniFim_MGR(prOwner) {}
   ~TImportacaoLancamentoC197D197MGR() override;
   static TImportacaoLancamentoC197D197MGR* CreateMgr(TComponent* prOwner);
 
-  // The company, the period (inclusive) and the file of the run.
-  void SetCodEmp(int p) { FCodEmp = p; }
-  void SetDataIni(TDateTime p) { FDataIni = p; }
-  void SetDataFim(TDateTime p) { FDataFim = p; }
-  void SetArquivo(const std::string& p) { FArquivo = p; }
-  TInconsistencias_KVT* GetInconsistencias() const { return FInconsistencias; }
-
-  bool Inicializa();
-  void Execute();
-  void CriaDAONodos();
-  void ChamaProcessoTreeView();
+  bool Inicializa() override;
+  void Execute() override;
+  void CriaDAONodos() override;
+  void ChamaProcessoTreeView() override;
   void PreencheRegistro() {}
 
   Toka_emp_tc197entMGR* GetC197Ent() const { return FC197Ent; }
@@ -68,10 +94,6 @@ private:
   void LiberaDAOs();
   void LinhaArquivo(const std::vector<std::string>& prCampos);
 
-  int FCodEmp = 0;
-  TDateTime FDataIni, FDataFim;
-  std::string FArquivo;
-  TInconsistencias_KVT* FInconsistencias = nullptr;  // owned
   Toka_emp_tc197entMGR* FC197Ent = nullptr;
   Toka_emp_tc197saiMGR* FC197Sai = nullptr;
   Toka_emp_tD197entMGR* FD197Ent = nullptr;
@@ -112,6 +134,9 @@ public:
   bool Inicializa() override;
   bool GravaTemporarioNaBase() override { return true; }
   std::string GetDeleteHugeFileForTpIntegracao() override { return ""; }
+  // Rows of the observation file import get their orders within their entries before they are
+  // written.
+  void BeforeCommit() override;
   // Opens the host's observation screen (the incoming and outgoing managers); nothing here.
   virtual void AbreTela(TComponent* prSender, const std::vector<TComponent*>& prObjetos);
 

@@ -116,6 +116,9 @@ public:
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool GravaTemporarioNaBase() override { return true; }
   std::string GetDeleteHugeFileForTpIntegracao() override { return ""; }
+  // Rows of the observation file import get their orders within their entries before they are
+  // written.
+  void BeforeCommit() override;
 
 private:
   Toka_emp_tD197PadraoMGR* FDAOOutrasObrigacoesTributaveis = nullptr;

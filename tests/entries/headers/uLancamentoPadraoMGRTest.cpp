@@ -25,6 +25,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Importacao_Empresa_DataIniFim_MGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
@@ -33,16 +34,6 @@ using namespace escrita;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Stand-in of the framework's company and date-range importer, named as the rules test it.
-class TImportacao_Empresa_DataIniFim_MGR : public TComponent, public IPeriodoImportacao {
-  KVT_CLASS(TImportacao_Empresa_DataIniFim_MGR, TComponent)
-public:
-  using TComponent::TComponent;
-  TDateTime FIni, FFim;
-  TDateTime GetDataIniPeriodo() const override { return FIni; }
-  TDateTime GetDataFimPeriodo() const override { return FFim; }
-};
 
 class Cabecalho : public ::testing::Test {
 protected:
@@ -415,9 +406,9 @@ TEST_F(Cabecalho, TheLockRangeFollowsWhoOwnsTheManager) {
     TComponent* wDono = nullptr;
     switch (c.Tipo) {
       case dData: {
-        auto* w = new TImportacao_Empresa_DataIniFim_MGR(FDono.get());
-        w->FIni = o1;
-        w->FFim = o2;
+        auto* w = TDAOFactory::CriaDAO<TImportacao_Empresa_DataIniFim_MGR>(FDono.get());
+        w->SetDataIni(o1);
+        w->SetDataFim(o2);
         wDono = w;
         break;
       }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,4 +198,74 @@ TEST_F(ItemServicoFolha_P138, SelfEmployedProviderOfAnImportedNote) {
   TTipoAutonomo wTipo;
   EXPECT_FALSE(TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(nullptr, i, wTipo, true, wTer, false, false,
                                                                         false));
+}
+
+TEST_F(ItemServicoFolha_P138, ImportedNoteOfAnIndividualStagesOneProviderServicePerCostCentre) {
+  auto* c = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico",
+                                              "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
+  c->CommandText(
+      "select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN, t.BDCODTER, t.BDCODCID, t.BDDT_EXE_SERV, t.BDDATAEMISSAO, "
+      "t.BDNUMDOCINI, cast(null as varchar(18)) as BDCNPJ from OKA_EMP_TMOVSER t");
+  auto* i = TLancamentoItemServicoMGR::CreateMgr(c, true, true);
+  c->AddAggregateDAO(i);
+  auto Nota = [&](int prTipLan, const char* prCnpj) {
+    while (!c->IsEmpty()) c->Delete();
+    c->Append();
+    c->FieldByName("BDCODEMP").SetAsInteger(7);
+    c->FieldByName("BDCHAVE").SetAsInteger(-15);
+    c->FieldByName("BDTIPLAN").SetAsInteger(prTipLan);
+    c->FieldByName("BDCODTER").SetAsInteger(50);
+    c->FieldByName("BDCNPJ").SetAsString(prCnpj);
+    c->FieldByName("BDNUMDOCINI").SetAsString("321");
+    c->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 1));
+    c->FieldByName("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 3, 4));
+    c->Post();
+    i->Append();
+    i->SetCODEMP(7);
+    i->SetCHAVE(-15);
+    i->SetORDEM(1);
+    i->SetVLRCONTAB(Currency(1000));
+    i->SetALIQREDISSSER(Currency(5));
+    i->Post();
+  };
+  // An issued note, or one of a company, stages nothing.
+  Nota(0, "123.456.789-01");
+  i->LancaServicosFolhaImportacao();
+  Nota(1, "12.345.678/0001-90");
+  i->LancaServicosFolhaImportacao();
+  EXPECT_EQ(i->GetLancamentoServicoTerc()->RecordCount(), 0);
+
+  // A received note of an individual split over three cost centres: three services, three links.
+  auto* wRateio = TSQLMGR::CreateMgr(FDono.get());
+  wRateio->SetConexao(&Con());
+  wRateio->CommandText(
+      "select 1 as BDCODCENTRO, 2 as BDCODTPCC, cast(500 as numeric(18,4)) as BDVALOR from RDB$DATABASE union all "
+      "select 3, 2, cast(300 as numeric(18,4)) from RDB$DATABASE union all "
+      "select 4, 2, cast(200 as numeric(18,4)) from RDB$DATABASE");
+  i->SetOKA_EMP_TMOVCCSER(wRateio);
+  Nota(1, "123.456.789-01");
+  i->LancaServicosFolhaImportacao();
+  TDAOFactory* S = i->GetLancamentoServicoTerc();
+  TDAOFactory* L = i->GetTOL_OKA_EMP_TSERAUTOFOLHA();
+  ASSERT_EQ(S->RecordCount(), 3);
+  ASSERT_EQ(L->RecordCount(), 3);
+  std::set<int> wChaves;
+  const char* cValores[] = {"500", "300", "200"};
+  int k = 0;
+  for (S->First(), L->First(); !S->Eof(); S->Next(), L->Next(), ++k) {
+    EXPECT_EQ(S->FN("BDVALORSERV").AsCurrency(), Currency::Parse(cValores[k]));
+    EXPECT_EQ(S->FN("BDCODTER").AsInteger(), 50);
+    EXPECT_EQ(S->FN("BDCODTIPO").AsInteger(), 100);
+    EXPECT_EQ(S->FN("BDNRDOC").AsString(), "321");
+    EXPECT_EQ(S->FN("BDPERCISS").AsCurrency(), Currency(5));
+    EXPECT_EQ(S->FN("BDDATAPAGSERV").AsDateTime(), EncodeDate(2024, 3, 4));
+    EXPECT_TRUE(S->FN("BDCODCID").IsNull());
+    EXPECT_EQ(L->FN("BDCHAVEYK").AsInteger(), -15);
+    EXPECT_EQ(L->FN("BDORDEMYK").AsInteger(), 1);
+    EXPECT_EQ(L->FN("BDCHAVERH").AsInteger(), S->FN("BDCODSERV").AsInteger());
+    wChaves.insert(S->FN("BDCODSERV").AsInteger());
+  }
+  EXPECT_EQ(wChaves.size(), 3u);
+  // Nothing is written before the import is confirmed.
+  EXPECT_EQ(Con().ValorSQL("select count(*) from HDW_BASE_TSERVTERC").AsInteger(), 0);
 }

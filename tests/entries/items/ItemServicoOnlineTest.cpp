@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -39,6 +40,20 @@ public:
   }
 };
 
+// Service item manager that answers every formula with accounts 10/20 and writes its postings.
+class ItemServicoContas_P137 : public TLancamentoItemServicoMGR {
+  KVT_CLASS(ItemServicoContas_P137, TLancamentoItemServicoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
+  TConf_Online_Lista getConfiguracao(const std::string&, int, TDateTime) override {
+    TConf_Online_Lista w;
+    w.wDebitoProv = 10;
+    w.wCreditoProv = 20;
+    return w;
+  }
+};
+
 class ItemServicoOnline_P137 : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -50,16 +65,17 @@ protected:
     Con().ExecSQL(
         "insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
   }
-  ItemServicoRegistra_P137* Mgr(int prTipLan, const char* prINSS) {
+  template <class T = ItemServicoRegistra_P137>
+  T* Mgr(int prTipLan, const char* prINSS) {
     auto* c = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico",
                                                 "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
-    c->CommandText("select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN from OKA_EMP_TMOVSER t");
+    c->CommandText("select first 0 t.BDCODEMP, t.BDCHAVE, t.BDTIPLAN, t.BDCONDPGTO, t.BDCODTER from OKA_EMP_TMOVSER t");
     c->Append();
     c->FieldByName("BDCODEMP").SetAsInteger(7);
     c->FieldByName("BDCHAVE").SetAsInteger(15);
     c->FieldByName("BDTIPLAN").SetAsInteger(prTipLan);
     c->Post();
-    auto* m = CriaMgrTabela<ItemServicoRegistra_P137>(
+    auto* m = CriaMgrTabela<T>(
         c, LigacaoTabela("OKA_EMP_TMOVSERITENS", true, false, false, "", "tbMovimentoServicoItens"));
     c->AddAggregateDAO(m);
     m->SetDataLan(EncodeDate(2024, 3, 5));
@@ -132,6 +148,126 @@ TEST_F(ItemServicoOnline_P137, PisCofinsOfReceivedServicesOfAFormOneClassThreeCo
       EXPECT_EQ(wCofins, !(wForma1Classe3 && wTipLan == 1)) << wTipLan;
     }
   }
+}
+
+TEST_F(ItemServicoOnline_P137, ReAccountingPostsTheChosenPartsAndPisCofinsOfReceivedServicesOfAnyCompany) {
+  Con().ExecSQL("update TEMPRESAS set BDFORMATRIBUTACAO = 1, BDCODENQFED = 3 where BDCODEMP = 7");
+  const std::string wPIS = "T 6 " + std::to_string(thvLancServRec_PIS);
+  const std::string wCOFINS = "T 30 " + std::to_string(thvLancServRec_Cofins);
+  const std::string wValor = "T 1000 " + std::to_string(thvLancServRec_ValCont);
+  struct Caso {
+    bool Recontabiliza, DadosLan, Pis;
+    bool TemValor, TemPis, TemCofins;
+  } cCasos[] = {
+      {false, true, true, true, false, false},  // on line: no PIS/COFINS for this company
+      {true, true, true, true, true, true},     // re-accounting: posted
+      {true, false, false, false, false, true}, // only COFINS chosen
+  };
+  for (const Caso& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.Recontabiliza) + std::to_string(k.DadosLan) + std::to_string(k.Pis));
+    auto* m = Mgr(1, "0");
+    m->SetVLRPIS(Currency(6));
+    m->SetVLRCOFINS(Currency(30));
+    if (k.Recontabiliza) {
+      TLancamentoItemServicoMGR::TEscolhasRecontabilizacao wEscolhas;
+      wEscolhas.DadosLan = k.DadosLan;
+      wEscolhas.Pis = k.Pis;
+      m->GetInsertsOnlineRecontabilizacao(true, wEscolhas, false);
+    } else {
+      m->GetInsertsOnline(nullptr, true, false);
+    }
+    const auto w = Linhas(m);
+    auto Tem = [&](const std::string& t) { return std::count(w.begin(), w.end(), t) > 0; };
+    EXPECT_EQ(Tem(wValor), k.TemValor) << ::testing::PrintToString(w);
+    EXPECT_EQ(Tem(wPIS), k.TemPis) << ::testing::PrintToString(w);
+    EXPECT_EQ(Tem(wCOFINS), k.TemCofins) << ::testing::PrintToString(w);
+  }
+}
+
+TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePaymentsOfAnEntryInInstallments) {
+  // Plan 1 accounts withheld income tax as provider on a cash basis, as taker and PIS/COFINS/CSLL
+  // on an accrual basis.
+  Con().ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTRETPCC, BDTIPOINTRETIR, "
+                "BDTIPOINTRETIRTOM) values (1, 0, 1, 0)");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (31, 'Prefeitura')");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (32, 'Empresa')");
+  Con().ExecSQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDORGAOPUBLICO) values (31, 202301, 'TRUE')");
+  struct Caso {
+    int TipLan, CondPgto, CodTer, RegimeIR;
+    bool Parcelas, PostaIR;
+  } cCasos[] = {
+      {0, 1, 32, 1, true, false},   // issued, in installments, cash regime: IR with the payments
+      {0, 0, 32, 1, true, true},    // paid at once
+      {0, 1, 32, 1, false, true},   // no installments
+      {0, 1, 32, 0, true, true},    // accrual regime
+      {0, 1, 31, 0, true, false},   // a public body withholds on a cash basis
+      {1, 1, 31, 1, true, true},    // received: the taker's regime (accrual) whatever came before
+  };
+  for (const Caso& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.TipLan) + " " + std::to_string(k.CondPgto) + " " + std::to_string(k.CodTer));
+    Con().ExecSQL("update TPLANO_CONF_ONLINE set BDTIPOINTRETIR = " + std::to_string(k.RegimeIR));
+    auto* m = Mgr(k.TipLan, "0");
+    TDAOFactory* c = m->GetParent();
+    c->Edit();
+    c->FieldByName("BDCONDPGTO").SetAsInteger(k.CondPgto);
+    c->FieldByName("BDCODTER").SetAsInteger(k.CodTer);
+    c->Post();
+    m->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+    auto* p = TMovParSerMGR::CreateMgr(c, true, false, true);
+    c->AddAggregateDAO(p);
+    if (k.Parcelas) {
+      p->Append();
+      p->FieldByName("BDCODEMP").SetAsInteger(7);
+      p->FieldByName("BDCHAVE").SetAsInteger(15);
+      p->FieldByName("BDORDEMPAR").SetAsInteger(1);
+      p->Post();
+    }
+    m->SetVLRIRSER(Currency(15));
+    m->GetInsertsOnline(nullptr, true, false);
+    const auto w = Linhas(m);
+    const int wHistIR = k.TipLan == 0 ? thvLancServEmi_RetIR : thvLancServRec_RetIR;
+    const bool wIR = std::count(w.begin(), w.end(), (k.TipLan == 0 ? "D 15 " : "C 15 ") + std::to_string(wHistIR));
+    EXPECT_EQ(wIR, k.PostaIR) << ::testing::PrintToString(w);
+    if (!k.PostaIR)
+      EXPECT_EQ(w.front(), "T 1000 " + std::to_string(thvLancServEmi_ValCont)) << ::testing::PrintToString(w);
+  }
+}
+
+TEST_F(ItemServicoOnline_P137, PostingsReachTheItemsCostCentresByKindUnderTheCompanysConfiguration) {
+  // The company's plan splits withholdings, not taxes.
+  Con().ExecSQL("insert into TCENTROS (BDCODCENTRO, BDRATEIOIMPOSTOS, BDRATEIORETENCOES, BDRATEIODESCONTOS) values "
+                "(4, 'FALSE', 'TRUE', 'FALSE')");
+  Con().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (7, 202401, 4)");
+  Con().ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTPIS) values (1, 0)");
+  // The item's lines: two debit lines (60 % and 40 %) and one credit line.
+  Con().ExecSQL("insert into OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENTUAL, BDDEBCRED) values (7, 15, 1, 1, 4, 51, 60, 0)");
+  Con().ExecSQL("insert into OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENTUAL, BDDEBCRED) values (7, 15, 1, 2, 4, 52, 40, 0)");
+  Con().ExecSQL("insert into OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENTUAL, BDDEBCRED) values (7, 15, 1, 3, 4, 53, 100, 1)");
+  auto* m = Mgr<ItemServicoContas_P137>(1, "110");
+  m->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+  m->SetVLRPIS(Currency(6));
+  m->pCarregaDaoCadCC(0);
+  m->GetInsertsOnline(nullptr, true, false);
+  std::vector<std::string> wCC;
+  for (const std::string& s : m->GetContabilizacao()->GetInsert_Adicional())
+    if (s.find("QNAB_EMPRESAS_TLANCC") != std::string::npos) {
+      const size_t p = s.find(" select ");
+      wCC.push_back(s.substr(p + 8, s.find(" from ", p) - p - 8));
+    }
+  // Value (debit lines), net value (credit line), INSS withheld (credit, split by the debit lines'
+  // shares); the PIS tax is not split.
+  ASSERT_EQ(wCC.size(), 5u) << ::testing::PrintToString(wCC);
+  auto Tem = [&](const std::string& t) {
+    return std::any_of(wCC.begin(), wCC.end(), [&](const std::string& c) { return c.find(t) != std::string::npos; });
+  };
+  EXPECT_TRUE(Tem("4, 51, 'D', 600.0000, 60.0000"));
+  EXPECT_TRUE(Tem("4, 52, 'D', 400.0000, 40.0000"));
+  EXPECT_TRUE(Tem("4, 53, 'C', 890.0000, 100.0000"));
+  EXPECT_TRUE(Tem("4, 51, 'C', 66.0000, 60.0000"));
+  EXPECT_TRUE(Tem("4, 52, 'C', 44.0000, 40.0000"));
 }
 
 }  // namespace escrita

@@ -126,3 +126,18 @@ TEST_F(ImpC197Fixture_I213, NothingToStageSaysSo) {
   ASSERT_EQ(wResp.Dialogos().size(), 1u);
   EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
 }
+
+TEST_F(ImpC197Fixture_I213, AnArchivedPeriodStagesNothing) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  std::vector<TPedidoTela> wTelas;
+  TPackagesUtil::RegistraTela("TfrImportacaoC197D197TreeView", [&](const TPedidoTela& p) { wTelas.push_back(p); });
+  SQL("INSERT INTO TARQUIVAMENTO_PERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) VALUES (930, '2024-03-31', '2024-04-30')");
+  Arquivo("S,11222333000181,123,20240305,PR,1,NF,1B,5.102-000,41,SP10090718,Desc,P-1,1234.56,18.5,222.22,0,s,,,3\n");
+  auto* w = Importador();
+  w->Execute();
+  EXPECT_TRUE(wTelas.empty());
+  EXPECT_TRUE(wResp.Dialogos().empty());
+  EXPECT_EQ(w->GetC197Sai(), nullptr);
+  TPackagesUtil::RemoveTela("TfrImportacaoC197D197TreeView");
+}

@@ -1,8 +1,10 @@
 #include "platform/kvt/dao/SQLMGR.h"
 
+#include <memory>
 #include <mutex>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -80,6 +82,26 @@ std::string TStringListSQL::GetSQL() const {
     w += FLinhas[i];
   }
   return w;
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+bool TSQLMGR::TemArquivamentoPeriodo(const std::vector<int>& prEmpresas, TDateTime prDataIni, TDateTime prDataFim) {
+  if (prEmpresas.empty()) return false;
+  TTextoSQL w("SELECT FIRST 1 A.BDCODEMP FROM TARQUIVAMENTO_PERIODO A WHERE A.BDCODEMP IN (");
+  for (size_t i = 0; i < prEmpresas.size(); ++i) {
+    if (i > 0) w << ", ";
+    w << prEmpresas[i];
+  }
+  w << ") AND A.BDDATAINI <= ";
+  w.Data(prDataFim);
+  w << " AND A.BDDATAFIM >= ";
+  w.Data(prDataIni);
+  std::unique_ptr<TSQLMGR> q(CreateMgr(nullptr));
+  q->CommandText(w.Texto());
+  return !q->Eof();
 }
 
 }  // namespace escrita

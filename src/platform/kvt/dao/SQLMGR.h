@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
@@ -19,6 +20,10 @@ public:
 
   // ("dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "")
   static TSQLMGR* CreateMgr(TComponent* prOwner);
+
+  // True when a period archived for one of the companies overlaps the range from prDataIni to
+  // prDataFim (both inclusive); imports then write nothing.
+  static bool TemArquivamentoPeriodo(const std::vector<int>& prEmpresas, TDateTime prDataIni, TDateTime prDataFim);
 };
 
 // A manager from the pool of the process; always paired with devolveSQLMgr_Pool (in a finally).

@@ -1,0 +1,8 @@
+-- Periods archived for a company: no import writes into a date range that overlaps one of them.
+
+CREATE TABLE TARQUIVAMENTO_PERIODO (
+  BDCODEMP INTEGER NOT NULL,
+  BDDATAINI DATE NOT NULL,
+  BDDATAFIM DATE NOT NULL,
+  CONSTRAINT PK_TARQUIVAMENTO_PERIODO PRIMARY KEY (BDCODEMP, BDDATAINI)
+);

@@ -1,0 +1,12 @@
+#include "entries/items/uContabilizacaoPorRegime.h"
+
+
+namespace escrita {
+
+void SetContabilizacaoPorRegime(TRetencao& prRetencao, int prCondPgto, int prRegimeIR, int prRegimePCC) {
+  if (prCondPgto != 1) return;
+  if (prRegimeIR == 1) prRetencao.FRETIRRF = Currency();
+  if (prRegimePCC == 1) prRetencao.FRETPIS = prRetencao.FRETCOFINS = prRetencao.FRETCS = Currency();
+}
+
+}  // namespace escrita
