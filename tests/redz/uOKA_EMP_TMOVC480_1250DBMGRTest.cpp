@@ -113,13 +113,28 @@ TEST(ItensECF_C480, TheReviewReloadsTheSessionRowsOfTheEcfItem) {
   wItem->FieldByName("BDORDEMDOCECF").SetAsInteger(2);
   wItem->FieldByName("BDORDEMITEM").SetAsInteger(3);
   wItem->Post();
+  // An item without C480 rows: the grid step finds none and says so.
+  auto* wSemLinhas = TOKA_EMP_TMOVC480_1250MGR::CreateMgr(&wDono, true, true, false);
+  auto* wItemVazio = TDAOFactory::Create(&wDono, "dmYKEmpresaCadastro", "tbItemECF2", "OKA_EMP_TITEMDOCECF", 0,
+                                         tpIntegracao, "");
+  wItemVazio->CommandText("select first 0 cast(null as integer) as BDCODEMP, cast(null as integer) as BDCHAVE, "
+                          "cast(null as integer) as BDORDEMDOCECF, cast(null as integer) as BDORDEMITEM from "
+                          "RDB$DATABASE");
+  wItemVazio->AddAggregateDAO(wSemLinhas);
+  wItemVazio->Append();
+  wItemVazio->FieldByName("BDCODEMP").SetAsInteger(1);
+  wItemVazio->Post();
+  wSemLinhas->Click1250(nullptr, wItemVazio);
+  ASSERT_EQ(wResp.Dialogos().size(), 1u);
+  EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+  EXPECT_TRUE(wPedidos.empty());
   x->Click1250(nullptr, wItem);
   ASSERT_EQ(wPedidos.size(), 1u);
   EXPECT_EQ(wPedidos[0].FObjetos[0].FComponente, x);
   ASSERT_EQ(x->RecordCount(), 1);
   EXPECT_EQ(x->GetNUMDOCCOO(), 5);
   EXPECT_NE(x->FindField("BDREFLAN"), nullptr);
-  EXPECT_TRUE(wResp.Dialogos().empty());
+  EXPECT_EQ(wResp.Dialogos().size(), 1u);
   TPackagesUtil::RegistraTela("TfrImportacaoGrid_Reg1250", nullptr);
 }
 

@@ -268,3 +268,22 @@ TEST_F(RessarcimentoFixture_1250, ReviewButtonOfALineWithoutRowsSaysThereIsNothi
   ASSERT_EQ(wRoteiro.Dialogos().size(), 2u);
   for (const auto& d : wRoteiro.Dialogos()) EXPECT_EQ(d.FMensagem, "Não há dados a serem importados!");
 }
+
+TEST_F(RessarcimentoFixture_1250, LoadingWhileInsertingCopiesOnlyTheMasterKeys) {
+  auto* c = Mestre(TOKA_EMP_TMOVC185_1250MGR::CreateMgr(FDono.get(), true, false, false));
+  c->CommandText("select * from OKA_EMP_TMOVC185_1250 where bdCODEMP is null");
+  auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+  auto* wOrdemPro = new TEdit_Codigo_Search_KVT(FDono.get());
+  auto* wQtd = new TEdit_Numerico_Padrao_KVT(FDono.get());
+  c->SetCODEMP_MGR(wEmp);
+  c->SetORDEMPROD_MGR(wOrdemPro);
+  c->SetQTDCONVERTIDA_MGR(wQtd);
+  FEmp->SetValor(1);
+  FOrdemPro->SetValor(4);
+  c->Append();
+  c->SetQTDCONVERTIDA(7);
+  c->CarregarDados();
+  EXPECT_EQ(wEmp->GetCodigo(), 1);
+  EXPECT_EQ(wOrdemPro->GetCodigo(), 4);
+  EXPECT_DOUBLE_EQ(wQtd->GetValor(), 0.0);
+}
