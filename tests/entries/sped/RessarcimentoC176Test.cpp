@@ -207,3 +207,33 @@ TEST_F(C176Fixture_Ressarc, TheServerLinksTheMarkedRowsToTheParticipantsStagedIn
   EXPECT_EQ(wCod(3, "BDCODTER_NFE"), 502);
   EXPECT_EQ(wCod(4, "BDCODTER"), 0);
 }
+
+TEST_F(C176Fixture_Ressarc, TheExitsCommitCopiesTheStagedReimbursementRowsOfConsistentExits) {
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (80, 1, 5)");
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (80, 1, 6, 1)");
+  const struct {
+    const char* Fisica;
+    const char* Sessao;
+    const char* Colunas;
+    const char* Valores;
+  } wTabelas[] = {
+      {"OKA_EMP_TMOVSTC176", "TMP_OKA_EMP_TMOVSTC176_TEMP", "BDORDEM, BDORDEMPRO, BDORDEMC176, BDCNPJ, BDALTCODTER",
+       "1, 1, 1, '1', 1"},
+      {"OKA_EMP_TMOVC185_1250", "TMP_OKA_EMP_TMOVC185_1250_TEMP", "BDORDEM, BDORDEMPRO, BDQTDCONVERTIDA", "1, 1, 2.5"},
+      {"OKA_EMP_TMOVC186_1250", "TMP_OKA_EMP_TMOVC186_1250_TEMP", "BDORDEM, BDORDEMPRO, BDNUMDOC", "1, 1, 9"},
+      {"OKA_EMP_TMOVC380_1250", "TMP_OKA_EMP_TMOVC380_1250_TEMP", "BDORDEM, BDORDEMPRO", "1, 1"},
+  };
+  for (const auto& t : wTabelas)
+    for (int c : {5, 6})
+      Exec(std::string("insert into ") + t.Sessao + " (BDSESSAO, BDCODEMP, BDCHAVE, " + t.Colunas + ") values (80, 1, " +
+           std::to_string(c) + ", " + t.Valores + ")");
+  Exec("execute procedure SP_COMMIT_IMP_SAIDA(80, 0, 0)");
+  for (const auto& t : wTabelas) {
+    SCOPED_TRACE(t.Fisica);
+    EXPECT_EQ(Valor(std::string("select count(*) from ") + t.Fisica + " where BDCODEMP = 1 and BDCHAVE = 5").AsInt64Def(),
+              1);
+    EXPECT_EQ(Valor(std::string("select count(*) from ") + t.Fisica + " where BDCHAVE = 6").AsInt64Def(), 0);
+    EXPECT_EQ(Valor(std::string("select count(*) from ") + t.Sessao + " where BDSESSAO = 80").AsInt64Def(), 0);
+  }
+  EXPECT_DOUBLE_EQ(Valor("select BDQTDCONVERTIDA from OKA_EMP_TMOVC185_1250").AsFloat(), 2.5);
+}
