@@ -10,6 +10,15 @@
 #include "core/uOKA_BASE_TNATBCPISCOFINSDBMGR.h"
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TC171ENT.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOGRF.h"
+#include "entries/items/uOKA_EMP_TMOVPROSAIC178.h"
+#include "entries/items/uOKA_EMP_TMOV_PADRAO_VINCBEMDB.h"
+#include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
+#include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
+#include "entries/sped/uOKA_EMP_TMOVC180_C380_1250DBMGR.h"
+#include "entries/sped/uOKA_EMP_TMOVSTC176DBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -137,6 +146,14 @@ void CarregaExistentes(T& prDono, T*& prExistentes, const std::string& prSQL, A.
   prDono.SetDAOMovProdExistentesDAO(prExistentes);
 }
 
+// A satellite of a product line: owned by the manager but not one of its aggregates (the callers
+// register the ones they save, review and confirm with the lines).
+template <class T>
+T* Satelite(TDAOFactory* prDono, T* prSatelite) {
+  prDono->RemoveAggregateDAO(prSatelite);
+  return prSatelite;
+}
+
 }  // namespace uOKA_EMP_TMOVPROENTSAIDBMGR_
 
 using namespace uOKA_EMP_TMOVPROENTSAIDBMGR_;
@@ -154,6 +171,15 @@ TOKA_EMP_TMOVPROENTMGR* TOKA_EMP_TMOVPROENTMGR::CreateMGR(TComponent* prOwner, b
   // Outside an import the object stays unopened: until a query of the caller's it searches the
   // whole table (an empty opened structure would hide the stored lines from SearchKey).
   if (wImportacao) w->CommandText(GetSQLImportacao());
+  // The satellites of incoming lines, in this order (none registered as an aggregate).
+  w->SetDAOOperacoesMedicamentos(Satelite(w, TOKA_EMP_TOPMEDENTMGR::CreateMGR(w, prCad, prIntegracao)));
+  w->SetDaoGRF(Satelite(w, TOKA_EMP_TMOVPROENTGRFMGR::CreateMgr(w, prCad, prIntegracao, true)));
+  w->SetDAOVINCBEM(Satelite(w, TOKA_EMP_TMOVENTVINCBEMMGR::CreateMgr(w, prCad)));
+  w->SetDAOC171(Satelite(w, TOKA_EMP_TC171ENTMGR::CreateMgr(w, prCad, prIntegracao, false)));
+  w->SetDAONatBCPISCofins(Satelite(w, TOKA_BASE_TNATBCPISCOFINSMGR::CreateMgr(w, prCad)));
+  w->SetDAOC177(Satelite(w, TOKA_EMP_TMOVPROENTC177MGR::CreateMgr(w, prCad, prIntegracao, false)));
+  w->SetDAOC180(Satelite(w, TOKA_EMP_TMOVC180_1250MGR::CreateMgr(w, prCad, prIntegracao)));
+  w->SetDAOC181(Satelite(w, TOKA_EMP_TMOVC181_1250MGR::CreateMgr(w, prCad, prIntegracao)));
   return w;
 }
 
@@ -166,6 +192,9 @@ bool TOKA_EMP_TMOVPROENTMGR::Inicializa() {
   FDAOCSTCOF = FDAOCSTPIS = FDAOCSTIPI = nullptr;
   FDAONatBC = nullptr;
   FMovProdExistentes = nullptr;
+  FDAOC171 = nullptr;
+  FDAOC180 = nullptr;
+  FDAOC181 = nullptr;
   return true;
 }
 
@@ -232,6 +261,18 @@ TOKA_EMP_TMOVPROSAIMGR* TOKA_EMP_TMOVPROSAIMGR::CreateMGR(TComponent* prOwner, b
   w->SetTipoAgregacaoTreeView(2);
   w->SetProcessoBloqueioLanc("frLancamentoSaida");
   if (wImportacao && !prHuge) w->CommandText(GetSQLImportacao() + " where bdCODEMP is null");
+  // The satellites of outgoing lines, in this order (none registered as an aggregate).
+  w->SetDAOOperacoesMedicamentos(Satelite(w, TOKA_EMP_TOPMEDSAIMGR::CreateMGR(w, prCad, prHuge, prIntegracao)));
+  w->SetDaoGRF(Satelite(w, TOKA_EMP_TMOVPROSAIGRFMGR::CreateMgr(w, prCad, prIntegracao, true)));
+  w->SetDAOVINCBEM(Satelite(w, TOKA_EMP_TMOVSAIVINCBEMMGR::CreateMgr(w, prCad)));
+  w->SetDAOC510(Satelite(w, TOKA_EMP_TC510MGR::CreateMgr(w, prCad, prIntegracao, prHuge)));
+  w->SetDAOD510(Satelite(w, TOKA_EMP_TD510MGR::CreateMgr(w, prCad, prIntegracao, prHuge)));
+  w->SetDAOC176(Satelite(w, TOKA_EMP_TMOVSTC176MGR::CreateMgr(w, prCad, prMemory, prIntegracao, prHuge)));
+  w->SetDAOC177(Satelite(w, TOKA_EMP_TMOVPROSAIC177MGR::CreateMgr(w, prCad, prIntegracao, prHuge)));
+  w->SetDAOC178(Satelite(w, TOKA_EMP_TMOVPROSAIC178MGR::CreateMgr(w, prCad, prIntegracao, prHuge)));
+  w->SetDAOC185(Satelite(w, TOKA_EMP_TMOVC185_1250MGR::CreateMgr(w, prCad, prIntegracao, prHuge)));
+  w->SetDAOC380(Satelite(w, TOKA_EMP_TMOVC380_1250MGR::CreateMgr(w, prCad, prIntegracao, prHuge)));
+  w->SetDAOC186(Satelite(w, TOKA_EMP_TMOVC186_1250MGR::CreateMgr(w, prCad, prIntegracao, prHuge)));
   return w;
 }
 
@@ -243,6 +284,13 @@ bool TOKA_EMP_TMOVPROSAIMGR::Inicializa() {
   TOKA_EMP_TMOVPROSAI::Inicializa();
   FDAOCSTCOF = FDAOCSTPIS = FDAOCSTIPI = nullptr;
   FMovProdExistentes = nullptr;
+  FDAOC176 = nullptr;
+  FDAOC178 = nullptr;
+  FDAOC185 = nullptr;
+  FDAOC186 = nullptr;
+  FDAOC380 = nullptr;
+  FDAOC510 = nullptr;
+  FDAOD510 = nullptr;
   return true;
 }
 

@@ -85,6 +85,10 @@ bool TOKA_EMP_TMOVPROPADRAOMGR::Inicializa() {
   FVerificaValorContabilTotProdutos = false;
   FLancBloqExistente = false;
   FVarAliqICMSDAO = nullptr;
+  FDAOOperacoesMedicamentos = nullptr;
+  FDaoGRF = nullptr;
+  FDAOVINCBEM = nullptr;
+  FDAOC177 = nullptr;
   FDaoEmpresaLancamento = nullptr;
   FDaoNaturezaLancamento = nullptr;
   FDAOMovProdExistentes = nullptr;

@@ -23,6 +23,20 @@ class TVarAliqICMSMGR;
 class TSQLMGR;
 class TOKA_BASE_TTABCSTPADRAOMGR;
 class TOKA_BASE_TNATBCPISCOFINSMGR;
+class TOKA_EMP_TOPMEDPADRAOMGR;
+class TOKA_EMP_TMOVPROPADRAOGRFMGR;
+class TOKA_EMP_TMOV_PADRAO_VINCBEMMGR;
+class TOKA_EMP_TMOVPROPADRAOC177MGR;
+class TOKA_EMP_TC171ENTMGR;
+class TOKA_EMP_TMOVC180_1250MGR;
+class TOKA_EMP_TMOVC181_1250MGR;
+class TOKA_EMP_TMOVC185_1250MGR;
+class TOKA_EMP_TMOVC186_1250MGR;
+class TOKA_EMP_TMOVC380_1250MGR;
+class TOKA_EMP_TMOVSTC176MGR;
+class TOKA_EMP_TMOVPROSAIC178MGR;
+class TOKA_EMP_TC510MGR;
+class TOKA_EMP_TD510MGR;
 
 // ---- Item-key rung: tables that hang on one item line ------------------------------------------
 class TDAOFactoryLancamentoItens_YK : public TDAOFactoryLancamento_YKMGR {
@@ -251,6 +265,16 @@ public:
   // The stored product lines against which an imported line is taken as a duplicate (handed).
   void SetDAOMovProdExistentesDAO(TDAOFactory* prDao);
 
+  // ---- Satellites of the line (created and owned by the side managers, never aggregated by them) ----
+  void SetDAOOperacoesMedicamentos(TOKA_EMP_TOPMEDPADRAOMGR* p) { FDAOOperacoesMedicamentos = p; }
+  TOKA_EMP_TOPMEDPADRAOMGR* GetDAOOperacoesMedicamentos() const { return FDAOOperacoesMedicamentos; }
+  void SetDaoGRF(TOKA_EMP_TMOVPROPADRAOGRFMGR* p) { FDaoGRF = p; }
+  TOKA_EMP_TMOVPROPADRAOGRFMGR* GetDaoGRF() const { return FDaoGRF; }
+  void SetDAOVINCBEM(TOKA_EMP_TMOV_PADRAO_VINCBEMMGR* p) { FDAOVINCBEM = p; }
+  TOKA_EMP_TMOV_PADRAO_VINCBEMMGR* GetDAOVINCBEM() const { return FDAOVINCBEM; }
+  void SetDAOC177(TOKA_EMP_TMOVPROPADRAOC177MGR* p) { FDAOC177 = p; }
+  TOKA_EMP_TMOVPROPADRAOC177MGR* GetDAOC177() const { return FDAOC177; }
+
   // ---- Edits of the item line screen (handed, never owned) ----
   void SetEditBASEICMS(TEdit_Numerico_Padrao_KVT* e) { FEditBASEICMS = e; }
   void SetEditAliqICMS(TEdit_Percentual_Padrao_KVT* e) { FEditAliqICMS = e; }
@@ -369,6 +393,10 @@ protected:
   TDAOFactory* FDaoEmpresaLancamento = nullptr;
   TDAOFactory* FDaoNaturezaLancamento = nullptr;
   TDAOFactory* FDAOMovProdExistentes = nullptr;
+  TOKA_EMP_TOPMEDPADRAOMGR* FDAOOperacoesMedicamentos = nullptr;
+  TOKA_EMP_TMOVPROPADRAOGRFMGR* FDaoGRF = nullptr;
+  TOKA_EMP_TMOV_PADRAO_VINCBEMMGR* FDAOVINCBEM = nullptr;
+  TOKA_EMP_TMOVPROPADRAOC177MGR* FDAOC177 = nullptr;
   TEdit_Numerico_Padrao_KVT *FEditBASEICMS = nullptr, *FEditVLRICMS = nullptr, *FEditISENTASICMS = nullptr,
                             *FEditOUTRASICMS = nullptr, *FEditBASEST = nullptr, *FEditVLRST = nullptr,
                             *FEditICMSRETENT = nullptr, *FEditBASEIPI = nullptr, *FEditVLRIPI = nullptr,
@@ -438,6 +466,14 @@ public:
   // The registry code of the PIS/COFINS credit-base nature of the CFOP, 0 when none.
   int GetCodNatCred(int prCFOP);
   void SetDAONatBCPISCofins(TOKA_BASE_TNATBCPISCOFINSMGR* prDAO) { FDAONatBC = prDAO; }
+  TOKA_BASE_TNATBCPISCOFINSMGR* GetDAONatBCPISCofins() const { return FDAONatBC; }
+  // Satellites of the incoming side (owned, created by CreateMGR).
+  void SetDAOC171(TOKA_EMP_TC171ENTMGR* p) { FDAOC171 = p; }
+  TOKA_EMP_TC171ENTMGR* GetDAOC171() const { return FDAOC171; }
+  void SetDAOC180(TOKA_EMP_TMOVC180_1250MGR* p) { FDAOC180 = p; }
+  TOKA_EMP_TMOVC180_1250MGR* GetDAOC180() const { return FDAOC180; }
+  void SetDAOC181(TOKA_EMP_TMOVC181_1250MGR* p) { FDAOC181 = p; }
+  TOKA_EMP_TMOVC181_1250MGR* GetDAOC181() const { return FDAOC181; }
 
   // The base review of an imported line, then its PIS, COFINS and IPI CSTs against the registries.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
@@ -447,6 +483,9 @@ protected:
 
   TOKA_BASE_TTABCSTPADRAOMGR *FDAOCSTCOF = nullptr, *FDAOCSTPIS = nullptr, *FDAOCSTIPI = nullptr;
   TOKA_BASE_TNATBCPISCOFINSMGR* FDAONatBC = nullptr;
+  TOKA_EMP_TC171ENTMGR* FDAOC171 = nullptr;
+  TOKA_EMP_TMOVC180_1250MGR* FDAOC180 = nullptr;
+  TOKA_EMP_TMOVC181_1250MGR* FDAOC181 = nullptr;
   TOKA_EMP_TMOVPROENTMGR* FMovProdExistentes = nullptr;  // owned
 };
 
@@ -501,11 +540,34 @@ public:
   std::string GetDeleteHugeFileForTpIntegracao() override { return std::string(); }
   std::string GetSQLInconsistencias() override;
 
+  // Satellites of the outgoing side (owned, created by CreateMGR).
+  void SetDAOC176(TOKA_EMP_TMOVSTC176MGR* p) { FDAOC176 = p; }
+  TOKA_EMP_TMOVSTC176MGR* GetDAOC176() const { return FDAOC176; }
+  void SetDAOC178(TOKA_EMP_TMOVPROSAIC178MGR* p) { FDAOC178 = p; }
+  TOKA_EMP_TMOVPROSAIC178MGR* GetDAOC178() const { return FDAOC178; }
+  void SetDAOC185(TOKA_EMP_TMOVC185_1250MGR* p) { FDAOC185 = p; }
+  TOKA_EMP_TMOVC185_1250MGR* GetDAOC185() const { return FDAOC185; }
+  void SetDAOC186(TOKA_EMP_TMOVC186_1250MGR* p) { FDAOC186 = p; }
+  TOKA_EMP_TMOVC186_1250MGR* GetDAOC186() const { return FDAOC186; }
+  void SetDAOC380(TOKA_EMP_TMOVC380_1250MGR* p) { FDAOC380 = p; }
+  TOKA_EMP_TMOVC380_1250MGR* GetDAOC380() const { return FDAOC380; }
+  void SetDAOC510(TOKA_EMP_TC510MGR* p) { FDAOC510 = p; }
+  TOKA_EMP_TC510MGR* GetDAOC510() const { return FDAOC510; }
+  void SetDAOD510(TOKA_EMP_TD510MGR* p) { FDAOD510 = p; }
+  TOKA_EMP_TD510MGR* GetDAOD510() const { return FDAOD510; }
+
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
   TOKA_BASE_TTABCSTPADRAOMGR *FDAOCSTCOF = nullptr, *FDAOCSTPIS = nullptr, *FDAOCSTIPI = nullptr;
   TOKA_EMP_TMOVPROSAIMGR* FMovProdExistentes = nullptr;  // owned
+  TOKA_EMP_TMOVSTC176MGR* FDAOC176 = nullptr;
+  TOKA_EMP_TMOVPROSAIC178MGR* FDAOC178 = nullptr;
+  TOKA_EMP_TMOVC185_1250MGR* FDAOC185 = nullptr;
+  TOKA_EMP_TMOVC186_1250MGR* FDAOC186 = nullptr;
+  TOKA_EMP_TMOVC380_1250MGR* FDAOC380 = nullptr;
+  TOKA_EMP_TC510MGR* FDAOC510 = nullptr;
+  TOKA_EMP_TD510MGR* FDAOD510 = nullptr;
 };
 
 }  // namespace escrita

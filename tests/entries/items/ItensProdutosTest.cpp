@@ -810,7 +810,7 @@ TEST_F(ItensProdutosFixture, AManagerFreesWhatItOwnsAndNeverWhatItWasHanded) {
     p->SetVarAliqICMSDAO(wHandedRates);
     p->SetDaoNaturezaLancamento(wHandedRow);
     EXPECT_EQ(p->getNaturezaProd(999), "");  // creates its own nature-of-revenue table
-    EXPECT_EQ(p->ComponentCount(), 1);
+    EXPECT_EQ(p->ComponentCount(), 12);    // beside its eleven satellites
   }
   // The handed objects outlive the manager.
   EXPECT_EQ(wHandedRates->Owner(), FDono.get());

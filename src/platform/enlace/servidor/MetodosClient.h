@@ -164,6 +164,13 @@ public:
   void VincularParticipanteD130(int prSessao);
   void VincularParticipanteD160(int prSessao);
   void VincularParticipantesGRF(int prSessao, const std::string& prPrefixo);
+  // Links the participants of the staged C176 rows of session prSessao (MetodosRessarcimentoST.cpp):
+  // a row marked 1 in BDALTCODTER takes into BDCODTER the participant staged in the same session
+  // (TMP_TTERCEIRO_TEMP) whose CNPJ/CPF has the same digits as BDCNPJ, whose name is BDNOMETER and
+  // whose state registration is BDIETER (an empty one counting as "ISENTO"); a row marked 1 in
+  // BDALTCODTER_NFE takes into BDCODTER_NFE the one matching BDCNPJ_NFE and BDNOMETER_NFE. Names are
+  // compared trimmed and in capitals; the lowest code wins a tie. A row without a match keeps its code.
+  void VinculaParticipanteRetC176(int prSessao);
 
   // Server check of staged exits: writes the session's inconsistency rows (OKA_INCON_TMOVSAI).
   // Least behaviour: records no inconsistency (the rows of the session, if any, are kept).
