@@ -216,6 +216,8 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
 void TImportacaoLancamentoC197D197MGR::Execute() {
   TStringList wLinhas;
   wLinhas.LoadFromFile(FArquivo);
+  // An archived period stages nothing and opens no review.
+  if (TSQLMGR::TemArquivamentoPeriodo({FCodEmp}, FDataIni, FDataFim)) return;
   CriaDAONodos();
   const int wIni = AAAAMMDDC197(FDataIni), wFim = AAAAMMDDC197(FDataFim);
   for (int i = 0; i < wLinhas.Count(); ++i) {

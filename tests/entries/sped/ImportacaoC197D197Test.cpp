@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
@@ -13,6 +14,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 
@@ -125,4 +127,35 @@ TEST_F(ImpC197Fixture_I213, NothingToStageSaysSo) {
   w->Execute();
   ASSERT_EQ(wResp.Dialogos().size(), 1u);
   EXPECT_EQ(wResp.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+}
+
+TEST_F(ImpC197Fixture_I213, AnArchivedPeriodStagesNothing) {
+  SQL("INSERT INTO TARQUIVAMENTOPERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) VALUES (930, '2024-01-01', '2024-03-01')");
+  SQL("INSERT INTO TARQUIVAMENTOPERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) VALUES (931, '2024-01-01', '2024-12-31')");
+  // Overlap of the asked dates with a company's archived range.
+  struct {
+    std::vector<int> Empresas;
+    TDateTime Ini, Fim;
+    bool Arquivado;
+  } wCasos[] = {
+      {{930}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), true},  // first day archived
+      {{930}, EncodeDate(2024, 3, 2), EncodeDate(2024, 3, 31), false},
+      {{930}, EncodeDate(2023, 12, 1), EncodeDate(2023, 12, 31), false},
+      {{932, 931}, EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 30), true},
+      {{}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), false},
+  };
+  int i = 0;
+  for (const auto& c : wCasos)
+    EXPECT_EQ(TSQLMGR::TemArquivamentoPeriodo(c.Empresas, c.Ini, c.Fim), c.Arquivado) << "caso " << i++;
+
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  std::vector<TPedidoTela> wTelas;
+  TPackagesUtil::RegistraTela("TfrImportacaoC197D197TreeView", [&](const TPedidoTela& p) { wTelas.push_back(p); });
+  Arquivo("S,11222333000181,123,20240305,PR,1,NF,1B,5102,41,SP10090718,Desc,P-1,1,1,1,0,s,,\n");
+  auto* w = Importador();
+  w->Execute();
+  EXPECT_TRUE(wTelas.empty());
+  EXPECT_TRUE(wResp.Dialogos().empty());
+  EXPECT_EQ(w->GetC197Sai(), nullptr);
 }

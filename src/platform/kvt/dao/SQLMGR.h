@@ -19,6 +19,10 @@ public:
 
   // ("dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "")
   static TSQLMGR* CreateMgr(TComponent* prOwner);
+
+  // Whether a period archived for one of the companies (TARQUIVAMENTOPERIODO) overlaps the dates
+  // from prDataIni to prDataFim; importers then stage nothing. No company: false.
+  static bool TemArquivamentoPeriodo(const std::vector<int>& prEmpresas, TDateTime prDataIni, TDateTime prDataFim);
 };
 
 // A manager from the pool of the process; always paired with devolveSQLMgr_Pool (in a finally).
