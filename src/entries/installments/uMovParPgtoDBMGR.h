@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/uClasses_YK.h"
@@ -365,8 +366,18 @@ public:
   // gross amount on side prTDC with prConta, and the realised exchange variation.
   virtual void ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool prRecontabilizando,
                                            const TConf_Online_Lista& prConta);
-  // Hands one request to the accounting engine with the settlement's link insert.
+  // Hands one request to the accounting engine with the settlement's link insert, then splits the
+  // posting over the entry's cost centres (SetDadosCC).
   void ADDOnlineMov(const TBaixaOnline& prBaixa);
+  // Cost-centre step of a posting request: when the company's cost-centre registry splits the current
+  // settlement kind, the posting just written (ChaveContabilidade) is split over the entry's lines of
+  // the item of the settled nature, on side D, C or T for D_PAG, C_PAG, T_PAG (no split otherwise).
+  void SetDadosCC(const TBaixaOnline& prBaixa);
+  // The company's cost-centre registry row (tcentros of its current registry); nothing in an import
+  // session. Read again only for another company.
+  void pCarregaDaoCadCC(int prReferencia);
+  // Order of the entry's item of the settled nature (1 for a kind without items, 0 when none).
+  int GetOrdemItem(int prCodEmp, int prChave);
   // Records a missing account or revenue code of a settlement posting.
   void addInconsistenciaBaixa(TTipoOnlineNat prType, const std::string& prClassi = std::string());
   // Company under which the settlement is posted (an SCP of the company, 0: the company itself).
@@ -605,6 +616,9 @@ protected:
   TTipoIntImpOnline FTipoIntImp;
   // Owned account lists (the variation's and the settlement's own when none was lent).
   std::vector<std::unique_ptr<TConf_Online_Lista>> FListasProprias;
+  // The cost-centre registry row of pCarregaDaoCadCC (flag columns by name) and its statement.
+  std::string FSQLCadCC;
+  std::vector<std::pair<std::string, bool>> FDaoCadCC;
 
   std::vector<std::string> FListaParcelasImportadas;
   bool FUltimaParcela = false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -554,6 +555,84 @@ void TMovParPgtoMGR::ADDOnlineMov(const TBaixaOnline& prBaixa) {
   L.TerceiroCredito = wTerC;
   L.Transacao = FTransacao;
   FChaveContabilidade = wContab->AddLancamento(L, GetInsertEntradaParIntermediariaOnline(0));
+  SetDadosCC(prBaixa);
+}
+
+// ---- cost-centre step ----------------------------------------------------------------------------
+
+void TMovParPgtoMGR::pCarregaDaoCadCC(int /*prReferencia*/) {
+  if (GetTypePost() == tpIntegracao) return;
+  TTextoSQL w("select cc.BDPAGAMENTORECEBIMENTO, cc.BDMULTA, cc.BDJUROS, cc.BDDESCONTO, cc.BDOUTRAS, "
+              "cc.BDCUSTASCARTORIO from vw_empresas_ref_atual emp left outer join tcentros cc on (cc.bdcodcentro = "
+              "emp.bdcodcentros) where emp.bdcodemp = ");
+  w << mpo::InteiroCampo(*this, "BDCODEMP");
+  if (w.Texto() == FSQLCadCC) return;
+  FSQLCadCC = w.Texto();
+  FDaoCadCC.clear();
+  const auto r = Conexao().ConsultaSQL(w.Texto());
+  if (r.empty()) return;
+  const char* cColunas[] = {"BDPAGAMENTORECEBIMENTO", "BDMULTA", "BDJUROS", "BDDESCONTO", "BDOUTRAS", "BDCUSTASCARTORIO"};
+  for (size_t i = 0; i < 6; ++i)
+    FDaoCadCC.emplace_back(cColunas[i], !r[0][i].IsNull() && SameText(Trim(r[0][i].AsString()), "TRUE"));
+}
+
+int TMovParPgtoMGR::GetOrdemItem(int prCodEmp, int prChave) {
+  const std::string wItens = GetTabelas().Itens;
+  if (wItens.empty()) return 1;
+  TTextoSQL w("select first 1 BDORDEM from ");
+  w.Identificador(wItens);
+  w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave
+    << " and BDCODNAT = " << mpo::InteiroCampo(*this, "BDCODNAT") << " order by BDORDEM";
+  const auto r = Conexao().ConsultaSQL(w.Texto());
+  return r.empty() ? 0 : mpo::Inteiro(r[0][0]);
+}
+
+void TMovParPgtoMGR::SetDadosCC(const TBaixaOnline& prBaixa) {
+  char wLado;
+  switch (prBaixa.Tipo) {
+    case TDC::D_PAG: wLado = 'D'; break;
+    case TDC::C_PAG: wLado = 'C'; break;
+    case TDC::T_PAG: wLado = 'T'; break;
+    default: return;
+  }
+  if (FChaveContabilidade <= 0) return;
+  pCarregaDaoCadCC(0);
+  const char* wFlag = nullptr;
+  switch (GetTIPOBAIXA_MGR()) {
+    case tbpPagamento_Recebimento: wFlag = "BDPAGAMENTORECEBIMENTO"; break;
+    case tbpMulta: wFlag = "BDMULTA"; break;
+    case tbpJuros: wFlag = "BDJUROS"; break;
+    case tbpDesconto: wFlag = "BDDESCONTO"; break;
+    case tbpOutros: wFlag = "BDOUTRAS"; break;
+    case tbpCustasCartorio: wFlag = "BDCUSTASCARTORIO"; break;
+    default: return;  // losses and no kind: never split
+  }
+  bool wDivide = false;
+  for (const auto& [wColuna, wValor] : FDaoCadCC)
+    if (wColuna == wFlag) wDivide = wValor;
+  if (!wDivide) return;
+  // The cost-centre lines of the settled entry's kind. The lines of other documents are stored
+  // without account nor item order and with sides 1/2, which this split cannot read: they are not
+  // split here.
+  const std::string wPagamento = GetTabelas().Pagamento;
+  std::unique_ptr<TOKA_EMP_TMOVCCPADRAO_YKMGR> wCC;
+  if (wPagamento == "OKA_EMP_TMOVENTPARPGTO")
+    wCC.reset(TOKA_EMP_TMOVCCENTMGR::CreateMgr(nullptr));
+  else if (wPagamento == "OKA_EMP_TMOVSAIPARPGTO")
+    wCC.reset(TOKA_EMP_TMOVCCSAIMGR::CreateMgr(nullptr));
+  else if (wPagamento == "OKA_EMP_TMOVSERPARPGTO")
+    wCC.reset(TOKA_EMP_TMOVCCSERMGR::CreateMgr(nullptr));
+  else
+    return;
+  const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
+  const int wChave = mpo::InteiroCampo(*this, "BDCHAVE");
+  wCC->CarregaLinhasBanco(Conexao(), wEmp, wChave);
+  wCC->SetEmpresa(wEmp);
+  wCC->SetChaveLanOnline(FChaveContabilidade);
+  wCC->SetBDChave(wChave);
+  wCC->SetBDOrdem(GetOrdemItem(wEmp, wChave));
+  if (prBaixa.Contas) wCC->SetContabilizaCFOP(prBaixa.Contas->wContabilizaCFOP);
+  wCC->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, RoundCurrency(prBaixa.Valor, 2), 0, true, wLado);
 }
 
 // ---- cash-basis part ----------------------------------------------------------------------------
