@@ -26,6 +26,7 @@ class TEdit_Codigo_Search_KVT;
 class TBloqueioLancamento_KVT;
 class TLogEvent;
 class TGORT_BASE_TINTCONFCONTASONLINEMGR;
+class TOKA_EMP_TMOVPRMGR;
 
 // What a settlement run does.
 enum TTipoMovimentoPagamento : int {
@@ -114,6 +115,19 @@ struct TBaixaOnline {
   TTipoHistVinc Familia = thvNenhum;
   bool Retencao = false;
   void Inicializa() { *this = TBaixaOnline(); }
+};
+
+// Rural-producer data of a settlement given by the settlement screen (the settlement rows of the
+// rural-producer tables take them).
+struct TProdutorRural {
+  int FCODEMP = 0;
+  int FCODIMOVRUR = 0;  // rural property
+  int FTIPMOV = 0;
+  int FCTACOR = 0;  // bank account; 0 none
+  int FDOC = 0;     // document type
+  int FTIPLAN = 0;
+  int FCODTER = 0;
+  int FTIPOPE = 0;
 };
 
 // Withholding formula names of a settlement manager and its movement label ("ENT", "SAI", "SER",
@@ -325,6 +339,12 @@ public:
   // when written without errors in the inconsistency list. prUltimaParcela is taken when
   // prIgnoraRecno, else the last record is the last row.
   bool LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                              int prCODTIPOBAIXA = -1);
+  // The same, with the rural-producer settlement manager of the kind (prMovPRDAO) and the data the
+  // screen gives (wBaixaPR): with both, the new settlement gets its rural-producer row, saved with it
+  // and read by its postings.
+  bool LancaBaixaParcelaAtual(int prTipoMov, TOKA_EMP_TMOVPRMGR* prMovPRDAO, const TProdutorRural* wBaixaPR,
+                              bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
                               int prCODTIPOBAIXA = -1);
   // The reduced form: totals of discount, fine and interest restarted at every call, no withholdings
   // nor Simples Nacional codes, writers only for codes 0 to 3 (recreated per row in collective runs).
@@ -585,6 +605,9 @@ protected:
   int FBaseAtual = 0;
   Currency FValorTotalPago;
   int FChaveAnterior = 0;
+  // Rural-producer settlement manager and data of the current LancaBaixaParcelaAtual (lent).
+  TOKA_EMP_TMOVPRMGR* FMovPRDAO = nullptr;
+  const TProdutorRural* FBaixaPR = nullptr;
   int FOrdemAnterior = 0;
   int FTipoMovAnterior = -1;
   Currency FTotaisAdicionais[8];

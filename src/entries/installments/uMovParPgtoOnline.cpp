@@ -554,6 +554,34 @@ void TMovParPgtoMGR::ADDOnlineMov(const TBaixaOnline& prBaixa) {
   L.TerceiroDebito = wTerD;
   L.TerceiroCredito = wTerC;
   L.Transacao = FTransacao;
+  // Rural-producer data: the settlement's row of the writer's rural-producer object of the side's
+  // table (bank side of receivables, D_PAG; of payables, C_PAG).
+  const char* wClassePR = nullptr;
+  const std::string wPagamento = GetTabelas().Pagamento;
+  if (prBaixa.Tipo == TDC::D_PAG) {
+    if (wPagamento == "OKA_EMP_TMOVSAIPARPGTO")
+      wClassePR = "TOKA_EMP_TMOVSAIPARPGTO_PRMGR";
+    else if (wPagamento == "OKA_EMP_TMOVSERPARPGTO" && FTIPOMOVIMENTO_MGR == tmServicoEmitidos)
+      wClassePR = "TOKA_EMP_TMOVSERPARPGTO_PRMGR";
+  } else if (prBaixa.Tipo == TDC::C_PAG) {
+    if (wPagamento == "OKA_EMP_TMOVENTPARPGTO")
+      wClassePR = "TOKA_EMP_TMOVENTPARPGTO_PRMGR";
+    else if (wPagamento == "OKA_EMP_TMOVSERPARPGTO" && FTIPOMOVIMENTO_MGR == tmServicoRecebidos)
+      wClassePR = "TOKA_EMP_TMOVSERPARPGTO_PRMGR";
+  }
+  if (TDAOFactory* p = wClassePR ? GetDaoAgregado(wClassePR) : nullptr) {
+    if (p->SearchKey("BDCHAVE;BDORDEMPAR;BDCODPGTOPAR",
+                     {Variant(mpo::InteiroCampo(*this, "BDCHAVE")), Variant(mpo::InteiroCampo(*this, "BDORDEMPAR")),
+                      Variant(mpo::InteiroCampo(*this, "BDCODPGTOPAR"))})) {
+      L.CodImovRur = mpo::InteiroCampo(*p, "BDCODIMOVRUR");
+      L.TipMov = mpo::InteiroCampo(*p, "BDTIPMOV");
+      L.CtaCor = mpo::InteiroCampo(*p, "BDCTACOR");
+      L.CodTerPR = mpo::InteiroCampo(*p, "BDCODTER");
+      L.TipDoc = mpo::InteiroCampo(*p, "BDTIPDOC");
+      L.TipLan = mpo::InteiroCampo(*p, "BDTIPLAN");
+      L.TipOpe = mpo::InteiroCampo(*p, "BDTIPOPE");
+    }
+  }
   FChaveContabilidade = wContab->AddLancamento(L, GetInsertEntradaParIntermediariaOnline(0));
   SetDadosCC(prBaixa);
 }

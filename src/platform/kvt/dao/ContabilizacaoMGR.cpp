@@ -205,6 +205,15 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   wInt(w, L.TerceiroCredito);
   w << ")";
   FInsertAdicional.push_back(w.Texto());
+  if (L.CodImovRur != 0 || L.TipMov != 0 || L.CtaCor != 0 || L.CodTerPR != 0 || L.TipDoc != 0 || L.TipLan != 0 ||
+      L.TipOpe != 0) {
+    TTextoSQL p("insert into QNAB_EMPRESAS_TLANPR (BDCODEMP, BDCHAVE, BDCODIMOVRUR, BDTIPMOV, BDCTACOR, BDCODTER, "
+                "BDTIPDOC, BDTIPLAN, BDTIPOPE) values (");
+    p << L.Empresa << ", " << wChave << ", " << L.CodImovRur << ", " << L.TipMov << ", ";
+    wInt(p, L.CtaCor);
+    p << ", " << L.CodTerPR << ", " << L.TipDoc << ", " << L.TipLan << ", " << L.TipOpe << ")";
+    FInsertAdicional.push_back(p.Texto());
+  }
   if (!prInsertVinculo.empty())
     FInsertAdicional.push_back(StringReplace(prInsertVinculo, "<GetChave>", std::to_string(wChave), {rfReplaceAll}));
   FChaves.push_back(wChave);

@@ -105,6 +105,14 @@ struct TLancamentoOnline {
   std::string Transacao;  // postings of one transaction text share one transaction number (a text of
                           // digits only is the number itself, as GetChaveTransacao reserved it)
   int Usuario = 0;
+  // Rural-producer data of the posting (all 0: none), kept beside it in QNAB_EMPRESAS_TLANPR.
+  int CodImovRur = 0;
+  int TipMov = 0;
+  int CtaCor = 0;
+  int CodTerPR = 0;
+  int TipDoc = 0;
+  int TipLan = 0;
+  int TipOpe = 0;
 };
 
 class TContabilizacaoMGR : public TComponent {
