@@ -590,7 +590,7 @@ protected:
   // The realised exchange variation of the current row (its BDVALORVARCAMBIAL is not 0).
   void ContabilizaVariacaoCambial(const TConf_Online_Lista& prConta);
   // The company's parameters of the payment month, loaded once per company and month.
-  const TTipoIntImpOnline& CarregaTipoIntImp(int prEmpresa, TDateTime prData);
+  const TTipoIntImp& CarregaTipoIntImp(int prEmpresa, TDateTime prData);
   int EmpresaBaixa();
 
   bool LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
@@ -636,7 +636,10 @@ protected:
   std::string FESPECIE_MGR;
   std::string FNUMEROCHEQUE_MGR;
   std::vector<std::pair<std::string, std::string>> FArrayComp;
-  TTipoIntImpOnline FTipoIntImp;
+  TTipoIntImp FTipoIntImp;
+  // Company and reference FTipoIntImp was loaded for (company 0: not loaded).
+  int FTipoIntImpEmpresa = 0;
+  int FTipoIntImpReferencia = 0;
   // Owned account lists (the variation's and the settlement's own when none was lent).
   std::vector<std::unique_ptr<TConf_Online_Lista>> FListasProprias;
   // The cost-centre registry row of pCarregaDaoCadCC (flag columns by name) and its statement.

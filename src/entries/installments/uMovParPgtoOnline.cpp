@@ -295,10 +295,13 @@ TConf_Online_Lista TMovParPgtoMGR::GetConfiguracaoPorChave(int prPlano, int prCh
   return w;
 }
 
-const TTipoIntImpOnline& TMovParPgtoMGR::CarregaTipoIntImp(int prEmpresa, TDateTime prData) {
+const TTipoIntImp& TMovParPgtoMGR::CarregaTipoIntImp(int prEmpresa, TDateTime prData) {
   const int wRef = mpo::Referencia(prData);
-  if (!FTipoIntImp.Carregado || FTipoIntImp.Empresa != prEmpresa || FTipoIntImp.Referencia != wRef)
+  if (FTipoIntImpEmpresa == 0 || FTipoIntImpEmpresa != prEmpresa || FTipoIntImpReferencia != wRef) {
     Criar_Contabilizacao(100)->GetDadosEmpresaItemOnline(this, FTipoIntImp, prEmpresa, wRef, 0, false);
+    FTipoIntImpEmpresa = prEmpresa;
+    FTipoIntImpReferencia = wRef;
+  }
   return FTipoIntImp;
 }
 
@@ -705,7 +708,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
       FListasProprias.push_back(std::move(wLista));
     }
     const TFormulasRetencaoBaixa f = GetFormulasRetencao();
-    const TTipoIntImpOnline& wTipos = CarregaTipoIntImp(EmpresaBaixa(), wData);
+    const TTipoIntImp& wTipos = CarregaTipoIntImp(EmpresaBaixa(), wData);
     auto wRetencao = [&](TTipoOnlineNat prTipo, const std::string& prFormula, Currency prValor, bool prChecaCodigo) {
       if (!(prValor > Currency()) || prFormula.empty()) return;
       auto wLista = std::make_unique<TConf_Online_Lista>(GetContasRetencao(prTipo, prFormula, wData));
@@ -736,7 +739,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
       }
       FListasProprias.push_back(std::move(wLista));
     };
-    if (wTipos.TIPOINTCONTRETPCC == 1) {
+    if (wTipos.FTIPOINTRETPCC == 1) {
       wAcumulado = mpo::Valor(*this, "BDVALORRETPIS") + mpo::Valor(*this, "BDVALORRETCOFINS") + mpo::Valor(*this, "BDVALORRETCSLL");
       wRetencao(ttoRETPIS, f.PIS, mpo::Valor(*this, "BDVALORRETPIS"), true);
       wRetencao(ttoRETCOF, f.COFINS, mpo::Valor(*this, "BDVALORRETCOFINS"), true);
@@ -748,7 +751,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
         ClassName() == "TMovParPgtoSaiMGR")
       wOrgao = mpo::GetTerOrgaoPublico(Conexao(), FCODTER_MGR, mpo::Referencia(wData));
     const std::string wCampoIR = GetFieldTipoApuracaoIR();
-    const int wTipoIR = wCampoIR == "BDTIPOAPURACAORETIRTOM" ? wTipos.TIPOINTCONTRETIRTOM : wTipos.TIPOINTCONTRETIR;
+    const int wTipoIR = wCampoIR == "BDTIPOAPURACAORETIRTOM" ? wTipos.FTIPOINTRETIRTOM : wTipos.FTIPOINTRETIR;
     if ((wTipoIR == 1 || wOrgao) && !f.Movimento.empty() && isContabilizarRetencao(f.Movimento, wCampoIR, wData)) {
       wAcumulado += mpo::Valor(*this, "BDVALORRETIRRF");
       wRetencao(ttoRETIR, f.IRRF, mpo::Valor(*this, "BDVALORRETIRRF"), false);
