@@ -1,11 +1,9 @@
 #include "platform/kvt/dao/SQLMGR.h"
 
-#include <cstdio>
 #include <memory>
 #include <mutex>
 
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StrUtils.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -14,26 +12,20 @@ TSQLMGR* TSQLMGR::CreateMgr(TComponent* prOwner) {
   return CriaDAO<TSQLMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
 }
 
-namespace {
-
-std::string DataSQL_SQLMGR(TDateTime prData) {
-  int a, m, d;
-  DecodeDate(prData, a, m, d);
-  char w[16];
-  std::snprintf(w, sizeof w, "'%04d-%02d-%02d'", a, m, d);
-  return w;
-}
-
-}  // namespace
-
 bool TSQLMGR::TemArquivamentoPeriodo(const std::vector<int>& prEmpresas, TDateTime prDataIni, TDateTime prDataFim) {
   if (prEmpresas.empty()) return false;
-  std::string wEmpresas;
-  for (int e : prEmpresas) wEmpresas += (wEmpresas.empty() ? "" : ", ") + IntToStr(e);
-  std::unique_ptr<TSQLMGR> w(CreateMgr(nullptr));
-  w->CommandText("SELECT FIRST 1 1 AS BDARQUIVADO FROM TARQUIVAMENTOPERIODO WHERE BDCODEMP IN (" + wEmpresas +
-                 ") AND BDDATAINI <= " + DataSQL_SQLMGR(prDataFim) + " AND BDDATAFIM >= " + DataSQL_SQLMGR(prDataIni));
-  return !w->Eof();
+  TTextoSQL w("SELECT FIRST 1 1 AS BDARQUIVADO FROM TARQUIVAMENTOPERIODO WHERE BDCODEMP IN (");
+  for (size_t i = 0; i < prEmpresas.size(); ++i) {
+    if (i > 0) w << ", ";
+    w << prEmpresas[i];
+  }
+  w << ") AND BDDATAINI <= ";
+  w.Data(prDataFim);
+  w << " AND BDDATAFIM >= ";
+  w.Data(prDataIni);
+  std::unique_ptr<TSQLMGR> q(CreateMgr(nullptr));
+  q->CommandText(w.Texto());
+  return !q->Eof();
 }
 
 namespace {
