@@ -257,22 +257,13 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsLancamentosOcorrencia(TDAOF
   DecodeTime(wAgora, wHora, wMinuto, wSegundo, wMs);
   char wHoraTexto[16];
   std::snprintf(wHoraTexto, sizeof wHoraTexto, "%02d:%02d:%02d", wHora, wMinuto, wSegundo);
-  // Rows deleted on the screen and not yet written are matched by the key of their kind.
-  const std::string wChaveDif = prDif->FindField("BDORDEMDIFALIQ") ? "BDCODEMP;BDCHAVE;BDORDEM;BDORDEMDIFALIQ"
-                                                                   : "BDCODEMP;BDCHAVE;BDORDEM;BDORDEMDIF";
-  const std::string wCampoOrdemDif = prDif->FindField("BDORDEMDIFALIQ") ? "BDORDEMDIFALIQ" : "BDORDEMDIF";
   const int wEmp = prItem->FieldByName("BDCODEMP").AsInteger();
   const int wChave = prItem->FieldByName("BDCHAVE").AsInteger();
   const int wOrdem = prItem->FieldByName("BDORDEM").AsInteger();
   const std::string wNat = prItem->FindField("BDCODNAT") ? prItem->FieldByName("BDCODNAT").AsString() : "";
+  // Rows deleted on the screen are not among the rows walked; a row typed again under the key of a
+  // deleted one is a row of the entry and gets its occurrences like any other.
   for (prDif->First(); !prDif->Eof(); prDif->Next()) {
-    if (prDif->FindField(wCampoOrdemDif)) {
-      std::vector<Variant> wValores;
-      for (const char* c : {"BDCODEMP", "BDCHAVE", "BDORDEM"})
-        wValores.push_back(prDif->FindField(c) ? prDif->FieldByName(c).AsVariant() : Variant());
-      wValores.push_back(prDif->FieldByName(wCampoOrdemDif).AsVariant());
-      if (prDif->ExisteExcluido(wChaveDif, wValores)) continue;
-    }
     TValoresOcorrenciaGIASP v;
     SomaValoresOcorrencia(prDif, v);
     if (!(v.Credito > 0 || v.Debito > 0)) continue;

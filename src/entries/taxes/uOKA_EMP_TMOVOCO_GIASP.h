@@ -110,9 +110,9 @@ public:
   // Adds the current differential row to the totals.
   static void SomaValoresOcorrencia(TDAOFactory* prDif, TValoresOcorrenciaGIASP& prValores);
   void ExecutaInsertsImportacaoOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif, TOKA_EMP_TMOVOCO_GIASPMGR* prOco);
-  // An entry saved outside an import: per differential row (not among the rows deleted in memory) one
-  // debit and one credit occurrence with their trace rows, as additional statements of the entry's
-  // accounting (run with it). The participant edit is not read.
+  // An entry saved outside an import: per differential row one debit and one credit occurrence with
+  // their trace rows, as additional statements of the entry's accounting (run with it). The
+  // participant edit is not read.
   void ExecutaInsertsLancamentosOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif, TContabilizacaoMGR* prContab,
                                            int prReferencia, const std::string& prNumDoc,
                                            TComponent* prEditTerceiro = nullptr);

@@ -201,11 +201,13 @@ TEST_F(GIASPFixture_G102, ASavedEntryGetsOnePairPerDifferentialRowAsStatementsOf
               "T.BDCODEMP = 61 AND T.BDCHAVE = 8 AND T.BDORDEM = 2"),
             4);
 
-  // A row deleted and not yet written is left out, also when a row of its key is typed again.
+  // A row deleted on the screen gets nothing; a row typed again under its key is a row like any other.
   ASSERT_TRUE(wDif->SearchKey("BDORDEMDIFALIQ", {Variant(2)}));
   wDif->Delete();
-  EXPECT_TRUE(wDif->ExisteExcluido("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMDIFALIQ", {Variant(61), Variant(8), Variant(2), Variant(2)}));
-  EXPECT_FALSE(wDif->ExisteExcluido("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMDIFALIQ", {Variant(61), Variant(8), Variant(2), Variant(1)}));
+  auto* C2 = wDif->Criar_Contabilizacao(100);
+  t->ExecutaInsertsLancamentosOcorrencia(wItem, wDif, C2, 202405, "4455");
+  EXPECT_EQ(C2->GetInsert_Adicional().size(), 4u);  // row 1 only
+  C2->LimpaInsert_Adicional();
   wDif->Append();
   wDif->FieldByName("BDCODEMP").SetAsInteger(61);
   wDif->FieldByName("BDCHAVE").SetAsInteger(8);
@@ -215,9 +217,10 @@ TEST_F(GIASPFixture_G102, ASavedEntryGetsOnePairPerDifferentialRowAsStatementsOf
   wDif->FieldByName("BDALIQORIDIFENTALIQ").SetAsFloat(4);
   wDif->FieldByName("BDALIQDESDIFENTALIQ").SetAsFloat(18);
   wDif->Post();
-  auto* C2 = wDif->Criar_Contabilizacao(100);
   t->ExecutaInsertsLancamentosOcorrencia(wItem, wDif, C2, 202405, "4455");
-  EXPECT_EQ(C2->GetInsert_Adicional().size(), 4u);  // row 1 only
+  ASSERT_EQ(C2->GetInsert_Adicional().size(), 8u);
+  EXPECT_NE(C2->GetInsert_Adicional()[4].find(", 9.0000, "), std::string::npos);  // 50.00 at 18 %
+  EXPECT_NE(C2->GetInsert_Adicional()[6].find(", 2.0000, "), std::string::npos);  // 50.00 at 4 %
 }
 
 TEST_F(GIASPFixture_G102, AnInconsistentEntryLosesTheOccurrencesOfItsItem) {

@@ -159,9 +159,6 @@ public:
   // searches its whole table.
   bool SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores, int prOptions = loNenhum,
                  bool prFlag = false);
-  // Whether a row deleted in memory and not yet written has those values in the ";"-separated
-  // columns (texts compared without case).
-  bool ExisteExcluido(const std::string& prCampos, const std::vector<Variant>& prValores);
   // As SearchKey on the leading columns of prCampos only.
   bool SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores);
   // Sorts the shown rows by ";"-separated columns (the client dataset's IndexFieldNames).

@@ -156,37 +156,6 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
   return false;
 }
 
-bool TDAOFactory::ExisteExcluido(const std::string& prCampos, const std::vector<Variant>& prValores) {
-  auto wCampos = SeparaCampos(prCampos);
-  size_t n = std::min(wCampos.size(), prValores.size());
-  if (n == 0) return false;
-  std::vector<int> wIdx;
-  for (size_t k = 0; k < n; ++k) {
-    int i = FDados->IndiceCampo(wCampos[k]);
-    if (i < 0) throw EDatabaseError("Coluna " + wCampos[k] + " não encontrada em " + FTableName + ".");
-    wIdx.push_back(i);
-  }
-  for (const auto& r : FDados->Excluidos) {
-    bool wCasa = true;
-    for (size_t k = 0; k < n && wCasa; ++k) {
-      const Variant& a = r->Valores[wIdx[k]];
-      const Variant& b = prValores[k];
-      if (a.IsNull() || b.IsNull())
-        wCasa = a.IsNull() && b.IsNull();
-      else if (a.VarType() == TVarType::String)
-        wCasa = AnsiUpperCase(a.AsString()) == AnsiUpperCase(b.AsString());
-      else
-        try {
-          wCasa = CompareVariant(a, b) == 0;
-        } catch (const EConvertError&) {
-          wCasa = false;
-        }
-    }
-    if (wCasa) return true;
-  }
-  return false;
-}
-
 bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores) {
   auto wCampos = SeparaCampos(prCampos);
   size_t n = std::min(wCampos.size(), prValores.size());
