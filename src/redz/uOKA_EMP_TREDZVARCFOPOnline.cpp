@@ -82,26 +82,8 @@ std::string TOKA_EMP_TREDZVARCFOPMGR::DataSQL(TDateTime prData) const {
 // ---- company data -------------------------------------------------------------------------------
 
 TTipoIntImp TOKA_EMP_TREDZVARCFOPMGR::LeTipoIntImp(int prEmp, int prRef, int& prPlano) {
-  std::string w = "select first 1 BDCODPLANOONLINE from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = " +
-                  std::to_string(prEmp);
-  if (prRef > 0) w += " and BDREFERENCIA <= " + std::to_string(prRef);
-  w += " order by BDREFERENCIA desc";
-  prPlano = Int(Conexao().ValorSQL(w));
-  TTipoIntImp t;
-  t.FCODPLANOONLINE = prPlano;
-  if (prPlano > 0) {
-    const auto l = Conexao().ConsultaSQL(
-        "select BDTIPOINTICMS, BDTIPOINTPIS, BDTIPOINTCOFINS, BDTIPOINTCONTRETPCC, BDTIPOINTCONTRETIR "
-        "from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = " +
-        std::to_string(prPlano));
-    if (!l.empty()) {
-      t.FTIPOINTICMS = Int(l[0][0]);
-      t.FTIPOINTPIS = Int(l[0][1]);
-      t.FTIPOINTCOFINS = Int(l[0][2]);
-      t.FTIPOINTRETPCC = Int(l[0][3]);
-      t.FTIPOINTRETIR = Int(l[0][4]);
-    }
-  }
+  TTipoIntImp t = TContabilizacaoMGR::LeTipoIntImp(Conexao(), prEmp, prRef);
+  prPlano = t.FCODPLANOONLINE;
   return t;
 }
 

@@ -8,6 +8,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
@@ -84,18 +85,8 @@ void TOKA_EMP_TMOVRATPADRAOMGR::GetPreRateio(bool prValidarLancamento) {
   }
   // The company's on-line plan and integration data in force at the posting date (the latest
   // reference when the date gives none).
-  TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTDESCONTO from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
-  w << FEmpresa;
-  const int wRef = DateToRef(FDataLan);
-  if (wRef > 0) w << " and BDREFERENCIA <= " << wRef;
-  w << " order by BDREFERENCIA desc";
-  const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
-  FPlanoOnline = 0;
-  FTipoIntImp.FTIPOINTDESCONTO = tiNotaCapaDesc;
-  if (!wLinhas.empty()) {
-    FPlanoOnline = uRatPadrao::Inteiro(wLinhas[0][0]);
-    if (uRatPadrao::Inteiro(wLinhas[0][1]) == 1) FTipoIntImp.FTIPOINTDESCONTO = tiNotaCFOPDesc;
-  }
+  FTipoIntImp = TContabilizacaoMGR::LeTipoIntImp(Conexao(), FEmpresa, DateToRef(FDataLan));
+  FPlanoOnline = FTipoIntImp.FCODPLANOONLINE;
 }
 
 TConf_Online_Lista TOKA_EMP_TMOVRATPADRAOMGR::GetContas(const std::string& prFormula, TTipoOnlineNat prTipo,

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVPRDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -58,6 +59,28 @@ void TMovParPgtoMGR::pLimpaParcela() {
 bool TMovParPgtoMGR::LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
                                             bool prIgnoraRecno, int prCODTIPOBAIXA) {
   return LancaBaixa(false, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+}
+
+bool TMovParPgtoMGR::LancaBaixaParcelaAtual(int prTipoMov, TOKA_EMP_TMOVPRMGR* prMovPRDAO,
+                                            const TProdutorRural* wBaixaPR, bool prContabAgrupada,
+                                            bool prUltimaParcela, bool prIgnoraRecno, int prCODTIPOBAIXA) {
+  FMovPRDAO = prMovPRDAO;
+  FBaixaPR = wBaixaPR;
+  // The lent manager leaves the writer once the settlement is saved (or failed).
+  auto wDevolve = [&]() {
+    if (FDaoGravacaoGeral && prMovPRDAO && FDaoGravacaoGeral->GetDaoAgregado(prMovPRDAO->ClassName()) == prMovPRDAO)
+      FDaoGravacaoGeral->RemoveAggregateDAO(prMovPRDAO);
+    FMovPRDAO = nullptr;
+    FBaixaPR = nullptr;
+  };
+  try {
+    const bool w = LancaBaixa(false, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+    wDevolve();
+    return w;
+  } catch (...) {
+    wDevolve();
+    throw;
+  }
 }
 
 bool TMovParPgtoMGR::LancaBaixaParcelaAtualComp(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
@@ -263,6 +286,24 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
       if (FindField("BDESPECIE")) w.SetESPECIE_MGR(FieldByName("BDESPECIE").AsString());
       w.LimparArrayCompHistorico();
       w.SetArrayComplementoHistorico();
+      // 19. The settlement's rural-producer row, saved with it.
+      if (FMovPRDAO && FBaixaPR) {
+        TOKA_EMP_TMOVPRMGR& p = *FMovPRDAO;
+        if (w.GetDaoAgregado(p.ClassName()) != &p) w.AddAggregateDAO(&p);
+        p.Append();
+        p.SetCODEMP(wEmp);
+        p.SetCHAVE(wChave);
+        p.SetORDEMPAR(wOrdem);
+        p.SetCODPGTOPAR(wNumero);
+        p.SetCODIMOVRUR(FBaixaPR->FCODIMOVRUR);
+        p.SetTIPMOV(FBaixaPR->FTIPMOV);
+        if (FBaixaPR->FCTACOR > 0) p.SetCTACOR(FBaixaPR->FCTACOR);
+        p.SetTIPDOC(FBaixaPR->FDOC);
+        p.SetTIPLAN(FBaixaPR->FTIPLAN);
+        p.SetCODTER(Int(r, "BDCODTER"));
+        p.SetTIPOPE(FBaixaPR->FTIPOPE);
+        p.Post();
+      }
       // 20. Grouped posting: one number and one transaction for the run.
       w.SetContabAgrupada(prContabAgrupada);
       if (prContabAgrupada) {

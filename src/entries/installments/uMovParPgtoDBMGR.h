@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/uClasses_YK.h"
@@ -25,6 +26,7 @@ class TEdit_Codigo_Search_KVT;
 class TBloqueioLancamento_KVT;
 class TLogEvent;
 class TGORT_BASE_TINTCONFCONTASONLINEMGR;
+class TOKA_EMP_TMOVPRMGR;
 
 // What a settlement run does.
 enum TTipoMovimentoPagamento : int {
@@ -113,6 +115,19 @@ struct TBaixaOnline {
   TTipoHistVinc Familia = thvNenhum;
   bool Retencao = false;
   void Inicializa() { *this = TBaixaOnline(); }
+};
+
+// Rural-producer data of a settlement given by the settlement screen (the settlement rows of the
+// rural-producer tables take them).
+struct TProdutorRural {
+  int FCODEMP = 0;
+  int FCODIMOVRUR = 0;  // rural property
+  int FTIPMOV = 0;
+  int FCTACOR = 0;  // bank account; 0 none
+  int FDOC = 0;     // document type
+  int FTIPLAN = 0;
+  int FCODTER = 0;
+  int FTIPOPE = 0;
 };
 
 // Withholding formula names of a settlement manager and its movement label ("ENT", "SAI", "SER",
@@ -325,6 +340,12 @@ public:
   // prIgnoraRecno, else the last record is the last row.
   bool LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
                               int prCODTIPOBAIXA = -1);
+  // The same, with the rural-producer settlement manager of the kind (prMovPRDAO) and the data the
+  // screen gives (wBaixaPR): with both, the new settlement gets its rural-producer row, saved with it
+  // and read by its postings.
+  bool LancaBaixaParcelaAtual(int prTipoMov, TOKA_EMP_TMOVPRMGR* prMovPRDAO, const TProdutorRural* wBaixaPR,
+                              bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
+                              int prCODTIPOBAIXA = -1);
   // The reduced form: totals of discount, fine and interest restarted at every call, no withholdings
   // nor Simples Nacional codes, writers only for codes 0 to 3 (recreated per row in collective runs).
   bool LancaBaixaParcelaAtualComp(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
@@ -365,8 +386,18 @@ public:
   // gross amount on side prTDC with prConta, and the realised exchange variation.
   virtual void ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool prRecontabilizando,
                                            const TConf_Online_Lista& prConta);
-  // Hands one request to the accounting engine with the settlement's link insert.
+  // Hands one request to the accounting engine with the settlement's link insert, then splits the
+  // posting over the entry's cost centres (SetDadosCC).
   void ADDOnlineMov(const TBaixaOnline& prBaixa);
+  // Cost-centre step of a posting request: when the company's cost-centre registry splits the current
+  // settlement kind, the posting just written (ChaveContabilidade) is split over the entry's lines of
+  // the item of the settled nature, on side D, C or T for D_PAG, C_PAG, T_PAG (no split otherwise).
+  void SetDadosCC(const TBaixaOnline& prBaixa);
+  // The company's cost-centre registry row (tcentros of its current registry); nothing in an import
+  // session. Read again only for another company.
+  void pCarregaDaoCadCC(int prReferencia);
+  // Order of the entry's item of the settled nature (1 for a kind without items, 0 when none).
+  int GetOrdemItem(int prCodEmp, int prChave);
   // Records a missing account or revenue code of a settlement posting.
   void addInconsistenciaBaixa(TTipoOnlineNat prType, const std::string& prClassi = std::string());
   // Company under which the settlement is posted (an SCP of the company, 0: the company itself).
@@ -559,7 +590,7 @@ protected:
   // The realised exchange variation of the current row (its BDVALORVARCAMBIAL is not 0).
   void ContabilizaVariacaoCambial(const TConf_Online_Lista& prConta);
   // The company's parameters of the payment month, loaded once per company and month.
-  const TTipoIntImpOnline& CarregaTipoIntImp(int prEmpresa, TDateTime prData);
+  const TTipoIntImp& CarregaTipoIntImp(int prEmpresa, TDateTime prData);
   int EmpresaBaixa();
 
   bool LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
@@ -574,6 +605,9 @@ protected:
   int FBaseAtual = 0;
   Currency FValorTotalPago;
   int FChaveAnterior = 0;
+  // Rural-producer settlement manager and data of the current LancaBaixaParcelaAtual (lent).
+  TOKA_EMP_TMOVPRMGR* FMovPRDAO = nullptr;
+  const TProdutorRural* FBaixaPR = nullptr;
   int FOrdemAnterior = 0;
   int FTipoMovAnterior = -1;
   Currency FTotaisAdicionais[8];
@@ -602,9 +636,15 @@ protected:
   std::string FESPECIE_MGR;
   std::string FNUMEROCHEQUE_MGR;
   std::vector<std::pair<std::string, std::string>> FArrayComp;
-  TTipoIntImpOnline FTipoIntImp;
+  TTipoIntImp FTipoIntImp;
+  // Company and reference FTipoIntImp was loaded for (company 0: not loaded).
+  int FTipoIntImpEmpresa = 0;
+  int FTipoIntImpReferencia = 0;
   // Owned account lists (the variation's and the settlement's own when none was lent).
   std::vector<std::unique_ptr<TConf_Online_Lista>> FListasProprias;
+  // The cost-centre registry row of pCarregaDaoCadCC (flag columns by name) and its statement.
+  std::string FSQLCadCC;
+  std::vector<std::pair<std::string, bool>> FDaoCadCC;
 
   std::vector<std::string> FListaParcelasImportadas;
   bool FUltimaParcela = false;

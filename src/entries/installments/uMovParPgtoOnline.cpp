@@ -8,6 +8,7 @@
 
 #include "entries/accounting/uContabilizaTerc.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -285,10 +286,13 @@ TConf_Online_Lista TMovParPgtoMGR::GetConfiguracaoPorChave(int prPlano, int prCh
   return w;
 }
 
-const TTipoIntImpOnline& TMovParPgtoMGR::CarregaTipoIntImp(int prEmpresa, TDateTime prData) {
+const TTipoIntImp& TMovParPgtoMGR::CarregaTipoIntImp(int prEmpresa, TDateTime prData) {
   const int wRef = mpo::Referencia(prData);
-  if (!FTipoIntImp.Carregado || FTipoIntImp.Empresa != prEmpresa || FTipoIntImp.Referencia != wRef)
+  if (FTipoIntImpEmpresa == 0 || FTipoIntImpEmpresa != prEmpresa || FTipoIntImpReferencia != wRef) {
     Criar_Contabilizacao(100)->GetDadosEmpresaItemOnline(this, FTipoIntImp, prEmpresa, wRef, 0, false);
+    FTipoIntImpEmpresa = prEmpresa;
+    FTipoIntImpReferencia = wRef;
+  }
   return FTipoIntImp;
 }
 
@@ -544,7 +548,113 @@ void TMovParPgtoMGR::ADDOnlineMov(const TBaixaOnline& prBaixa) {
   L.TerceiroDebito = wTerD;
   L.TerceiroCredito = wTerC;
   L.Transacao = FTransacao;
+  // Rural-producer data: the settlement's row of the writer's rural-producer object of the side's
+  // table (bank side of receivables, D_PAG; of payables, C_PAG).
+  const char* wClassePR = nullptr;
+  const std::string wPagamento = GetTabelas().Pagamento;
+  if (prBaixa.Tipo == TDC::D_PAG) {
+    if (wPagamento == "OKA_EMP_TMOVSAIPARPGTO")
+      wClassePR = "TOKA_EMP_TMOVSAIPARPGTO_PRMGR";
+    else if (wPagamento == "OKA_EMP_TMOVSERPARPGTO" && FTIPOMOVIMENTO_MGR == tmServicoEmitidos)
+      wClassePR = "TOKA_EMP_TMOVSERPARPGTO_PRMGR";
+  } else if (prBaixa.Tipo == TDC::C_PAG) {
+    if (wPagamento == "OKA_EMP_TMOVENTPARPGTO")
+      wClassePR = "TOKA_EMP_TMOVENTPARPGTO_PRMGR";
+    else if (wPagamento == "OKA_EMP_TMOVSERPARPGTO" && FTIPOMOVIMENTO_MGR == tmServicoRecebidos)
+      wClassePR = "TOKA_EMP_TMOVSERPARPGTO_PRMGR";
+  }
+  if (TDAOFactory* p = wClassePR ? GetDaoAgregado(wClassePR) : nullptr) {
+    if (p->SearchKey("BDCHAVE;BDORDEMPAR;BDCODPGTOPAR",
+                     {Variant(mpo::InteiroCampo(*this, "BDCHAVE")), Variant(mpo::InteiroCampo(*this, "BDORDEMPAR")),
+                      Variant(mpo::InteiroCampo(*this, "BDCODPGTOPAR"))})) {
+      L.CodImovRur = mpo::InteiroCampo(*p, "BDCODIMOVRUR");
+      L.TipMov = mpo::InteiroCampo(*p, "BDTIPMOV");
+      L.CtaCor = mpo::InteiroCampo(*p, "BDCTACOR");
+      L.CodTerPR = mpo::InteiroCampo(*p, "BDCODTER");
+      L.TipDoc = mpo::InteiroCampo(*p, "BDTIPDOC");
+      L.TipLan = mpo::InteiroCampo(*p, "BDTIPLAN");
+      L.TipOpe = mpo::InteiroCampo(*p, "BDTIPOPE");
+    }
+  }
   FChaveContabilidade = wContab->AddLancamento(L, GetInsertEntradaParIntermediariaOnline(0));
+  SetDadosCC(prBaixa);
+}
+
+// ---- cost-centre step ----------------------------------------------------------------------------
+
+void TMovParPgtoMGR::pCarregaDaoCadCC(int /*prReferencia*/) {
+  if (GetTypePost() == tpIntegracao) return;
+  TTextoSQL w("select cc.BDPAGAMENTORECEBIMENTO, cc.BDMULTA, cc.BDJUROS, cc.BDDESCONTO, cc.BDOUTRAS, "
+              "cc.BDCUSTASCARTORIO from vw_empresas_ref_atual emp left outer join tcentros cc on (cc.bdcodcentro = "
+              "emp.bdcodcentros) where emp.bdcodemp = ");
+  w << mpo::InteiroCampo(*this, "BDCODEMP");
+  if (w.Texto() == FSQLCadCC) return;
+  FSQLCadCC = w.Texto();
+  FDaoCadCC.clear();
+  const auto r = Conexao().ConsultaSQL(w.Texto());
+  if (r.empty()) return;
+  const char* cColunas[] = {"BDPAGAMENTORECEBIMENTO", "BDMULTA", "BDJUROS", "BDDESCONTO", "BDOUTRAS", "BDCUSTASCARTORIO"};
+  for (size_t i = 0; i < 6; ++i)
+    FDaoCadCC.emplace_back(cColunas[i], !r[0][i].IsNull() && SameText(Trim(r[0][i].AsString()), "TRUE"));
+}
+
+int TMovParPgtoMGR::GetOrdemItem(int prCodEmp, int prChave) {
+  const std::string wItens = GetTabelas().Itens;
+  if (wItens.empty()) return 1;
+  TTextoSQL w("select first 1 BDORDEM from ");
+  w.Identificador(wItens);
+  w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave
+    << " and BDCODNAT = " << mpo::InteiroCampo(*this, "BDCODNAT") << " order by BDORDEM";
+  const auto r = Conexao().ConsultaSQL(w.Texto());
+  return r.empty() ? 0 : mpo::Inteiro(r[0][0]);
+}
+
+void TMovParPgtoMGR::SetDadosCC(const TBaixaOnline& prBaixa) {
+  char wLado;
+  switch (prBaixa.Tipo) {
+    case TDC::D_PAG: wLado = 'D'; break;
+    case TDC::C_PAG: wLado = 'C'; break;
+    case TDC::T_PAG: wLado = 'T'; break;
+    default: return;
+  }
+  if (FChaveContabilidade <= 0) return;
+  pCarregaDaoCadCC(0);
+  const char* wFlag = nullptr;
+  switch (GetTIPOBAIXA_MGR()) {
+    case tbpPagamento_Recebimento: wFlag = "BDPAGAMENTORECEBIMENTO"; break;
+    case tbpMulta: wFlag = "BDMULTA"; break;
+    case tbpJuros: wFlag = "BDJUROS"; break;
+    case tbpDesconto: wFlag = "BDDESCONTO"; break;
+    case tbpOutros: wFlag = "BDOUTRAS"; break;
+    case tbpCustasCartorio: wFlag = "BDCUSTASCARTORIO"; break;
+    default: return;  // losses and no kind: never split
+  }
+  bool wDivide = false;
+  for (const auto& [wColuna, wValor] : FDaoCadCC)
+    if (wColuna == wFlag) wDivide = wValor;
+  if (!wDivide) return;
+  // The cost-centre lines of the settled entry's kind. The lines of other documents are stored
+  // without account nor item order and with sides 1/2, which this split cannot read: they are not
+  // split here.
+  const std::string wPagamento = GetTabelas().Pagamento;
+  std::unique_ptr<TOKA_EMP_TMOVCCPADRAO_YKMGR> wCC;
+  if (wPagamento == "OKA_EMP_TMOVENTPARPGTO")
+    wCC.reset(TOKA_EMP_TMOVCCENTMGR::CreateMgr(nullptr));
+  else if (wPagamento == "OKA_EMP_TMOVSAIPARPGTO")
+    wCC.reset(TOKA_EMP_TMOVCCSAIMGR::CreateMgr(nullptr));
+  else if (wPagamento == "OKA_EMP_TMOVSERPARPGTO")
+    wCC.reset(TOKA_EMP_TMOVCCSERMGR::CreateMgr(nullptr));
+  else
+    return;
+  const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
+  const int wChave = mpo::InteiroCampo(*this, "BDCHAVE");
+  wCC->CarregaLinhasBanco(Conexao(), wEmp, wChave);
+  wCC->SetEmpresa(wEmp);
+  wCC->SetChaveLanOnline(FChaveContabilidade);
+  wCC->SetBDChave(wChave);
+  wCC->SetBDOrdem(GetOrdemItem(wEmp, wChave));
+  if (prBaixa.Contas) wCC->SetContabilizaCFOP(prBaixa.Contas->wContabilizaCFOP);
+  wCC->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, RoundCurrency(prBaixa.Valor, 2), 0, true, wLado);
 }
 
 // ---- cash-basis part ----------------------------------------------------------------------------
@@ -589,7 +699,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
       FListasProprias.push_back(std::move(wLista));
     }
     const TFormulasRetencaoBaixa f = GetFormulasRetencao();
-    const TTipoIntImpOnline& wTipos = CarregaTipoIntImp(EmpresaBaixa(), wData);
+    const TTipoIntImp& wTipos = CarregaTipoIntImp(EmpresaBaixa(), wData);
     auto wRetencao = [&](TTipoOnlineNat prTipo, const std::string& prFormula, Currency prValor, bool prChecaCodigo) {
       if (!(prValor > Currency()) || prFormula.empty()) return;
       auto wLista = std::make_unique<TConf_Online_Lista>(GetContasRetencao(prTipo, prFormula, wData));
@@ -620,7 +730,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
       }
       FListasProprias.push_back(std::move(wLista));
     };
-    if (wTipos.TIPOINTCONTRETPCC == 1) {
+    if (wTipos.FTIPOINTRETPCC == 1) {
       wAcumulado = mpo::Valor(*this, "BDVALORRETPIS") + mpo::Valor(*this, "BDVALORRETCOFINS") + mpo::Valor(*this, "BDVALORRETCSLL");
       wRetencao(ttoRETPIS, f.PIS, mpo::Valor(*this, "BDVALORRETPIS"), true);
       wRetencao(ttoRETCOF, f.COFINS, mpo::Valor(*this, "BDVALORRETCOFINS"), true);
@@ -632,7 +742,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
         ClassName() == "TMovParPgtoSaiMGR")
       wOrgao = mpo::GetTerOrgaoPublico(Conexao(), FCODTER_MGR, mpo::Referencia(wData));
     const std::string wCampoIR = GetFieldTipoApuracaoIR();
-    const int wTipoIR = wCampoIR == "BDTIPOAPURACAORETIRTOM" ? wTipos.TIPOINTCONTRETIRTOM : wTipos.TIPOINTCONTRETIR;
+    const int wTipoIR = wCampoIR == "BDTIPOAPURACAORETIRTOM" ? wTipos.FTIPOINTRETIRTOM : wTipos.FTIPOINTRETIR;
     if ((wTipoIR == 1 || wOrgao) && !f.Movimento.empty() && isContabilizarRetencao(f.Movimento, wCampoIR, wData)) {
       wAcumulado += mpo::Valor(*this, "BDVALORRETIRRF");
       wRetencao(ttoRETIR, f.IRRF, mpo::Valor(*this, "BDVALORRETIRRF"), false);

@@ -10,6 +10,7 @@
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -59,40 +60,8 @@ bool SemAvisoContas(TTipoOnlineNat prTipo) {
 
 void TLancamentoItemPadraoMGR::CarregaTipoIntImp(int prCodEmp, TDateTime prData) {
   using uLancamentoItemPadraoContas_::Inteiro;
-  auto wTipos = std::make_unique<TTipoIntImp>();
   const int wRef = DateToRef(prData);
-  TTextoSQL w("select first 1 P.BDCODPLANOONLINE, P.BDTIPOINTDESCONTO from OKA_EMP_TPARLANCAMENTOS P where P.BDCODEMP = ");
-  w << prCodEmp;
-  if (wRef > 0) w << " and P.BDREFERENCIA <= " << wRef;
-  w << " order by P.BDREFERENCIA desc";
-  const auto wPar = Conexao().ConsultaSQL(w.Texto());
-  if (!wPar.empty()) {
-    wTipos->FCODPLANOONLINE = Inteiro(wPar[0][0]);
-    if (Inteiro(wPar[0][1]) == 1) wTipos->FTIPOINTDESCONTO = tiNotaCFOPDesc;
-  }
-  if (wTipos->FCODPLANOONLINE > 0) {
-    TTextoSQL c("select BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS, BDTIPOINTIR, BDTIPOINTISS, "
-                "BDTIPOINTRETPCC, BDTIPOINTRETIR, BDTIPOINTRETIRTOM from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
-    c << wTipos->FCODPLANOONLINE;
-    const auto wConf = Conexao().ConsultaSQL(c.Texto());
-    if (!wConf.empty()) {
-      const auto& l = wConf[0];
-      wTipos->FTIPOINTICMS = Inteiro(l[0]);
-      wTipos->FTIPOINTIPI = Inteiro(l[1]);
-      wTipos->FTIPOINTPIS = Inteiro(l[2]);
-      wTipos->FTIPOINTCOFINS = Inteiro(l[3]);
-      wTipos->FTIPOINTIR = Inteiro(l[4]);
-      wTipos->FTIPOINTISS = Inteiro(l[5]);
-      wTipos->FTIPOINTRETPCC = Inteiro(l[6]);
-      wTipos->FTIPOINTRETIR = Inteiro(l[7]);
-      wTipos->FTIPOINTRETIRTOM = Inteiro(l[8]);
-    }
-  }
-  TTextoSQL e("select first 1 BDCODENQFED from TENQFED where BDCODEMP = ");
-  e << prCodEmp;
-  if (wRef > 0) e << " and BDREFEMP <= " << wRef;
-  e << " order by BDREFEMP desc";
-  wTipos->CodEnqFed = Inteiro(Conexao().ValorSQL(e.Texto()));
+  auto wTipos = std::make_unique<TTipoIntImp>(TContabilizacaoMGR::LeTipoIntImp(Conexao(), prCodEmp, wRef));
   // The standard account plan and the history plan of the company's registration at the reference.
   TTextoSQL r("select first 1 BDCODPLAPADRAO, BDCODHIST from TEMPRESAS_REF where BDCODEMP = ");
   r << prCodEmp;

@@ -9,6 +9,8 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -21,6 +23,13 @@ double R2GIASP(double prValor) { return TNumeric_KVT::GetArredondaAcimaAbaixo(pr
 const char* const cObsDebitoC197GIASP = "Artigo 277, § 3º,item 2, c/c com §5º do 426-A";
 const char* const cObsCreditoC197GIASP = "Artigo 277, § 3º,item 1, c/c com §5º do 426-A";
 
+// The legal basis of a differential occurrence (debit type 1, credit type 3).
+std::string ObservacaoGIASP(const std::string& prDoc, const std::string& prNat, bool prDuplaBase, bool prDebito) {
+  const std::string wDocumento = "Documento " + prDoc;
+  if (!prDuplaBase) return wDocumento + ", natureza " + TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::FormatNat(prNat);
+  return wDocumento + (prDebito ? ", Inciso II do artigo 117 do RICMS" : ", Inciso I do artigo 117 do RICMS");
+}
+
 }  // namespace uOKA_EMP_TMOVOCO_GIASP_
 
 using namespace uOKA_EMP_TMOVOCO_GIASP_;
@@ -31,6 +40,16 @@ TOKA_EMP_TMOVOCO_GIASPMGR* TOKA_EMP_TMOVOCO_GIASPMGR::CreateMgr(TComponent* prOw
   return TDAOFactory::CriaDAO<TOKA_EMP_TMOVOCO_GIASPMGR>(
       prOwner, prCad ? "dmYKEmpresaCadastro" : "dmYKEmpresaConsulta", "TBOKA_EMP_TMOVOCO_GIASP",
       "OKA_EMP_TMOVOCO_GIASP", 0, prIntegracao ? tpIntegracao : tpTable, "");
+}
+
+void TOKA_EMP_TMOVOCO_GIASPMGR::GetConsulta(const TTextoSQL& prFiltro) {
+  CommandText(" select mov.*, tp.bddescricao, ls.BDCODIGO, ls.BDOPERACAO, tplan.BDDESCRICAO as BDCODTIPODESC "
+              " from OKA_EMP_TMOVOCO_GIASP mov"
+              " inner join OKA_BASE_TTAB_TIPOOCO_GIA tp on (tp.BDCODTIPOOCOGIA = mov.BDCODTIPOOCOGIA)"
+              " inner join OKA_BASE_TTAB_LISTAOCO_GIASP ls on (ls.BDCODLISOCOGIASP = mov.BDCODLISOCOGIASP)"
+              " left outer join TIPOS_LANCAMENTOS_PADRAO tplan on (tplan.BDCODTIPO = mov.BDCODTIPO) " +
+              prFiltro.Texto() +
+              " order by mov.BDCODEMP, mov.BDCODTIPOOCOGIA, mov.BDREFERENCIA desc, mov.BDCHAVEOCOGIASP");
 }
 
 int TOKA_EMP_TMOVOCO_GIASPMGR::GetChaveServidor(int prCodEmp, int prTipo, int prChave, int prQtd) {
@@ -214,11 +233,8 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFa
     SetCHAVEOCOGIASP(prChave);
     Post();
   };
-  const std::string wDocumento = "Documento " + wDoc;
-  wOcorrencia(1, wDebito, 7, v.Debito,
-              v.DuplaBase ? wDocumento + ", Inciso II do artigo 117 do RICMS" : wDocumento + ", natureza " + FormatNat(wNat));
-  wOcorrencia(3, wCredito, 54, v.Credito,
-              v.DuplaBase ? wDocumento + ", Inciso I do artigo 117 do RICMS" : wDocumento + ", natureza " + FormatNat(wNat));
+  wOcorrencia(1, wDebito, 7, v.Debito, ObservacaoGIASP(wDoc, wNat, v.DuplaBase, true));
+  wOcorrencia(3, wCredito, 54, v.Credito, ObservacaoGIASP(wDoc, wNat, v.DuplaBase, false));
 }
 
 void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaDeleteLancamentosOcorrencia(TDAOFactory* prItem,
@@ -228,6 +244,172 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaDeleteLancamentosOcorrencia(TDAOFa
                                 IntToStr(prItem->FieldByName("BDCODEMP").AsInteger()) + "   and BDCHAVE = " +
                                 IntToStr(prItem->FieldByName("BDCHAVE").AsInteger()) + "   and BDORDEM = " +
                                 IntToStr(prItem->FieldByName("BDORDEM").AsInteger()) + ";");
+}
+
+void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsLancamentosOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif,
+                                                                          TContabilizacaoMGR* prContab,
+                                                                          int prReferencia, const std::string& prNumDoc,
+                                                                          TComponent* /*prEditTerceiro*/) {
+  if (!prItem || !prDif || !prContab || prDif->RecordCount() == 0) return;
+  std::unique_ptr<TOKA_EMP_TMOVOCO_GIASPMGR> wOco(TOKA_EMP_TMOVOCO_GIASPMGR::CreateMgr(nullptr, false, false));
+  const TDateTime wAgora = Now();
+  int wHora, wMinuto, wSegundo, wMs;
+  DecodeTime(wAgora, wHora, wMinuto, wSegundo, wMs);
+  char wHoraTexto[16];
+  std::snprintf(wHoraTexto, sizeof wHoraTexto, "%02d:%02d:%02d", wHora, wMinuto, wSegundo);
+  const int wEmp = prItem->FieldByName("BDCODEMP").AsInteger();
+  const int wChave = prItem->FieldByName("BDCHAVE").AsInteger();
+  const int wOrdem = prItem->FieldByName("BDORDEM").AsInteger();
+  const std::string wNat = prItem->FindField("BDCODNAT") ? prItem->FieldByName("BDCODNAT").AsString() : "";
+  // Rows deleted on the screen are not among the rows walked; a row typed again under the key of a
+  // deleted one is a row of the entry and gets its occurrences like any other.
+  for (prDif->First(); !prDif->Eof(); prDif->Next()) {
+    TValoresOcorrenciaGIASP v;
+    SomaValoresOcorrencia(prDif, v);
+    if (!(v.Credito > 0 || v.Debito > 0)) continue;
+    const int wDebito = wOco->GetChaveServidor(wEmp, 1, 0);
+    const int wCredito = wOco->GetChaveServidor(wEmp, 3, 0);
+    if (wDebito < 1 || wCredito < 1) continue;
+    auto wOcorrencia = [&](int prTipo, int prChaveOco, int prLista, double prValor, bool prDebito) {
+      TTextoSQL w(
+          " UPDATE OR INSERT INTO OKA_EMP_TMOVOCO_GIASP (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP, BDCODLISOCOGIASP, "
+          "BDCODUSU, BDREFERENCIA, BDINSCESTREM, BDOBSERVACAO, BDVALOR, BDDATALAN, BDHORALAN, BDCODAUTORIZACAO, "
+          "BDCODTIPO) VALUES (");
+      w << wEmp << ", " << prTipo << ", " << prChaveOco << ", " << prLista << ", " << WP_CODIGOUSUARIO() << ", "
+        << prReferencia << ", NULL, ";
+      w.Literal(ObservacaoGIASP(prNumDoc, wNat, v.DuplaBase, prDebito));
+      w << ", " << Currency(prValor) << ", ";
+      w.Data(wAgora);
+      w << ", ";
+      w.Literal(wHoraTexto);
+      w << ", '', 143) matching (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP);";
+      prContab->AddInsert_Adicional(w.Texto());
+      TTextoSQL t(
+          "INSERT INTO TOL_OKA_EMP_TMOVENTOCO_GIASP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP) "
+          "VALUES (");
+      t << wEmp << ", " << wChave << ", " << wOrdem << ", " << prTipo << ", " << prChaveOco << ");";
+      prContab->AddInsert_Adicional(t.Texto());
+    };
+    wOcorrencia(1, wDebito, 7, v.Debito, true);
+    wOcorrencia(3, wCredito, 54, v.Credito, false);
+  }
+  prDif->First();
+}
+
+void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExcluiLancOnlineTolOcorrencia_GIASP(TDAOFactory* prLancamento,
+                                                                          const std::vector<TDAOFactory*>& prLista,
+                                                                          int prOrdem, int prChave, int prCodEmp) {
+  if (!prLancamento || !prLancamento->FindField("BDINCONSISTENTE") ||
+      prLancamento->FieldByName("BDINCONSISTENTE").AsInteger() != 1)
+    return;
+  TOKA_EMP_TMOVOCO_GIASPMGR* wOco = nullptr;
+  TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR* wTol = nullptr;
+  for (TDAOFactory* d : prLista) {
+    if (!wOco) wOco = dynamic_cast<TOKA_EMP_TMOVOCO_GIASPMGR*>(d);
+    if (!wTol) wTol = dynamic_cast<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR*>(d);
+  }
+  if (!wOco || !wTol) return;
+  if (!wTol->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(prCodEmp), Variant(prChave), Variant(prOrdem)})) return;
+  while (!wTol->IsEmpty() && !wTol->Eof() && wTol->GetCODEMP() == prCodEmp && wTol->GetCHAVE() == prChave &&
+         wTol->GetORDEM() == prOrdem) {
+    const int wTipo = wTol->GetCODTIPOOCOGIA();
+    const int wChaveOco = wTol->GetCHAVEOCOGIASP();
+    wOco->First();
+    while (!wOco->Eof()) {
+      if (wOco->GetCODEMP() == prCodEmp && wOco->GetCODTIPOOCOGIA() == wTipo && wOco->GetCHAVEOCOGIASP() == wChaveOco)
+        wOco->Delete();
+      else
+        wOco->Next();
+    }
+    wTol->Delete();
+  }
+}
+
+// ---- Occurrence tables of the other states' GIA -------------------------------------------------------
+
+namespace uOKA_EMP_TMOVOCO_GIASP_ {
+
+bool LetraNomeGIA(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+}
+
+// The column as a whole word outside quoted literals and not already qualified becomes "mov." + it.
+std::string PrefixaColunaGIA(const std::string& prTexto, const std::string& prColuna) {
+  if (prColuna.empty()) return prTexto;
+  const std::string wColuna = UpperCase(prColuna);
+  std::string w;
+  bool wAspas = false;
+  for (size_t i = 0; i < prTexto.size();) {
+    const char c = prTexto[i];
+    if (c == '\'') {
+      wAspas = !wAspas;
+      w += c;
+      ++i;
+      continue;
+    }
+    if (!wAspas && LetraNomeGIA(c) && (i == 0 || !LetraNomeGIA(prTexto[i - 1]))) {
+      size_t f = i;
+      while (f < prTexto.size() && LetraNomeGIA(prTexto[f])) ++f;
+      const std::string wPalavra = prTexto.substr(i, f - i);
+      if (UpperCase(wPalavra) == wColuna && (i == 0 || prTexto[i - 1] != '.')) w += "mov.";
+      w += wPalavra;
+      i = f;
+      continue;
+    }
+    w += c;
+    ++i;
+  }
+  return w;
+}
+
+}  // namespace uOKA_EMP_TMOVOCO_GIASP_
+
+bool TOcorrenciaGIAPadraoMGR::Inicializa() {
+  FTabelaOcorrencia.clear();
+  FTabelaTipoOcorrencia.clear();
+  FCampoCodigoOco.clear();
+  const bool w = TOcorrenciaGIAPadrao::Inicializa();
+  SetTabelasLancamentoOcorrenciasGia();
+  return w;
+}
+
+void TOcorrenciaGIAPadraoMGR::getConsulta(const TTextoSQL& prFiltro) {
+  TTextoSQL wCol;
+  wCol.Identificador(FCampoCodigoOco);
+  TTextoSQL wTab;
+  wTab.Identificador(FTabelaOcorrencia);
+  TTextoSQL wTipo;
+  wTipo.Identificador(FTabelaTipoOcorrencia);
+  CommandText("select mov.BDCODEMP, mov." + wCol.Texto() +
+              ", mov.BDORDEM , mov.BDREFERENCIA, mov.BDDESCRICAO, mov.BDVALOR" + GetCamposConsultaAux() + " from " +
+              wTab.Texto() + " mov" + " inner join " + wTipo.Texto() + " tp ON (tp.BDCODTIPOOCOGIA =" + "mov." +
+              wCol.Texto() + ")" + GetJoinTabelasAux() + PrefixaColunaGIA(prFiltro.Texto(), FCampoCodigoOco) + " " +
+              " ORDER BY mov.bdOrdem, mov.BDCODEMP, mov." + wCol.Texto());
+}
+
+int TOcorrenciaGIAPadraoMGR::getChaveServidorLancamentoOcorrencia(int prCodEmp, int prTipo, int prChave) {
+  return GetChaveServidorLancamentoOcorrencia(this, prCodEmp, prTipo, prChave, FCampoCodigoOco, "BDORDEM");
+}
+
+int TOcorrenciaGIAPadraoMGR::GetChaveServidorLancamentoOcorrencia(TDAOFactory* prMgr, int prCodEmp, int prTipo,
+                                                                  int prChave, const std::string& prCampoTipo,
+                                                                  const std::string& prCampoOrdem) {
+  TYKMetodosClient w(&prMgr->Conexao());
+  return w.GetChave_LancamentoOcorrenciasGIA(
+      prMgr->GetTableNamePhysicist(), prCampoOrdem,
+      "[\"BDCODEMP\", \"" + prCampoTipo + "\", \"" + prCampoOrdem + "\"]",
+      "[\"" + IntToStr(prCodEmp) + "\", \"" + IntToStr(prTipo) + "\"]", prChave);
+}
+
+int TOcorrenciaGIAPadraoMGR::getCodigoLista(int prCodigo) {
+  if (prCodigo <= 0) return 0;
+  TTextoSQL w("select ");
+  w.Identificador(FCampoCodigoOco);
+  w << " from ";
+  w.Identificador(FTabelaTipoOcorrencia);
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText(w.Texto());
+  return q->Eof() ? 0 : q->Fields(0).AsInteger();
 }
 
 }  // namespace escrita

@@ -12,6 +12,7 @@ namespace escrita {
 
 class TContabilizacaoMGR;
 class TSQLMGR;
+class TTextoSQL;
 
 class TOKA_EMP_TMOVOCO_GIASP : public TDAOFactory {
   KVT_CLASS(TOKA_EMP_TMOVOCO_GIASP, TDAOFactory)
@@ -56,6 +57,11 @@ class TOKA_EMP_TMOVOCO_GIASPMGR : public TOKA_EMP_TMOVOCO_GIASP {
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVOCO_GIASP)
   static TOKA_EMP_TMOVOCO_GIASPMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+
+  // Opens the occurrences (mov) with their type description (tp), official code and operation (ls) and
+  // the description of their origin (BDCODTIPODESC), filtered by prFiltro (its own keyword first,
+  // " where ..."), by company, type, reference descending and key.
+  void GetConsulta(const TTextoSQL& prFiltro);
 
   // The highest key of a block of prQtd occurrence keys of the company and type.
   int GetChaveServidor(int prCodEmp, int prTipo, int prChave, int prQtd = 1);
@@ -104,8 +110,68 @@ public:
   // Adds the current differential row to the totals.
   static void SomaValoresOcorrencia(TDAOFactory* prDif, TValoresOcorrenciaGIASP& prValores);
   void ExecutaInsertsImportacaoOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif, TOKA_EMP_TMOVOCO_GIASPMGR* prOco);
+  // An entry saved outside an import: per differential row one debit and one credit occurrence with
+  // their trace rows, as additional statements of the entry's accounting (run with it). The
+  // participant edit is not read.
+  void ExecutaInsertsLancamentosOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif, TContabilizacaoMGR* prContab,
+                                           int prReferencia, const std::string& prNumDoc,
+                                           TComponent* prEditTerceiro = nullptr);
   void ExecutaDeleteLancamentosOcorrencia(TDAOFactory* prItem, TContabilizacaoMGR* prContab);
+  // An entry flagged inconsistent (BDINCONSISTENTE 1): the occurrences traced to its item line prOrdem
+  // and their trace rows leave the first occurrence and trace managers of the list.
+  static void ExcluiLancOnlineTolOcorrencia_GIASP(TDAOFactory* prLancamento, const std::vector<TDAOFactory*>& prLista,
+                                                  int prOrdem, int prChave, int prCodEmp);
   static std::string FormatNat(const std::string& prNat);
+};
+
+// ---- Occurrence tables of the other states' GIA -------------------------------------------------------
+
+class TOcorrenciaGIAPadrao : public TDAOFactory {
+  KVT_CLASS(TOcorrenciaGIAPadrao, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CODTIPOOCOGIA)
+  KVT_COLUNA_INTEGER(ORDEM)
+  KVT_COLUNA_INTEGER(REFERENCIA)
+  KVT_COLUNA_STRING(DESCRICAO)
+  KVT_COLUNA_CURRENCY(VALOR)
+};
+
+// Base of a state's occurrence manager: the subclass names its occurrence table, its type table and its
+// type column in SetTabelasLancamentoOcorrenciasGia; consultation and key issue are shared.
+class TOcorrenciaGIAPadraoMGR : public TOcorrenciaGIAPadrao {
+  KVT_CLASS(TOcorrenciaGIAPadraoMGR, TOcorrenciaGIAPadrao)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOcorrenciaGIAPadrao)
+  bool Inicializa() override;
+
+  void SetTabelaOcorrencia(const std::string& p) { FTabelaOcorrencia = p; }
+  void SetTabelaTipoOcorrencia(const std::string& p) { FTabelaTipoOcorrencia = p; }
+  void SetCampoCodigoOco(const std::string& p) { FCampoCodigoOco = p; }
+  const std::string& GetTabelaOcorrencia() const { return FTabelaOcorrencia; }
+  const std::string& GetTabelaTipoOcorrencia() const { return FTabelaTipoOcorrencia; }
+  const std::string& GetCampoCodigoOco() const { return FCampoCodigoOco; }
+
+  // Extra select columns (", x.COL ...") and joins of a subclass; none here.
+  virtual std::string GetCamposConsultaAux() { return ""; }
+  virtual std::string GetJoinTabelasAux() { return ""; }
+  // Opens the occurrences (mov) joined to their type (tp), filtered by prFiltro (its own keyword first);
+  // a bare type column in the filter is read as mov's.
+  virtual void getConsulta(const TTextoSQL& prFiltro);
+  virtual void SetTabelasLancamentoOcorrenciasGia() = 0;
+
+  // The server key of BDORDEM within company and type.
+  int getChaveServidorLancamentoOcorrencia(int prCodEmp, int prTipo, int prChave);
+  static int GetChaveServidorLancamentoOcorrencia(TDAOFactory* prMgr, int prCodEmp, int prTipo, int prChave,
+                                                  const std::string& prCampoTipo, const std::string& prCampoOrdem);
+  // The type column of the first row of the type table for a code above 0; 0 otherwise.
+  int getCodigoLista(int prCodigo);
+
+private:
+  std::string FTabelaOcorrencia, FTabelaTipoOcorrencia, FCampoCodigoOco;
 };
 
 }  // namespace escrita

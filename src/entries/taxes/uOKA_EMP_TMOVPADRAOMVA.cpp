@@ -4,6 +4,7 @@
 
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -140,6 +141,11 @@ TOKA_EMP_TMOVMVASCMGR* TOKA_EMP_TMOVMVASCMGR::CreateMgrFirst0(TComponent* prOwne
 }
 
 bool TOKA_EMP_TMOVMVASCMGR::Inicializa() { return TOKA_EMP_TMOVMVASC::Inicializa(); }
+
+int TOKA_EMP_TMOVMVASCMGR::GetChaveServidor(int prCodEmp, int prChave, int prQtd) {
+  TYKMetodosClient w(&Conexao());
+  return w.GetChave_OKA_EMP_TMOVMVASC(prCodEmp, prChave, prQtd);
+}
 
 void TOKA_EMP_TMOVMVASCMGR::Show(TDAOFactory* prDAOProdutos) {
   TPackagesUtil::CarregaFormParamsObj("TfrLancamentoMVASC", Owner(), {TObjetoTela(this), TObjetoTela(prDAOProdutos)});

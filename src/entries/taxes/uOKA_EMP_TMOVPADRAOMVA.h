@@ -152,6 +152,8 @@ public:
   void SetDAOC195C197(TOKA_EMP_TC195PADRAOMGR* p) { FDAOC195 = p; }
   void Show(TDAOFactory* prDAOProdutos);
   void GerarAutomaticoC195C197();
+  // The highest key of a block of prQtd row orders of the company (application server).
+  int GetChaveServidor(int prCodEmp, int prChave, int prQtd);
 
 private:
   TOKA_EMP_TC195PADRAOMGR* FDAOC195 = nullptr;

@@ -50,9 +50,9 @@ void Config_BCT(TConexaoBanco& c, int prChave, const char* prFormula, int prDebP
 void Base_BCT(TConexaoBanco& c, int prTipoRetPCC) {
   c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa 1')");
   c.ExecSQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202601)");
-  c.ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE, BDTIPOINTRETPCC) VALUES "
-            "(1, 202601, 7, " + std::to_string(prTipoRetPCC) + ")");
-  c.ExecSQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDCODPLAPADRAO, BDCODHIST) VALUES (7, 3, 4)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202601, 7)");
+  c.ExecSQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDCODPLAPADRAO, BDCODHIST, BDTIPOINTRETPCC) VALUES (7, 3, "
+            "4, " + std::to_string(prTipoRetPCC) + ")");
   Config_BCT(c, 1, "NATPLAN(5102)", 0, 0, 0, 3100);
   Config_BCT(c, 2, "NATPLAN(1102)", 0, 0, 2100, 0);
   Config_BCT(c, 3, "SAIRETPIS", 1201, 0, 0, 0);
@@ -549,4 +549,55 @@ TEST(BaixaContabilizacao, IncomeTaxWithheldByAPublicBodyIsPostedAtReceipt) {
   EXPECT_TRUE(w->GravaBaixaAtual());
   EXPECT_EQ(Lancamentos_BCT(c),
             (std::vector<TLanc_BCT>{{1204, 0, "15.00"}, {0, 3100, "1000.00"}, {1100, 0, "985.00"}}));
+}
+
+TEST(BaixaContabilizacao, SettlementPostingsSplitOverTheCostCentresOfTheSettledItem) {
+  // The company's cost-centre registry says whether receipts are split. The exit's item 2 (nature
+  // 5102) has two credit lines of 60 % and 40 %; item 1 has a line of its own.
+  struct TCaso_BCT {
+    const char* Divide;  // the registry's flag of receipts
+    const char* Valor;
+    std::vector<std::string> Esperadas;  // account, side and value of the posting's cost-centre rows
+  };
+  const std::vector<TCaso_BCT> wCasos = {
+      {"TRUE", "930", {"101 C 558.00", "102 C 372.00"}},
+      {"TRUE", "0.05", {"101 C 0.03", "102 C 0.02"}},
+      {"FALSE", "930", {}},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(k.Valor);
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    Base_BCT(c, 0);
+    c.ExecSQL(std::string("INSERT INTO TCENTROS (BDCODCENTRO, BDNOMCENTRO, BDPAGAMENTORECEBIMENTO) VALUES (9, 'CC', '") +
+              k.Divide + "')");
+    c.ExecSQL("UPDATE TEMPRESAS_REF SET BDCODCENTROS = 9 WHERE BDCODEMP = 1");
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) VALUES (1, 80, 1, 5405)");
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) VALUES (1, 80, 2, 5102)");
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVCCSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+              "BDPERCENTUAL, BDDEBCRED) VALUES (1, 80, 2, 1, 9, 101, 60, 1)");
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVCCSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+              "BDPERCENTUAL, BDDEBCRED) VALUES (1, 80, 2, 2, 9, 102, 40, 1)");
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVCCSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, "
+              "BDPERCENTUAL, BDDEBCRED) VALUES (1, 80, 1, 1, 9, 103, 100, 1)");
+    TComponent wDono(nullptr);
+    auto* w = TMovParPgtoSaiMGR::CreateMgr(&wDono, false);
+    TInconsistencias_KVT wLista(nullptr);
+    w->SetInconsistencias(&wLista);
+    TConf_Online_Lista wContas = w->GetConfiguracaoPorChave(7, 50, EncodeDate(2026, 1, 15));
+    w->SetContas(&wContas);
+    TBaixa_BCT b;
+    b.Valor = k.Valor;
+    Anexa_BCT(w, b);
+    w->GravaBaixaAtual();
+    std::vector<std::string> wLinhas;
+    for (const auto& r : c.ConsultaSQL(
+             "SELECT CC.BDCODTPCC, CC.BDDEBCRED, CC.BDVALOR, L.BDCREDITO FROM QNAB_EMPRESAS_TLANCC CC JOIN "
+             "QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = CC.BDCODEMP AND L.BDCHAVE = CC.BDCHAVE) ORDER BY CC.BDCODTPCC")) {
+      EXPECT_EQ(r[3].AsInt64Def(), 3100);  // the nature side of the receipt, not the bank's
+      wLinhas.push_back(r[0].AsString() + " " + r[1].AsString() + " " +
+                        Currency::Parse(r[2].AsString()).ToFixed(2, '.'));
+    }
+    EXPECT_EQ(wLinhas, k.Esperadas);
+  }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVPRTabelasDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -221,4 +222,70 @@ TEST(BaixaParcelaAtual, FullWithholdingIsUndoneWhenTheSettlementFails) {
   EXPECT_EQ(wIss(1), Currency(50));
   EXPECT_EQ(wIss(2), Currency());
   EXPECT_EQ(Currency::Parse(c.ValorSQL("SELECT BDVALORRETISSQN FROM OKA_EMP_TMOVENTPARPGTO").AsString()), Currency(50));
+}
+
+TEST(BaixaParcelaAtual, RuralProducerDataGoWithTheSettlementAndItsBankPosting) {
+  // A payable of entry 81 settled with the bank list 50 of plan 7: the settlement's rural-producer row
+  // is saved with it and the bank side (credit) carries its data; the nature side does not.
+  for (const bool wComPR : {true, false}) {
+    SCOPED_TRACE(wComPR);
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa 1')");
+    c.ExecSQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202601)");
+    c.ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202601, 7)");
+    c.ExecSQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDCODPLAPADRAO, BDCODHIST) VALUES (7, 3, 4)");
+    c.ExecSQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, BDCONTADEBPGTO, "
+              "BDCONTACREDPGTO) VALUES (2, 7, 'NATPLAN(1102)', 'TRUE', 2100, 0)");
+    c.ExecSQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, BDCONTADEBPGTO, "
+              "BDCONTACREDPGTO) VALUES (50, 7, 'BANCO', 'TRUE', 1100, 1100)");
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE) VALUES (1, 81)");
+    TComponent wDono(nullptr);
+    auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+    w->SetConexao(&c);
+    w->CommandText("SELECT q.*, 50 AS BDCONTA, 31 AS BDCODTER FROM (" +
+                   Selecao_BPA({{81, 1, "100", "0", "100", 1, "TRUE", "100", "100", "0", 1, "0", 81, 1}}) + ") q");
+    w->SetDadosTelaBaixa(7, 0, EncodeDate(2026, 1, 15));
+    TInconsistencias_KVT wLista(nullptr);
+    w->SetInconsistencias(&wLista);
+    auto* wPR = TOKA_EMP_TMOVENTPARPGTO_PRMGR::CreateMgr(&wDono, true);
+    TProdutorRural wDados;
+    wDados.FCODIMOVRUR = 5;
+    wDados.FTIPMOV = 2;
+    wDados.FDOC = 3;
+    wDados.FTIPLAN = 1;
+    wDados.FTIPOPE = 0;
+    w->First();
+    EXPECT_TRUE(w->LancaBaixaParcelaAtual(0, wComPR ? wPR : nullptr, wComPR ? &wDados : nullptr, false, true, true));
+    EXPECT_EQ(wLista.Count(), 0);
+    EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN").AsInt64Def(), 2);
+    const auto wPRs = c.ConsultaSQL("SELECT P.BDCODIMOVRUR, P.BDTIPMOV, P.BDCTACOR, P.BDTIPDOC, P.BDTIPLAN, "
+                                    "P.BDCODTER, P.BDTIPOPE FROM OKA_EMP_TMOVENTPARPGTO_PR P JOIN OKA_EMP_TMOVENTPARPGTO "
+                                    "B ON (B.BDCODEMP = P.BDCODEMP AND B.BDCHAVE = P.BDCHAVE AND B.BDORDEMPAR = "
+                                    "P.BDORDEMPAR AND B.BDCODPGTOPAR = P.BDCODPGTOPAR) WHERE P.BDCHAVE = 81");
+    const auto wLan = c.ConsultaSQL("SELECT L.BDCREDITO, R.BDCODIMOVRUR, R.BDTIPMOV, R.BDCTACOR, R.BDCODTER, "
+                                    "R.BDTIPDOC, R.BDTIPLAN, R.BDTIPOPE FROM QNAB_EMPRESAS_TLANPR R JOIN "
+                                    "QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = R.BDCODEMP AND L.BDCHAVE = R.BDCHAVE)");
+    if (!wComPR) {
+      EXPECT_TRUE(wPRs.empty());
+      EXPECT_TRUE(wLan.empty());
+      continue;
+    }
+    ASSERT_EQ(wPRs.size(), 1u);
+    EXPECT_EQ(wPRs[0][0].AsInt64Def(), 5);
+    EXPECT_EQ(wPRs[0][1].AsInt64Def(), 2);
+    EXPECT_TRUE(wPRs[0][2].IsNull());  // no bank account given
+    EXPECT_EQ(wPRs[0][3].AsInt64Def(), 3);
+    EXPECT_EQ(wPRs[0][4].AsInt64Def(), 1);
+    EXPECT_EQ(wPRs[0][5].AsInt64Def(), 31);  // the settled row's participant
+    EXPECT_EQ(wPRs[0][6].AsInt64Def(), 0);
+    ASSERT_EQ(wLan.size(), 1u);
+    EXPECT_EQ(wLan[0][0].AsInt64Def(), 1100);  // the bank side
+    EXPECT_EQ(wLan[0][1].AsInt64Def(), 5);
+    EXPECT_EQ(wLan[0][4].AsInt64Def(), 31);
+    EXPECT_EQ(wLan[0][5].AsInt64Def(), 3);
+    // The posting's data go with it.
+    c.ExecSQL("DELETE FROM QNAB_EMPRESAS_TLAN");
+    EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLANPR").AsInt64Def(), 0);
+  }
 }

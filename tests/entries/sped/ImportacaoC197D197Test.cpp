@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
@@ -13,6 +14,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 
@@ -128,6 +130,24 @@ TEST_F(ImpC197Fixture_I213, NothingToStageSaysSo) {
 }
 
 TEST_F(ImpC197Fixture_I213, AnArchivedPeriodStagesNothing) {
+  SQL("INSERT INTO TARQUIVAMENTO_PERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) VALUES (950, '2024-01-01', '2024-03-01')");
+  SQL("INSERT INTO TARQUIVAMENTO_PERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) VALUES (951, '2024-01-01', '2024-12-31')");
+  // Overlap of the asked dates with a company's archived range.
+  struct {
+    std::vector<int> Empresas;
+    TDateTime Ini, Fim;
+    bool Arquivado;
+  } wCasos[] = {
+      {{950}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), true},  // first day archived
+      {{950}, EncodeDate(2024, 3, 2), EncodeDate(2024, 3, 31), false},
+      {{950}, EncodeDate(2023, 12, 1), EncodeDate(2023, 12, 31), false},
+      {{952, 951}, EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 30), true},
+      {{}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), false},
+  };
+  int i = 0;
+  for (const auto& c : wCasos)
+    EXPECT_EQ(TSQLMGR::TemArquivamentoPeriodo(c.Empresas, c.Ini, c.Fim), c.Arquivado) << "caso " << i++;
+
   TRespondedorRoteiro wResp;
   TInstalaRespondedor wInst(wResp);
   std::vector<TPedidoTela> wTelas;

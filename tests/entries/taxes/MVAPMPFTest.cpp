@@ -168,3 +168,11 @@ TEST_F(MVAFixture_M109, SantaCatarinaRecordsFromTheRowsWithAProduct) {
   }
   EXPECT_EQ(n, 2);
 }
+
+TEST_F(MVAFixture_M109, SantaCatarinaRowOrdersComeInBlocksFromTheServer) {
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TMOVMVASC (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMMVA) VALUES (77, 1, 1, 40)");
+  auto* s = TOKA_EMP_TMOVMVASCMGR::CreateMgr(FDono.get(), true, false);
+  const int a = s->GetChaveServidor(77, 0, 1);
+  EXPECT_GT(a, 40);  // above the company's stored orders
+  EXPECT_EQ(s->GetChaveServidor(77, a, 3), a + 3);  // highest of the next three
+}

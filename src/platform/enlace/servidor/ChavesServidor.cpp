@@ -47,6 +47,12 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_INT_TRETENCAO", "OKA_INT_TRETENCAO", "BDCODIGO", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
     {"OcorrenciaGIASP", "OKA_EMP_TMOVOCO_GIASP", "BDCHAVEOCOGIASP", "BDCODEMP"},
+    {"OcorrenciaGIAES", "OKA_EMP_TOCOGIAES", "BDORDEM", "BDCODEMP"},
+    {"OcorrenciaGIAPR", "OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODEMP"},
+    {"OcorrenciaGIARJ", "OKA_EMP_TOCOGIARJ", "BDORDEM", "BDCODEMP"},
+    {"OcorrenciaGIARO", "OKA_EMP_TOCOGIARO", "BDORDEM", "BDCODEMP"},
+    // MVA rows of Santa Catarina: BDORDEMMVA per company.
+    {"OKA_EMP_TMOVMVASC", "OKA_EMP_TMOVMVASC", "BDORDEMMVA", "BDCODEMP"},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},
     // Notes of the payroll product written from import sessions. The block lies above every stored
     // key of the table, so one block serves the rows of every company of a session.

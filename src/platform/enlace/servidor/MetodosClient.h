@@ -86,6 +86,7 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUAPUPCM220620, "OKA_EMP_TAJUAPUPCM220620")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDETAJUM225625, "OKA_EMP_TDETAJUM225625")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TC850SAI, "OKA_EMP_TC850SAI")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVMVASC, "OKA_EMP_TMOVMVASC")
   // The form with the row's code and order (not used for the block).
   int GetChave_OKA_EMP_TC850SAI(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/, int /*prOrdem*/) {
     return ReservaChaves("OKA_EMP_TC850SAI", prEmpresa, prQtd);

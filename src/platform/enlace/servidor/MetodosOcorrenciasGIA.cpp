@@ -20,6 +20,11 @@ struct TTabelaOcorrenciaGIA_MOG {
 // The occurrence tables whose keys this method issues; nothing else is accepted.
 const TTabelaOcorrenciaGIA_MOG cTabelasOcorrenciaGIA_MOG[] = {
     {"OKA_EMP_TMOVOCO_GIASP", "BDCHAVEOCOGIASP", "BDCODTIPOOCOGIA", "OcorrenciaGIASP"},
+    // The occurrences of the other states' GIA: BDORDEM within company and type.
+    {"OKA_EMP_TOCOGIAES", "BDORDEM", "BDCODTIPOOCO", "OcorrenciaGIAES"},
+    {"OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODTIPOOCOGIA", "OcorrenciaGIAPR"},
+    {"OKA_EMP_TOCOGIARJ", "BDORDEM", "BDCODTIPOOCOGIA", "OcorrenciaGIARJ"},
+    {"OKA_EMP_TOCOGIARO", "BDORDEM", "BDCODTIPOOCOGIA", "OcorrenciaGIARO"},
 };
 
 }  // namespace

@@ -133,23 +133,49 @@ int TContabilizacaoMGR::GetChaveTransacao(int /*prEmpresa*/, int prQtd) {
   return static_cast<int>(FDAO->Conexao().GenId("GEN_CHAVE_TRANSACAOCONTABIL", prQtd));
 }
 
-void TContabilizacaoMGR::GetDadosEmpresaItemOnline(TComponent* /*prOwner*/, TTipoIntImpOnline& prTipos, int prEmpresa,
+void TContabilizacaoMGR::GetDadosEmpresaItemOnline(TComponent* /*prOwner*/, TTipoIntImp& prTipos, int prEmpresa,
                                                    int prReferencia, int /*prTipo*/, bool /*prFlag*/) {
-  prTipos = TTipoIntImpOnline();
-  prTipos.Empresa = prEmpresa;
-  prTipos.Referencia = prReferencia;
-  prTipos.Carregado = true;
-  TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTRETPCC, BDTIPOINTRETIR, BDTIPOINTRETIRTOM, BDCONTPARCPISCOFRC "
-              "from OKA_EMP_TPARLANCAMENTOS where BDCODEMP = ");
-  w << prEmpresa << " and BDREFERENCIA <= " << prReferencia << " order by BDREFERENCIA desc";
-  const auto wLinhas = FDAO->Conexao().ConsultaSQL(w.Texto());
-  if (wLinhas.empty()) return;
+  prTipos = LeTipoIntImp(FDAO->Conexao(), prEmpresa, prReferencia);
+}
+
+TTipoIntImp TContabilizacaoMGR::LeTipoIntImp(TConexaoBanco& prConexao, int prEmpresa, int prReferencia) {
   auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
-  prTipos.CodPlanoOnline = wInteiro(wLinhas[0][0]);
-  prTipos.TIPOINTCONTRETPCC = wInteiro(wLinhas[0][1]);
-  prTipos.TIPOINTCONTRETIR = wInteiro(wLinhas[0][2]);
-  prTipos.TIPOINTCONTRETIRTOM = wInteiro(wLinhas[0][3]);
-  prTipos.ContParcPisCofRC = !wLinhas[0][4].IsNull() && SameText(Trim(wLinhas[0][4].AsString()), "TRUE");
+  TTipoIntImp t;
+  TTextoSQL w("select first 1 BDCODPLANOONLINE, BDTIPOINTDESCONTO, BDCONTPARCPISCOFRC from OKA_EMP_TPARLANCAMENTOS "
+              "where BDCODEMP = ");
+  w << prEmpresa;
+  if (prReferencia > 0) w << " and BDREFERENCIA <= " << prReferencia;
+  w << " order by BDREFERENCIA desc";
+  const auto wPar = prConexao.ConsultaSQL(w.Texto());
+  if (!wPar.empty()) {
+    t.FCODPLANOONLINE = wInteiro(wPar[0][0]);
+    if (wInteiro(wPar[0][1]) == 1) t.FTIPOINTDESCONTO = tiNotaCFOPDesc;
+    t.ContParcPisCofRC = !wPar[0][2].IsNull() && SameText(Trim(wPar[0][2].AsString()), "TRUE");
+  }
+  if (t.FCODPLANOONLINE > 0) {
+    TTextoSQL c("select BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS, BDTIPOINTIR, BDTIPOINTISS, "
+                "BDTIPOINTRETPCC, BDTIPOINTRETIR, BDTIPOINTRETIRTOM from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
+    c << t.FCODPLANOONLINE;
+    const auto wConf = prConexao.ConsultaSQL(c.Texto());
+    if (!wConf.empty()) {
+      const auto& l = wConf[0];
+      t.FTIPOINTICMS = wInteiro(l[0]);
+      t.FTIPOINTIPI = wInteiro(l[1]);
+      t.FTIPOINTPIS = wInteiro(l[2]);
+      t.FTIPOINTCOFINS = wInteiro(l[3]);
+      t.FTIPOINTIR = wInteiro(l[4]);
+      t.FTIPOINTISS = wInteiro(l[5]);
+      t.FTIPOINTRETPCC = wInteiro(l[6]);
+      t.FTIPOINTRETIR = wInteiro(l[7]);
+      t.FTIPOINTRETIRTOM = wInteiro(l[8]);
+    }
+  }
+  TTextoSQL e("select first 1 BDCODENQFED from TENQFED where BDCODEMP = ");
+  e << prEmpresa;
+  if (prReferencia > 0) e << " and BDREFEMP <= " << prReferencia;
+  e << " order by BDREFEMP desc";
+  t.CodEnqFed = wInteiro(prConexao.ValorSQL(e.Texto()));
+  return t;
 }
 
 int TContabilizacaoMGR::TransacaoDe(const std::string& prTransacao) {
@@ -205,6 +231,15 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   wInt(w, L.TerceiroCredito);
   w << ")";
   FInsertAdicional.push_back(w.Texto());
+  if (L.CodImovRur != 0 || L.TipMov != 0 || L.CtaCor != 0 || L.CodTerPR != 0 || L.TipDoc != 0 || L.TipLan != 0 ||
+      L.TipOpe != 0) {
+    TTextoSQL p("insert into QNAB_EMPRESAS_TLANPR (BDCODEMP, BDCHAVE, BDCODIMOVRUR, BDTIPMOV, BDCTACOR, BDCODTER, "
+                "BDTIPDOC, BDTIPLAN, BDTIPOPE) values (");
+    p << L.Empresa << ", " << wChave << ", " << L.CodImovRur << ", " << L.TipMov << ", ";
+    wInt(p, L.CtaCor);
+    p << ", " << L.CodTerPR << ", " << L.TipDoc << ", " << L.TipLan << ", " << L.TipOpe << ")";
+    FInsertAdicional.push_back(p.Texto());
+  }
   if (!prInsertVinculo.empty())
     FInsertAdicional.push_back(StringReplace(prInsertVinculo, "<GetChave>", std::to_string(wChave), {rfReplaceAll}));
   FChaves.push_back(wChave);

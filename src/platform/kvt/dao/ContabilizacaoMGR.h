@@ -61,20 +61,6 @@ struct TConf_Online_Lista {
   int wPlanoHist = 0;
 };
 
-// The company's accounting parameters of one reference (GetDadosEmpresaItemOnline): the on-line plan,
-// how withheld PIS/COFINS/CSLL and income tax (on revenue and on what the company takes) are
-// accounted (1: cash basis) and whether presumed-profit PIS and COFINS are posted with payments.
-struct TTipoIntImpOnline {
-  int Empresa = 0;
-  int Referencia = 0;
-  bool Carregado = false;
-  int CodPlanoOnline = 0;
-  int TIPOINTCONTRETPCC = 0;
-  int TIPOINTCONTRETIR = 0;
-  int TIPOINTCONTRETIRTOM = 0;
-  bool ContParcPisCofRC = false;
-};
-
 class TConexaoBanco;
 
 // The active configuration of formula prFormula (compared upper-cased) in the on-line plan prPlano
@@ -105,6 +91,14 @@ struct TLancamentoOnline {
   std::string Transacao;  // postings of one transaction text share one transaction number (a text of
                           // digits only is the number itself, as GetChaveTransacao reserved it)
   int Usuario = 0;
+  // Rural-producer data of the posting (all 0: none), kept beside it in QNAB_EMPRESAS_TLANPR.
+  int CodImovRur = 0;
+  int TipMov = 0;
+  int CtaCor = 0;
+  int CodTerPR = 0;
+  int TipDoc = 0;
+  int TipLan = 0;
+  int TipOpe = 0;
 };
 
 class TContabilizacaoMGR : public TComponent {
@@ -156,10 +150,14 @@ public:
   // Reserves prQtd consecutive transaction numbers for the company (its head office) and answers
   // the highest of the block.
   int GetChaveTransacao(int prEmpresa, int prQtd);
-  // Loads prTipos with the company's parameters in force at prReferencia (YYYYMM; the latest row not
-  // after it); zeros when none. prOwner, prTipo and prFlag are kept for the callers that pass them.
-  void GetDadosEmpresaItemOnline(TComponent* prOwner, TTipoIntImpOnline& prTipos, int prEmpresa, int prReferencia,
+  // Loads prTipos with the company's integration types in force at prReferencia (LeTipoIntImp).
+  // prOwner, prTipo and prFlag are kept for the callers that pass them.
+  void GetDadosEmpresaItemOnline(TComponent* prOwner, TTipoIntImp& prTipos, int prEmpresa, int prReferencia,
                                  int prTipo = 0, bool prFlag = false);
+  // The one reading of the company's integration types: the posting parameters in force at
+  // prReferencia (YYYYMM; the latest row not after it, the latest of all for 0), the integration
+  // types of their on-line plan and the federal enrolment at that reference; zeros when none.
+  static TTipoIntImp LeTipoIntImp(TConexaoBanco& prConexao, int prEmpresa, int prReferencia);
   // Whether the engine updates the accounts of the link rows while posting (switched off around
   // postings whose accounts are final, such as exchange variations).
   void SetAtualizaContaVinculo(bool prValor) { FAtualizaContaVinculo = prValor; }

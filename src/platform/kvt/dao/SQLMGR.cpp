@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/kvt/dao/TextoSQL.h"
 

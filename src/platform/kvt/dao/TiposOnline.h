@@ -125,8 +125,12 @@ enum TipoLanOnline : int { ttoBaixaParEnt = 60, ttoBaixaParSai, ttoBaixaParEntAg
 // Discount integration of the company's on-line accounting: by document header or by nature.
 enum TTipoIntegracaoDesconto : int { tiNotaCapaDesc, tiNotaCFOPDesc };
 
-// The company's on-line integration types: how each tax, the discount and the withholdings are
-// accounted, where the accounts are searched, the on-line plan and the federal enrolment.
+// The company's on-line integration types at one reference, read only by
+// TContabilizacaoMGR::LeTipoIntImp: the on-line plan and the discount kind of the company's posting
+// parameters (OKA_EMP_TPARLANCAMENTOS); how each tax and the withheld PIS/COFINS/CSLL and income tax
+// (on revenue and on what the company takes; 1: cash basis) are accounted, from the plan
+// (TPLANO_CONF_ONLINE); whether presumed-profit PIS and COFINS are posted with payments; where the
+// accounts are searched; the federal enrolment.
 struct TTipoIntImp {
   TTipoIntegracaoDesconto FTIPOINTDESCONTO = tiNotaCapaDesc;
   int FTIPOINTICMS = 0;
@@ -143,6 +147,7 @@ struct TTipoIntImp {
   int FTIPOINTRETIR = 0;
   int FTIPOINTRETIRTOM = 0;
   int CodEnqFed = 0;
+  bool ContParcPisCofRC = false;
 };
 
 }  // namespace escrita
