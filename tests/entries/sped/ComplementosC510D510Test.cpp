@@ -8,6 +8,7 @@
 #include <string>
 
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

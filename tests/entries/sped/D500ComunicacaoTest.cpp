@@ -15,6 +15,7 @@
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
