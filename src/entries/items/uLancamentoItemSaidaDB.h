@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemSaidaOnline.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
@@ -69,9 +70,35 @@ public:
   // the item's postings validated, discount and withholdings with the first item of each exit.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool OnLine() override;
+  // ---- Postings of an item ----
+  // The postings of one item (the manager itself, or a stored item the on-line pass reloaded): the
+  // goods step (E115 adjustments outside a validation); when the accounting service refuses the
+  // posting company (the item's partnership company, else its own) at the posting date, only the
+  // payroll step; otherwise the payroll step (outside a validation) and, for a note that is not
+  // cancelled, every posting PlanoLancamentosItemSaida decides, then the Funrural of the rural
+  // producer with its commercialization record for the payroll product.
+  void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado) override;
+  // The values of the item's postings (the discount goes with the item only when its list has a
+  // debit account; the Funrural stays out of the withholdings when the "SAIFUNRURALPJ" accounts
+  // exist).
+  TDadosLancamentoItemSaida DadosLancamento(TDAOFactory* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado);
+  // Queues on prContab the rural producer's commercialization record of the exit (prCabecalho) for
+  // the payroll product: the removal of the exit's link, then, when the record applies, the record
+  // and its link under the payroll key the exit already links to (a new key only for an exit
+  // without one), so that a second save rewrites the same record. Nothing for a company registered
+  // by CNPJ, nor twice for one exit in one save.
+  void pLancaProdRuralFolha(TDAOFactory* prProdRural, TDAOFactory* prCabecalho, TContabilizacaoMGR* prContab);
+
   // Opens "TfrLancSTtransporte" for an exit that is not being browsed.
   bool ShowSTTransporte();
   void SetVLRICMS_UF_DESTLay(Currency prValor) { FVLRICMS_UF_DESTLay = prValor; }
+
+protected:
+  virtual bool PodeContabilizar(int prEmpresa);
+  // The payroll step: with the exit's deductions, for an item not flagged and a header that lets
+  // the payroll note change, the INSS note is sent when INSS is withheld from a company (outside a
+  // validation); otherwise, outside a validation, the item's note is removed.
+  void PassoFolha(TDAOFactory* prItem);
 
 private:
   Currency FVLRICMS_UF_DESTLay;
