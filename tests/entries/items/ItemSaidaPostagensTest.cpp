@@ -11,6 +11,7 @@
 
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaOnline.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -208,6 +209,31 @@ TEST_F(ItemSaidaPostagens, CancelledExitPostsNothing) {
   FCab->Post();
   FItens->GetInsertsOnline(FItens, true, false);
   EXPECT_TRUE(FItens->FPostados.empty());
+}
+
+TEST_F(ItemSaidaPostagens, DestinationStateValuesOfTheC100UnlessPostedAlready) {
+  auto* C = TOKA_EMP_TC100SAIMGR::CreateMgr(FDono.get(), true, true);
+  FCab->AddAggregateDAO(C);
+  C->Append();
+  C->SetCODEMP(7);
+  C->SetCHAVE(15);
+  C->SetVLRICMS_UF_DEST(7);
+  C->Post();
+  FItens->GetInsertsOnline(FItens, false, false);
+  const std::string wDifal = "T:" + std::to_string(thvLancSaida_Difal_UF_Destino) + ":7.00:TOL_OKA_EMP_TMOVSAI";
+  ASSERT_EQ(FItens->FPostados.size(), 3u);
+  EXPECT_EQ(FItens->FPostados[2], wDifal);
+  // Posted with an earlier item of the exit: not again.
+  FItens->FPostados.clear();
+  FItens->GetInsertsOnline(FItens, false, true);
+  EXPECT_EQ(FItens->FPostados.size(), 2u);
+  // All three zero in the C100: nothing from it.
+  C->Edit();
+  C->SetVLRICMS_UF_DEST(0);
+  C->Post();
+  FItens->FPostados.clear();
+  FItens->GetInsertsOnline(FItens, false, false);
+  EXPECT_EQ(FItens->FPostados.size(), 2u);
 }
 
 // ---- the rural producer's commercialization record ---------------------------------------------
