@@ -11,6 +11,7 @@
 namespace escrita {
 
 class TTOL_OKA_EMP_TMOVSAI_SERMGR;
+class TOKA_EMP_TMOVCCPADRAO_YKMGR;
 
 class TLancamentoItemSaida : public TLancamentoItemEntSaiMGR {
   KVT_CLASS(TLancamentoItemSaida, TLancamentoItemEntSaiMGR)
@@ -88,6 +89,27 @@ public:
   // without one), so that a second save rewrites the same record. Nothing for a company registered
   // by CNPJ, nor twice for one exit in one save.
   void pLancaProdRuralFolha(TDAOFactory* prProdRural, TDAOFactory* prCabecalho, TContabilizacaoMGR* prContab);
+  // The base's posting, then its routing to the item's cost centres by the history kind: the
+  // destination-state values and the Funrural never; the others through SetDadosCC.
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
+                    const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
+                    bool prPorSCP) override;
+  // Cost-centre operation of a posting: what the company's cost-centre configuration must allow.
+  enum TOperacaoCC { tocNenhum, tocImposto, tocRetencao, tocDesconto };
+  // The operation of a history kind (withholdings, taxes, discount, or none).
+  static TOperacaoCC OperacaoCC(int prTipoHistorico);
+  // Splits the posting just made over the item's cost-centre lines: taxes, withholdings and
+  // discounts only when the company's cost-centre configuration splits them; nothing while
+  // validating or without cost-centre lines. In an import the rows are staged with the postings.
+  void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, TOperacaoCC prOperacao);
+  // Down payment: when the exit's first installment (header aggregate "TMovParSaiMGR") is the down
+  // payment (BDPARCELAPAR 0), its payment manager receives the item's nature, the document number
+  // and the accounts of "SAIPARENT"; outside a validation also the keys, the participant, the
+  // orders and the movement kinds of the down payment of an exit.
+  void SetEntradaParcela(TDAOFactory* prItem);
+  // The item's cost-centre lines (handed, not owned).
+  void SetOKA_EMP_TMOVCCSAI(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FOKA_EMP_TMOVCCSAI = prMgr; }
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* GetOKA_EMP_TMOVCCSAI() const { return FOKA_EMP_TMOVCCSAI; }
 
   // Opens "TfrLancSTtransporte" for an exit that is not being browsed.
   bool ShowSTTransporte();
@@ -101,6 +123,8 @@ protected:
   void PassoFolha(TDAOFactory* prItem);
 
 private:
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVCCSAI = nullptr;
+  TConf_Online_Lista FContasEntradaParcela;  // lent to the down payment's payment manager
   Currency FVLRICMS_UF_DESTLay;
   TTOL_OKA_EMP_TMOVSAI_SERMGR* FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
 };

@@ -5,11 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/installments/uMovParDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -197,7 +203,39 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
         ADDOnlineMov(TDC::T, &*c, wTotal, FDataLan, "TOL_OKA_EMP_TMOVSAI", I, thvLancSaida_RetFunRural, true);
     }
   }
+  SetEntradaParcela(I);
   SetLimpaArrayComplemento();
+}
+
+void TLancamentoItemSaidaMGR::SetEntradaParcela(TDAOFactory* prItem) {
+  using namespace uLancamentoItemSaidaPostagens_;
+  TDAOFactory* I = prItem ? prItem : this;
+  TDAOFactory* H = GetParent();
+  auto* P = H ? dynamic_cast<TMovParMGR*>(H->GetAggregate("TMovParSaiMGR")) : nullptr;
+  if (!P || P->IsEmpty()) return;
+  P->First();
+  if (Inteiro(P, "BDPARCELAPAR") != 0) return;
+  TMovParPgtoMGR* wPgto = P->getMovParPgtoMGR();
+  if (!wPgto) return;
+  wPgto->SetCodNaturezaBaixaManual(Inteiro(I, "BDCODNAT"));
+  wPgto->SetNrDoc(Variant(FNRDOC));
+  auto wContas = GetContas("SAIPARENT", ttoENTRADAPARCELA, false, true, FDataLan, I);
+  FContasEntradaParcela = wContas ? *wContas : TConf_Online_Lista();
+  wPgto->SetContas(&FContasEntradaParcela);
+  if (GetValidarLancamento()) return;
+  wPgto->SetChave(Inteiro(I, "BDCHAVE"));
+  wPgto->SetOrdemPar(1);
+  wPgto->SetCODEMP_MGR(Variant(Inteiro(I, "BDCODEMP")));
+  wPgto->SetCHAVE_MGR(Variant(Inteiro(I, "BDCHAVE")));
+  int wTer = 0;
+  if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditTer))
+    wTer = e->GetCodigo();
+  else if (FEditTer)
+    wTer = static_cast<int>(StrToIntDef(Trim(FEditTer->Text()), 0));
+  wPgto->SetCODTER_MGR(wTer);
+  wPgto->SetOrdemPgto(1);
+  wPgto->SetTIPOMOVIMENTO_MGR(tmSaidas);
+  wPgto->SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpEntradaParcela);
 }
 
 void TLancamentoItemSaidaMGR::pLancaProdRuralFolha(TDAOFactory* prProdRural, TDAOFactory* prCabecalho,
@@ -254,6 +292,114 @@ void TLancamentoItemSaidaMGR::pLancaProdRuralFolha(TDAOFactory* prProdRural, TDA
     wChaveRH = wFolha->GetChave_HDW_EMP_TCOMERCNFPRODRURAL(d.Empresa, 1);
   }
   for (const std::string& s : SQLRegistroProdRural(d, wChaveRH)) prContab->AddInsert_Adicional(s);
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+TLancamentoItemSaidaMGR::TOperacaoCC TLancamentoItemSaidaMGR::OperacaoCC(int prTipoHistorico) {
+  switch (prTipoHistorico) {
+    case thvLancSaida_RetPIS:
+    case thvLancSaida_RetCofins:
+    case thvLancSaida_RetCS:
+    case thvLancSaida_RetIR:
+    case thvLancSaida_RetINSS:
+    case thvLancSaida_RetISS:
+    case thvLancSaida_RetFunRural:
+    case thvLancSaida_RETINSS15:
+    case thvLancSaida_RETINSS20:
+    case thvLancSaida_RETINSS25:
+      return tocRetencao;
+    case thvLancSaida_ICMS:
+    case thvLancSaida_ICMSST:
+    case thvLancSaida_IPI:
+    case thvLancSaida_PIS:
+    case thvLancSaida_Cofins:
+    case thvLancSai_ICMSFCPST:
+    case thvLancSaida_DifAliq:
+    case thvLancSai_ICMSFCPOP:
+      return tocImposto;
+    case thvLancSaida_Desconto:
+      return tocDesconto;
+    default:
+      return tocNenhum;
+  }
+}
+
+bool TLancamentoItemSaidaMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,
+                                           TDateTime prData, const std::string& prTabelaVinculo, TDAOFactory* prItem,
+                                           int prTipoHistorico, bool prPorSCP) {
+  const bool wPostou = TLancamentoItemSaida::ADDOnlineMov(prDC, prContas, prValor, prData, prTabelaVinculo, prItem,
+                                                          prTipoHistorico, prPorSCP);
+  if (!wPostou) return false;
+  switch (prTipoHistorico) {
+    // These never reach the cost centres.
+    case thvLancSaida_FCP_UF_Destino:
+    case thvLancSaida_Difal_UF_Destino:
+    case thvLancSaida_Difal_UF_Remetente:
+    case thvLancSaida_RetFunRural:
+      return true;
+    default:
+      break;
+  }
+  // The taxes of an item posted through its apportionment follow the apportionment's own cost
+  // centres.
+  switch (prTipoHistorico) {
+    case thvLancSaida_ICMS:
+    case thvLancSaida_ICMSST:
+    case thvLancSaida_IPI:
+    case thvLancSaida_PIS:
+    case thvLancSaida_Cofins:
+    case thvLancSai_ICMSFCPST:
+    case thvLancSaida_DifAliq:
+      if (GetOnlinePorRateio()) return true;
+      break;
+    default:
+      break;
+  }
+  if (FOKA_EMP_TMOVCCSAI) FOKA_EMP_TMOVCCSAI->SetContabilizaCFOP(prContas ? prContas->wContabilizaCFOP : true);
+  SetDadosCC(prItem, prValor, prPorSCP, prDC, OperacaoCC(prTipoHistorico));
+  return true;
+}
+
+void TLancamentoItemSaidaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC,
+                                         TOperacaoCC prOperacao) {
+  using namespace uLancamentoItemSaidaPostagens_;
+  if (prOperacao != tocNenhum) {
+    // Taxes, withholdings and discounts follow the company's cost-centre configuration.
+    TDAOFactory* C = GetDaoCadCC();
+    if (!C || C->IsEmpty()) return;
+    const char* wFlag = prOperacao == tocImposto    ? "BDRATEIOIMPOSTOS"
+                        : prOperacao == tocRetencao ? "BDRATEIORETENCOES"
+                                                    : "BDRATEIODESCONTOS";
+    if (!SameText(Trim(Texto(C, wFlag)), "TRUE") && Trim(Texto(C, wFlag)) != "1") return;
+  }
+  if (GetValidarLancamento() || !FOKA_EMP_TMOVCCSAI || FOKA_EMP_TMOVCCSAI->Linhas().empty()) return;
+  TDAOFactory* I = prItem ? prItem : this;
+  const int wEmp = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wSCP = prPorSCP ? GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmp) : 0;
+  const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
+  const bool wFixo = prOperacao != tocImposto && prOperacao != tocRetencao;
+  FOKA_EMP_TMOVCCSAI->SetEmpresa(wEmp);
+  FOKA_EMP_TMOVCCSAI->SetBDChave(Inteiro(I, "BDCHAVE"));
+  FOKA_EMP_TMOVCCSAI->SetBDOrdem(Inteiro(I, "BDORDEM"));
+  FOKA_EMP_TMOVCCSAI->SetChaveLanOnline(GetChaveContabilidade());
+  if (!Importando()) {
+    FOKA_EMP_TMOVCCSAI->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP, wFixo, wLado);
+    return;
+  }
+  // In an import the rows are staged with the postings, under the posting's provisional key.
+  TDAOFactory* wStaging = nullptr;
+  for (TDAOFactory* d : FListaDAOOnLine)
+    if (d && d->InheritsFrom("TQNAB_EMPRESAS_TLCC")) wStaging = d;
+  if (!wStaging) {
+    wStaging = TQNAB_EMPRESAS_TLCC::CreateMgr(this, true);
+    RemoveAggregateDAO(wStaging);
+    FListaDAOOnLine.resize(std::max<size_t>(FListaDAOOnLine.size(), 3), nullptr);
+    FListaDAOOnLine.push_back(wStaging);
+  }
+  FOKA_EMP_TMOVCCSAI->ADDOnlineCC(wLado, nullptr, wStaging, prValor, wSCP, wFixo, wLado);
 }
 
 }  // namespace escrita

@@ -11,6 +11,9 @@
 
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaOnline.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -234,6 +237,87 @@ TEST_F(ItemSaidaPostagens, DestinationStateValuesOfTheC100UnlessPostedAlready) {
   FItens->FPostados.clear();
   FItens->GetInsertsOnline(FItens, false, false);
   EXPECT_EQ(FItens->FPostados.size(), 2u);
+}
+
+TEST_F(ItemSaidaPostagens, DownPaymentHandsTheItemsDataToThePaymentManager) {
+  auto* P = TMovParSaiMGR::CreateMgr(FDono.get(), true, true);
+  auto* wPgto = TMovParPgtoSaiMGR::CreateMgr(FDono.get(), true);
+  P->SetMovParPgtoMGR(wPgto);
+  FCab->AddAggregateDAO(P);
+  P->Append();
+  P->FN("BDCODEMP").SetAsInteger(7);
+  P->FN("BDCHAVE").SetAsInteger(15);
+  P->FN("BDORDEMPAR").SetAsInteger(1);
+  P->FN("BDPARCELAPAR").SetAsInteger(1);
+  P->Post();
+  // The first installment is not the down payment: nothing.
+  FItens->GetInsertsOnline(FItens, false, false);
+  EXPECT_EQ(wPgto->GetContas(), nullptr);
+  P->First();
+  P->Edit();
+  P->FN("BDPARCELAPAR").SetAsInteger(0);
+  P->Post();
+  FItens->GetInsertsOnline(FItens, false, false);
+  ASSERT_NE(wPgto->GetContas(), nullptr);
+  EXPECT_EQ(wPgto->GetContas()->wFormulaBusca, "SAIPARENT");
+  EXPECT_EQ(wPgto->GetCodNaturezaBaixaManual(), 5102000);
+  EXPECT_EQ(wPgto->GetChave(), 15);
+  EXPECT_EQ(wPgto->GetOrdemPar(), 1);
+  EXPECT_EQ(wPgto->GetOrdemPgto(), 1);
+  EXPECT_EQ(wPgto->GetTIPOMOVIMENTO_MGR(), tmSaidas);
+  EXPECT_EQ(wPgto->GetTIPOMOVIMENTOPAGAMENTO_MGR(), tmpEntradaParcela);
+}
+
+// An imported exit: the value posting is staged with its cost-centre rows; a tax without the
+// company's cost-centre configuration, the destination-state values and the Funrural get none.
+TEST(ItemSaidaCentrosCusto, StagedPostingsTakeTheItemsCostCentresByOperation) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
+  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (7, 202401, 3, 4)");
+  TComponent wDono(nullptr);
+  auto* m = TLancamentoItemSaidaMGR::CreateMgr(&wDono, true, true);
+  m->SetDataLan(EncodeDate(2024, 3, 5));
+  m->Append();
+  m->FN("BDCODEMP").SetAsInteger(7);
+  m->FN("BDCHAVE").SetAsInteger(15);
+  m->FN("BDORDEM").SetAsInteger(1);
+  m->FN("BDCODNAT").SetAsInteger(5102000);
+  m->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse("100"));
+  m->Post();
+  auto* CC = TOKA_EMP_TMOVCCSAIMGR::CreateMgr(&wDono);
+  CC->SetEmpresa(7);
+  CC->SetBDChave(15);
+  CC->SetBDOrdem(1);
+  auto& l = CC->AdicionaLinha(4, 'C', Currency::Parse("100"));
+  l.BDCODEMP = 7;
+  l.BDCHAVE = 15;
+  l.BDORDEM = 1;
+  m->SetOKA_EMP_TMOVCCSAI(CC);
+  TConf_Online_Lista wLista;
+  wLista.wDebitoProv = 10;
+  wLista.wCreditoProv = 20;
+  wLista.wChave = 1;
+  wLista.wFormulaBusca = "SAI";
+  auto wStaged = [&]() -> TDAOFactory* {
+    for (TDAOFactory* d : m->FListaDAOOnLine)
+      if (d && d->InheritsFrom("TQNAB_EMPRESAS_TLCC")) return d;
+    return nullptr;
+  };
+  ASSERT_TRUE(m->ADDOnlineMov(TDC::T, &wLista, Currency::Parse("100"), EncodeDate(2024, 3, 5), "TOL_OKA_EMP_TMOVSAI", m,
+                              thvLancSaida_ValCont, true));
+  ASSERT_NE(wStaged(), nullptr);
+  const int wQtd = wStaged()->RecordCount();
+  EXPECT_GT(wQtd, 0);
+  wStaged()->First();
+  EXPECT_EQ(wStaged()->FN("BDCHAVE").AsInteger(), m->GetChaveContabilidade());
+  for (int wHist : {static_cast<int>(thvLancSaida_ICMS), static_cast<int>(thvLancSaida_Difal_UF_Destino),
+                    static_cast<int>(thvLancSaida_RetFunRural)}) {
+    ASSERT_TRUE(m->ADDOnlineMov(TDC::T, &wLista, Currency::Parse("5"), EncodeDate(2024, 3, 5), "TOL_OKA_EMP_TMOVSAI", m,
+                                wHist, false));
+    EXPECT_EQ(wStaged()->RecordCount(), wQtd) << wHist;
+  }
 }
 
 // ---- the rural producer's commercialization record ---------------------------------------------
