@@ -11,6 +11,7 @@
 #include "entries/installments/uMovParDBMGR.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -117,6 +118,20 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   d.FCPST = Moeda(I, "BDFCPRETIDO");
   d.ICMSConc = Moeda(I, "BDVLRICMSCONC");
   d.FCP = Moeda(I, "BDVLRFCP");
+  if (d.Validando) {
+    // The preview of the screen: the item's own values for an item other than the one on screen,
+    // else the screen's edits where there are.
+    const int wOrdem = Inteiro(I, "BDORDEM");
+    const bool wDoItem = (Inteiro(I, "BDCODNAT") >= 1 && GetState() == sdInsertDAO) ||
+                         (GetState() == sdEditDAO && GetORDEM() > 0 && GetORDEM() != wOrdem);
+    if (!wDoItem) {
+      auto wTela = [](TEdit_Numerico_Padrao_KVT* e, Currency prValor) { return e ? e->GetValorCurr() : prValor; };
+      d.ICMS = wTela(FEditsTela.FVLRICMS, d.ICMS);
+      d.ST = wTela(FEditsTela.FVLRST, d.ST);
+      d.IPI = wTela(FEditsTela.FVLRIPI, d.IPI);
+      d.FCPST = wTela(FEditsTela.FFCPRETIDO, d.FCPST);
+    }
+  }
   d.PIS = Moeda(I, "BDVLRPIS");
   d.COFINS = Moeda(I, "BDVLRCOFINS");
   if (d.TipoICMS == 3) {

@@ -11,6 +11,8 @@
 
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaOnline.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
@@ -204,6 +206,39 @@ TEST_F(ItemSaidaPostagens, DiscountListWithoutDebitPostsTheValueOnceThenTheTaxes
   EXPECT_EQ(FItens->FPostados, (std::vector<std::string>{
                                    "T:" + std::to_string(thvLancSaida_ValCont) + ":100.00:TOL_OKA_EMP_TMOVSAI",
                                    "T:" + std::to_string(thvLancSaida_ICMS) + ":18.00:TOL_OKA_EMP_TMOVSAI"}));
+}
+
+TEST_F(ItemSaidaPostagens, ThePreviewOfTheScreenTakesTheTaxesFromItsEdits) {
+  TEditsItemEntSai wEdits;
+  wEdits.FVLRICMS = new TEdit_Numerico_Padrao_KVT(FDono.get());
+  wEdits.FVLRICMS->SetText("20,00");
+  FItens->setComponentesTela("", "", "", "", wEdits);
+  auto* wCFOP = new TEdit(FDono.get());
+  wCFOP->SetText("5.102-000");
+  FItens->SetEditCFOP(wCFOP);
+  FItens->SetValidarLancamento(true);
+  FItens->GetInsertsOnline(FItens, false, false);
+  ASSERT_EQ(FItens->FPostados.size(), 2u);
+  EXPECT_EQ(FItens->FPostados[1], "T:" + std::to_string(thvLancSaida_ICMS) + ":20.00:TOL_OKA_EMP_TMOVSAI");
+  // Another item than the one being edited keeps its own values.
+  FItens->FPostados.clear();
+  FItens->Edit();
+  FItens->FN("BDORDEM").SetAsInteger(2);
+  TDAOFactory* wOutro = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbOutro", "OKA_EMP_TMOVSAIITENS", 0,
+                                            tpIntegracao, "");
+  wOutro->CommandText("select first 0 * from OKA_EMP_TMOVSAIITENS");
+  wOutro->Append();
+  wOutro->FN("BDCODEMP").SetAsInteger(7);
+  wOutro->FN("BDCHAVE").SetAsInteger(15);
+  wOutro->FN("BDORDEM").SetAsInteger(1);
+  wOutro->FN("BDCODNAT").SetAsInteger(5102000);
+  wOutro->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse("100"));
+  wOutro->FN("BDVLRICMS").SetAsCurrency(Currency::Parse("18"));
+  wOutro->Post();
+  FItens->GetInsertsOnline(wOutro, false, false);
+  FItens->Cancel();
+  ASSERT_EQ(FItens->FPostados.size(), 2u);
+  EXPECT_EQ(FItens->FPostados[1], "T:" + std::to_string(thvLancSaida_ICMS) + ":18.00:TOL_OKA_EMP_TMOVSAI");
 }
 
 TEST_F(ItemSaidaPostagens, CancelledExitPostsNothing) {
