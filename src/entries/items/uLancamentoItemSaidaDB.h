@@ -102,11 +102,19 @@ public:
   // discounts only when the company's cost-centre configuration splits them; nothing while
   // validating or without cost-centre lines. In an import the rows are staged with the postings.
   void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, TOperacaoCC prOperacao);
+  // Re-accounting of the manager's current row (a row of the re-accounting query): the chosen
+  // postings again, the value, discount and withholdings without the partnership company and with
+  // the re-accounting lists, the destination-state values of the row's own columns, no Funrural
+  // and no payroll step; the down payment's data with the value. Afterwards the discount and the
+  // withholdings are posted again for the next entry.
+  void GetInsertsOnlineRecontabilizacao(bool prContabilizaDesconto_Ret, const TEscolhasRecontabilizacaoSaida& prEscolhas,
+                                        bool prDifalLancado);
+  using TLancamentoItemSaida::GetInsertsOnlineRecontabilizacao;
   // Down payment: when the exit's first installment (header aggregate "TMovParSaiMGR") is the down
   // payment (BDPARCELAPAR 0), its payment manager receives the item's nature, the document number
   // and the accounts of "SAIPARENT"; outside a validation also the keys, the participant, the
   // orders and the movement kinds of the down payment of an exit.
-  void SetEntradaParcela(TDAOFactory* prItem);
+  void SetEntradaParcela(TDAOFactory* prItem, bool prCompleta = true);
   // The item's cost-centre lines (handed, not owned).
   void SetOKA_EMP_TMOVCCSAI(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FOKA_EMP_TMOVCCSAI = prMgr; }
   TOKA_EMP_TMOVCCPADRAO_YKMGR* GetOKA_EMP_TMOVCCSAI() const { return FOKA_EMP_TMOVCCSAI; }

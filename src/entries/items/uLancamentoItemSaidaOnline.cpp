@@ -75,42 +75,62 @@ std::vector<TLancamentoOnlineItemSaida> PlanoLancamentosItemSaida(const TDadosLa
   };
   const Currency c0;
 
-  if (!d.PorRateio) {
+  const bool wRecont = d.Recontabilizacao;
+  if (!d.PorRateio && (!wRecont || d.Escolhas.DadosLan)) {
     std::string wFormulaDesc;
     TTipoOnlineNat wTipoDesc = ttoDESC;
     const bool wTemListaDesc = FormulaDescontoSaida(d.TipoDesconto, d.CondPgto, wFormulaDesc, wTipoDesc);
     const Currency wDesc = d.ContabilizaDesconto ? d.Desconto : c0;
-    const bool wPrincipal = wDesc + d.Valor > c0 || (d.Validando && d.Valor > c0);
+    const bool wPrincipal = wDesc + d.Valor > c0 || (!wRecont && d.Validando && d.Valor > c0);
+    const bool wSCP = !wRecont;
     const TRetencao& r = d.Retencoes;
     const bool wComRetencao = TemRetencoesSaida(r);
     auto wDescontoPostado = [&] {
-      if (wTemListaDesc) wLanca('D', wFormulaDesc, wTipoDesc, thvLancSaida_Desconto, wDesc, true);
+      if (wTemListaDesc) wLanca('D', wFormulaDesc, wTipoDesc, thvLancSaida_Desconto, wDesc, wSCP);
     };
     if (wPrincipal) {
       if (!wComRetencao) {
         if (wDesc <= c0) {
-          wLanca('T', "SAI", ttoLan, thvLancSaida_ValCont, d.Valor + wDesc, true);
+          wLanca('T', "SAI", ttoLan, thvLancSaida_ValCont, d.Valor + wDesc, wSCP);
         } else {
-          wLanca('C', "SAI", ttoLan, thvLancSaida_ValCont, d.Valor + wDesc, true);
-          wLanca('D', "SAI", ttoLan, thvLancSaida_ValCont, d.Valor, true);
+          wLanca('C', "SAI", ttoLan, thvLancSaida_ValCont, d.Valor + wDesc, wSCP);
+          wLanca('D', "SAI", ttoLan, thvLancSaida_ValCont, d.Valor, wSCP);
           wDescontoPostado();
         }
       } else {
-        wLanca('C', "SAI", ttoLan, thvLancSaida_ValCont, wDesc > c0 ? d.Valor + wDesc : d.Valor, true);
+        wLanca('C', "SAI", ttoLan, thvLancSaida_ValCont, wDesc > c0 ? d.Valor + wDesc : d.Valor, wSCP);
         wLanca('D', "SAI", ttoLan, thvLancSaida_ValCont, d.Valor - TLancamentoItemPadraoMGR::GetSomaRetencoes(r),
-               true);
+               wSCP);
         if (wDesc > c0) wDescontoPostado();
       }
     }
     if (wComRetencao)
       for (const auto& c : uLancamentoItemSaidaOnline_::cRetencoesSaida)
-        if (r.*(c.Membro) > c0) wLanca('D', c.Formula, c.Tipo, c.Historico, r.*(c.Membro), c.SCP);
+        if (r.*(c.Membro) > c0) wLanca('D', c.Formula, c.Tipo, c.Historico, r.*(c.Membro), wRecont ? false : c.SCP);
   }
 
   // Taxes, also for an item posted through its apportionment: 'T' postings of the kind's list.
   const bool wNotaNota = d.TipoICMS == 0;
   const bool wSN = d.TipoICMS == 3;
   auto wPositivo = [&](Currency v) { return v > c0 ? v : c0; };
+  const bool wDestino = (wNotaNota || (wSN && !d.GuiaSNDifal)) && !d.DifalJaLancado;
+  auto wValoresDestino = [&] {
+    wLanca('T', "", ttoFCPDEST, thvLancSaida_FCP_UF_Destino, wPositivo(d.FCPDest), false);
+    wLanca('T', "", ttoDIFALDEST, thvLancSaida_Difal_UF_Destino, wPositivo(d.DifalDest), false);
+    wLanca('T', "", ttoDIFALREM, thvLancSaida_Difal_UF_Remetente, wPositivo(d.DifalRem), false);
+  };
+  if (wRecont) {
+    if (d.Escolhas.ICMS && (wNotaNota || (wSN && d.GuiaSNICMS))) {
+      wLanca('T', "", ttoICMS, thvLancSaida_ICMS, wPositivo(d.ICMS), false);
+      wLanca('T', "", ttoICMSST, thvLancSaida_ICMSST, wPositivo(d.ST), false);
+    }
+    if (wDestino) wValoresDestino();
+    if (d.TipoIPI == 0 && d.Escolhas.IPI) wLanca('T', "", ttoIPI, thvLancSaida_IPI, wPositivo(d.IPI), false);
+    if (d.TipoPIS == 0 && d.Escolhas.Pis) wLanca('T', "", ttoPIS, thvLancSaida_PIS, wPositivo(d.PIS), false);
+    if (d.TipoCOFINS == 0 && d.Escolhas.Cofins)
+      wLanca('T', "", ttoCOFINS, thvLancSaida_Cofins, wPositivo(d.COFINS), false);
+    return w;
+  }
   if ((wNotaNota || (wSN && d.GuiaSNICMS))) wLanca('T', "", ttoICMS, thvLancSaida_ICMS, wPositivo(d.ICMS), false);
   if (wNotaNota || wSN) {
     wLanca('T', "", ttoICMSST, thvLancSaida_ICMSST, wPositivo(d.ST), false);
@@ -126,11 +146,7 @@ std::vector<TLancamentoOnlineItemSaida> PlanoLancamentosItemSaida(const TDadosLa
   if (wNotaNota || (wSN && !d.GuiaSNDifal)) {
     if (d.Diferencial > c0 && d.PodeDiferencial)
       wLanca('T', "", ttoDifAliq, thvLancSaida_DifAliq, d.Diferencial, false);
-    if (!d.DifalJaLancado) {
-      wLanca('T', "", ttoFCPDEST, thvLancSaida_FCP_UF_Destino, wPositivo(d.FCPDest), false);
-      wLanca('T', "", ttoDIFALDEST, thvLancSaida_Difal_UF_Destino, wPositivo(d.DifalDest), false);
-      wLanca('T', "", ttoDIFALREM, thvLancSaida_Difal_UF_Remetente, wPositivo(d.DifalRem), false);
-    }
+    if (wDestino) wValoresDestino();
   }
   return w;
 }

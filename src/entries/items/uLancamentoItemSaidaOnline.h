@@ -21,7 +21,18 @@ struct TLancamentoOnlineItemSaida {
   bool SCP = false;  // posted for the item's partnership company
 };
 
+// What a re-accounting of exits posts again.
+struct TEscolhasRecontabilizacaoSaida {
+  bool DadosLan = true;  // the value with the discount and the withholdings (and the down payment)
+  bool ICMS = true, IPI = true, Pis = true, Cofins = true;
+};
+
 struct TDadosLancamentoItemSaida {
+  // A re-accounting: no validation branch, every posting of the value, discount and withholdings
+  // without the partnership company, only the chosen taxes, no FCP-ST, ICMS CONC, FCP or rate
+  // differential, the destination-state values of the row itself.
+  bool Recontabilizacao = false;
+  TEscolhasRecontabilizacaoSaida Escolhas;
   bool Validando = false;
   // The item is posted through its apportionment: value, discount and withholdings are left out.
   bool PorRateio = false;

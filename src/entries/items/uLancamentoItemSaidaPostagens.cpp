@@ -12,6 +12,8 @@
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -222,7 +224,76 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
   SetLimpaArrayComplemento();
 }
 
-void TLancamentoItemSaidaMGR::SetEntradaParcela(TDAOFactory* prItem) {
+void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabilizaDesconto_Ret,
+                                                               const TEscolhasRecontabilizacaoSaida& prEscolhas,
+                                                               bool prDifalLancado) {
+  using namespace uLancamentoItemSaidaPostagens_;
+  TDAOFactory* H = GetParent();
+  FOnlinePorRateio = GetOKA_EMP_TMOVRATPADRAO() && !GetOKA_EMP_TMOVRATPADRAO()->Linhas().empty();
+  TLancamentoItemSaida::GetInsertsOnlineRecontabilizacao();
+  if (TVerificaoNotasCanceladas::IsCancelada(Inteiro(this, "BDCODSITNF"))) return;
+  if (Importando()) SetVariaveisComplementoHistorico();
+  SetArrayComplementoHistoricoPlanoTroca(this);
+
+  TDadosLancamentoItemSaida d;
+  d.Recontabilizacao = true;
+  d.Escolhas = prEscolhas;
+  d.PorRateio = FOnlinePorRateio;
+  d.Valor = Moeda(this, "BDVLRCONTAB");
+  if (const TTipoIntImp* T = GetTipoIntImp()) {
+    d.TipoDesconto = T->FTIPOINTDESCONTO;
+    d.TipoICMS = T->FTIPOINTICMS;
+    d.TipoIPI = T->FTIPOINTIPI;
+    d.TipoPIS = T->FTIPOINTPIS;
+    d.TipoCOFINS = T->FTIPOINTCOFINS;
+  }
+  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? Moeda(this, "BDDESCONTO") : Moeda(this, "BDDESCONTONOTA");
+  d.CondPgto = Inteiro(H, "BDCONDPGTO");
+  d.ContabilizaDesconto = prContabilizaDesconto_Ret;
+  if (!d.PorRateio && prEscolhas.DadosLan) {
+    if (d.Desconto > Currency()) {
+      std::string wFormula;
+      TTipoOnlineNat wTipo = ttoDESC;
+      if (FormulaDescontoSaida(d.TipoDesconto, d.CondPgto, wFormula, wTipo) &&
+          (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
+        auto wLista = GetContas(wFormula, wTipo, d.TipoDesconto != tiNotaCFOPDesc, false, FDataLan, this);
+        if (wLista) d.ContabilizaDesconto = wLista->wDebitoProv > 0;
+      }
+    }
+    // The row's own withholdings; the Funrural stays among them.
+    if (TDAOFactory* r = GetAggregate("TRetencaoSaidaMGR")) SetRetencaoPadraoMGR(r);
+    TDAOFactory* wRural = H ? H->GetAggregate("TOKA_EMP_TMOVSAIFUNRURALMGR") : nullptr;
+    GetRetencaoCalculada(this, FRetencaoPadraoMGR, d.Retencoes, false, wRural, FDeducaoINSSMGR);
+  }
+  d.ICMS = Moeda(this, "BDVLRICMS");
+  d.ST = Moeda(this, "BDVLRST");
+  d.IPI = Moeda(this, "BDVLRIPI");
+  d.PIS = Moeda(this, "BDVLRPIS");
+  d.COFINS = Moeda(this, "BDVLRCOFINS");
+  if (d.TipoICMS == 3) {
+    const int wRef = DateToRef(FDataLan);
+    d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
+    d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
+  }
+  d.DifalJaLancado = prDifalLancado;
+  d.FCPDest = Moeda(this, "BDVLR_FCP_UF_DEST");
+  d.DifalDest = Moeda(this, "BDVLRICMS_UF_DEST");
+  d.DifalRem = Moeda(this, "BDVLRICMS_UF_REM");
+  for (const TLancamentoOnlineItemSaida& l : PlanoLancamentosItemSaida(d)) {
+    // The discount lists by nature are the posting's own; every other list is the re-accounting's.
+    const bool wListaRecont = !(l.Historico == thvLancSaida_Desconto && d.TipoDesconto == tiNotaCFOPDesc);
+    auto c = GetContas(l.Formula, l.Tipo, wListaRecont, false, FDataLan, this);
+    if (!c) continue;
+    const TDC wLado = l.Lado == 'D' ? TDC::D : l.Lado == 'C' ? TDC::C : TDC::T;
+    ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVSAI", this, l.Historico, l.SCP);
+  }
+  if (prEscolhas.DadosLan) SetEntradaParcela(this, false);
+  SetLimpaArrayComplemento();
+  SetContabilizaDesconto(true, true);
+  SetContabilizaRetencao(true, true);
+}
+
+void TLancamentoItemSaidaMGR::SetEntradaParcela(TDAOFactory* prItem, bool prCompleta) {
   using namespace uLancamentoItemSaidaPostagens_;
   TDAOFactory* I = prItem ? prItem : this;
   TDAOFactory* H = GetParent();
@@ -242,13 +313,14 @@ void TLancamentoItemSaidaMGR::SetEntradaParcela(TDAOFactory* prItem) {
   wPgto->SetOrdemPar(1);
   wPgto->SetCODEMP_MGR(Variant(Inteiro(I, "BDCODEMP")));
   wPgto->SetCHAVE_MGR(Variant(Inteiro(I, "BDCHAVE")));
+  wPgto->SetOrdemPgto(1);
+  if (!prCompleta) return;
   int wTer = 0;
   if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditTer))
     wTer = e->GetCodigo();
   else if (FEditTer)
     wTer = static_cast<int>(StrToIntDef(Trim(FEditTer->Text()), 0));
   wPgto->SetCODTER_MGR(wTer);
-  wPgto->SetOrdemPgto(1);
   wPgto->SetTIPOMOVIMENTO_MGR(tmSaidas);
   wPgto->SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpEntradaParcela);
 }

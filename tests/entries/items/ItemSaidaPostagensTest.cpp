@@ -134,6 +134,33 @@ TEST(PlanoItemSaida, TaxesAlsoThroughTheApportionmentAndSimplesNacionalRules) {
   EXPECT_EQ(Texto(PlanoLancamentosItemSaida(e)), "");
 }
 
+TEST(PlanoItemSaida, ReAccountingPostsTheChosenValuesWithoutThePartnershipCompany) {
+  auto d = Valores("100");
+  d.Recontabilizacao = true;
+  d.Retencoes.FRETPIS = Currency::Parse("1");
+  d.Retencoes.FFUNRURAL = Currency::Parse("2");
+  d.ICMS = Currency::Parse("18");
+  d.ST = Currency::Parse("2");
+  d.FCPST = Currency::Parse("1");
+  d.FCP = Currency::Parse("1");
+  d.IPI = Currency::Parse("5");
+  d.PIS = Currency::Parse("0.65");
+  d.Diferencial = Currency::Parse("4");
+  d.DifalDest = Currency::Parse("7");
+  EXPECT_EQ(Texto(PlanoLancamentosItemSaida(d)),
+            P('C', thvLancSaida_ValCont, "100.00", false) + P('D', thvLancSaida_ValCont, "97.00", false) +
+                P('D', thvLancSaida_RetPIS, "1.00", false) + P('D', thvLancSaida_RetFunRural, "2.00", false) +
+                P('T', thvLancSaida_ICMS, "18.00", false) + P('T', thvLancSaida_ICMSST, "2.00", false) +
+                P('T', thvLancSaida_Difal_UF_Destino, "7.00", false) + P('T', thvLancSaida_IPI, "5.00", false) +
+                P('T', thvLancSaida_PIS, "0.65", false));
+  // Only what is chosen: without the value and ICMS, neither ICMS nor ST.
+  d.Escolhas.DadosLan = false;
+  d.Escolhas.ICMS = false;
+  d.Escolhas.Pis = false;
+  EXPECT_EQ(Texto(PlanoLancamentosItemSaida(d)),
+            P('T', thvLancSaida_Difal_UF_Destino, "7.00", false) + P('T', thvLancSaida_IPI, "5.00", false));
+}
+
 // ---- the manager's pass ------------------------------------------------------------------------
 
 // Exit item manager that answers every formula with accounts (the discount's without a debit one)
@@ -239,6 +266,19 @@ TEST_F(ItemSaidaPostagens, ThePreviewOfTheScreenTakesTheTaxesFromItsEdits) {
   FItens->Cancel();
   ASSERT_EQ(FItens->FPostados.size(), 2u);
   EXPECT_EQ(FItens->FPostados[1], "T:" + std::to_string(thvLancSaida_ICMS) + ":18.00:TOL_OKA_EMP_TMOVSAI");
+}
+
+TEST_F(ItemSaidaPostagens, ReAccountingOfTheCurrentRowPostsTheChosenValues) {
+  TEscolhasRecontabilizacaoSaida wEscolhas;
+  FItens->GetInsertsOnlineRecontabilizacao(true, wEscolhas, false);
+  EXPECT_EQ(FItens->FPostados, (std::vector<std::string>{
+                                   "T:" + std::to_string(thvLancSaida_ValCont) + ":100.00:TOL_OKA_EMP_TMOVSAI",
+                                   "T:" + std::to_string(thvLancSaida_ICMS) + ":18.00:TOL_OKA_EMP_TMOVSAI"}));
+  FItens->FPostados.clear();
+  wEscolhas.DadosLan = false;
+  FItens->GetInsertsOnlineRecontabilizacao(true, wEscolhas, false);
+  EXPECT_EQ(FItens->FPostados, (std::vector<std::string>{"T:" + std::to_string(thvLancSaida_ICMS) +
+                                                         ":18.00:TOL_OKA_EMP_TMOVSAI"}));
 }
 
 TEST_F(ItemSaidaPostagens, CancelledExitPostsNothing) {
