@@ -129,6 +129,11 @@ protected:
   // the payroll note change, the INSS note is sent when INSS is withheld from a company (outside a
   // validation); otherwise, outside a validation, the item's note is removed.
   void PassoFolha(TDAOFactory* prItem);
+  // Whether the discount goes with the item: only when its list (the re-accounting's with
+  // prListaRecont) has a debit account.
+  void DecideDesconto(TDadosLancamentoItemSaida& prDados, TDAOFactory* prItem, bool prListaRecont);
+  // Under the Simples Nacional ICMS kind: whether the guide posts the ICMS and the differential.
+  void GuiasSimplesNacional(TDadosLancamentoItemSaida& prDados);
 
 private:
   TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVCCSAI = nullptr;

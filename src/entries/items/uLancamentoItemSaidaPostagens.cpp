@@ -68,6 +68,24 @@ void TLancamentoItemSaidaMGR::PassoFolha(TDAOFactory* prItem) {
     ApagarLancamentoFolha();
 }
 
+void TLancamentoItemSaidaMGR::DecideDesconto(TDadosLancamentoItemSaida& d, TDAOFactory* prItem, bool prListaRecont) {
+  // The discount goes with the item only when its list has a debit account.
+  if (d.Desconto <= Currency()) return;
+  std::string wFormula;
+  TTipoOnlineNat wTipo = ttoDESC;
+  if (!FormulaDescontoSaida(d.TipoDesconto, d.CondPgto, wFormula, wTipo)) return;
+  if (!d.ContabilizaDesconto && d.TipoDesconto != tiNotaCFOPDesc) return;
+  if (auto wLista = GetContas(wFormula, wTipo, prListaRecont, false, FDataLan, prItem))
+    d.ContabilizaDesconto = wLista->wDebitoProv > 0;
+}
+
+void TLancamentoItemSaidaMGR::GuiasSimplesNacional(TDadosLancamentoItemSaida& d) {
+  if (d.TipoICMS != 3) return;
+  const int wRef = DateToRef(FDataLan);
+  d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
+  d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
+}
+
 TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* prItem, bool prContabilizaDesconto_Ret,
                                                                   bool prDifalLancado) {
   using namespace uLancamentoItemSaidaPostagens_;
@@ -97,16 +115,7 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
       if (TDAOFactory* r = H->GetAggregate("TRetencaoSaidaMGR")) SetRetencaoPadraoMGR(r);
       if (TDAOFactory* r = H->GetAggregate("TOKA_EMP_TMOVSAIDEDMGR")) SetDeducaoINSSMGR(r);
     }
-    // The discount goes with the item only when its list has a debit account.
-    if (d.Desconto > Currency()) {
-      std::string wFormula;
-      TTipoOnlineNat wTipo = ttoDESC;
-      if (FormulaDescontoSaida(d.TipoDesconto, d.CondPgto, wFormula, wTipo) &&
-          (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
-        auto wLista = GetContas(wFormula, wTipo, false, false, FDataLan, I);
-        if (wLista) d.ContabilizaDesconto = wLista->wDebitoProv > 0;
-      }
-    }
+    DecideDesconto(d, I, false);
     // With the accounts of "SAIFUNRURALPJ" the Funrural goes to its own posting, not among the
     // withholdings.
     const bool wContasFunrural =
@@ -136,11 +145,7 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   }
   d.PIS = Moeda(I, "BDVLRPIS");
   d.COFINS = Moeda(I, "BDVLRCOFINS");
-  if (d.TipoICMS == 3) {
-    const int wRef = DateToRef(FDataLan);
-    d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
-    d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
-  }
+  GuiasSimplesNacional(d);
   if (d.TipoICMS == 0 || (d.TipoICMS == 3 && !d.GuiaSNDifal)) {
     const int wOrdem = Inteiro(I, "BDORDEM");
     d.Diferencial = GetValorDiferencialAliquota(I, wOrdem, GetORDEM() != wOrdem);
@@ -251,15 +256,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
   d.CondPgto = Inteiro(H, "BDCONDPGTO");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (!d.PorRateio && prEscolhas.DadosLan) {
-    if (d.Desconto > Currency()) {
-      std::string wFormula;
-      TTipoOnlineNat wTipo = ttoDESC;
-      if (FormulaDescontoSaida(d.TipoDesconto, d.CondPgto, wFormula, wTipo) &&
-          (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
-        auto wLista = GetContas(wFormula, wTipo, d.TipoDesconto != tiNotaCFOPDesc, false, FDataLan, this);
-        if (wLista) d.ContabilizaDesconto = wLista->wDebitoProv > 0;
-      }
-    }
+    DecideDesconto(d, this, d.TipoDesconto != tiNotaCFOPDesc);
     // The row's own withholdings; the Funrural stays among them.
     if (TDAOFactory* r = GetAggregate("TRetencaoSaidaMGR")) SetRetencaoPadraoMGR(r);
     TDAOFactory* wRural = H ? H->GetAggregate("TOKA_EMP_TMOVSAIFUNRURALMGR") : nullptr;
@@ -270,11 +267,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
   d.IPI = Moeda(this, "BDVLRIPI");
   d.PIS = Moeda(this, "BDVLRPIS");
   d.COFINS = Moeda(this, "BDVLRCOFINS");
-  if (d.TipoICMS == 3) {
-    const int wRef = DateToRef(FDataLan);
-    d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
-    d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
-  }
+  GuiasSimplesNacional(d);
   d.DifalJaLancado = prDifalLancado;
   d.FCPDest = Moeda(this, "BDVLR_FCP_UF_DEST");
   d.DifalDest = Moeda(this, "BDVLRICMS_UF_DEST");
