@@ -310,15 +310,18 @@ bool TLancamentoItemPadraoMGR::ExcluiLancOnLineInconsistente() {
     auto* V = dynamic_cast<TTOL_OKA_EMP_TMOVPADRAOMGR*>(a.Vinculos);
     if (V) {
       const std::string wCampo = V->GetDescFieldChaveLanYK();
-      auto wApaga = [&](TDAOFactory* d, const char* prCampo, int prChaveLan) {
+      // A provisional posting key is unique in the manager's staged rows; a posting made for the
+      // item's partnership is staged under that company, so postings and their cost-centre rows go
+      // by the key alone.
+      auto wApaga = [&](TDAOFactory* d, const std::string& prCampos, std::vector<Variant> prValores) {
         if (!d) return;
-        while (d->SearchKey(std::string("BDCODEMP;") + prCampo, {Variant(wEmp), Variant(prChaveLan)})) d->Delete();
+        while (d->SearchKey(prCampos, prValores)) d->Delete();
       };
       while (!wCampo.empty() && V->SearchKey("BDCODEMP;" + wCampo, {Variant(wEmp), Variant(wChave)})) {
         const int wChaveLan = V->GetCHAVE();
-        wApaga(a.UpdateConta, "BDCHAVELAN", wChaveLan);
-        wApaga(a.Lancamentos, "BDCHAVE", wChaveLan);
-        wApaga(a.CentroCusto, "BDCHAVE", wChaveLan);
+        wApaga(a.UpdateConta, "BDCODEMP;BDCHAVELAN", {Variant(wEmp), Variant(wChaveLan)});
+        wApaga(a.Lancamentos, "BDCHAVE", {Variant(wChaveLan)});
+        wApaga(a.CentroCusto, "BDCHAVE", {Variant(wChaveLan)});
         // Back on this very link before deleting it (the searches above moved nothing of it).
         if (!V->SearchKey("BDCODEMP;" + wCampo + ";BDCHAVE", {Variant(wEmp), Variant(wChave), Variant(wChaveLan)}))
           break;

@@ -180,6 +180,11 @@ TEST_F(ChavesImportacaoItens, InconsistentEntryLosesOnlyItsStagedPostings) {
   Posta(7, 15, 1, TDC::T, "100");
   Posta(7, 15, 1, TDC::D, "7");
   Posta(7, 16, 1, TDC::T, "50");
+  // The second posting of entry 15 made for its partnership: staged under the partnership company.
+  Online(0)->SetRecNo(2);
+  Online(0)->Edit();
+  Online(0)->FN("BDCODEMP").SetAsInteger(9);
+  Online(0)->Post();
   ASSERT_TRUE(FItens->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(7), Variant(16), Variant(1)}));
   FItens->ExcluiLancOnLineInconsistente();  // not marked: nothing goes
   EXPECT_EQ(Online(0)->RecordCount(), 3);
