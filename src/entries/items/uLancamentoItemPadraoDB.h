@@ -295,6 +295,18 @@ public:
                                                          TInconsistencias_KVT* prLista, TDateTime prDataFinal,
                                                          TDateTime prDataInicial);
   using TDAOFactory::GetScriptDeleteIntermediarios;
+  // ---- Staged postings of an import ----
+  // After the import review gave the entries their server keys: the staged postings of every entry
+  // object of prListaDAO (captions "Lançamentos de entrada", "... de saída", "... de serviço") take
+  // final keys and closed transactions reserved per company of the postings (transactions under
+  // the company's head office), and every staged row that points to a posting or to an entry takes
+  // the final key; participants renumbered by the import follow; provider services whose payroll
+  // entry is missing are marked inconsistent (2) with their payroll link.
+  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
+  // An item row marked inconsistent (BDINCONSISTENTE 1) drops the staged postings of its entry
+  // with their links, account updates and cost-centre rows, then the entry's E115 links.
+  bool ExcluiLancOnLineInconsistente() override;
+
   // Removes the postings of a changed item, its apportionment lines and, with a changed payment,
   // the entry's payments (prAlterouPagamento).
   void DeleteOnlineAlteracao(const std::string& prTabelaItem, const std::string& prTabelaRateio,

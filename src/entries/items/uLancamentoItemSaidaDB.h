@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemSaidaOnline.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
 class TTOL_OKA_EMP_TMOVSAI_SERMGR;
+class TOKA_EMP_TMOVCCPADRAO_YKMGR;
 
 class TLancamentoItemSaida : public TLancamentoItemEntSaiMGR {
   KVT_CLASS(TLancamentoItemSaida, TLancamentoItemEntSaiMGR)
@@ -69,11 +71,73 @@ public:
   // the item's postings validated, discount and withholdings with the first item of each exit.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool OnLine() override;
+  // ---- Postings of an item ----
+  // The postings of one item (the manager itself, or a stored item the on-line pass reloaded): the
+  // goods step (E115 adjustments outside a validation); when the accounting service refuses the
+  // posting company (the item's partnership company, else its own) at the posting date, only the
+  // payroll step; otherwise the payroll step (outside a validation) and, for a note that is not
+  // cancelled, every posting PlanoLancamentosItemSaida decides, then the Funrural of the rural
+  // producer with its commercialization record for the payroll product.
+  void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado) override;
+  // The values of the item's postings (the discount goes with the item only when its list has a
+  // debit account; the Funrural stays out of the withholdings when the "SAIFUNRURALPJ" accounts
+  // exist).
+  TDadosLancamentoItemSaida DadosLancamento(TDAOFactory* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado);
+  // Queues on prContab the rural producer's commercialization record of the exit (prCabecalho) for
+  // the payroll product: the removal of the exit's link, then, when the record applies, the record
+  // and its link under the payroll key the exit already links to (a new key only for an exit
+  // without one), so that a second save rewrites the same record. Nothing for a company registered
+  // by CNPJ, nor twice for one exit in one save.
+  void pLancaProdRuralFolha(TDAOFactory* prProdRural, TDAOFactory* prCabecalho, TContabilizacaoMGR* prContab);
+  // The base's posting, then its routing to the item's cost centres by the history kind: the
+  // destination-state values and the Funrural never; the others through SetDadosCC.
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
+                    const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
+                    bool prPorSCP) override;
+  // Cost-centre operation of a posting: what the company's cost-centre configuration must allow.
+  enum TOperacaoCC { tocNenhum, tocImposto, tocRetencao, tocDesconto };
+  // The operation of a history kind (withholdings, taxes, discount, or none).
+  static TOperacaoCC OperacaoCC(int prTipoHistorico);
+  // Splits the posting just made over the item's cost-centre lines: taxes, withholdings and
+  // discounts only when the company's cost-centre configuration splits them; nothing while
+  // validating or without cost-centre lines. In an import the rows are staged with the postings.
+  void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, TOperacaoCC prOperacao);
+  // Re-accounting of the manager's current row (a row of the re-accounting query): the chosen
+  // postings again, the value, discount and withholdings without the partnership company and with
+  // the re-accounting lists, the destination-state values of the row's own columns, no Funrural
+  // and no payroll step; the down payment's data with the value. Afterwards the discount and the
+  // withholdings are posted again for the next entry.
+  void GetInsertsOnlineRecontabilizacao(bool prContabilizaDesconto_Ret, const TEscolhasRecontabilizacaoSaida& prEscolhas,
+                                        bool prDifalLancado);
+  using TLancamentoItemSaida::GetInsertsOnlineRecontabilizacao;
+  // Down payment: when the exit's first installment (header aggregate "TMovParSaiMGR") is the down
+  // payment (BDPARCELAPAR 0), its payment manager receives the item's nature, the document number
+  // and the accounts of "SAIPARENT"; outside a validation also the keys, the participant, the
+  // orders and the movement kinds of the down payment of an exit.
+  void SetEntradaParcela(TDAOFactory* prItem, bool prCompleta = true);
+  // The item's cost-centre lines (handed, not owned).
+  void SetOKA_EMP_TMOVCCSAI(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FOKA_EMP_TMOVCCSAI = prMgr; }
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* GetOKA_EMP_TMOVCCSAI() const { return FOKA_EMP_TMOVCCSAI; }
+
   // Opens "TfrLancSTtransporte" for an exit that is not being browsed.
   bool ShowSTTransporte();
   void SetVLRICMS_UF_DESTLay(Currency prValor) { FVLRICMS_UF_DESTLay = prValor; }
 
+protected:
+  virtual bool PodeContabilizar(int prEmpresa);
+  // The payroll step: with the exit's deductions, for an item not flagged and a header that lets
+  // the payroll note change, the INSS note is sent when INSS is withheld from a company (outside a
+  // validation); otherwise, outside a validation, the item's note is removed.
+  void PassoFolha(TDAOFactory* prItem);
+  // Whether the discount goes with the item: only when its list (the re-accounting's with
+  // prListaRecont) has a debit account.
+  void DecideDesconto(TDadosLancamentoItemSaida& prDados, TDAOFactory* prItem, bool prListaRecont);
+  // Under the Simples Nacional ICMS kind: whether the guide posts the ICMS and the differential.
+  void GuiasSimplesNacional(TDadosLancamentoItemSaida& prDados);
+
 private:
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVCCSAI = nullptr;
+  TConf_Online_Lista FContasEntradaParcela;  // lent to the down payment's payment manager
   Currency FVLRICMS_UF_DESTLay;
   TTOL_OKA_EMP_TMOVSAI_SERMGR* FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
 };
