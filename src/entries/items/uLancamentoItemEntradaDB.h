@@ -101,6 +101,19 @@ public:
   bool GetPodeContabilizarAntecipacao(TDAOFactory* prItem);
   void SetOKA_EMP_TMOVENTANTIMPMGR(TDAOFactory* prDao) { FAntecipacao = Liga(prDao); }
   void SetAntecipacaoPR(TDAOFactory* prDao) { FAntecipacaoPR = Liga(prDao); }
+  TDAOFactory* GetOKA_EMP_TMOVENTANTIMPMGR() const { return FAntecipacao; }
+  TDAOFactory* GetAntecipacaoPR() const { return FAntecipacaoPR; }
+
+  // The staged GIA-SP occurrences of an import and their trace rows (created by CreateMgr in
+  // import mode; handed, or owned when CreateMgr made them).
+  void SetOKA_EMP_TMOVOCO_GIASPDAO(TDAOFactory* prDao) { FOKA_EMP_TMOVOCO_GIASPDAO = Liga(prDao); }
+  void SetTOL_OKA_EMP_TMOVENTOCO_GIASPDAO(TDAOFactory* prDao) { FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = Liga(prDao); }
+  TDAOFactory* GetOKA_EMP_TMOVOCO_GIASPDAO() const { return FOKA_EMP_TMOVOCO_GIASPDAO; }
+  TDAOFactory* GetTOL_OKA_EMP_TMOVENTOCO_GIASPDAO() const { return FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO; }
+
+  // An import line flagged inconsistent: after the inherited step, its staged GIA-SP occurrences
+  // and their trace rows are removed.
+  bool ExcluiLancOnLineInconsistente() override;
 
   // Which differential rows give the item's GIA-SP occurrences: 1 the standard rows, 0 the Parana
   // rows, -1 none (a company outside Sao Paulo, a cancelled note, another kind, or in a
@@ -118,12 +131,10 @@ protected:
   virtual void PassoFolha(TDAOFactory* prItem);
   // Decides the rows (GetTipoOcorrenciaGIASP) and hands them to GravaOcorrenciasGIASP.
   virtual void LancaOcorrenciaGIASP(TDAOFactory* prItem);
-  // Writes the debit (GIA type 1, list code 7) and credit (type 3, code 54) occurrences of the rows
-  // (the GIA-SP occurrence managers; nothing here).
-  virtual void GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas) {
-    (void)prItem;
-    (void)prLinhas;
-  }
+  // Writes the debit (GIA type 1, list code 7) and credit (type 3, code 54) occurrences of the rows:
+  // an import stages them on its occurrence managers (nothing without them); otherwise the removal
+  // of the item's earlier occurrences and the new ones go to the accounting run's statements.
+  virtual void GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas);
   virtual bool PodeContabilizar(int prEmpresa);
   // Whether the item's nature allows PIS and COFINS postings under the return rule (1 yes, 0 no,
   // -1 unknown): the natures flagged as returns, loaded once outside the incoming screen.
@@ -136,6 +147,8 @@ public:
 private:
   TDAOFactory* FAntecipacao = nullptr;
   TDAOFactory* FAntecipacaoPR = nullptr;
+  TDAOFactory* FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
+  TDAOFactory* FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
   // Natures flagged as returns (BDDEVOL), loaded at the first need.
   std::unique_ptr<std::set<int>> FCFOPDevolucao;

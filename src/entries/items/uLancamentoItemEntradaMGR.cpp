@@ -3,6 +3,7 @@
 
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -12,6 +13,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 
+#include <memory>
 #include <optional>
 
 namespace escrita {
@@ -287,11 +289,43 @@ void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TDAOFactory* prItem) {
   }
 }
 
+void TLancamentoItemEntradaMGR::GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas) {
+  TDAOFactory* I = prItem ? prItem : this;
+  if (Importando()) {
+    // Staged with the import's rows, on its own occurrence managers.
+    auto* wTOL = dynamic_cast<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR*>(FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO);
+    auto* wOco = dynamic_cast<TOKA_EMP_TMOVOCO_GIASPMGR*>(FOKA_EMP_TMOVOCO_GIASPDAO);
+    if (wTOL && wOco && prLinhas && !prLinhas->IsEmpty()) wTOL->ExecutaInsertsImportacaoOcorrencia(I, prLinhas, wOco);
+    return;
+  }
+  // A saved item: its earlier occurrences are removed, then the new ones written, with the
+  // accounting run.
+  std::unique_ptr<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR> wTOL(TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::CreateMgr(nullptr, false, false));
+  TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+  wTOL->ExecutaDeleteLancamentosOcorrencia(I, wContab);
+  if (!prLinhas || prLinhas->IsEmpty()) return;
+  std::string wNumDoc = FNRDOC;
+  if (wNumDoc.empty())
+    if (TDAOFactory* H = GetParent(); H && !H->IsEmpty())
+      if (TField* f = H->FindField("BDNUMDOCINI")) wNumDoc = Trim(f->AsString());
+  wTOL->ExecutaInsertsLancamentosOcorrencia(I, prLinhas, wContab, DateToRef(GetDataLan()), wNumDoc);
+}
+
+bool TLancamentoItemEntradaMGR::ExcluiLancOnLineInconsistente() {
+  const bool wBase = TLancamentoItemEntrada::ExcluiLancOnLineInconsistente();
+  if (IsEmpty()) return wBase;
+  TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExcluiLancOnlineTolOcorrencia_GIASP(this, FListaDAOOnLine, GetORDEM(), GetCHAVE(),
+                                                                      GetCODEMP());
+  return wBase;
+}
+
 void TLancamentoItemEntradaMGR::Notification(TComponent* prComponent, TOperation prOperation) {
   TLancamentoItemEntrada::Notification(prComponent, prOperation);
   if (prOperation != opRemove) return;
   if (prComponent == FAntecipacao) FAntecipacao = nullptr;
   if (prComponent == FAntecipacaoPR) FAntecipacaoPR = nullptr;
+  if (prComponent == FOKA_EMP_TMOVOCO_GIASPDAO) FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
+  if (prComponent == FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO) FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
 }
 
 Currency TLancamentoItemEntradaMGR::GetValorAntecipacao(TDAOFactory* prItem, int prOrdem,

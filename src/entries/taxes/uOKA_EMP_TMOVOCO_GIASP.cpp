@@ -9,6 +9,8 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -169,12 +171,39 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::SomaValoresOcorrencia(TDAOFactory* d, TVa
   }
 }
 
+bool TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::LinhaDoItem(TDAOFactory* prItem, TDAOFactory* prDif) {
+  for (const char* c : {"BDCODEMP", "BDCHAVE", "BDORDEM"}) {
+    TField* i = prItem->FindField(c);
+    TField* d = prDif->FindField(c);
+    if (i && d && !i->IsNull() && !d->IsNull() && i->AsInteger() != d->AsInteger()) return false;
+  }
+  return true;
+}
+
+namespace uOKA_EMP_TMOVOCO_GIASP_ {
+
+// The observation of the debit (prDebito) or credit occurrence of an item line.
+std::string ObservacaoOcorrencia(const std::string& prNumDoc, const TValoresOcorrenciaGIASP& v,
+                                 const std::string& prNat, bool prDebito) {
+  const std::string wDocumento = "Documento " + prNumDoc;
+  if (!v.DuplaBase) return wDocumento + ", natureza " + TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::FormatNat(prNat);
+  return wDocumento + (prDebito ? ", Inciso II do artigo 117 do RICMS" : ", Inciso I do artigo 117 do RICMS");
+}
+
+std::string TextoCampo(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
+  return f ? Trim(f->AsString()) : std::string();
+}
+
+}  // namespace uOKA_EMP_TMOVOCO_GIASP_
+
 void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif,
                                                                          TOKA_EMP_TMOVOCO_GIASPMGR* prOco) {
   if (!prItem || !prDif || !prOco || prDif->RecordCount() == 0) return;
   const TDateTime wAgora = Now();
   TValoresOcorrenciaGIASP v;
-  for (prDif->First(); !prDif->Eof(); prDif->Next()) SomaValoresOcorrencia(prDif, v);
+  for (prDif->First(); !prDif->Eof(); prDif->Next())
+    if (LinhaDoItem(prItem, prDif)) SomaValoresOcorrencia(prDif, v);
   prDif->First();
   if (!(v.Credito > 0 || v.Debito > 0)) return;
   const int wDebito = prOco->GetChaveServidor(prItem->FieldByName("BDCODEMP").AsInteger(), 1, 0);
@@ -189,9 +218,9 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFa
       DecodeDate(f->AsDateTime(), a, m, d);
       wRef = a * 100 + m;
     }
-    if (TField* f = wLanc->FindField("BDNUMDOCINI")) wDoc = f->AsString();
+    wDoc = TextoCampo(wLanc, "BDNUMDOCINI");
   }
-  const std::string wNat = prItem->FindField("BDCODNAT") ? prItem->FieldByName("BDCODNAT").AsString() : "";
+  const std::string wNat = TextoCampo(prItem, "BDCODNAT");
   auto wOcorrencia = [&](int prTipo, int prChave, int prLista, double prValor, const std::string& prObs) {
     prOco->Append();
     prOco->SetCODEMP(prItem->FieldByName("BDCODEMP").AsInteger());
@@ -206,6 +235,7 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFa
     prOco->SetHORALAN(wAgora);
     prOco->SetCODTIPO(100);
     prOco->Post();
+    prOco->SetTratouOnline();
     Append();
     SetCODEMP(prItem->FieldByName("BDCODEMP").AsInteger());
     SetCHAVE(prItem->FieldByName("BDCHAVE").AsInteger());
@@ -213,21 +243,100 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFa
     SetCODTIPOOCOGIA(prTipo);
     SetCHAVEOCOGIASP(prChave);
     Post();
+    SetTratouOnline();
   };
-  const std::string wDocumento = "Documento " + wDoc;
-  wOcorrencia(1, wDebito, 7, v.Debito,
-              v.DuplaBase ? wDocumento + ", Inciso II do artigo 117 do RICMS" : wDocumento + ", natureza " + FormatNat(wNat));
-  wOcorrencia(3, wCredito, 54, v.Credito,
-              v.DuplaBase ? wDocumento + ", Inciso I do artigo 117 do RICMS" : wDocumento + ", natureza " + FormatNat(wNat));
+  wOcorrencia(1, wDebito, 7, v.Debito, ObservacaoOcorrencia(wDoc, v, wNat, true));
+  wOcorrencia(3, wCredito, 54, v.Credito, ObservacaoOcorrencia(wDoc, v, wNat, false));
+}
+
+void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsLancamentosOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif,
+                                                                          TContabilizacaoMGR* prContab,
+                                                                          int prReferencia,
+                                                                          const std::string& prNumDoc) {
+  if (!prItem || !prDif || !prContab || prDif->RecordCount() == 0) return;
+  // The keys come from an occurrence manager of the consultation module.
+  std::unique_ptr<TOKA_EMP_TMOVOCO_GIASPMGR> wOco(TOKA_EMP_TMOVOCO_GIASPMGR::CreateMgr(nullptr, false, false));
+  const TDateTime wAgora = Now();
+  const int wEmp = prItem->FieldByName("BDCODEMP").AsInteger();
+  const int wChave = prItem->FieldByName("BDCHAVE").AsInteger();
+  const int wOrdem = prItem->FieldByName("BDORDEM").AsInteger();
+  const std::string wNat = TextoCampo(prItem, "BDCODNAT");
+  auto wOcorrencia = [&](int prTipo, int prChaveOco, int prLista, double prValor, const std::string& prObs) {
+    TTextoSQL w(" UPDATE OR INSERT INTO OKA_EMP_TMOVOCO_GIASP (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP, "
+                "BDCODLISOCOGIASP, BDCODUSU, BDREFERENCIA, BDINSCESTREM, BDOBSERVACAO, BDVALOR, BDDATALAN, BDHORALAN, "
+                "BDCODAUTORIZACAO, BDCODTIPO) VALUES (");
+    w << wEmp << ", " << prTipo << ", " << prChaveOco << ", " << prLista << ", " << WP_CODIGOUSUARIO() << ", "
+      << prReferencia << ", NULL, ";
+    w.Literal(prObs);
+    w << ", " << Currency(prValor) << ", ";
+    w.Literal(FormatDateTime("yyyy/mm/dd", wAgora));
+    w << ", ";
+    w.Literal(FormatDateTime("hh:nn:ss", wAgora));
+    w << ", '', 143) matching (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP);";
+    prContab->AddInsert_Adicional(w.Texto());
+    TTextoSQL t("INSERT INTO TOL_OKA_EMP_TMOVENTOCO_GIASP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTIPOOCOGIA, "
+                "BDCHAVEOCOGIASP) VALUES (");
+    t << wEmp << ", " << wChave << ", " << wOrdem << ", " << prTipo << ", " << prChaveOco << ");";
+    prContab->AddInsert_Adicional(t.Texto());
+  };
+  // One pair of occurrences per differential row of the item.
+  for (prDif->First(); !prDif->Eof(); prDif->Next()) {
+    if (!LinhaDoItem(prItem, prDif)) continue;
+    TValoresOcorrenciaGIASP v;
+    SomaValoresOcorrencia(prDif, v);
+    if (!(v.Credito > 0 || v.Debito > 0)) continue;
+    const int wDebito = wOco->GetChaveServidor(wEmp, 1, 0);
+    const int wCredito = wOco->GetChaveServidor(wEmp, 3, 0);
+    if (wDebito < 1 || wCredito < 1) continue;
+    wOcorrencia(1, wDebito, 7, v.Debito, ObservacaoOcorrencia(prNumDoc, v, wNat, true));
+    wOcorrencia(3, wCredito, 54, v.Credito, ObservacaoOcorrencia(prNumDoc, v, wNat, false));
+  }
+  prDif->First();
+}
+
+void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExcluiLancOnlineTolOcorrencia_GIASP(TDAOFactory* prLancamento,
+                                                                          const std::vector<TDAOFactory*>& prLista,
+                                                                          int prOrdem, int prChave, int prCodEmp) {
+  TField* wIncon = prLancamento ? prLancamento->FindField("BDINCONSISTENTE") : nullptr;
+  if (!wIncon || Trim(wIncon->AsString()) != "1") return;
+  TOKA_EMP_TMOVOCO_GIASPMGR* wOco = nullptr;
+  TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR* wTOL = nullptr;
+  for (TDAOFactory* d : prLista) {
+    if (!wOco) wOco = dynamic_cast<TOKA_EMP_TMOVOCO_GIASPMGR*>(d);
+    if (!wTOL) wTOL = dynamic_cast<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR*>(d);
+  }
+  if (!wOco || !wTOL) return;
+  const std::vector<Variant> wItem{Variant(prCodEmp), Variant(prChave), Variant(prOrdem)};
+  while (wTOL->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", wItem)) {
+    const std::vector<Variant> wOcorrencia{Variant(prCodEmp), Variant(wTOL->GetCODTIPOOCOGIA()),
+                                           Variant(wTOL->GetCHAVEOCOGIASP())};
+    while (wOco->SearchKey("BDCODEMP;BDCODTIPOOCOGIA;BDCHAVEOCOGIASP", wOcorrencia)) wOco->Delete();
+    // Back on the trace row before deleting it.
+    if (!wTOL->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDCODTIPOOCOGIA;BDCHAVEOCOGIASP",
+                         {wItem[0], wItem[1], wItem[2], wOcorrencia[1], wOcorrencia[2]}))
+      break;
+    wTOL->Delete();
+  }
 }
 
 void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaDeleteLancamentosOcorrencia(TDAOFactory* prItem,
                                                                          TContabilizacaoMGR* prContab) {
   if (!prItem || !prContab) return;
-  prContab->AddInsert_Adicional("delete from " + GetTableNamePhysicist() + " where BDCODEMP = " +
-                                IntToStr(prItem->FieldByName("BDCODEMP").AsInteger()) + "   and BDCHAVE = " +
-                                IntToStr(prItem->FieldByName("BDCHAVE").AsInteger()) + "   and BDORDEM = " +
-                                IntToStr(prItem->FieldByName("BDORDEM").AsInteger()) + ";");
+  const int wEmp = prItem->FieldByName("BDCODEMP").AsInteger();
+  const int wChave = prItem->FieldByName("BDCHAVE").AsInteger();
+  const int wOrdem = prItem->FieldByName("BDORDEM").AsInteger();
+  // The occurrences the item generated go with its trace rows: a line saved again is declared once.
+  TTextoSQL o("delete from OKA_EMP_TMOVOCO_GIASP O where O.BDCODEMP = ");
+  o << wEmp << " and O.BDCODTIPO in (100, 143) and exists (select 1 from ";
+  o.Identificador(GetTableNamePhysicist());
+  o << " T where T.BDCODEMP = O.BDCODEMP and T.BDCODTIPOOCOGIA = O.BDCODTIPOOCOGIA and T.BDCHAVEOCOGIASP = "
+       "O.BDCHAVEOCOGIASP and T.BDCHAVE = "
+    << wChave << " and T.BDORDEM = " << wOrdem
+    << ") and not exists (select 1 from TOL_OKA_EMP_TC197IVASP C where C.BDCODEMP = O.BDCODEMP and "
+       "C.BDCODTIPOOCOGIA = O.BDCODTIPOOCOGIA and C.BDCHAVEOCOGIASP = O.BDCHAVEOCOGIASP);";
+  prContab->AddInsert_Adicional(o.Texto());
+  prContab->AddInsert_Adicional("delete from " + GetTableNamePhysicist() + " where BDCODEMP = " + IntToStr(wEmp) +
+                                "   and BDCHAVE = " + IntToStr(wChave) + "   and BDORDEM = " + IntToStr(wOrdem) + ";");
 }
 
 }  // namespace escrita
