@@ -7,6 +7,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -275,7 +276,7 @@ int TLancamentoItemEntradaMGR::GetTipoOcorrenciaGIASP(TDAOFactory* prItem) {
   if (!wUF || wUF->AsInteger() != 26) return -1;
   if (NotaCancelada()) return -1;
   // In a re-accounting only the entry's last item makes them.
-  if (Owner() && Owner()->ClassName() == "TProcessoRecontabilizacaoMGR")
+  if (FRecontabilizando || (Owner() && Owner()->ClassName() == "TProcessoRecontabilizacaoMGR"))
     if (TField* f = FindField("BDULTIMAORDEM"); f && !f->AsBoolean()) return -1;
   const int wTipo = GetDifAliqEstado(GetUFEmpresa(I), "", (I->FindField("BDCODEMP") ? I->FieldByName("BDCODEMP").AsInteger() : GetCODEMP()), DateToRef(GetDataLan()));
   return wTipo == 0 || wTipo == 1 ? wTipo : -1;
@@ -303,12 +304,27 @@ void TLancamentoItemEntradaMGR::GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOF
   std::unique_ptr<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR> wTOL(TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::CreateMgr(nullptr, false, false));
   TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
   wTOL->ExecutaDeleteLancamentosOcorrencia(I, wContab);
-  if (!prLinhas || prLinhas->IsEmpty()) return;
-  std::string wNumDoc = FNRDOC;
-  if (wNumDoc.empty())
-    if (TDAOFactory* H = GetParent(); H && !H->IsEmpty())
-      if (TField* f = H->FindField("BDNUMDOCINI")) wNumDoc = Trim(f->AsString());
-  wTOL->ExecutaInsertsLancamentosOcorrencia(I, prLinhas, wContab, DateToRef(GetDataLan()), wNumDoc);
+  if (!prLinhas) return;
+  // The rows held belong to the manager's current item; another stored item of the entry, posted
+  // again with it, takes its own stored rows.
+  std::unique_ptr<TSQLMGR> wGravadas;
+  TDAOFactory* wLinhas = prLinhas;
+  const int wOrdem = uLancamentoItemEntradaMGR_::Inteiro(I, "BDORDEM");
+  if (I != this && wOrdem != GetORDEM()) {
+    wGravadas.reset(TSQLMGR::CreateMgr(nullptr));
+    TTextoSQL w("select * from ");
+    w.Identificador(prLinhas->GetTableNamePhysicist());
+    w << " where BDCODEMP = " << uLancamentoItemEntradaMGR_::Inteiro(I, "BDCODEMP")
+      << " and BDCHAVE = " << uLancamentoItemEntradaMGR_::Inteiro(I, "BDCHAVE") << " and BDORDEM = " << wOrdem;
+    wGravadas->CommandText(w.Texto());
+    wLinhas = wGravadas.get();
+  }
+  if (wLinhas->IsEmpty()) return;
+  std::string wNumDoc;
+  if (TDAOFactory* H = GetParent(); H && !H->IsEmpty())
+    if (TField* f = H->FindField("BDNUMDOCINI")) wNumDoc = Trim(f->AsString());
+  if (wNumDoc.empty()) wNumDoc = FNRDOC;
+  wTOL->ExecutaInsertsLancamentosOcorrencia(I, wLinhas, wContab, DateToRef(GetDataLan()), wNumDoc);
 }
 
 bool TLancamentoItemEntradaMGR::ExcluiLancOnLineInconsistente() {
