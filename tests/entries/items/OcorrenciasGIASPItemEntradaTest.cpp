@@ -3,7 +3,8 @@
 // save replaces them and saving another item of the entry keeps them; a company outside Sao Paulo
 // gets none; an import stages one pair per item on the managers its CreateMgr makes, also when the
 // accounting period is refused; in a re-accounting only the entry's last item makes them; a line
-// flagged inconsistent loses its staged occurrences.
+// flagged inconsistent loses its staged occurrences. Imported goods items of a Rio Grande do Sul
+// company stage their E115 rows on the managers their CreateMgr makes.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -256,4 +259,59 @@ TEST_F(OcorrenciasGIASPItemEntrada, ALineFlaggedInconsistentLosesOnlyItsOwnStage
     EXPECT_TRUE(wOco->SearchKey("BDCODEMP;BDCODTIPOOCOGIA;BDCHAVEOCOGIASP",
                                 {Variant(7), Variant(wTOL->GetCODTIPOOCOGIA()), Variant(wTOL->GetCHAVEOCOGIASP())}));
   }
+}
+
+TEST_F(OcorrenciasGIASPItemEntrada, ImportedItemsOfARioGrandeDoSulCompanyStageTheirE115RowsOnTheManagersTheirCreateMgrMakes) {
+  SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF, BDCODPLAE115) values (7, 'RS', 23, 5)");
+  SQL("insert into OKA_BASE_TPLAIMPE115 values (5, 'Plano', 'FALSE', 0)");
+  SQL("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) values "
+      "(1002, 5, 'RS000002', 'Contábil')");
+  for (const char* wNat : {"1102000", "5102000"})
+    SQL(std::string("insert into OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, "
+                    "BDINFCOMP) values (5, ") +
+        (wNat[0] == '1' ? "1" : "2") + ", 1002, 23, " + wNat + ", 'geral')");
+  Empresa("RS", 23);
+  auto wImporta = [&](TLancamentoItemEntSaiMGR* I, int prNat) {
+    I->SetDataLan(EncodeDate(2024, 3, 5));
+    I->SetDaoEmpresa(FEmpresa.get());
+    I->Append();
+    I->SetCODEMP(7);
+    I->SetCHAVE(15);
+    I->SetORDEM(1);
+    I->SetCODNAT(prNat);
+    I->SetVLRCONTAB(Moeda("100.25"));
+    I->Post();
+    I->LancaAjusteSpedE115(nullptr);
+    I->SetDaoEmpresa(nullptr);
+  };
+  // Incoming.
+  Cabecalho(true);
+  auto* E = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+  wImporta(E, 1102000);
+  TDAOFactory* wE115 = E->GetOKA_EMP_TAJUICMSE115DAO();
+  ASSERT_NE(wE115, nullptr);
+  ASSERT_EQ(wE115->RecordCount(), 1);
+  ASSERT_EQ(E->GetTOL_OKA_EMP_TMOVPADRAOE115DAO()->RecordCount(), 1);
+  wE115->First();
+  EXPECT_DOUBLE_EQ(wE115->FN("BDVLRINFADI").AsFloat(), 100.25);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE115"), 0);
+  // Outgoing: the same managers, at their own places of the exit's on-line list.
+  auto* HS = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+  HS->Append();
+  HS->SetCODEMP(7);
+  HS->SetCHAVE(15);
+  HS->Post();
+  auto* S = TLancamentoItemSaidaMGR::CreateMgr(HS, true, true);
+  ASSERT_EQ(S->FListaDAOOnLine.size(), 8u);
+  EXPECT_EQ(S->FListaDAOOnLine[6], S->GetOKA_EMP_TAJUICMSE115DAO());
+  EXPECT_EQ(S->FListaDAOOnLine[7], S->GetTOL_OKA_EMP_TMOVPADRAOE115DAO());
+  ASSERT_NE(dynamic_cast<TTOL_OKA_EMP_TMOVSAIE115MGR*>(S->GetTOL_OKA_EMP_TMOVPADRAOE115DAO()), nullptr);
+  EXPECT_EQ(S->GetOKA_EMP_TAJUICMSE115DAO()->GetParent(), nullptr);
+  wImporta(S, 5102000);
+  EXPECT_EQ(S->GetOKA_EMP_TAJUICMSE115DAO()->RecordCount(), 1);
+  EXPECT_EQ(S->GetTOL_OKA_EMP_TMOVPADRAOE115DAO()->RecordCount(), 1);
+  // Not imported, no such managers.
+  auto* T = TLancamentoItemSaidaMGR::CreateMgr(HS, true, false);
+  EXPECT_EQ(T->GetOKA_EMP_TAJUICMSE115DAO(), nullptr);
+  EXPECT_TRUE(T->FListaDAOOnLine.empty());
 }
