@@ -90,6 +90,15 @@ public:
   // occurrences, then, for a note that is not cancelled, every posting PlanoLancamentosItemEntrada
   // decides, on the accounts of its formula or kind (a posting without accounts writes nothing).
   void GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDesconto_Ret, bool prDifalLancado) override;
+  // The postings of the item in a re-accounting: the manager's own row (from the re-accounting
+  // query, which carries the header's values) posts the families chosen, with its own withholding,
+  // deduction and rural-producer aggregates, never for the partnership company; nothing for a
+  // cancelled note. The entry's discount and withholdings go with it when prContabilizaDesconto_Ret
+  // (the first item of its entry); the anticipation, FCP-ST, ICMS CONC, FCP, IVA-MVA and presumed
+  // credit are not re-accounted. Outside a validation, the GIA-SP occurrences follow.
+  void GetInsertsOnlineRecontabilizacao(bool prContabilizaDesconto_Ret, const TTipoRecontabiliza& prEscolhas,
+                                        bool prDifalLancado);
+  using TLancamentoItemEntrada::GetInsertsOnlineRecontabilizacao;
   // The values of the item's postings (the accounts of the discount list are looked up here: the
   // discount goes with the item only when its list has a credit account).
   TDadosLancamentoItemEntrada DadosLancamento(TDAOFactory* prItem, bool prContabilizaDesconto_Ret,
@@ -136,6 +145,10 @@ protected:
   // of the item's earlier occurrences and the new ones go to the accounting run's statements.
   virtual void GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas);
   virtual bool PodeContabilizar(int prEmpresa);
+  // Writes the postings of a plan, on the accounts of each formula or kind (a posting without
+  // accounts writes nothing).
+  void PostaLancamentos(const std::vector<TLancamentoOnlineItemEntrada>& prPlano, TDAOFactory* prItem,
+                        bool prRecontabilizacao);
   // Whether the item's nature allows PIS and COFINS postings under the return rule (1 yes, 0 no,
   // -1 unknown): the natures flagged as returns, loaded once outside the incoming screen.
   int NaturezaDevolucao(int prCodNat);

@@ -6,6 +6,7 @@
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -237,17 +238,96 @@ void TLancamentoItemEntradaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
   else if (TField* f = Campo(I, "BDOBSERVACAO"))
     SetObservacao(f->AsString());
   SetArrayComplementoHistorico(I);
-  for (const TLancamentoOnlineItemEntrada& l :
-       PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado))) {
-    auto c = GetContas(l.Formula, l.Tipo, false, false, FDataLan, I);
+  PostaLancamentos(PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado)), I, false);
+  SetLimpaArrayComplemento();
+}
+
+void TLancamentoItemEntradaMGR::PostaLancamentos(const std::vector<TLancamentoOnlineItemEntrada>& prPlano,
+                                                 TDAOFactory* prItem, bool prRecontabilizacao) {
+  for (const TLancamentoOnlineItemEntrada& l : prPlano) {
+    // The discount lists by nature are never asked as a re-accounting.
+    const bool wRecont = prRecontabilizacao && l.Tipo != ttoDESCNAT;
+    auto c = GetContas(l.Formula, l.Tipo, wRecont, false, FDataLan, prItem);
     if (!c) continue;
     const TDC wLado = l.Lado == 'D' ? TDC::D : l.Lado == 'C' ? TDC::C : TDC::T;
     // The rate differential is marked while it is posted (its cost centres take the debit side).
     FDifAliq = l.Historico == thvLancEntr_DifAliq;
-    ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVENT", I, l.Historico, l.SCP);
+    ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVENT", prItem, l.Historico, l.SCP);
     FDifAliq = false;
   }
+}
+
+void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabilizaDesconto_Ret,
+                                                                 const TTipoRecontabiliza& prEscolhas,
+                                                                 bool prDifalLancado) {
+  using namespace uLancamentoItemEntradaMGR_;
+  DecideOnlinePorRateio(this);
+  TLancamentoItemEntrada::GetInsertsOnlineRecontabilizacao();
+  if (!GetValidarLancamento()) LancaAjusteSpedE115(nullptr);
+  TField* wSituacao = FindField("BDCODSITNF");
+  if (TVerificaoNotasCanceladas::IsCancelada(wSituacao ? wSituacao->AsInteger() : GetSituacaoNota())) return;
+  SetContabilizaDesconto(true, false);
+  SetContabilizaRetencao(true, false);
+  SetArrayComplementoHistoricoPlanoTroca(this);
+  // The withholding and deduction rows are the manager's own aggregates in a re-accounting.
+  if (TDAOFactory* r = GetAggregate("TRetencaoEntradaMGR")) SetRetencaoPadraoMGR(r);
+  if (TDAOFactory* r = GetAggregate("TOKA_EMP_TMOVENTDEDMGR")) SetDeducaoINSSMGR(r);
+  TDadosLancamentoItemEntrada d;
+  d.Recontabilizacao = true;
+  d.EscolhaDadosLan = prEscolhas.DadosLan;
+  d.EscolhaICMS = prEscolhas.ICMS;
+  d.EscolhaIPI = prEscolhas.IPI;
+  d.EscolhaPis = prEscolhas.Pis;
+  d.EscolhaCofins = prEscolhas.Cofins;
+  d.Validando = GetValidarLancamento();
+  d.PorRateio = GetOnlinePorRateio();
+  d.Valor = Moeda(this, "BDVLRCONTAB");
+  d.ContabilizaDesconto = prContabilizaDesconto_Ret;
+  d.ContabilizaRetencao = prContabilizaDesconto_Ret;
+  if (const TTipoIntImp* T = GetTipoIntImp()) {
+    d.TipoDesconto = T->FTIPOINTDESCONTO;
+    d.TipoICMS = T->FTIPOINTICMS;
+    d.TipoIPI = T->FTIPOINTIPI;
+    d.TipoPIS = T->FTIPOINTPIS;
+    d.TipoCOFINS = T->FTIPOINTCOFINS;
+  }
+  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? Moeda(this, "BDDESCONTO") : Moeda(this, "BDDESCONTONOTA");
+  TDAOFactory* H = TemLinha(GetParent()) ? GetParent() : nullptr;
+  d.CondPgto = FindField("BDCONDPGTO") ? Inteiro(this, "BDCONDPGTO") : Inteiro(H, "BDCONDPGTO");
+  if (!d.PorRateio && d.EscolhaDadosLan) {
+    if (d.Desconto > Currency() && (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
+      std::optional<TConf_Online_Lista> wLista;
+      if (d.TipoDesconto != tiNotaCFOPDesc) {
+        wLista = GetContas("ENTDESC", ttoDESC, true, false, FDataLan, this);
+      } else if (d.CondPgto >= 0 && d.CondPgto <= 2) {
+        static const char* const cNat[] = {"NATVDESC", "NATPDESC", "NATODESC"};
+        wLista = GetContas(cNat[d.CondPgto], ttoDESCNAT, false, false, FDataLan, this);
+      }
+      d.DescontoTemCredito = wLista && wLista->wCreditoProv > 0;
+    }
+    GetRetencaoCalculada(this, FRetencaoPadraoMGR, d.Retencoes, false, GetAggregate("TOKA_EMP_TMOVENTFUNRURALMGR"),
+                         FDeducaoINSSMGR);
+  }
+  d.ICMS = Moeda(this, "BDVLRICMS");
+  d.ST = Moeda(this, "BDVLRST");
+  d.IPI = Moeda(this, "BDVLRIPI");
+  d.PIS = Moeda(this, "BDVLRPIS");
+  d.COFINS = Moeda(this, "BDVLRCOFINS");
+  d.Diferencial = Moeda(this, "BDVLRDIFENTALIQ");
+  d.FCPDest = Moeda(this, "BDVLR_FCP_UF_DEST");
+  d.DifalDest = Moeda(this, "BDVLRICMS_UF_DEST");
+  d.DifalRem = Moeda(this, "BDVLRICMS_UF_REM");
+  d.DifalJaLancado = prDifalLancado;
+  if (d.TipoICMS == cTipoIntICMSSimplesNacional) {
+    const int wRef = DateToRef(FDataLan);
+    d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
+    d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
+  }
+  PostaLancamentos(PlanoLancamentosItemEntrada(d), this, true);
   SetLimpaArrayComplemento();
+  SetContabilizaDesconto(true, true);
+  SetContabilizaRetencao(true, true);
+  if (!GetValidarLancamento()) LancaOcorrenciaGIASP(nullptr);
 }
 
 void TLancamentoItemEntradaMGR::PassoFolha(TDAOFactory* prItem) {
