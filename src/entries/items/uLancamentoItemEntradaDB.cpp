@@ -6,6 +6,7 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
@@ -43,8 +44,9 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   w->SetAntecipacaoPR(wAntecipacaoPR);
   auto* wAntecipacao = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(w, prCad, prIntegracao);
   w->SetOKA_EMP_TMOVENTANTIMPMGR(wAntecipacao);
-  // The item's postings go with its save.
+  // The item's postings go with its save; outside imports, split over the items' cost centres.
   w->Criar_Contabilizacao(100);
+  if (!prIntegracao) w->SetOKA_EMP_TMOVCCENT(TOKA_EMP_TMOVCCENTMGR::CreateMgr(w));
   if (prIntegracao) {
     // The rows an import stages beside its postings: E115 adjustments and their links, GIA-SP
     // occurrences and their trace rows. They hold the rows of every entry of the import, so they
@@ -86,6 +88,7 @@ bool TLancamentoItemEntradaMGR::Inicializa() {
   TLancamentoItemEntrada::Inicializa();
   FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
   FAntecipacao = FAntecipacaoPR = nullptr;
+  FCentroCusto = nullptr;
   FOKA_EMP_TMOVOCO_GIASPDAO = FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
   return true;
 }

@@ -13,6 +13,8 @@
 namespace escrita {
 
 class TTOL_OKA_EMP_TMOVENT_SERMGR;
+class TOKA_EMP_TMOVCCPADRAO_YKMGR;
+enum TTipoOperacaoCC : int;
 
 class TLancamentoItemEntrada : public TLancamentoItemEntSaiMGR {
   KVT_CLASS(TLancamentoItemEntrada, TLancamentoItemEntSaiMGR)
@@ -104,6 +106,21 @@ public:
   TDadosLancamentoItemEntrada DadosLancamento(TDAOFactory* prItem, bool prContabilizaDesconto_Ret,
                                               bool prDifalLancado);
 
+  // ---- Cost centres of the postings ----
+  // The cost-centre lines of the entry's items (created by CreateMgr outside imports; handed
+  // otherwise).
+  void SetOKA_EMP_TMOVCCENT(TOKA_EMP_TMOVCCPADRAO_YKMGR* prCC);
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* GetOKA_EMP_TMOVCCENT() const { return FCentroCusto; }
+  // The base's posting, then its cost-centre split: a withholding, tax or discount is split only
+  // when the company's cost-centre plan says so (taxes on the opposite side of their lines); the
+  // sender and destination DIFAL, the presumed credit's reversal and the anticipation never are.
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
+                    const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
+                    bool prPorSCP) override;
+  // Splits the posting just written over the item's cost-centre lines (outside a validation and
+  // outside imports).
+  void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, TTipoOperacaoCC prOperacao);
+
   // ICMS anticipation of the item: the company's anticipation kind 0 takes the Parana rows (BDVLRANT),
   // any other the anticipation rows (BDIMPRECOLHER); over the rows held, or the stored rows.
   Currency GetValorAntecipacao(TDAOFactory* prItem, int prOrdem, bool prDoBanco);
@@ -160,6 +177,7 @@ public:
 private:
   TDAOFactory* FAntecipacao = nullptr;
   TDAOFactory* FAntecipacaoPR = nullptr;
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* FCentroCusto = nullptr;
   TDAOFactory* FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
   TDAOFactory* FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;

@@ -4,6 +4,8 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -91,6 +93,9 @@ void TLancamentoItemEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KV
 
 bool TLancamentoItemEntradaMGR::OnLine() {
   FCPFParticipante = DocumentoPessoaFisica(DocumentoParticipante());
+  // The cost-centre lines of the entry's stored items; those held for the edited item stay.
+  if (FCentroCusto && !Importando() && !IsEmpty())
+    FCentroCusto->getCCRatBanco(Conexao(), GetCODEMP(), GetCHAVE(), GetORDEM());
   return TLancamentoItemEntrada::OnLine();
 }
 
@@ -370,6 +375,76 @@ void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TDAOFactory* prItem) {
   }
 }
 
+void TLancamentoItemEntradaMGR::SetOKA_EMP_TMOVCCENT(TOKA_EMP_TMOVCCPADRAO_YKMGR* prCC) { FCentroCusto = Liga(prCC); }
+
+bool TLancamentoItemEntradaMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,
+                                             TDateTime prData, const std::string& prTabelaVinculo,
+                                             TDAOFactory* prItem, int prTipoHistorico, bool prPorSCP) {
+  if (!TLancamentoItemEntrada::ADDOnlineMov(prDC, prContas, prValor, prData, prTabelaVinculo, prItem, prTipoHistorico,
+                                            prPorSCP))
+    return false;
+  TTipoOperacaoCC wOperacao = tocNenhum;
+  switch (prTipoHistorico) {
+    case thvLancEntr_Royalties: case thvLancEntr_RetPIS: case thvLancEntr_RetCofins: case thvLancEntr_RetCS:
+    case thvLancEntr_RetIR: case thvLancEntr_RetINSS: case thvLancEntr_RetISS: case thvLancEntr_RetFunRural:
+    case thvLancEntr_RETINSS15: case thvLancEntr_RETINSS20: case thvLancEntr_RETINSS25:
+      wOperacao = tocRetencao;
+      break;
+    case thvLancEntr_ICMS: case thvLancEntr_ICMSST: case thvLancEntr_IPI: case thvLancEntr_PIS:
+    case thvLancEntr_Cofins: case thvLancEntr_DifAliq: case thvLancEnt_ICMSFCPST: case thvLancEnt_ICMSCONC:
+    case thvLancEnt_ICMSFCPOP:
+      wOperacao = tocImposto;
+      break;
+    // The destination and sender DIFAL, the presumed credit's reversal and the anticipation never go
+    // to the cost centres.
+    case thvLancEntr_FCP_UF_Destino: case thvLancEntr_Difal_UF_Destino: case thvLancEntr_Difal_UF_Remetente:
+    case thvLancEnt_ICMSESTORNO: case thvLancEntr_Antecipacao:
+      return true;
+    case thvLancEntr_Desconto:
+      wOperacao = tocDesconto;
+      break;
+    default:
+      break;
+  }
+  // The taxes of an item posted through its apportionment go with the apportionment's cost centres.
+  const bool wImpostoRateado = prTipoHistorico == thvLancEntr_ICMS || prTipoHistorico == thvLancEntr_ICMSST ||
+                               prTipoHistorico == thvLancEntr_IPI || prTipoHistorico == thvLancEntr_PIS ||
+                               prTipoHistorico == thvLancEntr_Cofins || prTipoHistorico == thvLancEntr_DifAliq ||
+                               prTipoHistorico == thvLancEnt_ICMSFCPST;
+  if (wImpostoRateado && GetOnlinePorRateio()) return true;
+  SetDadosCC(prItem, RoundCurrency(prValor, 4), prPorSCP, prDC, wOperacao);
+  return true;
+}
+
+void TLancamentoItemEntradaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC,
+                                           TTipoOperacaoCC prOperacao) {
+  using namespace uLancamentoItemEntradaMGR_;
+  if (prOperacao == tocImposto || prOperacao == tocRetencao || prOperacao == tocDesconto) {
+    // Taxes, withholdings and discounts are split only when the company's cost-centre plan says so.
+    TDAOFactory* C = GetDaoCadCC();
+    if (!C || C->IsEmpty()) return;
+    TField* f = C->FindField(prOperacao == tocImposto    ? "bdrateioimpostos"
+                             : prOperacao == tocRetencao ? "BDRATEIORETENCOES"
+                                                         : "BDRATEIODESCONTOS");
+    if (!f || !f->AsBoolean()) return;
+  }
+  if (GetValidarLancamento() || Importando() || !FCentroCusto) return;
+  TDAOFactory* I = prItem ? prItem : this;
+  const int wEmp = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
+  FCentroCusto->SetEmpresa(wEmp);
+  FCentroCusto->SetBDChave(Inteiro(I, "BDCHAVE"));
+  FCentroCusto->SetBDOrdem(Inteiro(I, "BDORDEM"));
+  FCentroCusto->SetOrdemRat(0);
+  // Whether the list of the posting allows posting by CFOP (the on-line pass keeps it).
+  FCentroCusto->SetContabilizaCFOP(TLancamentoItemPadraoMGR::GetContabilizaCFOP());
+  FCentroCusto->SetChaveLanOnline(FChaveContabilidade);
+  const int wSCP = prPorSCP ? GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmp) : 0;
+  const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
+  // Taxes and withholdings fall on the opposite side of their lines; every other value on its own.
+  const bool wLadoFixo = prOperacao != tocImposto && prOperacao != tocRetencao;
+  FCentroCusto->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP >= 1 ? wSCP : 0, wLadoFixo, wLado);
+}
+
 void TLancamentoItemEntradaMGR::GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas) {
   TDAOFactory* I = prItem ? prItem : this;
   if (Importando()) {
@@ -420,6 +495,7 @@ void TLancamentoItemEntradaMGR::Notification(TComponent* prComponent, TOperation
   if (prOperation != opRemove) return;
   if (prComponent == FAntecipacao) FAntecipacao = nullptr;
   if (prComponent == FAntecipacaoPR) FAntecipacaoPR = nullptr;
+  if (prComponent == FCentroCusto) FCentroCusto = nullptr;
   if (prComponent == FOKA_EMP_TMOVOCO_GIASPDAO) FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
   if (prComponent == FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO) FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
 }
