@@ -162,8 +162,13 @@ protected:
   // of the item's earlier occurrences and the new ones go to the accounting run's statements.
   virtual void GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas);
   virtual bool PodeContabilizar(int prEmpresa);
+  // Whether the company's DIME configuration (BDCODCONFDIMESC of the company data) has the presumed
+  // credit; the query is kept and read again for another configuration or outside imports. False
+  // without a configuration or where the DIME configurations are not installed.
+  bool CreditoPresumidoDIME(TDAOFactory* prItem);
   // Writes the postings of a plan, on the accounts of each formula or kind (a posting without
-  // accounts writes nothing).
+  // accounts writes nothing; the presumed credit only when its list and the ICMS list both have a
+  // debit account, its credit account being the ICMS debit account).
   void PostaLancamentos(const std::vector<TLancamentoOnlineItemEntrada>& prPlano, TDAOFactory* prItem,
                         bool prRecontabilizacao);
   // Whether the item's nature allows PIS and COFINS postings under the return rule (1 yes, 0 no,
@@ -178,6 +183,8 @@ private:
   TDAOFactory* FAntecipacao = nullptr;
   TDAOFactory* FAntecipacaoPR = nullptr;
   TOKA_EMP_TMOVCCPADRAO_YKMGR* FCentroCusto = nullptr;
+  TDAOFactory* FConfDime = nullptr;  // owned (child component), created at the first need
+  std::string FSQLConfDime;
   TDAOFactory* FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
   TDAOFactory* FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;

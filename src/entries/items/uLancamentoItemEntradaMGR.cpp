@@ -182,6 +182,9 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
     d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
     d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
   }
+  // The presumed credit of the company's DIME configuration, asked when the ICMS is posted.
+  if (d.ICMS > Currency() && (d.TipoICMS == cTipoIntICMSNotaNota || (d.TipoICMS == cTipoIntICMSSimplesNacional && d.GuiaSNICMS)))
+    d.CreditoPresumido = CreditoPresumidoDIME(I);
   // PIS and COFINS of a company of taxation form 1 and federal enrolment 3 go only with returns.
   TField* wForma = CampoEmpresa(I, "BDFORMATRIBUTACAO");
   TField* wEnq = CampoEmpresa(I, "BDCODENQFED");
@@ -254,6 +257,11 @@ void TLancamentoItemEntradaMGR::PostaLancamentos(const std::vector<TLancamentoOn
     const bool wRecont = prRecontabilizacao && l.Tipo != ttoDESCNAT;
     auto c = GetContas(l.Formula, l.Tipo, wRecont, false, FDataLan, prItem);
     if (!c) continue;
+    if (l.Tipo == ttoCREDPRESUMIDO) {
+      auto wICMS = GetContas("", ttoICMS, wRecont, false, FDataLan, prItem);
+      if (!wICMS || c->wDebitoProv <= 0 || wICMS->wDebitoProv <= 0) continue;
+      c->wCreditoProv = wICMS->wDebitoProv;
+    }
     const TDC wLado = l.Lado == 'D' ? TDC::D : l.Lado == 'C' ? TDC::C : TDC::T;
     // The rate differential is marked while it is posted (its cost centres take the debit side).
     FDifAliq = l.Historico == thvLancEntr_DifAliq;
@@ -373,6 +381,19 @@ void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TDAOFactory* prItem) {
     case 0: GravaOcorrenciasGIASP(prItem, FDiferencialAliquotaPR); break;
     default: break;
   }
+}
+
+bool TLancamentoItemEntradaMGR::CreditoPresumidoDIME(TDAOFactory* prItem) {
+  TField* f = CampoEmpresa(prItem ? prItem : this, "BDCODCONFDIMESC");
+  if (!f || f->IsNull() || !Conexao().ExisteTabela("OKA_ESTADOS_TCONFDIMESC")) return false;
+  TTextoSQL w("SELECT BDCREDITOPRESUMIDO FROM OKA_ESTADOS_TCONFDIMESC WHERE BDCODCONFDIMESC = ");
+  w << f->AsInteger();
+  if (!FConfDime) FConfDime = TSQLMGR::CreateMgr(this);
+  if (w.Texto() != FSQLConfDime || !Importando()) {
+    FConfDime->CommandText(w.Texto());
+    FSQLConfDime = w.Texto();
+  }
+  return !FConfDime->IsEmpty() && FConfDime->FieldByName("BDCREDITOPRESUMIDO").AsBoolean();
 }
 
 void TLancamentoItemEntradaMGR::SetOKA_EMP_TMOVCCENT(TOKA_EMP_TMOVCCPADRAO_YKMGR* prCC) { FCentroCusto = Liga(prCC); }
@@ -496,6 +517,7 @@ void TLancamentoItemEntradaMGR::Notification(TComponent* prComponent, TOperation
   if (prComponent == FAntecipacao) FAntecipacao = nullptr;
   if (prComponent == FAntecipacaoPR) FAntecipacaoPR = nullptr;
   if (prComponent == FCentroCusto) FCentroCusto = nullptr;
+  if (prComponent == FConfDime) FConfDime = nullptr;
   if (prComponent == FOKA_EMP_TMOVOCO_GIASPDAO) FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
   if (prComponent == FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO) FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
 }

@@ -1,6 +1,7 @@
 // The postings of an incoming item in a re-accounting, from the row of the re-accounting query:
 // the accounting value with the discount and the withholdings (never for the partnership
-// company), the tax families chosen, nothing for a cancelled note.
+// company), the tax families chosen, nothing for a cancelled note. On save, the presumed credit of
+// the company's DIME configuration reverses the ICMS.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,11 @@ class TItemEntradaRecontabiliza_Teste : public TLancamentoItemEntradaMGR {
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
   std::vector<std::string> FLancamentos;
+  std::vector<std::string> FContas;  // "formula debit/credit" of each posting
   bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime, const std::string&,
                     TDAOFactory*, int, bool prPorSCP) override {
+    FContas.push_back(prContas->wFormulaBusca + " " + std::to_string(prContas->wDebitoProv) + "/" +
+                      std::to_string(prContas->wCreditoProv));
     const char* wLado = prDC == TDC::D ? "D" : prDC == TDC::C ? "C" : "T";
     FLancamentos.push_back(std::string(wLado) + " " + prValor.ToFixed(2, '.') + " " + prContas->wFormulaBusca +
                            (prPorSCP ? " SCP" : ""));
@@ -121,4 +125,39 @@ TEST_F(RecontabilizacaoItemEntrada, OnlyTheChosenFamiliesAndNothingForACancelled
   I->FLancamentos.clear();
   I->GetInsertsOnlineRecontabilizacao(true, TTipoRecontabiliza{}, false);
   EXPECT_TRUE(I->FLancamentos.empty());
+}
+
+TEST_F(RecontabilizacaoItemEntrada, OnSaveThePresumedCreditOfTheDimeConfigurationReversesTheIcms) {
+  using V = std::vector<std::string>;
+  Conf(6, "NATVCREDPRESUMIDO(1102000)", 70, 71);
+  SQL("create table OKA_ESTADOS_TCONFDIMESC (BDCODCONFDIMESC integer not null primary key, BDCREDITOPRESUMIDO "
+      "varchar(5))");
+  SQL("insert into OKA_ESTADOS_TCONFDIMESC values (4, 'TRUE')");
+  SQL("insert into OKA_ESTADOS_TCONFDIMESC values (5, 'FALSE')");
+  std::unique_ptr<TSQLMGR> wEmpresa(TSQLMGR::CreateMgr(nullptr));
+  I->SetDaoEmpresa(wEmpresa.get());
+  FRetencao->CommandText("select cast(0 as numeric(18,4)) as BDVLRPIS from rdb$database");
+  Linha(0, "0", "12");
+  struct {
+    const char* Configuracao;
+    V Contas;
+  } wCasos[] = {
+      {"4", {"NATVLAN(1102000) 10/20", "NATVICMS(1102000) 60/61", "NATVCREDPRESUMIDO(1102000) 70/60"}},
+      {"5", {"NATVLAN(1102000) 10/20", "NATVICMS(1102000) 60/61"}},
+      {"null", {"NATVLAN(1102000) 10/20", "NATVICMS(1102000) 60/61"}},
+  };
+  for (const auto& c : wCasos) {
+    wEmpresa->CommandText(std::string("select 7 as BDCODEMP, cast(") + c.Configuracao +
+                          " as integer) as BDCODCONFDIMESC from RDB$DATABASE");
+    I->FContas.clear();
+    I->GetInsertsOnline(nullptr, false, false);
+    EXPECT_EQ(I->FContas, c.Contas) << c.Configuracao;
+  }
+  // Without a debit account in the presumed credit's list nothing is reversed.
+  SQL("update TCONF_CONTAS_ONLINE set BDCONTADEBPROV = null where BDCHAVE = 6");
+  wEmpresa->CommandText("select 7 as BDCODEMP, 4 as BDCODCONFDIMESC from RDB$DATABASE");
+  I->FContas.clear();
+  I->GetInsertsOnline(nullptr, false, false);
+  EXPECT_EQ(I->FContas, (V{"NATVLAN(1102000) 10/20", "NATVICMS(1102000) 60/61"}));
+  I->SetDaoEmpresa(nullptr);
 }
