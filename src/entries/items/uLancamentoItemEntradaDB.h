@@ -2,6 +2,7 @@
 // Item lines of incoming goods entries (OKA_EMP_TMOVENTITENS), dataset "tbMovimentoEntradaItens".
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,6 +163,11 @@ protected:
   // of the item's earlier occurrences and the new ones go to the accounting run's statements.
   virtual void GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas);
   virtual bool PodeContabilizar(int prEmpresa);
+  // The down payment of the entry (its first installment of order 0): the installments' payment
+  // manager receives the item's nature, the document number and the accounts of "ENTPARENT"; on save
+  // (outside a validation) also the item, installment and payment orders 1, the participant and the
+  // movement kinds; in a re-accounting neither the participant nor the kinds.
+  void EntradaParcela(TDAOFactory* prItem, bool prRecontabilizacao);
   // Whether the company's DIME configuration (BDCODCONFDIMESC of the company data) has the presumed
   // credit; the query is kept and read again for another configuration or outside imports. False
   // without a configuration or where the DIME configurations are not installed.
@@ -183,7 +189,9 @@ private:
   TDAOFactory* FAntecipacao = nullptr;
   TDAOFactory* FAntecipacaoPR = nullptr;
   TOKA_EMP_TMOVCCPADRAO_YKMGR* FCentroCusto = nullptr;
-  TDAOFactory* FConfDime = nullptr;  // owned (child component), created at the first need
+  TDAOFactory* FConfDime = nullptr;
+  // The accounts of the down payment, lent to the payment manager.
+  std::optional<TConf_Online_Lista> FContasEntradaParcela;  // owned (child component), created at the first need
   std::string FSQLConfDime;
   TDAOFactory* FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
   TDAOFactory* FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;

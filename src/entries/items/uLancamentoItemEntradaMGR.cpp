@@ -5,6 +5,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -247,7 +248,37 @@ void TLancamentoItemEntradaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
     SetObservacao(f->AsString());
   SetArrayComplementoHistorico(I);
   PostaLancamentos(PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado)), I, false);
+  EntradaParcela(I, false);
   SetLimpaArrayComplemento();
+}
+
+void TLancamentoItemEntradaMGR::EntradaParcela(TDAOFactory* prItem, bool prRecontabilizacao) {
+  using namespace uLancamentoItemEntradaMGR_;
+  TDAOFactory* I = prItem ? prItem : this;
+  TDAOFactory* H = GetParent();
+  TDAOFactory* P = H ? H->GetAggregate("TMovParEntMGR") : nullptr;
+  if (!TemLinha(P)) return;
+  const int wRecNo = P->GetRecNo();
+  P->First();
+  const bool wEntrada = !P->Eof() && P->FindField("BDPARCELAPAR") && !P->FieldByName("BDPARCELAPAR").IsNull() &&
+                        P->FieldByName("BDPARCELAPAR").AsInteger() == 0;
+  auto* G = dynamic_cast<TMovParPgtoMGR*>(P->GetAggregate("TMovParPgtoEntMGR"));
+  if (wRecNo > 0) P->SetRecNo(wRecNo);
+  if (!wEntrada || !G) return;
+  G->SetCodNatureza(Inteiro(I, "BDCODNAT"));
+  G->SetNrDoc(Variant(FNRDOC));
+  FContasEntradaParcela = GetContas("ENTPARENT", ttoENTRADAPARCELA, prRecontabilizacao, true, FDataLan, I);
+  G->SetContas(FContasEntradaParcela ? &*FContasEntradaParcela : nullptr);
+  if (GetValidarLancamento()) return;
+  G->SetChave(Inteiro(I, "BDCHAVE"));
+  G->SetOrdemPar(1);
+  G->SetCODEMP_MGR(Variant(Inteiro(I, "BDCODEMP")));
+  G->SetCHAVE_MGR(Variant(Inteiro(I, "BDCHAVE")));
+  G->SetOrdemPgto(1);
+  if (prRecontabilizacao) return;
+  G->SetCODTER_MGR(FParticipante);
+  G->SetTIPOMOVIMENTO_MGR(tmEntradas);
+  G->SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpEntradaParcela);
 }
 
 void TLancamentoItemEntradaMGR::PostaLancamentos(const std::vector<TLancamentoOnlineItemEntrada>& prPlano,
@@ -337,6 +368,7 @@ void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabil
     d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
   }
   PostaLancamentos(PlanoLancamentosItemEntrada(d), this, true);
+  if (prEscolhas.DadosLan) EntradaParcela(this, true);
   SetLimpaArrayComplemento();
   SetContabilizaDesconto(true, true);
   SetContabilizaRetencao(true, true);

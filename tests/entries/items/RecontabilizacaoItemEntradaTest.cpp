@@ -1,7 +1,8 @@
 // The postings of an incoming item in a re-accounting, from the row of the re-accounting query:
 // the accounting value with the discount and the withholdings (never for the partnership
 // company), the tax families chosen, nothing for a cancelled note. On save, the presumed credit of
-// the company's DIME configuration reverses the ICMS.
+// the company's DIME configuration reverses the ICMS. The down payment of the entry is handed to its
+// installments' payment manager.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -25,6 +29,7 @@ class TItemEntradaRecontabiliza_Teste : public TLancamentoItemEntradaMGR {
 
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  using TLancamentoItemEntradaMGR::EntradaParcela;
   std::vector<std::string> FLancamentos;
   std::vector<std::string> FContas;  // "formula debit/credit" of each posting
   bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime, const std::string&,
@@ -160,4 +165,47 @@ TEST_F(RecontabilizacaoItemEntrada, OnSaveThePresumedCreditOfTheDimeConfiguratio
   I->GetInsertsOnline(nullptr, false, false);
   EXPECT_EQ(I->FContas, (V{"NATVLAN(1102000) 10/20", "NATVICMS(1102000) 60/61"}));
   I->SetDaoEmpresa(nullptr);
+}
+
+TEST_F(RecontabilizacaoItemEntrada, TheDownPaymentOfTheEntryIsHandedToItsInstallmentsPaymentManager) {
+  Conf(6, "ENTPARENT", 80, 81);
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
+  H->Append();
+  H->SetCODEMP(7);
+  H->SetCHAVE(15);
+  H->Post();
+  auto* P = TMovParEntMGR::CreateMgr(H, true, true);
+  auto* G = TMovParPgtoEntMGR::CreateMgr(P, true, true);
+  P->Append();
+  P->FN("BDCODEMP").SetAsInteger(7);
+  P->FN("BDCHAVE").SetAsInteger(15);
+  P->FN("BDORDEMPAR").SetAsInteger(1);
+  P->FN("BDPARCELAPAR").SetAsInteger(1);
+  P->Post();
+  auto* E = CriaMgrTabela<TItemEntradaRecontabiliza_Teste>(
+      H, LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+  E->SetDataLan(EncodeDate(2024, 3, 5));
+  E->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+  E->CommandText("select 7 as BDCODEMP, 15 as BDCHAVE, 1 as BDORDEM, 1102000 as BDCODNAT, cast(100 as numeric(18,4)) "
+                 "as BDVLRCONTAB, 0 as BDCODSITNF from RDB$DATABASE");
+  // The first installment is not a down payment: nothing is handed.
+  E->EntradaParcela(nullptr, false);
+  EXPECT_EQ(G->GetCodNatureza(), 0);
+  EXPECT_EQ(G->GetContas(), nullptr);
+  P->Edit();
+  P->FN("BDPARCELAPAR").SetAsInteger(0);
+  P->Post();
+  // A re-accounting hands the nature, the accounts and the orders, not the participant or the kinds.
+  E->EntradaParcela(nullptr, true);
+  EXPECT_EQ(G->GetCodNatureza(), 1102000);
+  ASSERT_NE(G->GetContas(), nullptr);
+  EXPECT_EQ(G->GetContas()->wDebitoProv, 80);
+  EXPECT_EQ(G->GetChave(), 15);
+  EXPECT_EQ(G->GetOrdemPar(), 1);
+  EXPECT_EQ(G->GetOrdemPgto(), 1);
+  EXPECT_EQ(G->GetTIPOMOVIMENTOPAGAMENTO_MGR(), tmpNenhum);
+  // On save the movement kinds too.
+  E->GetInsertsOnline(nullptr, true, false);
+  EXPECT_EQ(G->GetTIPOMOVIMENTO_MGR(), tmEntradas);
+  EXPECT_EQ(G->GetTIPOMOVIMENTOPAGAMENTO_MGR(), tmpEntradaParcela);
 }
