@@ -93,8 +93,9 @@ struct TDadosContabeisDemDoc {
 enum TDCDemDoc : int { dcdDebito, dcdCredito, dcdAmbos };
 
 // What a posting is, for its cost-centre split: the entry's value (always split), a tax of its own or a
-// withholding (split when the company's cost-centre plan says so), a factoring value (never split).
-enum TTipoOperacaoCC : int { tocNenhum, tocImposto, tocRetencao, tocSemRateio };
+// withholding (split when the company's cost-centre plan says so), a factoring value (never split), a
+// discount of an item (split when the plan says so).
+enum TTipoOperacaoCC : int { tocNenhum, tocImposto, tocRetencao, tocSemRateio, tocDesconto };
 
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR : public TOKA_EMP_TMOVDEMAISDOC_F100 {
   KVT_CLASS(TOKA_EMP_TMOVDEMAISDOC_F100MGR, TOKA_EMP_TMOVDEMAISDOC_F100)

@@ -545,6 +545,9 @@ public:
   // ---- state of the settlement being prepared (plain setters: they store the value only) -------
   void SetNrDoc(const Variant& prValor) { FNrDoc = prValor; }
   const Variant& GetNrDoc() const { return FNrDoc; }
+  // The nature of operation of the item whose down payment is posted.
+  void SetCodNatureza(int prValor) { FCodNatureza = prValor; }
+  int GetCodNatureza() const { return FCodNatureza; }
   // The account configuration list of the postings (lent by the caller, never freed here).
   void SetContas(TConf_Online_Lista* prContas) { FContas = prContas; }
   TConf_Online_Lista* GetContas() const { return FContas; }
@@ -579,6 +582,7 @@ protected:
   int FOrdemPar = 0;
   int FOrdemPgto = 0;
   Variant FNrDoc = Variant("0");
+  int FCodNatureza = 0;
   bool FIsImportacaoServMun = false;
   bool FImportacaoContabil = false;
   // Revenue codes of the entry's withholding rows (column -> value), from SetDAORetencoesBaixa.

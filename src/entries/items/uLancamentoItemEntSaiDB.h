@@ -116,6 +116,8 @@ public:
   // The E115 link rows of an import (handed by the side managers).
   void SetTOL_OKA_EMP_TMOVPADRAOE115DAO(TDAOFactory* prDao) { FTOL_OKA_EMP_TMOVPADRAOE115DAO = Liga(prDao); }
   void SetOKA_EMP_TAJUICMSE115DAO(TDAOFactory* prDao) { FOKA_EMP_TAJUICMSE115DAO = Liga(prDao); }
+  TDAOFactory* GetOKA_EMP_TAJUICMSE115DAO() const { return FOKA_EMP_TAJUICMSE115DAO; }
+  TDAOFactory* GetTOL_OKA_EMP_TMOVPADRAOE115DAO() const { return FTOL_OKA_EMP_TMOVPADRAOE115DAO; }
   // Opens "TfrDadosSpedLancamentoCST_CTR" for an item whose header is not being browsed.
   void ShowDadosSpedLancamentoCST_CTR(TComponent* prSender, TDAOFactory* prCTR);
 

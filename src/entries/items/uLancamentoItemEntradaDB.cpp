@@ -6,6 +6,11 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
+#include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 
 namespace escrita {
 
@@ -34,8 +39,36 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   auto* wDifPR = TOKA_EMP_TMOVENTDIFPRMGR::CreateMgr(w, prCad, false, prIntegracao);
   w->AddAggregateDAO(wDifPR);
   w->SetDiferencialAliquotaPR(wDifPR);
-  // The item's postings go with its save.
+  // The item's ICMS anticipation rows and its Parana anticipation rows, read by its postings.
+  auto* wAntecipacaoPR = TOKA_EMP_TMOVENTANTPRMGR::CreateMgr(w, prCad, false, prIntegracao);
+  w->SetAntecipacaoPR(wAntecipacaoPR);
+  auto* wAntecipacao = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(w, prCad, prIntegracao);
+  w->SetOKA_EMP_TMOVENTANTIMPMGR(wAntecipacao);
+  // The item's postings go with its save; outside imports, split over the items' cost centres.
   w->Criar_Contabilizacao(100);
+  if (!prIntegracao) w->SetOKA_EMP_TMOVCCENT(TOKA_EMP_TMOVCCENTMGR::CreateMgr(w));
+  if (prIntegracao) {
+    // The rows an import stages beside its postings: E115 adjustments and their links, GIA-SP
+    // occurrences and their trace rows. They hold the rows of every entry of the import, so they
+    // are no children of the item; the on-line list keeps them in their places after the postings,
+    // links, account updates (made at the first posting) and cost-centre postings.
+    auto* wE115 = TOKA_EMP_TAJUICMSE115MGR::CreateMGR(w, prCad, true);
+    auto* wE115Vinc = TTOL_OKA_EMP_TMOVENTE115MGR::CreateMgr(w, prCad, true);
+    auto* wOco = TOKA_EMP_TMOVOCO_GIASPMGR::CreateMgr(w, prCad, true);
+    auto* wOcoVinc = TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::CreateMgr(w, prCad, true);
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(wE115), static_cast<TDAOFactory*>(wE115Vinc),
+                           static_cast<TDAOFactory*>(wOco), static_cast<TDAOFactory*>(wOcoVinc)})
+      w->RemoveAggregateDAO(d);
+    w->SetOKA_EMP_TAJUICMSE115DAO(wE115);
+    w->SetTOL_OKA_EMP_TMOVPADRAOE115DAO(wE115Vinc);
+    w->SetOKA_EMP_TMOVOCO_GIASPDAO(wOco);
+    w->SetTOL_OKA_EMP_TMOVENTOCO_GIASPDAO(wOcoVinc);
+    w->FListaDAOOnLine.resize(10, nullptr);
+    w->FListaDAOOnLine[4] = wE115;
+    w->FListaDAOOnLine[5] = wE115Vinc;
+    w->FListaDAOOnLine[6] = wOco;
+    w->FListaDAOOnLine[7] = wOcoVinc;
+  }
   return w;
 }
 
@@ -54,6 +87,9 @@ TLancamentoItemEntradaMGR::~TLancamentoItemEntradaMGR() { FTOL_OKA_EMP_TMOVENT_S
 bool TLancamentoItemEntradaMGR::Inicializa() {
   TLancamentoItemEntrada::Inicializa();
   FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
+  FAntecipacao = FAntecipacaoPR = nullptr;
+  FCentroCusto = nullptr;
+  FOKA_EMP_TMOVOCO_GIASPDAO = FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
   return true;
 }
 

@@ -3,15 +3,22 @@
 
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 
+#include <memory>
 #include <optional>
 
 namespace escrita {
@@ -87,6 +94,9 @@ void TLancamentoItemEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KV
 
 bool TLancamentoItemEntradaMGR::OnLine() {
   FCPFParticipante = DocumentoPessoaFisica(DocumentoParticipante());
+  // The cost-centre lines of the entry's stored items; those held for the edited item stay.
+  if (FCentroCusto && !Importando() && !IsEmpty())
+    FCentroCusto->getCCRatBanco(Conexao(), GetCODEMP(), GetCHAVE(), GetORDEM());
   return TLancamentoItemEntrada::OnLine();
 }
 
@@ -173,6 +183,9 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
     d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
     d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
   }
+  // The presumed credit of the company's DIME configuration, asked when the ICMS is posted.
+  if (d.ICMS > Currency() && (d.TipoICMS == cTipoIntICMSNotaNota || (d.TipoICMS == cTipoIntICMSSimplesNacional && d.GuiaSNICMS)))
+    d.CreditoPresumido = CreditoPresumidoDIME(I);
   // PIS and COFINS of a company of taxation form 1 and federal enrolment 3 go only with returns.
   TField* wForma = CampoEmpresa(I, "BDFORMATRIBUTACAO");
   TField* wEnq = CampoEmpresa(I, "BDCODENQFED");
@@ -234,17 +247,132 @@ void TLancamentoItemEntradaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
   else if (TField* f = Campo(I, "BDOBSERVACAO"))
     SetObservacao(f->AsString());
   SetArrayComplementoHistorico(I);
-  for (const TLancamentoOnlineItemEntrada& l :
-       PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado))) {
-    auto c = GetContas(l.Formula, l.Tipo, false, false, FDataLan, I);
+  PostaLancamentos(PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado)), I, false);
+  EntradaParcela(I, false);
+  SetLimpaArrayComplemento();
+}
+
+void TLancamentoItemEntradaMGR::EntradaParcela(TDAOFactory* prItem, bool prRecontabilizacao) {
+  using namespace uLancamentoItemEntradaMGR_;
+  TDAOFactory* I = prItem ? prItem : this;
+  TDAOFactory* H = GetParent();
+  TDAOFactory* P = H ? H->GetAggregate("TMovParEntMGR") : nullptr;
+  if (!TemLinha(P)) return;
+  const int wRecNo = P->GetRecNo();
+  P->First();
+  const bool wEntrada = !P->Eof() && P->FindField("BDPARCELAPAR") && !P->FieldByName("BDPARCELAPAR").IsNull() &&
+                        P->FieldByName("BDPARCELAPAR").AsInteger() == 0;
+  auto* G = dynamic_cast<TMovParPgtoMGR*>(P->GetAggregate("TMovParPgtoEntMGR"));
+  if (wRecNo > 0) P->SetRecNo(wRecNo);
+  if (!wEntrada || !G) return;
+  G->SetCodNatureza(Inteiro(I, "BDCODNAT"));
+  G->SetNrDoc(Variant(FNRDOC));
+  FContasEntradaParcela = GetContas("ENTPARENT", ttoENTRADAPARCELA, prRecontabilizacao, true, FDataLan, I);
+  G->SetContas(FContasEntradaParcela ? &*FContasEntradaParcela : nullptr);
+  if (GetValidarLancamento()) return;
+  G->SetChave(Inteiro(I, "BDCHAVE"));
+  G->SetOrdemPar(1);
+  G->SetCODEMP_MGR(Variant(Inteiro(I, "BDCODEMP")));
+  G->SetCHAVE_MGR(Variant(Inteiro(I, "BDCHAVE")));
+  G->SetOrdemPgto(1);
+  if (prRecontabilizacao) return;
+  G->SetCODTER_MGR(FParticipante);
+  G->SetTIPOMOVIMENTO_MGR(tmEntradas);
+  G->SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpEntradaParcela);
+}
+
+void TLancamentoItemEntradaMGR::PostaLancamentos(const std::vector<TLancamentoOnlineItemEntrada>& prPlano,
+                                                 TDAOFactory* prItem, bool prRecontabilizacao) {
+  for (const TLancamentoOnlineItemEntrada& l : prPlano) {
+    // The discount lists by nature are never asked as a re-accounting.
+    const bool wRecont = prRecontabilizacao && l.Tipo != ttoDESCNAT;
+    auto c = GetContas(l.Formula, l.Tipo, wRecont, false, FDataLan, prItem);
     if (!c) continue;
+    if (l.Tipo == ttoCREDPRESUMIDO) {
+      auto wICMS = GetContas("", ttoICMS, wRecont, false, FDataLan, prItem);
+      if (!wICMS || c->wDebitoProv <= 0 || wICMS->wDebitoProv <= 0) continue;
+      c->wCreditoProv = wICMS->wDebitoProv;
+    }
     const TDC wLado = l.Lado == 'D' ? TDC::D : l.Lado == 'C' ? TDC::C : TDC::T;
     // The rate differential is marked while it is posted (its cost centres take the debit side).
     FDifAliq = l.Historico == thvLancEntr_DifAliq;
-    ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVENT", I, l.Historico, l.SCP);
+    ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVENT", prItem, l.Historico, l.SCP);
     FDifAliq = false;
   }
+}
+
+void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabilizaDesconto_Ret,
+                                                                 const TTipoRecontabiliza& prEscolhas,
+                                                                 bool prDifalLancado) {
+  using namespace uLancamentoItemEntradaMGR_;
+  DecideOnlinePorRateio(this);
+  TLancamentoItemEntrada::GetInsertsOnlineRecontabilizacao();
+  if (!GetValidarLancamento()) LancaAjusteSpedE115(nullptr);
+  TField* wSituacao = FindField("BDCODSITNF");
+  if (TVerificaoNotasCanceladas::IsCancelada(wSituacao ? wSituacao->AsInteger() : GetSituacaoNota())) return;
+  SetContabilizaDesconto(true, false);
+  SetContabilizaRetencao(true, false);
+  SetArrayComplementoHistoricoPlanoTroca(this);
+  // The withholding and deduction rows are the manager's own aggregates in a re-accounting.
+  if (TDAOFactory* r = GetAggregate("TRetencaoEntradaMGR")) SetRetencaoPadraoMGR(r);
+  if (TDAOFactory* r = GetAggregate("TOKA_EMP_TMOVENTDEDMGR")) SetDeducaoINSSMGR(r);
+  TDadosLancamentoItemEntrada d;
+  d.Recontabilizacao = true;
+  d.EscolhaDadosLan = prEscolhas.DadosLan;
+  d.EscolhaICMS = prEscolhas.ICMS;
+  d.EscolhaIPI = prEscolhas.IPI;
+  d.EscolhaPis = prEscolhas.Pis;
+  d.EscolhaCofins = prEscolhas.Cofins;
+  d.Validando = GetValidarLancamento();
+  d.PorRateio = GetOnlinePorRateio();
+  d.Valor = Moeda(this, "BDVLRCONTAB");
+  d.ContabilizaDesconto = prContabilizaDesconto_Ret;
+  d.ContabilizaRetencao = prContabilizaDesconto_Ret;
+  if (const TTipoIntImp* T = GetTipoIntImp()) {
+    d.TipoDesconto = T->FTIPOINTDESCONTO;
+    d.TipoICMS = T->FTIPOINTICMS;
+    d.TipoIPI = T->FTIPOINTIPI;
+    d.TipoPIS = T->FTIPOINTPIS;
+    d.TipoCOFINS = T->FTIPOINTCOFINS;
+  }
+  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? Moeda(this, "BDDESCONTO") : Moeda(this, "BDDESCONTONOTA");
+  TDAOFactory* H = TemLinha(GetParent()) ? GetParent() : nullptr;
+  d.CondPgto = FindField("BDCONDPGTO") ? Inteiro(this, "BDCONDPGTO") : Inteiro(H, "BDCONDPGTO");
+  if (!d.PorRateio && d.EscolhaDadosLan) {
+    if (d.Desconto > Currency() && (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
+      std::optional<TConf_Online_Lista> wLista;
+      if (d.TipoDesconto != tiNotaCFOPDesc) {
+        wLista = GetContas("ENTDESC", ttoDESC, true, false, FDataLan, this);
+      } else if (d.CondPgto >= 0 && d.CondPgto <= 2) {
+        static const char* const cNat[] = {"NATVDESC", "NATPDESC", "NATODESC"};
+        wLista = GetContas(cNat[d.CondPgto], ttoDESCNAT, false, false, FDataLan, this);
+      }
+      d.DescontoTemCredito = wLista && wLista->wCreditoProv > 0;
+    }
+    GetRetencaoCalculada(this, FRetencaoPadraoMGR, d.Retencoes, false, GetAggregate("TOKA_EMP_TMOVENTFUNRURALMGR"),
+                         FDeducaoINSSMGR);
+  }
+  d.ICMS = Moeda(this, "BDVLRICMS");
+  d.ST = Moeda(this, "BDVLRST");
+  d.IPI = Moeda(this, "BDVLRIPI");
+  d.PIS = Moeda(this, "BDVLRPIS");
+  d.COFINS = Moeda(this, "BDVLRCOFINS");
+  d.Diferencial = Moeda(this, "BDVLRDIFENTALIQ");
+  d.FCPDest = Moeda(this, "BDVLR_FCP_UF_DEST");
+  d.DifalDest = Moeda(this, "BDVLRICMS_UF_DEST");
+  d.DifalRem = Moeda(this, "BDVLRICMS_UF_REM");
+  d.DifalJaLancado = prDifalLancado;
+  if (d.TipoICMS == cTipoIntICMSSimplesNacional) {
+    const int wRef = DateToRef(FDataLan);
+    d.GuiaSNICMS = ContabilizaGuiaSN(nullptr, wRef, false, 0, "BDTIPOINTICMS");
+    d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
+  }
+  PostaLancamentos(PlanoLancamentosItemEntrada(d), this, true);
+  if (prEscolhas.DadosLan) EntradaParcela(this, true);
   SetLimpaArrayComplemento();
+  SetContabilizaDesconto(true, true);
+  SetContabilizaRetencao(true, true);
+  if (!GetValidarLancamento()) LancaOcorrenciaGIASP(nullptr);
 }
 
 void TLancamentoItemEntradaMGR::PassoFolha(TDAOFactory* prItem) {
@@ -273,7 +401,7 @@ int TLancamentoItemEntradaMGR::GetTipoOcorrenciaGIASP(TDAOFactory* prItem) {
   if (!wUF || wUF->AsInteger() != 26) return -1;
   if (NotaCancelada()) return -1;
   // In a re-accounting only the entry's last item makes them.
-  if (Owner() && Owner()->ClassName() == "TProcessoRecontabilizacaoMGR")
+  if (FRecontabilizando || (Owner() && Owner()->ClassName() == "TProcessoRecontabilizacaoMGR"))
     if (TField* f = FindField("BDULTIMAORDEM"); f && !f->AsBoolean()) return -1;
   const int wTipo = GetDifAliqEstado(GetUFEmpresa(I), "", (I->FindField("BDCODEMP") ? I->FieldByName("BDCODEMP").AsInteger() : GetCODEMP()), DateToRef(GetDataLan()));
   return wTipo == 0 || wTipo == 1 ? wTipo : -1;
@@ -287,11 +415,143 @@ void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TDAOFactory* prItem) {
   }
 }
 
+bool TLancamentoItemEntradaMGR::CreditoPresumidoDIME(TDAOFactory* prItem) {
+  TField* f = CampoEmpresa(prItem ? prItem : this, "BDCODCONFDIMESC");
+  if (!f || f->IsNull() || !Conexao().ExisteTabela("OKA_ESTADOS_TCONFDIMESC")) return false;
+  TTextoSQL w("SELECT BDCREDITOPRESUMIDO FROM OKA_ESTADOS_TCONFDIMESC WHERE BDCODCONFDIMESC = ");
+  w << f->AsInteger();
+  if (!FConfDime) FConfDime = TSQLMGR::CreateMgr(this);
+  if (w.Texto() != FSQLConfDime || !Importando()) {
+    FConfDime->CommandText(w.Texto());
+    FSQLConfDime = w.Texto();
+  }
+  return !FConfDime->IsEmpty() && FConfDime->FieldByName("BDCREDITOPRESUMIDO").AsBoolean();
+}
+
+void TLancamentoItemEntradaMGR::SetOKA_EMP_TMOVCCENT(TOKA_EMP_TMOVCCPADRAO_YKMGR* prCC) { FCentroCusto = Liga(prCC); }
+
+bool TLancamentoItemEntradaMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,
+                                             TDateTime prData, const std::string& prTabelaVinculo,
+                                             TDAOFactory* prItem, int prTipoHistorico, bool prPorSCP) {
+  if (!TLancamentoItemEntrada::ADDOnlineMov(prDC, prContas, prValor, prData, prTabelaVinculo, prItem, prTipoHistorico,
+                                            prPorSCP))
+    return false;
+  TTipoOperacaoCC wOperacao = tocNenhum;
+  switch (prTipoHistorico) {
+    case thvLancEntr_Royalties: case thvLancEntr_RetPIS: case thvLancEntr_RetCofins: case thvLancEntr_RetCS:
+    case thvLancEntr_RetIR: case thvLancEntr_RetINSS: case thvLancEntr_RetISS: case thvLancEntr_RetFunRural:
+    case thvLancEntr_RETINSS15: case thvLancEntr_RETINSS20: case thvLancEntr_RETINSS25:
+      wOperacao = tocRetencao;
+      break;
+    case thvLancEntr_ICMS: case thvLancEntr_ICMSST: case thvLancEntr_IPI: case thvLancEntr_PIS:
+    case thvLancEntr_Cofins: case thvLancEntr_DifAliq: case thvLancEnt_ICMSFCPST: case thvLancEnt_ICMSCONC:
+    case thvLancEnt_ICMSFCPOP:
+      wOperacao = tocImposto;
+      break;
+    // The destination and sender DIFAL, the presumed credit's reversal and the anticipation never go
+    // to the cost centres.
+    case thvLancEntr_FCP_UF_Destino: case thvLancEntr_Difal_UF_Destino: case thvLancEntr_Difal_UF_Remetente:
+    case thvLancEnt_ICMSESTORNO: case thvLancEntr_Antecipacao:
+      return true;
+    case thvLancEntr_Desconto:
+      wOperacao = tocDesconto;
+      break;
+    default:
+      break;
+  }
+  // The taxes of an item posted through its apportionment go with the apportionment's cost centres.
+  const bool wImpostoRateado = prTipoHistorico == thvLancEntr_ICMS || prTipoHistorico == thvLancEntr_ICMSST ||
+                               prTipoHistorico == thvLancEntr_IPI || prTipoHistorico == thvLancEntr_PIS ||
+                               prTipoHistorico == thvLancEntr_Cofins || prTipoHistorico == thvLancEntr_DifAliq ||
+                               prTipoHistorico == thvLancEnt_ICMSFCPST;
+  if (wImpostoRateado && GetOnlinePorRateio()) return true;
+  SetDadosCC(prItem, RoundCurrency(prValor, 4), prPorSCP, prDC, wOperacao);
+  return true;
+}
+
+void TLancamentoItemEntradaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC,
+                                           TTipoOperacaoCC prOperacao) {
+  using namespace uLancamentoItemEntradaMGR_;
+  if (prOperacao == tocImposto || prOperacao == tocRetencao || prOperacao == tocDesconto) {
+    // Taxes, withholdings and discounts are split only when the company's cost-centre plan says so.
+    TDAOFactory* C = GetDaoCadCC();
+    if (!C || C->IsEmpty()) return;
+    TField* f = C->FindField(prOperacao == tocImposto    ? "bdrateioimpostos"
+                             : prOperacao == tocRetencao ? "BDRATEIORETENCOES"
+                                                         : "BDRATEIODESCONTOS");
+    if (!f || !f->AsBoolean()) return;
+  }
+  if (GetValidarLancamento() || Importando() || !FCentroCusto) return;
+  TDAOFactory* I = prItem ? prItem : this;
+  const int wEmp = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
+  FCentroCusto->SetEmpresa(wEmp);
+  FCentroCusto->SetBDChave(Inteiro(I, "BDCHAVE"));
+  FCentroCusto->SetBDOrdem(Inteiro(I, "BDORDEM"));
+  FCentroCusto->SetOrdemRat(0);
+  // Whether the list of the posting allows posting by CFOP (the on-line pass keeps it).
+  FCentroCusto->SetContabilizaCFOP(TLancamentoItemPadraoMGR::GetContabilizaCFOP());
+  FCentroCusto->SetChaveLanOnline(FChaveContabilidade);
+  const int wSCP = prPorSCP ? GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmp) : 0;
+  const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
+  // Taxes and withholdings fall on the opposite side of their lines; every other value on its own.
+  const bool wLadoFixo = prOperacao != tocImposto && prOperacao != tocRetencao;
+  FCentroCusto->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP >= 1 ? wSCP : 0, wLadoFixo, wLado);
+}
+
+void TLancamentoItemEntradaMGR::GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas) {
+  TDAOFactory* I = prItem ? prItem : this;
+  if (Importando()) {
+    // Staged with the import's rows, on its own occurrence managers.
+    auto* wTOL = dynamic_cast<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR*>(FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO);
+    auto* wOco = dynamic_cast<TOKA_EMP_TMOVOCO_GIASPMGR*>(FOKA_EMP_TMOVOCO_GIASPDAO);
+    if (wTOL && wOco && prLinhas && !prLinhas->IsEmpty()) wTOL->ExecutaInsertsImportacaoOcorrencia(I, prLinhas, wOco);
+    return;
+  }
+  // A saved item: its earlier occurrences are removed, then the new ones written, with the
+  // accounting run.
+  std::unique_ptr<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR> wTOL(TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::CreateMgr(nullptr, false, false));
+  TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+  wTOL->ExecutaDeleteLancamentosOcorrencia(I, wContab);
+  if (!prLinhas) return;
+  // The rows held belong to the manager's current item; another stored item of the entry, posted
+  // again with it, takes its own stored rows.
+  std::unique_ptr<TSQLMGR> wGravadas;
+  TDAOFactory* wLinhas = prLinhas;
+  const int wOrdem = uLancamentoItemEntradaMGR_::Inteiro(I, "BDORDEM");
+  if (I != this && wOrdem != GetORDEM()) {
+    wGravadas.reset(TSQLMGR::CreateMgr(nullptr));
+    TTextoSQL w("select * from ");
+    w.Identificador(prLinhas->GetTableNamePhysicist());
+    w << " where BDCODEMP = " << uLancamentoItemEntradaMGR_::Inteiro(I, "BDCODEMP")
+      << " and BDCHAVE = " << uLancamentoItemEntradaMGR_::Inteiro(I, "BDCHAVE") << " and BDORDEM = " << wOrdem;
+    wGravadas->CommandText(w.Texto());
+    wLinhas = wGravadas.get();
+  }
+  if (wLinhas->IsEmpty()) return;
+  std::string wNumDoc;
+  if (TDAOFactory* H = GetParent(); H && !H->IsEmpty())
+    if (TField* f = H->FindField("BDNUMDOCINI")) wNumDoc = Trim(f->AsString());
+  if (wNumDoc.empty()) wNumDoc = FNRDOC;
+  wTOL->ExecutaInsertsLancamentosOcorrencia(I, wLinhas, wContab, DateToRef(GetDataLan()), wNumDoc);
+}
+
+bool TLancamentoItemEntradaMGR::ExcluiLancOnLineInconsistente() {
+  const bool wBase = TLancamentoItemEntrada::ExcluiLancOnLineInconsistente();
+  if (IsEmpty()) return wBase;
+  TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExcluiLancOnlineTolOcorrencia_GIASP(this, FListaDAOOnLine, GetORDEM(), GetCHAVE(),
+                                                                      GetCODEMP());
+  return wBase;
+}
+
 void TLancamentoItemEntradaMGR::Notification(TComponent* prComponent, TOperation prOperation) {
   TLancamentoItemEntrada::Notification(prComponent, prOperation);
   if (prOperation != opRemove) return;
   if (prComponent == FAntecipacao) FAntecipacao = nullptr;
   if (prComponent == FAntecipacaoPR) FAntecipacaoPR = nullptr;
+  if (prComponent == FCentroCusto) FCentroCusto = nullptr;
+  if (prComponent == FConfDime) FConfDime = nullptr;
+  if (prComponent == FOKA_EMP_TMOVOCO_GIASPDAO) FOKA_EMP_TMOVOCO_GIASPDAO = nullptr;
+  if (prComponent == FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO) FTOL_OKA_EMP_TMOVENTOCO_GIASPDAO = nullptr;
 }
 
 Currency TLancamentoItemEntradaMGR::GetValorAntecipacao(TDAOFactory* prItem, int prOrdem,

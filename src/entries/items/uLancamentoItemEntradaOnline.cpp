@@ -101,7 +101,11 @@ std::vector<TLancamentoOnlineItemEntrada> PlanoLancamentosItemEntrada(const TDad
     wLanca('T', "", ttoVLRICMSCONC, thvLancEnt_ICMSCONC, d.ICMSConc > c0 ? d.ICMSConc : c0, false);
     wLanca('T', "", ttoICMSFCPOP, thvLancEnt_ICMSFCPOP, d.FCP > c0 ? d.FCP : c0, false);
     if (wNotaNota) wLanca('T', "", ttoIVAMVA, thvLancEnt_IVAMVA, d.IVAMVA > c0 ? d.IVAMVA : c0, false);
-    if ((wNotaNota || d.GuiaSNICMS) && d.ICMS > c0) wLanca('T', "", ttoICMS, thvLancEntr_ICMS, d.ICMS, false);
+    if ((wNotaNota || d.GuiaSNICMS) && d.ICMS > c0) {
+      wLanca('T', "", ttoICMS, thvLancEntr_ICMS, d.ICMS, false);
+      // The presumed credit reverses the ICMS (its credit account becomes the ICMS debit account).
+      if (d.CreditoPresumido) wLanca('T', "", ttoCREDPRESUMIDO, thvLancEnt_ICMSESTORNO, d.ICMS, false);
+    }
   }
   if ((!wRecont || d.EscolhaICMS) && (wNotaNota || (wSN && !d.GuiaSNDifal))) {
     if (d.Diferencial > c0 && (wRecont || d.PodeDiferencial))

@@ -46,6 +46,9 @@ struct TDadosLancamentoItemEntrada {
   bool GuiaSNICMS = false;   // ContabilizaGuiaSN of the ICMS kind 0 (the Simples Nacional guide posts the ICMS)
   bool GuiaSNDifal = false;  // ContabilizaGuiaSN of kind 3 (the guide posts the differential)
   Currency ICMS, ST, FCPST, ICMSConc, FCP, IVAMVA, IPI, PIS, COFINS;
+  // The company's DIME configuration has the presumed credit: the ICMS is reversed on the accounts
+  // of the presumed credit (on save only).
+  bool CreditoPresumido = false;
   int TipoIPI = 0, TipoPIS = 0, TipoCOFINS = 0;
   bool PisCofinsPermitido = true;    // the return rule (PermitePisCofinsEntrada)
   Currency Diferencial;

@@ -1,6 +1,7 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
@@ -34,6 +35,20 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   auto* wDifPR = TOKA_EMP_TMOVSAIDIFPRMGR::CreateMgr(w, prCad, false, prIntegracao, prHugeFileForTpIntegracao);
   w->AddAggregateDAO(wDifPR);
   w->SetDiferencialAliquotaPR(wDifPR);
+  if (prIntegracao) {
+    // The E115 adjustments an import stages and their links: rows of the whole import, no children
+    // of the item, kept in their places of the on-line list (after the postings, links, account
+    // updates, payroll notes, INSS links and cost-centre postings).
+    auto* wE115 = TOKA_EMP_TAJUICMSE115MGR::CreateMGR(w, prCad, true, prHugeFileForTpIntegracao);
+    auto* wE115Vinc = TTOL_OKA_EMP_TMOVSAIE115MGR::CreateMgr(w, prCad, true);
+    w->RemoveAggregateDAO(wE115);
+    w->RemoveAggregateDAO(wE115Vinc);
+    w->SetOKA_EMP_TAJUICMSE115DAO(wE115);
+    w->SetTOL_OKA_EMP_TMOVPADRAOE115DAO(wE115Vinc);
+    w->FListaDAOOnLine.resize(8, nullptr);
+    w->FListaDAOOnLine[6] = wE115;
+    w->FListaDAOOnLine[7] = wE115Vinc;
+  }
   return w;
 }
 

@@ -1,4 +1,5 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
+#include "platform/kvt/PackagesUtil.h"
 
 #include <algorithm>
 #include <memory>
@@ -250,6 +251,12 @@ void TImportacaoImpostoOriginal::SetRegistro() {
     if (wDado(FNomeTer)) D->FieldByName("bdNOMETER").SetAsString(FNomeTer);
   }
   D->Post();
+}
+
+void TOKA_EMP_TMOVPROPADRAOIMPORIMGR::Show(TComponent* prOwner, int prCodEmp, int prChave, TComponent* prLancamento) {
+  TPackagesUtil::CarregaFormParamsObj("TfrConsultaImpostoOriginal", prOwner,
+                                     {TObjetoTela::Inteiro(prCodEmp), TObjetoTela::Inteiro(prChave),
+                                      TObjetoTela(prLancamento)});
 }
 
 }  // namespace escrita

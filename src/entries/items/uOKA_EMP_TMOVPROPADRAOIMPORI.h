@@ -94,6 +94,9 @@ public:
 
   // The keys (BDCHAVE, BDORDEM, BDORDEMHIST) of the product lines of the parent's entry.
   virtual std::string GetSQLCache() = 0;
+  // Opens the consultation of original taxes "TfrConsultaImpostoOriginal" with the company code,
+  // the entry key and the entry manager.
+  void Show(TComponent* prOwner, int prCodEmp, int prChave, TComponent* prLancamento);
 
 protected:
   // The tables GerarHistorico reads: product lines and their items, by the parent's class.

@@ -23,13 +23,6 @@ double R2GIASP(double prValor) { return TNumeric_KVT::GetArredondaAcimaAbaixo(pr
 const char* const cObsDebitoC197GIASP = "Artigo 277, § 3º,item 2, c/c com §5º do 426-A";
 const char* const cObsCreditoC197GIASP = "Artigo 277, § 3º,item 1, c/c com §5º do 426-A";
 
-// The legal basis of a differential occurrence (debit type 1, credit type 3).
-std::string ObservacaoGIASP(const std::string& prDoc, const std::string& prNat, bool prDuplaBase, bool prDebito) {
-  const std::string wDocumento = "Documento " + prDoc;
-  if (!prDuplaBase) return wDocumento + ", natureza " + TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::FormatNat(prNat);
-  return wDocumento + (prDebito ? ", Inciso II do artigo 117 do RICMS" : ", Inciso I do artigo 117 do RICMS");
-}
-
 }  // namespace uOKA_EMP_TMOVOCO_GIASP_
 
 using namespace uOKA_EMP_TMOVOCO_GIASP_;
@@ -188,12 +181,39 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::SomaValoresOcorrencia(TDAOFactory* d, TVa
   }
 }
 
+bool TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::LinhaDoItem(TDAOFactory* prItem, TDAOFactory* prDif) {
+  for (const char* c : {"BDCODEMP", "BDCHAVE", "BDORDEM"}) {
+    TField* i = prItem->FindField(c);
+    TField* d = prDif->FindField(c);
+    if (i && d && !i->IsNull() && !d->IsNull() && i->AsInteger() != d->AsInteger()) return false;
+  }
+  return true;
+}
+
+namespace uOKA_EMP_TMOVOCO_GIASP_ {
+
+// The observation of the debit (prDebito) or credit occurrence of an item line.
+std::string ObservacaoOcorrencia(const std::string& prNumDoc, const TValoresOcorrenciaGIASP& v,
+                                 const std::string& prNat, bool prDebito) {
+  const std::string wDocumento = "Documento " + prNumDoc;
+  if (!v.DuplaBase) return wDocumento + ", natureza " + TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::FormatNat(prNat);
+  return wDocumento + (prDebito ? ", Inciso II do artigo 117 do RICMS" : ", Inciso I do artigo 117 do RICMS");
+}
+
+std::string TextoCampo(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
+  return f ? Trim(f->AsString()) : std::string();
+}
+
+}  // namespace uOKA_EMP_TMOVOCO_GIASP_
+
 void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif,
                                                                          TOKA_EMP_TMOVOCO_GIASPMGR* prOco) {
   if (!prItem || !prDif || !prOco || prDif->RecordCount() == 0) return;
   const TDateTime wAgora = Now();
   TValoresOcorrenciaGIASP v;
-  for (prDif->First(); !prDif->Eof(); prDif->Next()) SomaValoresOcorrencia(prDif, v);
+  for (prDif->First(); !prDif->Eof(); prDif->Next())
+    if (LinhaDoItem(prItem, prDif)) SomaValoresOcorrencia(prDif, v);
   prDif->First();
   if (!(v.Credito > 0 || v.Debito > 0)) return;
   const int wDebito = prOco->GetChaveServidor(prItem->FieldByName("BDCODEMP").AsInteger(), 1, 0);
@@ -208,9 +228,9 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFa
       DecodeDate(f->AsDateTime(), a, m, d);
       wRef = a * 100 + m;
     }
-    if (TField* f = wLanc->FindField("BDNUMDOCINI")) wDoc = f->AsString();
+    wDoc = TextoCampo(wLanc, "BDNUMDOCINI");
   }
-  const std::string wNat = prItem->FindField("BDCODNAT") ? prItem->FieldByName("BDCODNAT").AsString() : "";
+  const std::string wNat = TextoCampo(prItem, "BDCODNAT");
   auto wOcorrencia = [&](int prTipo, int prChave, int prLista, double prValor, const std::string& prObs) {
     prOco->Append();
     prOco->SetCODEMP(prItem->FieldByName("BDCODEMP").AsInteger());
@@ -225,6 +245,7 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFa
     prOco->SetHORALAN(wAgora);
     prOco->SetCODTIPO(100);
     prOco->Post();
+    prOco->SetTratouOnline();
     Append();
     SetCODEMP(prItem->FieldByName("BDCODEMP").AsInteger());
     SetCHAVE(prItem->FieldByName("BDCHAVE").AsInteger());
@@ -232,66 +253,53 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsImportacaoOcorrencia(TDAOFa
     SetCODTIPOOCOGIA(prTipo);
     SetCHAVEOCOGIASP(prChave);
     Post();
+    SetTratouOnline();
   };
-  wOcorrencia(1, wDebito, 7, v.Debito, ObservacaoGIASP(wDoc, wNat, v.DuplaBase, true));
-  wOcorrencia(3, wCredito, 54, v.Credito, ObservacaoGIASP(wDoc, wNat, v.DuplaBase, false));
-}
-
-void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaDeleteLancamentosOcorrencia(TDAOFactory* prItem,
-                                                                         TContabilizacaoMGR* prContab) {
-  if (!prItem || !prContab) return;
-  prContab->AddInsert_Adicional("delete from " + GetTableNamePhysicist() + " where BDCODEMP = " +
-                                IntToStr(prItem->FieldByName("BDCODEMP").AsInteger()) + "   and BDCHAVE = " +
-                                IntToStr(prItem->FieldByName("BDCHAVE").AsInteger()) + "   and BDORDEM = " +
-                                IntToStr(prItem->FieldByName("BDORDEM").AsInteger()) + ";");
+  wOcorrencia(1, wDebito, 7, v.Debito, ObservacaoOcorrencia(wDoc, v, wNat, true));
+  wOcorrencia(3, wCredito, 54, v.Credito, ObservacaoOcorrencia(wDoc, v, wNat, false));
 }
 
 void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsLancamentosOcorrencia(TDAOFactory* prItem, TDAOFactory* prDif,
                                                                           TContabilizacaoMGR* prContab,
-                                                                          int prReferencia, const std::string& prNumDoc,
-                                                                          TComponent* /*prEditTerceiro*/) {
+                                                                          int prReferencia,
+                                                                          const std::string& prNumDoc) {
   if (!prItem || !prDif || !prContab || prDif->RecordCount() == 0) return;
+  // The keys come from an occurrence manager of the consultation module.
   std::unique_ptr<TOKA_EMP_TMOVOCO_GIASPMGR> wOco(TOKA_EMP_TMOVOCO_GIASPMGR::CreateMgr(nullptr, false, false));
   const TDateTime wAgora = Now();
-  int wHora, wMinuto, wSegundo, wMs;
-  DecodeTime(wAgora, wHora, wMinuto, wSegundo, wMs);
-  char wHoraTexto[16];
-  std::snprintf(wHoraTexto, sizeof wHoraTexto, "%02d:%02d:%02d", wHora, wMinuto, wSegundo);
   const int wEmp = prItem->FieldByName("BDCODEMP").AsInteger();
   const int wChave = prItem->FieldByName("BDCHAVE").AsInteger();
   const int wOrdem = prItem->FieldByName("BDORDEM").AsInteger();
-  const std::string wNat = prItem->FindField("BDCODNAT") ? prItem->FieldByName("BDCODNAT").AsString() : "";
-  // Rows deleted on the screen are not among the rows walked; a row typed again under the key of a
-  // deleted one is a row of the entry and gets its occurrences like any other.
+  const std::string wNat = TextoCampo(prItem, "BDCODNAT");
+  auto wOcorrencia = [&](int prTipo, int prChaveOco, int prLista, double prValor, const std::string& prObs) {
+    TTextoSQL w(" UPDATE OR INSERT INTO OKA_EMP_TMOVOCO_GIASP (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP, "
+                "BDCODLISOCOGIASP, BDCODUSU, BDREFERENCIA, BDINSCESTREM, BDOBSERVACAO, BDVALOR, BDDATALAN, BDHORALAN, "
+                "BDCODAUTORIZACAO, BDCODTIPO) VALUES (");
+    w << wEmp << ", " << prTipo << ", " << prChaveOco << ", " << prLista << ", " << WP_CODIGOUSUARIO() << ", "
+      << prReferencia << ", NULL, ";
+    w.Literal(prObs);
+    w << ", " << Currency(prValor) << ", ";
+    w.Literal(FormatDateTime("yyyy/mm/dd", wAgora));
+    w << ", ";
+    w.Literal(FormatDateTime("hh:nn:ss", wAgora));
+    w << ", '', 143) matching (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP);";
+    prContab->AddInsert_Adicional(w.Texto());
+    TTextoSQL t("INSERT INTO TOL_OKA_EMP_TMOVENTOCO_GIASP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTIPOOCOGIA, "
+                "BDCHAVEOCOGIASP) VALUES (");
+    t << wEmp << ", " << wChave << ", " << wOrdem << ", " << prTipo << ", " << prChaveOco << ");";
+    prContab->AddInsert_Adicional(t.Texto());
+  };
+  // One pair of occurrences per differential row of the item.
   for (prDif->First(); !prDif->Eof(); prDif->Next()) {
+    if (!LinhaDoItem(prItem, prDif)) continue;
     TValoresOcorrenciaGIASP v;
     SomaValoresOcorrencia(prDif, v);
     if (!(v.Credito > 0 || v.Debito > 0)) continue;
     const int wDebito = wOco->GetChaveServidor(wEmp, 1, 0);
     const int wCredito = wOco->GetChaveServidor(wEmp, 3, 0);
     if (wDebito < 1 || wCredito < 1) continue;
-    auto wOcorrencia = [&](int prTipo, int prChaveOco, int prLista, double prValor, bool prDebito) {
-      TTextoSQL w(
-          " UPDATE OR INSERT INTO OKA_EMP_TMOVOCO_GIASP (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP, BDCODLISOCOGIASP, "
-          "BDCODUSU, BDREFERENCIA, BDINSCESTREM, BDOBSERVACAO, BDVALOR, BDDATALAN, BDHORALAN, BDCODAUTORIZACAO, "
-          "BDCODTIPO) VALUES (");
-      w << wEmp << ", " << prTipo << ", " << prChaveOco << ", " << prLista << ", " << WP_CODIGOUSUARIO() << ", "
-        << prReferencia << ", NULL, ";
-      w.Literal(ObservacaoGIASP(prNumDoc, wNat, v.DuplaBase, prDebito));
-      w << ", " << Currency(prValor) << ", ";
-      w.Data(wAgora);
-      w << ", ";
-      w.Literal(wHoraTexto);
-      w << ", '', 143) matching (BDCODEMP, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP);";
-      prContab->AddInsert_Adicional(w.Texto());
-      TTextoSQL t(
-          "INSERT INTO TOL_OKA_EMP_TMOVENTOCO_GIASP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTIPOOCOGIA, BDCHAVEOCOGIASP) "
-          "VALUES (");
-      t << wEmp << ", " << wChave << ", " << wOrdem << ", " << prTipo << ", " << prChaveOco << ");";
-      prContab->AddInsert_Adicional(t.Texto());
-    };
-    wOcorrencia(1, wDebito, 7, v.Debito, true);
-    wOcorrencia(3, wCredito, 54, v.Credito, false);
+    wOcorrencia(1, wDebito, 7, v.Debito, ObservacaoOcorrencia(prNumDoc, v, wNat, true));
+    wOcorrencia(3, wCredito, 54, v.Credito, ObservacaoOcorrencia(prNumDoc, v, wNat, false));
   }
   prDif->First();
 }
@@ -299,33 +307,47 @@ void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaInsertsLancamentosOcorrencia(TDAOF
 void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExcluiLancOnlineTolOcorrencia_GIASP(TDAOFactory* prLancamento,
                                                                           const std::vector<TDAOFactory*>& prLista,
                                                                           int prOrdem, int prChave, int prCodEmp) {
-  if (!prLancamento || !prLancamento->FindField("BDINCONSISTENTE") ||
-      prLancamento->FieldByName("BDINCONSISTENTE").AsInteger() != 1)
-    return;
+  TField* wIncon = prLancamento ? prLancamento->FindField("BDINCONSISTENTE") : nullptr;
+  if (!wIncon || Trim(wIncon->AsString()) != "1") return;
   TOKA_EMP_TMOVOCO_GIASPMGR* wOco = nullptr;
-  TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR* wTol = nullptr;
+  TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR* wTOL = nullptr;
   for (TDAOFactory* d : prLista) {
     if (!wOco) wOco = dynamic_cast<TOKA_EMP_TMOVOCO_GIASPMGR*>(d);
-    if (!wTol) wTol = dynamic_cast<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR*>(d);
+    if (!wTOL) wTOL = dynamic_cast<TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR*>(d);
   }
-  if (!wOco || !wTol) return;
-  if (!wTol->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(prCodEmp), Variant(prChave), Variant(prOrdem)})) return;
-  while (!wTol->IsEmpty() && !wTol->Eof() && wTol->GetCODEMP() == prCodEmp && wTol->GetCHAVE() == prChave &&
-         wTol->GetORDEM() == prOrdem) {
-    const int wTipo = wTol->GetCODTIPOOCOGIA();
-    const int wChaveOco = wTol->GetCHAVEOCOGIASP();
-    wOco->First();
-    while (!wOco->Eof()) {
-      if (wOco->GetCODEMP() == prCodEmp && wOco->GetCODTIPOOCOGIA() == wTipo && wOco->GetCHAVEOCOGIASP() == wChaveOco)
-        wOco->Delete();
-      else
-        wOco->Next();
-    }
-    wTol->Delete();
+  if (!wOco || !wTOL) return;
+  const std::vector<Variant> wItem{Variant(prCodEmp), Variant(prChave), Variant(prOrdem)};
+  while (wTOL->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", wItem)) {
+    const std::vector<Variant> wOcorrencia{Variant(prCodEmp), Variant(wTOL->GetCODTIPOOCOGIA()),
+                                           Variant(wTOL->GetCHAVEOCOGIASP())};
+    while (wOco->SearchKey("BDCODEMP;BDCODTIPOOCOGIA;BDCHAVEOCOGIASP", wOcorrencia)) wOco->Delete();
+    // Back on the trace row before deleting it.
+    if (!wTOL->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDCODTIPOOCOGIA;BDCHAVEOCOGIASP",
+                         {wItem[0], wItem[1], wItem[2], wOcorrencia[1], wOcorrencia[2]}))
+      break;
+    wTOL->Delete();
   }
 }
 
-// ---- Occurrence tables of the other states' GIA -------------------------------------------------------
+void TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::ExecutaDeleteLancamentosOcorrencia(TDAOFactory* prItem,
+                                                                         TContabilizacaoMGR* prContab) {
+  if (!prItem || !prContab) return;
+  const int wEmp = prItem->FieldByName("BDCODEMP").AsInteger();
+  const int wChave = prItem->FieldByName("BDCHAVE").AsInteger();
+  const int wOrdem = prItem->FieldByName("BDORDEM").AsInteger();
+  // The occurrences the item generated go with its trace rows: a line saved again is declared once.
+  TTextoSQL o("delete from OKA_EMP_TMOVOCO_GIASP O where O.BDCODEMP = ");
+  o << wEmp << " and O.BDCODTIPO in (100, 143) and exists (select 1 from ";
+  o.Identificador(GetTableNamePhysicist());
+  o << " T where T.BDCODEMP = O.BDCODEMP and T.BDCODTIPOOCOGIA = O.BDCODTIPOOCOGIA and T.BDCHAVEOCOGIASP = "
+       "O.BDCHAVEOCOGIASP and T.BDCHAVE = "
+    << wChave << " and T.BDORDEM = " << wOrdem
+    << ") and not exists (select 1 from TOL_OKA_EMP_TC197IVASP C where C.BDCODEMP = O.BDCODEMP and "
+       "C.BDCODTIPOOCOGIA = O.BDCODTIPOOCOGIA and C.BDCHAVEOCOGIASP = O.BDCHAVEOCOGIASP);";
+  prContab->AddInsert_Adicional(o.Texto());
+  prContab->AddInsert_Adicional("delete from " + GetTableNamePhysicist() + " where BDCODEMP = " + IntToStr(wEmp) +
+                                "   and BDCHAVE = " + IntToStr(wChave) + "   and BDORDEM = " + IntToStr(wOrdem) + ";");
+}
 
 namespace uOKA_EMP_TMOVOCO_GIASP_ {
 

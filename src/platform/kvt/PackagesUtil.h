@@ -18,8 +18,17 @@ class TObject;
 struct TObjetoTela {
   TObjetoTela(TComponent* prComponente) : FComponente(prComponente) {}
   TObjetoTela(TObject* prObjeto) : FObjeto(prObjeto) {}
+  // A whole number handed to a screen (a company code, an entry key).
+  static TObjetoTela Inteiro(long long prValor) {
+    TObjetoTela w(static_cast<TObject*>(nullptr));
+    w.FInteiro = prValor;
+    w.FEhInteiro = true;
+    return w;
+  }
   TComponent* FComponente = nullptr;
   TObject* FObjeto = nullptr;
+  long long FInteiro = 0;
+  bool FEhInteiro = false;
   bool operator==(const TObjetoTela&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -14,6 +15,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -417,4 +419,21 @@ TEST_F(ProdutosLadosFixture, CreditBaseNatureOfACfop) {
   EXPECT_EQ(e->GetCodNatCred(1102), 41);
   EXPECT_EQ(e->GetCodNatCred(1101), 0);  // nature "02" not in the registry
   EXPECT_EQ(e->GetCodNatCred(5102), 0);  // no nature of credit
+}
+
+TEST_F(ProdutosLadosFixture, TheConsultationOfOriginalTaxesOpensWithCompanyEntryKeyAndEntryManager) {
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrConsultaImpostoOriginal", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, false);
+  auto* D = static_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->GetDaoAgregado("TOKA_EMP_TMOVPROENTIMPORIMGR"));
+  if (!D) D = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(I, true);
+  D->Show(FDono.get(), 7, 1234, I);
+  TPackagesUtil::RemoveTela("TfrConsultaImpostoOriginal");
+  ASSERT_EQ(wPedidos.size(), 1u);
+  EXPECT_EQ(wPedidos[0].FSender, FDono.get());
+  ASSERT_EQ(wPedidos[0].FObjetos.size(), 3u);
+  EXPECT_TRUE(wPedidos[0].FObjetos[0].FEhInteiro);
+  EXPECT_EQ(wPedidos[0].FObjetos[0].FInteiro, 7);
+  EXPECT_EQ(wPedidos[0].FObjetos[1].FInteiro, 1234);
+  EXPECT_EQ(wPedidos[0].FObjetos[2].FComponente, I);
 }

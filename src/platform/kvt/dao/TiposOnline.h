@@ -167,4 +167,12 @@ struct TTipoIntImp {
   bool ContParcPisCofRC = false;
 };
 
+// What a re-accounting covers: the kinds of entries, then the posting families (DadosLan: the
+// postings made from the entry's own values: accounting value, discount, withholdings, deductions
+// and installments). Every flag is set unless the run chose otherwise.
+struct TTipoRecontabiliza {
+  bool Entrada = true, Saida = true, Servico = true, RedZ = true;
+  bool Pis = true, Cofins = true, ICMS = true, IPI = true, ISS = true, INSS = true, DadosLan = true;
+};
+
 }  // namespace escrita
