@@ -302,7 +302,7 @@ void TContabilizacaoTemp::GetInsertsLancamentosTEMP(std::vector<std::string>& pr
     SomaCT(v, {"ter.bdNOME", "ter.bdCGCTER",
              "CASE WHEN EXISTS (select 1 from " + T->Itens + " ip where ip.BDCODEMP = mov.BDCODEMP and ip.BDCHAVE = "
              "mov.BDCHAVE and ip.BDORDEM = " + wPrimeira + " and (ip.BDVLRCONTAB <= " + wRetido +
-             " or ip.BDCODSCP > 0)) THEN 'TRUE' ELSE 'FALSE' END",
+             " or ip.BDCODSCP > 0)) THEN CAST('TRUE' AS VARCHAR(5)) ELSE CAST('FALSE' AS VARCHAR(5)) END",
              wPrimeira});
     if (ENT || SAI) {
       SomaCT(c, {"bdMODELO", "bdEMITENTE", "bdCONSUFINAL", "BDCODEMPREENDIMENTO"});

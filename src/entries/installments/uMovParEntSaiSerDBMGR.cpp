@@ -3,6 +3,7 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/installments/uMovParSerDBMGR.h"
+#include "platform/kvt/dao/Plano_PagamentoMGR.h"
 
 namespace escrita {
 

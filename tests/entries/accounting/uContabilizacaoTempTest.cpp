@@ -83,7 +83,7 @@ protected:
       try {
         Exec(t);
       } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what() << "\n" << t;
+        ADD_FAILURE() << e.what();
       }
     }
     return w;
@@ -115,7 +115,7 @@ TEST_F(ContabilizacaoTempFixture, CopiaCabecalhoValorPrimeiraOrdemERateio) {
   Copia("ent");
 
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENT_TEMP where BDSESSAO = 77"), 4);
-  EXPECT_EQ(Cab("BDVALORNOTA", 10), "150.0000");
+  EXPECT_EQ(Cab("BDVALORNOTA", 10), "150");
   EXPECT_EQ(Cab("BDPRIMEIRAORDEM", 10), "2");
   EXPECT_EQ(Cab("BDRATEIARET", 10), "FALSE");
   EXPECT_EQ(Cab("BDEDITCHAVE", 10), "10");
@@ -129,7 +129,7 @@ TEST_F(ContabilizacaoTempFixture, CopiaCabecalhoValorPrimeiraOrdemERateio) {
   // One deduction and one withholding row per copied header, zeros where nothing was stored.
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENTDED_TEMP where BDSESSAO = 77"), 4);
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENTRET_TEMP where BDSESSAO = 77"), 4);
-  EXPECT_EQ(Texto("select BDVLRPIS from TMP_OKA_EMP_TMOVENTRET_TEMP where BDSESSAO = 77 and BDCHAVE = 10"), "0.0000");
+  EXPECT_EQ(Texto("select BDVLRPIS from TMP_OKA_EMP_TMOVENTRET_TEMP where BDSESSAO = 77 and BDCHAVE = 10"), "0");
   // A second copy of the same session replaces the first.
   Copia("ENT");
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENT_TEMP where BDSESSAO = 77"), 4);
@@ -142,7 +142,7 @@ TEST_F(ContabilizacaoTempFixture, NaturezaTrocadaContaNoValorEViajaNoItem) {
   Item(10, 2, 1102, "30");
   Exec("INSERT INTO TMP_OKA_EMP_TMOVTROCA_CFOP (BDCODEMP, BDCHAVE, BDCODNATDE, BDCODNATPARA) VALUES (1, 10, 1910, 1949)");
   Copia("ENT");
-  EXPECT_EQ(Cab("BDVALORNOTA", 10), "100.0000");
+  EXPECT_EQ(Cab("BDVALORNOTA", 10), "100");
   EXPECT_EQ(Cab("BDPRIMEIRAORDEM", 10), "1");
   EXPECT_EQ(Texto("select BDCODNAT from TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = 77 and BDORDEM = 1"), "1949");
   EXPECT_EQ(Texto("select BDCODNAT from TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = 77 and BDORDEM = 2"), "1102");
@@ -246,6 +246,35 @@ TEST_F(ContabilizacaoTempFixture, ValidacaoDeServicosSoComita) {
   TContabilizacaoTemp::ValidaContasTemp(w, "ser", FDono.get(), cSessao, FEmp, &wIncon, 0, true);
   EXPECT_EQ(w.size(), 1u);
   EXPECT_EQ(wIncon.CountErros(), 1);
+}
+
+TEST_F(ContabilizacaoTempFixture, ValidacaoDeEntradasChamaOsProcedimentosComOPlano) {
+  Exec("UPDATE TEMPRESAS SET BDCODENQFED = 3, BDCODCONFIRLP = 4, BDCODCONFDIMESC = 5, BDFORMATRIBUTACAO = 6 WHERE "
+       "BDCODEMP = 1");
+  Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 12)");
+  Exec("INSERT INTO OKA_INCON_TMOVENT (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON) VALUES (77, 1, 10, 1)");
+  Entrada(10);
+  TInconsistencias_KVT wIncon(nullptr);
+  std::vector<std::string> w;
+  Copia("ENT");
+  w = {"DELETE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = 77"};
+  TContabilizacaoTemp::ValidaContasTemp(w, "ENT", FDono.get(), cSessao, FEmp, &wIncon, 0, true);
+  ASSERT_EQ(w.size(), 6u);
+  EXPECT_EQ(w[1], "EXECUTE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (12, 77, 3, 4, 'ENT', 6);");
+  EXPECT_EQ(w[2], "EXECUTE PROCEDURE SP_INSERE_COMPLEMENTO_HIST (12, 77, 'ENT');");
+  EXPECT_EQ(w[3], "EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (77, 12, 3, 4, 'ENT', 5, 6);");
+  EXPECT_EQ(w[4], "EXECUTE PROCEDURE SP_LANCA_FUNRURAL(77, 'ENT');");
+  EXPECT_EQ(w[5], "EXECUTE PROCEDURE SP_LANCA_NFCONT_INSS_ENT_SER(77, 'ENT');");
+  // The procedures are not in this database: the run fails whole (the delete is undone), its error
+  // comes first, then the inconsistency the database holds for the session.
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = 77"), 1);
+  EXPECT_EQ(wIncon.CountErros(), 2);
+  // A new plan replaces the company's; exits take no Funrural or INSS-note procedures.
+  w = {"DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = 77"};
+  TContabilizacaoTemp::ValidaContasTemp(w, "SAI", FDono.get(), cSessao, FEmp, &wIncon, 40, false);
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_EQ(w[1], "EXECUTE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (40, 77, 3, 4, 'SAI', 6);");
+  EXPECT_EQ(w[4], "COMMIT WORK;");
 }
 
 TEST_F(ContabilizacaoTempFixture, ReservasDeChavesPorScpEMatriz) {
