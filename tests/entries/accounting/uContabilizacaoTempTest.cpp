@@ -163,6 +163,37 @@ TEST_F(ContabilizacaoTempFixture, ReContabilizacaoDeItensDeixaForaItemRateado) {
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = 77"), 2);
 }
 
+TEST_F(ContabilizacaoTempFixture, FunruralDoPlanoPrevaleceETrocasDeCondicaoTipadas) {
+  Entrada(10);
+  Entrada(20);
+  Exec("UPDATE OKA_EMP_TMOVENT SET BDCONDPGTO = 2, BDCODEMPREENDIMENTO = 5 WHERE BDCHAVE = 20");
+  Exec("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE) VALUES (1, 30)");
+  for (int k : {10, 20, 30})
+    Exec("INSERT INTO OKA_EMP_TMOVENTFUNRURAL (BDCODEMP, BDCHAVE, BDVLRFUNRURAL) VALUES (1, " + std::to_string(k) +
+         ", " + std::to_string(k / 10) + ")");
+  const std::vector<std::string> wAntes{
+      "insert into TMP_OKA_TMOVENTFUNRURAL_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDVLRFUNRURAL) select 77, "
+      "rural.BDCODEMP, rural.BDCHAVE, 99 from OKA_EMP_TMOVENTFUNRURAL rural where rural.BDCHAVE <> 20 /*WhereAux*/",
+      "insert into TMP_OKA_TMOVENTFUNRURAL_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (77, 1, 40)"};
+  std::vector<std::string> w;
+  TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "ENT", FDono.get(), cSessao, FEmp, TTrocaCodigoTemp{0, 1},
+                                                 TTrocaCodigoTemp{5, 6}, nullptr, &wAntes);
+  for (auto s : w) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == ';')) s.pop_back();
+    Exec(s);
+  }
+  // The plan's row of 10 wins, 20 comes from its stored row, 30 is not selected, the line without
+  // the marker is not taken.
+  EXPECT_EQ(Conta("TMP_OKA_TMOVENTFUNRURAL_TEMP where BDSESSAO = 77"), 2);
+  EXPECT_EQ(Texto("select BDVLRFUNRURAL from TMP_OKA_TMOVENTFUNRURAL_TEMP where BDSESSAO = 77 and BDCHAVE = 10"), "99");
+  EXPECT_EQ(Texto("select BDVLRFUNRURAL from TMP_OKA_TMOVENTFUNRURAL_TEMP where BDSESSAO = 77 and BDCHAVE = 20"), "2");
+  // Condition 0 becomes 1 and any other stays; development 5 becomes 6.
+  EXPECT_EQ(Cab("BDCONDPGTO", 10), "1");
+  EXPECT_EQ(Cab("BDCONDPGTO", 20), "2");
+  EXPECT_EQ(Cab("BDCODEMPREENDIMENTO", 10), "<null>");
+  EXPECT_EQ(Cab("BDCODEMPREENDIMENTO", 20), "6");
+}
+
 TEST_F(ContabilizacaoTempFixture, TiposSemTabelasEDesconhecidos) {
   std::vector<std::string> w;
   for (const char* t : {"", "F100"}) {
