@@ -194,6 +194,38 @@ TEST_F(ContabilizacaoTempFixture, FunruralDoPlanoPrevaleceETrocasDeCondicaoTipad
   EXPECT_EQ(Cab("BDCODEMPREENDIMENTO", 20), "6");
 }
 
+TEST_F(ContabilizacaoTempFixture, TotalMvaIvaDaEntradaEmCadaItemPorEstado) {
+  Entrada(10);
+  Item(10, 1, 1102, "70");
+  Item(10, 2, 1910, "30");
+  Exec("INSERT INTO OKA_EMP_TMOVMVASC (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMMVA, BDICMSNR) VALUES (1, 10, 1, 1, 3)");
+  Exec("INSERT INTO OKA_EMP_TMOVMVASC (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMMVA, BDICMSNR) VALUES (1, 10, 2, 1, 4)");
+  Exec("INSERT INTO OKA_EMP_TMOVENTMVA (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMMVA, BDVLRIMPRET) VALUES (1, 10, 1, 1, 11)");
+  Exec("INSERT INTO OKA_EMP_TMOVENT_IVA (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMIVA, BDICMSRECOLHER) VALUES (1, 10, 2, 1, 8)");
+  struct Caso {
+    int UF;
+    const char* Esperado;  // on both items; "" = no column written
+  };
+  for (const Caso& c : {Caso{23, "7"}, Caso{24, "7"}, Caso{11, "11"}, Caso{26, "8"}, Caso{19, ""}}) {
+    Exec("UPDATE TEMPRESAS SET BDCODUF = " + std::to_string(c.UF) + " WHERE BDCODEMP = 1");
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "ENT", FDono.get(), cSessao, FEmp);
+    std::string wTudo;
+    for (const auto& l : w) wTudo += l;
+    EXPECT_EQ(wTudo.find("BDMVAIVA") != std::string::npos, *c.Esperado != '\0') << c.UF;
+    Copia("ENT");
+    for (int o : {1, 2})
+      EXPECT_EQ(Texto("select BDMVAIVA from TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = 77 and BDORDEM = " +
+                      std::to_string(o)),
+                *c.Esperado ? std::string(c.Esperado) : "<null>")
+          << c.UF << " " << o;
+  }
+  // Exits never carry it.
+  std::vector<std::string> w;
+  TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "SAI", FDono.get(), cSessao, FEmp);
+  for (const auto& l : w) EXPECT_EQ(l.find("BDMVAIVA"), std::string::npos);
+}
+
 TEST_F(ContabilizacaoTempFixture, TiposSemTabelasEDesconhecidos) {
   std::vector<std::string> w;
   for (const char* t : {"", "F100"}) {
