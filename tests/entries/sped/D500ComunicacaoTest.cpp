@@ -26,7 +26,6 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/Mask.h"
-#include "platform/rtl/StringList.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/TelasHospedeiro.h"
