@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
@@ -122,4 +123,85 @@ TEST_F(ImportacaoCC_C32, AFileWithoutDataSaysThereIsNothingToImport) {
 }
 
 }  // namespace importacao_cc_test
+}  // namespace escrita
+
+// Review of an import session's cost-centre lines: the lines staged for the row the user stands on,
+// and the inconsistency lists of exits and Redução Z lines.
+namespace escrita {
+namespace cc_sessao_test {
+
+class CCSessao_C32 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  std::vector<std::string> Linhas(const TOKA_EMP_TMOVCCPADRAOMGR& prMgr) {
+    std::vector<std::string> w;
+    for (const auto& l : prMgr.Linhas())
+      w.push_back(std::to_string(l.BDORDEM) + "." + std::to_string(l.BDORDEMCC) + ":" + std::to_string(l.BDCODTPCC) +
+                  " " + l.BDVALOR.ToFixed(2, '.') + " " + std::string(1, l.BDDEBCRED ? l.BDDEBCRED : '-'));
+    return w;
+  }
+  std::vector<std::string> Consulta(const std::string& prSQL, size_t prColuna) {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(prSQL)) w.push_back(r[prColuna].AsStringDef());
+    return w;
+  }
+};
+
+TEST_F(CCSessao_C32, TheReviewShowsTheLinesStagedForTheRowOfTheSessionOnly) {
+  auto* wSai = TOKA_EMP_TMOVCCSAIMGR::CreateMgr(FDono.get());
+  auto* wRedZ = TOKA_EMP_TMOVCCREDZMGR::CreateMgr(FDono.get());
+  auto* wEnt = TOKA_EMP_TMOVCCENTMGR::CreateMgr(FDono.get());
+  EXPECT_TRUE(wSai->GravaTemporarioNaBase());
+  EXPECT_TRUE(wRedZ->GravaTemporarioNaBase());
+  EXPECT_FALSE(wEnt->GravaTemporarioNaBase());
+  for (const char* v : {"(77, 1, 1520, 1, 1, 5, 71, 600, 60, 1)", "(77, 1, 1520, 1, 2, 5, 72, 400, 40, null)",
+                        "(77, 1, 1520, 2, 1, 5, 73, 500, 100, 2)", "(78, 1, 1520, 1, 1, 5, 74, 1000, 100, 0)"})
+    Exec(std::string("insert into TMP_OKA_EMP_TMOVCCSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, "
+                     "BDCODCENTRO, BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED) values ") + v);
+  Exec("insert into TMP_OKA_EMP_TMOVCCREDZ_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, "
+       "BDCODCENTRO, BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED) values (77, 1, 30, 2, 1, 5, 75, 80, 100, 1)");
+
+  EXPECT_EQ(wSai->ClickGrid(FBanco.Conexao(), 77, 1520, 1), 2);
+  EXPECT_EQ(Linhas(*wSai), (std::vector<std::string>{"1.1:71 600.00 C", "1.2:72 400.00 -"}));
+  EXPECT_EQ(wSai->ClickGrid(FBanco.Conexao(), 78, 1520, 1), 1);
+  EXPECT_EQ(Linhas(*wSai), (std::vector<std::string>{"1.1:74 1000.00 D"}));
+  // Without a session, key or order the lines held stay as they are.
+  for (auto [s, c, o] : {std::tuple{0, 1520, 1}, std::tuple{77, 0, 1}, std::tuple{77, 1520, 0}})
+    EXPECT_EQ(wSai->ClickGrid(FBanco.Conexao(), s, c, o), -1);
+  EXPECT_EQ(Linhas(*wSai), (std::vector<std::string>{"1.1:74 1000.00 D"}));
+  EXPECT_EQ(wRedZ->ClickGrid(FBanco.Conexao(), 77, 30, 2), 1);
+  EXPECT_EQ(Linhas(*wRedZ), (std::vector<std::string>{"2.1:75 80.00 C"}));
+  EXPECT_EQ(wEnt->ClickGrid(FBanco.Conexao(), 77, 1520, 1), -1);
+}
+
+TEST_F(CCSessao_C32, TheInconsistencyListsNameTheRowAndTheMessage) {
+  Exec("insert into TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) "
+       "values (0, 7532, 7532, 'percentuais não fecham 100%')");
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDSERIE, BDNUMDOCINI) "
+       "values (77, 1, 1520, '1', '450')");
+  for (const char* v : {"(77, 1, 1520, 2, 1, 23, 7532)", "(77, 1, 1520, 1, 3, 23, 7532)", "(77, 1, 1520, 1, 1, 5, 7532)",
+                        "(78, 1, 1520, 1, 1, 23, 7532)"})
+    Exec(std::string("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDTIPOINCON, "
+                     "BDCODINCONSISTENCIA) values ") + v);
+  const std::string wSai = TOKA_EMP_TMOVCCSAIMGR(nullptr).GetSQLInconsistencias(77);
+  EXPECT_EQ(Consulta(wSai, 5), (std::vector<std::string>{"Chave: 1520 - Ordem: 1 - percentuais não fecham 100%",
+                                                          "Chave: 1520 - Ordem: 2 - percentuais não fecham 100%"}));
+  EXPECT_EQ(Consulta(wSai, 8), (std::vector<std::string>{"SAI", "SAI"}));
+  EXPECT_EQ(Consulta(wSai, 10), (std::vector<std::string>{"450", "450"}));
+
+  for (const char* v : {"(77, 1, 30, 2, 1, 5102000, 7532)", "(77, 1, 30, null, 1, 5102000, 7532)",
+                        "(77, 1, 30, 2, null, 5102000, 7532)"})
+    Exec(std::string("insert into OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODNAT, "
+                     "BDCODINCONSISTENCIA) values ") + v);
+  const std::string wRedZ = TOKA_EMP_TMOVCCREDZMGR(nullptr).GetSQLInconsistencias(77);
+  EXPECT_EQ(Consulta(wRedZ, 4),
+            (std::vector<std::string>{
+                "Redução Z chave: 30, Lançamento de várias CFOP´s, CFOP - 5.102.000: percentuais não fecham 100%"}));
+  EXPECT_TRUE(TOKA_EMP_TMOVCCENTMGR(nullptr).GetSQLInconsistencias(77).empty());
+}
+
+}  // namespace cc_sessao_test
 }  // namespace escrita
