@@ -12,6 +12,7 @@
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/costcentres/uAplicaPlanoCCAuto.h"
+#include "entries/costcentres/uOKA_BASE_TPLANOFILTROSCCAUTO.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -310,6 +311,41 @@ TEST_F(PlanoCCAuto_C32, TheCommitOfAnExitSessionStoresItsStagedCostCentreLinesUn
   EXPECT_EQ(w, (std::vector<std::string>{"40:71", "40:72"}));
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVCCSAI_TEMP where BDSESSAO = 81").AsInt64Def(),
             0);
+}
+
+}  // namespace plano_cc_auto_test
+}  // namespace escrita
+
+namespace escrita {
+namespace plano_cc_auto_test {
+
+TEST_F(PlanoCCAuto_C32, ThePlanKeysAreListedWithTheirLookupsAndNewKeysComeFromTheServer) {
+  Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (4, 'Aluguel')");
+  Exec("insert into OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO) values (2, 'Venda a prazo')");
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (11, 'Consultoria')");
+  Chave(2, "ENT", ", BDCODTIPODOCFIL, BDTIPOOPERIMOBFIL, BDCODCIDFIL, BDCODATVMFIL, BDCONDPGTOFIL, BDCGCTERFIL",
+        ", 4, 2, 3550308, 11, 2, 1", {"71:100:D"});
+  Chave(1, "SAI", ", BDCODTIPODOCFIL, BDTIPOOPERIMOBFIL", ", 99, 98", {});  // lookups that find nothing
+  auto* wFiltros = TOKA_BASE_TPLANOFILTROSCCAUTOMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  ASSERT_NE(wFiltros->GetAcoes(), nullptr);
+  ASSERT_NE(wFiltros->GetParticipantes(), nullptr);
+  const auto wChaves = wFiltros->Select_Consulta(3);
+  ASSERT_EQ(wChaves.size(), 2u);
+  EXPECT_EQ(wChaves[0], (std::vector<std::string>{"3", "1", "", "", "", "", "", "", "", "TRUE", "", "", "", "", "", "",
+                                                  ""}));  // flags not given are null
+  const bool wTemCidade = !FBanco.Conexao().ConsultaSQL("select 1 from TCIDADE where BDCODCID = 3550308").empty();
+  EXPECT_EQ(wChaves[1], (std::vector<std::string>{"3", "2", "1", "Aluguel", "Venda a prazo", "2",
+                                                  wTemCidade ? wChaves[1][6] : "", "Consultoria", "TRUE", "", "", "",
+                                                  "", "", "", "", ""}));
+  const auto wEdit = wFiltros->Select_Edit(3);
+  ASSERT_EQ(wEdit.size(), 2u);
+  EXPECT_EQ(wEdit[1].size(), 19u);
+  EXPECT_EQ(wEdit[1][5], "4");
+  EXPECT_TRUE(wFiltros->ExistePlano(3));
+  EXPECT_FALSE(wFiltros->ExistePlano(4));
+  EXPECT_TRUE(wFiltros->Select_Consulta(4).empty());
+  const int k1 = wFiltros->GetChaveServidor(3, 0, 1);
+  EXPECT_EQ(wFiltros->GetChaveServidor(3, 0, 1), k1 + 1);
 }
 
 }  // namespace plano_cc_auto_test
