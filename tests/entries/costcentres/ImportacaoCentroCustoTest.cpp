@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
@@ -15,6 +16,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
@@ -120,6 +122,59 @@ TEST_F(ImportacaoCC_C32, AFileWithoutDataSaysThereIsNothingToImport) {
   // A kind outside the six is never imported.
   FImp->Execute({"X|A1|XYZ|12345678000190||123|20240310|1|NF|55|5.102||||1|VENDAS|100|11.222.333/0001-81|"});
   EXPECT_EQ(FRespostas.Dialogos().size(), 2u);
+}
+
+// Cancels the run when the frame shows the line asked for.
+class CancelaNaLinha_C32 : public TSaidaStatus {
+public:
+  CancelaNaLinha_C32(TImportacaoCentroCustoMGR& prImp, std::string prRotulo) : FImp(prImp), FRotulo(std::move(prRotulo)) {}
+  void Atualiza(const TEstadoStatus& prEstado) override {
+    FGravadora.Atualiza(prEstado);
+    if (!FCancelou && prEstado.FRotulos[0] == FRotulo && FImp.GetStatus()) {
+      FCancelou = true;
+      FImp.GetStatus()->Cancela();
+    }
+  }
+  void Encerra(const TEstadoStatus& prEstado) override { FGravadora.Encerra(prEstado); }
+  TSaidaStatusGravadora FGravadora;
+
+private:
+  TImportacaoCentroCustoMGR& FImp;
+  std::string FRotulo;
+  bool FCancelou = false;
+};
+
+TEST_F(ImportacaoCC_C32, TheFrameShowsEachLineAndTheRunStopsWhenCancelled) {
+  CancelaNaLinha_C32 wSaida(*FImp, "");
+  TSaidaStatus* wAntes = TfrStatusProcesso::SetSaidaPadrao(&wSaida.FGravadora);
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "50"), "", Linha(2, "VENDAS", "50")});
+  EXPECT_EQ(wSaida.FGravadora.TextosMostrados(-1), (std::vector<std::string>{"Extraindo Centro de custo, aguarde..."}));
+  EXPECT_EQ(wSaida.FGravadora.TextosMostrados(0),
+            (std::vector<std::string>{"Extraindo Centro de custo 1 de 3", "Extraindo Centro de custo 2 de 3"}));
+  EXPECT_EQ(wSaida.FGravadora.Encerramentos(), 1);
+  EXPECT_EQ(Linhas().size(), 2u);
+
+  // Cancelled while showing the second line: that line is still written, the third never read.
+  CancelaNaLinha_C32 wCancela(*FImp, "Extraindo Centro de custo 2 de 3");
+  TfrStatusProcesso::SetSaidaPadrao(&wCancela);
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "50"), Linha(2, "VENDAS", "50"), Linha(3, "PRODUCAO", "50")});
+  TfrStatusProcesso::SetSaidaPadrao(wAntes);
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"1520.1.1:71:5.00:C", "1520.1.2:72:5.00:C"}));
+  EXPECT_EQ(wCancela.FGravadora.Encerramentos(), 1);
+}
+
+TEST_F(ImportacaoCC_C32, TheCompanysInconsistencyActionsDecideWhetherStoredLinesAreReplaced) {
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "100")});
+  EXPECT_FALSE(FImp->GetSubstituirLancamentos());
+  for (const char* k : {"ENT", "SAI", "SER", "DOC", "TLCC"}) EXPECT_EQ(FImp->GetCamposChave(k), "") << k;
+  Exec("insert into OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDATUEXISTLANCC) values (4, 'TRUE')");
+  Exec("update TEMPRESAS set BDCODPLANOINCONS = 4 where BDCODEMP = 1");
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "100")});
+  EXPECT_TRUE(FImp->GetSubstituirLancamentos());
+  EXPECT_EQ(FImp->GetCamposChave("SAI"), "BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC");
+  EXPECT_EQ(FImp->GetCamposChave("ENT"), "BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC");
+  EXPECT_EQ(FImp->GetCamposChave("DOC"), "BDCODEMP, BDCHAVE, BDORDEMCC");
+  EXPECT_EQ(FImp->GetCamposChave("TLCC"), "BDCODEMP, BDCHAVE, BDCODCENTRO, BDCODTPCC, BDDEBCRE");
 }
 
 }  // namespace importacao_cc_test
