@@ -13,6 +13,8 @@
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/costcentres/uImportacaoCentroCustoDBMgr.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/costcentres/uOKA_EMP_TMOVRATCCPADRAO.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -175,6 +177,31 @@ TEST_F(ImportacaoCC_C32, TheCompanysInconsistencyActionsDecideWhetherStoredLines
   EXPECT_EQ(FImp->GetCamposChave("ENT"), "BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC");
   EXPECT_EQ(FImp->GetCamposChave("DOC"), "BDCODEMP, BDCHAVE, BDORDEMCC");
   EXPECT_EQ(FImp->GetCamposChave("TLCC"), "BDCODEMP, BDCHAVE, BDCODCENTRO, BDCODTPCC, BDDEBCRE");
+}
+
+TEST(RateioCCPadrao_C32, TheSplitScreenOpensOnTheManagerAndForgetsItsFieldsOnInitialise) {
+  TComponent wDono(nullptr);
+  auto* wMgr = TOKA_EMP_TMOVRATCCPADRAOMGR::CreateMgr(&wDono);
+  TEdit wEmp(nullptr), wChave(nullptr), wOrdem(nullptr), wValor(nullptr);
+  wMgr->SetEditCodEmp(&wEmp);
+  wMgr->SetEditChave(&wChave);
+  wMgr->SetEditOrdem(&wOrdem);
+  wMgr->SetEditVlrContabil(&wValor);
+  wMgr->Linhas().push_back({1, 1520, 2, 1, 1, 5, 71, Currency(60), Currency(60), Currency()});
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrLancamentoCentroCusto", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  wMgr->Show(&wDono);
+  TPackagesUtil::RemoveTela("TfrLancamentoCentroCusto");
+  ASSERT_EQ(wPedidos.size(), 1u);
+  ASSERT_EQ(wPedidos[0].FObjetos.size(), 1u);
+  EXPECT_EQ(wPedidos[0].FObjetos[0].FComponente, wMgr);
+  EXPECT_EQ(wMgr->GetEditVlrContabil(), &wValor);
+  wMgr->Inicializa();
+  EXPECT_EQ(wMgr->GetEditCodEmp(), nullptr);
+  EXPECT_EQ(wMgr->GetEditChave(), nullptr);
+  EXPECT_EQ(wMgr->GetEditOrdem(), nullptr);
+  EXPECT_EQ(wMgr->GetEditVlrContabil(), nullptr);
+  EXPECT_TRUE(wMgr->Linhas().empty());
 }
 
 }  // namespace importacao_cc_test
