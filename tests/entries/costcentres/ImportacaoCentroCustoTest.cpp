@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/costcentres/uImportacaoCentroCustoDBMgr.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/costcentres/uOKA_EMP_TMOVRATCCPADRAO.h"
@@ -202,6 +203,43 @@ TEST(RateioCCPadrao_C32, TheSplitScreenOpensOnTheManagerAndForgetsItsFieldsOnIni
   EXPECT_EQ(wMgr->GetEditOrdem(), nullptr);
   EXPECT_EQ(wMgr->GetEditVlrContabil(), nullptr);
   EXPECT_TRUE(wMgr->Linhas().empty());
+}
+
+TEST_F(ImportacaoCC_C32, AnImportedApportionmentLineStagesItsSplitUnderItsPostingByTheImportedValue) {
+  auto* wRat = TOKA_EMP_TMOVRATSAIMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* wSplit = wRat->GetOKA_EMP_TMOVRATCCPADRAO();
+  ASSERT_NE(wSplit, nullptr);
+  auto Linha = [&](int prOrdemRat, int prConta, char prLado, int prPerc) {
+    auto& l = wSplit->AdicionaLinha(5, prLado, Currency(prPerc));
+    l.BDCODEMP = 1;
+    l.BDCHAVE = 9;
+    l.BDORDEM = 1;
+    l.BDORDEMRAT = prOrdemRat;
+    l.BDCODTPCC = prConta;
+    l.BDVALOR = Currency(1);
+  };
+  Linha(2, 71, 'C', 60);
+  Linha(2, 72, 'C', 40);
+  Linha(3, 73, 'C', 100);  // another apportionment line
+  auto* wStaging = TQNAB_EMPRESAS_TLCC::CreateMgr(FDono.get(), false);
+  wStaging->SetConexao(&FBanco.Conexao());
+  wStaging->Open();
+  TOKA_EMP_TMOVRATPADRAO wLinha;
+  wLinha.BDCODEMP = 1;
+  wLinha.BDCHAVE = 9;
+  wLinha.BDORDEM = 1;
+  wLinha.BDORDEMRAT = 2;
+  wLinha.BDCRED = 5;  // credit account only
+  // Without the configuration's CFOP flag nothing is staged.
+  EXPECT_EQ(wRat->SetDadosCCImp('C', 700, 0, wStaging, false, Currency::Parse("10.01"), wLinha), 0);
+  EXPECT_TRUE(wStaging->IsEmpty());
+  EXPECT_EQ(wRat->SetDadosCCImp('C', 700, 0, wStaging, true, Currency::Parse("10.01"), wLinha), 2);
+  std::vector<std::string> w;
+  for (wStaging->First(); !wStaging->Eof(); wStaging->Next())
+    w.push_back(wStaging->FN("BDCHAVE").AsString() + ":" + wStaging->FN("BDCODTPCC").AsString() + ":" +
+                wStaging->FN("BDVALOR").AsCurrency().ToFixed(2, '.') + ":" + wStaging->FN("BDDEBCRED").AsString());
+  // The sides stay as stored; the shares add up to the imported value.
+  EXPECT_EQ(w, (std::vector<std::string>{"700:71:6.01:C", "700:72:4.00:C"}));
 }
 
 }  // namespace importacao_cc_test
