@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/costcentres/uAplicaPlanoCCAuto.h"
+#include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -131,6 +134,52 @@ void TImportacaoMovCCPadrao::SetRegistro() {
   if (SESSAOLay > 0) l.BDSESSAO = SESSAOLay;
   if (!wExistente) wLinhas.push_back(l);
   FUltimaLinha = static_cast<int>((wExistente ? wExistente : &wLinhas.back()) - wLinhas.data());
+}
+
+namespace uImportacaoMovCCPadrao_revisao {
+bool TemLinha(TDAOFactory* prDao) { return prDao && prDao->Active() && !prDao->IsEmpty(); }
+int Inteiro(TDAOFactory* prDao, const char* prCampo) {
+  TField* f = prDao->FindField(prCampo);
+  return f && !f->IsNull() ? StrToIntDef(Trim(f->AsString()), 0) : 0;
+}
+}  // namespace uImportacaoMovCCPadrao_revisao
+
+bool TImportacaoMovCCPadrao::AplicaPlanoCCAuto(TComponent* prOwner, const std::string& prMov,
+                                               bool prExcluirMesmoSemAplicar, TDAOFactory* prDAOLanc,
+                                               TOKA_EMP_TMOVCCPADRAOMGR* prLinhas) {
+  if (!prDAOLanc) return false;
+  return AplicaPlanoCCAuto(prOwner, prMov, prExcluirMesmoSemAplicar, prDAOLanc,
+                           prDAOLanc->GetDaoAgregado("TLancamentoItemPadraoMGR"), prLinhas);
+}
+
+bool TImportacaoMovCCPadrao::AplicaPlanoCCAuto(TComponent* prOwner, const std::string& prMov,
+                                               bool prExcluirMesmoSemAplicar, TDAOFactory* prDAOLanc,
+                                               TDAOFactory* prDAOItem, TOKA_EMP_TMOVCCPADRAOMGR* prLinhas) {
+  if (!prDAOLanc || !uImportacaoMovCCPadrao_revisao::TemLinha(prDAOItem)) return false;
+  if (prMov == "S") {
+    TImportacaoItemLancamentoPadrao::AplicaPlanoCCAutoPeloBanco(prOwner, prDAOItem, prExcluirMesmoSemAplicar,
+                                                                prDAOLanc);
+    return true;
+  }
+  if (prLinhas) SetOKA_EMP_TMOVCCMGR(prLinhas);
+  if (!FConexao) SetConexao(&prDAOItem->Conexao());
+  return TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(prOwner, prMov, prExcluirMesmoSemAplicar, nullptr, this,
+                                                            prDAOLanc, prDAOItem);
+}
+
+bool TImportacaoMovCCPadrao::AplicaPlanoCCAutoRedZ(TComponent* /*prOwner*/, TDAOFactory* prDAOLanc,
+                                                   bool prExcluirMesmoSemAplicar, TDAOFactory* prDAOVarCFOP) {
+  using namespace uImportacaoMovCCPadrao_revisao;
+  if (!prDAOLanc) return false;
+  if (!prDAOVarCFOP) prDAOVarCFOP = prDAOLanc->GetDaoAgregado("TOKA_EMP_TREDZVARCFOPMGR");
+  if (!TemLinha(prDAOVarCFOP) || !TemLinha(prDAOLanc)) return false;
+  TField* wData = prDAOLanc->FindField("BDDATAREDZ");
+  if (!wData || wData->IsNull()) return false;
+  const int wSessao = prDAOLanc->GetSessaoImp() > 0 ? prDAOLanc->GetSessaoImp() : prDAOVarCFOP->GetSessaoImp();
+  escrita::AplicaPlanoCCAutoPeloBanco(prDAOLanc->Conexao(), "REDZ", Inteiro(prDAOLanc, "BDCODEMP"),
+                                      DateToRef(wData->AsDateTime()), wSessao, Inteiro(prDAOVarCFOP, "BDCHAVE"),
+                                      Inteiro(prDAOVarCFOP, "BDORDEMVARCFOP"), prExcluirMesmoSemAplicar, nullptr);
+  return true;
 }
 
 }  // namespace escrita

@@ -16,6 +16,7 @@
 namespace escrita {
 
 class TConexaoBanco;
+class TDAOFactory;
 class TOKA_EMP_TMOVCCPADRAOMGR;
 
 class TImportacaoMovCCPadrao : public TComponent {
@@ -42,6 +43,22 @@ public:
   }
 
   // Gives every value of a line its unset value.
+  // ---- review of an import session
+  // The company's automatic plan applied to the current item of the entry under the cursor
+  // prDAOLanc (its aggregated item manager): incoming entries ("E") and services ("R") in memory
+  // through this record, into prLinhas when given; exits ("S") by the database on the item's
+  // session. False without an item row.
+  bool AplicaPlanoCCAuto(TComponent* prOwner, const std::string& prMov, bool prExcluirMesmoSemAplicar,
+                         TDAOFactory* prDAOLanc, TOKA_EMP_TMOVCCPADRAOMGR* prLinhas = nullptr);
+  // The same with the item manager given.
+  bool AplicaPlanoCCAuto(TComponent* prOwner, const std::string& prMov, bool prExcluirMesmoSemAplicar,
+                         TDAOFactory* prDAOLanc, TDAOFactory* prDAOItem, TOKA_EMP_TMOVCCPADRAOMGR* prLinhas);
+  // Redução Z: the plan applied by the database to the per-CFOP line under the cursor of the reading
+  // prDAOLanc (its aggregated per-CFOP manager, or prDAOVarCFOP), on the reading's session. False
+  // when there is no per-CFOP row.
+  bool AplicaPlanoCCAutoRedZ(TComponent* prOwner, TDAOFactory* prDAOLanc, bool prExcluirMesmoSemAplicar,
+                             TDAOFactory* prDAOVarCFOP = nullptr);
+
   virtual void InicializaVariaveis();
   // Whether the values suffice for a line: a company plan, company and key, the owning order
   // (unless the kind has none), an account name other than "#" and a percentage above 0.

@@ -267,6 +267,12 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCCRat(char prDC, TContabilizacaoMGR* p
   return ADDOnlineCC(prDC, prContab, nullptr, Currency(), prCodEmpSCP, false, prLadoLinha);
 }
 
+int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCCRatImp(char prDC, TDAOFactory* prStaging, char prLadoLinha,
+                                                   int prCodEmpSCP, int prChaveLan, Currency prVlrImp) {
+  SetChaveLanOnline(prChaveLan);
+  return ADDOnlineCC(prDC, nullptr, prStaging, prVlrImp, prCodEmpSCP, true, prLadoLinha);
+}
+
 int TOKA_EMP_TMOVCCPADRAO_YKMGR::GetInconsistenciaRegistroDAO(TComponent* prOwner) {
   if (prOwner && prOwner->ClassNameIs("TImportacaoCentroCustoMGR")) return 0;
   // Totals per owning row, in the order the rows first appear; the last line of a row is marked.

@@ -149,6 +149,11 @@ public:
   // The split of an apportionment line: its side is 'T' when the line has both accounts or none,
   // else the side of its only account.
   int ADDOnlineCCRat(char prDC, TContabilizacaoMGR* prContab, int prCodEmpSCP, char prLadoLinha);
+  // The same in an import session: the split rows of the apportionment line are staged on
+  // prStaging under posting prChaveLan (whatever their value), the line's sides kept as stored;
+  // prVlrImp above 0 is split by the rows' percentages instead of their own values.
+  int ADDOnlineCCRatImp(char prDC, TDAOFactory* prStaging, char prLadoLinha, int prCodEmpSCP, int prChaveLan,
+                        Currency prVlrImp);
 
   // Lines of an import session: marks the last line of each owning row (company, key, order) whose
   // debit or credit percentages total above 0 and not exactly 100 (BDINCONSISTENCIA 1). Answers

@@ -459,6 +459,19 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prDC, TContabilizacaoMGR& prCont
   cc.ADDOnlineCCRat(prDC, &prContab, prCodEmpSCP, wLadoLinha);
 }
 
+int TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCCImp(char prDC, int prChaveOnline, int prCodEmpSCP, TDAOFactory* prItemContab,
+                                             bool prContabilizaCFOP, Currency prVlrImp,
+                                             const TOKA_EMP_TMOVRATPADRAO& l) {
+  if (!FOKA_EMP_TMOVRATCCPADRAO) return 0;
+  TOKA_EMP_TMOVCCPADRAO_YKMGR& cc = *FOKA_EMP_TMOVRATCCPADRAO;
+  cc.SetBDChave(l.BDCHAVE);
+  cc.SetBDOrdem(GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  cc.SetOrdemRat(l.BDORDEMRAT);
+  cc.SetContabilizaCFOP(prContabilizaCFOP);
+  const char wLadoLinha = (l.bddeb > 0) == (l.BDCRED > 0) ? 'T' : l.bddeb > 0 ? 'D' : 'C';
+  return cc.ADDOnlineCCRatImp(prDC, prItemContab, wLadoLinha, prCodEmpSCP, prChaveOnline, prVlrImp);
+}
+
 void TOKA_EMP_TMOVRATPADRAOMGR::FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) {
   if (!FOKA_EMP_TMOVRATCCPADRAO || GetLadoCC() == '\0') return;
   FOKA_EMP_TMOVRATCCPADRAO->CarregaLinhasBanco(Conexao(), prCodEmp, prChave, prOrdem, prOrdemRat);

@@ -128,6 +128,11 @@ public:
   // side of its only account. prDC is the kind's side for split rows without one.
   void SetDadosCC(char prDC, TContabilizacaoMGR& prContab, const TOKA_EMP_TMOVRATPADRAO& prLinha, int prChaveLan,
                   bool prContabilizaCFOP, int prCodEmpSCP);
+  // Import form: the split rows of the line are staged on prItemContab (the item's staging of
+  // accounting cost-centre rows) under posting prChaveOnline; prVlrImp above 0 is split instead of
+  // the rows' own values. Answers the number of sides staged.
+  int SetDadosCCImp(char prDC, int prChaveOnline, int prCodEmpSCP, TDAOFactory* prItemContab, bool prContabilizaCFOP,
+                    Currency prVlrImp, const TOKA_EMP_TMOVRATPADRAO& prLinha);
   // Re-accounting: the split rows of one apportionment line (company, key, item order and line) in
   // place of those the split manager holds; nothing without a split manager.
   void FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat);

@@ -1,5 +1,7 @@
 #include "entries/costcentres/uAplicaPlanoCCAuto.h"
 
+#include "entries/costcentres/uOKA_BASE_TPLANOFILTROSCCAUTO.h"
+
 #include <memory>
 
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
@@ -65,6 +67,64 @@ std::vector<std::string> AplicaPlanoCCAutoPeloBanco(TConexaoBanco& prConexao, co
   const TDadosItemPlanoCC i = prItem.GetDadosItemPlanoCC();
   return AplicaPlanoCCAutoPeloBanco(prConexao, "SAI", i.Empresa, DateToRef(i.DataEmissao), i.Sessao, i.Chave, i.Ordem,
                                     prExcluirMesmoSemAplicar, prLog);
+}
+
+}  // namespace escrita
+
+// ---- filter keys of the plans (uOKA_BASE_TPLANOFILTROSCCAUTO.h)
+
+namespace escrita {
+
+namespace uOKA_BASE_TPLANOFILTROSCCAUTO {
+std::vector<std::vector<std::string>> Linhas(TConexaoBanco& prConexao, const TTextoSQL& prSQL, size_t prColunas) {
+  std::vector<std::vector<std::string>> r;
+  for (const auto& l : prConexao.ConsultaSQL(prSQL.Texto())) {
+    r.emplace_back();
+    for (size_t i = 0; i < prColunas; ++i) r.back().push_back(l[i].AsStringDef());
+  }
+  return r;
+}
+}  // namespace uOKA_BASE_TPLANOFILTROSCCAUTO
+
+TOKA_BASE_TPLANOFILTROSCCAUTOMGR::TOKA_BASE_TPLANOFILTROSCCAUTOMGR(TComponent* prOwner, TConexaoBanco& prConexao)
+    : TComponent(prOwner),
+      FConexao(prConexao),
+      FParticipantes(new TOKA_BASE_TPLANOACOESCCAUTO_TERMGR(this, prConexao)),
+      FAcoes(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(this)) {
+  FAcoes->SetConexao(&prConexao);
+}
+
+std::vector<std::vector<std::string>> TOKA_BASE_TPLANOFILTROSCCAUTOMGR::Select_Edit(int prCodPlanoCCAuto) {
+  TTextoSQL w("SELECT BDCODPLANOCCAUTO, BDCHAVE, BDCODTERFIL, BDCGCTERFIL, BDCODNATFIL, BDCODTIPODOCFIL, "
+              "BDTIPOOPERIMOBFIL, BDCONDPGTOFIL, BDCODCIDFIL, BDCODATVMFIL, BDMOVENTFIL, BDMOVSAIFIL, "
+              "BDMOVSEREMITFIL, BDMOVSERRECFIL, BDREDZFIL, BDDEMAISDOCRECFIL, BDDEMAISDOCAQFIL, BDOPERIMPROVFIL, "
+              "BDOPERIMPGTOFIL FROM OKA_BASE_TPLANOFILTROSCCAUTO WHERE BDCODPLANOCCAUTO = ");
+  w << prCodPlanoCCAuto << " ORDER BY BDCHAVE";
+  return uOKA_BASE_TPLANOFILTROSCCAUTO::Linhas(FConexao, w, 19);
+}
+
+bool TOKA_BASE_TPLANOFILTROSCCAUTOMGR::ExistePlano(int prCodPlanoCCAuto) {
+  TTextoSQL w("SELECT COUNT(*) FROM OKA_BASE_TPLANOFILTROSCCAUTO WHERE BDCODPLANOCCAUTO = ");
+  w << prCodPlanoCCAuto;
+  return FConexao.ValorSQL(w.Texto()).AsInt64Def() > 0;
+}
+
+std::vector<std::vector<std::string>> TOKA_BASE_TPLANOFILTROSCCAUTOMGR::Select_Consulta(int prCodPlanoCCAuto) {
+  TTextoSQL w("SELECT F.BDCODPLANOCCAUTO, F.BDCHAVE, F.BDCGCTERFIL, TD.BDDESCRICAO AS BDDESCRICAODEMAISDOC, "
+              "TOPI.BDDESCRICAO AS BDDESCRICAOTIPOOP, F.BDCONDPGTOFIL, CID.BDNOMCID, ATV.BDDESCATVM, F.BDMOVENTFIL, "
+              "F.BDMOVSAIFIL, F.BDMOVSEREMITFIL, F.BDMOVSERRECFIL, F.BDREDZFIL, F.BDDEMAISDOCRECFIL, "
+              "F.BDDEMAISDOCAQFIL, F.BDOPERIMPROVFIL, F.BDOPERIMPGTOFIL FROM OKA_BASE_TPLANOFILTROSCCAUTO F "
+              "LEFT OUTER JOIN OKA_BASE_TCADTIPODEMDOC TD ON (TD.BDCODTIPODOC = F.BDCODTIPODOCFIL) "
+              "LEFT OUTER JOIN OKA_BASE_TTABTIPOOPF200 TOPI ON (TOPI.BDCODTIPOOPER = F.BDTIPOOPERIMOBFIL) "
+              "LEFT OUTER JOIN TCIDADE CID ON (CID.BDCODCID = F.BDCODCIDFIL) "
+              "LEFT OUTER JOIN TATVMUNICIPAL ATV ON (ATV.BDCODATVM = F.BDCODATVMFIL) "
+              "WHERE F.BDCODPLANOCCAUTO = ");
+  w << prCodPlanoCCAuto << " ORDER BY F.BDCHAVE";
+  return uOKA_BASE_TPLANOFILTROSCCAUTO::Linhas(FConexao, w, 17);
+}
+
+int TOKA_BASE_TPLANOFILTROSCCAUTOMGR::GetChaveServidor(int prCodPlano, int prChave, int prQtdChave) {
+  return FAcoes->GetChaveFiltroServidor(prCodPlano, prChave, prQtdChave);
 }
 
 }  // namespace escrita

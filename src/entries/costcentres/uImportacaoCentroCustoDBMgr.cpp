@@ -12,6 +12,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -158,6 +159,12 @@ bool TImportacaoCentroCustoMGR::GetAtuExistLanCC() {
 void TImportacaoCentroCustoMGR::CriaDAONodos() {
   Inicializa();
   FSubstituirLancamentos = FSubstituirLancamentos || GetAtuExistLanCC();
+  FCamposChaveEnt = FCamposChaveSai = FCamposChaveSer = FCamposChaveDemDoc = FCamposChaveQNAB_EMP_TLCC = "";
+  if (FSubstituirLancamentos) {
+    FCamposChaveEnt = FCamposChaveSai = FCamposChaveSer = "BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC";
+    FCamposChaveDemDoc = "BDCODEMP, BDCHAVE, BDORDEMCC";
+    FCamposChaveQNAB_EMP_TLCC = "BDCODEMP, BDCHAVE, BDCODCENTRO, BDCODTPCC, BDDEBCRE";
+  }
   FObjetos = std::make_unique<TComponent>(nullptr);
   TComponent* o = FObjetos.get();
   // The company's cost-centre plan at the start of the period.
@@ -228,6 +235,16 @@ TQNAB_EMPRESAS_TLCC* TImportacaoCentroCustoMGR::EncenacaoDoTipo(const std::strin
 
 TQNAB_EMPRESAS_TLCC* TImportacaoCentroCustoMGR::GetQNAB_EMPRESAS_TLCC(const std::string& prTipo) const {
   return EncenacaoDoTipo(prTipo);
+}
+
+const std::string& TImportacaoCentroCustoMGR::GetCamposChave(const std::string& prTipo) const {
+  static const std::string cNenhum;
+  if (prTipo == "ENT") return FCamposChaveEnt;
+  if (prTipo == "SAI") return FCamposChaveSai;
+  if (prTipo == "SER") return FCamposChaveSer;
+  if (prTipo == "DOC") return FCamposChaveDemDoc;
+  if (prTipo == "TLCC") return FCamposChaveQNAB_EMP_TLCC;
+  return cNenhum;
 }
 
 bool TImportacaoCentroCustoMGR::GetImportaLancamento(const TLinhaArquivo& l, bool prNovo) {
@@ -391,10 +408,15 @@ void TImportacaoCentroCustoMGR::Execute() {
 
 void TImportacaoCentroCustoMGR::Execute(const std::vector<std::string>& prLinhas) {
   CriaDAONodos();
+  delete FStatus;
+  FStatus = TfrStatusProcesso::SetCriaBarra(this, tspDoubleProgressCancel);
+  FStatus->setProcessCaption("Extraindo Centro de custo, aguarde...");
+  const int wTotalLinhas = static_cast<int>(prLinhas.size());
   try {
     std::string wUltima;
     bool wTemUltima = false;
     for (const auto& wTexto : prLinhas) {
+      if (FStatus->getCancel()) break;
       std::string t = wTexto;
       while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
       size_t i = 0;
@@ -402,6 +424,9 @@ void TImportacaoCentroCustoMGR::Execute(const std::vector<std::string>& prLinhas
       t = t.substr(i);
       if (t.empty()) continue;
       const TLinhaArquivo l = TLinhaArquivo::Le(t);
+      FStatus->setPrimaryStatusLabel("Extraindo Centro de custo " + std::to_string(FLinha + 1) + " de " +
+                                     std::to_string(wTotalLinhas));
+      FStatus->setPrimaryStatusProgress((FLinha + 1) * 100 / wTotalLinhas);
       const bool wNovo = !wTemUltima || l.Identidade != wUltima;
       bool wAceita;
       if (!wNovo && FPeriodoBloqueado)
@@ -476,9 +501,11 @@ void TImportacaoCentroCustoMGR::Execute(const std::vector<std::string>& prLinhas
     LancaContabil();
   } catch (...) {
     ChamaProcessoTreeView();
+    FStatus->Finalize();
     throw;
   }
   ChamaProcessoTreeView();
+  FStatus->Finalize();
 }
 
 void TImportacaoCentroCustoMGR::ChamaProcessoTreeView() {

@@ -25,6 +25,7 @@ class TOKA_EMP_TMOVCCPADRAO_YKMGR;
 class TOKA_EMP_TMOVCCSAIMGR;
 class TOKA_EMP_TMOVCCSERMGR;
 class TQNAB_EMPRESAS_TLCC;
+class TfrStatusProcesso;
 
 class TImportacaoCentroCustoMGR : public TComponent {
   KVT_CLASS(TImportacaoCentroCustoMGR, TComponent)
@@ -57,6 +58,12 @@ public:
   TOKA_EMP_TMOVCCDEMDOCF100MGR* GetDaoMovCCDemDoc() const { return FDaoMovCCDemDoc; }
   // Staged accounting cost-centre rows of each kind.
   TQNAB_EMPRESAS_TLCC* GetQNAB_EMPRESAS_TLCC(const std::string& prTipo) const;
+  // Columns by which the confirmed rows of a kind ("ENT", "SAI", "SER", "DOC"; "TLCC" the staged
+  // accounting rows) replace the stored ones: empty unless the run replaces existing lines.
+  const std::string& GetCamposChave(const std::string& prTipo) const;
+  bool GetSubstituirLancamentos() const { return FSubstituirLancamentos; }
+  // The run's status frame (the last run's, finished, after Execute).
+  TfrStatusProcesso* GetStatus() const { return FStatus; }
 
 private:
   struct TLinhaArquivo;
@@ -113,6 +120,12 @@ private:
   bool FPeriodoBloqueado = false;
   std::string FCNPJEmpresa;
   bool FTemEmpresa = false;
+  std::string FCamposChaveEnt;
+  std::string FCamposChaveSai;
+  std::string FCamposChaveSer;
+  std::string FCamposChaveDemDoc;
+  std::string FCamposChaveQNAB_EMP_TLCC;
+  TfrStatusProcesso* FStatus = nullptr;
 };
 
 }  // namespace escrita

@@ -27,6 +27,21 @@ public:
   // Queues with the save the replacement of the row's stored lines (the owning order's, for a kind
   // with one) by those held.
   void GravaLinhas(TContabilizacaoMGR& prContab) const override;
+
+  // ---- import sessions
+  // Session table of the kind's staged lines ("" when the kind stages none).
+  virtual std::string GetTabelaSessao() const { return ""; }
+  // Whether the kind's staged lines are written to its session table.
+  virtual bool GravaTemporarioNaBase() const { return !GetTabelaSessao().empty(); }
+  // Query of the session's inconsistencies the review lists ("" for a kind without one).
+  virtual std::string GetSQLInconsistencias(int prSessao) const {
+    (void)prSessao;
+    return "";
+  }
+  // Review of a session: the lines held become the staged lines of the row the user stands on
+  // (session, key and owning order, all above 0); nothing changes otherwise. Answers the number of
+  // lines read, -1 when nothing was read.
+  int ClickGrid(TConexaoBanco& prConexao, int prSessao, int prChave, int prOrdem);
 };
 
 #define ESCRITA_CC_TIPO(Classe, Tabela, Nome, Lado)                                                 \
@@ -43,6 +58,10 @@ public:
 
 #define ESCRITA_CC_TIPO_EXTRA
 ESCRITA_CC_TIPO(TOKA_EMP_TMOVCCENTMGR, "OKA_EMP_TMOVCCENT", "Centro de custo de entradas", 'D')
+#undef ESCRITA_CC_TIPO_EXTRA
+#define ESCRITA_CC_TIPO_EXTRA                                                                       \
+  std::string GetTabelaSessao() const override { return "TMP_OKA_EMP_TMOVCCSAI_TEMP"; }              \
+  std::string GetSQLInconsistencias(int prSessao) const override;
 ESCRITA_CC_TIPO(TOKA_EMP_TMOVCCSAIMGR, "OKA_EMP_TMOVCCSAI", "Centro de custo de saídas", 'C')
 #undef ESCRITA_CC_TIPO_EXTRA
 #define ESCRITA_CC_TIPO_EXTRA                                                                       \
@@ -88,6 +107,8 @@ public:
   static TOKA_EMP_TMOVCCREDZMGR* CreateMgr(TComponent* prOwner) { return new TOKA_EMP_TMOVCCREDZMGR(prOwner); }
   std::string GetTableName() const override { return "OKA_EMP_TMOVCCREDZ"; }
   std::string GetCampoOrdem() const override { return "BDORDEMVARCFOP"; }
+  std::string GetTabelaSessao() const override { return "TMP_OKA_EMP_TMOVCCREDZ_TEMP"; }
+  std::string GetSQLInconsistencias(int prSessao) const override;
   void Inicializa() override {
     TOKA_EMP_TMOVCCTIPO_YKMGR::Inicializa();
     BDCFOP.clear();

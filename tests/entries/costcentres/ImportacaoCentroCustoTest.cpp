@@ -6,14 +6,20 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/costcentres/uImportacaoCentroCustoDBMgr.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/costcentres/uOKA_EMP_TMOVRATCCPADRAO.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
@@ -121,5 +127,201 @@ TEST_F(ImportacaoCC_C32, AFileWithoutDataSaysThereIsNothingToImport) {
   EXPECT_EQ(FRespostas.Dialogos().size(), 2u);
 }
 
+// Cancels the run when the frame shows the line asked for.
+class CancelaNaLinha_C32 : public TSaidaStatus {
+public:
+  CancelaNaLinha_C32(TImportacaoCentroCustoMGR& prImp, std::string prRotulo) : FImp(prImp), FRotulo(std::move(prRotulo)) {}
+  void Atualiza(const TEstadoStatus& prEstado) override {
+    FGravadora.Atualiza(prEstado);
+    if (!FCancelou && prEstado.FRotulos[0] == FRotulo && FImp.GetStatus()) {
+      FCancelou = true;
+      FImp.GetStatus()->Cancela();
+    }
+  }
+  void Encerra(const TEstadoStatus& prEstado) override { FGravadora.Encerra(prEstado); }
+  TSaidaStatusGravadora FGravadora;
+
+private:
+  TImportacaoCentroCustoMGR& FImp;
+  std::string FRotulo;
+  bool FCancelou = false;
+};
+
+TEST_F(ImportacaoCC_C32, TheFrameShowsEachLineAndTheRunStopsWhenCancelled) {
+  CancelaNaLinha_C32 wSaida(*FImp, "");
+  TSaidaStatus* wAntes = TfrStatusProcesso::SetSaidaPadrao(&wSaida.FGravadora);
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "50"), "", Linha(2, "VENDAS", "50")});
+  EXPECT_EQ(wSaida.FGravadora.TextosMostrados(-1), (std::vector<std::string>{"Extraindo Centro de custo, aguarde..."}));
+  EXPECT_EQ(wSaida.FGravadora.TextosMostrados(0),
+            (std::vector<std::string>{"Extraindo Centro de custo 1 de 3", "Extraindo Centro de custo 2 de 3"}));
+  EXPECT_EQ(wSaida.FGravadora.Encerramentos(), 1);
+  EXPECT_EQ(Linhas().size(), 2u);
+
+  // Cancelled while showing the second line: that line is still written, the third never read.
+  CancelaNaLinha_C32 wCancela(*FImp, "Extraindo Centro de custo 2 de 3");
+  TfrStatusProcesso::SetSaidaPadrao(&wCancela);
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "50"), Linha(2, "VENDAS", "50"), Linha(3, "PRODUCAO", "50")});
+  TfrStatusProcesso::SetSaidaPadrao(wAntes);
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"1520.1.1:71:5.00:C", "1520.1.2:72:5.00:C"}));
+  EXPECT_EQ(wCancela.FGravadora.Encerramentos(), 1);
+}
+
+TEST_F(ImportacaoCC_C32, TheCompanysInconsistencyActionsDecideWhetherStoredLinesAreReplaced) {
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "100")});
+  EXPECT_FALSE(FImp->GetSubstituirLancamentos());
+  for (const char* k : {"ENT", "SAI", "SER", "DOC", "TLCC"}) EXPECT_EQ(FImp->GetCamposChave(k), "") << k;
+  Exec("insert into OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDATUEXISTLANCC) values (4, 'TRUE')");
+  Exec("update TEMPRESAS set BDCODPLANOINCONS = 4 where BDCODEMP = 1");
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "100")});
+  EXPECT_TRUE(FImp->GetSubstituirLancamentos());
+  EXPECT_EQ(FImp->GetCamposChave("SAI"), "BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC");
+  EXPECT_EQ(FImp->GetCamposChave("ENT"), "BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC");
+  EXPECT_EQ(FImp->GetCamposChave("DOC"), "BDCODEMP, BDCHAVE, BDORDEMCC");
+  EXPECT_EQ(FImp->GetCamposChave("TLCC"), "BDCODEMP, BDCHAVE, BDCODCENTRO, BDCODTPCC, BDDEBCRE");
+}
+
+TEST(RateioCCPadrao_C32, TheSplitScreenOpensOnTheManagerAndForgetsItsFieldsOnInitialise) {
+  TComponent wDono(nullptr);
+  auto* wMgr = TOKA_EMP_TMOVRATCCPADRAOMGR::CreateMgr(&wDono);
+  TEdit wEmp(nullptr), wChave(nullptr), wOrdem(nullptr), wValor(nullptr);
+  wMgr->SetEditCodEmp(&wEmp);
+  wMgr->SetEditChave(&wChave);
+  wMgr->SetEditOrdem(&wOrdem);
+  wMgr->SetEditVlrContabil(&wValor);
+  wMgr->Linhas().push_back({1, 1520, 2, 1, 1, 5, 71, Currency(60), Currency(60), Currency()});
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrLancamentoCentroCusto", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  wMgr->Show(&wDono);
+  TPackagesUtil::RemoveTela("TfrLancamentoCentroCusto");
+  ASSERT_EQ(wPedidos.size(), 1u);
+  ASSERT_EQ(wPedidos[0].FObjetos.size(), 1u);
+  EXPECT_EQ(wPedidos[0].FObjetos[0].FComponente, wMgr);
+  EXPECT_EQ(wMgr->GetEditVlrContabil(), &wValor);
+  wMgr->Inicializa();
+  EXPECT_EQ(wMgr->GetEditCodEmp(), nullptr);
+  EXPECT_EQ(wMgr->GetEditChave(), nullptr);
+  EXPECT_EQ(wMgr->GetEditOrdem(), nullptr);
+  EXPECT_EQ(wMgr->GetEditVlrContabil(), nullptr);
+  EXPECT_TRUE(wMgr->Linhas().empty());
+}
+
+TEST_F(ImportacaoCC_C32, AnImportedApportionmentLineStagesItsSplitUnderItsPostingByTheImportedValue) {
+  auto* wRat = TOKA_EMP_TMOVRATSAIMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* wSplit = wRat->GetOKA_EMP_TMOVRATCCPADRAO();
+  ASSERT_NE(wSplit, nullptr);
+  auto Linha = [&](int prOrdemRat, int prConta, char prLado, int prPerc) {
+    auto& l = wSplit->AdicionaLinha(5, prLado, Currency(prPerc));
+    l.BDCODEMP = 1;
+    l.BDCHAVE = 9;
+    l.BDORDEM = 1;
+    l.BDORDEMRAT = prOrdemRat;
+    l.BDCODTPCC = prConta;
+    l.BDVALOR = Currency(1);
+  };
+  Linha(2, 71, 'C', 60);
+  Linha(2, 72, 'C', 40);
+  Linha(3, 73, 'C', 100);  // another apportionment line
+  auto* wStaging = TQNAB_EMPRESAS_TLCC::CreateMgr(FDono.get(), false);
+  wStaging->SetConexao(&FBanco.Conexao());
+  wStaging->Open();
+  TOKA_EMP_TMOVRATPADRAO wLinha;
+  wLinha.BDCODEMP = 1;
+  wLinha.BDCHAVE = 9;
+  wLinha.BDORDEM = 1;
+  wLinha.BDORDEMRAT = 2;
+  wLinha.BDCRED = 5;  // credit account only
+  // Without the configuration's CFOP flag nothing is staged.
+  EXPECT_EQ(wRat->SetDadosCCImp('C', 700, 0, wStaging, false, Currency::Parse("10.01"), wLinha), 0);
+  EXPECT_TRUE(wStaging->IsEmpty());
+  EXPECT_EQ(wRat->SetDadosCCImp('C', 700, 0, wStaging, true, Currency::Parse("10.01"), wLinha), 2);
+  std::vector<std::string> w;
+  for (wStaging->First(); !wStaging->Eof(); wStaging->Next())
+    w.push_back(wStaging->FN("BDCHAVE").AsString() + ":" + wStaging->FN("BDCODTPCC").AsString() + ":" +
+                wStaging->FN("BDVALOR").AsCurrency().ToFixed(2, '.') + ":" + wStaging->FN("BDDEBCRED").AsString());
+  // The sides stay as stored; the shares add up to the imported value.
+  EXPECT_EQ(w, (std::vector<std::string>{"700:71:6.01:C", "700:72:4.00:C"}));
+}
+
 }  // namespace importacao_cc_test
+}  // namespace escrita
+
+// Review of an import session's cost-centre lines: the lines staged for the row the user stands on,
+// and the inconsistency lists of exits and Redução Z lines.
+namespace escrita {
+namespace cc_sessao_test {
+
+class CCSessao_C32 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  std::vector<std::string> Linhas(const TOKA_EMP_TMOVCCPADRAOMGR& prMgr) {
+    std::vector<std::string> w;
+    for (const auto& l : prMgr.Linhas())
+      w.push_back(std::to_string(l.BDORDEM) + "." + std::to_string(l.BDORDEMCC) + ":" + std::to_string(l.BDCODTPCC) +
+                  " " + l.BDVALOR.ToFixed(2, '.') + " " + std::string(1, l.BDDEBCRED ? l.BDDEBCRED : '-'));
+    return w;
+  }
+  std::vector<std::string> Consulta(const std::string& prSQL, size_t prColuna) {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(prSQL)) w.push_back(r[prColuna].AsStringDef());
+    return w;
+  }
+};
+
+TEST_F(CCSessao_C32, TheReviewShowsTheLinesStagedForTheRowOfTheSessionOnly) {
+  auto* wSai = TOKA_EMP_TMOVCCSAIMGR::CreateMgr(FDono.get());
+  auto* wRedZ = TOKA_EMP_TMOVCCREDZMGR::CreateMgr(FDono.get());
+  auto* wEnt = TOKA_EMP_TMOVCCENTMGR::CreateMgr(FDono.get());
+  EXPECT_TRUE(wSai->GravaTemporarioNaBase());
+  EXPECT_TRUE(wRedZ->GravaTemporarioNaBase());
+  EXPECT_FALSE(wEnt->GravaTemporarioNaBase());
+  for (const char* v : {"(77, 1, 1520, 1, 1, 5, 71, 600, 60, 1)", "(77, 1, 1520, 1, 2, 5, 72, 400, 40, null)",
+                        "(77, 1, 1520, 2, 1, 5, 73, 500, 100, 2)", "(78, 1, 1520, 1, 1, 5, 74, 1000, 100, 0)"})
+    Exec(std::string("insert into TMP_OKA_EMP_TMOVCCSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, "
+                     "BDCODCENTRO, BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED) values ") + v);
+  Exec("insert into TMP_OKA_EMP_TMOVCCREDZ_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, "
+       "BDCODCENTRO, BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED) values (77, 1, 30, 2, 1, 5, 75, 80, 100, 1)");
+
+  EXPECT_EQ(wSai->ClickGrid(FBanco.Conexao(), 77, 1520, 1), 2);
+  EXPECT_EQ(Linhas(*wSai), (std::vector<std::string>{"1.1:71 600.00 C", "1.2:72 400.00 -"}));
+  EXPECT_EQ(wSai->ClickGrid(FBanco.Conexao(), 78, 1520, 1), 1);
+  EXPECT_EQ(Linhas(*wSai), (std::vector<std::string>{"1.1:74 1000.00 D"}));
+  // Without a session, key or order the lines held stay as they are.
+  for (auto [s, c, o] : {std::tuple{0, 1520, 1}, std::tuple{77, 0, 1}, std::tuple{77, 1520, 0}})
+    EXPECT_EQ(wSai->ClickGrid(FBanco.Conexao(), s, c, o), -1);
+  EXPECT_EQ(Linhas(*wSai), (std::vector<std::string>{"1.1:74 1000.00 D"}));
+  EXPECT_EQ(wRedZ->ClickGrid(FBanco.Conexao(), 77, 30, 2), 1);
+  EXPECT_EQ(Linhas(*wRedZ), (std::vector<std::string>{"2.1:75 80.00 C"}));
+  EXPECT_EQ(wEnt->ClickGrid(FBanco.Conexao(), 77, 1520, 1), -1);
+}
+
+TEST_F(CCSessao_C32, TheInconsistencyListsNameTheRowAndTheMessage) {
+  Exec("insert into TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) "
+       "values (0, 7532, 7532, 'percentuais não fecham 100%')");
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDSERIE, BDNUMDOCINI) "
+       "values (77, 1, 1520, '1', '450')");
+  for (const char* v : {"(77, 1, 1520, 2, 1, 23, 7532)", "(77, 1, 1520, 1, 3, 23, 7532)", "(77, 1, 1520, 1, 1, 5, 7532)",
+                        "(78, 1, 1520, 1, 1, 23, 7532)"})
+    Exec(std::string("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDTIPOINCON, "
+                     "BDCODINCONSISTENCIA) values ") + v);
+  const std::string wSai = TOKA_EMP_TMOVCCSAIMGR(nullptr).GetSQLInconsistencias(77);
+  EXPECT_EQ(Consulta(wSai, 5), (std::vector<std::string>{"Chave: 1520 - Ordem: 1 - percentuais não fecham 100%",
+                                                          "Chave: 1520 - Ordem: 2 - percentuais não fecham 100%"}));
+  EXPECT_EQ(Consulta(wSai, 8), (std::vector<std::string>{"SAI", "SAI"}));
+  EXPECT_EQ(Consulta(wSai, 10), (std::vector<std::string>{"450", "450"}));
+
+  for (const char* v : {"(77, 1, 30, 2, 1, 5102000, 7532)", "(77, 1, 30, null, 1, 5102000, 7532)",
+                        "(77, 1, 30, 2, null, 5102000, 7532)"})
+    Exec(std::string("insert into OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODNAT, "
+                     "BDCODINCONSISTENCIA) values ") + v);
+  const std::string wRedZ = TOKA_EMP_TMOVCCREDZMGR(nullptr).GetSQLInconsistencias(77);
+  EXPECT_EQ(Consulta(wRedZ, 4),
+            (std::vector<std::string>{
+                "Redução Z chave: 30, Lançamento de várias CFOP´s, CFOP - 5.102.000: percentuais não fecham 100%"}));
+  EXPECT_TRUE(TOKA_EMP_TMOVCCENTMGR(nullptr).GetSQLInconsistencias(77).empty());
+}
+
+}  // namespace cc_sessao_test
 }  // namespace escrita

@@ -12,8 +12,10 @@
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/costcentres/uAplicaPlanoCCAuto.h"
+#include "entries/costcentres/uOKA_BASE_TPLANOFILTROSCCAUTO.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
 
 namespace escrita {
@@ -310,6 +312,93 @@ TEST_F(PlanoCCAuto_C32, TheCommitOfAnExitSessionStoresItsStagedCostCentreLinesUn
   EXPECT_EQ(w, (std::vector<std::string>{"40:71", "40:72"}));
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVCCSAI_TEMP where BDSESSAO = 81").AsInt64Def(),
             0);
+}
+
+}  // namespace plano_cc_auto_test
+}  // namespace escrita
+
+namespace escrita {
+namespace plano_cc_auto_test {
+
+TEST_F(PlanoCCAuto_C32, ThePlanKeysAreListedWithTheirLookupsAndNewKeysComeFromTheServer) {
+  Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (4, 'Aluguel')");
+  Exec("insert into OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO) values (2, 'Venda a prazo')");
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (11, 'Consultoria')");
+  Chave(2, "ENT", ", BDCODTIPODOCFIL, BDTIPOOPERIMOBFIL, BDCODCIDFIL, BDCODATVMFIL, BDCONDPGTOFIL, BDCGCTERFIL",
+        ", 4, 2, 3550308, 11, 2, 1", {"71:100:D"});
+  Chave(1, "SAI", ", BDCODTIPODOCFIL, BDTIPOOPERIMOBFIL", ", 99, 98", {});  // lookups that find nothing
+  auto* wFiltros = TOKA_BASE_TPLANOFILTROSCCAUTOMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  ASSERT_NE(wFiltros->GetAcoes(), nullptr);
+  ASSERT_NE(wFiltros->GetParticipantes(), nullptr);
+  const auto wChaves = wFiltros->Select_Consulta(3);
+  ASSERT_EQ(wChaves.size(), 2u);
+  EXPECT_EQ(wChaves[0], (std::vector<std::string>{"3", "1", "", "", "", "", "", "", "", "TRUE", "", "", "", "", "", "",
+                                                  ""}));  // flags not given are null
+  const bool wTemCidade = !FBanco.Conexao().ConsultaSQL("select 1 from TCIDADE where BDCODCID = 3550308").empty();
+  EXPECT_EQ(wChaves[1], (std::vector<std::string>{"3", "2", "1", "Aluguel", "Venda a prazo", "2",
+                                                  wTemCidade ? wChaves[1][6] : "", "Consultoria", "TRUE", "", "", "",
+                                                  "", "", "", "", ""}));
+  const auto wEdit = wFiltros->Select_Edit(3);
+  ASSERT_EQ(wEdit.size(), 2u);
+  EXPECT_EQ(wEdit[1].size(), 19u);
+  EXPECT_EQ(wEdit[1][5], "4");
+  EXPECT_TRUE(wFiltros->ExistePlano(3));
+  EXPECT_FALSE(wFiltros->ExistePlano(4));
+  EXPECT_TRUE(wFiltros->Select_Consulta(4).empty());
+  const int k1 = wFiltros->GetChaveServidor(3, 0, 1);
+  EXPECT_EQ(wFiltros->GetChaveServidor(3, 0, 1), k1 + 1);
+}
+
+}  // namespace plano_cc_auto_test
+}  // namespace escrita
+
+namespace escrita {
+namespace plano_cc_auto_test {
+
+// A one-row manager with the given columns.
+TDAOFactory* LinhaSQL_C32(TComponent* prDono, const std::string& prColunas) {
+  auto* w = TSQLMGR::CreateMgr(prDono);
+  w->CommandText("select " + prColunas + " from RDB$DATABASE");
+  return w;
+}
+
+TEST_F(PlanoCCAuto_C32, TheReviewAppliesThePlanToTheItemOrPerCFOPLineUnderTheCursor) {
+  Chave(1, "ENT", "", "", {"71:60:M", "72:40:M"});
+  auto* wLinhas = TOKA_EMP_TMOVCCENTMGR::CreateMgr(FDono.get());
+  TDAOFactory* wEntrada = LinhaSQL_C32(FDono.get(), "cast('2024-03-05' as date) BDDATAEMISSAO, "
+                                                    "cast('2024-03-06' as date) BDDATAENTRADAENT, 7 BDCODTER");
+  TDAOFactory* wItem = LinhaSQL_C32(FDono.get(), "1 BDCODEMP, 1520 BDCHAVE, 3 BDORDEM, cast('1102000' as varchar(7)) "
+                                                 "BDCODNAT, cast(250 as double precision) BDVLRCONTAB");
+  EXPECT_TRUE(FReg->AplicaPlanoCCAuto(FDono.get(), "E", false, wEntrada, wItem, wLinhas));
+  EXPECT_EQ(FReg->GetOKA_EMP_TMOVCCMGR(), wLinhas);
+  std::vector<std::string> w;
+  for (const auto& l : wLinhas->Linhas())
+    w.push_back(std::to_string(l.BDORDEM) + ":" + std::to_string(l.BDCODTPCC) + ":" + l.BDVALOR.ToFixed(2, '.') + ":" +
+                l.BDDEBCRED);
+  EXPECT_EQ(w, (std::vector<std::string>{"3:71:150.00:D", "3:72:100.00:D"}));
+  // No item under the cursor (none aggregated, or an empty one): nothing.
+  EXPECT_FALSE(FReg->AplicaPlanoCCAuto(FDono.get(), "E", false, wEntrada, wLinhas));
+  auto* wVazio = TSQLMGR::CreateMgr(FDono.get());
+  wVazio->CommandText("select 1 BDCODEMP from RDB$DATABASE where 1 = 0");
+  EXPECT_FALSE(FReg->AplicaPlanoCCAuto(FDono.get(), "E", false, wEntrada, wVazio, wLinhas));
+
+  // Redução Z: only the per-CFOP line under the cursor of the reading's session.
+  Chave(2, "SAI", "", "", {"73:100:M"});
+  Exec("update OKA_BASE_TPLANOFILTROSCCAUTO set BDREDZFIL = 'TRUE', BDMOVSAIFIL = null where BDCHAVE = 2");
+  Exec("insert into TMP_OKA_EMP_TREDZ_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (77, 1, 30)");
+  for (const char* v : {"(77, 1, 30, 1, 5102000, 80)", "(77, 1, 30, 2, 5405000, 20)"})
+    Exec(std::string("insert into TMP_OKA_EMP_TREDZVARCFOP_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, "
+                     "BDCODNAT, BDVLRCONTAB) values ") + v);
+  TDAOFactory* wLeitura = LinhaSQL_C32(FDono.get(), "1 BDCODEMP, 30 BDCHAVE, cast('2024-03-05' as date) BDDATAREDZ");
+  wLeitura->SetSessaoImp(77);
+  TDAOFactory* wVarCFOP = LinhaSQL_C32(FDono.get(), "30 BDCHAVE, 2 BDORDEMVARCFOP");
+  EXPECT_FALSE(FReg->AplicaPlanoCCAutoRedZ(FDono.get(), wLeitura, false));  // no per-CFOP manager
+  EXPECT_TRUE(FReg->AplicaPlanoCCAutoRedZ(FDono.get(), wLeitura, false, wVarCFOP));
+  std::vector<std::string> wRedZ;
+  for (auto& r : FBanco.Conexao().ConsultaSQL("select BDORDEMVARCFOP, BDCODTPCC, BDVALOR from "
+                                              "TMP_OKA_EMP_TMOVCCREDZ_TEMP where BDSESSAO = 77 order by 1, 2"))
+    wRedZ.push_back(r[0].AsStringDef() + ":" + r[1].AsStringDef() + ":" + r[2].AsCurrency().ToFixed(2, '.'));
+  EXPECT_EQ(wRedZ, (std::vector<std::string>{"2:73:20.00"}));
 }
 
 }  // namespace plano_cc_auto_test
