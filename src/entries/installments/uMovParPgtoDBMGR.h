@@ -493,6 +493,20 @@ public:
   const std::vector<std::string>* GetLogFinanceiro() const { return FLogFinanceiro.get(); }
   const std::string& GetPathFinanceiro() const { return FPathFinanceiro; }
 
+  // ---- re-accounting of a period -----------------------------------------------------------------
+  // Every per-kind manager takes part in the re-accounting of a company and period.
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  // Caption of the kind: "Pagamento do parcelamento de entrada" (saída, serviço, demais documentos).
+  std::string GetDescricaoClasseRecontabiliza() override;
+  using TMovParPgto::GetScriptDeleteIntermediarios;
+  // Statements that delete the link rows (and so the postings) of the company's settlements of the
+  // manager's kind paid from prDataIni (to prDataFim when it is a date): the kind's links, then every
+  // grouped posting one of those settlements belongs to, whole (members of any kind and total). The
+  // group numbers found are kept, and ContabAgrupada set, for the grouped re-accounting.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo,
+                                                         int prEmpresa);
+  const std::vector<int>& GetListaOrdemAgrup() const { return FListaOrdemAgrup; }
+
   // ---- validation of imported settlement rows ----------------------------------------------------
   // Start of a checking run: the transaction count restarts; the list given becomes the manager's
   // when it has none.
@@ -622,6 +636,7 @@ protected:
   std::unique_ptr<TMovParPgtoMGR> FDaoGravacaoGeral;
 
   bool FContabAgrupada = false;
+  std::vector<int> FListaOrdemAgrup;  // grouped postings of the period being re-accounted
   bool FIsTotalizadorAgrup = false;
   Currency FValorTotalAgrup;
   int FOrdemAgrupAux = 0;
