@@ -506,6 +506,15 @@ public:
   std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo,
                                                          int prEmpresa);
   const std::vector<int>& GetListaOrdemAgrup() const { return FListaOrdemAgrup; }
+  // Posts again the company's settlements of the manager's kind paid in the period, with the
+  // accounts the exchange of plan gives for each settlement's configuration: first the grouped
+  // postings found by GetScriptDeleteIntermediarios (members of any kind, one transaction per group,
+  // the bank side once on the last member with the group's total), then the settlements not grouped.
+  // A currency without exchange-variation preparation is a warning. True when no error was added.
+  bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prLista) override;
+  // Per-kind preparation of a row being re-accounted (other documents: the row's operation kind).
+  virtual void BeforeRecontabiliza() {}
 
   // ---- validation of imported settlement rows ----------------------------------------------------
   // Start of a checking run: the transaction count restarts; the list given becomes the manager's
@@ -715,6 +724,7 @@ public:
   bool GetNAOCONTABILIZA() const { return FNAOCONTABILIZA; }
   int GetIND_OPER() const { return FIND_OPER; }
   bool Inicializa() override;
+  void BeforeRecontabiliza() override;
 
 protected:
   int FIND_OPER = 0;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 
@@ -46,6 +48,56 @@ void Prepara_BRT(TConexaoBanco& c) {
 
 int Conta_BRT(TConexaoBanco& c, const std::string& prTabela) {
   return static_cast<int>(c.ValorSQL("SELECT COUNT(*) FROM " + prTabela).AsInt64Def());
+}
+
+// Company 1 with plan 7 (chart 3): nature 5102 credits 3100 and 1102 debits 2100, the bank list 50
+// (1100) exchanged from January 2026 on for the list 51 (1110); an outgoing entry 80 (currency 3,
+// without exchange-variation preparation) and an incoming one 81, one installment each.
+void Plano_BRT(TConexaoBanco& c) {
+  for (const char* s : {
+           "INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa 1')",
+           "INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202601)",
+           "INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202601, 7)",
+           "INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDCODPLAPADRAO, BDCODHIST, BDTIPOINTRETPCC) "
+           "VALUES (7, 3, 4, 0)",
+           "INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, BDCONTADEBPGTO, "
+           "BDCONTACREDPGTO) VALUES (1, 7, 'NATPLAN(5102)', 'TRUE', 0, 3100)",
+           "INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, BDCONTADEBPGTO, "
+           "BDCONTACREDPGTO) VALUES (2, 7, 'NATPLAN(1102)', 'TRUE', 2100, 0)",
+           "INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, BDCONTADEBPGTO, "
+           "BDCONTACREDPGTO) VALUES (50, 7, 'BANCO', 'TRUE', 1100, 1100)",
+           "INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, BDCONTADEBPGTO, "
+           "BDCONTACREDPGTO) VALUES (51, 7, 'BANCO2', 'TRUE', 1110, 1110)",
+           "INSERT INTO TINTCONF_CONTAS_ONLINE_TROCA (BDCODPLANOORIGEM, BDCHAVECONFORIGEM, BDDATAINICIO, "
+           "BDCODPLANODESTINO, BDCHAVECONFDESTINO) VALUES (7, 50, DATE '2026-01-01', 7, 51)",
+           "INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDCODMOEDAS) VALUES (1, 80, '80', 3)",
+           "INSERT INTO OKA_EMP_TMOVSAIPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR) "
+           "VALUES (1, 80, 1, 1, 930)",
+           "INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI) VALUES (1, 81, '81')",
+           "INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR) "
+           "VALUES (1, 81, 1, 1, 200)",
+       })
+    c.ExecSQL(s);
+}
+
+void Baixa_BRT(TConexaoBanco& c, const char* prTabela, int prChave, int prNat, const char* prValor,
+               const char* prAgrup) {
+  c.ExecSQL(std::string("INSERT INTO ") + prTabela +
+            " (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDVALORPGTOPAR, BDDATAPGTOPAR, BDCODTIPOBAIXA, BDCODNAT, "
+            "BDCODPLANOONLINE, BDCHAVECONFONLINE, BDORDEMAGRUP) VALUES (1, " +
+            std::to_string(prChave) + ", 1, 1, " + prValor + ", DATE '2026-01-15', 1, " + std::to_string(prNat) +
+            ", 7, 50, " + prAgrup + ")");
+}
+
+// Runs what the re-accounting queued; "debit/credit/value/transaction" of the postings in key order.
+std::vector<std::string> Lancamentos_BRT(TConexaoBanco& c, TMovParPgtoMGR* prMgr) {
+  if (prMgr->GetContabilizacao()) prMgr->GetContabilizacao()->ExecutaInsert_Adicional();
+  std::vector<std::string> w;
+  for (const auto& r : c.ConsultaSQL("SELECT COALESCE(BDDEBITO, 0) || '/' || COALESCE(BDCREDITO, 0) || '/' || "
+                                     "CAST(BDVALOR AS NUMERIC(18,2)) || '/' || COALESCE(BDTRANSACAO, '') FROM "
+                                     "QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 ORDER BY BDCHAVE"))
+    w.push_back(r[0].AsString());
+  return w;
 }
 
 }  // namespace baixa_recontabiliza_test
@@ -103,4 +155,57 @@ TEST(BaixaRecontabiliza, NoFinalDateAndAKindWithoutSettlements) {
   EXPECT_FALSE(v->GetContabAgrupada());
   c.ExecSQL(wScript[0]);
   EXPECT_EQ(Conta_BRT(c, "TOL_OKA_EMP_TMOVSAIPARPGTO"), 1);
+}
+
+TEST(BaixaRecontabiliza, SettlementsArePostedAgainWithTheExchangedAccounts) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Plano_BRT(c);
+  Baixa_BRT(c, "OKA_EMP_TMOVSAIPARPGTO", 80, 5102, "930", "NULL");
+  TComponent wDono(nullptr);
+  TInconsistencias_KVT wLista(nullptr);
+  auto* w = TMovParPgtoSaiMGR::CreateMgr(&wDono, false);
+  for (const auto& s : w->GetScriptDeleteIntermediarios(EncodeDate(2026, 1, 1), TDateTime(), 7, 1)) c.ExecSQL(s);
+  const bool wOk = w->ReContabiliza(EncodeDate(2026, 1, 1), TDateTime(), 7, 1, &wLista);
+  EXPECT_TRUE(wOk)
+      << (wLista.Count() ? wLista.Items(0).FMensagem : std::string());
+  const auto l = Lancamentos_BRT(c, w);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].substr(0, 12), "0/3100/930.0");
+  EXPECT_EQ(l[1].substr(0, 12), "1110/0/930.0");
+  bool wAviso = false;
+  for (int i = 0; i < wLista.Count(); ++i)
+    wAviso |= wLista.Items(i).FMensagem == "Não foi encontrada preparação de variação cambial para a moeda 3";
+  EXPECT_TRUE(wAviso);
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TOL_OKA_EMP_TMOVSAIPARPGTO").AsInt64Def(), 2);
+  // the settlement itself moves to the configuration of the exchange
+  EXPECT_EQ(c.ValorSQL("SELECT BDCHAVECONFONLINE FROM OKA_EMP_TMOVSAIPARPGTO").AsInt64Def(), 51);
+}
+
+TEST(BaixaRecontabiliza, AGroupOfTwoKindsPostsTheBankSideOnceOnTheLast) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Plano_BRT(c);
+  Baixa_BRT(c, "OKA_EMP_TMOVENTPARPGTO", 81, 1102, "200", "9");
+  Baixa_BRT(c, "OKA_EMP_TMOVSAIPARPGTO", 80, 5102, "930", "9");
+  c.ExecSQL("INSERT INTO TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMAGRUP, BDCHAVELAN, BDTIPOMOV, "
+            "BDTOTALIZADOR) VALUES (1, 900, 9, 81, 0, 'False')");
+  TComponent wDono(nullptr);
+  TInconsistencias_KVT wLista(nullptr);
+  auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+  for (const auto& s : w->GetScriptDeleteIntermediarios(EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 31), 7, 1))
+    c.ExecSQL(s);
+  ASSERT_EQ(w->GetListaOrdemAgrup(), std::vector<int>{9});
+  w->ReContabiliza(EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 31), 7, 1, &wLista);
+  const auto l = Lancamentos_BRT(c, w);
+  ASSERT_EQ(l.size(), 3u) << (wLista.Count() ? wLista.Items(0).FMensagem : std::string());
+  // the incoming member, the outgoing member, then the bank side once with the total, all in the
+  // group's one transaction
+  EXPECT_EQ(l[0].substr(0, 12), "2100/0/200.0");
+  EXPECT_EQ(l[1].substr(0, 12), "0/3100/930.0");
+  EXPECT_EQ(l[2].substr(0, 13), "1110/0/1130.0");
+  const auto wTransacao = [](const std::string& s) { return s.substr(s.rfind('/') + 1); };
+  EXPECT_FALSE(wTransacao(l[0]).empty());
+  EXPECT_EQ(wTransacao(l[0]), wTransacao(l[2]));
+  EXPECT_FALSE(w->GetContabAgrupada());
 }
