@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,35 @@ public:
   void SetVALORRETFUNRURAL(Currency prValor);
 };
 
+// Filter of the installment consultation (TMovParMGR::GetConsultaParcelamentoGroup). Every value is
+// typed: nothing of it reaches the statement but numbers, quoted literals, dates and checked column
+// names. Unset optionals, empty lists, empty dates and values of 0 or less do not filter.
+struct TFiltroConsultaParcelamento {
+  // Consultation mode (every settlement code and the operation indicator) rather than report mode.
+  bool Consulta = false;
+  std::vector<std::string> Campos;  // optional column list (plain column names)
+  std::optional<int> CodEmp;        // 0 counts as none
+  // 0 incoming, 1 outgoing, 2 services issued, 3 services received, 4 acquisitions (incoming,
+  // services received, other documents of acquisition), 5 revenues, 6 and 7 other documents of
+  // acquisition and of revenue, 8 payments, 9 receipts. None: every kind.
+  std::optional<int> TipoLancamento;
+  int Chave = 0;                      // above 0 filters; with ChavesMulti the list is used instead
+  std::vector<int> ChavesMulti;
+  std::string NumDocIni;              // blank: no filter
+  int CodTer = 0;
+  TDateTime DataEmissaoIni, DataEmissaoFin, DataVencIni, DataVencFin, DataPagIni, DataPagFin;
+  Currency VlrIgual, VlrMaior, VlrMenor;
+  // 0 open and overdue, 1 paid, 2 open, 3 open and not yet due, 4 paid late, 5 with any payment.
+  std::optional<int> FiltroParcelas;
+  int ModRel = 0;  // 1 one row per payment, 2 with the totals by settlement type, else per installment
+  TTipoFiltroChave FiltroChave = tfcNenhum;
+  bool First = false;      // existence test
+  bool Devolucao = false;  // returns
+  int Moeda = 0;
+  std::vector<int> ParcelasMulti;  // installment orders
+  TTextoSQL WhereCFOP;             // condition over the items alias I of the headers
+};
+
 class TMovParMGR : public TMovPar {
   KVT_CLASS(TMovParMGR, TMovPar)
 
@@ -104,6 +134,11 @@ public:
   // Deletes every stored installment of the current row's company and key.
   void ApagarParcelas();
   void SelectConsultaParcelamento(int prCodEmp, int prChave);
+  // Statement of the installment consultation: the installments of every kind asked, each with its
+  // settlements and entry header, filtered and grouped per installment (or per payment).
+  static std::string GetConsultaParcelamentoGroup(const TFiltroConsultaParcelamento& prFiltro);
+  // True for the screens that consult (rather than print) installments.
+  static bool EhTelaConsultaParcelamento(const TComponent* prSender);
   void SelectVazio();
   // History-complement pairs of the current installment: "*NRPARCELA" (always "0"), "*DUPLICATA",
   // "*NRCHEQUE", "*PROMISSORIA", "*RECIBO", "*OUTROS", "*NRDOC"; outside import mode, with a

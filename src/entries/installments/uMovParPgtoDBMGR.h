@@ -493,6 +493,29 @@ public:
   const std::vector<std::string>* GetLogFinanceiro() const { return FLogFinanceiro.get(); }
   const std::string& GetPathFinanceiro() const { return FPathFinanceiro; }
 
+  // ---- re-accounting of a period -----------------------------------------------------------------
+  // Every per-kind manager takes part in the re-accounting of a company and period.
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  // Caption of the kind: "Pagamento do parcelamento de entrada" (saída, serviço, demais documentos).
+  std::string GetDescricaoClasseRecontabiliza() override;
+  using TMovParPgto::GetScriptDeleteIntermediarios;
+  // Statements that delete the link rows (and so the postings) of the company's settlements of the
+  // manager's kind paid from prDataIni (to prDataFim when it is a date): the kind's links, then every
+  // grouped posting one of those settlements belongs to, whole (members of any kind and total). The
+  // group numbers found are kept, and ContabAgrupada set, for the grouped re-accounting.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo,
+                                                         int prEmpresa);
+  const std::vector<int>& GetListaOrdemAgrup() const { return FListaOrdemAgrup; }
+  // Posts again the company's settlements of the manager's kind paid in the period, with the
+  // accounts the exchange of plan gives for each settlement's configuration: first the grouped
+  // postings found by GetScriptDeleteIntermediarios (members of any kind, one transaction per group,
+  // the bank side once on the last member with the group's total), then the settlements not grouped.
+  // A currency without exchange-variation preparation is a warning. True when no error was added.
+  bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prLista) override;
+  // Per-kind preparation of a row being re-accounted (other documents: the row's operation kind).
+  virtual void BeforeRecontabiliza() {}
+
   // ---- validation of imported settlement rows ----------------------------------------------------
   // Start of a checking run: the transaction count restarts; the list given becomes the manager's
   // when it has none.
@@ -626,6 +649,7 @@ protected:
   std::unique_ptr<TMovParPgtoMGR> FDaoGravacaoGeral;
 
   bool FContabAgrupada = false;
+  std::vector<int> FListaOrdemAgrup;  // grouped postings of the period being re-accounted
   bool FIsTotalizadorAgrup = false;
   Currency FValorTotalAgrup;
   int FOrdemAgrupAux = 0;
@@ -704,6 +728,7 @@ public:
   bool GetNAOCONTABILIZA() const { return FNAOCONTABILIZA; }
   int GetIND_OPER() const { return FIND_OPER; }
   bool Inicializa() override;
+  void BeforeRecontabiliza() override;
 
 protected:
   int FIND_OPER = 0;
