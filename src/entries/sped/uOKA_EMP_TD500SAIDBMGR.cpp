@@ -1,6 +1,7 @@
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
+#include "entries/headers/uImportacaoLancamentoEntSaiMGR.h"
 #include "entries/sped/CopiaSessaoSaidas.h"
 #include "entries/sped/uOKA_BASE_TTABCLASSENETELDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
@@ -36,6 +37,12 @@ TOKA_EMP_TD500SAIDBMGR* TOKA_EMP_TD500SAIDBMGR::CreateMgr(TComponent* prOwner, b
     w->FTerminaisProprios = TOKA_EMP_TD530SAIMGR::CreateMgr(w, prIntegracao, wHuge);
     w->FreeNotification(w->FTerminaisProprios);
     w->SetDAOTerminalFaturado(w->FTerminaisProprios);
+  }
+  // A staged import confirms its managers through the importer: the terminals are copied with
+  // their D500 rows, but their staged rows are emptied by their own delete statement.
+  if (auto* wImp = dynamic_cast<TImportacaoLancamentoEntSaiMGR*>(prOwner); wImp && wHuge) {
+    wImp->RegistraDAOSessao(w);
+    wImp->RegistraDAOSessao(w->FTerminaisProprios, false);
   }
   if (prIntegracao && !wHuge)
     w->CommandText(

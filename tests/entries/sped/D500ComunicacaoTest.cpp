@@ -342,6 +342,45 @@ TEST_F(D500Comunicacao, TransferenciaD500AntesDoD530) {
   EXPECT_EQ(Valor("select BDCODTIPOSER from OKA_EMP_TD530SAI where BDCHAVE = 500 and BDORDEMTF = 1").AsInteger(), 4);
 }
 
+TEST_F(D500Comunicacao, ConfirmacaoDoImportadorEsvaziaOsTerminaisEncenados) {
+  Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 700)");
+  auto* wImp = new TImportacaoLancamentoEntSaiMGR(FDono.get());
+  auto* M = TOKA_EMP_TD500SAIDBMGR::CreateMgr(wImp, true, true, true);
+  auto* T = M->DAOTerminalFaturado();
+  ASSERT_EQ(wImp->GetDAOsSessao(), (std::vector<TDAOFactory*>{M, T}));
+  // Outside an import nothing is registered.
+  TOKA_EMP_TD500SAIDBMGR::CreateMgr(wImp, true);
+  TOKA_EMP_TD500SAIDBMGR::CreateMgr(wImp, true, false, true);
+  EXPECT_EQ(wImp->GetDAOsSessao().size(), 2u);
+  M->SetSessaoImp(95);
+  T->SetSessaoImp(95);
+  const std::string D = M->GetTableName(), TF = T->GetTableName();
+  // Staged key 1 -> exit 700 (came), 2 -> 701 (kept for review: a notice), 3 -> 702 (never came).
+  for (int c = 1; c <= 3; ++c) {
+    const std::string k = std::to_string(c), e = std::to_string(699 + c);
+    Exec("insert into " + D + " (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE, BDVLRSER) values (95, 1, " + k + ", " + e +
+         ", 10)");
+    for (int o = 1; o <= 2; ++o)
+      Exec("insert into " + TF + " (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE, BDORDEMTF, BDCODTIPOSER) values (95, 1, " +
+           k + ", " + e + ", " + std::to_string(o) + ", 3)");
+  }
+  Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (95, 1, 2, 1)");
+
+  ASSERT_TRUE(wImp->GravaSessao()) << wImp->GetErroSessao();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI where BDCODEMP = 1 and BDCHAVE = 700").AsInteger(), 1);
+  // Copied once, with their D500 row.
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD530SAI where BDCODEMP = 1 and BDCHAVE = 700").AsInteger(), 2);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD530SAI").AsInteger(), 2);
+  // The staged terminals are emptied with their D500 rows; those of the exit under review stay.
+  EXPECT_EQ(Valor("select count(*) from " + TF + " where BDSESSAO = 95 and BDCHAVE <> 2").AsInteger(), 0);
+  EXPECT_EQ(Valor("select count(*) from " + TF + " where BDSESSAO = 95 and BDCHAVE = 2").AsInteger(), 2);
+  EXPECT_EQ(Valor("select count(*) from " + D + " where BDSESSAO = 95").AsInteger(), 1);
+
+  // A freed manager leaves the importer's list.
+  delete T;
+  EXPECT_EQ(wImp->GetDAOsSessao(), (std::vector<TDAOFactory*>{M}));
+}
+
 TEST_F(D500Comunicacao, TerminalSemSeuD500FicaEncenado) {
   Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 600)");
   auto* T = TOKA_EMP_TD530SAIMGR::CreateMgr(FDono.get(), true, true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -390,6 +392,96 @@ TEST_F(TransporteSaidas, GrfManagersOfAnImport) {
   EXPECT_EQ(wSai->GetDeleteHugeFileForTpIntegracao(), "");
   EXPECT_NE(TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false, true)->FindField("BDNOMETERSAI"), nullptr);
   EXPECT_EQ(TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false)->GetTypePost(), tpTable);
+}
+
+// ---- Participant linking of an import session ----------------------------------------------------
+
+// Each register's staged rows: a participant the import is adding (marker 1) takes the code of the
+// participant staged in the same session with the same CNPJ/CPF digits and name; unmarked codes,
+// names that differ and participants of another session change nothing.
+TEST_F(TransporteSaidas, ServerLinksMarkedParticipantsOfTheSessionPerRegister) {
+  struct TPapel_T27 {
+    const char *Codigo, *Marca, *CNPJ, *Nome;
+  };
+  struct TRegistro_T27 {
+    std::string Tabela, Chave;  // session table and the key column besides company and entry
+    std::vector<TPapel_T27> Papeis;
+    std::function<void(int)> Vincula;
+  };
+  const std::vector<TRegistro_T27> wRegistros = {
+      {"TMP_OKA_EMP_TD130COMPCON_TEMP", "BDORDEM",
+       {{"BDCODTERCONSIGNATARIO", "BDALTCODTERCONSIGNATARIO", "BDCNPJ", "BDNOMECONSIGNATARIO"},
+        {"BDCODTERREDESPACHANTE", "BDALTCODTERREDESPACHANTE", "BDCNPJ2", "BDNOMEREDESPACHANTE"}},
+       [&](int s) {
+         auto* m = TOKA_EMP_TD130COMPLCONMGR::CreateMgr(FDono.get(), false, false, true, true);
+         m->SetSessaoImp(s);
+         m->VincularParticipanteRedespachante();
+       }},
+      {"TMP_OKA_EMP_TD160CARTRANS_TEMP", "BDORDEMCARTRANS",
+       {{"BDCODTERREMETENTE", "BDALTCODTERREMETENTE", "BDCNPJ", "BDNOMEREMETENTE"},
+        {"BDCODTERDESTINATARIO", "BDALTCODTERDESTINATARIO", "BDCNPJ2", "BDNOMEDESTINATARIO"},
+        {"BDCODTERCOLETA", "BDALTCODTERCOLETA", "BDCNPJ3", "BDNOMETERCOLETA"},
+        {"BDCODTERENTREGA", "BDALTCODTERENTREGA", "BDCNPJ4", "BDNOMETERENTREGA"}},
+       [&](int s) {
+         auto* m = TOKA_EMP_TD160CARGATRANSMGR::CreateMGR(FDono.get(), false, false, true, true);
+         m->SetSessaoImp(s);
+         m->VincularParticipantes();
+       }},
+      {"TMP_OKA_EMP_TMOVSAIGRF_TEMP", "",
+       {{"BDCODTERSAI", "BDALTCODTERSAI", "BDCNPJ", "BDNOMETERSAI"},
+        {"BDCODTERENT", "BDALTCODTERENT", "BDCNPJ2", "BDNOMETERENT"},
+        {"BDCODTERTRANS", "BDALTCODTERTRANS", "BDCNPJ3", "BDNOMETERTRANS"}},
+       [&](int s) {
+         auto* m = TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(FDono.get(), false, true, true);
+         m->SetSessaoImp(s);
+         m->VincularParticipantes();
+       }},
+  };
+  // Participant i of session 70 is code 700 + i; the same data in session 71 has the lower code 600 + i.
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    Exec("INSERT INTO TMP_TTERCEIRO_TEMP (BDSESSAO, BDCODTER, BDNOMETER, BDCGCTER) VALUES (70, " +
+         std::to_string(700 + i) + ", 'Parte " + n + "', '11.111.111/0001-0" + n + "')");
+    Exec("INSERT INTO TMP_TTERCEIRO_TEMP (BDSESSAO, BDCODTER, BDNOMETER, BDCGCTER) VALUES (71, " +
+         std::to_string(600 + i) + ", 'Parte " + n + "', '1111111100010" + n + "')");
+  }
+  for (const TRegistro_T27& r : wRegistros) {
+    SCOPED_TRACE(r.Tabela);
+    // Entry 1: marked and matching; 2: not marked; 3: marked, another name; 4: marked, no CNPJ.
+    for (int c = 1; c <= 4; ++c) {
+      std::string wCols = "BDSESSAO, BDCODEMP, BDCHAVE", wVals = "70, 1, " + std::to_string(c);
+      if (!r.Chave.empty()) {
+        wCols += ", " + r.Chave;
+        wVals += ", 1";
+      }
+      for (size_t i = 0; i < r.Papeis.size(); ++i) {
+        const std::string n = std::to_string(i);
+        wCols += std::string(", ") + r.Papeis[i].Codigo + ", " + r.Papeis[i].Marca + ", " + r.Papeis[i].CNPJ + ", " +
+                 r.Papeis[i].Nome;
+        wVals += ", 5, " + std::string(c == 2 ? "0" : "1") + ", " +
+                 (c == 4 ? std::string("''") : "'111111110001-0" + n + "'") + ", '" +
+                 (c == 3 ? "OUTRO" : " PARTE " + n + " ") + "'";
+      }
+      Exec("INSERT INTO " + r.Tabela + " (" + wCols + ") VALUES (" + wVals + ")");
+    }
+    r.Vincula(70);
+    for (size_t i = 0; i < r.Papeis.size(); ++i) {
+      auto wCod = [&](int c) {
+        return Inteiro(std::string("SELECT ") + r.Papeis[i].Codigo + " FROM " + r.Tabela +
+                       " WHERE BDSESSAO = 70 AND BDCHAVE = " + std::to_string(c));
+      };
+      EXPECT_EQ(wCod(1), 700 + static_cast<int>(i)) << r.Papeis[i].Codigo;
+      EXPECT_EQ(wCod(2), 5) << r.Papeis[i].Codigo;
+      EXPECT_EQ(wCod(3), 5) << r.Papeis[i].Codigo;
+      EXPECT_EQ(wCod(4), 5) << r.Papeis[i].Codigo;
+    }
+  }
+  // The transport data of goods entries has no session table: that prefix changes nothing.
+  Exec("UPDATE TMP_OKA_EMP_TMOVSAIGRF_TEMP SET BDCODTERSAI = 5 WHERE BDSESSAO = 70");
+  TYKMetodosClient wCliente(&FBanco.Conexao());
+  wCliente.VincularParticipantesGRF(70, "ENT");
+  wCliente.VincularParticipantesGRF(70, "SAI' OR 1=1 --");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIGRF_TEMP WHERE BDCODTERSAI <> 5"), 0);
 }
 
 }  // namespace transportesaidas_test

@@ -133,9 +133,6 @@ std::string TYKMetodosClient::GetObjetoVincPart(const std::string& prRequisicao)
 }
 
 void TYKMetodosClient::VincularParticipantesC115(int) {}
-void TYKMetodosClient::VincularParticipanteD130(int) {}
-void TYKMetodosClient::VincularParticipanteD160(int) {}
-void TYKMetodosClient::VincularParticipantesGRF(int, const std::string&) {}
 
 void TYKMetodosClient::SetInconsistenciasImpLancSai(int, int, int, int, int, bool, bool, int, bool) {}
 

@@ -159,9 +159,17 @@ public:
   // Links the participants of the staged rows of an import session of register C115.
   // Least behaviour: the staged rows are left as the import wrote them (no linking rule is stated).
   void VincularParticipantesC115(int prSessao);
-  // Link the participants of the staged rows of an import session of registers D130 (consignee and
-  // redispatcher), D160 (sender, recipient, pickup and delivery) and of the transport data of goods
-  // entries (carrier). Least behaviour: the staged rows are left as the import wrote them.
+  // Link the participants of the staged rows of import session prSessao (MetodosTransporte.cpp), as
+  // VinculaParticipanteRetC176 does without a state registration: a code whose marker is 1 takes
+  // the participant staged in the same session (TMP_TTERCEIRO_TEMP) with the same CNPJ/CPF digits
+  // and name; a code without a match keeps its value. D130: the consignee (BDCODTERCONSIGNATARIO
+  // by BDCNPJ and BDNOMECONSIGNATARIO, marker BDALTCODTERCONSIGNATARIO) and the redispatcher
+  // (BDCODTERREDESPACHANTE by BDCNPJ2 and BDNOMEREDESPACHANTE). D160: the sender (BDCNPJ,
+  // BDNOMEREMETENTE), recipient (BDCNPJ2, BDNOMEDESTINATARIO), pickup (BDCNPJ3, BDNOMETERCOLETA) and
+  // delivery (BDCNPJ4, BDNOMETERENTREGA) participants, each marked in BDALTCODTER + its role. GRF,
+  // prefix "SAI" (the exits' staged transport data; any other prefix has no session table and
+  // changes nothing): the sender BDCODTERSAI (BDCNPJ, BDNOMETERSAI), receiver BDCODTERENT (BDCNPJ2,
+  // BDNOMETERENT) and carrier BDCODTERTRANS (BDCNPJ3, BDNOMETERTRANS), marked in BDALTCODTER + role.
   void VincularParticipanteD130(int prSessao);
   void VincularParticipanteD160(int prSessao);
   void VincularParticipantesGRF(int prSessao, const std::string& prPrefixo);
