@@ -23,15 +23,6 @@ CREATE EXCEPTION E_TRANSFERENCIA_LANCAMENTOS 'Transferência de lançamentos rec
 
 SET TERM ^ ;
 
--- Records in the transaction the first key of a block handed out in order and answers it.
-CREATE OR ALTER FUNCTION SETORDEMSEQUENCIAL (PINICIO INTEGER) RETURNS INTEGER
-AS
-  DECLARE VARIABLE wFeito INTEGER;
-BEGIN
-  wFeito = RDB$SET_CONTEXT('USER_TRANSACTION', 'ORDEMSEQUENCIAL', PINICIO);
-  RETURN PINICIO;
-END^
-
 -- Refuses a transfer to the same company, to a company not registered, without chosen entries or
 -- in a month locked for either company (locks of the fiscal module, system 3).
 CREATE OR ALTER PROCEDURE SP_VALIDAR_TRANSFERENCIA (PTERMINAL INTEGER, PCODEMP INTEGER, PCODEMPDESTINO INTEGER,

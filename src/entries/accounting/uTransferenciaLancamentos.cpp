@@ -40,18 +40,18 @@ TTransferenciaLancamentos::~TTransferenciaLancamentos() {
 
 std::string TTransferenciaLancamentos::TipoTexto() const {
   switch (FTipoLan) {
-    case TTipoTransLanc::ttEntrada: return "ENT";
-    case TTipoTransLanc::ttSaida: return "SAI";
-    case TTipoTransLanc::ttServico: return "SER";
+    case ttEntrada: return "ENT";
+    case ttSaida: return "SAI";
+    case ttServico: return "SER";
   }
   return "ENT";
 }
 
 std::string TTransferenciaLancamentos::TabelaCabecalho() const {
   switch (FTipoLan) {
-    case TTipoTransLanc::ttEntrada: return "OKA_EMP_TMOVENT";
-    case TTipoTransLanc::ttSaida: return "OKA_EMP_TMOVSAI";
-    case TTipoTransLanc::ttServico: return "OKA_EMP_TMOVSER";
+    case ttEntrada: return "OKA_EMP_TMOVENT";
+    case ttSaida: return "OKA_EMP_TMOVSAI";
+    case ttServico: return "OKA_EMP_TMOVSER";
   }
   return "OKA_EMP_TMOVENT";
 }
@@ -105,9 +105,9 @@ void TTransferenciaLancamentos::ReservaChavesDestino() {
     const int wQtd = Inteiro(l[1]);
     int wUltima = 0;
     switch (FTipoLan) {
-      case TTipoTransLanc::ttEntrada: wUltima = TLancamentoEntradaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
-      case TTipoTransLanc::ttSaida: wUltima = TLancamentoSaidaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
-      case TTipoTransLanc::ttServico: {
+      case ttEntrada: wUltima = TLancamentoEntradaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
+      case ttSaida: wUltima = TLancamentoSaidaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
+      case ttServico: {
         auto wProxy = std::make_unique<TYKMetodosClient>(dmKVTConnection()->GetConexao());
         wUltima = wProxy->GetChave_OKA_EMP_TMOVSER(wEmpresa, 0, wQtd);
         break;
@@ -115,7 +115,7 @@ void TTransferenciaLancamentos::ReservaChavesDestino() {
     }
     if (wUltima <= 0) continue;
     // Each copied header takes its own key of the block, in the order of its key in the origin.
-    wBloco += " K = SETORDEMSEQUENCIAL(" + std::to_string(wUltima - wQtd + 1) + "); FOR SELECT S.BDCHAVE FROM " + wCab +
+    wBloco += " K = " + std::to_string(wUltima - wQtd + 1) + "; FOR SELECT S.BDCHAVE FROM " + wCab +
               " S WHERE S.BDSESSAO = " + s + " AND S.BDCODEMP = " + std::to_string(wEmpresa) +
               " ORDER BY S.BDCHAVE INTO :C DO BEGIN UPDATE " + wCab + " S SET S.BDEDITCHAVE = :K WHERE S.BDSESSAO = " + s +
               " AND S.BDCODEMP = " + std::to_string(wEmpresa) + " AND S.BDCHAVE = :C; K = K + 1; END ";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/uYKTypes.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -16,8 +17,6 @@ namespace escrita {
 class TStrings;
 class TSQLMGR;
 
-enum class TTipoTransLanc { ttEntrada, ttSaida, ttServico };
-enum class TTipoLancExp { txAmbos, txEmitidos, txRecebidos };
 
 // One chosen entry or item: Tipo 0 the whole item ("Total"), 1 a partial value ("Parcial") given in
 // VlrContab.
@@ -84,7 +83,7 @@ public:
   int Referencia() const;
 
 private:
-  TTipoTransLanc FTipoLan = TTipoTransLanc::ttEntrada;
+  TTipoTransLanc FTipoLan = ttEntrada;
   TDateTime FDtFinal{};
   TDateTime FDtInicial{};
   int FCodEmp = 0;
@@ -93,7 +92,7 @@ private:
   int FSessaoDestino = 0;
   TSQLMGR* FTransferenciaMGR = nullptr;
   int FID_Terminal = 0;
-  TTipoLancExp FTipoLanSer = TTipoLancExp::txAmbos;
+  TTipoLancExp FTipoLanSer = txAmbos;
 };
 
 }  // namespace escrita

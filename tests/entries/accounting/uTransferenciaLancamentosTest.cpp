@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(TransferenciaFixture_TL, ListaCompletadaComItensDoProprioTipo) {
-  FTransf->SetTipoLan(TTipoTransLanc::ttServico);
+  FTransf->SetTipoLan(ttServico);
   ItemServico(10, 1, "40");
   ItemServico(10, 2, "50");
   ItemServico(10, 3, "60");
@@ -83,7 +83,7 @@ TEST_F(TransferenciaFixture_TL, ListaCompletadaComItensDoProprioTipo) {
   EXPECT_EQ("10/0/1/100.00 10/1/1/100.00 10/2/0/50.00 10/3/1/100.00 ", Linhas());
 
   // An incoming transfer reads the incoming items, never the service ones.
-  FTransf->SetTipoLan(TTipoTransLanc::ttEntrada);
+  FTransf->SetTipoLan(ttEntrada);
   Exec("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDVLRCONTAB) VALUES (1, 10, 7, 12.5)");
   FLista.Clear();
   Adiciona(10, 0, 0, "0");
@@ -92,7 +92,7 @@ TEST_F(TransferenciaFixture_TL, ListaCompletadaComItensDoProprioTipo) {
 }
 
 TEST_F(TransferenciaFixture_TL, CadaCabecalhoCopiadoRecebeChavePropria) {
-  FTransf->SetTipoLan(TTipoTransLanc::ttEntrada);
+  FTransf->SetTipoLan(ttEntrada);
   // Destination session empty: no block, the key table is untouched.
   Exec("INSERT INTO TMP_TCHAVE_TRANSFERENCIA (BDTABLE, BDCODTER, BDULTCHAVE) VALUES ('X', 0, 1)");
   FTransf->ReservaChavesDestino();
@@ -150,7 +150,7 @@ TEST_F(TransferenciaFixture_TL, ValidacaoRecusaMesBloqueadoDeQualquerEmpresa) {
 }
 
 TEST_F(TransferenciaFixture_TL, MovimentoNoServidorEmUmaTransacao) {
-  FTransf->SetTipoLan(TTipoTransLanc::ttEntrada);
+  FTransf->SetTipoLan(ttEntrada);
   Exec("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDVALORNOTA) VALUES (1, 10, 250)");
   Exec("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDVLRCONTAB) VALUES (1, 10, 1, 250)");
   Exec("INSERT INTO TMP_OKA_EMP_TTRANSF_NF (BDCODEMP, BDCHAVE, BDORDEM, BDTIPO, BDVLRNOTA) VALUES (1, 10, 1, 0, 250)");
