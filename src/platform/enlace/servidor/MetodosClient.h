@@ -290,6 +290,25 @@ public:
   // Shares the ICMS of each staged ICMS-rate total of the import session over its staged items
   // (SP_ATUALIZAVLRICMS_C425ALIQ); the session number is all the caller sends.
   void AtualizaVlrICMSC425Aliq(int prSessao);
+
+  // A block of posting keys reserved for a company: first key and count.
+  struct TBlocoChavesContabeis {
+    int Empresa = 0;
+    int Primeira = 0;
+    int Qtd = 0;
+  };
+  // Transfer of entries between companies (MetodosTransferencia.cpp), all in one transaction of
+  // the connection: SP_TRANSFERENCIA_LAN for the terminal, the two companies, the reference month
+  // (YYYYMM) and the kind ("ENT", "SAI" or "SER"; any other raises), then, origin session first,
+  // the posting of each session's staged accounting rows (TMP_TLANC_CONTABILIZACAO_TEMP): keys of
+  // the session's company, transactions of its head office (SP_CONSULTAEMPRESAS_SIS, else the
+  // company itself), SP_CONTABILIZAR_LANCAMENTO. A session without staged rows posts nothing. A
+  // failure rolls everything back and raises with the database's text. Answers the key blocks
+  // reserved, for the caller's key control.
+  std::vector<TBlocoChavesContabeis> TransferirLancamentos(int prTerminal, int prCodEmp, int prCodEmpDestino,
+                                                           int prReferencia, const std::string& prTipo,
+                                                           int prCodUsuario, int prSessaoOrigem,
+                                                           int prSessaoDestino);
 };
 
 class TImportacaoYKClient : public TMetodosClientPadrao {
