@@ -7,7 +7,7 @@
 
 namespace escrita {
 
-// Condition of payment 1 (in installments): regime 1 of income tax clears FRETIRRF; regime 1 of
+// Condition of payment 1 (in installments): regime 1 of income tax clears FRETIR and FRETIRRF; regime 1 of
 // PIS/COFINS/CSLL clears FRETPIS, FRETCOFINS and FRETCS. Other conditions keep every amount.
 void SetContabilizacaoPorRegime(TRetencao& prRetencao, int prCondPgto, int prRegimeIR, int prRegimePCC);
 

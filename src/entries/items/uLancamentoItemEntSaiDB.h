@@ -277,8 +277,6 @@ protected:
   int FEmpAtuDesconto_Ret = 0;
   int FChaveAtuDesconto_Ret = 0;
   int FOrdemAtuDesconto_Ret = 0;
-  bool FContabilizouDifal = false;
-  bool FContabilizaCFOP = false;
 
   TDAOFactory* FDaoEmpresa = nullptr;
   TDAOFactory* FDiferencialAliquota = nullptr;

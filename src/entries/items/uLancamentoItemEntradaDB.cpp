@@ -1,5 +1,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
@@ -63,7 +65,11 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
     w->SetTOL_OKA_EMP_TMOVPADRAOE115DAO(wE115Vinc);
     w->SetOKA_EMP_TMOVOCO_GIASPDAO(wOco);
     w->SetTOL_OKA_EMP_TMOVENTOCO_GIASPDAO(wOcoVinc);
+    // The cost-centre rows of the staged postings, under their provisional keys.
+    auto* wCentrosCusto = TQNAB_EMPRESAS_TLCC::CreateMgr(w, prCad);
+    w->RemoveAggregateDAO(wCentrosCusto);
     w->FListaDAOOnLine.resize(10, nullptr);
+    w->FListaDAOOnLine[3] = wCentrosCusto;
     w->FListaDAOOnLine[4] = wE115;
     w->FListaDAOOnLine[5] = wE115Vinc;
     w->FListaDAOOnLine[6] = wOco;

@@ -4,6 +4,7 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
@@ -205,8 +206,8 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
     for (const char* wClasse : {"TOKA_EMP_TC100ENTMGR", "TOKA_EMP_TD100ENTMGR"}) {
       TDAOFactory* D = H ? H->GetAggregate(wClasse) : nullptr;
       if (!TemLinha(D)) continue;
-      const Currency wFCP = Moeda(D, "VLR_FCP_UF_DEST"), wDest = Moeda(D, "VLRICMS_UF_DEST"),
-                     wRem = Moeda(D, "VLRICMS_UF_REM");
+      const Currency wFCP = Moeda(D, "BDVLR_FCP_UF_DEST"), wDest = Moeda(D, "BDVLRICMS_UF_DEST"),
+                     wRem = Moeda(D, "BDVLRICMS_UF_REM");
       if (wFCP > Currency() || wDest > Currency() || wRem > Currency()) {
         d.FCPDest = wFCP;
         d.DifalDest = wDest;
@@ -481,7 +482,7 @@ void TLancamentoItemEntradaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor
                                                          : "BDRATEIODESCONTOS");
     if (!f || !f->AsBoolean()) return;
   }
-  if (GetValidarLancamento() || Importando() || !FCentroCusto) return;
+  if (GetValidarLancamento() || !FCentroCusto) return;
   TDAOFactory* I = prItem ? prItem : this;
   const int wEmp = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
   FCentroCusto->SetEmpresa(wEmp);
@@ -495,7 +496,15 @@ void TLancamentoItemEntradaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor
   const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
   // Taxes and withholdings fall on the opposite side of their lines; every other value on its own.
   const bool wLadoFixo = prOperacao != tocImposto && prOperacao != tocRetencao;
-  FCentroCusto->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP >= 1 ? wSCP : 0, wLadoFixo, wLado);
+  if (!Importando()) {
+    FCentroCusto->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP >= 1 ? wSCP : 0, wLadoFixo,
+                              wLado);
+    return;
+  }
+  // In an import the rows are staged beside the postings (fourth place of the on-line list).
+  TDAOFactory* wStaging = FListaDAOOnLine.size() > 3 ? FListaDAOOnLine[3] : nullptr;
+  if (!wStaging) return;
+  FCentroCusto->ADDOnlineCC(wLado, nullptr, wStaging, prValor, wSCP >= 1 ? wSCP : 0, wLadoFixo, wLado);
 }
 
 void TLancamentoItemEntradaMGR::GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOFactory* prLinhas) {

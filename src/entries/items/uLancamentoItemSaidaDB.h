@@ -134,6 +134,10 @@ protected:
   void DecideDesconto(TDadosLancamentoItemSaida& prDados, TDAOFactory* prItem, bool prListaRecont);
   // Under the Simples Nacional ICMS kind: whether the guide posts the ICMS and the differential.
   void GuiasSimplesNacional(TDadosLancamentoItemSaida& prDados);
+  // An exit in installments (condition 1 with installment rows): the withholdings the company
+  // accounts on a cash basis go with the payments, not with the item; income tax always so for a
+  // participant that is a public body in the month of issue.
+  void RetencoesPorRegime(TRetencao& prRetencoes, TDAOFactory* prCabecalho);
 
 private:
   TOKA_EMP_TMOVCCPADRAO_YKMGR* FOKA_EMP_TMOVCCSAI = nullptr;

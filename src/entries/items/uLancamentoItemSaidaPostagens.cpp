@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uContabilizaTerc.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/installments/uMovParDBMGR.h"
@@ -14,6 +15,7 @@
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+#include "entries/items/uContabilizacaoPorRegime.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -86,6 +88,20 @@ void TLancamentoItemSaidaMGR::GuiasSimplesNacional(TDadosLancamentoItemSaida& d)
   d.GuiaSNDifal = ContabilizaGuiaSN(nullptr, wRef, true, 3, "BDTIPOINTICMS");
 }
 
+void TLancamentoItemSaidaMGR::RetencoesPorRegime(TRetencao& prRetencoes, TDAOFactory* prCabecalho) {
+  using namespace uLancamentoItemSaidaPostagens_;
+  const TTipoIntImp* T = GetTipoIntImp();
+  if (!T || !prCabecalho) return;
+  const int wCondPgto = Inteiro(prCabecalho, "BDCONDPGTO");
+  if (wCondPgto != 1 || !TemLinha(prCabecalho->GetAggregate("TMovParSaiMGR"))) return;
+  // The regime is decided per exit: a public body's regime never carries over to the next one.
+  int wRegimeIR = T->FTIPOINTRETIR;
+  TField* wEmissao = Campo(prCabecalho, "BDDATAEMISSAO");
+  const int wRef = DateToRef(wEmissao && !wEmissao->IsNull() ? wEmissao->AsDateTime() : FDataLan);
+  if (TContabilizaTerc::GetTerOrgaoPublico(Conexao(), Inteiro(prCabecalho, "BDCODTER"), wRef)) wRegimeIR = 1;
+  SetContabilizacaoPorRegime(prRetencoes, wCondPgto, wRegimeIR, T->FTIPOINTRETPCC);
+}
+
 TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* prItem, bool prContabilizaDesconto_Ret,
                                                                   bool prDifalLancado) {
   using namespace uLancamentoItemSaidaPostagens_;
@@ -122,6 +138,7 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
         ContasDebitoCredito(GetContas("SAIFUNRURALPJ", ttoFUNRURAL, false, false, FDataLan, I));
     TDAOFactory* wRural = H ? H->GetAggregate("TOKA_EMP_TMOVSAIFUNRURALMGR") : nullptr;
     GetRetencaoCalculada(I, FRetencaoPadraoMGR, d.Retencoes, wContasFunrural, wRural, FDeducaoINSSMGR);
+    RetencoesPorRegime(d.Retencoes, H);
   }
   d.ICMS = Moeda(I, "BDVLRICMS");
   d.ST = Moeda(I, "BDVLRST");
@@ -261,6 +278,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
     if (TDAOFactory* r = GetAggregate("TRetencaoSaidaMGR")) SetRetencaoPadraoMGR(r);
     TDAOFactory* wRural = H ? H->GetAggregate("TOKA_EMP_TMOVSAIFUNRURALMGR") : nullptr;
     GetRetencaoCalculada(this, FRetencaoPadraoMGR, d.Retencoes, false, wRural, FDeducaoINSSMGR);
+    RetencoesPorRegime(d.Retencoes, H);
   }
   d.ICMS = Moeda(this, "BDVLRICMS");
   d.ST = Moeda(this, "BDVLRST");

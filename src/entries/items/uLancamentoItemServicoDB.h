@@ -211,6 +211,11 @@ private:
                         const TEscolhasRecontabilizacao* prRecontabilizacao);
   // The four factoring amounts, each a T posting of its formula, never by SCP.
   void setFactoring(const Currency prValores[4], TDAOFactory* prItem);
+  // The down payment: when the entry's first installment is the down payment (BDPARCELAPAR 0), its
+  // payment manager receives the item's nature, the document number and the accounts of
+  // "SEREMIPARENT" (issued) or "SERRECPARENT" (received); outside a validation also the item's
+  // key, the installment and payment orders 1, the participant and the movement kinds.
+  void EntradaParcelaServico(TDAOFactory* prItem, bool prRecontabilizacao);
   std::string PrefixoItem();
   void ConfereSimplesNacional(TInconsistencias_KVT* prLista);
 
@@ -218,6 +223,7 @@ private:
   // operation: 0 none, 1 tax, 2 withholding, 3 discount).
   void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, int prOperacao);
   TOKA_EMP_TMOVCCSERMGR* FCentroCustoSer = nullptr;
+  TConf_Online_Lista FContasEntradaParcela;  // lent to the down payment's payment manager
   TDAOFactory* FLancamentoServicoTerc = nullptr;         // owned
   TDAOFactory* FTOL_OKA_EMP_TSERAUTOFOLHA = nullptr;     // owned
   TDAOFactory* FDaoTer = nullptr;                        // owned: the header's participant

@@ -7,6 +7,8 @@
 #include "entries/accounting/uContabilizaTerc.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+#include "entries/installments/uMovParDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/items/uContabilizacaoPorRegime.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -14,6 +16,10 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
@@ -69,6 +75,40 @@ void TLancamentoItemServicoMGR::setFactoring(const Currency prValores[4], TDAOFa
     auto c = GetContas(FEmitidoLanSer ? p.FormulaEmi : p.FormulaRec, p.Tipo, false, false, FDataLan, prItem);
     if (c) ADDOnlineMov(TDC::T, &*c, prValores[i], FDataLan, "", prItem, FEmitidoLanSer ? p.HistEmi : p.HistRec, false);
   }
+}
+
+void TLancamentoItemServicoMGR::EntradaParcelaServico(TDAOFactory* prItem, bool prRecontabilizacao) {
+  TDAOFactory* wItem = prItem ? prItem : this;
+  TDAOFactory* wCab = GetParent();
+  auto* P = wCab ? dynamic_cast<TMovParMGR*>(wCab->GetDaoAgregado("TMovParSerMGR")) : nullptr;
+  if (!P || P->IsEmpty()) return;
+  const int wRecNo = P->GetRecNo();
+  P->First();
+  TField* wParcela = P->FindField("BDPARCELAPAR");
+  const bool wEntrada = wParcela && !wParcela->IsNull() && wParcela->AsInteger() == 0;
+  if (wRecNo > 0) P->SetRecNo(wRecNo);
+  TMovParPgtoMGR* wPgto = P->getMovParPgtoMGR();
+  if (!wEntrada || !wPgto) return;
+  wPgto->SetCodNatureza(CampoInteiro(wItem, "BDCODNAT"));
+  wPgto->SetNrDoc(Variant(FNRDOC));
+  auto wContas = GetContas(FEmitidoLanSer ? "SEREMIPARENT" : "SERRECPARENT", ttoENTRADAPARCELA, prRecontabilizacao,
+                           true, FDataLan, wItem);
+  FContasEntradaParcela = wContas ? *wContas : TConf_Online_Lista();
+  wPgto->SetContas(&FContasEntradaParcela);
+  if (FValidarLancamento) return;
+  wPgto->SetChave(CampoInteiro(wItem, "BDCHAVE"));
+  wPgto->SetOrdemPar(1);
+  wPgto->SetCODEMP_MGR(Variant(CampoInteiro(wItem, "BDCODEMP")));
+  wPgto->SetCHAVE_MGR(Variant(CampoInteiro(wItem, "BDCHAVE")));
+  wPgto->SetOrdemPgto(1);
+  int wTer = FParticipante;
+  if (auto* t = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditTer))
+    wTer = t->GetCodigo();
+  else if (FEditTer)
+    wTer = static_cast<int>(StrToIntDef(Trim(FEditTer->Text()), wTer));
+  wPgto->SetCODTER_MGR(wTer);
+  wPgto->SetTIPOMOVIMENTO_MGR(FEmitidoLanSer ? tmServicoEmitidos : tmServicoRecebidos);
+  wPgto->SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpEntradaParcela);
 }
 
 void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prContabilizaDescRet,
@@ -285,6 +325,7 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
     if (c)
       ADDOnlineMov(TDC::T, &*c, wCOFINS, FDataLan, "", wItem, e ? thvLancServEmi_Cofins : thvLancServRec_Cofins, true);
   }
+  if (!R || R->DadosLan) EntradaParcelaServico(wItem, R != nullptr);
   SetLimpaArrayComplemento();
   if (R) return;
   // The INSS note of a provider that is not an individual, and the provider services.

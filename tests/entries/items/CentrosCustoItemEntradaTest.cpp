@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -103,4 +105,55 @@ TEST_F(CentrosCustoItemEntrada, TheValueIsSplitOverTheItemsLinesAndATaxOnlyWhenT
   J->SetVLRCONTAB(Moeda("200"));
   J->Post();
   EXPECT_EQ(Rateio(), (V{"200.00: 11 D 120.00", "200.00: 12 D 80.00", "1.65: 11 C 0.99", "1.65: 12 C 0.66"}));
+}
+
+// An imported incoming item: the value posting is staged with its cost-centre rows in the fourth
+// place of the on-line list; a tax without the company's cost-centre configuration, the
+// anticipation and the destination DIFAL get none.
+TEST(CentrosCustoItemEntradaImportacao, StagedPostingsTakeTheItemsCostCentresByOperation) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
+  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (7, 202401, 3, 4)");
+  TComponent wDono(nullptr);
+  auto* m = TLancamentoItemEntradaMGR::CreateMgr(&wDono, true, true);
+  ASSERT_GE(m->FListaDAOOnLine.size(), 4u);
+  TDAOFactory* wStaged = m->FListaDAOOnLine[3];
+  ASSERT_NE(wStaged, nullptr);
+  EXPECT_TRUE(wStaged->InheritsFrom("TQNAB_EMPRESAS_TLCC"));
+  m->SetDataLan(EncodeDate(2024, 3, 5));
+  m->Append();
+  m->FN("BDCODEMP").SetAsInteger(7);
+  m->FN("BDCHAVE").SetAsInteger(15);
+  m->FN("BDORDEM").SetAsInteger(1);
+  m->FN("BDCODNAT").SetAsInteger(1102000);
+  m->FN("BDVLRCONTAB").SetAsCurrency(Moeda("100"));
+  m->Post();
+  auto* CC = TOKA_EMP_TMOVCCENTMGR::CreateMgr(&wDono);
+  CC->SetEmpresa(7);
+  CC->SetBDChave(15);
+  CC->SetBDOrdem(1);
+  auto& l = CC->AdicionaLinha(4, 'D', Moeda("100"));
+  l.BDCODEMP = 7;
+  l.BDCHAVE = 15;
+  l.BDORDEM = 1;
+  m->SetOKA_EMP_TMOVCCENT(CC);
+  TConf_Online_Lista wLista;
+  wLista.wDebitoProv = 10;
+  wLista.wCreditoProv = 20;
+  wLista.wChave = 1;
+  wLista.wFormulaBusca = "ENT";
+  ASSERT_TRUE(m->ADDOnlineMov(TDC::T, &wLista, Moeda("100"), EncodeDate(2024, 3, 5), "TOL_OKA_EMP_TMOVENT", m,
+                              thvLancEntr_ValCont, true));
+  const int wQtd = wStaged->RecordCount();
+  EXPECT_GT(wQtd, 0);
+  wStaged->First();
+  EXPECT_EQ(wStaged->FN("BDCHAVE").AsInteger(), m->GetChaveContabilidade());
+  for (int wHist : {static_cast<int>(thvLancEntr_ICMS), static_cast<int>(thvLancEntr_Difal_UF_Destino),
+                    static_cast<int>(thvLancEntr_Antecipacao)}) {
+    ASSERT_TRUE(m->ADDOnlineMov(TDC::T, &wLista, Moeda("5"), EncodeDate(2024, 3, 5), "TOL_OKA_EMP_TMOVENT", m, wHist,
+                                false));
+    EXPECT_EQ(wStaged->RecordCount(), wQtd) << wHist;
+  }
 }

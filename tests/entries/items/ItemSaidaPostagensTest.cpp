@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 
@@ -312,6 +315,58 @@ TEST_F(ItemSaidaPostagens, DestinationStateValuesOfTheC100UnlessPostedAlready) {
   FItens->FPostados.clear();
   FItens->GetInsertsOnline(FItens, false, false);
   EXPECT_EQ(FItens->FPostados.size(), 2u);
+}
+
+TEST_F(ItemSaidaPostagens, IncomeTaxWithheldByAPublicBodyInInstallmentsGoesWithThePayments) {
+  // Plan 1 accounts the withheld income tax and PIS/COFINS/CSLL on an accrual basis.
+  Con().ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
+  Con().ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTRETPCC, BDTIPOINTRETIR, "
+                "BDTIPOINTRETIRTOM) values (1, 0, 0, 0)");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (31, 'Prefeitura')");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (32, 'Empresa')");
+  Con().ExecSQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDORGAOPUBLICO) values (31, 202301, 'TRUE')");
+  Con().ExecSQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDORGAOPUBLICO) values (32, 202301, 'FALSE')");
+  FItens->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+  std::unique_ptr<TSQLMGR> wRet{TSQLMGR::CreateMgr(nullptr)};
+  wRet->SetConexao(&Con());
+  wRet->CommandText("select cast(15 as numeric(18,4)) as BDVLRIR, cast(2 as numeric(18,4)) as BDVLRPIS "
+                    "from rdb$database");
+  FItens->SetRetencaoPadraoMGR(wRet.get());
+  auto* P = TMovParSaiMGR::CreateMgr(FDono.get(), true, true);
+  FCab->AddAggregateDAO(P);
+  P->Append();
+  P->FN("BDCODEMP").SetAsInteger(7);
+  P->FN("BDCHAVE").SetAsInteger(15);
+  P->FN("BDORDEMPAR").SetAsInteger(1);
+  P->FN("BDPARCELAPAR").SetAsInteger(1);
+  P->Post();
+  struct {
+    int CondPgto, CodTer;
+    bool PostaIR;
+  } cCasos[] = {
+      {1, 32, true},   // a company: the plan's accrual regime
+      {1, 31, false},  // a public body: income tax on a cash basis, with the payments
+      {0, 31, true},   // paid at once
+      {1, 32, true},   // the public body's regime does not carry over to the next exit
+  };
+  const std::string wIR = "D:" + std::to_string(thvLancSaida_RetIR) + ":15.00:TOL_OKA_EMP_TMOVSAI";
+  const std::string wPIS = "D:" + std::to_string(thvLancSaida_RetPIS) + ":2.00:TOL_OKA_EMP_TMOVSAI";
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.CondPgto) + " " + std::to_string(k.CodTer));
+    FCab->Edit();
+    FCab->FN("BDCONDPGTO").SetAsInteger(k.CondPgto);
+    FCab->FN("BDCODTER").SetAsInteger(k.CodTer);
+    FCab->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    FCab->Post();
+    // Each exit is posted alone.
+    FItens->FPostados.clear();
+    FItens->SetVlrContabilSomado(Currency());
+    FItens->ZeraRetencoesSomadas();
+    FItens->GetInsertsOnline(FItens, true, false);
+    const auto& w = FItens->FPostados;
+    EXPECT_EQ(std::count(w.begin(), w.end(), wIR), k.PostaIR ? 1 : 0) << ::testing::PrintToString(w);
+    EXPECT_EQ(std::count(w.begin(), w.end(), wPIS), 1) << ::testing::PrintToString(w);
+  }
 }
 
 TEST_F(ItemSaidaPostagens, DownPaymentHandsTheItemsDataToThePaymentManager) {

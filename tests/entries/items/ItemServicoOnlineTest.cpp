@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -27,10 +28,11 @@ public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
   std::vector<std::tuple<TDC, std::string, int, bool>> FPostagens;  // side, value, history kind, by SCP
 
-  TConf_Online_Lista getConfiguracao(const std::string&, int, TDateTime) override {
+  TConf_Online_Lista getConfiguracao(const std::string& prFormula, int, TDateTime) override {
     TConf_Online_Lista w;
     w.wDebitoProv = 10;
     w.wCreditoProv = 20;
+    w.wFormulaBusca = prFormula;
     return w;
   }
   bool ADDOnlineMov(TDC prDC, TConf_Online_Lista*, Currency prValor, TDateTime, const std::string&, TDAOFactory*,
@@ -230,6 +232,55 @@ TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePayment
     EXPECT_EQ(wIR, k.PostaIR) << ::testing::PrintToString(w);
     if (!k.PostaIR)
       EXPECT_EQ(w.front(), "T 1000 " + std::to_string(thvLancServEmi_ValCont)) << ::testing::PrintToString(w);
+  }
+}
+
+TEST_F(ItemServicoOnline_P137, DownPaymentHandsTheItemsDataToThePaymentManager) {
+  for (int wTipLan : {0, 1}) {
+    SCOPED_TRACE(wTipLan);
+    auto* m = Mgr(wTipLan, "0");
+    m->SetParticipante(31);
+    TDAOFactory* c = m->GetParent();
+    auto* p = TMovParSerMGR::CreateMgr(c, true, false, true);
+    auto* g = TMovParPgtoSerMGR::CreateMgr(c, true);
+    p->SetMovParPgtoMGR(g);
+    c->AddAggregateDAO(p);
+    p->Append();
+    p->FieldByName("BDCODEMP").SetAsInteger(7);
+    p->FieldByName("BDCHAVE").SetAsInteger(15);
+    p->FieldByName("BDORDEMPAR").SetAsInteger(1);
+    p->FieldByName("BDPARCELAPAR").SetAsInteger(1);
+    p->Post();
+    // The first installment is not the down payment: nothing.
+    m->GetInsertsOnline(nullptr, true, false);
+    EXPECT_EQ(g->GetContas(), nullptr);
+    p->First();
+    p->Edit();
+    p->FieldByName("BDPARCELAPAR").SetAsInteger(0);
+    p->Post();
+    // Validating: the accounts only.
+    m->SetValidarLancamento(true);
+    m->GetInsertsOnline(nullptr, true, false);
+    ASSERT_NE(g->GetContas(), nullptr);
+    EXPECT_EQ(g->GetChave(), 0);
+    m->SetValidarLancamento(false);
+    m->GetInsertsOnline(nullptr, true, false);
+    ASSERT_NE(g->GetContas(), nullptr);
+    EXPECT_EQ(g->GetContas()->wFormulaBusca, wTipLan == 0 ? "SEREMIPARENT" : "SERRECPARENT");
+    EXPECT_EQ(g->GetCodNatureza(), 1933000);
+    EXPECT_EQ(g->GetChave(), 15);
+    EXPECT_EQ(g->GetOrdemPar(), 1);
+    EXPECT_EQ(g->GetOrdemPgto(), 1);
+    EXPECT_EQ(g->GetCODTER_MGR(), 31);
+    EXPECT_EQ(g->GetTIPOMOVIMENTO_MGR(), wTipLan == 0 ? tmServicoEmitidos : tmServicoRecebidos);
+    EXPECT_EQ(g->GetTIPOMOVIMENTOPAGAMENTO_MGR(), tmpEntradaParcela);
+    // A re-accounting without the value's part hands nothing.
+    auto* g2 = TMovParPgtoSerMGR::CreateMgr(c, true);
+    p->SetMovParPgtoMGR(g2);
+    TLancamentoItemServicoMGR::TEscolhasRecontabilizacao wSemValor;
+    wSemValor.DadosLan = false;
+    m->GetInsertsOnlineRecontabilizacao(true, wSemValor, false);
+    EXPECT_EQ(g2->GetContas(), nullptr);
   }
 }
 

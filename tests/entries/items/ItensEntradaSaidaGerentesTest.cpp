@@ -20,6 +20,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/Valores.h"
 #include "platform/rtl/DateTime.h"
@@ -76,17 +77,41 @@ protected:
 using namespace ItensEntradaSaidaGerentesTest_;
 
 TEST_F(ItensEntradaSaidaFixture, DiscountAndWithholdingsGoWithTheFirstItemOfAnEntry) {
-  // Incoming: again with the second item only after order 1; never with the third.
-  auto* E = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
-  std::vector<bool> wEnt;
-  for (auto [c, o] : {std::pair{15, 1}, std::pair{15, 2}, std::pair{15, 3}, std::pair{16, 1}, std::pair{16, 5},
-                      std::pair{16, 6}}) {
-    Item(E, c, o);
-    TInconsistencias_KVT L(nullptr);
-    E->GetInconsistenciaRegistroDAO(&L);
-    wEnt.push_back(E->GetContabilizaDesconto_Ret());
+  // Incoming: again with the second item only when order 1 came first and its nature is not
+  // accounted (the flag the nature's accounts leave); never with the third.
+  SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5102001, '01')");
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+      "values (1, 1, 'NATVLAN(5102001)', 10, 20)");
+  struct {
+    const char* Contabiliza;
+    std::vector<bool> Esperado;
+  } wCasos[] = {
+      {"FALSE", {true, true, false, true, true, false}},
+      {"TRUE", {true, false, false, true, false, false}},
+  };
+  for (const auto& c : wCasos) {
+    SCOPED_TRACE(c.Contabiliza);
+    SQL(std::string("update OKA_BASE_TNATOP set BDCONTABILIZA = '") + c.Contabiliza + "' where BDCODNAT = 5102001");
+    auto* E = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+    E->SetDataLan(EncodeDate(2024, 3, 5));
+    E->CarregaTipoIntImp(1, EncodeDate(2024, 3, 5));
+    auto* wCFOP = new TEdit(FDono.get());
+    wCFOP->SetText("5102001");
+    E->SetEditCFOP(wCFOP);
+    std::vector<bool> wEnt;
+    for (auto [k, o] : {std::pair{15, 1}, std::pair{15, 2}, std::pair{15, 3}, std::pair{16, 1}, std::pair{16, 5},
+                        std::pair{16, 6}}) {
+      Item(E, k, o);
+      TInconsistencias_KVT L(nullptr);
+      E->GetInconsistenciaRegistroDAO(&L);
+      wEnt.push_back(E->GetContabilizaDesconto_Ret());
+    }
+    EXPECT_EQ(wEnt, c.Esperado);
+    EXPECT_EQ(E->GetContabilizaCFOP(), std::string(c.Contabiliza) == "TRUE");
   }
-  EXPECT_EQ(wEnt, (std::vector<bool>{true, true, false, true, true, false}));
 }
 
 TEST_F(ItensEntradaSaidaFixture, TheCheckOfAnImportedIncomingItemOnlyValidatesItsPostings) {

@@ -11,6 +11,9 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemEntradaOnline.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -217,4 +220,36 @@ TEST_F(LancamentoItemEntradaBanco, PayrollStepSendsTheInssNoteOfACompanyAndRemov
   F->PassoFolha(nullptr);
   EXPECT_EQ(wFila(), "");
   F->SetDeducaoINSSMGR(nullptr);
+}
+
+TEST_F(LancamentoItemEntradaBanco, DestinationStateValuesComeFromTheC100ElseTheD100) {
+  auto* C = TOKA_EMP_TC100ENTMGR::CreateMgr(FDono.get(), true, true);
+  auto* D = TOKA_EMP_TD100ENTMGR::CreateMgr(FDono.get(), true, true);
+  H->AddAggregateDAO(C);
+  H->AddAggregateDAO(D);
+  auto wLinha = [](TDAOFactory* M, const char* prFCP, const char* prDest, const char* prRem) {
+    if (M->IsEmpty())
+      M->Append();
+    else
+      M->Edit();
+    M->FN("BDCODEMP").SetAsInteger(7);
+    M->FN("BDCHAVE").SetAsInteger(15);
+    M->FN("BDVLR_FCP_UF_DEST").SetAsCurrency(Moeda(prFCP));
+    M->FN("BDVLRICMS_UF_DEST").SetAsCurrency(Moeda(prDest));
+    M->FN("BDVLRICMS_UF_REM").SetAsCurrency(Moeda(prRem));
+    M->Post();
+  };
+  auto wValores = [&](bool prJaLancado) {
+    const TDadosLancamentoItemEntrada d = I->DadosLancamento(I, true, prJaLancado);
+    return d.FCPDest.ToFixed(2, '.') + " " + d.DifalDest.ToFixed(2, '.') + " " + d.DifalRem.ToFixed(2, '.');
+  };
+  NovoItem(1, "1102000", "100");
+  wLinha(D, "1.5", "2.25", "3");
+  wLinha(C, "0", "0", "0");
+  // All three zero in the C100: the D100's.
+  EXPECT_EQ(wValores(false), "1.50 2.25 3.00");
+  wLinha(C, "0", "7", "0");
+  EXPECT_EQ(wValores(false), "0.00 7.00 0.00");
+  // Posted with an earlier item of the entry: none.
+  EXPECT_EQ(wValores(true), "0.00 0.00 0.00");
 }
