@@ -254,6 +254,12 @@ public:
   void SetEditTer(TCustomEdit* prEdit);
   void SetAlterouCFOP(bool prValor) { FAlterouCFOP = prValor; }
   void SetRecontabilizando(bool prValor) { FRecontabilizando = prValor; }
+  // The manual-accounting event the item re-accounting process receives (called at each new entry
+  // of a service replay).
+  std::function<void(TComponent*)> onExecuteContabilizacaoManual;
+  // The item re-accounting of the period: the process of the manager's kind does the work.
+  bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,
+                     TInconsistencias_KVT* prLista) override;
   void SetEmpreendimento(int prValor) { FEmpreendimento = prValor; }
   // The apportionment of the items over several postings (handed, not owned).
   void SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATPADRAOMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }

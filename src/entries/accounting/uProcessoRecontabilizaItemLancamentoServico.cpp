@@ -1,0 +1,227 @@
+// Item replay of the service entries of a period.
+
+#include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+
+#include <cctype>
+
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoDataServico.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uProcRecontItemSer {
+
+std::string Data(TDateTime prData) { return "'" + FormatDateTime("mm/dd/yyyy", prData) + "'"; }
+
+// "<expr> >= 'ini' [and <expr> <= 'fim']"
+std::string Periodo(const std::string& prExpr, TDateTime prDataInicial, TDateTime prDataFinal) {
+  std::string w = prExpr + " >= " + Data(prDataInicial);
+  if (prDataFinal.Value > 0) w += " and " + prExpr + " <= " + Data(prDataFinal);
+  return w;
+}
+
+bool Verdadeiro(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() && UpperCase(Trim(f->AsString())) == "TRUE";
+}
+int Inteiro(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// Puts the item manager back as the run found it, whatever happened.
+struct TRestauraItem {
+  TLancamentoItemServicoMGR& Item;
+  ~TRestauraItem() {
+    Item.SetInconsistencias(nullptr);
+    Item.SetEditTer(nullptr);
+    Item.SetValidarLancamento(false);
+    Item.SetRecontabilizando(false);
+  }
+};
+
+}  // namespace uProcRecontItemSer
+
+TProcessoRecontabilizaItemLancamentoServico::TProcessoRecontabilizaItemLancamentoServico(TComponent* prOwner)
+    : TProcessoRecontabilizaItemLancamento(prOwner) {}
+
+bool TProcessoRecontabilizaItemLancamentoServico::GetTercCNPJMEI(const std::string& prCGCTer, int prEnqSimplesFed,
+                                                                 bool prContabilizaYKPJMEI) {
+  int wDigitos = 0;
+  for (unsigned char c : prCGCTer)
+    if (std::isdigit(c)) ++wDigitos;
+  return wDigitos == 14 && prEnqSimplesFed == 3 && prContabilizaYKPJMEI;
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::FiltroLancamentos(const std::string& prAlias) const {
+  if (PlanoTrocaGlobal)
+    return "exists (select 1 from TMP_OKA_EMP_TMOVTROCA_ONLINE troca where troca.BDCODEMP = " + prAlias +
+           ".BDCODEMP and troca.BDCHAVE = " + prAlias + ".BDCHAVE)";
+  return "(not exists (select 1 from OKA_EMP_TMOVRATSER rat where rat.BDCODEMP = " + prAlias +
+         ".BDCODEMP and rat.BDCHAVE = " + prAlias + ".BDCHAVE) or exists (select 1 from OKA_EMP_TMOVRATCCSER ratcc "
+         "where ratcc.BDCODEMP = " + prAlias + ".BDCODEMP and ratcc.BDCHAVE = " + prAlias + ".BDCHAVE))";
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLAtualizaRefLan(int prEmpresa, TDateTime prDataInicial,
+                                                                             TDateTime prDataFinal) {
+  const std::string d = TVerificaoDataServico::GetSQLCampoDataServico("mov");
+  const std::string r = "(extract(year from " + d + ") * 100 + extract(month from " + d + "))";
+  return "update OKA_EMP_TMOVSER mov set mov.BDREFLAN = " + r + " where mov.BDCODEMP = " + std::to_string(prEmpresa) +
+         " and ((" + uProcRecontItemSer::Periodo("mov.BDDATAEMISSAO", prDataInicial, prDataFinal) + ") or (" +
+         uProcRecontItemSer::Periodo("mov.BDDT_EXE_SERV", prDataInicial, prDataFinal) + ")) and " + d +
+         " is not null and mov.BDREFLAN is distinct from " + r;
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpresa, TDateTime prDataInicial,
+                                                                    TDateTime prDataFinal) const {
+  const bool t = ValidandoTroca();
+  const std::string d = TVerificaoDataServico::GetSQLCampoDataServico("mov");
+  auto imposto = [&](const char* c) {
+    return t ? MontaSQLImpostoListaTroca("it", c) + " " : std::string("it.") + c + ", ";
+  };
+  std::string w = "select ";
+  w += t ? "case when coalesce(t.BDCODNATDE, 0) > 0 and coalesce(t.BDCODNATPARA, 0) > 0 and t.BDCODNATDE = "
+           "it.BDCODNAT then cast(t.BDCODNATPARA as varchar(7)) else it.BDCODNAT end as BDCODNAT, "
+         : "it.BDCODNAT, ";
+  w += "it.BDCODEMP, it.BDCHAVE, it.BDORDEM, it.BDCODREC, it.BDCODOBS, it.BDVLRCONTAB, it.BDDESCONTO, "
+       "it.BDALIQREDBCISSSER, it.BDBCISSSER, it.BDALIQREDISSSER, it.BDVLRISSSER, it.BDISENTASISSSER, "
+       "it.BDOUTRASISSSER, it.BDBCIRSER, it.BDALIQIRSER, it.BDVLRIRSER, it.BDACREDEDUIRSER, it.BDACRECFINSER, "
+       "it.BDDIGOPERNAT, it.BDPREFIXONAT, it.BDCODATVM, it.BDVLROUTRASRET, ";
+  w += imposto("BDVLRPIS");
+  w += imposto("BDVLRCOFINS");
+  w += "it.BDORDEMNATOPSER, it.BDOBSERVACAO, mov.BDCODSITNF, mov.BDVALORNOTA, mov.BDCODTER, mov.BDDESCONTONOTA, "
+       "mov.BDDATAEMISSAO, (extract(year from " + d + ") * 100 + extract(month from " + d + ")) as BDREFLAN, "
+       "mov.BDTIPLAN, mov.BDCODEMPREENDIMENTO, mov.BDDT_EXE_SERV, " + d + " as BDDATALAN, ";
+  w += t ? MontaSQLCodSCPTroca("it") : std::string("it.BDCODSCP");
+  w += ", ter.BDAPELIDOTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDCODCID, ter.BDENQSIMPLESFEDTER, cid.BDNOMCID, "
+       "obs.BDNOMEOBS, atv.BDCONTABILIZAYK, atv.BDCONTABILIZAYKPJMEI, atv.BDAUTONOMORPA, atv.BDENVIALANCFOLHA, "
+       "case when exists (select 1 from TOL_OKA_EMP_TSERINSS tnf join HDWF_EMP_TNOTASFISCAIS nf on "
+       "(nf.BDCODEMP = tnf.BDCODEMP and nf.BDCHAVE = tnf.BDCHAVERH) where tnf.BDCODEMP = mov.BDCODEMP and "
+       "tnf.BDCHAVEYK = mov.BDCHAVE and not exists (select 1 from HDWF_EMP_THISTNF h where h.BDCODEMP = "
+       "nf.BDCODEMP and h.BDCHAVENF = nf.BDCHAVE)) then 'TRUE' else 'FALSE' end as BDALTHDWF_EMP_TNOTASFISCAIS, "
+       "case when exists (select 1 from TOL_OKA_EMP_TSERINSSCONT tct join HDWF_EMP_TNFCONT nc on "
+       "(nc.BDCODEMP = tct.BDCODEMP and nc.BDCHAVE = tct.BDCHAVERH) where tct.BDCODEMP = mov.BDCODEMP and "
+       "tct.BDCHAVEYK = mov.BDCHAVE and not exists (select 1 from HDWF_EMP_DARF_TNFCONT dc where dc.BDCODEMP = "
+       "nc.BDCODEMP and dc.BDCHAVENFCONT = nc.BDCHAVE)) then 'TRUE' else 'FALSE' end as BDALTHDWF_EMP_TNFCONT, "
+       "(select min(i2.BDORDEM) from OKA_EMP_TMOVSERITENS i2 where i2.BDCODEMP = mov.BDCODEMP and i2.BDCHAVE = "
+       "mov.BDCHAVE) as BDFIRSTORDER, "
+       "case when exists (select 1 from OKA_EMP_TMOVSERITENS i3 where i3.BDCODEMP = mov.BDCODEMP and i3.BDCHAVE = "
+       "mov.BDCHAVE and i3.BDCODSCP is not null) then 'TRUE' else 'FALSE' end as bdISSCP, "
+       "(select coalesce(sum(i4.BDVLRCONTAB), 0) from OKA_EMP_TMOVSERITENS i4 join OKA_BASE_TNATOP n4 on "
+       "(n4.BDCODNAT = i4.BDCODNAT) where i4.BDCODEMP = mov.BDCODEMP and i4.BDCHAVE = mov.BDCHAVE and "
+       "n4.BDCONTABILIZA = 'TRUE') as BDVLRTOTAL "
+       "from OKA_EMP_TMOVSER mov "
+       "join OKA_EMP_TMOVSERITENS it on (it.BDCODEMP = mov.BDCODEMP and it.BDCHAVE = mov.BDCHAVE) "
+       "join OKA_BASE_TNATOP nat on (nat.BDCODNAT = it.BDCODNAT and nat.BDCONTABILIZA = 'TRUE') ";
+  if (t)
+    w += "left join TMP_OKA_EMP_TMOVTROCA_CFOP t on (t.BDCODEMP = it.BDCODEMP and t.BDCHAVE = it.BDCHAVE and "
+         "(t.BDCODNATDE = it.BDCODNAT or coalesce(t.BDCODNATDE, 0) = 0)) ";
+  w += "left join TTERCEIRO ter on (ter.BDCODTER = mov.BDCODTER) "
+       "left join TCIDADE cid on (cid.BDCODCID = ter.BDCODCID) "
+       "left join OKA_BASE_TOBSERVACAO obs on (obs.BDCODOBS = it.BDCODOBS) "
+       "left join TATVMUNICIPAL atv on (atv.BDCODATVM = it.BDCODATVM) ";
+  w += "where mov.BDCODEMP = " + std::to_string(prEmpresa) + " and " +
+       uProcRecontItemSer::Periodo(d, prDataInicial, prDataFinal);
+  if (TipoLanc >= 0) w += " and mov.BDTIPLAN = " + std::to_string(TipoLanc);
+  w += " and " + FiltroLancamentos("mov") + " order by mov.BDDATAEMISSAO, mov.BDCHAVE, it.BDORDEM";
+  return w;
+}
+
+int TProcessoRecontabilizaItemLancamentoServico::GetTotLancamentos(TDAOFactory* prOwner, int prEmpresa,
+                                                                  TDateTime prDataFinal,
+                                                                  TDateTime prDataInicial) const {
+  const std::string d = TVerificaoDataServico::GetSQLCampoDataServico("mov");
+  std::string w = "select count(*) from OKA_EMP_TMOVSER mov join OKA_EMP_TMOVSERITENS it on (it.BDCODEMP = "
+                  "mov.BDCODEMP and it.BDCHAVE = mov.BDCHAVE) where mov.BDCODEMP = " + std::to_string(prEmpresa) +
+                  " and " + uProcRecontItemSer::Periodo(d, prDataInicial, prDataFinal) + " and ";
+  w += PlanoTrocaGlobal ? FiltroLancamentos("mov")
+                        : "not exists (select 1 from OKA_EMP_TMOVRATSER rat where rat.BDCODEMP = mov.BDCODEMP and "
+                          "rat.BDCHAVE = mov.BDCHAVE)";
+  const Variant v = prOwner->Conexao().ValorSQL(w);
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64());
+}
+
+void TProcessoRecontabilizaItemLancamentoServico::ReContabiliza(TDAOFactory* prOwner, TDateTime prDataInicial,
+                                                               TDateTime prDataFinal, int prPlanoNovo, int prEmpresa,
+                                                               TInconsistencias_KVT* prInconsistencia) {
+  auto* wItem = dynamic_cast<TLancamentoItemServicoMGR*>(prOwner);
+  if (!wItem) throw Exception("Recontabilização de serviços sem o gerenciador de itens de serviço.");
+  if (!prInconsistencia) throw Exception("Recontabilização de serviços sem a lista de inconsistências.");
+  TContabilizacaoMGR* wContab = wItem->Criar_Contabilizacao(100);
+  if (!wContab) throw Exception("Recontabilização de serviços sem o mecanismo de contabilização do gerenciador.");
+  (void)prPlanoNovo;
+  TProcessoRecontabilizaItemLancamento::ReContabiliza(prOwner, prDataInicial, prDataFinal, prPlanoNovo, prEmpresa,
+                                                      prInconsistencia);
+  uProcRecontItemSer::TRestauraItem wRestaura{*wItem};
+  wItem->SetEditTer(GetEditTerceiro());
+
+  // The reference month of the headers is corrected with the postings, in the caller's write;
+  // a run that only validates an exchange writes nothing.
+  if (!ValidandoTroca()) wContab->AddInsert_Adicional(GetSQLAtualizaRefLan(prEmpresa, prDataInicial, prDataFinal));
+
+  wItem->CommandText(GetSQLItens(prEmpresa, prDataInicial, prDataFinal));
+  ReplayItens(*wItem, prEmpresa, prInconsistencia);
+}
+
+void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemServicoMGR& prItem, int prEmpresa,
+                                                             TInconsistencias_KVT* prInconsistencia) {
+  using namespace uProcRecontItemSer;
+  prItem.SetInconsistencias(prInconsistencia);
+  prItem.SetRecontabilizando(true);
+  FChaveAnterior.clear();
+  int wRefCarregada = -1;
+  TLancamentoItemServicoMGR::TEscolhasRecontabilizacao wEscolhas;
+  wEscolhas.DadosLan = FTipoRecontabiliza.DadosLan;
+  wEscolhas.ISS = FTipoRecontabiliza.ISS;
+  wEscolhas.Pis = FTipoRecontabiliza.Pis;
+  wEscolhas.Cofins = FTipoRecontabiliza.Cofins;
+
+  prItem.First();
+  while (!prItem.Eof()) {
+    // Integration parameters of the item's reference month (loaded again only when it changes).
+    const int wRef = Inteiro(prItem, "BDREFLAN");
+    if (wRef != wRefCarregada) {
+      prItem.SetTipoIntEmp(TContabilizacaoMGR::LeTipoIntImp(prItem.Conexao(), prEmpresa, wRef));
+      wRefCarregada = wRef;
+    }
+    const std::string wChave = std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString();
+    const bool wPrimeiro = wChave != FChaveAnterior;
+
+    GetEditTerceiro()->SetValor(Inteiro(prItem, "BDCODTER"));
+    GetEditTerceiro()->ExecutaSearch();
+    prItem.SetParticipante(Inteiro(prItem, "BDCODTER"));
+    prItem.SetVlrContabilTotal(prItem.FieldByName("BDVLRTOTAL").AsCurrency());
+    prItem.SetDataLan(prItem.FieldByName("BDDATALAN").AsDateTime());
+    prItem.SetEmpreendimento(Inteiro(prItem, "BDCODEMPREENDIMENTO"));
+    prItem.SetTipoLanc(Inteiro(prItem, "BDTIPLAN"));
+    prItem.SetCodATVM(Inteiro(prItem, "BDCODATVM"));
+    prItem.SetContabilizaYK(Verdadeiro(prItem, "BDCONTABILIZAYK"));
+    prItem.SetContabilizaYKPJMEI(Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI"));
+    prItem.SetTercCNPJMEI(GetTercCNPJMEI(prItem.FieldByName("BDCGCTER").AsString(),
+                                         Inteiro(prItem, "BDENQSIMPLESFEDTER"),
+                                         Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
+    prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
+    if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
+
+    // Validation of the item's accounts, then (unless an exchange is only validated) its postings.
+    prItem.SetValidarLancamento(true);
+    prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
+    if (!ValidandoTroca()) {
+      prItem.SetValidarLancamento(false);
+      prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
+    }
+    FChaveAnterior = wChave;
+    prItem.Next();
+    if (!prItem.Eof() && onExecuteContabilizacaoManual &&
+        std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString() != FChaveAnterior)
+      onExecuteContabilizacaoManual(this);
+  }
+}
+
+}  // namespace escrita

@@ -1,0 +1,293 @@
+// Item re-accounting of a period: which incoming and outgoing entries the set-based run lists and
+// which item links it deletes (apportionment tested per item in both), the engine left untouched
+// by a failed validation, the value-exchange fragments, and the service replay's item selection,
+// reference-month correction and MEI test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "entries/accounting/uProcessoRecontabilizaItemLancamento.h"
+#include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace {
+
+class RecontItemFixture_PRI : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  Variant Valor(const std::string& s) { return FBanco.Conexao().ValorSQL(s); }
+  std::set<int> Chaves(const std::string& s) {
+    std::set<int> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(s)) w.insert(static_cast<int>(l[0].AsInt64()));
+    return w;
+  }
+  void RunScript(const std::vector<std::string>& prScript) {
+    for (const auto& s : prScript) Exec(s);
+  }
+
+  void SetUp() override {
+    TAmbiente::SetReferenciaAtual(202403);
+    Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa')");
+    Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1102, 'TRUE')");
+    Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1933, 'TRUE')");
+    Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1949, 'FALSE')");
+  }
+  void TearDown() override {
+    TAmbiente::SetReferenciaAtual(0);
+    TControleChavesTLAN::Limpa();
+  }
+
+  // Header of kind prK ("ENT" or "SAI") dated prData ('yyyy-mm-dd'), with situation prSit.
+  void Cab(const std::string& prK, int prChave, const std::string& prData, int prSit = 0) {
+    const std::string c = prK == "ENT" ? "BDDATAENTRADAENT" : "BDDATAEMISSAO";
+    Exec("INSERT INTO OKA_EMP_TMOV" + prK + " (BDCODEMP, BDCHAVE, " + c + ", BDCODSITNF) VALUES (1, " +
+         std::to_string(prChave) + ", '" + prData + "', " + std::to_string(prSit) + ")");
+  }
+  void Item(const std::string& prK, int prChave, int prOrdem, bool prRateado = false) {
+    Exec("INSERT INTO OKA_EMP_TMOV" + prK + "ITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) VALUES (1, " +
+         std::to_string(prChave) + ", " + std::to_string(prOrdem) + ", '1102', 10)");
+    if (prRateado)
+      Exec("INSERT INTO OKA_EMP_TMOVRAT" + prK + " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDVALOR) VALUES (1, " +
+           std::to_string(prChave) + ", " + std::to_string(prOrdem) + ", 1, 10)");
+  }
+  // A posting link of the item (order 0: a posting of the entry itself, no order).
+  void Vinculo(const std::string& prK, int prChaveLan, int prChave, int prOrdem) {
+    Exec("INSERT INTO TOL_OKA_EMP_TMOV" + prK + " (BDCHAVE, BDCODEMP, BDCHAVE" + prK + ", BDORDEM) VALUES (" +
+         std::to_string(prChaveLan) + ", 1, " + std::to_string(prChave) + ", " +
+         (prOrdem > 0 ? std::to_string(prOrdem) : std::string("NULL")) + ")");
+  }
+};
+
+// Both kinds: 10 ordinary; 20 cancelled; 30 every item apportioned; 40 no item; 50 one apportioned
+// and one ordinary item; 60 before the period; 70 after the final date.
+class RecontItemPorTipo_PRI : public RecontItemFixture_PRI, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RecontItemPorTipo_PRI, ListaEApagaVinculosSoDoQueContabilizaDeNovo) {
+  const std::string k = GetParam();
+  Cab(k, 10, "2024-03-05");
+  Item(k, 10, 1);
+  Item(k, 10, 2);
+  Cab(k, 20, "2024-03-06", 2);
+  Item(k, 20, 1);
+  Cab(k, 30, "2024-03-07");
+  Item(k, 30, 1, true);
+  Cab(k, 40, "2024-03-08");
+  Cab(k, 50, "2024-03-09");
+  Item(k, 50, 1, true);
+  Item(k, 50, 2);
+  Cab(k, 60, "2024-02-28");
+  Item(k, 60, 1);
+  Cab(k, 70, "2024-04-02");
+  Item(k, 70, 1);
+  int n = 100;
+  for (auto [c, o] : std::vector<std::pair<int, int>>{{10, 1}, {10, 2}, {10, 0}, {20, 1}, {30, 1}, {30, 0},
+                                                      {50, 1}, {50, 2}, {50, 0}, {60, 1}, {70, 1}})
+    Vinculo(k, ++n, c, o);
+  const TDateTime wIni = EncodeDate(2024, 3, 1), wFim = EncodeDate(2024, 3, 31);
+
+  RunScript(TProcessoRecontabilizaItemLancamento::GetScriptListaLancamentos(k, 1, wIni, wFim));
+  EXPECT_EQ(Chaves("select BDCHAVE from TMP_OKA_EMP_TMOVTROCA_ONLINE"), (std::set<int>{10, 40, 50}));
+  // A final date of 0 takes every entry from the initial date on; the list is emptied first.
+  RunScript(TProcessoRecontabilizaItemLancamento::GetScriptListaLancamentos(k, 1, wIni, TDateTime()));
+  EXPECT_EQ(Chaves("select BDCHAVE from TMP_OKA_EMP_TMOVTROCA_ONLINE"), (std::set<int>{10, 40, 50, 70}));
+
+  // Links left: the cancelled entry's, the apportioned entry's (its own posting too), the
+  // apportioned item of the mixed entry, and those outside the period.
+  Exec(TProcessoRecontabilizaItemLancamento::GetSQLDeletaVinculos(k, 1, wIni, wFim));
+  const std::string wChaveEnt = "BDCHAVE" + k;
+  EXPECT_EQ(Chaves("select " + wChaveEnt + " * 10 + coalesce(BDORDEM, 0) from TOL_OKA_EMP_TMOV" + k),
+            (std::set<int>{201, 301, 300, 501, 601, 701}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, RecontItemPorTipo_PRI, ::testing::Values("ENT", "SAI"));
+
+TEST_F(RecontItemFixture_PRI, TipoDoProcessoENomesInvalidos) {
+  TProcessoRecontabilizaItemLancamentoEntrada e(nullptr);
+  TProcessoRecontabilizaItemLancamentoSaida s(nullptr);
+  TProcessoRecontabilizaItemLancamentoServico v(nullptr);
+  EXPECT_EQ(e.GetTipoLan(), "ENT");
+  EXPECT_EQ(s.GetTipoLan(), "SAI");
+  EXPECT_EQ(v.GetTipoLan(), "");
+  EXPECT_EQ(v.TipoLanc, -1);
+  EXPECT_THROW(TProcessoRecontabilizaItemLancamento::GetSQLDeletaVinculos("SER", 1, TDateTime(), TDateTime()),
+               Exception);
+  EXPECT_THROW(TProcessoRecontabilizaItemLancamento::GetJoinFiltroTroca("a;drop"), Exception);
+  EXPECT_THROW(TProcessoRecontabilizaItemLancamento::MontaSQLImpostoListaTroca("it", "BDVLRPIS)--"), Exception);
+}
+
+TEST_F(RecontItemFixture_PRI, ValidacaoComErroNaoEntregaNadaAoMecanismo) {
+  // The account procedures are not in the template database: the validation run fails, which is
+  // an error of the list, and the engine receives no deletion and no posting.
+  Cab("ENT", 10, "2024-03-05");
+  Item("ENT", 10, 1);
+  Vinculo("ENT", 101, 10, 1);
+  auto* wItem = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), false);
+  TInconsistencias_KVT wLista(nullptr);
+  wItem->ReContabiliza(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+  EXPECT_GE(wLista.CountErros(), 1);
+  EXPECT_TRUE(wItem->Criar_Contabilizacao(100)->GetInsert_Adicional().empty());
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT").AsInt64(), 1);
+}
+
+TEST_F(RecontItemFixture_PRI, FragmentosDeTroca) {
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODEMPREENDIMENTO) VALUES (1, 1, NULL)");
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODEMPREENDIMENTO) VALUES (1, 2, 5)");
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODEMPREENDIMENTO) VALUES (1, 3, 7)");
+  for (int c : {1, 2, 3})
+    Exec("INSERT INTO OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDVLRPIS, BDCODSCP) VALUES (1, " +
+         std::to_string(c) + ", 1, 4, " + (c == 1 ? std::string("NULL") : std::to_string(c + 3)) + ")");
+  Exec("INSERT INTO TMP_OKA_EMP_TMOVTROCA_CFOP (BDCODEMP, BDCHAVE, BDVLRPIS) VALUES (1, 2, 1)");
+  Exec("INSERT INTO TMP_OKA_EMP_TMOVTROCA_CFOP (BDCODEMP, BDCHAVE, BDVLRPIS) VALUES (1, 3, 2)");
+  TProcessoRecontabilizaItemLancamentoServico p(nullptr);
+  auto Col = [&](const std::string& prFrag) {
+    std::vector<std::string> w;
+    std::string f = prFrag;
+    if (!f.empty() && f.back() == ',') f.pop_back();
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select " + f + " from OKA_EMP_TMOVSERITENS it join OKA_EMP_TMOVSER mov on (mov.BDCODEMP = "
+             "it.BDCODEMP and mov.BDCHAVE = it.BDCHAVE) left join TMP_OKA_EMP_TMOVTROCA_CFOP t on (t.BDCODEMP = "
+             "it.BDCODEMP and t.BDCHAVE = it.BDCHAVE) order by it.BDCHAVE"))
+      w.push_back(l[0].IsNull() ? "null" : l[0].AsString());
+    return w;
+  };
+  // Treatment 0 (or none) keeps the value, 1 zeroes it, 2 makes it 1.
+  EXPECT_EQ(Col(TProcessoRecontabilizaItemLancamento::MontaSQLImpostoListaTroca("it", "BDVLRPIS")),
+            (std::vector<std::string>{"4", "0", "1"}));
+  // SCP: equal pair keeps; from 0 fills the empty ones; otherwise only the matching one changes.
+  EXPECT_EQ(Col(p.MontaSQLCodSCPTroca("it")), (std::vector<std::string>{"null", "5", "6"}));
+  p.SetCodSCPTroca(0, 9);
+  EXPECT_EQ(Col(p.MontaSQLCodSCPTroca("it")), (std::vector<std::string>{"9", "5", "6"}));
+  p.SetCodSCPTroca(6, 9);
+  EXPECT_EQ(Col(p.MontaSQLCodSCPTroca("it")), (std::vector<std::string>{"null", "5", "9"}));
+  // Development: from 0 fills the empty one; a target of 0 exchanges nothing.
+  p.SetEmpreendimentoTroca(0, 8);
+  EXPECT_EQ(Col(p.MontaSQLEmpreendimentoTroca("mov")), (std::vector<std::string>{"8", "5", "7"}));
+  p.SetEmpreendimentoTroca(5, 8);
+  EXPECT_EQ(Col(p.MontaSQLEmpreendimentoTroca("mov")), (std::vector<std::string>{"null", "8", "7"}));
+  p.SetEmpreendimentoTroca(5, 0);
+  EXPECT_EQ(Col(p.MontaSQLEmpreendimentoTroca("mov")), (std::vector<std::string>{"null", "5", "7"}));
+}
+
+// ---- Services ----
+
+TEST(RecontItemServicoMEI_PRI, CnpjPorDigitosFormatadoOuNao) {
+  struct Caso {
+    const char* Cgc;
+    int Enq;
+    bool FlagMei;
+    bool Esperado;
+  };
+  for (const Caso& c : std::vector<Caso>{{"12.345.678/0001-90", 3, true, true},
+                                         {"12345678000190", 3, true, true},
+                                         {"12345678000190", 3, false, false},
+                                         {"12.345.678/0001-90", 1, true, false},
+                                         {"123.456.789-01", 3, true, false},
+                                         {"12345678901", 3, true, false},
+                                         {"", 3, true, false}})
+    EXPECT_EQ(TProcessoRecontabilizaItemLancamentoServico::GetTercCNPJMEI(c.Cgc, c.Enq, c.FlagMei), c.Esperado)
+        << c.Cgc << " " << c.Enq << " " << c.FlagMei;
+}
+
+class RecontItemServicoFixture_PRI : public RecontItemFixture_PRI {
+protected:
+  void SetUp() override {
+    RecontItemFixture_PRI::SetUp();
+    Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDENQSIMPLESFEDTER) VALUES (5, 'MEI', "
+         "'12345678000190', 3)");
+    Exec("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCONTABILIZAYKPJMEI) VALUES (3, 'TRUE')");
+  }
+  // Service header of type prTipo issued on prData, BDREFLAN prRef; one item per nature given.
+  void Servico(int prChave, int prTipo, const std::string& prData, int prRef, std::vector<int> prNats,
+               int prSit = 0) {
+    Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDDATAEMISSAO, BDREFLAN, BDCODTER, BDCODSITNF) "
+         "VALUES (1, " + std::to_string(prChave) + ", " + std::to_string(prTipo) + ", '" + prData + "', " +
+         std::to_string(prRef) + ", 5, " + std::to_string(prSit) + ")");
+    int o = 0;
+    for (int n : prNats)
+      Exec("INSERT INTO OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDCODATVM) VALUES "
+           "(1, " + std::to_string(prChave) + ", " + std::to_string(++o) + ", '" + std::to_string(n) + "', 100, 3)");
+  }
+  std::vector<std::vector<Variant>> Itens(const TProcessoRecontabilizaItemLancamentoServico& p) {
+    return FBanco.Conexao().ConsultaSQL("select x.BDCHAVE, x.BDORDEM, x.BDREFLAN, x.BDCGCTER, "
+                                        "x.BDENQSIMPLESFEDTER, x.BDCONTABILIZAYKPJMEI, x.BDFIRSTORDER, x.BDVLRTOTAL "
+                                        "from (" +
+                                        p.GetSQLItens(1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)) + ") x");
+  }
+};
+
+TEST_F(RecontItemServicoFixture_PRI, TipoLancSoOsServicosTomadosENaturezasContabilizaveis) {
+  Servico(10, 0, "2024-03-02", 202403, {1933});
+  Servico(20, 1, "2024-03-03", 202402, {1933, 1949, 1933});
+  Servico(30, 1, "2024-04-03", 202404, {1933});
+  Servico(40, 1, "2024-03-04", 202403, {1933});
+  Exec("INSERT INTO OKA_EMP_TMOVRATSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDVALOR) VALUES (1, 40, 1, 1, 100)");
+  TProcessoRecontabilizaItemLancamentoServico p(nullptr);
+  p.TipoLanc = 1;
+  auto w = Itens(p);
+  // Only taken services of the period, items of accounted natures, no apportioned entry.
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0][0].AsInt64(), 20);
+  EXPECT_EQ(w[0][1].AsInt64(), 1);
+  EXPECT_EQ(w[1][1].AsInt64(), 3);
+  // The reference comes from the service date, the first order and the accounted total per entry.
+  EXPECT_EQ(w[0][2].AsInt64(), 202403);
+  EXPECT_EQ(w[1][6].AsInt64(), 1);
+  EXPECT_EQ(w[0][7].AsString(), "200");
+  EXPECT_EQ(w[0][3].AsString(), "12345678000190");
+  EXPECT_EQ(w[0][4].AsInt64(), 3);
+  EXPECT_EQ(w[0][5].AsString(), "TRUE");
+  p.TipoLanc = -1;
+  EXPECT_EQ(Itens(p).size(), 3u);
+  // The progress total counts every service item of the period but the apportioned ones.
+  auto* wItem = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), false);
+  EXPECT_EQ(p.GetTotLancamentos(wItem, 1, EncodeDate(2024, 3, 31), EncodeDate(2024, 3, 1)), 4);
+}
+
+TEST_F(RecontItemServicoFixture_PRI, ReferenciaCorrigidaComOsLancamentosNuncaAoSoValidar) {
+  Servico(10, 0, "2024-03-02", 202402, {1933});
+  Servico(20, 0, "2024-03-20", 202403, {1933});
+  // Only validating an exchange: nothing goes to the engine.
+  {
+    auto* wItem = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), false);
+    TProcessoRecontabilizaItemLancamentoServico p(wItem);
+    p.SetPlanoTrocaGlobal(true);
+    p.SetValidandoLancamento(true);
+    Exec("INSERT INTO TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) VALUES (1, 10)");
+    TInconsistencias_KVT wLista(nullptr);
+    p.ReContabiliza(wItem, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+    EXPECT_TRUE(wItem->Criar_Contabilizacao(100)->GetInsert_Adicional().empty());
+    EXPECT_EQ(Valor("select BDREFLAN from OKA_EMP_TMOVSER where BDCHAVE = 10").AsInt64(), 202402);
+  }
+  // A run: the correction is the first statement the caller writes, and the replay has not
+  // changed the header itself.
+  auto* wItem = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), false);
+  int wEventos = 0;
+  wItem->onExecuteContabilizacaoManual = [&](TComponent*) { ++wEventos; };
+  TInconsistencias_KVT wLista(nullptr);
+  wItem->ReContabiliza(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+  const auto& q = wItem->Criar_Contabilizacao(100)->GetInsert_Adicional();
+  ASSERT_FALSE(q.empty());
+  EXPECT_EQ(Valor("select BDREFLAN from OKA_EMP_TMOVSER where BDCHAVE = 10").AsInt64(), 202402);
+  Exec(q[0]);
+  EXPECT_EQ(Valor("select BDREFLAN from OKA_EMP_TMOVSER where BDCHAVE = 10").AsInt64(), 202403);
+  // Called at the change from the first entry to the second only.
+  EXPECT_EQ(wEventos, 1);
+}
+
+}  // namespace
