@@ -4,6 +4,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TiposOnline.h"
 #include "platform/rtl/SysUtils.h"

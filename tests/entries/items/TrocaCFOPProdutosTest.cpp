@@ -9,6 +9,7 @@
 
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
