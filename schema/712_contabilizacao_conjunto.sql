@@ -6,10 +6,8 @@
 -- stored entries and SCP books). The session tables are named at run time: the installer makes
 -- them from their tables after this file.
 
--- Texts of the account problems (27: item line, 712/713: entry).
-UPDATE OR INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO, BDCLASSIFICACAO)
-  VALUES (0, 27, 27, 'Contas de débito e crédito não configuradas no plano on-line para a natureza do item', 'ONLINE')
-  MATCHING (BDID, BDORDEM);
+-- Texts of the account problems of this check (an item without accounts takes the host's code 27,
+-- account not found).
 UPDATE OR INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO, BDCLASSIFICACAO)
   VALUES (0, 712, 712, 'Plano on-line de contabilização não informado para a empresa', 'ONLINE')
   MATCHING (BDID, BDORDEM);
@@ -55,6 +53,21 @@ BEGIN
     CAB = 'TMP_OKA_EMP_TMOVSER_TEMP';
     VINCULO = 'TOL_OKA_EMP_TMOVSER'; CAMPOVINCULO = 'BDCHAVESER';
   END
+  SUSPEND;
+END^
+
+-- The SCP company of an item's SCP code (null when the company has none); the registry is read at run
+-- time.
+CREATE PROCEDURE SP_EMPRESA_SCP_ITEM (PCODEMP INTEGER, PCODSCP INTEGER)
+RETURNS (EMPSCP INTEGER)
+AS
+BEGIN
+  EMPSCP = NULL;
+  IF (COALESCE(PCODSCP, 0) <> 0) THEN
+    FOR EXECUTE STATEMENT ('SELECT FIRST 1 BDCODEMPSCP FROM TEMPRESAS_SCP WHERE BDCODEMP = ? AND BDCODSCP = ? '
+        || 'AND COALESCE(BDCODEMPSCP, 0) > 0') (:PCODEMP, :PCODSCP) INTO :EMPSCP
+    DO
+      LEAVE;
   SUSPEND;
 END^
 
@@ -106,7 +119,8 @@ BEGIN
 END^
 
 -- Account check of the session's entries against plan PPLANO: a company without plan (type 1, per
--- entry), an item whose list has neither account, an item of an SCP the company does not have
+-- entry), an item whose list lacks the debit or the credit account (the accounting value needs
+-- both), an item of an SCP the company does not have
 -- (type 2). Problems of an earlier check of the session are replaced.
 CREATE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (PPLANO INTEGER, PSESSAO INTEGER, PCODENQFED INTEGER,
   PCODCONFIRLP INTEGER, PTIPO VARCHAR(5), PFORMATRIBUTACAO INTEGER)
@@ -148,12 +162,11 @@ BEGIN
            :wCompl, :wTem
   DO
   BEGIN
-    IF (wTem = 0 OR (COALESCE(wDeb, 0) <= 0 AND COALESCE(wCred, 0) <= 0)) THEN
+    IF (wTem = 0 OR COALESCE(wDeb, 0) <= 0 OR COALESCE(wCred, 0) <= 0) THEN
       EXECUTE STATEMENT ('INSERT INTO ' || wIncon || ' (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDTIPOINCON, '
         || 'BDCODINCONSISTENCIA, BDCODPLANOONLINE, BDCONDPGTO, BDCODNAT) VALUES (?, ?, ?, ?, 2, 27, ?, ?, ?)')
         (:PSESSAO, :wEmp, :wChave, :wOrdem, :PPLANO, :wCond, :wNat);
-    IF (COALESCE(wSCP, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM TEMPRESAS_SCP S WHERE S.BDCODEMP = :wEmp
-        AND S.BDCODSCP = :wSCP AND COALESCE(S.BDCODEMPSCP, 0) > 0)) THEN
+    IF (COALESCE(wSCP, 0) <> 0 AND (SELECT EMPSCP FROM SP_EMPRESA_SCP_ITEM(:wEmp, :wSCP)) IS NULL) THEN
       EXECUTE STATEMENT ('INSERT INTO ' || wIncon || ' (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDTIPOINCON, '
         || 'BDCODINCONSISTENCIA, BDCODPLANOONLINE) VALUES (?, ?, ?, ?, 2, 713, ?)')
         (:PSESSAO, :wEmp, :wChave, :wOrdem, :PPLANO);
@@ -212,9 +225,8 @@ BEGIN
   BEGIN
     wEmpSCP = NULL;
     IF (COALESCE(wSCP, 0) <> 0) THEN
-      SELECT FIRST 1 S.BDCODEMPSCP FROM TEMPRESAS_SCP S WHERE S.BDCODEMP = :wEmp AND S.BDCODSCP = :wSCP
-        AND COALESCE(S.BDCODEMPSCP, 0) > 0 INTO :wEmpSCP;
-    IF (wTem = 1 AND (COALESCE(wDeb, 0) > 0 OR COALESCE(wCred, 0) > 0)
+      SELECT EMPSCP FROM SP_EMPRESA_SCP_ITEM(:wEmp, :wSCP) INTO :wEmpSCP;
+    IF (wTem = 1 AND COALESCE(wDeb, 0) > 0 AND COALESCE(wCred, 0) > 0
         AND (COALESCE(wSCP, 0) = 0 OR wEmpSCP IS NOT NULL)) THEN
     BEGIN
       wPlaPadrao = NULL; wHistPlano = NULL;
@@ -228,7 +240,7 @@ BEGIN
       INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCODEMPSCP, BDCODPLAPADRAO, BDDEBITO,
                                                  BDCREDITO, BDCODHIST, BDDATA, BDVALOR, BDCOMPL, BDREFERENCIA,
                                                  BDORDEM, BDFORMULA)
-      VALUES (:PSESSAO, :wEmp, :wChave, :wEmpSCP, :wPlaPadrao, NULLIF(:wDeb, 0), NULLIF(:wCred, 0), :wHist, :wData,
+      VALUES (:PSESSAO, :wEmp, :wChave, :wEmpSCP, :wPlaPadrao, :wDeb, :wCred, :wHist, :wData,
               :wValor, :wCompl, :wRef, :wOrdem, :wFormula);
     END
   END

@@ -50,6 +50,8 @@ protected:
     Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (1, 202401, 3, 7)");
     Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (9, 202401, 33, 77)");
     Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 12)");
+    Exec("INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO, BDCLASSIFICACAO) VALUES (0, "
+         "9027, 27, 'conta não encontrada', 'CONTABIL')");
     Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1102, 'TRUE')");
     Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1910, 'FALSE')");
     Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1949, 'TRUE')");
@@ -142,17 +144,19 @@ TEST_F(ContabilizacaoConjuntoFixture_CC, ContaFaltandoImpedeAPostagemDeTodos) {
   Item(20, 2, 1102, "0");
   EXPECT_EQ(Contabiliza(), 1);
   ASSERT_EQ(FErros.size(), 1u);
-  EXPECT_NE(FErros[0].find("Chave 20 - Contas de débito e crédito não configuradas"), std::string::npos) << FErros[0];
-  EXPECT_NE(FErros[0].find("CFOP: 1.949"), std::string::npos) << FErros[0];
+  EXPECT_NE(FErros[0].find("Chave 20 - conta não encontrada (plano: 12 - CFOP: 1.949"), std::string::npos) << FErros[0];
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), 0);
   EXPECT_EQ(Texto("select BDTIPOINCON from OKA_INCON_TMOVENT where BDSESSAO = 81"), "2");
   // Once configured, a second check replaces the problem and both entries post.
+  // A list with the credit account only is still a problem: the accounting value needs both.
   Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTACREDPROV) "
        "VALUES (4, 12, 'NATVLAN(1949)', 303)");
+  EXPECT_EQ(Contabiliza(), 1);
+  Exec("UPDATE TCONF_CONTAS_ONLINE SET BDCONTADEBPROV = 404 WHERE BDCHAVE = 4");
   EXPECT_EQ(Contabiliza(), 0);
   EXPECT_EQ(Conta("OKA_INCON_TMOVENT where BDSESSAO = 81"), 0);
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), 2);
-  EXPECT_EQ(Texto("select BDDEBITO from QNAB_EMPRESAS_TLAN where BDCREDITO = 303"), "<null>");
+  EXPECT_EQ(Texto("select BDDEBITO from QNAB_EMPRESAS_TLAN where BDCREDITO = 303"), "404");
   // Two entries: two transactions.
   EXPECT_EQ(Conta("(select distinct BDTRANSACAO from QNAB_EMPRESAS_TLAN)"), 2);
 }
