@@ -320,7 +320,7 @@ TEST_F(ContabilizacaoTempFixture, ValidacaoDeEntradasChamaOsProcedimentosComOPla
   TInconsistencias_KVT wIncon(nullptr);
   std::vector<std::string> w;
   Copia("ENT");
-  w = {"DELETE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = 77"};
+  w = {"DELETE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = 77 AND BDCHAVE = (SELECT A FROM NAO_EXISTE)"};
   TContabilizacaoTemp::ValidaContasTemp(w, "ENT", FDono.get(), cSessao, FEmp, &wIncon, 0, true);
   ASSERT_EQ(w.size(), 6u);
   EXPECT_EQ(w[1], "EXECUTE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (12, 77, 3, 4, 'ENT', 6);");
@@ -328,8 +328,8 @@ TEST_F(ContabilizacaoTempFixture, ValidacaoDeEntradasChamaOsProcedimentosComOPla
   EXPECT_EQ(w[3], "EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (77, 12, 3, 4, 'ENT', 5, 6);");
   EXPECT_EQ(w[4], "EXECUTE PROCEDURE SP_LANCA_FUNRURAL(77, 'ENT');");
   EXPECT_EQ(w[5], "EXECUTE PROCEDURE SP_LANCA_NFCONT_INSS_ENT_SER(77, 'ENT');");
-  // The procedures are not in this database: the run fails whole (the delete is undone), its error
-  // comes first, then the inconsistency the database holds for the session.
+  // A statement of the script fails: the run fails whole (nothing is deleted), its error comes
+  // first, then the inconsistency the database holds for the session.
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = 77"), 1);
   EXPECT_EQ(wIncon.CountErros(), 2);
   // A new plan replaces the company's; exits take no Funrural or INSS-note procedures.

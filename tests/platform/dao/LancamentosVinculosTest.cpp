@@ -224,5 +224,36 @@ TEST_F(LancamentosVinculos, PostingKeysComeFromOneSourceTheEngineAnswersTheFirst
   EXPECT_EQ(s.GetTransacaoContabil(1, 1), t + 1);
 }
 
+TEST_F(LancamentosVinculos, ContabilizarRunsTheDeletionsFirstAndAllInOneTransaction) {
+  Lancamento(5);
+  Exec("insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM) values (5, 1, 9, 1)");
+  TContabilizacaoMGR& c = Contab();
+  const std::string wVinculo = "insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM) values "
+                               "(<GetChave>, 1, 9, 1)";
+  const std::vector<std::string> wApaga{"delete from TOL_OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCHAVEENT = 9"};
+  // A script built elsewhere joins the queue without its terminators, blank lines and commits.
+  c.AddLancamento(Posting("1.9", 10, 20), wVinculo);
+  c.AddScript_Adicional({"insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) values (1, 900, 3);", "  ",
+                         "COMMIT WORK;"});
+  ASSERT_EQ(c.GetInsert_Adicional().size(), 3u);
+  EXPECT_EQ(c.GetInsert_Adicional().back(), "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) values (1, 900, 3)");
+  c.Contabilizar(wApaga);
+  // The old link went with its posting before the new link was written: one link, the new posting.
+  EXPECT_EQ(Restantes(5), 0);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT"), 1);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
+  EXPECT_TRUE(c.GetInsert_Adicional().empty());
+  EXPECT_FALSE(FBanco.Conexao().InTransaction());
+
+  // A failing statement undoes the deletions too and empties the queue.
+  c.AddLancamento(Posting("1.9", 10, 20), wVinculo);
+  c.AddScript_Adicional({"insert into TABELA_QUE_NAO_EXISTE (A) values (1)"});
+  EXPECT_ANY_THROW(c.Contabilizar(wApaga));
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT"), 1);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
+  EXPECT_TRUE(c.GetInsert_Adicional().empty());
+  EXPECT_FALSE(FBanco.Conexao().InTransaction());
+}
+
 }  // namespace lancamentos_vinculos_test
 }  // namespace escrita

@@ -78,6 +78,35 @@ void TContabilizacaoMGR::ExecutaInsert_Adicional() {
   for (const std::string& s : wFila) wCon.ExecSQL(s);
 }
 
+void TContabilizacaoMGR::AddScript_Adicional(const std::vector<std::string>& prScript) {
+  for (const std::string& l : prScript) {
+    std::string s = Trim(l);
+    while (!s.empty() && (s.back() == ';' || s.back() == ' ' || s.back() == '\n' || s.back() == '\r' ||
+                          s.back() == '\t'))
+      s.pop_back();
+    if (s.empty() || SameText(s, "COMMIT WORK") || SameText(s, "COMMIT")) continue;
+    FInsertAdicional.push_back(s);
+  }
+}
+
+void TContabilizacaoMGR::Contabilizar(const std::vector<std::string>& prExclusoes) {
+  TConexaoBanco& wCon = FDAO->Conexao();
+  const bool wPropria = !wCon.InTransaction();
+  if (wPropria) wCon.StartTransaction();
+  try {
+    for (const std::string& s : prExclusoes)
+      if (!Trim(s).empty()) wCon.ExecSQL(s);
+    ExecutaInsert_Adicional();
+    if (wPropria) wCon.Commit();
+  } catch (...) {
+    FInsertAdicional.clear();
+    FChaves.clear();
+    FTransacoes.clear();
+    if (wPropria) wCon.Rollback();
+    throw;
+  }
+}
+
 bool TContabilizacaoMGR::GetPodeContabilizar(int prEmpresa, int /*prTipoIntegracao*/, TDateTime prData) {
   if (prEmpresa <= 0 || prData.IsEmpty()) return false;
   TTextoSQL w("select count(*) from TEMPRESAS where BDCODEMP = ");

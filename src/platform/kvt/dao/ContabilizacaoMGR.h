@@ -119,6 +119,16 @@ public:
     FTransacoes.clear();
   }
 
+  // Queues every statement of a script built elsewhere, after those already queued: blank lines are
+  // skipped, a trailing ";" is dropped, and "COMMIT WORK" lines are not taken (the queue runs in one
+  // transaction).
+  void AddScript_Adicional(const std::vector<std::string>& prScript);
+  // Writes the queued work in one transaction: first the statements of prExclusoes (deletions of old
+  // link rows, which would otherwise also match the new ones), then the queue. Without an open
+  // transaction it opens one and commits it, or rolls it back and raises on a failure (nothing
+  // written, the queue emptied); inside the caller's transaction it leaves the ending to the caller.
+  void Contabilizar(const std::vector<std::string>& prExclusoes);
+
   // Runs the queued statements on the object's connection, in the open transaction (the save's);
   // a failing statement raises with the database's message and the caller's transaction rolls back.
   void ExecutaInsert_Adicional();
