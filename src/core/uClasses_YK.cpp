@@ -24,6 +24,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StringList.h"
 
 namespace escrita {
 

@@ -7,6 +7,7 @@
 
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 
 namespace escrita {
 

@@ -8,6 +8,7 @@
 #include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
 #include "redz/uOKA_EMP_TREDZC425ALIQISSDBMGR.h"
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
+#include "platform/rtl/StringList.h"
 
 namespace escrita {
 

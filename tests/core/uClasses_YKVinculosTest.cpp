@@ -12,6 +12,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
+#include "platform/rtl/StringList.h"
 
 using namespace escrita;
 

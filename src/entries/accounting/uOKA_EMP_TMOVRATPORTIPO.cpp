@@ -1,4 +1,5 @@
 #include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
+#include "platform/kvt/dao/Conexao.h"
 
 #include <algorithm>
 

@@ -12,6 +12,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
 

@@ -13,6 +13,7 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
 

@@ -489,6 +489,7 @@ std::string TLancamentoEntSaiMGR::fGetSQLInconsistencias(int prSessao, int prEmp
 }  // namespace escrita
 
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "platform/rtl/StringList.h"
 
 namespace escrita {
 

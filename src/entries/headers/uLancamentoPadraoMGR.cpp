@@ -15,6 +15,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "core/uClasses_YK.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "support/BancoTeste.h"

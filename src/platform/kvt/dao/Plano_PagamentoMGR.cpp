@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StringList.h"
 
 namespace escrita {
 
