@@ -1,15 +1,17 @@
 #pragma once
-// Units of measure of the host (TUNIDADEMEDIDA): the code and the abbreviation documents give.
+// Units of measure of the host (TUNIDADEMEDIDA): the code and the abbreviation documents give. The
+// registry asks the user about units an import does not find, so it takes the inconsistency plan.
 
+#include "core/PlanoAcoesInconsistencia.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
 
-class TUNIDADEMEDIDA : public TDAOFactory {
-  KVT_CLASS(TUNIDADEMEDIDA, TDAOFactory)
+class TUNIDADEMEDIDA : public TPlanoAcoesInconsistencia {
+  KVT_CLASS(TUNIDADEMEDIDA, TPlanoAcoesInconsistencia)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_CONSTRUTOR_TABELA(TPlanoAcoesInconsistencia)
 
   KVT_COLUNA_INTEGER(CODUNIMED)
   KVT_COLUNA_STRING(APEUNIMED)

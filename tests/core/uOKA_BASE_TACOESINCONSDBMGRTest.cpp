@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uUnidadeMedidaDBMGR.h"
 #include "entries/headers/Observacao.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "core/uTERCEIROMGR.h"
@@ -236,12 +237,6 @@ public:
   using TPlanoAcoesInconsistencia::TPlanoAcoesInconsistencia;
 };
 
-class TUnidadeMedidaMGR : public TPlanoAcoesInconsistencia {
-  KVT_CLASS(TUnidadeMedidaMGR, TPlanoAcoesInconsistencia)
-public:
-  using TPlanoAcoesInconsistencia::TPlanoAcoesInconsistencia;
-};
-
 // A registry that asks but is not among the ones that take the plan.
 class TCidadeMGR : public TPlanoAcoesInconsistencia {
   KVT_CLASS(TCidadeMGR, TPlanoAcoesInconsistencia)
@@ -276,7 +271,7 @@ struct Importacao {
     InfCom = Cria<TOKA_BASE_TCadInfComMGR>(prDono, "TTERCEIRO");
     Cidade = Cria<TCidadeMGR>(prDono, "TCIDADE");
     Outro = Cria<TOutroReceptorMGR>(prDono, "TCIDADE");
-    Unidade = Cria<TUnidadeMedidaMGR>(prDono, "TUF");
+    Unidade = Cria<TUnidadeMedidaMGR>(prDono, "TUNIDADEMEDIDA");
     Controle = new TEdit(prDono);
     Entrada->AddAggregateDAO({Item, Terceiro, Cidade, Outro});
     Item->AddAggregateDAO(Observacao);
