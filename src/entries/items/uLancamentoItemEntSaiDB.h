@@ -2,6 +2,7 @@
 // Item lines of goods entries and exits: ICMS, IPI and ST values, and the remembered answers of
 // an import on accounting values that differ from their ICMS (IPI) composition.
 
+#include <initializer_list>
 #include <string>
 
 #include "entries/items/uLancamentoItemPadraoDB.h"
@@ -105,6 +106,11 @@ public:
   // dataset when it carries the column, else 0 / "".
   int GetTipoAntecipacaoICMSEmpresa(TDAOFactory* prItem);
   std::string GetUFEmpresa(TDAOFactory* prItem);
+  // The destination-state values of the document (FCP and ICMS of the destination, ICMS of the
+  // sender): read from the first of prClasses (aggregates of prCabecalho, its C100 then its D100
+  // manager) whose row has any of them above 0; false, values untouched, when none has.
+  static bool GetDifalDocumento(TDAOFactory* prCabecalho, std::initializer_list<const char*> prClasses,
+                                Currency& prFCPDest, Currency& prDifalDest, Currency& prDifalRem);
   // Running FCP-ST of the product lines of one entry (restarts with another entry; a product order
   // already counted adds nothing).
   Currency GetTotalFCPST(Currency prFCPST, int prOrdemPro, int prChave);

@@ -362,4 +362,25 @@ void TLancamentoItemEntSaiMGR::ValidaLancamentosOnline(bool prContabilizaDescont
   GetInsertsOnline(this, prContabilizaDesconto_Ret, false);
 }
 
+bool TLancamentoItemEntSaiMGR::GetDifalDocumento(TDAOFactory* prCabecalho, std::initializer_list<const char*> prClasses,
+                                                 Currency& prFCPDest, Currency& prDifalDest, Currency& prDifalRem) {
+  auto wMoeda = [](TDAOFactory* d, const char* c) {
+    TField* f = d->FindField(c);
+    return f ? f->AsCurrency() : Currency();
+  };
+  for (const char* wClasse : prClasses) {
+    TDAOFactory* D = prCabecalho ? prCabecalho->GetAggregate(wClasse) : nullptr;
+    if (!D || D->IsEmpty()) continue;
+    const Currency wFCP = wMoeda(D, "BDVLR_FCP_UF_DEST"), wDest = wMoeda(D, "BDVLRICMS_UF_DEST"),
+                   wRem = wMoeda(D, "BDVLRICMS_UF_REM");
+    if (wFCP > Currency() || wDest > Currency() || wRem > Currency()) {
+      prFCPDest = wFCP;
+      prDifalDest = wDest;
+      prDifalRem = wRem;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace escrita

@@ -201,21 +201,9 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
   d.Antecipacao = GetValorAntecipacao(I, wOrdem, wDoBanco);
   d.PodeAntecipacao = GetPodeContabilizarAntecipacao(I);
   d.DifalJaLancado = prDifalLancado;
-  if (!prDifalLancado) {
-    // The destination and sender DIFAL of the document: its C100, else its D100.
-    for (const char* wClasse : {"TOKA_EMP_TC100ENTMGR", "TOKA_EMP_TD100ENTMGR"}) {
-      TDAOFactory* D = H ? H->GetAggregate(wClasse) : nullptr;
-      if (!TemLinha(D)) continue;
-      const Currency wFCP = Moeda(D, "BDVLR_FCP_UF_DEST"), wDest = Moeda(D, "BDVLRICMS_UF_DEST"),
-                     wRem = Moeda(D, "BDVLRICMS_UF_REM");
-      if (wFCP > Currency() || wDest > Currency() || wRem > Currency()) {
-        d.FCPDest = wFCP;
-        d.DifalDest = wDest;
-        d.DifalRem = wRem;
-        break;
-      }
-    }
-  }
+  // The destination and sender values of the document: its C100 when any is above 0, else its D100.
+  if (!prDifalLancado)
+    GetDifalDocumento(H, {"TOKA_EMP_TC100ENTMGR", "TOKA_EMP_TD100ENTMGR"}, d.FCPDest, d.DifalDest, d.DifalRem);
   return d;
 }
 

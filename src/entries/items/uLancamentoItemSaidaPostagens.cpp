@@ -169,22 +169,9 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
     d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(I);
   }
   d.DifalJaLancado = prDifalLancado;
-  if (!prDifalLancado) {
-    // The destination and sender values of the document: its C100 when any is above 0, else its
-    // D100.
-    for (const char* wClasse : {"TOKA_EMP_TC100SAIMGR", "TOKA_EMP_TD100SAIMGR"}) {
-      TDAOFactory* D = H ? H->GetAggregate(wClasse) : nullptr;
-      if (!TemLinha(D)) continue;
-      const Currency wFCP = Moeda(D, "BDVLR_FCP_UF_DEST"), wDest = Moeda(D, "BDVLRICMS_UF_DEST"),
-                     wRem = Moeda(D, "BDVLRICMS_UF_REM");
-      if (wFCP > Currency() || wDest > Currency() || wRem > Currency()) {
-        d.FCPDest = wFCP;
-        d.DifalDest = wDest;
-        d.DifalRem = wRem;
-        break;
-      }
-    }
-  }
+  // The destination and sender values of the document: its C100 when any is above 0, else its D100.
+  if (!prDifalLancado)
+    GetDifalDocumento(H, {"TOKA_EMP_TC100SAIMGR", "TOKA_EMP_TD100SAIMGR"}, d.FCPDest, d.DifalDest, d.DifalRem);
   return d;
 }
 
