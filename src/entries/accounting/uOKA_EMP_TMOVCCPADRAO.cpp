@@ -268,9 +268,10 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCCRat(char prDC, TContabilizacaoMGR* p
 }
 
 int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCCRatImp(char prDC, TDAOFactory* prStaging, char prLadoLinha,
-                                                   int prCodEmpSCP, int prChaveLan, Currency prVlrImp) {
+                                                   int prCodEmpSCP, int prChaveLan, Currency prVlrImp,
+                                                   TContabilizacaoMGR* prContab) {
   SetChaveLanOnline(prChaveLan);
-  return ADDOnlineCC(prDC, nullptr, prStaging, prVlrImp, prCodEmpSCP, true, prLadoLinha);
+  return ADDOnlineCC(prDC, prContab, prStaging, prVlrImp, prCodEmpSCP, true, prLadoLinha);
 }
 
 int TOKA_EMP_TMOVCCPADRAO_YKMGR::GetInconsistenciaRegistroDAO(TComponent* prOwner) {

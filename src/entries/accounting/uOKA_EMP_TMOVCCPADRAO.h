@@ -151,9 +151,10 @@ public:
   int ADDOnlineCCRat(char prDC, TContabilizacaoMGR* prContab, int prCodEmpSCP, char prLadoLinha);
   // The same in an import session: the split rows of the apportionment line are staged on
   // prStaging under posting prChaveLan (whatever their value), the line's sides kept as stored;
-  // prVlrImp above 0 is split by the rows' percentages instead of their own values.
+  // prVlrImp above 0 is split by the rows' percentages instead of their own values. With prContab
+  // the sides of a value above 0 also go to that accounting run.
   int ADDOnlineCCRatImp(char prDC, TDAOFactory* prStaging, char prLadoLinha, int prCodEmpSCP, int prChaveLan,
-                        Currency prVlrImp);
+                        Currency prVlrImp, TContabilizacaoMGR* prContab = nullptr);
 
   // Lines of an import session: marks the last line of each owning row (company, key, order) whose
   // debit or credit percentages total above 0 and not exactly 100 (BDINCONSISTENCIA 1). Answers

@@ -461,7 +461,7 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prDC, TContabilizacaoMGR& prCont
 
 int TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCCImp(char prDC, int prChaveOnline, int prCodEmpSCP, TDAOFactory* prItemContab,
                                              bool prContabilizaCFOP, Currency prVlrImp,
-                                             const TOKA_EMP_TMOVRATPADRAO& l) {
+                                             const TOKA_EMP_TMOVRATPADRAO& l, TContabilizacaoMGR* prContab) {
   if (!FOKA_EMP_TMOVRATCCPADRAO) return 0;
   TOKA_EMP_TMOVCCPADRAO_YKMGR& cc = *FOKA_EMP_TMOVRATCCPADRAO;
   cc.SetBDChave(l.BDCHAVE);
@@ -469,7 +469,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCCImp(char prDC, int prChaveOnline, int p
   cc.SetOrdemRat(l.BDORDEMRAT);
   cc.SetContabilizaCFOP(prContabilizaCFOP);
   const char wLadoLinha = (l.bddeb > 0) == (l.BDCRED > 0) ? 'T' : l.bddeb > 0 ? 'D' : 'C';
-  return cc.ADDOnlineCCRatImp(prDC, prItemContab, wLadoLinha, prCodEmpSCP, prChaveOnline, prVlrImp);
+  return cc.ADDOnlineCCRatImp(prDC, prItemContab, wLadoLinha, prCodEmpSCP, prChaveOnline, prVlrImp, prContab);
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) {

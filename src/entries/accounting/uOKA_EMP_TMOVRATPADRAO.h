@@ -130,9 +130,10 @@ public:
                   bool prContabilizaCFOP, int prCodEmpSCP);
   // Import form: the split rows of the line are staged on prItemContab (the item's staging of
   // accounting cost-centre rows) under posting prChaveOnline; prVlrImp above 0 is split instead of
-  // the rows' own values. Answers the number of sides staged.
+  // the rows' own values. With prContab the rows of a value above 0 also go to that accounting run
+  // (an item's tax posted on save). Answers the number of sides written.
   int SetDadosCCImp(char prDC, int prChaveOnline, int prCodEmpSCP, TDAOFactory* prItemContab, bool prContabilizaCFOP,
-                    Currency prVlrImp, const TOKA_EMP_TMOVRATPADRAO& prLinha);
+                    Currency prVlrImp, const TOKA_EMP_TMOVRATPADRAO& prLinha, TContabilizacaoMGR* prContab = nullptr);
   // Re-accounting: the split rows of one apportionment line (company, key, item order and line) in
   // place of those the split manager holds; nothing without a split manager.
   void FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat);

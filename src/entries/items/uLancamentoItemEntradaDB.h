@@ -121,6 +121,13 @@ public:
   // Splits the posting just written over the item's cost-centre lines (outside a validation and
   // outside imports).
   void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, TTipoOperacaoCC prOperacao);
+  // A tax of an item whose apportionment has cost-centre rows: split over those rows
+  // (SetDadosCCRatItem) on the debit side while the rate differential is posted, on the credit
+  // side for every other tax. Nothing while validating, without the company's cost-centre
+  // configuration or when it does not split taxes.
+  void SetDadosCCRat(TDAOFactory* prItem, Currency prValor, bool prPorSCP);
+  // Preload of the accounts of the entry's natures and of the kind's own formulas ("ENT"...), only with the nature edit bound.
+  void pCarregaContasOnLine(const std::vector<std::string>& prClassificacoes) override;
 
   // ICMS anticipation of the item: the company's anticipation kind 0 takes the Parana rows (BDVLRANT),
   // any other the anticipation rows (BDIMPRECOLHER); over the rows held, or the stored rows.
@@ -168,6 +175,10 @@ protected:
   // (outside a validation) also the item, installment and payment orders 1, the participant and the
   // movement kinds; in a re-accounting neither the participant nor the kinds.
   void EntradaParcela(TDAOFactory* prItem, bool prRecontabilizacao);
+  // An entry in installments (condition 1 with installment rows on the header's "TMovParEntMGR"):
+  // the withholdings the company accounts on a cash basis (income tax by its regime for taken
+  // documents, PIS/COFINS/CSLL by theirs) go with the payments, not with the item.
+  void RetencoesPorRegime(TRetencao& prRetencoes, TDAOFactory* prCabecalho, int prCondPgto);
   // Whether the company's DIME configuration (BDCODCONFDIMESC of the company data) has the presumed
   // credit; the query is kept and read again for another configuration or outside imports. False
   // without a configuration or where the DIME configurations are not installed.

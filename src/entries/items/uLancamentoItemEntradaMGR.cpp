@@ -2,6 +2,7 @@
 // or import run, the server's item order and the small hooks of the incoming side.
 
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+#include "entries/items/uContabilizacaoPorRegime.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
@@ -169,6 +170,7 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
     }
     TDAOFactory* wFunrural = H ? H->GetAggregate("TOKA_EMP_TMOVENTFUNRURALMGR") : nullptr;
     GetRetencaoCalculada(I, FRetencaoPadraoMGR, d.Retencoes, false, wFunrural, FDeducaoINSSMGR);
+    RetencoesPorRegime(d.Retencoes, H, d.CondPgto);
   }
   d.ICMS = Moeda(I, "BDVLRICMS");
   d.ST = Moeda(I, "BDVLRST");
@@ -239,6 +241,14 @@ void TLancamentoItemEntradaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
   PostaLancamentos(PlanoLancamentosItemEntrada(DadosLancamento(I, prContabilizaDesconto_Ret, prDifalLancado)), I, false);
   EntradaParcela(I, false);
   SetLimpaArrayComplemento();
+}
+
+void TLancamentoItemEntradaMGR::RetencoesPorRegime(TRetencao& prRetencoes, TDAOFactory* prCabecalho, int prCondPgto) {
+  using namespace uLancamentoItemEntradaMGR_;
+  const TTipoIntImp* T = GetTipoIntImp();
+  if (!T || !prCabecalho || prCondPgto != 1 || !TemLinha(prCabecalho->GetAggregate("TMovParEntMGR"))) return;
+  // The company is the taker of an incoming document: its regime of income tax on taken documents.
+  SetContabilizacaoPorRegime(prRetencoes, prCondPgto, T->FTIPOINTRETIRTOM, T->FTIPOINTRETPCC);
 }
 
 void TLancamentoItemEntradaMGR::EntradaParcela(TDAOFactory* prItem, bool prRecontabilizacao) {
@@ -340,6 +350,7 @@ void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabil
     }
     GetRetencaoCalculada(this, FRetencaoPadraoMGR, d.Retencoes, false, GetAggregate("TOKA_EMP_TMOVENTFUNRURALMGR"),
                          FDeducaoINSSMGR);
+    RetencoesPorRegime(d.Retencoes, H, d.CondPgto);
   }
   d.ICMS = Moeda(this, "BDVLRICMS");
   d.ST = Moeda(this, "BDVLRST");
@@ -448,14 +459,26 @@ bool TLancamentoItemEntradaMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prCon
     default:
       break;
   }
-  // The taxes of an item posted through its apportionment go with the apportionment's cost centres.
+  // The taxes of an item whose apportionment has cost-centre rows go to those rows.
   const bool wImpostoRateado = prTipoHistorico == thvLancEntr_ICMS || prTipoHistorico == thvLancEntr_ICMSST ||
                                prTipoHistorico == thvLancEntr_IPI || prTipoHistorico == thvLancEntr_PIS ||
                                prTipoHistorico == thvLancEntr_Cofins || prTipoHistorico == thvLancEntr_DifAliq ||
                                prTipoHistorico == thvLancEnt_ICMSFCPST;
-  if (wImpostoRateado && GetOnlinePorRateio()) return true;
+  if (wImpostoRateado && TemCentroCustoRateio(prItem)) {
+    SetDadosCCRat(prItem, RoundCurrency(prValor, 4), prPorSCP);
+    return true;
+  }
   SetDadosCC(prItem, RoundCurrency(prValor, 4), prPorSCP, prDC, wOperacao);
   return true;
+}
+
+void TLancamentoItemEntradaMGR::SetDadosCCRat(TDAOFactory* prItem, Currency prValor, bool prPorSCP) {
+  if (GetValidarLancamento()) return;
+  TDAOFactory* C = GetDaoCadCC();
+  if (!C || C->IsEmpty()) return;
+  TField* f = C->FindField("bdrateioimpostos");
+  if (!f || !f->AsBoolean()) return;
+  SetDadosCCRatItem(prItem, prValor, prPorSCP, FDifAliq ? 'D' : 'C');
 }
 
 void TLancamentoItemEntradaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC,
@@ -561,6 +584,10 @@ Currency TLancamentoItemEntradaMGR::GetValorAntecipacao(TDAOFactory* prItem, int
 bool TLancamentoItemEntradaMGR::GetPodeContabilizarAntecipacao(TDAOFactory* prItem) {
   TDAOFactory* d = GetTipoAntecipacaoICMSEmpresa(prItem ? prItem : this) != 0 ? FAntecipacao : FAntecipacaoPR;
   return d && (d->Active() || d->GetTypePost() == tpIntegracao);
+}
+
+void TLancamentoItemEntradaMGR::pCarregaContasOnLine(const std::vector<std::string>& prClassificacoes) {
+  CarregaContasEspecie(prClassificacoes, "ENT", true);
 }
 
 }  // namespace escrita

@@ -1,6 +1,7 @@
 // Accounts of the on-line postings of item lines: the formula of each posting kind, the nature's
 // and the withholdings' account lists, the missing-account errors and the related natures.
 
+#include <algorithm>
 #include <string>
 
 #include "core/uClasses_YK.h"
@@ -79,12 +80,120 @@ TConf_Online_Lista TLancamentoItemPadraoMGR::getConfiguracao(const std::string& 
   c.wFormula = prFormula;
   c.wFormulaBusca = prFormula;
   const int wPlano = FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0;
-  ProcuraContaOnline(Conexao(), wPlano, prFormula, DateToRef(prData), c);
+  ProcuraContaItem(wPlano, prFormula, DateToRef(prData), c);
   if (!FBuscaTitulo) {
     c.wChaveConfig = 0;
     c.wClassifTitulo.clear();
   }
   return c;
+}
+
+bool TLancamentoItemPadraoMGR::ContasCarregadas(const std::string& prFormula) const {
+  if (FPlanoContasCarregadas <= 0 || prFormula.empty()) return false;
+  const std::string f = UpperCase(prFormula);
+  for (const std::string& p : FPrefixosCarregados)
+    if (f.compare(0, p.size(), p) == 0) return true;
+  // A nature's formula ends with the nature between parentheses: NATVLAN(5102000).
+  const size_t wAbre = f.rfind('(');
+  if (wAbre == std::string::npos || f.back() != ')' || wAbre + 2 >= f.size()) return false;
+  const std::string wNat = f.substr(wAbre + 1, f.size() - wAbre - 2);
+  if (wNat.size() > 9 || wNat.find_first_not_of("0123456789") != std::string::npos) return false;
+  return FNaturezasCarregadas.count(std::stoi(wNat)) > 0;
+}
+
+bool TLancamentoItemPadraoMGR::ProcuraContaItem(int prPlano, const std::string& prFormula, int prReferencia,
+                                                TConf_Online_Lista& prContas) {
+  if (prFormula.empty() || prPlano <= 0) return false;
+  if (prPlano != FPlanoContasCarregadas || !ContasCarregadas(prFormula))
+    return ProcuraContaOnline(Conexao(), prPlano, prFormula, prReferencia, prContas);
+  // The lowest key valid at the reference, as the read answers.
+  auto it = FContasCarregadas.find(UpperCase(prFormula));
+  if (it == FContasCarregadas.end()) return false;
+  for (const TContaCarregada& c : it->second) {
+    if (!c.Ativa || (c.TemRefIni && c.RefIni > prReferencia) || (c.TemRefFim && c.RefFim < prReferencia)) continue;
+    // The columns the read fills, and only those.
+    prContas.wChave = c.Contas.wChave;
+    prContas.wDebitoProv = c.Contas.wDebitoProv;
+    prContas.wCreditoProv = c.Contas.wCreditoProv;
+    prContas.wChaveConfig = c.Contas.wChaveConfig;
+    prContas.wHistoricoProv = c.Contas.wHistoricoProv;
+    prContas.wCompHistProv = c.Contas.wCompHistProv;
+    prContas.wContaPartD = c.Contas.wContaPartD;
+    prContas.wContaPartC = c.Contas.wContaPartC;
+    prContas.wDebitoPgto = c.Contas.wDebitoPgto;
+    prContas.wCreditoPgto = c.Contas.wCreditoPgto;
+    prContas.wContabilizaCFOP = c.Contas.wContabilizaCFOP;
+    return true;
+  }
+  return false;
+}
+
+void TLancamentoItemPadraoMGR::CarregaContasNaturezas(const std::vector<std::string>& prClassificacoes,
+                                                      const std::vector<std::string>& prPrefixos) {
+  using uLancamentoItemPadraoContas_::Inteiro;
+  FPlanoContasCarregadas = 0;
+  FNaturezasCarregadas.clear();
+  FPrefixosCarregados.clear();
+  FContasCarregadas.clear();
+  const int wPlano = FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0;
+  if (wPlano <= 0) return;
+  // The natures of the classifications.
+  std::vector<std::string> wClassif;
+  for (const std::string& c : prClassificacoes)
+    if (!Trim(c).empty() && std::find(wClassif.begin(), wClassif.end(), Trim(c)) == wClassif.end())
+      wClassif.push_back(Trim(c));
+  if (!wClassif.empty()) {
+    TTextoSQL n("select BDCODNAT from OKA_BASE_TNATOP where BDCLASSIFICACAO in (");
+    for (size_t i = 0; i < wClassif.size(); ++i) {
+      if (i) n << ", ";
+      n.Literal(wClassif[i]);
+    }
+    n << ")";
+    for (const auto& l : Conexao().ConsultaSQL(n.Texto())) FNaturezasCarregadas.insert(Inteiro(l[0]));
+  }
+  for (const std::string& p : prPrefixos)
+    if (!p.empty()) FPrefixosCarregados.push_back(UpperCase(p));
+  // One read: every configuration of the plan; those the preload covers are kept.
+  TTextoSQL w("select BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, "
+              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO, BDCONTABILIZACFOP, BDFORMULA, BDATIVA, "
+              "BDREFINI, BDREFFIM from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = ");
+  w << wPlano << " order by BDCHAVE";
+  FPlanoContasCarregadas = wPlano;
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    const std::string wFormula = UpperCase(l[11].AsStringDef());
+    if (!ContasCarregadas(wFormula)) continue;
+    TContaCarregada c;
+    c.Chave = Inteiro(l[0]);
+    c.Contas.wChave = c.Chave;
+    c.Contas.wDebitoProv = Inteiro(l[1]);
+    c.Contas.wCreditoProv = Inteiro(l[2]);
+    c.Contas.wChaveConfig = Inteiro(l[3]);
+    c.Contas.wHistoricoProv = Inteiro(l[4]);
+    c.Contas.wCompHistProv = l[5].AsStringDef();
+    c.Contas.wContaPartD = Inteiro(l[6]);
+    c.Contas.wContaPartC = Inteiro(l[7]);
+    c.Contas.wDebitoPgto = Inteiro(l[8]);
+    c.Contas.wCreditoPgto = Inteiro(l[9]);
+    c.Contas.wContabilizaCFOP = UpperCase(Trim(l[10].AsStringDef())) != "FALSE";
+    c.Ativa = UpperCase(l[12].AsStringDef()) != "FALSE";
+    c.TemRefIni = !l[13].IsNull();
+    c.RefIni = Inteiro(l[13]);
+    c.TemRefFim = !l[14].IsNull();
+    c.RefFim = Inteiro(l[14]);
+    FContasCarregadas[wFormula].push_back(c);
+  }
+}
+
+void TLancamentoItemPadraoMGR::CarregaContasEspecie(const std::vector<std::string>& prClassificacoes,
+                                                    const std::string& prPrefixo, bool prExigeEditCFOP) {
+  if (prExigeEditCFOP && !FEditCFOP) return;
+  std::vector<std::string> wClassif = prClassificacoes;
+  if (wClassif.empty() && NaturezaEditCFOP() > 0) {
+    TTextoSQL w("select BDCLASSIFICACAO from OKA_BASE_TNATOP where BDCODNAT = ");
+    w << NaturezaEditCFOP();
+    wClassif.push_back(Conexao().ValorSQL(w.Texto()).AsStringDef());
+  }
+  CarregaContasNaturezas(wClassif, {prPrefixo});
 }
 
 bool TLancamentoItemPadraoMGR::ContabilizaNatureza(int prCodNat) {
@@ -135,7 +244,7 @@ TConf_Online_Lista TLancamentoItemPadraoMGR::GetContasRetencao(TTipoOnlineNat pr
     if (prCodigo <= 0) return std::string();
     const std::string f = prFormName + "(" + std::to_string(prCodigo) + ")";
     TConf_Online_Lista wTeste;
-    return ProcuraContaOnline(Conexao(), wPlano, f, DateToRef(prData), wTeste) ? f : std::string();
+    return ProcuraContaItem(wPlano, f, DateToRef(prData), wTeste) ? f : std::string();
   };
   auto wCodigoDe = [](TDAOFactory* prDAO, const char* prCampo) {
     if (!prDAO || !prCampo || !prDAO->Active() || prDAO->RecordCount() == 0) return 0;

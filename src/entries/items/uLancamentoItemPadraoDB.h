@@ -4,6 +4,7 @@
 // totals of an entry's items, their zeroing and the review of an imported item's nature.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -264,6 +265,21 @@ public:
   // The apportionment of the items over several postings (handed, not owned).
   void SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATPADRAOMGR* prMgr) { FOKA_EMP_TMOVRATPADRAO = prMgr; }
   TOKA_EMP_TMOVRATPADRAOMGR* GetOKA_EMP_TMOVRATPADRAO() const { return FOKA_EMP_TMOVRATPADRAO; }
+  // Whether the apportionment holds cost-centre rows of the item (prItem; nullptr: the manager's
+  // row) under one of the item's apportionment lines.
+  bool TemCentroCustoRateio(TDAOFactory* prItem) const;
+  // A tax just posted (FChaveContabilidade) split over the cost-centre rows of the item's
+  // apportionment lines. Per side of the posting, the value is shared among the item's lines of
+  // that side that have cost-centre rows, in proportion to their values (the last line takes the
+  // remainder), so that the rows of a side add up to the value to the cent; each line's share is
+  // split by its rows' percentages. Rows stored without a side take prLado. On save the rows go to
+  // the accounting run; in an import they are staged (GetQNAB_EMPRESAS_TLCC) under the posting's
+  // provisional key. Answers the number of sides written.
+  int SetDadosCCRatItem(TDAOFactory* prItem, Currency prValor, bool prPorSCP, char prLado);
+  // The staging object of the cost-centre rows of an import's staged postings (QNAB_EMPRESAS_TLANCC)
+  // held in the on-line list; made and placed after the postings, links and account updates at the
+  // first need.
+  TDAOFactory* GetQNAB_EMPRESAS_TLCC();
 
   // The entry's withholding row (columns BDCODRECPIS ... of the revenue codes) and its INSS
   // deduction row, read by the withholding accounts (handed, not owned).
@@ -353,6 +369,17 @@ public:
   // search code tells what is searched: 3 a nature's formula, 19 to 24 a withholding's by revenue
   // code, 0 a fixed formula; the lookup itself is the same for every code.
   virtual TConf_Online_Lista getConfiguracao(const std::string& prFormula, int prCodigoBusca, TDateTime prData);
+  // The configuration of a formula in plan prPlano at the reference (as ProcuraContaOnline): from
+  // the accounts preloaded by pCarregaContasOnLine when they cover the formula, else read.
+  bool ProcuraContaItem(int prPlano, const std::string& prFormula, int prReferencia, TConf_Online_Lista& prContas);
+  // Preload of the accounts of the entry's natures (prClassificacoes: the classifications of its
+  // natures), called by the on-line pass while validating; the base preloads nothing. The concrete
+  // managers read at once every configuration of the company's on-line plan that belongs to a
+  // nature of those classifications or to their kind's own formulas, so that the postings of the
+  // entry's items read no configuration one by one. It changes no result.
+  virtual void pCarregaContasOnLine(const std::vector<std::string>& prClassificacoes) { (void)prClassificacoes; }
+  // Whether the preloaded accounts cover the formula (its configurations are answered without a read).
+  bool ContasCarregadas(const std::string& prFormula) const;
   // Adds the related natures of a nature (first digit 1, 2, 3, 5, 6, 7, and the number rounded down
   // to thousands up to millions), sorted and without duplicates.
   void AddContaCFOP(int prCodNat);
@@ -471,6 +498,25 @@ protected:
   bool FOnlinePorRateio = false;
   bool FRateiaRetencoes = false;
   bool FBuscaTitulo = true;
+  // The preloaded configurations (pCarregaContasOnLine): their plan (0: none preloaded), the natures
+  // and the formula prefixes they cover, and the rows of each formula (upper case) by key.
+  struct TContaCarregada {
+    int Chave = 0, RefIni = 0, RefFim = 0;
+    bool TemRefIni = false, TemRefFim = false, Ativa = true;
+    TConf_Online_Lista Contas;
+  };
+  int FPlanoContasCarregadas = 0;
+  std::set<int> FNaturezasCarregadas;
+  std::vector<std::string> FPrefixosCarregados;
+  std::map<std::string, std::vector<TContaCarregada>> FContasCarregadas;
+  // Reads the configurations of the plan of the integration types for the natures of those
+  // classifications and the formulas starting with one of the prefixes (the kind's own formulas).
+  void CarregaContasNaturezas(const std::vector<std::string>& prClassificacoes,
+                              const std::vector<std::string>& prPrefixos);
+  // The preload of a kind (its formulas start with prPrefixo): with prExigeEditCFOP, only when the
+  // nature edit is bound; no classification given takes the nature edit's.
+  void CarregaContasEspecie(const std::vector<std::string>& prClassificacoes, const std::string& prPrefixo,
+                            bool prExigeEditCFOP);
   int FEmpreendimento = 0;
   int FChaveContabilidade = 0;
   int FProximaChaveOnline = 1;

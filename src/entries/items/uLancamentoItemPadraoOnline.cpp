@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "entries/accounting/uLancamentoOnlineDBMGR.h"
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 #include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
@@ -271,6 +273,7 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   if (FValidarLancamento) {
     std::vector<std::string> wClassificacoes;
     SetArrayClassificacaoCFOP(wClassificacoes);
+    pCarregaContasOnLine(wClassificacoes);
   }
   if (!FIsMemoryIntegracao) {
     CreateDaoNotasOnline();
@@ -509,6 +512,95 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
 
   FChaveContabilidade = wChave;
   ++FProximaChaveOnline;
+}
+
+namespace uLancamentoItemPadraoOnline_ {
+// Side of an apportionment line: both with both accounts or none, else the side of its account.
+char LadoLinhaRateio(const TOKA_EMP_TMOVRATPADRAO& l) {
+  return (l.bddeb > 0) == (l.BDCRED > 0) ? 'T' : l.bddeb > 0 ? 'D' : 'C';
+}
+}  // namespace uLancamentoItemPadraoOnline_
+
+TDAOFactory* TLancamentoItemPadraoMGR::GetQNAB_EMPRESAS_TLCC() {
+  for (TDAOFactory* d : FListaDAOOnLine)
+    if (d && d->InheritsFrom("TQNAB_EMPRESAS_TLCC")) return d;
+  TDAOFactory* w = TQNAB_EMPRESAS_TLCC::CreateMgr(this, true);
+  // It holds the rows of every entry of the import: owned, but no child of the item rows.
+  RemoveAggregateDAO(w);
+  FListaDAOOnLine.resize(std::max<size_t>(FListaDAOOnLine.size(), 3), nullptr);
+  FListaDAOOnLine.push_back(w);
+  return w;
+}
+
+bool TLancamentoItemPadraoMGR::TemCentroCustoRateio(TDAOFactory* prItem) const {
+  using uLancamentoItemPadraoOnline_::Campo;
+  if (!FOKA_EMP_TMOVRATPADRAO) return false;
+  const TOKA_EMP_TMOVCCPADRAO_YKMGR* CC = FOKA_EMP_TMOVRATPADRAO->GetOKA_EMP_TMOVRATCCPADRAO();
+  if (!CC) return false;
+  TDAOFactory* I = prItem ? prItem : const_cast<TLancamentoItemPadraoMGR*>(this);
+  const int wChave = Campo(I, "BDCHAVE"), wOrdem = Campo(I, "BDORDEM");
+  for (const auto& c : CC->Linhas())
+    if (c.BDCHAVE == wChave && c.BDORDEM == wOrdem && !CC->isOnListaDel(c.BDCODEMP, c.BDCHAVE, c.BDORDEM, c.BDORDEMCC))
+      return true;
+  return false;
+}
+
+int TLancamentoItemPadraoMGR::SetDadosCCRatItem(TDAOFactory* prItem, Currency prValor, bool prPorSCP, char prLado) {
+  using namespace uLancamentoItemPadraoOnline_;
+  if (!FOKA_EMP_TMOVRATPADRAO || prValor <= Currency()) return 0;
+  TOKA_EMP_TMOVRATPADRAOMGR& R = *FOKA_EMP_TMOVRATPADRAO;
+  const TOKA_EMP_TMOVCCPADRAO_YKMGR* CC = R.GetOKA_EMP_TMOVRATCCPADRAO();
+  if (!CC) return 0;
+  TDAOFactory* I = prItem ? prItem : this;
+  const int wEmp = Campo(I, "BDCODEMP") > 0 ? Campo(I, "BDCODEMP") : GetCODEMP();
+  const int wChave = Campo(I, "BDCHAVE"), wOrdem = Campo(I, "BDORDEM");
+  // The item's lines that have cost-centre rows (a line without rows would take a share nobody
+  // receives).
+  std::vector<const TOKA_EMP_TMOVRATPADRAO*> wLinhas;
+  for (const auto& l : R.Linhas()) {
+    if (l.BDCODEMP != wEmp || l.BDCHAVE != wChave || l.BDORDEM != wOrdem) continue;
+    if (R.isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT)) continue;
+    const bool wTemCC = std::any_of(CC->Linhas().begin(), CC->Linhas().end(), [&](const TOKA_EMP_TMOVCCPADRAO& c) {
+      return c.BDCHAVE == wChave && c.BDORDEM == wOrdem && c.BDORDEMRAT == l.BDORDEMRAT &&
+             !CC->isOnListaDel(c.BDCODEMP, c.BDCHAVE, c.BDORDEM, c.BDORDEMCC);
+    });
+    if (wTemCC) wLinhas.push_back(&l);
+  }
+  if (wLinhas.empty()) return 0;
+  const int wSCPItem = prPorSCP ? GetCodEmpSCP(Campo(I, "BDCODSCP"), wEmp) : 0;
+  const int wSCP = wSCPItem >= 1 ? wSCPItem : 0;
+  TDAOFactory* wStaging = Importando() ? GetQNAB_EMPRESAS_TLCC() : nullptr;
+  TContabilizacaoMGR* wContab = Importando() ? nullptr : Criar_Contabilizacao(100);
+  int wEscritos = 0;
+  for (const char s : {'D', 'C'}) {
+    std::vector<const TOKA_EMP_TMOVRATPADRAO*> wLado;
+    Currency wTotal;
+    for (const TOKA_EMP_TMOVRATPADRAO* l : wLinhas) {
+      const char wLadoLinha = LadoLinhaRateio(*l);
+      if (wLadoLinha != s && wLadoLinha != 'T') continue;
+      wLado.push_back(l);
+      if (l->BDVALOR > Currency()) wTotal += l->BDVALOR;
+    }
+    Currency wDistribuido;
+    for (size_t i = 0; i < wLado.size(); ++i) {
+      Currency wParte;
+      if (i + 1 == wLado.size())
+        wParte = prValor - wDistribuido;
+      else if (wTotal > Currency())
+        wParte = RoundCurrency(prValor * std::max(wLado[i]->BDVALOR, Currency()) / wTotal, 2);
+      else
+        wParte = RoundCurrency(prValor / Currency(static_cast<int64_t>(wLado.size())), 2);
+      wDistribuido += wParte;
+      if (wParte <= Currency()) continue;
+      // The line as one of this side only, so that its rows are written on this side alone.
+      TOKA_EMP_TMOVRATPADRAO wLinha = *wLado[i];
+      wLinha.bddeb = s == 'D' ? std::max(wLinha.bddeb, 1) : 0;
+      wLinha.BDCRED = s == 'C' ? std::max(wLinha.BDCRED, 1) : 0;
+      wEscritos += R.SetDadosCCImp(prLado, FChaveContabilidade, wSCP, wStaging, FContabilizaCFOP, wParte, wLinha,
+                                   wContab);
+    }
+  }
+  return wEscritos;
 }
 
 }  // namespace escrita

@@ -102,6 +102,12 @@ public:
   // discounts only when the company's cost-centre configuration splits them; nothing while
   // validating or without cost-centre lines. In an import the rows are staged with the postings.
   void SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC, TOperacaoCC prOperacao);
+  // A tax of an item whose apportionment has cost-centre rows: split over those rows on the debit
+  // side (SetDadosCCRatItem). Nothing while validating, without the company's cost-centre
+  // configuration or when it does not split taxes.
+  void SetDadosCCRat(TDAOFactory* prItem, Currency prValor, bool prPorSCP);
+  // Preload of the accounts of the entry's natures and of the kind's own formulas ("SAI"...), only with the nature edit bound.
+  void pCarregaContasOnLine(const std::vector<std::string>& prClassificacoes) override;
   // Re-accounting of the manager's current row (a row of the re-accounting query): the chosen
   // postings again, the value, discount and withholdings without the partnership company and with
   // the re-accounting lists, the destination-state values of the row's own columns, no Funrural

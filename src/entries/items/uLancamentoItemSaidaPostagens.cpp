@@ -428,8 +428,7 @@ bool TLancamentoItemSaidaMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prConta
     default:
       break;
   }
-  // The taxes of an item posted through its apportionment follow the apportionment's own cost
-  // centres.
+  // The taxes of an item whose apportionment has cost-centre rows go to those rows.
   switch (prTipoHistorico) {
     case thvLancSaida_ICMS:
     case thvLancSaida_ICMSST:
@@ -438,7 +437,10 @@ bool TLancamentoItemSaidaMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prConta
     case thvLancSaida_Cofins:
     case thvLancSai_ICMSFCPST:
     case thvLancSaida_DifAliq:
-      if (GetOnlinePorRateio()) return true;
+      if (TemCentroCustoRateio(prItem)) {
+        SetDadosCCRat(prItem, RoundCurrency(prValor, 4), prPorSCP);
+        return true;
+      }
       break;
     default:
       break;
@@ -475,16 +477,20 @@ void TLancamentoItemSaidaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, 
     return;
   }
   // In an import the rows are staged with the postings, under the posting's provisional key.
-  TDAOFactory* wStaging = nullptr;
-  for (TDAOFactory* d : FListaDAOOnLine)
-    if (d && d->InheritsFrom("TQNAB_EMPRESAS_TLCC")) wStaging = d;
-  if (!wStaging) {
-    wStaging = TQNAB_EMPRESAS_TLCC::CreateMgr(this, true);
-    RemoveAggregateDAO(wStaging);
-    FListaDAOOnLine.resize(std::max<size_t>(FListaDAOOnLine.size(), 3), nullptr);
-    FListaDAOOnLine.push_back(wStaging);
-  }
-  FOKA_EMP_TMOVCCSAI->ADDOnlineCC(wLado, nullptr, wStaging, prValor, wSCP, wFixo, wLado);
+  FOKA_EMP_TMOVCCSAI->ADDOnlineCC(wLado, nullptr, GetQNAB_EMPRESAS_TLCC(), prValor, wSCP, wFixo, wLado);
+}
+
+void TLancamentoItemSaidaMGR::SetDadosCCRat(TDAOFactory* prItem, Currency prValor, bool prPorSCP) {
+  using namespace uLancamentoItemSaidaPostagens_;
+  if (GetValidarLancamento()) return;
+  TDAOFactory* C = GetDaoCadCC();
+  if (!C || C->IsEmpty()) return;
+  if (!SameText(Trim(Texto(C, "BDRATEIOIMPOSTOS")), "TRUE") && Trim(Texto(C, "BDRATEIOIMPOSTOS")) != "1") return;
+  SetDadosCCRatItem(prItem, prValor, prPorSCP, 'D');
+}
+
+void TLancamentoItemSaidaMGR::pCarregaContasOnLine(const std::vector<std::string>& prClassificacoes) {
+  CarregaContasEspecie(prClassificacoes, "SAI", true);
 }
 
 }  // namespace escrita

@@ -2,6 +2,7 @@
 
 #include "core/uYKTypes.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/rtl/StrUtils.h"
@@ -83,27 +84,35 @@ bool TLancamentoItemServicoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prCon
     return false;
   if (FactoringServ(prTipoHistorico)) return true;
   const int wOperacao = OperacaoCCServ(prTipoHistorico);
-  if (wOperacao == ocsImposto && FOKA_EMP_TMOVRATPADRAO) {
-    TOKA_EMP_TMOVCCPADRAO_YKMGR* wRatCC = FOKA_EMP_TMOVRATPADRAO->GetOKA_EMP_TMOVRATCCPADRAO();
-    if (wRatCC && !wRatCC->Linhas().empty()) return true;
+  // The taxes of an item whose apportionment has cost-centre rows go to those rows.
+  if (wOperacao == ocsImposto && TemCentroCustoRateio(prItem ? prItem : this)) {
+    SetDadosCCRat(prItem ? prItem : this, RoundCurrency(prValor, 4), prPorSCP);
+    return true;
   }
-  SetDadosCC(prItem ? prItem : this, prValor, prPorSCP, prDC, wOperacao);
+  SetDadosCC(prItem ? prItem : this, RoundCurrency(prValor, 4), prPorSCP, prDC, wOperacao);
   return true;
+}
+
+void TLancamentoItemServicoMGR::SetDadosCCRat(TDAOFactory* prItem, Currency prValor, bool prPorSCP) {
+  if (FValidarLancamento || !FOKA_EMP_TMOVRATPADRAO) return;
+  if (!ConfiguracaoDivideServ(GetDaoCadCC(), ocsImposto)) return;
+  if (auto* wRat = dynamic_cast<TOKA_EMP_TMOVRATSERMGR*>(FOKA_EMP_TMOVRATPADRAO)) wRat->SetEmitidoLanSer(FEmitidoLanSer);
+  SetDadosCCRatItem(prItem, prValor, prPorSCP, FEmitidoLanSer ? 'D' : 'C');
 }
 
 void TLancamentoItemServicoMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, bool prPorSCP, TDC prDC,
                                            int prOperacao) {
-  if (FValidarLancamento || Importando()) return;
+  if (FValidarLancamento) return;
   if (!ConfiguracaoDivideServ(GetDaoCadCC(), prOperacao)) return;
   TOKA_EMP_TMOVCCSERMGR* wCC = GetCentroCustoSer();
   const int wEmp = InteiroCCServ(prItem, "BDCODEMP") > 0 ? InteiroCCServ(prItem, "BDCODEMP") : GetCODEMP();
   const int wChave = InteiroCCServ(prItem, "BDCHAVE");
   const int wOrdem = InteiroCCServ(prItem, "BDORDEM");
-  // The item's stored lines when none is held for it.
+  // The item's stored lines when none is held for it (an import holds the lines it read).
   bool wTemLinhas = false;
   for (const auto& l : wCC->Linhas())
     if (l.BDCHAVE == wChave && l.BDORDEM == wOrdem) wTemLinhas = true;
-  if (!wTemLinhas) {
+  if (!wTemLinhas && !Importando()) {
     TOKA_EMP_TMOVCCSERMGR wGravadas(nullptr);
     wGravadas.CarregaLinhasBanco(Conexao(), wEmp, wChave, wOrdem);
     for (const auto& l : wGravadas.Linhas())
@@ -119,7 +128,17 @@ void TLancamentoItemServicoMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor
   // Taxes and withholdings split on the sides of the lines; the other postings on their own side.
   const bool wLadoFixo = prOperacao != ocsImposto && prOperacao != ocsRetencao;
   const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
+  if (Importando()) {
+    // Staged with the postings, under the posting's provisional key; made final with them when the
+    // import is confirmed.
+    wCC->ADDOnlineCC(wLado, nullptr, GetQNAB_EMPRESAS_TLCC(), prValor, wSCP > 0 ? wSCP : 0, wLadoFixo, wLado);
+    return;
+  }
   wCC->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP > 0 ? wSCP : 0, wLadoFixo, wLado);
+}
+
+void TLancamentoItemServicoMGR::pCarregaContasOnLine(const std::vector<std::string>& prClassificacoes) {
+  CarregaContasEspecie(prClassificacoes, "SER", false);
 }
 
 }  // namespace escrita

@@ -1,5 +1,6 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
@@ -31,6 +32,8 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
     w->FListaDAOOnLine[cOnlineLancamentos] = wCria("QNAB_EMPRESAS_TLAN");
     w->FListaDAOOnLine[cOnlineVinculos] = TTOL_OKA_EMP_TMOVSERMGR::CreateMgr(w, prCad);
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
+    // The cost-centre rows of the staged postings, under their provisional keys.
+    w->FListaDAOOnLine.push_back(TQNAB_EMPRESAS_TLCC::CreateMgr(w, prCad));
     // They hold the rows of every entry: owned, but no children of the items.
     for (TDAOFactory* d : w->FListaDAOOnLine) w->RemoveAggregateDAO(d);
   }
@@ -73,6 +76,9 @@ void TLancamentoItemServicoMGR::ExcluiLancOnline(int prEmpresa, int prChave) {
     if (!wChaveLan.IsNull()) {
       ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", prEmpresa, wChaveLan.AsInteger());
       ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", prEmpresa, wChaveLan.AsInteger());
+      // Its cost-centre rows: a provisional posting key is unique among the manager's staged rows.
+      if (TDAOFactory* wCC = FListaDAOOnLine.size() > 3 ? FListaDAOOnLine[3] : nullptr)
+        while (wCC->SearchKey("BDCHAVE", {wChaveLan})) wCC->Delete();
     }
     // Back on this very link (entry and posting key) before deleting it: a link of another entry
     // that shares the posting key stays, and a link that cannot be found again ends the walk.

@@ -169,8 +169,17 @@ public:
   bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor, TDateTime prData,
                     const std::string& prTabelaVinculo, TDAOFactory* prItem, int prTipoHistorico,
                     bool prPorSCP) override;
-  // The cost-centre lines of the service items (owned; made on first use).
+  // The cost-centre lines of the service items (owned; made on first use; an import fills them with
+  // the lines it read).
   TOKA_EMP_TMOVCCSERMGR* GetCentroCustoSer();
+  // A tax (ISS, PIS, COFINS) of an item whose apportionment has cost-centre rows: the
+  // apportionment learns whether the service is issued and the tax is split over those rows
+  // (SetDadosCCRatItem) on the debit side of an issued and the credit side of a received service.
+  // Nothing while validating, without the company's cost-centre configuration or when it does not
+  // split taxes.
+  void SetDadosCCRat(TDAOFactory* prItem, Currency prValor, bool prPorSCP);
+  // Preload of the accounts of the entry's natures and of the kind's own formulas ("SER"...).
+  void pCarregaContasOnLine(const std::vector<std::string>& prClassificacoes) override;
 
   // ---- Notes of self-employed providers for the payroll product ----
   // The municipal activity's flags (the activity given, else the item's); all off without one.

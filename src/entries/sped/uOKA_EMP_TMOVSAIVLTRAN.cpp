@@ -4,6 +4,7 @@
 
 #include "core/uTERCEIROMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -63,11 +64,24 @@ void TOKA_EMP_TMOVSAIVLTRANMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KV
   const int wCodTer = fTer->AsInteger();
   const TListaPK wChave = GetObjListaPK();
   const std::string wPrefixo = "C160 - chave " + QuotedStr(IntToStr(GetCHAVE()));
-  // A carrier the import changed is checked against the review's participant registry, which
-  // holds it when the registry is narrowed to the import's participants; a registry shown whole
-  // (never narrowed here) gives no warning.
+  // A carrier the import changed is checked against the review's participant registry only: the
+  // registry the review holds (its rows, no query) must have the carrier, else it is missing or was
+  // found inconsistent. A registry holding no rows gives no warning. The check ends here either way.
   TField* fAlt = FindField("BDALTCODTER");
-  if (fAlt && !fAlt->IsNull() && fAlt->AsInteger() == 1 && GetObjListaDaoConsulta()) return;
+  if (fAlt && !fAlt->IsNull() && fAlt->AsInteger() == 1 && GetObjListaDaoConsulta()) {
+    TTERCEIROMGR* wRegistro = GetObjListaDaoConsulta()->GetDAO<TTERCEIROMGR>();
+    if (!wRegistro || wRegistro->IsEmpty()) return;
+    const int wRecNo = wRegistro->GetRecNo();
+    bool wAchou = false;
+    for (wRegistro->First(); !wRegistro->Eof() && !wAchou; wRegistro->Next()) {
+      TField* f = wRegistro->FindField("BDCODTER");
+      wAchou = f && !f->IsNull() && f->AsInteger() == wCodTer;
+    }
+    if (wRecNo > 0) wRegistro->SetRecNo(wRecNo);
+    if (!wAchou)
+      prLista->Add_Atencao(wPrefixo + ": participante não existente na base ou inconsistente!", false, &wChave);
+    return;
+  }
   if (!FDaoTerceiros) return;
   if (FDaoTerceiros->FindField("BDEDITCHAVE") && FDaoTerceiros->SearchKey("BDEDITCHAVE", {Variant(wCodTer)})) return;
   std::unique_ptr<TTERCEIROMGR> wTer(TTERCEIROMGR::getParticipantePorDoc("BDCODTER", Variant(wCodTer), nullptr));

@@ -41,8 +41,10 @@ public:
   static TOKA_EMP_TMOVSAIVLTRANMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
                                              bool prHugeFileForTpIntegracao = false);
 
-  // Import check of a row with a carrier: a carrier the import changed (bdALTCODTER 1) is left to
-  // the review's participant registry; another one must be among the participants the import
+  // Import check of a row with a carrier: a carrier the import changed (bdALTCODTER 1), in a review
+  // with a consultation list, must be among the rows of the review's participant registry, else the
+  // attention "C160 - chave '<key>': participante não existente na base ou inconsistente!" (a
+  // registry holding no rows gives none); another one must be among the participants the import
   // staged or registered, else the attention "C160 - chave '<key>': participante não existente na
   // base!".
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;

@@ -10,6 +10,7 @@
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/installments/uMovParSerDBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -319,6 +320,48 @@ TEST_F(ItemServicoOnline_P137, PostingsReachTheItemsCostCentresByKindUnderTheCom
   EXPECT_TRUE(Tem("4, 53, 'C', 890.0000, 100.0000"));
   EXPECT_TRUE(Tem("4, 51, 'C', 66.0000, 60.0000"));
   EXPECT_TRUE(Tem("4, 52, 'C', 44.0000, 40.0000"));
+}
+
+// A tax of an issued service whose apportionment has cost-centre rows goes to those rows, on the
+// debit side for rows stored without one, and the apportionment learns the service is issued.
+TEST_F(ItemServicoOnline_P137, TaxOfAnIssuedServiceGoesToTheApportionmentsCostCentresOnTheDebitSide) {
+  Con().ExecSQL("insert into TCENTROS (BDCODCENTRO, BDRATEIOIMPOSTOS, BDRATEIORETENCOES, BDRATEIODESCONTOS) values "
+                "(4, 'TRUE', 'FALSE', 'FALSE')");
+  Con().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (7, 202401, 4)");
+  Con().ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTISS) values (1, 0)");
+  auto* m = Mgr<ItemServicoContas_P137>(0, "0");
+  m->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+  m->FN("BDVLRISSSER").SetAsCurrency(Currency::Parse("10.01"));
+  m->pCarregaDaoCadCC(0);
+  auto* R = TOKA_EMP_TMOVRATSERMGR::CreateMgr(FDono.get(), Con());
+  R->SetEmitidoLanSer(false);
+  TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
+  l.BDCODEMP = 7;
+  l.BDCHAVE = 15;
+  l.BDORDEM = 1;
+  l.BDORDEMRAT = 1;
+  l.BDVALOR = Currency(1000);
+  int wTpCC = 61;
+  for (int p : {60, 40}) {
+    TOKA_EMP_TMOVCCPADRAO& c = R->GetOKA_EMP_TMOVRATCCPADRAO()->AdicionaLinha(4, '\0', Currency(p));
+    c.BDCODEMP = 7;
+    c.BDCHAVE = 15;
+    c.BDORDEM = 1;
+    c.BDORDEMRAT = 1;
+    c.BDCODTPCC = wTpCC++;
+  }
+  m->SetOKA_EMP_TMOVRATPADRAO(R);
+  m->GetInsertsOnline(nullptr, true, false);
+  std::vector<std::string> wCC;
+  for (const std::string& s : m->GetContabilizacao()->GetInsert_Adicional())
+    if (s.find("QNAB_EMPRESAS_TLANCC") != std::string::npos) {
+      const size_t p = s.find(" select ");
+      wCC.push_back(s.substr(p + 8, s.find(" from ", p) - p - 8));
+    }
+  ASSERT_EQ(wCC.size(), 2u) << ::testing::PrintToString(wCC);
+  EXPECT_NE(wCC[0].find("4, 61, 'D', 6.0100, 60.0000"), std::string::npos) << wCC[0];
+  EXPECT_NE(wCC[1].find("4, 62, 'D', 4.0000, 40.0000"), std::string::npos) << wCC[1];
+  EXPECT_TRUE(R->GetEmitidoLanSer());
 }
 
 }  // namespace escrita

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaOnline.h"
@@ -18,6 +19,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/Valores.h"
 
@@ -252,4 +254,88 @@ TEST_F(LancamentoItemEntradaBanco, DestinationStateValuesComeFromTheC100ElseTheD
   EXPECT_EQ(wValores(false), "0.00 7.00 0.00");
   // Posted with an earlier item of the entry: none.
   EXPECT_EQ(wValores(true), "0.00 0.00 0.00");
+}
+
+// An entry paid in installments (condition 1 with installment rows) leaves the withholdings the
+// company accounts on a cash basis to its payments: income tax by the regime of taken documents,
+// PIS/COFINS/CSLL by theirs; on save and in a re-accounting alike.
+TEST_F(LancamentoItemEntradaBanco, WithholdingsAccountedOnACashBasisGoWithTheInstallments) {
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTRETPCC, BDTIPOINTRETIR, BDTIPOINTRETIRTOM) "
+      "values (1, 0, 0, 0)");
+  FRetencao->CommandText("select cast(0.65 as numeric(18,4)) as BDVLRPIS, cast(1.5 as numeric(18,4)) as BDVLRIR "
+                         "from rdb$database");
+  NovoItem(1, "1102000", "100");
+  auto* P = TMovParEntMGR::CreateMgr(FDono.get(), true, true);
+  H->AddAggregateDAO(P);
+  struct {
+    int RegimePCC, RegimeIRTom, RegimeIR, CondPgto;
+    bool ComParcelas;
+    const char* PIS;
+    const char* IR;
+  } cCasos[] = {
+      {0, 0, 0, 1, true, "0.65", "1.50"},   // accrual regimes: with the item
+      {1, 0, 0, 1, true, "0.00", "1.50"},   // PIS/COFINS/CSLL on a cash basis
+      {0, 1, 0, 1, true, "0.65", "0.00"},   // income tax of taken documents on a cash basis
+      {0, 0, 1, 1, true, "0.65", "1.50"},   // the regime of issued documents does not apply
+      {1, 1, 0, 0, true, "0.65", "1.50"},   // paid at once
+      {1, 1, 0, 1, false, "0.65", "1.50"},  // condition 1 without installments
+  };
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.RegimePCC) + " " + std::to_string(k.RegimeIRTom) + " " + std::to_string(k.RegimeIR) +
+                 " " + std::to_string(k.CondPgto) + " " + std::to_string(k.ComParcelas));
+    SQL("update TPLANO_CONF_ONLINE set BDTIPOINTRETPCC = " + std::to_string(k.RegimePCC) +
+        ", BDTIPOINTRETIRTOM = " + std::to_string(k.RegimeIRTom) + ", BDTIPOINTRETIR = " + std::to_string(k.RegimeIR));
+    I->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+    H->Edit();
+    H->FN("BDCONDPGTO").SetAsInteger(k.CondPgto);
+    H->Post();
+    while (!P->IsEmpty()) P->Delete();
+    if (k.ComParcelas) {
+      P->Append();
+      P->FN("BDCODEMP").SetAsInteger(7);
+      P->FN("BDCHAVE").SetAsInteger(15);
+      P->FN("BDORDEMPAR").SetAsInteger(1);
+      P->FN("BDPARCELAPAR").SetAsInteger(1);
+      P->Post();
+    }
+    // Each entry is posted alone.
+    I->SetVlrContabilSomado(Currency());
+    I->ZeraRetencoesSomadas();
+    const TDadosLancamentoItemEntrada d = I->DadosLancamento(I, true, false);
+    EXPECT_EQ(d.Retencoes.FRETPIS.ToFixed(2, '.'), k.PIS);
+    EXPECT_EQ(d.Retencoes.FRETIR.ToFixed(2, '.'), k.IR);
+  }
+}
+
+// The accounts of the entry's natures preloaded (as the validation of the screen does) give the
+// same postings as the accounts read one by one, and answer without a read: a configuration
+// changed after the preload is not seen by the manager that preloaded.
+TEST_F(LancamentoItemEntradaBanco, PreloadedAccountsOfTheNaturesGiveTheSamePostings) {
+  Retencao("0.65");
+  NovoItem(1, "1102000", "100");
+  const std::vector<std::string> wLidas = Lancamentos();
+  ASSERT_EQ(wLidas.size(), 4u);
+  // Without the nature edit the incoming manager preloads nothing.
+  I->pCarregaContasOnLine({"01"});
+  EXPECT_FALSE(I->ContasCarregadas("NATVLAN(1102000)"));
+  TEdit wNat(nullptr);
+  wNat.SetText("1102000");
+  I->SetEditCFOP(&wNat);
+  I->pCarregaContasOnLine({"01"});
+  EXPECT_TRUE(I->ContasCarregadas("NATVLAN(1102000)"));
+  EXPECT_TRUE(I->ContasCarregadas("ENTRETPIS"));
+  EXPECT_FALSE(I->ContasCarregadas("NATVLAN(1202000)"));  // a nature of another classification
+  // Saved again: the same postings.
+  I->Edit();
+  I->SetVLRCONTAB(Moeda("100"));
+  I->Post();
+  EXPECT_EQ(Lancamentos(), wLidas);
+  // No classification: the nature edit's.
+  I->pCarregaContasOnLine({});
+  EXPECT_TRUE(I->ContasCarregadas("NATVPIS(1102000)"));
+  SQL("update TCONF_CONTAS_ONLINE set BDCONTADEBPROV = 90 where BDFORMULA = 'NATVLAN(1102000)'");
+  I->Edit();
+  I->Post();
+  EXPECT_EQ(Lancamentos(), wLidas);
+  I->SetEditCFOP(nullptr);
 }

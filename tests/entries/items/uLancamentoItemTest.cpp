@@ -281,7 +281,9 @@ TEST_F(ItensLancamento, OnlinePostingsOfAServiceEntryGoUpdatesFirstThenPostingsT
 
 TEST_F(ItensLancamento, ImportModeServiceItemsRemoveTheStagedPostingsOfARejectedEntry) {
   auto* wItens = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), true, true);
-  ASSERT_EQ(wItens->FListaDAOOnLine.size(), 3u);
+  // Postings, links, account updates, and the cost-centre rows of the postings.
+  ASSERT_EQ(wItens->FListaDAOOnLine.size(), 4u);
+  EXPECT_TRUE(wItens->FListaDAOOnLine[3]->InheritsFrom("TQNAB_EMPRESAS_TLCC"));
   TDAOFactory* wLan = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineLancamentos];
   TDAOFactory* wTol = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineVinculos];
   TDAOFactory* wUpd = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineUpdateConta];

@@ -126,6 +126,21 @@ TEST_F(ComplementosC100, C160CarrierChecksOfAnImport) {
   V->Post();
   V->GetInconsistenciaRegistroDAO(&wLista);
   EXPECT_EQ(wLista.Count(), 0);
+  // The review's registry holds the import's participants: a changed carrier among them passes;
+  // one missing from them is reported (staged or not: the staged check does not run).
+  TTERCEIROMGR* wRegistro = TTERCEIROMGR::CreateMgr(FDono.get(), false);
+  wRegistro->CommandText("select * from TTERCEIRO where BDCODTER = 45");
+  wConsulta.Add(wRegistro);
+  for (const auto& [wCodTer, wAviso] : {std::pair{45, false}, std::pair{46, true}, std::pair{47, true}}) {
+    TInconsistencias_KVT wAvisos(nullptr);
+    V->Edit();
+    V->SetCODTER(wCodTer);
+    V->Post();
+    V->GetInconsistenciaRegistroDAO(&wAvisos);
+    ASSERT_EQ(wAvisos.Count(), wAviso ? 1 : 0) << wCodTer;
+    if (wAviso)
+      EXPECT_EQ(wAvisos.Items(0).FMensagem, "C160 - chave '15': participante não existente na base ou inconsistente!");
+  }
   // The review query of a bulk session: type 7, lines separated by carriage returns.
   auto* B = TOKA_EMP_TMOVSAIVLTRANMGR::CreateMgr(FDono.get(), true, true, true);
   EXPECT_EQ(B->GetTableName(), "TMP_OKA_EMP_TMOVSAIVLTRAN_TEMP");

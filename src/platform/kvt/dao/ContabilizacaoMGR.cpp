@@ -22,7 +22,7 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
   w << prPlano << " and upper(BDFORMULA) = ";
   w.Literal(UpperCase(prFormula));
   w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
-    << ") and (BDREFFIM is null or BDREFFIM >= " << prReferencia << ")";
+    << ") and (BDREFFIM is null or BDREFFIM >= " << prReferencia << ") order by BDCHAVE";
   const auto wLinhas = prConexao.ConsultaSQL(w.Texto());
   if (wLinhas.empty()) return false;
   auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
