@@ -4,6 +4,7 @@
 // (TMovParPgtoDemDocMGR, OKA_EMP_TMOVF100PARPGTO). What the entry managers use today: the setters
 // that prepare the accounting of a down payment.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -540,6 +541,13 @@ public:
   void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = prValor; }
   bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
   bool GetLancamentoRepetido() const { return FLancamentoRepetido; }
+  // Stored settlements (company, key, installment order, settlement) that sound rows of the session
+  // replace (SubstituiDuplicata): each is deleted, with its links and so its postings, when the
+  // session is written.
+  const std::vector<std::array<int, 4>>& GetBaixasSubstituidas() const { return FBaixasSubstituidas; }
+  // The confirm step of an import session: the settlements replaced go first, then the session's rows
+  // are written, all in one transaction; a failure rolls everything back, keeps the list and raises.
+  bool GravaTemporarioNaBase() override;
   const std::string& GetApelidoConta() const { return FApelidoConta; }
   // The lock checker of the run (lent; the manager makes its own when none is given).
   void SetBloqueio(TBloqueioLancamento_KVT* prValor) { FBloqueio = prValor; }
@@ -554,6 +562,21 @@ public:
   // a provision has no account or no value.
   void SetDAOOnLineImportacao(TDC prTDC, const TConf_Online_Lista& prContas, TipoLanOnline prTipoLan,
                               TTipoHistVinc prHistVinc, bool prSomaRetencao, bool prProvisao, Currency prValor);
+  // The import branch of GetInsertsOnline (the current row of an import session): the withheld taxes
+  // on the provision accounts, the nature side (paid plus withheld) on the nature's accounts or, for
+  // discounts and other amounts, on the payment account's configuration, and the bank or cash side
+  // (paid) on the configuration of the account the row names by alias (bdAPELIDOCONTA), each kind
+  // with its sides: payables (incoming, services received, other-document acquisitions) debit the
+  // nature and credit the bank, receivables the reverse. A missing account is a warning and leaves
+  // out the postings that need it.
+  void GetInsertsOnlineImportacao();
+  // The settlement configuration of the plan of prData whose payment account on side prLado (D or
+  // D_PAG: debit; otherwise credit) is the account prApelido names in the plan's chart (alias kind
+  // 0: its classification or code; 1: its alias, upper case), payables' configurations ("Geral /
+  // baixas / pagamentos") with prPagamentos, else receivables'; its key is also the list's
+  // wChaveConfig. Zeros when the account or the configuration is missing.
+  TConf_Online_Lista getConfiguracaoPesquisaConta(TDC prLado, TDateTime prData, const std::string& prApelido,
+                                                  int prTipoConta, bool prPagamentos);
   // Session datasets of the postings: 0 postings, 1 links, 2 account updates (nullptr before the
   // first posting).
   TDAOFactory* GetDAOOnline(int prIndice) const;
@@ -688,6 +711,7 @@ protected:
   bool FSubstituiDuplicata = false;
   bool FLancOnLineInconsistente = false;
   bool FLancamentoRepetido = false;
+  std::vector<std::array<int, 4>> FBaixasSubstituidas;
   std::string FApelidoConta;
   TBloqueioLancamento_KVT* FBloqueio = nullptr;
   TBloqueioLancamento_KVT* FBloqueioProprio = nullptr;  // child of the manager
@@ -696,6 +720,8 @@ protected:
   int FChaveOnlineImportacao = 0;
   int FQtdTransacoes = 0;
   int FChaveLanAnt = 0;
+  // Stages one posting of the current row (side, account, value) with its link and account update.
+  void GravaLancamentoImportacao(bool prDebito, int prConta, Currency prValor, const TConf_Online_Lista& prContas);
   std::unique_ptr<std::vector<std::string>> FLogFinanceiro;
   std::string FPathFinanceiro;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.

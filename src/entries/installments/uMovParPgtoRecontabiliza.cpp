@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVPRTabelasDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ConfContasOnlineTroca.h"
@@ -180,6 +181,45 @@ std::string SqlContabAgrup(TConexaoBanco& c, int prEmpresa, int prOrdem) {
   return w + ") AGRUP) X ORDER BY X.BDTIPOMOV, X.BDCHAVE, X.BDORDEMPAR, X.BDCODPGTOPAR";
 }
 
+// The rural-producer settlement rows of the kind's settlements paid in the period (grouped or
+// not), opened in the rural-producer manager of the kind; nullptr for other documents, which have
+// none. The posting step finds them among the manager's children by settlement key.
+std::unique_ptr<TOKA_EMP_TMOVPRMGR> ProdutorRuralPeriodo(TMovParPgtoMGR& prMgr, int prEmpresa, TDateTime prDataIni,
+                                                        TDateTime prDataFim) {
+  const TTabelasBaixa t = prMgr.GetTabelas();
+  std::unique_ptr<TOKA_EMP_TMOVPRMGR> wPR;
+  std::string wTabelaPR;
+  if (t.Pagamento == "OKA_EMP_TMOVENTPARPGTO") {
+    wPR.reset(TOKA_EMP_TMOVENTPARPGTO_PRMGR::CreateMgr(nullptr, false, false));
+    wTabelaPR = TOKA_EMP_TMOVENTPARPGTO_PRMGR::cTabela;
+  } else if (t.Pagamento == "OKA_EMP_TMOVSAIPARPGTO") {
+    wPR.reset(TOKA_EMP_TMOVSAIPARPGTO_PRMGR::CreateMgr(nullptr, false, false));
+    wTabelaPR = TOKA_EMP_TMOVSAIPARPGTO_PRMGR::cTabela;
+  } else if (t.Pagamento == "OKA_EMP_TMOVSERPARPGTO") {
+    wPR.reset(TOKA_EMP_TMOVSERPARPGTO_PRMGR::CreateMgr(nullptr, false, false));
+    wTabelaPR = TOKA_EMP_TMOVSERPARPGTO_PRMGR::cTabela;
+  } else {
+    return nullptr;
+  }
+  wPR->SetConexao(&prMgr.Conexao());
+  TTextoSQL q(" select parc.*  from (  select pgto.*  from ");
+  q.Identificador(t.Pagamento);
+  q << " pgto  where pgto.bdcodemp = " << prEmpresa;
+  Periodo(q, prDataIni, prDataFim);
+  q << ") PGTO  join ";
+  q.Identificador(t.Parcela);
+  q << " par on (par.bdcodemp = pgto.bdcodemp and par.bdchave = pgto.bdchave and par.bdordempar = "
+       "pgto.bdordempar)  join ";
+  q.Identificador(t.Lancamento);
+  q << " mov on (mov.bdcodemp = par.bdcodemp and mov.bdchave = par.bdchave)  join ";
+  q.Identificador(wTabelaPR);
+  q << " PARC on (PGTO.bdcodemp = PARC.bdcodemp AND PGTO.bdchave = PARC.bdchave AND pgto.bdordempar = "
+       "PARC.bdordempar AND pgto.bdcodpgtopar = parc.bdcodpgtopar)  left outer join vw_tterceiro ter on "
+       "(mov.bdcodter = ter.bdcodter) ";
+  wPR->CommandText(q.Texto());
+  return wPR;
+}
+
 }  // namespace movparpgto_recontabiliza
 
 void TMovParPgtoDemDocMGR::BeforeRecontabiliza() {
@@ -257,6 +297,7 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     m.LimparArrayCompHistorico();
   };
 
+  std::unique_ptr<TOKA_EMP_TMOVPRMGR> wPR;
   try {
     // Grouped postings: every member by the manager of its kind, the bank side on the last.
     if (FContabAgrupada) {
@@ -296,7 +337,9 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
       FContabAgrupada = false;
     }
 
-    // Settlements not grouped.
+    // Settlements not grouped, with the rural-producer data of the period beside them.
+    wPR = ProdutorRuralPeriodo(*this, prEmpresa, prDataIni, prDataFim);
+    if (wPR) AddAggregateDAO(wPR.get());
     const TTabelasBaixa t = GetTabelas();
     const bool wDemDoc = ClassName() == "TMovParPgtoDemDocMGR";
     const bool wSer = ClassName() == "TMovParPgtoSerMGR";
@@ -321,10 +364,12 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     CommandText(q.Texto());
     for (First(); !Eof(); Next()) wPosta(*this);
   } catch (...) {
+    if (wPR) RemoveAggregateDAO(wPR.get());
     FInconsistencias = wListaAntes;
     FContabAgrupada = false;
     throw;
   }
+  if (wPR) RemoveAggregateDAO(wPR.get());
   FInconsistencias = wListaAntes;
   return wLista->CountErros() == wErros;
 }

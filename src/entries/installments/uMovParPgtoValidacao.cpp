@@ -2,6 +2,7 @@
 // messages they add, and the alias check of the payment account.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -61,6 +62,7 @@ void TMovParPgtoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLis
   TMovParPgto::GetInicioProcessoInconsistencia(prLista);
   FQtdTransacoes = 0;
   FChaveLanAnt = 0;
+  FBaixasSubstituidas.clear();
   if (!FInconsistencias && prLista) FInconsistencias = prLista;
 }
 
@@ -86,12 +88,12 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
   const TDateTime wData = (fData && !fData->IsNull()) ? fData->AsDateTime() : TDateTime();
 
   bool wParar = false;
+  if (!FBloqueio) {
+    if (!FBloqueioProprio) FBloqueioProprio = new TBloqueioLancamento_KVT(this);
+    FBloqueio = FBloqueioProprio;
+  }
   // Period locked for the kind's process.
   if (!wData.IsEmpty()) {
-    if (!FBloqueio) {
-      if (!FBloqueioProprio) FBloqueioProprio = new TBloqueioLancamento_KVT(this);
-      FBloqueio = FBloqueioProprio;
-    }
     if (FBloqueio->Execute(wEmp, GetProcessoBloqueioLanc(), -1, wData, wData)) {
       aviso(wPrefixo + ": " + WP_NOMEUSUARIO() +
             ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos.");
@@ -102,12 +104,23 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
   if (!wParar && FDAOProvPgtoExistentes && FDAOProvPgtoExistentes->Active()) {
     TMovParPgtoMGR& e = *FDAOProvPgtoExistentes;
     bool wAchou = false;
-    for (e.First(); !e.Eof() && !wAchou; e.Next())
+    TDateTime wDataExistente;
+    for (e.First(); !e.Eof() && !wAchou; e.Next()) {
       wAchou = InteiroValidacao(e, "BDCODEMP") == wEmp && InteiroValidacao(e, "BDCHAVE") == wChave &&
                InteiroValidacao(e, "BDORDEMPAR") == wOrdem && InteiroValidacao(e, "BDCODPGTOPAR") == wCod;
+      if (wAchou)
+        if (TField* f = e.FindField("BDDATAPGTOPAR"); f && !f->IsNull()) wDataExistente = f->AsDateTime();
+    }
     if (wAchou) {
       if (FSubstituiDuplicata) {
-        FLancamentoRepetido = true;
+        // Replacing it deletes its postings: a stored settlement in a locked period stays as it is.
+        if (!wDataExistente.IsEmpty() && FBloqueio->Execute(wEmp, GetProcessoBloqueioLanc(), -1, wDataExistente, wDataExistente)) {
+          aviso(wPrefixo + ": " + WP_NOMEUSUARIO() +
+                ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos.");
+          wParar = true;
+        } else {
+          FLancamentoRepetido = true;
+        }
       } else {
         if (InteiroValidacao(*this, "BDIDPULVO") > 0)
           aviso(GetNomeProcesso() + " existente - Caso queira substituir o lançamento que já existe no sistema fiscal "
@@ -143,6 +156,12 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
       Post();
     }
     return;
+  }
+  // A sound row that repeats a stored settlement replaces it when the session is written.
+  if (FLancamentoRepetido) {
+    const std::array<int, 4> wBaixa{wEmp, wChave, wOrdem, wCod};
+    if (std::find(FBaixasSubstituidas.begin(), FBaixasSubstituidas.end(), wBaixa) == FBaixasSubstituidas.end())
+      FBaixasSubstituidas.push_back(wBaixa);
   }
   if (ClassName() == "TMovParPgtoMGR") return;
   TField* fApelido = FindField("BDAPELIDOCONTA");
