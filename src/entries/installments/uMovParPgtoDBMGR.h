@@ -817,6 +817,18 @@ public:
   // screen (accounts of the record's configuration key, its receiving account when given) and,
   // unless a municipal-service import holds the rows, saves it with its postings.
   virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);
+  // An imported settlement without account alias is still posted (a municipal-service import takes
+  // the bank account of the plan's settlement configuration).
+  void SetIgnoraApelido(bool prValor) { FIgnoraApelido = prValor; }
+  bool GetIgnoraApelido() const { return FIgnoraApelido; }
+  // Municipal-service import: the account of the plan's payment (received services) or receipt
+  // (issued services) configuration of the month of prData, read once per manager ("" when none).
+  const std::string& GetApelidoServMun(bool prRecebido, int prPlano, TDateTime prData);
+
+protected:
+  bool FIgnoraApelido = false;
+  std::string FApelidoRec, FApelidoEmi;
+  bool FApelidoRecLido = false, FApelidoEmiLido = false;
 };
 
 }  // namespace escrita

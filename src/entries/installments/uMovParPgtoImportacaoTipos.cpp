@@ -108,6 +108,26 @@ TConf_Online_Lista TMovParPgtoMGR::getConfiguracaoPesquisaConta(TDC prLado, TDat
   return w;
 }
 
+const std::string& TMovParPgtoSerMGR::GetApelidoServMun(bool prRecebido, int prPlano, TDateTime prData) {
+  std::string& wApelido = prRecebido ? FApelidoRec : FApelidoEmi;
+  bool& wLido = prRecebido ? FApelidoRecLido : FApelidoEmiLido;
+  if (wLido) return wApelido;
+  wLido = true;
+  const int wRef = mpit::ReferenciaIT(prData);
+  TTextoSQL w("select first 1 ");
+  if (prRecebido)
+    w << "BDCONTACREDPGTO";
+  else
+    w << "BDCONTADEBPGTO";
+  w << " from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = " << prPlano << " and BDCLASSIFICACAO = ";
+  w.Literal(prRecebido ? std::string("01.001.000000001.000000001") : std::string("01.001.000000002.000000001"));
+  w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << wRef
+    << ") and (BDREFFIM is null or BDREFFIM >= " << wRef << ") order by BDCHAVE";
+  const int wConta = mpit::InteiroVarIT(Conexao().ValorSQL(w.Texto()));
+  if (wConta > 0) wApelido = std::to_string(wConta);
+  return wApelido;
+}
+
 void TMovParPgtoMGR::GetInsertsOnlineImportacao() {
   using namespace movparpgto_importacao_tipos;
   const std::string c(ClassName());
@@ -155,19 +175,26 @@ void TMovParPgtoMGR::GetInsertsOnlineImportacao() {
   } else {
     wClassif = std::string(wPagar ? "01.001.000000001." : "01.001.000000002.") + GetSufixoClassificacao(wCodigo);
   }
-  // 3. History-complement values of the row.
-  FNUMDOCINI_MGR = TextoIT(*this, "BDNUMDOCINI");
-  FESPECIE_MGR = TextoIT(*this, "BDESPECIE");
-  FNOMETER_MGR = TextoIT(*this, "BDNOMETER");
-  FArrayComp = {{"*NRPARCELA", std::to_string(InteiroIT(*this, "BDORDEMPAR"))},
-                {"*DUPLICATA", TextoIT(*this, "BDDUPLICATAPAR")},
-                {"*NRCHEQUE", TextoIT(*this, "BDNUMEROCHEQUE")},
-                {"*PROMISSORIA", TextoIT(*this, "BDPROMISSPAR")},
-                {"*RECIBO", TextoIT(*this, "BDRECIBOPAR")},
-                {"*OUTROS", TextoIT(*this, "BDOUTROSPAR")},
-                {"*NOMEPART", FNOMETER_MGR},
-                {"*NRDOC", FNUMDOCINI_MGR},
-                {"*ESPECIE", FESPECIE_MGR}};
+  const bool wServMun = wSer && GetIsImportacaoServMun();
+  // 3. History-complement values of the row; a municipal-service import only numbers the
+  // installment in the values it holds.
+  if (wServMun) {
+    for (auto& [wTag, wValor] : FArrayComp)
+      if (wTag == "*NRPARCELA") wValor = std::to_string(InteiroIT(*this, "BDORDEMPAR"));
+  } else {
+    FNUMDOCINI_MGR = TextoIT(*this, "BDNUMDOCINI");
+    FESPECIE_MGR = TextoIT(*this, "BDESPECIE");
+    FNOMETER_MGR = TextoIT(*this, "BDNOMETER");
+    FArrayComp = {{"*NRPARCELA", std::to_string(InteiroIT(*this, "BDORDEMPAR"))},
+                  {"*DUPLICATA", TextoIT(*this, "BDDUPLICATAPAR")},
+                  {"*NRCHEQUE", TextoIT(*this, "BDNUMEROCHEQUE")},
+                  {"*PROMISSORIA", TextoIT(*this, "BDPROMISSPAR")},
+                  {"*RECIBO", TextoIT(*this, "BDRECIBOPAR")},
+                  {"*OUTROS", TextoIT(*this, "BDOUTROSPAR")},
+                  {"*NOMEPART", FNOMETER_MGR},
+                  {"*NRDOC", FNUMDOCINI_MGR},
+                  {"*ESPECIE", FESPECIE_MGR}};
+  }
   // 4. Nature accounts.
   const TConf_Online_Lista N = getConfiguracao(wFormula, wData, wClassif);
   // 5. Bank or cash accounts of the row's alias.
@@ -187,6 +214,11 @@ void TMovParPgtoMGR::GetInsertsOnlineImportacao() {
       }
     } else if (wSer) {
       B = B_(TDC::C, wTipo);
+      if (wServMun)
+        B = getConfiguracaoPesquisaConta(
+            TDC::C, wData,
+            static_cast<TMovParPgtoSerMGR*>(this)->GetApelidoServMun(true, InteiroIT(*this, "BDCODPLANOONLINE"), wData),
+            0, true);
       if (wCodigo == 2 && B_(TDC::D, wTipo).wDebitoPgto > 0) {
         B = B_(TDC::D, 1);
         TrocaLadosIT(B);
@@ -203,6 +235,11 @@ void TMovParPgtoMGR::GetInsertsOnlineImportacao() {
     if (wSer) {
       B = B_(TDC::D, wTipo);
       if (wCodigo == 2) B = B_(TDC::C, wTipo);
+      if (wServMun)
+        B = getConfiguracaoPesquisaConta(
+            TDC::D, wData,
+            static_cast<TMovParPgtoSerMGR*>(this)->GetApelidoServMun(false, InteiroIT(*this, "BDCODPLANOONLINE"), wData),
+            0, false);
     } else {
       const TDC wLado = wCodigo == 2 ? TDC::C : TDC::D;
       B = B_(wLado, wTipo);

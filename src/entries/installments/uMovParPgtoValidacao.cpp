@@ -166,7 +166,9 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
   if (ClassName() == "TMovParPgtoMGR") return;
   TField* fApelido = FindField("BDAPELIDOCONTA");
   FApelidoConta = (fApelido && !fApelido->IsNull()) ? fApelido->AsString() : std::string();
-  if (!Trim(FApelidoConta).empty())
+  const bool wIgnoraApelido =
+      ClassName() == "TMovParPgtoSerMGR" && static_cast<TMovParPgtoSerMGR*>(this)->GetIgnoraApelido();
+  if (!Trim(FApelidoConta).empty() || wIgnoraApelido)
     GetInsertsOnline(false);
   else
     wLista->Add_Atencao(wPrefixo + ": conta de pagamento em branco.", false, &wPK);

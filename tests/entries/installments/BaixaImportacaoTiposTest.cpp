@@ -49,6 +49,8 @@ void Base_BIT(TConexaoBanco& c) {
   Conf(60, "BANCOPAG", 0, 0, 0, 1100, "01.001.000000001.000000001");
   Conf(61, "BANCOREC", 0, 0, 1100, 0, "01.001.000000002.000000001");
   Conf(62, "DESCONTO", 0, 0, 1100, 3400, "01.001.000000001.000000002.000000003");
+  Conf(7, "DEMDOCPOPAQUIOPE(3)", 0, 0, 2300, 0, nullptr);
+  Conf(8, "DEMDOCPOPRECOPE(3)", 0, 0, 0, 3300, nullptr);
 }
 
 struct TLinha_BIT {
@@ -57,6 +59,8 @@ struct TLinha_BIT {
   int CodTipoBaixa = 1;
   int Nat = 1102;
   const char *Pis = "0", *Cofins = "0";
+  int TipLan = -1;  // services: 1 received, 0 issued
+  int IndOper = -1;  // other documents: 0 acquisition, else revenue (document type 3)
 };
 
 // Checks one import row of prMgr: "D account value" / "C account value" of the postings staged.
@@ -77,6 +81,11 @@ std::vector<std::string> Verifica_BIT(TMovParPgtoMGR* prMgr, TInconsistencias_KV
   prMgr->SetVALORRETCOFINS(Currency::Parse(l.Cofins));
   prMgr->FieldByName("BDAPELIDOCONTA").SetAsString(l.Apelido);
   prMgr->FieldByName("BDNUMDOCINI").SetAsString("123");
+  if (l.TipLan >= 0) prMgr->FieldByName("BDTIPLAN").SetAsInteger(l.TipLan);
+  if (l.IndOper >= 0) {
+    prMgr->FieldByName("BDIND_OPER").SetAsInteger(l.IndOper);
+    prMgr->FieldByName("BDCODTIPODOC").SetAsInteger(3);
+  }
   prMgr->Post();
   prMgr->GetInconsistenciaRegistroDAO(&prLista);
   std::vector<std::string> w;
@@ -170,4 +179,61 @@ TEST(BaixaImportacaoTipos, MissingAccountsAreReportedAndNothingIsStaged) {
     EXPECT_TRUE(Verifica_BIT(B, wLista, l).empty());
     EXPECT_EQ(Mensagens_BIT(wLista), k.Mensagens);
   }
+}
+
+TEST(BaixaImportacaoTipos, ServicesByDirectionAndMunicipalImport) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Base_BIT(c);
+  struct TCaso_BIT {
+    const char* Nome;
+    TLinha_BIT Linha;
+    bool Municipal;
+    std::vector<std::string> Lancamentos;
+  };
+  const std::vector<TCaso_BIT> wCasos = {
+      {"recebido", {"BANCO", 1, 1, 1102, "0", "0", 1}, false, {"D 2100 100.00", "C 1100 100.00"}},
+      {"emitido", {"BANCO", 1, 1, 5102, "0", "0", 0}, false, {"C 3100 100.00", "D 1100 100.00"}},
+      // No alias: the bank of the plan's payment and receipt configurations.
+      {"municipal recebido", {"", 0, 1, 1102, "0", "0", 1}, true, {"D 2100 100.00", "C 1100 100.00"}},
+      {"municipal emitido", {"", 0, 1, 5102, "0", "0", 0}, true, {"C 3100 100.00", "D 1100 100.00"}},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(k.Nome);
+    TComponent wDono(nullptr);
+    TInconsistencias_KVT wLista(nullptr);
+    auto* V = TMovParPgtoSerMGR::CreateMgr(&wDono, true, false, true);
+    V->SetIsImportacaoServMun(k.Municipal);
+    V->SetIgnoraApelido(k.Municipal);
+    EXPECT_EQ(Verifica_BIT(V, wLista, k.Linha), k.Lancamentos);
+    EXPECT_TRUE(Mensagens_BIT(wLista).empty()) << Mensagens_BIT(wLista)[0];
+  }
+}
+
+TEST(BaixaImportacaoTipos, OtherDocumentsByOperation) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Base_BIT(c);
+  // The file's operation: 0 an acquisition (paid), any other a revenue (received); the nature is
+  // the document type's.
+  for (const auto& [wIndOper, wEsperados] :
+       {std::pair<int, std::vector<std::string>>{0, {"D 2300 100.00", "C 1100 100.00"}},
+        {1, {"C 3300 100.00", "D 1100 100.00"}}}) {
+    SCOPED_TRACE(wIndOper);
+    TComponent wDono(nullptr);
+    TInconsistencias_KVT wLista(nullptr);
+    auto* D = TMovParPgtoDemDocMGR::CreateMgr(&wDono, true, false, true);
+    TLinha_BIT l{"BANCO", 1, 1, 0};
+    l.IndOper = wIndOper;
+    EXPECT_EQ(Verifica_BIT(D, wLista, l), wEsperados);
+    EXPECT_TRUE(Mensagens_BIT(wLista).empty()) << Mensagens_BIT(wLista)[0];
+  }
+  // A document type that is not accounted stages nothing.
+  TComponent wDono(nullptr);
+  TInconsistencias_KVT wLista(nullptr);
+  auto* D = TMovParPgtoDemDocMGR::CreateMgr(&wDono, true, false, true);
+  D->SetNAOCONTABILIZA(true);
+  TLinha_BIT l{"BANCO", 1, 1, 0};
+  l.IndOper = 0;
+  EXPECT_TRUE(Verifica_BIT(D, wLista, l).empty());
 }
