@@ -510,7 +510,8 @@ public:
   // Posts again the company's settlements of the manager's kind paid in the period, with the
   // accounts the exchange of plan gives for each settlement's configuration: first the grouped
   // postings found by GetScriptDeleteIntermediarios (members of any kind, one transaction per group,
-  // the bank side once on the last member with the group's total), then the settlements not grouped.
+  // the bank side once on the last member with the group's total), then the settlements not grouped,
+  // whose bank side carries the settlement's rural-producer data (incoming, outgoing and services).
   // A currency without exchange-variation preparation is a warning. True when no error was added.
   bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
                      TInconsistencias_KVT* prLista) override;
@@ -525,7 +526,9 @@ public:
   // period lock of the kind's process, an existing settlement (unless SubstituiDuplicata), required
   // fields, value, date and the account alias against the alias kind. A row that fails any check
   // gets BDINCONSISTENTE 1 and no postings; the others of the per-kind managers post through the
-  // import writer when they name a payment account.
+  // import writer when they name a payment account (or the service manager ignores the alias). With
+  // SubstituiDuplicata a sound row that repeats a stored settlement replaces it when the session is
+  // written, unless the stored one is in a locked period (then the lock message).
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   // Message prefix: process name + " documento - " + BDNUMDOCINI (or " chave - 'key'") + ", parcela
   // - 'order', pagamento - 'code'".

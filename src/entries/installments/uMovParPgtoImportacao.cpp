@@ -193,11 +193,15 @@ bool TMovParPgtoMGR::GravaTemporarioNaBase() {
   TConexaoBanco& c = Conexao();
   bool wOk;
   {
-    // The links go first (their delete triggers take the postings), then the settlement row, so that
+    // The links go first (their delete triggers take the postings), then the settlement's rows, so that
     // the session's row of the same key takes its place in the same unit of work.
+    // The settlement's rural-producer row goes with it (the session brings the new one's).
+    const std::string wProdutor =
+        t.Pagamento == "OKA_EMP_TMOVF100PARPGTO" ? std::string() : t.Pagamento + "_PR";
     TEscopoTransacao wEscopo(c);
     for (const auto& [wEmp, wChave, wOrdem, wCod] : FBaixasSubstituidas) {
-      for (const std::string* wTabela : {&t.Vinculo, &t.Pagamento}) {
+      for (const std::string* wTabela : {&t.Vinculo, &wProdutor, &t.Pagamento}) {
+        if (wTabela->empty()) continue;
         TTextoSQL d("delete from ");
         d.Identificador(*wTabela);
         d << " where BDCODEMP = " << wEmp;

@@ -170,6 +170,8 @@ std::string Estado_BVA(TConexaoBanco& c) {  // "settlements | links | postings"
 
 TEST_F(BaixaValidacao_BVA, ReplacedSettlementGoesWithItsPostingsWhenTheSessionIsWritten) {
   Existente_BVA(c, 1, "50", "2026-02-10", 900);
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPARPGTO_PR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDCODIMOVRUR) "
+            "VALUES (1, 10, 1, 1, 12)");
   B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
   B->SetSubstituiDuplicata(true);
   Verifica("1.1.01", "100", true, 55);
@@ -179,6 +181,7 @@ TEST_F(BaixaValidacao_BVA, ReplacedSettlementGoesWithItsPostingsWhenTheSessionIs
   EXPECT_EQ(Estado_BVA(c), "1:50.00 | 900 | 900");
   ASSERT_TRUE(B->GravaTemporarioNaBase());
   EXPECT_EQ(Estado_BVA(c), "1:100.00 |  | ");
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPARPGTO_PR").AsInt64Def(), 0);
   EXPECT_TRUE(B->GetBaixasSubstituidas().empty());
 }
 
