@@ -35,6 +35,23 @@ void Periodo(TTextoSQL& w, TDateTime prDataIni, TDateTime prDataFim) {
   }
 }
 
+// " from ( the company's settlements of the period [not grouped] ) PGTO join installment par join
+// entry mov": the settlements re-accounted, with their installment and entry.
+void BaixasDoPeriodo(TTextoSQL& q, const TTabelasBaixa& t, const std::string& prLancamento, int prEmpresa,
+                     TDateTime prDataIni, TDateTime prDataFim, bool prSoNaoAgrupadas) {
+  q << " from (  select pgto.*  from ";
+  q.Identificador(t.Pagamento);
+  q << " pgto  where pgto.bdcodemp = " << prEmpresa;
+  Periodo(q, prDataIni, prDataFim);
+  if (prSoNaoAgrupadas) q << " and (PGTO.BDORDEMAGRUP = 0 or PGTO.BDORDEMAGRUP IS NULL)";
+  q << ") PGTO  join ";
+  q.Identificador(t.Parcela);
+  q << " par on (par.bdcodemp = pgto.bdcodemp and par.bdchave = pgto.bdchave and par.bdordempar = "
+       "pgto.bdordempar)  join ";
+  q.Identificador(prLancamento);
+  q << " mov on (mov.bdcodemp = par.bdcodemp and mov.bdchave = par.bdchave) ";
+}
+
 }  // namespace movparpgto_recontabiliza
 
 std::string TMovParPgtoMGR::GetDescricaoClasseRecontabiliza() {
@@ -202,16 +219,9 @@ std::unique_ptr<TOKA_EMP_TMOVPRMGR> ProdutorRuralPeriodo(TMovParPgtoMGR& prMgr, 
     return nullptr;
   }
   wPR->SetConexao(&prMgr.Conexao());
-  TTextoSQL q(" select parc.*  from (  select pgto.*  from ");
-  q.Identificador(t.Pagamento);
-  q << " pgto  where pgto.bdcodemp = " << prEmpresa;
-  Periodo(q, prDataIni, prDataFim);
-  q << ") PGTO  join ";
-  q.Identificador(t.Parcela);
-  q << " par on (par.bdcodemp = pgto.bdcodemp and par.bdchave = pgto.bdchave and par.bdordempar = "
-       "pgto.bdordempar)  join ";
-  q.Identificador(t.Lancamento);
-  q << " mov on (mov.bdcodemp = par.bdcodemp and mov.bdchave = par.bdchave)  join ";
+  TTextoSQL q(" select parc.* ");
+  BaixasDoPeriodo(q, t, t.Lancamento, prEmpresa, prDataIni, prDataFim, false);
+  q << " join ";
   q.Identificador(wTabelaPR);
   q << " PARC on (PGTO.bdcodemp = PARC.bdcodemp AND PGTO.bdchave = PARC.bdchave AND pgto.bdordempar = "
        "PARC.bdordempar AND pgto.bdcodpgtopar = parc.bdcodpgtopar)  left outer join vw_tterceiro ter on "
@@ -350,17 +360,11 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     q << (wDemDoc ? TTextoSQL(" , mov.BDDT_OPER as BDDATAVARCAMBIAL") : TTextoSQL(" , mov.BDDATAEMISSAO as BDDATAVARCAMBIAL"));
     q << " , mov.bdcodter, ter.bdnometer, mov.BDCODMOEDAS, par.BDPARCELAPAR, par.bdDUPLICATAPAR  , "
          "coalesce(pgto.bdNUMEROCHEQUE, par.bdCHEQUEPAR) bdCHEQUEPAR , par.bdPROMISSPAR , par.bdRECIBOPAR , "
-         "par.bdOUTROSPAR  from (  select pgto.*  from ";
-    q.Identificador(t.Pagamento);
-    q << " pgto  where pgto.bdcodemp = " << prEmpresa;
-    Periodo(q, prDataIni, prDataFim);
-    q << " and (PGTO.BDORDEMAGRUP = 0 or PGTO.BDORDEMAGRUP IS NULL)) PGTO  join ";
-    q.Identificador(t.Parcela);
-    q << " par on (par.bdcodemp = pgto.bdcodemp and par.bdchave = pgto.bdchave and par.bdordempar = "
-         "pgto.bdordempar)  join ";
-    q.Identificador(wDemDoc ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento);
-    q << " mov on (mov.bdcodemp = par.bdcodemp and mov.bdchave = par.bdchave)  left outer join vw_tterceiro ter on "
-         "(mov.bdcodter = ter.bdcodter) order by pgto.bdchave, pgto.bdordempar, pgto.bdcodpgtopar";
+         "par.bdOUTROSPAR ";
+    BaixasDoPeriodo(q, t, wDemDoc ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento, prEmpresa, prDataIni,
+                    prDataFim, true);
+    q << " left outer join vw_tterceiro ter on (mov.bdcodter = ter.bdcodter) order by pgto.bdchave, "
+         "pgto.bdordempar, pgto.bdcodpgtopar";
     CommandText(q.Texto());
     for (First(); !Eof(); Next()) wPosta(*this);
   } catch (...) {
