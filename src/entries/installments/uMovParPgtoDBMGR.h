@@ -528,7 +528,8 @@ public:
   // gets BDINCONSISTENTE 1 and no postings; the others of the per-kind managers post through the
   // import writer when they name a payment account (or the service manager ignores the alias). With
   // SubstituiDuplicata a sound row that repeats a stored settlement replaces it when the session is
-  // written, unless the stored one is in a locked period (then the lock message).
+  // written, unless the stored one is in a locked period (then the lock message) or part of a grouped
+  // posting (a message: the group is deleted first).
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   // Message prefix: process name + " documento - " + BDNUMDOCINI (or " chave - 'key'") + ", parcela
   // - 'order', pagamento - 'code'".

@@ -10,6 +10,8 @@
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -22,6 +24,16 @@ int InteiroValidacao(TDAOFactory& prDAO, const char* prCampo) {
 }
 
 std::string Aspas(const std::string& prTexto) { return "'" + prTexto + "'"; }
+
+// The grouped-posting number of a stored settlement of the manager's kind (0: not grouped).
+int OrdemAgrupadaExistente(TMovParPgtoMGR& prMgr, int prEmp, int prChave, int prOrdem, int prCod) {
+  TTextoSQL w("select BDORDEMAGRUP from ");
+  w.Identificador(prMgr.GetTabelas().Pagamento);
+  w << " where BDCODEMP = " << prEmp << " and BDCHAVE = " << prChave << " and BDORDEMPAR = " << prOrdem
+    << " and BDCODPGTOPAR = " << prCod;
+  const Variant v = prMgr.Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
 
 }  // namespace movparpgto_validacao
 
@@ -117,6 +129,11 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
         if (!wDataExistente.IsEmpty() && FBloqueio->Execute(wEmp, GetProcessoBloqueioLanc(), -1, wDataExistente, wDataExistente)) {
           aviso(wPrefixo + ": " + WP_NOMEUSUARIO() +
                 ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos.");
+          wParar = true;
+        } else if (OrdemAgrupadaExistente(*this, wEmp, wChave, wOrdem, wCod) > 0) {
+          // Its postings are part of a grouped posting whose total would stay behind.
+          aviso(wPrefixo + ": o pagamento existente faz parte de uma baixa agrupada e não pode ser substituído; "
+                           "exclua a baixa agrupada antes de importar.");
           wParar = true;
         } else {
           FLancamentoRepetido = true;

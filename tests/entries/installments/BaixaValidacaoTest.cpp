@@ -218,3 +218,16 @@ TEST_F(BaixaValidacao_BVA, AStoredSettlementInALockedPeriodIsNotReplaced) {
   EXPECT_FALSE(B->GetLancamentoRepetido());
   EXPECT_TRUE(B->GetBaixasSubstituidas().empty());
 }
+
+TEST_F(BaixaValidacao_BVA, AGroupedSettlementIsNotReplaced) {
+  Existente_BVA(c, 1, "50", "2026-02-10", 900);
+  c.ExecSQL("UPDATE OKA_EMP_TMOVENTPARPGTO SET BDORDEMAGRUP = 7");
+  B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
+  B->SetSubstituiDuplicata(true);
+  Verifica("1.1.01", "100", true, 55);
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{cPrefixo_BVA +
+                                                  ": o pagamento existente faz parte de uma baixa agrupada e não pode "
+                                                  "ser substituído; exclua a baixa agrupada antes de importar."});
+  EXPECT_TRUE(Marcada());
+  EXPECT_TRUE(B->GetBaixasSubstituidas().empty());
+}
