@@ -240,16 +240,34 @@ TEST(BaixaRecontabiliza, RuralProducerDataOfTheSettlementGoesWithTheBankSide) {
   EXPECT_EQ(w->GetDaoAgregado("TOKA_EMP_TMOVSAIPARPGTO_PRMGR"), nullptr);
 }
 
-TEST(BaixaRecontabiliza, WithoutRuralProducerRowsNothingIsWrittenBesideThePostings) {
-  teste::TBancoTeste wBanco;
-  auto& c = wBanco.Conexao();
-  Plano_BRT(c);
-  Baixa_BRT(c, "OKA_EMP_TMOVENTPARPGTO", 81, 1102, "200", "NULL");
-  TComponent wDono(nullptr);
-  TInconsistencias_KVT wLista(nullptr);
-  auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
-  for (const auto& s : w->GetScriptDeleteIntermediarios(EncodeDate(2026, 1, 1), TDateTime(), 7, 1)) c.ExecSQL(s);
-  w->ReContabiliza(EncodeDate(2026, 1, 1), TDateTime(), 7, 1, &wLista);
-  EXPECT_EQ(Lancamentos_BRT(c, w).size(), 2u);
-  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLANPR").AsInt64Def(), 0);
+TEST(BaixaRecontabiliza, IncomingSettlementsWithAndWithoutRuralProducerRows) {
+  // A payable's bank side is its credit; without a row nothing is written beside the postings.
+  for (const bool wComPR : {true, false}) {
+    SCOPED_TRACE(wComPR);
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    Plano_BRT(c);
+    Baixa_BRT(c, "OKA_EMP_TMOVENTPARPGTO", 81, 1102, "200", "NULL");
+    if (wComPR)
+      c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPARPGTO_PR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDCODIMOVRUR, "
+                "BDTIPMOV, BDTIPDOC) VALUES (1, 81, 1, 1, 5, 2, 1)");
+    TComponent wDono(nullptr);
+    TInconsistencias_KVT wLista(nullptr);
+    auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+    for (const auto& s : w->GetScriptDeleteIntermediarios(EncodeDate(2026, 1, 1), TDateTime(), 7, 1)) c.ExecSQL(s);
+    w->ReContabiliza(EncodeDate(2026, 1, 1), TDateTime(), 7, 1, &wLista);
+    EXPECT_EQ(Lancamentos_BRT(c, w).size(), 2u);
+    const auto r = c.ConsultaSQL(
+        "SELECT L.BDCREDITO, P.BDCODIMOVRUR, P.BDTIPMOV, P.BDTIPDOC FROM QNAB_EMPRESAS_TLANPR P JOIN "
+        "QNAB_EMPRESAS_TLAN L ON L.BDCODEMP = P.BDCODEMP AND L.BDCHAVE = P.BDCHAVE");
+    if (!wComPR) {
+      EXPECT_TRUE(r.empty());
+      continue;
+    }
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].AsInt64Def(), 1110);
+    EXPECT_EQ(r[0][1].AsInt64Def(), 5);
+    EXPECT_EQ(r[0][2].AsInt64Def(), 2);
+    EXPECT_EQ(r[0][3].AsInt64Def(), 1);
+  }
 }
