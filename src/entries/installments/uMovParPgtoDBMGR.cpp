@@ -181,21 +181,76 @@ int GetTipoMovBaixa(TTipoMovimento prTipo, int prTipLan, int prIndOper) {
 bool TipoMovEhPagamento(int prTipoMov) { return prTipoMov == 0 || prTipoMov == 3 || prTipoMov == 4; }
 
 
+namespace movparpgto_kinds {
+
+// The import session's structure of a settlement table: its columns, the account alias and names,
+// and the kind's columns of the entry and installment (those the table has already are its own).
+void AbreEstruturaImportacao(TMovParPgtoMGR* prMgr, const std::string& prTabela,
+                             const std::vector<std::pair<const char*, const char*>>& prExtras) {
+  std::vector<std::string> wExiste;
+  for (const auto& r : prMgr->Conexao().ConsultaSQL(
+           "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" + prTabela + "'"))
+    wExiste.push_back(AnsiUpperCase(r[0].AsString()));
+  std::string w = "        SELECT " + prTabela +
+                  ".*, Cast(null as VarChar(10)) as bdAPELIDOCONTA, Cast(null as VarChar(100)) as BDNOMCTA, "
+                  "Cast(null as VarChar(20)) as BDAPECTA";
+  for (const auto& [wColuna, wTipo] : prExtras) {
+    if (std::find(wExiste.begin(), wExiste.end(), AnsiUpperCase(wColuna)) != wExiste.end()) continue;
+    w += std::string(", ") + wTipo + " as " + wColuna;
+  }
+  prMgr->CommandText(w + " FROM " + prTabela + " where bdCODEMP is null ");
+}
+
+const std::vector<std::pair<const char*, const char*>>& ExtrasImportacao(char prTipo) {
+  // E incoming, S outgoing, V services.
+  static const std::vector<std::pair<const char*, const char*>> cEnt = {
+      {"BDNUMDOCINI", "Cast(null as integer)"},     {"BDDUPLICATAPAR", "Cast(null as VarChar(60))"},
+      {"BDPROMISSPAR", "Cast(null as VarChar(15))"}, {"BDRECIBOPAR", "Cast(null as VarChar(15))"},
+      {"BDNOMETER", "Cast(null as VarChar(100))"},   {"BDCODTER", "Cast(null as integer)"},
+      {"BDCODNAT", "Cast(null as integer)"},         {"BDIDPULVO", "Cast(null as integer)"},
+      {"BDESPECIE", "Cast(null as VarChar(5))"}};
+  static const std::vector<std::pair<const char*, const char*>> cSai = {
+      {"BDNUMDOCINI", "Cast(null as integer)"},     {"BDNUMDOCFIM", "Cast(null as integer)"},
+      {"BDDUPLICATAPAR", "Cast(null as VarChar(60))"}, {"BDPROMISSPAR", "Cast(null as VarChar(15))"},
+      {"BDRECIBOPAR", "Cast(null as VarChar(15))"},  {"BDNOMETER", "Cast(null as VarChar(100))"},
+      {"BDCODTER", "Cast(null as integer)"},         {"BDCODNAT", "Cast(null as integer)"},
+      {"BDIDPULVO", "Cast(null as integer)"},        {"BDESPECIE", "Cast(null as VarChar(5))"}};
+  static const std::vector<std::pair<const char*, const char*>> cSer = {
+      {"bdTIPLAN", "Cast(0 as integer)"},              {"BDNUMDOCINI", "Cast(null as VarChar(15))"},
+      {"BDNUMDOCFIM", "Cast(null as VarChar(15))"},    {"BDDUPLICATAPAR", "Cast(null as VarChar(60))"},
+      {"BDPROMISSPAR", "Cast(null as VarChar(15))"},   {"BDRECIBOPAR", "Cast(null as VarChar(15))"},
+      {"BDNOMETER", "Cast(null as VarChar(100))"},     {"BDCODTER", "Cast(null as integer)"},
+      {"BDCODNAT", "Cast(null as integer)"},           {"BDIDPULVO", "Cast(null as integer)"},
+      {"BDESPECIE", "Cast(null as VarChar(5))"},       {"BDINCONSISTENTE", "Cast(null as integer)"}};
+  return prTipo == 'E' ? cEnt : prTipo == 'S' ? cSai : cSer;
+}
+
+}  // namespace movparpgto_kinds
+
 TMovParPgtoEntMGR* TMovParPgtoEntMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
-  return movparpgto_kinds::CriaPagamentos<TMovParPgtoEntMGR>(prOwner, "OKA_EMP_TMOVENTPARPGTO", "frLancamentoEntrada",
-                                                             prCad, prMemory, prIntegracao);
+  auto* w = movparpgto_kinds::CriaPagamentos<TMovParPgtoEntMGR>(prOwner, "OKA_EMP_TMOVENTPARPGTO",
+                                                                "frLancamentoEntrada", prCad, prMemory, prIntegracao);
+  if (prIntegracao && !prMemory)
+    movparpgto_kinds::AbreEstruturaImportacao(w, "OKA_EMP_TMOVENTPARPGTO", movparpgto_kinds::ExtrasImportacao('E'));
+  return w;
 }
 std::string TMovParPgtoEntMGR::GetNomeProcesso() { return "Pagamento de entrada"; }
 
 TMovParPgtoSaiMGR* TMovParPgtoSaiMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
-  return movparpgto_kinds::CriaPagamentos<TMovParPgtoSaiMGR>(prOwner, "OKA_EMP_TMOVSAIPARPGTO", "frLancamentoSaida",
-                                                             prCad, prMemory, prIntegracao);
+  auto* w = movparpgto_kinds::CriaPagamentos<TMovParPgtoSaiMGR>(prOwner, "OKA_EMP_TMOVSAIPARPGTO", "frLancamentoSaida",
+                                                                prCad, prMemory, prIntegracao);
+  if (prIntegracao && !prMemory)
+    movparpgto_kinds::AbreEstruturaImportacao(w, "OKA_EMP_TMOVSAIPARPGTO", movparpgto_kinds::ExtrasImportacao('S'));
+  return w;
 }
 std::string TMovParPgtoSaiMGR::GetNomeProcesso() { return "Pagamento de saída"; }
 
 TMovParPgtoSerMGR* TMovParPgtoSerMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
-  return movparpgto_kinds::CriaPagamentos<TMovParPgtoSerMGR>(prOwner, "OKA_EMP_TMOVSERPARPGTO", "frLancamentoServico",
-                                                             prCad, prMemory, prIntegracao);
+  auto* w = movparpgto_kinds::CriaPagamentos<TMovParPgtoSerMGR>(prOwner, "OKA_EMP_TMOVSERPARPGTO",
+                                                                "frLancamentoServico", prCad, prMemory, prIntegracao);
+  if (prIntegracao && !prMemory)
+    movparpgto_kinds::AbreEstruturaImportacao(w, "OKA_EMP_TMOVSERPARPGTO", movparpgto_kinds::ExtrasImportacao('V'));
+  return w;
 }
 std::string TMovParPgtoSerMGR::GetNomeProcesso() { return "Pagamento de serviço"; }
 

@@ -4,6 +4,7 @@
 // (TMovParPgtoDemDocMGR, OKA_EMP_TMOVF100PARPGTO). What the entry managers use today: the setters
 // that prepare the accounting of a down payment.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -509,7 +510,8 @@ public:
   // Posts again the company's settlements of the manager's kind paid in the period, with the
   // accounts the exchange of plan gives for each settlement's configuration: first the grouped
   // postings found by GetScriptDeleteIntermediarios (members of any kind, one transaction per group,
-  // the bank side once on the last member with the group's total), then the settlements not grouped.
+  // the bank side once on the last member with the group's total), then the settlements not grouped,
+  // whose bank side carries the settlement's rural-producer data (incoming, outgoing and services).
   // A currency without exchange-variation preparation is a warning. True when no error was added.
   bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
                      TInconsistencias_KVT* prLista) override;
@@ -524,7 +526,10 @@ public:
   // period lock of the kind's process, an existing settlement (unless SubstituiDuplicata), required
   // fields, value, date and the account alias against the alias kind. A row that fails any check
   // gets BDINCONSISTENTE 1 and no postings; the others of the per-kind managers post through the
-  // import writer when they name a payment account.
+  // import writer when they name a payment account (or the service manager ignores the alias). With
+  // SubstituiDuplicata a sound row that repeats a stored settlement replaces it when the session is
+  // written, unless the stored one is in a locked period (then the lock message) or part of a grouped
+  // posting (a message: the group is deleted first).
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   // Message prefix: process name + " documento - " + BDNUMDOCINI (or " chave - 'key'") + ", parcela
   // - 'order', pagamento - 'code'".
@@ -540,6 +545,13 @@ public:
   void SetLancOnLineInconsistente(bool prValor) { FLancOnLineInconsistente = prValor; }
   bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
   bool GetLancamentoRepetido() const { return FLancamentoRepetido; }
+  // Stored settlements (company, key, installment order, settlement) that sound rows of the session
+  // replace (SubstituiDuplicata): each is deleted, with its links and so its postings, when the
+  // session is written.
+  const std::vector<std::array<int, 4>>& GetBaixasSubstituidas() const { return FBaixasSubstituidas; }
+  // The confirm step of an import session: the settlements replaced go first, then the session's rows
+  // are written, all in one transaction; a failure rolls everything back, keeps the list and raises.
+  bool GravaTemporarioNaBase() override;
   const std::string& GetApelidoConta() const { return FApelidoConta; }
   // The lock checker of the run (lent; the manager makes its own when none is given).
   void SetBloqueio(TBloqueioLancamento_KVT* prValor) { FBloqueio = prValor; }
@@ -554,6 +566,21 @@ public:
   // a provision has no account or no value.
   void SetDAOOnLineImportacao(TDC prTDC, const TConf_Online_Lista& prContas, TipoLanOnline prTipoLan,
                               TTipoHistVinc prHistVinc, bool prSomaRetencao, bool prProvisao, Currency prValor);
+  // The import branch of GetInsertsOnline (the current row of an import session): the withheld taxes
+  // on the provision accounts, the nature side (paid plus withheld) on the nature's accounts or, for
+  // discounts and other amounts, on the payment account's configuration, and the bank or cash side
+  // (paid) on the configuration of the account the row names by alias (bdAPELIDOCONTA), each kind
+  // with its sides: payables (incoming, services received, other-document acquisitions) debit the
+  // nature and credit the bank, receivables the reverse. A missing account is a warning and leaves
+  // out the postings that need it.
+  void GetInsertsOnlineImportacao();
+  // The settlement configuration of the plan of prData whose payment account on side prLado (D or
+  // D_PAG: debit; otherwise credit) is the account prApelido names in the plan's chart (alias kind
+  // 0: its classification or code; 1: its alias, upper case), payables' configurations ("Geral /
+  // baixas / pagamentos") with prPagamentos, else receivables'; its key is also the list's
+  // wChaveConfig. Zeros when the account or the configuration is missing.
+  TConf_Online_Lista getConfiguracaoPesquisaConta(TDC prLado, TDateTime prData, const std::string& prApelido,
+                                                  int prTipoConta, bool prPagamentos);
   // Session datasets of the postings: 0 postings, 1 links, 2 account updates (nullptr before the
   // first posting).
   TDAOFactory* GetDAOOnline(int prIndice) const;
@@ -688,6 +715,7 @@ protected:
   bool FSubstituiDuplicata = false;
   bool FLancOnLineInconsistente = false;
   bool FLancamentoRepetido = false;
+  std::vector<std::array<int, 4>> FBaixasSubstituidas;
   std::string FApelidoConta;
   TBloqueioLancamento_KVT* FBloqueio = nullptr;
   TBloqueioLancamento_KVT* FBloqueioProprio = nullptr;  // child of the manager
@@ -696,6 +724,8 @@ protected:
   int FChaveOnlineImportacao = 0;
   int FQtdTransacoes = 0;
   int FChaveLanAnt = 0;
+  // Stages one posting of the current row (side, account, value) with its link and account update.
+  void GravaLancamentoImportacao(bool prDebito, int prConta, Currency prValor, const TConf_Online_Lista& prContas);
   std::unique_ptr<std::vector<std::string>> FLogFinanceiro;
   std::string FPathFinanceiro;
   // Owned; made without an owner, so that it is never taken as a detail of this manager's rows.
@@ -791,6 +821,18 @@ public:
   // screen (accounts of the record's configuration key, its receiving account when given) and,
   // unless a municipal-service import holds the rows, saves it with its postings.
   virtual void GerarPagamentoBaixa(const TDadosBaixaParcelamento& prDados);
+  // An imported settlement without account alias is still posted (a municipal-service import takes
+  // the bank account of the plan's settlement configuration).
+  void SetIgnoraApelido(bool prValor) { FIgnoraApelido = prValor; }
+  bool GetIgnoraApelido() const { return FIgnoraApelido; }
+  // Municipal-service import: the account of the plan's payment (received services) or receipt
+  // (issued services) configuration of the month of prData, read once per manager ("" when none).
+  const std::string& GetApelidoServMun(bool prRecebido, int prPlano, TDateTime prData);
+
+protected:
+  bool FIgnoraApelido = false;
+  std::string FApelidoRec, FApelidoEmi;
+  bool FApelidoRecLido = false, FApelidoEmiLido = false;
 };
 
 }  // namespace escrita

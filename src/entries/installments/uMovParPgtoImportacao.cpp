@@ -92,6 +92,14 @@ void TMovParPgtoMGR::SetDAOOnLineImportacao(TDC prTDC, const TConf_Online_Lista&
   const bool wDebitoLado = prTDC == TDC::D || prTDC == TDC::D_PAG;
   const int wConta = wDebitoLado ? wDebito : wCredito;
   if (wConta == 0) return;
+  GravaLancamentoImportacao(wDebitoLado, wConta, wValor, prContas);
+}
+
+void TMovParPgtoMGR::GravaLancamentoImportacao(bool wDebitoLado, int wConta, Currency wValor,
+                                               const TConf_Online_Lista& prContas) {
+  using namespace movparpgto_importacao;
+  const int wEmpresa = Inteiro(*this, "BDCODEMP");
+  const TDateTime wData = FieldByName("BDDATAPGTOPAR").AsDateTime();
   FTIPOBAIXA_MGR = GetTipoBaixaParcela();
 
   if (FListaDAOOnLine.size() <= cUpdateConta) {
@@ -174,6 +182,48 @@ void TMovParPgtoMGR::SetDAOOnLineImportacao(TDC prTDC, const TConf_Online_Lista&
   if (TField* f = wUpd->FindField("BDCLASSIFTITULO")) f->SetAsString(prContas.wClassifTitulo);
   wUpd->Post();
   FChaveContabilidade = wChave;
+  // A settlement that replaces a stored one (SubstituiDuplicata): the stored one, with its links and
+  // so its postings, is deleted when the session is written (GravaTemporarioNaBase), in the same
+  // transaction as the new rows, never while the import can still be abandoned.
+}
+
+bool TMovParPgtoMGR::GravaTemporarioNaBase() {
+  if (FBaixasSubstituidas.empty()) return TMovParPgto::GravaTemporarioNaBase();
+  const TTabelasBaixa t = GetTabelas();
+  TConexaoBanco& c = Conexao();
+  bool wOk;
+  {
+    // The links go first (their delete triggers take the postings), then the settlement's rows, so that
+    // the session's row of the same key takes its place in the same unit of work.
+    // The settlement's rural-producer row goes with it (the session brings the new one's).
+    const std::string wProdutor =
+        t.Pagamento == "OKA_EMP_TMOVF100PARPGTO" ? std::string() : t.Pagamento + "_PR";
+    TEscopoTransacao wEscopo(c);
+    for (const auto& [wEmp, wChave, wOrdem, wCod] : FBaixasSubstituidas) {
+      for (const std::string* wTabela : {&t.Vinculo, &wProdutor, &t.Pagamento}) {
+        if (wTabela->empty()) continue;
+        TTextoSQL d("delete from ");
+        d.Identificador(*wTabela);
+        d << " where BDCODEMP = " << wEmp;
+        if (wTabela == &t.Vinculo)
+          d << " and BDCHAVELAN = ";
+        else
+          d << " and BDCHAVE = ";
+        d << wChave << " and BDORDEMPAR = " << wOrdem << " and BDCODPGTOPAR = " << wCod;
+        c.ExecSQL(d.Texto());
+      }
+    }
+    wOk = TMovParPgto::GravaTemporarioNaBase();
+    wEscopo.Commit();
+  }
+  FBaixasSubstituidas.clear();
+  // Staged rows leave memory once the unit of work is over (as the framework's own step does).
+  if (GetHugeFileForTpIntegracao() && !c.InTransaction()) {
+    pLimparDao();
+    for (TDAOFactory* f : GetAggregates())
+      if (f->GetHugeFileForTpIntegracao() && f->GetPostAggregate()) f->pLimparDao();
+  }
+  return wOk;
 }
 
 void TMovParPgtoMGR::SetChaveLancamentoOnLineImportacao(TComponent* prOwner,

@@ -497,6 +497,26 @@ void TMovParPgtoMGR::addInconsistenciaBaixa(TTipoOnlineNat prType, const std::st
 void TMovParPgtoMGR::ADDOnlineMov(const TBaixaOnline& prBaixa) {
   static const TConf_Online_Lista cVazia;
   const TConf_Online_Lista& l = prBaixa.Contas ? *prBaixa.Contas : cVazia;
+  if (GetTypePost() == tpIntegracao) {
+    // Import session: staged straight into the session. Withheld taxes on the side of the kind
+    // (credit for payables, debit for receivables) on their provision accounts; a request of both
+    // accounts (presumed-profit PIS and COFINS) with its own value on each side.
+    const Currency wValor = RoundCurrency(prBaixa.Valor, 2);
+    if (prBaixa.Retencao) {
+      SetDAOOnLineImportacao(GetIsEmissao() ? TDC::D : TDC::C, l, GetTipoOnline(), prBaixa.Familia, false, true,
+                             wValor);
+      return;
+    }
+    TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+    const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
+    const TDateTime wData = GetDATAPGTOPAR();
+    if (!(wValor > Currency()) || l.wDebitoPgto <= 0 || l.wCreditoPgto <= 0 ||
+        !wContab->GetPodeContabilizarBaixaParcela(wEmp, wData, 100) || !wContab->GetPodeContabilizar(wEmp, 100, wData))
+      return;
+    GravaLancamentoImportacao(true, l.wDebitoPgto, wValor, l);
+    GravaLancamentoImportacao(false, l.wCreditoPgto, wValor, l);
+    return;
+  }
   int wDebito = prBaixa.Retencao ? l.wDebitoProv : l.wDebitoPgto;
   int wCredito = prBaixa.Retencao ? l.wCreditoProv : l.wCreditoPgto;
   const int wPlanoHist = prBaixa.PlanoHist == -1 ? l.wPlanoHist : prBaixa.PlanoHist;
@@ -748,7 +768,9 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
       wRetencao(ttoRETIR, f.IRRF, mpo::Valor(*this, "BDVALORRETIRRF"), false);
     }
   }
-  FVlrRetencao = wAcumulado;
+  // An import session has added to VlrRetencao each withheld tax it staged (one without accounts is
+  // not staged, and so not added to the nature side either).
+  if (GetTypePost() != tpIntegracao) FVlrRetencao = wAcumulado;
   // Main posting: the gross amount settled.
   if (GetTypePost() != tpIntegracao) {
     TBaixaOnline b;
@@ -760,7 +782,10 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
     b.Familia = GetCompHistVinc();
     ADDOnlineMov(b);
   }
-  if (!mpo::Valor(*this, "BDVALORVARCAMBIAL").IsZero()) ContabilizaVariacaoCambial(prConta);
+  // The realised variation is recorded in the variation table: not from an import session, whose
+  // rows may still be abandoned.
+  if (!mpo::Valor(*this, "BDVALORVARCAMBIAL").IsZero() && GetTypePost() != tpIntegracao)
+    ContabilizaVariacaoCambial(prConta);
 }
 
 // ---- exchange variation -----------------------------------------------------------------------
@@ -878,11 +903,15 @@ void TMovParPgtoMGR::ContabilizaBaixa() {
 
 void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
   FVlrRetencao = Currency();
-  if (FCODEMP_MGR.IsNull()) FCODEMP_MGR = Variant(mpo::InteiroCampo(*this, "BDCODEMP"));
-  if (FCHAVE_MGR.IsNull()) FCHAVE_MGR = Variant(mpo::InteiroCampo(*this, "BDCHAVE"));
+  // An import session's rows are of many entries (and companies): each row is its own.
+  if (FCODEMP_MGR.IsNull() || GetTypePost() == tpIntegracao) FCODEMP_MGR = Variant(mpo::InteiroCampo(*this, "BDCODEMP"));
+  if (FCHAVE_MGR.IsNull() || GetTypePost() == tpIntegracao) FCHAVE_MGR = Variant(mpo::InteiroCampo(*this, "BDCHAVE"));
   const TDateTime wData = GetDATAPGTOPAR();
   CarregaTipoIntImp(EmpresaBaixa(), wData);
-  if (GetTypePost() == tpIntegracao) return;  // import sessions post through their own writer
+  if (GetTypePost() == tpIntegracao) {
+    GetInsertsOnlineImportacao();
+    return;
+  }
   const std::string c(ClassName());
   const bool wDemDoc = c == "TMovParPgtoDemDocMGR";
   if (wDemDoc) {

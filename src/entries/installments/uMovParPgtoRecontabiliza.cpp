@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVPRTabelasDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ConfContasOnlineTroca.h"
@@ -32,6 +33,23 @@ void Periodo(TTextoSQL& w, TDateTime prDataIni, TDateTime prDataFim) {
     w << " and pgto.bddatapgtopar <= ";
     w.Data(prDataFim);
   }
+}
+
+// " from ( the company's settlements of the period [not grouped] ) PGTO join installment par join
+// entry mov": the settlements re-accounted, with their installment and entry.
+void BaixasDoPeriodo(TTextoSQL& q, const TTabelasBaixa& t, const std::string& prLancamento, int prEmpresa,
+                     TDateTime prDataIni, TDateTime prDataFim, bool prSoNaoAgrupadas) {
+  q << " from (  select pgto.*  from ";
+  q.Identificador(t.Pagamento);
+  q << " pgto  where pgto.bdcodemp = " << prEmpresa;
+  Periodo(q, prDataIni, prDataFim);
+  if (prSoNaoAgrupadas) q << " and (PGTO.BDORDEMAGRUP = 0 or PGTO.BDORDEMAGRUP IS NULL)";
+  q << ") PGTO  join ";
+  q.Identificador(t.Parcela);
+  q << " par on (par.bdcodemp = pgto.bdcodemp and par.bdchave = pgto.bdchave and par.bdordempar = "
+       "pgto.bdordempar)  join ";
+  q.Identificador(prLancamento);
+  q << " mov on (mov.bdcodemp = par.bdcodemp and mov.bdchave = par.bdchave) ";
 }
 
 }  // namespace movparpgto_recontabiliza
@@ -180,6 +198,38 @@ std::string SqlContabAgrup(TConexaoBanco& c, int prEmpresa, int prOrdem) {
   return w + ") AGRUP) X ORDER BY X.BDTIPOMOV, X.BDCHAVE, X.BDORDEMPAR, X.BDCODPGTOPAR";
 }
 
+// The rural-producer settlement rows of the kind's settlements paid in the period (grouped or
+// not), opened in the rural-producer manager of the kind; nullptr for other documents, which have
+// none. The posting step finds them among the manager's children by settlement key.
+std::unique_ptr<TOKA_EMP_TMOVPRMGR> ProdutorRuralPeriodo(TMovParPgtoMGR& prMgr, int prEmpresa, TDateTime prDataIni,
+                                                        TDateTime prDataFim) {
+  const TTabelasBaixa t = prMgr.GetTabelas();
+  std::unique_ptr<TOKA_EMP_TMOVPRMGR> wPR;
+  std::string wTabelaPR;
+  if (t.Pagamento == "OKA_EMP_TMOVENTPARPGTO") {
+    wPR.reset(TOKA_EMP_TMOVENTPARPGTO_PRMGR::CreateMgr(nullptr, false, false));
+    wTabelaPR = TOKA_EMP_TMOVENTPARPGTO_PRMGR::cTabela;
+  } else if (t.Pagamento == "OKA_EMP_TMOVSAIPARPGTO") {
+    wPR.reset(TOKA_EMP_TMOVSAIPARPGTO_PRMGR::CreateMgr(nullptr, false, false));
+    wTabelaPR = TOKA_EMP_TMOVSAIPARPGTO_PRMGR::cTabela;
+  } else if (t.Pagamento == "OKA_EMP_TMOVSERPARPGTO") {
+    wPR.reset(TOKA_EMP_TMOVSERPARPGTO_PRMGR::CreateMgr(nullptr, false, false));
+    wTabelaPR = TOKA_EMP_TMOVSERPARPGTO_PRMGR::cTabela;
+  } else {
+    return nullptr;
+  }
+  wPR->SetConexao(&prMgr.Conexao());
+  TTextoSQL q(" select parc.* ");
+  BaixasDoPeriodo(q, t, t.Lancamento, prEmpresa, prDataIni, prDataFim, false);
+  q << " join ";
+  q.Identificador(wTabelaPR);
+  q << " PARC on (PGTO.bdcodemp = PARC.bdcodemp AND PGTO.bdchave = PARC.bdchave AND pgto.bdordempar = "
+       "PARC.bdordempar AND pgto.bdcodpgtopar = parc.bdcodpgtopar)  left outer join vw_tterceiro ter on "
+       "(mov.bdcodter = ter.bdcodter) ";
+  wPR->CommandText(q.Texto());
+  return wPR;
+}
+
 }  // namespace movparpgto_recontabiliza
 
 void TMovParPgtoDemDocMGR::BeforeRecontabiliza() {
@@ -257,6 +307,7 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     m.LimparArrayCompHistorico();
   };
 
+  std::unique_ptr<TOKA_EMP_TMOVPRMGR> wPR;
   try {
     // Grouped postings: every member by the manager of its kind, the bank side on the last.
     if (FContabAgrupada) {
@@ -296,7 +347,9 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
       FContabAgrupada = false;
     }
 
-    // Settlements not grouped.
+    // Settlements not grouped, with the rural-producer data of the period beside them.
+    wPR = ProdutorRuralPeriodo(*this, prEmpresa, prDataIni, prDataFim);
+    if (wPR) AddAggregateDAO(wPR.get());
     const TTabelasBaixa t = GetTabelas();
     const bool wDemDoc = ClassName() == "TMovParPgtoDemDocMGR";
     const bool wSer = ClassName() == "TMovParPgtoSerMGR";
@@ -307,24 +360,20 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     q << (wDemDoc ? TTextoSQL(" , mov.BDDT_OPER as BDDATAVARCAMBIAL") : TTextoSQL(" , mov.BDDATAEMISSAO as BDDATAVARCAMBIAL"));
     q << " , mov.bdcodter, ter.bdnometer, mov.BDCODMOEDAS, par.BDPARCELAPAR, par.bdDUPLICATAPAR  , "
          "coalesce(pgto.bdNUMEROCHEQUE, par.bdCHEQUEPAR) bdCHEQUEPAR , par.bdPROMISSPAR , par.bdRECIBOPAR , "
-         "par.bdOUTROSPAR  from (  select pgto.*  from ";
-    q.Identificador(t.Pagamento);
-    q << " pgto  where pgto.bdcodemp = " << prEmpresa;
-    Periodo(q, prDataIni, prDataFim);
-    q << " and (PGTO.BDORDEMAGRUP = 0 or PGTO.BDORDEMAGRUP IS NULL)) PGTO  join ";
-    q.Identificador(t.Parcela);
-    q << " par on (par.bdcodemp = pgto.bdcodemp and par.bdchave = pgto.bdchave and par.bdordempar = "
-         "pgto.bdordempar)  join ";
-    q.Identificador(wDemDoc ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento);
-    q << " mov on (mov.bdcodemp = par.bdcodemp and mov.bdchave = par.bdchave)  left outer join vw_tterceiro ter on "
-         "(mov.bdcodter = ter.bdcodter) order by pgto.bdchave, pgto.bdordempar, pgto.bdcodpgtopar";
+         "par.bdOUTROSPAR ";
+    BaixasDoPeriodo(q, t, wDemDoc ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento, prEmpresa, prDataIni,
+                    prDataFim, true);
+    q << " left outer join vw_tterceiro ter on (mov.bdcodter = ter.bdcodter) order by pgto.bdchave, "
+         "pgto.bdordempar, pgto.bdcodpgtopar";
     CommandText(q.Texto());
     for (First(); !Eof(); Next()) wPosta(*this);
   } catch (...) {
+    if (wPR) RemoveAggregateDAO(wPR.get());
     FInconsistencias = wListaAntes;
     FContabAgrupada = false;
     throw;
   }
+  if (wPR) RemoveAggregateDAO(wPR.get());
   FInconsistencias = wListaAntes;
   return wLista->CountErros() == wErros;
 }

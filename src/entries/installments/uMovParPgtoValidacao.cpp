@@ -2,6 +2,7 @@
 // messages they add, and the alias check of the payment account.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -21,6 +24,16 @@ int InteiroValidacao(TDAOFactory& prDAO, const char* prCampo) {
 }
 
 std::string Aspas(const std::string& prTexto) { return "'" + prTexto + "'"; }
+
+// The grouped-posting number of a stored settlement of the manager's kind (0: not grouped).
+int OrdemAgrupadaExistente(TMovParPgtoMGR& prMgr, int prEmp, int prChave, int prOrdem, int prCod) {
+  TTextoSQL w("select BDORDEMAGRUP from ");
+  w.Identificador(prMgr.GetTabelas().Pagamento);
+  w << " where BDCODEMP = " << prEmp << " and BDCHAVE = " << prChave << " and BDORDEMPAR = " << prOrdem
+    << " and BDCODPGTOPAR = " << prCod;
+  const Variant v = prMgr.Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
 
 }  // namespace movparpgto_validacao
 
@@ -61,6 +74,7 @@ void TMovParPgtoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLis
   TMovParPgto::GetInicioProcessoInconsistencia(prLista);
   FQtdTransacoes = 0;
   FChaveLanAnt = 0;
+  FBaixasSubstituidas.clear();
   if (!FInconsistencias && prLista) FInconsistencias = prLista;
 }
 
@@ -86,12 +100,12 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
   const TDateTime wData = (fData && !fData->IsNull()) ? fData->AsDateTime() : TDateTime();
 
   bool wParar = false;
+  if (!FBloqueio) {
+    if (!FBloqueioProprio) FBloqueioProprio = new TBloqueioLancamento_KVT(this);
+    FBloqueio = FBloqueioProprio;
+  }
   // Period locked for the kind's process.
   if (!wData.IsEmpty()) {
-    if (!FBloqueio) {
-      if (!FBloqueioProprio) FBloqueioProprio = new TBloqueioLancamento_KVT(this);
-      FBloqueio = FBloqueioProprio;
-    }
     if (FBloqueio->Execute(wEmp, GetProcessoBloqueioLanc(), -1, wData, wData)) {
       aviso(wPrefixo + ": " + WP_NOMEUSUARIO() +
             ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos.");
@@ -102,12 +116,28 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
   if (!wParar && FDAOProvPgtoExistentes && FDAOProvPgtoExistentes->Active()) {
     TMovParPgtoMGR& e = *FDAOProvPgtoExistentes;
     bool wAchou = false;
-    for (e.First(); !e.Eof() && !wAchou; e.Next())
+    TDateTime wDataExistente;
+    for (e.First(); !e.Eof() && !wAchou; e.Next()) {
       wAchou = InteiroValidacao(e, "BDCODEMP") == wEmp && InteiroValidacao(e, "BDCHAVE") == wChave &&
                InteiroValidacao(e, "BDORDEMPAR") == wOrdem && InteiroValidacao(e, "BDCODPGTOPAR") == wCod;
+      if (wAchou)
+        if (TField* f = e.FindField("BDDATAPGTOPAR"); f && !f->IsNull()) wDataExistente = f->AsDateTime();
+    }
     if (wAchou) {
       if (FSubstituiDuplicata) {
-        FLancamentoRepetido = true;
+        // Replacing it deletes its postings: a stored settlement in a locked period stays as it is.
+        if (!wDataExistente.IsEmpty() && FBloqueio->Execute(wEmp, GetProcessoBloqueioLanc(), -1, wDataExistente, wDataExistente)) {
+          aviso(wPrefixo + ": " + WP_NOMEUSUARIO() +
+                ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos.");
+          wParar = true;
+        } else if (OrdemAgrupadaExistente(*this, wEmp, wChave, wOrdem, wCod) > 0) {
+          // Its postings are part of a grouped posting whose total would stay behind.
+          aviso(wPrefixo + ": o pagamento existente faz parte de uma baixa agrupada e não pode ser substituído; "
+                           "exclua a baixa agrupada antes de importar.");
+          wParar = true;
+        } else {
+          FLancamentoRepetido = true;
+        }
       } else {
         if (InteiroValidacao(*this, "BDIDPULVO") > 0)
           aviso(GetNomeProcesso() + " existente - Caso queira substituir o lançamento que já existe no sistema fiscal "
@@ -144,10 +174,18 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
     }
     return;
   }
+  // A sound row that repeats a stored settlement replaces it when the session is written.
+  if (FLancamentoRepetido) {
+    const std::array<int, 4> wBaixa{wEmp, wChave, wOrdem, wCod};
+    if (std::find(FBaixasSubstituidas.begin(), FBaixasSubstituidas.end(), wBaixa) == FBaixasSubstituidas.end())
+      FBaixasSubstituidas.push_back(wBaixa);
+  }
   if (ClassName() == "TMovParPgtoMGR") return;
   TField* fApelido = FindField("BDAPELIDOCONTA");
   FApelidoConta = (fApelido && !fApelido->IsNull()) ? fApelido->AsString() : std::string();
-  if (!Trim(FApelidoConta).empty())
+  const bool wIgnoraApelido =
+      ClassName() == "TMovParPgtoSerMGR" && static_cast<TMovParPgtoSerMGR*>(this)->GetIgnoraApelido();
+  if (!Trim(FApelidoConta).empty() || wIgnoraApelido)
     GetInsertsOnline(false);
   else
     wLista->Add_Atencao(wPrefixo + ": conta de pagamento em branco.", false, &wPK);

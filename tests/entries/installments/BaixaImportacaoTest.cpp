@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -170,4 +171,50 @@ TEST(BaixaClassesRegistradas_BIM, HostCreatesSettlementManagersByClassName) {
   EXPECT_EQ(s->ClassName(), "TMovParPgtoSerMGR");
   EXPECT_EQ(s->GetTabelas().Pagamento, "OKA_EMP_TMOVSERPARPGTO");
   EXPECT_FALSE(TClassRegistry::IsRegistered("TMovParPgtoEntMGR"));
+}
+
+TEST(BaixaClassesRegistradas_BIM, BindingsOfMemoryAndImportModes) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  struct TCaso_BIM {
+    TMovParPgtoMGR* Mgr;
+    TTypePost Tipo;
+    bool Estrutura;  // the import columns (account alias ...)
+  };
+  const TCaso_BIM wCasos[] = {
+      {TMovParPgtoEntMGR::CreateMgr(&wDono, true, true, true), tpMemory, false},  // memory wins
+      {TMovParPgtoSaiMGR::CreateMgr(&wDono, true, false, true), tpIntegracao, true},
+      {TMovParPgtoSerMGR::CreateMgr(&wDono, true, false, true), tpIntegracao, true},
+      {TMovParPgtoDemDocMGR::CreateMgr(&wDono, true, false, true), tpIntegracao, true},
+      {TMovParPgtoEntMGR::CreateMgr(&wDono, false), tpTable, false},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(k.Mgr->ClassName());
+    EXPECT_EQ(k.Mgr->GetTypePost(), k.Tipo);
+    EXPECT_EQ(k.Mgr->GetOrderField(), k.Tipo == tpTable ? "" : "bdCODPGTOPAR");
+    EXPECT_EQ(k.Mgr->FindField("BDAPELIDOCONTA") != nullptr, k.Estrutura);
+    if (k.Estrutura) {
+      EXPECT_EQ(k.Mgr->RecordCount(), 0);
+      EXPECT_NE(k.Mgr->FindField("BDNOMETER"), nullptr);
+    }
+    EXPECT_EQ(k.Mgr->GetDAOOnline(0), nullptr);  // no posting staged yet
+  }
+  // The service structure reads the entry's direction (0: issued).
+  EXPECT_NE(wCasos[2].Mgr->FindField("BDTIPLAN"), nullptr);
+}
+
+TEST(BaixaClassesRegistradas_BIM, NewSettlementNumbersComeFromTheKindsCounter) {
+  teste::TBancoTeste wBanco;
+  wBanco.Conexao().ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa')");
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(nullptr);
+  // Each manager asks for its kind's code (other documents 3, services 2, incoming 0, outgoing 1):
+  // the next number of that counter is the one after the manager's.
+  const int wDem = TMovParPgtoDemDocMGR::GetNovoCodigoPagamento(1, 90, 1);
+  const int wSer = TMovParPgtoSerMGR::GetNovoCodigoPagamento(1, 90, 1);
+  const int wEnt = TMovParPgtoEntMGR::GetNovoCodigoPagamento(1, 90, 1);
+  const int wSai = TMovParPgtoSaiMGR::GetNovoCodigoPagamento(1, 90, 1);
+  EXPECT_EQ(wCliente->GetCodigoPagamentoParcela(3, 1, 90, 1), wDem + 1);
+  EXPECT_EQ(wCliente->GetCodigoPagamentoParcela(2, 1, 90, 1), wSer + 1);
+  EXPECT_EQ(wCliente->GetCodigoPagamentoParcela(0, 1, 90, 1), wEnt + 1);
+  EXPECT_EQ(wCliente->GetCodigoPagamentoParcela(1, 1, 90, 1), wSai + 1);
 }

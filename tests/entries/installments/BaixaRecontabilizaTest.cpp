@@ -209,3 +209,65 @@ TEST(BaixaRecontabiliza, AGroupOfTwoKindsPostsTheBankSideOnceOnTheLast) {
   EXPECT_EQ(wTransacao(l[0]), wTransacao(l[2]));
   EXPECT_FALSE(w->GetContabAgrupada());
 }
+
+TEST(BaixaRecontabiliza, RuralProducerDataOfTheSettlementGoesWithTheBankSide) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  Plano_BRT(c);
+  c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Empresa 2')");
+  Baixa_BRT(c, "OKA_EMP_TMOVSAIPARPGTO", 80, 5102, "930", "NULL");
+  // The settlement's row, and a row of another company under the same key that is not its own.
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAIPARPGTO_PR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDCODIMOVRUR, "
+            "BDTIPMOV, BDCTACOR, BDCODTER, BDTIPDOC, BDTIPLAN, BDTIPOPE) VALUES (1, 80, 1, 1, 12, 1, 345, 9, 2, 3, 4)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAIPARPGTO_PR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDCODIMOVRUR, "
+            "BDTIPMOV, BDCTACOR, BDCODTER, BDTIPDOC, BDTIPLAN, BDTIPOPE) VALUES (2, 80, 1, 1, 77, 7, 777, 7, 7, 7, 7)");
+  TComponent wDono(nullptr);
+  TInconsistencias_KVT wLista(nullptr);
+  auto* w = TMovParPgtoSaiMGR::CreateMgr(&wDono, false);
+  for (const auto& s : w->GetScriptDeleteIntermediarios(EncodeDate(2026, 1, 1), TDateTime(), 7, 1)) c.ExecSQL(s);
+  w->ReContabiliza(EncodeDate(2026, 1, 1), TDateTime(), 7, 1, &wLista);
+  const auto l = Lancamentos_BRT(c, w);
+  ASSERT_EQ(l.size(), 2u);
+  // Only the bank side (debit of a receivable) carries the producer's data, the settlement's own.
+  const auto r = c.ConsultaSQL(
+      "SELECT L.BDDEBITO, P.BDCODIMOVRUR, P.BDTIPMOV, P.BDCTACOR, P.BDCODTER, P.BDTIPDOC, P.BDTIPLAN, P.BDTIPOPE "
+      "FROM QNAB_EMPRESAS_TLANPR P JOIN QNAB_EMPRESAS_TLAN L ON L.BDCODEMP = P.BDCODEMP AND L.BDCHAVE = P.BDCHAVE");
+  ASSERT_EQ(r.size(), 1u);
+  std::vector<int64_t> v;
+  for (const auto& x : r[0]) v.push_back(x.AsInt64Def());
+  EXPECT_EQ(v, (std::vector<int64_t>{1110, 12, 1, 345, 9, 2, 3, 4}));
+  // The manager keeps no rural-producer rows once the run is over.
+  EXPECT_EQ(w->GetDaoAgregado("TOKA_EMP_TMOVSAIPARPGTO_PRMGR"), nullptr);
+}
+
+TEST(BaixaRecontabiliza, IncomingSettlementsWithAndWithoutRuralProducerRows) {
+  // A payable's bank side is its credit; without a row nothing is written beside the postings.
+  for (const bool wComPR : {true, false}) {
+    SCOPED_TRACE(wComPR);
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    Plano_BRT(c);
+    Baixa_BRT(c, "OKA_EMP_TMOVENTPARPGTO", 81, 1102, "200", "NULL");
+    if (wComPR)
+      c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPARPGTO_PR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDCODIMOVRUR, "
+                "BDTIPMOV, BDTIPDOC) VALUES (1, 81, 1, 1, 5, 2, 1)");
+    TComponent wDono(nullptr);
+    TInconsistencias_KVT wLista(nullptr);
+    auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+    for (const auto& s : w->GetScriptDeleteIntermediarios(EncodeDate(2026, 1, 1), TDateTime(), 7, 1)) c.ExecSQL(s);
+    w->ReContabiliza(EncodeDate(2026, 1, 1), TDateTime(), 7, 1, &wLista);
+    EXPECT_EQ(Lancamentos_BRT(c, w).size(), 2u);
+    const auto r = c.ConsultaSQL(
+        "SELECT L.BDCREDITO, P.BDCODIMOVRUR, P.BDTIPMOV, P.BDTIPDOC FROM QNAB_EMPRESAS_TLANPR P JOIN "
+        "QNAB_EMPRESAS_TLAN L ON L.BDCODEMP = P.BDCODEMP AND L.BDCHAVE = P.BDCHAVE");
+    if (!wComPR) {
+      EXPECT_TRUE(r.empty());
+      continue;
+    }
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].AsInt64Def(), 1110);
+    EXPECT_EQ(r[0][1].AsInt64Def(), 5);
+    EXPECT_EQ(r[0][2].AsInt64Def(), 2);
+    EXPECT_EQ(r[0][3].AsInt64Def(), 1);
+  }
+}

@@ -48,9 +48,13 @@ protected:
     B->Post();
     B->GetInconsistenciaRegistroDAO(&FLista);
   }
+  // The checks' messages. A sound row goes on to its import postings, whose warnings about accounts
+  // this company has not configured are left out here (they are the import postings' own tests).
   std::vector<std::string> Mensagens() {
     std::vector<std::string> r;
-    for (const auto& i : FLista.Itens()) r.push_back(i.FMensagem);
+    for (const auto& i : FLista.Itens())
+      if (i.FMensagem.find(" não configurada no plano de contabilização, em Geral/baixas/") == std::string::npos)
+        r.push_back(i.FMensagem);
     FLista.Clear();
     return r;
   }
@@ -136,4 +140,94 @@ TEST_F(BaixaValidacao_BVA, LockedRowIsFlagged) {
                                                   ", você não tem permissão para gerar ou excluir nesse período, "
                                                   "verifique os bloqueios de lançamentos."});
   EXPECT_TRUE(Marcada());
+}
+
+namespace baixa_validacao_test {
+
+// A stored incoming settlement (1, 10, 1, prCod) of prValor paid on prData, with its link and
+// posting prLan.
+void Existente_BVA(TConexaoBanco& c, int prCod, const char* prValor, const char* prData, int prLan) {
+  const std::string wCod = std::to_string(prCod), wLan = std::to_string(prLan);
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPARPGTO (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDVALORPGTOPAR, "
+            "BDDATAPGTOPAR) VALUES (1, 10, 1, " + wCod + ", " + prValor + ", DATE '" + prData + "')");
+  c.ExecSQL("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) VALUES (1, " + wLan + ", " + prValor + ")");
+  c.ExecSQL("INSERT INTO TOL_OKA_EMP_TMOVENTPARPGTO (BDCODEMP, BDCHAVE, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR) "
+            "VALUES (1, " + wLan + ", 10, 1, " + wCod + ")");
+}
+
+std::string Estado_BVA(TConexaoBanco& c) {  // "settlements | links | postings"
+  auto l = [&](const char* s) {
+    const Variant v = c.ValorSQL(s);
+    return v.IsNull() ? std::string() : v.AsString();
+  };
+  return l("SELECT LIST(BDCODPGTOPAR || ':' || CAST(BDVALORPGTOPAR AS NUMERIC(18,2)), ' ') FROM "
+           "(SELECT * FROM OKA_EMP_TMOVENTPARPGTO ORDER BY BDCODPGTOPAR)") +
+         " | " + l("SELECT LIST(BDCHAVE, ' ') FROM TOL_OKA_EMP_TMOVENTPARPGTO") + " | " +
+         l("SELECT LIST(BDCHAVE, ' ') FROM QNAB_EMPRESAS_TLAN");
+}
+
+}  // namespace baixa_validacao_test
+
+TEST_F(BaixaValidacao_BVA, ReplacedSettlementGoesWithItsPostingsWhenTheSessionIsWritten) {
+  Existente_BVA(c, 1, "50", "2026-02-10", 900);
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPARPGTO_PR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDCODIMOVRUR) "
+            "VALUES (1, 10, 1, 1, 12)");
+  B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
+  B->SetSubstituiDuplicata(true);
+  Verifica("1.1.01", "100", true, 55);
+  EXPECT_TRUE(Mensagens().empty());
+  ASSERT_EQ(B->GetBaixasSubstituidas().size(), 1u);
+  // Nothing is touched while the import may still be abandoned.
+  EXPECT_EQ(Estado_BVA(c), "1:50.00 | 900 | 900");
+  ASSERT_TRUE(B->GravaTemporarioNaBase());
+  EXPECT_EQ(Estado_BVA(c), "1:100.00 |  | ");
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPARPGTO_PR").AsInt64Def(), 0);
+  EXPECT_TRUE(B->GetBaixasSubstituidas().empty());
+}
+
+TEST_F(BaixaValidacao_BVA, AFailedWriteKeepsTheSettlementItWouldReplace) {
+  Existente_BVA(c, 1, "50", "2026-02-10", 900);
+  Existente_BVA(c, 2, "20", "2026-02-10", 901);
+  B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
+  B->SetSubstituiDuplicata(true);
+  Verifica("1.1.01", "100", true, 55);
+  // A second row repeating settlement 2 that was never checked: its write fails.
+  B->Append();
+  B->SetCODEMP(1);
+  B->SetCHAVE(10);
+  B->SetORDEMPAR(1);
+  B->SetCODPGTOPAR(2);
+  B->SetVALORPGTOPAR(Currency::Parse("30"));
+  B->Post();
+  EXPECT_ANY_THROW(B->GravaTemporarioNaBase());
+  EXPECT_EQ(Estado_BVA(c), "1:50.00 2:20.00 | 900 901 | 900 901");
+  EXPECT_EQ(B->GetBaixasSubstituidas().size(), 1u);
+}
+
+TEST_F(BaixaValidacao_BVA, AStoredSettlementInALockedPeriodIsNotReplaced) {
+  c.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+            "VALUES (1, 1, 3, 'frLancamentoEntrada', '2026-01-01', '2026-01-31')");
+  Existente_BVA(c, 1, "50", "2026-01-15", 900);
+  B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
+  B->SetSubstituiDuplicata(true);
+  Verifica("1.1.01", "100", true, 55);  // the new date, March, is open
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{cPrefixo_BVA + ": " + WP_NOMEUSUARIO() +
+                                                  ", você não tem permissão para gerar ou excluir nesse período, "
+                                                  "verifique os bloqueios de lançamentos."});
+  EXPECT_TRUE(Marcada());
+  EXPECT_FALSE(B->GetLancamentoRepetido());
+  EXPECT_TRUE(B->GetBaixasSubstituidas().empty());
+}
+
+TEST_F(BaixaValidacao_BVA, AGroupedSettlementIsNotReplaced) {
+  Existente_BVA(c, 1, "50", "2026-02-10", 900);
+  c.ExecSQL("UPDATE OKA_EMP_TMOVENTPARPGTO SET BDORDEMAGRUP = 7");
+  B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
+  B->SetSubstituiDuplicata(true);
+  Verifica("1.1.01", "100", true, 55);
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{cPrefixo_BVA +
+                                                  ": o pagamento existente faz parte de uma baixa agrupada e não pode "
+                                                  "ser substituído; exclua a baixa agrupada antes de importar."});
+  EXPECT_TRUE(Marcada());
+  EXPECT_TRUE(B->GetBaixasSubstituidas().empty());
 }
