@@ -11,6 +11,7 @@
 
 #include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -264,6 +265,8 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetTrocaPlanoContas(const TOKA_EMP_TMOVRATPADRAO
 std::vector<std::string> TOKA_EMP_TMOVRATPADRAOMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
                                                                                   TDateTime prDataFinal,
                                                                                   int /*prPlanoNovo*/, int prEmpresa) {
+  // A kind the re-accounting does not post again keeps its links.
+  if (GetTipoRecontabilizacao() == trrOutro) return {};
   const std::vector<int> wExcluidas =
       uRatPadraoRecontab::Chaves(GetChavesDesbalanceadas(prEmpresa, prDataInicial, prDataFinal));
   const std::string wOrdem = GetCampoOrdem();
@@ -348,8 +351,23 @@ void TOKA_EMP_TMOVRATPADRAOMGR::ReContabiliza(TDateTime prDataInicial, TDateTime
   const int wChaveAntes = FChave;
   const TDateTime wDataAntes = FDataLan;
   const int wParticipanteAntes = FParticipante;
+  TfrStatusProcesso* wStatus = prContexto.Status;
+  if (wStatus) {
+    wStatus->setSecondaryMaxProgress(d->RecordCount());
+    wStatus->setSecondaryStatusProgress(0);
+  }
+  int wPosicao = 0;
   try {
     for (d->First(); !d->Eof(); d->Next()) {
+      if (wStatus) {
+        // A run cancelled half-way is an error, so that none of it is written.
+        if (wStatus->getCancel()) {
+          prLista->Add_Erro("Recontabilização cancelada pelo usuário: " + GetDescricaoClasseRecontabiliza() +
+                            " não foi recontabilizado.");
+          break;
+        }
+        wStatus->setSecondaryStatusProgress(++wPosicao);
+      }
       TOKA_EMP_TMOVRATPADRAO l;
       l.BDCODEMP = Inteiro(*d, "BDCODEMP");
       l.BDCHAVE = Inteiro(*d, "BDCHAVE");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATOPEIMOBI.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -146,6 +147,39 @@ TEST_F(RateioRecontabiliza_R107, LineWithoutCounterpartIsAnErrorAndNothingOfTheR
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATENT where BDCODPLANOONLINE = 8"), 2);
 }
 
+TEST_F(RateioRecontabiliza_R107, AReductionZLineIsPostedWithTheLastCouponAndTheMachineComplement) {
+  Exec("update TCONF_CONTAS_ONLINE set BDCOMPHISTPROV = 'ECF *NECF CF *CFINI a *CFFIM CRZ *REZD' where BDCHAVE = 21");
+  Exec("insert into OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDESPECIE, BDSERIE) values (1, 1, 7, 'ECF', "
+       "'X')");
+  Exec("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDREFLAN, BDNUMCUPINI, BDNUMCUPFIN, "
+       "BDPOSCRZ, BDVALVENBRU) values (1, 30, 1, '2024-03-15', 202403, 100, 180, 55, 1000)");
+  Exec("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCONDPGTO) values (1, 30, 1, "
+       "5102001, 0)");
+  for (int r : {1, 2}) {
+    const std::string p = std::to_string(600 + r);
+    Exec("insert into OKA_EMP_TMOVRATREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMRAT, BDCODPLANOONLINE, "
+         "BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDCODNAT, BDCONDPGTO) values (1, 30, 1, " + std::to_string(r) +
+         ", 8, 1, 1000, " + (r == 1 ? "10, 0" : "0, 20") + ", 5102001, 0)");
+    Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDVALOR, BDTIPOLAN) values (1, " + p +
+         ", 10, 1000, 100)");
+    Exec("insert into TOL_OKA_EMP_TMOVRATREDZVARCFOP (BDCHAVE, BDCODEMP, BDCHAVELAN, BDORDEMVARCFOP, BDORDEMRAT) "
+         "values (" + p + ", 1, 30, 1, " + std::to_string(r) + ")");
+  }
+  auto* m = TOKA_EMP_TMOVRATREDZVARCFOPMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  TProcessoRecontabilizacaoMGR p(FDono.get(), &FBanco.Conexao());
+  p.AddRecontabilizavel(m);
+  ASSERT_TRUE(p.Executa(1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 9, FLista.get()));
+  EXPECT_EQ(FLista->Count(), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCHAVE in (601, 602)"), 0);
+  const std::string wNovas = " from TOL_OKA_EMP_TMOVRATREDZVARCFOP t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = "
+                             "t.BDCODEMP and l.BDCHAVE = t.BDCHAVE) where t.BDCHAVELAN = 30";
+  EXPECT_EQ(Valor("select count(*)" + wNovas), 2);
+  EXPECT_EQ(Texto("select min(l.BDDCTO)" + wNovas), "180");
+  EXPECT_EQ(Texto("select min(l.BDCOMPL)" + wNovas), "ECF 7 CF 100 a 180 CRZ 55");
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATREDZVARCFOP where BDCODPLANOONLINE = 9 and BDCHAVEONLINE = 21"),
+            2);
+}
+
 // Each kind's statements run on its own tables (nothing in the period: nothing written, no message).
 TEST_F(RateioRecontabiliza_R107, EveryKindRunsItsStatementsOverAnEmptyPeriod) {
   TProcessoRecontabilizacaoMGR p(FDono.get(), &FBanco.Conexao());
@@ -156,6 +190,9 @@ TEST_F(RateioRecontabiliza_R107, EveryKindRunsItsStatementsOverAnEmptyPeriod) {
   EXPECT_TRUE(p.Executa(1, EncodeDate(2024, 3, 1), TDateTime(), 9, FLista.get()));
   EXPECT_EQ(FLista->Count(), 0) << (FLista->Count() ? FLista->Items(0).FMensagem : "");
   EXPECT_EQ(p.GetGravados().size(), 4u);
+  // Real-estate lines are not posted again here, so their links are not deleted either.
+  auto* wImob = new TOKA_EMP_TMOVRATOPEIMOBIMGR(FDono.get(), FBanco.Conexao());
+  EXPECT_TRUE(wImob->GetScriptDeleteIntermediarios(EncodeDate(2024, 3, 1), TDateTime(), 9, 1).empty());
 }
 
 }  // namespace rat_recontabiliza_test
