@@ -221,8 +221,7 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetArrayComplementoHistoricoRecontabilizacao(TDA
     Add("*DATASAIDA", TextoData(d, "BDDATASAIDA"));
     Add("*DATAENTRADA", TextoData(d, "BDDATAENTRADAENT"));
     Add("*OBSNF", Texto(d, "BDNOMEOBS"));
-    const std::string n = Texto(d, "BDCODNAT");
-    Add("*CFOP", n.empty() ? std::string() : Copy(n, 1, 1) + "." + Copy(n, 2, 3) + "-" + Copy(n, 5, 3));
+    Add("*CFOP", Texto(d, "BDCODNAT").empty() ? std::string() : NaturezaFormatada(Inteiro(d, "BDCODNAT")));
   }
   std::string wCondicao;
   if (TField* f = d.FindField("BDCONDPGTO"); f && !f->IsNull()) {

@@ -11,6 +11,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ConfContasOnlineTroca.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/ProcessoRecontabilizacao.h"
@@ -140,6 +141,40 @@ TEST_F(ProcessoRecontabilizacao, FailingPostingsRollBackTheirDeletionsAndTheRunG
   EXPECT_FALSE(p.Executa(1, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), 7, wLista2.get()));  // B: its new key is taken now
   EXPECT_FALSE(Existe(1));
   EXPECT_TRUE(Existe(11));
+}
+
+// The manager gets the run's frame, its own accounting object and the plan exchange before its run.
+TEST_F(ProcessoRecontabilizacao, TheManagerIsHandedTheFrameItsAccountingObjectAndThePlanExchange) {
+  TProcessoRecontabilizacaoMGR p(FDono.get(), &FBanco.Conexao());
+  auto* a = Gerente("Rateios A", 1, 11);
+  TContextoRecontabilizacao wRecebido;
+  int wPreparos = 0;
+  p.AddDAO(
+      a, [a](TDateTime, TDateTime, int, int prEmpresa) { return a->Exclusoes(prEmpresa); },
+      [&](const TContextoRecontabilizacao& c) {
+        wRecebido = c;
+        ++wPreparos;
+        EXPECT_EQ(a->FExecucoes, 0);  // before the manager's run
+      });
+  std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
+  p.SetStatus(wStatus.get());
+  EXPECT_TRUE(p.Executa(1, EncodeDate(2024, 1, 1), TDateTime(), 7, FLista.get()));
+  EXPECT_EQ(wPreparos, 1);
+  EXPECT_EQ(wRecebido.Status, wStatus.get());
+  EXPECT_EQ(wRecebido.Contabilizacao, a->GetContabilizacao());
+  ASSERT_NE(wRecebido.ConfiguracaoDePara, nullptr);
+  FBanco.Conexao().ExecSQL("insert into TINTCONF_CONTAS_ONLINE_TROCA (BDCODPLANOORIGEM, BDCHAVECONFORIGEM, "
+                           "BDDATAINICIO, BDCODPLANODESTINO, BDCHAVECONFDESTINO) values (3, 4, '2024-01-01', 7, 40)");
+  EXPECT_EQ(wRecebido.ConfiguracaoDePara->GetConfiguracaoDePara(3, 4, EncodeDate(2024, 2, 1)).wChaveConfig, 40);
+  // A cancelled frame stops the run before the next manager: nothing of it is written.
+  auto* b = Gerente("Rateios B", 2, 12);
+  TProcessoRecontabilizacaoMGR p2(FDono.get(), &FBanco.Conexao());
+  Adiciona(p2, b);
+  p2.SetStatus(wStatus.get());
+  wStatus->Cancela();
+  EXPECT_FALSE(p2.Executa(1, EncodeDate(2024, 1, 1), TDateTime(), 7, FLista.get()));
+  EXPECT_EQ(b->FExecucoes, 0);
+  EXPECT_TRUE(Existe(2));
 }
 
 TEST_F(ProcessoRecontabilizacao, RefusesAMissingCompanyListOrAnInvertedPeriod) {

@@ -15,8 +15,8 @@ namespace escrita {
 
 // ---- a data-access manager in the process ---------------------------------------------------------
 
-TRecontabilizavelDAO::TRecontabilizavelDAO(TDAOFactory* prDAO, TFuncaoExclusao prExclusao)
-    : FDAO(prDAO), FExclusao(std::move(prExclusao)) {}
+TRecontabilizavelDAO::TRecontabilizavelDAO(TDAOFactory* prDAO, TFuncaoExclusao prExclusao, TFuncaoPreparo prPreparo)
+    : FDAO(prDAO), FExclusao(std::move(prExclusao)), FPreparo(std::move(prPreparo)) {}
 
 bool TRecontabilizavelDAO::FoiCriadoProcessoRecontabiliza() const {
   return FDAO && FDAO->FoiCriadoProcessoRecontabiliza();
@@ -42,7 +42,8 @@ std::vector<std::string> TRecontabilizavelDAO::GetScriptDeleteIntermediarios(TDa
 
 void TRecontabilizavelDAO::ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo,
                                          int prEmpresa, TInconsistencias_KVT* prLista,
-                                         const TContextoRecontabilizacao& /*prContexto*/) {
+                                         const TContextoRecontabilizacao& prContexto) {
+  if (FPreparo) FPreparo(prContexto);
   if (FDAO) FDAO->ReContabiliza(prDataInicial, prDataFinal, prPlanoNovo, prEmpresa, prLista);
 }
 
@@ -65,9 +66,10 @@ void TProcessoRecontabilizacaoMGR::AddRecontabilizavel(TRecontabilizavel* prMana
   if (prManager) FManagers.push_back(prManager);
 }
 
-void TProcessoRecontabilizacaoMGR::AddDAO(TDAOFactory* prDAO, TRecontabilizavelDAO::TFuncaoExclusao prExclusao) {
+void TProcessoRecontabilizacaoMGR::AddDAO(TDAOFactory* prDAO, TRecontabilizavelDAO::TFuncaoExclusao prExclusao,
+                                          TRecontabilizavelDAO::TFuncaoPreparo prPreparo) {
   if (!prDAO) return;
-  FAdaptadores.push_back(std::make_unique<TRecontabilizavelDAO>(prDAO, std::move(prExclusao)));
+  FAdaptadores.push_back(std::make_unique<TRecontabilizavelDAO>(prDAO, std::move(prExclusao), std::move(prPreparo)));
   FManagers.push_back(FAdaptadores.back().get());
 }
 

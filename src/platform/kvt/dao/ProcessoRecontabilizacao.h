@@ -55,18 +55,20 @@ public:
 // A data-access manager in the process: its own virtuals answer, its postings are queued in its own
 // accounting object (Criar_Contabilizacao(100)). The deletion statements come from prExclusao when
 // given (the managers name their statement builders differently), else from the manager's
-// GetScriptDeleteIntermediarios() when it answers a text.
+// GetScriptDeleteIntermediarios() when it answers a text. prPreparo, when given, receives the
+// context before the manager's ReContabiliza (to hand it the plan exchange or the status frame).
 class TRecontabilizavelDAO : public TRecontabilizavel {
 public:
   using TFuncaoExclusao = std::function<std::vector<std::string>(TDateTime, TDateTime, int, int)>;
-  explicit TRecontabilizavelDAO(TDAOFactory* prDAO, TFuncaoExclusao prExclusao = {});
+  using TFuncaoPreparo = std::function<void(const TContextoRecontabilizacao&)>;
+  explicit TRecontabilizavelDAO(TDAOFactory* prDAO, TFuncaoExclusao prExclusao = {}, TFuncaoPreparo prPreparo = {});
 
   bool FoiCriadoProcessoRecontabiliza() const override;
   std::string GetDescricaoClasseRecontabiliza() const override;
   std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
                                                          int prPlanoNovo, int prEmpresa) override;
-  // The manager's ReContabiliza with the list; the context is not passed on (the manager keeps its
-  // own accounting object and reads the plan exchange itself).
+  // The preparation with the context, then the manager's ReContabiliza with the list (the manager
+  // queues its postings in its own accounting object).
   void ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo, int prEmpresa,
                      TInconsistencias_KVT* prLista, const TContextoRecontabilizacao& prContexto) override;
   TContabilizacaoMGR* GetContabilizacaoRecontabiliza(TContabilizacaoMGR* prDoProcesso) override;
@@ -75,6 +77,7 @@ public:
 private:
   TDAOFactory* FDAO;
   TFuncaoExclusao FExclusao;
+  TFuncaoPreparo FPreparo;
 };
 
 class TProcessoRecontabilizacaoMGR : public TComponent {
@@ -87,7 +90,8 @@ public:
   // Managers of the run, in the order given (handed, not owned; the DAO form is wrapped and the
   // wrapper owned).
   void AddRecontabilizavel(TRecontabilizavel* prManager);
-  void AddDAO(TDAOFactory* prDAO, TRecontabilizavelDAO::TFuncaoExclusao prExclusao = {});
+  void AddDAO(TDAOFactory* prDAO, TRecontabilizavelDAO::TFuncaoExclusao prExclusao = {},
+              TRecontabilizavelDAO::TFuncaoPreparo prPreparo = {});
   // The status frame the run shows its steps in (not owned; nullptr: none).
   void SetStatus(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
 
