@@ -398,7 +398,8 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
   w << " I  LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (SCP.BDCODEMP = I.BDCODEMP AND SCP.BDCODSCP = I.BDCODSCP AND "
        "SCP.BDREFEMP = I.BDREFSOC)  WHERE I.BDCODEMP = "
     << prCodEmp << " and I.BDCHAVE = " << prChave;
-  if (prOrdem > 0 && !GetCampoOrdem().empty()) {
+  // A kind whose fiscal row is its own item (other documents) has no order column there.
+  if (prOrdem > 0 && !GetCampoOrdem().empty() && GetTableNameItens() != GetTableNameMovimento()) {
     w << " AND I.";
     w.Identificador(GetCampoOrdem());
     w << " = " << prOrdem;

@@ -180,6 +180,40 @@ TEST_F(RateioRecontabiliza_R107, AReductionZLineIsPostedWithTheLastCouponAndTheM
             2);
 }
 
+// Other documents are dated by their operation; a document type that is not accounted is left out.
+TEST_F(RateioRecontabiliza_R107, OtherDocumentsOfAnAccountedTypeArePostedWithTheirOperationData) {
+  Exec("update TCONF_CONTAS_ONLINE set BDCOMPHISTPROV = 'Doc *NRDOC valor *VLRNF *CONDICAO' where BDCHAVE = 21");
+  Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDNAOCONTABILIZA) values (1, 'Aluguel', "
+       "'FALSE')");
+  Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDNAOCONTABILIZA) values (2, 'Outro', "
+       "'TRUE')");
+  for (int k : {40, 41}) {
+    const std::string c = std::to_string(k);
+    Exec("insert into OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDCODTIPODOC, BDDT_OPER, BDDATAEMISSAO, BDNUMDOC, "
+         "BDVL_OPER, BDREFLAN) values (1, " + c + ", " + (k == 40 ? "1" : "2") +
+         ", '2024-03-05', '2024-01-20', '9" + c + "', 1234.5, 202403)");
+    for (int r : {1, 2}) {
+      Exec("insert into OKA_EMP_TMOVRATDEMDOC (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDCODPLANOONLINE, "
+           "BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDCODNAT, BDCONDPGTO) values (1, " + c + ", 1, " +
+           std::to_string(r) + ", 8, 1, 1234.5, " + (r == 1 ? "10, 0" : "0, 20") + ", 0, 1)");
+    }
+  }
+  auto* m = TOKA_EMP_TMOVRATDEMDOCMGR::CreateMgr(FDono.get(), FBanco.Conexao());
+  TProcessoRecontabilizacaoMGR p(FDono.get(), &FBanco.Conexao());
+  p.AddRecontabilizavel(m);
+  ASSERT_TRUE(p.Executa(1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 9, FLista.get()))
+      << (FLista->Count() ? FLista->Items(0).FMensagem : "");
+  EXPECT_EQ(FLista->Count(), 0);
+  const std::string wNovas = " from TOL_OKA_EMP_TMOVRATDEMDOC t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = "
+                             "t.BDCODEMP and l.BDCHAVE = t.BDCHAVE) where t.BDCHAVELAN = ";
+  EXPECT_EQ(Valor("select count(*)" + wNovas + "40"), 2);
+  EXPECT_EQ(Valor("select count(*)" + wNovas + "41"), 0);
+  EXPECT_EQ(Texto("select min(l.BDCOMPL)" + wNovas + "40"), "Doc 940 valor 1234,50 Prazo");
+  EXPECT_EQ(Texto("select cast(min(l.BDDATA) as varchar(10))" + wNovas + "40"), "2024-03-05");
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATDEMDOC where BDCHAVE = 40 and BDCHAVEONLINE = 21"), 2);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATDEMDOC where BDCHAVE = 41 and BDCHAVEONLINE = 1"), 2);
+}
+
 // Each kind's statements run on its own tables (nothing in the period: nothing written, no message).
 TEST_F(RateioRecontabiliza_R107, EveryKindRunsItsStatementsOverAnEmptyPeriod) {
   TProcessoRecontabilizacaoMGR p(FDono.get(), &FBanco.Conexao());
