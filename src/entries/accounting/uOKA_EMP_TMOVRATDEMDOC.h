@@ -43,6 +43,8 @@ public:
   std::string GetTableNameItens() const override { return "OKA_EMP_TMOVDEMAISDOC_F100"; }
   std::string GetTableNameLinhas() const override { return "OKA_EMP_TMOVRATDEMDOC"; }
   std::string GetTableTOLMovimento() const override { return "TOL_OKA_EMP_TMOVRATDEMDOC"; }
+  // Other documents are dated by their operation.
+  std::string GetCampoData() const override { return "mov.BDDT_OPER"; }
   // Other documents look their nature formulas up without the nature code, and report a missing
   // account by formula name, one account being enough.
   std::string GetFormulaNatureza(TTipoOnlineNat prTipo, int prCondPgto) const override;

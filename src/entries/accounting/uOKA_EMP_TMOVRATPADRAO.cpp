@@ -398,7 +398,8 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
   w << " I  LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (SCP.BDCODEMP = I.BDCODEMP AND SCP.BDCODSCP = I.BDCODSCP AND "
        "SCP.BDREFEMP = I.BDREFSOC)  WHERE I.BDCODEMP = "
     << prCodEmp << " and I.BDCHAVE = " << prChave;
-  if (prOrdem > 0 && !GetCampoOrdem().empty()) {
+  // A kind whose fiscal row is its own item (other documents) has no order column there.
+  if (prOrdem > 0 && !GetCampoOrdem().empty() && GetTableNameItens() != GetTableNameMovimento()) {
     w << " AND I.";
     w.Identificador(GetCampoOrdem());
     w << " = " << prOrdem;
@@ -439,6 +440,7 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l
   if (!GetCampoOrdem().empty() && !wContabilizaCFOP) return false;
   L.Data = FDataLan;
   L.Valor = l.BDVALOR;
+  L.Documento = FDocumento;
   L.Transacao = std::to_string(l.BDCODEMP) + "." + std::to_string(l.BDCHAVE);
   const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
   const int wChaveLan = prContab.AddLancamento(L, GetInsertLanTabIntermediariaOnline(l, wFormula, wCodEmpSCP));
@@ -475,53 +477,6 @@ int TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCCImp(char prDC, int prChaveOnline, int p
 void TOKA_EMP_TMOVRATPADRAOMGR::FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) {
   if (!FOKA_EMP_TMOVRATCCPADRAO || GetLadoCC() == '\0') return;
   FOKA_EMP_TMOVRATCCPADRAO->CarregaLinhasBanco(Conexao(), prCodEmp, prChave, prOrdem, prOrdemRat);
-}
-
-std::vector<std::string> TOKA_EMP_TMOVRATPADRAOMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
-                                                                                  TDateTime prDataFinal,
-                                                                                  int /*prPlanoNovo*/, int prEmpresa) {
-  const std::string wOrdem = GetCampoOrdem();
-  const bool wItens = !GetTableNameItens().empty() && GetTableNameItens() != GetTableNameMovimento();
-  const bool wComOrdem = !wOrdem.empty() && wItens;
-  TTextoSQL w("delete from ");
-  w.Identificador(GetTableNameVinculo());
-  w << " tol  where exists(  select mov.bdcodemp,mov.bdchave  from ";
-  w.Identificador(GetTableNameMovimento());
-  w << " mov ";
-  if (wItens) {
-    w << " join ";
-    w.Identificador(GetTableNameItens());
-    w << " itens on (itens.bdcodemp = mov.bdcodemp and itens.bdchave = mov.bdchave) ";
-  }
-  w << " join ";
-  w.Identificador(GetTableNameLinhas());
-  w << " rat on (rat.bdcodemp = mov.bdcodemp and rat.bdchave = mov.bdchave";
-  if (wComOrdem) {
-    w << " and itens.";
-    w.Identificador(wOrdem);
-    w << " = rat.";
-    w.Identificador(wOrdem);
-  }
-  w << ")  where mov.bdcodemp = " << prEmpresa << "       and ";
-  w.Identificador(GetCampoData());
-  w << " >= ";
-  w.Data(prDataInicial);
-  if (prDataFinal.Value > 0) {
-    w << "       and ";
-    w.Identificador(GetCampoData());
-    w << " <= ";
-    w.Data(prDataFinal);
-  }
-  w << " and tol.bdCODEMP = rat.bdCODEMP and rat.bdCHAVE = tol.bdCHAVELAN and ";
-  if (wComOrdem) {
-    w << " tol.";
-    w.Identificador(wOrdem);
-    w << " = rat.";
-    w.Identificador(wOrdem);
-    w << " and ";
-  }
-  w << " tol.bdORDEMRAT = rat.bdORDEMRAT  ) ";
-  return {w.Texto()};
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::Show(TComponent* prSender, int prEstadoPai) {

@@ -12,6 +12,7 @@
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -41,7 +42,12 @@ struct TOKA_EMP_TMOVRATPADRAO {
   std::string BDCOMP;
 };
 
-class TOKA_EMP_TMOVRATPADRAOMGR : public TComponent {
+class TDAOFactory;
+class TGORT_BASE_TINTCONFCONTASONLINEMGR;
+
+// The lines of an apportionment table take part in the re-accounting of a period on their own
+// (TRecontabilizavel): their link rows are deleted and every line is posted again under the new plan.
+class TOKA_EMP_TMOVRATPADRAOMGR : public TComponent, public TRecontabilizavel {
   KVT_CLASS(TOKA_EMP_TMOVRATPADRAOMGR, TComponent)
 
 public:
@@ -52,8 +58,8 @@ public:
   virtual std::string GetTableNameItens() const { return ""; }
   virtual std::string GetTableTOLMovimento() const { return ""; }
   virtual std::string GetCampoChaveTOL() const { return "BDCHAVELAN"; }
-  virtual bool FoiCriadoProcessoRecontabiliza() const { return false; }
-  virtual std::string GetDescricaoClasseRecontabiliza() const { return ""; }
+  bool FoiCriadoProcessoRecontabiliza() const override { return false; }
+  std::string GetDescricaoClasseRecontabiliza() const override { return ""; }
 
   // Validate only (true): clears the running totals. Copies the entry's accounting value and
   // discount and loads the company's on-line plan and integration data for the reference of the
@@ -149,8 +155,37 @@ public:
   virtual std::string GetCampoData() const { return "mov.bddataemissao"; }
   // Statement removing the apportionment links of the company's fiscal rows dated in the period (no
   // end when prDataFinal is 0), ahead of a re-accounting; prPlanoNovo is not used.
+  // The fiscal rows with unbalanced lines (GetChavesDesbalanceadas) keep their links, and so their
+  // postings, since the re-accounting does not post them again.
   std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
-                                                         int prPlanoNovo, int prEmpresa);
+                                                         int prPlanoNovo, int prEmpresa) override;
+
+  // ---- re-accounting of a period ----------------------------------------------------------------
+  // Posts again, into prContexto.Contabilizacao, the lines of the company's fiscal rows dated in the
+  // period (not cancelled) under the configuration the plan exchange gives for each line's own, and
+  // queues the rewrite of the line's plan and configuration key with them. A fiscal row with an
+  // item whose lines do not balance is reported once per item (attention) and skipped whole; a line
+  // whose configuration has no counterpart is an error and is not posted.
+  void ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prLista, const TContextoRecontabilizacao& prContexto) override;
+  // The query of the period's lines (all columns of the line table and the fiscal-row values the
+  // posting and the history complement read), without order; keys of prExcluidas left out.
+  virtual std::string GetSQLLinhasRecontabilizacao(int prEmpresa, TDateTime prDataInicial, TDateTime prDataFinal,
+                                                   const std::vector<int>& prExcluidas) const;
+  // Keys of the fiscal rows of the period with an item (a row for other documents) whose lines'
+  // debit and credit differ, with the order of the item, in key order.
+  std::vector<std::pair<int, int>> GetChavesDesbalanceadas(int prEmpresa, TDateTime prDataInicial,
+                                                           TDateTime prDataFinal);
+  // The complement pairs of the current line of the re-accounting query (prLinha positioned).
+  void SetArrayComplementoHistoricoRecontabilizacao(TDAOFactory& prLinha);
+  // Queues the rewrite of the line's plan and configuration key to those of prNova.
+  void SetTrocaPlanoContas(const TOKA_EMP_TMOVRATPADRAO& prLinha, const TConf_Online_Lista& prNova,
+                           TContabilizacaoMGR& prContab) const;
+  // The kinds of fiscal row the re-accounting reads differently.
+  enum TTipoRateioRecontab : int { trrNota, trrServico, trrReducaoZ, trrDemaisDocumentos, trrOutro };
+  TTipoRateioRecontab GetTipoRecontabilizacao() const;
+  // Document number of the postings (re-accounting).
+  void SetDocumento(const std::string& prDocumento) { FDocumento = prDocumento; }
   // Opens the host's apportionment screen with the manager (marking the screen opened); nothing
   // without a parent row being edited (prEstadoPai 2: none), unless the owner is a Redução Z
   // per-CFOP manager that is.
@@ -265,6 +300,7 @@ protected:
   int FTipoApuracaoRetIR = 0;
   int FTipoApuracaoRetIRTom = 0;
   std::vector<std::pair<std::string, std::string>> FArrayComplemento;
+  std::string FDocumento;
 
 private:
   // Queues the posting of one line with its link; false when the line gives no posting.
