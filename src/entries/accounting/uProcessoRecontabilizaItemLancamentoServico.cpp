@@ -13,6 +13,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 
 namespace escrita {
 
@@ -98,7 +99,8 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
   w += imposto("BDVLRCOFINS");
   w += "it.BDORDEMNATOPSER, it.BDOBSERVACAO, mov.BDCODSITNF, mov.BDVALORNOTA, mov.BDCODTER, mov.BDDESCONTONOTA, "
        "mov.BDDATAEMISSAO, (extract(year from " + d + ") * 100 + extract(month from " + d + ")) as BDREFLAN, "
-       "mov.BDTIPLAN, mov.BDCODEMPREENDIMENTO, mov.BDDT_EXE_SERV, " + d + " as BDDATALAN, ";
+       "mov.BDTIPLAN, mov.BDCODEMPREENDIMENTO, mov.BDDT_EXE_SERV, mov.BDCONDPGTO as BDCONDPGTOLAN, " + d +
+       " as BDDATALAN, ";
   w += t ? MontaSQLCodSCPTroca("it") : std::string("it.BDCODSCP");
   w += ", ter.BDAPELIDOTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDCODCID, ter.BDENQSIMPLESFEDTER, cid.BDNOMCID, "
        "obs.BDNOMEOBS, atv.BDCONTABILIZAYK, atv.BDCONTABILIZAYKPJMEI, atv.BDAUTONOMORPA, atv.BDENVIALANCFOLHA, "
@@ -170,6 +172,81 @@ void TProcessoRecontabilizaItemLancamentoServico::ReContabiliza(TDAOFactory* prO
   ReplayItens(*wItem, prEmpresa, prInconsistencia);
 }
 
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(int prEmpresa, int prChave,
+                                                                            int prCondPgto, int prPlanoOnline,
+                                                                            int prReferencia) {
+  const std::string e = std::to_string(prEmpresa);
+  const char* wLetra = prCondPgto == 0 ? "V" : prCondPgto == 1 ? "P" : "O";
+  // Items of the entry whose list has, on the side's column, a secondary-chart account of the
+  // company's standard chart that is not prepared for the company.
+  auto lado = [&](const char* prConta) {
+    return std::string("exists (select 1 from OKA_EMP_TMOVSERITENS it join VW_TCONF_CONTAS_REF c on "
+                       "(c.BDCODPLANOONLINE = ") + std::to_string(prPlanoOnline) +
+           " and upper(c.BDFORMULA) = 'NAT" + wLetra + "LAN(' || it.BDCODNAT || ')') join PLANOS_TPLA_SECUNDARIO p on "
+           "(p.BDCODTPLA = c." + prConta + " and p.BDCODPLAPADRAO = (select first 1 r.BDCODPLAPADRAO from "
+           "TEMPRESAS_REF r where r.BDCODEMP = " + e + " and r.BDREFEMP <= " + std::to_string(prReferencia) +
+           " order by r.BDREFEMP desc)) where it.BDCODEMP = d.BDCODEMP and it.BDCHAVE = d.BDCHAVE and it.BDORDEM = "
+           "d.BDORDEM and not exists (select 1 from QNAB_PREPARACAO_TPLA_SECUNDARIO q where q.BDCODEMP = " + e +
+           " and q.BDCODTPLA = c." + prConta + "))";
+  };
+  return "delete from OKA_EMP_TLANDESIFSER d where d.BDCODEMP = " + e + " and d.BDCHAVE = " + std::to_string(prChave) +
+         " and ((d.BDDEBCRE in (0, 2) and " + lado("BDCONTADEBPROV") + ") or (d.BDDEBCRE = 1 and " +
+         lado("BDCONTACREDPROV") + "))";
+}
+
+void TProcessoRecontabilizaItemLancamentoServico::VerificaExclusaoRecontabilizacao(TLancamentoItemServicoMGR& prItem,
+                                                                                  int prCondPgto) {
+  using namespace uProcRecontItemSer;
+  const int wEmpresa = Inteiro(prItem, "BDCODEMP");
+  const int wChave = Inteiro(prItem, "BDCHAVE");
+  const int wRef = Inteiro(prItem, "BDREFLAN");
+  const int wPlano = prItem.GetTipoIntImp() ? prItem.GetTipoIntImp()->FCODPLANOONLINE : 0;
+  TSQLMGR* wSQL = getSQLMgr_do_Pool();
+  std::string wErro;
+  try {
+    wSQL->SetCompentencia(wRef);
+    wErro = wSQL->Executa_Script(std::vector<std::string>{GetSQLExclusaoDesif(
+        wEmpresa, wChave, prCondPgto, wPlano, wRef)});
+  } catch (...) {
+    devolveSQLMgr_Pool(wSQL);
+    throw;
+  }
+  devolveSQLMgr_Pool(wSQL);
+  if (!wErro.empty())
+    throw Exception("Falha na exclusão dos eventos Desif do lançamento de serviço " + std::to_string(wChave) +
+                    " da empresa " + std::to_string(wEmpresa) + ": " + wErro);
+}
+
+TEventosDesif TProcessoRecontabilizaItemLancamentoServico::GetEventosDesif(
+    const std::vector<TLinhaDesifServico>& prLinhas, int prOrdem) {
+  TEventosDesif w;
+  for (const auto& l : prLinhas) {
+    if (l.Ordem != prOrdem) continue;
+    w.Desif = true;
+    if (l.DebCre == 2) {
+      w.EventoDebito = l.CodEvento;
+      w.EventoCredito = l.CodEvento;
+    } else if (l.DebCre == 0) {
+      w.EventoDebito = l.CodEvento;
+    } else {
+      w.EventoCredito = l.CodEvento;
+    }
+  }
+  return w;
+}
+
+std::vector<TLinhaDesifServico> TProcessoRecontabilizaItemLancamentoServico::CarregaLinhasDesif(TConexaoBanco& prConexao,
+                                                                                              int prEmpresa,
+                                                                                              int prChave) {
+  std::vector<TLinhaDesifServico> w;
+  for (const auto& l : prConexao.ConsultaSQL(
+           "select BDORDEM, BDDEBCRE, BDCODEVENTCONT from OKA_EMP_TLANDESIFSER where BDCODEMP = " +
+           std::to_string(prEmpresa) + " and BDCHAVE = " + std::to_string(prChave) + " order by BDORDEM, BDDEBCRE"))
+    w.push_back({static_cast<int>(l[0].AsInt64Def()), static_cast<int>(l[1].AsInt64Def()),
+                 l[2].IsNull() ? 0 : static_cast<int>(l[2].AsInt64Def())});
+  return w;
+}
+
 void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemServicoMGR& prItem, int prEmpresa,
                                                              TInconsistencias_KVT* prInconsistencia) {
   using namespace uProcRecontItemSer;
@@ -209,6 +286,13 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
                                          Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
     prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
     if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
+
+    // Desif: the entry's rows are cleaned and loaded at its first item; each item takes its own codes.
+    if (wPrimeiro) {
+      VerificaExclusaoRecontabilizacao(prItem, Inteiro(prItem, "BDCONDPGTOLAN"));
+      FLinhasDesif = CarregaLinhasDesif(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"));
+    }
+    FEventosDesif = GetEventosDesif(FLinhasDesif, Inteiro(prItem, "BDORDEM"));
 
     // Validation of the item's accounts, then (unless an exchange is only validated) its postings.
     prItem.SetValidarLancamento(true);

@@ -290,4 +290,69 @@ TEST_F(RecontItemServicoFixture_PRI, ReferenciaCorrigidaComOsLancamentosNuncaAoS
   EXPECT_EQ(wEventos, 1);
 }
 
+TEST(RecontItemServicoDesif_PRI, CodigosDeEventoDoProprioItemOUltimoDeCadaLadoVence) {
+  using L = TLinhaDesifServico;
+  const std::vector<L> wLinhas{{1, 0, 5}, {1, 2, 10}, {1, 1, 20}, {2, 0, 30}, {2, 0, 31}};
+  struct Caso {
+    int Ordem;
+    bool Desif;
+    int Deb;
+    int Cred;
+  };
+  // Item 1: both sides by the row of side 2, then the credit by the row of side 1; item 2: the last
+  // debit row; item 3 has no row (and never takes another item's codes).
+  const Caso wCasos[] = {{1, true, 10, 20}, {2, true, 31, 0}, {3, false, 0, 0}};
+  for (const Caso& c : wCasos) {
+    const TEventosDesif e = TProcessoRecontabilizaItemLancamentoServico::GetEventosDesif(wLinhas, c.Ordem);
+    EXPECT_EQ(e.Desif, c.Desif) << c.Ordem;
+    EXPECT_EQ(e.EventoDebito, c.Deb) << c.Ordem;
+    EXPECT_EQ(e.EventoCredito, c.Cred) << c.Ordem;
+  }
+}
+
+TEST_F(RecontItemServicoFixture_PRI, LimpezaDesifSoDeContasSecundariasNaoPreparadasEFalhaInformada) {
+  Servico(10, 0, "2024-03-02", 202403, {1933, 1102});
+  Servico(11, 0, "2024-03-02", 202403, {1933});
+  Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO) VALUES (1, 202401, 3)");
+  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "VALUES (1, 12, 'NATVLAN(1933)', 500, 600)");
+  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "VALUES (2, 12, 'NATVLAN(1102)', 700, 800)");
+  // 500 and 800 are secondary accounts of the company's chart (800 prepared); 700 only of another.
+  Exec("INSERT INTO PLANOS_TPLA_SECUNDARIO (BDCODPLAPADRAO, BDCODTPLA) VALUES (3, 500)");
+  Exec("INSERT INTO PLANOS_TPLA_SECUNDARIO (BDCODPLAPADRAO, BDCODTPLA) VALUES (3, 800)");
+  Exec("INSERT INTO PLANOS_TPLA_SECUNDARIO (BDCODPLAPADRAO, BDCODTPLA) VALUES (4, 700)");
+  Exec("INSERT INTO QNAB_PREPARACAO_TPLA_SECUNDARIO (BDCODEMP, BDCODTPLA) VALUES (1, 800)");
+  for (const char* r : {"10, 1, 0", "10, 1, 1", "10, 1, 2", "10, 2, 0", "10, 2, 1", "11, 1, 0"})
+    Exec(std::string("INSERT INTO OKA_EMP_TLANDESIFSER (BDCODEMP, BDCHAVE, BDORDEM, BDDEBCRE, BDCODEVENTCONT) "
+                     "VALUES (1, ") + r + ", 9)");
+  auto restantes = [&] {
+    std::string w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL("select BDCHAVE, BDORDEM, BDDEBCRE from OKA_EMP_TLANDESIFSER "
+                                                      "order by 1, 2, 3"))
+      w += l[0].AsString() + "/" + l[1].AsString() + "/" + l[2].AsString() + " ";
+    return w;
+  };
+  // Term payment: list NATPLAN(n), not configured; nothing goes.
+  Exec(TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(1, 10, 1, 12, 202403));
+  EXPECT_EQ(restantes(), "10/1/0 10/1/1 10/1/2 10/2/0 10/2/1 11/1/0 ");
+  // Cash: item 1 loses its debit-side rows (0 and 2); item 2 and the other entry keep theirs.
+  Exec(TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(1, 10, 0, 12, 202403));
+  EXPECT_EQ(restantes(), "10/1/1 10/2/0 10/2/1 11/1/0 ");
+
+  // A clean-up that fails ends the run with the database's reason.
+  Exec("DROP TABLE QNAB_PREPARACAO_TPLA_SECUNDARIO");
+  auto* wItem = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), false);
+  TInconsistencias_KVT wLista(nullptr);
+  try {
+    wItem->ReContabiliza(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+    ADD_FAILURE() << "falha da limpeza Desif não informada";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Falha na exclusão dos eventos Desif do lançamento de serviço 10 da empresa 1"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(restantes(), "10/1/1 10/2/0 10/2/1 11/1/0 ");
+}
+
 }  // namespace
