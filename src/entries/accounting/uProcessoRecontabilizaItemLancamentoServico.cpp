@@ -3,8 +3,15 @@
 #include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
 
 #include <cctype>
+#include <iterator>
+#include <memory>
 
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uMovParSerDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/taxes/OKA_EMP_TCALCOPFACTORING_PADRAO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -129,11 +136,34 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
        "left join TCIDADE cid on (cid.BDCODCID = ter.BDCODCID) "
        "left join OKA_BASE_TOBSERVACAO obs on (obs.BDCODOBS = it.BDCODOBS) "
        "left join TATVMUNICIPAL atv on (atv.BDCODATVM = it.BDCODATVM) ";
-  w += "where mov.BDCODEMP = " + std::to_string(prEmpresa) + " and " +
-       uProcRecontItemSer::Periodo(d, prDataInicial, prDataFinal);
-  if (TipoLanc >= 0) w += " and mov.BDTIPLAN = " + std::to_string(TipoLanc);
-  w += " and " + FiltroLancamentos("mov") + " order by mov.BDDATAEMISSAO, mov.BDCHAVE, it.BDORDEM";
+  w += "where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal) +
+       " order by mov.BDDATAEMISSAO, mov.BDCHAVE, it.BDORDEM";
   return w;
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCondicaoCabecalhos(int prEmpresa,
+                                                                                 TDateTime prDataInicial,
+                                                                                 TDateTime prDataFinal) const {
+  const std::string d = TVerificaoDataServico::GetSQLCampoDataServico("mov");
+  std::string w = "mov.BDCODEMP = " + std::to_string(prEmpresa) + " and " +
+                  uProcRecontItemSer::Periodo(d, prDataInicial, prDataFinal);
+  if (TipoLanc >= 0) w += " and mov.BDTIPLAN = " + std::to_string(TipoLanc);
+  return w + " and " + FiltroLancamentos("mov");
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCabecalhos(int prEmpresa, TDateTime prDataInicial,
+                                                                         TDateTime prDataFinal) const {
+  return "select mov.*, ter.BDCGCTER as BDCNPJ from OKA_EMP_TMOVSER mov left join TTERCEIRO ter on (ter.BDCODTER = "
+         "mov.BDCODTER) where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal) +
+         " order by mov.BDDATAEMISSAO, mov.BDCHAVE";
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLDadosLancamentos(const std::string& prTabela,
+                                                                               int prEmpresa,
+                                                                               TDateTime prDataInicial,
+                                                                               TDateTime prDataFinal) const {
+  return "select x.* from " + prTabela + " x join OKA_EMP_TMOVSER mov on (mov.BDCODEMP = x.BDCODEMP and mov.BDCHAVE = "
+         "x.BDCHAVE) where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal);
 }
 
 int TProcessoRecontabilizaItemLancamentoServico::GetTotLancamentos(TDAOFactory* prOwner, int prEmpresa,
@@ -168,8 +198,35 @@ void TProcessoRecontabilizaItemLancamentoServico::ReContabiliza(TDAOFactory* prO
   // a run that only validates an exchange writes nothing.
   if (!ValidandoTroca()) wContab->AddInsert_Adicional(GetSQLAtualizaRefLan(prEmpresa, prDataInicial, prDataFinal));
 
+  // The entry data the item manager reads from its header: the header manager of the run, and as
+  // its children (each showing the rows of the header's current entry) the withholdings,
+  // deductions, installments and factoring amounts of the run's entries, loaded once.
+  std::unique_ptr<TLancamentoServicoMGR> wCab(TLancamentoServicoMGR::CreateMgr(nullptr, false));
+  wCab->SetConexao(&wItem->Conexao());
+  TDAOFactory* wFilhos[] = {TRetencaoServicoMGR::CreateMgr(wCab.get(), false),
+                            TOKA_EMP_TMOVSERDEDMGR::CreateMgr(wCab.get(), false),
+                            TMovParSerMGR::CreateMgr(wCab.get(), false),
+                            TOKA_EMP_TCALCOPFACTORING_SERMGR::CreateMgr(wCab.get(), false)};
+  const char* wTabelas[] = {"OKA_EMP_TMOVSERRET", "OKA_EMP_TMOVSERDED", "OKA_EMP_TMOVSERPAR",
+                            "OKA_EMP_TCALCOPFACTORING_SER"};
+  wCab->CommandText(GetSQLCabecalhos(prEmpresa, prDataInicial, prDataFinal));
+  for (size_t i = 0; i < std::size(wFilhos); ++i) {
+    wFilhos[i]->SetConexao(&wItem->Conexao());
+    wFilhos[i]->CommandText(GetSQLDadosLancamentos(wTabelas[i], prEmpresa, prDataInicial, prDataFinal));
+  }
+
   wItem->CommandText(GetSQLItens(prEmpresa, prDataInicial, prDataFinal));
-  ReplayItens(*wItem, prEmpresa, prInconsistencia);
+  TDAOFactory* wPaiAnterior = wItem->GetParent();
+  wCab->AddAggregateDAO(wItem);
+  try {
+    ReplayItens(*wItem, *wCab, prEmpresa, prInconsistencia);
+  } catch (...) {
+    wCab->RemoveAggregateDAO(wItem);
+    if (wPaiAnterior) wPaiAnterior->AddAggregateDAO(wItem);
+    throw;
+  }
+  wCab->RemoveAggregateDAO(wItem);
+  if (wPaiAnterior) wPaiAnterior->AddAggregateDAO(wItem);
 }
 
 std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(int prEmpresa, int prChave,
@@ -247,7 +304,8 @@ std::vector<TLinhaDesifServico> TProcessoRecontabilizaItemLancamentoServico::Car
   return w;
 }
 
-void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemServicoMGR& prItem, int prEmpresa,
+void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemServicoMGR& prItem,
+                                                             TDAOFactory& prCab, int prEmpresa,
                                                              TInconsistencias_KVT* prInconsistencia) {
   using namespace uProcRecontItemSer;
   prItem.SetInconsistencias(prInconsistencia);
@@ -260,52 +318,56 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
   wEscolhas.Pis = FTipoRecontabiliza.Pis;
   wEscolhas.Cofins = FTipoRecontabiliza.Cofins;
 
-  prItem.First();
-  while (!prItem.Eof()) {
-    // Integration parameters of the item's reference month (loaded again only when it changes).
-    const int wRef = Inteiro(prItem, "BDREFLAN");
-    if (wRef != wRefCarregada) {
-      prItem.SetTipoIntEmp(TContabilizacaoMGR::LeTipoIntImp(prItem.Conexao(), prEmpresa, wRef));
-      wRefCarregada = wRef;
-    }
-    const std::string wChave = std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString();
-    const bool wPrimeiro = wChave != FChaveAnterior;
+  // Entry by entry: the item manager (a child of the header manager) shows the current entry's items.
+  bool wAlgumLancamento = false;
+  for (prCab.First(); !prCab.Eof(); prCab.Next()) {
+    prItem.First();
+    if (prItem.Eof()) continue;
+    // The caller may write the previous entry's postings at the change of entry.
+    if (wAlgumLancamento && onExecuteContabilizacaoManual) onExecuteContabilizacaoManual(this);
+    wAlgumLancamento = true;
+    for (; !prItem.Eof(); prItem.Next()) {
+      // Integration parameters of the item's reference month (loaded again only when it changes).
+      const int wRef = Inteiro(prItem, "BDREFLAN");
+      if (wRef != wRefCarregada) {
+        prItem.SetTipoIntEmp(TContabilizacaoMGR::LeTipoIntImp(prItem.Conexao(), prEmpresa, wRef));
+        wRefCarregada = wRef;
+      }
+      const std::string wChave = std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString();
+      const bool wPrimeiro = wChave != FChaveAnterior;
 
-    GetEditTerceiro()->SetValor(Inteiro(prItem, "BDCODTER"));
-    GetEditTerceiro()->ExecutaSearch();
-    prItem.SetParticipante(Inteiro(prItem, "BDCODTER"));
-    prItem.SetVlrContabilTotal(prItem.FieldByName("BDVLRTOTAL").AsCurrency());
-    prItem.SetDataLan(prItem.FieldByName("BDDATALAN").AsDateTime());
-    prItem.SetEmpreendimento(Inteiro(prItem, "BDCODEMPREENDIMENTO"));
-    prItem.SetTipoLanc(Inteiro(prItem, "BDTIPLAN"));
-    prItem.SetCodATVM(Inteiro(prItem, "BDCODATVM"));
-    prItem.SetContabilizaYK(Verdadeiro(prItem, "BDCONTABILIZAYK"));
-    prItem.SetContabilizaYKPJMEI(Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI"));
-    prItem.SetTercCNPJMEI(GetTercCNPJMEI(prItem.FieldByName("BDCGCTER").AsString(),
-                                         Inteiro(prItem, "BDENQSIMPLESFEDTER"),
-                                         Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
-    prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
-    if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
+      GetEditTerceiro()->SetValor(Inteiro(prItem, "BDCODTER"));
+      GetEditTerceiro()->ExecutaSearch();
+      prItem.SetParticipante(Inteiro(prItem, "BDCODTER"));
+      prItem.SetVlrContabilTotal(prItem.FieldByName("BDVLRTOTAL").AsCurrency());
+      prItem.SetDataLan(prItem.FieldByName("BDDATALAN").AsDateTime());
+      prItem.SetEmpreendimento(Inteiro(prItem, "BDCODEMPREENDIMENTO"));
+      prItem.SetTipoLanc(Inteiro(prItem, "BDTIPLAN"));
+      prItem.SetCodATVM(Inteiro(prItem, "BDCODATVM"));
+      prItem.SetContabilizaYK(Verdadeiro(prItem, "BDCONTABILIZAYK"));
+      prItem.SetContabilizaYKPJMEI(Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI"));
+      prItem.SetTercCNPJMEI(GetTercCNPJMEI(prItem.FieldByName("BDCGCTER").AsString(),
+                                           Inteiro(prItem, "BDENQSIMPLESFEDTER"),
+                                           Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
+      prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
+      if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
 
-    // Desif: the entry's rows are cleaned and loaded at its first item; each item takes its own codes.
-    if (wPrimeiro) {
-      VerificaExclusaoRecontabilizacao(prItem, Inteiro(prItem, "BDCONDPGTOLAN"));
-      FLinhasDesif = CarregaLinhasDesif(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"));
-    }
-    FEventosDesif = GetEventosDesif(FLinhasDesif, Inteiro(prItem, "BDORDEM"));
+      // Desif: the entry's rows are cleaned and loaded at its first item; each item takes its own codes.
+      if (wPrimeiro) {
+        VerificaExclusaoRecontabilizacao(prItem, Inteiro(prItem, "BDCONDPGTOLAN"));
+        FLinhasDesif = CarregaLinhasDesif(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"));
+      }
+      FEventosDesif = GetEventosDesif(FLinhasDesif, Inteiro(prItem, "BDORDEM"));
 
-    // Validation of the item's accounts, then (unless an exchange is only validated) its postings.
-    prItem.SetValidarLancamento(true);
-    prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
-    if (!ValidandoTroca()) {
-      prItem.SetValidarLancamento(false);
+      // Validation of the item's accounts, then (unless an exchange is only validated) its postings.
+      prItem.SetValidarLancamento(true);
       prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
+      if (!ValidandoTroca()) {
+        prItem.SetValidarLancamento(false);
+        prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
+      }
+      FChaveAnterior = wChave;
     }
-    FChaveAnterior = wChave;
-    prItem.Next();
-    if (!prItem.Eof() && onExecuteContabilizacaoManual &&
-        std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString() != FChaveAnterior)
-      onExecuteContabilizacaoManual(this);
   }
 }
 

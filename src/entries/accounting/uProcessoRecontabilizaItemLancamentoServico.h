@@ -47,6 +47,12 @@ public:
   // Sets BDREFLAN of the company's service headers of the period to the year and month of their
   // service date where it differs.
   static std::string GetSQLAtualizaRefLan(int prEmpresa, TDateTime prDataInicial, TDateTime prDataFinal);
+  // Condition (alias mov) of the run's service headers; the headers with their participant's
+  // document in BDCNPJ; the rows of a per-entry table (alias x) of those headers.
+  std::string GetSQLCondicaoCabecalhos(int prEmpresa, TDateTime prDataInicial, TDateTime prDataFinal) const;
+  std::string GetSQLCabecalhos(int prEmpresa, TDateTime prDataInicial, TDateTime prDataFinal) const;
+  std::string GetSQLDadosLancamentos(const std::string& prTabela, int prEmpresa, TDateTime prDataInicial,
+                                     TDateTime prDataFinal) const;
   // The number of service items of the period (progress only).
   int GetTotLancamentos(TDAOFactory* prOwner, int prEmpresa, TDateTime prDataFinal, TDateTime prDataInicial) const;
   // Whether the participant is a MEI company whose notes the activity posts: a CNPJ (14 digits,
@@ -73,7 +79,8 @@ private:
   // with cost-centre apportionment rows). prAlias names the header.
   std::string FiltroLancamentos(const std::string& prAlias) const;
   bool ValidandoTroca() const { return PlanoTrocaGlobal && ValidandoLancamento; }
-  void ReplayItens(TLancamentoItemServicoMGR& prItem, int prEmpresa, TInconsistencias_KVT* prInconsistencia);
+  void ReplayItens(TLancamentoItemServicoMGR& prItem, TDAOFactory& prCab, int prEmpresa,
+                   TInconsistencias_KVT* prInconsistencia);
 
   std::vector<TLinhaDesifServico> FLinhasDesif;
   TEventosDesif FEventosDesif;

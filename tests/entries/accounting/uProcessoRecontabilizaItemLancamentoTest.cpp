@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,8 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TiposOnline.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 
@@ -353,6 +356,61 @@ TEST_F(RecontItemServicoFixture_PRI, LimpezaDesifSoDeContasSecundariasNaoPrepara
         << e.what();
   }
   EXPECT_EQ(restantes(), "10/1/1 10/2/0 10/2/1 11/1/0 ");
+}
+
+// Service item manager that answers every formula with accounts 10/20 and records each posting's
+// entry, value and history kind.
+class ItemServicoRegistraRecont_PRI : public TLancamentoItemServicoMGR {
+  KVT_CLASS(ItemServicoRegistraRecont_PRI, TLancamentoItemServicoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
+  std::vector<std::string> FPostagens;
+
+  TConf_Online_Lista getConfiguracao(const std::string& prFormula, int, TDateTime) override {
+    TConf_Online_Lista w;
+    w.wDebitoProv = 10;
+    w.wCreditoProv = 20;
+    w.wFormulaBusca = prFormula;
+    return w;
+  }
+  bool ADDOnlineMov(TDC, TConf_Online_Lista*, Currency prValor, TDateTime, const std::string&, TDAOFactory* prItem,
+                    int prTipoHistorico, bool) override {
+    if (!GetValidarLancamento())
+      FPostagens.push_back(prItem->FieldByName("BDCHAVE").AsString() + ":" + prValor.ToString('.') + ":" +
+                           std::to_string(prTipoHistorico));
+    return true;
+  }
+};
+
+TEST_F(RecontItemServicoFixture_PRI, ReplayLeRetencoesEDeducoesDoProprioLancamento) {
+  Servico(10, 1, "2024-03-02", 202403, {1933});
+  Servico(20, 1, "2024-03-03", 202403, {1933});
+  Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 1)");
+  Exec("UPDATE OKA_EMP_TMOVSER SET BDCONDPGTO = 0");
+  Exec("INSERT INTO OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS) VALUES (1, 10, 0.65, 3)");
+  Exec("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (1, 10, 11)");
+  auto* wItem = CriaMgrTabela<ItemServicoRegistraRecont_PRI>(
+      FDono.get(), LigacaoTabela("OKA_EMP_TMOVSERITENS", false, false, false, "", "tbMovimentoServicoItens"));
+  TProcessoRecontabilizaItemLancamentoServico p(wItem);
+  TInconsistencias_KVT wLista(nullptr);
+  p.ReContabiliza(wItem, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+  auto tem = [&](int prChave, const char* prValor, int prHist) {
+    const std::string w = std::to_string(prChave) + ":" + prValor + ":" + std::to_string(prHist);
+    return std::find(wItem->FPostagens.begin(), wItem->FPostagens.end(), w) != wItem->FPostagens.end();
+  };
+  std::string wTodas;
+  for (const auto& s : wItem->FPostagens) wTodas += s + " ";
+  // Entry 10 posts its value and the withholdings and INSS of its own rows; entry 20 none of them.
+  EXPECT_TRUE(tem(10, "100", thvLancServRec_ValCont)) << wTodas;
+  EXPECT_TRUE(tem(10, "0.65", thvLancServRec_RetPIS)) << wTodas;
+  EXPECT_TRUE(tem(10, "3", thvLancServRec_RetCofins)) << wTodas;
+  EXPECT_TRUE(tem(10, "11", thvLancServRec_RetINSS)) << wTodas;
+  EXPECT_TRUE(tem(20, "100", thvLancServRec_ValCont)) << wTodas;
+  for (const auto& s : wItem->FPostagens)
+    if (s.rfind("20:", 0) == 0) EXPECT_EQ(s, "20:100:" + std::to_string(thvLancServRec_ValCont)) << wTodas;
+  // The item manager is left without the run's header.
+  EXPECT_EQ(wItem->GetParent(), nullptr);
 }
 
 }  // namespace
