@@ -302,6 +302,39 @@ TEST_F(TransferenciaCompletaFixture_TL, FalhaDoServidorNaoGravaNadaETrazOTextoDo
   OrigemIntacta();
 }
 
+TEST_F(TransferenciaCompletaFixture_TL, EntradaParcialRepostaNaOrigemOQueFica) {
+  Adiciona(10, 0, 1, "100");
+  FTransf->Transferir(FLista);
+  const int k = Inteiro("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2");
+  ASSERT_GT(k, 0);
+  auto itens = [&](int prEmp, int prChave) {
+    return Texto("SELECT LIST(BDORDEM || ':' || CAST(BDVLRCONTAB AS NUMERIC(18,2))) FROM (SELECT * FROM "
+                 "OKA_EMP_TMOVENTITENS WHERE BDCODEMP = " + std::to_string(prEmp) + " AND BDCHAVE = " +
+                 std::to_string(prChave) + " ORDER BY BDORDEM)");
+  };
+  auto lancamentos = [&](int prEmp, int prChave) {
+    return Texto("SELECT LIST(V.BDORDEM || ':' || CAST(L.BDVALOR AS NUMERIC(18,2))) FROM (SELECT * FROM "
+                 "TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(prEmp) + " AND BDCHAVEENT = " +
+                 std::to_string(prChave) + " ORDER BY BDORDEM) V JOIN QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = " +
+                 std::to_string(prEmp) + " AND L.BDCHAVE = V.BDCHAVE)");
+  };
+  // 100.00 over 150/100: 60.00 and 40.00 move, 90.00 and 60.00 stay; each side posts what it holds.
+  EXPECT_EQ("1:60.00,2:40.00", itens(2, k));
+  EXPECT_EQ("1:90.00,2:60.00", itens(1, 10));
+  EXPECT_EQ("1:60.00,2:40.00", lancamentos(2, k));
+  EXPECT_EQ("1:90.00,2:60.00", lancamentos(1, 10));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDCHAVE = 900"));
+  // Entry 11 and its withholdings are untouched; entry 10's withholdings are split.
+  EXPECT_EQ("1:150.00,2:100.00", itens(1, 11));
+  EXPECT_EQ("1.63 7.50", Texto("SELECT CAST(BDVLRPIS AS NUMERIC(18,2)) || ' ' || CAST(BDVLRCOFINS AS NUMERIC(18,2)) "
+                               "FROM OKA_EMP_TMOVENTRET WHERE BDCODEMP = 1 AND BDCHAVE = 11"));
+  EXPECT_EQ("0.65 3.00 / 0.98 4.50",
+            Texto("SELECT (SELECT CAST(BDVLRPIS AS NUMERIC(18,2)) || ' ' || CAST(BDVLRCOFINS AS NUMERIC(18,2)) FROM "
+                  "OKA_EMP_TMOVENTRET WHERE BDCODEMP = 2) || ' / ' || (SELECT CAST(BDVLRPIS AS NUMERIC(18,2)) || ' ' "
+                  "|| CAST(BDVLRCOFINS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTRET WHERE BDCODEMP = 1 AND BDCHAVE = 10) "
+                  "FROM RDB$DATABASE"));
+}
+
 TEST_F(TransferenciaFixture_TL, ServicoParcialDivideValoresERetencoesAoCentavo) {
   FTransf->SetTipoLan(ttServico);
   Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDVALORNOTA, BDDATAEMISSAO) VALUES (1, 20, 150, '2024-03-10')");
