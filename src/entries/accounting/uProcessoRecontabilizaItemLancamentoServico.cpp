@@ -106,7 +106,7 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
   w += imposto("BDVLRCOFINS");
   w += "it.BDORDEMNATOPSER, it.BDOBSERVACAO, mov.BDCODSITNF, mov.BDVALORNOTA, mov.BDCODTER, mov.BDDESCONTONOTA, "
        "mov.BDDATAEMISSAO, (extract(year from " + d + ") * 100 + extract(month from " + d + ")) as BDREFLAN, "
-       "mov.BDTIPLAN, mov.BDCODEMPREENDIMENTO, mov.BDDT_EXE_SERV, mov.BDCONDPGTO as BDCONDPGTOLAN, " + d +
+       "mov.BDTIPLAN, mov.BDCODEMPREENDIMENTO, mov.BDDT_EXE_SERV, " + GetSQLCondPgto("mov") + " as BDCONDPGTOLAN, " + d +
        " as BDDATALAN, ";
   w += t ? MontaSQLCodSCPTroca("it") : std::string("it.BDCODSCP");
   w += ", ter.BDAPELIDOTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDCODCID, ter.BDENQSIMPLESFEDTER, cid.BDNOMCID, "
@@ -151,10 +151,28 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCondicaoCabecalho
   return w + " and " + FiltroLancamentos("mov");
 }
 
-std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCabecalhos(int prEmpresa, TDateTime prDataInicial,
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCondPgto(const std::string& prAlias) const {
+  const std::string c = prAlias + ".BDCONDPGTO";
+  if (!ValidandoTroca() || CondPgtoDeTroca == CondPgtoParaTroca) return c;
+  return "case when " + c + " = " + std::to_string(CondPgtoDeTroca) + " then " + std::to_string(CondPgtoParaTroca) +
+         " else " + c + " end";
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCabecalhos(TConexaoBanco& prConexao, int prEmpresa,
+                                                                         TDateTime prDataInicial,
                                                                          TDateTime prDataFinal) const {
-  return "select mov.*, ter.BDCGCTER as BDCNPJ from OKA_EMP_TMOVSER mov left join TTERCEIRO ter on (ter.BDCODTER = "
-         "mov.BDCODTER) where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal) +
+  std::string wColunas = "mov.*";
+  if (ValidandoTroca()) {
+    // The exchanged payment condition and development are the values found under their names.
+    wColunas = GetSQLCondPgto("mov") + " as BDCONDPGTO, " + MontaSQLEmpreendimentoTroca("mov");
+    for (const auto& l : prConexao.ConsultaSQL(
+             "select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'OKA_EMP_TMOVSER' and "
+             "RDB$FIELD_NAME not in ('BDCONDPGTO', 'BDCODEMPREENDIMENTO') order by RDB$FIELD_POSITION"))
+      wColunas += " mov." + l[0].AsString() + ",";
+    wColunas.pop_back();
+  }
+  return "select " + wColunas + ", ter.BDCGCTER as BDCNPJ from OKA_EMP_TMOVSER mov left join TTERCEIRO ter on "
+         "(ter.BDCODTER = mov.BDCODTER) where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal) +
          " order by mov.BDDATAEMISSAO, mov.BDCHAVE";
 }
 
@@ -209,7 +227,7 @@ void TProcessoRecontabilizaItemLancamentoServico::ReContabiliza(TDAOFactory* prO
                             TOKA_EMP_TCALCOPFACTORING_SERMGR::CreateMgr(wCab.get(), false)};
   const char* wTabelas[] = {"OKA_EMP_TMOVSERRET", "OKA_EMP_TMOVSERDED", "OKA_EMP_TMOVSERPAR",
                             "OKA_EMP_TCALCOPFACTORING_SER"};
-  wCab->CommandText(GetSQLCabecalhos(prEmpresa, prDataInicial, prDataFinal));
+  wCab->CommandText(GetSQLCabecalhos(wItem->Conexao(), prEmpresa, prDataInicial, prDataFinal));
   for (size_t i = 0; i < std::size(wFilhos); ++i) {
     wFilhos[i]->SetConexao(&wItem->Conexao());
     wFilhos[i]->CommandText(GetSQLDadosLancamentos(wTabelas[i], prEmpresa, prDataInicial, prDataFinal));

@@ -50,7 +50,11 @@ public:
   // Condition (alias mov) of the run's service headers; the headers with their participant's
   // document in BDCNPJ; the rows of a per-entry table (alias x) of those headers.
   std::string GetSQLCondicaoCabecalhos(int prEmpresa, TDateTime prDataInicial, TDateTime prDataFinal) const;
-  std::string GetSQLCabecalhos(int prEmpresa, TDateTime prDataInicial, TDateTime prDataFinal) const;
+  // In an exchange being validated the header's payment condition and development are exchanged.
+  std::string GetSQLCabecalhos(TConexaoBanco& prConexao, int prEmpresa, TDateTime prDataInicial,
+                               TDateTime prDataFinal) const;
+  // The header's payment condition (alias prAlias), exchanged while an exchange is validated.
+  std::string GetSQLCondPgto(const std::string& prAlias) const;
   std::string GetSQLDadosLancamentos(const std::string& prTabela, int prEmpresa, TDateTime prDataInicial,
                                      TDateTime prDataFinal) const;
   // The number of service items of the period (progress only).

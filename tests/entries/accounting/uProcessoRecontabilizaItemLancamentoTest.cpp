@@ -413,4 +413,28 @@ TEST_F(RecontItemServicoFixture_PRI, ReplayLeRetencoesEDeducoesDoProprioLancamen
   EXPECT_EQ(wItem->GetParent(), nullptr);
 }
 
+TEST_F(RecontItemServicoFixture_PRI, CabecalhosDaTrocaValidadaComCondicaoEEmpreendimentoTrocados) {
+  Servico(10, 0, "2024-03-02", 202403, {1933});
+  Servico(20, 0, "2024-03-03", 202403, {1933});
+  Servico(30, 0, "2024-03-04", 202403, {1933});
+  Exec("UPDATE OKA_EMP_TMOVSER SET BDCONDPGTO = IIF(BDCHAVE = 20, 2, 0)");
+  for (int k : {10, 20}) Exec("INSERT INTO TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) VALUES (1, " + std::to_string(k) + ")");
+  TProcessoRecontabilizaItemLancamentoServico p(nullptr);
+  p.SetPlanoTrocaGlobal(true);
+  p.SetCondPgtoTroca(0, 1);
+  p.SetEmpreendimentoTroca(0, 7);
+  auto linhas = [&] {
+    std::string w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select x.BDCHAVE, x.BDCONDPGTO, coalesce(x.BDCODEMPREENDIMENTO, 0), x.BDCNPJ from (" +
+             p.GetSQLCabecalhos(FBanco.Conexao(), 1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)) + ") x"))
+      w += l[0].AsString() + "/" + l[1].AsString() + "/" + l[2].AsString() + "/" + l[3].AsString() + " ";
+    return w;
+  };
+  // Only the listed entries; a run that does not validate keeps the stored values.
+  EXPECT_EQ(linhas(), "10/0/0/12345678000190 20/2/0/12345678000190 ");
+  p.SetValidandoLancamento(true);
+  EXPECT_EQ(linhas(), "10/1/7/12345678000190 20/2/7/12345678000190 ");
+}
+
 }  // namespace
