@@ -336,6 +336,9 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
   wEscolhas.Pis = FTipoRecontabiliza.Pis;
   wEscolhas.Cofins = FTipoRecontabiliza.Cofins;
 
+  // The deduction manager is told, item by item, whether the payroll notes may still be changed.
+  auto* wDeducao = dynamic_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(prCab.GetDaoAgregado("TOKA_EMP_TMOVSERDEDMGR"));
+
   // Entry by entry: the item manager (a child of the header manager) shows the current entry's items.
   bool wAlgumLancamento = false;
   for (prCab.First(); !prCab.Eof(); prCab.Next()) {
@@ -369,6 +372,10 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
                                            Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
       prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
       if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
+      if (wDeducao) {
+        wDeducao->SetPodeAlterarHDWF_EMP_TNOTASFISCAIS(Verdadeiro(prItem, "BDALTHDWF_EMP_TNOTASFISCAIS"));
+        wDeducao->SetPodeAlterarHDWF_EMP_TNFCONT(Verdadeiro(prItem, "BDALTHDWF_EMP_TNFCONT"));
+      }
 
       // Desif: the entry's rows are cleaned and loaded at its first item; each item takes its own codes.
       if (wPrimeiro) {

@@ -13,6 +13,7 @@
 
 #include "entries/accounting/uProcessoRecontabilizaItemLancamento.h"
 #include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Ambiente.h"
@@ -366,6 +367,7 @@ class ItemServicoRegistraRecont_PRI : public TLancamentoItemServicoMGR {
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
   std::vector<std::string> FPostagens;
+  std::set<std::string> FPodeAlterarNF;  // entry key and whether its payroll invoice may change
 
   TConf_Online_Lista getConfiguracao(const std::string& prFormula, int, TDateTime) override {
     TConf_Online_Lista w;
@@ -376,6 +378,11 @@ public:
   }
   bool ADDOnlineMov(TDC, TConf_Online_Lista*, Currency prValor, TDateTime, const std::string&, TDAOFactory* prItem,
                     int prTipoHistorico, bool) override {
+    if (auto* d = GetParent() ? dynamic_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(GetParent()->GetDaoAgregado(
+                                    "TOKA_EMP_TMOVSERDEDMGR"))
+                              : nullptr)
+      FPodeAlterarNF.insert(prItem->FieldByName("BDCHAVE").AsString() + ":" +
+                            (d->GetPodeAlterarHDWF_EMP_TNOTASFISCAIS() ? "1" : "0"));
     if (!GetValidarLancamento())
       FPostagens.push_back(prItem->FieldByName("BDCHAVE").AsString() + ":" + prValor.ToString('.') + ":" +
                            std::to_string(prTipoHistorico));
@@ -390,6 +397,9 @@ TEST_F(RecontItemServicoFixture_PRI, ReplayLeRetencoesEDeducoesDoProprioLancamen
   Exec("UPDATE OKA_EMP_TMOVSER SET BDCONDPGTO = 0");
   Exec("INSERT INTO OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS) VALUES (1, 10, 0.65, 3)");
   Exec("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (1, 10, 11)");
+  Exec("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (1, 20, 0)");
+  Exec("INSERT INTO TOL_OKA_EMP_TSERINSS (BDCODEMP, BDCHAVEYK, BDCHAVERH) VALUES (1, 10, 77)");
+  Exec("INSERT INTO HDWF_EMP_TNOTASFISCAIS (BDCODEMP, BDCHAVE) VALUES (1, 77)");
   auto* wItem = CriaMgrTabela<ItemServicoRegistraRecont_PRI>(
       FDono.get(), LigacaoTabela("OKA_EMP_TMOVSERITENS", false, false, false, "", "tbMovimentoServicoItens"));
   TProcessoRecontabilizaItemLancamentoServico p(wItem);
@@ -409,6 +419,8 @@ TEST_F(RecontItemServicoFixture_PRI, ReplayLeRetencoesEDeducoesDoProprioLancamen
   EXPECT_TRUE(tem(20, "100", thvLancServRec_ValCont)) << wTodas;
   for (const auto& s : wItem->FPostagens)
     if (s.rfind("20:", 0) == 0) EXPECT_EQ(s, "20:100:" + std::to_string(thvLancServRec_ValCont)) << wTodas;
+  // The payroll invoice of entry 10 has no history yet: it may still be changed; entry 20 has none.
+  EXPECT_EQ(wItem->FPodeAlterarNF, (std::set<std::string>{"10:1", "20:0"}));
   // The item manager is left without the run's header.
   EXPECT_EQ(wItem->GetParent(), nullptr);
 }
