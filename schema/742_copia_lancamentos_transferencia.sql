@@ -315,10 +315,44 @@ BEGIN
       || wSet;
 END^
 
+-- The other rows of the entries moved whole (product lines, cost centres, apportionments,
+-- installments and their settlements, SPED and tax details, status history, every per-entry table
+-- of the kind) follow them: they take the destination company and the header's new key.
+CREATE OR ALTER PROCEDURE SP_TRANSF_MOVE_DETALHES (PTIPO VARCHAR(5), PCODEMP INTEGER, PCODEMPDESTINO INTEGER)
+AS
+  DECLARE VARIABLE wCab VARCHAR(63);
+  DECLARE VARIABLE wTab VARCHAR(63);
+BEGIN
+  wCab = DECODE(PTIPO, 'ENT', 'OKA_EMP_TMOVENT', 'SAI', 'OKA_EMP_TMOVSAI', 'OKA_EMP_TMOVSER');
+  FOR SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R
+      WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(R.RDB$RELATION_TYPE, 0) = 0 AND R.RDB$VIEW_BLR IS NULL
+        AND ((R.RDB$RELATION_NAME STARTING WITH :wCab
+              AND TRIM(R.RDB$RELATION_NAME) NOT IN (:wCab, :wCab || 'ITENS', :wCab || 'RET', :wCab || 'DED'))
+             OR TRIM(R.RDB$RELATION_NAME) IN ('OKA_EMP_TMOVPRO' || :PTIPO, 'OKA_EMP_TMOVCC' || :PTIPO,
+               'OKA_EMP_TMOVRAT' || :PTIPO, 'OKA_EMP_TMOVRATCC' || :PTIPO, 'OKA_EMP_TC100' || :PTIPO,
+               'OKA_EMP_TC500' || :PTIPO, 'OKA_EMP_TD100' || :PTIPO, 'OKA_EMP_TD500' || :PTIPO)
+             OR (:PTIPO = 'SER' AND R.RDB$RELATION_NAME = 'OKA_EMP_TA170'))
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = R.RDB$RELATION_NAME
+                    AND F.RDB$FIELD_NAME = 'BDCODEMP')
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = R.RDB$RELATION_NAME
+                    AND F.RDB$FIELD_NAME = 'BDCHAVE')
+      ORDER BY 1
+      INTO :wTab
+  DO
+    EXECUTE STATEMENT 'UPDATE ' || wTab || ' X SET X.BDCODEMP = ' || PCODEMPDESTINO || ', X.BDCHAVE = (SELECT '
+      || 'MAX(H.BDEDITCHAVE) FROM TMP_' || wCab || '_TEMP H WHERE H.BDCODEMP = ' || PCODEMPDESTINO
+      || ' AND H.BDCODEMP_OLD = ' || PCODEMP || ' AND H.BDCHAVE = X.BDCHAVE) WHERE X.BDCODEMP = ' || PCODEMP
+      || ' AND EXISTS (SELECT 1 FROM TMP_' || wCab || '_TEMP H WHERE H.BDCODEMP = ' || PCODEMPDESTINO
+      || ' AND H.BDCODEMP_OLD = ' || PCODEMP || ' AND H.BDCHAVE = X.BDCHAVE AND H.BDEDITCHAVE > 0)'
+      || ' AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TTRANSF_NF T WHERE T.BDCODEMP = X.BDCODEMP AND T.BDCHAVE = X.BDCHAVE'
+      || ' AND T.BDTIPO = 1)';
+END^
+
 -- Moves the copied entries: the destination copies become entries of the destination company
 -- (header, items, withholdings and INSS deductions under the header's new key), the partial
 -- entries of the origin keep what stays, and the items moved whole leave the origin (a header
--- without items left leaves with its withholdings and deductions). The postings of every chosen
+-- without items left leaves with its withholdings and deductions; the other rows of an entry moved
+-- whole follow it, those of a partial entry stay). The postings of every chosen
 -- entry in the origin go with their links; the pre-accounting of both sessions posts them again.
 CREATE OR ALTER PROCEDURE SP_TRANSFERENCIA_LAN (PTERMINAL INTEGER, PCODEMP INTEGER, PCODEMPDESTINO INTEGER,
   PREFERENCIA INTEGER, PTIPO VARCHAR(5))
@@ -345,6 +379,8 @@ BEGIN
     EXECUTE STATEMENT 'DELETE FROM ' || wVinc || ' V WHERE V.BDCODEMP = ' || PCODEMP
       || ' AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TTRANSF_NF T WHERE T.BDCODEMP = V.BDCODEMP AND T.BDCHAVE = V.'
       || wCampo || ')';
+
+  EXECUTE PROCEDURE SP_TRANSF_MOVE_DETALHES(:PTIPO, :PCODEMP, :PCODEMPDESTINO);
 
   -- Items moved whole leave the origin.
   EXECUTE STATEMENT 'DELETE FROM ' || wIte || ' I WHERE I.BDCODEMP = ' || PCODEMP

@@ -231,6 +231,12 @@ protected:
 };
 
 TEST_F(TransferenciaCompletaFixture_TL, EntradaInteiraMudaDeEmpresaComItensRetencoesELancamentos) {
+  // Other rows of the entry: a product line, an installment and a status row; entry 11's stay.
+  for (int c : {10, 11}) {
+    Exec("INSERT INTO OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDVLRITEM) VALUES (1, " +
+         std::to_string(c) + ", 1, 1, 150)");
+    Exec("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR) VALUES (1, " + std::to_string(c) + ", 1)");
+  }
   Adiciona(10, 0, 0, "0");
   FTransf->Transferir(FLista);
 
@@ -260,6 +266,10 @@ TEST_F(TransferenciaCompletaFixture_TL, EntradaInteiraMudaDeEmpresaComItensReten
                   "L.BDCHAVE = V.BDCHAVE)"));
   EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
   EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM TMP_TLANC_CONTABILIZACAO_TEMP"));
+  EXPECT_EQ("150.0000", Texto("SELECT BDVLRITEM || '' FROM OKA_EMP_TMOVPROENT" + c + " AND BDORDEM = 1"));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR" + c));
+  EXPECT_EQ("11", Texto("SELECT LIST(BDCHAVE) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1"));
+  EXPECT_EQ("11", Texto("SELECT LIST(BDCHAVE) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"));
   EXPECT_FALSE(FBanco.Conexao().InTransaction());
 
   // A second transfer on the same connection moves entry 11 alone, under another key.
@@ -303,8 +313,12 @@ TEST_F(TransferenciaCompletaFixture_TL, FalhaDoServidorNaoGravaNadaETrazOTextoDo
 }
 
 TEST_F(TransferenciaCompletaFixture_TL, EntradaParcialRepostaNaOrigemOQueFica) {
+  Exec("INSERT INTO OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDVLRITEM) VALUES (1, 10, 1, 1, 150)");
   Adiciona(10, 0, 1, "100");
   FTransf->Transferir(FLista);
+  // The other rows of a partial entry stay with it.
+  EXPECT_EQ("10", Texto("SELECT LIST(BDCHAVE) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 2"));
   const int k = Inteiro("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2");
   ASSERT_GT(k, 0);
   auto itens = [&](int prEmp, int prChave) {
