@@ -6,6 +6,9 @@
 #include <iterator>
 #include <memory>
 
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
@@ -121,6 +124,8 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
        "nc.BDCODEMP and dc.BDCHAVENFCONT = nc.BDCHAVE)) then 'TRUE' else 'FALSE' end as BDALTHDWF_EMP_TNFCONT, "
        "(select min(i2.BDORDEM) from OKA_EMP_TMOVSERITENS i2 where i2.BDCODEMP = mov.BDCODEMP and i2.BDCHAVE = "
        "mov.BDCHAVE) as BDFIRSTORDER, "
+       "case when exists (select 1 from OKA_EMP_TMOVRATCCSER rc where rc.BDCODEMP = it.BDCODEMP and rc.BDCHAVE = "
+       "it.BDCHAVE and rc.BDORDEM = it.BDORDEM) then 'TRUE' else 'FALSE' end as BDTEMRATEIOCC, "
        "case when exists (select 1 from OKA_EMP_TMOVSERITENS i3 where i3.BDCODEMP = mov.BDCODEMP and i3.BDCHAVE = "
        "mov.BDCHAVE and i3.BDCODSCP is not null) then 'TRUE' else 'FALSE' end as bdISSCP, "
        "(select coalesce(sum(i4.BDVLRCONTAB), 0) from OKA_EMP_TMOVSERITENS i4 join OKA_BASE_TNATOP n4 on "
@@ -233,18 +238,27 @@ void TProcessoRecontabilizaItemLancamentoServico::ReContabiliza(TDAOFactory* prO
     wFilhos[i]->CommandText(GetSQLDadosLancamentos(wTabelas[i], prEmpresa, prDataInicial, prDataFinal));
   }
 
+  // The item manager's apportionment and its cost-centre split (an item posted through them posts
+  // no value of its own): the run's own when the manager has none.
+  std::unique_ptr<TComponent> wDonoRateio = std::make_unique<TComponent>(nullptr);
+  TOKA_EMP_TMOVRATPADRAOMGR* wRateioAnterior = wItem->GetOKA_EMP_TMOVRATPADRAO();
+  if (!wRateioAnterior) wItem->SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATSERMGR::CreateMgr(wDonoRateio.get(), wItem->Conexao()));
+
   wItem->CommandText(GetSQLItens(prEmpresa, prDataInicial, prDataFinal));
   TDAOFactory* wPaiAnterior = wItem->GetParent();
   wCab->AddAggregateDAO(wItem);
+  auto wDesliga = [&] {
+    wCab->RemoveAggregateDAO(wItem);
+    if (wPaiAnterior) wPaiAnterior->AddAggregateDAO(wItem);
+    wItem->SetOKA_EMP_TMOVRATPADRAO(wRateioAnterior);
+  };
   try {
     ReplayItens(*wItem, *wCab, prEmpresa, prInconsistencia);
   } catch (...) {
-    wCab->RemoveAggregateDAO(wItem);
-    if (wPaiAnterior) wPaiAnterior->AddAggregateDAO(wItem);
+    wDesliga();
     throw;
   }
-  wCab->RemoveAggregateDAO(wItem);
-  if (wPaiAnterior) wPaiAnterior->AddAggregateDAO(wItem);
+  wDesliga();
 }
 
 std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(int prEmpresa, int prChave,
@@ -383,6 +397,15 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
         FLinhasDesif = CarregaLinhasDesif(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"));
       }
       FEventosDesif = GetEventosDesif(FLinhasDesif, Inteiro(prItem, "BDORDEM"));
+
+      // The cost-centre split of the current item's apportionment only (read only for items that have one).
+      if (TOKA_EMP_TMOVRATPADRAOMGR* r = prItem.GetOKA_EMP_TMOVRATPADRAO())
+        if (TOKA_EMP_TMOVCCPADRAO_YKMGR* cc = r->GetOKA_EMP_TMOVRATCCPADRAO()) {
+          if (Verdadeiro(prItem, "BDTEMRATEIOCC"))
+            cc->CarregaLinhasBanco(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"), Inteiro(prItem, "BDORDEM"));
+          else
+            cc->Linhas().clear();
+        }
 
       // Validation of the item's accounts, then (unless an exchange is only validated) its postings.
       prItem.SetValidarLancamento(true);

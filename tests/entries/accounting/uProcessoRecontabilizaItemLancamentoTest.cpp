@@ -449,4 +449,29 @@ TEST_F(RecontItemServicoFixture_PRI, CabecalhosDaTrocaValidadaComCondicaoEEmpree
   EXPECT_EQ(linhas(), "10/1/7/12345678000190 20/2/7/12345678000190 ");
 }
 
+TEST_F(RecontItemServicoFixture_PRI, ItemComRateioDeCentroDeCustoNaoLancaOValorPorSi) {
+  Servico(10, 1, "2024-03-02", 202403, {1933, 1933});
+  Servico(20, 1, "2024-03-03", 202403, {1933});
+  Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 1)");
+  Exec("UPDATE OKA_EMP_TMOVSER SET BDCONDPGTO = 0");
+  // Item 1 of entry 10 is apportioned with a cost-centre split; item 2 is not.
+  Exec("INSERT INTO OKA_EMP_TMOVRATSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDVALOR) VALUES (1, 10, 1, 1, 100)");
+  Exec("INSERT INTO OKA_EMP_TMOVRATCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDORDEMCC, BDCODCENTRO, "
+       "BDPERCENTUAL, BDVALOR) VALUES (1, 10, 1, 1, 1, 4, 100, 100)");
+  auto* wItem = CriaMgrTabela<ItemServicoRegistraRecont_PRI>(
+      FDono.get(), LigacaoTabela("OKA_EMP_TMOVSERITENS", false, false, false, "", "tbMovimentoServicoItens"));
+  TProcessoRecontabilizaItemLancamentoServico p(wItem);
+  TInconsistencias_KVT wLista(nullptr);
+  p.ReContabiliza(wItem, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+  int wValores10 = 0, wValores20 = 0;
+  for (const auto& s : wItem->FPostagens) {
+    if (s == "10:100:" + std::to_string(thvLancServRec_ValCont)) ++wValores10;
+    if (s == "20:100:" + std::to_string(thvLancServRec_ValCont)) ++wValores20;
+  }
+  // Entry 10 posts the value of its second item only (the first goes through its apportionment).
+  EXPECT_EQ(wValores10, 1);
+  EXPECT_EQ(wValores20, 1);
+  EXPECT_EQ(wItem->GetOKA_EMP_TMOVRATPADRAO(), nullptr);
+}
+
 }  // namespace
