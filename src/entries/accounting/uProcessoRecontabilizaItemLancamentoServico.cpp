@@ -3,8 +3,18 @@
 #include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
 
 #include <cctype>
+#include <iterator>
+#include <memory>
 
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPADRAO.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uMovParSerDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/taxes/OKA_EMP_TCALCOPFACTORING_PADRAO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -13,6 +23,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 
 namespace escrita {
 
@@ -98,7 +109,8 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
   w += imposto("BDVLRCOFINS");
   w += "it.BDORDEMNATOPSER, it.BDOBSERVACAO, mov.BDCODSITNF, mov.BDVALORNOTA, mov.BDCODTER, mov.BDDESCONTONOTA, "
        "mov.BDDATAEMISSAO, (extract(year from " + d + ") * 100 + extract(month from " + d + ")) as BDREFLAN, "
-       "mov.BDTIPLAN, mov.BDCODEMPREENDIMENTO, mov.BDDT_EXE_SERV, " + d + " as BDDATALAN, ";
+       "mov.BDTIPLAN, mov.BDCODEMPREENDIMENTO, mov.BDDT_EXE_SERV, " + GetSQLCondPgto("mov") + " as BDCONDPGTOLAN, " + d +
+       " as BDDATALAN, ";
   w += t ? MontaSQLCodSCPTroca("it") : std::string("it.BDCODSCP");
   w += ", ter.BDAPELIDOTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDCODCID, ter.BDENQSIMPLESFEDTER, cid.BDNOMCID, "
        "obs.BDNOMEOBS, atv.BDCONTABILIZAYK, atv.BDCONTABILIZAYKPJMEI, atv.BDAUTONOMORPA, atv.BDENVIALANCFOLHA, "
@@ -112,6 +124,8 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
        "nc.BDCODEMP and dc.BDCHAVENFCONT = nc.BDCHAVE)) then 'TRUE' else 'FALSE' end as BDALTHDWF_EMP_TNFCONT, "
        "(select min(i2.BDORDEM) from OKA_EMP_TMOVSERITENS i2 where i2.BDCODEMP = mov.BDCODEMP and i2.BDCHAVE = "
        "mov.BDCHAVE) as BDFIRSTORDER, "
+       "case when exists (select 1 from OKA_EMP_TMOVRATCCSER rc where rc.BDCODEMP = it.BDCODEMP and rc.BDCHAVE = "
+       "it.BDCHAVE and rc.BDORDEM = it.BDORDEM) then 'TRUE' else 'FALSE' end as BDTEMRATEIOCC, "
        "case when exists (select 1 from OKA_EMP_TMOVSERITENS i3 where i3.BDCODEMP = mov.BDCODEMP and i3.BDCHAVE = "
        "mov.BDCHAVE and i3.BDCODSCP is not null) then 'TRUE' else 'FALSE' end as bdISSCP, "
        "(select coalesce(sum(i4.BDVLRCONTAB), 0) from OKA_EMP_TMOVSERITENS i4 join OKA_BASE_TNATOP n4 on "
@@ -127,11 +141,52 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
        "left join TCIDADE cid on (cid.BDCODCID = ter.BDCODCID) "
        "left join OKA_BASE_TOBSERVACAO obs on (obs.BDCODOBS = it.BDCODOBS) "
        "left join TATVMUNICIPAL atv on (atv.BDCODATVM = it.BDCODATVM) ";
-  w += "where mov.BDCODEMP = " + std::to_string(prEmpresa) + " and " +
-       uProcRecontItemSer::Periodo(d, prDataInicial, prDataFinal);
-  if (TipoLanc >= 0) w += " and mov.BDTIPLAN = " + std::to_string(TipoLanc);
-  w += " and " + FiltroLancamentos("mov") + " order by mov.BDDATAEMISSAO, mov.BDCHAVE, it.BDORDEM";
+  w += "where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal) +
+       " order by mov.BDDATAEMISSAO, mov.BDCHAVE, it.BDORDEM";
   return w;
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCondicaoCabecalhos(int prEmpresa,
+                                                                                 TDateTime prDataInicial,
+                                                                                 TDateTime prDataFinal) const {
+  const std::string d = TVerificaoDataServico::GetSQLCampoDataServico("mov");
+  std::string w = "mov.BDCODEMP = " + std::to_string(prEmpresa) + " and " +
+                  uProcRecontItemSer::Periodo(d, prDataInicial, prDataFinal);
+  if (TipoLanc >= 0) w += " and mov.BDTIPLAN = " + std::to_string(TipoLanc);
+  return w + " and " + FiltroLancamentos("mov");
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCondPgto(const std::string& prAlias) const {
+  const std::string c = prAlias + ".BDCONDPGTO";
+  if (!ValidandoTroca() || CondPgtoDeTroca == CondPgtoParaTroca) return c;
+  return "case when " + c + " = " + std::to_string(CondPgtoDeTroca) + " then " + std::to_string(CondPgtoParaTroca) +
+         " else " + c + " end";
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLCabecalhos(TConexaoBanco& prConexao, int prEmpresa,
+                                                                         TDateTime prDataInicial,
+                                                                         TDateTime prDataFinal) const {
+  std::string wColunas = "mov.*";
+  if (ValidandoTroca()) {
+    // The exchanged payment condition and development are the values found under their names.
+    wColunas = GetSQLCondPgto("mov") + " as BDCONDPGTO, " + MontaSQLEmpreendimentoTroca("mov");
+    for (const auto& l : prConexao.ConsultaSQL(
+             "select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'OKA_EMP_TMOVSER' and "
+             "RDB$FIELD_NAME not in ('BDCONDPGTO', 'BDCODEMPREENDIMENTO') order by RDB$FIELD_POSITION"))
+      wColunas += " mov." + l[0].AsString() + ",";
+    wColunas.pop_back();
+  }
+  return "select " + wColunas + ", ter.BDCGCTER as BDCNPJ from OKA_EMP_TMOVSER mov left join TTERCEIRO ter on "
+         "(ter.BDCODTER = mov.BDCODTER) where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal) +
+         " order by mov.BDDATAEMISSAO, mov.BDCHAVE";
+}
+
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLDadosLancamentos(const std::string& prTabela,
+                                                                               int prEmpresa,
+                                                                               TDateTime prDataInicial,
+                                                                               TDateTime prDataFinal) const {
+  return "select x.* from " + prTabela + " x join OKA_EMP_TMOVSER mov on (mov.BDCODEMP = x.BDCODEMP and mov.BDCHAVE = "
+         "x.BDCHAVE) where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal);
 }
 
 int TProcessoRecontabilizaItemLancamentoServico::GetTotLancamentos(TDAOFactory* prOwner, int prEmpresa,
@@ -166,11 +221,123 @@ void TProcessoRecontabilizaItemLancamentoServico::ReContabiliza(TDAOFactory* prO
   // a run that only validates an exchange writes nothing.
   if (!ValidandoTroca()) wContab->AddInsert_Adicional(GetSQLAtualizaRefLan(prEmpresa, prDataInicial, prDataFinal));
 
+  // The entry data the item manager reads from its header: the header manager of the run, and as
+  // its children (each showing the rows of the header's current entry) the withholdings,
+  // deductions, installments and factoring amounts of the run's entries, loaded once.
+  std::unique_ptr<TLancamentoServicoMGR> wCab(TLancamentoServicoMGR::CreateMgr(nullptr, false));
+  wCab->SetConexao(&wItem->Conexao());
+  TDAOFactory* wFilhos[] = {TRetencaoServicoMGR::CreateMgr(wCab.get(), false),
+                            TOKA_EMP_TMOVSERDEDMGR::CreateMgr(wCab.get(), false),
+                            TMovParSerMGR::CreateMgr(wCab.get(), false),
+                            TOKA_EMP_TCALCOPFACTORING_SERMGR::CreateMgr(wCab.get(), false)};
+  const char* wTabelas[] = {"OKA_EMP_TMOVSERRET", "OKA_EMP_TMOVSERDED", "OKA_EMP_TMOVSERPAR",
+                            "OKA_EMP_TCALCOPFACTORING_SER"};
+  wCab->CommandText(GetSQLCabecalhos(wItem->Conexao(), prEmpresa, prDataInicial, prDataFinal));
+  for (size_t i = 0; i < std::size(wFilhos); ++i) {
+    wFilhos[i]->SetConexao(&wItem->Conexao());
+    wFilhos[i]->CommandText(GetSQLDadosLancamentos(wTabelas[i], prEmpresa, prDataInicial, prDataFinal));
+  }
+
+  // The item manager's apportionment and its cost-centre split (an item posted through them posts
+  // no value of its own): the run's own when the manager has none.
+  std::unique_ptr<TComponent> wDonoRateio = std::make_unique<TComponent>(nullptr);
+  TOKA_EMP_TMOVRATPADRAOMGR* wRateioAnterior = wItem->GetOKA_EMP_TMOVRATPADRAO();
+  if (!wRateioAnterior) wItem->SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATSERMGR::CreateMgr(wDonoRateio.get(), wItem->Conexao()));
+
   wItem->CommandText(GetSQLItens(prEmpresa, prDataInicial, prDataFinal));
-  ReplayItens(*wItem, prEmpresa, prInconsistencia);
+  TDAOFactory* wPaiAnterior = wItem->GetParent();
+  wCab->AddAggregateDAO(wItem);
+  auto wDesliga = [&] {
+    wCab->RemoveAggregateDAO(wItem);
+    if (wPaiAnterior) wPaiAnterior->AddAggregateDAO(wItem);
+    wItem->SetOKA_EMP_TMOVRATPADRAO(wRateioAnterior);
+  };
+  try {
+    ReplayItens(*wItem, *wCab, prEmpresa, prInconsistencia);
+  } catch (...) {
+    wDesliga();
+    throw;
+  }
+  wDesliga();
 }
 
-void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemServicoMGR& prItem, int prEmpresa,
+std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(int prEmpresa, int prChave,
+                                                                            int prCondPgto, int prPlanoOnline,
+                                                                            int prReferencia) {
+  const std::string e = std::to_string(prEmpresa);
+  const char* wLetra = prCondPgto == 0 ? "V" : prCondPgto == 1 ? "P" : "O";
+  // Items of the entry whose list has, on the side's column, a secondary-chart account of the
+  // company's standard chart that is not prepared for the company.
+  auto lado = [&](const char* prConta) {
+    return std::string("exists (select 1 from OKA_EMP_TMOVSERITENS it join VW_TCONF_CONTAS_REF c on "
+                       "(c.BDCODPLANOONLINE = ") + std::to_string(prPlanoOnline) +
+           " and upper(c.BDFORMULA) = 'NAT" + wLetra + "LAN(' || it.BDCODNAT || ')') join PLANOS_TPLA_SECUNDARIO p on "
+           "(p.BDCODTPLA = c." + prConta + " and p.BDCODPLAPADRAO = (select first 1 r.BDCODPLAPADRAO from "
+           "TEMPRESAS_REF r where r.BDCODEMP = " + e + " and r.BDREFEMP <= " + std::to_string(prReferencia) +
+           " order by r.BDREFEMP desc)) where it.BDCODEMP = d.BDCODEMP and it.BDCHAVE = d.BDCHAVE and it.BDORDEM = "
+           "d.BDORDEM and not exists (select 1 from QNAB_PREPARACAO_TPLA_SECUNDARIO q where q.BDCODEMP = " + e +
+           " and q.BDCODTPLA = c." + prConta + "))";
+  };
+  return "delete from OKA_EMP_TLANDESIFSER d where d.BDCODEMP = " + e + " and d.BDCHAVE = " + std::to_string(prChave) +
+         " and ((d.BDDEBCRE in (0, 2) and " + lado("BDCONTADEBPROV") + ") or (d.BDDEBCRE = 1 and " +
+         lado("BDCONTACREDPROV") + "))";
+}
+
+void TProcessoRecontabilizaItemLancamentoServico::VerificaExclusaoRecontabilizacao(TLancamentoItemServicoMGR& prItem,
+                                                                                  int prCondPgto) {
+  using namespace uProcRecontItemSer;
+  const int wEmpresa = Inteiro(prItem, "BDCODEMP");
+  const int wChave = Inteiro(prItem, "BDCHAVE");
+  const int wRef = Inteiro(prItem, "BDREFLAN");
+  const int wPlano = prItem.GetTipoIntImp() ? prItem.GetTipoIntImp()->FCODPLANOONLINE : 0;
+  TSQLMGR* wSQL = getSQLMgr_do_Pool();
+  std::string wErro;
+  try {
+    wSQL->SetCompentencia(wRef);
+    wErro = wSQL->Executa_Script(std::vector<std::string>{GetSQLExclusaoDesif(
+        wEmpresa, wChave, prCondPgto, wPlano, wRef)});
+  } catch (...) {
+    devolveSQLMgr_Pool(wSQL);
+    throw;
+  }
+  devolveSQLMgr_Pool(wSQL);
+  if (!wErro.empty())
+    throw Exception("Falha na exclusão dos eventos Desif do lançamento de serviço " + std::to_string(wChave) +
+                    " da empresa " + std::to_string(wEmpresa) + ": " + wErro);
+}
+
+TEventosDesif TProcessoRecontabilizaItemLancamentoServico::GetEventosDesif(
+    const std::vector<TLinhaDesifServico>& prLinhas, int prOrdem) {
+  TEventosDesif w;
+  for (const auto& l : prLinhas) {
+    if (l.Ordem != prOrdem) continue;
+    w.Desif = true;
+    if (l.DebCre == 2) {
+      w.EventoDebito = l.CodEvento;
+      w.EventoCredito = l.CodEvento;
+    } else if (l.DebCre == 0) {
+      w.EventoDebito = l.CodEvento;
+    } else {
+      w.EventoCredito = l.CodEvento;
+    }
+  }
+  return w;
+}
+
+std::vector<TLinhaDesifServico> TProcessoRecontabilizaItemLancamentoServico::CarregaLinhasDesif(TConexaoBanco& prConexao,
+                                                                                              int prEmpresa,
+                                                                                              int prChave) {
+  std::vector<TLinhaDesifServico> w;
+  for (const auto& l : prConexao.ConsultaSQL(
+           "select BDORDEM, BDDEBCRE, BDCODEVENTCONT from OKA_EMP_TLANDESIFSER where BDCODEMP = " +
+           std::to_string(prEmpresa) + " and BDCHAVE = " + std::to_string(prChave) + " order by BDORDEM, BDDEBCRE"))
+    w.push_back({static_cast<int>(l[0].AsInt64Def()), static_cast<int>(l[1].AsInt64Def()),
+                 l[2].IsNull() ? 0 : static_cast<int>(l[2].AsInt64Def())});
+  return w;
+}
+
+void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemServicoMGR& prItem,
+                                                             TDAOFactory& prCab, int prEmpresa,
                                                              TInconsistencias_KVT* prInconsistencia) {
   using namespace uProcRecontItemSer;
   prItem.SetInconsistencias(prInconsistencia);
@@ -183,45 +350,72 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
   wEscolhas.Pis = FTipoRecontabiliza.Pis;
   wEscolhas.Cofins = FTipoRecontabiliza.Cofins;
 
-  prItem.First();
-  while (!prItem.Eof()) {
-    // Integration parameters of the item's reference month (loaded again only when it changes).
-    const int wRef = Inteiro(prItem, "BDREFLAN");
-    if (wRef != wRefCarregada) {
-      prItem.SetTipoIntEmp(TContabilizacaoMGR::LeTipoIntImp(prItem.Conexao(), prEmpresa, wRef));
-      wRefCarregada = wRef;
-    }
-    const std::string wChave = std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString();
-    const bool wPrimeiro = wChave != FChaveAnterior;
+  // The deduction manager is told, item by item, whether the payroll notes may still be changed.
+  auto* wDeducao = dynamic_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(prCab.GetDaoAgregado("TOKA_EMP_TMOVSERDEDMGR"));
 
-    GetEditTerceiro()->SetValor(Inteiro(prItem, "BDCODTER"));
-    GetEditTerceiro()->ExecutaSearch();
-    prItem.SetParticipante(Inteiro(prItem, "BDCODTER"));
-    prItem.SetVlrContabilTotal(prItem.FieldByName("BDVLRTOTAL").AsCurrency());
-    prItem.SetDataLan(prItem.FieldByName("BDDATALAN").AsDateTime());
-    prItem.SetEmpreendimento(Inteiro(prItem, "BDCODEMPREENDIMENTO"));
-    prItem.SetTipoLanc(Inteiro(prItem, "BDTIPLAN"));
-    prItem.SetCodATVM(Inteiro(prItem, "BDCODATVM"));
-    prItem.SetContabilizaYK(Verdadeiro(prItem, "BDCONTABILIZAYK"));
-    prItem.SetContabilizaYKPJMEI(Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI"));
-    prItem.SetTercCNPJMEI(GetTercCNPJMEI(prItem.FieldByName("BDCGCTER").AsString(),
-                                         Inteiro(prItem, "BDENQSIMPLESFEDTER"),
-                                         Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
-    prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
-    if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
+  // Entry by entry: the item manager (a child of the header manager) shows the current entry's items.
+  bool wAlgumLancamento = false;
+  for (prCab.First(); !prCab.Eof(); prCab.Next()) {
+    prItem.First();
+    if (prItem.Eof()) continue;
+    // The caller may write the previous entry's postings at the change of entry.
+    if (wAlgumLancamento && onExecuteContabilizacaoManual) onExecuteContabilizacaoManual(this);
+    wAlgumLancamento = true;
+    for (; !prItem.Eof(); prItem.Next()) {
+      // Integration parameters of the item's reference month (loaded again only when it changes).
+      const int wRef = Inteiro(prItem, "BDREFLAN");
+      if (wRef != wRefCarregada) {
+        prItem.SetTipoIntEmp(TContabilizacaoMGR::LeTipoIntImp(prItem.Conexao(), prEmpresa, wRef));
+        wRefCarregada = wRef;
+      }
+      const std::string wChave = std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString();
+      const bool wPrimeiro = wChave != FChaveAnterior;
 
-    // Validation of the item's accounts, then (unless an exchange is only validated) its postings.
-    prItem.SetValidarLancamento(true);
-    prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
-    if (!ValidandoTroca()) {
-      prItem.SetValidarLancamento(false);
+      GetEditTerceiro()->SetValor(Inteiro(prItem, "BDCODTER"));
+      GetEditTerceiro()->ExecutaSearch();
+      prItem.SetParticipante(Inteiro(prItem, "BDCODTER"));
+      prItem.SetVlrContabilTotal(prItem.FieldByName("BDVLRTOTAL").AsCurrency());
+      prItem.SetDataLan(prItem.FieldByName("BDDATALAN").AsDateTime());
+      prItem.SetEmpreendimento(Inteiro(prItem, "BDCODEMPREENDIMENTO"));
+      prItem.SetTipoLanc(Inteiro(prItem, "BDTIPLAN"));
+      prItem.SetCodATVM(Inteiro(prItem, "BDCODATVM"));
+      prItem.SetContabilizaYK(Verdadeiro(prItem, "BDCONTABILIZAYK"));
+      prItem.SetContabilizaYKPJMEI(Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI"));
+      prItem.SetTercCNPJMEI(GetTercCNPJMEI(prItem.FieldByName("BDCGCTER").AsString(),
+                                           Inteiro(prItem, "BDENQSIMPLESFEDTER"),
+                                           Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
+      prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
+      if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
+      if (wDeducao) {
+        wDeducao->SetPodeAlterarHDWF_EMP_TNOTASFISCAIS(Verdadeiro(prItem, "BDALTHDWF_EMP_TNOTASFISCAIS"));
+        wDeducao->SetPodeAlterarHDWF_EMP_TNFCONT(Verdadeiro(prItem, "BDALTHDWF_EMP_TNFCONT"));
+      }
+
+      // Desif: the entry's rows are cleaned and loaded at its first item; each item takes its own codes.
+      if (wPrimeiro) {
+        VerificaExclusaoRecontabilizacao(prItem, Inteiro(prItem, "BDCONDPGTOLAN"));
+        FLinhasDesif = CarregaLinhasDesif(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"));
+      }
+      FEventosDesif = GetEventosDesif(FLinhasDesif, Inteiro(prItem, "BDORDEM"));
+
+      // The cost-centre split of the current item's apportionment only (read only for items that have one).
+      if (TOKA_EMP_TMOVRATPADRAOMGR* r = prItem.GetOKA_EMP_TMOVRATPADRAO())
+        if (TOKA_EMP_TMOVCCPADRAO_YKMGR* cc = r->GetOKA_EMP_TMOVRATCCPADRAO()) {
+          if (Verdadeiro(prItem, "BDTEMRATEIOCC"))
+            cc->CarregaLinhasBanco(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"), Inteiro(prItem, "BDORDEM"));
+          else
+            cc->Linhas().clear();
+        }
+
+      // Validation of the item's accounts, then (unless an exchange is only validated) its postings.
+      prItem.SetValidarLancamento(true);
       prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
+      if (!ValidandoTroca()) {
+        prItem.SetValidarLancamento(false);
+        prItem.GetInsertsOnlineRecontabilizacao(wPrimeiro, wEscolhas, false);
+      }
+      FChaveAnterior = wChave;
     }
-    FChaveAnterior = wChave;
-    prItem.Next();
-    if (!prItem.Eof() && onExecuteContabilizacaoManual &&
-        std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString() != FChaveAnterior)
-      onExecuteContabilizacaoManual(this);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,12 +13,15 @@
 
 #include "entries/accounting/uProcessoRecontabilizaItemLancamento.h"
 #include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TiposOnline.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 
@@ -288,6 +292,186 @@ TEST_F(RecontItemServicoFixture_PRI, ReferenciaCorrigidaComOsLancamentosNuncaAoS
   EXPECT_EQ(Valor("select BDREFLAN from OKA_EMP_TMOVSER where BDCHAVE = 10").AsInt64(), 202403);
   // Called at the change from the first entry to the second only.
   EXPECT_EQ(wEventos, 1);
+}
+
+TEST(RecontItemServicoDesif_PRI, CodigosDeEventoDoProprioItemOUltimoDeCadaLadoVence) {
+  using L = TLinhaDesifServico;
+  const std::vector<L> wLinhas{{1, 0, 5}, {1, 2, 10}, {1, 1, 20}, {2, 0, 30}, {2, 0, 31}};
+  struct Caso {
+    int Ordem;
+    bool Desif;
+    int Deb;
+    int Cred;
+  };
+  // Item 1: both sides by the row of side 2, then the credit by the row of side 1; item 2: the last
+  // debit row; item 3 has no row (and never takes another item's codes).
+  const Caso wCasos[] = {{1, true, 10, 20}, {2, true, 31, 0}, {3, false, 0, 0}};
+  for (const Caso& c : wCasos) {
+    const TEventosDesif e = TProcessoRecontabilizaItemLancamentoServico::GetEventosDesif(wLinhas, c.Ordem);
+    EXPECT_EQ(e.Desif, c.Desif) << c.Ordem;
+    EXPECT_EQ(e.EventoDebito, c.Deb) << c.Ordem;
+    EXPECT_EQ(e.EventoCredito, c.Cred) << c.Ordem;
+  }
+}
+
+TEST_F(RecontItemServicoFixture_PRI, LimpezaDesifSoDeContasSecundariasNaoPreparadasEFalhaInformada) {
+  Servico(10, 0, "2024-03-02", 202403, {1933, 1102});
+  Servico(11, 0, "2024-03-02", 202403, {1933});
+  Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO) VALUES (1, 202401, 3)");
+  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "VALUES (1, 12, 'NATVLAN(1933)', 500, 600)");
+  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "VALUES (2, 12, 'NATVLAN(1102)', 700, 800)");
+  // 500 and 800 are secondary accounts of the company's chart (800 prepared); 700 only of another.
+  Exec("INSERT INTO PLANOS_TPLA_SECUNDARIO (BDCODPLAPADRAO, BDCODTPLA) VALUES (3, 500)");
+  Exec("INSERT INTO PLANOS_TPLA_SECUNDARIO (BDCODPLAPADRAO, BDCODTPLA) VALUES (3, 800)");
+  Exec("INSERT INTO PLANOS_TPLA_SECUNDARIO (BDCODPLAPADRAO, BDCODTPLA) VALUES (4, 700)");
+  Exec("INSERT INTO QNAB_PREPARACAO_TPLA_SECUNDARIO (BDCODEMP, BDCODTPLA) VALUES (1, 800)");
+  for (const char* r : {"10, 1, 0", "10, 1, 1", "10, 1, 2", "10, 2, 0", "10, 2, 1", "11, 1, 0"})
+    Exec(std::string("INSERT INTO OKA_EMP_TLANDESIFSER (BDCODEMP, BDCHAVE, BDORDEM, BDDEBCRE, BDCODEVENTCONT) "
+                     "VALUES (1, ") + r + ", 9)");
+  auto restantes = [&] {
+    std::string w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL("select BDCHAVE, BDORDEM, BDDEBCRE from OKA_EMP_TLANDESIFSER "
+                                                      "order by 1, 2, 3"))
+      w += l[0].AsString() + "/" + l[1].AsString() + "/" + l[2].AsString() + " ";
+    return w;
+  };
+  // Term payment: list NATPLAN(n), not configured; nothing goes.
+  Exec(TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(1, 10, 1, 12, 202403));
+  EXPECT_EQ(restantes(), "10/1/0 10/1/1 10/1/2 10/2/0 10/2/1 11/1/0 ");
+  // Cash: item 1 loses its debit-side rows (0 and 2); item 2 and the other entry keep theirs.
+  Exec(TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(1, 10, 0, 12, 202403));
+  EXPECT_EQ(restantes(), "10/1/1 10/2/0 10/2/1 11/1/0 ");
+
+  // A clean-up that fails ends the run with the database's reason.
+  Exec("DROP TABLE QNAB_PREPARACAO_TPLA_SECUNDARIO");
+  auto* wItem = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), false);
+  TInconsistencias_KVT wLista(nullptr);
+  try {
+    wItem->ReContabiliza(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+    ADD_FAILURE() << "falha da limpeza Desif não informada";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Falha na exclusão dos eventos Desif do lançamento de serviço 10 da empresa 1"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(restantes(), "10/1/1 10/2/0 10/2/1 11/1/0 ");
+}
+
+// Service item manager that answers every formula with accounts 10/20 and records each posting's
+// entry, value and history kind.
+class ItemServicoRegistraRecont_PRI : public TLancamentoItemServicoMGR {
+  KVT_CLASS(ItemServicoRegistraRecont_PRI, TLancamentoItemServicoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
+  std::vector<std::string> FPostagens;
+  std::set<std::string> FPodeAlterarNF;  // entry key and whether its payroll invoice may change
+
+  TConf_Online_Lista getConfiguracao(const std::string& prFormula, int, TDateTime) override {
+    TConf_Online_Lista w;
+    w.wDebitoProv = 10;
+    w.wCreditoProv = 20;
+    w.wFormulaBusca = prFormula;
+    return w;
+  }
+  bool ADDOnlineMov(TDC, TConf_Online_Lista*, Currency prValor, TDateTime, const std::string&, TDAOFactory* prItem,
+                    int prTipoHistorico, bool) override {
+    if (auto* d = GetParent() ? dynamic_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(GetParent()->GetDaoAgregado(
+                                    "TOKA_EMP_TMOVSERDEDMGR"))
+                              : nullptr)
+      FPodeAlterarNF.insert(prItem->FieldByName("BDCHAVE").AsString() + ":" +
+                            (d->GetPodeAlterarHDWF_EMP_TNOTASFISCAIS() ? "1" : "0"));
+    if (!GetValidarLancamento())
+      FPostagens.push_back(prItem->FieldByName("BDCHAVE").AsString() + ":" + prValor.ToString('.') + ":" +
+                           std::to_string(prTipoHistorico));
+    return true;
+  }
+};
+
+TEST_F(RecontItemServicoFixture_PRI, ReplayLeRetencoesEDeducoesDoProprioLancamento) {
+  Servico(10, 1, "2024-03-02", 202403, {1933});
+  Servico(20, 1, "2024-03-03", 202403, {1933});
+  Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 1)");
+  Exec("UPDATE OKA_EMP_TMOVSER SET BDCONDPGTO = 0");
+  Exec("INSERT INTO OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS) VALUES (1, 10, 0.65, 3)");
+  Exec("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (1, 10, 11)");
+  Exec("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (1, 20, 0)");
+  Exec("INSERT INTO TOL_OKA_EMP_TSERINSS (BDCODEMP, BDCHAVEYK, BDCHAVERH) VALUES (1, 10, 77)");
+  Exec("INSERT INTO HDWF_EMP_TNOTASFISCAIS (BDCODEMP, BDCHAVE) VALUES (1, 77)");
+  auto* wItem = CriaMgrTabela<ItemServicoRegistraRecont_PRI>(
+      FDono.get(), LigacaoTabela("OKA_EMP_TMOVSERITENS", false, false, false, "", "tbMovimentoServicoItens"));
+  TProcessoRecontabilizaItemLancamentoServico p(wItem);
+  TInconsistencias_KVT wLista(nullptr);
+  p.ReContabiliza(wItem, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+  auto tem = [&](int prChave, const char* prValor, int prHist) {
+    const std::string w = std::to_string(prChave) + ":" + prValor + ":" + std::to_string(prHist);
+    return std::find(wItem->FPostagens.begin(), wItem->FPostagens.end(), w) != wItem->FPostagens.end();
+  };
+  std::string wTodas;
+  for (const auto& s : wItem->FPostagens) wTodas += s + " ";
+  // Entry 10 posts its value and the withholdings and INSS of its own rows; entry 20 none of them.
+  EXPECT_TRUE(tem(10, "100", thvLancServRec_ValCont)) << wTodas;
+  EXPECT_TRUE(tem(10, "0.65", thvLancServRec_RetPIS)) << wTodas;
+  EXPECT_TRUE(tem(10, "3", thvLancServRec_RetCofins)) << wTodas;
+  EXPECT_TRUE(tem(10, "11", thvLancServRec_RetINSS)) << wTodas;
+  EXPECT_TRUE(tem(20, "100", thvLancServRec_ValCont)) << wTodas;
+  for (const auto& s : wItem->FPostagens)
+    if (s.rfind("20:", 0) == 0) EXPECT_EQ(s, "20:100:" + std::to_string(thvLancServRec_ValCont)) << wTodas;
+  // The payroll invoice of entry 10 has no history yet: it may still be changed; entry 20 has none.
+  EXPECT_EQ(wItem->FPodeAlterarNF, (std::set<std::string>{"10:1", "20:0"}));
+  // The item manager is left without the run's header.
+  EXPECT_EQ(wItem->GetParent(), nullptr);
+}
+
+TEST_F(RecontItemServicoFixture_PRI, CabecalhosDaTrocaValidadaComCondicaoEEmpreendimentoTrocados) {
+  Servico(10, 0, "2024-03-02", 202403, {1933});
+  Servico(20, 0, "2024-03-03", 202403, {1933});
+  Servico(30, 0, "2024-03-04", 202403, {1933});
+  Exec("UPDATE OKA_EMP_TMOVSER SET BDCONDPGTO = IIF(BDCHAVE = 20, 2, 0)");
+  for (int k : {10, 20}) Exec("INSERT INTO TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) VALUES (1, " + std::to_string(k) + ")");
+  TProcessoRecontabilizaItemLancamentoServico p(nullptr);
+  p.SetPlanoTrocaGlobal(true);
+  p.SetCondPgtoTroca(0, 1);
+  p.SetEmpreendimentoTroca(0, 7);
+  auto linhas = [&] {
+    std::string w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select x.BDCHAVE, x.BDCONDPGTO, coalesce(x.BDCODEMPREENDIMENTO, 0), x.BDCNPJ from (" +
+             p.GetSQLCabecalhos(FBanco.Conexao(), 1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)) + ") x"))
+      w += l[0].AsString() + "/" + l[1].AsString() + "/" + l[2].AsString() + "/" + l[3].AsString() + " ";
+    return w;
+  };
+  // Only the listed entries; a run that does not validate keeps the stored values.
+  EXPECT_EQ(linhas(), "10/0/0/12345678000190 20/2/0/12345678000190 ");
+  p.SetValidandoLancamento(true);
+  EXPECT_EQ(linhas(), "10/1/7/12345678000190 20/2/7/12345678000190 ");
+}
+
+TEST_F(RecontItemServicoFixture_PRI, ItemComRateioDeCentroDeCustoNaoLancaOValorPorSi) {
+  Servico(10, 1, "2024-03-02", 202403, {1933, 1933});
+  Servico(20, 1, "2024-03-03", 202403, {1933});
+  Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 1)");
+  Exec("UPDATE OKA_EMP_TMOVSER SET BDCONDPGTO = 0");
+  // Item 1 of entry 10 is apportioned with a cost-centre split; item 2 is not.
+  Exec("INSERT INTO OKA_EMP_TMOVRATSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDVALOR) VALUES (1, 10, 1, 1, 100)");
+  Exec("INSERT INTO OKA_EMP_TMOVRATCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDORDEMCC, BDCODCENTRO, "
+       "BDPERCENTUAL, BDVALOR) VALUES (1, 10, 1, 1, 1, 4, 100, 100)");
+  auto* wItem = CriaMgrTabela<ItemServicoRegistraRecont_PRI>(
+      FDono.get(), LigacaoTabela("OKA_EMP_TMOVSERITENS", false, false, false, "", "tbMovimentoServicoItens"));
+  TProcessoRecontabilizaItemLancamentoServico p(wItem);
+  TInconsistencias_KVT wLista(nullptr);
+  p.ReContabiliza(wItem, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, 1, &wLista);
+  int wValores10 = 0, wValores20 = 0;
+  for (const auto& s : wItem->FPostagens) {
+    if (s == "10:100:" + std::to_string(thvLancServRec_ValCont)) ++wValores10;
+    if (s == "20:100:" + std::to_string(thvLancServRec_ValCont)) ++wValores20;
+  }
+  // Entry 10 posts the value of its second item only (the first goes through its apportionment).
+  EXPECT_EQ(wValores10, 1);
+  EXPECT_EQ(wValores20, 1);
+  EXPECT_EQ(wItem->GetOKA_EMP_TMOVRATPADRAO(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "entries/accounting/uTransferenciaLancamentos.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
@@ -46,7 +47,10 @@ protected:
     FTransf->SetCodEmpDestino(2);
     FTransf->SetDtInicial(EncodeDate(2024, 3, 1));
   }
-  void TearDown() override { TAmbiente::SetReferenciaAtual(0); }
+  void TearDown() override {
+    TAmbiente::SetReferenciaAtual(0);
+    TControleChavesTLAN::Limpa();
+  }
   void ItemServico(int prChave, int prOrdem, const char* prValor) {
     Exec("INSERT INTO OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDVLRCONTAB) VALUES (1, " +
          std::to_string(prChave) + ", " + std::to_string(prOrdem) + ", " + prValor + ")");
@@ -183,6 +187,201 @@ TEST_F(TransferenciaFixture_TL, ErroDoMovimentoTrazOTextoDoBanco) {
   } catch (const std::exception& e) {
     EXPECT_NE(std::string::npos, std::string(e.what()).find("Tipo de lançamento inválido para a transferência: XYZ."));
   }
+}
+
+// A whole transfer run end to end: accounts of both companies, an incoming entry with two items,
+// its withholdings and its posting in the origin.
+class TransferenciaCompletaFixture_TL : public TransferenciaFixture_TL {
+protected:
+  void SetUp() override {
+    TransferenciaFixture_TL::SetUp();
+    Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (1, 202401, 3, 7)");
+    Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (2, 202401, 4, 8)");
+    Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 12)");
+    Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (2, 202401, 12)");
+    Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1102, 'TRUE')");
+    Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+         "BDHISTORICOPROV) VALUES (1, 12, 'NATVLAN(1102)', 101, 202, 5)");
+    for (int k : {10, 11}) {
+      Exec("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDCONDPGTO, BDDATAENTRADAENT, BDVALORNOTA) "
+           "VALUES (1, " + std::to_string(k) + ", '" + std::to_string(k) + "', 0, '2024-03-05', 250)");
+      Exec("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) VALUES (1, " +
+           std::to_string(k) + ", 1, 1102, 150)");
+      Exec("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) VALUES (1, " +
+           std::to_string(k) + ", 2, 1102, 100)");
+      Exec("INSERT INTO OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS) VALUES (1, " + std::to_string(k) +
+           ", 1.63, 7.5)");
+    }
+    // The origin's posting of entry 10, reached through its link.
+    Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDEBITO, BDCREDITO) VALUES (1, 900, 250, 101, 202)");
+    Exec("INSERT INTO TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM) VALUES (900, 1, 10, 1)");
+    FTransf->SetTipoLan(ttEntrada);
+  }
+  // Company 1's rows are as before the transfer.
+  void OrigemIntacta() {
+    EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"));
+    EXPECT_EQ(4, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 1"));
+    EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = 1 AND BDCHAVEENT = 10"));
+    EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDCHAVE = 900"));
+    EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"));
+    EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 2"));
+    EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
+    EXPECT_FALSE(FBanco.Conexao().InTransaction());
+  }
+};
+
+TEST_F(TransferenciaCompletaFixture_TL, EntradaInteiraMudaDeEmpresaComItensRetencoesELancamentos) {
+  // Other rows of the entry: a product line, an installment and a status row; entry 11's stay.
+  for (int c : {10, 11}) {
+    Exec("INSERT INTO OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDVLRITEM) VALUES (1, " +
+         std::to_string(c) + ", 1, 1, 150)");
+    Exec("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR) VALUES (1, " + std::to_string(c) + ", 1)");
+  }
+  Adiciona(10, 0, 0, "0");
+  FTransf->Transferir(FLista);
+
+  // The origin keeps entry 11 only; the posting of entry 10 went with its link.
+  EXPECT_EQ("11", Texto("SELECT LIST(BDCHAVE) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"));
+  EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 1"));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTRET WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = 1"));
+
+  // The destination holds it under its new key, with items, withholdings and postings.
+  const int k = Inteiro("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2");
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(k, Inteiro("SELECT BDEDITCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " +
+                       std::to_string(FTransf->SessaoDestino())));
+  const std::string c = " WHERE BDCODEMP = 2 AND BDCHAVE = " + std::to_string(k);
+  EXPECT_EQ("10 2024-03-05 250.0000", Texto("SELECT TRIM(BDNUMDOCINI) || ' ' || BDDATAENTRADAENT || ' ' || BDVALORNOTA "
+                                            "FROM OKA_EMP_TMOVENT" + c));
+  EXPECT_EQ("1:150.0000,2:100.0000",
+            Texto("SELECT LIST(BDORDEM || ':' || BDVLRCONTAB) FROM (SELECT BDORDEM, BDVLRCONTAB FROM "
+                  "OKA_EMP_TMOVENTITENS" + c + " ORDER BY BDORDEM)"));
+  EXPECT_EQ("1.6300 7.5000", Texto("SELECT BDVLRPIS || ' ' || BDVLRCOFINS FROM OKA_EMP_TMOVENTRET" + c));
+  EXPECT_EQ("1:150.00:101:202,2:100.00:101:202",
+            Texto("SELECT LIST(V.BDORDEM || ':' || CAST(L.BDVALOR AS NUMERIC(18,2)) || ':' || L.BDDEBITO || ':' || "
+                  "L.BDCREDITO) FROM (SELECT * FROM TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = 2 AND BDCHAVEENT = " +
+                  std::to_string(k) + " ORDER BY BDORDEM) V JOIN QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = 2 AND "
+                  "L.BDCHAVE = V.BDCHAVE)"));
+  EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM TMP_TLANC_CONTABILIZACAO_TEMP"));
+  EXPECT_EQ("150.0000", Texto("SELECT BDVLRITEM || '' FROM OKA_EMP_TMOVPROENT" + c + " AND BDORDEM = 1"));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR" + c));
+  EXPECT_EQ("11", Texto("SELECT LIST(BDCHAVE) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1"));
+  EXPECT_EQ("11", Texto("SELECT LIST(BDCHAVE) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"));
+  EXPECT_FALSE(FBanco.Conexao().InTransaction());
+
+  // A second transfer on the same connection moves entry 11 alone, under another key.
+  FLista.Clear();
+  Adiciona(11, 0, 0, "0");
+  FTransf->Transferir(FLista);
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"));
+  EXPECT_EQ(2, Inteiro("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"));
+  EXPECT_EQ(4, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 2"));
+  EXPECT_EQ(4, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
+}
+
+TEST_F(TransferenciaCompletaFixture_TL, FalhaDoServidorNaoGravaNadaETrazOTextoDoBanco) {
+  // The destination's plan has no accounts for the nature: the entry would move without postings.
+  Exec("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 13 WHERE BDCODEMP = 2");
+  Adiciona(10, 0, 0, "0");
+  try {
+    FTransf->Transferir(FLista);
+    ADD_FAILURE() << "transferência sem contas aceita";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string::npos,
+              std::string(e.what()).find("Conta contábil não configurada para NATVLAN(1102) no plano on-line 13 da "
+                                         "empresa 2"))
+        << e.what();
+  }
+  OrigemIntacta();
+
+  // A partial value above the entry's value is refused before anything moves.
+  Exec("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 12 WHERE BDCODEMP = 2");
+  FLista.Clear();
+  Adiciona(10, 0, 1, "250.01");
+  try {
+    FTransf->Transferir(FLista);
+    ADD_FAILURE() << "valor parcial acima do lançamento aceito";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("Valor parcial 250.01 maior que o valor dos itens do "
+                                                            "lançamento 10: 250.00."))
+        << e.what();
+  }
+  OrigemIntacta();
+}
+
+TEST_F(TransferenciaCompletaFixture_TL, EntradaParcialRepostaNaOrigemOQueFica) {
+  Exec("INSERT INTO OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDVLRITEM) VALUES (1, 10, 1, 1, 150)");
+  Adiciona(10, 0, 1, "100");
+  FTransf->Transferir(FLista);
+  // The other rows of a partial entry stay with it.
+  EXPECT_EQ("10", Texto("SELECT LIST(BDCHAVE) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 2"));
+  const int k = Inteiro("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2");
+  ASSERT_GT(k, 0);
+  auto itens = [&](int prEmp, int prChave) {
+    return Texto("SELECT LIST(BDORDEM || ':' || CAST(BDVLRCONTAB AS NUMERIC(18,2))) FROM (SELECT * FROM "
+                 "OKA_EMP_TMOVENTITENS WHERE BDCODEMP = " + std::to_string(prEmp) + " AND BDCHAVE = " +
+                 std::to_string(prChave) + " ORDER BY BDORDEM)");
+  };
+  auto lancamentos = [&](int prEmp, int prChave) {
+    return Texto("SELECT LIST(V.BDORDEM || ':' || CAST(L.BDVALOR AS NUMERIC(18,2))) FROM (SELECT * FROM "
+                 "TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(prEmp) + " AND BDCHAVEENT = " +
+                 std::to_string(prChave) + " ORDER BY BDORDEM) V JOIN QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = " +
+                 std::to_string(prEmp) + " AND L.BDCHAVE = V.BDCHAVE)");
+  };
+  // 100.00 over 150/100: 60.00 and 40.00 move, 90.00 and 60.00 stay; each side posts what it holds.
+  EXPECT_EQ("1:60.00,2:40.00", itens(2, k));
+  EXPECT_EQ("1:90.00,2:60.00", itens(1, 10));
+  EXPECT_EQ("1:60.00,2:40.00", lancamentos(2, k));
+  EXPECT_EQ("1:90.00,2:60.00", lancamentos(1, 10));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDCHAVE = 900"));
+  // Entry 11 and its withholdings are untouched; entry 10's withholdings are split.
+  EXPECT_EQ("1:150.00,2:100.00", itens(1, 11));
+  EXPECT_EQ("1.63 7.50", Texto("SELECT CAST(BDVLRPIS AS NUMERIC(18,2)) || ' ' || CAST(BDVLRCOFINS AS NUMERIC(18,2)) "
+                               "FROM OKA_EMP_TMOVENTRET WHERE BDCODEMP = 1 AND BDCHAVE = 11"));
+  EXPECT_EQ("0.65 3.00 / 0.98 4.50",
+            Texto("SELECT (SELECT CAST(BDVLRPIS AS NUMERIC(18,2)) || ' ' || CAST(BDVLRCOFINS AS NUMERIC(18,2)) FROM "
+                  "OKA_EMP_TMOVENTRET WHERE BDCODEMP = 2) || ' / ' || (SELECT CAST(BDVLRPIS AS NUMERIC(18,2)) || ' ' "
+                  "|| CAST(BDVLRCOFINS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTRET WHERE BDCODEMP = 1 AND BDCHAVE = 10) "
+                  "FROM RDB$DATABASE"));
+}
+
+TEST_F(TransferenciaFixture_TL, ServicoParcialDivideValoresERetencoesAoCentavo) {
+  FTransf->SetTipoLan(ttServico);
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDVALORNOTA, BDDATAEMISSAO) VALUES (1, 20, 150, '2024-03-10')");
+  ItemServico(20, 1, "40");
+  ItemServico(20, 2, "50");
+  ItemServico(20, 3, "60");
+  Exec("UPDATE OKA_EMP_TMOVSERITENS SET BDVLRISSSER = BDVLRCONTAB * 0.05, BDALIQIRSER = 1.5 WHERE BDCODEMP = 1");
+  Exec("INSERT INTO OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDVLRCSOCIAL, BDVLRIR, BDISSRET) "
+       "VALUES (1, 20, 10, 20, 0, 1, 7.5)");
+  Adiciona(20, 0, 1, "100");
+  FTransf->Transferir(FLista);
+
+  const int k = Inteiro("SELECT BDCHAVE FROM OKA_EMP_TMOVSER WHERE BDCODEMP = 2");
+  ASSERT_GT(k, 0);
+  const std::string d = " WHERE BDCODEMP = 2 AND BDCHAVE = " + std::to_string(k);
+  const std::string o = " WHERE BDCODEMP = 1 AND BDCHAVE = 20";
+  auto itens = [&](const std::string& w) {
+    return Texto("SELECT LIST(BDORDEM || ':' || CAST(BDVLRCONTAB AS NUMERIC(18,2)) || ':' || CAST(BDVLRISSSER AS "
+                 "NUMERIC(18,2)) || ':' || CAST(BDALIQIRSER AS NUMERIC(18,2))) FROM (SELECT * FROM "
+                 "OKA_EMP_TMOVSERITENS" + w + " ORDER BY BDORDEM)");
+  };
+  // 100.00 over 40/50/60 in proportion, the residue on the last item; rates are kept.
+  EXPECT_EQ("1:26.67:1.33:1.50,2:33.33:1.67:1.50,3:40.00:2.00:1.50", itens(d));
+  EXPECT_EQ("1:13.33:0.67:1.50,2:16.67:0.83:1.50,3:20.00:1.00:1.50", itens(o));
+  EXPECT_EQ("100.00", Texto("SELECT CAST(BDVALORNOTA AS NUMERIC(18,2)) || '' FROM OKA_EMP_TMOVSER" + d));
+  EXPECT_EQ("50.00", Texto("SELECT CAST(BDVALORNOTA AS NUMERIC(18,2)) || '' FROM OKA_EMP_TMOVSER" + o));
+  // Withheld taxes at the rates of the connection on 100.00, never above what the entry withholds;
+  // the ISS withheld in proportion. Origin and destination add up to the stored amounts.
+  const char* r = "SELECT CAST(BDVLRPIS AS NUMERIC(18,2)) || ' ' || CAST(BDVLRCOFINS AS NUMERIC(18,2)) || ' ' || "
+                  "CAST(BDVLRCSOCIAL AS NUMERIC(18,2)) || ' ' || CAST(BDVLRIR AS NUMERIC(18,2)) || ' ' || "
+                  "CAST(BDISSRET AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSERRET";
+  EXPECT_EQ("0.65 3.00 0.00 1.00 5.00", Texto(r + d));
+  EXPECT_EQ("9.35 17.00 0.00 0.00 2.50", Texto(r + o));
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ std::vector<TKVTMetodosClient::TBlocoChavesContabeis> TKVTMetodosClient::Transfe
             ", " + std::to_string(prCodEmpDestino) + ", " + wRef + ", " + wTipo + ")");
   TContabilidadeMetodosClient wContab(&c);
   const std::pair<int, int> wSessoes[] = {{prSessaoOrigem, prCodEmp}, {prSessaoDestino, prCodEmpDestino}};
+  // Both sessions hold the entries as stored now; their postings are prepared before any is posted.
+  for (const auto& [wSessao, wEmpresa] : wSessoes)
+    c.ExecSQL("EXECUTE PROCEDURE SP_TRANSFERENCIA_PRE_CONTABIL(" + std::to_string(wSessao) + ", " +
+              std::to_string(wEmpresa) + ", " + wRef + ", " + wTipo + ")");
   for (const auto& [wSessao, wEmpresa] : wSessoes) {
     const std::string s = std::to_string(wSessao);
     const std::string wCond = " FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + s;
