@@ -312,6 +312,37 @@ TEST_F(RecontPeriodoFixture_PRL, ExigeListaEmpresaPeriodoEFamilia) {
   EXPECT_TRUE(p->GetRecontabilizando());
 }
 
+TEST_F(RecontPeriodoFixture_PRL, SaidasGeradasPeloGerenteDeItensSubstituemAsAntigas) {
+  Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 5)");
+  Exec("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+       "VALUES (5, 0, 0, 0)");
+  Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (1, 202401, 3, 4)");
+  Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (5102000, 'TRUE')");
+  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "VALUES (1, 5, 'NATVLAN(5102000)', 101, 201)");
+  Exec("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDDATAEMISSAO, BDCODSITNF, BDNUMDOCINI) "
+       "VALUES (1, 20, '2024-03-05', 0, '55')");
+  Exec("INSERT INTO OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) "
+       "VALUES (1, 20, 1, 5102000, 100)");
+  Postagem(201, "01.001.000000002.A00000111", "TOL_OKA_EMP_TMOVSAI", "BDCHAVESAI", 20);
+  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(FDono.get());
+  Configura(*p);
+  SoTipos(false, true, false, false);
+  p->Execute(FDono.get());
+  for (const auto& i : FLista->Itens()) ADD_FAILURE() << i.FMensagem;
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Processo concluido com sucesso!"});
+  // The old posting and its link went; the item's value was posted again on its accounts.
+  const auto w = FBanco.Conexao().ConsultaSQL(
+      "select l.BDDEBITO, l.BDCREDITO, l.BDVALOR, t.BDCHAVESAI, t.BDORDEM from QNAB_EMPRESAS_TLAN l join "
+      "TOL_OKA_EMP_TMOVSAI t on (t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)");
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0][0].AsInt64(), 101);
+  EXPECT_EQ(w[0][1].AsInt64(), 201);
+  EXPECT_EQ(w[0][2].AsCurrency().ToFixed(2, '.'), "100.00");
+  EXPECT_EQ(w[0][3].AsInt64(), 20);
+  EXPECT_EQ(Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN where BDCHAVE = 201"), std::set<int>{});
+}
+
 // ---- Redução Z ----------------------------------------------------------------------------
 
 class RecontPeriodoRedZ_PRL : public RecontPeriodoFixture_PRL {
