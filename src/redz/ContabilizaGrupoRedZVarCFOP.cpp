@@ -59,3 +59,10 @@ void RegistraContabilizaGrupoRedZ() {
 }
 
 }  // namespace escrita
+
+namespace escrita {
+namespace {
+// Installed as soon as the Redução Z area is loaded.
+const bool gRegistroContabilizaGrupoRedZ_CGR = (RegistraContabilizaGrupoRedZ(), true);
+}  // namespace
+}  // namespace escrita

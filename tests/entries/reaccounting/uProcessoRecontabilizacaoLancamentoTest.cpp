@@ -343,6 +343,25 @@ TEST_F(RecontPeriodoFixture_PRL, SaidasGeradasPeloGerenteDeItensSubstituemAsAnti
   EXPECT_EQ(Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN where BDCHAVE = 201"), std::set<int>{});
 }
 
+TEST_F(RecontPeriodoFixture_PRL, PeriodoSemLancamentosPassaPelasTresEspecies) {
+  // Outside the period: nothing replayed, nothing deleted, the kinds still written (nothing).
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDDATAEMISSAO) VALUES (1, 30, 0, '2024-04-05')");
+  Exec("INSERT INTO OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) "
+       "VALUES (1, 30, 1, 5933000, 100)");
+  Postagem(301, "01.001.000000002.A00000148", "TOL_OKA_EMP_TMOVSER", "BDCHAVESER", 30);
+  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(FDono.get());
+  Configura(*p);
+  SoTipos(true, true, true, false);
+  p->Execute(FDono.get());
+  EXPECT_EQ(FLista->Count(), 0);
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Processo concluido com sucesso!"});
+  EXPECT_EQ(Chaves("select BDCHAVE from TOL_OKA_EMP_TMOVSER"), (std::set<int>{301}));
+  // In the period, with the participant and the service date: the service item is replayed.
+  Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (8, 'Prestador', '12.345.678/0001-90')");
+  Exec("UPDATE OKA_EMP_TMOVSER SET BDDATAEMISSAO = '2024-03-05', BDCODTER = 8 WHERE BDCHAVE = 30");
+  EXPECT_NO_THROW(p->Execute(FDono.get()));
+}
+
 // ---- Redução Z ----------------------------------------------------------------------------
 
 class RecontPeriodoRedZ_PRL : public RecontPeriodoFixture_PRL {
