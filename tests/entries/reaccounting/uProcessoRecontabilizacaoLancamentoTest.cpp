@@ -312,14 +312,14 @@ TEST_F(RecontPeriodoFixture_PRL, ExigeListaEmpresaPeriodoEFamilia) {
   EXPECT_TRUE(p->GetRecontabilizando());
 }
 
-TEST_F(RecontPeriodoFixture_PRL, SaidasGeradasPeloGerenteDeItensSubstituemAsAntigas) {
+TEST_F(RecontPeriodoFixture_PRL, SaidasGeradasPeloGerenteDeItensSubstituemAsAntigasUmaVezSo) {
   Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 5)");
   Exec("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTPIS, BDTIPOINTCOFINS) "
        "VALUES (5, 0, 0, 0)");
   Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (1, 202401, 3, 4)");
   Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (5102000, 'TRUE')");
-  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
-       "VALUES (1, 5, 'NATVLAN(5102000)', 101, 201)");
+  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+       "BDCLASSIFBUSCA) VALUES (1, 5, 'NATVLAN(5102000)', 101, 201, '03.001.000000002.000000001.A00000111')");
   Exec("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDDATAEMISSAO, BDCODSITNF, BDNUMDOCINI) "
        "VALUES (1, 20, '2024-03-05', 0, '55')");
   Exec("INSERT INTO OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) "
@@ -341,6 +341,20 @@ TEST_F(RecontPeriodoFixture_PRL, SaidasGeradasPeloGerenteDeItensSubstituemAsAnti
   EXPECT_EQ(w[0][2].AsCurrency().ToFixed(2, '.'), "100.00");
   EXPECT_EQ(w[0][3].AsInt64(), 20);
   EXPECT_EQ(Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN where BDCHAVE = 201"), std::set<int>{});
+  // The new posting carries its classification: a second run replaces it instead of adding one.
+  const std::string wUpd = "select BDCLASSIFBUSCA from TOL_UPDATE_CONTA";
+  ASSERT_EQ(FBanco.Conexao().ConsultaSQL(wUpd).size(), 1u);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL(wUpd).AsStringDef(), "03.001.000000002.000000001.A00000111");
+  p->Execute(FDono.get());
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select BDCHAVE from QNAB_EMPRESAS_TLAN").size(), 1u);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select BDCHAVE from TOL_OKA_EMP_TMOVSAI").size(), 1u);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL(wUpd).size(), 1u);
+  // A family not chosen keeps its postings: only ICMS chosen, the value's posting stays and is not
+  // posted again.
+  FEscolhas.Pis = FEscolhas.Cofins = FEscolhas.IPI = FEscolhas.ISS = FEscolhas.DadosLan = false;
+  const auto wAntes = Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN");
+  p->Execute(FDono.get());
+  EXPECT_EQ(Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN"), wAntes);
 }
 
 TEST_F(RecontPeriodoFixture_PRL, PeriodoSemLancamentosPassaPelasTresEspecies) {

@@ -17,7 +17,8 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
                         TConf_Online_Lista& prContas) {
   if (prFormula.empty() || prPlano <= 0) return false;
   TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, "
-              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO, BDCONTABILIZACFOP from TCONF_CONTAS_ONLINE "
+              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO, BDCONTABILIZACFOP, BDCLASSIFBUSCA from "
+              "TCONF_CONTAS_ONLINE "
               "where BDCODPLANOONLINE = ");
   w << prPlano << " and upper(BDFORMULA) = ";
   w.Literal(UpperCase(prFormula));
@@ -37,6 +38,7 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
   prContas.wDebitoPgto = wInteiro(wLinhas[0][8]);
   prContas.wCreditoPgto = wInteiro(wLinhas[0][9]);
   prContas.wContabilizaCFOP = UpperCase(Trim(wLinhas[0][10].AsStringDef())) != "FALSE";
+  prContas.wClassifBusca = wLinhas[0][11].AsStringDef();
   return true;
 }
 
@@ -271,6 +273,16 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   }
   if (!prInsertVinculo.empty())
     FInsertAdicional.push_back(StringReplace(prInsertVinculo, "<GetChave>", std::to_string(wChave), {rfReplaceAll}));
+  // The account-update row: the configuration's search classification tells a later re-accounting
+  // the posting's family.
+  if (!L.ClassifBusca.empty()) {
+    TTextoSQL u("insert into TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLANOONLINE, BDCHAVE, BDTIPOLAN, "
+                "BDCLASSIFBUSCA) values (");
+    u << L.Empresa << ", " << wChave << ", " << L.PlanoOnline << ", " << L.ChaveConfig << ", 0, ";
+    u.Literal(L.ClassifBusca.substr(0, 60));
+    u << ")";
+    FInsertAdicional.push_back(u.Texto());
+  }
   FChaves.push_back(wChave);
   return wChave;
 }

@@ -99,6 +99,11 @@ struct TLancamentoOnline {
   int TipDoc = 0;
   int TipLan = 0;
   int TipOpe = 0;
+  // The search classification of the account configuration, with its on-line plan and key: when
+  // given, an account-update row (TOL_UPDATE_CONTA) is written with the posting.
+  std::string ClassifBusca;
+  int PlanoOnline = 0;
+  int ChaveConfig = 0;
 };
 
 class TContabilizacaoMGR : public TComponent {
