@@ -142,6 +142,17 @@ protected:
   virtual bool PeriodoBloqueado(const std::string& prTela);
 
 private:
+  // Puts the item manager back and finalises the status frame of a kind, whatever happened.
+  struct TFimTipo {
+    TProcessoRecontabilizacaoLancamento* P = nullptr;
+    TLancamentoItemPadraoMGR* Item = nullptr;
+    TFimTipo(TProcessoRecontabilizacaoLancamento* prP) : P(prP) {}
+    TFimTipo(TFimTipo&& o) noexcept : P(o.P), Item(o.Item) { o.P = nullptr, o.Item = nullptr; }
+    TFimTipo(const TFimTipo&) = delete;
+    ~TFimTipo();
+  };
+  // Start of a kind: empty delete list, flag cleared, the status frame on prDono with its label.
+  TFimTipo IniciaTipo(TComponent* prDono, const std::string& prRotulo);
   void ExecutaTipo();
   void ExecutaTipoLancamento();
   void ExecutaReducaoZ();

@@ -4,6 +4,7 @@
 #include "core/uClasses_YK.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 

@@ -38,7 +38,8 @@ bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string
   prContas.wDebitoPgto = wInteiro(wLinhas[0][8]);
   prContas.wCreditoPgto = wInteiro(wLinhas[0][9]);
   prContas.wContabilizaCFOP = UpperCase(Trim(wLinhas[0][10].AsStringDef())) != "FALSE";
-  prContas.wClassifBusca = wLinhas[0][11].AsStringDef();
+  // A classification the configuration states; otherwise the caller's stays.
+  if (const std::string c = Trim(wLinhas[0][11].AsStringDef()); !c.empty()) prContas.wClassifBusca = c;
   return true;
 }
 

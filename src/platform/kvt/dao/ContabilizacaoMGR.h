@@ -65,7 +65,8 @@ class TConexaoBanco;
 
 // The active configuration of formula prFormula (compared upper-cased) in the on-line plan prPlano
 // at reference prReferencia (YYYYMM; 0 takes any period): fills the keys, the provisional and the
-// payment debit and credit accounts of prContas. False, leaving prContas as it was, when none is configured.
+// payment debit and credit accounts of prContas, and its search classification when it states one.
+// False, leaving prContas as it was, when none is configured.
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas);
 
