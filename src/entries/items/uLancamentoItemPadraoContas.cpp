@@ -111,18 +111,8 @@ bool TLancamentoItemPadraoMGR::ProcuraContaItem(int prPlano, const std::string& 
   if (it == FContasCarregadas.end()) return false;
   for (const TContaCarregada& c : it->second) {
     if (!c.Ativa || (c.TemRefIni && c.RefIni > prReferencia) || (c.TemRefFim && c.RefFim < prReferencia)) continue;
-    // The columns the read fills, and only those.
-    prContas.wChave = c.Contas.wChave;
-    prContas.wDebitoProv = c.Contas.wDebitoProv;
-    prContas.wCreditoProv = c.Contas.wCreditoProv;
-    prContas.wChaveConfig = c.Contas.wChaveConfig;
-    prContas.wHistoricoProv = c.Contas.wHistoricoProv;
-    prContas.wCompHistProv = c.Contas.wCompHistProv;
-    prContas.wContaPartD = c.Contas.wContaPartD;
-    prContas.wContaPartC = c.Contas.wContaPartC;
-    prContas.wDebitoPgto = c.Contas.wDebitoPgto;
-    prContas.wCreditoPgto = c.Contas.wCreditoPgto;
-    prContas.wContabilizaCFOP = c.Contas.wContabilizaCFOP;
+    // Read as the lookup reads its row.
+    LeLinhaContaOnline(c.Linha, prContas);
     return true;
   }
   return false;
@@ -154,32 +144,23 @@ void TLancamentoItemPadraoMGR::CarregaContasNaturezas(const std::vector<std::str
   for (const std::string& p : prPrefixos)
     if (!p.empty()) FPrefixosCarregados.push_back(UpperCase(p));
   // One read: every configuration of the plan; those the preload covers are kept.
-  TTextoSQL w("select BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, "
-              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO, BDCONTABILIZACFOP, BDFORMULA, BDATIVA, "
-              "BDREFINI, BDREFFIM from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = ");
-  w << wPlano << " order by BDCHAVE";
+  constexpr size_t wN = 12;  // columns of kColunasContaOnline
+  TTextoSQL w("select ");
+  w << TTextoSQL::TTrecho(kColunasContaOnline)
+    << ", BDFORMULA, BDATIVA, BDREFINI, BDREFFIM from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = " << wPlano
+    << " order by BDCHAVE";
   FPlanoContasCarregadas = wPlano;
-  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
-    const std::string wFormula = UpperCase(l[11].AsStringDef());
+  for (auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    const std::string wFormula = UpperCase(l[wN].AsStringDef());
     if (!ContasCarregadas(wFormula)) continue;
     TContaCarregada c;
-    c.Chave = Inteiro(l[0]);
-    c.Contas.wChave = c.Chave;
-    c.Contas.wDebitoProv = Inteiro(l[1]);
-    c.Contas.wCreditoProv = Inteiro(l[2]);
-    c.Contas.wChaveConfig = Inteiro(l[3]);
-    c.Contas.wHistoricoProv = Inteiro(l[4]);
-    c.Contas.wCompHistProv = l[5].AsStringDef();
-    c.Contas.wContaPartD = Inteiro(l[6]);
-    c.Contas.wContaPartC = Inteiro(l[7]);
-    c.Contas.wDebitoPgto = Inteiro(l[8]);
-    c.Contas.wCreditoPgto = Inteiro(l[9]);
-    c.Contas.wContabilizaCFOP = UpperCase(Trim(l[10].AsStringDef())) != "FALSE";
-    c.Ativa = UpperCase(l[12].AsStringDef()) != "FALSE";
-    c.TemRefIni = !l[13].IsNull();
-    c.RefIni = Inteiro(l[13]);
-    c.TemRefFim = !l[14].IsNull();
-    c.RefFim = Inteiro(l[14]);
+    c.Ativa = UpperCase(l[wN + 1].AsStringDef()) != "FALSE";
+    c.TemRefIni = !l[wN + 2].IsNull();
+    c.RefIni = Inteiro(l[wN + 2]);
+    c.TemRefFim = !l[wN + 3].IsNull();
+    c.RefFim = Inteiro(l[wN + 3]);
+    l.resize(wN);
+    c.Linha = std::move(l);
     FContasCarregadas[wFormula].push_back(c);
   }
 }

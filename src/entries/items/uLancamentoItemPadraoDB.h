@@ -501,9 +501,9 @@ protected:
   // The preloaded configurations (pCarregaContasOnLine): their plan (0: none preloaded), the natures
   // and the formula prefixes they cover, and the rows of each formula (upper case) by key.
   struct TContaCarregada {
-    int Chave = 0, RefIni = 0, RefFim = 0;
+    int RefIni = 0, RefFim = 0;
     bool TemRefIni = false, TemRefFim = false, Ativa = true;
-    TConf_Online_Lista Contas;
+    std::vector<Variant> Linha;  // the columns a lookup reads (kColunasContaOnline)
   };
   int FPlanoContasCarregadas = 0;
   std::set<int> FNaturezasCarregadas;

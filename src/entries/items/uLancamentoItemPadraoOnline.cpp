@@ -409,6 +409,9 @@ bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prCont
   L.TerceiroDebito = wTerD;
   L.TerceiroCredito = wTerC;
   L.Transacao = std::to_string(wEmpLan) + "." + std::to_string(wChave);
+  L.ClassifBusca = prContas->wClassifBusca;
+  L.PlanoOnline = FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0;
+  L.ChaveConfig = prContas->wChave;
   if (Importando()) {
     GravaOnlineImportacao(*prContas, L, wItem, wEmp);
     return true;

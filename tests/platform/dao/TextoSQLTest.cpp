@@ -53,3 +53,15 @@ TEST(TextoSQL, IdentifiersArePlainNamesOnly) {
     EXPECT_TRUE(w.Vazio());
   }
 }
+
+TEST(TextoSQL, TrocaReplacesEveryExactOccurrence) {
+  TTextoSQL w("WHERE c470.BDCODNAT = ");
+  w << 5102000 << " or C470.BDCODNAT = 1 or c470.BDCODNAT in (";
+  w.Literal("c470.BDCODNAT");
+  w << ")";
+  w.Troca("c470.BDCODNAT", "varcfop.BDCODNAT");
+  EXPECT_EQ(w.Texto(),
+            "WHERE varcfop.BDCODNAT = 5102000 or C470.BDCODNAT = 1 or varcfop.BDCODNAT in ('varcfop.BDCODNAT')");
+  TTextoSQL v;
+  EXPECT_TRUE(v.Troca("c470.BDCODNAT", "varcfop.BDCODNAT").Vazio());
+}

@@ -13,30 +13,35 @@
 
 namespace escrita {
 
+void LeLinhaContaOnline(const std::vector<Variant>& prLinha, TConf_Online_Lista& prContas) {
+  auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
+  prContas.wChave = wInteiro(prLinha[0]);
+  prContas.wDebitoProv = wInteiro(prLinha[1]);
+  prContas.wCreditoProv = wInteiro(prLinha[2]);
+  prContas.wChaveConfig = wInteiro(prLinha[3]);
+  prContas.wHistoricoProv = wInteiro(prLinha[4]);
+  prContas.wCompHistProv = prLinha[5].AsStringDef();
+  prContas.wContaPartD = wInteiro(prLinha[6]);
+  prContas.wContaPartC = wInteiro(prLinha[7]);
+  prContas.wDebitoPgto = wInteiro(prLinha[8]);
+  prContas.wCreditoPgto = wInteiro(prLinha[9]);
+  prContas.wContabilizaCFOP = UpperCase(Trim(prLinha[10].AsStringDef())) != "FALSE";
+  // A classification the configuration states; otherwise the caller's stays.
+  if (const std::string c = Trim(prLinha[11].AsStringDef()); !c.empty()) prContas.wClassifBusca = c;
+}
+
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas) {
   if (prFormula.empty() || prPlano <= 0) return false;
-  TTextoSQL w("select first 1 BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, "
-              "BDCONTAPARTD, BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO, BDCONTABILIZACFOP from TCONF_CONTAS_ONLINE "
-              "where BDCODPLANOONLINE = ");
-  w << prPlano << " and upper(BDFORMULA) = ";
+  TTextoSQL w("select first 1 ");
+  w << TTextoSQL::TTrecho(kColunasContaOnline) << " from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = " << prPlano
+    << " and upper(BDFORMULA) = ";
   w.Literal(UpperCase(prFormula));
   w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
     << ") and (BDREFFIM is null or BDREFFIM >= " << prReferencia << ") order by BDCHAVE";
   const auto wLinhas = prConexao.ConsultaSQL(w.Texto());
   if (wLinhas.empty()) return false;
-  auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
-  prContas.wChave = wInteiro(wLinhas[0][0]);
-  prContas.wDebitoProv = wInteiro(wLinhas[0][1]);
-  prContas.wCreditoProv = wInteiro(wLinhas[0][2]);
-  prContas.wChaveConfig = wInteiro(wLinhas[0][3]);
-  prContas.wHistoricoProv = wInteiro(wLinhas[0][4]);
-  prContas.wCompHistProv = wLinhas[0][5].AsStringDef();
-  prContas.wContaPartD = wInteiro(wLinhas[0][6]);
-  prContas.wContaPartC = wInteiro(wLinhas[0][7]);
-  prContas.wDebitoPgto = wInteiro(wLinhas[0][8]);
-  prContas.wCreditoPgto = wInteiro(wLinhas[0][9]);
-  prContas.wContabilizaCFOP = UpperCase(Trim(wLinhas[0][10].AsStringDef())) != "FALSE";
+  LeLinhaContaOnline(wLinhas[0], prContas);
   return true;
 }
 
@@ -271,6 +276,16 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   }
   if (!prInsertVinculo.empty())
     FInsertAdicional.push_back(StringReplace(prInsertVinculo, "<GetChave>", std::to_string(wChave), {rfReplaceAll}));
+  // The account-update row: the configuration's search classification tells a later re-accounting
+  // the posting's family.
+  if (!L.ClassifBusca.empty()) {
+    TTextoSQL u("insert into TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLANOONLINE, BDCHAVE, BDTIPOLAN, "
+                "BDCLASSIFBUSCA) values (");
+    u << L.Empresa << ", " << wChave << ", " << L.PlanoOnline << ", " << L.ChaveConfig << ", 0, ";
+    u.Literal(L.ClassifBusca.substr(0, 60));
+    u << ")";
+    FInsertAdicional.push_back(u.Texto());
+  }
   FChaves.push_back(wChave);
   return wChave;
 }

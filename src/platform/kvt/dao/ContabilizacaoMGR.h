@@ -22,6 +22,7 @@
 namespace escrita {
 
 class TDAOFactory;
+class Variant;
 class TInconsistencias_KVT;
 
 // One account configuration of the on-line plan, as a lookup answers it (zero accounts when nothing
@@ -65,10 +66,19 @@ class TConexaoBanco;
 
 // The active configuration of formula prFormula (compared upper-cased) in the on-line plan prPlano
 // at reference prReferencia (YYYYMM; 0 takes any period): fills the keys, the provisional and the
-// payment debit and credit accounts of prContas (of the lowest key when several are valid). False,
-// leaving prContas as it was, when none is configured.
+// payment debit and credit accounts of prContas (of the lowest key when several are valid), and its
+// search classification when it states one. False, leaving prContas as it was, when none is configured.
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas);
+
+// The columns of TCONF_CONTAS_ONLINE a lookup reads, in the order LeLinhaContaOnline takes them, so
+// that a preload of many rows answers exactly as ProcuraContaOnline does.
+inline constexpr char kColunasContaOnline[] =
+    "BDCHAVE, BDCONTADEBPROV, BDCONTACREDPROV, BDCHAVEVINC, BDHISTORICOPROV, BDCOMPHISTPROV, BDCONTAPARTD, "
+    "BDCONTAPARTC, BDCONTADEBPGTO, BDCONTACREDPGTO, BDCONTABILIZACFOP, BDCLASSIFBUSCA";
+// Fills prContas from a row whose first columns are kColunasContaOnline (the caller's search
+// classification stays when the row states none).
+void LeLinhaContaOnline(const std::vector<Variant>& prLinha, TConf_Online_Lista& prContas);
 
 // The complement of a posting's history: the template prModelo with every tag of prComplemento
 // ("*VLRNF", "*NRDOC", ...) replaced by its value (text outside tags kept as it is).
@@ -100,6 +110,11 @@ struct TLancamentoOnline {
   int TipDoc = 0;
   int TipLan = 0;
   int TipOpe = 0;
+  // The search classification of the account configuration, with its on-line plan and key: when
+  // given, an account-update row (TOL_UPDATE_CONTA) is written with the posting.
+  std::string ClassifBusca;
+  int PlanoOnline = 0;
+  int ChaveConfig = 0;
 };
 
 class TContabilizacaoMGR : public TComponent {

@@ -66,4 +66,18 @@ TTextoSQL& TTextoSQL::Identificador(std::string_view prNome) {
   return *this;
 }
 
+TTextoSQL& TTextoSQL::Troca(TTrecho prDe, TTrecho prPara) {
+  const std::string_view wDe = prDe.Texto(), wPara = prPara.Texto();
+  if (wDe.empty()) return *this;
+  std::string w;
+  size_t i = 0;
+  for (size_t p; (p = FTexto.find(wDe, i)) != std::string::npos; i = p + wDe.size()) {
+    w.append(FTexto, i, p - i);
+    w += wPara;
+  }
+  w.append(FTexto, i, std::string::npos);
+  FTexto = std::move(w);
+  return *this;
+}
+
 }  // namespace escrita

@@ -65,6 +65,9 @@ public:
   // A table, column or alias name ("MOV", "BDCODEMP", "MOV.BDCODEMP"): letters, digits, "_" and
   // "$", starting with a letter, at most one ".". Anything else raises Exception.
   TTextoSQL& Identificador(std::string_view prNome);
+  // Replaces every occurrence of one piece of program text by another (exact, case-sensitive):
+  // both are string literals, so the result is still program text.
+  TTextoSQL& Troca(TTrecho prDe, TTrecho prPara);
 
 private:
   std::string FTexto;
