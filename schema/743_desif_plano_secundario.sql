@@ -1,5 +1,5 @@
 -- Desif accounting events of service items, the secondary chart of accounts of the accounting
--- product with the accounts prepared for each company, and the work tables of the exchange runs.
+-- product with the accounts prepared for each company.
 
 -- Accounting event of a side of a service item: BDDEBCRE 0 debit, 1 credit, 2 both.
 CREATE TABLE OKA_EMP_TLANDESIFSER (
@@ -25,16 +25,6 @@ BEGIN
     EXECUTE STATEMENT 'CREATE TABLE QNAB_PREPARACAO_TPLA_SECUNDARIO (BDCODEMP INTEGER NOT NULL,
       BDCODTPLA INTEGER NOT NULL, BDDATAPREPARACAO DATE,
       CONSTRAINT PK_QNAB_PREPARACAO_TPLA_SECUND PRIMARY KEY (BDCODEMP, BDCODTPLA))';
-  -- Natures exchanged per entry by a set-based run, with the action on each tax (private to the
-  -- connection). Made here when no earlier file made it.
-  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TMP_OKA_EMP_TMOVTROCA_CFOP')) THEN
-    EXECUTE STATEMENT 'CREATE GLOBAL TEMPORARY TABLE TMP_OKA_EMP_TMOVTROCA_CFOP (BDCODEMP INTEGER NOT NULL,
-      BDCHAVE INTEGER NOT NULL, BDCODNATDE INTEGER, BDCODNATPARA INTEGER, BDVLRICMS INTEGER, BDVLRPIS INTEGER,
-      BDVLRCOFINS INTEGER) ON COMMIT PRESERVE ROWS';
-  -- Entries (or readings) selected by an action-plan run (private to the connection).
-  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TMP_OKA_EMP_TPLANOTROCATEMP')) THEN
-    EXECUTE STATEMENT 'CREATE GLOBAL TEMPORARY TABLE TMP_OKA_EMP_TPLANOTROCATEMP (BDCODEMP INTEGER NOT NULL,
-      BDCHAVE INTEGER NOT NULL) ON COMMIT PRESERVE ROWS';
 END^
 SET TERM ; ^
 
