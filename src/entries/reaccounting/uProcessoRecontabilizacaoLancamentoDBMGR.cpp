@@ -256,16 +256,18 @@ std::vector<std::string> TProcessoRecontabilizacaoLancamento::GetSQLDeletaVincul
   if (wFamilias.empty())
     throw Exception("Nenhuma família de lançamentos foi escolhida para a recontabilização do período.");
   const std::string s = k.Sufixo;
-  // The link of an old posting of a chosen family of an entry of the period.
-  auto wDelete = [&](const std::string& prTabela, const std::string& prChaveLancamento) {
+  // The link of an old posting of a chosen family of an entry of the period. An item link names the
+  // SCP books its posting was made in (BDCODEMPNAB); the posting is looked for there.
+  auto wDelete = [&](const std::string& prTabela, const std::string& prChaveLancamento, bool prTemSCP) {
+    const std::string wEmpLan = prTemSCP ? "coalesce(nullif(tol.BDCODEMPNAB, 0), tol.BDCODEMP)" : "tol.BDCODEMP";
     return "delete from " + prTabela + " tol where tol.BDCODEMP = " + std::to_string(prEmpresa) +
            " and exists (select 1 from QNAB_EMPRESAS_TLAN lan join TOL_UPDATE_CONTA upd on (upd.BDCODEMP = "
-           "lan.BDCODEMP and upd.BDCHAVELAN = lan.BDCHAVE) where lan.BDCODEMP = tol.BDCODEMP and lan.BDCHAVE = "
+           "lan.BDCODEMP and upd.BDCHAVELAN = lan.BDCHAVE) where lan.BDCODEMP = " + wEmpLan + " and lan.BDCHAVE = "
            "tol.BDCHAVE and " + wFamilias + ") and exists (select 1 from OKA_EMP_TMOV" + s +
            " mov where mov.BDCODEMP = tol.BDCODEMP and mov.BDCHAVE = tol." + prChaveLancamento + " and " +
            GetSQLCondicaoPeriodo(prTipo, "mov", prEmpresa, prDataIni, prDataFim) + ")";
   };
-  return {wDelete("TOL_OKA_EMP_TMOV" + s, k.ChaveVinc), wDelete("TOL_OKA_EMP_TMOVRAT" + s, "BDCHAVELAN")};
+  return {wDelete("TOL_OKA_EMP_TMOV" + s, k.ChaveVinc, true), wDelete("TOL_OKA_EMP_TMOVRAT" + s, "BDCHAVELAN", false)};
 }
 
 // ---- The run -------------------------------------------------------------------------------------

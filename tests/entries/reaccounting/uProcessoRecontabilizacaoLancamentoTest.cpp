@@ -170,6 +170,11 @@ TEST_P(RecontPeriodoDelecao_PRL, ApagaSoVinculosDasFamiliasEscolhidasDoPeriodo) 
   Postagem(106, "01.001.000000002.A00000111", wRat, "BDCHAVELAN", 10);  // entry data, apportionment
   Postagem(201, "01.001.000000002.A00000148", wTol, c.Coluna, 20);
   Postagem(202, "01.001.000000002.A00000176", wRat, "BDCHAVELAN", 20);
+  // An ISS posting of entry 10 made in the books of SCP company 7: its link names those books.
+  Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) VALUES (7, 107, 10)");
+  Exec("INSERT INTO TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLAPADRAO, BDCODTPLA, BDCLASSIFBUSCA) "
+       "VALUES (7, 107, 1, 107, '01.001.000000002.A00000148')");
+  Exec("INSERT INTO " + wTol + " (BDCODEMP, BDCODEMPNAB, BDCHAVE, " + c.Coluna + ") VALUES (1, 7, 107, 10)");
 
   TTipoRecontabiliza e;
   e.Pis = e.Cofins = e.ICMS = e.IPI = e.INSS = e.DadosLan = false;  // ISS alone
@@ -180,6 +185,7 @@ TEST_P(RecontPeriodoDelecao_PRL, ApagaSoVinculosDasFamiliasEscolhidasDoPeriodo) 
   EXPECT_EQ(Chaves("select BDCHAVE from " + wRat), (std::set<int>{106, 202}));
   // The postings of the deleted links went with them.
   EXPECT_EQ(Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN"), (std::set<int>{103, 104, 106, 201, 202}));
+  EXPECT_EQ(Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"), std::set<int>{});
 
   // Every family: the rest of the period goes, the other period stays.
   for (const auto& x : TProcessoRecontabilizacaoLancamento::GetSQLDeletaVinculos(c.Tipo, 1, EncodeDate(2024, 3, 1),
