@@ -575,7 +575,7 @@ BEGIN
               4, 'NAT' || wL || 'ICMSCONC', 5, 'NAT' || wL || 'ICMSFCPOP', 6, 'NAT' || wL || 'DIF',
               7, 'NAT' || wL || 'ANTEC', 8, 'FCPDEST' || wL, 9, 'DIFALDEST' || wL, 10, 'DIFALREM' || wL,
               11, 'NAT' || wL || 'IPI', 12, 'NAT' || wL || 'PIS', 'NAT' || wL || 'COFINS');
-            IF (i NOT IN (8, 9, 10)) THEN FORMULA = FORMULA || '(' || CODNAT || ')';
+            FORMULA = FORMULA || '(' || CODNAT || ')';
             IF (wEnt = 1) THEN
               TIPOHIST = DECODE(i, 1, 203, 2, 13, 3, 149, 4, 195, 5, 197, 6, 117, 7, 168, 8, 122, 9, 123, 10, 124,
                 11, 204, 12, 205, 206);

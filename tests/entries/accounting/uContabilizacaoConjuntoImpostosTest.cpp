@@ -1,0 +1,306 @@
+// Stored entries and exits with discount, withholdings, each tax, DIFAL, Funrural and INSS notes
+// accounted set-wise (session copy and database procedures) and item by item (the item manager's
+// on-line pass over the stored items) give the same postings: list, history kind, accounts, value.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/accounting/uContabilizacaoTemp.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace uContabilizacaoConjuntoImpostosTest_ {
+
+// The posting as the on-line pass writes it: kinds that need both accounts, value above zero, an
+// accounted nature; a DIFAL-family posting marks the document's DIFAL as posted.
+bool MarcaDifal_CCI(int h) { return (h >= 122 && h <= 127) || h == 149 || h == 150 || h == 195 || h == 196 || h == 197 || h == 199; }
+bool DuasContas_CCI(int h) { return h == 13 || h == 14 || h == 117 || h == 168 || h == 169 || MarcaDifal_CCI(h); }
+
+std::string Registro_CCI(TDC prDC, TConf_Online_Lista* c, Currency v, int h, bool& prDifal,
+                         bool prContabiliza) {
+  if (!c || v <= Currency() || !prContabiliza) return std::string();
+  if (DuasContas_CCI(h) && (c->wDebitoProv <= 0 || c->wCreditoProv <= 0)) return std::string();
+  if (MarcaDifal_CCI(h)) prDifal = true;
+  const int d = prDC == TDC::C ? 0 : c->wDebitoProv;
+  const int k = prDC == TDC::D ? 0 : c->wCreditoProv;
+  return c->wFormulaBusca + " " + std::to_string(h) + " " + std::to_string(d) + "/" + std::to_string(k) + " " +
+         v.ToFixed(2, '.');
+}
+
+class TEntradaRegistra_CCI : public TLancamentoItemEntradaMGR {
+  KVT_CLASS(TEntradaRegistra_CCI, TLancamentoItemEntradaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  std::vector<std::string> FLancamentos;
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory*, int h,
+                    bool) override {
+    bool wDifal = false;
+    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP());
+    if (wDifal) SetContabilizouDifal(true);
+    if (!w.empty()) FLancamentos.push_back(w);
+    return !w.empty();
+  }
+
+protected:
+  bool PodeContabilizar(int) override { return true; }
+};
+
+class TSaidaRegistra_CCI : public TLancamentoItemSaidaMGR {
+  KVT_CLASS(TSaidaRegistra_CCI, TLancamentoItemSaidaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemSaidaMGR)
+  std::vector<std::string> FLancamentos;
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory*, int h,
+                    bool) override {
+    bool wDifal = false;
+    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP());
+    if (wDifal) SetContabilizouDifal(true);
+    if (!w.empty()) FLancamentos.push_back(w);
+    return !w.empty();
+  }
+
+protected:
+  bool PodeContabilizar(int) override { return true; }
+};
+
+
+class ContabilizacaoConjuntoImpostos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  static std::string Troca(std::string s, const std::string& prTipo) {
+    for (size_t p; (p = s.find("{T}")) != std::string::npos;) s.replace(p, 3, prTipo);
+    return s;
+  }
+  void SetUp() override {
+    TAmbiente::SetReferenciaAtual(202403);
+    SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
+    SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
+    SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (7, 202401, 3, 4)");
+    for (const char* n : {"1102000", "1403000", "5102000", "5405000"})
+      SQL(std::string("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (") + n + ", '01')");
+    // Every list the postings may ask, each with its own accounts.
+    std::vector<std::string> wFormulas = {"ENTDESC", "SAIDESC"};
+    for (const char* p : {"ENT", "SAI"})
+      for (const char* r : {"RETPIS", "RETCOFINS", "RETCS", "RETIR", "RETISS", "RETINSS", "RETFUNRURAL",
+                            "RETAPOSESP15", "RETAPOSESP20", "RETAPOSESP25"})
+        wFormulas.push_back(std::string(p) + r);
+    wFormulas.push_back("ENTROYALTIES");
+    for (const char* n : {"1102000", "1403000", "5102000", "5405000"})
+    {
+      for (const char* k : {"LAN", "ICMS", "ICMSST", "ICMSFCPST", "ICMSCONC", "ICMSFCPOP", "IPI", "PIS", "COFINS", "DIF"})
+        wFormulas.push_back(std::string("NATV") + k + "(" + n + ")");
+      for (const char* k : {"FCPDESTV", "DIFALDESTV", "DIFALREMV"}) wFormulas.push_back(std::string(k) + "(" + n + ")");
+    }
+    int wChave = 1;
+    for (const auto& f : wFormulas) {
+      SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+          "values (" + std::to_string(wChave) + ", 1, '" + f + "', " + std::to_string(100 + wChave) + ", " +
+          std::to_string(500 + wChave) + ")");
+      ++wChave;
+    }
+  }
+  void TearDown() override {
+    TAmbiente::SetReferenciaAtual(0);
+    TControleChavesTLAN::Limpa();
+  }
+
+  // The document: header 15 (date 2024-03-05, condition 0) and its items (nature, value, discount,
+  // ICMS, ST, IPI, PIS, COFINS, FCP-ST, ICMS CONC, FCP).
+  void Documento(const std::string& prTipo, const std::vector<std::string>& prItens, const std::string& prDesconto) {
+    const bool e = prTipo == "ENT";
+    SQL("insert into OKA_EMP_TMOV" + prTipo + " (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDCONDPGTO, " +
+        (e ? "BDDATAENTRADAENT" : "BDDATAEMISSAO") + ", BDDESCONTONOTA) values (7, 15, '15', 0, '2024-03-05', " +
+        prDesconto + ")");
+    int wOrdem = 1;
+    for (const auto& i : prItens)
+      SQL("insert into OKA_EMP_TMOV" + prTipo + "ITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDDESCONTO, "
+          "BDVLRICMS, BDVLRST, BDVLRIPI, BDVLRPIS, BDVLRCOFINS, BDFCPRETIDO, BDVLRICMSCONC, BDVLRFCP) values (7, 15, " +
+          std::to_string(wOrdem++) + ", " + i + ")");
+    SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
+  }
+
+  std::vector<std::string> ItemAItem(const std::string& prTipo) {
+    const bool e = prTipo == "ENT";
+    const std::string wCond = " where BDCODEMP = 7 and BDCHAVE = 15";
+    TDAOFactory* wCab = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", e ? "tbMovimentoEntrada" : "tbMovimentoSaida",
+                                            "OKA_EMP_TMOV" + prTipo, 0, tpTable, "");
+    wCab->CommandText("select * from OKA_EMP_TMOV" + prTipo + wCond);
+    TLancamentoItemPadraoMGR* I = nullptr;
+    std::vector<std::string>* wLanc = nullptr;
+    if (e) {
+      auto* m = CriaMgrTabela<TEntradaRegistra_CCI>(
+          FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+      wLanc = &m->FLancamentos;
+      I = m;
+    } else {
+      auto* m = CriaMgrTabela<TSaidaRegistra_CCI>(
+          FDono.get(), LigacaoTabela("OKA_EMP_TMOVSAIITENS", true, false, false, "", "tbMovimentoSaidaItens"));
+      wLanc = &m->FLancamentos;
+      I = m;
+    }
+    I->Inicializa();
+    I->SetDataLan(EncodeDate(2024, 3, 5));
+    I->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+    I->CommandText("select * from OKA_EMP_TMOV" + prTipo + "ITENS" + wCond + " order by BDORDEM");
+    wCab->AddAggregateDAO(I);
+    // Withholdings and deductions of the document; Funrural and C100 as the header's aggregates.
+    auto* wRet = TSQLMGR::CreateMgr(FDono.get());
+    wRet->CommandText("select * from OKA_EMP_TMOV" + prTipo + "RET" + wCond);
+    I->SetRetencaoPadraoMGR(wRet);
+    auto* wDed = TSQLMGR::CreateMgr(FDono.get());
+    wDed->CommandText("select * from OKA_EMP_TMOV" + prTipo + "DED" + wCond);
+    I->SetDeducaoINSSMGR(wDed);
+    TDAOFactory* wRural = e ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVENTFUNRURALMGR::CreateMgr(FDono.get(), true, true))
+                            : static_cast<TDAOFactory*>(TOKA_EMP_TMOVSAIFUNRURALMGR::CreateMgr(FDono.get(), true, true));
+    wRural->CommandText("select * from OKA_EMP_TMOV" + prTipo + "FUNRURAL" + wCond);
+    if (!wRural->IsEmpty()) wCab->AddAggregateDAO(wRural);
+    TDAOFactory* wC100 = e ? static_cast<TDAOFactory*>(TOKA_EMP_TC100ENTMGR::CreateMgr(FDono.get(), true, true))
+                           : static_cast<TDAOFactory*>(TOKA_EMP_TC100SAIMGR::CreateMgr(FDono.get(), true, true));
+    wC100->CommandText("select * from OKA_EMP_TC100" + prTipo + wCond);
+    if (!wC100->IsEmpty()) wCab->AddAggregateDAO(wC100);
+    // The pass over the stored items: discount and withholdings with the first accounted one.
+    Currency wTotal;
+    for (I->First(); !I->Eof(); I->Next()) wTotal += I->FieldByName("BDVLRCONTAB").AsCurrency();
+    I->SetVlrContabilTotal(wTotal);
+    I->SetVlrContabilSomado(Currency());
+    I->ZeraRetencoesSomadas();
+    I->SetContabilizouDifal(false);
+    bool wDescRet = true;
+    for (I->First(); !I->Eof(); I->Next()) {
+      I->GetInsertsOnline(I, wDescRet, I->GetContabilizouDifal());
+      if (I->GetContabilizaCFOP()) wDescRet = false;
+    }
+    return *wLanc;
+  }
+
+  std::vector<std::string> Conjunto(const std::string& prTipo, size_t& prPostados) {
+    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+    wEmp->SetValor(7);
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, prTipo, FDono.get(), 90, wEmp);
+    TInconsistencias_KVT wIncon(nullptr);
+    TContabilizacaoTemp::ValidaContasTemp(w, prTipo, FDono.get(), 90, wEmp, &wIncon, 0, true);
+    EXPECT_EQ(wIncon.CountErros(), 0);
+    std::vector<std::string> wLinhas;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select BDFORMULA || ' ' || BDTIPOHIST || ' ' || coalesce(BDDEBITO, 0) || '/' || coalesce(BDCREDITO, 0) "
+             "|| ' ' || cast(BDVALOR as numeric(18,2)) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = 90"))
+      wLinhas.push_back(l[0].AsString());
+    // And posted: one posting per row, each linked to its item.
+    std::vector<std::string> p;
+    TContabilizacaoTemp::ExecutaContabilizacaoTemp(p, prTipo, FDono.get(), 90, wEmp);
+    for (auto s : p) {
+      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
+      SQL(s);
+    }
+    prPostados = static_cast<size_t>(FBanco.Conexao()
+                                         .ValorSQL("select count(*) from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TMOV" +
+                                                   prTipo + " v on (v.BDCODEMP = 7 and v.BDCHAVE = l.BDCHAVE and v.BDCHAVE" +
+                                                   prTipo + " = 15) where l.BDCODEMP = 7")
+                                         .AsInt64Def());
+    return wLinhas;
+  }
+};
+
+}  // namespace uContabilizacaoConjuntoImpostosTest_
+
+using namespace uContabilizacaoConjuntoImpostosTest_;
+
+TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosPorFamilia) {
+  // Items: nature, value, discount, ICMS, ST, IPI, PIS, COFINS, FCP-ST, ICMS CONC, FCP.
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Itens;  // with {N} the kind's nature
+    const char* Desconto;
+    std::vector<std::string> Dados;  // {T} the kind (ENT, SAI)
+    size_t Entrada, Saida;            // postings of each kind
+  };
+  const std::string z = ", 0, 0, 0, 0, 0, 0, 0, 0";
+  const TCaso cCasos[] = {
+      {"desconto da nota", {"{N}, 100, 0" + z}, "10", {}, 3, 3},
+      {"retenções na fonte",
+       {"{N}, 100, 0" + z},
+       "0",
+       {"insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDVLRCSOCIAL, BDVLRIR, BDISSRET) "
+        "values (7, 15, 0.65, 3, 1, 1.5, 2)"},
+       7, 7},
+      {"desconto e retenções", {"{N}, 100, 0" + z}, "10",
+       {"insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)"},
+       4, 4},
+      {"cada imposto", {"{N}, 100, 0, 18, 2, 5, 1.65, 7.6, 1, 3, 0.5"}, "0", {}, 9, 9},
+      {"retenções maiores que o primeiro item, repartidas",
+       {"{N}, 10, 0" + z, "{N}, 90, 0" + z, "{N}, 33.33, 0" + z},
+       "0",
+       {"insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRIR) values (7, 15, 6.5, 15)"},
+       12, 12},
+      {"DIFAL do documento com o primeiro item",
+       {"{N}, 60, 0" + z, "{N}, 40, 0, 0, 0, 0, 0, 0, 1, 0, 0"},
+       "0",
+       {"insert into OKA_EMP_TC100{T} (BDCODEMP, BDCHAVE, BDVLR_FCP_UF_DEST, BDVLRICMS_UF_DEST, BDVLRICMS_UF_REM) "
+        "values (7, 15, 1.2, 6, 0.35)"},
+       6, 6},
+      {"Funrural", {"{N}, 100, 0" + z}, "0", {"FUNRURAL"}, 4, 3},
+      {"nota de INSS",
+       {"{N}, 100, 0" + z},
+       "0",
+       {"insert into OKA_EMP_TMOV{T}DED (BDCODEMP, BDCHAVE, BDRETINSS, BDVLRAPOS15) values (7, 15, 11, 1.1)"},
+       4, 4},
+  };
+  for (const char* t : {"ENT", "SAI"}) {
+    const std::string wTipo = t;
+    for (const auto& c : cCasos) {
+      SCOPED_TRACE(wTipo + ": " + c.Nome);
+      SQL("delete from QNAB_EMPRESAS_TLAN");
+      for (const char* d : {"TOL_OKA_EMP_TMOVENT", "TOL_OKA_EMP_TMOVSAI", "TMP_OKA_EMP_TMOVTROCA_ONLINE", "OKA_EMP_TMOVENTITENS",
+                            "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVENTRET",
+                            "OKA_EMP_TMOVSAIRET", "OKA_EMP_TMOVENTDED", "OKA_EMP_TMOVSAIDED", "OKA_EMP_TMOVENTFUNRURAL",
+                            "OKA_EMP_TMOVSAIFUNRURAL", "OKA_EMP_TC100ENT", "OKA_EMP_TC100SAI"})
+        SQL(std::string("delete from ") + d);
+      std::vector<std::string> wItens;
+      for (auto i : c.Itens) {
+        const size_t p = i.find("{N}");
+        i.replace(p, 3, wTipo == "ENT" ? "1102000" : "5102000");
+        wItens.push_back(i);
+      }
+      Documento(wTipo, wItens, c.Desconto);
+      for (const auto& d : c.Dados) {
+        if (d == "FUNRURAL")
+          SQL(wTipo == "ENT" ? "insert into OKA_EMP_TMOVENTFUNRURAL (BDCODEMP, BDCHAVE, BDVLRFUNRURAL, BDVLRFPAS, "
+                               "BDVLRGILRAT, BDROYALTIES) values (7, 15, 1.5, 0.2, 0.1, 0.7)"
+                             : "insert into OKA_EMP_TMOVSAIFUNRURAL (BDCODEMP, BDCHAVE, BDVLRFUNRURAL, BDVLRSENAR, "
+                               "BDVLRGILRAT) values (7, 15, 1.5, 0.2, 0.1)");
+        else
+          SQL(Troca(d, wTipo));
+      }
+      std::vector<std::string> wItemAItem = ItemAItem(wTipo);
+      size_t wPostados = 0;
+      std::vector<std::string> wConjunto = Conjunto(wTipo, wPostados);
+      std::sort(wItemAItem.begin(), wItemAItem.end());
+      std::sort(wConjunto.begin(), wConjunto.end());
+      EXPECT_EQ(wConjunto, wItemAItem);
+      EXPECT_EQ(wConjunto.size(), wTipo == "ENT" ? c.Entrada : c.Saida);
+      EXPECT_EQ(wPostados, wConjunto.size());
+    }
+  }
+}
