@@ -430,7 +430,7 @@ BEGIN
         IF (wTipoDesc = 1) THEN
         BEGIN
           wTemListaDesc = IIF(wL IS NULL, 0, 1);
-          IF (wL IS NOT NULL) THEN wFormDesc = 'NAT' || wL || 'DESC';
+          IF (wL IS NOT NULL) THEN wFormDesc = 'NAT' || wL || 'DESC(' || CODNAT || ')';
         END
         ELSE
           wFormDesc = IIF(wEnt = 1, 'ENTDESC', 'SAIDESC');

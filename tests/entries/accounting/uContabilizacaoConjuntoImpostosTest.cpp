@@ -108,7 +108,8 @@ protected:
     wFormulas.push_back("ENTROYALTIES");
     for (const char* n : {"1102000", "1403000", "5102000", "5405000"})
     {
-      for (const char* k : {"LAN", "ICMS", "ICMSST", "ICMSFCPST", "ICMSCONC", "ICMSFCPOP", "IPI", "PIS", "COFINS", "DIF"})
+      for (const char* k : {"LAN", "ICMS", "ICMSST", "ICMSFCPST", "ICMSCONC", "ICMSFCPOP", "IPI", "PIS", "COFINS", "DIF",
+                            "DESC"})
         wFormulas.push_back(std::string("NATV") + k + "(" + n + ")");
       for (const char* k : {"FCPDESTV", "DIFALDESTV", "DIFALREMV"}) wFormulas.push_back(std::string(k) + "(" + n + ")");
     }
@@ -180,9 +181,12 @@ protected:
     wC100->CommandText("select * from OKA_EMP_TC100" + prTipo + wCond);
     if (!wC100->IsEmpty()) wCab->AddAggregateDAO(wC100);
     // The pass over the stored items: discount and withholdings with the first accounted one.
-    Currency wTotal;
-    for (I->First(); !I->Eof(); I->Next()) wTotal += I->FieldByName("BDVLRCONTAB").AsCurrency();
-    I->SetVlrContabilTotal(wTotal);
+    // The accounted total of the document (items whose nature is accounted).
+    I->SetVlrContabilTotal(FBanco.Conexao()
+                               .ValorSQL("select coalesce(sum(i.BDVLRCONTAB), 0) from OKA_EMP_TMOV" + prTipo +
+                                         "ITENS i left join OKA_BASE_TNATOP n on (n.BDCODNAT = i.BDCODNAT) where "
+                                         "i.BDCODEMP = 7 and i.BDCHAVE = 15 and coalesce(n.BDCONTABILIZA, 'TRUE') = 'TRUE'")
+                               .AsCurrency());
     I->SetVlrContabilSomado(Currency());
     I->ZeraRetencoesSomadas();
     I->SetContabilizouDifal(false);
@@ -266,12 +270,39 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
        "0",
        {"insert into OKA_EMP_TMOV{T}DED (BDCODEMP, BDCHAVE, BDRETINSS, BDVLRAPOS15) values (7, 15, 11, 1.1)"},
        4, 4},
+      {"ICMS do Simples Nacional sem guia: ST e FCP sim, ICMS não",
+       {"{N}, 100, 0, 18, 2, 0, 0, 0, 0, 0, 0.5"},
+       "0",
+       {"insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (1, 3)"},
+       3, 3},
+      {"desconto por natureza em cada item",
+       {"{N}, 100, 5" + z, "{N}, 50, 3" + z},
+       "8",
+       {"update OKA_EMP_TPARLANCAMENTOS set BDTIPOINTDESCONTO = 1"},
+       6, 6},
+      {"item de natureza não contabilizada fica de fora; desconto com o primeiro contabilizado",
+       {"1403000, 30, 0" + z, "{N}, 100, 0, 18" + z.substr(3)},
+       "10",
+       {"update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE' where BDCODNAT = 1403000",
+        "insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)"},
+       5, 5},
+      {"IR de código sem provisão não é retido",
+       {"{N}, 100, 0" + z},
+       "0",
+       {"insert into TCODREC (BDCODREC, BDSEMPROVIRRF) values (1708, 'TRUE')",
+        "insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRIR, BDCODRECIR) values (7, 15, 0.65, 1.5, 1708)"},
+       3, 3},
+      {"nota cancelada", {"{N}, 100, 0, 18" + z.substr(3)}, "0", {"update OKA_EMP_TMOV{T} set BDCODSITNF = 2"}, 0, 0},
   };
   for (const char* t : {"ENT", "SAI"}) {
     const std::string wTipo = t;
     for (const auto& c : cCasos) {
       SCOPED_TRACE(wTipo + ": " + c.Nome);
       SQL("delete from QNAB_EMPRESAS_TLAN");
+      SQL("delete from TPLANO_CONF_ONLINE");
+      SQL("delete from TCODREC");
+      SQL("update OKA_EMP_TPARLANCAMENTOS set BDTIPOINTDESCONTO = 0");
+      SQL("update OKA_BASE_TNATOP set BDCONTABILIZA = null");
       for (const char* d : {"TOL_OKA_EMP_TMOVENT", "TOL_OKA_EMP_TMOVSAI", "TMP_OKA_EMP_TMOVTROCA_ONLINE", "OKA_EMP_TMOVENTITENS",
                             "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVENTRET",
                             "OKA_EMP_TMOVSAIRET", "OKA_EMP_TMOVENTDED", "OKA_EMP_TMOVSAIDED", "OKA_EMP_TMOVENTFUNRURAL",
@@ -280,7 +311,7 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
       std::vector<std::string> wItens;
       for (auto i : c.Itens) {
         const size_t p = i.find("{N}");
-        i.replace(p, 3, wTipo == "ENT" ? "1102000" : "5102000");
+        if (p != std::string::npos) i.replace(p, 3, wTipo == "ENT" ? "1102000" : "5102000");
         wItens.push_back(i);
       }
       Documento(wTipo, wItens, c.Desconto);
