@@ -335,3 +335,100 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
     }
   }
 }
+
+namespace uContabilizacaoConjuntoImpostosTest_ {
+// The session copy of the document and the pre-accounting rows "formula history value" it gives.
+std::vector<std::string> LinhasPre_CCI(teste::TBancoTeste& prBanco) {
+  std::vector<std::string> w;
+  for (const auto& l : prBanco.Conexao().ConsultaSQL(
+           "select BDFORMULA || ' ' || BDTIPOHIST || ' ' || cast(BDVALOR as numeric(18,2)) from "
+           "TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = 90 order by 1"))
+    w.push_back(l[0].AsString());
+  return w;
+}
+}  // namespace uContabilizacaoConjuntoImpostosTest_
+
+TEST_F(ContabilizacaoConjuntoImpostos, ListasSemContasSaoProblemasDoItemEEmpresaSemPlanoDoLancamento) {
+  Documento("ENT", {"1102000, 100, 0, 18, 0, 0, 0, 0, 1, 0, 0"}, "0");
+  SQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)");
+  // Without the ICMS and the PIS withholding lists (account problems) and the FCP-ST one (left out
+  // silently, as the item managers do).
+  SQL("delete from TCONF_CONTAS_ONLINE where BDFORMULA in ('NATVICMS(1102000)', 'NATVICMSFCPST(1102000)', "
+      "'ENTRETPIS')");
+  auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+  wEmp->SetValor(7);
+  {
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "ENT", FDono.get(), 90, wEmp);
+    TInconsistencias_KVT wIncon(nullptr);
+    TContabilizacaoTemp::ValidaContasTemp(w, "ENT", FDono.get(), 90, wEmp, &wIncon, 0, true);
+    EXPECT_GE(wIncon.CountErros(), 1);
+    const auto wProblemas = FBanco.Conexao().ConsultaSQL(
+        "select BDTIPOINCON, BDCODINCONSISTENCIA, BDORDEM, BDCODNAT from OKA_INCON_TMOVENT where BDSESSAO = 90");
+    ASSERT_EQ(wProblemas.size(), 1u);  // one per item, however many of its lists lack accounts
+    EXPECT_EQ(wProblemas[0][0].AsInt64Def(), 2);
+    EXPECT_EQ(wProblemas[0][1].AsInt64Def(), 27);
+    EXPECT_EQ(wProblemas[0][2].AsInt64Def(), 1);
+    EXPECT_EQ(wProblemas[0][3].AsInt64Def(), 1102000);
+    // What has accounts is still prepared: the value, net of the PIS withheld.
+    EXPECT_EQ(LinhasPre_CCI(FBanco), (std::vector<std::string>{"NATVLAN(1102000) 201 100.00",
+                                                               "NATVLAN(1102000) 201 99.35"}));
+  }
+  // A company without an on-line plan: one problem of type 1 for the entry, nothing prepared.
+  SQL("delete from OKA_EMP_TPARLANCAMENTOS");
+  std::vector<std::string> w;
+  TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "ENT", FDono.get(), 90, wEmp);
+  TInconsistencias_KVT wIncon(nullptr);
+  TContabilizacaoTemp::ValidaContasTemp(w, "ENT", FDono.get(), 90, wEmp, &wIncon, 0, true);
+  const auto wProblemas = FBanco.Conexao().ConsultaSQL(
+      "select BDTIPOINCON, BDORDEM from OKA_INCON_TMOVENT where BDSESSAO = 90");
+  ASSERT_EQ(wProblemas.size(), 1u);
+  EXPECT_EQ(wProblemas[0][0].AsInt64Def(), 1);
+  EXPECT_TRUE(wProblemas[0][1].IsNull());
+  EXPECT_TRUE(LinhasPre_CCI(FBanco).empty());
+}
+
+TEST_F(ContabilizacaoConjuntoImpostos, FunruralEINSSDaEntradaVemDosSeusProcedimentos) {
+  auto wCopia = [&](const std::string& prTipo) {
+    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+    wEmp->SetValor(7);
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, prTipo, FDono.get(), 90, wEmp);
+    for (auto s : w) {
+      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
+      if (!s.empty()) SQL(s);
+    }
+  };
+  const std::string z = ", 0, 0, 0, 0, 0, 0, 0, 0";
+  Documento("ENT", {"1102000, 100, 0" + z}, "0");
+  SQL("insert into OKA_EMP_TMOVENTFUNRURAL (BDCODEMP, BDCHAVE, BDVLRFUNRURAL, BDROYALTIES) values (7, 15, 1.5, 0.7)");
+  SQL("insert into OKA_EMP_TMOVENTDED (BDCODEMP, BDCHAVE, BDRETINSS, BDVLRAPOS20) values (7, 15, 11, 2)");
+  wCopia("ENT");
+  SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'ENT', 0, 0)");
+  // The value is net of every withholding; the Funrural and INSS postings are not among them yet.
+  EXPECT_EQ(LinhasPre_CCI(FBanco), (std::vector<std::string>{"NATVLAN(1102000) 201 100.00",
+                                                             "NATVLAN(1102000) 201 84.80"}));
+  SQL("execute procedure SP_LANCA_FUNRURAL(90, 'ENT')");
+  SQL("execute procedure SP_LANCA_NFCONT_INSS_ENT_SER(90, 'ENT')");
+  EXPECT_EQ(LinhasPre_CCI(FBanco),
+            (std::vector<std::string>{"ENTRETAPOSESP20 216 2.00", "ENTRETFUNRURAL 213 1.50", "ENTRETINSS 212 11.00",
+                                      "ENTROYALTIES 214 0.70", "NATVLAN(1102000) 201 100.00",
+                                      "NATVLAN(1102000) 201 84.80"}));
+
+  // An exit has them all from the pre-accounting; a Funrural with its own list goes apart, once per
+  // exit however many items it has.
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+      "values (999, 1, 'SAIFUNRURALPJ', 91, 92)");
+  Documento("SAI", {"5102000, 60, 0" + z, "5102000, 40, 0" + z}, "0");
+  SQL("insert into OKA_EMP_TMOVSAIFUNRURAL (BDCODEMP, BDCHAVE, BDVLRFUNRURAL, BDVLRSENAR) values (7, 15, 1.5, 0.2)");
+  SQL("insert into OKA_EMP_TMOVSAIDED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)");
+  SQL("delete from TMP_OKA_EMP_TMOVTROCA_ONLINE");
+  SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
+  wCopia("SAI");
+  SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'SAI', 0, 0)");
+  SQL("execute procedure SP_LANCA_FUNRURAL(90, 'SAI')");
+  SQL("execute procedure SP_LANCA_NFCONT_INSS_ENT_SER(90, 'SAI')");
+  EXPECT_EQ(LinhasPre_CCI(FBanco),
+            (std::vector<std::string>{"NATVLAN(5102000) 300 40.00", "NATVLAN(5102000) 300 49.00",
+                                      "NATVLAN(5102000) 300 60.00", "SAIFUNRURALPJ 312 1.70", "SAIRETINSS 311 11.00"}));
+}
