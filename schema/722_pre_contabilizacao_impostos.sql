@@ -35,6 +35,10 @@ CREATE GLOBAL TEMPORARY TABLE TMP_PRECONTAB_ITEM_TEMP (
   BDVLRICMSCONC NUMERIC(18,4),
   BDDIFAL NUMERIC(18,4),
   BDANTECIP NUMERIC(18,4),
+  BDVLRISS NUMERIC(18,4),
+  BDVLRIRSER NUMERIC(18,4),
+  BDVLROUTRASRET NUMERIC(18,4),
+  BDCODREC INTEGER,
   CONSTRAINT PK_TMP_PRECONTAB_ITEM_TEMP PRIMARY KEY (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM)
 ) ON COMMIT PRESERVE ROWS;
 
@@ -44,6 +48,7 @@ CREATE GLOBAL TEMPORARY TABLE TMP_PRECONTAB_CAB_TEMP (
   BDCODEMP INTEGER NOT NULL,
   BDCHAVE INTEGER NOT NULL,
   BDCODSITNF INTEGER,
+  BDTIPLAN INTEGER,
   BDDATA DATE,
   BDCONDPGTO INTEGER,
   BDDESCONTONOTA NUMERIC(18,4),
@@ -85,8 +90,21 @@ CREATE GLOBAL TEMPORARY TABLE TMP_PRECONTAB_PARAM_TEMP (
 
 SET TERM ^ ;
 
--- Fills the two work tables of session PSESSAO from the session copy of kind PTIPO ('ENT' or 'SAI',
--- any case; another kind leaves them empty).
+-- The expression PEXPR when table PTABELA has column PCOLUNA, else PPADRAO (columns that later files
+-- of the schema add).
+CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_COLUNA (PTABELA VARCHAR(63), PCOLUNA VARCHAR(63), PEXPR VARCHAR(200),
+  PPADRAO VARCHAR(200))
+RETURNS (EXPR VARCHAR(200))
+AS
+BEGIN
+  EXPR = PPADRAO;
+  IF (EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :PTABELA AND RDB$FIELD_NAME = :PCOLUNA)) THEN
+    EXPR = PEXPR;
+  SUSPEND;
+END^
+
+-- Fills the two work tables of session PSESSAO from the session copy of kind PTIPO ('ENT', 'SAI' or
+-- 'SER', any case; another kind leaves them empty).
 CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_CARREGA (PSESSAO INTEGER, PTIPO VARCHAR(5))
 AS
   DECLARE VARIABLE wT VARCHAR(5);
@@ -98,10 +116,57 @@ AS
   DECLARE VARIABLE wDifal VARCHAR(500);
   DECLARE VARIABLE wAntecip VARCHAR(500);
   DECLARE VARIABLE wRural VARCHAR(200);
+  DECLARE VARIABLE wE1 VARCHAR(200);
+  DECLARE VARIABLE wE2 VARCHAR(200);
+  DECLARE VARIABLE wE3 VARCHAR(200);
+  DECLARE VARIABLE wE4 VARCHAR(200);
 BEGIN
   DELETE FROM TMP_PRECONTAB_ITEM_TEMP WHERE BDSESSAO = :PSESSAO;
   DELETE FROM TMP_PRECONTAB_CAB_TEMP WHERE BDSESSAO = :PSESSAO;
   wT = UPPER(TRIM(PTIPO));
+  IF (wT = 'SER') THEN
+  BEGIN
+    -- Services: the ISS, the income tax and the other withholdings of the item, and its revenue
+    -- code, are those of the stored item (the copy does not carry them).
+    SELECT EXPR FROM SP_PRE_CONTAB_COLUNA('TMP_OKA_EMP_TMOVSERITENS_TEMP', 'BDDESCONTO', 'COALESCE(I.BDDESCONTO, 0)', '0')
+      INTO :wE1;
+    SELECT EXPR FROM SP_PRE_CONTAB_COLUNA('TMP_OKA_EMP_TMOVSERITENS_TEMP', 'BDCODSCP', 'COALESCE(I.BDCODSCP, 0)', '0')
+      INTO :wE2;
+    SELECT EXPR FROM SP_PRE_CONTAB_COLUNA('OKA_EMP_TMOVSERITENS', 'BDVLROUTRASRET', 'COALESCE(S.BDVLROUTRASRET, 0)', '0')
+      INTO :wE3;
+    SELECT EXPR FROM SP_PRE_CONTAB_COLUNA('OKA_EMP_TMOVSERITENS', 'BDCODREC',
+      'IIF(TRIM(S.BDCODREC) SIMILAR TO ''[0-9]{1,9}'', CAST(TRIM(S.BDCODREC) AS INTEGER), NULL)', 'NULL') INTO :wE4;
+    EXECUTE STATEMENT ('INSERT INTO TMP_PRECONTAB_ITEM_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDCONDPGTO, '
+      || 'BDCODSCP, BDCONTABILIZA, BDNATNAOCONTAB, BDDEVOL, BDVLRCONTAB, BDDESCONTO, BDVLRICMS, BDVLRST, BDVLRIPI, '
+      || 'BDVLRPIS, BDVLRCOFINS, BDFCPRETIDO, BDVLRFCP, BDVLRICMSCONC, BDDIFAL, BDANTECIP, BDVLRISS, BDVLRIRSER, '
+      || 'BDVLROUTRASRET, BDCODREC) '
+      || 'SELECT I.BDSESSAO, I.BDCODEMP, I.BDCHAVE, I.BDORDEM, CAST(I.BDCODNAT AS INTEGER), '
+      || 'COALESCE(I.BDCONDPGTO, C.BDCONDPGTO), ' || wE2 || ', '
+      || 'IIF(COALESCE(UPPER(TRIM(N.BDCONTABILIZA)), ''TRUE'') = ''TRUE'', 1, 0), '
+      || 'IIF(N.BDCODNAT IS NOT NULL AND COALESCE(UPPER(TRIM(N.BDCONTABILIZA)), ''TRUE'') <> ''TRUE'', 1, 0), 0, '
+      || 'COALESCE(I.BDVLRCONTAB, 0), ' || wE1 || ', 0, 0, 0, COALESCE(I.BDVLRPIS, 0), COALESCE(I.BDVLRCOFINS, 0), '
+      || '0, 0, 0, 0, 0, COALESCE(S.BDVLRISSSER, 0), COALESCE(S.BDVLRIRSER, 0), ' || wE3 || ', ' || wE4 || ' '
+      || 'FROM TMP_OKA_EMP_TMOVSERITENS_TEMP I JOIN TMP_OKA_EMP_TMOVSER_TEMP C ON (C.BDSESSAO = I.BDSESSAO '
+      || 'AND C.BDCODEMP = I.BDCODEMP AND C.BDCHAVE = I.BDCHAVE) '
+      || 'LEFT JOIN OKA_EMP_TMOVSERITENS S ON (S.BDCODEMP = I.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE '
+      || 'AND S.BDORDEM = I.BDORDEM) '
+      || 'LEFT JOIN OKA_BASE_TNATOP N ON (N.BDCODNAT = CAST(I.BDCODNAT AS INTEGER)) WHERE I.BDSESSAO = ?') (:PSESSAO);
+    EXECUTE STATEMENT ('INSERT INTO TMP_PRECONTAB_CAB_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCODSITNF, BDTIPLAN, BDDATA, '
+      || 'BDCONDPGTO, BDDESCONTONOTA, BDRETPIS, BDRETCOFINS, BDRETCS, BDRETIR, BDRETISS, BDCODRECPIS, BDCODRECCOFINS, '
+      || 'BDCODRECCS, BDRETINSS, BDCODRECINSS, BDAPOS15, BDAPOS20, BDAPOS25, BDFUNRURAL, BDROYALTIES, BDC100FCP, '
+      || 'BDC100DEST, BDC100REM, BDD100FCP, BDD100DEST, BDD100REM) '
+      || 'SELECT C.BDSESSAO, C.BDCODEMP, C.BDCHAVE, COALESCE(C.BDCODSITNF, 0), COALESCE(C.BDTIPLAN, 0), C.BDDT_EXE_SERV, '
+      || 'C.BDCONDPGTO, COALESCE(C.BDDESCONTONOTA, 0), COALESCE(R.BDVLRPIS, 0), COALESCE(R.BDVLRCOFINS, 0), '
+      || 'COALESCE(R.BDVLRCSOCIAL, 0), COALESCE(R.BDVLRIR, 0), COALESCE(R.BDISSRET, 0), R.BDCODRECPIS, '
+      || 'R.BDCODRECCOFINS, R.BDCODRECCSOCIAL, COALESCE(D.BDRETINSS, 0), D.BDCODRECINSS, COALESCE(D.BDVLRAPOS15, 0), '
+      || 'COALESCE(D.BDVLRAPOS20, 0), COALESCE(D.BDVLRAPOS25, 0), 0, 0, 0, 0, 0, 0, 0, 0 '
+      || 'FROM TMP_OKA_EMP_TMOVSER_TEMP C '
+      || 'LEFT JOIN TMP_OKA_EMP_TMOVSERRET_TEMP R ON (R.BDSESSAO = C.BDSESSAO AND R.BDCODEMP = C.BDCODEMP '
+      || 'AND R.BDCHAVE = C.BDCHAVE) '
+      || 'LEFT JOIN TMP_OKA_EMP_TMOVSERDED_TEMP D ON (D.BDSESSAO = C.BDSESSAO AND D.BDCODEMP = C.BDCODEMP '
+      || 'AND D.BDCHAVE = C.BDCHAVE) WHERE C.BDSESSAO = ?') (:PSESSAO);
+    EXIT;
+  END
   IF (wT = 'ENT') THEN
   BEGIN
     wSufixo = 'ENT'; wData = 'BDDATAENTRADAENT'; wFunrural = 'TMP_OKA_TMOVENTFUNRURAL_TEMP';
@@ -204,7 +269,308 @@ BEGIN
   SUSPEND;
 END^
 
--- Every posting the on-line pass makes for the entries of session PSESSAO (kind 'ENT' or 'SAI'),
+-- The postings of the session's service entries (issued, BDTIPLAN 0: the value on the credit side
+-- and what is received on the debit side; received: the other way round), same columns as
+-- SP_PRE_CONTAB_POSTAGENS. The discount by header and the INSS and special-retirement withholdings
+-- of the deductions go once per entry, with its first accounted item.
+CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_POSTAGENS_SER (PPLANO INTEGER, PSESSAO INTEGER, PCODENQFED INTEGER,
+  PFORMATRIBUTACAO INTEGER)
+RETURNS (CODEMP INTEGER, CHAVE INTEGER, ORDEM INTEGER, CODNAT INTEGER, CONDPGTO INTEGER, CODSCP INTEGER,
+         DATA DATE, REFERENCIA INTEGER, FAMILIA CHAR(1), LADO CHAR(1), FORMULA VARCHAR(60), TIPOHIST INTEGER,
+         VALOR NUMERIC(18,4), PORSCP SMALLINT, SERVE SMALLINT, AVISA SMALLINT, DEBITO INTEGER, CREDITO INTEGER,
+         HISTORICO INTEGER, COMPL VARCHAR(250))
+AS
+  DECLARE VARIABLE wE SMALLINT;
+  DECLARE VARIABLE wTipLan INTEGER;
+  DECLARE VARIABLE wTipoDesc INTEGER;
+  DECLARE VARIABLE wTipoISS INTEGER;
+  DECLARE VARIABLE wTipoPIS INTEGER;
+  DECLARE VARIABLE wTipoCOFINS INTEGER;
+  DECLARE VARIABLE wRetISSSN VARCHAR(5);
+  DECLARE VARIABLE wISSServico SMALLINT;
+  DECLARE VARIABLE wGuiaISS SMALLINT;
+  DECLARE VARIABLE wPlanoRef INTEGER;
+  DECLARE VARIABLE wContabGuia VARCHAR(5);
+  DECLARE VARIABLE wEnq INTEGER;
+  DECLARE VARIABLE wTipoGuia INTEGER;
+  DECLARE VARIABLE wSitNF INTEGER;
+  DECLARE VARIABLE wCondCab INTEGER;
+  DECLARE VARIABLE wDescNota NUMERIC(18,4);
+  DECLARE VARIABLE wDescCapa NUMERIC(18,4);
+  DECLARE VARIABLE wTotal NUMERIC(18,4);
+  DECLARE VARIABLE wSomado NUMERIC(18,4);
+  DECLARE VARIABLE wRateia SMALLINT;
+  DECLARE VARIABLE wPrimeiro SMALLINT;
+  DECLARE VARIABLE W1 NUMERIC(18,4); DECLARE VARIABLE W2 NUMERIC(18,4); DECLARE VARIABLE W3 NUMERIC(18,4);
+  DECLARE VARIABLE W4 NUMERIC(18,4); DECLARE VARIABLE W5 NUMERIC(18,4); DECLARE VARIABLE W6 NUMERIC(18,4);
+  DECLARE VARIABLE W7 NUMERIC(18,4); DECLARE VARIABLE W8 NUMERIC(18,4); DECLARE VARIABLE W9 NUMERIC(18,4);
+  DECLARE VARIABLE R1 NUMERIC(18,4); DECLARE VARIABLE R2 NUMERIC(18,4); DECLARE VARIABLE R3 NUMERIC(18,4);
+  DECLARE VARIABLE R4 NUMERIC(18,4); DECLARE VARIABLE R5 NUMERIC(18,4); DECLARE VARIABLE R6 NUMERIC(18,4);
+  DECLARE VARIABLE R7 NUMERIC(18,4); DECLARE VARIABLE R8 NUMERIC(18,4); DECLARE VARIABLE R9 NUMERIC(18,4);
+  DECLARE VARIABLE R10 NUMERIC(18,4);
+  DECLARE VARIABLE S1 NUMERIC(18,4); DECLARE VARIABLE S2 NUMERIC(18,4); DECLARE VARIABLE S3 NUMERIC(18,4);
+  DECLARE VARIABLE S4 NUMERIC(18,4); DECLARE VARIABLE S5 NUMERIC(18,4); DECLARE VARIABLE S6 NUMERIC(18,4);
+  DECLARE VARIABLE S7 NUMERIC(18,4); DECLARE VARIABLE S8 NUMERIC(18,4); DECLARE VARIABLE S9 NUMERIC(18,4);
+  DECLARE VARIABLE wW4 NUMERIC(18,4);
+  DECLARE VARIABLE wSomaRet NUMERIC(18,4);
+  DECLARE VARIABLE wCodRecPIS INTEGER; DECLARE VARIABLE wCodRecCOF INTEGER; DECLARE VARIABLE wCodRecCS INTEGER;
+  DECLARE VARIABLE wCodRecINSS INTEGER; DECLARE VARIABLE wCodRec INTEGER;
+  DECLARE VARIABLE wSemProv VARCHAR(5);
+  DECLARE VARIABLE wValor NUMERIC(18,4);
+  DECLARE VARIABLE wDescItem NUMERIC(18,4);
+  DECLARE VARIABLE wDesc NUMERIC(18,4);
+  DECLARE VARIABLE wDescPostado NUMERIC(18,4);
+  DECLARE VARIABLE wContabDesc SMALLINT;
+  DECLARE VARIABLE wFormDesc VARCHAR(60);
+  DECLARE VARIABLE wZerado SMALLINT;
+  DECLARE VARIABLE wISS NUMERIC(18,4); DECLARE VARIABLE wPIS NUMERIC(18,4); DECLARE VARIABLE wCOFINS NUMERIC(18,4);
+  DECLARE VARIABLE wOutras NUMERIC(18,4);
+  DECLARE VARIABLE wL CHAR(1);
+  DECLARE VARIABLE wLv CHAR(1);
+  DECLARE VARIABLE wTem SMALLINT;
+  DECLARE VARIABLE wLadoValor CHAR(1);
+  DECLARE VARIABLE wLadoLiq CHAR(1);
+  DECLARE VARIABLE i INTEGER;
+  DECLARE VARIABLE wSide CHAR(1);
+BEGIN
+  EXECUTE PROCEDURE SP_PRE_CONTAB_CARREGA(:PSESSAO, 'SER');
+  wTipoISS = 0; wTipoPIS = 0; wTipoCOFINS = 0; wRetISSSN = NULL;
+  SELECT FIRST 1 COALESCE(BDTIPOINTISS, 0), COALESCE(BDTIPOINTPIS, 0), COALESCE(BDTIPOINTCOFINS, 0),
+         UPPER(TRIM(BDCONTABRETISSSN))
+    FROM TPLANO_CONF_ONLINE WHERE BDCODPLANOONLINE = :PPLANO
+    INTO :wTipoISS, :wTipoPIS, :wTipoCOFINS, :wRetISSSN;
+
+  FOR SELECT BDCODEMP, BDCHAVE, BDCODSITNF, BDTIPLAN, BDDATA, BDCONDPGTO, BDDESCONTONOTA, BDRETPIS, BDRETCOFINS,
+             BDRETCS, BDRETIR, BDRETISS, BDRETINSS, BDAPOS15, BDAPOS20, BDAPOS25, BDCODRECPIS, BDCODRECCOFINS,
+             BDCODRECCS, BDCODRECINSS
+      FROM TMP_PRECONTAB_CAB_TEMP WHERE BDSESSAO = :PSESSAO ORDER BY BDCODEMP, BDCHAVE
+      INTO :CODEMP, :CHAVE, :wSitNF, :wTipLan, :DATA, :wCondCab, :wDescNota, :W1, :W2, :W3, :W4, :W5, :W6, :W7, :W8,
+           :W9, :wCodRecPIS, :wCodRecCOF, :wCodRecCS, :wCodRecINSS
+  DO
+  BEGIN
+    IF (wSitNF NOT IN (2, 3, 4, 5)) THEN
+    BEGIN
+      REFERENCIA = EXTRACT(YEAR FROM DATA) * 100 + EXTRACT(MONTH FROM DATA);
+      wE = IIF(wTipLan = 0, 1, 0);
+      wLadoValor = IIF(wE = 1, 'C', 'D');
+      wLadoLiq = IIF(wE = 1, 'D', 'C');
+      wL = DECODE(wCondCab, 0, 'V', 1, 'P', 2, 'O', NULL);
+      wTipoDesc = 0;
+      SELECT FIRST 1 COALESCE(BDTIPOINTDESCONTO, 0) FROM OKA_EMP_TPARLANCAMENTOS
+        WHERE BDCODEMP = :CODEMP AND BDREFERENCIA <= :REFERENCIA ORDER BY BDREFERENCIA DESC INTO :wTipoDesc;
+      wTipoDesc = IIF(wTipoDesc = 1, 1, 0);
+      -- The ISS withheld counts for a received service, a company of federal enrolment 3 or a plan
+      -- that accounts it under the Simples Nacional.
+      wISSServico = IIF(wTipLan <> 0 OR COALESCE(PCODENQFED, 0) = 3 OR wRetISSSN = 'TRUE', 1, 0);
+      IF (wISSServico = 0) THEN W5 = 0;
+      -- The Simples Nacional guide of the ISS.
+      wGuiaISS = 0;
+      IF (wTipoISS = 2) THEN
+      BEGIN
+        wPlanoRef = NULL; wContabGuia = NULL; wEnq = NULL; wTipoGuia = NULL;
+        SELECT FIRST 1 R.BDCODPLANOONLINE, F.BDCONTABGUIAMUN, E.BDCODENQFED
+          FROM TEMPRESAS_REF R
+          LEFT JOIN OKA_BASE_TEMPPARFED F ON (F.BDCODEMP = R.BDCODEMP AND F.BDREFEMP = R.BDREFEMP)
+          LEFT JOIN TENQFED E ON (E.BDCODEMP = R.BDCODEMP AND E.BDREFEMP = R.BDREFEMP)
+          WHERE R.BDCODEMP = :CODEMP AND R.BDREFEMP <= :REFERENCIA ORDER BY R.BDREFEMP DESC
+          INTO :wPlanoRef, :wContabGuia, :wEnq;
+        SELECT BDTIPOINTISS FROM TPLANO_CONF_ONLINE WHERE BDCODPLANOONLINE = :wPlanoRef INTO :wTipoGuia;
+        IF (COALESCE(wEnq, 0) <> 3 AND UPPER(TRIM(COALESCE(wContabGuia, ''))) = 'TRUE' AND COALESCE(wTipoGuia, 0) = 0)
+        THEN wGuiaISS = 1;
+      END
+      SELECT COALESCE(SUM(IIF(BDNATNAOCONTAB = 1, 0, BDVLRCONTAB)), 0),
+             COALESCE(SUM(IIF(BDNATNAOCONTAB = 1, BDDESCONTO, 0)), 0)
+        FROM TMP_PRECONTAB_ITEM_TEMP WHERE BDSESSAO = :PSESSAO AND BDCODEMP = :CODEMP AND BDCHAVE = :CHAVE
+        INTO :wTotal, :wDescCapa;
+      wDescCapa = wDescNota - wDescCapa;
+      wSomado = 0; wRateia = 0; wPrimeiro = 1;
+      S1 = 0; S2 = 0; S3 = 0; S4 = 0; S5 = 0; S6 = 0; S7 = 0; S8 = 0; S9 = 0;
+      wFormDesc = IIF(wE = 1, 'SEREMIDESC', 'SERRECDESC');
+
+      FOR SELECT BDORDEM, BDCODNAT, BDCONDPGTO, BDCODSCP, BDVLRCONTAB, BDDESCONTO, BDVLRISS, BDVLRPIS, BDVLRCOFINS,
+                 BDVLROUTRASRET, BDCODREC
+          FROM TMP_PRECONTAB_ITEM_TEMP
+          WHERE BDSESSAO = :PSESSAO AND BDCODEMP = :CODEMP AND BDCHAVE = :CHAVE AND BDCONTABILIZA = 1
+          ORDER BY BDORDEM
+          INTO :ORDEM, :CODNAT, :CONDPGTO, :CODSCP, :wValor, :wDescItem, :wISS, :wPIS, :wCOFINS, :wOutras, :wCodRec
+      DO
+      BEGIN
+        wLv = DECODE(CONDPGTO, 0, 'V', 1, 'P', 2, 'O', NULL);
+        -- Income tax of the item's revenue code without provision is not withheld.
+        wW4 = W4;
+        wSemProv = NULL;
+        IF (COALESCE(wCodRec, 0) > 0) THEN
+          SELECT UPPER(TRIM(BDSEMPROVIRRF)) FROM TCODREC WHERE BDCODREC = :wCodRec INTO :wSemProv;
+        IF (wSemProv = 'TRUE') THEN wW4 = 0;
+        -- The item's share of the withholdings, as for goods.
+        IF (wSomado = 0) THEN
+        BEGIN
+          R1 = W1; R2 = W2; R3 = W3; R4 = wW4; R5 = W5; R6 = W6; R7 = W7; R8 = W8; R9 = W9;
+          wRateia = IIF(wValor <= W1 + W2 + W3 + wW4 + W5 + W6 + W7 + W8 + W9, 1, 0);
+        END
+        ELSE IF (wRateia = 0) THEN
+        BEGIN
+          R1 = 0; R2 = 0; R3 = 0; R4 = 0; R5 = 0;
+        END
+        wSomado = wSomado + wValor;
+        IF (wRateia = 1) THEN
+        BEGIN
+          IF (wTotal > wSomado) THEN
+          BEGIN
+            R1 = ROUND(wValor * W1 / wTotal, 2); R2 = ROUND(wValor * W2 / wTotal, 2);
+            R3 = ROUND(wValor * W3 / wTotal, 2); R4 = ROUND(wValor * wW4 / wTotal, 2);
+            R5 = ROUND(wValor * W5 / wTotal, 2);
+          END
+          ELSE
+          BEGIN
+            R1 = W1 - S1; R2 = W2 - S2; R3 = W3 - S3; R4 = wW4 - S4; R5 = W5 - S5;
+          END
+        END
+        S1 = S1 + R1; S2 = S2 + R2; S3 = S3 + R3; S4 = S4 + R4; S5 = S5 + R5;
+        -- The INSS and the special retirement of the deductions go whole, once.
+        R6 = IIF(wPrimeiro = 1, W6, 0); R7 = IIF(wPrimeiro = 1, W7, 0);
+        R8 = IIF(wPrimeiro = 1, W8, 0); R9 = IIF(wPrimeiro = 1, W9, 0);
+        -- Other withholdings of the item count when their list has the account of their side.
+        R10 = 0;
+        IF (wOutras > 0) THEN
+        BEGIN
+          SELECT TEM, DEBITO, CREDITO FROM SP_PRE_CONTAB_LISTA(:PPLANO, IIF(:wE = 1, 'SEREMIOUTRASRET', 'SERRECOUTRASRET'),
+            :REFERENCIA) INTO :wTem, :DEBITO, :CREDITO;
+          IF (wTem = 1 AND IIF(wE = 1, DEBITO, CREDITO) > 0) THEN R10 = wOutras;
+        END
+        wZerado = IIF(R1 = 0 AND R2 = 0 AND R3 = 0 AND R4 = 0 AND R5 = 0 AND R6 = 0 AND R7 = 0 AND R8 = 0 AND R9 = 0
+                      AND R10 = 0, 1, 0);
+        wSomaRet = R1 + R2 + R3 + R4 + R5 + R6 + R7 + R8 + R9 + R10;
+
+        -- The discount: by header once per entry, by item with each; when its list has the account
+        -- of its side.
+        wDesc = IIF(wTipoDesc = 0, wDescCapa, wDescItem);
+        wContabDesc = IIF(wTipoDesc = 0, wPrimeiro, 1);
+        IF (wDesc > 0 AND wContabDesc = 1) THEN
+        BEGIN
+          SELECT TEM, DEBITO, CREDITO FROM SP_PRE_CONTAB_LISTA(:PPLANO, :wFormDesc, :REFERENCIA)
+            INTO :wTem, :DEBITO, :CREDITO;
+          wContabDesc = IIF(wTem = 1 AND IIF(wE = 1, DEBITO, CREDITO) > 0, 1, 0);
+        END
+        ELSE IF (wDesc <= 0) THEN
+          wContabDesc = wPrimeiro;
+        wDescPostado = IIF(wContabDesc = 1, wDesc, 0);
+
+        IF (wDescPostado + wValor > 0) THEN
+        BEGIN
+          i = 1;
+          WHILE (i <= 3) DO
+          BEGIN
+            VALOR = 0; wSide = NULL;
+            IF (wZerado = 1 AND wDescPostado <= 0) THEN
+            BEGIN
+              IF (i = 1) THEN BEGIN wSide = 'T'; VALOR = wValor + wDescPostado; END
+            END
+            ELSE IF (i = 1) THEN
+            BEGIN
+              wSide = wLadoValor;
+              VALOR = IIF(wDescPostado > 0, wValor + wDescPostado, wValor);
+            END
+            ELSE IF (i = 2) THEN
+            BEGIN
+              wSide = wLadoLiq;
+              VALOR = wValor - wSomaRet;
+            END
+            ELSE IF (wDescPostado > 0) THEN
+            BEGIN
+              wSide = wLadoLiq;
+              VALOR = wDescPostado;
+            END
+            IF (wSide IS NOT NULL AND VALOR > 0) THEN
+            BEGIN
+              FAMILIA = 'V'; LADO = wSide; PORSCP = 1;
+              IF (i < 3) THEN
+              BEGIN
+                FORMULA = 'NAT' || COALESCE(wLv, '') || 'LAN(' || CODNAT || ')';
+                TIPOHIST = IIF(wE = 1, 400, 401);
+                AVISA = 1;
+              END
+              ELSE
+              BEGIN
+                FORMULA = wFormDesc;
+                TIPOHIST = IIF(wE = 1, 402, 403);
+                AVISA = 0;
+              END
+              SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :REFERENCIA)
+                INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
+              IF (i < 3) THEN
+                SERVE = IIF(wTem = 1 AND DEBITO > 0 AND CREDITO > 0, 1, 0);
+              ELSE
+                SERVE = IIF(wTem = 1 AND IIF(LADO = 'D', DEBITO, CREDITO) > 0, 1, 0);
+              SUSPEND;
+            END
+            i = i + 1;
+          END
+        END
+
+        -- The withholdings, each on its own list, on the side of what is received or paid.
+        IF (wZerado = 0) THEN
+        BEGIN
+          i = 1;
+          WHILE (i <= 10) DO
+          BEGIN
+            VALOR = DECODE(i, 1, R1, 2, R2, 3, R3, 4, R6, 5, R5, 6, R4, 7, R7, 8, R8, 9, R9, R10);
+            IF (VALOR > 0) THEN
+            BEGIN
+              LADO = wLadoLiq; PORSCP = 1;
+              FAMILIA = IIF(i IN (4, 7, 8, 9), 'I', 'V');
+              IF (wE = 1) THEN
+                FORMULA = DECODE(i, 1, 'SEREMIRETPIS', 2, 'SEREMIRETCOFINS', 3, 'SEREMIRETCS', 4, 'SEREMIRET11INSS',
+                  5, 'SEREMIRETISS', 6, 'SEREMIRETIRRF', 7, 'SEREMTRETAPOSESP15', 8, 'SEREMTRETAPOSESP20',
+                  9, 'SEREMTRETAPOSESP25', 'SEREMIOUTRASRET');
+              ELSE
+                FORMULA = DECODE(i, 1, 'SERRECRETPIS', 2, 'SERRECCOFINS', 3, 'SERRECRETCS', 4, 'SERRECRET11INSS',
+                  5, 'SERRECRETISS', 6, 'SERRECRETIRRF', 7, 'SERRECRETAPOSESP15', 8, 'SERRECRETAPOSESP20',
+                  9, 'SERRECRETAPOSESP25', 'SERRECOUTRASRET');
+              IF (i IN (1, 2, 3, 4, 6)) THEN
+                SELECT FORMULA FROM SP_PRE_CONTAB_FORMULA_RET(:PPLANO, :FORMULA,
+                  DECODE(:i, 1, :wCodRecPIS, 2, :wCodRecCOF, 3, :wCodRecCS, 4, :wCodRecINSS, :wCodRec), :REFERENCIA)
+                  INTO :FORMULA;
+              TIPOHIST = 404 + 2 * (i - 1) + IIF(wE = 1, 0, 1);
+              SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :REFERENCIA)
+                INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
+              SERVE = IIF(wTem = 1 AND IIF(LADO = 'D', DEBITO, CREDITO) > 0, 1, 0);
+              AVISA = IIF(i = 10, 0, 1);
+              SUSPEND;
+            END
+            i = i + 1;
+          END
+        END
+
+        -- ISS, PIS and COFINS of the item (PIS and COFINS of a received service not for a company of
+        -- taxation form 1 and federal enrolment 3).
+        i = 1;
+        WHILE (i <= 3) DO
+        BEGIN
+          VALOR = 0;
+          IF (i = 1 AND (wTipoISS = 0 OR (wTipoISS = 2 AND wGuiaISS = 1))) THEN VALOR = wISS;
+          ELSE IF (i = 2 AND wTipoPIS = 0) THEN VALOR = wPIS;
+          ELSE IF (i = 3 AND wTipoCOFINS = 0) THEN VALOR = wCOFINS;
+          IF (i > 1 AND wE = 0 AND COALESCE(PFORMATRIBUTACAO, 0) = 1 AND COALESCE(PCODENQFED, 0) = 3) THEN VALOR = 0;
+          IF (VALOR > 0 AND wL IS NOT NULL) THEN
+          BEGIN
+            FAMILIA = 'T'; LADO = 'T'; PORSCP = 1; AVISA = 1;
+            FORMULA = 'NAT' || wL || DECODE(i, 1, 'ISS', 2, 'PIS', 'COFINS') || '(' || CODNAT || ')';
+            TIPOHIST = 432 + 2 * (i - 1) + IIF(wE = 1, 0, 1);
+            SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :REFERENCIA)
+              INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
+            SERVE = IIF(wTem = 1 AND DEBITO > 0 AND CREDITO > 0, 1, 0);
+            SUSPEND;
+          END
+          i = i + 1;
+        END
+        wPrimeiro = 0;
+      END
+    END
+  END
+END^
+
+-- Every posting the on-line pass makes for the entries of session PSESSAO (kind 'ENT', 'SAI' or 'SER'),
 -- with the accounts of plan PPLANO and whether they serve:
 --   FAMILIA 'V' value, discount and withholdings; 'F' Funrural and royalties of an incoming entry;
 --   'I' INSS and special-retirement withholdings of an incoming entry; 'T' taxes.
@@ -293,6 +659,17 @@ AS
   DECLARE VARIABLE wSide CHAR(1);
 BEGIN
   wT = UPPER(TRIM(PTIPO));
+  IF (wT = 'SER') THEN
+  BEGIN
+    FOR SELECT CODEMP, CHAVE, ORDEM, CODNAT, CONDPGTO, CODSCP, DATA, REFERENCIA, FAMILIA, LADO, FORMULA, TIPOHIST,
+               VALOR, PORSCP, SERVE, AVISA, DEBITO, CREDITO, HISTORICO, COMPL
+        FROM SP_PRE_CONTAB_POSTAGENS_SER(:PPLANO, :PSESSAO, :PCODENQFED, :PFORMATRIBUTACAO)
+        INTO :CODEMP, :CHAVE, :ORDEM, :CODNAT, :CONDPGTO, :CODSCP, :DATA, :REFERENCIA, :FAMILIA, :LADO, :FORMULA,
+             :TIPOHIST, :VALOR, :PORSCP, :SERVE, :AVISA, :DEBITO, :CREDITO, :HISTORICO, :COMPL
+    DO
+      SUSPEND;
+    EXIT;
+  END
   IF (wT NOT IN ('ENT', 'SAI')) THEN EXIT;
   wEnt = IIF(wT = 'ENT', 1, 0);
   EXECUTE PROCEDURE SP_PRE_CONTAB_CARREGA(:PSESSAO, :PTIPO);

@@ -12,6 +12,7 @@
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "platform/kvt/Ambiente.h"
@@ -431,4 +432,113 @@ TEST_F(ContabilizacaoConjuntoImpostos, FunruralEINSSDaEntradaVemDosSeusProcedime
   EXPECT_EQ(LinhasPre_CCI(FBanco),
             (std::vector<std::string>{"NATVLAN(5102000) 300 40.00", "NATVLAN(5102000) 300 49.00",
                                       "NATVLAN(5102000) 300 60.00", "SAIFUNRURALPJ 312 1.70", "SAIRETINSS 311 11.00"}));
+}
+
+namespace uContabilizacaoConjuntoImpostosTest_ {
+class TServicoRegistra_CCI : public TLancamentoItemServicoMGR {
+  KVT_CLASS(TServicoRegistra_CCI, TLancamentoItemServicoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemServicoMGR)
+  std::vector<std::string> FLancamentos;
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory*, int h,
+                    bool) override {
+    bool wDifal = false;
+    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP());
+    if (!w.empty()) FLancamentos.push_back(w);
+    return !w.empty();
+  }
+};
+}  // namespace uContabilizacaoConjuntoImpostosTest_
+
+TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAItem) {
+  int wChave = 900;
+  for (const char* f : {"SEREMIDESC", "SERRECDESC", "SEREMIRETPIS", "SERRECRETPIS", "SEREMIRETCOFINS", "SERRECCOFINS",
+                        "SEREMIRETCS", "SERRECRETCS", "SEREMIRET11INSS", "SERRECRET11INSS", "SEREMIRETISS",
+                        "SERRECRETISS", "SEREMIRETIRRF", "SERRECRETIRRF", "NATVLAN(1933000)", "NATVISS(1933000)",
+                        "NATVPIS(1933000)", "NATVCOFINS(1933000)"}) {
+    SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+        "values (" + std::to_string(wChave) + ", 1, '" + f + "', " + std::to_string(wChave - 800) + ", " +
+        std::to_string(wChave - 300) + ")");
+    ++wChave;
+  }
+  SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1933000, '01')");
+  struct TCaso {
+    const char* Nome;
+    int TipLan;
+    const char* Desconto;
+    const char* Item;  // value, ISS, PIS, COFINS
+    std::vector<std::string> Dados;
+    size_t Esperados;
+  };
+  const TCaso cCasos[] = {
+      {"emitido com desconto", 0, "10", "100, 0, 0, 0", {}, 3},
+      {"recebido com retenções e INSS",
+       1,
+       "0",
+       "100, 0, 0, 0",
+       {"insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDVLRCSOCIAL, BDVLRIR, BDISSRET) "
+        "values (7, 15, 0.65, 3, 1, 1.5, 2)",
+        "insert into OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)"},
+       8},
+      {"emitido com ISS, PIS e COFINS", 0, "0", "100, 5, 1.65, 7.6", {}, 4},
+      {"recebido com desconto e retenção", 1, "4", "100, 0, 0, 0",
+       {"insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)"}, 4},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    for (const char* d : {"OKA_EMP_TMOVSERITENS", "OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERRET", "OKA_EMP_TMOVSERDED",
+                          "TMP_OKA_EMP_TMOVTROCA_ONLINE", "TMP_TLANC_CONTABILIZACAO_TEMP"})
+      SQL(std::string("delete from ") + d);
+    SQL("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDTIPLAN, BDCONDPGTO, BDDT_EXE_SERV, "
+        "BDDESCONTONOTA) values (7, 15, '15', " + std::to_string(c.TipLan) + ", 0, '2024-03-05', " + c.Desconto + ")");
+    SQL(std::string("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRISSSER, "
+                    "BDVLRPIS, BDVLRCOFINS) values (7, 15, 1, 1933000, ") + c.Item + ")");
+    SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
+    for (const auto& d : c.Dados) SQL(d);
+
+    // Item by item: the service item manager's on-line pass.
+    auto* wCab = TDAOFactory::CriaDAO<TDAOFactory>(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico",
+                                                   "OKA_EMP_TMOVSER", 0, tpIntegracao, "");
+    wCab->CommandText("select * from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 15");
+    auto* I = CriaMgrTabela<TServicoRegistra_CCI>(
+        wCab, LigacaoTabela("OKA_EMP_TMOVSERITENS", true, false, false, "", "tbMovimentoServicoItens"));
+    wCab->AddAggregateDAO(I);
+    I->SetDataLan(EncodeDate(2024, 3, 5));
+    I->CommandText("select * from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+    I->CarregaTipoIntImp(7, EncodeDate(2024, 3, 5));
+    auto* wRet = TSQLMGR::CreateMgr(FDono.get());
+    wRet->CommandText("select * from OKA_EMP_TMOVSERRET where BDCODEMP = 7 and BDCHAVE = 15");
+    I->SetRetencaoPadraoMGR(wRet);
+    auto* wDed = TSQLMGR::CreateMgr(FDono.get());
+    wDed->CommandText("select * from OKA_EMP_TMOVSERDED where BDCODEMP = 7 and BDCHAVE = 15");
+    I->SetDeducaoINSSMGR(wDed);
+    I->SetVlrContabilTotal(Currency(100));
+    bool wDescRet = true;
+    for (I->First(); !I->Eof(); I->Next()) {
+      I->GetInsertsOnline(I, wDescRet, false);
+      if (I->GetContabilizaCFOP()) wDescRet = false;
+    }
+    std::vector<std::string> wItemAItem = I->FLancamentos;
+
+    // Set-wise: the copy and the pre-accounting of the session.
+    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+    wEmp->SetValor(7);
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "SER", FDono.get(), 90, wEmp);
+    for (auto s : w) {
+      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
+      if (!s.empty()) SQL(s);
+    }
+    SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'SER', 0, 0)");
+    std::vector<std::string> wConjunto;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select BDFORMULA || ' ' || BDTIPOHIST || ' ' || coalesce(BDDEBITO, 0) || '/' || coalesce(BDCREDITO, 0) "
+             "|| ' ' || cast(BDVALOR as numeric(18,2)) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = 90"))
+      wConjunto.push_back(l[0].AsString());
+    std::sort(wItemAItem.begin(), wItemAItem.end());
+    std::sort(wConjunto.begin(), wConjunto.end());
+    EXPECT_EQ(wConjunto, wItemAItem);
+    EXPECT_EQ(wConjunto.size(), c.Esperados);
+  }
 }
