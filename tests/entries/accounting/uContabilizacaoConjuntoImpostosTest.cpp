@@ -542,3 +542,56 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
     EXPECT_EQ(wConjunto.size(), c.Esperados);
   }
 }
+
+TEST_F(ContabilizacaoConjuntoImpostos, DescontoDeCapaEINSSUmaVezPorDocumentoELivrosDaScp) {
+  auto wCopia = [&](const std::string& prTipo) {
+    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+    wEmp->SetValor(7);
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, prTipo, FDono.get(), 90, wEmp);
+    for (auto s : w) {
+      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
+      if (!s.empty()) SQL(s);
+    }
+  };
+  auto wLinhas = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select BDORDEM || ' ' || BDFORMULA || ' ' || coalesce(BDCODEMPSCP, 0) || ' ' || "
+             "cast(BDVALOR as numeric(18,2)) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = 90 order by 1"))
+      w.push_back(l[0].AsString());
+    return w;
+  };
+  // A received service of two items: the header's discount and the INSS of its deductions go once,
+  // with the first item.
+  int wChave = 9001;
+  for (const char* f : {"SERRECDESC", "SERRECRET11INSS", "NATVLAN(1933000)"})
+    SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+        "values (" + std::to_string(wChave++) + ", 1, '" + f + "', 61, 62)");
+  SQL("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDTIPLAN, BDCONDPGTO, BDDT_EXE_SERV, "
+      "BDDESCONTONOTA) values (7, 15, '15', 1, 0, '2024-03-05', 4)");
+  SQL("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 15, 1, 1933000, 60)");
+  SQL("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 15, 2, 1933000, 40)");
+  SQL("insert into OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)");
+  SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
+  wCopia("SER");
+  SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'SER', 0, 0)");
+  EXPECT_EQ(wLinhas(), (std::vector<std::string>{"1 NATVLAN(1933000) 0 49.00", "1 NATVLAN(1933000) 0 64.00",
+                                                 "1 SERRECDESC 0 4.00", "1 SERRECRET11INSS 0 11.00",
+                                                 "2 NATVLAN(1933000) 0 40.00"}));
+
+  // An incoming item of an SCP: its value, discount and withholdings other than INSS, PIS and COFINS
+  // in the SCP company's books; the other taxes and the INSS in the company's own.
+  SQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 4, 202401, 9)");
+  SQL("delete from TMP_OKA_EMP_TMOVTROCA_ONLINE");
+  Documento("ENT", {"1102000, 100, 0, 18, 0, 0, 1.65, 0, 0, 0, 0"}, "0");
+  SQL("update OKA_EMP_TMOVENTITENS set BDCODSCP = 4");
+  SQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)");
+  SQL("insert into OKA_EMP_TMOVENTDED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)");
+  wCopia("ENT");
+  SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'ENT', 0, 0)");
+  SQL("execute procedure SP_LANCA_NFCONT_INSS_ENT_SER(90, 'ENT')");
+  EXPECT_EQ(wLinhas(), (std::vector<std::string>{"1 ENTRETINSS 0 11.00", "1 ENTRETPIS 9 0.65",
+                                                 "1 NATVICMS(1102000) 0 18.00", "1 NATVLAN(1102000) 9 100.00",
+                                                 "1 NATVLAN(1102000) 9 88.35", "1 NATVPIS(1102000) 9 1.65"}));
+}
