@@ -142,6 +142,18 @@ protected:
     SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
   }
 
+  // Runs the session copy of the document for kind prTipo (session 90).
+  void Copia(const std::string& prTipo) {
+    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+    wEmp->SetValor(7);
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, prTipo, FDono.get(), 90, wEmp);
+    for (auto s : w) {
+      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
+      if (!s.empty()) SQL(s);
+    }
+  }
+
   std::vector<std::string> ItemAItem(const std::string& prTipo) {
     const bool e = prTipo == "ENT";
     const std::string wCond = " where BDCODEMP = 7 and BDCHAVE = 15";
@@ -390,21 +402,11 @@ TEST_F(ContabilizacaoConjuntoImpostos, ListasSemContasSaoProblemasDoItemEEmpresa
 }
 
 TEST_F(ContabilizacaoConjuntoImpostos, FunruralEINSSDaEntradaVemDosSeusProcedimentos) {
-  auto wCopia = [&](const std::string& prTipo) {
-    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
-    wEmp->SetValor(7);
-    std::vector<std::string> w;
-    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, prTipo, FDono.get(), 90, wEmp);
-    for (auto s : w) {
-      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
-      if (!s.empty()) SQL(s);
-    }
-  };
   const std::string z = ", 0, 0, 0, 0, 0, 0, 0, 0";
   Documento("ENT", {"1102000, 100, 0" + z}, "0");
   SQL("insert into OKA_EMP_TMOVENTFUNRURAL (BDCODEMP, BDCHAVE, BDVLRFUNRURAL, BDROYALTIES) values (7, 15, 1.5, 0.7)");
   SQL("insert into OKA_EMP_TMOVENTDED (BDCODEMP, BDCHAVE, BDRETINSS, BDVLRAPOS20) values (7, 15, 11, 2)");
-  wCopia("ENT");
+  Copia("ENT");
   SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'ENT', 0, 0)");
   // The value is net of every withholding; the Funrural and INSS postings are not among them yet.
   EXPECT_EQ(LinhasPre_CCI(FBanco), (std::vector<std::string>{"NATVLAN(1102000) 201 100.00",
@@ -425,7 +427,7 @@ TEST_F(ContabilizacaoConjuntoImpostos, FunruralEINSSDaEntradaVemDosSeusProcedime
   SQL("insert into OKA_EMP_TMOVSAIDED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)");
   SQL("delete from TMP_OKA_EMP_TMOVTROCA_ONLINE");
   SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
-  wCopia("SAI");
+  Copia("SAI");
   SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'SAI', 0, 0)");
   SQL("execute procedure SP_LANCA_FUNRURAL(90, 'SAI')");
   SQL("execute procedure SP_LANCA_NFCONT_INSS_ENT_SER(90, 'SAI')");
@@ -522,14 +524,7 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
     std::vector<std::string> wItemAItem = I->FLancamentos;
 
     // Set-wise: the copy and the pre-accounting of the session.
-    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
-    wEmp->SetValor(7);
-    std::vector<std::string> w;
-    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "SER", FDono.get(), 90, wEmp);
-    for (auto s : w) {
-      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
-      if (!s.empty()) SQL(s);
-    }
+    Copia("SER");
     SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'SER', 0, 0)");
     std::vector<std::string> wConjunto;
     for (const auto& l : FBanco.Conexao().ConsultaSQL(
@@ -544,16 +539,6 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
 }
 
 TEST_F(ContabilizacaoConjuntoImpostos, DescontoDeCapaEINSSUmaVezPorDocumentoELivrosDaScp) {
-  auto wCopia = [&](const std::string& prTipo) {
-    auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
-    wEmp->SetValor(7);
-    std::vector<std::string> w;
-    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, prTipo, FDono.get(), 90, wEmp);
-    for (auto s : w) {
-      while (!s.empty() && (s.back() == ';' || s.back() == ' ')) s.pop_back();
-      if (!s.empty()) SQL(s);
-    }
-  };
   auto wLinhas = [&] {
     std::vector<std::string> w;
     for (const auto& l : FBanco.Conexao().ConsultaSQL(
@@ -574,7 +559,7 @@ TEST_F(ContabilizacaoConjuntoImpostos, DescontoDeCapaEINSSUmaVezPorDocumentoELiv
   SQL("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 15, 2, 1933000, 40)");
   SQL("insert into OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)");
   SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
-  wCopia("SER");
+  Copia("SER");
   SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'SER', 0, 0)");
   EXPECT_EQ(wLinhas(), (std::vector<std::string>{"1 NATVLAN(1933000) 0 49.00", "1 NATVLAN(1933000) 0 64.00",
                                                  "1 SERRECDESC 0 4.00", "1 SERRECRET11INSS 0 11.00",
@@ -588,10 +573,33 @@ TEST_F(ContabilizacaoConjuntoImpostos, DescontoDeCapaEINSSUmaVezPorDocumentoELiv
   SQL("update OKA_EMP_TMOVENTITENS set BDCODSCP = 4");
   SQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)");
   SQL("insert into OKA_EMP_TMOVENTDED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)");
-  wCopia("ENT");
+  Copia("ENT");
   SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, 1, 0, 0, 'ENT', 0, 0)");
   SQL("execute procedure SP_LANCA_NFCONT_INSS_ENT_SER(90, 'ENT')");
   EXPECT_EQ(wLinhas(), (std::vector<std::string>{"1 ENTRETINSS 0 11.00", "1 ENTRETPIS 9 0.65",
                                                  "1 NATVICMS(1102000) 0 18.00", "1 NATVLAN(1102000) 9 100.00",
                                                  "1 NATVLAN(1102000) 9 88.35", "1 NATVPIS(1102000) 9 1.65"}));
+}
+
+TEST_F(ContabilizacaoConjuntoImpostos, DiferencialDeAliquotaEAntecipacaoDoItem) {
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+      "values (9100, 1, 'NATVANTEC(1102000)', 71, 72)");
+  Documento("ENT", {"1102000, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0", "1102000, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0"}, "0");
+  SQL("insert into OKA_EMP_TMOVENTDIFALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIFALIQ, BDVLRDIFENTALIQ) "
+      "values (7, 15, 1, 1, 4.5)");
+  SQL("insert into OKA_EMP_TMOVENTDIFALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIFALIQ, BDVLRDIFENTALIQ) "
+      "values (7, 15, 1, 2, 0.25)");
+  SQL("insert into OKA_EMP_TMOVENTANTPR (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMANT, BDVLRANT) values (7, 15, 2, 1, 2)");
+  auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+  wEmp->SetValor(7);
+  std::vector<std::string> w;
+  TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "ENT", FDono.get(), 90, wEmp);
+  TInconsistencias_KVT wIncon(nullptr);
+  TContabilizacaoTemp::ValidaContasTemp(w, "ENT", FDono.get(), 90, wEmp, &wIncon, 0, true);
+  EXPECT_EQ(wIncon.CountErros(), 0);
+  // Each item's own differential (all its rows) and anticipation, on both accounts of their lists.
+  EXPECT_EQ(LinhasPre_CCI(FBanco), (std::vector<std::string>{"NATVANTEC(1102000) 168 2.00",
+                                                             "NATVDIF(1102000) 117 4.75",
+                                                             "NATVLAN(1102000) 201 100.00",
+                                                             "NATVLAN(1102000) 201 50.00"}));
 }
