@@ -269,6 +269,47 @@ BEGIN
   SUSPEND;
 END^
 
+-- The Simples Nacional guide of company PEMP at reference PREF: GUIA 1 when its federal parameters
+-- account the guide and its federal enrolment is not 3; the ICMS and ISS kinds of the plan of its
+-- registration at the reference.
+CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_GUIA_SN (PEMP INTEGER, PREF INTEGER)
+RETURNS (GUIA SMALLINT, TIPOICMS INTEGER, TIPOISS INTEGER)
+AS
+  DECLARE VARIABLE wPlano INTEGER;
+  DECLARE VARIABLE wContab VARCHAR(5);
+  DECLARE VARIABLE wEnq INTEGER;
+BEGIN
+  wPlano = NULL; wContab = NULL; wEnq = NULL; TIPOICMS = NULL; TIPOISS = NULL;
+  SELECT FIRST 1 R.BDCODPLANOONLINE, F.BDCONTABGUIAMUN, E.BDCODENQFED
+    FROM TEMPRESAS_REF R
+    LEFT JOIN OKA_BASE_TEMPPARFED F ON (F.BDCODEMP = R.BDCODEMP AND F.BDREFEMP = R.BDREFEMP)
+    LEFT JOIN TENQFED E ON (E.BDCODEMP = R.BDCODEMP AND E.BDREFEMP = R.BDREFEMP)
+    WHERE R.BDCODEMP = :PEMP AND R.BDREFEMP <= :PREF ORDER BY R.BDREFEMP DESC
+    INTO :wPlano, :wContab, :wEnq;
+  SELECT BDTIPOINTICMS, BDTIPOINTISS FROM TPLANO_CONF_ONLINE WHERE BDCODPLANOONLINE = :wPlano
+    INTO :TIPOICMS, :TIPOISS;
+  GUIA = IIF(COALESCE(wEnq, 0) <> 3 AND UPPER(TRIM(COALESCE(wContab, ''))) = 'TRUE', 1, 0);
+  TIPOICMS = COALESCE(TIPOICMS, 0);
+  TIPOISS = COALESCE(TIPOISS, 0);
+  SUSPEND;
+END^
+
+-- An item's share of one withholding PFONTE of its entry: the whole with the first item posted
+-- (PINICIO 1) and nothing with the others; when the withholdings are spread (PRATEIA 1), in
+-- proportion of the item's value PVALOR to the accounted total PTOTAL, and the rest (PFONTE less
+-- the shares given, PDADO) on the last item (the value posted so far, PSOMADO, reaches the total).
+CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_PARTE (PFONTE NUMERIC(18,4), PDADO NUMERIC(18,4), PVALOR NUMERIC(18,4),
+  PTOTAL NUMERIC(18,4), PSOMADO NUMERIC(18,4), PRATEIA SMALLINT, PINICIO SMALLINT)
+RETURNS (PARTE NUMERIC(18,4))
+AS
+BEGIN
+  IF (PRATEIA = 1) THEN
+    PARTE = IIF(PTOTAL > PSOMADO, ROUND(PVALOR * PFONTE / PTOTAL, 2), PFONTE - PDADO);
+  ELSE
+    PARTE = IIF(PINICIO = 1, PFONTE, 0);
+  SUSPEND;
+END^
+
 -- The postings of the session's service entries (issued, BDTIPLAN 0: the value on the credit side
 -- and what is received on the debit side; received: the other way round), same columns as
 -- SP_PRE_CONTAB_POSTAGENS. The discount by header and the INSS and special-retirement withholdings
@@ -289,10 +330,6 @@ AS
   DECLARE VARIABLE wRetISSSN VARCHAR(5);
   DECLARE VARIABLE wISSServico SMALLINT;
   DECLARE VARIABLE wGuiaISS SMALLINT;
-  DECLARE VARIABLE wPlanoRef INTEGER;
-  DECLARE VARIABLE wContabGuia VARCHAR(5);
-  DECLARE VARIABLE wEnq INTEGER;
-  DECLARE VARIABLE wTipoGuia INTEGER;
   DECLARE VARIABLE wSitNF INTEGER;
   DECLARE VARIABLE wCondCab INTEGER;
   DECLARE VARIABLE wDescNota NUMERIC(18,4);
@@ -300,6 +337,7 @@ AS
   DECLARE VARIABLE wTotal NUMERIC(18,4);
   DECLARE VARIABLE wSomado NUMERIC(18,4);
   DECLARE VARIABLE wRateia SMALLINT;
+  DECLARE VARIABLE wInicio SMALLINT;
   DECLARE VARIABLE wPrimeiro SMALLINT;
   DECLARE VARIABLE W1 NUMERIC(18,4); DECLARE VARIABLE W2 NUMERIC(18,4); DECLARE VARIABLE W3 NUMERIC(18,4);
   DECLARE VARIABLE W4 NUMERIC(18,4); DECLARE VARIABLE W5 NUMERIC(18,4); DECLARE VARIABLE W6 NUMERIC(18,4);
@@ -366,18 +404,7 @@ BEGIN
       -- The Simples Nacional guide of the ISS.
       wGuiaISS = 0;
       IF (wTipoISS = 2) THEN
-      BEGIN
-        wPlanoRef = NULL; wContabGuia = NULL; wEnq = NULL; wTipoGuia = NULL;
-        SELECT FIRST 1 R.BDCODPLANOONLINE, F.BDCONTABGUIAMUN, E.BDCODENQFED
-          FROM TEMPRESAS_REF R
-          LEFT JOIN OKA_BASE_TEMPPARFED F ON (F.BDCODEMP = R.BDCODEMP AND F.BDREFEMP = R.BDREFEMP)
-          LEFT JOIN TENQFED E ON (E.BDCODEMP = R.BDCODEMP AND E.BDREFEMP = R.BDREFEMP)
-          WHERE R.BDCODEMP = :CODEMP AND R.BDREFEMP <= :REFERENCIA ORDER BY R.BDREFEMP DESC
-          INTO :wPlanoRef, :wContabGuia, :wEnq;
-        SELECT BDTIPOINTISS FROM TPLANO_CONF_ONLINE WHERE BDCODPLANOONLINE = :wPlanoRef INTO :wTipoGuia;
-        IF (COALESCE(wEnq, 0) <> 3 AND UPPER(TRIM(COALESCE(wContabGuia, ''))) = 'TRUE' AND COALESCE(wTipoGuia, 0) = 0)
-        THEN wGuiaISS = 1;
-      END
+        SELECT IIF(GUIA = 1 AND TIPOISS = 0, 1, 0) FROM SP_PRE_CONTAB_GUIA_SN(:CODEMP, :REFERENCIA) INTO :wGuiaISS;
       SELECT COALESCE(SUM(IIF(BDNATNAOCONTAB = 1, 0, BDVLRCONTAB)), 0),
              COALESCE(SUM(IIF(BDNATNAOCONTAB = 1, BDDESCONTO, 0)), 0)
         FROM TMP_PRECONTAB_ITEM_TEMP WHERE BDSESSAO = :PSESSAO AND BDCODEMP = :CODEMP AND BDCHAVE = :CHAVE
@@ -403,29 +430,14 @@ BEGIN
           SELECT UPPER(TRIM(BDSEMPROVIRRF)) FROM TCODREC WHERE BDCODREC = :wCodRec INTO :wSemProv;
         IF (wSemProv = 'TRUE') THEN wW4 = 0;
         -- The item's share of the withholdings, as for goods.
-        IF (wSomado = 0) THEN
-        BEGIN
-          R1 = W1; R2 = W2; R3 = W3; R4 = wW4; R5 = W5; R6 = W6; R7 = W7; R8 = W8; R9 = W9;
-          wRateia = IIF(wValor <= W1 + W2 + W3 + wW4 + W5 + W6 + W7 + W8 + W9, 1, 0);
-        END
-        ELSE IF (wRateia = 0) THEN
-        BEGIN
-          R1 = 0; R2 = 0; R3 = 0; R4 = 0; R5 = 0;
-        END
+        IF (wSomado = 0) THEN wRateia = IIF(wValor <= W1 + W2 + W3 + wW4 + W5 + W6 + W7 + W8 + W9, 1, 0);
+        wInicio = IIF(wSomado = 0, 1, 0);
         wSomado = wSomado + wValor;
-        IF (wRateia = 1) THEN
-        BEGIN
-          IF (wTotal > wSomado) THEN
-          BEGIN
-            R1 = ROUND(wValor * W1 / wTotal, 2); R2 = ROUND(wValor * W2 / wTotal, 2);
-            R3 = ROUND(wValor * W3 / wTotal, 2); R4 = ROUND(wValor * wW4 / wTotal, 2);
-            R5 = ROUND(wValor * W5 / wTotal, 2);
-          END
-          ELSE
-          BEGIN
-            R1 = W1 - S1; R2 = W2 - S2; R3 = W3 - S3; R4 = wW4 - S4; R5 = W5 - S5;
-          END
-        END
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W1, :S1, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R1;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W2, :S2, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R2;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W3, :S3, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R3;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:wW4, :S4, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R4;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W5, :S5, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R5;
         S1 = S1 + R1; S2 = S2 + R2; S3 = S3 + R3; S4 = S4 + R4; S5 = S5 + R5;
         -- The INSS and the special retirement of the deductions go whole, once.
         R6 = IIF(wPrimeiro = 1, W6, 0); R7 = IIF(wPrimeiro = 1, W7, 0);
@@ -595,10 +607,6 @@ AS
   DECLARE VARIABLE wSN SMALLINT;
   DECLARE VARIABLE wGuiaICMS SMALLINT;
   DECLARE VARIABLE wGuiaDifal SMALLINT;
-  DECLARE VARIABLE wPlanoRef INTEGER;
-  DECLARE VARIABLE wContabGuia VARCHAR(5);
-  DECLARE VARIABLE wEnq INTEGER;
-  DECLARE VARIABLE wTipoGuia INTEGER;
   DECLARE VARIABLE wSitNF INTEGER;
   DECLARE VARIABLE wCondCab INTEGER;
   DECLARE VARIABLE wDescNota NUMERIC(18,4);
@@ -606,6 +614,7 @@ AS
   DECLARE VARIABLE wTotal NUMERIC(18,4);
   DECLARE VARIABLE wSomado NUMERIC(18,4);
   DECLARE VARIABLE wRateia SMALLINT;
+  DECLARE VARIABLE wInicio SMALLINT;
   DECLARE VARIABLE wPrimeiro SMALLINT;
   DECLARE VARIABLE wDifalLancado SMALLINT;
   DECLARE VARIABLE wDifalItem SMALLINT;
@@ -703,20 +712,8 @@ BEGIN
       wTipoDesc = IIF(wTipoDesc = 1, 1, 0);
       wGuiaICMS = 0; wGuiaDifal = 0;
       IF (wSN = 1) THEN
-      BEGIN
-        wPlanoRef = NULL; wContabGuia = NULL; wEnq = NULL; wTipoGuia = NULL;
-        SELECT FIRST 1 R.BDCODPLANOONLINE, F.BDCONTABGUIAMUN, E.BDCODENQFED
-          FROM TEMPRESAS_REF R
-          LEFT JOIN OKA_BASE_TEMPPARFED F ON (F.BDCODEMP = R.BDCODEMP AND F.BDREFEMP = R.BDREFEMP)
-          LEFT JOIN TENQFED E ON (E.BDCODEMP = R.BDCODEMP AND E.BDREFEMP = R.BDREFEMP)
-          WHERE R.BDCODEMP = :CODEMP AND R.BDREFEMP <= :REFERENCIA ORDER BY R.BDREFEMP DESC
-          INTO :wPlanoRef, :wContabGuia, :wEnq;
-        SELECT BDTIPOINTICMS FROM TPLANO_CONF_ONLINE WHERE BDCODPLANOONLINE = :wPlanoRef INTO :wTipoGuia;
-        wTipoGuia = COALESCE(wTipoGuia, 0);
-        IF (COALESCE(wEnq, 0) <> 3 AND UPPER(TRIM(COALESCE(wContabGuia, ''))) = 'TRUE' AND wTipoGuia = 0) THEN
-          wGuiaICMS = 1;
-        IF (wTipoGuia = 3) THEN wGuiaDifal = 1;
-      END
+        SELECT IIF(GUIA = 1 AND TIPOICMS = 0, 1, 0), IIF(TIPOICMS = 3, 1, 0)
+          FROM SP_PRE_CONTAB_GUIA_SN(:CODEMP, :REFERENCIA) INTO :wGuiaICMS, :wGuiaDifal;
       -- Income tax of a revenue code without provision is not withheld here.
       wSemProv = NULL;
       IF (COALESCE(wCodRecIR, 0) > 0) THEN
@@ -768,33 +765,20 @@ BEGIN
         wDifalItem = wDifalLancado;
         -- 1. The item's share of the withholdings: whole with the first item posted; spread over the
         -- items in proportion (the remainders on the last) when they do not fit in its value.
-        IF (wSomado = 0) THEN
-        BEGIN
-          R1 = W1; R2 = W2; R3 = W3; R4 = W4; R5 = W5; R6 = W6; R7 = W7; R8 = W8; R9 = W9; R10 = W10; R11 = W11;
-          wRateia = IIF(wValor <= wSomaRet, 1, 0);
-        END
-        ELSE IF (wRateia = 0) THEN
-        BEGIN
-          R1 = 0; R2 = 0; R3 = 0; R4 = 0; R5 = 0; R6 = 0; R7 = 0; R8 = 0; R9 = 0; R10 = 0; R11 = 0;
-        END
+        IF (wSomado = 0) THEN wRateia = IIF(wValor <= wSomaRet, 1, 0);
+        wInicio = IIF(wSomado = 0, 1, 0);
         wSomado = wSomado + wValor;
-        IF (wRateia = 1) THEN
-        BEGIN
-          IF (wTotal > wSomado) THEN
-          BEGIN
-            R1 = ROUND(wValor * W1 / wTotal, 2); R2 = ROUND(wValor * W2 / wTotal, 2);
-            R3 = ROUND(wValor * W3 / wTotal, 2); R4 = ROUND(wValor * W4 / wTotal, 2);
-            R5 = ROUND(wValor * W5 / wTotal, 2); R6 = ROUND(wValor * W6 / wTotal, 2);
-            R7 = ROUND(wValor * W7 / wTotal, 2); R8 = ROUND(wValor * W8 / wTotal, 2);
-            R9 = ROUND(wValor * W9 / wTotal, 2); R10 = ROUND(wValor * W10 / wTotal, 2);
-            R11 = ROUND(wValor * W11 / wTotal, 2);
-          END
-          ELSE
-          BEGIN
-            R1 = W1 - S1; R2 = W2 - S2; R3 = W3 - S3; R4 = W4 - S4; R5 = W5 - S5; R6 = W6 - S6; R7 = W7 - S7;
-            R8 = W8 - S8; R9 = W9 - S9; R10 = W10 - S10; R11 = W11 - S11;
-          END
-        END
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W1, :S1, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R1;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W2, :S2, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R2;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W3, :S3, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R3;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W4, :S4, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R4;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W5, :S5, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R5;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W6, :S6, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R6;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W7, :S7, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R7;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W8, :S8, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R8;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W9, :S9, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R9;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W10, :S10, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R10;
+        SELECT PARTE FROM SP_PRE_CONTAB_PARTE(:W11, :S11, :wValor, :wTotal, :wSomado, :wRateia, :wInicio) INTO :R11;
         S1 = S1 + R1; S2 = S2 + R2; S3 = S3 + R3; S4 = S4 + R4; S5 = S5 + R5; S6 = S6 + R6; S7 = S7 + R7;
         S8 = S8 + R8; S9 = S9 + R9; S10 = S10 + R10; S11 = S11 + R11;
 
