@@ -310,6 +310,61 @@ BEGIN
   SUSPEND;
 END^
 
+-- The postings of an item's accounting value PVALOR on list PFORMVALOR: with nothing withheld
+-- (PCOMRET 0) and no discount posted, one posting of both sides; otherwise the value (with the
+-- discount PDESC posted) on side PLADOVALOR, the value less the withholdings PSOMARET on side
+-- PLADOLIQ and the discount on list PFORMDESC (none without it) on that side too. The value lists
+-- need both accounts (an account problem without them); the discount's, the one of its side.
+CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_VALOR (PPLANO INTEGER, PREF INTEGER, PVALOR NUMERIC(18,4),
+  PDESC NUMERIC(18,4), PSOMARET NUMERIC(18,4), PCOMRET SMALLINT, PLADOVALOR CHAR(1), PLADOLIQ CHAR(1),
+  PFORMVALOR VARCHAR(60), PFORMDESC VARCHAR(60), PHISTVALOR INTEGER, PHISTDESC INTEGER)
+RETURNS (LADO CHAR(1), FORMULA VARCHAR(60), TIPOHIST INTEGER, VALOR NUMERIC(18,4), SERVE SMALLINT, AVISA SMALLINT,
+         DEBITO INTEGER, CREDITO INTEGER, HISTORICO INTEGER, COMPL VARCHAR(250))
+AS
+  DECLARE VARIABLE i INTEGER;
+  DECLARE VARIABLE wTem SMALLINT;
+BEGIN
+  IF (PDESC + PVALOR <= 0) THEN EXIT;
+  i = 1;
+  WHILE (i <= 3) DO
+  BEGIN
+    VALOR = 0; LADO = NULL;
+    IF (PCOMRET = 0 AND PDESC <= 0) THEN
+    BEGIN
+      IF (i = 1) THEN BEGIN LADO = 'T'; VALOR = PVALOR + PDESC; END
+    END
+    ELSE IF (i = 1) THEN
+    BEGIN
+      LADO = PLADOVALOR;
+      VALOR = IIF(PDESC > 0, PVALOR + PDESC, PVALOR);
+    END
+    ELSE IF (i = 2) THEN
+    BEGIN
+      LADO = PLADOLIQ;
+      VALOR = PVALOR - PSOMARET;
+    END
+    ELSE IF (PDESC > 0 AND PFORMDESC IS NOT NULL) THEN
+    BEGIN
+      LADO = PLADOLIQ;
+      VALOR = PDESC;
+    END
+    IF (LADO IS NOT NULL AND VALOR > 0) THEN
+    BEGIN
+      FORMULA = IIF(i < 3, PFORMVALOR, PFORMDESC);
+      TIPOHIST = IIF(i < 3, PHISTVALOR, PHISTDESC);
+      AVISA = IIF(i < 3, 1, 0);
+      SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :PREF)
+        INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
+      IF (i < 3) THEN
+        SERVE = IIF(wTem = 1 AND DEBITO > 0 AND CREDITO > 0, 1, 0);
+      ELSE
+        SERVE = IIF(wTem = 1 AND IIF(LADO = 'D', DEBITO, CREDITO) > 0, 1, 0);
+      SUSPEND;
+    END
+    i = i + 1;
+  END
+END^
+
 -- The postings of the session's service entries (issued, BDTIPLAN 0: the value on the credit side
 -- and what is received on the debit side; received: the other way round), same columns as
 -- SP_PRE_CONTAB_POSTAGENS. The discount by header and the INSS and special-retirement withholdings
@@ -369,7 +424,6 @@ AS
   DECLARE VARIABLE wLadoValor CHAR(1);
   DECLARE VARIABLE wLadoLiq CHAR(1);
   DECLARE VARIABLE i INTEGER;
-  DECLARE VARIABLE wSide CHAR(1);
 BEGIN
   EXECUTE PROCEDURE SP_PRE_CONTAB_CARREGA(:PSESSAO, 'SER');
   wTipoISS = 0; wTipoPIS = 0; wTipoCOFINS = 0; wRetISSSN = NULL;
@@ -468,56 +522,14 @@ BEGIN
           wContabDesc = wPrimeiro;
         wDescPostado = IIF(wContabDesc = 1, wDesc, 0);
 
-        IF (wDescPostado + wValor > 0) THEN
+        FOR SELECT LADO, FORMULA, TIPOHIST, VALOR, SERVE, AVISA, DEBITO, CREDITO, HISTORICO, COMPL
+            FROM SP_PRE_CONTAB_VALOR(:PPLANO, :REFERENCIA, :wValor, :wDescPostado, :wSomaRet, 1 - :wZerado, :wLadoValor, :wLadoLiq,
+              'NAT' || COALESCE(:wLv, '') || 'LAN(' || :CODNAT || ')', :wFormDesc, IIF(:wE = 1, 400, 401), IIF(:wE = 1, 402, 403))
+            INTO :LADO, :FORMULA, :TIPOHIST, :VALOR, :SERVE, :AVISA, :DEBITO, :CREDITO, :HISTORICO, :COMPL
+        DO
         BEGIN
-          i = 1;
-          WHILE (i <= 3) DO
-          BEGIN
-            VALOR = 0; wSide = NULL;
-            IF (wZerado = 1 AND wDescPostado <= 0) THEN
-            BEGIN
-              IF (i = 1) THEN BEGIN wSide = 'T'; VALOR = wValor + wDescPostado; END
-            END
-            ELSE IF (i = 1) THEN
-            BEGIN
-              wSide = wLadoValor;
-              VALOR = IIF(wDescPostado > 0, wValor + wDescPostado, wValor);
-            END
-            ELSE IF (i = 2) THEN
-            BEGIN
-              wSide = wLadoLiq;
-              VALOR = wValor - wSomaRet;
-            END
-            ELSE IF (wDescPostado > 0) THEN
-            BEGIN
-              wSide = wLadoLiq;
-              VALOR = wDescPostado;
-            END
-            IF (wSide IS NOT NULL AND VALOR > 0) THEN
-            BEGIN
-              FAMILIA = 'V'; LADO = wSide; PORSCP = 1;
-              IF (i < 3) THEN
-              BEGIN
-                FORMULA = 'NAT' || COALESCE(wLv, '') || 'LAN(' || CODNAT || ')';
-                TIPOHIST = IIF(wE = 1, 400, 401);
-                AVISA = 1;
-              END
-              ELSE
-              BEGIN
-                FORMULA = wFormDesc;
-                TIPOHIST = IIF(wE = 1, 402, 403);
-                AVISA = 0;
-              END
-              SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :REFERENCIA)
-                INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
-              IF (i < 3) THEN
-                SERVE = IIF(wTem = 1 AND DEBITO > 0 AND CREDITO > 0, 1, 0);
-              ELSE
-                SERVE = IIF(wTem = 1 AND IIF(LADO = 'D', DEBITO, CREDITO) > 0, 1, 0);
-              SUSPEND;
-            END
-            i = i + 1;
-          END
+          FAMILIA = 'V'; PORSCP = 1;
+          SUSPEND;
         END
 
         -- The withholdings, each on its own list, on the side of what is received or paid.
@@ -665,7 +677,6 @@ AS
   DECLARE VARIABLE wFunruralPJ SMALLINT;
   DECLARE VARIABLE wFunruralTotal NUMERIC(18,4);
   DECLARE VARIABLE i INTEGER;
-  DECLARE VARIABLE wSide CHAR(1);
 BEGIN
   wT = UPPER(TRIM(PTIPO));
   IF (wT = 'SER') THEN
@@ -808,55 +819,15 @@ BEGIN
         IF (wEnt = 1 AND wContabDesc = 1 AND wDesc < 0) THEN wComRet = 1;
         wSomaRet = R1 + R2 + R3 + R4 + R5 + R6 + R7 + R8 + R9 + R10 + R11;
 
-        -- 3. The value postings (i = 1 .. 3: the first side, the other side, the discount).
-        IF (wDescPostado + wValor > 0) THEN
+        -- 3. The value postings.
+        FOR SELECT LADO, FORMULA, TIPOHIST, VALOR, SERVE, AVISA, DEBITO, CREDITO, HISTORICO, COMPL
+            FROM SP_PRE_CONTAB_VALOR(:PPLANO, :REFERENCIA, :wValor, :wDescPostado, :wSomaRet, :wComRet, IIF(:wEnt = 1, 'D', 'C'), IIF(:wEnt = 1, 'C', 'D'),
+              'NAT' || COALESCE(:wLv, '') || 'LAN(' || :CODNAT || ')', IIF(:wTemListaDesc = 1, :wFormDesc, NULL), IIF(:wEnt = 1, 201, 300), IIF(:wEnt = 1, 202, 301))
+            INTO :LADO, :FORMULA, :TIPOHIST, :VALOR, :SERVE, :AVISA, :DEBITO, :CREDITO, :HISTORICO, :COMPL
+        DO
         BEGIN
-          i = 1;
-          WHILE (i <= 3) DO
-          BEGIN
-            VALOR = 0; wSide = NULL;
-            IF (wComRet = 0 AND wDescPostado <= 0) THEN
-            BEGIN
-              IF (i = 1) THEN BEGIN wSide = 'T'; VALOR = wValor + wDescPostado; END
-            END
-            ELSE IF (i = 1) THEN
-            BEGIN
-              wSide = IIF(wEnt = 1, 'D', 'C');
-              VALOR = IIF(wDescPostado > 0, wValor + wDescPostado, wValor);
-            END
-            ELSE IF (i = 2) THEN
-            BEGIN
-              wSide = IIF(wEnt = 1, 'C', 'D');
-              VALOR = wValor - wSomaRet;
-            END
-            ELSE IF (wDescPostado > 0 AND wTemListaDesc = 1) THEN
-            BEGIN
-              wSide = IIF(wEnt = 1, 'C', 'D');
-              VALOR = wDescPostado;
-            END
-            IF (wSide IS NOT NULL AND VALOR > 0) THEN
-            BEGIN
-              FAMILIA = 'V'; LADO = wSide; PORSCP = 1;
-              IF (i < 3) THEN
-              BEGIN
-                FORMULA = 'NAT' || COALESCE(wLv, '') || 'LAN(' || CODNAT || ')';
-                TIPOHIST = IIF(wEnt = 1, 201, 300);
-                wPrecisa = 'A'; AVISA = 1;
-              END
-              ELSE
-              BEGIN
-                FORMULA = wFormDesc;
-                TIPOHIST = IIF(wEnt = 1, 202, 301);
-                wPrecisa = LADO; AVISA = 0;
-              END
-              SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :REFERENCIA)
-                INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
-              SERVE = IIF(wTem = 1 AND ((wPrecisa = 'A' AND DEBITO > 0 AND CREDITO > 0)
-                OR (wPrecisa = 'D' AND DEBITO > 0) OR (wPrecisa = 'C' AND CREDITO > 0)), 1, 0);
-              SUSPEND;
-            END
-            i = i + 1;
-          END
+          FAMILIA = 'V'; PORSCP = 1;
+          SUSPEND;
         END
 
         -- 4. The withholdings, each on its own list (incoming: credit, only with the value; exits:
