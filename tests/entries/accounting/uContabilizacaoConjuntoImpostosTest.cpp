@@ -33,15 +33,16 @@ namespace uContabilizacaoConjuntoImpostosTest_ {
 bool MarcaDifal_CCI(int h) { return (h >= 122 && h <= 127) || h == 149 || h == 150 || h == 195 || h == 196 || h == 197 || h == 199; }
 bool DuasContas_CCI(int h) { return h == 13 || h == 14 || h == 117 || h == 168 || h == 169 || MarcaDifal_CCI(h); }
 
+// prLivros: the books the posting goes to (the SCP company, or 0 for the entry company's own).
 std::string Registro_CCI(TDC prDC, TConf_Online_Lista* c, Currency v, int h, bool& prDifal,
-                         bool prContabiliza) {
+                         bool prContabiliza, int prLivros = 0) {
   if (!c || v <= Currency() || !prContabiliza) return std::string();
   if (DuasContas_CCI(h) && (c->wDebitoProv <= 0 || c->wCreditoProv <= 0)) return std::string();
   if (MarcaDifal_CCI(h)) prDifal = true;
   const int d = prDC == TDC::C ? 0 : c->wDebitoProv;
   const int k = prDC == TDC::D ? 0 : c->wCreditoProv;
   return c->wFormulaBusca + " " + std::to_string(h) + " " + std::to_string(d) + "/" + std::to_string(k) + " " +
-         v.ToFixed(2, '.');
+         v.ToFixed(2, '.') + (prLivros > 0 ? " SCP " + std::to_string(prLivros) : "");
 }
 
 class TEntradaRegistra_CCI : public TLancamentoItemEntradaMGR {
@@ -50,10 +51,12 @@ class TEntradaRegistra_CCI : public TLancamentoItemEntradaMGR {
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
   std::vector<std::string> FLancamentos;
-  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory*, int h,
-                    bool) override {
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory* prItem,
+                    int h, bool prPorSCP) override {
     bool wDifal = false;
-    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP());
+    TDAOFactory* I = prItem ? prItem : this;
+    const int wLivros = prPorSCP ? GetCodEmpSCP(I->FieldByName("BDCODSCP").AsInteger(), 7) : 0;
+    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP(), wLivros);
     if (wDifal) SetContabilizouDifal(true);
     if (!w.empty()) FLancamentos.push_back(w);
     return !w.empty();
@@ -69,10 +72,12 @@ class TSaidaRegistra_CCI : public TLancamentoItemSaidaMGR {
 public:
   KVT_CONSTRUTOR_TABELA(TLancamentoItemSaidaMGR)
   std::vector<std::string> FLancamentos;
-  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory*, int h,
-                    bool) override {
+  bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory* prItem,
+                    int h, bool prPorSCP) override {
     bool wDifal = false;
-    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP());
+    TDAOFactory* I = prItem ? prItem : this;
+    const int wLivros = prPorSCP ? GetCodEmpSCP(I->FieldByName("BDCODSCP").AsInteger(), 7) : 0;
+    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP(), wLivros);
     if (wDifal) SetContabilizouDifal(true);
     if (!w.empty()) FLancamentos.push_back(w);
     return !w.empty();
@@ -222,9 +227,10 @@ protected:
     std::vector<std::string> wLinhas;
     for (const auto& l : FBanco.Conexao().ConsultaSQL(
              "select BDFORMULA || ' ' || BDTIPOHIST || ' ' || coalesce(BDDEBITO, 0) || '/' || coalesce(BDCREDITO, 0) "
-             "|| ' ' || cast(BDVALOR as numeric(18,2)) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = 90"))
+             "|| ' ' || cast(BDVALOR as numeric(18,2)) || coalesce(' SCP ' || BDCODEMPSCP, '') from "
+             "TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = 90"))
       wLinhas.push_back(l[0].AsString());
-    // And posted: one posting per row, each linked to its item.
+    // And posted: one posting per row, each linked to its item (in the books it went to).
     std::vector<std::string> p;
     TContabilizacaoTemp::ExecutaContabilizacaoTemp(p, prTipo, FDono.get(), 90, wEmp);
     for (auto s : p) {
@@ -233,8 +239,8 @@ protected:
     }
     prPostados = static_cast<size_t>(FBanco.Conexao()
                                          .ValorSQL("select count(*) from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TMOV" +
-                                                   prTipo + " v on (v.BDCODEMP = 7 and v.BDCHAVE = l.BDCHAVE and v.BDCHAVE" +
-                                                   prTipo + " = 15) where l.BDCODEMP = 7")
+                                                   prTipo + " v on (v.BDCODEMPNAB = l.BDCODEMP and v.BDCHAVE = l.BDCHAVE) "
+                                                   "where v.BDCODEMP = 7 and v.BDCHAVE" + prTipo + " = 15")
                                          .AsInt64Def());
     return wLinhas;
   }
@@ -305,6 +311,14 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
        {"insert into TCODREC (BDCODREC, BDSEMPROVIRRF) values (1708, 'TRUE')",
         "insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRIR, BDCODRECIR) values (7, 15, 0.65, 1.5, 1708)"},
        3, 3},
+      {"item de SCP: valor, desconto, retenções, PIS e COFINS nos livros da SCP",
+       {"{N}, 100, 0, 18, 0, 0, 1.65, 7.6, 0, 0, 0"},
+       "10",
+       {"insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 4, 202401, 9)",
+        "update OKA_EMP_TMOV{T}ITENS set BDCODSCP = 4",
+        "insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)",
+        "insert into OKA_EMP_TMOV{T}DED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)"},
+       8, 8},
       {"nota cancelada", {"{N}, 100, 0, 18" + z.substr(3)}, "0", {"update OKA_EMP_TMOV{T} set BDCODSITNF = 2"}, 0, 0},
   };
   for (const char* t : {"ENT", "SAI"}) {
@@ -314,6 +328,7 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
       SQL("delete from QNAB_EMPRESAS_TLAN");
       SQL("delete from TPLANO_CONF_ONLINE");
       SQL("delete from TCODREC");
+      SQL("delete from TEMPRESAS_SCP");
       SQL("update OKA_EMP_TPARLANCAMENTOS set BDTIPOINTDESCONTO = 0");
       SQL("update OKA_BASE_TNATOP set BDCONTABILIZA = null");
       for (const char* d : {"TOL_OKA_EMP_TMOVENT", "TOL_OKA_EMP_TMOVSAI", "TMP_OKA_EMP_TMOVTROCA_ONLINE", "OKA_EMP_TMOVENTITENS",
