@@ -112,6 +112,10 @@ protected:
                             "RETAPOSESP15", "RETAPOSESP20", "RETAPOSESP25"})
         wFormulas.push_back(std::string(p) + r);
     wFormulas.push_back("ENTROYALTIES");
+    for (const char* n : {"1102000", "5102000"}) wFormulas.push_back(std::string("NATPLAN(") + n + ")");
+    // A public body (its income tax withheld on exits goes with the payments).
+    SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (31, 'Prefeitura')");
+    SQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDORGAOPUBLICO) values (31, 202301, 'TRUE')");
     for (const char* n : {"1102000", "1403000", "5102000", "5405000"})
     {
       for (const char* k : {"LAN", "ICMS", "ICMSST", "ICMSFCPST", "ICMSCONC", "ICMSFCPOP", "IPI", "PIS", "COFINS", "DIF",
@@ -198,6 +202,7 @@ protected:
                            : static_cast<TDAOFactory*>(TOKA_EMP_TC100SAIMGR::CreateMgr(FDono.get(), true, true));
     wC100->CommandText("select * from OKA_EMP_TC100" + prTipo + wCond);
     if (!wC100->IsEmpty()) wCab->AddAggregateDAO(wC100);
+
     // The pass over the stored items: discount and withholdings with the first accounted one.
     // The accounted total of the document (items whose nature is accounted).
     I->SetVlrContabilTotal(FBanco.Conexao()
@@ -205,6 +210,8 @@ protected:
                                          "ITENS i left join OKA_BASE_TNATOP n on (n.BDCODNAT = i.BDCODNAT) where "
                                          "i.BDCODEMP = 7 and i.BDCHAVE = 15 and coalesce(n.BDCONTABILIZA, 'TRUE') = 'TRUE'")
                                .AsCurrency());
+    // The payment condition of the document, as the entry's screen gives it to the manager.
+    I->SetCondPgto(wCab->FieldByName("BDCONDPGTO").AsInteger());
     I->SetVlrContabilSomado(Currency());
     I->ZeraRetencoesSomadas();
     I->SetContabilizouDifal(false);
@@ -258,6 +265,9 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
     const char* Desconto;
     std::vector<std::string> Dados;  // {T} the kind (ENT, SAI)
     size_t Entrada, Saida;            // postings of each kind
+    // The exit's postings when they are not compared item by item (the pass would need the exit's
+    // installments manager).
+    std::vector<std::string> SaidaEsperada = {};
   };
   const std::string z = ", 0, 0, 0, 0, 0, 0, 0, 0";
   const TCaso cCasos[] = {
@@ -319,6 +329,14 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
         "insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)",
         "insert into OKA_EMP_TMOV{T}DED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)"},
        8, 8},
+      {"parcelas de órgão público: o IR da saída vai com os pagamentos",
+       {"{N}, 100, 0" + z},
+       "0",
+       {"update OKA_EMP_TMOV{T} set BDCONDPGTO = 1, BDCODTER = 31",
+        "insert into OKA_EMP_TMOV{T}PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR) values (7, 15, 1, 1)",
+        "insert into OKA_EMP_TMOV{T}RET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRIR) values (7, 15, 0.65, 1.5)"},
+       4, 3,
+       {"NATPLAN(5102000) 300 0/525 100.00", "NATPLAN(5102000) 300 125/0 99.35", "SAIRETPIS 306 113/0 0.65"}},
       {"nota cancelada", {"{N}, 100, 0, 18" + z.substr(3)}, "0", {"update OKA_EMP_TMOV{T} set BDCODSITNF = 2"}, 0, 0},
   };
   for (const char* t : {"ENT", "SAI"}) {
@@ -334,7 +352,8 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
       for (const char* d : {"TOL_OKA_EMP_TMOVENT", "TOL_OKA_EMP_TMOVSAI", "TMP_OKA_EMP_TMOVTROCA_ONLINE", "OKA_EMP_TMOVENTITENS",
                             "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVENTRET",
                             "OKA_EMP_TMOVSAIRET", "OKA_EMP_TMOVENTDED", "OKA_EMP_TMOVSAIDED", "OKA_EMP_TMOVENTFUNRURAL",
-                            "OKA_EMP_TMOVSAIFUNRURAL", "OKA_EMP_TC100ENT", "OKA_EMP_TC100SAI"})
+                            "OKA_EMP_TMOVSAIFUNRURAL", "OKA_EMP_TC100ENT", "OKA_EMP_TC100SAI", "OKA_EMP_TMOVENTPAR",
+                            "OKA_EMP_TMOVSAIPAR"})
         SQL(std::string("delete from ") + d);
       std::vector<std::string> wItens;
       for (auto i : c.Itens) {
@@ -352,7 +371,8 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
         else
           SQL(Troca(d, wTipo));
       }
-      std::vector<std::string> wItemAItem = ItemAItem(wTipo);
+      std::vector<std::string> wItemAItem =
+          wTipo == "SAI" && !c.SaidaEsperada.empty() ? c.SaidaEsperada : ItemAItem(wTipo);
       size_t wPostados = 0;
       std::vector<std::string> wConjunto = Conjunto(wTipo, wPostados);
       std::sort(wItemAItem.begin(), wItemAItem.end());
