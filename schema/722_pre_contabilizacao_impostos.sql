@@ -2,9 +2,10 @@
 -- the accounting value with the discount and the withholdings (by the company's discount kind, with
 -- the first accounted item, or spread over the items when they do not fit in its value), the taxes
 -- by the plan's integration kinds (ICMS, ST, FCP-ST, ICMS CONC, FCP, IPI, PIS, COFINS), the rate
--- differential, the anticipation and the destination-state values of the document. Incoming
--- entries add their Funrural and royalties (SP_LANCA_FUNRURAL) and their INSS and special
--- retirement withholdings (SP_LANCA_NFCONT_INSS_ENT_SER) apart. The account check reports every
+-- differential, the anticipation and the destination-state values of the document; for services,
+-- issued or received, the value, discount and withholdings on their sides and the ISS, PIS and
+-- COFINS. Incoming entries add their Funrural and royalties (SP_LANCA_FUNRURAL) and their INSS and
+-- special retirement withholdings (SP_LANCA_NFCONT_INSS_ENT_SER) apart. The account check reports every
 -- posting whose list lacks the accounts it needs (type 2) and a company without plan (type 1).
 -- The account check, the pre-accounting and the two additions are redefined whole here.
 
