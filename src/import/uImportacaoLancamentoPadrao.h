@@ -9,24 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kvt/RegistrosParcelamento.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
-
-// Header data of one imported entry for its automatic installments.
-struct TDadosCabecalhoSLImportacao {
-  int CODEMP = 0;
-  int CHAVE = 0;
-  std::string NUMDOC;
-  std::string CNPJ;
-  std::string NOMETER;
-  Currency VALORNOTA;
-  TDateTime DATA;
-  Currency FUNRURAL, INSS, ISS, IR, CSLL, COFINS, PIS;
-};
 
 // The entries of an import for automatic installments, one per (company, key). The list keeps its
 // own copy of what AddLancamento receives.

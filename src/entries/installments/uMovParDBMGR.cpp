@@ -343,7 +343,7 @@ void TMovParMGR::GeraParcelaImpNFS(int prCodParc, int prCodPla, int prCodNat, in
   // Everything is checked before the row is written.
   if (prDadosImportacao.ValorNotaSemRetencao == Currency())
     throw Exception("Valor da nota sem retenções igual a zero: não é possível gerar a parcela " +
-                    std::to_string(prCodParc) + " da nota " + prDadosNota.NumDoc + ".");
+                    std::to_string(prCodParc) + " da nota " + prDadosNota.NUMDOC + ".");
   TDateTime wVencto;
   if (!TryStrToDate(Trim(prDadosImportacao.DataVencimento), wVencto))
     throw Exception("Data de vencimento inválida na parcela " + std::to_string(prCodParc) + ": \"" +
@@ -360,15 +360,15 @@ void TMovParMGR::GeraParcelaImpNFS(int prCodParc, int prCodPla, int prCodNat, in
   }
 
   Append();
-  SetCODEMP(prDadosNota.CodEmp);
-  SetCHAVE(prDadosNota.Chave);
+  SetCODEMP(prDadosNota.CODEMP);
+  SetCHAVE(prDadosNota.CHAVE);
   SetORDEMPAR(prCodParc);
   SetPARCELAPAR(prCodParc);
   FieldByName("BDCODIGOPLA").SetAsVariant(prCodPla >= 1 ? Variant(prCodPla) : Variant());
   SetVALORPAR(prDadosImportacao.ValorParcela);
   SetDATAVENCTOPAR(wVencto);
   const Currency wPerc = (prDadosImportacao.ValorParcela * Currency(100)) / prDadosImportacao.ValorNotaSemRetencao;
-  SetVALORBRUTO(Arredonda2(prDadosNota.ValorNota.ToDouble() * wPerc.ToDouble() / 100.0));
+  SetVALORBRUTO(Arredonda2(prDadosNota.VALORNOTA.ToDouble() * wPerc.ToDouble() / 100.0));
   for (int i = 0; i < 7; ++i)
     if (TField* f = FindField(ColunaRet(i)))
       if (TotalRet(i) > Currency()) f->SetAsCurrency(Arredonda2(TotalRet(i).ToDouble() * wPerc.ToDouble() / 100.0));
@@ -377,11 +377,11 @@ void TMovParMGR::GeraParcelaImpNFS(int prCodParc, int prCodPla, int prCodNat, in
   if (prCodParc == prDadosImportacao.QtdParcelas) {
     std::array<Currency, 7> wSoma{};
     for (First(); !Eof(); Next()) {
-      if (GetCODEMP() != prDadosNota.CodEmp || GetCHAVE() != prDadosNota.Chave || GetORDEMPAR() == prCodParc) continue;
+      if (GetCODEMP() != prDadosNota.CODEMP || GetCHAVE() != prDadosNota.CHAVE || GetORDEMPAR() == prCodParc) continue;
       for (int i = 0; i < 7; ++i)
         if (TField* f = FindField(ColunaRet(i))) wSoma[i] += f->AsCurrency();
     }
-    LocalizaParcela(prDadosNota.CodEmp, prDadosNota.Chave, prCodParc);
+    LocalizaParcela(prDadosNota.CODEMP, prDadosNota.CHAVE, prCodParc);
     Edit();
     for (int i = 0; i < 7; ++i)
       if (TField* f = FindField(ColunaRet(i))) f->SetAsCurrency(TotalRet(i) - wSoma[i]);
@@ -389,10 +389,10 @@ void TMovParMGR::GeraParcelaImpNFS(int prCodParc, int prCodPla, int prCodNat, in
   }
 
   if (wPaga) {
-    LocalizaParcela(prDadosNota.CodEmp, prDadosNota.Chave, prCodParc);
+    LocalizaParcela(prDadosNota.CODEMP, prDadosNota.CHAVE, prCodParc);
     TDadosBaixaParcelamento w;
-    w.CodEmp = prDadosNota.CodEmp;
-    w.Chave = prDadosNota.Chave;
+    w.CodEmp = prDadosNota.CODEMP;
+    w.Chave = prDadosNota.CHAVE;
     w.OrdemPar = prCodParc;
     w.ValorParcela = prDadosImportacao.ValorParcela;
     w.ValorPgtoPar = prDadosImportacao.ValorPago;
@@ -402,7 +402,7 @@ void TMovParMGR::GeraParcelaImpNFS(int prCodParc, int prCodPla, int prCodNat, in
     w.CodTipoBaixa = 1;
     w.CodNat = prCodNat;
     w.CodAtvm = prDadosImportacao.CodAtvm;
-    w.NumDoc = prDadosNota.NumDoc;
+    w.NumDoc = prDadosNota.NUMDOC;
     w.CodObrSer = prDadosImportacao.CodObrSer;
     w.CodTerc = prCodter;
     w.NomeTerc = prNomeTer;

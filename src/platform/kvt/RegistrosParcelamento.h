@@ -9,12 +9,17 @@
 
 namespace escrita {
 
-// Header of a note of an import: company, key, value and document number.
+// Header of a note of an import: company, key, document number, participant's CNPJ and name, note
+// value, date and the taxes withheld on it (for the installments the importers generate).
 struct TDadosCabecalhoSLImportacao {
-  int CodEmp = 0;
-  int Chave = 0;
-  Currency ValorNota;
-  std::string NumDoc;
+  int CODEMP = 0;
+  int CHAVE = 0;
+  std::string NUMDOC;
+  std::string CNPJ;
+  std::string NOMETER;
+  Currency VALORNOTA;
+  TDateTime DATA;
+  Currency FUNRURAL, INSS, ISS, IR, CSLL, COFINS, PIS;
 };
 
 // One installment of an imported service note.

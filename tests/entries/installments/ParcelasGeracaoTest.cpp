@@ -320,7 +320,11 @@ TEST(ParcelasGeracao, ImportedServiceNoteInstallments) {
                                                                     0, tpMemory, "bdCODPGTOPAR");
   w->SetMovParPgtoSerMGR(wPgto);
   w->setRetencoes(10, 0, 0, 0, 0, 0, 5, tmServicoEmitidos);
-  TDadosCabecalhoSLImportacao wNota{1, 9, Moeda("1000"), "123"};
+  TDadosCabecalhoSLImportacao wNota;
+  wNota.CODEMP = 1;
+  wNota.CHAVE = 9;
+  wNota.VALORNOTA = Moeda("1000");
+  wNota.NUMDOC = "123";
   TDadosParcelamentoNFS wParc;
   wParc.ValorParcela = Moeda("330");
   wParc.ValorNotaSemRetencao = Moeda("990");
