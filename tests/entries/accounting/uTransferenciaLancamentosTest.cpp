@@ -259,12 +259,14 @@ TEST_F(TransferenciaCompletaFixture_TL, EntradaInteiraMudaDeEmpresaComItensReten
             Texto("SELECT LIST(BDORDEM || ':' || BDVLRCONTAB) FROM (SELECT BDORDEM, BDVLRCONTAB FROM "
                   "OKA_EMP_TMOVENTITENS" + c + " ORDER BY BDORDEM)"));
   EXPECT_EQ("1.6300 7.5000", Texto("SELECT BDVLRPIS || ' ' || BDVLRCOFINS FROM OKA_EMP_TMOVENTRET" + c));
-  EXPECT_EQ("1:150.00:101:202,2:100.00:101:202",
-            Texto("SELECT LIST(V.BDORDEM || ':' || CAST(L.BDVALOR AS NUMERIC(18,2)) || ':' || L.BDDEBITO || ':' || "
-                  "L.BDCREDITO) FROM (SELECT * FROM TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = 2 AND BDCHAVEENT = " +
-                  std::to_string(k) + " ORDER BY BDORDEM) V JOIN QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = 2 AND "
-                  "L.BDCHAVE = V.BDCHAVE)"));
-  EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
+  // The postings the item managers make for it: the first item carries the withholdings (no account is
+  // configured for them, so its credit is the value net of them, in a posting of its own).
+  EXPECT_EQ("1:150.00:101:0,1:140.87:0:202,2:100.00:101:202",
+            Texto("SELECT LIST(V.BDORDEM || ':' || CAST(L.BDVALOR AS NUMERIC(18,2)) || ':' || COALESCE(L.BDDEBITO, 0) "
+                  "|| ':' || COALESCE(L.BDCREDITO, 0)) FROM (SELECT * FROM TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = 2 AND "
+                  "BDCHAVEENT = " + std::to_string(k) + " ORDER BY BDORDEM, BDCHAVE) V JOIN QNAB_EMPRESAS_TLAN L ON "
+                  "(L.BDCODEMP = 2 AND L.BDCHAVE = V.BDCHAVE)"));
+  EXPECT_EQ(3, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
   EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM TMP_TLANC_CONTABILIZACAO_TEMP"));
   EXPECT_EQ("150.0000", Texto("SELECT BDVLRITEM || '' FROM OKA_EMP_TMOVPROENT" + c + " AND BDORDEM = 1"));
   EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR" + c));
@@ -279,7 +281,7 @@ TEST_F(TransferenciaCompletaFixture_TL, EntradaInteiraMudaDeEmpresaComItensReten
   EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"));
   EXPECT_EQ(2, Inteiro("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"));
   EXPECT_EQ(4, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 2"));
-  EXPECT_EQ(4, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
+  EXPECT_EQ(6, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"));
 }
 
 TEST_F(TransferenciaCompletaFixture_TL, FalhaDoServidorNaoGravaNadaETrazOTextoDoBanco) {
@@ -329,14 +331,15 @@ TEST_F(TransferenciaCompletaFixture_TL, EntradaParcialRepostaNaOrigemOQueFica) {
   auto lancamentos = [&](int prEmp, int prChave) {
     return Texto("SELECT LIST(V.BDORDEM || ':' || CAST(L.BDVALOR AS NUMERIC(18,2))) FROM (SELECT * FROM "
                  "TOL_OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(prEmp) + " AND BDCHAVEENT = " +
-                 std::to_string(prChave) + " ORDER BY BDORDEM) V JOIN QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = " +
+                 std::to_string(prChave) + " ORDER BY BDORDEM, BDCHAVE) V JOIN QNAB_EMPRESAS_TLAN L ON (L.BDCODEMP = " +
                  std::to_string(prEmp) + " AND L.BDCHAVE = V.BDCHAVE)");
   };
-  // 100.00 over 150/100: 60.00 and 40.00 move, 90.00 and 60.00 stay; each side posts what it holds.
+  // 100.00 over 150/100: 60.00 and 40.00 move, 90.00 and 60.00 stay; each side posts what it holds,
+  // the first item's credit net of the withholdings that side keeps (3.65 moved, 5.48 stayed).
   EXPECT_EQ("1:60.00,2:40.00", itens(2, k));
   EXPECT_EQ("1:90.00,2:60.00", itens(1, 10));
-  EXPECT_EQ("1:60.00,2:40.00", lancamentos(2, k));
-  EXPECT_EQ("1:90.00,2:60.00", lancamentos(1, 10));
+  EXPECT_EQ("1:60.00,1:56.35,2:40.00", lancamentos(2, k));
+  EXPECT_EQ("1:90.00,1:84.52,2:60.00", lancamentos(1, 10));
   EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDCHAVE = 900"));
   // Entry 11 and its withholdings are untouched; entry 10's withholdings are split.
   EXPECT_EQ("1:150.00,2:100.00", itens(1, 11));
