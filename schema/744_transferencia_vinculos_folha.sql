@@ -52,17 +52,36 @@ BEGIN
   END
 END^
 
+-- Whether table PTAB exists (1) or not (0).
+CREATE OR ALTER PROCEDURE SP_TRANSF_EXISTE_TABELA (PTAB VARCHAR(63))
+RETURNS (EXISTE SMALLINT)
+AS
+BEGIN
+  EXISTE = IIF(EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :PTAB), 1, 0);
+  SUSPEND;
+END^
+
 -- Moves the payroll links of the service entries of company PCODEMP moved whole into company
--- PCODEMPDESTINO (see the head of this file).
+-- PCODEMPDESTINO (see the head of this file). The payroll's tables are named only in statement
+-- texts: a database without some of them moves what it has.
 CREATE OR ALTER PROCEDURE SP_TRANSF_MOVE_VINCULOS_FOLHA (PCODEMP INTEGER, PCODEMPDESTINO INTEGER)
 AS
   DECLARE VARIABLE wMovidos VARCHAR(2000);
   DECLARE VARIABLE wNovaEntrada VARCHAR(500);
   DECLARE VARIABLE wVinc VARCHAR(31);
   DECLARE VARIABLE wNota VARCHAR(31);
-  DECLARE VARIABLE wTer INTEGER;
+  DECLARE VARIABLE wCampoNota VARCHAR(31);
+  DECLARE VARIABLE wTer VARCHAR(31);
+  DECLARE VARIABLE wTerNota VARCHAR(31);
+  DECLARE VARIABLE wUsos VARCHAR(200);
+  DECLARE VARIABLE wUsoCampo VARCHAR(31);
+  DECLARE VARIABLE wMensagem VARCHAR(100);
+  DECLARE VARIABLE wUso VARCHAR(63);
+  DECLARE VARIABLE wCond VARCHAR(2000);
+  DECLARE VARIABLE wCodTer INTEGER;
   DECLARE VARIABLE wChave INTEGER;
   DECLARE VARIABLE wRH INTEGER;
+  DECLARE VARIABLE wExiste SMALLINT;
 BEGIN
   DELETE FROM TMP_TRANSF_CHAVE_FOLHA;
   -- Links (alias L) of an origin entry copied to the destination under its new key, not partial.
@@ -73,72 +92,69 @@ BEGIN
   wNovaEntrada = '(SELECT MAX(H.BDEDITCHAVE) FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDCODEMP = ' || PCODEMPDESTINO
     || ' AND H.BDCODEMP_OLD = ' || PCODEMP || ' AND H.BDCHAVE = L.BDCHAVEYK)';
 
-  -- INSS and contributory notes.
-  FOR SELECT TRIM(T) FROM (SELECT 'TOL_OKA_EMP_TSERINSS' AS T FROM RDB$DATABASE
-                           UNION ALL SELECT 'TOL_OKA_EMP_TSERINSSCONT' FROM RDB$DATABASE)
-      INTO :wVinc
+  -- Per link table: the payroll table it points at, its key column, the participant columns of
+  -- link and payroll row (none for the notes), and the payroll tables whose rows mean the payroll
+  -- already took the note or service (with the column naming it).
+  FOR SELECT TRIM(V), TRIM(N), TRIM(C), TRIM(TV), TRIM(TN), TRIM(U), TRIM(UC), TRIM(M) FROM (
+        SELECT 'TOL_OKA_EMP_TSERINSS' AS V, 'HDWF_EMP_TNOTASFISCAIS' AS N, 'BDCHAVE' AS C, '' AS TV, '' AS TN,
+               'HDWF_EMP_THISTNF,HDW_EMP_RNF' AS U, 'BDCHAVENF' AS UC, 'Nota # da folha já recolhida em guia' AS M
+          FROM RDB$DATABASE
+        UNION ALL SELECT 'TOL_OKA_EMP_TSERINSSCONT', 'HDWF_EMP_TNFCONT', 'BDCHAVE', '', '', 'HDWF_EMP_DARF_TNFCONT',
+               'BDCHAVENFCONT', 'Nota # da folha já recolhida em guia' FROM RDB$DATABASE
+        UNION ALL SELECT 'TOL_OKA_EMP_TSERAUTOFOLHA', 'HDW_BASE_TSERVTERC', 'BDCODSERV', 'BDCODTERRH', 'BDCODTER',
+               'HDWF_BASE_CALC_TERC', 'BDCODSERV', 'Serviço # do autônomo já calculado na folha' FROM RDB$DATABASE)
+      INTO :wVinc, :wNota, :wCampoNota, :wTer, :wTerNota, :wUsos, :wUsoCampo, :wMensagem
   DO
   BEGIN
-    wNota = IIF(wVinc = 'TOL_OKA_EMP_TSERINSS', 'HDWF_EMP_TNOTASFISCAIS', 'HDWF_EMP_TNFCONT');
-    EXECUTE PROCEDURE SP_TRANSF_CHAVES_FOLHA(:wVinc, 0, :wMovidos);
-    wChave = NULL;
-    IF (wVinc = 'TOL_OKA_EMP_TSERINSS') THEN
-      SELECT FIRST 1 L.BDCHAVEYK, L.BDCHAVERH FROM TOL_OKA_EMP_TSERINSS L
-        JOIN TMP_TRANSF_CHAVE_FOLHA W ON (W.BDTABELA = 'TOL_OKA_EMP_TSERINSS' AND W.BDCODTER = 0
-                                          AND W.BDCHAVERH = L.BDCHAVERH)
-        WHERE L.BDCODEMP = :PCODEMP
-          AND (EXISTS (SELECT 1 FROM HDWF_EMP_THISTNF X WHERE X.BDCODEMP = L.BDCODEMP AND X.BDCHAVENF = L.BDCHAVERH)
-               OR EXISTS (SELECT 1 FROM HDW_EMP_RNF X WHERE X.BDCODEMP = L.BDCODEMP AND X.BDCHAVENF = L.BDCHAVERH))
-        ORDER BY 1, 2
-        INTO :wChave, :wRH;
-    ELSE
-      SELECT FIRST 1 L.BDCHAVEYK, L.BDCHAVERH FROM TOL_OKA_EMP_TSERINSSCONT L
-        JOIN TMP_TRANSF_CHAVE_FOLHA W ON (W.BDTABELA = 'TOL_OKA_EMP_TSERINSSCONT' AND W.BDCODTER = 0
-                                          AND W.BDCHAVERH = L.BDCHAVERH)
-        WHERE L.BDCODEMP = :PCODEMP
-          AND EXISTS (SELECT 1 FROM HDWF_EMP_DARF_TNFCONT X WHERE X.BDCODEMP = L.BDCODEMP AND X.BDCHAVENFCONT = L.BDCHAVERH)
-        ORDER BY 1, 2
-        INTO :wChave, :wRH;
-    IF (wChave IS NOT NULL) THEN
-      EXCEPTION E_TRANSFERENCIA_LANCAMENTOS 'Nota ' || wRH || ' da folha já recolhida em guia: o lançamento ' || wChave
-        || ' não pode mudar de empresa.';
-    EXECUTE STATEMENT 'UPDATE ' || wNota || ' N SET N.BDCHAVE = (SELECT W.BDNOVACHAVE FROM TMP_TRANSF_CHAVE_FOLHA W '
-      || 'WHERE W.BDTABELA = ''' || wVinc || ''' AND W.BDCODTER = 0 AND W.BDCHAVERH = N.BDCHAVE), N.BDCODEMP = '
-      || PCODEMPDESTINO || ' WHERE N.BDCODEMP = ' || PCODEMP || ' AND EXISTS (SELECT 1 FROM TMP_TRANSF_CHAVE_FOLHA W '
-      || 'WHERE W.BDTABELA = ''' || wVinc || ''' AND W.BDCODTER = 0 AND W.BDCHAVERH = N.BDCHAVE)';
-    EXECUTE STATEMENT 'UPDATE ' || wVinc || ' L SET L.BDCHAVERH = (SELECT W.BDNOVACHAVE FROM TMP_TRANSF_CHAVE_FOLHA W '
-      || 'WHERE W.BDTABELA = ''' || wVinc || ''' AND W.BDCODTER = 0 AND W.BDCHAVERH = L.BDCHAVERH), L.BDCHAVEYK = '
-      || wNovaEntrada || ', L.BDCODEMP = ' || PCODEMPDESTINO || ' WHERE ' || wMovidos;
+    SELECT EXISTE FROM SP_TRANSF_EXISTE_TABELA(:wVinc) INTO :wExiste;
+    IF (wExiste = 1) THEN
+    BEGIN
+      -- New keys, per participant for the services.
+      IF (wTer = '') THEN
+        EXECUTE PROCEDURE SP_TRANSF_CHAVES_FOLHA(:wVinc, 0, 'L.BDCHAVERH > 0 AND ' || :wMovidos);
+      ELSE
+        FOR EXECUTE STATEMENT 'SELECT DISTINCT L.' || wTer || ' FROM ' || wVinc || ' L WHERE L.' || wTer
+            || ' IS NOT NULL AND L.BDCHAVERH > 0 AND ' || wMovidos
+            INTO :wCodTer
+        DO
+          EXECUTE PROCEDURE SP_TRANSF_CHAVES_FOLHA(:wVinc, :wCodTer,
+            'L.BDCHAVERH > 0 AND L.' || :wTer || ' = ' || :wCodTer || ' AND ' || :wMovidos);
+      -- A note or service the payroll already took refuses the transfer.
+      wCond = ' FROM ' || wVinc || ' L JOIN TMP_TRANSF_CHAVE_FOLHA W ON (W.BDTABELA = ''' || wVinc || ''' AND W.BDCODTER = '
+        || IIF(wTer = '', '0', 'L.' || wTer) || ' AND W.BDCHAVERH = L.BDCHAVERH) WHERE L.BDCODEMP = ' || PCODEMP;
+      WHILE (wUsos <> '') DO
+      BEGIN
+        wUso = IIF(POSITION(',' IN wUsos) > 0, LEFT(wUsos, POSITION(',' IN wUsos) - 1), wUsos);
+        wUsos = IIF(POSITION(',' IN wUsos) > 0, SUBSTRING(wUsos FROM POSITION(',' IN wUsos) + 1), '');
+        SELECT EXISTE FROM SP_TRANSF_EXISTE_TABELA(:wUso) INTO :wExiste;
+        IF (wExiste = 1) THEN
+        BEGIN
+          wChave = NULL;
+          EXECUTE STATEMENT 'SELECT FIRST 1 L.BDCHAVEYK, L.BDCHAVERH' || wCond || ' AND EXISTS (SELECT 1 FROM ' || wUso
+            || ' X WHERE X.BDCODEMP = L.BDCODEMP AND X.' || wUsoCampo || ' = L.BDCHAVERH'
+            || IIF(wTer = '', '', ' AND X.' || wTerNota || ' = L.' || wTer) || ') ORDER BY 1, 2'
+            INTO :wChave, :wRH;
+          IF (wChave IS NOT NULL) THEN
+            EXCEPTION E_TRANSFERENCIA_LANCAMENTOS REPLACE(wMensagem, '#', wRH) || ': o lançamento ' || wChave
+              || ' não pode mudar de empresa.';
+        END
+      END
+      -- The note or service, then the link, take the destination company and the new keys; a link
+      -- without a payroll row yet follows the entry as it is.
+      SELECT EXISTE FROM SP_TRANSF_EXISTE_TABELA(:wNota) INTO :wExiste;
+      IF (wExiste = 1) THEN
+        EXECUTE STATEMENT 'UPDATE ' || wNota || ' N SET N.' || wCampoNota || ' = (SELECT W.BDNOVACHAVE FROM '
+          || 'TMP_TRANSF_CHAVE_FOLHA W WHERE W.BDTABELA = ''' || wVinc || ''' AND W.BDCODTER = '
+          || IIF(wTer = '', '0', 'N.' || wTerNota) || ' AND W.BDCHAVERH = N.' || wCampoNota || '), N.BDCODEMP = '
+          || PCODEMPDESTINO || ' WHERE N.BDCODEMP = ' || PCODEMP || ' AND EXISTS (SELECT 1 FROM TMP_TRANSF_CHAVE_FOLHA W '
+          || 'WHERE W.BDTABELA = ''' || wVinc || ''' AND W.BDCODTER = ' || IIF(wTer = '', '0', 'N.' || wTerNota)
+          || ' AND W.BDCHAVERH = N.' || wCampoNota || ')';
+      EXECUTE STATEMENT 'UPDATE ' || wVinc || ' L SET L.BDCHAVERH = COALESCE((SELECT W.BDNOVACHAVE FROM '
+        || 'TMP_TRANSF_CHAVE_FOLHA W WHERE W.BDTABELA = ''' || wVinc || ''' AND W.BDCODTER = '
+        || IIF(wTer = '', '0', 'L.' || wTer) || ' AND W.BDCHAVERH = L.BDCHAVERH), L.BDCHAVERH), L.BDCHAVEYK = '
+        || wNovaEntrada || ', L.BDCODEMP = ' || PCODEMPDESTINO || ' WHERE ' || wMovidos;
+    END
   END
-
-  -- Services of self-employed workers, per participant.
-  FOR EXECUTE STATEMENT 'SELECT DISTINCT L.BDCODTERRH FROM TOL_OKA_EMP_TSERAUTOFOLHA L WHERE L.BDCODTERRH IS NOT NULL '
-      || 'AND L.BDCHAVERH > 0 AND ' || wMovidos
-      INTO :wTer
-  DO
-    EXECUTE PROCEDURE SP_TRANSF_CHAVES_FOLHA('TOL_OKA_EMP_TSERAUTOFOLHA', :wTer,
-      'L.BDCHAVERH > 0 AND L.BDCODTERRH = ' || :wTer || ' AND ' || :wMovidos);
-  wChave = NULL;
-  SELECT FIRST 1 L.BDCHAVEYK, L.BDCHAVERH FROM TOL_OKA_EMP_TSERAUTOFOLHA L
-    JOIN TMP_TRANSF_CHAVE_FOLHA W ON (W.BDTABELA = 'TOL_OKA_EMP_TSERAUTOFOLHA' AND W.BDCODTER = L.BDCODTERRH
-                                      AND W.BDCHAVERH = L.BDCHAVERH)
-    WHERE L.BDCODEMP = :PCODEMP AND EXISTS (SELECT 1 FROM HDWF_BASE_CALC_TERC X WHERE X.BDCODEMP = L.BDCODEMP
-                                           AND X.BDCODTER = L.BDCODTERRH AND X.BDCODSERV = L.BDCHAVERH)
-    ORDER BY 1, 2
-    INTO :wChave, :wRH;
-  IF (wChave IS NOT NULL) THEN
-    EXCEPTION E_TRANSFERENCIA_LANCAMENTOS 'Serviço ' || wRH || ' do autônomo já calculado na folha: o lançamento '
-      || wChave || ' não pode mudar de empresa.';
-  UPDATE HDW_BASE_TSERVTERC S SET S.BDCODSERV = (SELECT W.BDNOVACHAVE FROM TMP_TRANSF_CHAVE_FOLHA W
-      WHERE W.BDTABELA = 'TOL_OKA_EMP_TSERAUTOFOLHA' AND W.BDCODTER = S.BDCODTER AND W.BDCHAVERH = S.BDCODSERV),
-      S.BDCODEMP = :PCODEMPDESTINO
-    WHERE S.BDCODEMP = :PCODEMP AND EXISTS (SELECT 1 FROM TMP_TRANSF_CHAVE_FOLHA W
-      WHERE W.BDTABELA = 'TOL_OKA_EMP_TSERAUTOFOLHA' AND W.BDCODTER = S.BDCODTER AND W.BDCHAVERH = S.BDCODSERV);
-  -- A link without a payroll service yet follows the entry as it is.
-  EXECUTE STATEMENT 'UPDATE TOL_OKA_EMP_TSERAUTOFOLHA L SET L.BDCHAVERH = COALESCE((SELECT W.BDNOVACHAVE FROM '
-    || 'TMP_TRANSF_CHAVE_FOLHA W WHERE W.BDTABELA = ''TOL_OKA_EMP_TSERAUTOFOLHA'' AND W.BDCODTER = L.BDCODTERRH AND '
-    || 'W.BDCHAVERH = L.BDCHAVERH), L.BDCHAVERH), L.BDCHAVEYK = ' || wNovaEntrada || ', L.BDCODEMP = ' || PCODEMPDESTINO
-    || ' WHERE ' || wMovidos;
   DELETE FROM TMP_TRANSF_CHAVE_FOLHA;
 END^
 
