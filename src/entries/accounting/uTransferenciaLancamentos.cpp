@@ -106,12 +106,13 @@ void TTransferenciaLancamentos::ReservaChavesDestino() {
   const std::string s = std::to_string(FSessaoDestino);
   // Per company of the copied headers (and, for services, per payroll-link table and participant)
   // the number of keys the destination needs: one per header, one per payroll link of a copied entry.
-  std::string wConsulta = "SELECT '" + wCab + "' AS BDTABLE, S.BDCODEMP, 0 AS BDCODTER, COUNT(*) AS QTD FROM " + wCab + " S WHERE S.BDSESSAO = " + s +
-                          " GROUP BY S.BDCODEMP";
+  std::string wConsulta = "SELECT '" + wCab + "' AS BDTABLE, S.BDCODEMP, 0 AS BDCODTER, COUNT(*) AS QTD FROM " +
+                          wCab + " S WHERE S.BDSESSAO = " + s + " GROUP BY S.BDCODEMP";
   if (FTipoLan == ttServico) {
     for (const char* wVinculo : {cVinculoINSS, cVinculoINSSCont})
-      wConsulta += std::string(" UNION ALL SELECT '") + wVinculo + "', S.BDCODEMP, 0, COUNT(*) FROM " + wCab + " S JOIN " +
-                   wVinculo + " L ON (L.BDCODEMP = S.BDCODEMP_OLD AND L.BDCHAVEYK = S.BDCHAVE) WHERE S.BDSESSAO = " + s +
+      wConsulta += std::string(" UNION ALL SELECT '") + wVinculo + "', S.BDCODEMP, 0, COUNT(*) FROM " + wCab +
+                   " S JOIN " + wVinculo +
+                   " L ON (L.BDCODEMP = S.BDCODEMP_OLD AND L.BDCHAVEYK = S.BDCHAVE) WHERE S.BDSESSAO = " + s +
                    " GROUP BY S.BDCODEMP";
     wConsulta += std::string(" UNION ALL SELECT '") + cVinculoAutonomo +
                  "', S.BDCODEMP, COALESCE(L.BDCODTERRH, S.BDCODTER, 0), COUNT(*) FROM TMP_" + TabelaItens() +
