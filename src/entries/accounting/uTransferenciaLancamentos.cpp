@@ -5,12 +5,14 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoTercDB.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 
 namespace escrita {
@@ -28,6 +30,12 @@ constexpr TVariavelContexto cVariaveis[] = {{"W_PER_PIS", "0.0065"},
                                             {"W_PER_INSSRET", "0.11"}};
 
 int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); }
+
+// Links of a service entry to the payroll product: its INSS note, its contributory note and, per
+// item, the services of the self-employed worker.
+constexpr const char* cVinculoINSS = "TOL_OKA_EMP_TSERINSS";
+constexpr const char* cVinculoINSSCont = "TOL_OKA_EMP_TSERINSSCONT";
+constexpr const char* cVinculoAutonomo = "TOL_OKA_EMP_TSERAUTOFOLHA";
 }  // namespace uTransferenciaLancamentos_
 
 TTransferenciaLancamentos::TTransferenciaLancamentos(TComponent* AOwner)
@@ -96,31 +104,67 @@ void TTransferenciaLancamentos::ReservaChavesDestino() {
   TConexaoBanco& c = FTransferenciaMGR->Conexao();
   const std::string wCab = "TMP_" + TabelaCabecalho() + "_TEMP";
   const std::string s = std::to_string(FSessaoDestino);
-  const auto wLinhas = c.ConsultaSQL("SELECT S.BDCODEMP, COUNT(*) FROM " + wCab + " S WHERE S.BDSESSAO = " + s +
-                                     " GROUP BY S.BDCODEMP ORDER BY S.BDCODEMP");
+  // Per company of the copied headers (and, for services, per payroll-link table and participant)
+  // the number of keys the destination needs: one per header, one per payroll link of a copied entry.
+  std::string wConsulta = "SELECT '" + wCab + "' AS BDTABLE, S.BDCODEMP, 0 AS BDCODTER, COUNT(*) AS QTD FROM " +
+                          wCab + " S WHERE S.BDSESSAO = " + s + " GROUP BY S.BDCODEMP";
+  if (FTipoLan == ttServico) {
+    for (const char* wVinculo : {cVinculoINSS, cVinculoINSSCont})
+      wConsulta += std::string(" UNION ALL SELECT '") + wVinculo + "', S.BDCODEMP, 0, COUNT(*) FROM " + wCab +
+                   " S JOIN " + wVinculo +
+                   " L ON (L.BDCODEMP = S.BDCODEMP_OLD AND L.BDCHAVEYK = S.BDCHAVE) WHERE S.BDSESSAO = " + s +
+                   " GROUP BY S.BDCODEMP";
+    wConsulta += std::string(" UNION ALL SELECT '") + cVinculoAutonomo +
+                 "', S.BDCODEMP, COALESCE(L.BDCODTERRH, S.BDCODTER, 0), COUNT(*) FROM TMP_" + TabelaItens() +
+                 "_TEMP I JOIN " + wCab +
+                 " S ON (S.BDSESSAO = I.BDSESSAO AND S.BDCODEMP = I.BDCODEMP AND S.BDCHAVE = I.BDCHAVE) JOIN " +
+                 cVinculoAutonomo +
+                 " L ON (L.BDCODEMP = S.BDCODEMP_OLD AND L.BDCHAVEYK = I.BDCHAVE AND L.BDORDEMYK = I.BDORDEM) "
+                 "WHERE I.BDSESSAO = " + s + " GROUP BY 2, 3";
+  }
+  const auto wLinhas = c.ConsultaSQL("SELECT * FROM (" + wConsulta + ") ORDER BY 1, 2, 3");
   if (wLinhas.empty()) return;
   std::string wBloco = "EXECUTE BLOCK AS DECLARE K INTEGER; DECLARE C INTEGER; BEGIN DELETE FROM TMP_TCHAVE_TRANSFERENCIA; ";
+  TFolhaMetodosClient wFolha(&c);
+  std::unique_ptr<TTOL_OKA_EMP_TF100AUTOFOLHAMGR> wAutonomos;
   for (const auto& l : wLinhas) {
-    const int wEmpresa = Inteiro(l[0]);
-    const int wQtd = Inteiro(l[1]);
+    const std::string wTabela = Trim(l[0].AsString());
+    const int wEmpresa = Inteiro(l[1]);
+    const int wParticipante = Inteiro(l[2]);
+    const int wQtd = Inteiro(l[3]);
+    if (wQtd <= 0) continue;
     int wUltima = 0;
-    switch (FTipoLan) {
-      case ttEntrada: wUltima = TLancamentoEntradaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
-      case ttSaida: wUltima = TLancamentoSaidaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
-      case ttServico: {
-        auto wProxy = std::make_unique<TYKMetodosClient>(dmKVTConnection()->GetConexao());
-        wUltima = wProxy->GetChave_OKA_EMP_TMOVSER(wEmpresa, 0, wQtd);
-        break;
+    if (wTabela == cVinculoINSS) {
+      wUltima = wFolha.GetChave_HDWF_EMP_TNOTASFISCAIS(wEmpresa, wQtd);
+    } else if (wTabela == cVinculoINSSCont) {
+      wUltima = wFolha.GetChave_HDWF_EMP_TNFCONT(wEmpresa, wQtd);
+    } else if (wTabela == cVinculoAutonomo) {
+      if (!wAutonomos) {
+        wAutonomos.reset(TTOL_OKA_EMP_TF100AUTOFOLHAMGR::CreateMgr(nullptr, false));
+        wAutonomos->SetConexao(&c);
       }
+      wUltima = wAutonomos->GetChaveRH(wEmpresa, wParticipante, wQtd);
+    } else {
+      switch (FTipoLan) {
+        case ttEntrada: wUltima = TLancamentoEntradaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
+        case ttSaida: wUltima = TLancamentoSaidaMGR::GetChaveLancamento(wEmpresa, 0, wQtd); break;
+        case ttServico: {
+          auto wProxy = std::make_unique<TYKMetodosClient>(dmKVTConnection()->GetConexao());
+          wUltima = wProxy->GetChave_OKA_EMP_TMOVSER(wEmpresa, 0, wQtd);
+          break;
+        }
+      }
+      if (wUltima <= 0) continue;
+      // Each copied header takes its own key of the block, in the order of its key in the origin.
+      wBloco += " K = " + std::to_string(wUltima - wQtd + 1) + "; FOR SELECT S.BDCHAVE FROM " + wCab +
+                " S WHERE S.BDSESSAO = " + s + " AND S.BDCODEMP = " + std::to_string(wEmpresa) +
+                " ORDER BY S.BDCHAVE INTO :C DO BEGIN UPDATE " + wCab + " S SET S.BDEDITCHAVE = :K WHERE S.BDSESSAO = " +
+                s + " AND S.BDCODEMP = " + std::to_string(wEmpresa) + " AND S.BDCHAVE = :C; K = K + 1; END ";
     }
     if (wUltima <= 0) continue;
-    // Each copied header takes its own key of the block, in the order of its key in the origin.
-    wBloco += " K = " + std::to_string(wUltima - wQtd + 1) + "; FOR SELECT S.BDCHAVE FROM " + wCab +
-              " S WHERE S.BDSESSAO = " + s + " AND S.BDCODEMP = " + std::to_string(wEmpresa) +
-              " ORDER BY S.BDCHAVE INTO :C DO BEGIN UPDATE " + wCab + " S SET S.BDEDITCHAVE = :K WHERE S.BDSESSAO = " + s +
-              " AND S.BDCODEMP = " + std::to_string(wEmpresa) + " AND S.BDCHAVE = :C; K = K + 1; END ";
-    wBloco += " INSERT INTO TMP_TCHAVE_TRANSFERENCIA(BDTABLE, BDCODTER, BDULTCHAVE) VALUES('" + wCab + "', 0, " +
-              std::to_string(wUltima) + "); ";
+    // The payroll blocks are read back by the move: it takes the keys it needs from the top of each.
+    wBloco += " INSERT INTO TMP_TCHAVE_TRANSFERENCIA(BDTABLE, BDCODTER, BDULTCHAVE) VALUES('" + wTabela + "', " +
+              std::to_string(wParticipante) + ", " + std::to_string(wUltima) + "); ";
   }
   wBloco += "END";
   c.ExecSQL(wBloco);

@@ -387,4 +387,169 @@ TEST_F(TransferenciaFixture_TL, ServicoParcialDivideValoresERetencoesAoCentavo) 
   EXPECT_EQ("9.35 17.00 0.00 0.00 2.50", Texto(r + o));
 }
 
+// Service entries and what follows them: the payroll links (INSS note, contributory note and the
+// services of a self-employed worker) and the postings that are not the items'.
+class TransferenciaServicoFixture_TL : public TransferenciaFixture_TL {
+protected:
+  void SetUp() override {
+    TransferenciaFixture_TL::SetUp();
+    FTransf->SetTipoLan(ttServico);
+    for (int k : {20, 21}) {
+      const std::string c = std::to_string(k);
+      Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODTER, BDVALORNOTA, BDDATAEMISSAO) VALUES (1, " + c +
+           ", 7, 150, '2024-03-10')");
+      ItemServico(k, 1, "100");
+      ItemServico(k, 2, "50");
+    }
+    // Entry 20: its INSS note 500 and the service 30 of worker 7 for its second item; entry 21: its
+    // INSS note 501.
+    Exec("INSERT INTO HDWF_EMP_TNOTASFISCAIS (BDCODEMP, BDCHAVE, BDNOTAFISCAL, BDVALINSS) VALUES (1, 500, '20', 16.5)");
+    Exec("INSERT INTO TOL_OKA_EMP_TSERINSS (BDCODEMP, BDCHAVEYK, BDCHAVERH) VALUES (1, 20, 500)");
+    Exec("INSERT INTO HDWF_EMP_TNOTASFISCAIS (BDCODEMP, BDCHAVE, BDNOTAFISCAL, BDVALINSS) VALUES (1, 501, '21', 9)");
+    Exec("INSERT INTO TOL_OKA_EMP_TSERINSS (BDCODEMP, BDCHAVEYK, BDCHAVERH) VALUES (1, 21, 501)");
+    Exec("INSERT INTO HDW_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV) VALUES (1, 7, 30, '2024-03-10')");
+    Exec("INSERT INTO TOL_OKA_EMP_TSERAUTOFOLHA (BDCODEMP, BDCHAVEYK, BDORDEMYK, BDORIGEM, BDCODTERRH, BDCHAVERH) "
+         "VALUES (1, 20, 2, 0, 7, 30)");
+  }
+  int Chave(const std::string& prTabela, int prTer) {
+    return Inteiro("SELECT BDULTCHAVE FROM TMP_TCHAVE_TRANSFERENCIA WHERE TRIM(BDTABLE) = '" + prTabela +
+                   "' AND BDCODTER = " + std::to_string(prTer));
+  }
+  // A posting of company 1 with key prChave and its link row in prVinculo to entry prEntrada.
+  void Lancamento(const std::string& prVinculo, int prChave, int prEntrada, const std::string& prColunas = "",
+                  const std::string& prValores = "") {
+    const std::string c = std::to_string(prChave);
+    Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDEBITO, BDCREDITO) VALUES (1, " + c +
+         ", 10, 101, 202)");
+    Exec("INSERT INTO " + prVinculo + " (BDCODEMP, BDCHAVE, BDCHAVELAN" + prColunas + ") VALUES (1, " + c + ", " +
+         std::to_string(prEntrada) + prValores + ")");
+  }
+};
+
+TEST_F(TransferenciaServicoFixture_TL, VinculosDaFolhaSeguemOLancamentoInteiroComChavesDoDestino) {
+  // Worker 7 already has service 40 in the destination: the moved service is numbered above it.
+  Exec("INSERT INTO HDW_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV) VALUES (2, 7, 40)");
+  // Entry 20's contributory note.
+  Exec("INSERT INTO HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE, BDVALNF) VALUES (1, 600, 150)");
+  Exec("INSERT INTO TOL_OKA_EMP_TSERINSSCONT (BDCODEMP, BDCHAVEYK, BDCHAVERH) VALUES (1, 20, 600)");
+  Adiciona(20, 0, 0, "0");
+  Adiciona(21, 0, 1, "60");
+  FTransf->Transferir(FLista);
+
+  // Keys reserved: the headers, the INSS notes of both copied entries, the contributory note and
+  // worker 7's services.
+  const int wNotaCont = Chave("TOL_OKA_EMP_TSERINSSCONT", 0);
+  ASSERT_GT(wNotaCont, 600);
+  const int wNota = Chave("TOL_OKA_EMP_TSERINSS", 0);
+  const int wServico = Chave("TOL_OKA_EMP_TSERAUTOFOLHA", 7);
+  ASSERT_GT(wNota, 501);
+  ASSERT_GT(wServico, 40);
+
+  const int k = Inteiro("SELECT BDCHAVE FROM OKA_EMP_TMOVSER WHERE BDCODEMP = 2 AND BDVALORNOTA = 150");
+  ASSERT_GT(k, 0);
+  const std::string e = std::to_string(k);
+  // Entry 20 took its note and its worker's service along, under keys of the destination's blocks
+  // (the note the top key of its block of two: the other was counted for the partial entry).
+  EXPECT_EQ(wNota, Inteiro("SELECT BDCHAVERH FROM TOL_OKA_EMP_TSERINSS WHERE BDCODEMP = 2 AND BDCHAVEYK = " + e));
+  EXPECT_EQ("20 16.50", Texto("SELECT TRIM(BDNOTAFISCAL) || ' ' || CAST(BDVALINSS AS NUMERIC(18,2)) FROM "
+                              "HDWF_EMP_TNOTASFISCAIS WHERE BDCODEMP = 2 AND BDCHAVE = " + std::to_string(wNota)));
+  EXPECT_EQ("2/0/7/" + std::to_string(wServico),
+            Texto("SELECT BDORDEMYK || '/' || BDORIGEM || '/' || BDCODTERRH || '/' || BDCHAVERH FROM "
+                  "TOL_OKA_EMP_TSERAUTOFOLHA WHERE BDCODEMP = 2 AND BDCHAVEYK = " + e));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM HDW_BASE_TSERVTERC WHERE BDCODEMP = 2 AND BDCODTER = 7 AND "
+                       "BDDATASERV = '2024-03-10' AND BDCODSERV = " + std::to_string(wServico)));
+  // Nothing of entry 20 stays in the origin; the partial entry 21 keeps its note and link.
+  EXPECT_EQ("21", Texto("SELECT LIST(BDCHAVEYK) FROM TOL_OKA_EMP_TSERINSS WHERE BDCODEMP = 1"));
+  EXPECT_EQ("501", Texto("SELECT LIST(BDCHAVE) FROM HDWF_EMP_TNOTASFISCAIS WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TSERAUTOFOLHA WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM HDW_BASE_TSERVTERC WHERE BDCODEMP = 1"));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TSERINSS WHERE BDCODEMP = 2"));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM HDWF_EMP_TNOTASFISCAIS WHERE BDCODEMP = 2"));
+  EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM HDW_BASE_TSERVTERC WHERE BDCODEMP = 2"));
+  EXPECT_EQ(wNotaCont, Inteiro("SELECT BDCHAVERH FROM TOL_OKA_EMP_TSERINSSCONT WHERE BDCODEMP = 2 AND BDCHAVEYK = " + e));
+  EXPECT_EQ("150.00", Texto("SELECT CAST(BDVALNF AS NUMERIC(18,2)) || '' FROM HDWF_EMP_TNFCONT WHERE BDCODEMP = 2 AND "
+                            "BDCHAVE = " + std::to_string(wNotaCont)));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM HDWF_EMP_TNFCONT WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TSERINSSCONT WHERE BDCODEMP = 1"));
+}
+
+TEST_F(TransferenciaServicoFixture_TL, ChavesDaFolhaSoParaServicosComVinculos) {
+  const std::string s = std::to_string(FTransf->SessaoDestino());
+  auto copia = [&](int prChave) {
+    Exec("INSERT INTO TMP_OKA_EMP_TMOVSER_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCODEMP_OLD, BDCODTER) VALUES (" + s +
+         ", 2, " + std::to_string(prChave) + ", 1, 7)");
+    for (int o : {1, 2})
+      Exec("INSERT INTO TMP_OKA_EMP_TMOVSERITENS_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM) VALUES (" + s + ", 2, " +
+           std::to_string(prChave) + ", " + std::to_string(o) + ")");
+  };
+  auto tabelas = [&]() {
+    return Texto("SELECT LIST(T) FROM (SELECT TRIM(BDTABLE) || ':' || BDCODTER AS T FROM TMP_TCHAVE_TRANSFERENCIA "
+                 "ORDER BY 1)");
+  };
+  // A copied entry without links: its header key only.
+  Exec("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE) VALUES (1, 22)");
+  copia(22);
+  FTransf->ReservaChavesDestino();
+  EXPECT_EQ("TMP_OKA_EMP_TMOVSER_TEMP:0", tabelas());
+  // With entry 20: its INSS note, and worker 7's service per participant.
+  copia(20);
+  FTransf->ReservaChavesDestino();
+  EXPECT_EQ("TMP_OKA_EMP_TMOVSER_TEMP:0,TOL_OKA_EMP_TSERAUTOFOLHA:7,TOL_OKA_EMP_TSERINSS:0", tabelas());
+  // The same copies as an incoming transfer reserve no payroll key.
+  FTransf->SetTipoLan(ttEntrada);
+  Exec("INSERT INTO TMP_OKA_EMP_TMOVENT_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCODEMP_OLD) VALUES (" + s + ", 2, 20, 1)");
+  FTransf->ReservaChavesDestino();
+  EXPECT_EQ("TMP_OKA_EMP_TMOVENT_TEMP:0", tabelas());
+}
+
+TEST_F(TransferenciaServicoFixture_TL, NotaJaRecolhidaNaFolhaRecusaATransferencia) {
+  Exec("INSERT INTO HDWF_EMP_THISTNF (BDCODEMP, BDCHAVE, BDCHAVENF, BDREFERENCIA) VALUES (1, 1, 500, 202403)");
+  Adiciona(20, 0, 0, "0");
+  try {
+    FTransf->Transferir(FLista);
+    ADD_FAILURE() << "nota recolhida transferida";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string::npos,
+              std::string(e.what()).find("Nota 500 da folha já recolhida em guia: o lançamento 20 não pode mudar de empresa."))
+        << e.what();
+  }
+  EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVSER WHERE BDCODEMP = 1"));
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVSER WHERE BDCODEMP = 2"));
+  EXPECT_EQ(2, Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TSERINSS WHERE BDCODEMP = 1"));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM HDW_BASE_TSERVTERC WHERE BDCODEMP = 1 AND BDCODSERV = 30"));
+
+  // A worker's service already calculated by the payroll is refused the same way.
+  Exec("DELETE FROM HDWF_EMP_THISTNF");
+  Exec("INSERT INTO HDWF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV) VALUES (1, 7, 30)");
+  try {
+    FTransf->Transferir(FLista);
+    ADD_FAILURE() << "serviço calculado transferido";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("Serviço 30 do autônomo já calculado na folha: o "
+                                                            "lançamento 20 não pode mudar de empresa."))
+        << e.what();
+  }
+  EXPECT_EQ(0, Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVSER WHERE BDCODEMP = 2"));
+  EXPECT_EQ(1, Inteiro("SELECT COUNT(*) FROM HDWF_EMP_TNOTASFISCAIS WHERE BDCODEMP = 1 AND BDCHAVE = 500"));
+}
+
+TEST_F(TransferenciaServicoFixture_TL, LancamentosDeRateioEBaixasDoLancamentoMovidoSaemDaOrigem) {
+  // Entry 20 (moved whole): an apportionment line, a settlement and a grouped-settlement member.
+  Lancamento("TOL_OKA_EMP_TMOVRATSER", 901, 20);
+  Lancamento("TOL_OKA_EMP_TMOVSERPARPGTO", 902, 20);
+  Lancamento("TOL_OKA_EMP_TCONTABAGRUPBXPARC", 903, 20, ", BDTIPOMOV", ", 2");
+  // Stay: entry 21 (partial) and an incoming entry 20's grouped member.
+  Lancamento("TOL_OKA_EMP_TMOVRATSER", 904, 21);
+  Lancamento("TOL_OKA_EMP_TMOVSERPARPGTO", 905, 21);
+  Lancamento("TOL_OKA_EMP_TCONTABAGRUPBXPARC", 906, 20, ", BDTIPOMOV", ", 0");
+  Adiciona(20, 0, 0, "0");
+  Adiciona(21, 0, 1, "60");
+  FTransf->Transferir(FLista);
+  EXPECT_EQ("904,905,906", Texto("SELECT LIST(BDCHAVE) FROM (SELECT BDCHAVE FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 "
+                                 "AND BDCHAVE > 900 ORDER BY 1)"));
+  EXPECT_EQ("904", Texto("SELECT LIST(BDCHAVE) FROM TOL_OKA_EMP_TMOVRATSER"));
+  EXPECT_EQ("905", Texto("SELECT LIST(BDCHAVE) FROM TOL_OKA_EMP_TMOVSERPARPGTO"));
+  EXPECT_EQ("906", Texto("SELECT LIST(BDCHAVE) FROM TOL_OKA_EMP_TCONTABAGRUPBXPARC"));
+}
+
 }  // namespace
