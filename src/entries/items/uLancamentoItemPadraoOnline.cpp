@@ -306,11 +306,21 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   };
 
   if (FIsMemoryIntegracao) {
-    // 8. Every row held, in order; discount and withholdings may go with each. A pending insert is
-    // posted first and accounted with the others (a cancel would lose the row being imported).
+    // 8. Every row held, in order. A pending insert is posted first and accounted with the others
+    // (a cancel would lose the row being imported). The entry's own values (header discount,
+    // withholdings, Funrural, deductions) go with its first accounted row, as on a save: the flag
+    // is on again at each new entry.
     if (FState == sdInsertDAO || FState == sdEditDAO) Post();
     const int wRecNo = GetRecNo();
-    for (First(); !Eof(); Next()) wPosta(this);
+    int wEmpAnterior = 0, wChaveAnterior = 0;
+    for (First(); !Eof(); Next()) {
+      const int wEmp = Campo(this, "BDCODEMP"), wChave = Campo(this, "BDCHAVE");
+      if (wEmp != wEmpAnterior || wChave != wChaveAnterior) wDescRet = true;
+      wEmpAnterior = wEmp;
+      wChaveAnterior = wChave;
+      wPosta(this);
+      if (FContabilizaCFOP) wDescRet = false;
+    }
     if (wRecNo > 0) SetRecNo(wRecNo);
     return true;
   }

@@ -217,13 +217,15 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
   }
   if (wComRetencao && d.Retencoes.FRETINSS.IsZero() && !GetValidarLancamento()) ApagarLancamentoFolha();
 
-  // Funrural of the rural producer: its commercialization record, then its posting.
+  // Funrural of the rural producer: its commercialization record, then its posting. The Funrural
+  // is the exit's, not the item's: it is posted once, with the item that carries the exit's
+  // discount and withholdings.
   TDAOFactory* wRural = !d.PorRateio && H ? H->GetAggregate("TOKA_EMP_TMOVSAIFUNRURALMGR") : nullptr;
   if (wRural) {
     const Currency wTotal =
         Moeda(wRural, "BDVLRFUNRURAL") + Moeda(wRural, "BDVLRSENAR") + Moeda(wRural, "BDVLRGILRAT");
     if (!GetValidarLancamento()) pLancaProdRuralFolha(wRural, H, Criar_Contabilizacao(100));
-    if (wTotal > Currency()) {
+    if (wTotal > Currency() && prContabilizaDesconto_Ret) {
       auto c = GetContas("SAIFUNRURALPJ", ttoFUNRURAL, false, false, FDataLan, I);
       if (c && c->wDebitoProv > 0 && c->wCreditoProv > 0)
         ADDOnlineMov(TDC::T, &*c, wTotal, FDataLan, "TOL_OKA_EMP_TMOVSAI", I, thvLancSaida_RetFunRural, true);

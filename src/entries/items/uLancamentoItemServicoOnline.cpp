@@ -211,11 +211,10 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
     const char* wFormDesc = e ? cDescontoServ.FormulaEmi : cDescontoServ.FormulaRec;
     if (wDesconto > Currency()) {
       auto c = GetContas(wFormDesc, ttoDESC, R != nullptr, false, FDataLan, wItem);
-      if (e) {
-        if (wContabilizaDesconto || (!wDescontoCapa && c)) wContabilizaDesconto = c && c->wDebitoProv > 0;
-      } else {
-        wContabilizaDesconto = c && c->wCreditoProv > 0;
-      }
+      // The header's discount goes once, with the first accounted item; an item's own discount (by
+      // nature) with the item. Either only when the list has the account of its side.
+      if (wContabilizaDesconto || (!wDescontoCapa && c))
+        wContabilizaDesconto = c && (e ? c->wDebitoProv > 0 : c->wCreditoProv > 0);
     }
     const Currency wDescPostado = GetDesconto(wContabilizaDesconto, wDesconto);
     std::optional<TConf_Online_Lista> wPrincipal;
@@ -237,10 +236,12 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
       if (FTipoLanc == 1) wRegimeIR = FTipoIntImp->FTIPOINTRETIRTOM;
       SetContabilizacaoPorRegime(wRet, wCondPgto, wRegimeIR, FTipoIntImp->FTIPOINTRETPCC);
     }
-    if (wTemDeducao) wRet.FRETINSS = wINSS;
-    wRet.FRETINSS15 = wApos[0];
-    wRet.FRETINSS20 = wApos[1];
-    wRet.FRETINSS25 = wApos[2];
+    // The INSS and special retirement of the entry's deductions go whole, once per entry, with the
+    // item that carries its withholdings.
+    if (wTemDeducao) wRet.FRETINSS = prContabilizaDescRet ? wINSS : Currency();
+    wRet.FRETINSS15 = prContabilizaDescRet ? wApos[0] : Currency();
+    wRet.FRETINSS20 = prContabilizaDescRet ? wApos[1] : Currency();
+    wRet.FRETINSS25 = prContabilizaDescRet ? wApos[2] : Currency();
     wRet.FOUTRASRET = wOutras;
     const Currency wValores[10] = {wRet.FRETPIS,    wRet.FRETCOFINS, wRet.FRETCS,     wRet.FRETINSS,   wRet.FRETISS,
                                    wRet.FRETIRRF,   wRet.FRETINSS15, wRet.FRETINSS20, wRet.FRETINSS25, wRet.FOUTRASRET};
@@ -282,12 +283,12 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
           auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, R != nullptr && i != 9, false, FDataLan, wItem);
           if (c) ADDOnlineMov(wLadoLiquido, &*c, wValores[i], FDataLan, "", wItem, e ? p.HistEmi : p.HistRec, true);
         }
-        // A re-accounting sends the INSS note right after the INSS posting, or removes the item's
-        // note when there is no INSS.
+        // A re-accounting sends the INSS note right after the INSS posting, or removes the entry's
+        // note when the entry has no INSS (the items after the first post none of it, and keep it).
         if (R && i == 3 && !FValidarLancamento) {
           if (wValores[3] > Currency()) {
             if (!FCPFParticipante && wDeducao) pLancRetInss(nullptr, wDeducao);
-          } else {
+          } else if (!(wINSS > Currency())) {
             ApagarLancamentoFolha();
           }
         }

@@ -338,6 +338,14 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
        4, 3,
        {"NATPLAN(5102000) 300 0/525 100.00", "NATPLAN(5102000) 300 125/0 99.35", "SAIRETPIS 306 113/0 0.65"}},
       {"nota cancelada", {"{N}, 100, 0, 18" + z.substr(3)}, "0", {"update OKA_EMP_TMOV{T} set BDCODSITNF = 2"}, 0, 0},
+      // The exit's Funrural on its own list is the document's: once, however many items it has.
+      {"Funrural na lista própria, uma vez por documento de dois itens",
+       {"{N}, 60, 0" + z, "{N}, 40, 0" + z},
+       "0",
+       {"insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+        "values (990, 1, 'SAIFUNRURALPJ', 91, 92)",
+        "insert into OKA_EMP_TMOV{T}FUNRURAL (BDCODEMP, BDCHAVE, BDVLRFUNRURAL) values (7, 15, 10)"},
+       4, 3},
   };
   for (const char* t : {"ENT", "SAI"}) {
     const std::string wTipo = t;
@@ -349,6 +357,7 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
       SQL("delete from TEMPRESAS_SCP");
       SQL("update OKA_EMP_TPARLANCAMENTOS set BDTIPOINTDESCONTO = 0");
       SQL("update OKA_BASE_TNATOP set BDCONTABILIZA = null");
+      SQL("delete from TCONF_CONTAS_ONLINE where BDFORMULA = 'SAIFUNRURALPJ'");
       for (const char* d : {"TOL_OKA_EMP_TMOVENT", "TOL_OKA_EMP_TMOVSAI", "TMP_OKA_EMP_TMOVTROCA_ONLINE", "OKA_EMP_TMOVENTITENS",
                             "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVENTRET",
                             "OKA_EMP_TMOVSAIRET", "OKA_EMP_TMOVENTDED", "OKA_EMP_TMOVSAIDED", "OKA_EMP_TMOVENTFUNRURAL",
@@ -380,6 +389,9 @@ TEST_F(ContabilizacaoConjuntoImpostos, ConjuntoEItemAItemDaoOsMesmosLancamentosP
       EXPECT_EQ(wConjunto, wItemAItem);
       EXPECT_EQ(wConjunto.size(), wTipo == "ENT" ? c.Entrada : c.Saida);
       EXPECT_EQ(wPostados, wConjunto.size());
+      if (wTipo == "SAI" && std::string(c.Nome).rfind("Funrural na lista", 0) == 0) {
+        EXPECT_EQ(std::count(wItemAItem.begin(), wItemAItem.end(), "SAIFUNRURALPJ 312 91/92 10.00"), 1);
+      }
     }
   }
 }
@@ -493,7 +505,7 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
   for (const char* f : {"SEREMIDESC", "SERRECDESC", "SEREMIRETPIS", "SERRECRETPIS", "SEREMIRETCOFINS", "SERRECCOFINS",
                         "SEREMIRETCS", "SERRECRETCS", "SEREMIRET11INSS", "SERRECRET11INSS", "SEREMIRETISS",
                         "SERRECRETISS", "SEREMIRETIRRF", "SERRECRETIRRF", "NATVLAN(1933000)", "NATVISS(1933000)",
-                        "NATVPIS(1933000)", "NATVCOFINS(1933000)"}) {
+                        "NATVPIS(1933000)", "NATVCOFINS(1933000)", "SERRECRETAPOSESP15"}) {
     SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
         "values (" + std::to_string(wChave) + ", 1, '" + f + "', " + std::to_string(wChave - 800) + ", " +
         std::to_string(wChave - 300) + ")");
@@ -507,6 +519,8 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
     const char* Item;  // value, ISS, PIS, COFINS
     std::vector<std::string> Dados;
     size_t Esperados;
+    const char* Item2 = nullptr;  // a second item, when there is one
+    std::vector<std::string> ItemAItemEsperado = {};  // when the postings are also checked one by one
   };
   const TCaso cCasos[] = {
       {"emitido com desconto", 0, "10", "100, 0, 0, 0", {}, 3},
@@ -521,6 +535,19 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
       {"emitido com ISS, PIS e COFINS", 0, "0", "100, 5, 1.65, 7.6", {}, 4},
       {"recebido com desconto e retenção", 1, "4", "100, 0, 0, 0",
        {"insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)"}, 4},
+      // The header's discount, the INSS and the special retirement of the deductions are the
+      // entry's: once, with its first item.
+      {"recebido de dois itens com desconto, INSS e aposentadoria especial",
+       1,
+       "5",
+       "60, 0, 0, 0",
+       {"insert into OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS, BDVLRAPOS15) values (7, 15, 11, 1.1)"},
+       6,
+       "40, 0, 0, 0",
+       {"NATVLAN(1933000) 401 0/614 47.90", "NATVLAN(1933000) 401 114/0 65.00",
+        "NATVLAN(1933000) 401 114/614 40.00", "SERRECDESC 403 0/601 5.00", "SERRECRET11INSS 411 0/609 11.00",
+        "SERRECRETAPOSESP15 417 0/618 1.10"}},
+      {"emitido de dois itens com desconto", 0, "5", "60, 0, 0, 0", {}, 4, "40, 0, 0, 0"},
   };
   for (const auto& c : cCasos) {
     SCOPED_TRACE(c.Nome);
@@ -531,6 +558,9 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
         "BDDESCONTONOTA) values (7, 15, '15', " + std::to_string(c.TipLan) + ", 0, '2024-03-05', " + c.Desconto + ")");
     SQL(std::string("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRISSSER, "
                     "BDVLRPIS, BDVLRCOFINS) values (7, 15, 1, 1933000, ") + c.Item + ")");
+    if (c.Item2)
+      SQL(std::string("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, "
+                      "BDVLRISSSER, BDVLRPIS, BDVLRCOFINS) values (7, 15, 2, 1933000, ") + c.Item2 + ")");
     SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
     for (const auto& d : c.Dados) SQL(d);
 
@@ -570,6 +600,9 @@ TEST_F(ContabilizacaoConjuntoImpostos, ServicosEmitidosERecebidosConjuntoEItemAI
     std::sort(wConjunto.begin(), wConjunto.end());
     EXPECT_EQ(wConjunto, wItemAItem);
     EXPECT_EQ(wConjunto.size(), c.Esperados);
+    if (!c.ItemAItemEsperado.empty()) {
+      EXPECT_EQ(wItemAItem, c.ItemAItemEsperado);
+    }
   }
 }
 

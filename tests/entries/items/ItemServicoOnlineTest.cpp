@@ -187,6 +187,31 @@ TEST_F(ItemServicoOnline_P137, ReAccountingPostsTheChosenPartsAndPisCofinsOfRece
   }
 }
 
+// The header's discount and the deductions' INSS are the entry's: the item that carries the entry's
+// discount and withholdings posts them, an item after it posts its value alone, on line and in a
+// re-accounting alike.
+TEST_F(ItemServicoOnline_P137, HeaderDiscountAndDeductionsInssGoOnlyWithTheEntrysFirstItem) {
+  const std::string v = std::to_string(thvLancServRec_ValCont);
+  const std::vector<std::string> wPrimeiro = {"D 1050 " + v, "C 890 " + v,
+                                              "C 50 " + std::to_string(thvLancServRec_Desconto),
+                                              "C 110 " + std::to_string(thvLancServRec_RetINSS)};
+  const std::vector<std::string> wSeguinte = {"T 1000 " + v};
+  for (bool wRecontabiliza : {false, true})
+    for (bool wPrimeiroItem : {true, false}) {
+      SCOPED_TRACE(std::to_string(wRecontabiliza) + std::to_string(wPrimeiroItem));
+      auto* m = Mgr(1, "110");
+      m->FN("BDDESCONTO").SetAsCurrency(Currency(50));
+      if (wRecontabiliza) {
+        TLancamentoItemServicoMGR::TEscolhasRecontabilizacao wEscolhas;
+        wEscolhas.DadosLan = true;
+        m->GetInsertsOnlineRecontabilizacao(wPrimeiroItem, wEscolhas, false);
+      } else {
+        m->GetInsertsOnline(nullptr, wPrimeiroItem, false);
+      }
+      EXPECT_EQ(Linhas(m), wPrimeiroItem ? wPrimeiro : wSeguinte);
+    }
+}
+
 TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePaymentsOfAnEntryInInstallments) {
   // Plan 1 accounts withheld income tax as provider on a cash basis, as taker and PIS/COFINS/CSLL
   // on an accrual basis.

@@ -234,16 +234,21 @@ TEST_F(ItemOnline, SavingAnItemRepostsTheEntryInOneTransaction) {
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVEENT = 15"), 2);
 }
 
-// The row being inserted is kept and accounted, not cancelled.
-TEST_F(ItemOnline, InMemoryImportPostsEveryRowWithDiscountAndWithholdingsAllowed) {
+// The row being inserted is kept and accounted, not cancelled. The entry's discount and
+// withholdings go with its first accounted row only, as on a save, and again with the first row of
+// the next entry held.
+TEST_F(ItemOnline, InMemoryImportPostsEveryRowDiscountAndWithholdingsWithEachEntrysFirst) {
   auto* m = Mgr(true);
   NovaLinha(m, 1, "100");
   m->Post();
   NovaLinha(m, 2, "50", "5405000");
+  m->Post();
+  NovaLinha(m, 1, "30");
+  m->FN("BDCHAVE").SetAsInteger(16);
   ASSERT_TRUE(m->OnLine());
-  const std::vector<std::pair<int, bool>> wEsperado = {{1, true}, {2, true}};
+  const std::vector<std::pair<int, bool>> wEsperado = {{1, true}, {2, false}, {1, true}};
   EXPECT_EQ(m->FPostados, wEsperado);
-  EXPECT_EQ(m->RecordCount(), 2);
+  EXPECT_EQ(m->RecordCount(), 3);
 }
 
 TEST_F(ItemOnline, PostingAndItsLinkEndUnderOneKey) {
