@@ -34,6 +34,8 @@ public:
   }
 
   ~TReservaBancos_BancoTeste() {
+    // A child made by fork that leaves through exit() must not remove its parent's files.
+    if (::getpid() != FDono) return;
     std::error_code ec;
     for (const auto& w : FLivres) fs::remove(w, ec);
     if (FModelo != MAP_FAILED) ::munmap(FModelo, FTamanho);
@@ -43,10 +45,11 @@ public:
   std::string Obtem(const std::string& prModelo, const fs::path& prPasta) {
     {
       std::lock_guard<std::mutex> g(FTrava);
-      if (prModelo == FArquivoModelo && !FLivres.empty()) {
+      while (prModelo == FArquivoModelo && !FLivres.empty()) {
         std::string w = FLivres.back();
         FLivres.pop_back();
-        return w;
+        std::error_code ec;
+        if (fs::file_size(w, ec) == FTamanho && !ec) return w;
       }
     }
     static std::atomic<int> wContador{0};
@@ -69,6 +72,7 @@ public:
   }
 
 private:
+  const pid_t FDono = ::getpid();
   std::mutex FTrava;
   std::vector<std::string> FLivres;
   std::string FArquivoModelo;
