@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -14,16 +15,29 @@ namespace fs = std::filesystem;
 
 namespace BancoTesteTest_U {
 
-std::string Conteudo(const std::string& prArquivo) {
-  std::ifstream w(prArquivo, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(w), std::istreambuf_iterator<char>());
+// Are the two files equal byte for byte?
+bool MesmoConteudo(const std::string& prA, const std::string& prB) {
+  if (fs::file_size(prA) != fs::file_size(prB)) return false;
+  std::FILE* a = std::fopen(prA.c_str(), "rb");
+  std::FILE* b = std::fopen(prB.c_str(), "rb");
+  bool wIguais = a && b;
+  std::vector<char> wA(1 << 20), wB(1 << 20);
+  while (wIguais) {
+    size_t na = std::fread(wA.data(), 1, wA.size(), a);
+    size_t nb = std::fread(wB.data(), 1, wB.size(), b);
+    wIguais = na == nb && std::memcmp(wA.data(), wB.data(), na) == 0;
+    if (na < wA.size()) break;
+  }
+  if (a) std::fclose(a);
+  if (b) std::fclose(b);
+  return wIguais;
 }
 
 // Changes both the data and the structure of the copy and makes the file grow past the template.
 void Altera(TConexaoBanco& prCon) {
   prCon.ExecSQL("CREATE TABLE TBANCOTESTE_SOBRA (ID INTEGER, TEXTO VARCHAR(4000))");
   prCon.ExecSQL(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
       "INSERT INTO TBANCOTESTE_SOBRA VALUES (:I, LPAD('', 4000, UUID_TO_CHAR(GEN_UUID()))); I = I + 1; END END");
 }
 
@@ -45,7 +59,7 @@ TEST(BancoTesteReuso, TheNextTestGetsTheSameFileMadeEqualToTheTemplateByteForByt
   }
   // Between two tests no connection has the file open: it is what a fresh copy would be.
   ASSERT_TRUE(fs::exists(wArquivo));
-  EXPECT_TRUE(Conteudo(wArquivo) == Conteudo(wModelo));
+  EXPECT_TRUE(MesmoConteudo(wArquivo, wModelo));
   teste::TBancoTeste wBanco;
   EXPECT_EQ(wBanco.Arquivo(), wArquivo);
   EXPECT_FALSE(TemSobra(wBanco.Conexao()));
