@@ -1,6 +1,8 @@
 #pragma once
-// A private copy of the template database for a test: copied to a temporary file, connected and
-// made the process connection; disconnected and removed at the end.
+// A private copy of the template database for a test: a temporary file equal to the template,
+// connected and made the process connection; disconnected at the end. The process keeps the file
+// for its next test after making it equal to the template again (only when no connection has it
+// open any more; otherwise it is removed).
 
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@ public:
   static std::string ArquivoModelo();
 
 private:
+  std::string FModelo;
   std::string FArquivo;
   std::unique_ptr<TConexaoBanco> FConexao;
 };

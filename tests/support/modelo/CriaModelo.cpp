@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     escrita::CriaBancoComSchema(argv[1], argv[2]);
     // Every test works on a copy of this file and removes it afterwards: the copies need no
     // synchronous writes, and a small page cache makes each copy's first connection cheap.
-    escrita::TConexaoBanco::ConfiguraBancoDescartavel(argv[1], 256);
+    escrita::TConexaoBanco::ConfiguraBancoDescartavel(argv[1], 64);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;
