@@ -23,10 +23,6 @@ namespace escrita {
 
 namespace uLancamentoItemPadraoHistorico_ {
 std::string Data(TDateTime prData) { return prData.IsEmpty() ? std::string() : FormatDateTime("dd/mm/yyyy", prData); }
-std::string Texto(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
 int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
   TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
   return f ? f->AsInteger() : 0;
@@ -67,13 +63,13 @@ void TLancamentoItemPadraoMGR::SetVariaveisComplementoHistorico() {
   using namespace uLancamentoItemPadraoHistorico_;
   TDAOFactory* c = FParent;
   if (c) {
-    FNRDOC = Texto(c, "BDNUMDOCINI");
-    FNRDOCATE = Texto(c, "BDNUMDOCFIM");
-    FESPECIE = Texto(c, "BDESPECIE");
-    FSERIE = Texto(c, "BDSERIE");
+    FNRDOC = CampoTexto(c, "BDNUMDOCINI");
+    FNRDOCATE = CampoTexto(c, "BDNUMDOCFIM");
+    FESPECIE = CampoTexto(c, "BDESPECIE");
+    FSERIE = CampoTexto(c, "BDSERIE");
     if (TField* f = c->FindField("BDDATAEMISSAO")) FDATAEMISSAO = f->AsDateTime();
   }
-  FOBSERVACAO = Texto(this, "BDNOMEOBS");
+  FOBSERVACAO = CampoTexto(this, "BDNOMEOBS");
 }
 
 void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPadrao(TDAOFactory* prItem) {
@@ -109,7 +105,7 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPadrao(TDAOFactory* p
         wAchou = true;
       }
     }
-    if (!wAchou) wObs = Texto(wItem, "BDNOMEOBS");
+    if (!wAchou) wObs = CampoTexto(wItem, "BDNOMEOBS");
   }
   wAdd("*OBSNF", wObs);
   // 3. The nature.
@@ -205,10 +201,10 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPlanoTroca(TDAOFactor
   wAdd("*VLRNF", wValor ? wValor->AsCurrency().ToString() : std::string());
   wAdd("*CONDICAO", PalavrasCondicao(FCondPgto));
   if (wItem->FindField("BDNOMETER")) {
-    wAdd("*APELIDOPART", Texto(wItem, "BDAPELIDOTER"));
-    wAdd("*NOMEPART", Texto(wItem, "BDNOMETER"));
-    wAdd("*CNPJPART", Texto(wItem, "BDCGCTER"));
-    wAdd("*NOMCIDPART", Inteiro(wItem, "BDCODCID") > 0 ? Texto(wItem, "BDNOMCID") : std::string());
+    wAdd("*APELIDOPART", CampoTexto(wItem, "BDAPELIDOTER"));
+    wAdd("*NOMEPART", CampoTexto(wItem, "BDNOMETER"));
+    wAdd("*CNPJPART", CampoTexto(wItem, "BDCGCTER"));
+    wAdd("*NOMCIDPART", Inteiro(wItem, "BDCODCID") > 0 ? CampoTexto(wItem, "BDNOMCID") : std::string());
     return;
   }
   const int wCodTer = Inteiro(wItem, "BDCODTER");

@@ -32,14 +32,6 @@ Currency Moeda(TDAOFactory* prDAO, const char* prCampo) {
   TField* f = Campo(prDAO, prCampo);
   return f ? f->AsCurrency() : Currency();
 }
-int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-std::string Texto(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
 bool TemLinha(TDAOFactory* prDAO) { return prDAO && !prDAO->IsEmpty(); }
 bool ContasDebitoCredito(const std::optional<TConf_Online_Lista>& prLista) {
   return prLista && prLista->wDebitoProv >= 1 && prLista->wCreditoProv >= 1;
@@ -92,13 +84,13 @@ void TLancamentoItemSaidaMGR::RetencoesPorRegime(TRetencao& prRetencoes, TDAOFac
   using namespace uLancamentoItemSaidaPostagens_;
   const TTipoIntImp* T = GetTipoIntImp();
   if (!T || !prCabecalho) return;
-  const int wCondPgto = Inteiro(prCabecalho, "BDCONDPGTO");
+  const int wCondPgto = CampoInteiro(prCabecalho, "BDCONDPGTO");
   if (wCondPgto != 1 || !TemLinha(prCabecalho->GetAggregate("TMovParSaiMGR"))) return;
   // The regime is decided per exit: a public body's regime never carries over to the next one.
   int wRegimeIR = T->FTIPOINTRETIR;
   TField* wEmissao = Campo(prCabecalho, "BDDATAEMISSAO");
   const int wRef = DateToRef(wEmissao && !wEmissao->IsNull() ? wEmissao->AsDateTime() : FDataLan);
-  if (TContabilizaTerc::GetTerOrgaoPublico(Conexao(), Inteiro(prCabecalho, "BDCODTER"), wRef)) wRegimeIR = 1;
+  if (TContabilizaTerc::GetTerOrgaoPublico(Conexao(), CampoInteiro(prCabecalho, "BDCODTER"), wRef)) wRegimeIR = 1;
   SetContabilizacaoPorRegime(prRetencoes, wCondPgto, wRegimeIR, T->FTIPOINTRETPCC);
 }
 
@@ -124,7 +116,7 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
     d.Desconto = Moeda(I, "BDDESCONTO");
   else if (H && H->FindField("BDDESCONTONOTA"))
     d.Desconto = GetValorDescontoCapa(Moeda(H, "BDDESCONTONOTA"));
-  d.CondPgto = Inteiro(H, "BDCONDPGTO");
+  d.CondPgto = CampoInteiro(H, "BDCONDPGTO");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (!d.PorRateio) {
     if (H) {
@@ -149,8 +141,8 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   if (d.Validando) {
     // The preview of the screen: the item's own values for an item other than the one on screen,
     // else the screen's edits where there are.
-    const int wOrdem = Inteiro(I, "BDORDEM");
-    const bool wDoItem = (Inteiro(I, "BDCODNAT") >= 1 && GetState() == sdInsertDAO) ||
+    const int wOrdem = CampoInteiro(I, "BDORDEM");
+    const bool wDoItem = (CampoInteiro(I, "BDCODNAT") >= 1 && GetState() == sdInsertDAO) ||
                          (GetState() == sdEditDAO && GetORDEM() > 0 && GetORDEM() != wOrdem);
     if (!wDoItem) {
       auto wTela = [](TEdit_Numerico_Padrao_KVT* e, Currency prValor) { return e ? e->GetValorCurr() : prValor; };
@@ -164,7 +156,7 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   d.COFINS = Moeda(I, "BDVLRCOFINS");
   GuiasSimplesNacional(d);
   if (d.TipoICMS == 0 || (d.TipoICMS == 3 && !d.GuiaSNDifal)) {
-    const int wOrdem = Inteiro(I, "BDORDEM");
+    const int wOrdem = CampoInteiro(I, "BDORDEM");
     d.Diferencial = GetValorDiferencialAliquota(I, wOrdem, GetORDEM() != wOrdem);
     d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(I);
   }
@@ -183,8 +175,8 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
   // The goods step: integration types of the import, the accounted total, the E115 adjustments.
   TLancamentoItemSaida::GetInsertsOnline(I, prContabilizaDesconto_Ret, prDifalLancado);
   if (!GetValidarLancamento()) LancaAjusteSpedE115(I);
-  const int wEmpItem = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
-  const int wEmpSCP = GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmpItem);
+  const int wEmpItem = CampoInteiro(I, "BDCODEMP") > 0 ? CampoInteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wEmpSCP = GetCodEmpSCP(CampoInteiro(I, "BDCODSCP"), wEmpItem);
   const int wEmpresa = wEmpSCP >= 1 ? wEmpSCP : wEmpItem;
   if (H)
     if (TDAOFactory* r = H->GetAggregate("TOKA_EMP_TMOVSAIDEDMGR")) SetDeducaoINSSMGR(r);
@@ -211,7 +203,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
     ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVSAI", I, l.Historico, l.SCP);
     FDifAliq = false;
     // The INSS note of a model 7 document goes to the payroll product with its withholding.
-    if (l.Historico == thvLancSaida_RetINSS && !GetValidarLancamento() && Inteiro(H, "BDMODELO") == 7 &&
+    if (l.Historico == thvLancSaida_RetINSS && !GetValidarLancamento() && CampoInteiro(H, "BDMODELO") == 7 &&
         FDeducaoINSSMGR)
       pLancRetInss(nullptr, FDeducaoINSSMGR);
   }
@@ -242,7 +234,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
   TDAOFactory* H = GetParent();
   FOnlinePorRateio = GetOKA_EMP_TMOVRATPADRAO() && !GetOKA_EMP_TMOVRATPADRAO()->Linhas().empty();
   TLancamentoItemSaida::GetInsertsOnlineRecontabilizacao();
-  if (TVerificaoNotasCanceladas::IsCancelada(Inteiro(this, "BDCODSITNF"))) return;
+  if (TVerificaoNotasCanceladas::IsCancelada(CampoInteiro(this, "BDCODSITNF"))) return;
   if (Importando()) SetVariaveisComplementoHistorico();
   SetArrayComplementoHistoricoPlanoTroca(this);
 
@@ -259,7 +251,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
     d.TipoCOFINS = T->FTIPOINTCOFINS;
   }
   d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? Moeda(this, "BDDESCONTO") : Moeda(this, "BDDESCONTONOTA");
-  d.CondPgto = Inteiro(H, "BDCONDPGTO");
+  d.CondPgto = CampoInteiro(H, "BDCONDPGTO");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (!d.PorRateio && prEscolhas.DadosLan) {
     DecideDesconto(d, this, d.TipoDesconto != tiNotaCFOPDesc);
@@ -300,19 +292,19 @@ void TLancamentoItemSaidaMGR::SetEntradaParcela(TDAOFactory* prItem, bool prComp
   auto* P = H ? dynamic_cast<TMovParMGR*>(H->GetAggregate("TMovParSaiMGR")) : nullptr;
   if (!P || P->IsEmpty()) return;
   P->First();
-  if (Inteiro(P, "BDPARCELAPAR") != 0) return;
+  if (CampoInteiro(P, "BDPARCELAPAR") != 0) return;
   TMovParPgtoMGR* wPgto = P->getMovParPgtoMGR();
   if (!wPgto) return;
-  wPgto->SetCodNaturezaBaixaManual(Inteiro(I, "BDCODNAT"));
+  wPgto->SetCodNaturezaBaixaManual(CampoInteiro(I, "BDCODNAT"));
   wPgto->SetNrDoc(Variant(FNRDOC));
   auto wContas = GetContas("SAIPARENT", ttoENTRADAPARCELA, false, true, FDataLan, I);
   FContasEntradaParcela = wContas ? *wContas : TConf_Online_Lista();
   wPgto->SetContas(&FContasEntradaParcela);
   if (GetValidarLancamento()) return;
-  wPgto->SetChave(Inteiro(I, "BDCHAVE"));
+  wPgto->SetChave(CampoInteiro(I, "BDCHAVE"));
   wPgto->SetOrdemPar(1);
-  wPgto->SetCODEMP_MGR(Variant(Inteiro(I, "BDCODEMP")));
-  wPgto->SetCHAVE_MGR(Variant(Inteiro(I, "BDCHAVE")));
+  wPgto->SetCODEMP_MGR(Variant(CampoInteiro(I, "BDCODEMP")));
+  wPgto->SetCHAVE_MGR(Variant(CampoInteiro(I, "BDCHAVE")));
   wPgto->SetOrdemPgto(1);
   if (!prCompleta) return;
   int wTer = 0;
@@ -330,16 +322,16 @@ void TLancamentoItemSaidaMGR::pLancaProdRuralFolha(TDAOFactory* prProdRural, TDA
   using namespace uLancamentoItemSaidaPostagens_;
   if (!prCabecalho || !prContab) return;
   TDadosProdRuralSaida d;
-  d.Empresa = Inteiro(prCabecalho, "BDCODEMP");
-  d.ChaveSaida = Inteiro(prCabecalho, "BDCHAVE");
+  d.Empresa = CampoInteiro(prCabecalho, "BDCODEMP");
+  d.ChaveSaida = CampoInteiro(prCabecalho, "BDCHAVE");
   if (d.Empresa == 0) return;
   // The company as registered (the company data of the screen, else its registry row).
   TDAOFactory* E = GetDaoEmpresa();
-  if (E && !E->IsEmpty() && E->FindField("BDCNPJEMP") && Inteiro(E, "BDCODEMP") == d.Empresa) {
-    d.CNPJEmpresa = Texto(E, "BDCNPJEMP");
-    d.CodClaTri = Inteiro(E, "BDCODCLATRI");
-    d.TipoCAEPF = Inteiro(E, "BDTIPOCAEPF");
-    d.CodNatJur = Texto(E, "BDCODNATJUR");
+  if (E && !E->IsEmpty() && E->FindField("BDCNPJEMP") && CampoInteiro(E, "BDCODEMP") == d.Empresa) {
+    d.CNPJEmpresa = CampoTexto(E, "BDCNPJEMP");
+    d.CodClaTri = CampoInteiro(E, "BDCODCLATRI");
+    d.TipoCAEPF = CampoInteiro(E, "BDTIPOCAEPF");
+    d.CodNatJur = CampoTexto(E, "BDCODNATJUR");
   } else {
     TTextoSQL w("select BDCNPJEMP, BDCODCLATRI, BDTIPOCAEPF, BDCODNATJUR from TEMPRESAS where BDCODEMP = ");
     w << d.Empresa;
@@ -360,14 +352,14 @@ void TLancamentoItemSaidaMGR::pLancaProdRuralFolha(TDAOFactory* prProdRural, TDA
   if (std::find(wLista.begin(), wLista.end(), wApaga) != wLista.end()) return;
   prContab->AddInsert_Adicional(wApaga);
 
-  d.OrdemIndCom = Inteiro(prProdRural, "BDORDEMINDCOM");
+  d.OrdemIndCom = CampoInteiro(prProdRural, "BDORDEMINDCOM");
   d.VlrFunrural = Moeda(prProdRural, "BDVLRFUNRURAL");
   d.VlrSenar = Moeda(prProdRural, "BDVLRSENAR");
   d.VlrGilrat = Moeda(prProdRural, "BDVLRGILRAT");
   d.CNPJParticipante = DocumentoParticipante();
   if (TField* f = Campo(prCabecalho, "BDDATAEMISSAO")) d.DataEmissao = f->AsDateTime();
-  d.Serie = Texto(prCabecalho, "BDSERIE");
-  d.NumDoc = Texto(prCabecalho, "BDNUMDOCINI");
+  d.Serie = CampoTexto(prCabecalho, "BDSERIE");
+  d.NumDoc = CampoTexto(prCabecalho, "BDNUMDOCINI");
   d.ValorNota = Moeda(prCabecalho, "BDVALORNOTA");
   if (!GravaRegistroProdRural(d)) return;
   // The payroll key the exit already links to: a second save rewrites its record.
@@ -462,17 +454,17 @@ void TLancamentoItemSaidaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, 
     const char* wFlag = prOperacao == tocImposto    ? "BDRATEIOIMPOSTOS"
                         : prOperacao == tocRetencao ? "BDRATEIORETENCOES"
                                                     : "BDRATEIODESCONTOS";
-    if (!SameText(Trim(Texto(C, wFlag)), "TRUE") && Trim(Texto(C, wFlag)) != "1") return;
+    if (!SameText(Trim(CampoTexto(C, wFlag)), "TRUE") && Trim(CampoTexto(C, wFlag)) != "1") return;
   }
   if (GetValidarLancamento() || !FOKA_EMP_TMOVCCSAI || FOKA_EMP_TMOVCCSAI->Linhas().empty()) return;
   TDAOFactory* I = prItem ? prItem : this;
-  const int wEmp = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
-  const int wSCP = prPorSCP ? GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmp) : 0;
+  const int wEmp = CampoInteiro(I, "BDCODEMP") > 0 ? CampoInteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wSCP = prPorSCP ? GetCodEmpSCP(CampoInteiro(I, "BDCODSCP"), wEmp) : 0;
   const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
   const bool wFixo = prOperacao != tocImposto && prOperacao != tocRetencao;
   FOKA_EMP_TMOVCCSAI->SetEmpresa(wEmp);
-  FOKA_EMP_TMOVCCSAI->SetBDChave(Inteiro(I, "BDCHAVE"));
-  FOKA_EMP_TMOVCCSAI->SetBDOrdem(Inteiro(I, "BDORDEM"));
+  FOKA_EMP_TMOVCCSAI->SetBDChave(CampoInteiro(I, "BDCHAVE"));
+  FOKA_EMP_TMOVCCSAI->SetBDOrdem(CampoInteiro(I, "BDORDEM"));
   FOKA_EMP_TMOVCCSAI->SetChaveLanOnline(GetChaveContabilidade());
   if (!Importando()) {
     FOKA_EMP_TMOVCCSAI->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP, wFixo, wLado);
@@ -487,7 +479,7 @@ void TLancamentoItemSaidaMGR::SetDadosCCRat(TDAOFactory* prItem, Currency prValo
   if (GetValidarLancamento()) return;
   TDAOFactory* C = GetDaoCadCC();
   if (!C || C->IsEmpty()) return;
-  if (!SameText(Trim(Texto(C, "BDRATEIOIMPOSTOS")), "TRUE") && Trim(Texto(C, "BDRATEIOIMPOSTOS")) != "1") return;
+  if (!SameText(Trim(CampoTexto(C, "BDRATEIOIMPOSTOS")), "TRUE") && Trim(CampoTexto(C, "BDRATEIOIMPOSTOS")) != "1") return;
   SetDadosCCRatItem(prItem, prValor, prPorSCP, 'D');
 }
 
