@@ -28,10 +28,6 @@ namespace escrita {
 
 namespace uLancamentoItemSaidaPostagens_ {
 TField* Campo(TDAOFactory* prDAO, const char* prCampo) { return prDAO ? prDAO->FindField(prCampo) : nullptr; }
-Currency Moeda(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f ? f->AsCurrency() : Currency();
-}
 bool TemLinha(TDAOFactory* prDAO) { return prDAO && !prDAO->IsEmpty(); }
 bool ContasDebitoCredito(const std::optional<TConf_Online_Lista>& prLista) {
   return prLista && prLista->wDebitoProv >= 1 && prLista->wCreditoProv >= 1;
@@ -56,7 +52,7 @@ void TLancamentoItemSaidaMGR::PassoFolha(TDAOFactory* prItem) {
   if (Importando())
     if (TField* f = Campo(H, "BDCNPJ")) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
   if (GetValidarLancamento()) return;
-  if (Moeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
+  if (CampoMoeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
     pLancRetInss(nullptr, FDeducaoINSSMGR);
   else
     ApagarLancamentoFolha();
@@ -103,7 +99,7 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   const TTipoIntImp* T = GetTipoIntImp();
   d.Validando = GetValidarLancamento();
   d.PorRateio = GetOnlinePorRateio();
-  d.Valor = Moeda(I, "BDVLRCONTAB");
+  d.Valor = CampoMoeda(I, "BDVLRCONTAB");
   if (T) {
     d.TipoDesconto = T->FTIPOINTDESCONTO;
     d.TipoICMS = T->FTIPOINTICMS;
@@ -113,9 +109,9 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   }
   // The discount: the item's own when it goes by nature, else the header's share.
   if (d.TipoDesconto == tiNotaCFOPDesc)
-    d.Desconto = Moeda(I, "BDDESCONTO");
+    d.Desconto = CampoMoeda(I, "BDDESCONTO");
   else if (H && H->FindField("BDDESCONTONOTA"))
-    d.Desconto = GetValorDescontoCapa(Moeda(H, "BDDESCONTONOTA"));
+    d.Desconto = GetValorDescontoCapa(CampoMoeda(H, "BDDESCONTONOTA"));
   d.CondPgto = CampoInteiro(H, "BDCONDPGTO");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (!d.PorRateio) {
@@ -132,12 +128,12 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
     GetRetencaoCalculada(I, FRetencaoPadraoMGR, d.Retencoes, wContasFunrural, wRural, FDeducaoINSSMGR);
     RetencoesPorRegime(d.Retencoes, H);
   }
-  d.ICMS = Moeda(I, "BDVLRICMS");
-  d.ST = Moeda(I, "BDVLRST");
-  d.IPI = Moeda(I, "BDVLRIPI");
-  d.FCPST = Moeda(I, "BDFCPRETIDO");
-  d.ICMSConc = Moeda(I, "BDVLRICMSCONC");
-  d.FCP = Moeda(I, "BDVLRFCP");
+  d.ICMS = CampoMoeda(I, "BDVLRICMS");
+  d.ST = CampoMoeda(I, "BDVLRST");
+  d.IPI = CampoMoeda(I, "BDVLRIPI");
+  d.FCPST = CampoMoeda(I, "BDFCPRETIDO");
+  d.ICMSConc = CampoMoeda(I, "BDVLRICMSCONC");
+  d.FCP = CampoMoeda(I, "BDVLRFCP");
   if (d.Validando) {
     // The preview of the screen: the item's own values for an item other than the one on screen,
     // else the screen's edits where there are.
@@ -152,8 +148,8 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
       d.FCPST = wTela(FEditsTela.FFCPRETIDO, d.FCPST);
     }
   }
-  d.PIS = Moeda(I, "BDVLRPIS");
-  d.COFINS = Moeda(I, "BDVLRCOFINS");
+  d.PIS = CampoMoeda(I, "BDVLRPIS");
+  d.COFINS = CampoMoeda(I, "BDVLRCOFINS");
   GuiasSimplesNacional(d);
   if (d.TipoICMS == 0 || (d.TipoICMS == 3 && !d.GuiaSNDifal)) {
     const int wOrdem = CampoInteiro(I, "BDORDEM");
@@ -215,7 +211,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
   TDAOFactory* wRural = !d.PorRateio && H ? H->GetAggregate("TOKA_EMP_TMOVSAIFUNRURALMGR") : nullptr;
   if (wRural) {
     const Currency wTotal =
-        Moeda(wRural, "BDVLRFUNRURAL") + Moeda(wRural, "BDVLRSENAR") + Moeda(wRural, "BDVLRGILRAT");
+        CampoMoeda(wRural, "BDVLRFUNRURAL") + CampoMoeda(wRural, "BDVLRSENAR") + CampoMoeda(wRural, "BDVLRGILRAT");
     if (!GetValidarLancamento()) pLancaProdRuralFolha(wRural, H, Criar_Contabilizacao(100));
     if (wTotal > Currency() && prContabilizaDesconto_Ret) {
       auto c = GetContas("SAIFUNRURALPJ", ttoFUNRURAL, false, false, FDataLan, I);
@@ -242,7 +238,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
   d.Recontabilizacao = true;
   d.Escolhas = prEscolhas;
   d.PorRateio = FOnlinePorRateio;
-  d.Valor = Moeda(this, "BDVLRCONTAB");
+  d.Valor = CampoMoeda(this, "BDVLRCONTAB");
   if (const TTipoIntImp* T = GetTipoIntImp()) {
     d.TipoDesconto = T->FTIPOINTDESCONTO;
     d.TipoICMS = T->FTIPOINTICMS;
@@ -250,7 +246,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
     d.TipoPIS = T->FTIPOINTPIS;
     d.TipoCOFINS = T->FTIPOINTCOFINS;
   }
-  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? Moeda(this, "BDDESCONTO") : Moeda(this, "BDDESCONTONOTA");
+  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? CampoMoeda(this, "BDDESCONTO") : CampoMoeda(this, "BDDESCONTONOTA");
   d.CondPgto = CampoInteiro(H, "BDCONDPGTO");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (!d.PorRateio && prEscolhas.DadosLan) {
@@ -261,16 +257,16 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
     GetRetencaoCalculada(this, FRetencaoPadraoMGR, d.Retencoes, false, wRural, FDeducaoINSSMGR);
     RetencoesPorRegime(d.Retencoes, H);
   }
-  d.ICMS = Moeda(this, "BDVLRICMS");
-  d.ST = Moeda(this, "BDVLRST");
-  d.IPI = Moeda(this, "BDVLRIPI");
-  d.PIS = Moeda(this, "BDVLRPIS");
-  d.COFINS = Moeda(this, "BDVLRCOFINS");
+  d.ICMS = CampoMoeda(this, "BDVLRICMS");
+  d.ST = CampoMoeda(this, "BDVLRST");
+  d.IPI = CampoMoeda(this, "BDVLRIPI");
+  d.PIS = CampoMoeda(this, "BDVLRPIS");
+  d.COFINS = CampoMoeda(this, "BDVLRCOFINS");
   GuiasSimplesNacional(d);
   d.DifalJaLancado = prDifalLancado;
-  d.FCPDest = Moeda(this, "BDVLR_FCP_UF_DEST");
-  d.DifalDest = Moeda(this, "BDVLRICMS_UF_DEST");
-  d.DifalRem = Moeda(this, "BDVLRICMS_UF_REM");
+  d.FCPDest = CampoMoeda(this, "BDVLR_FCP_UF_DEST");
+  d.DifalDest = CampoMoeda(this, "BDVLRICMS_UF_DEST");
+  d.DifalRem = CampoMoeda(this, "BDVLRICMS_UF_REM");
   for (const TLancamentoOnlineItemSaida& l : PlanoLancamentosItemSaida(d)) {
     // The discount lists by nature are the posting's own; every other list is the re-accounting's.
     const bool wListaRecont = !(l.Historico == thvLancSaida_Desconto && d.TipoDesconto == tiNotaCFOPDesc);
@@ -353,14 +349,14 @@ void TLancamentoItemSaidaMGR::pLancaProdRuralFolha(TDAOFactory* prProdRural, TDA
   prContab->AddInsert_Adicional(wApaga);
 
   d.OrdemIndCom = CampoInteiro(prProdRural, "BDORDEMINDCOM");
-  d.VlrFunrural = Moeda(prProdRural, "BDVLRFUNRURAL");
-  d.VlrSenar = Moeda(prProdRural, "BDVLRSENAR");
-  d.VlrGilrat = Moeda(prProdRural, "BDVLRGILRAT");
+  d.VlrFunrural = CampoMoeda(prProdRural, "BDVLRFUNRURAL");
+  d.VlrSenar = CampoMoeda(prProdRural, "BDVLRSENAR");
+  d.VlrGilrat = CampoMoeda(prProdRural, "BDVLRGILRAT");
   d.CNPJParticipante = DocumentoParticipante();
   if (TField* f = Campo(prCabecalho, "BDDATAEMISSAO")) d.DataEmissao = f->AsDateTime();
   d.Serie = CampoTexto(prCabecalho, "BDSERIE");
   d.NumDoc = CampoTexto(prCabecalho, "BDNUMDOCINI");
-  d.ValorNota = Moeda(prCabecalho, "BDVALORNOTA");
+  d.ValorNota = CampoMoeda(prCabecalho, "BDVALORNOTA");
   if (!GravaRegistroProdRural(d)) return;
   // The payroll key the exit already links to: a second save rewrites its record.
   TTextoSQL w("select BDCHAVE_RH from TOL_OKA_EMP_TCOMERCNFPRODRURAL where BDCODEMP = ");
