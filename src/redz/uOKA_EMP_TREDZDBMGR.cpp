@@ -292,11 +292,6 @@ TDAOFactory* DetalhePorDataSet(TDAOFactory& prDAO, const char* prDataSet) {
   return nullptr;
 }
 
-Currency CampoOuZero(TDAOFactory& prDAO, const char* prCampo) {
-  TField* f = prDAO.FindField(prCampo);
-  return f ? f->AsCurrency() : Currency();
-}
-
 }  // namespace uRedZValidacao
 
 void TOKA_EMP_TREDZMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
@@ -365,10 +360,10 @@ void TOKA_EMP_TREDZMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLis
                              false, &wPK);
     }
     if (TDAOFactory* wAliq = DetalhePorDataSet(*this, "TBOKA_EMP_TREDZVARALIQ")) {
-      Currency wLiquido = CampoOuZero(*this, "BDVALVENBRU");
+      Currency wLiquido = CampoMoeda("BDVALVENBRU");
       for (const char* c : {"BDVALCANCICMS", "BDVALDESCICMS", "BDNAOINCIDICMS", "BDSTICMS", "BDISENTASICMS",
                             "BDVALCANCISSQN", "BDVALDESCISSQN", "BDISSQN", "BDISENTASISS", "BDNAOINCIDISS"})
-        wLiquido -= CampoOuZero(*this, c);
+        wLiquido -= CampoMoeda(c);
       // Rows of the other staged readings are not this reading's (in memory every row is).
       const bool wTodas = wAliq->GetTypePost() == tpMemory;
       Currency wBase;

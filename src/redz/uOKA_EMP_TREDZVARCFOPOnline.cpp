@@ -26,30 +26,6 @@ namespace escrita {
 
 namespace uRedZVarCFOPOnline {
 
-int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
-  if (!prDAO) return 0;
-  TField* f = prDAO->FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-Currency Valor(TDAOFactory* prDAO, const char* prCampo) {
-  if (!prDAO) return Currency();
-  TField* f = prDAO->FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-std::string Texto(TDAOFactory* prDAO, const char* prCampo) {
-  if (!prDAO) return "";
-  TField* f = prDAO->FindField(prCampo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
-TDateTime Data(TDAOFactory* prDAO, const char* prCampo) {
-  if (!prDAO) return TDateTime();
-  TField* f = prDAO->FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
 int Int(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); }
 
 bool Verdadeiro(const Variant& v) {
@@ -138,10 +114,10 @@ void TOKA_EMP_TREDZVARCFOPMGR::CarregaTerceiro(int prCodTer, TDAOFactory* prDao,
   if (prCodTer <= 0 || FListaTerceiros.count(prCodTer)) return;
   TDadosTerceiros d;
   if (prRecontabilizando) {
-    d.ApelidoTer = Texto(prDao, "BDAPELIDOTER");
-    d.NomeTer = Texto(prDao, "BDNOMETER");
-    d.CGCTer = Texto(prDao, "BDCGCTER");
-    d.NomeCid = Texto(prDao, "BDNOMCID");
+    d.ApelidoTer = CampoTexto(prDao, "BDAPELIDOTER");
+    d.NomeTer = CampoTexto(prDao, "BDNOMETER");
+    d.CGCTer = CampoTexto(prDao, "BDCGCTER");
+    d.NomeCid = CampoTexto(prDao, "BDNOMCID");
   } else {
     const auto l = Conexao().ConsultaSQL(
         "SELECT ter.BDAPELIDOTER, ter.BDNOMETER, ter.BDCGCTER, cid.BDNOMCID FROM VW_TTERCEIRO ter LEFT JOIN TCIDADE "
@@ -160,19 +136,19 @@ void TOKA_EMP_TREDZVARCFOPMGR::CarregaTerceiro(int prCodTer, TDAOFactory* prDao,
 void TOKA_EMP_TREDZVARCFOPMGR::SetValoresCompHistorico() {
   TDAOFactory* p = Pai();
   if (!p || !p->Active() || p->IsEmpty()) return;
-  if (p->FindField("BDNRMAQ")) FNECF = Inteiro(p, "BDNRMAQ");
-  FCFINI = Inteiro(p, "BDNUMCUPINI");
-  FCFFIM = Inteiro(p, "BDNUMCUPFIN");
-  FREZD = Inteiro(p, "BDPOSCRZ");
-  FDataRedZ = Data(p, "BDDATAREDZ");
+  if (p->FindField("BDNRMAQ")) FNECF = CampoInteiro(p, "BDNRMAQ");
+  FCFINI = CampoInteiro(p, "BDNUMCUPINI");
+  FCFFIM = CampoInteiro(p, "BDNUMCUPFIN");
+  FREZD = CampoInteiro(p, "BDPOSCRZ");
+  FDataRedZ = CampoData(p, "BDDATAREDZ");
   // The machine's species and series, where the reading brings its registry row.
-  if (p->FindField("BDESPECIE")) FESPECIE = Texto(p, "BDESPECIE");
-  if (p->FindField("BDSERIE")) FSERIE = Texto(p, "BDSERIE");
+  if (p->FindField("BDESPECIE")) FESPECIE = CampoTexto(p, "BDESPECIE");
+  if (p->FindField("BDSERIE")) FSERIE = CampoTexto(p, "BDSERIE");
 }
 
 void TOKA_EMP_TREDZVARCFOPMGR::SetArrayComplementoHistorico() {
   FArrayComp.clear();
-  FVLRNF = Active() && !IsEmpty() ? Valor(this, "BDVLRCONTAB") : Currency();
+  FVLRNF = Active() && !IsEmpty() ? CampoMoeda(this, "BDVLRCONTAB") : Currency();
   auto a = [&](const char* t, std::string v) { FArrayComp.emplace_back(t, std::move(v)); };
   a("*NECF", std::to_string(FNECF));
   a("*CFINI", std::to_string(FCFINI));
@@ -218,29 +194,29 @@ void TOKA_EMP_TREDZVARCFOPMGR::PreencheListaCFOP(Currency& prDesconto, TDAOFacto
   int wEmpReg = 0, wChaveReg = 0;
   if (prRecontabilizando) {
     if (prDao->Eof()) return;
-    wEmpReg = Inteiro(prDao, "BDCODEMP");
-    wChaveReg = Inteiro(prDao, "BDCHAVE");
+    wEmpReg = CampoInteiro(prDao, "BDCODEMP");
+    wChaveReg = CampoInteiro(prDao, "BDCHAVE");
   } else {
     prDao->First();
   }
   for (; !prDao->Eof(); prDao->Next()) {
     TLinhaLida l;
-    l.Emp = Inteiro(prDao, "BDCODEMP");
-    l.Chave = Inteiro(prDao, "BDCHAVE");
+    l.Emp = CampoInteiro(prDao, "BDCODEMP");
+    l.Chave = CampoInteiro(prDao, "BDCHAVE");
     if (prRecontabilizando && (l.Emp != wEmpReg || l.Chave != wChaveReg)) break;
     if (l.Chave == 0) {
       if (!prValidando) continue;
-      l.Chave = Inteiro(prPai, "BDCHAVE");
+      l.Chave = CampoInteiro(prPai, "BDCHAVE");
     }
-    l.Ordem = Inteiro(prDao, "BDORDEMVARCFOP");
-    l.Nat = Inteiro(prDao, "BDCODNAT");
-    l.Cond = Inteiro(prDao, "BDCONDPGTO");
-    l.Ter = Inteiro(prDao, "BDCODTER");
-    l.SCP = Inteiro(prDao, "BDCODSCP");
-    l.ICMS = Valor(prDao, "BDVLRICMS");
-    l.ST = Valor(prDao, "BDVLRST");
-    l.PIS = Valor(prDao, "BDVLRPIS");
-    l.COFINS = Valor(prDao, "BDVLRCOFINS");
+    l.Ordem = CampoInteiro(prDao, "BDORDEMVARCFOP");
+    l.Nat = CampoInteiro(prDao, "BDCODNAT");
+    l.Cond = CampoInteiro(prDao, "BDCONDPGTO");
+    l.Ter = CampoInteiro(prDao, "BDCODTER");
+    l.SCP = CampoInteiro(prDao, "BDCODSCP");
+    l.ICMS = CampoMoeda(prDao, "BDVLRICMS");
+    l.ST = CampoMoeda(prDao, "BDVLRST");
+    l.PIS = CampoMoeda(prDao, "BDVLRPIS");
+    l.COFINS = CampoMoeda(prDao, "BDVLRCOFINS");
     const bool wRateio = !prRecontabilizando && LinhaPorRateio(l.Emp, l.Chave, l.Ordem);
     std::string wChave = std::to_string(l.Nat) + "." + std::to_string(l.Cond) + "." + std::to_string(l.Ter) + "." +
                          std::to_string(l.SCP);
@@ -258,10 +234,10 @@ void TOKA_EMP_TREDZVARCFOPMGR::PreencheListaCFOP(Currency& prDesconto, TDAOFacto
       g.CodEmpSCP = GetCodEmpSCP(l.SCP, l.Emp);
       if (!prRecontabilizando) {
         g.CodObs = prDao->FindField("BDCODOBS") ? prDao->FN("BDCODOBS").AsVariant() : Variant();
-        g.Observacao = Texto(prDao, "BDOBSERVACAO");
+        g.Observacao = CampoTexto(prDao, "BDOBSERVACAO");
         g.OnlinePorRateio = wRateio;
       }
-      g.ValorLiquido = Valor(prDao, "BDVLRCONTAB");
+      g.ValorLiquido = CampoMoeda(prDao, "BDVLRCONTAB");
       g.ValorICMS = l.ICMS;
       g.ValorICMSST = l.ST;
       g.ValorPIS = l.PIS;
@@ -273,7 +249,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::PreencheListaCFOP(Currency& prDesconto, TDAOFacto
       wLista.push_back(std::move(g));
       l.Grupo = wLista.size() - 1;
     } else {
-      it->ValorLiquido += Valor(prDao, "BDVLRCONTAB");
+      it->ValorLiquido += CampoMoeda(prDao, "BDVLRCONTAB");
       it->ValorICMS += l.ICMS;
       it->ValorICMSST += l.ST;
       it->ValorPIS += l.PIS;
@@ -408,7 +384,7 @@ std::string TOKA_EMP_TREDZVARCFOPMGR::GetInsertLanTabIntermediariaOnline(const T
     k = GetCHAVE();
     o = GetORDEMVARCFOP();
     e = GetCODEMP();
-    const int s = FLinhaALinha ? 0 : GetCodEmpSCP(Inteiro(this, "BDCODSCP"), e);
+    const int s = FLinhaALinha ? 0 : GetCodEmpSCP(CampoInteiro(this, "BDCODSCP"), e);
     nab = prContSCP && s > 0 ? s : e;
   }
   return "Insert into TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP,BDORDEMVARCFOP,BDCODEMP,BDCHAVE,bdFORMULA,BDCODEMPNAB) "
@@ -582,7 +558,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::SetDadosRateioOnline(TComponent* /*prSQL*/, bool 
   r->SetEntrada(GetCODEMP(), GetCHAVE(), GetORDEMVARCFOP(), GetCODNAT(), GetCONDPGTO());
   // The screen's accounting value when asked and given (a text of the edit that is no number counts
   // as none), else the line's.
-  Currency wValor = Valor(this, "BDVLRCONTAB");
+  Currency wValor = CampoMoeda(this, "BDVLRCONTAB");
   Currency wTela;
   if (prValorTela && FVlrContab &&
       Currency::TryParse(Trim(FVlrContab->Text()), wTela))
@@ -709,7 +685,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnline() {
   const int wChave = GetCHAVE();
   TDateTime wData = FDataRedZ;
   if (p && p->FindField("BDDATAREDZ")) {
-    wData = Data(p, "BDDATAREDZ");
+    wData = CampoData(p, "BDDATAREDZ");
     if (wContab && !wContab->GetPodeContabilizar(wEmp, 100, wData)) return;
   }
   if (wChave == FChaveRedZ || wData.IsEmpty()) return;
@@ -737,7 +713,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnline() {
   for (First(); !Eof(); Next()) {
     // Only the lines of this reading (the manager may hold those of the whole import).
     if (GetCODEMP() != wEmp || GetCHAVE() != wChave) continue;
-    const Currency wDesc = wPrimeira ? Valor(p, "BDVALDESCICMS") : Currency();
+    const Currency wDesc = wPrimeira ? CampoMoeda(p, "BDVALDESCICMS") : Currency();
     wPrimeira = false;
     const int wNat = GetCODNAT(), wCond = GetCONDPGTO(), wTer = GetCODTER();
     const std::string k = std::to_string(wNat) + "." + std::to_string(wCond) + "." + std::to_string(wTer);
@@ -752,19 +728,19 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnline() {
       n.OrdemVarcfop = GetORDEMVARCFOP();
       n.CondPgto = wCond;
       n.CodTer = wTer;
-      n.ValorLiquido = Valor(this, "BDVLRCONTAB");
-      n.ValorICMS = Valor(this, "BDVLRICMS");
-      n.ValorICMSST = Valor(this, "BDVLRST");
-      n.ValorPIS = Valor(this, "BDVLRPIS");
-      n.ValorCofins = Valor(this, "BDVLRCOFINS");
+      n.ValorLiquido = CampoMoeda(this, "BDVLRCONTAB");
+      n.ValorICMS = CampoMoeda(this, "BDVLRICMS");
+      n.ValorICMSST = CampoMoeda(this, "BDVLRST");
+      n.ValorPIS = CampoMoeda(this, "BDVLRPIS");
+      n.ValorCofins = CampoMoeda(this, "BDVLRCOFINS");
       n.ValorDesconto = wDesc;
       l.push_back(std::move(n));
     } else {
-      g->ValorLiquido += Valor(this, "BDVLRCONTAB");
-      g->ValorICMS += Valor(this, "BDVLRICMS");
-      g->ValorICMSST += Valor(this, "BDVLRST");
-      g->ValorPIS += Valor(this, "BDVLRPIS");
-      g->ValorCofins += Valor(this, "BDVLRCOFINS");
+      g->ValorLiquido += CampoMoeda(this, "BDVLRCONTAB");
+      g->ValorICMS += CampoMoeda(this, "BDVLRICMS");
+      g->ValorICMSST += CampoMoeda(this, "BDVLRST");
+      g->ValorPIS += CampoMoeda(this, "BDVLRPIS");
+      g->ValorCofins += CampoMoeda(this, "BDVLRCOFINS");
     }
     if (!FValidandoLancamento) LancaAjusteSpedE115();
   }
@@ -894,7 +870,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::ADDOnlineRedZ(TDCRedZ prDC, const TConf_Online_Li
 bool TOKA_EMP_TREDZVARCFOPMGR::ExcluiLancOnLineInconsistente() {
   TOKA_EMP_TREDZVARCFOP::ExcluiLancOnLineInconsistente();
   if (!Active() || IsEmpty()) return false;
-  const std::string wMarca = Texto(this, "BDINCONSISTENTE");
+  const std::string wMarca = CampoTexto(this, "BDINCONSISTENTE");
   if (wMarca.find('1') == std::string::npos) return false;
   TDAOFactory* wVinc = GetDAOOnline(cOnlineVinculos);
   TDAOFactory* wLan = GetDAOOnline(cOnlineLancamentos);
@@ -934,7 +910,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::SetChaveVarCFOPOnLineImportacao(TComponent* /*prO
     // Keys per company (a session may hold readings of several companies): each company's postings
     // take a block of its own, in the postings' order.
     std::map<int, std::vector<int>> wPorEmpresa;  // company -> record numbers
-    for (L->First(); !L->Eof(); L->Next()) wPorEmpresa[Inteiro(L, "BDCODEMP")].push_back(L->GetRecNo());
+    for (L->First(); !L->Eof(); L->Next()) wPorEmpresa[CampoInteiro(L, "BDCODEMP")].push_back(L->GetRecNo());
     for (const auto& [wEmp, wRecs] : wPorEmpresa) {
       const int wPrimeira = wContab->GetChaveLancamento(wEmp, static_cast<int>(wRecs.size()), false);
       for (size_t i = 0; i < wRecs.size(); ++i) {
@@ -973,14 +949,14 @@ void TOKA_EMP_TREDZVARCFOPMGR::SetChaveVarCFOPOnLineImportacao(TComponent* /*prO
     std::map<int, int> wMatriz;  // company -> head office
     std::map<int, std::vector<int>> wProvisorias;  // head office -> provisional numbers in order
     for (L->First(); !L->Eof(); L->Next()) {
-      const int wEmp = Inteiro(L, "BDCODEMP");
+      const int wEmp = CampoInteiro(L, "BDCODEMP");
       if (!wMatriz.count(wEmp)) {
         const int m = Int(v->Conexao().ValorSQL("Select bdCODMATRIZ from TEMPRESAS where bdCODEMP = " +
                                                 std::to_string(wEmp)));
         wMatriz[wEmp] = m > 0 ? m : wEmp;
       }
       auto& p = wProvisorias[wMatriz[wEmp]];
-      const int t = Inteiro(L, "BDTRANSACAO");
+      const int t = CampoInteiro(L, "BDTRANSACAO");
       if (std::find(p.begin(), p.end(), t) == p.end()) p.push_back(t);
     }
     std::map<std::pair<int, int>, int> wNovaTransacao;  // (head office, provisional) -> number
@@ -990,9 +966,9 @@ void TOKA_EMP_TREDZVARCFOPMGR::SetChaveVarCFOPOnLineImportacao(TComponent* /*prO
       for (int t : p) wNovaTransacao[{m, t}] = n++;
     }
     for (L->First(); !L->Eof(); L->Next()) {
-      const int m = wMatriz[Inteiro(L, "BDCODEMP")];
+      const int m = wMatriz[CampoInteiro(L, "BDCODEMP")];
       L->Edit();
-      L->FN("BDTRANSACAO").SetAsInteger(wNovaTransacao[{m, Inteiro(L, "BDTRANSACAO")}]);
+      L->FN("BDTRANSACAO").SetAsInteger(wNovaTransacao[{m, CampoInteiro(L, "BDTRANSACAO")}]);
       L->FN("BDTRANFECHADA").SetAsString("TRUE");
       L->Post();
     }
@@ -1175,7 +1151,7 @@ bool TOKA_EMP_TREDZVARCFOPMGR::ReContabiliza(TDateTime prDataInicial, TDateTime 
       SetValoresCompHistorico();
       const int wRef = DateToRef(FDataRedZ);
       if (!FTipoIntImp || FEmpTipoInt != GetCODEMP() || FRefTipoInt != wRef) SetParametrosOnlineEmpresa(GetCODEMP(), wRef);
-      FDescontoRedz = Valor(wRedZ.get(), "BDVALDESCICMS");
+      FDescontoRedz = CampoMoeda(wRedZ.get(), "BDVALDESCICMS");
     }
     if (!wTroca || wValidaTroca) {
       FValidandoLancamento = true;
@@ -1216,7 +1192,7 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnlineRecontabilizacao() {
   const TTipoIntImp t = *FTipoIntImp;
   const TDateTime d = FDataRedZ;
   const int wTer = GetCODTER();
-  const Currency wLiq = Valor(this, "BDVLRCONTAB");
+  const Currency wLiq = CampoMoeda(this, "BDVLRCONTAB");
   if (wLiq > Currency()) {
     TConf_Online_Lista wDesc;
     if (!FValidandoLancamento) {
@@ -1243,8 +1219,8 @@ void TOKA_EMP_TREDZVARCFOPMGR::GetInsertsOnlineRecontabilizacao() {
     int Tipo;
     TTipoOnlineNat Nat;
   };
-  const Currency wICMS = Valor(this, "BDVLRICMS"), wST = Valor(this, "BDVLRST"), wPIS = Valor(this, "BDVLRPIS"),
-                 wCOFINS = Valor(this, "BDVLRCOFINS");
+  const Currency wICMS = CampoMoeda(this, "BDVLRICMS"), wST = CampoMoeda(this, "BDVLRST"), wPIS = CampoMoeda(this, "BDVLRPIS"),
+                 wCOFINS = CampoMoeda(this, "BDVLRCOFINS");
   const TImposto wImpostos[] = {
       {wICMS, wICMS > Currency() && (t.FTIPOINTICMS == 0 || ContabilizaGuiaSN(GetCODEMP(), DateToRef(d))), 1, ttoICMS},
       {wST, wST > Currency() && t.FTIPOINTICMS == 0, 5, ttoICMSST},

@@ -32,17 +32,9 @@ int Inteiro(TDAOFactory& d, const char* prCampo) {
   TField* f = d.FindField(prCampo);
   return f && !f->IsNull() ? static_cast<int>(f->AsVariant().AsInt64Def()) : 0;
 }
-std::string Texto(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-TDateTime Data(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
 // A date of the complement: dd/mm/yyyy, empty without a date.
 std::string TextoData(TDAOFactory& d, const char* prCampo) {
-  const TDateTime w = Data(d, prCampo);
+  const TDateTime w = d.CampoData(prCampo);
   return w.Value > 0 ? DateToStr(w) : std::string();
 }
 // A value of the complement with two decimals and a comma.
@@ -204,24 +196,24 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetArrayComplementoHistoricoRecontabilizacao(TDA
   const TTipoRateioRecontab wTipo = GetTipoRecontabilizacao();
   if (wTipo == trrDemaisDocumentos) {
     Add("*VLRNF", TextoValor(d, "BDVL_OPER"));
-    Add("*NRDOC", Texto(d, "BDNUMDOCINI"));
-    Add("*NRDOCATE", Texto(d, "BDNUMDOCINI"));
+    Add("*NRDOC", d.CampoTexto("BDNUMDOCINI"));
+    Add("*NRDOCATE", d.CampoTexto("BDNUMDOCINI"));
     Add("*DATAENTRADA", TextoData(d, "BDDATALAN"));
   } else {
     Add("*VLRNF", TextoValor(d, "BDVALORNOTA"));
-    Add("*CHAVENF", Texto(d, "BDCHAVENFE"));
-    Add("*NRDOCATE", Texto(d, "BDNUMDOCFIM"));
-    Add("*NRDOC", Texto(d, "BDNUMDOCINI"));
-    Add("*ESPECIE", Texto(d, "BDESPECIE"));
-    Add("*SERIE", Texto(d, "BDSERIE"));
-    Add("*MODELO", Texto(d, "BDMODELO"));
-    Add("*EMITENTE", Texto(d, "BDEMITENTE"));
-    Add("*SITUACAO", Texto(d, "BDCODSITNF"));
+    Add("*CHAVENF", d.CampoTexto("BDCHAVENFE"));
+    Add("*NRDOCATE", d.CampoTexto("BDNUMDOCFIM"));
+    Add("*NRDOC", d.CampoTexto("BDNUMDOCINI"));
+    Add("*ESPECIE", d.CampoTexto("BDESPECIE"));
+    Add("*SERIE", d.CampoTexto("BDSERIE"));
+    Add("*MODELO", d.CampoTexto("BDMODELO"));
+    Add("*EMITENTE", d.CampoTexto("BDEMITENTE"));
+    Add("*SITUACAO", d.CampoTexto("BDCODSITNF"));
     Add("*DATAEMISSAO", TextoData(d, "BDDTEMISSAOHIST"));
     Add("*DATASAIDA", TextoData(d, "BDDATASAIDA"));
     Add("*DATAENTRADA", TextoData(d, "BDDATAENTRADAENT"));
-    Add("*OBSNF", Texto(d, "BDNOMEOBS"));
-    Add("*CFOP", Texto(d, "BDCODNAT").empty() ? std::string() : NaturezaFormatada(Inteiro(d, "BDCODNAT")));
+    Add("*OBSNF", d.CampoTexto("BDNOMEOBS"));
+    Add("*CFOP", d.CampoTexto("BDCODNAT").empty() ? std::string() : NaturezaFormatada(Inteiro(d, "BDCODNAT")));
   }
   std::string wCondicao;
   if (TField* f = d.FindField("BDCONDPGTO"); f && !f->IsNull()) {
@@ -233,15 +225,15 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetArrayComplementoHistoricoRecontabilizacao(TDA
   Add("*REF", wRef > 0 ? FormatFloat("00", static_cast<double>(wRef % 100)) + "/" + std::to_string(wRef / 100) : std::string());
   Add("*MES", wRef > 0 ? std::to_string(wRef % 100) : std::string());
   Add("*ANO", wRef > 0 ? std::to_string(wRef / 100) : std::string());
-  Add("*APELIDOPART", Texto(d, "BDAPELIDOTER"));
-  Add("*NOMEPART", Texto(d, "BDNOMETER"));
-  Add("*CNPJPART", Texto(d, "BDCGCTER"));
-  Add("*NOMCIDPART", Texto(d, "BDNOMCID"));
+  Add("*APELIDOPART", d.CampoTexto("BDAPELIDOTER"));
+  Add("*NOMEPART", d.CampoTexto("BDNOMETER"));
+  Add("*CNPJPART", d.CampoTexto("BDCGCTER"));
+  Add("*NOMCIDPART", d.CampoTexto("BDNOMCID"));
   if (wTipo == trrReducaoZ) {
-    Add("*NECF", Texto(d, "BDNRMAQ"));
-    Add("*CFINI", Texto(d, "BDNUMCUPINI"));
-    Add("*CFFIM", Texto(d, "BDNUMCUPFIN"));
-    Add("*REZD", Texto(d, "BDPOSCRZ"));
+    Add("*NECF", d.CampoTexto("BDNRMAQ"));
+    Add("*CFINI", d.CampoTexto("BDNUMCUPINI"));
+    Add("*CFFIM", d.CampoTexto("BDNUMCUPFIN"));
+    Add("*REZD", d.CampoTexto("BDPOSCRZ"));
   }
 }
 
@@ -378,7 +370,7 @@ void TOKA_EMP_TMOVRATPADRAOMGR::ReContabiliza(TDateTime prDataInicial, TDateTime
       l.bddeb = Inteiro(*d, "BDDEB");
       l.BDCRED = Inteiro(*d, "BDCRED");
       l.BDHIST = Inteiro(*d, "BDHIST");
-      l.BDCOMP = Texto(*d, "BDCOMP");
+      l.BDCOMP = d->CampoTexto("BDCOMP");
       l.BDCODNAT = Inteiro(*d, "BDCODNAT");
       l.BDCONDPGTO = Inteiro(*d, "BDCONDPGTO");
       l.BDCODSCP = Inteiro(*d, "BDCODSCP");
@@ -387,8 +379,8 @@ void TOKA_EMP_TMOVRATPADRAOMGR::ReContabiliza(TDateTime prDataInicial, TDateTime
       FEmpresa = l.BDCODEMP;
       FChave = l.BDCHAVE;
       FParticipante = Inteiro(*d, "BDCODTER");
-      FDataLan = Data(*d, "BDDTEMISSAO");
-      FDocumento = Texto(*d, wTipo == trrReducaoZ ? "BDNUMDOCFIM" : "BDNUMDOCINI");
+      FDataLan = d->CampoData("BDDTEMISSAO");
+      FDocumento = d->CampoTexto(wTipo == trrReducaoZ ? "BDNUMDOCFIM" : "BDNUMDOCINI");
       SetArrayComplementoHistoricoRecontabilizacao(*d);
 
       const TConf_Online_Lista wNova = wConv->GetConfiguracaoDePara(l.BDCODPLANOONLINE, l.BDCHAVEONLINE, FDataLan);

@@ -42,10 +42,6 @@ bool Verdadeiro(TDAOFactory& prDAO, const char* prCampo) {
   TField* f = prDAO.FindField(prCampo);
   return f && !f->IsNull() && UpperCase(Trim(f->AsString())) == "TRUE";
 }
-int Inteiro(TDAOFactory& prDAO, const char* prCampo) {
-  TField* f = prDAO.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
 
 // Puts the item manager back as the run found it, whatever happened.
 struct TRestauraItem {
@@ -286,9 +282,9 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLExclusaoDesif(int
 void TProcessoRecontabilizaItemLancamentoServico::VerificaExclusaoRecontabilizacao(TLancamentoItemServicoMGR& prItem,
                                                                                   int prCondPgto) {
   using namespace uProcRecontItemSer;
-  const int wEmpresa = Inteiro(prItem, "BDCODEMP");
-  const int wChave = Inteiro(prItem, "BDCHAVE");
-  const int wRef = Inteiro(prItem, "BDREFLAN");
+  const int wEmpresa = prItem.CampoInteiro("BDCODEMP");
+  const int wChave = prItem.CampoInteiro("BDCHAVE");
+  const int wRef = prItem.CampoInteiro("BDREFLAN");
   const int wPlano = prItem.GetTipoIntImp() ? prItem.GetTipoIntImp()->FCODPLANOONLINE : 0;
   TSQLMGR* wSQL = getSQLMgr_do_Pool();
   std::string wErro;
@@ -363,7 +359,7 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
     wAlgumLancamento = true;
     for (; !prItem.Eof(); prItem.Next()) {
       // Integration parameters of the item's reference month (loaded again only when it changes).
-      const int wRef = Inteiro(prItem, "BDREFLAN");
+      const int wRef = prItem.CampoInteiro("BDREFLAN");
       if (wRef != wRefCarregada) {
         prItem.SetTipoIntEmp(TContabilizacaoMGR::LeTipoIntImp(prItem.Conexao(), prEmpresa, wRef));
         wRefCarregada = wRef;
@@ -371,18 +367,18 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
       const std::string wChave = std::to_string(prEmpresa) + ";" + prItem.FieldByName("BDCHAVE").AsString();
       const bool wPrimeiro = wChave != FChaveAnterior;
 
-      GetEditTerceiro()->SetValor(Inteiro(prItem, "BDCODTER"));
+      GetEditTerceiro()->SetValor(prItem.CampoInteiro("BDCODTER"));
       GetEditTerceiro()->ExecutaSearch();
-      prItem.SetParticipante(Inteiro(prItem, "BDCODTER"));
+      prItem.SetParticipante(prItem.CampoInteiro("BDCODTER"));
       prItem.SetVlrContabilTotal(prItem.FieldByName("BDVLRTOTAL").AsCurrency());
       prItem.SetDataLan(prItem.FieldByName("BDDATALAN").AsDateTime());
-      prItem.SetEmpreendimento(Inteiro(prItem, "BDCODEMPREENDIMENTO"));
-      prItem.SetTipoLanc(Inteiro(prItem, "BDTIPLAN"));
-      prItem.SetCodATVM(Inteiro(prItem, "BDCODATVM"));
+      prItem.SetEmpreendimento(prItem.CampoInteiro("BDCODEMPREENDIMENTO"));
+      prItem.SetTipoLanc(prItem.CampoInteiro("BDTIPLAN"));
+      prItem.SetCodATVM(prItem.CampoInteiro("BDCODATVM"));
       prItem.SetContabilizaYK(Verdadeiro(prItem, "BDCONTABILIZAYK"));
       prItem.SetContabilizaYKPJMEI(Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI"));
       prItem.SetTercCNPJMEI(GetTercCNPJMEI(prItem.FieldByName("BDCGCTER").AsString(),
-                                           Inteiro(prItem, "BDENQSIMPLESFEDTER"),
+                                           prItem.CampoInteiro("BDENQSIMPLESFEDTER"),
                                            Verdadeiro(prItem, "BDCONTABILIZAYKPJMEI")));
       prItem.SetEnviaLanFolha(Verdadeiro(prItem, "BDENVIALANCFOLHA"));
       if (wPrimeiro) prItem.SetVlrContabilSomado(Currency());
@@ -393,16 +389,16 @@ void TProcessoRecontabilizaItemLancamentoServico::ReplayItens(TLancamentoItemSer
 
       // Desif: the entry's rows are cleaned and loaded at its first item; each item takes its own codes.
       if (wPrimeiro) {
-        VerificaExclusaoRecontabilizacao(prItem, Inteiro(prItem, "BDCONDPGTOLAN"));
-        FLinhasDesif = CarregaLinhasDesif(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"));
+        VerificaExclusaoRecontabilizacao(prItem, prItem.CampoInteiro("BDCONDPGTOLAN"));
+        FLinhasDesif = CarregaLinhasDesif(prItem.Conexao(), prEmpresa, prItem.CampoInteiro("BDCHAVE"));
       }
-      FEventosDesif = GetEventosDesif(FLinhasDesif, Inteiro(prItem, "BDORDEM"));
+      FEventosDesif = GetEventosDesif(FLinhasDesif, prItem.CampoInteiro("BDORDEM"));
 
       // The cost-centre split of the current item's apportionment only (read only for items that have one).
       if (TOKA_EMP_TMOVRATPADRAOMGR* r = prItem.GetOKA_EMP_TMOVRATPADRAO())
         if (TOKA_EMP_TMOVCCPADRAO_YKMGR* cc = r->GetOKA_EMP_TMOVRATCCPADRAO()) {
           if (Verdadeiro(prItem, "BDTEMRATEIOCC"))
-            cc->CarregaLinhasBanco(prItem.Conexao(), prEmpresa, Inteiro(prItem, "BDCHAVE"), Inteiro(prItem, "BDORDEM"));
+            cc->CarregaLinhasBanco(prItem.Conexao(), prEmpresa, prItem.CampoInteiro("BDCHAVE"), prItem.CampoInteiro("BDORDEM"));
           else
             cc->Linhas().clear();
         }

@@ -87,10 +87,6 @@ const char* const cEstruturaImportacao =
     "BDOPINTERNA, cast(null as integer) as BDIDPULVO, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENT";
 
 // Value of a field that may be absent (calculated columns of import mode).
-std::string Texto(TDAOFactory& prDAO, const char* prCampo) {
-  TField* f = prDAO.FindField(prCampo);
-  return f ? f->AsString() : std::string();
-}
 
 // The first aggregate of exactly that class.
 TDAOFactory* Agregado(TDAOFactory* prDAO, std::string_view prClasse) {
@@ -188,8 +184,8 @@ TLancamentoEntradaMGR::~TLancamentoEntradaMGR() { FCODTER = nullptr; }
 // ---- documents and settings ---------------------------------------------------------------------
 
 bool TLancamentoEntradaMGR::LancarNFeTerceiro() {
-  return GetCODTER() > 0 && GetEMITENTE() == 1 && !Trim(entrada::Texto(*this, "BDCNPJ")).empty() &&
-         !Trim(entrada::Texto(*this, "BDSIGLAUFTER")).empty();
+  return GetCODTER() > 0 && GetEMITENTE() == 1 && !Trim(CampoTexto("BDCNPJ")).empty() &&
+         !Trim(CampoTexto("BDSIGLAUFTER")).empty();
 }
 
 bool TLancamentoEntradaMGR::GetLanProAutomatico() { return FDadosEmpAtual && FDadosEmpAtual->FLancProEnt; }
@@ -330,7 +326,7 @@ void TLancamentoEntradaMGR::LancaNotaProdRuralOnline() {
   std::string wCGC;
   if (FDAOTerceiros && FDAOTerceiros->SearchKey("BDCODTER", {Variant(wTer)}))
     if (TField* f = FDAOTerceiros->FindField("BDCGCTER")) wCGC = f->AsString();
-  if (Trim(wCGC).empty()) wCGC = entrada::Texto(*this, "BDCNPJ");
+  if (Trim(wCGC).empty()) wCGC = CampoTexto("BDCNPJ");
   TLancamentoNFProdRural* N = FLancamentoNFProdRural;
   const int wProvisoria = N->RecordCount() + 1;
   N->Append();
@@ -479,7 +475,7 @@ std::string TLancamentoEntradaMGR::GetVinculoSegregacao() {
   // One builder for the end of the checks and the commit: the screen's text has to match one form.
   const std::string wData = FormatDateTime("dd/mm/yyyy", GetDATAENTRADAENT());
   return Copy(wData, 7, 4) + "-" + Copy(wData, 4, 2) + "-" + Copy(wData, 1, 2) + "|" + GetSerie() + "|" + GetESPECIE() +
-         "|" + std::to_string(GetMODELO()) + "|" + entrada::Texto(*this, "BDCNPJ") + "|" + GetCHAVENFE();
+         "|" + std::to_string(GetMODELO()) + "|" + CampoTexto("BDCNPJ") + "|" + GetCHAVENFE();
 }
 
 void TLancamentoEntradaMGR::GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) {

@@ -22,17 +22,6 @@
 
 namespace escrita {
 
-namespace {
-int uF100On_Inteiro(TDAOFactory& prDAO, const char* prCampo) {
-  TField* f = prDAO.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-Currency uF100On_Valor(TDAOFactory& prDAO, const char* prCampo) {
-  TField* f = prDAO.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-}  // namespace
-
 // ---- sides, classification, link row ------------------------------------------------------------
 
 TDCDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetDC(bool prInverter) const {
@@ -129,15 +118,15 @@ TOKA_EMP_TMOVDEMAISDOC_F100MGR::TRetencoesDemDoc TOKA_EMP_TMOVDEMAISDOC_F100MGR:
   if (!wRet) wRet = FDAORetencao;
   if (!wRet) return r;
   if (!wRet->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCODEMP()), Variant(GetCHAVE())})) return r;
-  r.PIS = uF100On_Valor(*wRet, "BDVLRPIS");
-  r.COFINS = uF100On_Valor(*wRet, "BDVLRCOFINS");
-  r.CSLL = uF100On_Valor(*wRet, "BDVLRCSOCIAL");
-  r.ISS = uF100On_Valor(*wRet, "BDISSRET");
-  r.IR = uF100On_Valor(*wRet, "BDVLRIR");
-  r.RecPIS = uF100On_Inteiro(*wRet, "BDCODRECPIS");
-  r.RecCOFINS = uF100On_Inteiro(*wRet, "BDCODRECCOFINS");
-  r.RecCSLL = uF100On_Inteiro(*wRet, "BDCODRECCSOCIAL");
-  r.RecIR = uF100On_Inteiro(*wRet, "BDCODRECIR");
+  r.PIS = wRet->CampoMoeda("BDVLRPIS");
+  r.COFINS = wRet->CampoMoeda("BDVLRCOFINS");
+  r.CSLL = wRet->CampoMoeda("BDVLRCSOCIAL");
+  r.ISS = wRet->CampoMoeda("BDISSRET");
+  r.IR = wRet->CampoMoeda("BDVLRIR");
+  r.RecPIS = wRet->CampoInteiro("BDCODRECPIS");
+  r.RecCOFINS = wRet->CampoInteiro("BDCODRECCOFINS");
+  r.RecCSLL = wRet->CampoInteiro("BDCODRECCSOCIAL");
+  r.RecIR = wRet->CampoInteiro("BDCODRECIR");
   // Income tax withheld under a code without provision is not posted.
   if (r.RecIR > 0 && FCodigoReceita && FCodigoReceita->GetSEMPROVIRRF(r.RecIR)) r.IR = Currency();
   return r;
@@ -564,7 +553,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::setFactoring() {
   struct TFac { int Tipo; const char* Campo; };
   for (const TFac& f : {TFac{ctloTTBRUTOCRED, "BDTTBRUTOCRED"}, TFac{ctloIOF, "BDIOF"}, TFac{ctloTARIFAS, "BDTARIFAS"},
                         TFac{ctloVLRLIQUIDO, "BDVLRLIQUIDO"}}) {
-    const Currency wValor = uF100On_Valor(*wFac, f.Campo);
+    const Currency wValor = wFac->CampoMoeda(f.Campo);
     if (wValor.Raw() <= 0) continue;
     const TConf_Online_Lista c = GetContas(f.Tipo, 0, GetDT_OPER());
     if (c.wDebitoProv > 0 && c.wCreditoProv > 0) ADDOnlineMov(dcdAmbos, c, wValor, tocSemRateio);

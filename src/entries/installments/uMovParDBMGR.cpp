@@ -82,12 +82,6 @@ bool RetPar(TDAOFactory* prEmpresa, int prIndice) {
   return f && f->AsBoolean();
 }
 
-int CampoInteiro(TDAOFactory* prDAO, const char* prCampo) {
-  if (!prDAO) return 0;
-  TField* f = prDAO->FindField(prCampo);
-  return f ? f->AsInteger() : 0;
-}
-
 // Rounded to two places (halves away from zero) on the decimal text of the value.
 Currency Arredonda2(double prValor) { return Currency(GetArredonda(prValor, 2)); }
 
@@ -165,14 +159,14 @@ int TMovParMGR::GetTipoApuracaoRetIR(TDAOFactory* prDaoEmp) {
           if (!w.IsNull() && UpperCase(Trim(w.AsString())) == "TRUE") return 1;
         }
       }
-      return movpar_geracao::CampoInteiro(prDaoEmp, "BDTIPOAPURACAORETIR");
+      return TDAOFactory::CampoInteiro(prDaoEmp, "BDTIPOAPURACAORETIR");
     }
     case tlEntrada:
     case tlServicoRecebido:
     case tlDemDocOpAqui:
-      return movpar_geracao::CampoInteiro(prDaoEmp, "BDTIPOAPURACAORETIRTOM");
+      return TDAOFactory::CampoInteiro(prDaoEmp, "BDTIPOAPURACAORETIRTOM");
     default:
-      return movpar_geracao::CampoInteiro(prDaoEmp, "BDTIPOAPURACAORETIR");
+      return TDAOFactory::CampoInteiro(prDaoEmp, "BDTIPOAPURACAORETIR");
   }
 }
 

@@ -17,14 +17,6 @@ namespace escrita {
 
 namespace movparpgto_baixa {
 
-Currency Moeda(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-int Int(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
 bool Verdadeiro(TField* f) { return f && !f->IsNull() && SameText(Trim(f->AsString()), "TRUE"); }
 
 // The writer class of a movement code (0 to 5).
@@ -118,10 +110,10 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
     FTotaisAdicionais[2] = FTotaisAdicionais[3] = FTotaisAdicionais[4] = Currency();
   }
   int wTipo = prCODTIPOBAIXA;
-  if (wTipo == -1) wTipo = FindField("BDCODTIPOBAIXA") ? std::max(1, Int(r, "BDCODTIPOBAIXA")) : 1;
-  const int wEmp = Int(r, "BDCODEMP"), wChave = Int(r, "BDCHAVE"), wOrdem = Int(r, "BDORDEMPAR");
+  if (wTipo == -1) wTipo = FindField("BDCODTIPOBAIXA") ? std::max(1, r.CampoInteiro("BDCODTIPOBAIXA")) : 1;
+  const int wEmp = r.CampoInteiro("BDCODEMP"), wChave = r.CampoInteiro("BDCHAVE"), wOrdem = r.CampoInteiro("BDORDEMPAR");
   // 2. and 3. The installment's paid total, at its first base.
-  if (FBaseAtual == 0 && wTipo == 1) FValorTotalPago = Moeda(r, "BDVALORTOTAL");
+  if (FBaseAtual == 0 && wTipo == 1) FValorTotalPago = r.CampoMoeda("BDVALORTOTAL");
   {
     TTextoSQL p("select first 1 BDBAIXARETINTEGRAL from OKA_BASE_TEMPPARGER where BDCODEMP = ");
     p << wEmp << " order by BDREFEMP desc";
@@ -132,12 +124,12 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
   const bool wOutraOrdem = FOrdemAnterior >= 1 && wOrdem != FOrdemAnterior;
   if (wOutraChave || wOutraOrdem) {
     FBaseAtual = 0;
-    FValorTotalPago = Moeda(r, "BDVALORTOTAL");
+    FValorTotalPago = r.CampoMoeda("BDVALORTOTAL");
   }
   // 4.
   FChaveAnterior = wChave;
   FOrdemAnterior = wOrdem;
-  if (!FImportacaoContabil) FTipoMovAnterior = Int(r, "BDTIPOMOV");
+  if (!FImportacaoContabil) FTipoMovAnterior = r.CampoInteiro("BDTIPOMOV");
   ++FBaseAtual;
   TField* wNumBases = FindField("BDNUMBASES");
   auto wFimBases = [&]() {
@@ -173,28 +165,28 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
   w.SetTIPOMOVIMENTO_MGR(wMov);
   w.SetTIPOMOVIMENTOPAGAMENTO_MGR(tmpBaixaParcela);
   // 7. and 8. Balance, with the rounding residue of an additional kind on the run's last row.
-  Currency wSaldo = RoundCurrency(Moeda(r, "BDSALDOAPAGAR"), 2);
+  Currency wSaldo = RoundCurrency(r.CampoMoeda("BDSALDOAPAGAR"), 2);
   const bool wComTotal = wTipo >= 2 && wTipo <= 7 && (!prComp || wTipo <= 4);
   if (!prComp || wTipo <= 4) w.SetTIPOBAIXA_MGR(TipoBaixaDoCodigo(wTipo));
   if (wComTotal) FTotaisAdicionais[wTipo] += wSaldo;
   const bool wResiduo = wComTotal && (!prComp || wTipo == 2 || wTipo == 3);
-  if (wResiduo && FindField("BDCHAVEMAX") && FindField("BDORDEMPARMAX") && wChave == Int(r, "BDCHAVEMAX") &&
-      wOrdem == Int(r, "BDORDEMPARMAX")) {
-    const Currency wDif = RoundCurrency(Moeda(r, "BDVALORADIC") - FTotaisAdicionais[wTipo], 2);
+  if (wResiduo && FindField("BDCHAVEMAX") && FindField("BDORDEMPARMAX") && wChave == r.CampoInteiro("BDCHAVEMAX") &&
+      wOrdem == r.CampoInteiro("BDORDEMPARMAX")) {
+    const Currency wDif = RoundCurrency(r.CampoMoeda("BDVALORADIC") - FTotaisAdicionais[wTipo], 2);
     wSaldo = RoundCurrency(wSaldo + wDif, 2);
   }
   // 9.
   if (!(wSaldo > Currency())) return false;
   const TDateTime wData = FDataTela.Value != 0 ? FDataTela : FieldByName("BDDATAVENCTOPAR").AsDateTime();
   // 10. Accounts of the row's configuration.
-  if (FindField("BDCONTA") && Int(r, "BDCONTA") > 0 && (!FContas || FContas->wChave != Int(r, "BDCONTA"))) {
-    FContasBaixa = GetConfiguracaoPorChave(FPlanoTela, Int(r, "BDCONTA"), wData);
+  if (FindField("BDCONTA") && r.CampoInteiro("BDCONTA") > 0 && (!FContas || FContas->wChave != r.CampoInteiro("BDCONTA"))) {
+    FContasBaixa = GetConfiguracaoPorChave(FPlanoTela, r.CampoInteiro("BDCONTA"), wData);
     FContas = &FContasBaixa;
   }
   if (!prComp && (wMov == tmDemDocOpAqui || wMov == tmDemDocOpRec)) {
     auto& d = static_cast<TMovParPgtoDemDocMGR&>(w);
     auto* wProprio = dynamic_cast<TMovParPgtoDemDocMGR*>(this);
-    d.SetIND_OPER(FindField("BDIND_OPER") ? Int(r, "BDIND_OPER") : wProprio ? wProprio->GetIND_OPER() : 0);
+    d.SetIND_OPER(FindField("BDIND_OPER") ? r.CampoInteiro("BDIND_OPER") : wProprio ? wProprio->GetIND_OPER() : 0);
     if (TField* f = FindField("BDNAOCONTABILIZA"))
       d.SetNAOCONTABILIZA(Verdadeiro(f));
     else if (wContabiliza)
@@ -205,7 +197,7 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
   w.SetInconsistencias(GetInconsistencias());
   // 11. A kind-1 row only while the installment is not fully paid.
   bool wResultado = false;
-  if (wTipo != 1 || Moeda(r, "BDVALORPAR") > FValorTotalPago) {
+  if (wTipo != 1 || r.CampoMoeda("BDVALORPAR") > FValorTotalPago) {
     // 12.
     auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&Conexao());
     const int wNumero = wCliente->GetCodigoPagamentoParcela(CodigoServidor(prTipoMov), wEmp, wChave, wOrdem);
@@ -226,13 +218,13 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
       w.SetCODPGTOPAR(wNumero);
       w.SetDATAPGTOPAR(wData);
       if (FPlanoTela > 0) w.SetCODPLANOONLINE(FPlanoTela);
-      if (!wDemDoc) w.SetCodNaturezaBaixaManual(Int(r, "BDCODNAT"));
-      const int wConf = FindField("BDCONTA") && Int(r, "BDCONTA") > 0 ? Int(r, "BDCONTA") : FChaveConfTela;
+      if (!wDemDoc) w.SetCodNaturezaBaixaManual(r.CampoInteiro("BDCODNAT"));
+      const int wConf = FindField("BDCONTA") && r.CampoInteiro("BDCONTA") > 0 ? r.CampoInteiro("BDCONTA") : FChaveConfTela;
       if (wConf > 0) w.SetCHAVECONFONLINE(wConf);
       w.SetVALORPGTOPAR(prComp && FValorParProvider ? FVALORPAR_MGR : wSaldo);
       // 14. The last base completes the installment; no base makes it exceed its value.
       if (wTipo == 1 && !FBaixaParcialContabil && wNumBases && !wNumBases->IsNull()) {
-        const Currency wPar = Moeda(r, "BDVALORPAR");
+        const Currency wPar = r.CampoMoeda("BDVALORPAR");
         if (wNumBases->AsInteger() == FBaseAtual || wPar < w.GetVALORPGTOPAR() + FValorTotalPago)
           w.SetVALORPGTOPAR(RoundCurrency(wPar - FValorTotalPago, 2));
       }
@@ -246,7 +238,7 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
             if (TField* o = FindField(c))
               if (TField* d = w.FindField(c)) d->SetAsVariant(o->AsVariant());
         // 16. The base's share of the withholdings.
-        const Currency wPerc = GetPercentualRetencaoBaixa(Moeda(r, "BDVALORNOTA"), Moeda(r, "BDVLRCONTAB"), wDemDoc);
+        const Currency wPerc = GetPercentualRetencaoBaixa(r.CampoMoeda("BDVALORNOTA"), r.CampoMoeda("BDVLRCONTAB"), wDemDoc);
         const std::pair<const char*, const char*> wRet[] = {{"BDVALORRETPIS", "BDVALORRETPIS"},
                                                             {"BDVALORRETCOFINS", "BDVALORRETCOFINS"},
                                                             {"BDVALORRETCSLL", "BDVALORRETCSLL"},
@@ -256,31 +248,31 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
         for (const auto& [o, d] : wRet) {
           const bool wIssInss = std::string(o) == "BDVALORRETISSQN" || std::string(o) == "BDVALORRETINSS";
           if (wIssInss && FBaixaRetIntegral) continue;
-          const Currency v = Moeda(r, o);
+          const Currency v = r.CampoMoeda(o);
           if (v > Currency())
             if (TField* f = w.FindField(d)) f->SetAsCurrency(GetRetencaoBaixa(v, wPerc));
         }
         w.SetValorPisLp(Currency());
         w.SetValorCofinsLp(Currency());
         if (wTipo == 1 && CarregaTipoIntImp(wEmp, wData).ContParcPisCofRC) {
-          if (Moeda(r, "BDVLRPISLP") > Currency()) w.SetValorPisLp(GetRetencaoBaixa(Moeda(r, "BDVLRPISLP"), wPerc));
-          if (Moeda(r, "BDVLRCOFINSLP") > Currency())
-            w.SetValorCofinsLp(GetRetencaoBaixa(Moeda(r, "BDVLRCOFINSLP"), wPerc));
+          if (r.CampoMoeda("BDVLRPISLP") > Currency()) w.SetValorPisLp(GetRetencaoBaixa(r.CampoMoeda("BDVLRPISLP"), wPerc));
+          if (r.CampoMoeda("BDVLRCOFINSLP") > Currency())
+            w.SetValorCofinsLp(GetRetencaoBaixa(r.CampoMoeda("BDVLRCOFINSLP"), wPerc));
         }
         // 17. Withheld ISS and INSS settled in full with this settlement.
-        if (FBaixaRetIntegral && (Moeda(r, "BDVALORRETISSQN") > Currency() || Moeda(r, "BDVALORRETINSS") > Currency()))
+        if (FBaixaRetIntegral && (r.CampoMoeda("BDVALORRETISSQN") > Currency() || r.CampoMoeda("BDVALORRETINSS") > Currency()))
           w.SetBaixaRetIntegral(wEmp, wChave, wOrdem, nullptr, w.GetVALORPGTOPAR());
       }
       // 18.
       w.SetCODTIPOBAIXA(wTipo);
-      if (!wDemDoc) w.SetCODNAT(Int(r, "BDCODNAT"));
+      if (!wDemDoc) w.SetCODNAT(r.CampoInteiro("BDCODNAT"));
       if (prTipoMov == 2 || prTipoMov == 3)
         if (TField* a = FindField("BDCODATVM"))
           if (!a->IsNull())
             if (TField* d = w.FindField("BDCODATVM")) d->SetAsInteger(a->AsInteger());
       w.SetContas(FContas);
       w.SetNrDoc(FindField("BDNUMDOCINI") ? FieldByName("BDNUMDOCINI").AsVariant() : Variant("0"));
-      w.SetCODTER_MGR(Int(r, "BDCODTER"));
+      w.SetCODTER_MGR(r.CampoInteiro("BDCODTER"));
       w.SetNOMETER_MGR(FindField("BDNOMETER") ? FieldByName("BDNOMETER").AsString() : std::string());
       w.SetNUMDOCINI_MGR(FindField("BDNUMDOCINI") ? FieldByName("BDNUMDOCINI").AsString() : std::string());
       if (FindField("BDESPECIE")) w.SetESPECIE_MGR(FieldByName("BDESPECIE").AsString());
@@ -300,7 +292,7 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
         if (FBaixaPR->FCTACOR > 0) p.SetCTACOR(FBaixaPR->FCTACOR);
         p.SetTIPDOC(FBaixaPR->FDOC);
         p.SetTIPLAN(FBaixaPR->FTIPLAN);
-        p.SetCODTER(Int(r, "BDCODTER"));
+        p.SetCODTER(r.CampoInteiro("BDCODTER"));
         p.SetTIPOPE(FBaixaPR->FTIPOPE);
         p.Post();
       }
@@ -312,7 +304,7 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
         w.SetOrdemAgrupAux(FOrdemAgrupAuxAux);
         w.SetORDEMAGRUP(FOrdemAgrupAuxAux);
         if (wTipo == 1) {
-          const Currency wTotalPago = Moeda(r, "BDVALORTOTAL");
+          const Currency wTotalPago = r.CampoMoeda("BDVALORTOTAL");
           FValorTotalAux += wTotalPago <= Currency() ? wSaldo : wSaldo - wTotalPago;
         }
         w.SetValorTotalAgrup(FValorTotalAux);

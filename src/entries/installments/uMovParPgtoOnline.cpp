@@ -24,14 +24,6 @@ namespace movparpgto_online {
 
 int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); }
 int Referencia(TDateTime prData) { return prData.Value == 0 ? 0 : YearOf(prData) * 100 + MonthOf(prData); }
-Currency Valor(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-int InteiroCampo(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
 Currency Absoluto(Currency c) { return c < Currency() ? Currency() - c : c; }
 
 // Payment-side columns of a configuration row and the plan's chart and history plan.
@@ -139,9 +131,9 @@ TipoLanOnline TMovParPgtoMGR::GetTipoOnline() {
   } else if (c == "TMovParPgtoSerMGR" || c == "TMovParPgtoDemDocMGR") {
     if (GetTypePost() == tpIntegracao) {
       if (c == "TMovParPgtoSerMGR")
-        wPagamento = mpo::InteiroCampo(*this, "BDTIPLAN") == 1;
+        wPagamento = CampoInteiro("BDTIPLAN") == 1;
       else
-        wPagamento = mpo::InteiroCampo(*this, "BDIND_OPER") == 0;
+        wPagamento = CampoInteiro("BDIND_OPER") == 0;
       wAgrup = false;
     } else {
       wPagamento = c == "TMovParPgtoSerMGR" ? (FTIPOMOVIMENTO_MGR >= 13 && FTIPOMOVIMENTO_MGR <= 16)
@@ -213,13 +205,13 @@ TTipoBaixaParcela TMovParPgtoMGR::GetTIPOBAIXA_MGR() {
 }
 
 TDC TMovParPgtoMGR::getDebCredVariacaoCambial() {
-  const bool wNegativa = mpo::Valor(*this, "BDVALORVARCAMBIAL") < Currency();
+  const bool wNegativa = CampoMoeda("BDVALORVARCAMBIAL") < Currency();
   if (GetIsEmissao()) return wNegativa ? TDC::D_PAG : TDC::C_PAG;
   return wNegativa ? TDC::C_PAG : TDC::D_PAG;
 }
 
 bool TMovParPgtoMGR::getVariacaoCambialAtivo() {
-  const Currency v = mpo::Valor(*this, "BDVALORVARCAMBIAL");
+  const Currency v = CampoMoeda("BDVALORVARCAMBIAL");
   return GetIsEmissao() ? v > Currency() : v < Currency();
 }
 
@@ -248,7 +240,7 @@ TFormulasRetencaoBaixa TMovParPgtoMGR::GetFormulasRetencao() {
 
 int TMovParPgtoMGR::EmpresaBaixa() {
   if (!FCODEMP_MGR.IsNull() && FCODEMP_MGR.AsInteger() > 0) return FCODEMP_MGR.AsInteger();
-  return mpo::InteiroCampo(*this, "BDCODEMP");
+  return CampoInteiro("BDCODEMP");
 }
 
 int TMovParPgtoMGR::GetCODPLAPADRAO(int prPlano) {
@@ -304,7 +296,7 @@ int TMovParPgtoMGR::GetCodEmpSCP(TDateTime prData) {
   TTextoSQL t("select count(*) from TEMPRESAS_SCP where BDCODEMP = ");
   t << wEmp;
   if (Conexao().ValorSQL(t.Texto()).AsInt64Def() == 0) return 0;
-  const int wChave = !FCHAVE_MGR.IsNull() ? FCHAVE_MGR.AsInteger() : mpo::InteiroCampo(*this, "BDCHAVE");
+  const int wChave = !FCHAVE_MGR.IsNull() ? FCHAVE_MGR.AsInteger() : CampoInteiro("BDCHAVE");
   const std::string wItens = wDemDoc ? "OKA_EMP_TMOVDEMAISDOC_F100" : GetTabelas().Itens;
   if (wItens.empty()) return 0;
   TTextoSQL w(" select SCP.BDCODEMPSCP from ");
@@ -403,9 +395,9 @@ void TMovParPgtoMGR::SetArrayComplementoHistorico() {
   const TTabelasBaixa t = GetTabelas();
   if (!t.Parcela.empty()) {
     TTextoSQL w("select BDPARCELAPAR, BDDUPLICATAPAR, BDPROMISSPAR, BDRECIBOPAR, BDOUTROSPAR from ");
-    w.Identificador(t.Parcela) << " where bdCodEmp = " << mpo::InteiroCampo(*this, "BDCODEMP")
-                               << " and bdchave = " << mpo::InteiroCampo(*this, "BDCHAVE")
-                               << " and bdOrdemPar = " << mpo::InteiroCampo(*this, "BDORDEMPAR");
+    w.Identificador(t.Parcela) << " where bdCodEmp = " << CampoInteiro("BDCODEMP")
+                               << " and bdchave = " << CampoInteiro("BDCHAVE")
+                               << " and bdOrdemPar = " << CampoInteiro("BDORDEMPAR");
     const auto r = Conexao().ConsultaSQL(w.Texto());
     if (!r.empty()) {
       auto s = [&](int i) { return r[0][i].IsNull() ? std::string() : r[0][i].AsString(); };
@@ -430,14 +422,14 @@ void TMovParPgtoMGR::SetArrayComplementoHistorico() {
 // ---- link insert ----------------------------------------------------------------------------------
 
 std::string TMovParPgtoMGR::GetInsertEntradaParIntermediariaOnline(int /*prChaveContab*/) {
-  const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
-  const int wChave = FChave > 0 ? FChave : mpo::InteiroCampo(*this, "BDCHAVE");
-  const int wOrdemPar = FOrdemPar > 0 ? FOrdemPar : mpo::InteiroCampo(*this, "BDORDEMPAR");
+  const int wEmp = CampoInteiro("BDCODEMP");
+  const int wChave = FChave > 0 ? FChave : CampoInteiro("BDCHAVE");
+  const int wOrdemPar = FOrdemPar > 0 ? FOrdemPar : CampoInteiro("BDORDEMPAR");
   const std::string wTabela = FContabAgrupada ? "TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC" : GetTabelas().Vinculo;
   const int wEmpNab = GetCodEmpSCP(GetDATAPGTOPAR());
   std::string wCodPgto;
-  if (mpo::InteiroCampo(*this, "BDCODPGTOPAR") > 0)
-    wCodPgto = std::to_string(mpo::InteiroCampo(*this, "BDCODPGTOPAR"));
+  if (CampoInteiro("BDCODPGTOPAR") > 0)
+    wCodPgto = std::to_string(CampoInteiro("BDCODPGTOPAR"));
   else if (FOrdemPgto > 0)
     wCodPgto = std::to_string(FOrdemPgto);
   else
@@ -479,16 +471,16 @@ void TMovParPgtoMGR::addInconsistenciaBaixa(TTipoOnlineNat prType, const std::st
   for (TComponent* o = Owner(); o; o = o->Owner())
     if (o->ClassName() == "TfrProcessoBaixasColetivasParcelamento") wColetiva = true;
   if (wColetiva)
-    wPrefixo = "Empresa: " + std::to_string(mpo::InteiroCampo(*this, "BDCODEMP")) + ", " +
-               "Chave: " + std::to_string(mpo::InteiroCampo(*this, "BDCHAVE")) + ", " +
-               "Ordem: " + std::to_string(mpo::InteiroCampo(*this, "BDORDEMPAR")) + ", ";
+    wPrefixo = "Empresa: " + std::to_string(CampoInteiro("BDCODEMP")) + ", " +
+               "Chave: " + std::to_string(CampoInteiro("BDCHAVE")) + ", " +
+               "Ordem: " + std::to_string(CampoInteiro("BDORDEMPAR")) + ", ";
   if (prType == ttoPISLP || prType == ttoCOFINSLP) {
     const bool wPagamento = FTIPOMOVIMENTO_MGR == tmEntradas;
     const std::string wClassif = wPagamento ? "01.001.000000001.000000002" : "01.001.000000002.000000002";
     GetInconsistencias()->Add_Erro_Contabil(wPrefixo + "Conta de '" + wTexto +
                                                 "' não informada no plano de contabilização, em Geral/baixas/" +
                                                 (wPagamento ? "pagamento" : "recebimento"),
-                                            mpo::InteiroCampo(*this, "BDCODPLANOONLINE"), wClassif);
+                                            CampoInteiro("BDCODPLANOONLINE"), wClassif);
     return;
   }
   GetInconsistencias()->Add_Erro(wPrefixo + "Retenção de '" + wTexto + "' código de receita não informado.");
@@ -508,7 +500,7 @@ void TMovParPgtoMGR::ADDOnlineMov(const TBaixaOnline& prBaixa) {
       return;
     }
     TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
-    const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
+    const int wEmp = CampoInteiro("BDCODEMP");
     const TDateTime wData = GetDATAPGTOPAR();
     if (!(wValor > Currency()) || l.wDebitoPgto <= 0 || l.wCreditoPgto <= 0 ||
         !wContab->GetPodeContabilizarBaixaParcela(wEmp, wData, 100) || !wContab->GetPodeContabilizar(wEmp, 100, wData))
@@ -546,16 +538,16 @@ void TMovParPgtoMGR::ADDOnlineMov(const TBaixaOnline& prBaixa) {
   if (wDebito <= 0 && wCredito <= 0) {
     // Nothing to post on: the settlement is kept and the missing account is reported.
     GetInconsistencias()->Add_Erro_Contabil(
-        "Conta contábil da baixa não configurada: a parcela " + std::to_string(mpo::InteiroCampo(*this, "BDORDEMPAR")) +
-            " do lançamento " + std::to_string(mpo::InteiroCampo(*this, "BDCHAVE")) + " ficou sem o lançamento de " +
+        "Conta contábil da baixa não configurada: a parcela " + std::to_string(CampoInteiro("BDORDEMPAR")) +
+            " do lançamento " + std::to_string(CampoInteiro("BDCHAVE")) + " ficou sem o lançamento de " +
             wValor.ToFixed(2, ',') + ".",
-        mpo::InteiroCampo(*this, "BDCODPLANOONLINE"), l.wClassifBusca);
+        CampoInteiro("BDCODPLANOONLINE"), l.wClassifBusca);
     return;
   }
   TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
   TLancamentoOnline L;
   const int wScp = GetCodEmpSCP(prBaixa.Data);
-  L.Empresa = wScp > 0 ? wScp : mpo::InteiroCampo(*this, "BDCODEMP");
+  L.Empresa = wScp > 0 ? wScp : CampoInteiro("BDCODEMP");
   L.CodPlaPadrao = prBaixa.PlanoContas;
   L.Debito = wDebito;
   L.Credito = wCredito;
@@ -585,15 +577,15 @@ void TMovParPgtoMGR::ADDOnlineMov(const TBaixaOnline& prBaixa) {
   }
   if (TDAOFactory* p = wClassePR ? GetDaoAgregado(wClassePR) : nullptr) {
     if (p->SearchKey("BDCHAVE;BDORDEMPAR;BDCODPGTOPAR",
-                     {Variant(mpo::InteiroCampo(*this, "BDCHAVE")), Variant(mpo::InteiroCampo(*this, "BDORDEMPAR")),
-                      Variant(mpo::InteiroCampo(*this, "BDCODPGTOPAR"))})) {
-      L.CodImovRur = mpo::InteiroCampo(*p, "BDCODIMOVRUR");
-      L.TipMov = mpo::InteiroCampo(*p, "BDTIPMOV");
-      L.CtaCor = mpo::InteiroCampo(*p, "BDCTACOR");
-      L.CodTerPR = mpo::InteiroCampo(*p, "BDCODTER");
-      L.TipDoc = mpo::InteiroCampo(*p, "BDTIPDOC");
-      L.TipLan = mpo::InteiroCampo(*p, "BDTIPLAN");
-      L.TipOpe = mpo::InteiroCampo(*p, "BDTIPOPE");
+                     {Variant(CampoInteiro("BDCHAVE")), Variant(CampoInteiro("BDORDEMPAR")),
+                      Variant(CampoInteiro("BDCODPGTOPAR"))})) {
+      L.CodImovRur = p->CampoInteiro("BDCODIMOVRUR");
+      L.TipMov = p->CampoInteiro("BDTIPMOV");
+      L.CtaCor = p->CampoInteiro("BDCTACOR");
+      L.CodTerPR = p->CampoInteiro("BDCODTER");
+      L.TipDoc = p->CampoInteiro("BDTIPDOC");
+      L.TipLan = p->CampoInteiro("BDTIPLAN");
+      L.TipOpe = p->CampoInteiro("BDTIPOPE");
     }
   }
   FChaveContabilidade = wContab->AddLancamento(L, GetInsertEntradaParIntermediariaOnline(0));
@@ -607,7 +599,7 @@ void TMovParPgtoMGR::pCarregaDaoCadCC(int /*prReferencia*/) {
   TTextoSQL w("select cc.BDPAGAMENTORECEBIMENTO, cc.BDMULTA, cc.BDJUROS, cc.BDDESCONTO, cc.BDOUTRAS, "
               "cc.BDCUSTASCARTORIO from vw_empresas_ref_atual emp left outer join tcentros cc on (cc.bdcodcentro = "
               "emp.bdcodcentros) where emp.bdcodemp = ");
-  w << mpo::InteiroCampo(*this, "BDCODEMP");
+  w << CampoInteiro("BDCODEMP");
   if (w.Texto() == FSQLCadCC) return;
   FSQLCadCC = w.Texto();
   FDaoCadCC.clear();
@@ -624,7 +616,7 @@ int TMovParPgtoMGR::GetOrdemItem(int prCodEmp, int prChave) {
   TTextoSQL w("select first 1 BDORDEM from ");
   w.Identificador(wItens);
   w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave
-    << " and BDCODNAT = " << mpo::InteiroCampo(*this, "BDCODNAT") << " order by BDORDEM";
+    << " and BDCODNAT = " << CampoInteiro("BDCODNAT") << " order by BDORDEM";
   const auto r = Conexao().ConsultaSQL(w.Texto());
   return r.empty() ? 0 : mpo::Inteiro(r[0][0]);
 }
@@ -666,8 +658,8 @@ void TMovParPgtoMGR::SetDadosCC(const TBaixaOnline& prBaixa) {
     wCC.reset(TOKA_EMP_TMOVCCSERMGR::CreateMgr(nullptr));
   else
     return;
-  const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
-  const int wChave = mpo::InteiroCampo(*this, "BDCHAVE");
+  const int wEmp = CampoInteiro("BDCODEMP");
+  const int wChave = CampoInteiro("BDCHAVE");
   wCC->CarregaLinhasBanco(Conexao(), wEmp, wChave);
   wCC->SetEmpresa(wEmp);
   wCC->SetChaveLanOnline(FChaveContabilidade);
@@ -692,12 +684,12 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
     bool wNaturezaOk = true;
     if (ClassName() == "TMovParPgtoEntMGR" && FTIPOMOVIMENTO_MGR == tmEntradas) {
       TTextoSQL n("select count(*) from OKA_BASE_TNATOP where BDCODNAT = ");
-      n << mpo::InteiroCampo(*this, "BDCODNAT") << " and upper(BDDEVOL) = 'TRUE'";
+      n << CampoInteiro("BDCODNAT") << " and upper(BDDEVOL) = 'TRUE'";
       wNaturezaOk = Conexao().ValorSQL(n.Texto()).AsInt64Def() > 0;
     }
     const std::pair<const char*, TTipoOnlineNat> wLP[] = {{"BDVALORPISLP", ttoPISLP}, {"BDVALORCOFINSLP", ttoCOFINSLP}};
     for (const auto& [wColuna, wTipo] : wLP) {
-      const Currency v = mpo::Valor(*this, wColuna);
+      const Currency v = CampoMoeda(wColuna);
       if (!(v > Currency()) || !wNaturezaOk) continue;
       auto wLista = std::make_unique<TConf_Online_Lista>(GetContasPisCofLP(wTipo, wData));
       mpo::CompletaLista(Conexao(), wPlano, *wLista);
@@ -740,7 +732,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
       ADDOnlineMov(b);
       if (prChecaCodigo) {
         TTextoSQL p("select BDREGCONTRETPCC from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
-        p << mpo::InteiroCampo(*this, "BDCODPLANOONLINE");
+        p << CampoInteiro("BDCODPLANOONLINE");
         const bool wExige = mpo::Inteiro(Conexao().ValorSQL(p.Texto())) == 1;
         int wCodigo = 0;
         for (const auto& [c, v] : FRetencoesBaixa)
@@ -751,10 +743,10 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
       FListasProprias.push_back(std::move(wLista));
     };
     if (wTipos.FTIPOINTRETPCC == 1) {
-      wAcumulado = mpo::Valor(*this, "BDVALORRETPIS") + mpo::Valor(*this, "BDVALORRETCOFINS") + mpo::Valor(*this, "BDVALORRETCSLL");
-      wRetencao(ttoRETPIS, f.PIS, mpo::Valor(*this, "BDVALORRETPIS"), true);
-      wRetencao(ttoRETCOF, f.COFINS, mpo::Valor(*this, "BDVALORRETCOFINS"), true);
-      wRetencao(ttoRETCS, f.CSLL, mpo::Valor(*this, "BDVALORRETCSLL"), true);
+      wAcumulado = CampoMoeda("BDVALORRETPIS") + CampoMoeda("BDVALORRETCOFINS") + CampoMoeda("BDVALORRETCSLL");
+      wRetencao(ttoRETPIS, f.PIS, CampoMoeda("BDVALORRETPIS"), true);
+      wRetencao(ttoRETCOF, f.COFINS, CampoMoeda("BDVALORRETCOFINS"), true);
+      wRetencao(ttoRETCS, f.CSLL, CampoMoeda("BDVALORRETCSLL"), true);
     }
     // Income tax withheld: cash basis of the company, or a public body as participant.
     bool wOrgao = false;
@@ -764,8 +756,8 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
     const std::string wCampoIR = GetFieldTipoApuracaoIR();
     const int wTipoIR = wCampoIR == "BDTIPOAPURACAORETIRTOM" ? wTipos.FTIPOINTRETIRTOM : wTipos.FTIPOINTRETIR;
     if ((wTipoIR == 1 || wOrgao) && !f.Movimento.empty() && isContabilizarRetencao(f.Movimento, wCampoIR, wData)) {
-      wAcumulado += mpo::Valor(*this, "BDVALORRETIRRF");
-      wRetencao(ttoRETIR, f.IRRF, mpo::Valor(*this, "BDVALORRETIRRF"), false);
+      wAcumulado += CampoMoeda("BDVALORRETIRRF");
+      wRetencao(ttoRETIR, f.IRRF, CampoMoeda("BDVALORRETIRRF"), false);
     }
   }
   // An import session has added to VlrRetencao each withheld tax it staged (one without accounts is
@@ -784,7 +776,7 @@ void TMovParPgtoMGR::ContabilizaPorRegimeDeCaixa(TDC prTDC, TDC prTDCRet, bool /
   }
   // The realised variation is recorded in the variation table: not from an import session, whose
   // rows may still be abandoned.
-  if (!mpo::Valor(*this, "BDVALORVARCAMBIAL").IsZero() && GetTypePost() != tpIntegracao)
+  if (!CampoMoeda("BDVALORVARCAMBIAL").IsZero() && GetTypePost() != tpIntegracao)
     ContabilizaVariacaoCambial(prConta);
 }
 
@@ -796,8 +788,8 @@ void TMovParPgtoMGR::ContabilizaVariacaoCambial(const TConf_Online_Lista& prCont
   try {
     const TTabelasBaixa t = GetTabelas();
     const std::string wLan = t.Lancamento.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento;
-    const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
-    const int wMoeda = mpo::MoedaLancamento(Conexao(), wLan, wEmp, mpo::InteiroCampo(*this, "BDCHAVE")).first;
+    const int wEmp = CampoInteiro("BDCODEMP");
+    const int wMoeda = mpo::MoedaLancamento(Conexao(), wLan, wEmp, CampoInteiro("BDCHAVE")).first;
     const std::vector<std::vector<Variant>> r{mpo::ContasVariacao(Conexao(), wEmp, wMoeda, true)};
     const bool wGanho = getVariacaoCambialAtivo();
     auto wLista = std::make_unique<TConf_Online_Lista>();
@@ -808,7 +800,7 @@ void TMovParPgtoMGR::ContabilizaVariacaoCambial(const TConf_Online_Lista& prCont
     TBaixaOnline b;
     b.PlanoContas = mpo::Inteiro(r[0][0]);
     b.PlanoHist = mpo::Inteiro(r[0][1]);
-    b.Valor = RoundCurrency(mpo::Absoluto(mpo::Valor(*this, "BDVALORVARCAMBIAL")), 2);
+    b.Valor = RoundCurrency(mpo::Absoluto(CampoMoeda("BDVALORVARCAMBIAL")), 2);
     b.Tipo = getDebCredVariacaoCambial();
     b.Contas = wLista.get();
     b.Historico = mpo::Inteiro(r[0][wGanho ? 3 : 6]);
@@ -827,9 +819,9 @@ void TMovParPgtoMGR::ContabilizaVariacaoCambial(const TConf_Online_Lista& prCont
 
 void TMovParPgtoMGR::SetEstornaProcVarCambial() {
   FEstornaProcVarCambial = TDateTime();
-  if (mpo::Valor(*this, "BDVALORVARCAMBIAL").IsZero()) return;
+  if (CampoMoeda("BDVALORVARCAMBIAL").IsZero()) return;
   TTextoSQL w(" SELECT first 1 BDDATAFIN FROM QNAB_EMP_TVARCAMBIAL WHERE BDCODEMP = ");
-  w << mpo::InteiroCampo(*this, "BDCODEMP") << " AND BDDATAFIN < ";
+  w << CampoInteiro("BDCODEMP") << " AND BDDATAFIN < ";
   w.Data(GetDATAPGTOPAR()) << " ORDER BY BDDATAFIN DESC";
   const auto r = Conexao().ConsultaSQL(w.Texto());
   if (!r.empty() && !r[0][0].IsNull()) FEstornaProcVarCambial = r[0][0].AsDateTime();
@@ -839,8 +831,8 @@ void TMovParPgtoMGR::ExecutaEstornoProcVarCambial() {
   if (FEstornaProcVarCambial.Value == 0) return;
   const TTabelasBaixa t = GetTabelas();
   const std::string wLan = t.Lancamento.empty() ? std::string("OKA_EMP_TMOVDEMAISDOC_F100") : t.Lancamento;
-  const int wEmp = mpo::InteiroCampo(*this, "BDCODEMP");
-  const auto [wMoeda, wTaxaLancamento] = mpo::MoedaLancamento(Conexao(), wLan, wEmp, mpo::InteiroCampo(*this, "BDCHAVE"));
+  const int wEmp = CampoInteiro("BDCODEMP");
+  const auto [wMoeda, wTaxaLancamento] = mpo::MoedaLancamento(Conexao(), wLan, wEmp, CampoInteiro("BDCHAVE"));
   if (wMoeda == 0) return;
   TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
   wContab->SetAtualizaContaVinculo(false);
@@ -855,8 +847,8 @@ void TMovParPgtoMGR::ExecutaEstornoProcVarCambial() {
     if (wOrig <= Currency()) wOrig = TMoedasMGR::getValorMoedaData(Conexao(), wMoeda, FDataProvisao);
     if (wOrig <= Currency() || wTaxa <= Currency())
       throw Exception("Cotação da moeda não encontrada: o estorno da variação cambial da parcela " +
-                      std::to_string(mpo::InteiroCampo(*this, "BDORDEMPAR")) + " do lançamento " +
-                      std::to_string(mpo::InteiroCampo(*this, "BDCHAVE")) + " não foi gerado.");
+                      std::to_string(CampoInteiro("BDORDEMPAR")) + " do lançamento " +
+                      std::to_string(CampoInteiro("BDCHAVE")) + " não foi gerado.");
     const Currency wPago = GetVALORPGTOPAR();
     const Currency wValor = RoundCurrency((wPago * wTaxa) / wOrig - wPago, 2);
     if (!wValor.IsZero()) {
@@ -904,8 +896,8 @@ void TMovParPgtoMGR::ContabilizaBaixa() {
 void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
   FVlrRetencao = Currency();
   // An import session's rows are of many entries (and companies): each row is its own.
-  if (FCODEMP_MGR.IsNull() || GetTypePost() == tpIntegracao) FCODEMP_MGR = Variant(mpo::InteiroCampo(*this, "BDCODEMP"));
-  if (FCHAVE_MGR.IsNull() || GetTypePost() == tpIntegracao) FCHAVE_MGR = Variant(mpo::InteiroCampo(*this, "BDCHAVE"));
+  if (FCODEMP_MGR.IsNull() || GetTypePost() == tpIntegracao) FCODEMP_MGR = Variant(CampoInteiro("BDCODEMP"));
+  if (FCHAVE_MGR.IsNull() || GetTypePost() == tpIntegracao) FCHAVE_MGR = Variant(CampoInteiro("BDCHAVE"));
   const TDateTime wData = GetDATAPGTOPAR();
   CarregaTipoIntImp(EmpresaBaixa(), wData);
   if (GetTypePost() == tpIntegracao) {
@@ -934,13 +926,13 @@ void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
     l = {"01.001.000000002.", wDemDoc, TDC::C_PAG, TDC::D_PAG, TDC::D_PAG};
   }
   // 1. Accounting allowed for the company that receives the postings.
-  const int wEmpRow = mpo::InteiroCampo(*this, "BDCODEMP");
+  const int wEmpRow = CampoInteiro("BDCODEMP");
   const int wScp = wDemDoc ? 0 : GetCodEmpSCP(wData);
   const int wEmpContab = wScp > 0 ? wScp : wEmpRow;
   if (wEmpContab != wEmpRow && !Criar_Contabilizacao(100)->GetPodeContabilizarBaixaParcela(wEmpContab, wData, 100)) {
     GetInconsistencias()->Add_Atencao("Período fechado para contabilização: a baixa da parcela " +
-                                      std::to_string(mpo::InteiroCampo(*this, "BDORDEMPAR")) + " do lançamento " +
-                                      std::to_string(mpo::InteiroCampo(*this, "BDCHAVE")) + " (empresa " +
+                                      std::to_string(CampoInteiro("BDORDEMPAR")) + " do lançamento " +
+                                      std::to_string(CampoInteiro("BDCHAVE")) + " (empresa " +
                                       std::to_string(wEmpContab) + ", " + FormatDateTime("dd/mm/yyyy", wData) +
                                       ") foi gravada sem lançamentos contábeis.");
     return;
@@ -970,7 +962,7 @@ void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
                                                          : "";
   SetDAORetencoesBaixa(wTabRet);
   // 4. and 5. Formula or classification, and the nature's account list.
-  int wCodigo = mpo::InteiroCampo(*this, "BDCODTIPOBAIXA");
+  int wCodigo = CampoInteiro("BDCODTIPOBAIXA");
   if (wCodigo == 0) wCodigo = 1;
   std::string wFormula, wClassif;
   if (wCodigo == 1) {
@@ -981,7 +973,7 @@ void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
       static_cast<TMovParPgtoDemDocMGR*>(this)->SetCODTIPODOC(wTipoDoc);
       wFormula = std::string(wIndOper == 1 ? "DEMDOCPOPAQUIOPE" : "DEMDOCPOPRECOPE") + "(" + std::to_string(wTipoDoc) + ")";
     } else {
-      const int wNat = FCodNaturezaBaixaManual > 0 ? FCodNaturezaBaixaManual : mpo::InteiroCampo(*this, "BDCODNAT");
+      const int wNat = FCodNaturezaBaixaManual > 0 ? FCodNaturezaBaixaManual : CampoInteiro("BDCODNAT");
       wFormula = "NATPLAN(" + std::to_string(wNat) + ")";
     }
   } else {
@@ -1006,7 +998,7 @@ void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
     b.Tipo = l.Banco;
     b.PlanoContas = GetCODPLAPADRAO(getCodigoPlanoOnlinePelaDataPgto(EmpresaBaixa(), wData));
     Currency wValor = GetVALORPGTOPAR();
-    const Currency wVar = mpo::Absoluto(mpo::Valor(*this, "BDVALORVARCAMBIAL"));
+    const Currency wVar = mpo::Absoluto(CampoMoeda("BDVALORVARCAMBIAL"));
     if (getDebCredVariacaoCambial() == b.Tipo)
       wValor -= wVar;
     else
@@ -1028,8 +1020,8 @@ void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
   // 8. Re-accounting without payment accounts.
   if (prRecontabilizando && (!wDemDoc || FContas) && wContas.wDebitoPgto == 0 && wContas.wCreditoPgto == 0)
     GetInconsistencias()->Add_Erro("Plano de troca não configurado: plano: " +
-                                   std::to_string(mpo::InteiroCampo(*this, "BDCODPLANOONLINE")) +
-                                   " chave: " + std::to_string(mpo::InteiroCampo(*this, "BDCHAVECONFONLINE")));
+                                   std::to_string(CampoInteiro("BDCODPLANOONLINE")) +
+                                   " chave: " + std::to_string(CampoInteiro("BDCHAVECONFONLINE")));
   // 9.
   LimparArrayCompHistorico();
 }

@@ -117,14 +117,6 @@ int InteiroRec(TDAOFactory& m, const char* prCampo) {
   TField* f = m.FindField(prCampo);
   return f && !f->IsNull() ? static_cast<int>(f->AsVariant().AsInt64Def()) : 0;
 }
-std::string TextoRec(TDAOFactory& m, const char* prCampo) {
-  TField* f = m.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-TDateTime DataRec(TDAOFactory& m, const char* prCampo) {
-  TField* f = m.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
 
 const char* const cColunasBaixa[] = {
     "BDCODEMP",          "BDCHAVE",           "BDORDEMPAR",        "BDCODPGTOPAR",        "BDVALORPGTOPAR",
@@ -265,15 +257,15 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     if (!wDemDoc) m.SetCodNaturezaBaixaManual(InteiroRec(m, "BDCODNAT"));
     m.SetChave(wChave);
     m.SetOrdemPar(InteiroRec(m, "BDORDEMPAR"));
-    m.SetNrDoc(Variant(TextoRec(m, "BDNUMDOCINI")));
-    m.SetNUMDOCINI_MGR(TextoRec(m, "BDNUMDOCINI"));
+    m.SetNrDoc(Variant(m.CampoTexto("BDNUMDOCINI")));
+    m.SetNUMDOCINI_MGR(m.CampoTexto("BDNUMDOCINI"));
     m.SetCODTER_MGR(InteiroRec(m, "BDCODTER"));
-    m.SetNOMETER_MGR(TextoRec(m, "BDNOMETER"));
-    m.SetESPECIE_MGR(TextoRec(m, "BDESPECIE"));
-    m.SetNUMEROCHEQUE_MGR(TextoRec(m, "BDCHEQUEPAR"));
+    m.SetNOMETER_MGR(m.CampoTexto("BDNOMETER"));
+    m.SetESPECIE_MGR(m.CampoTexto("BDESPECIE"));
+    m.SetNUMEROCHEQUE_MGR(m.CampoTexto("BDCHEQUEPAR"));
     m.SetCODEMP_MGR(Variant(InteiroRec(m, "BDCODEMP")));
     m.SetCHAVE_MGR(Variant(wChave));
-    m.SetDataProvisao(DataRec(m, "BDDATAVARCAMBIAL"));
+    m.SetDataProvisao(m.CampoData("BDDATAVARCAMBIAL"));
     m.SetEstornaProcVarCambial();
     const int wMoeda = InteiroRec(m, "BDCODMOEDAS");
     if (wMoeda != 0 && std::find(wMoedas.begin(), wMoedas.end(), wMoeda) == wMoedas.end())
@@ -292,7 +284,7 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     m.SetParcelaReferencia(&m);  // the row carries its installment's number (0: down payment)
     m.SetArrayComplementoHistorico();
     // The exchange answers the configuration of the new plan; its accounts are read by that key.
-    const TDateTime wDataPgto = DataRec(m, "BDDATAPGTOPAR");
+    const TDateTime wDataPgto = m.CampoData("BDDATAPGTOPAR");
     const TConf_Online_Lista wNova = wConv->GetConfiguracaoDePara(InteiroRec(m, "BDCODPLANOONLINE"),
                                                                   InteiroRec(m, "BDCHAVECONFONLINE"), wDataPgto);
     TConf_Online_Lista wContas;

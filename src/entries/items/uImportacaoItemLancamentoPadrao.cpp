@@ -75,11 +75,6 @@ int InteiroCampo(TDAOFactory* prDao, const char* prCampo) {
   return f && !f->IsNull() ? StrToIntDef(Trim(f->AsString()), 0) : 0;
 }
 
-TDateTime DataCampo(TDAOFactory* prDao, const char* prCampo) {
-  TField* f = prDao->FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
 // The current item, as the plans read it.
 class TItemPlanoCCAtual : public TItemLancamentoPlanoCC {
 public:
@@ -97,8 +92,8 @@ TDadosItemPlanoCC TImportacaoItemLancamentoPadrao::GetDadosItemPlanoCC(TDAOFacto
   using namespace importacao_item_plano_cc;
   TDadosItemPlanoCC d;
   if (prDAOLancPadrao && prDAOLancPadrao->Active() && !prDAOLancPadrao->IsEmpty()) {
-    d.DataEmissao = DataCampo(prDAOLancPadrao, "BDDATAEMISSAO");
-    d.DataEntrada = DataCampo(prDAOLancPadrao, "BDDATAENTRADAENT");
+    d.DataEmissao = prDAOLancPadrao->CampoData("BDDATAEMISSAO");
+    d.DataEntrada = prDAOLancPadrao->CampoData("BDDATAENTRADAENT");
     d.Terceiro = InteiroCampo(prDAOLancPadrao, "BDCODTER");
     if (TField* f = prDAOLancPadrao->FindField("BDCNPJ")) d.CNPJ = Trim(f->AsString());
     d.CondPgto = InteiroCampo(prDAOLancPadrao, "BDCONDPGTO");

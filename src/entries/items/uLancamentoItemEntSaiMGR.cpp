@@ -29,10 +29,6 @@ namespace uLancamentoItemEntSaiMGR_ {
 Currency A2(Currency prValor) { return GetArredonda(prValor); }
 
 // A currency column that may be missing from the dataset (0 then).
-Currency Campo(TDAOFactory& prDAO, const char* prCampo) {
-  TField* f = prDAO.FindField(prCampo);
-  return f ? f->AsCurrency() : Currency();
-}
 
 }  // namespace uLancamentoItemEntSaiMGR_
 
@@ -92,9 +88,9 @@ void TLancamentoItemEntSaiMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT
   if (GetNaoSomarSTIsentasOutras(GetCODNAT())) wICMS += A2(GetVLRST());
   if (wSaida) {
     if (TDAOFactory* r = GetDaoAgregado("TOKA_EMP_TMOVIMPRETSPPADRAODBMGR"); r && !r->IsEmpty())
-      wICMS += Campo(*r, "bdIMPSUBSTITUTO") + Campo(*r, "bdIMPSUBSTITUIDO");
+      wICMS += r->CampoMoeda("bdIMPSUBSTITUTO") + r->CampoMoeda("bdIMPSUBSTITUIDO");
   } else {
-    wICMS += A2(Campo(*this, "bdICMSRETENT")) + A2(Campo(*this, "bdVALNTRIBST"));
+    wICMS += A2(CampoMoeda("bdICMSRETENT")) + A2(CampoMoeda("bdVALNTRIBST"));
   }
   if (A2(wICMS) != wContabil && !wComplementar) {
     const bool wComOutros = wOutrosImp > Currency();

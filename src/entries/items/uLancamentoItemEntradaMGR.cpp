@@ -108,14 +108,6 @@ bool TLancamentoItemEntradaMGR::PodeContabilizar(int prEmpresa) {
 
 namespace uLancamentoItemEntradaMGR_ {
 TField* Campo(TDAOFactory* prDAO, const char* prCampo) { return prDAO ? prDAO->FindField(prCampo) : nullptr; }
-Currency Moeda(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f ? f->AsCurrency() : Currency();
-}
-int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f ? f->AsInteger() : 0;
-}
 bool TemLinha(TDAOFactory* prDAO) { return prDAO && !prDAO->IsEmpty(); }
 }  // namespace uLancamentoItemEntradaMGR_
 
@@ -141,7 +133,7 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
   const TTipoIntImp* T = GetTipoIntImp();
   d.Validando = GetValidarLancamento();
   d.PorRateio = GetOnlinePorRateio();
-  d.Valor = Moeda(I, "BDVLRCONTAB");
+  d.Valor = CampoMoeda(I, "BDVLRCONTAB");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (T) {
     d.TipoDesconto = T->FTIPOINTDESCONTO;
@@ -152,10 +144,10 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
   }
   // The discount: the item's own when it goes by nature, else the header's share.
   if (d.TipoDesconto != tiNotaCapaDesc)
-    d.Desconto = Moeda(I, "BDDESCONTO");
+    d.Desconto = CampoMoeda(I, "BDDESCONTO");
   else if (H && H->FindField("BDDESCONTONOTA"))
-    d.Desconto = GetValorDescontoCapa(Moeda(H, "BDDESCONTONOTA"));
-  d.CondPgto = Inteiro(H, "BDCONDPGTO");
+    d.Desconto = GetValorDescontoCapa(CampoMoeda(H, "BDDESCONTONOTA"));
+  d.CondPgto = CampoInteiro(H, "BDCONDPGTO");
   if (!d.PorRateio) {
     // The discount's list decides whether the discount goes with this item.
     if (d.Desconto > Currency() && (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
@@ -172,14 +164,14 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
     GetRetencaoCalculada(I, FRetencaoPadraoMGR, d.Retencoes, false, wFunrural, FDeducaoINSSMGR);
     RetencoesPorRegime(d.Retencoes, H, d.CondPgto);
   }
-  d.ICMS = Moeda(I, "BDVLRICMS");
-  d.ST = Moeda(I, "BDVLRST");
-  d.IPI = Moeda(I, "BDVLRIPI");
-  d.FCPST = Moeda(I, "BDFCPRETIDO");
-  d.ICMSConc = Moeda(I, "BDVLRICMSCONC");
-  d.FCP = Moeda(I, "BDVLRFCP");
-  d.PIS = Moeda(I, "BDVLRPIS");
-  d.COFINS = Moeda(I, "BDVLRCOFINS");
+  d.ICMS = CampoMoeda(I, "BDVLRICMS");
+  d.ST = CampoMoeda(I, "BDVLRST");
+  d.IPI = CampoMoeda(I, "BDVLRIPI");
+  d.FCPST = CampoMoeda(I, "BDFCPRETIDO");
+  d.ICMSConc = CampoMoeda(I, "BDVLRICMSCONC");
+  d.FCP = CampoMoeda(I, "BDVLRFCP");
+  d.PIS = CampoMoeda(I, "BDVLRPIS");
+  d.COFINS = CampoMoeda(I, "BDVLRCOFINS");
   // Under the Simples Nacional ICMS kind, whether the guide takes the ICMS and the differential.
   if (d.TipoICMS == cTipoIntICMSSimplesNacional) {
     const int wRef = DateToRef(FDataLan);
@@ -195,8 +187,8 @@ TDadosLancamentoItemEntrada TLancamentoItemEntradaMGR::DadosLancamento(TDAOFacto
   const int wFormaTrib = wForma ? wForma->AsInteger() : 0;
   const int wCodEnq = wEnq ? wEnq->AsInteger() : (T ? T->CodEnqFed : 0);
   if (wFormaTrib == 1 && wCodEnq == 3)
-    d.PisCofinsPermitido = PermitePisCofinsEntrada(wFormaTrib, wCodEnq, NaturezaDevolucao(Inteiro(I, "BDCODNAT")));
-  const int wOrdem = Inteiro(I, "BDORDEM");
+    d.PisCofinsPermitido = PermitePisCofinsEntrada(wFormaTrib, wCodEnq, NaturezaDevolucao(CampoInteiro(I, "BDCODNAT")));
+  const int wOrdem = CampoInteiro(I, "BDORDEM");
   const bool wDoBanco = GetORDEM() != wOrdem;
   d.Diferencial = GetValorDiferencialAliquota(I, wOrdem, wDoBanco);
   d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(I);
@@ -217,8 +209,8 @@ void TLancamentoItemEntradaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
     if (TDAOFactory* r = H->GetAggregate("TRetencaoEntradaMGR")) SetRetencaoPadraoMGR(r);
     if (TDAOFactory* r = H->GetAggregate("TOKA_EMP_TMOVENTDEDMGR")) SetDeducaoINSSMGR(r);
   }
-  const int wEmpItem = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
-  const int wEmpSCP = GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmpItem);
+  const int wEmpItem = CampoInteiro(I, "BDCODEMP") > 0 ? CampoInteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wEmpSCP = GetCodEmpSCP(CampoInteiro(I, "BDCODSCP"), wEmpItem);
   const int wEmpresa = wEmpSCP >= 1 ? wEmpSCP : wEmpItem;
   if (!PodeContabilizar(wEmpresa)) {
     // A refused period still sends the payroll notes and keeps the GIA-SP occurrences.
@@ -264,15 +256,15 @@ void TLancamentoItemEntradaMGR::EntradaParcela(TDAOFactory* prItem, bool prRecon
   auto* G = dynamic_cast<TMovParPgtoMGR*>(P->GetAggregate("TMovParPgtoEntMGR"));
   if (wRecNo > 0) P->SetRecNo(wRecNo);
   if (!wEntrada || !G) return;
-  G->SetCodNatureza(Inteiro(I, "BDCODNAT"));
+  G->SetCodNatureza(CampoInteiro(I, "BDCODNAT"));
   G->SetNrDoc(Variant(FNRDOC));
   FContasEntradaParcela = GetContas("ENTPARENT", ttoENTRADAPARCELA, prRecontabilizacao, true, FDataLan, I);
   G->SetContas(FContasEntradaParcela ? &*FContasEntradaParcela : nullptr);
   if (GetValidarLancamento()) return;
-  G->SetChave(Inteiro(I, "BDCHAVE"));
+  G->SetChave(CampoInteiro(I, "BDCHAVE"));
   G->SetOrdemPar(1);
-  G->SetCODEMP_MGR(Variant(Inteiro(I, "BDCODEMP")));
-  G->SetCHAVE_MGR(Variant(Inteiro(I, "BDCHAVE")));
+  G->SetCODEMP_MGR(Variant(CampoInteiro(I, "BDCODEMP")));
+  G->SetCHAVE_MGR(Variant(CampoInteiro(I, "BDCHAVE")));
   G->SetOrdemPgto(1);
   if (prRecontabilizacao) return;
   G->SetCODTER_MGR(FParticipante);
@@ -324,7 +316,7 @@ void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabil
   d.EscolhaCofins = prEscolhas.Cofins;
   d.Validando = GetValidarLancamento();
   d.PorRateio = GetOnlinePorRateio();
-  d.Valor = Moeda(this, "BDVLRCONTAB");
+  d.Valor = CampoMoeda(this, "BDVLRCONTAB");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   d.ContabilizaRetencao = prContabilizaDesconto_Ret;
   if (const TTipoIntImp* T = GetTipoIntImp()) {
@@ -334,9 +326,9 @@ void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabil
     d.TipoPIS = T->FTIPOINTPIS;
     d.TipoCOFINS = T->FTIPOINTCOFINS;
   }
-  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? Moeda(this, "BDDESCONTO") : Moeda(this, "BDDESCONTONOTA");
+  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? CampoMoeda(this, "BDDESCONTO") : CampoMoeda(this, "BDDESCONTONOTA");
   TDAOFactory* H = TemLinha(GetParent()) ? GetParent() : nullptr;
-  d.CondPgto = FindField("BDCONDPGTO") ? Inteiro(this, "BDCONDPGTO") : Inteiro(H, "BDCONDPGTO");
+  d.CondPgto = FindField("BDCONDPGTO") ? CampoInteiro(this, "BDCONDPGTO") : CampoInteiro(H, "BDCONDPGTO");
   if (!d.PorRateio && d.EscolhaDadosLan) {
     if (d.Desconto > Currency() && (d.ContabilizaDesconto || d.TipoDesconto == tiNotaCFOPDesc)) {
       std::optional<TConf_Online_Lista> wLista;
@@ -352,15 +344,15 @@ void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabil
                          FDeducaoINSSMGR);
     RetencoesPorRegime(d.Retencoes, H, d.CondPgto);
   }
-  d.ICMS = Moeda(this, "BDVLRICMS");
-  d.ST = Moeda(this, "BDVLRST");
-  d.IPI = Moeda(this, "BDVLRIPI");
-  d.PIS = Moeda(this, "BDVLRPIS");
-  d.COFINS = Moeda(this, "BDVLRCOFINS");
-  d.Diferencial = Moeda(this, "BDVLRDIFENTALIQ");
-  d.FCPDest = Moeda(this, "BDVLR_FCP_UF_DEST");
-  d.DifalDest = Moeda(this, "BDVLRICMS_UF_DEST");
-  d.DifalRem = Moeda(this, "BDVLRICMS_UF_REM");
+  d.ICMS = CampoMoeda(this, "BDVLRICMS");
+  d.ST = CampoMoeda(this, "BDVLRST");
+  d.IPI = CampoMoeda(this, "BDVLRIPI");
+  d.PIS = CampoMoeda(this, "BDVLRPIS");
+  d.COFINS = CampoMoeda(this, "BDVLRCOFINS");
+  d.Diferencial = CampoMoeda(this, "BDVLRDIFENTALIQ");
+  d.FCPDest = CampoMoeda(this, "BDVLR_FCP_UF_DEST");
+  d.DifalDest = CampoMoeda(this, "BDVLRICMS_UF_DEST");
+  d.DifalRem = CampoMoeda(this, "BDVLRICMS_UF_REM");
   d.DifalJaLancado = prDifalLancado;
   if (d.TipoICMS == cTipoIntICMSSimplesNacional) {
     const int wRef = DateToRef(FDataLan);
@@ -389,7 +381,7 @@ void TLancamentoItemEntradaMGR::PassoFolha(TDAOFactory* prItem) {
   if (Importando())
     if (TField* f = Campo(H, "BDCNPJ")) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
   if (GetValidarLancamento()) return;
-  if (Moeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
+  if (CampoMoeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
     pLancRetInss(nullptr, FDeducaoINSSMGR);
   else
     ApagarLancamentoFolha();
@@ -495,15 +487,15 @@ void TLancamentoItemEntradaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor
   }
   if (GetValidarLancamento() || !FCentroCusto) return;
   TDAOFactory* I = prItem ? prItem : this;
-  const int wEmp = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wEmp = CampoInteiro(I, "BDCODEMP") > 0 ? CampoInteiro(I, "BDCODEMP") : GetCODEMP();
   FCentroCusto->SetEmpresa(wEmp);
-  FCentroCusto->SetBDChave(Inteiro(I, "BDCHAVE"));
-  FCentroCusto->SetBDOrdem(Inteiro(I, "BDORDEM"));
+  FCentroCusto->SetBDChave(CampoInteiro(I, "BDCHAVE"));
+  FCentroCusto->SetBDOrdem(CampoInteiro(I, "BDORDEM"));
   FCentroCusto->SetOrdemRat(0);
   // Whether the list of the posting allows posting by CFOP (the on-line pass keeps it).
   FCentroCusto->SetContabilizaCFOP(TLancamentoItemPadraoMGR::GetContabilizaCFOP());
   FCentroCusto->SetChaveLanOnline(FChaveContabilidade);
-  const int wSCP = prPorSCP ? GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmp) : 0;
+  const int wSCP = prPorSCP ? GetCodEmpSCP(CampoInteiro(I, "BDCODSCP"), wEmp) : 0;
   const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
   // Taxes and withholdings fall on the opposite side of their lines; every other value on its own.
   const bool wLadoFixo = prOperacao != tocImposto && prOperacao != tocRetencao;
@@ -537,13 +529,13 @@ void TLancamentoItemEntradaMGR::GravaOcorrenciasGIASP(TDAOFactory* prItem, TDAOF
   // again with it, takes its own stored rows.
   std::unique_ptr<TSQLMGR> wGravadas;
   TDAOFactory* wLinhas = prLinhas;
-  const int wOrdem = uLancamentoItemEntradaMGR_::Inteiro(I, "BDORDEM");
+  const int wOrdem = CampoInteiro(I, "BDORDEM");
   if (I != this && wOrdem != GetORDEM()) {
     wGravadas.reset(TSQLMGR::CreateMgr(nullptr));
     TTextoSQL w("select * from ");
     w.Identificador(prLinhas->GetTableNamePhysicist());
-    w << " where BDCODEMP = " << uLancamentoItemEntradaMGR_::Inteiro(I, "BDCODEMP")
-      << " and BDCHAVE = " << uLancamentoItemEntradaMGR_::Inteiro(I, "BDCHAVE") << " and BDORDEM = " << wOrdem;
+    w << " where BDCODEMP = " << CampoInteiro(I, "BDCODEMP")
+      << " and BDCHAVE = " << CampoInteiro(I, "BDCHAVE") << " and BDORDEM = " << wOrdem;
     wGravadas->CommandText(w.Texto());
     wLinhas = wGravadas.get();
   }

@@ -93,8 +93,7 @@ namespace escrita {
 namespace uLancamentoItemPadraoFolha_ {
 Currency Valor(TDAOFactory* prDAO, const char* prCampo) {
   if (!prDAO || !prDAO->Active() || prDAO->RecordCount() == 0) return Currency();
-  TField* f = prDAO->FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  return prDAO->CampoMoeda(prCampo);
 }
 bool TemLinha(TDAOFactory* prDAO) { return prDAO && prDAO->Active() && prDAO->RecordCount() > 0; }
 }  // namespace uLancamentoItemPadraoFolha_

@@ -23,14 +23,6 @@ namespace escrita {
 
 namespace uLancamentoItemPadraoHistorico_ {
 std::string Data(TDateTime prData) { return prData.IsEmpty() ? std::string() : FormatDateTime("dd/mm/yyyy", prData); }
-std::string Texto(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
-  return f ? f->AsInteger() : 0;
-}
 // Cuts a UTF-8 text to prMax characters (never inside a character).
 std::string CortaCaracteres(const std::string& prTexto, size_t prMax) {
   size_t wCaracteres = 0;
@@ -67,13 +59,13 @@ void TLancamentoItemPadraoMGR::SetVariaveisComplementoHistorico() {
   using namespace uLancamentoItemPadraoHistorico_;
   TDAOFactory* c = FParent;
   if (c) {
-    FNRDOC = Texto(c, "BDNUMDOCINI");
-    FNRDOCATE = Texto(c, "BDNUMDOCFIM");
-    FESPECIE = Texto(c, "BDESPECIE");
-    FSERIE = Texto(c, "BDSERIE");
+    FNRDOC = CampoTexto(c, "BDNUMDOCINI");
+    FNRDOCATE = CampoTexto(c, "BDNUMDOCFIM");
+    FESPECIE = CampoTexto(c, "BDESPECIE");
+    FSERIE = CampoTexto(c, "BDSERIE");
     if (TField* f = c->FindField("BDDATAEMISSAO")) FDATAEMISSAO = f->AsDateTime();
   }
-  FOBSERVACAO = Texto(this, "BDNOMEOBS");
+  FOBSERVACAO = CampoTexto(this, "BDNOMEOBS");
 }
 
 void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPadrao(TDAOFactory* prItem) {
@@ -81,7 +73,7 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPadrao(TDAOFactory* p
   TDAOFactory* wItem = prItem ? prItem : this;
   auto wAdd = [&](const char* prNome, std::string prValor) { FArrayComp.emplace_back(prNome, std::move(prValor)); };
   // 1. Document data.
-  wAdd("*CHAVENF", std::to_string(Inteiro(wItem, "BDCHAVE")));
+  wAdd("*CHAVENF", std::to_string(CampoInteiro(wItem, "BDCHAVE")));
   wAdd("*NRDOCATE", FNRDOCATE);
   wAdd("*NRDOC", FNRDOC);
   wAdd("*ESPECIE", FESPECIE);
@@ -95,7 +87,7 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPadrao(TDAOFactory* p
   wAdd("*DATAEXECUCAO", Data(FDATAEXECUCAO));
   // 2. The observation.
   std::string wObs;
-  const int wCodObs = Inteiro(wItem, "BDCODOBS");
+  const int wCodObs = CampoInteiro(wItem, "BDCODOBS");
   if (!Importando() && !FOBSERVACAO.empty()) {
     wObs = FOBSERVACAO;
   } else {
@@ -109,21 +101,21 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPadrao(TDAOFactory* p
         wAchou = true;
       }
     }
-    if (!wAchou) wObs = Texto(wItem, "BDNOMEOBS");
+    if (!wAchou) wObs = CampoTexto(wItem, "BDNOMEOBS");
   }
   wAdd("*OBSNF", wObs);
   // 3. The nature.
   std::string wCFOP;
   if (FDaoNotasOnline && FDaoNotasOnline->RecordCount() > 0) {
-    const std::string wPar = std::to_string(Inteiro(FDaoNotasOnline, "BDORDEM")) + "." +
-                             std::to_string(Inteiro(FDaoNotasOnline, "BDCODNAT"));
+    const std::string wPar = std::to_string(CampoInteiro(FDaoNotasOnline, "BDORDEM")) + "." +
+                             std::to_string(CampoInteiro(FDaoNotasOnline, "BDCODNAT"));
     if (wPar != FCFOPCompAtual) {
-      wCFOP = FormataCFOP(Inteiro(FDaoNotasOnline, "BDCODNAT"));
+      wCFOP = FormataCFOP(CampoInteiro(FDaoNotasOnline, "BDCODNAT"));
       FCFOPCompAtual = wPar;
     }
   }
   if (wCFOP.empty()) wCFOP = FEditCFOP && !Trim(FEditCFOP->Text()).empty() ? FEditCFOP->Text()
-                                                                           : FormataCFOP(Inteiro(wItem, "BDCODNAT"));
+                                                                           : FormataCFOP(CampoInteiro(wItem, "BDCODNAT"));
   wAdd("*CFOP", wCFOP);
   // 4. References: the posting date's, and the month and year of the working reference.
   wAdd("*REF", FDataLan.IsEmpty() ? std::string() : FormatDateTime("mm/yyyy", FDataLan));
@@ -136,13 +128,13 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPadrao(TDAOFactory* p
   const bool wSaida = SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVSAIITENS");
   if (wEntrada || wSaida) {
     std::string wDesc = FDescProd;
-    const int wOrdemGravada = Inteiro(FDaoNotasOnline, "BDORDEM");
+    const int wOrdemGravada = CampoInteiro(FDaoNotasOnline, "BDORDEM");
     const bool wTemLinhas = RecordCount() > 0 && FDaoNotasOnline && FDaoNotasOnline->RecordCount() > 0;
     if (!Importando() && wTemLinhas && (FOrdemDescProd == 0 || wOrdemGravada != FOrdemDescProd) &&
-        Inteiro(FDaoNotasOnline, "BDCODNAT") != NaturezaEditCFOP() &&
+        CampoInteiro(FDaoNotasOnline, "BDCODNAT") != NaturezaEditCFOP() &&
         !(FDescProdGravado && FDaoNotasOnline->RecordCount() == 1)) {
       wDesc = GetListaProd("", wEntrada ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TMOVPROSAI", true, nullptr, wOrdemGravada,
-                           Inteiro(FDaoNotasOnline, "BDCHAVE"), Inteiro(FDaoNotasOnline, "BDCODEMP"), false);
+                           CampoInteiro(FDaoNotasOnline, "BDCHAVE"), CampoInteiro(FDaoNotasOnline, "BDCODEMP"), false);
       FOrdemDescProd = wOrdemGravada;
       FDescProdGravado = true;
     } else {
@@ -183,7 +175,7 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistorico(TDAOFactory* prItem)
     }
   }
   if (!wDoEdit) {
-    const int wTerCab = Inteiro(c, "BDCODTER");
+    const int wTerCab = CampoInteiro(c, "BDCODTER");
     if (wTerCab > 0) {
       TKVTMetodosClient wCliente(&Conexao());
       for (const auto& [wChave, wValorTer] : TKVTMetodosClient::LeParticipanteTmp(wCliente.GetParticipanteTmp(wTerCab))) {
@@ -205,13 +197,13 @@ void TLancamentoItemPadraoMGR::SetArrayComplementoHistoricoPlanoTroca(TDAOFactor
   wAdd("*VLRNF", wValor ? wValor->AsCurrency().ToString() : std::string());
   wAdd("*CONDICAO", PalavrasCondicao(FCondPgto));
   if (wItem->FindField("BDNOMETER")) {
-    wAdd("*APELIDOPART", Texto(wItem, "BDAPELIDOTER"));
-    wAdd("*NOMEPART", Texto(wItem, "BDNOMETER"));
-    wAdd("*CNPJPART", Texto(wItem, "BDCGCTER"));
-    wAdd("*NOMCIDPART", Inteiro(wItem, "BDCODCID") > 0 ? Texto(wItem, "BDNOMCID") : std::string());
+    wAdd("*APELIDOPART", CampoTexto(wItem, "BDAPELIDOTER"));
+    wAdd("*NOMEPART", CampoTexto(wItem, "BDNOMETER"));
+    wAdd("*CNPJPART", CampoTexto(wItem, "BDCGCTER"));
+    wAdd("*NOMCIDPART", CampoInteiro(wItem, "BDCODCID") > 0 ? CampoTexto(wItem, "BDNOMCID") : std::string());
     return;
   }
-  const int wCodTer = Inteiro(wItem, "BDCODTER");
+  const int wCodTer = CampoInteiro(wItem, "BDCODTER");
   if (wCodTer > 0) {
     TTextoSQL w("select T.BDAPELIDOTER, T.BDNOMETER, T.BDCGCTER, C.BDNOMCID from TTERCEIRO T left join TCIDADE C on "
                 "(C.BDCODCID = T.BDCODCID) where T.BDCODTER = ");

@@ -49,11 +49,6 @@ TDAOFactory* Posicao(const std::vector<TDAOFactory*>& prLista, size_t prIndice) 
   return prIndice < prLista.size() ? prLista[prIndice] : nullptr;
 }
 
-int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 // The final key of a staged key column by prChaves' import keys; false when the row keeps its key.
 bool NovaChave(TDAOFactory* prChaves, TField& prCampo, int& prNova) {
   if (!prChaves || prCampo.IsNull()) return false;
@@ -143,15 +138,15 @@ void ServicosContraFolha(TDAOFactory* prEntradas, TDAOFactory* prParticipantes, 
     return;
   prServicos->SetIndexFieldNamesProperty("");
   for (prServicos->First(); !prServicos->Eof(); prServicos->Next()) {
-    const int wEmp = Inteiro(prServicos, "BDCODEMP");
-    const int wTer = Inteiro(prServicos, "BDCODTER");
-    const int wServ = Inteiro(prServicos, "BDCODSERV");
+    const int wEmp = TDAOFactory::CampoInteiro(prServicos, "BDCODEMP");
+    const int wTer = TDAOFactory::CampoInteiro(prServicos, "BDCODTER");
+    const int wServ = TDAOFactory::CampoInteiro(prServicos, "BDCODSERV");
     const int wRecNo = prServicos->GetRecNo();
     if (!prVinculos->SearchKey("BDCODEMP;BDCODTERRH;BDCHAVERH", {Variant(wEmp), Variant(wTer), Variant(wServ)}))
       continue;
-    const int wEmpV = Inteiro(prVinculos, "BDCODEMP");
+    const int wEmpV = TDAOFactory::CampoInteiro(prVinculos, "BDCODEMP");
     const bool wTemCabecalho =
-        prEntradas->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmpV), Variant(Inteiro(prVinculos, "BDCHAVEYK"))});
+        prEntradas->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmpV), Variant(TDAOFactory::CampoInteiro(prVinculos, "BDCHAVEYK"))});
     if (!wTemCabecalho) {
       MarcaInconsistente(prServicos, Variant(2));
       MarcaInconsistente(prVinculos, Variant(2));
@@ -161,8 +156,8 @@ void ServicosContraFolha(TDAOFactory* prEntradas, TDAOFactory* prParticipantes, 
       TField* f = d->FindField("BDINCONSISTENTE");
       if (f && !f->IsNull()) MarcaInconsistente(d, Variant());
     }
-    const int wTerCab = Inteiro(prEntradas, "BDCODTER");
-    const int wTerV = Inteiro(prVinculos, "BDCODTERRH");
+    const int wTerCab = TDAOFactory::CampoInteiro(prEntradas, "BDCODTER");
+    const int wTerV = TDAOFactory::CampoInteiro(prVinculos, "BDCODTERRH");
     if (wTerCab == wTer && wTer == wTerV) continue;
     int wAntigo = 0;
     if (wTer == wTerV)
@@ -215,11 +210,11 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
         // any row changes (a new key may equal a provisional key not yet re-keyed).
         L->SetIndexFieldNamesProperty("");
         std::map<int, int> wQtd;
-        for (L->First(); !L->Eof(); L->Next()) ++wQtd[Inteiro(L, "BDCODEMP")];
+        for (L->First(); !L->Eof(); L->Next()) ++wQtd[CampoInteiro(L, "BDCODEMP")];
         std::map<int, int> wProxima;
         for (const auto& [wEmp, n] : wQtd) wProxima[wEmp] = wContab->GetChaveLancamento(wEmp, n, false);
         std::vector<int> wNovas;
-        for (L->First(); !L->Eof(); L->Next()) wNovas.push_back(wProxima[Inteiro(L, "BDCODEMP")]++);
+        for (L->First(); !L->Eof(); L->Next()) wNovas.push_back(wProxima[CampoInteiro(L, "BDCODEMP")]++);
         size_t k = 0;
         for (L->First(); !L->Eof(); L->Next()) TUtilImportacao_Padrao_Treeview::SetChaveServidor(L, wNovas[k++]);
 
@@ -249,7 +244,7 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
         {
           std::map<int, std::string> wAnterior;
           for (L->First(); !L->Eof(); L->Next()) {
-            const int wEmp = Inteiro(L, "BDCODEMP");
+            const int wEmp = CampoInteiro(L, "BDCODEMP");
             if (!wMatrizes.count(wEmp)) wMatrizes[wEmp] = Matriz(I, wEmp);
             const int wMatriz = wMatrizes[wEmp];
             const std::string wTrans = L->FN("BDTRANSACAO").AsString();
@@ -262,7 +257,7 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
         for (const auto& [wMatriz, n] : wQtdTrans) wTransacao[wMatriz] = wContab->GetChaveTransacao(wMatriz, n) - n;
         std::map<int, std::string> wAnterior;
         for (L->First(); !L->Eof(); L->Next()) {
-          const int wMatriz = wMatrizes[Inteiro(L, "BDCODEMP")];
+          const int wMatriz = wMatrizes[CampoInteiro(L, "BDCODEMP")];
           const std::string wTrans = L->FN("BDTRANSACAO").AsString();
           auto it = wAnterior.find(wMatriz);
           if (it == wAnterior.end() || it->second != wTrans) ++wTransacao[wMatriz];
@@ -277,11 +272,11 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
             TDAOFactory* V = a.Vinculos;
             if (!V->SearchKey("BDCHAVE", {Variant(L->FN("BDCHAVE").AsInteger())})) continue;
             TField* fE = V->FindField(o.CampoChave);
-            if (!fE || !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(Inteiro(V, "BDCODEMP")), Variant(fE->AsInteger())}))
+            if (!fE || !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(CampoInteiro(V, "BDCODEMP")), Variant(fE->AsInteger())}))
               continue;
-            const int wAlt = Inteiro(E, "BDALTCODTER");
+            const int wAlt = CampoInteiro(E, "BDALTCODTER");
             const int wTer = fT.AsInteger();
-            if (!(wAlt == 1 || (wAlt == 0 && wTer != Inteiro(E, "BDCODTER")))) continue;
+            if (!(wAlt == 1 || (wAlt == 0 && wTer != CampoInteiro(E, "BDCODTER")))) continue;
             int wNovo = 0;
             if (wPart->GetChaveImportacao(std::to_string(wTer), wNovo) && wNovo > 0 && wNovo != wTer)
               fT.SetAsInteger(wNovo);

@@ -29,11 +29,6 @@ constexpr size_t cLancamentos = 0;  // postings (QNAB_EMPRESAS_TLAN)
 constexpr size_t cVinculos = 1;     // their links to the items
 constexpr size_t cUpdateConta = 2;  // account updates (TOL_UPDATE_CONTA)
 
-int Campo(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
-  return f ? f->AsInteger() : 0;
-}
-
 // History kinds that need both accounts, and those of them that record a rate-differential posting.
 bool PrecisaDuasContas(int prTipo) {
   switch (prTipo) {
@@ -98,13 +93,12 @@ std::string TLancamentoItemPadraoMGR::GetInsertLanTabIntermediariaOnline(const s
                                                                         int /*prChaveContabilidade*/, bool prPorSCP,
                                                                         const TConf_Online_Lista& prContas,
                                                                         TDAOFactory* prItem) {
-  using uLancamentoItemPadraoOnline_::Campo;
   TDAOFactory* wItem = prItem ? prItem : this;
-  const int wEmp = Campo(wItem, "BDCODEMP") > 0 ? Campo(wItem, "BDCODEMP") : GetCODEMP();
-  const int wNab = prPorSCP ? GetCodEmpSCP(Campo(wItem, "BDCODSCP"), wEmp) : wEmp;
+  const int wEmp = CampoInteiro(wItem, "BDCODEMP") > 0 ? CampoInteiro(wItem, "BDCODEMP") : GetCODEMP();
+  const int wNab = prPorSCP ? GetCodEmpSCP(CampoInteiro(wItem, "BDCODSCP"), wEmp) : wEmp;
   TTextoSQL w("Insert into ");
   w.Identificador(prTabela);
-  w << " values (<GetChave>," << wEmp << "," << Campo(wItem, "BDCHAVE") << "," << Campo(wItem, "BDORDEM") << ",";
+  w << " values (<GetChave>," << wEmp << "," << CampoInteiro(wItem, "BDCHAVE") << "," << CampoInteiro(wItem, "BDORDEM") << ",";
   w.Literal(prContas.wFormulaBusca);
   w << "," << wNab << ");";
   return w.Texto();
@@ -200,15 +194,14 @@ void TLancamentoItemPadraoMGR::SetArrayClassificacaoCFOP(std::vector<std::string
 }
 
 void TLancamentoItemPadraoMGR::DecideOnlinePorRateio(TDAOFactory* prItem) {
-  using uLancamentoItemPadraoOnline_::Campo;
   FOnlinePorRateio = false;
   if (!FOKA_EMP_TMOVRATPADRAO) return;
   TDAOFactory* wItem = prItem;
   if (!wItem) {
-    const int wOrdemGravada = Campo(FDaoNotasOnline, "BDORDEM");
+    const int wOrdemGravada = CampoInteiro(FDaoNotasOnline, "BDORDEM");
     wItem = FDaoNotasOnline && (wOrdemGravada > 0 || wOrdemGravada == GetORDEM()) ? FDaoNotasOnline : this;
   }
-  const int wEmp = Campo(wItem, "BDCODEMP"), wChave = Campo(wItem, "BDCHAVE"), wOrdem = Campo(wItem, "BDORDEM");
+  const int wEmp = CampoInteiro(wItem, "BDCODEMP"), wChave = CampoInteiro(wItem, "BDCHAVE"), wOrdem = CampoInteiro(wItem, "BDORDEM");
   // A line deleted on screen in this edit does not make the item apportioned.
   for (const auto& l : FOKA_EMP_TMOVRATPADRAO->Linhas())
     if (l.BDCODEMP == wEmp && l.BDCHAVE == wChave && l.BDORDEM == wOrdem &&
@@ -220,14 +213,13 @@ void TLancamentoItemPadraoMGR::DecideOnlinePorRateio(TDAOFactory* prItem) {
 }
 
 void TLancamentoItemPadraoMGR::SetDadosRateioOnline(TDAOFactory* prItem, bool /*prValorTela*/) {
-  using uLancamentoItemPadraoOnline_::Campo;
   if (!FOKA_EMP_TMOVRATPADRAO) return;
   FOKA_EMP_TMOVRATPADRAO->SetOnlinePorRateio(true);
   TDAOFactory* wItem = prItem ? prItem : this;
-  FOKA_EMP_TMOVRATPADRAO->SetEntrada(Campo(wItem, "BDCODEMP"), Campo(wItem, "BDCHAVE"), Campo(wItem, "BDORDEM"),
-                                     Campo(wItem, "BDCODNAT"), Campo(FParent, "BDCONDPGTO"));
+  FOKA_EMP_TMOVRATPADRAO->SetEntrada(CampoInteiro(wItem, "BDCODEMP"), CampoInteiro(wItem, "BDCHAVE"), CampoInteiro(wItem, "BDORDEM"),
+                                     CampoInteiro(wItem, "BDCODNAT"), CampoInteiro(FParent, "BDCONDPGTO"));
   FOKA_EMP_TMOVRATPADRAO->SetDataLan(FDataLan);
-  FOKA_EMP_TMOVRATPADRAO->SetParticipante(Campo(FParent, "BDCODTER"));
+  FOKA_EMP_TMOVRATPADRAO->SetParticipante(CampoInteiro(FParent, "BDCODTER"));
   TField* wValor = wItem->FindField("BDVLRCONTAB");
   TField* wDesc = FParent ? FParent->FindField("BDDESCONTONOTA") : nullptr;
   FOKA_EMP_TMOVRATPADRAO->SetValores(wValor ? wValor->AsCurrency() : Currency(),
@@ -255,7 +247,6 @@ void TLancamentoItemPadraoMGR::GetInsertsOnlineRecontabilizacao() {
 }
 
 bool TLancamentoItemPadraoMGR::OnLine() {
-  using uLancamentoItemPadraoOnline_::Campo;
   if (!TLancamentoItemPadrao::OnLine()) return false;
   // 1. The company's cost-centre flags.
   pCarregaDaoCadCC(DateToRef(FDataLan));
@@ -314,7 +305,7 @@ bool TLancamentoItemPadraoMGR::OnLine() {
     const int wRecNo = GetRecNo();
     int wEmpAnterior = 0, wChaveAnterior = 0;
     for (First(); !Eof(); Next()) {
-      const int wEmp = Campo(this, "BDCODEMP"), wChave = Campo(this, "BDCHAVE");
+      const int wEmp = CampoInteiro(this, "BDCODEMP"), wChave = CampoInteiro(this, "BDCHAVE");
       if (wEmp != wEmpAnterior || wChave != wChaveAnterior) wDescRet = true;
       wEmpAnterior = wEmp;
       wChaveAnterior = wChave;
@@ -331,7 +322,7 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   const bool wEditando = FState == sdEditDAO;
   const bool wInserindo = FState == sdInsertDAO;
   for (FDaoNotasOnline->First(); !FDaoNotasOnline->Eof(); FDaoNotasOnline->Next()) {
-    const int wOrdem = Campo(FDaoNotasOnline, "BDORDEM");
+    const int wOrdem = CampoInteiro(FDaoNotasOnline, "BDORDEM");
     bool wTelaAlterou = false;
     if (wEditando)
       wTelaAlterou = NaturezaEditCFOP() > 0 && NaturezaEditCFOP() != GetCODNAT();
@@ -356,7 +347,6 @@ bool TLancamentoItemPadraoMGR::OnLine() {
 bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,
                                             TDateTime prData, const std::string& prTabelaVinculo, TDAOFactory* prItem,
                                             int prTipoHistorico, bool prPorSCP) {
-  using uLancamentoItemPadraoOnline_::Campo;
   TDAOFactory* wItem = prItem ? prItem : this;
   const std::string wTabela = GetTableNamePhysicist();
   std::string wTela = "TfrLancamentoServico", wMovimento = "Serviço";
@@ -370,11 +360,11 @@ bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prCont
   // 2. Something to post.
   if (!(FValidarLancamento || prValor != Currency()) || !FContabilizaCFOP || !prContas) return false;
   // 3. The company, or the SCP company when posting by SCP.
-  int wEmp = Campo(wItem, "BDCODEMP");
+  int wEmp = CampoInteiro(wItem, "BDCODEMP");
   if (wEmp <= 0) wEmp = GetCODEMP();
-  const int wChave = Campo(wItem, "BDCHAVE");
+  const int wChave = CampoInteiro(wItem, "BDCHAVE");
   int wEmpSCP = 0;
-  if (prPorSCP) wEmpSCP = GetCodEmpSCP(Campo(wItem, "BDCODSCP"), wEmp);
+  if (prPorSCP) wEmpSCP = GetCodEmpSCP(CampoInteiro(wItem, "BDCODSCP"), wEmp);
   const int wEmpLan = wEmpSCP > 0 ? wEmpSCP : wEmp;
   // 4. The accounts may receive postings at that date.
   int wDebito = prDC == TDC::C ? 0 : prContas->wDebitoProv;
@@ -470,7 +460,7 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
     FListaDAOOnLine[cUpdateConta] = wUpd;
   }
   // One transaction per entry.
-  const int wChaveEntrada = Campo(prItem, "BDCHAVE");
+  const int wChaveEntrada = CampoInteiro(prItem, "BDCHAVE");
   if (wChaveEntrada != FChaveLanAnt || FQtdTransacoes == 0) {
     ++FQtdTransacoes;
     FChaveLanAnt = wChaveEntrada;
@@ -504,7 +494,7 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
   wVinc->SetCHAVE(wChave);
   wVinc->SetCODEMP(prCodEmp);
   wVinc->SetChaveLan(wChaveEntrada);
-  wVinc->SetORDEM(Campo(prItem, "BDORDEM"));
+  wVinc->SetORDEM(CampoInteiro(prItem, "BDORDEM"));
   wVinc->FN("BDFORMULA").SetAsString(prContas.wFormulaBusca);
   wVinc->SetCODEMPNAB(prCodEmp);
   wVinc->Post();
@@ -546,12 +536,11 @@ TDAOFactory* TLancamentoItemPadraoMGR::GetQNAB_EMPRESAS_TLCC() {
 }
 
 bool TLancamentoItemPadraoMGR::TemCentroCustoRateio(TDAOFactory* prItem) const {
-  using uLancamentoItemPadraoOnline_::Campo;
   if (!FOKA_EMP_TMOVRATPADRAO) return false;
   const TOKA_EMP_TMOVCCPADRAO_YKMGR* CC = FOKA_EMP_TMOVRATPADRAO->GetOKA_EMP_TMOVRATCCPADRAO();
   if (!CC) return false;
   TDAOFactory* I = prItem ? prItem : const_cast<TLancamentoItemPadraoMGR*>(this);
-  const int wChave = Campo(I, "BDCHAVE"), wOrdem = Campo(I, "BDORDEM");
+  const int wChave = CampoInteiro(I, "BDCHAVE"), wOrdem = CampoInteiro(I, "BDORDEM");
   for (const auto& c : CC->Linhas())
     if (c.BDCHAVE == wChave && c.BDORDEM == wOrdem && !CC->isOnListaDel(c.BDCODEMP, c.BDCHAVE, c.BDORDEM, c.BDORDEMCC))
       return true;
@@ -565,8 +554,8 @@ int TLancamentoItemPadraoMGR::SetDadosCCRatItem(TDAOFactory* prItem, Currency pr
   const TOKA_EMP_TMOVCCPADRAO_YKMGR* CC = R.GetOKA_EMP_TMOVRATCCPADRAO();
   if (!CC) return 0;
   TDAOFactory* I = prItem ? prItem : this;
-  const int wEmp = Campo(I, "BDCODEMP") > 0 ? Campo(I, "BDCODEMP") : GetCODEMP();
-  const int wChave = Campo(I, "BDCHAVE"), wOrdem = Campo(I, "BDORDEM");
+  const int wEmp = CampoInteiro(I, "BDCODEMP") > 0 ? CampoInteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wChave = CampoInteiro(I, "BDCHAVE"), wOrdem = CampoInteiro(I, "BDORDEM");
   // The item's lines that have cost-centre rows (a line without rows would take a share nobody
   // receives).
   std::vector<const TOKA_EMP_TMOVRATPADRAO*> wLinhas;
@@ -580,7 +569,7 @@ int TLancamentoItemPadraoMGR::SetDadosCCRatItem(TDAOFactory* prItem, Currency pr
     if (wTemCC) wLinhas.push_back(&l);
   }
   if (wLinhas.empty()) return 0;
-  const int wSCPItem = prPorSCP ? GetCodEmpSCP(Campo(I, "BDCODSCP"), wEmp) : 0;
+  const int wSCPItem = prPorSCP ? GetCodEmpSCP(CampoInteiro(I, "BDCODSCP"), wEmp) : 0;
   const int wSCP = wSCPItem >= 1 ? wSCPItem : 0;
   TDAOFactory* wStaging = Importando() ? GetQNAB_EMPRESAS_TLCC() : nullptr;
   TContabilizacaoMGR* wContab = Importando() ? nullptr : Criar_Contabilizacao(100);

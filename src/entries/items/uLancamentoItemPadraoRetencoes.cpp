@@ -16,8 +16,7 @@ namespace escrita {
 namespace uLancamentoItemPadraoRetencoes_ {
 Currency Valor(TDAOFactory* prDAO, const char* prCampo) {
   if (!prDAO || !prDAO->Active() || prDAO->RecordCount() == 0) return Currency();
-  TField* f = prDAO->FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  return prDAO->CampoMoeda(prCampo);
 }
 std::string Texto(TDAOFactory* prDAO, const char* prCampo) {
   if (!prDAO || !prDAO->Active() || prDAO->RecordCount() == 0) return std::string();

@@ -28,18 +28,6 @@ namespace escrita {
 
 namespace uLancamentoItemSaidaPostagens_ {
 TField* Campo(TDAOFactory* prDAO, const char* prCampo) { return prDAO ? prDAO->FindField(prCampo) : nullptr; }
-Currency Moeda(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f ? f->AsCurrency() : Currency();
-}
-int Inteiro(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-std::string Texto(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = Campo(prDAO, prCampo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
 bool TemLinha(TDAOFactory* prDAO) { return prDAO && !prDAO->IsEmpty(); }
 bool ContasDebitoCredito(const std::optional<TConf_Online_Lista>& prLista) {
   return prLista && prLista->wDebitoProv >= 1 && prLista->wCreditoProv >= 1;
@@ -64,7 +52,7 @@ void TLancamentoItemSaidaMGR::PassoFolha(TDAOFactory* prItem) {
   if (Importando())
     if (TField* f = Campo(H, "BDCNPJ")) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
   if (GetValidarLancamento()) return;
-  if (Moeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
+  if (CampoMoeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
     pLancRetInss(nullptr, FDeducaoINSSMGR);
   else
     ApagarLancamentoFolha();
@@ -92,13 +80,13 @@ void TLancamentoItemSaidaMGR::RetencoesPorRegime(TRetencao& prRetencoes, TDAOFac
   using namespace uLancamentoItemSaidaPostagens_;
   const TTipoIntImp* T = GetTipoIntImp();
   if (!T || !prCabecalho) return;
-  const int wCondPgto = Inteiro(prCabecalho, "BDCONDPGTO");
+  const int wCondPgto = CampoInteiro(prCabecalho, "BDCONDPGTO");
   if (wCondPgto != 1 || !TemLinha(prCabecalho->GetAggregate("TMovParSaiMGR"))) return;
   // The regime is decided per exit: a public body's regime never carries over to the next one.
   int wRegimeIR = T->FTIPOINTRETIR;
   TField* wEmissao = Campo(prCabecalho, "BDDATAEMISSAO");
   const int wRef = DateToRef(wEmissao && !wEmissao->IsNull() ? wEmissao->AsDateTime() : FDataLan);
-  if (TContabilizaTerc::GetTerOrgaoPublico(Conexao(), Inteiro(prCabecalho, "BDCODTER"), wRef)) wRegimeIR = 1;
+  if (TContabilizaTerc::GetTerOrgaoPublico(Conexao(), CampoInteiro(prCabecalho, "BDCODTER"), wRef)) wRegimeIR = 1;
   SetContabilizacaoPorRegime(prRetencoes, wCondPgto, wRegimeIR, T->FTIPOINTRETPCC);
 }
 
@@ -111,7 +99,7 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   const TTipoIntImp* T = GetTipoIntImp();
   d.Validando = GetValidarLancamento();
   d.PorRateio = GetOnlinePorRateio();
-  d.Valor = Moeda(I, "BDVLRCONTAB");
+  d.Valor = CampoMoeda(I, "BDVLRCONTAB");
   if (T) {
     d.TipoDesconto = T->FTIPOINTDESCONTO;
     d.TipoICMS = T->FTIPOINTICMS;
@@ -121,10 +109,10 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
   }
   // The discount: the item's own when it goes by nature, else the header's share.
   if (d.TipoDesconto == tiNotaCFOPDesc)
-    d.Desconto = Moeda(I, "BDDESCONTO");
+    d.Desconto = CampoMoeda(I, "BDDESCONTO");
   else if (H && H->FindField("BDDESCONTONOTA"))
-    d.Desconto = GetValorDescontoCapa(Moeda(H, "BDDESCONTONOTA"));
-  d.CondPgto = Inteiro(H, "BDCONDPGTO");
+    d.Desconto = GetValorDescontoCapa(CampoMoeda(H, "BDDESCONTONOTA"));
+  d.CondPgto = CampoInteiro(H, "BDCONDPGTO");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (!d.PorRateio) {
     if (H) {
@@ -140,17 +128,17 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
     GetRetencaoCalculada(I, FRetencaoPadraoMGR, d.Retencoes, wContasFunrural, wRural, FDeducaoINSSMGR);
     RetencoesPorRegime(d.Retencoes, H);
   }
-  d.ICMS = Moeda(I, "BDVLRICMS");
-  d.ST = Moeda(I, "BDVLRST");
-  d.IPI = Moeda(I, "BDVLRIPI");
-  d.FCPST = Moeda(I, "BDFCPRETIDO");
-  d.ICMSConc = Moeda(I, "BDVLRICMSCONC");
-  d.FCP = Moeda(I, "BDVLRFCP");
+  d.ICMS = CampoMoeda(I, "BDVLRICMS");
+  d.ST = CampoMoeda(I, "BDVLRST");
+  d.IPI = CampoMoeda(I, "BDVLRIPI");
+  d.FCPST = CampoMoeda(I, "BDFCPRETIDO");
+  d.ICMSConc = CampoMoeda(I, "BDVLRICMSCONC");
+  d.FCP = CampoMoeda(I, "BDVLRFCP");
   if (d.Validando) {
     // The preview of the screen: the item's own values for an item other than the one on screen,
     // else the screen's edits where there are.
-    const int wOrdem = Inteiro(I, "BDORDEM");
-    const bool wDoItem = (Inteiro(I, "BDCODNAT") >= 1 && GetState() == sdInsertDAO) ||
+    const int wOrdem = CampoInteiro(I, "BDORDEM");
+    const bool wDoItem = (CampoInteiro(I, "BDCODNAT") >= 1 && GetState() == sdInsertDAO) ||
                          (GetState() == sdEditDAO && GetORDEM() > 0 && GetORDEM() != wOrdem);
     if (!wDoItem) {
       auto wTela = [](TEdit_Numerico_Padrao_KVT* e, Currency prValor) { return e ? e->GetValorCurr() : prValor; };
@@ -160,11 +148,11 @@ TDadosLancamentoItemSaida TLancamentoItemSaidaMGR::DadosLancamento(TDAOFactory* 
       d.FCPST = wTela(FEditsTela.FFCPRETIDO, d.FCPST);
     }
   }
-  d.PIS = Moeda(I, "BDVLRPIS");
-  d.COFINS = Moeda(I, "BDVLRCOFINS");
+  d.PIS = CampoMoeda(I, "BDVLRPIS");
+  d.COFINS = CampoMoeda(I, "BDVLRCOFINS");
   GuiasSimplesNacional(d);
   if (d.TipoICMS == 0 || (d.TipoICMS == 3 && !d.GuiaSNDifal)) {
-    const int wOrdem = Inteiro(I, "BDORDEM");
+    const int wOrdem = CampoInteiro(I, "BDORDEM");
     d.Diferencial = GetValorDiferencialAliquota(I, wOrdem, GetORDEM() != wOrdem);
     d.PodeDiferencial = GetPodeContabilizarDiferencialAliquota(I);
   }
@@ -183,8 +171,8 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
   // The goods step: integration types of the import, the accounted total, the E115 adjustments.
   TLancamentoItemSaida::GetInsertsOnline(I, prContabilizaDesconto_Ret, prDifalLancado);
   if (!GetValidarLancamento()) LancaAjusteSpedE115(I);
-  const int wEmpItem = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
-  const int wEmpSCP = GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmpItem);
+  const int wEmpItem = CampoInteiro(I, "BDCODEMP") > 0 ? CampoInteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wEmpSCP = GetCodEmpSCP(CampoInteiro(I, "BDCODSCP"), wEmpItem);
   const int wEmpresa = wEmpSCP >= 1 ? wEmpSCP : wEmpItem;
   if (H)
     if (TDAOFactory* r = H->GetAggregate("TOKA_EMP_TMOVSAIDEDMGR")) SetDeducaoINSSMGR(r);
@@ -211,7 +199,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
     ADDOnlineMov(wLado, &*c, l.Valor, FDataLan, "TOL_OKA_EMP_TMOVSAI", I, l.Historico, l.SCP);
     FDifAliq = false;
     // The INSS note of a model 7 document goes to the payroll product with its withholding.
-    if (l.Historico == thvLancSaida_RetINSS && !GetValidarLancamento() && Inteiro(H, "BDMODELO") == 7 &&
+    if (l.Historico == thvLancSaida_RetINSS && !GetValidarLancamento() && CampoInteiro(H, "BDMODELO") == 7 &&
         FDeducaoINSSMGR)
       pLancRetInss(nullptr, FDeducaoINSSMGR);
   }
@@ -223,7 +211,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnline(TDAOFactory* prItem, bool prConta
   TDAOFactory* wRural = !d.PorRateio && H ? H->GetAggregate("TOKA_EMP_TMOVSAIFUNRURALMGR") : nullptr;
   if (wRural) {
     const Currency wTotal =
-        Moeda(wRural, "BDVLRFUNRURAL") + Moeda(wRural, "BDVLRSENAR") + Moeda(wRural, "BDVLRGILRAT");
+        CampoMoeda(wRural, "BDVLRFUNRURAL") + CampoMoeda(wRural, "BDVLRSENAR") + CampoMoeda(wRural, "BDVLRGILRAT");
     if (!GetValidarLancamento()) pLancaProdRuralFolha(wRural, H, Criar_Contabilizacao(100));
     if (wTotal > Currency() && prContabilizaDesconto_Ret) {
       auto c = GetContas("SAIFUNRURALPJ", ttoFUNRURAL, false, false, FDataLan, I);
@@ -242,7 +230,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
   TDAOFactory* H = GetParent();
   FOnlinePorRateio = GetOKA_EMP_TMOVRATPADRAO() && !GetOKA_EMP_TMOVRATPADRAO()->Linhas().empty();
   TLancamentoItemSaida::GetInsertsOnlineRecontabilizacao();
-  if (TVerificaoNotasCanceladas::IsCancelada(Inteiro(this, "BDCODSITNF"))) return;
+  if (TVerificaoNotasCanceladas::IsCancelada(CampoInteiro(this, "BDCODSITNF"))) return;
   if (Importando()) SetVariaveisComplementoHistorico();
   SetArrayComplementoHistoricoPlanoTroca(this);
 
@@ -250,7 +238,7 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
   d.Recontabilizacao = true;
   d.Escolhas = prEscolhas;
   d.PorRateio = FOnlinePorRateio;
-  d.Valor = Moeda(this, "BDVLRCONTAB");
+  d.Valor = CampoMoeda(this, "BDVLRCONTAB");
   if (const TTipoIntImp* T = GetTipoIntImp()) {
     d.TipoDesconto = T->FTIPOINTDESCONTO;
     d.TipoICMS = T->FTIPOINTICMS;
@@ -258,8 +246,8 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
     d.TipoPIS = T->FTIPOINTPIS;
     d.TipoCOFINS = T->FTIPOINTCOFINS;
   }
-  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? Moeda(this, "BDDESCONTO") : Moeda(this, "BDDESCONTONOTA");
-  d.CondPgto = Inteiro(H, "BDCONDPGTO");
+  d.Desconto = d.TipoDesconto != tiNotaCapaDesc ? CampoMoeda(this, "BDDESCONTO") : CampoMoeda(this, "BDDESCONTONOTA");
+  d.CondPgto = CampoInteiro(H, "BDCONDPGTO");
   d.ContabilizaDesconto = prContabilizaDesconto_Ret;
   if (!d.PorRateio && prEscolhas.DadosLan) {
     DecideDesconto(d, this, d.TipoDesconto != tiNotaCFOPDesc);
@@ -269,16 +257,16 @@ void TLancamentoItemSaidaMGR::GetInsertsOnlineRecontabilizacao(bool prContabiliz
     GetRetencaoCalculada(this, FRetencaoPadraoMGR, d.Retencoes, false, wRural, FDeducaoINSSMGR);
     RetencoesPorRegime(d.Retencoes, H);
   }
-  d.ICMS = Moeda(this, "BDVLRICMS");
-  d.ST = Moeda(this, "BDVLRST");
-  d.IPI = Moeda(this, "BDVLRIPI");
-  d.PIS = Moeda(this, "BDVLRPIS");
-  d.COFINS = Moeda(this, "BDVLRCOFINS");
+  d.ICMS = CampoMoeda(this, "BDVLRICMS");
+  d.ST = CampoMoeda(this, "BDVLRST");
+  d.IPI = CampoMoeda(this, "BDVLRIPI");
+  d.PIS = CampoMoeda(this, "BDVLRPIS");
+  d.COFINS = CampoMoeda(this, "BDVLRCOFINS");
   GuiasSimplesNacional(d);
   d.DifalJaLancado = prDifalLancado;
-  d.FCPDest = Moeda(this, "BDVLR_FCP_UF_DEST");
-  d.DifalDest = Moeda(this, "BDVLRICMS_UF_DEST");
-  d.DifalRem = Moeda(this, "BDVLRICMS_UF_REM");
+  d.FCPDest = CampoMoeda(this, "BDVLR_FCP_UF_DEST");
+  d.DifalDest = CampoMoeda(this, "BDVLRICMS_UF_DEST");
+  d.DifalRem = CampoMoeda(this, "BDVLRICMS_UF_REM");
   for (const TLancamentoOnlineItemSaida& l : PlanoLancamentosItemSaida(d)) {
     // The discount lists by nature are the posting's own; every other list is the re-accounting's.
     const bool wListaRecont = !(l.Historico == thvLancSaida_Desconto && d.TipoDesconto == tiNotaCFOPDesc);
@@ -300,19 +288,19 @@ void TLancamentoItemSaidaMGR::SetEntradaParcela(TDAOFactory* prItem, bool prComp
   auto* P = H ? dynamic_cast<TMovParMGR*>(H->GetAggregate("TMovParSaiMGR")) : nullptr;
   if (!P || P->IsEmpty()) return;
   P->First();
-  if (Inteiro(P, "BDPARCELAPAR") != 0) return;
+  if (CampoInteiro(P, "BDPARCELAPAR") != 0) return;
   TMovParPgtoMGR* wPgto = P->getMovParPgtoMGR();
   if (!wPgto) return;
-  wPgto->SetCodNaturezaBaixaManual(Inteiro(I, "BDCODNAT"));
+  wPgto->SetCodNaturezaBaixaManual(CampoInteiro(I, "BDCODNAT"));
   wPgto->SetNrDoc(Variant(FNRDOC));
   auto wContas = GetContas("SAIPARENT", ttoENTRADAPARCELA, false, true, FDataLan, I);
   FContasEntradaParcela = wContas ? *wContas : TConf_Online_Lista();
   wPgto->SetContas(&FContasEntradaParcela);
   if (GetValidarLancamento()) return;
-  wPgto->SetChave(Inteiro(I, "BDCHAVE"));
+  wPgto->SetChave(CampoInteiro(I, "BDCHAVE"));
   wPgto->SetOrdemPar(1);
-  wPgto->SetCODEMP_MGR(Variant(Inteiro(I, "BDCODEMP")));
-  wPgto->SetCHAVE_MGR(Variant(Inteiro(I, "BDCHAVE")));
+  wPgto->SetCODEMP_MGR(Variant(CampoInteiro(I, "BDCODEMP")));
+  wPgto->SetCHAVE_MGR(Variant(CampoInteiro(I, "BDCHAVE")));
   wPgto->SetOrdemPgto(1);
   if (!prCompleta) return;
   int wTer = 0;
@@ -330,16 +318,16 @@ void TLancamentoItemSaidaMGR::pLancaProdRuralFolha(TDAOFactory* prProdRural, TDA
   using namespace uLancamentoItemSaidaPostagens_;
   if (!prCabecalho || !prContab) return;
   TDadosProdRuralSaida d;
-  d.Empresa = Inteiro(prCabecalho, "BDCODEMP");
-  d.ChaveSaida = Inteiro(prCabecalho, "BDCHAVE");
+  d.Empresa = CampoInteiro(prCabecalho, "BDCODEMP");
+  d.ChaveSaida = CampoInteiro(prCabecalho, "BDCHAVE");
   if (d.Empresa == 0) return;
   // The company as registered (the company data of the screen, else its registry row).
   TDAOFactory* E = GetDaoEmpresa();
-  if (E && !E->IsEmpty() && E->FindField("BDCNPJEMP") && Inteiro(E, "BDCODEMP") == d.Empresa) {
-    d.CNPJEmpresa = Texto(E, "BDCNPJEMP");
-    d.CodClaTri = Inteiro(E, "BDCODCLATRI");
-    d.TipoCAEPF = Inteiro(E, "BDTIPOCAEPF");
-    d.CodNatJur = Texto(E, "BDCODNATJUR");
+  if (E && !E->IsEmpty() && E->FindField("BDCNPJEMP") && CampoInteiro(E, "BDCODEMP") == d.Empresa) {
+    d.CNPJEmpresa = CampoTexto(E, "BDCNPJEMP");
+    d.CodClaTri = CampoInteiro(E, "BDCODCLATRI");
+    d.TipoCAEPF = CampoInteiro(E, "BDTIPOCAEPF");
+    d.CodNatJur = CampoTexto(E, "BDCODNATJUR");
   } else {
     TTextoSQL w("select BDCNPJEMP, BDCODCLATRI, BDTIPOCAEPF, BDCODNATJUR from TEMPRESAS where BDCODEMP = ");
     w << d.Empresa;
@@ -360,15 +348,15 @@ void TLancamentoItemSaidaMGR::pLancaProdRuralFolha(TDAOFactory* prProdRural, TDA
   if (std::find(wLista.begin(), wLista.end(), wApaga) != wLista.end()) return;
   prContab->AddInsert_Adicional(wApaga);
 
-  d.OrdemIndCom = Inteiro(prProdRural, "BDORDEMINDCOM");
-  d.VlrFunrural = Moeda(prProdRural, "BDVLRFUNRURAL");
-  d.VlrSenar = Moeda(prProdRural, "BDVLRSENAR");
-  d.VlrGilrat = Moeda(prProdRural, "BDVLRGILRAT");
+  d.OrdemIndCom = CampoInteiro(prProdRural, "BDORDEMINDCOM");
+  d.VlrFunrural = CampoMoeda(prProdRural, "BDVLRFUNRURAL");
+  d.VlrSenar = CampoMoeda(prProdRural, "BDVLRSENAR");
+  d.VlrGilrat = CampoMoeda(prProdRural, "BDVLRGILRAT");
   d.CNPJParticipante = DocumentoParticipante();
   if (TField* f = Campo(prCabecalho, "BDDATAEMISSAO")) d.DataEmissao = f->AsDateTime();
-  d.Serie = Texto(prCabecalho, "BDSERIE");
-  d.NumDoc = Texto(prCabecalho, "BDNUMDOCINI");
-  d.ValorNota = Moeda(prCabecalho, "BDVALORNOTA");
+  d.Serie = CampoTexto(prCabecalho, "BDSERIE");
+  d.NumDoc = CampoTexto(prCabecalho, "BDNUMDOCINI");
+  d.ValorNota = CampoMoeda(prCabecalho, "BDVALORNOTA");
   if (!GravaRegistroProdRural(d)) return;
   // The payroll key the exit already links to: a second save rewrites its record.
   TTextoSQL w("select BDCHAVE_RH from TOL_OKA_EMP_TCOMERCNFPRODRURAL where BDCODEMP = ");
@@ -462,17 +450,17 @@ void TLancamentoItemSaidaMGR::SetDadosCC(TDAOFactory* prItem, Currency prValor, 
     const char* wFlag = prOperacao == tocImposto    ? "BDRATEIOIMPOSTOS"
                         : prOperacao == tocRetencao ? "BDRATEIORETENCOES"
                                                     : "BDRATEIODESCONTOS";
-    if (!SameText(Trim(Texto(C, wFlag)), "TRUE") && Trim(Texto(C, wFlag)) != "1") return;
+    if (!SameText(Trim(CampoTexto(C, wFlag)), "TRUE") && Trim(CampoTexto(C, wFlag)) != "1") return;
   }
   if (GetValidarLancamento() || !FOKA_EMP_TMOVCCSAI || FOKA_EMP_TMOVCCSAI->Linhas().empty()) return;
   TDAOFactory* I = prItem ? prItem : this;
-  const int wEmp = Inteiro(I, "BDCODEMP") > 0 ? Inteiro(I, "BDCODEMP") : GetCODEMP();
-  const int wSCP = prPorSCP ? GetCodEmpSCP(Inteiro(I, "BDCODSCP"), wEmp) : 0;
+  const int wEmp = CampoInteiro(I, "BDCODEMP") > 0 ? CampoInteiro(I, "BDCODEMP") : GetCODEMP();
+  const int wSCP = prPorSCP ? GetCodEmpSCP(CampoInteiro(I, "BDCODSCP"), wEmp) : 0;
   const char wLado = prDC == TDC::D ? 'D' : prDC == TDC::C ? 'C' : 'T';
   const bool wFixo = prOperacao != tocImposto && prOperacao != tocRetencao;
   FOKA_EMP_TMOVCCSAI->SetEmpresa(wEmp);
-  FOKA_EMP_TMOVCCSAI->SetBDChave(Inteiro(I, "BDCHAVE"));
-  FOKA_EMP_TMOVCCSAI->SetBDOrdem(Inteiro(I, "BDORDEM"));
+  FOKA_EMP_TMOVCCSAI->SetBDChave(CampoInteiro(I, "BDCHAVE"));
+  FOKA_EMP_TMOVCCSAI->SetBDOrdem(CampoInteiro(I, "BDORDEM"));
   FOKA_EMP_TMOVCCSAI->SetChaveLanOnline(GetChaveContabilidade());
   if (!Importando()) {
     FOKA_EMP_TMOVCCSAI->ADDOnlineCC(wLado, Criar_Contabilizacao(100), nullptr, prValor, wSCP, wFixo, wLado);
@@ -487,7 +475,7 @@ void TLancamentoItemSaidaMGR::SetDadosCCRat(TDAOFactory* prItem, Currency prValo
   if (GetValidarLancamento()) return;
   TDAOFactory* C = GetDaoCadCC();
   if (!C || C->IsEmpty()) return;
-  if (!SameText(Trim(Texto(C, "BDRATEIOIMPOSTOS")), "TRUE") && Trim(Texto(C, "BDRATEIOIMPOSTOS")) != "1") return;
+  if (!SameText(Trim(CampoTexto(C, "BDRATEIOIMPOSTOS")), "TRUE") && Trim(CampoTexto(C, "BDRATEIOIMPOSTOS")) != "1") return;
   SetDadosCCRatItem(prItem, prValor, prPorSCP, 'D');
 }
 

@@ -52,8 +52,7 @@ bool FactoringServ(int prHistorico) {
 }
 
 int InteiroCCServ(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO && !prDAO->IsEmpty() ? prDAO->FindField(prCampo) : nullptr;
-  return f && !f->IsNull() ? f->AsInteger() : 0;
+  return prDAO && !prDAO->IsEmpty() ? prDAO->CampoInteiro(prCampo) : 0;
 }
 
 // The company's cost-centre configuration splits that operation.

@@ -22,11 +22,6 @@ namespace lancitemservfolha {
 
 bool VerdadeiroFolha(const Variant& prValor) { return !prValor.IsNull() && UpperCase(Trim(prValor.AsString())) == "TRUE"; }
 
-int CampoInteiroFolha(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 std::string DigitosFolha(const std::string& prTexto) {
   std::string w;
   for (char c : prTexto)
@@ -80,7 +75,7 @@ bool TLancamentoItemServicoMGR::getLancarAutomaticamentePelaFolha(bool prValidan
   if (!wCab || !wCab->FindField("BDTIPLAN")) return false;
   const int wTipo = prValidando ? FTipoLanc : wCab->FieldByName("BDTIPLAN").AsInteger();
   if (wTipo != 1) return false;
-  if (!FContabilizaYK && fTercCPF(CampoInteiroFolha(wCab, "BDCODTER"))) return true;
+  if (!FContabilizaYK && fTercCPF(CampoInteiro(wCab, "BDCODTER"))) return true;
   return fTercCNPJMEI() && (!FContabilizaYKPJMEI || FEnviaLanFolha);
 }
 
@@ -88,10 +83,10 @@ void TLancamentoItemServicoMGR::LancaAutoFolha(TDAOFactory* prItem) {
   TDAOFactory* wItem = prItem ? prItem : this;
   TDAOFactory* wCab = GetParent();
   if (FTipoLanc != 1 || FValidarLancamento || Importando() || !wCab) return;
-  const int wEmp = CampoInteiroFolha(wItem, "BDCODEMP");
-  const int wChave = CampoInteiroFolha(wItem, "BDCHAVE");
-  const int wOrdem = CampoInteiroFolha(wItem, "BDORDEM");
-  const int wTer = CampoInteiroFolha(wCab, "BDCODTER");
+  const int wEmp = CampoInteiro(wItem, "BDCODEMP");
+  const int wChave = CampoInteiro(wItem, "BDCHAVE");
+  const int wOrdem = CampoInteiro(wItem, "BDORDEM");
+  const int wTer = CampoInteiro(wCab, "BDCODTER");
   bool wFaz = false;
   if (FCPFParticipante) {
     TTextoSQL w("Select BDCODEMP from TOL_OKA_EMP_TSERAUTOFOLHA where BDCODEMP = ");
@@ -105,7 +100,7 @@ void TLancamentoItemServicoMGR::LancaAutoFolha(TDAOFactory* prItem) {
   std::vector<TServicoFolha> wServicos;
   if (FRateioCC && !FRateioCC->IsEmpty()) {
     for (FRateioCC->First(); !FRateioCC->Eof(); FRateioCC->Next())
-      wServicos.push_back({CampoInteiroFolha(FRateioCC, "BDCODCENTRO"), CampoInteiroFolha(FRateioCC, "BDCODTPCC"),
+      wServicos.push_back({CampoInteiro(FRateioCC, "BDCODCENTRO"), CampoInteiro(FRateioCC, "BDCODTPCC"),
                            FRateioCC->FieldByName("BDVALOR").AsCurrency()});
   } else {
     wServicos.push_back({0, 0, wItem->FieldByName("BDVLRCONTAB").AsCurrency()});
@@ -140,11 +135,11 @@ void TLancamentoItemServicoMGR::LancaAutoFolha(TDAOFactory* prItem) {
     wComandos.push_back(w.Texto());
     (void)wCentro;
   }
-  const int wCid = CampoInteiroFolha(wCab, "BDCODCID");
+  const int wCid = CampoInteiro(wCab, "BDCODCID");
   const TDateTime wExecucao =
       wCab->FindField("BDDT_EXE_SERV") ? wCab->FieldByName("BDDT_EXE_SERV").AsDateTime() : TDateTime();
   const std::string wNrDoc = wCab->FindField("BDNUMDOCINI") ? wCab->FieldByName("BDNUMDOCINI").AsString() : "";
-  const int wAtividade = CampoInteiroFolha(wItem, "BDCODATVM");
+  const int wAtividade = CampoInteiro(wItem, "BDCODATVM");
   const Currency wAliqISS =
       wItem->FindField("BDALIQREDISSSER") ? wItem->FieldByName("BDALIQREDISSSER").AsCurrency() : Currency();
   for (const auto& s : wServicos) {
@@ -185,14 +180,14 @@ bool TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(TDAOFactory* prCab
   prTipo = ttaNaoAutonomo;
   if (!prCab || !prItem || !prCab->FindField("BDCNPJ")) return false;
   if (DigitosFolha(prCab->FieldByName("BDCNPJ").AsString()).size() == 11) {
-    if (CampoInteiroFolha(prCab, "BDTIPLAN") != 1 || prCab->GetTypePost() != tpIntegracao || prContabilizaYK)
+    if (CampoInteiro(prCab, "BDTIPLAN") != 1 || prCab->GetTypePost() != tpIntegracao || prContabilizaYK)
       return false;
     prTipo = ttaPF;
     return true;
   }
   if (!prTerceiro || prTerceiro->IsEmpty() || !prTerceiro->FindField("BDCGCTER")) return false;
   const bool wMEI = DigitosFolha(prTerceiro->FieldByName("BDCGCTER").AsString()).size() == 14 &&
-                    CampoInteiroFolha(prTerceiro, "BDENQSIMPLESFEDTER") == 3;
+                    CampoInteiro(prTerceiro, "BDENQSIMPLESFEDTER") == 3;
   if (!wMEI || !prAutonomoRPA || !(!prContabilizaYKPJMEI || prEnviaLanFolha)) return false;
   prTipo = ttaMEI;
   return true;
@@ -202,7 +197,7 @@ bool TLancamentoItemServicoMGR::OnLine() {
   pCarregaATVM();
   TDAOFactory* wCab = GetParent();
   if (wCab && wCab->FindField("BDTIPLAN")) FTipoLanc = wCab->FieldByName("BDTIPLAN").AsInteger();
-  FCPFParticipante = fTercCPF(CampoInteiroFolha(wCab, "BDCODTER"));
+  FCPFParticipante = fTercCPF(CampoInteiro(wCab, "BDCODTER"));
   if (getLancarAutomaticamentePelaFolha(FValidarLancamento)) {
     // A MEI whose notes also go to the payroll product keeps its postings; their pass queues the
     // provider services once.
@@ -243,15 +238,15 @@ void TLancamentoItemServicoMGR::LancaServicosFolhaImportacao() {
   TDAOFactory* wCab = GetParent();
   if (!wCab || wCab->IsEmpty()) return;
   // An entry already stored keeps the provider services it has.
-  if (wCab->InheritsFrom("TLancamentoServicoMGR") && CampoInteiroFolha(wCab, "BDCHAVEBANCO") > 0) return;
-  const int wTer = CampoInteiroFolha(wCab, "BDCODTER");
+  if (wCab->InheritsFrom("TLancamentoServicoMGR") && CampoInteiro(wCab, "BDCHAVEBANCO") > 0) return;
+  const int wTer = CampoInteiro(wCab, "BDCODTER");
   // The header's participant, read again only for another one.
   if (!FDaoTer) {
     FDaoTer = TSQLMGR::CreateMgr(this);
     FDaoTer->SetConexao(&Conexao());
     RemoveAggregateDAO(FDaoTer);
   }
-  if (FDaoTer->IsEmpty() || CampoInteiroFolha(FDaoTer, "BDCODTER") != wTer) {
+  if (FDaoTer->IsEmpty() || CampoInteiro(FDaoTer, "BDCODTER") != wTer) {
     TTextoSQL w("select BDCODTER, BDCGCTER, BDENQSIMPLESFEDTER from TTERCEIRO where BDCODTER = ");
     w << wTer;
     FDaoTer->CommandText(w.Texto());
@@ -268,7 +263,7 @@ void TLancamentoItemServicoMGR::LancaServicosFolhaImportacao() {
   std::vector<TServicoFolha> wServicos;
   if (FRateioCC && !FRateioCC->IsEmpty()) {
     for (FRateioCC->First(); !FRateioCC->Eof(); FRateioCC->Next())
-      wServicos.push_back({CampoInteiroFolha(FRateioCC, "BDCODCENTRO"), CampoInteiroFolha(FRateioCC, "BDCODTPCC"),
+      wServicos.push_back({CampoInteiro(FRateioCC, "BDCODCENTRO"), CampoInteiro(FRateioCC, "BDCODTPCC"),
                            FRateioCC->FieldByName("BDVALOR").AsCurrency()});
   } else {
     wServicos.push_back({0, 0, GetVLRCONTAB()});
@@ -300,7 +295,7 @@ void TLancamentoItemServicoMGR::LancaServicosFolhaImportacao() {
     S->FN("BDCODTIPO").SetAsInteger(100);
     S->FN("BDNRDOC").SetAsVariant(wData("BDNUMDOCINI"));
     S->FN("BDPERCISS").SetAsCurrency(GetALIQREDISSSER());
-    if (CampoInteiroFolha(wCab, "BDCODCID") > 0) S->FN("BDCODCID").SetAsInteger(CampoInteiroFolha(wCab, "BDCODCID"));
+    if (CampoInteiro(wCab, "BDCODCID") > 0) S->FN("BDCODCID").SetAsInteger(CampoInteiro(wCab, "BDCODCID"));
     if (GetCODATVM() > 0) S->FN("BDCODATVM").SetAsInteger(GetCODATVM());
     S->Post();
     if (wServ) wServ->SetTratouOnline(true);

@@ -25,14 +25,9 @@ namespace escrita {
 
 namespace lancitemservonline {
 
-int CampoInteiro(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO && !prDAO->IsEmpty() ? prDAO->FindField(prCampo) : nullptr;
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-Currency CampoMoeda(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO ? prDAO->FindField(prCampo) : nullptr;
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+// 0 also when the object has no rows.
+int InteiroLinhaAtual(TDAOFactory* prDAO, const char* prCampo) {
+  return prDAO && !prDAO->IsEmpty() ? prDAO->CampoInteiro(prCampo) : 0;
 }
 
 // One posting of the table: its formula and history kind on the issued and on the received side.
@@ -89,17 +84,17 @@ void TLancamentoItemServicoMGR::EntradaParcelaServico(TDAOFactory* prItem, bool 
   if (wRecNo > 0) P->SetRecNo(wRecNo);
   TMovParPgtoMGR* wPgto = P->getMovParPgtoMGR();
   if (!wEntrada || !wPgto) return;
-  wPgto->SetCodNatureza(CampoInteiro(wItem, "BDCODNAT"));
+  wPgto->SetCodNatureza(InteiroLinhaAtual(wItem, "BDCODNAT"));
   wPgto->SetNrDoc(Variant(FNRDOC));
   auto wContas = GetContas(FEmitidoLanSer ? "SEREMIPARENT" : "SERRECPARENT", ttoENTRADAPARCELA, prRecontabilizacao,
                            true, FDataLan, wItem);
   FContasEntradaParcela = wContas ? *wContas : TConf_Online_Lista();
   wPgto->SetContas(&FContasEntradaParcela);
   if (FValidarLancamento) return;
-  wPgto->SetChave(CampoInteiro(wItem, "BDCHAVE"));
+  wPgto->SetChave(InteiroLinhaAtual(wItem, "BDCHAVE"));
   wPgto->SetOrdemPar(1);
-  wPgto->SetCODEMP_MGR(Variant(CampoInteiro(wItem, "BDCODEMP")));
-  wPgto->SetCHAVE_MGR(Variant(CampoInteiro(wItem, "BDCHAVE")));
+  wPgto->SetCODEMP_MGR(Variant(InteiroLinhaAtual(wItem, "BDCODEMP")));
+  wPgto->SetCHAVE_MGR(Variant(InteiroLinhaAtual(wItem, "BDCHAVE")));
   wPgto->SetOrdemPgto(1);
   int wTer = FParticipante;
   if (auto* t = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditTer))
@@ -140,7 +135,7 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
   if (R) {
     // Notes of self-employed providers that go to the payroll product instead of being posted here.
     if ((WP_SISTEMAS() & cSistemaFolha) != 0 && wCab && wCab->InheritsFrom("TLancamentoServicoMGR") &&
-        CampoInteiro(wCab, "BDTIPLAN") == 1) {
+        InteiroLinhaAtual(wCab, "BDTIPLAN") == 1) {
       TField* wCnpj = wCab->FindField("BDCNPJ");
       std::string wDigitos;
       for (char ch : wCnpj ? wCnpj->AsString() : std::string())
@@ -226,12 +221,12 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
     else
       wRet.FRETIRRF = CampoMoeda(wItem, "BDVLRIRSER");
     // An entry in installments: withholdings accounted on a cash basis go with its payments.
-    const int wCondPgto = CampoInteiro(wCab, "BDCONDPGTO");
+    const int wCondPgto = InteiroLinhaAtual(wCab, "BDCONDPGTO");
     TDAOFactory* wParcelas = wCab ? wCab->GetDaoAgregado("TMovParSerMGR") : nullptr;
     if (wCondPgto == 1 && wParcelas && !wParcelas->IsEmpty() && FTipoIntImp) {
       int wRegimeIR = FTipoIntImp->FTIPOINTRETIR;
-      if (CampoInteiro(wCab, "BDTIPLAN") == 0 &&
-          TContabilizaTerc::GetTerOrgaoPublico(Conexao(), CampoInteiro(wCab, "BDCODTER"), DateToRef(FDataLan)))
+      if (InteiroLinhaAtual(wCab, "BDTIPLAN") == 0 &&
+          TContabilizaTerc::GetTerOrgaoPublico(Conexao(), InteiroLinhaAtual(wCab, "BDCODTER"), DateToRef(FDataLan)))
         wRegimeIR = 1;
       if (FTipoLanc == 1) wRegimeIR = FTipoIntImp->FTIPOINTRETIRTOM;
       SetContabilizacaoPorRegime(wRet, wCondPgto, wRegimeIR, FTipoIntImp->FTIPOINTRETPCC);

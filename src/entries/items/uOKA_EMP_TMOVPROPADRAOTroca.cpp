@@ -28,11 +28,6 @@ void CopiaCamposComunsTroca(TDAOFactory* prOrigem, TDAOFactory* prDestino, const
   }
 }
 
-int InteiroTroca(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO->FindField(prCampo);
-  return f ? f->AsInteger() : 0;
-}
-
 // The product line manager among the aggregates of the item data-access object.
 TOKA_EMP_TMOVPROPADRAOMGR* ProdutosDoItemTroca(TDAOFactory* prItem) {
   if (!prItem) return nullptr;
@@ -66,7 +61,7 @@ std::string TOKA_EMP_TMOVPROPADRAOMGR::GetSqlProdutosLancamento(TDAOFactory* prI
   if (!prItem || prItem->IsEmpty() || prItem->FieldByName("BDCHAVE").IsNull())
     return "SELECT FIRST 0 P.* FROM TMP_OKA_EMP_TMOVPROSAI_TEMP P ";
   // The item's session: its own column when the dataset has one, else the session it stages in.
-  int wSessao = InteiroTroca(prItem, "BDSESSAO");
+  int wSessao = prItem->CampoInteiro("BDSESSAO");
   if (wSessao == 0) wSessao = prItem->GetSessaoImp();
   return "          SELECT P.* FROM TMP_OKA_EMP_TMOVPROSAI_TEMP P  WHERE P.BDSESSAO = " + IntToStr(wSessao) +
          " AND P.BDCHAVE = " + IntToStr(prItem->FieldByName("BDCHAVE").AsInteger()) +
@@ -103,13 +98,13 @@ void TOKA_EMP_TMOVPROPADRAOMGR::ClickLancamentoProdutoTroca(TComponent* prSender
   }
   RecarregaSessaoTroca(w, prItem);
   // Product lines of the whole document (company and key of the item, every item of it).
-  const int wEmpresa = InteiroTroca(prItem, "BDCODEMP");
-  const int wChave = InteiroTroca(prItem, "BDCHAVE");
+  const int wEmpresa = prItem->CampoInteiro("BDCODEMP");
+  const int wChave = prItem->CampoInteiro("BDCHAVE");
   int wQtd = 0;
   PercorreTroca(prItem, [&] {
-    if (InteiroTroca(prItem, "BDCODEMP") != wEmpresa || InteiroTroca(prItem, "BDCHAVE") != wChave) return;
+    if (prItem->CampoInteiro("BDCODEMP") != wEmpresa || prItem->CampoInteiro("BDCHAVE") != wChave) return;
     for (w->First(); !w->Eof(); w->Next())
-      if (InteiroTroca(w, "BDCODEMP") == wEmpresa && InteiroTroca(w, "BDCHAVE") == wChave) ++wQtd;
+      if (w->CampoInteiro("BDCODEMP") == wEmpresa && w->CampoInteiro("BDCHAVE") == wChave) ++wQtd;
   });
   if (wQtd == 0) {
     DlgInfOk(cMsgSemDadosImportacao);
@@ -139,12 +134,12 @@ void TOKA_EMP_TMOVPROPADRAOMGR::CarregaDaoTrocaCFOP(TDAOFactory* prLancamento, T
   int wSequencia = 0;
   PercorreTroca(wItens, [&] {
     if (wProdutos->GetHugeFileForTpIntegracao() && wProdutos->GetSessaoImp() > 0) {
-      int wSessao = InteiroTroca(wItens, "BDSESSAO");
+      int wSessao = wItens->CampoInteiro("BDSESSAO");
       if (wSessao == 0) wSessao = wProdutos->GetSessaoImp();
       wProdutos->CommandText("select * from " + wProdutos->GetTableName() + " where bdsessao = " +
-                             IntToStr(wSessao) + " and bdcodemp = " + IntToStr(InteiroTroca(wItens, "BDCODEMP")) +
-                             " and bdchave = " + IntToStr(InteiroTroca(wItens, "BDCHAVE")) +
-                             " and bdordem = " + IntToStr(InteiroTroca(wItens, "BDORDEM")));
+                             IntToStr(wSessao) + " and bdcodemp = " + IntToStr(wItens->CampoInteiro("BDCODEMP")) +
+                             " and bdchave = " + IntToStr(wItens->CampoInteiro("BDCHAVE")) +
+                             " and bdordem = " + IntToStr(wItens->CampoInteiro("BDORDEM")));
     }
     const Variant wNatureza = wItens->FieldByName("BDCODNAT").AsVariant();
     for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next()) {
@@ -152,8 +147,8 @@ void TOKA_EMP_TMOVPROPADRAOMGR::CarregaDaoTrocaCFOP(TDAOFactory* prLancamento, T
       Append();
       FieldByName("BDORDEMPRO").SetAsInteger(wSequencia);
       FieldByName("BDIDTROCACFOP").SetAsString(
-          IntToStr(InteiroTroca(wProdutos, "BDCODEMP")) + ";" + IntToStr(InteiroTroca(wProdutos, "BDCHAVE")) + ";" +
-          IntToStr(InteiroTroca(wProdutos, "BDORDEM")) + ";" + IntToStr(InteiroTroca(wProdutos, "BDORDEMPRO")));
+          IntToStr(wProdutos->CampoInteiro("BDCODEMP")) + ";" + IntToStr(wProdutos->CampoInteiro("BDCHAVE")) + ";" +
+          IntToStr(wProdutos->CampoInteiro("BDORDEM")) + ";" + IntToStr(wProdutos->CampoInteiro("BDORDEMPRO")));
       CopiaCamposComunsTroca(wProdutos, this, {"BDORDEMPRO", "BDIDTROCACFOP"});
       if (TField* f = FindField("BDCODNAT")) f->SetAsVariant(wNatureza);
       Post();

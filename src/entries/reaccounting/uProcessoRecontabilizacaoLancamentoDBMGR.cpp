@@ -110,23 +110,6 @@ void GeraItemTipo(TLancamentoItemPadraoMGR& prItem, bool prPrimeiro, const TTipo
   }
 }
 
-std::string Texto(TDAOFactory& d, const char* c) {
-  TField* f = d.FindField(c);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-int Inteiro(TDAOFactory& d, const char* c) {
-  TField* f = d.FindField(c);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-Currency Moeda(TDAOFactory& d, const char* c) {
-  TField* f = d.FindField(c);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-TDateTime Data(TDAOFactory& d, const char* c) {
-  TField* f = d.FindField(c);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
 // A per-item holder of one row of the kind's withholding, installment or Funrural data: an object
 // of the manager's class (the item manager finds it by class) in memory, never written.
 template <class T>
@@ -457,28 +440,28 @@ void TProcessoRecontabilizacaoLancamento::ExecutaTipoLancamento() {
   for (int wPassagem = 0; wPassagem < 2; ++wPassagem) {
     int wNumero = 0;
     for (wCab->First(); !wCab->Eof(); wCab->Next()) {
-      const int wEmpCab = Inteiro(*wCab, "BDCODEMP"), wChave = Inteiro(*wCab, "BDCHAVE");
+      const int wEmpCab = wCab->CampoInteiro("BDCODEMP"), wChave = wCab->CampoInteiro("BDCHAVE");
       for (wItem->First(); !wItem->Eof(); wItem->Next()) {
         ++wNumero;
         if (FQtdItens > 0) FStatus->setPrimaryStatusProgress(wNumero * 100 / FQtdItens);
         // The header's values.
-        wItem->SetParticipante(Inteiro(*wCab, "BDCODTER"));
-        const TDateTime wEmissao = Data(*wCab, "BDDATAEMISSAO");
+        wItem->SetParticipante(wCab->CampoInteiro("BDCODTER"));
+        const TDateTime wEmissao = wCab->CampoData("BDDATAEMISSAO");
         TDateTime wDataLan = wEmissao, wEntrada, wSaida = wEmissao, wExecucao;
         if (FTipoLancamento == tltEntrada) {
-          wDataLan = wEntrada = Data(*wCab, "BDDATAENTRADAENT");
+          wDataLan = wEntrada = wCab->CampoData("BDDATAENTRADAENT");
           wSaida = TDateTime();
         } else if (FTipoLancamento == tltServicoEmitido) {
-          wDataLan = Data(*wCab, "BDDATALAN");
-          wExecucao = Data(*wCab, "BDDT_EXE_SERV");
-          if (auto* v = dynamic_cast<TLancamentoItemServicoMGR*>(wItem)) v->SetTipoLanc(Inteiro(*wCab, "BDTIPLAN"));
+          wDataLan = wCab->CampoData("BDDATALAN");
+          wExecucao = wCab->CampoData("BDDT_EXE_SERV");
+          if (auto* v = dynamic_cast<TLancamentoItemServicoMGR*>(wItem)) v->SetTipoLanc(wCab->CampoInteiro("BDTIPLAN"));
         }
         wItem->SetDataLan(wDataLan);
         wItem->SetDatasDocumento(wEmissao, wSaida, wEntrada, wExecucao);
-        wItem->SetDadosDocumento(Texto(*wCab, "BDNUMDOCINI"), Texto(*wCab, "BDNUMDOCFIM"), Texto(*wCab, "BDESPECIE"),
-                                 Texto(*wCab, "BDSERIE"), Inteiro(*wCab, "BDMODELO"), Inteiro(*wCab, "BDEMITENTE"),
-                                 Inteiro(*wCab, "BDCODSITNF"));
-        wItem->SetCondPgto(Inteiro(*wCab, "BDCONDPGTO"));
+        wItem->SetDadosDocumento(wCab->CampoTexto("BDNUMDOCINI"), wCab->CampoTexto("BDNUMDOCFIM"), wCab->CampoTexto("BDESPECIE"),
+                                 wCab->CampoTexto("BDSERIE"), wCab->CampoInteiro("BDMODELO"), wCab->CampoInteiro("BDEMITENTE"),
+                                 wCab->CampoInteiro("BDCODSITNF"));
+        wItem->SetCondPgto(wCab->CampoInteiro("BDCONDPGTO"));
         // At most one row of each kind of data, the first one found.
         CopiaPrimeiraLinha(wSqlRet, wRet, wEmpCab, wChave);
         CopiaPrimeiraLinha(wSqlPar, wPar, wEmpCab, wChave);
@@ -596,17 +579,17 @@ void TProcessoRecontabilizacaoLancamento::ExecutaReducaoZ() {
     for (wLeituras->First(); !wLeituras->Eof(); wLeituras->Next()) {
       ++wNumero;
       if (wQtd > 0) FStatus->setPrimaryStatusProgress(wNumero * 100 / wQtd);
-      const int wEmpLeitura = Inteiro(*wLeituras, "BDCODEMP"), wChave = Inteiro(*wLeituras, "BDCHAVE");
-      const Currency wLiquida = Moeda(*wLeituras, "bdvlrVendLiq");
+      const int wEmpLeitura = wLeituras->CampoInteiro("BDCODEMP"), wChave = wLeituras->CampoInteiro("BDCHAVE");
+      const Currency wLiquida = wLeituras->CampoMoeda("bdvlrVendLiq");
       const bool wContabiliza =
           wLiquida > Currency() ||
           (wLiquida == Currency() &&
-           (Moeda(*wLeituras, "BDSTICMS") > Currency() || Moeda(*wLeituras, "BDNAOINCIDICMS") > Currency()));
+           (wLeituras->CampoMoeda("BDSTICMS") > Currency() || wLeituras->CampoMoeda("BDNAOINCIDICMS") > Currency()));
       if (!wVarCFOP->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmpLeitura), Variant(wChave)})) continue;
-      for (; !wVarCFOP->Eof() && Inteiro(*wVarCFOP, "BDCODEMP") == wEmpLeitura &&
-             Inteiro(*wVarCFOP, "BDCHAVE") == wChave;
+      for (; !wVarCFOP->Eof() && wVarCFOP->CampoInteiro("BDCODEMP") == wEmpLeitura &&
+             wVarCFOP->CampoInteiro("BDCHAVE") == wChave;
            wVarCFOP->Next()) {
-        if (Inteiro(*wVarCFOP, "BDCODNAT") == 0 && wLiquida != Currency()) {
+        if (wVarCFOP->CampoInteiro("BDCODNAT") == 0 && wLiquida != Currency()) {
           if (wPassagem == 0)
             FInconsistencia->Add_Erro("Chave " + std::to_string(wChave) +
                                       " sem lançamento de varias cfops, por isso não será contabilizado, ajuste essa "
@@ -617,28 +600,28 @@ void TProcessoRecontabilizacaoLancamento::ExecutaReducaoZ() {
         TGrupoRecontabilizacaoRedZ g;
         g.CodEmp = wEmpLeitura;
         g.Chave = wChave;
-        g.OrdemVarCFOP = Inteiro(*wVarCFOP, "BDORDEMVARCFOP");
-        g.CodNat = Inteiro(*wVarCFOP, "BDCODNAT");
-        g.CondPgto = Inteiro(*wVarCFOP, "BDCONDPGTO");
+        g.OrdemVarCFOP = wVarCFOP->CampoInteiro("BDORDEMVARCFOP");
+        g.CodNat = wVarCFOP->CampoInteiro("BDCODNAT");
+        g.CondPgto = wVarCFOP->CampoInteiro("BDCONDPGTO");
         g.CodTer = wVarCFOP->FieldByName("BDCODTER").AsVariant();
-        g.ValDescICMS = Moeda(*wVarCFOP, "BDVALDESCICMS");
-        g.VlrContab = Moeda(*wVarCFOP, "BDVLRCONTAB");
-        g.VlrICMS = Moeda(*wVarCFOP, "BDVLRICMS");
-        g.VlrST = Moeda(*wVarCFOP, "BDVLRST");
-        g.VlrPIS = Moeda(*wVarCFOP, "BDVLRPIS");
-        g.VlrCOFINS = Moeda(*wVarCFOP, "BDVLRCOFINS");
+        g.ValDescICMS = wVarCFOP->CampoMoeda("BDVALDESCICMS");
+        g.VlrContab = wVarCFOP->CampoMoeda("BDVLRCONTAB");
+        g.VlrICMS = wVarCFOP->CampoMoeda("BDVLRICMS");
+        g.VlrST = wVarCFOP->CampoMoeda("BDVLRST");
+        g.VlrPIS = wVarCFOP->CampoMoeda("BDVLRPIS");
+        g.VlrCOFINS = wVarCFOP->CampoMoeda("BDVLRCOFINS");
         // The reading's ICMS discount goes with its first accounted group only.
         if (wEmpLeitura == wEmpDesc && wChave == wChaveDesc) {
           g.DescontoRedz = Currency();
         } else {
-          g.DescontoRedz = Moeda(*wLeituras, "BDVALDESCICMS");
+          g.DescontoRedz = wLeituras->CampoMoeda("BDVALDESCICMS");
           wEmpDesc = wEmpLeitura;
           wChaveDesc = wChave;
         }
-        g.NECF = Inteiro(*wLeituras, "BDNRMAQ");
-        g.CFIni = Inteiro(*wLeituras, "BDNUMCUPINI");
-        g.CFFim = Inteiro(*wLeituras, "BDNUMCUPFIN");
-        g.REZD = Inteiro(*wLeituras, "BDPOSCRZ");
+        g.NECF = wLeituras->CampoInteiro("BDNRMAQ");
+        g.CFIni = wLeituras->CampoInteiro("BDNUMCUPINI");
+        g.CFFim = wLeituras->CampoInteiro("BDNUMCUPFIN");
+        g.REZD = wLeituras->CampoInteiro("BDPOSCRZ");
         g.DataRedZ = wLeituras->FieldByName("BDDATAREDZ").AsDateTime();
         g.Especie = wLeituras->FieldByName("BDESPECIE").AsString();
         g.Serie = wLeituras->FieldByName("BDSERIE").AsString();

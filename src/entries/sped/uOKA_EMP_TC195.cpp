@@ -17,15 +17,6 @@ namespace uOKA_EMP_TC195_ {
 std::string QC195(int prValor) { return QuotedStr(IntToStr(prValor)); }
 std::string QC195(const std::string& prValor) { return QuotedStr(prValor); }
 
-int CampoC195(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO->FindField(prCampo);
-  return f ? f->AsInteger() : 0;
-}
-std::string CampoTextoC195(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO->FindField(prCampo);
-  return f ? f->AsString() : std::string();
-}
-
 bool DonoEC195(TComponent* prDAO, std::string_view prClasse) {
   return prDAO->Owner() && SameText(prDAO->Owner()->ClassName(), prClasse);
 }
@@ -43,7 +34,7 @@ void TOKA_EMP_TC195PADRAO::SetORDEMOBS(int prValor) {
   if (TField* f = FindField("BDORDEM")) f->SetAsInteger(prValor);
 }
 
-std::string TOKA_EMP_TC195PADRAO::GetChaveSped() { return CampoTextoC195(this, "BDCHAVESPED"); }
+std::string TOKA_EMP_TC195PADRAO::GetChaveSped() { return CampoTexto("BDCHAVESPED"); }
 void TOKA_EMP_TC195PADRAO::SetChaveSped(const std::string& prValor) {
   FieldByName("BDCHAVESPED").SetAsString(prValor);
 }
@@ -186,7 +177,7 @@ void TOKA_EMP_TC195PADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
     prLista->Add_Atencao("C195 - chave " + QC195(wChave) + ", ordem " + QC195(GetORDEMOBS()) + ": observação não informada.",
                          false, &wPK, ciNenhum, nullptr, wChaveSped);
   if (DonoEC195(this, TImportacaoLancamentoC195D195MGR::StaticClassName()) && wChave < 1)
-    prLista->Add_Atencao("C195 - documento " + QC195(CampoC195(this, "BDNUMDOCINI")) +
+    prLista->Add_Atencao("C195 - documento " + QC195(CampoInteiro("BDNUMDOCINI")) +
                              ": Não foi encontrado o lançamento correspondente.",
                          false, &wPK, ciNenhum, nullptr, wChaveSped);
   if (FDaoC195Existentes &&
@@ -194,7 +185,7 @@ void TOKA_EMP_TC195PADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
                                     {Variant(GetCODEMP()), Variant(wChave), Variant(GetCODOBS()),
                                      Variant(GetDESCCOMPL())}))
     prLista->Add_Atencao("C195 existente: chave - " + QC195(wChave) + ", Observação " + IntToStr(GetCODOBS()) + " - " +
-                             QC195(CampoTextoC195(this, "BDNOMEOBS")) + ".",
+                             QC195(CampoTexto("BDNOMEOBS")) + ".",
                          false, std::string(), ciRegistroDuplicado);
 }
 
@@ -385,7 +376,7 @@ void TOKA_EMP_TC195SAIMGR::AbreTela(TComponent* prSender, const std::vector<TCom
 
 // ---- Adjustment rows --------------------------------------------------------------------------------
 
-std::string TOKA_EMP_TC197Padrao::GetChaveSped() { return CampoTextoC195(this, "BDCHAVESPED"); }
+std::string TOKA_EMP_TC197Padrao::GetChaveSped() { return CampoTexto("BDCHAVESPED"); }
 void TOKA_EMP_TC197Padrao::SetChaveSped(const std::string& prValor) {
   FieldByName("BDCHAVESPED").SetAsString(prValor);
 }
@@ -445,12 +436,12 @@ void Toka_emp_tc197PadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
   const int wChave = GetCHAVE();
   const std::string wChaveSped = GetChaveSped();
   const Variant wProd = GetCODPROD();
-  if (!wProd.IsNull() && wProd.AsInt64Def() > 0 && CampoC195(this, "BDINCONSISTENTE") == 6)
+  if (!wProd.IsNull() && wProd.AsInt64Def() > 0 && CampoInteiro("BDINCONSISTENTE") == 6)
     prLista->Add_Atencao("C197 - chave " + QC195(wChave) + ", ordem da obs. " + QC195(GetORDEMOBS()) + ", ordem " +
                              QC195(GetORDEMOUTOBR()) + ": produto não existente na base ou inconsistente!",
                          false, &wPK, ciNenhum, nullptr, wChaveSped);
   if (DonoEC195(this, TImportacaoLancamentoC197D197MGR::StaticClassName())) {
-    const std::string wDoc = "C197 - documento " + QC195(CampoC195(this, "BDNUMDOCINI"));
+    const std::string wDoc = "C197 - documento " + QC195(CampoInteiro("BDNUMDOCINI"));
     if (wChave <= 0)
       prLista->Add_Atencao(wDoc + ": Não foi encontrado o lançamento correspondente.", false, &wPK, ciNenhum, nullptr,
                            wChaveSped);
@@ -463,7 +454,7 @@ void Toka_emp_tc197PadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
                                     {Variant(GetCODEMP()), Variant(wChave), Variant(GetORDEMOBS()),
                                      Variant(GetCODAJU())}))
     prLista->Add_Atencao("C197 existente: chave - " + QC195(wChave) + ", Observação " + IntToStr(GetCODOBS()) +
-                             ", Ajuste " + QC195(CampoTextoC195(this, "BDCODAJUPAD")) + ".",
+                             ", Ajuste " + QC195(CampoTexto("BDCODAJUPAD")) + ".",
                          false, std::string(), ciRegistroDuplicado);
 }
 

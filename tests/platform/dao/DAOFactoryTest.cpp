@@ -67,6 +67,42 @@ TEST_F(DAOTest, AppendEditPostDeleteAndReRead) {
   EXPECT_EQ(x->FindField("NAOEXISTE"), nullptr);
 }
 
+// The column readers answer the value, or the type's empty value for a null column, a missing
+// column or (the static forms) a missing object; a value that does not convert still raises.
+TEST_F(DAOTest, ColumnReadersAnswerEmptyValueForNullMissingColumnOrObject) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  GravaEntrada(d.get(), 1, 10, "A", Currency::FromRaw(12345678));
+  d->Edit();
+  d->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 2, 29));
+  d->Post();
+  std::unique_ptr<TDAOFactory> r(Entradas(nullptr));
+  r->CommandText("SELECT * FROM OKA_EMP_TMOVENT", eaNone, 0);
+  ASSERT_EQ(r->RecordCount(), 1);
+
+  EXPECT_EQ(r->CampoInteiro("BDCHAVE"), 10);
+  EXPECT_EQ(r->CampoMoeda("bdvalornota"), Currency::FromRaw(12345678));
+  EXPECT_EQ(r->CampoTexto("BDSERIE"), "A");
+  EXPECT_EQ(r->CampoData("BDDATAEMISSAO"), EncodeDate(2024, 2, 29));
+
+  for (const char* c : {"BDCODTER", "NAOEXISTE"}) {  // null, then missing
+    SCOPED_TRACE(c);
+    EXPECT_EQ(r->CampoInteiro(c), 0);
+    EXPECT_EQ(r->CampoMoeda(c), Currency());
+    EXPECT_EQ(r->CampoTexto(c), "");
+    EXPECT_EQ(r->CampoData(c).Value, 0.0);
+  }
+
+  TDAOFactory* wNulo = nullptr;
+  EXPECT_EQ(TDAOFactory::CampoInteiro(wNulo, "BDCHAVE"), 0);
+  EXPECT_EQ(TDAOFactory::CampoMoeda(wNulo, "BDVALORNOTA"), Currency());
+  EXPECT_EQ(TDAOFactory::CampoTexto(wNulo, "BDSERIE"), "");
+  EXPECT_EQ(TDAOFactory::CampoData(wNulo, "BDDATAEMISSAO").Value, 0.0);
+  EXPECT_EQ(TDAOFactory::CampoInteiro(r.get(), "BDCHAVE"), 10);
+  EXPECT_EQ(TDAOFactory::CampoTexto(r.get(), "BDSERIE"), "A");
+
+  EXPECT_THROW(r->CampoInteiro("BDSERIE"), EConvertError);  // "A" is no number
+}
+
 TEST_F(DAOTest, SearchKeyOnUnopenedObjectWalksKeyOrder) {
   std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
   GravaEntrada(d.get(), 2, 5, "C", Currency(1));

@@ -125,6 +125,17 @@ public:
   TField& FieldByName(std::string_view prCampo);  // raises when the column does not exist
   TField& FN(std::string_view prCampo) { return FieldByName(prCampo); }
   TField* FindField(std::string_view prCampo);  // nullptr when the column does not exist
+  // Value of a column of the current row, or the type's empty value (0, Currency(), "", TDateTime())
+  // when the column does not exist or is null. The static overloads taking an object that may be
+  // absent also answer the empty value for a null prDAO.
+  int CampoInteiro(std::string_view prCampo);
+  Currency CampoMoeda(std::string_view prCampo);
+  std::string CampoTexto(std::string_view prCampo);
+  TDateTime CampoData(std::string_view prCampo);
+  static int CampoInteiro(TDAOFactory* prDAO, std::string_view prCampo);
+  static Currency CampoMoeda(TDAOFactory* prDAO, std::string_view prCampo);
+  static std::string CampoTexto(TDAOFactory* prDAO, std::string_view prCampo);
+  static TDateTime CampoData(TDAOFactory* prDAO, std::string_view prCampo);
   int FieldCount();
   TField& Fields(int prIndex);
   std::vector<std::string> FieldNames();

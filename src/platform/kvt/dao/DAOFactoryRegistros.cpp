@@ -539,6 +539,34 @@ TField* TDAOFactory::FindField(std::string_view prCampo) {
   return i < 0 ? nullptr : FDados->Fields[i].get();
 }
 
+int TDAOFactory::CampoInteiro(std::string_view prCampo) {
+  TField* f = FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+Currency TDAOFactory::CampoMoeda(std::string_view prCampo) {
+  TField* f = FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+std::string TDAOFactory::CampoTexto(std::string_view prCampo) {
+  TField* f = FindField(prCampo);
+  return f && !f->IsNull() ? f->AsString() : std::string();
+}
+TDateTime TDAOFactory::CampoData(std::string_view prCampo) {
+  TField* f = FindField(prCampo);
+  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
+}
+
+int TDAOFactory::CampoInteiro(TDAOFactory* prDAO, std::string_view prCampo) { return prDAO ? prDAO->CampoInteiro(prCampo) : 0; }
+Currency TDAOFactory::CampoMoeda(TDAOFactory* prDAO, std::string_view prCampo) {
+  return prDAO ? prDAO->CampoMoeda(prCampo) : Currency();
+}
+std::string TDAOFactory::CampoTexto(TDAOFactory* prDAO, std::string_view prCampo) {
+  return prDAO ? prDAO->CampoTexto(prCampo) : std::string();
+}
+TDateTime TDAOFactory::CampoData(TDAOFactory* prDAO, std::string_view prCampo) {
+  return prDAO ? prDAO->CampoData(prCampo) : TDateTime();
+}
+
 TField& TDAOFactory::FieldByName(std::string_view prCampo) {
   TField* f = FindField(prCampo);
   if (!f)
