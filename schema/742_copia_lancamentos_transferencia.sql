@@ -1,6 +1,7 @@
 -- Transfer of entries between companies: the copy of the chosen entries into the origin and the
--- destination sessions, the move of the copies into the stored tables, and the pre-accounting of
--- both sessions once the destination keys are known.
+-- destination sessions, the routines the move of the copies into the stored tables uses
+-- (SP_TRANSFERENCIA_LAN, with the payroll links, is made by the next transfer file), and the
+-- pre-accounting of both sessions once the destination keys are known.
 --
 -- A whole item moves as it is. A partial entry moves a value P: each of its partial items moves a
 -- share of P in proportion to its accounting value (rounded to the cent, the residue on the last
@@ -341,57 +342,6 @@ BEGIN
       || ' AND H.BDCODEMP_OLD = ' || PCODEMP || ' AND H.BDCHAVE = X.BDCHAVE AND H.BDEDITCHAVE > 0)'
       || ' AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TTRANSF_NF T WHERE T.BDCODEMP = X.BDCODEMP AND T.BDCHAVE = X.BDCHAVE'
       || ' AND T.BDTIPO = 1)';
-END^
-
--- Moves the copied entries: the destination copies become entries of the destination company
--- (header, items, withholdings and INSS deductions under the header's new key), the partial
--- entries of the origin keep what stays, and the items moved whole leave the origin (a header
--- without items left leaves with its withholdings and deductions; the other rows of an entry moved
--- whole follow it, those of a partial entry stay). The postings of every chosen
--- entry in the origin go with their links; the pre-accounting of both sessions posts them again.
-CREATE OR ALTER PROCEDURE SP_TRANSFERENCIA_LAN (PTERMINAL INTEGER, PCODEMP INTEGER, PCODEMPDESTINO INTEGER,
-  PREFERENCIA INTEGER, PTIPO VARCHAR(5))
-AS
-  DECLARE VARIABLE wCab VARCHAR(63);
-  DECLARE VARIABLE wIte VARCHAR(63);
-  DECLARE VARIABLE wVinc VARCHAR(63);
-  DECLARE VARIABLE wCampo VARCHAR(31);
-  DECLARE VARIABLE wTab VARCHAR(63);
-BEGIN
-  IF (PTIPO NOT IN ('ENT', 'SAI', 'SER') OR PTIPO IS NULL) THEN
-    EXCEPTION E_TRANSFERENCIA_LANCAMENTOS 'Tipo de lançamento inválido para a transferência: ' || COALESCE(PTIPO, '') || '.';
-  wCab = DECODE(PTIPO, 'ENT', 'OKA_EMP_TMOVENT', 'SAI', 'OKA_EMP_TMOVSAI', 'OKA_EMP_TMOVSER');
-  wIte = wCab || 'ITENS';
-  wVinc = 'TOL_' || wCab;
-  wCampo = DECODE(PTIPO, 'ENT', 'BDCHAVEENT', 'SAI', 'BDCHAVESAI', 'BDCHAVESER');
-  EXECUTE PROCEDURE SP_TRANSF_GRAVA_TABELA(:wCab, :wCab, :PCODEMP, :PCODEMPDESTINO, 0);
-  EXECUTE PROCEDURE SP_TRANSF_GRAVA_TABELA(:wIte, :wCab, :PCODEMP, :PCODEMPDESTINO, 1);
-  EXECUTE PROCEDURE SP_TRANSF_GRAVA_TABELA(:wCab || 'RET', :wCab, :PCODEMP, :PCODEMPDESTINO, 0);
-  EXECUTE PROCEDURE SP_TRANSF_GRAVA_TABELA(:wCab || 'DED', :wCab, :PCODEMP, :PCODEMPDESTINO, 0);
-
-  -- Old postings of the chosen entries (deleting a link deletes its posting).
-  IF (EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :wVinc)) THEN
-    EXECUTE STATEMENT 'DELETE FROM ' || wVinc || ' V WHERE V.BDCODEMP = ' || PCODEMP
-      || ' AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TTRANSF_NF T WHERE T.BDCODEMP = V.BDCODEMP AND T.BDCHAVE = V.'
-      || wCampo || ')';
-
-  EXECUTE PROCEDURE SP_TRANSF_MOVE_DETALHES(:PTIPO, :PCODEMP, :PCODEMPDESTINO);
-
-  -- Items moved whole leave the origin.
-  EXECUTE STATEMENT 'DELETE FROM ' || wIte || ' I WHERE I.BDCODEMP = ' || PCODEMP
-    || ' AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TTRANSF_NF T WHERE T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVE '
-    || 'AND T.BDORDEM = I.BDORDEM AND T.BDTIPO = 0)'
-    || ' AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TTRANSF_NF T WHERE T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVE '
-    || 'AND T.BDORDEM = I.BDORDEM AND T.BDTIPO = 1)';
-  -- Chosen entries left without items leave with their withholdings and deductions.
-  FOR SELECT T FROM (SELECT :wCab || 'RET' AS T FROM RDB$DATABASE UNION ALL SELECT :wCab || 'DED' FROM RDB$DATABASE
-                     UNION ALL SELECT :wCab FROM RDB$DATABASE)
-      INTO :wTab
-  DO
-    IF (EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :wTab)) THEN
-      EXECUTE STATEMENT 'DELETE FROM ' || wTab || ' C WHERE C.BDCODEMP = ' || PCODEMP
-        || ' AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TTRANSF_NF T WHERE T.BDCODEMP = C.BDCODEMP AND T.BDCHAVE = C.BDCHAVE)'
-        || ' AND NOT EXISTS (SELECT 1 FROM ' || wIte || ' I WHERE I.BDCODEMP = C.BDCODEMP AND I.BDCHAVE = C.BDCHAVE)';
 END^
 
 -- Pre-accounting of a transfer session once its entries are stored: the destination copies take
