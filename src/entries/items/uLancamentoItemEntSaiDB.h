@@ -218,6 +218,12 @@ public:
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
+  // The payroll step of an incoming or outgoing item: with the entry's deductions, for an item not
+  // flagged and a header that lets the payroll note change, the INSS note is sent to the payroll
+  // product when INSS is withheld from a company (outside a validation); otherwise, outside a
+  // validation, the note is removed. An import takes the participant's kind from the header's
+  // document (an individual has 11 digits, a company 14, whatever the punctuation).
+  virtual void PassoFolha(TDAOFactory* prItem);
   // ---- helpers of the field rules ----
   bool TemProdutos();
   bool TemVarAliq();

@@ -219,6 +219,23 @@ void TLancamentoItemEntSaiMGR::ShowDadosSpedLancamentoCST_CTR(TComponent* prSend
                                      nullptr, wTipoMovimento);
 }
 
+void TLancamentoItemEntSaiMGR::PassoFolha(TDAOFactory* prItem) {
+  TDAOFactory* I = prItem ? prItem : this;
+  if (!FDeducaoINSSMGR) return;
+  if (Trim(CampoTexto(I, "BDINCONSISTENTE")) == "1") return;
+  TDAOFactory* H = GetParent();
+  if (H && H->InheritsFrom("TLancamentoPadraoMGR") &&
+      !static_cast<TLancamentoPadraoMGR*>(H)->GetPodeAlterarHDWF_EMP_TNFCONT())
+    return;
+  if (Importando())
+    if (TField* f = H ? H->FindField("BDCNPJ") : nullptr) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
+  if (GetValidarLancamento()) return;
+  if (CampoMoeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
+    pLancRetInss(nullptr, FDeducaoINSSMGR);
+  else
+    ApagarLancamentoFolha();
+}
+
 bool TLancamentoItemEntSaiMGR::DocumentoPessoaFisica(const std::string& prDocumento) {
   int wDigitos = 0;
   for (char c : prDocumento) wDigitos += c >= '0' && c <= '9';

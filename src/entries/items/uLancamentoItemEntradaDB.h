@@ -159,10 +159,6 @@ protected:
   virtual void PassoMercadorias(TDAOFactory* prItem) {
     if (!GetValidarLancamento()) LancaAjusteSpedE115(prItem);
   }
-  // The payroll step: with the entry's deductions, for an item not flagged and a header that lets
-  // the payroll note change, the INSS note is sent to the payroll product when INSS is withheld from
-  // a company (outside a validation); otherwise, outside a validation, the entry's note is removed.
-  virtual void PassoFolha(TDAOFactory* prItem);
   // Decides the rows (GetTipoOcorrenciaGIASP) and hands them to GravaOcorrenciasGIASP.
   virtual void LancaOcorrenciaGIASP(TDAOFactory* prItem);
   // Writes the debit (GIA type 1, list code 7) and credit (type 3, code 54) occurrences of the rows:

@@ -367,26 +367,6 @@ void TLancamentoItemEntradaMGR::GetInsertsOnlineRecontabilizacao(bool prContabil
   if (!GetValidarLancamento()) LancaOcorrenciaGIASP(nullptr);
 }
 
-void TLancamentoItemEntradaMGR::PassoFolha(TDAOFactory* prItem) {
-  using namespace uLancamentoItemEntradaMGR_;
-  TDAOFactory* I = prItem ? prItem : this;
-  if (!FDeducaoINSSMGR) return;
-  if (TField* f = Campo(I, "BDINCONSISTENTE"); f && Trim(f->AsString()) == "1") return;
-  TDAOFactory* H = GetParent();
-  if (H && H->InheritsFrom("TLancamentoPadraoMGR") &&
-      !static_cast<TLancamentoPadraoMGR*>(H)->GetPodeAlterarHDWF_EMP_TNFCONT())
-    return;
-  // An imported entry names its participant by document: a company has 14 digits, an individual 11,
-  // whatever the punctuation.
-  if (Importando())
-    if (TField* f = Campo(H, "BDCNPJ")) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
-  if (GetValidarLancamento()) return;
-  if (CampoMoeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
-    pLancRetInss(nullptr, FDeducaoINSSMGR);
-  else
-    ApagarLancamentoFolha();
-}
-
 int TLancamentoItemEntradaMGR::GetTipoOcorrenciaGIASP(TDAOFactory* prItem) {
   TDAOFactory* I = prItem ? prItem : this;
   TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");

@@ -131,10 +131,6 @@ public:
 
 protected:
   virtual bool PodeContabilizar(int prEmpresa);
-  // The payroll step: with the exit's deductions, for an item not flagged and a header that lets
-  // the payroll note change, the INSS note is sent when INSS is withheld from a company (outside a
-  // validation); otherwise, outside a validation, the item's note is removed.
-  void PassoFolha(TDAOFactory* prItem);
   // Whether the discount goes with the item: only when its list (the re-accounting's with
   // prListaRecont) has a debit account.
   void DecideDesconto(TDadosLancamentoItemSaida& prDados, TDAOFactory* prItem, bool prListaRecont);

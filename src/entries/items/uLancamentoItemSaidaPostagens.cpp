@@ -38,26 +38,6 @@ bool TLancamentoItemSaidaMGR::PodeContabilizar(int prEmpresa) {
   return Criar_Contabilizacao(100)->GetPodeContabilizar(prEmpresa, 100, GetDataLan());
 }
 
-void TLancamentoItemSaidaMGR::PassoFolha(TDAOFactory* prItem) {
-  using namespace uLancamentoItemSaidaPostagens_;
-  TDAOFactory* I = prItem ? prItem : this;
-  if (!FDeducaoINSSMGR) return;
-  if (TField* f = Campo(I, "BDINCONSISTENTE"); f && Trim(f->AsString()) == "1") return;
-  TDAOFactory* H = GetParent();
-  if (H && H->InheritsFrom("TLancamentoPadraoMGR") &&
-      !static_cast<TLancamentoPadraoMGR*>(H)->GetPodeAlterarHDWF_EMP_TNFCONT())
-    return;
-  // An imported exit names its participant by document: an individual has 11 digits, a company 14,
-  // whatever the punctuation.
-  if (Importando())
-    if (TField* f = Campo(H, "BDCNPJ")) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
-  if (GetValidarLancamento()) return;
-  if (CampoMoeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
-    pLancRetInss(nullptr, FDeducaoINSSMGR);
-  else
-    ApagarLancamentoFolha();
-}
-
 void TLancamentoItemSaidaMGR::DecideDesconto(TDadosLancamentoItemSaida& d, TDAOFactory* prItem, bool prListaRecont) {
   // The discount goes with the item only when its list has a debit account.
   if (d.Desconto <= Currency()) return;
