@@ -457,8 +457,7 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prDC, TContabilizacaoMGR& prCont
   cc.SetBDOrdem(GetCampoOrdem().empty() ? 0 : l.BDORDEM);
   cc.SetOrdemRat(l.BDORDEMRAT);
   cc.SetContabilizaCFOP(prContabilizaCFOP);
-  const char wLadoLinha = (l.bddeb > 0) == (l.BDCRED > 0) ? 'T' : l.bddeb > 0 ? 'D' : 'C';
-  cc.ADDOnlineCCRat(prDC, &prContab, prCodEmpSCP, wLadoLinha);
+  cc.ADDOnlineCCRat(prDC, &prContab, prCodEmpSCP, l.Lado());
 }
 
 int TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCCImp(char prDC, int prChaveOnline, int prCodEmpSCP, TDAOFactory* prItemContab,
@@ -470,8 +469,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCCImp(char prDC, int prChaveOnline, int p
   cc.SetBDOrdem(GetCampoOrdem().empty() ? 0 : l.BDORDEM);
   cc.SetOrdemRat(l.BDORDEMRAT);
   cc.SetContabilizaCFOP(prContabilizaCFOP);
-  const char wLadoLinha = (l.bddeb > 0) == (l.BDCRED > 0) ? 'T' : l.bddeb > 0 ? 'D' : 'C';
-  return cc.ADDOnlineCCRatImp(prDC, prItemContab, wLadoLinha, prCodEmpSCP, prChaveOnline, prVlrImp, prContab);
+  return cc.ADDOnlineCCRatImp(prDC, prItemContab, l.Lado(), prCodEmpSCP, prChaveOnline, prVlrImp, prContab);
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::FiltraDaoCC(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) {

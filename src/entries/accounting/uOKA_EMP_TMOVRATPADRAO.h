@@ -40,6 +40,9 @@ struct TOKA_EMP_TMOVRATPADRAO {
   int BDCRED = 0;
   int BDHIST = 0;
   std::string BDCOMP;
+
+  // Side of the line: 'T' with both accounts or none, else 'D' or 'C', the side of its account.
+  char Lado() const { return (bddeb > 0) == (BDCRED > 0) ? 'T' : bddeb > 0 ? 'D' : 'C'; }
 };
 
 class TDAOFactory;

@@ -517,12 +517,6 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
   ++FProximaChaveOnline;
 }
 
-namespace uLancamentoItemPadraoOnline_ {
-// Side of an apportionment line: both with both accounts or none, else the side of its account.
-char LadoLinhaRateio(const TOKA_EMP_TMOVRATPADRAO& l) {
-  return (l.bddeb > 0) == (l.BDCRED > 0) ? 'T' : l.bddeb > 0 ? 'D' : 'C';
-}
-}  // namespace uLancamentoItemPadraoOnline_
 
 TDAOFactory* TLancamentoItemPadraoMGR::GetQNAB_EMPRESAS_TLCC() {
   for (TDAOFactory* d : FListaDAOOnLine)
@@ -578,7 +572,7 @@ int TLancamentoItemPadraoMGR::SetDadosCCRatItem(TDAOFactory* prItem, Currency pr
     std::vector<const TOKA_EMP_TMOVRATPADRAO*> wLado;
     Currency wTotal;
     for (const TOKA_EMP_TMOVRATPADRAO* l : wLinhas) {
-      const char wLadoLinha = LadoLinhaRateio(*l);
+      const char wLadoLinha = l->Lado();
       if (wLadoLinha != s && wLadoLinha != 'T') continue;
       wLado.push_back(l);
       if (l->BDVALOR > Currency()) wTotal += l->BDVALOR;
