@@ -21,13 +21,19 @@ raiz_fb=/usr/lib/x86_64-linux-gnu/firebird/3.0
 command -v isql-fb >/dev/null || falha "isql-fb não instalado (pacote firebird3.0-utils)"
 command -v setpriv >/dev/null || falha "setpriv não encontrado (pacote util-linux)"
 
+# The run's folder lives in memory where the machine has such a folder: the server writes every
+# page of the new database synchronously, and on a disk the creation would spend most of its time
+# waiting for those writes, holding a test slot while the cores stay idle. What is tested (the
+# server, its protocol, passwords and keys) is the same.
+raiz_tmp=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && raiz_tmp=/dev/shm
 # As root the server runs as the user "firebird" in a folder it owns; otherwise as the current user.
 if [ "$(id -u)" -eq 0 ]; then
   getent passwd firebird >/dev/null || falha "usuário firebird não existe (pacote firebird3.0-server)"
-  dir=$(mktemp -d /tmp/escrita-servidor.XXXXXX) || falha "não foi possível criar a pasta temporária"
+  dir=$(mktemp -d "$raiz_tmp/escrita-servidor.XXXXXX") || falha "não foi possível criar a pasta temporária"
   como_servidor=(setpriv --reuid=firebird --regid=firebird --init-groups)
 else
-  dir=$(mktemp -d "${TMPDIR:-/tmp}/escrita-servidor.XXXXXX") || falha "não foi possível criar a pasta temporária"
+  dir=$(mktemp -d "${TMPDIR:-$raiz_tmp}/escrita-servidor.XXXXXX") || falha "não foi possível criar a pasta temporária"
   como_servidor=(setpriv)
 fi
 chmod 700 "$dir"

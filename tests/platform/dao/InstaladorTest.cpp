@@ -197,6 +197,23 @@ TEST_F(InstaladorPasta, AThrowawayDatabaseKeepsNoSynchronousWritesAndItsSmallCac
   fs::copy_file(teste::TBancoTeste::ArquivoModelo(), wCopiaModelo);
   wModelo.Conecta(wCopiaModelo.string());
   EXPECT_EQ(wModelo.ValorSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE").AsInt64(), 0);
+  EXPECT_EQ(wModelo.ValorSQL("SELECT MON$PAGE_SIZE FROM MON$DATABASE").AsInt64(), 4096);
+}
+
+TEST_F(InstaladorPasta, ACompanyDatabaseHasLargePagesUnlessASizeIsAsked) {
+  const std::string wSchema = Schema("schema", "010_host.sql", {});
+  const std::pair<int, int64_t> wCasos[] = {{0, TConexaoBanco::kTamanhoPaginaBanco}, {8192, 8192}};
+  for (const auto& [wPedido, wEsperado] : wCasos) {
+    const std::string wBanco = (FPasta / ("pagina-" + std::to_string(wPedido) + ".fdb")).string();
+    if (wPedido == 0)
+      CriaBancoComSchema(wBanco, wSchema);
+    else
+      CriaBancoComSchema(wBanco, wSchema, wPedido);
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    EXPECT_EQ(wCon.ValorSQL("SELECT MON$PAGE_SIZE FROM MON$DATABASE").AsInt64(), wEsperado) << wPedido;
+    EXPECT_EQ(wCon.ValorSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE").AsInt64(), 1) << wPedido;
+  }
 }
 
 TEST_F(InstaladorPasta, CreationRemovesTheTemporaryFileOfACreatorThatNoLongerExists) {

@@ -15,7 +15,11 @@ int main(int argc, char** argv) {
   try {
     std::error_code ec;
     std::filesystem::remove(argv[1], ec);
-    escrita::CriaBancoComSchema(argv[1], argv[2]);
+    // Small pages: a schema of over a thousand mostly empty tables fills a 4 KiB-page file of
+    // about 18 MB where a company's 16 KiB pages take 46 MB, and every test opens, changes and
+    // gives back a copy of it (tests about 20 % cheaper). The SQL behaves the same; only the
+    // longest index key would be shorter, so a test could fail here, never pass wrongly.
+    escrita::CriaBancoComSchema(argv[1], argv[2], 4096);
     // Every test works on a copy of this file and removes it afterwards: the copies need no
     // synchronous writes, and a small page cache makes each copy's first connection cheap.
     escrita::TConexaoBanco::ConfiguraBancoDescartavel(argv[1], 64);

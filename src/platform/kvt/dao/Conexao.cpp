@@ -110,8 +110,9 @@ void GaranteLocaleUtf8() {
 // Attaches to (or, with prCria, creates) a database with the connection's parameters; a failure
 // raises EFalhaBanco with the kind of failure.
 // prEscritaForcada: -1 leaves the database's setting alone, 0 or 1 sets it; prPaginasCache > 0
-// stores that page cache size in the database.
-IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaForcada = -1, int prPaginasCache = 0) {
+// stores that page cache size in the database; prTamanhoPagina is the page size of a new one.
+IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaForcada = -1, int prPaginasCache = 0,
+                       int prTamanhoPagina = TConexaoBanco::kTamanhoPaginaBanco) {
   GaranteLocaleUtf8();
   fb::TStatus wSt;
   IXpbBuilder* wDpb = nullptr;
@@ -122,7 +123,7 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaFor
     if (prCria) {
       wDpb->insertString(wSt.Get(), isc_dpb_set_db_charset, "WIN1252");
       wDpb->insertInt(wSt.Get(), isc_dpb_sql_dialect, 3);
-      wDpb->insertInt(wSt.Get(), isc_dpb_page_size, 16384);
+      wDpb->insertInt(wSt.Get(), isc_dpb_page_size, prTamanhoPagina);
     }
     if (prEscritaForcada >= 0) wDpb->insertInt(wSt.Get(), isc_dpb_force_write, prEscritaForcada);
     if (prPaginasCache > 0) wDpb->insertInt(wSt.Get(), isc_dpb_set_page_buffers, prPaginasCache);
@@ -147,9 +148,9 @@ void TConexaoBanco::Conecta(const std::string& prBanco) {
   FBanco = prBanco;
 }
 
-void TConexaoBanco::CriaBanco(const std::string& prBanco, bool prEscritaForcada) {
+void TConexaoBanco::CriaBanco(const std::string& prBanco, bool prEscritaForcada, int prTamanhoPagina) {
   Desconecta();
-  FInterna->Att = AbreBanco(prBanco, true, prEscritaForcada ? -1 : 0);
+  FInterna->Att = AbreBanco(prBanco, true, prEscritaForcada ? -1 : 0, 0, prTamanhoPagina > 0 ? prTamanhoPagina : kTamanhoPaginaBanco);
   FBanco = prBanco;
 }
 

@@ -38,7 +38,9 @@ public:
   // Creates a new empty database (WIN1252) and stays connected to it.
   // Without prEscritaForcada the engine does not wait for each page to reach the disk: only for a
   // file that is built aside and made durable before it is given its name (LigaEscritaForcada).
-  void CriaBanco(const std::string& prBanco, bool prEscritaForcada = true);
+  // prTamanhoPagina: bytes per page; 0 is kTamanhoPaginaBanco, that of every company's database.
+  void CriaBanco(const std::string& prBanco, bool prEscritaForcada = true, int prTamanhoPagina = 0);
+  static constexpr int kTamanhoPaginaBanco = 16384;
   // Turns synchronous page writes on for a database that no one holds open, and writes every page
   // of it to the disk.
   static void LigaEscritaForcada(const std::string& prBanco);

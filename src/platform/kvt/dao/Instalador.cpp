@@ -566,7 +566,7 @@ void ApagaTemporariosOrfaos(const fs::path& prDestino) {
   }
 }
 
-void CriaArquivoBanco(const std::string& prBanco, const std::string& prPasta) {
+void CriaArquivoBanco(const std::string& prBanco, const std::string& prPasta, int prTamanhoPagina) {
   static std::atomic<int> wContador{0};
   fs::path wDestino(prBanco);
   std::vector<std::string> wPastas = PastasACriar(wDestino);
@@ -587,7 +587,7 @@ void CriaArquivoBanco(const std::string& prBanco, const std::string& prPasta) {
   try {
     // Built aside, the file needs no synchronous writes until it is complete: they are switched on
     // and every page is written to the disk before the file gets its name.
-    wCon.CriaBanco(wTemporario.string(), false);
+    wCon.CriaBanco(wTemporario.string(), false, prTamanhoPagina);
   } catch (const EFalhaBanco& e) {
     // The message names the file the user asked for, not the temporary one.
     throw EFalhaBanco(e.Falha(), MensagemFalhaBanco(e.Falha(), prBanco, "", true));
@@ -618,7 +618,7 @@ void CriaBancoServidor(const std::string& prBanco, const std::string& prPasta) {
 
 }  // namespace instalador
 
-void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta) {
+void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta, int prTamanhoPagina) {
   instalador::ArquivosSchema(prPasta);  // a missing schema folder is reported before anything is made
   TSituacaoBanco wSituacao = SituacaoBanco(prBanco, prPasta);
   switch (wSituacao.Estado) {
@@ -634,7 +634,7 @@ void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta) 
   if (BancoEmServidor(prBanco))
     instalador::CriaBancoServidor(prBanco, prPasta);
   else
-    instalador::CriaArquivoBanco(prBanco, prPasta);
+    instalador::CriaArquivoBanco(prBanco, prPasta, prTamanhoPagina);
 }
 
 int AtualizaBanco(const std::string& prBanco, const std::string& prPasta) {

@@ -43,7 +43,8 @@ struct TSituacaoBanco {
 // and takes its name only when the whole schema is in: an interrupted or failed run (even a killed
 // process) leaves neither the file nor the folders it created. Raises EInformativo when a current
 // database is already there, Exception when the place holds something else or an older schema.
-void CriaBancoComSchema(const std::string& prBanco, const std::string& prPastaSchema);
+// prTamanhoPagina: bytes per page of a new local file; 0 gives every company's page size.
+void CriaBancoComSchema(const std::string& prBanco, const std::string& prPastaSchema, int prTamanhoPagina = 0);
 // Applies the schema files not yet applied to an open database; answers how many were applied.
 int AplicaSchema(TConexaoBanco& prConexao, const std::string& prPastaSchema);
 // Opens an existing database of this system and applies what its schema lacks (additively).
