@@ -48,8 +48,8 @@ TEST(ItensECF_C480, EveryModeOfTheItemsHasItsC480Child) {
     EXPECT_EQ(x->GetTypePost(), c.Post);
     EXPECT_EQ(x->GetDataModuleName(), c.Modulo);
     EXPECT_EQ(x->GetDataSetName(), "tbOKA_EMP_TMOVC480_1250");
-    if (c.Post == tpMemory) EXPECT_EQ(x->GetOrderField(), "BDORDEMITEM");
-    if (c.Sessao) EXPECT_EQ(x->GetPacketRecords(), 2000);
+    if (c.Post == tpMemory) { EXPECT_EQ(x->GetOrderField(), "BDORDEMITEM"); }
+    if (c.Sessao) { EXPECT_EQ(x->GetPacketRecords(), 2000); }
     // Import without a session table: the empty structure is open.
     if (c.Integracao && !c.Sessao) {
       EXPECT_TRUE(x->Active());

@@ -208,9 +208,9 @@ TEST_F(RelDasn_T40, InicioSoEmJaneiroFimEGanhosSoEmDezembro) {
     if (r.Emp != 1 || r.Quadro != 3) continue;
     ++wLinhas;
     const double v = r.Valor.AsFloat();
-    if (r.Descricao.rfind("Estoque Inicial", 0) == 0) EXPECT_DOUBLE_EQ(v, r.Ref == 202401 ? 5 : 0) << r.Ref;
-    if (r.Descricao.rfind("Estoque Final", 0) == 0) EXPECT_DOUBLE_EQ(v, r.Ref == 202412 ? 6 : 0) << r.Ref;
-    if (r.Descricao == "Ganhos de capital") EXPECT_DOUBLE_EQ(v, r.Ref == 202412 ? 7 : 0) << r.Ref;
+    if (r.Descricao.rfind("Estoque Inicial", 0) == 0) { EXPECT_DOUBLE_EQ(v, r.Ref == 202401 ? 5 : 0) << r.Ref; }
+    if (r.Descricao.rfind("Estoque Final", 0) == 0) { EXPECT_DOUBLE_EQ(v, r.Ref == 202412 ? 6 : 0) << r.Ref; }
+    if (r.Descricao == "Ganhos de capital") { EXPECT_DOUBLE_EQ(v, r.Ref == 202412 ? 7 : 0) << r.Ref; }
   }
   EXPECT_EQ(wLinhas, 36);
 }

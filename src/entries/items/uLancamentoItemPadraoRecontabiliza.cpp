@@ -93,9 +93,15 @@ std::vector<std::string> TLancamentoItemPadraoMGR::GetScriptDeleteIntermediarios
   l.push_back("                   JOIN TOL_UPDATE_CONTA C ON (t.bdCODEMP = c.bdCODEMP AND t.bdCHAVE = c.bdCHAVELAN ");
   l.push_back(" AND ( ");
   const std::vector<std::string> wCodigos = Classificacoes(wSufixo);
-  for (size_t i = 0; i < wCodigos.size(); ++i)
-    l.push_back(std::string(i == 0 ? "    " : " or ") + "(UPPER(BDCLASSIFBUSCA) CONTAINING UPPER(" +
-                QuotedStr(wCodigos[i]) + ")) ");
+  for (size_t i = 0; i < wCodigos.size(); ++i) {
+    // Appended piece by piece: the same expression with operator+ on a short temporary makes
+    // GCC 12 report a false out-of-bounds copy in some unity batches.
+    std::string wCondicao = i == 0 ? "    " : " or ";
+    wCondicao += "(UPPER(BDCLASSIFBUSCA) CONTAINING UPPER(";
+    wCondicao += QuotedStr(wCodigos[i]);
+    wCondicao += ")) ";
+    l.push_back(wCondicao);
+  }
   l.push_back(" )) ");
   l.push_back("                   ) MOV ");
   l.push_back("             WHERE del.bdCODEMPNAB = mov.bdCODEMP ");

@@ -103,7 +103,7 @@ TEST_F(RateioPorTipo_C32, AnExitValidatesItsCreditAgainstTheNetDebitAndTheWithhe
     EXPECT_EQ(m->GetValCreOnline(), Currency(1000));
     EXPECT_EQ(m->GetValDebOnline(), Currency(1000));
     ASSERT_EQ(FLista->Count(), c.Erro ? 1 : 0) << (FLista->Count() ? FLista->Items(0).FMensagem : "");
-    if (c.Erro) EXPECT_EQ(FLista->Items(0).FMensagem, "Valor contábil não confere com tela de multiplos lançamentos");
+    if (c.Erro) { EXPECT_EQ(FLista->Items(0).FMensagem, "Valor contábil não confere com tela de multiplos lançamentos"); }
   }
 }
 

@@ -418,7 +418,7 @@ TEST_F(RecontItemServicoFixture_PRI, ReplayLeRetencoesEDeducoesDoProprioLancamen
   EXPECT_TRUE(tem(10, "11", thvLancServRec_RetINSS)) << wTodas;
   EXPECT_TRUE(tem(20, "100", thvLancServRec_ValCont)) << wTodas;
   for (const auto& s : wItem->FPostagens)
-    if (s.rfind("20:", 0) == 0) EXPECT_EQ(s, "20:100:" + std::to_string(thvLancServRec_ValCont)) << wTodas;
+    if (s.rfind("20:", 0) == 0) { EXPECT_EQ(s, "20:100:" + std::to_string(thvLancServRec_ValCont)) << wTodas; }
   // The payroll invoice of entry 10 has no history yet: it may still be changed; entry 20 has none.
   EXPECT_EQ(wItem->FPodeAlterarNF, (std::set<std::string>{"10:1", "20:0"}));
   // The item manager is left without the run's header.

@@ -42,7 +42,7 @@ TEST(BaixaTabelasTrabalho, IdentifiersAreReadFromTheEnd) {
     EXPECT_EQ(w.TipoLan, c.TipoLan);
     EXPECT_EQ(w.TipoMov, c.TipoMov);
     EXPECT_EQ(w.TemOrdemAgrup, !c.Importacao);
-    if (!c.Importacao) EXPECT_EQ(w.OrdemAgrup, c.Agrup);
+    if (!c.Importacao) { EXPECT_EQ(w.OrdemAgrup, c.Agrup); }
   }
 }
 

@@ -562,7 +562,7 @@ TEST(ParcelasBaixas, KindsTablesAndMovementCodes) {
       {4, tbpJuros}, {5, tbpOutros}, {6, tbpCustasCartorio}, {7, tbpPercas}, {8, tbpNenhum}};
   for (const auto& [c, t] : wCodigos) {
     EXPECT_EQ(TipoBaixaDoCodigo(c), t) << c;
-    if (c > 0 && t != tbpNenhum) EXPECT_EQ(CodigoDoTipoBaixa(t), c);
+    if (c > 0 && t != tbpNenhum) { EXPECT_EQ(CodigoDoTipoBaixa(t), c); }
   }
   struct TCaso {
     TTipoMovimento Tipo;

@@ -256,8 +256,9 @@ TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePayment
     const int wHistIR = k.TipLan == 0 ? thvLancServEmi_RetIR : thvLancServRec_RetIR;
     const bool wIR = std::count(w.begin(), w.end(), (k.TipLan == 0 ? "D 15 " : "C 15 ") + std::to_string(wHistIR));
     EXPECT_EQ(wIR, k.PostaIR) << ::testing::PrintToString(w);
-    if (!k.PostaIR)
+    if (!k.PostaIR) {
       EXPECT_EQ(w.front(), "T 1000 " + std::to_string(thvLancServEmi_ValCont)) << ::testing::PrintToString(w);
+    }
   }
 }
 

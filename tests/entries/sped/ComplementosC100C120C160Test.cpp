@@ -111,7 +111,7 @@ TEST_F(ComplementosC100, C160CarrierChecksOfAnImport) {
     V->Post();
     V->GetInconsistenciaRegistroDAO(&wLista);
     ASSERT_EQ(wLista.Count(), c.Aviso ? 1 : 0) << c.Nome;
-    if (c.Aviso) EXPECT_EQ(wLista.Items(0).FMensagem, "C160 - chave '15': participante não existente na base!");
+    if (c.Aviso) { EXPECT_EQ(wLista.Items(0).FMensagem, "C160 - chave '15': participante não existente na base!"); }
     V->Delete();
   }
   // A carrier the import changed goes to the review's registry, which is not narrowed: no warning.
@@ -138,8 +138,9 @@ TEST_F(ComplementosC100, C160CarrierChecksOfAnImport) {
     V->Post();
     V->GetInconsistenciaRegistroDAO(&wAvisos);
     ASSERT_EQ(wAvisos.Count(), wAviso ? 1 : 0) << wCodTer;
-    if (wAviso)
+    if (wAviso) {
       EXPECT_EQ(wAvisos.Items(0).FMensagem, "C160 - chave '15': participante não existente na base ou inconsistente!");
+    }
   }
   // The review query of a bulk session: type 7, lines separated by carriage returns.
   auto* B = TOKA_EMP_TMOVSAIVLTRANMGR::CreateMgr(FDono.get(), true, true, true);
