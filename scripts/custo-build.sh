@@ -3,9 +3,11 @@
 # folder, builds everything without ccache and runs every test, both held to N cores (2 by default,
 # as CI; ESCRITA_CUSTO_NUCLEOS changes it) with N jobs at a time. Prints CPU and wall seconds, lines
 # of code, CPU seconds per 1,000 lines and how long the finished system would take on 2 cores.
-# On a machine with more cores the run is pinned to the first N (taskset), so that the figures are
-# those of an N-core machine: with every core busy at once, the engine's page faults and the
-# compilers' shared caches make the CPU seconds of the same work two to three times higher.
+# On a machine with more cores the run is pinned to the last N (taskset; the first core takes most
+# of the machine's interrupts), so that the figures are those of an N-core machine: with every core
+# busy at once, the engine's page faults and the compilers' shared caches make the CPU seconds of
+# the same work two to three times higher. Other programs (or other machines sharing the host)
+# still change the figures by 10 to 20 %: compare runs taken side by side.
 # Usage: bash scripts/custo-build.sh [build folder] (default: a temporary folder, removed afterwards)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +26,7 @@ linhas_sistema=1350000
 nucleos=${ESCRITA_CUSTO_NUCLEOS:-2}
 prender=()
 if [ "$(nproc)" -gt "$nucleos" ] && command -v taskset >/dev/null; then
-  prender=(taskset -c "0-$((nucleos - 1))")
+  prender=(taskset -c "$(($(nproc) - nucleos))-$(($(nproc) - 1))")
 elif [ "$(nproc)" -lt "$nucleos" ]; then
   nucleos=$(nproc)
 fi
