@@ -5,7 +5,11 @@
 set -u
 escrita=$1
 schema=$(cd "$(dirname "$0")/../../schema" && pwd)
-dir=$(mktemp -d)
+# The databases are made in memory where the machine has such a folder (unless TMPDIR says where):
+# each creation ends by writing the whole file to the disk, and the run would mostly wait for it.
+raiz_tmp=${TMPDIR:-/tmp}
+[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && raiz_tmp=/dev/shm
+dir=$(mktemp -d "$raiz_tmp/escrita-app.XXXXXX")
 chmod 755 "$dir"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$dir" "${mini:-}"' EXIT
