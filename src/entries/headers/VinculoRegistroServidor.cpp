@@ -1,15 +1,14 @@
 #include "entries/headers/VinculoRegistroServidor.h"
 
-#include <nlohmann/json.hpp>
-
 #include "entries/headers/Observacao.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
 struct TVinculoRegistroServidor::TImpl {
-  nlohmann::ordered_json Elementos = nlohmann::ordered_json::array();
+  std::vector<TImportacaoYKClient::TElementoVinculoRegistros> Elementos;
   std::vector<TDAOFactory*> ListaDAO;
   std::vector<TLigacaoMestreSalva> Ligacoes;
 };
@@ -25,16 +24,7 @@ void TVinculoRegistroServidor::RegistraDao(TDAOFactory* prDao) {
 
 void TVinculoRegistroServidor::AdicionaElemento(TDAOFactory* prDao, const std::vector<TRegistroVinculo>& prRegistros) {
   if (prRegistros.empty()) return;
-  nlohmann::ordered_json wRegistros = nlohmann::ordered_json::array();
-  for (const auto& r : prRegistros) {
-    nlohmann::ordered_json o = nlohmann::ordered_json::object();
-    for (const auto& [n, v] : r) o[n] = v;
-    wRegistros.push_back(o);
-  }
-  nlohmann::ordered_json e;
-  e["CLASS_NAME"] = std::string(prDao->ClassName());
-  e["Registros"] = wRegistros;
-  FImpl->Elementos.push_back(e);
+  FImpl->Elementos.push_back({std::string(prDao->ClassName()), prRegistros});
 }
 
 TDAOFactory* TVinculoRegistroServidor::GetDaoForClass(const std::string& prClassName) {
@@ -53,30 +43,21 @@ void TVinculoRegistroServidor::Vincular() {
   if (FImpl->Elementos.empty()) return;
   std::vector<TMembroJSON> wAntes, wDepois;
   MembrosRequisicao(wAntes, wDepois);
-  nlohmann::ordered_json wReq = nlohmann::ordered_json::object();
-  for (const auto& [n, v] : wAntes) wReq[n] = nlohmann::ordered_json::parse(v);
-  wReq["Dependentes"] = FImpl->Elementos;
-  for (const auto& [n, v] : wDepois) wReq[n] = nlohmann::ordered_json::parse(v);
-  FRequisicao = wReq.dump();
+  FRequisicao = TImportacaoYKClient::MontaRequisicaoVinculoRegistros(wAntes, FImpl->Elementos, wDepois);
   const std::string wResposta = Envia(FImpl->ListaDAO.front()->Conexao(), FRequisicao);
-  nlohmann::json wAns = nlohmann::json::parse(wResposta, nullptr, false);
-  if (!wAns.is_array()) throw Exception(MensagemRespostaInvalida());
-  auto wTexto = [](const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return std::string("Null");
-    return v.dump();
-  };
+  std::vector<TImportacaoYKClient::TElementoRespostaVinculo> wAns;
+  if (!TImportacaoYKClient::LeRespostaVinculoRegistros(wResposta, wAns)) throw Exception(MensagemRespostaInvalida());
   for (const auto& e : wAns) {
-    TDAOFactory* d = e.is_object() && e.contains("CLASS_NAME") ? GetDaoForClass(wTexto(e["CLASS_NAME"])) : nullptr;
+    TDAOFactory* d = e.TemClasse ? GetDaoForClass(e.Classe) : nullptr;
     // An element naming no registered object ends the processing of the answer.
     if (!d) break;
     AntesDosRegistros(d);
-    if (!e.contains("Registros") || !e["Registros"].is_array()) continue;
-    for (const auto& r : e["Registros"]) {
-      if (!r.is_object()) continue;
+    if (!e.TemRegistros) continue;
+    for (const auto& r : e.Registros) {
       AplicaRegistro(d, [&](const char* prNome, std::string& prValor) {
-        if (!r.contains(prNome)) return false;
-        prValor = wTexto(r[prNome]);
+        const auto it = r.find(prNome);
+        if (it == r.end()) return false;
+        prValor = it->second;
         return true;
       });
     }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <set>
 
-#include <nlohmann/json.hpp>
 
 #include "core/uOKA_BASE_TNATBCPISCOFINSDBMGR.h"
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
@@ -87,11 +86,9 @@ std::string SQLImportacao(const char* prTabela, const TColunaImp (&prColunas)[N]
 
 std::map<std::string, int> ListaOrdemProduto(int prLado, int prEmpresa) {
   TYKMetodosClient wCliente;
-  const auto j = nlohmann::json::parse(wCliente.GetListaOrdemProduto(prLado, prEmpresa));
   std::map<std::string, int> w;
-  for (const auto& o : j)
-    w[std::to_string(o.at("BDCODEMP").get<int>()) + "-" + std::to_string(o.at("BDCHAVE").get<int>()) + "-" +
-      std::to_string(o.at("BDORDEM").get<int>())] = o.at("BDORDEMPRO").get<int>();
+  for (const auto& o : wCliente.GetListaOrdemProdutoItens(prLado, prEmpresa))
+    w[std::to_string(o.Empresa) + "-" + std::to_string(o.Chave) + "-" + std::to_string(o.Ordem)] = o.OrdemProduto;
   return w;
 }
 

@@ -87,3 +87,43 @@ TEST_F(ServidorMetodos, RegistryLinkingAnswersNullForEveryDependentRow) {
   EXPECT_EQ(j[0]["Registros"][1]["BDORDVINCOBS"], 2);
   EXPECT_EQ(j[0]["Registros"][1]["BDCODOBS"], "Null");
 }
+
+// The registry-linking request and answer as the client writes and reads them (no database).
+TEST(VinculoRegistrosTexto, RequestKeepsMemberOrderAndEachRecordsFirstPlaceOfARepeatedName) {
+  using C = TImportacaoYKClient;
+  const std::string w = C::MontaRequisicaoVinculoRegistros(
+      {{"Sessao", "5"}, {"TIPOBUSCA_OBS", "0"}},
+      {{"TItemMGR", {{{"BDCODOBS", "7"}, {"BDORDVINCOBS", "1"}, {"BDCODOBS", "9"}}}}, {"TOutroMGR", {}}},
+      {{"Fim", "\"x\""}});
+  EXPECT_EQ(w,
+            R"({"Sessao":5,"TIPOBUSCA_OBS":0,"Dependentes":[{"CLASS_NAME":"TItemMGR","Registros":[)"
+            R"({"BDCODOBS":"9","BDORDVINCOBS":"1"}]},{"CLASS_NAME":"TOutroMGR","Registros":[]}],"Fim":"x"})");
+  EXPECT_ANY_THROW(C::MontaRequisicaoVinculoRegistros({{"Sessao", "não é JSON"}}, {}, {}));
+}
+
+TEST(VinculoRegistrosTexto, AnswerElementsAndValuesAsTexts) {
+  using C = TImportacaoYKClient;
+  std::vector<C::TElementoRespostaVinculo> w;
+  for (const char* wRuim : {"", "{}", "[1", "\"texto\""}) {
+    w.push_back({});
+    EXPECT_FALSE(C::LeRespostaVinculoRegistros(wRuim, w)) << wRuim;
+    EXPECT_TRUE(w.empty()) << wRuim;
+  }
+  ASSERT_TRUE(C::LeRespostaVinculoRegistros(
+      R"([{"CLASS_NAME":"TItemMGR","Registros":[{"A":"7","B":null,"C":12,"D":1.5,"E":{"x":1}},5,{"A":"8","A":"9"}]},)"
+      R"({"CLASS_NAME":"TSemRegistros","Registros":{}},{"CLASS_NAME":3},{"Registros":[]},7])",
+      w));
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_TRUE(w[0].TemClasse);
+  EXPECT_EQ(w[0].Classe, "TItemMGR");
+  ASSERT_TRUE(w[0].TemRegistros);
+  ASSERT_EQ(w[0].Registros.size(), 2u);  // the number among the records is not a record
+  EXPECT_EQ(w[0].Registros[0], (std::map<std::string, std::string>{
+                                   {"A", "7"}, {"B", "Null"}, {"C", "12"}, {"D", "1.5"}, {"E", R"({"x":1})"}}));
+  EXPECT_EQ(w[0].Registros[1], (std::map<std::string, std::string>{{"A", "9"}}));
+  EXPECT_TRUE(w[1].TemClasse);
+  EXPECT_FALSE(w[1].TemRegistros);  // "Registros" that is not an array
+  EXPECT_EQ(w[2].Classe, "3");      // a class name that is not a string: its JSON text
+  EXPECT_FALSE(w[3].TemClasse);
+  EXPECT_FALSE(w[4].TemClasse);
+}

@@ -11,6 +11,7 @@
 //
 // JSON answers are texts owned by the caller once returned.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -255,6 +256,11 @@ public:
   // JSON array, one object per item line of the company that has product lines of side prLado:
   // {"BDCODEMP", "BDCHAVE", "BDORDEM", "BDORDEMPRO"}, the last being the item's next product order.
   std::string GetListaOrdemProduto(int prLado, int prEmpresa);
+  // That answer read (MetodosProdutos.cpp), in its order; an answer of another shape raises.
+  struct TOrdemProdutoItem {
+    int Empresa = 0, Chave = 0, Ordem = 0, OrdemProduto = 0;
+  };
+  std::vector<TOrdemProdutoItem> GetListaOrdemProdutoItens(int prLado, int prEmpresa);
 
   // Settlements of installments (MetodosParcelas.cpp). A new settlement number BDCODPGTOPAR of an
   // installment of kind prTipo (0 incoming, 1 outgoing, 2 service, 3 other document): drawn from
@@ -339,6 +345,29 @@ public:
   // that code; by text ("1") likewise by the text. The answer carries "BDORDEMINFCOM" and, when
   // found, "BDDESCINFCOM" (by code: the registered text; by text: the registered code).
   std::string VinculaDadosInformacaoComplementar(const std::string& prRequisicao);
+
+  // The request and answer of those two methods (the JSON stays in MetodosRegistros.cpp).
+  // One element of a request: a data-access class ("CLASS_NAME") and its records, each a list of
+  // field names and values (a name given twice keeps its first place and its last value).
+  struct TElementoVinculoRegistros {
+    std::string Classe;
+    std::vector<std::vector<std::pair<std::string, std::string>>> Registros;
+  };
+  // The request object: the members of prAntes (name, JSON text), "Dependentes" (an array of the
+  // elements), then the members of prDepois, in that order. A member's text that is not JSON raises.
+  static std::string MontaRequisicaoVinculoRegistros(const std::vector<std::pair<std::string, std::string>>& prAntes,
+                                                     const std::vector<TElementoVinculoRegistros>& prElementos,
+                                                     const std::vector<std::pair<std::string, std::string>>& prDepois);
+  // One element of an answer. Values are texts: a string as it is, null as "Null", anything else
+  // as its JSON text.
+  struct TElementoRespostaVinculo {
+    bool TemClasse = false;    // an object with "CLASS_NAME"
+    std::string Classe;
+    bool TemRegistros = false;  // with a "Registros" array
+    std::vector<std::map<std::string, std::string>> Registros;  // its objects, in order
+  };
+  // The elements of an answer, in order; false (and nothing read) when the text is not a JSON array.
+  static bool LeRespostaVinculoRegistros(const std::string& prResposta, std::vector<TElementoRespostaVinculo>& prElementos);
 
   // Removes the staged hand-edit row of complementary information prOrdemInfCom of an import
   // session (in place of a method that ran a statement sent by the caller).

@@ -2,6 +2,8 @@
 
 #include "platform/enlace/servidor/MetodosClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
@@ -62,6 +64,15 @@ std::string TYKMetodosClient::GetListaOrdemProduto(int prLado, int prEmpresa) {
          ",\"BDORDEMPRO\":" + std::to_string(l[2].AsInt64Def() + 1) + "}";
   }
   return w + "]";
+}
+
+std::vector<TYKMetodosClient::TOrdemProdutoItem> TYKMetodosClient::GetListaOrdemProdutoItens(int prLado, int prEmpresa) {
+  const auto j = nlohmann::json::parse(GetListaOrdemProduto(prLado, prEmpresa));
+  std::vector<TOrdemProdutoItem> w;
+  for (const auto& o : j)
+    w.push_back({o.at("BDCODEMP").get<int>(), o.at("BDCHAVE").get<int>(), o.at("BDORDEM").get<int>(),
+                 o.at("BDORDEMPRO").get<int>()});
+  return w;
 }
 
 void TImportacaoYKClient::AtualizarCstProdutos(int prSessao, const std::vector<TCstProdutoImportacao>& prProdutos) {

@@ -163,4 +163,55 @@ void TImportacaoYKClient::ExcluirInfComplementarTemporaria(int prSessao, int prO
   Conexao().ExecSQL(w.Texto());
 }
 
+std::string TImportacaoYKClient::MontaRequisicaoVinculoRegistros(
+    const std::vector<std::pair<std::string, std::string>>& prAntes, const std::vector<TElementoVinculoRegistros>& prElementos,
+    const std::vector<std::pair<std::string, std::string>>& prDepois) {
+  nlohmann::ordered_json wElementos = nlohmann::ordered_json::array();
+  for (const TElementoVinculoRegistros& e : prElementos) {
+    nlohmann::ordered_json wRegistros = nlohmann::ordered_json::array();
+    for (const auto& r : e.Registros) {
+      nlohmann::ordered_json o = nlohmann::ordered_json::object();
+      for (const auto& [n, v] : r) o[n] = v;
+      wRegistros.push_back(o);
+    }
+    nlohmann::ordered_json wElemento;
+    wElemento["CLASS_NAME"] = e.Classe;
+    wElemento["Registros"] = wRegistros;
+    wElementos.push_back(wElemento);
+  }
+  nlohmann::ordered_json wReq = nlohmann::ordered_json::object();
+  for (const auto& [n, v] : prAntes) wReq[n] = nlohmann::ordered_json::parse(v);
+  wReq["Dependentes"] = wElementos;
+  for (const auto& [n, v] : prDepois) wReq[n] = nlohmann::ordered_json::parse(v);
+  return wReq.dump();
+}
+
+bool TImportacaoYKClient::LeRespostaVinculoRegistros(const std::string& prResposta,
+                                                     std::vector<TElementoRespostaVinculo>& prElementos) {
+  prElementos.clear();
+  const nlohmann::json wAns = nlohmann::json::parse(prResposta, nullptr, false);
+  if (!wAns.is_array()) return false;
+  auto wTexto = [](const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_null()) return std::string("Null");
+    return v.dump();
+  };
+  for (const auto& e : wAns) {
+    TElementoRespostaVinculo w;
+    w.TemClasse = e.is_object() && e.contains("CLASS_NAME");
+    if (w.TemClasse) w.Classe = wTexto(e["CLASS_NAME"]);
+    w.TemRegistros = e.is_object() && e.contains("Registros") && e["Registros"].is_array();
+    if (w.TemRegistros) {
+      for (const auto& r : e["Registros"]) {
+        if (!r.is_object()) continue;
+        std::map<std::string, std::string> wCampos;
+        for (const auto& [n, v] : r.items()) wCampos[n] = wTexto(v);
+        w.Registros.push_back(std::move(wCampos));
+      }
+    }
+    prElementos.push_back(std::move(w));
+  }
+  return true;
+}
+
 }  // namespace escrita
