@@ -19,6 +19,9 @@ function(escrita_library target dir)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${target} PRIVATE ${ESCRITA_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(ESCRITA_PCH)
+      target_precompile_headers(${target} REUSE_FROM escrita_pch_biblioteca)
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -42,6 +45,9 @@ function(escrita_tests target dir)
     ESCRITA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     ESCRITA_BUILD_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ESCRITA_PCH)
+    target_precompile_headers(${target} REUSE_FROM escrita_pch_testes)
+  endif()
   # At least ESCRITA_TESTES_FATIAS shards (fewer only with fewer units), and more for a large
   # executable, about ESCRITA_TESTES_UNIDADES_FATIA units each: with two cores, shards of similar
   # length keep both busy to the end. COST (units per shard) makes ctest start the longest first.

@@ -1,0 +1,1 @@
+// The unit that carries the precompiled headers every test executable of the build reuses.
