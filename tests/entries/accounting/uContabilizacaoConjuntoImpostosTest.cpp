@@ -45,6 +45,18 @@ std::string Registro_CCI(TDC prDC, TConf_Online_Lista* c, Currency v, int h, boo
          v.ToFixed(2, '.') + (prLivros > 0 ? " SCP " + std::to_string(prLivros) : "");
 }
 
+// What the recording managers below do with each posting of an item: write it down as text.
+bool RegistraMov_CCI(TLancamentoItemPadraoMGR& prMgr, std::vector<std::string>& prLancamentos, TDC prDC,
+                     TConf_Online_Lista* c, Currency v, TDAOFactory* prItem, int h, bool prPorSCP) {
+  bool wDifal = false;
+  TDAOFactory* I = prItem ? prItem : &prMgr;
+  const int wLivros = prPorSCP ? prMgr.GetCodEmpSCP(I->FieldByName("BDCODSCP").AsInteger(), 7) : 0;
+  const std::string w = Registro_CCI(prDC, c, v, h, wDifal, prMgr.GetContabilizaCFOP(), wLivros);
+  if (wDifal) prMgr.SetContabilizouDifal(true);
+  if (!w.empty()) prLancamentos.push_back(w);
+  return !w.empty();
+}
+
 class TEntradaRegistra_CCI : public TLancamentoItemEntradaMGR {
   KVT_CLASS(TEntradaRegistra_CCI, TLancamentoItemEntradaMGR)
 
@@ -53,13 +65,7 @@ public:
   std::vector<std::string> FLancamentos;
   bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory* prItem,
                     int h, bool prPorSCP) override {
-    bool wDifal = false;
-    TDAOFactory* I = prItem ? prItem : this;
-    const int wLivros = prPorSCP ? GetCodEmpSCP(I->FieldByName("BDCODSCP").AsInteger(), 7) : 0;
-    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP(), wLivros);
-    if (wDifal) SetContabilizouDifal(true);
-    if (!w.empty()) FLancamentos.push_back(w);
-    return !w.empty();
+    return RegistraMov_CCI(*this, FLancamentos, prDC, c, v, prItem, h, prPorSCP);
   }
 
 protected:
@@ -74,13 +80,7 @@ public:
   std::vector<std::string> FLancamentos;
   bool ADDOnlineMov(TDC prDC, TConf_Online_Lista* c, Currency v, TDateTime, const std::string&, TDAOFactory* prItem,
                     int h, bool prPorSCP) override {
-    bool wDifal = false;
-    TDAOFactory* I = prItem ? prItem : this;
-    const int wLivros = prPorSCP ? GetCodEmpSCP(I->FieldByName("BDCODSCP").AsInteger(), 7) : 0;
-    const std::string w = Registro_CCI(prDC, c, v, h, wDifal, GetContabilizaCFOP(), wLivros);
-    if (wDifal) SetContabilizouDifal(true);
-    if (!w.empty()) FLancamentos.push_back(w);
-    return !w.empty();
+    return RegistraMov_CCI(*this, FLancamentos, prDC, c, v, prItem, h, prPorSCP);
   }
 
 protected:
