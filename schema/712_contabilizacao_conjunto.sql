@@ -266,7 +266,7 @@ CREATE EXCEPTION EXC_CONTAB_SESSAO_RESERVA 'Chave ou transação contábil não 
 
 SET TERM ^ ;
 
--- Posts the session's pre-accounting rows, one transaction per company and entry.
+-- Posts the session's pre-accounting rows, one transaction per company and entry (replaced by 941).
 -- Rows of exits an import commit script copied (TMP_COMMIT_IMP_SAIDA) take the exit's final key:
 -- posting keys are the block that ends at PCHAVE, transactions the block that ends at PTRANSACAO.
 -- Otherwise the rows are of stored entries: the rows in the company's books take those blocks, the
