@@ -11,6 +11,20 @@
 -- trigger now deletes the posting in the books the link names (SP_EXCLUI_LANCAMENTO_VINC_NAB of 712).
 
 SET TERM ^ ;
+-- Replaces 712 (same rule, static statements: the account-update table exists by now). Deletes the
+-- posting PCHAVE of the books PCODEMPNAB names (0 or null: the link's company PCODEMP), with its
+-- cost-centre rows and its account-update row.
+CREATE OR ALTER PROCEDURE SP_EXCLUI_LANCAMENTO_VINC_NAB (PCODEMP INTEGER, PCODEMPNAB INTEGER, PCHAVE INTEGER)
+AS
+  DECLARE VARIABLE wEmp INTEGER;
+BEGIN
+  wEmp = COALESCE(NULLIF(PCODEMPNAB, 0), PCODEMP);
+  IF (wEmp IS NULL OR PCHAVE IS NULL) THEN EXIT;
+  DELETE FROM QNAB_EMPRESAS_TLANCC WHERE BDCODEMP = :wEmp AND BDCHAVE = :PCHAVE;
+  DELETE FROM TOL_UPDATE_CONTA WHERE BDCODEMP = :wEmp AND BDCHAVELAN = :PCHAVE;
+  DELETE FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = :wEmp AND BDCHAVE = :PCHAVE;
+END^
+
 EXECUTE BLOCK AS
   DECLARE wTabela VARCHAR(63);
   DECLARE wGatilho VARCHAR(63);
