@@ -505,6 +505,20 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
       EXPECT_TRUE(TControleChavesTLAN::ChaveReservada(wEmp, static_cast<int>(r[0].AsInt64Def())));
   }
 
+  // Each posting has its link to the reading naming the company's books and its account-update row,
+  // so that the reading's re-accounting or deletion finds it: deleting the reading's links deletes
+  // its postings and nothing else.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN L WHERE NOT EXISTS (SELECT 1 FROM TOL_OKA_EMP_TREDZVARCFOP "
+                  "T WHERE T.BDCODEMP = L.BDCODEMP AND T.BDCODEMPNAB = L.BDCODEMP AND T.BDCHAVE = L.BDCHAVE)"),
+            0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TOL_OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 2 AND BDCHAVECFOP = 71"), 2);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN L WHERE NOT EXISTS (SELECT 1 FROM TOL_UPDATE_CONTA U "
+                  "WHERE U.BDCODEMP = L.BDCODEMP AND U.BDCHAVELAN = L.BDCHAVE)"),
+            0);
+  Exec("DELETE FROM TOL_OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 2 AND BDCHAVECFOP = 71");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 1);
+
   // The stored lines of a reading with their participant's name.
   Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER) VALUES (44, 'Cliente')");
   Exec("UPDATE OKA_EMP_TREDZVARCFOP SET BDCODTER = 44 WHERE BDCHAVE = 70");
