@@ -79,6 +79,9 @@ private:
   };
   void CriaDAONodos();
   bool GetImportaLancamento(const TLinhaArquivo& prL, bool prNovo);
+  // The percentage and the account of a line of a chosen kind; each fault reported with the line
+  // number prN. False when any.
+  bool GetValoresValidos(const TLinhaArquivo& prL, const std::string& prN);
   TDocumento getBuscaLancamento(const TLinhaArquivo& prL);
   void LancaContabil();
   void ChamaProcessoTreeView();
