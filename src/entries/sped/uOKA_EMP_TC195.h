@@ -92,7 +92,12 @@ public:
 
 private:
   void LiberaDAOs();
-  void LinhaArquivo(const std::vector<std::string>& prCampos);
+  // The values of a line (fields 14 to 17 and 21), read before anything of the line is staged.
+  struct TValoresLinha;
+  // Reads them from the line numbered prLinha, each refused field reported; false when any.
+  bool LeValores(const std::vector<std::string>& prCampos, int prLinha, TValoresLinha& prValores);
+  // Stages the adjustment of a line whose values were read (refused lines never come here).
+  void LinhaArquivo(const std::vector<std::string>& prCampos, const TValoresLinha& prValores);
 
   Toka_emp_tc197entMGR* FC197Ent = nullptr;
   Toka_emp_tc197saiMGR* FC197Sai = nullptr;
