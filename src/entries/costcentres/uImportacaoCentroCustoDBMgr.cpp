@@ -12,6 +12,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Importacao_Empresa_DataIniFim_MGR.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -434,6 +435,11 @@ void TImportacaoCentroCustoMGR::Execute() {
 
 void TImportacaoCentroCustoMGR::Execute(const std::vector<std::string>& prLinhas) {
   CriaDAONodos();
+  // A period that ends before it starts takes no line: said once, and no review.
+  if (FDataFim < FDataIni) {
+    if (FInconsistencias) FInconsistencias->Add_Erro(MensagemPeriodoInvertido(FDataIni, FDataFim));
+    return;
+  }
   delete FStatus;
   FStatus = TfrStatusProcesso::SetCriaBarra(this, tspDoubleProgressCancel);
   FStatus->setProcessCaption("Extraindo Centro de custo, aguarde...");

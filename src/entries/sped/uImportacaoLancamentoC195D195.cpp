@@ -109,7 +109,7 @@ void TImportacaoLancamentoC195D195MGR::LinhaArquivo(const std::vector<std::strin
 
 void TImportacaoLancamentoC195D195MGR::Execute() {
   TImportacao_Empresa_DataIniFim_MGR::Execute();
-  if (PeriodoArquivado()) return;
+  if (PeriodoInvertido() || PeriodoArquivado()) return;
   SetCriaBarra(Owner(), 3)->setPrimaryStatusLabel("Extraindo dados de C195/D195, aguarde...");
   // Also after a cancellation or an error: the frame closes and the review opens on what was read.
   struct TFimC195 {

@@ -175,7 +175,7 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
 
 void TImportacaoLancamentoC197D197MGR::Execute() {
   TImportacao_Empresa_DataIniFim_MGR::Execute();
-  if (PeriodoArquivado()) return;
+  if (PeriodoInvertido() || PeriodoArquivado()) return;
   SetCriaBarra(Owner(), 3)->setPrimaryStatusLabel("Extraindo dados de C197/D197, aguarde...");
   struct TFimC197 {
     TImportacaoLancamentoC197D197MGR* M;

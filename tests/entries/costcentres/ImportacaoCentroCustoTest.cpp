@@ -180,6 +180,16 @@ TEST_F(ImportacaoCC_C32, WithoutACostCentrePlanEveryLineIsRefused) {
   EXPECT_TRUE(Linhas().empty());
 }
 
+TEST_F(ImportacaoCC_C32, APeriodEndingBeforeItStartsTakesNoLine) {
+  FImp->SetDatas(EncodeDate(2024, 3, 31), EncodeDate(2024, 3, 1));
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "100")});
+  ASSERT_EQ(FLista->Count(), 1);
+  EXPECT_EQ(FLista->Items(0).FMensagem,
+            "Data final anterior à data inicial do período: 01/03/2024 antes de 31/03/2024: nada foi importado.");
+  EXPECT_TRUE(Linhas().empty());
+  EXPECT_EQ(FTelas, 0);
+}
+
 TEST_F(ImportacaoCC_C32, AFileWithoutDataSaysThereIsNothingToImport) {
   FImp->Execute({"", "   ", "\t"});
   ASSERT_EQ(FRespostas.Dialogos().size(), 1u);

@@ -226,3 +226,18 @@ TEST_F(ImpC197Fixture_I213, EachRefusedLineIsReportedWithItsNumberAndNothingOfIt
   EXPECT_DOUBLE_EQ(cs->GetOUTVLR(), 7);
   EXPECT_TRUE(cs->FieldByName("BDORDEMITEM1400").IsNull());
 }
+
+TEST_F(ImpC197Fixture_I213, APeriodEndingBeforeItStartsStagesNothing) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  Arquivo("S,11222333000181,123,20240305,PR,1,NF,1B,5102,41,SP10090718,Desc,P-1,1,18,1,0,N,,\n");
+  auto* w = Importador();
+  w->SetDataIni(EncodeDate(2024, 3, 31));
+  w->SetDataFim(EncodeDate(2024, 3, 1));
+  w->Execute();
+  ASSERT_EQ(w->GetInconsistencias()->Count(), 1);
+  EXPECT_EQ(w->GetInconsistencias()->Itens()[0].FMensagem,
+            "Data final anterior à data inicial do período: 01/03/2024 antes de 31/03/2024: nada foi importado.");
+  EXPECT_EQ(w->GetC197Sai(), nullptr);
+  EXPECT_TRUE(wResp.Dialogos().empty());
+}
