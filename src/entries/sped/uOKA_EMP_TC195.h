@@ -71,6 +71,8 @@ private:
 
 // Stages the C197/D197 adjustments of a comma-separated file (one adjustment per line) under the
 // stored entries and observations they belong to, for the import review (uImportacaoLancamentoC197D197.cpp).
+// A line with too few fields, a date that is not one, or a value that does not read, does not fit or
+// is negative is reported with its number and reason and stages nothing.
 class TImportacaoLancamentoC197D197MGR : public TImportacao_Empresa_DataIniFim_MGR {
   KVT_CLASS(TImportacaoLancamentoC197D197MGR, TImportacao_Empresa_DataIniFim_MGR)
 

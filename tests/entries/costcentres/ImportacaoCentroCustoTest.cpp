@@ -1,6 +1,8 @@
 // Cost-centre file import on small files: the split of a document line's value with the last line
 // absorbing the rounding, the staged accounting rows, shares not totalling 100, CFOP and state
-// registration matching, lines of closed periods, bad dates, documents not found and an empty file.
+// registration matching, lines of closed periods, bad dates, documents not found, refused lines
+// (percentages, accounts, kinds, repeated orders, no plan), a period ending before it starts and an
+// empty file.
 
 #include <gtest/gtest.h>
 
