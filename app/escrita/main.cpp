@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
       for (const auto& wOpcao : wComando.Opcoes)
         wCmd->add_option_function<std::string>(
             wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
-            wOpcao.Descricao + (wOpcao.Obrigatoria ? " (obrigatória)" : ""));
+            wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
       wCmd->parse_complete_callback([&wEscolha, &wComando, wCmd]() {
         wEscolha.Comando = &wComando;
         wEscolha.Nome = NomeCompleto(wCmd);
