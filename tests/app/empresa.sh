@@ -73,12 +73,14 @@ for caso in "${casos[@]}"; do
   uma_linha "$out"
   [[ $out == "escrita: $texto"* ]] || falha "\"${args[*]}\" disse: $out"
 done
-# Options missing, and a command with nothing to change.
+# Options missing, and a command with nothing to change (the words before "|" are the command line,
+# split by the shell; the text after it is what the line must say).
+# shellcheck disable=SC2089,SC2090
 for args in "empresa criar --codigo 3 --cnpj 11222333000343 --uf RS|falta a opção --nome em \"escrita empresa criar\"" \
             "empresa criar --codigo 3 --nome Loja --uf RS|falta a opção --cnpj" \
             "empresa alterar --nome Loja|falta a opção --codigo em \"escrita empresa alterar\"" \
             "empresa alterar --codigo 1|Nada a alterar"; do
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086,SC2090
   roda ${args%%|*}
   [[ $rc -eq 2 && $out == "escrita: ${args#*|}"* ]] || falha "\"${args%%|*}\" ($rc): $out"
   uma_linha "$out"
