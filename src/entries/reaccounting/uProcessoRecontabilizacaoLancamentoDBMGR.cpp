@@ -18,6 +18,7 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
+#include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/kvt/Dialogos.h"
@@ -271,6 +272,16 @@ void TProcessoRecontabilizacaoLancamento::Execute(TComponent* prOwner) {
   const TTipoRecontabiliza& e = *FTipoRecontabiliza;
   if ((e.Entrada || e.Saida || e.Servico) && !(e.Pis || e.Cofins || e.ICMS || e.IPI || e.ISS || e.DadosLan))
     throw Exception("Nenhuma família de lançamentos foi escolhida para a recontabilização do período.");
+
+  // The period of the chosen kinds is held from here to the end of the run: saves of its entries
+  // and other runs of the company's kinds wait for it, then are refused; a run held by another is
+  // refused the same way before it does anything.
+  std::vector<std::string> wTiposReserva;
+  if (e.Entrada) wTiposReserva.push_back(TReservaPeriodoRecontabilizacao::cEntradas);
+  if (e.Saida) wTiposReserva.push_back(TReservaPeriodoRecontabilizacao::cSaidas);
+  if (e.Servico) wTiposReserva.push_back(TReservaPeriodoRecontabilizacao::cServicos);
+  if (e.RedZ) wTiposReserva.push_back(TReservaPeriodoRecontabilizacao::cReducoesZ);
+  TReservaPeriodoRecontabilizacao wReserva(Conexao(), Empresa(), wTiposReserva, DataInicial(), DataFinal());
 
   FOwnerExecucao = prOwner;
   FInconsistencia->Clear();

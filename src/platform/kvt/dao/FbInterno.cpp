@@ -80,6 +80,27 @@ std::string Trecho(const std::string& prTexto, const std::string& prInicio, cons
   return prTexto.substr(p, q == std::string::npos ? std::string::npos : q - p);
 }
 
+// Exceptions of the schema whose text is written for the user, one Portuguese line that is the whole
+// message (the reason first): a refusal the database decides, such as a save into a period being
+// re-accounted.
+const char* const cExcecoesDoUsuario[] = {"E_RECONTAB_PERIODO_EM_USO"};
+
+// The text of such an exception in the formatted status ("exception N", "-NAME", "-text", "-At
+// ..."); empty when the error is not one of them.
+std::string TextoExcecaoDoUsuario(const std::string& prTexto) {
+  for (const char* wNome : cExcecoesDoUsuario) {
+    const std::string wMarca = std::string("\n-") + wNome + "\n-";
+    size_t p = prTexto.find(wMarca);
+    if (p == std::string::npos) continue;
+    p += wMarca.size();
+    size_t q = prTexto.find('\n', p);
+    std::string w = prTexto.substr(p, q == std::string::npos ? std::string::npos : q - p);
+    while (!w.empty() && (w.back() == '\r' || w.back() == ' ')) w.pop_back();
+    return w;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 static bool EhConsultaTexto(const std::string& prSQL) {
@@ -91,6 +112,7 @@ static bool EhConsultaTexto(const std::string& prSQL) {
 
 std::string MensagemErroBanco(const FbException& prErro, const std::string& prSQL, const std::string& prTabela) {
   std::string wTexto = MensagemErro(prErro);
+  if (std::string wUsuario = TextoExcecaoDoUsuario(wTexto); !wUsuario.empty()) return wUsuario;
   std::string wLinha;
   for (char c : wTexto) {
     if (c == '\r') continue;

@@ -1,0 +1,87 @@
+#include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita {
+
+namespace uReservaPeriodoRecontab_ {
+
+std::unique_ptr<TConexaoBanco> ConexaoPropria(TConexaoBanco& prConexao) {
+  auto w = std::make_unique<TConexaoBanco>();
+  w->Conecta(prConexao.Banco());
+  w->SetEsperaBloqueio(prConexao.GetEsperaBloqueio());
+  return w;
+}
+
+}  // namespace uReservaPeriodoRecontab_
+
+TReservaPeriodoRecontabilizacao::TReservaPeriodoRecontabilizacao(TConexaoBanco& prConexao, int prEmpresa,
+                                                                 const std::vector<std::string>& prTipos,
+                                                                 TDateTime prDataIni, TDateTime prDataFim)
+    : FEmpresa(prEmpresa) {
+  using namespace uReservaPeriodoRecontab_;
+  if (prTipos.empty()) return;
+  try {
+    FTrava = ConexaoPropria(prConexao);
+    FAnuncio = ConexaoPropria(prConexao);
+    // First the hold (another run of the company's kind makes this wait, then refuses), then the
+    // period: a commit of entries that took the period row before is waited for, one after sees it.
+    FTrava->StartTransaction();
+    for (const std::string& t : prTipos) {
+      TTextoSQL w("execute procedure SP_RECONTAB_RESERVA(");
+      w << prEmpresa << ", ";
+      w.Literal(t) << ")";
+      FTrava->ExecSQL(w.Texto());
+    }
+    for (const std::string& t : prTipos) {
+      TTextoSQL w("execute procedure SP_RECONTAB_ANUNCIA(");
+      w << prEmpresa << ", ";
+      w.Literal(t) << ", ";
+      w.Data(prDataIni) << ", ";
+      w.Data(prDataFim) << ")";
+      FAnuncio->ExecSQL(w.Texto());
+      FAnunciados.push_back(t);
+    }
+  } catch (...) {
+    Libera();
+    throw;
+  }
+}
+
+TReservaPeriodoRecontabilizacao::~TReservaPeriodoRecontabilizacao() { Libera(); }
+
+void TReservaPeriodoRecontabilizacao::Libera() {
+  // The period first (a save that then commits finds no period and goes), then the hold.
+  if (FAnuncio) {
+    for (const std::string& t : FAnunciados) {
+      try {
+        TTextoSQL w("execute procedure SP_RECONTAB_ANUNCIA(");
+        w << FEmpresa << ", ";
+        w.Literal(t) << ", null, null)";
+        FAnuncio->ExecSQL(w.Texto());
+      } catch (...) {
+        // A period left announced only makes a save take the free hold on its way.
+      }
+    }
+    FAnunciados.clear();
+    try {
+      FAnuncio->Desconecta();
+    } catch (...) {
+    }
+    FAnuncio.reset();
+  }
+  if (FTrava) {
+    try {
+      FTrava->Rollback();
+    } catch (...) {
+    }
+    try {
+      FTrava->Desconecta();
+    } catch (...) {
+    }
+    FTrava.reset();
+  }
+}
+
+}  // namespace escrita
