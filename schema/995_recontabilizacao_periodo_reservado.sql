@@ -118,13 +118,34 @@ BEGIN
     WHERE BDCODEMP = :PCODEMP AND BDTIPO = :PTIPO AND BDPAPEL = 0;
 END^
 
--- A row written: its company, kind and date noted for the commit.
+-- A save that wrote in a period being re-accounted waits for the run's hold: refused with one line
+-- when the run keeps it beyond the lock wait.
+CREATE PROCEDURE SP_RECONTAB_ESPERA (PCODEMP INTEGER, PTIPO VARCHAR(3))
+AS
+  DECLARE wOk SMALLINT;
+  DECLARE wMensagem VARCHAR(400);
+BEGIN
+  EXECUTE PROCEDURE SP_RECONTAB_TOMA(:PCODEMP, :PTIPO, 1) RETURNING_VALUES :wOk;
+  IF (wOk = 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE SP_RECONTAB_MENSAGEM(:PCODEMP, :PTIPO, 'a gravação não foi feita; grave de novo quando a ' ||
+      'recontabilização terminar.') RETURNING_VALUES :wMensagem;
+    EXCEPTION E_RECONTAB_PERIODO_EM_USO wMensagem;
+  END
+END^
+
+-- A row written: its company, kind and date noted for the commit. A date of a period already known
+-- to be re-accounted waits for the run at once, before the save goes on to rows the run holds (the
+-- links of the old postings).
 CREATE PROCEDURE SP_RECONTAB_TOCA (PCODEMP INTEGER, PTIPO VARCHAR(3), PDATA DATE)
 AS
 BEGIN
   IF (PCODEMP IS NULL OR PDATA IS NULL) THEN EXIT;
   IF (EXISTS (SELECT 1 FROM TMP_RECONTAB_TOCADOS WHERE BDCODEMP = :PCODEMP AND BDTIPO = :PTIPO AND
               BDDATAINI <= :PDATA AND BDDATAFIM >= :PDATA)) THEN EXIT;
+  IF (EXISTS (SELECT 1 FROM TOL_RECONTAB_PERIODO WHERE BDCODEMP = :PCODEMP AND BDTIPO = :PTIPO AND BDPAPEL = 0 AND
+              BDDATAINI <= :PDATA AND (BDDATAFIM IS NULL OR BDDATAFIM >= :PDATA))) THEN
+    EXECUTE PROCEDURE SP_RECONTAB_ESPERA(:PCODEMP, :PTIPO);
   UPDATE TMP_RECONTAB_TOCADOS SET BDDATAINI = MINVALUE(BDDATAINI, :PDATA), BDDATAFIM = MAXVALUE(BDDATAFIM, :PDATA)
     WHERE BDCODEMP = :PCODEMP AND BDTIPO = :PTIPO;
   IF (ROW_COUNT = 0) THEN
@@ -142,7 +163,6 @@ AS
   DECLARE wPerIni DATE;
   DECLARE wPerFim DATE;
   DECLARE wOk SMALLINT;
-  DECLARE wMensagem VARCHAR(400);
 BEGIN
   FOR SELECT BDCODEMP, BDTIPO, BDDATAINI, BDDATAFIM FROM TMP_RECONTAB_TOCADOS ORDER BY BDCODEMP, BDTIPO
       INTO :wEmp, :wTipo, :wIni, :wFim DO
@@ -156,13 +176,7 @@ BEGIN
     IF (wOk = 0 OR (wPerIni IS NOT NULL AND wPerIni <= wFim AND (wPerFim IS NULL OR wPerFim >= wIni))) THEN
     BEGIN
       -- A period being re-accounted covers what was written: wait for the run's hold.
-      EXECUTE PROCEDURE SP_RECONTAB_TOMA(:wEmp, :wTipo, 1) RETURNING_VALUES :wOk;
-      IF (wOk = 0) THEN
-      BEGIN
-        EXECUTE PROCEDURE SP_RECONTAB_MENSAGEM(:wEmp, :wTipo, 'a gravação não foi feita; grave de novo quando a ' ||
-          'recontabilização terminar.') RETURNING_VALUES :wMensagem;
-        EXCEPTION E_RECONTAB_PERIODO_EM_USO wMensagem;
-      END
+      EXECUTE PROCEDURE SP_RECONTAB_ESPERA(:wEmp, :wTipo);
     END
   END
 END^

@@ -104,8 +104,18 @@ bool TLancamentoItemPadraoMGR::ContasCarregadas(const std::string& prFormula) co
 bool TLancamentoItemPadraoMGR::ProcuraContaItem(int prPlano, const std::string& prFormula, int prReferencia,
                                                 TConf_Online_Lista& prContas) {
   if (prFormula.empty() || prPlano <= 0) return false;
-  if (prPlano != FPlanoContasCarregadas || !ContasCarregadas(prFormula))
-    return ProcuraContaOnline(Conexao(), prPlano, prFormula, prReferencia, prContas);
+  if (prPlano != FPlanoContasCarregadas || !ContasCarregadas(prFormula)) {
+    if (!FRecontabilizando) return ProcuraContaOnline(Conexao(), prPlano, prFormula, prReferencia, prContas);
+    // A run reads each configuration once and answers it as the read does.
+    const std::string wChave =
+        std::to_string(prPlano) + "|" + std::to_string(prReferencia) + "|" + UpperCase(prFormula);
+    auto it = FContasRecontabilizacao.find(wChave);
+    if (it == FContasRecontabilizacao.end())
+      it = FContasRecontabilizacao.emplace(wChave, LeContaOnline(Conexao(), prPlano, prFormula, prReferencia)).first;
+    if (!it->second) return false;
+    LeLinhaContaOnline(*it->second, prContas);
+    return true;
+  }
   // The lowest key valid at the reference, as the read answers.
   auto it = FContasCarregadas.find(UpperCase(prFormula));
   if (it == FContasCarregadas.end()) return false;
@@ -179,11 +189,18 @@ void TLancamentoItemPadraoMGR::CarregaContasEspecie(const std::vector<std::strin
 
 bool TLancamentoItemPadraoMGR::ContabilizaNatureza(int prCodNat) {
   if (FDAONaturezaOperacao) return !NaturezaCadastrada(prCodNat) || NaturezaContabiliza(prCodNat);
-  // Without a bound registry: the registry row itself; an unregistered nature is accounted.
+  // Without a bound registry: the registry row itself; an unregistered nature is accounted. A
+  // re-accounting run reads each nature once.
+  if (FRecontabilizando) {
+    auto it = FNaturezasRecontabilizacao.find(prCodNat);
+    if (it != FNaturezasRecontabilizacao.end()) return it->second;
+  }
   TTextoSQL w("select BDCONTABILIZA from OKA_BASE_TNATOP where BDCODNAT = ");
   w << prCodNat;
   const auto l = Conexao().ConsultaSQL(w.Texto());
-  return l.empty() || l[0][0].IsNull() || SameText(Trim(l[0][0].AsStringDef()), "TRUE");
+  const bool wContabiliza = l.empty() || l[0][0].IsNull() || SameText(Trim(l[0][0].AsStringDef()), "TRUE");
+  if (FRecontabilizando) FNaturezasRecontabilizacao.emplace(prCodNat, wContabiliza);
+  return wContabiliza;
 }
 
 int TLancamentoItemPadraoMGR::NaturezaEditCFOP() const {

@@ -254,7 +254,12 @@ public:
   void SetEditCFOP(TCustomEdit* prEdit);
   void SetEditTer(TCustomEdit* prEdit);
   void SetAlterouCFOP(bool prValor) { FAlterouCFOP = prValor; }
-  void SetRecontabilizando(bool prValor) { FRecontabilizando = prValor; }
+  // Re-accounting mode; entering or leaving it forgets the answers kept for a run.
+  void SetRecontabilizando(bool prValor) {
+    FRecontabilizando = prValor;
+    FNaturezasRecontabilizacao.clear();
+    FContasRecontabilizacao.clear();
+  }
   // The manual-accounting event the item re-accounting process receives (called at each new entry
   // of a service replay).
   std::function<void(TComponent*)> onExecuteContabilizacaoManual;
@@ -492,6 +497,11 @@ protected:
   TDAOFactory* FDeducaoINSSMGR = nullptr;
   TDAOFactory* FDaoNotasOnline = nullptr;  // owned during a pass
   bool FRecontabilizando = false;
+  // In re-accounting mode, the answers read once for the whole run (a run replays every item of a
+  // period twice and asks the same natures and configurations each time): whether a nature is
+  // accounted, and the configuration row of a plan, reference and formula (none: not configured).
+  std::map<int, bool> FNaturezasRecontabilizacao;
+  std::map<std::string, std::optional<std::vector<Variant>>> FContasRecontabilizacao;
   bool FAlterouCFOP = false;
   bool FContabilizaCFOP = true;
   bool FContabilizouDifal = false;

@@ -3,6 +3,7 @@
 
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -26,6 +27,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/Plano_PagamentoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -37,6 +39,9 @@
 namespace escrita {
 
 namespace uProcRecontLanc_ {
+
+// Entries of a kind read and replayed together (see ExecutaTipoLancamento).
+constexpr size_t cLancamentosPorBloco = 250;
 
 // What changes between the kinds of entries.
 struct TInfoTipo {
@@ -316,10 +321,15 @@ void TProcessoRecontabilizacaoLancamento::Execute(TComponent* prOwner) {
 }
 
 void TProcessoRecontabilizacaoLancamento::ExecutaTipo() {
+  // The kind reads and writes in one transaction: its reads see one state of the period and need
+  // no transaction each, and its writing (the deletions and the new postings) commits with it. A
+  // kind aborted or failed writes nothing.
+  TEscopoTransacao wTransacao(Conexao());
   if (FTipoLancamento == tltReducaoZ)
     ExecutaReducaoZ();
   else
     ExecutaTipoLancamento();
+  wTransacao.Commit();
 }
 
 int TProcessoRecontabilizacaoLancamento::QtdInconsistencias() const {
@@ -404,30 +414,43 @@ void TProcessoRecontabilizacaoLancamento::ExecutaTipoLancamento() {
   for (TSQLMGR* x : {wSqlRet, wSqlPar, wSqlFun})
     if (x) x->SetConexao(&Conexao());
 
-  // The period, one query each.
+  // The period is read in blocks of consecutive entries (a fixed number of queries per block, each
+  // over its headers, items, withholdings, installments and Funrural rows), so that the work and the
+  // memory per entry stay the same whatever the size of the period.
   const std::string wPeriodo = GetSQLCondicaoPeriodo(FTipoLancamento, "mov", wEmp, wIni, wFim);
-  std::string wSqlCab = "select mov.*";
-  if (FTipoLancamento == tltServicoEmitido)
-    wSqlCab += ", ter.BDCGCTER as BDCNPJ, " + TVerificaoDataServico::GetSQLCampoDataServico("mov") + " as BDDATALAN";
-  wSqlCab += " from OKA_EMP_TMOV" + s + " mov";
-  if (FTipoLancamento == tltServicoEmitido) wSqlCab += " left join TTERCEIRO ter on (ter.BDCODTER = mov.BDCODTER)";
-  wCab->CommandText(wSqlCab + " where " + wPeriodo + " order by mov.BDCODEMP, mov.BDCHAVE");
-  std::string wSqlItens = "select it.*, mov.BDCODSITNF, mov.BDVALORNOTA, mov.BDCODTER, mov.BDDESCONTONOTA";
-  if (FTipoLancamento == tltEntrada)
-    wSqlItens += ", (select coalesce(sum(d.BDVLRDIFENTALIQ), 0) from OKA_EMP_TMOVENTDIFALIQ d where d.BDCODEMP = "
-                 "it.BDCODEMP and d.BDCHAVE = it.BDCHAVE and d.BDORDEM = it.BDORDEM) as BDVLRDIFENTALIQ";
-  wItem->CommandText(wSqlItens + " from OKA_EMP_TMOV" + s + " mov join OKA_EMP_TMOV" + s +
-                     "ITENS it on (it.BDCODEMP = mov.BDCODEMP and it.BDCHAVE = mov.BDCHAVE) where " + wPeriodo +
-                     " order by it.BDCODEMP, it.BDCHAVE, it.BDORDEM");
-  auto wLinhas = [&](TSQLMGR* prSql, const std::string& prTabela) {
-    if (prSql)
-      prSql->CommandText("select x.* from OKA_EMP_TMOV" + s + " mov join " + prTabela +
-                         " x on (x.BDCODEMP = mov.BDCODEMP and x.BDCHAVE = mov.BDCHAVE) where " + wPeriodo +
-                         " order by x.BDCODEMP, x.BDCHAVE");
+  std::vector<int> wChaves;
+  {
+    for (const auto& l : Conexao().ConsultaSQL("select mov.BDCHAVE from OKA_EMP_TMOV" + s + " mov where " + wPeriodo +
+                                               " order by mov.BDCHAVE"))
+      wChaves.push_back(static_cast<int>(l[0].AsInt64Def()));
+  }
+  auto wCarregaBloco = [&](size_t prInicio) {
+    const size_t wFimBloco = std::min(wChaves.size(), prInicio + cLancamentosPorBloco) - 1;
+    const std::string wBloco = wPeriodo + " and mov.BDCHAVE between " + std::to_string(wChaves[prInicio]) + " and " +
+                               std::to_string(wChaves[wFimBloco]);
+    std::string wSqlCab = "select mov.*";
+    if (FTipoLancamento == tltServicoEmitido)
+      wSqlCab += ", ter.BDCGCTER as BDCNPJ, " + TVerificaoDataServico::GetSQLCampoDataServico("mov") + " as BDDATALAN";
+    wSqlCab += " from OKA_EMP_TMOV" + s + " mov";
+    if (FTipoLancamento == tltServicoEmitido) wSqlCab += " left join TTERCEIRO ter on (ter.BDCODTER = mov.BDCODTER)";
+    wCab->CommandText(wSqlCab + " where " + wBloco + " order by mov.BDCODEMP, mov.BDCHAVE");
+    std::string wSqlItens = "select it.*, mov.BDCODSITNF, mov.BDVALORNOTA, mov.BDCODTER, mov.BDDESCONTONOTA";
+    if (FTipoLancamento == tltEntrada)
+      wSqlItens += ", (select coalesce(sum(d.BDVLRDIFENTALIQ), 0) from OKA_EMP_TMOVENTDIFALIQ d where d.BDCODEMP = "
+                   "it.BDCODEMP and d.BDCHAVE = it.BDCHAVE and d.BDORDEM = it.BDORDEM) as BDVLRDIFENTALIQ";
+    wItem->CommandText(wSqlItens + " from OKA_EMP_TMOV" + s + " mov join OKA_EMP_TMOV" + s +
+                       "ITENS it on (it.BDCODEMP = mov.BDCODEMP and it.BDCHAVE = mov.BDCHAVE) where " + wBloco +
+                       " order by it.BDCODEMP, it.BDCHAVE, it.BDORDEM");
+    auto wLinhas = [&](TSQLMGR* prSql, const std::string& prTabela) {
+      if (prSql)
+        prSql->CommandText("select x.* from OKA_EMP_TMOV" + s + " mov join " + prTabela +
+                           " x on (x.BDCODEMP = mov.BDCODEMP and x.BDCHAVE = mov.BDCHAVE) where " + wBloco +
+                           " order by x.BDCODEMP, x.BDCHAVE");
+    };
+    wLinhas(wSqlRet, "OKA_EMP_TMOV" + s + "RET");
+    wLinhas(wSqlPar, "OKA_EMP_TMOV" + s + "PAR");
+    wLinhas(wSqlFun, "OKA_EMP_TMOVENTFUNRURAL");
   };
-  wLinhas(wSqlRet, "OKA_EMP_TMOV" + s + "RET");
-  wLinhas(wSqlPar, "OKA_EMP_TMOV" + s + "PAR");
-  wLinhas(wSqlFun, "OKA_EMP_TMOVENTFUNRURAL");
 
   // The item manager hangs on the headers, the copies on the items.
   wCab->AddAggregateDAO(wItem);
@@ -449,40 +472,53 @@ void TProcessoRecontabilizacaoLancamento::ExecutaTipoLancamento() {
                                              "where " + wPeriodo)
                                    .AsInt64Def());
   wItem->pCarregaDaoCadCC(0);
+  TContabilizacaoMGR* wContab = wItem->Criar_Contabilizacao(100);
   for (int wPassagem = 0; wPassagem < 2; ++wPassagem) {
     int wNumero = 0;
-    for (wCab->First(); !wCab->Eof(); wCab->Next()) {
-      const int wEmpCab = wCab->CampoInteiro("BDCODEMP"), wChave = wCab->CampoInteiro("BDCHAVE");
-      for (wItem->First(); !wItem->Eof(); wItem->Next()) {
-        ++wNumero;
-        if (FQtdItens > 0) FStatus->setPrimaryStatusProgress(wNumero * 100 / FQtdItens);
-        // The header's values.
-        wItem->SetParticipante(wCab->CampoInteiro("BDCODTER"));
-        const TDateTime wEmissao = wCab->CampoData("BDDATAEMISSAO");
-        TDateTime wDataLan = wEmissao, wEntrada, wSaida = wEmissao, wExecucao;
-        if (FTipoLancamento == tltEntrada) {
-          wDataLan = wEntrada = wCab->CampoData("BDDATAENTRADAENT");
-          wSaida = TDateTime();
-        } else if (FTipoLancamento == tltServicoEmitido) {
-          wDataLan = wCab->CampoData("BDDATALAN");
-          wExecucao = wCab->CampoData("BDDT_EXE_SERV");
-          if (auto* v = dynamic_cast<TLancamentoItemServicoMGR*>(wItem)) v->SetTipoLanc(wCab->CampoInteiro("BDTIPLAN"));
+    if (wPassagem == 1) {
+      // Validation found nothing: the links of the old postings go first (they would otherwise also
+      // match the new ones), in the kind's transaction; each block's postings are written after it.
+      FStatus->setPrimaryStatusLabel("Gravando a contabilização " + std::string(k.Texto) + ", aguarde...");
+      FListaDelete = GetSQLDeletaVinculos(FTipoLancamento, wEmp, wIni, wFim, *FTipoRecontabiliza);
+      wContab->Contabilizar(FListaDelete);
+    }
+    for (size_t wBlocoInicio = 0; wBlocoInicio < wChaves.size(); wBlocoInicio += cLancamentosPorBloco) {
+      wCarregaBloco(wBlocoInicio);
+      for (wCab->First(); !wCab->Eof(); wCab->Next()) {
+        const int wEmpCab = wCab->CampoInteiro("BDCODEMP"), wChave = wCab->CampoInteiro("BDCHAVE");
+        for (wItem->First(); !wItem->Eof(); wItem->Next()) {
+          ++wNumero;
+          if (FQtdItens > 0) FStatus->setPrimaryStatusProgress(wNumero * 100 / FQtdItens);
+          // The header's values.
+          wItem->SetParticipante(wCab->CampoInteiro("BDCODTER"));
+          const TDateTime wEmissao = wCab->CampoData("BDDATAEMISSAO");
+          TDateTime wDataLan = wEmissao, wEntrada, wSaida = wEmissao, wExecucao;
+          if (FTipoLancamento == tltEntrada) {
+            wDataLan = wEntrada = wCab->CampoData("BDDATAENTRADAENT");
+            wSaida = TDateTime();
+          } else if (FTipoLancamento == tltServicoEmitido) {
+            wDataLan = wCab->CampoData("BDDATALAN");
+            wExecucao = wCab->CampoData("BDDT_EXE_SERV");
+            if (auto* v = dynamic_cast<TLancamentoItemServicoMGR*>(wItem)) v->SetTipoLanc(wCab->CampoInteiro("BDTIPLAN"));
+          }
+          wItem->SetDataLan(wDataLan);
+          wItem->SetDatasDocumento(wEmissao, wSaida, wEntrada, wExecucao);
+          wItem->SetDadosDocumento(wCab->CampoTexto("BDNUMDOCINI"), wCab->CampoTexto("BDNUMDOCFIM"),
+                                   wCab->CampoTexto("BDESPECIE"), wCab->CampoTexto("BDSERIE"),
+                                   wCab->CampoInteiro("BDMODELO"), wCab->CampoInteiro("BDEMITENTE"),
+                                   wCab->CampoInteiro("BDCODSITNF"));
+          wItem->SetCondPgto(wCab->CampoInteiro("BDCONDPGTO"));
+          // At most one row of each kind of data, the first one found.
+          CopiaPrimeiraLinha(wSqlRet, wRet, wEmpCab, wChave);
+          CopiaPrimeiraLinha(wSqlPar, wPar, wEmpCab, wChave);
+          CopiaPrimeiraLinha(wSqlFun, wFun, wEmpCab, wChave);
+          // Company and key without separator: one company per run, so the key alone decides.
+          const std::string wChaveTexto = std::to_string(wEmpCab) + std::to_string(wChave);
+          GeraItem(*wItem, wChaveTexto != FChaveAnterior);
+          FChaveAnterior = wChaveTexto;
         }
-        wItem->SetDataLan(wDataLan);
-        wItem->SetDatasDocumento(wEmissao, wSaida, wEntrada, wExecucao);
-        wItem->SetDadosDocumento(wCab->CampoTexto("BDNUMDOCINI"), wCab->CampoTexto("BDNUMDOCFIM"), wCab->CampoTexto("BDESPECIE"),
-                                 wCab->CampoTexto("BDSERIE"), wCab->CampoInteiro("BDMODELO"), wCab->CampoInteiro("BDEMITENTE"),
-                                 wCab->CampoInteiro("BDCODSITNF"));
-        wItem->SetCondPgto(wCab->CampoInteiro("BDCONDPGTO"));
-        // At most one row of each kind of data, the first one found.
-        CopiaPrimeiraLinha(wSqlRet, wRet, wEmpCab, wChave);
-        CopiaPrimeiraLinha(wSqlPar, wPar, wEmpCab, wChave);
-        CopiaPrimeiraLinha(wSqlFun, wFun, wEmpCab, wChave);
-        // Company and key without separator: one company per run, so the key alone decides.
-        const std::string wChaveTexto = std::to_string(wEmpCab) + std::to_string(wChave);
-        GeraItem(*wItem, wChaveTexto != FChaveAnterior);
-        FChaveAnterior = wChaveTexto;
       }
+      if (wPassagem == 1) wContab->Contabilizar({});
     }
     if (wPassagem == 0) {
       FimValidacao();
@@ -495,12 +531,10 @@ void TProcessoRecontabilizacaoLancamento::ExecutaTipoLancamento() {
   }
 
   if (FInconsistenciaEncontrada) {
+    wContab->LimpaInsert_Adicional();
     DlgInfOk(k.Abortado);
     return;
   }
-  FStatus->setPrimaryStatusLabel("Gravando a contabilização " + std::string(k.Texto) + ", aguarde...");
-  FListaDelete = GetSQLDeletaVinculos(FTipoLancamento, wEmp, wIni, wFim, *FTipoRecontabiliza);
-  wItem->Criar_Contabilizacao(100)->Contabilizar(FListaDelete);
 }
 
 // ---- The Redução Z kind ---------------------------------------------------------------------------

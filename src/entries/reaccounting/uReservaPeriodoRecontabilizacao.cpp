@@ -52,25 +52,8 @@ TReservaPeriodoRecontabilizacao::TReservaPeriodoRecontabilizacao(TConexaoBanco& 
 TReservaPeriodoRecontabilizacao::~TReservaPeriodoRecontabilizacao() { Libera(); }
 
 void TReservaPeriodoRecontabilizacao::Libera() {
-  // The period first (a save that then commits finds no period and goes), then the hold.
-  if (FAnuncio) {
-    for (const std::string& t : FAnunciados) {
-      try {
-        TTextoSQL w("execute procedure SP_RECONTAB_ANUNCIA(");
-        w << FEmpresa << ", ";
-        w.Literal(t) << ", null, null)";
-        FAnuncio->ExecSQL(w.Texto());
-      } catch (...) {
-        // A period left announced only makes a save take the free hold on its way.
-      }
-    }
-    FAnunciados.clear();
-    try {
-      FAnuncio->Desconecta();
-    } catch (...) {
-    }
-    FAnuncio.reset();
-  }
+  // The hold first: a save whose commit waits for it goes through (and it may keep the period row
+  // meanwhile, which the clearing below then waits for); then the period is cleared.
   if (FTrava) {
     try {
       FTrava->Rollback();
@@ -81,6 +64,24 @@ void TReservaPeriodoRecontabilizacao::Libera() {
     } catch (...) {
     }
     FTrava.reset();
+  }
+  if (FAnuncio) {
+    for (const std::string& t : FAnunciados) {
+      try {
+        TTextoSQL w("execute procedure SP_RECONTAB_ANUNCIA(");
+        w << FEmpresa << ", ";
+        w.Literal(t) << ", null, null)";
+        FAnuncio->ExecSQL(w.Texto());
+      } catch (...) {
+        // A period left announced only makes a save of it take the free hold on its way.
+      }
+    }
+    FAnunciados.clear();
+    try {
+      FAnuncio->Desconecta();
+    } catch (...) {
+    }
+    FAnuncio.reset();
   }
 }
 

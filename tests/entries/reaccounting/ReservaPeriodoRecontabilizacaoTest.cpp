@@ -258,42 +258,77 @@ TEST_F(ReservaPeriodoRecontab, TheHoldIsReleasedWhenTheRunFails) {
   EXPECT_EQ(Lancamentos(), (V{"10.1 101.00", "11.1 70.00"}));
 }
 
-// A hold taken alone (as a run takes it): a commit of entries that wrote in the period before the hold
-// was taken is not lost, and one whose wait outlives the hold goes through when the hold ends.
-TEST_F(ReservaPeriodoRecontab, ACommitWaitingForAHoldThatEndsGoesThrough) {
-  SalvaEntrada(Con(), 1, 10, EncodeDate(2024, 3, 5), {"101"});
-  FOutra->SetEsperaBloqueio(3);
-  {
-    TReservaPeriodoRecontabilizacao wReserva(Con(), 1, {TReservaPeriodoRecontabilizacao::cEntradas},
-                                             EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
-    ASSERT_TRUE(wReserva.Reservado());
-    // The other user's transaction writes in the period; its commit waits for the hold, which is
-    // released meanwhile: the commit then goes through.
-    FOutra->StartTransaction();
-    SalvaEntrada(*FOutra, 1, 11, EncodeDate(2024, 3, 15), {"70"});
+// A hold taken alone (as a run takes it), against the other user's transaction: a transaction that
+// wrote in the period before the hold was taken waits at its commit, and goes through when the hold
+// ends meanwhile or is refused (nothing written) when it does not; a write in the period after the
+// hold waits at once. The other user's transaction runs on a thread of its own.
+TEST_F(ReservaPeriodoRecontab, ACommitOfThePeriodWaitsForTheHoldThenGoesThroughOrIsRefused) {
+  const auto Insere = [&](int prChave, const char* prData) {
+    FOutra->ExecSQL("insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDDATAENTRADAENT) values (1, " +
+                    std::to_string(prChave) + ", '" + prData + "')");
+  };
+  // Runs prAcao on a thread while the hold is released after prLibera seconds; answers the seconds
+  // prAcao took and its error.
+  const auto Enquanto = [&](const std::function<void()>& prAcao, TReservaPeriodoRecontabilizacao& prReserva,
+                            double prLibera) {
     double wEspera = 0;
     std::string wErro;
-    std::thread wConfirma([&] {
+    std::thread t([&] {
       const auto t0 = std::chrono::steady_clock::now();
       try {
-        FOutra->Commit();
+        prAcao();
       } catch (const std::exception& e) {
         wErro = e.what();
       }
       wEspera = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    wReserva.Libera();
-    wConfirma.join();
-    EXPECT_FALSE(wReserva.Reservado());
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(prLibera * 1000)));
+    prReserva.Libera();
+    t.join();
+    return std::make_pair(wEspera, wErro);
+  };
+  const auto Reserva = [&] {
+    return std::make_unique<TReservaPeriodoRecontabilizacao>(Con(), 1,
+                                                             std::vector<std::string>{TReservaPeriodoRecontabilizacao::cEntradas},
+                                                             EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  };
+  FOutra->SetEsperaBloqueio(2);
+  {
+    // Written before the hold, committed while it lasts: the commit waits, then goes through.
+    FOutra->StartTransaction();
+    Insere(11, "2024-03-15");
+    auto r = Reserva();
+    ASSERT_TRUE(r->Reservado());
+    const auto [wEspera, wErro] = Enquanto([&] { FOutra->Commit(); }, *r, 0.6);
+    EXPECT_FALSE(r->Reservado());
     EXPECT_EQ(wErro, "");
     EXPECT_GE(wEspera, 0.5);
-    EXPECT_LT(wEspera, 2.5);
+    EXPECT_LT(wEspera, 1.9);
   }
-  EXPECT_EQ(Lancamentos(), (V{"10.1 101.00", "11.1 70.00"}));
-  // Kinds held one by one: an exit of the period is not held by a run of entries.
-  TReservaPeriodoRecontabilizacao wEntradas(Con(), 1, {TReservaPeriodoRecontabilizacao::cEntradas},
-                                            EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  {
+    // The same when the hold outlives the wait: refused with one line, nothing written.
+    FOutra->StartTransaction();
+    Insere(12, "2024-03-16");
+    auto r = Reserva();
+    // (the engine notices the end of a lock wait within a second of it)
+    const auto [wEspera, wErro] = Enquanto([&] { FOutra->Commit(); }, *r, 4.5);
+    EXPECT_EQ(wErro, cRecusaGravacao);
+    EXPECT_GE(wEspera, 1.8);
+    EXPECT_LT(wEspera, 4.4);
+  }
+  {
+    // Written after the hold: the write waits at once and goes through when the hold ends.
+    auto r = Reserva();
+    const auto [wEspera, wErro] = Enquanto([&] { Insere(13, "2024-03-17"); }, *r, 0.6);
+    EXPECT_EQ(wErro, "");
+    EXPECT_GE(wEspera, 0.5);
+  }
+  std::vector<int> wChaves;
+  for (const auto& l : Con().ConsultaSQL("select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 1 order by 1"))
+    wChaves.push_back(static_cast<int>(l[0].AsInt64()));
+  EXPECT_EQ(wChaves, (std::vector<int>{11, 13}));
+  // Kinds are held one by one: an exit of the period is not held by a hold of the entries.
+  auto r = Reserva();
   EXPECT_LT(Segundos([&] {
               FOutra->ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDDATAEMISSAO) values (1, 50, "
                               "'2024-03-15')");

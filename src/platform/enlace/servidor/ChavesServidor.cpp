@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/rtl/SysUtils.h"
@@ -90,18 +91,6 @@ bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {
   return w.AsInt64() > 0;
 }
 
-// The sequences are created with the schema: creating one on first use would let two connections
-// race and hand out the same keys.
-int64_t GenId(TConexaoBanco& prConexao, const std::string& prSequencia, int64_t prIncremento) {
-  try {
-    return prConexao.GenId(prSequencia, prIncremento);
-  } catch (const EDatabaseError&) {
-    if (SequenciaExiste(prConexao, prSequencia)) throw;
-  }
-  throw EDatabaseError("A sequência de chaves " + prSequencia +
-                       " não existe no banco de dados: o esquema do banco está desatualizado.");
-}
-
 }  // namespace
 
 const std::vector<TChaveTabela>& ChavesTabelas() { return cChaves; }
@@ -125,24 +114,17 @@ int64_t ReservaChaves(TConexaoBanco& prConexao, std::string_view prNome, int prE
     throw EDatabaseError("Quantidade de chaves inválida (" + std::to_string(prQuantidade) + ") em GetChave_" +
                          std::string(wChave->Nome) + ".");
   const std::string wSequencia = NomeSequenciaChave(wChave->Nome);
-  const int64_t n = prQuantidade;
-  int64_t wMaior = GenId(prConexao, wSequencia, n);
-
-  std::string wTabela = wChave->Tabela;
-  if (wTabela.empty() || !prConexao.ExisteTabela(wTabela)) return wMaior;
-  // The block must lie above every stored key (of the company, for per-company tables).
-  std::string wFiltro;
-  if (*wChave->CampoEmpresa) wFiltro = std::string(wChave->CampoEmpresa) + " = " + std::to_string(prEmpresa) + " AND ";
-  const std::string wCampo = wChave->CampoChave;
-  Variant wExiste = prConexao.ValorSQL("SELECT FIRST 1 1 FROM " + wTabela + " WHERE " + wFiltro + wCampo +
-                                       " >= " + std::to_string(wMaior - n + 1));
-  if (wExiste.IsNull()) return wMaior;
-  std::string wOnde = wFiltro.empty() ? std::string() : " WHERE " + wFiltro.substr(0, wFiltro.size() - 5);
-  int64_t wArmazenada = prConexao.ValorSQL("SELECT MAX(" + wCampo + ") FROM " + wTabela + wOnde).AsInt64Def();
-  // GEN_ID reserves the whole increment for this call; the block is its top n keys, all above
-  // the highest stored key whatever other connections took in between.
-  int64_t wIncremento = std::max<int64_t>(n, wArmazenada + n - wMaior);
-  return GenId(prConexao, wSequencia, wIncremento);
+  // The sequences are created with the schema: creating one on first use would let two connections
+  // race and hand out the same keys.
+  try {
+    return ReservaBlocoChaves(prConexao, wSequencia, {wChave->Tabela, wChave->CampoChave, wChave->CampoEmpresa},
+                              prEmpresa, prQuantidade);
+  } catch (const EDatabaseError&) {
+    if (!SequenciaExiste(prConexao, wSequencia))
+      throw EDatabaseError("A sequência de chaves " + wSequencia +
+                           " não existe no banco de dados: o esquema do banco está desatualizado.");
+    throw;
+  }
 }
 
 }  // namespace escrita

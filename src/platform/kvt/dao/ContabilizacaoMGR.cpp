@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/DadosDAO.h"
@@ -30,18 +31,25 @@ void LeLinhaContaOnline(const std::vector<Variant>& prLinha, TConf_Online_Lista&
   if (const std::string c = Trim(prLinha[11].AsStringDef()); !c.empty()) prContas.wClassifBusca = c;
 }
 
-bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
-                        TConf_Online_Lista& prContas) {
-  if (prFormula.empty() || prPlano <= 0) return false;
+std::optional<std::vector<Variant>> LeContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula,
+                                                  int prReferencia) {
+  if (prFormula.empty() || prPlano <= 0) return std::nullopt;
   TTextoSQL w("select first 1 ");
   w << TTextoSQL::TTrecho(kColunasContaOnline) << " from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = " << prPlano
     << " and upper(BDFORMULA) = ";
   w.Literal(UpperCase(prFormula));
   w << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= " << prReferencia
     << ") and (BDREFFIM is null or BDREFFIM >= " << prReferencia << ") order by BDCHAVE";
-  const auto wLinhas = prConexao.ConsultaSQL(w.Texto());
-  if (wLinhas.empty()) return false;
-  LeLinhaContaOnline(wLinhas[0], prContas);
+  auto wLinhas = prConexao.ConsultaSQL(w.Texto());
+  if (wLinhas.empty()) return std::nullopt;
+  return std::move(wLinhas[0]);
+}
+
+bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
+                        TConf_Online_Lista& prContas) {
+  const auto wLinha = LeContaOnline(prConexao, prPlano, prFormula, prReferencia);
+  if (!wLinha) return false;
+  LeLinhaContaOnline(*wLinha, prContas);
   return true;
 }
 
@@ -114,9 +122,13 @@ void TContabilizacaoMGR::Contabilizar(const std::vector<std::string>& prExclusoe
 
 bool TContabilizacaoMGR::GetPodeContabilizar(int prEmpresa, int /*prTipoIntegracao*/, TDateTime prData) {
   if (prEmpresa <= 0 || prData.IsEmpty()) return false;
+  // A company found registered once stays so for this engine (asked for every item posted).
+  if (FEmpresasCadastradas.count(prEmpresa)) return true;
   TTextoSQL w("select count(*) from TEMPRESAS where BDCODEMP = ");
   w << prEmpresa;
-  return FDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0;
+  if (FDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def() == 0) return false;
+  FEmpresasCadastradas.insert(prEmpresa);
+  return true;
 }
 
 bool TContabilizacaoMGR::GetPodeContabilizarBaixaParcela(int prEmpresa, TDateTime prData, int prTipoIntegracao) {
@@ -139,26 +151,34 @@ bool TContabilizacaoMGR::ContaPodeContabilizar(int /*prEmpresa*/, int prDebito, 
   return false;
 }
 
+namespace ContabilizacaoMGR_ {
+
+const TTabelaChave& TabelaLancamentos() {
+  static const TTabelaChave w{"QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"};
+  return w;
+}
+
+// Blocks of the posting keys an engine takes one by one: doubled at each new block of the company
+// up to this size, so that a save of a few postings reserves about as many keys as it uses and a
+// long run asks for a block rarely.
+constexpr int cMaiorBlocoChaves = 1024;
+
+}  // namespace ContabilizacaoMGR_
+
 int TContabilizacaoMGR::ProximaChaveLancamento(int prEmpresa) {
-  TConexaoBanco& wCon = FDAO->Conexao();
-  int64_t wChave = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", 1);
-  // The key must lie above every stored posting of the company (postings written by other means).
-  TTextoSQL w("select max(BDCHAVE) from QNAB_EMPRESAS_TLAN where BDCODEMP = ");
-  w << prEmpresa;
-  const int64_t wMaior = wCon.ValorSQL(w.Texto()).AsInt64Def();
-  if (wMaior >= wChave) wChave = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", wMaior - wChave + 1);
-  return static_cast<int>(wChave);
+  TBlocoChaves& b = FBlocosChaves[prEmpresa];
+  if (b.Proxima == 0 || b.Proxima > b.Ultima) {
+    b.Tamanho = b.Tamanho < 1 ? 1 : std::min(b.Tamanho * 2, ContabilizacaoMGR_::cMaiorBlocoChaves);
+    b.Ultima = GetChaveLancamento(prEmpresa, b.Tamanho) + b.Tamanho - 1;
+    b.Proxima = b.Ultima - b.Tamanho + 1;
+  }
+  return b.Proxima++;
 }
 
 int TContabilizacaoMGR::GetChaveLancamento(int prEmpresa, int prQtd, bool /*prOnline*/) {
   if (prQtd < 1) prQtd = 1;
-  TConexaoBanco& wCon = FDAO->Conexao();
-  int64_t wUltima = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", prQtd);
-  TTextoSQL w("select max(BDCHAVE) from QNAB_EMPRESAS_TLAN where BDCODEMP = ");
-  w << prEmpresa;
-  const int64_t wMaior = wCon.ValorSQL(w.Texto()).AsInt64Def();
-  // The whole block must lie above every stored posting of the company.
-  if (wMaior > wUltima - prQtd) wUltima = wCon.GenId("GEN_CHAVE_LANCAMENTOCONTABIL", wMaior - (wUltima - prQtd));
+  const int64_t wUltima = ReservaBlocoChaves(FDAO->Conexao(), "GEN_CHAVE_LANCAMENTOCONTABIL",
+                                             ContabilizacaoMGR_::TabelaLancamentos(), prEmpresa, prQtd);
   return static_cast<int>(wUltima - prQtd + 1);
 }
 

@@ -10,6 +10,8 @@
 // key, so that a save's postings, links and additional statements commit or roll back together.
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 #include "platform/kvt/dao/TiposOnline.h"
 
 namespace escrita {
@@ -70,6 +73,11 @@ class TConexaoBanco;
 // search classification when it states one. False, leaving prContas as it was, when none is configured.
 bool ProcuraContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula, int prReferencia,
                         TConf_Online_Lista& prContas);
+
+// The row of that configuration (columns kColunasContaOnline) that ProcuraContaOnline reads;
+// std::nullopt when none is configured.
+std::optional<std::vector<Variant>> LeContaOnline(TConexaoBanco& prConexao, int prPlano, const std::string& prFormula,
+                                                  int prReferencia);
 
 // The columns of TCONF_CONTAS_ONLINE a lookup reads, in the order LeLinhaContaOnline takes them, so
 // that a preload of many rows answers exactly as ProcuraContaOnline does.
@@ -169,9 +177,10 @@ public:
   // callers that pass it.
   void AddReteioCC(int prEmpresa, int prChave, int prCodCentro, int prCodTpCC, char prDebCred, Currency prValor,
                    Currency prPercentual, const std::string& prTexto, int prCodEmpSCP);
-  // Reserves prQtd consecutive posting keys of the company (above every stored posting of it) and
-  // answers the first of the block. prOnline is kept for the callers that pass it. The keys come
-  // from the same sequence as the server's posting-key method, so both paths never meet.
+  // Reserves prQtd consecutive posting keys of the company (above every stored posting of it, checked
+  // by one probe of the block's range, never by a MAX over the company's postings) and answers the
+  // first of the block. prOnline is kept for the callers that pass it. The keys come from the same
+  // sequence as the server's posting-key method, so both paths never meet.
   int GetChaveLancamento(int prEmpresa, int prQtd, bool prOnline = false);
   // Reserves prQtd consecutive transaction numbers for the company (its head office) and answers
   // the highest of the block.
@@ -192,7 +201,16 @@ public:
   const std::vector<int>& GetChavesLancamentos() const { return FChaves; }
 
 private:
+  // The key of the next posting of the company: taken from the block the engine reserved for it,
+  // a new block (twice the last, up to a bound) when it is used up.
   int ProximaChaveLancamento(int prEmpresa);
+  struct TBlocoChaves {
+    int Proxima = 0;
+    int Ultima = 0;
+    int Tamanho = 0;
+  };
+  std::map<int, TBlocoChaves> FBlocosChaves;
+  std::set<int> FEmpresasCadastradas;
   int TransacaoDe(const std::string& prTransacao);
 
   TDAOFactory* FDAO;

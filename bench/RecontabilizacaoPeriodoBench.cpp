@@ -1,0 +1,162 @@
+// Re-accounting of a period of incoming entries of two items each: on a fresh database the entries
+// are stored without postings, then the period is re-accounted twice, first posting every item (two
+// postings per item: the value and the PIS) and then again over those postings (their links and
+// postings deleted and posted anew). Each run prints its time, entries per second, microseconds per
+// entry and the memory the process gained during it; at the end the ledger is checked (one link per
+// posting, the postings of one run).
+//
+//   escrita_bench_recontabilizacao [entries] [database file]
+//
+// Without a database file a new one is created (and removed) in the temporary folder.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "BenchComum.h"
+#include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace {
+
+double Segundos(std::chrono::steady_clock::time_point prInicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
+}
+
+// Resident memory now, in MB (the peak would hide what a second run adds to the first).
+double MemoriaMB() {
+  std::ifstream f("/proc/self/statm");
+  long wPaginas = 0, wResidentes = 0;
+  f >> wPaginas >> wResidentes;
+  return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PicoMB() {
+  rusage w{};
+  getrusage(RUSAGE_SELF, &w);
+  return static_cast<double>(w.ru_maxrss) / 1024.0;
+}
+
+// The company, its on-line plan with the accounts of the value and of the PIS of nature 1102000,
+// and prLancamentos entries of March 2024 with two items each, stored in one statement.
+void Prepara(TConexaoBanco& c, int prLancamentos) {
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1102000, '01')");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+            "BDCLASSIFBUSCA) values (1, 1, 'NATVLAN(1102000)', 10, 20, '03.001.000000002.000000001.A00000111')");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+            "BDCLASSIFBUSCA) values (2, 1, 'NATVPIS(1102000)', 50, 51, '03.001.000000002.000000001.A00000115')");
+  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= " + std::to_string(prLancamentos) +
+            ") do begin "
+            "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, "
+            "BDCODSITNF, BDVALORNOTA) values (1, :i, :i, dateadd(mod(:i, 31) day to date '2024-03-01'), "
+            "dateadd(mod(:i, 31) day to date '2024-03-01'), 0, 0, 150); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
+            "(1, :i, 1, 1102000, 100 + mod(:i, 50), 1.65); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
+            "(1, :i, 2, 1102000, 50, 0.83); "
+            "i = i + 1; end end");
+}
+
+struct TMedidaRun {
+  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
+};
+
+TMedidaRun Recontabiliza(TConexaoBanco& c) {
+  TMedidaRun w;
+  w.MemoriaAntes = MemoriaMB();
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wDono.get());
+  wEmpresa->SetValor(1);
+  auto* wIni = new TEdit_Date_Padrao_KVT(wDono.get());
+  wIni->SetData(EncodeDate(2024, 3, 1));
+  auto* wFim = new TEdit_Date_Padrao_KVT(wDono.get());
+  wFim->SetData(EncodeDate(2024, 3, 31));
+  auto* wLista = new TInconsistencias_KVT(wDono.get());
+  TTipoRecontabiliza wEscolhas;
+  wEscolhas.Saida = wEscolhas.Servico = wEscolhas.RedZ = false;
+  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono.get());
+  p->SetConexao(&c);
+  p->SetCodEmpresaEdit(wEmpresa);
+  p->SetDataIni(wIni);
+  p->SetDataFim(wFim);
+  p->SetTipoRecontabiliza(&wEscolhas);
+  p->SetInconsistencia(wLista);
+  const auto t0 = std::chrono::steady_clock::now();
+  p->Execute(wDono.get());
+  w.Segundos = Segundos(t0);
+  if (wLista->Count() > 0) throw Exception("A recontabilização achou inconsistências: " + wLista->Items(0).FMensagem);
+  if (p->GetAbortouTipo()) throw Exception("A recontabilização foi abortada.");
+  w.MemoriaDepois = MemoriaMB();
+  return w;
+}
+
+void Imprime(const char* prTitulo, const TMedidaRun& w, int prLancamentos) {
+  std::printf("%s: %.2f s, %.0f lançamentos/s, %.1f µs por lançamento, memória %+.1f MB (%.1f -> %.1f MB)\n",
+              prTitulo, w.Segundos, prLancamentos / w.Segundos, 1e6 * w.Segundos / prLancamentos,
+              w.MemoriaDepois - w.MemoriaAntes, w.MemoriaAntes, w.MemoriaDepois);
+}
+
+// One link per posting, and exactly the postings of one run: 4 per entry.
+void Confere(TConexaoBanco& c, int prLancamentos) {
+  const int64_t wLanc = c.ValorSQL("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1").AsInt64();
+  const int64_t wVinc = c.ValorSQL("select count(*) from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on "
+                                   "(l.BDCODEMP = t.BDCODEMP and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = 1")
+                           .AsInt64();
+  if (wLanc != 4LL * prLancamentos || wVinc != wLanc)
+    throw Exception("Livro inesperado: " + std::to_string(wLanc) + " lançamentos contábeis e " +
+                    std::to_string(wVinc) + " vínculos para " + std::to_string(prLancamentos) + " lançamentos.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int wLancamentos = argc > 1 ? std::atoi(argv[1]) : 2000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTemporario = wBanco.empty();
+  const int wRet = bench::Roda("escrita_bench_recontabilizacao", [&]() {
+    if (wLancamentos <= 0) throw Exception("Número de lançamentos inválido: informe um número positivo.");
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-recont-" + std::to_string(::getpid()) + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    const auto t0 = std::chrono::steady_clock::now();
+    Prepara(wCon, wLancamentos);
+    std::printf("lançamentos: %d de dois itens (%.2f s para gravá-los sem contabilização)\n", wLancamentos,
+                Segundos(t0));
+    Imprime("primeira recontabilização", Recontabiliza(wCon), wLancamentos);
+    Confere(wCon, wLancamentos);
+    Imprime("segunda recontabilização", Recontabiliza(wCon), wLancamentos);
+    Confere(wCon, wLancamentos);
+    std::printf("pico de memória: %.1f MB\n", PicoMB());
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}
