@@ -1,9 +1,11 @@
 // The office database on a real Firebird server on this machine (started by servidor.sh, which
 // names the database in ESCRITA_TESTE_SERVIDOR and its login in ESCRITA_USUARIO/ESCRITA_SENHA):
-// keys asked by two connections at once, and two processes that stage and confirm different
-// entries at the same time.
+// keys asked by two connections at once, two processes that stage and confirm different entries at
+// the same time, and a re-accounting of a period in one process while another saves entries of it
+// and re-accounts it too.
 //
-// Run with "--lote <folder> <n>", the program is one of those two processes instead.
+// Run with "--lote <folder> <n>" or "--recontabiliza <folder>", the program is one of those other
+// processes instead.
 
 #include <gtest/gtest.h>
 
@@ -15,17 +17,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "platform/dao/ChavesDuasConexoes.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "support/EntradasOnline.h"
 
 extern char** environ;
 
@@ -97,15 +106,90 @@ int ExecutaLote(const fs::path& prPasta, int prLote) {
   return 0;
 }
 
-pid_t IniciaLote(const fs::path& prPasta, int prLote) {
+// Another process of this program, with its arguments after the executable.
+pid_t IniciaProcesso(std::vector<std::string> prArgs) {
   std::string wExe = fs::read_symlink("/proc/self/exe").string();
-  std::string wPasta = prPasta.string();
-  std::string wLote = std::to_string(prLote);
-  std::vector<char*> wArgs = {wExe.data(), const_cast<char*>("--lote"), wPasta.data(), wLote.data(), nullptr};
+  std::vector<char*> wArgs = {wExe.data()};
+  for (std::string& a : prArgs) wArgs.push_back(a.data());
+  wArgs.push_back(nullptr);
   pid_t wPid = 0;
   int rc = posix_spawn(&wPid, wExe.c_str(), nullptr, nullptr, wArgs.data(), environ);
-  if (rc != 0) throw Exception("Não foi possível iniciar o processo " + wLote + ": " + std::to_string(rc));
+  if (rc != 0) throw Exception("Não foi possível iniciar o processo " + prArgs[0] + ": " + std::to_string(rc));
   return wPid;
+}
+
+pid_t IniciaLote(const fs::path& prPasta, int prLote) {
+  return IniciaProcesso({"--lote", prPasta.string(), std::to_string(prLote)});
+}
+
+// ---- Re-accounting of a period held against another process ------------------------------------
+
+constexpr int cEmpresaRecontabilizacao = 3;
+
+// The re-accounting of March of the company's incoming entries, as the host runs it.
+struct TRecontabilizacaoMarco {
+  std::unique_ptr<TComponent> Dono = std::make_unique<TComponent>(nullptr);
+  TEdit_Codigo_Search_KVT* Empresa = new TEdit_Codigo_Search_KVT(Dono.get());
+  TEdit_Date_Padrao_KVT* Ini = new TEdit_Date_Padrao_KVT(Dono.get());
+  TEdit_Date_Padrao_KVT* Fim = new TEdit_Date_Padrao_KVT(Dono.get());
+  TInconsistencias_KVT* Lista = new TInconsistencias_KVT(Dono.get());
+  TTipoRecontabiliza Escolhas;
+  void Configura(TProcessoRecontabilizacaoLancamento& p, TConexaoBanco& prCon) {
+    Empresa->SetValor(cEmpresaRecontabilizacao);
+    Ini->SetData(EncodeDate(2024, 3, 1));
+    Fim->SetData(EncodeDate(2024, 3, 31));
+    Escolhas.Saida = Escolhas.Servico = Escolhas.RedZ = false;
+    p.SetConexao(&prCon);
+    p.SetCodEmpresaEdit(Empresa);
+    p.SetDataIni(Ini);
+    p.SetDataFim(Fim);
+    p.SetTipoRecontabiliza(&Escolhas);
+    p.SetInconsistencia(Lista);
+  }
+  void Executa(TConexaoBanco& prCon) {
+    auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(Dono.get());
+    Configura(*p, prCon);
+    p->Execute(Dono.get());
+  }
+};
+
+// A run that, once it holds the period and has read it, says "recontabilizando" in the folder and
+// waits for "continua" before it posts.
+class TRecontabilizacaoPausada_SE : public TProcessoRecontabilizacaoLancamento {
+public:
+  using TProcessoRecontabilizacaoLancamento::TProcessoRecontabilizacaoLancamento;
+  fs::path Pasta;
+
+protected:
+  void GeraItem(TLancamentoItemPadraoMGR& i, bool p) override {
+    if (!i.GetValidarLancamento() && !FPausou) {
+      FPausou = true;
+      std::ofstream(Pasta / "recontabilizando").put('\n');
+      if (!EsperaArquivo(Pasta / "continua")) throw Exception("O teste não mandou a recontabilização continuar.");
+    }
+    TProcessoRecontabilizacaoLancamento::GeraItem(i, p);
+  }
+
+private:
+  bool FPausou = false;
+};
+
+int ExecutaRecontabilizacao(const fs::path& prPasta) {
+  TConexaoBanco wCon;
+  wCon.Conecta(BancoServidor());
+  TConexaoBanco::DefineAtual(&wCon);
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  TRecontabilizacaoMarco r;
+  auto* p = TDAOFactory::CriaDAO<TRecontabilizacaoPausada_SE>(r.Dono.get(), "dmKVTConsulta", "TBSQL", "TSQL", 0,
+                                                              tpTable, "");
+  p->SetRecontabilizando(true);
+  p->Pasta = prPasta;
+  r.Configura(*p, wCon);
+  p->Execute(r.Dono.get());
+  if (r.Lista->Count() > 0) throw Exception("Inconsistência na recontabilização: " + r.Lista->Items(0).FMensagem);
+  TConexaoBanco::DefineAtual(nullptr);
+  return 0;
 }
 
 // Exit status of a process, waiting at most cEsperaMaxima (then it is killed: -1).
@@ -173,9 +257,82 @@ TEST_F(ServidorEscritorio, TwoProcessesStageAndConfirmDifferentEntriesAtOnce) {
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM " + TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVENT")), 0);
 }
 
+// While one process re-accounts March, this one (another user) saves a new entry of 15/03, saves an
+// item of the period again with another value and starts a second re-accounting of March: each
+// waits the lock wait and is refused with one line. Nothing of them is written, the run posts what
+// it read; after the run the same saves and a run go through and the postings follow them.
+TEST_F(ServidorEscritorio, ARunHoldsItsPeriodAgainstSavesAndRunsOfAnotherProcess) {
+  using V = std::vector<std::string>;
+  const int e = cEmpresaRecontabilizacao;
+  // The managers of this process use its connection.
+  struct TAtual {
+    explicit TAtual(TConexaoBanco* c) { TConexaoBanco::DefineAtual(c); }
+    ~TAtual() { TConexaoBanco::DefineAtual(nullptr); }
+  } wAtual(&FConexao);
+  teste::EmpresaComContabilizacaoOnline(FConexao, e);
+  teste::SalvaEntradaOnline(FConexao, e, 10, EncodeDate(2024, 3, 5), {"101", "50"});
+  ASSERT_EQ(teste::LancamentosEntradas(FConexao, e), (V{"10.1 101.00", "10.2 50.00"}));
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+
+  fs::path wPasta = fs::temp_directory_path() / ("escrita-recont-" + std::to_string(::getpid()));
+  fs::create_directories(wPasta);
+  pid_t wPid = IniciaProcesso({"--recontabiliza", wPasta.string()});
+  const bool wRodando = EsperaArquivo(wPasta / "recontabilizando");
+  const std::string wLinha = "O período de 01/03/2024 a 31/03/2024 das entradas da empresa 3 está sendo "
+                             "recontabilizado por outro usuário: ";
+  auto Recusado = [&](const std::function<void()>& prAcao, const std::string& prMensagem) {
+    const auto t0 = std::chrono::steady_clock::now();
+    try {
+      prAcao();
+      ADD_FAILURE() << "aceito durante a recontabilização do outro processo";
+    } catch (const Exception& x) {
+      EXPECT_EQ(std::string(x.what()), prMensagem);
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_GE(s, 0.8) << "recusado sem esperar";
+    EXPECT_LT(s, 5.0) << "espera além do limite";
+  };
+  if (wRodando) {
+    FConexao.SetEsperaBloqueio(1);
+    const std::string wGravacao = wLinha + "a gravação não foi feita; grave de novo quando a recontabilização terminar.";
+    Recusado([&] { teste::SalvaEntradaOnline(FConexao, e, 11, EncodeDate(2024, 3, 15), {"70"}); }, wGravacao);
+    Recusado([&] { teste::AlteraItemEntradaOnline(FConexao, e, 10, 1, EncodeDate(2024, 3, 5), "999.99"); }, wGravacao);
+    Recusado([&] { TRecontabilizacaoMarco().Executa(FConexao); },
+             wLinha + "a recontabilização não foi iniciada; tente de novo quando a outra terminar.");
+  }
+  std::ofstream(wPasta / "continua").put('\n');
+  const int wSaida = EsperaProcesso(wPid);
+  fs::remove_all(wPasta);
+  ASSERT_TRUE(wRodando) << "a recontabilização do outro processo não chegou a rodar";
+  ASSERT_EQ(wSaida, 0) << "processo da recontabilização";
+
+  const std::string wDaEmpresa = " where BDCODEMP = " + std::to_string(e);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT" + wDaEmpresa + " and BDCHAVE = 11"), 0);
+  EXPECT_EQ(FConexao.ValorSQL("select BDVLRCONTAB from OKA_EMP_TMOVENTITENS" + wDaEmpresa +
+                              " and BDCHAVE = 10 and BDORDEM = 1").AsCurrency().ToFixed(2, '.'),
+            "101.00");
+  EXPECT_EQ(teste::LancamentosEntradas(FConexao, e), (V{"10.1 101.00", "10.2 50.00"}));
+
+  // The run is over: the same work goes through, and a second run leaves one set of postings.
+  teste::SalvaEntradaOnline(FConexao, e, 11, EncodeDate(2024, 3, 15), {"70"});
+  teste::AlteraItemEntradaOnline(FConexao, e, 10, 1, EncodeDate(2024, 3, 5), "999.99");
+  TRecontabilizacaoMarco().Executa(FConexao);
+  EXPECT_EQ(teste::LancamentosEntradas(FConexao, e), (V{"10.1 999.99", "10.2 50.00", "11.1 70.00"}));
+  EXPECT_EQ(Conta("select count(*) from QNAB_EMPRESAS_TLAN" + wDaEmpresa), 3);
+}
+
 }  // namespace servidor_escritorio
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--recontabiliza") {
+    try {
+      return servidor_escritorio::ExecutaRecontabilizacao(argv[2]);
+    } catch (const std::exception& e) {
+      std::cerr << "Recontabilização: " << e.what() << "\n";
+      return 1;
+    }
+  }
   if (argc == 4 && std::string(argv[1]) == "--lote") {
     try {
       return servidor_escritorio::ExecutaLote(argv[2], std::atoi(argv[3]));

@@ -14,8 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "platform/kvt/Dialogos.h"
@@ -25,13 +23,12 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/BancoTeste.h"
-#include "support/Valores.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EntradasOnline.h"
 
 using namespace escrita;
 
 namespace ReservaPeriodoRecontabTest_ {
-
-using teste::Moeda;
 
 const char* const cRecusaGravacao =
     "O período de 01/03/2024 a 31/03/2024 das entradas da empresa 1 está sendo recontabilizado por outro usuário: "
@@ -78,7 +75,6 @@ protected:
   TTipoRecontabiliza FEscolhas;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
 
   void SetUp() override {
@@ -87,16 +83,8 @@ protected:
     Con().SetEsperaBloqueio(1);
     FOutra = FBanco.NovaConexao();
     FOutra->SetEsperaBloqueio(1);
-    for (int e : {1, 2}) {
-      SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + std::to_string(e) + ", 'Empresa')");
-      SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" +
-          std::to_string(e) + ", 202401, 1)");
-      SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + std::to_string(e) +
-          ", 202401, 3, 4)");
-    }
-    SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1102000, '01')");
-    SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-        "BDCLASSIFBUSCA) values (1, 1, 'NATVLAN(1102000)', 10, 20, '03.001.000000002.000000001.A00000111')");
+    teste::EmpresaComContabilizacaoOnline(Con(), 1);
+    teste::EmpresaComContabilizacaoOnline(Con(), 2);
     FEmpresa = new TEdit_Codigo_Search_KVT(FDono.get());
     FEmpresa->SetValor(1);
     FIni = new TEdit_Date_Padrao_KVT(FDono.get());
@@ -111,53 +99,12 @@ protected:
     FInstala.reset();
   }
 
-  // An incoming entry saved as the screen saves it, on the connection given: header, then items
-  // with their postings.
   void SalvaEntrada(TConexaoBanco& prCon, int prEmpresa, int prChave, TDateTime prData,
                     const std::vector<const char*>& prValores) {
-    TComponent wDono(nullptr);
-    auto* H = TLancamentoEntradaMGR::CreateMgr(&wDono, true, false);
-    H->SetConexao(&prCon);
-    H->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
-    H->Append();
-    H->SetCODEMP(prEmpresa);
-    H->SetCHAVE(prChave);
-    H->FN("BDDATAENTRADAENT").SetAsDateTime(prData);
-    H->FN("BDDATAEMISSAO").SetAsDateTime(prData);
-    H->FN("BDCONDPGTO").SetAsInteger(0);
-    H->FN("BDCODSITNF").SetAsInteger(0);
-    H->Post();
-    auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
-    I->SetConexao(&prCon);
-    I->Inicializa();
-    I->SetDataLan(prData);
-    I->CommandText("select * from OKA_EMP_TMOVENTITENS where 1 = 0");
-    int wOrdem = 0;
-    for (const char* v : prValores) {
-      I->Append();
-      I->SetCODEMP(prEmpresa);
-      I->SetCHAVE(prChave);
-      I->SetORDEM(++wOrdem);
-      I->FN("BDCODNAT").SetAsString("1102000");
-      I->SetVLRCONTAB(Moeda(v));
-      I->Post();
-    }
+    teste::SalvaEntradaOnline(prCon, prEmpresa, prChave, prData, prValores);
   }
-  // The item of an entry saved again with another value, on the connection given.
   void AlteraItem(TConexaoBanco& prCon, int prChave, int prOrdem, TDateTime prData, const char* prValor) {
-    TComponent wDono(nullptr);
-    auto* H = TLancamentoEntradaMGR::CreateMgr(&wDono, true, false);
-    H->SetConexao(&prCon);
-    H->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCHAVE = " + std::to_string(prChave));
-    auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
-    I->SetConexao(&prCon);
-    I->Inicializa();
-    I->SetDataLan(prData);
-    I->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCHAVE = " + std::to_string(prChave) +
-                   " and BDORDEM = " + std::to_string(prOrdem));
-    I->Edit();
-    I->SetVLRCONTAB(Moeda(prValor));
-    I->Post();
+    teste::AlteraItemEntradaOnline(prCon, 1, prChave, prOrdem, prData, prValor);
   }
   TProcessoRecontabilizacaoLancamento* Processo(TComponent* prDono, TConexaoBanco& prCon) {
     auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(prDono);
@@ -172,16 +119,7 @@ protected:
     p.SetTipoRecontabiliza(&FEscolhas);
     p.SetInconsistencia(FLista);
   }
-  // "entry.order value" of every posting of company 1 through its link, in key order of the links.
-  std::vector<std::string> Lancamentos(int prEmpresa = 1) {
-    std::vector<std::string> w;
-    for (const auto& l : Con().ConsultaSQL(
-             "select t.BDCHAVEENT, t.BDORDEM, l.BDVALOR from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on "
-             "(l.BDCODEMP = t.BDCODEMP and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = " + std::to_string(prEmpresa) +
-             " order by t.BDCHAVEENT, t.BDORDEM"))
-      w.push_back(l[0].AsStringDef() + "." + l[1].AsStringDef() + " " + l[2].AsCurrency().ToFixed(2, '.'));
-    return w;
-  }
+  std::vector<std::string> Lancamentos(int prEmpresa = 1) { return teste::LancamentosEntradas(Con(), prEmpresa); }
   // Runs prAcao, which must raise prMensagem after waiting about the lock wait.
   static void EsperaERecusa(const std::function<void()>& prAcao, const std::string& prMensagem) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -242,6 +180,7 @@ TEST_F(ReservaPeriodoRecontab, SavesAndASecondRunOfThePeriodWaitThenAreRefusedAn
   Processo(&wDono, *FOutra)->Execute(&wDono);
   EXPECT_EQ(Lancamentos(), (V{"10.1 999.99", "10.2 50.00", "11.1 70.00", "12.1 40.00"}));
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1"), 4);
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
 }
 
 TEST_F(ReservaPeriodoRecontab, TheHoldIsReleasedWhenTheRunFails) {
