@@ -3,8 +3,12 @@
 // lines through the item manager of their kind (a validating pass over every item, then a
 // generating pass), and the Redução Z readings replay their per-CFOP line groups the same way. A
 // kind is written only when its validation found nothing: the links of the old postings of the
-// chosen posting families are deleted and the new postings written in one call of the accounting
-// engine, in one transaction. Kinds are independent: one may be aborted while the next is written.
+// chosen posting families are deleted and the new postings written, all in the kind's one
+// transaction. Kinds are independent: one may be aborted while the next is written.
+// The run holds the period of its kinds from its start to its end (TReservaPeriodoRecontabilizacao):
+// saves of entries of the period and other runs of them wait for it and are then refused. The
+// period is read in blocks of entries, so that the work and the memory per entry stay the same
+// whatever its size.
 
 #include <functional>
 #include <memory>

@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/DadosDAO.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -85,10 +86,41 @@ void TContabilizacaoMGR::AddInsert_Adicional(const std::string& prSQL) {
 void TContabilizacaoMGR::ExecutaInsert_Adicional() {
   std::vector<std::string> wFila;
   wFila.swap(FInsertAdicional);
+  std::map<size_t, TLinhaPreparada> wLinhas;
+  wLinhas.swap(FLinhasPreparadas);
   FChaves.clear();
   FTransacoes.clear();
   TConexaoBanco& wCon = FDAO->Conexao();
-  for (const std::string& s : wFila) wCon.ExecSQL(s);
+  if (wLinhas.empty()) {
+    for (const std::string& s : wFila) wCon.ExecSQL(s);
+    return;
+  }
+  // The postings and their account-update rows through two statements prepared once (kept by the
+  // object, as its own rows' statements are), in the queue's order; everything in one transaction
+  // (the open one, or one of its own).
+  static const char* const cComandos[][2] = {
+      {"ContabilizacaoMGR.Lancamento",
+       "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDCODHIST, BDCODTPHI, "
+       "BDDATA, BDVALOR, BDCOMPL, BDDATALAN, BDTIPOLAN, BDTRANFECHADA, BDTRANSACAO, BDDCTO, BDCODUSU, BDCODTERCEIROD, "
+       "BDCODTERCEIROC) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, current_date, ?, 'TRUE', ?, ?, ?, ?, ?)"},
+      {"ContabilizacaoMGR.UpdateConta",
+       "insert into TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLANOONLINE, BDCHAVE, BDTIPOLAN, BDCLASSIFBUSCA) "
+       "values (?, ?, ?, ?, 0, ?)"}};
+  TEscopoTransacao wTransacao(wCon);
+  TDadosDAO& d = *FDAO->FDados;
+  std::vector<const Variant*> wValores;
+  for (size_t i = 0; i < wFila.size(); ++i) {
+    auto it = wLinhas.find(i);
+    if (it == wLinhas.end()) {
+      wCon.ExecSQL(wFila[i]);
+      continue;
+    }
+    const auto& c = cComandos[it->second.Comando];
+    wValores.clear();
+    for (const Variant& v : it->second.Valores) wValores.push_back(&v);
+    d.Executa(d.Prepara(c[0], c[1]), wValores);
+  }
+  wTransacao.Commit();
 }
 
 void TContabilizacaoMGR::AddScript_Adicional(const std::vector<std::string>& prScript) {
@@ -113,6 +145,7 @@ void TContabilizacaoMGR::Contabilizar(const std::vector<std::string>& prExclusoe
     if (wPropria) wCon.Commit();
   } catch (...) {
     FInsertAdicional.clear();
+    FLinhasPreparadas.clear();
     FChaves.clear();
     FTransacoes.clear();
     if (wPropria) wCon.Rollback();
@@ -275,7 +308,8 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   w.Data(L.Data);
   w << ", " << L.Valor << ", ";
   w.Literal(L.Complemento.substr(0, 250));
-  w << ", current_date, " << FTipoIntegracao << ", 'TRUE', " << TransacaoDe(L.Transacao) << ", ";
+  const int wTransacao = TransacaoDe(L.Transacao);
+  w << ", current_date, " << FTipoIntegracao << ", 'TRUE', " << wTransacao << ", ";
   w.Literal(L.Documento.substr(0, 20));
   w << ", ";
   wInt(w, L.Usuario);
@@ -285,6 +319,18 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   wInt(w, L.TerceiroCredito);
   w << ")";
   FInsertAdicional.push_back(w.Texto());
+  {
+    auto wIntN = [](int v) { return v > 0 ? Variant(v) : Variant(); };
+    FLinhasPreparadas.emplace(
+        FInsertAdicional.size() - 1,
+        TLinhaPreparada{0,
+                        {Variant(L.Empresa), Variant(wChave), wIntN(L.CodPlaPadrao), wIntN(L.Debito), wIntN(L.Credito),
+                         wIntN(L.CodHist), wIntN(L.CodHist > 0 ? L.Historico : 0),
+                         L.Data.IsEmpty() ? Variant() : Variant(L.Data), Variant(L.Valor),
+                         Variant(Utf8SomenteWin1252(L.Complemento.substr(0, 250))), Variant(FTipoIntegracao),
+                         Variant(wTransacao), Variant(Utf8SomenteWin1252(L.Documento.substr(0, 20))), wIntN(L.Usuario),
+                         wIntN(L.TerceiroDebito), wIntN(L.TerceiroCredito)}});
+  }
   if (L.CodImovRur != 0 || L.TipMov != 0 || L.CtaCor != 0 || L.CodTerPR != 0 || L.TipDoc != 0 || L.TipLan != 0 ||
       L.TipOpe != 0) {
     TTextoSQL p("insert into QNAB_EMPRESAS_TLANPR (BDCODEMP, BDCHAVE, BDCODIMOVRUR, BDTIPMOV, BDCTACOR, BDCODTER, "
@@ -310,6 +356,12 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
       u.Literal(L.ClassifBusca.substr(0, 60));
     u << ")";
     FInsertAdicional.push_back(u.Texto());
+    FLinhasPreparadas.emplace(
+        FInsertAdicional.size() - 1,
+        TLinhaPreparada{1,
+                        {Variant(L.Empresa), Variant(wChave), Variant(std::max(L.PlanoOnline, 0)),
+                         Variant(std::max(L.ChaveConfig, 0)),
+                         L.ClassifBusca.empty() ? Variant() : Variant(Utf8SomenteWin1252(L.ClassifBusca.substr(0, 60)))}});
   }
   FChaves.push_back(wChave);
   return wChave;

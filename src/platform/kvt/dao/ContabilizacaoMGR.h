@@ -139,6 +139,7 @@ public:
   const std::vector<std::string>& GetInsert_Adicional() const { return FInsertAdicional; }
   void LimpaInsert_Adicional() {
     FInsertAdicional.clear();
+    FLinhasPreparadas.clear();
     FChaves.clear();
     FTransacoes.clear();
   }
@@ -210,6 +211,14 @@ private:
     int Tamanho = 0;
   };
   std::map<int, TBlocoChaves> FBlocosChaves;
+  // The postings and account-update rows of the queue (by their place in it) with their values, run
+  // through statements prepared once per write instead of their texts (which stay in the queue as
+  // they are read by GetInsert_Adicional): 0 the posting, 1 its account-update row.
+  struct TLinhaPreparada {
+    int Comando = 0;
+    std::vector<Variant> Valores;
+  };
+  std::map<size_t, TLinhaPreparada> FLinhasPreparadas;
   std::set<int> FEmpresasCadastradas;
   int TransacaoDe(const std::string& prTransacao);
 

@@ -394,6 +394,7 @@ protected:
 private:
   friend struct TDadosDAO;
   friend class TField;
+  friend class TContabilizacaoMGR;  // writes its queued postings through the object's prepared statements
   TConexaoBanco* FConexao = nullptr;
   TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;
   std::unique_ptr<TDadosDAO> FDados;
