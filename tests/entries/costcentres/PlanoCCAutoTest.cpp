@@ -434,6 +434,8 @@ TEST_F(PlanoCCAuto_C32, EveryPathGivesTheSameValuesAndEachGroupAddsUpToTheWhole)
       // also when the shared action comes last
       {"10.05", {"71:50:DC", "72:50:D", "73:50:C"}, {"71:5.03", "72:5.02", "73:5.02"}},
       {"10.05", {"72:50:D", "73:50:C", "71:50:DC"}, {"72:5.02", "73:5.02", "71:5.03"}},
+      // every action on both sides: the last takes the remainder of both groups
+      {"10.05", {"71:50:DC", "72:50:DC"}, {"71:5.03", "72:5.02"}},
       // shares that do not make the whole: the key is never applied
       {"100", {"71:33.33:M", "72:33.33:M", "73:33.33:M"}, {}},
   };
