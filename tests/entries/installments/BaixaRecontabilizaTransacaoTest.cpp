@@ -16,6 +16,7 @@
 #include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -24,8 +25,8 @@ namespace baixa_recontabiliza_transacao_test {
 // Companies 1 and 2 with plan 7 (chart 3): the sale's nature 5102 credits 3100 on settlement, the
 // bank list 50 debits 1100. Company 1's outgoing entry 80 and company 2's entry 90 each have one
 // item of 5102 and two installments of 500.00. With prSCP the item of entry 80 belongs to the
-// partnership 3 of company 1, kept in the books of company 8.
-void Base_BRX(TConexaoBanco& c, bool prSCP) {
+// partnership 3 of company 1, kept in the books of company 8 (until prFimSCP, when given).
+void Base_BRX(TConexaoBanco& c, bool prSCP, const char* prFimSCP) {
   for (const char* s : {
            "INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa 1')",
            "INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Empresa 2')",
@@ -45,7 +46,8 @@ void Base_BRX(TConexaoBanco& c, bool prSCP) {
        })
     c.ExecSQL(s);
   if (prSCP)
-    c.ExecSQL("INSERT INTO TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) VALUES (1, 3, 202601, 8)");
+    c.ExecSQL(std::string("INSERT INTO TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP, BDDATAFINAL) VALUES "
+                          "(1, 3, 202601, 8, ") + (prFimSCP ? std::string("DATE '") + prFimSCP + "'" : "NULL") + ")");
   for (const int wEmp : {1, 2}) {
     const std::string e = std::to_string(wEmp), k = wEmp == 1 ? "80" : "90";
     c.ExecSQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO) VALUES (" + e + ", " + k +
@@ -107,27 +109,6 @@ std::vector<std::vector<std::string>> Transacoes_BRX(TConexaoBanco& c, int prEmp
   return w;
 }
 
-// Postings of the settlements' books without their link, and links without their posting.
-int64_t Orfaos_BRX(TConexaoBanco& c) {
-  const char* cVinculo = "(SELECT V.BDCHAVE, COALESCE(NULLIF(V.BDCODEMPNAB, 0), V.BDCODEMP) AS LIVRO FROM "
-                         "TOL_OKA_EMP_TMOVSAIPARPGTO V)";
-  return c.ValorSQL(std::string("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN L WHERE NOT EXISTS (SELECT 1 FROM ") +
-                    cVinculo + " V WHERE V.LIVRO = L.BDCODEMP AND V.BDCHAVE = L.BDCHAVE)")
-             .AsInt64Def() +
-         c.ValorSQL(std::string("SELECT COUNT(*) FROM ") + cVinculo +
-                    " V WHERE NOT EXISTS (SELECT 1 FROM QNAB_EMPRESAS_TLAN L WHERE L.BDCODEMP = V.LIVRO AND "
-                    "L.BDCHAVE = V.BDCHAVE)")
-             .AsInt64Def();
-}
-
-// Debits minus credits of each transaction that does not balance.
-int64_t TransacoesDesbalanceadas_BRX(TConexaoBanco& c) {
-  return c.ValorSQL("SELECT COUNT(*) FROM (SELECT BDCODEMP, BDTRANSACAO FROM QNAB_EMPRESAS_TLAN GROUP BY BDCODEMP, "
-                    "BDTRANSACAO HAVING SUM(IIF(COALESCE(BDDEBITO, 0) > 0, BDVALOR, 0)) <> "
-                    "SUM(IIF(COALESCE(BDCREDITO, 0) > 0, BDVALOR, 0)))")
-      .AsInt64Def();
-}
-
 // Re-accounts company 1's January as the period re-accounting does, with the outgoing settlement
 // manager.
 bool Recontabiliza_BRX(TConexaoBanco& c, TInconsistencias_KVT& prLista) {
@@ -152,16 +133,29 @@ std::string Mensagens_BRX(TInconsistencias_KVT& l) {
 using namespace baixa_recontabiliza_transacao_test;
 
 TEST(BaixaRecontabilizaTransacao, EachSettlementIsOneTransactionOnSaveAndOnEveryReaccounting) {
-  for (const bool wSCP : {false, true}) {
-    SCOPED_TRACE(wSCP ? "SCP" : "empresa");
+  struct TCaso {
+    const char* Nome;
+    bool SCP;
+    const char* FimSCP;
+    int Livros;  // the books company 1's settlements are posted in
+  };
+  const TCaso wCasos[] = {
+      {"empresa", false, nullptr, 1},
+      {"SCP", true, nullptr, 8},
+      {"SCP encerrada antes do pagamento", true, "2026-01-14", 1},
+      {"SCP em vigor no pagamento", true, "2026-01-15", 8},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(k.Nome);
     teste::TBancoTeste wBanco;
     auto& c = wBanco.Conexao();
-    Base_BRX(c, wSCP);
+    Base_BRX(c, k.SCP, k.FimSCP);
     TInconsistencias_KVT wLista(nullptr);
     Baixa_BRX(c, 1, wLista);
     Baixa_BRX(c, 2, wLista);
     ASSERT_EQ(wLista.CountErros(), 0) << Mensagens_BRX(wLista);
-    const int wLivros = wSCP ? 8 : 1;
+    const int wLivros = k.Livros;
+    const int wOutrosLivros = wLivros == 1 ? 8 : 1;
 
     // Saved: two settlements, each its own transaction of the nature's credit and the bank's debit,
     // in the books the entry's item is kept in; nothing in the other books.
@@ -169,10 +163,10 @@ TEST(BaixaRecontabilizaTransacao, EachSettlementIsOneTransactionOnSaveAndOnEvery
         {"0/3100/500.00/2026-01-15", "1100/0/500.00/2026-01-15"},
         {"0/3100/500.00/2026-01-15", "1100/0/500.00/2026-01-15"}};
     ASSERT_EQ(Transacoes_BRX(c, wLivros), wEsperado);
-    EXPECT_TRUE(Transacoes_BRX(c, wSCP ? 1 : 8).empty());
+    EXPECT_TRUE(Transacoes_BRX(c, wOutrosLivros).empty());
     const auto wOutraEmpresa = Transacoes_BRX(c, 2);
     EXPECT_EQ(wOutraEmpresa, wEsperado);
-    EXPECT_EQ(Orfaos_BRX(c), 0);
+    EXPECT_TRUE(teste::LivrosConferem(c));
 
     // Re-accounted twice: each run posts the same postings in the same books, one transaction per
     // settlement, and leaves one set.
@@ -183,10 +177,9 @@ TEST(BaixaRecontabilizaTransacao, EachSettlementIsOneTransactionOnSaveAndOnEvery
       EXPECT_TRUE(Recontabiliza_BRX(c, wRec)) << Mensagens_BRX(wRec);
       EXPECT_EQ(Transacoes_BRX(c, wLivros, wUltima), wEsperado);
       EXPECT_EQ(Transacoes_BRX(c, wLivros), wEsperado);
-      EXPECT_TRUE(Transacoes_BRX(c, wSCP ? 1 : 8).empty());
+      EXPECT_TRUE(Transacoes_BRX(c, wOutrosLivros).empty());
       EXPECT_EQ(Transacoes_BRX(c, 2), wOutraEmpresa);
-      EXPECT_EQ(Orfaos_BRX(c), 0);
-      EXPECT_EQ(TransacoesDesbalanceadas_BRX(c), 0);
+      EXPECT_TRUE(teste::LivrosConferem(c));
       // No transaction number is shared by two companies' books or two settlements.
       EXPECT_EQ(c.ValorSQL("SELECT COUNT(DISTINCT BDTRANSACAO) FROM QNAB_EMPRESAS_TLAN").AsInt64Def(), 4);
     }
