@@ -49,6 +49,7 @@ AS
   DECLARE wUltConf INTEGER;
   DECLARE wUltDeb INTEGER;
   DECLARE wUltCred INTEGER;
+  DECLARE wGrupo INTEGER;
   DECLARE wSQL VARCHAR(2000);
 BEGIN
   IF (PMOV IS NULL OR PMOV NOT IN ('SAI', 'REDZ') OR PSESSAO IS NULL OR PCODEMP IS NULL) THEN
@@ -200,21 +201,14 @@ BEGIN
         BEGIN
           wOrdemCC = wOrdemCC + 1;
           aValor = ROUND(:wValor * :aPerc / 100, 2);
-          IF (aOrdem = wUltConf) THEN
+          -- The group this action takes the remainder of: 1 following the movement, 2 debit, 3 credit.
+          wGrupo = IIF(aOrdem = wUltConf, 1, IIF(aOrdem = wUltDeb, 2, IIF(aOrdem = wUltCred, 3, 0)));
+          IF (wGrupo > 0) THEN
             aValor = wValor - (SELECT COALESCE(SUM(ROUND(:wValor * COALESCE(A.BDPERCENT, 0) / 100, 2)), 0)
                                  FROM OKA_BASE_TPLANOACOESCCAUTO A
-                                WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wEscolhida
-                                  AND A.BDORDEM <> :aOrdem AND UPPER(COALESCE(A.BDLANCACONFORMEMOV, 'FALSE')) = 'TRUE');
-          ELSE IF (aOrdem = wUltDeb) THEN
-            aValor = wValor - (SELECT COALESCE(SUM(ROUND(:wValor * COALESCE(A.BDPERCENT, 0) / 100, 2)), 0)
-                                 FROM OKA_BASE_TPLANOACOESCCAUTO A
-                                WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wEscolhida
-                                  AND A.BDORDEM <> :aOrdem AND UPPER(COALESCE(A.BDLANCADEB, 'FALSE')) = 'TRUE');
-          ELSE IF (aOrdem = wUltCred) THEN
-            aValor = wValor - (SELECT COALESCE(SUM(ROUND(:wValor * COALESCE(A.BDPERCENT, 0) / 100, 2)), 0)
-                                 FROM OKA_BASE_TPLANOACOESCCAUTO A
-                                WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wEscolhida
-                                  AND A.BDORDEM <> :aOrdem AND UPPER(COALESCE(A.BDLANCACRED, 'FALSE')) = 'TRUE');
+                                WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wEscolhida AND A.BDORDEM <> :aOrdem
+                                  AND UPPER(COALESCE(IIF(:wGrupo = 1, A.BDLANCACONFORMEMOV,
+                                            IIF(:wGrupo = 2, A.BDLANCADEB, A.BDLANCACRED)), 'FALSE')) = 'TRUE');
           aLado = IIF(aConf = 'TRUE', 1, IIF(aDeb = 'TRUE' AND aCred = 'TRUE', 2, IIF(aDeb = 'TRUE', 0,
                   IIF(aCred = 'TRUE', 1, NULL))));
           -- The account is the analytic account of that code in the company's cost-centre plan.
