@@ -90,16 +90,22 @@ void Baixa_BRX(TConexaoBanco& c, int prEmpresa, TInconsistencias_KVT& prLista) {
 }
 
 // The postings of a company's books (those above key prAcimaDe) grouped by accounting
-// transaction: each transaction is the sorted list of its postings "debit/credit/value/date", the
-// transactions in sorted order.
-std::vector<std::vector<std::string>> Transacoes_BRX(TConexaoBanco& c, int prEmpresa, int64_t prAcimaDe = 0) {
+// transaction: each transaction is the sorted list of its postings "debit/credit/value/date" (with
+// prDetalhes also "/document|history plan|history|complement|participants"), the transactions in
+// sorted order.
+std::vector<std::vector<std::string>> Transacoes_BRX(TConexaoBanco& c, int prEmpresa, int64_t prAcimaDe = 0,
+                                                     bool prDetalhes = false) {
   std::map<std::string, std::vector<std::string>> wPorTransacao;
   for (const auto& r : c.ConsultaSQL("SELECT COALESCE(BDTRANSACAO, 0), COALESCE(BDDEBITO, 0), COALESCE(BDCREDITO, 0), "
-                                     "BDVALOR, BDDATA FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " +
+                                     "BDVALOR, BDDATA, COALESCE(BDDCTO, '') || '|' || COALESCE(BDCODHIST, 0) || '|' || "
+                                     "COALESCE(BDCODTPHI, 0) || '|' || COALESCE(BDCOMPL, '') || '|' || "
+                                     "COALESCE(BDCODTERCEIROD, 0) || '|' || COALESCE(BDCODTERCEIROC, 0) "
+                                     "FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " +
                                      std::to_string(prEmpresa) + " AND BDCHAVE > " + std::to_string(prAcimaDe)))
     wPorTransacao[r[0].AsString()].push_back(r[1].AsString() + "/" + r[2].AsString() + "/" +
                                              Currency::Parse(r[3].AsString()).ToFixed(2, '.') + "/" +
-                                             FormatDateTime("yyyy-mm-dd", r[4].AsDateTime()));
+                                             FormatDateTime("yyyy-mm-dd", r[4].AsDateTime()) +
+                                             (prDetalhes ? "/" + r[5].AsString() : std::string()));
   std::vector<std::vector<std::string>> w;
   for (auto& [t, l] : wPorTransacao) {
     std::sort(l.begin(), l.end());
@@ -164,8 +170,9 @@ TEST(BaixaRecontabilizaTransacao, EachSettlementIsOneTransactionOnSaveAndOnEvery
         {"0/3100/500.00/2026-01-15", "1100/0/500.00/2026-01-15"}};
     ASSERT_EQ(Transacoes_BRX(c, wLivros), wEsperado);
     EXPECT_TRUE(Transacoes_BRX(c, wOutrosLivros).empty());
-    const auto wOutraEmpresa = Transacoes_BRX(c, 2);
-    EXPECT_EQ(wOutraEmpresa, wEsperado);
+    const auto wSalvas = Transacoes_BRX(c, wLivros, 0, true);
+    const auto wOutraEmpresa = Transacoes_BRX(c, 2, 0, true);
+    EXPECT_EQ(Transacoes_BRX(c, 2), wEsperado);
     EXPECT_TRUE(teste::LivrosConferem(c));
 
     // Re-accounted twice: each run posts the same postings in the same books, one transaction per
@@ -175,10 +182,10 @@ TEST(BaixaRecontabilizaTransacao, EachSettlementIsOneTransactionOnSaveAndOnEvery
       const int64_t wUltima = c.ValorSQL("SELECT MAX(BDCHAVE) FROM QNAB_EMPRESAS_TLAN").AsInt64Def();
       TInconsistencias_KVT wRec(nullptr);
       EXPECT_TRUE(Recontabiliza_BRX(c, wRec)) << Mensagens_BRX(wRec);
-      EXPECT_EQ(Transacoes_BRX(c, wLivros, wUltima), wEsperado);
-      EXPECT_EQ(Transacoes_BRX(c, wLivros), wEsperado);
+      EXPECT_EQ(Transacoes_BRX(c, wLivros, wUltima, true), wSalvas);
+      EXPECT_EQ(Transacoes_BRX(c, wLivros, 0, true), wSalvas);
       EXPECT_TRUE(Transacoes_BRX(c, wOutrosLivros).empty());
-      EXPECT_EQ(Transacoes_BRX(c, 2), wOutraEmpresa);
+      EXPECT_EQ(Transacoes_BRX(c, 2, 0, true), wOutraEmpresa);
       EXPECT_TRUE(teste::LivrosConferem(c));
       // No transaction number is shared by two companies' books or two settlements.
       EXPECT_EQ(c.ValorSQL("SELECT COUNT(DISTINCT BDTRANSACAO) FROM QNAB_EMPRESAS_TLAN").AsInt64Def(), 4);
