@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
+#include "entries/accounting/uTransferenciaLancamentos.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -12,10 +13,12 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 
@@ -115,8 +118,9 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   auto x = [&](const char* s) { FConexao.ExecSQL(s); };
   x("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
   x("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP da Empresa')");
+  x("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (9, 'Outra empresa')");
   x("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (7, 4, 202401, 'SCP', 8)");
-  for (const char* e : {"7", "8"}) {
+  for (const char* e : {"7", "8", "9"}) {
     FConexao.ExecSQL(std::string("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (") +
                      e + ", 202401, 3, 4)");
     FConexao.ExecSQL(std::string("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) "
@@ -136,7 +140,11 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   FConexao.ExecSQL(w.Texto());
 }
 
-TCenarioLivros::~TCenarioLivros() { TAmbiente::SetReferenciaAtual(0); }
+TCenarioLivros::~TCenarioLivros() {
+  TAmbiente::SetReferenciaAtual(0);
+  // The posting keys the set-wise accounting and the transfer reserved belong to this database.
+  TControleChavesTLAN::Limpa();
+}
 
 TDocumentoCenario TCenarioLivros::DocumentoPadrao() {
   TDocumentoCenario d;
@@ -253,6 +261,19 @@ void TCenarioLivros::ContabilizaConjunto(const TDocumentoCenario& prDoc) {
   Recolhe(wLista, FMensagens);
   if (wLista.CountErros() == 0) I->Criar_Contabilizacao(100)->Contabilizar({});
   delete wDono;
+}
+
+void TCenarioLivros::Transfere(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  TTransferenciaLancamentos wTransf(nullptr);
+  wTransf.SetCodEmp(cEmpresa);
+  wTransf.SetCodEmpDestino(cEmpresaDestino);
+  wTransf.SetDtInicial(InicioMes(prDoc.Data));
+  wTransf.SetDtFinal(FimMes(prDoc.Data));
+  wTransf.SetTipoLan(ttEntrada);
+  TStringList wLista(true);
+  wLista.AddObject("", new TDadosLancamentoTransferencia(cEmpresa, prDoc.Chave, 0, 0, Currency()));
+  wTransf.Transferir(wLista);
 }
 
 void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {

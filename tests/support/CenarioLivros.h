@@ -3,7 +3,8 @@
 // accounting plan and account configurations, a partnership (SCP) company linked to it, and an
 // incoming entry described once and run by verbs, each through the managers as the host calls them
 // (the screen's save, the import and its confirmation, the period's re-accounting, the set-wise
-// accounting, the cancellation of an imported document, the deletion). After each verb a test
+// accounting, the transfer to another company, the cancellation of an imported document, the
+// deletion). After each verb a test
 // checks the books (support/ConferenciaLivros.h) and compares the postings of the paths.
 //
 //   teste::TCenarioLivros c(FBanco.Conexao());
@@ -55,6 +56,7 @@ public:
   static constexpr int cEmpresa = 7;      // the company
   static constexpr int cEmpresaSCP = 8;   // the SCP company of the company's code cCodSCP
   static constexpr int cCodSCP = 4;
+  static constexpr int cEmpresaDestino = 9;  // a company of the same plan entries are transferred to
   static constexpr int cPlanoOnline = 1;  // the company's on-line accounting plan
   static constexpr int cNatureza = 1102000;
   // The accounts of the nature: debit and credit of the value of a purchase.
@@ -86,6 +88,8 @@ public:
   // Set-wise accounting of the incoming entries of the document's month (the item manager's
   // re-accounting), its statements written by the accounting engine as the host writes them.
   void ContabilizaConjunto(const TDocumentoCenario& prDoc);
+  // The whole entry transferred to company cEmpresaDestino (the transfer screen's list of one entry).
+  void Transfere(const TDocumentoCenario& prDoc);
   // The document found cancelled by an import: the cancellation of the stored entry.
   void Cancela(const TDocumentoCenario& prDoc);
   // The stored entry deleted on the screen.

@@ -184,3 +184,15 @@ TEST_F(CenarioLivros, DISABLED_DeletingTheEntryLeavesNoPostingOrLink) {
   EXPECT_EQ(FCenario.Lancamentos(), V{});
   Livros("deleted");
 }
+
+// Waits for the set-based posting of the transfer to write the account-update row of each posting
+// (today the destination's postings have none; postings and links are right).
+TEST_F(CenarioLivros, DISABLED_TransferredTheEntryIsPostedInTheOtherCompanysBooksOnly) {
+  TDocumentoCenario d = DocumentoSemRateio();
+  d.Itens[0].CodSCP = 0;
+  FCenario.Grava(d);
+  FCenario.Transfere(d);
+  EXPECT_EQ(FCenario.Lancamentos(), (V{"9 1101 2101 1000.00", "9 1101 2101 500.00"}));
+  EXPECT_EQ(FCenario.Transacoes(), 1);
+  Livros("transferred");
+}
