@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/accounting/uTransferenciaLancamentos.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -30,6 +34,9 @@ namespace CenarioLivros_ {
 // a re-accounting finds the postings they made.
 constexpr const char* cClassifValor = "01.001.000000002.A00000111";
 constexpr int cConfigNatureza = 1;
+// The entry-data family of outgoing entries.
+constexpr const char* cClassifValorSaida = "03.001.000000002.000000001.A00000111";
+constexpr int cConfigNaturezaSaida = 2;
 
 TDateTime InicioMes(TDateTime d) {
   int a = 0, m = 0, x = 0;
@@ -46,10 +53,24 @@ void Recolhe(TInconsistencias_KVT& prLista, std::vector<std::string>& prMensagen
   for (const auto& i : prLista.Itens()) prMensagens.push_back(i.FMensagem);
 }
 
+// The header of either kind.
+TLancamentoPadraoMGR* Cabecalho(TComponent* prDono, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TLancamentoSaidaMGR::CreateMgr(prDono, true, false);
+  return TLancamentoEntradaMGR::CreateMgr(prDono, true, false);
+}
+TLancamentoItemPadraoMGR* Itens(TDAOFactory* prCabecalho, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TLancamentoItemSaidaMGR::CreateMgr(prCabecalho, true, false);
+  return TLancamentoItemEntradaMGR::CreateMgr(prCabecalho, true, false);
+}
+TOKA_EMP_TMOVRATPADRAOMGR* RateioVazio(TComponent* prDono, TConexaoBanco& prConexao, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TOKA_EMP_TMOVRATSAIMGR::CreateMgr(prDono, prConexao);
+  return TOKA_EMP_TMOVRATENTMGR::CreateMgr(prDono, prConexao);
+}
+
 // The item's apportionment lines, as the multiple-postings screen leaves them in the item's
 // apportionment manager.
-TOKA_EMP_TMOVRATENTMGR* Rateio(TComponent* prDono, TConexaoBanco& prConexao, const TDocumentoCenario& prDoc) {
-  auto* R = TOKA_EMP_TMOVRATENTMGR::CreateMgr(prDono, prConexao);
+TOKA_EMP_TMOVRATPADRAOMGR* Rateio(TComponent* prDono, TConexaoBanco& prConexao, const TDocumentoCenario& prDoc) {
+  TOKA_EMP_TMOVRATPADRAOMGR* R = RateioVazio(prDono, prConexao, prDoc);
   for (const TItemCenario& i : prDoc.Itens) {
     int wLinha = 0;
     for (const TLinhaRateioCenario& r : i.Rateio) {
@@ -59,7 +80,7 @@ TOKA_EMP_TMOVRATENTMGR* Rateio(TComponent* prDono, TConexaoBanco& prConexao, con
       l.BDORDEM = i.Ordem;
       l.BDORDEMRAT = ++wLinha;
       l.BDCODPLANOONLINE = TCenarioLivros::cPlanoOnline;
-      l.BDCHAVEONLINE = cConfigNatureza;
+      l.BDCHAVEONLINE = prDoc.Saida ? cConfigNaturezaSaida : cConfigNatureza;
       l.BDCODNAT = i.Natureza;
       l.BDCODSCP = i.CodSCP;
       l.bddeb = r.Debito;
@@ -80,31 +101,34 @@ void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCen
   I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
   if (i.CodSCP > 0) {
     I->FN("BDCODSCP").SetAsInteger(i.CodSCP);
-    I->FN("BDREFSOC").SetAsInteger(202401);
+    // The import session's items have no reference of the partnership.
+    if (TField* f = I->FindField("BDREFSOC")) f->SetAsInteger(202401);
   }
 }
 
-void PreencheCabecalho(TLancamentoEntradaMGR* H, const TDocumentoCenario& prDoc) {
-  H->SetCODEMP(TCenarioLivros::cEmpresa);
-  H->SetCHAVE(prDoc.Chave);
-  H->SetNUMDOCINI(Variant(prDoc.Numero));
-  H->SetDATAENTRADAENT(prDoc.Data);
+void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
+  H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  H->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
+  H->FN("BDNUMDOCINI").SetAsString(prDoc.Numero);
+  H->FN(prDoc.Saida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(prDoc.Data);
   H->FN("BDCONDPGTO").SetAsInteger(0);
   H->FN("BDCODSITNF").SetAsInteger(0);
   Currency wTotal;
   for (const TItemCenario& i : prDoc.Itens) wTotal += Currency::Parse(i.Valor);
-  H->SetVALORNOTA(wTotal);
+  H->FN("BDVALORNOTA").SetAsCurrency(wTotal);
 }
 
 std::string SelecaoItens(const TDocumentoCenario& prDoc) {
-  TTextoSQL w("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = ");
-  w << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave << " order by BDORDEM";
+  TTextoSQL w("select * from ");
+  w.Identificador(prDoc.Saida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS");
+  w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave << " order by BDORDEM";
   return w.Texto();
 }
 
 std::string SelecaoCabecalho(const TDocumentoCenario& prDoc) {
-  TTextoSQL w("select * from OKA_EMP_TMOVENT where BDCODEMP = ");
-  w << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  TTextoSQL w("select * from ");
+  w.Identificador(prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT");
+  w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave;
   return w.Texto();
 }
 
@@ -138,6 +162,15 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   w.Literal(cClassifValor);
   w << ")";
   FConexao.ExecSQL(w.Texto());
+  x("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (5102000, '01', 'TRUE')");
+  TTextoSQL s("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+  s << cConfigNaturezaSaida << ", " << cPlanoOnline << ", ";
+  s.Literal("NATVLAN(" + std::to_string(cNaturezaSaida) + ")");
+  s << ", " << cContaDebitoSaida << ", " << cContaCreditoSaida << ", ";
+  s.Literal(cClassifValorSaida);
+  s << ")";
+  FConexao.ExecSQL(s.Texto());
 }
 
 TCenarioLivros::~TCenarioLivros() {
@@ -156,14 +189,56 @@ TDocumentoCenario TCenarioLivros::DocumentoPadrao() {
   return d;
 }
 
+TDocumentoCenario TCenarioLivros::SaidaPadrao() {
+  TDocumentoCenario d;
+  d.Saida = true;
+  d.Chave = 25;
+  d.Numero = "25";
+  d.Data = EncodeDate(2024, 3, 5);
+  d.Itens.push_back({1, cNaturezaSaida, "1000", cCodSCP, {}});
+  d.Itens.push_back({2, cNaturezaSaida, "500", 0, {}});
+  return d;
+}
+
+void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui) {
+  FMensagens.clear();
+  auto* wSessao = new TComponent(FDono.get());
+  auto* S = TLancamentoSaidaMGR::CreateMgr(wSessao, false, true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+  S->AddAggregateDAO(I);
+  // A replacement is staged under a key of its own and names the stored exit it replaces.
+  TDocumentoCenario wEncenado = prDoc;
+  if (prSubstitui) wEncenado.Chave = prDoc.Chave + 1000;
+  S->Append();
+  PreencheCabecalho(S, wEncenado);
+  if (prSubstitui) S->FN("BDEDITCHAVE").SetAsInteger(prDoc.Chave);
+  S->Post();
+  for (const TItemCenario& i : prDoc.Itens) {
+    I->Append();
+    PreencheItem(I, wEncenado, i);
+    I->Post();
+  }
+  I->CommitRetanning();
+  S->CommitRetanning();
+  // The session's check: its accounts and its pre-accounting rows.
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wSessao);
+  wEmpresa->SetValor(cEmpresa);
+  TInconsistencias_KVT wLista(nullptr);
+  std::vector<std::string> wScript{"delete from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = " +
+                                   std::to_string(S->GetSessaoImp())};
+  TContabilizacaoTemp::ValidaContasTemp(wScript, "SAI", wSessao, S->GetSessaoImp(), wEmpresa, &wLista, 0, false);
+  Recolhe(wLista, FMensagens);
+  if (!S->GravaTemporarioNaBase()) FMensagens.push_back(S->GetErroGravacao());
+}
+
 void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
-  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
+  TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
   H->CommandText(SelecaoCabecalho(prDoc));
   H->Append();
   PreencheCabecalho(H, prDoc);
   H->Post();
-  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
+  TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
   I->Inicializa();
   I->SetDataLan(prDoc.Data);
   I->SetOKA_EMP_TMOVRATPADRAO(Rateio(FDono.get(), FConexao, prDoc));
@@ -178,13 +253,13 @@ void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
 
 void TCenarioLivros::GravaDeNovo(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
-  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
+  TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
   H->CommandText(SelecaoCabecalho(prDoc));
-  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
+  TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
   I->Inicializa();
   I->SetDataLan(prDoc.Data);
   // The apportionment manager of the screen, its lines read from the database when saving.
-  I->SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATENTMGR::CreateMgr(FDono.get(), FConexao));
+  I->SetOKA_EMP_TMOVRATPADRAO(RateioVazio(FDono.get(), FConexao, prDoc));
   I->CommandText(SelecaoItens(prDoc));
   for (I->First(); !I->Eof(); I->Next()) {
     I->Edit();
@@ -240,7 +315,9 @@ void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
   wFim->SetData(FimMes(prDoc.Data));
   auto* wLista = new TInconsistencias_KVT(wDono);
   TTipoRecontabiliza wEscolhas;
-  wEscolhas.Saida = wEscolhas.Servico = wEscolhas.RedZ = false;
+  wEscolhas.Entrada = !prDoc.Saida;
+  wEscolhas.Saida = prDoc.Saida;
+  wEscolhas.Servico = wEscolhas.RedZ = false;
   auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono);
   p->SetCodEmpresaEdit(wEmpresa);
   p->SetDataIni(wIni);
@@ -255,7 +332,9 @@ void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
 void TCenarioLivros::ContabilizaConjunto(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
   auto* wDono = new TComponent(FDono.get());
-  auto* I = TLancamentoItemEntradaMGR::CreateMgr(wDono, false);
+  TLancamentoItemPadraoMGR* I = prDoc.Saida
+                                    ? static_cast<TLancamentoItemPadraoMGR*>(TLancamentoItemSaidaMGR::CreateMgr(wDono, false))
+                                    : TLancamentoItemEntradaMGR::CreateMgr(wDono, false);
   TInconsistencias_KVT wLista(nullptr);
   I->ReContabiliza(InicioMes(prDoc.Data), FimMes(prDoc.Data), 0, cEmpresa, &wLista);
   Recolhe(wLista, FMensagens);
@@ -280,13 +359,16 @@ void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
   auto* wDono = new TComponent(FDono.get());
   // The review object of the import: the stored entries the server reported cancelled.
-  TDAOFactory* wRevisao =
-      TDAOFactory::Create(wDono, "dmYKEmpresaConsulta", "tbOKA_EMP_TMOVENT", "OKA_EMP_TMOVENT", 0, tpTable, "");
+  const std::string wTabela = prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
+  TDAOFactory* wRevisao = TDAOFactory::Create(wDono, "dmYKEmpresaConsulta", "tb" + wTabela, wTabela, 0, tpTable, "");
   TTextoSQL w("select BDCODEMP, BDCHAVE, cast(");
   w.Data(prDoc.Data);
-  w << " as date) BDDATACANC from OKA_EMP_TMOVENT where BDCODEMP = " << cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  w << " as date) BDDATACANC from ";
+  w.Identificador(wTabela);
+  w << " where BDCODEMP = " << cEmpresa << " and BDCHAVE = " << prDoc.Chave;
   wRevisao->CommandText(w.Texto());
-  wRevisao->SetDescricaoTreeViewImportacao("Lançamentos de entrada cancelados");
+  wRevisao->SetDescricaoTreeViewImportacao(prDoc.Saida ? "Lançamentos de saída cancelados"
+                                                       : "Lançamentos de entrada cancelados");
   TInconsistencias_KVT wLista(nullptr);
   TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(wDono, {wRevisao}, false, &wLista, nullptr);
   Recolhe(wLista, FMensagens);
@@ -296,9 +378,9 @@ void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {
 void TCenarioLivros::Exclui(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
   auto* wDono = new TComponent(FDono.get());
-  auto* H = TLancamentoEntradaMGR::CreateMgr(wDono, true, false);
+  TLancamentoPadraoMGR* H = Cabecalho(wDono, prDoc);
   H->CommandText(SelecaoCabecalho(prDoc));
-  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
+  TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
   I->Inicializa();
   I->CommandText(SelecaoItens(prDoc));
   H->First();

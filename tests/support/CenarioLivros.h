@@ -43,8 +43,9 @@ struct TItemCenario {
   std::vector<TLinhaRateioCenario> Rateio;
 };
 
-// An incoming entry of the scenario's company.
+// An incoming (or outgoing) entry of the scenario's company.
 struct TDocumentoCenario {
+  bool Saida = false;
   int Chave = 0;
   std::string Numero;
   TDateTime Data;
@@ -62,6 +63,10 @@ public:
   // The accounts of the nature: debit and credit of the value of a purchase.
   static constexpr int cContaDebito = 1101;
   static constexpr int cContaCredito = 2101;
+  // The nature of a sale and its accounts (customers, revenue).
+  static constexpr int cNaturezaSaida = 5102000;
+  static constexpr int cContaDebitoSaida = 1120;
+  static constexpr int cContaCreditoSaida = 3101;
 
   // Registers the companies, the plan and its configurations as the host registers them.
   explicit TCenarioLivros(TConexaoBanco& prConexao);
@@ -73,6 +78,9 @@ public:
   // of 500.00 apportioned in two lines (D 1102 / C cContaCredito 300.00 and D 1103 / C
   // cContaCredito 200.00).
   static TDocumentoCenario DocumentoPadrao();
+  // Exit 25 of 2024-03-05, two items of nature cNaturezaSaida: item 1 of 1000.00 by SCP cCodSCP,
+  // item 2 of 500.00.
+  static TDocumentoCenario SaidaPadrao();
 
   // ---- Verbs ------------------------------------------------------------------------------------
   // Typed on the screen: the header saved, then each item saved in turn (with its apportionment
@@ -83,7 +91,11 @@ public:
   // Imported: the header and its items staged in memory, the items accounted as an import, the keys
   // confirmed and the session written.
   void ImportaEConfirma(const TDocumentoCenario& prDoc);
-  // Re-accounting of the period of the document's month, incoming kind, every family.
+  // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
+  // session's accounts checked and its pre-accounting built, then the session written and posted.
+  // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.
+  void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false);
+  // Re-accounting of the period of the document's month, the document's kind, every family.
   void RecontabilizaPeriodo(const TDocumentoCenario& prDoc);
   // Set-wise accounting of the incoming entries of the document's month (the item manager's
   // re-accounting), its statements written by the accounting engine as the host writes them.

@@ -1,6 +1,7 @@
 // One incoming entry of two items, one accounted by a partnership (SCP) company and one apportioned,
-// run by every path that posts it: each path leaves the same postings in the same books, the books
-// check after every step, and re-accounting and cancelling leave one set, one set, none.
+// and one exit of two items, one by SCP, run by every path that posts them: each path leaves the
+// same postings in the same books, the books check after every step, and re-accounting,
+// re-importing and cancelling leave one set, one set, none.
 // Tests whose name begins with DISABLED_ state the sound outcome of a path that does not reach it
 // yet; the line above each says what it waits for.
 
@@ -32,6 +33,8 @@ TDocumentoCenario DocumentoSemRateio() {
 const V cSemRateio = {"7 1101 2101 500.00", "8 1101 2101 1000.00"};
 // The entry as it stands: item 2 posted through its two lines.
 const V cPadrao = {"7 1102 2101 300.00", "7 1103 2101 200.00", "8 1101 2101 1000.00"};
+// The exit: item 1 by SCP (books 8), item 2 in the company's (7).
+const V cSaida = {"7 1120 3101 500.00", "8 1120 3101 1000.00"};
 
 // A path: the verbs that bring a new database to the entry posted.
 struct TCaminho {
@@ -49,6 +52,16 @@ const TCaminho cConjunto{"saved, then accounted set-wise", [](TCenarioLivros& c,
                            c.Grava(d);
                            c.ContabilizaConjunto(d);
                          }};
+const TCaminho cImportacaoLote{"imported in bulk",
+                               [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEmLote(d); }};
+const TCaminho cReimportacaoLote{"imported in bulk, then again", [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                                   c.ImportaEmLote(d);
+                                   c.ImportaEmLote(d, true);
+                                 }};
+const TCaminho cGravacaoReimportacao{"saved, then imported in bulk", [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                                       c.Grava(d);
+                                       c.ImportaEmLote(d, true);
+                                     }};
 const TCaminho cRecontabilizacao{"saved, then its period re-accounted",
                                  [](TCenarioLivros& c, const TDocumentoCenario& d) {
                                    c.Grava(d);
@@ -195,4 +208,58 @@ TEST_F(CenarioLivros, DISABLED_TransferredTheEntryIsPostedInTheOtherCompanysBook
   EXPECT_EQ(FCenario.Lancamentos(), (V{"9 1101 2101 1000.00", "9 1101 2101 500.00"}));
   EXPECT_EQ(FCenario.Transacoes(), 1);
   Livros("transferred");
+}
+
+// ---- Outgoing entries ---------------------------------------------------------------------------
+
+TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheExitPostsEachItemInItsOwnBooks) {
+  MesmosLancamentos({cGravacao, cRegravacao}, TCenarioLivros::SaidaPadrao(), cSaida);
+}
+
+// Waits for the bulk commit of exits to write a link row and an account-update row with each
+// posting, in the books of the item's SCP (today: no link, no account-update row, and the SCP
+// item's posting in the company's books), so that an import again replaces them instead of adding.
+TEST(CenarioLivrosCaminhos, DISABLED_ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
+  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao}, TCenarioLivros::SaidaPadrao(),
+                    cSaida);
+}
+
+// The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
+// (none). Waits for the re-accounting to keep the SCP's books and for the bulk commit (above).
+TEST_F(CenarioLivros, DISABLED_TheExitReaccountedTwiceReimportedThenCancelledLeavesOneSetThenNone) {
+  const TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
+  FCenario.Grava(d);
+  EXPECT_EQ(FCenario.Lancamentos(), cSaida);
+  Livros("saved");
+  for (const char* p : {"re-accounted", "re-accounted again"}) {
+    FCenario.RecontabilizaPeriodo(d);
+    EXPECT_EQ(FCenario.Lancamentos(), cSaida) << p;
+    EXPECT_EQ(FCenario.Transacoes(), 2) << p;
+    Livros(p);
+  }
+  FCenario.ImportaEmLote(d, true);
+  EXPECT_EQ(FCenario.Lancamentos(), cSaida);
+  EXPECT_EQ(FCenario.Transacoes(), 2);
+  Livros("imported again");
+  FCenario.Cancela(d);
+  EXPECT_EQ(FCenario.Lancamentos(), V{});
+  Livros("cancelled");
+}
+
+TEST_F(CenarioLivros, AnExitWithoutSCPReaccountedTwiceThenCancelledLeavesOneSetThenNone) {
+  TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
+  d.Itens[0].CodSCP = 0;
+  const V wEsperado = {"7 1120 3101 1000.00", "7 1120 3101 500.00"};
+  FCenario.Grava(d);
+  EXPECT_EQ(FCenario.Lancamentos(), wEsperado);
+  Livros("saved");
+  for (const char* p : {"re-accounted", "re-accounted again"}) {
+    FCenario.RecontabilizaPeriodo(d);
+    EXPECT_EQ(FCenario.Lancamentos(), wEsperado) << p;
+    EXPECT_EQ(FCenario.Transacoes(), 1) << p;
+    Livros(p);
+  }
+  FCenario.Cancela(d);
+  EXPECT_EQ(FCenario.Lancamentos(), V{});
+  Livros("cancelled");
 }
