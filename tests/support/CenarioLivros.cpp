@@ -1,6 +1,7 @@
 #include "support/CenarioLivros.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
@@ -61,6 +62,11 @@ TLancamentoPadraoMGR* Cabecalho(TComponent* prDono, const TDocumentoCenario& prD
 TLancamentoItemPadraoMGR* Itens(TDAOFactory* prCabecalho, const TDocumentoCenario& prDoc) {
   if (prDoc.Saida) return TLancamentoItemSaidaMGR::CreateMgr(prCabecalho, true, false);
   return TLancamentoItemEntradaMGR::CreateMgr(prCabecalho, true, false);
+}
+// The item manager of the re-accounting runs (no screen).
+TLancamentoItemPadraoMGR* ItensConsulta(TComponent* prDono, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TLancamentoItemSaidaMGR::CreateMgr(prDono, false);
+  return TLancamentoItemEntradaMGR::CreateMgr(prDono, false);
 }
 TOKA_EMP_TMOVRATPADRAOMGR* RateioVazio(TComponent* prDono, TConexaoBanco& prConexao, const TDocumentoCenario& prDoc) {
   if (prDoc.Saida) return TOKA_EMP_TMOVRATSAIMGR::CreateMgr(prDono, prConexao);
@@ -306,7 +312,8 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
 
 void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
-  auto* wDono = new TComponent(FDono.get());
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
   auto* wEmpresa = new TEdit_Codigo_Search_KVT(wDono);
   wEmpresa->SetValor(cEmpresa);
   auto* wIni = new TEdit_Date_Padrao_KVT(wDono);
@@ -326,20 +333,17 @@ void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
   p->SetInconsistencia(wLista);
   p->Execute(wDono);
   Recolhe(*wLista, FMensagens);
-  delete wDono;
 }
 
 void TCenarioLivros::ContabilizaConjunto(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
-  auto* wDono = new TComponent(FDono.get());
-  TLancamentoItemPadraoMGR* I = prDoc.Saida
-                                    ? static_cast<TLancamentoItemPadraoMGR*>(TLancamentoItemSaidaMGR::CreateMgr(wDono, false))
-                                    : TLancamentoItemEntradaMGR::CreateMgr(wDono, false);
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
+  TLancamentoItemPadraoMGR* I = ItensConsulta(wDono, prDoc);
   TInconsistencias_KVT wLista(nullptr);
   I->ReContabiliza(InicioMes(prDoc.Data), FimMes(prDoc.Data), 0, cEmpresa, &wLista);
   Recolhe(wLista, FMensagens);
   if (wLista.CountErros() == 0) I->Criar_Contabilizacao(100)->Contabilizar({});
-  delete wDono;
 }
 
 void TCenarioLivros::Transfere(const TDocumentoCenario& prDoc) {
@@ -357,7 +361,8 @@ void TCenarioLivros::Transfere(const TDocumentoCenario& prDoc) {
 
 void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
-  auto* wDono = new TComponent(FDono.get());
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
   // The review object of the import: the stored entries the server reported cancelled.
   const std::string wTabela = prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
   TDAOFactory* wRevisao = TDAOFactory::Create(wDono, "dmYKEmpresaConsulta", "tb" + wTabela, wTabela, 0, tpTable, "");
@@ -372,12 +377,12 @@ void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {
   TInconsistencias_KVT wLista(nullptr);
   TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(wDono, {wRevisao}, false, &wLista, nullptr);
   Recolhe(wLista, FMensagens);
-  delete wDono;
 }
 
 void TCenarioLivros::Exclui(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
-  auto* wDono = new TComponent(FDono.get());
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
   TLancamentoPadraoMGR* H = Cabecalho(wDono, prDoc);
   H->CommandText(SelecaoCabecalho(prDoc));
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
@@ -385,7 +390,6 @@ void TCenarioLivros::Exclui(const TDocumentoCenario& prDoc) {
   I->CommandText(SelecaoItens(prDoc));
   H->First();
   if (!H->Eof()) H->Delete();
-  delete wDono;
 }
 
 std::vector<std::string> TCenarioLivros::Lancamentos() const {
