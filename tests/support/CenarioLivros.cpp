@@ -159,24 +159,26 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   }
   x("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
     "values (1, 0, 0, 0, 0)");
-  x("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (1102000, '01', 'TRUE')");
-  TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
-  w << cConfigNatureza << ", " << cPlanoOnline << ", ";
-  w.Literal("NATVLAN(" + std::to_string(cNatureza) + ")");
-  w << ", " << cContaDebito << ", " << cContaCredito << ", ";
-  w.Literal(cClassifValor);
-  w << ")";
-  FConexao.ExecSQL(w.Texto());
-  x("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (5102000, '01', 'TRUE')");
-  TTextoSQL s("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
-  s << cConfigNaturezaSaida << ", " << cPlanoOnline << ", ";
-  s.Literal("NATVLAN(" + std::to_string(cNaturezaSaida) + ")");
-  s << ", " << cContaDebitoSaida << ", " << cContaCreditoSaida << ", ";
-  s.Literal(cClassifValorSaida);
-  s << ")";
-  FConexao.ExecSQL(s.Texto());
+  // The natures of the scenario, each with the configuration of its value.
+  struct TNatureza {
+    int Natureza, Config, Debito, Credito;
+    const char* Classificacao;
+  };
+  for (const TNatureza& n : {TNatureza{cNatureza, cConfigNatureza, cContaDebito, cContaCredito, cClassifValor},
+                             TNatureza{cNaturezaSaida, cConfigNaturezaSaida, cContaDebitoSaida, cContaCreditoSaida,
+                                       cClassifValorSaida}}) {
+    TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
+    a << n.Natureza << ", '01', 'TRUE')";
+    FConexao.ExecSQL(a.Texto());
+    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+    w << n.Config << ", " << cPlanoOnline << ", ";
+    w.Literal("NATVLAN(" + std::to_string(n.Natureza) + ")");
+    w << ", " << n.Debito << ", " << n.Credito << ", ";
+    w.Literal(n.Classificacao);
+    w << ")";
+    FConexao.ExecSQL(w.Texto());
+  }
 }
 
 TCenarioLivros::~TCenarioLivros() {
@@ -353,7 +355,7 @@ void TCenarioLivros::Transfere(const TDocumentoCenario& prDoc) {
   wTransf.SetCodEmpDestino(cEmpresaDestino);
   wTransf.SetDtInicial(InicioMes(prDoc.Data));
   wTransf.SetDtFinal(FimMes(prDoc.Data));
-  wTransf.SetTipoLan(ttEntrada);
+  wTransf.SetTipoLan(prDoc.Saida ? ttSaida : ttEntrada);
   TStringList wLista(true);
   wLista.AddObject("", new TDadosLancamentoTransferencia(cEmpresa, prDoc.Chave, 0, 0, Currency()));
   wTransf.Transferir(wLista);

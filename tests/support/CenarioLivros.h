@@ -1,10 +1,10 @@
 #pragma once
 // A scenario of the books for tests that run one document by every path: a company with its on-line
-// accounting plan and account configurations, a partnership (SCP) company linked to it, and an
-// incoming entry described once and run by verbs, each through the managers as the host calls them
-// (the screen's save, the import and its confirmation, the period's re-accounting, the set-wise
-// accounting, the transfer to another company, the cancellation of an imported document, the
-// deletion). After each verb a test
+// accounting plan and account configurations, a partnership (SCP) company linked to it, another
+// company of the same plan, and an incoming or outgoing entry described once and run by verbs, each
+// through the managers as the host calls them (the screen's save, the import and its confirmation,
+// the bulk import of exits, the period's re-accounting, the set-wise accounting, the transfer to
+// another company, the cancellation of an imported document, the deletion). After each verb a test
 // checks the books (support/ConferenciaLivros.h) and compares the postings of the paths.
 //
 //   teste::TCenarioLivros c(FBanco.Conexao());
@@ -88,8 +88,8 @@ public:
   void Grava(const TDocumentoCenario& prDoc);
   // The stored entry opened on the screen and each item saved again unchanged.
   void GravaDeNovo(const TDocumentoCenario& prDoc);
-  // Imported: the header and its items staged in memory, the items accounted as an import, the keys
-  // confirmed and the session written.
+  // Imported (incoming entries): the header and its items staged in memory, the items accounted as
+  // an import, the keys confirmed and the session written.
   void ImportaEConfirma(const TDocumentoCenario& prDoc);
   // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
   // session's accounts checked and its pre-accounting built, then the session written and posted.
@@ -97,7 +97,7 @@ public:
   void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false);
   // Re-accounting of the period of the document's month, the document's kind, every family.
   void RecontabilizaPeriodo(const TDocumentoCenario& prDoc);
-  // Set-wise accounting of the incoming entries of the document's month (the item manager's
+  // Set-wise accounting of the entries of the document's kind and month (the item manager's
   // re-accounting), its statements written by the accounting engine as the host writes them.
   void ContabilizaConjunto(const TDocumentoCenario& prDoc);
   // The whole entry transferred to company cEmpresaDestino (the transfer screen's list of one entry).
