@@ -36,10 +36,12 @@ const V cPadrao = {"7 1102 2101 300.00", "7 1103 2101 200.00", "8 1101 2101 1000
 // The exit: item 1 by SCP (books 8), item 2 in the company's (7).
 const V cSaida = {"7 1120 3101 500.00", "8 1120 3101 1000.00"};
 
-// A path: the verbs that bring a new database to the entry posted.
+// A path: the verbs that bring a new database to the entry posted; or one step of a sequence
+// (Remove: the step leaves no posting of the entry).
 struct TCaminho {
   const char* Nome;
   std::function<void(TCenarioLivros&, const TDocumentoCenario&)> Roda;
+  bool Remove = false;
 };
 const TCaminho cGravacao{"saved", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.Grava(d); }};
 const TCaminho cRegravacao{"saved twice", [](TCenarioLivros& c, const TDocumentoCenario& d) {
@@ -67,6 +69,15 @@ const TCaminho cRecontabilizacao{"saved, then its period re-accounted",
                                    c.Grava(d);
                                    c.RecontabilizaPeriodo(d);
                                  }};
+
+// Steps of a sequence on one database.
+const TCaminho pRecontabiliza{"re-accounted",
+                              [](TCenarioLivros& c, const TDocumentoCenario& d) { c.RecontabilizaPeriodo(d); }};
+const TCaminho pConjunto{"accounted set-wise",
+                         [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ContabilizaConjunto(d); }};
+const TCaminho pReimporta{"imported again in bulk",
+                          [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEmLote(d, true); }};
+const TCaminho pCancela{"cancelled", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.Cancela(d); }, true};
 
 // Each path on a database of its own: the same postings, in two transactions (one per books), and
 // books that agree.
@@ -96,6 +107,18 @@ protected:
     for (const auto& m : FCenario.Mensagens()) ADD_FAILURE() << m;
     EXPECT_TRUE(teste::LivrosConferem(Con()));
     EXPECT_TRUE(teste::VinculosTemDono(Con()));
+  }
+  // The steps in turn on this database: after each, the entry's postings (none after a step that
+  // removes them) in prTransacoes transactions, and the books.
+  void Sequencia(const TDocumentoCenario& prDoc, const V& prEsperado, int prTransacoes,
+                 const std::vector<TCaminho>& prPassos) {
+    for (const TCaminho& p : prPassos) {
+      SCOPED_TRACE(p.Nome);
+      p.Roda(FCenario, prDoc);
+      EXPECT_EQ(FCenario.Lancamentos(), p.Remove ? V{} : prEsperado);
+      EXPECT_EQ(FCenario.Transacoes(), p.Remove ? 0 : prTransacoes);
+      Livros(p.Nome);
+    }
   }
 };
 
@@ -136,21 +159,8 @@ TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesN
   // Without SCP: the item re-accounting posts as the save does.
   TDocumentoCenario d = DocumentoSemRateio();
   d.Itens[0].CodSCP = 0;
-  const V wEsperado = {"7 1101 2101 1000.00", "7 1101 2101 500.00"};
-  FCenario.Grava(d);
-  EXPECT_EQ(FCenario.Lancamentos(), wEsperado);
-  Livros("saved");
-  FCenario.RecontabilizaPeriodo(d);
-  EXPECT_EQ(FCenario.Lancamentos(), wEsperado);
-  EXPECT_EQ(FCenario.Transacoes(), 1);
-  Livros("re-accounted");
-  FCenario.RecontabilizaPeriodo(d);
-  EXPECT_EQ(FCenario.Lancamentos(), wEsperado);
-  EXPECT_EQ(FCenario.Transacoes(), 1);
-  Livros("re-accounted again");
-  FCenario.Cancela(d);
-  EXPECT_EQ(FCenario.Lancamentos(), V{});
-  Livros("cancelled");
+  Sequencia(d, {"7 1101 2101 1000.00", "7 1101 2101 500.00"}, 1,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
 }
 
 TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
@@ -163,27 +173,13 @@ TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
   Livros("cancelled");
 }
 
-// The sequence of the entry as it stands: re-accounted twice (one set, one set), then cancelled
-// (none). Waits for the apportioned item's save (above) and for the re-accounting to keep the SCP's
+// The sequence of the entry as it stands: re-accounted twice (one set, one set), accounted
+// set-wise (one set), then cancelled (none). Waits for the apportioned item's save (above) and for the re-accounting to keep the SCP's
 // books. A re-import of an incoming entry has no path of its own here: the import stages a new
 // entry, it does not replace a stored one.
 TEST_F(CenarioLivros, DISABLED_TheEntryReaccountedTwiceThenCancelledLeavesOneSetOneSetNone) {
-  const TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
-  FCenario.Grava(d);
-  EXPECT_EQ(FCenario.Lancamentos(), cPadrao);
-  Livros("saved");
-  for (const char* p : {"re-accounted", "re-accounted again"}) {
-    FCenario.RecontabilizaPeriodo(d);
-    EXPECT_EQ(FCenario.Lancamentos(), cPadrao) << p;
-    EXPECT_EQ(FCenario.Transacoes(), 2) << p;
-    Livros(p);
-  }
-  FCenario.ContabilizaConjunto(d);
-  EXPECT_EQ(FCenario.Lancamentos(), cPadrao);
-  Livros("accounted set-wise");
-  FCenario.Cancela(d);
-  EXPECT_EQ(FCenario.Lancamentos(), V{});
-  Livros("cancelled");
+  Sequencia(TCenarioLivros::DocumentoPadrao(), cPadrao, 2,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pConjunto, pCancela});
 }
 
 // Waits for the deletion of an entry to take its item links and their postings with it (today the
@@ -227,39 +223,13 @@ TEST(CenarioLivrosCaminhos, DISABLED_ImportedInBulkOnceOrAgainTheExitPostsAsSave
 // The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
 // (none). Waits for the re-accounting to keep the SCP's books and for the bulk commit (above).
 TEST_F(CenarioLivros, DISABLED_TheExitReaccountedTwiceReimportedThenCancelledLeavesOneSetThenNone) {
-  const TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
-  FCenario.Grava(d);
-  EXPECT_EQ(FCenario.Lancamentos(), cSaida);
-  Livros("saved");
-  for (const char* p : {"re-accounted", "re-accounted again"}) {
-    FCenario.RecontabilizaPeriodo(d);
-    EXPECT_EQ(FCenario.Lancamentos(), cSaida) << p;
-    EXPECT_EQ(FCenario.Transacoes(), 2) << p;
-    Livros(p);
-  }
-  FCenario.ImportaEmLote(d, true);
-  EXPECT_EQ(FCenario.Lancamentos(), cSaida);
-  EXPECT_EQ(FCenario.Transacoes(), 2);
-  Livros("imported again");
-  FCenario.Cancela(d);
-  EXPECT_EQ(FCenario.Lancamentos(), V{});
-  Livros("cancelled");
+  Sequencia(TCenarioLivros::SaidaPadrao(), cSaida, 2,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pReimporta, pCancela});
 }
 
 TEST_F(CenarioLivros, AnExitWithoutSCPReaccountedTwiceThenCancelledLeavesOneSetThenNone) {
   TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
   d.Itens[0].CodSCP = 0;
-  const V wEsperado = {"7 1120 3101 1000.00", "7 1120 3101 500.00"};
-  FCenario.Grava(d);
-  EXPECT_EQ(FCenario.Lancamentos(), wEsperado);
-  Livros("saved");
-  for (const char* p : {"re-accounted", "re-accounted again"}) {
-    FCenario.RecontabilizaPeriodo(d);
-    EXPECT_EQ(FCenario.Lancamentos(), wEsperado) << p;
-    EXPECT_EQ(FCenario.Transacoes(), 1) << p;
-    Livros(p);
-  }
-  FCenario.Cancela(d);
-  EXPECT_EQ(FCenario.Lancamentos(), V{});
-  Livros("cancelled");
+  Sequencia(d, {"7 1120 3101 1000.00", "7 1120 3101 500.00"}, 1,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
 }
