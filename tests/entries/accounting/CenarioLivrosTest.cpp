@@ -136,9 +136,7 @@ TEST(CenarioLivrosCaminhos, DISABLED_ImportedAndConfirmedTheEntryPostsAsSaved) {
   MesmosLancamentos({cImportacao}, DocumentoSemRateio(), cSemRateio);
 }
 
-// Waits for the set-wise accounting to write the account-update row of each posting (today its
-// postings have none, so a later period re-accounting does not find them).
-TEST(CenarioLivrosCaminhos, DISABLED_AccountedSetWiseTheEntryPostsAsSaved) {
+TEST(CenarioLivrosCaminhos, AccountedSetWiseTheEntryPostsAsSaved) {
   MesmosLancamentos({cConjunto}, DocumentoSemRateio(), cSemRateio);
 }
 
@@ -194,9 +192,7 @@ TEST_F(CenarioLivros, DISABLED_DeletingTheEntryLeavesNoPostingOrLink) {
   Livros("deleted");
 }
 
-// Waits for the set-based posting of the transfer to write the account-update row of each posting
-// (today the destination's postings have none; postings and links are right).
-TEST_F(CenarioLivros, DISABLED_TransferredTheEntryIsPostedInTheOtherCompanysBooksOnly) {
+TEST_F(CenarioLivros, TransferredTheEntryIsPostedInTheOtherCompanysBooksOnly) {
   TDocumentoCenario d = DocumentoSemRateio();
   d.Itens[0].CodSCP = 0;
   FCenario.Grava(d);
@@ -212,10 +208,7 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheExitPostsEachItemInItsOwnBooks) {
   MesmosLancamentos({cGravacao, cRegravacao}, TCenarioLivros::SaidaPadrao(), cSaida);
 }
 
-// Waits for the bulk commit of exits to write a link row and an account-update row with each
-// posting, in the books of the item's SCP (today: no link, no account-update row, and the SCP
-// item's posting in the company's books), so that an import again replaces them instead of adding.
-TEST(CenarioLivrosCaminhos, DISABLED_ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
+TEST(CenarioLivrosCaminhos, ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
   MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao}, TCenarioLivros::SaidaPadrao(),
                     cSaida);
 }
