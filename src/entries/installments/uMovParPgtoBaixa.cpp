@@ -45,7 +45,13 @@ void TMovParPgtoMGR::SetDadosTelaBaixa(int prPlano, int prChaveConf, TDateTime p
 
 TMovParPgtoMGR::~TMovParPgtoMGR() {
   // A group whose last row never came: nothing of it stays.
-  FTransacaoGrupo.reset();
+  if (FTransacaoGrupo) DesfazGrupoBaixa();
+  for (TOKA_EMP_TMOVPRMGR* p : FPRGrupo) p->RemoveFreeNotification(this);
+}
+
+void TMovParPgtoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TMovParPgto::Notification(prComponent, prOperation);
+  if (prOperation == opRemove) std::erase(FPRGrupo, prComponent);
 }
 
 void TMovParPgtoMGR::pLimpaParcela() {
@@ -94,6 +100,8 @@ void TMovParPgtoMGR::FechaGrupoBaixa() {
   FTransacaoGrupo.reset();
   FBancoGrupo.Limpa();
   FEscritorGrupo.reset();
+  for (TOKA_EMP_TMOVPRMGR* p : FPRGrupo) p->RemoveFreeNotification(this);
+  FPRGrupo.clear();
 }
 
 void TMovParPgtoMGR::DesfazGrupoBaixa() {
@@ -102,6 +110,11 @@ void TMovParPgtoMGR::DesfazGrupoBaixa() {
   // Their rows were rolled back with the group.
   FEscritorGrupo.reset();
   FDaoGravacaoGeral.reset();
+  for (TOKA_EMP_TMOVPRMGR* p : FPRGrupo) {
+    p->RemoveFreeNotification(this);
+    p->EmptyDataSetDao();
+  }
+  FPRGrupo.clear();
 }
 
 bool TMovParPgtoMGR::LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
@@ -121,12 +134,23 @@ bool TMovParPgtoMGR::LancaBaixaParcelaAtual(int prTipoMov, TOKA_EMP_TMOVPRMGR* p
     FMovPRDAO = nullptr;
     FBaixaPR = nullptr;
   };
+  // While a group is open its settlements may still be rolled back, and their rural-producer rows
+  // with them.
+  auto wAcompanha = [&]() {
+    if (prMovPRDAO && FTransacaoGrupo && std::find(FPRGrupo.begin(), FPRGrupo.end(), prMovPRDAO) == FPRGrupo.end()) {
+      FPRGrupo.push_back(prMovPRDAO);
+      prMovPRDAO->FreeNotification(this);
+    }
+  };
   try {
     const bool w = LancaBaixa(false, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+    wAcompanha();
     wDevolve();
     return w;
   } catch (...) {
     wDevolve();
+    // The settlement was not stored: nor is its rural-producer row, which the rollback left pending.
+    if (prMovPRDAO) prMovPRDAO->EmptyDataSetDao();
     throw;
   }
 }

@@ -702,6 +702,7 @@ protected:
   void DesfazGrupoBaixa();
   // Posts the group's bank side, one posting per books, from the current row.
   void PostaBancoAgrupado(TBancoAgrupado& prBanco);
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
   // State of a settlement run (LancaBaixaParcelaAtual).
   int FTipoServidorBaixa = -1;  // server kind code of generated rows written to the table
   int FPlanoTela = 0;
@@ -728,6 +729,9 @@ protected:
   TBancoAgrupado FBancoGrupo;
   TEstadoLancaBaixa FEstadoGrupo;
   std::unique_ptr<TMovParPgtoMGR> FEscritorGrupo;
+  // Rural-producer managers lent while the group is open: rows of theirs that a rollback made
+  // pending again belong to settlements that are gone, and are dropped.
+  std::vector<TOKA_EMP_TMOVPRMGR*> FPRGrupo;
   TConf_Online_Lista FContasBaixa;
   std::unique_ptr<TMovParPgtoMGR> FDaoGravacaoGeral;
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVPRTabelasDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -86,10 +87,17 @@ struct TParada_BAI {
 
 // Settles the open installments of the entries of prGrupos as the settlement screen does with
 // grouped accounting: the selection of the installments, then each row in turn in its group, while
-// the status frame is not cancelled. An error of a row stops the run (answered in prErro). Answers
-// the rows the run went through.
+// the status frame is not cancelled. An error of a row stops the run (answered in prErro). With
+// prPR (the screen's rural-producer settlements, kept from run to run) each settlement gets its
+// rural-producer row. Answers the rows the run went through.
 int Executa_BAI(TConexaoBanco& c, const std::vector<std::vector<int>>& prGrupos, TInconsistencias_KVT& prLista,
-                std::string& prErro, const TParada_BAI& prParada = {}, TMarcaGrupo_BAI prMarca = mgUltimaLinha) {
+                std::string& prErro, const TParada_BAI& prParada = {}, TMarcaGrupo_BAI prMarca = mgUltimaLinha,
+                TOKA_EMP_TMOVPRMGR* prPR = nullptr) {
+  TProdutorRural wDadosPR;
+  wDadosPR.FCODIMOVRUR = 5;
+  wDadosPR.FTIPMOV = 2;
+  wDadosPR.FDOC = 3;
+  wDadosPR.FTIPLAN = 1;
   std::map<int, int> wGrupoDe;
   std::vector<std::string> wGuias;
   for (size_t g = 0; g < prGrupos.size(); ++g)
@@ -123,9 +131,9 @@ int Executa_BAI(TConexaoBanco& c, const std::vector<std::vector<int>>& prGrupos,
       const bool wUltima = i + 1 == static_cast<int>(wGrupoLinha.size()) || wGrupoLinha[i + 1] != wGrupoLinha[i];
       if (wInicio) w->pLimpaParcela();
       if (prMarca == mgUltimaLinha)
-        w->LancaBaixaParcelaAtual(0, true, wUltima, true);
+        w->LancaBaixaParcelaAtual(0, prPR, prPR ? &wDadosPR : nullptr, true, wUltima, true);
       else
-        w->LancaBaixaParcelaAtual(0, true, false, false);
+        w->LancaBaixaParcelaAtual(0, prPR, prPR ? &wDadosPR : nullptr, true, false, false);
     }
   } catch (const Exception& e) {
     prErro = e.Message();
@@ -167,6 +175,15 @@ std::vector<std::string> Esperado_BAI(const std::vector<TEntrada_BAI>& prEntrada
   for (const auto& [l, v] : wBanco) w.push_back(std::to_string(l) + ":0/1100/" + std::to_string(v) + ".00");
   std::sort(w.begin(), w.end());
   return w;
+}
+
+// Rural-producer rows of settlements, and those of them without their settlement.
+std::pair<int64_t, int64_t> ProdutorRural_BAI(TConexaoBanco& c) {
+  return {c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPARPGTO_PR").AsInt64Def(),
+          c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPARPGTO_PR P WHERE NOT EXISTS (SELECT 1 FROM "
+                     "OKA_EMP_TMOVENTPARPGTO B WHERE B.BDCODEMP = P.BDCODEMP AND B.BDCHAVE = P.BDCHAVE AND "
+                     "B.BDORDEMPAR = P.BDORDEMPAR AND B.BDCODPGTOPAR = P.BDCODPGTOPAR)")
+              .AsInt64Def()};
 }
 
 // Settlements stored per entry key.
@@ -235,13 +252,17 @@ TEST(BaixaAgrupadaInterrupcao, AnInterruptedGroupLeavesNothingAndTheNextRunCompl
     const auto wGrupo1 = Esperado_BAI(wEntradas, wGrupos[0]);
     const auto wGrupo2 = Esperado_BAI(wEntradas, wGrupos[1]);
 
+    // The screen's rural-producer settlements, one row per settlement, kept from run to run.
+    TComponent wTela(nullptr);
+    TOKA_EMP_TMOVPRMGR* wPR =
+        k.Parada == pConexao ? nullptr : TOKA_EMP_TMOVENTPARPGTO_PRMGR::CreateMgr(&wTela, true);
     TInconsistencias_KVT wLista(nullptr);
     std::string wErro;
     if (k.Parada == pErro) {
       c.ExecSQL("CREATE EXCEPTION E_TESTE_BAIXA 'baixa recusada'");
       c.ExecSQL("CREATE TRIGGER TBI_TESTE_BAIXA FOR OKA_EMP_TMOVENTPARPGTO BEFORE INSERT AS BEGIN "
                 "IF (NEW.BDCHAVE = 24) THEN EXCEPTION E_TESTE_BAIXA; END");
-      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro), 4);
+      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro, {}, mgUltimaLinha, wPR), 4);
       EXPECT_NE(wErro.find("baixa recusada"), std::string::npos) << wErro;
       c.ExecSQL("DROP TRIGGER TBI_TESTE_BAIXA");
     } else if (k.Parada == pCtrlC) {
@@ -250,7 +271,7 @@ TEST(BaixaAgrupadaInterrupcao, AnInterruptedGroupLeavesNothingAndTheNextRunCompl
       TParada_BAI p;
       p.Linha = 4;
       p.CtrlC = true;
-      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro, p), 4);
+      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro, p, mgUltimaLinha, wPR), 4);
       TfrStatusProcesso::SetSaidaPadrao(wAnterior);
       EXPECT_EQ(wErro, "");
     } else {
@@ -269,22 +290,25 @@ TEST(BaixaAgrupadaInterrupcao, AnInterruptedGroupLeavesNothingAndTheNextRunCompl
       EXPECT_EQ(Executa_BAI(*wOutra, wGrupos, wLista, wErro, p), 4);
     }
     // The first group is whole; of the second, nothing.
+    EXPECT_FALSE(c.InTransaction());
     EXPECT_TRUE(teste::LivrosConferem(c));
+    EXPECT_EQ(ProdutorRural_BAI(c), std::make_pair(int64_t(wPR ? 2 : 0), int64_t(0)));
     EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{wGrupo1}));
     EXPECT_EQ(Baixas_BAI(c), (std::map<int, int>{{20, 1}, {21, 1}}));
     EXPECT_EQ(wLista.CountErros(), 0) << Mensagens_BAI(wLista);
 
     // The run again: the second group's installments are still open and are settled, once each.
     std::string wErro2;
-    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2), 4);
+    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2, {}, mgUltimaLinha, wPR), 4);
     EXPECT_EQ(wErro2, "");
     EXPECT_EQ(wLista.CountErros(), 0) << Mensagens_BAI(wLista);
     EXPECT_TRUE(teste::LivrosConferem(c));
     EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{wGrupo1, wGrupo2}));
     EXPECT_EQ(Baixas_BAI(c), (std::map<int, int>{{20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 1}, {25, 1}}));
+    EXPECT_EQ(ProdutorRural_BAI(c), std::make_pair(int64_t(wPR ? 6 : 0), int64_t(0)));
 
     // And a third time: nothing is left to settle.
-    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2), 0);
+    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2, {}, mgUltimaLinha, wPR), 0);
     EXPECT_TRUE(teste::LivrosConferem(c));
     EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{wGrupo1, wGrupo2}));
   }
