@@ -384,8 +384,6 @@ public:
   // Starts a new group: its number and total are cleared (the transaction stays). A group still open
   // is closed first: its bank side is posted and it is committed.
   void pLimpaParcela();
-  // A group of a grouped run is being written (not yet committed).
-  bool GetGrupoAberto() const { return FTransacaoGrupo != nullptr; }
   void SetBaixaParcialContabil(bool prValor) { FBaixaParcialContabil = prValor; }
   TMovParPgtoMGR* GetDaoGravacaoGeral() const { return FDaoGravacaoGeral.get(); }
   int GetOrdemAgrupAuxAux() const { return FOrdemAgrupAuxAux; }

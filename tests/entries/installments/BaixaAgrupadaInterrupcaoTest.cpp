@@ -30,13 +30,14 @@ using namespace escrita;
 
 namespace baixa_agrupada_interrupcao_test {
 
-// An incoming entry of company 1: one item of prNatureza worth prValor (kept by the partnership 3,
-// whose books are company 8's, with prSCP) and one installment of the same value.
+// An incoming entry of company 1 worth Valor: one item of Natureza (kept by the partnership 3,
+// whose books are company 8's, with SCP) and one installment of the entry's value.
 struct TEntrada_BAI {
   int Chave;
   int Valor;
   bool SCP = false;
   int Natureza = 1102;
+  bool Liquida() const { return Natureza == 1102; }
 };
 
 // Company 1 with plan 7 (chart 3): purchases of nature 1102 debit 2100 when paid, the bank list 50
@@ -77,22 +78,38 @@ void Base_BAI(TConexaoBanco& c, const std::vector<TEntrada_BAI>& prEntradas) {
 // then the run's last record is the only last row).
 enum TMarcaGrupo_BAI { mgUltimaLinha, mgSoInicio };
 
-// What stops a run before its row prLinha (counted from 0): nothing, the user's Ctrl-C, or the
-// caller's prAntes (answering true: the run stops there, as when the process is killed).
-struct TParada_BAI {
+// How a run goes. What stops it before its row Linha (counted from 0): nothing, the user's Ctrl-C,
+// or the caller's Antes (answering true: the run stops there, as when the process is killed). With
+// PR (the screen's rural-producer settlements, kept from run to run) each settlement gets its
+// rural-producer row. Coletiva: the collective run of payables (each row by the writer of its kind;
+// the key cOutroDocumento is an other document, the rest incoming entries), Reduzida in its reduced
+// form.
+struct TOpcoes_BAI {
   int Linha = -1;
   bool CtrlC = false;
   std::function<bool()> Antes;
+  TMarcaGrupo_BAI Marca = mgUltimaLinha;
+  TOKA_EMP_TMOVPRMGR* PR = nullptr;
+  bool Coletiva = false;
+  bool Reduzida = false;
 };
+
+// An acquisition of company 1 by another document of 70.00, of a document type that posts nothing.
+constexpr int cOutroDocumento = 41;
+void OutroDocumento_BAI(TConexaoBanco& c) {
+  c.ExecSQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDNAOCONTABILIZA) VALUES (2, 'TRUE')");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDNUMDOC, BDCODTIPODOC, BDIND_OPER, "
+            "BDDT_OPER) VALUES (1, 41, 9, 2, 1, DATE '2026-01-05')");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVF100PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR) VALUES "
+            "(1, 41, 1, 1, 70)");
+}
 
 // Settles the open installments of the entries of prGrupos as the settlement screen does with
 // grouped accounting: the selection of the installments, then each row in turn in its group, while
-// the status frame is not cancelled. An error of a row stops the run (answered in prErro). With
-// prPR (the screen's rural-producer settlements, kept from run to run) each settlement gets its
-// rural-producer row. Answers the rows the run went through.
+// the status frame is not cancelled. An error of a row stops the run (answered in prErro). Answers
+// the rows the run went through.
 int Executa_BAI(TConexaoBanco& c, const std::vector<std::vector<int>>& prGrupos, TInconsistencias_KVT& prLista,
-                std::string& prErro, const TParada_BAI& prParada = {}, TMarcaGrupo_BAI prMarca = mgUltimaLinha,
-                TOKA_EMP_TMOVPRMGR* prPR = nullptr) {
+                std::string& prErro, const TOpcoes_BAI& o = {}) {
   TProdutorRural wDadosPR;
   wDadosPR.FCODIMOVRUR = 5;
   wDadosPR.FTIPMOV = 2;
@@ -103,12 +120,15 @@ int Executa_BAI(TConexaoBanco& c, const std::vector<std::vector<int>>& prGrupos,
   for (size_t g = 0; g < prGrupos.size(); ++g)
     for (int k : prGrupos[g]) {
       wGrupoDe[k] = static_cast<int>(g);
-      wGuias.push_back("1.0.9.9." + std::to_string(k) + ".1.0.0");
+      wGuias.push_back("1." + std::string(k == cOutroDocumento ? "4" : "0") + ".9.9." + std::to_string(k) + ".1.0.0");
     }
   TComponent wDono(nullptr);
   auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
   w->SetConexao(&c);
-  w->SetTIPOMOVIMENTO_MGR(tmEntradas);
+  if (o.Coletiva)
+    w->SetIsPagamento(true);
+  else
+    w->SetTIPOMOVIMENTO_MGR(tmEntradas);
   w->SetCODEMP_MGR(Variant(1));
   w->SelectGuiasParaBaixa(wGuias, "", "", nullptr, false);
   w->SetDadosTelaBaixa(7, 50, EncodeDate(2026, 1, 15));
@@ -121,19 +141,24 @@ int Executa_BAI(TConexaoBanco& c, const std::vector<std::vector<int>>& prGrupos,
   int i = 0;
   try {
     for (w->First(); !w->Eof(); w->Next(), ++i) {
-      if (i == prParada.Linha) {
-        if (prParada.CtrlC) std::raise(SIGINT);
-        if (prParada.Antes && prParada.Antes()) break;
+      if (i == o.Linha) {
+        if (o.CtrlC) std::raise(SIGINT);
+        if (o.Antes && o.Antes()) break;
       }
       wStatus.setPrimaryStatusProgress(i);
       if (wStatus.getCancel()) break;
       const bool wInicio = i == 0 || wGrupoLinha[i - 1] != wGrupoLinha[i];
       const bool wUltima = i + 1 == static_cast<int>(wGrupoLinha.size()) || wGrupoLinha[i + 1] != wGrupoLinha[i];
       if (wInicio) w->pLimpaParcela();
-      if (prMarca == mgUltimaLinha)
-        w->LancaBaixaParcelaAtual(0, prPR, prPR ? &wDadosPR : nullptr, true, wUltima, true);
+      const int wTipoMov = w->FieldByName("BDCHAVE").AsInteger() == cOutroDocumento ? 4 : 0;
+      if (o.Reduzida)
+        w->LancaBaixaParcelaAtualComp(wTipoMov, true, wUltima, true);
+      else if (o.Coletiva)
+        w->LancaBaixaParcelaAtual(wTipoMov, true, wUltima, true);
+      else if (o.Marca == mgUltimaLinha)
+        w->LancaBaixaParcelaAtual(0, o.PR, o.PR ? &wDadosPR : nullptr, true, wUltima, true);
       else
-        w->LancaBaixaParcelaAtual(0, prPR, prPR ? &wDadosPR : nullptr, true, false, false);
+        w->LancaBaixaParcelaAtual(0, o.PR, o.PR ? &wDadosPR : nullptr, true, false, false);
     }
   } catch (const Exception& e) {
     prErro = e.Message();
@@ -166,7 +191,7 @@ std::vector<std::string> Esperado_BAI(const std::vector<TEntrada_BAI>& prEntrada
   std::vector<std::string> w;
   std::map<int, int> wBanco;
   for (const auto& e : prEntradas) {
-    if (std::find(prGrupo.begin(), prGrupo.end(), e.Chave) == prGrupo.end() || e.Natureza != 1102) continue;
+    if (std::find(prGrupo.begin(), prGrupo.end(), e.Chave) == prGrupo.end() || !e.Liquida()) continue;
     const int wLivros = e.SCP ? 8 : 1;
     const int v = e.Valor - (prPago.count(e.Chave) ? prPago.at(e.Chave) : 0);
     w.push_back(std::to_string(wLivros) + ":2100/0/" + std::to_string(v) + ".00");
@@ -262,32 +287,35 @@ TEST(BaixaAgrupadaInterrupcao, AnInterruptedGroupLeavesNothingAndTheNextRunCompl
       c.ExecSQL("CREATE EXCEPTION E_TESTE_BAIXA 'baixa recusada'");
       c.ExecSQL("CREATE TRIGGER TBI_TESTE_BAIXA FOR OKA_EMP_TMOVENTPARPGTO BEFORE INSERT AS BEGIN "
                 "IF (NEW.BDCHAVE = 24) THEN EXCEPTION E_TESTE_BAIXA; END");
-      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro, {}, mgUltimaLinha, wPR), 4);
+      TOpcoes_BAI o;
+      o.PR = wPR;
+      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro, o), 4);
       EXPECT_NE(wErro.find("baixa recusada"), std::string::npos) << wErro;
       c.ExecSQL("DROP TRIGGER TBI_TESTE_BAIXA");
     } else if (k.Parada == pCtrlC) {
       TSaidaStatusTerminal wTerminal;  // Ctrl-C cancels the frame in use
       TSaidaStatus* wAnterior = TfrStatusProcesso::SetSaidaPadrao(&wTerminal);
-      TParada_BAI p;
-      p.Linha = 4;
-      p.CtrlC = true;
-      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro, p, mgUltimaLinha, wPR), 4);
+      TOpcoes_BAI o;
+      o.Linha = 4;
+      o.CtrlC = true;
+      o.PR = wPR;
+      EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro, o), 4);
       TfrStatusProcesso::SetSaidaPadrao(wAnterior);
       EXPECT_EQ(wErro, "");
     } else {
       // Another user's run (another connection) writes the second group; while it is open this
       // connection sees the first group only and balanced books; then that run's connection is lost.
       auto wOutra = wBanco.NovaConexao();
-      TParada_BAI p;
-      p.Linha = 4;
-      p.Antes = [&]() {
+      TOpcoes_BAI o;
+      o.Linha = 4;
+      o.Antes = [&]() {
         EXPECT_TRUE(teste::LivrosConferem(c));
         EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{wGrupo1}));
         EXPECT_EQ(Baixas_BAI(c), (std::map<int, int>{{20, 1}, {21, 1}}));
         wOutra->Desconecta();
         return true;
       };
-      EXPECT_EQ(Executa_BAI(*wOutra, wGrupos, wLista, wErro, p), 4);
+      EXPECT_EQ(Executa_BAI(*wOutra, wGrupos, wLista, wErro, o), 4);
     }
     // The first group is whole; of the second, nothing.
     EXPECT_FALSE(c.InTransaction());
@@ -299,7 +327,9 @@ TEST(BaixaAgrupadaInterrupcao, AnInterruptedGroupLeavesNothingAndTheNextRunCompl
 
     // The run again: the second group's installments are still open and are settled, once each.
     std::string wErro2;
-    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2, {}, mgUltimaLinha, wPR), 4);
+    TOpcoes_BAI wDeNovo;
+    wDeNovo.PR = wPR;
+    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2, wDeNovo), 4);
     EXPECT_EQ(wErro2, "");
     EXPECT_EQ(wLista.CountErros(), 0) << Mensagens_BAI(wLista);
     EXPECT_TRUE(teste::LivrosConferem(c));
@@ -308,7 +338,7 @@ TEST(BaixaAgrupadaInterrupcao, AnInterruptedGroupLeavesNothingAndTheNextRunCompl
     EXPECT_EQ(ProdutorRural_BAI(c), std::make_pair(int64_t(wPR ? 6 : 0), int64_t(0)));
 
     // And a third time: nothing is left to settle.
-    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2, {}, mgUltimaLinha, wPR), 0);
+    EXPECT_EQ(Executa_BAI(c, wGrupos, wLista, wErro2, wDeNovo), 0);
     EXPECT_TRUE(teste::LivrosConferem(c));
     EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{wGrupo1, wGrupo2}));
   }
@@ -320,6 +350,9 @@ TEST(BaixaAgrupadaInterrupcao, EveryGroupBalancesWhateverItsRowsAndAfterReaccoun
     std::vector<TEntrada_BAI> Entradas;
     std::map<int, int> PagoAntes;  // paid by a settlement of its own before the run
     TMarcaGrupo_BAI Marca;
+    bool Coletiva = false;
+    bool Reduzida = false;
+    bool OutroDocumento = false;  // the second group ends with cOutroDocumento
   };
   const TCaso wCasos[] = {
       {"empresa e SCP no mesmo grupo", {{20, 100}, {21, 200, true}, {22, 300}, {23, 400, true}}, {}, mgUltimaLinha},
@@ -329,13 +362,30 @@ TEST(BaixaAgrupadaInterrupcao, EveryGroupBalancesWhateverItsRowsAndAfterReaccoun
        {},
        mgUltimaLinha},
       {"grupos só iniciados pela tela", {{20, 100}, {21, 200, true}, {22, 300}, {23, 400, true}}, {}, mgSoInicio},
+      {"coletiva reduzida, última linha sem contabilização",
+       {{20, 100}, {21, 200, true}, {22, 300}, {23, 400, false, 1103}},
+       {},
+       mgUltimaLinha,
+       true,
+       true},
+      {"coletiva, por último outro documento que não se contabiliza",
+       {{20, 100}, {21, 200, true}, {22, 300}, {23, 400, true}},
+       {},
+       mgUltimaLinha,
+       true,
+       false,
+       true},
   };
-  const std::vector<std::vector<int>> wGrupos = {{20, 21}, {22, 23}};
   for (const auto& k : wCasos) {
     SCOPED_TRACE(k.Nome);
     teste::TBancoTeste wBanco;
     auto& c = wBanco.Conexao();
     Base_BAI(c, k.Entradas);
+    std::vector<std::vector<int>> wGrupos = {{20, 21}, {22, 23}};
+    if (k.OutroDocumento) {
+      OutroDocumento_BAI(c);
+      wGrupos[1].push_back(cOutroDocumento);
+    }
     std::map<int, int> wBaixas;
     // A part paid on the settlement screen, as one settlement of the installment.
     for (const auto& [wChave, wValor] : k.PagoAntes) {
@@ -363,7 +413,11 @@ TEST(BaixaAgrupadaInterrupcao, EveryGroupBalancesWhateverItsRowsAndAfterReaccoun
 
     TInconsistencias_KVT wLista(nullptr);
     std::string wErro;
-    Executa_BAI(c, wGrupos, wLista, wErro, {}, k.Marca);
+    TOpcoes_BAI o;
+    o.Marca = k.Marca;
+    o.Coletiva = k.Coletiva;
+    o.Reduzida = k.Reduzida;
+    Executa_BAI(c, wGrupos, wLista, wErro, o);
     EXPECT_EQ(wErro, "");
     EXPECT_EQ(wLista.CountErros(), 0) << Mensagens_BAI(wLista);
     EXPECT_TRUE(teste::LivrosConferem(c));
@@ -373,8 +427,11 @@ TEST(BaixaAgrupadaInterrupcao, EveryGroupBalancesWhateverItsRowsAndAfterReaccoun
     for (const auto& g : wGrupos) wEsperado.push_back(Esperado_BAI(k.Entradas, g, k.PagoAntes));
     EXPECT_EQ(Grupos_BAI(c), wEsperado);
     for (const auto& e : k.Entradas)
-      if (e.Natureza == 1102) ++wBaixas[e.Chave];
+      if (e.Liquida()) ++wBaixas[e.Chave];
     EXPECT_EQ(Baixas_BAI(c), wBaixas);
+    if (k.OutroDocumento) {
+      EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVF100PARPGTO").AsInt64Def(), 1);
+    }
 
     // Re-accounted twice: the same postings, balanced.
     for (int wVez = 1; wVez <= 2; ++wVez) {
@@ -384,5 +441,57 @@ TEST(BaixaAgrupadaInterrupcao, EveryGroupBalancesWhateverItsRowsAndAfterReaccoun
       EXPECT_TRUE(teste::LivrosConferem(c));
       EXPECT_EQ(Grupos_BAI(c), wEsperado);
     }
+  }
+}
+
+TEST(BaixaAgrupadaInterrupcao, AGroupLeftWithoutItsBankSideIsWholeAfterReaccounting) {
+  // Books written before runs kept a group in one transaction: two settlements of group 9 saved with
+  // their debits and the group's last one never written, so its bank credit never came. Re-accounting
+  // the period posts the group whole.
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  const std::vector<TEntrada_BAI> wEntradas = {{20, 100}, {21, 200, true}, {22, 300}};
+  Base_BAI(c, wEntradas);
+  {
+    TComponent wDono(nullptr);
+    auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+    w->SetConexao(&c);
+    w->SetTIPOMOVIMENTO_MGR(tmEntradas);
+    TConf_Online_Lista wLista = w->GetConfiguracaoPorChave(7, 50, EncodeDate(2026, 1, 15));
+    w->SetContas(&wLista);
+    w->SetContabAgrupada(true);
+    w->SetOrdemAgrupAux(9);
+    w->SetTransacao("777");
+    for (const auto& e : wEntradas) {
+      if (e.Chave == 22) break;
+      w->Append();
+      w->SetCODEMP(1);
+      w->SetCHAVE(e.Chave);
+      w->SetChave(e.Chave);
+      w->SetCHAVE_MGR(Variant(e.Chave));
+      w->SetORDEMPAR(1);
+      w->SetOrdemPar(1);
+      w->SetCODPGTOPAR(TMovParPgtoMGR::GetNovoCodigoPagamento(0, 1, e.Chave, 1));
+      w->SetVALORPGTOPAR(Currency::Parse(std::to_string(e.Valor)));
+      w->SetDATAPGTOPAR(EncodeDate(2026, 1, 15));
+      w->SetCODTIPOBAIXA(1);
+      w->SetCODNAT(1102);
+      w->SetCodNaturezaBaixaManual(1102);
+      w->SetCODPLANOONLINE(7);
+      w->SetCHAVECONFONLINE(50);
+      w->SetORDEMAGRUP(9);
+      w->SetUltimaParcela(false);
+      ASSERT_TRUE(w->GravaBaixaAtual());
+    }
+  }
+  EXPECT_FALSE(teste::LivrosConferem(c));
+  EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{{"1:2100/0/100.00", "8:2100/0/200.00"}}));
+
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TInconsistencias_KVT wRec(nullptr);
+    EXPECT_TRUE(Recontabiliza_BAI(c, wRec)) << Mensagens_BAI(wRec);
+    EXPECT_TRUE(teste::LivrosConferem(c));
+    EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{Esperado_BAI(wEntradas, {20, 21})}));
   }
 }
