@@ -7,9 +7,12 @@
 // nothing, and when the screen only starts each group; and again after the period is re-accounted.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -246,9 +249,116 @@ std::vector<TEntrada_BAI> Entradas_BAI(int prLivros) {
   return w;
 }
 
+// ---- a run killed midway ---------------------------------------------------------------------
+// The run goes in a child process: this test executable started again with the variable
+// ESCRITA_TESTE_BAIXA_AGRUPADA_BANCO, which makes it run the settlement run on that database and
+// exit before any test. It tells on its standard output when it has written three rows of the second
+// group, and waits there to be killed.
+
+const std::vector<std::vector<int>> cGruposFilho_BAI = {{20, 21}, {22, 23, 24, 25}};
+
+void Avisa_BAI(const char* prFase) {
+  const std::string w = std::string(prFase) + "\n";
+  if (::write(1, w.data(), w.size()) < 0) ::_exit(3);
+}
+
+int FilhoExecuta_BAI(const std::string& prBanco) {
+  try {
+    TConexaoBanco wCon;
+    wCon.Conecta(prBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    TInconsistencias_KVT wLista(nullptr);
+    std::string wErro;
+    TOpcoes_BAI o;
+    o.Linha = 5;
+    o.Antes = []() {
+      Avisa_BAI("NO_MEIO_DO_GRUPO");
+      for (;;) ::pause();
+      return true;
+    };
+    Executa_BAI(wCon, cGruposFilho_BAI, wLista, wErro, o);
+    Avisa_BAI("FIM");
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+}
+
+class BaixaAgrupadaFilho_BAI : public ::testing::Test {
+public:
+  void TestBody() override { std::_Exit(FilhoExecuta_BAI(std::getenv("ESCRITA_TESTE_BAIXA_AGRUPADA_BANCO"))); }
+};
+
+const bool cFilho_BAI = [] {
+  if (!std::getenv("ESCRITA_TESTE_BAIXA_AGRUPADA_BANCO")) return false;
+  ::testing::RegisterTest("BaixaAgrupadaFilho", "Executa", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> ::testing::Test* { return new BaixaAgrupadaFilho_BAI; });
+  return true;
+}();
+
+// Starts the child on the (disconnected) database; kills it once it is in the middle of the second
+// group. Answers what it told.
+std::string MataNoMeioDoGrupo_BAI(const std::string& prBanco) {
+  int wCano[2];
+  if (::pipe(wCano) != 0) return "pipe";
+  const pid_t wPid = ::fork();
+  if (wPid == 0) {
+    ::dup2(wCano[1], 1);
+    ::close(wCano[0]);
+    ::close(wCano[1]);
+    ::setenv("ESCRITA_TESTE_BAIXA_AGRUPADA_BANCO", prBanco.c_str(), 1);
+    ::unsetenv("GTEST_TOTAL_SHARDS");
+    ::unsetenv("GTEST_SHARD_INDEX");
+    ::execl("/proc/self/exe", "escrita_teste_baixa_agrupada", "--gtest_filter=BaixaAgrupadaFilho.Executa",
+            static_cast<char*>(nullptr));
+    ::_exit(4);
+  }
+  ::close(wCano[1]);
+  std::string wLido;
+  char c;
+  while (::read(wCano[0], &c, 1) == 1) {
+    wLido += c;
+    if (wLido.find("NO_MEIO_DO_GRUPO\n") != std::string::npos) break;
+  }
+  ::kill(wPid, SIGKILL);
+  int wStatus = 0;
+  ::waitpid(wPid, &wStatus, 0);
+  ::close(wCano[0]);
+  return wLido;
+}
+
 }  // namespace baixa_agrupada_interrupcao_test
 
 using namespace baixa_agrupada_interrupcao_test;
+
+TEST(BaixaAgrupadaInterrupcao, ARunKilledMidwayLeavesNoGroupWithoutItsBankSide) {
+  // The company's and its partnership's settlements in each group; the process is killed with three
+  // settlements of the second group written.
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  const auto wEntradas = Entradas_BAI(0);
+  Base_BAI(c, wEntradas);
+  c.Desconecta();  // the embedded engine opens the file in one process at a time
+  const std::string wLido = MataNoMeioDoGrupo_BAI(wBanco.Arquivo());
+  EXPECT_NE(wLido.find("NO_MEIO_DO_GRUPO\n"), std::string::npos) << wLido;
+  c.Conecta(wBanco.Arquivo());
+  const auto wGrupo1 = Esperado_BAI(wEntradas, cGruposFilho_BAI[0]);
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_EQ(Grupos_BAI(c), (std::vector<std::vector<std::string>>{wGrupo1}));
+  EXPECT_EQ(Baixas_BAI(c), (std::map<int, int>{{20, 1}, {21, 1}}));
+
+  // The run again settles the second group, each settlement once.
+  TInconsistencias_KVT wLista(nullptr);
+  std::string wErro;
+  EXPECT_EQ(Executa_BAI(c, cGruposFilho_BAI, wLista, wErro), 4);
+  EXPECT_EQ(wErro, "");
+  EXPECT_EQ(wLista.CountErros(), 0) << Mensagens_BAI(wLista);
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_EQ(Grupos_BAI(c),
+            (std::vector<std::vector<std::string>>{wGrupo1, Esperado_BAI(wEntradas, cGruposFilho_BAI[1])}));
+  EXPECT_EQ(Baixas_BAI(c), (std::map<int, int>{{20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 1}, {25, 1}}));
+}
 
 TEST(BaixaAgrupadaInterrupcao, AnInterruptedGroupLeavesNothingAndTheNextRunCompletesIt) {
   // Two groups: entries 20 and 21, then 22 to 25. The run stops on the third row of the second
