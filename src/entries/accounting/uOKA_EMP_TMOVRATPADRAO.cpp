@@ -228,8 +228,11 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
   for (const auto& l : FLinhas) {
     if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave || l.BDVALOR <= Currency()) continue;
     if (l.bddeb <= 0 && l.BDCRED <= 0) continue;
+    // A row accounted by SCP posts in the SCP's books; its link names them.
+    const int wCodEmpSCP = GetCodEmpSCP(FEmpresa, FChave, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+    const int wLivros = wCodEmpSCP > 0 ? wCodEmpSCP : FEmpresa;
     TLancamentoOnline L;
-    L.Empresa = FEmpresa;
+    L.Empresa = wLivros;
     L.Debito = l.bddeb;
     L.Credito = l.BDCRED;
     L.CodHist = l.BDHIST;
@@ -238,7 +241,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
     L.Valor = l.BDVALOR;
     if (l.bddeb > 0) L.TerceiroDebito = prTerProvD;
     if (l.BDCRED > 0) L.TerceiroCredito = prTerProvC;
-    L.Transacao = GetTableNameMovimento() + ":" + std::to_string(FEmpresa) + ":" + std::to_string(FChave);
+    L.Transacao = GetTableNameMovimento() + ":" + std::to_string(wLivros) + ":" + std::to_string(FChave);
     TTextoSQL w("insert into ");
     w.Identificador(GetTableNameVinculo());
     w << " (BDCODEMP, BDCHAVE, ";
@@ -249,9 +252,9 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
       w << ", ";
       w.Identificador(wOrdem);
     }
-    w << ", BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", ";
+    w << ", BDORDEMRAT, BDCODEMPNAB) values (" << FEmpresa << ", <GetChave>, " << FChave << ", ";
     if (!wOrdem.empty()) w << l.BDORDEM << ", ";
-    w << l.BDORDEMRAT << ")";
+    w << l.BDORDEMRAT << ", " << wCodEmpSCP << ")";
     FChavesOnline.emplace_back(prContab.AddLancamento(L, w.Texto()), &l);
   }
   return static_cast<int>(FChavesOnline.size());
@@ -324,7 +327,9 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prLado, TContabilizacaoMGR& prCo
   for (const auto& [wChave, wLinha] : FChavesOnline) {
     if ((prLado == 'D' ? wLinha->bddeb : wLinha->BDCRED) <= 0) continue;
     FOKA_EMP_TMOVRATCCPADRAO->SetChaveLanOnline(wChave);
-    FOKA_EMP_TMOVRATCCPADRAO->ADDOnlineCC(prLado, prContab, wLinha->BDVALOR, wLinha->BDCODSCP, true, prLado);
+    // The rows go with the posting, in the books it was made in.
+    const int wCodEmpSCP = GetCodEmpSCP(FEmpresa, FChave, GetCampoOrdem().empty() ? 0 : wLinha->BDORDEM);
+    FOKA_EMP_TMOVRATCCPADRAO->ADDOnlineCC(prLado, prContab, wLinha->BDVALOR, wCodEmpSCP, true, prLado);
   }
 }
 
@@ -395,8 +400,10 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
   if (GetTableNameItens().empty() || !Conexao().ExisteTabela(GetTableNameItens())) return 0;
   TTextoSQL w(" SELECT FIRST 1 COALESCE(SCP.BDCODEMPSCP,0) BDCODEMPSCP FROM ");
   w.Identificador(GetTableNameItens());
+  // The partnership of the row's reference; a row that records none (typed rows) takes the
+  // partnership as the row's own postings do, whatever its reference (the latest first).
   w << " I  LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (SCP.BDCODEMP = I.BDCODEMP AND SCP.BDCODSCP = I.BDCODSCP AND "
-       "SCP.BDREFEMP = I.BDREFSOC)  WHERE I.BDCODEMP = "
+       "(SCP.BDREFEMP = I.BDREFSOC OR COALESCE(I.BDREFSOC, 0) = 0))  WHERE I.BDCODEMP = "
     << prCodEmp << " and I.BDCHAVE = " << prChave;
   // A kind whose fiscal row is its own item (other documents) has no order column there.
   if (prOrdem > 0 && !GetCampoOrdem().empty() && GetTableNameItens() != GetTableNameMovimento()) {
@@ -404,7 +411,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
     w.Identificador(GetCampoOrdem());
     w << " = " << prOrdem;
   }
-  w << " AND COALESCE(SCP.BDCODEMPSCP,0) > 0 ";
+  w << " AND COALESCE(SCP.BDCODEMPSCP,0) > 0  ORDER BY SCP.BDREFEMP DESC";
   const auto r = Conexao().ConsultaSQL(w.Texto());
   return r.empty() ? 0 : uRatPadrao::Inteiro(r[0][0]);
 }
@@ -421,8 +428,11 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l
   const auto wConf = Conexao().ConsultaSQL(c.Texto());
   std::string wFormula;
   bool wContabilizaCFOP = true;
+  // A row accounted by SCP posts in the SCP's books, as its link and cost-centre rows say.
+  const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  const int wLivros = wCodEmpSCP > 0 ? wCodEmpSCP : l.BDCODEMP;
   TLancamentoOnline L;
-  L.Empresa = l.BDCODEMP;
+  L.Empresa = wLivros;
   L.Debito = l.bddeb;
   L.Credito = l.BDCRED;
   L.CodHist = l.BDHIST;
@@ -441,8 +451,8 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l
   L.Data = FDataLan;
   L.Valor = l.BDVALOR;
   L.Documento = FDocumento;
-  L.Transacao = std::to_string(l.BDCODEMP) + "." + std::to_string(l.BDCHAVE);
-  const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  // The same transaction as the row's postings made per line in those books.
+  L.Transacao = std::to_string(wLivros) + "." + std::to_string(l.BDCHAVE);
   const int wChaveLan = prContab.AddLancamento(L, GetInsertLanTabIntermediariaOnline(l, wFormula, wCodEmpSCP));
   if (GetLadoCC() != '\0') SetDadosCC(GetLadoCC(), prContab, l, wChaveLan, wContabilizaCFOP, wCodEmpSCP);
   return true;

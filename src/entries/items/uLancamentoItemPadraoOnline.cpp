@@ -489,6 +489,8 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
   wLan->FN("BDTRANFECHADA").SetAsString("FALSE");
   wLan->Post();
 
+  // The link belongs to the item's company and names the books the posting was made in (the SCP's
+  // company when posting by SCP), as a save writes it; the account update goes with the posting.
   auto* wVinc = static_cast<TTOL_OKA_EMP_TMOVPADRAOMGR*>(FListaDAOOnLine[cVinculos]);
   wVinc->Append();
   wVinc->SetCHAVE(wChave);
@@ -496,12 +498,12 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
   wVinc->SetChaveLan(wChaveEntrada);
   wVinc->SetORDEM(CampoInteiro(prItem, "BDORDEM"));
   wVinc->FN("BDFORMULA").SetAsString(prContas.wFormulaBusca);
-  wVinc->SetCODEMPNAB(prCodEmp);
+  wVinc->SetCODEMPNAB(L.Empresa);
   wVinc->Post();
 
   TDAOFactory* wUpd = FListaDAOOnLine[cUpdateConta];
   wUpd->Append();
-  wUpd->FN("BDCODEMP").SetAsInteger(prCodEmp);
+  wUpd->FN("BDCODEMP").SetAsInteger(L.Empresa);
   wUpd->FN("BDCHAVELAN").SetAsInteger(wChave);
   wUpd->FN("BDCODPLAPADRAO").SetAsInteger(FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0);
   wUpd->FN("BDCODTPLA").SetAsInteger(prContas.wChave);

@@ -75,15 +75,15 @@ protected:
 }  // namespace
 
 TEST_F(RecontabilizaDemaisDocumentos, StatementsOfThePeriodAndOfTheSelection) {
-  EXPECT_EQ(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1),
-            std::vector<std::string>{
-                "delete from TOL_OKA_EMP_TMOVDEMAISDOC tol  where (tol.bdcodemp = 1) and  exists (select f100.bdcodemp "
-                " from OKA_EMP_TMOVDEMAISDOC_F100 f100  join OKA_BASE_TCADTIPODEMDOC tip on (tip.BDCODTIPODOC = "
-                "f100.BDCODTIPODOC)  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = tol.bdchavedemdoc  and "
-                "f100.bddt_oper >= '01/01/2024' )"});
+  // The links go last, after the postings they find.
+  EXPECT_EQ(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1).back(),
+            "delete from TOL_OKA_EMP_TMOVDEMAISDOC tol  where (tol.bdcodemp = 1) and  exists (select f100.bdcodemp "
+            " from OKA_EMP_TMOVDEMAISDOC_F100 f100  join OKA_BASE_TCADTIPODEMDOC tip on (tip.BDCODTIPODOC = "
+            "f100.BDCODTIPODOC)  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = tol.bdchavedemdoc  and "
+            "f100.bddt_oper >= '01/01/2024' )");
   const auto w = FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 29), 0, 1);
-  ASSERT_EQ(w.size(), 1u);
-  EXPECT_NE(w[0].find(">= '01/01/2024' AND f100.bddt_oper <= '02/29/2024' )"), std::string::npos) << w[0];
+  ASSERT_FALSE(w.empty());
+  EXPECT_NE(w.back().find(">= '01/01/2024' AND f100.bddt_oper <= '02/29/2024' )"), std::string::npos) << w.back();
   EXPECT_EQ(TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetJoinFiltroPlanoTrocaGlobal("mov"),
             "join TMP_OKA_EMP_TMOVTROCA_ONLINE troca on (troca.BDCODEMP = mov.BDCODEMP and troca.BDCHAVE = "
             "mov.BDCHAVE) ");
@@ -94,7 +94,7 @@ TEST_F(RecontabilizaDemaisDocumentos, StatementsOfThePeriodAndOfTheSelection) {
   for (int wEntrada : {10, 11, 12, 13})
     Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC) values (1, " +
          std::to_string(100 + wEntrada) + ", " + std::to_string(wEntrada) + ")");
-  Exec(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1)[0]);
+  for (const std::string& s : FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1)) Exec(s);
   EXPECT_EQ(FBanco.Conexao()
                 .ValorSQL("select list(BDCHAVEDEMDOC, ',') from (select BDCHAVEDEMDOC from TOL_OKA_EMP_TMOVDEMAISDOC "
                           "order by 1)")
