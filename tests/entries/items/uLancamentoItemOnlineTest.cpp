@@ -301,6 +301,92 @@ TEST_F(ItemOnline, PostingBySCPGoesToThePartnershipsCompany) {
             1);
 }
 
+// An item of company 7 accounted by its SCP (company 8), imported, confirmed and written as the review
+// writes it, then saved on the screen. The import stages the posting in the SCP's books, its link
+// naming them and its account update there; the confirmation keys the posting in the SCP's books,
+// above a posting written there by other means; the save replaces that posting instead of adding one.
+TEST_F(ItemOnline, AnImportedSCPItemConfirmedAndSavedKeepsOnePostingInTheSCPsBooks) {
+  Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  const int64_t wLonge = Valor("select gen_id(GEN_CHAVE_LANCAMENTOCONTABIL, 0) from rdb$database") + 1000;
+  Con().ExecSQL("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDATA, BDVALOR) values (8, " +
+                std::to_string(wLonge) + ", '2024-01-01', 1)");
+  auto wItens = [&](bool prIntegracao) {
+    auto* m = CriaMgrTabela<TLancamentoItemEntradaMGR>(
+        FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, prIntegracao, false, "", "tbMovimentoEntradaItens"));
+    m->Inicializa();
+    m->SetDataLan(EncodeDate(2024, 3, 5));
+    m->Criar_Contabilizacao(100);
+    return m;
+  };
+  // The import.
+  auto* I = wItens(true);
+  I->CommandText("select first 0 * from OKA_EMP_TMOVENTITENS");
+  NovaLinha(I, 1, "100");
+  I->FN("BDCODSCP").SetAsInteger(3);
+  I->Post();
+  ASSERT_TRUE(I->OnLine());
+  TDAOFactory* L = I->FListaDAOOnLine.at(0);
+  TDAOFactory* V = I->FListaDAOOnLine.at(1);
+  TDAOFactory* U = I->FListaDAOOnLine.at(2);
+  ASSERT_EQ(L->RecordCount(), 1);
+  ASSERT_EQ(V->RecordCount(), 1);
+  ASSERT_EQ(U->RecordCount(), 1);
+  EXPECT_EQ(L->FN("BDCODEMP").AsInteger(), 8);
+  EXPECT_EQ(V->FN("BDCODEMP").AsInteger(), 7);
+  EXPECT_EQ(V->FN("BDCODEMPNAB").AsInteger(), 8);
+  EXPECT_EQ(U->FN("BDCODEMP").AsInteger(), 8);
+  // The review confirms the entry (its key stays 15) and writes what was staged.
+  TDAOFactory* wCab = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT",
+                                          0, tpIntegracao, "");
+  wCab->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVENT m");
+  wCab->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+  wCab->Append();
+  wCab->FN("BDCODEMP").SetAsInteger(7);
+  wCab->FN("BDCHAVE").SetAsInteger(15);
+  wCab->Post();
+  wCab->AddAggregateDAO(I);
+  TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {wCab});
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(I), L, V, U}) d->CommitRetanning();
+  // "books|value|above the far posting" of the item's postings through their links; the rows without
+  // a counterpart.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL(
+             "select l.BDCODEMP, l.BDVALOR, l.BDCHAVE from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on "
+             "(l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 7 and t.BDCHAVEENT = 15 order by l.BDCHAVE"))
+      w.push_back(r[0].AsStringDef() + "|" + r[1].AsCurrency().ToFixed(2, '.') + "|" +
+                  (r[2].AsInt64Def() > wLonge ? "acima" : "abaixo"));
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where l.BDCHAVE <> " +
+                                     std::to_string(wLonge) +
+                                     " and not exists (select 1 from TOL_OKA_EMP_TMOVENT t where "
+                                     "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = "
+                                     "l.BDCHAVE)")));
+    w.push_back("atualização sem lançamento " +
+                std::to_string(Valor("select count(*) from TOL_UPDATE_CONTA u where not exists (select 1 from "
+                                     "QNAB_EMPRESAS_TLAN l where l.BDCODEMP = u.BDCODEMP and l.BDCHAVE = "
+                                     "u.BDCHAVELAN)")));
+    return w;
+  };
+  EXPECT_EQ(wLivros(), (std::vector<std::string>{"8|100.00|acima", "sem vínculo 0", "atualização sem lançamento 0"}));
+  EXPECT_EQ(Valor("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = 8"), 1);
+  // Saved on the screen, twice.
+  auto* S = wItens(false);
+  S->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+  ASSERT_EQ(S->RecordCount(), 1);
+  for (const char* wValor : {"120", "130"}) {
+    S->Edit();
+    S->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(wValor));
+    S->Post();
+    EXPECT_EQ(wLivros(), (std::vector<std::string>{std::string("8|") + wValor + ".00|acima", "sem vínculo 0",
+                                                    "atualização sem lançamento 0"}));
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 2);
+}
+
 TEST_F(ItemOnline, SidesAndKindsThatNeedBothAccounts) {
   Item(1, "100");
   auto* m = Mgr();
