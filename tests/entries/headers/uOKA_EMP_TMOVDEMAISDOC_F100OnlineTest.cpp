@@ -557,3 +557,48 @@ TEST_F(DemaisDocumentosOnline, AFailingSaveByApportionmentLeavesNoPostingNorLine
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVCCDEMDOCF100"), 0);
   EXPECT_TRUE(FMgr->GetContabilizacao()->GetInsert_Adicional().empty());
 }
+
+// An entry of company 1 posted by its SCP (company 8) through apportionment lines: the lines post in
+// the SCP's books, as the entry's own postings do, their links and cost-centre rows naming those
+// books; saved again, each line keeps one posting.
+TEST_F(DemaisDocumentosOnline, AnSCPEntryByApportionmentPostsItsLinesInTheSCPsBooksAndASaveAgainReplacesThem) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 3, 202401, "
+       "'SCP', 8)");
+  uF100RatTeste_Linhas(*FMgr, {"101|0|1000.00", "0|201|600.00", "0|202|400.00"});
+  // The debit line split over cost centre 7.
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* cc = FMgr->GetOKA_EMP_TMOVRATPADRAO()->GetOKA_EMP_TMOVRATCCPADRAO();
+  cc->SetEmpresa(1);
+  cc->SetBDChave(10);
+  cc->AdicionaLinha(7, 'D', Currency::Parse("100.00"));
+  // "line|books|BDCODEMPNAB|value" through the links, the cost-centre rows by books, and the
+  // postings without a link.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select t.BDORDEMRAT, l.BDCODEMP, t.BDCODEMPNAB, l.BDVALOR from TOL_OKA_EMP_TMOVRATDEMDOC t join "
+             "QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = "
+             "t.BDCHAVE) where t.BDCODEMP = 1 and t.BDCHAVELAN = 10 order by t.BDORDEMRAT"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsString() + "|" +
+                  r[3].AsCurrency().ToFixed(2));
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select c.BDCODEMP, c.BDCODCENTRO, c.BDVALOR from QNAB_EMPRESAS_TLANCC c order by c.BDCHAVE"))
+      w.push_back("cc " + r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2));
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where not exists (select 1 from "
+                                     "TOL_OKA_EMP_TMOVRATDEMDOC t where coalesce(nullif(t.BDCODEMPNAB, 0), "
+                                     "t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)")));
+    return w;
+  };
+  const std::vector<std::string> cEsperado{"1|8|8|1000,00", "2|8|8|600,00", "3|8|8|400,00", "cc 8|7|1000,00",
+                                           "sem vínculo 0"};
+  Lancamento(1, "1000.00");
+  FMgr->SetCODSCP(3);
+  FMgr->Post();
+  EXPECT_EQ(wLivros(), cEsperado);
+  FMgr->Edit();
+  FMgr->Post();
+  EXPECT_EQ(wLivros(), cEsperado);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 3);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 1);
+}
