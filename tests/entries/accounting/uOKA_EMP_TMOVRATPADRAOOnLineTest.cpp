@@ -13,6 +13,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace rat_padrao_online_test {
@@ -133,6 +134,7 @@ TEST_F(RateioOnLine_C30, TheLinesOfItemsAccountedBySCPPostInTheSCPsBooksAndASave
     // One transaction in each books.
     EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 1) << i;
     EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 2) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
   }
 }
 

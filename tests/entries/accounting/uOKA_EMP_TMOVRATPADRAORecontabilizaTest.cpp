@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace rat_recontabiliza_test {
@@ -164,6 +165,7 @@ TEST_F(RateioRecontabiliza_R107, TheLinesOfAnItemAccountedBySCPPostOnceInTheSCPs
     EXPECT_EQ(FLista->CountErros(), 0) << i;
     EXPECT_EQ(wLivros(), (std::vector<std::string>{"1:50@8/8", "2:50@8/8", "sem vínculo 0"})) << i;
     EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -273,6 +274,7 @@ TEST_F(DemaisDocumentosOnline, AnEntryPostedBySCPIsLinkedUnderItsCompanyAndASave
     FMgr->SetVL_OPER(Currency::Parse("1200.00"));
     FMgr->Post();
     EXPECT_EQ(wLivros(), wAmbas) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
   }
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1"), 0);
@@ -596,9 +598,11 @@ TEST_F(DemaisDocumentosOnline, AnSCPEntryByApportionmentPostsItsLinesInTheSCPsBo
   FMgr->SetCODSCP(3);
   FMgr->Post();
   EXPECT_EQ(wLivros(), cEsperado);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   FMgr->Edit();
   FMgr->Post();
   EXPECT_EQ(wLivros(), cEsperado);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 3);
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 1);
 }

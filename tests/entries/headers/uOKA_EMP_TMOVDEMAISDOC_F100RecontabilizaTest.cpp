@@ -14,6 +14,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -220,6 +221,7 @@ TEST_F(RecontabilizaDemaisDocumentos, AnEntryPostedBySCPKeepsOnePostingInTheSCPs
     ASSERT_TRUE(p.Executa(1, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), 8, &FLista)) << i;
     EXPECT_EQ(FLista.CountErros(), 0) << i;
     EXPECT_EQ(wLivros(), (std::vector<std::string>{"10|1|100,00", "20|8|500,00", "sem vínculo 0"})) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
   }
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
 }
@@ -416,6 +418,9 @@ TEST_F(ChavesImportacaoDemaisDocumentos, AnEntryPostedBySCPIsKeyedInTheSCPsBooks
 
   // Written as the review writes a confirmed import.
   for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImp), L, V, U, C}) d->CommitRetanning();
+  // The posting written by other means has served its purpose: the books hold the import's alone.
+  Exec("delete from QNAB_EMPRESAS_TLAN where BDCHAVE = " + std::to_string(wLonge));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   // "entry|books|value" of every link of company 1, then the postings without a link.
   auto wLivros = [&] {
     std::vector<std::string> r;
@@ -440,5 +445,6 @@ TEST_F(ChavesImportacaoDemaisDocumentos, AnEntryPostedBySCPIsKeyedInTheSCPsBooks
   S->SetVL_OPER(Currency::Parse("600.00"));
   S->Post();
   EXPECT_EQ(wLivros(), (std::vector<std::string>{"501|1|500,00", "501|1|8,25", "502|8|600,00", "sem vínculo 0"}));
-  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 2);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 1);
 }

@@ -17,6 +17,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -102,6 +103,7 @@ TEST_P(RecontabilizacaoItensSCP, TheItemsPostingsAreMadeAgainInTheSCPsBooksOnceH
     for (const auto& m : wLista->Itens()) ADD_FAILURE() << m.FMensagem;
     EXPECT_EQ(wLivros(), (std::vector<std::string>{"8|8|101|201|100.00", "sem vínculo 0"})) << i;
     EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1"), 0) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace item_online_test {
@@ -348,6 +349,9 @@ TEST_F(ItemOnline, AnImportedSCPItemConfirmedAndSavedKeepsOnePostingInTheSCPsBoo
   wCab->AddAggregateDAO(I);
   TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {wCab});
   for (TDAOFactory* d : {static_cast<TDAOFactory*>(I), L, V, U}) d->CommitRetanning();
+  // The posting written by other means has served its purpose: the books hold the import's alone.
+  Con().ExecSQL("delete from QNAB_EMPRESAS_TLAN where BDCHAVE = " + std::to_string(wLonge));
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
   // "books|value|above the far posting" of the item's postings through their links; the rows without
   // a counterpart.
   auto wLivros = [&] {
@@ -382,9 +386,10 @@ TEST_F(ItemOnline, AnImportedSCPItemConfirmedAndSavedKeepsOnePostingInTheSCPsBoo
     S->Post();
     EXPECT_EQ(wLivros(), (std::vector<std::string>{std::string("8|") + wValor + ".00|acima", "sem vínculo 0",
                                                     "atualização sem lançamento 0"}));
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << wValor;
   }
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"), 0);
-  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 2);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 1);
 }
 
 TEST_F(ItemOnline, SidesAndKindsThatNeedBothAccounts) {
