@@ -74,8 +74,12 @@ void TLancamentoItemServicoMGR::ExcluiLancOnline(int prEmpresa, int prChave) {
     const Variant wChaveLan = wVinculos->FN("BDCHAVE").AsVariant();
     // A link without posting key has no postings of its own to remove.
     if (!wChaveLan.IsNull()) {
-      ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", prEmpresa, wChaveLan.AsInteger());
-      ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", prEmpresa, wChaveLan.AsInteger());
+      // The posting and its account update are in the books the link names (an SCP's posting in the
+      // SCP's company).
+      const int wNab = TDAOFactory::CampoInteiro(wVinculos, "BDCODEMPNAB");
+      const int wLivros = wNab > 0 ? wNab : prEmpresa;
+      ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", wLivros, wChaveLan.AsInteger());
+      ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", wLivros, wChaveLan.AsInteger());
       // Its cost-centre rows: a provisional posting key is unique among the manager's staged rows.
       if (TDAOFactory* wCC = FListaDAOOnLine.size() > 3 ? FListaDAOOnLine[3] : nullptr)
         while (wCC->SearchKey("BDCHAVE", {wChaveLan})) wCC->Delete();
