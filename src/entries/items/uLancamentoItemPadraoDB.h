@@ -304,6 +304,9 @@ public:
   using TDAOFactory::GetInsertLanTabIntermediariaOnline;
   // Queues the removal of the entry's postings (their links; the link triggers remove the postings).
   void DeleteDadosOnLine();
+  // Posts the entry's apportionment lines on a save (nothing while validating, in an import, or
+  // when no item of the entry goes through them).
+  void PostaLinhasRateio();
   // The statements that remove the links of an entry's postings.
   std::string GetSQLDeletaTolOnline(int prCodEmp, int prChave) const;
   // The link table of the manager's postings and its entry-key column.

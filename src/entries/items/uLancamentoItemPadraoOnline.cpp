@@ -15,6 +15,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -341,7 +342,24 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   }
   // 10. The edited item not yet stored.
   if (wNovaNatureza && (wInserindo || wEditando)) wPosta(this);
+  // 11. The entry's apportionment lines, whose old postings went with the others: posted again with
+  // the save, in the books of their items (an SCP item's in the SCP's).
+  PostaLinhasRateio();
   return true;
+}
+
+void TLancamentoItemPadraoMGR::PostaLinhasRateio() {
+  TOKA_EMP_TMOVRATPADRAOMGR* R = FOKA_EMP_TMOVRATPADRAO;
+  if (!R || !R->OnlinePorRateio || FValidarLancamento || FIsMemoryIntegracao) return;
+  TField* wSituacao = FParent ? FParent->FindField("BDCODSITNF") : nullptr;
+  R->SetNotaCancelada(wSituacao && TVerificaoNotasCanceladas::IsCancelada(wSituacao->AsInteger()));
+  R->SetbdChave(GetCHAVE());
+  R->SetDataLan(FDataLan);
+  const int wParticipante = CampoInteiro(FParent, "BDCODTER");
+  R->SetParticipante(wParticipante > 0 ? wParticipante : FParticipante);
+  R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetArrayComplementoHistorico(FArrayComp);
+  R->OnLine(*Criar_Contabilizacao(100));
 }
 
 bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,

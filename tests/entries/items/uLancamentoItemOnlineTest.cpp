@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -390,6 +391,68 @@ TEST_F(ItemOnline, AnImportedSCPItemConfirmedAndSavedKeepsOnePostingInTheSCPsBoo
   }
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"), 0);
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 1);
+}
+
+// Entry 15 of company 7 with two items accounted by its SCP (company 8): item 1 through the
+// apportionment lines saved for it, item 2 per line. A save of the entry posts the lines again in the
+// SCP's books, where item 2's posting goes, in one transaction, and leaves item 1 without postings of
+// its own; saved again, the books are the same.
+TEST_F(ItemOnline, ApportionmentLinesOfAnSCPItemArePostedOnSaveInTheSCPsBooksWithTheItemsPerLine) {
+  Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  auto* S = CriaMgrTabela<TLancamentoItemEntradaMGR>(
+      FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+  S->Inicializa();
+  S->SetDataLan(EncodeDate(2024, 3, 5));
+  TContabilizacaoMGR* C = S->Criar_Contabilizacao(100);
+  auto* R = TOKA_EMP_TMOVRATENTMGR::CreateMgr(FDono.get(), Con());
+  S->SetOKA_EMP_TMOVRATPADRAO(R);
+  R->SetEntrada(7, 15, 1, 5102000, 0);
+  S->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+  for (int wOrdem : {1, 2}) {
+    NovaLinha(S, wOrdem, wOrdem == 1 ? "100" : "50");
+    S->FN("BDCODSCP").SetAsInteger(3);
+    S->Post();
+  }
+  // The apportionment of item 1, saved as its screen saves it: a debit and a credit of 100.00.
+  for (const auto& [wDeb, wCred] : {std::pair{10, 0}, std::pair{0, 20}}) {
+    TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
+    l.BDCODPLANOONLINE = 1;
+    l.BDCHAVEONLINE = 1;
+    l.bddeb = wDeb;
+    l.BDCRED = wCred;
+    l.BDVALOR = Currency(100);
+  }
+  R->GravaLinhas(*C);
+  C->Contabilizar({});
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATENT where BDCODEMP = 7 and BDCHAVE = 15 and BDORDEM = 1"), 2);
+  // "link table order.line|books|debit|credit|value" of the entry's postings through their links.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL(
+             "select 'item ' || t.BDORDEM, l.BDCODEMP, coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), l.BDVALOR "
+             "from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, "
+             "0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = 7 and t.BDCHAVEENT = 15 union all "
+             "select 'rateio ' || t.BDORDEM || '.' || t.BDORDEMRAT, l.BDCODEMP, coalesce(l.BDDEBITO, 0), "
+             "coalesce(l.BDCREDITO, 0), l.BDVALOR from TOL_OKA_EMP_TMOVRATENT t join QNAB_EMPRESAS_TLAN l on "
+             "(l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 7 and t.BDCHAVELAN = 15 order by 1, 5"))
+      w.push_back(r[0].AsStringDef() + "|" + r[1].AsStringDef() + "|" + r[2].AsStringDef() + "|" +
+                  r[3].AsStringDef() + "|" + r[4].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  const std::vector<std::string> wEsperado{"item 2|8|10|20|50.00", "rateio 1.1|8|10|0|100.00",
+                                           "rateio 1.2|8|0|20|100.00"};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(S->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(7), Variant(15), Variant(1)}));
+    S->Edit();
+    S->FN("BDOBSERVACAO").SetAsString("Gravado " + std::to_string(i));
+    S->Post();
+    EXPECT_EQ(wLivros(), wEsperado) << i;
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 3) << i;
+    EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 1) << i;
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << i;
+  }
 }
 
 TEST_F(ItemOnline, SidesAndKindsThatNeedBothAccounts) {
