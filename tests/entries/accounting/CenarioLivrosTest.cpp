@@ -130,9 +130,7 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheEntryPostsEachItemInItsOwnBooks) 
   MesmosLancamentos({cGravacao, cRegravacao}, DocumentoSemRateio(), cSemRateio);
 }
 
-// Waits for the import of an SCP item to stage its link and its account-update row under the SCP's
-// books (today both name the entry's company while the posting is in the SCP's).
-TEST(CenarioLivrosCaminhos, DISABLED_ImportedAndConfirmedTheEntryPostsAsSaved) {
+TEST(CenarioLivrosCaminhos, ImportedAndConfirmedTheEntryPostsAsSaved) {
   MesmosLancamentos({cImportacao}, DocumentoSemRateio(), cSemRateio);
 }
 
@@ -140,9 +138,7 @@ TEST(CenarioLivrosCaminhos, AccountedSetWiseTheEntryPostsAsSaved) {
   MesmosLancamentos({cConjunto}, DocumentoSemRateio(), cSemRateio);
 }
 
-// Waits for the re-accounting of an item to post it in its SCP's books as the save does (today the
-// item's re-accounting pass never posts by SCP: the SCP's posting goes to the company's books).
-TEST(CenarioLivrosCaminhos, DISABLED_ReaccountedTheEntryKeepsTheSCPsBooks) {
+TEST(CenarioLivrosCaminhos, ReaccountedTheEntryKeepsTheSCPsBooks) {
   MesmosLancamentos({cRecontabilizacao}, DocumentoSemRateio(), cSemRateio);
 }
 
@@ -214,8 +210,8 @@ TEST(CenarioLivrosCaminhos, ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
 }
 
 // The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
-// (none). Waits for the re-accounting to keep the SCP's books and for the bulk commit (above).
-TEST_F(CenarioLivros, DISABLED_TheExitReaccountedTwiceReimportedThenCancelledLeavesOneSetThenNone) {
+// (none).
+TEST_F(CenarioLivros, TheExitReaccountedTwiceReimportedThenCancelledLeavesOneSetThenNone) {
   Sequencia(TCenarioLivros::SaidaPadrao(), cSaida, 2,
             {cGravacao, pRecontabiliza, pRecontabiliza, pReimporta, pCancela});
 }
