@@ -293,6 +293,25 @@ void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
   FLinhasExcluidas.clear();
 }
 
+std::string TOKA_EMP_TMOVRATPADRAOMGR::SQLInsereLinha(const TOKA_EMP_TMOVRATPADRAO& l) const {
+  TTextoSQL w("insert into ");
+  w.Identificador(GetTableNameLinhas());
+  w << " (BDCODEMP, BDCHAVE, ";
+  if (!GetCampoOrdem().empty()) {
+    w.Identificador(GetCampoOrdem());
+    w << ", ";
+  }
+  w << "BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
+       "BDCOMP, BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC) values ("
+    << l.BDCODEMP << ", " << l.BDCHAVE << ", ";
+  if (!GetCampoOrdem().empty()) w << l.BDORDEM << ", ";
+  w << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE << ", " << l.BDCHAVEONLINE << ", " << l.BDVALOR << ", " << l.bddeb
+    << ", " << l.BDCRED << ", " << l.BDHIST << ", ";
+  w.Literal(l.BDCOMP.substr(0, 250));
+  w << ", " << l.BDCODNAT << ", " << l.BDCONDPGTO << ", " << l.BDCODSCP << ", " << l.BDREFSOC << ")";
+  return w.Texto();
+}
+
 void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const {
   TTextoSQL d("delete from ");
   d.Identificador(GetTableNameLinhas());
@@ -300,23 +319,31 @@ void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const 
   prContab.AddInsert_Adicional(d.Texto());
   for (const auto& l : FLinhas) {
     if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
-    TTextoSQL w("insert into ");
-    w.Identificador(GetTableNameLinhas());
-    w << " (BDCODEMP, BDCHAVE, ";
-    if (!GetCampoOrdem().empty()) {
-      w.Identificador(GetCampoOrdem());
-      w << ", ";
-    }
-    w << "BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
-         "BDCOMP, BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC) values ("
-      << l.BDCODEMP << ", " << l.BDCHAVE << ", ";
-    if (!GetCampoOrdem().empty()) w << l.BDORDEM << ", ";
-    w << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE
-      << ", " << l.BDCHAVEONLINE << ", " << l.BDVALOR << ", " << l.bddeb << ", " << l.BDCRED << ", " << l.BDHIST
-      << ", ";
-    w.Literal(l.BDCOMP.substr(0, 250));
-    w << ", " << l.BDCODNAT << ", " << l.BDCONDPGTO << ", " << l.BDCODSCP << ", " << l.BDREFSOC << ")";
-    prContab.AddInsert_Adicional(w.Texto());
+    prContab.AddInsert_Adicional(SQLInsereLinha(l));
+  }
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhasItem(int prOrdem, TContabilizacaoMGR& prContab) {
+  const bool wComOrdem = !GetCampoOrdem().empty();
+  auto wDoItem = [&](const TOKA_EMP_TMOVRATPADRAO& l) {
+    return l.BDCODEMP == FEmpresa && l.BDCHAVE == FChave && (!wComOrdem || l.BDORDEM == prOrdem);
+  };
+  TTextoSQL d("delete from ");
+  d.Identificador(GetTableNameLinhas());
+  d << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave;
+  if (wComOrdem) {
+    d << " and ";
+    d.Identificador(GetCampoOrdem());
+    d << " = " << prOrdem;
+  }
+  prContab.AddInsert_Adicional(d.Texto());
+  // Those lines are the row's stored ones from now on.
+  FLinhasGravadas.erase(std::remove_if(FLinhasGravadas.begin(), FLinhasGravadas.end(), wDoItem),
+                        FLinhasGravadas.end());
+  for (const auto& l : FLinhas) {
+    if (!wDoItem(l) || isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT)) continue;
+    prContab.AddInsert_Adicional(SQLInsereLinha(l));
+    FLinhasGravadas.push_back(l);
   }
 }
 
@@ -354,6 +381,25 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::isOnListaDel(int prCodEmp, int prChave, int prOr
         (prOrdem <= 0 || GetCampoOrdem().empty() || l.BDORDEM == prOrdem))
       return true;
   return false;
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::TemLinhaExcluida(int prCodEmp, int prChave, int prOrdem) const {
+  return std::any_of(FLinhasExcluidas.begin(), FLinhasExcluidas.end(), [&](const TOKA_EMP_TMOVRATPADRAO& l) {
+    return l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && (GetCampoOrdem().empty() || l.BDORDEM == prOrdem);
+  });
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::TemLinhasGravadas(int prCodEmp, int prChave, int prOrdem) {
+  if (GetTableNameLinhas().empty()) return false;
+  TTextoSQL w("select count(*) from ");
+  w.Identificador(GetTableNameLinhas());
+  w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave;
+  if (!GetCampoOrdem().empty()) {
+    w << " and ";
+    w.Identificador(GetCampoOrdem());
+    w << " = " << prOrdem;
+  }
+  return Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0;
 }
 
 std::string TOKA_EMP_TMOVRATPADRAOMGR::GetInsertLanTabIntermediariaOnline(const TOKA_EMP_TMOVRATPADRAO& l,

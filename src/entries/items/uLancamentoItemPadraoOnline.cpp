@@ -203,14 +203,21 @@ void TLancamentoItemPadraoMGR::DecideOnlinePorRateio(TDAOFactory* prItem) {
     wItem = FDaoNotasOnline && (wOrdemGravada > 0 || wOrdemGravada == GetORDEM()) ? FDaoNotasOnline : this;
   }
   const int wEmp = CampoInteiro(wItem, "BDCODEMP"), wChave = CampoInteiro(wItem, "BDCHAVE"), wOrdem = CampoInteiro(wItem, "BDORDEM");
+  TOKA_EMP_TMOVRATPADRAOMGR& R = *FOKA_EMP_TMOVRATPADRAO;
+  auto wMarca = [&] {
+    FOnlinePorRateio = true;
+    R.SetOnlinePorRateio(true);
+  };
   // A line deleted on screen in this edit does not make the item apportioned.
-  for (const auto& l : FOKA_EMP_TMOVRATPADRAO->Linhas())
+  for (const auto& l : R.Linhas())
     if (l.BDCODEMP == wEmp && l.BDCHAVE == wChave && l.BDORDEM == wOrdem &&
-        !FOKA_EMP_TMOVRATPADRAO->isOnListaDel(wEmp, wChave, wOrdem, l.BDORDEMRAT)) {
-      FOnlinePorRateio = true;
-      FOKA_EMP_TMOVRATPADRAO->SetOnlinePorRateio(true);
+        !R.isOnListaDel(wEmp, wChave, wOrdem, l.BDORDEMRAT)) {
+      wMarca();
       return;
     }
+  // Not held (the screen holds the lines of another item): the item's stored lines, unless its
+  // lines were deleted on screen in this edit.
+  if (wChave > 0 && !R.TemLinhaExcluida(wEmp, wChave, wOrdem) && R.TemLinhasGravadas(wEmp, wChave, wOrdem)) wMarca();
 }
 
 void TLancamentoItemPadraoMGR::SetDadosRateioOnline(TDAOFactory* prItem, bool /*prValorTela*/) {
@@ -279,7 +286,10 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   }
   // 6. The apportionment lines of the entry.
   if (FOKA_EMP_TMOVRATPADRAO && !FIsMemoryIntegracao) {
-    FOKA_EMP_TMOVRATPADRAO->SetbdChave(GetCHAVE());
+    // The entry and item being saved (the screen gives them when it validates; a save without it
+    // too).
+    FOKA_EMP_TMOVRATPADRAO->SetEntrada(GetCODEMP(), GetCHAVE(), GetORDEM(), GetCODNAT(),
+                                       CampoInteiro(FParent, "BDCONDPGTO"));
     if (!FOKA_EMP_TMOVRATPADRAO->GetAbriuTela()) FOKA_EMP_TMOVRATPADRAO->CarregaLinhas();
   }
   // 7. The previous postings go; the totals of the other items.
@@ -359,7 +369,10 @@ void TLancamentoItemPadraoMGR::PostaLinhasRateio() {
   R->SetParticipante(wParticipante > 0 ? wParticipante : FParticipante);
   R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
   R->SetArrayComplementoHistorico(FArrayComp);
-  R->OnLine(*Criar_Contabilizacao(100));
+  TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+  // Lines typed in the screen in this edit are stored with the item they belong to.
+  if (R->GetAbriuTela()) R->GravaLinhasItem(GetORDEM(), *wContab);
+  R->OnLine(*wContab);
 }
 
 bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,

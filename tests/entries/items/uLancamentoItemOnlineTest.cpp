@@ -407,7 +407,6 @@ TEST_F(ItemOnline, ApportionmentLinesOfAnSCPItemArePostedOnSaveInTheSCPsBooksWit
   TContabilizacaoMGR* C = S->Criar_Contabilizacao(100);
   auto* R = TOKA_EMP_TMOVRATENTMGR::CreateMgr(FDono.get(), Con());
   S->SetOKA_EMP_TMOVRATPADRAO(R);
-  R->SetEntrada(7, 15, 1, 5102000, 0);
   S->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
   for (int wOrdem : {1, 2}) {
     NovaLinha(S, wOrdem, wOrdem == 1 ? "100" : "50");
@@ -415,6 +414,7 @@ TEST_F(ItemOnline, ApportionmentLinesOfAnSCPItemArePostedOnSaveInTheSCPsBooksWit
     S->Post();
   }
   // The apportionment of item 1, saved as its screen saves it: a debit and a credit of 100.00.
+  R->SetEntrada(7, 15, 1, 5102000, 0);
   for (const auto& [wDeb, wCred] : {std::pair{10, 0}, std::pair{0, 20}}) {
     TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
     l.BDCODPLANOONLINE = 1;
@@ -453,6 +453,84 @@ TEST_F(ItemOnline, ApportionmentLinesOfAnSCPItemArePostedOnSaveInTheSCPsBooksWit
     EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 1) << i;
     EXPECT_TRUE(teste::LivrosConferem(Con())) << i;
   }
+}
+
+// Lines typed in the apportionment screen are stored with the item they belong to when it is saved,
+// and posted; another item's stored lines stay. A later save on a fresh screen finds them stored and
+// posts the same.
+TEST_F(ItemOnline, LinesTypedInTheScreenAreStoredWithTheirItemAndPostedAgainLater) {
+  Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  // The item screen with its apportionment manager.
+  auto wTela = [&] {
+    auto* S = CriaMgrTabela<TLancamentoItemEntradaMGR>(
+        FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+    S->Inicializa();
+    S->SetDataLan(EncodeDate(2024, 3, 5));
+    S->Criar_Contabilizacao(100);
+    S->SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATENTMGR::CreateMgr(FDono.get(), Con()));
+    S->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+    return S;
+  };
+  auto* S = wTela();
+  for (int wOrdem : {1, 2}) {
+    NovaLinha(S, wOrdem, wOrdem == 1 ? "100" : "50");
+    S->FN("BDCODSCP").SetAsInteger(3);
+    S->Post();
+  }
+  // The screen of an item: its lines, a debit and a credit of the item's value; the item saved.
+  auto wDigita = [&](TLancamentoItemPadraoMGR* prTela, int prOrdem, int prValor) {
+    TOKA_EMP_TMOVRATPADRAOMGR* R = prTela->GetOKA_EMP_TMOVRATPADRAO();
+    R->SetEntrada(7, 15, prOrdem, 5102000, 0);
+    for (const auto& [wDeb, wCred] : {std::pair{10, 0}, std::pair{0, 20}}) {
+      TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
+      l.BDCODPLANOONLINE = 1;
+      l.BDCHAVEONLINE = 1;
+      l.bddeb = wDeb;
+      l.BDCRED = wCred;
+      l.BDVALOR = Currency(prValor);
+    }
+    R->SetAbriuTela(true);
+  };
+  auto wGrava = [&](TLancamentoItemPadraoMGR* prTela, int prOrdem) {
+    ASSERT_TRUE(prTela->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(7), Variant(15), Variant(prOrdem)}));
+    prTela->Edit();
+    prTela->FN("BDOBSERVACAO").SetAsString("Gravado");
+    prTela->Post();
+  };
+  // "order.line value" of the stored lines, then "link order.line|books|value" of the postings.
+  auto wEstado = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL("select BDORDEM || '.' || BDORDEMRAT, BDVALOR from OKA_EMP_TMOVRATENT "
+                                           "where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM, BDORDEMRAT"))
+      w.push_back("linha " + r[0].AsStringDef() + " " + r[1].AsCurrency().ToFixed(2, '.'));
+    for (const auto& r : Con().ConsultaSQL(
+             "select 'item ' || t.BDORDEM, l.BDCODEMP, l.BDVALOR from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l "
+             "on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 7 and t.BDCHAVEENT = 15 union all select 'rateio ' || t.BDORDEM || '.' || t.BDORDEMRAT, "
+             "l.BDCODEMP, l.BDVALOR from TOL_OKA_EMP_TMOVRATENT t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = "
+             "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = 7 and "
+             "t.BDCHAVELAN = 15 order by 1"))
+      w.push_back(r[0].AsStringDef() + "|" + r[1].AsStringDef() + "|" + r[2].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  wDigita(S, 1, 100);
+  wGrava(S, 1);
+  EXPECT_EQ(wEstado(), (std::vector<std::string>{"linha 1.1 100.00", "linha 1.2 100.00", "item 2|8|50.00",
+                                                  "rateio 1.1|8|100.00", "rateio 1.2|8|100.00"}));
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
+  const std::vector<std::string> wAmbos{"linha 1.1 100.00", "linha 1.2 100.00", "linha 2.1 50.00", "linha 2.2 50.00",
+                                        "rateio 1.1|8|100.00", "rateio 1.2|8|100.00", "rateio 2.1|8|50.00",
+                                        "rateio 2.2|8|50.00"};
+  auto* T = wTela();
+  wDigita(T, 2, 50);
+  wGrava(T, 2);
+  EXPECT_EQ(wEstado(), wAmbos);
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
+  // A fresh screen: nothing typed.
+  wGrava(wTela(), 1);
+  EXPECT_EQ(wEstado(), wAmbos);
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
 }
 
 TEST_F(ItemOnline, SidesAndKindsThatNeedBothAccounts) {
