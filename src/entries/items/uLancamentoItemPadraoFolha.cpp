@@ -32,15 +32,55 @@ const char* TLancamentoItemPadraoMGR::TabelaVinculoNFCont(bool prEntrada) {
   return prEntrada ? "TOL_OKA_EMP_TENTINSSCONT" : "TOL_OKA_EMP_TSERINSSCONT";
 }
 
-int TLancamentoItemPadraoMGR::AddNotaContribuicaoFolha(TContabilizacaoMGR& prContab, const TNotaContribuicaoFolha& prNota) {
+namespace uLancamentoItemPadraoFolha_ {
+// The payroll note table a link table points to, and the payroll product's table of the guides
+// issued over those notes (with its note-key column).
+struct TNotasDoVinculo {
+  const char* Notas;
+  const char* Guias;
+  const char* ChaveGuia;
+};
+TNotasDoVinculo NotasDoVinculo(const std::string& prTabelaVinculo) {
+  if (EndsText("INSSCONT", prTabelaVinculo)) return {"HDWF_EMP_TNFCONT", "HDWF_EMP_DARF_TNFCONT", "BDCHAVENFCONT"};
+  return {"HDWF_EMP_TNOTASFISCAIS", "HDWF_EMP_THISTNF", "BDCHAVENF"};
+}
+// The key of the note the entry links to in prTabelaVinculo (0: none).
+int ChaveVinculada(TConexaoBanco& prCon, const char* prTabelaVinculo, int prEmpresa, int prChave) {
+  TTextoSQL w("select min(BDCHAVERH) from ");
+  w.Identificador(prTabelaVinculo);
+  w << " where BDCODEMP = " << prEmpresa << " and BDCHAVEYK = " << prChave;
+  return static_cast<int>(prCon.ValorSQL(w.Texto()).AsInt64Def());
+}
+}  // namespace uLancamentoItemPadraoFolha_
+
+std::string TLancamentoItemPadraoMGR::SQLApagarNotasFolha(const char* prTabelaVinculo, int prEmpresa, int prChave) {
+  const auto t = uLancamentoItemPadraoFolha_::NotasDoVinculo(prTabelaVinculo);
+  TTextoSQL w("delete from ");
+  w.Identificador(t.Notas);
+  w << " n where n.BDCODEMP = " << prEmpresa << " and n.BDTIPOLAN = 100 and exists (select 1 from ";
+  w.Identificador(prTabelaVinculo);
+  w << " l where l.BDCODEMP = n.BDCODEMP and l.BDCHAVERH = n.BDCHAVE and l.BDCHAVEYK = " << prChave
+    << ") and not exists (select 1 from ";
+  w.Identificador(t.Guias);
+  w << " g where g.BDCODEMP = n.BDCODEMP and g.";
+  w.Identificador(t.ChaveGuia);
+  w << " = n.BDCHAVE);";
+  return w.Texto();
+}
+
+int TLancamentoItemPadraoMGR::AddNotaContribuicaoFolha(TContabilizacaoMGR& prContab, const TNotaContribuicaoFolha& prNota,
+                                                       int prChave) {
   TConexaoBanco& wCon = prContab.GetDAO()->Conexao();
   const char* wTabela = TabelaVinculoNFCont(prNota.Entrada);
 
-  TTextoSQL wBusca("select min(BDCHAVERH) from ");
-  wBusca.Identificador(wTabela);
-  wBusca << " where BDCODEMP = " << prNota.Empresa << " and BDCHAVEYK = " << prNota.ChaveEntrada;
-  int wChave = static_cast<int>(wCon.ValorSQL(wBusca.Texto()).AsInt64Def());
+  int wChave = prChave > 0 ? prChave
+                           : uLancamentoItemPadraoFolha_::ChaveVinculada(wCon, wTabela, prNota.Empresa, prNota.ChaveEntrada);
   if (wChave <= 0) wChave = TFolhaMetodosClient(&wCon).GetChave_HDWF_EMP_TNFCONT(prNota.Empresa, 1);
+
+  // Any other note the entry still links to (a second one written earlier) goes with its link.
+  std::string wOutras = SQLApagarNotasFolha(wTabela, prNota.Empresa, prNota.ChaveEntrada);
+  wOutras.insert(wOutras.size() - 1, " and n.BDCHAVE <> " + std::to_string(wChave));
+  prContab.AddInsert_Adicional(wOutras);
 
   TTextoSQL wApaga("delete from ");
   wApaga.Identificador(wTabela);
@@ -104,13 +144,16 @@ void TLancamentoItemPadraoMGR::SetTOL_OKA_EMP_TPADRAOINSSCONTMGR(TTOL_OKA_EMP_TP
 
 int TLancamentoItemPadraoMGR::AddNotaINSSFolha(TContabilizacaoMGR& prContab, const char* prTabelaVinculo,
                                                const TNotaContribuicaoFolha& prNota, Currency prValorNota,
-                                               Currency prPercentual) {
+                                               Currency prPercentual, int prChave) {
   TConexaoBanco& wCon = prContab.GetDAO()->Conexao();
-  TTextoSQL wBusca("select min(BDCHAVERH) from ");
-  wBusca.Identificador(prTabelaVinculo);
-  wBusca << " where BDCODEMP = " << prNota.Empresa << " and BDCHAVEYK = " << prNota.ChaveEntrada;
-  int wChave = static_cast<int>(wCon.ValorSQL(wBusca.Texto()).AsInt64Def());
+  int wChave = prChave > 0 ? prChave
+                           : uLancamentoItemPadraoFolha_::ChaveVinculada(wCon, prTabelaVinculo, prNota.Empresa,
+                                                                          prNota.ChaveEntrada);
   if (wChave <= 0) wChave = TFolhaMetodosClient(&wCon).GetChave_HDWF_EMP_TNOTASFISCAIS(prNota.Empresa, 1);
+
+  std::string wOutras = SQLApagarNotasFolha(prTabelaVinculo, prNota.Empresa, prNota.ChaveEntrada);
+  wOutras.insert(wOutras.size() - 1, " and n.BDCHAVE <> " + std::to_string(wChave));
+  prContab.AddInsert_Adicional(wOutras);
 
   TTextoSQL wApaga("delete from ");
   wApaga.Identificador(prTabelaVinculo);
@@ -118,13 +161,13 @@ int TLancamentoItemPadraoMGR::AddNotaINSSFolha(TContabilizacaoMGR& prContab, con
   prContab.AddInsert_Adicional(wApaga.Texto());
 
   TTextoSQL wNota(
-      "update or insert into HDWF_EMP_TNOTASFISCAIS (BDCODEMP, BDCHAVE, BDREFNF, BDNOTAFISCAL, BDDATAEMINF, BDVALNF, "
-      "BDVALDESCNF, BDPERCRETENCAONF, BDTIPOLAN) values (");
+      "update or insert into HDWF_EMP_TNOTASFISCAIS (BDCODEMP, BDCHAVE, BDREFNF, BDNOTAFISCAL, BDCODTER, BDDATAEMINF, "
+      "BDVALNF, BDVALINSS, BDVALDESCNF, BDPERCRETENCAONF, BDTIPOLAN) values (");
   wNota << prNota.Empresa << ", " << wChave << ", " << prNota.Referencia << ", ";
   wNota.Literal(prNota.NotaFiscal);
-  wNota << ", ";
+  wNota << ", " << prNota.CodTer << ", ";
   wNota.Data(prNota.DataEmissao);
-  wNota << ", " << prValorNota << ", " << prNota.ValorINSS << ", " << prPercentual
+  wNota << ", " << prValorNota << ", " << prNota.ValorINSS << ", " << prNota.ValorINSS << ", " << prPercentual
         << ", 100) matching (BDCODEMP, BDCHAVE);";
   prContab.AddInsert_Adicional(wNota.Texto());
 
@@ -147,7 +190,21 @@ void TLancamentoItemPadraoMGR::ApagarLancamentoFolha() {
   TDAOFactory* wEntrada = FParent ? FParent : this;
   const int wEmp = wEntrada->FindField("BDCODEMP") ? wEntrada->FieldByName("BDCODEMP").AsInteger() : GetCODEMP();
   const int wChave = wEntrada->FindField("BDCHAVE") ? wEntrada->FieldByName("BDCHAVE").AsInteger() : GetCHAVE();
-  Criar_Contabilizacao(100)->AddInsert_Adicional(SQLApagarLancamentoFolha(wLink, wEmp, wChave));
+  // The notes the links point to go with them: an entry without withheld INSS keeps no note.
+  TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+  wContab->AddInsert_Adicional(SQLApagarNotasFolha(wLink, wEmp, wChave));
+  wContab->AddInsert_Adicional(SQLApagarLancamentoFolha(wLink, wEmp, wChave));
+}
+
+void TLancamentoItemPadraoMGR::SetGerentesFolha(TDAOFactory* prNotasINSS, TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosINSS,
+                                                TDAOFactory* prNotasCont, TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosCont) {
+  FNotasINSSFolha = prNotasINSS;
+  FVinculosINSSFolha = prVinculosINSS;
+  FNotasContFolha = prNotasCont;
+  FVinculosContFolha = prVinculosCont;
+  for (TDAOFactory* d : {FNotasINSSFolha, static_cast<TDAOFactory*>(FVinculosINSSFolha), FNotasContFolha,
+                         static_cast<TDAOFactory*>(FVinculosContFolha)})
+    if (d) RemoveAggregateDAO(d);
 }
 
 void TLancamentoItemPadraoMGR::pLancRetInss(TDAOFactory* prLancamento, TDAOFactory* prDeducao) {
@@ -191,40 +248,56 @@ void TLancamentoItemPadraoMGR::pLancRetInss(TDAOFactory* prLancamento, TDAOFacto
   n.ValorINSS = Valor(prDeducao, "BDRETINSS") + Valor(prDeducao, "BDVLRAPOS15") + Valor(prDeducao, "BDVLRAPOS20") +
                 Valor(prDeducao, "BDVLRAPOS25");
   // The INSS note until 202301 (posting month); the contribution note from then on.
-  const bool wNotaINSS = GetTipoLanc() == 0 && FTOL_OKA_EMP_TPADRAOINSSMGR && DateToRef(FDataLan) < 202301;
-  const bool wNotaContribuicao =
-      !wNotaINSS && TemLinha(prDeducao) && FTOL_OKA_EMP_TPADRAOINSSCONTMGR && (wEntrada || wServico);
+  TTOL_OKA_EMP_TPADRAOINSSMGR* wVincINSS = GetTOL_OKA_EMP_TPADRAOINSSMGR();
+  TTOL_OKA_EMP_TPADRAOINSSMGR* wVincCont = GetTOL_OKA_EMP_TPADRAOINSSCONTMGR();
+  const bool wNotaINSS = GetTipoLanc() == 0 && wVincINSS && DateToRef(FDataLan) < 202301;
+  const bool wNotaContribuicao = !wNotaINSS && TemLinha(prDeducao) && wVincCont && (wEntrada || wServico);
   if (!wNotaINSS && !wNotaContribuicao) return;
   if (Importando()) {
-    // 4. Staged with the import: one key from the server, the note and its link.
-    TConexaoBanco& wCon = Conexao();
-    TFolhaMetodosClient wFolha(&wCon);
+    // 4. Staged with the import in the kind's payroll managers (those of the on-line list): one note
+    // per entry, whatever the number of its items; a later item rewrites the entry's note.
     const char* wNotas = wNotaINSS ? "HDWF_EMP_TNOTASFISCAIS" : "HDWF_EMP_TNFCONT";
-    const char* wVinculos = wNotaINSS ? FTOL_OKA_EMP_TPADRAOINSSMGR->GetTableNamePhysicist().c_str()
-                                      : TabelaVinculoNFCont(wEntrada);
-    const int wChave = wNotaINSS ? wFolha.GetChave_HDWF_EMP_TNOTASFISCAIS(n.Empresa, 1)
-                                 : wFolha.GetChave_HDWF_EMP_TNFCONT(n.Empresa, 1);
+    const std::string wVinculos = wNotaINSS ? wVincINSS->GetTableNamePhysicist() : TabelaVinculoNFCont(wEntrada);
+    auto wEncenado = [](TDAOFactory* prDAO) { return prDAO && prDAO->GetTypePost() == tpIntegracao; };
     auto wCria = [&](TDAOFactory*& prDAO, const std::string& prTabelaDAO) {
-      if (prDAO && SameText(prDAO->GetTableNamePhysicist(), prTabelaDAO)) return;
+      if (prDAO && SameText(prDAO->GetTableNamePhysicist(), prTabelaDAO)) return prDAO;
       delete prDAO;
       auto l = LigacaoTabela(prTabelaDAO, true, true);
       // Owned by the manager but no child of it: they hold the rows of every entry of the import.
       prDAO = TDAOFactory::Create(this, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
       RemoveAggregateDAO(prDAO);
       prDAO->CommandText("select first 0 * from " + prTabelaDAO);
+      return prDAO;
     };
-    wCria(FNotasFolhaImp, wNotas);
-    wCria(FVinculosFolhaImp, wVinculos);
-    TDAOFactory& N = *FNotasFolhaImp;
-    N.Append();
-    N.FN("BDCODEMP").SetAsInteger(n.Empresa);
-    N.FN("BDCHAVE").SetAsInteger(wChave);
+    TDAOFactory* wN = wNotaINSS ? FNotasINSSFolha : FNotasContFolha;
+    TDAOFactory* wV = wNotaINSS ? wVincINSS : wVincCont;
+    if (!wEncenado(wN)) wN = wCria(FNotasFolhaImp, wNotas);
+    if (!wEncenado(wV)) wV = wCria(FVinculosFolhaImp, wVinculos);
+    TDAOFactory& N = *wN;
+    TDAOFactory& V = *wV;
+    int wChave = 0;
+    const bool wTemVinculo = V.SearchKey("BDCODEMP;BDCHAVEYK", {Variant(n.Empresa), Variant(n.ChaveEntrada)});
+    if (wTemVinculo) wChave = V.FN("BDCHAVERH").AsInteger();
+    if (wChave > 0 && N.SearchKey("BDCODEMP;BDCHAVE", {Variant(n.Empresa), Variant(wChave)})) {
+      N.Edit();
+    } else {
+      if (wChave <= 0) {
+        TFolhaMetodosClient wFolha(&Conexao());
+        wChave = wNotaINSS ? wFolha.GetChave_HDWF_EMP_TNOTASFISCAIS(n.Empresa, 1)
+                           : wFolha.GetChave_HDWF_EMP_TNFCONT(n.Empresa, 1);
+      }
+      N.Append();
+      N.FN("BDCODEMP").SetAsInteger(n.Empresa);
+      N.FN("BDCHAVE").SetAsInteger(wChave);
+    }
     N.FN("BDREFNF").SetAsInteger(n.Referencia);
     N.FN("BDNOTAFISCAL").SetAsString(n.NotaFiscal);
     N.FN("BDDATAEMINF").SetAsDateTime(n.DataEmissao);
     N.FN("BDTIPOLAN").SetAsInteger(100);
     if (wNotaINSS) {
+      if (TField* f = N.FindField("BDCODTER")) f->SetAsInteger(n.CodTer);
       N.FN("BDVALNF").SetAsCurrency(wValor);
+      if (TField* f = N.FindField("BDVALINSS")) f->SetAsCurrency(n.ValorINSS);
       N.FN("BDVALDESCNF").SetAsCurrency(n.ValorINSS);
       N.FN("BDPERCRETENCAONF").SetAsCurrency(GetPercRetencaoINSS(n.ValorINSS, wValor));
     } else {
@@ -233,21 +306,23 @@ void TLancamentoItemPadraoMGR::pLancRetInss(TDAOFactory* prLancamento, TDAOFacto
       N.FN("BDVALNF").SetAsCurrency(n.ValorINSS);
     }
     N.Post();
-    TDAOFactory& V = *FVinculosFolhaImp;
-    V.Append();
-    V.FN("BDCHAVERH").SetAsInteger(wChave);
-    V.FN("BDCODEMP").SetAsInteger(n.Empresa);
-    V.FN("BDCHAVEYK").SetAsInteger(n.ChaveEntrada);
-    V.Post();
+    if (!wTemVinculo) {
+      V.Append();
+      V.FN("BDCHAVERH").SetAsInteger(wChave);
+      V.FN("BDCODEMP").SetAsInteger(n.Empresa);
+      V.FN("BDCHAVEYK").SetAsInteger(n.ChaveEntrada);
+      V.Post();
+    }
     return;
   }
   // 5. Queued with the save.
   TContabilizacaoMGR& wContab = *Criar_Contabilizacao(100);
+  const std::string wVinculo = wNotaINSS ? wVincINSS->GetTableNamePhysicist() : TabelaVinculoNFCont(wEntrada);
+  int& wChave = FChavesFolha[wVinculo + "|" + std::to_string(n.Empresa) + "|" + std::to_string(n.ChaveEntrada)];
   if (wNotaINSS)
-    AddNotaINSSFolha(wContab, FTOL_OKA_EMP_TPADRAOINSSMGR->GetTableNamePhysicist().c_str(), n, wValor,
-                     GetPercRetencaoINSS(n.ValorINSS, wValor));
+    wChave = AddNotaINSSFolha(wContab, wVinculo.c_str(), n, wValor, GetPercRetencaoINSS(n.ValorINSS, wValor), wChave);
   else
-    AddNotaContribuicaoFolha(wContab, n);
+    wChave = AddNotaContribuicaoFolha(wContab, n, wChave);
 }
 
 }  // namespace escrita

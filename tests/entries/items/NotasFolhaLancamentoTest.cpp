@@ -1,0 +1,451 @@
+// The payroll notes of an entry's withheld INSS and Funrural on a copy of the template database,
+// through the managers the host uses: one note per entry and kind, carrying the entry's values and
+// under its final key, the same whether the entry is saved (once or again, with several items),
+// imported and confirmed, or accounted by the set-based procedures; removed with the entry.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uUtil_YK.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/Valores.h"
+
+using namespace escrita;
+
+namespace NotasFolhaLancamentoTest_ {
+
+using teste::Moeda;
+
+// An incoming item manager whose payroll step the import check runs for each staged item.
+class TItemEntradaPassoFolha_Teste : public TLancamentoItemEntradaMGR {
+  KVT_CLASS(TItemEntradaPassoFolha_Teste, TLancamentoItemEntradaMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
+  using TLancamentoItemEntradaMGR::PassoFolha;
+};
+
+class NotasFolha : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+  std::vector<std::string> Linhas(const std::string& s) {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(s)) {
+      std::string r;
+      for (const auto& c : l) r += (r.empty() ? "" : "|") + (c.IsNull() ? std::string("null") : c.AsString());
+      w.push_back(r);
+    }
+    return w;
+  }
+  void SetUp() override {
+    for (int e : {7, 8}) {
+      SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + std::to_string(e) + ", 'Empresa')");
+      SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" +
+          std::to_string(e) + ", 202201, 1)");
+      SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + std::to_string(e) +
+          ", 202201, 3, 4)");
+    }
+    SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1102000, '01')");
+    SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5102000, '01')");
+    // 45: a company; 46: an individual.
+    SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Fornecedor', '11.222.333/0001-81')");
+    SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Pessoa', '123.456.789-09')");
+  }
+
+  // The contribution notes of a company: "key|ref|number|kind|participant|date|value|type".
+  std::vector<std::string> NotasCont(int prEmp) {
+    return Linhas("select BDCHAVE, BDREFNF, BDNOTAFISCAL, BDTIPONF, BDCODTER, cast(BDDATAEMINF as varchar(10)), "
+                  "cast(cast(BDVALNF as numeric(15,2)) as varchar(20)), BDTIPOLAN from HDWF_EMP_TNFCONT where BDCODEMP = " + std::to_string(prEmp) +
+                  " order by BDCHAVE");
+  }
+  // "key|entry" of the links of a table of a company.
+  std::vector<std::string> Vinculos(const char* prTabela, int prEmp) {
+    return Linhas(std::string("select BDCHAVERH, BDCHAVEYK from ") + prTabela + " where BDCODEMP = " +
+                  std::to_string(prEmp) + " order by BDCHAVERH");
+  }
+};
+
+// ---- incoming entry saved on the screen -----------------------------------------------------------
+
+class NotasFolhaEntrada : public NotasFolha {
+protected:
+  TLancamentoEntradaMGR* H = nullptr;
+  TLancamentoItemEntradaMGR* I = nullptr;
+  TDAOFactory* D = nullptr;
+
+  void SetUp() override {
+    NotasFolha::SetUp();
+    H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
+    H->Append();
+    H->SetCODEMP(7);
+    H->SetCHAVE(15);
+    H->FN("BDCODTER").SetAsInteger(45);
+    H->FN("BDNUMDOCINI").SetAsString("123");
+    H->FN("BDSERIE").SetAsString("1");
+    H->FN("BDVALORNOTA").SetAsCurrency(Moeda("1000"));
+    H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 4));
+    H->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+    H->FN("BDCONDPGTO").SetAsInteger(0);
+    H->Post();
+    // The INSS the screen records for the entry: 110.00 withheld and 5.00 of a special retirement.
+    D = H->GetAggregate("TOKA_EMP_TMOVENTDEDMGR");
+    ASSERT_NE(D, nullptr);
+    D->CommandText("select * from OKA_EMP_TMOVENTDED where BDCODEMP = 7 and BDCHAVE = 15");
+    Deducao("110", "5");
+    I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
+    I->SetDataLan(EncodeDate(2024, 3, 5));
+    I->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+  }
+  void Deducao(const char* prINSS, const char* prApos15) {
+    if (D->IsEmpty()) {
+      D->Append();
+      D->FN("BDCODEMP").SetAsInteger(7);
+      D->FN("BDCHAVE").SetAsInteger(15);
+    } else {
+      D->Edit();
+    }
+    D->FN("BDRETINSS").SetAsCurrency(Moeda(prINSS));
+    D->FN("BDVLRAPOS15").SetAsCurrency(Moeda(prApos15));
+    D->Post();
+  }
+  void NovoItem(int prOrdem, const char* prValor) {
+    I->Append();
+    I->SetCODEMP(7);
+    I->SetCHAVE(15);
+    I->SetORDEM(prOrdem);
+    I->FN("BDCODNAT").SetAsString("1102000");
+    I->SetVLRCONTAB(Moeda(prValor));
+    I->Post();
+  }
+};
+
+TEST_F(NotasFolhaEntrada, OneCompleteNotePerEntryWhateverItsItemsAndASecondSaveRewritesIt) {
+  NovoItem(1, "600");
+  // The second item's save posts the first again: still one note, with the whole INSS, linked.
+  NovoItem(2, "400");
+  const auto wNotas = NotasCont(7);
+  ASSERT_EQ(wNotas.size(), 1u);
+  const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
+  EXPECT_EQ(wNotas[0], wChave + "|202403|123|0|45|2024-03-05|115.00|100");
+  EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"}));
+
+  // Saved again with another INSS: the same note, rewritten.
+  Deducao("120", "0");
+  I->Edit();
+  I->SetVLRCONTAB(Moeda("650"));
+  I->Post();
+  EXPECT_EQ(NotasCont(7), (std::vector<std::string>{wChave + "|202403|123|0|45|2024-03-05|120.00|100"}));
+  EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"}));
+
+  // The set-based accounting of the same entry (a re-accounting run) writes the same note, once.
+  SQL("insert into TMP_OKA_EMP_TMOVENT_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (91, 7, 15)");
+  SQL("insert into TMP_OKA_EMP_TMOVENTRET_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (91, 7, 15)");
+  for (int i = 0; i < 2; ++i) {
+    const std::string wScript = GetIntegracaoFolhaTNFCONT("ENT", nullptr, 91);
+    ASSERT_FALSE(wScript.empty());
+    SQL(wScript);
+    EXPECT_EQ(NotasCont(7), (std::vector<std::string>{wChave + "|202403|123|0|45|2024-03-05|120.00|100"})) << i;
+    EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"})) << i;
+  }
+
+  // No INSS withheld any more: the note goes with its link.
+  Deducao("0", "0");
+  I->Edit();
+  I->SetVLRCONTAB(Moeda("600"));
+  I->Post();
+  EXPECT_TRUE(NotasCont(7).empty());
+  EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7).empty());
+}
+
+TEST_F(NotasFolhaEntrada, DeletingTheEntryRemovesItsNoteButNotAnotherEntrysOrAPaidOne) {
+  NovoItem(1, "1000");
+  ASSERT_EQ(NotasCont(7).size(), 1u);
+  // Another company's entry of the same key, and a paid note of another entry of company 7.
+  SQL("insert into HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE, BDTIPOLAN) values (8, 900001, 100)");
+  SQL("insert into TOL_OKA_EMP_TENTINSSCONT (BDCODEMP, BDCHAVEYK, BDCHAVERH) values (8, 15, 900001)");
+  SQL("insert into HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE, BDTIPOLAN) values (7, 900002, 100)");
+  SQL("insert into HDWF_EMP_DARF_TNFCONT (BDCODEMP, BDCHAVEDARF, BDCHAVENFCONT) values (7, 1, 900002)");
+  SQL("insert into TOL_OKA_EMP_TENTINSSCONT (BDCODEMP, BDCHAVEYK, BDCHAVERH) values (7, 16, 900002)");
+  SQL("insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE) values (7, 16)");
+  SQL("delete from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 15");
+  SQL("delete from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 16");
+  EXPECT_EQ(Linhas("select BDCHAVE from HDWF_EMP_TNFCONT where BDCODEMP = 7"),
+            (std::vector<std::string>{"900002"}));
+  EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7).empty());
+  EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 8), (std::vector<std::string>{"900001|15"}));
+  EXPECT_EQ(NotasCont(8).size(), 1u);
+}
+
+TEST_F(NotasFolhaEntrada, FunruralNoteOfTheSaveIsTheOneTheSetBasedRunWritesAgain) {
+  // The rural-producer rates and values the screen records, saved with the entry.
+  auto* F = H->GetOKA_EMP_TMOVENTFUNRURAL();
+  ASSERT_NE(F, nullptr);
+  F->CommandText("select * from OKA_EMP_TMOVENTFUNRURAL where BDCODEMP = 7 and BDCHAVE = 15");
+  F->Append();
+  F->FN("BDCODEMP").SetAsInteger(7);
+  F->FN("BDCHAVE").SetAsInteger(15);
+  F->FN("BDALIQFUNRURAL").SetAsCurrency(Moeda("1.2"));
+  F->FN("BDVLRFUNRURAL").SetAsCurrency(Moeda("12"));
+  F->FN("BDALIQFPAS").SetAsCurrency(Moeda("0.2"));
+  F->FN("BDVLRFPAS").SetAsCurrency(Moeda("2"));
+  F->FN("BDALIQGILRAT").SetAsCurrency(Moeda("0.1"));
+  F->FN("BDVLRGILRAT").SetAsCurrency(Moeda("1"));
+  F->FN("BDCODAQUIRUR").SetAsInteger(3);
+  F->Post();
+  H->Edit();
+  H->FN("BDVALORNOTA").SetAsCurrency(Moeda("1200"));
+  H->Post();
+  const std::string wNota =
+      "select BDREFNF, BDNOTAFISCAL, BDTIPONF, cast(cast(BDPERCFPASNF as numeric(15,2)) as varchar(20)), "
+      "cast(cast(BDVALNF as numeric(15,2)) as varchar(20)), cast(cast(BDPERCTERC as numeric(15,2)) as varchar(20)), "
+      "BDCODTER, BDSERIENF, cast(BDEMISSAONF as varchar(10)), BDTIPOLAN, cast(cast(BDPERCRAT as numeric(15,2)) as "
+      "varchar(20)), BDCODAQUIRUR from HDWF_EMP_TNFPRODRURAL where BDCODEMP = 7";
+  const std::vector<std::string> wEsperada{"202403|123|1|1.20|1200.00|0.20|45|1|2024-03-05|100|0.10|3"};
+  ASSERT_EQ(Linhas(wNota), wEsperada);
+  const auto wVinculo = Linhas("select BDCHAVERH from TOL_OKA_EMP_TMOVENTRURAL where BDCODEMP = 7 and BDCHAVEYK = 15");
+  ASSERT_EQ(wVinculo.size(), 1u);
+
+  // The set-based run of the entry, twice: the same note, complete, under the same key, once.
+  SQL("insert into TMP_OKA_TMOVENTFUNRURAL_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDALIQFUNRURAL, BDVLRFUNRURAL, "
+      "BDALIQFPAS, BDVLRFPAS, BDALIQGILRAT, BDVLRGILRAT, BDCODAQUIRUR) select 92, BDCODEMP, BDCHAVE, BDALIQFUNRURAL, "
+      "BDVLRFUNRURAL, BDALIQFPAS, BDVLRFPAS, BDALIQGILRAT, BDVLRGILRAT, BDCODAQUIRUR from OKA_EMP_TMOVENTFUNRURAL");
+  for (int i = 0; i < 2; ++i) {
+    const std::string wScript = GetIntegracaoFolha(nullptr, 92, false);
+    ASSERT_FALSE(wScript.empty());
+    SQL(wScript);
+    EXPECT_EQ(Linhas(wNota), wEsperada) << i;
+    EXPECT_EQ(Linhas("select BDCHAVERH from TOL_OKA_EMP_TMOVENTRURAL where BDCODEMP = 7"), wVinculo) << i;
+    EXPECT_EQ(Linhas("select BDCHAVE from HDWF_EMP_TNFPRODRURAL where BDCODEMP = 7"), wVinculo) << i;
+  }
+  // Deleting the entry takes the note and its link.
+  SQL("delete from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 15");
+  EXPECT_TRUE(Linhas(wNota).empty());
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENTRURAL"), 0);
+}
+
+// ---- incoming entry imported and confirmed ----------------------------------------------------------
+
+TEST_F(NotasFolha, ImportStagesOneNotePerEntryAndTheConfirmationGivesItsLinkTheFinalKey) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+  auto* I = CriaMgrTabela<TItemEntradaPassoFolha_Teste>(
+      H, LigacaoTabela("OKA_EMP_TMOVENTITENS", true, true, false, "", "tbMovimentoEntradaItens"));
+  // The managers an import's item manager creates for itself.
+  auto* wModelo = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  ASSERT_GE(wModelo->FListaDAOOnLine.size(), 10u);
+  EXPECT_TRUE(wModelo->FListaDAOOnLine[8]->InheritsFrom("TLancamentoNFCont"));
+  EXPECT_TRUE(wModelo->FListaDAOOnLine[9]->InheritsFrom("TTOL_OKA_EMP_TENTINSSCONTMGR"));
+  I->SetGerentesFolha(nullptr, nullptr, TLancamentoNFCont::CreateMgr(I, true, true),
+                      TTOL_OKA_EMP_TENTINSSCONTMGR::CreateMgr(I, true, true));
+  I->FListaDAOOnLine.resize(10, nullptr);
+  I->FListaDAOOnLine[8] = I->GetNotasContFolha();
+  I->FListaDAOOnLine[9] = I->GetTOL_OKA_EMP_TPADRAOINSSCONTMGR();
+  I->SetDataLan(EncodeDate(2024, 3, 5));
+  H->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+  H->Append();
+  H->SetCODEMP(7);
+  H->SetCHAVE(-15);
+  H->FN("BDCODTER").SetAsInteger(45);
+  H->FN("BDCNPJ").SetAsString("11.222.333/0001-81");
+  H->FN("BDNUMDOCINI").SetAsString("77");
+  H->FN("BDVALORNOTA").SetAsCurrency(Moeda("500"));
+  H->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+  H->Post();
+  TDAOFactory* D = H->GetAggregate("TOKA_EMP_TMOVENTDEDMGR");
+  ASSERT_NE(D, nullptr);
+  D->Append();
+  D->FN("BDCODEMP").SetAsInteger(7);
+  D->FN("BDCHAVE").SetAsInteger(-15);
+  D->FN("BDRETINSS").SetAsCurrency(Moeda("55"));
+  D->Post();
+  I->SetDeducaoINSSMGR(D);
+  for (int wOrdem : {1, 2}) {
+    I->Append();
+    I->SetCODEMP(7);
+    I->SetCHAVE(-15);
+    I->SetORDEM(wOrdem);
+    I->FN("BDCODNAT").SetAsString("1102000");
+    I->SetVLRCONTAB(Moeda("250"));
+    I->Post();
+    I->PassoFolha(nullptr);
+  }
+  TDAOFactory* N = I->FListaDAOOnLine[8];
+  TDAOFactory* V = I->FListaDAOOnLine[9];
+  ASSERT_EQ(N->RecordCount(), 1);
+  ASSERT_EQ(V->RecordCount(), 1);
+  // The review gives the entry its server key; the confirmation re-keys the staged link.
+  H->AddChaveImportacao("-15", 501);
+  H->Edit();
+  H->SetCHAVE(501);
+  H->Post();
+  TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {H});
+  V->First();
+  EXPECT_EQ(V->FN("BDCHAVEYK").AsInteger(), 501);
+  N->CommitRetanning();
+  V->CommitRetanning();
+  const auto wNotas = NotasCont(7);
+  ASSERT_EQ(wNotas.size(), 1u);
+  const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
+  EXPECT_EQ(wNotas[0], wChave + "|202403|77|0|45|2024-03-05|55.00|100");
+  EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|501"}));
+}
+
+// ---- service entries: the staged payroll rows where the confirmation re-keys them -------------------
+
+TEST_F(NotasFolha, ServiceImportKeepsItsPayrollRowsInTheOnlineList) {
+  auto* S = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), true, true);
+  ASSERT_GE(S->FListaDAOOnLine.size(), 11u);
+  const std::vector<std::pair<size_t, const char*>> wPosicoes{
+      {6, "THDWF_EMP_TNOTASFISCAISMGR"}, {7, "TTOL_OKA_EMP_TSERINSSMGR"},
+      {8, "TLancamentoNFCont"}, {9, "TTOL_OKA_EMP_TSERINSSCONTMGR"}};
+  for (const auto& [i, wClasse] : wPosicoes) {
+    ASSERT_NE(S->FListaDAOOnLine[i], nullptr) << i;
+    EXPECT_TRUE(S->FListaDAOOnLine[i]->InheritsFrom(wClasse)) << i;
+  }
+  EXPECT_EQ(S->FListaDAOOnLine[4], S->GetLancamentoServicoTerc());
+  EXPECT_EQ(S->FListaDAOOnLine[5], S->GetTOL_OKA_EMP_TSERAUTOFOLHA());
+  // A provider service and its link staged under the entry's provisional key follow its final key.
+  TDAOFactory* wServ = S->FListaDAOOnLine[4];
+  TDAOFactory* wLink = S->FListaDAOOnLine[5];
+  wServ->Append();
+  wServ->FN("BDCODEMP").SetAsInteger(7);
+  wServ->FN("BDCODTER").SetAsInteger(46);
+  wServ->FN("BDCODSERV").SetAsInteger(3001);
+  wServ->Post();
+  wLink->Append();
+  wLink->FN("BDCODEMP").SetAsInteger(7);
+  wLink->FN("BDCHAVEYK").SetAsInteger(-15);
+  wLink->FN("BDORDEMYK").SetAsInteger(1);
+  wLink->FN("BDCODTERRH").SetAsInteger(46);
+  wLink->FN("BDCHAVERH").SetAsInteger(3001);
+  wLink->Post();
+  S->Append();
+  S->FN("BDCODEMP").SetAsInteger(7);
+  S->FN("BDCHAVE").SetAsInteger(-15);
+  S->FN("BDORDEM").SetAsInteger(1);
+  S->Post();
+  auto* C = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico", "OKA_EMP_TMOVSER", 0,
+                                tpIntegracao, "");
+  C->CommandText("select first 0 * from OKA_EMP_TMOVSER");
+  C->SetDescricaoTreeViewImportacao("Lançamentos de serviço");
+  C->Append();
+  C->FN("BDCODEMP").SetAsInteger(7);
+  C->FN("BDCHAVE").SetAsInteger(601);
+  C->FN("BDCODTER").SetAsInteger(46);
+  C->Post();
+  C->AddChaveImportacao("-15", 601);
+  C->AddAggregateDAO(S);
+  auto* P = TDAOFactory::Create(FDono.get(), "dmYKCadastro", "tbTTERCEIRO", "TTERCEIRO", 0, tpTable, "");
+  P->SetDescricaoTreeViewImportacao("PARTICIPANTES");
+  P->AddChaveImportacao("99", 999);
+  TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {P, C});
+  wLink->First();
+  EXPECT_EQ(wLink->FN("BDCHAVEYK").AsInteger(), 601);
+  EXPECT_TRUE(wLink->FN("BDINCONSISTENTE").IsNull());
+  wServ->First();
+  EXPECT_TRUE(wServ->FN("BDINCONSISTENTE").IsNull());
+}
+
+// ---- exits: the payroll INSS note before 202301 --------------------------------------------------
+
+TEST_F(NotasFolha, ExitSavedBefore202301GetsItsInssNoteAndTheBulkCommitKeepsOne) {
+  auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
+  H->Append();
+  H->SetCODEMP(7);
+  H->SetCHAVE(25);
+  H->FN("BDCODTER").SetAsInteger(45);
+  H->FN("BDNUMDOCINI").SetAsString("9");
+  H->FN("BDVALORNOTA").SetAsCurrency(Moeda("1000"));
+  H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2022, 6, 10));
+  H->FN("BDDATASAIDA").SetAsDateTime(EncodeDate(2022, 6, 10));
+  H->FN("BDCONDPGTO").SetAsInteger(0);
+  H->Post();
+  TDAOFactory* D = H->GetAggregate("TOKA_EMP_TMOVSAIDEDMGR");
+  ASSERT_NE(D, nullptr);
+  D->CommandText("select * from OKA_EMP_TMOVSAIDED where BDCODEMP = 7 and BDCHAVE = 25");
+  D->Append();
+  D->FN("BDCODEMP").SetAsInteger(7);
+  D->FN("BDCHAVE").SetAsInteger(25);
+  D->FN("BDRETINSS").SetAsCurrency(Moeda("88"));
+  D->FN("BDVLRMATERIAIS").SetAsCurrency(Moeda("200"));
+  D->Post();
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(H, true, false);
+  I->SetDataLan(EncodeDate(2022, 6, 10));
+  I->CommandText("select * from OKA_EMP_TMOVSAIITENS where BDCODEMP = 7 and BDCHAVE = 25 order by BDORDEM");
+  I->Append();
+  I->SetCODEMP(7);
+  I->SetCHAVE(25);
+  I->SetORDEM(1);
+  I->FN("BDCODNAT").SetAsString("5102000");
+  I->SetVLRCONTAB(Moeda("1000"));
+  I->Post();
+  const std::string wNota =
+      "select BDCHAVE, BDREFNF, BDNOTAFISCAL, BDCODTER, cast(BDDATAEMINF as varchar(10)), cast(cast(BDVALNF as "
+      "numeric(15,2)) as varchar(20)), cast(cast(BDVALDESCNF as numeric(15,2)) as varchar(20)), "
+      "cast(cast(BDPERCRETENCAONF as numeric(15,2)) as varchar(20)), BDTIPOLAN from "
+      "HDWF_EMP_TNOTASFISCAIS where BDCODEMP = 7";
+  const auto wNotas = Linhas(wNota);
+  ASSERT_EQ(wNotas.size(), 1u);
+  const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
+  EXPECT_EQ(wNotas[0], wChave + "|202206|9|45|2022-06-10|800.00|88.00|11.00|100");
+  EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"}));
+
+  // The bulk import's commit of the same exit, run twice (the exit imported again): still one note
+  // and one link, with the same values.
+  for (int i = 0; i < 2; ++i) {
+    const int wFim = static_cast<int>(Valor("select gen_id(GEN_CHAVE_HDWF_EMP_TNOTASFISCAIS, 1) from rdb$database"));
+    {
+      // The commit's list of the exits it wrote lives for its transaction.
+      TEscopoTransacao t(Con());
+      SQL("insert into TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) values (93, 7, -25, 25)");
+      SQL("execute procedure SP_LANCA_INTEGRACAO_FOLHA(93, 0, " + std::to_string(wFim) + ")");
+      t.Commit();
+    }
+    EXPECT_EQ(Linhas(wNota), wNotas) << i;
+    EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"})) << i;
+  }
+  SQL("delete from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVE = 25");
+  EXPECT_TRUE(Linhas(wNota).empty());
+  EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSAIINSS", 7).empty());
+}
+
+// ---- the payroll match key of taken receipts ---------------------------------------------------------
+
+TEST(ChaveTomadosFolha, NumberParticipantAndValueNeverRunTogether) {
+  const struct {
+    const char *Num1, *Num2;
+    int Ter1, Ter2;
+    double Valor1, Valor2;
+    bool Iguais;
+  } wCasos[] = {
+      {"1", "12", 23, 3, 100, 100, false},    // "1"+"23" against "12"+"3"
+      {"11", "1", 1, 11, 5, 5, false},        // "11"+"1" against "1"+"11"
+      {"7", "7", 2, 2, 1.5, 15, false},       // value digits
+      {" 7 ", "7", 2, 2, 10, 10, true},       // the same receipt, number trimmed
+  };
+  for (const auto& c : wCasos)
+    EXPECT_EQ(TLancamentoServicoMGR::ChaveTomados(c.Num1, c.Ter1, c.Valor1) ==
+                  TLancamentoServicoMGR::ChaveTomados(c.Num2, c.Ter2, c.Valor2),
+              c.Iguais)
+        << c.Num1 << "/" << c.Ter1 << " " << c.Num2 << "/" << c.Ter2;
+}
+
+}  // namespace NotasFolhaLancamentoTest_
