@@ -336,8 +336,8 @@ BEGIN
   END
 END^
 
--- Replaces 391: each entry of kind PTIPLAN ('ENT' or 'SER') of the session (its staged headers)
--- gets its contribution note by the rule of SP_NOTA_CONTRIBUICAO_FOLHA, once, replacing its earlier
+-- Replaces 391: each entry of kind PTIPLAN ('ENT' or 'SER') of the session (its staged headers and
+-- withholding rows) gets its contribution note by the rule of SP_NOTA_CONTRIBUICAO_FOLHA, once, replacing its earlier
 -- one; new notes take the keys of the block from PCHAVE the caller reserved (as many as the
 -- session's withholding rows whose note has no guide), then keys of the sequence.
 ALTER PROCEDURE SP_GRAVAR_NFCONT_INSS_ENT_SER (PSESSAO INTEGER, PCHAVE INTEGER, PTIPLAN VARCHAR(3))
@@ -357,8 +357,9 @@ BEGIN
       || 'LEFT OUTER JOIN HDWF_EMP_TNFCONT N ON (I.BDCODEMP = N.BDCODEMP AND I.BDCHAVERH = N.BDCHAVE) '
       || 'LEFT OUTER JOIN HDWF_EMP_DARF_TNFCONT H ON (N.BDCODEMP = H.BDCODEMP AND N.BDCHAVE = H.BDCHAVENFCONT) '
       || 'WHERE T.BDSESSAO = :S AND H.BDCODEMP IS NULL') (S := PSESSAO) INTO :wQtd;
-  FOR EXECUTE STATEMENT ('SELECT DISTINCT T.BDCODEMP, T.BDCHAVE FROM TMP_OKA_EMP_TMOV' || PTIPLAN || '_TEMP T '
-      || 'WHERE T.BDSESSAO = :S ORDER BY T.BDCODEMP, T.BDCHAVE') (S := PSESSAO)
+  FOR EXECUTE STATEMENT ('SELECT T.BDCODEMP, T.BDCHAVE FROM TMP_OKA_EMP_TMOV' || PTIPLAN || '_TEMP T '
+      || 'WHERE T.BDSESSAO = :S UNION SELECT R.BDCODEMP, R.BDCHAVE FROM TMP_OKA_EMP_TMOV' || PTIPLAN || 'RET_TEMP R '
+      || 'WHERE R.BDSESSAO = :S ORDER BY 1, 2') (S := PSESSAO)
       INTO :wEmp, :wChaveYK
   DO
   BEGIN

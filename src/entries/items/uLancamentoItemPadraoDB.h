@@ -133,6 +133,9 @@ public:
   // accounting, an import stages them in these managers (kept in the item's on-line list).
   void SetGerentesFolha(TDAOFactory* prNotasINSS, TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosINSS, TDAOFactory* prNotasCont,
                         TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosCont);
+  // Removes the payroll notes and links an import staged for the entry (company, key): an entry the
+  // review sets aside writes none of them.
+  void ExcluiNotasFolhaEncenadas(int prEmpresa, int prChave);
   TDAOFactory* GetNotasINSSFolha() const { return FNotasINSSFolha; }
   TDAOFactory* GetNotasContFolha() const { return FNotasContFolha; }
 

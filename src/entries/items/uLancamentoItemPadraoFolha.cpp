@@ -196,6 +196,22 @@ void TLancamentoItemPadraoMGR::ApagarLancamentoFolha() {
   wContab->AddInsert_Adicional(SQLApagarLancamentoFolha(wLink, wEmp, wChave));
 }
 
+void TLancamentoItemPadraoMGR::ExcluiNotasFolhaEncenadas(int prEmpresa, int prChave) {
+  const std::pair<TDAOFactory*, TDAOFactory*> wPares[] = {
+      {FNotasINSSFolha, GetTOL_OKA_EMP_TPADRAOINSSMGR()},
+      {FNotasContFolha, GetTOL_OKA_EMP_TPADRAOINSSCONTMGR()},
+      {FNotasFolhaImp, FVinculosFolhaImp}};
+  for (const auto& [N, V] : wPares) {
+    if (!V || V->GetTypePost() != tpIntegracao) continue;
+    while (V->SearchKey("BDCODEMP;BDCHAVEYK", {Variant(prEmpresa), Variant(prChave)})) {
+      const int wChaveRH = V->FN("BDCHAVERH").AsInteger();
+      if (N && N->GetTypePost() == tpIntegracao)
+        while (N->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmpresa), Variant(wChaveRH)})) N->Delete();
+      V->Delete();
+    }
+  }
+}
+
 void TLancamentoItemPadraoMGR::SetGerentesFolha(TDAOFactory* prNotasINSS, TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosINSS,
                                                 TDAOFactory* prNotasCont, TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosCont) {
   FNotasINSSFolha = prNotasINSS;

@@ -30,15 +30,6 @@ namespace NotasFolhaLancamentoTest_ {
 
 using teste::Moeda;
 
-// An incoming item manager whose payroll step the import check runs for each staged item.
-class TItemEntradaPassoFolha_Teste : public TLancamentoItemEntradaMGR {
-  KVT_CLASS(TItemEntradaPassoFolha_Teste, TLancamentoItemEntradaMGR)
-
-public:
-  KVT_CONSTRUTOR_TABELA(TLancamentoItemEntradaMGR)
-  using TLancamentoItemEntradaMGR::PassoFolha;
-};
-
 class NotasFolha : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -66,6 +57,7 @@ protected:
     }
     SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1102000, '01')");
     SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5102000, '01')");
+    SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1933000, '01')");
     // 45: a company; 46: an individual.
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Fornecedor', '11.222.333/0001-81')");
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Pessoa', '123.456.789-09')");
@@ -246,18 +238,13 @@ TEST_F(NotasFolhaEntrada, FunruralNoteOfTheSaveIsTheOneTheSetBasedRunWritesAgain
 
 TEST_F(NotasFolha, ImportStagesOneNotePerEntryAndTheConfirmationGivesItsLinkTheFinalKey) {
   auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
-  auto* I = CriaMgrTabela<TItemEntradaPassoFolha_Teste>(
-      H, LigacaoTabela("OKA_EMP_TMOVENTITENS", true, true, false, "", "tbMovimentoEntradaItens"));
-  // The managers an import's item manager creates for itself.
-  auto* wModelo = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
-  ASSERT_GE(wModelo->FListaDAOOnLine.size(), 10u);
-  EXPECT_TRUE(wModelo->FListaDAOOnLine[8]->InheritsFrom("TLancamentoNFCont"));
-  EXPECT_TRUE(wModelo->FListaDAOOnLine[9]->InheritsFrom("TTOL_OKA_EMP_TENTINSSCONTMGR"));
-  I->SetGerentesFolha(nullptr, nullptr, TLancamentoNFCont::CreateMgr(I, true, true),
-                      TTOL_OKA_EMP_TENTINSSCONTMGR::CreateMgr(I, true, true));
-  I->FListaDAOOnLine.resize(10, nullptr);
-  I->FListaDAOOnLine[8] = I->GetNotasContFolha();
-  I->FListaDAOOnLine[9] = I->GetTOL_OKA_EMP_TPADRAOINSSCONTMGR();
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+  // The managers an import's item manager creates for itself, where the confirmation reads them.
+  ASSERT_GE(I->FListaDAOOnLine.size(), 10u);
+  EXPECT_TRUE(I->FListaDAOOnLine[8]->InheritsFrom("TLancamentoNFCont"));
+  EXPECT_TRUE(I->FListaDAOOnLine[9]->InheritsFrom("TTOL_OKA_EMP_TENTINSSCONTMGR"));
+  // The review's mark of the entries it sets aside, on the item rows.
+  I->CommandText("select first 0 i.*, cast(null as varchar(5)) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
   I->SetDataLan(EncodeDate(2024, 3, 5));
   H->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
   H->Append();
@@ -276,7 +263,6 @@ TEST_F(NotasFolha, ImportStagesOneNotePerEntryAndTheConfirmationGivesItsLinkTheF
   D->FN("BDCHAVE").SetAsInteger(-15);
   D->FN("BDRETINSS").SetAsCurrency(Moeda("55"));
   D->Post();
-  I->SetDeducaoINSSMGR(D);
   for (int wOrdem : {1, 2}) {
     I->Append();
     I->SetCODEMP(7);
@@ -285,14 +271,47 @@ TEST_F(NotasFolha, ImportStagesOneNotePerEntryAndTheConfirmationGivesItsLinkTheF
     I->FN("BDCODNAT").SetAsString("1102000");
     I->SetVLRCONTAB(Moeda("250"));
     I->Post();
-    I->PassoFolha(nullptr);
+    // The payroll step of the item's check (a company's INSS withheld).
+    I->pLancRetInss(nullptr, D);
   }
   TDAOFactory* N = I->FListaDAOOnLine[8];
   TDAOFactory* V = I->FListaDAOOnLine[9];
   ASSERT_EQ(N->RecordCount(), 1);
   ASSERT_EQ(V->RecordCount(), 1);
+  // A second document of the import, which the review sets aside: its staged note goes.
+  H->Append();
+  H->SetCODEMP(7);
+  H->SetCHAVE(-16);
+  H->FN("BDCODTER").SetAsInteger(45);
+  H->FN("BDCNPJ").SetAsString("11.222.333/0001-81");
+  H->FN("BDNUMDOCINI").SetAsString("78");
+  H->FN("BDVALORNOTA").SetAsCurrency(Moeda("300"));
+  H->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 6));
+  H->Post();
+  D->Append();
+  D->FN("BDCODEMP").SetAsInteger(7);
+  D->FN("BDCHAVE").SetAsInteger(-16);
+  D->FN("BDRETINSS").SetAsCurrency(Moeda("33"));
+  D->Post();
+  I->Append();
+  I->SetCODEMP(7);
+  I->SetCHAVE(-16);
+  I->SetORDEM(1);
+  I->FN("BDCODNAT").SetAsString("1102000");
+  I->SetVLRCONTAB(Moeda("300"));
+  I->Post();
+  I->pLancRetInss(nullptr, D);
+  ASSERT_EQ(N->RecordCount(), 2);
+  I->Edit();
+  I->FN("BDINCONSISTENTE").SetAsString("1");
+  I->Post();
+  I->ExcluiLancOnLineInconsistente();
+  ASSERT_EQ(N->RecordCount(), 1);
+  ASSERT_EQ(V->RecordCount(), 1);
+  ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(7), Variant(-15)}));
   // The review gives the entry its server key; the confirmation re-keys the staged link.
   H->AddChaveImportacao("-15", 501);
+  ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(7), Variant(-15)}));
   H->Edit();
   H->SetCHAVE(501);
   H->Post();
@@ -425,6 +444,60 @@ TEST_F(NotasFolha, ExitSavedBefore202301GetsItsInssNoteAndTheBulkCommitKeepsOne)
   SQL("delete from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVE = 25");
   EXPECT_TRUE(Linhas(wNota).empty());
   EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSAIINSS", 7).empty());
+}
+
+TEST_F(NotasFolha, ExitImportKeepsItsInssNotesWhereTheConfirmationReKeysThem) {
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, true);
+  ASSERT_GE(I->FListaDAOOnLine.size(), 5u);
+  EXPECT_TRUE(I->FListaDAOOnLine[3]->InheritsFrom("THDWF_EMP_TNOTASFISCAISMGR"));
+  EXPECT_TRUE(I->FListaDAOOnLine[4]->InheritsFrom("TTOL_OKA_EMP_TSAIINSSMGR"));
+  EXPECT_EQ(I->FListaDAOOnLine[4], I->GetTOL_OKA_EMP_TPADRAOINSSMGR());
+  // A screen's item manager has them too, unopened, for the statements of its save.
+  auto* T = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true, false);
+  ASSERT_NE(T->GetTOL_OKA_EMP_TPADRAOINSSMGR(), nullptr);
+  EXPECT_EQ(T->GetTOL_OKA_EMP_TPADRAOINSSMGR()->GetTableNamePhysicist(), "TOL_OKA_EMP_TSAIINSS");
+}
+
+TEST_F(NotasFolha, ServiceTakenFromACompanySavedWithTwoItemsHasOneContributionNote) {
+  auto* H = TLancamentoServicoMGR::CreateMgr(FDono.get(), true);
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(7);
+  H->FN("BDCHAVE").SetAsInteger(35);
+  H->FN("BDTIPLAN").SetAsInteger(1);
+  H->FN("BDCODTER").SetAsInteger(45);
+  H->FN("BDNUMDOCINI").SetAsString("4");
+  H->FN("BDVALORNOTA").SetAsCurrency(Moeda("2000"));
+  H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 4, 2));
+  H->FN("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 4, 2));
+  H->Post();
+  TDAOFactory* D = H->GetAggregate("TOKA_EMP_TMOVSERDEDMGR");
+  ASSERT_NE(D, nullptr);
+  D->CommandText("select * from OKA_EMP_TMOVSERDED where BDCODEMP = 7 and BDCHAVE = 35");
+  D->Append();
+  D->FN("BDCODEMP").SetAsInteger(7);
+  D->FN("BDCHAVE").SetAsInteger(35);
+  D->FN("BDRETINSS").SetAsCurrency(Moeda("220"));
+  D->Post();
+  auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true, false);
+  I->SetDataLan(EncodeDate(2024, 4, 2));
+  I->CommandText("select * from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 35 order by BDORDEM");
+  for (int wOrdem : {1, 2}) {
+    I->Append();
+    I->SetCODEMP(7);
+    I->SetCHAVE(35);
+    I->SetORDEM(wOrdem);
+    I->FN("BDCODNAT").SetAsString("1933000");
+    I->SetVLRCONTAB(Moeda("1000"));
+    I->Post();
+  }
+  const auto wNotas = NotasCont(7);
+  ASSERT_EQ(wNotas.size(), 1u);
+  const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
+  EXPECT_EQ(wNotas[0], wChave + "|202404|4|0|45|2024-04-02|220.00|100");
+  EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSERINSSCONT", 7), (std::vector<std::string>{wChave + "|35"}));
+  SQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 35");
+  EXPECT_TRUE(NotasCont(7).empty());
+  EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSERINSSCONT", 7).empty());
 }
 
 // ---- the payroll match key of taken receipts ---------------------------------------------------------
