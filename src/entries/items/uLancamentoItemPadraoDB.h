@@ -136,6 +136,12 @@ public:
   // Removes the payroll notes and links an import staged for the entry (company, key): an entry the
   // review sets aside writes none of them.
   void ExcluiNotasFolhaEncenadas(int prEmpresa, int prChave);
+  // The confirmation's step for the payroll rows an import staged (after the entries took their
+  // final keys): each entry's note replaces the note of this module the entry already has (under
+  // that note's key), with one link; provider services and their links are written or rewritten.
+  // Rows of entries without a final key or set aside by the review, and entries whose note the
+  // payroll product already paid, write nothing. One transaction; the staged rows are emptied.
+  void GravaFolhaImportacao();
   TDAOFactory* GetNotasINSSFolha() const { return FNotasINSSFolha; }
   TDAOFactory* GetNotasContFolha() const { return FNotasContFolha; }
 

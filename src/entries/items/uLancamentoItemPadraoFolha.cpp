@@ -2,6 +2,8 @@
 // 202301) or the contribution note and its link, queued with the save or staged by an import, and
 // the removal of the links.
 
+#include <initializer_list>
+#include <map>
 #include <string>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
@@ -210,6 +212,128 @@ void TLancamentoItemPadraoMGR::ExcluiNotasFolhaEncenadas(int prEmpresa, int prCh
       V->Delete();
     }
   }
+}
+
+namespace uLancamentoItemPadraoFolha_ {
+// A staged value in an SQL text, by its type.
+void ValorSQL(TTextoSQL& prTexto, const Variant& prValor) {
+  switch (prValor.VarType()) {
+    case TVarType::Null:
+      prTexto << "null";
+      break;
+    case TVarType::Integer:
+      prTexto.Inteiro(prValor.AsInt64());
+      break;
+    case TVarType::Float:
+    case TVarType::Currency:
+      prTexto << prValor.AsCurrency();
+      break;
+    case TVarType::DateTime:
+      prTexto.Data(prValor.AsDateTime());
+      break;
+    case TVarType::Boolean:
+      prTexto.Literal(prValor.AsBoolean() ? "TRUE" : "FALSE");
+      break;
+    case TVarType::String:
+      prTexto.Literal(prValor.AsString());
+      break;
+  }
+}
+// "update or insert" of the current row of prDAO into its table, with prTroca's values in place of
+// the staged ones, matching the columns prChave.
+void GravaLinha(TDAOFactory& prDAO, const std::map<std::string, Variant>& prTroca,
+                std::initializer_list<const char*> prChave) {
+  TTextoSQL w("update or insert into ");
+  w.Identificador(prDAO.GetTableNamePhysicist());
+  w << " (";
+  TTextoSQL v;
+  bool wPrimeira = true;
+  for (const std::string& c : prDAO.FieldNames()) {
+    if (SameText(c, "BDINCONSISTENTE") || SameText(c, "BDSESSAO")) continue;
+    if (!wPrimeira) {
+      w << ", ";
+      v << ", ";
+    }
+    wPrimeira = false;
+    w.Identificador(c);
+    auto t = prTroca.find(UpperCase(c));
+    ValorSQL(v, t != prTroca.end() ? t->second : prDAO.FN(c).AsVariant());
+  }
+  w << ") values (" << v << ") matching (";
+  bool wPrimeiraChave = true;
+  for (const char* c : prChave) {
+    if (!wPrimeiraChave) w << ", ";
+    wPrimeiraChave = false;
+    w.Identificador(c);
+  }
+  w << ")";
+  prDAO.Conexao().ExecSQL(w.Texto());
+}
+bool Marcada(TDAOFactory& prDAO) {
+  TField* f = prDAO.FindField("BDINCONSISTENTE");
+  return f && !f->IsNull() && f->AsInteger() != 0;
+}
+void Esvazia(TDAOFactory* prDAO) {
+  if (!prDAO) return;
+  for (prDAO->First(); !prDAO->Eof();) prDAO->Delete();
+}
+}  // namespace uLancamentoItemPadraoFolha_
+
+void TLancamentoItemPadraoMGR::GravaFolhaImportacao() {
+  using namespace uLancamentoItemPadraoFolha_;
+  TConexaoBanco& C = Conexao();
+  const std::pair<TDAOFactory*, TDAOFactory*> wPares[] = {
+      {FNotasINSSFolha, GetTOL_OKA_EMP_TPADRAOINSSMGR()},
+      {FNotasContFolha, GetTOL_OKA_EMP_TPADRAOINSSCONTMGR()},
+      {FNotasFolhaImp, FVinculosFolhaImp}};
+  TDAOFactory* wServicos = FListaDAOOnLine.size() > 10 ? FListaDAOOnLine[4] : nullptr;
+  TDAOFactory* wAutoFolha = FListaDAOOnLine.size() > 10 ? FListaDAOOnLine[5] : nullptr;
+  {
+    TEscopoTransacao t(C);
+    for (const auto& [N, V] : wPares) {
+      if (!V || V->GetTypePost() != tpIntegracao) continue;
+      const std::string wVinculo = V->GetTableNamePhysicist();
+      V->SetIndexFieldNamesProperty("");
+      for (V->First(); !V->Eof(); V->Next()) {
+        const int wEmp = CampoInteiro(V, "BDCODEMP"), wChaveYK = CampoInteiro(V, "BDCHAVEYK");
+        const int wChaveRH = CampoInteiro(V, "BDCHAVERH");
+        if (Marcada(*V) || wChaveYK <= 0) continue;  // set aside, or the entry took no key
+        TTextoSQL q("select CHAVE, PAGA from SP_VINCULO_NOTA_FOLHA(");
+        q.Literal(wVinculo);
+        q << ", " << wEmp << ", " << wChaveYK << ")";
+        const auto wLinha = C.ConsultaSQL(q.Texto());
+        if (!wLinha.empty() && !wLinha[0][1].IsNull() && wLinha[0][1].AsBoolean()) continue;  // paid
+        const int wAntiga = wLinha.empty() || wLinha[0][0].IsNull() ? 0 : static_cast<int>(wLinha[0][0].AsInt64());
+        const int wChave = wAntiga > 0 ? wAntiga : wChaveRH;
+        TTextoSQL a("execute procedure SP_APAGA_NOTAS_FOLHA(");
+        a.Literal(wVinculo);
+        a << ", " << wEmp << ", " << wChaveYK << ", " << wChave << ")";
+        C.ExecSQL(a.Texto());
+        if (N && N->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChaveRH)}))
+          GravaLinha(*N, {{"BDCHAVE", Variant(wChave)}}, {"BDCODEMP", "BDCHAVE"});
+        GravaLinha(*V, {{"BDCHAVERH", Variant(wChave)}}, {"BDCODEMP", "BDCHAVEYK", "BDCHAVERH"});
+      }
+    }
+    if (wServicos && wAutoFolha) {
+      wAutoFolha->SetIndexFieldNamesProperty("");
+      for (wAutoFolha->First(); !wAutoFolha->Eof(); wAutoFolha->Next()) {
+        if (Marcada(*wAutoFolha) || CampoInteiro(wAutoFolha, "BDCHAVEYK") <= 0) continue;
+        const Variant wEmp(CampoInteiro(wAutoFolha, "BDCODEMP")), wTer(CampoInteiro(wAutoFolha, "BDCODTERRH")),
+            wServ(CampoInteiro(wAutoFolha, "BDCHAVERH"));
+        if (wServicos->SearchKey("BDCODEMP;BDCODTER;BDCODSERV", {wEmp, wTer, wServ}) && !Marcada(*wServicos))
+          GravaLinha(*wServicos, {}, {"BDCODTER", "BDCODEMP", "BDCODSERV"});
+        GravaLinha(*wAutoFolha, {}, {"BDCODEMP", "BDCHAVEYK", "BDORDEMYK", "BDCODTERRH", "BDCHAVERH"});
+      }
+    }
+    t.Commit();
+  }
+  for (const auto& [N, V] : wPares)
+    if (V && V->GetTypePost() == tpIntegracao) {
+      Esvazia(V);
+      if (N && N->GetTypePost() == tpIntegracao) Esvazia(N);
+    }
+  Esvazia(wServicos);
+  Esvazia(wAutoFolha);
 }
 
 void TLancamentoItemPadraoMGR::SetGerentesFolha(TDAOFactory* prNotasINSS, TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosINSS,

@@ -119,6 +119,45 @@ protected:
     D->FN("BDVLRAPOS15").SetAsCurrency(Moeda(prApos15));
     D->Post();
   }
+  // The same document imported again: staged under a provisional key with INSS prINSS, given the
+  // stored entry's key by the review, then confirmed.
+  void ImportaDeNovo(const char* prINSS) {
+    auto* H2 = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+    auto* I2 = TLancamentoItemEntradaMGR::CreateMgr(H2, true, true);
+    I2->SetDataLan(EncodeDate(2024, 3, 5));
+    H2->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+    H2->Append();
+    H2->SetCODEMP(7);
+    H2->SetCHAVE(-1);
+    H2->FN("BDCODTER").SetAsInteger(45);
+    H2->FN("BDCNPJ").SetAsString("11.222.333/0001-81");
+    H2->FN("BDNUMDOCINI").SetAsString("123");
+    H2->FN("BDVALORNOTA").SetAsCurrency(Moeda("1000"));
+    H2->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+    H2->Post();
+    TDAOFactory* D2 = H2->GetAggregate("TOKA_EMP_TMOVENTDEDMGR");
+    D2->Append();
+    D2->FN("BDCODEMP").SetAsInteger(7);
+    D2->FN("BDCHAVE").SetAsInteger(-1);
+    D2->FN("BDRETINSS").SetAsCurrency(Moeda(prINSS));
+    D2->Post();
+    for (int wOrdem : {1, 2}) {
+      I2->Append();
+      I2->SetCODEMP(7);
+      I2->SetCHAVE(-1);
+      I2->SetORDEM(wOrdem);
+      I2->FN("BDCODNAT").SetAsString("1102000");
+      I2->SetVLRCONTAB(Moeda("500"));
+      I2->Post();
+      I2->pLancRetInss(nullptr, D2);
+    }
+    H2->AddChaveImportacao("-1", 15);
+    H2->Edit();
+    H2->SetCHAVE(15);
+    H2->Post();
+    TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {H2});
+    I2->GravaFolhaImportacao();
+  }
   void NovoItem(int prOrdem, const char* prValor) {
     I->Append();
     I->SetCODEMP(7);
@@ -158,6 +197,11 @@ TEST_F(NotasFolhaEntrada, OneCompleteNotePerEntryWhateverItsItemsAndASecondSaveR
     EXPECT_EQ(NotasCont(7), (std::vector<std::string>{wChave + "|202403|123|0|45|2024-03-05|120.00|100"})) << i;
     EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"})) << i;
   }
+
+  // The same document imported again and confirmed: its note replaces the stored one, under its key.
+  ImportaDeNovo("130");
+  EXPECT_EQ(NotasCont(7), (std::vector<std::string>{wChave + "|202403|123|0|45|2024-03-05|130.00|100"}));
+  EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"}));
 
   // No INSS withheld any more: the note goes with its link.
   Deducao("0", "0");
@@ -318,8 +362,8 @@ TEST_F(NotasFolha, ImportStagesOneNotePerEntryAndTheConfirmationGivesItsLinkTheF
   TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {H});
   V->First();
   EXPECT_EQ(V->FN("BDCHAVEYK").AsInteger(), 501);
-  N->CommitRetanning();
-  V->CommitRetanning();
+  I->GravaFolhaImportacao();
+  EXPECT_EQ(N->RecordCount(), 0);
   const auto wNotas = NotasCont(7);
   ASSERT_EQ(wNotas.size(), 1u);
   const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
@@ -356,6 +400,19 @@ TEST_F(NotasFolha, ServiceImportKeepsItsPayrollRowsInTheOnlineList) {
   wLink->FN("BDCODTERRH").SetAsInteger(46);
   wLink->FN("BDCHAVERH").SetAsInteger(3001);
   wLink->Post();
+  // A second provider service whose entry the review did not keep.
+  wServ->Append();
+  wServ->FN("BDCODEMP").SetAsInteger(7);
+  wServ->FN("BDCODTER").SetAsInteger(46);
+  wServ->FN("BDCODSERV").SetAsInteger(3002);
+  wServ->Post();
+  wLink->Append();
+  wLink->FN("BDCODEMP").SetAsInteger(7);
+  wLink->FN("BDCHAVEYK").SetAsInteger(-16);
+  wLink->FN("BDORDEMYK").SetAsInteger(1);
+  wLink->FN("BDCODTERRH").SetAsInteger(46);
+  wLink->FN("BDCHAVERH").SetAsInteger(3002);
+  wLink->Post();
   S->Append();
   S->FN("BDCODEMP").SetAsInteger(7);
   S->FN("BDCHAVE").SetAsInteger(-15);
@@ -381,6 +438,18 @@ TEST_F(NotasFolha, ServiceImportKeepsItsPayrollRowsInTheOnlineList) {
   EXPECT_TRUE(wLink->FN("BDINCONSISTENTE").IsNull());
   wServ->First();
   EXPECT_TRUE(wServ->FN("BDINCONSISTENTE").IsNull());
+  // Confirmed: the entry, then its payroll rows; the orphaned service stays out.
+  C->CommitRetanning();
+  S->GravaFolhaImportacao();
+  EXPECT_EQ(Linhas("select BDCODTER, BDCODSERV from HDW_BASE_TSERVTERC where BDCODEMP = 7"),
+            (std::vector<std::string>{"46|3001"}));
+  EXPECT_EQ(Linhas("select BDCHAVEYK, BDORDEMYK, BDCODTERRH, BDCHAVERH from TOL_OKA_EMP_TSERAUTOFOLHA where "
+                   "BDCODEMP = 7"),
+            (std::vector<std::string>{"601|1|46|3001"}));
+  // Deleting the entry takes its provider service and link.
+  SQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 601");
+  EXPECT_EQ(Valor("select count(*) from HDW_BASE_TSERVTERC"), 0);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TSERAUTOFOLHA"), 0);
 }
 
 // ---- exits: the payroll INSS note before 202301 --------------------------------------------------
