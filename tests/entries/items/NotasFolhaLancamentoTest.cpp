@@ -510,6 +510,47 @@ TEST_F(NotasFolha, ExitSavedBefore202301GetsItsInssNoteAndTheBulkCommitKeepsOne)
     EXPECT_EQ(Linhas(wNota), wNotas) << i;
     EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"})) << i;
   }
+  // The same exit imported again through the item managers and confirmed: one note, its key.
+  {
+    auto* H2 = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+    auto* I2 = TLancamentoItemSaidaMGR::CreateMgr(H2, true, true);
+    I2->SetDataLan(EncodeDate(2022, 6, 10));
+    H2->SetDescricaoTreeViewImportacao("Lançamentos de saída");
+    H2->Append();
+    H2->SetCODEMP(7);
+    H2->SetCHAVE(-25);
+    H2->FN("BDCODTER").SetAsInteger(45);
+    H2->FN("BDNUMDOCINI").SetAsString("9");
+    H2->FN("BDVALORNOTA").SetAsCurrency(Moeda("1000"));
+    H2->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2022, 6, 10));
+    H2->FN("BDLANCAINSSEMPOBRA").SetAsString("TRUE");
+    H2->Post();
+    TDAOFactory* D2 = H2->GetAggregate("TOKA_EMP_TMOVSAIDEDMGR");
+    ASSERT_NE(D2, nullptr);
+    D2->Append();
+    D2->FN("BDCODEMP").SetAsInteger(7);
+    D2->FN("BDCHAVE").SetAsInteger(-25);
+    D2->FN("BDRETINSS").SetAsCurrency(Moeda("99"));
+    D2->FN("BDVLRMATERIAIS").SetAsCurrency(Moeda("100"));
+    D2->Post();
+    I2->Append();
+    I2->SetCODEMP(7);
+    I2->SetCHAVE(-25);
+    I2->SetORDEM(1);
+    I2->FN("BDCODNAT").SetAsString("5102000");
+    I2->SetVLRCONTAB(Moeda("1000"));
+    I2->Post();
+    I2->pLancRetInss(nullptr, D2);
+    ASSERT_EQ(I2->FListaDAOOnLine[4]->RecordCount(), 1);
+    H2->AddChaveImportacao("-25", 25);
+    H2->Edit();
+    H2->SetCHAVE(25);
+    H2->Post();
+    TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {H2});
+    I2->GravaFolhaImportacao();
+    EXPECT_EQ(Linhas(wNota), (std::vector<std::string>{wChave + "|202206|9|45|2022-06-10|900.00|99.00|11.00|100"}));
+    EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"}));
+  }
   SQL("delete from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVE = 25");
   EXPECT_TRUE(Linhas(wNota).empty());
   EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSAIINSS", 7).empty());
