@@ -22,6 +22,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 #include "support/Valores.h"
 
 using namespace escrita;
@@ -68,6 +69,47 @@ protected:
     return Linhas("select BDCHAVE, BDREFNF, BDNOTAFISCAL, BDTIPONF, BDCODTER, cast(BDDATAEMINF as varchar(10)), "
                   "cast(cast(BDVALNF as numeric(15,2)) as varchar(20)), BDTIPOLAN from HDWF_EMP_TNFCONT where BDCODEMP = " + std::to_string(prEmp) +
                   " order by BDCHAVE");
+  }
+  // The payroll tables hold exactly the notes of the stored entries: every link names a stored entry
+  // and a note, every note this module wrote (kind 100) has its link. One line per offence.
+  std::vector<std::string> FalhasFolha() {
+    struct {
+      const char *Vinculo, *Notas, *Entradas;
+    } const wTabelas[] = {{"TOL_OKA_EMP_TENTINSSCONT", "HDWF_EMP_TNFCONT", "OKA_EMP_TMOVENT"},
+                          {"TOL_OKA_EMP_TSERINSSCONT", "HDWF_EMP_TNFCONT", "OKA_EMP_TMOVSER"},
+                          {"TOL_OKA_EMP_TSAIINSS", "HDWF_EMP_TNOTASFISCAIS", "OKA_EMP_TMOVSAI"},
+                          {"TOL_OKA_EMP_TSERINSS", "HDWF_EMP_TNOTASFISCAIS", "OKA_EMP_TMOVSER"},
+                          {"TOL_OKA_EMP_TMOVENTRURAL", "HDWF_EMP_TNFPRODRURAL", "OKA_EMP_TMOVENT"}};
+    std::vector<std::string> w;
+    for (const auto& t : wTabelas) {
+      const std::string v = t.Vinculo, n = t.Notas, e = t.Entradas;
+      for (const auto& l : Linhas("select l.BDCODEMP || '/' || l.BDCHAVEYK || '->' || l.BDCHAVERH from " + v +
+                                  " l where not exists (select 1 from " + e + " e where e.BDCODEMP = l.BDCODEMP and "
+                                  "e.BDCHAVE = l.BDCHAVEYK)"))
+        w.push_back(v + " without its entry: " + l);
+      for (const auto& l : Linhas("select l.BDCODEMP || '/' || l.BDCHAVEYK || '->' || l.BDCHAVERH from " + v +
+                                  " l where not exists (select 1 from " + n + " n where n.BDCODEMP = l.BDCODEMP and "
+                                  "n.BDCHAVE = l.BDCHAVERH)"))
+        w.push_back(v + " without its note: " + l);
+    }
+    for (const char* n : {"HDWF_EMP_TNFCONT", "HDWF_EMP_TNOTASFISCAIS", "HDWF_EMP_TNFPRODRURAL"}) {
+      std::string wLinks;
+      for (const auto& t : wTabelas)
+        if (std::string(t.Notas) == n)
+          wLinks += std::string(wLinks.empty() ? "" : " or ") + "exists (select 1 from " + t.Vinculo +
+                    " l where l.BDCODEMP = n.BDCODEMP and l.BDCHAVERH = n.BDCHAVE)";
+      for (const auto& l : Linhas(std::string("select n.BDCODEMP || '/' || n.BDCHAVE from ") + n +
+                                  " n where n.BDTIPOLAN = 100 and not (" + wLinks + ")"))
+        w.push_back(std::string(n) + " without a link: " + l);
+    }
+    return w;
+  }
+  // The payroll, the books and the link owners agree.
+  void Confere(const char* prPasso) {
+    SCOPED_TRACE(prPasso);
+    EXPECT_EQ(FalhasFolha(), std::vector<std::string>{});
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
   }
   // "key|entry" of the links of a table of a company.
   std::vector<std::string> Vinculos(const char* prTabela, int prEmp) {
@@ -178,6 +220,7 @@ TEST_F(NotasFolhaEntrada, OneCompleteNotePerEntryWhateverItsItemsAndASecondSaveR
   const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
   EXPECT_EQ(wNotas[0], wChave + "|202403|123|0|45|2024-03-05|115.00|100");
   EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"}));
+  Confere("save");
 
   // Saved again with another INSS: the same note, rewritten.
   Deducao("120", "0");
@@ -186,6 +229,7 @@ TEST_F(NotasFolhaEntrada, OneCompleteNotePerEntryWhateverItsItemsAndASecondSaveR
   I->Post();
   EXPECT_EQ(NotasCont(7), (std::vector<std::string>{wChave + "|202403|123|0|45|2024-03-05|120.00|100"}));
   EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"}));
+  Confere("save again");
 
   // The set-based accounting of the same entry (a re-accounting run) writes the same note, once.
   SQL("insert into TMP_OKA_EMP_TMOVENT_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (91, 7, 15)");
@@ -196,12 +240,14 @@ TEST_F(NotasFolhaEntrada, OneCompleteNotePerEntryWhateverItsItemsAndASecondSaveR
     SQL(wScript);
     EXPECT_EQ(NotasCont(7), (std::vector<std::string>{wChave + "|202403|123|0|45|2024-03-05|120.00|100"})) << i;
     EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"})) << i;
+    Confere("set-based run");
   }
 
   // The same document imported again and confirmed: its note replaces the stored one, under its key.
   ImportaDeNovo("130");
   EXPECT_EQ(NotasCont(7), (std::vector<std::string>{wChave + "|202403|123|0|45|2024-03-05|130.00|100"}));
   EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|15"}));
+  Confere("imported again and confirmed");
 
   // No INSS withheld any more: the note goes with its link.
   Deducao("0", "0");
@@ -210,6 +256,10 @@ TEST_F(NotasFolhaEntrada, OneCompleteNotePerEntryWhateverItsItemsAndASecondSaveR
   I->Post();
   EXPECT_TRUE(NotasCont(7).empty());
   EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7).empty());
+  Confere("saved without INSS");
+  SQL("delete from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15");
+  SQL("delete from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 15");
+  Confere("deleted");
 }
 
 TEST_F(NotasFolhaEntrada, DeletingTheEntryRemovesItsNoteButNotAnotherEntrysOrAPaidOne) {
@@ -271,11 +321,13 @@ TEST_F(NotasFolhaEntrada, FunruralNoteOfTheSaveIsTheOneTheSetBasedRunWritesAgain
     EXPECT_EQ(Linhas(wNota), wEsperada) << i;
     EXPECT_EQ(Linhas("select BDCHAVERH from TOL_OKA_EMP_TMOVENTRURAL where BDCODEMP = 7"), wVinculo) << i;
     EXPECT_EQ(Linhas("select BDCHAVE from HDWF_EMP_TNFPRODRURAL where BDCODEMP = 7"), wVinculo) << i;
+    Confere("set-based run");
   }
   // Deleting the entry takes the note and its link.
   SQL("delete from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 15");
   EXPECT_TRUE(Linhas(wNota).empty());
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENTRURAL"), 0);
+  Confere("deleted");
 }
 
 // ---- incoming entry imported and confirmed ----------------------------------------------------------
@@ -369,6 +421,9 @@ TEST_F(NotasFolha, ImportStagesOneNotePerEntryAndTheConfirmationGivesItsLinkTheF
   const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
   EXPECT_EQ(wNotas[0], wChave + "|202403|77|0|45|2024-03-05|55.00|100");
   EXPECT_EQ(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7), (std::vector<std::string>{wChave + "|501"}));
+  // The entry itself, confirmed with them.
+  H->CommitRetanning();
+  Confere("confirmed");
 }
 
 // ---- service entries: the staged payroll rows where the confirmation re-keys them -------------------
@@ -446,10 +501,13 @@ TEST_F(NotasFolha, ServiceImportKeepsItsPayrollRowsInTheOnlineList) {
   EXPECT_EQ(Linhas("select BDCHAVEYK, BDORDEMYK, BDCODTERRH, BDCHAVERH from TOL_OKA_EMP_TSERAUTOFOLHA where "
                    "BDCODEMP = 7"),
             (std::vector<std::string>{"601|1|46|3001"}));
+  Confere("confirmed");
   // Deleting the entry takes its provider service and link.
+  SQL("delete from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 601");
   SQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 601");
   EXPECT_EQ(Valor("select count(*) from HDW_BASE_TSERVTERC"), 0);
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TSERAUTOFOLHA"), 0);
+  Confere("deleted");
 }
 
 // ---- exits: the payroll INSS note before 202301 --------------------------------------------------
@@ -495,6 +553,7 @@ TEST_F(NotasFolha, ExitSavedBefore202301GetsItsInssNoteAndTheBulkCommitKeepsOne)
   const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
   EXPECT_EQ(wNotas[0], wChave + "|202206|9|45|2022-06-10|800.00|88.00|11.00|100");
   EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"}));
+  Confere("save");
 
   // The bulk import's commit of the same exit, run twice (the exit imported again): still one note
   // and one link, with the same values.
@@ -509,6 +568,7 @@ TEST_F(NotasFolha, ExitSavedBefore202301GetsItsInssNoteAndTheBulkCommitKeepsOne)
     }
     EXPECT_EQ(Linhas(wNota), wNotas) << i;
     EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"})) << i;
+    Confere("bulk commit");
   }
   // The same exit imported again through the item managers and confirmed: one note, its key.
   {
@@ -550,10 +610,13 @@ TEST_F(NotasFolha, ExitSavedBefore202301GetsItsInssNoteAndTheBulkCommitKeepsOne)
     I2->GravaFolhaImportacao();
     EXPECT_EQ(Linhas(wNota), (std::vector<std::string>{wChave + "|202206|9|45|2022-06-10|900.00|99.00|11.00|100"}));
     EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"}));
+    Confere("imported again and confirmed");
   }
+  SQL("delete from OKA_EMP_TMOVSAIITENS where BDCODEMP = 7 and BDCHAVE = 25");
   SQL("delete from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVE = 25");
   EXPECT_TRUE(Linhas(wNota).empty());
   EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSAIINSS", 7).empty());
+  Confere("deleted");
 }
 
 TEST_F(NotasFolha, ExitImportKeepsItsInssNotesWhereTheConfirmationReKeysThem) {
@@ -605,9 +668,12 @@ TEST_F(NotasFolha, ServiceTakenFromACompanySavedWithTwoItemsHasOneContributionNo
   const std::string wChave = wNotas[0].substr(0, wNotas[0].find('|'));
   EXPECT_EQ(wNotas[0], wChave + "|202404|4|0|45|2024-04-02|220.00|100");
   EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSERINSSCONT", 7), (std::vector<std::string>{wChave + "|35"}));
+  Confere("save");
+  SQL("delete from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 35");
   SQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 35");
   EXPECT_TRUE(NotasCont(7).empty());
   EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSERINSSCONT", 7).empty());
+  Confere("deleted");
 }
 
 // ---- the payroll match key of taken receipts ---------------------------------------------------------
