@@ -10,6 +10,7 @@
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -228,9 +229,18 @@ void ValorSQL(TTextoSQL& prTexto, const Variant& prValor) {
     case TVarType::Currency:
       prTexto << prValor.AsCurrency();
       break;
-    case TVarType::DateTime:
-      prTexto.Data(prValor.AsDateTime());
+    case TVarType::DateTime: {
+      // A date, a time of day (day 0) or both.
+      const TDateTime d = prValor.AsDateTime();
+      const bool wHora = d.Value != static_cast<double>(static_cast<int64_t>(d.Value));
+      if (!wHora)
+        prTexto.Data(d);
+      else if (static_cast<int64_t>(d.Value) == 0)
+        prTexto.Literal(FormatDateTime("hh:nn:ss", d));
+      else
+        prTexto.Literal(FormatDateTime("yyyy-mm-dd hh:nn:ss", d));
       break;
+    }
     case TVarType::Boolean:
       prTexto.Literal(prValor.AsBoolean() ? "TRUE" : "FALSE");
       break;

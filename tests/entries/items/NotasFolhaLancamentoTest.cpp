@@ -18,6 +18,8 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -92,6 +94,18 @@ protected:
                                   "n.BDCHAVE = l.BDCHAVERH)"))
         w.push_back(v + " without its note: " + l);
     }
+    // Provider services of self-employed workers and their links to the items.
+    for (const auto& l : Linhas("select l.BDCODEMP || '/' || l.BDCHAVEYK || '->' || l.BDCHAVERH from "
+                                "TOL_OKA_EMP_TSERAUTOFOLHA l where not exists (select 1 from OKA_EMP_TMOVSERITENS i "
+                                "where i.BDCODEMP = l.BDCODEMP and i.BDCHAVE = l.BDCHAVEYK and i.BDORDEM = "
+                                "l.BDORDEMYK) or not exists (select 1 from HDW_BASE_TSERVTERC s where s.BDCODEMP = "
+                                "l.BDCODEMP and s.BDCODTER = l.BDCODTERRH and s.BDCODSERV = l.BDCHAVERH)"))
+      w.push_back("TOL_OKA_EMP_TSERAUTOFOLHA without its item or service: " + l);
+    for (const auto& l : Linhas("select s.BDCODEMP || '/' || s.BDCODTER || '/' || s.BDCODSERV from HDW_BASE_TSERVTERC "
+                                "s where s.BDCODTIPO = 100 and not exists (select 1 from TOL_OKA_EMP_TSERAUTOFOLHA l "
+                                "where l.BDCODEMP = s.BDCODEMP and l.BDCODTERRH = s.BDCODTER and l.BDCHAVERH = "
+                                "s.BDCODSERV)"))
+      w.push_back("HDW_BASE_TSERVTERC without a link: " + l);
     for (const char* n : {"HDWF_EMP_TNFCONT", "HDWF_EMP_TNOTASFISCAIS", "HDWF_EMP_TNFPRODRURAL"}) {
       std::string wLinks;
       for (const auto& t : wTabelas)
@@ -673,6 +687,94 @@ TEST_F(NotasFolha, ServiceTakenFromACompanySavedWithTwoItemsHasOneContributionNo
   SQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 35");
   EXPECT_TRUE(NotasCont(7).empty());
   EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSERINSSCONT", 7).empty());
+  Confere("deleted");
+}
+
+TEST_F(NotasFolha, ServiceTakenFromAnIndividualKeepsOneProviderServicePerItemOnEveryPath) {
+  const int wSistemas = WP_SISTEMAS();
+  DefineSistemasSessao(wSistemas | cSistemaFolha);
+  struct TRestaura {
+    int S;
+    ~TRestaura() { DefineSistemasSessao(S); }
+  } wRestaura{wSistemas};
+  const std::string wServicos =
+      "select l.BDCHAVEYK, l.BDORDEMYK, s.BDCODTER, cast(cast(s.BDVALORSERV as numeric(15,2)) as varchar(20)), "
+      "s.BDNRDOC from HDW_BASE_TSERVTERC s join TOL_OKA_EMP_TSERAUTOFOLHA l on (l.BDCODEMP = s.BDCODEMP and "
+      "l.BDCODTERRH = s.BDCODTER and l.BDCHAVERH = s.BDCODSERV) where s.BDCODEMP = 7 order by l.BDCHAVEYK";
+  // Saved on the screen, then saved again with another value.
+  auto* H = TLancamentoServicoMGR::CreateMgr(FDono.get(), true);
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(7);
+  H->FN("BDCHAVE").SetAsInteger(45);
+  H->FN("BDTIPLAN").SetAsInteger(1);
+  H->FN("BDCODTER").SetAsInteger(46);
+  H->FN("BDNUMDOCINI").SetAsString("R1");
+  H->FN("BDVALORNOTA").SetAsCurrency(Moeda("800"));
+  H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 5, 2));
+  H->FN("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 5, 2));
+  H->Post();
+  auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true, false);
+  I->SetDataLan(EncodeDate(2024, 5, 2));
+  I->CommandText("select * from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 45 order by BDORDEM");
+  I->Append();
+  I->SetCODEMP(7);
+  I->SetCHAVE(45);
+  I->SetORDEM(1);
+  I->FN("BDCODNAT").SetAsString("1933000");
+  I->SetVLRCONTAB(Moeda("800"));
+  I->Post();
+  EXPECT_EQ(Linhas(wServicos), (std::vector<std::string>{"45|1|46|800.00|R1"}));
+  Confere("save");
+  I->Edit();
+  I->SetVLRCONTAB(Moeda("850"));
+  I->Post();
+  EXPECT_EQ(Linhas(wServicos), (std::vector<std::string>{"45|1|46|850.00|R1"}));
+  Confere("save again");
+
+  // Another receipt of the same worker imported: staged by the item's check under the provisional
+  // key, given the final key and confirmed.
+  auto* H2 = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true);
+  auto* I2 = TLancamentoItemServicoMGR::CreateMgr(H2, true, true);
+  H2->SetDescricaoTreeViewImportacao("Lançamentos de serviço");
+  H2->Append();
+  H2->FN("BDCODEMP").SetAsInteger(7);
+  H2->FN("BDCHAVE").SetAsInteger(-3);
+  H2->FN("BDTIPLAN").SetAsInteger(1);
+  H2->FN("BDCODTER").SetAsInteger(46);
+  H2->FN("BDCNPJ").SetAsString("123.456.789-09");
+  H2->FN("BDNUMDOCINI").SetAsString("R2");
+  H2->FN("BDVALORNOTA").SetAsCurrency(Moeda("300"));
+  H2->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 5, 9));
+  H2->FN("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 5, 9));
+  H2->Post();
+  I2->SetDataLan(EncodeDate(2024, 5, 9));
+  I2->Append();
+  I2->SetCODEMP(7);
+  I2->SetCHAVE(-3);
+  I2->SetORDEM(1);
+  I2->FN("BDCODNAT").SetAsString("1933000");
+  I2->SetVLRCONTAB(Moeda("300"));
+  I2->Post();
+  TInconsistencias_KVT wLista(nullptr);
+  I2->GetInconsistenciaRegistroDAO(&wLista);
+  ASSERT_EQ(I2->FListaDAOOnLine[4]->RecordCount(), 1);
+  H2->AddChaveImportacao("-3", 46);
+  H2->Edit();
+  H2->FN("BDCHAVE").SetAsInteger(46);
+  H2->Post();
+  I2->Edit();
+  I2->SetCHAVE(46);
+  I2->Post();
+  TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {H2});
+  H2->CommitRetanning();
+  I2->GravaFolhaImportacao();
+  EXPECT_EQ(Linhas(wServicos), (std::vector<std::string>{"45|1|46|850.00|R1", "46|1|46|300.00|R2"}));
+  Confere("imported and confirmed");
+
+  // Deleting the first entry takes its provider service only.
+  SQL("delete from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 45");
+  SQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 45");
+  EXPECT_EQ(Linhas(wServicos), (std::vector<std::string>{"46|1|46|300.00|R2"}));
   Confere("deleted");
 }
 
