@@ -482,9 +482,11 @@ TEST_F(NotasFolha, ServiceImportKeepsItsPayrollRowsInTheOnlineList) {
   wLink->FN("BDCODTERRH").SetAsInteger(46);
   wLink->FN("BDCHAVERH").SetAsInteger(3002);
   wLink->Post();
+  // The item row follows its entry's key (the review re-keys the rows under the entry); the staged
+  // payroll rows keep the provisional key until the confirmation.
   S->Append();
   S->FN("BDCODEMP").SetAsInteger(7);
-  S->FN("BDCHAVE").SetAsInteger(-15);
+  S->FN("BDCHAVE").SetAsInteger(601);
   S->FN("BDORDEM").SetAsInteger(1);
   S->Post();
   auto* C = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico", "OKA_EMP_TMOVSER", 0,
@@ -507,7 +509,7 @@ TEST_F(NotasFolha, ServiceImportKeepsItsPayrollRowsInTheOnlineList) {
   EXPECT_TRUE(wLink->FN("BDINCONSISTENTE").IsNull());
   wServ->First();
   EXPECT_TRUE(wServ->FN("BDINCONSISTENTE").IsNull());
-  // Confirmed: the entry, then its payroll rows; the orphaned service stays out.
+  // Confirmed: the entry with its item, then its payroll rows; the orphaned service stays out.
   C->CommitRetanning();
   S->GravaFolhaImportacao();
   EXPECT_EQ(Linhas("select BDCODTER, BDCODSERV from HDW_BASE_TSERVTERC where BDCODEMP = 7"),
