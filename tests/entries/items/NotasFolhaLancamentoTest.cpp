@@ -271,8 +271,18 @@ TEST_F(NotasFolhaEntrada, OneCompleteNotePerEntryWhateverItsItemsAndASecondSaveR
   EXPECT_TRUE(NotasCont(7).empty());
   EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TENTINSSCONT", 7).empty());
   Confere("saved without INSS");
-  SQL("delete from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15");
-  SQL("delete from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 15");
+  // Deleted on the screen.
+  I->Edit();
+  I->SetVLRCONTAB(Moeda("600"));
+  I->Post();
+  Deducao("90", "0");
+  I->Edit();
+  I->SetVLRCONTAB(Moeda("610"));
+  I->Post();
+  ASSERT_EQ(NotasCont(7).size(), 1u);
+  H->Delete();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 7"), 0);
+  EXPECT_TRUE(NotasCont(7).empty());
   Confere("deleted");
 }
 
