@@ -36,7 +36,7 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   auto* wDifPR = TOKA_EMP_TMOVSAIDIFPRMGR::CreateMgr(w, prCad, false, prIntegracao, prHugeFileForTpIntegracao);
   w->AddAggregateDAO(wDifPR);
   w->SetDiferencialAliquotaPR(wDifPR);
-  // The item's postings and payroll notes go with its save.
+  // The item's postings go with its save, as an incoming item's do.
   w->Criar_Contabilizacao(100);
   // The payroll's INSS notes of the exit's withheld INSS (before 202301) and their links.
   auto* wNotasINSS = THDWF_EMP_TNOTASFISCAISMGR::CreateMgr(w, prCad, prIntegracao && !prHugeFileForTpIntegracao);
