@@ -12,6 +12,7 @@
 #include "core/uUtil_YK.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -24,6 +25,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/Valores.h"
 
@@ -788,6 +790,63 @@ TEST_F(NotasFolha, ServiceTakenFromAnIndividualKeepsOneProviderServicePerItemOnE
   SQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 45");
   EXPECT_EQ(Linhas(wServicos), (std::vector<std::string>{"46|1|46|300.00|R2"}));
   Confere("deleted");
+}
+
+// ---- the document of the books scenario, with INSS withheld, by every path ------------------------
+
+TEST(NotasFolhaCenario, TheEntrysNoteFollowsItThroughSaveReAccountingAndDeletion) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& C = wBanco.Conexao();
+  teste::TCenarioLivros c(C);
+  const auto d = teste::TCenarioLivros::DocumentoPadrao();
+  auto wNotas = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : C.ConsultaSQL("select n.BDCHAVE, cast(cast(n.BDVALNF as numeric(15,2)) as varchar(20)), "
+                                       "n.BDNOTAFISCAL, l.BDCHAVEYK from HDWF_EMP_TNFCONT n join "
+                                       "TOL_OKA_EMP_TENTINSSCONT l on (l.BDCODEMP = n.BDCODEMP and l.BDCHAVERH = "
+                                       "n.BDCHAVE) where n.BDCODEMP = 7"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" + l[3].AsString());
+    return w;
+  };
+  auto wTotal = [&] {
+    return C.ValorSQL("select count(*) from HDWF_EMP_TNFCONT").AsInt64Def() * 10 +
+           C.ValorSQL("select count(*) from TOL_OKA_EMP_TENTINSSCONT").AsInt64Def();
+  };
+  // The INSS withheld from the document, recorded by its deductions screen (saved on its own).
+  {
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    auto* D = TOKA_EMP_TMOVENTDEDMGR::CreateMgr(wDono.get(), true, false);
+    D->CommandText("select * from OKA_EMP_TMOVENTDED where BDCODEMP = 7 and BDCHAVE = " + std::to_string(d.Chave));
+    D->Append();
+    D->FN("BDCODEMP").SetAsInteger(7);
+    D->FN("BDCHAVE").SetAsInteger(d.Chave);
+    D->FN("BDRETINSS").SetAsCurrency(Moeda("165"));
+    D->Post();
+    D->CommitRetanning();
+  }
+  // Saved on the screen, whose items read the stored deductions.
+  c.Grava(d);
+  const auto wGravada = wNotas();
+  ASSERT_EQ(wGravada.size(), 1u);
+  EXPECT_NE(wGravada[0].find("|165.00|" + d.Numero + "|" + std::to_string(d.Chave)), std::string::npos)
+      << wGravada[0];
+  EXPECT_EQ(wTotal(), 11);
+  EXPECT_TRUE(teste::LivrosConferem(C));
+  // Saved again, the period re-accounted, the entries accounted set-wise: the same note, once.
+  c.GravaDeNovo(d);
+  EXPECT_EQ(wNotas(), wGravada);
+  c.RecontabilizaPeriodo(d);
+  EXPECT_EQ(wNotas(), wGravada);
+  EXPECT_EQ(wTotal(), 11);
+  EXPECT_TRUE(teste::LivrosConferem(C));
+  c.ContabilizaConjunto(d);
+  EXPECT_EQ(wNotas(), wGravada);
+  EXPECT_EQ(wTotal(), 11);
+  EXPECT_TRUE(teste::LivrosConferem(C));
+  // Deleted on the screen: no note, no link. (The posting links of the deleted items are the books'
+  // own concern.)
+  c.Exclui(d);
+  EXPECT_EQ(wTotal(), 0);
 }
 
 // ---- the payroll match key of taken receipts ---------------------------------------------------------
