@@ -142,11 +142,15 @@ TEST(CenarioLivrosCaminhos, ReaccountedTheEntryKeepsTheSCPsBooks) {
   MesmosLancamentos({cRecontabilizacao}, DocumentoSemRateio(), cSemRateio);
 }
 
-// Waits for the save of an apportioned item to post (and store) its apportionment lines, and for
-// the fixes above: today the item's save hands its lines to nobody, so item 2 posts nothing.
-TEST(CenarioLivrosCaminhos, DISABLED_ByEveryPathTheEntryWithAnApportionedAndAnSCPItemPostsTheSame) {
-  MesmosLancamentos({cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao},
-                    TCenarioLivros::DocumentoPadrao(), cPadrao);
+TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceOrSetWiseTheEntryWithAnApportionedAndAnSCPItemPostsTheSame) {
+  MesmosLancamentos({cGravacao, cRegravacao, cConjunto}, TCenarioLivros::DocumentoPadrao(), cPadrao);
+}
+
+// Waits for the import to post the apportioned item's lines (it stages none: item 2 posts nothing)
+// and for the period re-accounting to post them instead of the item's value (it posts the value as
+// well, beside the lines).
+TEST(CenarioLivrosCaminhos, DISABLED_ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
+  MesmosLancamentos({cImportacao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
 }
 
 TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesNone) {
@@ -168,8 +172,8 @@ TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
 }
 
 // The sequence of the entry as it stands: re-accounted twice (one set, one set), accounted
-// set-wise (one set), then cancelled (none). Waits for the apportioned item's save (above) and for the re-accounting to keep the SCP's
-// books. A re-import of an incoming entry has no path of its own here: the import stages a new
+// set-wise (one set), then cancelled (none). Waits for the period re-accounting of the apportioned
+// item (above). A re-import of an incoming entry has no path of its own here: the import stages a new
 // entry, it does not replace a stored one.
 TEST_F(CenarioLivros, DISABLED_TheEntryReaccountedTwiceThenCancelledLeavesOneSetOneSetNone) {
   Sequencia(TCenarioLivros::DocumentoPadrao(), cPadrao, 2,
