@@ -215,9 +215,10 @@ void TLancamentoItemPadraoMGR::DecideOnlinePorRateio(TDAOFactory* prItem) {
       wMarca();
       return;
     }
-  // Not held (the screen holds the lines of another item): the item's stored lines, unless its
-  // lines were deleted on screen in this edit.
-  if (wChave > 0 && !R.TemLinhaExcluida(wEmp, wChave, wOrdem) && R.TemLinhasGravadas(wEmp, wChave, wOrdem)) wMarca();
+  // Not held (the screen holds the lines of another item): the stored item's lines, unless its
+  // lines were deleted on screen in this edit. An import's rows are not stored ones.
+  if (FIsMemoryIntegracao || Importando() || wChave <= 0) return;
+  if (!R.TemLinhaExcluida(wEmp, wChave, wOrdem) && R.TemLinhasGravadas(wEmp, wChave, wOrdem)) wMarca();
 }
 
 void TLancamentoItemPadraoMGR::SetDadosRateioOnline(TDAOFactory* prItem, bool /*prValorTela*/) {
