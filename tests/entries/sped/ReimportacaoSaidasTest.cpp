@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 #include "entries/sped/uOKA_EMP_TD400.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "entries/taxes/uImportacaoComunicacaoTelecomunicao.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/OrfaosDocumentos.h"
@@ -198,3 +201,136 @@ TEST_F(ReimportacaoSaidas, ResumoD400SemDetalhesNaoGuardaOsDetalhesAnteriores) {
 }
 
 }  // namespace reimportacaosaidas_test
+
+namespace reimportacaosaidas_cenario_test {
+
+// The whole exit imported, confirmed, imported again with other children and confirmed, through the
+// exits manager of a bulk import (header, items and their Simples Nacional rows staged by their
+// managers, the session's postings by the pre-accounting), in two companies with exits of the same
+// key. Between the imports the exit is saved on line, which ties postings, apportionment lines and
+// an E115 value to its items.
+class ReimportacaoSaidaCenario : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  int64_t Inteiro(const std::string& s) { return FBanco.Conexao().ValorSQL(s).AsInt64Def(); }
+
+  void SetUp() override {
+    for (int e : {1, 2})
+      Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (" + std::to_string(e) + ", 'Empresa " +
+           std::to_string(e) + "')");
+  }
+
+  struct TItem {
+    int Ordem;
+    double Valor;
+  };
+  // One import session of one exit of company prEmp: staged under prChave, editing prEdit when given.
+  void Importa(int prEmp, int prChave, const Variant& prEdit, const std::vector<TItem>& prItens, bool prContabiliza) {
+    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+    auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+    S->AddAggregateDAO(I);
+    TDAOFactory* SN = nullptr;
+    for (TDAOFactory* a : I->GetAggregates())
+      if (a->InheritsFrom("TOKA_EMP_TMOVSAISNMGR")) SN = a;
+    ASSERT_NE(SN, nullptr);
+    S->Append();
+    S->SetCODEMP(prEmp);
+    S->SetCHAVE(prChave);
+    S->FieldByName("BDNUMDOCINI").SetAsString("123");
+    S->FieldByName("BDEDITCHAVE").SetAsVariant(prEdit);
+    S->Post();
+    for (const TItem& i : prItens) {
+      I->Append();
+      I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+      I->FieldByName("BDCHAVE").SetAsInteger(prChave);
+      I->FieldByName("BDORDEM").SetAsInteger(i.Ordem);
+      I->FieldByName("BDVLRCONTAB").SetAsFloat(i.Valor);
+      I->Post();
+      SN->Append();
+      SN->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+      SN->FieldByName("BDCHAVE").SetAsInteger(prChave);
+      SN->FieldByName("BDORDEM").SetAsInteger(i.Ordem);
+      SN->FieldByName("BDCHAVESN").SetAsInteger(1);
+      SN->FieldByName("BDVLRBASE").SetAsFloat(i.Valor);
+      SN->Post();
+    }
+    I->CommitRetanning();
+    SN->CommitRetanning();
+    if (prContabiliza)
+      Exec("INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR) "
+           "VALUES (" + std::to_string(S->GetSessaoImp()) + ", " + std::to_string(prEmp) + ", " +
+           std::to_string(prChave) + ", 11, 22, 10)");
+    ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  }
+  // What a save on line of the stored exit ties to its items: a posting per item with its link, an
+  // apportionment line with its link and posting, an E115 value with its link.
+  void SalvaEmLinha(int prEmp, int prChave, int prBase) {
+    const std::string E = std::to_string(prEmp), K = std::to_string(prChave);
+    for (const auto& r : FBanco.Conexao().ConsultaSQL("SELECT BDORDEM FROM OKA_EMP_TMOVSAIITENS WHERE BDCODEMP = " + E +
+                                                      " AND BDCHAVE = " + K)) {
+      const std::string O = r[0].AsString(), P = std::to_string(prBase + 10 * r[0].AsInt64Def()),
+                        R = std::to_string(prBase + 10 * r[0].AsInt64Def() + 1);
+      for (const std::string& k : {P, R})
+        Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR) VALUES (" + E + ", " + k +
+             ", 11, 22, 1)");
+      Exec("INSERT INTO TOL_OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCHAVESAI, BDORDEM) VALUES (" + E + ", " + P + ", " +
+           K + ", " + O + ")");
+      Exec("INSERT INTO OKA_EMP_TMOVRATSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDVALOR) VALUES (" + E + ", " + K +
+           ", " + O + ", 1, 1)");
+      Exec("INSERT INTO TOL_OKA_EMP_TMOVRATSAI (BDCODEMP, BDCHAVE, BDCHAVELAN, BDORDEM, BDORDEMRAT) VALUES (" + E +
+           ", " + R + ", " + K + ", " + O + ", 1)");
+      Exec("INSERT INTO OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDVLRINFADI, BDCODTIPO) VALUES (" + E + ", " + P +
+           ", 1, 100)");
+      Exec("INSERT INTO TOL_OKA_EMP_TMOVSAIE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEM) VALUES (" + P + ", " + E +
+           ", " + K + ", " + O + ")");
+    }
+  }
+  std::string Itens(int prEmp, int prChave) {
+    std::string w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "SELECT I.BDORDEM, CAST(I.BDVLRCONTAB AS INTEGER), (SELECT CAST(SUM(S.BDVLRBASE) AS INTEGER) FROM "
+             "OKA_EMP_TMOVSAISN S WHERE S.BDCODEMP = I.BDCODEMP AND S.BDCHAVE = I.BDCHAVE AND S.BDORDEM = I.BDORDEM) "
+             "FROM OKA_EMP_TMOVSAIITENS I WHERE I.BDCODEMP = " + std::to_string(prEmp) + " AND I.BDCHAVE = " +
+             std::to_string(prChave) + " ORDER BY I.BDORDEM"))
+      w += (w.empty() ? "" : " ") + r[0].AsString() + ":" + r[1].AsString() + "/" + r[2].AsStringDef();
+    return w;
+  }
+};
+
+TEST_F(ReimportacaoSaidaCenario, ImportarConfirmarImportarDeNovoEConfirmarDaOSegundoDocumentoUmaVez) {
+  // First import of exit 500 in both companies, saved on line afterwards.
+  for (int e : {1, 2}) {
+    Importa(e, 500, Variant(), {{1, 100}, {2, 50}, {3, 25}}, false);
+    SalvaEmLinha(e, 500, 1000 * e);
+  }
+  ASSERT_EQ(Itens(1, 500), "1:100/100 2:50/50 3:25/25");
+  ASSERT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 6);
+
+  // Company 1's exit again, staged under another key: fewer items, other values.
+  Importa(1, 700, Variant(500), {{1, 80}, {2, 20}}, true);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1"), 1);
+  EXPECT_EQ(Itens(1, 500), "1:80/80 2:20/20");
+  // The SN bases of the exit counted once, from the second import.
+  EXPECT_EQ(Inteiro("SELECT CAST(SUM(BDVLRBASE) AS INTEGER) FROM OKA_EMP_TMOVSAISN WHERE BDCODEMP = 1"), 100);
+  // What hung on the old items went, their postings and E115 values with their links.
+  for (const char* t : {"TOL_OKA_EMP_TMOVSAI", "TOL_OKA_EMP_TMOVRATSAI", "OKA_EMP_TMOVRATSAI", "TOL_OKA_EMP_TMOVSAIE115",
+                        "OKA_EMP_TAJUICMSE115"})
+    EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ") + t + " WHERE BDCODEMP = 1"), 0) << t;
+  // The postings: the second import's only.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDDCTO = 'SAI 500'"), 1);
+  // Company 2's exit of the same key keeps everything.
+  EXPECT_EQ(Itens(2, 500), "1:100/100 2:50/50 3:25/25");
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 6);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = 2"), 3);
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  // Nothing stays staged.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP"), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAISN_TEMP"), 0);
+}
+
+}  // namespace reimportacaosaidas_cenario_test
