@@ -10,6 +10,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 
 namespace escrita {
@@ -199,12 +200,11 @@ std::vector<std::string> TAtualizacaoVARCFOP::GetDeleteVariasCFOPs() const {
   // The lines of the readings go with everything the registry of document trees hangs on them
   // (Simples Nacional rows, cost centres, E115 links with their values, apportionment lines, links
   // with their postings): the new lines, numbered like the old ones, start with nothing attached.
-  return {"DELETE FROM TMP_ARVORE_EXCLUSAO",
-          "INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) SELECT rz.BDCODEMP, rz.BDCHAVE FROM OKA_EMP_TREDZ rz "
-          "WHERE rz.bdCODEMP = " + std::to_string(Empresa()) + GetWhereChaveBetween() +
-              " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVTROCA_ONLINE o WHERE o.BDCODEMP = rz.BDCODEMP AND "
-              "o.BDCHAVE = rz.BDCHAVE)",
-          "EXECUTE PROCEDURE SP_EXCLUI_ARVORE('OKA_EMP_TREDZVARCFOP', 1)", "DELETE FROM TMP_ARVORE_EXCLUSAO"};
+  return ExcluiArvoreDocumentos(
+      "OKA_EMP_TREDZVARCFOP", "SELECT rz.BDCODEMP, rz.BDCHAVE FROM OKA_EMP_TREDZ rz WHERE rz.bdCODEMP = " +
+                                  std::to_string(Empresa()) + GetWhereChaveBetween() +
+                                  " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVTROCA_ONLINE o WHERE o.BDCODEMP = "
+                                  "rz.BDCODEMP AND o.BDCHAVE = rz.BDCHAVE)");
 }
 
 std::vector<std::string> TAtualizacaoVARCFOP::GetInsertInconsistencias() const {

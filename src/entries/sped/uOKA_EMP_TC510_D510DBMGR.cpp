@@ -1,5 +1,6 @@
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/SysUtils.h"
@@ -59,12 +60,12 @@ bool TOKA_EMP_TC510_D510MGR::GravaTemporarioNaBase() {
       "E.BDORDEM AND I.BDORDEMPRO = E.BDORDEMPRO) WHERE E.BDSESSAO = " + IntToStr(GetSessaoImp()) +
       " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI N WHERE N.BDSESSAO = E.BDSESSAO AND N.BDCODEMP = E.BDCODEMP "
       "AND N.BDCHAVE = E.BDCHAVE)";
-  const std::string wLimpa = "DELETE FROM " + wFisica + " T WHERE EXISTS (SELECT 1" + wDaSessao +
-                             " AND E.BDCODEMP = T.BDCODEMP AND E.BDEDITCHAVE = T.BDCHAVE)";
+  std::vector<std::string> wScript = ExcluiArvoreDocumentos(wFisica, "SELECT DISTINCT E.BDCODEMP, E.BDEDITCHAVE" + wDaSessao);
   const std::string wSQL = "insert into " + wFisica + " (bdcodemp, bdchave, bdordem, bdordempro, bdcodclaenetel, bdindrec" +
                            (wC510 ? ", BDDEVOLUCAO" : "") + ") SELECT e.bdcodemp, e.bdeditchave bdchave, e.bdordem, "
                            "e.bdordempro, e.bdcodclaenetel, e.bdindrec " + (wC510 ? ", e.BDDEVOLUCAO " : "") + wDaSessao;
-  const std::string wErro = Executa_Script({wLimpa, wSQL});
+  wScript.push_back(wSQL);
+  const std::string wErro = Executa_Script(wScript);
   FFalhaCopia = !wErro.empty();
   if (FFalhaCopia) {
     DlgErroOk(std::string("Falha ao gravar os itens ") + (wC510 ? "C510" : "D510") +

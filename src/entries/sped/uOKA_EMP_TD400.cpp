@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
@@ -80,13 +81,12 @@ bool CopiaDetalhesD400(TDAOFactory& prDAO, const std::string& prTabela, const st
                  "(P.BDTABELA = F.BDTABELAPAI) WHERE F.BDTABELA = ");
   wPai.Literal(prTabela);
   const Variant wSessaoPai = prDAO.Conexao().ValorSQL(wPai.Texto());
-  std::string wLimpa = "DELETE FROM " + prTabela + " T WHERE EXISTS (SELECT 1" + wFiltro +
-                       " AND C.BDCODEMP = T.BDCODEMP AND C.BDEDITCHAVE = T.BDCHAVE)";
+  std::string wExits = "SELECT C.BDCODEMP, C.BDEDITCHAVE" + wFiltro;
   if (!wSessaoPai.IsNull() && !wSessaoPai.AsString().empty())
-    wLimpa += " OR EXISTS (SELECT 1" + FiltroEncenadosD400(wSessaoPai.AsString(), prDAO.GetSessaoImp()) +
-              " AND C.BDCODEMP = T.BDCODEMP AND C.BDEDITCHAVE = T.BDCHAVE)";
-  const std::string wErro =
-      prDAO.Executa_Script({wLimpa, "INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro});
+    wExits += " UNION SELECT C.BDCODEMP, C.BDEDITCHAVE" + FiltroEncenadosD400(wSessaoPai.AsString(), prDAO.GetSessaoImp());
+  std::vector<std::string> wScript = ExcluiArvoreDocumentos(prTabela, wExits);
+  wScript.push_back("INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro);
+  const std::string wErro = prDAO.Executa_Script(wScript);
   if (!wErro.empty()) {
     DlgErroOk("Falha ao gravar os dados do " + prRegistro + " das saídas importadas: " + wErro);
     return false;

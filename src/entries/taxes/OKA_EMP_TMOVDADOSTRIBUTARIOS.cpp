@@ -5,6 +5,7 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "entries/taxes/EditsValores.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
@@ -475,14 +476,15 @@ bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
       " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = C.BDSESSAO AND I.BDCODEMP = C.BDCODEMP "
       "AND I.BDCHAVE = C.BDCHAVE)";
   // The participant and product of the registry import win; without them the codes read stay.
-  const std::string wErro = Executa_Script(
-      {"DELETE FROM OKA_EMP_TMOVSAITELCONV T WHERE EXISTS (SELECT 1" + wDaSessao +
-           " AND C.BDCODEMP = T.BDCODEMP AND C.BDEDITCHAVE = T.BDCHAVE)",
+  std::vector<std::string> wScript =
+      ExcluiArvoreDocumentos("OKA_EMP_TMOVSAITELCONV", "SELECT DISTINCT C.BDCODEMP, C.BDEDITCHAVE" + wDaSessao);
+  wScript.push_back(
        "INSERT INTO OKA_EMP_TMOVSAITELCONV (BDCODEMP, BDCHAVE, BDORDEMTEL, BDCODTER, BDCODPROD, BDTIPORECEITA, "
        "BDCODTERMINAL, BDCNPJDESTINO, BDQUANTIDADE, BDVLRSER, BDVLRDESC, BDBASEICMS, BDALIQICMS) "
        "SELECT C.BDCODEMP, C.BDEDITCHAVE, C.BDORDEMTEL, COALESCE(C.BDALTCODTER, C.BDCODTER), "
        "COALESCE(C.BDALTCODPROD, C.BDCODPROD), C.BDTIPORECEITA, C.BDCODTERMINAL, C.BDCNPJDESTINO, C.BDQUANTIDADE, "
-       "C.BDVLRSER, C.BDVLRDESC, C.BDBASEICMS, C.BDALIQICMS" + wDaSessao});
+       "C.BDVLRSER, C.BDVLRDESC, C.BDBASEICMS, C.BDALIQICMS" + wDaSessao);
+  const std::string wErro = Executa_Script(wScript);
   FFalhaCopia = !wErro.empty();
   if (FFalhaCopia) {
     DlgErroOk("Falha ao gravar os itens de comunicação e telecomunicação das saídas importadas: " + wErro);
