@@ -1,13 +1,19 @@
-// Import of product lines in huge-file mode: rows of the product-line table (every column filled)
-// staged through a manager, flushed to the session table in packets and confirmed into the physical
-// table, on a database with forced writes on. In the same run the floor of the database is measured:
-// the same rows inserted into the physical table by one prepared statement in one transaction. The
-// whole measure is repeated on a copy of the database with forced writes off.
+// Import of product lines in huge-file mode: rows of the product-line table (every column of the
+// physical table filled) staged through a manager, flushed to the session table in packets and
+// confirmed into the physical table, on a database with forced writes on. In the same run the floor
+// of the database is measured: the same rows inserted into the physical table by one prepared
+// statement in one transaction. The whole measure is repeated on a copy of the database with forced
+// writes off.
 //
 //   escrita_bench_importacao [rows] [database file]
 //
 // Without a database file a new one is created (and removed) in the temporary folder. The bench can
 // run again on the same database: each run takes keys after the highest stored one.
+//
+// The columns are those of the physical table: the session table has columns of its own (the
+// accounting copy of a staged line) that the physical table lacks. ESCRITA_BENCH_COLUNAS=sessao takes
+// them from the session table instead, a list the physical table refuses: the test of the benches'
+// small run uses it to show that a broken bench fails that run.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -20,8 +26,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchComum.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DadosDAO.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/Instalador.h"
 
@@ -92,6 +100,33 @@ Variant ValorColuna(TField& f, int prLinha) {
   }
 }
 
+// Index of the manager's field of that column (the session table holds every column of its table).
+int IndiceCampo(TDAOFactory& prMgr, const std::string& prColuna) {
+  for (int k = 0; k < prMgr.FieldCount(); ++k)
+    if (prMgr.Fields(k).FieldName() == prColuna) return k;
+  throw Exception("Coluna " + prColuna + " da tabela OKA_EMP_TMOVPROENT ausente da tabela de sessão.");
+}
+
+// The columns filled and inserted: those of the physical table, or, asked by
+// ESCRITA_BENCH_COLUNAS=sessao, those of the session table less its session and control columns.
+std::vector<std::string> ColunasMedidas(TConexaoBanco& prCon, TDAOFactory& prSessao) {
+  std::vector<std::string> w;
+  const char* wOrigem = std::getenv("ESCRITA_BENCH_COLUNAS");
+  if (wOrigem && std::string(wOrigem) == "sessao") {
+    for (int k = 0; k < prSessao.FieldCount(); ++k) {
+      const std::string& n = prSessao.Fields(k).FieldName();
+      if (n != "BDSESSAO" && n != "BDEDITCHAVE" && n != "BDALTERCHAVE" && n != "BDINCONSISTENTE") w.push_back(n);
+    }
+    return w;
+  }
+  if (wOrigem && *wOrigem && std::string(wOrigem) != "tabela")
+    throw Exception("ESCRITA_BENCH_COLUNAS inválido: " + std::string(wOrigem) + " (use tabela ou sessao).");
+  auto wMeta = MetaTabela(prCon, "OKA_EMP_TMOVPROENT");
+  if (!wMeta) throw Exception("Tabela OKA_EMP_TMOVPROENT inexistente no banco de dados.");
+  for (const auto& c : wMeta->Colunas) w.push_back(c.Nome);
+  return w;
+}
+
 struct TMedida {
   double Stage = 0, Confirma = 0, Piso = 0;
   int64_t Gravadas = 0;
@@ -157,17 +192,10 @@ TMedida Mede(const std::string& prBanco, int prLinhas, bool& prForcedWrites) {
     const int64_t wAntes = wCon.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT").AsInt64();
 
     // Values of every column, for 100 patterns of lines.
-    std::vector<std::string> wColunas;
+    std::vector<std::string> wColunas = ColunasMedidas(wCon, *m);
     std::vector<int> wIndices;
     m->Append();
-    for (int k = 0; k < m->FieldCount(); ++k) {
-      TField& f = m->Fields(k);
-      if (f.FieldName() == "BDSESSAO" || f.FieldName() == "BDEDITCHAVE" || f.FieldName() == "BDALTERCHAVE" ||
-          f.FieldName() == "BDINCONSISTENTE")
-        continue;
-      wColunas.push_back(f.FieldName());
-      wIndices.push_back(k);
-    }
+    for (const auto& c : wColunas) wIndices.push_back(IndiceCampo(*m, c));
     std::vector<std::vector<Variant>> wPadrao(100);
     for (int p = 0; p < 100; ++p)
       for (int k : wIndices) wPadrao[static_cast<size_t>(p)].push_back(ValorColuna(m->Fields(k), p));
@@ -225,13 +253,13 @@ bool Gfix(const std::string& prOpcao, const std::string& prBanco) {
 int main(int argc, char** argv) {
   const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
   std::string wBanco = argc > 2 ? argv[2] : "";
-  bool wTemporario = wBanco.empty();
+  const bool wTemporario = wBanco.empty();
   std::string wCopia;
-  int wRet = 0;
-  try {
+  const int wRet = bench::Roda("escrita_bench_importacao", [&]() {
     if (wLinhas <= 0) throw Exception("Número de linhas inválido: informe um número positivo.");
     if (wTemporario) {
       wBanco = (fs::temp_directory_path() / ("escrita-bench-" + std::to_string(::getpid()) + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
       CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
       Gfix("-write sync", wBanco);
     }
@@ -242,6 +270,7 @@ int main(int argc, char** argv) {
     bool wArquivo = wBanco.find(':') == std::string::npos || wBanco.find(':') <= 1;
     if (wArquivo) {
       wCopia = (fs::temp_directory_path() / ("escrita-bench-async-" + std::to_string(::getpid()) + ".fdb")).string();
+      bench::RegistraTemporario(wCopia);
       fs::copy_file(wBanco, wCopia, fs::copy_options::overwrite_existing);
       if (Gfix("-write async", wCopia)) {
         bool wFWCopia = true;
@@ -255,12 +284,9 @@ int main(int argc, char** argv) {
       }
     }
     std::printf("pico de memória: %.1f MB\n", PicoMemoriaKB() / 1024.0);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    wRet = 1;
-  }
+  });
   std::error_code ec;
   if (!wCopia.empty()) fs::remove(wCopia, ec);
-  if (wTemporario) fs::remove(wBanco, ec);
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
   return wRet;
 }

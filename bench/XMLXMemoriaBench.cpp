@@ -4,7 +4,7 @@
 //
 // Writes a document of NF-e items of about that size (to the file given, or to a temporary file
 // removed at the end), reads it and prints the file size, the growth of the peak resident memory
-// while reading, its ratio to the file size, and the time. Run by hand, never by ctest.
+// while reading, its ratio to the file size, and the time.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "BenchComum.h"
 #include "platform/kvt/XMLX.h"
 
 namespace {
@@ -58,28 +59,36 @@ int main(int argc, char** argv) {
   const std::string wArquivo = wTemporario ? (std::filesystem::temp_directory_path() /
                                               ("escrita-xmlx-" + std::to_string(::getpid()) + ".xml")).string()
                                            : argv[2];
-  {
-    std::ofstream wSaida(wArquivo, std::ios::binary);
-    wSaida << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">\n"
-              "  <NFe>\n    <infNFe Id=\"NFe35200114200166000187550010000000071123456780\" versao=\"4.00\">\n";
-    for (long i = 1; static_cast<long>(wSaida.tellp()) < wMegas * 1024 * 1024; ++i) EscreveItem(wSaida, i);
-    wSaida << "    </infNFe>\n  </NFe>\n</nfeProc>\n";
-  }
-  const auto wTamanho = std::filesystem::file_size(wArquivo);
-  const long wAntes = PicoResidenteKB();
-  const auto wInicio = std::chrono::steady_clock::now();
-  long wItens = 0;
-  {
-    escrita::TXMLX_Doc wDoc;
-    wDoc.LoadFromFile(wArquivo);
-    wItens = static_cast<long>(wDoc.FNode->GetChildByName("NFe")->GetChildByName("infNFe")->ChildCount());
-  }
-  const double wSegundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicio).count();
-  const long wPico = PicoResidenteKB() - wAntes;
-  if (wTemporario) std::filesystem::remove(wArquivo);
-  std::printf("arquivo: %.1f MB, %ld itens\n", static_cast<double>(wTamanho) / (1024.0 * 1024.0), wItens);
-  std::printf("memória de pico na leitura: %.1f MB (%.2f vezes o arquivo)\n", static_cast<double>(wPico) / 1024.0,
-              static_cast<double>(wPico) * 1024.0 / static_cast<double>(wTamanho));
-  std::printf("tempo: %.1f s (%.1f MB/s)\n", wSegundos, static_cast<double>(wTamanho) / (1024.0 * 1024.0) / wSegundos);
-  return 0;
+  const int wRet = escrita::bench::Roda("escrita_bench_xmlx_memoria", [&]() {
+    if (wMegas <= 0) throw escrita::Exception("Tamanho inválido: informe os megabytes, um número positivo.");
+    if (wTemporario) escrita::bench::RegistraTemporario(wArquivo);
+    {
+      std::ofstream wSaida(wArquivo, std::ios::binary);
+      if (!wSaida) throw escrita::Exception("Não foi possível criar o arquivo " + wArquivo + ".");
+      wSaida << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">\n"
+                "  <NFe>\n    <infNFe Id=\"NFe35200114200166000187550010000000071123456780\" versao=\"4.00\">\n";
+      for (long i = 1; static_cast<long>(wSaida.tellp()) < wMegas * 1024 * 1024; ++i) EscreveItem(wSaida, i);
+      wSaida << "    </infNFe>\n  </NFe>\n</nfeProc>\n";
+      if (!wSaida.flush()) throw escrita::Exception("Falha ao gravar o arquivo " + wArquivo + ".");
+    }
+    const auto wTamanho = std::filesystem::file_size(wArquivo);
+    const long wAntes = PicoResidenteKB();
+    const auto wInicio = std::chrono::steady_clock::now();
+    long wItens = 0;
+    {
+      escrita::TXMLX_Doc wDoc;
+      wDoc.LoadFromFile(wArquivo);
+      wItens = static_cast<long>(wDoc.FNode->GetChildByName("NFe")->GetChildByName("infNFe")->ChildCount());
+    }
+    const double wSegundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicio).count();
+    const long wPico = PicoResidenteKB() - wAntes;
+    std::printf("arquivo: %.1f MB, %ld itens\n", static_cast<double>(wTamanho) / (1024.0 * 1024.0), wItens);
+    std::printf("memória de pico na leitura: %.1f MB (%.2f vezes o arquivo)\n", static_cast<double>(wPico) / 1024.0,
+                static_cast<double>(wPico) * 1024.0 / static_cast<double>(wTamanho));
+    std::printf("tempo: %.1f s (%.1f MB/s)\n", wSegundos,
+                static_cast<double>(wTamanho) / (1024.0 * 1024.0) / wSegundos);
+  });
+  std::error_code ec;
+  if (wTemporario) std::filesystem::remove(wArquivo, ec);
+  return wRet;
 }

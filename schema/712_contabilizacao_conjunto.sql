@@ -266,7 +266,7 @@ CREATE EXCEPTION EXC_CONTAB_SESSAO_RESERVA 'Chave ou transação contábil não 
 
 SET TERM ^ ;
 
--- Posts the session's pre-accounting rows, one transaction per company and entry.
+-- Posts the session's pre-accounting rows, one transaction per company and entry (replaced by 941).
 -- Rows of exits an import commit script copied (TMP_COMMIT_IMP_SAIDA) take the exit's final key:
 -- posting keys are the block that ends at PCHAVE, transactions the block that ends at PTRANSACAO.
 -- Otherwise the rows are of stored entries: the rows in the company's books take those blocks, the
@@ -401,7 +401,8 @@ SET TERM ; ^
 
 -- A link of an entry's, exit's or service's item to a posting in an SCP company's books names those
 -- books in BDCODEMPNAB: deleting the link deletes the posting there, never a posting of the same key
--- in the entry company's own books. The delete triggers of these three link tables are made here
+-- in the entry company's own books (the procedure is replaced by 940). The delete triggers of these
+-- three link tables are made here
 -- (under the names the generic ones take, which are then not made again) or redefined.
 SET TERM ^ ;
 CREATE PROCEDURE SP_EXCLUI_LANCAMENTO_VINC_NAB (PCODEMP INTEGER, PCODEMPNAB INTEGER, PCHAVE INTEGER)

@@ -14,7 +14,8 @@ BEGIN
   DELETE FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = :PCODEMP AND BDCHAVE = :PCHAVE;
 END^
 
--- One delete trigger per posting-link table, all calling the procedure above.
+-- One delete trigger per posting-link table, all calling the procedure above (replaced by 940: the
+-- triggers delete the posting in the books the link names).
 EXECUTE BLOCK AS
   DECLARE wTabela VARCHAR(63);
   DECLARE wGatilho VARCHAR(63);

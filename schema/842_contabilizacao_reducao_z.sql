@@ -2,6 +2,7 @@
 
 SET TERM ^ ;
 
+-- Replaced by 941 (links and account-update rows of the postings).
 -- Posts the accounting rows staged (TMP_TLANC_CONTABILIZACAO_TEMP) for company PCODEMP's readings
 -- of session PSESSAO that will be stored (staged, without inconsistency rows): keys are the block
 -- of that company ending at PCHAVE, transactions (one per reading) the block ending at PTRANSACAO.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test.
+# Installs what is needed, builds everything, runs every test and then every benchmark at a small
+# size (a bench that breaks fails the run).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ESCRITA_BUILD_DIR:-$top/build}
@@ -15,3 +16,4 @@ export FIREBIRD_LOCK
 bash "$top/scripts/build.sh"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ESCRITA_BUILD_DIR=$build bash "$top/scripts/benches.sh"

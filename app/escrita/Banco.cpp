@@ -11,10 +11,10 @@
 
 namespace escrita::app {
 
-namespace banco {
-
 const char* const cDescricaoBanco =
     "Arquivo do banco (padrão: ESCRITA_BANCO ou $ESCRITA_HOME/escrita.fdb) ou servidor:/caminho";
+
+namespace banco {
 
 std::string BancoDasOpcoes(const TValoresOpcoes& prOpcoes) {
   auto it = prOpcoes.find("--banco");
@@ -79,13 +79,20 @@ int Atualizar(const TValoresOpcoes& prOpcoes) {
 
 }  // namespace banco
 
+void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes) {
+  const std::string wBanco = banco::BancoDasOpcoes(prOpcoes);
+  banco::ExigeBanco(wBanco);
+  prCon.Conecta(wBanco);
+  VerificaSchemaAtual(prCon, PastaSchema());
+}
+
 TGrupoComandos ComandosBanco() {
   TGrupoComandos w{"banco", "Banco de dados da escrita fiscal", {}};
-  w.Comandos.push_back({"criar", "Cria o banco de dados e aplica o esquema", {{"--banco", banco::cDescricaoBanco}}, banco::Criar});
+  w.Comandos.push_back({"criar", "Cria o banco de dados e aplica o esquema", {{"--banco", cDescricaoBanco}}, banco::Criar});
   w.Comandos.push_back({"info", "Mostra a versão do esquema e as tabelas com seus registros",
-                        {{"--banco", banco::cDescricaoBanco}}, banco::Info});
+                        {{"--banco", cDescricaoBanco}}, banco::Info});
   w.Comandos.push_back({"atualizar", "Aplica ao banco de dados os arquivos do esquema que lhe faltam",
-                        {{"--banco", banco::cDescricaoBanco}}, banco::Atualizar});
+                        {{"--banco", cDescricaoBanco}}, banco::Atualizar});
   return w;
 }
 

@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+class TConexaoBanco;
+}
+
 namespace escrita::app {
 
 // Exit code of a command that failed on bad input or a failed operation.
@@ -19,6 +25,14 @@ constexpr int cSaidaUso = 2;
 struct TOpcaoComando {
   std::string Nome;  // with its dashes: "--banco"
   std::string Descricao;
+  bool Obrigatoria = false;  // a command line without it is refused (exit 2)
+};
+
+// Values given that the command cannot take (a CNPJ with a wrong check digit, an unknown state): the
+// command line is wrong, not the operation. One line, exit code 2.
+class EUsoComando : public Exception {
+public:
+  using Exception::Exception;
 };
 
 // Values of the options given, by option name ("--banco"); an option not given is absent.
@@ -39,5 +53,13 @@ struct TGrupoComandos {
 };
 
 TGrupoComandos ComandosBanco();
+TGrupoComandos ComandosEmpresa();
+
+// Description of the --banco option.
+extern const char* const cDescricaoBanco;
+// Connects prCon to the database of the options (--banco, else the default one), which must exist,
+// be a database of this system and have the program's whole schema (else one line that says what
+// to do: "escrita banco criar", "escrita banco atualizar").
+void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes);
 
 }  // namespace escrita::app

@@ -18,6 +18,7 @@ namespace {
 // The command chosen on the command line and the values of its options.
 struct TEscolha {
   const escrita::app::TComando* Comando = nullptr;
+  std::string Nome;  // "escrita empresa criar"
   escrita::app::TValoresOpcoes Valores;
 };
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
   wApp.footer("Use \"escrita <comando> --help\" para a ajuda de um comando.");
 
   TEscolha wEscolha;
-  const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco()};
+  const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(),
+                                                          escrita::app::ComandosEmpresa()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");
@@ -94,8 +96,11 @@ int main(int argc, char** argv) {
       for (const auto& wOpcao : wComando.Opcoes)
         wCmd->add_option_function<std::string>(
             wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
-            wOpcao.Descricao);
-      wCmd->parse_complete_callback([&wEscolha, &wComando]() { wEscolha.Comando = &wComando; });
+            wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
+      wCmd->parse_complete_callback([&wEscolha, &wComando, wCmd]() {
+        wEscolha.Comando = &wComando;
+        wEscolha.Nome = NomeCompleto(wCmd);
+      });
     }
   }
 
@@ -115,6 +120,12 @@ int main(int argc, char** argv) {
     std::cerr << "escrita: falta o comando. Use \"escrita --help\".\n";
     return escrita::app::cSaidaUso;
   }
+  for (const auto& wOpcao : wEscolha.Comando->Opcoes)
+    if (wOpcao.Obrigatoria && !wEscolha.Valores.count(wOpcao.Nome)) {
+      std::cerr << "escrita: falta a opção " << wOpcao.Nome << " em \"" << wEscolha.Nome << "\". Use \"" << wEscolha.Nome
+                << " --help\".\n";
+      return escrita::app::cSaidaUso;
+    }
 
   // The command line shows no dialogs: a question raises the informative exception, and progress
   // goes to the terminal (Ctrl-C asks the running process to cancel).
@@ -124,6 +135,9 @@ int main(int argc, char** argv) {
 
   try {
     return wEscolha.Comando->Executa(wEscolha.Valores);
+  } catch (const escrita::app::EUsoComando& e) {
+    std::cerr << "escrita: " << e.what() << " Use \"" << wEscolha.Nome << " --help\".\n";
+    return escrita::app::cSaidaUso;
   } catch (const escrita::Exception& e) {
     // One line: a database's message may carry several, and the statement that failed is left out.
     std::cerr << "escrita: " << escrita::TextoBancoUmaLinha(e.what()) << "\n";

@@ -9,6 +9,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/ValorArquivo.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 
 namespace escrita {
@@ -56,15 +57,21 @@ void TImportacaoCodAjustesMGR::CriaDAONodos() {
   FListaConsulta = new TObjListaDAOConsulta(nullptr);
 }
 
-bool TImportacaoCodAjustesMGR::LinhaNoLayout() const {
+std::string TImportacaoCodAjustesMGR::MotivoLinhaRecusada() const {
   const std::string wCodigo = GetCampo(0);
-  if (!PrefixoCodigoAjusteValido(wCodigo)) return false;
-  if (Length(wCodigo) == 8 && !(wCodigo[2] >= '0' && wCodigo[2] <= '9')) return false;
-  for (int i : {2, 3}) {
-    const std::string w = GetCampo(i);
-    if (!w.empty() && !DataDDMMAAAAValida(w)) return false;
-  }
-  return true;
+  const std::string wTrecho = TrechoDoCampo(wCodigo);
+  const int wTamanho = Length(wCodigo);
+  if (wTamanho != 8 && wTamanho != 10) return "Código com tamanho diferente de 8 e de 10 caracteres: " + wTrecho;
+  if (!ImpCodAjComecaComEstado(UpperCase(Copy(wCodigo, 1, 2)))) return "Código de um estado desconhecido: " + wTrecho;
+  if (!PrefixoCodigoAjusteValido(wCodigo)) return "Código com os caracteres 3 e 4 não numéricos: " + wTrecho;
+  const std::string wInicio = GetCampo(2), wFim = GetCampo(3);
+  if (wInicio.empty()) return "Data inicial não informada no código " + wTrecho;
+  if (!DataDDMMAAAAValida(wInicio)) return "Data inicial inválida no código " + wTrecho + ": " + TrechoDoCampo(wInicio);
+  if (!wFim.empty() && !DataDDMMAAAAValida(wFim))
+    return "Data final inválida no código " + wTrecho + ": " + TrechoDoCampo(wFim);
+  if (!wFim.empty() && DataDDMMAAAAParaAAAAMMDD(wFim) < DataDDMMAAAAParaAAAAMMDD(wInicio))
+    return "Data final anterior à data inicial no código " + wTrecho + ": " + wFim + " antes de " + wInicio;
+  return std::string();
 }
 
 std::string TImportacaoCodAjustesMGR::GetAjuste(const std::string& prTabela, int prTamanhoDescricao) {
@@ -160,17 +167,14 @@ void TImportacaoCodAjustesMGR::Execute() {
       for (int i = 1; i < FSLArquivo.Count(); ++i) {
         if (Trim(FSLArquivo[i]).empty()) continue;
         SetArrCampos(FSLArquivo[i]);
-        if (!LinhaNoLayout()) {
-          FInconsistencias->Add_Informativo(wForaLayout + " Linha " + std::to_string(i + 1) + ".");
+        // A refused line is reported and skipped; the file's other lines are still imported.
+        const std::string wMotivo = MotivoLinhaRecusada();
+        if (!wMotivo.empty()) {
+          FInconsistencias->Add_Informativo(wMotivo + " (arquivo " + wNome + ", linha " + std::to_string(i + 1) + ").");
           continue;
         }
         if (wE115) wScript.push_back(GetE115());
-        const int wTamanho = Length(GetCampo(0));
-        if (wTamanho != 8 && wTamanho != 10) {
-          FInconsistencias->Add_Informativo(wForaLayout);
-          break;
-        }
-        if (wTamanho == 10) {
+        if (Length(GetCampo(0)) == 10) {
           if (!ImpCodAjMarcado(C197)) break;
           wScript.push_back(GetAjuste("OKA_BASE_TTABCODAJU", 350));
           continue;

@@ -4,9 +4,10 @@
 // registries of ICMS assessment codes (E111), ICMS-ST and differential codes (E220, E311),
 // document adjustment codes (C197) and E115 additional-information codes.
 //
-// The files come from outside. A line whose code prefix (characters 3 and 4) is not two digits,
-// whose dates are not ddmmyyyy, or whose eight-character code has a third character that is not
-// a digit is reported as out of layout and skipped; values are quoted with quotes doubled. A file
+// The files come from outside. A line whose code is not of a state, of 8 or 10 characters with
+// digits as characters 3 and 4, or whose validity is not a start date ddmmyyyy with an end date
+// ddmmyyyy not before it (or none), is reported with its reason, file and line number and skipped;
+// the file's other lines are imported. Values are quoted with quotes doubled. A file
 // whose script fails is rolled back whole, reported, and named in the final message.
 
 #include <string>
@@ -56,8 +57,10 @@ private:
 
   // The statement of an adjustment line into prTabela.
   std::string GetAjuste(const std::string& prTabela, int prTamanhoDescricao);
-  // The line's fields pass the layout checks (code prefix, dates).
-  bool LinhaNoLayout() const;
+  // Why the current line is refused (empty when it is not): a code of another length than 8 or 10,
+  // of no state, whose characters 3 and 4 are not digits, a start date missing or not ddmmyyyy, an
+  // end date not ddmmyyyy or before the start.
+  std::string MotivoLinhaRecusada() const;
 };
 
 }  // namespace escrita

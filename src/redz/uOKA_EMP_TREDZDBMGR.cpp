@@ -286,6 +286,39 @@ namespace uRedZValidacao {
 
 const char* const cProcessoRedZ = "frLancamentoReducaoZ";
 
+// Amounts and counters of a reading, with their names in messages: none is ever negative.
+struct TCampoRedZ {
+  const char* Campo;
+  const char* Nome;
+};
+constexpr TCampoRedZ cValoresRedZ[] = {
+    {"BDVALVENBRU", "venda bruta"},
+    {"BDVALGTFINAL", "grande total final"},
+    {"BDVALCANCICMS", "cancelamentos de ICMS"},
+    {"BDVALACREICMS", "acréscimos de ICMS"},
+    {"BDVALDESCICMS", "descontos de ICMS"},
+    {"BDNAOINCIDICMS", "não incidência de ICMS"},
+    {"BDSTICMS", "substituição tributária de ICMS"},
+    {"BDISENTASICMS", "isentas de ICMS"},
+    {"BDICMSVARBASES", "ICMS de várias bases"},
+    {"BDISSQN", "ISSQN"},
+    {"BDALIQISSQN", "alíquota de ISSQN"},
+    {"BDISENTASISS", "isentas de ISSQN"},
+    {"BDNAOINCIDISS", "não incidência de ISSQN"},
+    {"BDVALCANCISSQN", "cancelamentos de ISSQN"},
+    {"BDVALACREISSQN", "acréscimos de ISSQN"},
+    {"BDVALDESCISSQN", "descontos de ISSQN"},
+    {"BDVALOPNFISCAIS", "operações não fiscais"},
+    {"BDVALCANCOPNFISCAIS", "cancelamentos de operações não fiscais"},
+    {"BDVALACREOPNFISCAIS", "acréscimos de operações não fiscais"},
+    {"BDVALDESCOPNFISCAIS", "descontos de operações não fiscais"},
+    {"BDVALIOF", "IOF"},
+};
+constexpr TCampoRedZ cContadoresRedZ[] = {
+    {"BDPOSCRO", "CRO"},         {"BDPOSCRZ", "CRZ"}, {"BDNUMCUPINI", "COO inicial"},
+    {"BDNUMCUPFIN", "COO final"}, {"BDNUMCOO", "COO"},
+};
+
 TDAOFactory* DetalhePorDataSet(TDAOFactory& prDAO, const char* prDataSet) {
   for (TDAOFactory* a : prDAO.GetAggregates())
     if (SameText(a->GetDataSetName(), prDataSet)) return a;
@@ -359,6 +392,14 @@ void TOKA_EMP_TREDZMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLis
                                  " não existente na base!",
                              false, &wPK);
     }
+    for (const TCampoRedZ& c : cValoresRedZ)
+      if (const Currency v = CampoMoeda(c.Campo); v < Currency())
+        prLista->Add_Atencao("MRC: " + wChave + ": valor negativo no campo " + c.Nome + ": " + v.ToFixed(2) + "!",
+                             false, &wPK);
+    for (const TCampoRedZ& c : cContadoresRedZ)
+      if (const int v = CampoInteiro(c.Campo); v < 0)
+        prLista->Add_Atencao("MRC: " + wChave + ": contador negativo no campo " + c.Nome + ": " + std::to_string(v) + "!",
+                             false, &wPK);
     if (TDAOFactory* wAliq = DetalhePorDataSet(*this, "TBOKA_EMP_TREDZVARALIQ")) {
       Currency wLiquido = CampoMoeda("BDVALVENBRU");
       for (const char* c : {"BDVALCANCICMS", "BDVALDESCICMS", "BDNAOINCIDICMS", "BDSTICMS", "BDISENTASICMS",

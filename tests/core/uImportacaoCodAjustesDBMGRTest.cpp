@@ -100,7 +100,10 @@ TEST_F(ImportacaoCodAjustes, OnlyE111SkipsStLinesButWritesThirdCharacterFiveAndS
   EXPECT_EQ(Conta("select count(*) from OKA_BASE_TTABAJUICMSST"), 1);
   EXPECT_EQ(Valor("select BDCODAJUST || '/' || BDPREFIXOCODAJU from OKA_BASE_TTABAJUICMSST"), "SC500001/50");
   // Third character not a digit, prefix not two digits, date not ddmmyyyy: reported, skipped.
-  EXPECT_EQ(Informativos("O arquivo está fora do layout esperado para essa importação!"), 3);
+  EXPECT_EQ(Informativos("Código com os caracteres 3 e 4 não numéricos: SCA00001 (arquivo codaju_e111.txt, linha 9)."), 1);
+  EXPECT_EQ(Informativos("Código com os caracteres 3 e 4 não numéricos: SC0X0001 (arquivo codaju_e111.txt, linha 10)."), 1);
+  EXPECT_EQ(Informativos("Data inicial inválida no código SC000002: 2020-01-01 (arquivo codaju_e111.txt, linha 11)."), 1);
+  EXPECT_EQ(FMgr->GetInconsistencias()->Count(), 3);
   EXPECT_EQ(FMgr->GetInconsistencias()->CountErros(), 0);
 
   // Importing again changes nothing.
@@ -199,6 +202,43 @@ TEST_F(ImportacaoCodAjustes, AFailingScriptIsReportedRolledBackAndNamedInTheFina
   EXPECT_EQ(FRespostas.Dialogos().back().FTipo, mtError);
   EXPECT_NE(UltimaMensagem().find("codaju_falha.txt"), std::string::npos);
   EXPECT_EQ(UltimaMensagem().find("finalizado!"), std::string::npos);
+}
+
+// Every bad line of a file is reported with its reason, the file and its line number, and stored
+// nowhere; the good lines before and after it are stored.
+TEST_F(ImportacaoCodAjustes, EachRefusedLineIsReportedWithItsNumberAndNothingOfItIsStored) {
+  FE111->SetChecked(true);
+  FC197->SetChecked(true);
+  struct TRecusada_ICA {
+    int Linha;
+    const char* Codigo;
+    const char* Motivo;
+  };
+  const TRecusada_ICA cRecusadas[] = {
+      {3, "SC00002", "Código com tamanho diferente de 8 e de 10 caracteres: SC00002"},
+      {4, "SC0000211", "Código com tamanho diferente de 8 e de 10 caracteres: SC0000211"},
+      {5, "XX000022", "Código de um estado desconhecido: XX000022"},
+      {6, "SC000023", "Data final anterior à data inicial no código SC000023: 31122020 antes de 01012021"},
+      {7, "SC000024", "Data inicial não informada no código SC000024"},
+      {8, "SC000025", "Data final inválida no código SC000025: 31132020"},
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("importação " + std::to_string(wVez));
+    Importa({ArquivoCodAju("codaju_recusadas.txt")});
+    std::vector<std::string> wMensagens, wEsperadas;
+    for (const auto& i : FMgr->GetInconsistencias()->Itens()) wMensagens.push_back(i.FMensagem);
+    for (const auto& r : cRecusadas) {
+      wEsperadas.push_back(std::string(r.Motivo) + " (arquivo codaju_recusadas.txt, linha " + std::to_string(r.Linha) +
+                           ").");
+      EXPECT_EQ(Conta(std::string("select count(*) from OKA_BASE_TTABAJUICMS where BDCODAJUPAD = '") + r.Codigo + "'"), 0);
+    }
+    EXPECT_EQ(wMensagens, wEsperadas);
+    EXPECT_EQ(Valor("select list(BDCODAJUPAD || ':' || coalesce(BDDATAFIM, ''), ' ') from (select BDCODAJUPAD, "
+                    "BDDATAFIM from OKA_BASE_TTABAJUICMS order by BDCODAJUPAD)"),
+              "SC000021: SC000026:2020-12-31 SC000027:2020-01-01");
+    EXPECT_EQ(Valor("select BDCODAJUPAD from OKA_BASE_TTABCODAJU"), "SC10000031");
+    EXPECT_EQ(UltimaMensagem(), "Processo de importação dos códigos de ajustes finalizado!");
+  }
 }
 
 TEST_F(ImportacaoCodAjustes, ConsultationListMadeAnewByCriaDAONodos) {

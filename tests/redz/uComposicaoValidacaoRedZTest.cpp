@@ -509,6 +509,20 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
       EXPECT_TRUE(TControleChavesTLAN::ChaveReservada(wEmp, static_cast<int>(r[0].AsInt64Def())));
   }
 
+  // Each posting has its link to the reading naming the company's books and its account-update row,
+  // so that the reading's re-accounting or deletion finds it: deleting the reading's links deletes
+  // its postings and nothing else.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN L WHERE NOT EXISTS (SELECT 1 FROM TOL_OKA_EMP_TREDZVARCFOP "
+                  "T WHERE T.BDCODEMP = L.BDCODEMP AND T.BDCODEMPNAB = L.BDCODEMP AND T.BDCHAVE = L.BDCHAVE)"),
+            0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TOL_OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 2 AND BDCHAVECFOP = 71"), 2);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN L WHERE NOT EXISTS (SELECT 1 FROM TOL_UPDATE_CONTA U "
+                  "WHERE U.BDCODEMP = L.BDCODEMP AND U.BDCHAVELAN = L.BDCHAVE)"),
+            0);
+  Exec("DELETE FROM TOL_OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 2 AND BDCHAVECFOP = 71");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 1);
+
   // The stored lines of a reading with their participant's name.
   Exec("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER) VALUES (44, 'Cliente')");
   Exec("UPDATE OKA_EMP_TREDZVARCFOP SET BDCODTER = 44 WHERE BDCHAVE = 70");
@@ -665,6 +679,63 @@ TEST_F(ComposicaoRedZ, ItemsNodeOfTheReviewShowsTheCurrentDocumentsStagedItems) 
   TOKA_EMP_TITEMDOCECFMGR::ClickC470HugeFile(FDono.get(), doc);
   TPackagesUtil::RemoveTela("TfrImportacaoGrid_ItemDocECF");
   EXPECT_EQ(wLinhas, 2);
+}
+
+// Staged readings with a negative sale, total or counter: the checks of each reading name every
+// negative field, the server's check of the session marks them, and the commit stores only the sound
+// reading.
+TEST_F(ComposicaoRedZ, NegativeSalesTotalsAndCountersAreInconsistencies) {
+  Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Um')");
+  Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (1, 3, 7, 'S1')");
+  auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+  const std::string s = std::to_string(h->GetSessaoImp());
+  struct TCaso_RZN {
+    int Chave;
+    std::vector<std::string> Mensagens;
+    std::vector<int> Codigos;  // of the server's check
+  };
+  const std::vector<TCaso_RZN> cCasos = {
+      {80, {}, {}},
+      {81,
+       {"MRC: 81: valor negativo no campo venda bruta: -100,00!",
+        "MRC: 81: total da base de ICMS não pode ser maior que o valor líquido!"},
+       {980}},
+      {82, {"MRC: 82: contador negativo no campo CRZ: -1!"}, {982}},
+      {83,
+       {"MRC: 83: valor negativo no campo descontos de ICMS: -0,01!", "MRC: 83: contador negativo no campo COO final: -2!"},
+       {981, 982}},
+  };
+  Leitura(h, 80, 3, 10, Currency(100));
+  Leitura(h, 81, 3, 11, Currency(-100));
+  Leitura(h, 82, 3, -1, Currency(100));
+  Leitura(h, 83, 3, 13, Currency(100));
+  h->Edit();
+  h->SetVALDESCICMS(Currency::Parse("-0.01"));
+  h->SetNUMCUPFIN(-2);
+  h->Post();
+
+  TInconsistencias_KVT wIncon(nullptr);
+  h->GetInicioProcessoInconsistencia(&wIncon);
+  std::vector<std::string> wMensagens, wEsperadas;
+  for (h->First(); !h->Eof(); h->Next()) h->GetInconsistenciaRegistroDAO(&wIncon);
+  for (const auto& i : wIncon.Itens()) wMensagens.push_back(i.FMensagem);
+  for (const auto& k : cCasos) wEsperadas.insert(wEsperadas.end(), k.Mensagens.begin(), k.Mensagens.end());
+  EXPECT_EQ(wMensagens, wEsperadas);
+
+  h->CommitRetanning();
+  h->GetInconsistenciaHugeFile(&wIncon);
+  for (const auto& k : cCasos) {
+    std::string wCodigos;
+    for (int c : k.Codigos) wCodigos += (wCodigos.empty() ? "" : " ") + std::to_string(c);
+    const Variant v = FBanco.Conexao().ValorSQL(
+        "SELECT LIST(BDCODINCONSISTENCIA, ' ') FROM (SELECT BDCODINCONSISTENCIA FROM OKA_INCON_TREDZ WHERE BDSESSAO = " +
+        s + " AND BDCHAVE = " + std::to_string(k.Chave) + " ORDER BY BDCODINCONSISTENCIA)");
+    EXPECT_EQ(v.IsNull() ? std::string() : v.AsString(), wCodigos) << k.Chave;
+  }
+  ASSERT_TRUE(h->GravaTemporarioNaBase()) << h->GetErroGravacao();
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCHAVE = 80"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZ"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZ_TEMP WHERE BDSESSAO = " + s), 3);
 }
 
 }  // namespace

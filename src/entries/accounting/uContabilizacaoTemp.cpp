@@ -592,45 +592,16 @@ void TContabilizacaoTemp::ExecutaContabilizacaoTemp(std::vector<std::string>& pr
                                                     TComponent* prOwner, int prSessao,
                                                     TEdit_Codigo_Search_KVT* prEditEmpresa) {
   using namespace contabilizacao_temp;
-  TConexaoBanco& C = TConexaoBanco::Atual();
   const std::string wTipo = UpperCase(Trim(prTipoLan));
   const std::string S = std::to_string(prSessao);
   TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
-  const std::string wPilha = "TContabilizacaoTemp.ExecutaContabilizacaoTemp";
-  // SCP books.
-  for (const auto& l : C.ConsultaSQL("SELECT DISTINCT BDCODEMPSCP FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " +
-                                     S + " AND BDCODEMPSCP > 0 ORDER BY BDCODEMPSCP")) {
-    const int wScp = IntCT(l[0]);
-    const std::string wCond = " FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S + " AND BDCODEMPSCP = " +
-                              std::to_string(wScp);
-    const int wTrans = IntCT(C.ValorSQL("SELECT COUNT(*) FROM (SELECT DISTINCT BDSESSAO, BDCODEMP, BDCHAVE" + wCond + ")"));
-    const int wChaves = IntCT(C.ValorSQL("SELECT COUNT(*)" + wCond));
-    const int wTransacao = wContab.GetTransacaoContabil(wScp, wTrans);
-    const int wChave = wContab.GetChaveLancamentoContabil(wScp, wChaves, wPilha);
-    TControleChavesTLAN::AddChaves(nullptr, wScp, wChave - wChaves + 1, wChaves);
-    prScript.push_back("INSERT INTO TMP_TLANC_CONTAB_CODEMPSCP_TEMP (bdCODEMPSCP,bdSESSAO,bdCHAVECONT,bdTRANSACAO) VALUES (" +
-                       std::to_string(wScp) + "," + S + "," + std::to_string(wChave) + "," +
-                       std::to_string(wTransacao) + ");");
-  }
-  // Own books: transactions of the head office's sequence, keys of the company.
-  const Variant wPrimeiraEmp =
-      C.ValorSQL("SELECT FIRST 1 BDCODEMP FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S);
-  const int wEmpresa = wPrimeiraEmp.IsNull() ? CodigoEmpresaCT(prEditEmpresa) : IntCT(wPrimeiraEmp);
-  const TEmpresaTemp e = LeEmpresaCT(wEmpresa);
-  const std::string wCond = " FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S +
-                            " AND COALESCE(BDCODEMPSCP, 0) = 0";
-  const int wTrans = IntCT(C.ValorSQL("SELECT COUNT(*) FROM (SELECT DISTINCT BDSESSAO, BDCODEMP, BDCHAVE" + wCond + ")"));
-  const int wChaves = IntCT(C.ValorSQL("SELECT COUNT(*)" + wCond));
-  int wTransacao = 0, wChave = 0;
-  // A request for no number is refused by the server: a session without own rows reserves none.
-  if (wTrans > 0) wTransacao = wContab.GetTransacaoContabil(e.Matriz, wTrans);
-  if (wChaves > 0) {
-    wChave = wContab.GetChaveLancamentoContabil(wEmpresa, wChaves, wPilha);
-    TControleChavesTLAN::AddChaves(nullptr, wEmpresa, wChave - wChaves + 1, wChaves);
-  }
-  prScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", " + std::to_string(wChave) + ", " +
-                     std::to_string(WP_CODIGOUSUARIO()) + ", " + std::to_string(wTransacao) + ", " +
-                     QuotedStr(prTipoLan) + ");");
+  // Each books the rows post in (an SCP company's, each company's own) gets its blocks of keys and
+  // transactions: a session of two companies never takes keys another company already holds.
+  const auto wReserva = wContab.ReservaLivrosSessao(prSessao);
+  for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(nullptr, b.Empresa, b.Primeira, b.Qtd);
+  for (const std::string& r : wReserva.Script) prScript.push_back(r + ";");
+  prScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
+                     ", 0, " + QuotedStr(prTipoLan) + ");");
   if (wTipo == "ENT") {
     const std::string f = GetIntegracaoFolha(prOwner, prSessao, false);
     if (!f.empty()) prScript.push_back(f);

@@ -66,6 +66,9 @@ public:
   // Writes the line (edits the one found, appends otherwise); with IntegracaoLayoutKVT an existing
   // line is refused (LancamentoInvalido).
   virtual void SetRegistro();
+  // The code of the analytic account of the company's plan named prNome (case ignored), else, for
+  // digits only, of that code; 0 when the plan has no such account (or there is no plan).
+  int GetCodigoContaCC(const std::string& prNome) { return ProcuraConta(prNome).first; }
 
   int CODEMPLay = -1;
   int CHAVELay = -1;

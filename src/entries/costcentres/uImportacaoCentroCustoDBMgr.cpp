@@ -12,10 +12,12 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Importacao_Empresa_DataIniFim_MGR.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/ValorArquivo.h"
 
 namespace escrita {
 
@@ -77,6 +79,8 @@ struct TImportacaoCentroCustoMGR::TLinhaArquivo {
   int OrdemCC = -1;                    // 14
   std::string Conta;                   // 15
   Currency Percentual;                 // 16
+  std::string PercentualTexto;
+  TLeituraValor LeituraPercentual = lvVazio;
   std::string CNPJEmpresa;             // 17
   int Lado = -1;                       // 18
 
@@ -106,10 +110,8 @@ struct TImportacaoCentroCustoMGR::TLinhaArquivo {
     l.TipoDoc = uImpCC::InteiroTexto(F(11));
     l.OrdemCC = uImpCC::InteiroTexto(F(14));
     l.Conta = F(15);
-    std::string p = F(16);
-    for (char& ch : p)
-      if (ch == ',') ch = '.';
-    if (!Currency::TryParse(p, l.Percentual)) l.Percentual = Currency();
+    l.PercentualTexto = F(16);
+    l.LeituraPercentual = LeValorArquivo(l.PercentualTexto, l.Percentual);
     l.CNPJEmpresa = F(17);
     const std::string wLado = UpperCase(F(18));
     if (wLado == "D")
@@ -274,7 +276,15 @@ bool TImportacaoCentroCustoMGR::GetImportaLancamento(const TLinhaArquivo& l, boo
       FInconsistencias->Add_Erro("Erro na linha: " + n + ", registro não se encontra na data filtrada!");
     return false;
   }
-  if (prNovo && !wRecurso.empty()) {
+  if (wRecurso.empty()) {
+    if (FInconsistencias)
+      FInconsistencias->Add_Erro("Tipo de documento desconhecido: " + TrechoDoCampo(l.Tipo) + " (linha " + n + ").");
+    return false;
+  }
+  // Kinds the user left out are not read.
+  if (!wEscolhido) return false;
+  if (!GetValoresValidos(l, n)) wAceita = false;
+  if (prNovo) {
     TBloqueioLancamento_KVT wBloq(nullptr);
     wBloq.SetConexao(&FConexao);
     if (wBloq.Execute(FEmpresa, wRecurso, l.Data, l.Data)) {
@@ -285,7 +295,24 @@ bool TImportacaoCentroCustoMGR::GetImportaLancamento(const TLinhaArquivo& l, boo
       return false;
     }
   }
-  return wAceita && wEscolhido;
+  return wAceita;
+}
+
+bool TImportacaoCentroCustoMGR::GetValoresValidos(const TLinhaArquivo& l, const std::string& n) {
+  std::vector<std::string> wMotivos;
+  if (l.LeituraPercentual != lvValido)
+    wMotivos.push_back(MotivoCampoRecusado(l.LeituraPercentual, "percentual", l.PercentualTexto));
+  else if (l.Percentual <= Currency() || l.Percentual > Currency(100))
+    wMotivos.push_back("Percentual fora do intervalo (maior que 0 e até 100): " + TrechoDoCampo(l.PercentualTexto));
+  if (FImportacaoCC_Ent->GetCodigoPlanoCentroCustos() <= 0)
+    wMotivos.push_back("Empresa sem plano de centros de custo na data inicial");
+  else if (l.Conta.empty())
+    wMotivos.push_back("Conta de centro de custo não informada");
+  else if (FImportacaoCC_Ent->GetCodigoContaCC(l.Conta) <= 0)
+    wMotivos.push_back("Conta de centro de custo não encontrada no plano da empresa: " + TrechoDoCampo(l.Conta));
+  if (FInconsistencias)
+    for (const auto& m : wMotivos) FInconsistencias->Add_Erro(m + " (linha " + n + ").");
+  return wMotivos.empty();
 }
 
 TImportacaoCentroCustoMGR::TDocumento TImportacaoCentroCustoMGR::getBuscaLancamento(const TLinhaArquivo& l) {
@@ -408,6 +435,11 @@ void TImportacaoCentroCustoMGR::Execute() {
 
 void TImportacaoCentroCustoMGR::Execute(const std::vector<std::string>& prLinhas) {
   CriaDAONodos();
+  // A period that ends before it starts takes no line: said once, and no review.
+  if (FDataFim < FDataIni) {
+    if (FInconsistencias) FInconsistencias->Add_Erro(MensagemPeriodoInvertido(FDataIni, FDataFim));
+    return;
+  }
   delete FStatus;
   FStatus = TfrStatusProcesso::SetCriaBarra(this, tspDoubleProgressCancel);
   FStatus->setProcessCaption("Extraindo Centro de custo, aguarde...");
@@ -441,11 +473,10 @@ void TImportacaoCentroCustoMGR::Execute(const std::vector<std::string>& prLinhas
           FPeriodoBloqueado = false;
           FUltimaLinha = -1;
           ++FOrdemLan;
-        } else if (FDocumento.Achado && FImportacaoPadrao && FUltimaLinha >= 0) {
-          TOKA_EMP_TMOVCCPADRAO_YKMGR* m = LinhasDoTipo(FTipoLancamentoAtual);
-          m->lancaTLCCIntegracao(m->Linhas()[static_cast<size_t>(FUltimaLinha)], FDocumento.ChaveContabil,
-                                 *EncenacaoDoTipo(FTipoLancamentoAtual));
         }
+        // The line written before this one for the document: its links are staged once this line
+        // is written too (the document's last line waits for the total).
+        const int wAnterior = FUltimaLinha;
         FTipoLancamentoAtual = l.Tipo;
         FImportacaoPadrao = RegistroDoTipo(l.Tipo);
         const bool wDemDoc = l.Tipo == "DOC_E" || l.Tipo == "DOC_S";
@@ -462,7 +493,17 @@ void TImportacaoCentroCustoMGR::Execute(const std::vector<std::string>& prLinhas
         r.DebCredLay = l.Lado;
         r.TipoLancamentoLay = l.Tipo;
         r.SetRegistro();
-        if (!r.LancamentoInvalido && r.GravaRegistro() && r.GetUltimaLinha() >= 0) {
+        if (r.LancamentoInvalido) {
+          if (FInconsistencias)
+            FInconsistencias->Add_Erro("Centro de custo repetido no mesmo item: " +
+                                       (l.OrdemCC > 0 ? "ordem " + std::to_string(l.OrdemCC) : TrechoDoCampo(l.Conta)) +
+                                       " (linha " + std::to_string(FLinha + 1) + ").");
+        } else if (r.GravaRegistro() && r.GetUltimaLinha() >= 0) {
+          if (FDocumento.Achado && wAnterior >= 0) {
+            TOKA_EMP_TMOVCCPADRAO_YKMGR* m = LinhasDoTipo(l.Tipo);
+            m->lancaTLCCIntegracao(m->Linhas()[static_cast<size_t>(wAnterior)], FDocumento.ChaveContabil,
+                                   *EncenacaoDoTipo(l.Tipo));
+          }
           FUltimaLinha = r.GetUltimaLinha();
           TOKA_EMP_TMOVCCPADRAO& c = LinhasDoTipo(l.Tipo)->Linhas()[static_cast<size_t>(FUltimaLinha)];
           c.BDLINHA = FLinha + 1;

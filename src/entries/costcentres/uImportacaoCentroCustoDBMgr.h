@@ -3,7 +3,9 @@
 // percentage of one item of an incoming, outgoing or service entry, or of an other-document entry,
 // to an account of the company's cost-centre plan. The lines are written into import-mode line
 // managers through the import record, their accounting cost-centre rows are staged, each document's
-// shares are checked to total 100 % and the result goes to the host's review screen.
+// shares are checked to total 100 % and the result goes to the host's review screen. A line whose
+// percentage does not read or lies outside 0 (excluded) to 100, whose account is not in the plan or
+// whose kind is unknown is reported with its number and reason and stages nothing.
 
 #include <array>
 #include <memory>
@@ -79,6 +81,9 @@ private:
   };
   void CriaDAONodos();
   bool GetImportaLancamento(const TLinhaArquivo& prL, bool prNovo);
+  // The percentage and the account of a line of a chosen kind; each fault reported with the line
+  // number prN. False when any.
+  bool GetValoresValidos(const TLinhaArquivo& prL, const std::string& prN);
   TDocumento getBuscaLancamento(const TLinhaArquivo& prL);
   void LancaContabil();
   void ChamaProcessoTreeView();

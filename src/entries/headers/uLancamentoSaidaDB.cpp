@@ -323,26 +323,15 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
                     std::to_string(GetSessaoTable("TCADPRO_VINCMGR")) + ")");
   const int wEmpSessao = static_cast<int>(
       saida::Inteiro(C, "select first 1 BDCODEMP from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S));
-  int wMatriz = wEmpSessao;
-  const auto wEmpresa = C.ConsultaSQL("SELECT COALESCE(SP.BDCODMATRIZ, SP.BDCODEMP), SP.BDCODEMP FROM "
-                                      "SP_CONSULTAEMPRESAS_SIS(" + std::to_string(GetRefMicro()) + ", " +
-                                      std::to_string(wEmpSessao) + ", NULL) SP");
-  if (!wEmpresa.empty()) wMatriz = static_cast<int>(wEmpresa[0][0].AsInt64Def());
-  const int wTransacoes = static_cast<int>(saida::Inteiro(
-      C, "select count(*) from (select distinct BDSESSAO, BDCODEMP, BDCHAVE from TMP_TLANC_CONTABILIZACAO_TEMP where "
-         "BDSESSAO = " + S + ")"));
-  const int wLinhas = static_cast<int>(
-      saida::Inteiro(C, "select count(*) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = " + S));
-  int wUltimaTransacao = 0, wUltimaChave = 0;
+  // Each books the staged postings go to (each company's own, an SCP company's) gets its blocks of
+  // keys and transactions: a session of two companies never takes keys the other already holds.
   {
     // Numbers are reserved only for postings there are (a request for none is refused by the server).
-    auto wContab = std::make_unique<TContabilidadeMetodosClient>(dmKVTConnection()->GetConexao());
-    if (wTransacoes > 0) wUltimaTransacao = wContab->GetTransacaoContabil(wMatriz, wTransacoes);
-    if (wLinhas > 0) wUltimaChave = wContab->GetChaveLancamentoContabil(wEmpSessao, wLinhas, "GravaTemporarioNaBase");
+    TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
+    for (std::string& r : wContab.ReservaLivrosSessao(GetSessaoImp()).Script) wScript.push_back(std::move(r));
   }
-  wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", " + std::to_string(wUltimaChave) + ", " +
-                    std::to_string(WP_CODIGOUSUARIO()) + ", " + std::to_string(wUltimaTransacao) + ", " +
-                    QuotedStr("SAI") + ")");
+  wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
+                    ", 0, " + QuotedStr("SAI") + ")");
   TFolhaMetodosClient wFolha(dmKVTConnection()->GetConexao());
   const int wDeducoes = static_cast<int>(
       saida::Inteiro(C, "select count(*) from TMP_OKA_EMP_TMOVSAIDED_TEMP where BDSESSAO = " + S));

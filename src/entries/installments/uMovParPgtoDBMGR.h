@@ -5,6 +5,7 @@
 // that prepare the accounting of a down payment.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -716,6 +717,8 @@ protected:
   bool FLancOnLineInconsistente = false;
   bool FLancamentoRepetido = false;
   std::vector<std::array<int, 4>> FBaixasSubstituidas;
+  // Payments of the sound rows checked so far in the run, by installment (company, key, order).
+  std::map<std::array<int, 3>, Currency> FPagoNaValidacao;
   std::string FApelidoConta;
   TBloqueioLancamento_KVT* FBloqueio = nullptr;
   TBloqueioLancamento_KVT* FBloqueioProprio = nullptr;  // child of the manager

@@ -35,6 +35,25 @@ int OrdemAgrupadaExistente(TMovParPgtoMGR& prMgr, int prEmp, int prChave, int pr
   return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
 }
 
+// The installment's value, and what the stored payments of it other than settlement prCod paid
+// (kinds 0 and 1); false when the installment is not stored.
+bool ParcelaArmazenada(TMovParPgtoMGR& prMgr, int prEmp, int prChave, int prOrdem, int prCod, Currency& prValor,
+                       Currency& prPago) {
+  const TTabelasBaixa t = prMgr.GetTabelas();
+  TTextoSQL w("select P.BDVALORPAR, (select sum(B.BDVALORPGTOPAR) from ");
+  w.Identificador(t.Pagamento);
+  w << " B where B.BDCODEMP = P.BDCODEMP and B.BDCHAVE = P.BDCHAVE and B.BDORDEMPAR = P.BDORDEMPAR and "
+       "coalesce(B.BDCODTIPOBAIXA, 1) in (0, 1) and B.BDCODPGTOPAR <> "
+    << prCod << ") from ";
+  w.Identificador(t.Parcela);
+  w << " P where P.BDCODEMP = " << prEmp << " and P.BDCHAVE = " << prChave << " and P.BDORDEMPAR = " << prOrdem;
+  const auto r = prMgr.Conexao().ConsultaSQL(w.Texto());
+  if (r.empty() || r[0][0].IsNull()) return false;
+  prValor = r[0][0].AsCurrency();
+  prPago = r[0][1].IsNull() ? Currency() : r[0][1].AsCurrency();
+  return true;
+}
+
 }  // namespace movparpgto_validacao
 
 std::string TMovParPgtoMGR::GetMsgIncons() {
@@ -75,6 +94,7 @@ void TMovParPgtoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLis
   FQtdTransacoes = 0;
   FChaveLanAnt = 0;
   FBaixasSubstituidas.clear();
+  FPagoNaValidacao.clear();
   if (!FInconsistencias && prLista) FInconsistencias = prLista;
 }
 
@@ -100,6 +120,8 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
   const TDateTime wData = (fData && !fData->IsNull()) ? fData->AsDateTime() : TDateTime();
 
   bool wParar = false;
+  Currency wValor;
+  bool wPagamento = false;
   if (!FBloqueio) {
     if (!FBloqueioProprio) FBloqueioProprio = new TBloqueioLancamento_KVT(this);
     FBloqueio = FBloqueioProprio;
@@ -155,8 +177,26 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
     else if (wEmp == 0 || wChave < 0 || wOrdem == 0 || wCod == 0)
       aviso(wPrefixo + ": campos obrigatórios não preenchido.");
     TField* fValor = FindField("BDVALORPGTOPAR");
-    if (!fValor || fValor->IsNull() || fValor->AsCurrency() == Currency())
+    wValor = (fValor && !fValor->IsNull()) ? fValor->AsCurrency() : Currency();
+    TField* fTipo = FindField("BDCODTIPOBAIXA");
+    wPagamento = !fTipo || fTipo->IsNull() || fTipo->AsInteger() == 0 || fTipo->AsInteger() == 1;
+    if (wValor == Currency()) {
       aviso(wPrefixo + ": valor da parcela não informada.");
+    } else if (wValor < Currency()) {
+      aviso(wPrefixo + ": valor do pagamento negativo (" + wValor.ToFixed(2) + ").");
+    } else if (wPagamento && wChave > 0) {
+      // A payment never exceeds what is left of its stored installment, after the other payments
+      // stored and those of the rows checked before in this run.
+      Currency wValorParcela, wPago;
+      if (ParcelaArmazenada(*this, wEmp, wChave, wOrdem, wCod, wValorParcela, wPago)) {
+        const auto i = FPagoNaValidacao.find({wEmp, wChave, wOrdem});
+        if (i != FPagoNaValidacao.end()) wPago += i->second;
+        const Currency wSaldo = wValorParcela - wPago;
+        if (RoundCurrency(wValor, 2) > RoundCurrency(wSaldo, 2))
+          aviso(wPrefixo + ": valor do pagamento (" + wValor.ToFixed(2) + ") superior ao saldo da parcela (" +
+                (wSaldo < Currency() ? Currency() : wSaldo).ToFixed(2) + ").");
+      }
+    }
     if (wData.IsEmpty()) aviso(wPrefixo + ": data de vencimento não informada.");
     if (!GetValidaContaPesquisa(FTipoConta)) {
       if (FTipoConta == 0)
@@ -174,6 +214,7 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
     }
     return;
   }
+  if (wPagamento) FPagoNaValidacao[{wEmp, wChave, wOrdem}] += wValor;
   // A sound row that repeats a stored settlement replaces it when the session is written.
   if (FLancamentoRepetido) {
     const std::array<int, 4> wBaixa{wEmp, wChave, wOrdem, wCod};

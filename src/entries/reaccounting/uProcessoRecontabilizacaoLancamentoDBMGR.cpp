@@ -239,10 +239,11 @@ std::vector<std::string> TProcessoRecontabilizacaoLancamento::GetSQLDeletaVincul
   if (wFamilias.empty())
     throw Exception("Nenhuma família de lançamentos foi escolhida para a recontabilização do período.");
   const std::string s = k.Sufixo;
-  // The link of an old posting of a chosen family of an entry of the period. An item link names the
-  // SCP books its posting was made in (BDCODEMPNAB); the posting is looked for there.
-  auto wDelete = [&](const std::string& prTabela, const std::string& prChaveLancamento, bool prTemSCP) {
-    const std::string wEmpLan = prTemSCP ? "coalesce(nullif(tol.BDCODEMPNAB, 0), tol.BDCODEMP)" : "tol.BDCODEMP";
+  // The link of an old posting of a chosen family of an entry of the period. Every link names the
+  // books its posting was made in (BDCODEMPNAB, the SCP company's; 0 or null: the link's company);
+  // the posting is looked for there.
+  auto wDelete = [&](const std::string& prTabela, const std::string& prChaveLancamento) {
+    const std::string wEmpLan = "coalesce(nullif(tol.BDCODEMPNAB, 0), tol.BDCODEMP)";
     return "delete from " + prTabela + " tol where tol.BDCODEMP = " + std::to_string(prEmpresa) +
            " and exists (select 1 from QNAB_EMPRESAS_TLAN lan join TOL_UPDATE_CONTA upd on (upd.BDCODEMP = "
            "lan.BDCODEMP and upd.BDCHAVELAN = lan.BDCHAVE) where lan.BDCODEMP = " + wEmpLan + " and lan.BDCHAVE = "
@@ -250,7 +251,7 @@ std::vector<std::string> TProcessoRecontabilizacaoLancamento::GetSQLDeletaVincul
            " mov where mov.BDCODEMP = tol.BDCODEMP and mov.BDCHAVE = tol." + prChaveLancamento + " and " +
            GetSQLCondicaoPeriodo(prTipo, "mov", prEmpresa, prDataIni, prDataFim) + ")";
   };
-  return {wDelete("TOL_OKA_EMP_TMOV" + s, k.ChaveVinc, true), wDelete("TOL_OKA_EMP_TMOVRAT" + s, "BDCHAVELAN", false)};
+  return {wDelete("TOL_OKA_EMP_TMOV" + s, k.ChaveVinc), wDelete("TOL_OKA_EMP_TMOVRAT" + s, "BDCHAVELAN")};
 }
 
 // ---- The run -------------------------------------------------------------------------------------

@@ -5,9 +5,11 @@
 #include <memory>
 #include <utility>
 
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/ValorArquivo.h"
 
 namespace escrita::importacaoobs {
 
@@ -62,6 +64,39 @@ int AAAAMMDD(TDateTime prData) {
   int a, m, d;
   DecodeDate(prData, a, m, d);
   return a * 10000 + m * 100 + d;
+}
+
+TDataDaLinha DataNoPeriodo(const std::string& prTexto, TDateTime prIni, TDateTime prFim) {
+  const std::string w = Trim(prTexto);
+  if (w.size() != 8) return ddlInvalida;
+  for (char c : w)
+    if (c < '0' || c > '9') return ddlInvalida;
+  const int wData = std::stoi(w);
+  TDateTime wDia;
+  if (!TryEncodeDate(wData / 10000, wData / 100 % 100, wData % 100, wDia)) return ddlInvalida;
+  return wData < AAAAMMDD(prIni) || wData > AAAAMMDD(prFim) ? ddlForaDoPeriodo : ddlNoPeriodo;
+}
+
+bool LinhaAceita(TInconsistencias_KVT& prLista, const std::vector<std::string>& prCampos, size_t prMinimo,
+                 int prLinha, TDateTime prIni, TDateTime prFim) {
+  const std::string wNumLinha = " (linha " + std::to_string(prLinha) + ").";
+  if (prCampos.size() < prMinimo) {
+    prLista.Add_Erro("Campos insuficientes na linha: " + std::to_string(prCampos.size()) + " de " +
+                     std::to_string(prMinimo) + wNumLinha);
+    return false;
+  }
+  switch (DataNoPeriodo(prCampos[3], prIni, prFim)) {
+    case ddlInvalida:
+      prLista.Add_Erro(Trim(prCampos[3]).empty() ? "Data do documento não informada" + wNumLinha
+                                                 : "Data do documento inválida: " + TrechoDoCampo(prCampos[3]) + wNumLinha);
+      return false;
+    case ddlForaDoPeriodo:
+      prLista.Add_Atencao("Documento " + TrechoDoCampo(prCampos[2]) +
+                          " - A data do documento se encontra fora do filtro informado" + wNumLinha);
+      return false;
+    default:
+      return true;
+  }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 namespace escrita {
 
 class TDAOFactory;
+class TInconsistencias_KVT;
 
 namespace importacaoobs {
 
@@ -42,6 +43,18 @@ std::string MascaraDocumento(const std::string& prDocumento);
 int InteiroCampo(const std::string& prTexto);
 // yyyymmdd of a date.
 int AAAAMMDD(TDateTime prData);
+
+// Where the date of a line (yyyymmdd, eight digits) falls: in the period from prIni to prFim
+// (both included), outside it, or nowhere (not a date of a real day).
+enum TDataDaLinha : int { ddlNoPeriodo, ddlForaDoPeriodo, ddlInvalida };
+TDataDaLinha DataNoPeriodo(const std::string& prTexto, TDateTime prIni, TDateTime prFim);
+
+// Whether the line numbered prLinha goes on to be staged: it has at least prMinimo fields and its
+// date (field 4, the document number field 3) lies in the period. A refused line is reported with
+// its number: too few fields or a date that is not one as errors, a date outside the period as an
+// attention.
+bool LinhaAceita(TInconsistencias_KVT& prLista, const std::vector<std::string>& prCampos, size_t prMinimo,
+                 int prLinha, TDateTime prIni, TDateTime prFim);
 
 // The joins and conditions (from " FROM " on) of the stored entry the line names: its company,
 // number, date (issue date of exits, entry date of incoming entries), participant's document at

@@ -109,7 +109,7 @@ void TImportacaoLancamentoC195D195MGR::LinhaArquivo(const std::vector<std::strin
 
 void TImportacaoLancamentoC195D195MGR::Execute() {
   TImportacao_Empresa_DataIniFim_MGR::Execute();
-  if (PeriodoArquivado()) return;
+  if (PeriodoInvertido() || PeriodoArquivado()) return;
   SetCriaBarra(Owner(), 3)->setPrimaryStatusLabel("Extraindo dados de C195/D195, aguarde...");
   // Also after a cancellation or an error: the frame closes and the review opens on what was read.
   struct TFimC195 {
@@ -120,18 +120,13 @@ void TImportacaoLancamentoC195D195MGR::Execute() {
     }
   } wFim{this};
   CriaDAONodos();
-  const int wIni = importacaoobs::AAAAMMDD(FDataIni), wFimPeriodo = importacaoobs::AAAAMMDD(FDataFim);
   GetStatus()->setPrimaryMaxProgress(FSLArquivo.Count());
   for (int i = 0; i < FSLArquivo.Count() && !Cancelado(); ++i) {
     GetStatus()->setPrimaryStatusProgress(i + 1);
+    if (Trim(FSLArquivo[i]).empty()) continue;
     FArrCampos = importacaoobs::CamposDaLinha(FSLArquivo[i]);
     const std::vector<std::string>& wCampos = FArrCampos;
-    if (wCampos.size() < cCamposC195D195) continue;
-    const int wData = InteiroCampo(wCampos[3]);
-    if (wData < wIni || wData > wFimPeriodo) {
-      FInconsistencias->Add_Atencao("Documento " + wCampos[2] + " - A data do documento se encontra fora do filtro informado");
-      continue;
-    }
+    if (!importacaoobs::LinhaAceita(*FInconsistencias, wCampos, cCamposC195D195, i + 1, FDataIni, FDataFim)) continue;
     if (wCampos.size() > cCamposC195D195)
       FInconsistencias->Add_Atencao("Documento " + wCampos[2] + " - A linha " + IntToStr(i + 1) +
                                     " tem mais de 11 campos: a descrição complementar pode ter sido cortada numa vírgula");

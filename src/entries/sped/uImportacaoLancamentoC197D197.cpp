@@ -12,21 +12,49 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/ValorArquivo.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
-namespace uImportacaoLancamentoC197D197_ {
+struct TImportacaoLancamentoC197D197MGR::TValoresLinha {
+  Currency Base, Aliquota, Valor, Outros;
+  int Item1400 = 0;
+};
 
-// A decimal of the file (point as the decimal separator); 0 when it does not convert.
-Currency MoedaC197(const std::string& prTexto) {
-  Currency w;
-  return Currency::TryParse(Trim(prTexto), w) ? w : Currency(0);
+// An empty value is 0 (and an empty item order none); a value that is not a number, does not fit or
+// is negative is refused, and so is a rate above 100. An item order of 0 is none.
+bool TImportacaoLancamentoC197D197MGR::LeValores(const std::vector<std::string>& c, int prLinha, TValoresLinha& v) {
+  bool wValida = true;
+  auto Recusa = [&](const std::string& prMotivo) {
+    FInconsistencias->Add_Erro(prMotivo + " (linha " + std::to_string(prLinha) + ").");
+    wValida = false;
+  };
+  auto Valor = [&](size_t prCampo, const char* prNome, Currency& prValor, bool prPercentual) {
+    const std::string& t = c[prCampo - 1];
+    const TLeituraValor l = LeValorArquivo(t, prValor);
+    if (l != lvValido && l != lvVazio)
+      Recusa(MotivoCampoRecusado(l, prNome, t));
+    else if (prValor < Currency())
+      Recusa(std::string("Valor negativo no campo ") + prNome + ": " + TrechoDoCampo(t));
+    else if (prPercentual && prValor > Currency(100))
+      Recusa(std::string("Valor acima de 100 no campo ") + prNome + ": " + TrechoDoCampo(t));
+  };
+  Valor(14, "base do ICMS", v.Base, false);
+  Valor(15, "alíquota do ICMS", v.Aliquota, true);
+  Valor(16, "valor do ICMS", v.Valor, false);
+  Valor(17, "outros valores", v.Outros, false);
+  if (c.size() > 20) {
+    const std::string& t = c[20];
+    const TLeituraValor l = LeInteiroArquivo(t, v.Item1400);
+    if (l != lvValido && l != lvVazio)
+      Recusa(MotivoCampoRecusado(l, "ordem do item do registro 1400", t));
+    else if (v.Item1400 < 0)
+      Recusa("Valor negativo no campo ordem do item do registro 1400: " + TrechoDoCampo(t));
+  }
+  return wValida;
 }
 
-}  // namespace uImportacaoLancamentoC197D197_
-
-using namespace uImportacaoLancamentoC197D197_;
 using importacaoobs::InteiroCampo;
 
 TImportacaoLancamentoC197D197MGR::~TImportacaoLancamentoC197D197MGR() { LiberaDAOs(); }
@@ -81,7 +109,7 @@ void TImportacaoLancamentoC197D197MGR::CriaDAONodos() {
   FC197Sai->SetDaoC197Existentes(FC197SaiBanco);
 }
 
-void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::string>& c) {
+void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::string>& c, const TValoresLinha& v) {
   auto F = [&](int prPos) -> const std::string& { return c[static_cast<size_t>(prPos - 1)]; };
   const bool wSaida = F(1) == "S";
   const bool wC197 = importacaoobs::DocumentoDaLinha(c, 0).RegistroC();
@@ -136,22 +164,18 @@ void TImportacaoLancamentoC197D197MGR::LinhaArquivo(const std::vector<std::strin
   if (TField* f = d->FindField("BDNUMDOCINI")) f->SetAsInteger(InteiroCampo(F(3)));
   d->FN("BDCODOBS").SetAsInteger(InteiroCampo(F(10)));
   d->FN("BDDESCCOMPL").SetAsString(F(12));
-  d->FN("BDBICMS").SetAsFloat(MoedaC197(F(14)).ToDouble());
-  {
-    double wAliq = 0;
-    if (!TryStrToFloat(StringReplace(Trim(F(15)), ".", ",", {rfReplaceAll}), wAliq)) wAliq = 0;
-    d->FN("BDALIQICMS").SetAsFloat(wAliq);
-  }
-  d->FN("BDVLRICMS").SetAsFloat(MoedaC197(F(16)).ToDouble());
-  d->FN("BDOUTVLR").SetAsFloat(MoedaC197(F(17)).ToDouble());
-  if (c.size() > 20 && InteiroCampo(F(21)) > 0) d->FN("BDORDEMITEM1400").SetAsInteger(InteiroCampo(F(21)));
+  d->FN("BDBICMS").SetAsFloat(v.Base.ToDouble());
+  d->FN("BDALIQICMS").SetAsFloat(v.Aliquota.ToDouble());
+  d->FN("BDVLRICMS").SetAsFloat(v.Valor.ToDouble());
+  d->FN("BDOUTVLR").SetAsFloat(v.Outros.ToDouble());
+  if (v.Item1400 > 0) d->FN("BDORDEMITEM1400").SetAsInteger(v.Item1400);
   d->FN("BDBENEFICIO").SetAsBoolean(!F(18).empty() && (F(18)[0] == 'S' || F(18)[0] == 's'));
   d->Post();
 }
 
 void TImportacaoLancamentoC197D197MGR::Execute() {
   TImportacao_Empresa_DataIniFim_MGR::Execute();
-  if (PeriodoArquivado()) return;
+  if (PeriodoInvertido() || PeriodoArquivado()) return;
   SetCriaBarra(Owner(), 3)->setPrimaryStatusLabel("Extraindo dados de C197/D197, aguarde...");
   struct TFimC197 {
     TImportacaoLancamentoC197D197MGR* M;
@@ -161,19 +185,16 @@ void TImportacaoLancamentoC197D197MGR::Execute() {
     }
   } wFim{this};
   CriaDAONodos();
-  const int wIni = importacaoobs::AAAAMMDD(FDataIni), wFimPeriodo = importacaoobs::AAAAMMDD(FDataFim);
   GetStatus()->setPrimaryMaxProgress(FSLArquivo.Count());
   for (int i = 0; i < FSLArquivo.Count() && !Cancelado(); ++i) {
     GetStatus()->setPrimaryStatusProgress(i + 1);
+    if (Trim(FSLArquivo[i]).empty()) continue;
     FArrCampos = importacaoobs::CamposDaLinha(FSLArquivo[i]);
     const std::vector<std::string>& wCampos = FArrCampos;
-    if (wCampos.size() < 20) continue;
-    const int wData = InteiroCampo(wCampos[3]);
-    if (wData < wIni || wData > wFimPeriodo) {
-      FInconsistencias->Add_Atencao("Documento " + wCampos[2] + " - A data do documento se encontra fora do filtro informado");
-      continue;
-    }
-    LinhaArquivo(wCampos);
+    if (!importacaoobs::LinhaAceita(*FInconsistencias, wCampos, 20, i + 1, FDataIni, FDataFim)) continue;
+    TValoresLinha wValores;
+    if (!LeValores(wCampos, i + 1, wValores)) continue;
+    LinhaArquivo(wCampos, wValores);
   }
 }
 

@@ -71,6 +71,8 @@ private:
 
 // Stages the C197/D197 adjustments of a comma-separated file (one adjustment per line) under the
 // stored entries and observations they belong to, for the import review (uImportacaoLancamentoC197D197.cpp).
+// A line with too few fields, a date that is not one, or a value that does not read, does not fit or
+// is negative is reported with its number and reason and stages nothing.
 class TImportacaoLancamentoC197D197MGR : public TImportacao_Empresa_DataIniFim_MGR {
   KVT_CLASS(TImportacaoLancamentoC197D197MGR, TImportacao_Empresa_DataIniFim_MGR)
 
@@ -92,7 +94,12 @@ public:
 
 private:
   void LiberaDAOs();
-  void LinhaArquivo(const std::vector<std::string>& prCampos);
+  // The values of a line (fields 14 to 17 and 21), read before anything of the line is staged.
+  struct TValoresLinha;
+  // Reads them from the line numbered prLinha, each refused field reported; false when any.
+  bool LeValores(const std::vector<std::string>& prCampos, int prLinha, TValoresLinha& prValores);
+  // Stages the adjustment of a line whose values were read (refused lines never come here).
+  void LinhaArquivo(const std::vector<std::string>& prCampos, const TValoresLinha& prValores);
 
   Toka_emp_tc197entMGR* FC197Ent = nullptr;
   Toka_emp_tc197saiMGR* FC197Sai = nullptr;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -356,32 +357,39 @@ TEST_F(ContabilizacaoTempFixture, ReservasDeChavesPorScpEMatriz) {
   Pre(2, 13, "8");
   std::vector<std::string> w;
   TContabilizacaoTemp::ExecutaContabilizacaoTemp(w, "SAI", FDono.get(), cSessao, FEmp);
-  ASSERT_EQ(w.size(), 3u);
-  EXPECT_EQ(w[0].rfind("INSERT INTO TMP_TLANC_CONTAB_CODEMPSCP_TEMP (bdCODEMPSCP,bdSESSAO,bdCHAVECONT,bdTRANSACAO) "
-                       "VALUES (8,77,", 0), 0u);
-  EXPECT_EQ(w[1].rfind("INSERT INTO TMP_TLANC_CONTAB_CODEMPSCP_TEMP (bdCODEMPSCP,bdSESSAO,bdCHAVECONT,bdTRANSACAO) "
-                       "VALUES (9,77,", 0), 0u);
-  EXPECT_EQ(w[2].rfind("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(77, ", 0), 0u);
-  EXPECT_NE(w[2].find(", 'SAI');"), std::string::npos);
-  // Keys of the company itself (three), of each SCP; transactions of the head office (two).
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[3].rfind("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(77, ", 0), 0u);
+  EXPECT_NE(w[3].find(", 'SAI');"), std::string::npos);
+  // One reservation per books: the company's own (three postings of two entries), each SCP's.
+  for (size_t i = 0; i < 3; ++i) Exec(w[i].substr(0, w[i].size() - 1));
+  auto Reserva = [&](int prLivro) {
+    const auto l = FBanco.Conexao().ConsultaSQL(
+        "select BDCHAVECONT, BDTRANSACAO, BDQTDCHAVES from TMP_TLANC_CONTAB_CODEMPSCP_TEMP where BDSESSAO = 77 and "
+        "BDCODEMPSCP = " + std::to_string(prLivro));
+    EXPECT_EQ(l.size(), 1u) << prLivro;
+    return l.empty() ? std::vector<int64_t>{0, 0, 0}
+                     : std::vector<int64_t>{l[0][0].AsInt64Def(), l[0][1].AsInt64Def(), l[0][2].AsInt64Def()};
+  };
+  EXPECT_EQ(Reserva(2)[2], 3);
+  EXPECT_EQ(Reserva(8)[2], 1);
+  EXPECT_EQ(Reserva(9)[2], 2);
   EXPECT_EQ(TControleChavesTLAN::GetBlocos(2).size(), 1u);
   EXPECT_EQ(TControleChavesTLAN::GetBlocos(2)[0].second, 3);
+  EXPECT_EQ(TControleChavesTLAN::GetBlocos(2)[0].first + 2, Reserva(2)[0]);
   EXPECT_EQ(TControleChavesTLAN::GetBlocos(9)[0].second, 2);
   EXPECT_EQ(TControleChavesTLAN::GetBlocos(1).size(), 0u);
-  // A second reservation of the same session for the head office starts after the first block.
+  // A second reservation of the same session starts after the first blocks: transactions come from
+  // one sequence.
+  const int64_t wUltimaTransacao = std::max({Reserva(2)[1], Reserva(8)[1], Reserva(9)[1]});
   std::vector<std::string> w2;
   FEmp->SetValor(1);
   Exec("DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP");
+  Exec("DELETE FROM TMP_TLANC_CONTAB_CODEMPSCP_TEMP");
   Pre(1, 20, "NULL");
   TContabilizacaoTemp::ExecutaContabilizacaoTemp(w2, "SAI", FDono.get(), cSessao, FEmp);
-  ASSERT_EQ(w2.size(), 1u);
-  auto Num = [](const std::string& s, int prPos) {
-    size_t p = 0;
-    for (int i = 0; i < prPos; ++i) p = s.find(", ", p) + 2;
-    return std::stoi(s.substr(p));
-  };
-  // The transaction of the branch's run and of the head office's run come from one sequence.
-  EXPECT_EQ(Num(w2[0], 3), Num(w[2], 3) + 1);
+  ASSERT_EQ(w2.size(), 2u);
+  Exec(w2[0].substr(0, w2[0].size() - 1));
+  EXPECT_EQ(Reserva(1)[1], wUltimaTransacao + 1);
 }
 
 TEST_F(ContabilizacaoTempFixture, FolhaDeSaidasSoParaProdutorRuralPessoaFisica) {

@@ -1,6 +1,8 @@
 // Cost-centre file import on small files: the split of a document line's value with the last line
 // absorbing the rounding, the staged accounting rows, shares not totalling 100, CFOP and state
-// registration matching, lines of closed periods, bad dates, documents not found and an empty file.
+// registration matching, lines of closed periods, bad dates, documents not found, refused lines
+// (percentages, accounts, kinds, repeated orders, no plan), a period ending before it starts and an
+// empty file.
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,79 @@ TEST_F(ImportacaoCC_C32, LinesOfAClosedPeriodABadDateOrAnUnknownDocumentAreRepor
                                          "Erro na linha: 4, lançamento não encontrado para o registro!"}));
   // The line of no stored document is held with key 0, inconsistent.
   EXPECT_EQ(Linhas(), (std::vector<std::string>{"0.0.1:72:0.00:C!"}));
+}
+
+// A file of one item's good lines with bad lines among them (the first line of the file included):
+// each bad line is reported with its number and reason and nothing of it is staged; the good lines
+// are staged as if the bad ones were not there, the second import as the first.
+TEST_F(ImportacaoCC_C32, EachRefusedLineIsReportedWithItsNumberAndNothingOfItIsStaged) {
+  struct TRecusada_C32 {
+    std::string Linha;
+    std::string Motivo;
+  };
+  const std::string wMuitosDigitos(2000, '9');
+  const std::vector<TRecusada_C32> cRecusadas = {
+      {Linha(2, "VENDAS", "abc"), "Valor não numérico no campo percentual: abc"},
+      {Linha(2, "VENDAS", "1e309"), "Valor não numérico no campo percentual: 1e309"},
+      {Linha(2, "VENDAS", wMuitosDigitos),
+       "Valor fora do limite no campo percentual: " + std::string(30, '9') + "..."},
+      {Linha(2, "VENDAS", "12,5%"), "Valor não numérico no campo percentual: 12,5%"},
+      {Linha(2, "VENDAS", ""), "Valor não informado no campo percentual"},
+      {Linha(2, "VENDAS", "150"), "Percentual fora do intervalo (maior que 0 e até 100): 150"},
+      {Linha(2, "VENDAS", "-50"), "Percentual fora do intervalo (maior que 0 e até 100): -50"},
+      {Linha(2, "VENDAS", "0"), "Percentual fora do intervalo (maior que 0 e até 100): 0"},
+      {Linha(2, "INEXISTENTE", "40"), "Conta de centro de custo não encontrada no plano da empresa: INEXISTENTE"},
+      {Linha(2, "99", "40"), "Conta de centro de custo não encontrada no plano da empresa: 99"},
+      {Linha(2, "", "40"), "Conta de centro de custo não informada"},
+      {"X|A1|XYZ|12345678000190||123|20240310|1|NF|55|5.102||||2|VENDAS|40|11.222.333/0001-81|",
+       "Tipo de documento desconhecido: XYZ"},
+      // The order of the item's first good line, given again.
+      {Linha(1, "PRODUCAO", "40"), "Centro de custo repetido no mesmo item: ordem 1"},
+  };
+  // Bad line 1, good line 2, the other bad lines, good last line.
+  std::vector<std::string> wArquivo{cRecusadas[0].Linha, Linha(1, "ADMINISTRATIVO", "60")};
+  std::vector<std::string> wEsperadas{cRecusadas[0].Motivo + " (linha 1)."};
+  for (size_t i = 1; i < cRecusadas.size(); ++i) {
+    wArquivo.push_back(cRecusadas[i].Linha);
+    wEsperadas.push_back(cRecusadas[i].Motivo + " (linha " + std::to_string(wArquivo.size()) + ").");
+  }
+  wArquivo.push_back(Linha(2, "VENDAS", "40"));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("importação " + std::to_string(wVez));
+    FLista->Clear();
+    FImp->Execute(wArquivo);
+    std::vector<std::string> w;
+    for (int i = 0; i < FLista->Count(); ++i) w.push_back(FLista->Items(i).FMensagem);
+    EXPECT_EQ(w, wEsperadas);
+    EXPECT_EQ(Linhas(), (std::vector<std::string>{"1520.1.1:71:6.00:C", "1520.1.2:72:4.00:C"}));
+    EXPECT_EQ(Encenadas(), (std::vector<std::string>{"900:71:6.00:C", "900:72:4.00:C"}));
+  }
+  // A document whose every line is refused stages nothing at all.
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "150"), Linha(2, "VENDAS", "-50")});
+  EXPECT_TRUE(Linhas().empty());
+  EXPECT_TRUE(Encenadas().empty());
+  EXPECT_EQ(FRespostas.Dialogos().back().FMensagem, "Não há dados a serem importados!");
+}
+
+// Without a cost-centre plan at the start of the period every line is refused, each with its number.
+TEST_F(ImportacaoCC_C32, WithoutACostCentrePlanEveryLineIsRefused) {
+  Exec("update TEMPRESAS_REF set BDCODCENTROS = null where BDCODEMP = 1");
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "60"), Linha(2, "VENDAS", "40")});
+  std::vector<std::string> w;
+  for (int i = 0; i < FLista->Count(); ++i) w.push_back(FLista->Items(i).FMensagem);
+  EXPECT_EQ(w, (std::vector<std::string>{"Empresa sem plano de centros de custo na data inicial (linha 1).",
+                                         "Empresa sem plano de centros de custo na data inicial (linha 2)."}));
+  EXPECT_TRUE(Linhas().empty());
+}
+
+TEST_F(ImportacaoCC_C32, APeriodEndingBeforeItStartsTakesNoLine) {
+  FImp->SetDatas(EncodeDate(2024, 3, 31), EncodeDate(2024, 3, 1));
+  FImp->Execute({Linha(1, "ADMINISTRATIVO", "100")});
+  ASSERT_EQ(FLista->Count(), 1);
+  EXPECT_EQ(FLista->Items(0).FMensagem,
+            "Data final anterior à data inicial do período: 01/03/2024 antes de 31/03/2024: nada foi importado.");
+  EXPECT_TRUE(Linhas().empty());
+  EXPECT_EQ(FTelas, 0);
 }
 
 TEST_F(ImportacaoCC_C32, AFileWithoutDataSaysThereIsNothingToImport) {

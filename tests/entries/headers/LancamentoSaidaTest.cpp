@@ -53,9 +53,35 @@ protected:
     SQL("INSERT INTO TMP_OKA_EMP_TMOVSAIITENS_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDVLRCONTAB) VALUES (" + FS +
         ", " + std::to_string(prEmp) + ", " + std::to_string(prChave) + ", " + std::to_string(prOrdem) + ", 10)");
   }
-  void EncenaContabil(int prChave) {
-    SQL("INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR) VALUES (" +
-        FS + ", 1, " + std::to_string(prChave) + ", 11, 22, 10)");
+  void EncenaContabil(int prChave, int prEmp = 1, const std::string& prValor = "10", const std::string& prScp = "NULL",
+                      int prOrdem = 1) {
+    SQL("INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, "
+        "BDCODEMPSCP, BDORDEM, BDFORMULA, BDDATA, BDREFERENCIA) VALUES (" + FS + ", " + std::to_string(prEmp) + ", " +
+        std::to_string(prChave) + ", 11, 22, " + prValor + ", " + prScp + ", " + std::to_string(prOrdem) +
+        ", 'NATVLAN(5102000)', '2024-03-05', 202403)");
+  }
+  // The postings of the books of prEmp: count and total.
+  std::string Livro(int prEmp) {
+    const auto l = FBanco.Conexao().ConsultaSQL("select count(*), coalesce(sum(BDVALOR), 0) from QNAB_EMPRESAS_TLAN "
+                                                "where BDCODEMP = " + std::to_string(prEmp));
+    return l[0][0].AsStringDef() + " / " + l[0][1].AsCurrency().ToFixed(2, '.');
+  }
+  // Every posting has one link of the exits naming its books and one account-update row; every link
+  // has its posting.
+  void ConfereLivros() {
+    EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN l where not exists (select 1 from TOL_OKA_EMP_TMOVSAI t where "
+                    "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)"),
+              0);
+    EXPECT_EQ(Conta("TOL_OKA_EMP_TMOVSAI t where not exists (select 1 from QNAB_EMPRESAS_TLAN l where "
+                    "l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE)"),
+              0);
+    EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN l where not exists (select 1 from TOL_UPDATE_CONTA u where "
+                    "u.BDCODEMP = l.BDCODEMP and u.BDCHAVELAN = l.BDCHAVE)"),
+              0);
+    // Debits equal credits in every transaction.
+    EXPECT_EQ(Conta("(select BDTRANSACAO from QNAB_EMPRESAS_TLAN group by BDTRANSACAO having "
+                    "sum(iif(BDDEBITO > 0, BDVALOR, 0)) <> sum(iif(BDCREDITO > 0, BDVALOR, 0)))"),
+              0);
   }
 };
 
@@ -128,9 +154,9 @@ TEST_F(LancSaidaLote, GravacaoCopiaAsSaidasConsistentesEContabiliza) {
   EncenaContabil(502);
   // Neither deductions nor a rural producer: the commit and the accounting.
   const auto wScript = S->GetScriptGravacao();
-  ASSERT_EQ(wScript.size(), 2u);
+  ASSERT_EQ(wScript.size(), 3u);
   EXPECT_EQ(wScript[0].rfind("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(" + FS + ", ", 0), 0u);
-  EXPECT_EQ(wScript[1].rfind("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + FS + ", ", 0), 0u);
+  EXPECT_EQ(wScript[2].rfind("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + FS + ", ", 0), 0u);
 
   ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
   EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 2);
@@ -150,6 +176,95 @@ TEST_F(LancSaidaLote, GravacaoCopiaAsSaidasConsistentesEContabiliza) {
   // Nothing is copied twice.
   ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
   EXPECT_EQ(Conta("OKA_EMP_TMOVSAIITENS"), 3);
+}
+
+// The bulk commit posts like the on-line path: each posting with its link to the exit's item naming
+// its books (an SCP item's in the SCP company's) and its account-update row. Imported again, the
+// exit keeps one set of postings; cancelled (its links deleted), none.
+TEST_F(LancSaidaLote, SaidaImportadaDeNovoECanceladaDeixaUmConjuntoENenhum) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (9, 'SCP')");
+  Encena(1, 501);
+  EncenaItem(1, 501, 1);
+  EncenaItem(1, 501, 2);
+  EncenaContabil(501, 1, "1000");
+  EncenaContabil(501, 1, "300", "9", 2);
+  ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  EXPECT_EQ(Livro(1), "1 / 1000.00");
+  EXPECT_EQ(Livro(9), "1 / 300.00");
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCHAVESAI = 501 and BDORDEM = 1 and BDCODEMPNAB = 1 "
+                  "and BDFORMULA = 'NATVLAN(5102000)'"),
+            1);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCHAVESAI = 501 and BDORDEM = 2 and BDCODEMPNAB = 9"),
+            1);
+  // The posting's family is known to a later re-accounting.
+  EXPECT_EQ(Conta("TOL_UPDATE_CONTA where BDCODEMP = 1 and BDCLASSIFBUSCA containing '.A00000111'"), 1);
+  ConfereLivros();
+
+  // The same exit imported again (the staged row edits the stored one).
+  Encena(1, 601, ", BDEDITCHAVE", ", 501");
+  EncenaItem(1, 601, 1);
+  EncenaItem(1, 601, 2);
+  EncenaContabil(601, 1, "1000");
+  EncenaContabil(601, 1, "300", "9", 2);
+  ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  EXPECT_EQ(Livro(1), "1 / 1000.00");
+  EXPECT_EQ(Livro(9), "1 / 300.00");
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TMOVSAI where BDCHAVESAI = 501"), 2);
+  ConfereLivros();
+
+  // Cancelled: the cancellation deletes the exit's links, and its postings go with them.
+  SQL("delete from TOL_OKA_EMP_TMOVSAI s where s.BDCODEMP = 1 and s.BDCHAVESAI = 501");
+  EXPECT_EQ(Livro(1), "0 / 0.00");
+  EXPECT_EQ(Livro(9), "0 / 0.00");
+  EXPECT_EQ(Conta("TOL_UPDATE_CONTA"), 0);
+}
+
+// Keys are reserved per company of the session: a session of two companies commits even when the
+// second company already holds postings (written by other means) above the first one's.
+TEST_F(LancSaidaLote, SessaoDeDuasEmpresasReservaChavesDeCadaUma) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Outra')");
+  TContabilidadeMetodosClient wServidor(&FBanco.Conexao());
+  const int wProxima = wServidor.GetChaveLancamentoContabil(1, 1) + 1;
+  for (int k = wProxima; k < wProxima + 20; ++k)
+    SQL("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) VALUES (2, " + std::to_string(k) + ", 1)");
+  Encena(1, 501);
+  EncenaItem(1, 501, 1);
+  EncenaContabil(501, 1, "40");
+  Encena(2, 502);
+  EncenaItem(2, 502, 1);
+  EncenaContabil(502, 2, "70");
+  EncenaContabil(502, 2, "5", "NULL", 2);
+  ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  EXPECT_EQ(Livro(1), "1 / 40.00");
+  EXPECT_EQ(Livro(2), "22 / 95.00");
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TMOVSAI where BDCODEMP = 2 and BDCHAVESAI = 502"), 2);
+  // Transactions: one per exit, never shared between the two companies.
+  EXPECT_EQ(Conta("(select distinct BDTRANSACAO from QNAB_EMPRESAS_TLAN where BDCODEMP = 2 and BDDCTO = 'SAI 502')"), 1);
+  EXPECT_NE(Valor("select BDTRANSACAO from QNAB_EMPRESAS_TLAN where BDCODEMP = 1").AsInt64(),
+            Valor("select first 1 BDTRANSACAO from QNAB_EMPRESAS_TLAN where BDDCTO = 'SAI 502'").AsInt64());
+}
+
+// A block whose keys another posting took in between is refused with the reason, and nothing of
+// the session is written.
+TEST_F(LancSaidaLote, ChaveReservadaJaUsadaRecusaAPostagem) {
+  Encena(1, 501);
+  EncenaItem(1, 501, 1);
+  EncenaContabil(501, 1, "40");
+  SQL("INSERT INTO TMP_TLANC_CONTAB_CODEMPSCP_TEMP (BDSESSAO, BDCODEMPSCP, BDCHAVECONT, BDTRANSACAO, BDQTDCHAVES) "
+      "VALUES (" + FS + ", 1, 900, 50, 1)");
+  SQL("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) VALUES (1, 900, 1)");
+  std::string wErro;
+  try {
+    TEscopoTransacao t(FBanco.Conexao());
+    SQL("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(" + FS + ", 0, 0)");
+    SQL("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + FS + ", 0, 1, 0, 'SAI')");
+    t.Commit();
+  } catch (const std::exception& e) {
+    wErro = e.what();
+  }
+  EXPECT_NE(wErro.find("já usadas por outros lançamentos"), std::string::npos) << wErro;
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 0);
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), 1);
 }
 
 TEST_F(LancSaidaLote, ScriptQueFalhaNaoDeixaNadaEInformaOErro) {

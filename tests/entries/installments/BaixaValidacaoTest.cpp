@@ -107,8 +107,10 @@ TEST_F(BaixaValidacao_BVA, RequiredValues) {
   EXPECT_EQ(Mensagens(), (std::vector<std::string>{cPrefixo_BVA + ": valor da parcela não informada.",
                                                    cPrefixo_BVA + ": data de vencimento não informada."}));
   EXPECT_TRUE(Marcada());
-  Verifica("1.1.01", "-5");  // a negative value is a value
-  EXPECT_TRUE(Mensagens().empty());
+  // A negative payment is never taken.
+  Verifica("1.1.01", "-5");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{cPrefixo_BVA + ": valor do pagamento negativo (-5,00)."});
+  EXPECT_TRUE(Marcada());
 }
 
 TEST_F(BaixaValidacao_BVA, ExistingSettlementWithACaptureIdentifier) {
@@ -230,4 +232,65 @@ TEST_F(BaixaValidacao_BVA, AGroupedSettlementIsNotReplaced) {
                                                   "ser substituído; exclua a baixa agrupada antes de importar."});
   EXPECT_TRUE(Marcada());
   EXPECT_TRUE(B->GetBaixasSubstituidas().empty());
+}
+
+// A payment never exceeds what is left of its stored installment of 100: after the other stored
+// payments and the sound rows checked before it in the same run; a replaced settlement's own value
+// is not counted, and other kinds of settlement (interest) are not payments.
+TEST_F(BaixaValidacao_BVA, APaymentNeverExceedsWhatIsLeftOfItsStoredInstallment) {
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) VALUES (1, 10, 1, 100)");
+  struct TBaixa_BVA {
+    int Cod;
+    const char* Valor;
+    int Tipo;
+    const char* Saldo;  // the balance the message names; nullptr when the row passes
+  };
+  struct TCaso_BVA {
+    const char* Nome;
+    const char* Armazenado;  // value of a stored payment 1 of the installment, or nullptr
+    bool Substitui;
+    std::vector<TBaixa_BVA> Baixas;  // checked in one run, in order
+  };
+  const std::vector<TCaso_BVA> cCasos = {
+      {"um milhão numa parcela de 100", nullptr, false, {{1, "1000000", 1, "100,00"}}},
+      {"a parcela inteira", nullptr, false, {{1, "100", 1, nullptr}}},
+      {"um centavo a mais", nullptr, false, {{1, "100.01", 1, "100,00"}}},
+      {"duas baixas na mesma importação", nullptr, false,
+       {{1, "70", 1, nullptr}, {2, "40", 1, "30,00"}, {3, "30", 0, nullptr}}},
+      {"juros não são pagamento", nullptr, false, {{1, "100", 1, nullptr}, {2, "500", 4, nullptr}}},
+      {"depois de um pagamento armazenado", "60", false, {{2, "50", 1, "40,00"}, {3, "40", 1, nullptr}}},
+      {"substituindo o pagamento armazenado", "60", true, {{1, "100", 1, nullptr}}},
+  };
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    c.ExecSQL("DELETE FROM OKA_EMP_TMOVENTPARPGTO");
+    if (k.Armazenado)
+      c.ExecSQL(std::string("INSERT INTO OKA_EMP_TMOVENTPARPGTO (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, "
+                            "BDVALORPGTOPAR, BDDATAPGTOPAR, BDCODTIPOBAIXA) VALUES (1, 10, 1, 1, ") +
+                k.Armazenado + ", DATE '2026-02-10', 1)");
+    B->SetDAOProvPgtoExistentes(Variant(1), TTextoSQL());
+    B->SetSubstituiDuplicata(k.Substitui);
+    B->GetInicioProcessoInconsistencia(&FLista);
+    for (const auto& b : k.Baixas) {
+      B->Append();
+      B->SetCODEMP(1);
+      B->SetCHAVE(10);
+      B->SetORDEMPAR(1);
+      B->SetCODPGTOPAR(b.Cod);
+      B->SetVALORPGTOPAR(Currency::Parse(b.Valor));
+      B->SetDATAPGTOPAR(EncodeDate(2026, 3, 10));
+      B->SetCODTIPOBAIXA(b.Tipo);
+      B->FieldByName("BDAPELIDOCONTA").SetAsString("1.1.01");
+      B->FieldByName("BDNUMDOCINI").SetAsString("123");
+      B->Post();
+      B->GetInconsistenciaRegistroDAO(&FLista);
+      std::vector<std::string> wEsperadas;
+      if (b.Saldo)
+        wEsperadas.push_back("Pagamento de entrada documento - 123, parcela - '1', pagamento - '" +
+                             std::to_string(b.Cod) + "': valor do pagamento (" + Currency::Parse(b.Valor).ToFixed(2) +
+                             ") superior ao saldo da parcela (" + b.Saldo + ").");
+      EXPECT_EQ(Mensagens(), wEsperadas) << b.Cod;
+      EXPECT_EQ(Marcada(), b.Saldo != nullptr) << b.Cod;
+    }
+  }
 }

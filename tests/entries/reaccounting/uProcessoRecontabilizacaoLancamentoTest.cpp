@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -361,6 +363,77 @@ TEST_F(RecontPeriodoFixture_PRL, SaidasGeradasPeloGerenteDeItensSubstituemAsAnti
   const auto wAntes = Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN");
   p->Execute(FDono.get());
   EXPECT_EQ(Chaves("select BDCHAVE from QNAB_EMPRESAS_TLAN"), wAntes);
+}
+
+// Postings made set-wise (the bulk path, which writes no posting through the engine) and an account
+// configuration without search classification, as in a database older than the column: a period
+// re-accounting replaces them, the SCP company's in its books too, and a second run leaves one set.
+TEST_F(RecontPeriodoFixture_PRL, LancamentosEmConjuntoESemClassificacaoSaoSubstituidosUmaVezSo) {
+  TAmbiente::SetReferenciaAtual(202403);
+  Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (9, 'SCP')");
+  Exec("INSERT INTO TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) VALUES (1, 4, 202401, 9)");
+  Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (1, 202401, 3, 7)");
+  Exec("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (9, 202401, 33, 77)");
+  Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 202401, 12)");
+  Exec("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+       "VALUES (12, 0, 0, 0)");
+  Exec("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) VALUES (1102, 'TRUE')");
+  Exec("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+       "VALUES (1, 12, 'NATVLAN(1102)', 101, 202)");
+  Exec("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDCONDPGTO, BDDATAENTRADAENT, BDDATAEMISSAO, "
+       "BDCODSITNF) VALUES (1, 10, '10', 0, '2024-03-05', '2024-03-04', 0)");
+  Exec("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) VALUES (1, 10, 1, 1102, "
+       "100)");
+  Exec("INSERT INTO OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDCODSCP, BDREFSOC) "
+       "VALUES (1, 10, 2, 1102, 30, 4, 202401)");
+  // Posted set-wise, as the item re-accounting of stored entries does.
+  Exec("INSERT INTO TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) VALUES (1, 10)");
+  {
+    const int wSessao = 83;
+    std::vector<std::string> w;
+    TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, "ENT", FDono.get(), wSessao, FEmpresa);
+    TInconsistencias_KVT wIncon(nullptr);
+    TContabilizacaoTemp::ValidaContasTemp(w, "ENT", FDono.get(), wSessao, FEmpresa, &wIncon, 0, true);
+    for (const auto& i : wIncon.Itens()) ADD_FAILURE() << i.FMensagem;
+    std::vector<std::string> p;
+    TContabilizacaoTemp::ExecutaContabilizacaoTemp(p, "ENT", FDono.get(), wSessao, FEmpresa);
+    for (auto x : p) {
+      while (!x.empty() && (x.back() == ' ' || x.back() == ';')) x.pop_back();
+      if (x != "COMMIT WORK") Exec(x);
+    }
+  }
+  auto Livro = [&](int prEmp) {
+    const auto l = FBanco.Conexao().ConsultaSQL("select count(*), coalesce(sum(BDVALOR), 0) from QNAB_EMPRESAS_TLAN "
+                                                "where BDCODEMP = " + std::to_string(prEmp));
+    return l[0][0].AsStringDef() + " / " + l[0][1].AsCurrency().ToFixed(2, '.');
+  };
+  ASSERT_EQ(Livro(1), "1 / 100.00");
+  ASSERT_EQ(Livro(9), "1 / 30.00");
+  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(FDono.get());
+  Configura(*p);
+  SoTipos(true, false, false, false);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    p->Execute(FDono.get());
+    for (const auto& i : FLista->Itens()) ADD_FAILURE() << i.FMensagem;
+    // One set: the old postings, the SCP's in the SCP's books too, are gone (the item replay posts
+    // the SCP item in the company's own books).
+    const auto l = FBanco.Conexao().ConsultaSQL("select count(*), sum(BDVALOR) from QNAB_EMPRESAS_TLAN");
+    EXPECT_EQ(l[0][0].AsInt64(), 2);
+    EXPECT_EQ(l[0][1].AsCurrency().ToFixed(2, '.'), "130.00");
+    EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from QNAB_EMPRESAS_TLAN where BDVALOR = 100 and BDCODEMP = 1")
+                  .AsInt64(),
+              1);
+    // Each posting has its link naming its books and its account-update row; no link is left without
+    // its posting.
+    EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on "
+                                        "(l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = "
+                                        "t.BDCHAVE) join TOL_UPDATE_CONTA u on (u.BDCODEMP = l.BDCODEMP and "
+                                        "u.BDCHAVELAN = l.BDCHAVE)").AsInt64(),
+              2);
+    EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVENT").AsInt64(), 2);
+  }
+  TAmbiente::SetReferenciaAtual(0);
 }
 
 TEST_F(RecontPeriodoFixture_PRL, PeriodoSemLancamentosPassaPelasTresEspecies) {

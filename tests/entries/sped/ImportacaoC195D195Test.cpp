@@ -106,9 +106,9 @@ TEST_F(ImpC195Fixture_I122, LinesBecomeObservationsOfTheEntriesTheyName) {
       "s,11222333000181,77,20240331,PR,,CTE,57,1353000,52,Outra\n"
       // no entry of that number: key 0; an observation of another company has no name here
       "S,11222333000181,999,20240315,PR,A'1,NF,55,5102000,52,Sem\n"
-      // ten fields: skipped without a word
+      // ten fields: refused, with its line number
       "S,11222333000181,123,20240301,PR,A'1,NF,55,5102000,50\n"
-      // outside the period; a malformed date is outside too
+      // outside the period; a malformed date is refused as an invalid date
       "S,11222333000181,123,20240401,PR,A'1,NF,55,5102000,50,Fora\n"
       "S,11222333000181,124,2024AB01,PR,A'1,NF,55,5102000,50,Fora\n"
       // twelve fields: the text was cut at its comma
@@ -142,8 +142,9 @@ TEST_F(ImpC195Fixture_I122, LinesBecomeObservationsOfTheEntriesTheyName) {
 
   const std::vector<std::string> wAvisos = Mensagens(w->GetInconsistencias());
   EXPECT_EQ(wAvisos, (std::vector<std::string>{
-                         "Documento 123 - A data do documento se encontra fora do filtro informado",
-                         "Documento 124 - A data do documento se encontra fora do filtro informado",
+                         "Campos insuficientes na linha: 10 de 11 (linha 5).",
+                         "Documento 123 - A data do documento se encontra fora do filtro informado (linha 6).",
+                         "Data do documento inválida: 2024AB01 (linha 7).",
                          "Documento 123 - A linha 8 tem mais de 11 campos: a descrição complementar pode ter sido "
                          "cortada numa vírgula"}));
 

@@ -80,7 +80,7 @@ TEST_F(ImpC197Fixture_I213, LinesBecomeStagedAdjustmentsOfTheirEntries) {
       "E,11.222.333/0001-81,77,20240331,PR,,CTE,57,1.353-000,99,XX,D2,,10,,1,2,N,,\n"
       // outside the period
       "S,11222333000181,123,20240401,PR,1,NF,1B,5102,41,SP10090718,,,1,1,1,1,S,,\n"
-      // short line
+      // short line: refused with its number
       "S,1,2,3\n"
       // a quote in a field is only text; 21 fields with 0
       "S,11222333000181,123,20240301,PR,1',NF,1B,5102,41,SP10090718,x,,1,1,1,1,S,,,0\n");
@@ -114,9 +114,10 @@ TEST_F(ImpC197Fixture_I213, LinesBecomeStagedAdjustmentsOfTheirEntries) {
   EXPECT_FALSE(de->FieldByName("BDBENEFICIO").AsBoolean());
   EXPECT_TRUE(de->FieldByName("BDORDEMITEM1400").IsNull());
   EXPECT_EQ(de->GetCODAJU(), 0);
-  ASSERT_EQ(w->GetInconsistencias()->Count(), 1);
+  ASSERT_EQ(w->GetInconsistencias()->Count(), 2);
   EXPECT_EQ(w->GetInconsistencias()->Itens()[0].FMensagem,
-            "Documento 123 - A data do documento se encontra fora do filtro informado");
+            "Documento 123 - A data do documento se encontra fora do filtro informado (linha 3).");
+  EXPECT_EQ(w->GetInconsistencias()->Itens()[1].FMensagem, "Campos insuficientes na linha: 4 de 20 (linha 4).");
 }
 
 TEST_F(ImpC197Fixture_I213, NothingToStageSaysSo) {
@@ -160,4 +161,83 @@ TEST_F(ImpC197Fixture_I213, AnArchivedPeriodStagesNothing) {
   EXPECT_TRUE(wResp.Dialogos().empty());
   EXPECT_EQ(w->GetC197Sai(), nullptr);
   TPackagesUtil::RemoveTela("TfrImportacaoC197D197TreeView");
+}
+
+// Bad lines among good ones: each is reported with its number and every reason, nothing of it is
+// staged, and the good lines of the same file are staged.
+TEST_F(ImpC197Fixture_I213, EachRefusedLineIsReportedWithItsNumberAndNothingOfItIsStaged) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  TPackagesUtil::RegistraTela("TfrImportacaoC197D197TreeView", [](const TPedidoTela&) {});
+  // A line of the exit with the given date, values (fields 14 to 17) and, when given, item order.
+  auto Linha = [](const std::string& prData, const std::string& prBase, const std::string& prAliq,
+                  const std::string& prValor, const std::string& prOutros, const char* prItem = nullptr) {
+    return "S,11222333000181,123," + prData + ",PR,1,NF,1B,5102,41,SP10090718,Desc," + "P-1," + prBase + "," +
+           prAliq + "," + prValor + "," + prOutros + ",N,," + (prItem ? std::string(",") + prItem : std::string());
+  };
+  const std::string wMuitosDigitos(10 * 1024 * 1024, '9');
+  struct TRecusada_I213 {
+    std::string Linha;
+    std::vector<std::string> Motivos;
+  };
+  const std::vector<TRecusada_I213> cRecusadas = {
+      {Linha("20240305", "12a.34", "18", "1", "0"), {"Valor não numérico no campo base do ICMS: 12a.34"}},
+      {Linha("20240305", "1e400", "18", "1", "0"), {"Valor não numérico no campo base do ICMS: 1e400"}},
+      {Linha("20240305", wMuitosDigitos, "18", "1", "0"),
+       {"Valor fora do limite no campo base do ICMS: " + std::string(30, '9') + "..."}},
+      {Linha("20240305", "10", "118", "-1", "x"),
+       {"Valor acima de 100 no campo alíquota do ICMS: 118", "Valor negativo no campo valor do ICMS: -1",
+        "Valor não numérico no campo outros valores: x"}},
+      {Linha("20240305", "10", "18", "1", "0", "-3"),
+       {"Valor negativo no campo ordem do item do registro 1400: -3"}},
+      {Linha("20240305", "10", "18", "1", "0", "3a"),
+       {"Valor não numérico no campo ordem do item do registro 1400: 3a"}},
+      {Linha("20240230", "10", "18", "1", "0"), {"Data do documento inválida: 20240230"}},
+      {Linha("2024035", "10", "18", "1", "0"), {"Data do documento inválida: 2024035"}},
+      {Linha("", "10", "18", "1", "0"), {"Data do documento não informada"}},
+      {"S,11222333000181,123,20240305", {"Campos insuficientes na linha: 4 de 20"}},
+  };
+  std::string wArquivo = Linha("20240301", "100.5", "18", "18.09", "", "2") + "\n";
+  std::vector<std::string> wEsperadas;
+  for (size_t i = 0; i < cRecusadas.size(); ++i) {
+    wArquivo += cRecusadas[i].Linha + "\n";
+    for (const auto& m : cRecusadas[i].Motivos) wEsperadas.push_back(m + " (linha " + std::to_string(i + 2) + ").");
+  }
+  wArquivo += "\n" + Linha("20240331", "", "", "", "7") + "\n";
+  Arquivo(wArquivo);
+  auto* w = Importador();
+  w->Execute();
+  TPackagesUtil::RemoveTela("TfrImportacaoC197D197TreeView");
+  std::vector<std::string> wMensagens;
+  for (const auto& i : w->GetInconsistencias()->Itens()) wMensagens.push_back(i.FMensagem);
+  EXPECT_EQ(wMensagens, wEsperadas);
+  auto* cs = w->GetC197Sai();
+  ASSERT_EQ(cs->RecordCount(), 2);
+  EXPECT_EQ(w->GetC197Ent()->RecordCount() + w->GetD197Ent()->RecordCount() + w->GetD197Sai()->RecordCount(), 0);
+  cs->First();
+  EXPECT_DOUBLE_EQ(cs->GetBICMS(), 100.5);
+  EXPECT_DOUBLE_EQ(cs->GetALIQICMS(), 18);
+  EXPECT_DOUBLE_EQ(cs->GetVLRICMS(), 18.09);
+  EXPECT_DOUBLE_EQ(cs->GetOUTVLR(), 0);
+  EXPECT_EQ(cs->GetORDEMITEM1400(), 2);
+  // Empty values of the layout are 0.
+  cs->Next();
+  EXPECT_DOUBLE_EQ(cs->GetBICMS(), 0);
+  EXPECT_DOUBLE_EQ(cs->GetOUTVLR(), 7);
+  EXPECT_TRUE(cs->FieldByName("BDORDEMITEM1400").IsNull());
+}
+
+TEST_F(ImpC197Fixture_I213, APeriodEndingBeforeItStartsStagesNothing) {
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  Arquivo("S,11222333000181,123,20240305,PR,1,NF,1B,5102,41,SP10090718,Desc,P-1,1,18,1,0,N,,\n");
+  auto* w = Importador();
+  w->SetDataIni(EncodeDate(2024, 3, 31));
+  w->SetDataFim(EncodeDate(2024, 3, 1));
+  w->Execute();
+  ASSERT_EQ(w->GetInconsistencias()->Count(), 1);
+  EXPECT_EQ(w->GetInconsistencias()->Itens()[0].FMensagem,
+            "Data final anterior à data inicial do período: 01/03/2024 antes de 31/03/2024: nada foi importado.");
+  EXPECT_EQ(w->GetC197Sai(), nullptr);
+  EXPECT_TRUE(wResp.Dialogos().empty());
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +15,13 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+
+#ifndef ESCRITA_SCHEMA_DIR_TESTE
+#define ESCRITA_SCHEMA_DIR_TESTE ESCRITA_FIXTURES_DIR "/../../schema"
+#endif
 
 namespace escrita {
 namespace lancamentos_vinculos_test {
@@ -25,20 +33,57 @@ protected:
 
   void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return FBanco.Conexao().ValorSQL(s).AsInt64Def(); }
-  // A posting of company 1 with one cost-centre row and one account-update row.
-  void Lancamento(int prChave) {
-    const std::string k = std::to_string(prChave);
-    Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDVALOR, BDTIPOLAN) values (1, " + k +
+  // A posting in the books of company prEmp with one cost-centre row and one account-update row.
+  void Lancamento(int prChave, int prEmp = 1) {
+    const std::string k = std::to_string(prChave), e = std::to_string(prEmp);
+    Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDVALOR, BDTIPOLAN) values (" + e + ", " + k +
          ", 10, 5, 100)");
-    Exec("insert into QNAB_EMPRESAS_TLANCC (BDCODEMP, BDCHAVE, BDORDEM, BDCODCENTRO, BDDEBCRED, BDVALOR) values (1, " +
-         k + ", 1, 7, 'D', 5)");
-    Exec("insert into TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLANOONLINE, BDCHAVE) values (1, " + k + ", 8, 3)");
+    Exec("insert into QNAB_EMPRESAS_TLANCC (BDCODEMP, BDCHAVE, BDORDEM, BDCODCENTRO, BDDEBCRED, BDVALOR) values (" +
+         e + ", " + k + ", 1, 7, 'D', 5)");
+    Exec("insert into TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLANOONLINE, BDCHAVE) values (" + e + ", " + k +
+         ", 8, 3)");
   }
-  int64_t Restantes(int prChave) {
-    const std::string k = std::to_string(prChave);
-    return Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1 and BDCHAVE = " + k) +
-           Valor("select count(*) from QNAB_EMPRESAS_TLANCC where BDCODEMP = 1 and BDCHAVE = " + k) +
-           Valor("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = 1 and BDCHAVELAN = " + k);
+  int64_t Restantes(int prChave, int prEmp = 1) {
+    const std::string k = std::to_string(prChave), e = std::to_string(prEmp);
+    return Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = " + e + " and BDCHAVE = " + k) +
+           Valor("select count(*) from QNAB_EMPRESAS_TLANCC where BDCODEMP = " + e + " and BDCHAVE = " + k) +
+           Valor("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = " + e + " and BDCHAVELAN = " + k);
+  }
+  // Every posting-link table, with the columns and values (after the posting key and company 1) of
+  // one of its rows.
+  struct Caso {
+    const char* Tabela;
+    const char* Colunas;
+    const char* Valores;
+  };
+  static const std::vector<Caso>& Casos() {
+    static const std::vector<Caso> w{
+        {"TOL_OKA_EMP_TMOVENT", "BDCODEMP, BDCHAVEENT, BDORDEM", "9, 1"},
+        {"TOL_OKA_EMP_TMOVSAI", "BDCODEMP, BDCHAVESAI, BDORDEM", "9, 1"},
+        {"TOL_OKA_EMP_TMOVSER", "BDCODEMP, BDCHAVESER, BDORDEM", "9, 1"},
+        {"TOL_OKA_EMP_TMOVDEMAISDOC", "BDCODEMP, BDCHAVEDEMDOC", "9"},
+        {"TOL_OKA_EMP_TMOVENTPARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
+        {"TOL_OKA_EMP_TMOVSAIPARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
+        {"TOL_OKA_EMP_TMOVSERPARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
+        {"TOL_OKA_EMP_TMOVF100PARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
+        {"TOL_OKA_EMP_TCONTABAGRUPBXPARC", "BDCODEMP, BDORDEMAGRUP, BDCHAVELAN, BDTOTALIZADOR", "4, 9, 'False'"},
+        {"TOL_OKA_EMP_TMOVRATENT", "BDCODEMP, BDCHAVELAN, BDORDEM, BDORDEMRAT, BDFORMULA, BDCODEMPNAB",
+         "9, 1, 1, 'X', 0"},
+        {"TOL_OKA_EMP_TMOVRATSAI", "BDCODEMP, BDCHAVELAN, BDORDEM, BDORDEMRAT", "9, 1, 1"},
+        {"TOL_OKA_EMP_TMOVRATSER", "BDCODEMP, BDCHAVELAN, BDORDEM, BDORDEMRAT", "9, 1, 1"},
+        {"TOL_OKA_EMP_TMOVRATDEMDOC", "BDCODEMP, BDCHAVELAN, BDORDEMRAT, BDFORMULA", "9, 1, 'X'"},
+        {"TOL_OKA_EMP_TMOVRATREDZVARCFOP", "BDCODEMP, BDCHAVELAN, BDORDEMVARCFOP, BDORDEMRAT", "9, 1, 1"},
+        {"TOL_OKA_EMP_TMOVRATOPEIMOBI", "BDCODEMP, BDCHAVELAN, BDORDEMRAT", "9, 1"},
+        {"TOL_OKA_EMP_TMOVRATOPEIMOBIPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPGTO, BDORDEMRAT", "9, 1, 1"},
+        {"TOL_OKA_EMP_TREDZVARCFOP", "BDCODEMP, BDCHAVECFOP, BDORDEMVARCFOP, BDFORMULA", "9, 1, 'X'"},
+        {"TOL_OKA_EMP_TMOVOPIMOB_F200", "BDCODEMP, BDCHAVELAN, BDCODEMPNAB", "9, 1"},
+        {"TOL_OKA_EMP_TMOVOPIMOBI_F200_PG", "BDCODEMP, BDCHAVELAN, BDORDEMPGTO, BDCODEMPNAB", "9, 1, 1"},
+    };
+    return w;
+  }
+  void Vinculo(const Caso& c, int prChave) {
+    Exec(std::string("insert into ") + c.Tabela + " (BDCHAVE, " + c.Colunas + ") values (" + std::to_string(prChave) +
+         ", 1, " + c.Valores + ")");
   }
   TContabilizacaoMGR& Contab() {
     if (!FDAO)
@@ -88,47 +133,15 @@ TEST_F(LancamentosVinculos, AccountUpdateRowsWrittenEitherWayCarryPlanAndListKey
 // Deleting a link row deletes its posting, the posting's cost-centre rows and its account-update
 // row; the postings of other links stay; re-keying a link leaves the posting alone.
 TEST_F(LancamentosVinculos, DeletingALinkRowDeletesItsPostingInEveryLinkTable) {
-  struct Caso {
-    const char* Tabela;
-    const char* Colunas;
-    const char* Valores;  // after the posting key
-  };
-  const Caso wCasos[] = {
-      {"TOL_OKA_EMP_TMOVENT", "BDCODEMP, BDCHAVEENT, BDORDEM", "9, 1"},
-      {"TOL_OKA_EMP_TMOVSAI", "BDCODEMP, BDCHAVESAI, BDORDEM", "9, 1"},
-      {"TOL_OKA_EMP_TMOVSER", "BDCODEMP, BDCHAVESER, BDORDEM", "9, 1"},
-      {"TOL_OKA_EMP_TMOVDEMAISDOC", "BDCODEMP, BDCHAVEDEMDOC", "9"},
-      {"TOL_OKA_EMP_TMOVENTPARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
-      {"TOL_OKA_EMP_TMOVSAIPARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
-      {"TOL_OKA_EMP_TMOVSERPARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
-      {"TOL_OKA_EMP_TMOVF100PARPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPAR, BDCODPGTOPAR", "9, 1, 1"},
-      {"TOL_OKA_EMP_TCONTABAGRUPBXPARC", "BDCODEMP, BDORDEMAGRUP, BDCHAVELAN, BDTOTALIZADOR", "4, 9, 'False'"},
-      {"TOL_OKA_EMP_TMOVRATENT", "BDCODEMP, BDCHAVELAN, BDORDEM, BDORDEMRAT, BDFORMULA, BDCODEMPNAB", "9, 1, 1, 'X', 0"},
-      {"TOL_OKA_EMP_TMOVRATSAI", "BDCODEMP, BDCHAVELAN, BDORDEM, BDORDEMRAT", "9, 1, 1"},
-      {"TOL_OKA_EMP_TMOVRATSER", "BDCODEMP, BDCHAVELAN, BDORDEM, BDORDEMRAT", "9, 1, 1"},
-      {"TOL_OKA_EMP_TMOVRATDEMDOC", "BDCODEMP, BDCHAVELAN, BDORDEMRAT, BDFORMULA", "9, 1, 'X'"},
-      {"TOL_OKA_EMP_TMOVRATREDZVARCFOP", "BDCODEMP, BDCHAVELAN, BDORDEMVARCFOP, BDORDEMRAT", "9, 1, 1"},
-      {"TOL_OKA_EMP_TMOVRATOPEIMOBI", "BDCODEMP, BDCHAVELAN, BDORDEMRAT", "9, 1"},
-      {"TOL_OKA_EMP_TMOVRATOPEIMOBIPGTO", "BDCODEMP, BDCHAVELAN, BDORDEMPGTO, BDORDEMRAT", "9, 1, 1"},
-      {"TOL_OKA_EMP_TREDZVARCFOP", "BDCODEMP, BDCHAVECFOP, BDORDEMVARCFOP, BDFORMULA", "9, 1, 'X'"},
-      {"TOL_OKA_EMP_TMOVOPIMOB_F200", "BDCODEMP, BDCHAVELAN, BDCODEMPNAB", "9, 1"},
-      {"TOL_OKA_EMP_TMOVOPIMOBI_F200_PG", "BDCODEMP, BDCHAVELAN, BDORDEMPGTO, BDCODEMPNAB", "9, 1, 1"},
-  };
   int wChave = 100;
-  for (const Caso& c : wCasos) {
+  for (const Caso& c : Casos()) {
     SCOPED_TRACE(c.Tabela);
     const std::string a = std::to_string(wChave), b = std::to_string(wChave + 1), n = std::to_string(wChave + 2);
     Lancamento(wChave);
     Lancamento(wChave + 1);
     Lancamento(wChave + 2);
-    const std::string wIns = std::string("insert into ") + c.Tabela + " (BDCHAVE, " + c.Colunas + ") values (";
-    // The company goes right after the posting key in every column list above.
-    auto wValores = [&](const std::string& k) {
-      std::string v = c.Valores;
-      return k + ", 1, " + v + ")";
-    };
-    Exec(wIns + wValores(a));
-    Exec(wIns + wValores(b));
+    Vinculo(c, wChave);
+    Vinculo(c, wChave + 1);
     Exec(std::string("delete from ") + c.Tabela + " where BDCODEMP = 1 and BDCHAVE = " + a);
     EXPECT_EQ(Restantes(wChave), 0);
     EXPECT_EQ(Restantes(wChave + 1), 3);
@@ -137,6 +150,33 @@ TEST_F(LancamentosVinculos, DeletingALinkRowDeletesItsPostingInEveryLinkTable) {
     EXPECT_EQ(Restantes(wChave + 1), 3);
     EXPECT_EQ(Restantes(wChave + 2), 3);
     wChave += 3;
+  }
+}
+
+// A link names the books of its posting (BDCODEMPNAB): deleting it deletes the posting there (an SCP
+// company's), never the posting of the same key in the link company's own books. A link of an older
+// row without books (null or 0) deletes its company's posting.
+TEST_F(LancamentosVinculos, DeletingALinkDeletesThePostingInTheBooksItNames) {
+  struct Livro {
+    const char* Nab;
+    int Apagada;  // books whose posting goes
+    int Fica;     // books whose posting of the same key stays
+  };
+  const Livro wLivros[] = {{"9", 9, 1}, {"1", 1, 9}, {"null", 1, 9}, {"0", 1, 9}};
+  int wChave = 500;
+  for (const Caso& c : Casos()) {
+    for (const Livro& l : wLivros) {
+      SCOPED_TRACE(std::string(c.Tabela) + " BDCODEMPNAB " + l.Nab);
+      Lancamento(wChave, 1);
+      Lancamento(wChave, 9);
+      Vinculo(c, wChave);
+      Exec(std::string("update ") + c.Tabela + " set BDCODEMPNAB = " + l.Nab + " where BDCODEMP = 1 and BDCHAVE = " +
+           std::to_string(wChave));
+      Exec(std::string("delete from ") + c.Tabela + " where BDCODEMP = 1 and BDCHAVE = " + std::to_string(wChave));
+      EXPECT_EQ(Restantes(wChave, l.Apagada), 0);
+      EXPECT_EQ(Restantes(wChave, l.Fica), 3);
+      ++wChave;
+    }
   }
 }
 
@@ -211,6 +251,63 @@ TEST_F(LancamentosVinculos, PostingsOfOneEntryShareATransactionAndEachHasItsKeyA
             0);
 }
 
+// Every posting of the engine has its account-update row in the books it was made in; a
+// configuration that states no search classification (as those of a database older than the
+// column) stands for its formula's, so that a re-accounting recognises the posting's family.
+TEST_F(LancamentosVinculos, EveryPostingHasItsAccountUpdateRowWithTheClassificationOfItsConfiguration) {
+  struct Formula {
+    const char* Nome;
+    const char* Fragmento;  // what the classification contains; "" for none
+  };
+  const Formula wFormulas[] = {
+      {"NATVLAN(5102000)", ".A00000111"}, {"NATPICMS(5102000)", ".A00000118"}, {"NATOPIS(1102000)", ".A00000174"},
+      {"natvcofins(1102000)", ".A00000116"}, {"NATPICMSST(5405000)", ".A00000119"}, {"NATOIPI(1101000)", ".A00000173"},
+      {"NATVISS(5933000)", ".A00000148"}, {"ENTDESC", ".000000081"}, {"ENTRETPIS", ".000000080"},
+      {"SAIDESC", ".000000088"}, {"SAIRETIR", ".000000087"}, {"SEREMIRETISS", ".000000095"},
+      {"SERRECRETPIS", ".000000103"}, {"REDZDESC", ".000000207"}, {"NATVDESC(5102000)", ""},
+      {"DEMDOCVOPRECOPE", ""}};
+  int wConfig = 1;
+  for (const Formula& f : wFormulas) {
+    SCOPED_TRACE(f.Nome);
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV) values (" +
+         std::to_string(wConfig) + ", 8, '" + f.Nome + "', 10)");
+    TLancamentoOnline L = Posting("1." + std::to_string(wConfig), 10, 0);
+    L.Empresa = wConfig % 2 ? 1 : 9;  // an SCP company's books too
+    L.PlanoOnline = 8;
+    L.ChaveConfig = wConfig;
+    const int k = Contab().AddLancamento(L, "");
+    {
+      TEscopoTransacao t(FBanco.Conexao());
+      Contab().ExecutaInsert_Adicional();
+      t.Commit();
+    }
+    const auto u = FBanco.Conexao().ConsultaSQL("select BDCLASSIFBUSCA, BDCHAVE from TOL_UPDATE_CONTA where "
+                                                "BDCODEMP = " + std::to_string(L.Empresa) + " and BDCHAVELAN = " +
+                                                std::to_string(k));
+    ASSERT_EQ(u.size(), 1u);
+    EXPECT_EQ(u[0][1].AsInt64Def(), wConfig);
+    const std::string c = u[0][0].AsStringDef();
+    if (*f.Fragmento)
+      EXPECT_NE(c.find(f.Fragmento), std::string::npos) << c;
+    else
+      EXPECT_EQ(c, "");
+    ++wConfig;
+  }
+  // A classification the configuration states is kept, and the posting's row carries it.
+  Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCLASSIFBUSCA) values (90, 8, "
+       "'NATVLAN(1102000)', '03.001.000000002.000000001.000000077.A00000111')");
+  TLancamentoOnline L = Posting("1.90", 0, 20);
+  L.PlanoOnline = 8;
+  L.ChaveConfig = 90;
+  const int k = Contab().AddLancamento(L, "");
+  Contab().Contabilizar({});
+  EXPECT_EQ(FBanco.Conexao()
+                .ValorSQL("select BDCLASSIFBUSCA from TOL_UPDATE_CONTA where BDCODEMP = 1 and BDCHAVELAN = " +
+                          std::to_string(k))
+                .AsStringDef(),
+            "03.001.000000002.000000001.000000077.A00000111");
+}
+
 TEST_F(LancamentosVinculos, PostingKeysComeFromOneSourceTheEngineAnswersTheFirstTheServerTheHighest) {
   Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE) values (1, 40)");
   TContabilizacaoMGR& c = Contab();
@@ -235,7 +332,8 @@ TEST_F(LancamentosVinculos, ContabilizarRunsTheDeletionsFirstAndAllInOneTransact
   c.AddLancamento(Posting("1.9", 10, 20), wVinculo);
   c.AddScript_Adicional({"insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) values (1, 900, 3);", "  ",
                          "COMMIT WORK;"});
-  ASSERT_EQ(c.GetInsert_Adicional().size(), 3u);
+  // The posting, its link, its account-update row and the script's statement.
+  ASSERT_EQ(c.GetInsert_Adicional().size(), 4u);
   EXPECT_EQ(c.GetInsert_Adicional().back(), "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR) values (1, 900, 3)");
   c.Contabilizar(wApaga);
   // The old link went with its posting before the new link was written: one link, the new posting.
@@ -253,6 +351,68 @@ TEST_F(LancamentosVinculos, ContabilizarRunsTheDeletionsFirstAndAllInOneTransact
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
   EXPECT_TRUE(c.GetInsert_Adicional().empty());
   EXPECT_FALSE(FBanco.Conexao().InTransaction());
+}
+
+// A database of an older schema, holding an account configuration without classification, postings
+// made set-wise (no account-update row), an SCP item's posting whose link names the SCP's books and
+// an older link without books: once updated, every configuration has its classification, every
+// linked posting its account-update row (the family a re-accounting looks for), and deleting a link
+// deletes the posting in the books it names.
+TEST(LancamentosVinculosAtualizacao, AnUpdatedDatabaseFindsEveryPostingAgain) {
+  namespace fs = std::filesystem;
+  const fs::path wPasta = fs::path(::testing::TempDir()) / ("vinculos-" + std::to_string(::getpid()));
+  fs::remove_all(wPasta);
+  auto Schema = [&](const std::string& prNome, const std::string& prAte) {
+    const fs::path w = wPasta / prNome;
+    fs::create_directories(w);
+    for (const auto& e : fs::directory_iterator(ESCRITA_SCHEMA_DIR_TESTE))
+      if (e.path().extension() == ".sql" && e.path().filename().string() < prAte)
+        fs::copy_file(e.path(), w / e.path().filename());
+    return w.string();
+  };
+  const std::string wBanco = (wPasta / "empresa.fdb").string();
+  CriaBancoComSchema(wBanco, Schema("antigo", "940"), 4096);
+  {
+    TConexaoBanco c;
+    c.Conecta(wBanco);
+    for (const char* s : {
+             "insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 12)",
+             "insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+             "BDCONTACREDPROV) values (5, 12, 'NATVLAN(1102)', 101, 202)",
+             "insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCLASSIFBUSCA) "
+             "values (6, 12, 'NATVICMS(1102)', 103, '03.001.000000002.000000001.000000009.A00000112')",
+             // Company 1's posting 70 and the SCP's (company 9) posting 70 of the same key.
+             "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDATA) values (1, 70, 100, '2024-03-05')",
+             "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDATA) values (9, 70, 30, '2024-03-05')",
+             "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDATA) values (1, 71, 12, '2024-03-05')",
+             "insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM, BDFORMULA, BDCODEMPNAB) values "
+             "(70, 1, 10, 2, 'NATVLAN(1102)', 9)",
+             "insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM, BDFORMULA) values "
+             "(71, 1, 10, 1, 'NATVICMS(1102)')",
+         })
+      c.ExecSQL(s);
+  }
+  ASSERT_EQ(AtualizaBanco(wBanco, Schema("novo", "942")), 2);
+  {
+    TConexaoBanco c;
+    c.Conecta(wBanco);
+    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA from TCONF_CONTAS_ONLINE where BDCHAVE = 5").AsStringDef(),
+              "03.001.000000002.000000001.A00000111");
+    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA from TCONF_CONTAS_ONLINE where BDCHAVE = 6").AsStringDef(),
+              "03.001.000000002.000000001.000000009.A00000112");
+    // The SCP's posting has its row in the SCP's books; the older link's in its company's.
+    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA || '|' || BDCHAVE from TOL_UPDATE_CONTA where BDCODEMP = 9 and "
+                         "BDCHAVELAN = 70").AsStringDef(),
+              "03.001.000000002.000000001.A00000111|5");
+    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA || '|' || BDCHAVE from TOL_UPDATE_CONTA where BDCODEMP = 1 and "
+                         "BDCHAVELAN = 71").AsStringDef(),
+              "03.001.000000002.000000001.000000009.A00000112|6");
+    EXPECT_EQ(c.ValorSQL("select count(*) from TOL_UPDATE_CONTA").AsInt64(), 2);
+    c.ExecSQL("delete from TOL_OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCHAVEENT = 10");
+    EXPECT_EQ(c.ValorSQL("select list(BDCODEMP || '/' || BDCHAVE) from QNAB_EMPRESAS_TLAN").AsStringDef(), "1/70");
+    EXPECT_EQ(c.ValorSQL("select count(*) from TOL_UPDATE_CONTA").AsInt64(), 0);
+  }
+  fs::remove_all(wPasta);
 }
 
 }  // namespace lancamentos_vinculos_test

@@ -7,6 +7,7 @@
 
 #include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -247,6 +248,28 @@ int TContabilidadeMetodosClient::GetTransacaoContabil(int /*prMatriz*/, int prQt
 
 int TContabilidadeMetodosClient::GetChaveLancamentoContabil(int prEmpresa, int prQtd, const std::string&) {
   return ReservaChaves("LancamentoContabil", prEmpresa, prQtd);
+}
+
+TContabilidadeMetodosClient::TReservaLivros TContabilidadeMetodosClient::ReservaLivrosSessao(int prSessao) {
+  TReservaLivros w;
+  TTextoSQL c("select iif(coalesce(BDCODEMPSCP, 0) > 0, BDCODEMPSCP, BDCODEMP), count(*), "
+              "count(distinct BDCODEMP || '/' || BDCHAVE) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = ");
+  c << prSessao << " group by 1 order by 1";
+  for (const auto& l : Conexao().ConsultaSQL(c.Texto())) {
+    const int wLivro = static_cast<int>(l[0].AsInt64Def());
+    const int wChaves = static_cast<int>(l[1].AsInt64Def());
+    const int wTransacoes = static_cast<int>(l[2].AsInt64Def());
+    if (wLivro <= 0 || wChaves <= 0) continue;
+    const int wTransacao = GetTransacaoContabil(wLivro, wTransacoes);
+    const int wChave = GetChaveLancamentoContabil(wLivro, wChaves);
+    TTextoSQL r("update or insert into TMP_TLANC_CONTAB_CODEMPSCP_TEMP (BDSESSAO, BDCODEMPSCP, BDCHAVECONT, "
+                "BDTRANSACAO, BDQTDCHAVES) values (");
+    r << prSessao << ", " << wLivro << ", " << wChave << ", " << wTransacao << ", " << wChaves
+      << ") matching (BDSESSAO, BDCODEMPSCP)";
+    w.Script.push_back(r.Texto());
+    w.Blocos.push_back({wLivro, wChave - wChaves + 1, wChaves});
+  }
+  return w;
 }
 
 }  // namespace escrita

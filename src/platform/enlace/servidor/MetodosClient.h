@@ -306,9 +306,8 @@ public:
   // Transfer of entries between companies (MetodosTransferencia.cpp), all in one transaction of
   // the connection: SP_TRANSFERENCIA_LAN for the terminal, the two companies, the reference month
   // (YYYYMM) and the kind ("ENT", "SAI" or "SER"; any other raises), then, origin session first,
-  // the posting of each session's staged accounting rows (TMP_TLANC_CONTABILIZACAO_TEMP): keys of
-  // the session's company, transactions of its head office (SP_CONSULTAEMPRESAS_SIS, else the
-  // company itself), SP_CONTABILIZAR_LANCAMENTO. A session without staged rows posts nothing. A
+  // the posting of each session's staged accounting rows (TMP_TLANC_CONTABILIZACAO_TEMP): keys and
+  // transactions of each books the rows post in (ReservaLivrosSessao), SP_CONTABILIZAR_LANCAMENTO. A session without staged rows posts nothing. A
   // failure rolls everything back and raises with the database's text. Answers the key blocks
   // reserved, for the caller's key control.
   std::vector<TBlocoChavesContabeis> TransferirLancamentos(int prTerminal, int prCodEmp, int prCodEmpDestino,
@@ -402,6 +401,18 @@ public:
   // prQtd accounting posting keys of the company; the highest of the block. The call-stack text is
   // a diagnostic of the caller and is not used.
   int GetChaveLancamentoContabil(int prEmpresa, int prQtd, const std::string& prPilha = "");
+
+  // Reservations of the staged accounting rows of session prSessao (TMP_TLANC_CONTABILIZACAO_TEMP),
+  // one per books the rows post in (a row's SCP company when it has one, otherwise its company):
+  // a block of posting keys of those books and a block of transactions, one per company and entry.
+  // Script: the statements that hand them to the posting of the session (reservation rows of
+  // TMP_TLANC_CONTAB_CODEMPSCP_TEMP, read by SP_CONTABILIZAR_LANCAMENTO); Blocos: the key blocks,
+  // for the caller's key control. A session without staged rows reserves nothing.
+  struct TReservaLivros {
+    std::vector<std::string> Script;
+    std::vector<TKVTMetodosClient::TBlocoChavesContabeis> Blocos;
+  };
+  TReservaLivros ReservaLivrosSessao(int prSessao);
 };
 
 // Key methods of the payroll product's notes: (company, count) -> the highest key of a new block

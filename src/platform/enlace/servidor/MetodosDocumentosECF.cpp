@@ -1,6 +1,7 @@
 // Methods of the application server for the children of readings of ECF machines: orders of ECF
 // documents and their items, and the check of a session of staged readings.
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -27,6 +28,22 @@ void TYKMetodosClient::SetInconsistenciasImpLancRedZ(int prSessao, int prSessaoM
       "INSERT INTO OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) "
       "SELECT R.BDSESSAO, R.BDCODEMP, R.BDCHAVE, 840 FROM TMP_OKA_EMP_TREDZ_TEMP R "
       "WHERE R.BDSESSAO = " + s + " AND R.BDDATAREDZ IS NULL");
+  // Negative sales, totals and counters (the grand total included).
+  const auto Negativos = [&](int prCodigo, std::initializer_list<const char*> prColunas) {
+    std::string wCondicao;
+    for (const char* wColuna : prColunas)
+      wCondicao += std::string(wCondicao.empty() ? "" : " OR ") + "R." + wColuna + " < 0";
+    c.ExecSQL(
+        "INSERT INTO OKA_INCON_TREDZ (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) "
+        "SELECT R.BDSESSAO, R.BDCODEMP, R.BDCHAVE, " + std::to_string(prCodigo) + " FROM TMP_OKA_EMP_TREDZ_TEMP R "
+        "WHERE R.BDSESSAO = " + s + " AND (" + wCondicao + ")");
+  };
+  Negativos(980, {"BDVALVENBRU"});
+  Negativos(981, {"BDVALGTFINAL", "BDVALCANCICMS", "BDVALACREICMS", "BDVALDESCICMS", "BDNAOINCIDICMS", "BDSTICMS",
+                  "BDISENTASICMS", "BDICMSVARBASES", "BDISSQN", "BDALIQISSQN", "BDISENTASISS", "BDNAOINCIDISS",
+                  "BDVALCANCISSQN", "BDVALACREISSQN", "BDVALDESCISSQN", "BDVALOPNFISCAIS", "BDVALCANCOPNFISCAIS",
+                  "BDVALACREOPNFISCAIS", "BDVALDESCOPNFISCAIS", "BDVALIOF"});
+  Negativos(982, {"BDPOSCRO", "BDPOSCRZ", "BDNUMCUPINI", "BDNUMCUPFIN", "BDNUMCOO"});
   std::string wMaquinaImportada;
   if (prSessaoMaquinas > 0)
     wMaquinaImportada = " AND NOT EXISTS (SELECT 1 FROM TMP_OKA_BASE_TCADMAQMRC_TEMP M WHERE M.BDSESSAO = " +

@@ -7,14 +7,9 @@
 
 namespace escrita {
 
-namespace MetodosTransferencia_ {
-int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); }
-}  // namespace MetodosTransferencia_
-
 std::vector<TKVTMetodosClient::TBlocoChavesContabeis> TKVTMetodosClient::TransferirLancamentos(
     int prTerminal, int prCodEmp, int prCodEmpDestino, int prReferencia, const std::string& prTipo, int prCodUsuario,
     int prSessaoOrigem, int prSessaoDestino) {
-  using namespace MetodosTransferencia_;
   if (prTipo != "ENT" && prTipo != "SAI" && prTipo != "SER")
     throw Exception("Tipo de lançamento inválido para a transferência: " + prTipo + ".");
   const std::string wTipo = "'" + prTipo + "'";
@@ -30,21 +25,14 @@ std::vector<TKVTMetodosClient::TBlocoChavesContabeis> TKVTMetodosClient::Transfe
   for (const auto& [wSessao, wEmpresa] : wSessoes)
     c.ExecSQL("EXECUTE PROCEDURE SP_TRANSFERENCIA_PRE_CONTABIL(" + std::to_string(wSessao) + ", " +
               std::to_string(wEmpresa) + ", " + wRef + ", " + wTipo + ")");
-  for (const auto& [wSessao, wEmpresa] : wSessoes) {
-    const std::string s = std::to_string(wSessao);
-    const std::string wCond = " FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + s;
-    const int wChaves = Inteiro(c.ValorSQL("SELECT COUNT(*)" + wCond));
-    if (wChaves <= 0) continue;
-    const int wTransacoes =
-        Inteiro(c.ValorSQL("SELECT COUNT(*) FROM (SELECT DISTINCT BDSESSAO, BDCODEMP, BDCHAVE" + wCond + ")"));
-    const auto wEmp = c.ConsultaSQL("SELECT COALESCE(SP.BDCODMATRIZ, SP.BDCODEMP) FROM SP_CONSULTAEMPRESAS_SIS(" + wRef +
-                                    ", " + std::to_string(wEmpresa) + ", NULL) SP");
-    const int wMatriz = wEmp.empty() || Inteiro(wEmp[0][0]) == 0 ? wEmpresa : Inteiro(wEmp[0][0]);
-    const int wChave = wContab.GetChaveLancamentoContabil(wEmpresa, wChaves, "TKVTMetodosClient.TransferirLancamentos");
-    const int wTrans = wContab.GetTransacaoContabil(wMatriz, wTransacoes > 0 ? wTransacoes : 1);
-    c.ExecSQL("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + s + ", " + std::to_string(wChave) + ", " +
-              std::to_string(prCodUsuario) + ", " + std::to_string(wTrans) + ", " + wTipo + ")");
-    wBlocos.push_back({wEmpresa, wChave - wChaves + 1, wChaves});
+  // Each books of a session's rows (its company's, an SCP company's) posts with blocks of its own.
+  for (const auto& wSessao : {prSessaoOrigem, prSessaoDestino}) {
+    auto wReserva = wContab.ReservaLivrosSessao(wSessao);
+    if (wReserva.Blocos.empty()) continue;
+    for (const std::string& r : wReserva.Script) c.ExecSQL(r);
+    c.ExecSQL("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + std::to_string(wSessao) + ", 0, " +
+              std::to_string(prCodUsuario) + ", 0, " + wTipo + ")");
+    for (const auto& b : wReserva.Blocos) wBlocos.push_back(b);
   }
   wTransacao.Commit();
   return wBlocos;

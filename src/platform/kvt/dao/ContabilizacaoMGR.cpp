@@ -276,13 +276,18 @@ int TContabilizacaoMGR::AddLancamento(const TLancamentoOnline& L, const std::str
   }
   if (!prInsertVinculo.empty())
     FInsertAdicional.push_back(StringReplace(prInsertVinculo, "<GetChave>", std::to_string(wChave), {rfReplaceAll}));
-  // The account-update row: the configuration's search classification tells a later re-accounting
-  // the posting's family.
-  if (!L.ClassifBusca.empty()) {
+  // The account-update row of every posting, in the books it was made in: the configuration's
+  // search classification tells a later re-accounting the posting's family (a row written without
+  // one takes its configuration's in the database).
+  {
     TTextoSQL u("insert into TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLANOONLINE, BDCHAVE, BDTIPOLAN, "
                 "BDCLASSIFBUSCA) values (");
-    u << L.Empresa << ", " << wChave << ", " << L.PlanoOnline << ", " << L.ChaveConfig << ", 0, ";
-    u.Literal(L.ClassifBusca.substr(0, 60));
+    u << L.Empresa << ", " << wChave << ", " << std::max(L.PlanoOnline, 0) << ", " << std::max(L.ChaveConfig, 0)
+      << ", 0, ";
+    if (L.ClassifBusca.empty())
+      u << "null";
+    else
+      u.Literal(L.ClassifBusca.substr(0, 60));
     u << ")";
     FInsertAdicional.push_back(u.Texto());
   }

@@ -110,8 +110,8 @@ struct TLancamentoOnline {
   int TipDoc = 0;
   int TipLan = 0;
   int TipOpe = 0;
-  // The search classification of the account configuration, with its on-line plan and key: when
-  // given, an account-update row (TOL_UPDATE_CONTA) is written with the posting.
+  // The search classification of the account configuration, with its on-line plan and key, kept in
+  // the account-update row (TOL_UPDATE_CONTA) written with every posting.
   std::string ClassifBusca;
   int PlanoOnline = 0;
   int ChaveConfig = 0;

@@ -8,6 +8,11 @@
 
 namespace escrita {
 
+std::string MensagemPeriodoInvertido(TDateTime prDataIni, TDateTime prDataFim) {
+  return "Data final anterior à data inicial do período: " + FormatDateTime("dd/mm/yyyy", prDataFim) + " antes de " +
+         FormatDateTime("dd/mm/yyyy", prDataIni) + ": nada foi importado.";
+}
+
 void TImportacao_Empresa_DataIniFim_MGR::Execute() {
   TImportacao_Padrao_MGR::Execute();
   const std::string wArquivo = GetArquivo();
@@ -23,6 +28,12 @@ bool TImportacao_Empresa_DataIniFim_MGR::PeriodoArquivado() {
   if (FInconsistencias)
     FInconsistencias->Add_Atencao("Período arquivado para a empresa " + IntToStr(FCodEmp) +
                                   ": nada foi importado.");
+  return true;
+}
+
+bool TImportacao_Empresa_DataIniFim_MGR::PeriodoInvertido() {
+  if (!(FDataFim < FDataIni)) return false;
+  if (FInconsistencias) FInconsistencias->Add_Erro(MensagemPeriodoInvertido(FDataIni, FDataFim));
   return true;
 }
 

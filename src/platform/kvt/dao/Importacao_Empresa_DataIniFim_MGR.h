@@ -14,6 +14,9 @@
 
 namespace escrita {
 
+// The finding of an import asked for a period that ends before it starts (nothing is imported).
+std::string MensagemPeriodoInvertido(TDateTime prDataIni, TDateTime prDataFim);
+
 class TImportacao_Empresa_DataIniFim_MGR : public TImportacao_Padrao_MGR, public IPeriodoImportacao {
   KVT_CLASS(TImportacao_Empresa_DataIniFim_MGR, TImportacao_Padrao_MGR)
 
@@ -41,6 +44,8 @@ public:
   void Execute() override;
   // True when the period is archived for the company; the run's findings then say so.
   bool PeriodoArquivado();
+  // True when the period ends before it starts; the run's findings then say so.
+  bool PeriodoInvertido();
   // Opens the review of the run (nothing in the base).
   virtual void ChamaProcessoTreeView() {}
   // The run's status frame answers that the user asked to stop.
