@@ -28,6 +28,7 @@
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -572,16 +573,19 @@ TEST_F(ComposicaoRedZ, ReadingImportedAgainReplacesTheStoredReadingWithEverythin
   Exec("INSERT INTO OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDVLRCONTAB) VALUES (2, 90, 1, 7)");
   Exec("INSERT INTO OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDVLRBASE) VALUES (2, 90, 1, 1, 7)");
 
-  wImporta(90, Variant(), {{5102000, 60}, {5405000, 40}}, false);
+  wImporta(90, Variant(), {{5102000, 60}, {5405000, 40}}, true);
   ASSERT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 1 AND BDCHAVE = 90"), 2);
   ASSERT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZSN WHERE BDCODEMP = 1 AND BDCHAVE = 90"), 2);
   // What the reading's save on line left on its lines: postings with their links, apportionment
   // lines with theirs, a cost centre, an E115 value with its link.
   for (int o : {1, 2}) {
     const std::string O = std::to_string(o), P = std::to_string(9000 + o), R = std::to_string(9100 + o);
-    for (const std::string& k : {P, R})
-      Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR) VALUES (1, " + k +
-           ", 1, 2, 50)");
+    for (const std::string& k : {P, R}) {
+      Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, BDTRANSACAO) VALUES (1, " +
+           k + ", 1, 2, 50, " + k + ")");
+      Exec("INSERT INTO TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLAPADRAO, BDCODTPLA, BDVALOR) VALUES (1, " + k +
+           ", 1, 1, 50)");
+    }
     Exec("INSERT INTO TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP, BDORDEMVARCFOP, BDCODEMP, BDCHAVE, BDCODEMPNAB) VALUES "
          "(90, " + O + ", 1, " + P + ", 1)");
     Exec("INSERT INTO OKA_EMP_TMOVRATREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMRAT, BDVALOR) VALUES (1, 90, " +
@@ -595,6 +599,9 @@ TEST_F(ComposicaoRedZ, ReadingImportedAgainReplacesTheStoredReadingWithEverythin
     Exec("INSERT INTO TOL_OKA_EMP_TREDZE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEMVARCFOP) VALUES (" + P +
          ", 1, 90, " + O + ")");
   }
+
+  ASSERT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 5);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 
   // The same reading again, staged under another key, with one line of another nature and value.
   wImporta(95, Variant(90), {{5102000, 100}}, true);
@@ -617,6 +624,8 @@ TEST_F(ComposicaoRedZ, ReadingImportedAgainReplacesTheStoredReadingWithEverythin
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 2 AND BDCHAVE = 90"), 1);
   const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
 }
 
 // A failing procedure leaves nothing half-written, and says so; an empty accounting table reserves

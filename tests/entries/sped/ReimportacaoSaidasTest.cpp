@@ -21,6 +21,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -273,9 +274,12 @@ protected:
                                                       " AND BDCHAVE = " + K)) {
       const std::string O = r[0].AsString(), P = std::to_string(prBase + 10 * r[0].AsInt64Def()),
                         R = std::to_string(prBase + 10 * r[0].AsInt64Def() + 1);
-      for (const std::string& k : {P, R})
-        Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR) VALUES (" + E + ", " + k +
-             ", 11, 22, 1)");
+      for (const std::string& k : {P, R}) {
+        Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, BDTRANSACAO) VALUES (" +
+             E + ", " + k + ", 11, 22, 1, " + k + ")");
+        Exec("INSERT INTO TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLAPADRAO, BDCODTPLA, BDVALOR) VALUES (" + E +
+             ", " + k + ", 1, 1, 1)");
+      }
       Exec("INSERT INTO TOL_OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCHAVESAI, BDORDEM) VALUES (" + E + ", " + P + ", " +
            K + ", " + O + ")");
       Exec("INSERT INTO OKA_EMP_TMOVRATSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMRAT, BDVALOR) VALUES (" + E + ", " + K +
@@ -301,13 +305,15 @@ protected:
 };
 
 TEST_F(ReimportacaoSaidaCenario, ImportarConfirmarImportarDeNovoEConfirmarDaOSegundoDocumentoUmaVez) {
-  // First import of exit 500 in both companies, saved on line afterwards.
+  // First import of exit 500 in both companies, with the postings of the import, saved on line
+  // afterwards.
   for (int e : {1, 2}) {
-    Importa(e, 500, Variant(), {{1, 100}, {2, 50}, {3, 25}}, false);
+    Importa(e, 500, Variant(), {{1, 100}, {2, 50}, {3, 25}}, true);
     SalvaEmLinha(e, 500, 1000 * e);
   }
   ASSERT_EQ(Itens(1, 500), "1:100/100 2:50/50 3:25/25");
-  ASSERT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 6);
+  ASSERT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 7);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 
   // Company 1's exit again, staged under another key: fewer items, other values.
   Importa(1, 700, Variant(500), {{1, 80}, {2, 20}}, true);
@@ -316,15 +322,17 @@ TEST_F(ReimportacaoSaidaCenario, ImportarConfirmarImportarDeNovoEConfirmarDaOSeg
   // The SN bases of the exit counted once, from the second import.
   EXPECT_EQ(Inteiro("SELECT CAST(SUM(BDVLRBASE) AS INTEGER) FROM OKA_EMP_TMOVSAISN WHERE BDCODEMP = 1"), 100);
   // What hung on the old items went, their postings and E115 values with their links.
-  for (const char* t : {"TOL_OKA_EMP_TMOVSAI", "TOL_OKA_EMP_TMOVRATSAI", "OKA_EMP_TMOVRATSAI", "TOL_OKA_EMP_TMOVSAIE115",
-                        "OKA_EMP_TAJUICMSE115"})
+  for (const char* t : {"TOL_OKA_EMP_TMOVRATSAI", "OKA_EMP_TMOVRATSAI", "TOL_OKA_EMP_TMOVSAIE115", "OKA_EMP_TAJUICMSE115"})
     EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ") + t + " WHERE BDCODEMP = 1"), 0) << t;
-  // The postings: the second import's only.
+  // The postings: the second import's only, named by its link.
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 1);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDDCTO = 'SAI 500'"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM TOL_OKA_EMP_TMOVSAI WHERE BDCODEMP = 1 AND BDCHAVESAI = 500"), 1);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
   // Company 2's exit of the same key keeps everything.
   EXPECT_EQ(Itens(2, 500), "1:100/100 2:50/50 3:25/25");
-  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 6);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), 7);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = 2"), 3);
   const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
