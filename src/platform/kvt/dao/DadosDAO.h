@@ -141,7 +141,9 @@ struct TDadosDAO {
   bool AguardaConfirmacaoPai() const;
   std::map<std::string, Variant> ValoresPorNome(const std::vector<Variant>& prValores) const;
   void ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao, bool prNoBanco);
-  void ConfirmaSessao(const std::string& prCondicaoPai, int prNivel);
+  // prRaizSubstitui: the session table of the staged documents of this confirmation that replace
+  // stored ones (BDEDITCHAVE), whose children take the replaced document's key; empty for none.
+  void ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, const std::string& prRaizSubstitui = "");
   void GravaFilhos(const TRegistro& r);
   bool TemPendentes() const;
   bool GravacaoAdiada();
