@@ -267,7 +267,9 @@ END^
 
 -- Deletes, for the documents listed in TMP_ARVORE_EXCLUSAO, every row of the registered tables that
 -- hang on PTABELA, the deepest first (link rows before the rows they tie, so that their delete
--- triggers remove the postings and values), and the rows of PTABELA itself when PINCLUI is 1.
+-- triggers remove the postings and values), and the rows of PTABELA itself when PINCLUI is 1. The
+-- deletes go document by document (by the company and document-key columns, which lead the keys
+-- and indexes of the tables): an empty list touches no table.
 CREATE OR ALTER PROCEDURE SP_EXCLUI_ARVORE (PTABELA VARCHAR(63), PINCLUI SMALLINT)
 AS
 BEGIN
@@ -279,7 +281,10 @@ AS
   DECLARE VARIABLE wVinculo SMALLINT;
   DECLARE VARIABLE wEmp VARCHAR(63);
   DECLARE VARIABLE wChave VARCHAR(63);
+  DECLARE VARIABLE wCodEmp INTEGER;
+  DECLARE VARIABLE wDocumento INTEGER;
 BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM TMP_ARVORE_EXCLUSAO)) THEN EXIT;
   FOR SELECT BDTABELA, BDVINCULO FROM SP_ARVORE_FILHAS(:PTABELA) INTO :wFilha, :wVinculo
   DO
     IF (EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :wFilha)) THEN
@@ -287,8 +292,10 @@ BEGIN
   IF (PINCLUI = 1) THEN
   BEGIN
     SELECT BDCOLEMP, BDCOLCHAVE FROM SP_ARVORE_COLUNAS_DOCUMENTO(:PTABELA) INTO :wEmp, :wChave;
-    EXECUTE STATEMENT 'DELETE FROM ' || PTABELA || ' X WHERE EXISTS (SELECT 1 FROM TMP_ARVORE_EXCLUSAO A '
-      || 'WHERE A.BDCODEMP = X.' || wEmp || ' AND A.BDCHAVE = X.' || wChave || ')';
+    FOR SELECT DISTINCT BDCODEMP, BDCHAVE FROM TMP_ARVORE_EXCLUSAO INTO :wCodEmp, :wDocumento
+    DO
+      EXECUTE STATEMENT ('DELETE FROM ' || PTABELA || ' WHERE ' || wEmp || ' = ? AND ' || wChave || ' = ?')
+        (:wCodEmp, :wDocumento);
   END
 END^
 
