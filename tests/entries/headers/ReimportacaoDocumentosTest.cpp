@@ -1,9 +1,10 @@
-// Incoming, service and other documents imported, confirmed by the staging framework, saved on line,
-// imported again naming the stored document (BDEDITCHAVE) with other children and confirmed, on
-// copies of the template database, in one company of two with documents of the same key: the
-// stored document equals the second import, under its key; what hung on the old rows (posting links
-// with their postings, apportionment lines with theirs) is gone; the SN bases are counted once; no
-// row is left without its parent and the books agree.
+// Incoming, service and other documents imported, confirmed by the staging framework (the status
+// history held in memory until then), saved on line, imported again naming the stored document
+// (BDEDITCHAVE) with other children and confirmed, on copies of the template database, in one
+// company of two with documents of the same key: the stored document equals the second import,
+// under its key; what hung on the old rows (posting links with their postings, apportionment lines
+// with theirs, the status history) is gone; the SN bases are counted once; no row is left without
+// its parent and the books agree.
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,17 @@ struct TTipo {
   const char* ColunaDocumento;
   const char* Rateio;
   const char* VinculoRateio;
+  const char* Situacao;  // the status history, held in memory until the confirmation
 };
 
 constexpr TTipo cTipos[] = {
     {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVENTSN", "TOL_OKA_EMP_TMOVENT", "BDCHAVEENT",
-     "OKA_EMP_TMOVRATENT", "TOL_OKA_EMP_TMOVRATENT"},
+     "OKA_EMP_TMOVRATENT", "TOL_OKA_EMP_TMOVRATENT", "OKA_EMP_TMOVENTSTATUS"},
     // Service items have no staged Simples Nacional rows (the bulk update writes the stored ones).
     {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS", nullptr, "TOL_OKA_EMP_TMOVSER", "BDCHAVESER",
-     "OKA_EMP_TMOVRATSER", "TOL_OKA_EMP_TMOVRATSER"},
+     "OKA_EMP_TMOVRATSER", "TOL_OKA_EMP_TMOVRATSER", "OKA_EMP_TMOVSERSTATUS"},
     {"OKA_EMP_TMOVDEMAISDOC_F100", nullptr, nullptr, "TOL_OKA_EMP_TMOVDEMAISDOC", "BDCHAVEDEMDOC",
-     "OKA_EMP_TMOVRATDEMDOC", "TOL_OKA_EMP_TMOVRATDEMDOC"},
+     "OKA_EMP_TMOVRATDEMDOC", "TOL_OKA_EMP_TMOVRATDEMDOC", nullptr},
 };
 
 class ReimportacaoDocumentos : public ::testing::Test {
@@ -73,6 +75,13 @@ protected:
     C->FN("BDCHAVE").SetAsInteger(prChave);
     C->FN("BDEDITCHAVE").SetAsVariant(prEdit);
     C->Post();
+    if (t.Situacao) {
+      auto* H = TDAOFactory::Create(C, "dmYKEmpresaCadastro", "tbSituacao", t.Situacao, 0, tpIntegracao, "");
+      H->Append();
+      H->FN("BDORDEMSTATUS").SetAsInteger(1);
+      H->FN("BDCODSTATUSLAN").SetAsInteger(static_cast<int>(prValores.size()));
+      H->Post();
+    }
     int o = 0;
     for (int v : prValores) {
       if (!I) break;
@@ -137,6 +146,12 @@ TEST_F(ReimportacaoDocumentos, ImportarConfirmarImportarDeNovoEConfirmarSubstitu
       EXPECT_EQ(Inteiro(std::string("SELECT CAST(SUM(BDVLRCONTAB) AS INTEGER) FROM ") + t.Itens +
                         " WHERE BDCODEMP = 1"),
                 100);
+    }
+    if (t.Situacao) {
+      // The status history held in memory is the second import's, under the stored document's key.
+      EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ") + t.Situacao + " WHERE BDCODEMP = 1"), 1);
+      EXPECT_EQ(Inteiro(std::string("SELECT BDCODSTATUSLAN FROM ") + t.Situacao + " WHERE BDCODEMP = 1 AND BDCHAVE = 500"),
+                2);
     }
     if (t.SN) {
       EXPECT_EQ(Inteiro(std::string("SELECT CAST(SUM(BDVLRBASE) AS INTEGER) FROM ") + t.SN + " WHERE BDCODEMP = 1"),

@@ -346,9 +346,30 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, co
                      wRaiz);
   }
 
+  // The children held in memory are written under the staged key: for a document that replaces a
+  // stored one, the stored document's rows of that table make way, and the rows written take its key.
+  std::vector<std::vector<Variant>> wSubstituidos;  // company, staged key, stored key
+  if (!wRaiz.empty() && !wMemoria.empty())
+    wSubstituidos = wCon.ConsultaSQL("SELECT R.BDCODEMP, R.BDCHAVE, R.BDEDITCHAVE FROM " + wRaiz +
+                                     " R WHERE R.BDSESSAO = " + std::to_string(wNumSessao) +
+                                     " AND R.BDEDITCHAVE IS NOT NULL AND COALESCE(R.BDINCONSISTENTE, 0) = 0");
   for (auto& [d, wChaves] : wMemoria) {
     TDadosDAO* wFilho = d;
     const std::set<std::string>& wConfirmadas = wChaves;
+    std::string wTabelaFilho;
+    if (!wSubstituidos.empty() && d->IndiceCampo("BDCODEMP") >= 0 && d->IndiceCampo("BDCHAVE") >= 0)
+      wTabelaFilho = d->DAO->FTableNamePhysicist;
+    // prColunaChave: 2 for the stored document's key, 1 for the staged one.
+    auto wPorDocumento = [&](TTextoSQL prInicio, size_t i, size_t prColunaChave) {
+      prInicio << " WHERE BDCODEMP = " << wSubstituidos[i][0].AsInt64Def() << " AND BDCHAVE = "
+               << wSubstituidos[i][prColunaChave].AsInt64Def();
+      wCon.ExecSQL(prInicio.Texto());
+    };
+    for (size_t i = 0; !wTabelaFilho.empty() && i < wSubstituidos.size(); ++i) {
+      TTextoSQL w("DELETE FROM ");
+      w.Identificador(wTabelaFilho);
+      wPorDocumento(w, i, 2);
+    }
     d->GravaPendentesSe([&](const TRegistro& r) {
       std::vector<Variant> wValores;
       for (const auto& c : wFilho->Ligacao) {
@@ -357,6 +378,11 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, co
       }
       return wConfirmadas.count(AssinaturaValores(wValores)) > 0;
     });
+    for (size_t i = 0; !wTabelaFilho.empty() && i < wSubstituidos.size(); ++i) {
+      TTextoSQL w("UPDATE ");
+      w.Identificador(wTabelaFilho) << " SET BDCHAVE = " << wSubstituidos[i][2].AsInt64Def();
+      wPorDocumento(w, i, 1);
+    }
   }
 
   wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
