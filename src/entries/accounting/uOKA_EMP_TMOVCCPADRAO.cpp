@@ -1,5 +1,6 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -57,13 +58,13 @@ std::vector<std::pair<TOKA_EMP_TMOVCCPADRAO*, Currency>> TOKA_EMP_TMOVCCPADRAO_Y
   if (wLado.empty()) return wPartes;
   // The part of the value the lines cover (all of it when they add up to 100 %).
   const Currency wCoberto =
-      wSomaPerc == Currency(100) ? prValor : RoundCurrency(prValor * wSomaPerc / Currency(100), 2);
+      wSomaPerc == Currency(100) ? prValor : TNumeric_KVT::GetArredondaPercentual(prValor, wSomaPerc, 2);
   Currency wDistribuido;
   for (size_t i = 0; i < wLado.size(); ++i) {
     TOKA_EMP_TMOVCCPADRAO& l = *wLado[i];
     const Currency wParte = i + 1 == wLado.size()
                                 ? wCoberto - wDistribuido
-                                : RoundCurrency(prValor * l.BDPERCENTUAL / Currency(100), 2);
+                                : TNumeric_KVT::GetArredondaPercentual(prValor, l.BDPERCENTUAL, 2);
     wDistribuido += wParte;
     l.BDVALOR = wParte;
     l.BDCHAVEONLINE = FChaveLanOnline;
@@ -202,7 +203,7 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prDC, TContabilizacaoMGR* prCo
     Currency wValor = l.BDVALOR;
     if (wReparte) {
       const Currency wParte = RoundCurrency(prVlrImp * l.BDPERCENTUAL / Currency(100), 4) + wResto;
-      wValor = RoundCurrency(wParte, 2);
+      wValor = TNumeric_KVT::GetArredonda(wParte, 2);
       wResto = wParte - wValor;
     }
     char wLado = '\0';

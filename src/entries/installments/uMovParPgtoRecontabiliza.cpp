@@ -132,6 +132,13 @@ const char* const cColunasBaixa[] = {
 // BDNUMDOCINI, BDTIPLAN and BDIND_OPER.
 constexpr size_t cColunaTipoMov = std::size(cColunasBaixa) + 4;
 
+// The transaction text of one settlement not grouped: not made of digits only, so that the
+// accounting engine gives it a number of its own (a text of digits is taken as a reserved number).
+std::string TransacaoBaixa(const std::string& prTabela, int prEmpresa, int prChave, int prOrdemPar, int prCodPgto) {
+  return "baixa " + prTabela + " " + std::to_string(prEmpresa) + "/" + std::to_string(prChave) + "/" +
+         std::to_string(prOrdemPar) + "/" + std::to_string(prCodPgto);
+}
+
 // The members of grouped posting prOrdem of the company, in the four settlement tables. A column a
 // table lacks is read as null.
 std::string SqlContabAgrup(TConexaoBanco& c, int prEmpresa, int prOrdem) {
@@ -300,6 +307,7 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
   };
 
   std::unique_ptr<TOKA_EMP_TMOVPRMGR> wPR;
+  const std::string wTransacaoAntes = GetTransacao();
   try {
     // Grouped postings: every member by the manager of its kind, the bank side on the last.
     if (FContabAgrupada) {
@@ -358,15 +366,24 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     q << " left outer join vw_tterceiro ter on (mov.bdcodter = ter.bdcodter) order by pgto.bdchave, "
          "pgto.bdordempar, pgto.bdcodpgtopar";
     CommandText(q.Texto());
-    for (First(); !Eof(); Next()) wPosta(*this);
+    // One settlement is one accounting transaction, as when it is saved: the run queues every
+    // settlement in one accounting object, so each gets a transaction text of its own (the engine
+    // draws its number with the settlement's first posting).
+    for (First(); !Eof(); Next()) {
+      SetTransacao(TransacaoBaixa(t.Pagamento, InteiroRec(*this, "BDCODEMP"), InteiroRec(*this, "BDCHAVE"),
+                                  InteiroRec(*this, "BDORDEMPAR"), InteiroRec(*this, "BDCODPGTOPAR")));
+      wPosta(*this);
+    }
   } catch (...) {
     if (wPR) RemoveAggregateDAO(wPR.get());
     FInconsistencias = wListaAntes;
     FContabAgrupada = false;
+    SetTransacao(wTransacaoAntes);
     throw;
   }
   if (wPR) RemoveAggregateDAO(wPR.get());
   FInconsistencias = wListaAntes;
+  SetTransacao(wTransacaoAntes);
   return wLista->CountErros() == wErros;
 }
 

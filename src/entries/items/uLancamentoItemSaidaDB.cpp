@@ -35,6 +35,8 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   auto* wDifPR = TOKA_EMP_TMOVSAIDIFPRMGR::CreateMgr(w, prCad, false, prIntegracao, prHugeFileForTpIntegracao);
   w->AddAggregateDAO(wDifPR);
   w->SetDiferencialAliquotaPR(wDifPR);
+  // The item's postings go with its save, as an incoming item's do.
+  w->Criar_Contabilizacao(100);
   if (prIntegracao) {
     // The E115 adjustments an import stages and their links: rows of the whole import, no children
     // of the item, kept in their places of the on-line list (after the postings, links, account
