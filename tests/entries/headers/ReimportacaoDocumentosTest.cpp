@@ -173,4 +173,34 @@ TEST_F(ReimportacaoDocumentos, ImportarConfirmarImportarDeNovoEConfirmarSubstitu
   }
 }
 
+// A stored document deleted through its table's manager goes with its whole tree, in both books
+// of postings; the other company's document of the same key keeps its own.
+TEST_F(ReimportacaoDocumentos, DocumentoExcluidoNaoDeixaLinhasPenduradas) {
+  for (const TTipo& t : cTipos) {
+    SCOPED_TRACE(t.Cabecalho);
+    for (int e : {1, 2}) {
+      Importa(t, e, 500, Variant(), {100, 50});
+      SalvaEmLinha(t, e, 500, 100000 * e);
+    }
+    auto* M = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbExclusao", t.Cabecalho, 0, tpTable, "");
+    M->CommandText(std::string("select * from ") + t.Cabecalho + " where BDCODEMP = 1 and BDCHAVE = 500");
+    ASSERT_EQ(M->RecordCount(), 1);
+    M->Delete();
+    EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ") + t.Cabecalho + " WHERE BDCODEMP = 1"), 0);
+    if (t.Itens) {
+      EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ") + t.Itens + " WHERE BDCODEMP = 1"), 0);
+    }
+    for (const char* x : {t.Vinculo, t.Rateio, t.VinculoRateio})
+      EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ") + x + " WHERE BDCODEMP = 1"), 0) << x;
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 0);
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 2"), t.Itens ? 4 : 2);
+    const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    for (const char* x : {"QNAB_EMPRESAS_TLAN", "TOL_UPDATE_CONTA", t.Vinculo, t.VinculoRateio, t.Rateio})
+      Exec(std::string("DELETE FROM ") + x);
+  }
+}
+
 }  // namespace reimportacaodocumentos_test

@@ -237,18 +237,24 @@ bool TDAOFactory::GravaTemporarioNaBase() {
   return true;
 }
 
-namespace DAOFactoryImportacao_ {
-
-// Whether the physical table is the header of a kind of document of the registry of document trees
-// (a database without the registry has none).
-bool CabecalhoDocumento(TConexaoBanco& prCon, const std::string& prTabela) {
+bool CabecalhoDocumentoRegistrado(TConexaoBanco& prCon, const std::string& prTabela) {
   if (!prCon.ExisteTabela("TDOCUMENTO_TIPOS")) return false;
   TTextoSQL w("SELECT COUNT(*) FROM TDOCUMENTO_TIPOS WHERE BDTABELA = ");
   w.Literal(prTabela);
   return prCon.ValorSQL(w.Texto()).AsInt64Def() > 0;
 }
 
-}  // namespace DAOFactoryImportacao_
+void ExcluiArvoreDocumento(TConexaoBanco& prCon, const std::string& prTabela, int64_t prEmp, int64_t prChave,
+                           bool prInclui) {
+  TTextoSQL wDocumento("INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) VALUES (");
+  wDocumento << prEmp << ", " << prChave << ")";
+  TTextoSQL wExclui("EXECUTE PROCEDURE SP_EXCLUI_ARVORE(");
+  wExclui.Literal(prTabela) << ", " << (prInclui ? 1 : 0) << ")";
+  prCon.ExecSQL("DELETE FROM TMP_ARVORE_EXCLUSAO");
+  prCon.ExecSQL(wDocumento.Texto());
+  prCon.ExecSQL(wExclui.Texto());
+  prCon.ExecSQL("DELETE FROM TMP_ARVORE_EXCLUSAO");
+}
 
 // Copies the session's consistent rows of this staged table into its physical table (with
 // prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
@@ -291,7 +297,7 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, co
   };
   std::string wRaiz = prRaizSubstitui;
   if (prNivel == 0 && wTem("BDEDITCHAVE") && wTem("BDCHAVE") && wTem("BDCODEMP") &&
-      DAOFactoryImportacao_::CabecalhoDocumento(wCon, wFisica->Nome)) {
+      CabecalhoDocumentoRegistrado(wCon, wFisica->Nome)) {
     wRaiz = wSessao->Nome;
     TTextoSQL wExclui("EXECUTE PROCEDURE SP_EXCLUI_ARVORE(");
     wExclui.Literal(wFisica->Nome) << ", 1)";
