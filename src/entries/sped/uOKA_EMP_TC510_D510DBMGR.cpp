@@ -60,11 +60,12 @@ bool TOKA_EMP_TC510_D510MGR::GravaTemporarioNaBase() {
       "E.BDORDEM AND I.BDORDEMPRO = E.BDORDEMPRO) WHERE E.BDSESSAO = " + IntToStr(GetSessaoImp()) +
       " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI N WHERE N.BDSESSAO = E.BDSESSAO AND N.BDCODEMP = E.BDCODEMP "
       "AND N.BDCHAVE = E.BDCHAVE)";
-  std::vector<std::string> wScript = ExcluiArvoreDocumentos(wFisica, "SELECT DISTINCT E.BDCODEMP, E.BDEDITCHAVE" + wDaSessao);
-  const std::string wSQL = "insert into " + wFisica + " (bdcodemp, bdchave, bdordem, bdordempro, bdcodclaenetel, bdindrec" +
-                           (wC510 ? ", BDDEVOLUCAO" : "") + ") SELECT e.bdcodemp, e.bdeditchave bdchave, e.bdordem, "
-                           "e.bdordempro, e.bdcodclaenetel, e.bdindrec " + (wC510 ? ", e.BDDEVOLUCAO " : "") + wDaSessao;
-  wScript.push_back(wSQL);
+  std::vector<std::string> wScript =
+      ExcluiArvoreDocumentos(wFisica, "SELECT DISTINCT E.BDCODEMP, E.BDEDITCHAVE" + wDaSessao);
+  wScript.push_back("insert into " + wFisica + " (bdcodemp, bdchave, bdordem, bdordempro, bdcodclaenetel, bdindrec" +
+                    (wC510 ? ", BDDEVOLUCAO" : "") +
+                    ") SELECT e.bdcodemp, e.bdeditchave bdchave, e.bdordem, e.bdordempro, e.bdcodclaenetel, "
+                    "e.bdindrec " + (wC510 ? ", e.BDDEVOLUCAO " : "") + wDaSessao);
   const std::string wErro = Executa_Script(wScript);
   FFalhaCopia = !wErro.empty();
   if (FFalhaCopia) {

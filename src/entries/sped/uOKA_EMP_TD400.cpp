@@ -83,7 +83,8 @@ bool CopiaDetalhesD400(TDAOFactory& prDAO, const std::string& prTabela, const st
   const Variant wSessaoPai = prDAO.Conexao().ValorSQL(wPai.Texto());
   std::string wExits = "SELECT C.BDCODEMP, C.BDEDITCHAVE" + wFiltro;
   if (!wSessaoPai.IsNull() && !wSessaoPai.AsString().empty())
-    wExits += " UNION SELECT C.BDCODEMP, C.BDEDITCHAVE" + FiltroEncenadosD400(wSessaoPai.AsString(), prDAO.GetSessaoImp());
+    wExits += " UNION SELECT C.BDCODEMP, C.BDEDITCHAVE" +
+              FiltroEncenadosD400(wSessaoPai.AsString(), prDAO.GetSessaoImp());
   std::vector<std::string> wScript = ExcluiArvoreDocumentos(prTabela, wExits);
   wScript.push_back("INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro);
   const std::string wErro = prDAO.Executa_Script(wScript);
