@@ -323,6 +323,7 @@ bool TLancamentoItemPadraoMGR::ExcluiLancOnLineInconsistente() {
         V->Delete();
       }
     }
+    ExcluiNotasFolhaEncenadas(wEmp, wChave);
   }
   if (fIncon) TTOL_OKA_EMP_TMOVPADRAOE115::ExcluiLancOnlineTolAjusteE115(this, FListaDAOOnLine, wChave, wEmp);
   return wBase;
