@@ -145,6 +145,21 @@ TEST_F(EmpresaComando, TheEntryManagersFindTheCompanyAndTheStateOfItsCityBeforeA
   EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TCIDADE WHERE BDCODIBGE = 4106902").AsInt64(), 1);
 }
 
+TEST_F(EmpresaComando, ACompanyRegisteredWithoutItsCityHasTheStateItWasRegisteredIn) {
+  Cria({"--codigo", "7", "--nome", "Padaria", "--cnpj", "11.222.333/0001-81", "--uf", "SC"});
+  TLancamentoPadraoMGR* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+  H->Append();
+  H->SetCODEMP(7);
+  H->SetCHAVE(1);
+  H->SetESPECIE("NFE");
+  H->Post();
+  H->SetDtLanc(EncodeDate(2024, 3, 10));
+  H->SetDAONotasExistentes(Variant(7), "");
+  TInconsistencias_KVT L(nullptr);
+  H->GetInconsistenciaRegistroDAO(&L);
+  EXPECT_EQ(H->GetCODUFEmp(), UF("SC"));
+}
+
 TEST_F(EmpresaComando, ACityAlreadyInTheTableIsTakenAsItIs) {
   // A city the host registered with its own code and the IBGE code, and one whose code is the IBGE
   // code itself.

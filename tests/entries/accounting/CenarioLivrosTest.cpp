@@ -180,9 +180,8 @@ TEST_F(CenarioLivros, DISABLED_TheEntryReaccountedTwiceThenCancelledLeavesOneSet
             {cGravacao, pRecontabiliza, pRecontabiliza, pConjunto, pCancela});
 }
 
-// Waits for the deletion of an entry to take its item links and their postings with it (today the
-// header and its items go and the links and postings stay, in both books).
-TEST_F(CenarioLivros, DISABLED_DeletingTheEntryLeavesNoPostingOrLink) {
+// The deletion of the entry takes its item links and their postings with it, in both books.
+TEST_F(CenarioLivros, DeletingTheEntryLeavesNoPostingOrLink) {
   const TDocumentoCenario d = DocumentoSemRateio();
   FCenario.Grava(d);
   ASSERT_EQ(FCenario.Lancamentos(), cSemRateio);
