@@ -1,10 +1,12 @@
 // A settlement run with grouped accounting, as the settlement screen runs it, stopped midway: by an
-// error on the third row of a group, by Ctrl-C, by a connection lost while a group is being written.
-// After each, every accounting transaction balances and nothing of the unfinished group is stored;
-// the run again settles what is still open, each settlement once, each group with its bank side. A
-// group also balances when its settlements are posted in two books (the company's and its
-// partnership's), when one of its installments was already paid in part, when its last row settles
-// nothing, and when the screen only starts each group; and again after the period is re-accounted.
+// error on the third row of a group, by Ctrl-C, by a connection lost or the process killed while a
+// group is being written. After each, every accounting transaction balances and nothing of the
+// unfinished group is stored (nor its rural-producer rows); the run again settles what is still open,
+// each settlement once, each group with its bank side. A group also balances when its settlements are
+// posted in two books (the company's and its partnership's), when one of its installments was already
+// paid in part, when its last row settles nothing, when the screen only starts each group, and in
+// collective runs; and again after the period is re-accounted, which also mends a group an earlier
+// run left without its bank side.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
