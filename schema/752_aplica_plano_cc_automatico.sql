@@ -27,6 +27,7 @@ BEGIN
   SUSPEND;
 END^
 
+-- Replaced by 955 (the values of the lines).
 -- PMOV: 'SAI' (exits) or 'REDZ' (Redução Z per-CFOP lines); PCHAVE and PORDEM 0 for every row of
 -- the session; PEXCLUIR 1 also empties the lines of a row no key applies to.
 CREATE OR ALTER PROCEDURE SP_APLICA_PLANO_CC_AUTO (PMOV VARCHAR(10), PCODEMP INTEGER, PREF INTEGER,

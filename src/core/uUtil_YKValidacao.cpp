@@ -7,6 +7,7 @@
 #include "core/uUtil_YK.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DecimalText.h"
@@ -220,9 +221,7 @@ std::string StrZero(Currency prNum, int prPos, int prCasas) {
 
 double GetArredonda(double prValor, int prDecimais) { return ArredondaTexto(prValor, prDecimais); }
 
-Currency GetArredonda(Currency prValor) {
-  return Currency(ArredondaTexto(prValor.ToDouble(), 2));
-}
+Currency GetArredonda(Currency prValor) { return TNumeric_KVT::GetArredonda(prValor, 2); }
 
 bool ExisteFiscalIni() {
   std::error_code e;

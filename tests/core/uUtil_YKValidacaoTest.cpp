@@ -13,6 +13,7 @@
 #include "core/uUtil_YK.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -219,4 +220,34 @@ TEST_F(ValidacaoBanco, FreightIndicatorRowsByDateAndKind) {
 }
 
 }  // namespace
+}  // namespace escrita
+
+namespace escrita {
+namespace util_yk_validacao_test {
+
+// The framework's rounding of money and of a percentage of money: halves away from zero on the
+// exact value (a product is never rounded on the way).
+TEST(uUtil_YKValidacao, MoneyAndPercentagesRoundHalvesAwayFromZero) {
+  struct TCaso {
+    const char *Valor, *Percentual, *Parte;
+  };
+  const TCaso wCasos[] = {
+      {"10.05", "50", "5.03"},        {"-10.05", "50", "-5.03"},   {"0.25", "10", "0.03"},
+      {"0.03", "16.6665", "0.00"},    {"100", "33.3333", "33.33"}, {"100", "33.3334", "33.33"},
+      {"1000", "33.34", "333.40"},    {"0.01", "50", "0.01"},      {"999999.99", "100", "999999.99"},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(std::string(k.Valor) + " x " + k.Percentual);
+    EXPECT_EQ(TNumeric_KVT::GetArredondaPercentual(Currency::Parse(k.Valor), Currency::Parse(k.Percentual), 2),
+              Currency::Parse(k.Parte));
+  }
+  EXPECT_EQ(TNumeric_KVT::GetArredonda(Currency::Parse("2.125"), 2), Currency::Parse("2.13"));
+  EXPECT_EQ(TNumeric_KVT::GetArredonda(Currency::Parse("-2.125"), 2), Currency::Parse("-2.13"));
+  EXPECT_EQ(TNumeric_KVT::GetArredonda(Currency::Parse("2.1249"), 2), Currency::Parse("2.12"));
+  EXPECT_EQ(TNumeric_KVT::GetArredonda(Currency::Parse("7.5"), 0), Currency(8));
+  EXPECT_EQ(GetArredonda(Currency::Parse("2.125")), Currency::Parse("2.13"));
+  EXPECT_THROW(TNumeric_KVT::GetArredonda(Currency(1), 5), Exception);
+}
+
+}  // namespace util_yk_validacao_test
 }  // namespace escrita

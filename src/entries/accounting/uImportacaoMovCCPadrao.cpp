@@ -5,6 +5,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/costcentres/uAplicaPlanoCCAuto.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
@@ -117,7 +118,7 @@ void TImportacaoMovCCPadrao::SetRegistro() {
   if (VALORLay != Currency(-1))
     l.BDVALOR = VALORLay;
   else if (!VlrContabil.IsZero() && PERCENTUALLay != Currency(-1))
-    l.BDVALOR = RoundCurrency(VlrContabil * PERCENTUALLay / Currency(100), 2);
+    l.BDVALOR = TNumeric_KVT::GetArredondaPercentual(VlrContabil, PERCENTUALLay, 2);
   l.BDPERCENTUAL = PERCENTUALLay;
   if (DebCredLay != -1) l.BDDEBCRED = LadoCCDoBanco(DebCredLay);
   else if (!wExistente) l.BDDEBCRED = '\0';

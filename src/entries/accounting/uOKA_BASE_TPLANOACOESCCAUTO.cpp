@@ -8,6 +8,7 @@
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -458,10 +459,64 @@ int LadoAcao(const TAcoesExistentes& a, const TDadosNotaPlanoTrocaCC& n, int prS
 }
 }  // namespace uPlanoCCAuto
 
-bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCImportacoes(const TDadosNotaPlanoTrocaCC& prNota,
+std::vector<Currency> TOKA_BASE_TPLANOACOESCCAUTOMGR::ValoresAcoes(Currency prValor,
+                                                                 const std::vector<TAcoesExistentes>& prAcoes) {
+  std::vector<Currency> w;
+  for (const auto& a : prAcoes) w.push_back(TNumeric_KVT::GetArredondaPercentual(prValor, a.BDPERCENT, 2));
+  // The groups in the order that decides an action found last in two of them.
+  using TGrupo = bool TAcoesExistentes::*;
+  const TGrupo cGrupos[] = {&TAcoesExistentes::BDLANCACONFORMEMOV, &TAcoesExistentes::BDLANCADEB,
+                            &TAcoesExistentes::BDLANCACRED};
+  auto Grupos = [&](const TAcoesExistentes& a) {
+    int n = 0;
+    for (TGrupo g : cGrupos) n += a.*g ? 1 : 0;
+    return n;
+  };
+  std::vector<bool> wDesignada(prAcoes.size(), false);
+  std::vector<Currency> wValores = w;
+  for (TGrupo g : cGrupos) {
+    // The group's last action of that group alone, else its last action.
+    int wSo = -1, wQualquer = -1;
+    for (size_t i = 0; i < prAcoes.size(); ++i) {
+      const auto& a = prAcoes[i];
+      if (!(a.*g)) continue;
+      auto Ultima = [&](int& prIndice) {
+        if (prIndice < 0 || a.BDORDEM >= prAcoes[static_cast<size_t>(prIndice)].BDORDEM)
+          prIndice = static_cast<int>(i);
+      };
+      Ultima(wQualquer);
+      if (Grupos(a) == 1) Ultima(wSo);
+    }
+    const int d = wSo >= 0 ? wSo : wQualquer;
+    if (d < 0 || wDesignada[static_cast<size_t>(d)]) continue;
+    wDesignada[static_cast<size_t>(d)] = true;
+    Currency wOutras;
+    for (size_t i = 0; i < prAcoes.size(); ++i)
+      if (static_cast<int>(i) != d && prAcoes[i].*g) wOutras += w[i];
+    wValores[static_cast<size_t>(d)] = prValor - wOutras;
+  }
+  return wValores;
+}
+
+TDadosNotaPlanoTrocaCC TOKA_BASE_TPLANOACOESCCAUTOMGR::NotaComCFOP(const TDadosNotaPlanoTrocaCC& prNota) {
+  TDadosNotaPlanoTrocaCC n = prNota;
+  if (n.Movimento != tmReducaoZ || n.Natureza != 0 || n.Chave <= 0 || n.Ordem <= 0) return n;
+  TTextoSQL w("SELECT BDCODNAT FROM ");
+  if (n.Sessao > 0)
+    w << "TMP_OKA_EMP_TREDZVARCFOP_TEMP WHERE BDSESSAO = " << n.Sessao << " AND ";
+  else
+    w << "OKA_EMP_TREDZVARCFOP WHERE ";
+  w << "BDCODEMP = " << n.Empresa << " AND BDCHAVE = " << n.Chave << " AND BDORDEMVARCFOP = " << n.Ordem;
+  const auto r = Conexao().ConsultaSQL(w.Texto());
+  if (!r.empty()) n.Natureza = uPlanoCCAuto::Inteiro(r[0][0]);
+  return n;
+}
+
+bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCImportacoes(const TDadosNotaPlanoTrocaCC& prNotaDada,
                                                               TImportacaoMovCCPadrao* prMovCC,
                                                               bool prExcluirMesmoSemAplicar, bool prDeveAplicar) {
-  if (!prNota.FiltroValido()) return false;
+  if (!prNotaDada.FiltroValido()) return false;
+  const TDadosNotaPlanoTrocaCC prNota = NotaComCFOP(prNotaDada);
   const int wPlano = RetornaPlanoEmpresa(prNota.Empresa, prNota.Referencia);
   if (wPlano == 0) return false;
   const int wChave = RetornaChavePlano(wPlano, prNota, true);
@@ -481,8 +536,10 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCImportacoes(const TDadosNotaPl
     if (!prDeveAplicar) return true;
     if (wMgr) ExcluiLinhas(prNota, *wMgr);
   }
-  if (wAcoes && prMovCC)
-    for (const auto& a : *wAcoes) {
+  if (wAcoes && prMovCC) {
+    const std::vector<Currency> wValores = ValoresAcoes(prNota.ValorContabil, *wAcoes);
+    for (size_t i = 0; i < wAcoes->size(); ++i) {
+      const TAcoesExistentes& a = (*wAcoes)[i];
       TImportacaoMovCCPadrao& r = *prMovCC;
       r.InicializaVariaveis();
       r.CODEMPLay = prNota.Empresa;
@@ -491,7 +548,7 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCImportacoes(const TDadosNotaPl
       if (prNota.Sessao > 0) r.SESSAOLay = prNota.Sessao;
       r.CODCENTROLay = a.BDCODCENTRO;
       r.PERCENTUALLay = a.BDPERCENT;
-      r.VALORLay = RoundCurrency(prNota.ValorContabil * a.BDPERCENT / Currency(100), 2);
+      r.VALORLay = wValores[i];
       r.NomeContaCC = std::to_string(a.BDCODTPCC);
       r.DebCredLay = uPlanoCCAuto::LadoAcao(a, prNota, -1);
       if (prNota.Movimento == tmReducaoZ) {
@@ -502,13 +559,15 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCImportacoes(const TDadosNotaPl
       r.SetRegistro();
       wResultado = true;
     }
+  }
   if (wResultado) AddTroca(wPlano, wChave, prNota);
   return wResultado;
 }
 
-bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCLancManual(const TDadosNotaPlanoTrocaCC& prNota,
+bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCLancManual(const TDadosNotaPlanoTrocaCC& prNotaDada,
                                                              TOKA_EMP_TMOVCCPADRAOMGR* prDAOMovCC) {
-  if (!prDAOMovCC || prNota.RetornaTabelaMovCC().empty() || !prNota.FiltroValido()) return false;
+  if (!prDAOMovCC || prNotaDada.RetornaTabelaMovCC().empty() || !prNotaDada.FiltroValido()) return false;
+  const TDadosNotaPlanoTrocaCC prNota = NotaComCFOP(prNotaDada);
   const int wPlano = RetornaPlanoEmpresa(prNota.Empresa, prNota.Referencia);
   if (wPlano == 0) return false;
   const int wChave = RetornaChavePlano(wPlano, prNota, false);
@@ -519,7 +578,9 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCLancManual(const TDadosNotaPla
   const auto* wAcoes = BuscaAcoesPlano(wPlano, wChave, false);
   if (!wAcoes || wAcoes->empty()) return false;
   int wOrdemCC = 0;
-  for (const auto& a : *wAcoes) {
+  const std::vector<Currency> wValores = ValoresAcoes(prNota.ValorContabil, *wAcoes);
+  for (size_t i = 0; i < wAcoes->size(); ++i) {
+    const TAcoesExistentes& a = (*wAcoes)[i];
     TOKA_EMP_TMOVCCPADRAO l;
     l.BDCODEMP = prNota.Empresa;
     l.BDCHAVE = prNota.Chave;
@@ -527,7 +588,7 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCLancManual(const TDadosNotaPla
     l.BDORDEMCC = ++wOrdemCC;
     l.BDCODCENTRO = a.BDCODCENTRO;
     l.BDCODTPCC = a.BDCODTPCC;
-    l.BDVALOR = RoundCurrency(prNota.ValorContabil * a.BDPERCENT / Currency(100), 2);
+    l.BDVALOR = wValores[i];
     l.BDPERCENTUAL = a.BDPERCENT;
     l.BDDEBCRED = LadoCCDoBanco(uPlanoCCAuto::LadoAcao(a, prNota, 1));
     if (prNota.Movimento == tmReducaoZ) {

@@ -156,6 +156,16 @@ public:
                                 bool prExcluirMesmoSemAplicar, bool prDeveAplicar);
   // Typed entries: appends the key's lines to the line manager.
   bool AplicaPlanoCCLancManual(const TDadosNotaPlanoTrocaCC& prNota, TOKA_EMP_TMOVCCPADRAOMGR* prDAOMovCC);
+  // The values of a key's lines for a row worth prValor, in the actions' order (the rule the
+  // database's application of a plan follows too): each action's percentage of the value rounded
+  // to two places, halves away from zero; in each group of actions whose percentages make the whole
+  // (those that follow the movement, the debit ones, the credit ones) one action takes what the
+  // others leave, so that the group adds up to the value: the group's last action (highest order)
+  // of that group alone, else its last action.
+  static std::vector<Currency> ValoresAcoes(Currency prValor, const std::vector<TAcoesExistentes>& prAcoes);
+  // A Redução Z line is matched on its own CFOP: the row's CFOP, or, when the writer gives none, the
+  // CFOP of the per-CFOP line (of the row's session when it has one).
+  TDadosNotaPlanoTrocaCC NotaComCFOP(const TDadosNotaPlanoTrocaCC& prNota);
   // One line of the consultation log.
   void AddTroca(int prPlanoTroca, int prChaveTroca, const TDadosNotaPlanoTrocaCC& prNota);
   const std::vector<std::string>& GetLog() const { return FLog; }

@@ -132,6 +132,13 @@ const char* const cColunasBaixa[] = {
 // BDNUMDOCINI, BDTIPLAN and BDIND_OPER.
 constexpr size_t cColunaTipoMov = std::size(cColunasBaixa) + 4;
 
+// The transaction text of one settlement not grouped: not made of digits only, so that the
+// accounting engine gives it a number of its own (a text of digits is taken as a reserved number).
+std::string TransacaoBaixa(const std::string& prTabela, int prEmpresa, int prChave, int prOrdemPar, int prCodPgto) {
+  return "baixa " + prTabela + " " + std::to_string(prEmpresa) + "/" + std::to_string(prChave) + "/" +
+         std::to_string(prOrdemPar) + "/" + std::to_string(prCodPgto);
+}
+
 // The members of grouped posting prOrdem of the company, in the four settlement tables. A column a
 // table lacks is read as null.
 std::string SqlContabAgrup(TConexaoBanco& c, int prEmpresa, int prOrdem) {
@@ -300,14 +307,24 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
   };
 
   std::unique_ptr<TOKA_EMP_TMOVPRMGR> wPR;
+  const std::string wTransacaoAntes = GetTransacao();
   try {
     // Grouped postings: every member by the manager of its kind, the bank side on the last.
     if (FContabAgrupada) {
       for (const int wOrdem : FListaOrdemAgrup) {
         const std::string wSQL = SqlContabAgrup(Conexao(), prEmpresa, wOrdem);
         const auto wLinhas = Conexao().ConsultaSQL(wSQL);
-        Currency wTotal;
+        // The group's bank side: what its members pay or receive through the bank, by books.
+        TBancoAgrupado wBanco;
+        std::vector<TMovParPgtoMGR*> wMembros;
         std::string wTransacao;
+        // The member's postings join this manager's queue, which the re-accounting runs.
+        auto wPassaFila = [this](TMovParPgtoMGR& prMembro) {
+          if (TContabilizacaoMGR* wMc = prMembro.GetContabilizacao()) {
+            for (const auto& s : wMc->GetInsert_Adicional()) Criar_Contabilizacao(100)->AddInsert_Adicional(s);
+            wMc->LimpaInsert_Adicional();
+          }
+        };
         for (size_t i = 0; i < wLinhas.size(); ++i) {
           TMovParPgtoMGR* wMembro = nullptr;
           switch (TipoMovimentoDoTipoMov(static_cast<int>(wLinhas[i][cColunaTipoMov].AsInt64Def()))) {
@@ -323,18 +340,21 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
           wMembro->SetInconsistencias(wLista);
           wMembro->SetContabAgrupada(true);
           wMembro->SetUltimaParcela(i + 1 == wLinhas.size());
-          wTotal += wMembro->GetVALORPGTOPAR();
-          wMembro->SetValorTotalAgrup(wTotal);
+          wMembro->SetBancoAgrupado(&wBanco);
+          wMembros.push_back(wMembro);
           wMembro->SetOrdemAgrupAux(wOrdem);
           if (i == 0) wTransacao = std::to_string(Criar_Contabilizacao(100)->GetChaveTransacao(prEmpresa, 1));
           wMembro->SetTransacao(wTransacao);
           wPosta(*wMembro);
-          // The member's postings join this manager's queue, which the re-accounting runs.
-          if (TContabilizacaoMGR* wMc = wMembro->GetContabilizacao()) {
-            for (const auto& s : wMc->GetInsert_Adicional()) Criar_Contabilizacao(100)->AddInsert_Adicional(s);
-            wMc->LimpaInsert_Adicional();
-          }
+          wPassaFila(*wMembro);
         }
+        // The group's last member posted no bank side of its own kind (an additional amount, a
+        // settlement without postings): the side goes with the last member that added to it.
+        if (!wBanco.Vazio() && wBanco.Escritor) {
+          wBanco.Escritor->PostaBancoAgrupado(wBanco);
+          wPassaFila(*wBanco.Escritor);
+        }
+        for (TMovParPgtoMGR* m : wMembros) m->SetBancoAgrupado(nullptr);
       }
       FContabAgrupada = false;
     }
@@ -358,15 +378,24 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
     q << " left outer join vw_tterceiro ter on (mov.bdcodter = ter.bdcodter) order by pgto.bdchave, "
          "pgto.bdordempar, pgto.bdcodpgtopar";
     CommandText(q.Texto());
-    for (First(); !Eof(); Next()) wPosta(*this);
+    // One settlement is one accounting transaction, as when it is saved: the run queues every
+    // settlement in one accounting object, so each gets a transaction text of its own (the engine
+    // draws its number with the settlement's first posting).
+    for (First(); !Eof(); Next()) {
+      SetTransacao(TransacaoBaixa(t.Pagamento, InteiroRec(*this, "BDCODEMP"), InteiroRec(*this, "BDCHAVE"),
+                                  InteiroRec(*this, "BDORDEMPAR"), InteiroRec(*this, "BDCODPGTOPAR")));
+      wPosta(*this);
+    }
   } catch (...) {
     if (wPR) RemoveAggregateDAO(wPR.get());
     FInconsistencias = wListaAntes;
     FContabAgrupada = false;
+    SetTransacao(wTransacaoAntes);
     throw;
   }
   if (wPR) RemoveAggregateDAO(wPR.get());
   FInconsistencias = wListaAntes;
+  SetTransacao(wTransacaoAntes);
   return wLista->CountErros() == wErros;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/kvt/Numeric_KVT.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/rtl/DecimalText.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -59,7 +62,44 @@ double ArredondaDecimal_Numeric(double prValor, int prDecimais, TTipoArredondame
   return DecimalToDouble(r);
 }
 
+// prNumerador / prDenominador (prDenominador > 0) rounded to the nearest integer, halves away
+// from zero.
+__int128 DivideMeioAcima_Numeric(__int128 prNumerador, __int128 prDenominador) {
+  const bool wNegativo = prNumerador < 0;
+  const __int128 m = wNegativo ? -prNumerador : prNumerador;
+  const __int128 q = (m + prDenominador / 2) / prDenominador;
+  return wNegativo ? -q : q;
+}
+
+// The scale of prDecimais places inside the four of a money value.
+int64_t PassoDecimais_Numeric(int prDecimais) {
+  if (prDecimais < 0 || prDecimais > 4)
+    throw Exception("Número de casas decimais inválido: " + std::to_string(prDecimais));
+  int64_t w = 1;
+  for (int i = prDecimais; i < 4; ++i) w *= 10;
+  return w;
+}
+
+Currency DeLargo_Numeric(__int128 prRaw) {
+  if (prRaw > std::numeric_limits<int64_t>::max() || prRaw < std::numeric_limits<int64_t>::min())
+    RaiseCurrencyOverflow();
+  return Currency::FromRaw(static_cast<int64_t>(prRaw));
+}
+
 }  // namespace
+
+Currency TNumeric_KVT::GetArredonda(Currency prValor, int prDecimais) {
+  const int64_t wPasso = PassoDecimais_Numeric(prDecimais);
+  return DeLargo_Numeric(DivideMeioAcima_Numeric(prValor.Raw(), wPasso) * wPasso);
+}
+
+Currency TNumeric_KVT::GetArredondaPercentual(Currency prValor, Currency prPercentual, int prDecimais) {
+  const int64_t wPasso = PassoDecimais_Numeric(prDecimais);
+  // value x percentage / 100 in raw units is raw value x raw percentage / (10,000 x 100).
+  const __int128 wProduto = static_cast<__int128>(prValor.Raw()) * prPercentual.Raw();
+  const __int128 wDivisor = static_cast<__int128>(Currency::cScale) * 100 * wPasso;
+  return DeLargo_Numeric(DivideMeioAcima_Numeric(wProduto, wDivisor) * wPasso);
+}
 
 double TNumeric_KVT::GetArredonda(double prValor, int prDecimais) {
   return ArredondaDecimal_Numeric(prValor, prDecimais, taPadrao);

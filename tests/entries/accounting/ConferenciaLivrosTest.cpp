@@ -1,77 +1,36 @@
-// The check of the books used by the tests: a ledger written by saving an entry passes, and each
-// kind of damage done to it afterwards is reported with the rows concerned.
+// The check of the books used by the tests: a ledger written by saving an entry (one item posted in
+// a partnership's books, one in the company's) passes, and each kind of damage done to it afterwards
+// is reported with the rows concerned.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/SQLMGR.h"
-#include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
-#include "support/Valores.h"
 
 using namespace escrita;
 
 namespace ConferenciaLivrosTest_ {
 
-using teste::Moeda;
-
 class ConferenciaLivros : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::unique_ptr<TSQLMGR> FRetencao{TSQLMGR::CreateMgr(nullptr)};
+  teste::TCenarioLivros FCenario{FBanco.Conexao()};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
-  void Conf(int prChave, const std::string& prFormula, int prDeb, int prCred) {
-    SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-        "BDCLASSIFBUSCA) values (" +
-        std::to_string(prChave) + ", 1, '" + prFormula + "', " + std::to_string(prDeb) + ", " +
-        std::to_string(prCred) + ", '1.1." + std::to_string(prChave) + "')");
-  }
-  // Entry 15 of company 7 with a note discount of 10 and one item of 100, saved as the screen saves
-  // it: D 110.00 of the value, C 100.00 of the supplier, C 10.00 of the discount, one transaction.
+  // Entry 15 saved on the screen: item 1 of 1000.00 posted in the SCP's books (8), item 2 of 500.00
+  // in the company's (7), each one posting with both accounts, one transaction per books.
   void SetUp() override {
-    SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
-    SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (7, 202401, 1)");
-    SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (7, 202401, 3, 4)");
-    SQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1102000, '01')");
-    Conf(1, "NATVLAN(1102000)", 10, 20);
-    Conf(2, "ENTDESC", 30, 31);
-    auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
-    H->Append();
-    H->SetCODEMP(7);
-    H->SetCHAVE(15);
-    H->FN("BDDESCONTONOTA").SetAsCurrency(Moeda("10"));
-    H->FN("BDCONDPGTO").SetAsInteger(0);
-    H->Post();
-    auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
-    I->Inicializa();
-    I->SetDataLan(EncodeDate(2024, 3, 5));
-    I->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
-    FRetencao->CommandText("select cast(0 as numeric(18,4)) as BDVLRPIS from rdb$database");
-    I->SetRetencaoPadraoMGR(FRetencao.get());
-    I->Append();
-    I->SetCODEMP(7);
-    I->SetCHAVE(15);
-    I->SetORDEM(1);
-    I->FN("BDCODNAT").SetAsString("1102000");
-    I->SetVLRCONTAB(Moeda("100"));
-    I->Post();
-  }
-  // The key of the posting on account prConta (debit or credit).
-  std::string Chave(int prConta) {
-    return std::to_string(Valor("select BDCHAVE from QNAB_EMPRESAS_TLAN where BDCODEMP = 7 and (BDDEBITO = " +
-                                std::to_string(prConta) + " or BDCREDITO = " + std::to_string(prConta) + ")"));
+    teste::TDocumentoCenario d = teste::TCenarioLivros::DocumentoPadrao();
+    d.Itens[1].Rateio.clear();
+    FCenario.Grava(d);
   }
 };
 
@@ -80,63 +39,74 @@ protected:
 using namespace ConferenciaLivrosTest_;
 
 TEST_F(ConferenciaLivros, ASavedEntryPassesAndEachDamageIsReportedWithItsRows) {
-  ASSERT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"), 3);
+  ASSERT_EQ(FCenario.Lancamentos(), (std::vector<std::string>{"7 1101 2101 500.00", "8 1101 2101 1000.00"}));
   EXPECT_TRUE(teste::LivrosConferem(Con()));
   EXPECT_TRUE(teste::VinculosTemDono(Con()));
 
   struct Caso {
     const char* Nome;
-    int Conta;              // the posting damaged
-    std::string Dano;       // statement with <K> for that posting's key
-    std::vector<std::string> Falhas;  // the lines expected, <K> for the key
-    bool Dono = false;      // the owner check reports it (the books check otherwise)
-    bool OutraPassa = true;  // the other check passes
+    int Item;                         // the item whose posting is damaged
+    std::string Dano;                 // statement; <K> the posting's key
+    std::vector<std::string> Falhas;  // lines expected; <K> the key, <T> its transaction
+    bool Dono = false;                // the owner check reports it (the books check otherwise)
+    bool OutraPassa = true;           // the other check passes
   };
   const Caso wCasos[] = {
-      {"link moved to a partnership's books",
-       20,
-       "update TOL_OKA_EMP_TMOVENT set BDCODEMPNAB = 8 where BDCODEMP = 7 and BDCHAVE = <K>",
-       {"posting 7/<K> (transaction",
-        ": no link row names it; links of the same key name other books: TOL_OKA_EMP_TMOVENT (BDCODEMP 7, "
-        "BDCODEMPNAB 8, BDCHAVE <K>, BDCHAVEENT 15, BDORDEM 1)",
-        "link TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB 8, BDCHAVE <K>, BDCHAVEENT 15, BDORDEM 1): "
-        "no posting 8/<K>"}},
-      {"posting deleted alone",
-       31,
-       "delete from QNAB_EMPRESAS_TLAN where BDCODEMP = 7 and BDCHAVE = <K>",
-       {"link TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB <N>, BDCHAVE <K>, BDCHAVEENT 15, BDORDEM 1): "
-        "no posting 7/<K>",
-        "debits 110.0000, credits 100.0000", "TOL_UPDATE_CONTA 7/<K>: no posting"}},
-      {"value changed", 20, "update QNAB_EMPRESAS_TLAN set BDVALOR = 90 where BDCODEMP = 7 and BDCHAVE = <K>",
-       {"debits 110.0000, credits 100.0000 (postings"}},
-      {"account-update row deleted", 10, "delete from TOL_UPDATE_CONTA where BDCODEMP = 7 and BDCHAVELAN = <K>",
-       {"posting 7/<K> (transaction", "D 10 C 0, 110.0000): no TOL_UPDATE_CONTA row"}},
+      {"link naming other books",
+       2,
+       "update TOL_OKA_EMP_TMOVENT set BDCODEMPNAB = 9 where BDCODEMP = 7 and BDCHAVE = <K>",
+       {"posting 7/<K> (transaction <T>, 05/03/2024, D 1101 C 2101, 500.0000): no link row names it; links of the "
+        "same key name other books: TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB 9, BDCHAVE <K>, BDCHAVEENT 15, "
+        "BDORDEM 2)",
+        "link TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB 9, BDCHAVE <K>, BDCHAVEENT 15, BDORDEM 2): "
+        "no posting 9/<K>"}},
+      {"posting of the partnership's books deleted alone",
+       1,
+       "delete from QNAB_EMPRESAS_TLAN where BDCODEMP = 8 and BDCHAVE = <K>",
+       {"link TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB 8, BDCHAVE <K>, BDCHAVEENT 15, BDORDEM 1): "
+        "no posting 8/<K>",
+        "TOL_UPDATE_CONTA 8/<K>: no posting"}},
+      {"debit side lost",
+       2,
+       "update QNAB_EMPRESAS_TLAN set BDDEBITO = null where BDCODEMP = 7 and BDCHAVE = <K>",
+       {"transaction <T> of company 7: debits 0.0000, credits 500.0000 (postings <K>)"}},
+      {"posting without transaction",
+       2,
+       "update QNAB_EMPRESAS_TLAN set BDTRANSACAO = null where BDCODEMP = 7 and BDCHAVE = <K>",
+       {"posting 7/<K> (transaction null, 05/03/2024, D 1101 C 2101, 500.0000): no transaction number"}},
+      {"account-update row deleted",
+       1,
+       "delete from TOL_UPDATE_CONTA where BDCODEMP = 8 and BDCHAVELAN = <K>",
+       {"posting 8/<K> (transaction <T>, 05/03/2024, D 1101 C 2101, 1000.0000): no TOL_UPDATE_CONTA row"}},
       {"second link of the same posting",
-       10,
+       2,
        "insert into TOL_OKA_EMP_TMOVRATENT (BDCHAVE, BDCODEMP, BDCHAVELAN, BDORDEM, BDORDEMRAT, BDCODEMPNAB) values "
-       "(<K>, 7, 15, 1, 1, 0)",
-       {"posting 7/<K>", ": named by 2 link rows: TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB <N>, BDCHAVE <K>",
-        "TOL_OKA_EMP_TMOVRATENT (BDCODEMP 7, BDCODEMPNAB 0, BDCHAVE <K>"},
+       "(<K>, 7, 15, 2, 1, 0)",
+       {"posting 7/<K> (transaction <T>, 05/03/2024, D 1101 C 2101, 500.0000): named by 2 link rows: "
+        "TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB ",
+        "TOL_OKA_EMP_TMOVRATENT (BDCODEMP 7, BDCODEMPNAB 0, BDCHAVE <K>, BDCHAVELAN 15, BDORDEM 2, BDORDEMRAT 1)"},
        false,
        false},
       {"link of an item that is not there",
-       31,
+       1,
        "update TOL_OKA_EMP_TMOVENT set BDORDEM = 9 where BDCODEMP = 7 and BDCHAVE = <K>",
-       {"link TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB <N>, BDCHAVE <K>, BDCHAVEENT 15, BDORDEM 9): no "
+       {"link TOL_OKA_EMP_TMOVENT (BDCODEMP 7, BDCODEMPNAB 8, BDCHAVE <K>, BDCHAVEENT 15, BDORDEM 9): no "
         "OKA_EMP_TMOVENTITENS row"},
        true},
   };
-  std::string k, n;
+  std::string k, t;
   auto wTroca = [&](std::string s) {
     for (size_t p; (p = s.find("<K>")) != std::string::npos;) s.replace(p, 3, k);
-    for (size_t p; (p = s.find("<N>")) != std::string::npos;) s.replace(p, 3, n);
+    for (size_t p; (p = s.find("<T>")) != std::string::npos;) s.replace(p, 3, t);
     return s;
   };
   for (const Caso& c : wCasos) {
     SCOPED_TRACE(c.Nome);
-    k = Chave(c.Conta);
-    // The item writer keeps 0 in BDCODEMPNAB when no partnership applies, like the apportionment.
-    n = std::to_string(Valor("select BDCODEMPNAB from TOL_OKA_EMP_TMOVENT where BDCHAVE = " + k));
+    k = std::to_string(Valor("select BDCHAVE from TOL_OKA_EMP_TMOVENT where BDCHAVEENT = 15 and BDORDEM = " +
+                             std::to_string(c.Item)));
+    t = std::to_string(Valor("select l.BDTRANSACAO from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TMOVENT v on "
+                             "(v.BDCHAVE = l.BDCHAVE and l.BDCODEMP = iif(v.BDCODEMPNAB > 0, v.BDCODEMPNAB, "
+                             "v.BDCODEMP)) where v.BDCHAVE = " + k));
     Con().StartTransaction();
     SQL(wTroca(c.Dano));
     const auto wFalhas = c.Dono ? teste::FalhasDonosVinculos(Con()) : teste::FalhasLivros(Con());
@@ -161,7 +131,7 @@ TEST_F(ConferenciaLivros, TheListHoldsEveryLinkTableOfTheSchema) {
            "(b.RDB$RELATION_NAME = a.RDB$RELATION_NAME and b.RDB$FIELD_NAME = 'BDCHAVE') where a.RDB$FIELD_NAME = "
            "'BDCODEMPNAB' order by 1"))
     wEsquema.push_back(r[0].AsString());
-  for (const auto& t : teste::TabelasVinculoLancamento()) wLista.push_back(t.Tabela);
+  for (const auto& l : teste::TabelasVinculoLancamento()) wLista.push_back(l.Tabela);
   std::sort(wLista.begin(), wLista.end());
   EXPECT_EQ(wLista, wEsquema);
 }

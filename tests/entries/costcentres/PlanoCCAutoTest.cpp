@@ -403,3 +403,122 @@ TEST_F(PlanoCCAuto_C32, TheReviewAppliesThePlanToTheItemOrPerCFOPLineUnderTheCur
 
 }  // namespace plano_cc_auto_test
 }  // namespace escrita
+
+namespace escrita {
+namespace plano_cc_auto_test {
+
+// The values of one key's lines for one row, by every path that applies a plan: a typed exit, an
+// imported exit through the import record, and the database's application to a session's exits.
+// Each share is rounded halves away from zero and each group of the key (following the movement,
+// debit, credit) adds up to the row's value, the remainder going to the group's last action of
+// that group alone.
+TEST_F(PlanoCCAuto_C32, EveryPathGivesTheSameValuesAndEachGroupAddsUpToTheWhole) {
+  struct TCaso {
+    const char* Valor;
+    std::vector<std::string> Acoes;  // "account:percentage:flags" in order
+    std::vector<std::string> Esperados;  // "account:value" of the lines; none: no key applies
+  };
+  const std::vector<TCaso> wCasos = {
+      // 5.025 rounds up; the last takes what is left
+      {"10.05", {"71:50:M", "72:50:M"}, {"71:5.03", "72:5.02"}},
+      // three-way split of 100.00
+      {"100", {"71:33.3333:M", "72:33.3333:M", "73:33.3334:M"}, {"71:33.33", "72:33.33", "73:33.34"}},
+      {"1000", {"71:33.33:M", "72:33.33:M", "73:33.34:M"}, {"71:333.30", "72:333.30", "73:333.40"}},
+      // 0.025 rounds up to 0.03, the exact 0.225 of the last is not what it gets
+      {"0.25", {"71:10:M", "72:90:M"}, {"71:0.03", "72:0.22"}},
+      // the exact share 0.00499995 is below the half: a product rounded on the way would make it a tie
+      {"0.03", {"71:16.6665:M", "72:83.3335:M"}, {"71:0.00", "72:0.03"}},
+      // debit and credit groups each add up
+      {"10.05", {"71:50:D", "72:50:D", "73:100:C"}, {"71:5.03", "72:5.02", "73:10.05"}},
+      // an action on both sides keeps its share; the actions of one group alone take the remainders,
+      // also when the shared action comes last
+      {"10.05", {"71:50:DC", "72:50:D", "73:50:C"}, {"71:5.03", "72:5.02", "73:5.02"}},
+      {"10.05", {"72:50:D", "73:50:C", "71:50:DC"}, {"72:5.02", "73:5.02", "71:5.03"}},
+      // every action on both sides: the last takes the remainder of both groups
+      {"10.05", {"71:50:DC", "72:50:DC"}, {"71:5.03", "72:5.02"}},
+      // shares that do not make the whole: the key is never applied
+      {"100", {"71:33.33:M", "72:33.33:M", "73:33.33:M"}, {}},
+  };
+  int wSessao = 100;
+  for (const auto& k : wCasos) {
+    std::string wNome = k.Valor;
+    for (const auto& a : k.Acoes) wNome += " " + a;
+    SCOPED_TRACE(wNome);
+    Exec("delete from OKA_BASE_TPLANOACOESCCAUTO");
+    Exec("delete from OKA_BASE_TPLANOFILTROSCCAUTO");
+    Chave(1, "SAI", "", "", k.Acoes);
+    FPlano->Inicializa();
+    auto n = Nota(tmSaidas);
+    n.ValorContabil = Currency::Parse(k.Valor);
+
+    // typed
+    TOKA_EMP_TMOVCCSAIMGR* wDigitado = TOKA_EMP_TMOVCCSAIMGR::CreateMgr(FDono.get());
+    FPlano->AplicaPlanoCCLancManual(n, wDigitado);
+    std::vector<std::string> w;
+    for (const auto& l : wDigitado->Linhas()) w.push_back(std::to_string(l.BDCODTPCC) + ":" + l.BDVALOR.ToFixed(2, '.'));
+    EXPECT_EQ(w, k.Esperados) << "digitado";
+
+    // imported through the record
+    FLinhas->Linhas().clear();
+    FPlano->AplicaPlanoCCImportacoes(n, FReg, false, true);
+    w.clear();
+    for (const auto& l : FLinhas->Linhas()) w.push_back(std::to_string(l.BDCODTPCC) + ":" + l.BDVALOR.ToFixed(2, '.'));
+    EXPECT_EQ(w, k.Esperados) << "importado";
+
+    // a session's exits applied by the database
+    ++wSessao;
+    const std::string s = std::to_string(wSessao);
+    Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCODTER, BDCONDPGTO) values (" + s +
+         ", 1, 1520, 7, 0)");
+    Exec("insert into TMP_OKA_EMP_TMOVSAIITENS_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) "
+         "values (" + s + ", 1, 1520, 2, '5102000', " + k.Valor + ")");
+    AplicaPlanoCCAutoPeloBanco(FBanco.Conexao(), "SAI", 1, 202403, wSessao, 0, 0, true, nullptr);
+    w.clear();
+    for (auto& r : FBanco.Conexao().ConsultaSQL("select BDCODTPCC, BDVALOR from TMP_OKA_EMP_TMOVCCSAI_TEMP where "
+                                                "BDSESSAO = " + s + " order by BDORDEMCC"))
+      w.push_back(r[0].AsStringDef() + ":" + r[1].AsCurrency().ToFixed(2, '.'));
+    EXPECT_EQ(w, k.Esperados) << "banco";
+  }
+}
+
+// A Redução Z per-CFOP line is matched on its own CFOP by the import writer (which hands the plan
+// no CFOP) as by the database: a key that filters a CFOP applies to that line only, and the lines
+// written carry the line's CFOP.
+TEST_F(PlanoCCAuto_C32, APerCFOPLineOfAReadingIsMatchedOnItsOwnCFOPByEveryPath) {
+  Chave(1, "SAI", ", BDCODNATFIL", ", 5405000", {"73:100:M"});
+  Exec("update OKA_BASE_TPLANOFILTROSCCAUTO set BDREDZFIL = 'TRUE', BDMOVSAIFIL = null where BDCHAVE = 1");
+  for (const int wSessao : {77, 78}) {
+    const std::string s = std::to_string(wSessao);
+    Exec("insert into TMP_OKA_EMP_TREDZ_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (" + s + ", 1, 30)");
+    for (const char* v : {"1, 5102000, 80", "2, 5405000, 20.05"})
+      Exec("insert into TMP_OKA_EMP_TREDZVARCFOP_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, "
+           "BDVLRCONTAB) values (" + s + ", 1, 30, " + v + ")");
+  }
+  // The import writer, line by line of session 77.
+  TOKA_EMP_TMOVCCREDZMGR* wRedZ = TOKA_EMP_TMOVCCREDZMGR::CreateMgr(FDono.get());
+  FReg->SetOKA_EMP_TMOVCCMGR(wRedZ);
+  for (const int wOrdem : {1, 2}) {
+    TDadosNotaPlanoTrocaCC n = Nota(tmReducaoZ, 0);
+    n.Chave = 30;
+    n.Ordem = wOrdem;
+    n.Sessao = 77;
+    n.ValorContabil = Currency::Parse(wOrdem == 1 ? "80" : "20.05");
+    EXPECT_EQ(FPlano->AplicaPlanoCCImportacoes(n, FReg, false, true), wOrdem == 2) << wOrdem;
+  }
+  std::vector<std::string> w;
+  for (const auto& l : wRedZ->Linhas())
+    w.push_back(std::to_string(l.BDORDEM) + ":" + std::to_string(l.BDCODTPCC) + ":" + l.BDVALOR.ToFixed(2, '.') + ":" +
+                std::to_string(l.BDCODNAT));
+  EXPECT_EQ(w, (std::vector<std::string>{"2:73:20.05:5405000"}));
+  // The database, for the whole of session 78.
+  AplicaPlanoCCAutoPeloBanco(FBanco.Conexao(), "REDZ", 1, 202403, 78, 0, 0, false, nullptr);
+  w.clear();
+  for (auto& r : FBanco.Conexao().ConsultaSQL("select BDORDEMVARCFOP, BDCODTPCC, BDVALOR, BDCODNAT from "
+                                              "TMP_OKA_EMP_TMOVCCREDZ_TEMP where BDSESSAO = 78 order by 1"))
+    w.push_back(r[0].AsStringDef() + ":" + r[1].AsStringDef() + ":" + r[2].AsCurrency().ToFixed(2, '.') + ":" +
+                r[3].AsStringDef());
+  EXPECT_EQ(w, (std::vector<std::string>{"2:73:20.05:5405000"}));
+}
+
+}  // namespace plano_cc_auto_test
+}  // namespace escrita

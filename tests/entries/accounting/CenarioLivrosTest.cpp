@@ -1,0 +1,227 @@
+// One incoming entry of two items, one accounted by a partnership (SCP) company and one apportioned,
+// and one exit of two items, one by SCP, run by every path that posts them: each path leaves the
+// same postings in the same books, the books check after every step, and re-accounting,
+// re-importing and cancelling leave one set, one set, none.
+// Tests whose name begins with DISABLED_ state the sound outcome of a path that does not reach it
+// yet; the line above each says what it waits for.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+
+using namespace escrita;
+
+namespace CenarioLivrosTest_ {
+
+using V = std::vector<std::string>;
+using teste::TCenarioLivros;
+using teste::TDocumentoCenario;
+
+// The entry with item 2 not apportioned: item 1 by SCP (books 8), item 2 in the company's (7).
+TDocumentoCenario DocumentoSemRateio() {
+  TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
+  d.Itens[1].Rateio.clear();
+  return d;
+}
+const V cSemRateio = {"7 1101 2101 500.00", "8 1101 2101 1000.00"};
+// The entry as it stands: item 2 posted through its two lines.
+const V cPadrao = {"7 1102 2101 300.00", "7 1103 2101 200.00", "8 1101 2101 1000.00"};
+// The exit: item 1 by SCP (books 8), item 2 in the company's (7).
+const V cSaida = {"7 1120 3101 500.00", "8 1120 3101 1000.00"};
+
+// A path: the verbs that bring a new database to the entry posted; or one step of a sequence
+// (Remove: the step leaves no posting of the entry).
+struct TCaminho {
+  const char* Nome;
+  std::function<void(TCenarioLivros&, const TDocumentoCenario&)> Roda;
+  bool Remove = false;
+};
+const TCaminho cGravacao{"saved", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.Grava(d); }};
+const TCaminho cRegravacao{"saved twice", [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                             c.Grava(d);
+                             c.GravaDeNovo(d);
+                           }};
+const TCaminho cImportacao{"imported and confirmed",
+                           [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d); }};
+const TCaminho cConjunto{"saved, then accounted set-wise", [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                           c.Grava(d);
+                           c.ContabilizaConjunto(d);
+                         }};
+const TCaminho cImportacaoLote{"imported in bulk",
+                               [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEmLote(d); }};
+const TCaminho cReimportacaoLote{"imported in bulk, then again", [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                                   c.ImportaEmLote(d);
+                                   c.ImportaEmLote(d, true);
+                                 }};
+const TCaminho cGravacaoReimportacao{"saved, then imported in bulk", [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                                       c.Grava(d);
+                                       c.ImportaEmLote(d, true);
+                                     }};
+const TCaminho cRecontabilizacao{"saved, then its period re-accounted",
+                                 [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                                   c.Grava(d);
+                                   c.RecontabilizaPeriodo(d);
+                                 }};
+
+// Steps of a sequence on one database.
+const TCaminho pRecontabiliza{"re-accounted",
+                              [](TCenarioLivros& c, const TDocumentoCenario& d) { c.RecontabilizaPeriodo(d); }};
+const TCaminho pConjunto{"accounted set-wise",
+                         [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ContabilizaConjunto(d); }};
+const TCaminho pReimporta{"imported again in bulk",
+                          [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEmLote(d, true); }};
+const TCaminho pCancela{"cancelled", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.Cancela(d); }, true};
+
+// Each path on a database of its own: the same postings, in two transactions (one per books), and
+// books that agree.
+void MesmosLancamentos(const std::vector<TCaminho>& prCaminhos, const TDocumentoCenario& prDoc, const V& prEsperado) {
+  for (const TCaminho& p : prCaminhos) {
+    SCOPED_TRACE(p.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    p.Roda(c, prDoc);
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    EXPECT_EQ(c.Lancamentos(), prEsperado);
+    EXPECT_EQ(c.Transacoes(), 2);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+  }
+}
+
+class CenarioLivros : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TCenarioLivros FCenario{FBanco.Conexao()};
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  // The books after a verb: nothing reported, and the checks hold.
+  void Livros(const char* prPasso) {
+    SCOPED_TRACE(prPasso);
+    for (const auto& m : FCenario.Mensagens()) ADD_FAILURE() << m;
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+  }
+  // The steps in turn on this database: after each, the entry's postings (none after a step that
+  // removes them) in prTransacoes transactions, and the books.
+  void Sequencia(const TDocumentoCenario& prDoc, const V& prEsperado, int prTransacoes,
+                 const std::vector<TCaminho>& prPassos) {
+    for (const TCaminho& p : prPassos) {
+      SCOPED_TRACE(p.Nome);
+      p.Roda(FCenario, prDoc);
+      EXPECT_EQ(FCenario.Lancamentos(), p.Remove ? V{} : prEsperado);
+      EXPECT_EQ(FCenario.Transacoes(), p.Remove ? 0 : prTransacoes);
+      Livros(p.Nome);
+    }
+  }
+};
+
+}  // namespace CenarioLivrosTest_
+
+using namespace CenarioLivrosTest_;
+
+TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheEntryPostsEachItemInItsOwnBooks) {
+  MesmosLancamentos({cGravacao, cRegravacao}, DocumentoSemRateio(), cSemRateio);
+}
+
+TEST(CenarioLivrosCaminhos, ImportedAndConfirmedTheEntryPostsAsSaved) {
+  MesmosLancamentos({cImportacao}, DocumentoSemRateio(), cSemRateio);
+}
+
+TEST(CenarioLivrosCaminhos, AccountedSetWiseTheEntryPostsAsSaved) {
+  MesmosLancamentos({cConjunto}, DocumentoSemRateio(), cSemRateio);
+}
+
+TEST(CenarioLivrosCaminhos, ReaccountedTheEntryKeepsTheSCPsBooks) {
+  MesmosLancamentos({cRecontabilizacao}, DocumentoSemRateio(), cSemRateio);
+}
+
+TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceOrSetWiseTheEntryWithAnApportionedAndAnSCPItemPostsTheSame) {
+  MesmosLancamentos({cGravacao, cRegravacao, cConjunto}, TCenarioLivros::DocumentoPadrao(), cPadrao);
+}
+
+// Waits for the import to post the apportioned item's lines (it stages none: item 2 posts nothing)
+// and for the period re-accounting to post them instead of the item's value (it posts the value as
+// well, beside the lines).
+TEST(CenarioLivrosCaminhos, DISABLED_ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
+  MesmosLancamentos({cImportacao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
+}
+
+TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesNone) {
+  // Without SCP: the item re-accounting posts as the save does.
+  TDocumentoCenario d = DocumentoSemRateio();
+  d.Itens[0].CodSCP = 0;
+  Sequencia(d, {"7 1101 2101 1000.00", "7 1101 2101 500.00"}, 1,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
+}
+
+TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
+  const TDocumentoCenario d = DocumentoSemRateio();
+  FCenario.Grava(d);
+  ASSERT_EQ(FCenario.Lancamentos(), cSemRateio);
+  FCenario.Cancela(d);
+  EXPECT_EQ(FCenario.Lancamentos(), V{});
+  EXPECT_EQ(Con().ValorSQL("select BDCODSITNF from OKA_EMP_TMOVENT where BDCHAVE = 15").AsInt64Def(), 2);
+  Livros("cancelled");
+}
+
+// The sequence of the entry as it stands: re-accounted twice (one set, one set), accounted
+// set-wise (one set), then cancelled (none). Waits for the period re-accounting of the apportioned
+// item (above). A re-import of an incoming entry has no path of its own here: the import stages a new
+// entry, it does not replace a stored one.
+TEST_F(CenarioLivros, DISABLED_TheEntryReaccountedTwiceThenCancelledLeavesOneSetOneSetNone) {
+  Sequencia(TCenarioLivros::DocumentoPadrao(), cPadrao, 2,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pConjunto, pCancela});
+}
+
+// The deletion of the entry takes its item links and their postings with it, in both books.
+TEST_F(CenarioLivros, DeletingTheEntryLeavesNoPostingOrLink) {
+  const TDocumentoCenario d = DocumentoSemRateio();
+  FCenario.Grava(d);
+  ASSERT_EQ(FCenario.Lancamentos(), cSemRateio);
+  FCenario.Exclui(d);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVENT").AsInt64Def(), 0);
+  EXPECT_EQ(FCenario.Lancamentos(), V{});
+  Livros("deleted");
+}
+
+TEST_F(CenarioLivros, TransferredTheEntryIsPostedInTheOtherCompanysBooksOnly) {
+  TDocumentoCenario d = DocumentoSemRateio();
+  d.Itens[0].CodSCP = 0;
+  FCenario.Grava(d);
+  FCenario.Transfere(d);
+  EXPECT_EQ(FCenario.Lancamentos(), (V{"9 1101 2101 1000.00", "9 1101 2101 500.00"}));
+  EXPECT_EQ(FCenario.Transacoes(), 1);
+  Livros("transferred");
+}
+
+// ---- Outgoing entries ---------------------------------------------------------------------------
+
+TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheExitPostsEachItemInItsOwnBooks) {
+  MesmosLancamentos({cGravacao, cRegravacao}, TCenarioLivros::SaidaPadrao(), cSaida);
+}
+
+TEST(CenarioLivrosCaminhos, ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
+  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao}, TCenarioLivros::SaidaPadrao(),
+                    cSaida);
+}
+
+// The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
+// (none).
+TEST_F(CenarioLivros, TheExitReaccountedTwiceReimportedThenCancelledLeavesOneSetThenNone) {
+  Sequencia(TCenarioLivros::SaidaPadrao(), cSaida, 2,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pReimporta, pCancela});
+}
+
+TEST_F(CenarioLivros, AnExitWithoutSCPReaccountedTwiceThenCancelledLeavesOneSetThenNone) {
+  TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
+  d.Itens[0].CodSCP = 0;
+  Sequencia(d, {"7 1120 3101 1000.00", "7 1120 3101 500.00"}, 1,
+            {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
+}

@@ -1,0 +1,413 @@
+#include "support/CenarioLivros.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "entries/accounting/uContabilizacaoTemp.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
+#include "entries/accounting/uTransferenciaLancamentos.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uUtil_YKCancelamento.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+
+namespace escrita::teste {
+
+namespace CenarioLivros_ {
+
+// Search classification of the configurations: the entry-data family of incoming entries, so that
+// a re-accounting finds the postings they made.
+constexpr const char* cClassifValor = "01.001.000000002.A00000111";
+constexpr int cConfigNatureza = 1;
+// The entry-data family of outgoing entries.
+constexpr const char* cClassifValorSaida = "03.001.000000002.000000001.A00000111";
+constexpr int cConfigNaturezaSaida = 2;
+
+TDateTime InicioMes(TDateTime d) {
+  int a = 0, m = 0, x = 0;
+  DecodeDate(d, a, m, x);
+  return EncodeDate(a, m, 1);
+}
+TDateTime FimMes(TDateTime d) {
+  int a = 0, m = 0, x = 0;
+  DecodeDate(d, a, m, x);
+  return IncMonth(EncodeDate(a, m, 1), 1) - 1;
+}
+
+void Recolhe(TInconsistencias_KVT& prLista, std::vector<std::string>& prMensagens) {
+  for (const auto& i : prLista.Itens()) prMensagens.push_back(i.FMensagem);
+}
+
+// The header of either kind.
+TLancamentoPadraoMGR* Cabecalho(TComponent* prDono, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TLancamentoSaidaMGR::CreateMgr(prDono, true, false);
+  return TLancamentoEntradaMGR::CreateMgr(prDono, true, false);
+}
+TLancamentoItemPadraoMGR* Itens(TDAOFactory* prCabecalho, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TLancamentoItemSaidaMGR::CreateMgr(prCabecalho, true, false);
+  return TLancamentoItemEntradaMGR::CreateMgr(prCabecalho, true, false);
+}
+// The item manager of the re-accounting runs (no screen).
+TLancamentoItemPadraoMGR* ItensConsulta(TComponent* prDono, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TLancamentoItemSaidaMGR::CreateMgr(prDono, false);
+  return TLancamentoItemEntradaMGR::CreateMgr(prDono, false);
+}
+TOKA_EMP_TMOVRATPADRAOMGR* RateioVazio(TComponent* prDono, TConexaoBanco& prConexao, const TDocumentoCenario& prDoc) {
+  if (prDoc.Saida) return TOKA_EMP_TMOVRATSAIMGR::CreateMgr(prDono, prConexao);
+  return TOKA_EMP_TMOVRATENTMGR::CreateMgr(prDono, prConexao);
+}
+
+// The item's apportionment lines, as the multiple-postings screen leaves them in the item's
+// apportionment manager.
+TOKA_EMP_TMOVRATPADRAOMGR* Rateio(TComponent* prDono, TConexaoBanco& prConexao, const TDocumentoCenario& prDoc) {
+  TOKA_EMP_TMOVRATPADRAOMGR* R = RateioVazio(prDono, prConexao, prDoc);
+  for (const TItemCenario& i : prDoc.Itens) {
+    int wLinha = 0;
+    for (const TLinhaRateioCenario& r : i.Rateio) {
+      TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
+      l.BDCODEMP = TCenarioLivros::cEmpresa;
+      l.BDCHAVE = prDoc.Chave;
+      l.BDORDEM = i.Ordem;
+      l.BDORDEMRAT = ++wLinha;
+      l.BDCODPLANOONLINE = TCenarioLivros::cPlanoOnline;
+      l.BDCHAVEONLINE = prDoc.Saida ? cConfigNaturezaSaida : cConfigNatureza;
+      l.BDCODNAT = i.Natureza;
+      l.BDCODSCP = i.CodSCP;
+      l.bddeb = r.Debito;
+      l.BDCRED = r.Credito;
+      l.BDVALOR = Currency::Parse(r.Valor);
+    }
+  }
+  // The lines were typed in the multiple-postings screen.
+  if (R->Linhas().size() > 0) R->SetAbriuTela(true);
+  return R;
+}
+
+void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCenario& i) {
+  I->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  I->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
+  I->FN("BDORDEM").SetAsInteger(i.Ordem);
+  I->FN("BDCODNAT").SetAsInteger(i.Natureza);
+  I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
+  if (i.CodSCP > 0) {
+    I->FN("BDCODSCP").SetAsInteger(i.CodSCP);
+    // The import session's items have no reference of the partnership.
+    if (TField* f = I->FindField("BDREFSOC")) f->SetAsInteger(202401);
+  }
+}
+
+void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
+  H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  H->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
+  H->FN("BDNUMDOCINI").SetAsString(prDoc.Numero);
+  H->FN(prDoc.Saida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(prDoc.Data);
+  H->FN("BDCONDPGTO").SetAsInteger(0);
+  H->FN("BDCODSITNF").SetAsInteger(0);
+  Currency wTotal;
+  for (const TItemCenario& i : prDoc.Itens) wTotal += Currency::Parse(i.Valor);
+  H->FN("BDVALORNOTA").SetAsCurrency(wTotal);
+}
+
+std::string SelecaoItens(const TDocumentoCenario& prDoc) {
+  TTextoSQL w("select * from ");
+  w.Identificador(prDoc.Saida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS");
+  w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave << " order by BDORDEM";
+  return w.Texto();
+}
+
+std::string SelecaoCabecalho(const TDocumentoCenario& prDoc) {
+  TTextoSQL w("select * from ");
+  w.Identificador(prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT");
+  w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  return w.Texto();
+}
+
+}  // namespace CenarioLivros_
+
+using namespace CenarioLivros_;
+
+TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
+    : FConexao(prConexao), FDono(std::make_unique<TComponent>(nullptr)) {
+  TAmbiente::SetReferenciaAtual(202403);
+  auto x = [&](const char* s) { FConexao.ExecSQL(s); };
+  x("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Empresa')");
+  x("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP da Empresa')");
+  x("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (9, 'Outra empresa')");
+  x("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (7, 4, 202401, 'SCP', 8)");
+  for (const char* e : {"7", "8", "9"}) {
+    FConexao.ExecSQL(std::string("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (") +
+                     e + ", 202401, 3, 4)");
+    FConexao.ExecSQL(std::string("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) "
+                                 "values (") +
+                     e + ", 202401, 1)");
+  }
+  x("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+    "values (1, 0, 0, 0, 0)");
+  // The natures of the scenario, each with the configuration of its value.
+  struct TNatureza {
+    int Natureza, Config, Debito, Credito;
+    const char* Classificacao;
+  };
+  for (const TNatureza& n : {TNatureza{cNatureza, cConfigNatureza, cContaDebito, cContaCredito, cClassifValor},
+                             TNatureza{cNaturezaSaida, cConfigNaturezaSaida, cContaDebitoSaida, cContaCreditoSaida,
+                                       cClassifValorSaida}}) {
+    TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
+    a << n.Natureza << ", '01', 'TRUE')";
+    FConexao.ExecSQL(a.Texto());
+    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+    w << n.Config << ", " << cPlanoOnline << ", ";
+    w.Literal("NATVLAN(" + std::to_string(n.Natureza) + ")");
+    w << ", " << n.Debito << ", " << n.Credito << ", ";
+    w.Literal(n.Classificacao);
+    w << ")";
+    FConexao.ExecSQL(w.Texto());
+  }
+}
+
+TCenarioLivros::~TCenarioLivros() {
+  TAmbiente::SetReferenciaAtual(0);
+  // The posting keys the set-wise accounting and the transfer reserved belong to this database.
+  TControleChavesTLAN::Limpa();
+}
+
+TDocumentoCenario TCenarioLivros::DocumentoPadrao() {
+  TDocumentoCenario d;
+  d.Chave = 15;
+  d.Numero = "4711";
+  d.Data = EncodeDate(2024, 3, 5);
+  d.Itens.push_back({1, cNatureza, "1000", cCodSCP, {}});
+  d.Itens.push_back({2, cNatureza, "500", 0, {{1102, cContaCredito, "300"}, {1103, cContaCredito, "200"}}});
+  return d;
+}
+
+TDocumentoCenario TCenarioLivros::SaidaPadrao() {
+  TDocumentoCenario d;
+  d.Saida = true;
+  d.Chave = 25;
+  d.Numero = "25";
+  d.Data = EncodeDate(2024, 3, 5);
+  d.Itens.push_back({1, cNaturezaSaida, "1000", cCodSCP, {}});
+  d.Itens.push_back({2, cNaturezaSaida, "500", 0, {}});
+  return d;
+}
+
+void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui) {
+  FMensagens.clear();
+  auto* wSessao = new TComponent(FDono.get());
+  auto* S = TLancamentoSaidaMGR::CreateMgr(wSessao, false, true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+  S->AddAggregateDAO(I);
+  // A replacement is staged under a key of its own and names the stored exit it replaces.
+  TDocumentoCenario wEncenado = prDoc;
+  if (prSubstitui) wEncenado.Chave = prDoc.Chave + 1000;
+  S->Append();
+  PreencheCabecalho(S, wEncenado);
+  if (prSubstitui) S->FN("BDEDITCHAVE").SetAsInteger(prDoc.Chave);
+  S->Post();
+  for (const TItemCenario& i : prDoc.Itens) {
+    I->Append();
+    PreencheItem(I, wEncenado, i);
+    I->Post();
+  }
+  I->CommitRetanning();
+  S->CommitRetanning();
+  // The session's check: its accounts and its pre-accounting rows.
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wSessao);
+  wEmpresa->SetValor(cEmpresa);
+  TInconsistencias_KVT wLista(nullptr);
+  std::vector<std::string> wScript{"delete from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = " +
+                                   std::to_string(S->GetSessaoImp())};
+  TContabilizacaoTemp::ValidaContasTemp(wScript, "SAI", wSessao, S->GetSessaoImp(), wEmpresa, &wLista, 0, false);
+  Recolhe(wLista, FMensagens);
+  if (!S->GravaTemporarioNaBase()) FMensagens.push_back(S->GetErroGravacao());
+}
+
+void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
+  H->CommandText(SelecaoCabecalho(prDoc));
+  H->Append();
+  PreencheCabecalho(H, prDoc);
+  H->Post();
+  TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
+  I->Inicializa();
+  I->SetDataLan(prDoc.Data);
+  I->SetOKA_EMP_TMOVRATPADRAO(Rateio(FDono.get(), FConexao, prDoc));
+  I->CommandText(SelecaoItens(prDoc));
+  for (const TItemCenario& i : prDoc.Itens) {
+    I->Append();
+    PreencheItem(I, prDoc, i);
+    I->Post();
+  }
+  Recolhe(*I->GetInconsistencias(), FMensagens);
+}
+
+void TCenarioLivros::GravaDeNovo(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
+  H->CommandText(SelecaoCabecalho(prDoc));
+  TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
+  I->Inicializa();
+  I->SetDataLan(prDoc.Data);
+  // The apportionment manager of the screen, its lines read from the database when saving.
+  I->SetOKA_EMP_TMOVRATPADRAO(RateioVazio(FDono.get(), FConexao, prDoc));
+  I->CommandText(SelecaoItens(prDoc));
+  for (I->First(); !I->Eof(); I->Next()) {
+    I->Edit();
+    I->Post();
+  }
+  Recolhe(*I->GetInconsistencias(), FMensagens);
+}
+
+void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  auto* wSessao = new TComponent(FDono.get());
+  auto* H = TLancamentoEntradaMGR::CreateMgr(wSessao, true, true);
+  H->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVENT m");
+  H->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+  H->AddAggregateDAO(I);
+  I->Inicializa();
+  I->SetDataLan(prDoc.Data);
+  I->SetOKA_EMP_TMOVRATPADRAO(Rateio(wSessao, FConexao, prDoc));
+  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
+  // Staged with a provisional key, as an import stages a new entry.
+  TDocumentoCenario wProvisorio = prDoc;
+  wProvisorio.Chave = -1;
+  H->Append();
+  PreencheCabecalho(H, wProvisorio);
+  H->Post();
+  for (const TItemCenario& i : prDoc.Itens) {
+    I->Append();
+    PreencheItem(I, wProvisorio, i);
+    I->Post();
+  }
+  // The import's accounting of every row held, then the confirmation: the entry's final key, the
+  // postings' keys and transactions, and the session written.
+  I->OnLine();
+  Recolhe(*I->GetInconsistencias(), FMensagens);
+  H->First();
+  TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, prDoc.Chave);
+  TLancamentoEntradaMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
+  TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
+  H->CommitRetanning();
+  for (size_t k = 0; k < I->FListaDAOOnLine.size(); ++k)
+    if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();
+}
+
+void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wDono);
+  wEmpresa->SetValor(cEmpresa);
+  auto* wIni = new TEdit_Date_Padrao_KVT(wDono);
+  wIni->SetData(InicioMes(prDoc.Data));
+  auto* wFim = new TEdit_Date_Padrao_KVT(wDono);
+  wFim->SetData(FimMes(prDoc.Data));
+  auto* wLista = new TInconsistencias_KVT(wDono);
+  TTipoRecontabiliza wEscolhas;
+  wEscolhas.Entrada = !prDoc.Saida;
+  wEscolhas.Saida = prDoc.Saida;
+  wEscolhas.Servico = wEscolhas.RedZ = false;
+  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono);
+  p->SetCodEmpresaEdit(wEmpresa);
+  p->SetDataIni(wIni);
+  p->SetDataFim(wFim);
+  p->SetTipoRecontabiliza(&wEscolhas);
+  p->SetInconsistencia(wLista);
+  p->Execute(wDono);
+  Recolhe(*wLista, FMensagens);
+}
+
+void TCenarioLivros::ContabilizaConjunto(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
+  TLancamentoItemPadraoMGR* I = ItensConsulta(wDono, prDoc);
+  TInconsistencias_KVT wLista(nullptr);
+  I->ReContabiliza(InicioMes(prDoc.Data), FimMes(prDoc.Data), 0, cEmpresa, &wLista);
+  Recolhe(wLista, FMensagens);
+  if (wLista.CountErros() == 0) I->Criar_Contabilizacao(100)->Contabilizar({});
+}
+
+void TCenarioLivros::Transfere(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  TTransferenciaLancamentos wTransf(nullptr);
+  wTransf.SetCodEmp(cEmpresa);
+  wTransf.SetCodEmpDestino(cEmpresaDestino);
+  wTransf.SetDtInicial(InicioMes(prDoc.Data));
+  wTransf.SetDtFinal(FimMes(prDoc.Data));
+  wTransf.SetTipoLan(prDoc.Saida ? ttSaida : ttEntrada);
+  TStringList wLista(true);
+  wLista.AddObject("", new TDadosLancamentoTransferencia(cEmpresa, prDoc.Chave, 0, 0, Currency()));
+  wTransf.Transferir(wLista);
+}
+
+void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
+  // The review object of the import: the stored entries the server reported cancelled.
+  const std::string wTabela = prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
+  TDAOFactory* wRevisao = TDAOFactory::Create(wDono, "dmYKEmpresaConsulta", "tb" + wTabela, wTabela, 0, tpTable, "");
+  TTextoSQL w("select BDCODEMP, BDCHAVE, cast(");
+  w.Data(prDoc.Data);
+  w << " as date) BDDATACANC from ";
+  w.Identificador(wTabela);
+  w << " where BDCODEMP = " << cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  wRevisao->CommandText(w.Texto());
+  wRevisao->SetDescricaoTreeViewImportacao(prDoc.Saida ? "Lançamentos de saída cancelados"
+                                                       : "Lançamentos de entrada cancelados");
+  TInconsistencias_KVT wLista(nullptr);
+  TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(wDono, {wRevisao}, false, &wLista, nullptr);
+  Recolhe(wLista, FMensagens);
+}
+
+void TCenarioLivros::Exclui(const TDocumentoCenario& prDoc) {
+  FMensagens.clear();
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TComponent* wDono = wPosse.get();
+  TLancamentoPadraoMGR* H = Cabecalho(wDono, prDoc);
+  H->CommandText(SelecaoCabecalho(prDoc));
+  TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
+  I->Inicializa();
+  I->CommandText(SelecaoItens(prDoc));
+  H->First();
+  if (!H->Eof()) H->Delete();
+}
+
+std::vector<std::string> TCenarioLivros::Lancamentos() const {
+  std::vector<std::string> w;
+  for (const auto& l : FConexao.ConsultaSQL("select BDCODEMP, coalesce(BDDEBITO, 0), coalesce(BDCREDITO, 0), BDVALOR "
+                                            "from QNAB_EMPRESAS_TLAN"))
+    w.push_back(l[0].AsString() + " " + l[1].AsString() + " " + l[2].AsString() + " " +
+                l[3].AsCurrency().ToFixed(2, '.'));
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+int TCenarioLivros::Transacoes() const {
+  return static_cast<int>(
+      FConexao.ValorSQL("select count(*) from (select distinct BDCODEMP, BDTRANSACAO from QNAB_EMPRESAS_TLAN)")
+          .AsInt64Def());
+}
+
+}  // namespace escrita::teste

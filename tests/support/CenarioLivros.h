@@ -1,0 +1,124 @@
+#pragma once
+// A scenario of the books for tests that run one document by every path: a company with its on-line
+// accounting plan and account configurations, a partnership (SCP) company linked to it, another
+// company of the same plan, and an incoming or outgoing entry described once and run by verbs, each
+// through the managers as the host calls them (the screen's save, the import and its confirmation,
+// the bulk import of exits, the period's re-accounting, the set-wise accounting, the transfer to
+// another company, the cancellation of an imported document, the deletion). After each verb a test
+// checks the books (support/ConferenciaLivros.h) and compares the postings of the paths.
+//
+//   teste::TCenarioLivros c(FBanco.Conexao());
+//   const auto d = teste::TCenarioLivros::DocumentoPadrao();
+//   c.Grava(d);
+//   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+//   const auto wNaTela = c.Lancamentos();
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+class TComponent;
+class TConexaoBanco;
+}  // namespace escrita
+
+namespace escrita::teste {
+
+// One apportionment line of an item: its accounts (0: no such side) and value.
+struct TLinhaRateioCenario {
+  int Debito = 0;
+  int Credito = 0;
+  const char* Valor = "0";
+};
+
+// One item: order, nature, accounting value, the SCP code it is accounted by (0: none) and its
+// apportionment lines (none: the item posts on the accounts of its nature).
+struct TItemCenario {
+  int Ordem = 1;
+  int Natureza = 0;
+  const char* Valor = "0";
+  int CodSCP = 0;
+  std::vector<TLinhaRateioCenario> Rateio;
+};
+
+// An incoming (or outgoing) entry of the scenario's company.
+struct TDocumentoCenario {
+  bool Saida = false;
+  int Chave = 0;
+  std::string Numero;
+  TDateTime Data;
+  std::vector<TItemCenario> Itens;
+};
+
+class TCenarioLivros {
+public:
+  static constexpr int cEmpresa = 7;      // the company
+  static constexpr int cEmpresaSCP = 8;   // the SCP company of the company's code cCodSCP
+  static constexpr int cCodSCP = 4;
+  static constexpr int cEmpresaDestino = 9;  // a company of the same plan entries are transferred to
+  static constexpr int cPlanoOnline = 1;  // the company's on-line accounting plan
+  static constexpr int cNatureza = 1102000;
+  // The accounts of the nature: debit and credit of the value of a purchase.
+  static constexpr int cContaDebito = 1101;
+  static constexpr int cContaCredito = 2101;
+  // The nature of a sale and its accounts (customers, revenue).
+  static constexpr int cNaturezaSaida = 5102000;
+  static constexpr int cContaDebitoSaida = 1120;
+  static constexpr int cContaCreditoSaida = 3101;
+
+  // Registers the companies, the plan and its configurations as the host registers them.
+  explicit TCenarioLivros(TConexaoBanco& prConexao);
+  ~TCenarioLivros();
+  TCenarioLivros(const TCenarioLivros&) = delete;
+  TCenarioLivros& operator=(const TCenarioLivros&) = delete;
+
+  // Entry 15 of 2024-03-05, two items of nature cNatureza: item 1 of 1000.00 by SCP cCodSCP, item 2
+  // of 500.00 apportioned in two lines (D 1102 / C cContaCredito 300.00 and D 1103 / C
+  // cContaCredito 200.00).
+  static TDocumentoCenario DocumentoPadrao();
+  // Exit 25 of 2024-03-05, two items of nature cNaturezaSaida: item 1 of 1000.00 by SCP cCodSCP,
+  // item 2 of 500.00.
+  static TDocumentoCenario SaidaPadrao();
+
+  // ---- Verbs ------------------------------------------------------------------------------------
+  // Typed on the screen: the header saved, then each item saved in turn (with its apportionment
+  // lines held by the item's apportionment manager).
+  void Grava(const TDocumentoCenario& prDoc);
+  // The stored entry opened on the screen and each item saved again unchanged.
+  void GravaDeNovo(const TDocumentoCenario& prDoc);
+  // Imported (incoming entries): the header and its items staged in memory, the items accounted as
+  // an import, the keys confirmed and the session written.
+  void ImportaEConfirma(const TDocumentoCenario& prDoc);
+  // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
+  // session's accounts checked and its pre-accounting built, then the session written and posted.
+  // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.
+  void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false);
+  // Re-accounting of the period of the document's month, the document's kind, every family.
+  void RecontabilizaPeriodo(const TDocumentoCenario& prDoc);
+  // Set-wise accounting of the entries of the document's kind and month (the item manager's
+  // re-accounting), its statements written by the accounting engine as the host writes them.
+  void ContabilizaConjunto(const TDocumentoCenario& prDoc);
+  // The whole entry transferred to company cEmpresaDestino (the transfer screen's list of one entry).
+  void Transfere(const TDocumentoCenario& prDoc);
+  // The document found cancelled by an import: the cancellation of the stored entry.
+  void Cancela(const TDocumentoCenario& prDoc);
+  // The stored entry deleted on the screen.
+  void Exclui(const TDocumentoCenario& prDoc);
+
+  // ---- Reading ----------------------------------------------------------------------------------
+  // Every posting as "books debit credit value", sorted (the same postings by every path).
+  std::vector<std::string> Lancamentos() const;
+  // Accounting transactions: distinct (books, transaction) pairs.
+  int Transacoes() const;
+  // Problems the last verb reported (inconsistency lists), one line each.
+  const std::vector<std::string>& Mensagens() const { return FMensagens; }
+
+private:
+  TConexaoBanco& FConexao;
+  std::unique_ptr<TComponent> FDono;
+  std::vector<std::string> FMensagens;
+};
+
+}  // namespace escrita::teste
