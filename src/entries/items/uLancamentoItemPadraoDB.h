@@ -337,6 +337,11 @@ public:
   // Posts the entry's apportionment lines on a save (nothing while validating, in an import, or
   // when no item of the entry goes through them).
   void PostaLinhasRateio();
+  // Re-accounting of a period: posts the current item's apportionment lines (the stored lines the
+  // apportionment manager holds for it) of the families prFamilias, as a save posts them, when the
+  // item is accounted through them; nothing while validating or for a cancelled entry. Answers the
+  // number of postings queued.
+  int PostaLinhasRateioRecontabilizacao(const std::vector<std::string>& prFamilias);
   // The statements that remove the links of an entry's postings.
   std::string GetSQLDeletaTolOnline(int prCodEmp, int prChave) const;
   // The link table of the manager's postings and its entry-key column.

@@ -376,6 +376,27 @@ void TLancamentoItemPadraoMGR::PostaLinhasRateio() {
   R->OnLine(*wContab);
 }
 
+int TLancamentoItemPadraoMGR::PostaLinhasRateioRecontabilizacao(const std::vector<std::string>& prFamilias) {
+  TOKA_EMP_TMOVRATPADRAOMGR* R = FOKA_EMP_TMOVRATPADRAO;
+  if (!R || !FOnlinePorRateio || FValidarLancamento) return 0;
+  TField* wSituacao = FindField("BDCODSITNF");
+  if (TVerificaoNotasCanceladas::IsCancelada(wSituacao ? wSituacao->AsInteger() : CampoInteiro(FParent, "BDCODSITNF")))
+    return 0;
+  TField* wCond = FindField("BDCONDPGTO");
+  R->SetEntrada(GetCODEMP(), GetCHAVE(), GetORDEM(), GetCODNAT(),
+                wCond ? wCond->AsInteger() : CampoInteiro(FParent, "BDCONDPGTO"));
+  R->SetOnlinePorRateio(true);
+  R->SetNotaCancelada(false);
+  R->SetDataLan(FDataLan);
+  R->SetParticipante(FParticipante);
+  R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  SetArrayComplementoHistoricoPlanoTroca(this);
+  R->SetArrayComplementoHistorico(FArrayComp);
+  const int wQtd = R->ContabilizaLinhasItem(*Criar_Contabilizacao(100), prFamilias);
+  SetLimpaArrayComplemento();
+  return wQtd;
+}
+
 bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,
                                             TDateTime prData, const std::string& prTabelaVinculo, TDAOFactory* prItem,
                                             int prTipoHistorico, bool prPorSCP) {
