@@ -286,11 +286,12 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
   H->AddAggregateDAO(I);
   I->Inicializa();
   I->SetDataLan(prDoc.Data);
-  I->SetOKA_EMP_TMOVRATPADRAO(Rateio(wSessao, FConexao, prDoc));
-  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
-  // Staged with a provisional key, as an import stages a new entry.
+  // Staged with a provisional key, as an import stages a new entry; the apportionment lines typed for
+  // its items in the import's review belong to the staged rows.
   TDocumentoCenario wProvisorio = prDoc;
   wProvisorio.Chave = -1;
+  I->SetOKA_EMP_TMOVRATPADRAO(Rateio(wSessao, FConexao, wProvisorio));
+  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
   H->Append();
   PreencheCabecalho(H, wProvisorio);
   H->Post();

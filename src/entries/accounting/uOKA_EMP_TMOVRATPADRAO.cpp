@@ -470,7 +470,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
 
 bool TOKA_EMP_TMOVRATPADRAOMGR::MontaLancamentoLinha(const TOKA_EMP_TMOVRATPADRAO& l, TLancamentoOnline& L,
                                                      std::string& prFormula, int& prCodEmpSCP,
-                                                     bool& prContabilizaCFOP) {
+                                                     bool& prContabilizaCFOP, bool prSCPDado) {
   if (isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT)) return false;
   // A line without value or account gives no posting.
   if (l.BDVALOR <= Currency() || (l.bddeb <= 0 && l.BDCRED <= 0)) return false;
@@ -483,7 +483,7 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::MontaLancamentoLinha(const TOKA_EMP_TMOVRATPADRA
   prFormula.clear();
   prContabilizaCFOP = true;
   // A row accounted by SCP posts in the SCP's books, as its link and cost-centre rows say.
-  prCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  if (!prSCPDado) prCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
   const int wLivros = prCodEmpSCP > 0 ? prCodEmpSCP : l.BDCODEMP;
   L = TLancamentoOnline();
   L.Empresa = wLivros;

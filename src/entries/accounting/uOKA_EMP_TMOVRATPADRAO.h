@@ -214,9 +214,12 @@ public:
   int ContabilizaLinhasItem(TContabilizacaoMGR& prContab, const std::vector<std::string>& prFamilias = {});
   // The posting of one line as OnLine makes it (books, accounts, history, complement, participants,
   // transaction, account-update configuration), with the formula and the SCP company its link
-  // names and the configuration's CFOP flag; false when the line gives no posting.
+  // names and the configuration's CFOP flag; false when the line gives no posting. prSCPDado: the
+  // caller gives the SCP company in prCodEmpSCP (an item not yet stored, which the lookup of the
+  // stored item would not find).
   bool MontaLancamentoLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha, TLancamentoOnline& prLancamento,
-                            std::string& prFormula, int& prCodEmpSCP, bool& prContabilizaCFOP);
+                            std::string& prFormula, int& prCodEmpSCP, bool& prContabilizaCFOP,
+                            bool prSCPDado = false);
   // The stored lines of the fiscal rows that satisfy prCondicaoMov (a program-built condition on the
   // kind's header, alias mov), by row, order and line.
   std::vector<TOKA_EMP_TMOVRATPADRAO> LeLinhasPeriodo(const std::string& prCondicaoMov);
