@@ -313,7 +313,7 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
     if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();
 }
 
-void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
+void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos) {
   FMensagens.clear();
   auto wPosse = std::make_unique<TComponent>(nullptr);
   TComponent* wDono = wPosse.get();
@@ -328,6 +328,7 @@ void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
   wEscolhas.Entrada = !prDoc.Saida;
   wEscolhas.Saida = prDoc.Saida;
   wEscolhas.Servico = wEscolhas.RedZ = false;
+  if (prSoImpostos) wEscolhas.DadosLan = false;
   auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono);
   p->SetCodEmpresaEdit(wEmpresa);
   p->SetDataIni(wIni);

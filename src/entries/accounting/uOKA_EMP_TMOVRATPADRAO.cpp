@@ -594,6 +594,8 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetLinhasGravadasItem(std::vector<TOKA_EMP_TMOVR
   FLinhasExcluidas.clear();
   FAbriuTela = false;
   FLinhasCompletas = true;
+  // The split rows are read again with the item's lines when they are posted.
+  if (FOKA_EMP_TMOVRATCCPADRAO) FOKA_EMP_TMOVRATCCPADRAO->Linhas().clear();
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prDC, TContabilizacaoMGR& prContab, const TOKA_EMP_TMOVRATPADRAO& l,

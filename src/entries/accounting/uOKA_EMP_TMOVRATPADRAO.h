@@ -224,8 +224,9 @@ public:
   // kind's header, alias mov), by row, order and line.
   std::vector<TOKA_EMP_TMOVRATPADRAO> LeLinhasPeriodo(const std::string& prCondicaoMov);
   // The stored lines of one item, read beforehand, as held and stored lines: whether an item has
-  // stored lines is then answered from them.
+  // stored lines is then answered from them (GetLinhasCompletas). The split rows held are dropped.
   void SetLinhasGravadasItem(std::vector<TOKA_EMP_TMOVRATPADRAO> prLinhas);
+  bool GetLinhasCompletas() const { return FLinhasCompletas; }
   // Removes held line prIndice, remembering it as deleted in this edit.
   void ExcluiLinha(size_t prIndice);
   // Whether the line was deleted in this edit (the order is compared only when greater than 0).
