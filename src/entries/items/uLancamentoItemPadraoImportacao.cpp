@@ -283,14 +283,27 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
           // h. Participants renumbered by the import, as the entry says.
           for (const char* wCampo : {"BDCODTERCEIROD", "BDCODTERCEIROC"}) {
             TField& fT = L->FN(wCampo);
-            if (fT.IsNull() || !wPart || wPart->GetQtdChavesImportacao() == 0 || !a.Vinculos) continue;
-            TDAOFactory* V = a.Vinculos;
-            // The posting's link: its key in the books the link names.
-            if (!V->SearchKey("BDCODEMPNAB;BDCHAVE",
-                              {Variant(CampoInteiro(L, "BDCODEMP")), Variant(L->FN("BDCHAVE").AsInteger())}))
-              continue;
-            TField* fE = V->FindField(o.CampoChave);
-            if (!fE || !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(CampoInteiro(V, "BDCODEMP")), Variant(fE->AsInteger())}))
+            if (fT.IsNull() || !wPart || wPart->GetQtdChavesImportacao() == 0) continue;
+            // The posting's link: its key in the books the link names (an apportionment line's
+            // link names 0 for the link's own company).
+            const int wLivros = CampoInteiro(L, "BDCODEMP"), wChaveL = L->FN("BDCHAVE").AsInteger();
+            TDAOFactory* V = nullptr;
+            TField* fE = nullptr;
+            if (a.Vinculos && a.Vinculos->SearchKey("BDCODEMPNAB;BDCHAVE", {Variant(wLivros), Variant(wChaveL)})) {
+              V = a.Vinculos;
+              fE = V->FindField(o.CampoChave);
+            } else if (TDAOFactory* VR = a.VinculosRateio) {
+              for (VR->First(); !VR->Eof(); VR->Next()) {
+                const int wNab = CampoInteiro(VR, "BDCODEMPNAB");
+                if (CampoInteiro(VR, "BDCHAVE") == wChaveL && (wNab > 0 ? wNab : CampoInteiro(VR, "BDCODEMP")) == wLivros) {
+                  V = VR;
+                  fE = VR->FindField("BDCHAVELAN");
+                  break;
+                }
+              }
+            }
+            if (!V || !fE ||
+                !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(CampoInteiro(V, "BDCODEMP")), Variant(fE->AsInteger())}))
               continue;
             const int wAlt = CampoInteiro(E, "BDALTCODTER");
             const int wTer = fT.AsInteger();

@@ -560,6 +560,10 @@ void TLancamentoItemPadraoMGR::EncenaLinhasRateio(TDAOFactory* prItem) {
     wContas.wFormulaBusca = wFormula;
     wContas.wClassifBusca = L.ClassifBusca;
     GravaOnlineImportacao(wContas, L, wItem, wEmp, l, wCodEmpSCP);
+    // The line's cost-centre split goes with its posting, as on a save.
+    if (R->GetLadoCC() != '\0')
+      R->SetDadosCCImp(R->GetLadoCC(), FChaveContabilidade, wCodEmpSCP, GetQNAB_EMPRESAS_TLCC(), wContabilizaCFOP,
+                       Currency(), *l);
   }
   R->SetLimpaArrayComplemento();
   SetLimpaArrayComplemento();
