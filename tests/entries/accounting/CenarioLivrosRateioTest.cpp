@@ -13,8 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -105,6 +111,74 @@ TEST_F(CenarioLivrosRateio, TheImportStoresTheItemsLinesUnderTheEntrysKey) {
 
 TEST_F(CenarioLivrosRateio, TheExitsApportionedItemPostsItsLinesOnlySavedOrReaccounted) {
   Sequencia(SaidaRateio(), cSaidaRateio, 2, {pGrava, pRegrava, pRecontabiliza, pRecontabiliza, pCancela});
+}
+
+// An imported entry the review finds inconsistent loses, with its staged postings, its items' staged
+// lines, their links and their postings; nothing of it is written.
+TEST_F(CenarioLivrosRateio, AnInconsistentImportedEntryLosesItsStagedLinesAndTheirPostings) {
+  TComponent wSessao(nullptr);
+  auto* H = TLancamentoEntradaMGR::CreateMgr(&wSessao, true, true);
+  H->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVENT m");
+  H->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+  H->AddAggregateDAO(I);
+  I->Inicializa();
+  I->SetDataLan(EncodeDate(2024, 3, 5));
+  auto* R = TOKA_EMP_TMOVRATENTMGR::CreateMgr(&wSessao, Con());
+  for (const auto& [wDeb, wValor] : {std::pair{1102, "300"}, std::pair{1103, "200"}}) {
+    TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
+    l.BDCODEMP = TCenarioLivros::cEmpresa;
+    l.BDCHAVE = -1;
+    l.BDORDEM = 1;
+    l.BDCODPLANOONLINE = TCenarioLivros::cPlanoOnline;
+    l.BDCHAVEONLINE = 1;
+    l.BDCODNAT = TCenarioLivros::cNatureza;
+    l.bddeb = wDeb;
+    l.BDCRED = TCenarioLivros::cContaCredito;
+    l.BDVALOR = Currency::Parse(wValor);
+  }
+  R->SetAbriuTela(true);
+  I->SetOKA_EMP_TMOVRATPADRAO(R);
+  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  H->FN("BDCHAVE").SetAsInteger(-1);
+  H->FN("BDNUMDOCINI").SetAsString("4712");
+  H->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+  H->FN("BDCONDPGTO").SetAsInteger(0);
+  H->FN("BDCODSITNF").SetAsInteger(0);
+  H->FN("BDVALORNOTA").SetAsCurrency(Currency::Parse("500"));
+  H->Post();
+  I->Append();
+  I->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  I->FN("BDCHAVE").SetAsInteger(-1);
+  I->FN("BDORDEM").SetAsInteger(1);
+  I->FN("BDCODNAT").SetAsInteger(TCenarioLivros::cNatureza);
+  I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse("500"));
+  I->Post();
+  I->OnLine();
+  auto wEncenado = [&](const char* prTabela) -> TDAOFactory* {
+    for (TDAOFactory* d : I->FListaDAOOnLine)
+      if (d && d->GetTableNamePhysicist() == prTabela) return d;
+    return nullptr;
+  };
+  TDAOFactory* wLinhas = wEncenado("OKA_EMP_TMOVRATENT");
+  TDAOFactory* wVinculos = wEncenado("TOL_OKA_EMP_TMOVRATENT");
+  TDAOFactory* wLancamentos = I->FListaDAOOnLine[0];
+  ASSERT_TRUE(wLinhas && wVinculos && wLancamentos);
+  // The item posts its two lines only.
+  ASSERT_EQ(wLinhas->RecordCount(), 2);
+  ASSERT_EQ(wVinculos->RecordCount(), 2);
+  ASSERT_EQ(wLancamentos->RecordCount(), 2);
+  ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(TCenarioLivros::cEmpresa), Variant(-1), Variant(1)}));
+  I->Edit();
+  I->FN("BDINCONSISTENTE").SetAsString("1");
+  I->Post();
+  I->ExcluiLancOnLineInconsistente();
+  EXPECT_EQ(wLinhas->RecordCount(), 0);
+  EXPECT_EQ(wVinculos->RecordCount(), 0);
+  EXPECT_EQ(wLancamentos->RecordCount(), 0);
+  EXPECT_EQ(I->FListaDAOOnLine[2]->RecordCount(), 0);
 }
 
 // A re-accounting of the tax families does not touch the postings of the entry's own values: the
