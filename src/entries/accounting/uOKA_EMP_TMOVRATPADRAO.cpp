@@ -487,6 +487,7 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::MontaLancamentoLinha(const TOKA_EMP_TMOVRATPADRA
   const int wLivros = prCodEmpSCP > 0 ? prCodEmpSCP : l.BDCODEMP;
   L = TLancamentoOnline();
   L.Empresa = wLivros;
+  L.CodPlaPadrao = FCodPlaPadrao;
   L.Debito = l.bddeb;
   L.Credito = l.BDCRED;
   L.CodHist = l.BDHIST;

@@ -193,6 +193,8 @@ public:
   TTipoRateioRecontab GetTipoRecontabilizacao() const;
   // Document number of the postings (re-accounting).
   void SetDocumento(const std::string& prDocumento) { FDocumento = prDocumento; }
+  // Standard account plan the postings carry, as the owning item's own postings (0: none).
+  void SetCodPlaPadrao(int prCodPlaPadrao) { FCodPlaPadrao = prCodPlaPadrao; }
   // Opens the host's apportionment screen with the manager (marking the screen opened); nothing
   // without a parent row being edited (prEstadoPai 2: none), unless the owner is a Redução Z
   // per-CFOP manager that is.
@@ -335,6 +337,7 @@ protected:
   int FTipoApuracaoRetIRTom = 0;
   std::vector<std::pair<std::string, std::string>> FArrayComplemento;
   std::string FDocumento;
+  int FCodPlaPadrao = 0;
 
 private:
   // The insert of one line into the kind's line table.

@@ -295,7 +295,8 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
             } else if (TDAOFactory* VR = a.VinculosRateio) {
               for (VR->First(); !VR->Eof(); VR->Next()) {
                 const int wNab = CampoInteiro(VR, "BDCODEMPNAB");
-                if (CampoInteiro(VR, "BDCHAVE") == wChaveL && (wNab > 0 ? wNab : CampoInteiro(VR, "BDCODEMP")) == wLivros) {
+                const int wLivrosVR = wNab > 0 ? wNab : CampoInteiro(VR, "BDCODEMP");
+                if (CampoInteiro(VR, "BDCHAVE") == wChaveL && wLivrosVR == wLivros) {
                   V = VR;
                   fE = VR->FindField("BDCHAVELAN");
                   break;

@@ -372,6 +372,7 @@ void TLancamentoItemPadraoMGR::PostaLinhasRateio() {
   const int wParticipante = CampoInteiro(FParent, "BDCODTER");
   R->SetParticipante(wParticipante > 0 ? wParticipante : FParticipante);
   R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetCodPlaPadrao(FCodPlaPadrao);
   R->SetArrayComplementoHistorico(FArrayComp);
   TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
   // Lines typed in the screen in this edit are stored with the item they belong to.
@@ -393,6 +394,7 @@ int TLancamentoItemPadraoMGR::PostaLinhasRateioRecontabilizacao(const std::vecto
   R->SetDataLan(FDataLan);
   R->SetParticipante(FParticipante);
   R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetCodPlaPadrao(FCodPlaPadrao);
   SetArrayComplementoHistoricoPlanoTroca(this);
   R->SetArrayComplementoHistorico(FArrayComp);
   const int wQtd = R->ContabilizaLinhasItem(*Criar_Contabilizacao(100), prFamilias);
@@ -546,6 +548,7 @@ void TLancamentoItemPadraoMGR::EncenaLinhasRateio(TDAOFactory* prItem) {
   const int wParticipante = CampoInteiro(FParent, "BDCODTER");
   R->SetParticipante(wParticipante > 0 ? wParticipante : FParticipante);
   R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetCodPlaPadrao(FCodPlaPadrao);
   SetArrayComplementoHistorico(wItem);
   R->SetArrayComplementoHistorico(FArrayComp);
   for (const TOKA_EMP_TMOVRATPADRAO* l : wLinhas) {
@@ -554,7 +557,6 @@ void TLancamentoItemPadraoMGR::EncenaLinhasRateio(TDAOFactory* prItem) {
     int wCodEmpSCP = wSCP;
     bool wContabilizaCFOP = true;
     if (!R->MontaLancamentoLinha(*l, L, wFormula, wCodEmpSCP, wContabilizaCFOP, true)) continue;
-    L.CodPlaPadrao = FCodPlaPadrao;
     TConf_Online_Lista wContas;
     wContas.wChave = l->BDCHAVEONLINE;
     wContas.wFormulaBusca = wFormula;

@@ -71,7 +71,8 @@ protected:
   }
   // The steps in turn: after each, the postings (none after a removing step) in prTransacoes
   // transactions, nothing reported, and the books.
-  void Sequencia(const TDocumentoCenario& prDoc, const V& prEsperado, int prTransacoes, const std::vector<TPasso>& prPassos) {
+  void Sequencia(const TDocumentoCenario& prDoc, const V& prEsperado, int prTransacoes,
+                 const std::vector<TPasso>& prPassos) {
     for (const TPasso& p : prPassos) {
       SCOPED_TRACE(p.Nome);
       p.Roda(FCenario, prDoc);
@@ -85,9 +86,11 @@ protected:
 };
 
 const TPasso pGrava{"saved", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.Grava(d); }};
-const TPasso pImporta{"imported and confirmed", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d); }};
+const TPasso pImporta{"imported and confirmed",
+                      [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d); }};
 const TPasso pRegrava{"saved again", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.GravaDeNovo(d); }};
-const TPasso pRecontabiliza{"re-accounted", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.RecontabilizaPeriodo(d); }};
+const TPasso pRecontabiliza{"re-accounted",
+                            [](TCenarioLivros& c, const TDocumentoCenario& d) { c.RecontabilizaPeriodo(d); }};
 const TPasso pCancela{"cancelled", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.Cancela(d); }, true};
 
 TEST_F(CenarioLivrosRateio, ImportedAndConfirmedTheApportionedSCPItemKeepsOneSetInTheSCPsBooksWhenSavedAgain) {
@@ -96,6 +99,42 @@ TEST_F(CenarioLivrosRateio, ImportedAndConfirmedTheApportionedSCPItemKeepsOneSet
 
 TEST_F(CenarioLivrosRateio, SavedTheApportionedSCPItemPostsAsImported) {
   Sequencia(DocumentoRateioSCP(), cRateioSCP, 1, {pGrava, pRegrava, pRecontabiliza, pRecontabiliza});
+}
+
+// Saved or imported and confirmed, the entry's postings are the same rows (keys and transaction
+// numbers aside): books, accounts, value, date, standard plan, history, participants, with the same
+// account-update rows. (The document number is the screen's on a save, handed by the host's screen.)
+TEST(CenarioLivrosRateioCaminhos, SavedOrImportedTheEntryWritesTheSameRows) {
+  auto wLinhas = [](TConexaoBanco& c, const char* prSQL) {
+    V w;
+    for (const auto& l : c.ConsultaSQL(prSQL)) {
+      std::string t;
+      for (const auto& x : l) t += (t.empty() ? "" : "|") + x.AsStringDef();
+      w.push_back(t);
+    }
+    return w;
+  };
+  const char* cLancamentos =
+      "select BDCODEMP, BDDEBITO, BDCREDITO, BDVALOR, BDDATA, BDCODPLAPADRAO, BDCODHIST, BDCODTPHI, "
+      "BDCODTERCEIROD, BDCODTERCEIROC, BDTIPOLAN from QNAB_EMPRESAS_TLAN order by 1, 2, 3, 4";
+  const char* cUpdates =
+      "select u.BDCODEMP, l.BDDEBITO, l.BDVALOR, u.BDCODPLANOONLINE, u.BDCHAVE, u.BDCLASSIFBUSCA from "
+      "TOL_UPDATE_CONTA u join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = u.BDCODEMP and l.BDCHAVE = u.BDCHAVELAN) "
+      "order by 1, 2, 3";
+  std::vector<V> wLan, wUpd;
+  for (int wImporta = 0; wImporta < 2; ++wImporta) {
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    if (wImporta)
+      c.ImportaEConfirma(DocumentoRateioSCP());
+    else
+      c.Grava(DocumentoRateioSCP());
+    wLan.push_back(wLinhas(wBanco.Conexao(), cLancamentos));
+    wUpd.push_back(wLinhas(wBanco.Conexao(), cUpdates));
+  }
+  ASSERT_EQ(wLan[0].size(), 3u);
+  EXPECT_EQ(wLan[1], wLan[0]);
+  EXPECT_EQ(wUpd[1], wUpd[0]);
 }
 
 // The import stores the lines with the item, under the entry's final key, and links each posting to
