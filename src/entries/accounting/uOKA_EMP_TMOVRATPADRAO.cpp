@@ -40,6 +40,16 @@ TOKA_EMP_TMOVRATPADRAO Linha(const TLinhaSQL& r, int prEmpresa, int prChave) {
   l.BDCOMP = r[8].AsStringDef();
   return l;
 }
+// The same, followed by nature, payment condition, SCP code and its reference.
+template <class TLinhaSQL>
+TOKA_EMP_TMOVRATPADRAO LinhaCompleta(const TLinhaSQL& r, int prEmpresa, int prChave) {
+  TOKA_EMP_TMOVRATPADRAO l = Linha(r, prEmpresa, prChave);
+  l.BDCODNAT = Inteiro(r[9]);
+  l.BDCONDPGTO = Inteiro(r[10]);
+  l.BDCODSCP = Inteiro(r[11]);
+  l.BDREFSOC = Inteiro(r[12]);
+  return l;
+}
 }  // namespace uRatPadrao
 
 TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR(TComponent* prOwner, TConexaoBanco& prConexao)
@@ -281,14 +291,8 @@ void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
        "BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC from ";
   w.Identificador(GetTableNameLinhas());
   w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by 1, 2";
-  for (const auto& r : Conexao().ConsultaSQL(w.Texto())) {
-    TOKA_EMP_TMOVRATPADRAO l = uRatPadrao::Linha(r, FEmpresa, FChave);
-    l.BDCODNAT = uRatPadrao::Inteiro(r[9]);
-    l.BDCONDPGTO = uRatPadrao::Inteiro(r[10]);
-    l.BDCODSCP = uRatPadrao::Inteiro(r[11]);
-    l.BDREFSOC = uRatPadrao::Inteiro(r[12]);
-    FLinhas.push_back(l);
-  }
+  for (const auto& r : Conexao().ConsultaSQL(w.Texto()))
+    FLinhas.push_back(uRatPadrao::LinhaCompleta(r, FEmpresa, FChave));
   FLinhasGravadas = FLinhas;
   FLinhasExcluidas.clear();
   FLinhasCompletas = false;
@@ -550,42 +554,23 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinhasItem(TContabilizacaoMGR& prConta
 
 std::vector<TOKA_EMP_TMOVRATPADRAO> TOKA_EMP_TMOVRATPADRAOMGR::LeLinhasPeriodo(const std::string& prCondicaoMov) {
   std::vector<TOKA_EMP_TMOVRATPADRAO> w;
-  const bool wComOrdem = !GetCampoOrdem().empty();
-  TTextoSQL q("select rat.BDCODEMP, rat.BDCHAVE, ");
-  if (wComOrdem) {
+  TTextoSQL q("select ");
+  if (GetCampoOrdem().empty()) {
+    q << "0";
+  } else {
     q << "rat.";
     q.Identificador(GetCampoOrdem());
-  } else {
-    q << "0";
   }
   q << ", rat.BDORDEMRAT, rat.BDCODPLANOONLINE, rat.BDCHAVEONLINE, rat.BDVALOR, rat.BDDEB, rat.BDCRED, rat.BDHIST, "
-       "rat.BDCOMP, rat.BDCODNAT, rat.BDCONDPGTO, rat.BDCODSCP, rat.BDREFSOC from ";
+       "rat.BDCOMP, rat.BDCODNAT, rat.BDCONDPGTO, rat.BDCODSCP, rat.BDREFSOC, rat.BDCODEMP, rat.BDCHAVE from ";
   q.Identificador(GetTableNameMovimento());
   q << " mov join ";
   q.Identificador(GetTableNameLinhas());
   q << " rat on (rat.BDCODEMP = mov.BDCODEMP and rat.BDCHAVE = mov.BDCHAVE) where ";
   // The caller's condition on the fiscal rows (program-built: company and period).
-  const std::string wTexto = q.Texto() + prCondicaoMov + " order by 1, 2, 3, 4";
-  for (const auto& r : Conexao().ConsultaSQL(wTexto)) {
-    const int wEmp = uRatPadrao::Inteiro(r[0]), wChave = uRatPadrao::Inteiro(r[1]);
-    TOKA_EMP_TMOVRATPADRAO l;
-    l.BDCODEMP = wEmp;
-    l.BDCHAVE = wChave;
-    l.BDORDEM = uRatPadrao::Inteiro(r[2]);
-    l.BDORDEMRAT = uRatPadrao::Inteiro(r[3]);
-    l.BDCODPLANOONLINE = uRatPadrao::Inteiro(r[4]);
-    l.BDCHAVEONLINE = uRatPadrao::Inteiro(r[5]);
-    if (!r[6].IsNull()) l.BDVALOR = r[6].AsCurrency();
-    l.bddeb = uRatPadrao::Inteiro(r[7]);
-    l.BDCRED = uRatPadrao::Inteiro(r[8]);
-    l.BDHIST = uRatPadrao::Inteiro(r[9]);
-    l.BDCOMP = r[10].AsStringDef();
-    l.BDCODNAT = uRatPadrao::Inteiro(r[11]);
-    l.BDCONDPGTO = uRatPadrao::Inteiro(r[12]);
-    l.BDCODSCP = uRatPadrao::Inteiro(r[13]);
-    l.BDREFSOC = uRatPadrao::Inteiro(r[14]);
-    w.push_back(l);
-  }
+  const std::string wTexto = q.Texto() + prCondicaoMov + " order by 14, 15, 1, 2";
+  for (const auto& r : Conexao().ConsultaSQL(wTexto))
+    w.push_back(uRatPadrao::LinhaCompleta(r, uRatPadrao::Inteiro(r[13]), uRatPadrao::Inteiro(r[14])));
   return w;
 }
 
