@@ -286,11 +286,12 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
   H->AddAggregateDAO(I);
   I->Inicializa();
   I->SetDataLan(prDoc.Data);
-  I->SetOKA_EMP_TMOVRATPADRAO(Rateio(wSessao, FConexao, prDoc));
-  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
-  // Staged with a provisional key, as an import stages a new entry.
+  // Staged with a provisional key, as an import stages a new entry; the apportionment lines typed for
+  // its items in the import's review belong to the staged rows.
   TDocumentoCenario wProvisorio = prDoc;
   wProvisorio.Chave = -1;
+  I->SetOKA_EMP_TMOVRATPADRAO(Rateio(wSessao, FConexao, wProvisorio));
+  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
   H->Append();
   PreencheCabecalho(H, wProvisorio);
   H->Post();
@@ -312,7 +313,7 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
     if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();
 }
 
-void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
+void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos) {
   FMensagens.clear();
   auto wPosse = std::make_unique<TComponent>(nullptr);
   TComponent* wDono = wPosse.get();
@@ -327,6 +328,7 @@ void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc) {
   wEscolhas.Entrada = !prDoc.Saida;
   wEscolhas.Saida = prDoc.Saida;
   wEscolhas.Servico = wEscolhas.RedZ = false;
+  if (prSoImpostos) wEscolhas.DadosLan = false;
   auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono);
   p->SetCodEmpresaEdit(wEmpresa);
   p->SetDataIni(wIni);

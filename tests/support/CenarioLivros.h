@@ -95,8 +95,9 @@ public:
   // session's accounts checked and its pre-accounting built, then the session written and posted.
   // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.
   void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false);
-  // Re-accounting of the period of the document's month, the document's kind, every family.
-  void RecontabilizaPeriodo(const TDocumentoCenario& prDoc);
+  // Re-accounting of the period of the document's month, the document's kind, every family (the tax
+  // families only with prSoImpostos: not the postings of the entry's own values).
+  void RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos = false);
   // Set-wise accounting of the entries of the document's kind and month (the item manager's
   // re-accounting), its statements written by the accounting engine as the host writes them.
   void ContabilizaConjunto(const TDocumentoCenario& prDoc);

@@ -40,6 +40,16 @@ TOKA_EMP_TMOVRATPADRAO Linha(const TLinhaSQL& r, int prEmpresa, int prChave) {
   l.BDCOMP = r[8].AsStringDef();
   return l;
 }
+// The same, followed by nature, payment condition, SCP code and its reference.
+template <class TLinhaSQL>
+TOKA_EMP_TMOVRATPADRAO LinhaCompleta(const TLinhaSQL& r, int prEmpresa, int prChave) {
+  TOKA_EMP_TMOVRATPADRAO l = Linha(r, prEmpresa, prChave);
+  l.BDCODNAT = Inteiro(r[9]);
+  l.BDCONDPGTO = Inteiro(r[10]);
+  l.BDCODSCP = Inteiro(r[11]);
+  l.BDREFSOC = Inteiro(r[12]);
+  return l;
+}
 }  // namespace uRatPadrao
 
 TOKA_EMP_TMOVRATPADRAOMGR::TOKA_EMP_TMOVRATPADRAOMGR(TComponent* prOwner, TConexaoBanco& prConexao)
@@ -281,16 +291,11 @@ void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
        "BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC from ";
   w.Identificador(GetTableNameLinhas());
   w << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave << " order by 1, 2";
-  for (const auto& r : Conexao().ConsultaSQL(w.Texto())) {
-    TOKA_EMP_TMOVRATPADRAO l = uRatPadrao::Linha(r, FEmpresa, FChave);
-    l.BDCODNAT = uRatPadrao::Inteiro(r[9]);
-    l.BDCONDPGTO = uRatPadrao::Inteiro(r[10]);
-    l.BDCODSCP = uRatPadrao::Inteiro(r[11]);
-    l.BDREFSOC = uRatPadrao::Inteiro(r[12]);
-    FLinhas.push_back(l);
-  }
+  for (const auto& r : Conexao().ConsultaSQL(w.Texto()))
+    FLinhas.push_back(uRatPadrao::LinhaCompleta(r, FEmpresa, FChave));
   FLinhasGravadas = FLinhas;
   FLinhasExcluidas.clear();
+  FLinhasCompletas = false;
 }
 
 std::string TOKA_EMP_TMOVRATPADRAOMGR::SQLInsereLinha(const TOKA_EMP_TMOVRATPADRAO& l) const {
@@ -391,6 +396,11 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::TemLinhaExcluida(int prCodEmp, int prChave, int 
 
 bool TOKA_EMP_TMOVRATPADRAOMGR::TemLinhasGravadas(int prCodEmp, int prChave, int prOrdem) {
   if (GetTableNameLinhas().empty()) return false;
+  // The stored lines were handed over whole (a re-accounting): the answer is among them.
+  if (FLinhasCompletas)
+    return std::any_of(FLinhasGravadas.begin(), FLinhasGravadas.end(), [&](const TOKA_EMP_TMOVRATPADRAO& l) {
+      return l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && (GetCampoOrdem().empty() || l.BDORDEM == prOrdem);
+    });
   TTextoSQL w("select count(*) from ");
   w.Identificador(GetTableNameLinhas());
   w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave;
@@ -462,46 +472,116 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
   return r.empty() ? 0 : uRatPadrao::Inteiro(r[0][0]);
 }
 
-bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l, TContabilizacaoMGR& prContab) {
+bool TOKA_EMP_TMOVRATPADRAOMGR::MontaLancamentoLinha(const TOKA_EMP_TMOVRATPADRAO& l, TLancamentoOnline& L,
+                                                     std::string& prFormula, int& prCodEmpSCP,
+                                                     bool& prContabilizaCFOP, bool prSCPDado) {
   if (isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT)) return false;
   // A line without value or account gives no posting.
   if (l.BDVALOR <= Currency() || (l.bddeb <= 0 && l.BDCRED <= 0)) return false;
   // History, complement and participant flags come from the configuration entry the line points
   // to; the accounts are the line's own.
-  TTextoSQL c("select BDFORMULA, BDHISTORICOPROV, BDCOMPHISTPROV, BDCONTAPARTD, BDCONTAPARTC, BDCONTABILIZACFOP "
-              "from TCONF_CONTAS_ONLINE where BDCHAVE = ");
+  TTextoSQL c("select BDFORMULA, BDHISTORICOPROV, BDCOMPHISTPROV, BDCONTAPARTD, BDCONTAPARTC, BDCONTABILIZACFOP, "
+              "BDCLASSIFBUSCA from TCONF_CONTAS_ONLINE where BDCHAVE = ");
   c << l.BDCHAVEONLINE << " and BDCODPLANOONLINE = " << l.BDCODPLANOONLINE;
   const auto wConf = Conexao().ConsultaSQL(c.Texto());
-  std::string wFormula;
-  bool wContabilizaCFOP = true;
+  prFormula.clear();
+  prContabilizaCFOP = true;
   // A row accounted by SCP posts in the SCP's books, as its link and cost-centre rows say.
-  const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
-  const int wLivros = wCodEmpSCP > 0 ? wCodEmpSCP : l.BDCODEMP;
-  TLancamentoOnline L;
+  if (!prSCPDado) prCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  const int wLivros = prCodEmpSCP > 0 ? prCodEmpSCP : l.BDCODEMP;
+  L = TLancamentoOnline();
   L.Empresa = wLivros;
+  L.CodPlaPadrao = FCodPlaPadrao;
   L.Debito = l.bddeb;
   L.Credito = l.BDCRED;
   L.CodHist = l.BDHIST;
   L.Complemento = l.BDCOMP;
+  // The account-update row names the line's configuration and its family.
+  L.PlanoOnline = l.BDCODPLANOONLINE;
+  L.ChaveConfig = l.BDCHAVEONLINE;
   if (!wConf.empty()) {
-    wFormula = wConf[0][0].AsStringDef();
+    prFormula = wConf[0][0].AsStringDef();
     if (uRatPadrao::Inteiro(wConf[0][1]) > 0) L.CodHist = uRatPadrao::Inteiro(wConf[0][1]);
     if (!wConf[0][2].AsStringDef().empty())
       L.Complemento = GetComplementoHistorico(FArrayComplemento, wConf[0][2].AsStringDef());
     if (l.bddeb > 0 && uRatPadrao::Inteiro(wConf[0][3]) >= 1) L.TerceiroDebito = FParticipante;
     if (l.BDCRED > 0 && uRatPadrao::Inteiro(wConf[0][4]) >= 1) L.TerceiroCredito = FParticipante;
-    wContabilizaCFOP = UpperCase(Trim(wConf[0][5].AsStringDef())) != "FALSE";
+    prContabilizaCFOP = UpperCase(Trim(wConf[0][5].AsStringDef())) != "FALSE";
+    L.ClassifBusca = wConf[0][6].AsStringDef();
   }
   // Rows with an order post their lines only through configurations that post by CFOP.
-  if (!GetCampoOrdem().empty() && !wContabilizaCFOP) return false;
+  if (!GetCampoOrdem().empty() && !prContabilizaCFOP) return false;
   L.Data = FDataLan;
   L.Valor = l.BDVALOR;
   L.Documento = FDocumento;
   // The same transaction as the row's postings made per line in those books.
   L.Transacao = std::to_string(wLivros) + "." + std::to_string(l.BDCHAVE);
+  return true;
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l, TContabilizacaoMGR& prContab,
+                                                 const std::vector<std::string>& prFamilias) {
+  TLancamentoOnline L;
+  std::string wFormula;
+  int wCodEmpSCP = 0;
+  bool wContabilizaCFOP = true;
+  if (!MontaLancamentoLinha(l, L, wFormula, wCodEmpSCP, wContabilizaCFOP)) return false;
+  // Only the families being regenerated, whose old postings went.
+  const std::string wClassif = UpperCase(L.ClassifBusca);
+  if (!prFamilias.empty() && std::none_of(prFamilias.begin(), prFamilias.end(), [&](const std::string& f) {
+        return wClassif.find(UpperCase(f)) != std::string::npos;
+      }))
+    return false;
   const int wChaveLan = prContab.AddLancamento(L, GetInsertLanTabIntermediariaOnline(l, wFormula, wCodEmpSCP));
   if (GetLadoCC() != '\0') SetDadosCC(GetLadoCC(), prContab, l, wChaveLan, wContabilizaCFOP, wCodEmpSCP);
   return true;
+}
+
+int TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinhasItem(TContabilizacaoMGR& prContab,
+                                                     const std::vector<std::string>& prFamilias) {
+  if (!OnlinePorRateio || FNaoContabilizar || FNotaCancelada) return 0;
+  const bool wComOrdem = !GetCampoOrdem().empty();
+  if (FOKA_EMP_TMOVRATCCPADRAO && GetLadoCC() != '\0')
+    FOKA_EMP_TMOVRATCCPADRAO->getCCRatBanco(Conexao(), FEmpresa, FChave, wComOrdem ? FOrdem : 0);
+  int wQtd = 0;
+  for (const auto& l : FLinhas)
+    if (l.BDCODEMP == FEmpresa && l.BDCHAVE == FChave && (!wComOrdem || l.BDORDEM == FOrdem) &&
+        ContabilizaLinha(l, prContab, prFamilias))
+      ++wQtd;
+  FArrayComplemento.clear();
+  return wQtd;
+}
+
+std::vector<TOKA_EMP_TMOVRATPADRAO> TOKA_EMP_TMOVRATPADRAOMGR::LeLinhasPeriodo(const std::string& prCondicaoMov) {
+  std::vector<TOKA_EMP_TMOVRATPADRAO> w;
+  TTextoSQL q("select ");
+  if (GetCampoOrdem().empty()) {
+    q << "0";
+  } else {
+    q << "rat.";
+    q.Identificador(GetCampoOrdem());
+  }
+  q << ", rat.BDORDEMRAT, rat.BDCODPLANOONLINE, rat.BDCHAVEONLINE, rat.BDVALOR, rat.BDDEB, rat.BDCRED, rat.BDHIST, "
+       "rat.BDCOMP, rat.BDCODNAT, rat.BDCONDPGTO, rat.BDCODSCP, rat.BDREFSOC, rat.BDCODEMP, rat.BDCHAVE from ";
+  q.Identificador(GetTableNameMovimento());
+  q << " mov join ";
+  q.Identificador(GetTableNameLinhas());
+  q << " rat on (rat.BDCODEMP = mov.BDCODEMP and rat.BDCHAVE = mov.BDCHAVE) where ";
+  // The caller's condition on the fiscal rows (program-built: company and period).
+  const std::string wTexto = q.Texto() + prCondicaoMov + " order by 14, 15, 1, 2";
+  for (const auto& r : Conexao().ConsultaSQL(wTexto))
+    w.push_back(uRatPadrao::LinhaCompleta(r, uRatPadrao::Inteiro(r[13]), uRatPadrao::Inteiro(r[14])));
+  return w;
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::SetLinhasGravadasItem(std::vector<TOKA_EMP_TMOVRATPADRAO> prLinhas) {
+  FLinhas = std::move(prLinhas);
+  FLinhasGravadas = FLinhas;
+  FLinhasExcluidas.clear();
+  FAbriuTela = false;
+  FLinhasCompletas = true;
+  // The split rows are read again with the item's lines when they are posted.
+  if (FOKA_EMP_TMOVRATCCPADRAO) FOKA_EMP_TMOVRATCCPADRAO->Linhas().clear();
 }
 
 void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prDC, TContabilizacaoMGR& prContab, const TOKA_EMP_TMOVRATPADRAO& l,

@@ -193,6 +193,8 @@ public:
   TTipoRateioRecontab GetTipoRecontabilizacao() const;
   // Document number of the postings (re-accounting).
   void SetDocumento(const std::string& prDocumento) { FDocumento = prDocumento; }
+  // Standard account plan the postings carry, as the owning item's own postings (0: none).
+  void SetCodPlaPadrao(int prCodPlaPadrao) { FCodPlaPadrao = prCodPlaPadrao; }
   // Opens the host's apportionment screen with the manager (marking the screen opened); nothing
   // without a parent row being edited (prEstadoPai 2: none), unless the owner is a Redução Z
   // per-CFOP manager that is.
@@ -207,6 +209,26 @@ public:
   // Nothing for a switched-off manager or a cancelled document; lines deleted in this edit are
   // neither posted nor linked. Answers the number of postings queued.
   int OnLine(TContabilizacaoMGR& prContab);
+  // Re-accounting: posts the held lines of the item given to SetEntrada (company, key, order) as
+  // OnLine posts them, with their cost-centre split, those whose configuration's search
+  // classification holds one of prFamilias (none given: every line); nothing unless the item is
+  // accounted through its lines. Answers the number of postings queued.
+  int ContabilizaLinhasItem(TContabilizacaoMGR& prContab, const std::vector<std::string>& prFamilias = {});
+  // The posting of one line as OnLine makes it (books, accounts, history, complement, participants,
+  // transaction, account-update configuration), with the formula and the SCP company its link
+  // names and the configuration's CFOP flag; false when the line gives no posting. prSCPDado: the
+  // caller gives the SCP company in prCodEmpSCP (an item not yet stored, which the lookup of the
+  // stored item would not find).
+  bool MontaLancamentoLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha, TLancamentoOnline& prLancamento,
+                            std::string& prFormula, int& prCodEmpSCP, bool& prContabilizaCFOP,
+                            bool prSCPDado = false);
+  // The stored lines of the fiscal rows that satisfy prCondicaoMov (a program-built condition on the
+  // kind's header, alias mov), by row, order and line.
+  std::vector<TOKA_EMP_TMOVRATPADRAO> LeLinhasPeriodo(const std::string& prCondicaoMov);
+  // The stored lines of one item, read beforehand, as held and stored lines: whether an item has
+  // stored lines is then answered from them (GetLinhasCompletas). The split rows held are dropped.
+  void SetLinhasGravadasItem(std::vector<TOKA_EMP_TMOVRATPADRAO> prLinhas);
+  bool GetLinhasCompletas() const { return FLinhasCompletas; }
   // Removes held line prIndice, remembering it as deleted in this edit.
   void ExcluiLinha(size_t prIndice);
   // Whether the line was deleted in this edit (the order is compared only when greater than 0).
@@ -306,6 +328,8 @@ protected:
   // Lines as last read from the database (CarregaLinhas) and lines deleted in this edit.
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasGravadas;
   std::vector<TOKA_EMP_TMOVRATPADRAO> FLinhasExcluidas;
+  // The stored lines were handed over whole (SetLinhasGravadasItem).
+  bool FLinhasCompletas = false;
   int FParticipante = 0;
   int FTiplan = 0;
   int FTipoApuracaoRet = 0;
@@ -313,12 +337,15 @@ protected:
   int FTipoApuracaoRetIRTom = 0;
   std::vector<std::pair<std::string, std::string>> FArrayComplemento;
   std::string FDocumento;
+  int FCodPlaPadrao = 0;
 
 private:
   // The insert of one line into the kind's line table.
   std::string SQLInsereLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha) const;
-  // Queues the posting of one line with its link; false when the line gives no posting.
-  bool ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha, TContabilizacaoMGR& prContab);
+  // Queues the posting of one line with its link and cost-centre split; false when the line gives
+  // no posting, or its configuration's search classification holds none of prFamilias (when given).
+  bool ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha, TContabilizacaoMGR& prContab,
+                        const std::vector<std::string>& prFamilias = {});
   std::vector<TOKA_EMP_TMOVRATPADRAO> LeLinhasGravadas();
 };
 

@@ -24,6 +24,7 @@ class TEdit_Codigo_Search_KVT;
 class TNaturezaOperacaoMGR;
 class TOKA_EMP_TMOVPADRAOSNMGR;
 class TOKA_EMP_TMOVRATPADRAOMGR;
+struct TOKA_EMP_TMOVRATPADRAO;
 class TTOL_OKA_EMP_TPADRAOINSSMGR;
 
 
@@ -342,6 +343,11 @@ public:
   // Posts the entry's apportionment lines on a save (nothing while validating, in an import, or
   // when no item of the entry goes through them).
   void PostaLinhasRateio();
+  // Re-accounting of a period: posts the current item's apportionment lines (the stored lines the
+  // apportionment manager holds for it) of the families prFamilias, as a save posts them, when the
+  // item is accounted through them; nothing while validating or for a cancelled entry. Answers the
+  // number of postings queued.
+  int PostaLinhasRateioRecontabilizacao(const std::vector<std::string>& prFamilias);
   // The statements that remove the links of an entry's postings.
   std::string GetSQLDeletaTolOnline(int prCodEmp, int prChave) const;
   // The link table of the manager's postings and its entry-key column.
@@ -507,14 +513,26 @@ protected:
   // The header of the entry (the parent), nullptr without one.
   TDAOFactory* Cabecalho() const { return FParent; }
   bool Importando() const { return FTypePost == tpIntegracao; }
+  // Whether the manager's rows are service items.
+  bool EhServico() const;
   bool ContabilizaNatureza(int prCodNat);
   // The nature of the nature edit (its digits), 0 without one.
   int NaturezaEditCFOP() const;
   TDAOFactory* DaoOnline(size_t prIndice) const {
     return prIndice < FListaDAOOnLine.size() ? FListaDAOOnLine[prIndice] : nullptr;
   }
+  // Stages one posting of an import (posting, account update and link, under the next provisional
+  // key). With prLinha the posting is that apportionment line's and its link goes to the staged
+  // apportionment links, naming the SCP company prCodEmpSCP (0: none), as a save writes it.
   void GravaOnlineImportacao(const TConf_Online_Lista& prContas, const TLancamentoOnline& prLan, TDAOFactory* prItem,
-                             int prCodEmp);
+                             int prCodEmp, const TOKA_EMP_TMOVRATPADRAO* prLinha = nullptr, int prCodEmpSCP = 0);
+  // Import: the item's apportionment lines staged to be stored with it, and their postings staged as
+  // a save posts them (the lines only, in the books of the item's SCP when it has one), when the item
+  // is accounted through them.
+  void EncenaLinhasRateio(TDAOFactory* prItem);
+  // The staged apportionment lines and their links (created at the first use, kept in the on-line
+  // list after the kind's own objects so that the confirmation re-keys and writes them).
+  TDAOFactory* EncenadoRateio(const std::string& prTabela);
 
   TInconsistencias_KVT* FInconsistencias = nullptr;
   std::unique_ptr<TInconsistencias_KVT> FInconsistenciasProprias;

@@ -296,8 +296,9 @@ void TLancamentoItemPadraoMGR::GravaFolhaImportacao() {
       {FNotasINSSFolha, GetTOL_OKA_EMP_TPADRAOINSSMGR()},
       {FNotasContFolha, GetTOL_OKA_EMP_TPADRAOINSSCONTMGR()},
       {FNotasFolhaImp, FVinculosFolhaImp}};
-  TDAOFactory* wServicos = FListaDAOOnLine.size() > 10 ? FListaDAOOnLine[4] : nullptr;
-  TDAOFactory* wAutoFolha = FListaDAOOnLine.size() > 10 ? FListaDAOOnLine[5] : nullptr;
+  // The service manager's fixed places of its provider services and automatic payroll links.
+  TDAOFactory* wServicos = EhServico() && FListaDAOOnLine.size() > 10 ? FListaDAOOnLine[4] : nullptr;
+  TDAOFactory* wAutoFolha = EhServico() && FListaDAOOnLine.size() > 10 ? FListaDAOOnLine[5] : nullptr;
   {
     TEscopoTransacao t(C);
     for (const auto& [N, V] : wPares) {

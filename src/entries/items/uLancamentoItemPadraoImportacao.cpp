@@ -80,9 +80,13 @@ struct TAuxiliares {
   std::vector<TDAOFactory*> ChaveEntradaYK;  // re-keyed in bdCHAVEYK by the entry's keys
   TDAOFactory* ServicosPrestador = nullptr;
   TDAOFactory* VinculosFolha = nullptr;
+  // Staged apportionment lines (re-keyed in BDCHAVE by the entry's keys) and their posting links.
+  TDAOFactory* LinhasRateio = nullptr;
+  TDAOFactory* VinculosRateio = nullptr;
 };
 
-TAuxiliares Auxiliares(const std::vector<TDAOFactory*>& l) {
+// prServico: the service manager's list, whose fixed places hold its payroll rows.
+TAuxiliares Auxiliares(const std::vector<TDAOFactory*>& l, bool prServico) {
   TAuxiliares a;
   a.Lancamentos = Posicao(l, cLancamentos);
   a.Vinculos = Posicao(l, cVinculos);
@@ -91,11 +95,17 @@ TAuxiliares Auxiliares(const std::vector<TDAOFactory*>& l) {
     if (d && std::find(a.ChaveEntradaYK.begin(), a.ChaveEntradaYK.end(), d) == a.ChaveEntradaYK.end())
       a.ChaveEntradaYK.push_back(d);
   };
-  if (l.size() > 10) {
+  auto wTabela = [](TDAOFactory* d, const char* prPrefixo) {
+    return d && StartsText(prPrefixo, d->GetTableNamePhysicist());
+  };
+  // The kind's fixed places; objects staged later (the apportionment rows) follow them.
+  const size_t wFixos = prServico ? 11 : 10;
+  if (prServico && l.size() >= wFixos) {
     a.ServicosPrestador = Posicao(l, 4);
     a.VinculosFolha = Posicao(l, 5);
     for (size_t i : {size_t{5}, size_t{7}, size_t{9}, size_t{10}}) wYK(Posicao(l, i));
-  } else if (l.size() > 9) {
+  } else if (!prServico && l.size() > 9 && !wTabela(Posicao(l, 9), "TOL_OKA_EMP_TMOVRAT") &&
+             !wTabela(Posicao(l, 9), "OKA_EMP_TMOVRAT")) {
     wYK(Posicao(l, 9));  // contribution links of the incoming items
   }
   for (size_t i = 0; i < l.size(); ++i) {
@@ -106,6 +116,14 @@ TAuxiliares Auxiliares(const std::vector<TDAOFactory*>& l) {
       continue;
     }
     if (i < 3) continue;
+    if (wTabela(d, "TOL_OKA_EMP_TMOVRAT")) {
+      a.VinculosRateio = d;
+      continue;
+    }
+    if (wTabela(d, "OKA_EMP_TMOVRAT")) {
+      a.LinhasRateio = d;
+      continue;
+    }
     if (d->InheritsFrom("TTOL_OKA_EMP_TSAIINSSMGR"))
       wYK(d);
     else if (d->InheritsFrom("TTOL_OKA_EMP_TMOVENTE115MGR") || d->InheritsFrom("TTOL_OKA_EMP_TMOVSAIE115MGR") ||
@@ -203,7 +221,7 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
       if (wTitulo != o.Titulo) continue;
       auto* I = dynamic_cast<TLancamentoItemPadraoMGR*>(Agregado(E, o.DataSetItens));
       if (!I) continue;
-      const TAuxiliares a = Auxiliares(I->FListaDAOOnLine);
+      const TAuxiliares a = Auxiliares(I->FListaDAOOnLine, I->EhServico());
       TDAOFactory* L = a.Lancamentos;
       TContabilizacaoMGR* wContab = I->Criar_Contabilizacao(100);
       if (L && L->RecordCount() > 0) {
@@ -227,6 +245,9 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
             V->Post();
           }
         }
+        // The apportionment lines' links likewise.
+        RechaveiaColuna(a.VinculosRateio, "BDCHAVE", L);
+        RechaveiaColuna(a.VinculosRateio, "BDCHAVELAN", E);
         // d. and e. Cost-centre rows and account updates of the postings.
         RechaveiaColuna(a.CentroCusto, "BDCHAVE", L);
         RechaveiaColuna(a.UpdateConta, "BDCHAVELAN", L);
@@ -262,14 +283,28 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
           // h. Participants renumbered by the import, as the entry says.
           for (const char* wCampo : {"BDCODTERCEIROD", "BDCODTERCEIROC"}) {
             TField& fT = L->FN(wCampo);
-            if (fT.IsNull() || !wPart || wPart->GetQtdChavesImportacao() == 0 || !a.Vinculos) continue;
-            TDAOFactory* V = a.Vinculos;
-            // The posting's link: its key in the books the link names.
-            if (!V->SearchKey("BDCODEMPNAB;BDCHAVE",
-                              {Variant(CampoInteiro(L, "BDCODEMP")), Variant(L->FN("BDCHAVE").AsInteger())}))
-              continue;
-            TField* fE = V->FindField(o.CampoChave);
-            if (!fE || !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(CampoInteiro(V, "BDCODEMP")), Variant(fE->AsInteger())}))
+            if (fT.IsNull() || !wPart || wPart->GetQtdChavesImportacao() == 0) continue;
+            // The posting's link: its key in the books the link names (an apportionment line's
+            // link names 0 for the link's own company).
+            const int wLivros = CampoInteiro(L, "BDCODEMP"), wChaveL = L->FN("BDCHAVE").AsInteger();
+            TDAOFactory* V = nullptr;
+            TField* fE = nullptr;
+            if (a.Vinculos && a.Vinculos->SearchKey("BDCODEMPNAB;BDCHAVE", {Variant(wLivros), Variant(wChaveL)})) {
+              V = a.Vinculos;
+              fE = V->FindField(o.CampoChave);
+            } else if (TDAOFactory* VR = a.VinculosRateio) {
+              for (VR->First(); !VR->Eof(); VR->Next()) {
+                const int wNab = CampoInteiro(VR, "BDCODEMPNAB");
+                const int wLivrosVR = wNab > 0 ? wNab : CampoInteiro(VR, "BDCODEMP");
+                if (CampoInteiro(VR, "BDCHAVE") == wChaveL && wLivrosVR == wLivros) {
+                  V = VR;
+                  fE = VR->FindField("BDCHAVELAN");
+                  break;
+                }
+              }
+            }
+            if (!V || !fE ||
+                !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(CampoInteiro(V, "BDCODEMP")), Variant(fE->AsInteger())}))
               continue;
             const int wAlt = CampoInteiro(E, "BDALTCODTER");
             const int wTer = fT.AsInteger();
@@ -285,6 +320,7 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
       if (TDAOFactory* C = dynamic_cast<TOKA_EMP_TC195PADRAOMGR*>(Agregado(E, o.DataSetC195)))
         RechaveiaColuna(static_cast<TOKA_EMP_TC195PADRAOMGR*>(C)->GetDAOVINCC197(), "BDCHAVE", E);
       for (TDAOFactory* d : a.ChaveEntrada) RechaveiaColuna(d, "BDCHAVE", E);
+      RechaveiaColuna(a.LinhasRateio, "BDCHAVE", E);
       for (TDAOFactory* d : a.ChaveEntradaYK) RechaveiaColuna(d, "BDCHAVEYK", E);
       // j. Provider services of service entries against their automatic payroll links.
       ServicosContraFolha(E, wPart, a.ServicosPrestador, a.VinculosFolha);
@@ -298,7 +334,7 @@ bool TLancamentoItemPadraoMGR::ExcluiLancOnLineInconsistente() {
   const int wEmp = GetCODEMP(), wChave = GetCHAVE();
   TField* fIncon = FindField("BDINCONSISTENTE");
   if (fIncon && fIncon->AsString() == "1") {
-    const TAuxiliares a = Auxiliares(FListaDAOOnLine);
+    const TAuxiliares a = Auxiliares(FListaDAOOnLine, EhServico());
     auto* V = dynamic_cast<TTOL_OKA_EMP_TMOVPADRAOMGR*>(a.Vinculos);
     if (V) {
       const std::string wCampo = V->GetDescFieldChaveLanYK();
@@ -321,6 +357,21 @@ bool TLancamentoItemPadraoMGR::ExcluiLancOnLineInconsistente() {
         V->Delete();
       }
     }
+    // The staged apportionment lines of the entry, their links, postings and account updates.
+    if (TDAOFactory* VR = a.VinculosRateio) {
+      while (VR->SearchKey("BDCODEMP;BDCHAVELAN", {Variant(wEmp), Variant(wChave)})) {
+        const int wChaveLan = CampoInteiro(VR, "BDCHAVE");
+        const int wNab = CampoInteiro(VR, "BDCODEMPNAB");
+        const int wLivros = wNab > 0 ? wNab : wEmp;
+        VR->Delete();
+        while (a.UpdateConta && a.UpdateConta->SearchKey("BDCODEMP;BDCHAVELAN", {Variant(wLivros), Variant(wChaveLan)}))
+          a.UpdateConta->Delete();
+        while (a.Lancamentos && a.Lancamentos->SearchKey("BDCHAVE", {Variant(wChaveLan)})) a.Lancamentos->Delete();
+        while (a.CentroCusto && a.CentroCusto->SearchKey("BDCHAVE", {Variant(wChaveLan)})) a.CentroCusto->Delete();
+      }
+    }
+    if (TDAOFactory* LR = a.LinhasRateio)
+      while (LR->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChave)})) LR->Delete();
     ExcluiNotasFolhaEncenadas(wEmp, wChave);
   }
   if (fIncon) TTOL_OKA_EMP_TMOVPADRAOE115::ExcluiLancOnlineTolAjusteE115(this, FListaDAOOnLine, wChave, wEmp);

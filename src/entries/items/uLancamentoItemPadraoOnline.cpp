@@ -74,6 +74,8 @@ std::string TLancamentoItemPadraoMGR::GetTabelaVinculoOnline() const {
   return "TOL_OKA_EMP_TMOVSER";
 }
 
+bool TLancamentoItemPadraoMGR::EhServico() const { return SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVSERITENS"); }
+
 std::string TLancamentoItemPadraoMGR::GetCampoChaveVinculoOnline() const {
   if (SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVENTITENS")) return "BDCHAVEENT";
   if (SameText(GetTableNamePhysicist(), "OKA_EMP_TMOVSAIITENS")) return "BDCHAVESAI";
@@ -322,6 +324,7 @@ bool TLancamentoItemPadraoMGR::OnLine() {
       wEmpAnterior = wEmp;
       wChaveAnterior = wChave;
       wPosta(this);
+      EncenaLinhasRateio(this);
       if (FContabilizaCFOP) wDescRet = false;
     }
     if (wRecNo > 0) SetRecNo(wRecNo);
@@ -369,11 +372,34 @@ void TLancamentoItemPadraoMGR::PostaLinhasRateio() {
   const int wParticipante = CampoInteiro(FParent, "BDCODTER");
   R->SetParticipante(wParticipante > 0 ? wParticipante : FParticipante);
   R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetCodPlaPadrao(FCodPlaPadrao);
   R->SetArrayComplementoHistorico(FArrayComp);
   TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
   // Lines typed in the screen in this edit are stored with the item they belong to.
   if (R->GetAbriuTela()) R->GravaLinhasItem(GetORDEM(), *wContab);
   R->OnLine(*wContab);
+}
+
+int TLancamentoItemPadraoMGR::PostaLinhasRateioRecontabilizacao(const std::vector<std::string>& prFamilias) {
+  TOKA_EMP_TMOVRATPADRAOMGR* R = FOKA_EMP_TMOVRATPADRAO;
+  if (!R || !FOnlinePorRateio || FValidarLancamento) return 0;
+  TField* wSituacao = FindField("BDCODSITNF");
+  if (TVerificaoNotasCanceladas::IsCancelada(wSituacao ? wSituacao->AsInteger() : CampoInteiro(FParent, "BDCODSITNF")))
+    return 0;
+  TField* wCond = FindField("BDCONDPGTO");
+  R->SetEntrada(GetCODEMP(), GetCHAVE(), GetORDEM(), GetCODNAT(),
+                wCond ? wCond->AsInteger() : CampoInteiro(FParent, "BDCONDPGTO"));
+  R->SetOnlinePorRateio(true);
+  R->SetNotaCancelada(false);
+  R->SetDataLan(FDataLan);
+  R->SetParticipante(FParticipante);
+  R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetCodPlaPadrao(FCodPlaPadrao);
+  SetArrayComplementoHistoricoPlanoTroca(this);
+  R->SetArrayComplementoHistorico(FArrayComp);
+  const int wQtd = R->ContabilizaLinhasItem(*Criar_Contabilizacao(100), prFamilias);
+  SetLimpaArrayComplemento();
+  return wQtd;
 }
 
 bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,
@@ -464,8 +490,90 @@ bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prCont
   return true;
 }
 
+TDAOFactory* TLancamentoItemPadraoMGR::EncenadoRateio(const std::string& prTabela) {
+  for (TDAOFactory* d : FListaDAOOnLine)
+    if (d && SameText(d->GetTableNamePhysicist(), prTabela)) return d;
+  auto l = LigacaoTabela(prTabela, true, true);
+  TDAOFactory* w = TDAOFactory::Create(this, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
+  // It holds the rows of every entry of the import: owned, but no child of the item rows.
+  RemoveAggregateDAO(w);
+  FListaDAOOnLine.resize(std::max<size_t>(FListaDAOOnLine.size(), 3), nullptr);
+  FListaDAOOnLine.push_back(w);
+  return w;
+}
+
+void TLancamentoItemPadraoMGR::EncenaLinhasRateio(TDAOFactory* prItem) {
+  TOKA_EMP_TMOVRATPADRAOMGR* R = FOKA_EMP_TMOVRATPADRAO;
+  if (!R || !FOnlinePorRateio || FValidarLancamento || !Importando() || R->GetTableNameLinhas().empty()) return;
+  TDAOFactory* wItem = prItem ? prItem : this;
+  const int wEmp = CampoInteiro(wItem, "BDCODEMP") > 0 ? CampoInteiro(wItem, "BDCODEMP") : GetCODEMP();
+  const int wChave = CampoInteiro(wItem, "BDCHAVE"), wOrdem = CampoInteiro(wItem, "BDORDEM");
+  const bool wComOrdem = !R->GetCampoOrdem().empty();
+  std::vector<const TOKA_EMP_TMOVRATPADRAO*> wLinhas;
+  for (const auto& l : R->Linhas())
+    if (l.BDCODEMP == wEmp && l.BDCHAVE == wChave && (!wComOrdem || l.BDORDEM == wOrdem) &&
+        !R->isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT))
+      wLinhas.push_back(&l);
+  if (wLinhas.empty()) return;
+  // The lines are the item's: stored with it at the confirmation, under the entry's final key.
+  TDAOFactory* wLinhasEnc = EncenadoRateio(R->GetTableNameLinhas());
+  for (const TOKA_EMP_TMOVRATPADRAO* l : wLinhas) {
+    wLinhasEnc->Append();
+    wLinhasEnc->FN("BDCODEMP").SetAsInteger(l->BDCODEMP);
+    wLinhasEnc->FN("BDCHAVE").SetAsInteger(l->BDCHAVE);
+    if (wComOrdem) wLinhasEnc->FN(R->GetCampoOrdem()).SetAsInteger(l->BDORDEM);
+    wLinhasEnc->FN("BDORDEMRAT").SetAsInteger(l->BDORDEMRAT);
+    wLinhasEnc->FN("BDCODPLANOONLINE").SetAsInteger(l->BDCODPLANOONLINE);
+    wLinhasEnc->FN("BDCHAVEONLINE").SetAsInteger(l->BDCHAVEONLINE);
+    wLinhasEnc->FN("BDVALOR").SetAsCurrency(l->BDVALOR);
+    wLinhasEnc->FN("BDDEB").SetAsInteger(l->bddeb);
+    wLinhasEnc->FN("BDCRED").SetAsInteger(l->BDCRED);
+    wLinhasEnc->FN("BDHIST").SetAsInteger(l->BDHIST);
+    wLinhasEnc->FN("BDCOMP").SetAsString(l->BDCOMP.substr(0, 250));
+    wLinhasEnc->FN("BDCODNAT").SetAsInteger(l->BDCODNAT);
+    wLinhasEnc->FN("BDCONDPGTO").SetAsInteger(l->BDCONDPGTO);
+    wLinhasEnc->FN("BDCODSCP").SetAsInteger(l->BDCODSCP);
+    wLinhasEnc->FN("BDREFSOC").SetAsInteger(l->BDREFSOC);
+    wLinhasEnc->Post();
+  }
+  // Nothing is posted for a cancelled document, as on a save.
+  if (FParent && FParent->InheritsFrom("TLancamentoPadraoMGR") && !FParent->IsEmpty() &&
+      static_cast<TLancamentoPadraoMGR*>(FParent)->getNotaCancelada())
+    return;
+  if (R->GetNaoContabilizar()) return;
+  // The postings of the lines, as the save makes them: in the books of the item's SCP when it has
+  // one (the item is not stored yet: its SCP is the staged row's).
+  const int wSCP = std::max(GetCodEmpSCP(CampoInteiro(wItem, "BDCODSCP"), wEmp), 0);
+  R->SetDataLan(FDataLan);
+  const int wParticipante = CampoInteiro(FParent, "BDCODTER");
+  R->SetParticipante(wParticipante > 0 ? wParticipante : FParticipante);
+  R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetCodPlaPadrao(FCodPlaPadrao);
+  SetArrayComplementoHistorico(wItem);
+  R->SetArrayComplementoHistorico(FArrayComp);
+  for (const TOKA_EMP_TMOVRATPADRAO* l : wLinhas) {
+    TLancamentoOnline L;
+    std::string wFormula;
+    int wCodEmpSCP = wSCP;
+    bool wContabilizaCFOP = true;
+    if (!R->MontaLancamentoLinha(*l, L, wFormula, wCodEmpSCP, wContabilizaCFOP, true)) continue;
+    TConf_Online_Lista wContas;
+    wContas.wChave = l->BDCHAVEONLINE;
+    wContas.wFormulaBusca = wFormula;
+    wContas.wClassifBusca = L.ClassifBusca;
+    GravaOnlineImportacao(wContas, L, wItem, wEmp, l, wCodEmpSCP);
+    // The line's cost-centre split goes with its posting, as on a save.
+    if (R->GetLadoCC() != '\0')
+      R->SetDadosCCImp(R->GetLadoCC(), FChaveContabilidade, wCodEmpSCP, GetQNAB_EMPRESAS_TLCC(), wContabilizaCFOP,
+                       Currency(), *l);
+  }
+  R->SetLimpaArrayComplemento();
+  SetLimpaArrayComplemento();
+}
+
 void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& prContas, const TLancamentoOnline& L,
-                                                     TDAOFactory* prItem, int prCodEmp) {
+                                                     TDAOFactory* prItem, int prCodEmp,
+                                                     const TOKA_EMP_TMOVRATPADRAO* prLinha, int prCodEmpSCP) {
   using namespace uLancamentoItemPadraoOnline_;
   if (FListaDAOOnLine.size() <= cUpdateConta || !FListaDAOOnLine[cLancamentos]) {
     // The staged rows of the import: postings, links and account updates, owned by the manager but
@@ -523,15 +631,30 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
 
   // The link belongs to the item's company and names the books the posting was made in (the SCP's
   // company when posting by SCP), as a save writes it; the account update goes with the posting.
-  auto* wVinc = static_cast<TTOL_OKA_EMP_TMOVPADRAOMGR*>(FListaDAOOnLine[cVinculos]);
-  wVinc->Append();
-  wVinc->SetCHAVE(wChave);
-  wVinc->SetCODEMP(prCodEmp);
-  wVinc->SetChaveLan(wChaveEntrada);
-  wVinc->SetORDEM(CampoInteiro(prItem, "BDORDEM"));
-  wVinc->FN("BDFORMULA").SetAsString(prContas.wFormulaBusca);
-  wVinc->SetCODEMPNAB(L.Empresa);
-  wVinc->Post();
+  if (prLinha) {
+    // An apportionment line's link: its line, and the SCP company (0 without one), as on a save.
+    TDAOFactory* wVincRat = EncenadoRateio(FOKA_EMP_TMOVRATPADRAO->GetTableNameVinculo());
+    const std::string wOrdem = FOKA_EMP_TMOVRATPADRAO->GetCampoOrdem();
+    wVincRat->Append();
+    wVincRat->FN("BDCHAVE").SetAsInteger(wChave);
+    wVincRat->FN("BDCODEMP").SetAsInteger(prCodEmp);
+    wVincRat->FN("BDCHAVELAN").SetAsInteger(wChaveEntrada);
+    if (!wOrdem.empty() && prLinha->BDORDEM > 0) wVincRat->FN(wOrdem).SetAsInteger(prLinha->BDORDEM);
+    wVincRat->FN("BDORDEMRAT").SetAsInteger(prLinha->BDORDEMRAT);
+    wVincRat->FN("BDFORMULA").SetAsString(prContas.wFormulaBusca.substr(0, 60));
+    wVincRat->FN("BDCODEMPNAB").SetAsInteger(prCodEmpSCP);
+    wVincRat->Post();
+  } else {
+    auto* wVinc = static_cast<TTOL_OKA_EMP_TMOVPADRAOMGR*>(FListaDAOOnLine[cVinculos]);
+    wVinc->Append();
+    wVinc->SetCHAVE(wChave);
+    wVinc->SetCODEMP(prCodEmp);
+    wVinc->SetChaveLan(wChaveEntrada);
+    wVinc->SetORDEM(CampoInteiro(prItem, "BDORDEM"));
+    wVinc->FN("BDFORMULA").SetAsString(prContas.wFormulaBusca);
+    wVinc->SetCODEMPNAB(L.Empresa);
+    wVinc->Post();
+  }
 
   TDAOFactory* wUpd = FListaDAOOnLine[cUpdateConta];
   wUpd->Append();

@@ -114,11 +114,14 @@ void TLancamentoItemServicoMGR::GetInsertsOnline(TDAOFactory* prItem, bool prCon
 void TLancamentoItemServicoMGR::GetInsertsOnlineRecontabilizacao(bool prContabilizaDescRet,
                                                                  const TEscolhasRecontabilizacao& prEscolhas,
                                                                  bool prContabilizouDifal) {
-  // Posted through the apportionment when its cost-centre rows exist.
+  // Posted through the apportionment when its cost-centre rows exist; when the period's
+  // re-accounting handed over the item's stored lines, when it has lines, as on a save.
   FOnlinePorRateio = false;
-  if (FOKA_EMP_TMOVRATPADRAO)
+  if (FOKA_EMP_TMOVRATPADRAO) {
     if (TOKA_EMP_TMOVCCPADRAO_YKMGR* r = FOKA_EMP_TMOVRATPADRAO->GetOKA_EMP_TMOVRATCCPADRAO())
       FOnlinePorRateio = !r->Linhas().empty();
+    if (!FOnlinePorRateio && FOKA_EMP_TMOVRATPADRAO->GetLinhasCompletas()) DecideOnlinePorRateio(this);
+  }
   PostagensServico(this, prContabilizaDescRet, prContabilizouDifal, &prEscolhas);
   SetContabilizaDesconto(true, true);
   SetContabilizaRetencao(true, true);

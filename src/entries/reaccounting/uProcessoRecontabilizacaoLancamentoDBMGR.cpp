@@ -4,8 +4,11 @@
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
@@ -457,6 +460,22 @@ void TProcessoRecontabilizacaoLancamento::ExecutaTipoLancamento() {
   for (TDAOFactory* x : {wRet, wPar, wFun})
     if (x) wItem->AddAggregateDAO(x);
 
+  // The period's apportionment lines, read once: an item with stored lines is accounted through
+  // them, as a save accounts it, and its lines are posted again with it.
+  TOKA_EMP_TMOVRATPADRAOMGR* wRateio;
+  TOKA_EMP_TMOVRATSERMGR* wRateioServico = nullptr;
+  if (FTipoLancamento == tltEntrada)
+    wRateio = TOKA_EMP_TMOVRATENTMGR::CreateMgr(d, Conexao());
+  else if (FTipoLancamento == tltSaida)
+    wRateio = TOKA_EMP_TMOVRATSAIMGR::CreateMgr(d, Conexao());
+  else
+    wRateio = wRateioServico = TOKA_EMP_TMOVRATSERMGR::CreateMgr(d, Conexao());
+  std::map<std::tuple<int, int, int>, std::vector<TOKA_EMP_TMOVRATPADRAO>> wLinhasRateio;
+  for (TOKA_EMP_TMOVRATPADRAO& l : wRateio->LeLinhasPeriodo(wPeriodo))
+    wLinhasRateio[{l.BDCODEMP, l.BDCHAVE, l.BDORDEM}].push_back(l);
+  wItem->SetOKA_EMP_TMOVRATPADRAO(wRateio);
+  const std::vector<std::string> wFamilias = GetFragmentosFamilias(FTipoLancamento, *FTipoRecontabiliza);
+
   // Company data, integration parameters and the list of problems.
   wItem->SetTipoIntEmp(TContabilizacaoMGR::LeTipoIntImp(Conexao(), wEmp, 0));
   wItem->SetInconsistencias(FInconsistencia);
@@ -514,7 +533,15 @@ void TProcessoRecontabilizacaoLancamento::ExecutaTipoLancamento() {
           CopiaPrimeiraLinha(wSqlFun, wFun, wEmpCab, wChave);
           // Company and key without separator: one company per run, so the key alone decides.
           const std::string wChaveTexto = std::to_string(wEmpCab) + std::to_string(wChave);
+          // The item's stored apportionment lines.
+          const auto it = wLinhasRateio.find(
+              {wItem->CampoInteiro("BDCODEMP"), wItem->CampoInteiro("BDCHAVE"), wItem->CampoInteiro("BDORDEM")});
+          wRateio->SetLinhasGravadasItem(it == wLinhasRateio.end() ? std::vector<TOKA_EMP_TMOVRATPADRAO>()
+                                                                   : it->second);
+          // Issued services split their lines' cost centres on the credit side, taken ones on the debit.
+          if (wRateioServico) wRateioServico->SetEmitidoLanSer(wCab->CampoInteiro("BDTIPLAN") == 0);
           GeraItem(*wItem, wChaveTexto != FChaveAnterior);
+          wItem->PostaLinhasRateioRecontabilizacao(wFamilias);
           FChaveAnterior = wChaveTexto;
         }
       }

@@ -2,8 +2,6 @@
 // and one exit of two items, one by SCP, run by every path that posts them: each path leaves the
 // same postings in the same books, the books check after every step, and re-accounting,
 // re-importing and cancelling leave one set, one set, none.
-// Tests whose name begins with DISABLED_ state the sound outcome of a path that does not reach it
-// yet; the line above each says what it waits for.
 
 #include <gtest/gtest.h>
 
@@ -146,10 +144,7 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceOrSetWiseTheEntryWithAnApportionedAn
   MesmosLancamentos({cGravacao, cRegravacao, cConjunto}, TCenarioLivros::DocumentoPadrao(), cPadrao);
 }
 
-// Waits for the import to post the apportioned item's lines (it stages none: item 2 posts nothing)
-// and for the period re-accounting to post them instead of the item's value (it posts the value as
-// well, beside the lines).
-TEST(CenarioLivrosCaminhos, DISABLED_ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
+TEST(CenarioLivrosCaminhos, ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
   MesmosLancamentos({cImportacao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
 }
 
@@ -172,10 +167,9 @@ TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
 }
 
 // The sequence of the entry as it stands: re-accounted twice (one set, one set), accounted
-// set-wise (one set), then cancelled (none). Waits for the period re-accounting of the apportioned
-// item (above). A re-import of an incoming entry has no path of its own here: the import stages a new
-// entry, it does not replace a stored one.
-TEST_F(CenarioLivros, DISABLED_TheEntryReaccountedTwiceThenCancelledLeavesOneSetOneSetNone) {
+// set-wise (one set), then cancelled (none). A re-import of an incoming entry has no path of its own
+// here: the import stages a new entry, it does not replace a stored one.
+TEST_F(CenarioLivros, TheEntryReaccountedTwiceThenCancelledLeavesOneSetOneSetNone) {
   Sequencia(TCenarioLivros::DocumentoPadrao(), cPadrao, 2,
             {cGravacao, pRecontabiliza, pRecontabiliza, pConjunto, pCancela});
 }
