@@ -16,7 +16,7 @@
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
 namespace escrita {
 
