@@ -1,6 +1,5 @@
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 
-#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
@@ -59,14 +58,9 @@ bool TOKA_EMP_TC510_D510MGR::GravaTemporarioNaBase() {
       "E.BDORDEM AND I.BDORDEMPRO = E.BDORDEMPRO) WHERE E.BDSESSAO = " + IntToStr(GetSessaoImp()) +
       " AND EXISTS (SELECT M.BDCHAVE FROM OKA_EMP_TMOVSAI M WHERE M.BDCODEMP = E.BDCODEMP AND M.BDCHAVE = "
       "E.BDEDITCHAVE) AND I.BDCHAVE IS NOT NULL";
-  const std::string wErro = Executa_Script({wSQL});
-  FFalhaCopia = !wErro.empty();
-  if (FFalhaCopia) {
-    DlgErroOk(std::string("Falha ao gravar os itens ") + (wC510 ? "C510" : "D510") +
-              " das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  FFalhaCopia =
+      !Executa_ScriptGravacao({wSQL}, std::string("os itens ") + (wC510 ? "C510" : "D510") + " das saídas importadas");
+  return !FFalhaCopia;
 }
 
 std::string TOKA_EMP_TC510_D510MGR::GetDeleteHugeFileForTpIntegracao() {

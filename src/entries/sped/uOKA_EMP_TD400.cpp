@@ -73,15 +73,11 @@ bool CopiaDetalhesD400(TDAOFactory& prDAO, const std::string& prTabela, const st
     wColunas += (wColunas.empty() ? "" : ", ") + c;
     wOrigem += (wOrigem.empty() ? "" : ", ") + (c == "BDCHAVE" ? std::string("C.BDEDITCHAVE") : "C." + c);
   }
-  const std::string wErro = prDAO.Executa_Script(
+  return prDAO.Executa_ScriptGravacao(
       {"DELETE FROM " + prTabela + " T WHERE EXISTS (SELECT 1" + wFiltro +
            " AND C.BDCODEMP = T.BDCODEMP AND C.BDEDITCHAVE = T.BDCHAVE)",
-       "INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os dados do " + prRegistro + " das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+       "INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro},
+      "os dados do " + prRegistro + " das saídas importadas");
 }
 
 std::string ListagemD400(int prSessao, int prTipo, const std::string& prColunas, const std::string& prPrefixo) {
@@ -508,12 +504,7 @@ bool TOKA_EMP_TD400SAIMGR::GravaTemporarioNaBase() {
                            "WHEN MATCHED THEN UPDATE SET " +
                            wAtualiza + " WHEN NOT MATCHED THEN INSERT (BDCODEMP, BDCHAVE" + wColunas +
                            ") VALUES (N.BDCODEMP, N.BDCHAVE" + wValores + ")";
-  const std::string wErro = Executa_Script({wSQL});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os dados do D400 das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  return Executa_ScriptGravacao({wSQL}, "os dados do D400 das saídas importadas");
 }
 
 std::string TOKA_EMP_TD400SAIMGR::GetDeleteHugeFileForTpIntegracao() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -164,6 +165,41 @@ TEST_F(DAOTest, FailingScriptReturnsDatabaseTextAndLeavesNothing) {
   EXPECT_NE(d->Executa_Script(std::vector<std::string>{"INSERT INTO TUSUARIO VALUES (6, 'X')", "SELECT 1/0 FROM RDB$DATABASE"}), "");
   d->ExecutaScriptTrans_Commit();
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 1);
+}
+
+// The write of staged rows by a script: the database's text kept as the save error (and shown when
+// the caller names what it writes), nothing of the script left, and the error gone after a write
+// that ran.
+TEST_F(DAOTest, AFailedWriteScriptKeepsTheSaveErrorShowsItWhenNamedAndTheNextWriteClearsIt) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  const std::vector<std::string> wRepetido = {"INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Um')",
+                                              "INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Repetido')"};
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  struct TCaso {
+    const char* FOQue;
+    const char* FDialogo;  // expected start of the dialog, nullptr for none
+  };
+  for (const TCaso& c : {TCaso{"", nullptr}, TCaso{"os usuários importados", "Falha ao gravar os usuários importados: "}}) {
+    SCOPED_TRACE(c.FOQue);
+    const size_t wAntes = wResp.Dialogos().size();
+    EXPECT_FALSE(d->Executa_ScriptGravacao(wRepetido, c.FOQue));
+    EXPECT_NE(d->GetErroGravacao().find("PRIMARY"), std::string::npos) << d->GetErroGravacao();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 0);
+    if (c.FDialogo == nullptr) {
+      EXPECT_EQ(wResp.Dialogos().size(), wAntes);
+    } else {
+      ASSERT_EQ(wResp.Dialogos().size(), wAntes + 1);
+      EXPECT_EQ(wResp.Dialogos().back().FMensagem, c.FDialogo + d->GetErroGravacao());
+    }
+  }
+  EXPECT_TRUE(d->Executa_ScriptGravacao({"INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Um')"}, "x"));
+  EXPECT_EQ(d->GetErroGravacao(), "");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 1);
+  // The framework's own write of the staged rows starts with no save error either.
+  EXPECT_FALSE(d->Executa_ScriptGravacao(wRepetido));
+  EXPECT_TRUE(d->GravaTemporarioNaBase());
+  EXPECT_EQ(d->GetErroGravacao(), "");
 }
 
 TEST_F(DAOTest, AggregateChildShowsOnlyItsParentsRowsAndIsPostedWithIt) {
