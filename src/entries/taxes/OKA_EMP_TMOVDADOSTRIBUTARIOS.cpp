@@ -11,6 +11,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
@@ -124,10 +125,10 @@ void TOKA_EMP_TMOVENTFUNRURALMGR::SetDados() {
 void TOKA_EMP_TMOVENTFUNRURALMGR::CalculaAliquotasIndicativo() {
   if (!FEditCODAQUIRUR || FEditCODAQUIRUR->ItemIndex() <= 0) return;
   const int wCodigo = CodigoCombo(FEditCODAQUIRUR);
-  TSQLMGR* wSQL = getSQLMgr_do_Pool();
   Currency wInss, wRat, wSenar;
   bool wAchou = false;
-  try {
+  {
+    TSQLMGRDoPool wSQL;
     wSQL->CommandText("SELECT BDINSSAQUIRUR, BDRATAQUIRUR, BDSENARAQUIRUR FROM TAQUISICAO_RURAL WHERE BDCODAQUIRUR = " +
                       IntToStr(wCodigo));
     if (!wSQL->IsEmpty()) {
@@ -136,11 +137,7 @@ void TOKA_EMP_TMOVENTFUNRURALMGR::CalculaAliquotasIndicativo() {
       wRat = wSQL->FieldByName("BDRATAQUIRUR").AsCurrency();
       wSenar = wSQL->FieldByName("BDSENARAQUIRUR").AsCurrency();
     }
-  } catch (...) {
-    devolveSQLMgr_Pool(wSQL);
-    throw;
   }
-  devolveSQLMgr_Pool(wSQL);
   if (!wAchou) return;
   MostraCurr(FEditALIQFUNRURAL, wInss);
   MostraCurr(FEditALIQGILRAT, wRat);
@@ -475,12 +472,7 @@ bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
       "C.BDVLRSER, C.BDVLRDESC, C.BDBASEICMS, C.BDALIQICMS FROM " + GetTableName() +
       " C JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE) WHERE C.BDSESSAO = " +
       IntToStr(GetSessaoImp());
-  const std::string wErro = Executa_Script({wSQL});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os itens de comunicação e telecomunicação das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  return Executa_ScriptGravacao({wSQL}, "os itens de comunicação e telecomunicação das saídas importadas");
 }
 
 std::string TOKA_EMP_TMOVSAITELCONVMGR::GetDeleteHugeFileForTpIntegracao() {

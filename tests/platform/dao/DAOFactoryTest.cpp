@@ -5,6 +5,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
 
@@ -134,6 +135,31 @@ TEST_F(DAOTest, PooledSqlManagerRunsStatements) {
   devolveSQLMgr_Pool(m);
   EXPECT_EQ(m, nullptr);
   EXPECT_EQ(QtdSQLMgrEmprestados(), 0);
+}
+
+// The scope guards put back what the scope took, whether it ends normally or by an exception.
+TEST_F(DAOTest, ScopeGuardsPutTheRowBackAndGiveThePooledManagerBackOnBothWaysOut) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  for (int wChave : {10, 11, 12}) GravaEntrada(d.get(), 1, wChave, "A", Currency(1));
+  d->CommandText("SELECT * FROM OKA_EMP_TMOVENT ORDER BY BDCHAVE", eaNone, 0);
+  d->SetRecNo(2);
+  for (bool wFalha : {false, true}) {
+    SCOPED_TRACE(wFalha);
+    try {
+      TGuardaPosicao wPosicao(*d);
+      TSQLMGRDoPool wSQL;
+      EXPECT_EQ(QtdSQLMgrEmprestados(), 1);
+      wSQL->CommandText("SELECT COUNT(*) FROM OKA_EMP_TMOVENT", eaNone, 0);
+      for (d->First(); !d->Eof(); d->Next()) {
+      }
+      if (wFalha) throw Exception("falha no meio");
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(d->GetRecNo(), 2);
+    EXPECT_FALSE(d->Eof());
+    EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 11);
+    EXPECT_EQ(QtdSQLMgrEmprestados(), 0);
+  }
 }
 
 TEST_F(DAOTest, ScriptWithExecuteBlockAndCommitWork) {
