@@ -1,6 +1,7 @@
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 

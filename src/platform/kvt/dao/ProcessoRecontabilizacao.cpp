@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
