@@ -25,6 +25,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/Plano_PagamentoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
