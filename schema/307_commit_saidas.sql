@@ -149,7 +149,7 @@ END^
 
 -- Payroll notes of the exits the script committed, keyed by the block that ends at PCHAVE: without
 -- PFUNRURAL, one INSS note per exit with an INSS deduction (linked to the exit); with it, one
--- commercialisation note per Funrural row of indicator 3, 4 or 5.
+-- commercialisation note per Funrural row of indicator 3, 4 or 5. Replaced by 970.
 CREATE PROCEDURE SP_LANCA_INTEGRACAO_FOLHA (PSESSAO INTEGER, PSESSAOTER INTEGER, PCHAVE INTEGER,
   PFUNRURAL BOOLEAN = FALSE)
 AS

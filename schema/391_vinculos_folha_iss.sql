@@ -52,7 +52,7 @@ BEGIN
 END^
 
 -- Copies the staged Funrural rows of incoming entries of the session into the payroll product's
--- rural-producer notes (type 100) and links each to its entry, numbered from PCHAVE.
+-- rural-producer notes (type 100) and links each to its entry, numbered from PCHAVE. Replaced by 970.
 CREATE PROCEDURE SP_GRAVAR_FUNRURAL (PSESSAO INTEGER, PCHAVE INTEGER)
 AS
   DECLARE VARIABLE wChave INTEGER;
@@ -80,7 +80,7 @@ END^
 -- Gives each staged withholding row of the session of kind PTIPLAN ('ENT' or 'SER') whose payroll
 -- note has no DARF yet a new payroll contributory note (type 100) linked to the entry, numbered
 -- from PCHAVE; a note of the entry without DARF is replaced by the new one. The session tables are
--- read by name at run time (they are made from their tables after this procedure).
+-- read by name at run time (they are made from their tables after this procedure). Replaced by 970.
 CREATE PROCEDURE SP_GRAVAR_NFCONT_INSS_ENT_SER (PSESSAO INTEGER, PCHAVE INTEGER, PTIPLAN VARCHAR(3))
 AS
   DECLARE VARIABLE wChave INTEGER;

@@ -11,6 +11,7 @@ ALTER TABLE TMP_OKA_EMP_TAJUICMSE115_TEMP ADD BDCHAVESAI INTEGER;
 -- OKA_INCON_TMOVSAI nor on themselves in OKA_INCON_TMOVBLOCOE) into OKA_EMP_TAJUICMSE115. The staged
 -- order is a local count: every copied row takes a new key of the company from the key sequence,
 -- above every stored key. The staged rows stay; the import's delete removes exactly these.
+-- Replaced by 961.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_GRAVA_AJUSTE_E115 (PSESSAO INTEGER)
 AS

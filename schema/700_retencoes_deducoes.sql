@@ -93,7 +93,7 @@ UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDORD
 -- Commit of the staged exits of a session: the consistent exits (BDEDITCHAVE names the exit a
 -- staged row edits) and the staged rows of every table listed in TCOMMIT_IMP_SAIDA_TABELAS, then
 -- the exits themselves. The staged rows of the session leave their tables, so a second call copies
--- nothing.
+-- nothing. Replaced by 961.
 CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEGER, PSESSAOPRO INTEGER)
 AS
   DECLARE VARIABLE wTabela VARCHAR(63);

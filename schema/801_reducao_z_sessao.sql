@@ -36,7 +36,7 @@ SET TERM ^ ;
 -- Writes the session's staged machines to the registry and empties them. A staged row stands for the
 -- stored machine named by BDEDITCHAVE (or, without it, by its own order); such a machine is updated
 -- unless the row is marked 2 (the user chose not to update it); a row that stands for no stored
--- machine is inserted under its own order.
+-- machine is inserted under its own order. Replaced by 961.
 CREATE OR ALTER PROCEDURE SP_COMMIT_CADMAQMRC (PRSESSAO INTEGER)
 AS
   DECLARE VARIABLE WCODEMP INTEGER;

@@ -9,6 +9,7 @@ SET TERM ^ ;
 -- reading with BDEDITCHAVE replaces the stored reading of that key, children included; one without
 -- it is stored under its own key, and a stored reading of that key makes the whole commit fail
 -- instead of being overwritten. Readings with inconsistencies stay staged with their children.
+-- Replaced by 961.
 CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_REDZ (PRSESSAO INTEGER)
 AS
   DECLARE VARIABLE WCODEMP INTEGER;

@@ -10,6 +10,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 
 namespace escrita {
@@ -195,11 +196,15 @@ std::vector<std::string> TAtualizacaoVARCFOP::GetInsertVariasCFOPs(bool prTemp) 
               GetSelectLinhas() + ") s ORDER BY s.EMP, s.CHAVE, s.BLOCO, s.SUB, s.NAT, s.ALIQ) u"};
 }
 
-std::string TAtualizacaoVARCFOP::GetDeleteVariasCFOPs() const {
-  return "DELETE FROM OKA_EMP_TREDZVARCFOP rz WHERE rz.bdCODEMP = " + std::to_string(Empresa()) +
-         GetWhereChaveBetween() +
-         " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVTROCA_ONLINE o WHERE o.BDCODEMP = rz.BDCODEMP AND o.BDCHAVE = "
-         "rz.BDCHAVE)";
+std::vector<std::string> TAtualizacaoVARCFOP::GetDeleteVariasCFOPs() const {
+  // The lines of the readings go with everything the registry of document trees hangs on them
+  // (Simples Nacional rows, cost centres, E115 links with their values, apportionment lines, links
+  // with their postings): the new lines, numbered like the old ones, start with nothing attached.
+  return ExcluiArvoreDocumentos(
+      "OKA_EMP_TREDZVARCFOP", "SELECT rz.BDCODEMP, rz.BDCHAVE FROM OKA_EMP_TREDZ rz WHERE rz.bdCODEMP = " +
+                                  std::to_string(Empresa()) + GetWhereChaveBetween() +
+                                  " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVTROCA_ONLINE o WHERE o.BDCODEMP = "
+                                  "rz.BDCODEMP AND o.BDCHAVE = rz.BDCHAVE)");
 }
 
 std::vector<std::string> TAtualizacaoVARCFOP::GetInsertInconsistencias() const {
@@ -381,7 +386,7 @@ bool TAtualizacaoVARCFOP::Execute() {
   }
   // 4. The stored lines replaced in one transaction: a failure keeps the former ones.
   std::vector<std::string> wGrava = U;
-  wGrava.push_back(GetDeleteVariasCFOPs());
+  for (const std::string& s : GetDeleteVariasCFOPs()) wGrava.push_back(s);
   for (const std::string& s : GetInsertVariasCFOPs(false)) wGrava.push_back(s);
   wErro = Executa_Script(wGrava);
   if (!wErro.empty()) {

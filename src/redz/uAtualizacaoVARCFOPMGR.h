@@ -39,7 +39,7 @@ public:
   std::string GetWhereChaveBetween() const;
   std::vector<std::string> SetDados_TMP_OKA_EMP_TMOVTROCA();
   std::vector<std::string> GetInsertVariasCFOPs(bool prTemp) const;
-  std::string GetDeleteVariasCFOPs() const;
+  std::vector<std::string> GetDeleteVariasCFOPs() const;
   std::vector<std::string> GetInsertInconsistencias() const;
   // Reads the failed checks into the inconsistency list; answers how many.
   int GetPreencheInconsistencias();

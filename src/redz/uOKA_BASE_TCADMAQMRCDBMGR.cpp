@@ -190,9 +190,11 @@ void TOKA_BASE_TCADMAQMRCMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* pr
 }
 
 std::string TOKA_BASE_TCADMAQMRCMGR::GetDeleteHugeFileForTpIntegracao() {
+  // A machine with a finding of the server check stays staged for the review.
   return "DELETE FROM TMP_OKA_BASE_TCADMAQMRC_TEMP T WHERE BDSESSAO = " + std::to_string(FSessao) +
          " AND EXISTS( SELECT C.BDORDEMMAQ FROM OKA_BASE_TCADMAQMRC C WHERE C.BDCODEMP = T.BDCODEMP "
-         "AND C.BDORDEMMAQ = T.BDEDITCHAVE ) ";
+         "AND C.BDORDEMMAQ = T.BDEDITCHAVE ) AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TCADMAQMRC I WHERE "
+         "I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP AND I.BDORDEMMAQ = T.BDORDEMMAQ)";
 }
 
 std::string TOKA_BASE_TCADMAQMRCMGR::GetSQLInconsistencias() {

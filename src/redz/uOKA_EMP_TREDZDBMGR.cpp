@@ -543,7 +543,9 @@ bool TOKA_EMP_TREDZMGR::GravaTemporarioNaBase() {
       " AND I.BDCHAVE = T.BDCHAVE)";
   const auto wEmpresas = c.ConsultaSQL("SELECT T.BDCODEMP, COUNT(*), COUNT(DISTINCT T.BDCHAVE)" + wConsistentes +
                                        " GROUP BY T.BDCODEMP ORDER BY T.BDCODEMP");
-  std::vector<std::string> wScript;
+  // The stored readings the session replaces go first with their whole tree (their postings with
+  // their links), before the session's postings are made under the same keys.
+  std::vector<std::string> wScript{"EXECUTE PROCEDURE SP_EXCLUI_REDZ_SUBSTITUIDAS(" + s + ")"};
   if (!wEmpresas.empty()) {
     auto wContab = std::make_unique<TContabilidadeMetodosClient>(&c);
     for (const auto& e : wEmpresas) {

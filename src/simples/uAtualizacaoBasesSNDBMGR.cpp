@@ -5,6 +5,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -178,6 +179,14 @@ std::string InsertSemFiltro(TAtualizacaoBasesSNPadraoMGR& prMgr, bool prHuge, co
   w += " where not exists(select sn.bdcodemp, sn.bdchave from  " + prMgr.GetTabelaSN() +
        " sn where (sn.bdcodemp = mov.bdcodemp) and (sn.bdchave = mov.bdchave) and (sn." + prCampoOrdem + " = itens." +
        prCampoOrdem + ")" + (prHuge ? " and (sn.bdsessao = itens.bdsessao)) " : ") ");
+  // As the item writers of imports: an item of no value is no revenue, nor is a cancelled, denied
+  // or voided note (readings have no situation). Their former rows went with the delete.
+  w += "\n and (coalesce(itens.bdvlrcontab, 0) > 0)";
+  if (!SameText(prMgr.GetTabelaMovimento(), "OKA_EMP_TREDZ") && !SameText(prMgr.GetTabelaMovimento(), "TMP_OKA_EMP_TREDZ_TEMP"))
+    w += "\n and exists (select 1 from " + prMgr.GetTabelaMovimento() +
+         " sit where (sit.bdcodemp = mov.bdcodemp) and (sit.bdchave = mov.bdchave)" +
+         (prHuge ? " and (sit.bdsessao = mov.bdsessao)" : "") + " and " +
+         TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("sit") + ")";
   return w;
 }
 

@@ -63,7 +63,8 @@ bool TImportacaoPlanilhaSNPadrao::EmpresaOptante() {
 }
 
 bool TImportacaoPlanilhaSNPadrao::ExisteConfiguracaoNatOP(int prNatureza) {
-  if (FNaturezas.count(prNatureza)) return true;
+  const std::pair<int, int> wChave{FCodEmp, prNatureza};
+  if (FNaturezas.count(wChave)) return true;
   std::unique_ptr<TOKA_BASE_TNATOPCONFSNMGR> wConf(TOKA_BASE_TNATOPCONFSNMGR::CreateMGR(nullptr, false, false));
   const int wPlano = TSimplesNacional_Util::GetPlanoConfiguracaoSN(FDAOEmpresa);
   const std::string wAtividades = TOKA_BASE_TNATOPCONFSNMGR::GetAtividadeSN(FDAOEmpresa, nullptr);
@@ -88,7 +89,7 @@ bool TImportacaoPlanilhaSNPadrao::ExisteConfiguracaoNatOP(int prNatureza) {
     c.BDDESCIMP = wConf->FieldByName("BDDESCIMP").AsString();
     c.BDDESCTIPOIMP = wConf->FieldByName("BDDESCTIPOIMP").AsString();
     c.BDDESC = wConf->FieldByName("BDDESC").AsString();
-    FNaturezas[prNatureza] = c;
+    FNaturezas[wChave] = c;
   } else if (FInconsistencias) {
     const std::string wAtividade = wConf->IsEmpty() ? std::string() : Trim(wConf->FieldByName("BDCODATIVSIMPNAC").AsString());
     if (!wConf->IsEmpty())
@@ -98,7 +99,7 @@ bool TImportacaoPlanilhaSNPadrao::ExisteConfiguracaoNatOP(int prNatureza) {
       FInconsistencias->Add_Informativo("Não existe configuração de lançamento simples nacional na atividade " +
                                         wAtividade + " para a CFOP " + FormataNatureza(prNatureza) + ".");
   }
-  return FNaturezas.count(prNatureza) > 0;
+  return FNaturezas.count(wChave) > 0;
 }
 
 TImportacaoPlanilhaSNDebito::TImportacaoPlanilhaSNDebito(TComponent* prOwner) : TImportacaoPlanilhaSNPadrao(prOwner) {
@@ -155,7 +156,7 @@ void TImportacaoPlanilhaSNDebito::SetRegistro() {
     d->Post();
     return;
   }
-  const TNatOpConf& c = FNaturezas.at(FCodNatOp);
+  const TNatOpConf& c = FNaturezas.at({FCodEmp, FCodNatOp});
   FCodUF = GetCodigoUF(FUF);
   d->Append();
   d->SetCODEMP(FCodEmp);

@@ -6,6 +6,7 @@
 // the setters, SetRegistro. Problems of a row are inconsistencies of the import, never exceptions.
 
 #include <map>
+#include <utility>
 #include <string>
 
 #include "platform/rtl/Currency.h"
@@ -63,8 +64,9 @@ public:
   int GetCODNATOP_Lay() const { return FCodNatOp; }
   const std::string& GetMensagem() const { return FMensagem; }
 
-  // Whether the company's Simples Nacional configuration has a base for the nature; a nature with
-  // a base is remembered for the whole import, one without is reported (informative) each time.
+  // Whether the row's company's Simples Nacional configuration has a base for the nature; a nature
+  // with a base is remembered for the whole import per company (each company has its own plan and
+  // activities), one without is reported (informative) each time.
   bool ExisteConfiguracaoNatOP(int prNatureza);
 
   // 5933000 -> "5.933-000"; 202403 -> "03/2024".
@@ -85,7 +87,7 @@ protected:
   std::string FImplanteSaldo = "#";
   std::string FMensagem;
   TComponent* FOwner;
-  std::map<int, TNatOpConf> FNaturezas;
+  std::map<std::pair<int, int>, TNatOpConf> FNaturezas;  // (company, nature)
 
   // "Lançamento referência: 03/2024, atividade: a, base: b"
   std::string PrefixoMensagem() const;

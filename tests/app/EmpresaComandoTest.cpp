@@ -64,6 +64,19 @@ protected:
     ASSERT_EQ(Escrita(w, &wSaida), 0) << wSaida;
   }
   std::vector<std::vector<Variant>> Linhas(const std::string& prSQL) { return FBanco.Conexao().ConsultaSQL(prSQL); }
+  // A header of company 7 on the manager, checked as a save checks it: the manager then holds the
+  // company's row and state.
+  void ConfereCabecalho(TLancamentoPadraoMGR* H) {
+    H->Append();
+    H->SetCODEMP(7);
+    H->SetCHAVE(1);
+    H->SetESPECIE("NFE");
+    H->Post();
+    H->SetDtLanc(EncodeDate(2024, 3, 10));
+    H->SetDAONotasExistentes(Variant(7), "");
+    TInconsistencias_KVT L(nullptr);
+    H->GetInconsistenciaRegistroDAO(&L);
+  }
   int UF(const std::string& prSigla) {
     return static_cast<int>(FBanco.Conexao().ValorSQL("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '" + prSigla + "'").AsInt64());
   }
@@ -118,17 +131,9 @@ TEST_F(EmpresaComando, TheEntryManagersFindTheCompanyAndTheStateOfItsCityBeforeA
     for (const auto& c : wCasos) {
       SCOPED_TRACE(c.Nome);
       TLancamentoPadraoMGR* H = c.Cria(FDono.get());
-      H->Append();
-      H->SetCODEMP(7);
-      H->SetCHAVE(1);
-      H->SetESPECIE("NFE");
-      H->Post();
-      H->SetDtLanc(EncodeDate(2024, 3, 10));
-      H->SetDAONotasExistentes(Variant(7), "");
+      ConfereCabecalho(H);
       ASSERT_TRUE(H->GetDaoEmpresas()->SearchKeyPos("bdCODEMP", {Variant(7)}));
       EXPECT_EQ(H->GetDaoEmpresas()->FieldByName("BDCNPJEMP").AsString(), prCNPJ);
-      TInconsistencias_KVT L(nullptr);
-      H->GetInconsistenciaRegistroDAO(&L);
       EXPECT_EQ(H->GetCODUFEmp(), prUF);
     }
   };
@@ -143,6 +148,13 @@ TEST_F(EmpresaComando, TheEntryManagersFindTheCompanyAndTheStateOfItsCityBeforeA
   wConfere("11.222.333/0003-43", UF("PR"));
   // The two companies share the city row of their municipality.
   EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TCIDADE WHERE BDCODIBGE = 4106902").AsInt64(), 1);
+}
+
+TEST_F(EmpresaComando, ACompanyRegisteredWithoutItsCityHasTheStateItWasRegisteredIn) {
+  Cria({"--codigo", "7", "--nome", "Padaria", "--cnpj", "11.222.333/0001-81", "--uf", "SC"});
+  TLancamentoPadraoMGR* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+  ConfereCabecalho(H);
+  EXPECT_EQ(H->GetCODUFEmp(), UF("SC"));
 }
 
 TEST_F(EmpresaComando, ACityAlreadyInTheTableIsTakenAsItIs) {

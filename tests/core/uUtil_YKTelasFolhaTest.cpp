@@ -141,9 +141,13 @@ TEST_F(IntegracaoFolhaSessao, SessaoSemFunruralNaoReservaChaves) {
 
 TEST_F(IntegracaoFolhaSessao, DuasEmpresasReservamChavesParaTodasAsLinhasENumeramDaPrimeira) {
   C().ExecSQL("INSERT INTO HDWF_EMP_TNFPRODRURAL (BDCODEMP, BDCHAVE) VALUES (2, 40)");
-  for (auto [e, k] : {std::pair{1, 10}, {1, 11}, {2, 12}})
-    C().ExecSQL("INSERT INTO TMP_OKA_TMOVENTFUNRURAL_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDALIQFPAS) VALUES (7, " +
-                std::to_string(e) + ", " + std::to_string(k) + ", 2.5)");
+  // The stored rural-producer entries the session's rows belong to, with their Funrural.
+  for (auto [e, k] : {std::pair{1, 10}, {1, 11}, {2, 12}}) {
+    C().ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDVALORNOTA, BDDATAENTRADAENT) VALUES (" +
+                std::to_string(e) + ", " + std::to_string(k) + ", '" + std::to_string(k) + "', 100, '2024-03-05')");
+    C().ExecSQL("INSERT INTO TMP_OKA_TMOVENTFUNRURAL_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDALIQFPAS, BDVLRFPAS) VALUES "
+                "(7, " + std::to_string(e) + ", " + std::to_string(k) + ", 2.5, 2.5)");
+  }
   C().ExecSQL("INSERT INTO TMP_OKA_TMOVENTFUNRURAL_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) VALUES (8, 1, 99)");
   const std::string w = GetIntegracaoFolha(nullptr, 7, false);
   // Keys above every stored note of any company: 41, 42, 43.
@@ -169,9 +173,18 @@ TEST_F(IntegracaoFolhaSessao, DuasEmpresasReservamChavesParaTodasAsLinhasENumera
 }
 
 TEST_F(IntegracaoFolhaSessao, NotasDeINSSSemDARF) {
-  // Entry 1/10 already has a note in a DARF; 1/11 a note without DARF (replaced); 2/12 none.
-  C().ExecSQL("INSERT INTO HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE) VALUES (1, 500)");
-  C().ExecSQL("INSERT INTO HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE) VALUES (1, 501)");
+  // Three services taken from a company with INSS withheld. Entry 1/10 already has a note in a DARF;
+  // 1/11 a note without DARF (rewritten under its key); 2/12 none.
+  C().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDCGCTER) VALUES (45, '11.222.333/0001-81')");
+  for (auto [e, k] : {std::pair{1, 10}, {1, 11}, {2, 12}}) {
+    C().ExecSQL("INSERT INTO OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDCODTER, BDNUMDOCINI, BDVALORNOTA, "
+                "BDDATAEMISSAO, BDDT_EXE_SERV) VALUES (" + std::to_string(e) + ", " + std::to_string(k) +
+                ", 1, 45, 'N" + std::to_string(k) + "', 1000, '2024-03-05', '2024-03-05')");
+    C().ExecSQL("INSERT INTO OKA_EMP_TMOVSERDED (BDCODEMP, BDCHAVE, BDRETINSS) VALUES (" + std::to_string(e) + ", " +
+                std::to_string(k) + ", 110)");
+  }
+  C().ExecSQL("INSERT INTO HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE, BDTIPOLAN) VALUES (1, 500, 100)");
+  C().ExecSQL("INSERT INTO HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE, BDTIPOLAN) VALUES (1, 501, 100)");
   C().ExecSQL("INSERT INTO HDWF_EMP_DARF_TNFCONT (BDCODEMP, BDCHAVEDARF, BDCHAVENFCONT) VALUES (1, 1, 500)");
   C().ExecSQL("INSERT INTO TOL_OKA_EMP_TSERINSSCONT (BDCODEMP, BDCHAVEYK, BDCHAVERH) VALUES (1, 10, 500)");
   C().ExecSQL("INSERT INTO TOL_OKA_EMP_TSERINSSCONT (BDCODEMP, BDCHAVEYK, BDCHAVERH) VALUES (1, 11, 501)");
@@ -181,18 +194,21 @@ TEST_F(IntegracaoFolhaSessao, NotasDeINSSSemDARF) {
   const std::string w = GetIntegracaoFolhaTNFCONT("SER", nullptr, 9);
   EXPECT_EQ(w, "EXECUTE PROCEDURE SP_GRAVAR_NFCONT_INSS_ENT_SER(9, 502,'SER');");
   C().ExecSQL(w);
-  auto wLig = C().ConsultaSQL("SELECT BDCODEMP, BDCHAVEYK, BDCHAVERH FROM TOL_OKA_EMP_TSERINSSCONT ORDER BY BDCHAVEYK");
-  ASSERT_EQ(wLig.size(), 3u);
-  EXPECT_EQ(wLig[0][2].AsInt64(), 500);
-  EXPECT_EQ(wLig[1][2].AsInt64(), 502);
-  EXPECT_EQ(wLig[2][2].AsInt64(), 503);
-  EXPECT_EQ(C().ValorSQL("SELECT COUNT(*) FROM HDWF_EMP_TNFCONT WHERE BDCHAVE = 501").AsInt64(), 0);
-  // A second run replaces the notes still without DARF instead of adding to them.
+  const char* wLigacoes = "SELECT LIST(BDCHAVEYK || ':' || BDCHAVERH) FROM (SELECT BDCHAVEYK, BDCHAVERH FROM "
+                          "TOL_OKA_EMP_TSERINSSCONT ORDER BY 1)";
+  EXPECT_EQ(C().ValorSQL(wLigacoes).AsString(), "10:500,11:501,12:502");
+  // The paid note is left as it was; the others carry their entry's values.
+  EXPECT_TRUE(C().ValorSQL("SELECT BDVALNF FROM HDWF_EMP_TNFCONT WHERE BDCHAVE = 500").IsNull());
+  EXPECT_EQ(C().ValorSQL("SELECT COUNT(*) FROM HDWF_EMP_TNFCONT WHERE BDCHAVE IN (501, 502) AND BDVALNF = 110 AND "
+                         "BDCODTER = 45 AND BDREFNF = 202403 AND BDTIPOLAN = 100").AsInt64(),
+            2);
+  EXPECT_EQ(C().ValorSQL("SELECT BDNOTAFISCAL FROM HDWF_EMP_TNFCONT WHERE BDCODEMP = 2 AND BDCHAVE = 502").AsString(),
+            "N12");
+  // A second run rewrites the same notes instead of adding to them.
   const std::string w2 = GetIntegracaoFolhaTNFCONT("SER", nullptr, 9);
   EXPECT_EQ(w2, "EXECUTE PROCEDURE SP_GRAVAR_NFCONT_INSS_ENT_SER(9, 504,'SER');");
   C().ExecSQL(w2);
-  EXPECT_EQ(C().ValorSQL("SELECT LIST(BDCHAVERH) FROM (SELECT BDCHAVERH FROM TOL_OKA_EMP_TSERINSSCONT ORDER BY 1)").AsString(),
-            "500,504,505");
+  EXPECT_EQ(C().ValorSQL(wLigacoes).AsString(), "10:500,11:501,12:502");
   EXPECT_EQ(C().ValorSQL("SELECT COUNT(*) FROM HDWF_EMP_TNFCONT").AsInt64(), 3);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uAtualizacaoVARCFOPMGR.h"
 #include "support/BancoTeste.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace redz_atualizacao_varcfop_test {
@@ -95,6 +96,52 @@ TEST_F(AtualizacaoVarCFOP_C38, AnalyticRowsGiveOneLineEachNumberedInOrderWithThe
                                       "3|5405000|10000|1800|0|0|0|0|3", "4|5933000|5000|0|0|0|500|200|-"}));
   // The trial lines are gone.
   EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TREDZVARCFOP_TEMP"), 0);
+}
+
+TEST_F(AtualizacaoVarCFOP_C38, RebuiltLinesStartWithNothingOfTheFormerLinesAttached) {
+  // Two readings of the company: 7 is rebuilt, 8 is not selected.
+  for (int k : {7, 8}) {
+    Leitura(k, ", BDVALVENBRU", ", 200");
+    Exec("insert into OKA_EMP_TREDZVARALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDBASEICMS, BDALIQICMS, BDVLRICMS) "
+         "values (1, " + std::to_string(k) + ", 1, 200, 18, 36)");
+    for (int o : {1, 2})
+      Exec("insert into OKA_EMP_TREDZC490 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDCODNAT, BDALIQTOT, BDVLROPER, BDBASEICMS, "
+           "BDVLRICMS) values (1, " + std::to_string(k) + ", " + std::to_string(o) + ", 5102000, 18, 100, 100, 18)");
+    // The former lines 1 and 2, numbered like the new ones, and what hangs on them: Simples Nacional
+    // rows, apportionment lines with their links and postings, an E115 value with its link.
+    for (int o : {1, 2}) {
+      const std::string K = std::to_string(k), O = std::to_string(o), P = std::to_string(k * 100 + o);
+      Exec("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB) values (1, " +
+           K + ", " + O + ", 5949000, 50)");
+      Exec("insert into OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDVLRBASE) values (1, " + K +
+           ", " + O + ", 1, 50)");
+      Exec("insert into OKA_EMP_TMOVRATREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMRAT, BDVALOR) values "
+           "(1, " + K + ", " + O + ", 1, 50)");
+      Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR) values (1, " + P +
+           ", 1, 2, 50)");
+      Exec("insert into TOL_OKA_EMP_TMOVRATREDZVARCFOP (BDCHAVE, BDCODEMP, BDCHAVELAN, BDORDEMVARCFOP, BDORDEMRAT, "
+           "BDCODEMPNAB) values (" + P + ", 1, " + K + ", " + O + ", 1, 1)");
+      Exec("insert into OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDVLRINFADI, BDCODTIPO) values (1, " + P +
+           ", 50, 100)");
+      Exec("insert into TOL_OKA_EMP_TREDZE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEMVARCFOP) values (" + P + ", 1, " +
+           K + ", " + O + ")");
+    }
+  }
+  ASSERT_TRUE(Executa("7")) << (Mensagens().empty() ? "" : Mensagens()[0]);
+  EXPECT_EQ(Linhas("select BDORDEMVARCFOP, BDCODNAT from OKA_EMP_TREDZVARCFOP where BDCHAVE = 7 order by 1"),
+            (std::vector<std::string>{"1|5102000", "2|5102000"}));
+  // Nothing of reading 7's former lines is left to attach to the new lines of the same numbers.
+  for (const char* t : {"OKA_EMP_TREDZSN", "OKA_EMP_TMOVRATREDZVARCFOP", "TOL_OKA_EMP_TREDZE115"})
+    EXPECT_EQ(Valor(std::string("select count(*) from ") + t + " where BDCODEMP = 1 and BDCHAVE = 7"), 0) << t;
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVRATREDZVARCFOP where BDCHAVELAN = 7"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCHAVE in (701, 702)"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE115 where BDORDEME115 in (701, 702)"), 0);
+  // Reading 8 keeps everything.
+  for (const char* t : {"OKA_EMP_TREDZVARCFOP", "OKA_EMP_TREDZSN", "OKA_EMP_TMOVRATREDZVARCFOP", "TOL_OKA_EMP_TREDZE115"})
+    EXPECT_EQ(Valor(std::string("select count(*) from ") + t + " where BDCODEMP = 1 and BDCHAVE = 8"), 2) << t;
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCHAVE in (801, 802)"), 2);
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
 TEST_F(AtualizacaoVarCFOP_C38, RateTotalsWithoutItemsAreReportedAndNothingIsWritten) {

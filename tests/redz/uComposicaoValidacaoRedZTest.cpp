@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/uTERCEIROMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -22,9 +24,12 @@
 #include "redz/uOKA_EMP_TREDZC490DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZSNDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
@@ -527,6 +532,100 @@ TEST_F(ComposicaoRedZ, EndToEndCommitOfASessionWithEveryChild) {
   ASSERT_EQ(c->RecordCount(), 1);
   EXPECT_EQ(c->FieldByName("bdnometer").AsString(), "Cliente");
   EXPECT_EQ(c->getTotal("BDVLRCONTAB"), Currency(100));
+}
+
+// A stored reading imported again (the staged reading names it in BDEDITCHAVE) is replaced whole:
+// its children, its lines and everything on them (Simples Nacional rows, cost centres, E115 links
+// with their values, posting links and apportionment lines with their postings) go in the commit's
+// transaction; the stored reading equals the second import, nothing is counted twice, no row is
+// left without its parent, and another company's reading of the same key is untouched.
+TEST_F(ComposicaoRedZ, ReadingImportedAgainReplacesTheStoredReadingWithEverythingOnIt) {
+  auto wImporta = [&](int prChave, const Variant& prEdit, const std::vector<std::pair<int, double>>& prLinhas,
+                      bool prContabiliza) {
+    auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+    const std::string s = std::to_string(h->GetSessaoImp());
+    Leitura(h, prChave, 3, 10, Currency(100));
+    h->Edit();
+    h->FieldByName("BDEDITCHAVE").SetAsVariant(prEdit);
+    h->Post();
+    auto* sn = TOKA_EMP_TREDZSNMGR::CreateMgr(FDono.get(), false, true, true);
+    sn->SetSessaoImp(h->GetSessaoImp());
+    int o = 0;
+    for (const auto& [wNat, wValor] : prLinhas) {
+      Linha(h->GetOKA_EMP_TREDZVARCFOP(), prChave, ++o, wNat, wValor);
+      sn->Append();
+      sn->SetCODEMP(1);
+      sn->SetCHAVE(prChave);
+      sn->FieldByName("BDORDEMVARCFOP").SetAsInteger(o);
+      sn->FieldByName("BDORDEMSNREDZ").SetAsInteger(1);
+      sn->FieldByName("BDVLRBASE").SetAsFloat(wValor);
+      sn->Post();
+    }
+    h->CommitRetanning();
+    sn->CommitRetanning();
+    if (prContabiliza)
+      Exec("INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, "
+           "BDDATA) VALUES (" + s + ", 1, " + std::to_string(prChave) + ", 1, 2, 100, '2024-03-05')");
+    ASSERT_TRUE(h->GravaTemporarioNaBase()) << h->GetErroGravacao();
+  };
+  // Another company's reading of the same key, with a line and its Simples Nacional row.
+  Exec("INSERT INTO OKA_EMP_TREDZ (BDCODEMP, BDCHAVE) VALUES (2, 90)");
+  Exec("INSERT INTO OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDVLRCONTAB) VALUES (2, 90, 1, 7)");
+  Exec("INSERT INTO OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDVLRBASE) VALUES (2, 90, 1, 1, 7)");
+
+  wImporta(90, Variant(), {{5102000, 60}, {5405000, 40}}, true);
+  ASSERT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 1 AND BDCHAVE = 90"), 2);
+  ASSERT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZSN WHERE BDCODEMP = 1 AND BDCHAVE = 90"), 2);
+  // What the reading's save on line left on its lines: postings with their links, apportionment
+  // lines with theirs, a cost centre, an E115 value with its link.
+  for (int o : {1, 2}) {
+    const std::string O = std::to_string(o), P = std::to_string(9000 + o), R = std::to_string(9100 + o);
+    for (const std::string& k : {P, R}) {
+      Exec("INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, BDTRANSACAO) VALUES (1, " +
+           k + ", 1, 2, 50, " + k + ")");
+      Exec("INSERT INTO TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLAPADRAO, BDCODTPLA, BDVALOR) VALUES (1, " + k +
+           ", 1, 1, 50)");
+    }
+    Exec("INSERT INTO TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP, BDORDEMVARCFOP, BDCODEMP, BDCHAVE, BDCODEMPNAB) VALUES "
+         "(90, " + O + ", 1, " + P + ", 1)");
+    Exec("INSERT INTO OKA_EMP_TMOVRATREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMRAT, BDVALOR) VALUES (1, 90, " +
+         O + ", 1, 50)");
+    Exec("INSERT INTO TOL_OKA_EMP_TMOVRATREDZVARCFOP (BDCHAVE, BDCODEMP, BDCHAVELAN, BDORDEMVARCFOP, BDORDEMRAT, "
+         "BDCODEMPNAB) VALUES (" + R + ", 1, 90, " + O + ", 1, 1)");
+    Exec("INSERT INTO OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDVALOR) VALUES (1, 90, " + O +
+         ", 1, 50)");
+    Exec("INSERT INTO OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDVLRINFADI, BDCODTIPO) VALUES (1, " + P +
+         ", 50, 100)");
+    Exec("INSERT INTO TOL_OKA_EMP_TREDZE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEMVARCFOP) VALUES (" + P +
+         ", 1, 90, " + O + ")");
+  }
+
+  ASSERT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 5);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+
+  // The same reading again, staged under another key, with one line of another nature and value.
+  wImporta(95, Variant(90), {{5102000, 100}}, true);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = 1"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = 1 AND BDCHAVE = 90"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 1"), 1);
+  EXPECT_EQ(Valor("SELECT CAST(BDVLRCONTAB AS INTEGER) FROM OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 1 AND BDCHAVE = 90"),
+            100);
+  // The Simples Nacional base of the reading counted once, from the second import.
+  EXPECT_EQ(Valor("SELECT CAST(SUM(BDVLRBASE) AS INTEGER) FROM OKA_EMP_TREDZSN WHERE BDCODEMP = 1"), 100);
+  for (const char* t : {"OKA_EMP_TMOVRATREDZVARCFOP", "OKA_EMP_TMOVCCREDZ", "TOL_OKA_EMP_TREDZE115"})
+    EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t + " WHERE BDCODEMP = 1"), 0) << t;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TOL_OKA_EMP_TMOVRATREDZVARCFOP WHERE BDCODEMP = 1"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = 1"), 0);
+  // The old postings went with their links; the second import's posting stays.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1 AND BDCHAVE IN (9001, 9002, 9101, 9102)"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = 1"), 1);
+  // Company 2 untouched.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZSN WHERE BDCODEMP = 2 AND BDCHAVE = 90"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZVARCFOP WHERE BDCODEMP = 2 AND BDCHAVE = 90"), 1);
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
 }
 
 // A failing procedure leaves nothing half-written, and says so; an empty accounting table reserves

@@ -159,6 +159,30 @@ TEST_F(MaquinasMRC, CommitUpdatesInsertsAndLeavesMachinesMarkedTwo) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_BASE_TCADMAQMRC_TEMP"), 0);
 }
 
+TEST_F(MaquinasMRC, CommitStoresNoMachineUnderReviewAndFindsAStoredOneByNumberAndSeries) {
+  auto* m = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(FDono.get(), true, true, true);
+  Encena(m, 5, 50, "X");   // a new machine
+  Encena(m, 6, 50, "X");   // the same machine again in the file: the server check flags it
+  Encena(m, 2, 30, "Y");   // a new machine whose order a different stored machine holds
+  Encena(m, 9, 10, "SER'A");  // stored machine 1 by number and series, without BDEDITCHAVE
+  m->GetInconsistenciaHugeFile(nullptr);
+  ASSERT_EQ(Valor("SELECT COUNT(*) FROM OKA_INCON_TCADMAQMRC WHERE BDCODINCONSISTENCIA = 803"), 1);
+  ASSERT_TRUE(m->GravaTemporarioNaBase()) << m->GetErroGravacao();
+  FBanco.Conexao().ExecSQL(m->GetDeleteHugeFileForTpIntegracao());
+  // One machine 50/X in the registry; the repeated one stays staged for the review.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 AND BDNRMAQ = 50"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_BASE_TCADMAQMRC_TEMP WHERE BDORDEMMAQ = 6"), 1);
+  // Stored machine 2 is left as it was; the new machine 30/Y got an order of its own.
+  EXPECT_EQ(Valor("SELECT BDNRMAQ FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 AND BDORDEMMAQ = 2"), 20);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 AND BDNRMAQ = 30 AND BDORDEMMAQ > 9"), 1);
+  // The staged machine 10/SER'A updated stored machine 1 instead of adding a second one.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 AND BDNRMAQ = 10"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 AND BDORDEMMAQ = 1 AND "
+                  "BDVALGTINI IS NULL"),
+            1);  // the file gives no initial grand total
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1"), 4);
+}
+
 TEST_F(MaquinasMRC, CleanUpRemovesOnlyStagedRowsStandingForAStoredMachine) {
   auto* m = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(FDono.get(), true, true, true);
   Encena(m, 1, 10, "SER'A", Variant(1));

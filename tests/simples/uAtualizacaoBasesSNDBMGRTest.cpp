@@ -110,6 +110,57 @@ TEST_F(BasesLote_T105, ExitsTakeThePreponderantConfigurationOfTheFirstActivityTh
   EXPECT_EQ(Linhas("OKA_EMP_TMOVSAISN", 2), "1://99");
 }
 
+TEST_F(BasesLote_T105, CancelledNotesAndItemsOfNoValueGetNoRowsAsOnImport) {
+  // Situation 2 cancelled, 3 cancelled out of time, 4 denied, 5 voided: no revenue; 0 and none count.
+  struct Caso {
+    int Chave;
+    const char* Situacao;
+    bool ContaComoReceita;
+  };
+  const Caso wCasos[] = {{1, "NULL", true}, {2, "0", true}, {3, "2", false}, {4, "3", false},
+                         {5, "4", false},   {6, "5", false}};
+  for (const Caso& c : wCasos) {
+    SQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDDATAEMISSAO, BDCODSITNF) VALUES (1, " +
+        std::to_string(c.Chave) + ", '2019-05-10', " + c.Situacao + ")");
+    Item("OKA_EMP_TMOVSAIITENS", "", 1, c.Chave, 1, 5102, "100");
+    Item("OKA_EMP_TMOVSAIITENS", "", 1, c.Chave, 2, 5102, "0");
+    Item("OKA_EMP_TMOVSAIITENS", "", 1, c.Chave, 3, 5102, "-5");
+    // A row the note had before it was cancelled goes.
+    SQL("INSERT INTO OKA_EMP_TMOVSAISN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN) VALUES (1, " +
+        std::to_string(c.Chave) + ", 1, 1, 99)");
+  }
+  std::unique_ptr<TAtualizacaoBasesSNSaidaMGR> m(TAtualizacaoBasesSNSaidaMGR::CreateMgr(nullptr));
+  m->SetEditCodEmp(FEmp);
+  m->SetEditDataIni(FIni);
+  m->SetEditDataFin(FFin);
+  ASSERT_TRUE(m->Execute()) << m->GetErro();
+  for (const Caso& c : wCasos)
+    EXPECT_EQ(Linhas("OKA_EMP_TMOVSAISN", c.Chave), c.ContaComoReceita ? "1:1/5/1" : "") << "situação " << c.Situacao;
+
+  // The same in a bulk import's session, and for the lines of readings (which have no situation).
+  Saida("TMP_OKA_EMP_TMOVSAI_TEMP", "5", 1, 7, "2001-01-01");
+  SQL("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDCODSITNF = 2 WHERE BDSESSAO = 5 AND BDCHAVE = 7");
+  Item("TMP_OKA_EMP_TMOVSAIITENS_TEMP", "5", 1, 7, 1, 5102, "100");
+  Saida("TMP_OKA_EMP_TMOVSAI_TEMP", "5", 1, 8, "2001-01-01");
+  Item("TMP_OKA_EMP_TMOVSAIITENS_TEMP", "5", 1, 8, 1, 5102, "100");
+  Item("TMP_OKA_EMP_TMOVSAIITENS_TEMP", "5", 1, 8, 2, 5102, "0");
+  std::unique_ptr<TAtualizacaoBasesSNSaidaMGR> l(TAtualizacaoBasesSNSaidaMGR::CreateMgr(nullptr, true));
+  l->SetEditCodEmp(FEmp);
+  l->SetSessaoImp(5);
+  ASSERT_TRUE(l->Execute()) << l->GetErro();
+  EXPECT_EQ(Txt("SELECT LIST(BDCHAVE || ':' || BDORDEM) FROM TMP_OKA_EMP_TMOVSAISN_TEMP WHERE BDSESSAO = 5"), "8:1");
+  SQL("INSERT INTO OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ) VALUES (1, 4, '2019-05-20')");
+  for (const char* v : {"1, 5102, 12.5", "2, 5102, 0"})
+    SQL(std::string("INSERT INTO OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB) "
+                    "VALUES (1, 4, ") + v + ")");
+  std::unique_ptr<TAtualizacaoBasesSNReducaoZMGR> z(TAtualizacaoBasesSNReducaoZMGR::CreateMgr(nullptr));
+  z->SetEditCodEmp(FEmp);
+  z->SetEditDataIni(FIni);
+  z->SetEditDataFin(FFin);
+  ASSERT_TRUE(z->Execute()) << z->GetErro();
+  EXPECT_EQ(Txt("SELECT LIST(BDORDEMVARCFOP) FROM OKA_EMP_TREDZSN"), "1");
+}
+
 TEST_F(BasesLote_T105, CompaniesOutsideTheSimplesNacionalGetAnEmptyScript) {
   std::unique_ptr<TAtualizacaoBasesSNSaidaMGR> m(TAtualizacaoBasesSNSaidaMGR::CreateMgr(nullptr));
   m->SetEditCodEmp(FEmp);

@@ -135,6 +135,20 @@ TEST_F(PlanilhaSN_T40, OMesmoItemDuasVezesDaUmaLinhaComASoma) {
   EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TPLANILHASNDEB_TEMP").AsInteger(), 0);
 }
 
+TEST_F(PlanilhaSN_T40, ConfiguracaoDaNaturezaLembradaPorEmpresa) {
+  // Company 3 opts too, under plan 1, where 6206000 has a base; company 1's plan 2 has none.
+  Sql("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODENQFED, BDCOMERCIO, BDCODPLANOCONFSN) "
+      "VALUES (3, 'Outra optante', 1, 'TRUE', 1)");
+  FEmpresas->CommandText("select * from SP_CONSULTAEMPRESAS_SIS(202403, 0, 0)", eaOpen);
+  Item(3, 6206000, "10", 10, 1);
+  ASSERT_EQ(FDebito->RecordCount(), 1);
+  // The same nature in company 1 of the same run: company 3's configuration is not taken.
+  Item(1, 6206000, "10", 11, 1);
+  EXPECT_EQ(FDebito->RecordCount(), 1);
+  EXPECT_FALSE(FDebito->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(1), Variant(11), Variant(1)}));
+  EXPECT_EQ(Mensagens().size(), 1u);
+}
+
 TEST_F(PlanilhaSN_T40, ConfiguracaoSemBaseOuAusenteAvisaACadaItem) {
   Item(1, 6206000, "10", 10, 1);
   Item(1, 6206000, "10", 10, 2);

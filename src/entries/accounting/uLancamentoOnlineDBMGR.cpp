@@ -1,6 +1,23 @@
 #include "entries/accounting/uLancamentoOnlineDBMGR.h"
 
+#include <map>
+
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+
 namespace escrita {
+
+std::vector<int> ReservaChavesLancamentosEncenados(TDAOFactory& prLancamentos, TContabilizacaoMGR& prContab) {
+  prLancamentos.SetIndexFieldNamesProperty("");
+  std::map<int, int> wQtd;
+  for (prLancamentos.First(); !prLancamentos.Eof(); prLancamentos.Next())
+    ++wQtd[TDAOFactory::CampoInteiro(&prLancamentos, "BDCODEMP")];
+  std::map<int, int> wProxima;
+  for (const auto& [wEmp, n] : wQtd) wProxima[wEmp] = prContab.GetChaveLancamento(wEmp, n, false);
+  std::vector<int> wNovas;
+  for (prLancamentos.First(); !prLancamentos.Eof(); prLancamentos.Next())
+    wNovas.push_back(wProxima[TDAOFactory::CampoInteiro(&prLancamentos, "BDCODEMP")]++);
+  return wNovas;
+}
 
 namespace {
 

@@ -8,10 +8,20 @@
 // the engine's posting record, so it lives in its own namespace.
 
 #include <string>
+#include <vector>
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
+
+class TContabilizacaoMGR;
+
+// The final keys of the postings an import staged (the rows of prLancamentos, index cleared, in
+// their order): one block per company of the postings, reserved from the accounting service for
+// that company's books, so that each posting takes a key above the stored postings of the books it
+// belongs to (an SCP's postings among them). Nothing is changed: the caller writes the keys, all
+// decided first, since a final key may equal a provisional key not yet re-keyed.
+std::vector<int> ReservaChavesLancamentosEncenados(TDAOFactory& prLancamentos, TContabilizacaoMGR& prContab);
 
 namespace online {
 

@@ -222,7 +222,7 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prDC, TContabilizacaoMGR* prCo
         wEscreveu = true;
       }
       if (prStaging) {
-        EncenaLado(*prStaging, l, s, wValor, FChaveLanOnline);
+        EncenaLado(*prStaging, l, s, wValor, FChaveLanOnline, prCodEmpSCP > 0 ? prCodEmpSCP : l.BDCODEMP);
         wEscreveu = true;
       }
       if (wEscreveu) ++wEscritos;
@@ -232,15 +232,15 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCC(char prDC, TContabilizacaoMGR* prCo
 }
 
 void TOKA_EMP_TMOVCCPADRAO_YKMGR::EncenaLado(TDAOFactory& prStaging, const TOKA_EMP_TMOVCCPADRAO& l, char s,
-                                             Currency prValor, int prChaveLan) {
+                                             Currency prValor, int prChaveLan, int prLivros) {
   // Rows of the posting's side are numbered one after another.
   int wOrdem = 0;
   for (prStaging.First(); !prStaging.Eof(); prStaging.Next())
-    if (prStaging.FN("BDCODEMP").AsInteger() == l.BDCODEMP && prStaging.FN("BDCHAVE").AsInteger() == prChaveLan &&
+    if (prStaging.FN("BDCODEMP").AsInteger() == prLivros && prStaging.FN("BDCHAVE").AsInteger() == prChaveLan &&
         prStaging.FN("BDDEBCRED").AsString() == std::string(1, s))
       wOrdem = std::max(wOrdem, prStaging.FN("BDORDEM").AsInteger());
   prStaging.Append();
-  prStaging.FN("BDCODEMP").SetAsInteger(l.BDCODEMP);
+  prStaging.FN("BDCODEMP").SetAsInteger(prLivros);
   prStaging.FN("BDCHAVE").SetAsInteger(prChaveLan);
   prStaging.FN("BDORDEM").SetAsInteger(wOrdem + 1);
   prStaging.FN("BDCODCENTRO").SetAsInteger(l.BDCODCENTRO);
@@ -249,7 +249,7 @@ void TOKA_EMP_TMOVCCPADRAO_YKMGR::EncenaLado(TDAOFactory& prStaging, const TOKA_
   prStaging.FN("BDVALOR").SetAsCurrency(prValor);
   prStaging.FN("BDPERCENTUAL").SetAsCurrency(l.BDPERCENTUAL);
   prStaging.Post();
-  FListaChaves[uCCPadrao::ChaveLinha(l, s)] = {prChaveLan, wOrdem + 1};
+  FListaChaves[uCCPadrao::ChaveLinha(l, s)] = {prLivros, prChaveLan, wOrdem + 1};
 }
 
 int TOKA_EMP_TMOVCCPADRAO_YKMGR::lancaTLCCIntegracao(const TOKA_EMP_TMOVCCPADRAO& l, int prChaveLan,
@@ -257,7 +257,7 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::lancaTLCCIntegracao(const TOKA_EMP_TMOVCCPADRAO
   int n = 0;
   for (char s : {'D', 'C'})
     if (l.BDDEBCRED == s || l.BDDEBCRED == 'T') {
-      EncenaLado(prStaging, l, s, l.BDVALOR, prChaveLan);
+      EncenaLado(prStaging, l, s, l.BDVALOR, prChaveLan, l.BDCODEMP);
       ++n;
     }
   return n;
@@ -313,9 +313,9 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ExcluiLancOnLineInconsistente(const TOKA_EMP_TM
     if (wLado != s && wLado != 'T') continue;
     const auto it = FListaChaves.find(uCCPadrao::ChaveLinha(prLinha, s));
     if (it == FListaChaves.end()) continue;
-    const auto [wChave, wOrdem] = it->second;
+    const auto [wLivros, wChave, wOrdem] = it->second;
     for (prStaging->First(); !prStaging->Eof();) {
-      if (prStaging->FN("BDCODEMP").AsInteger() == prLinha.BDCODEMP && prStaging->FN("BDCHAVE").AsInteger() == wChave &&
+      if (prStaging->FN("BDCODEMP").AsInteger() == wLivros && prStaging->FN("BDCHAVE").AsInteger() == wChave &&
           prStaging->FN("BDORDEM").AsInteger() == wOrdem && prStaging->FN("BDDEBCRED").AsString() == std::string(1, s)) {
         prStaging->Delete();
         ++wRemovidas;

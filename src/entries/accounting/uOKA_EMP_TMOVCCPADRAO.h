@@ -143,7 +143,8 @@ public:
   // prApenasDC ('D', 'C' or 'T') limits the sides written. Each side with a value above 0 is
   // queued on prContab (when given) as a cost-centre row of the posting; with a staging object
   // (import session) a row is staged for it whatever the value, and remembered for
-  // ExcluiLancOnLineInconsistente. Answers the number of sides written.
+  // ExcluiLancOnLineInconsistente. Both go to the posting's books: the SCP's company when
+  // prCodEmpSCP is above 0. Answers the number of sides written.
   int ADDOnlineCC(char prDC, TContabilizacaoMGR* prContab, TDAOFactory* prStaging, Currency prVlrImp,
                   int prCodEmpSCP, bool prTDCFixo, char prApenasDC);
   // The split of an apportionment line: its side is 'T' when the line has both accounts or none,
@@ -172,10 +173,17 @@ public:
   virtual void Inicializa();
 
 private:
+  // Stages one side of a line for posting prChaveLan of the books prLivros (the SCP's company of a
+  // posting made by SCP, else the line's company).
   void EncenaLado(TDAOFactory& prStaging, const TOKA_EMP_TMOVCCPADRAO& l, char prLado, Currency prValor,
-                  int prChaveLan);
-  // Posting key and row number under which each side of a line was staged.
-  std::map<std::string, std::pair<int, int>> FListaChaves;
+                  int prChaveLan, int prLivros);
+  // Books, posting key and row number under which each side of a line was staged.
+  struct TChaveEncenada {
+    int Livros = 0;
+    int Chave = 0;
+    int Ordem = 0;
+  };
+  std::map<std::string, TChaveEncenada> FListaChaves;
   // The value split over the lines of the side that belong to the entry (line, part).
   std::vector<std::pair<TOKA_EMP_TMOVCCPADRAO*, Currency>> Reparte(char prLado, Currency prValor);
 };

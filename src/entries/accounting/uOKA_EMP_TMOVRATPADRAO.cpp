@@ -228,8 +228,11 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
   for (const auto& l : FLinhas) {
     if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave || l.BDVALOR <= Currency()) continue;
     if (l.bddeb <= 0 && l.BDCRED <= 0) continue;
+    // A row accounted by SCP posts in the SCP's books; its link names them.
+    const int wCodEmpSCP = GetCodEmpSCP(FEmpresa, FChave, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+    const int wLivros = wCodEmpSCP > 0 ? wCodEmpSCP : FEmpresa;
     TLancamentoOnline L;
-    L.Empresa = FEmpresa;
+    L.Empresa = wLivros;
     L.Debito = l.bddeb;
     L.Credito = l.BDCRED;
     L.CodHist = l.BDHIST;
@@ -238,7 +241,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
     L.Valor = l.BDVALOR;
     if (l.bddeb > 0) L.TerceiroDebito = prTerProvD;
     if (l.BDCRED > 0) L.TerceiroCredito = prTerProvC;
-    L.Transacao = GetTableNameMovimento() + ":" + std::to_string(FEmpresa) + ":" + std::to_string(FChave);
+    L.Transacao = GetTableNameMovimento() + ":" + std::to_string(wLivros) + ":" + std::to_string(FChave);
     TTextoSQL w("insert into ");
     w.Identificador(GetTableNameVinculo());
     w << " (BDCODEMP, BDCHAVE, ";
@@ -249,9 +252,9 @@ int TOKA_EMP_TMOVRATPADRAOMGR::ExecutaContabilizacao(int prTerProvD, int prTerPr
       w << ", ";
       w.Identificador(wOrdem);
     }
-    w << ", BDORDEMRAT) values (" << FEmpresa << ", <GetChave>, " << FChave << ", ";
+    w << ", BDORDEMRAT, BDCODEMPNAB) values (" << FEmpresa << ", <GetChave>, " << FChave << ", ";
     if (!wOrdem.empty()) w << l.BDORDEM << ", ";
-    w << l.BDORDEMRAT << ")";
+    w << l.BDORDEMRAT << ", " << wCodEmpSCP << ")";
     FChavesOnline.emplace_back(prContab.AddLancamento(L, w.Texto()), &l);
   }
   return static_cast<int>(FChavesOnline.size());
@@ -290,6 +293,25 @@ void TOKA_EMP_TMOVRATPADRAOMGR::CarregaLinhas() {
   FLinhasExcluidas.clear();
 }
 
+std::string TOKA_EMP_TMOVRATPADRAOMGR::SQLInsereLinha(const TOKA_EMP_TMOVRATPADRAO& l) const {
+  TTextoSQL w("insert into ");
+  w.Identificador(GetTableNameLinhas());
+  w << " (BDCODEMP, BDCHAVE, ";
+  if (!GetCampoOrdem().empty()) {
+    w.Identificador(GetCampoOrdem());
+    w << ", ";
+  }
+  w << "BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
+       "BDCOMP, BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC) values ("
+    << l.BDCODEMP << ", " << l.BDCHAVE << ", ";
+  if (!GetCampoOrdem().empty()) w << l.BDORDEM << ", ";
+  w << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE << ", " << l.BDCHAVEONLINE << ", " << l.BDVALOR << ", " << l.bddeb
+    << ", " << l.BDCRED << ", " << l.BDHIST << ", ";
+  w.Literal(l.BDCOMP.substr(0, 250));
+  w << ", " << l.BDCODNAT << ", " << l.BDCONDPGTO << ", " << l.BDCODSCP << ", " << l.BDREFSOC << ")";
+  return w.Texto();
+}
+
 void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const {
   TTextoSQL d("delete from ");
   d.Identificador(GetTableNameLinhas());
@@ -297,23 +319,31 @@ void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const 
   prContab.AddInsert_Adicional(d.Texto());
   for (const auto& l : FLinhas) {
     if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
-    TTextoSQL w("insert into ");
-    w.Identificador(GetTableNameLinhas());
-    w << " (BDCODEMP, BDCHAVE, ";
-    if (!GetCampoOrdem().empty()) {
-      w.Identificador(GetCampoOrdem());
-      w << ", ";
-    }
-    w << "BDORDEMRAT, BDCODPLANOONLINE, BDCHAVEONLINE, BDVALOR, BDDEB, BDCRED, BDHIST, "
-         "BDCOMP, BDCODNAT, BDCONDPGTO, BDCODSCP, BDREFSOC) values ("
-      << l.BDCODEMP << ", " << l.BDCHAVE << ", ";
-    if (!GetCampoOrdem().empty()) w << l.BDORDEM << ", ";
-    w << l.BDORDEMRAT << ", " << l.BDCODPLANOONLINE
-      << ", " << l.BDCHAVEONLINE << ", " << l.BDVALOR << ", " << l.bddeb << ", " << l.BDCRED << ", " << l.BDHIST
-      << ", ";
-    w.Literal(l.BDCOMP.substr(0, 250));
-    w << ", " << l.BDCODNAT << ", " << l.BDCONDPGTO << ", " << l.BDCODSCP << ", " << l.BDREFSOC << ")";
-    prContab.AddInsert_Adicional(w.Texto());
+    prContab.AddInsert_Adicional(SQLInsereLinha(l));
+  }
+}
+
+void TOKA_EMP_TMOVRATPADRAOMGR::GravaLinhasItem(int prOrdem, TContabilizacaoMGR& prContab) {
+  const bool wComOrdem = !GetCampoOrdem().empty();
+  auto wDoItem = [&](const TOKA_EMP_TMOVRATPADRAO& l) {
+    return l.BDCODEMP == FEmpresa && l.BDCHAVE == FChave && (!wComOrdem || l.BDORDEM == prOrdem);
+  };
+  TTextoSQL d("delete from ");
+  d.Identificador(GetTableNameLinhas());
+  d << " where BDCODEMP = " << FEmpresa << " and BDCHAVE = " << FChave;
+  if (wComOrdem) {
+    d << " and ";
+    d.Identificador(GetCampoOrdem());
+    d << " = " << prOrdem;
+  }
+  prContab.AddInsert_Adicional(d.Texto());
+  // Those lines are the row's stored ones from now on.
+  FLinhasGravadas.erase(std::remove_if(FLinhasGravadas.begin(), FLinhasGravadas.end(), wDoItem),
+                        FLinhasGravadas.end());
+  for (const auto& l : FLinhas) {
+    if (!wDoItem(l) || isOnListaDel(l.BDCODEMP, l.BDCHAVE, l.BDORDEM, l.BDORDEMRAT)) continue;
+    prContab.AddInsert_Adicional(SQLInsereLinha(l));
+    FLinhasGravadas.push_back(l);
   }
 }
 
@@ -324,7 +354,9 @@ void TOKA_EMP_TMOVRATPADRAOMGR::SetDadosCC(char prLado, TContabilizacaoMGR& prCo
   for (const auto& [wChave, wLinha] : FChavesOnline) {
     if ((prLado == 'D' ? wLinha->bddeb : wLinha->BDCRED) <= 0) continue;
     FOKA_EMP_TMOVRATCCPADRAO->SetChaveLanOnline(wChave);
-    FOKA_EMP_TMOVRATCCPADRAO->ADDOnlineCC(prLado, prContab, wLinha->BDVALOR, wLinha->BDCODSCP, true, prLado);
+    // The rows go with the posting, in the books it was made in.
+    const int wCodEmpSCP = GetCodEmpSCP(FEmpresa, FChave, GetCampoOrdem().empty() ? 0 : wLinha->BDORDEM);
+    FOKA_EMP_TMOVRATCCPADRAO->ADDOnlineCC(prLado, prContab, wLinha->BDVALOR, wCodEmpSCP, true, prLado);
   }
 }
 
@@ -349,6 +381,25 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::isOnListaDel(int prCodEmp, int prChave, int prOr
         (prOrdem <= 0 || GetCampoOrdem().empty() || l.BDORDEM == prOrdem))
       return true;
   return false;
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::TemLinhaExcluida(int prCodEmp, int prChave, int prOrdem) const {
+  return std::any_of(FLinhasExcluidas.begin(), FLinhasExcluidas.end(), [&](const TOKA_EMP_TMOVRATPADRAO& l) {
+    return l.BDCODEMP == prCodEmp && l.BDCHAVE == prChave && (GetCampoOrdem().empty() || l.BDORDEM == prOrdem);
+  });
+}
+
+bool TOKA_EMP_TMOVRATPADRAOMGR::TemLinhasGravadas(int prCodEmp, int prChave, int prOrdem) {
+  if (GetTableNameLinhas().empty()) return false;
+  TTextoSQL w("select count(*) from ");
+  w.Identificador(GetTableNameLinhas());
+  w << " where BDCODEMP = " << prCodEmp << " and BDCHAVE = " << prChave;
+  if (!GetCampoOrdem().empty()) {
+    w << " and ";
+    w.Identificador(GetCampoOrdem());
+    w << " = " << prOrdem;
+  }
+  return Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0;
 }
 
 std::string TOKA_EMP_TMOVRATPADRAOMGR::GetInsertLanTabIntermediariaOnline(const TOKA_EMP_TMOVRATPADRAO& l,
@@ -395,8 +446,10 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
   if (GetTableNameItens().empty() || !Conexao().ExisteTabela(GetTableNameItens())) return 0;
   TTextoSQL w(" SELECT FIRST 1 COALESCE(SCP.BDCODEMPSCP,0) BDCODEMPSCP FROM ");
   w.Identificador(GetTableNameItens());
+  // The partnership of the row's reference; a row that records none (typed rows) takes the
+  // partnership as the row's own postings do, whatever its reference (the latest first).
   w << " I  LEFT OUTER JOIN TEMPRESAS_SCP SCP ON (SCP.BDCODEMP = I.BDCODEMP AND SCP.BDCODSCP = I.BDCODSCP AND "
-       "SCP.BDREFEMP = I.BDREFSOC)  WHERE I.BDCODEMP = "
+       "(SCP.BDREFEMP = I.BDREFSOC OR COALESCE(I.BDREFSOC, 0) = 0))  WHERE I.BDCODEMP = "
     << prCodEmp << " and I.BDCHAVE = " << prChave;
   // A kind whose fiscal row is its own item (other documents) has no order column there.
   if (prOrdem > 0 && !GetCampoOrdem().empty() && GetTableNameItens() != GetTableNameMovimento()) {
@@ -404,7 +457,7 @@ int TOKA_EMP_TMOVRATPADRAOMGR::GetCodEmpSCP(int prCodEmp, int prChave, int prOrd
     w.Identificador(GetCampoOrdem());
     w << " = " << prOrdem;
   }
-  w << " AND COALESCE(SCP.BDCODEMPSCP,0) > 0 ";
+  w << " AND COALESCE(SCP.BDCODEMPSCP,0) > 0  ORDER BY SCP.BDREFEMP DESC";
   const auto r = Conexao().ConsultaSQL(w.Texto());
   return r.empty() ? 0 : uRatPadrao::Inteiro(r[0][0]);
 }
@@ -421,8 +474,11 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l
   const auto wConf = Conexao().ConsultaSQL(c.Texto());
   std::string wFormula;
   bool wContabilizaCFOP = true;
+  // A row accounted by SCP posts in the SCP's books, as its link and cost-centre rows say.
+  const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  const int wLivros = wCodEmpSCP > 0 ? wCodEmpSCP : l.BDCODEMP;
   TLancamentoOnline L;
-  L.Empresa = l.BDCODEMP;
+  L.Empresa = wLivros;
   L.Debito = l.bddeb;
   L.Credito = l.BDCRED;
   L.CodHist = l.BDHIST;
@@ -441,8 +497,8 @@ bool TOKA_EMP_TMOVRATPADRAOMGR::ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& l
   L.Data = FDataLan;
   L.Valor = l.BDVALOR;
   L.Documento = FDocumento;
-  L.Transacao = std::to_string(l.BDCODEMP) + "." + std::to_string(l.BDCHAVE);
-  const int wCodEmpSCP = GetCodEmpSCP(l.BDCODEMP, l.BDCHAVE, GetCampoOrdem().empty() ? 0 : l.BDORDEM);
+  // The same transaction as the row's postings made per line in those books.
+  L.Transacao = std::to_string(wLivros) + "." + std::to_string(l.BDCHAVE);
   const int wChaveLan = prContab.AddLancamento(L, GetInsertLanTabIntermediariaOnline(l, wFormula, wCodEmpSCP));
   if (GetLadoCC() != '\0') SetDadosCC(GetLadoCC(), prContab, l, wChaveLan, wContabilizaCFOP, wCodEmpSCP);
   return true;

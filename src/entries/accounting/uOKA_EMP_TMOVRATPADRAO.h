@@ -122,6 +122,10 @@ public:
   void CarregaLinhas();
   // Queues with the save the replacement of the entry's saved lines by those held.
   void GravaLinhas(TContabilizacaoMGR& prContab) const;
+  // The same for the lines of one item of the entry (order prOrdem; the whole row for a kind without
+  // order), those deleted in this edit left out; the lines stored so are the row's stored copy from
+  // then on.
+  void GravaLinhasItem(int prOrdem, TContabilizacaoMGR& prContab);
   virtual std::string GetTableNameLinhas() const { return ""; }
 
   // Splits the postings of the last ExecutaContabilizacao that have an account on side prLado over
@@ -207,6 +211,11 @@ public:
   void ExcluiLinha(size_t prIndice);
   // Whether the line was deleted in this edit (the order is compared only when greater than 0).
   bool isOnListaDel(int prCodEmp, int prChave, int prOrdem, int prOrdemRat) const;
+  // Whether a line of the item (company, key, order; the row for a kind without order) was deleted
+  // in this edit.
+  bool TemLinhaExcluida(int prCodEmp, int prChave, int prOrdem) const;
+  // Whether the item has lines stored in the kind's line table.
+  bool TemLinhasGravadas(int prCodEmp, int prChave, int prOrdem);
   // The link row of one line's posting, "<GetChave>" in the posting-key position.
   std::string GetInsertLanTabIntermediariaOnline(const TOKA_EMP_TMOVRATPADRAO& prLinha, const std::string& prFormula,
                                                  int prCodEmpNab) const;
@@ -306,6 +315,8 @@ protected:
   std::string FDocumento;
 
 private:
+  // The insert of one line into the kind's line table.
+  std::string SQLInsereLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha) const;
   // Queues the posting of one line with its link; false when the line gives no posting.
   bool ContabilizaLinha(const TOKA_EMP_TMOVRATPADRAO& prLinha, TContabilizacaoMGR& prContab);
   std::vector<TOKA_EMP_TMOVRATPADRAO> LeLinhasGravadas();

@@ -464,8 +464,11 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
     if (FDaoEmpresas->SearchKeyPos("bdCODEMP", {Variant(GetCODEMP())})) {
       TField* wCidade = FDaoEmpresas->FindField("BDCODCID");
       int wCodCid = wCidade ? wCidade->AsInteger() : 0;
+      // A company registered without its city still has its state of registration.
+      TField* wUF = FDaoEmpresas->FindField("BDCODUF");
       FCODUFEmp = FDaoCidades->SearchKey("BDCODCID", {Variant(wCodCid)}) ? FDaoCidades->FieldByName("BDCODUF").AsInteger()
-                                                                          : 0;
+                  : wUF                                                  ? wUF->AsInteger()
+                                                                         : 0;
     } else {
       FCODUFEmp = 0;
     }

@@ -32,7 +32,10 @@ int InteiroOuZero(TField* prCampo) { return prCampo == nullptr || prCampo->IsNul
 std::string TLancamentoServicoMGR::ChaveTomados(const std::string& prNumDocIni, int prCodTer, double prValor) {
   char wValor[40];
   std::snprintf(wValor, sizeof wValor, "%.2f", prValor);
-  return Trim(prNumDocIni) + IntToStr(prCodTer) + wValor;
+  // Each field in its own place: the number's length first, so that no number and participant run
+  // together into another pair (receipt "1" of worker 23 against receipt "12" of worker 3).
+  const std::string wNumero = Trim(prNumDocIni);
+  return IntToStr(static_cast<int>(wNumero.size())) + ":" + wNumero + "|" + IntToStr(prCodTer) + "|" + wValor;
 }
 
 std::string TLancamentoServicoMGR::GetChaveTomadosAtual() {

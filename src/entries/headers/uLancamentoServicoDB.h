@@ -221,7 +221,8 @@ public:
   // Counts the row of prDAO (number, participant, value, key) in the list of taken notes.
   void SetListaLancamentosTomados(TDAOFactory* prDAO);
   const std::map<std::string, TListaTomados>& GetListaLancamentosTomados() const { return FListaLancamentosTomados; }
-  // Key text of the list of taken notes: initial number, participant and value (two decimals).
+  // Key text of the list of taken notes: initial number, participant and value (two decimals), each
+  // in its own place.
   static std::string ChaveTomados(const std::string& prNumDocIni, int prCodTer, double prValor);
 
 protected:

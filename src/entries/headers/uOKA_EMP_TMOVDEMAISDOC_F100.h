@@ -198,6 +198,11 @@ public:
   std::string GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prConf);
   // Queues the removal of the entry's postings and of their link rows.
   void DeleteOnlineAlteracao();
+  // Statements removing the link rows of table prVinculo (alias prApelido) that prCondicao selects,
+  // each with its posting, in the books the link names, and the posting's cost-centre and
+  // account-update rows; the link rows last.
+  static std::vector<std::string> SQLExclusaoVinculos(const char* prVinculo, const char* prApelido,
+                                                     const TTextoSQL& prCondicao);
   // The tags of the history complement of the entry's postings ("*VLRNF", "*NRDOC", ...).
   void SetArrayComplementoHistorico();
   void SetLimpaArrayComplemento() { FArrayComplemento.clear(); }
@@ -250,7 +255,7 @@ public:
   bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
                      TInconsistencias_KVT* prLista) override;
   using TOKA_EMP_TMOVDEMAISDOC_F100::GetScriptDeleteIntermediarios;
-  // The statement that removes the link rows of the postings of the period.
+  // The statements that remove the postings of the period with their link rows.
   std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo,
                                                          int prEmpresa);
   bool FoiCriadoProcessoRecontabiliza() override { return true; }
@@ -316,7 +321,11 @@ private:
   };
   TCadCCDemDoc FCadCC;
   void StageLancamento(TDCDemDoc prDC, const TConf_Online_Lista& prConf, const TLancamentoOnline& prLanc);
+  // The books the entry posts in (the SCP's company when it posts by SCP, else its own).
   int FEmpresaOnline = 0;
+  // What a link row of the entry's postings holds in BDCODEMPNAB: the SCP's company when the entry
+  // posts by SCP, 0 when it posts in its own books.
+  int GetCodEmpNabOnline();
   int FSequenciaImp = 1;
   int FTransacaoImp = 0;
   int FChaveTransacaoImp = -1;

@@ -42,51 +42,67 @@ std::string TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetClassificacao() const {
   return "03.001.000000003." + wCond + "." + wLado + ".T" + wTipo;
 }
 
+int TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetCodEmpNabOnline() {
+  return FEmpresaOnline > 0 && FEmpresaOnline != GetCODEMP() ? FEmpresaOnline : 0;
+}
+
 std::string TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertLanTabIntermediariaOnline(const TConf_Online_Lista& prConf) {
+  // The link belongs to the entry's company and names the SCP's books when the entry posts by SCP.
   TTextoSQL w("Insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP,BDCHAVE,BDCHAVEDEMDOC,bdFORMULA, BDCODEMPNAB) values (");
-  w << FEmpresaOnline;
+  w << GetCODEMP();
   // The accounting service puts the posting's key in place of the marker.
   w << ",<GetChave>," << GetCHAVE() << ",";
   w.Literal(prConf.wFormulaBusca);
-  w << "," << GetCodEmpSCP() << ")";
+  w << "," << GetCodEmpNabOnline() << ")";
   return w.Texto();
+}
+
+std::vector<std::string> TOKA_EMP_TMOVDEMAISDOC_F100MGR::SQLExclusaoVinculos(const char* prVinculo,
+                                                                             const char* prApelido,
+                                                                             const TTextoSQL& prCondicao) {
+  std::vector<std::string> w;
+  // Each link's posting, in the books the link names (0: the link's own company), with the
+  // posting's cost-centre and account-update rows; then the links.
+  for (const auto& [wTabela, wChaveLan] :
+       {std::pair<const char*, const char*>{"QNAB_EMPRESAS_TLANCC", "BDCHAVE"}, {"TOL_UPDATE_CONTA", "BDCHAVELAN"},
+        {"QNAB_EMPRESAS_TLAN", "BDCHAVE"}}) {
+    TTextoSQL d("delete from ");
+    d.Identificador(wTabela);
+    d << " x where exists (select 1 from ";
+    d.Identificador(prVinculo);
+    d << " ";
+    d.Identificador(prApelido);
+    d << " where " << prCondicao << " and x.BDCODEMP = coalesce(nullif(";
+    d.Identificador(std::string(prApelido) + ".BDCODEMPNAB");
+    d << ", 0), ";
+    d.Identificador(std::string(prApelido) + ".BDCODEMP");
+    d << ") and x.";
+    d.Identificador(wChaveLan);
+    d << " = ";
+    d.Identificador(std::string(prApelido) + ".BDCHAVE");
+    d << ")";
+    w.push_back(d.Texto());
+  }
+  TTextoSQL v("delete from ");
+  v.Identificador(prVinculo);
+  v << " ";
+  v.Identificador(prApelido);
+  v << "  where " << prCondicao;
+  w.push_back(v.Texto());
+  return w;
 }
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DeleteOnlineAlteracao() {
   TContabilizacaoMGR* wContab = GetContabilizacao();
   if (!wContab) return;
-  const int wEmpresa = GetCODEMP();
-  const int wSCP = GetCodEmpSCP();
-  TTextoSQL wEmpresas("(");
-  wEmpresas << wEmpresa;
-  if (wSCP > 0) wEmpresas << ", " << wSCP;
-  wEmpresas << ")";
-  // The cost-centre rows of the postings go with them.
-  TTextoSQL wCC("delete from QNAB_EMPRESAS_TLANCC c where exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t "
-                "where t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE and t.BDCODEMP in ");
-  wCC << wEmpresas << " and t.BDCHAVEDEMDOC = " << GetCHAVE() << ")";
-  wContab->AddInsert_Adicional(wCC.Texto());
-  TTextoSQL wLan("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t "
-                 "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP in ");
-  wLan << wEmpresas << " and t.BDCHAVEDEMDOC = " << GetCHAVE() << ")";
-  wContab->AddInsert_Adicional(wLan.Texto());
-  TTextoSQL wTol("delete from TOL_OKA_EMP_TMOVDEMAISDOC where bdcodemp in ");
-  wTol << wEmpresas << " and BDCHAVEDEMDOC = " << GetCHAVE();
-  wContab->AddInsert_Adicional(wTol.Texto());
-  if (Conexao().ExisteTabela("TOL_OKA_EMP_TMOVRATDEMDOC")) {
-    // The postings of the apportionment lines go with their links, else a save again would leave
-    // the previous ones behind.
-    TTextoSQL wCCRat("delete from QNAB_EMPRESAS_TLANCC c where exists (select 1 from TOL_OKA_EMP_TMOVRATDEMDOC t "
-                     "where t.BDCODEMP = c.BDCODEMP and t.BDCHAVE = c.BDCHAVE and t.BDCODEMP = ");
-    wCCRat << wEmpresa << " and t.BDCHAVELAN = " << GetCHAVE() << ")";
-    wContab->AddInsert_Adicional(wCCRat.Texto());
-    TTextoSQL wLanRat("delete from QNAB_EMPRESAS_TLAN l where exists (select 1 from TOL_OKA_EMP_TMOVRATDEMDOC t "
-                      "where t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE and t.BDCODEMP = ");
-    wLanRat << wEmpresa << " and t.BDCHAVELAN = " << GetCHAVE() << ")";
-    wContab->AddInsert_Adicional(wLanRat.Texto());
-    TTextoSQL wRat("delete from TOL_OKA_EMP_TMOVRATDEMDOC where bdcodemp = ");
-    wRat << wEmpresa << " and BDCHAVELAN = " << GetCHAVE();
-    wContab->AddInsert_Adicional(wRat.Texto());
+  // The entry's links (its own postings and those of its apportionment lines) with their postings.
+  for (const char* wVinculo : {"TOL_OKA_EMP_TMOVDEMAISDOC", "TOL_OKA_EMP_TMOVRATDEMDOC"}) {
+    if (!Conexao().ExisteTabela(wVinculo)) continue;
+    TTextoSQL c("t.BDCODEMP = ");
+    c << GetCODEMP() << " and t.";
+    c.Identificador(SameText(wVinculo, "TOL_OKA_EMP_TMOVDEMAISDOC") ? "BDCHAVEDEMDOC" : "BDCHAVELAN");
+    c << " = " << GetCHAVE();
+    for (const std::string& wSQL : SQLExclusaoVinculos(wVinculo, "t", c)) wContab->AddInsert_Adicional(wSQL);
   }
 }
 
@@ -263,10 +279,12 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::StageLancamento(TDCDemDoc /*prDC*/, const T
   wLan->FN("BDTRANSACAO").SetAsInteger(FTransacaoImp);
   wLan->FN("BDTRANFECHADA").SetAsString("FALSE");
   wLan->Post();
+  // As on a save: the link belongs to the entry's company and names the SCP's books when the
+  // entry posts by SCP; the posting and its account update are in those books.
   wVinc->Append();
   wVinc->FN("BDCHAVE").SetAsInteger(wChave);
-  wVinc->FN("BDCODEMP").SetAsInteger(L.Empresa);
-  wVinc->FN("BDCODEMPNAB").SetAsInteger(L.Empresa);
+  wVinc->FN("BDCODEMP").SetAsInteger(GetCODEMP());
+  wVinc->FN("BDCODEMPNAB").SetAsInteger(GetCodEmpNabOnline());
   wVinc->FN("BDCHAVEDEMDOC").SetAsInteger(GetCHAVE());
   wVinc->FN("BDFORMULA").SetAsString(prConf.wFormula);
   wVinc->Post();

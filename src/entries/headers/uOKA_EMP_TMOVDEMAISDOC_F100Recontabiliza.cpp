@@ -1,8 +1,12 @@
 // Other-document entries accounted again over a period (re-accounting and global replace), and the
 // final keys and transaction numbers of the postings staged by an import.
 
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "entries/accounting/uLancamentoOnlineDBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATDEMDOC.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
@@ -65,8 +69,9 @@ std::vector<std::string> TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetScriptDeleteIntermed
                                                                                       int /*prPlanoNovo*/,
                                                                                       int prEmpresa) {
   // Only the links of entries the re-accounting posts again: an entry whose document type is not
-  // registered is left out of it, so its links (and the postings they find) are kept.
-  TTextoSQL w("delete from TOL_OKA_EMP_TMOVDEMAISDOC tol  where (tol.bdcodemp = ");
+  // registered is left out of it, so its links (and the postings they find) are kept. The postings
+  // go with their links, from the books each link names, as on a save.
+  TTextoSQL w("(tol.bdcodemp = ");
   w << prEmpresa
     << ") and  exists (select f100.bdcodemp  from OKA_EMP_TMOVDEMAISDOC_F100 f100  join OKA_BASE_TCADTIPODEMDOC tip "
        "on (tip.BDCODTIPODOC = f100.BDCODTIPODOC)  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = "
@@ -77,7 +82,7 @@ std::vector<std::string> TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetScriptDeleteIntermed
     uF100Recont::Data(w, prDataFim);
   }
   w << " )";
-  return {w.Texto()};
+  return SQLExclusaoVinculos("TOL_OKA_EMP_TMOVDEMAISDOC", "tol", w);
 }
 
 bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo,
@@ -263,23 +268,21 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetChaveLancamentoOnLineImportacao(TCompone
     TDAOFactory* wCC = F->GetDAOOnline(cOnlineLancamentosCC);
     TContabilizacaoMGR* wContab = F->Criar_Contabilizacao(100);
 
-    // a. Posting keys, one block for the company of the first posting.
+    // a. Posting keys, one block per company of the postings (an SCP's books among them).
     wLan->SetIndexFieldNamesProperty("");
     wLan->First();
     const int wEmpresa = wLan->FN("BDCODEMP").AsInteger();
-    const int wQtd = wLan->RecordCount();
-    int wChave = wContab->GetChaveLancamento(wEmpresa, wQtd, false);
-    // Collected first: a new key may equal the provisional key of a row not yet re-keyed.
-    std::vector<int> wNovas;
-    for (int i = 0; i < wQtd; ++i) wNovas.push_back(wChave++);
-    int i = 0;
-    for (wLan->First(); !wLan->Eof(); wLan->Next()) wUtil->SetChaveServidor(wLan, wNovas[static_cast<size_t>(i++)]);
+    const std::vector<int> wNovas = ReservaChavesLancamentosEncenados(*wLan, *wContab);
+    size_t i = 0;
+    for (wLan->First(); !wLan->Eof(); wLan->Next()) wUtil->SetChaveServidor(wLan, wNovas[i++]);
     auto wNovaLan = [&](TField& f, int& prNova) {
       if (f.IsNull()) return false;
       return wLan->GetChaveImportacao(f.AsString(), prNova) && prNova > 0;
     };
 
-    // b. Links: the posting's and the entry's new keys.
+    // b. Links: the posting's and the entry's new keys. Each posting's entry (company and key) is
+    // kept by the books the link names and the posting's key there.
+    std::map<std::pair<int, int>, std::pair<int, int>> wEntradaDoLancamento;
     if (wVinc) {
       wVinc->SetIndexFieldNamesProperty("");
       for (wVinc->First(); !wVinc->Eof(); wVinc->Next()) {
@@ -287,11 +290,16 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetChaveLancamentoOnLineImportacao(TCompone
         const bool wMudaL = wNovaLan(wVinc->FN("BDCHAVE"), wNovaL);
         TField& fE = wVinc->FN("BDCHAVEDEMDOC");
         const bool wMudaE = !fE.IsNull() && F->GetChaveImportacao(fE.AsString(), wNovaE) && wNovaE > 0;
-        if (!wMudaL && !wMudaE) continue;
-        wVinc->Edit();
-        if (wMudaL) wVinc->FN("BDCHAVE").SetAsInteger(wNovaL);
-        if (wMudaE) wVinc->FN("BDCHAVEDEMDOC").SetAsInteger(wNovaE);
-        wVinc->Post();
+        if (wMudaL || wMudaE) {
+          wVinc->Edit();
+          if (wMudaL) wVinc->FN("BDCHAVE").SetAsInteger(wNovaL);
+          if (wMudaE) wVinc->FN("BDCHAVEDEMDOC").SetAsInteger(wNovaE);
+          wVinc->Post();
+        }
+        const int wEmpVinc = Inteiro(wVinc->FN("BDCODEMP").AsVariant());
+        const int wNab = Inteiro(wVinc->FN("BDCODEMPNAB").AsVariant());
+        wEntradaDoLancamento[{wNab > 0 ? wNab : wEmpVinc, wVinc->FN("BDCHAVE").AsInteger()}] = {
+            wEmpVinc, wVinc->FN("BDCHAVEDEMDOC").AsInteger()};
       }
     }
     // c. and d. Cost-centre rows and account updates of the postings.
@@ -328,9 +336,11 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetChaveLancamentoOnLineImportacao(TCompone
       for (const char* wCampo : {"BDCODTERCEIROD", "BDCODTERCEIROC"}) {
         TField& fT = wLan->FN(wCampo);
         if (fT.IsNull() || !wPart || wPart->GetQtdChavesImportacao() == 0 || !wVinc) continue;
-        if (!wVinc->SearchKey("BDCHAVE", {Variant(wLan->FN("BDCHAVE").AsInteger())})) continue;
-        const int wEntrada = wVinc->FN("BDCHAVEDEMDOC").AsInteger();
-        if (!F->SearchKey("BDCODEMP;BDCHAVE", {Variant(wLan->FN("BDCODEMP").AsInteger()), Variant(wEntrada)})) continue;
+        // The entry of the posting, under the entry's own company (an SCP's posting is in other
+        // books than its entry).
+        const auto it = wEntradaDoLancamento.find({wLan->FN("BDCODEMP").AsInteger(), wLan->FN("BDCHAVE").AsInteger()});
+        if (it == wEntradaDoLancamento.end()) continue;
+        if (!F->SearchKey("BDCODEMP;BDCHAVE", {Variant(it->second.first), Variant(it->second.second)})) continue;
         TField* fAlt = F->FindField("BDALTCODTER");
         const int wAlt = fAlt && !fAlt->IsNull() ? fAlt->AsInteger() : 0;
         const int wTer = fT.AsInteger();

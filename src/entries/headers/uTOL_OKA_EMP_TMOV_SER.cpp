@@ -72,4 +72,46 @@ TTOL_OKA_EMP_TPADRAOINSSMGR* TTOL_OKA_EMP_TPADRAOINSSMGR::CreateMgr(TComponent* 
   return CriaMgrTabela<TTOL_OKA_EMP_TPADRAOINSSMGR>(prOwner, LigacaoTabela(prTabela, prCad, prIntegracao));
 }
 
+namespace uTOL_OKA_EMP_TMOV_SER_ {
+// A payroll note or link manager over its table; in import mode open on the table's structure, so
+// that it holds the rows an import stages.
+template <class T>
+T* CriaFolha(TComponent* prOwner, const char* prTabela, bool prCad, bool prIntegracao) {
+  T* w = CriaMgrTabela<T>(prOwner, LigacaoTabela(prTabela, prCad, prIntegracao));
+  if (prIntegracao) w->CommandText(std::string("select first 0 * from ") + prTabela);
+  return w;
+}
+}  // namespace uTOL_OKA_EMP_TMOV_SER_
+
+TTOL_OKA_EMP_TENTINSSCONTMGR* TTOL_OKA_EMP_TENTINSSCONTMGR::CreateMgr(TComponent* prOwner, bool prCad,
+                                                                      bool prIntegracao) {
+  return uTOL_OKA_EMP_TMOV_SER_::CriaFolha<TTOL_OKA_EMP_TENTINSSCONTMGR>(prOwner, "TOL_OKA_EMP_TENTINSSCONT", prCad,
+                                                                        prIntegracao);
+}
+
+TTOL_OKA_EMP_TSAIINSSMGR* TTOL_OKA_EMP_TSAIINSSMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  return uTOL_OKA_EMP_TMOV_SER_::CriaFolha<TTOL_OKA_EMP_TSAIINSSMGR>(prOwner, "TOL_OKA_EMP_TSAIINSS", prCad,
+                                                                    prIntegracao);
+}
+
+TTOL_OKA_EMP_TSERINSSMGR* TTOL_OKA_EMP_TSERINSSMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  return uTOL_OKA_EMP_TMOV_SER_::CriaFolha<TTOL_OKA_EMP_TSERINSSMGR>(prOwner, "TOL_OKA_EMP_TSERINSS", prCad,
+                                                                    prIntegracao);
+}
+
+TTOL_OKA_EMP_TSERINSSCONTMGR* TTOL_OKA_EMP_TSERINSSCONTMGR::CreateMgr(TComponent* prOwner, bool prCad,
+                                                                      bool prIntegracao) {
+  return uTOL_OKA_EMP_TMOV_SER_::CriaFolha<TTOL_OKA_EMP_TSERINSSCONTMGR>(prOwner, "TOL_OKA_EMP_TSERINSSCONT", prCad,
+                                                                        prIntegracao);
+}
+
+TLancamentoNFCont* TLancamentoNFCont::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  return uTOL_OKA_EMP_TMOV_SER_::CriaFolha<TLancamentoNFCont>(prOwner, "HDWF_EMP_TNFCONT", prCad, prIntegracao);
+}
+
+THDWF_EMP_TNOTASFISCAISMGR* THDWF_EMP_TNOTASFISCAISMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  return uTOL_OKA_EMP_TMOV_SER_::CriaFolha<THDWF_EMP_TNOTASFISCAISMGR>(prOwner, "HDWF_EMP_TNOTASFISCAIS", prCad,
+                                                                      prIntegracao);
+}
+
 }  // namespace escrita

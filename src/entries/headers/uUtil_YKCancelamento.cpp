@@ -49,6 +49,11 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
   wCab += C;
   if (prDAO.GetHugeFileForTpIntegracao()) wCab += " AND BDSESSAO = " + IntToStr(prDAO.GetSessaoImp());
   w.push_back(wCab);
+  // A cancelled note is no revenue: its Simples Nacional rows go (the bulk update and the import
+  // writers give it none either).
+  const char* wSN =
+      prTipo == tcSaida ? "OKA_EMP_TMOVSAISN" : prTipo == tcEntrada ? "OKA_EMP_TMOVENTSN" : "OKA_EMP_TMOVSERSN";
+  w.push_back(std::string("delete from ") + wSN + " " + C);
   switch (prTipo) {
     case tcSaida:
       w.push_back("delete from TOL_OKA_EMP_TMOVSAI s " + S("      s.BDCHAVESAI  = "));

@@ -43,9 +43,78 @@ void TMovParPgtoMGR::SetDadosTelaBaixa(int prPlano, int prChaveConf, TDateTime p
   FDataTela = prData;
 }
 
+TMovParPgtoMGR::~TMovParPgtoMGR() {
+  // A group whose last row never came: nothing of it stays.
+  if (FTransacaoGrupo) DesfazGrupoBaixa();
+  for (TOKA_EMP_TMOVPRMGR* p : FPRGrupo) p->RemoveFreeNotification(this);
+}
+
+void TMovParPgtoMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TMovParPgto::Notification(prComponent, prOperation);
+  if (prOperation == opRemove) std::erase(FPRGrupo, prComponent);
+}
+
 void TMovParPgtoMGR::pLimpaParcela() {
+  if (FTransacaoGrupo) FechaGrupoBaixa();
   FOrdemAgrupAuxAux = 0;
-  FValorTotalAux = Currency();
+}
+
+TMovParPgtoMGR::TEstadoLancaBaixa TMovParPgtoMGR::GetEstadoLancaBaixa() const {
+  TEstadoLancaBaixa e;
+  e.BaseAtual = FBaseAtual;
+  e.ChaveAnterior = FChaveAnterior;
+  e.OrdemAnterior = FOrdemAnterior;
+  e.TipoMovAnterior = FTipoMovAnterior;
+  e.OrdemAgrup = FOrdemAgrupAuxAux;
+  e.ValorTotalPago = FValorTotalPago;
+  std::copy(std::begin(FTotaisAdicionais), std::end(FTotaisAdicionais), e.TotaisAdicionais);
+  return e;
+}
+
+void TMovParPgtoMGR::RestauraEstadoLancaBaixa(const TEstadoLancaBaixa& e) {
+  FBaseAtual = e.BaseAtual;
+  FChaveAnterior = e.ChaveAnterior;
+  FOrdemAnterior = e.OrdemAnterior;
+  FTipoMovAnterior = e.TipoMovAnterior;
+  FOrdemAgrupAuxAux = e.OrdemAgrup;
+  FValorTotalPago = e.ValorTotalPago;
+  std::copy(std::begin(e.TotaisAdicionais), std::end(e.TotaisAdicionais), FTotaisAdicionais);
+}
+
+void TMovParPgtoMGR::FechaGrupoBaixa() {
+  try {
+    // The group's last row wrote no settlement: the bank side of what the group did write goes with
+    // its last member.
+    if (!FBancoGrupo.Vazio()) {
+      if (!FBancoGrupo.Escritor)
+        throw Exception("Baixa agrupada sem a baixa que leva a contrapartida do banco: o grupo " +
+                        std::to_string(FOrdemAgrupAuxAux) + " não foi gravado.");
+      FBancoGrupo.Escritor->LancaBancoAgrupado();
+    }
+    if (FTransacaoGrupo) FTransacaoGrupo->Commit();
+  } catch (...) {
+    DesfazGrupoBaixa();
+    RestauraEstadoLancaBaixa(FEstadoGrupo);
+    throw;
+  }
+  FTransacaoGrupo.reset();
+  FBancoGrupo.Limpa();
+  FEscritorGrupo.reset();
+  for (TOKA_EMP_TMOVPRMGR* p : FPRGrupo) p->RemoveFreeNotification(this);
+  FPRGrupo.clear();
+}
+
+void TMovParPgtoMGR::DesfazGrupoBaixa() {
+  FTransacaoGrupo.reset();
+  FBancoGrupo.Limpa();
+  // Their rows were rolled back with the group.
+  FEscritorGrupo.reset();
+  FDaoGravacaoGeral.reset();
+  for (TOKA_EMP_TMOVPRMGR* p : FPRGrupo) {
+    p->RemoveFreeNotification(this);
+    p->EmptyDataSetDao();
+  }
+  FPRGrupo.clear();
 }
 
 bool TMovParPgtoMGR::LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
@@ -65,12 +134,23 @@ bool TMovParPgtoMGR::LancaBaixaParcelaAtual(int prTipoMov, TOKA_EMP_TMOVPRMGR* p
     FMovPRDAO = nullptr;
     FBaixaPR = nullptr;
   };
+  // While a group is open its settlements may still be rolled back, and their rural-producer rows
+  // with them.
+  auto wAcompanha = [&]() {
+    if (prMovPRDAO && FTransacaoGrupo && std::find(FPRGrupo.begin(), FPRGrupo.end(), prMovPRDAO) == FPRGrupo.end()) {
+      FPRGrupo.push_back(prMovPRDAO);
+      prMovPRDAO->FreeNotification(this);
+    }
+  };
   try {
     const bool w = LancaBaixa(false, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+    wAcompanha();
     wDevolve();
     return w;
   } catch (...) {
     wDevolve();
+    // The settlement was not stored: nor is its rural-producer row, which the rollback left pending.
+    if (prMovPRDAO) prMovPRDAO->EmptyDataSetDao();
     throw;
   }
 }
@@ -82,23 +162,29 @@ bool TMovParPgtoMGR::LancaBaixaParcelaAtualComp(int prTipoMov, bool prContabAgru
 
 bool TMovParPgtoMGR::LancaBaixa(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
                                 bool prIgnoraRecno, int prCODTIPOBAIXA) {
-  // A row that fails leaves the run as it was before it, so that it can be settled again.
-  const int wBase = FBaseAtual, wChave = FChaveAnterior, wOrdem = FOrdemAnterior, wTipoMov = FTipoMovAnterior;
-  const Currency wPago = FValorTotalPago, wTotalAgrup = FValorTotalAux;
-  Currency wTotais[8];
-  std::copy(std::begin(FTotaisAdicionais), std::end(FTotaisAdicionais), wTotais);
+  // A row that fails leaves the run as it was before it, so that it can be settled again; in a
+  // group, as it was before the group, whose rows are all rolled back.
+  const TEstadoLancaBaixa wEstado = GetEstadoLancaBaixa();
+  // The group's settlements and its bank side, posted with its last row, are committed together.
+  if (prContabAgrupada && !FTransacaoGrupo) {
+    FEstadoGrupo = wEstado;
+    FTransacaoGrupo = std::make_unique<TEscopoTransacao>(Conexao());
+  }
+  const bool wUltima = prIgnoraRecno ? prUltimaParcela : GetRecNo() == RecordCount();
+  bool wResultado = false;
   try {
-    return LancaBaixaLinha(prComp, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
+    wResultado = LancaBaixaLinha(prComp, prTipoMov, prContabAgrupada, prUltimaParcela, prIgnoraRecno, prCODTIPOBAIXA);
   } catch (...) {
-    FBaseAtual = wBase;
-    FChaveAnterior = wChave;
-    FOrdemAnterior = wOrdem;
-    FTipoMovAnterior = wTipoMov;
-    FValorTotalPago = wPago;
-    FValorTotalAux = wTotalAgrup;
-    std::copy(std::begin(wTotais), std::end(wTotais), FTotaisAdicionais);
+    if (FTransacaoGrupo) {
+      DesfazGrupoBaixa();
+      RestauraEstadoLancaBaixa(FEstadoGrupo);
+    } else {
+      RestauraEstadoLancaBaixa(wEstado);
+    }
     throw;
   }
+  if (prContabAgrupada && wUltima) FechaGrupoBaixa();
+  return wResultado;
 }
 
 bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela,
@@ -148,8 +234,13 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
     wFimBases();
     return false;
   }
-  if (FDaoGravacaoGeral && (FDaoGravacaoGeral->ClassName() != wClasse || (prComp && (FIsPagamento || FIsRecebimento))))
-    FDaoGravacaoGeral.reset();
+  if (FDaoGravacaoGeral && (FDaoGravacaoGeral->ClassName() != wClasse || (prComp && (FIsPagamento || FIsRecebimento)))) {
+    // The writer of the open group's last member stays on its row until the group is closed.
+    if (FDaoGravacaoGeral.get() == FBancoGrupo.Escritor)
+      FEscritorGrupo = std::move(FDaoGravacaoGeral);
+    else
+      FDaoGravacaoGeral.reset();
+  }
   if (!FDaoGravacaoGeral) {
     switch (prTipoMov) {
       case 0: FDaoGravacaoGeral.reset(TMovParPgtoEntMGR::CreateMgr(nullptr, false)); break;
@@ -296,18 +387,17 @@ bool TMovParPgtoMGR::LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAg
         p.SetTIPOPE(FBaixaPR->FTIPOPE);
         p.Post();
       }
-      // 20. Grouped posting: one number and one transaction for the run.
+      // 20. Grouped posting: one number and one transaction for the run. The group's bank side adds
+      // up what each member would have paid or received through the bank (the amount it settles,
+      // the already paid part of its installment not taken off again), by the books it is posted
+      // in.
       w.SetContabAgrupada(prContabAgrupada);
+      w.SetBancoAgrupado(prContabAgrupada ? &FBancoGrupo : nullptr);
       if (prContabAgrupada) {
         if (FOrdemAgrupAuxAux == 0)
           FOrdemAgrupAuxAux = wCliente->GetChave("ContabAgrupBaixaParc", wEmp, wChave, 1);
         w.SetOrdemAgrupAux(FOrdemAgrupAuxAux);
         w.SetORDEMAGRUP(FOrdemAgrupAuxAux);
-        if (wTipo == 1) {
-          const Currency wTotalPago = r.CampoMoeda("BDVALORTOTAL");
-          FValorTotalAux += wTotalPago <= Currency() ? wSaldo : wSaldo - wTotalPago;
-        }
-        w.SetValorTotalAgrup(FValorTotalAux);
         if (FTransacaoAgrup.empty())
           FTransacaoAgrup = std::to_string(Criar_Contabilizacao(100)->GetChaveTransacao(wEmp, 1));
         w.SetTransacao(FTransacaoAgrup);

@@ -23,6 +23,8 @@
 namespace escrita {
 
 class TConf_Online_Lista;
+class TMovParPgtoMGR;
+class TEscopoTransacao;
 class TInconsistencias_KVT;
 class TEdit_Codigo_Search_KVT;
 class TBloqueioLancamento_KVT;
@@ -119,6 +121,21 @@ struct TBaixaOnline {
   void Inicializa() { *this = TBaixaOnline(); }
 };
 
+// The bank or cash side of a group of settlements posted together (grouped accounting): what each
+// member would have posted to the bank, added up by the books its postings go to (the partnership's
+// company, 0 for the company's own books), and the last member's request and complement values,
+// which the side takes its accounts, history and date from. The writers of one group share it; the
+// side is posted once per books, with the group's last settlement, and the totals are then cleared.
+struct TBancoAgrupado {
+  std::map<int, Currency> Totais;
+  TBaixaOnline Modelo;
+  TConf_Online_Lista ContasModelo;
+  std::vector<std::pair<std::string, std::string>> ComplementoModelo;
+  TMovParPgtoMGR* Escritor = nullptr;  // the writer of the last member, on its row
+  bool Vazio() const { return Totais.empty(); }
+  void Limpa() { *this = TBancoAgrupado(); }
+};
+
 // Rural-producer data of a settlement given by the settlement screen (the settlement rows of the
 // rural-producer tables take them).
 struct TProdutorRural {
@@ -176,6 +193,8 @@ class TMovParPgtoMGR : public TMovParPgto {
 
 public:
   KVT_CONSTRUTOR_TABELA(TMovParPgto)
+  // A grouped run's group left open (its last row never came) is rolled back.
+  ~TMovParPgtoMGR() override;
 
   bool Inicializa() override;
   // Caption of the kind in messages.
@@ -340,6 +359,13 @@ public:
   // its postings are saved together; a database or engine failure raises and leaves neither. True
   // when written without errors in the inconsistency list. prUltimaParcela is taken when
   // prIgnoraRecno, else the last record is the last row.
+  // A grouped run keeps a group's settlements and its bank side in one database transaction, from
+  // its first row to its last row (or to the next pLimpaParcela), which posts the bank side and
+  // commits: a failure of any row rolls the whole group back and raises (the run's state goes back
+  // to the group's start), and a group whose last row never comes (a cancelled run, a dropped
+  // connection, the manager freed) is rolled back, so the books never hold a group without its
+  // bank side and a later run settles its installments again. When the caller has a transaction
+  // open the group joins it and the caller commits.
   bool LancaBaixaParcelaAtual(int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
                               int prCODTIPOBAIXA = -1);
   // The same, with the rural-producer settlement manager of the kind (prMovPRDAO) and the data the
@@ -355,7 +381,8 @@ public:
   // What the settlement screen gives: plan, configuration key and settlement date (0: each row's due
   // date).
   void SetDadosTelaBaixa(int prPlano, int prChaveConf, TDateTime prData);
-  // Starts a new group: its number and total are cleared (the transaction stays).
+  // Starts a new group: its number and total are cleared (the transaction stays). A group still open
+  // is closed first: its bank side is posted and it is committed.
   void pLimpaParcela();
   void SetBaixaParcialContabil(bool prValor) { FBaixaParcialContabil = prValor; }
   TMovParPgtoMGR* GetDaoGravacaoGeral() const { return FDaoGravacaoGeral.get(); }
@@ -438,8 +465,16 @@ public:
   bool GetContabAgrupada() const { return FContabAgrupada; }
   void SetIsTotalizadorAgrup(bool prValor) { FIsTotalizadorAgrup = prValor; }
   bool GetIsTotalizadorAgrup() const { return FIsTotalizadorAgrup; }
+  // The total of the group's bank side last posted (all its books).
   void SetValorTotalAgrup(Currency prValor) { FValorTotalAgrup = prValor; }
   Currency GetValorTotalAgrup() const { return FValorTotalAgrup; }
+  // The bank side of the group the settlement belongs to (lent, shared by the group's writers; none:
+  // the manager's own, for the settlements it writes in turn).
+  void SetBancoAgrupado(TBancoAgrupado* prBanco) { FBancoAgrup = prBanco; }
+  TBancoAgrupado& GetBancoAgrupado() { return FBancoAgrup ? *FBancoAgrup : FBancoAgrupProprio; }
+  // Posts the group's bank side still pending, on this writer's current row (the group's last member
+  // written), and runs its statements: for a group whose last row wrote no settlement.
+  void LancaBancoAgrupado();
   void SetOrdemAgrupAux(int prValor) { FOrdemAgrupAux = prValor; }
   int GetOrdemAgrupAux() const { return FOrdemAgrupAux; }
   void SetCodNaturezaBaixaManual(int prValor) { FCodNaturezaBaixaManual = prValor; }
@@ -652,6 +687,20 @@ protected:
                   int prCODTIPOBAIXA);
   bool LancaBaixaLinha(bool prComp, int prTipoMov, bool prContabAgrupada, bool prUltimaParcela, bool prIgnoraRecno,
                        int prCODTIPOBAIXA);
+  // State of a run that a failed row (or a group rolled back) restores.
+  struct TEstadoLancaBaixa {
+    int BaseAtual = 0, ChaveAnterior = 0, OrdemAnterior = 0, TipoMovAnterior = -1, OrdemAgrup = 0;
+    Currency ValorTotalPago;
+    Currency TotaisAdicionais[8];
+  };
+  TEstadoLancaBaixa GetEstadoLancaBaixa() const;
+  void RestauraEstadoLancaBaixa(const TEstadoLancaBaixa& prEstado);
+  // The open group: posts the bank side its last row did not post and commits; or rolls it back.
+  void FechaGrupoBaixa();
+  void DesfazGrupoBaixa();
+  // Posts the group's bank side, one posting per books, from the current row.
+  void PostaBancoAgrupado(TBancoAgrupado& prBanco);
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
   // State of a settlement run (LancaBaixaParcelaAtual).
   int FTipoServidorBaixa = -1;  // server kind code of generated rows written to the table
   int FPlanoTela = 0;
@@ -671,8 +720,16 @@ protected:
   bool FValorParProvider = false;
   Currency FVALORPAR_MGR;
   int FOrdemAgrupAuxAux = 0;
-  Currency FValorTotalAux;
   std::string FTransacaoAgrup;
+  // The open group of a grouped run: its transaction, its bank side, the run's state at its start
+  // and a writer of it that another writer replaced (kept on its member until the group closes).
+  std::unique_ptr<TEscopoTransacao> FTransacaoGrupo;
+  TBancoAgrupado FBancoGrupo;
+  TEstadoLancaBaixa FEstadoGrupo;
+  std::unique_ptr<TMovParPgtoMGR> FEscritorGrupo;
+  // Rural-producer managers lent while the group is open: rows of theirs that a rollback made
+  // pending again belong to settlements that are gone, and are dropped.
+  std::vector<TOKA_EMP_TMOVPRMGR*> FPRGrupo;
   TConf_Online_Lista FContasBaixa;
   std::unique_ptr<TMovParPgtoMGR> FDaoGravacaoGeral;
 
@@ -680,6 +737,10 @@ protected:
   std::vector<int> FListaOrdemAgrup;  // grouped postings of the period being re-accounted
   bool FIsTotalizadorAgrup = false;
   Currency FValorTotalAgrup;
+  TBancoAgrupado* FBancoAgrup = nullptr;
+  TBancoAgrupado FBancoAgrupProprio;
+  // The books the group's bank side is being posted in (-1: the row's).
+  int FCodEmpSCPBanco = -1;
   int FOrdemAgrupAux = 0;
   int FCodNaturezaBaixaManual = 0;
   TTipoBaixaParcela FTIPOBAIXA_MGR = tbpNenhum;

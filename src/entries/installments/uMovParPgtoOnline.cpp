@@ -289,6 +289,7 @@ const TTipoIntImp& TMovParPgtoMGR::CarregaTipoIntImp(int prEmpresa, TDateTime pr
 }
 
 int TMovParPgtoMGR::GetCodEmpSCP(TDateTime prData) {
+  if (FCodEmpSCPBanco >= 0) return FCodEmpSCPBanco;
   const int wEmp = EmpresaBaixa();
   const std::string c(ClassName());
   const bool wDemDoc = c == "TMovParPgtoDemDocMGR";
@@ -886,6 +887,50 @@ void TMovParPgtoMGR::ExecutaEstornoProcVarCambial() {
 
 // ---- the generator -------------------------------------------------------------------------------
 
+void TMovParPgtoMGR::PostaBancoAgrupado(TBancoAgrupado& g) {
+  FValorTotalAgrup = Currency();
+  for (const auto& [wLivros, wTotal] : g.Totais) FValorTotalAgrup += wTotal;
+  TBaixaOnline b = g.Modelo;
+  b.Contas = &g.ContasModelo;
+  b.Familia = thvNenhum;
+  const auto wComplemento = FArrayComp;
+  FArrayComp = g.ComplementoModelo;
+  FIsTotalizadorAgrup = true;
+  try {
+    for (const auto& [wLivros, wTotal] : g.Totais) {
+      FCodEmpSCPBanco = wLivros;
+      b.Valor = wTotal;
+      ADDOnlineMov(b);
+    }
+  } catch (...) {
+    FCodEmpSCPBanco = -1;
+    FArrayComp = wComplemento;
+    throw;
+  }
+  FCodEmpSCPBanco = -1;
+  FArrayComp = wComplemento;
+  g.Limpa();
+}
+
+void TMovParPgtoMGR::LancaBancoAgrupado() {
+  TBancoAgrupado& g = GetBancoAgrupado();
+  if (g.Vazio()) return;
+  if (RecordCount() == 0 || GetState() != sdBrowserDAO) {
+    Currency wTotal;
+    for (const auto& [wLivros, wValor] : g.Totais) wTotal += wValor;
+    throw Exception("Baixa agrupada sem a baixa que leva a contrapartida do banco: a contrapartida de " +
+                    wTotal.ToFixed(2, ',') + " não foi lançada.");
+  }
+  TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+  try {
+    PostaBancoAgrupado(g);
+    wContab->ExecutaInsert_Adicional();
+  } catch (...) {
+    wContab->LimpaInsert_Adicional();
+    throw;
+  }
+}
+
 void TMovParPgtoMGR::ContabilizaBaixa() {
   if (!(GetVALORPGTOPAR() > Currency())) return;
   SetEstornaProcVarCambial();
@@ -990,8 +1035,10 @@ void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
     wNatureza = getConfiguracao(wFormula, wData, wClassif);
   // 6. Cash-basis part and main posting.
   ContabilizaPorRegimeDeCaixa(l.Bruto, l.Retido, prRecontabilizando, wNatureza);
-  // 7. Bank or cash side.
-  if (!(FContabAgrupada && !FUltimaParcela && GetTIPOBAIXA_MGR() == tbpPagamento_Recebimento)) {
+  // 7. Bank or cash side. A member of a grouped posting adds its side to the group's, which the
+  // group's last member posts, once for each books the group's settlements are posted in.
+  {
+    const bool wAgrupado = FContabAgrupada && GetTIPOBAIXA_MGR() == tbpPagamento_Recebimento;
     if (c == "TMovParPgtoSaiMGR") SetArrayComplementoHistorico();
     const TConf_Online_Lista& wBanco = wDemDoc && !FContas ? wNatureza : wContas;
     TBaixaOnline b;
@@ -1010,12 +1057,19 @@ void TMovParPgtoMGR::GetInsertsOnline(bool prRecontabilizando) {
     b.Historico = wNatureza.wHistoricoPgto;
     b.Complemento = wNatureza.wCompHistPgto;
     b.PlanoHist = wNatureza.wPlanoHist;
-    if (FContabAgrupada && GetTIPOBAIXA_MGR() == tbpPagamento_Recebimento) {
-      b.Valor = FValorTotalAgrup;
-      FIsTotalizadorAgrup = true;
-      b.Familia = thvNenhum;
+    if (wAgrupado) {
+      TBancoAgrupado& g = GetBancoAgrupado();
+      const Currency wLado = RoundCurrency(wValor, 2);
+      if (wLado > Currency()) g.Totais[GetCodEmpSCP(wData)] += wLado;
+      g.Modelo = b;
+      g.ContasModelo = wBanco;
+      g.Modelo.Contas = &g.ContasModelo;
+      g.ComplementoModelo = FArrayComp;
+      g.Escritor = this;
+      if (FUltimaParcela) PostaBancoAgrupado(g);
+    } else {
+      ADDOnlineMov(b);
     }
-    ADDOnlineMov(b);
   }
   // 8. Re-accounting without payment accounts.
   if (prRecontabilizando && (!wDemDoc || FContas) && wContas.wDebitoPgto == 0 && wContas.wCreditoPgto == 0)

@@ -314,8 +314,17 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
       for (const int wOrdem : FListaOrdemAgrup) {
         const std::string wSQL = SqlContabAgrup(Conexao(), prEmpresa, wOrdem);
         const auto wLinhas = Conexao().ConsultaSQL(wSQL);
-        Currency wTotal;
+        // The group's bank side: what its members pay or receive through the bank, by books.
+        TBancoAgrupado wBanco;
+        std::vector<TMovParPgtoMGR*> wMembros;
         std::string wTransacao;
+        // The member's postings join this manager's queue, which the re-accounting runs.
+        auto wPassaFila = [this](TMovParPgtoMGR& prMembro) {
+          if (TContabilizacaoMGR* wMc = prMembro.GetContabilizacao()) {
+            for (const auto& s : wMc->GetInsert_Adicional()) Criar_Contabilizacao(100)->AddInsert_Adicional(s);
+            wMc->LimpaInsert_Adicional();
+          }
+        };
         for (size_t i = 0; i < wLinhas.size(); ++i) {
           TMovParPgtoMGR* wMembro = nullptr;
           switch (TipoMovimentoDoTipoMov(static_cast<int>(wLinhas[i][cColunaTipoMov].AsInt64Def()))) {
@@ -331,18 +340,21 @@ bool TMovParPgtoMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int
           wMembro->SetInconsistencias(wLista);
           wMembro->SetContabAgrupada(true);
           wMembro->SetUltimaParcela(i + 1 == wLinhas.size());
-          wTotal += wMembro->GetVALORPGTOPAR();
-          wMembro->SetValorTotalAgrup(wTotal);
+          wMembro->SetBancoAgrupado(&wBanco);
+          wMembros.push_back(wMembro);
           wMembro->SetOrdemAgrupAux(wOrdem);
           if (i == 0) wTransacao = std::to_string(Criar_Contabilizacao(100)->GetChaveTransacao(prEmpresa, 1));
           wMembro->SetTransacao(wTransacao);
           wPosta(*wMembro);
-          // The member's postings join this manager's queue, which the re-accounting runs.
-          if (TContabilizacaoMGR* wMc = wMembro->GetContabilizacao()) {
-            for (const auto& s : wMc->GetInsert_Adicional()) Criar_Contabilizacao(100)->AddInsert_Adicional(s);
-            wMc->LimpaInsert_Adicional();
-          }
+          wPassaFila(*wMembro);
         }
+        // The group's last member posted no bank side of its own kind (an additional amount, a
+        // settlement without postings): the side goes with the last member that added to it.
+        if (!wBanco.Vazio() && wBanco.Escritor) {
+          wBanco.Escritor->PostaBancoAgrupado(wBanco);
+          wPassaFila(*wBanco.Escritor);
+        }
+        for (TMovParPgtoMGR* m : wMembros) m->SetBancoAgrupado(nullptr);
       }
       FContabAgrupada = false;
     }

@@ -230,8 +230,21 @@ void TLancamentoItemEntSaiMGR::PassoFolha(TDAOFactory* prItem) {
   if (Importando())
     if (TField* f = H ? H->FindField("BDCNPJ") : nullptr) FCPFParticipante = DocumentoPessoaFisica(f->AsString());
   if (GetValidarLancamento()) return;
-  if (CampoMoeda(FDeducaoINSSMGR, "BDRETINSS") > Currency() && !FCPFParticipante)
-    pLancRetInss(nullptr, FDeducaoINSSMGR);
+  // A save whose screen did not open the entry's deductions goes by the stored ones: an unread
+  // deduction is no reason to drop the entry's payroll note.
+  TDAOFactory* wDeducao = FDeducaoINSSMGR;
+  std::unique_ptr<TSQLMGR> wGravada;
+  if (!Importando() && !wDeducao->Active() && H && !H->IsEmpty()) {
+    wGravada.reset(TSQLMGR::CreateMgr(nullptr));
+    wGravada->SetConexao(&Conexao());
+    TTextoSQL w("select * from ");
+    w.Identificador(wDeducao->GetTableNamePhysicist());
+    w << " where BDCODEMP = " << CampoInteiro(H, "BDCODEMP") << " and BDCHAVE = " << CampoInteiro(H, "BDCHAVE");
+    wGravada->CommandText(w.Texto());
+    wDeducao = wGravada.get();
+  }
+  if (CampoMoeda(wDeducao, "BDRETINSS") > Currency() && !FCPFParticipante)
+    pLancRetInss(nullptr, wDeducao);
   else
     ApagarLancamentoFolha();
 }

@@ -6,6 +6,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
@@ -49,6 +50,10 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   // The item's postings go with its save; outside imports, split over the items' cost centres.
   w->Criar_Contabilizacao(100);
   if (!prIntegracao) w->SetOKA_EMP_TMOVCCENT(TOKA_EMP_TMOVCCENTMGR::CreateMgr(w));
+  // The payroll's contribution notes of the entry's withheld INSS and their links.
+  auto* wNotasCont = TLancamentoNFCont::CreateMgr(w, prCad, prIntegracao);
+  auto* wVinculosCont = TTOL_OKA_EMP_TENTINSSCONTMGR::CreateMgr(w, prCad, prIntegracao);
+  w->SetGerentesFolha(nullptr, nullptr, wNotasCont, wVinculosCont);
   if (prIntegracao) {
     // The rows an import stages beside its postings: E115 adjustments and their links, GIA-SP
     // occurrences and their trace rows. They hold the rows of every entry of the import, so they
@@ -74,6 +79,8 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
     w->FListaDAOOnLine[5] = wE115Vinc;
     w->FListaDAOOnLine[6] = wOco;
     w->FListaDAOOnLine[7] = wOcoVinc;
+    w->FListaDAOOnLine[8] = wNotasCont;
+    w->FListaDAOOnLine[9] = wVinculosCont;
   }
   return w;
 }

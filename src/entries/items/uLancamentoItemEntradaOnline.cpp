@@ -60,7 +60,8 @@ std::vector<TLancamentoOnlineItemEntrada> PlanoLancamentosItemEntrada(const TDad
       wContabDesc = d.DescontoTemCredito;
     const Currency wDesc = wContabDesc ? d.Desconto : c0;
     const bool wPrincipal = wDesc + d.Valor > c0 || (!wRecont && d.Validando && d.Valor > c0);
-    const bool wSCP = !wRecont;
+    // Posted by the item's SCP when it has one, as on a save, also when re-accounted.
+    const bool wSCP = true;
     const TRetencao& r = d.Retencoes;
     bool wComRetencao = (wContabDesc && d.Desconto < c0);
     for (const auto& c : cRetencoes) wComRetencao = wComRetencao || !(r.*(c.Membro)).IsZero();
@@ -82,7 +83,7 @@ std::vector<TLancamentoOnlineItemEntrada> PlanoLancamentosItemEntrada(const TDad
         if (wDesc > c0) wDescontoPostado();
         if (!wRecont || d.ContabilizaRetencao)
           for (const auto& c : cRetencoes)
-            if (r.*(c.Membro) > c0) wLanca('C', c.Formula, c.Tipo, c.Historico, r.*(c.Membro), wRecont ? false : c.SCP);
+            if (r.*(c.Membro) > c0) wLanca('C', c.Formula, c.Tipo, c.Historico, r.*(c.Membro), c.SCP);
       }
     }
   }
@@ -120,9 +121,9 @@ std::vector<TLancamentoOnlineItemEntrada> PlanoLancamentosItemEntrada(const TDad
   }
   if (d.TipoIPI == 0 && d.IPI > c0 && (!wRecont || d.EscolhaIPI)) wLanca('T', "", ttoIPI, thvLancEntr_IPI, d.IPI, false);
   const bool wPisCofins = wRecont || d.PisCofinsPermitido;
-  if (d.TipoPIS == 0 && d.PIS > c0 && wPisCofins && (!wRecont || d.EscolhaPis)) wLanca('T', "", ttoPIS, thvLancEntr_PIS, d.PIS, !wRecont);
+  if (d.TipoPIS == 0 && d.PIS > c0 && wPisCofins && (!wRecont || d.EscolhaPis)) wLanca('T', "", ttoPIS, thvLancEntr_PIS, d.PIS, true);
   if (d.TipoCOFINS == 0 && d.COFINS > c0 && wPisCofins && (!wRecont || d.EscolhaCofins))
-    wLanca('T', "", ttoCOFINS, thvLancEntr_Cofins, d.COFINS, !wRecont);
+    wLanca('T', "", ttoCOFINS, thvLancEntr_Cofins, d.COFINS, true);
   return w;
 }
 

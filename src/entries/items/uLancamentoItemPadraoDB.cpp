@@ -360,6 +360,10 @@ void TLancamentoItemPadraoMGR::Notification(TComponent* prComponent, TOperation 
   if (FTOL_OKA_EMP_TPADRAOINSSCONTMGR && static_cast<TComponent*>(FTOL_OKA_EMP_TPADRAOINSSCONTMGR) == prComponent)
     FTOL_OKA_EMP_TPADRAOINSSCONTMGR = nullptr;
   if (FNotasFolhaImp && static_cast<TComponent*>(FNotasFolhaImp) == prComponent) FNotasFolhaImp = nullptr;
+  if (FNotasINSSFolha && static_cast<TComponent*>(FNotasINSSFolha) == prComponent) FNotasINSSFolha = nullptr;
+  if (FVinculosINSSFolha && static_cast<TComponent*>(FVinculosINSSFolha) == prComponent) FVinculosINSSFolha = nullptr;
+  if (FNotasContFolha && static_cast<TComponent*>(FNotasContFolha) == prComponent) FNotasContFolha = nullptr;
+  if (FVinculosContFolha && static_cast<TComponent*>(FVinculosContFolha) == prComponent) FVinculosContFolha = nullptr;
   if (FVinculosFolhaImp && static_cast<TComponent*>(FVinculosFolhaImp) == prComponent) FVinculosFolhaImp = nullptr;
 }
 

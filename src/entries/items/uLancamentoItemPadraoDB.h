@@ -119,7 +119,31 @@ public:
   TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const { return FDAONaturezaOperacao; }
   // Link rows between the entry and the payroll product's INSS notes (not owned).
   void SetTOL_OKA_EMP_TPADRAOINSSMGR(TTOL_OKA_EMP_TPADRAOINSSMGR* prMgr);
-  TTOL_OKA_EMP_TPADRAOINSSMGR* GetTOL_OKA_EMP_TPADRAOINSSMGR() const { return FTOL_OKA_EMP_TPADRAOINSSMGR; }
+  // The INSS-note links: those handed, else the manager's own.
+  TTOL_OKA_EMP_TPADRAOINSSMGR* GetTOL_OKA_EMP_TPADRAOINSSMGR() const {
+    return FTOL_OKA_EMP_TPADRAOINSSMGR ? FTOL_OKA_EMP_TPADRAOINSSMGR : FVinculosINSSFolha;
+  }
+  // The contribution-note links: those handed, else the manager's own.
+  TTOL_OKA_EMP_TPADRAOINSSMGR* GetTOL_OKA_EMP_TPADRAOINSSCONTMGR() const {
+    return FTOL_OKA_EMP_TPADRAOINSSCONTMGR ? FTOL_OKA_EMP_TPADRAOINSSCONTMGR : FVinculosContFolha;
+  }
+  // The payroll managers the item manager creates in every mode and owns, as its kind has them
+  // (nullptr otherwise): the INSS notes and their links, the contribution notes and their links.
+  // They are not posted with the item: a save writes the notes by statements queued with its
+  // accounting, an import stages them in these managers (kept in the item's on-line list).
+  void SetGerentesFolha(TDAOFactory* prNotasINSS, TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosINSS, TDAOFactory* prNotasCont,
+                        TTOL_OKA_EMP_TPADRAOINSSMGR* prVinculosCont);
+  // Removes the payroll notes and links an import staged for the entry (company, key): an entry the
+  // review sets aside writes none of them.
+  void ExcluiNotasFolhaEncenadas(int prEmpresa, int prChave);
+  // The confirmation's step for the payroll rows an import staged (after the entries took their
+  // final keys): each entry's note replaces the note of this module the entry already has (under
+  // that note's key), with one link; provider services and their links are written or rewritten.
+  // Rows of entries without a final key or set aside by the review, and entries whose note the
+  // payroll product already paid, write nothing. One transaction; the staged rows are emptied.
+  void GravaFolhaImportacao();
+  TDAOFactory* GetNotasINSSFolha() const { return FNotasINSSFolha; }
+  TDAOFactory* GetNotasContFolha() const { return FNotasContFolha; }
 
   // ---- Lookups ----
   // The company of a participation-account partnership: 0 for partnership 0 (no query) or when the
@@ -155,7 +179,9 @@ public:
   // run with the save. The key of the note the entry already links to is reused, so that a re-save
   // rewrites that note instead of leaving a second one; a new key only for an entry without one.
   // Answers the note's key.
-  static int AddNotaContribuicaoFolha(TContabilizacaoMGR& prContab, const TNotaContribuicaoFolha& prNota);
+  // prChave: the key this save already gave the entry's note (0: none yet).
+  static int AddNotaContribuicaoFolha(TContabilizacaoMGR& prContab, const TNotaContribuicaoFolha& prNota,
+                                      int prChave = 0);
   // The table of an entry's INSS links: incoming entries their contribution links, outgoing entries
   // their INSS notes, service entries their INSS notes (prTipoLanc 0) or contribution links
   // (prTipoLanc 1); nullptr for another kind of service entry.
@@ -185,7 +211,11 @@ public:
   // The INSS note of an entry before 202301 and its link, queued on prContab; the key of the note the
   // entry already links to is reused. Answers the note's key.
   static int AddNotaINSSFolha(TContabilizacaoMGR& prContab, const char* prTabelaVinculo,
-                              const TNotaContribuicaoFolha& prNota, Currency prValorNota, Currency prPercentual);
+                              const TNotaContribuicaoFolha& prNota, Currency prValorNota, Currency prPercentual,
+                              int prChave = 0);
+  // The statement that removes the payroll notes (made by this module, kind 100) that the entry's
+  // links in prTabelaVinculo point to, unless the payroll product already issued a guide over them.
+  static std::string SQLApagarNotasFolha(const char* prTabelaVinculo, int prEmpresa, int prChave);
   void ZeraRetencoesSomadas() { FRetencoesSomadas = TRetencao(); }
   TRetencao& GetRetencoesSomadas() { return FRetencoesSomadas; }
 
@@ -304,6 +334,9 @@ public:
   using TDAOFactory::GetInsertLanTabIntermediariaOnline;
   // Queues the removal of the entry's postings (their links; the link triggers remove the postings).
   void DeleteDadosOnLine();
+  // Posts the entry's apportionment lines on a save (nothing while validating, in an import, or
+  // when no item of the entry goes through them).
+  void PostaLinhasRateio();
   // The statements that remove the links of an entry's postings.
   std::string GetSQLDeletaTolOnline(int prCodEmp, int prChave) const;
   // The link table of the manager's postings and its entry-key column.
@@ -489,6 +522,14 @@ protected:
   // Staged payroll rows of an import (notes and their links), owned.
   TDAOFactory* FNotasFolhaImp = nullptr;
   TDAOFactory* FVinculosFolhaImp = nullptr;
+  // The payroll managers of the kind, owned (SetGerentesFolha); Inicializa keeps them.
+  TDAOFactory* FNotasINSSFolha = nullptr;
+  TTOL_OKA_EMP_TPADRAOINSSMGR* FVinculosINSSFolha = nullptr;
+  TDAOFactory* FNotasContFolha = nullptr;
+  TTOL_OKA_EMP_TPADRAOINSSMGR* FVinculosContFolha = nullptr;
+  // The payroll key each entry's note took in this manager (link table|company|entry -> key), so
+  // that every item of one save writes the same note.
+  std::map<std::string, int> FChavesFolha;
   TDAOFactory* FDeducaoINSSMGR = nullptr;
   TDAOFactory* FDaoNotasOnline = nullptr;  // owned during a pass
   bool FRecontabilizando = false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/accounting/uLancamentoOnlineDBMGR.h"
 #include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
@@ -206,15 +207,8 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
       TDAOFactory* L = a.Lancamentos;
       TContabilizacaoMGR* wContab = I->Criar_Contabilizacao(100);
       if (L && L->RecordCount() > 0) {
-        // b. One block of posting keys per company of the postings; every new key is decided before
-        // any row changes (a new key may equal a provisional key not yet re-keyed).
-        L->SetIndexFieldNamesProperty("");
-        std::map<int, int> wQtd;
-        for (L->First(); !L->Eof(); L->Next()) ++wQtd[CampoInteiro(L, "BDCODEMP")];
-        std::map<int, int> wProxima;
-        for (const auto& [wEmp, n] : wQtd) wProxima[wEmp] = wContab->GetChaveLancamento(wEmp, n, false);
-        std::vector<int> wNovas;
-        for (L->First(); !L->Eof(); L->Next()) wNovas.push_back(wProxima[CampoInteiro(L, "BDCODEMP")]++);
+        // b. One block of posting keys per company of the postings (an SCP's books among them).
+        const std::vector<int> wNovas = ReservaChavesLancamentosEncenados(*L, *wContab);
         size_t k = 0;
         for (L->First(); !L->Eof(); L->Next()) TUtilImportacao_Padrao_Treeview::SetChaveServidor(L, wNovas[k++]);
 
@@ -270,7 +264,10 @@ void TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*
             TField& fT = L->FN(wCampo);
             if (fT.IsNull() || !wPart || wPart->GetQtdChavesImportacao() == 0 || !a.Vinculos) continue;
             TDAOFactory* V = a.Vinculos;
-            if (!V->SearchKey("BDCHAVE", {Variant(L->FN("BDCHAVE").AsInteger())})) continue;
+            // The posting's link: its key in the books the link names.
+            if (!V->SearchKey("BDCODEMPNAB;BDCHAVE",
+                              {Variant(CampoInteiro(L, "BDCODEMP")), Variant(L->FN("BDCHAVE").AsInteger())}))
+              continue;
             TField* fE = V->FindField(o.CampoChave);
             if (!fE || !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(CampoInteiro(V, "BDCODEMP")), Variant(fE->AsInteger())}))
               continue;
@@ -306,15 +303,16 @@ bool TLancamentoItemPadraoMGR::ExcluiLancOnLineInconsistente() {
     if (V) {
       const std::string wCampo = V->GetDescFieldChaveLanYK();
       // A provisional posting key is unique in the manager's staged rows; a posting made for the
-      // item's partnership is staged under that company, so postings and their cost-centre rows go
-      // by the key alone.
+      // item's partnership is staged under that company (the books its link names, with its account
+      // update), so postings and their cost-centre rows go by the key alone.
       auto wApaga = [&](TDAOFactory* d, const std::string& prCampos, std::vector<Variant> prValores) {
         if (!d) return;
         while (d->SearchKey(prCampos, prValores)) d->Delete();
       };
       while (!wCampo.empty() && V->SearchKey("BDCODEMP;" + wCampo, {Variant(wEmp), Variant(wChave)})) {
         const int wChaveLan = V->GetCHAVE();
-        wApaga(a.UpdateConta, "BDCODEMP;BDCHAVELAN", {Variant(wEmp), Variant(wChaveLan)});
+        const int wLivros = V->GetCODEMPNAB() > 0 ? V->GetCODEMPNAB() : wEmp;
+        wApaga(a.UpdateConta, "BDCODEMP;BDCHAVELAN", {Variant(wLivros), Variant(wChaveLan)});
         wApaga(a.Lancamentos, "BDCHAVE", {Variant(wChaveLan)});
         wApaga(a.CentroCusto, "BDCHAVE", {Variant(wChaveLan)});
         // Back on this very link before deleting it (the searches above moved nothing of it).
@@ -323,6 +321,7 @@ bool TLancamentoItemPadraoMGR::ExcluiLancOnLineInconsistente() {
         V->Delete();
       }
     }
+    ExcluiNotasFolhaEncenadas(wEmp, wChave);
   }
   if (fIncon) TTOL_OKA_EMP_TMOVPADRAOE115::ExcluiLancOnlineTolAjusteE115(this, FListaDAOOnLine, wChave, wEmp);
   return wBase;

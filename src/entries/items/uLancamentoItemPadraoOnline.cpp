@@ -15,6 +15,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -202,14 +203,22 @@ void TLancamentoItemPadraoMGR::DecideOnlinePorRateio(TDAOFactory* prItem) {
     wItem = FDaoNotasOnline && (wOrdemGravada > 0 || wOrdemGravada == GetORDEM()) ? FDaoNotasOnline : this;
   }
   const int wEmp = CampoInteiro(wItem, "BDCODEMP"), wChave = CampoInteiro(wItem, "BDCHAVE"), wOrdem = CampoInteiro(wItem, "BDORDEM");
+  TOKA_EMP_TMOVRATPADRAOMGR& R = *FOKA_EMP_TMOVRATPADRAO;
+  auto wMarca = [&] {
+    FOnlinePorRateio = true;
+    R.SetOnlinePorRateio(true);
+  };
   // A line deleted on screen in this edit does not make the item apportioned.
-  for (const auto& l : FOKA_EMP_TMOVRATPADRAO->Linhas())
+  for (const auto& l : R.Linhas())
     if (l.BDCODEMP == wEmp && l.BDCHAVE == wChave && l.BDORDEM == wOrdem &&
-        !FOKA_EMP_TMOVRATPADRAO->isOnListaDel(wEmp, wChave, wOrdem, l.BDORDEMRAT)) {
-      FOnlinePorRateio = true;
-      FOKA_EMP_TMOVRATPADRAO->SetOnlinePorRateio(true);
+        !R.isOnListaDel(wEmp, wChave, wOrdem, l.BDORDEMRAT)) {
+      wMarca();
       return;
     }
+  // Not held (the screen holds the lines of another item): the stored item's lines, unless its
+  // lines were deleted on screen in this edit. An import's rows are not stored ones.
+  if (FIsMemoryIntegracao || Importando() || wChave <= 0) return;
+  if (!R.TemLinhaExcluida(wEmp, wChave, wOrdem) && R.TemLinhasGravadas(wEmp, wChave, wOrdem)) wMarca();
 }
 
 void TLancamentoItemPadraoMGR::SetDadosRateioOnline(TDAOFactory* prItem, bool /*prValorTela*/) {
@@ -278,7 +287,10 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   }
   // 6. The apportionment lines of the entry.
   if (FOKA_EMP_TMOVRATPADRAO && !FIsMemoryIntegracao) {
-    FOKA_EMP_TMOVRATPADRAO->SetbdChave(GetCHAVE());
+    // The entry and item being saved (the screen gives them when it validates; a save without it
+    // too).
+    FOKA_EMP_TMOVRATPADRAO->SetEntrada(GetCODEMP(), GetCHAVE(), GetORDEM(), GetCODNAT(),
+                                       CampoInteiro(FParent, "BDCONDPGTO"));
     if (!FOKA_EMP_TMOVRATPADRAO->GetAbriuTela()) FOKA_EMP_TMOVRATPADRAO->CarregaLinhas();
   }
   // 7. The previous postings go; the totals of the other items.
@@ -341,7 +353,27 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   }
   // 10. The edited item not yet stored.
   if (wNovaNatureza && (wInserindo || wEditando)) wPosta(this);
+  // 11. The entry's apportionment lines, whose old postings went with the others: posted again with
+  // the save, in the books of their items (an SCP item's in the SCP's).
+  PostaLinhasRateio();
   return true;
+}
+
+void TLancamentoItemPadraoMGR::PostaLinhasRateio() {
+  TOKA_EMP_TMOVRATPADRAOMGR* R = FOKA_EMP_TMOVRATPADRAO;
+  if (!R || !R->OnlinePorRateio || FValidarLancamento || FIsMemoryIntegracao) return;
+  TField* wSituacao = FParent ? FParent->FindField("BDCODSITNF") : nullptr;
+  R->SetNotaCancelada(wSituacao && TVerificaoNotasCanceladas::IsCancelada(wSituacao->AsInteger()));
+  R->SetbdChave(GetCHAVE());
+  R->SetDataLan(FDataLan);
+  const int wParticipante = CampoInteiro(FParent, "BDCODTER");
+  R->SetParticipante(wParticipante > 0 ? wParticipante : FParticipante);
+  R->SetDocumento(FNRDOC == "0" ? std::string() : FNRDOC);
+  R->SetArrayComplementoHistorico(FArrayComp);
+  TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
+  // Lines typed in the screen in this edit are stored with the item they belong to.
+  if (R->GetAbriuTela()) R->GravaLinhasItem(GetORDEM(), *wContab);
+  R->OnLine(*wContab);
 }
 
 bool TLancamentoItemPadraoMGR::ADDOnlineMov(TDC prDC, TConf_Online_Lista* prContas, Currency prValor,
@@ -489,6 +521,8 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
   wLan->FN("BDTRANFECHADA").SetAsString("FALSE");
   wLan->Post();
 
+  // The link belongs to the item's company and names the books the posting was made in (the SCP's
+  // company when posting by SCP), as a save writes it; the account update goes with the posting.
   auto* wVinc = static_cast<TTOL_OKA_EMP_TMOVPADRAOMGR*>(FListaDAOOnLine[cVinculos]);
   wVinc->Append();
   wVinc->SetCHAVE(wChave);
@@ -496,12 +530,12 @@ void TLancamentoItemPadraoMGR::GravaOnlineImportacao(const TConf_Online_Lista& p
   wVinc->SetChaveLan(wChaveEntrada);
   wVinc->SetORDEM(CampoInteiro(prItem, "BDORDEM"));
   wVinc->FN("BDFORMULA").SetAsString(prContas.wFormulaBusca);
-  wVinc->SetCODEMPNAB(prCodEmp);
+  wVinc->SetCODEMPNAB(L.Empresa);
   wVinc->Post();
 
   TDAOFactory* wUpd = FListaDAOOnLine[cUpdateConta];
   wUpd->Append();
-  wUpd->FN("BDCODEMP").SetAsInteger(prCodEmp);
+  wUpd->FN("BDCODEMP").SetAsInteger(L.Empresa);
   wUpd->FN("BDCHAVELAN").SetAsInteger(wChave);
   wUpd->FN("BDCODPLAPADRAO").SetAsInteger(FTipoIntImp ? FTipoIntImp->FCODPLANOONLINE : 0);
   wUpd->FN("BDCODTPLA").SetAsInteger(prContas.wChave);

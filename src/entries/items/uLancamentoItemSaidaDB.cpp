@@ -7,6 +7,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 
 namespace escrita {
 
@@ -37,6 +38,10 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
   w->SetDiferencialAliquotaPR(wDifPR);
   // The item's postings go with its save, as an incoming item's do.
   w->Criar_Contabilizacao(100);
+  // The payroll's INSS notes of the exit's withheld INSS (before 202301) and their links.
+  auto* wNotasINSS = THDWF_EMP_TNOTASFISCAISMGR::CreateMgr(w, prCad, prIntegracao && !prHugeFileForTpIntegracao);
+  auto* wVinculosINSS = TTOL_OKA_EMP_TSAIINSSMGR::CreateMgr(w, prCad, prIntegracao && !prHugeFileForTpIntegracao);
+  w->SetGerentesFolha(wNotasINSS, wVinculosINSS, nullptr, nullptr);
   if (prIntegracao) {
     // The E115 adjustments an import stages and their links: rows of the whole import, no children
     // of the item, kept in their places of the on-line list (after the postings, links, account
@@ -48,6 +53,8 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
     w->SetOKA_EMP_TAJUICMSE115DAO(wE115);
     w->SetTOL_OKA_EMP_TMOVPADRAOE115DAO(wE115Vinc);
     w->FListaDAOOnLine.resize(8, nullptr);
+    w->FListaDAOOnLine[3] = wNotasINSS;
+    w->FListaDAOOnLine[4] = wVinculosINSS;
     w->FListaDAOOnLine[6] = wE115;
     w->FListaDAOOnLine[7] = wE115Vinc;
   }

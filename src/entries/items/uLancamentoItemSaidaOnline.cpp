@@ -82,7 +82,8 @@ std::vector<TLancamentoOnlineItemSaida> PlanoLancamentosItemSaida(const TDadosLa
     const bool wTemListaDesc = FormulaDescontoSaida(d.TipoDesconto, d.CondPgto, wFormulaDesc, wTipoDesc);
     const Currency wDesc = d.ContabilizaDesconto ? d.Desconto : c0;
     const bool wPrincipal = wDesc + d.Valor > c0 || (!wRecont && d.Validando && d.Valor > c0);
-    const bool wSCP = !wRecont;
+    // Posted by the item's SCP when it has one, as on a save, also when re-accounted.
+    const bool wSCP = true;
     const TRetencao& r = d.Retencoes;
     const bool wComRetencao = TemRetencoesSaida(r);
     auto wDescontoPostado = [&] {
@@ -106,7 +107,7 @@ std::vector<TLancamentoOnlineItemSaida> PlanoLancamentosItemSaida(const TDadosLa
     }
     if (wComRetencao)
       for (const auto& c : uLancamentoItemSaidaOnline_::cRetencoesSaida)
-        if (r.*(c.Membro) > c0) wLanca('D', c.Formula, c.Tipo, c.Historico, r.*(c.Membro), wRecont ? false : c.SCP);
+        if (r.*(c.Membro) > c0) wLanca('D', c.Formula, c.Tipo, c.Historico, r.*(c.Membro), c.SCP);
   }
 
   // Taxes, also for an item posted through its apportionment: 'T' postings of the kind's list.
@@ -126,9 +127,9 @@ std::vector<TLancamentoOnlineItemSaida> PlanoLancamentosItemSaida(const TDadosLa
     }
     if (wDestino) wValoresDestino();
     if (d.TipoIPI == 0 && d.Escolhas.IPI) wLanca('T', "", ttoIPI, thvLancSaida_IPI, wPositivo(d.IPI), false);
-    if (d.TipoPIS == 0 && d.Escolhas.Pis) wLanca('T', "", ttoPIS, thvLancSaida_PIS, wPositivo(d.PIS), false);
+    if (d.TipoPIS == 0 && d.Escolhas.Pis) wLanca('T', "", ttoPIS, thvLancSaida_PIS, wPositivo(d.PIS), true);
     if (d.TipoCOFINS == 0 && d.Escolhas.Cofins)
-      wLanca('T', "", ttoCOFINS, thvLancSaida_Cofins, wPositivo(d.COFINS), false);
+      wLanca('T', "", ttoCOFINS, thvLancSaida_Cofins, wPositivo(d.COFINS), true);
     return w;
   }
   if ((wNotaNota || (wSN && d.GuiaSNICMS))) wLanca('T', "", ttoICMS, thvLancSaida_ICMS, wPositivo(d.ICMS), false);

@@ -2,6 +2,7 @@
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uTOL_OKA_EMP_TMOVPADRAODB.h"
+#include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 
@@ -21,6 +22,13 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
     w->FA170 = TOKA_EMP_TA170MGR::CreateMgr(w, prCad, prIntegracao);
     w->AddAggregateDAO(w->FA170);
   }
+  // The payroll's INSS notes (services issued before 202301) and contribution notes of the entry's
+  // withheld INSS, with their links.
+  auto* wNotasINSS = THDWF_EMP_TNOTASFISCAISMGR::CreateMgr(w, prCad, prIntegracao);
+  auto* wVinculosINSS = TTOL_OKA_EMP_TSERINSSMGR::CreateMgr(w, prCad, prIntegracao);
+  auto* wNotasCont = TLancamentoNFCont::CreateMgr(w, prCad, prIntegracao);
+  auto* wVinculosCont = TTOL_OKA_EMP_TSERINSSCONTMGR::CreateMgr(w, prCad, prIntegracao);
+  w->SetGerentesFolha(wNotasINSS, wVinculosINSS, wNotasCont, wVinculosCont);
   if (prIntegracao) {
     // The import structure, then the import's on-line accounting rows, owned by the item manager.
     w->CommandText(GetSQLImportacao());
@@ -34,8 +42,19 @@ TLancamentoItemServicoMGR* TLancamentoItemServicoMGR::CreateMgr(TComponent* prOw
     w->FListaDAOOnLine[cOnlineUpdateConta] = wCria("TOL_UPDATE_CONTA");
     // The cost-centre rows of the staged postings, under their provisional keys.
     w->FListaDAOOnLine.push_back(TQNAB_EMPRESAS_TLCC::CreateMgr(w, prCad));
+    // The payroll rows an import stages, where the confirmation re-keys them: provider services and
+    // their automatic payroll links, INSS notes and links, contribution notes and links (the last
+    // place, invoicing links, is not staged by the items).
+    w->FListaDAOOnLine.resize(11, nullptr);
+    w->FListaDAOOnLine[4] = w->GetLancamentoServicoTerc();
+    w->FListaDAOOnLine[5] = w->GetTOL_OKA_EMP_TSERAUTOFOLHA();
+    w->FListaDAOOnLine[6] = wNotasINSS;
+    w->FListaDAOOnLine[7] = wVinculosINSS;
+    w->FListaDAOOnLine[8] = wNotasCont;
+    w->FListaDAOOnLine[9] = wVinculosCont;
     // They hold the rows of every entry: owned, but no children of the items.
-    for (TDAOFactory* d : w->FListaDAOOnLine) w->RemoveAggregateDAO(d);
+    for (TDAOFactory* d : w->FListaDAOOnLine)
+      if (d) w->RemoveAggregateDAO(d);
   }
   return w;
 }
@@ -74,8 +93,12 @@ void TLancamentoItemServicoMGR::ExcluiLancOnline(int prEmpresa, int prChave) {
     const Variant wChaveLan = wVinculos->FN("BDCHAVE").AsVariant();
     // A link without posting key has no postings of its own to remove.
     if (!wChaveLan.IsNull()) {
-      ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", prEmpresa, wChaveLan.AsInteger());
-      ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", prEmpresa, wChaveLan.AsInteger());
+      // The posting and its account update are in the books the link names (an SCP's posting in the
+      // SCP's company).
+      const int wNab = TDAOFactory::CampoInteiro(wVinculos, "BDCODEMPNAB");
+      const int wLivros = wNab > 0 ? wNab : prEmpresa;
+      ExcluiLinhas(FListaDAOOnLine[cOnlineUpdateConta], "BDCODEMP;BDCHAVELAN", wLivros, wChaveLan.AsInteger());
+      ExcluiLinhas(FListaDAOOnLine[cOnlineLancamentos], "BDCODEMP;BDCHAVE", wLivros, wChaveLan.AsInteger());
       // Its cost-centre rows: a provisional posting key is unique among the manager's staged rows.
       if (TDAOFactory* wCC = FListaDAOOnLine.size() > 3 ? FListaDAOOnLine[3] : nullptr)
         while (wCC->SearchKey("BDCHAVE", {wChaveLan})) wCC->Delete();

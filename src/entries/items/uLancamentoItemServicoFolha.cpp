@@ -217,7 +217,8 @@ namespace escrita {
 TDAOFactory* TLancamentoItemServicoMGR::GetLancamentoServicoTerc() {
   if (!FLancamentoServicoTerc) {
     FLancamentoServicoTerc = folha::TLancamentoServico::CreateMgr(this, true, true);
-    FLancamentoServicoTerc->CommandText("select first 0 * from HDW_BASE_TSERVTERC");
+    FLancamentoServicoTerc->CommandText(
+        "select first 0 s.*, cast(null as integer) as BDINCONSISTENTE from HDW_BASE_TSERVTERC s");
     RemoveAggregateDAO(FLancamentoServicoTerc);
   }
   return FLancamentoServicoTerc;
@@ -227,7 +228,8 @@ TDAOFactory* TLancamentoItemServicoMGR::GetTOL_OKA_EMP_TSERAUTOFOLHA() {
   if (!FTOL_OKA_EMP_TSERAUTOFOLHA) {
     auto l = LigacaoTabela("TOL_OKA_EMP_TSERAUTOFOLHA", true, true);
     FTOL_OKA_EMP_TSERAUTOFOLHA = TDAOFactory::Create(this, l.DataModule, l.DataSet, l.Tabela, 0, l.TypePost, l.OrderField);
-    FTOL_OKA_EMP_TSERAUTOFOLHA->CommandText("select first 0 * from TOL_OKA_EMP_TSERAUTOFOLHA");
+    FTOL_OKA_EMP_TSERAUTOFOLHA->CommandText(
+        "select first 0 l.*, cast(null as integer) as BDINCONSISTENTE from TOL_OKA_EMP_TSERAUTOFOLHA l");
     RemoveAggregateDAO(FTOL_OKA_EMP_TSERAUTOFOLHA);
   }
   return FTOL_OKA_EMP_TSERAUTOFOLHA;

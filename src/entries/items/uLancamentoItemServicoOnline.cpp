@@ -260,8 +260,7 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
       } else if (wZerado) {
         ADDOnlineMov(wLadoValor, c, wValor + wDesconto, FDataLan, "", wItem, wHist, true);
         ADDOnlineMov(wLadoLiquido, c, wValor, FDataLan, "", wItem, wHist, true);
-        // In a re-accounting this discount of an issued service is posted for the company itself.
-        wPostaDesconto(!(R && e));
+        wPostaDesconto(true);
       } else if (!(wDescPostado > Currency())) {
         ADDOnlineMov(wLadoValor, c, wValor, FDataLan, "", wItem, wHist, true);
         ADDOnlineMov(wLadoLiquido, c, wValor - wSoma, FDataLan, "", wItem, wHist, true);

@@ -1,5 +1,7 @@
 #include "entries/sped/CopiaSessaoSaidas.h"
 
+#include "platform/kvt/dao/TextoSQL.h"
+
 namespace escrita {
 
 std::string MergeSessaoSaidas(const std::string& prTabela, const std::string& prTabelaSessao, int prSessao,
@@ -24,6 +26,13 @@ std::string MergeSessaoSaidas(const std::string& prTabela, const std::string& pr
          " WHERE D.BDSESSAO = " + std::to_string(prSessao) + prCondicao + ") N ON (" + wOn + ")" +
          (wAtualiza.empty() ? std::string() : " WHEN MATCHED THEN UPDATE SET " + wAtualiza) +
          " WHEN NOT MATCHED THEN INSERT (" + wColunas + ") VALUES (" + wValores + ")";
+}
+
+std::vector<std::string> ExcluiArvoreDocumentos(const std::string& prTabela, const std::string& prDocumentos) {
+  TTextoSQL wExclui("EXECUTE PROCEDURE SP_EXCLUI_ARVORE(");
+  wExclui.Literal(prTabela) << ", 1)";
+  return {"DELETE FROM TMP_ARVORE_EXCLUSAO", "INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) " + prDocumentos,
+          wExclui.Texto(), "DELETE FROM TMP_ARVORE_EXCLUSAO"};
 }
 
 }  // namespace escrita

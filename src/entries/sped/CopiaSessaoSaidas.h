@@ -14,4 +14,10 @@ std::string MergeSessaoSaidas(const std::string& prTabela, const std::string& pr
                               const std::vector<std::string>& prChavesExtras, const std::vector<std::string>& prColunas,
                               const std::string& prJuncao = "", const std::string& prCondicao = "");
 
+// The statements that remove, in the caller's transaction, the rows of prTabela and of every table
+// the registry of document trees hangs on it, for the documents prDocumentos selects (a SELECT of
+// two columns, company and document key, written by the program): their link rows first, so that
+// their postings and values go with them.
+std::vector<std::string> ExcluiArvoreDocumentos(const std::string& prTabela, const std::string& prDocumentos);
+
 }  // namespace escrita

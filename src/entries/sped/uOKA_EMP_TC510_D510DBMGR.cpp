@@ -1,5 +1,6 @@
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -50,26 +51,34 @@ bool TOKA_EMP_TC510_D510MGR::GravaTemporarioNaBase() {
   CommitRetanning();
   const bool wC510 = VarianteC510();
   const std::string wFisica = GetTableNamePhysicist();
-  const std::string wSQL =
-      "insert into " + wFisica + " (bdcodemp, bdchave, bdordem, bdordempro, bdcodclaenetel, bdindrec" +
-      (wC510 ? ", BDDEVOLUCAO" : "") + ")" +
-      " SELECT e.bdcodemp, e.bdeditchave bdchave, e.bdordem, e.bdordempro, e.bdcodclaenetel, e.bdindrec " +
-      (wC510 ? ", e.BDDEVOLUCAO " : "") + " FROM " + GetTableName() +
-      " E LEFT JOIN OKA_EMP_TMOVPROSAI I ON (I.BDCODEMP = E.BDCODEMP AND I.BDCHAVE = E.BDEDITCHAVE AND I.BDORDEM = "
+  // The products must be stored under the exit's key and the staged exit have no notice of the
+  // session (an exit under review keeps its complements staged); the complements the exit had are
+  // replaced by the session's.
+  const std::string wDaSessao =
+      " FROM " + GetTableName() +
+      " E JOIN OKA_EMP_TMOVPROSAI I ON (I.BDCODEMP = E.BDCODEMP AND I.BDCHAVE = E.BDEDITCHAVE AND I.BDORDEM = "
       "E.BDORDEM AND I.BDORDEMPRO = E.BDORDEMPRO) WHERE E.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-      " AND EXISTS (SELECT M.BDCHAVE FROM OKA_EMP_TMOVSAI M WHERE M.BDCODEMP = E.BDCODEMP AND M.BDCHAVE = "
-      "E.BDEDITCHAVE) AND I.BDCHAVE IS NOT NULL";
+      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI N WHERE N.BDSESSAO = E.BDSESSAO AND N.BDCODEMP = E.BDCODEMP "
+      "AND N.BDCHAVE = E.BDCHAVE)";
+  std::vector<std::string> wScript =
+      ExcluiArvoreDocumentos(wFisica, "SELECT DISTINCT E.BDCODEMP, E.BDEDITCHAVE" + wDaSessao);
+  wScript.push_back("insert into " + wFisica + " (bdcodemp, bdchave, bdordem, bdordempro, bdcodclaenetel, bdindrec" +
+                    (wC510 ? ", BDDEVOLUCAO" : "") +
+                    ") SELECT e.bdcodemp, e.bdeditchave bdchave, e.bdordem, e.bdordempro, e.bdcodclaenetel, "
+                    "e.bdindrec " + (wC510 ? ", e.BDDEVOLUCAO " : "") + wDaSessao);
   FFalhaCopia =
-      !Executa_ScriptGravacao({wSQL}, std::string("os itens ") + (wC510 ? "C510" : "D510") + " das saídas importadas");
+      !Executa_ScriptGravacao(wScript, std::string("os itens ") + (wC510 ? "C510" : "D510") + " das saídas importadas");
   return !FFalhaCopia;
 }
 
 std::string TOKA_EMP_TC510_D510MGR::GetDeleteHugeFileForTpIntegracao() {
-  // After a failed copy the staged rows are all that is left of them.
+  // After a failed copy the staged rows are all that is left of them; rows of an exit under review
+  // stay for the review.
   if (FFalhaCopia) return std::string();
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND EXISTS( SELECT S.BDCHAVE FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE    = "
-         "T.BDEDITCHAVE )";
+         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI N WHERE N.BDSESSAO = T.BDSESSAO AND N.BDCODEMP = T.BDCODEMP "
+         "AND N.BDCHAVE = T.BDCHAVE) AND EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND "
+         "S.BDCHAVE = T.BDEDITCHAVE)";
 }
 
 void TOKA_EMP_TC510_D510MGR::SetDados() {

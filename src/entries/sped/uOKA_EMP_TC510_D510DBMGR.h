@@ -39,11 +39,13 @@ public:
 
   // Clears the three controls and the flag.
   bool Inicializa() override;
-  // Copies the session's staged rows whose exit and product line are stored into the table, under
-  // the exit's final key (BDEDITCHAVE). A failed copy shows the database's reason and answers
-  // false, and the delete step then removes nothing: the staged rows stay.
+  // Copies the session's staged rows whose exit and product line are stored, and whose staged exit
+  // has no notice of the session, into the table under the exit's final key (BDEDITCHAVE): the
+  // complements those exits had are replaced. A failed copy shows the database's reason, changes
+  // nothing and answers false, and the delete step then removes nothing: the staged rows stay.
   bool GravaTemporarioNaBase() override;
-  // The session's staged rows of exits that are stored (empty after a failed copy).
+  // The session's staged rows of exits that are stored and not under review (empty after a failed
+  // copy).
   std::string GetDeleteHugeFileForTpIntegracao() override;
   // Screen -> row: keys (0 for an empty edit), classification (empty when blank), revenue index and,
   // for C510, the return mark. Posts.

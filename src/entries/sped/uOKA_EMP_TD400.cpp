@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -61,8 +63,10 @@ std::string DeleteEncenadosD400(const std::string& prTabelaSessao, int prSessao)
          "T.BDCHAVE AND M.BDSESSAO = T.BDSESSAO)";
 }
 
-// Copies the staged details of a session: the stored details of the exits the session brings are
-// replaced, in one transaction; BDORDEM comes from the table's sequence.
+// Copies the staged details of a session: the stored details of the exits the session brings a
+// summary or details of this kind for are replaced, in one transaction (a summary brought again
+// without details leaves none of the old ones under it); BDORDEM comes from the table's sequence.
+// The summary's session table is the one the registry of document trees gives the detail's parent.
 bool CopiaDetalhesD400(TDAOFactory& prDAO, const std::string& prTabela, const std::vector<std::string>& prColunas,
                        const std::string& prRegistro) {
   if (!prDAO.GetHugeFileForTpIntegracao()) return true;
@@ -73,11 +77,17 @@ bool CopiaDetalhesD400(TDAOFactory& prDAO, const std::string& prTabela, const st
     wColunas += (wColunas.empty() ? "" : ", ") + c;
     wOrigem += (wOrigem.empty() ? "" : ", ") + (c == "BDCHAVE" ? std::string("C.BDEDITCHAVE") : "C." + c);
   }
-  return prDAO.Executa_ScriptGravacao(
-      {"DELETE FROM " + prTabela + " T WHERE EXISTS (SELECT 1" + wFiltro +
-           " AND C.BDCODEMP = T.BDCODEMP AND C.BDEDITCHAVE = T.BDCHAVE)",
-       "INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro},
-      "os dados do " + prRegistro + " das saídas importadas");
+  TTextoSQL wPai("SELECT TRIM(P.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS F JOIN TCOMMIT_IMP_SAIDA_TABELAS P ON "
+                 "(P.BDTABELA = F.BDTABELAPAI) WHERE F.BDTABELA = ");
+  wPai.Literal(prTabela);
+  const Variant wSessaoPai = prDAO.Conexao().ValorSQL(wPai.Texto());
+  std::string wExits = "SELECT C.BDCODEMP, C.BDEDITCHAVE" + wFiltro;
+  if (!wSessaoPai.IsNull() && !wSessaoPai.AsString().empty())
+    wExits += " UNION SELECT C.BDCODEMP, C.BDEDITCHAVE" +
+              FiltroEncenadosD400(wSessaoPai.AsString(), prDAO.GetSessaoImp());
+  std::vector<std::string> wScript = ExcluiArvoreDocumentos(prTabela, wExits);
+  wScript.push_back("INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro);
+  return prDAO.Executa_ScriptGravacao(wScript, "os dados do " + prRegistro + " das saídas importadas");
 }
 
 std::string ListagemD400(int prSessao, int prTipo, const std::string& prColunas, const std::string& prPrefixo) {

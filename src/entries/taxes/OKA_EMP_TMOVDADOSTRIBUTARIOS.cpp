@@ -5,6 +5,7 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/sped/CopiaSessaoSaidas.h"
 #include "entries/taxes/EditsValores.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
@@ -463,23 +464,34 @@ TOKA_EMP_TMOVSAITELCONVMGR* TOKA_EMP_TMOVSAITELCONVMGR::CreateMgr(TComponent* pr
 bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TMOVTELCONVPADRAOMGR::GravaTemporarioNaBase();
   CommitRetanning();
+  // The stored exit must exist and the staged one have no finding of the session (an exit under
+  // review keeps its items staged); the items the exit had are replaced by the session's.
+  const std::string wDaSessao =
+      " FROM " + GetTableName() +
+      " C JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE) WHERE C.BDSESSAO = " +
+      IntToStr(GetSessaoImp()) +
+      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = C.BDSESSAO AND I.BDCODEMP = C.BDCODEMP "
+      "AND I.BDCHAVE = C.BDCHAVE)";
   // The participant and product of the registry import win; without them the codes read stay.
-  const std::string wSQL =
+  std::vector<std::string> wScript =
+      ExcluiArvoreDocumentos("OKA_EMP_TMOVSAITELCONV", "SELECT DISTINCT C.BDCODEMP, C.BDEDITCHAVE" + wDaSessao);
+  wScript.push_back(
       "INSERT INTO OKA_EMP_TMOVSAITELCONV (BDCODEMP, BDCHAVE, BDORDEMTEL, BDCODTER, BDCODPROD, BDTIPORECEITA, "
       "BDCODTERMINAL, BDCNPJDESTINO, BDQUANTIDADE, BDVLRSER, BDVLRDESC, BDBASEICMS, BDALIQICMS) "
       "SELECT C.BDCODEMP, C.BDEDITCHAVE, C.BDORDEMTEL, COALESCE(C.BDALTCODTER, C.BDCODTER), "
       "COALESCE(C.BDALTCODPROD, C.BDCODPROD), C.BDTIPORECEITA, C.BDCODTERMINAL, C.BDCNPJDESTINO, C.BDQUANTIDADE, "
-      "C.BDVLRSER, C.BDVLRDESC, C.BDBASEICMS, C.BDALIQICMS FROM " + GetTableName() +
-      " C JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE) WHERE C.BDSESSAO = " +
-      IntToStr(GetSessaoImp());
-  return Executa_ScriptGravacao({wSQL}, "os itens de comunicação e telecomunicação das saídas importadas");
+      "C.BDVLRSER, C.BDVLRDESC, C.BDBASEICMS, C.BDALIQICMS" + wDaSessao);
+  FFalhaCopia = !Executa_ScriptGravacao(wScript, "os itens de comunicação e telecomunicação das saídas importadas");
+  return !FFalhaCopia;
 }
 
 std::string TOKA_EMP_TMOVSAITELCONVMGR::GetDeleteHugeFileForTpIntegracao() {
+  // After a failed copy the staged rows are all that is left of them; rows of an exit under review
+  // stay for the review.
+  if (FFalhaCopia) return std::string();
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND (EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDEDITCHAVE) "
-         "OR NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP "
-         "AND I.BDCHAVE = T.BDCHAVE))";
+         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP "
+         "AND I.BDCHAVE = T.BDCHAVE)";
 }
 
 TTOL_OKA_EMP_TMOVENTRURALMGR* TTOL_OKA_EMP_TMOVENTRURALMGR::CreateMgr(TComponent* prOwner, bool prCad,

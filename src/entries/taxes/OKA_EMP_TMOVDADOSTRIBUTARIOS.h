@@ -352,13 +352,18 @@ public:
   void SetDAOTerceirosExistentes() override;
   static TOKA_EMP_TMOVSAITELCONVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory = false,
                                               bool prIntegracao = false, bool prHugeFileForTpIntegracao = false);
-  // Staged mode: copies the session's staged items whose exit exists into OKA_EMP_TMOVSAITELCONV
-  // under the exit's key, with the participant and product of the registry import, every column the
-  // staged row holds; false, with the database's message shown, when the copy fails.
+  // Staged mode: replaces the items of each stored exit the session brings items for (the staged
+  // exit without a notice of the session) by the staged ones, under the exit's key, with the
+  // participant and product of the registry import; false, with the database's message shown and
+  // nothing changed, when the copy fails.
   bool GravaTemporarioNaBase() override;
-  // Deletes the session's staged items whose exit exists, and those of an exit that never came (no
-  // notice of the session); the items of an exit kept for the review stay.
+  // Deletes the session's staged items that have no notice of the session (copied, or of an exit
+  // that never came); the items of an exit kept for the review stay, and after a failed copy all
+  // stay.
   std::string GetDeleteHugeFileForTpIntegracao() override;
+
+private:
+  bool FFalhaCopia = false;
 };
 
 // ---- Incoming entry <-> payroll rural-producer note ----------------------------------------------

@@ -281,6 +281,9 @@ void TTOL_OKA_EMP_TMOVPADRAOE115::ExecutaInsertsImportacaoE115(TDAOFactory* prLi
   prE115->SetDESCINFADI(Descricao(prLinha, NumDocLinha(prLinha), prAcoes));
   prE115->SetCODTIPO(100);
   prE115->SetORDEM52(prAcoes->GetORDEM52());
+  // The staged exit the value came from: while that exit is under review, its value stays staged.
+  if (TField* f = prE115->FindField("BDCHAVESAI"); f && SameText(GetTableNamePhysicist(), "TOL_OKA_EMP_TMOVSAIE115"))
+    f->SetAsInteger(prLinha->FieldByName("BDCHAVE").AsInteger());
   prE115->Post();
   prE115->SetTratouOnline();
   Append();

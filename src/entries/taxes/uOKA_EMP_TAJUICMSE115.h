@@ -125,8 +125,9 @@ public:
   bool ExisteAcaoE115(TDAOFactory* prLinha, TOKA_BASE_TACOESIMPE115MGR*& prAcoes, TCustomEdit* prEditEmpresa);
   // The same for a company whose state and E115 plan are known.
   bool ExisteAcaoE115(TDAOFactory* prLinha, TOKA_BASE_TACOESIMPE115MGR*& prAcoes, int prUF, int prPlano);
-  // One action on one line while importing: the E115 row (type 100) and its link row, both marked
-  // as handled on-line.
+  // One action on one line while importing: the E115 row (type 100, under the key its link row
+  // carries; an outgoing line's value names its staged exit in BDCHAVESAI) and its link row, both
+  // marked as handled on-line.
   void ExecutaInsertsImportacaoE115(TDAOFactory* prLinha, TOKA_EMP_TAJUICMSE115MGR* prE115,
                                     TOKA_BASE_TACOESIMPE115MGR* prAcoes);
   // One action on one line being saved: the E115 row and its link row as two statements of the

@@ -130,9 +130,7 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheEntryPostsEachItemInItsOwnBooks) 
   MesmosLancamentos({cGravacao, cRegravacao}, DocumentoSemRateio(), cSemRateio);
 }
 
-// Waits for the import of an SCP item to stage its link and its account-update row under the SCP's
-// books (today both name the entry's company while the posting is in the SCP's).
-TEST(CenarioLivrosCaminhos, DISABLED_ImportedAndConfirmedTheEntryPostsAsSaved) {
+TEST(CenarioLivrosCaminhos, ImportedAndConfirmedTheEntryPostsAsSaved) {
   MesmosLancamentos({cImportacao}, DocumentoSemRateio(), cSemRateio);
 }
 
@@ -140,17 +138,19 @@ TEST(CenarioLivrosCaminhos, AccountedSetWiseTheEntryPostsAsSaved) {
   MesmosLancamentos({cConjunto}, DocumentoSemRateio(), cSemRateio);
 }
 
-// Waits for the re-accounting of an item to post it in its SCP's books as the save does (today the
-// item's re-accounting pass never posts by SCP: the SCP's posting goes to the company's books).
-TEST(CenarioLivrosCaminhos, DISABLED_ReaccountedTheEntryKeepsTheSCPsBooks) {
+TEST(CenarioLivrosCaminhos, ReaccountedTheEntryKeepsTheSCPsBooks) {
   MesmosLancamentos({cRecontabilizacao}, DocumentoSemRateio(), cSemRateio);
 }
 
-// Waits for the save of an apportioned item to post (and store) its apportionment lines, and for
-// the fixes above: today the item's save hands its lines to nobody, so item 2 posts nothing.
-TEST(CenarioLivrosCaminhos, DISABLED_ByEveryPathTheEntryWithAnApportionedAndAnSCPItemPostsTheSame) {
-  MesmosLancamentos({cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao},
-                    TCenarioLivros::DocumentoPadrao(), cPadrao);
+TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceOrSetWiseTheEntryWithAnApportionedAndAnSCPItemPostsTheSame) {
+  MesmosLancamentos({cGravacao, cRegravacao, cConjunto}, TCenarioLivros::DocumentoPadrao(), cPadrao);
+}
+
+// Waits for the import to post the apportioned item's lines (it stages none: item 2 posts nothing)
+// and for the period re-accounting to post them instead of the item's value (it posts the value as
+// well, beside the lines).
+TEST(CenarioLivrosCaminhos, DISABLED_ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
+  MesmosLancamentos({cImportacao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
 }
 
 TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesNone) {
@@ -172,17 +172,16 @@ TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
 }
 
 // The sequence of the entry as it stands: re-accounted twice (one set, one set), accounted
-// set-wise (one set), then cancelled (none). Waits for the apportioned item's save (above) and for the re-accounting to keep the SCP's
-// books. A re-import of an incoming entry has no path of its own here: the import stages a new
+// set-wise (one set), then cancelled (none). Waits for the period re-accounting of the apportioned
+// item (above). A re-import of an incoming entry has no path of its own here: the import stages a new
 // entry, it does not replace a stored one.
 TEST_F(CenarioLivros, DISABLED_TheEntryReaccountedTwiceThenCancelledLeavesOneSetOneSetNone) {
   Sequencia(TCenarioLivros::DocumentoPadrao(), cPadrao, 2,
             {cGravacao, pRecontabiliza, pRecontabiliza, pConjunto, pCancela});
 }
 
-// Waits for the deletion of an entry to take its item links and their postings with it (today the
-// header and its items go and the links and postings stay, in both books).
-TEST_F(CenarioLivros, DISABLED_DeletingTheEntryLeavesNoPostingOrLink) {
+// The deletion of the entry takes its item links and their postings with it, in both books.
+TEST_F(CenarioLivros, DeletingTheEntryLeavesNoPostingOrLink) {
   const TDocumentoCenario d = DocumentoSemRateio();
   FCenario.Grava(d);
   ASSERT_EQ(FCenario.Lancamentos(), cSemRateio);
@@ -214,8 +213,8 @@ TEST(CenarioLivrosCaminhos, ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
 }
 
 // The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
-// (none). Waits for the re-accounting to keep the SCP's books and for the bulk commit (above).
-TEST_F(CenarioLivros, DISABLED_TheExitReaccountedTwiceReimportedThenCancelledLeavesOneSetThenNone) {
+// (none).
+TEST_F(CenarioLivros, TheExitReaccountedTwiceReimportedThenCancelledLeavesOneSetThenNone) {
   Sequencia(TCenarioLivros::SaidaPadrao(), cSaida, 2,
             {cGravacao, pRecontabiliza, pRecontabiliza, pReimporta, pCancela});
 }

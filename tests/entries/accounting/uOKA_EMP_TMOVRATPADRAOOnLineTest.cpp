@@ -13,6 +13,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace rat_padrao_online_test {
@@ -24,6 +25,7 @@ public:
   std::string GetTableNameVinculo() const override { return "TOL_OKA_EMP_TMOVRATENT"; }
   std::string GetTableNameMovimento() const override { return "OKA_EMP_TMOVENT"; }
   std::string GetTableNameLinhas() const override { return "OKA_EMP_TMOVRATENT"; }
+  std::string GetTableNameItens() const override { return "OKA_EMP_TMOVENTITENS"; }
 };
 
 class RateioOnLine_C30 : public ::testing::Test {
@@ -93,6 +95,47 @@ TEST_F(RateioOnLine_C30, SavingOneItemPostsItsLinesAndRepostsTheStoredLinesOfThe
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 5);
   // All postings of the entry share one transaction.
   EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 1);
+}
+
+// Items 2 and 3 are accounted by the company's SCP (company 8), item 2 under the partnership's
+// reference, item 3 (a typed row) under none: their lines post in the SCP's books, where the items
+// posted per line go, in a transaction of their own, and their links name those books; item 1's
+// lines stay in the company's books. Saved again, every line keeps one posting.
+TEST_F(RateioOnLine_C30, TheLinesOfItemsAccountedBySCPPostInTheSCPsBooksAndASaveAgainReplacesThem) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (1, 3, 202403, 8)");
+  Exec("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (1, 9, 1, 5102, "
+       "100)");
+  Exec("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDCODSCP, BDREFSOC) "
+       "values (1, 9, 2, 5102, 60, 3, 202403)");
+  Exec("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDCODSCP) values (1, 9, "
+       "3, 5102, 30, 3)");
+  // "order.line:value@books/BDCODEMPNAB" of every link of the entry, then the postings without a link.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (auto& r : FBanco.Conexao().ConsultaSQL(
+             "select t.BDORDEM, t.BDORDEMRAT, l.BDVALOR, l.BDCODEMP, t.BDCODEMPNAB from TOL_OKA_EMP_TMOVRATENT t "
+             "left join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and "
+             "l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = 1 and t.BDCHAVELAN = 9 order by t.BDORDEM, t.BDORDEMRAT"))
+      w.push_back(r[0].AsStringDef() + "." + r[1].AsStringDef() + ":" + r[2].AsCurrency().ToFixed(0) + "@" +
+                  r[3].AsStringDef() + "/" + r[4].AsStringDef());
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where not exists (select 1 from "
+                                     "TOL_OKA_EMP_TMOVRATENT t where coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) = "
+                                     "l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)")));
+    return w;
+  };
+  const std::vector<std::string> wEsperado{"1.1:100@1/0", "1.2:100@1/0", "2.1:60@8/8", "2.2:60@8/8", "3.1:30@8/8",
+                                           "sem vínculo 0"};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Salva(), 5) << i;
+    EXPECT_EQ(wLivros(), wEsperado) << i;
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 5) << i;
+    // One transaction in each books.
+    EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 1) << i;
+    EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 2) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
+  }
 }
 
 TEST_F(RateioOnLine_C30, ALineDeletedInTheScreenIsNeitherPostedNorLinked) {

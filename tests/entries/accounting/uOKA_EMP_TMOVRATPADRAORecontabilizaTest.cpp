@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace rat_recontabiliza_test {
@@ -128,6 +129,44 @@ TEST_F(RateioRecontabiliza_R107, UnbalancedRowIsReportedOnceAndKeepsItsPostingsW
   // Outside the period.
   EXPECT_EQ(Postagens(11), 2);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATENT where BDCHAVE = 11 and BDCODPLANOONLINE = 8"), 2);
+}
+
+// An item accounted by the company's SCP (company 8), whose lines were posted in the company's own
+// books: re-accounted, its lines post in the SCP's books, their links naming them, and a second run
+// replaces them there.
+TEST_F(RateioRecontabiliza_R107, TheLinesOfAnItemAccountedBySCPPostOnceInTheSCPsBooksHoweverOftenReaccounted) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (1, 3, 202403, 8)");
+  // The new plan's configuration is its own counterpart in a later run.
+  Exec("insert into TINTCONF_CONTAS_ONLINE_TROCA (BDCODPLANOORIGEM, BDCHAVECONFORIGEM, BDDATAINICIO, "
+       "BDCODPLANODESTINO, BDCHAVECONFDESTINO) values (9, 21, '2024-01-01', 9, 21)");
+  Entrada(10, "2024-03-12", "222");
+  Exec("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDCODSCP, BDREFSOC) values (1, 10, 1, "
+       "5102001, 3, 202403)");
+  Linha(10, 1, 1, 'D', 50);
+  Linha(10, 1, 2, 'C', 50);
+  // "line:value@books/BDCODEMPNAB" through the links, then the postings without a link.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (auto& r : FBanco.Conexao().ConsultaSQL(
+             "select t.BDORDEMRAT, l.BDVALOR, l.BDCODEMP, t.BDCODEMPNAB from TOL_OKA_EMP_TMOVRATENT t left join "
+             "QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = "
+             "t.BDCHAVE) where t.BDCODEMP = 1 and t.BDCHAVELAN = 10 order by t.BDORDEMRAT"))
+      w.push_back(r[0].AsStringDef() + ":" + r[1].AsCurrency().ToFixed(0) + "@" + r[2].AsStringDef() + "/" +
+                  r[3].AsStringDef());
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where not exists (select 1 from "
+                                     "TOL_OKA_EMP_TMOVRATENT t where coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) = "
+                                     "l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)")));
+    return w;
+  };
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Executa()) << i;
+    EXPECT_EQ(FLista->CountErros(), 0) << i;
+    EXPECT_EQ(wLivros(), (std::vector<std::string>{"1:50@8/8", "2:50@8/8", "sem vínculo 0"})) << i;
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
+  }
 }
 
 TEST_F(RateioRecontabiliza_R107, LineWithoutCounterpartIsAnErrorAndNothingOfTheRunIsWritten) {

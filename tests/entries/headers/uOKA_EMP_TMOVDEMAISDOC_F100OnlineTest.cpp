@@ -15,6 +15,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -223,6 +224,60 @@ TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndA
   FMgr->Post();
   EXPECT_EQ(Lancamentos(), std::vector<std::string>{"101|201|900,00|DEMDOCVOPAQUIOPE(5)"});
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 1);
+}
+
+// An entry of company 1 posted by its SCP (company 8), beside an entry of company 8 itself that
+// bears the same key: each link belongs to its entry's company and names the books of its posting;
+// saving the SCP entry again replaces its own posting and leaves company 8's entry alone.
+TEST_F(DemaisDocumentosOnline, AnEntryPostedBySCPIsLinkedUnderItsCompanyAndASaveAgainReplacesOnlyItsPosting) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (8, 202401, 8)");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 3, 202401, "
+       "'SCP', 8)");
+  // "entry's company|books|link's BDCODEMPNAB|debit|credit|value" of every link, and the rows without a
+  // counterpart: postings without a link, account updates without a posting.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select t.BDCODEMP, l.BDCODEMP, t.BDCODEMPNAB, coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), "
+             "l.BDVALOR from TOL_OKA_EMP_TMOVDEMAISDOC t left join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = "
+             "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCHAVEDEMDOC = 10 "
+             "order by t.BDCODEMP, l.BDCHAVE"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsString() + "|" + r[3].AsString() + "|" +
+                  r[4].AsString() + "|" + r[5].AsCurrency().ToFixed(2));
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where not exists (select 1 from "
+                                     "TOL_OKA_EMP_TMOVDEMAISDOC t where coalesce(nullif(t.BDCODEMPNAB, 0), "
+                                     "t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)")));
+    w.push_back("atualização sem lançamento " +
+                std::to_string(Valor("select count(*) from TOL_UPDATE_CONTA u where not exists (select 1 from "
+                                     "QNAB_EMPRESAS_TLAN l where l.BDCODEMP = u.BDCODEMP and l.BDCHAVE = "
+                                     "u.BDCHAVELAN)")));
+    return w;
+  };
+  Lancamento(1, "1000.00");
+  FMgr->SetCODSCP(3);
+  FMgr->Post();
+  EXPECT_EQ(wLivros(), (std::vector<std::string>{"1|8|8|101|201|1000,00", "sem vínculo 0", "atualização sem lançamento 0"}));
+  // Company 8's own entry with the same key, in its own books.
+  Lancamento(1, "300.00");
+  FMgr->SetCODEMP(8);
+  FMgr->Post();
+  EXPECT_EQ(wLivros(), (std::vector<std::string>{"1|8|8|101|201|1000,00", "8|8|0|101|201|300,00", "sem vínculo 0",
+                                                  "atualização sem lançamento 0"}));
+  const std::vector<std::string> wAmbas{"1|8|8|101|201|1200,00", "8|8|0|101|201|300,00", "sem vínculo 0",
+                                        "atualização sem lançamento 0"};
+  // The SCP entry saved again, twice: one posting of its own each time.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(FMgr->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+    FMgr->Edit();
+    FMgr->SetVL_OPER(Currency::Parse("1200.00"));
+    FMgr->Post();
+    EXPECT_EQ(wLivros(), wAmbas) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1"), 0);
 }
 
 TEST_F(DemaisDocumentosOnline, OwnPisAndCofinsFollowTheCompanyIntegration) {
@@ -503,4 +558,51 @@ TEST_F(DemaisDocumentosOnline, AFailingSaveByApportionmentLeavesNoPostingNorLine
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATDEMDOC"), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVCCDEMDOCF100"), 0);
   EXPECT_TRUE(FMgr->GetContabilizacao()->GetInsert_Adicional().empty());
+}
+
+// An entry of company 1 posted by its SCP (company 8) through apportionment lines: the lines post in
+// the SCP's books, as the entry's own postings do, their links and cost-centre rows naming those
+// books; saved again, each line keeps one posting.
+TEST_F(DemaisDocumentosOnline, AnSCPEntryByApportionmentPostsItsLinesInTheSCPsBooksAndASaveAgainReplacesThem) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 3, 202401, "
+       "'SCP', 8)");
+  uF100RatTeste_Linhas(*FMgr, {"101|0|1000.00", "0|201|600.00", "0|202|400.00"});
+  // The debit line split over cost centre 7.
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* cc = FMgr->GetOKA_EMP_TMOVRATPADRAO()->GetOKA_EMP_TMOVRATCCPADRAO();
+  cc->SetEmpresa(1);
+  cc->SetBDChave(10);
+  cc->AdicionaLinha(7, 'D', Currency::Parse("100.00"));
+  // "line|books|BDCODEMPNAB|value" through the links, the cost-centre rows by books, and the
+  // postings without a link.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select t.BDORDEMRAT, l.BDCODEMP, t.BDCODEMPNAB, l.BDVALOR from TOL_OKA_EMP_TMOVRATDEMDOC t join "
+             "QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = "
+             "t.BDCHAVE) where t.BDCODEMP = 1 and t.BDCHAVELAN = 10 order by t.BDORDEMRAT"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsString() + "|" +
+                  r[3].AsCurrency().ToFixed(2));
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select c.BDCODEMP, c.BDCODCENTRO, c.BDVALOR from QNAB_EMPRESAS_TLANCC c order by c.BDCHAVE"))
+      w.push_back("cc " + r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2));
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where not exists (select 1 from "
+                                     "TOL_OKA_EMP_TMOVRATDEMDOC t where coalesce(nullif(t.BDCODEMPNAB, 0), "
+                                     "t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)")));
+    return w;
+  };
+  const std::vector<std::string> cEsperado{"1|8|8|1000,00", "2|8|8|600,00", "3|8|8|400,00", "cc 8|7|1000,00",
+                                           "sem vínculo 0"};
+  Lancamento(1, "1000.00");
+  FMgr->SetCODSCP(3);
+  FMgr->Post();
+  EXPECT_EQ(wLivros(), cEsperado);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  FMgr->Edit();
+  FMgr->Post();
+  EXPECT_EQ(wLivros(), cEsperado);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 3);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 1);
 }

@@ -12,7 +12,9 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -75,15 +77,15 @@ protected:
 }  // namespace
 
 TEST_F(RecontabilizaDemaisDocumentos, StatementsOfThePeriodAndOfTheSelection) {
-  EXPECT_EQ(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1),
-            std::vector<std::string>{
-                "delete from TOL_OKA_EMP_TMOVDEMAISDOC tol  where (tol.bdcodemp = 1) and  exists (select f100.bdcodemp "
-                " from OKA_EMP_TMOVDEMAISDOC_F100 f100  join OKA_BASE_TCADTIPODEMDOC tip on (tip.BDCODTIPODOC = "
-                "f100.BDCODTIPODOC)  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = tol.bdchavedemdoc  and "
-                "f100.bddt_oper >= '01/01/2024' )"});
+  // The links go last, after the postings they find.
+  EXPECT_EQ(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1).back(),
+            "delete from TOL_OKA_EMP_TMOVDEMAISDOC tol  where (tol.bdcodemp = 1) and  exists (select f100.bdcodemp "
+            " from OKA_EMP_TMOVDEMAISDOC_F100 f100  join OKA_BASE_TCADTIPODEMDOC tip on (tip.BDCODTIPODOC = "
+            "f100.BDCODTIPODOC)  where f100.bdcodemp = tol.bdcodemp and f100.bdchave = tol.bdchavedemdoc  and "
+            "f100.bddt_oper >= '01/01/2024' )");
   const auto w = FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 29), 0, 1);
-  ASSERT_EQ(w.size(), 1u);
-  EXPECT_NE(w[0].find(">= '01/01/2024' AND f100.bddt_oper <= '02/29/2024' )"), std::string::npos) << w[0];
+  ASSERT_FALSE(w.empty());
+  EXPECT_NE(w.back().find(">= '01/01/2024' AND f100.bddt_oper <= '02/29/2024' )"), std::string::npos) << w.back();
   EXPECT_EQ(TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetJoinFiltroPlanoTrocaGlobal("mov"),
             "join TMP_OKA_EMP_TMOVTROCA_ONLINE troca on (troca.BDCODEMP = mov.BDCODEMP and troca.BDCHAVE = "
             "mov.BDCHAVE) ");
@@ -94,7 +96,7 @@ TEST_F(RecontabilizaDemaisDocumentos, StatementsOfThePeriodAndOfTheSelection) {
   for (int wEntrada : {10, 11, 12, 13})
     Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC) values (1, " +
          std::to_string(100 + wEntrada) + ", " + std::to_string(wEntrada) + ")");
-  Exec(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1)[0]);
+  for (const std::string& s : FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 1, 1), TDateTime(), 0, 1)) Exec(s);
   EXPECT_EQ(FBanco.Conexao()
                 .ValorSQL("select list(BDCHAVEDEMDOC, ',') from (select BDCHAVEDEMDOC from TOL_OKA_EMP_TMOVDEMAISDOC "
                           "order by 1)")
@@ -177,6 +179,53 @@ TEST_F(RecontabilizaDemaisDocumentos, AValidatingGlobalReplaceAccountsInTheRepla
   EXPECT_EQ(FMgr->GetCodEmpSCP(), 0);
 }
 
+// An entry posted by its SCP (company 8) keeps one posting, in the SCP's books, however many times
+// its period is re-accounted; the entry of the company's own books beside it too.
+TEST_F(RecontabilizaDemaisDocumentos, AnEntryPostedBySCPKeepsOnePostingInTheSCPsBooksWhenReaccountedTwice) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 3, 202401, 'SCP', "
+       "8)");
+  auto* S = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true);
+  S->Open();
+  S->Append();
+  S->SetCODEMP(1);
+  S->SetCHAVE(20);
+  S->SetCODTER(Variant(45));
+  S->SetIND_OPER(1);
+  S->SetCONDPGTO(0);
+  S->SetCODTIPODOC(5);
+  S->SetNUMDOC("7");
+  S->SetDT_OPER(EncodeDate(2024, 1, 20));
+  S->SetREFLAN(202401);
+  S->SetVL_OPER(Currency::Parse("500.00"));
+  S->SetCODSCP(3);
+  S->Post();
+  // "entry|books|value" through the links of company 1, then the postings without a link.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select t.BDCHAVEDEMDOC, l.BDCODEMP, l.BDVALOR from TOL_OKA_EMP_TMOVDEMAISDOC t join QNAB_EMPRESAS_TLAN l "
+             "on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 1 order by t.BDCHAVEDEMDOC, l.BDCHAVE"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2));
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where not exists (select 1 from "
+                                     "TOL_OKA_EMP_TMOVDEMAISDOC t where coalesce(nullif(t.BDCODEMPNAB, 0), "
+                                     "t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE)")));
+    return w;
+  };
+  EXPECT_EQ(wLivros(), (std::vector<std::string>{"20|8|500,00", "sem vínculo 0"}));
+  for (int i = 0; i < 2; ++i) {
+    TProcessoRecontabilizacaoMGR p(FDono.get(), &FBanco.Conexao());
+    p.AddDAO(FMgr, [this](TDateTime a, TDateTime b, int c, int d) { return FMgr->GetScriptDeleteIntermediarios(a, b, c, d); });
+    ASSERT_TRUE(p.Executa(1, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), 8, &FLista)) << i;
+    EXPECT_EQ(FLista.CountErros(), 0) << i;
+    EXPECT_EQ(wLivros(), (std::vector<std::string>{"10|1|100,00", "20|8|500,00", "sem vínculo 0"})) << i;
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << i;
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
+}
+
 TEST_F(RecontabilizaDemaisDocumentos, APaymentAccountedByThePayrollGetsNoPostings) {
   Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (47, 'Pessoa', '123.456.789-09')");
   Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDCONTABAUTOFOLHA) values (8, 'RPA', 'TRUE')");
@@ -229,7 +278,7 @@ protected:
 
   // Two imported entries (21 with own PIS, so three postings in two transactions), then the final
   // keys 501 and 502 of the entries and the participants' new codes.
-  void Importa(int prAltCodTer) {
+  void Importa(int prAltCodTer, int prSCPDa22 = 0) {
     Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
          "BDCHAVEVINC) values (20, 8, 'DEMDOCVOPAQUIPIS(5)', 102, 202, 7)");
     FImp = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true, true);
@@ -257,6 +306,7 @@ protected:
       FImp->SetVL_OPER(Currency::Parse("500.00"));
       FImp->SetVLR_PIS(Currency::Parse(wChave == 21 ? "8.25" : "0"));
       FImp->FN("BDALTCODTER").SetAsInteger(prAltCodTer);
+      if (wChave == 22 && prSCPDa22 > 0) FImp->SetCODSCP(prSCPDa22);
       FImp->Post();
       FImp->GetInconsistenciaRegistroDAO(&FLista);
     }
@@ -330,4 +380,71 @@ TEST_F(ChavesImportacaoDemaisDocumentos, ParticipantsAreRenumberedOnlyAsTheEntry
     Exec("delete from TCONF_CONTAS_ONLINE where BDCHAVE = 20");
     FLista.Clear();
   }
+}
+
+// Entry 22 is posted by its SCP (company 8), whose books hold a posting written by other means far
+// above the key sequence. The confirmation gives the SCP's posting a key of the SCP's books,
+// renumbers its participant as the entry says and links it under the entry's company, naming the
+// SCP's books; once written, a save of the entry replaces that posting instead of adding one.
+TEST_F(ChavesImportacaoDemaisDocumentos, AnEntryPostedBySCPIsKeyedInTheSCPsBooksAndASaveAfterwardsReplacesIt) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 3, 202401, 'SCP', "
+       "8)");
+  const int64_t wLonge = Valor("select gen_id(GEN_CHAVE_LANCAMENTOCONTABIL, 0) from rdb$database") + 1000;
+  Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDATA, BDVALOR) values (8, " + std::to_string(wLonge) +
+       ", '2024-01-01', 1)");
+  Importa(1, 3);
+  TOKA_EMP_TMOVDEMAISDOC_F100MGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {FPart, FImp});
+  TDAOFactory* L = FImp->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineLancamentos);
+  TDAOFactory* V = FImp->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineVinculos);
+  TDAOFactory* U = FImp->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineUpdateConta);
+  TDAOFactory* C = FImp->GetDAOOnline(TOKA_EMP_TMOVDEMAISDOC_F100MGR::cOnlineLancamentosCC);
+  // "books|above the far posting|participant" of each posting.
+  std::vector<std::string> w;
+  int wChaveSCP = 0;
+  for (L->First(); !L->Eof(); L->Next()) {
+    w.push_back(L->FN("BDCODEMP").AsString() + "|" + (L->FN("BDCHAVE").AsInteger() > wLonge ? "acima" : "abaixo") +
+                "|" + L->FN("BDCODTERCEIROD").AsString());
+    if (L->FN("BDCODEMP").AsInteger() == 8) wChaveSCP = L->FN("BDCHAVE").AsInteger();
+  }
+  EXPECT_EQ(w, (std::vector<std::string>{"1|abaixo|945", "1|abaixo|945", "8|acima|945"}));
+  ASSERT_TRUE(V->SearchKey("BDCHAVE", {Variant(wChaveSCP)}));
+  EXPECT_EQ(V->FN("BDCODEMP").AsInteger(), 1);
+  EXPECT_EQ(V->FN("BDCODEMPNAB").AsInteger(), 8);
+  EXPECT_EQ(V->FN("BDCHAVEDEMDOC").AsInteger(), 502);
+  std::vector<std::string> wUpd;
+  for (U->First(); !U->Eof(); U->Next()) wUpd.push_back(U->FN("BDCODEMP").AsString());
+  EXPECT_EQ(wUpd, (std::vector<std::string>{"1", "1", "8"}));
+
+  // Written as the review writes a confirmed import.
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImp), L, V, U, C}) d->CommitRetanning();
+  // The posting written by other means has served its purpose: the books hold the import's alone.
+  Exec("delete from QNAB_EMPRESAS_TLAN where BDCHAVE = " + std::to_string(wLonge));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  // "entry|books|value" of every link of company 1, then the postings without a link.
+  auto wLivros = [&] {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select t.BDCHAVEDEMDOC, l.BDCODEMP, l.BDVALOR from TOL_OKA_EMP_TMOVDEMAISDOC t join QNAB_EMPRESAS_TLAN l "
+             "on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 1 order by t.BDCHAVEDEMDOC, l.BDCHAVE"))
+      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2));
+    r.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where l.BDCHAVE <> " +
+                                     std::to_string(wLonge) +
+                                     " and not exists (select 1 from TOL_OKA_EMP_TMOVDEMAISDOC t where "
+                                     "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = "
+                                     "l.BDCHAVE)")));
+    return r;
+  };
+  EXPECT_EQ(wLivros(), (std::vector<std::string>{"501|1|500,00", "501|1|8,25", "502|8|500,00", "sem vínculo 0"}));
+  auto* S = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true);
+  S->CommandText("select * from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1 and BDCHAVE = 502");
+  ASSERT_EQ(S->RecordCount(), 1);
+  S->Edit();
+  S->SetVL_OPER(Currency::Parse("600.00"));
+  S->Post();
+  EXPECT_EQ(wLivros(), (std::vector<std::string>{"501|1|500,00", "501|1|8,25", "502|8|600,00", "sem vínculo 0"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 1);
 }

@@ -166,7 +166,7 @@ TEST_F(CancelamentoImportados, LockedMonthLeavesThatEntryOfAnyKindAndTheOthersAr
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 2);
 }
 
-TEST_F(CancelamentoImportados, ZeroingIsOptionalWhileInstallmentsAndLinksAlwaysGo) {
+TEST_F(CancelamentoImportados, ZeroingIsOptionalWhileInstallmentsLinksAndSNRowsAlwaysGo) {
   struct TCaso {
     bool Zera;
     const char* Valor;
@@ -182,6 +182,7 @@ TEST_F(CancelamentoImportados, ZeroingIsOptionalWhileInstallmentsAndLinksAlwaysG
     Exec("INSERT INTO OKA_EMP_TMOVSERPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) VALUES (1, 20, 1, 100)");
     Exec("INSERT INTO TOL_OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCHAVESER) VALUES (1, 900, 20)");
     Exec("INSERT INTO TOL_OKA_EMP_TMOVRATSER (BDCODEMP, BDCHAVE, BDCHAVELAN) VALUES (1, 901, 20)");
+    Exec("INSERT INTO OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDVLRBASE) VALUES (1, 20, 1, 1, 100)");
     TDAOFactory* wSer = Revisao("OKA_EMP_TMOVSER", "Lançamentos de serviço cancelados", "20");
     TProcessosAuxiliaresImportacaoNFSE::AtualizaLancamentosCancelamentos(FDono.get(), {wSer}, c.Zera, nullptr);
     EXPECT_EQ(Conta("SELECT BDCODSITNF FROM OKA_EMP_TMOVSER WHERE BDCHAVE = 20"), 2);
@@ -191,6 +192,8 @@ TEST_F(CancelamentoImportados, ZeroingIsOptionalWhileInstallmentsAndLinksAlwaysG
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSERPAR") + Conta("SELECT COUNT(*) FROM TOL_OKA_EMP_TMOVSER") +
                   Conta("SELECT COUNT(*) FROM TOL_OKA_EMP_TMOVRATSER"),
               0);
+    // No Simples Nacional base is left for a cancelled note.
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSERSN"), 0);
   }
   // an object held only in memory is emptied without touching the database
   TDAOFactory* wMem = TDAOFactory::Create(FDono.get(), "dmYKEmpresaConsulta", "tbX", "OKA_EMP_TMOVSAI", 0, tpMemory, "");

@@ -123,3 +123,67 @@ TEST_F(CentrosCustoServicoImportacao, RemovingTheEntrysStagedPostingsDropsTheirR
   EXPECT_EQ(Staged()->RecordCount(), 0);
   EXPECT_EQ(J->FListaDAOOnLine.at(0)->RecordCount(), 0);
 }
+
+// An item of company 7 accounted by its SCP (company 8): its posting, account update and cost-centre
+// rows are staged in the SCP's books, its link naming them; confirmed, the rows follow the posting's
+// final key there; an entry whose staged postings are removed leaves none of them behind.
+TEST_F(CentrosCustoServicoImportacao, AnSCPItemsRowsAreStagedInTheSCPsBooksAndGoWithItsPostings) {
+  using V = std::vector<std::string>;
+  Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  J->Edit();
+  J->FN("BDCODSCP").SetAsInteger(3);
+  J->Post();
+  TConf_Online_Lista c;
+  c.wDebitoProv = 10;
+  c.wCreditoProv = 20;
+  c.wChave = 1;
+  c.wFormulaBusca = "SERREC";
+  J->SetProximaChaveOnline(9000);  // provisional keys far from the final ones
+  ASSERT_TRUE(J->ADDOnlineMov(TDC::D, &c, Moeda("100"), EncodeDate(2024, 3, 5), "", J, thvLancServRec_ValCont, true));
+  TDAOFactory* L = J->FListaDAOOnLine.at(0);
+  TDAOFactory* Vi = J->FListaDAOOnLine.at(1);
+  TDAOFactory* U = J->FListaDAOOnLine.at(2);
+  // "books key-base" of the postings, their account updates and cost-centre rows, and the books the
+  // links name.
+  auto wLivros = [&](int prBase) {
+    V w;
+    for (L->First(); !L->Eof(); L->Next())
+      w.push_back("lançamento " + L->FN("BDCODEMP").AsString() + " " +
+                  std::to_string(L->FN("BDCHAVE").AsInteger() - prBase));
+    for (U->First(); !U->Eof(); U->Next())
+      w.push_back("atualização " + U->FN("BDCODEMP").AsString() + " " +
+                  std::to_string(U->FN("BDCHAVELAN").AsInteger() - prBase));
+    TDAOFactory* S = Staged();
+    for (S->First(); !S->Eof(); S->Next())
+      w.push_back("centro " + S->FN("BDCODEMP").AsString() + " " + std::to_string(S->FN("BDCHAVE").AsInteger() - prBase) +
+                  " " + S->FN("BDVALOR").AsCurrency().ToFixed(2, '.'));
+    for (Vi->First(); !Vi->Eof(); Vi->Next())
+      w.push_back("vínculo " + Vi->FN("BDCODEMP").AsString() + " " + Vi->FN("BDCODEMPNAB").AsString() + " " +
+                  std::to_string(Vi->FN("BDCHAVE").AsInteger() - prBase));
+    return w;
+  };
+  const int wProvisoria = J->GetChaveContabilidade();
+  const V wEsperado{"lançamento 8 0", "atualização 8 0", "centro 8 0 60.00", "centro 8 0 40.00", "vínculo 7 8 0"};
+  EXPECT_EQ(wLivros(wProvisoria), wEsperado);
+
+  // Confirmed: everything follows the posting's final key in the SCP's books.
+  TDAOFactory* wCab = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoServico", "OKA_EMP_TMOVSER",
+                                          0, tpIntegracao, "");
+  wCab->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVSER m");
+  wCab->SetDescricaoTreeViewImportacao("Lançamentos de serviço");
+  wCab->Append();
+  wCab->FN("BDCODEMP").SetAsInteger(7);
+  wCab->FN("BDCHAVE").SetAsInteger(15);
+  wCab->Post();
+  wCab->AddAggregateDAO(J);
+  TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {wCab});
+  L->First();
+  const int wFinal = L->FN("BDCHAVE").AsInteger();
+  EXPECT_NE(wFinal, wProvisoria);
+  EXPECT_EQ(wLivros(wFinal), wEsperado);
+
+  // The entry's staged postings removed: nothing of them is left, in any books.
+  J->ExcluiLancOnline(7, 15);
+  EXPECT_EQ(wLivros(0), V{});
+}

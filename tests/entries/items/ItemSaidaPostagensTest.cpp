@@ -137,7 +137,9 @@ TEST(PlanoItemSaida, TaxesAlsoThroughTheApportionmentAndSimplesNacionalRules) {
   EXPECT_EQ(Texto(PlanoLancamentosItemSaida(e)), "");
 }
 
-TEST(PlanoItemSaida, ReAccountingPostsTheChosenValuesWithoutThePartnershipCompany) {
+// The value, the withholdings, PIS and COFINS go by the item's partnership when it has one, as on a
+// save; the other taxes never.
+TEST(PlanoItemSaida, ReAccountingPostsTheChosenValuesByThePartnershipAsOnASave) {
   auto d = Valores("100");
   d.Recontabilizacao = true;
   d.Retencoes.FRETPIS = Currency::Parse("1");
@@ -151,11 +153,11 @@ TEST(PlanoItemSaida, ReAccountingPostsTheChosenValuesWithoutThePartnershipCompan
   d.Diferencial = Currency::Parse("4");
   d.DifalDest = Currency::Parse("7");
   EXPECT_EQ(Texto(PlanoLancamentosItemSaida(d)),
-            P('C', thvLancSaida_ValCont, "100.00", false) + P('D', thvLancSaida_ValCont, "97.00", false) +
-                P('D', thvLancSaida_RetPIS, "1.00", false) + P('D', thvLancSaida_RetFunRural, "2.00", false) +
+            P('C', thvLancSaida_ValCont, "100.00", true) + P('D', thvLancSaida_ValCont, "97.00", true) +
+                P('D', thvLancSaida_RetPIS, "1.00", true) + P('D', thvLancSaida_RetFunRural, "2.00", true) +
                 P('T', thvLancSaida_ICMS, "18.00", false) + P('T', thvLancSaida_ICMSST, "2.00", false) +
                 P('T', thvLancSaida_Difal_UF_Destino, "7.00", false) + P('T', thvLancSaida_IPI, "5.00", false) +
-                P('T', thvLancSaida_PIS, "0.65", false));
+                P('T', thvLancSaida_PIS, "0.65", true));
   // Only what is chosen: without the value and ICMS, neither ICMS nor ST.
   d.Escolhas.DadosLan = false;
   d.Escolhas.ICMS = false;

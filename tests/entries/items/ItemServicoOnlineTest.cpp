@@ -212,6 +212,27 @@ TEST_F(ItemServicoOnline_P137, HeaderDiscountAndDeductionsInssGoOnlyWithTheEntry
     }
 }
 
+// The discount of an issued service goes by the item's partnership like its value, on line and in a
+// re-accounting alike.
+TEST_F(ItemServicoOnline_P137, TheDiscountOfAnIssuedServiceGoesByThePartnershipAlsoWhenReaccounted) {
+  const std::string v = std::to_string(thvLancServEmi_ValCont);
+  const std::vector<std::string> wEsperado = {"C 1050 " + v, "D 1000 " + v,
+                                              "D 50 " + std::to_string(thvLancServEmi_Desconto)};
+  for (bool wRecontabiliza : {false, true}) {
+    SCOPED_TRACE(wRecontabiliza);
+    auto* m = Mgr(0, "0");
+    m->FN("BDDESCONTO").SetAsCurrency(Currency(50));
+    if (wRecontabiliza) {
+      TLancamentoItemServicoMGR::TEscolhasRecontabilizacao wEscolhas;
+      wEscolhas.DadosLan = true;
+      m->GetInsertsOnlineRecontabilizacao(true, wEscolhas, false);
+    } else {
+      m->GetInsertsOnline(nullptr, true, false);
+    }
+    EXPECT_EQ(Linhas(m), wEsperado);
+  }
+}
+
 TEST_F(ItemServicoOnline_P137, WithholdingsAccountedOnACashBasisGoWithThePaymentsOfAnEntryInInstallments) {
   // Plan 1 accounts withheld income tax as provider on a cash basis, as taker and PIS/COFINS/CSLL
   // on an accrual basis.

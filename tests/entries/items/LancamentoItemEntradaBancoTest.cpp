@@ -207,12 +207,12 @@ TEST_F(LancamentoItemEntradaBanco, PayrollStepSendsTheInssNoteOfACompanyAndRemov
   F->PassoFolha(nullptr);
   const std::string wNota = wFila();
   EXPECT_NE(wNota.find("HDWF_EMP_TNFCONT"), std::string::npos) << wNota;
-  // From an individual the entry's note is removed instead.
+  // From an individual the entry's note is removed (with its link) instead of written.
   F->SetCPFParticipante(true);
   F->PassoFolha(nullptr);
   const std::string wRemocao = wFila();
   EXPECT_NE(wRemocao.find("TOL_OKA_EMP_TENTINSSCONT"), std::string::npos) << wRemocao;
-  EXPECT_EQ(wRemocao.find("HDWF_EMP_TNFCONT"), std::string::npos) << wRemocao;
+  EXPECT_EQ(wRemocao.find("update or insert"), std::string::npos) << wRemocao;
   // Neither while validating, nor when the header does not let the payroll note change.
   F->SetValidarLancamento(true);
   F->PassoFolha(nullptr);

@@ -46,9 +46,10 @@ TEST(LancamentosItemEntrada, ValueDiscountAndWithholdingsOfAnItem) {
   d.Retencoes.FRETPIS = Moeda("0.65");
   EXPECT_EQ(Texto(PlanoLancamentosItemEntrada(d)),
             (V{"D 110.00 ENT*", "C 99.35 ENT*", "C 10.00 ENTDESC*", "C 0.65 ENTRETPIS*"}));
-  // Re-accounting: the same amounts, never for the partnership company.
+  // Re-accounting: the same postings, by the partnership company as on a save.
   d.Recontabilizacao = true;
-  EXPECT_EQ(Texto(PlanoLancamentosItemEntrada(d)), (V{"D 110.00 ENT", "C 99.35 ENT", "C 10.00 ENTDESC", "C 0.65 ENTRETPIS"}));
+  EXPECT_EQ(Texto(PlanoLancamentosItemEntrada(d)),
+            (V{"D 110.00 ENT*", "C 99.35 ENT*", "C 10.00 ENTDESC*", "C 0.65 ENTRETPIS*"}));
   // INSS withheld without discount; the discount of an item that does not carry it is not posted.
   auto i = Item("100", "10");
   i.ContabilizaDesconto = false;
@@ -102,9 +103,9 @@ TEST(LancamentosItemEntrada, PisAndCofinsOfTaxationForm1AndEnrolment3GoOnlyWithR
   d.PisCofinsPermitido = PermitePisCofinsEntrada(1, 3, 0);
   EXPECT_TRUE(PlanoLancamentosItemEntrada(d).empty());
   d.Recontabilizacao = true;  // re-accounting posts them regardless
-  EXPECT_EQ(Texto(PlanoLancamentosItemEntrada(d)), (std::vector<std::string>{"T 1.65 #2", "T 7.60 #4"}));
+  EXPECT_EQ(Texto(PlanoLancamentosItemEntrada(d)), (std::vector<std::string>{"T 1.65 #2*", "T 7.60 #4*"}));
   d.EscolhaCofins = false;
-  EXPECT_EQ(Texto(PlanoLancamentosItemEntrada(d)), (std::vector<std::string>{"T 1.65 #2"}));
+  EXPECT_EQ(Texto(PlanoLancamentosItemEntrada(d)), (std::vector<std::string>{"T 1.65 #2*"}));
 }
 
 TEST(LancamentosItemEntrada, DifferentialAnticipationAndDestinationDifal) {

@@ -88,16 +88,17 @@ protected:
 
 using namespace RecontabilizacaoItemEntradaTest_;
 
-TEST_F(RecontabilizacaoItemEntrada, TheSamePostingsAsOnSaveNeverForThePartnershipCompany) {
+// The value, discount and withholdings go by the item's partnership when it has one, as on a save.
+TEST_F(RecontabilizacaoItemEntrada, TheSamePostingsAsOnSaveByThePartnershipCompanyToo) {
   using V = std::vector<std::string>;
   Linha(0);
   I->GetInsertsOnlineRecontabilizacao(true, TTipoRecontabiliza{}, false);
-  EXPECT_EQ(I->FLancamentos, (V{"D 110.00 NATVLAN(1102000)", "C 99.35 NATVLAN(1102000)", "C 10.00 ENTDESC",
-                                "C 0.65 ENTRETPIS"}));
+  EXPECT_EQ(I->FLancamentos, (V{"D 110.00 NATVLAN(1102000) SCP", "C 99.35 NATVLAN(1102000) SCP",
+                                "C 10.00 ENTDESC SCP", "C 0.65 ENTRETPIS SCP"}));
   // Another item of the entry: neither the discount nor the withholdings again.
   I->FLancamentos.clear();
   I->GetInsertsOnlineRecontabilizacao(false, TTipoRecontabiliza{}, false);
-  EXPECT_EQ(I->FLancamentos, (V{"T 100.00 NATVLAN(1102000)"}));
+  EXPECT_EQ(I->FLancamentos, (V{"T 100.00 NATVLAN(1102000) SCP"}));
 }
 
 TEST_F(RecontabilizacaoItemEntrada, OnlyTheChosenFamiliesAndNothingForACancelledNote) {
@@ -107,7 +108,7 @@ TEST_F(RecontabilizacaoItemEntrada, OnlyTheChosenFamiliesAndNothingForACancelled
   wEscolhas.DadosLan = false;
   wEscolhas.ICMS = false;
   I->GetInsertsOnlineRecontabilizacao(true, wEscolhas, false);
-  EXPECT_EQ(I->FLancamentos, (V{"T 1.65 NATVPIS(1102000)"}));
+  EXPECT_EQ(I->FLancamentos, (V{"T 1.65 NATVPIS(1102000) SCP"}));
   I->FLancamentos.clear();
   wEscolhas = TTipoRecontabiliza{};
   wEscolhas.DadosLan = false;
@@ -123,7 +124,7 @@ TEST_F(RecontabilizacaoItemEntrada, OnlyTheChosenFamiliesAndNothingForACancelled
   wEscolhas.DadosLan = false;
   wEscolhas.ICMS = false;
   I->GetInsertsOnlineRecontabilizacao(true, wEscolhas, false);
-  EXPECT_EQ(I->FLancamentos, (V{"T 1.65 NATVPIS(1102000)"}));
+  EXPECT_EQ(I->FLancamentos, (V{"T 1.65 NATVPIS(1102000) SCP"}));
   I->SetDaoEmpresa(nullptr);
   // Cancelled: nothing at all.
   Linha(2, "1.65", "12");

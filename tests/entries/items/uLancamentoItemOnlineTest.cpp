@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -24,6 +25,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace item_online_test {
@@ -299,6 +301,236 @@ TEST_F(ItemOnline, PostingBySCPGoesToThePartnershipsCompany) {
   EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCODEMPNAB = 8 and BDCHAVE = " +
                   std::to_string(wChave)),
             1);
+}
+
+// An item of company 7 accounted by its SCP (company 8), imported, confirmed and written as the review
+// writes it, then saved on the screen. The import stages the posting in the SCP's books, its link
+// naming them and its account update there; the confirmation keys the posting in the SCP's books,
+// above a posting written there by other means; the save replaces that posting instead of adding one.
+TEST_F(ItemOnline, AnImportedSCPItemConfirmedAndSavedKeepsOnePostingInTheSCPsBooks) {
+  Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  const int64_t wLonge = Valor("select gen_id(GEN_CHAVE_LANCAMENTOCONTABIL, 0) from rdb$database") + 1000;
+  Con().ExecSQL("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDDATA, BDVALOR) values (8, " +
+                std::to_string(wLonge) + ", '2024-01-01', 1)");
+  auto wItens = [&](bool prIntegracao) {
+    auto* m = CriaMgrTabela<TLancamentoItemEntradaMGR>(
+        FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, prIntegracao, false, "", "tbMovimentoEntradaItens"));
+    m->Inicializa();
+    m->SetDataLan(EncodeDate(2024, 3, 5));
+    m->Criar_Contabilizacao(100);
+    return m;
+  };
+  // The import.
+  auto* I = wItens(true);
+  I->CommandText("select first 0 * from OKA_EMP_TMOVENTITENS");
+  NovaLinha(I, 1, "100");
+  I->FN("BDCODSCP").SetAsInteger(3);
+  I->Post();
+  ASSERT_TRUE(I->OnLine());
+  TDAOFactory* L = I->FListaDAOOnLine.at(0);
+  TDAOFactory* V = I->FListaDAOOnLine.at(1);
+  TDAOFactory* U = I->FListaDAOOnLine.at(2);
+  ASSERT_EQ(L->RecordCount(), 1);
+  ASSERT_EQ(V->RecordCount(), 1);
+  ASSERT_EQ(U->RecordCount(), 1);
+  EXPECT_EQ(L->FN("BDCODEMP").AsInteger(), 8);
+  EXPECT_EQ(V->FN("BDCODEMP").AsInteger(), 7);
+  EXPECT_EQ(V->FN("BDCODEMPNAB").AsInteger(), 8);
+  EXPECT_EQ(U->FN("BDCODEMP").AsInteger(), 8);
+  // The review confirms the entry (its key stays 15) and writes what was staged.
+  TDAOFactory* wCab = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT",
+                                          0, tpIntegracao, "");
+  wCab->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVENT m");
+  wCab->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+  wCab->Append();
+  wCab->FN("BDCODEMP").SetAsInteger(7);
+  wCab->FN("BDCHAVE").SetAsInteger(15);
+  wCab->Post();
+  wCab->AddAggregateDAO(I);
+  TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {wCab});
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(I), L, V, U}) d->CommitRetanning();
+  // The posting written by other means has served its purpose: the books hold the import's alone.
+  Con().ExecSQL("delete from QNAB_EMPRESAS_TLAN where BDCHAVE = " + std::to_string(wLonge));
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
+  // "books|value|above the far posting" of the item's postings through their links; the rows without
+  // a counterpart.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL(
+             "select l.BDCODEMP, l.BDVALOR, l.BDCHAVE from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on "
+             "(l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 7 and t.BDCHAVEENT = 15 order by l.BDCHAVE"))
+      w.push_back(r[0].AsStringDef() + "|" + r[1].AsCurrency().ToFixed(2, '.') + "|" +
+                  (r[2].AsInt64Def() > wLonge ? "acima" : "abaixo"));
+    w.push_back("sem vínculo " + std::to_string(Valor(
+                                     "select count(*) from QNAB_EMPRESAS_TLAN l where l.BDCHAVE <> " +
+                                     std::to_string(wLonge) +
+                                     " and not exists (select 1 from TOL_OKA_EMP_TMOVENT t where "
+                                     "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) = l.BDCODEMP and t.BDCHAVE = "
+                                     "l.BDCHAVE)")));
+    w.push_back("atualização sem lançamento " +
+                std::to_string(Valor("select count(*) from TOL_UPDATE_CONTA u where not exists (select 1 from "
+                                     "QNAB_EMPRESAS_TLAN l where l.BDCODEMP = u.BDCODEMP and l.BDCHAVE = "
+                                     "u.BDCHAVELAN)")));
+    return w;
+  };
+  EXPECT_EQ(wLivros(), (std::vector<std::string>{"8|100.00|acima", "sem vínculo 0", "atualização sem lançamento 0"}));
+  EXPECT_EQ(Valor("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = 8"), 1);
+  // Saved on the screen, twice.
+  auto* S = wItens(false);
+  S->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+  ASSERT_EQ(S->RecordCount(), 1);
+  for (const char* wValor : {"120", "130"}) {
+    S->Edit();
+    S->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(wValor));
+    S->Post();
+    EXPECT_EQ(wLivros(), (std::vector<std::string>{std::string("8|") + wValor + ".00|acima", "sem vínculo 0",
+                                                    "atualização sem lançamento 0"}));
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << wValor;
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 7"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 8"), 1);
+}
+
+// Entry 15 of company 7 with two items accounted by its SCP (company 8): item 1 through the
+// apportionment lines saved for it, item 2 per line. A save of the entry posts the lines again in the
+// SCP's books, where item 2's posting goes, in one transaction, and leaves item 1 without postings of
+// its own; saved again, the books are the same.
+TEST_F(ItemOnline, ApportionmentLinesOfAnSCPItemArePostedOnSaveInTheSCPsBooksWithTheItemsPerLine) {
+  Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  auto* S = CriaMgrTabela<TLancamentoItemEntradaMGR>(
+      FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+  S->Inicializa();
+  S->SetDataLan(EncodeDate(2024, 3, 5));
+  TContabilizacaoMGR* C = S->Criar_Contabilizacao(100);
+  auto* R = TOKA_EMP_TMOVRATENTMGR::CreateMgr(FDono.get(), Con());
+  S->SetOKA_EMP_TMOVRATPADRAO(R);
+  S->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+  for (int wOrdem : {1, 2}) {
+    NovaLinha(S, wOrdem, wOrdem == 1 ? "100" : "50");
+    S->FN("BDCODSCP").SetAsInteger(3);
+    S->Post();
+  }
+  // The apportionment of item 1, saved as its screen saves it: a debit and a credit of 100.00.
+  R->SetEntrada(7, 15, 1, 5102000, 0);
+  for (const auto& [wDeb, wCred] : {std::pair{10, 0}, std::pair{0, 20}}) {
+    TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
+    l.BDCODPLANOONLINE = 1;
+    l.BDCHAVEONLINE = 1;
+    l.bddeb = wDeb;
+    l.BDCRED = wCred;
+    l.BDVALOR = Currency(100);
+  }
+  R->GravaLinhas(*C);
+  C->Contabilizar({});
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATENT where BDCODEMP = 7 and BDCHAVE = 15 and BDORDEM = 1"), 2);
+  // "link table order.line|books|debit|credit|value" of the entry's postings through their links.
+  auto wLivros = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL(
+             "select 'item ' || t.BDORDEM, l.BDCODEMP, coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), l.BDVALOR "
+             "from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, "
+             "0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = 7 and t.BDCHAVEENT = 15 union all "
+             "select 'rateio ' || t.BDORDEM || '.' || t.BDORDEMRAT, l.BDCODEMP, coalesce(l.BDDEBITO, 0), "
+             "coalesce(l.BDCREDITO, 0), l.BDVALOR from TOL_OKA_EMP_TMOVRATENT t join QNAB_EMPRESAS_TLAN l on "
+             "(l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 7 and t.BDCHAVELAN = 15 order by 1, 5"))
+      w.push_back(r[0].AsStringDef() + "|" + r[1].AsStringDef() + "|" + r[2].AsStringDef() + "|" +
+                  r[3].AsStringDef() + "|" + r[4].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  const std::vector<std::string> wEsperado{"item 2|8|10|20|50.00", "rateio 1.1|8|10|0|100.00",
+                                           "rateio 1.2|8|0|20|100.00"};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(S->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(7), Variant(15), Variant(1)}));
+    S->Edit();
+    S->FN("BDOBSERVACAO").SetAsString("Gravado " + std::to_string(i));
+    S->Post();
+    EXPECT_EQ(wLivros(), wEsperado) << i;
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 3) << i;
+    EXPECT_EQ(Valor("select count(distinct BDTRANSACAO) from QNAB_EMPRESAS_TLAN"), 1) << i;
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << i;
+  }
+}
+
+// Lines typed in the apportionment screen are stored with the item they belong to when it is saved,
+// and posted; another item's stored lines stay. A later save on a fresh screen finds them stored and
+// posts the same.
+TEST_F(ItemOnline, LinesTypedInTheScreenAreStoredWithTheirItemAndPostedAgainLater) {
+  Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (8, 'SCP')");
+  Con().ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (7, 3, 202401, 8)");
+  // The item screen with its apportionment manager.
+  auto wTela = [&] {
+    auto* S = CriaMgrTabela<TLancamentoItemEntradaMGR>(
+        FDono.get(), LigacaoTabela("OKA_EMP_TMOVENTITENS", true, false, false, "", "tbMovimentoEntradaItens"));
+    S->Inicializa();
+    S->SetDataLan(EncodeDate(2024, 3, 5));
+    S->Criar_Contabilizacao(100);
+    S->SetOKA_EMP_TMOVRATPADRAO(TOKA_EMP_TMOVRATENTMGR::CreateMgr(FDono.get(), Con()));
+    S->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM");
+    return S;
+  };
+  auto* S = wTela();
+  for (int wOrdem : {1, 2}) {
+    NovaLinha(S, wOrdem, wOrdem == 1 ? "100" : "50");
+    S->FN("BDCODSCP").SetAsInteger(3);
+    S->Post();
+  }
+  // The screen of an item: its lines, a debit and a credit of the item's value; the item saved.
+  auto wDigita = [&](TLancamentoItemPadraoMGR* prTela, int prOrdem, int prValor) {
+    TOKA_EMP_TMOVRATPADRAOMGR* R = prTela->GetOKA_EMP_TMOVRATPADRAO();
+    R->SetEntrada(7, 15, prOrdem, 5102000, 0);
+    for (const auto& [wDeb, wCred] : {std::pair{10, 0}, std::pair{0, 20}}) {
+      TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
+      l.BDCODPLANOONLINE = 1;
+      l.BDCHAVEONLINE = 1;
+      l.bddeb = wDeb;
+      l.BDCRED = wCred;
+      l.BDVALOR = Currency(prValor);
+    }
+    R->SetAbriuTela(true);
+  };
+  auto wGrava = [&](TLancamentoItemPadraoMGR* prTela, int prOrdem) {
+    ASSERT_TRUE(prTela->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(7), Variant(15), Variant(prOrdem)}));
+    prTela->Edit();
+    prTela->FN("BDOBSERVACAO").SetAsString("Gravado");
+    prTela->Post();
+  };
+  // "order.line value" of the stored lines, then "link order.line|books|value" of the postings.
+  auto wEstado = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL("select BDORDEM || '.' || BDORDEMRAT, BDVALOR from OKA_EMP_TMOVRATENT "
+                                           "where BDCODEMP = 7 and BDCHAVE = 15 order by BDORDEM, BDORDEMRAT"))
+      w.push_back("linha " + r[0].AsStringDef() + " " + r[1].AsCurrency().ToFixed(2, '.'));
+    for (const auto& r : Con().ConsultaSQL(
+             "select 'item ' || t.BDORDEM, l.BDCODEMP, l.BDVALOR from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l "
+             "on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where "
+             "t.BDCODEMP = 7 and t.BDCHAVEENT = 15 union all select 'rateio ' || t.BDORDEM || '.' || t.BDORDEMRAT, "
+             "l.BDCODEMP, l.BDVALOR from TOL_OKA_EMP_TMOVRATENT t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = "
+             "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = 7 and "
+             "t.BDCHAVELAN = 15 order by 1"))
+      w.push_back(r[0].AsStringDef() + "|" + r[1].AsStringDef() + "|" + r[2].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  wDigita(S, 1, 100);
+  wGrava(S, 1);
+  EXPECT_EQ(wEstado(), (std::vector<std::string>{"linha 1.1 100.00", "linha 1.2 100.00", "item 2|8|50.00",
+                                                  "rateio 1.1|8|100.00", "rateio 1.2|8|100.00"}));
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
+  const std::vector<std::string> wAmbos{"linha 1.1 100.00", "linha 1.2 100.00", "linha 2.1 50.00", "linha 2.2 50.00",
+                                        "rateio 1.1|8|100.00", "rateio 1.2|8|100.00", "rateio 2.1|8|50.00",
+                                        "rateio 2.2|8|50.00"};
+  auto* T = wTela();
+  wDigita(T, 2, 50);
+  wGrava(T, 2);
+  EXPECT_EQ(wEstado(), wAmbos);
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
+  // A fresh screen: nothing typed.
+  wGrava(wTela(), 1);
+  EXPECT_EQ(wEstado(), wAmbos);
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
 }
 
 TEST_F(ItemOnline, SidesAndKindsThatNeedBothAccounts) {

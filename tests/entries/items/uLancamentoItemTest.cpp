@@ -281,8 +281,8 @@ TEST_F(ItensLancamento, OnlinePostingsOfAServiceEntryGoUpdatesFirstThenPostingsT
 
 TEST_F(ItensLancamento, ImportModeServiceItemsRemoveTheStagedPostingsOfARejectedEntry) {
   auto* wItens = TLancamentoItemServicoMGR::CreateMgr(FDono.get(), true, true);
-  // Postings, links, account updates, and the cost-centre rows of the postings.
-  ASSERT_EQ(wItens->FListaDAOOnLine.size(), 4u);
+  // Postings, links, account updates, the cost-centre rows of the postings, then the payroll rows.
+  ASSERT_EQ(wItens->FListaDAOOnLine.size(), 11u);
   EXPECT_TRUE(wItens->FListaDAOOnLine[3]->InheritsFrom("TQNAB_EMPRESAS_TLCC"));
   TDAOFactory* wLan = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineLancamentos];
   TDAOFactory* wTol = wItens->FListaDAOOnLine[TLancamentoItemServicoMGR::cOnlineVinculos];

@@ -107,11 +107,22 @@ TEST_F(C510D510Fixture_Conv115, TheBulkCopyTakesStoredLinesUnderTheFinalKeyAndAF
   }
   EXPECT_EQ(Valor("SELECT BDDEVOLUCAO FROM OKA_EMP_TENEGAS").AsStringDef(), "TRUE");
 
-  // Copying the session again runs into the stored row: the copy fails, says why, and the staged
-  // rows stay (the delete step removes nothing).
+  // Copying the session again replaces the exit's stored complements instead of running into them.
+  Exec("UPDATE TMP_OKA_EMP_TENEGAS_TEMP SET BDCODCLAENETEL = 5 WHERE BDSESSAO = 71");
+  ASSERT_TRUE(c->GravaTemporarioNaBase());
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TENEGAS").AsInt64Def(), 1);
+  EXPECT_EQ(Valor("SELECT BDCODCLAENETEL FROM OKA_EMP_TENEGAS WHERE BDCHAVE = 500").AsInt64Def(), 5);
+
+  // A copy the database refuses says why, changes nothing, and the staged rows stay (the delete
+  // step removes nothing).
+  Exec("CREATE EXCEPTION E_TESTE_C510 'classe recusada'");
+  Exec("CREATE TRIGGER T_TESTE_C510 FOR OKA_EMP_TENEGAS BEFORE INSERT AS BEGIN "
+       "IF (NEW.BDCODCLAENETEL = 6) THEN EXCEPTION E_TESTE_C510; END");
+  Exec("UPDATE TMP_OKA_EMP_TENEGAS_TEMP SET BDCODCLAENETEL = 6 WHERE BDSESSAO = 71");
   TRespondedorRoteiro wRoteiro;
   TInstalaRespondedor wInstala(wRoteiro);
   EXPECT_FALSE(c->GravaTemporarioNaBase());
+  EXPECT_EQ(Valor("SELECT BDCODCLAENETEL FROM OKA_EMP_TENEGAS WHERE BDCHAVE = 500").AsInt64Def(), 5);
   ASSERT_EQ(wRoteiro.Dialogos().size(), 1u);
   EXPECT_EQ(wRoteiro.Dialogos()[0].FMensagem.rfind("Falha ao gravar os itens C510 das saídas importadas: ", 0), 0u);
   EXPECT_EQ(c->GetDeleteHugeFileForTpIntegracao(), "");

@@ -241,6 +241,40 @@ TEST_F(ValoresE115, LancamentoInconsistenteDescartaValoresEVinculosGerados) {
   EXPECT_EQ(L->RecordCount(), 0);
 }
 
+TEST_F(ValoresE115, ValorGeradoNaImportacaoGuardaAChaveDoVinculoESaidaEmRevisaoFicaEncenada) {
+  auto* E = TOKA_EMP_TAJUICMSE115MGR::CreateMGR(FDono.get(), true, true, true);
+  E->SetSessaoImp(79);
+  auto* L = TTOL_OKA_EMP_TMOVSAIE115MGR::CreateMgr(FDono.get(), true, true);
+  // Two staged exits of the session with one line each: 10 is consistent, 11 has a notice.
+  for (int k : {10, 11}) {
+    auto* wLinha = TSQLMGR::CreateMgr(FDono.get());
+    wLinha->CommandText("select cast(901 as integer) BDCODEMP, cast(" + std::to_string(k) +
+                        " as integer) BDCHAVE, cast(1 as integer) BDORDEM, cast(5102000 as integer) BDCODNAT, "
+                        "cast(80 as double precision) BDVLRCONTAB, cast('2024-03-15' as date) BDDATAEMISSAO, "
+                        "cast('77' as varchar(20)) BDNUMDOCINI from RDB$DATABASE");
+    ASSERT_EQ(GeraImportacao(L, wLinha, E), 1);
+  }
+  Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA) values "
+       "(79, 901, 11, 1, 196)");
+  // The consistent exit's link as the import's accounting writes it, under the key it was made with.
+  for (L->First(); !L->Eof(); L->Next())
+    if (L->GetCHAVE() == 10)
+      Exec("insert into TOL_OKA_EMP_TMOVSAIE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEM) values (" +
+           std::to_string(L->GetORDEME115()) + ", 901, 10, 1)");
+  ASSERT_TRUE(E->GravaTemporarioNaBase()) << E->GetErroGravacao();
+  Exec(E->GetDeleteHugeFileForTpIntegracao());
+  // The consistent exit's value is stored under its link's key: line and value meet.
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSE115 where BDCODEMP = 901"), 1);
+  EXPECT_EQ(Inteiro("select count(*) from TOL_OKA_EMP_TMOVSAIE115 l join OKA_EMP_TAJUICMSE115 e on "
+                    "(e.BDCODEMP = l.BDCODEMP and e.BDORDEME115 = l.BDORDEME115) where l.BDCHAVE = 10"),
+            1);
+  // The value of the exit under review stays staged until the review confirms or discards it.
+  EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TAJUICMSE115_TEMP where BDSESSAO = 79 and BDCHAVESAI = 11"), 1);
+  // Saving the line again takes its value with its link: the month's figure is not doubled.
+  Exec("delete from TOL_OKA_EMP_TMOVSAIE115 where BDCODEMP = 901 and BDCHAVE = 10 and BDORDEM = 1");
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSE115 where BDCODEMP = 901"), 0);
+}
+
 TEST_F(ValoresE115, ListagemPorEmpresaEReferenciaTipadas) {
   Exec("insert into OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA, BDORDEM52) values (901, 1, 202401, 1001)");
   Exec("insert into OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA) values (901, 2, 202402)");

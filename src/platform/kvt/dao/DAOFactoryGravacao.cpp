@@ -143,6 +143,13 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
     wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
     wValores.push_back(&r.Originais[i]);
   }
+  // A stored document goes with every row the registry of document trees hangs on it (links with
+  // their postings, apportionment lines, SN rows, complements), in the same transaction.
+  if (!DAO->FHugeFileForTpIntegracao && CabecalhoDocumentoRegistrado(DAO->Conexao(), wTabela)) {
+    const int e = IndiceCampo("BDCODEMP"), k = IndiceCampo("BDCHAVE");
+    if (e >= 0 && k >= 0 && !r.Originais[e].IsNull() && !r.Originais[k].IsNull())
+      ExcluiArvoreDocumento(DAO->Conexao(), wTabela, r.Originais[e].AsInt64Def(), r.Originais[k].AsInt64Def(), false);
+  }
   auto& c = Prepara("D", "DELETE FROM " + wTabela + " WHERE " + wWhere);
   Executa(c, wValores);
   if (DAO->FHugeFileForTpIntegracao) {

@@ -14,6 +14,7 @@
 #include "platform/kvt/dao/DiarioGravacao.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/NomesBanco.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -245,10 +246,33 @@ bool TDAOFactory::GravaTemporarioNaBase() {
   return true;
 }
 
+bool CabecalhoDocumentoRegistrado(TConexaoBanco& prCon, const std::string& prTabela) {
+  if (!prCon.ExisteTabela("TDOCUMENTO_TIPOS")) return false;
+  TTextoSQL w("SELECT COUNT(*) FROM TDOCUMENTO_TIPOS WHERE BDTABELA = ");
+  w.Literal(prTabela);
+  return prCon.ValorSQL(w.Texto()).AsInt64Def() > 0;
+}
+
+void ExcluiArvoreDocumento(TConexaoBanco& prCon, const std::string& prTabela, int64_t prEmp, int64_t prChave,
+                           bool prInclui) {
+  TTextoSQL wDocumento("INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) VALUES (");
+  wDocumento << prEmp << ", " << prChave << ")";
+  TTextoSQL wExclui("EXECUTE PROCEDURE SP_EXCLUI_ARVORE(");
+  wExclui.Literal(prTabela) << ", " << (prInclui ? 1 : 0) << ")";
+  prCon.ExecSQL("DELETE FROM TMP_ARVORE_EXCLUSAO");
+  prCon.ExecSQL(wDocumento.Texto());
+  prCon.ExecSQL(wExclui.Texto());
+  prCon.ExecSQL("DELETE FROM TMP_ARVORE_EXCLUSAO");
+}
+
 // Copies the session's consistent rows of this staged table into its physical table (with
 // prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
 // the same way, writes the children held in memory for the confirmed rows and empties the session.
-void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel) {
+// A staged document (the header of a kind of the registry of document trees) that names a stored
+// one in BDEDITCHAVE replaces it: the stored document goes first with its whole registered tree
+// (links with their postings, SN rows, apportionment lines...), and the staged rows of the document
+// and of its staged children are written under the stored document's key.
+void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, const std::string& prRaizSubstitui) {
   TConexaoBanco& wCon = DAO->Conexao();
   auto wSessao = MetaTabela(wCon, DAO->FTableName);
   auto wFisica = MetaTabela(wCon, DAO->FTableNamePhysicist);
@@ -274,6 +298,41 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel) {
   if (!prCondicaoPai.empty()) wCond += " AND " + prCondicaoPai;
   const std::string wDe = " FROM " + wSessao->Nome + " " + a + " WHERE " + wCond;
 
+  // Documents that replace stored ones, and the key their rows and their children's rows take.
+  auto wTem = [&](const char* prColuna) {
+    for (const auto& c : wSessao->Colunas)
+      if (c.Nome == prColuna) return true;
+    return false;
+  };
+  std::string wRaiz = prRaizSubstitui;
+  if (prNivel == 0 && wTem("BDEDITCHAVE") && wTem("BDCHAVE") && wTem("BDCODEMP") &&
+      CabecalhoDocumentoRegistrado(wCon, wFisica->Nome)) {
+    wRaiz = wSessao->Nome;
+    TTextoSQL wExclui("EXECUTE PROCEDURE SP_EXCLUI_ARVORE(");
+    wExclui.Literal(wFisica->Nome) << ", 1)";
+    wCon.ExecSQL("DELETE FROM TMP_ARVORE_EXCLUSAO");
+    wCon.ExecSQL("INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) SELECT DISTINCT " + a + ".BDCODEMP, " + a +
+                 ".BDEDITCHAVE" + wDe + " AND " + a + ".BDEDITCHAVE IS NOT NULL");
+    wCon.ExecSQL(wExclui.Texto());
+    wCon.ExecSQL("DELETE FROM TMP_ARVORE_EXCLUSAO");
+  }
+  std::string wChaveFinal;
+  if (!wRaiz.empty() && wTem("BDCHAVE") && wTem("BDCODEMP"))
+    wChaveFinal = prNivel == 0 ? "COALESCE(" + a + ".BDEDITCHAVE, " + a + ".BDCHAVE)"
+                               : "COALESCE((SELECT FIRST 1 R.BDEDITCHAVE FROM " + wRaiz + " R WHERE R.BDSESSAO = " +
+                                     a + ".BDSESSAO AND R.BDCODEMP = " + a + ".BDCODEMP AND R.BDCHAVE = " + a +
+                                     ".BDCHAVE), " + a + ".BDCHAVE)";
+  if (!wChaveFinal.empty()) {
+    std::string wLista;
+    for (const auto& f : wFisica->Colunas)
+      for (const auto& c : wSessao->Colunas)
+        if (f.Nome == c.Nome) {
+          wLista += (wLista.empty() ? "" : ", ") + (f.Nome == "BDCHAVE" ? wChaveFinal : a + "." + f.Nome);
+          break;
+        }
+    wColunasA = wLista;
+  }
+
   // Keys of the confirmed rows, for the children held in memory.
   std::vector<std::pair<TDadosDAO*, std::set<std::string>>> wMemoria;
   for (TDAOFactory* f : DAO->FAggregateDAO) {
@@ -298,12 +357,34 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel) {
     const std::string b = "T" + std::to_string(prNivel + 1);
     std::string wLiga;
     for (const auto& c : d.Ligacao) wLiga += " AND " + a + "." + c + " = " + b + "." + c;
-    d.ConfirmaSessao("EXISTS (SELECT 1 FROM " + wSessao->Nome + " " + a + " WHERE " + wCond + wLiga + ")", prNivel + 1);
+    d.ConfirmaSessao("EXISTS (SELECT 1 FROM " + wSessao->Nome + " " + a + " WHERE " + wCond + wLiga + ")", prNivel + 1,
+                     wRaiz);
   }
 
+  // The children held in memory are written under the staged key: for a document that replaces a
+  // stored one, the stored document's rows of that table make way, and the rows written take its key.
+  std::vector<std::vector<Variant>> wSubstituidos;  // company, staged key, stored key
+  if (!wRaiz.empty() && !wMemoria.empty())
+    wSubstituidos = wCon.ConsultaSQL("SELECT R.BDCODEMP, R.BDCHAVE, R.BDEDITCHAVE FROM " + wRaiz +
+                                     " R WHERE R.BDSESSAO = " + std::to_string(wNumSessao) +
+                                     " AND R.BDEDITCHAVE IS NOT NULL AND COALESCE(R.BDINCONSISTENTE, 0) = 0");
   for (auto& [d, wChaves] : wMemoria) {
     TDadosDAO* wFilho = d;
     const std::set<std::string>& wConfirmadas = wChaves;
+    std::string wTabelaFilho;
+    if (!wSubstituidos.empty() && d->IndiceCampo("BDCODEMP") >= 0 && d->IndiceCampo("BDCHAVE") >= 0)
+      wTabelaFilho = d->DAO->FTableNamePhysicist;
+    // prColunaChave: 2 for the stored document's key, 1 for the staged one.
+    auto wPorDocumento = [&](TTextoSQL prInicio, size_t i, size_t prColunaChave) {
+      prInicio << " WHERE BDCODEMP = " << wSubstituidos[i][0].AsInt64Def() << " AND BDCHAVE = "
+               << wSubstituidos[i][prColunaChave].AsInt64Def();
+      wCon.ExecSQL(prInicio.Texto());
+    };
+    for (size_t i = 0; !wTabelaFilho.empty() && i < wSubstituidos.size(); ++i) {
+      TTextoSQL w("DELETE FROM ");
+      w.Identificador(wTabelaFilho);
+      wPorDocumento(w, i, 2);
+    }
     d->GravaPendentesSe([&](const TRegistro& r) {
       std::vector<Variant> wValores;
       for (const auto& c : wFilho->Ligacao) {
@@ -312,6 +393,11 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel) {
       }
       return wConfirmadas.count(AssinaturaValores(wValores)) > 0;
     });
+    for (size_t i = 0; !wTabelaFilho.empty() && i < wSubstituidos.size(); ++i) {
+      TTextoSQL w("UPDATE ");
+      w.Identificador(wTabelaFilho) << " SET BDCHAVE = " << wSubstituidos[i][2].AsInt64Def();
+      wPorDocumento(w, i, 1);
+    }
   }
 
   wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));

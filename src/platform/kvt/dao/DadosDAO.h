@@ -34,6 +34,14 @@ void LimpaCacheMetadados();
 int CompareVariant(const Variant& a, const Variant& b);
 // Text that identifies a list of values (the link values of a parent row).
 std::string AssinaturaValores(const std::vector<Variant>& prValores);
+// Whether a physical table is the header of a kind of document of the registry of document trees
+// (TDOCUMENTO_TIPOS; a database without the registry has none).
+bool CabecalhoDocumentoRegistrado(TConexaoBanco& prCon, const std::string& prTabela);
+// Removes, in the connection's transaction, every row the registry of document trees hangs on the
+// document prChave of company prEmp of the header table prTabela (link rows first, so that their
+// postings and values go with them), and the header row too with prInclui.
+void ExcluiArvoreDocumento(TConexaoBanco& prCon, const std::string& prTabela, int64_t prEmp, int64_t prChave,
+                           bool prInclui);
 
 // Hash of column names that also takes a std::string_view, so that a name looks up the index
 // without a copy of itself.
@@ -141,7 +149,9 @@ struct TDadosDAO {
   bool AguardaConfirmacaoPai() const;
   std::map<std::string, Variant> ValoresPorNome(const std::vector<Variant>& prValores) const;
   void ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao, bool prNoBanco);
-  void ConfirmaSessao(const std::string& prCondicaoPai, int prNivel);
+  // prRaizSubstitui: the session table of the staged documents of this confirmation that replace
+  // stored ones (BDEDITCHAVE), whose children take the replaced document's key; empty for none.
+  void ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, const std::string& prRaizSubstitui = "");
   void GravaFilhos(const TRegistro& r);
   bool TemPendentes() const;
   bool GravacaoAdiada();

@@ -1,0 +1,74 @@
+#include "support/OrfaosDocumentos.h"
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita::teste {
+
+namespace OrfaosDocumentos_ {
+
+std::vector<std::string> Colunas(const std::string& prLista) {
+  std::vector<std::string> w;
+  std::string wAtual;
+  for (char c : prLista + ",") {
+    if (c == ',') {
+      if (!wAtual.empty()) w.push_back(wAtual);
+      wAtual.clear();
+    } else if (c != ' ') {
+      wAtual += c;
+    }
+  }
+  return w;
+}
+
+std::string Texto(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
+
+std::string Aparado(const std::string& s) {
+  const size_t i = s.find_first_not_of(' ');
+  if (i == std::string::npos) return std::string();
+  return s.substr(i, s.find_last_not_of(' ') - i + 1);
+}
+
+}  // namespace OrfaosDocumentos_
+
+std::vector<TOrfaosTabela> OrfaosDocumentos(TConexaoBanco& prConexao, int prEmpresa) {
+  using namespace OrfaosDocumentos_;
+  const auto wRegistro = prConexao.ConsultaSQL(
+      "SELECT TRIM(R.BDTABELA), TRIM(COALESCE(R.BDTABELAPAI, T.BDTABELA)), R.BDCHAVES, R.BDCHAVESPAI "
+      "FROM TCOMMIT_IMP_SAIDA_TABELAS R JOIN TDOCUMENTO_TIPOS T ON (T.BDTIPODOC = COALESCE(R.BDTIPODOC, 'SAI')) "
+      "ORDER BY R.BDTABELA");
+  std::vector<TOrfaosTabela> w;
+  for (const auto& r : wRegistro) {
+    const std::string wTabela = Aparado(Texto(r[0])), wPai = Aparado(Texto(r[1]));
+    if (!prConexao.ExisteTabela(wTabela) || !prConexao.ExisteTabela(wPai)) continue;
+    std::vector<std::string> wFilha = Colunas(Texto(r[2]));
+    if (wFilha.empty()) wFilha = {"BDCODEMP", "BDCHAVE"};
+    std::vector<std::string> wDoPai = Colunas(Texto(r[3]));
+    if (wDoPai.empty()) wDoPai = wFilha;
+    if (wDoPai.size() != wFilha.size()) throw EDatabaseError("Chaves do registro de " + wTabela + " não conferem.");
+    TTextoSQL s("SELECT COUNT(*) FROM ");
+    s.Identificador(wTabela) << " F WHERE ";
+    for (size_t i = 0; i < wFilha.size(); ++i) s.Identificador("F." + wFilha[i]) << " IS NOT NULL AND ";
+    if (prEmpresa > 0) s.Identificador("F." + wFilha[0]) << " = " << prEmpresa << " AND ";
+    s << "NOT EXISTS (SELECT 1 FROM ";
+    s.Identificador(wPai) << " P WHERE ";
+    for (size_t i = 0; i < wFilha.size(); ++i) {
+      if (i > 0) s << " AND ";
+      s.Identificador("P." + wDoPai[i]) << " = ";
+      s.Identificador("F." + wFilha[i]);
+    }
+    s << ")";
+    const int64_t n = prConexao.ValorSQL(s.Texto()).AsInt64Def();
+    if (n > 0) w.push_back({wTabela, wPai, n});
+  }
+  return w;
+}
+
+std::string DescreveOrfaos(const std::vector<TOrfaosTabela>& prOrfaos) {
+  std::string w;
+  for (const auto& o : prOrfaos)
+    w += o.Tabela + " (pai " + o.Pai + "): " + std::to_string(o.Linhas) + " linha(s)\n";
+  return w;
+}
+
+}  // namespace escrita::teste
