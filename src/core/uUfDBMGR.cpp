@@ -1,5 +1,6 @@
 #include "core/uUfDBMGR.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {

@@ -178,14 +178,8 @@ bool TOKA_BASE_TCADMAQMRCMGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!GetHugeFileForTpIntegracao()) return TOKA_BASE_TCADMAQMRC::GravaTemporarioNaBase();
   CommitRetanning();
-  const std::string wErro =
-      Executa_Script(std::vector<std::string>{"EXECUTE PROCEDURE SP_COMMIT_CADMAQMRC(" + std::to_string(FSessao) + ")"});
-  if (!wErro.empty()) {
-    // Rolled back whole: the machines stay staged and the failure is reported.
-    FErroGravacao = wErro;
-    return false;
-  }
-  return true;
+  // Rolled back whole on failure: the machines stay staged and the failure is reported.
+  return Executa_ScriptGravacao({"EXECUTE PROCEDURE SP_COMMIT_CADMAQMRC(" + std::to_string(FSessao) + ")"});
 }
 
 void TOKA_BASE_TCADMAQMRCMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {

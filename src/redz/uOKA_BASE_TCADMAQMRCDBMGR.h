@@ -76,8 +76,6 @@ public:
   // Terminal and reference month of the import, passed to the server's check.
   void SetID_Terminal(int prTerminal) { FID_Terminal = prTerminal; }
   void SetReferencia(int prReferencia) { FReferencia = prReferencia; }
-  // The database's text when the last commit failed (nothing of it stays).
-  const std::string& GetErroGravacao() const { return FErroGravacao; }
 
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   bool GravaTemporarioNaBase() override;
@@ -95,7 +93,6 @@ private:
   bool FCarregado = false;
   int FID_Terminal = 0;
   int FReferencia = 0;
-  std::string FErroGravacao;
 };
 
 }  // namespace escrita

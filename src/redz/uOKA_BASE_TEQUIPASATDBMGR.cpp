@@ -261,14 +261,8 @@ bool TOKA_BASE_TEQUIPASATMGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!GetHugeFileForTpIntegracao()) return TOKA_BASE_TEQUIPASAT::GravaTemporarioNaBase();
   CommitRetanning();
-  const std::string wErro = Executa_Script(
-      std::vector<std::string>{"EXECUTE PROCEDURE SP_INSERT_OR_UPDATE_TEQUIPSAT(" + std::to_string(FSessao) + ")"});
-  if (!wErro.empty()) {
-    // Rolled back whole: the equipment stays staged and the failure is reported.
-    FErroGravacao = wErro;
-    return false;
-  }
-  return true;
+  // Rolled back whole on failure: the equipment stays staged and the failure is reported.
+  return Executa_ScriptGravacao({"EXECUTE PROCEDURE SP_INSERT_OR_UPDATE_TEQUIPSAT(" + std::to_string(FSessao) + ")"});
 }
 
 void TOKA_BASE_TEQUIPASATMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {

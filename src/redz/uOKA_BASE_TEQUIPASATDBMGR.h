@@ -96,9 +96,6 @@ public:
 
   // Kind of record of this registry's inconsistencies in the import review (6).
   int GetTipoRegIncon() const { return FTipoRegIncon; }
-  // The database's text when the last commit of a session failed.
-  const std::string& GetErroGravacao() const { return FErroGravacao; }
-
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   // Runs SP_INSERT_OR_UPDATE_TEQUIPSAT for the session; false, with the database's text in
   // GetErroGravacao and nothing written, when it fails.
@@ -121,7 +118,6 @@ private:
   TCustomEdit* FVLRTOTCOFINSST_MGR = nullptr;
   TCustomEdit* FVLRTOTOUT_MGR = nullptr;
   int FTipoRegIncon = 6;
-  std::string FErroGravacao;
 };
 
 }  // namespace escrita

@@ -93,14 +93,8 @@ bool TOKA_EMP_TREDZC425ALIQMGR::GravaTemporarioNaBase() {
   for (int i = 1; i < 3 && wDono != nullptr; ++i) wDono = wDono->Owner();
   if (wDono == nullptr || !wDono->InheritsFrom("TImportacaoReducaoZC425MGR")) return true;
   if (GetHugeFileForTpIntegracao()) CommitRetanning();
-  const std::string wErro =
-      Executa_Script(std::vector<std::string>{"EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ(" + std::to_string(FSessao) + ")"});
-  if (!wErro.empty()) {
-    // Rolled back whole by the script runner: nothing of the session was written.
-    FErroGravacao = wErro;
-    return false;
-  }
-  return true;
+  // Rolled back whole by the script runner on failure: nothing of the session is written.
+  return Executa_ScriptGravacao({"EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ(" + std::to_string(FSessao) + ")"});
 }
 
 std::string TOKA_EMP_TREDZC425ALIQMGR::GetSQLInconsistencias() {

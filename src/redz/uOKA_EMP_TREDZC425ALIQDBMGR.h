@@ -47,12 +47,9 @@ public:
   // it, reloaded with the staged rows of the master's current row in a bulk session, then its grid.
   static void ClickC425Aliq(TComponent* prSender, TDAOFactory* prDAOMaster);
 
-  const std::string& GetErroGravacao() const { return FErroGravacao; }
-
 private:
   TCustomEdit* FEditORDEMICMS = nullptr;
   TCustomEdit* FEditALIQICMS = nullptr;
-  std::string FErroGravacao;
 };
 
 }  // namespace escrita

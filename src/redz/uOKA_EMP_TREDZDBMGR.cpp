@@ -568,13 +568,8 @@ bool TOKA_EMP_TREDZMGR::GravaTemporarioNaBase() {
   // The C480 data of the ECF items first: the readings' commit removes the staged readings.
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ_C480(" + s + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ(" + s + ")");
-  const std::string wErro = Executa_Script(wScript);
-  if (!wErro.empty()) {
-    // Rolled back whole: the session stays staged and the failure is reported.
-    FErroGravacao = wErro;
-    return false;
-  }
-  return true;
+  // Rolled back whole on failure: the session stays staged and the failure is reported.
+  return Executa_ScriptGravacao(wScript);
 }
 
 }  // namespace escrita

@@ -111,8 +111,6 @@ public:
   // staged accounting rows, all in one transaction. False, with the database's text in
   // GetErroGravacao, when anything failed: then nothing was written and the session stays staged.
   bool GravaTemporarioNaBase() override;
-  const std::string& GetErroGravacao() const { return FErroGravacao; }
-
   // Completion of the staged readings an exchange plan touched (prListaChavesReducaoZImportacao: one
   // "INSERT INTO TMP_OKA_EMP_TREDZ_TROCA_IMP (...) VALUES (company, key, plan, plan row);" per
   // reading): items move under their rate totals or back under the plan's totalizer, and the rate
@@ -166,7 +164,6 @@ private:
   TOKA_EMP_TREDZSTATUSMGR* FOKA_EMP_TMOVSTATUSAut = nullptr;
   TOKA_EMP_TREDZVARALIQISSMGR* FOKA_EMP_TREDZVARALIQISS = nullptr;
   TBloqueioLancamento_KVT* FBloqueio = nullptr;  // owned (component child), made at the start of a run
-  std::string FErroGravacao;
   TOKA_EMP_TREDZMGR* FDAORedZExistentes = nullptr;
   TOKA_BASE_TCADMAQMRCMGR* FDAOMaqMRC = nullptr;
   std::set<std::string> FRedZCache;

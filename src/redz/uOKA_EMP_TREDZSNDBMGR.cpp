@@ -7,7 +7,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/SQLMGR.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
 namespace escrita {
 

@@ -7,6 +7,8 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "entries/accounting/uLancamentoOnlineDBMGR.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
@@ -16,7 +18,7 @@
 #include "redz/uOKA_EMP_TREDZC425PADRAODBMGR.h"
 #include "redz/uOKA_EMP_TREDZDB.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
 namespace escrita {
 

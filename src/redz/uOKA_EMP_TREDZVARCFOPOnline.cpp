@@ -9,6 +9,7 @@
 #include "entries/accounting/uLancamentoOnlineDBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"

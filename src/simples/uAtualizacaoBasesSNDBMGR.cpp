@@ -12,7 +12,7 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
 namespace escrita {
 

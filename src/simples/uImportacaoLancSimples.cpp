@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
-#include "simples/uOKA_BASE_TCONFATVMSNDBMGR.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
-#include "simples/uOKA_BASE_TPLANOCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TCONFATVMSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TPLANOCONFSNDBMGR.h"
 
 namespace escrita {
 

@@ -7,7 +7,7 @@
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -11,25 +12,6 @@
 #include "simples/uOKA_BASE_TTAB_SNDBMGR.h"
 
 namespace escrita {
-
-std::string ListaCodigosSN(const std::string& prLista) {
-  std::string wResultado;
-  size_t wInicio = 0;
-  while (wInicio <= prLista.size()) {
-    size_t wFim = prLista.find(',', wInicio);
-    if (wFim == std::string::npos) wFim = prLista.size();
-    std::string wItem = Trim(std::string_view(prLista).substr(wInicio, wFim - wInicio));
-    if (!wItem.empty()) {
-      int wCodigo = 0;
-      if (!TryStrToInt(wItem, wCodigo))
-        throw EConvertError("Código inválido na lista de códigos do Simples Nacional: " + wItem + ".");
-      if (!wResultado.empty()) wResultado += ",";
-      wResultado += std::to_string(wCodigo);
-    }
-    wInicio = wFim + 1;
-  }
-  return wResultado;
-}
 
 // ---- TItensConfiguracaoSimplesNacional -----------------------------------------------------------
 

@@ -275,8 +275,4 @@ public:
   static std::string GetBasesExclusao(int prAtv);
 };
 
-// A comma-separated list of integer codes rebuilt from its items ("1, 2" -> "1,2"); blanks around
-// items are dropped, an empty item is skipped, any other item raises EConvertError.
-std::string ListaCodigosSN(const std::string& prLista);
-
 }  // namespace escrita

@@ -2,6 +2,7 @@
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita::teste {
 

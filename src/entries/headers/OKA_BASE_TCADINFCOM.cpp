@@ -256,12 +256,7 @@ bool TOKA_BASE_TCADINFCOMMGR::GravaTemporarioNaBase() {
   if (GetQtdPendentes() > 0 || GetState() == sdInsertDAO || GetState() == sdEditDAO) CommitRetanning();
   TTextoSQL w("EXECUTE PROCEDURE SP_INSERT_OR_UPDATE_TCADINFCOM(");
   w << GetSessaoImp() << ", " << GetCodEmpImportacao() << ", " << GetRefMicro() << ")";
-  const std::string wErro = Executa_Script(std::vector<std::string>{w.Texto()});
-  if (!wErro.empty()) {
-    FErroGravacao = wErro;
-    return false;
-  }
-  return true;
+  return Executa_ScriptGravacao({w.Texto()});
 }
 
 std::string TOKA_BASE_TCADINFCOMMGR::GetDeleteHugeFileForTpIntegracao() {

@@ -106,7 +106,6 @@ public:
   // the procedure fails, and nothing of it stays.
   bool GravaTemporarioNaBase() override;
   std::string GetDeleteHugeFileForTpIntegracao() override;
-  const std::string& GetErroGravacao() const { return FErroGravacao; }
   // The request of the last linking (for the record).
   const std::string& GetUltimaRequisicao() const { return FUltimaRequisicao; }
 
@@ -120,7 +119,6 @@ private:
   int FCodEmpImportacao = -1;
   bool FImportarCadastro = true;
   std::vector<TDAOFactory*> FListaDaoDependentes;
-  std::string FErroGravacao;
   std::string FUltimaRequisicao;
 };
 

@@ -242,13 +242,8 @@ bool TObservacaoMGR::GravaTemporarioNaBase() {
   if (GetQtdPendentes() > 0 || GetState() == sdInsertDAO || GetState() == sdEditDAO) CommitRetanning();
   TTextoSQL w("EXECUTE PROCEDURE SP_INSERT_OR_UPDATE_TOBSERVACAO(");
   w << GetSessaoImp() << ", " << WP_EMPRESA() << ", " << GetRefMicro() << ")";
-  const std::string wErro = Executa_Script(std::vector<std::string>{w.Texto()});
-  if (!wErro.empty()) {
-    // Rolled back whole: the staged rows stay and the failure is reported.
-    FErroGravacao = wErro;
-    return false;
-  }
-  return true;
+  // Rolled back whole on failure: the staged rows stay and the failure is reported.
+  return Executa_ScriptGravacao({w.Texto()});
 }
 
 std::string TObservacaoMGR::GetDeleteHugeFileForTpIntegracao() {

@@ -117,8 +117,6 @@ public:
   // GetErroGravacao) when the procedure fails, and nothing of it stays.
   bool GravaTemporarioNaBase() override;
   std::string GetDeleteHugeFileForTpIntegracao() override;
-  const std::string& GetErroGravacao() const { return FErroGravacao; }
-
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
@@ -128,7 +126,6 @@ private:
   std::unique_ptr<std::map<std::string, TDadosObservacao>> FListaImpObservacoes;
   int FSequencialObservacao = 0;
   std::vector<TDAOFactory*> FListaDaoDependentes;
-  std::string FErroGravacao;
 };
 
 // Writer of one imported observation: InicializaVariaveis, the setters, SetRegistro.

@@ -12,6 +12,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
@@ -34,13 +35,6 @@ int ReferenciaAtual() { return GetRefMicro(); }
 struct TSQLLocal {
   std::unique_ptr<TSQLMGR> FMgr{TSQLMGR::CreateMgr(nullptr)};
   TSQLMGR* operator->() const { return FMgr.get(); }
-};
-
-// A manager of the process pool, given back at the end of the scope.
-struct TSQLPool {
-  TSQLMGR* FMgr = getSQLMgr_do_Pool();
-  ~TSQLPool() { devolveSQLMgr_Pool(FMgr); }
-  TSQLMGR* operator->() const { return FMgr; }
 };
 
 // A table name from the program: letters, digits and "_" only.
@@ -766,7 +760,7 @@ bool TLancamentoPadraoMGR::GetPodeLancarFolhaHDWF_EMP_TNOTASFISCAIS(bool prExclu
     wPrefixo = "SER";
   else
     return true;
-  TSQLPool wSQL;
+  TSQLMGRDoPool wSQL;
   wSQL->SetConexao(&Conexao());
   wSQL->CommandText(
       "SELECT Coalesce(H.BDCHAVE,0) AS BDCHAVE_HISTNF, Coalesce(R.BDCHAVE,0) AS BDCHAVE_RN FROM TOL_OKA_EMP_T" +
@@ -825,7 +819,7 @@ std::string TLancamentoPadraoMGR::GetSelectConsultaTotaisLancamentos() {
   const std::string& Q = FSQLCommandText;
   int64_t wTotal = 0;
   {
-    TSQLPool wSQL;
+    TSQLMGRDoPool wSQL;
     wSQL->SetConexao(&Conexao());
     wSQL->CommandText("SELECT COUNT(x.bdTOTALLANC) as bdTOTALLANC FROM (" + Q + ") x ");
     if (!wSQL->Eof()) wTotal = wSQL->FieldByName("bdTOTALLANC").AsLargeInt();

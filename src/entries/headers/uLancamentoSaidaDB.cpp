@@ -362,13 +362,8 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
   // The staged edits whose participant changed leave first, in the same transaction.
   std::vector<std::string> wScript{GetDeleteHugeFileForTpIntegracao()};
   for (std::string& c : GetScriptGravacao()) wScript.push_back(std::move(c));
-  const std::string wErro = Executa_Script(wScript);
-  if (!wErro.empty()) {
-    // The script ran in one transaction and was rolled back whole: report it instead of success.
-    FErroGravacao = wErro;
-    return false;
-  }
-  return true;
+  // The script runs in one transaction, rolled back whole on failure: reported instead of success.
+  return Executa_ScriptGravacao(wScript);
 }
 
 }  // namespace escrita

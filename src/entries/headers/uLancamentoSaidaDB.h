@@ -106,7 +106,6 @@ public:
   bool GravaTemporarioNaBase() override;
   // The statements of the commit script of the session (also for the review).
   std::vector<std::string> GetScriptGravacao();
-  const std::string& GetErroGravacao() const { return FErroGravacao; }
   // Adds BDVLRMONOST into BDVLRST and BDVLRMONOCONTAB into BDVLRCONTAB of the session's staged items.
   void AtualizaICMSMono();
 
@@ -126,7 +125,6 @@ private:
   TOKA_EMP_TMOVSAICTRMGR* FDAOConhecimentoTransporteSintegra = nullptr;  // owned
   TOKA_EMP_TMOVSAIFUNRURALMGR* FOKA_EMP_TMOVSAIFUNRURAL = nullptr;
   TImportacaoOKA_EMP_TMOVSAIFUNRURAL* FImportacaoOKA_EMP_TMOVSAIFUNRURAL = nullptr;  // owned
-  std::string FErroGravacao;
 };
 
 }  // namespace escrita

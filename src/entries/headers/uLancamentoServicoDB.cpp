@@ -16,7 +16,6 @@
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
-#include "import/nfse/uImportacaoNFSeMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "entries/headers/ConfLancRepetidos.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -626,9 +625,22 @@ bool TLancamentoServicoMGR::DisvincularNotaRH() {
   }
 }
 
+namespace lancservico {
+TConsultaImportacaoServico& ConsultaImportacao() {
+  static TConsultaImportacaoServico w;
+  return w;
+}
+}  // namespace lancservico
+
+void TLancamentoServicoMGR::SetConsultaImportacao(TConsultaImportacaoServico prConsulta) {
+  lancservico::ConsultaImportacao() = std::move(prConsulta);
+}
+
+bool TLancamentoServicoMGR::TemConsultaImportacao() { return static_cast<bool>(lancservico::ConsultaImportacao()); }
+
 bool TLancamentoServicoMGR::GetImportacaoCaptura() const {
-  const auto* w = dynamic_cast<const TImportacaoNFSeMGR*>(Owner());
-  return w != nullptr && w->FTipoImportacaoAutomatica == tiaCapturaDocumentos;
+  const TConsultaImportacaoServico& w = lancservico::ConsultaImportacao();
+  return w && w(Owner()) == tiaCapturaDocumentos;
 }
 
 void TLancamentoServicoMGR::RTTI_AposImportacao() {

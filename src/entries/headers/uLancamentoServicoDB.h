@@ -1,6 +1,7 @@
 #pragma once
 // Service entries (OKA_EMP_TMOVSER).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/kvt/ListaLancServicoFatura.h"
+#include "platform/kvt/TipoImportacaoAutomatica.h"
 
 namespace escrita {
 
@@ -56,6 +58,11 @@ struct TListaTomados {
   int CHAVEBANCO = 0;  // key of the (first) stored entry
   int QTD = 0;         // how many stored entries have that number, participant and value
 };
+
+// How the import that owns a service entry manager was started, answered for that owner. The NFS-e
+// import area installs it (this area does not reach the importers); an owner that is no such
+// import, or any owner while nothing is installed, answers tiaNenhuma.
+using TConsultaImportacaoServico = std::function<TTipoImportacaoAutomatica(const TComponent* prOwner)>;
 
 class TLancamentoServicoMGR : public TLancamentoServico {
   KVT_CLASS(TLancamentoServicoMGR, TLancamentoServico)
@@ -154,6 +161,9 @@ public:
   bool DisvincularNotaRH();
   // True when the manager's owner is the NFS-e import fed by the document-capture service.
   bool GetImportacaoCaptura() const;
+  // Installs (or, with an empty one, removes) the answer of how the owning import was started.
+  static void SetConsultaImportacao(TConsultaImportacaoServico prConsulta);
+  static bool TemConsultaImportacao();
   // After the import: cancels the stored entries marked for cancellation (SP_CANCELAR_LAN_BASE_SER).
   virtual void RTTI_AposImportacao();
   // True when the stored entry was written by the payroll product (prOrigem) or, without

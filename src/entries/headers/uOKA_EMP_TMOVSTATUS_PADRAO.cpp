@@ -8,6 +8,7 @@
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -82,22 +83,6 @@ std::string ProcessoDaTela(TComponent* prTela) {
   if (w.size() > 1 && (w[0] == 'T' || w[0] == 't')) w.erase(0, 1);
   return w;
 }
-
-// Puts a data-access object back on its row when the check ends.
-class TGuardaPosicao {
-public:
-  explicit TGuardaPosicao(TDAOFactory& prDao) : FDao(prDao), FRecNo(prDao.GetRecNo()) {}
-  ~TGuardaPosicao() {
-    try {
-      if (FRecNo > 0 && FDao.GetRecNo() != FRecNo) FDao.SetRecNo(FRecNo);
-    } catch (...) {
-    }
-  }
-
-private:
-  TDAOFactory& FDao;
-  int FRecNo;
-};
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "entries/installments/uMovParDemDocDBMGR.h"
 
+#include "platform/kvt/dao/Plano_PagamentoMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+
 namespace escrita {
 
 TMovParDemDocMGR* TMovParDemDocMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {

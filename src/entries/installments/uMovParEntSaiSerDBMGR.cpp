@@ -4,6 +4,7 @@
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/installments/uMovParSerDBMGR.h"
 #include "platform/kvt/dao/Plano_PagamentoMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 
 namespace escrita {
 

@@ -11,7 +11,7 @@
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

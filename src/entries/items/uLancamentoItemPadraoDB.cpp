@@ -8,6 +8,7 @@
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {

@@ -8,9 +8,9 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
-#include "simples/uOKA_BASE_TCONFATVMSNDBMGR.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
-#include "simples/uOKA_BASE_TPLANOCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TCONFATVMSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TPLANOCONFSNDBMGR.h"
 
 namespace escrita {
 

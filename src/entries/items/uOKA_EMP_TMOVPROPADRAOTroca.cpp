@@ -10,6 +10,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FramePadraoSimples.h"
@@ -43,14 +44,8 @@ void RecarregaSessaoTroca(TOKA_EMP_TMOVPROPADRAOMGR* prProdutos, TDAOFactory* pr
 // Walks the rows of prDAO and puts the cursor back where it was, also on failure.
 template <class F>
 void PercorreTroca(TDAOFactory* prDAO, F&& prPasso) {
-  const int wPos = prDAO->GetRecNo();
-  try {
-    for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) prPasso();
-  } catch (...) {
-    if (wPos > 0) prDAO->SetRecNo(wPos);
-    throw;
-  }
-  if (wPos > 0) prDAO->SetRecNo(wPos);
+  TGuardaPosicao wPosicao(*prDAO);
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) prPasso();
 }
 
 }  // namespace uOKA_EMP_TMOVPROPADRAOTroca_

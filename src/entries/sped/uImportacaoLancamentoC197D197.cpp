@@ -8,6 +8,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"

@@ -2,7 +2,6 @@
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "entries/sped/CopiaSessaoSaidas.h"
-#include "platform/kvt/Dialogos.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -58,12 +57,7 @@ bool TOKA_EMP_TC500SAIDBMGR::GravaTemporarioNaBase() {
       "JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE)",
       " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI M WHERE M.BDSESSAO = D.BDSESSAO AND M.BDCHAVE = D.BDCHAVE "
       "AND M.BDCODEMP = D.BDCODEMP)");
-  const std::string wErro = Executa_Script({wSQL});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os dados do C500 das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  return Executa_ScriptGravacao({wSQL}, "os dados do C500 das saídas importadas");
 }
 
 std::string TOKA_EMP_TC500SAIDBMGR::GetDeleteHugeFileForTpIntegracao() {

@@ -1,7 +1,6 @@
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 
 #include "entries/sped/CopiaSessaoSaidas.h"
-#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -67,14 +66,9 @@ bool TOKA_EMP_TC510_D510MGR::GravaTemporarioNaBase() {
                     (wC510 ? ", BDDEVOLUCAO" : "") +
                     ") SELECT e.bdcodemp, e.bdeditchave bdchave, e.bdordem, e.bdordempro, e.bdcodclaenetel, "
                     "e.bdindrec " + (wC510 ? ", e.BDDEVOLUCAO " : "") + wDaSessao);
-  const std::string wErro = Executa_Script(wScript);
-  FFalhaCopia = !wErro.empty();
-  if (FFalhaCopia) {
-    DlgErroOk(std::string("Falha ao gravar os itens ") + (wC510 ? "C510" : "D510") +
-              " das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  FFalhaCopia =
+      !Executa_ScriptGravacao(wScript, std::string("os itens ") + (wC510 ? "C510" : "D510") + " das saídas importadas");
+  return !FFalhaCopia;
 }
 
 std::string TOKA_EMP_TC510_D510MGR::GetDeleteHugeFileForTpIntegracao() {

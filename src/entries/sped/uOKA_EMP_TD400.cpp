@@ -87,12 +87,7 @@ bool CopiaDetalhesD400(TDAOFactory& prDAO, const std::string& prTabela, const st
               FiltroEncenadosD400(wSessaoPai.AsString(), prDAO.GetSessaoImp());
   std::vector<std::string> wScript = ExcluiArvoreDocumentos(prTabela, wExits);
   wScript.push_back("INSERT INTO " + prTabela + " (" + wColunas + ") SELECT " + wOrigem + wFiltro);
-  const std::string wErro = prDAO.Executa_Script(wScript);
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os dados do " + prRegistro + " das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  return prDAO.Executa_ScriptGravacao(wScript, "os dados do " + prRegistro + " das saídas importadas");
 }
 
 std::string ListagemD400(int prSessao, int prTipo, const std::string& prColunas, const std::string& prPrefixo) {
@@ -519,12 +514,7 @@ bool TOKA_EMP_TD400SAIMGR::GravaTemporarioNaBase() {
                            "WHEN MATCHED THEN UPDATE SET " +
                            wAtualiza + " WHEN NOT MATCHED THEN INSERT (BDCODEMP, BDCHAVE" + wColunas +
                            ") VALUES (N.BDCODEMP, N.BDCHAVE" + wValores + ")";
-  const std::string wErro = Executa_Script({wSQL});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os dados do D400 das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  return Executa_ScriptGravacao({wSQL}, "os dados do D400 das saídas importadas");
 }
 
 std::string TOKA_EMP_TD400SAIMGR::GetDeleteHugeFileForTpIntegracao() {

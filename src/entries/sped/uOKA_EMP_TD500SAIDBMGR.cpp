@@ -5,7 +5,6 @@
 #include "entries/sped/CopiaSessaoSaidas.h"
 #include "entries/sped/uOKA_BASE_TTABCLASSENETELDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
-#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -108,11 +107,7 @@ bool TOKA_EMP_TD500SAIDBMGR::GravaTemporarioNaBase() {
   const std::string wSQL = MergeSessaoSaidas(
       "OKA_EMP_TD500SAI", GetTableName(), GetSessaoImp(), {}, uOKA_EMP_TD500SAIDBMGR_::cColunasD500,
       "JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE)");
-  const std::string wErro = Executa_Script({wSQL});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os dados do D500 das saídas importadas: " + wErro);
-    return false;
-  }
+  if (!Executa_ScriptGravacao({wSQL}, "os dados do D500 das saídas importadas")) return false;
   // The terminals follow their D500 rows.
   if (FDAOTerminalFaturado && FDAOTerminalFaturado->GetHugeFileForTpIntegracao()) {
     if (FDAOTerminalFaturado->GetSessaoImp() == 0) FDAOTerminalFaturado->SetSessaoImp(GetSessaoImp());

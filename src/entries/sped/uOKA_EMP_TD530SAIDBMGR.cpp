@@ -1,7 +1,6 @@
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
 
 #include "entries/sped/CopiaSessaoSaidas.h"
-#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -42,12 +41,7 @@ bool TOKA_EMP_TD530SAIMGR::GravaTemporarioNaBase() {
   const std::string wSQL = MergeSessaoSaidas(
       "OKA_EMP_TD530SAI", GetTableName(), GetSessaoImp(), {"BDORDEMTF"}, uOKA_EMP_TD530SAIDBMGR_::cColunasD530, "",
       " AND EXISTS (SELECT 1 FROM OKA_EMP_TD500SAI M WHERE M.BDCODEMP = D.BDCODEMP AND M.BDCHAVE = D.BDEDITCHAVE)");
-  const std::string wErro = Executa_Script({wSQL});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar os terminais faturados (D530) das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  return Executa_ScriptGravacao({wSQL}, "os terminais faturados (D530) das saídas importadas");
 }
 
 std::string TOKA_EMP_TD530SAIMGR::GetDeleteHugeFileForTpIntegracao() {

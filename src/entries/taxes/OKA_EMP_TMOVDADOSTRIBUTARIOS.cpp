@@ -12,6 +12,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
@@ -125,10 +126,10 @@ void TOKA_EMP_TMOVENTFUNRURALMGR::SetDados() {
 void TOKA_EMP_TMOVENTFUNRURALMGR::CalculaAliquotasIndicativo() {
   if (!FEditCODAQUIRUR || FEditCODAQUIRUR->ItemIndex() <= 0) return;
   const int wCodigo = CodigoCombo(FEditCODAQUIRUR);
-  TSQLMGR* wSQL = getSQLMgr_do_Pool();
   Currency wInss, wRat, wSenar;
   bool wAchou = false;
-  try {
+  {
+    TSQLMGRDoPool wSQL;
     wSQL->CommandText("SELECT BDINSSAQUIRUR, BDRATAQUIRUR, BDSENARAQUIRUR FROM TAQUISICAO_RURAL WHERE BDCODAQUIRUR = " +
                       IntToStr(wCodigo));
     if (!wSQL->IsEmpty()) {
@@ -137,11 +138,7 @@ void TOKA_EMP_TMOVENTFUNRURALMGR::CalculaAliquotasIndicativo() {
       wRat = wSQL->FieldByName("BDRATAQUIRUR").AsCurrency();
       wSenar = wSQL->FieldByName("BDSENARAQUIRUR").AsCurrency();
     }
-  } catch (...) {
-    devolveSQLMgr_Pool(wSQL);
-    throw;
   }
-  devolveSQLMgr_Pool(wSQL);
   if (!wAchou) return;
   MostraCurr(FEditALIQFUNRURAL, wInss);
   MostraCurr(FEditALIQGILRAT, wRat);
@@ -484,13 +481,8 @@ bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
       "SELECT C.BDCODEMP, C.BDEDITCHAVE, C.BDORDEMTEL, COALESCE(C.BDALTCODTER, C.BDCODTER), "
       "COALESCE(C.BDALTCODPROD, C.BDCODPROD), C.BDTIPORECEITA, C.BDCODTERMINAL, C.BDCNPJDESTINO, C.BDQUANTIDADE, "
       "C.BDVLRSER, C.BDVLRDESC, C.BDBASEICMS, C.BDALIQICMS" + wDaSessao);
-  const std::string wErro = Executa_Script(wScript);
-  FFalhaCopia = !wErro.empty();
-  if (FFalhaCopia) {
-    DlgErroOk("Falha ao gravar os itens de comunicação e telecomunicação das saídas importadas: " + wErro);
-    return false;
-  }
-  return true;
+  FFalhaCopia = !Executa_ScriptGravacao(wScript, "os itens de comunicação e telecomunicação das saídas importadas");
+  return !FFalhaCopia;
 }
 
 std::string TOKA_EMP_TMOVSAITELCONVMGR::GetDeleteHugeFileForTpIntegracao() {

@@ -117,8 +117,7 @@ bool TOKA_EMP_TAJUICMSE115MGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TAJUICMSE115::GravaTemporarioNaBase();
   CommitRetanning();
-  FErroGravacao = Executa_Script({"EXECUTE PROCEDURE SP_GRAVA_AJUSTE_E115(" + IntToStr(GetSessaoImp()) + ");"});
-  return FErroGravacao.empty();
+  return Executa_ScriptGravacao({"EXECUTE PROCEDURE SP_GRAVA_AJUSTE_E115(" + IntToStr(GetSessaoImp()) + ");"});
 }
 
 void TOKA_EMP_TAJUICMSE115MGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {

@@ -79,12 +79,7 @@ bool TOKA_EMP_TMOVSAIITENSCTRMGR::GravaTemporarioNaBase() {
       "WHEN MATCHED THEN UPDATE SET T.BDORDENATVPREV = N.BDORDENATVPREV "
       "WHEN NOT MATCHED THEN INSERT (BDCODEMP, BDCHAVE, BDORDEM, BDORDENATVPREV) "
       "VALUES (N.BDCODEMP, N.BDCHAVE, N.BDORDEM, N.BDORDENATVPREV)";
-  const std::string wErro = Executa_Script({wSQL});
-  if (!wErro.empty()) {
-    DlgErroOk("Falha ao gravar as atividades previdenciárias dos itens importados: " + wErro);
-    return false;
-  }
-  return true;
+  return Executa_ScriptGravacao({wSQL}, "as atividades previdenciárias dos itens importados");
 }
 
 std::string TOKA_EMP_TMOVSAIITENSCTRMGR::GetDeleteHugeFileForTpIntegracao() {

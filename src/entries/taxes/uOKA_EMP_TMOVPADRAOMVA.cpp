@@ -9,6 +9,7 @@
 #include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 

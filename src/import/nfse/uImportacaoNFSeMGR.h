@@ -1,6 +1,7 @@
 #pragma once
 // Import manager of NFS-e files: the owner of the service entry manager while notes are imported.
-// The entry checks read how the import was started (1: notes fed by the document-capture service).
+// The entry checks read how the import was started (1: notes fed by the document-capture service),
+// through the answer this unit installs in the service entry manager.
 
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/rtl/Component.h"
@@ -11,9 +12,13 @@ class TImportacaoNFSeMGR : public TComponent {
   KVT_CLASS(TImportacaoNFSeMGR, TComponent)
 
 public:
-  explicit TImportacaoNFSeMGR(TComponent* prOwner) : TComponent(prOwner) {}
+  explicit TImportacaoNFSeMGR(TComponent* prOwner);
 
   TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhuma;
 };
+
+// Installs in the service entry manager the answer of how its owning import was started: the
+// NFS-e import's own FTipoImportacaoAutomatica (idempotent).
+void RegistraConsultaImportacaoNFSe();
 
 }  // namespace escrita

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
 
@@ -135,6 +137,31 @@ TEST_F(DAOTest, PooledSqlManagerRunsStatements) {
   EXPECT_EQ(QtdSQLMgrEmprestados(), 0);
 }
 
+// The scope guards put back what the scope took, whether it ends normally or by an exception.
+TEST_F(DAOTest, ScopeGuardsPutTheRowBackAndGiveThePooledManagerBackOnBothWaysOut) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  for (int wChave : {10, 11, 12}) GravaEntrada(d.get(), 1, wChave, "A", Currency(1));
+  d->CommandText("SELECT * FROM OKA_EMP_TMOVENT ORDER BY BDCHAVE", eaNone, 0);
+  d->SetRecNo(2);
+  for (bool wFalha : {false, true}) {
+    SCOPED_TRACE(wFalha);
+    try {
+      TGuardaPosicao wPosicao(*d);
+      TSQLMGRDoPool wSQL;
+      EXPECT_EQ(QtdSQLMgrEmprestados(), 1);
+      wSQL->CommandText("SELECT COUNT(*) FROM OKA_EMP_TMOVENT", eaNone, 0);
+      for (d->First(); !d->Eof(); d->Next()) {
+      }
+      if (wFalha) throw Exception("falha no meio");
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(d->GetRecNo(), 2);
+    EXPECT_FALSE(d->Eof());
+    EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 11);
+    EXPECT_EQ(QtdSQLMgrEmprestados(), 0);
+  }
+}
+
 TEST_F(DAOTest, ScriptWithExecuteBlockAndCommitWork) {
   std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
   std::vector<std::string> wScript = {
@@ -164,6 +191,41 @@ TEST_F(DAOTest, FailingScriptReturnsDatabaseTextAndLeavesNothing) {
   EXPECT_NE(d->Executa_Script(std::vector<std::string>{"INSERT INTO TUSUARIO VALUES (6, 'X')", "SELECT 1/0 FROM RDB$DATABASE"}), "");
   d->ExecutaScriptTrans_Commit();
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 1);
+}
+
+// The write of staged rows by a script: the database's text kept as the save error (and shown when
+// the caller names what it writes), nothing of the script left, and the error gone after a write
+// that ran.
+TEST_F(DAOTest, AFailedWriteScriptKeepsTheSaveErrorShowsItWhenNamedAndTheNextWriteClearsIt) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  const std::vector<std::string> wRepetido = {"INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Um')",
+                                              "INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Repetido')"};
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  struct TCaso {
+    const char* FOQue;
+    const char* FDialogo;  // expected start of the dialog, nullptr for none
+  };
+  for (const TCaso& c : {TCaso{"", nullptr}, TCaso{"os usuários importados", "Falha ao gravar os usuários importados: "}}) {
+    SCOPED_TRACE(c.FOQue);
+    const size_t wAntes = wResp.Dialogos().size();
+    EXPECT_FALSE(d->Executa_ScriptGravacao(wRepetido, c.FOQue));
+    EXPECT_NE(d->GetErroGravacao().find("PRIMARY"), std::string::npos) << d->GetErroGravacao();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 0);
+    if (c.FDialogo == nullptr) {
+      EXPECT_EQ(wResp.Dialogos().size(), wAntes);
+    } else {
+      ASSERT_EQ(wResp.Dialogos().size(), wAntes + 1);
+      EXPECT_EQ(wResp.Dialogos().back().FMensagem, c.FDialogo + d->GetErroGravacao());
+    }
+  }
+  EXPECT_TRUE(d->Executa_ScriptGravacao({"INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (1, 'Um')"}, "x"));
+  EXPECT_EQ(d->GetErroGravacao(), "");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TUSUARIO"), 1);
+  // The framework's own write of the staged rows starts with no save error either.
+  EXPECT_FALSE(d->Executa_ScriptGravacao(wRepetido));
+  EXPECT_TRUE(d->GravaTemporarioNaBase());
+  EXPECT_EQ(d->GetErroGravacao(), "");
 }
 
 TEST_F(DAOTest, AggregateChildShowsOnlyItsParentsRowsAndIsPostedWithIt) {

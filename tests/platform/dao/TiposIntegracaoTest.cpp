@@ -7,6 +7,7 @@
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;

@@ -1,5 +1,6 @@
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {

@@ -204,6 +204,14 @@ public:
     for (int i = 0; i < static_cast<int>(prScript.Count()); ++i) w.emplace_back(prScript[i]);
     return Executa_Script(w, prSemCommit);
   }
+  // Runs prScript as the write of this object's staged rows (Executa_Script: one transaction,
+  // rolled back whole when a statement fails) and answers whether it ran. A failure is kept as the
+  // save error (GetErroGravacao) and, given prOQue (what was being written), also shown as
+  // "Falha ao gravar <prOQue>: <the database's text>".
+  bool Executa_ScriptGravacao(const std::vector<std::string>& prScript, const std::string& prOQue = std::string());
+  // The database's text of the last failed write of this object's staged rows (GravaTemporarioNaBase
+  // answered false); empty after one that ran.
+  const std::string& GetErroGravacao() const { return FErroGravacao; }
   void ExecutaScriptTrans_StartTransaction();
   void ExecutaScriptTrans_Commit();
   void ExecutaScriptTrans_RollBack();
@@ -388,6 +396,7 @@ protected:
   std::string FProcessoBloqueioLanc;
   bool FControlMemory = false;
   bool FIgnoraPKMemory = false;
+  std::string FErroGravacao;  // see GetErroGravacao
 
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <unordered_map>
 
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DadosDAO.h"
 #include "platform/kvt/dao/DiarioGravacao.h"
@@ -210,7 +211,15 @@ void TDAOFactory::ExecutaProcessoInconsistencia(TInconsistencias_KVT* prLista) {
   GetFimProcessoInconsistencia(prLista);
 }
 
+bool TDAOFactory::Executa_ScriptGravacao(const std::vector<std::string>& prScript, const std::string& prOQue) {
+  FErroGravacao = Executa_Script(prScript);
+  if (FErroGravacao.empty()) return true;
+  if (!prOQue.empty()) DlgErroOk("Falha ao gravar " + prOQue + ": " + FErroGravacao);
+  return false;
+}
+
 bool TDAOFactory::GravaTemporarioNaBase() {
+  FErroGravacao.clear();
   if (!FHugeFileForTpIntegracao) {
     CommitRetanning();
     return true;

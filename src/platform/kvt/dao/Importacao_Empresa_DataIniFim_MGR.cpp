@@ -4,6 +4,7 @@
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {

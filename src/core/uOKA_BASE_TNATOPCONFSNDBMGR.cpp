@@ -1,4 +1,4 @@
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
 #include <memory>
 
@@ -11,7 +11,6 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
-#include "simples/uOKA_BASE_TCONF_SNDBMGR.h"
 
 namespace escrita {
 
@@ -57,6 +56,25 @@ int CodigoNaturezaSN(const std::string& prNat) {
     if (c >= '0' && c <= '9') w += c;
   if (w.empty()) return 0;
   return StrToIntDef(w.size() > 9 ? w.substr(w.size() - 9) : w, 0);
+}
+
+std::string ListaCodigosSN(const std::string& prLista) {
+  std::string wResultado;
+  size_t wInicio = 0;
+  while (wInicio <= prLista.size()) {
+    size_t wFim = prLista.find(',', wInicio);
+    if (wFim == std::string::npos) wFim = prLista.size();
+    std::string wItem = Trim(std::string_view(prLista).substr(wInicio, wFim - wInicio));
+    if (!wItem.empty()) {
+      int wCodigo = 0;
+      if (!TryStrToInt(wItem, wCodigo))
+        throw EConvertError("Código inválido na lista de códigos do Simples Nacional: " + wItem + ".");
+      if (!wResultado.empty()) wResultado += ",";
+      wResultado += std::to_string(wCodigo);
+    }
+    wInicio = wFim + 1;
+  }
+  return wResultado;
 }
 
 std::string ListaInSN(const std::string& prLista) {

@@ -31,6 +31,9 @@ int CodigoNaturezaSN(const std::string& prNat);
 int PlanoSNDaEmpresa(TDAOFactory& prEmpresa);
 // Whether the query returns a row (a scratch SQL manager).
 bool ExisteLinhaSN(TComponent* prOwner, const std::string& prSQL);
+// A comma-separated list of integer codes rebuilt from its items ("1, 2" -> "1,2"); blanks around
+// items are dropped, an empty item is skipped, any other item raises EConvertError.
+std::string ListaCodigosSN(const std::string& prLista);
 // A list of codes ready for "in (...)": rebuilt from its integers, "0" (no row) when empty.
 std::string ListaInSN(const std::string& prLista);
 // Appends a row to prDAO kept in memory only (the post writes nothing), with the values of the

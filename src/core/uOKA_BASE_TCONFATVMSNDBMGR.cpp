@@ -1,15 +1,14 @@
-#include "simples/uOKA_BASE_TCONFATVMSNDBMGR.h"
+#include "core/uOKA_BASE_TCONFATVMSNDBMGR.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StringList.h"
-#include "simples/uOKA_BASE_TCONF_SNDBMGR.h"
-#include "simples/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
 namespace escrita {
 

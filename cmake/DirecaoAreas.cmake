@@ -1,0 +1,205 @@
+# The direction between areas: a file includes only headers of its own area and of areas below it.
+# Run by ctest (escrita.direcao_areas) on the source tree, or by hand:
+#   cmake -DRAIZ=<source tree> -P cmake/DirecaoAreas.cmake
+# It fails, naming each file and include, when an include points up or sideways.
+#
+# The order, lowest first; areas on one line are peers and include none of each other:
+#   platform                        run-time library, framework, connection module, controls
+#   core                            shared types, utilities, code registries
+#   entries                         entry headers, items, per-entry data, installments, accounting
+#   simples, redz                   Simples Nacional; Redução Z, ECF and SAT
+#   assessment, plans               assessment worksheets; action plans
+#   import                          importers (import/nfse included)
+#   export, replace, reports, web   official files, global replace, reports, web integrations
+#   ui                              search controls and frames
+#   app                             the command-line host (app/) and the benchmarks (bench/)
+# A file's area is the folder under src/ or tests/ it lives in (tests/servidor, the office server's
+# tests, are platform's); app/ and bench/ are app. Tests include their own area and what is below
+# it. The support units of the tests (tests/support: a header with its source) have no area of
+# their own: a test that includes one reaches whatever the unit includes, header and source alike.
+# A folder under src/ or tests/ that is not in the order fails the check until it is placed here.
+cmake_minimum_required(VERSION 3.25)
+
+set(ESCRITA_AREAS_ORDEM
+  "platform"
+  "core"
+  "entries"
+  "simples,redz"
+  "assessment,plans"
+  "import"
+  "export,replace,reports,web"
+  "ui"
+  "app")
+
+if(NOT DEFINED RAIZ)
+  get_filename_component(RAIZ "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
+get_filename_component(RAIZ "${RAIZ}" ABSOLUTE)
+
+set(wNivel 0)
+set(ESCRITA_AREAS "")
+foreach(wLinha IN LISTS ESCRITA_AREAS_ORDEM)
+  string(REPLACE "," ";" wPares "${wLinha}")
+  foreach(wArea IN LISTS wPares)
+    set(_nivel_${wArea} ${wNivel})
+    list(APPEND ESCRITA_AREAS ${wArea})
+  endforeach()
+  math(EXPR wNivel "${wNivel} + 1")
+endforeach()
+
+set(ESCRITA_FALHAS "")
+
+# The area of a file by where it lives: "" for tests/support (no area of its own) and for files
+# outside the checked folders; "?" for a folder the order does not place.
+function(area_do_arquivo prArquivo prSaida)
+  file(RELATIVE_PATH wRel "${RAIZ}" "${prArquivo}")
+  string(REPLACE "/" ";" wPartes "${wRel}")
+  list(GET wPartes 0 wTopo)
+  set(wArea "")
+  if(wTopo STREQUAL "app" OR wTopo STREQUAL "bench")
+    set(wArea app)
+  elseif(wTopo STREQUAL "src" OR wTopo STREQUAL "tests")
+    list(LENGTH wPartes wQtd)
+    if(wQtd GREATER 2)
+      list(GET wPartes 1 wPasta)
+      if(wTopo STREQUAL "tests" AND wPasta STREQUAL "support")
+        set(wArea "")
+      elseif(wTopo STREQUAL "tests" AND wPasta STREQUAL "servidor")
+        set(wArea platform)
+      elseif(DEFINED _nivel_${wPasta})
+        set(wArea ${wPasta})
+      else()
+        set(wArea "?")
+      endif()
+    endif()
+  endif()
+  set(${prSaida} "${wArea}" PARENT_SCOPE)
+endfunction()
+
+# The quoted includes of a file.
+function(includes_do_arquivo prArquivo prSaida)
+  file(STRINGS "${prArquivo}" wLinhas REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(wIncludes "")
+  foreach(wLinha IN LISTS wLinhas)
+    if(wLinha MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      list(APPEND wIncludes "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${prSaida} "${wIncludes}" PARENT_SCOPE)
+endfunction()
+
+# What an include of prArquivo names: an area ("area:<name>"), a support unit ("suporte:<path
+# without extension>"), or a file beside the includer ("arquivo:<path>"); "" when it names nothing
+# known.
+function(resolve_include prArquivo prInclude prSaida)
+  string(REPLACE "/" ";" wPartes "${prInclude}")
+  list(GET wPartes 0 wPrimeira)
+  get_filename_component(wPasta "${prArquivo}" DIRECTORY)
+  list(LENGTH wPartes wQtd)
+  if(wQtd GREATER 1 AND DEFINED _nivel_${wPrimeira})
+    set(w "area:${wPrimeira}")
+  elseif(wQtd GREATER 1 AND wPrimeira STREQUAL "support")
+    string(REGEX REPLACE "\\.[^./]*$" "" wSem "${prInclude}")
+    set(w "suporte:${RAIZ}/tests/${wSem}")
+  elseif(EXISTS "${wPasta}/${prInclude}")
+    get_filename_component(wCaminho "${wPasta}/${prInclude}" ABSOLUTE)
+    area_do_arquivo("${wCaminho}" wArea)
+    if(wArea STREQUAL "")
+      string(REGEX REPLACE "\\.[^./]*$" "" wSem "${wCaminho}")
+      set(w "suporte:${wSem}")
+    else()
+      set(w "area:${wArea}")
+    endif()
+  else()
+    set(w "")
+  endif()
+  set(${prSaida} "${w}" PARENT_SCOPE)
+endfunction()
+
+# The areas a support unit reaches (its header and source, and the support units they include),
+# kept once computed.
+function(areas_do_suporte prUnidade prSaida)
+  string(MAKE_C_IDENTIFIER "${prUnidade}" wChave)
+  get_property(wFeito GLOBAL PROPERTY _suporte_feito_${wChave} SET)
+  if(wFeito)
+    get_property(w GLOBAL PROPERTY _suporte_feito_${wChave})
+    set(${prSaida} "${w}" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY _suporte_feito_${wChave} "")  # an include cycle stops here
+  set(wAreas "")
+  foreach(wExt h hpp cpp cc)
+    if(EXISTS "${prUnidade}.${wExt}")
+      includes_do_arquivo("${prUnidade}.${wExt}" wIncludes)
+      foreach(wInclude IN LISTS wIncludes)
+        resolve_include("${prUnidade}.${wExt}" "${wInclude}" wAlvo)
+        if(wAlvo MATCHES "^area:(.*)")
+          list(APPEND wAreas "${CMAKE_MATCH_1}")
+        elseif(wAlvo MATCHES "^suporte:(.*)")
+          areas_do_suporte("${CMAKE_MATCH_1}" wOutras)
+          list(APPEND wAreas ${wOutras})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES wAreas)
+  set_property(GLOBAL PROPERTY _suporte_feito_${wChave} "${wAreas}")
+  set(${prSaida} "${wAreas}" PARENT_SCOPE)
+endfunction()
+
+set(wArquivos "")
+foreach(wPasta src tests app bench)
+  if(IS_DIRECTORY "${RAIZ}/${wPasta}")
+    file(GLOB_RECURSE wAchados LIST_DIRECTORIES false
+      "${RAIZ}/${wPasta}/*.h" "${RAIZ}/${wPasta}/*.hpp" "${RAIZ}/${wPasta}/*.cpp" "${RAIZ}/${wPasta}/*.cc")
+    list(APPEND wArquivos ${wAchados})
+  endif()
+endforeach()
+list(SORT wArquivos)
+
+set(wQtdArquivos 0)
+foreach(wArquivo IN LISTS wArquivos)
+  area_do_arquivo("${wArquivo}" wArea)
+  if(wArea STREQUAL "")
+    continue()
+  endif()
+  math(EXPR wQtdArquivos "${wQtdArquivos} + 1")
+  file(RELATIVE_PATH wRel "${RAIZ}" "${wArquivo}")
+  if(wArea STREQUAL "?")
+    list(APPEND ESCRITA_FALHAS "${wRel}: a pasta não tem lugar na ordem das áreas (cmake/DirecaoAreas.cmake)")
+    continue()
+  endif()
+  includes_do_arquivo("${wArquivo}" wIncludes)
+  foreach(wInclude IN LISTS wIncludes)
+    resolve_include("${wArquivo}" "${wInclude}" wAlvo)
+    set(wAlcancadas "")
+    if(wAlvo MATCHES "^area:(.*)")
+      set(wAlcancadas "${CMAKE_MATCH_1}")
+    elseif(wAlvo MATCHES "^suporte:(.*)")
+      areas_do_suporte("${CMAKE_MATCH_1}" wAlcancadas)
+    else()
+      list(APPEND ESCRITA_FALHAS "${wRel}: o include \"${wInclude}\" não é de área conhecida nem de arquivo ao lado")
+      continue()
+    endif()
+    foreach(wOutra IN LISTS wAlcancadas)
+      if(NOT wOutra STREQUAL wArea AND NOT _nivel_${wOutra} LESS _nivel_${wArea})
+        if(wAlvo MATCHES "^suporte:")
+          set(wPor " (por meio do apoio dos testes)")
+        else()
+          set(wPor "")
+        endif()
+        list(APPEND ESCRITA_FALHAS
+          "${wRel}: a área ${wArea} inclui \"${wInclude}\"${wPor}, da área ${wOutra}, que não está abaixo dela")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(ESCRITA_FALHAS)
+  foreach(wFalha IN LISTS ESCRITA_FALHAS)
+    message(NOTICE "${wFalha}")
+  endforeach()
+  list(LENGTH ESCRITA_FALHAS wQtd)
+  message(FATAL_ERROR "Direção entre áreas violada em ${wQtd} include(s): a ordem está em cmake/DirecaoAreas.cmake.")
+endif()
+message(STATUS "Direção entre áreas conferida: ${wQtdArquivos} arquivos.")
