@@ -14,7 +14,7 @@
 #   ui                              search controls and frames
 #   app                             the command-line host (app/) and the benchmarks (bench/)
 # A file's area is the folder under src/ or tests/ it lives in (tests/servidor, the office server's
-# tests, are platform's); app/ and bench/ are app. Tests include their own area and what is below
+# tests, drive the entry managers and are entries'); app/ and bench/ are app. Tests include their own area and what is below
 # it. The support units of the tests (tests/support: a header with its source) have no area of
 # their own: a test that includes one reaches whatever the unit includes, header and source alike.
 # A folder under src/ or tests/ that is not in the order fails the check until it is placed here.
@@ -65,7 +65,7 @@ function(area_do_arquivo prArquivo prSaida)
       if(wTopo STREQUAL "tests" AND wPasta STREQUAL "support")
         set(wArea "")
       elseif(wTopo STREQUAL "tests" AND wPasta STREQUAL "servidor")
-        set(wArea platform)
+        set(wArea entries)
       elseif(DEFINED _nivel_${wPasta})
         set(wArea ${wPasta})
       else()
