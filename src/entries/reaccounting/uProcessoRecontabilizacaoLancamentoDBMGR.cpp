@@ -250,15 +250,17 @@ std::vector<std::string> TProcessoRecontabilizacaoLancamento::GetSQLDeletaVincul
   const std::string s = k.Sufixo;
   // The link of an old posting of a chosen family of an entry of the period. Every link names the
   // books its posting was made in (BDCODEMPNAB, the SCP company's; 0 or null: the link's company);
-  // the posting is looked for there.
+  // the posting is looked for there. The period's entries drive the deletion, so that the links are
+  // found through their owner's index and the cost follows the period, not the company's history.
   auto wDelete = [&](const std::string& prTabela, const std::string& prChaveLancamento) {
     const std::string wEmpLan = "coalesce(nullif(tol.BDCODEMPNAB, 0), tol.BDCODEMP)";
-    return "delete from " + prTabela + " tol where tol.BDCODEMP = " + std::to_string(prEmpresa) +
-           " and exists (select 1 from QNAB_EMPRESAS_TLAN lan join TOL_UPDATE_CONTA upd on (upd.BDCODEMP = "
+    return "execute block as declare k integer; begin for select mov.BDCHAVE from OKA_EMP_TMOV" + s +
+           " mov where " + GetSQLCondicaoPeriodo(prTipo, "mov", prEmpresa, prDataIni, prDataFim) +
+           " into :k do delete from " + prTabela + " tol where tol.BDCODEMP = " + std::to_string(prEmpresa) +
+           " and tol." + prChaveLancamento +
+           " = :k and exists (select 1 from QNAB_EMPRESAS_TLAN lan join TOL_UPDATE_CONTA upd on (upd.BDCODEMP = "
            "lan.BDCODEMP and upd.BDCHAVELAN = lan.BDCHAVE) where lan.BDCODEMP = " + wEmpLan + " and lan.BDCHAVE = "
-           "tol.BDCHAVE and " + wFamilias + ") and exists (select 1 from OKA_EMP_TMOV" + s +
-           " mov where mov.BDCODEMP = tol.BDCODEMP and mov.BDCHAVE = tol." + prChaveLancamento + " and " +
-           GetSQLCondicaoPeriodo(prTipo, "mov", prEmpresa, prDataIni, prDataFim) + ")";
+           "tol.BDCHAVE and " + wFamilias + "); end";
   };
   return {wDelete("TOL_OKA_EMP_TMOV" + s, k.ChaveVinc), wDelete("TOL_OKA_EMP_TMOVRAT" + s, "BDCHAVELAN")};
 }
