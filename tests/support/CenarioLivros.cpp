@@ -10,6 +10,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
+#include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
@@ -19,6 +20,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/Component.h"
@@ -239,6 +241,21 @@ void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubsti
   if (!S->GravaTemporarioNaBase()) FMensagens.push_back(S->GetErroGravacao());
 }
 
+void TCenarioLivros::RegistraPlanoE115() {
+  auto x = [&](const char* s) { FConexao.ExecSQL(s); };
+  x("insert into OKA_BASE_TPLAIMPE115 values (5, 'Plano', 'FALSE', 0)");
+  x("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) values "
+    "(1002, 5, 'RS000002', 'Contábil')");
+  TTextoSQL a("insert into OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) "
+              "values (5, 1, 1002, 23, ");
+  a << cNaturezaSaida << ", 'geral')";
+  FConexao.ExecSQL(a.Texto());
+  TTextoSQL e("update TEMPRESAS set BDCODUF = 23, BDCODPLAE115 = 5 where BDCODEMP = ");
+  e << cEmpresa;
+  FConexao.ExecSQL(e.Texto());
+  FPlanoE115 = true;
+}
+
 void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
   TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
@@ -250,6 +267,14 @@ void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   I->Inicializa();
   I->SetDataLan(prDoc.Data);
   I->SetOKA_EMP_TMOVRATPADRAO(Rateio(FDono.get(), FConexao, prDoc));
+  if (FPlanoE115) {
+    // The screen's data of the company.
+    TSQLMGR* wEmpresa = TSQLMGR::CreateMgr(FDono.get());
+    TTextoSQL w("select BDCODEMP, BDCODUF, BDCODPLAE115 from TEMPRESAS where BDCODEMP = ");
+    w << cEmpresa;
+    wEmpresa->CommandText(w.Texto());
+    if (auto* wEntSai = dynamic_cast<TLancamentoItemEntSaiMGR*>(I)) wEntSai->SetDaoEmpresa(wEmpresa);
+  }
   I->CommandText(SelecaoItens(prDoc));
   for (const TItemCenario& i : prDoc.Itens) {
     I->Append();

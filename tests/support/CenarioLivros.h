@@ -82,6 +82,12 @@ public:
   // item 2 of 500.00.
   static TDocumentoCenario SaidaPadrao();
 
+  // Gives the company an E115 plan of its state (23) with one action for the nature of the sale, as
+  // the registration screens do; from then on the screen saves the company's data with the items
+  // (as the entry screen does), and an exit item of that nature saved on the screen gets its E115
+  // value.
+  void RegistraPlanoE115();
+
   // ---- Verbs ------------------------------------------------------------------------------------
   // Typed on the screen: the header saved, then each item saved in turn (with its apportionment
   // lines held by the item's apportionment manager).
@@ -120,6 +126,7 @@ private:
   TConexaoBanco& FConexao;
   std::unique_ptr<TComponent> FDono;
   std::vector<std::string> FMensagens;
+  bool FPlanoE115 = false;
 };
 
 }  // namespace escrita::teste

@@ -12,6 +12,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -41,7 +42,6 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
                                             TDateTime prDataCanc, bool prZera) {
   const std::string e = IntToStr(prEmp), k = IntToStr(prChave);
   const std::string C = "where BDCODEMP = " + e + " and " + "BDCHAVE = " + k;
-  auto S = [&](const char* prColuna) { return "where s.bdCodEmp = " + e + " and " + prColuna + k; };
   std::vector<std::string> w;
   std::string wCab = "update " + prDAO.GetTableName() + " set BDCODSITNF = 2, " + "BDDATACANC = " +
                      (prDataCanc.IsEmpty() ? std::string("NULL") : DataCancSQL(prDataCanc)) + " ";
@@ -49,15 +49,16 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
   wCab += C;
   if (prDAO.GetHugeFileForTpIntegracao()) wCab += " AND BDSESSAO = " + IntToStr(prDAO.GetSessaoImp());
   w.push_back(wCab);
-  // A cancelled note is no revenue: its Simples Nacional rows go (the bulk update and the import
-  // writers give it none either).
-  const char* wSN =
-      prTipo == tcSaida ? "OKA_EMP_TMOVSAISN" : prTipo == tcEntrada ? "OKA_EMP_TMOVENTSN" : "OKA_EMP_TMOVSERSN";
-  w.push_back(std::string("delete from ") + wSN + " " + C);
+  // What the cancelled document loses is read from the registry of document trees: every link row
+  // (its delete trigger removes the posting in the books the link names, or the E115 value it ties)
+  // and the Simples Nacional rows (a cancelled note is no revenue); the header, the items and what
+  // the registry keeps stay.
+  TTextoSQL wArvore("EXECUTE PROCEDURE SP_CANCELA_DOCUMENTO(");
+  wArvore.Literal(prTipo == tcSaida ? "SAI" : prTipo == tcEntrada ? "ENT" : "SER") << ", " << prEmp << ", " << prChave
+                                                                                  << ")";
+  w.push_back(wArvore.Texto());
   switch (prTipo) {
     case tcSaida:
-      w.push_back("delete from TOL_OKA_EMP_TMOVSAI s " + S("      s.BDCHAVESAI  = "));
-      w.push_back("delete from TOL_OKA_EMP_TMOVRATSAI s " + S("      s.BDCHAVELAN  = "));
       if (prZera) {
         w.push_back("update OKA_EMP_TMOVSAIITENS set " + TLancamentoItemEntSaiMGR::ZeraValoresSQL("OKA_EMP_TMOVSAIITENS") +
                     " " + C);
@@ -67,8 +68,6 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
       w.push_back("delete from OKA_EMP_TMOVSAIPAR s where (s.BDCODEMP = " + e + ") and       (s.BDCHAVE  = " + k + ") ");
       break;
     case tcEntrada:
-      w.push_back("delete from TOL_OKA_EMP_TMOVENT s " + S("      s.BDCHAVEENT  = "));
-      w.push_back("delete from TOL_OKA_EMP_TMOVRATENT s " + S("      s.BDCHAVELAN  = "));
       if (prZera) {
         w.push_back("update OKA_EMP_TMOVENTITENS set " + TLancamentoItemEntSaiMGR::ZeraValoresSQL("OKA_EMP_TMOVENTITENS") +
                     " " + C);
@@ -81,8 +80,6 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
       w.push_back("delete from OKA_EMP_TMOVENTPAR s where (s.BDCODEMP = " + e + ") and       (s.BDCHAVE  = " + k + ") ");
       break;
     case tcServico:
-      w.push_back("delete from TOL_OKA_EMP_TMOVSER s " + S("      s.BDCHAVESER  = "));
-      w.push_back("delete from TOL_OKA_EMP_TMOVRATSER s " + S("      s.BDCHAVELAN  = "));
       // Company and key go to the procedure as typed arguments, never as condition text.
       if (prZera) w.push_back("EXECUTE PROCEDURE SP_ZERA_CAMPOS_NUMERICOS('OKA_EMP_TMOVSER', " + e + ", " + k + ", 'S')");
       w.push_back("delete from OKA_EMP_TMOVSERPAR s where (s.BDCODEMP = " + e + ") and       (s.BDCHAVE  = " + k + ") ");

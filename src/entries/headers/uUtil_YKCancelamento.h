@@ -36,7 +36,10 @@ void CarregaLancamentoCancInut(int prSessao, TDAOFactory* prCdsCanceladas);
 // Rows of the review objects are the stored entries the import found cancelled (BDCODEMP,
 // BDCHAVE, BDDATACANC, optionally BDIDPULVO). Each entry is checked against the period lock of its
 // cancellation month: a locked one is left as stored and reported (attention) in
-// prInconsistencias_KVT; the statements of each other entry run in one transaction. A handled row is
+// prInconsistencias_KVT; the statements of each other entry run in one transaction: the header is
+// marked cancelled and the entry loses what the registry of document trees says a cancelled
+// document loses (every link row, with the posting or E115 value it ties, and the Simples Nacional
+// rows), then its installments and, as before, the rows of its kind named here. A handled row is
 // deleted from its object; an object held only in memory is emptied.
 class TProcessosAuxiliaresImportacaoNFE {
 public:

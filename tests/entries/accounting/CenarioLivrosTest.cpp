@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
@@ -164,6 +166,46 @@ TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
   EXPECT_EQ(FCenario.Lancamentos(), V{});
   EXPECT_EQ(Con().ValorSQL("select BDCODSITNF from OKA_EMP_TMOVENT where BDCHAVE = 15").AsInt64Def(), 2);
   Livros("cancelled");
+}
+
+// An exit (its items with E115 values) and an incoming entry (one item apportioned), each with an
+// item accounted by SCP, saved on the screen and then found cancelled by an import: each keeps its
+// header, cancelled, and its items and apportionment lines; none keeps a posting in either books, a
+// link or an E115 value; and no row of the companies' document trees is left without its parent.
+TEST_F(CenarioLivros, CancelledDocumentsLeaveNoFigureInAnyBooksAndNoOrphan) {
+  FCenario.RegistraPlanoE115();
+  const TDocumentoCenario wSaida = TCenarioLivros::SaidaPadrao();
+  const TDocumentoCenario wEntrada = TCenarioLivros::DocumentoPadrao();
+  FCenario.Grava(wSaida);
+  Livros("exit saved");
+  FCenario.Grava(wEntrada);
+  Livros("entry saved");
+  auto Conta = [&](const std::string& prSQL) { return Con().ValorSQL(prSQL).AsInt64Def(); };
+  const char* cE115 = "select count(*) from OKA_EMP_TAJUICMSE115 where BDCODEMP = 7";
+  ASSERT_EQ(Conta(cE115), 2);
+  V wAmbos = cSaida;
+  wAmbos.insert(wAmbos.end(), cPadrao.begin(), cPadrao.end());
+  std::sort(wAmbos.begin(), wAmbos.end());
+  ASSERT_EQ(FCenario.Lancamentos(), wAmbos);
+
+  FCenario.Cancela(wSaida);
+  Livros("exit cancelled");
+  EXPECT_EQ(FCenario.Lancamentos(), cPadrao);
+  EXPECT_EQ(Conta(cE115), 0);
+  FCenario.Cancela(wEntrada);
+  Livros("entry cancelled");
+  EXPECT_EQ(FCenario.Lancamentos(), V{});
+  EXPECT_EQ(FCenario.Transacoes(), 0);
+  for (const char* t : {"TOL_OKA_EMP_TMOVSAI", "TOL_OKA_EMP_TMOVSAIE115", "TOL_OKA_EMP_TMOVENT",
+                        "TOL_OKA_EMP_TMOVRATENT", "TOL_UPDATE_CONTA", "QNAB_EMPRESAS_TLANCC"})
+    EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCHAVE = 25 and BDCODSITNF = 2"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCHAVE = 15 and BDCODSITNF = 2"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCHAVE = 25"), 2);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENTITENS where BDCHAVE = 15"), 2);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVRATENT where BDCHAVE = 15"), 2);
+  const auto wOrfaos = teste::OrfaosDocumentos(Con());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
 // The sequence of the entry as it stands: re-accounted twice (one set, one set), accounted
