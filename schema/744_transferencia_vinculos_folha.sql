@@ -158,9 +158,9 @@ BEGIN
   DELETE FROM TMP_TRANSF_CHAVE_FOLHA;
 END^
 
--- Deletes the links (and so the postings) of the apportionment lines, installment settlements and
--- grouped-settlement members of the chosen entries of company PCODEMP of kind PTIPO that no longer
--- exist in it.
+-- Replaced by 963. Deletes the links (and so the postings) of the apportionment lines, installment
+-- settlements and grouped-settlement members of the chosen entries of company PCODEMP of kind PTIPO
+-- that no longer exist in it.
 CREATE OR ALTER PROCEDURE SP_TRANSF_EXCLUI_LANC_MOVIDOS (PTIPO VARCHAR(5), PCODEMP INTEGER)
 AS
   DECLARE VARIABLE wCab VARCHAR(63);

@@ -237,6 +237,25 @@ TEST_F(CenarioLivros, TransferredTheEntryIsPostedInTheOtherCompanysBooksOnly) {
   Livros("transferred");
 }
 
+// An exit moved whole to the other company leaves nothing of it in the origin: no item row, no
+// E115 link or value (the origin's E115 figure would still count the note) and no orphan.
+TEST_F(CenarioLivros, AnExitTransferredWholeLeavesNoRowOrFigureOfItInTheOrigin) {
+  FCenario.RegistraPlanoE115();
+  TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
+  for (auto& i : d.Itens) i.CodSCP = 0;
+  FCenario.Grava(d);
+  auto Conta = [&](const std::string& prSQL) { return Con().ValorSQL(prSQL).AsInt64Def(); };
+  ASSERT_EQ(Conta("select count(*) from OKA_EMP_TAJUICMSE115 where BDCODEMP = 7"), 2);
+  FCenario.Transfere(d);
+  Livros("exit transferred");
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 7"), 0);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 9"), 1);
+  for (const char* t : {"OKA_EMP_TMOVSAIITENS", "TOL_OKA_EMP_TMOVSAIE115", "OKA_EMP_TAJUICMSE115", "TOL_OKA_EMP_TMOVSAI"})
+    EXPECT_EQ(Conta(std::string("select count(*) from ") + t + " where BDCODEMP = 7"), 0) << t;
+  const auto wOrfaos = teste::OrfaosDocumentos(Con());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
 // ---- Outgoing entries ---------------------------------------------------------------------------
 
 TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheExitPostsEachItemInItsOwnBooks) {
