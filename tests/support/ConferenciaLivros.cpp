@@ -85,7 +85,7 @@ bool ExisteColuna(TConexaoBanco& prConexao, const char* prTabela, const char* pr
   return prConexao.ValorSQL(w.Texto()).AsInt64Def() > 0;
 }
 
-struct TLancamento {
+struct TLancamentoConferido {
   int Empresa = 0;
   int Chave = 0;
   Variant Transacao;
@@ -95,7 +95,7 @@ struct TLancamento {
   std::string Data;
 };
 
-std::string Descreve(const TLancamento& l) {
+std::string Descreve(const TLancamentoConferido& l) {
   std::ostringstream s;
   s << "posting " << l.Empresa << "/" << l.Chave << " (transaction " << Texto(l.Transacao) << ", " << l.Data
     << ", D " << l.Debito << " C " << l.Credito << ", " << Moeda(l.Valor) << ")";
@@ -165,10 +165,10 @@ std::vector<std::string> FalhasLivros(TConexaoBanco& prConexao) {
   using namespace ConferenciaLivros_;
   std::vector<std::string> wFalhas;
 
-  std::map<std::pair<int, int>, TLancamento> wLancamentos;
+  std::map<std::pair<int, int>, TLancamentoConferido> wLancamentos;
   for (const auto& r : prConexao.ConsultaSQL("select BDCODEMP, BDCHAVE, BDTRANSACAO, BDDEBITO, BDCREDITO, BDVALOR, "
                                              "BDDATA from QNAB_EMPRESAS_TLAN order by BDCODEMP, BDCHAVE")) {
-    TLancamento l;
+    TLancamentoConferido l;
     l.Empresa = Inteiro(r[0]);
     l.Chave = Inteiro(r[1]);
     l.Transacao = r[2];
