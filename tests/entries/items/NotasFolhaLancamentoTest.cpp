@@ -707,9 +707,9 @@ TEST_F(NotasFolha, ServiceTakenFromACompanySavedWithTwoItemsHasOneContributionNo
 TEST_F(NotasFolha, ServiceTakenFromAnIndividualKeepsOneProviderServicePerItemOnEveryPath) {
   const int wSistemas = WP_SISTEMAS();
   DefineSistemasSessao(wSistemas | cSistemaFolha);
-  struct TRestaura {
+  struct TRestauraSistemas {
     int S;
-    ~TRestaura() { DefineSistemasSessao(S); }
+    ~TRestauraSistemas() { DefineSistemasSessao(S); }
   } wRestaura{wSistemas};
   const std::string wServicos =
       "select l.BDCHAVEYK, l.BDORDEMYK, s.BDCODTER, cast(cast(s.BDVALORSERV as numeric(15,2)) as varchar(20)), "

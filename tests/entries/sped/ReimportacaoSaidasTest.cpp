@@ -224,12 +224,12 @@ protected:
            std::to_string(e) + "')");
   }
 
-  struct TItem {
+  struct TItemImportado {
     int Ordem;
     double Valor;
   };
   // One import session of one exit of company prEmp: staged under prChave, editing prEdit when given.
-  void Importa(int prEmp, int prChave, const Variant& prEdit, const std::vector<TItem>& prItens, bool prContabiliza) {
+  void Importa(int prEmp, int prChave, const Variant& prEdit, const std::vector<TItemImportado>& prItens, bool prContabiliza) {
     auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
     auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
     S->AddAggregateDAO(I);
@@ -243,7 +243,7 @@ protected:
     S->FieldByName("BDNUMDOCINI").SetAsString("123");
     S->FieldByName("BDEDITCHAVE").SetAsVariant(prEdit);
     S->Post();
-    for (const TItem& i : prItens) {
+    for (const TItemImportado& i : prItens) {
       I->Append();
       I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
       I->FieldByName("BDCHAVE").SetAsInteger(prChave);
