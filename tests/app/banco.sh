@@ -18,7 +18,8 @@ export ESCRITA_HOME=$dir ESCRITA_SCHEMA=$schema
 # paths, interruptions and updates rather than the schema itself: a full creation costs more with
 # every schema file, and only the first creation needs it.
 mini=$(mktemp -d)
-for f in 000 010 060 100; do cp "$schema"/${f}_*.sql "$mini/"; done
+mkdir "$mini/tabelas"
+for f in 000 010 060 100; do cp "$schema"/tabelas/${f}_*.sql "$mini/tabelas/"; done
 unset ESCRITA_BANCO ESCRITA_USUARIO ESCRITA_SENHA
 falha() { echo "FALHOU: $*"; exit 1; }
 uma_linha() { [ "$(printf '%s\n' "$1" | wc -l)" -eq 1 ] || falha "erro em mais de uma linha: $1"; }
@@ -103,7 +104,8 @@ done
 # --- an older schema: info says so, other commands refuse it naming "banco atualizar" -----------
 antigo="$dir/schema-antigo"
 mkdir "$antigo"
-ls "$mini"/*.sql | head -n -2 | xargs -I{} cp {} "$antigo/"
+mkdir "$antigo/tabelas"
+ls "$mini"/tabelas/*.sql | head -n -2 | xargs -I{} cp {} "$antigo/tabelas/"
 ESCRITA_SCHEMA=$antigo "$escrita" banco criar --banco "$dir/antigo.fdb" >/dev/null || falha "criar com o esquema antigo"
 ESCRITA_SCHEMA=$mini "$escrita" banco criar --banco "$dir/minimo.fdb" >/dev/null || falha "criar com o esquema mínimo"
 export ESCRITA_SCHEMA=$mini

@@ -117,8 +117,8 @@ roda empresa listar --banco "$dir/nao-existe.fdb"
 uma_linha "$out"
 # A program whose schema has a file the database lacks: the database is refused, naming the update.
 novo=$(mktemp -d "$dir/schema.XXXX")
-cp "$schema"/*.sql "$novo/"
-echo "CREATE TABLE TESTE_ESQUEMA_NOVO (BDCODIGO INTEGER);" > "$novo/999_teste.sql"
+cp -r "$schema"/. "$novo/"
+echo "CREATE TABLE TESTE_ESQUEMA_NOVO (BDCODIGO INTEGER);" > "$novo/tabelas/999_teste.sql"
 antes=$(retrato)
 out=$(ESCRITA_SCHEMA=$novo "$escrita" empresa criar --codigo 3 --nome Loja --cnpj 11222333000343 --uf RS 2>&1); rc=$?
 [[ $rc -eq 1 && $out == *"desatualizado"*"escrita banco atualizar"* ]] || falha "banco desatualizado ($rc): $out"

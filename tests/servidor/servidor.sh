@@ -174,9 +174,9 @@ out=$("$escrita" banco criar --banco "$banco" 2>&1) || falha "criar o banco no s
 [ -f "$dir/dados/escrita.fdb" ] || falha "o servidor não criou o arquivo do banco"
 
 # A schema that fails leaves no half-made database on the server.
-mkdir "$dir/esquema-ruim"
-cp "$(dirname "$0")/../../schema/000_controle.sql" "$dir/esquema-ruim/"
-printf 'CREATE TABLE TABELA_RUIM (A INTEIRO_QUE_NAO_EXISTE);\n' >"$dir/esquema-ruim/001_ruim.sql"
+mkdir -p "$dir/esquema-ruim/tabelas"
+cp "$(dirname "$0")/../../schema/tabelas/000_controle.sql" "$dir/esquema-ruim/tabelas/"
+printf 'CREATE TABLE TABELA_RUIM (A INTEIRO_QUE_NAO_EXISTE);\n' >"$dir/esquema-ruim/tabelas/001_ruim.sql"
 ruim="127.0.0.1/$porta:$dir/dados/ruim.fdb"
 out=$(ESCRITA_SCHEMA="$dir/esquema-ruim" "$escrita" banco criar --banco "$ruim" 2>&1) && falha "esquema com erro aceito"
 [[ $out == *"001_ruim.sql"* ]] || falha "esquema com erro disse: $out"

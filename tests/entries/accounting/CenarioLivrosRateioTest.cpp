@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "support/BancoTeste.h"
@@ -229,31 +226,6 @@ TEST_F(CenarioLivrosRateio, ReaccountingOtherFamiliesLeavesTheLinesPostings) {
   FCenario.RecontabilizaPeriodo(d, true);
   for (const auto& m : FCenario.Mensagens()) ADD_FAILURE() << m;
   EXPECT_EQ(Chaves(), wAntes);
-  EXPECT_TRUE(teste::LivrosConferem(Con()));
-}
-
-// Lines saved by an earlier version: their postings' account-update rows named no configuration, so
-// a re-accounting would not find them. The upgrade gives them the line's configuration and family.
-TEST_F(CenarioLivrosRateio, LinesPostedByAnEarlierVersionAreReplacedAfterTheUpgrade) {
-  const TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
-  FCenario.Grava(d);
-  const std::string wDasLinhas =
-      " where exists (select 1 from TOL_OKA_EMP_TMOVRATENT t where coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) = "
-      "TOL_UPDATE_CONTA.BDCODEMP and t.BDCHAVE = TOL_UPDATE_CONTA.BDCHAVELAN)";
-  Con().ExecSQL("update TOL_UPDATE_CONTA set BDCHAVE = 0, BDCODPLANOONLINE = 0, BDCLASSIFBUSCA = null" + wDasLinhas);
-  ASSERT_EQ(Valor("select count(*) from TOL_UPDATE_CONTA" + wDasLinhas + " and BDCLASSIFBUSCA is null"), 2);
-  for (int i = 0; i < 2; ++i) {
-    std::ifstream f(PastaSchema() + "/951_rateio_update_conta.sql");
-    ASSERT_TRUE(f.good());
-    std::stringstream s;
-    s << f.rdbuf();
-    for (const std::string& c : SeparaComandosDDL(s.str())) Con().ExecSQL(c);
-  }
-  EXPECT_EQ(Valor("select count(*) from TOL_UPDATE_CONTA" + wDasLinhas +
-                  " and BDCHAVE = 1 and BDCLASSIFBUSCA = '01.001.000000002.A00000111'"),
-            2);
-  FCenario.RecontabilizaPeriodo(d);
-  EXPECT_EQ(FCenario.Lancamentos(), (V{"7 1102 2101 300.00", "7 1103 2101 200.00", "8 1101 2101 1000.00"}));
   EXPECT_TRUE(teste::LivrosConferem(Con()));
 }
 

@@ -45,14 +45,18 @@ protected:
     fs::create_directories(FPasta);
   }
   void TearDown() override { fs::remove_all(FPasta); }
-  // A schema folder with the project's files up to prAte (inclusive) and the extra files given.
+  // A schema folder with the project's table files up to prAte (inclusive) and the extra files given
+  // (a name under "rotinas/" is a routine file, any other a table file).
   std::string Schema(const std::string& prNome, const std::string& prAte,
                      const std::vector<std::pair<std::string, std::string>>& prExtras) {
     fs::path w = FPasta / prNome;
-    fs::create_directories(w);
-    for (const auto& e : fs::directory_iterator(ESCRITA_SCHEMA_DIR_TESTE))
-      if (e.path().extension() == ".sql" && e.path().filename().string() <= prAte) fs::copy_file(e.path(), w / e.path().filename());
-    for (const auto& [wArquivo, wTexto] : prExtras) std::ofstream(w / wArquivo) << wTexto;
+    fs::create_directories(w / "tabelas");
+    fs::create_directories(w / "rotinas");
+    for (const auto& e : fs::directory_iterator(fs::path(ESCRITA_SCHEMA_DIR_TESTE) / "tabelas"))
+      if (e.path().extension() == ".sql" && e.path().filename().string() <= prAte)
+        fs::copy_file(e.path(), w / "tabelas" / e.path().filename());
+    for (const auto& [wArquivo, wTexto] : prExtras)
+      std::ofstream(wArquivo.rfind("rotinas/", 0) == 0 ? w / wArquivo : w / "tabelas" / wArquivo) << wTexto;
     return w.string();
   }
   fs::path FPasta;
@@ -236,4 +240,59 @@ TEST(InstaladorFalhas, DatabaseTextGoesOnOneLineWithoutTheStatement) {
             "Unable to complete network request to host \"h\"; Failed to establish a connection.");
   EXPECT_EQ(TextoBancoUmaLinha("Banco de dados inexistente: x.fdb. Use \"escrita banco criar\"."),
             "Banco de dados inexistente: x.fdb. Use \"escrita banco criar\".");
+}
+
+// Routines are applied whole by every creation and update; a routine file changed since makes the
+// database outdated, and the update brings the new text in without touching the rows.
+TEST_F(InstaladorPasta, ARoutineFileChangedSinceTheCreationIsAppliedByTheUpdate) {
+  const char* cTabela = "CREATE TABLE TCONTA_ROTINA (A INTEGER);\nINSERT INTO TCONTA_ROTINA (A) VALUES (7);\n";
+  auto wRotina = [](int prValor) {
+    return "SET TERM ^ ;\nCREATE OR ALTER PROCEDURE SP_VALOR_ROTINA RETURNS (V INTEGER) AS BEGIN V = " +
+           std::to_string(prValor) + "; SUSPEND; END^\nSET TERM ; ^\n";
+  };
+  const std::string wBanco = (FPasta / "empresa.fdb").string();
+  CriaBancoComSchema(wBanco, Schema("v1", "010_host.sql", {{"020_conta.sql", cTabela}, {"rotinas/10_valor.sql", wRotina(1)}}));
+  const std::string wV2 = Schema("v2", "010_host.sql", {{"020_conta.sql", cTabela}, {"rotinas/10_valor.sql", wRotina(2)}});
+  TSituacaoBanco wSituacao = SituacaoBanco(wBanco, wV2);
+  EXPECT_EQ(wSituacao.Estado, ebDesatualizado);
+  EXPECT_EQ(wSituacao.ArquivosFaltando, (std::vector<std::string>{"rotinas/10_valor.sql"}));
+  EXPECT_EQ(AtualizaBanco(wBanco, wV2), 1);
+  EXPECT_EQ(SituacaoBanco(wBanco, wV2).Estado, ebAtual);
+  // Nothing changed since: the update applies the routines again and reports nothing applied.
+  EXPECT_EQ(AtualizaBanco(wBanco, wV2), 0);
+  TConexaoBanco wCon;
+  wCon.Conecta(wBanco);
+  EXPECT_EQ(wCon.ValorSQL("SELECT V FROM SP_VALOR_ROTINA").AsInt64(), 2);
+  EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TCONTA_ROTINA").AsInt64(), 1);
+  EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO STARTING WITH 'rotinas/'").AsInt64(), 1);
+}
+
+// A session copy holds every column of its table, those a later table file adds included, and the
+// columns only the session stages; routines name it in static SQL, so it is never made again.
+TEST_F(InstaladorPasta, ASessionCopyFollowsItsTableAndKeepsItsOwnColumns) {
+  const std::string wTabela =
+      "-- @sessao TDOC_SESSAO\n-- @sessao-coluna TDOC_SESSAO BDNOMETER VARCHAR(100)\n"
+      "CREATE TABLE TDOC_SESSAO (BDCODEMP INTEGER NOT NULL, BDCHAVE INTEGER NOT NULL, BDVALOR NUMERIC(18,2),\n"
+      "  CONSTRAINT PK_TDOC_SESSAO PRIMARY KEY (BDCODEMP, BDCHAVE));\n";
+  const std::string wRotina =
+      "SET TERM ^ ;\nCREATE OR ALTER PROCEDURE SP_CONTA_SESSAO RETURNS (N INTEGER) AS BEGIN "
+      "SELECT COUNT(*) FROM TMP_TDOC_SESSAO_TEMP INTO :N; SUSPEND; END^\nSET TERM ; ^\n";
+  const std::string wBanco = (FPasta / "empresa.fdb").string();
+  CriaBancoComSchema(wBanco, Schema("v1", "010_host.sql", {{"020_doc.sql", wTabela}, {"rotinas/10_conta.sql", wRotina}}));
+  const std::string wV2 = Schema("v2", "010_host.sql",
+                                 {{"020_doc.sql", wTabela},
+                                  {"030_doc_data.sql", "ALTER TABLE TDOC_SESSAO ADD BDDATA DATE;\n"},
+                                  {"rotinas/10_conta.sql", wRotina}});
+  EXPECT_EQ(AtualizaBanco(wBanco, wV2), 1);
+  TConexaoBanco wCon;
+  wCon.Conecta(wBanco);
+  std::vector<std::string> wColunas;
+  for (auto& l : wCon.ConsultaSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                  "'TMP_TDOC_SESSAO_TEMP' ORDER BY RDB$FIELD_NAME"))
+    wColunas.push_back(l[0].AsString());
+  EXPECT_EQ(wColunas, (std::vector<std::string>{"BDALTERCHAVE", "BDCHAVE", "BDCODEMP", "BDDATA", "BDEDITCHAVE",
+                                                "BDINCONSISTENTE", "BDNOMETER", "BDSESSAO", "BDVALOR"}));
+  wCon.ExecSQL("INSERT INTO TMP_TDOC_SESSAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDATA, BDNOMETER) VALUES (1, 1, 1, "
+               "'2024-01-02', 'Fornecedor')");
+  EXPECT_EQ(wCon.ValorSQL("SELECT N FROM SP_CONTA_SESSAO").AsInt64(), 1);
 }

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +12,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
-#include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
-
-#ifndef ESCRITA_SCHEMA_DIR_TESTE
-#define ESCRITA_SCHEMA_DIR_TESTE ESCRITA_FIXTURES_DIR "/../../schema"
-#endif
 
 namespace escrita {
 namespace lancamentos_vinculos_test {
@@ -351,68 +343,6 @@ TEST_F(LancamentosVinculos, ContabilizarRunsTheDeletionsFirstAndAllInOneTransact
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 2);
   EXPECT_TRUE(c.GetInsert_Adicional().empty());
   EXPECT_FALSE(FBanco.Conexao().InTransaction());
-}
-
-// A database of an older schema, holding an account configuration without classification, postings
-// made set-wise (no account-update row), an SCP item's posting whose link names the SCP's books and
-// an older link without books: once updated, every configuration has its classification, every
-// linked posting its account-update row (the family a re-accounting looks for), and deleting a link
-// deletes the posting in the books it names.
-TEST(LancamentosVinculosAtualizacao, AnUpdatedDatabaseFindsEveryPostingAgain) {
-  namespace fs = std::filesystem;
-  const fs::path wPasta = fs::path(::testing::TempDir()) / ("vinculos-" + std::to_string(::getpid()));
-  fs::remove_all(wPasta);
-  auto Schema = [&](const std::string& prNome, const std::string& prAte) {
-    const fs::path w = wPasta / prNome;
-    fs::create_directories(w);
-    for (const auto& e : fs::directory_iterator(ESCRITA_SCHEMA_DIR_TESTE))
-      if (e.path().extension() == ".sql" && e.path().filename().string() < prAte)
-        fs::copy_file(e.path(), w / e.path().filename());
-    return w.string();
-  };
-  const std::string wBanco = (wPasta / "empresa.fdb").string();
-  CriaBancoComSchema(wBanco, Schema("antigo", "940"), 4096);
-  {
-    TConexaoBanco c;
-    c.Conecta(wBanco);
-    for (const char* s : {
-             "insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 12)",
-             "insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-             "BDCONTACREDPROV) values (5, 12, 'NATVLAN(1102)', 101, 202)",
-             "insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCLASSIFBUSCA) "
-             "values (6, 12, 'NATVICMS(1102)', 103, '03.001.000000002.000000001.000000009.A00000112')",
-             // Company 1's posting 70 and the SCP's (company 9) posting 70 of the same key.
-             "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDATA) values (1, 70, 100, '2024-03-05')",
-             "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDATA) values (9, 70, 30, '2024-03-05')",
-             "insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDVALOR, BDDATA) values (1, 71, 12, '2024-03-05')",
-             "insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM, BDFORMULA, BDCODEMPNAB) values "
-             "(70, 1, 10, 2, 'NATVLAN(1102)', 9)",
-             "insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM, BDFORMULA) values "
-             "(71, 1, 10, 1, 'NATVICMS(1102)')",
-         })
-      c.ExecSQL(s);
-  }
-  ASSERT_EQ(AtualizaBanco(wBanco, Schema("novo", "942")), 2);
-  {
-    TConexaoBanco c;
-    c.Conecta(wBanco);
-    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA from TCONF_CONTAS_ONLINE where BDCHAVE = 5").AsStringDef(),
-              "03.001.000000002.000000001.A00000111");
-    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA from TCONF_CONTAS_ONLINE where BDCHAVE = 6").AsStringDef(),
-              "03.001.000000002.000000001.000000009.A00000112");
-    // The SCP's posting has its row in the SCP's books; the older link's in its company's.
-    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA || '|' || BDCHAVE from TOL_UPDATE_CONTA where BDCODEMP = 9 and "
-                         "BDCHAVELAN = 70").AsStringDef(),
-              "03.001.000000002.000000001.A00000111|5");
-    EXPECT_EQ(c.ValorSQL("select BDCLASSIFBUSCA || '|' || BDCHAVE from TOL_UPDATE_CONTA where BDCODEMP = 1 and "
-                         "BDCHAVELAN = 71").AsStringDef(),
-              "03.001.000000002.000000001.000000009.A00000112|6");
-    EXPECT_EQ(c.ValorSQL("select count(*) from TOL_UPDATE_CONTA").AsInt64(), 2);
-    c.ExecSQL("delete from TOL_OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCHAVEENT = 10");
-    EXPECT_EQ(c.ValorSQL("select list(BDCODEMP || '/' || BDCHAVE) from QNAB_EMPRESAS_TLAN").AsStringDef(), "1/70");
-    EXPECT_EQ(c.ValorSQL("select count(*) from TOL_UPDATE_CONTA").AsInt64(), 0);
-  }
-  fs::remove_all(wPasta);
 }
 
 }  // namespace lancamentos_vinculos_test

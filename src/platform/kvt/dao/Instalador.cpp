@@ -53,9 +53,18 @@ std::string Trim(const std::string& s) {
 
 // Directives of the DDL files: "-- @sessao TABELA" (session table "TMP_" + TABELA + "_TEMP") and
 // "-- @temporaria TABELA" (connection-private work table "TMP_" + TABELA).
+struct TColunaSessao {
+  std::string Tabela;  // the table whose session copy gets the column
+  std::string Coluna;
+  std::string Tipo;
+};
+
+// "-- @sessao-coluna TABELA COLUNA TIPO": a column of the session copy only (what an import stages
+// beside the table's own columns: names and codes read from the file, kept for the review).
 struct TDiretivas {
   std::vector<std::string> Sessao;
   std::vector<std::string> Temporaria;
+  std::vector<TColunaSessao> ColunasSessao;
 };
 
 void LeDiretivas(const std::string& prTexto, TDiretivas& prDir) {
@@ -71,6 +80,18 @@ void LeDiretivas(const std::string& prTexto, TDiretivas& prDir) {
     };
     wLe("@sessao ", prDir.Sessao);
     wLe("@temporaria ", prDir.Temporaria);
+    if (w.rfind("@sessao-coluna ", 0) == 0) {
+      std::istringstream wPartes(Trim(w.substr(15)));
+      TColunaSessao c;
+      wPartes >> c.Tabela >> c.Coluna;
+      std::getline(wPartes, c.Tipo);
+      c.Tipo = Trim(c.Tipo);
+      if (c.Tabela.empty() || c.Coluna.empty() || c.Tipo.empty())
+        throw Exception("Diretiva @sessao-coluna incompleta no esquema: " + w);
+      c.Tabela = Maiusc(c.Tabela);
+      c.Coluna = Maiusc(c.Coluna);
+      prDir.ColunasSessao.push_back(c);
+    }
   }
 }
 
@@ -147,8 +168,18 @@ void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const st
   std::string wNovoFisico = NomeFisico(prNovo);
   if (!prCon.ExisteTabela(wFisica))
     throw EDatabaseError("Tabela " + prTabela + " não existe: não é possível criar " + prNovo + ".");
-  if (prCon.ExisteTabela(wNovoFisico)) return;
   auto wColunasTipos = ColunasTiposTabela(prCon, wFisica);
+  if (prCon.ExisteTabela(wNovoFisico)) {
+    // A copy made before its table gained columns gets them (routines name the copies in static
+    // SQL, so a copy is never dropped and made again).
+    std::vector<std::string> wTem;
+    for (auto& l : prCon.ConsultaSQL("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" +
+                                     wNovoFisico + "'"))
+      wTem.push_back(Trim(l[0].AsString()));
+    for (const auto& [c, wTipo] : wColunasTipos)
+      if (std::find(wTem.begin(), wTem.end(), c) == wTem.end()) prCon.ExecSQL("ALTER TABLE " + wNovoFisico + " ADD " + c + " " + wTipo);
+    return;
+  }
   std::vector<std::string> wColunas;
   for (const auto& c : wColunasTipos) wColunas.push_back(c.first);
   auto wPK = prSessao ? ChavePrimariaTabela(prCon, wFisica) : std::vector<std::string>{};
@@ -302,16 +333,71 @@ std::vector<std::string> SeparaComandosDDL(const std::string& prTexto) {
 
 namespace instalador {
 
-// The schema files of the folder, in the order they are applied (file name).
-std::vector<fs::path> ArquivosSchema(const std::string& prPasta) {
-  std::error_code ec;
-  if (!fs::is_directory(prPasta, ec)) throw Exception("Pasta do esquema do banco não encontrada: " + prPasta);
+// Layout of the schema folder:
+//   tabelas/NNN_*.sql  tables, indexes, sequences and reference rows; each file is applied once and
+//                      recorded by its name, in the order of its number;
+//   rotinas/NN_*.sql   procedures, functions, triggers, views and exceptions, kept one home each and
+//                      written with CREATE OR ALTER: every creation and update applies them all again,
+//                      in the order of their names, and records each as "rotinas/" + name + "#" + a
+//                      hash of its text, so that a changed routine file makes the database outdated;
+//   consolidados.txt   the files of the layout before the tables were consolidated (see below).
+// The session tables the table files mark are made after the table files, before the routines, which
+// name them in static SQL.
+constexpr const char* cPastaTabelas = "tabelas";
+constexpr const char* cPastaRotinas = "rotinas";
+constexpr const char* cPrefixoRotinas = "rotinas/";
+
+std::string LeArquivo(const fs::path& prArquivo) {
+  std::ifstream in(prArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<fs::path> ArquivosSql(const fs::path& prPasta) {
   std::vector<fs::path> wArquivos;
+  std::error_code ec;
+  if (!fs::is_directory(prPasta, ec)) return wArquivos;
   for (const auto& e : fs::directory_iterator(prPasta))
     if (e.is_regular_file() && e.path().extension() == ".sql") wArquivos.push_back(e.path());
-  std::sort(wArquivos.begin(), wArquivos.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
   return wArquivos;
+}
+
+// The table files, in the order they are applied: by number, then by name.
+std::vector<fs::path> ArquivosTabelas(const std::string& prPasta) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(prPasta) / cPastaTabelas, ec))
+    throw Exception("Pasta do esquema do banco não encontrada: " + (fs::path(prPasta) / cPastaTabelas).string());
+  std::vector<fs::path> w = ArquivosSql(fs::path(prPasta) / cPastaTabelas);
+  std::sort(w.begin(), w.end(), [](const fs::path& a, const fs::path& b) {
+    std::string na = a.filename().string(), nb = b.filename().string();
+    int pa = PrefixoNumerico(na), pb = PrefixoNumerico(nb);
+    return pa != pb ? pa < pb : na < nb;
+  });
+  return w;
+}
+
+// The routine files, in the order they are applied (name).
+std::vector<fs::path> ArquivosRotinas(const std::string& prPasta) {
+  std::vector<fs::path> w = ArquivosSql(fs::path(prPasta) / cPastaRotinas);
+  std::sort(w.begin(), w.end(), [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+  return w;
+}
+
+// 64-bit FNV-1a of a text, in hex: names a routine file's version in the database.
+std::string HashTexto(const std::string& prTexto) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : prTexto) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char w[17];
+  std::snprintf(w, sizeof w, "%016llx", static_cast<unsigned long long>(h));
+  return w;
+}
+
+std::string RegistroRotina(const fs::path& prArquivo) {
+  return std::string(cPrefixoRotinas) + prArquivo.filename().string() + "#" + HashTexto(LeArquivo(prArquivo));
 }
 
 std::vector<std::string> ArquivosAplicados(TConexaoBanco& prCon) {
@@ -321,15 +407,82 @@ std::vector<std::string> ArquivosAplicados(TConexaoBanco& prCon) {
   return wAplicados;
 }
 
+bool Contem(const std::vector<std::string>& prLista, const std::string& prNome) {
+  return std::find(prLista.begin(), prLista.end(), prNome) != prLista.end();
+}
+
+std::string Aspas(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += (c == '\'') ? std::string("''") : std::string(1, c);
+  return w + "'";
+}
+
+void ExecutaArquivo(TConexaoBanco& prCon, const std::string& prNome, const std::string& prTexto) {
+  // DDL commits per statement (Firebird needs committed metadata before using it).
+  for (const auto& wCmd : SeparaComandosDDL(prTexto)) {
+    try {
+      prCon.ExecSQL(wCmd);
+    } catch (const EDatabaseError& e) {
+      // The database's reason, never the statement (schema files hold pages of DDL).
+      throw EDatabaseError("Falha ao aplicar o arquivo do esquema " + prNome + ": " + TextoBancoUmaLinha(e.Message()));
+    }
+  }
+}
+
+// A database made before the tables were consolidated holds the names of the files of that layout
+// (consolidados.txt). Holding them all, it has every table, column, index and row the table files
+// of this folder make up to that layout's last file: the names of the files that no longer exist
+// are dropped, and the table files count as applied. A database holding only part of them was made
+// by a program older than that layout and is refused.
+void ConverteEsquemaConsolidado(TConexaoBanco& prCon, const std::string& prPasta) {
+  fs::path wLista = fs::path(prPasta) / "consolidados.txt";
+  std::error_code ec;
+  if (!fs::is_regular_file(wLista, ec)) return;
+  std::vector<std::string> wAntigos;
+  std::istringstream in(LeArquivo(wLista));
+  for (std::string l; std::getline(in, l);) {
+    l = Trim(l);
+    if (!l.empty() && l[0] != '#') wAntigos.push_back(l);
+  }
+  std::vector<std::string> wTabelas;
+  for (const auto& a : ArquivosTabelas(prPasta)) wTabelas.push_back(a.filename().string());
+  std::vector<std::string> wAplicados = ArquivosAplicados(prCon);
+  std::vector<std::string> wSairao;
+  size_t wTem = 0;
+  for (const auto& n : wAntigos) {
+    if (!Contem(wAplicados, n)) continue;
+    ++wTem;
+    if (!Contem(wTabelas, n)) wSairao.push_back(n);
+  }
+  if (wSairao.empty()) return;
+  if (wTem != wAntigos.size())
+    throw Exception("Banco de dados criado por uma versão antiga do programa, sem todos os arquivos do esquema anterior à "
+                    "consolidação das tabelas: " + prCon.Banco() + ". Atualize-o antes com a versão que o criou.");
+  for (const auto& n : wSairao) prCon.ExecSQL("DELETE FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO = " + Aspas(n));
+}
+
+void GravaVersao(TConexaoBanco& prCon) {
+  // The version is the highest number of the table files applied: a file of a lower number added
+  // later (applied by an update) never lowers it.
+  int wVersao = 0;
+  for (const auto& n : ArquivosAplicados(prCon))
+    if (n.rfind(cPrefixoRotinas, 0) != 0) wVersao = std::max(wVersao, PrefixoNumerico(n));
+  int wAtual = static_cast<int>(prCon.ValorSQL("SELECT BDVERSAO FROM TVERSAO_SCHEMA WHERE BDID = 1").AsInt64Def());
+  prCon.ExecSQL("UPDATE OR INSERT INTO TVERSAO_SCHEMA (BDID, BDVERSAO, BDDATA) VALUES (1, " +
+                std::to_string(std::max(wVersao, wAtual)) + ", CURRENT_TIMESTAMP) MATCHING (BDID)");
+}
+
 }  // namespace instalador
 
 std::vector<std::string> ArquivosSchemaFaltando(TConexaoBanco& prCon, const std::string& prPasta) {
   std::vector<std::string> wAplicados = instalador::ArquivosAplicados(prCon);
   std::vector<std::string> wFaltando;
-  for (const auto& a : instalador::ArquivosSchema(prPasta)) {
+  for (const auto& a : instalador::ArquivosTabelas(prPasta)) {
     std::string wNome = a.filename().string();
-    if (std::find(wAplicados.begin(), wAplicados.end(), wNome) == wAplicados.end()) wFaltando.push_back(wNome);
+    if (!instalador::Contem(wAplicados, wNome)) wFaltando.push_back(wNome);
   }
+  for (const auto& a : instalador::ArquivosRotinas(prPasta))
+    if (!instalador::Contem(wAplicados, instalador::RegistroRotina(a))) wFaltando.push_back(instalador::cPrefixoRotinas + a.filename().string());
   return wFaltando;
 }
 
@@ -350,44 +503,46 @@ void VerificaSchemaAtual(TConexaoBanco& prCon, const std::string& prPasta) {
 }
 
 int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
-  std::vector<fs::path> wArquivos = instalador::ArquivosSchema(prPasta);
+  std::vector<fs::path> wTabelas = instalador::ArquivosTabelas(prPasta);
+  std::vector<fs::path> wRotinas = instalador::ArquivosRotinas(prPasta);
+  if (prCon.ExisteTabela("TSCHEMA_ARQUIVOS")) instalador::ConverteEsquemaConsolidado(prCon, prPasta);
   std::vector<std::string> wAplicados = instalador::ArquivosAplicados(prCon);
   int wQtd = 0;
-  for (const auto& a : wArquivos) {
+  TDiretivas wDir;
+  for (const auto& a : wTabelas) {
     std::string wNome = a.filename().string();
-    if (std::find(wAplicados.begin(), wAplicados.end(), wNome) != wAplicados.end()) continue;
-    std::ifstream in(a, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string wTexto = ss.str();
-    TDiretivas wDir;
+    std::string wTexto = instalador::LeArquivo(a);
     LeDiretivas(wTexto, wDir);
-    // DDL commits per statement (Firebird needs committed metadata before using it).
-    for (const auto& wCmd : SeparaComandosDDL(wTexto)) {
-      try {
-        prCon.ExecSQL(wCmd);
-      } catch (const EDatabaseError& e) {
-        // The database's reason, never the statement (schema files hold pages of DDL).
-        throw EDatabaseError("Falha ao aplicar o arquivo do esquema " + wNome + ": " + TextoBancoUmaLinha(e.Message()));
-      }
-    }
-    for (const auto& t : wDir.Sessao) CriaCopiaTabela(prCon, t, "TMP_" + t + "_TEMP", true);
-    for (const auto& t : wDir.Temporaria) CriaCopiaTabela(prCon, t, "TMP_" + t, false);
+    if (instalador::Contem(wAplicados, wNome)) continue;
+    instalador::ExecutaArquivo(prCon, wNome, wTexto);
     if (!prCon.ExisteTabela("TSCHEMA_ARQUIVOS"))
       throw Exception("O primeiro arquivo do esquema deve criar a tabela TSCHEMA_ARQUIVOS.");
-    std::string wNomeSQL = wNome;
-    std::string wQ;
-    for (char c : wNomeSQL) wQ += (c == '\'') ? std::string("''") : std::string(1, c);
-    prCon.ExecSQL("INSERT INTO TSCHEMA_ARQUIVOS (BDARQUIVO, BDDATA) VALUES ('" + wQ + "', CURRENT_TIMESTAMP)");
-    // The version is the highest number applied: a file of a lower number added later (applied by
-    // an update) never lowers it.
-    int wVersao = PrefixoNumerico(wNome);
-    int wAtual = static_cast<int>(prCon.ValorSQL("SELECT BDVERSAO FROM TVERSAO_SCHEMA WHERE BDID = 1").AsInt64Def());
-    prCon.ExecSQL("UPDATE OR INSERT INTO TVERSAO_SCHEMA (BDID, BDVERSAO, BDDATA) VALUES (1, " +
-                  std::to_string(std::max(wVersao, wAtual)) + ", CURRENT_TIMESTAMP) MATCHING (BDID)");
+    prCon.ExecSQL("INSERT INTO TSCHEMA_ARQUIVOS (BDARQUIVO, BDDATA) VALUES (" + instalador::Aspas(wNome) + ", CURRENT_TIMESTAMP)");
     ++wQtd;
   }
+  // Session and work tables, after every table file: a copy follows every column of its table.
+  for (const auto& t : wDir.Sessao) CriaCopiaTabela(prCon, t, "TMP_" + t + "_TEMP", true);
+  for (const auto& t : wDir.Temporaria) CriaCopiaTabela(prCon, t, "TMP_" + t, false);
+  for (const auto& c : wDir.ColunasSessao) {
+    std::string wCopia = NomeTabelaSessaoFisico(c.Tabela);
+    if (!prCon.ExisteTabela(wCopia)) throw Exception("Coluna de sessão sem a tabela de sessão " + wCopia + " no esquema.");
+    if (prCon.ValorSQL("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" + wCopia +
+                       "' AND RDB$FIELD_NAME = '" + c.Coluna + "'").AsInt64Def() == 0)
+      prCon.ExecSQL("ALTER TABLE " + wCopia + " ADD " + c.Coluna + " " + c.Tipo);
+  }
   ConverteTabelasSessao(prCon);
+  // Routines, all of them, every time.
+  std::vector<std::string> wRegistros;
+  for (const auto& a : wRotinas) {
+    std::string wRegistro = instalador::RegistroRotina(a);
+    instalador::ExecutaArquivo(prCon, std::string(instalador::cPrefixoRotinas) + a.filename().string(), instalador::LeArquivo(a));
+    if (!instalador::Contem(wAplicados, wRegistro)) ++wQtd;
+    wRegistros.push_back(wRegistro);
+  }
+  prCon.ExecSQL(std::string("DELETE FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO STARTING WITH '") + instalador::cPrefixoRotinas + "'");
+  for (const auto& r : wRegistros)
+    prCon.ExecSQL("INSERT INTO TSCHEMA_ARQUIVOS (BDARQUIVO, BDDATA) VALUES (" + instalador::Aspas(r) + ", CURRENT_TIMESTAMP)");
+  instalador::GravaVersao(prCon);
   LimpaCacheMetadados();
   return wQtd;
 }
@@ -619,7 +774,7 @@ void CriaBancoServidor(const std::string& prBanco, const std::string& prPasta) {
 }  // namespace instalador
 
 void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta, int prTamanhoPagina) {
-  instalador::ArquivosSchema(prPasta);  // a missing schema folder is reported before anything is made
+  instalador::ArquivosTabelas(prPasta);  // a missing schema folder is reported before anything is made
   TSituacaoBanco wSituacao = SituacaoBanco(prBanco, prPasta);
   switch (wSituacao.Estado) {
     case ebAtual:
@@ -638,7 +793,7 @@ void CriaBancoComSchema(const std::string& prBanco, const std::string& prPasta, 
 }
 
 int AtualizaBanco(const std::string& prBanco, const std::string& prPasta) {
-  instalador::ArquivosSchema(prPasta);
+  instalador::ArquivosTabelas(prPasta);
   TConexaoBanco wCon;
   wCon.Conecta(prBanco);
   if (!wCon.ExisteTabela("TSCHEMA_ARQUIVOS")) throw EFalhaBanco(fbNaoEBanco, MensagemFalhaBanco(fbNaoEBanco, prBanco, "", false));

@@ -1,5 +1,0 @@
--- Types of real-estate operations (F200), a shared registry the cost-centre plan keys filter by.
-CREATE TABLE OKA_BASE_TTABTIPOOPF200 (
-  BDCODTIPOOPER INTEGER NOT NULL PRIMARY KEY,
-  BDDESCRICAO VARCHAR(100)
-);

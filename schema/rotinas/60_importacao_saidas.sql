@@ -1,0 +1,77 @@
+-- 60_importacao_saidas
+
+SET TERM ^ ;
+
+-- Copies the staged rows of a session table into its table (the columns both have), for the
+-- consistent exits of the session (a staged row that edits an exit takes that exit's key, and the
+-- exit's former rows are removed first), then empties the session's rows of the staged table.
+CREATE OR ALTER PROCEDURE SP_COPIA_SESSAO_SAIDA (PTABELA VARCHAR(63), PSESSAOTAB VARCHAR(63), PSESSAO INTEGER)
+AS
+  DECLARE VARIABLE wColuna VARCHAR(63);
+  DECLARE VARIABLE wColunas VARCHAR(8000) = '';
+  DECLARE VARIABLE wOrigem VARCHAR(8000) = '';
+  DECLARE VARIABLE wDe VARCHAR(1000);
+BEGIN
+  FOR SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F
+      WHERE F.RDB$RELATION_NAME = :PTABELA AND F.RDB$VIEW_CONTEXT IS NULL
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS S WHERE S.RDB$RELATION_NAME = :PSESSAOTAB
+                    AND S.RDB$FIELD_NAME = F.RDB$FIELD_NAME)
+        AND (SELECT RDB$COMPUTED_BLR FROM RDB$FIELDS X WHERE X.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE) IS NULL
+      ORDER BY F.RDB$FIELD_POSITION
+      INTO :wColuna
+  DO
+  BEGIN
+    wColunas = wColunas || IIF(wColunas = '', '', ', ') || wColuna;
+    wOrigem = wOrigem || IIF(wOrigem = '', '', ', ') || IIF(wColuna = 'BDCHAVE', 'C.BDCHAVE', 'S.' || wColuna);
+  END
+  wDe = ' FROM ' || PSESSAOTAB || ' S JOIN TMP_COMMIT_IMP_SAIDA C ON (C.BDSESSAO = S.BDSESSAO AND '
+        || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE) WHERE S.BDSESSAO = ' || PSESSAO
+        || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
+  -- The former rows of the exits the session edits.
+  EXECUTE STATEMENT 'DELETE FROM ' || PTABELA || ' T WHERE EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE '
+    || 'C.BDSESSAO = ' || PSESSAO || ' AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVE = T.BDCHAVE AND C.BDCHAVE <> '
+    || 'C.BDCHAVESESSAO)';
+  IF (wColunas <> '') THEN
+    EXECUTE STATEMENT 'INSERT INTO ' || PTABELA || ' (' || wColunas || ') SELECT ' || wOrigem || wDe;
+  EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ' || PSESSAO;
+END^
+
+-- Commit of the staged exits of a session (replaces the procedure of schema 700): the consistent
+-- exits (BDEDITCHAVE names the exit a staged row edits). The stored exits the session replaces lose
+-- first every row of their registered tree (items and what hangs on them, posting and E115 links
+-- with their postings and values, apportionment lines, Simples Nacional rows, complements); then
+-- the staged rows of every table the registry marks as copied by the commit, and the exits
+-- themselves, are copied. The staged rows of the session leave their tables, so a second call
+-- copies nothing.
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEGER, PSESSAOPRO INTEGER)
+AS
+  DECLARE VARIABLE wTabela VARCHAR(63);
+  DECLARE VARIABLE wSessaoTab VARCHAR(63);
+  DECLARE VARIABLE wProc VARCHAR(63);
+BEGIN
+  -- Session tables are read by name (they are made again from their tables by the installer).
+  EXECUTE STATEMENT 'INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) '
+    || 'SELECT H.BDSESSAO, H.BDCODEMP, H.BDCHAVE, COALESCE(H.BDEDITCHAVE, H.BDCHAVE) FROM TMP_OKA_EMP_TMOVSAI_TEMP H '
+    || 'WHERE H.BDSESSAO = ' || PSESSAO || ' AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM '
+    || 'TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = H.BDSESSAO AND C.BDCODEMP = H.BDCODEMP AND C.BDCHAVESESSAO = H.BDCHAVE)';
+  DELETE FROM TMP_ARVORE_EXCLUSAO;
+  INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
+    SELECT DISTINCT C.BDCODEMP, C.BDCHAVE FROM TMP_COMMIT_IMP_SAIDA C
+     WHERE C.BDSESSAO = :PSESSAO AND C.BDCHAVE <> C.BDCHAVESESSAO;
+  EXECUTE PROCEDURE SP_EXCLUI_ARVORE('OKA_EMP_TMOVSAI', 0);
+  DELETE FROM TMP_ARVORE_EXCLUSAO;
+  FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
+      WHERE BDTABELA <> 'OKA_EMP_TMOVSAI' AND COALESCE(BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(BDCOPIA, 1) = 1
+      ORDER BY BDORDEM, BDTABELA
+      INTO :wTabela, :wSessaoTab, :wProc
+  DO
+  BEGIN
+    IF (COALESCE(wProc, '') <> '') THEN
+      EXECUTE STATEMENT 'EXECUTE PROCEDURE ' || wProc || '(' || PSESSAO || ')';
+    ELSE
+      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO);
+  END
+  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA('OKA_EMP_TMOVSAI', 'TMP_OKA_EMP_TMOVSAI_TEMP', :PSESSAO);
+END^
+
+SET TERM ; ^

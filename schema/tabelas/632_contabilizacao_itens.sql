@@ -1,0 +1,50 @@
+-- On-line accounting of item lines: the integration configuration of each on-line plan, the
+-- company's federal parameters and enrolment by reference (read by the accounting of the Simples
+-- Nacional guide), the on-line plan of the company's registration row, the real-estate
+-- developments of a company, the description of a company's products and the discount and
+-- withholding percentage of the payroll's INSS notes. Tables that another installation step may
+-- already have made are created only when missing; their columns are added one by one when missing.
+
+-- (the table is made by the item accounting's schema when missing; its columns are added here)
+CREATE TABLE TPLANO_CONF_ONLINE (
+  BDCODPLANOONLINE INTEGER NOT NULL,
+  BDTIPOINTICMS INTEGER,
+  BDTIPOINTIPI INTEGER,
+  BDTIPOINTPIS INTEGER,
+  BDTIPOINTCOFINS INTEGER,
+  BDTIPOINTIR INTEGER,
+  BDTIPOINTISS INTEGER,
+  BDTIPOINTRETPCC INTEGER,
+  BDTIPOINTRETIR INTEGER,
+  BDTIPOINTRETIRTOM INTEGER,
+  BDCONTABRETISSSN VARCHAR(5),
+  BDDESCRICAO VARCHAR(100),
+  BDCODPLAPADRAO INTEGER,
+  BDCODHIST INTEGER,
+  BDREGCONTRETPCC INTEGER,
+  BDTIPOINTCONTRETPCC INTEGER,
+  BDTIPOINTCONTRETIR INTEGER,
+  PRIMARY KEY (BDCODPLANOONLINE)
+);
+
+CREATE TABLE OKA_BASE_TEMPPARFED (
+  BDCODEMP INTEGER NOT NULL,
+  BDREFEMP INTEGER NOT NULL,
+  BDCONTABGUIAMUN VARCHAR(5),
+  CONSTRAINT PK_OKA_BASE_TEMPPARFED PRIMARY KEY (BDCODEMP, BDREFEMP)
+);
+
+CREATE TABLE TENQFED (
+  BDCODEMP INTEGER NOT NULL,
+  BDREFEMP INTEGER NOT NULL,
+  BDCODENQFED INTEGER,
+  CONSTRAINT PK_TENQFED PRIMARY KEY (BDCODEMP, BDREFEMP)
+);
+
+CREATE TABLE OKA_EMP_TCADEMPREENDIMENTO (
+  BDCODEMP INTEGER NOT NULL,
+  BDCODEMPREENDIMENTO INTEGER NOT NULL,
+  CONSTRAINT PK_OKA_EMP_TCADEMPREENDIMENTO PRIMARY KEY (BDCODEMP, BDCODEMPREENDIMENTO)
+);
+
+CREATE SEQUENCE GEN_CHAVE_OKA_EMP_TC850SAI;

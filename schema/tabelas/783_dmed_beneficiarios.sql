@@ -1,0 +1,13 @@
+-- DMED: the further beneficiaries (dependants) of a service entry, and the company's DMED
+-- declarant type (0 not applicable, 1 provider, 2 health-plan operator, 3 both).
+
+CREATE TABLE OKA_EMP_TMOVSERDMEDBEM (
+  BDCODEMP INTEGER NOT NULL,
+  BDCHAVE INTEGER NOT NULL,
+  BDORDEM INTEGER NOT NULL,
+  BDNOMERESP VARCHAR(100),
+  BDCPFRESP VARCHAR(18),
+  BDDATANASCDMED DATE,
+  BDVALOR NUMERIC(18, 4),
+  CONSTRAINT PK_OKA_EMP_TMOVSERDMEDBEM PRIMARY KEY (BDCODEMP, BDCHAVE, BDORDEM)
+);
