@@ -1,4 +1,9 @@
--- 00_utilitarios
+-- Text, number and date helpers shared by the routines and by the program's SQL (digits only, padding,
+-- positions, reference months, sequential order numbers), the session variables view and the helpers that
+-- add or drop a column when it is missing or present. Exercised by
+-- tests/platform/dao/ConsultaParcelasApoioTest.cpp, tests/redz/uComposicaoValidacaoRedZTest.cpp,
+-- tests/entries/costcentres/ImportacaoCentroCustoTest.cpp and tests/simples/uSQLRelSNMGRTest.cpp. Applied
+-- whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 

@@ -1,4 +1,10 @@
--- 05_consultas_empresas
+-- Companies, participants and their references as the rest of the module reads them: the views of the
+-- current reference, the companies' consultations and the consultation views of entries. Exercised by
+-- tests/app/EmpresaComandoTest.cpp, tests/support/CenarioLivros.cpp (through every scenario of
+-- tests/entries/accounting/CenarioLivrosTest.cpp),
+-- tests/entries/headers/uLancamentoPadraoMGRConsultasTest.cpp and
+-- tests/entries/headers/uOKA_BASE_TACOESINCONSDBMGRTest.cpp. Applied whole by every creation and update of
+-- a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 

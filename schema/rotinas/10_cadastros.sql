@@ -1,4 +1,9 @@
--- 10_cadastros
+-- Registries: numbering of the adjustment and additional-information code tables, the observation and
+-- complementary-information registries written by imports, product CST updates, the municipal ISS link
+-- consultation and the CFOP-exchange plan consultation. Exercised by
+-- tests/core/uOKA_BASE_TTABAJUICMSDBMGRTest.cpp, tests/core/uOKA_BASE_TTABINFAD52DBMGRTest.cpp,
+-- tests/entries/headers/OKA_BASE_TCADINFCOMTest.cpp and tests/entries/items/RegrasItemEntSaiTest.cpp.
+-- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 

@@ -1,4 +1,10 @@
--- 20_arvore_documentos
+-- The tree of each kind of stored document (the registry TDOCUMENTO_TIPOS and TCOMMIT_IMP_SAIDA_TABELAS)
+-- walked to delete or cancel a document with everything that hangs on it, and the service entries'
+-- cancellation. Exercised by tests/entries/headers/uUtil_YKCancelamentoTest.cpp,
+-- tests/entries/headers/ReimportacaoDocumentosTest.cpp,
+-- tests/entries/headers/uLancamentoServicoImportacaoTest.cpp and
+-- tests/entries/accounting/CenarioLivrosTest.cpp. Applied whole by every creation and update of a database
+-- (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 

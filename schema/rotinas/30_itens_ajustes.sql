@@ -1,4 +1,9 @@
--- 30_itens_ajustes
+-- Rows that hang on items: order numbers of C195 and D411/D420 rows, the M220/M620 link trigger and the
+-- E115 values written from the session and removed with their links. Exercised by
+-- tests/entries/taxes/ValoresE115Test.cpp, tests/entries/items/AjustesE115ItemTest.cpp,
+-- tests/redz/uVinculoE115RedZTest.cpp, tests/entries/sped/TransporteD120D400Test.cpp and
+-- tests/entries/taxes/AjustesM220M620Test.cpp. Applied whole by every creation and update of a database
+-- (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 
@@ -58,11 +63,10 @@ BEGIN
 END^
 
 -- Copies the session's staged E115 rows that have no finding (neither on their exit in
--- OKA_INCON_TMOVSAI nor on themselves in OKA_INCON_TMOVBLOCOE) into OKA_EMP_TAJUICMSE115 (replaces
--- the procedure of schema 661). A value generated from a line (type 100) keeps its key: it was
--- reserved on the server and the line's link row carries it; a value of the file (any other type)
--- has a local count as its order and takes a new key of the company from the key sequence, above
--- every stored key. The staged rows stay; the import's delete removes exactly these.
+-- OKA_INCON_TMOVSAI nor on themselves in OKA_INCON_TMOVBLOCOE) into OKA_EMP_TAJUICMSE115. A value
+-- generated from a line (type 100) keeps its key: it was reserved on the server and the line's link
+-- row carries it; a value of the file (any other type) has a local count as its order and takes a
+-- new key of the company from the key sequence, above every stored key. The staged rows stay; the import's delete removes exactly these.
 CREATE OR ALTER PROCEDURE SP_GRAVA_AJUSTE_E115 (PSESSAO INTEGER)
 AS
   DECLARE VARIABLE wEmp INTEGER;
@@ -75,14 +79,13 @@ AS
   DECLARE VARIABLE wChave BIGINT;
   DECLARE VARIABLE wMaior BIGINT;
 BEGIN
-  FOR EXECUTE STATEMENT
-      'SELECT T.BDCODEMP, T.BDORDEME115, T.BDREFERENCIA, T.BDORDEM52, T.BDVLRINFADI, T.BDDESCINFADI, T.BDCODTIPO '
-      || 'FROM TMP_OKA_EMP_TAJUICMSE115_TEMP T WHERE T.BDSESSAO = ' || PSESSAO
-      || ' AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDCODEMP = T.BDCODEMP AND '
-      || 'I.BDCHAVE = T.BDCHAVESAI AND I.BDSESSAO = T.BDSESSAO)'
-      || ' AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVBLOCOE B WHERE B.BDCODEMP = T.BDCODEMP AND '
-      || 'B.BDORDEME115 = T.BDORDEME115 AND B.BDSESSAO = T.BDSESSAO)'
-      || ' ORDER BY IIF(COALESCE(T.BDCODTIPO, 0) = 100, 0, 1), T.BDCODEMP, T.BDORDEME115'
+  FOR SELECT T.BDCODEMP, T.BDORDEME115, T.BDREFERENCIA, T.BDORDEM52, T.BDVLRINFADI, T.BDDESCINFADI, T.BDCODTIPO
+      FROM TMP_OKA_EMP_TAJUICMSE115_TEMP T WHERE T.BDSESSAO = :PSESSAO
+      AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDCODEMP = T.BDCODEMP AND
+        I.BDCHAVE = T.BDCHAVESAI AND I.BDSESSAO = T.BDSESSAO)
+      AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVBLOCOE B WHERE B.BDCODEMP = T.BDCODEMP AND
+        B.BDORDEME115 = T.BDORDEME115 AND B.BDSESSAO = T.BDSESSAO)
+      ORDER BY IIF(COALESCE(T.BDCODTIPO, 0) = 100, 0, 1), T.BDCODEMP, T.BDORDEME115
       INTO :wEmp, :wOrdem, :wRef, :wOrdem52, :wValor, :wDesc, :wTipo
   DO
   BEGIN

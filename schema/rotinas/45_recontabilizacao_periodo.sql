@@ -1,4 +1,8 @@
--- 45_recontabilizacao_periodo
+-- The period re-accounting's reservation: a period being re-accounted is taken, announced and waited for,
+-- and every change to an entry of it (header or line) marks it as touched. Exercised by
+-- tests/entries/reaccounting/ReservaPeriodoRecontabilizacaoTest.cpp and
+-- tests/entries/reaccounting/uProcessoRecontabilizacaoLancamentoTest.cpp. Applied whole by every creation
+-- and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 

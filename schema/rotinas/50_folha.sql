@@ -1,4 +1,8 @@
--- 50_folha
+-- The hand-over to the payroll: INSS, contribution and Funrural notes of entries, their keys and links, and
+-- the removal of a note with the entry it came from. Exercised by
+-- tests/entries/items/NotasFolhaLancamentoTest.cpp, tests/entries/taxes/FunruralLancamentoTest.cpp,
+-- tests/entries/headers/uLancamentoPadraoMGRConsultasTest.cpp and tests/core/uUtil_YKTelasFolhaTest.cpp.
+-- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 
@@ -329,7 +333,7 @@ BEGIN
   SUSPEND;
 END^
 
--- Replaces 391: each incoming entry of the session's Funrural rows gets its rural-producer note by
+-- Each incoming entry of the session's Funrural rows gets its rural-producer note by
 -- the rule of SP_NOTA_FUNRURAL_FOLHA (once, replacing its earlier one); new notes take the keys of
 -- the block from PCHAVE, one for each of the session's rows, as the caller reserved them.
 CREATE OR ALTER PROCEDURE SP_GRAVAR_FUNRURAL (PSESSAO INTEGER, PCHAVE INTEGER)
@@ -365,7 +369,7 @@ BEGIN
   END
 END^
 
--- Replaces 391: each entry of kind PTIPLAN ('ENT' or 'SER') of the session (its staged headers and
+-- Each entry of kind PTIPLAN ('ENT' or 'SER') of the session (its staged headers and
 -- withholding rows) gets its contribution note by the rule of SP_NOTA_CONTRIBUICAO_FOLHA, once, replacing its earlier
 -- one; new notes take the keys of the block from PCHAVE the caller reserved (as many as the
 -- session's withholding rows whose note has no guide), then keys of the sequence.
@@ -380,15 +384,23 @@ AS
 BEGIN
   IF (PTIPLAN IS DISTINCT FROM 'ENT' AND PTIPLAN IS DISTINCT FROM 'SER') THEN
     EXCEPTION EXC_ESCRITA_TIPO_NFCONT;
-  -- The session tables are made from their tables after this procedure: named at run time.
-  EXECUTE STATEMENT ('SELECT COUNT(T.BDCHAVE) FROM TMP_OKA_EMP_TMOV' || PTIPLAN || 'RET_TEMP T '
-      || 'LEFT OUTER JOIN TOL_OKA_EMP_T' || PTIPLAN || 'INSSCONT I ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVEYK) '
-      || 'LEFT OUTER JOIN HDWF_EMP_TNFCONT N ON (I.BDCODEMP = N.BDCODEMP AND I.BDCHAVERH = N.BDCHAVE) '
-      || 'LEFT OUTER JOIN HDWF_EMP_DARF_TNFCONT H ON (N.BDCODEMP = H.BDCODEMP AND N.BDCHAVE = H.BDCHAVENFCONT) '
-      || 'WHERE T.BDSESSAO = :S AND H.BDCODEMP IS NULL') (S := PSESSAO) INTO :wQtd;
-  FOR EXECUTE STATEMENT ('SELECT T.BDCODEMP, T.BDCHAVE FROM TMP_OKA_EMP_TMOV' || PTIPLAN || '_TEMP T '
-      || 'WHERE T.BDSESSAO = :S UNION SELECT R.BDCODEMP, R.BDCHAVE FROM TMP_OKA_EMP_TMOV' || PTIPLAN || 'RET_TEMP R '
-      || 'WHERE R.BDSESSAO = :S ORDER BY 1, 2') (S := PSESSAO)
+  IF (PTIPLAN = 'ENT') THEN
+    SELECT COUNT(T.BDCHAVE) FROM TMP_OKA_EMP_TMOVENTRET_TEMP T
+      LEFT OUTER JOIN TOL_OKA_EMP_TENTINSSCONT I ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVEYK)
+      LEFT OUTER JOIN HDWF_EMP_TNFCONT N ON (I.BDCODEMP = N.BDCODEMP AND I.BDCHAVERH = N.BDCHAVE)
+      LEFT OUTER JOIN HDWF_EMP_DARF_TNFCONT H ON (N.BDCODEMP = H.BDCODEMP AND N.BDCHAVE = H.BDCHAVENFCONT)
+      WHERE T.BDSESSAO = :PSESSAO AND H.BDCODEMP IS NULL INTO :wQtd;
+  ELSE
+    SELECT COUNT(T.BDCHAVE) FROM TMP_OKA_EMP_TMOVSERRET_TEMP T
+      LEFT OUTER JOIN TOL_OKA_EMP_TSERINSSCONT I ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVEYK)
+      LEFT OUTER JOIN HDWF_EMP_TNFCONT N ON (I.BDCODEMP = N.BDCODEMP AND I.BDCHAVERH = N.BDCHAVE)
+      LEFT OUTER JOIN HDWF_EMP_DARF_TNFCONT H ON (N.BDCODEMP = H.BDCODEMP AND N.BDCHAVE = H.BDCHAVENFCONT)
+      WHERE T.BDSESSAO = :PSESSAO AND H.BDCODEMP IS NULL INTO :wQtd;
+  FOR SELECT T.BDCODEMP, T.BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP T WHERE :PTIPLAN = 'ENT' AND T.BDSESSAO = :PSESSAO
+      UNION SELECT R.BDCODEMP, R.BDCHAVE FROM TMP_OKA_EMP_TMOVENTRET_TEMP R WHERE :PTIPLAN = 'ENT' AND R.BDSESSAO = :PSESSAO
+      UNION SELECT T.BDCODEMP, T.BDCHAVE FROM TMP_OKA_EMP_TMOVSER_TEMP T WHERE :PTIPLAN = 'SER' AND T.BDSESSAO = :PSESSAO
+      UNION SELECT R.BDCODEMP, R.BDCHAVE FROM TMP_OKA_EMP_TMOVSERRET_TEMP R WHERE :PTIPLAN = 'SER' AND R.BDSESSAO = :PSESSAO
+      ORDER BY 1, 2
       INTO :wEmp, :wChaveYK
   DO
   BEGIN
@@ -398,7 +410,7 @@ BEGIN
   END
 END^
 
--- Replaces 307: the payroll notes of the exits the script committed, keyed by the block that ends
+-- The payroll notes of the exits the script committed, keyed by the block that ends
 -- at PCHAVE. Without PFUNRURAL, each exit with an INSS deduction gets its INSS note by the rule of
 -- SP_NOTA_INSS_SAIDA_FOLHA (once, replacing its earlier note and link, so importing the exit again
 -- keeps one); with it, one commercialisation note per Funrural row of indicator 3, 4 or 5.

@@ -1,4 +1,6 @@
--- 55_parcelas
+-- Automatic installments of imported entries. Exercised by
+-- tests/entries/installments/ParcelasGeracaoTest.cpp. Applied whole by every creation and update of a
+-- database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 

@@ -1,4 +1,8 @@
--- 60_importacao_saidas
+-- The commit of an import session of exits: the staged tables of the registry copied into the stored ones,
+-- replacing the documents imported again. Exercised by
+-- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp and
+-- tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
+-- database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 
@@ -36,7 +40,7 @@ BEGIN
   EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ' || PSESSAO;
 END^
 
--- Commit of the staged exits of a session (replaces the procedure of schema 700): the consistent
+-- Commit of the staged exits of a session: the consistent
 -- exits (BDEDITCHAVE names the exit a staged row edits). The stored exits the session replaces lose
 -- first every row of their registered tree (items and what hangs on them, posting and E115 links
 -- with their postings and values, apportionment lines, Simples Nacional rows, complements); then
@@ -49,11 +53,10 @@ AS
   DECLARE VARIABLE wSessaoTab VARCHAR(63);
   DECLARE VARIABLE wProc VARCHAR(63);
 BEGIN
-  -- Session tables are read by name (they are made again from their tables by the installer).
-  EXECUTE STATEMENT 'INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) '
-    || 'SELECT H.BDSESSAO, H.BDCODEMP, H.BDCHAVE, COALESCE(H.BDEDITCHAVE, H.BDCHAVE) FROM TMP_OKA_EMP_TMOVSAI_TEMP H '
-    || 'WHERE H.BDSESSAO = ' || PSESSAO || ' AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM '
-    || 'TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = H.BDSESSAO AND C.BDCODEMP = H.BDCODEMP AND C.BDCHAVESESSAO = H.BDCHAVE)';
+  INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
+    SELECT H.BDSESSAO, H.BDCODEMP, H.BDCHAVE, COALESCE(H.BDEDITCHAVE, H.BDCHAVE) FROM TMP_OKA_EMP_TMOVSAI_TEMP H
+     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM
+       TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = H.BDSESSAO AND C.BDCODEMP = H.BDCODEMP AND C.BDCHAVESESSAO = H.BDCHAVE);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
   INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
     SELECT DISTINCT C.BDCODEMP, C.BDCHAVE FROM TMP_COMMIT_IMP_SAIDA C

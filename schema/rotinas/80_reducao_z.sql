@@ -1,4 +1,8 @@
--- 80_reducao_z
+-- Redução Z readings: posting of the per-CFOP lines, the import commits (readings, C480 rows, machines),
+-- the replacement of readings imported again, C425 ICMS values and SAT equipment. Exercised by
+-- tests/redz/uComposicaoValidacaoRedZTest.cpp, tests/redz/uOKA_EMP_TREDZVARCFOPContabilTest.cpp,
+-- tests/redz/uOKA_EMP_TMOVC480_1250DBMGRTest.cpp and tests/redz/uOKA_BASE_TEQUIPASATDBMGRTest.cpp. Applied
+-- whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 
@@ -101,21 +105,7 @@ AS
   DECLARE VARIABLE WCHAVETMP INTEGER;
   DECLARE VARIABLE WCHAVE INTEGER;
   DECLARE VARIABLE WEDIT INTEGER;
-  DECLARE VARIABLE wColuna VARCHAR(63);
-  DECLARE VARIABLE wColunas VARCHAR(4000) = '';
-  DECLARE VARIABLE wOrigem VARCHAR(4000) = '';
 BEGIN
-  FOR SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F
-       WHERE F.RDB$RELATION_NAME = 'OKA_EMP_TMOVC480_1250' AND F.RDB$FIELD_NAME <> 'BDCHAVE'
-         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS S WHERE S.RDB$RELATION_NAME = 'TMP_OKA_EMP_TMOVC480_1250_TEMP'
-                     AND S.RDB$FIELD_NAME = F.RDB$FIELD_NAME)
-       ORDER BY F.RDB$FIELD_POSITION
-        INTO :wColuna
-  DO
-  BEGIN
-    wColunas = wColunas || ', ' || wColuna;
-    wOrigem = wOrigem || ', T.' || wColuna;
-  END
   FOR SELECT R.BDCODEMP, R.BDCHAVE, COALESCE(R.BDEDITCHAVE, R.BDCHAVE), R.BDEDITCHAVE
         FROM TMP_OKA_EMP_TREDZ_TEMP R
        WHERE R.BDSESSAO = :PRSESSAO
@@ -126,15 +116,25 @@ BEGIN
   BEGIN
     IF (WEDIT IS NOT NULL) THEN
       DELETE FROM OKA_EMP_TMOVC480_1250 WHERE BDCODEMP = :WCODEMP AND BDCHAVE = :WCHAVE;
-    EXECUTE STATEMENT 'INSERT INTO OKA_EMP_TMOVC480_1250 (BDCHAVE' || wColunas || ') SELECT ' || WCHAVE || wOrigem
-      || ' FROM TMP_OKA_EMP_TMOVC480_1250_TEMP T WHERE T.BDSESSAO = ' || PRSESSAO || ' AND T.BDCODEMP = ' || WCODEMP
-      || ' AND T.BDCHAVE = ' || WCHAVETMP;
+    INSERT INTO OKA_EMP_TMOVC480_1250 (BDCHAVE,
+      BDCODEMP, BDORDEMDOCECF, BDORDEMITEM, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODMOTIVO, BDQTDCONVERTIDA,
+      BDCODUNIMED, BDVLRUNICONVERTIDO, BDVLRUNITICMSOP, BDVLRUNITICMSEFETIVO, BDVLRUNITICMSOPESTOQUE,
+      BDVLRUNITICMSSTESTOQUE, BDVLRUNITFCPSTESTOQUE, BDVLRUNITICMSSTRESTITUIR, BDVLRUNITFCPSTRESTITUIR,
+      BDVLRUNITICMSSTCOMPLEMENTAR, BDVLRUNITFCPSTCOMPLEMENTAR, BDTIPOLANCAMENTO, BDNUMDOCCOO, BDDATAREDZ)
+      SELECT :WCHAVE,
+        T.BDCODEMP, T.BDORDEMDOCECF, T.BDORDEMITEM, T.BDORDEM, T.BDORDEMPRO, T.BDCODPROD, T.BDCODMOTIVO,
+        T.BDQTDCONVERTIDA, T.BDCODUNIMED, T.BDVLRUNICONVERTIDO, T.BDVLRUNITICMSOP, T.BDVLRUNITICMSEFETIVO,
+        T.BDVLRUNITICMSOPESTOQUE, T.BDVLRUNITICMSSTESTOQUE, T.BDVLRUNITFCPSTESTOQUE,
+        T.BDVLRUNITICMSSTRESTITUIR, T.BDVLRUNITFCPSTRESTITUIR, T.BDVLRUNITICMSSTCOMPLEMENTAR,
+        T.BDVLRUNITFCPSTCOMPLEMENTAR, T.BDTIPOLANCAMENTO, T.BDNUMDOCCOO, T.BDDATAREDZ
+        FROM TMP_OKA_EMP_TMOVC480_1250_TEMP T
+       WHERE T.BDSESSAO = :PRSESSAO AND T.BDCODEMP = :WCODEMP AND T.BDCHAVE = :WCHAVETMP;
     DELETE FROM TMP_OKA_EMP_TMOVC480_1250_TEMP
      WHERE BDSESSAO = :PRSESSAO AND BDCODEMP = :WCODEMP AND BDCHAVE = :WCHAVETMP;
   END
 END^
 
--- Replaces 842. Posts the accounting rows staged (TMP_TLANC_CONTABILIZACAO_TEMP) for company
+-- Posts the accounting rows staged (TMP_TLANC_CONTABILIZACAO_TEMP) for company
 -- PCODEMP's readings of session PSESSAO that will be stored (staged, without inconsistency rows):
 -- keys are the block of that company ending at PCHAVE, transactions (one per reading) the block
 -- ending at PTRANSACAO. Every posting carries kind 100, the date staged and the reading's last
@@ -233,7 +233,7 @@ BEGIN
 END^
 
 -- Moves the session's readings that have no inconsistency row (OKA_INCON_TREDZ) to the stored
--- tables with every child (replaces the procedure of schema 906). A staged reading with BDEDITCHAVE
+-- tables with every child. A staged reading with BDEDITCHAVE
 -- replaces the stored reading of that key: the stored reading goes with its whole registered tree
 -- (SP_EXCLUI_REDZ_SUBSTITUIDAS); one without it is stored under its own key, and a stored reading of
 -- that key makes the whole commit fail instead of being overwritten. Readings with inconsistencies
@@ -317,7 +317,7 @@ BEGIN
   END
 END^
 
--- Writes the session's staged machines to the registry (replaces the procedure of schema 801). A
+-- Writes the session's staged machines to the registry. A
 -- machine with a finding of the server check (OKA_INCON_TCADMAQMRC: no number, no series, the same
 -- number and series as another staged machine) is not stored and stays staged for the review. A
 -- staged row stands for the stored machine named by BDEDITCHAVE or, without it, for the stored

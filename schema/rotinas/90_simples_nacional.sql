@@ -1,4 +1,7 @@
--- 90_simples_nacional
+-- Simples Nacional: the reduction tables' views, the tax-table configuration and the bases by nature and
+-- activity. Exercised by tests/core/uOKA_BASE_TNATOPCONFSNDBMGRTest.cpp,
+-- tests/simples/uAtualizacaoBasesSNDBMGRTest.cpp and tests/simples/uOKA_TABELAS_TREDSNDBMGRTest.cpp.
+-- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 

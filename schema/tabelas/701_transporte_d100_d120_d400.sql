@@ -19,7 +19,7 @@ CREATE TABLE OKA_EMP_TD120COMPCON (
 
 -- The detail rows have no natural key (a municipality may be absent, a document repeated while it
 -- is typed): BDORDEM is a row number from a sequence, given by the manager or, when absent, by the
--- triggers of the table and of its session table (schema 702).
+-- triggers of the table and of its session table.
 -- @sessao OKA_EMP_TD411SAI
 CREATE TABLE OKA_EMP_TD411SAI (
   BDCODEMP INTEGER NOT NULL,

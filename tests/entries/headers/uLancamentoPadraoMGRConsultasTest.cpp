@@ -142,7 +142,10 @@ TEST_F(CabecalhoFolha, WithoutLinkRowsBothChecksAllowAndKeepTheFlags) {
 }
 
 TEST_F(CabecalhoFolha, OtherKindsAnswerTrueWithoutAQuery) {
-  // The link tables are gone: a query would fail.
+  // The link tables are gone: a query would fail. The procedure that names one of them in its SQL
+  // is emptied first, so that the table can go.
+  SQL("CREATE OR ALTER PROCEDURE SP_GRAVAR_NFCONT_INSS_ENT_SER (PSESSAO INTEGER, PCHAVE INTEGER, PTIPLAN VARCHAR(3)) "
+      "AS BEGIN END");
   SQL("DROP TABLE TOL_OKA_EMP_TENTINSSCONT");
   SQL("DROP TABLE TOL_OKA_EMP_TSAIINSS");
   SQL("DROP TABLE TOL_OKA_EMP_TSERINSS");

@@ -251,7 +251,13 @@ TEST_F(InstaladorPasta, ARoutineFileChangedSinceTheCreationIsAppliedByTheUpdate)
            std::to_string(prValor) + "; SUSPEND; END^\nSET TERM ; ^\n";
   };
   const std::string wBanco = (FPasta / "empresa.fdb").string();
-  CriaBancoComSchema(wBanco, Schema("v1", "010_host.sql", {{"020_conta.sql", cTabela}, {"rotinas/10_valor.sql", wRotina(1)}}));
+  // The first version has a routine the second no longer has: it leaves with the update.
+  const std::string wSai =
+      "SET TERM ^ ;\nCREATE OR ALTER PROCEDURE SP_SAI_ROTINA AS BEGIN END^\n"
+      "CREATE OR ALTER TRIGGER TBI_SAI_ROTINA FOR TCONTA_ROTINA BEFORE INSERT AS BEGIN "
+      "EXECUTE PROCEDURE SP_SAI_ROTINA; END^\nSET TERM ; ^\n";
+  CriaBancoComSchema(wBanco, Schema("v1", "010_host.sql",
+                                    {{"020_conta.sql", cTabela}, {"rotinas/10_valor.sql", wRotina(1)}, {"rotinas/20_sai.sql", wSai}}));
   const std::string wV2 = Schema("v2", "010_host.sql", {{"020_conta.sql", cTabela}, {"rotinas/10_valor.sql", wRotina(2)}});
   TSituacaoBanco wSituacao = SituacaoBanco(wBanco, wV2);
   EXPECT_EQ(wSituacao.Estado, ebDesatualizado);
@@ -265,6 +271,8 @@ TEST_F(InstaladorPasta, ARoutineFileChangedSinceTheCreationIsAppliedByTheUpdate)
   EXPECT_EQ(wCon.ValorSQL("SELECT V FROM SP_VALOR_ROTINA").AsInt64(), 2);
   EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TCONTA_ROTINA").AsInt64(), 1);
   EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO STARTING WITH 'rotinas/'").AsInt64(), 1);
+  EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'SP_SAI_ROTINA'").AsInt64(), 0);
+  EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TBI_SAI_ROTINA'").AsInt64(), 0);
 }
 
 // A session copy holds every column of its table, those a later table file adds included, and the
@@ -295,4 +303,22 @@ TEST_F(InstaladorPasta, ASessionCopyFollowsItsTableAndKeepsItsOwnColumns) {
   wCon.ExecSQL("INSERT INTO TMP_TDOC_SESSAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDATA, BDNOMETER) VALUES (1, 1, 1, "
                "'2024-01-02', 'Fornecedor')");
   EXPECT_EQ(wCon.ValorSQL("SELECT N FROM SP_CONTA_SESSAO").AsInt64(), 1);
+}
+
+// A database a newer program updated (it holds a table file this program lacks) keeps the newer
+// program's routines: an older program neither calls it outdated nor writes its older text over them.
+TEST_F(InstaladorPasta, AnOlderProgramLeavesTheRoutinesOfANewerOne) {
+  auto wRotina = [](int prValor) {
+    return "SET TERM ^ ;\nCREATE OR ALTER PROCEDURE SP_VALOR_VERSAO RETURNS (V INTEGER) AS BEGIN V = " +
+           std::to_string(prValor) + "; SUSPEND; END^\nSET TERM ; ^\n";
+  };
+  const std::string wBanco = (FPasta / "empresa.fdb").string();
+  CriaBancoComSchema(wBanco, Schema("nova", "010_host.sql",
+                                    {{"020_nova.sql", "CREATE TABLE TNOVA_VERSAO (A INTEGER);\n"}, {"rotinas/10_v.sql", wRotina(2)}}));
+  const std::string wVelha = Schema("velha", "010_host.sql", {{"rotinas/10_v.sql", wRotina(1)}});
+  EXPECT_EQ(SituacaoBanco(wBanco, wVelha).Estado, ebAtual);
+  EXPECT_EQ(AtualizaBanco(wBanco, wVelha), 0);
+  TConexaoBanco wCon;
+  wCon.Conecta(wBanco);
+  EXPECT_EQ(wCon.ValorSQL("SELECT V FROM SP_VALOR_VERSAO").AsInt64(), 2);
 }

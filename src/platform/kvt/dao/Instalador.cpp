@@ -434,16 +434,22 @@ void ExecutaArquivo(TConexaoBanco& prCon, const std::string& prNome, const std::
 // of this folder make up to that layout's last file: the names of the files that no longer exist
 // are dropped, and the table files count as applied. A database holding only part of them was made
 // by a program older than that layout and is refused.
-void ConverteEsquemaConsolidado(TConexaoBanco& prCon, const std::string& prPasta) {
+std::vector<std::string> ArquivosConsolidados(const std::string& prPasta) {
+  std::vector<std::string> wAntigos;
   fs::path wLista = fs::path(prPasta) / "consolidados.txt";
   std::error_code ec;
-  if (!fs::is_regular_file(wLista, ec)) return;
-  std::vector<std::string> wAntigos;
+  if (!fs::is_regular_file(wLista, ec)) return wAntigos;
   std::istringstream in(LeArquivo(wLista));
   for (std::string l; std::getline(in, l);) {
     l = Trim(l);
     if (!l.empty() && l[0] != '#') wAntigos.push_back(l);
   }
+  return wAntigos;
+}
+
+void ConverteEsquemaConsolidado(TConexaoBanco& prCon, const std::string& prPasta) {
+  std::vector<std::string> wAntigos = ArquivosConsolidados(prPasta);
+  if (wAntigos.empty()) return;
   std::vector<std::string> wTabelas;
   for (const auto& a : ArquivosTabelas(prPasta)) wTabelas.push_back(a.filename().string());
   std::vector<std::string> wAplicados = ArquivosAplicados(prCon);
@@ -472,15 +478,87 @@ void GravaVersao(TConexaoBanco& prCon) {
                 std::to_string(std::max(wVersao, wAtual)) + ", CURRENT_TIMESTAMP) MATCHING (BDID)");
 }
 
+// The routines a routine file makes ("CREATE OR ALTER <kind> <name>" at a line's start), by their
+// physical names.
+void NomesRotinas(const std::string& prTexto, std::vector<std::string>& prNomes) {
+  std::istringstream in(prTexto);
+  for (std::string l; std::getline(in, l);) {
+    std::string u = Maiusc(Trim(l));
+    if (u.rfind("CREATE OR ALTER ", 0) != 0) continue;
+    std::istringstream p(u.substr(16));
+    std::string wTipo, wNome;
+    p >> wTipo >> wNome;
+    if (wTipo != "PROCEDURE" && wTipo != "FUNCTION" && wTipo != "TRIGGER" && wTipo != "VIEW" && wTipo != "EXCEPTION") continue;
+    size_t f = wNome.find_first_of(" (");
+    wNome = NomeFisico(wNome.substr(0, f));
+    if (!Contem(prNomes, wNome)) prNomes.push_back(wNome);
+  }
+}
+
+// Drops the routines of the database that no routine file makes any more (a routine removed from
+// the schema leaves with the update). Dependents go first: triggers, views, procedures, functions,
+// exceptions, and a routine still needed by another is dropped in a later pass.
+void RemoveRotinasSemCasa(TConexaoBanco& prCon, const std::vector<std::string>& prNomes) {
+  struct TTipo {
+    const char* Consulta;
+    const char* Drop;
+  };
+  static const TTipo cTipos[] = {
+      {"SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP TRIGGER "},
+      {"SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+       "DROP VIEW "},
+      {"SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP PROCEDURE "},
+      {"SELECT RDB$FUNCTION_NAME FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP FUNCTION "},
+      {"SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP EXCEPTION "},
+  };
+  std::vector<std::string> wPendentes;
+  for (const TTipo& t : cTipos)
+    for (auto& l : prCon.ConsultaSQL(t.Consulta)) {
+      std::string wNome = Trim(l[0].AsString());
+      if (!Contem(prNomes, wNome)) wPendentes.push_back(t.Drop + wNome);
+    }
+  while (!wPendentes.empty()) {
+    std::vector<std::string> wFalharam;
+    std::string wMotivo;
+    for (const auto& d : wPendentes) {
+      try {
+        prCon.ExecSQL(d);
+      } catch (const EDatabaseError& e) {
+        wFalharam.push_back(d);
+        wMotivo = TextoBancoUmaLinha(e.Message());
+      }
+    }
+    if (wFalharam.size() == wPendentes.size())
+      throw EDatabaseError("Falha ao remover rotina que saiu do esquema (" + wFalharam.front().substr(5) + "): " + wMotivo);
+    wPendentes = wFalharam;
+  }
+}
+
+// A database updated by a newer program holds table files this program does not know: its routines
+// are the newer program's and are left as they are (never replaced by older text).
+bool BancoMaisNovo(const std::vector<std::string>& prAplicados, const std::vector<fs::path>& prTabelas,
+                   const std::string& prPasta) {
+  std::vector<std::string> wConsolidados = ArquivosConsolidados(prPasta);
+  for (const auto& n : prAplicados) {
+    if (n.rfind(cPrefixoRotinas, 0) == 0 || Contem(wConsolidados, n)) continue;
+    bool wConhecido = false;
+    for (const auto& t : prTabelas) wConhecido = wConhecido || t.filename().string() == n;
+    if (!wConhecido) return true;
+  }
+  return false;
+}
+
 }  // namespace instalador
 
 std::vector<std::string> ArquivosSchemaFaltando(TConexaoBanco& prCon, const std::string& prPasta) {
   std::vector<std::string> wAplicados = instalador::ArquivosAplicados(prCon);
   std::vector<std::string> wFaltando;
-  for (const auto& a : instalador::ArquivosTabelas(prPasta)) {
+  std::vector<fs::path> wTabelas = instalador::ArquivosTabelas(prPasta);
+  for (const auto& a : wTabelas) {
     std::string wNome = a.filename().string();
     if (!instalador::Contem(wAplicados, wNome)) wFaltando.push_back(wNome);
   }
+  if (instalador::BancoMaisNovo(wAplicados, wTabelas, prPasta)) return wFaltando;
   for (const auto& a : instalador::ArquivosRotinas(prPasta))
     if (!instalador::Contem(wAplicados, instalador::RegistroRotina(a))) wFaltando.push_back(instalador::cPrefixoRotinas + a.filename().string());
   return wFaltando;
@@ -531,14 +609,23 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
       prCon.ExecSQL("ALTER TABLE " + wCopia + " ADD " + c.Coluna + " " + c.Tipo);
   }
   ConverteTabelasSessao(prCon);
-  // Routines, all of them, every time.
+  // Routines, all of them, every time (unless a newer program wrote them).
+  if (instalador::BancoMaisNovo(instalador::ArquivosAplicados(prCon), wTabelas, prPasta)) {
+    instalador::GravaVersao(prCon);
+    LimpaCacheMetadados();
+    return wQtd;
+  }
   std::vector<std::string> wRegistros;
+  std::vector<std::string> wNomes;
   for (const auto& a : wRotinas) {
     std::string wRegistro = instalador::RegistroRotina(a);
-    instalador::ExecutaArquivo(prCon, std::string(instalador::cPrefixoRotinas) + a.filename().string(), instalador::LeArquivo(a));
+    std::string wTexto = instalador::LeArquivo(a);
+    instalador::ExecutaArquivo(prCon, std::string(instalador::cPrefixoRotinas) + a.filename().string(), wTexto);
+    instalador::NomesRotinas(wTexto, wNomes);
     if (!instalador::Contem(wAplicados, wRegistro)) ++wQtd;
     wRegistros.push_back(wRegistro);
   }
+  if (!wRotinas.empty()) instalador::RemoveRotinasSemCasa(prCon, wNomes);
   prCon.ExecSQL(std::string("DELETE FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO STARTING WITH '") + instalador::cPrefixoRotinas + "'");
   for (const auto& r : wRegistros)
     prCon.ExecSQL("INSERT INTO TSCHEMA_ARQUIVOS (BDARQUIVO, BDDATA) VALUES (" + instalador::Aspas(r) + ", CURRENT_TIMESTAMP)");

@@ -1,6 +1,7 @@
 #pragma once
-// Creates a database and applies the schema (schema/*.sql in file-name order), the session tables
-// "TMP_" + table + "_TEMP" of the tables marked in the DDL, and the schema version row.
+// Creates and updates databases: the schema's table files (schema/tabelas, each applied once, in
+// the order of their numbers), the session tables "TMP_" + table + "_TEMP" of the tables marked in
+// them, the routine files (schema/rotinas, applied whole every time) and the schema version row.
 
 #include <cstdint>
 #include <string>
@@ -45,9 +46,11 @@ struct TSituacaoBanco {
 // database is already there, Exception when the place holds something else or an older schema.
 // prTamanhoPagina: bytes per page of a new local file; 0 gives every company's page size.
 void CriaBancoComSchema(const std::string& prBanco, const std::string& prPastaSchema, int prTamanhoPagina = 0);
-// Applies the schema files not yet applied to an open database; answers how many were applied.
+// Applies the table files not yet applied and every routine file to an open database; answers how
+// many files were new to it (table files applied, routine files changed since).
 int AplicaSchema(TConexaoBanco& prConexao, const std::string& prPastaSchema);
-// Opens an existing database of this system and applies what its schema lacks (additively).
+// Opens an existing database of this system and brings it to the program's schema: missing table
+// files, every routine (routines no file makes any more are dropped).
 int AtualizaBanco(const std::string& prBanco, const std::string& prPastaSchema);
 // Does a database (file) already exist? A file that cannot be looked at, an unreachable server or
 // a refused login raise EFalhaBanco instead of answering "no".

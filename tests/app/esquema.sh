@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The schema's layout kept honest. A database made by the layout before the tables were
+# consolidated (kept as a backup of one holding entries, their items, postings and links) passes
+# "banco atualizar" and then has exactly the metadata "banco criar" makes now, with every row it
+# held; a second update changes nothing. No routine has two homes, and none reaches a session
+# table whose name it knows through statement text.
+# tests/fixtures/esquema/consolidacao-metadados.diff keeps what the consolidation changed in the
+# template database's metadata (isql -x before and after): the session copies hold every column of
+# their tables and are made in another order, views come in another order, and the routines that
+# reached session tables through statement text name them in static SQL.
+set -u
+escrita=$1
+modelo=$2
+schema=$(cd "$(dirname "$0")/../../schema" && pwd)
+fixtures=$(cd "$(dirname "$0")/../fixtures/esquema" && pwd)
+normaliza=$(dirname "$0")/normaliza-metadados.awk
+raiz_tmp=${TMPDIR:-/tmp}
+[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && raiz_tmp=/dev/shm
+dir=$(mktemp -d "$raiz_tmp/escrita-esquema.XXXXXX")
+trap 'rm -rf "$dir"' EXIT
+export ESCRITA_HOME=$dir ESCRITA_SCHEMA=$schema
+unset ESCRITA_BANCO ESCRITA_USUARIO ESCRITA_SENHA
+falha() { echo "FALHOU: $*"; exit 1; }
+
+# --- one home per routine, session tables in static SQL -----------------------------------------
+# Every routine's name, with the file that makes it (a recursive procedure declared first and then
+# given its body counts once, in its own file).
+rotinas=$(awk 'BEGIN { IGNORECASE = 1 }
+  match($0, /^CREATE OR ALTER (PROCEDURE|FUNCTION|TRIGGER|VIEW|EXCEPTION) +[A-Z0-9_$]+/) {
+    split(substr($0, RSTART, RLENGTH), p, / +/); print toupper(p[5]) " " FILENAME }' "$schema"/rotinas/*.sql | sort -u)
+duas=$(echo "$rotinas" | awk '{ print $1 }' | uniq -d)
+[ -z "$duas" ] || falha "rotinas com mais de uma casa: $(echo "$rotinas" | grep -wF "$duas" | tr '\n' ' ')"
+[ "$(echo "$rotinas" | wc -l)" -gt 100 ] || falha "a lista de rotinas não foi lida: $rotinas"
+# The routine files make nothing but routines; the table files make no routine.
+grep -il "^ *CREATE \(OR ALTER \)\?\(PROCEDURE\|FUNCTION\|TRIGGER\|VIEW\)" "$schema"/tabelas/*.sql && falha "rotina num arquivo de tabelas"
+grep -il "^ *\(CREATE\|ALTER\|RECREATE\) \(GLOBAL TEMPORARY \)\?TABLE\|^ *CREATE \(UNIQUE \)\?INDEX\|^ *CREATE SEQUENCE" "$schema"/rotinas/*.sql \
+  && falha "tabela num arquivo de rotinas"
+# The routines whose statement text reaches a session or work table (TMP_...): only those that
+# take their tables at run time from a list (the registry of document trees, the transfer's detail
+# tables and payroll links), where the table's name is data.
+por_texto=$(awk 'match($0, /^CREATE OR ALTER (PROCEDURE|FUNCTION|TRIGGER|VIEW) +[A-Z0-9_$]+/) {
+    split(substr($0, RSTART, RLENGTH), p, / +/); r = p[5] }
+  /EXECUTE STATEMENT/ { texto = 1 }
+  texto && /TMP_/ { print r }
+  texto && /;[ \t]*$/ { texto = 0 }' "$schema"/rotinas/*.sql | sort -u | tr '\n' ' ')
+lista="SP_COPIAR_LANCAMENTO SP_COPIA_SESSAO_SAIDA SP_TRANSFERENCIA_LAN SP_TRANSFERENCIA_PRE_CONTABIL SP_TRANSF_CHAVES_FOLHA \
+SP_TRANSF_COPIA_TABELA SP_TRANSF_MOVE_DETALHES SP_TRANSF_MOVE_VINCULOS_FOLHA SP_TRANSF_RETENCAO_TAXA "
+[ "$por_texto" = "$lista" ] || falha "rotinas que alcançam tabelas de sessão por texto: $por_texto"
+# Each routine file names the test that exercises it in its opening comment.
+for f in "$schema"/rotinas/*.sql; do
+  head -20 "$f" | grep -q "^-- .*tests/.*\.\(cpp\|sh\)" || falha "$(basename "$f") não diz qual teste o exercita"
+done
+
+# --- a database of the layout before the consolidation ------------------------------------------
+xz -dc "$fixtures/banco-antes-consolidacao.fbk.xz" > "$dir/antes.fbk" || falha "backup do banco antigo ilegível"
+gbak -c -user SYSDBA "$dir/antes.fbk" "$dir/antigo.fdb" >/dev/null 2>&1 || falha "restauração do banco antigo"
+info() { "$escrita" banco info --banco "$1" | grep -v "^Banco de dados:\|^Versão do esquema:\|TSCHEMA_ARQUIVOS\|^Tabelas:"; }
+linhas_antes=$(info "$dir/antigo.fdb" | grep -v "^Esquema\|^  falta")
+out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atualizar o banco antigo: $out"
+[[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
+out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
+[[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
+[[ $out == *"Versão do esquema: 995 "* ]] || falha "versão do banco atualizado: $out"
+# Every row is still there (the session copies that followed their tables hold none).
+[ "$(info "$dir/antigo.fdb")" = "$linhas_antes" ] || falha "linhas mudaram: $(diff <(echo "$linhas_antes") <(info "$dir/antigo.fdb") | head)"
+[[ $linhas_antes == *"OKA_EMP_TMOVENT: 40 registro(s)"* ]] || falha "o banco antigo não tem os lançamentos: $linhas_antes"
+# The same metadata as a database made now.
+cp "$modelo" "$dir/novo.fdb"
+for b in antigo novo; do
+  isql-fb -x -user SYSDBA "$dir/$b.fdb" > "$dir/$b.sql" 2>&1 || falha "extração dos metadados de $b"
+  awk -f "$normaliza" "$dir/$b.sql" | sort > "$dir/$b.norm"
+done
+[ "$(wc -l < "$dir/novo.norm")" -gt 500 ] || falha "extração dos metadados vazia"
+diff "$dir/antigo.norm" "$dir/novo.norm" > "$dir/diferenca" || falha "o banco atualizado difere de um criado agora: $(tr '\001' '\n' < "$dir/diferenca" | head -30)"
+# The applied files are the same too.
+arquivos() { echo "SET HEADING OFF; SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS ORDER BY 1;" | isql-fb -q -user SYSDBA "$1" | sed '/^$/d'; }
+[ "$(arquivos "$dir/antigo.fdb")" = "$(arquivos "$dir/novo.fdb")" ] || falha "arquivos aplicados diferem"
+out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1)
+[[ $out == *"já está atualizado"* ]] || falha "atualizar de novo: $out"
+echo "ok"
