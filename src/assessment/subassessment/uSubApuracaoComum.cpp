@@ -24,16 +24,16 @@ std::string SQLInconsistencias(TRegistro1900 prRegistro, int prSessao) {
               "i.BDORDEM1926, i.BDCODINCONSISTENCIA, ");
   switch (prRegistro) {
     case tr1921:
-      w << "('1921 - Ajuste/benefício/incentivo do ICMS - Sub-apuraçao ' || coalesce(i.BDCODSUBAPU, '') || "
+      w << "('1921 - Ajuste/benefício/incentivo do ICMS - Sub-apuraçao ' || coalesce(cast(i.BDCODSUBAPU as varchar(11)), '') || "
            "', ordem ' || i.BDORDEM1921 || ': ' || coalesce(inco.BDDESCRICAO, '')) AS BDDESCRICAO ";
       break;
     case tr1923:
-      w << "('1923 - Identificação dos documentos fiscais da sub-apuração de ICMS ' || coalesce(i.BDCODSUBAPU, '') || "
+      w << "('1923 - Identificação dos documentos fiscais da sub-apuração de ICMS ' || coalesce(cast(i.BDCODSUBAPU as varchar(11)), '') || "
            "', ordem ' || i.BDORDEM1921 || ', ordem 1923 ' || i.BDORDEM1923 || ': ' || "
            "coalesce(inco.BDDESCRICAO, '')) AS BDDESCRICAO ";
       break;
     case tr1926:
-      w << "('1926 - Lançamento de obrigações do ICMS a recolher - sub-apuração ' || coalesce(i.BDCODSUBAPU, '') || "
+      w << "('1926 - Lançamento de obrigações do ICMS a recolher - sub-apuração ' || coalesce(cast(i.BDCODSUBAPU as varchar(11)), '') || "
            "', ordem ' || i.BDORDEM1926 || ': ' || coalesce(inco.BDDESCRICAO, '')) AS BDDESCRICAO ";
       break;
   }
