@@ -1,7 +1,7 @@
 -- ICMS sub-assessments (block 1900): the write of an import session's staged 1921 to 1926 rows, the
 -- orders of obligations per company and sub-assessment, the SPED ICMS parameter set in force and the
 -- participant data in force. Exercised by tests/assessment/SubApuracaoRegistrosTest.cpp,
--- tests/assessment/SubApuracaoImportacaoTest.cpp and tests/assessment/SubApuracaoConfiguracaoTest.cpp.
+-- tests/assessment/SubApuracaoImportacaoTest.cpp and tests/assessment/SubApuracaoRelatorioTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 CREATE OR ALTER EXCEPTION EX_GRAVAR_DAO_TABELA 'Tabela ou coluna de ordem não aceita na gravação da importação do bloco 1900.';
