@@ -60,9 +60,18 @@ out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atual
 [[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
 out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-[[ $out == *"Versão do esquema: 995 "* ]] || falha "versão do banco atualizado: $out"
+versao=$(ls "$schema"/tabelas/*.sql | sed 's|.*/||; s/_.*//' | sort -n | tail -1)
+[[ $out == *"Versão do esquema: $versao "* ]] || falha "versão do banco atualizado (esperada $versao): $out"
 # Every row is still there (the session copies that followed their tables hold none).
-[ "$(info "$dir/antigo.fdb")" = "$linhas_antes" ] || falha "linhas mudaram: $(diff <(echo "$linhas_antes") <(info "$dir/antigo.fdb") | head)"
+# Files after the old layout may create tables and add reference rows: every table of before is
+# still there with at least its rows, and every other line stays as it was.
+contagens() { awk -F': ' '/ registro\(s\)$/ { t = $1; gsub(/ /, "", t); print t, $2 + 0 }' | sort; }
+linhas_depois=$(info "$dir/antigo.fdb")
+perdidas=$(join -a 1 -e X -o 0,1.2,2.2 <(echo "$linhas_antes" | contagens) <(echo "$linhas_depois" | contagens) |
+  awk '$3 == "X" || $3 < $2')
+perdidas+=$(comm -23 <(echo "$linhas_antes" | grep -v " registro(s)$" | sort) \
+  <(echo "$linhas_depois" | grep -v " registro(s)$" | sort))
+[ -z "$perdidas" ] || falha "linhas mudaram: $(echo "$perdidas" | head)"
 [[ $linhas_antes == *"OKA_EMP_TMOVENT: 40 registro(s)"* ]] || falha "o banco antigo não tem os lançamentos: $linhas_antes"
 # The same metadata as a database made now.
 cp "$modelo" "$dir/novo.fdb"

@@ -8,23 +8,7 @@ namespace escrita {
 
 namespace uSQLRelAjuste1921_ {
 
-// The whole numbers of a comma-separated text (what is not a number is left out).
-std::vector<int> Inteiros(const std::string& prTexto) {
-  std::vector<int> w;
-  std::string wParte;
-  auto wFecha = [&]() {
-    int v = 0;
-    if (TryStrToInt(Trim(wParte), v)) w.push_back(v);
-    wParte.clear();
-  };
-  for (char c : prTexto) {
-    if (c == ',' || c == ';') wFecha();
-    else wParte += c;
-  }
-  wFecha();
-  return w;
-}
-
+// The trimmed non-empty parts of a text separated by commas or semicolons.
 std::vector<std::string> Textos(const std::string& prTexto) {
   std::vector<std::string> w;
   std::string wParte;
@@ -37,6 +21,14 @@ std::vector<std::string> Textos(const std::string& prTexto) {
     else wParte += c;
   }
   wFecha();
+  return w;
+}
+
+// The whole numbers among those parts (what is not a number is left out).
+std::vector<int> Inteiros(const std::string& prTexto) {
+  std::vector<int> w;
+  for (const auto& p : Textos(prTexto))
+    if (int v = 0; TryStrToInt(p, v)) w.push_back(v);
   return w;
 }
 
@@ -169,23 +161,20 @@ void TSQLRelAjuste1921::SQLDados1922() {
   FSQLDados1922->CommandText(w.Texto());
 }
 
-void TSQLRelAjuste1921::SQLTotais() {
-  TTextoSQL w("select a.BDCODEMP, aju.BDCODAJUPAD, sum(a.BDVALOR) as BDVLRTOTAL "
-              "from OKA_EMP_TMOVAJU1921 a "
-              "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
-              "where 1 = 1");
-  w << Condicoes(false) << " group by a.BDCODEMP, aju.BDCODAJUPAD order by a.BDCODEMP, aju.BDCODAJUPAD";
-  FSQLTotais->CommandText(w.Texto());
-}
+void TSQLRelAjuste1921::SQLTotais() { FSQLTotais->CommandText(SQLTotaisPor(false).Texto()); }
 
-void TSQLRelAjuste1921::SQLTotaisDesc() {
-  TTextoSQL w("select a.BDCODEMP, aju.BDCODAJUPAD, a.BDDESCCOMP, sum(a.BDVALOR) as BDVLRTOTAL "
-              "from OKA_EMP_TMOVAJU1921 a "
-              "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
-              "where 1 = 1");
-  w << Condicoes(false)
-    << " group by a.BDCODEMP, aju.BDCODAJUPAD, a.BDDESCCOMP order by a.BDCODEMP, aju.BDCODAJUPAD, a.BDDESCCOMP";
-  FSQLTotaisDesc->CommandText(w.Texto());
+void TSQLRelAjuste1921::SQLTotaisDesc() { FSQLTotaisDesc->CommandText(SQLTotaisPor(true).Texto()); }
+
+TTextoSQL TSQLRelAjuste1921::SQLTotaisPor(bool prDescricao) const {
+  TTextoSQL w("select a.BDCODEMP, aju.BDCODAJUPAD, ");
+  if (prDescricao) w << "a.BDDESCCOMP, ";
+  w << "sum(a.BDVALOR) as BDVLRTOTAL from OKA_EMP_TMOVAJU1921 a "
+       "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) where 1 = 1"
+    << Condicoes(false) << " group by a.BDCODEMP, aju.BDCODAJUPAD";
+  if (prDescricao) w << ", a.BDDESCCOMP";
+  w << " order by a.BDCODEMP, aju.BDCODAJUPAD";
+  if (prDescricao) w << ", a.BDDESCCOMP";
+  return w;
 }
 
 void TSQLRelAjuste1921::GravaDados() {

@@ -60,6 +60,8 @@ private:
   void SQLDados1922();
   void SQLTotais();
   void SQLTotaisDesc();
+  // The totals per company and code, and with prDescricao per complementary description too.
+  TTextoSQL SQLTotaisPor(bool prDescricao) const;
   void GravaDados();
 
   // The conditions over the adjustments (alias a), each after " and ": references, companies,
