@@ -134,7 +134,9 @@ TEST_F(SubApuracaoRegistros, PlanoTemUmaLinhaPorMovimentoEValorDeAjuste) {
   EXPECT_FALSE(P->GetDaoExistentes(tvpSaldoApu1920, tvaICMSRecuperar, std::to_string(wPlano + 1)));
   EXPECT_EQ(Mensagens().size(), 1u);
   // The consultation names the code, its text and the value kind.
-  P->GetConsulta("p.BDCODPLANCONF1900 = " + wPlanoTexto);
+  TTextoSQL wDoPlano("p.BDCODPLANCONF1900 = ");
+  wDoPlano << wPlano;
+  P->GetConsulta(wDoPlano);
   ASSERT_EQ(P->RecordCount(), 1);
   EXPECT_EQ(P->FieldByName("BDCODAJUPAD").AsString(), "SP000001");
   EXPECT_EQ(P->FieldByName("BDVLRAJU").AsString(), "ICMS a recuperar");
@@ -222,7 +224,7 @@ TEST_F(SubApuracaoRegistros, AdjustmentsAndObligationsSavedOnTheScreenWithTheirC
   A->SetCODAJUICMS(1);
   A->SetVALOR(Currency::Parse("12.3456"));
   A->Post();
-  A->GetConsulta("a.BDCODEMP = 901");
+  A->GetConsulta(TTextoSQL("a.BDCODEMP = 901"));
   ASSERT_EQ(A->RecordCount(), 1);
   EXPECT_EQ(A->FieldByName("BDCODAJUPAD").AsString(), "SP000001");
   EXPECT_EQ(A->FieldByName("BDDESCSUBAPU").AsString(), "Sub-apuração 1");
@@ -241,7 +243,7 @@ TEST_F(SubApuracaoRegistros, AdjustmentsAndObligationsSavedOnTheScreenWithTheirC
   O->SetCODTIPO(cTipoOrigemGerado1900);
   O->SetVALOR(Currency(10));
   O->Post();
-  O->GetConsulta("o.BDCODEMP = 901");
+  O->GetConsulta(TTextoSQL("o.BDCODEMP = 901"));
   ASSERT_EQ(O->RecordCount(), 1);
   EXPECT_EQ(O->FieldByName("BDDESCREC").AsString(), "ICMS");
   EXPECT_EQ(O->FieldByName("BDTIPODATA").AsInteger(), 5);

@@ -71,8 +71,8 @@ int TOKA_BASE_TPLANOACOESCONF1900MGR::GetChaveServidor(int prChave, int prCodPla
   return wCliente.GetChave_OKA_BASE_TPLANOACOESCONF1900(prChave, prCodPlan1900, prQtdChave);
 }
 
-void TOKA_BASE_TPLANOACOESCONF1900MGR::GetConsulta(const std::string& prWhere) {
-  std::string w =
+void TOKA_BASE_TPLANOACOESCONF1900MGR::GetConsulta(const TTextoSQL& prWhere) {
+  TTextoSQL w(
       "select p.BDCODPLANCONF1900, p.BDCHAVE, p.BDTIPOMOV, p.BDMODELO, "
       "(doc.BDDOCFIS || '-' || doc.BDDESCDOCFIS) as BDDESCDOCFIS, p.BDCODCSTICMS, cst.BDCSTICMS, "
       "cst.BDDESCRICAO as BDDESCSTICMS, p.BDCODNAT, nat.BDNOMENAT, p.BDCONSUFINAL, p.BDCODUF, "
@@ -86,9 +86,10 @@ void TOKA_BASE_TPLANOACOESCONF1900MGR::GetConsulta(const std::string& prWhere) {
       "left outer join OKA_BASE_TNATOP nat on (nat.BDCODNAT = p.BDCODNAT) "
       "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = p.BDCODAJU) "
       "left outer join OKA_BASE_TTABAJUICMSST ajust on (ajust.BDCODAJUICMSST = p.BDCODAJUICMSST) "
-      "left outer join OKA_BASE_TTABVLRAJUACOES1900 vlr on (vlr.BDCHAVE = p.BDVLRAJU)";
-  if (!Trim(prWhere).empty()) w += " where " + prWhere;
-  CommandText(w + " order by p.BDCHAVE");
+      "left outer join OKA_BASE_TTABVLRAJUACOES1900 vlr on (vlr.BDCHAVE = p.BDVLRAJU)");
+  if (!prWhere.Vazio()) w << " where " << prWhere;
+  w << " order by p.BDCHAVE";
+  CommandText(w.Texto());
 }
 
 bool TOKA_BASE_TPLANOACOESCONF1900MGR::GetCodigoAjusteValido(int prCodigoAjuste, TTypeCodeYK prTipoAjuste,

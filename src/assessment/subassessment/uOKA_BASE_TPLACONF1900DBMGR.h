@@ -8,6 +8,7 @@
 
 #include "core/uYKTypes.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -103,7 +104,7 @@ public:
   // The plan rows with the model's text, the CST's and nature's descriptions, the adjustment code
   // to generate (ICMS when set, else ICMS-ST) with its official text and description, and the value
   // kind's description (as BDVLRAJU), under the caller's condition, by key.
-  void GetConsulta(const std::string& prWhere = std::string());
+  void GetConsulta(const TTextoSQL& prWhere = TTextoSQL());
 
   // Whether the adjustment code may be generated for the state: an ICMS code (tcTabAjusteICMS)
   // must have '0' as third character, an ICMS-ST code must be of the state; and either must be of

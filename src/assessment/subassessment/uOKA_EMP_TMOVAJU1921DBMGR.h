@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Currency.h"
 
 namespace escrita {
@@ -58,7 +59,7 @@ public:
 
   // The adjustments with the official code (BDCODAJUPAD), the type's description (BDDESCSUBAPU) and
   // the origin's (BDDESCRICAO), under the caller's condition, by company and order.
-  void GetConsulta(const std::string& prWhere = std::string());
+  void GetConsulta(const TTextoSQL& prWhere = TTextoSQL());
 
   // Whether the adjustment code may be used at the reference (YYYYMM): its third character is '0'
   // and the reference lies inside its validity months. Each refusal shows its information dialog.

@@ -87,17 +87,17 @@ int TOKA_EMP_TMOVAJU1926MGR::GetChaveServidor(int prCodEmp, int prChave, int prQ
   return wCliente.GetChave_OKA_EMP_TMOVAJU1926(prCodEmp, prCodSubApu, prQtdChave, prChave);
 }
 
-void TOKA_EMP_TMOVAJU1926MGR::GetConsulta(const std::string& prWhere) {
-  std::string w =
-      "select o.*, rec.BDDESCICMSREC, cr.BDDESCREC, cv.BDTIPODATA, tp.BDCODTIPO as BDCODTIPOORIGEM, "
-      "tp.BDDESCRICAO as BDDESCTIPO "
-      "from OKA_EMP_TMOVAJU1926 o "
-      "left outer join OKA_BASE_TTABCODICMSREC rec on (rec.BDCODICMSREC = o.BDCODICMSREC) "
-      "left outer join TCODREC cr on (cr.BDCODREC = o.BDCODREC) "
-      "left outer join TCLASSE_VENCIMENTO cv on (cv.BDCODREC = o.BDCODREC and cv.BDCLAVENC = o.BDCLAVENC) "
-      "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = o.BDCODTIPO)";
-  if (!Trim(prWhere).empty()) w += " where " + prWhere;
-  CommandText(w + " order by o.BDCODEMP, o.BDORDEM1926");
+void TOKA_EMP_TMOVAJU1926MGR::GetConsulta(const TTextoSQL& prWhere) {
+  TTextoSQL w("select o.*, rec.BDDESCICMSREC, cr.BDDESCREC, cv.BDTIPODATA, tp.BDCODTIPO as BDCODTIPOORIGEM, "
+              "tp.BDDESCRICAO as BDDESCTIPO "
+              "from OKA_EMP_TMOVAJU1926 o "
+              "left outer join OKA_BASE_TTABCODICMSREC rec on (rec.BDCODICMSREC = o.BDCODICMSREC) "
+              "left outer join TCODREC cr on (cr.BDCODREC = o.BDCODREC) "
+              "left outer join TCLASSE_VENCIMENTO cv on (cv.BDCODREC = o.BDCODREC and cv.BDCLAVENC = o.BDCLAVENC) "
+              "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = o.BDCODTIPO)");
+  if (!prWhere.Vazio()) w << " where " << prWhere;
+  w << " order by o.BDCODEMP, o.BDORDEM1926";
+  CommandText(w.Texto());
 }
 
 TDateTime TOKA_EMP_TMOVAJU1926MGR::GetDataVencimentoData(int prRef, int prEmpresa) {

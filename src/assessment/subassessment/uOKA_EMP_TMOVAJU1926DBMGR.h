@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -81,7 +82,7 @@ public:
   // The obligations with the obligation code's description (BDDESCICMSREC), the revenue code's
   // (BDDESCREC), the due-date class's BDTIPODATA and the origin (BDCODTIPO, BDDESCTIPO), under the
   // caller's condition, by company and order.
-  void GetConsulta(const std::string& prWhere = std::string());
+  void GetConsulta(const TTextoSQL& prWhere = TTextoSQL());
 
   // The due date of an obligation of reference prRef (YYYYMM) of company prEmpresa, by the due-date
   // settings of the current row (BDVENCE_EM, BDDIA_VCTO, BDMANTER_DIA_VCTO, BDANTECIPA_DIA_UTIL of a
