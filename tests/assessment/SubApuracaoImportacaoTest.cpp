@@ -11,6 +11,7 @@
 #include "assessment/subassessment/uImportacaoAjuste1921.h"
 #include "assessment/subassessment/uOKA_EMP_TMOVAJU1921DBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TMOVAJU1926DBMGR.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "support/BancoTeste.h"
@@ -315,6 +316,48 @@ TEST_F(SubApuracaoImportacao, ProcedimentoAceitaSoAsTabelasDoBloco) {
     }
   }
   Exec("EXECUTE PROCEDURE SP_GRAVAR_DAO(1, 'OKA_EMP_TMOVAJU1922', 'OKA_INCON_TBLOCO1900', 'BDORDEM1921')");
+}
+
+// Each rule of the server's check once, then the check again: the session keeps one set of findings.
+TEST_F(SubApuracaoImportacao, VerificacaoDoServidorPorRegraESegundaVez) {
+  Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI, BDDATAFIM) values (8, 26, "
+       "'SP000008', '2024-05-01', null)");
+  TImportacaoAjuste1921 W(FDono.get());
+  TImportacaoAjuste1926 O(FDono.get());
+  O.SetUFEmp("SP");
+  Linha1921(W, 901, 3, "SP000001", Currency(1));   // 1: consistent
+  Linha1921(W, 901, 3, "SP999999", Currency(1));   // 2: 1901 not registered
+  Linha1921(W, 901, 3, "SP000008", Currency(1));   // 3: 1903 starts after 202403
+  Linha1921(W, 901, 9, "SP000001", Currency(-5));  // 4: 1904 and 1905
+  Linha1923(W, 901, 9, "", "99", Currency(1));     //    1906 model unknown
+  Linha1923(W, 901, 9, "55.555.555/0001-55", "55", Currency(1));  // staged participant: linked
+  Linha1926(O, 901, 3, "000", "9999", "032024");   // 1909 revenue not registered
+  O.InicializaVariaveis();                          // 1904 (sub-assessment -1), 1908, 1909, 1910, 1905
+  O.SetCodEmpLay(901);
+  O.SetRegistro();
+  W.SetCodigosAjusteImportacao();
+  Encena(W);
+  O.GetDAO1926()->CommitRetanning();
+  const int S = W.GetDAO1921()->GetSessaoImp();
+  const int S26 = O.GetDAO1926()->GetSessaoImp();
+  Exec("insert into TMP_TTERCEIRO_TEMP (BDSESSAO, BDCODTER, BDNOMETER, BDCGCTER) values (88, 4001, 'Novo', "
+       "'55555555000155')");
+  TYKMetodosClient C(&FBanco.Conexao());
+  const std::string cAchados =
+      "select list(r, ' ') from (select BDCODSUBAPU || '/' || coalesce(BDORDEM1921, 0) || '.' || coalesce(BDORDEM1923, 0) || '.' || "
+      "coalesce(BDORDEM1926, 0) || ':' || BDCODINCONSISTENCIA r from OKA_INCON_TBLOCO1900 where BDSESSAO in (";
+  const std::string wSessoes = std::to_string(S) + ", " + std::to_string(S26) + ") order by 1)";
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    C.SetInconsistencia1921(S);
+    C.SetInconsistencia1923(S, 88, 0);
+    C.SetInconsistencia1926(S26);
+    EXPECT_EQ(Texto(cAchados + wSessoes),
+              "-1/0.0.1:1904 -1/0.0.1:1905 -1/0.0.1:1908 -1/0.0.1:1909 -1/0.0.1:1910 3/0.0.1:1909 3/2.0.0:1901 "
+              "3/3.0.0:1903 9/4.0.0:1904 9/4.0.0:1905 9/4.1.0:1906")
+        << "check " << wVez + 1;
+  }
+  EXPECT_EQ(Inteiro("select BDCODTER from TMP_OKA_EMP_TMOVAJU1923_TEMP where BDSESSAO = " + std::to_string(S) +
+                    " and BDORDEM1923 = 2"), 4001);
 }
 
 }  // namespace subapuracaoimportacao_test
