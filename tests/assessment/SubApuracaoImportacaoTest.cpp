@@ -360,4 +360,19 @@ TEST_F(SubApuracaoImportacao, VerificacaoDoServidorPorRegraESegundaVez) {
                     " and BDORDEM1923 = 2"), 4001);
 }
 
+// More lines than a packet: the packets flushed on the way keep every adjustment with its document.
+TEST_F(SubApuracaoImportacao, ArquivoMaiorQueUmPacote) {
+  TImportacaoAjuste1921 W(FDono.get());
+  TImportacaoAjuste1926 O(FDono.get());
+  for (int i = 0; i < 2100; ++i) {
+    Linha1921(W, 901, 3, "SP000001", Currency(1));
+    Linha1923(W, 901, 3, "", "55", Currency(1));
+  }
+  Confirma(W, O);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1921 where BDCODEMP = 901"), 2100);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1923 d join OKA_EMP_TMOVAJU1921 a on "
+                    "(a.BDCODEMP = d.BDCODEMP and a.BDORDEM1921 = d.BDORDEM1921) where d.BDORDEM1923 = 1"), 2100);
+  EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVAJU1923_TEMP"), 0);
+}
+
 }  // namespace subapuracaoimportacao_test
