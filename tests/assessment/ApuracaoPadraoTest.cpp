@@ -314,6 +314,18 @@ TEST_F(ApuracaoPadrao, ARunOfTheSameKeyAgainLeavesOnlyItsRowsAndOneSetOfPostings
   EXPECT_EQ(Num("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = 20"), 2);
 }
 
+TEST_F(ApuracaoPadrao, ASecondRunRemovesThePostingsEvenWhenTheLinkTableHasNoDeleteTrigger) {
+  SQL("drop trigger TAD_TOL_TTESTEGER");
+  Campo(62, "VALORTESTE('debito')", 62);
+  Conta(1, "SAIDA(24.3)", 5101, 2101);
+  Valores()["debito"] = 300;
+  Planilha()->Execute(FDono.get());
+  Valores()["debito"] = 400;
+  Planilha()->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 400"}));
+  EXPECT_EQ(Num("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = 20"), 1);
+}
+
 TEST_F(ApuracaoPadrao, TheStateEditLimitsTheRunToTheCompaniesOfThatState) {
   Campo(1, "1");
   auto* p = Planilha({20, 21});

@@ -12,6 +12,7 @@
 #include "assessment/config/uOKA_BASE_TTAB_LISTAOCO_GIASP.h"
 #include "assessment/config/uOKA_ESTADOS_TCONFDIMEFORM.h"
 #include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
+#include "core/uOKA_BASE_TCAMPOGIAE115DBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -180,6 +181,12 @@ TEST_F(ConfiguracaoQuadros, ServerCodesOnlyForTheKnownTablesAndAboveTheStoredOne
   auto* f = TOKA_ESTADOS_TCONFDIMEFORMMGR::CreateMGR(FDono.get(), false);
   EXPECT_GT(f->GetChave_NumCampoGIA("OKA_ESTADOS_TCONFDIMEFORM", "BDNUMCAMPODIME", 0), 0);
   EXPECT_THROW(f->GetChave_NumCampoGIA("OKA_ESTADOS_TCONFDIMEQ", "BDCODQDIME", 0), Exception);
+  EXPECT_THROW(f->GetChave_NumCampoGIA("OKA_BASE_TCAMPOGIAE115", "BDCODCAMPOGIARS", 0), Exception);
+  SQL("insert into OKA_BASE_TCAMPOGIAE115 values (9, 'Campo')");
+  auto* rs = TOKA_BASE_TCAMPOGIAE115MGR::CreateMgr(FDono.get(), false);
+  EXPECT_GT(rs->GetChave_Servidor(0, 3), 11);
+  rs->GetSelectConsulta();
+  EXPECT_EQ(rs->RecordCount(), 1);
 }
 
 // ---- code tables of the state GIAs

@@ -78,13 +78,6 @@ void TGIA_PADRAOMGR::Gravar() {
   SetREFERENCIA(FRefAtu);
 }
 
-std::vector<std::string> TGIA_PADRAOMGR::GetTabelasApuracaoAnterior() {
-  std::vector<std::string> w;
-  if (!FtabelaOnline.empty()) w.push_back(FtabelaOnline);
-  for (auto& t : TGIA_PADRAO::GetTabelasApuracaoAnterior()) w.push_back(t);
-  return w;
-}
-
 // ---- posting of assessed values
 
 TTipoConfigTituloOnline TGIA_PADRAOMGR::GetTipoConfigTituloOnline(TipoLanOnline prTipoLanOnline) {

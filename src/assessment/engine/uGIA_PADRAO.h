@@ -57,8 +57,8 @@ public:
   std::string SelectVazio();
   void SettabelaOnline(const std::string& prTabela) { FtabelaOnline = prTabela; }
   const std::string& GettabelaOnline() const { return FtabelaOnline; }
-  // The link table's rows go first (their postings with them), then the engine's tables.
-  std::vector<std::string> GetTabelasApuracaoAnterior() override;
+  // The link table named by SettabelaOnline.
+  std::string GetTabelaVinculoApuracao() override { return FtabelaOnline; }
 
   // ---- posting of assessed values ----
   // The configuration title of a posting kind.

@@ -99,6 +99,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"CampoGIAMGIX", "OKA_ESTADOS_TCONFGIAMGIX", "BDNUMCAMPO", ""},
     {"SaldoGiaSC", "OKA_EMP_TSALDOGIASC", "BDCHAVE", "BDCODEMP"},
     {"DimeGerQ15", "OKA_EMP_TDIMEGERQ15", "BDORDEM", "BDCODEMP"},
+    // Fields of the GIA of Rio Grande do Sul an E115 code can point to.
+    {"GIARSCampo", "OKA_BASE_TCAMPOGIAE115", "BDCODCAMPOGIARS", ""},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

@@ -82,6 +82,7 @@ public:
   int GetChave_NumCampoGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
   KVT_METODO_CHAVE_EMPRESA(GetChaveLancamentoSaldoGiaSC, "SaldoGiaSC")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDIMEGERQ15, "DimeGerQ15")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCAMPOGIAE115, "GIARSCampo")
 
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT, "OKA_EMP_TMOVENT")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT_Integracao, "OKA_EMP_TMOVENT")

@@ -95,7 +95,11 @@ public:
   // Tables whose rows of the current key (BDCODEMP, BDCODPERIODO, BDREFERENCIA) a re-run deletes, in
   // that order: link table, per-nature, result and header tables (the ones named).
   virtual std::vector<std::string> GetTabelasApuracaoAnterior();
-  // Deletes the rows of the current key from those tables, in one transaction.
+  // The link table of the worksheet's postings (BDCODEMP, BDCHAVE, BDCODPERIODO, BDREFERENCIA,
+  // BDCODEMPNAB); empty: none.
+  virtual std::string GetTabelaVinculoApuracao();
+  // Deletes the rows of the current key, in one transaction: the postings of its link rows and the
+  // link rows, then the rows of the tables above.
   virtual void ExcluiApuracaoAnterior();
   // Writes the header (worksheets call Gravar).
   virtual void CalculaValoresIniciais();
