@@ -178,6 +178,7 @@ protected:
     for (const char* e : {"20", "21"})
       SQL(std::string("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (") + e +
           ", 202401, 2)");
+    SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (20, 202401, 3, 4)");
     SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (2, 1)");
     SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (5, -5)");
     SQL("insert into OKA_ESTADOS_TCONFDIMESC (BDCODCONFDIMESC, BDDESCCONF) values (3, 'DIME')");
@@ -312,6 +313,9 @@ TEST_F(ApuracaoPadrao, ARunOfTheSameKeyAgainLeavesOnlyItsRowsAndOneSetOfPostings
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGERREG"), 2);
   EXPECT_EQ(Num("select count(*) from TOL_OKA_EMP_TTESTEGER"), 2);
   EXPECT_EQ(Num("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = 20"), 2);
+  // The postings are made in the company's standard plan and history plan.
+  EXPECT_EQ(Num("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 20 and BDCODPLAPADRAO = 3 and BDCODHIST = 4"),
+            2);
 }
 
 TEST_F(ApuracaoPadrao, ASecondRunRemovesThePostingsEvenWhenTheLinkTableHasNoDeleteTrigger) {

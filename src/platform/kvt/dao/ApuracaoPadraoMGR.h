@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TipoPerApuracao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
@@ -25,26 +26,6 @@ class TParserFormulaKVT;
 class TInconsistencias_KVT;
 class TEscopoTransacao;
 class TSQLMGR;
-
-// Period kinds of an assessment; the period code a worksheet stores is the kind plus one.
-using TTipoPerApuracao = int;
-enum : int {
-  taSemanal,
-  ta1_Decendio,
-  ta2_Decendio,
-  ta3_Decendio,
-  ta1_Quinzena,
-  ta2_Quinzena,
-  taMensal,
-  taTrimestral,
-  taTrimestral_parcelado,
-  taTrimestral_antecipado,
-  taAnual,
-  taIndefinido,
-  taDiario,
-  taSemestral,
-  taDias_uteis
-};
 
 class TApuracao_Padrao_MGR : public TDAOFactory {
   KVT_CLASS(TApuracao_Padrao_MGR, TDAOFactory)
