@@ -80,6 +80,7 @@ public:
   }
   std::set<int> FEmpresasInvalidas;
   bool FGravar = true;
+  bool FCreditoPresumido = false;
 
   void SetCriaParser() override {
     if (FGravar) Chamadas().push_back("SetCriaParser");
@@ -112,6 +113,7 @@ public:
   void CalculaValoresIniciais() override {
     Chamadas().push_back("CalculaValoresIniciais " + std::to_string(FRefAtu));
     TGIADIME_GERADA_PADRAOMGR::CalculaValoresIniciais();
+    FDAOGIAGERREG->SetCreditoPresumido(FCreditoPresumido);
   }
   void GravaResult() override {
     Chamadas().push_back("GravaResult " + std::to_string(FNumCampo));
@@ -125,7 +127,34 @@ public:
     Chamadas().push_back("CompletaCalculo");
     TGIADIME_GERADA_PADRAOMGR::CompletaCalculo();
   }
-  void SetCreditoPresumidoResultado(bool p) { FDAOGIAGERREG->SetCreditoPresumido(p); }
+};
+
+// A GIA of a state of the test ("XX"): result rows keyed by BDCODQUADRO, configuration in the
+// test's OKA_ESTADOS_TCONFGIAXXFORM and OKA_ESTADOS_TCONFGIAXXQ.
+class TPlanilhaGIATesteApu : public TGIADIME_GERADA_PADRAOMGR {
+  KVT_CLASS(TPlanilhaGIATesteApu, TGIADIME_GERADA_PADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TGIADIME_GERADA_PADRAOMGR)
+  static TPlanilhaGIATesteApu* CreateMgr(TComponent* prOwner) {
+    auto* w = CriaMgrTabela<TPlanilhaGIATesteApu>(prOwner, LigacaoTabela("OKA_EMP_TTESTEGER", true));
+    w->Criar_Contabilizacao(100);
+    w->SetDAOGIAGERREG(CriaMgrTabela<TGIAGERADA_REG_PADRAOMGR>(w, LigacaoTabela("OKA_EMP_TTESTEGIAREG", true)));
+    return w;
+  }
+  std::string GetUF() override { return "XX"; }
+  void SetNomeCampoTabela() override {
+    FCampoFormula = "BDFORMULA";
+    FCampoSequencial = "BDNUMCAMPO";
+    FCampoQuadro = "BDCODQUADRO";
+    FTabelaApuracao = "OKA_EMP_TTESTEGIAREG";
+    SettabelaOnline("TOL_OKA_EMP_TTESTEGER");
+  }
+  void SetCarregaFormulas() override {
+    TTextoSQL w("select * from OKA_ESTADOS_TCONFGIAXXFORM where BDCODCONF = ");
+    w << FConfAtu << " order by BDNUMCAMPO";
+    FParser->FDAOFormulas->CommandText(w.Texto());
+  }
 };
 
 }  // namespace ApuracaoPadraoTest_
@@ -328,6 +357,70 @@ TEST_F(ApuracaoPadrao, ASecondRunRemovesThePostingsEvenWhenTheLinkTableHasNoDele
   Planilha()->Execute(FDono.get());
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 400"}));
   EXPECT_EQ(Num("select count(*) from TOL_UPDATE_CONTA where BDCODEMP = 20"), 1);
+}
+
+TEST_F(ApuracaoPadrao, EachCompanyPostsWithItsStateAndAMissingAccountStopsTheRestOfTheRun) {
+  Campo(62, "VALORTESTE('debito')", 62);
+  Conta(1, "SAIDA(24.3)", 5101, 2101);
+  Conta(2, "SAIDA(26.3)", 5102, 2102);
+  Valores()["debito"] = 300;
+  Planilha({20, 21})->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(20), (std::vector<std::string>{"5101/2101 300"}));
+  EXPECT_EQ(Lancamentos(21), (std::vector<std::string>{"5102/2102 300"}));
+  // Without the accounts of company 20, neither company posts, and the rows of both are discarded.
+  SQL("delete from TCONF_CONTAS_ONLINE where BDCHAVE = 1");
+  Planilha({20, 21})->Execute(FDono.get());
+  EXPECT_TRUE(Lancamentos(20).empty());
+  EXPECT_TRUE(Lancamentos(21).empty());
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGERREG"), 0);
+  EXPECT_EQ(FLista->CountErrosContabeis(), 1) << ErrosContabeis();
+}
+
+TEST_F(ApuracaoPadrao, WithPresumedCreditTheTotalsAreNotCompensatedAndTheDimePostsItsCompensationField) {
+  SQL("insert into OKA_ESTADOS_TCONFDIMEQ (BDCODQDIME, BDCLASSIFICACAO, BDTIPO) values (14, '14.01', 1)");
+  Campo(129, "500", 129);
+  Campo(130, "300", 130);
+  Campo(1431, "VALORTESTE('presumido')", 0, 14);
+  SQL("update OKA_ESTADOS_TCONFDIMEFORM set BDNUMITEM = 31 where BDNUMCAMPODIME = 1431");
+  Conta(3, "COMPENSACAO(24.3)", 2102, 1202);
+  Valores()["presumido"] = 75;
+  auto* p = Planilha();
+  p->FCreditoPresumido = true;
+  p->Execute(FDono.get());
+  EXPECT_TRUE(Lancamentos().empty());
+  // Posting per CFOP: the DIME posts the field of item 31 of quadro 14.01 as the compensation.
+  SQL("update TPLANO_CONF_ONLINE set BDTIPOINTICMS = 4 where BDCODPLANOONLINE = 2");
+  p = Planilha();
+  p->FCreditoPresumido = true;
+  p->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"2102/1202 75"}));
+  // Without presumed credit the compensation of the totals is posted instead.
+  p = Planilha();
+  p->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"2102/1202 300"}));
+}
+
+TEST_F(ApuracaoPadrao, AGiaWorksheetReadsItsLinkedFieldsByQuadroAndField) {
+  SQL("create table OKA_ESTADOS_TCONFGIAXXQ (BDCODQUADRO integer not null primary key, BDCLASSIFICACAO varchar(10))");
+  SQL("create table OKA_ESTADOS_TCONFGIAXXFORM (BDCODCONF integer not null, BDCODQUADRO integer, BDNUMCAMPO integer not "
+      "null, BDFORMULA varchar(100), BDCODITEMONLINE integer, primary key (BDCODCONF, BDNUMCAMPO))");
+  SQL("create table OKA_EMP_TTESTEGIAREG (BDCODEMP integer not null, BDCODPERIODO integer not null, BDREFERENCIA "
+      "integer not null, BDNUMCAMPO integer not null, BDCODQUADRO integer not null, BDVALOR numeric(18,4), primary key "
+      "(BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDNUMCAMPO, BDCODQUADRO))");
+  SQL("insert into OKA_ESTADOS_TCONFGIAXXQ values (5, '05')");
+  SQL("insert into OKA_ESTADOS_TCONFGIAXXQ values (6, '06')");
+  SQL("insert into OKA_ESTADOS_TCONFGIAXXFORM values (3, 5, 1, '120', 62)");
+  SQL("insert into OKA_ESTADOS_TCONFGIAXXFORM values (3, 6, 2, '30.5', 62)");
+  SQL("insert into OKA_ESTADOS_TCONFGIAXXFORM values (4, 6, 3, '1000', 62)");
+  Conta(1, "SAIDA(24.3)", 5101, 2101);
+  auto* p = TPlanilhaGIATesteApu::CreateMgr(FDono.get());
+  p->SetEmpresas({20});
+  p->SetRefIni(202403);
+  p->SetConfiguracao(3);
+  p->SetInconsistencia(FLista);
+  p->Execute(FDono.get());
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGIAREG where BDCODQUADRO in (5, 6)"), 2);
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 150.5"}));
 }
 
 TEST_F(ApuracaoPadrao, TheStateEditLimitsTheRunToTheCompaniesOfThatState) {
