@@ -87,6 +87,7 @@ public:
     TGIADIME_GERADA_PADRAOMGR::SetCriaParser();
   }
   void SetNomeCampoTabela() override {
+    Chamadas().push_back("SetNomeCampoTabela");
     FCampoFormula = "BDFORMULADIME";
     FCampoSequencial = "BDNUMCAMPODIME";
     FCampoQuadro = "BDCODQDIME";
@@ -287,7 +288,7 @@ TEST_F(ApuracaoPadrao, TheEngineCallsTheHooksInOrderAndSkipsACompanyItIsToldToSk
   p->FEmpresasInvalidas = {21};
   p->Execute(FDono.get());
   const std::vector<std::string> wEsperadas = {
-      "SetCriaParser",      "GetValidaEmpresa 21", "GetValidaEmpresa 20", "SetCarregaFormulas",
+      "SetCriaParser",      "SetNomeCampoTabela", "GetValidaEmpresa 21", "GetValidaEmpresa 20", "SetCarregaFormulas",
       "CalculaValoresIniciais 202403", "GravaResult 1", "GravaResult 2", "OnLine", "CompletaCalculo"};
   EXPECT_EQ(Chamadas(), wEsperadas);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER where BDCODEMP = 21"), 0);

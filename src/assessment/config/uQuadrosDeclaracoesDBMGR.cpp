@@ -3,14 +3,19 @@
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
-namespace TOKA_BASE_TCONFIPIQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFIPIQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFIPIQMGR_
 
+namespace uQuadrosDeclaracoesDBMGR_ {
+
+// The binding of a quadro table: the editing or query module, the DFC table on the framework's own.
+TLigacaoTabela Ligacao(const char* prTabela, bool prCad) {
+  TLigacaoTabela w = LigacaoTabela(prTabela, prCad);
+  if (std::string(prTabela) == "OKA_BASE_TCONFDFCQ") w.DataModule = prCad ? "dmKVT" : "dmKVTConsulta";
+  return w;
+}
+
+}  // namespace uQuadrosDeclaracoesDBMGR_
 TOKA_BASE_TCONFIPIQMGR* TOKA_BASE_TCONFIPIQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFIPIQMGR>(prOwner, TOKA_BASE_TCONFIPIQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFIPIQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFIPIQ", prCad));
 }
 
 bool TOKA_BASE_TCONFIPIQMGR::Inicializa() {
@@ -18,14 +23,8 @@ bool TOKA_BASE_TCONFIPIQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFIRLPQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFIRLPQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFIRLPQMGR_
-
 TOKA_BASE_TCONFIRLPQMGR* TOKA_BASE_TCONFIRLPQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFIRLPQMGR>(prOwner, TOKA_BASE_TCONFIRLPQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFIRLPQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFIRLPQ", prCad));
 }
 
 bool TOKA_BASE_TCONFIRLPQMGR::Inicializa() {
@@ -33,14 +32,8 @@ bool TOKA_BASE_TCONFIRLPQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFCIAPQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFCIAPQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFCIAPQMGR_
-
 TOKA_BASE_TCONFCIAPQMGR* TOKA_BASE_TCONFCIAPQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFCIAPQMGR>(prOwner, TOKA_BASE_TCONFCIAPQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFCIAPQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFCIAPQ", prCad));
 }
 
 bool TOKA_BASE_TCONFCIAPQMGR::Inicializa() {
@@ -48,14 +41,8 @@ bool TOKA_BASE_TCONFCIAPQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFICMSSPEDQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFICMSSPEDQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFICMSSPEDQMGR_
-
 TOKA_BASE_TCONFICMSSPEDQMGR* TOKA_BASE_TCONFICMSSPEDQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFICMSSPEDQMGR>(prOwner, TOKA_BASE_TCONFICMSSPEDQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFICMSSPEDQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFICMSSPEDQ", prCad));
 }
 
 bool TOKA_BASE_TCONFICMSSPEDQMGR::Inicializa() {
@@ -63,14 +50,8 @@ bool TOKA_BASE_TCONFICMSSPEDQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFDASNQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFDASNQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFDASNQMGR_
-
 TOKA_BASE_TCONFDASNQMGR* TOKA_BASE_TCONFDASNQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFDASNQMGR>(prOwner, TOKA_BASE_TCONFDASNQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFDASNQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFDASNQ", prCad));
 }
 
 bool TOKA_BASE_TCONFDASNQMGR::Inicializa() {
@@ -78,14 +59,8 @@ bool TOKA_BASE_TCONFDASNQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFBLOCOPQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFBLOCOPQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFBLOCOPQMGR_
-
 TOKA_BASE_TCONFBLOCOPQMGR* TOKA_BASE_TCONFBLOCOPQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFBLOCOPQMGR>(prOwner, TOKA_BASE_TCONFBLOCOPQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFBLOCOPQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFBLOCOPQ", prCad));
 }
 
 bool TOKA_BASE_TCONFBLOCOPQMGR::Inicializa() {
@@ -93,18 +68,12 @@ bool TOKA_BASE_TCONFBLOCOPQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFGIASTQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFGIASTQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFGIASTQMGR_
-
 TOKA_BASE_TCONFGIASTQMGR* TOKA_BASE_TCONFGIASTQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFGIASTQMGR>(prOwner, TOKA_BASE_TCONFGIASTQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFGIASTQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFGIASTQ", prCad));
 }
 
 TOKA_BASE_TCONFGIASTQMGR* TOKA_BASE_TCONFGIASTQMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = TOKA_BASE_TCONFGIASTQMGR_::Ligacao(prCad);
+  TLigacaoTabela w = uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFGIASTQ", prCad);
   w.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_BASE_TCONFGIASTQMGR>(prOwner, w);
 }
@@ -114,14 +83,8 @@ bool TOKA_BASE_TCONFGIASTQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFDIMEQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFDIMEQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFDIMEQMGR_
-
 TOKA_ESTADOS_TCONFDIMEQMGR* TOKA_ESTADOS_TCONFDIMEQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFDIMEQMGR>(prOwner, TOKA_ESTADOS_TCONFDIMEQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFDIMEQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFDIMEQ", prCad));
 }
 
 bool TOKA_ESTADOS_TCONFDIMEQMGR::Inicializa() {
@@ -129,14 +92,8 @@ bool TOKA_ESTADOS_TCONFDIMEQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAQSPMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIASPQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAQSPMGR_
-
 TOKA_ESTADOS_TCONFGIAQSPMGR* TOKA_ESTADOS_TCONFGIAQSPMGR::CreateMGR(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQSPMGR>(prOwner, TOKA_ESTADOS_TCONFGIAQSPMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQSPMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIASPQ", prCad));
 }
 
 bool TOKA_ESTADOS_TCONFGIAQSPMGR::Inicializa() {
@@ -144,14 +101,8 @@ bool TOKA_ESTADOS_TCONFGIAQSPMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAQMGMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIAMGQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAQMGMGR_
-
 TOKA_ESTADOS_TCONFGIAQMGMGR* TOKA_ESTADOS_TCONFGIAQMGMGR::CreateMGR(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQMGMGR>(prOwner, TOKA_ESTADOS_TCONFGIAQMGMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQMGMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAMGQ", prCad));
 }
 
 bool TOKA_ESTADOS_TCONFGIAQMGMGR::Inicializa() {
@@ -159,14 +110,8 @@ bool TOKA_ESTADOS_TCONFGIAQMGMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAQESMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIAESQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAQESMGR_
-
 TOKA_ESTADOS_TCONFGIAQESMGR* TOKA_ESTADOS_TCONFGIAQESMGR::CreateMGR(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQESMGR>(prOwner, TOKA_ESTADOS_TCONFGIAQESMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQESMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAESQ", prCad));
 }
 
 bool TOKA_ESTADOS_TCONFGIAQESMGR::Inicializa() {
@@ -174,14 +119,8 @@ bool TOKA_ESTADOS_TCONFGIAQESMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAQRJMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIARJQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAQRJMGR_
-
 TOKA_ESTADOS_TCONFGIAQRJMGR* TOKA_ESTADOS_TCONFGIAQRJMGR::CreateMGR(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQRJMGR>(prOwner, TOKA_ESTADOS_TCONFGIAQRJMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQRJMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIARJQ", prCad));
 }
 
 bool TOKA_ESTADOS_TCONFGIAQRJMGR::Inicializa() {
@@ -189,14 +128,8 @@ bool TOKA_ESTADOS_TCONFGIAQRJMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAQPRMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIAPRQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAQPRMGR_
-
 TOKA_ESTADOS_TCONFGIAQPRMGR* TOKA_ESTADOS_TCONFGIAQPRMGR::CreateMGR(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQPRMGR>(prOwner, TOKA_ESTADOS_TCONFGIAQPRMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQPRMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAPRQ", prCad));
 }
 
 bool TOKA_ESTADOS_TCONFGIAQPRMGR::Inicializa() {
@@ -204,18 +137,12 @@ bool TOKA_ESTADOS_TCONFGIAQPRMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAPRQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIAPRQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAPRQMGR_
-
 TOKA_ESTADOS_TCONFGIAPRQMGR* TOKA_ESTADOS_TCONFGIAPRQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAPRQMGR>(prOwner, TOKA_ESTADOS_TCONFGIAPRQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAPRQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAPRQ", prCad));
 }
 
 TOKA_ESTADOS_TCONFGIAPRQMGR* TOKA_ESTADOS_TCONFGIAPRQMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = TOKA_ESTADOS_TCONFGIAPRQMGR_::Ligacao(prCad);
+  TLigacaoTabela w = uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAPRQ", prCad);
   w.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAPRQMGR>(prOwner, w);
 }
@@ -225,14 +152,8 @@ bool TOKA_ESTADOS_TCONFGIAPRQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAQROMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIAROQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAQROMGR_
-
 TOKA_ESTADOS_TCONFGIAQROMGR* TOKA_ESTADOS_TCONFGIAQROMGR::CreateMGR(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQROMGR>(prOwner, TOKA_ESTADOS_TCONFGIAQROMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAQROMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAROQ", prCad));
 }
 
 bool TOKA_ESTADOS_TCONFGIAQROMGR::Inicializa() {
@@ -240,18 +161,12 @@ bool TOKA_ESTADOS_TCONFGIAQROMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIAROQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIAROQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIAROQMGR_
-
 TOKA_ESTADOS_TCONFGIAROQMGR* TOKA_ESTADOS_TCONFGIAROQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAROQMGR>(prOwner, TOKA_ESTADOS_TCONFGIAROQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAROQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAROQ", prCad));
 }
 
 TOKA_ESTADOS_TCONFGIAROQMGR* TOKA_ESTADOS_TCONFGIAROQMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = TOKA_ESTADOS_TCONFGIAROQMGR_::Ligacao(prCad);
+  TLigacaoTabela w = uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIAROQ", prCad);
   w.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_ESTADOS_TCONFGIAROQMGR>(prOwner, w);
 }
@@ -261,18 +176,12 @@ bool TOKA_ESTADOS_TCONFGIAROQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_ESTADOS_TCONFGIADFQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_ESTADOS_TCONFGIADFQ", prCad);
-}
-}  // namespace TOKA_ESTADOS_TCONFGIADFQMGR_
-
 TOKA_ESTADOS_TCONFGIADFQMGR* TOKA_ESTADOS_TCONFGIADFQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIADFQMGR>(prOwner, TOKA_ESTADOS_TCONFGIADFQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_ESTADOS_TCONFGIADFQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIADFQ", prCad));
 }
 
 TOKA_ESTADOS_TCONFGIADFQMGR* TOKA_ESTADOS_TCONFGIADFQMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = TOKA_ESTADOS_TCONFGIADFQMGR_::Ligacao(prCad);
+  TLigacaoTabela w = uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_ESTADOS_TCONFGIADFQ", prCad);
   w.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_ESTADOS_TCONFGIADFQMGR>(prOwner, w);
 }
@@ -282,14 +191,8 @@ bool TOKA_ESTADOS_TCONFGIADFQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFDAMEFQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFDAMEFQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFDAMEFQMGR_
-
 TOKA_BASE_TCONFDAMEFQMGR* TOKA_BASE_TCONFDAMEFQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFDAMEFQMGR>(prOwner, TOKA_BASE_TCONFDAMEFQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFDAMEFQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFDAMEFQ", prCad));
 }
 
 bool TOKA_BASE_TCONFDAMEFQMGR::Inicializa() {
@@ -297,14 +200,8 @@ bool TOKA_BASE_TCONFDAMEFQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFDOTQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFDOTQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFDOTQMGR_
-
 TOKA_BASE_TCONFDOTQMGR* TOKA_BASE_TCONFDOTQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFDOTQMGR>(prOwner, TOKA_BASE_TCONFDOTQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFDOTQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFDOTQ", prCad));
 }
 
 bool TOKA_BASE_TCONFDOTQMGR::Inicializa() {
@@ -312,20 +209,12 @@ bool TOKA_BASE_TCONFDOTQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFDFCQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  TLigacaoTabela w = LigacaoTabela("OKA_BASE_TCONFDFCQ", prCad);
-  w.DataModule = prCad ? "dmKVT" : "dmKVTConsulta";
-  return w;
-}
-}  // namespace TOKA_BASE_TCONFDFCQMGR_
-
 TOKA_BASE_TCONFDFCQMGR* TOKA_BASE_TCONFDFCQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFDFCQMGR>(prOwner, TOKA_BASE_TCONFDFCQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFDFCQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFDFCQ", prCad));
 }
 
 TOKA_BASE_TCONFDFCQMGR* TOKA_BASE_TCONFDFCQMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = TOKA_BASE_TCONFDFCQMGR_::Ligacao(prCad);
+  TLigacaoTabela w = uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFDFCQ", prCad);
   w.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_BASE_TCONFDFCQMGR>(prOwner, w);
 }
@@ -335,18 +224,12 @@ bool TOKA_BASE_TCONFDFCQMGR::Inicializa() {
   return true;
 }
 
-namespace TOKA_BASE_TCONFDECLANRJQMGR_ {
-TLigacaoTabela Ligacao(bool prCad) {
-  return LigacaoTabela("OKA_BASE_TCONFDECLANRJQ", prCad);
-}
-}  // namespace TOKA_BASE_TCONFDECLANRJQMGR_
-
 TOKA_BASE_TCONFDECLANRJQMGR* TOKA_BASE_TCONFDECLANRJQMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TOKA_BASE_TCONFDECLANRJQMGR>(prOwner, TOKA_BASE_TCONFDECLANRJQMGR_::Ligacao(prCad));
+  return CriaMgrTabela<TOKA_BASE_TCONFDECLANRJQMGR>(prOwner, uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFDECLANRJQ", prCad));
 }
 
 TOKA_BASE_TCONFDECLANRJQMGR* TOKA_BASE_TCONFDECLANRJQMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = TOKA_BASE_TCONFDECLANRJQMGR_::Ligacao(prCad);
+  TLigacaoTabela w = uQuadrosDeclaracoesDBMGR_::Ligacao("OKA_BASE_TCONFDECLANRJQ", prCad);
   w.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_BASE_TCONFDECLANRJQMGR>(prOwner, w);
 }
