@@ -187,6 +187,11 @@ TEST_F(ConfiguracaoQuadros, ServerCodesOnlyForTheKnownTablesAndAboveTheStoredOne
   EXPECT_GT(rs->GetChave_Servidor(0, 3), 11);
   rs->GetSelectConsulta();
   EXPECT_EQ(rs->RecordCount(), 1);
+  SQL("insert into OKA_BASE_TCONFGIASTQ (BDCODQGIAST) values (70)");
+  auto* st = TOKA_BASE_TCONFGIASTQMGR::CreateMgrFirst0(FDono.get(), true);
+  const int k = st->GetChaveServidor(0, 2);
+  EXPECT_GT(k - 1, 70);
+  EXPECT_GT(TOKA_BASE_TCONFDECLANRJQMGR::CreateMgr(FDono.get(), false)->GetChaveServidor(0, 1), 0);
 }
 
 // ---- code tables of the state GIAs

@@ -1,6 +1,9 @@
 #include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
 
-#include "platform/kvt/dao/TextoSQL.h"
+#include <memory>
+#include <string>
+
+#include "platform/enlace/servidor/MetodosClient.h"
 
 namespace escrita {
 
@@ -237,6 +240,16 @@ TOKA_BASE_TCONFDECLANRJQMGR* TOKA_BASE_TCONFDECLANRJQMGR::CreateMgrFirst0(TCompo
 bool TOKA_BASE_TCONFDECLANRJQMGR::Inicializa() {
   TOKA_BASE_TCONFDECLANRJQ::Inicializa();
   return true;
+}
+
+int TOKA_BASE_TCONFGIASTQMGR::GetChaveServidor(int prChave, int prQtdChave) {
+  auto w = std::make_unique<TYKMetodosClient>(&Conexao());
+  return w->GetChave_OKA_BASE_TCONFGIASTQ(prChave, prQtdChave);
+}
+
+int TOKA_BASE_TCONFDECLANRJQMGR::GetChaveServidor(int prChave, int prQtdChave) {
+  auto w = std::make_unique<TYKMetodosClient>(&Conexao());
+  return w->GetChave_OKA_BASE_TCONFDECLANRJQ(prChave, prQtdChave);
 }
 
 }  // namespace escrita
