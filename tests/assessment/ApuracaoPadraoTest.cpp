@@ -17,6 +17,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/StdCtrls.h"
@@ -524,11 +525,11 @@ TEST_F(ApuracaoPadrao, RepostingUnderAPlanOfKindMinusFiveLeavesThePeriodAndUnder
   ASSERT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 300"}));
   const TDateTime wIni = EncodeDate(2024, 3, 1), wFim = EncodeDate(2024, 3, 31);
   for (int wPlano : {5, 6}) {
+    // As the host re-accounts a period: the process runs the worksheet's deletions, then its postings.
     auto* r = TPlanilhaTesteApu::CreateMgr(FDono.get(), true);
-    r->ReContabiliza(wIni, wFim, wPlano, 20, FLista);
-    // As the re-accounting process writes a manager's work: its deletions, then its postings.
-    if (!r->GetContabilizacao()->GetInsert_Adicional().empty())
-      r->GetContabilizacao()->Contabilizar(r->GetScriptDeleteIntermediarios(wIni, wFim, wPlano, 20));
+    TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
+    wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+    EXPECT_TRUE(wProcesso.Executa(20, wIni, wFim, wPlano, FLista)) << ErrosContabeis();
     if (wPlano == 5) {
       EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 300"}));
     }

@@ -463,11 +463,20 @@ void TGIADIME_GERADA_PADRAOMGR::ContabilizaCompensacao(bool prCarregarContas) {
 
 // ---- re-posting
 
+int TGIADIME_GERADA_PADRAOMGR::GetTipoIntICMSPlano(int prPlano) {
+  TTextoSQL p("select BDTIPOINTICMS from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
+  p << prPlano;
+  return static_cast<int>(Conexao().ValorSQL(p.Texto()).AsInt64Def());
+}
+
 std::vector<std::string> TGIADIME_GERADA_PADRAOMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
                                                                                  TDateTime prDataFinal,
-                                                                                 int /*prPlanoNovo*/, int prEmpresa) {
+                                                                                 int prPlanoNovo, int prEmpresa) {
   SetNomeCampoTabela();
   if (FtabelaOnline.empty()) return {};
+  // A plan under which the worksheet does not re-post leaves its postings as they are.
+  const int wTipo = GetTipoIntICMSPlano(prPlanoNovo);
+  if (wTipo == -2 || wTipo == -5) return {};
   TTextoSQL w("delete from ");
   w.Identificador(FtabelaOnline) << " where bdcodemp = " << prEmpresa << " and BDREFERENCIA >= "
                                  << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataInicial);
@@ -479,9 +488,7 @@ std::vector<std::string> TGIADIME_GERADA_PADRAOMGR::GetScriptDeleteIntermediario
 bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,
                                               TInconsistencias_KVT* prLista) {
   TGIADIME_GERADA_PADRAO::ReContabiliza(prDataIni, prDataFim, prNovoPlano, prEmpresa, prLista);
-  TTextoSQL p("select BDTIPOINTICMS from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
-  p << prNovoPlano;
-  const int wTipo = static_cast<int>(Conexao().ValorSQL(p.Texto()).AsInt64Def());
+  const int wTipo = GetTipoIntICMSPlano(prNovoPlano);
   if (wTipo == -2 || wTipo == -5) return true;
   FReContabiliza = true;
   FInconsistencia = prLista;

@@ -130,7 +130,8 @@ public:
                      TInconsistencias_KVT* prLista) override;
   using TGIADIME_GERADA_PADRAO::GetScriptDeleteIntermediarios;
   // The statement deleting the company's link rows from the reference of prDataInicial (up to that
-  // of prDataFinal when given).
+  // of prDataFinal when given); none when the new plan's kind is -2 or -5 (the period is not
+  // re-posted, so its postings stay).
   std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
                                                          int prPlanoNovo, int prEmpresa);
 
@@ -142,6 +143,8 @@ public:
   int FCODCONFICMSSPED = 0;
 
 protected:
+  // BDTIPOINTICMS of an on-line plan.
+  int GetTipoIntICMSPlano(int prPlano);
   // Runs the nature pass over the company and reference with the header's parser.
   void ExecutaPassoNaturezas();
   // Quadro column of the result and nature rows: BDCODQDIME for the DIME, BDCODQUADRO otherwise.
