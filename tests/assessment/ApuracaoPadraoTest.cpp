@@ -314,6 +314,23 @@ TEST_F(ApuracaoPadrao, ValuesAreStoredRoundedToFourPlacesAndThePeriodCodeIsTheKi
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGERREG where BDCODPERIODO <> 3"), 0);
 }
 
+TEST_F(ApuracaoPadrao, ARangeOfReferencesWritesEachAndARerunOfOneLeavesTheOthers) {
+  Campo(62, "VALORTESTE('debito')", 62);
+  Conta(1, "SAIDA(24.3)", 5101, 2101);
+  Valores()["debito"] = 300;
+  Planilha({20}, 202312, 202402)->Execute(FDono.get());
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER where BDREFERENCIA in (202312, 202401, 202402)"), 3);
+  // The company posts from 202401, when its on-line parameters begin.
+  EXPECT_EQ(Lancamentos().size(), 2u);
+  Valores()["debito"] = 100;
+  Planilha({20}, 202401)->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 100", "5101/2101 300"}));
+  EXPECT_EQ(Num("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 20 and BDDATA = '2024-01-31' and BDVALOR = "
+                "100"),
+            1);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER"), 3);
+}
+
 TEST_F(ApuracaoPadrao, AFormulaErrorNamesItsQuadroAndFieldAndLeavesNoResultRows) {
   Campo(11, "2");
   Campo(12, "FUNCAODESCONHECIDA(1)");
