@@ -27,6 +27,18 @@ private:
   std::unique_ptr<TEscopoTransacao>& FUnidade;
 };
 
+// Marks the engine's posting step while it runs.
+class TPassoOnLine {
+public:
+  explicit TPassoOnLine(bool& prPasso) : FPasso(prPasso) { FPasso = true; }
+  ~TPassoOnLine() { FPasso = false; }
+  TPassoOnLine(const TPassoOnLine&) = delete;
+  TPassoOnLine& operator=(const TPassoOnLine&) = delete;
+
+private:
+  bool& FPasso;
+};
+
 std::vector<int> Referencias(int prIni, int prFim) {
   std::vector<int> w;
   if (prIni <= 0) return w;
@@ -211,14 +223,10 @@ void TApuracao_Padrao_MGR::Execute(TComponent* /*prOwner*/) {
       ApuracaoPadraoMGR_::TFimUnidade wFim(FUnidade);
       FUnidade = std::make_unique<TEscopoTransacao>(Conexao());
       CalculaPrincipal();
-      FPassoOnLine = true;
-      try {
+      {
+        ApuracaoPadraoMGR_::TPassoOnLine wPasso(FPassoOnLine);
         OnLine();
-      } catch (...) {
-        FPassoOnLine = false;
-        throw;
       }
-      FPassoOnLine = false;
       if (GetContabilizacao()) {
         if (GetRollBackExecucao())
           GetContabilizacao()->LimpaInsert_Adicional();
