@@ -161,6 +161,15 @@ TEST_F(ConfiguracaoQuadros, DimeFieldNumberInUseAndTheFormulaTree) {
   EXPECT_TRUE(wArvore[0][4].IsNull());
   EXPECT_EQ(wArvore[1][4].AsInt64Def(), 12);
 
+  // The tree of a federal plan (DASN) through its procedure; another declaration's answers nothing.
+  SQL("insert into OKA_BASE_TCONFDASNQ (BDCODQDASN, BDDESCQDASN, BDCLASSIFICACAO, BDTIPO) values (2, 'Receitas', '01', "
+      "1)");
+  SQL("insert into OKA_BASE_TCONFDASNFORM (BDCODCONFDASN, BDCODQDASN, BDNUMCAMPODASN, BDFORMULADASN) values (1, 2, 5, "
+      "'1')");
+  EXPECT_EQ(Con().ConsultaSQL("select * from SP_TREEVIEW_CONS_FORM_PAD_YK(1, '', 0, 'DASN')").size(), 2u);
+  EXPECT_EQ(Con().ConsultaSQL("select * from SP_TREEVIEW_CONS_FORM_PAD_YK(1, '', 1, 'DASN')").size(), 1u);
+  EXPECT_TRUE(Con().ConsultaSQL("select * from SP_TREEVIEW_CONS_FORM_PAD_YK(1, '', 0, 'IPI')").empty());
+
   // The consultation needs a plan.
   auto* wPlano = new TEdit(FDono.get());
   f->SetEditCodPlano(wPlano);
