@@ -159,6 +159,33 @@ public:
   }
 };
 
+// Result rows with completion formulas: all the configuration's fields, or those of a quadro chosen
+// by the reference (odd months quadro 3, even ones quadro 9).
+class TResultadoCompletaTesteApu : public TGIAGERADA_REG_PADRAOMGR {
+  KVT_CLASS(TResultadoCompletaTesteApu, TGIAGERADA_REG_PADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  bool FNomes = true;
+  void SetNomeCampoTabela() override {
+    if (!FNomes) return;
+    FCampoFormula = "BDFORMULADIME";
+    FCampoSequencial = "BDNUMCAMPODIME";
+    FCampoQuadro = "BDCODQDIME";
+    FTabelaQuadro = "OKA_ESTADOS_TCONFDIMEQ";
+  }
+  std::string GetFormulasCompletaCalculo(int prConfiguracao) override {
+    TTextoSQL w("select * from OKA_ESTADOS_TCONFDIMEFORM where BDCODCONFDIMESC = ");
+    w << prConfiguracao;
+    return w.Texto();
+  }
+  std::string GetFormulasCompletaCalculo(int prConfiguracao, int prReferencia) override {
+    TTextoSQL w("select * from OKA_ESTADOS_TCONFDIMEFORM where BDCODCONFDIMESC = ");
+    w << prConfiguracao << " and BDCODQDIME = " << (prReferencia % 2 ? 3 : 9);
+    return w.Texto();
+  }
+};
+
 }  // namespace ApuracaoPadraoTest_
 
 using namespace ApuracaoPadraoTest_;
@@ -331,6 +358,43 @@ TEST_F(ApuracaoPadrao, ARangeOfReferencesWritesEachAndARerunOfOneLeavesTheOthers
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER"), 3);
 }
 
+TEST_F(ApuracaoPadrao, CompletionFormulasAreLoadedForTheConfigurationOrTheReference) {
+  Campo(1, "1");
+  Campo(2, "2", 0, 9);
+  auto* r = CriaMgrTabela<TResultadoCompletaTesteApu>(FDono.get(), LigacaoTabela("OKA_EMP_TTESTEGERREG", true));
+  auto* wParser = new TParserYK(FDono.get());
+  TParserFormulaKVT* p = wParser;
+  r->SetCarregaFormulasCompletaCalculo(p, 3, false, 0);
+  EXPECT_EQ(wParser->FDAOFormulasSec->RecordCount(), 2);
+  EXPECT_FALSE(wParser->GetFlagFormulaConfig());
+  r->SetCarregaFormulasCompletaCalculo(p, 3, true, 202402);
+  EXPECT_EQ(wParser->FDAOFormulasSec->RecordCount(), 1);
+  EXPECT_EQ(wParser->FDAOFormulasSec->CampoInteiro("BDCODQDIME"), 9);
+  EXPECT_TRUE(wParser->GetFlagFormulaConfig());
+  EXPECT_EQ(wParser->GetCampoFormula(), "BDFORMULADIME");
+  EXPECT_TRUE(FResp.Dialogos().empty());
+  // A worksheet that names no formula column is warned, and the load still runs.
+  auto* s = CriaMgrTabela<TResultadoCompletaTesteApu>(FDono.get(), LigacaoTabela("OKA_EMP_TTESTEGERREG", true));
+  s->FNomes = false;
+  s->SetCarregaFormulasCompletaCalculo(p, 3, false, 202403);
+  ASSERT_EQ(FResp.Dialogos().size(), 1u);
+  EXPECT_EQ(FResp.Dialogos()[0].FMensagem, "Falta informar o metodo SetNomeCampoTabela com suas propriedades !");
+  EXPECT_EQ(wParser->FDAOFormulasSec->CampoInteiro("BDCODQDIME"), 3);
+}
+
+TEST_F(ApuracaoPadrao, ConfigurationTitlesOfThePostingKinds) {
+  struct {
+    TipoLanOnline Tipo;
+    TTipoConfigTituloOnline Titulo;
+  } wCasos[] = {
+      {TipoLanNatureza(ttoLan), tcoNaturezas}, {ttoApuICMSSaidas, tcoAPUICMS},     {ttoFUNSOCCOMP, tcoAPUICMS},
+      {ttoApuICMSDifAliq, tcoNenhum},          {ttoApuIPITotalCFOP, tcoAPUIPI},    {ttoApuPISCredito, tcoAPUPIS},
+      {ttoApuCOFINSDebito, tcoAPUCOFINS},      {ttoApuIRLP_CSLL, tcoAPUIRLP},      {ttoApuCIAPBaixa, tcoAPUCIAP},
+      {ttoApuGIASTRepasse, tcoAPUGIAST},       {TipoLanNatureza(ttoICMS), tcoNenhum},
+  };
+  for (const auto& c : wCasos) EXPECT_EQ(TGIA_PADRAOMGR::GetTipoConfigTituloOnline(c.Tipo), c.Titulo) << c.Tipo;
+}
+
 TEST_F(ApuracaoPadrao, AFormulaErrorNamesItsQuadroAndFieldAndLeavesNoResultRows) {
   Campo(11, "2");
   Campo(12, "FUNCAODESCONHECIDA(1)");
@@ -352,10 +416,16 @@ TEST_F(ApuracaoPadrao, ARunOfTheSameKeyAgainLeavesOnlyItsRowsAndOneSetOfPostings
   Conta(2, "ENTRADA(24.3)", 1201, 5201);
   Valores()["credito"] = 800;
   Valores()["debito"] = 300;
-  Planilha()->Execute(FDono.get());
+  auto* p = Planilha();
+  p->Execute(FDono.get());
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1201/5201 800", "5101/2101 300"}));
   Valores()["credito"] = 900;
   Planilha()->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1201/5201 900", "5101/2101 300"}));
+  // The same worksheet run again (as a screen runs it twice).
+  p->Execute(FDono.get());
+  Valores()["credito"] = 900;
+  p->Execute(FDono.get());
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1201/5201 900", "5101/2101 300"}));
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER"), 1);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGERREG"), 2);
