@@ -74,8 +74,7 @@ public:
   static TPlanilhaTesteApu* CreateMgr(TComponent* prOwner, bool prCad) {
     auto* w = CriaMgrTabela<TPlanilhaTesteApu>(prOwner, LigacaoTabela("OKA_EMP_TTESTEGER", prCad));
     w->Criar_Contabilizacao(100);
-    w->SetDAOGIAGERREG(
-        CriaMgrTabela<TOKA_EMP_TDIMEGERQPADRAO>(w, LigacaoTabela("OKA_EMP_TTESTEGERREG", prCad)));
+    w->SetDAOGIAGERREG(CriaMgrTabela<TOKA_EMP_TDIMEGERQPADRAO>(w, LigacaoTabela("OKA_EMP_TTESTEGERREG", prCad)));
     w->SetDAOGIAGERNAT(TNaturezasTesteApu::CreateMgr(w));
     return w;
   }
@@ -104,9 +103,10 @@ public:
   }
   void SetCarregaFormulas() override {
     Chamadas().push_back("SetCarregaFormulas");
-    TTextoSQL w("select F.* from OKA_ESTADOS_TCONFDIMEFORM F join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = "
-                "F.BDCODQDIME) where coalesce(Q.BDCODTIPO, 0) <> 99 and coalesce(F.BDCAMPOINATIVO, 'FALSE') <> 'TRUE' "
-                "and F.BDCODCONFDIMESC = ");
+    TTextoSQL w(
+        "select F.* from OKA_ESTADOS_TCONFDIMEFORM F join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = "
+        "F.BDCODQDIME) where coalesce(Q.BDCODTIPO, 0) <> 99 and coalesce(F.BDCAMPOINATIVO, 'FALSE') <> 'TRUE' "
+        "and F.BDCODCONFDIMESC = ");
     w << FConfAtu << " order by F.BDNUMCAMPODIME";
     FParser->FDAOFormulas->CommandText(w.Texto());
     FParser->SetCampoFormulaConfig(FCampoFormula, FCampoSequencial, FCampoQuadro, FTabelaQuadro, true);
@@ -249,8 +249,9 @@ protected:
 
   // A field of configuration 3 (quadro 3 unless given), linked to accounting item prItem (0: none).
   void Campo(int prCampo, const std::string& prFormula, int prItem = 0, int prQuadro = 3) {
-    TTextoSQL w("insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDNUMITEM, "
-                "BDFORMULADIME, BDCODITEMONLINE) values (3, ");
+    TTextoSQL w(
+        "insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDNUMITEM, "
+        "BDFORMULADIME, BDCODITEMONLINE) values (3, ");
     w << prQuadro << ", " << prCampo << ", " << prCampo << ", ";
     w.Literal(prFormula);
     w << ", ";
@@ -272,8 +273,9 @@ protected:
   // An account configuration of plan 2 for the formula, under the ICMS assessment title.
   void Conta(int prChave, const std::string& prFormula, int prDebito, int prCredito, int prPlano = 2,
              const std::string& prClassif = "03.002.000000002.000000001") {
-    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-                "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+    TTextoSQL w(
+        "insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+        "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
     w << prChave << ", " << prPlano << ", ";
     w.Literal(prFormula);
     w << ", " << prDebito << ", " << prCredito << ", ";
@@ -293,8 +295,9 @@ protected:
   // The postings of company 20 as "debit/credit value", each checked against its link row.
   std::vector<std::string> Lancamentos(int prEmpresa = 20) {
     std::vector<std::string> w;
-    TTextoSQL s("select L.BDDEBITO, L.BDCREDITO, L.BDVALOR, (select count(*) from TOL_OKA_EMP_TTESTEGER V where "
-                "V.BDCODEMP = L.BDCODEMP and V.BDCHAVE = L.BDCHAVE) from QNAB_EMPRESAS_TLAN L where L.BDCODEMP = ");
+    TTextoSQL s(
+        "select L.BDDEBITO, L.BDCREDITO, L.BDVALOR, (select count(*) from TOL_OKA_EMP_TTESTEGER V where "
+        "V.BDCODEMP = L.BDCODEMP and V.BDCHAVE = L.BDCHAVE) from QNAB_EMPRESAS_TLAN L where L.BDCODEMP = ");
     s << prEmpresa << " order by L.BDDEBITO, L.BDCREDITO";
     for (const auto& l : Con().ConsultaSQL(s.Texto())) {
       EXPECT_EQ(l[3].AsInt64Def(), 1) << "posting without its link row";
@@ -316,8 +319,10 @@ TEST_F(ApuracaoPadrao, TheEngineCallsTheHooksInOrderAndSkipsACompanyItIsToldToSk
   p->FEmpresasInvalidas = {21};
   p->Execute(FDono.get());
   const std::vector<std::string> wEsperadas = {
-      "SetCriaParser",      "SetNomeCampoTabela", "GetValidaEmpresa 21", "GetValidaEmpresa 20", "SetCarregaFormulas",
-      "CalculaValoresIniciais 202403", "GravaResult 1", "GravaResult 2", "OnLine", "CompletaCalculo"};
+      "SetCriaParser",       "SetNomeCampoTabela", "GetValidaEmpresa 21",
+      "GetValidaEmpresa 20", "SetCarregaFormulas", "CalculaValoresIniciais 202403",
+      "GravaResult 1",       "GravaResult 2",      "OnLine",
+      "CompletaCalculo"};
   EXPECT_EQ(Chamadas(), wEsperadas);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER where BDCODEMP = 21"), 0);
   EXPECT_EQ(Valor("select BDVALOR from OKA_EMP_TTESTEGERREG where BDCODEMP = 20 and BDNUMCAMPO = 2"), "2");
@@ -387,9 +392,9 @@ TEST_F(ApuracaoPadrao, ConfigurationTitlesOfThePostingKinds) {
     TipoLanOnline Tipo;
     TTipoConfigTituloOnline Titulo;
   } wCasos[] = {
-      {TipoLanNatureza(ttoLan), tcoNaturezas}, {ttoApuICMSSaidas, tcoAPUICMS},     {ttoFUNSOCCOMP, tcoAPUICMS},
-      {ttoApuICMSDifAliq, tcoNenhum},          {ttoApuIPITotalCFOP, tcoAPUIPI},    {ttoApuPISCredito, tcoAPUPIS},
-      {ttoApuCOFINSDebito, tcoAPUCOFINS},      {ttoApuIRLP_CSLL, tcoAPUIRLP},      {ttoApuCIAPBaixa, tcoAPUCIAP},
+      {TipoLanNatureza(ttoLan), tcoNaturezas}, {ttoApuICMSSaidas, tcoAPUICMS},        {ttoFUNSOCCOMP, tcoAPUICMS},
+      {ttoApuICMSDifAliq, tcoNenhum},          {ttoApuIPITotalCFOP, tcoAPUIPI},       {ttoApuPISCredito, tcoAPUPIS},
+      {ttoApuCOFINSDebito, tcoAPUCOFINS},      {ttoApuIRLP_CSLL, tcoAPUIRLP},         {ttoApuCIAPBaixa, tcoAPUCIAP},
       {ttoApuGIASTRepasse, tcoAPUGIAST},       {TipoLanNatureza(ttoICMS), tcoNenhum},
   };
   for (const auto& c : wCasos) EXPECT_EQ(TGIA_PADRAOMGR::GetTipoConfigTituloOnline(c.Tipo), c.Titulo) << c.Tipo;
@@ -491,7 +496,8 @@ TEST_F(ApuracaoPadrao, WithPresumedCreditTheTotalsAreNotCompensatedAndTheDimePos
 
 TEST_F(ApuracaoPadrao, AGiaWorksheetReadsItsLinkedFieldsByQuadroAndField) {
   SQL("create table OKA_ESTADOS_TCONFGIAXXQ (BDCODQUADRO integer not null primary key, BDCLASSIFICACAO varchar(10))");
-  SQL("create table OKA_ESTADOS_TCONFGIAXXFORM (BDCODCONF integer not null, BDCODQUADRO integer, BDNUMCAMPO integer not "
+  SQL("create table OKA_ESTADOS_TCONFGIAXXFORM (BDCODCONF integer not null, BDCODQUADRO integer, BDNUMCAMPO integer "
+      "not "
       "null, BDFORMULA varchar(100), BDCODITEMONLINE integer, primary key (BDCODCONF, BDNUMCAMPO))");
   SQL("create table OKA_EMP_TTESTEGIAREG (BDCODEMP integer not null, BDCODPERIODO integer not null, BDREFERENCIA "
       "integer not null, BDNUMCAMPO integer not null, BDCODQUADRO integer not null, BDVALOR numeric(18,4), primary key "
@@ -615,7 +621,8 @@ TEST_F(ApuracaoPadrao, RepostingUnderAPlanOfKindMinusFiveLeavesThePeriodAndUnder
     // As the host re-accounts a period: the process runs the worksheet's deletions, then its postings.
     auto* r = TPlanilhaTesteApu::CreateMgr(FDono.get(), true);
     TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
-    wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+    wProcesso.AddDAO(
+        r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
     EXPECT_TRUE(wProcesso.Executa(20, wIni, wFim, wPlano, FLista)) << ErrosContabeis();
     if (wPlano == 5) {
       EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 300"}));

@@ -144,7 +144,8 @@ TEST_F(ConfiguracaoQuadros, QuadroTypesOfOneTaxOrOfSeveral) {
 
 TEST_F(ConfiguracaoQuadros, DimeFieldNumberInUseAndTheFormulaTree) {
   SQL("insert into OKA_ESTADOS_TCONFDIMEQ (BDCODQDIME, BDCLASSIFICACAO, BDTIPO) values (4, '04', 1)");
-  SQL("insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDFORMULADIME) values (3, 4, "
+  SQL("insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDFORMULADIME) values (3, "
+      "4, "
       "12, '1')");
   auto* f = TOKA_ESTADOS_TCONFDIMEFORMMGR::CreateMGR(FDono.get(), true);
   EXPECT_FALSE(f->getExisteCampo(Variant(), Variant(12)));
@@ -215,8 +216,11 @@ TEST_F(ConfiguracaoQuadros, GiaSpOccurrenceListByTypeAndReference) {
     int Tipo, Referencia;
     std::vector<std::string> Codigos;
   } wCasos[] = {
-      {1, 201004, {"200", "201", "299"}}, {1, 201005, {"200", "299"}}, {5, 202401, {"1499"}},
-      {3, 202401, {"701", "702"}},        {0, 0, {"200", "201", "210", "211", "299", "300", "701", "702", "800", "1499"}},
+      {1, 201004, {"200", "201", "299"}},
+      {1, 201005, {"200", "299"}},
+      {5, 202401, {"1499"}},
+      {3, 202401, {"701", "702"}},
+      {0, 0, {"200", "201", "210", "211", "299", "300", "701", "702", "800", "1499"}},
   };
   for (const auto& c : wCasos) {
     l->GetConsulta(c.Tipo, c.Referencia);

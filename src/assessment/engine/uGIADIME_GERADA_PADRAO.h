@@ -150,7 +150,7 @@ protected:
   // Quadro column of the result and nature rows: BDCODQDIME for the DIME, BDCODQUADRO otherwise.
   std::string GetCampoQuadroResultado();
 
-  TGIAGERADA_REG_PADRAOMGR* FDAOGIAGERREG = nullptr;       // owned
+  TGIAGERADA_REG_PADRAOMGR* FDAOGIAGERREG = nullptr;        // owned
   TGIAGERADA_NATUREZAS_PADRAOMGR* FDAOGIAGERNAT = nullptr;  // owned
   TCheckBox* FRetificadora = nullptr;                       // handed
   TCustomEdit* FContador = nullptr;                         // handed
