@@ -60,9 +60,9 @@ out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atual
 [[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
 out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-[[ $out == *"Versão do esquema: 995 "* ]] || falha "versão do banco atualizado: $out"
-# Every row is still there (the session copies that followed their tables hold none).
-[ "$(info "$dir/antigo.fdb")" = "$linhas_antes" ] || falha "linhas mudaram: $(diff <(echo "$linhas_antes") <(info "$dir/antigo.fdb") | head)"
+# Every row is still there (tables the update made are new; the session copies hold no rows).
+perdidas=$(comm -23 <(echo "$linhas_antes" | sort) <(info "$dir/antigo.fdb" | sort))
+[ -z "$perdidas" ] || falha "linhas mudaram: $perdidas"
 [[ $linhas_antes == *"OKA_EMP_TMOVENT: 40 registro(s)"* ]] || falha "o banco antigo não tem os lançamentos: $linhas_antes"
 # The same metadata as a database made now.
 cp "$modelo" "$dir/novo.fdb"
@@ -72,7 +72,10 @@ for b in antigo novo; do
 done
 [ "$(wc -l < "$dir/novo.norm")" -gt 500 ] || falha "extração dos metadados vazia"
 diff "$dir/antigo.norm" "$dir/novo.norm" > "$dir/diferenca" || falha "o banco atualizado difere de um criado agora: $(tr '\001' '\n' < "$dir/diferenca" | head -30)"
-# The applied files are the same too.
+# The version and the applied files are the same too.
+versao() { "$escrita" banco info --banco "$1" | grep "^Versão do esquema:"; }
+[ "$(versao "$dir/antigo.fdb")" = "$(versao "$dir/novo.fdb")" ] || falha "versões: $(versao "$dir/antigo.fdb") / $(versao "$dir/novo.fdb")"
+
 arquivos() { echo "SET HEADING OFF; SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS ORDER BY 1;" | isql-fb -q -user SYSDBA "$1" | sed '/^$/d'; }
 [ "$(arquivos "$dir/antigo.fdb")" = "$(arquivos "$dir/novo.fdb")" ] || falha "arquivos aplicados diferem"
 out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1)
