@@ -339,6 +339,9 @@ private:
   TDllReport_YK() : TRecursos_YK("ykReport.dll") {}
 };
 
+// The module's report library (the templates of its report screens).
+inline TDllReport_YK& FLoadDll_YKReport() { return TDllReport_YK::DllReport(); }
+
 
 // ---- shared value records ----------------------------------------------------------------------
 
