@@ -108,6 +108,11 @@ TEST_F(SaidaDoCombo, ATypedTextMustBeAnItemInAnyCase) {
   EXPECT_TRUE(wCombo->Focused());
   EXPECT_TRUE(DigitaESai(wCombo, "1 - cif"));
   EXPECT_EQ(Recusas(), 1);
+  // Accented letters in another case are the same item.
+  wCombo->SetTipoComboBox(tbTipoSubTributaria);
+  EXPECT_TRUE(DigitaESai(wCombo, "PETRÓLEO"));
+  wCombo->SetTipoComboBox(tbCIFFOB);
+  EXPECT_EQ(Recusas(), 1);
   // Escape skips the check.
   EXPECT_TRUE(DigitaESai(wCombo, "cif", VK_ESCAPE));
   EXPECT_EQ(Recusas(), 1);

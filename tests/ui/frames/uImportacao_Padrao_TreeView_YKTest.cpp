@@ -17,6 +17,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/vcl/StdCtrls.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 #include "support/BancoTeste.h"
@@ -151,6 +152,24 @@ TEST_F(RevisaoImportacao, TheCompanysInconsistencyActionsReachTheImportBeforeItI
     EXPECT_EQ(FTela->GetAcoesInconsistencia()->RecordCount(), 0) << e;
   }
   EXPECT_EQ(FTela->ImportacoesConfirmadas(), 3);
+}
+
+TEST(RevisaoImportacaoFoco, AfterTheWaitTheFocusedControlHasTheFocusWithoutItsExitHavingRun) {
+  std::unique_ptr<TfrImportacao_Padrao_Itens_TreeView_YK> wTela(CreateForm<TfrImportacao_Padrao_Itens_TreeView_YK>(nullptr));
+  wTela->Show();
+  auto* wEdit = new TEdit(wTela.get());
+  wEdit->SetParent(wTela.get());
+  int wSaidas = 0, wEntradas = 0;
+  wEdit->OnExit = [&](TComponent*) { ++wSaidas; };
+  wEdit->OnEnter = [&](TComponent*) { ++wEntradas; };
+  wEdit->SetFocus();
+  wTela->EsperaFecharTela();
+  EXPECT_TRUE(wEdit->Focused());
+  EXPECT_EQ(wSaidas, 0);
+  EXPECT_EQ(wEntradas, 2);
+  // Its exit still runs on the next real exit.
+  wTela->grGrid->SetFocus();
+  EXPECT_EQ(wSaidas, 1);
 }
 
 TEST(RevisaoImportacaoSemItens, TheUtilityReceivesTheCompanyEditBeforeTheImport) {
