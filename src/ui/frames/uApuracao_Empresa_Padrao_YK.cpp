@@ -19,22 +19,14 @@ namespace uApuracao_Empresa_Padrao_YK_ {
 constexpr TTipoPerApuracao cPerApuMensal = 6;
 constexpr TTipoPerApuracao cPerApuTrimestral = 7;
 
-template <class T>
-T* Coloca(TWinControl* prTela, const char* prNome) {
-  auto* w = new T(prTela);
-  w->SetName(prNome);
-  w->SetParent(prTela);
-  return w;
-}
-
 TLabel* Rotulo(TWinControl* prTela, const char* prNome, const char* prCaption) {
-  auto* w = Coloca<TLabel>(prTela, prNome);
+  auto* w = CriaControle<TLabel>(prTela, prNome);
   w->SetCaption(prCaption);
   return w;
 }
 
 TEdit_Date_Padrao_KVT* Referencia(TWinControl* prTela, const char* prNome) {
-  auto* w = Coloca<TEdit_Date_Padrao_KVT>(prTela, prNome);
+  auto* w = CriaControle<TEdit_Date_Padrao_KVT>(prTela, prNome);
   w->SetReferencia(true);
   return w;
 }
@@ -151,7 +143,7 @@ TfrFiltro_Consulta_Apuracao_Impostos_Padrao::TfrFiltro_Consulta_Apuracao_Imposto
   edRefFim = Referencia(this, "edRefFim");
   lbPerApu = Rotulo(this, "lbPerApu", "Período de apuração:");
   lbPerApu->SetVisible(false);
-  cbPerApu = Coloca<TComboBox_YK>(this, "cbPerApu");
+  cbPerApu = CriaControle<TComboBox_YK>(this, "cbPerApu");
   cbPerApu->SetTipoComboBox(tbTipoPerApuracaoIRLP);
   cbPerApu->SetAceitaVazio(false);
   cbPerApu->SetVisible(false);
@@ -219,15 +211,15 @@ void TfrFiltro_Consulta_Apuracao_Impostos_Padrao::FimProcesso() {
 TfrCadConfiguracaoPadrao::TfrCadConfiguracaoPadrao(TComponent* prOwner) : TfrCadastro_Padrao_KVT(prOwner) {
   using namespace uApuracao_Empresa_Padrao_YK_;
   lbCODCONF = Rotulo(this, "lbCODCONF", "Código:");
-  edCODCONF = Coloca<TEdit_Codigo_Search_KVT>(this, "edCODCONF");
+  edCODCONF = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODCONF");
   edCODCONF->OnEnter = [this](TComponent*) { edCODCONFEnter(); };
   lbCODCOPIA = Rotulo(this, "lbCODCOPIA", "Copiar fórmulas do plano:");
-  pnCODCOPIA = Coloca<TPanel>(this, "pnCODCOPIA");
-  edCODCOPIA = Coloca<TEdit_Codigo_Search_KVT>(this, "edCODCOPIA");
-  spCODCOPIA = Coloca<TBotaoBarra_KVT>(this, "spCODCOPIA");
+  pnCODCOPIA = CriaControle<TPanel>(this, "pnCODCOPIA");
+  edCODCOPIA = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODCOPIA");
+  spCODCOPIA = CriaControle<TBotaoBarra_KVT>(this, "spCODCOPIA");
   spCODCOPIA->SetHint("Consultar");
   lbDESC = Rotulo(this, "lbDESC", "* Descrição:");
-  edDESC = Coloca<TEdit>(this, "edDESC");
+  edDESC = CriaControle<TEdit>(this, "edDESC");
 }
 
 TfrCadConfiguracaoPadrao::~TfrCadConfiguracaoPadrao() { FreeAndNil(FCopiaPlano); }

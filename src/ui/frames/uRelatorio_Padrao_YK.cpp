@@ -34,18 +34,13 @@ void TfrRELATORIO_MULTI_EMPRESA_PADRAO_YK::RelatorioClick(const std::vector<TPar
 
 TfrRelatorio_Empresa_Padrao_DataIniFim_YK::TfrRelatorio_Empresa_Padrao_DataIniFim_YK(TComponent* prOwner)
     : TfrRELATORIO_MULTI_EMPRESA_PADRAO_YK(prOwner) {
-  auto Coloca = [this](auto* prControle, const char* prNome) {
-    prControle->SetName(prNome);
-    prControle->SetParent(this);
-    return prControle;
-  };
-  lbDataIni = Coloca(new TLabel(this), "lbDataIni");
+  lbDataIni = CriaControle<TLabel>(this, "lbDataIni");
   lbDataIni->SetCaption("Data início:");
-  edDataIni = Coloca(new TEdit_Date_Padrao_KVT(this), "edDataIni");
-  lbDataFim = Coloca(new TLabel(this), "lbDataFim");
+  edDataIni = CriaControle<TEdit_Date_Padrao_KVT>(this, "edDataIni");
+  lbDataFim = CriaControle<TLabel>(this, "lbDataFim");
   lbDataFim->SetCaption("Data final:");
-  edDataFim = Coloca(new TEdit_Date_Padrao_KVT(this), "edDataFim");
-  gbParametros = Coloca(new TPanel(this), "gbParametros");
+  edDataFim = CriaControle<TEdit_Date_Padrao_KVT>(this, "edDataFim");
+  gbParametros = CriaControle<TPanel>(this, "gbParametros");
   gbParametros->SetCaption("Parâmetros de impressão");
 }
 

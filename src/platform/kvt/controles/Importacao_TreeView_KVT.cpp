@@ -18,9 +18,7 @@ std::string Junta(const std::vector<std::string>& prCampos) {
 // ---- review screen ----------------------------------------------------------------------------
 
 TfrImportacao_Padrao_TreeView_KVT::TfrImportacao_Padrao_TreeView_KVT(TComponent* prOwner) : TForm(prOwner) {
-  grGrid = new TDBGrid(this);
-  grGrid->SetName("grGrid");
-  grGrid->SetParent(this);
+  grGrid = CriaControle<TDBGrid>(this, "grGrid");
 }
 
 TfrImportacao_Padrao_TreeView_KVT::~TfrImportacao_Padrao_TreeView_KVT() { SetCodEmp(nullptr); }
@@ -62,12 +60,8 @@ void TfrImportacao_Padrao_TreeView_KVT::spImportacaoClick() {
 
 TfrImportacao_Padrao_Itens_TreeView_KVT::TfrImportacao_Padrao_Itens_TreeView_KVT(TComponent* prOwner)
     : TfrImportacao_Padrao_TreeView_KVT(prOwner) {
-  pnGridItens = new TPanel(this);
-  pnGridItens->SetName("pnGridItens");
-  pnGridItens->SetParent(this);
-  grGridItens = new TDBGrid(this);
-  grGridItens->SetName("grGridItens");
-  grGridItens->SetParent(pnGridItens);
+  pnGridItens = CriaControle<TPanel>(this, "pnGridItens");
+  grGridItens = CriaControle<TDBGrid>(this, "grGridItens", pnGridItens);
 }
 
 void TfrImportacao_Padrao_Itens_TreeView_KVT::SelecionaGrupo(int prIndice) {

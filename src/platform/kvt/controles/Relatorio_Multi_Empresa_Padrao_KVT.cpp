@@ -5,19 +5,13 @@
 namespace escrita {
 
 TfrRelatorio_Multi_Empresa_Padrao_KVT::TfrRelatorio_Multi_Empresa_Padrao_KVT(TComponent* prOwner) : TForm(prOwner) {
-  edCODEMP = new TEdit_Codigo_Search_KVT(this);
-  edCODEMP->SetName("edCODEMP");
-  edCODEMP->SetParent(this);
+  edCODEMP = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODEMP");
   edCODEMP->SetCodeType(tcEmpresas);
   edCODEMP->SetMultiplaSelecao(true);
   edCODEMP->OnEnter = [this](TComponent*) { edCODEMPEnter(); };
-  spPreviaImpressao = new TButton(this);
-  spPreviaImpressao->SetName("spPreviaImpressao");
-  spPreviaImpressao->SetParent(this);
+  spPreviaImpressao = CriaControle<TButton>(this, "spPreviaImpressao");
   spPreviaImpressao->OnClick = [this](TComponent*) { spPreviaImpressaoClick(); };
-  spConfiguracoes = new TButton(this);
-  spConfiguracoes->SetName("spConfiguracoes");
-  spConfiguracoes->SetParent(this);
+  spConfiguracoes = CriaControle<TButton>(this, "spConfiguracoes");
   spConfiguracoes->OnClick = [this](TComponent*) { spConfiguracoesClick(); };
 }
 

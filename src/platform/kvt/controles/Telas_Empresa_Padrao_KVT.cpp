@@ -6,29 +6,15 @@
 
 namespace escrita {
 
-namespace Telas_Empresa_Padrao_KVT_ {
-
-// A control of the screen prTela (its owner) placed on prParent, named as the screens name it.
-template <class T>
-T* Coloca(TWinControl* prTela, const char* prNome, TWinControl* prParent = nullptr) {
-  auto* w = new T(prTela);
-  w->SetName(prNome);
-  w->SetParent(prParent ? prParent : prTela);
-  return w;
-}
-
-}  // namespace Telas_Empresa_Padrao_KVT_
-
 // ---- assessment screen ------------------------------------------------------------------------
 
 TfrApuracao_Empresa_Padrao_KVT::TfrApuracao_Empresa_Padrao_KVT(TComponent* prOwner) : TForm(prOwner) {
-  using Telas_Empresa_Padrao_KVT_::Coloca;
-  edCODEMP = Coloca<TEdit_Codigo_Search_KVT>(this, "edCODEMP");
+  edCODEMP = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODEMP");
   edCODEMP->SetCodeType(tcEmpresas);
   edCODEMP->OnExit = [this](TComponent*) { edCODEMPExit(); };
-  pnNOMEMP = Coloca<TPanel>(this, "pnNOMEMP");
-  spConsulta = Coloca<TBotaoBarra_KVT>(this, "spConsulta");
-  spOK = Coloca<TBotaoBarra_KVT>(this, "spOK");
+  pnNOMEMP = CriaControle<TPanel>(this, "pnNOMEMP");
+  spConsulta = CriaControle<TBotaoBarra_KVT>(this, "spConsulta");
+  spOK = CriaControle<TBotaoBarra_KVT>(this, "spOK");
 }
 
 void TfrApuracao_Empresa_Padrao_KVT::CreateDAO() {
@@ -43,14 +29,13 @@ void TfrApuracao_Empresa_Padrao_KVT::FormCreate(TComponent* prSender) {
 // ---- process screen ---------------------------------------------------------------------------
 
 TfrProcesso_Empresa_Padrao_KVT::TfrProcesso_Empresa_Padrao_KVT(TComponent* prOwner) : TForm(prOwner) {
-  using Telas_Empresa_Padrao_KVT_::Coloca;
-  edCODEMP = Coloca<TEdit_Codigo_Search_KVT>(this, "edCODEMP");
+  edCODEMP = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODEMP");
   edCODEMP->SetCodeType(tcEmpresas);
   edCODEMP->OnExit = [this](TComponent*) { edCODEMPExit(); };
-  pnBarraProcesso = Coloca<TPanel>(this, "pnBarraProcesso");
-  spOK = Coloca<TBotaoBarra_KVT>(this, "spOK", pnBarraProcesso);
-  spConsultaProcesso = Coloca<TBotaoBarra_KVT>(this, "spConsultaProcesso", pnBarraProcesso);
-  spSeparadorConsulta = Coloca<TPanel>(this, "spSeparadorConsulta", pnBarraProcesso);
+  pnBarraProcesso = CriaControle<TPanel>(this, "pnBarraProcesso");
+  spOK = CriaControle<TBotaoBarra_KVT>(this, "spOK", pnBarraProcesso);
+  spConsultaProcesso = CriaControle<TBotaoBarra_KVT>(this, "spConsultaProcesso", pnBarraProcesso);
+  spSeparadorConsulta = CriaControle<TPanel>(this, "spSeparadorConsulta", pnBarraProcesso);
   spOK->OnClick = [this](TComponent*) { spOKClick(); };
 }
 
