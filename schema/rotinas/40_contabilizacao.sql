@@ -1253,6 +1253,9 @@ BEGIN
     IF (wCodigo IS NOT NULL) THEN
       CLASSIF = '03.001.000000002.00000000' || DECODE(wCond, 'V', '1', 'P', '2', '3') || '.A00000' || wCodigo;
   END
+  -- The debits and credits of the state declarations' worksheets ("SAIDA(uf.conf)", "ENTRADA(uf.conf)")
+  -- are assessment postings, not entry data: no classification is inferred for them.
+  ELSE IF (wBase IN ('SAIDA', 'ENTRADA')) THEN CLASSIF = NULL;
   ELSE IF (wBase = 'ENTDESC') THEN CLASSIF = '03.001.000000001.000000001.000000081';
   ELSE IF (wBase = 'SAIDESC') THEN CLASSIF = '03.001.000000001.000000002.000000088';
   ELSE IF (wBase = 'REDZDESC') THEN CLASSIF = '03.001.000000001.000000004.000000207';

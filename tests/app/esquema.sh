@@ -60,18 +60,15 @@ out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atual
 [[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
 out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-versao=$(ls "$schema"/tabelas/*.sql | sed 's|.*/||; s/_.*//' | sort -n | tail -1)
-[[ $out == *"Versão do esquema: $versao "* ]] || falha "versão do banco atualizado (esperada $versao): $out"
-# Every row is still there (the session copies that followed their tables hold none).
-# Files after the old layout may create tables and add reference rows: every table of before is
-# still there with at least its rows, and every other line stays as it was.
+# Every row is still there: tables the update made are new lines, the session copies hold no rows,
+# and a table of before keeps at least its rows (a later file may add reference rows to it).
 contagens() { awk -F': ' '/ registro\(s\)$/ { t = $1; gsub(/ /, "", t); print t, $2 + 0 }' | sort; }
 linhas_depois=$(info "$dir/antigo.fdb")
 perdidas=$(join -a 1 -e X -o 0,1.2,2.2 <(echo "$linhas_antes" | contagens) <(echo "$linhas_depois" | contagens) |
   awk '$3 == "X" || $3 < $2')
 perdidas+=$(comm -23 <(echo "$linhas_antes" | grep -v " registro(s)$" | sort) \
   <(echo "$linhas_depois" | grep -v " registro(s)$" | sort))
-[ -z "$perdidas" ] || falha "linhas mudaram: $(echo "$perdidas" | head)"
+[ -z "$perdidas" ] || falha "linhas mudaram: $perdidas"
 [[ $linhas_antes == *"OKA_EMP_TMOVENT: 40 registro(s)"* ]] || falha "o banco antigo não tem os lançamentos: $linhas_antes"
 # The same metadata as a database made now.
 cp "$modelo" "$dir/novo.fdb"
@@ -81,7 +78,10 @@ for b in antigo novo; do
 done
 [ "$(wc -l < "$dir/novo.norm")" -gt 500 ] || falha "extração dos metadados vazia"
 diff "$dir/antigo.norm" "$dir/novo.norm" > "$dir/diferenca" || falha "o banco atualizado difere de um criado agora: $(tr '\001' '\n' < "$dir/diferenca" | head -30)"
-# The applied files are the same too.
+# The version and the applied files are the same too.
+versao() { "$escrita" banco info --banco "$1" | grep "^Versão do esquema:"; }
+[ "$(versao "$dir/antigo.fdb")" = "$(versao "$dir/novo.fdb")" ] || falha "versões: $(versao "$dir/antigo.fdb") / $(versao "$dir/novo.fdb")"
+
 arquivos() { echo "SET HEADING OFF; SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS ORDER BY 1;" | isql-fb -q -user SYSDBA "$1" | sed '/^$/d'; }
 [ "$(arquivos "$dir/antigo.fdb")" = "$(arquivos "$dir/novo.fdb")" ] || falha "arquivos aplicados diferem"
 out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1)

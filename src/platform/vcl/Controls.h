@@ -185,4 +185,14 @@ private:
 // The form a control sits on (the topmost container when it is a form), nullptr otherwise.
 TForm* GetParentForm(const TControl* prControl);
 
+// A control of the screen prTela (its owner) named prNome and placed on prParent (on prTela when
+// none), as the screens' descriptions make them.
+template <class T>
+T* CriaControle(TWinControl* prTela, const std::string& prNome, TWinControl* prParent = nullptr) {
+  T* w = new T(prTela);
+  w->SetName(prNome);
+  w->SetParent(prParent ? prParent : prTela);
+  return w;
+}
+
 }  // namespace escrita

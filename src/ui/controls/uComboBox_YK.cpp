@@ -1,12 +1,248 @@
 #include "ui/controls/uComboBox_YK.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "core/uUtil_YK.h"
 #include "core/uYKTypesInfo.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 
 namespace escrita {
+
+namespace uComboBox_YK_ {
+
+// Width of the box of each list type, in letters of the standard font and pixels; -1 letters: the
+// box keeps the width the screen gave it.
+struct TLarguraCombo {
+  int Letras;
+  int Pixels;
+};
+constexpr std::array<TLarguraCombo, tbModeloD500 + 1> cLarguras{{
+    {-1, 0},  // 0 tb_Nenhum_Combo_YK
+    {12, 6},  // 1 tbEmitente
+    {11, 6},  // 2 tbCondicoesPgto
+    {11, 6},  // 3 tbFiltroCondicoesPgto
+    {11, 6},  // 4 tbTipoSubTributaria
+    {7, 6},  // 5 tbOrigemConf
+    {10, 6},  // 6 tbCIFFOB
+    {12, 6},  // 7 tbTipoLanc
+    {42, 6},  // 8 tbIndicadorFrete
+    {10, 6},  // 9 tbOrigemProcesso
+    {20, 6},  // 10 tbTipoLigacao
+    {37, 6},  // 11 tbModeloDocumentoArrecadacao
+    {33, 6},  // 12 tbTipoAssinante
+    {20, 6},  // 13 tbTipoTransporte
+    {30, 6},  // 14 tbEmitenteTitulo
+    {42, 6},  // 15 tbTipoMaqMRC
+    {37, 6},  // 16 tbFinalidadeArquivoSped
+    {15, 6},  // 17 tbPerfilSped
+    {48, 6},  // 18 tbAtividadeSped
+    {60, 6},  // 19 tbDeclaranteDmed
+    {12, 6},  // 20 tbPeriodoApuracaoIPISped
+    {6, 6},  // 21 tbMovFisica
+    {60, 6},  // 22 tbTipoINDMED
+    {20, 6},  // 23 tbTipoProduto
+    {55, 6},  // 24 tbTipoReceitaC510
+    {55, 6},  // 25 tbTipoReceitaD510
+    {50, 6},  // 26 tbTipoDocumentoImp
+    {10, 6},  // 27 tbIndFrete
+    {60, 6},  // 28 tbTipoCTE
+    {33, 6},  // 29 tbTipoIndFreteRed
+    {25, 6},  // 30 tbIndicadorOrigemProcesso
+    {20, 6},  // 31 tbTipoParticipante
+    {25, 6},  // 32 tbIndOrigem
+    {45, 6},  // 33 tbTipoLancamentoYK
+    {37, 6},  // 34 tbTipoDeclaracaoDime
+    {26, 6},  // 35 tbTipoPerApuracaoIRLP
+    {46, 6},  // 36 tbTipoExportacaoSVA
+    {30, 6},  // 37 tbTipoLancExp
+    {20, 6},  // 38 tbTipoTotalIPI
+    {20, 6},  // 39 tbTipoPerApuQuinzena
+    {20, 6},  // 40 tbTipoPerApuDecendial
+    {30, 6},  // 41 tbTipoSitEspDIPJ
+    {64, 6},  // 42 tbTipoQualifDIPJ
+    {30, 6},  // 43 tbTipoApurIRPJ_CSLL
+    {30, 6},  // 44 tbTipoRegEspST
+    {60, 6},  // 45 tbConfDacon
+    {10, 6},  // 46 tbTipoModFrete
+    {15, 6},  // 47 tbDaconPeriodo
+    {70, 6},  // 48 tbDaconQualificacao
+    {33, 6},  // 49 tbDaconSitEspecial
+    {23, 6},  // 50 tbDaconDesenquadramento
+    {70, 6},  // 51 tbDaconTipoEntidade
+    {23, 6},  // 52 tbDaconInclusaoSimples
+    {30, 6},  // 53 tbDaconRegApu
+    {23, 6},  // 54 tbDaconApuracaocredito
+    {23, 6},  // 55 tbDaconApuracaoContrib
+    {23, 6},  // 56 tbDaconApuracaoProContrib
+    {54, 6},  // 57 tbSituacaoPJMes
+    {23, 6},  // 58 tbDaconApuracaoST
+    {23, 6},  // 59 tbDaconApuracaoProSt
+    {70, 6},  // 60 tbDaconDetCredito
+    {18, 6},  // 61 tbTipoRegimeGIASP
+    {30, 6},  // 62 tbTipoOrigemIpiE530
+    {20, 6},  // 63 tbTipoMedidorBomba
+    {13, 6},  // 64 tbTipoQuadro
+    {35, 6},  // 65 tbTipoFinalidade
+    {64, 6},  // 66 tbTipoIdentificacaoNat
+    {35, 6},  // 67 tbTipoLancExportar
+    {20, 6},  // 68 tbTipoContatoSintegra
+    {4, 6},  // 69 tbRelacionamentoReg85
+    {47, 6},  // 70 tbTipoDocExp
+    {29, 6},  // 71 tbNatExp
+    {19, 6},  // 72 tbTipoTermos
+    {35, 6},  // 73 tbTipoLancTroca
+    {55, 6},  // 74 tbPISCOFINS_INCTRIB
+    {55, 6},  // 75 tbPISCOFINS_METODOAPRO
+    {55, 6},  // 76 tbPISCOFINS_TPCONTAPU
+    {60, 6},  // 77 tbConfDamef
+    {55, 6},  // 78 tbTipoLancExp_BHISS
+    {20, 6},  // 79 tbTipoDeclaracao
+    {30, 6},  // 80 tbDCTFSituacao
+    {83, 6},  // 81 tbSpedMotivoInventario
+    {30, 6},  // 82 tbTipoApliRegPreTrans
+    {30, 6},  // 83 tbTipoFormaEscrit
+    {55, 6},  // 84 tbTipoLeiauteImpSerSP
+    {20, 6},  // 85 tbTipoEntradaSaida
+    {30, 6},  // 86 tbTipoRecISSQN
+    {20, 6},  // 87 tbTipoGiaESGer
+    {55, 6},  // 88 tbExpSpedICMS
+    {20, 6},  // 89 tbRelMapaResumoFuncao
+    {54, 6},  // 90 tbLei12_973_2014
+    {35, 6},  // 91 tbSatTipoOperacao
+    {22, 6},  // 92 tbSatSituacaoNota
+    {7, 6},  // 93 tbSatTipoIdentificacao
+    {22, 6},  // 94 tbTipoRecolhimentoCampinas
+    {20, 6},  // 95 tbOrdenarRelCiap
+    {37, 6},  // 96 tbFinalidadeArquivoDeSTDA
+    {37, 6},  // 97 tbIndicadorConteudoDeSTDA
+    {-1, 0},  // 98 tbTipoAcaoLancTroca
+    {-1, 0},  // 99 tbTipoContaDuplicata
+    {-1, 0},  // 100 tbTipoResponsavel
+    {30, 6},  // 101 tbIndTipoOp
+    {30, 6},  // 102 tbFiltroProd
+    {-1, 0},  // 103 tbArquivosIntIcms115
+    {-1, 0},  // 104 tbSitImob
+    {-1, 0},  // 105 tbRespRetencaoST
+    {-1, 0},  // 106 tbOrigemCredito
+    {-1, 0},  // 107 tbNatReceita
+    {20, 6},  // 108 tbTipoEntSaiSer
+    {-1, 0},  // 109 tbIndicadorObra
+    {-1, 0},  // 110 tbIncidCPRB
+    {-1, 0},  // 111 tbSitDimob
+    {-1, 0},  // 112 tbInfCompSped
+    {-1, 0},  // 113 tbApresDOT
+    {-1, 0},  // 114 tbEnergiaDOT
+    {-1, 0},  // 115 tbDadosISSCuritiba
+    {23, 6},  // 116 tbLanReinfR2030_R2040
+    {48, 6},  // 117 tbTipoRepasseReinfR2030_40
+    {33, 6},  // 118 tbModeloRelatorioReinf
+    {-1, 0},  // 119 tbTipoRelatorioReinf
+    {-1, 0},  // 120 tbTipoTributacaoRecife
+    {-1, 0},  // 121 tbTipoFinalidadeECredac
+    {-1, 0},  // 122 tbTipoFinalidadeECredRural
+    {-1, 0},  // 123 tbTipoPedidoPer
+    {-1, 0},  // 124 tbFormalizacaoDComp
+    {10, 5},  // 125 tbTipoConsumidorFinal
+    {20, 6},  // 126 tbTipoEmpresa1900
+    {40, 6},  // 127 tbTipoValorAjuste1900
+    {30, 6},  // 128 tbTipoMovimentoPlano1900
+    {15, 5},  // 129 tbDataParcelamentoEntrada
+    {15, 5},  // 130 tbDataParcelamentoSaida
+    {15, 5},  // 131 tbDataParcelamentoServico
+    {-1, 0},  // 132 tbTipoRelDRCST
+    {-1, 0},  // 133 tbTipoOrdRelDRCST
+    {40, 5},  // 134 tbTipoOperacaoSaidaDRCST
+    {40, 5},  // 135 tbPercentualAliqInterna
+    {40, 5},  // 136 tbPercentualAliqInterEstadual
+    {15, 5},  // 137 tbDocumentArrecadacao
+    {50, 5},  // 138 tbVinculoParticipante
+    {32, 5},  // 139 tbLancarEm
+    {22, 5},  // 140 tbAliqSEFSC
+    {38, 5},  // 141 tbValorSEFSC
+    {69, 5},  // 142 tbTipoCreditoFiscal
+    {18, 6},  // 143 tbTipoICMS
+    {-1, 0},  // 144 tbDRCST2134
+    {-1, 0},  // 145 tbTipoOrdRelDRCSTSP
+    {40, 5},  // 146 tbTipoOperacaoADRCST
+    {-1, 0},  // 147 tbEscolaridade
+    {10, 5},  // 148 tbTipoDebCredAmbos
+    {28, 6},  // 149 tbTipoLancAcaoAjuste
+    {20, 5},  // 150 TbTipoUnidadeMedida
+    {25, 3},  // 151 tbFinalidadeD500
+    {31, 4},  // 152 tbFaturamentoD500
+    {17, 1},  // 153 tbPagamentoD500
+    {5, 5},  // 154 tbModeloD500
+}};
+
+constexpr const char* cMsgItemForaDaLista = "Este item não está na lista, por favor verifique.";
+
+// The box is registered by class name while the module is loaded.
+struct TRegistroClasses_ComboBox {
+  TRegistroClasses_ComboBox() {
+    RegisterComponentClass<TComboBox_YK>();
+    RegisterComponentClass<TComboBox_Loockup_Padrao_YK>();
+  }
+  ~TRegistroClasses_ComboBox() {
+    TClassRegistry::UnRegisterClass(TComboBox_YK::StaticClassName());
+    TClassRegistry::UnRegisterClass(TComboBox_Loockup_Padrao_YK::StaticClassName());
+  }
+};
+const TRegistroClasses_ComboBox gRegistroClasses_ComboBox;
+
+}  // namespace uComboBox_YK_
+
+// ---- TComboBox_Padrao_YK -----------------------------------------------------------------------
+
+void TComboBox_Padrao_YK::SetAceitaDigitarItem(bool prValor) {
+  FAceitaDigitarItem = prValor;
+  SetStyle(prValor ? csDropDown : csDropDownList);
+}
+
+void TComboBox_Padrao_YK::SetItemIndex(const std::string& prTexto) {
+  SetItemIndex(-1);
+  const std::string wTexto = AnsiUpperCase(prTexto);
+  for (int i = 0; i < Items()->Count(); ++i) {
+    if (AnsiUpperCase(Items()->Strings(i)) == wTexto) {
+      SetItemIndex(i);
+      return;
+    }
+  }
+}
+
+bool TComboBox_Padrao_YK::fVerificaItemNaLista(const std::string& prItem) const {
+  return Items()->IndexOf(AnsiUpperCase(prItem)) >= 0;
+}
+
+void TComboBox_Padrao_YK::RecusaItem() {
+  MessageDlgKVT(uComboBox_YK_::cMsgItemForaDaLista, mtInformation, TMsgDlgButtons{mbOK}, 0);
+  SelectAll();
+  if (CanFocus()) SetFocus();
+}
+
+bool TComboBox_Padrao_YK::fVerificaItem() {
+  if (!FAceitaDigitarItem || FEscape) return true;
+  if (!fVerificaItemNaLista(Text()) && !AceitaVazio()) {
+    RecusaItem();
+    return false;
+  }
+  return true;
+}
+
+void TComboBox_Padrao_YK::KeyDown(uint16_t& prKey, TShiftState prShift) {
+  const bool wEscape = prKey == VK_ESCAPE;
+  TComboBox_Padrao_KVT::KeyDown(prKey, prShift);
+  FEscape = wEscape;
+}
+
+void TComboBox_Padrao_YK::DoExit() {
+  if (!fVerificaItem()) return;
+  TComboBox_Padrao_KVT::DoExit();
+}
+
+// ---- TComboBox_YK ------------------------------------------------------------------------------
 
 void TComboBox_YK::Itens(std::initializer_list<const char*> prItens) {
   Items()->Clear();
@@ -14,7 +250,41 @@ void TComboBox_YK::Itens(std::initializer_list<const char*> prItens) {
 }
 
 void TComboBox_YK::SetTipoComboBox(TTypeComboBox_YK prTipo) {
+  SetTipoComboBoxKVT(tb_Nenhum_Combo_KVT);
   FTipoComboBox = prTipo;
+  PreencheLista(prTipo);
+  if (prTipo < tb_Nenhum_Combo_YK || prTipo > tbModeloD500) return;
+  const auto& wLargura = uComboBox_YK_::cLarguras[static_cast<size_t>(prTipo)];
+  if (wLargura.Letras >= 0) SetWidth(Largura(wLargura.Letras, wLargura.Pixels));
+}
+
+void TComboBox_YK::SetTipoComboBoxKVT(TTypeComboBox_Padrao_KVT prTipo) {
+  TComboBox_Padrao_YK::SetTipoComboBoxKVT(prTipo);
+  FTipoComboBox = tb_Nenhum_Combo_YK;
+}
+
+bool TComboBox_YK::fVerificaItem() {
+  if (!AceitaDigitarItem() || FEscapeYK) return true;
+  if (AceitaVazio() && Text().empty()) return true;
+  if (!fVerificaItemNaLista(Text())) {
+    RecusaItem();
+    return false;
+  }
+  return true;
+}
+
+void TComboBox_YK::KeyDown(uint16_t& prKey, TShiftState prShift) {
+  const bool wEscape = prKey == VK_ESCAPE;
+  TComboBox_Padrao_YK::KeyDown(prKey, prShift);
+  FEscapeYK = wEscape;
+}
+
+void TComboBox_YK::DoExit() {
+  if (!fVerificaItem()) return;
+  TComboBox_Padrao_YK::DoExit();
+}
+
+void TComboBox_YK::PreencheLista(TTypeComboBox_YK prTipo) {
   switch (prTipo) {
     case tb_Nenhum_Combo_YK:
       Items()->Clear();
@@ -484,5 +754,58 @@ void TComboBox_YK::SetTipoComboBox(TTypeComboBox_YK prTipo) {
       break;
   }
 }
+
+// ---- TComboBox_YK_Modelo -----------------------------------------------------------------------
+
+TComboBox_YK_Modelo::TComboBox_YK_Modelo(TComponent* prOwner) : TComboBox_Padrao_YK(prOwner) {
+  SetWidth(Largura(5, 6));
+}
+
+void TComboBox_YK_Modelo::SetParent(TWinControl* prParent) {
+  const bool wColocado = Parent() == nullptr && prParent != nullptr;
+  TComboBox_Padrao_YK::SetParent(prParent);
+  if (wColocado) SetModelos();
+}
+
+void TComboBox_YK_Modelo::SetModelos() {
+  switch (FTipoLancamento) {
+    case tmNenhum:
+      SetItensAmbos();
+      break;
+    case tmEntrada:
+      SetItensEntrada();
+      break;
+    case tmSaida:
+      SetItensSaida();
+      break;
+    case tmServico:
+      break;
+  }
+}
+
+void TComboBox_YK_Modelo::Modelos(bool prComSaidas) {
+  Items()->Clear();
+  if (AceitaVazio()) Items()->Add("");
+  for (const char* m : {"1", "2", "4", "6", "7", "8", "9", "10", "11", "13", "21", "22", "28", "29", "55", "57"}) {
+    const std::string wModelo = m;
+    // Models 2, 4 and 13 are only issued, never received.
+    if (!prComSaidas && (wModelo == "2" || wModelo == "4" || wModelo == "13")) continue;
+    Items()->Add(wModelo);
+  }
+}
+
+void TComboBox_YK_Modelo::SetItensAmbos() { Modelos(true); }
+void TComboBox_YK_Modelo::SetItensEntrada() { Modelos(false); }
+void TComboBox_YK_Modelo::SetItensSaida() { Modelos(true); }
+
+int TComboBox_YK_Modelo::GetModelo() const {
+  const std::string wTexto = Trim(Text());
+  if (wTexto.empty()) return 0;
+  int wModelo = 0;
+  if (!TryStrToInt(wTexto, wModelo)) throw Exception("Modelo de documento inválido: \"" + wTexto + "\".");
+  return wModelo;
+}
+
+std::string TComboBox_YK_Modelo::GetText() const { return Trim(Text()).empty() ? "0" : Text(); }
 
 }  // namespace escrita

@@ -257,7 +257,9 @@ TEST_F(LancamentosVinculos, EveryPostingHasItsAccountUpdateRowWithTheClassificat
       {"NATVISS(5933000)", ".A00000148"}, {"ENTDESC", ".000000081"}, {"ENTRETPIS", ".000000080"},
       {"SAIDESC", ".000000088"}, {"SAIRETIR", ".000000087"}, {"SEREMIRETISS", ".000000095"},
       {"SERRECRETPIS", ".000000103"}, {"REDZDESC", ".000000207"}, {"NATVDESC(5102000)", ""},
-      {"DEMDOCVOPRECOPE", ""}};
+      {"DEMDOCVOPRECOPE", ""},
+      // The state declarations' postings are no entry data: their configurations state their own.
+      {"SAIDA(24.3)", ""}, {"ENTRADA(24.)", ""}, {"ESTORNOCRED(24.3)", ""}};
   int wConfig = 1;
   for (const Formula& f : wFormulas) {
     SCOPED_TRACE(f.Nome);

@@ -4,6 +4,20 @@
 
 namespace escrita {
 
+TUtilImportacao_Padrao_Treeview::~TUtilImportacao_Padrao_Treeview() { SetEditCodEmp(nullptr); }
+
+void TUtilImportacao_Padrao_Treeview::SetEditCodEmp(TComponent* prEdit) {
+  if (FEditCodEmp == prEdit) return;
+  if (FEditCodEmp) FEditCodEmp->RemoveFreeNotification(this);
+  FEditCodEmp = prEdit;
+  if (FEditCodEmp) FEditCodEmp->FreeNotification(this);
+}
+
+void TUtilImportacao_Padrao_Treeview::Notification(TComponent* prComponent, TOperation prOperation) {
+  TComponent::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && prComponent == FEditCodEmp) FEditCodEmp = nullptr;
+}
+
 void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, int prChaveNova,
                                                        const std::string& prCampo) {
   TField& f = prDAO->FieldByName(prCampo);
