@@ -96,12 +96,7 @@ std::string TOKA_EMP_TMOVAJU1921MGR::GetSQLInconsistencias() {
 }
 
 std::string TOKA_EMP_TMOVAJU1921MGR::GetDeleteHugeFileForTpIntegracao() {
-  TTextoSQL w("delete from TMP_OKA_EMP_TMOVAJU1921_TEMP t where t.BDSESSAO = ");
-  w << GetSessaoImp()
-    << " and not exists (select 1 from OKA_INCON_TBLOCO1900 i where i.BDCODEMP = t.BDCODEMP and "
-       "i.BDSESSAO = t.BDSESSAO and i.BDCODSUBAPU is not distinct from t.BDCODSUBAPU and "
-       "i.BDORDEM1921 = t.BDORDEM1921)";
-  return w.Texto();
+  return SubApuracao::SQLExclusaoSessao(SubApuracao::tr1921, GetSessaoImp());
 }
 
 void TOKA_EMP_TMOVAJU1921MGR::SetObjListaDaoConsulta(TObjListaDAOConsulta* prLista) {

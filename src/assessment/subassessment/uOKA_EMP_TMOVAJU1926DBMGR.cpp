@@ -159,12 +159,7 @@ std::string TOKA_EMP_TMOVAJU1926MGR::GetSQLInconsistencias() {
 }
 
 std::string TOKA_EMP_TMOVAJU1926MGR::GetDeleteHugeFileForTpIntegracao() {
-  TTextoSQL w("delete from TMP_OKA_EMP_TMOVAJU1926_TEMP t where t.BDSESSAO = ");
-  w << GetSessaoImp()
-    << " and not exists (select 1 from OKA_INCON_TBLOCO1900 i where i.BDCODEMP = t.BDCODEMP and "
-       "i.BDSESSAO = t.BDSESSAO and i.BDCODSUBAPU is not distinct from t.BDCODSUBAPU and "
-       "i.BDORDEM1926 = t.BDORDEM1926)";
-  return w.Texto();
+  return SubApuracao::SQLExclusaoSessao(SubApuracao::tr1926, GetSessaoImp());
 }
 
 void TOKA_EMP_TMOVAJU1926MGR::AdicionarListaDAOConsulta() { SubApuracao::AdicionaNaLista(*this); }

@@ -50,6 +50,16 @@ std::string SQLInconsistencias(TRegistro1900 prRegistro, int prSessao) {
   return w.Texto();
 }
 
+std::string SQLExclusaoSessao(TRegistro1900 prRegistro, int prSessao) {
+  TTextoSQL w(prRegistro == tr1926 ? TTextoSQL("delete from TMP_OKA_EMP_TMOVAJU1926_TEMP t")
+                                   : TTextoSQL("delete from TMP_OKA_EMP_TMOVAJU1921_TEMP t"));
+  w << " where t.BDSESSAO = " << prSessao
+    << " and not exists (select 1 from OKA_INCON_TBLOCO1900 i where i.BDCODEMP = t.BDCODEMP and "
+       "i.BDSESSAO = t.BDSESSAO and i.BDCODSUBAPU is not distinct from t.BDCODSUBAPU and ";
+  w << (prRegistro == tr1926 ? TTextoSQL("i.BDORDEM1926 = t.BDORDEM1926)") : TTextoSQL("i.BDORDEM1921 = t.BDORDEM1921)"));
+  return w.Texto();
+}
+
 void AdicionaNaLista(TDAOFactory& prDAO) {
   TObjListaDAOConsulta* wLista = prDAO.GetObjListaDaoConsulta();
   if (!wLista) return;

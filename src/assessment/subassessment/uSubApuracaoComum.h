@@ -21,6 +21,9 @@ bool GravaSessao(TDAOFactory& prDAO, const char* prCampoOrdem);
 // The findings of one kind of row of the session, with company, session, sub-assessment, orders,
 // code and the description BDDESCRICAO naming the register, sub-assessment and orders.
 std::string SQLInconsistencias(TRegistro1900 prRegistro, int prSessao);
+// The statement that removes from the session table of the adjustments (tr1921) or obligations
+// (tr1926) the session's rows that have no finding.
+std::string SQLExclusaoSessao(TRegistro1900 prRegistro, int prSessao);
 // Adds the manager to its consultation list unless an object of the same class is in it already;
 // nothing without a list.
 void AdicionaNaLista(TDAOFactory& prDAO);

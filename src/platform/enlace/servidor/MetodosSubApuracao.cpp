@@ -20,12 +20,9 @@
 
 namespace escrita {
 
-namespace MetodosSubApuracao_ {
-
-// The digits of a CNPJ/CPF column in SQL (points, slashes, dashes and blanks taken out).
+// The digits of a CNPJ/CPF column in SQL (points, slashes, dashes and blanks taken out), as one
+// literal of the statement text (undefined at the end of this file).
 #define SUBAPU_DIGITOS(Col) "REPLACE(REPLACE(REPLACE(REPLACE(" Col ", '.', ''), '/', ''), '-', ''), ' ', '')"
-
-}  // namespace MetodosSubApuracao_
 
 int TYKMetodosClient::GetChave_OKA_EMP_TMOVAJU1926(int prEmpresa, int prCodSubApu, int prQtd, int /*prChave*/) {
   if (prQtd < 1) throw EDatabaseError("Quantidade de chaves inválida (" + std::to_string(prQtd) + ") em GetChave_OKA_EMP_TMOVAJU1926.");
