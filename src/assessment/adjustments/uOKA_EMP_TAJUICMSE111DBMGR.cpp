@@ -1,5 +1,6 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
 
+#include "core/uTabelaCodigoPadrao.h"
 #include "core/uOKA_BASE_TTABAJUICMSDBMGR.h"
 #include "core/uOKA_BASE_TTABDOCFISDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -149,7 +150,7 @@ void TOKA_EMP_TAJUICMSE111MGR::GetConsulta(const TTextoSQL& prWhere) {
 }
 
 void TOKA_EMP_TAJUICMSE111MGR::SetDAOAJUICMSE111Existentes(int prEmpresa) {
-  if (!FDAOAJUICMSE111Existentes) FDAOAJUICMSE111Existentes = CreateMGR(this, false, false);
+  if (!FDAOAJUICMSE111Existentes) FDAOAJUICMSE111Existentes = FilhoConsulta(this, CreateMGR(this, false, false));
   TTextoSQL wWhere;
   if (prEmpresa > 0) wWhere << " where BDCODEMP = " << prEmpresa;
   FDAOAJUICMSE111Existentes->GetConsulta(wWhere);

@@ -1,5 +1,6 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE116DBMGR.h"
 
+#include "core/uTabelaCodigoPadrao.h"
 #include "entries/headers/CodigoReceita.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/rtl/SysUtils.h"
@@ -61,7 +62,7 @@ void TOKA_EMP_TAJUICMSE116MGR::GetConsulta(const TTextoSQL& prWhere) {
 }
 
 void TOKA_EMP_TAJUICMSE116MGR::SetDAOAjuICMSE116Existentes(int prEmpresa) {
-  if (!FDAOAJUICMSE116Existentes) FDAOAJUICMSE116Existentes = CreateMGR(this, false, false);
+  if (!FDAOAJUICMSE116Existentes) FDAOAJUICMSE116Existentes = FilhoConsulta(this, CreateMGR(this, false, false));
   FDAOAJUICMSE116Existentes->GetConsulta(WhereEmpresa(prEmpresa));
   SetDAOTTABCODICMSRECExistentes();
   SetDAOCodigoReceitaExistentes();
@@ -124,7 +125,7 @@ void TOKA_EMP_TAJUICMSSTE250MGR::GetConsulta(const TTextoSQL& prWhere) {
 }
 
 void TOKA_EMP_TAJUICMSSTE250MGR::SetDAOAJUICMSSTE250Existentes(int prEmpresa) {
-  if (!FDAOAJUICMSSTE250Existentes) FDAOAJUICMSSTE250Existentes = CreateMGR(this, false, false);
+  if (!FDAOAJUICMSSTE250Existentes) FDAOAJUICMSSTE250Existentes = FilhoConsulta(this, CreateMGR(this, false, false));
   FDAOAJUICMSSTE250Existentes->GetConsulta(WhereEmpresa(prEmpresa));
   SetDAOTTABCODICMSRECExistentes();
   SetDAOCodigoReceitaExistentes();
@@ -196,7 +197,7 @@ void TOKA_EMP_TAJUICMSSTE316MGR::GetConsulta(const TTextoSQL& prWhere) {
 }
 
 void TOKA_EMP_TAJUICMSSTE316MGR::SetDAOAjuICMSSTE316Existentes(int prEmpresa) {
-  if (!FDAOAJUICMSSTE316Existentes) FDAOAJUICMSSTE316Existentes = CreateMgr(this, false, false);
+  if (!FDAOAJUICMSSTE316Existentes) FDAOAJUICMSSTE316Existentes = FilhoConsulta(this, CreateMgr(this, false, false));
   FDAOAJUICMSSTE316Existentes->GetConsulta(WhereEmpresa(prEmpresa));
   SetDAOTTABCODICMSRECExistentes();
   SetDAOCodigoReceitaExistentes();

@@ -1,5 +1,6 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
 
+#include "core/uTabelaCodigoPadrao.h"
 #include "core/uOKA_BASE_TTABAJUICMSSTDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -115,7 +116,7 @@ void TOKA_EMP_TAJUICMSSTE220MGR::GetConsulta(const TTextoSQL& prWhere) {
 }
 
 void TOKA_EMP_TAJUICMSSTE220MGR::SetDAOAJUICMSSTE220Existentes(int prEmpresa) {
-  if (!FDAOAJUICMSSTE220Existentes) FDAOAJUICMSSTE220Existentes = CreateMGR(this, false, false);
+  if (!FDAOAJUICMSSTE220Existentes) FDAOAJUICMSSTE220Existentes = FilhoConsulta(this, CreateMGR(this, false, false));
   TTextoSQL wWhere;
   if (prEmpresa > 0) wWhere << " where BDCODEMP = " << prEmpresa;
   FDAOAJUICMSSTE220Existentes->GetConsulta(wWhere);
