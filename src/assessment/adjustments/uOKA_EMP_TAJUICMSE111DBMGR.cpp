@@ -1,8 +1,8 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
 
-#include "core/uTabelaCodigoPadrao.h"
 #include "core/uOKA_BASE_TTABAJUICMSDBMGR.h"
 #include "core/uOKA_BASE_TTABDOCFISDBMGR.h"
+#include "core/uTabelaCodigoPadrao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"

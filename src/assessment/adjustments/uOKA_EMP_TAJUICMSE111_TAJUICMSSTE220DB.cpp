@@ -60,12 +60,12 @@ void TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR::Notification(TComponent* prCompone
 }
 
 void TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR::SetDAOTerceirosExistentes() {
-  FDAOTerceiros = TTERCEIROMGR::GetDAOTerceiro(this, GetObjListaDaoConsulta());
+  FDAOTerceiros = TTERCEIROMGR::GetDAOTerceiro(DonoConsultas(), GetObjListaDaoConsulta());
   if (FDAOTerceiros) FreeNotification(FDAOTerceiros);
 }
 
 void TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR::SetDAOProdutosExistentes(const Variant& prEmpresa) {
-  FDAOProdutos = TCADPRO_VINCMGR::GetDAOProduto(this, prEmpresa, GetObjListaDaoConsulta());
+  FDAOProdutos = TCADPRO_VINCMGR::GetDAOProduto(DonoConsultas(), prEmpresa, GetObjListaDaoConsulta());
   if (FDAOProdutos) FreeNotification(FDAOProdutos);
 }
 

@@ -46,6 +46,11 @@ public:
 
   bool Inicializa() override;
 
+protected:
+  // The owner of the lookups this manager adds to the consultation list: its own owner (the
+  // screen or the import that holds the list), so that they outlive the manager; itself without one.
+  TComponent* DonoConsultas() { return Owner() ? Owner() : this; }
+
 private:
   TEdit_Codigo_Search_KVT* FEditCODEMP = nullptr;
   TEdit_Codigo_Search_YK* FEditORDEME111220 = nullptr;

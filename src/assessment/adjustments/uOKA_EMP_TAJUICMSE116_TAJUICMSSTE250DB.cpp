@@ -24,12 +24,12 @@ void TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR::Notification(TComponent* prCompone
 }
 
 void TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR::SetDAOTTABCODICMSRECExistentes() {
-  FDAOTTABCODICMSREC = TOKA_BASE_TTABCODICMSRECMGR::GetDAOTTABCODICMSREC(this, GetObjListaDaoConsulta());
+  FDAOTTABCODICMSREC = TOKA_BASE_TTABCODICMSRECMGR::GetDAOTTABCODICMSREC(DonoConsultas(), GetObjListaDaoConsulta());
   if (FDAOTTABCODICMSREC) FreeNotification(FDAOTTABCODICMSREC);
 }
 
 void TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR::SetDAOCodigoReceitaExistentes() {
-  SetDaoCodigoReceita(TCodigoReceitaMGR::GetDAOCodigoReceita(this, GetObjListaDaoConsulta()));
+  SetDaoCodigoReceita(TCodigoReceitaMGR::GetDAOCodigoReceita(DonoConsultas(), GetObjListaDaoConsulta()));
 }
 
 void TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR::SetDaoCodigoReceita(TCodigoReceitaMGR* prDAO) {

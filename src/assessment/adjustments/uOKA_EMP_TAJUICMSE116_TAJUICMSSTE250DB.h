@@ -55,6 +55,9 @@ public:
   bool Inicializa() override;
 
 protected:
+  // The owner of the lookups this manager adds to the consultation list: its own owner, so that
+  // they outlive the manager; itself without one.
+  TComponent* DonoConsultas() { return Owner() ? Owner() : this; }
   // The import structure: the table's columns and the codes' texts of the review; no row.
   void AbreEstruturaImportacao();
   // The where of an existing-rows list: " where BDCODEMP = " + the company, empty when not positive.

@@ -1,7 +1,7 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
 
-#include "core/uTabelaCodigoPadrao.h"
 #include "core/uOKA_BASE_TTABAJUICMSSTDBMGR.h"
+#include "core/uTabelaCodigoPadrao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -120,7 +120,7 @@ void TOKA_EMP_TAJUICMSSTE220MGR::SetDAOAJUICMSSTE220Existentes(int prEmpresa) {
   TTextoSQL wWhere;
   if (prEmpresa > 0) wWhere << " where BDCODEMP = " << prEmpresa;
   FDAOAJUICMSSTE220Existentes->GetConsulta(wWhere);
-  FDAOTTABAJUICMSST = TOKA_BASE_TTABAJUICMSSTMGR::GetDAOTTABAJUICMSST(this, GetObjListaDaoConsulta());
+  FDAOTTABAJUICMSST = TOKA_BASE_TTABAJUICMSSTMGR::GetDAOTTABAJUICMSST(DonoConsultas(), GetObjListaDaoConsulta());
   if (FDAOTTABAJUICMSST) FreeNotification(FDAOTTABAJUICMSST);
 }
 
