@@ -60,9 +60,17 @@ out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atual
 [[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
 out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-[[ $out == *"Versão do esquema: 995 "* ]] || falha "versão do banco atualizado: $out"
-# Every row is still there (the session copies that followed their tables hold none).
-[ "$(info "$dir/antigo.fdb")" = "$linhas_antes" ] || falha "linhas mudaram: $(diff <(echo "$linhas_antes") <(info "$dir/antigo.fdb") | head)"
+# The version is the number of the last table file.
+versao=$(ls "$schema"/tabelas/*.sql | sed -n 's|.*/0*\([0-9][0-9]*\)_[^/]*$|\1|p' | sort -n | tail -1)
+[[ $out == *"Versão do esquema: $versao "* ]] || falha "versão do banco atualizado ($versao esperada): $out"
+# Every row is still there (the session copies that followed their tables hold none): each table
+# the old database had keeps at least its rows (table files made after the consolidation add
+# tables and may add reference rows to older tables).
+perdidas=$(awk -F': ' 'NR == FNR { antes[$1] = $2 + 0; next }
+  { depois[$1] = $2 + 0; tem[$1] = 1 }
+  END { for (t in antes) if (!tem[t] || depois[t] < antes[t]) print t ": " antes[t] " -> " depois[t] }' \
+  <(echo "$linhas_antes" | grep "registro(s)") <(info "$dir/antigo.fdb" | grep "registro(s)"))
+[ -z "$perdidas" ] || falha "linhas perdidas: $perdidas"
 [[ $linhas_antes == *"OKA_EMP_TMOVENT: 40 registro(s)"* ]] || falha "o banco antigo não tem os lançamentos: $linhas_antes"
 # The same metadata as a database made now.
 cp "$modelo" "$dir/novo.fdb"
