@@ -6,10 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
+#include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE250DB.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE311DBMGR.h"
 #include "core/uOKA_BASE_TTABAJUICMSDBMGR.h"
 #include "core/uOKA_BASE_TTABAJUICMSSTDBMGR.h"
@@ -312,3 +314,59 @@ TEST_F(AjustesICMS, ImportModeReachesTheChildrenWhichLeaveWithTheirAdjustment) {
   std::unique_ptr<TOKA_EMP_TAJUICMSSTE311MGR> wEstrutura(TOKA_EMP_TAJUICMSSTE311MGR::CreateMgrFirst0(nullptr, true));
   EXPECT_EQ(wEstrutura->GetTypePost(), tpFirst0);
 }
+
+TEST_F(AjustesICMS, ImportedAdjustmentTakesItsServerOrderWithItsDetailsAndASecondImportIsFlagged) {
+  std::unique_ptr<TOKA_BASE_TTABAJUICMSMGR> wCodigos(TOKA_BASE_TTABAJUICMSMGR::CreateMGR(nullptr, false));
+  auto wImporta = [&](TInconsistencias_KVT& prLista) {
+    std::unique_ptr<TOKA_EMP_TAJUICMSE111MGR> m(TOKA_EMP_TAJUICMSE111MGR::CreateMGR(nullptr, true, true));
+    m->SetDAOAJUICMSE111Existentes(3);
+    m->SetOKA_BASE_TTABAJUICMS(wCodigos.get());
+    // The file's lines: the adjustment under a provisional order, its process and its document.
+    m->Append();
+    m->SetCODEMP(3);
+    m->SetORDEME111220(-1);
+    m->SetREFERENCIA(202304);
+    m->SetCODAJUICMS(1);
+    m->SetVLRAJU(75.5);
+    m->SetCODTIPO(103);
+    m->Post();
+    auto* e112 = m->GetDAOAjusteICMSE112();
+    e112->Append();
+    e112->SetORDEME112230(1);
+    e112->SetNRPROC("123/2023");
+    e112->Post();
+    auto* e113 = m->GetDAOAjusteICMSE113();
+    e113->Append();
+    e113->SetORDEME113240(1);
+    e113->SetNUMDOC(77);
+    e113->Post();
+    m->GetInconsistenciaRegistroDAO(&prLista);
+    // The review's confirm: the server's order for the adjustment, the details following it.
+    const int wOrdem = m->GetChave_Servidor(3, 0, 1);
+    m->Edit();
+    m->SetORDEME111220(wOrdem);
+    m->Post();
+    EXPECT_TRUE(m->GravaTemporarioNaBase());
+    return wOrdem;
+  };
+  TInconsistencias_KVT wPrimeira(nullptr);
+  const int wOrdem = wImporta(wPrimeira);
+  EXPECT_EQ(wPrimeira.Count(), 0);
+  const std::string wFiltro = " WHERE BDCODEMP = 3 AND BDORDEME111220 = " + std::to_string(wOrdem);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE111" + wFiltro + " AND BDCODTIPO = 103"), 1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE112" + wFiltro), 1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE113" + wFiltro), 1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE113 WHERE BDORDEME111220 < 0"), 0);
+  // The same file again: the review flags the adjustment as stored.
+  TInconsistencias_KVT wSegunda(nullptr);
+  wImporta(wSegunda);
+  ASSERT_EQ(wSegunda.Count(), 1);
+  EXPECT_EQ(wSegunda.Itens()[0].FMensagem, "E111 - Ajuste/benefício/incentivo do ICMS, ordem: -1 - Registro já existe na base.");
+}
+
+// The E220 adjustments and the E250 obligations have classes of one name, each in its unit's
+// namespace, both reachable from one unit.
+static_assert(!std::is_same_v<uOKA_EMP_TAJUICMSSTE220DB::TOKA_EMP_TAJUICMSSTE220,
+                              uOKA_EMP_TAJUICMSSTE250DB::TOKA_EMP_TAJUICMSSTE220>);
+static_assert(uOKA_EMP_TAJUICMSSTE220DB::TOKA_EMP_TAJUICMSSTE220::StaticClassName() ==
+              uOKA_EMP_TAJUICMSSTE250DB::TOKA_EMP_TAJUICMSSTE220::StaticClassName());
