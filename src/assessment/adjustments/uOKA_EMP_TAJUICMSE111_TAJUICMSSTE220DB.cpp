@@ -35,6 +35,22 @@ bool TOKA_EMP_TAJUICMSE111_TAJUICMSSTE220MGR::Inicializa() {
   return true;
 }
 
+void TOKA_EMP_TAJUICMSE111_TAJUICMSSTE220MGR::ConsultaAjustesPorUF(const char* prTabela, bool prOrigem,
+                                                                  const TTextoSQL& prWhere) {
+  TTextoSQL w(
+      "select e.BDCODEMP, e.BDORDEME111220, e.BDREFERENCIA, e.BDCODUF, uf.BDSIGLAUF, e.BDCODAJUICMS, "
+      "aju.BDDESCAJU, e.BDDESCCOMP, e.BDVLRAJU");
+  if (prOrigem) w << ", e.BDBENEFICIO, e.BDCODTIPO";
+  w << " from (select * from ";
+  w.Identificador(prTabela);
+  w << " " << prWhere
+    << ") e "
+       "left outer join TUF uf on (uf.BDCODUF = e.BDCODUF) "
+       "left outer join OKA_BASE_TTABAJUICMSST aju on (aju.BDCODAJUICMSST = e.BDCODAJUICMS) "
+       "order by e.BDCODEMP, e.BDORDEME111220";
+  CommandText(w.Texto());
+}
+
 bool TOKA_EMP_TAJUICMSE112_TAJUICMSSTE230MGR::Inicializa() {
   TOKA_EMP_TAJUICMSE112_TAJUICMSSTE230::Inicializa();
   FEditORDEME112230 = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -50,6 +51,10 @@ protected:
   // The owner of the lookups this manager adds to the consultation list: its own owner (the
   // screen or the import that holds the list), so that they outlive the manager; itself without one.
   TComponent* DonoConsultas() { return Owner() ? Owner() : this; }
+  // The consultation of the per-state adjustments of prTabela (E220, E311): the rows selected by
+  // prWhere with the state's abbreviation and the ST code's description, by company and order;
+  // with prOrigem also the benefit flag and the origin type.
+  void ConsultaAjustesPorUF(const char* prTabela, bool prOrigem, const TTextoSQL& prWhere);
 
 private:
   TEdit_Codigo_Search_KVT* FEditCODEMP = nullptr;

@@ -4,7 +4,6 @@
 #include "core/uTabelaCodigoPadrao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/PackagesUtil.h"
-#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -103,16 +102,7 @@ int TOKA_EMP_TAJUICMSSTE220MGR::GetOrdemAjusteICMSSTE220_Integracao(int prCodEmp
 }
 
 void TOKA_EMP_TAJUICMSSTE220MGR::GetConsulta(const TTextoSQL& prWhere) {
-  TTextoSQL w(
-      "select e.BDCODEMP, e.BDORDEME111220, e.BDREFERENCIA, e.BDCODUF, uf.BDSIGLAUF, e.BDCODAJUICMS, "
-      "aju.BDDESCAJU, e.BDDESCCOMP, e.BDVLRAJU, e.BDBENEFICIO, e.BDCODTIPO "
-      "from (select * from OKA_EMP_TAJUICMSSTE220 ");
-  w << prWhere
-    << ") e "
-       "left outer join TUF uf on (uf.BDCODUF = e.BDCODUF) "
-       "left outer join OKA_BASE_TTABAJUICMSST aju on (aju.BDCODAJUICMSST = e.BDCODAJUICMS) "
-       "order by e.BDCODEMP, e.BDORDEME111220";
-  CommandText(w.Texto());
+  ConsultaAjustesPorUF("OKA_EMP_TAJUICMSSTE220", true, prWhere);
 }
 
 void TOKA_EMP_TAJUICMSSTE220MGR::SetDAOAJUICMSSTE220Existentes(int prEmpresa) {

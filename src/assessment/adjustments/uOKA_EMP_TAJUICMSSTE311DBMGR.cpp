@@ -99,16 +99,7 @@ int TOKA_EMP_TAJUICMSSTE311MGR::GetOrdemLancamentoE311(int prCodEmp, int prOrdem
 }
 
 void TOKA_EMP_TAJUICMSSTE311MGR::GetConsulta(const TTextoSQL& prWhere) {
-  TTextoSQL w(
-      "select e.BDCODEMP, e.BDORDEME111220, e.BDREFERENCIA, e.BDCODUF, uf.BDSIGLAUF, e.BDCODAJUICMS, "
-      "aju.BDDESCAJU, e.BDDESCCOMP, e.BDVLRAJU "
-      "from (select * from OKA_EMP_TAJUICMSSTE311 ");
-  w << prWhere
-    << ") e "
-       "left outer join TUF uf on (uf.BDCODUF = e.BDCODUF) "
-       "left outer join OKA_BASE_TTABAJUICMSST aju on (aju.BDCODAJUICMSST = e.BDCODAJUICMS) "
-       "order by e.BDCODEMP, e.BDORDEME111220";
-  CommandText(w.Texto());
+  ConsultaAjustesPorUF("OKA_EMP_TAJUICMSSTE311", false, prWhere);
 }
 
 }  // namespace escrita

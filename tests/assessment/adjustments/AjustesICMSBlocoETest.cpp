@@ -164,6 +164,30 @@ TEST_F(AjustesICMS, ConsultationShowsTheOriginOfEachAdjustment) {
   EXPECT_EQ(m->RecordCount(), 5);
 }
 
+TEST_F(AjustesICMS, PerStateConsultationsNameTheStateAndTheSTCode) {
+  std::unique_ptr<TOKA_EMP_TAJUICMSSTE311MGR> e311(TOKA_EMP_TAJUICMSSTE311MGR::CreateMgr(nullptr, true));
+  e311->Append();
+  e311->SetCODEMP(1);
+  e311->SetORDEME111220(e311->GetOrdemLancamentoE311(1, 0));
+  e311->SetREFERENCIA(202305);
+  e311->SetCODUF(26);
+  e311->SetCODAJUICMS(10);
+  e311->SetVLRAJU(12.5);
+  e311->Post();
+  std::unique_ptr<TOKA_EMP_TAJUICMSSTE311MGR> c311(TOKA_EMP_TAJUICMSSTE311MGR::CreateMgr(nullptr, false));
+  c311->GetConsulta(TTextoSQL(" where BDCODUF = ") << 26);
+  ASSERT_EQ(c311->RecordCount(), 1);
+  EXPECT_EQ(c311->FieldByName("BDSIGLAUF").AsString(), "SP");
+  EXPECT_EQ(c311->FieldByName("BDDESCAJU").AsString(), "Ajuste ST");
+  EXPECT_EQ(c311->FindField("BDBENEFICIO"), nullptr);
+  c311->GetConsulta(TTextoSQL(" where BDCODUF = ") << 24);
+  EXPECT_EQ(c311->RecordCount(), 0);
+  std::unique_ptr<TOKA_EMP_TAJUICMSSTE220MGR> c220(TOKA_EMP_TAJUICMSSTE220MGR::CreateMGR(nullptr, false));
+  c220->GetConsulta();
+  EXPECT_EQ(c220->RecordCount(), 0);
+  EXPECT_NE(c220->FindField("BDBENEFICIO"), nullptr);
+}
+
 TEST_F(AjustesICMS, E111ImportCheck) {
   GravaE111(1, 1, 202301, 100);
   GravaE111(2, 3, 202303, 100);  // another company's adjustment is not "already stored"
