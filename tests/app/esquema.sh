@@ -60,12 +60,9 @@ out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atual
 [[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
 out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-# The version is the number of the last table file.
-versao=$(ls "$schema"/tabelas/*.sql | sed -n 's|.*/0*\([0-9][0-9]*\)_[^/]*$|\1|p' | sort -n | tail -1)
-[[ $out == *"Versão do esquema: $versao "* ]] || falha "versão do banco atualizado ($versao esperada): $out"
-# Every row is still there (the session copies that followed their tables hold none): each table
-# the old database had keeps at least its rows (table files made after the consolidation add
-# tables and may add reference rows to older tables).
+# Every row is still there (tables the update made are new; the session copies hold no rows): each
+# table the old database had keeps at least its rows, since a later table file may add reference
+# rows to an older table.
 perdidas=$(awk -F': ' 'NR == FNR { antes[$1] = $2 + 0; next }
   { depois[$1] = $2 + 0; tem[$1] = 1 }
   END { for (t in antes) if (!tem[t] || depois[t] < antes[t]) print t ": " antes[t] " -> " depois[t] }' \
@@ -80,7 +77,10 @@ for b in antigo novo; do
 done
 [ "$(wc -l < "$dir/novo.norm")" -gt 500 ] || falha "extração dos metadados vazia"
 diff "$dir/antigo.norm" "$dir/novo.norm" > "$dir/diferenca" || falha "o banco atualizado difere de um criado agora: $(tr '\001' '\n' < "$dir/diferenca" | head -30)"
-# The applied files are the same too.
+# The version and the applied files are the same too.
+versao() { "$escrita" banco info --banco "$1" | grep "^Versão do esquema:"; }
+[ "$(versao "$dir/antigo.fdb")" = "$(versao "$dir/novo.fdb")" ] || falha "versões: $(versao "$dir/antigo.fdb") / $(versao "$dir/novo.fdb")"
+
 arquivos() { echo "SET HEADING OFF; SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS ORDER BY 1;" | isql-fb -q -user SYSDBA "$1" | sed '/^$/d'; }
 [ "$(arquivos "$dir/antigo.fdb")" = "$(arquivos "$dir/novo.fdb")" ] || falha "arquivos aplicados diferem"
 out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1)
