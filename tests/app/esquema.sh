@@ -60,9 +60,14 @@ out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atual
 [[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
 out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-# Every row is still there (tables the update made are new; the session copies hold no rows).
-perdidas=$(comm -23 <(echo "$linhas_antes" | sort) <(info "$dir/antigo.fdb" | sort))
-[ -z "$perdidas" ] || falha "linhas mudaram: $perdidas"
+# Every row is still there (tables the update made are new; the session copies hold no rows): each
+# table the old database had keeps at least its rows, since a later table file may add reference
+# rows to an older table.
+perdidas=$(awk -F': ' 'NR == FNR { antes[$1] = $2 + 0; next }
+  { depois[$1] = $2 + 0; tem[$1] = 1 }
+  END { for (t in antes) if (!tem[t] || depois[t] < antes[t]) print t ": " antes[t] " -> " depois[t] }' \
+  <(echo "$linhas_antes" | grep "registro(s)") <(info "$dir/antigo.fdb" | grep "registro(s)"))
+[ -z "$perdidas" ] || falha "linhas perdidas: $perdidas"
 [[ $linhas_antes == *"OKA_EMP_TMOVENT: 40 registro(s)"* ]] || falha "o banco antigo não tem os lançamentos: $linhas_antes"
 # The same metadata as a database made now.
 cp "$modelo" "$dir/novo.fdb"
