@@ -126,10 +126,8 @@ void TEdit_Codigo_Search_YK::SetDaoSelect(TDAOFactory* prDao) {
   TDAOFactory* wAnterior = FDaoSelect;
   FDaoSelect = prDao;
   if (FDaoSelect) FDaoSelect->FreeNotification(this);
-  if (wAnterior) {
-    wAnterior->RemoveFreeNotification(this);
-    delete wAnterior;
-  }
+  // Its destructor unhooks it from the edit.
+  delete wAnterior;
 }
 
 void TEdit_Codigo_Search_YK::SetSimplesNacional(TSimplesNacional* prSimples) {
@@ -145,10 +143,8 @@ void TEdit_Codigo_Search_YK::SetSearchComponent(TSearchComponent* prLista) {
     FSearchComponent->FreeNotification(this);
     FSearchComponent->SetOnGetReferencia(FOnGetReferencia);
   }
-  if (wAnterior) {
-    wAnterior->RemoveFreeNotification(this);
-    delete wAnterior;
-  }
+  // Its destructor unhooks it from the edit.
+  delete wAnterior;
 }
 
 void TEdit_Codigo_Search_YK::Notification(TComponent* prComponent, TOperation prOperation) {
@@ -170,6 +166,8 @@ void TEdit_Codigo_Search_YK::DoEnter() {
 
 void TEdit_Codigo_Search_YK::DoExit() {
   TEdit_Codigo_Search_Padrao_YK::DoExit();
+  // The value is checked again from scratch, unless the edit is left without a search.
+  if (!TeclouEsc() && !TeclouShiftTab() && !TeclouSetaParaCima()) SetInconsistente(false);
   Search();
 }
 

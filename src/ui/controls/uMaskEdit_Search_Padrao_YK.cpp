@@ -27,10 +27,8 @@ void TMaskEdit_Search_Padrao_YK::SetDAOFactory(TDAOFactory* prDao) {
   TDAOFactory* wAnterior = FDAOFactory;
   FDAOFactory = prDao;
   if (FDAOFactory) FDAOFactory->FreeNotification(this);
-  if (wAnterior) {
-    wAnterior->RemoveFreeNotification(this);
-    delete wAnterior;
-  }
+  // Its destructor unhooks it from the edit.
+  delete wAnterior;
 }
 
 void TMaskEdit_Search_Padrao_YK::Notification(TComponent* prComponent, TOperation prOperation) {

@@ -11,6 +11,19 @@
 
 namespace escrita {
 
+namespace Edit_Codigo_Search_KVT_ {
+
+// Both sides forget each other (the free notification links both).
+void Desliga(TComponent* prA, TComponent* prB) {
+  if (!prA || !prB) return;
+  prA->RemoveFreeNotification(prB);
+  prB->RemoveFreeNotification(prA);
+}
+
+}  // namespace Edit_Codigo_Search_KVT_
+
+using namespace Edit_Codigo_Search_KVT_;
+
 TEdit_Codigo_Search_KVT::TEdit_Codigo_Search_KVT(TComponent* prOwner) : TEdit(prOwner) {}
 
 TEdit_Codigo_Search_KVT::~TEdit_Codigo_Search_KVT() {
@@ -64,7 +77,7 @@ TDAOFactory* TEdit_Codigo_Search_KVT::GetDaoFactory() {
 }
 
 void TEdit_Codigo_Search_KVT::SetDaoFactory(TDAOFactory* prDao) {
-  if (FDaoFactory && FDaoFactory != prDao) FDaoFactory->RemoveFreeNotification(this);
+  if (FDaoFactory && FDaoFactory != prDao) Desliga(FDaoFactory, this);
   FDaoFactory = prDao;
   if (FDaoFactory) FDaoFactory->FreeNotification(this);
 }
@@ -91,19 +104,19 @@ void TEdit_Codigo_Search_KVT::Change() {
 // ---- panels and label
 
 void TEdit_Codigo_Search_KVT::SetPanel(TPanel* prPanel) {
-  if (FPanel) FPanel->RemoveFreeNotification(this);
+  if (FPanel) Desliga(FPanel, this);
   FPanel = prPanel;
   if (FPanel) FPanel->FreeNotification(this);
 }
 
 void TEdit_Codigo_Search_KVT::SetPanelAdicional(TPanel* prPanel) {
-  if (FPanelAdicional) FPanelAdicional->RemoveFreeNotification(this);
+  if (FPanelAdicional) Desliga(FPanelAdicional, this);
   FPanelAdicional = prPanel;
   if (FPanelAdicional) FPanelAdicional->FreeNotification(this);
 }
 
 void TEdit_Codigo_Search_KVT::SetLabel(TLabel* prLabel) {
-  if (FLabel) FLabel->RemoveFreeNotification(this);
+  if (FLabel) Desliga(FLabel, this);
   FLabel = prLabel;
   if (FLabel) FLabel->FreeNotification(this);
 }
@@ -112,7 +125,7 @@ void TEdit_Codigo_Search_KVT::SetLabel(TLabel* prLabel) {
 
 void TEdit_Codigo_Search_KVT::SetEditMaster(TEdit_Codigo_Search_KVT* prEdit) {
   if (FEditMaster == prEdit) return;
-  if (FEditMaster) FEditMaster->RemoveFreeNotification(this);
+  if (FEditMaster) Desliga(FEditMaster, this);
   FEditMaster = prEdit;
   if (FEditMaster) FEditMaster->FreeNotification(this);
 }
@@ -126,7 +139,7 @@ void TEdit_Codigo_Search_KVT::ClearMasterControls() {
   for (const auto& w : FEditsMaster.Itens())
     if (w.EditMaster && w.EditMaster != FEditMaster && w.EditMaster != static_cast<TControl*>(FPanel) &&
         w.EditMaster != static_cast<TControl*>(FPanelAdicional))
-      w.EditMaster->RemoveFreeNotification(this);
+      Desliga(w.EditMaster, this);
   FEditsMaster.Clear();
 }
 
@@ -190,13 +203,13 @@ void TEdit_Codigo_Search_KVT::SetPanelMultSelect() {
 void TEdit_Codigo_Search_KVT::SetConsultaDAO(std::string&) {}
 
 void TEdit_Codigo_Search_KVT::SetConsultaDAOObjeto(TDAOFactory* prDao) {
-  if (FConsultaDAO && FConsultaDAO != prDao) FConsultaDAO->RemoveFreeNotification(this);
+  if (FConsultaDAO && FConsultaDAO != prDao) Desliga(FConsultaDAO, this);
   FConsultaDAO = prDao;
   if (FConsultaDAO) FConsultaDAO->FreeNotification(this);
 }
 
 void TEdit_Codigo_Search_KVT::SetDaoSelecoesSalvas(TDAOFactory* prDao) {
-  if (FDaoSelecoesSalvas && FDaoSelecoesSalvas != prDao) FDaoSelecoesSalvas->RemoveFreeNotification(this);
+  if (FDaoSelecoesSalvas && FDaoSelecoesSalvas != prDao) Desliga(FDaoSelecoesSalvas, this);
   FDaoSelecoesSalvas = prDao;
   if (FDaoSelecoesSalvas) FDaoSelecoesSalvas->FreeNotification(this);
 }
