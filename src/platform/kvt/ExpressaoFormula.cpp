@@ -123,6 +123,7 @@ private:
     }
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return NumeroLiteral();
     if (c == '\'' || c == '"') return TextoLiteral(c);
+    if (c == '[') return ReferenciaCampo();
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') return Chamada();
     Erro("símbolo inesperado '" + std::string(1, c) + "'");
   }
@@ -138,6 +139,19 @@ private:
     double w = 0;
     if (!TryStrToFloat(wTexto, w, '.')) Erro("número inválido \"" + wTexto + "\"");
     return Variant(w);
+  }
+
+  Variant ReferenciaCampo() {
+    ++P;
+    Espacos();
+    size_t wIni = P;
+    while (P < F.size() && std::isdigit(static_cast<unsigned char>(F[P]))) ++P;
+    std::string wNumero(F.substr(wIni, P - wIni));
+    if (wNumero.empty() || wNumero.size() > 9) Erro("referência de campo inválida");
+    if (!Le(']')) Erro("falta ']'");
+    const int wCampo = std::stoi(wNumero);
+    if (!C.ValorCampo) Erro("referência ao campo " + wNumero + " não permitida nesta fórmula");
+    return C.ValorCampo(wCampo);
   }
 
   Variant TextoLiteral(char prAspa) {

@@ -5,7 +5,8 @@
 //   expressao := termo { ("+" | "-") termo }
 //   termo     := unario { ("*" | "/") unario }
 //   unario    := ("-" | "+") unario | primario
-//   primario  := numero | texto | "(" expressao ")" | nome [ "(" [ expressao { ("," | ";") expressao } ] ")" ]
+//   primario  := numero | texto | campo | "(" expressao ")" | nome [ "(" [ expressao { ("," | ";") expressao } ] ")" ]
+//   campo     := "[" digitos "]"                     (a field of the same configuration, by its number)
 //   numero    := digitos [ "." digitos ]           (decimal point: 1234.56)
 //   texto     := "'" ... "'" (a quote inside doubled) | '"' ... '"'
 //   nome      := letter or "_", then letters, digits or "_"
@@ -14,6 +15,8 @@
 // Arithmetic works on numbers (a Null function result counts as 0); "+" joins two texts; a
 // division by zero gives 0 (a ratio of a month without its divisor, as the worksheets show it).
 // An empty formula gives 0. A malformed formula raises Exception with the reason and the formula.
+// A field reference takes the value the engine holds for that field of the configuration (only in
+// a pass that allows references; elsewhere it is an error that names the field).
 
 #include <functional>
 #include <string>
@@ -36,6 +39,8 @@ struct TContextoFormula {
   std::string WhereEmp;     // company filter of the run (program-built)
   std::string Complemento;
   TParserFormulaKVT* Parser = nullptr;  // the engine evaluating (its parameters), may be nullptr
+  // The value of field n of the configuration; empty: the formula may not refer to fields.
+  std::function<Variant(int)> ValorCampo;
 };
 
 using TFuncaoFormula = std::function<Variant(const std::vector<Variant>& prArgumentos, const TContextoFormula& prContexto)>;

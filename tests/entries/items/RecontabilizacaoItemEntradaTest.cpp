@@ -136,10 +136,8 @@ TEST_F(RecontabilizacaoItemEntrada, OnlyTheChosenFamiliesAndNothingForACancelled
 TEST_F(RecontabilizacaoItemEntrada, OnSaveThePresumedCreditOfTheDimeConfigurationReversesTheIcms) {
   using V = std::vector<std::string>;
   Conf(6, "NATVCREDPRESUMIDO(1102000)", 70, 71);
-  SQL("create table OKA_ESTADOS_TCONFDIMESC (BDCODCONFDIMESC integer not null primary key, BDCREDITOPRESUMIDO "
-      "varchar(5))");
-  SQL("insert into OKA_ESTADOS_TCONFDIMESC values (4, 'TRUE')");
-  SQL("insert into OKA_ESTADOS_TCONFDIMESC values (5, 'FALSE')");
+  SQL("insert into OKA_ESTADOS_TCONFDIMESC (BDCODCONFDIMESC, BDCREDITOPRESUMIDO) values (4, 'TRUE')");
+  SQL("insert into OKA_ESTADOS_TCONFDIMESC (BDCODCONFDIMESC, BDCREDITOPRESUMIDO) values (5, 'FALSE')");
   std::unique_ptr<TSQLMGR> wEmpresa(TSQLMGR::CreateMgr(nullptr));
   I->SetDaoEmpresa(wEmpresa.get());
   FRetencao->CommandText("select cast(0 as numeric(18,4)) as BDVLRPIS from rdb$database");

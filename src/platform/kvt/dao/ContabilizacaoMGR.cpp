@@ -413,4 +413,94 @@ void TContabilizacaoMGR::AddReteioCC(int prEmpresa, int prChave, int prCodCentro
   AddInsert_Adicional(w.Texto());
 }
 
+// ---- postings of a run of assessed values
+
+std::string TContabilizacaoMGR::GetClassificacaoTitulo(TTipoConfigTituloOnline prTitulo) {
+  switch (prTitulo) {
+    case tcoNaturezas: return "03.001.000000002";
+    case tcoAPUICMS: return "03.002.000000002";
+    case tcoAPUIPI: return "03.002.000000003";
+    case tcoAPUPIS: return "03.002.000000004";
+    case tcoAPUCOFINS: return "03.002.000000005";
+    case tcoAPUIRLP: return "03.002.000000006";
+    case tcoAPUCIAP: return "03.002.000000007";
+    case tcoAPUGIAST: return "03.002.000000008";
+    default: return "";
+  }
+}
+
+TConf_Online_Lista TContabilizacaoMGR::GetContasFormula(int prPlano, const std::string& prFormula, TDateTime prData,
+                                                       TTipoConfigTituloOnline prTitulo) {
+  TConf_Online_Lista w;
+  w.wFormula = prFormula;
+  w.wFormulaBusca = prFormula;
+  w.wPlanoOnline = prPlano;
+  w.wClassifTitulo = GetClassificacaoTitulo(prTitulo);
+  const int wReferencia = prData.IsEmpty() ? 0 : YearOf(prData) * 100 + MonthOf(prData);
+  if (prPlano == FPlanoCarregado && wReferencia == FReferenciaCarregada) {
+    auto i = FContasCarregadas.find(UpperCase(prFormula));
+    if (i != FContasCarregadas.end()) {
+      LeLinhaContaOnline(i->second, w);
+      return w;
+    }
+  }
+  ProcuraContaOnline(FDAO->Conexao(), prPlano, prFormula, wReferencia, w);
+  return w;
+}
+
+void TContabilizacaoMGR::CarregaPlanoContabilizacao(int prPlano, const std::vector<std::string>& prClassificacoes,
+                                                     int prReferencia) {
+  FContasCarregadas.clear();
+  FPlanoCarregado = prPlano;
+  FReferenciaCarregada = prReferencia;
+  if (prPlano <= 0 || prClassificacoes.empty()) return;
+  TTextoSQL w("select ");
+  w << TTextoSQL::TTrecho(kColunasContaOnline) << ", upper(BDFORMULA) from TCONF_CONTAS_ONLINE where BDCODPLANOONLINE = "
+    << prPlano << " and coalesce(upper(BDATIVA), 'TRUE') <> 'FALSE' and (BDREFINI is null or BDREFINI <= "
+    << prReferencia << ") and (BDREFFIM is null or BDREFFIM >= " << prReferencia << ") and (";
+  bool wPrimeira = true;
+  for (const std::string& c : prClassificacoes) {
+    if (!wPrimeira) w << " or ";
+    wPrimeira = false;
+    w << "BDCLASSIFBUSCA like ";
+    w.Literal(c + ".%");
+  }
+  w << ") order by BDCHAVE desc";
+  // Descending keys: the lowest key of a formula is the one kept, as a lookup answers.
+  for (auto& wLinha : FDAO->Conexao().ConsultaSQL(w.Texto())) {
+    std::string wFormula = wLinha.back().AsStringDef();
+    wLinha.pop_back();
+    FContasCarregadas[wFormula] = std::move(wLinha);
+  }
+}
+
+std::string TContabilizacaoMGR::GetTextoContaNaoConfigurada(TipoLanOnline prTipo) {
+  // The kinds of the natures' amounts (TTipoOnlineNat): value and ICMS, FCP and DIFAL.
+  switch (static_cast<int>(prTipo)) {
+    case 0:
+    case 1: return "Contas não configuradas para o lançamento da natureza de operação";
+    case 21: return "Contas não configuradas para o FCP da UF de destino";
+    case 22: return "Contas não configuradas para o DIFAL da UF de destino";
+    case 23: return "Contas não configuradas para o DIFAL da UF de origem";
+    default: break;
+  }
+  switch (prTipo) {
+    case ttoApuICMSEntradas: return "Contas não configuradas para os créditos da apuração do ICMS";
+    case ttoApuICMSSaidas: return "Contas não configuradas para os débitos da apuração do ICMS";
+    case ttoApuICMSCompensacao: return "Contas não configuradas para a compensação da apuração do ICMS";
+    case ttoApuICMSDifAliq: return "Contas não configuradas para o diferencial de alíquota da apuração do ICMS";
+    case ttoApuICMSST: return "Contas não configuradas para o ICMS ST da apuração";
+    case ttoApuICMSOutrosCreditos: return "Contas não configuradas para os outros créditos da apuração do ICMS";
+    case ttoApuICMSOutrosDebitos: return "Contas não configuradas para os outros débitos da apuração do ICMS";
+    case ttoEstornoCredito: return "Contas não configuradas para o estorno de créditos da apuração do ICMS";
+    case ttoFUMDES:
+    case ttoFUMDESDEV:
+    case ttoFUMDESCOMP: return "Contas não configuradas para o FUMDES da apuração do ICMS";
+    case ttoFUNSOC:
+    case ttoFUNSOCDEV:
+    case ttoFUNSOCCOMP: return "Contas não configuradas para o Fundo Social da apuração do ICMS";
+    default: return "Contas não configuradas para o lançamento da apuração";
+  }
+}
+
 }  // namespace escrita

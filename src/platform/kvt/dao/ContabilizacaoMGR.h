@@ -201,7 +201,32 @@ public:
   // Postings queued since the last save (their keys).
   const std::vector<int>& GetChavesLancamentos() const { return FChaves; }
 
+  // ---- postings of a run of assessed values ----
+  // The rollback flag of a run: set by the first missing account; while it is set no posting of the
+  // run is made and the state worksheets discard their rows. The run clears it when it starts.
+  void SetRollBackExecucao(bool prValor) { FRollBackExecucao = prValor; }
+  bool GetRollBackExecucao() const { return FRollBackExecucao; }
+  // The accounts of formula prFormula of the on-line plan valid on prData under the title prTitulo
+  // (kept in wClassifTitulo): from the configurations the plan loaded, else from the database. Zero
+  // accounts when none is configured.
+  TConf_Online_Lista GetContasFormula(int prPlano, const std::string& prFormula, TDateTime prData,
+                                      TTipoConfigTituloOnline prTitulo);
+  // Loads the configurations of the plan, valid at prReferencia, whose search classification lies
+  // under one of the title classifications ("03.002.000000002" takes "03.002.000000002.%"), and
+  // marks the plan loaded.
+  void CarregaPlanoContabilizacao(int prPlano, const std::vector<std::string>& prClassificacoes, int prReferencia);
+  int GetPlanoCarregado() const { return FPlanoCarregado; }
+  // The text of a missing account for a posting kind.
+  static std::string GetTextoContaNaoConfigurada(TipoLanOnline prTipo);
+  // The classification of a configuration title ("" for tcoNenhum).
+  static std::string GetClassificacaoTitulo(TTipoConfigTituloOnline prTitulo);
+
 private:
+  bool FRollBackExecucao = false;
+  int FPlanoCarregado = 0;
+  int FReferenciaCarregada = 0;
+  std::map<std::string, std::vector<Variant>> FContasCarregadas;  // by formula, upper-cased
+
   // The key of the next posting of the company: taken from the block the engine reserved for it,
   // a new block (twice the last, up to a bound) when it is used up.
   int ProximaChaveLancamento(int prEmpresa);

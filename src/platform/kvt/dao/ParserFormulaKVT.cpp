@@ -1,11 +1,86 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
+namespace ParserFormulaKVT_ {
+
+// The item columns the module's per-nature functions sum.
+const char* const cColunasItemNatureza[] = {"BDVLRCONTAB", "BDBASEICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS"};
+
+// NATENT('column') / NATSAI('column'): the column of the entry (exit) items of the company's
+// documents of the reference, not cancelled, summed per nature.
+TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
+  return [prEntrada](const std::vector<Variant>& prArgs, const TContextoFormula& prContexto) {
+    const std::string wNome = prEntrada ? "NATENT" : "NATSAI";
+    if (prArgs.size() != 1 || prArgs[0].TextPtr() == nullptr)
+      throw Exception("Fórmula inválida: " + wNome + " recebe o nome de uma coluna dos itens.");
+    std::string wColuna = UpperCase(Trim(*prArgs[0].TextPtr()));
+    bool wValida = false;
+    for (const char* c : cColunasItemNatureza) wValida = wValida || wColuna == c;
+    if (!wValida) throw Exception("Fórmula inválida: coluna " + wColuna + " desconhecida em " + wNome + ".");
+    TTextoSQL w("select M.BDCODEMP, M.BDREFLAN, cast(I.BDCODNAT as integer) as BDCODNAT, sum(coalesce(I.");
+    w.Identificador(wColuna) << ", 0)) as BDVALOR from ";
+    if (prEntrada)
+      w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I";
+    else
+      w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I";
+    w << " on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) where M.BDCODEMP = " << prContexto.Empresa
+      << " and M.BDREFLAN = " << StrToIntDef(prContexto.Referencia, 0)
+      << " and M.BDDATACANC is null and I.BDCODNAT is not null group by 1, 2, 3 order by 3";
+    return w;
+  };
+}
+
+bool RegistraFuncoesModulo() {
+  TParserFormulaKVT::RegistraFuncaoNatureza("NATENT", ItensPorNatureza(true));
+  TParserFormulaKVT::RegistraFuncaoNatureza("NATSAI", ItensPorNatureza(false));
+  return true;
+}
+
+}  // namespace ParserFormulaKVT_
+
 TParserFormulaKVT::TParserFormulaKVT(TComponent* prOwner) : TComponent(prOwner) {
+  static const bool wRegistradas = ParserFormulaKVT_::RegistraFuncoesModulo();
+  (void)wRegistradas;
   FDAOFormulas = TSQLMGR::CreateMgr(this);
+  FDAOFormulasSec = TSQLMGR::CreateMgr(this);
+  FDAOMultiLan = TSQLMGR::CreateMgr(this);
+}
+
+void TParserFormulaKVT::RegistraFuncaoNatureza(std::string_view prNome, TFuncaoFormulaNatureza prFuncao) {
+  TRegistroFuncoesFormula::Registra(prNome, [prFuncao](const std::vector<Variant>& prArgs,
+                                                       const TContextoFormula& prContexto) -> Variant {
+    if (!prContexto.Parser) throw Exception("Função por natureza fora do motor de fórmulas.");
+    prContexto.Parser->AbreMultiLan(prFuncao(prArgs, prContexto), "BDVALOR");
+    Currency wTotal;
+    TSQLMGR* wLinhas = prContexto.Parser->FDAOMultiLan;
+    for (wLinhas->First(); !wLinhas->Eof(); wLinhas->Next())
+      if (wLinhas->CampoInteiro("BDCODEMP") == prContexto.Empresa) wTotal += wLinhas->CampoMoeda("BDVALOR");
+    wLinhas->First();
+    return Variant(wTotal);
+  });
+}
+
+void TParserFormulaKVT::AbreMultiLan(const TTextoSQL& prSQL, const std::string& prCampoRetorno) {
+  FDAOMultiLan->CommandText(prSQL.Texto());
+  FCampoRetornoFormula = prCampoRetorno;
+}
+
+bool TParserFormulaKVT::GetValorCampo(int prNumCampo, Variant& prValor) const {
+  auto i = FValoresCampos.find(prNumCampo);
+  if (i == FValoresCampos.end()) return false;
+  prValor = i->second;
+  return true;
+}
+
+void TParserFormulaKVT::Reset() {
+  FValoresCampos.clear();
+  FDAOMultiLan->Close();
+  FCampoRetornoFormula.clear();
+  FMensagemErroFormula.clear();
 }
 
 TParserFormulaKVT::~TParserFormulaKVT() = default;
@@ -23,6 +98,8 @@ void TParserFormulaKVT::SetCampoFormulaConfig(const std::string& prCampoFormula,
 Variant TParserFormulaKVT::Execute(const std::string& prFormula, int prEmpresa, const std::string& prReferencia,
                                    const std::string& prDataIni, const std::string& prDataFim, int prPerApu,
                                    const std::string& prWhereEmp, const std::string& prComplemento) {
+  // An empty formula is 0 and leaves the rows of the last per-nature formula where they are.
+  if (Trim(prFormula).empty()) return Variant(0.0);
   TContextoFormula wContexto;
   wContexto.Empresa = prEmpresa;
   wContexto.Referencia = prReferencia;
@@ -32,7 +109,20 @@ Variant TParserFormulaKVT::Execute(const std::string& prFormula, int prEmpresa, 
   wContexto.WhereEmp = prWhereEmp;
   wContexto.Complemento = prComplemento;
   wContexto.Parser = this;
-  return AvaliaExpressaoFormula(prFormula, wContexto);
+  if (FFlagConfig)
+    wContexto.ValorCampo = [this](int prCampo) {
+      Variant w;
+      if (!GetValorCampo(prCampo, w))
+        throw Exception("o campo " + std::to_string(prCampo) + " ainda não foi calculado.");
+      return w;
+    };
+  FCampoRetornoFormula.clear();
+  try {
+    return AvaliaExpressaoFormula(prFormula, wContexto);
+  } catch (const Exception& e) {
+    if (FMensagemErroFormula.empty()) throw;
+    throw Exception(FMensagemErroFormula + e.Message());
+  }
 }
 
 }  // namespace escrita

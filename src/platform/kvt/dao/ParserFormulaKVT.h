@@ -5,15 +5,25 @@
 // and period (the language is in platform/kvt/ExpressaoFormula.h; the functions come from its
 // registry).
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/kvt/ExpressaoFormula.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
 
 class TSQLMGR;
+
+// A function of the per-nature formulas: the statement whose rows are one per company, reference and
+// nature of operation, with the columns BDCODEMP, BDREFLAN, BDCODNAT and BDVALOR, for the arguments
+// and the company and period being evaluated.
+using TFuncaoFormulaNatureza =
+    std::function<TTextoSQL(const std::vector<Variant>& prArgumentos, const TContextoFormula& prContexto)>;
 
 class TParserFormulaKVT : public TComponent {
   KVT_CLASS(TParserFormulaKVT, TComponent)
@@ -26,7 +36,25 @@ public:
   TSQLMGR* FDAOFormulas = nullptr;
   TSQLMGR* GetDAOFormulas() const { return FDAOFormulas; }
 
-  // Formula column, field-number column, quadro column, quadro table, and a flag kept as given.
+  // The rows of a completion pass (owned), opened by the worksheets on the completion formulas.
+  TSQLMGR* FDAOFormulasSec = nullptr;
+  // The rows a per-nature formula leaves (owned): one per company (BDCODEMP), reference (BDREFLAN)
+  // and nature (BDCODNAT), the value in the column FCampoRetornoFormula names (empty when the last
+  // formula called no per-nature function).
+  TSQLMGR* FDAOMultiLan = nullptr;
+  std::string FCampoRetornoFormula;
+  TSQLMGR* GetDAOFormulasSec() const { return FDAOFormulasSec; }
+  TSQLMGR* GetDAOMultiLan() const { return FDAOMultiLan; }
+  const std::string& GetCampoRetornoFormula() const { return FCampoRetornoFormula; }
+
+  // Registers a per-nature function under a name of the formula registry: a call evaluates to the
+  // total of its rows for the company and reference, and leaves its rows in FDAOMultiLan.
+  static void RegistraFuncaoNatureza(std::string_view prNome, TFuncaoFormulaNatureza prFuncao);
+  // Opens prSQL on FDAOMultiLan with its value column (used by the per-nature functions).
+  void AbreMultiLan(const TTextoSQL& prSQL, const std::string& prCampoRetorno);
+
+  // Formula column, field-number column, quadro column, quadro table, and whether formulas may refer
+  // to fields of the same configuration ("[n]": the value kept by SetValorCampo for field n).
   void SetCampoFormulaConfig(const std::string& prCampoFormula, const std::string& prCampoSequencial,
                              const std::string& prCampoQuadro, const std::string& prTabelaQuadro, bool prFlag);
   const std::string& GetCampoFormula() const { return FCampoFormula; }
@@ -46,7 +74,38 @@ public:
   void SetMatrizFilial(bool prValor) { FMatrizFilial = prValor; }
   bool GetMatrizFilial() const { return FMatrizFilial; }
 
+  // The prefix of the message of the next evaluation error ("Quadro q Campo f: ").
+  void SetMensagemErroFormula(const std::string& prPrefixo) { FMensagemErroFormula = prPrefixo; }
+  const std::string& GetMensagemErroFormula() const { return FMensagemErroFormula; }
+  // The formulas are evaluated for the state ICMS declarations.
+  void SetCalculandoImpostoEstadual(bool prValor) { FCalculandoImpostoEstadual = prValor; }
+  bool GetCalculandoImpostoEstadual() const { return FCalculandoImpostoEstadual; }
+  // The state (TUF code) the formulas are evaluated for.
+  void SetCodUF(int prValor) { FCodUF = prValor; }
+  int GetCodUF() const { return FCodUF; }
+  // The company exports the E310 register (DIFAL/FCP assessment).
+  void SetExportaE310(bool prValor) { FExportaE310 = prValor; }
+  bool GetExportaE310() const { return FExportaE310; }
+  // The sub-assessment code of the formulas' parameters (0: none).
+  void SetCodSubApuracao(int prValor) { FCodSubApuracao = prValor; }
+  int GetCodSubApuracao() const { return FCodSubApuracao; }
+
+  // The value of a field of the configuration for the company and reference being evaluated, as
+  // the engine stored it after evaluating the field; a later formula reads it with "[n]".
+  void SetValorCampo(int prNumCampo, const Variant& prValor) { FValoresCampos[prNumCampo] = prValor; }
+  bool GetValorCampo(int prNumCampo, Variant& prValor) const;
+  // Clears what the parser holds between two passes over the same formulas: the field values, the
+  // per-nature rows and their column, and the error prefix.
+  void Reset();
+
 private:
+  std::string FMensagemErroFormula;
+  bool FCalculandoImpostoEstadual = false;
+  int FCodUF = 0;
+  bool FExportaE310 = false;
+  int FCodSubApuracao = 0;
+  std::map<int, Variant> FValoresCampos;
+
   std::string FCampoFormula;
   std::string FCampoSequencial;
   std::string FCampoQuadro;

@@ -133,11 +133,90 @@ enum TTipoHistVinc : int {
   thvParcPag_RetPIS,
   thvParcPag_RetCOFINS,
   thvParcPag_RetCSLL,
-  thvParcPag_RetIRRF
+  thvParcPag_RetIRRF,
+  // The postings of assessed values (state ICMS declarations).
+  thvApurICMS_Saida = 2000,
+  thvApurICMS_Entrada,
+  thvApurICMS_Compesacao,
+  thvApurICMS_DifAliq,
+  thvApurICMS_ST,
+  thvApurICMS_OutrosCreditos,
+  thvApurICMS_OutrosDebitos,
+  thvLancICMS_EstornoCredito,
+  thvLancICMS_FUMDES,
+  thvLancICMS_FUMDESDEV,
+  thvLancICMS_FUMDESCOMP,
+  thvLancICMS_FUNSOC,
+  thvLancICMS_FUNSOCDEV,
+  thvLancICMS_FUNSOCCOMP
 };
 
 // Posting kinds of settlements (payables, receivables, and the total of a grouped posting).
-enum TipoLanOnline : int { ttoBaixaParEnt = 60, ttoBaixaParSai, ttoBaixaParEntAgrup, ttoBaixaParSaiAgrup };
+// Posting kinds of settlements (payables, receivables, and the total of a grouped posting), then the
+// postings of assessed values: state ICMS and its funds, IPI, PIS, COFINS, IRPJ/CSLL, CIAP and GIA-ST.
+// The postings per nature of a worksheet take the kinds of the natures' amounts (TTipoOnlineNat:
+// ttoLan 0, ttoICMS 1, ttoFCPDEST 21, ttoDIFALDEST 22, ttoDIFALREM 23), whose values lie below these.
+enum TipoLanOnline : int {
+  ttoBaixaParEnt = 60,
+  ttoBaixaParSai,
+  ttoBaixaParEntAgrup,
+  ttoBaixaParSaiAgrup,
+  ttoApuICMSEntradas = 100,
+  ttoApuICMSSaidas,
+  ttoApuICMSCompensacao,
+  ttoApuICMSDifAliq,
+  ttoApuICMSST,
+  ttoApuICMSOutrosCreditos,
+  ttoApuICMSOutrosDebitos,
+  ttoEstornoCredito,
+  ttoFUMDES,
+  ttoFUMDESDEV,
+  ttoFUMDESCOMP,
+  ttoFUNSOC,
+  ttoFUNSOCDEV,
+  ttoFUNSOCCOMP,
+  ttoApuIPIEntradas,
+  ttoApuIPISaidas,
+  ttoApuIPICompensacao,
+  ttoApuIPITotalCFOP,
+  ttoApuIPIOutrosDebitos,
+  ttoApuIPIEstornoDebitos,
+  ttoApuIPIOutrosCreditos,
+  ttoApuIPIEstornoCreditos,
+  ttoApuPISDebito,
+  ttoApuPISCredito,
+  ttoApuPISCompensacao,
+  ttoApuCOFINSDebito,
+  ttoApuCOFINSCredito,
+  ttoApuCOFINSCompensacao,
+  ttoApuIRLP_IRPJ,
+  ttoApuIRLP_IRPJAdicional,
+  ttoApuIRLP_IRPJRetido,
+  ttoApuIRLP_CSLL,
+  ttoApuIRLP_CSLLRetida,
+  ttoApuIRLP_Compensacao,
+  ttoApuCIAPCredito,
+  ttoApuCIAPEstorno,
+  ttoApuCIAPBaixa,
+  ttoApuGIASTDebito,
+  ttoApuGIASTCredito,
+  ttoApuGIASTCompensacao,
+  ttoApuGIASTRessarcimento,
+  ttoApuGIASTRepasse
+};
+
+// The title of the on-line plan a posting's accounts are configured under.
+enum TTipoConfigTituloOnline : int {
+  tcoNenhum = 0,
+  tcoNaturezas = 3,
+  tcoAPUICMS = 6,
+  tcoAPUIPI = 7,
+  tcoAPUPIS = 8,
+  tcoAPUCOFINS = 9,
+  tcoAPUIRLP = 10,
+  tcoAPUCIAP = 33,
+  tcoAPUGIAST = 35
+};
 
 // Discount integration of the company's on-line accounting: by document header or by nature.
 enum TTipoIntegracaoDesconto : int { tiNotaCapaDesc, tiNotaCFOPDesc };
