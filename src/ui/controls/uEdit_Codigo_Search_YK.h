@@ -59,6 +59,9 @@ struct TPesquisaCodigoYK {
   // (always: whatever the edit accepts).
   std::string Mensagem;
   bool Sempre = false;
+  // A quadro: a title quadro (bdtipo 0) found is refused as well (unless codes not registered are
+  // accepted).
+  bool TituloDeGrupo = false;
   // A statement of the kind's own instead of the standard one (the code goes in as a number).
   std::function<TTextoSQL(const TEdit_Codigo_Search_YK& prEdit, int prCodigo)> Consulta;
   // ---- the search list ----

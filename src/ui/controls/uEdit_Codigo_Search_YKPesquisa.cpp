@@ -124,7 +124,11 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
     return f ? f->AsString() : std::string();
   };
   MostraDescricao(wCampo(prTipo.CampoDescricao), wCampo(prTipo.CampoDescricaoAdicional));
-  if (!wAchou && (prTipo.Sempre || !AceitaNaoCadastrado())) pInconsistencia(prTipo.Mensagem);
+  if (!wAchou && (prTipo.Sempre || !AceitaNaoCadastrado())) {
+    pInconsistencia(prTipo.Mensagem);
+  } else if (wAchou && prTipo.TituloDeGrupo && !AceitaNaoCadastrado() && TDAOFactory::CampoInteiro(wDao, "BDTIPO") == 0) {
+    pInconsistencia("O quadro é título de grupo, informe um análitico!");
+  }
 }
 
 }  // namespace escrita

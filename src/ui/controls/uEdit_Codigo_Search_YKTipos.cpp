@@ -126,7 +126,7 @@ void PreencheListas(std::map<int, TPesquisaCodigoYK>& t) {
   Descreve(t, tcUFGiaImplementada, [](TEdit_Codigo_Search_YK& e, TSearchComponent& l) {
     // One list of states everywhere: the configured states and, on the state-guide screen, the
     // states whose guides are implemented; never state 7.
-    std::string q = "(select bdcoduf from OKA_BASE_TCONFQUF where bdcoduf <> 7";
+    std::string q = "(select distinct bdcoduf from OKA_BASE_TCONFQUF where bdcoduf <> 7";
     if (e.Owner() && e.Owner()->ClassName() == "TfrProcessoGuiasEstaduaisPadrao")
       q += " union select bdcoduf from tuf where bdcoduf in (5, 6, 9, 12, 15, 16, 23, 13, 10)";
     l.SetTableName(q + ") q");
@@ -292,6 +292,58 @@ void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
     };
     w.CampoDescricao = "BDNOMEOBS";
     w.Mensagem = "Observação não cadastrada! F4 para cadastrar.";
+  }
+
+  // DACON quadros: a quadro of the configuration in the master edit or common to every
+  // configuration; a new object on every search.
+  {
+    TPesquisaCodigoYK& w = prTipos[tcConfDACONQuadro];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TCONFDACONQ";
+    w.NovoObjetoPorPesquisa = true;
+    w.Consulta = [](const TEdit_Codigo_Search_YK& prEdit, int prCodigo) {
+      TTextoSQL s("select * from OKA_BASE_TCONFDACONQ QDACON where (QDACON.BDCODCONFDACON is null");
+      const Variant m = prEdit.EditMaster() ? prEdit.EditMaster()->Valor() : Variant();
+      if (!m.IsNull()) s << " or BDCODCONFDACON = " << m.AsInt64();
+      s << ") and bdcodqdacon = " << prCodigo;
+      return s;
+    };
+    w.CampoDescricao = "BDDESCQDACON";
+    w.Mensagem = "Quadro não cadastrado! F4 para cadastrar.";
+    w.TituloDeGrupo = true;
+  }
+  // The DACON quadros of the specific types of form 1424, of the configuration in the master edit.
+  {
+    TPesquisaCodigoYK& w = prTipos[tcConfDACONQuadro1424];
+    w.Objeto = opS;
+    w.NovoObjetoPorPesquisa = true;
+    w.Consulta = [](const TEdit_Codigo_Search_YK& prEdit, int prCodigo) {
+      TTextoSQL s(
+          "select q.*, t.BDDESCCONFTIPO from OKA_BASE_TCONFDACONQ q left outer join OKA_BASE_TCONFFEFTIPOQUADRO t "
+          "on (t.BDCODTIPO = q.BDCODTIPO) where q.BDCODTIPO in (36, 55, 20, 39) and (q.BDCODCONFDACON = ");
+      const Variant m = prEdit.EditMaster() ? prEdit.EditMaster()->Valor() : Variant();
+      s << (m.IsNull() ? int64_t{0} : m.AsInt64()) << " and q.bdcodqdacon = " << prCodigo << ")";
+      return s;
+    };
+    w.CampoDescricao = "BDDESCQDACON";
+    w.Mensagem = "Quadro não cadastrado! F4 para cadastrar.";
+    w.TituloDeGrupo = true;
+  }
+  // State quadros: the classification in the panel, the description in the second one.
+  for (auto [k, tabela] : {std::pair{tcConfGIAESQuadro, "OKA_ESTADOS_TCONFGIAESQ"}, std::pair{tcConfGIAMGQuadro, "OKA_ESTADOS_TCONFGIAMGQ"},
+                           std::pair{tcConfGIAPRQuadro, "OKA_ESTADOS_TCONFGIAPRQ"}, std::pair{tcConfGIARJQuadro, "OKA_ESTADOS_TCONFGIARJQ"},
+                           std::pair{tcConfGIAROQuadro, "OKA_ESTADOS_TCONFGIAROQ"}, std::pair{tcConfGIADFQuadro, "OKA_ESTADOS_TCONFGIADFQ"},
+                           std::pair{tcConfGIATOQuadro, "OKA_ESTADOS_TCONFGIATOQ"}}) {
+    TPesquisaCodigoYK& w = prTipos[k];
+    w.Objeto = opQ;
+    w.Tabela = tabela;
+    w.CampoChave = "BDCODQUADRO";
+    w.Campos = k == tcConfGIAESQuadro ? "*" : k == tcConfGIAMGQuadro ? "BDDESCQUADRO, BDCLASSIFICACAO, bdtipo, bdcodtipo"
+                                                                     : "BDDESCQUADRO, BDCLASSIFICACAO, bdtipo";
+    w.CampoDescricao = "BDCLASSIFICACAO";
+    w.CampoDescricaoAdicional = "BDDESCQUADRO";
+    w.Mensagem = "Quadro não cadastrado! F4 para cadastrar.";
+    w.TituloDeGrupo = true;
   }
 
   // The ISS registries (legal bases, tax benefits, uniprofessional societies with their
