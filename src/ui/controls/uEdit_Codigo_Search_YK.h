@@ -64,6 +64,8 @@ struct TPesquisaCodigoYK {
   bool TituloDeGrupo = false;
   // A statement of the kind's own instead of the standard one (the code goes in as a number).
   std::function<TTextoSQL(const TEdit_Codigo_Search_YK& prEdit, int prCodigo)> Consulta;
+  // The manager's own selection of the code instead of a statement (M).
+  std::function<void(const TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
   // ---- the search list ----
   // Sets the list up (table text, fields, callbacks); none: the kind has no list.
   std::function<void(TEdit_Codigo_Search_YK& prEdit, TSearchComponent& prLista)> Lista;
@@ -73,7 +75,7 @@ struct TPesquisaCodigoYK {
   std::string TelaCadastro;
   std::string TelaConsulta;
 
-  bool TemPesquisa() const { return Objeto != opNenhum || static_cast<bool>(Consulta); }
+  bool TemPesquisa() const { return Objeto != opNenhum || static_cast<bool>(Consulta) || static_cast<bool>(Seleciona); }
 };
 
 class TEdit_Codigo_Search_YK : public TEdit_Codigo_Search_Padrao_YK, public IEditCodigoPesquisa {
@@ -184,6 +186,8 @@ private:
   void ListagemMultiSelecao(std::string& prCaption);
 
   TSearchComponent* FSearchComponent = nullptr;  // owned
+  // The kind whose lookup created the query object: another kind makes its own.
+  int FTipoDoObjeto = -1;
   int FModeloNF = 0;
   TOnBeforeSearch FOnBeforeSearch;
   TOnAfterSearch FOnAfterSearch;

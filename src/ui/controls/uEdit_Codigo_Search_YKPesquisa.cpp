@@ -72,7 +72,7 @@ void TEdit_Codigo_Search_YK::Search() {
 }
 
 TDAOFactory* TEdit_Codigo_Search_YK::ObjetoDaPesquisa(const TPesquisaCodigoYK& prTipo) {
-  if (DaoFactoryAtual() && !prTipo.NovoObjetoPorPesquisa) return DaoFactoryAtual();
+  if (DaoFactoryAtual() && !prTipo.NovoObjetoPorPesquisa && FTipoDoObjeto == TipoCodigoYK()) return DaoFactoryAtual();
   TDAOFactory* w = nullptr;
   switch (prTipo.Objeto) {
     case opQ:
@@ -88,6 +88,7 @@ TDAOFactory* TEdit_Codigo_Search_YK::ObjetoDaPesquisa(const TPesquisaCodigoYK& p
   if (!w) w = TSQLMGR::CreateMgr(this);
   // The object it replaces stays owned by the edit.
   SetDaoFactory(w);
+  FTipoDoObjeto = TipoCodigoYK();
   return w;
 }
 
@@ -99,7 +100,8 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
     const int wCodigo = wValor.IsNull() ? 0 : wValor.AsInteger();
     // Program text from the kinds table; the typed code goes in as a number only.
     std::string wTexto;
-    if (prTipo.Consulta) {
+    if (prTipo.Seleciona) {
+    } else if (prTipo.Consulta) {
       wTexto = prTipo.Consulta(*this, wCodigo).Texto();
     } else {
       TTextoSQL wChave(" = ");
@@ -108,8 +110,11 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
       wTexto = "select " + wCampos + " from " + prTipo.Tabela + " where " + prTipo.CampoChave + wChave.Texto();
       if (!prTipo.CondicoesExtras.empty()) wTexto += " " + prTipo.CondicoesExtras;
     }
-    if (prTipo.Masters) wTexto += GetSQLEditsMaster(tsNenhum).Texto();
-    if (!wTexto.empty()) {
+    if (prTipo.Masters && !wTexto.empty()) wTexto += GetSQLEditsMaster(tsNenhum).Texto();
+    if (prTipo.Seleciona) {
+      prTipo.Seleciona(*this, *wDao, wCodigo);
+      wAchou = !wDao->IsEmpty();
+    } else if (!wTexto.empty()) {
       wDao->CommandText(wTexto);
       wAchou = !wDao->IsEmpty();
     }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "entries/taxdata/iss/uRegistrosISS.h"
+#include "export/federal/uOKA_BASE_TCONFDACONDBMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 
@@ -315,19 +316,29 @@ void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
   // The DACON quadros of the specific types of form 1424, of the configuration in the master edit.
   {
     TPesquisaCodigoYK& w = prTipos[tcConfDACONQuadro1424];
-    w.Objeto = opS;
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* prOwner) -> TDAOFactory* { return TOKA_BASE_TCONFDACONF1424MGR::CreateMgr(prOwner, false); };
     w.NovoObjetoPorPesquisa = true;
-    w.Consulta = [](const TEdit_Codigo_Search_YK& prEdit, int prCodigo) {
-      TTextoSQL s(
-          "select q.*, t.BDDESCCONFTIPO from OKA_BASE_TCONFDACONQ q left outer join OKA_BASE_TCONFFEFTIPOQUADRO t "
-          "on (t.BDCODTIPO = q.BDCODTIPO) where q.BDCODTIPO in (36, 55, 20, 39) and (q.BDCODCONFDACON = ");
+    w.Seleciona = [](const TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo) {
       const Variant m = prEdit.EditMaster() ? prEdit.EditMaster()->Valor() : Variant();
+      TTextoSQL s("(q.BDCODCONFDACON = ");
       s << (m.IsNull() ? int64_t{0} : m.AsInt64()) << " and q.bdcodqdacon = " << prCodigo << ")";
-      return s;
+      static_cast<TOKA_BASE_TCONFDACONF1424MGR&>(prDao).GetSelect_Edit(s);
     };
     w.CampoDescricao = "BDDESCQDACON";
     w.Mensagem = "Quadro não cadastrado! F4 para cadastrar.";
     w.TituloDeGrupo = true;
+  }
+  // DACON configurations.
+  {
+    TPesquisaCodigoYK& w = prTipos[tcConfDACON];
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* prOwner) -> TDAOFactory* { return TOKA_BASE_TCONFDACONMGR::CreateMgr(prOwner, false); };
+    w.Seleciona = [](const TEdit_Codigo_Search_YK&, TDAOFactory& prDao, int prCodigo) {
+      static_cast<TOKA_BASE_TCONFDACONMGR&>(prDao).getSelect_Edit(prCodigo);
+    };
+    w.CampoDescricao = "BDDESCDACON";
+    w.Mensagem = "Código configuração não cadastrado!";
   }
   // State quadros: the classification in the panel, the description in the second one.
   for (auto [k, tabela] : {std::pair{tcConfGIAESQuadro, "OKA_ESTADOS_TCONFGIAESQ"}, std::pair{tcConfGIAMGQuadro, "OKA_ESTADOS_TCONFGIAMGQ"},

@@ -106,6 +106,40 @@ TEST(EditCodigoSearchYKQuadros, QuadrosDoDaconEDosEstados) {
   EXPECT_EQ(wObjetos.size(), 4u);
   for (auto* o : wObjetos) EXPECT_EQ(o->Owner(), &wQuadro);
 
+  // Form 1424: the configuration's quadros of the specific types only, a new manager each time.
+  c.ExecSQL("insert into OKA_BASE_TCONFDACONQ (BDCODQDACON, BDDESCQDACON, BDCLASSIFICACAO, BDTIPO, BDCODTIPO, BDCODCONFDACON) "
+            "values (5, 'Outro tipo', '05', 1, 40, 3)");
+  TEdit_Codigo_Search_YK w1424(nullptr);
+  w1424.SetEditMaster(&wConf);
+  w1424.SetPanel(&wPanel);
+  w1424.SetTipoCodigoYK(tcConfDACONQuadro1424);
+  w1424.SetText("2");
+  w1424.Search();
+  EXPECT_EQ(wPanel.Caption(), "Da configuração 3");
+  TDAOFactory* wPrimeiro1424 = w1424.GetDaoFactory();
+  EXPECT_TRUE(wPrimeiro1424->InheritsFrom("TOKA_BASE_TCONFDACONF1424MGR"));
+  w1424.SetText("5");
+  w1424.Search();
+  EXPECT_TRUE(w1424.GetInconsistente());
+  EXPECT_NE(w1424.GetDaoFactory(), wPrimeiro1424);
+
+  // The DACON configuration itself; an edit that changes kind gets an object of the new kind.
+  c.ExecSQL("insert into OKA_BASE_TCONFDACON (BDCODCONFDACON, BDDESCDACON, BDTIPOCONFDACON) values (3, 'Lucro real', 1)");
+  wConf.SetPanel(&wAdicional);
+  wConf.SetTipoCodigoYK(tcGrafica);
+  wConf.SetText("3");
+  wConf.SetAceitaNaoCadastrado(true);
+  wConf.Search();
+  wConf.SetAceitaNaoCadastrado(false);
+  wConf.SetTipoCodigoYK(tcConfDACON);
+  wConf.Search();
+  EXPECT_EQ(wAdicional.Caption(), "Lucro real");
+  EXPECT_TRUE(wConf.GetDaoFactory()->InheritsFrom("TOKA_BASE_TCONFDACONMGR"));
+  wConf.SetText("8");
+  wConf.Search();
+  EXPECT_EQ(wResp.Dialogos().back().FMensagem, "Código configuração não cadastrado!");
+  wConf.SetPanel(nullptr);
+
   // A state quadro: classification and description.
   TEdit_Codigo_Search_YK wRJ(nullptr);
   wRJ.SetPanel(&wPanel);
