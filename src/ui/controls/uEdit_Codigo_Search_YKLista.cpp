@@ -5,6 +5,8 @@
 #include <cctype>
 
 #include "core/uOKA_BASE_TNATRENDDBMGR.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/installments/uRetencaoPadraoDAODBMGR.h"
 #include "core/uOKA_BASE_TTABCODAJUDBMGR.h"
 #include "platform/kvt/dao/ConfContasOnlineMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -196,9 +198,32 @@ std::string TEdit_Codigo_Search_YK::getSearchWhere() {
       if (!Owner() || !Owner()->InheritsFrom("TForm")) break;
       std::unique_ptr<TOKA_BASE_TNATRENDMGR> wNat(TOKA_BASE_TNATRENDMGR::CreateMgr(nullptr, false));
       TTextoSQL f;
-      if (TipoCodigoYK() == tcNaturezaRend4010) f = wNat->GetFiltroWhere("17", "", "", false, true, false);
-      else if (LowerCase(Owner()->ClassName()) == "tfrlancamentobenefnaoencontrado")
+      if (TipoCodigoYK() == tcNaturezaRend4010) {
+        f = wNat->GetFiltroWhere("17", "", "", false, true, false);
+      } else if (LowerCase(Owner()->ClassName()) == "tfrlancamentobenefnaoencontrado") {
         f = wNat->GetFiltroWhere("23", "", "", false, true, false);
+      } else if (TipoCodigoYK() == tcNaturezaRendCad && EditVinculado2()) {
+        f = wNat->GetFiltroWhere("", Trim(EditVinculado2()->Text()), Hint(), true, false, true);
+      } else if (TipoCodigoYK() == tcNaturezaRend && !ListaObjetos().empty()) {
+        // The revenue data and, from a withholding or entry manager, the participant and the
+        // direction of the movement.
+        const auto& o = ListaObjetos();
+        wNat->SetDAOReceita(dynamic_cast<TDAOFactory*>(o[0]));
+        if (o.size() > 1) {
+          if (auto* r = dynamic_cast<TRetencaoPadraoDAOMGR*>(o[1])) {
+            wNat->SetDAOTerceiro(r->GetDAOTerceiroNatRend());
+            wNat->SetMovimentoEntrada(r->GetTipoMovimentoNatRend() == 0);
+          } else if (auto* l = dynamic_cast<TLancamentoPadraoMGR*>(o[1])) {
+            wNat->SetDAOTerceiro(l->GetDAOTerceiroNatRend());
+            wNat->SetMovimentoEntrada(l->GetTipoMovimentoNatRend() == 0);
+          }
+        }
+        wNat->SetTributacao(Hint());
+        f = wNat->GetFiltroLancamentoRetencao();
+        // The objects handed over stay the caller's.
+        wNat->SetDAOReceita(nullptr);
+        wNat->SetDAOTerceiro(nullptr);
+      }
       if (!Trim(f.Texto()).empty()) w << " AND " << f;
       break;
     }

@@ -158,7 +158,18 @@ void PreencheListas(std::map<int, TPesquisaCodigoYK>& t) {
   Descreve(t, tcTabAjusteICMS, [](TEdit_Codigo_Search_YK& e, TSearchComponent& l) {
     std::string q = "(select aj.BDCODAJUICMS, aj.BDCODAJUPAD, aj.BDDESCAJU, aj.BDCODUF from OKA_BASE_TTABAJUICMS aj";
     const TTextoSQL f = e.EditsMaster().GetItensFiltro();
-    if (!f.Vazio()) q += " where " + f.Texto();
+    if (e.EditVinculado2()) {
+      // The company's state: a text that is not a company code finds no company, so no code.
+      int wEmpresa = 0;
+      TryStrToInt(Trim(e.EditVinculado2()->Text()), wEmpresa);
+      TTextoSQL j(" left outer join VW_TEMPRESAS_REF emp on (emp.BDCODEMP = ");
+      j << wEmpresa
+        << ") left outer join TCIDADE cid on (cid.BDCODCID = emp.BDCODCID) left outer join TUF uf on (uf.BDCODUF = "
+           "cid.BDCODUF) where aj.BDCODUF = uf.BDCODUF";
+      q += j.Texto();
+    } else if (!f.Vazio()) {
+      q += " where " + f.Texto();
+    }
     l.SetTableName(q + ") I");
     Campos(l, {{"I.BDCODAJUICMS", "Ordem", 1, R}, {"I.BDCODAJUPAD", "Código ajuste", 8}, {"I.BDDESCAJU", "Descrição", 8, false, 600}});
     Onde(e, l);

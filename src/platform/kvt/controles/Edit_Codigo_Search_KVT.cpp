@@ -29,6 +29,8 @@ TEdit_Codigo_Search_KVT::TEdit_Codigo_Search_KVT(TComponent* prOwner) : TEdit(pr
 TEdit_Codigo_Search_KVT::~TEdit_Codigo_Search_KVT() {
   ClearMasterControls();
   SetEditMaster(nullptr);
+  SetEditVinculado2(nullptr);
+  SetListaObjetos({});
   SetPanel(nullptr);
   SetPanelAdicional(nullptr);
   SetLabel(nullptr);
@@ -130,6 +132,23 @@ void TEdit_Codigo_Search_KVT::SetEditMaster(TEdit_Codigo_Search_KVT* prEdit) {
   if (FEditMaster) FEditMaster->FreeNotification(this);
 }
 
+void TEdit_Codigo_Search_KVT::SetEditVinculado2(TCustomEdit* prEdit) {
+  if (FEditVinculado2 == prEdit) return;
+  if (FEditVinculado2) Desliga(FEditVinculado2, this);
+  FEditVinculado2 = prEdit;
+  if (FEditVinculado2) FEditVinculado2->FreeNotification(this);
+}
+
+void TEdit_Codigo_Search_KVT::SetListaObjetos(const std::vector<TComponent*>& prObjetos) {
+  for (TComponent* w : FListaObjetos) Desliga(w, this);
+  FListaObjetos.clear();
+  for (TComponent* w : prObjetos)
+    if (w) {
+      w->FreeNotification(this);
+      FListaObjetos.push_back(w);
+    }
+}
+
 TCollectionItemsMultMaster& TEdit_Codigo_Search_KVT::AddEditsMaster(TControl* prControl) {
   if (prControl) prControl->FreeNotification(this);
   return FEditsMaster.Add(prControl);
@@ -150,6 +169,8 @@ void TEdit_Codigo_Search_KVT::Notification(TComponent* prComponent, TOperation p
   if (prComponent == FPanelAdicional) FPanelAdicional = nullptr;
   if (prComponent == FLabel) FLabel = nullptr;
   if (prComponent == FEditMaster) FEditMaster = nullptr;
+  if (prComponent == FEditVinculado2) FEditVinculado2 = nullptr;
+  std::erase(FListaObjetos, prComponent);
   if (prComponent == FDaoFactory) FDaoFactory = nullptr;
   if (prComponent == FConsultaDAO) FConsultaDAO = nullptr;
   if (prComponent == FDaoSelecoesSalvas) FDaoSelecoesSalvas = nullptr;

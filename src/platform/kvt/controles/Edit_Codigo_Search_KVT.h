@@ -144,6 +144,14 @@ public:
   void SetCodigoPlanoHistoricos(int prCodigo) { FCodigoPlanoHistoricos = prCodigo; }
   int GetCodigoPlanoHistoricos() const { return FCodigoPlanoHistoricos; }
 
+  // ---- Linked objects ----
+  // The second linked edit (the edit holding the company on screens that have one besides the
+  // master edit) and the object list a screen hands to the edit; handed, forgotten when freed.
+  TCustomEdit* EditVinculado2() const { return FEditVinculado2; }
+  void SetEditVinculado2(TCustomEdit* prEdit);
+  const std::vector<TComponent*>& ListaObjetos() const { return FListaObjetos; }
+  void SetListaObjetos(const std::vector<TComponent*>& prObjetos);
+
   // ---- Master edit and master controls ----
   TEdit_Codigo_Search_KVT* EditMaster() const { return FEditMaster; }
   void SetEditMaster(TEdit_Codigo_Search_KVT* prEdit);
@@ -180,6 +188,8 @@ private:
   TTypeCode FCodeType = tcNenhum;
   TEditsMaster FEditsMaster;
   TEdit_Codigo_Search_KVT* FEditMaster = nullptr;
+  TCustomEdit* FEditVinculado2 = nullptr;
+  std::vector<TComponent*> FListaObjetos;
   bool FMultiplaSelecao = false;
   std::vector<int> FSelecionados;
   int FReferenciaSelecao = 0;
