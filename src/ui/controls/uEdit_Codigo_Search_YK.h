@@ -134,6 +134,17 @@ public:
   // The fields of the apportionment lists: by the frame the edit sits on, or by the direction of
   // the nature of operation in the second master control (an incoming one lists credit first).
   void ListaRateio(TSearchComponent& prLista);
+  // What the other-documents apportionment list is read for, from the form that holds the edit's
+  // frame: the on-line item i, the classifications c and c2 (by the payment condition "cbCONDPGTO"
+  // and the operation indicator "edIND_OPER") and the document type ("edCODTIPODOC"). False when a
+  // control is missing or a text is not a whole number: the list then offers nothing.
+  struct TParametrosRateioDemaisDoc {
+    int Item = 0;
+    std::string Classificacao;
+    std::string Classificacao2;
+    int TipoDocumento = 0;
+  };
+  bool ParametrosRateioDemaisDoc(TParametrosRateioDemaisDoc& prParametros) const;
 
   // ---- search by type ----
   // The common path: suppressed after Escape, Shift+Tab or the Up arrow (unless asked through the

@@ -123,6 +123,25 @@ void TEdit_Codigo_Search_YK::ListaRateio(TSearchComponent& prLista) {
   }
 }
 
+bool TEdit_Codigo_Search_YK::ParametrosRateioDemaisDoc(TParametrosRateioDemaisDoc& prParametros) const {
+  auto* wCondicao = dynamic_cast<TComboBox*>(ComponenteDaTela(this, "cbCONDPGTO"));
+  auto* wIndicador = dynamic_cast<TCustomEdit*>(ComponenteDaTela(this, "edIND_OPER"));
+  auto* wTipoDoc = dynamic_cast<TCustomEdit*>(ComponenteDaTela(this, "edCODTIPODOC"));
+  int wInd = 0;
+  if (!wCondicao || !wIndicador || !wTipoDoc || !TryStrToInt(Trim(wIndicador->Text()), wInd) ||
+      !TryStrToInt(Trim(wTipoDoc->Text()), prParametros.TipoDocumento))
+    return false;
+  const bool wSaida = wInd == 2 || wInd == 3;
+  const int wCond = wCondicao->ItemIndex();
+  const char* wPrazo = wCond == 1 ? "T00000002" : wCond == 2 ? "T00000003" : "T00000001";
+  prParametros.Item = wSaida ? (wCond == 1 ? 198 : wCond == 2 ? 204 : 192) : (wCond == 1 ? 195 : wCond == 2 ? 201 : 189);
+  prParametros.Classificacao =
+      std::string("03.001.000000003.") + wPrazo + (wSaida ? ".T00000002" : ".T00000001");
+  prParametros.Classificacao2 =
+      wSaida ? "03.001.000000001.000000004.000000002.T00000001" : "03.001.000000001.000000004.000000001.T00000001";
+  return true;
+}
+
 // ---- callbacks
 
 std::string TEdit_Codigo_Search_YK::getSearchJoins() {

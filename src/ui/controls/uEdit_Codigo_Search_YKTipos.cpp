@@ -266,7 +266,14 @@ void PreencheListas(std::map<int, TPesquisaCodigoYK>& t) {
           "from VW_TCONF_CONTAS_REF c) sl");
       e.ListaRateio(l);
       Juncoes(e, l);
-      if (k != tcRateioContasDemDoc) l.SetOnGetReferencia([]() { return std::string(); });
+      if (k != tcRateioContasDemDoc) {
+        l.SetOnGetReferencia([]() { return std::string(); });
+      } else {
+        // Without the screen's payment condition, operation indicator and document type there is
+        // nothing to list.
+        TEdit_Codigo_Search_YK::TParametrosRateioDemaisDoc p;
+        if (!e.ParametrosRateioDemaisDoc(p)) l.WhereEmp = "1 = 0";
+      }
     });
 }
 

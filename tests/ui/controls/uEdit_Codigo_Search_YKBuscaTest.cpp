@@ -352,6 +352,61 @@ TEST(EditCodigoSearchYKLista, RateioListaCreditoPrimeiroEmNaturezaDeEntrada) {
   EXPECT_EQ(wTitulos("")[1], "Débito da conta");
 }
 
+TEST(EditCodigoSearchYKLista, RateioDemaisDocumentosPelosControlesDaTela) {
+  struct Caso {
+    const char* Indicador;
+    int Condicao;
+    int Item;
+    const char* Classificacao;
+    const char* Classificacao2;
+  };
+  const Caso wCasos[] = {
+      {"2", 1, 198, "03.001.000000003.T00000002.T00000002", "03.001.000000001.000000004.000000002.T00000001"},
+      {"3", 2, 204, "03.001.000000003.T00000003.T00000002", "03.001.000000001.000000004.000000002.T00000001"},
+      {"2", 0, 192, "03.001.000000003.T00000001.T00000002", "03.001.000000001.000000004.000000002.T00000001"},
+      {"1", 1, 195, "03.001.000000003.T00000002.T00000001", "03.001.000000001.000000004.000000001.T00000001"},
+      {"0", 2, 201, "03.001.000000003.T00000003.T00000001", "03.001.000000001.000000004.000000001.T00000001"},
+      {"1", -1, 189, "03.001.000000003.T00000001.T00000001", "03.001.000000001.000000004.000000001.T00000001"},
+  };
+  TComponent wTela(nullptr);
+  auto* wCondicao = new TComboBox(&wTela);
+  wCondicao->SetName("cbCONDPGTO");
+  for (const char* t : {"À vista", "A prazo", "Outras"}) wCondicao->Items()->Add(t);
+  auto* wIndicador = new TEdit(&wTela);
+  wIndicador->SetName("edIND_OPER");
+  auto* wTipoDoc = new TEdit(&wTela);
+  wTipoDoc->SetName("edCODTIPODOC");
+  wTipoDoc->SetText("7");
+  auto* wFrame = new teste::TfrMultiplosLancamentosRateioDemaisDoc(&wTela);
+  auto* wEdit = new TEdit_Codigo_Search_YK(wFrame);
+  wEdit->SetTipoCodigoYK(tcRateioContasDemDoc);
+  for (const Caso& c : wCasos) {
+    wIndicador->SetText(c.Indicador);
+    wCondicao->SetItemIndex(c.Condicao);
+    TEdit_Codigo_Search_YK::TParametrosRateioDemaisDoc p;
+    ASSERT_TRUE(wEdit->ParametrosRateioDemaisDoc(p));
+    EXPECT_EQ(p.Item, c.Item);
+    EXPECT_EQ(p.Classificacao, c.Classificacao);
+    EXPECT_EQ(p.Classificacao2, c.Classificacao2);
+    EXPECT_EQ(p.TipoDocumento, 7);
+  }
+  // The frame lists the hidden on-line item after the credit account.
+  wEdit->CreateSearchComponent();
+  ASSERT_NE(wEdit->SearchComponent(), nullptr);
+  EXPECT_EQ(wEdit->SearchComponent()->Fields()[2].FieldName, "sl.BDCODITEMONLINE");
+  EXPECT_TRUE(wEdit->SearchComponent()->Fields()[2].Invisible);
+  EXPECT_TRUE(wEdit->SearchComponent()->WhereEmp.empty());
+  // A text that is not a number, or a missing control: nothing to list.
+  wIndicador->SetText("2a");
+  TEdit_Codigo_Search_YK::TParametrosRateioDemaisDoc p;
+  EXPECT_FALSE(wEdit->ParametrosRateioDemaisDoc(p));
+  wEdit->CreateSearchComponenteAposCreateComponente();
+  EXPECT_EQ(wEdit->SearchComponent()->WhereEmp, "1 = 0");
+  wIndicador->SetText("2");
+  delete wTipoDoc;
+  EXPECT_FALSE(wEdit->ParametrosRateioDemaisDoc(p));
+}
+
 // The common path of the search.
 TEST(EditCodigoSearchYKPesquisa, CaminhoComum) {
   teste::TBancoTeste wBanco;
