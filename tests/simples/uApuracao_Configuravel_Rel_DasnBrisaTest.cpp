@@ -212,7 +212,7 @@ TEST_F(DasnBrisa_T40, ISSRetidoPorCidadeEAtualizacaoDaLinhaDeTotal) {
   wServico(3, 1, 0, "100");  // another kind of service entry
   wServico(4, 0, 2, "100");  // cancelled
   wServico(5, 0, 0, "0");
-  Sql("INSERT INTO OKA_BASE_TCONFDASNQ VALUES (19, 'ISS', 19)");
+  Sql("INSERT INTO OKA_BASE_TCONFDASNQ (BDCODQDASN, BDDESCQDASN, BDCODTIPO) VALUES (19, 'ISS', 19)");
   Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 40, '14', 'ISS retido', '0', 'FALSE')");
   auto* r = Relatorio(0);
   r->Execute(FDono.get());
@@ -244,7 +244,7 @@ TEST_F(DasnBrisa_T40, TotaisDoArquivoPorEstabelecimento) {
   Form(3, 16, "16", "Transporte", "0");
   Arquivo({"2024|M1|F2|12|10,00||PR", "2024|M1|F2|12|2,50||PR", "2024|M1|M1|12|4,00||SC",
            "2024|M1|F2|16|9,00|4106902|PR"});
-  Sql("INSERT INTO OKA_BASE_TCONFDASNQ VALUES (19, 'Listas', 19)");
+  Sql("INSERT INTO OKA_BASE_TCONFDASNQ (BDCODQDASN, BDDESCQDASN, BDCODTIPO) VALUES (19, 'Listas', 19)");
   Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 40, '12', 'Entradas', '0', 'FALSE')");
   Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 41, '15', 'Comunicação', '0', 'FALSE')");
   Sql("INSERT INTO OKA_BASE_TCONFDASNFORM VALUES (1, 19, 42, '16', 'Transporte', '0', 'FALSE')");

@@ -82,6 +82,12 @@ int UFDoMestre(TEdit_Codigo_Search_KVT* prMestre) {
 
 using namespace uEdit_Codigo_Search_YK_;
 
+namespace uEdit_Codigo_Search_YK_ {
+// The host creates the edit by its class name: registered before main by every program that links
+// the edit.
+const bool gRegistro = (RegisterComponentClass<TEdit_Codigo_Search_YK>(), true);
+}  // namespace uEdit_Codigo_Search_YK_
+
 // ---- life cycle
 
 TEdit_Codigo_Search_YK::TEdit_Codigo_Search_YK(TComponent* prOwner)

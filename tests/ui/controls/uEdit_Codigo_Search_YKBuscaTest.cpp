@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "core/uClasses_YK.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -164,6 +166,37 @@ TEST(EditCodigoSearchYKTeclas, TecladoNumericoChegaALista) {
   EXPECT_EQ(wGrade, 1);
   wDesc.KeyDown(wSeta, TShiftState());
   EXPECT_EQ(wGrade, 1);
+}
+
+TEST(EditCodigoSearchYKTipo, ObjetosEntreguesAoEditSaoLiberadosUmaVez) {
+  teste::TBancoTeste wBanco;
+  // The host creates the edit by its class name.
+  std::unique_ptr<TComponent> wPorNome(TClassRegistry::CreateByName("TEdit_Codigo_Search_YK", nullptr));
+  ASSERT_NE(dynamic_cast<TEdit_Codigo_Search_YK*>(wPorNome.get()), nullptr);
+  EXPECT_EQ(static_cast<TEdit_Codigo_Search_YK*>(wPorNome.get())->SimplesNacional()->GetAtividade(), ttasnNenhum);
+
+  auto* wPrimeiro = TSQLMGR::CreateMgr(nullptr);
+  auto* wSegundo = TSQLMGR::CreateMgr(nullptr);
+  TVigia_Teste v1(wPrimeiro), v2(wSegundo);
+  {
+    TEdit_Codigo_Search_YK wEdit(nullptr);
+    wEdit.SetDaoSelect(wPrimeiro);
+    wEdit.SetDaoSelect(wPrimeiro);
+    EXPECT_FALSE(v1.FLiberado);
+    wEdit.SetDaoSelect(wSegundo);
+    EXPECT_TRUE(v1.FLiberado);
+    auto* wSimples = new TSimplesNacional();
+    wEdit.SetSimplesNacional(wSimples);
+    wEdit.SetSimplesNacional(wSimples);  // the same holder again: kept
+    EXPECT_EQ(wEdit.SimplesNacional(), wSimples);
+  }
+  EXPECT_TRUE(v2.FLiberado);
+  // Selection data freed by its owner first is forgotten, not freed again.
+  TComponent wDono(nullptr);
+  TEdit_Codigo_Search_YK wEdit(nullptr);
+  wEdit.SetDaoSelect(TSQLMGR::CreateMgr(&wDono));
+  wDono.DestroyComponents();
+  EXPECT_EQ(wEdit.DaoSelect(), nullptr);
 }
 
 TEST(EditCodigoSearchYKTipo, MestreRotuloEListaDoEditInconsistente) {
