@@ -583,6 +583,8 @@ TDllReport_YK& TDllReport_YK::DllReport() {
   return w;
 }
 
+TDllReport_YK& FLoadDll_YKReport = TDllReport_YK::DllReport();
+
 namespace classesyk_confsn {
 std::string BaseDoAnexo(std::string_view prAnexo, const char* const (&prBases)[5]) {
   if (prAnexo.empty() || prAnexo[0] < '2' || prAnexo[0] > '6') return std::string();

@@ -339,6 +339,9 @@ private:
   TDllReport_YK() : TRecursos_YK("ykReport.dll") {}
 };
 
+// The module's report resource library, set as report library of the report screens.
+extern TDllReport_YK& FLoadDll_YKReport;
+
 
 // ---- shared value records ----------------------------------------------------------------------
 

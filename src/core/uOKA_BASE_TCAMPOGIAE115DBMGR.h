@@ -28,6 +28,10 @@ public:
   static TOKA_BASE_TCAMPOGIAE115MGR* CreateMgr(TComponent* prOwner, bool prCad);
 
   bool Inicializa() override;
+  // New field codes from the application server: the highest of a block of prQtdeChave.
+  int GetChave_Servidor(int prCodCampoGIARS, int prQtdeChave);
+  // Every row.
+  void GetSelectConsulta();
 };
 
 }  // namespace escrita

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TipoPerApuracao.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
@@ -19,7 +20,6 @@ class TInconsistencias_KVT;
 class TSQLMGR;
 struct TObjetoTela;
 
-using TTipoPerApuracao = int;
 
 class TApuracao_Configuravel_Padrao_YK_DBMGR : public TDAOFactory {
   KVT_CLASS(TApuracao_Configuravel_Padrao_YK_DBMGR, TDAOFactory)

@@ -1,6 +1,7 @@
 #include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -509,6 +510,7 @@ bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prD
     s << FEmpAtu << " and BDREFEMP <= " << FRefAtu << " order by BDREFEMP desc";
     const Variant v = Conexao().ValorSQL(s.Texto());
     FCODCONFICMSSPED = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+    std::tie(FCodPlaPadrao, FCodHistPlano) = TContabilizacaoMGR::LePlanosEmpresa(Conexao(), FEmpAtu, FRefAtu);
     auto wChave = [&](TTextoSQL& t, const std::string& prTabela) {
       t.Identificador(prTabela) << " where BDCODEMP = " << FEmpAtu << " and BDCODPERIODO = " << (FPerApu + 1)
                                 << " and BDREFERENCIA = " << FRefAtu;

@@ -1,6 +1,7 @@
 #include "assessment/engine/uGIA_PADRAO.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -51,6 +52,7 @@ bool TGIA_PADRAOMGR::Inicializa() {
   FtabelaOnline.clear();
   FArrayComp.clear();
   FDaoTipoInt = TTipoIntImp{};
+  FCodPlaPadrao = FCodHistPlano = 0;
   return true;
 }
 
@@ -76,13 +78,6 @@ void TGIA_PADRAOMGR::Gravar() {
   SetCODEMP(FEmpAtu);
   SetCODPERIODO(FPerApu + 1);
   SetREFERENCIA(FRefAtu);
-}
-
-std::vector<std::string> TGIA_PADRAOMGR::GetTabelasApuracaoAnterior() {
-  std::vector<std::string> w;
-  if (!FtabelaOnline.empty()) w.push_back(FtabelaOnline);
-  for (auto& t : TGIA_PADRAO::GetTabelasApuracaoAnterior()) w.push_back(t);
-  return w;
 }
 
 // ---- posting of assessed values
@@ -199,7 +194,8 @@ void TGIA_PADRAOMGR::AddLanc(const TConf_Online_Lista& prContas, Currency prValo
   L.Empresa = FEmpAtu;
   L.Debito = prContas.wDebitoProv;
   L.Credito = prContas.wCreditoProv;
-  L.CodHist = prContas.wPlanoHist;
+  L.CodPlaPadrao = FCodPlaPadrao;
+  L.CodHist = prContas.wPlanoHist > 0 ? prContas.wPlanoHist : FCodHistPlano;
   L.Historico = prContas.wHistoricoProv;
   L.Complemento = GetComplementoHistorico(FArrayComp, wModelo);
   L.Data = GetDataLancamentoContabil();
@@ -270,6 +266,7 @@ void TGIA_PADRAOMGR::CompletaVerificacaoVinculoTotalizacao() {
 
 void TGIA_PADRAOMGR::CarregaTiposIntegracao() {
   FDaoTipoInt = TContabilizacaoMGR::LeTipoIntImp(Conexao(), FEmpAtu, FRefAtu);
+  std::tie(FCodPlaPadrao, FCodHistPlano) = TContabilizacaoMGR::LePlanosEmpresa(Conexao(), FEmpAtu, FRefAtu);
 }
 
 bool TGIA_PADRAOMGR::GetTotalPelaApuracao(const std::string& prTipoInt) {

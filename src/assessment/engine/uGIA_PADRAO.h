@@ -57,8 +57,8 @@ public:
   std::string SelectVazio();
   void SettabelaOnline(const std::string& prTabela) { FtabelaOnline = prTabela; }
   const std::string& GettabelaOnline() const { return FtabelaOnline; }
-  // The link table's rows go first (their postings with them), then the engine's tables.
-  std::vector<std::string> GetTabelasApuracaoAnterior() override;
+  // The link table named by SettabelaOnline.
+  std::string GetTabelaVinculoApuracao() override { return FtabelaOnline; }
 
   // ---- posting of assessed values ----
   // The configuration title of a posting kind.
@@ -94,7 +94,7 @@ public:
   int GetTIPOINTICMS() const { return FDaoTipoInt.FTIPOINTICMS; }
   // The on-line plan of the postings (the company's at the reference).
   virtual int GetPlanoOnline() const { return FDaoTipoInt.FCODPLANOONLINE; }
-  // Reads the company's integration kinds at the current reference.
+  // Reads the company's integration kinds, standard plan and history plan at the current reference.
   void CarregaTiposIntegracao();
 
   // Assessed totals.
@@ -109,6 +109,8 @@ protected:
   std::string FtabelaOnline;
   std::vector<std::pair<std::string, std::string>> FArrayComp;  // history variables
   TTipoIntImp FDaoTipoInt;
+  int FCodPlaPadrao = 0;   // the company's standard account plan
+  int FCodHistPlano = 0;   // its history plan
 };
 
 class TGIAGERADA_REG_PADRAO : public TGIA_PADRAOMGR {

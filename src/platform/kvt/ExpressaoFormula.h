@@ -15,6 +15,10 @@
 // Arithmetic works on numbers (a Null function result counts as 0); "+" joins two texts; a
 // division by zero gives 0 (a ratio of a month without its divisor, as the worksheets show it).
 // An empty formula gives 0. A malformed formula raises Exception with the reason and the formula.
+// The engine registers its per-nature functions here too (NATENT('column'), NATSAI('column'): the
+// column of the entry or exit items of the period summed per nature of operation); a call leaves one
+// row per company, reference and nature in the engine (TParserFormulaKVT::FDAOMultiLan) and gives
+// their total.
 // A field reference takes the value the engine holds for that field of the configuration (only in
 // a pass that allows references; elsewhere it is an error that names the field).
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assessment/config/uOKA_BASE_TCONFDACONQ.h"
 #include "core/uOKA_BASE_TNATRENDDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/installments/uRetencaoPadraoDAODBMGR.h"
@@ -174,7 +175,7 @@ std::string TEdit_Codigo_Search_YK::getSearchWhere() {
       break;
     case tcConfDACONQuadro: case tcConfDACONQuadro1424:
       if (wMestre && wMestre->GetDaoFactory() && !wMestre->GetDaoFactory()->IsEmpty())
-        w << " AND (BDCODCONFDACON = " << TDAOFactory::CampoInteiro(wMestre->GetDaoFactory(), "BDCODCONFDACON") << ")";
+        return TOKA_BASE_TCONFDACONQMGR::GetCodConfSearch(TDAOFactory::CampoInteiro(wMestre->GetDaoFactory(), "BDCODCONFDACON"));
       break;
     case tcListaOcoEntGIASP: w << " AND (BDCODIGO between 210 and 211) and (BDOPERACAO = 1)"; break;
     case tcListaOcoSaiGIASP: w << " AND (BDCODIGO between 701 and 702) and (BDOPERACAO = 2)"; break;

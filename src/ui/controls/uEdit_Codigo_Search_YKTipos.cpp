@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <map>
 
+#include "assessment/config/uOKA_BASE_TCONFDACONQ.h"
+#include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
 #include "entries/taxdata/iss/uRegistrosISS.h"
 #include "export/federal/uOKA_BASE_TCONFDACONDBMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -314,18 +316,15 @@ void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
   }
 
   // DACON quadros: a quadro of the configuration in the master edit or common to every
-  // configuration; a new object on every search.
+  // configuration; a new manager on every search.
   {
     TPesquisaCodigoYK& w = prTipos[tcConfDACONQuadro];
-    w.Objeto = opQ;
-    w.Tabela = "OKA_BASE_TCONFDACONQ";
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* prOwner) -> TDAOFactory* { return TOKA_BASE_TCONFDACONQMGR::CreateMgr(prOwner, false); };
     w.NovoObjetoPorPesquisa = true;
-    w.Consulta = [](const TEdit_Codigo_Search_YK& prEdit, int prCodigo) {
-      TTextoSQL s("select * from OKA_BASE_TCONFDACONQ QDACON where (QDACON.BDCODCONFDACON is null");
+    w.Seleciona = [](const TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo) {
       const Variant m = prEdit.EditMaster() ? prEdit.EditMaster()->Valor() : Variant();
-      if (!m.IsNull()) s << " or BDCODCONFDACON = " << m.AsInt64();
-      s << ") and bdcodqdacon = " << prCodigo;
-      return s;
+      static_cast<TOKA_BASE_TCONFDACONQMGR&>(prDao).GetSelect_Edit(m.IsNull() ? 0 : m.AsInteger(), prCodigo);
     };
     w.CampoDescricao = "BDDESCQDACON";
     w.Mensagem = "Quadro não cadastrado! F4 para cadastrar.";
@@ -357,6 +356,32 @@ void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
     };
     w.CampoDescricao = "BDDESCDACON";
     w.Mensagem = "Código configuração não cadastrado!";
+  }
+  // DIME and GIA-SP quadros through their managers; the classification in the panel, the
+  // description in the second one.
+  {
+    TPesquisaCodigoYK& w = prTipos[tcConfDIMEQuadro];
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* prOwner) -> TDAOFactory* { return TOKA_ESTADOS_TCONFDIMEQMGR::CreateMgr(prOwner, false); };
+    w.Seleciona = [](const TEdit_Codigo_Search_YK&, TDAOFactory& prDao, int prCodigo) {
+      static_cast<TOKA_ESTADOS_TCONFGIAQPADRAOMGR&>(prDao).GetSelectEdit_codigoYK(Variant(prCodigo));
+    };
+    w.CampoDescricao = "BDCLASSIFICACAO";
+    w.CampoDescricaoAdicional = "BDDESCQDIME";
+    w.Mensagem = "Quadro não cadastrado! F4 para cadastrar.";
+    w.TituloDeGrupo = true;
+  }
+  {
+    TPesquisaCodigoYK& w = prTipos[tcConfGIASPQuadro];
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* prOwner) -> TDAOFactory* { return TOKA_ESTADOS_TCONFGIAQSPMGR::CreateMGR(prOwner, false); };
+    w.Seleciona = [](const TEdit_Codigo_Search_YK&, TDAOFactory& prDao, int prCodigo) {
+      static_cast<TOKA_ESTADOS_TCONFGIAQPADRAOMGR&>(prDao).GetSelectEdit_codigoYK(Variant(prCodigo));
+    };
+    w.CampoDescricao = "BDCLASSIFICACAO";
+    w.CampoDescricaoAdicional = "BDDESCQUADRO";
+    w.Mensagem = "Quadro não cadastrado! F4 para cadastrar.";
+    w.TituloDeGrupo = true;
   }
   // State quadros: the classification in the panel, the description in the second one.
   for (auto [k, tabela] : {std::pair{tcConfGIAESQuadro, "OKA_ESTADOS_TCONFGIAESQ"}, std::pair{tcConfGIAMGQuadro, "OKA_ESTADOS_TCONFGIAMGQ"},

@@ -81,3 +81,17 @@ TEST(Referencias_T40, MesesAnterioresEBarras) {
 }
 
 }  // namespace
+
+TEST_F(ExpressaoFormula_T40, FieldReferencesTakeTheEnginesValuesOnlyWhereAllowed) {
+  try {
+    N("[12] + 1");
+    FAIL() << "a reference outside a pass that allows it";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.Message()).find("campo 12"), std::string::npos) << e.Message();
+  }
+  FCtx.ValorCampo = [](int prCampo) { return Variant(prCampo == 12 ? 40.0 : 2.0); };
+  EXPECT_DOUBLE_EQ(N("[12] + [ 3 ] * 2"), 44.0);
+  EXPECT_THROW(N("[12"), Exception);
+  EXPECT_THROW(N("[]"), Exception);
+  EXPECT_THROW(N("[1.5]"), Exception);
+}

@@ -150,6 +150,31 @@ TEST(EditCodigoSearchYKQuadros, QuadrosDoDaconEDosEstados) {
   EXPECT_EQ(wPanel.Caption(), "01.02");
   EXPECT_EQ(wAdicional.Caption(), "Saídas");
   EXPECT_FALSE(wRJ.GetInconsistente());
+
+  // DIME quadros through their manager: a title quadro is refused, an analytic one accepted.
+  c.ExecSQL("insert into OKA_ESTADOS_TCONFDIMEQ (BDCODQDIME, BDDESCQDIME, BDCLASSIFICACAO, BDTIPO) values (1, 'Grupo', '01', 0)");
+  c.ExecSQL("insert into OKA_ESTADOS_TCONFDIMEQ (BDCODQDIME, BDDESCQDIME, BDCLASSIFICACAO, BDTIPO) values (2, 'Saídas', '01.01', 1)");
+  TEdit_Codigo_Search_YK wDIME(nullptr);
+  wDIME.SetPanel(&wPanel);
+  wDIME.SetPanelAdicional(&wAdicional);
+  wDIME.SetTipoCodigoYK(tcConfDIMEQuadro);
+  wDIME.SetText("1");
+  const size_t wAntes = wResp.Dialogos().size();
+  wDIME.Search();
+  EXPECT_TRUE(wDIME.GetInconsistente());
+  ASSERT_EQ(wResp.Dialogos().size(), wAntes + 1);
+  EXPECT_EQ(wResp.Dialogos().back().FMensagem, "O quadro é título de grupo, informe um análitico!");
+  wDIME.SetText("2");
+  wDIME.Search();
+  EXPECT_FALSE(wDIME.GetInconsistente());
+  EXPECT_EQ(wPanel.Caption(), "01.01");
+  EXPECT_EQ(wAdicional.Caption(), "Saídas");
+  // Accepting codes not registered silences the title check too.
+  wDIME.SetAceitaNaoCadastrado(true);
+  wDIME.SetText("1");
+  wDIME.Search();
+  EXPECT_FALSE(wDIME.GetInconsistente());
+  EXPECT_EQ(wResp.Dialogos().size(), wAntes + 1);
 }
 
 }  // namespace uEdit_Codigo_Search_YKQuadrosTest

@@ -85,6 +85,23 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TAJUISSB460", "OKA_EMP_TAJUISSB460", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TCADFACORING", "OKA_EMP_TCADFACORING", "BDORDEM", "BDCODEMP"},
     {"Outras_Receitas", "OKA_EMP_TMOVOREC", "BDCHAVEOREC", "BDCODEMP"},
+    // Declaration configurations: quadro codes of the state quadro tables, field numbers of the
+    // state formula tables (MetodosQuadrosGIA.cpp), DIME balances and quadro 15 entries.
+    {"QuadroDIME", "OKA_ESTADOS_TCONFDIMEQ", "BDCODQDIME", ""},
+    {"QuadroGIASP", "OKA_ESTADOS_TCONFGIASPQ", "BDCODQUADRO", ""},
+    {"QuadroGIAMG", "OKA_ESTADOS_TCONFGIAMGQ", "BDCODQUADRO", ""},
+    {"QuadroGIAES", "OKA_ESTADOS_TCONFGIAESQ", "BDCODQUADRO", ""},
+    {"QuadroGIARJ", "OKA_ESTADOS_TCONFGIARJQ", "BDCODQUADRO", ""},
+    {"QuadroGIAPR", "OKA_ESTADOS_TCONFGIAPRQ", "BDCODQUADRO", ""},
+    {"QuadroGIARO", "OKA_ESTADOS_TCONFGIAROQ", "BDCODQUADRO", ""},
+    {"QuadroGIADF", "OKA_ESTADOS_TCONFGIADFQ", "BDCODQUADRO", ""},
+    {"QuadroGIATO", "OKA_ESTADOS_TCONFGIATOQ", "BDCODQUADRO", ""},
+    {"CampoDIME", "OKA_ESTADOS_TCONFDIMEFORM", "BDNUMCAMPODIME", ""},
+    {"CampoGIAMGIX", "OKA_ESTADOS_TCONFGIAMGIX", "BDNUMCAMPO", ""},
+    {"SaldoGiaSC", "OKA_EMP_TSALDOGIASC", "BDCHAVE", "BDCODEMP"},
+    {"DimeGerQ15", "OKA_EMP_TDIMEGERQ15", "BDORDEM", "BDCODEMP"},
+    // Fields of the GIA of Rio Grande do Sul an E115 code can point to.
+    {"GIARSCampo", "OKA_BASE_TCAMPOGIAE115", "BDCODCAMPOGIARS", ""},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

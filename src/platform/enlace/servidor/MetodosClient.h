@@ -75,6 +75,15 @@ public:
                                         const std::string& prCampos, const std::string& prValores, int prChave,
                                         int prQtd = 1);
 
+  // A new quadro code of a state quadro table (the table and its key column as the program names them,
+  // from a fixed list; anything else raises); the highest key of a block of one.
+  int GetChave_CodQuadroGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
+  // The next field number of a state formula table and its field column (fixed list, as above).
+  int GetChave_NumCampoGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
+  KVT_METODO_CHAVE_EMPRESA(GetChaveLancamentoSaldoGiaSC, "SaldoGiaSC")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDIMEGERQ15, "DimeGerQ15")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCAMPOGIAE115, "GIARSCampo")
+
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT, "OKA_EMP_TMOVENT")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT_Integracao, "OKA_EMP_TMOVENT")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAI, "OKA_EMP_TMOVSAI")

@@ -98,9 +98,25 @@ std::vector<std::string> TApuracao_Padrao_MGR::GetTabelasApuracaoAnterior() {
   return w;
 }
 
+std::string TApuracao_Padrao_MGR::GetTabelaVinculoApuracao() { return ""; }
+
 void TApuracao_Padrao_MGR::ExcluiApuracaoAnterior() {
   TEscopoTransacao wTransacao(Conexao());
-  for (const std::string& t : GetTabelasApuracaoAnterior()) {
+  std::vector<std::string> wTabelas = GetTabelasApuracaoAnterior();
+  if (const std::string wVinculo = GetTabelaVinculoApuracao(); !wVinculo.empty()) {
+    // The postings of the link rows go first, whether or not the link table has its delete trigger
+    // yet (the procedure the triggers call; deleting a posting twice finds nothing the second time).
+    TTextoSQL v("select BDCODEMP, BDCODEMPNAB, BDCHAVE from ");
+    v.Identificador(wVinculo) << " where BDCODEMP = " << FEmpAtu << " and BDCODPERIODO = " << (FPerApu + 1)
+                              << " and BDREFERENCIA = " << FRefAtu;
+    for (const auto& l : Conexao().ConsultaSQL(v.Texto())) {
+      TTextoSQL p("execute procedure SP_EXCLUI_LANCAMENTO_VINC_NAB(");
+      p << l[0].AsInt64Def() << ", " << (l[1].IsNull() ? 0 : l[1].AsInt64Def()) << ", " << l[2].AsInt64Def() << ")";
+      Conexao().ExecSQL(p.Texto());
+    }
+    wTabelas.insert(wTabelas.begin(), wVinculo);
+  }
+  for (const std::string& t : wTabelas) {
     TTextoSQL w("delete from ");
     w.Identificador(t) << " where BDCODEMP = " << FEmpAtu << " and BDCODPERIODO = " << (FPerApu + 1)
                        << " and BDREFERENCIA = " << FRefAtu;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TipoPerApuracao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
@@ -25,26 +26,6 @@ class TParserFormulaKVT;
 class TInconsistencias_KVT;
 class TEscopoTransacao;
 class TSQLMGR;
-
-// Period kinds of an assessment; the period code a worksheet stores is the kind plus one.
-using TTipoPerApuracao = int;
-enum : int {
-  taSemanal,
-  ta1_Decendio,
-  ta2_Decendio,
-  ta3_Decendio,
-  ta1_Quinzena,
-  ta2_Quinzena,
-  taMensal,
-  taTrimestral,
-  taTrimestral_parcelado,
-  taTrimestral_antecipado,
-  taAnual,
-  taIndefinido,
-  taDiario,
-  taSemestral,
-  taDias_uteis
-};
 
 class TApuracao_Padrao_MGR : public TDAOFactory {
   KVT_CLASS(TApuracao_Padrao_MGR, TDAOFactory)
@@ -95,7 +76,11 @@ public:
   // Tables whose rows of the current key (BDCODEMP, BDCODPERIODO, BDREFERENCIA) a re-run deletes, in
   // that order: link table, per-nature, result and header tables (the ones named).
   virtual std::vector<std::string> GetTabelasApuracaoAnterior();
-  // Deletes the rows of the current key from those tables, in one transaction.
+  // The link table of the worksheet's postings (BDCODEMP, BDCHAVE, BDCODPERIODO, BDREFERENCIA,
+  // BDCODEMPNAB); empty: none.
+  virtual std::string GetTabelaVinculoApuracao();
+  // Deletes the rows of the current key, in one transaction: the postings of its link rows and the
+  // link rows, then the rows of the tables above.
   virtual void ExcluiApuracaoAnterior();
   // Writes the header (worksheets call Gravar).
   virtual void CalculaValoresIniciais();

@@ -225,6 +225,17 @@ void TContabilizacaoMGR::GetDadosEmpresaItemOnline(TComponent* /*prOwner*/, TTip
   prTipos = LeTipoIntImp(FDAO->Conexao(), prEmpresa, prReferencia);
 }
 
+std::pair<int, int> TContabilizacaoMGR::LePlanosEmpresa(TConexaoBanco& prConexao, int prEmpresa, int prReferencia) {
+  TTextoSQL r("select first 1 BDCODPLAPADRAO, BDCODHIST from TEMPRESAS_REF where BDCODEMP = ");
+  r << prEmpresa;
+  if (prReferencia > 0) r << " and BDREFEMP <= " << prReferencia;
+  r << " order by BDREFEMP desc";
+  const auto w = prConexao.ConsultaSQL(r.Texto());
+  if (w.empty()) return {0, 0};
+  auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
+  return {wInteiro(w[0][0]), wInteiro(w[0][1])};
+}
+
 TTipoIntImp TContabilizacaoMGR::LeTipoIntImp(TConexaoBanco& prConexao, int prEmpresa, int prReferencia) {
   auto wInteiro = [](const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); };
   TTipoIntImp t;

@@ -194,6 +194,9 @@ public:
   // prReferencia (YYYYMM; the latest row not after it, the latest of all for 0), the integration
   // types of their on-line plan and the federal enrolment at that reference; zeros when none.
   static TTipoIntImp LeTipoIntImp(TConexaoBanco& prConexao, int prEmpresa, int prReferencia);
+  // The standard account plan and the history plan of the company's registration in force at
+  // prReferencia (the latest row not after it); zeros when none.
+  static std::pair<int, int> LePlanosEmpresa(TConexaoBanco& prConexao, int prEmpresa, int prReferencia);
   // Whether the engine updates the accounts of the link rows while posting (switched off around
   // postings whose accounts are final, such as exchange variations).
   void SetAtualizaContaVinculo(bool prValor) { FAtualizaContaVinculo = prValor; }

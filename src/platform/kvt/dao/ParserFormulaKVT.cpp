@@ -11,8 +11,19 @@ namespace ParserFormulaKVT_ {
 // The item columns the module's per-nature functions sum.
 const char* const cColunasItemNatureza[] = {"BDVLRCONTAB", "BDBASEICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS"};
 
+// "dd/mm/yyyy" of the context as a date (0 when empty or malformed).
+TDateTime DataContexto(const std::string& prTexto) {
+  TDateTime w;
+  if (prTexto.size() != 10 ||
+      !TryEncodeDate(StrToIntDef(prTexto.substr(6, 4), 0), StrToIntDef(prTexto.substr(3, 2), 0),
+                     StrToIntDef(prTexto.substr(0, 2), 0), w))
+    return TDateTime();
+  return w;
+}
+
 // NATENT('column') / NATSAI('column'): the column of the entry (exit) items of the company's
-// documents of the reference, not cancelled, summed per nature.
+// documents dated in the period (entry or exit date, else issue date), not cancelled, summed per
+// nature, under the reference being evaluated.
 TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
   return [prEntrada](const std::vector<Variant>& prArgs, const TContextoFormula& prContexto) {
     const std::string wNome = prEntrada ? "NATENT" : "NATSAI";
@@ -22,14 +33,22 @@ TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
     bool wValida = false;
     for (const char* c : cColunasItemNatureza) wValida = wValida || wColuna == c;
     if (!wValida) throw Exception("Fórmula inválida: coluna " + wColuna + " desconhecida em " + wNome + ".");
-    TTextoSQL w("select M.BDCODEMP, M.BDREFLAN, cast(I.BDCODNAT as integer) as BDCODNAT, sum(coalesce(I.");
+    const TDateTime wIni = DataContexto(prContexto.DataIni), wFim = DataContexto(prContexto.DataFim);
+    if (wIni.IsEmpty() || wFim.IsEmpty()) throw Exception("Fórmula inválida: " + wNome + " sem o período da apuração.");
+    TTextoSQL w("select M.BDCODEMP, cast(");
+    w << StrToIntDef(prContexto.Referencia, 0) << " as integer) as BDREFLAN, cast(I.BDCODNAT as integer) as BDCODNAT, "
+      << "sum(coalesce(I.";
     w.Identificador(wColuna) << ", 0)) as BDVALOR from ";
     if (prEntrada)
-      w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I";
+      w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
+           "where coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) between ";
     else
-      w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I";
-    w << " on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) where M.BDCODEMP = " << prContexto.Empresa
-      << " and M.BDREFLAN = " << StrToIntDef(prContexto.Referencia, 0)
+      w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
+           "where coalesce(M.BDDATASAIDA, M.BDDATAEMISSAO) between ";
+    w.Data(wIni);
+    w << " and ";
+    w.Data(wFim);
+    w << " and M.BDCODEMP = " << prContexto.Empresa
       << " and M.BDDATACANC is null and I.BDCODNAT is not null group by 1, 2, 3 order by 3";
     return w;
   };

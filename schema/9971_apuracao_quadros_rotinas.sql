@@ -1,0 +1,93 @@
+-- Routines of the declaration configurations: the on-line account configurations of every
+-- reference (the SPED precedence of the state worksheets' postings looks for prepared accounts in a
+-- month), and the trees of a plan's quadros and fields that the formula consultation screens load.
+
+-- Every account configuration of the on-line plans with its validity range (BDREFINI/BDREFFIM, null:
+-- open) and its provision and payment accounts, whatever reference the connection is set to.
+CREATE OR ALTER VIEW VW_TCONF_CONTAS_TODAS_REF (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCLASSIFBUSCA, BDATIVA,
+                                                BDCODVER, BDREFINI, BDREFFIM, BDCONTADEBPROV, BDCONTACREDPROV,
+                                                BDCONTADEBPGTO, BDCONTACREDPGTO) AS
+  SELECT C.BDCHAVE, C.BDCODPLANOONLINE, C.BDFORMULA, C.BDCLASSIFBUSCA, C.BDATIVA, C.BDCODVER, C.BDREFINI, C.BDREFFIM,
+         C.BDCONTADEBPROV, C.BDCONTACREDPROV, C.BDCONTADEBPGTO, C.BDCONTACREDPGTO
+  FROM TCONF_CONTAS_ONLINE C;
+
+SET TERM ^ ;
+
+-- The tree of a state declaration plan PPLANO for the formula consultation: its quadros (NIVEL 0,
+-- BDNUMCAMPO null) and, unless PGRUPO is 1, the fields of each quadro (NIVEL 1), ordered by
+-- classification and field. PCLASSIFICACAO, when not empty, keeps the quadros whose classification
+-- begins with it. PUF names the declaration by its state: 'SC' is the DIME; the other states' GIA
+-- tables answer no rows here.
+CREATE OR ALTER PROCEDURE SP_TREEVIEW_CONS_GIA_FORMULA (PPLANO INTEGER, PCLASSIFICACAO VARCHAR(10),
+                                                       PGRUPO INTEGER, PUF VARCHAR(2))
+RETURNS (NIVEL INTEGER, BDCODQUADRO INTEGER, BDCLASSIFICACAO VARCHAR(10), BDTIPO INTEGER, BDNUMCAMPO INTEGER,
+         BDNUMITEM INTEGER, BDDESCRICAO VARCHAR(80), BDFORMULA VARCHAR(10000))
+AS
+  DECLARE VARIABLE wClass VARCHAR(10);
+BEGIN
+  wClass = TRIM(COALESCE(PCLASSIFICACAO, ''));
+  IF (UPPER(TRIM(COALESCE(PUF, ''))) <> 'SC') THEN EXIT;
+  FOR SELECT Q.BDCODQDIME, Q.BDCLASSIFICACAO, Q.BDTIPO, Q.BDDESCQDIME
+      FROM OKA_ESTADOS_TCONFDIMEQ Q
+      WHERE (:wClass = '' OR Q.BDCLASSIFICACAO STARTING WITH :wClass)
+      ORDER BY Q.BDCLASSIFICACAO
+      INTO :BDCODQUADRO, :BDCLASSIFICACAO, :BDTIPO, :BDDESCRICAO
+  DO
+  BEGIN
+    NIVEL = 0;
+    BDNUMCAMPO = NULL;
+    BDNUMITEM = NULL;
+    BDFORMULA = NULL;
+    SUSPEND;
+    IF (COALESCE(PGRUPO, 0) <> 1) THEN
+      FOR SELECT F.BDNUMCAMPODIME, F.BDNUMITEM, F.BDDESCFORMDIME, F.BDFORMULADIME
+          FROM OKA_ESTADOS_TCONFDIMEFORM F
+          WHERE F.BDCODCONFDIMESC = :PPLANO AND F.BDCODQDIME = :BDCODQUADRO
+          ORDER BY F.BDNUMCAMPODIME
+          INTO :BDNUMCAMPO, :BDNUMITEM, :BDDESCRICAO, :BDFORMULA
+      DO
+      BEGIN
+        NIVEL = 1;
+        SUSPEND;
+      END
+  END
+END^
+
+-- The same tree for a federal worksheet plan, PTIPO naming the declaration ('DASN'); the other
+-- declarations' formula tables answer no rows here.
+CREATE OR ALTER PROCEDURE SP_TREEVIEW_CONS_FORM_PAD_YK (PPLANO INTEGER, PCLASSIFICACAO VARCHAR(10),
+                                                       PGRUPO INTEGER, PTIPO VARCHAR(20))
+RETURNS (NIVEL INTEGER, BDCODQUADRO INTEGER, BDCLASSIFICACAO VARCHAR(10), BDTIPO INTEGER, BDNUMCAMPO INTEGER,
+         BDNUMITEM VARCHAR(10), BDDESCRICAO VARCHAR(300), BDFORMULA VARCHAR(4000))
+AS
+  DECLARE VARIABLE wClass VARCHAR(10);
+BEGIN
+  wClass = TRIM(COALESCE(PCLASSIFICACAO, ''));
+  IF (UPPER(TRIM(COALESCE(PTIPO, ''))) <> 'DASN') THEN EXIT;
+  FOR SELECT Q.BDCODQDASN, Q.BDCLASSIFICACAO, Q.BDTIPO, Q.BDDESCQDASN
+      FROM OKA_BASE_TCONFDASNQ Q
+      WHERE (:wClass = '' OR Q.BDCLASSIFICACAO STARTING WITH :wClass)
+      ORDER BY Q.BDCLASSIFICACAO, Q.BDCODQDASN
+      INTO :BDCODQUADRO, :BDCLASSIFICACAO, :BDTIPO, :BDDESCRICAO
+  DO
+  BEGIN
+    NIVEL = 0;
+    BDNUMCAMPO = NULL;
+    BDNUMITEM = NULL;
+    BDFORMULA = NULL;
+    SUSPEND;
+    IF (COALESCE(PGRUPO, 0) <> 1) THEN
+      FOR SELECT F.BDNUMCAMPODASN, F.BDNUMITEM, F.BDDESCFORMDASN, F.BDFORMULADASN
+          FROM OKA_BASE_TCONFDASNFORM F
+          WHERE F.BDCODCONFDASN = :PPLANO AND F.BDCODQDASN = :BDCODQUADRO
+          ORDER BY F.BDNUMCAMPODASN
+          INTO :BDNUMCAMPO, :BDNUMITEM, :BDDESCRICAO, :BDFORMULA
+      DO
+      BEGIN
+        NIVEL = 1;
+        SUSPEND;
+      END
+  END
+END^
+
+SET TERM ; ^
