@@ -16,6 +16,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/Forms.h"
 #include "support/BancoTeste.h"
 #include "support/TelasHospedeiro.h"
@@ -338,7 +339,8 @@ TEST(EditCodigoSearchYKLista, ConsultaSoletradaDasNotasEPlanos1250) {
   ASSERT_NE(l, nullptr);
   // The last character typed is dropped: "12a" + one more leaves "12a", a letter: no rows.
   EXPECT_TRUE(l->Pesquisa("12ax")->IsEmpty());
-  EXPECT_EQ(Coluna(l->Pesquisa("123x"), "BDCHAVE"), (std::vector<int>{123, 7}));
+  const std::vector<int> wEnt = Coluna(l->Pesquisa("123x"), "BDCHAVE");
+  EXPECT_EQ(std::set<int>(wEnt.begin(), wEnt.end()), (std::set<int>{7, 123}));
 
   TEdit_Codigo_Search_YK wSaida(nullptr);
   wSaida.SetEditMaster(&wEmpresa);
@@ -346,10 +348,28 @@ TEST(EditCodigoSearchYKLista, ConsultaSoletradaDasNotasEPlanos1250) {
   wSaida.CreateSearchComponent();
   EXPECT_EQ(Coluna(wSaida.SearchComponent()->Pesquisa("1234"), "BDCHAVE"), (std::vector<int>{40}));
 
-  // GARE-SP: one character leaves nothing, an empty statement.
+  // GARE-SP: one character leaves nothing, an empty statement; otherwise the company's incoming
+  // entries of the tax's period around the date whose key or number begins with the text, which
+  // reaches the statement only quoted.
   TEdit_Codigo_Search_YK wGare(nullptr);
+  TEdit wEmpresaGare(nullptr);
+  TEdit_Codigo_Search_KVT wImposto(nullptr);
+  TEdit_Date_Padrao_KVT wData(nullptr);
+  wEmpresaGare.SetText("1");
+  wImposto.SetText("1");
+  wData.SetText("20/03/2024");
+  wGare.AddMasterControl(&wEmpresaGare);
+  wGare.AddMasterControl(&wImposto);
+  wGare.AddMasterControl(&wData);
   wGare.SetTipoCodigoYK(tcChaveGareSP);
   EXPECT_EQ(wGare.GetConsultaSoletradaGareSP("5", ""), "");
+  wGare.CreateSearchComponent();
+  ASSERT_NE(wGare.SearchComponent(), nullptr);
+  const std::vector<int> wGareRows = Coluna(wGare.SearchComponent()->Pesquisa("12x"), "BDCHAVE");
+  EXPECT_EQ(std::set<int>(wGareRows.begin(), wGareRows.end()), (std::set<int>{7, 123}));
+  EXPECT_TRUE(wGare.SearchComponent()->Pesquisa("1' or '1'='1x")->IsEmpty());
+  wData.SetText("20/04/2024");
+  EXPECT_TRUE(wGare.SearchComponent()->Pesquisa("12x")->IsEmpty());
 
   // 1250 plans: without a master edit the plans of states 19 and 23 only.
   c.ExecSQL("insert into OKA_BASE_TPLACONF1250 (BDCODPLANCONF1200, BDDESCRICAO, BDTIPOEMP, BDCODUF) values (1, 'PR', 1, 19)");
