@@ -339,8 +339,8 @@ TEST(EditCodigoSearchYKLista, ConsultaSoletradaDasNotasEPlanos1250) {
   ASSERT_NE(l, nullptr);
   // The last character typed is dropped: "12a" + one more leaves "12a", a letter: no rows.
   EXPECT_TRUE(l->Pesquisa("12ax")->IsEmpty());
-  const std::vector<int> wEnt = Coluna(l->Pesquisa("123x"), "BDCHAVE");
-  EXPECT_EQ(std::set<int>(wEnt.begin(), wEnt.end()), (std::set<int>{7, 123}));
+  const std::vector<int> wEntradas = Coluna(l->Pesquisa("123x"), "BDCHAVE");
+  EXPECT_EQ(std::set<int>(wEntradas.begin(), wEntradas.end()), (std::set<int>{7, 123}));
 
   TEdit_Codigo_Search_YK wSaida(nullptr);
   wSaida.SetEditMaster(&wEmpresa);
