@@ -1,9 +1,6 @@
 // The search list of the code-search edit: its set-up by kind, the where, joins and account
 // restriction callbacks, the apportionment lists and the spelled queries.
 
-#include <algorithm>
-#include <cctype>
-
 #include "assessment/config/uOKA_BASE_TCONFDACONQ.h"
 #include "core/uOKA_BASE_TNATRENDDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
@@ -22,9 +19,7 @@ namespace escrita {
 
 namespace uEdit_Codigo_Search_YKLista_ {
 
-bool SoDigitosLista(const std::string& prTexto) {
-  return !prTexto.empty() && std::all_of(prTexto.begin(), prTexto.end(), [](unsigned char c) { return std::isdigit(c); });
-}
+bool SoDigitosLista(const std::string& prTexto) { return !prTexto.empty() && SoNumeros(prTexto) == prTexto; }
 
 // The code part of a spelled search: the typed text without its last character.
 std::string ParteCodigo(const std::string& prDigitado) {
@@ -337,35 +332,39 @@ std::string TEdit_Codigo_Search_YK::RestricaoContasRateio() {
 
 // ---- spelled queries
 
-std::string TEdit_Codigo_Search_YK::fConsultaSoletradaEnt(const std::string& prDigitado, const std::string&) {
+namespace uEdit_Codigo_Search_YKLista_ {
+
+// The spelled search of entries: the code part t (the typed text without its last character)
+// matches the key or the first document number (and the last one with prNumeroFinal) of the master
+// company's entries of prTabela; a code part that is not a number lists nothing ("first 0").
+std::string ConsultaSoletradaNotas(const std::string& prDigitado, const std::string& prTabela, int prEmpresa,
+                                   bool prNumeroFinal) {
   const std::string t = ParteCodigo(prDigitado);
   int64_t wNumero = 0;
   const bool wCodigo = SoDigitosLista(t) && TryStrToInt64(t, wNumero);
-  const std::string wTabela = FSearchComponent ? FSearchComponent->TableName() : std::string("OKA_EMP_TMOVENT ent ");
-  TTextoSQL w;
-  if (!wCodigo) w << "first 0";
-  std::string s = " select " + w.Texto() + " BDCHAVE, BDNUMDOCINI, BDNUMDOCFIM  from " + wTabela;
+  std::string s = std::string(" select ") + (wCodigo ? "" : "first 0") + " BDCHAVE, BDNUMDOCINI, BDNUMDOCFIM  from " + prTabela;
   if (!wCodigo) return s;
   TTextoSQL c(" where (BDCHAVE = ");
   c << wNumero << " or BDNUMDOCINI = ";
-  c.Literal(t) << ") AND (BDCODEMP = " << (EditMaster() ? EditMaster()->GetCodigo() : 0) << ")";
+  c.Literal(t);
+  if (prNumeroFinal) {
+    c << " or BDNUMDOCFIM = ";
+    c.Literal(t);
+  }
+  c << ") AND (BDCODEMP = " << prEmpresa << ")";
   return s + c.Texto();
 }
 
+}  // namespace uEdit_Codigo_Search_YKLista_
+
+std::string TEdit_Codigo_Search_YK::fConsultaSoletradaEnt(const std::string& prDigitado, const std::string&) {
+  return ConsultaSoletradaNotas(prDigitado, FSearchComponent ? FSearchComponent->TableName() : "OKA_EMP_TMOVENT ent ",
+                                EditMaster() ? EditMaster()->GetCodigo() : 0, false);
+}
+
 std::string TEdit_Codigo_Search_YK::fConsultaSoletradaSaiSer(const std::string& prDigitado, const std::string&) {
-  const std::string t = ParteCodigo(prDigitado);
-  int64_t wNumero = 0;
-  const bool wCodigo = SoDigitosLista(t) && TryStrToInt64(t, wNumero);
-  const std::string wTabela = FSearchComponent ? FSearchComponent->TableName() : std::string("OKA_EMP_TMOVSAI sai ");
-  TTextoSQL w;
-  if (!wCodigo) w << "first 0";
-  std::string s = " select " + w.Texto() + " BDCHAVE, BDNUMDOCINI, BDNUMDOCFIM  from " + wTabela;
-  if (!wCodigo) return s;
-  TTextoSQL c(" where (BDCHAVE = ");
-  c << wNumero << " or BDNUMDOCINI = ";
-  c.Literal(t) << " or BDNUMDOCFIM = ";
-  c.Literal(t) << ") AND (BDCODEMP = " << (EditMaster() ? EditMaster()->GetCodigo() : 0) << ")";
-  return s + c.Texto();
+  return ConsultaSoletradaNotas(prDigitado, FSearchComponent ? FSearchComponent->TableName() : "OKA_EMP_TMOVSAI sai ",
+                                EditMaster() ? EditMaster()->GetCodigo() : 0, true);
 }
 
 std::string TEdit_Codigo_Search_YK::GetConsultaSoletradaGareSP(const std::string& prDigitado, const std::string&) {

@@ -1,8 +1,5 @@
 #include "platform/kvt/controles/SearchComponent.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -12,9 +9,7 @@ namespace escrita {
 
 namespace SearchComponent_ {
 
-bool SoDigitos(const std::string& prTexto) {
-  return !prTexto.empty() && std::all_of(prTexto.begin(), prTexto.end(), [](unsigned char c) { return std::isdigit(c); });
-}
+bool SoDigitos(const std::string& prTexto) { return !prTexto.empty() && SoNumeros(prTexto) == prTexto; }
 
 }  // namespace SearchComponent_
 
