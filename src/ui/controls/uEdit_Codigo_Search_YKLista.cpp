@@ -3,9 +3,9 @@
 
 #include "assessment/config/uOKA_BASE_TCONFDACONQ.h"
 #include "core/uOKA_BASE_TNATRENDDBMGR.h"
+#include "core/uOKA_BASE_TTABCODAJUDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/installments/uRetencaoPadraoDAODBMGR.h"
-#include "core/uOKA_BASE_TTABCODAJUDBMGR.h"
 #include "platform/kvt/dao/ConfContasOnlineMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/ImpostoMGR.h"
@@ -14,6 +14,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
+#include "ui/controls/uMaskEdit_Search_Padrao_YK.h"
 
 namespace escrita {
 
@@ -290,8 +291,11 @@ std::string TEdit_Codigo_Search_YK::RestricaoContasRateio() {
 
   // The nature's classification in the second master control's row; a missing control, row or a
   // classification of another shape restricts nothing.
-  auto* m1 = EditsMaster().Count() > 1 ? dynamic_cast<TEdit_Codigo_Search_KVT*>(EditsMaster().Items(1).EditMaster) : nullptr;
-  TDAOFactory* wNat = m1 ? m1->GetDaoFactory() : nullptr;
+  // (a code edit or a masked nature edit, each with its query object).
+  TControl* m1 = EditsMaster().Count() > 1 ? EditsMaster().Items(1).EditMaster : nullptr;
+  TDAOFactory* wNat = nullptr;
+  if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(m1)) wNat = e->GetDaoFactory();
+  else if (auto* n = dynamic_cast<TMaskEdit_Search_Padrao_YK*>(m1)) wNat = n->GetDaoFactory();
   if (!wNat || wNat->IsEmpty()) return std::string();
   const int wItem = FCONF_CONTAS_ONLINEMGR->GetCodITEMCONFIGONLINE(f);
   const std::string wClass = FCONF_CONTAS_ONLINEMGR->getClassificacaoNatureza(wItem, TDAOFactory::CampoTexto(wNat, "bdCLASSIFICACAO"));

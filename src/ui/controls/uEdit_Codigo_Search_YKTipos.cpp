@@ -256,16 +256,22 @@ void PreencheListas(std::map<int, TPesquisaCodigoYK>& t) {
            Lista("OKA_BASE_TINDOPERACAO", {{"BDCHAVE", "Chave", 1, R},
                                            {"BDCODINDOP", "Indicador de operação", 1, false, 90},
                                            {"BDTIPOOPERACAO", "Descrição indicador de operação", 8, false, 135}}));
-  // The apportionment accounts of the on-line configuration.
+  // The apportionment accounts of the on-line configuration of the master edit's on-line plan, valid
+  // at the connection's reference (as the view of the configurations reads them). The nicknames and
+  // names of the accounts belong to the accounting product's account plan, not held here.
   for (TTypeCodeYK k : {tcRateioVistaDebito, tcRateioVistaCredito, tcRateioPrazoDebito, tcRateioPrazoCredito, tcRateioContasDemDoc})
     Descreve(t, k, [k](TEdit_Codigo_Search_YK& e, TSearchComponent& l) {
-      l.SetTableName(
+      TTextoSQL q(
           "(select c.BDCHAVE as bdchave, c.BDCONTACREDPROV as bdcontacredprov, c.BDCONTADEBPROV as bdcontadebprov, "
-          "cast(null as varchar(20)) as BDCONTACREDPGTO, cast(null as varchar(20)) as BDCONTADEBPGTO, "
-          "cast(null as integer) as BDCODITEMONLINE, cast(null as varchar(60)) as bdclassificacao, "
-          "cast(null as varchar(30)) as bdapectaCred, cast(null as varchar(100)) as banomctaCred, "
-          "cast(null as varchar(30)) as bdapectaDeb, cast(null as varchar(100)) as banomctaDeb "
-          "from VW_TCONF_CONTAS_REF c) sl");
+          "c.BDCLASSIFICACAO as bdclassificacao, c.BDCONTACREDPGTO, c.BDCONTADEBPGTO, "
+          "cast(null as integer) as BDCODITEMONLINE, cast(null as varchar(30)) as bdapectaCred, "
+          "cast(null as varchar(100)) as banomctaCred, cast(null as varchar(30)) as bdapectaDeb, "
+          "cast(null as varchar(100)) as banomctaDeb from TCONF_CONTAS_ONLINE c where c.BDCODPLANOONLINE = ");
+      q << (e.EditMaster() ? e.EditMaster()->GetCodigoPlanoOnline() : 0)
+        << " and (RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') is null or ((c.BDREFINI is null or c.BDREFINI <= "
+           "cast(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') as integer)) and (c.BDREFFIM is null or c.BDREFFIM >= "
+           "cast(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') as integer))))) sl";
+      l.SetTableName(q.Texto());
       e.ListaRateio(l);
       Juncoes(e, l);
       if (k != tcRateioContasDemDoc) {

@@ -12,6 +12,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "core/uClasses_YK.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/ConfContasOnlineMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -403,6 +404,65 @@ TEST(EditCodigoSearchYKLista, RateioListaCreditoPrimeiroEmNaturezaDeEntrada) {
   EXPECT_EQ(wTitulos("2.102")[4], "Débito da conta");
   EXPECT_EQ(wTitulos("5.102")[1], "Débito da conta");
   EXPECT_EQ(wTitulos("")[1], "Débito da conta");
+}
+
+// A nature edit of the apportionment tests: reads the nature typed from the natures registry.
+class TNaturezaRateio_Teste : public TMaskEdit_Search_YK {
+  KVT_CLASS(TNaturezaRateio_Teste, TMaskEdit_Search_YK)
+
+public:
+  using TMaskEdit_Search_YK::TMaskEdit_Search_YK;
+  void Search() override {
+    auto* w = TSQLMGR::CreateMgr(nullptr);
+    TTextoSQL s("select * from OKA_BASE_TNATOP where BDCODNAT = ");
+    s << StrToIntDef(Trim(GetTextSemMask()), 0);
+    w->CommandText(s.Texto());
+    SetDAOFactory(w);
+  }
+};
+
+TEST(EditCodigoSearchYKLista, RateioRestritoAsContasDaNaturezaEDosSeusNiveis) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1102000, '1.102')");
+  struct Conf {
+    int Chave;
+    const char* Classificacao;
+    const char* Debito;
+  } wConfs[] = {{1, "03.001.000000002.000000001.000000005.A00000111", "10"},
+                {2, "03.001.000000002.A00000111", "11"},
+                {3, "03.001.000000002.000000001.000000009.A00000111", "12"},
+                {4, "03.001.000000002.000000001.A00000111", "null"},
+                {5, "03.001.000000002.000000001.A00000111", "13"}};
+  for (const Conf& f : wConfs)
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCLASSIFICACAO) values (" +
+              std::to_string(f.Chave) + ", 1, 'NATVLAN(1102000)', " + f.Debito + ", '" + f.Classificacao + "')");
+  // The accounting product's reader: the item of the cash-sale form and the nature's segment under it.
+  TCONF_CONTAS_ONLINEMGR::FItemDoFormulario = [](const std::string& f) { return f == "NATVLAN" ? 111 : 0; };
+  TCONF_CONTAS_ONLINEMGR::FClassificacaoNatureza = [](int i, const std::string& n) {
+    return i == 111 && n == "1.102" ? std::string("000000005.A00000111") : std::string();
+  };
+  TEdit_Codigo_Search_YK wPlano(nullptr);
+  wPlano.SetCodigoPlanoOnline(1);
+  TComboBox wCondicao(nullptr);
+  for (const char* t : {"À vista", "A prazo", "Outras"}) wCondicao.Items()->Add(t);
+  wCondicao.SetItemIndex(0);
+  TNaturezaRateio_Teste wNatureza(nullptr);
+  wNatureza.SetText("1102000");
+  TEdit_Codigo_Search_YK wEdit(nullptr);
+  wEdit.SetEditMaster(&wPlano);
+  wEdit.AddMasterControl(&wCondicao);
+  wEdit.AddMasterControl(&wNatureza);
+  wEdit.SetTipoCodigoYK(tcRateioVistaDebito);
+  wEdit.CreateSearchComponent();
+  const std::vector<int> wLinhas = Coluna(wEdit.SearchComponent()->Pesquisa(""), "bdchave");
+  EXPECT_EQ(std::set<int>(wLinhas.begin(), wLinhas.end()), (std::set<int>{1, 2, 5}));
+  // A nature without a segment under the item: no restriction (every configuration of the plan).
+  TCONF_CONTAS_ONLINEMGR::FClassificacaoNatureza = nullptr;
+  EXPECT_EQ(wEdit.SearchComponent()->Pesquisa("")->RecordCount(), 5);
+  TCONF_CONTAS_ONLINEMGR::FItemDoFormulario = nullptr;
+  ASSERT_NE(wEdit.CONF_CONTAS_ONLINEMGR(), nullptr);
+  EXPECT_EQ(wEdit.CONF_CONTAS_ONLINEMGR()->GetCodPlanoOnline(), 1);
 }
 
 TEST(EditCodigoSearchYKLista, RateioDemaisDocumentosPelosControlesDaTela) {
