@@ -283,7 +283,13 @@ TEST(EditCodigoSearchYKMultiSelecao, CarregaDadosSoComMultiSelecaoELegendas) {
   ASSERT_NE(wDRCST->DaoSelecoesSalvas(), nullptr);
   EXPECT_TRUE(wDRCST->DaoSelecoesSalvas()->IsEmpty());
 
-  // The development listing without a company lists nothing.
+  // The ICMS adjustment listing and the development listing without a company list nothing.
+  c.ExecSQL("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU) values (1, 24, 'SC000001', 'Um')");
+  TEdit_Codigo_Search_YK wAjuICMS(nullptr);
+  wAjuICMS.SetTipoCodigoYK(tcTabAjusteICMS);
+  wAjuICMS.SetConsultaDAO(wCaption);
+  EXPECT_EQ(wCaption, "Seleção de código de ajuste de ICMS");
+  EXPECT_TRUE(wAjuICMS.ConsultaDAO()->IsEmpty());
   TEdit_Codigo_Search_YK wImob(nullptr);
   wImob.SetTipoCodigoYK(tcEmpImobiliarios);
   wImob.SetConsultaDAO(wCaption);
