@@ -567,6 +567,14 @@ TEST(EditCodigoSearchYKPesquisa, CaminhoComum) {
     wEdit->Search();
   }
   EXPECT_TRUE(wEventos.empty());
+  // Except the Simples Nacional tax of a base, which goes on with an empty value.
+  TEdit_Codigo_Search_YK wImpostoSN(nullptr);
+  wImpostoSN.SetTipoCodigoYK(tcCadImpostoBaseSN);
+  int wEventosSN = 0;
+  wImpostoSN.SetOnBeforeSearch([&](TComponent*, bool&) { ++wEventosSN; });
+  wImpostoSN.SetOnAfterSearch([&](TComponent*, bool&) { ++wEventosSN; });
+  wImpostoSN.Search();
+  EXPECT_EQ(wEventosSN, 2);
 
   // Left with Shift+Tab after typing: no lookup, panel kept, no event; the query-object path looks up.
   wEdit->SetText("4");
