@@ -12,6 +12,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "core/uClasses_YK.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/ConfContasOnlineMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -386,6 +387,19 @@ TEST(EditCodigoSearchYKLista, ConsultaSoletradaDasNotasEPlanos1250) {
   wPlano.SetTipoCodigoYK(tcPlanoConf1250);
   wPlano.CreateSearchComponent();
   EXPECT_EQ(Coluna(wPlano.SearchComponent()->Pesquisa(""), "BDCODPLANCONF1200"), (std::vector<int>{1, 3}));
+  // Legal bases of the GIA occurrences: those of the kind chosen in the lookup combo.
+  c.ExecSQL("insert into OKA_BASE_TBASELEGAL_GIA (BDCODBASELEGAL, BDCODTIPOOCOGIA, BDDESCRICAO) values (1, 1, 'Art. 1')");
+  c.ExecSQL("insert into OKA_BASE_TBASELEGAL_GIA (BDCODBASELEGAL, BDCODTIPOOCOGIA, BDDESCRICAO) values (2, 3, 'Art. 2')");
+  TComboBox_Loockup_Padrao_KVT wTipoOco(nullptr);
+  wTipoOco.AddItemChave("Débito", Variant(1));
+  wTipoOco.AddItemChave("Crédito", Variant(3));
+  wTipoOco.SetKeyValue(Variant(3));
+  TEdit_Codigo_Search_YK wBaseGIA(nullptr);
+  wBaseGIA.AddMasterControl(&wTipoOco);
+  wBaseGIA.SetTipoCodigoYK(tcCodBaseLegalGIA);
+  wBaseGIA.CreateSearchComponent();
+  EXPECT_EQ(Coluna(wBaseGIA.SearchComponent()->Pesquisa(""), "BDCODBASELEGAL"), (std::vector<int>{2}));
+
   TEdit_Codigo_Search_YK wUF(nullptr);
   wUF.SetTipoCodigoYK(tcUF1250);
   wUF.CreateSearchComponent();
