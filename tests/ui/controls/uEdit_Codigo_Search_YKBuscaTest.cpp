@@ -291,6 +291,14 @@ TEST(EditCodigoSearchYKMultiSelecao, CarregaDadosSoComMultiSelecaoELegendas) {
   wAjuICMS.SetConsultaDAO(wCaption);
   EXPECT_EQ(wCaption, "Seleção de código de ajuste de ICMS");
   EXPECT_TRUE(wAjuICMS.ConsultaDAO()->IsEmpty());
+  // With the company in the master edit: the codes of the company's state.
+  c.ExecSQL("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU) values (2, 26, 'SP000001', 'Dois')");
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF) values (30, 'Loja SC', 24)");
+  TEdit_Codigo_Search_YK wEmpresaAju(nullptr);
+  wEmpresaAju.SetText("30");
+  wAjuICMS.SetEditMaster(&wEmpresaAju);
+  wAjuICMS.SetConsultaDAO(wCaption);
+  EXPECT_EQ(Coluna(wAjuICMS.ConsultaDAO(), "Código"), (std::vector<int>{1}));
   TEdit_Codigo_Search_YK wImob(nullptr);
   wImob.SetTipoCodigoYK(tcEmpImobiliarios);
   wImob.SetConsultaDAO(wCaption);
