@@ -98,26 +98,25 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
   bool wAchou = false;
   if (!wValor.IsNull() || TipoCodigoYK() == tcCadImpostoBaseSN) {
     const int wCodigo = wValor.IsNull() ? 0 : wValor.AsInteger();
-    // Program text from the kinds table; the typed code goes in as a number only.
-    std::string wTexto;
     if (prTipo.Seleciona) {
-    } else if (prTipo.Consulta) {
-      wTexto = prTipo.Consulta(*this, wCodigo).Texto();
-    } else {
-      TTextoSQL wChave(" = ");
-      wChave << static_cast<int64_t>(wCodigo);
-      const std::string wCampos = Trim(prTipo.Campos).empty() ? std::string("*") : prTipo.Campos;
-      wTexto = "select " + wCampos + " from " + prTipo.Tabela + " where " + prTipo.CampoChave + wChave.Texto();
-      if (!prTipo.CondicoesExtras.empty()) wTexto += " " + prTipo.CondicoesExtras;
-    }
-    if (prTipo.Masters && !wTexto.empty()) wTexto += GetSQLEditsMaster(tsNenhum).Texto();
-    if (prTipo.Seleciona) {
+      // The manager's own selection of the code.
       prTipo.Seleciona(*this, *wDao, wCodigo);
-      wAchou = !wDao->IsEmpty();
-    } else if (!wTexto.empty()) {
+    } else {
+      // Program text from the kinds table; the typed code goes in as a number only.
+      std::string wTexto;
+      if (prTipo.Consulta) {
+        wTexto = prTipo.Consulta(*this, wCodigo).Texto();
+      } else {
+        TTextoSQL wChave(" = ");
+        wChave << static_cast<int64_t>(wCodigo);
+        const std::string wCampos = Trim(prTipo.Campos).empty() ? std::string("*") : prTipo.Campos;
+        wTexto = "select " + wCampos + " from " + prTipo.Tabela + " where " + prTipo.CampoChave + wChave.Texto();
+        if (!prTipo.CondicoesExtras.empty()) wTexto += " " + prTipo.CondicoesExtras;
+      }
+      if (prTipo.Masters) wTexto += GetSQLEditsMaster(tsNenhum).Texto();
       wDao->CommandText(wTexto);
-      wAchou = !wDao->IsEmpty();
     }
+    wAchou = !wDao->IsEmpty();
   } else {
     // A text that is not a code finds nothing: the rows of an earlier search are dropped.
     wDao->Close();
