@@ -1,6 +1,8 @@
 -- Routines of the declaration configurations: the on-line account configurations of every
 -- reference (the SPED precedence of the state worksheets' postings looks for prepared accounts in a
 -- month), and the trees of a plan's quadros and fields that the formula consultation screens load.
+-- Exercised by tests/assessment/ApuracaoPadraoTest.cpp and tests/assessment/ConfiguracaoQuadrosTest.cpp.
+-- Every routine is written with CREATE OR ALTER, so the file can be applied whole again.
 
 -- Every account configuration of the on-line plans with its validity range (BDREFINI/BDREFFIM, null:
 -- open) and its provision and payment accounts, whatever reference the connection is set to.

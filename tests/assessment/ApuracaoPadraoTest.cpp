@@ -17,6 +17,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/StdCtrls.h"
@@ -73,8 +74,7 @@ public:
   static TPlanilhaTesteApu* CreateMgr(TComponent* prOwner, bool prCad) {
     auto* w = CriaMgrTabela<TPlanilhaTesteApu>(prOwner, LigacaoTabela("OKA_EMP_TTESTEGER", prCad));
     w->Criar_Contabilizacao(100);
-    w->SetDAOGIAGERREG(
-        CriaMgrTabela<TOKA_EMP_TDIMEGERQPADRAO>(w, LigacaoTabela("OKA_EMP_TTESTEGERREG", prCad)));
+    w->SetDAOGIAGERREG(CriaMgrTabela<TOKA_EMP_TDIMEGERQPADRAO>(w, LigacaoTabela("OKA_EMP_TTESTEGERREG", prCad)));
     w->SetDAOGIAGERNAT(TNaturezasTesteApu::CreateMgr(w));
     return w;
   }
@@ -103,9 +103,10 @@ public:
   }
   void SetCarregaFormulas() override {
     Chamadas().push_back("SetCarregaFormulas");
-    TTextoSQL w("select F.* from OKA_ESTADOS_TCONFDIMEFORM F join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = "
-                "F.BDCODQDIME) where coalesce(Q.BDCODTIPO, 0) <> 99 and coalesce(F.BDCAMPOINATIVO, 'FALSE') <> 'TRUE' "
-                "and F.BDCODCONFDIMESC = ");
+    TTextoSQL w(
+        "select F.* from OKA_ESTADOS_TCONFDIMEFORM F join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = "
+        "F.BDCODQDIME) where coalesce(Q.BDCODTIPO, 0) <> 99 and coalesce(F.BDCAMPOINATIVO, 'FALSE') <> 'TRUE' "
+        "and F.BDCODCONFDIMESC = ");
     w << FConfAtu << " order by F.BDNUMCAMPODIME";
     FParser->FDAOFormulas->CommandText(w.Texto());
     FParser->SetCampoFormulaConfig(FCampoFormula, FCampoSequencial, FCampoQuadro, FTabelaQuadro, true);
@@ -155,6 +156,33 @@ public:
     TTextoSQL w("select * from OKA_ESTADOS_TCONFGIAXXFORM where BDCODCONF = ");
     w << FConfAtu << " order by BDNUMCAMPO";
     FParser->FDAOFormulas->CommandText(w.Texto());
+  }
+};
+
+// Result rows with completion formulas: all the configuration's fields, or those of a quadro chosen
+// by the reference (odd months quadro 3, even ones quadro 9).
+class TResultadoCompletaTesteApu : public TGIAGERADA_REG_PADRAOMGR {
+  KVT_CLASS(TResultadoCompletaTesteApu, TGIAGERADA_REG_PADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  bool FNomes = true;
+  void SetNomeCampoTabela() override {
+    if (!FNomes) return;
+    FCampoFormula = "BDFORMULADIME";
+    FCampoSequencial = "BDNUMCAMPODIME";
+    FCampoQuadro = "BDCODQDIME";
+    FTabelaQuadro = "OKA_ESTADOS_TCONFDIMEQ";
+  }
+  std::string GetFormulasCompletaCalculo(int prConfiguracao) override {
+    TTextoSQL w("select * from OKA_ESTADOS_TCONFDIMEFORM where BDCODCONFDIMESC = ");
+    w << prConfiguracao;
+    return w.Texto();
+  }
+  std::string GetFormulasCompletaCalculo(int prConfiguracao, int prReferencia) override {
+    TTextoSQL w("select * from OKA_ESTADOS_TCONFDIMEFORM where BDCODCONFDIMESC = ");
+    w << prConfiguracao << " and BDCODQDIME = " << (prReferencia % 2 ? 3 : 9);
+    return w.Texto();
   }
 };
 
@@ -221,8 +249,9 @@ protected:
 
   // A field of configuration 3 (quadro 3 unless given), linked to accounting item prItem (0: none).
   void Campo(int prCampo, const std::string& prFormula, int prItem = 0, int prQuadro = 3) {
-    TTextoSQL w("insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDNUMITEM, "
-                "BDFORMULADIME, BDCODITEMONLINE) values (3, ");
+    TTextoSQL w(
+        "insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDNUMITEM, "
+        "BDFORMULADIME, BDCODITEMONLINE) values (3, ");
     w << prQuadro << ", " << prCampo << ", " << prCampo << ", ";
     w.Literal(prFormula);
     w << ", ";
@@ -244,8 +273,9 @@ protected:
   // An account configuration of plan 2 for the formula, under the ICMS assessment title.
   void Conta(int prChave, const std::string& prFormula, int prDebito, int prCredito, int prPlano = 2,
              const std::string& prClassif = "03.002.000000002.000000001") {
-    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-                "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+    TTextoSQL w(
+        "insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+        "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
     w << prChave << ", " << prPlano << ", ";
     w.Literal(prFormula);
     w << ", " << prDebito << ", " << prCredito << ", ";
@@ -265,8 +295,9 @@ protected:
   // The postings of company 20 as "debit/credit value", each checked against its link row.
   std::vector<std::string> Lancamentos(int prEmpresa = 20) {
     std::vector<std::string> w;
-    TTextoSQL s("select L.BDDEBITO, L.BDCREDITO, L.BDVALOR, (select count(*) from TOL_OKA_EMP_TTESTEGER V where "
-                "V.BDCODEMP = L.BDCODEMP and V.BDCHAVE = L.BDCHAVE) from QNAB_EMPRESAS_TLAN L where L.BDCODEMP = ");
+    TTextoSQL s(
+        "select L.BDDEBITO, L.BDCREDITO, L.BDVALOR, (select count(*) from TOL_OKA_EMP_TTESTEGER V where "
+        "V.BDCODEMP = L.BDCODEMP and V.BDCHAVE = L.BDCHAVE) from QNAB_EMPRESAS_TLAN L where L.BDCODEMP = ");
     s << prEmpresa << " order by L.BDDEBITO, L.BDCREDITO";
     for (const auto& l : Con().ConsultaSQL(s.Texto())) {
       EXPECT_EQ(l[3].AsInt64Def(), 1) << "posting without its link row";
@@ -288,8 +319,10 @@ TEST_F(ApuracaoPadrao, TheEngineCallsTheHooksInOrderAndSkipsACompanyItIsToldToSk
   p->FEmpresasInvalidas = {21};
   p->Execute(FDono.get());
   const std::vector<std::string> wEsperadas = {
-      "SetCriaParser",      "SetNomeCampoTabela", "GetValidaEmpresa 21", "GetValidaEmpresa 20", "SetCarregaFormulas",
-      "CalculaValoresIniciais 202403", "GravaResult 1", "GravaResult 2", "OnLine", "CompletaCalculo"};
+      "SetCriaParser",       "SetNomeCampoTabela", "GetValidaEmpresa 21",
+      "GetValidaEmpresa 20", "SetCarregaFormulas", "CalculaValoresIniciais 202403",
+      "GravaResult 1",       "GravaResult 2",      "OnLine",
+      "CompletaCalculo"};
   EXPECT_EQ(Chamadas(), wEsperadas);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER where BDCODEMP = 21"), 0);
   EXPECT_EQ(Valor("select BDVALOR from OKA_EMP_TTESTEGERREG where BDCODEMP = 20 and BDNUMCAMPO = 2"), "2");
@@ -313,6 +346,60 @@ TEST_F(ApuracaoPadrao, ValuesAreStoredRoundedToFourPlacesAndThePeriodCodeIsTheKi
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGERREG where BDCODPERIODO <> 3"), 0);
 }
 
+TEST_F(ApuracaoPadrao, ARangeOfReferencesWritesEachAndARerunOfOneLeavesTheOthers) {
+  Campo(62, "VALORTESTE('debito')", 62);
+  Conta(1, "SAIDA(24.3)", 5101, 2101);
+  Valores()["debito"] = 300;
+  Planilha({20}, 202312, 202402)->Execute(FDono.get());
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER where BDREFERENCIA in (202312, 202401, 202402)"), 3);
+  // The company posts from 202401, when its on-line parameters begin.
+  EXPECT_EQ(Lancamentos().size(), 2u);
+  Valores()["debito"] = 100;
+  Planilha({20}, 202401)->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 100", "5101/2101 300"}));
+  EXPECT_EQ(Num("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 20 and BDDATA = '2024-01-31' and BDVALOR = "
+                "100"),
+            1);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER"), 3);
+}
+
+TEST_F(ApuracaoPadrao, CompletionFormulasAreLoadedForTheConfigurationOrTheReference) {
+  Campo(1, "1");
+  Campo(2, "2", 0, 9);
+  auto* r = CriaMgrTabela<TResultadoCompletaTesteApu>(FDono.get(), LigacaoTabela("OKA_EMP_TTESTEGERREG", true));
+  auto* wParser = new TParserYK(FDono.get());
+  TParserFormulaKVT* p = wParser;
+  r->SetCarregaFormulasCompletaCalculo(p, 3, false, 0);
+  EXPECT_EQ(wParser->FDAOFormulasSec->RecordCount(), 2);
+  EXPECT_FALSE(wParser->GetFlagFormulaConfig());
+  r->SetCarregaFormulasCompletaCalculo(p, 3, true, 202402);
+  EXPECT_EQ(wParser->FDAOFormulasSec->RecordCount(), 1);
+  EXPECT_EQ(wParser->FDAOFormulasSec->CampoInteiro("BDCODQDIME"), 9);
+  EXPECT_TRUE(wParser->GetFlagFormulaConfig());
+  EXPECT_EQ(wParser->GetCampoFormula(), "BDFORMULADIME");
+  EXPECT_TRUE(FResp.Dialogos().empty());
+  // A worksheet that names no formula column is warned, and the load still runs.
+  auto* s = CriaMgrTabela<TResultadoCompletaTesteApu>(FDono.get(), LigacaoTabela("OKA_EMP_TTESTEGERREG", true));
+  s->FNomes = false;
+  s->SetCarregaFormulasCompletaCalculo(p, 3, false, 202403);
+  ASSERT_EQ(FResp.Dialogos().size(), 1u);
+  EXPECT_EQ(FResp.Dialogos()[0].FMensagem, "Falta informar o metodo SetNomeCampoTabela com suas propriedades !");
+  EXPECT_EQ(wParser->FDAOFormulasSec->CampoInteiro("BDCODQDIME"), 3);
+}
+
+TEST_F(ApuracaoPadrao, ConfigurationTitlesOfThePostingKinds) {
+  struct {
+    TipoLanOnline Tipo;
+    TTipoConfigTituloOnline Titulo;
+  } wCasos[] = {
+      {TipoLanNatureza(ttoLan), tcoNaturezas}, {ttoApuICMSSaidas, tcoAPUICMS},        {ttoFUNSOCCOMP, tcoAPUICMS},
+      {ttoApuICMSDifAliq, tcoNenhum},          {ttoApuIPITotalCFOP, tcoAPUIPI},       {ttoApuPISCredito, tcoAPUPIS},
+      {ttoApuCOFINSDebito, tcoAPUCOFINS},      {ttoApuIRLP_CSLL, tcoAPUIRLP},         {ttoApuCIAPBaixa, tcoAPUCIAP},
+      {ttoApuGIASTRepasse, tcoAPUGIAST},       {TipoLanNatureza(ttoICMS), tcoNenhum},
+  };
+  for (const auto& c : wCasos) EXPECT_EQ(TGIA_PADRAOMGR::GetTipoConfigTituloOnline(c.Tipo), c.Titulo) << c.Tipo;
+}
+
 TEST_F(ApuracaoPadrao, AFormulaErrorNamesItsQuadroAndFieldAndLeavesNoResultRows) {
   Campo(11, "2");
   Campo(12, "FUNCAODESCONHECIDA(1)");
@@ -334,10 +421,16 @@ TEST_F(ApuracaoPadrao, ARunOfTheSameKeyAgainLeavesOnlyItsRowsAndOneSetOfPostings
   Conta(2, "ENTRADA(24.3)", 1201, 5201);
   Valores()["credito"] = 800;
   Valores()["debito"] = 300;
-  Planilha()->Execute(FDono.get());
+  auto* p = Planilha();
+  p->Execute(FDono.get());
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1201/5201 800", "5101/2101 300"}));
   Valores()["credito"] = 900;
   Planilha()->Execute(FDono.get());
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1201/5201 900", "5101/2101 300"}));
+  // The same worksheet run again (as a screen runs it twice).
+  p->Execute(FDono.get());
+  Valores()["credito"] = 900;
+  p->Execute(FDono.get());
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1201/5201 900", "5101/2101 300"}));
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGER"), 1);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TTESTEGERREG"), 2);
@@ -403,7 +496,8 @@ TEST_F(ApuracaoPadrao, WithPresumedCreditTheTotalsAreNotCompensatedAndTheDimePos
 
 TEST_F(ApuracaoPadrao, AGiaWorksheetReadsItsLinkedFieldsByQuadroAndField) {
   SQL("create table OKA_ESTADOS_TCONFGIAXXQ (BDCODQUADRO integer not null primary key, BDCLASSIFICACAO varchar(10))");
-  SQL("create table OKA_ESTADOS_TCONFGIAXXFORM (BDCODCONF integer not null, BDCODQUADRO integer, BDNUMCAMPO integer not "
+  SQL("create table OKA_ESTADOS_TCONFGIAXXFORM (BDCODCONF integer not null, BDCODQUADRO integer, BDNUMCAMPO integer "
+      "not "
       "null, BDFORMULA varchar(100), BDCODITEMONLINE integer, primary key (BDCODCONF, BDNUMCAMPO))");
   SQL("create table OKA_EMP_TTESTEGIAREG (BDCODEMP integer not null, BDCODPERIODO integer not null, BDREFERENCIA "
       "integer not null, BDNUMCAMPO integer not null, BDCODQUADRO integer not null, BDVALOR numeric(18,4), primary key "
@@ -524,11 +618,12 @@ TEST_F(ApuracaoPadrao, RepostingUnderAPlanOfKindMinusFiveLeavesThePeriodAndUnder
   ASSERT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 300"}));
   const TDateTime wIni = EncodeDate(2024, 3, 1), wFim = EncodeDate(2024, 3, 31);
   for (int wPlano : {5, 6}) {
+    // As the host re-accounts a period: the process runs the worksheet's deletions, then its postings.
     auto* r = TPlanilhaTesteApu::CreateMgr(FDono.get(), true);
-    r->ReContabiliza(wIni, wFim, wPlano, 20, FLista);
-    // As the re-accounting process writes a manager's work: its deletions, then its postings.
-    if (!r->GetContabilizacao()->GetInsert_Adicional().empty())
-      r->GetContabilizacao()->Contabilizar(r->GetScriptDeleteIntermediarios(wIni, wFim, wPlano, 20));
+    TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
+    wProcesso.AddDAO(
+        r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+    EXPECT_TRUE(wProcesso.Executa(20, wIni, wFim, wPlano, FLista)) << ErrosContabeis();
     if (wPlano == 5) {
       EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"5101/2101 300"}));
     }

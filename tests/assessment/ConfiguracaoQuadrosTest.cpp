@@ -144,7 +144,8 @@ TEST_F(ConfiguracaoQuadros, QuadroTypesOfOneTaxOrOfSeveral) {
 
 TEST_F(ConfiguracaoQuadros, DimeFieldNumberInUseAndTheFormulaTree) {
   SQL("insert into OKA_ESTADOS_TCONFDIMEQ (BDCODQDIME, BDCLASSIFICACAO, BDTIPO) values (4, '04', 1)");
-  SQL("insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDFORMULADIME) values (3, 4, "
+  SQL("insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDFORMULADIME) values (3, "
+      "4, "
       "12, '1')");
   auto* f = TOKA_ESTADOS_TCONFDIMEFORMMGR::CreateMGR(FDono.get(), true);
   EXPECT_FALSE(f->getExisteCampo(Variant(), Variant(12)));
@@ -160,6 +161,15 @@ TEST_F(ConfiguracaoQuadros, DimeFieldNumberInUseAndTheFormulaTree) {
   ASSERT_EQ(wArvore.size(), 2u);
   EXPECT_TRUE(wArvore[0][4].IsNull());
   EXPECT_EQ(wArvore[1][4].AsInt64Def(), 12);
+
+  // The tree of a federal plan (DASN) through its procedure; another declaration's answers nothing.
+  SQL("insert into OKA_BASE_TCONFDASNQ (BDCODQDASN, BDDESCQDASN, BDCLASSIFICACAO, BDTIPO) values (2, 'Receitas', '01', "
+      "1)");
+  SQL("insert into OKA_BASE_TCONFDASNFORM (BDCODCONFDASN, BDCODQDASN, BDNUMCAMPODASN, BDFORMULADASN) values (1, 2, 5, "
+      "'1')");
+  EXPECT_EQ(Con().ConsultaSQL("select * from SP_TREEVIEW_CONS_FORM_PAD_YK(1, '', 0, 'DASN')").size(), 2u);
+  EXPECT_EQ(Con().ConsultaSQL("select * from SP_TREEVIEW_CONS_FORM_PAD_YK(1, '', 1, 'DASN')").size(), 1u);
+  EXPECT_TRUE(Con().ConsultaSQL("select * from SP_TREEVIEW_CONS_FORM_PAD_YK(1, '', 0, 'IPI')").empty());
 
   // The consultation needs a plan.
   auto* wPlano = new TEdit(FDono.get());
@@ -187,6 +197,11 @@ TEST_F(ConfiguracaoQuadros, ServerCodesOnlyForTheKnownTablesAndAboveTheStoredOne
   EXPECT_GT(rs->GetChave_Servidor(0, 3), 11);
   rs->GetSelectConsulta();
   EXPECT_EQ(rs->RecordCount(), 1);
+  SQL("insert into OKA_BASE_TCONFGIASTQ (BDCODQGIAST) values (70)");
+  auto* st = TOKA_BASE_TCONFGIASTQMGR::CreateMgrFirst0(FDono.get(), true);
+  const int k = st->GetChaveServidor(0, 2);
+  EXPECT_GT(k - 1, 70);
+  EXPECT_GT(TOKA_BASE_TCONFDECLANRJQMGR::CreateMgr(FDono.get(), false)->GetChaveServidor(0, 1), 0);
 }
 
 // ---- code tables of the state GIAs
@@ -201,8 +216,11 @@ TEST_F(ConfiguracaoQuadros, GiaSpOccurrenceListByTypeAndReference) {
     int Tipo, Referencia;
     std::vector<std::string> Codigos;
   } wCasos[] = {
-      {1, 201004, {"200", "201", "299"}}, {1, 201005, {"200", "299"}}, {5, 202401, {"1499"}},
-      {3, 202401, {"701", "702"}},        {0, 0, {"200", "201", "210", "211", "299", "300", "701", "702", "800", "1499"}},
+      {1, 201004, {"200", "201", "299"}},
+      {1, 201005, {"200", "299"}},
+      {5, 202401, {"1499"}},
+      {3, 202401, {"701", "702"}},
+      {0, 0, {"200", "201", "210", "211", "299", "300", "701", "702", "800", "1499"}},
   };
   for (const auto& c : wCasos) {
     l->GetConsulta(c.Tipo, c.Referencia);

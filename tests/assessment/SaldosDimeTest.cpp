@@ -68,8 +68,9 @@ protected:
   }
   std::vector<std::string> Saldos() {
     std::vector<std::string> w;
-    for (const auto& l : Con().ConsultaSQL("select BDCHAVE, BDCODQUADRO, BDNUMCAMPODIME, BDREFERENCIA, BDVALORSALDO from "
-                                           "OKA_EMP_TSALDOGIASC where BDCODEMP = 20 order by BDCHAVE desc"))
+    for (const auto& l :
+         Con().ConsultaSQL("select BDCHAVE, BDCODQUADRO, BDNUMCAMPODIME, BDREFERENCIA, BDVALORSALDO from "
+                           "OKA_EMP_TSALDOGIASC where BDCODEMP = 20 order by BDCHAVE desc"))
       w.push_back(l[0].AsStringDef() + " " + l[1].AsStringDef() + " " + l[2].AsStringDef() + " " + l[3].AsStringDef() +
                   " " + l[4].AsCurrency().ToString('.'));
     return w;
@@ -87,8 +88,8 @@ TEST_F(SaldosDime, ThreeLinesTakeTheBlockKeysCountingDown) {
   ASSERT_TRUE(m->SetImportaArquivoBrisa(FArquivo, FLista)) << Mensagens();
   const long long K = Num("select max(BDCHAVE) from OKA_EMP_TSALDOGIASC");
   EXPECT_EQ(Saldos(), (std::vector<std::string>{std::to_string(K) + " 30 301 202403 100.5",
-                                                 std::to_string(K - 1) + " 30 302 202403 7",
-                                                 std::to_string(K - 2) + " 30 303 202403 -0.0001"}));
+                                                std::to_string(K - 1) + " 30 302 202403 7",
+                                                std::to_string(K - 2) + " 30 303 202403 -0.0001"}));
   ASSERT_EQ(FResp.Dialogos().size(), 1u);
   EXPECT_EQ(FResp.Dialogos()[0].FMensagem, "Importação concluida com sucesso!");
   // The next import takes keys above these.

@@ -68,9 +68,10 @@ void TConfiguracaoQuadrosPadraoMGR::GetSelectEdit_codigoYK(const Variant& prValo
 }
 
 void TConfiguracaoQuadrosPadraoMGR::GetSelectEdit_TipoQuadroEspecifico(const Variant& prVal, int prTipoQ,
-                                                                        const std::vector<int>& prVariosTiposQ) {
-  TTextoSQL w("select distinct T.BDCODTIPO, T.BDDESCCONFTIPO from OKA_BASE_TCONFFEFTIPOQUADRO T join OKA_BASE_TIMPQFED I "
-              "on (I.BDCODTIPO = T.BDCODTIPO) where I.BDCODIMPFED ");
+                                                                       const std::vector<int>& prVariosTiposQ) {
+  TTextoSQL w(
+      "select distinct T.BDCODTIPO, T.BDDESCCONFTIPO from OKA_BASE_TCONFFEFTIPOQUADRO T join OKA_BASE_TIMPQFED I "
+      "on (I.BDCODTIPO = T.BDCODTIPO) where I.BDCODIMPFED ");
   if (prVariosTiposQ.empty()) {
     w << "= " << prTipoQ;
   } else {
@@ -87,8 +88,9 @@ void TConfiguracaoQuadrosPadraoMGR::GetSelectEdit_TipoQuadroEspecifico(const Var
 }
 
 std::string TConfiguracaoQuadrosPadraoMGR::GetquadrosImpostos(int prImp) {
-  TTextoSQL w("select T.BDCODTIPO, T.BDDESCCONFTIPO from OKA_BASE_TCONFFEFTIPOQUADRO T join OKA_BASE_TIMPQFED I on "
-              "(I.BDCODTIPO = T.BDCODTIPO) where I.BDCODIMPFED = ");
+  TTextoSQL w(
+      "select T.BDCODTIPO, T.BDDESCCONFTIPO from OKA_BASE_TCONFFEFTIPOQUADRO T join OKA_BASE_TIMPQFED I on "
+      "(I.BDCODTIPO = T.BDCODTIPO) where I.BDCODIMPFED = ");
   w << prImp;
   return w.Texto();
 }
@@ -155,8 +157,9 @@ void TOKA_ESTADOS_TCONFGIAQPADRAOMGR::GetSelectEdit_TipoQuadroEspecifico(const V
          "(U.BDCODTIPO = T.BDCODTIPO) where U.BDCODUF = "
       << prUF << " and U.BDTIPOIMP = " << prTipo;
   } else {
-    w << "select T.BDCODTIPO, T.BDDESCTIPO, U.BDCODUF, UF.BDSIGLAUF, U.BDTIPOIMP from OKA_BASE_TCONFTIPOQUADRO T left "
-         "join OKA_BASE_TCONFQUF U on (U.BDCODTIPO = T.BDCODTIPO) left join TUF UF on (UF.BDCODUF = U.BDCODUF) where 1 = 1";
+    w << "select T.BDCODTIPO, T.BDDESCTIPO, U.BDCODUF, UF.BDSIGLAUF, U.BDTIPOIMP from OKA_BASE_TCONFTIPOQUADRO T "
+         "left join OKA_BASE_TCONFQUF U on (U.BDCODTIPO = T.BDCODTIPO) left join TUF UF on (UF.BDCODUF = U.BDCODUF) "
+         "where 1 = 1";
   }
   if (!prVal.IsNull()) w << " and T.BDCODTIPO = " << static_cast<int>(prVal.AsInt64Def());
   w << " order by 1";
@@ -190,13 +193,13 @@ bool TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR::Inicializa() {
 }
 
 int TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR::GetChave_NumCampoGIA(const std::string& prNomeTabela,
-                                                            const std::string& prNomeCampo, int prChave) {
+                                                             const std::string& prNomeCampo, int prChave) {
   auto w = std::make_unique<TYKMetodosClient>(&Conexao());
   return w->GetChave_NumCampoGIA(prNomeTabela, prNomeCampo, prChave);
 }
 
 std::string TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR::GetConsultaPadraoTreeViewGrouPlano(int prPlano, int prGrupo,
-                                                                                  const std::string& prClasseQuadro) {
+                                                                                   const std::string& prClasseQuadro) {
   TConfiguracaoFormuladbmgr::GetConsultaPadraoTreeViewGrouPlano(prPlano, prGrupo, prClasseQuadro);
   SetUF();
   return "select * from SP_TREEVIEW_CONS_GIA_FORMULA(" + std::to_string(prPlano) + "," + QuotedStr(prClasseQuadro) +

@@ -62,12 +62,14 @@ public:
   void GetSelectEdit_codigoYK(const Variant& prValor, const std::vector<std::string>& prCamposAux = {});
   // The federal quadro types of tax prTipoQ, or of any tax of prVariosTiposQ when not empty; only the
   // type prVal when it is not null.
-  void GetSelectEdit_TipoQuadroEspecifico(const Variant& prVal, int prTipoQ, const std::vector<int>& prVariosTiposQ = {});
+  void GetSelectEdit_TipoQuadroEspecifico(const Variant& prVal, int prTipoQ,
+                                          const std::vector<int>& prVariosTiposQ = {});
   // The statement (not run) of the federal quadro types of tax prImp.
   static std::string GetquadrosImpostos(int prImp);
   // Classifications equal to the parent prClassAnt or to prClassAtu among the quadros whose code is
   // not prCodigo (both branches carry the code condition).
-  virtual void GetConsultaEdit_classificacao(const std::string& prClassAnt, const std::string& prClassAtu, int prCodigo);
+  virtual void GetConsultaEdit_classificacao(const std::string& prClassAnt, const std::string& prClassAtu,
+                                             int prCodigo);
 
 protected:
   std::string FStr;

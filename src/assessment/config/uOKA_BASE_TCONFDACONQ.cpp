@@ -18,8 +18,9 @@ std::string TOKA_BASE_TCONFDACONQMGR::GetCodConfSearch(int prCodConf) {
 }
 
 void TOKA_BASE_TCONFDACONQMGR::getConsultaConfDACONQ(int prConf, bool pr1424) {
-  TTextoSQL w("select Q.*, T.bddescconftipo from OKA_BASE_TCONFDACONQ Q left join OKA_BASE_TCONFFEFTIPOQUADRO T on "
-              "(T.BDCODTIPO = Q.BDCODTIPO) where (Q.BDCODCONFDACON is null or Q.BDCODCONFDACON = ");
+  TTextoSQL w(
+      "select Q.*, T.bddescconftipo from OKA_BASE_TCONFDACONQ Q left join OKA_BASE_TCONFFEFTIPOQUADRO T on "
+      "(T.BDCODTIPO = Q.BDCODTIPO) where (Q.BDCODCONFDACON is null or Q.BDCODCONFDACON = ");
   w << prConf << ")";
   if (pr1424) w << " and Q.BDCODTIPO in (36, 55, 20, 39)";
   w << " order by Q.BDCLASSIFICACAO";
@@ -27,8 +28,9 @@ void TOKA_BASE_TCONFDACONQMGR::getConsultaConfDACONQ(int prConf, bool pr1424) {
 }
 
 void TOKA_BASE_TCONFDACONQMGR::GetSelect_Edit(int prConf, int prCodigo) {
-  TTextoSQL w("select QDACON.* from OKA_BASE_TCONFDACONQ QDACON where (QDACON.BDCODCONFDACON is null or "
-              "QDACON.BDCODCONFDACON = ");
+  TTextoSQL w(
+      "select QDACON.* from OKA_BASE_TCONFDACONQ QDACON where (QDACON.BDCODCONFDACON is null or "
+      "QDACON.BDCODCONFDACON = ");
   w << prConf << ") and QDACON.BDCODQDACON = " << prCodigo;
   CommandText(w.Texto());
 }
@@ -39,8 +41,7 @@ void TOKA_BASE_TCONFDACONQMGR::GetConsultaEdit_classificacao(const std::string& 
 }
 
 void TOKA_BASE_TCONFDACONQMGR::GetConsultaEdit_classificacao(const std::string& prClassAnt,
-                                                             const std::string& prClassAtu, int prConf,
-                                                             int prCodigo) {
+                                                             const std::string& prClassAtu, int prConf, int prCodigo) {
   TTextoSQL w("select BDCLASSIFICACAO from OKA_BASE_TCONFDACONQ where BDCODCONFDACON = ");
   w << prConf << " and BDCODQDACON <> " << prCodigo << " and (BDCLASSIFICACAO = ";
   w.Literal(prClassAnt);

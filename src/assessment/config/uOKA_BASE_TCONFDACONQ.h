@@ -40,8 +40,7 @@ public:
   void GetSelect_Edit(int prConf, int prCodigo);
   // The classifications of configuration prConf equal to the parent prClassAnt or to prClassAtu,
   // leaving out the quadro being edited (prCodigo; 0 for a new quadro).
-  void GetConsultaEdit_classificacao(const std::string& prClassAnt, const std::string& prClassAtu,
-                                     int prConf) override;
+  void GetConsultaEdit_classificacao(const std::string& prClassAnt, const std::string& prClassAtu, int prConf) override;
   void GetConsultaEdit_classificacao(const std::string& prClassAnt, const std::string& prClassAtu, int prConf,
                                      int prCodigo);
 };

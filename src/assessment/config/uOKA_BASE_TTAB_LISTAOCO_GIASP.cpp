@@ -18,12 +18,23 @@ bool TOKA_BASE_TTAB_LISTAOCO_GIASPMGR::Inicializa() {
 std::string TOKA_BASE_TTAB_LISTAOCO_GIASPMGR::GetFiltroConsulta(int prCodigo, int prReferencia) {
   std::string w;
   switch (prCodigo) {
-    case 1: w = " where (BDCODIGO between 200 and 299) and (BDCODIGO <> 210) and (BDCODIGO <> 211)"; break;
-    case 2: w = " where (BDCODIGO between 300 and 399)"; break;
-    case 3: w = " where (BDCODIGO between 700 and 799) "; break;
-    case 4: w = " where (BDCODIGO between 800 and 899)"; break;
-    case 5: w = " where (BDCODIGO = 1499)"; break;
-    default: return "";
+    case 1:
+      w = " where (BDCODIGO between 200 and 299) and (BDCODIGO <> 210) and (BDCODIGO <> 211)";
+      break;
+    case 2:
+      w = " where (BDCODIGO between 300 and 399)";
+      break;
+    case 3:
+      w = " where (BDCODIGO between 700 and 799) ";
+      break;
+    case 4:
+      w = " where (BDCODIGO between 800 and 899)";
+      break;
+    case 5:
+      w = " where (BDCODIGO = 1499)";
+      break;
+    default:
+      return "";
   }
   if (prReferencia > 201004)
     w += " AND (((BDCODIGO NOT IN(201, 203, 204, 702, 703, 704, 705, 706, 707)) AND (BDOPERACAO = 1)) OR (BDOPERACAO = "
@@ -38,7 +49,7 @@ void TOKA_BASE_TTAB_LISTAOCO_GIASPMGR::GetConsulta(int prTipo, int prReferencia)
 }
 
 void TOKA_BASE_TTAB_LISTAOCO_GIASPMGR::getSQLCodigoOperacaoDescricao(int prCodigo, bool prComMestres, int prTipo,
-                                                                    int prReferencia) {
+                                                                     int prReferencia) {
   std::string w = prComMestres ? GetFiltroConsulta(prTipo, prReferencia) + " and BDCODLISOCOGIASP = "
                                : "  where (BDCODIGO between 210 and 211) and (BDOPERACAO = 1) and BDCODLISOCOGIASP = ";
   // An occurrence type without filter keeps only the row asked for.

@@ -81,18 +81,20 @@ int TOKA_EMP_TSALDOGIASCMGR::GetChaveLancamento(int prCodEmp, int prChave, int p
 }
 
 void TOKA_EMP_TSALDOGIASCMGR::GetConsultaLancamento(int prCodEmp, int prCodConf) {
-  TTextoSQL w("select S.*, C.bddescconf, Q.BDCLASSIFICACAO, Q.bddescqdime, F.BDNUMITEM, F.bddescformdime from "
-              "OKA_EMP_TSALDOGIASC S left join OKA_ESTADOS_TCONFDIMESC C on (C.BDCODCONFDIMESC = S.BDCODCONFDIMESC) "
-              "left join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = S.BDCODQUADRO) left join OKA_ESTADOS_TCONFDIMEFORM "
-              "F on (F.BDCODCONFDIMESC = S.BDCODCONFDIMESC and F.BDCODQDIME = S.BDCODQUADRO and F.BDNUMCAMPODIME = "
-              "S.BDNUMCAMPODIME) where S.BDCODEMP = ");
+  TTextoSQL w(
+      "select S.*, C.bddescconf, Q.BDCLASSIFICACAO, Q.bddescqdime, F.BDNUMITEM, F.bddescformdime from "
+      "OKA_EMP_TSALDOGIASC S left join OKA_ESTADOS_TCONFDIMESC C on (C.BDCODCONFDIMESC = S.BDCODCONFDIMESC) "
+      "left join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = S.BDCODQUADRO) left join OKA_ESTADOS_TCONFDIMEFORM "
+      "F on (F.BDCODCONFDIMESC = S.BDCODCONFDIMESC and F.BDCODQDIME = S.BDCODQUADRO and F.BDNUMCAMPODIME = "
+      "S.BDNUMCAMPODIME) where S.BDCODEMP = ");
   w << prCodEmp << " and S.BDCODCONFDIMESC = " << prCodConf << " order by S.BDREFERENCIA, S.BDCHAVE";
   CommandText(w.Texto());
 }
 
 void TOKA_EMP_TSALDOGIASCMGR::GetConsultaNrItemQuadroDime(int prCODCONFDIMESC, int prCODQDIME, int prNrItem) {
-  TTextoSQL w("select F.*, I.BDDESCRICAO from OKA_ESTADOS_TCONFDIMEFORM F left join TITEMCONFIGONLINE I on "
-              "(I.BDCODITEMONLINE = F.BDCODITEMONLINE) where F.BDCODCONFDIMESC = ");
+  TTextoSQL w(
+      "select F.*, I.BDDESCRICAO from OKA_ESTADOS_TCONFDIMEFORM F left join TITEMCONFIGONLINE I on "
+      "(I.BDCODITEMONLINE = F.BDCODITEMONLINE) where F.BDCODCONFDIMESC = ");
   w << prCODCONFDIMESC << " and F.BDCODQDIME = " << prCODQDIME;
   if (prNrItem > 0) w << " and F.BDNUMCAMPODIME = " << prNrItem;
   w << " order by F.BDCODCONFDIMESC, F.BDCODQDIME, F.BDNUMITEM";
@@ -102,10 +104,11 @@ void TOKA_EMP_TSALDOGIASCMGR::GetConsultaNrItemQuadroDime(int prCODCONFDIMESC, i
 void TOKA_EMP_TSALDOGIASCMGR::SelectDaos() {
   if (!FOKA_ESTADOS_TCONFDIMEFORM) return;
   const int wConf = FedCodConf ? StrToIntDef(Trim(FedCodConf->Text()), 0) : 0;
-  TTextoSQL w("select F.BDCODCONFDIMESC, F.BDCODQDIME, F.BDNUMCAMPODIME, F.BDNUMITEM, F.BDDESCFORMDIME, "
-              "substring(Q.BDCLASSIFICACAO from 1 for 2) as BDCLASSIFICACAO, Q.BDHABILITASALDO from "
-              "OKA_ESTADOS_TCONFDIMEFORM F join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = F.BDCODQDIME) where "
-              "Q.BDHABILITASALDO = 'TRUE' and F.BDCODCONFDIMESC = ");
+  TTextoSQL w(
+      "select F.BDCODCONFDIMESC, F.BDCODQDIME, F.BDNUMCAMPODIME, F.BDNUMITEM, F.BDDESCFORMDIME, "
+      "substring(Q.BDCLASSIFICACAO from 1 for 2) as BDCLASSIFICACAO, Q.BDHABILITASALDO from "
+      "OKA_ESTADOS_TCONFDIMEFORM F join OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = F.BDCODQDIME) where "
+      "Q.BDHABILITASALDO = 'TRUE' and F.BDCODCONFDIMESC = ");
   w << wConf << " order by Q.BDCODQDIMEPRINC, F.BDCODQDIME, F.BDNUMITEM";
   FOKA_ESTADOS_TCONFDIMEFORM->CommandText(w.Texto());
 }
@@ -165,8 +168,8 @@ bool TOKA_EMP_TSALDOGIASCMGR::SetImportaArquivoBrisa(const std::string& prCaminh
   for (const TLinhaSaldo& l : wLinhas) {
     if (FOKA_ESTADOS_TCONFDIMEFORM &&
         FOKA_ESTADOS_TCONFDIMEFORM->SearchKey("BDCLASSIFICACAO;BDNUMITEM", {Variant(l.Classe), Variant(l.Item)})) {
-      wSaldos.push_back({FOKA_ESTADOS_TCONFDIMEFORM->GetCODQDIME(), FOKA_ESTADOS_TCONFDIMEFORM->GetNUMCAMPODIME(),
-                         l.Valor});
+      wSaldos.push_back(
+          {FOKA_ESTADOS_TCONFDIMEFORM->GetCODQDIME(), FOKA_ESTADOS_TCONFDIMEFORM->GetNUMCAMPODIME(), l.Valor});
     } else {
       prInconsistencia->Add_Atencao("Configuração " + std::to_string(wConf) + " - Quadro " + l.Classe + " - Item " +
                                     std::to_string(l.Item) + ": Item não existente.");
@@ -213,10 +216,11 @@ bool TOKA_EMP_TDIMEGERQ15MGR::Inicializa() {
 }
 
 void TOKA_EMP_TDIMEGERQ15MGR::Select_Consulta(int prCodEmp) {
-  TTextoSQL w("select Q.*, T.BDDESCDECIP, F.BDDESCRICAO as BDDESCFUMDES, S.BDDESCRICAO as BDDESCFUNSOC from "
-              "OKA_EMP_TDIMEGERQ15 Q left join TTIPO_CREDITO T on (T.BDCODTIPCRED = Q.BDCODTIPCRED and T.BDTIPDISC = 2) "
-              "left join OKA_BASE_TTABFUMDES F on (F.BDORDEMFUMDES = Q.BDORDEMFUMDES) left join OKA_BASE_TTABFUNDOSOCIAL "
-              "S on (S.BDORDEMFUNSOC = Q.BDORDEMFUNSOC) where Q.BDCODEMP = ");
+  TTextoSQL w(
+      "select Q.*, T.BDDESCDECIP, F.BDDESCRICAO as BDDESCFUMDES, S.BDDESCRICAO as BDDESCFUNSOC from "
+      "OKA_EMP_TDIMEGERQ15 Q left join TTIPO_CREDITO T on (T.BDCODTIPCRED = Q.BDCODTIPCRED and T.BDTIPDISC = 2) "
+      "left join OKA_BASE_TTABFUMDES F on (F.BDORDEMFUMDES = Q.BDORDEMFUMDES) left join OKA_BASE_TTABFUNDOSOCIAL "
+      "S on (S.BDORDEMFUNSOC = Q.BDORDEMFUNSOC) where Q.BDCODEMP = ");
   w << prCodEmp << " order by Q.BDCODEMP, Q.BDORDEM";
   CommandText(w.Texto());
 }

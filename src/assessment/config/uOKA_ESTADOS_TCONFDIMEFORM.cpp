@@ -43,8 +43,9 @@ TOKA_ESTADOS_TCONFGIAMGIXMGR* TOKA_ESTADOS_TCONFGIAMGIXMGR::CreateMgr(TComponent
 void TOKA_ESTADOS_TCONFGIAMGIXMGR::SetUF() { SetSiglaUF("MG"); }
 
 void TOKA_ESTADOS_TCONFGIAMGIXMGR::GetConsultaConfGIAMGIX(int prCodConf) {
-  TTextoSQL w("select F.*, I.BDDESCIMP from OKA_ESTADOS_TCONFGIAMGIX F left join TIMPOSTO I on (I.BDCODIMP = "
-              "F.BDCODIMP)");
+  TTextoSQL w(
+      "select F.*, I.BDDESCIMP from OKA_ESTADOS_TCONFGIAMGIX F left join TIMPOSTO I on (I.BDCODIMP = "
+      "F.BDCODIMP)");
   if (prCodConf > 0) w << " where F.BDCODCONF = " << prCodConf;
   w << " order by F.BDCODCONF";
   CommandText(w.Texto());

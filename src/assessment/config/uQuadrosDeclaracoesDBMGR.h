@@ -171,6 +171,8 @@ public:
   static TOKA_BASE_TCONFGIASTQMGR* CreateMgr(TComponent* prOwner, bool prCad);
   // The same binding, structure only: no rows are read, the columns carry appended rows.
   static TOKA_BASE_TCONFGIASTQMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  // New quadro codes from the application server: the highest of a block of prQtdChave.
+  int GetChaveServidor(int prChave, int prQtdChave);
   bool Inicializa() override;
 };
 
@@ -457,6 +459,8 @@ public:
   static TOKA_BASE_TCONFDECLANRJQMGR* CreateMgr(TComponent* prOwner, bool prCad);
   // The same binding, structure only: no rows are read, the columns carry appended rows.
   static TOKA_BASE_TCONFDECLANRJQMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  // New quadro codes from the application server: the highest of a block of prQtdChave.
+  int GetChaveServidor(int prChave, int prQtdChave);
   bool Inicializa() override;
 };
 

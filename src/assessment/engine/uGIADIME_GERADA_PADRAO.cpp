@@ -67,7 +67,8 @@ void TGIAGERADA_NATUREZAS_PADRAOMGR::Gravar() {
   Post();
 }
 
-void TGIAGERADA_NATUREZAS_PADRAOMGR::SetCarregaFormulasCompletaCalculo(TParserFormulaKVT* prParser, int prConfiguracao) {
+void TGIAGERADA_NATUREZAS_PADRAOMGR::SetCarregaFormulasCompletaCalculo(TParserFormulaKVT* prParser,
+                                                                       int prConfiguracao) {
   SetNomeCampoTabela();
   const std::string wSQL = GetFormulasCompletaCalculo(prConfiguracao);
   if (!wSQL.empty()) prParser->FDAOFormulasSec->CommandText(wSQL);
@@ -244,10 +245,10 @@ Currency TGIADIME_GERADA_PADRAOMGR::GetNumCampoQuadro(int prNumItemOnline) {
   GetSqlRetNumItemOnline(prNumItemOnline, wDime ? "DIME" : "GIA" + GetUF(), tcoAPUICMS, "BDCODCONF", "BDCODQUADRO");
   Currency wSoma;
   for (FdaoGetItem->First(); !FdaoGetItem->Eof(); FdaoGetItem->Next()) {
-    if (FDAOGIAGERREG->SearchKey("BDCODPERIODO;BDCODEMP;BDREFERENCIA;BDNUMCAMPO;" + GetCampoQuadroResultado(),
-                                 {Variant(FPerApu + 1), Variant(FEmpAtu), Variant(FRefAtu),
-                                  Variant(FdaoGetItem->CampoInteiro(wCampoNumero)),
-                                  Variant(FdaoGetItem->CampoInteiro(wCampoQuadro))}))
+    if (FDAOGIAGERREG->SearchKey(
+            "BDCODPERIODO;BDCODEMP;BDREFERENCIA;BDNUMCAMPO;" + GetCampoQuadroResultado(),
+            {Variant(FPerApu + 1), Variant(FEmpAtu), Variant(FRefAtu), Variant(FdaoGetItem->CampoInteiro(wCampoNumero)),
+             Variant(FdaoGetItem->CampoInteiro(wCampoQuadro))}))
       wSoma += FDAOGIAGERREG->GetVALOR();
   }
   return wSoma;
@@ -267,8 +268,8 @@ bool TGIADIME_GERADA_PADRAOMGR::FazApuracaoSped(TDateTime prDataLancamento) {
   std::snprintf(wUF, sizeof wUF, "%02d", FcodUF);
   TTextoSQL w("select count(*) from VW_TCONF_CONTAS_TODAS_REF V where V.BDCODPLANOONLINE = ");
   const int wRef = uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataLancamento);
-  w << wPlano << " and (V.BDREFINI is null or V.BDREFINI <= " << wRef << ") and (V.BDREFFIM is null or V.BDREFFIM >= "
-    << wRef << ") and V.BDCLASSIFBUSCA containing ";
+  w << wPlano << " and (V.BDREFINI is null or V.BDREFINI <= " << wRef
+    << ") and (V.BDREFFIM is null or V.BDREFFIM >= " << wRef << ") and V.BDCLASSIFBUSCA containing ";
   w.Literal(std::string("T000000") + wUF);
   w << " and (V.BDFORMULA like ";
   w.Literal("%(" + std::to_string(wConfSped) + ")");
@@ -306,7 +307,8 @@ void TGIADIME_GERADA_PADRAOMGR::ExecutaContabilizacao(bool prCarregarContas, int
     case 0:
       ContabilizaCompensacao(prCarregarContas);
       return;
-    default: break;
+    default:
+      break;
   }
   FDIFALIQ = GetNumCampoQuadro(64);
   FICMSST = GetNumCampoQuadro(218);
@@ -323,10 +325,9 @@ void TGIADIME_GERADA_PADRAOMGR::ExecutaContabilizacao(bool prCarregarContas, int
   FCOMPENSACAO += FFUMDES.Raw() < FFUMDESDEV.Raw() ? FFUMDES : FFUMDESDEV;
   FCOMPENSACAO += FFUNSOC.Raw() < FFUNSOCDEV.Raw() ? FFUNSOC : FFUNSOCDEV;
 
-  const Currency wValores[] = {FDEBITO,          FCREDITO,        FCOMPENSACAO, FDIFALIQ,    FICMSST,
-                               FOUTROSCREDITOS,  FOUTROSDEBITOS,  FESTORNOCREDITOS, FFUMDES, FFUMDESDEV,
-                               FFUMDESCOMP,      FFUNSOC,         FFUNSOCDEV,   FFUNSOCCOMP, FTotalCreditosGia,
-                               FTotalDebitosGia};
+  const Currency wValores[] = {
+      FDEBITO, FCREDITO,   FCOMPENSACAO, FDIFALIQ, FICMSST,    FOUTROSCREDITOS, FOUTROSDEBITOS,    FESTORNOCREDITOS,
+      FFUMDES, FFUMDESDEV, FFUMDESCOMP,  FFUNSOC,  FFUNSOCDEV, FFUNSOCCOMP,     FTotalCreditosGia, FTotalDebitosGia};
   bool wAlgum = false;
   for (Currency v : wValores) wAlgum = wAlgum || v.Raw() > 0;
   if (prCarregarContas) GetCarregaPlanoDeContabilizacao({"03.002.000000002"}, wAlgum, true, false);
@@ -336,8 +337,8 @@ void TGIADIME_GERADA_PADRAOMGR::ExecutaContabilizacao(bool prCarregarContas, int
   };
   const Currency wCreditoLiquido = FCREDITO - FCOMPENSACAO;
   const bool wTotais = FTotalCreditosGia.Raw() > 0 && FTotalDebitosGia.Raw() > 0;
-  const Currency wCompensacaoTotais = FTotalCreditosGia.Raw() < FTotalDebitosGia.Raw() ? FTotalCreditosGia
-                                                                                        : FTotalDebitosGia;
+  const Currency wCompensacaoTotais =
+      FTotalCreditosGia.Raw() < FTotalDebitosGia.Raw() ? FTotalCreditosGia : FTotalDebitosGia;
   TConf_Online_Lista lSaida = wContas("SAIDA", ttoApuICMSSaidas, FDEBITO, true);
   TConf_Online_Lista lEntrada = wContas("ENTRADA", ttoApuICMSEntradas, wCreditoLiquido, true);
   TConf_Online_Lista lDifal = wContas("DIFALIQ", ttoApuICMSDifAliq, FDIFALIQ, true);
@@ -381,10 +382,14 @@ void TGIADIME_GERADA_PADRAOMGR::ContabilizaTotCFOP(bool prCarregarContas) {
     TipoLanOnline Tipo;
     const char* Formula;
   } wPassos[] = {
-      {FCODQENT, FNUMCAMPOENT, true, TipoLanNatureza(ttoICMS), "NATVICMS"}, {FCODQENT, FFCPDESTENT, true, TipoLanNatureza(ttoFCPDEST), "FCPDEST"},
-      {FCODQENT, FDIFALDESTENT, true, TipoLanNatureza(ttoDIFALDEST), "DIFALDEST"}, {FCODQENT, FDIFALREMENT, true, TipoLanNatureza(ttoDIFALREM), "DIFALREM"},
-      {FCODQSAI, FNUMCAMPOSAI, false, TipoLanNatureza(ttoICMS), "NATPICMS"}, {FCODQSAI, FFCPDESTSAI, false, TipoLanNatureza(ttoFCPDEST), "FCPDEST"},
-      {FCODQSAI, FDIFALDESTSAI, false, TipoLanNatureza(ttoDIFALDEST), "DIFALDEST"}, {FCODQSAI, FDIFALREMSAI, false, TipoLanNatureza(ttoDIFALREM), "DIFALREM"},
+      {FCODQENT, FNUMCAMPOENT, true, TipoLanNatureza(ttoICMS), "NATVICMS"},
+      {FCODQENT, FFCPDESTENT, true, TipoLanNatureza(ttoFCPDEST), "FCPDEST"},
+      {FCODQENT, FDIFALDESTENT, true, TipoLanNatureza(ttoDIFALDEST), "DIFALDEST"},
+      {FCODQENT, FDIFALREMENT, true, TipoLanNatureza(ttoDIFALREM), "DIFALREM"},
+      {FCODQSAI, FNUMCAMPOSAI, false, TipoLanNatureza(ttoICMS), "NATPICMS"},
+      {FCODQSAI, FFCPDESTSAI, false, TipoLanNatureza(ttoFCPDEST), "FCPDEST"},
+      {FCODQSAI, FDIFALDESTSAI, false, TipoLanNatureza(ttoDIFALDEST), "DIFALDEST"},
+      {FCODQSAI, FDIFALREMSAI, false, TipoLanNatureza(ttoDIFALREM), "DIFALREM"},
   };
   for (const auto& p : wPassos)
     if (p.Quadro > 0 && p.Campo > 0) ContabilizaTotCFOPLanc(p.Quadro, p.Campo, p.Entrada, p.Tipo, p.Formula);
@@ -414,15 +419,15 @@ void TGIADIME_GERADA_PADRAOMGR::ContabilizaTotCFOPLanc(int prCODQ, int prNUMCAMP
       wNomes = {prForm + "V", prForm + "P", prForm + "O"};
     TConf_Online_Lista wLista;
     for (size_t i = 0; i < wNomes.size(); ++i) {
-      wLista = GetContas(wNomes[i] + wSufixo, prTipoLanOnline, wPegar, wData, wReporta && i + 1 == wNomes.size(), false,
-                         "");
+      wLista =
+          GetContas(wNomes[i] + wSufixo, prTipoLanOnline, wPegar, wData, wReporta && i + 1 == wNomes.size(), false, "");
       if (wLista.wDebitoProv > 0 || wLista.wCreditoProv > 0) break;
     }
     FComplementoInconsitencia.clear();
     if (!wPegar || GetRollBackExecucao()) continue;
     if (FContabilizarTotCFOP)
-      AddLanc(wLista, wValor, prTipoLanOnline == TipoLanNatureza(ttoICMS) ? TipoLanNatureza(ttoLan) : prTipoLanOnline, prEntrada ? thvLancEntr_ValCont : thvLancSaida_ValCont,
-              &n);
+      AddLanc(wLista, wValor, prTipoLanOnline == TipoLanNatureza(ttoICMS) ? TipoLanNatureza(ttoLan) : prTipoLanOnline,
+              prEntrada ? thvLancEntr_ValCont : thvLancSaida_ValCont, &n);
     const char c = std::to_string(wNatureza)[0];
     if (prEntrada && FDAOGIAGERREG->GetCreditoPresumido() && (c == '1' || c == '2' || c == '3')) {
       TConf_Online_Lista wPresumido;
@@ -444,9 +449,10 @@ void TGIADIME_GERADA_PADRAOMGR::ContabilizaCompensacao(bool prCarregarContas) {
   if (!FDAOGIAGERREG->GetCreditoPresumido()) return;
   TField* c = FindField("BDCODCONF");
   const int wConf = c && !c->IsNull() ? c->AsInteger() : FConfAtu;
-  TTextoSQL w("select first 1 F.BDCODQDIME, F.BDNUMCAMPODIME from OKA_ESTADOS_TCONFDIMEFORM F join "
-              "OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = F.BDCODQDIME) where Q.BDCLASSIFICACAO = '14.01' and "
-              "F.BDNUMITEM = 31 and F.BDCODCONFDIMESC = ");
+  TTextoSQL w(
+      "select first 1 F.BDCODQDIME, F.BDNUMCAMPODIME from OKA_ESTADOS_TCONFDIMEFORM F join "
+      "OKA_ESTADOS_TCONFDIMEQ Q on (Q.BDCODQDIME = F.BDCODQDIME) where Q.BDCLASSIFICACAO = '14.01' and "
+      "F.BDNUMITEM = 31 and F.BDCODCONFDIMESC = ");
   w << wConf;
   auto wCampo = Conexao().ConsultaSQL(w.Texto());
   if (wCampo.empty()) return;
@@ -463,14 +469,23 @@ void TGIADIME_GERADA_PADRAOMGR::ContabilizaCompensacao(bool prCarregarContas) {
 
 // ---- re-posting
 
+int TGIADIME_GERADA_PADRAOMGR::GetTipoIntICMSPlano(int prPlano) {
+  TTextoSQL p("select BDTIPOINTICMS from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
+  p << prPlano;
+  return static_cast<int>(Conexao().ValorSQL(p.Texto()).AsInt64Def());
+}
+
 std::vector<std::string> TGIADIME_GERADA_PADRAOMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
-                                                                                 TDateTime prDataFinal,
-                                                                                 int /*prPlanoNovo*/, int prEmpresa) {
+                                                                                  TDateTime prDataFinal,
+                                                                                  int prPlanoNovo, int prEmpresa) {
   SetNomeCampoTabela();
   if (FtabelaOnline.empty()) return {};
+  // A plan under which the worksheet does not re-post leaves its postings as they are.
+  const int wTipo = GetTipoIntICMSPlano(prPlanoNovo);
+  if (wTipo == -2 || wTipo == -5) return {};
   TTextoSQL w("delete from ");
-  w.Identificador(FtabelaOnline) << " where bdcodemp = " << prEmpresa << " and BDREFERENCIA >= "
-                                 << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataInicial);
+  w.Identificador(FtabelaOnline) << " where bdcodemp = " << prEmpresa
+                                 << " and BDREFERENCIA >= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataInicial);
   if (!prDataFinal.IsEmpty() && prDataFinal.Value > 0)
     w << " and BDREFERENCIA <= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataFinal);
   return {w.Texto()};
@@ -479,16 +494,15 @@ std::vector<std::string> TGIADIME_GERADA_PADRAOMGR::GetScriptDeleteIntermediario
 bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,
                                               TInconsistencias_KVT* prLista) {
   TGIADIME_GERADA_PADRAO::ReContabiliza(prDataIni, prDataFim, prNovoPlano, prEmpresa, prLista);
-  TTextoSQL p("select BDTIPOINTICMS from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
-  p << prNovoPlano;
-  const int wTipo = static_cast<int>(Conexao().ValorSQL(p.Texto()).AsInt64Def());
+  const int wTipo = GetTipoIntICMSPlano(prNovoPlano);
   if (wTipo == -2 || wTipo == -5) return true;
   FReContabiliza = true;
   FInconsistencia = prLista;
   SetNomeCampoTabela();
   TTextoSQL w("select distinct BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODCONF from ");
-  w.Identificador(GetTableNamePhysicist()) << " where BDCODEMP = " << prEmpresa << " and BDREFERENCIA >= "
-                                           << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataIni);
+  w.Identificador(GetTableNamePhysicist())
+      << " where BDCODEMP = " << prEmpresa
+      << " and BDREFERENCIA >= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataIni);
   if (!prDataFim.IsEmpty() && prDataFim.Value > 0)
     w << " and BDREFERENCIA <= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataFim);
   w << " order by BDREFERENCIA, BDCODPERIODO";
@@ -498,9 +512,10 @@ bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prD
     FRefAtu = static_cast<int>(l[2].AsInt64Def());
     FConfAtu = l[3].IsNull() ? 0 : static_cast<int>(l[3].AsInt64Def());
     FCODPLANOONLINE = prNovoPlano;
-    TTextoSQL e("select first 1 coalesce(tcid.BDCODUF, e.BDCODUF), uf.BDSIGLAUF from TEMPRESAS e left join TCIDADE "
-                "tcid on (tcid.BDCODCID = e.BDCODCID) left join TUF uf on (uf.BDCODUF = coalesce(tcid.BDCODUF, "
-                "e.BDCODUF)) where e.BDCODEMP = ");
+    TTextoSQL e(
+        "select first 1 coalesce(tcid.BDCODUF, e.BDCODUF), uf.BDSIGLAUF from TEMPRESAS e left join TCIDADE "
+        "tcid on (tcid.BDCODCID = e.BDCODCID) left join TUF uf on (uf.BDCODUF = coalesce(tcid.BDCODUF, "
+        "e.BDCODUF)) where e.BDCODEMP = ");
     e << FEmpAtu;
     for (const auto& u : Conexao().ConsultaSQL(e.Texto())) {
       FcodUF = static_cast<int>(u[0].AsInt64Def());

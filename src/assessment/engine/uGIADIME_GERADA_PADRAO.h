@@ -130,7 +130,8 @@ public:
                      TInconsistencias_KVT* prLista) override;
   using TGIADIME_GERADA_PADRAO::GetScriptDeleteIntermediarios;
   // The statement deleting the company's link rows from the reference of prDataInicial (up to that
-  // of prDataFinal when given).
+  // of prDataFinal when given); none when the new plan's kind is -2 or -5 (the period is not
+  // re-posted, so its postings stay).
   std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
                                                          int prPlanoNovo, int prEmpresa);
 
@@ -142,12 +143,14 @@ public:
   int FCODCONFICMSSPED = 0;
 
 protected:
+  // BDTIPOINTICMS of an on-line plan.
+  int GetTipoIntICMSPlano(int prPlano);
   // Runs the nature pass over the company and reference with the header's parser.
   void ExecutaPassoNaturezas();
   // Quadro column of the result and nature rows: BDCODQDIME for the DIME, BDCODQUADRO otherwise.
   std::string GetCampoQuadroResultado();
 
-  TGIAGERADA_REG_PADRAOMGR* FDAOGIAGERREG = nullptr;       // owned
+  TGIAGERADA_REG_PADRAOMGR* FDAOGIAGERREG = nullptr;        // owned
   TGIAGERADA_NATUREZAS_PADRAOMGR* FDAOGIAGERNAT = nullptr;  // owned
   TCheckBox* FRetificadora = nullptr;                       // handed
   TCustomEdit* FContador = nullptr;                         // handed

@@ -94,13 +94,16 @@ TTipoConfigTituloOnline TGIA_PADRAOMGR::GetTipoConfigTituloOnline(TipoLanOnline 
     case ttoFUMDESCOMP:
     case ttoFUNSOC:
     case ttoFUNSOCDEV:
-    case ttoFUNSOCCOMP: return tcoAPUICMS;
+    case ttoFUNSOCCOMP:
+      return tcoAPUICMS;
     case ttoApuCOFINSDebito:
     case ttoApuCOFINSCredito:
-    case ttoApuCOFINSCompensacao: return tcoAPUCOFINS;
+    case ttoApuCOFINSCompensacao:
+      return tcoAPUCOFINS;
     case ttoApuPISDebito:
     case ttoApuPISCredito:
-    case ttoApuPISCompensacao: return tcoAPUPIS;
+    case ttoApuPISCompensacao:
+      return tcoAPUPIS;
     case ttoApuIPIEntradas:
     case ttoApuIPISaidas:
     case ttoApuIPICompensacao:
@@ -108,28 +111,33 @@ TTipoConfigTituloOnline TGIA_PADRAOMGR::GetTipoConfigTituloOnline(TipoLanOnline 
     case ttoApuIPIOutrosDebitos:
     case ttoApuIPIEstornoDebitos:
     case ttoApuIPIOutrosCreditos:
-    case ttoApuIPIEstornoCreditos: return tcoAPUIPI;
+    case ttoApuIPIEstornoCreditos:
+      return tcoAPUIPI;
     case ttoApuIRLP_IRPJ:
     case ttoApuIRLP_IRPJAdicional:
     case ttoApuIRLP_IRPJRetido:
     case ttoApuIRLP_CSLL:
     case ttoApuIRLP_CSLLRetida:
-    case ttoApuIRLP_Compensacao: return tcoAPUIRLP;
+    case ttoApuIRLP_Compensacao:
+      return tcoAPUIRLP;
     case ttoApuCIAPCredito:
     case ttoApuCIAPEstorno:
-    case ttoApuCIAPBaixa: return tcoAPUCIAP;
+    case ttoApuCIAPBaixa:
+      return tcoAPUCIAP;
     case ttoApuGIASTDebito:
     case ttoApuGIASTCredito:
     case ttoApuGIASTCompensacao:
     case ttoApuGIASTRessarcimento:
-    case ttoApuGIASTRepasse: return tcoAPUGIAST;
-    default: return tcoNenhum;
+    case ttoApuGIASTRepasse:
+      return tcoAPUGIAST;
+    default:
+      return tcoNenhum;
   }
 }
 
 TConf_Online_Lista TGIA_PADRAOMGR::GetContas(const std::string& prform, TipoLanOnline prTipoLanOnline,
-                                              bool prPegarContas, TDateTime prDataLancamento, bool prInconsistencias,
-                                              bool prIsSped, const std::string& prSiglaUF) {
+                                             bool prPegarContas, TDateTime prDataLancamento, bool prInconsistencias,
+                                             bool prIsSped, const std::string& prSiglaUF) {
   if (!prPegarContas || !GetContabilizacao()) return TConf_Online_Lista{};
   TContabilizacaoMGR& c = *GetContabilizacao();
   const int wPlano = GetPlanoOnline() > 0 ? GetPlanoOnline() : c.GetPlanoCarregado();
@@ -172,7 +180,7 @@ std::string TGIA_PADRAOMGR::GetInsertLanTabIntermediariaOnline() {
   if (FtabelaOnline.empty()) return "";
   TTextoSQL w("Insert into ");
   w.Identificador(FtabelaOnline) << "(BDCODEMP,BDCHAVE,BDCODPERIODO,BDREFERENCIA,BDCODEMPNAB) values (" << FEmpAtu
-                                  << ",<GetChave>," << (FPerApu + 1) << "," << FRefAtu << "," << FEmpAtu << ");";
+                                 << ",<GetChave>," << (FPerApu + 1) << "," << FRefAtu << "," << FEmpAtu << ");";
   return w.Texto();
 }
 
@@ -201,7 +209,8 @@ void TGIA_PADRAOMGR::AddLanc(const TConf_Online_Lista& prContas, Currency prValo
   L.Data = GetDataLancamentoContabil();
   L.Valor = prValor;
   const std::string wClasse = UpperCase(ClassName());
-  if (wClasse == "TOKA_EMP_TICMSSPEDGERMGR" || wClasse == "TOKA_EMP_TDIMESCGERMGR" || wClasse == "TOKA_EMP_TGIASTGERMGR")
+  if (wClasse == "TOKA_EMP_TICMSSPEDGERMGR" || wClasse == "TOKA_EMP_TDIMESCGERMGR" ||
+      wClasse == "TOKA_EMP_TGIASTGERMGR")
     L.Transacao = std::to_string(FEmpAtu) + "." + std::to_string(FRefAtu);
   L.ClassifBusca = prContas.wClassifBusca;
   L.PlanoOnline = GetPlanoOnline();
@@ -287,8 +296,7 @@ bool TGIAGERADA_REG_PADRAOMGR::Inicializa() {
   return true;
 }
 
-void TGIAGERADA_REG_PADRAOMGR::CopiaEstado(const TApuracao_Padrao_MGR& prCabecalho, int prNumCampo,
-                                           double prValCampo) {
+void TGIAGERADA_REG_PADRAOMGR::CopiaEstado(const TApuracao_Padrao_MGR& prCabecalho, int prNumCampo, double prValCampo) {
   FEmpAtu = prCabecalho.GetEmpAtu();
   FRefAtu = prCabecalho.GetRefAtu();
   FConfAtu = prCabecalho.GetConfAtu();
@@ -316,7 +324,8 @@ void TGIAGERADA_REG_PADRAOMGR::SetCarregaFormulasCompletaCalculo(TParserFormulaK
                                              : GetFormulasCompletaCalculo(prConfiguracao);
   if (!wSQL.empty()) prParser->FDAOFormulasSec->CommandText(wSQL);
   if (FCampoFormula.empty()) DlgWarOk("Falta informar o metodo SetNomeCampoTabela com suas propriedades !");
-  if (prTrocarFormulas) prParser->SetCampoFormulaConfig(FCampoFormula, FCampoSequencial, FCampoQuadro, FTabelaQuadro, true);
+  if (prTrocarFormulas)
+    prParser->SetCampoFormulaConfig(FCampoFormula, FCampoSequencial, FCampoQuadro, FTabelaQuadro, true);
 }
 
 bool TOKA_EMP_TDIMEGERQPADRAO::Inicializa() {

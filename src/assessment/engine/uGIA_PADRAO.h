@@ -109,8 +109,8 @@ protected:
   std::string FtabelaOnline;
   std::vector<std::pair<std::string, std::string>> FArrayComp;  // history variables
   TTipoIntImp FDaoTipoInt;
-  int FCodPlaPadrao = 0;   // the company's standard account plan
-  int FCodHistPlano = 0;   // its history plan
+  int FCodPlaPadrao = 0;  // the company's standard account plan
+  int FCodHistPlano = 0;  // its history plan
 };
 
 class TGIAGERADA_REG_PADRAO : public TGIA_PADRAOMGR {

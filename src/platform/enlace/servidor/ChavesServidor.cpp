@@ -102,6 +102,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"DimeGerQ15", "OKA_EMP_TDIMEGERQ15", "BDORDEM", "BDCODEMP"},
     // Fields of the GIA of Rio Grande do Sul an E115 code can point to.
     {"GIARSCampo", "OKA_BASE_TCAMPOGIAE115", "BDCODCAMPOGIARS", ""},
+    // Quadro codes of the GIA-ST and DECLAN-RJ configurations.
+    {"QGIAST", "OKA_BASE_TCONFGIASTQ", "BDCODQGIAST", ""},
+    {"QDECLANRJ", "OKA_BASE_TCONFDECLANRJQ", "BDCODQDECLANRJ", ""},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

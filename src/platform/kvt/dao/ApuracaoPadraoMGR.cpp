@@ -27,6 +27,18 @@ private:
   std::unique_ptr<TEscopoTransacao>& FUnidade;
 };
 
+// Marks the engine's posting step while it runs.
+class TPassoOnLine {
+public:
+  explicit TPassoOnLine(bool& prPasso) : FPasso(prPasso) { FPasso = true; }
+  ~TPassoOnLine() { FPasso = false; }
+  TPassoOnLine(const TPassoOnLine&) = delete;
+  TPassoOnLine& operator=(const TPassoOnLine&) = delete;
+
+private:
+  bool& FPasso;
+};
+
 std::vector<int> Referencias(int prIni, int prFim) {
   std::vector<int> w;
   if (prIni <= 0) return w;
@@ -45,7 +57,9 @@ std::vector<int> Referencias(int prIni, int prFim) {
 
 }  // namespace ApuracaoPadraoMGR_
 
-std::string DataBarras(TDateTime prData) { return prData.IsEmpty() ? std::string() : FormatDateTime("dd/mm/yyyy", prData); }
+std::string DataBarras(TDateTime prData) {
+  return prData.IsEmpty() ? std::string() : FormatDateTime("dd/mm/yyyy", prData);
+}
 
 TApuracao_Padrao_MGR::~TApuracao_Padrao_MGR() = default;
 
@@ -130,15 +144,24 @@ void TApuracao_Padrao_MGR::CalculaDatasPeriodo() {
   TDateTime wIni = EncodeDate(wAno, wMes, 1);
   TDateTime wFim(static_cast<double>(static_cast<int>(EndOfTheMonth(wIni).Value)));
   switch (FPerApu) {
-    case ta1_Decendio: wFim = EncodeDate(wAno, wMes, 10); break;
+    case ta1_Decendio:
+      wFim = EncodeDate(wAno, wMes, 10);
+      break;
     case ta2_Decendio:
       wIni = EncodeDate(wAno, wMes, 11);
       wFim = EncodeDate(wAno, wMes, 20);
       break;
-    case ta3_Decendio: wIni = EncodeDate(wAno, wMes, 21); break;
-    case ta1_Quinzena: wFim = EncodeDate(wAno, wMes, 15); break;
-    case ta2_Quinzena: wIni = EncodeDate(wAno, wMes, 16); break;
-    default: break;
+    case ta3_Decendio:
+      wIni = EncodeDate(wAno, wMes, 21);
+      break;
+    case ta1_Quinzena:
+      wFim = EncodeDate(wAno, wMes, 15);
+      break;
+    case ta2_Quinzena:
+      wIni = EncodeDate(wAno, wMes, 16);
+      break;
+    default:
+      break;
   }
   FDataIni = wIni;
   FDataFim = wFim;
@@ -177,9 +200,10 @@ void TApuracao_Padrao_MGR::Execute(TComponent* /*prOwner*/) {
   SetNomeCampoTabela();
   if (FEmpresas.empty()) return;
   // The companies of the selection that the worksheet's condition keeps, with their state.
-  TTextoSQL w("select e.BDCODEMP, coalesce(tcid.BDCODUF, e.BDCODUF), uf.BDSIGLAUF from TEMPRESAS e left join TCIDADE "
-              "tcid on (tcid.BDCODCID = e.BDCODCID) left join TUF uf on (uf.BDCODUF = coalesce(tcid.BDCODUF, "
-              "e.BDCODUF)) where e.BDCODEMP in (");
+  TTextoSQL w(
+      "select e.BDCODEMP, coalesce(tcid.BDCODUF, e.BDCODUF), uf.BDSIGLAUF from TEMPRESAS e left join TCIDADE "
+      "tcid on (tcid.BDCODCID = e.BDCODCID) left join TUF uf on (uf.BDCODUF = coalesce(tcid.BDCODUF, "
+      "e.BDCODUF)) where e.BDCODEMP in (");
   for (size_t i = 0; i < FEmpresas.size(); ++i) {
     if (i) w << ", ";
     w << FEmpresas[i];
@@ -211,14 +235,10 @@ void TApuracao_Padrao_MGR::Execute(TComponent* /*prOwner*/) {
       ApuracaoPadraoMGR_::TFimUnidade wFim(FUnidade);
       FUnidade = std::make_unique<TEscopoTransacao>(Conexao());
       CalculaPrincipal();
-      FPassoOnLine = true;
-      try {
+      {
+        ApuracaoPadraoMGR_::TPassoOnLine wPasso(FPassoOnLine);
         OnLine();
-      } catch (...) {
-        FPassoOnLine = false;
-        throw;
       }
-      FPassoOnLine = false;
       if (GetContabilizacao()) {
         if (GetRollBackExecucao())
           GetContabilizacao()->LimpaInsert_Adicional();

@@ -151,7 +151,7 @@ protected:
   TDateTime FDataFim;
   std::string FSQL;
   TParserFormulaKVT* FParser = nullptr;  // owned (created by SetCriaParser as a child)
-  TSQLMGR* FdaoGetItem = nullptr;         // linked fields of the posting (owned while it runs)
+  TSQLMGR* FdaoGetItem = nullptr;        // linked fields of the posting (owned while it runs)
 
 private:
   std::unique_ptr<TEscopoTransacao> FUnidade;
