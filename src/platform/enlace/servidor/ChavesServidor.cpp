@@ -22,6 +22,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TMOVSERDSF", "OKA_EMP_TMOVSERDSF", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TDETAJUM225625", "OKA_EMP_TDETAJUM225625", "BDORDEM", "BDCODEMP"},
     {"OKA_EMP_TPROCREFC890", "OKA_EMP_TPROCREFC890", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TMOVVALAGRE1400", "OKA_EMP_TMOVVALAGRE1400", "BDCHAVE", "BDCODEMP"},
     // Readings of ECF machines and the orders of the machines in a company's registry.
     {"RedZ", "OKA_EMP_TREDZ", "BDCHAVE", "BDCODEMP"},
     {"MaquinaMRC", "OKA_BASE_TCADMAQMRC", "BDORDEMMAQ", "BDCODEMP"},

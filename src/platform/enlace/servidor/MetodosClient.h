@@ -135,6 +135,8 @@ public:
     return ReservaChaves("AcoesE115", 0, prQtd);
   }
   void SetInconsistenciasOKA_EMP_TAJUICMSE115(int prSessao, int prReferencia);
+  // One new key of a value added per municipality of register 1400.
+  int getChaveMovValAgre1400(int prEmpresa) { return ReservaChaves("OKA_EMP_TMOVVALAGRE1400", prEmpresa, 1); }
   // Keys of the exits' Funrural rows.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAIFUNRURAL, "SaiFunrural")
   // Numbers of the registries of the municipal ISS declarations.

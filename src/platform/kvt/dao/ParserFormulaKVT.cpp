@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
