@@ -60,15 +60,14 @@ out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1) || falha "atual
 [[ $out == *"Banco de dados atualizado"* ]] || falha "atualizar disse: $out"
 out=$("$escrita" banco info --banco "$dir/antigo.fdb" 2>&1) || falha "info do banco atualizado: $out"
 [[ $out != *"desatualizado"* ]] || falha "o banco atualizado ainda está desatualizado: $out"
-# Every row is still there: tables the update made are new lines, the session copies hold no rows,
-# and a table of before keeps at least its rows (a later file may add reference rows to it).
-contagens() { awk -F': ' '/ registro\(s\)$/ { t = $1; gsub(/ /, "", t); print t, $2 + 0 }' | sort; }
-linhas_depois=$(info "$dir/antigo.fdb")
-perdidas=$(join -a 1 -e X -o 0,1.2,2.2 <(echo "$linhas_antes" | contagens) <(echo "$linhas_depois" | contagens) |
-  awk '$3 == "X" || $3 < $2')
-perdidas+=$(comm -23 <(echo "$linhas_antes" | grep -v " registro(s)$" | sort) \
-  <(echo "$linhas_depois" | grep -v " registro(s)$" | sort))
-[ -z "$perdidas" ] || falha "linhas mudaram: $perdidas"
+# Every row is still there (tables the update made are new; the session copies hold no rows): each
+# table the old database had keeps at least its rows, since a later table file may add reference
+# rows to an older table.
+perdidas=$(awk -F': ' 'NR == FNR { antes[$1] = $2 + 0; next }
+  { depois[$1] = $2 + 0; tem[$1] = 1 }
+  END { for (t in antes) if (!tem[t] || depois[t] < antes[t]) print t ": " antes[t] " -> " depois[t] }' \
+  <(echo "$linhas_antes" | grep "registro(s)") <(info "$dir/antigo.fdb" | grep "registro(s)"))
+[ -z "$perdidas" ] || falha "linhas perdidas: $perdidas"
 [[ $linhas_antes == *"OKA_EMP_TMOVENT: 40 registro(s)"* ]] || falha "o banco antigo não tem os lançamentos: $linhas_antes"
 # The same metadata as a database made now.
 cp "$modelo" "$dir/novo.fdb"

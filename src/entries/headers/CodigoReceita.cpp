@@ -1,11 +1,17 @@
 #include "entries/headers/CodigoReceita.h"
 
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
 TCodigoReceitaMGR* TCodigoReceitaMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TCodigoReceitaMGR>(prOwner, LigacaoTabela("TCODREC", prCad));
+}
+
+TCodigoReceitaMGR* TCodigoReceitaMGR::GetDAOCodigoReceita(TComponent* prOwner, TObjListaDAOConsulta* prLista) {
+  return GetDAOListaConsulta<TCodigoReceitaMGR>(
+      prLista, [&] { return CreateMgr(prOwner, false); }, [](TCodigoReceitaMGR* w) { w->CarregaCodigos(); });
 }
 
 void TCodigoReceitaMGR::CarregaCodigos() {

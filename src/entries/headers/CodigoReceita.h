@@ -6,6 +6,8 @@
 
 namespace escrita {
 
+class TObjListaDAOConsulta;
+
 class TCodigoReceitaMGR : public TDAOFactory {
   KVT_CLASS(TCodigoReceitaMGR, TDAOFactory)
 
@@ -15,6 +17,10 @@ public:
   // Dataset "tbTCODREC", read only.
   static TCodigoReceitaMGR* CreateMgr(TComponent* prOwner, bool prCad = false);
 
+  // The revenue-code manager of a consultation list (nullptr without a list): the one of this class
+  // the list holds, or a new one owned by prOwner, loaded with every code and added to the list.
+  // Callers never free it.
+  static TCodigoReceitaMGR* GetDAOCodigoReceita(TComponent* prOwner, TObjListaDAOConsulta* prLista);
   // Loads every code (again).
   void CarregaCodigos();
   // Whether the code is registered with BDSEMPROVIRRF "TRUE" (codes are loaded on the first call).

@@ -22,6 +22,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TMOVSERDSF", "OKA_EMP_TMOVSERDSF", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TDETAJUM225625", "OKA_EMP_TDETAJUM225625", "BDORDEM", "BDCODEMP"},
     {"OKA_EMP_TPROCREFC890", "OKA_EMP_TPROCREFC890", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TMOVVALAGRE1400", "OKA_EMP_TMOVVALAGRE1400", "BDCHAVE", "BDCODEMP"},
     // Readings of ECF machines and the orders of the machines in a company's registry.
     {"RedZ", "OKA_EMP_TREDZ", "BDCHAVE", "BDCODEMP"},
     {"MaquinaMRC", "OKA_BASE_TCADMAQMRC", "BDORDEMMAQ", "BDCODEMP"},
@@ -34,6 +35,16 @@ const std::vector<TChaveTabela> cChaves = {
     // E115 declaratory values of every origin, and the actions of the E115 plans.
     {"OKA_EMP_TAJUICMSE115", "OKA_EMP_TAJUICMSE115", "BDORDEME115", "BDCODEMP"},
     {"AcoesE115", "OKA_BASE_TACOESIMPE115", "BDCHAVE", ""},
+    // Orders of the block-E records of a company: adjustments E111, E220 and E311 (their details
+    // are numbered inside their adjustment), obligations E116, E250 and E316, and the documents of
+    // the IPI adjustments (E531; unique in the company, so also inside their adjustment).
+    {"OKA_EMP_TAJUICMSE111", "OKA_EMP_TAJUICMSE111", "BDORDEME111220", "BDCODEMP"},
+    {"OKA_EMP_TAJUICMSSTE220", "OKA_EMP_TAJUICMSSTE220", "BDORDEME111220", "BDCODEMP"},
+    {"OKA_EMP_TAJUICMSSTE311", "OKA_EMP_TAJUICMSSTE311", "BDORDEME111220", "BDCODEMP"},
+    {"OKA_EMP_TAJUICMSE116", "OKA_EMP_TAJUICMSE116", "BDORDEME116250", "BDCODEMP"},
+    {"OKA_EMP_TAJUICMSSTE250", "OKA_EMP_TAJUICMSSTE250", "BDORDEME116250", "BDCODEMP"},
+    {"OKA_EMP_TAJUICMSSTE316", "OKA_EMP_TAJUICMSSTE316", "BDORDEME116250", "BDCODEMP"},
+    {"OKA_EMP_TAJUSTEIPIE531", "OKA_EMP_TAJUSTEIPIE531", "BDORDEM", "BDCODEMP"},
     {"SaiFunrural", "OKA_EMP_TMOVSAIFUNRURAL", "BDCHAVE", "BDCODEMP"},
     // Simples Nacional: configurations by nature and by municipal activity and their tax rows
     // (numbers unique in their table), and the company's ICMS base reductions.

@@ -162,6 +162,8 @@ public:
   void SetInconsistencia1921(int prSessao);
   void SetInconsistencia1923(int prSessao, int prSessaoTerceiros, int prSessaoProdutos);
   void SetInconsistencia1926(int prSessao);
+  // One new key of a value added per municipality of register 1400.
+  int getChaveMovValAgre1400(int prEmpresa) { return ReservaChaves("OKA_EMP_TMOVVALAGRE1400", prEmpresa, 1); }
   // Keys of the exits' Funrural rows.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAIFUNRURAL, "SaiFunrural")
   // Numbers of the registries of the municipal ISS declarations.
@@ -176,6 +178,24 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADFACORING, "OKA_EMP_TCADFACORING")
   // Keys of the postings of other revenues of a company.
   int GetChave_Outras_Receitas(int prEmpresa) { return ReservaChaves("Outras_Receitas", prEmpresa, 1); }
+
+  // Orders of the block-E records of a company (the highest of a block of prQtd; the current order
+  // is not used): adjustments E111, E220 and E311, obligations E116, E250 and E316. The one-order
+  // methods reserve one order.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUICMSE111, "OKA_EMP_TAJUICMSE111")
+  int GetOrdemAjusteICMSSTE220_Integracao(int prEmpresa, int prQtd) {
+    return ReservaChaves("OKA_EMP_TAJUICMSSTE220", prEmpresa, prQtd);
+  }
+  int GetOrdemLancamentoE311(int prEmpresa, int /*prOrdem*/) { return ReservaChaves("OKA_EMP_TAJUICMSSTE311", prEmpresa, 1); }
+  KVT_METODO_CHAVE_EMPRESA(GetOrdemAjusteICMSE116_Integracao, "OKA_EMP_TAJUICMSE116")
+  int GetOrdemAjusteICMSSTE250_Integracao(int prEmpresa, int prQtd) {
+    return ReservaChaves("OKA_EMP_TAJUICMSSTE250", prEmpresa, prQtd);
+  }
+  KVT_METODO_CHAVE_EMPRESA(GetOrdemLancamentoE316, "OKA_EMP_TAJUICMSSTE316")
+  // Orders of the documents of the IPI adjustment prChave of a company.
+  int GetChave_OKA_EMP_TAJUSTEIPIE531(int prEmpresa, int /*prChave*/, int prQtd) {
+    return ReservaChaves("OKA_EMP_TAJUSTEIPIE531", prEmpresa, prQtd);
+  }
 
   // Participants by CNPJ or nickname. Request: one JSON object whose pairs are "CNPJ": CNPJ or
   // "ApelidoTer": nickname, in order, names may repeat. Answer: one JSON object with one pair per
