@@ -4,12 +4,7 @@
 -- check of a session; the 1900 adjustment plans with their value kinds and extra CST/nature pairs;
 -- each company's 1900 configuration per SPED ICMS parameter set; the links of 1921 documents to the
 -- entries and exits they came from; the holiday registry of the due-date rule.
--- Also the slices of the SPED ICMS parameter sets and of the due-date classes of revenue codes that
--- the sub-assessment configuration and the obligations read.
-
--- ---- origin types ------------------------------------------------------------------------------
-UPDATE OR INSERT INTO TIPOS_LANCAMENTOS_PADRAO (BDCODTIPO, BDNOMETIPO, BDDESCRICAO)
-  VALUES (141, 'Gerado na apuração', 'Gerado na apuração') MATCHING (BDCODTIPO);
+-- Also the slice of the SPED ICMS parameter sets that the sub-assessment configuration reads.
 
 -- ---- sub-assessment types ----------------------------------------------------------------------
 -- BDCODSUBAPU is the indicator of register 1900 as written in the file (3 to 8); users see it minus 2.
@@ -222,15 +217,6 @@ CREATE TABLE OKA_INT_TSPEDICMSCONF1900 (
   BDMANTER_DIA_VCTO BOOLEAN DEFAULT FALSE,
   BDANTECIPA_DIA_UTIL BOOLEAN DEFAULT FALSE,
   CONSTRAINT PK_OKA_INT_TSPEDICMSCONF1900 PRIMARY KEY (BDCODEMP, BDCODIGO, BDORDEMCONF1900)
-);
-
--- Due-date classes of revenue codes.
-CREATE TABLE TCLASSE_VENCIMENTO (
-  BDCODREC INTEGER NOT NULL,
-  BDCLAVENC INTEGER NOT NULL,
-  BDTIPODATA INTEGER,
-  BDDESCRICAO VARCHAR(100),
-  CONSTRAINT PK_TCLASSE_VENCIMENTO PRIMARY KEY (BDCODREC, BDCLAVENC)
 );
 
 -- ---- the entry and exit behind a 1923 document -------------------------------------------------

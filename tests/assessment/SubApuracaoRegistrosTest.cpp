@@ -232,7 +232,7 @@ TEST_F(SubApuracaoRegistros, AdjustmentsAndObligationsSavedOnTheScreenWithTheirC
   EXPECT_TRUE(A->FieldByName("BDDESCRICAO").IsNull());  // typed: no origin
 
   Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (77, 'ICMS', '046-2', 26)");
-  Exec("insert into TCLASSE_VENCIMENTO (BDCODREC, BDCLAVENC, BDTIPODATA) values (77, 2, 5)");
+  Exec("insert into TCLASSE_VENCIMENTO (BDCODREC, BDCLAVENC, BDTIPODATA) values (77, 2, 'Dia útil')");
   auto* O = TOKA_EMP_TMOVAJU1926MGR::CreateMgr(FDono.get(), true);
   O->Append();
   O->SetCODEMP(901);
@@ -246,8 +246,8 @@ TEST_F(SubApuracaoRegistros, AdjustmentsAndObligationsSavedOnTheScreenWithTheirC
   O->GetConsulta(TTextoSQL("o.BDCODEMP = 901"));
   ASSERT_EQ(O->RecordCount(), 1);
   EXPECT_EQ(O->FieldByName("BDDESCREC").AsString(), "ICMS");
-  EXPECT_EQ(O->FieldByName("BDTIPODATA").AsInteger(), 5);
-  EXPECT_EQ(O->FieldByName("BDDESCTIPO").AsString(), "Gerado na apuração");
+  EXPECT_EQ(O->FieldByName("BDTIPODATA").AsString(), "Dia útil");
+  EXPECT_EQ(O->FieldByName("BDDESCTIPO").AsString(), "Gerado pela apuração");
 
   // One manager of each class in the consultation list, however often they join.
   TObjListaDAOConsulta wLista(nullptr);
