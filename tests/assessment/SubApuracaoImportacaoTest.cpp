@@ -21,7 +21,7 @@ using namespace escrita;
 namespace subapuracaoimportacao_test {
 
 class SubApuracaoImportacao : public ::testing::Test {
-protected:
+ protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
 
@@ -34,14 +34,17 @@ protected:
     Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF) values (901, 'SP', 26)");
     Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF) values (902, 'MG', 11)");
     // Two versions of SP000001 (the one that started last is 6) and a code with '1' as third character.
-    Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI) values (1, 26, 'SP000001', "
-         "'2019-01-01')");
-    Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI) values (6, 26, 'SP000001', "
-         "'2023-01-01')");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI) values (1, 26, 'SP000001', "
+        "'2019-01-01')");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI) values (6, 26, 'SP000001', "
+        "'2023-01-01')");
     Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD) values (7, 26, 'SP100007')");
     Exec("insert into OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) values (501, '55', 'NF-e')");
-    Exec("insert into OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) values (1, '000', "
-         "'ICMS a recolher')");
+    Exec(
+        "insert into OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) values (1, '000', "
+        "'ICMS a recolher')");
     Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (77, 'ICMS SP', '103-1', 26)");
     Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (78, 'Sem traço', '6321', 26)");
     Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (79, 'MG', '0121', 11)");
@@ -71,8 +74,8 @@ protected:
     P->SetIndProcLay(prIndProc);
     P->SetRegistro();
   }
-  void Linha1923(TImportacaoAjuste1921& W, int prEmp, int prSubApu, const std::string& prCNPJ, const std::string& prModelo,
-                 Currency prValor) {
+  void Linha1923(TImportacaoAjuste1921& W, int prEmp, int prSubApu, const std::string& prCNPJ,
+                 const std::string& prModelo, Currency prValor) {
     TImportacaoAjuste1923* D = W.GetImportacao1923();
     D->InicializaVariaveis();
     D->SetCodEmpLay(prEmp);
@@ -132,14 +135,15 @@ protected:
 TEST_F(SubApuracaoImportacao, Escritor1921GravaSoOQueFoiInformadoEmOrdemDaImportacao) {
   TImportacaoAjuste1921 W(FDono.get());
   const int S = W.GetDAO1921()->GetSessaoImp();
-  Linha1921(W, 901, 3, "SP000001", Currency(-1));   // -1.00 is "not set"
-  Linha1921(W, 901, 3, "#", Currency(0));           // 0.00 is a value
-  W.InicializaVariaveis();                          // nothing but the company and type
+  Linha1921(W, 901, 3, "SP000001", Currency(-1));  // -1.00 is "not set"
+  Linha1921(W, 901, 3, "#", Currency(0));          // 0.00 is a value
+  W.InicializaVariaveis();                         // nothing but the company and type
   W.SetCodEmpLay(902);
   W.SetCodTipoLay(103);
   W.SetRegistro();
   Encena(W);
-  const std::string T = "from TMP_OKA_EMP_TMOVAJU1921_TEMP where BDSESSAO = " + std::to_string(S) + " and BDORDEM1921 = ";
+  const std::string T =
+      "from TMP_OKA_EMP_TMOVAJU1921_TEMP where BDSESSAO = " + std::to_string(S) + " and BDORDEM1921 = ";
   EXPECT_TRUE(Nulo("select BDVALOR " + T + "1"));
   EXPECT_EQ(Texto("select BDCODAJUPAD " + T + "1"), "SP000001");
   EXPECT_EQ(Inteiro("select count(*) " + T + "2 and BDVALOR = 0"), 1);
@@ -187,16 +191,17 @@ TEST_F(SubApuracaoImportacao, Escritor1926ReceitaPorEstadoReferenciaEOrdemPorSub
   TImportacaoAjuste1926 W(FDono.get());
   const int S = W.GetDAO1926()->GetSessaoImp();
   W.SetUFEmp("SP");
-  Linha1926(W, 901, 3, "000", "1031", "032024");   // sought as 103-1
-  Linha1926(W, 901, 3, "999", "632-1", "13202");   // 632-1 absent: sought as 6321; a reference not MMYYYY
+  Linha1926(W, 901, 3, "000", "1031", "032024");  // sought as 103-1
+  Linha1926(W, 901, 3, "999", "632-1", "13202");  // 632-1 absent: sought as 6321; a reference not MMYYYY
   Linha1926(W, 901, 4, "000", "#", "#");
-  Linha1926(W, 901, 3, "000", "0121", "042024");   // 3 again: goes on from its last order; 012-1, then 0121
+  Linha1926(W, 901, 3, "000", "0121", "042024");  // 3 again: goes on from its last order; 012-1, then 0121
   W.SetUFEmp("MG");
-  Linha1926(W, 902, 3, "000", "0121", "042024");   // other states: as given
+  Linha1926(W, 902, 3, "000", "0121", "042024");  // other states: as given
   W.GetDAO1926()->CommitRetanning();
   const std::string T = "from TMP_OKA_EMP_TMOVAJU1926_TEMP where BDSESSAO = " + std::to_string(S) + " and ";
   EXPECT_EQ(Texto("select list(BDCODSUBAPU || '.' || BDORDEM1926 || ':' || coalesce(BDCODREC, 0), ' ') from "
-                  "(select * " + T + "BDCODEMP = 901 order by BDCODSUBAPU, BDORDEM1926)"),
+                  "(select * " +
+                  T + "BDCODEMP = 901 order by BDCODSUBAPU, BDORDEM1926)"),
             "3.1:77 3.2:78 3.3:79 4.1:0");
   EXPECT_EQ(Inteiro("select BDREFERENCIA " + T + "BDCODSUBAPU = 3 and BDORDEM1926 = 1 and BDCODEMP = 901"), 202403);
   EXPECT_TRUE(Nulo("select BDREFERENCIA " + T + "BDCODSUBAPU = 3 and BDORDEM1926 = 2 and BDCODEMP = 901"));
@@ -220,7 +225,7 @@ TEST_F(SubApuracaoImportacao, ConfirmacaoGravaAsLinhasSemAchadosComOrdensFinaisE
     Linha1922(W, 901, 3, 0);
     Linha1923(W, 901, 3, "11222333000181", "55", Currency(40));
     Linha1923(W, 901, 3, "", "55", Currency::Parse("60.5"));
-    Linha1921(W, 901, 3, "SP100007", Currency(5));   // third character '1': a finding
+    Linha1921(W, 901, 3, "SP100007", Currency(5));  // third character '1': a finding
     Linha1923(W, 901, 3, "", "55", Currency(5));
     Linha1921(W, 901, 4, "SP000001", Currency(7));
     Linha1923(W, 901, 4, "99.999.999/0001-99", "55", Currency(7));  // unknown participant: a finding
@@ -233,7 +238,8 @@ TEST_F(SubApuracaoImportacao, ConfirmacaoGravaAsLinhasSemAchadosComOrdensFinaisE
     auto* A = W.GetDAO1921();
     auto* wAchados = TSQLMGR::CreateMgr(FDono.get());
     EXPECT_EQ(Inteiro("select count(*) from OKA_INCON_TBLOCO1900 where BDSESSAO = " + std::to_string(S) +
-                      " and BDCODINCONSISTENCIA = 1902 and BDORDEM1921 = 2"), 1);
+                      " and BDCODINCONSISTENCIA = 1902 and BDORDEM1921 = 2"),
+              1);
     wAchados->CommandText(A->GetSQLInconsistencias());
     ASSERT_EQ(wAchados->RecordCount(), 1);
     EXPECT_EQ(wAchados->FieldByName("BDDESCRICAO").AsString(),
@@ -260,7 +266,8 @@ TEST_F(SubApuracaoImportacao, ConfirmacaoGravaAsLinhasSemAchadosComOrdensFinaisE
     EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1921" + wDoPai + " and BDVALOR = 100.5"), 1);
     EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1922" + wDoPai), 1);
     EXPECT_EQ(Texto("select list(BDORDEM1923 || ':' || coalesce(BDCODTER, 0), ' ') from (select * from "
-                    "OKA_EMP_TMOVAJU1923" + wDoPai + " order by BDORDEM1923)"),
+                    "OKA_EMP_TMOVAJU1923" +
+                    wDoPai + " order by BDORDEM1923)"),
               "1:3001 2:0");
     EXPECT_EQ(Inteiro("select iif(sum(BDVALOR) = 100.5, 1, 0) from OKA_EMP_TMOVAJU1923" + wDoPai), 1);
     // The adjustments with a finding stay staged whole, with their documents.
@@ -272,9 +279,11 @@ TEST_F(SubApuracaoImportacao, ConfirmacaoGravaAsLinhasSemAchadosComOrdensFinaisE
                     "where BDCODEMP = 901 order by BDCODSUBAPU, BDORDEM1926)"),
               wVez == 1 ? "3.1 4.1" : "3.1 3.2 4.1 4.2");
     EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1926 where BDCODEMP = 901 and BDCODTIPO = 103 and "
-                      "BDREFERENCIA = 202403 and BDCODREC = 77 and BDINDPROC = 3"), 2 * wVez);
+                      "BDREFERENCIA = 202403 and BDCODREC = 77 and BDINDPROC = 3"),
+              2 * wVez);
     EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVAJU1926_TEMP where BDSESSAO = " +
-                      std::to_string(M->GetSessaoImp())), 1);
+                      std::to_string(M->GetSessaoImp())),
+              1);
     // A second write of the same session writes nothing again.
     ASSERT_TRUE(A->GravaTemporarioNaBase());
     ASSERT_TRUE(M->GravaTemporarioNaBase());
@@ -298,16 +307,19 @@ TEST_F(SubApuracaoImportacao, GravacaoRecusadaPeloBancoERelatadaENadaFica) {
   EXPECT_NE(A->GetErroGravacao().find("gravação recusada"), std::string::npos) << A->GetErroGravacao();
   EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1921"), 0);
   EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVAJU1921_TEMP where BDSESSAO = " +
-                    std::to_string(A->GetSessaoImp())), 1);
+                    std::to_string(A->GetSessaoImp())),
+            1);
   EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVAJU1923_TEMP where BDSESSAO = " +
-                    std::to_string(A->GetSessaoImp())), 1);
+                    std::to_string(A->GetSessaoImp())),
+            1);
 }
 
 TEST_F(SubApuracaoImportacao, ProcedimentoAceitaSoAsTabelasDoBloco) {
-  for (const char* wChamada : {"EXECUTE PROCEDURE SP_GRAVAR_DAO(1, 'OKA_EMP_TMOVENT', 'OKA_INCON_TBLOCO1900', 'BDCHAVE')",
-                               "EXECUTE PROCEDURE SP_GRAVAR_DAO(1, 'OKA_EMP_TMOVAJU1921', 'TEMPRESAS', 'BDORDEM1921')",
-                               "EXECUTE PROCEDURE SP_GRAVAR_DAO(1, 'OKA_EMP_TMOVAJU1926', 'OKA_INCON_TBLOCO1900', "
-                               "'BDORDEM1921')"}) {
+  for (const char* wChamada :
+       {"EXECUTE PROCEDURE SP_GRAVAR_DAO(1, 'OKA_EMP_TMOVENT', 'OKA_INCON_TBLOCO1900', 'BDCHAVE')",
+        "EXECUTE PROCEDURE SP_GRAVAR_DAO(1, 'OKA_EMP_TMOVAJU1921', 'TEMPRESAS', 'BDORDEM1921')",
+        "EXECUTE PROCEDURE SP_GRAVAR_DAO(1, 'OKA_EMP_TMOVAJU1926', 'OKA_INCON_TBLOCO1900', "
+        "'BDORDEM1921')"}) {
     try {
       Exec(wChamada);
       ADD_FAILURE() << "accepted: " << wChamada;
@@ -320,19 +332,20 @@ TEST_F(SubApuracaoImportacao, ProcedimentoAceitaSoAsTabelasDoBloco) {
 
 // Each rule of the server's check once, then the check again: the session keeps one set of findings.
 TEST_F(SubApuracaoImportacao, VerificacaoDoServidorPorRegraESegundaVez) {
-  Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI, BDDATAFIM) values (8, 26, "
-       "'SP000008', '2024-05-01', null)");
+  Exec(
+      "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI, BDDATAFIM) values (8, 26, "
+      "'SP000008', '2024-05-01', null)");
   TImportacaoAjuste1921 W(FDono.get());
   TImportacaoAjuste1926 O(FDono.get());
   O.SetUFEmp("SP");
-  Linha1921(W, 901, 3, "SP000001", Currency(1));   // 1: consistent
-  Linha1921(W, 901, 3, "SP999999", Currency(1));   // 2: 1901 not registered
-  Linha1921(W, 901, 3, "SP000008", Currency(1));   // 3: 1903 starts after 202403
-  Linha1921(W, 901, 9, "SP000001", Currency(-5));  // 4: 1904 and 1905
-  Linha1923(W, 901, 9, "", "99", Currency(1));     //    1906 model unknown
+  Linha1921(W, 901, 3, "SP000001", Currency(1));                  // 1: consistent
+  Linha1921(W, 901, 3, "SP999999", Currency(1));                  // 2: 1901 not registered
+  Linha1921(W, 901, 3, "SP000008", Currency(1));                  // 3: 1903 starts after 202403
+  Linha1921(W, 901, 9, "SP000001", Currency(-5));                 // 4: 1904 and 1905
+  Linha1923(W, 901, 9, "", "99", Currency(1));                    //    1906 model unknown
   Linha1923(W, 901, 9, "55.555.555/0001-55", "55", Currency(1));  // staged participant: linked
-  Linha1926(O, 901, 3, "000", "9999", "032024");   // 1909 revenue not registered
-  O.InicializaVariaveis();                          // 1904 (sub-assessment -1), 1908, 1909, 1910, 1905
+  Linha1926(O, 901, 3, "000", "9999", "032024");                  // 1909 revenue not registered
+  O.InicializaVariaveis();                                        // 1904 (sub-assessment -1), 1908, 1909, 1910, 1905
   O.SetCodEmpLay(901);
   O.SetRegistro();
   W.SetCodigosAjusteImportacao();
@@ -340,11 +353,13 @@ TEST_F(SubApuracaoImportacao, VerificacaoDoServidorPorRegraESegundaVez) {
   O.GetDAO1926()->CommitRetanning();
   const int S = W.GetDAO1921()->GetSessaoImp();
   const int S26 = O.GetDAO1926()->GetSessaoImp();
-  Exec("insert into TMP_TTERCEIRO_TEMP (BDSESSAO, BDCODTER, BDNOMETER, BDCGCTER) values (88, 4001, 'Novo', "
-       "'55555555000155')");
+  Exec(
+      "insert into TMP_TTERCEIRO_TEMP (BDSESSAO, BDCODTER, BDNOMETER, BDCGCTER) values (88, 4001, 'Novo', "
+      "'55555555000155')");
   TYKMetodosClient C(&FBanco.Conexao());
   const std::string cAchados =
-      "select list(r, ' ') from (select BDCODSUBAPU || '/' || coalesce(BDORDEM1921, 0) || '.' || coalesce(BDORDEM1923, 0) || '.' || "
+      "select list(r, ' ') from (select BDCODSUBAPU || '/' || coalesce(BDORDEM1921, 0) || '.' || coalesce(BDORDEM1923, "
+      "0) || '.' || "
       "coalesce(BDORDEM1926, 0) || ':' || BDCODINCONSISTENCIA r from OKA_INCON_TBLOCO1900 where BDSESSAO in (";
   const std::string wSessoes = std::to_string(S) + ", " + std::to_string(S26) + ") order by 1)";
   for (int wVez = 0; wVez < 2; ++wVez) {
@@ -357,7 +372,8 @@ TEST_F(SubApuracaoImportacao, VerificacaoDoServidorPorRegraESegundaVez) {
         << "check " << wVez + 1;
   }
   EXPECT_EQ(Inteiro("select BDCODTER from TMP_OKA_EMP_TMOVAJU1923_TEMP where BDSESSAO = " + std::to_string(S) +
-                    " and BDORDEM1923 = 2"), 4001);
+                    " and BDORDEM1923 = 2"),
+            4001);
 }
 
 // More lines than a packet: the packets flushed on the way keep every adjustment with its document.
@@ -371,7 +387,8 @@ TEST_F(SubApuracaoImportacao, ArquivoMaiorQueUmPacote) {
   Confirma(W, O);
   EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1921 where BDCODEMP = 901"), 2100);
   EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1923 d join OKA_EMP_TMOVAJU1921 a on "
-                    "(a.BDCODEMP = d.BDCODEMP and a.BDORDEM1921 = d.BDORDEM1921) where d.BDORDEM1923 = 1"), 2100);
+                    "(a.BDCODEMP = d.BDCODEMP and a.BDORDEM1921 = d.BDORDEM1921) where d.BDORDEM1923 = 1"),
+            2100);
   EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVAJU1923_TEMP"), 0);
 }
 

@@ -24,7 +24,7 @@ using namespace escrita;
 namespace subapuracaoregistros_test {
 
 class SubApuracaoRegistros : public ::testing::Test {
-protected:
+ protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FResp;
@@ -38,15 +38,24 @@ protected:
     Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF, BDCODCID) values (902, 'RS', 23, 4314902)");
     // Codes: 1 SP with '0' valid from 202302; 2 SP with '1'; 3 RS with '0' ending 202301; 4 SP
     // with only an end month; 5 SP without validity.
-    Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU, BDDATAINI, BDDATAFIM) "
-         "values (1, 26, 'SP000001', 'a', '2023-02-01', null)");
-    Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU) values (2, 26, 'SP100001', 'b')");
-    Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU, BDDATAINI, BDDATAFIM) "
-         "values (3, 23, 'RS000001', 'c', '2020-01-01', '2023-01-31')");
-    Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU, BDDATAFIM) "
-         "values (4, 26, 'SP000004', 'd', '2024-06-30')");
-    Exec("insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU) values (5, 26, 'SP000005', 'e')");
-    Exec("insert into OKA_BASE_TTABAJUICMSST (BDCODAJUICMSST, BDCODUF, BDCODAJUST, BDDESCAJU) values (7, 26, 'SP10000', 'st')");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU, BDDATAINI, BDDATAFIM) "
+        "values (1, 26, 'SP000001', 'a', '2023-02-01', null)");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU) values (2, 26, 'SP100001', "
+        "'b')");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU, BDDATAINI, BDDATAFIM) "
+        "values (3, 23, 'RS000001', 'c', '2020-01-01', '2023-01-31')");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU, BDDATAFIM) "
+        "values (4, 26, 'SP000004', 'd', '2024-06-30')");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU) values (5, 26, 'SP000005', "
+        "'e')");
+    Exec(
+        "insert into OKA_BASE_TTABAJUICMSST (BDCODAJUICMSST, BDCODUF, BDCODAJUST, BDDESCAJU) values (7, 26, 'SP10000', "
+        "'st')");
   }
 
   std::vector<std::string> Mensagens() {
@@ -64,16 +73,12 @@ TEST_F(SubApuracaoRegistros, CodigoDeAjusteDaSubApuracaoPorTerceiroDigitoEVigenc
     bool Valido;
     std::string Mensagem;
   } cCasos[] = {
-      {2, 202401, false, cDigito},     // third character '1': only the digit message
-      {99, 202401, false, cDigito},    // not registered
-      {1, 202301, false, cReferencia}, // before its start
-      {1, 202302, true, ""},
-      {3, 202301, true, ""},           // the month of its end is still valid
-      {3, 202302, false, cReferencia},
-      {4, 199001, true, ""},           // only an end month: every month up to it
-      {4, 202406, true, ""},
-      {4, 202407, false, cReferencia},
-      {5, 209912, true, ""},
+      {2, 202401, false, cDigito},                             // third character '1': only the digit message
+      {99, 202401, false, cDigito},                            // not registered
+      {1, 202301, false, cReferencia},                         // before its start
+      {1, 202302, true, ""},           {3, 202301, true, ""},  // the month of its end is still valid
+      {3, 202302, false, cReferencia}, {4, 199001, true, ""},  // only an end month: every month up to it
+      {4, 202406, true, ""},           {4, 202407, false, cReferencia}, {5, 209912, true, ""},
   };
   auto* M = TOKA_EMP_TMOVAJU1921MGR::CreateMgr(FDono.get(), true);
   for (const auto& c : cCasos) {
@@ -185,9 +190,11 @@ TEST_F(SubApuracaoRegistros, VencimentoPorRegraCalendarioDaEmpresaEFimDeSemana) 
         << c.Empresa << " " << c.Ref << " rule " << c.VenceEm << " day " << c.Dia;
   }
   // The text is read by the database as month/day/year.
-  M->CommandText("select cast(3 as integer) BDVENCE_EM, cast(3 as integer) BDDIA_VCTO, false BDMANTER_DIA_VCTO, "
-                 "false BDANTECIPA_DIA_UTIL from RDB$DATABASE");
-  EXPECT_EQ(Inteiro("select extract(day from cast('" + M->GetDataVencimento(202412, 901) + "' as date)) from "
+  M->CommandText(
+      "select cast(3 as integer) BDVENCE_EM, cast(3 as integer) BDDIA_VCTO, false BDMANTER_DIA_VCTO, "
+      "false BDANTECIPA_DIA_UTIL from RDB$DATABASE");
+  EXPECT_EQ(Inteiro("select extract(day from cast('" + M->GetDataVencimento(202412, 901) +
+                    "' as date)) from "
                     "RDB$DATABASE"),
             6);
 }
@@ -343,8 +350,8 @@ TEST_F(SubApuracaoRegistros, ExistemRegistrosDoBloco1900SoComObrigacoes) {
 TEST_F(SubApuracaoRegistros, TelasDoHospedeiroRecebemOGerenciador) {
   std::vector<std::string> wTelas;
   std::vector<TComponent*> wPrimeiros;
-  for (const char* t : {"TfrInformacoesAdicionasSubApuracaoICMS1922", "TfrLancamentoDocumentosFiscasSubApuracaoICMS1923",
-                        "TfrCadConfgSubApuICMS1900"})
+  for (const char* t : {"TfrInformacoesAdicionasSubApuracaoICMS1922",
+                        "TfrLancamentoDocumentosFiscasSubApuracaoICMS1923", "TfrCadConfgSubApuICMS1900"})
     TPackagesUtil::RegistraTela(t, [&, t](const TPedidoTela& p) {
       wTelas.push_back(t);
       wPrimeiros.push_back(p.FObjetos.empty() ? nullptr : p.FObjetos[0].FComponente);
@@ -354,8 +361,8 @@ TEST_F(SubApuracaoRegistros, TelasDoHospedeiroRecebemOGerenciador) {
   A->GetDAO1923()->Show(FDono.get());
   auto* C = TOKA_INT_TSPEDICMSCONF1900MGR::CreateMgr(FDono.get(), true);
   C->Show(FDono.get());
-  for (const char* t : {"TfrInformacoesAdicionasSubApuracaoICMS1922", "TfrLancamentoDocumentosFiscasSubApuracaoICMS1923",
-                        "TfrCadConfgSubApuICMS1900"})
+  for (const char* t : {"TfrInformacoesAdicionasSubApuracaoICMS1922",
+                        "TfrLancamentoDocumentosFiscasSubApuracaoICMS1923", "TfrCadConfgSubApuICMS1900"})
     TPackagesUtil::RemoveTela(t);
   ASSERT_EQ(wTelas.size(), 3u);
   EXPECT_EQ(wPrimeiros[0], A->GetDAO1922());

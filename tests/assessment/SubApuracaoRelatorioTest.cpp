@@ -18,7 +18,7 @@ using namespace escrita;
 namespace subapuracaorelatorio_test {
 
 class SubApuracaoRelatorio : public ::testing::Test {
-protected:
+ protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TEdit FDataIni{nullptr}, FDataFim{nullptr}, FParticipante{nullptr}, FCodAjuste{nullptr};
@@ -29,7 +29,8 @@ protected:
 
   // One adjustment saved on the screen, with documents of the participants given and, for
   // sub-assessment 3, one process row.
-  int Ajuste(int prEmp, int prSubApu, int prCodigo, int prRef, int prValor, std::initializer_list<int> prParticipantes) {
+  int Ajuste(int prEmp, int prSubApu, int prCodigo, int prRef, int prValor,
+             std::initializer_list<int> prParticipantes) {
     auto* A = TOKA_EMP_TMOVAJU1921MGR::CreateMgr(FDono.get(), true);
     const int wOrdem = A->GetChaveServidor(prEmp, 0, 1);
     A->Append();
@@ -84,9 +85,10 @@ protected:
     Ajuste(901, 3, 1, 202406, 30, {3001});  // after the range
     Ajuste(902, 3, 1, 202403, 40, {});      // another company
     // The entry the first document came from.
-    Exec("insert into TOL_OKA_EMP_TMOVENTAJU1921 (BDCODEMP, BDORDEM1921, BDORDEM1923, BDCHAVE) select BDCODEMP, "
-         "BDORDEM1921, BDORDEM1923, 555 from OKA_EMP_TMOVAJU1923 where BDCODTER = 3001 and BDORDEM1921 = " +
-         std::to_string(FOrdemDocumentada));
+    Exec(
+        "insert into TOL_OKA_EMP_TMOVENTAJU1921 (BDCODEMP, BDORDEM1921, BDORDEM1923, BDCHAVE) select BDCODEMP, "
+        "BDORDEM1921, BDORDEM1923, 555 from OKA_EMP_TMOVAJU1923 where BDCODTER = 3001 and BDORDEM1921 = " +
+        std::to_string(FOrdemDocumentada));
     FDataIni.SetText("01/03/2024");
     FDataFim.SetText("05/2024");
   }

@@ -27,7 +27,6 @@ void Texto(TDAOFactory& prDAO, const char* prCampo, const std::string& prValor) 
 
 }  // namespace uImportacaoAjuste1921_
 
-
 // ---- 1921 -----------------------------------------------------------------------------------------
 
 TImportacaoAjuste1921::TImportacaoAjuste1921(TComponent* prOwner) : TComponent(prOwner) {
@@ -61,12 +60,13 @@ void TImportacaoAjuste1921::SetRegistro() {
 void TImportacaoAjuste1921::SetCodigosAjusteImportacao() {
   if (!FDAO) return;
   FDAO->CommitRetanning();
-  TTextoSQL w("update TMP_OKA_EMP_TMOVAJU1921_TEMP t set "
-              "t.BDCODAJUICMS = (select first 1 a.BDCODAJUICMS from OKA_BASE_TTABAJUICMS a "
-              "where a.BDCODAJUPAD = t.BDCODAJUPAD order by a.BDDATAINI desc nulls last, a.BDCODAJUICMS desc), "
-              "t.BDDESCSUBAPU = (select s.BDDESCSUBAPU from OKA_BASE_TTIPOSUBAPURACAO s "
-              "where s.BDCODSUBAPU = t.BDCODSUBAPU) "
-              "where t.BDSESSAO = ");
+  TTextoSQL w(
+      "update TMP_OKA_EMP_TMOVAJU1921_TEMP t set "
+      "t.BDCODAJUICMS = (select first 1 a.BDCODAJUICMS from OKA_BASE_TTABAJUICMS a "
+      "where a.BDCODAJUPAD = t.BDCODAJUPAD order by a.BDDATAINI desc nulls last, a.BDCODAJUICMS desc), "
+      "t.BDDESCSUBAPU = (select s.BDDESCSUBAPU from OKA_BASE_TTIPOSUBAPURACAO s "
+      "where s.BDCODSUBAPU = t.BDCODSUBAPU) "
+      "where t.BDSESSAO = ");
   w << FDAO->GetSessaoImp();
   FDAO->Conexao().ExecSQL(w.Texto());
 }
@@ -127,7 +127,8 @@ void TImportacaoAjuste1923::SetRegistro() {
   FDAO->SetORDEM1923(++FOrdem);
   uImportacaoAjuste1921_::Texto(*FDAO, "BDCNPJ", FCgcTer);
   uImportacaoAjuste1921_::Texto(*FDAO, "BDNOMETER", FNomeTer);
-  FDAO->FieldByName("BDIETER").SetAsString(uImportacaoAjuste1921_::Informado(FIETer) && !Trim(FIETer).empty() ? FIETer : "ISENTO");
+  FDAO->FieldByName("BDIETER").SetAsString(
+      uImportacaoAjuste1921_::Informado(FIETer) && !Trim(FIETer).empty() ? FIETer : "ISENTO");
   if (uImportacaoAjuste1921_::Informado(FDocFis) && FDocFisMgr->SearchKey("BDDOCFIS", {Variant(FDocFis)})) {
     FDAO->SetCODDOCFIS(FDocFisMgr->GetCODDOCFIS());
     FDAO->FieldByName("BDDOCFIS").SetAsString(FDocFisMgr->GetDOCFIS());
@@ -168,7 +169,8 @@ bool TImportacaoAjuste1926::ProcuraReceita(const std::string& prCodigo) {
   if (SameText(FUFEmp, "SP") || SameText(FUFEmp, "ES")) {
     std::string wDigitos = SoNumeros(prCodigo);
     while (wDigitos.size() < 4) wDigitos.insert(wDigitos.begin(), '0');
-    if (wDigitos.size() == 4 && FReceitaMgr->SearchKey("BDCODRECOF", {Variant(wDigitos.substr(0, 3) + "-" + wDigitos.substr(3, 1))}))
+    if (wDigitos.size() == 4 &&
+        FReceitaMgr->SearchKey("BDCODRECOF", {Variant(wDigitos.substr(0, 3) + "-" + wDigitos.substr(3, 1))}))
       return true;
     return FReceitaMgr->SearchKey("BDCODRECOF", {Variant(wDigitos)});
   }
@@ -184,7 +186,8 @@ void TImportacaoAjuste1926::SetRegistro() {
   if (FSubApuMgr->SearchKey("BDCODSUBAPU", {Variant(FCodSubApu)}))
     FDAO->FieldByName("BDDESCSUBAPU").SetAsString(FSubApuMgr->GetDESCSUBAPU());
   FDAO->SetORDEM1926(++FOrdens[{FCodEmp, FCodSubApu}]);
-  if (uImportacaoAjuste1921_::Informado(FCodICMSRec) && FCodICMSRecMgr->SearchKey("BDICMSRECEXP", {Variant(FCodICMSRec)})) {
+  if (uImportacaoAjuste1921_::Informado(FCodICMSRec) &&
+      FCodICMSRecMgr->SearchKey("BDICMSRECEXP", {Variant(FCodICMSRec)})) {
     FDAO->SetCODICMSREC(FCodICMSRecMgr->GetCODICMSREC());
     FDAO->FieldByName("BDDESCICMSREC").SetAsString(FCodICMSRecMgr->GetDESCICMSREC());
   }

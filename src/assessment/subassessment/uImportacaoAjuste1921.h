@@ -35,7 +35,7 @@ inline constexpr double cNaoInformadoData = -1.0;
 class TImportacaoAjuste1921 : public TComponent {
   KVT_CLASS(TImportacaoAjuste1921, TComponent)
 
-public:
+ public:
   // Creates the 1921 manager in bulk-import mode and the 1922 and 1923 writers on its children.
   explicit TImportacaoAjuste1921(TComponent* prOwner);
 
@@ -63,7 +63,7 @@ public:
   // statement.
   void SetCodigosAjusteImportacao();
 
-private:
+ private:
   TOKA_EMP_TMOVAJU1921MGR* FDAO = nullptr;  // created here (component child) or handed
   TImportacaoAjuste1922* F1922 = nullptr;   // owned (component child)
   TImportacaoAjuste1923* F1923 = nullptr;   // owned (component child)
@@ -77,7 +77,7 @@ private:
 class TImportacaoAjuste1922 : public TComponent {
   KVT_CLASS(TImportacaoAjuste1922, TComponent)
 
-public:
+ public:
   TImportacaoAjuste1922(TComponent* prOwner, TOKA_EMP_TMOVAJU1922MGR* prDAO);
 
   void InicializaVariaveis();
@@ -94,7 +94,7 @@ public:
   // Appends the line under the next order of the import (the file's origin 9 stored as 3).
   void SetRegistro();
 
-private:
+ private:
   TOKA_EMP_TMOVAJU1922MGR* FDAO = nullptr;  // handed
   int FOrdem = 0;
   int FCodEmp = cNaoInformadoInt, FCodSubApu = cNaoInformadoInt, FOrdem1921 = cNaoInformadoInt;
@@ -106,7 +106,7 @@ private:
 class TImportacaoAjuste1923 : public TComponent {
   KVT_CLASS(TImportacaoAjuste1923, TComponent)
 
-public:
+ public:
   // Loads the registry of document models.
   TImportacaoAjuste1923(TComponent* prOwner, TOKA_EMP_TMOVAJU1923MGR* prDAO);
 
@@ -130,9 +130,9 @@ public:
   // Appends the line under the next order of its adjustment (1, 2, ... under each 1921 line).
   void SetRegistro();
 
-private:
-  TOKA_EMP_TMOVAJU1923MGR* FDAO = nullptr;          // handed
-  TOKA_BASE_TTABDOCFISMGR* FDocFisMgr = nullptr;    // owned (component child)
+ private:
+  TOKA_EMP_TMOVAJU1923MGR* FDAO = nullptr;        // handed
+  TOKA_BASE_TTABDOCFISMGR* FDocFisMgr = nullptr;  // owned (component child)
   int FOrdem = 0;
   int FOrdem1921Anterior = 0;
   int FCodEmp = cNaoInformadoInt, FCodSubApu = cNaoInformadoInt, FOrdem1921 = cNaoInformadoInt,
@@ -147,7 +147,7 @@ private:
 class TImportacaoAjuste1926 : public TComponent {
   KVT_CLASS(TImportacaoAjuste1926, TComponent)
 
-public:
+ public:
   // Creates the 1926 manager in bulk-import mode and loads the obligation codes, the sub-assessment
   // types and the revenue codes.
   explicit TImportacaoAjuste1926(TComponent* prOwner);
@@ -173,15 +173,15 @@ public:
 
   void SetRegistro();
 
-private:
+ private:
   // Positions the revenue codes on the code as the company's state writes it; false when absent.
   bool ProcuraReceita(const std::string& prCodigo);
 
-  TOKA_EMP_TMOVAJU1926MGR* FDAO = nullptr;              // owned (component child)
+  TOKA_EMP_TMOVAJU1926MGR* FDAO = nullptr;                // owned (component child)
   TOKA_BASE_TTABCODICMSRECMGR* FCodICMSRecMgr = nullptr;  // owned (component child)
-  TOKA_BASE_TTIPOSUBAPURACAOMGR* FSubApuMgr = nullptr;  // owned (component child)
-  TCodigoReceitaMGR* FReceitaMgr = nullptr;             // owned (component child)
-  std::map<std::pair<int, int>, int> FOrdens;           // (company, sub-assessment) -> last order
+  TOKA_BASE_TTIPOSUBAPURACAOMGR* FSubApuMgr = nullptr;    // owned (component child)
+  TCodigoReceitaMGR* FReceitaMgr = nullptr;               // owned (component child)
+  std::map<std::pair<int, int>, int> FOrdens;             // (company, sub-assessment) -> last order
   int FCodEmp = cNaoInformadoInt, FCodSubApu = cNaoInformadoInt, FIndProc = cNaoInformadoInt;
   std::string FCodICMSRec = cNaoInformadoTexto, FCodRec = cNaoInformadoTexto, FNumProc = cNaoInformadoTexto,
               FDescProc = cNaoInformadoTexto, FDescComp = cNaoInformadoTexto, FReferencia = cNaoInformadoTexto;

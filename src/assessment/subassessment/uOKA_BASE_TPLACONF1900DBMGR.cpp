@@ -32,11 +32,12 @@ TOKA_BASE_TVINCCODPLANO1900MGR* TOKA_BASE_TVINCCODPLANO1900MGR::CreateMgr(TCompo
 }
 
 void TOKA_BASE_TVINCCODPLANO1900MGR::getConsultaCST(int prChave, int prPlanConf1900, const std::string&) {
-  TTextoSQL w("select cst.BDCSTICMS, cst.BDDESCRICAO as BDDESCSTICMS, v.BDCODNAT, nat.BDNOMENAT "
-              "from OKA_BASE_TVINCCODPLANO1900 v "
-              "left outer join OKA_BASE_TTABCSTICMS cst on (cst.BDCODCSTICMS = v.BDCODCSTICMS) "
-              "left outer join OKA_BASE_TNATOP nat on (nat.BDCODNAT = v.BDCODNAT) "
-              "where v.BDCHAVE = ");
+  TTextoSQL w(
+      "select cst.BDCSTICMS, cst.BDDESCRICAO as BDDESCSTICMS, v.BDCODNAT, nat.BDNOMENAT "
+      "from OKA_BASE_TVINCCODPLANO1900 v "
+      "left outer join OKA_BASE_TTABCSTICMS cst on (cst.BDCODCSTICMS = v.BDCODCSTICMS) "
+      "left outer join OKA_BASE_TNATOP nat on (nat.BDCODNAT = v.BDCODNAT) "
+      "where v.BDCHAVE = ");
   w << prChave << " and v.BDCODPLANCONF1900 = " << prPlanConf1900
     << " union all "
        "select cst.BDCSTICMS, cst.BDDESCRICAO as BDDESCSTICMS, p.BDCODNAT, nat.BDNOMENAT "

@@ -17,7 +17,7 @@ namespace escrita {
 class TOKA_BASE_TPLACONF1900 : public TDAOFactory {
   KVT_CLASS(TOKA_BASE_TPLACONF1900, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODPLANCONF1900)
   KVT_COLUNA_STRING(DESCRICAO)
@@ -27,7 +27,7 @@ public:
 class TOKA_BASE_TPLACONF1900MGR : public TOKA_BASE_TPLACONF1900 {
   KVT_CLASS(TOKA_BASE_TPLACONF1900MGR, TOKA_BASE_TPLACONF1900)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_BASE_TPLACONF1900)
   // "dmYKCadastro"/"dmYKConsulta"; post mode 1 with prIntegracao, else 0.
   static TOKA_BASE_TPLACONF1900MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
@@ -42,7 +42,7 @@ public:
 class TOKA_BASE_TVINCCODPLANO1900 : public TDAOFactory {
   KVT_CLASS(TOKA_BASE_TVINCCODPLANO1900, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(CODPLANCONF1900)
@@ -54,7 +54,7 @@ public:
 class TOKA_BASE_TVINCCODPLANO1900MGR : public TOKA_BASE_TVINCCODPLANO1900 {
   KVT_CLASS(TOKA_BASE_TVINCCODPLANO1900MGR, TOKA_BASE_TVINCCODPLANO1900)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_BASE_TVINCCODPLANO1900)
   static TOKA_BASE_TVINCCODPLANO1900MGR* CreateMgr(TComponent* prOwner, bool prCad);
   // The CSTs (BDCSTICMS, BDDESCSTICMS) and natures (BDCODNAT, BDNOMENAT) of a plan row: its links,
@@ -67,7 +67,7 @@ public:
 class TOKA_BASE_TPLANOACOESCONF1900 : public TDAOFactory {
   KVT_CLASS(TOKA_BASE_TPLANOACOESCONF1900, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODPLANCONF1900)
   KVT_COLUNA_INTEGER(CHAVE)
@@ -87,7 +87,7 @@ public:
 class TOKA_BASE_TPLANOACOESCONF1900MGR : public TOKA_BASE_TPLANOACOESCONF1900 {
   KVT_CLASS(TOKA_BASE_TPLANOACOESCONF1900MGR, TOKA_BASE_TPLANOACOESCONF1900)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_BASE_TPLANOACOESCONF1900)
   // Post mode 0, with its link manager (same data module), whose rows the screen posts itself.
   static TOKA_BASE_TPLANOACOESCONF1900MGR* CreateMgr(TComponent* prOwner, bool prCad);
@@ -115,7 +115,7 @@ public:
   // "Já existe uma configuração para esse movimento e valor de ajuste." and answers true.
   bool GetDaoExistentes(int prTipoMovimento, int prValorAjuste, const std::string& prCodPlanConf1900);
 
-private:
+ private:
   TOKA_BASE_TVINCCODPLANO1900MGR* FDAOVincDados = nullptr;  // created here (component child) or handed
 };
 

@@ -52,11 +52,12 @@ int TOKA_EMP_TMOVAJU1921MGR::GetChaveServidor(int prCodEmp, int prChave, int prQ
 }
 
 void TOKA_EMP_TMOVAJU1921MGR::GetConsulta(const TTextoSQL& prWhere) {
-  TTextoSQL w("select a.*, aju.BDCODAJUPAD, sub.BDDESCSUBAPU, tp.BDDESCRICAO "
-              "from OKA_EMP_TMOVAJU1921 a "
-              "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
-              "left outer join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = a.BDCODSUBAPU) "
-              "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = a.BDCODTIPO)");
+  TTextoSQL w(
+      "select a.*, aju.BDCODAJUPAD, sub.BDDESCSUBAPU, tp.BDDESCRICAO "
+      "from OKA_EMP_TMOVAJU1921 a "
+      "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
+      "left outer join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = a.BDCODSUBAPU) "
+      "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = a.BDCODTIPO)");
   if (!prWhere.Vazio()) w << " where " << prWhere;
   w << " order by a.BDCODEMP, a.BDORDEM1921";
   CommandText(w.Texto());

@@ -25,7 +25,7 @@ inline constexpr int cTipoOrigemGerado1900 = 141;
 class TOKA_EMP_TMOVAJU1921 : public TDAOFactory {
   KVT_CLASS(TOKA_EMP_TMOVAJU1921, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(ORDEM1921)
@@ -40,7 +40,7 @@ public:
 class TOKA_EMP_TMOVAJU1921MGR : public TOKA_EMP_TMOVAJU1921 {
   KVT_CLASS(TOKA_EMP_TMOVAJU1921MGR, TOKA_EMP_TMOVAJU1921)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVAJU1921)
 
   // Screens: OKA_EMP_TMOVAJU1921, "tbOKA_EMP_TMOVAJU1921", post mode 0; import (prIntegracao): post
@@ -48,7 +48,7 @@ public:
   // its review node "1921 - Ajuste/benefício/incentivo do ICMS", container "FC1921". The 1922 and
   // 1923 managers are always created with the same flags, and aggregated in bulk import only.
   static TOKA_EMP_TMOVAJU1921MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prHugeFileForTpIntegracao = false,
-                                           bool prIntegracao = false);
+                                            bool prIntegracao = false);
   // The physical table's structure only (post mode 3).
   static TOKA_EMP_TMOVAJU1921MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
 
@@ -84,7 +84,7 @@ public:
   TOKA_EMP_TMOVAJU1922MGR* GetDAO1922() const { return FDAO1922; }
   TOKA_EMP_TMOVAJU1923MGR* GetDAO1923() const { return FDAO1923; }
 
-private:
+ private:
   TOKA_EMP_TMOVAJU1922MGR* FDAO1922 = nullptr;  // owned (component child)
   TOKA_EMP_TMOVAJU1923MGR* FDAO1923 = nullptr;  // owned (component child)
 };
@@ -94,7 +94,7 @@ private:
 class TOKA_EMP_TMOVAJU1922 : public TDAOFactory {
   KVT_CLASS(TOKA_EMP_TMOVAJU1922, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(ORDEM1921)
@@ -110,7 +110,7 @@ public:
 // Base of the 1922 and 1923 managers: the search edits a screen hands them and the order of the
 // current row.
 class TOKA_EMP_TMOVAJU192XMGR_Edits {
-public:
+ public:
   // Handed by the screen, not owned.
   void SetEditEmpresa(TCustomEdit* prEdit) { FEditEmpresa = prEdit; }
   void SetEditSubApuracao(TCustomEdit* prEdit) { FEditSubApuracao = prEdit; }
@@ -121,13 +121,13 @@ public:
   TCustomEdit* GetEditOrdem1921() const { return FEditOrdem1921; }
   int GetOrdemAtual() const { return FOrdemAtual; }
 
-protected:
+ protected:
   void LimpaEdits() {
     FEditEmpresa = FEditSubApuracao = FEditOrdem1921 = nullptr;
     FOrdemAtual = 0;
   }
 
-private:
+ private:
   TCustomEdit* FEditEmpresa = nullptr;
   TCustomEdit* FEditSubApuracao = nullptr;
   TCustomEdit* FEditOrdem1921 = nullptr;
@@ -137,13 +137,13 @@ private:
 class TOKA_EMP_TMOVAJU1922MGR : public TOKA_EMP_TMOVAJU1922, public TOKA_EMP_TMOVAJU192XMGR_Edits {
   KVT_CLASS(TOKA_EMP_TMOVAJU1922MGR, TOKA_EMP_TMOVAJU1922)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVAJU1922)
 
   // Screens: post mode 2 with the generated order BDORDEM1922; import: post mode 1; bulk import:
   // the session of its owner (a 1921 manager), packets of 2000, container "FC1922".
   static TOKA_EMP_TMOVAJU1922MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prHugeFileForTpIntegracao = false,
-                                           bool prIntegracao = false);
+                                            bool prIntegracao = false);
   static TOKA_EMP_TMOVAJU1922MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
   bool Inicializa() override;
 
@@ -166,7 +166,7 @@ public:
 class TOKA_EMP_TMOVAJU1923 : public TDAOFactory {
   KVT_CLASS(TOKA_EMP_TMOVAJU1923, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(ORDEM1921)
@@ -186,13 +186,13 @@ public:
 class TOKA_EMP_TMOVAJU1923MGR : public TOKA_EMP_TMOVAJU1923, public TOKA_EMP_TMOVAJU192XMGR_Edits {
   KVT_CLASS(TOKA_EMP_TMOVAJU1923MGR, TOKA_EMP_TMOVAJU1923)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVAJU1923)
 
   // Screens: post mode 2 with the generated order BDORDEM1923; import: post mode 1; bulk import:
   // the session of its owner (a 1921 manager), packets of 2000, container "FC1923".
   static TOKA_EMP_TMOVAJU1923MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prHugeFileForTpIntegracao = false,
-                                           bool prIntegracao = false);
+                                            bool prIntegracao = false);
   static TOKA_EMP_TMOVAJU1923MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
   bool Inicializa() override;
 

@@ -32,8 +32,7 @@ TOKA_BASE_TTIPOSUBAPURACAOMGR* TOKA_BASE_TTIPOSUBAPURACAOMGR::CreateMgr(TCompone
 }
 
 TOKA_BASE_TTIPOSUBAPURACAOMGR* TOKA_BASE_TTIPOSUBAPURACAOMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela l =
-      LigacaoTabela("OKA_BASE_TTIPOSUBAPURACAO", prCad, false, false, "", "tbOKA_BASE_TTIPOSUBAPURACAO");
+  TLigacaoTabela l = LigacaoTabela("OKA_BASE_TTIPOSUBAPURACAO", prCad, false, false, "", "tbOKA_BASE_TTIPOSUBAPURACAO");
   l.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_BASE_TTIPOSUBAPURACAOMGR>(prOwner, l);
 }
@@ -41,11 +40,12 @@ TOKA_BASE_TTIPOSUBAPURACAOMGR* TOKA_BASE_TTIPOSUBAPURACAOMGR::CreateMgrFirst0(TC
 void TOKA_BASE_TTIPOSUBAPURACAOMGR::GetConsulta(const std::string& prCODEMP) {
   int wEmp = 0;
   if (!TryStrToInt(Trim(prCODEMP), wEmp)) wEmp = 0;
-  TTextoSQL w("select distinct sub.BDCODSUBAPU, sub.BDDESCSUBAPU, sub.BDCODEXPAPU "
-              "from OKA_INT_TSPEDICMSCONF1900 c "
-              "join VW_INT_SPEDICMS_REF r on (r.BDCODEMP = c.BDCODEMP and r.BDCODIGO = c.BDCODIGO) "
-              "join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = c.BDCODSUBAPU) "
-              "where c.BDCODEMP = ");
+  TTextoSQL w(
+      "select distinct sub.BDCODSUBAPU, sub.BDDESCSUBAPU, sub.BDCODEXPAPU "
+      "from OKA_INT_TSPEDICMSCONF1900 c "
+      "join VW_INT_SPEDICMS_REF r on (r.BDCODEMP = c.BDCODEMP and r.BDCODIGO = c.BDCODIGO) "
+      "join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = c.BDCODSUBAPU) "
+      "where c.BDCODEMP = ");
   w << wEmp << " order by sub.BDCODSUBAPU";
   CommandText(w.Texto());
 }
@@ -88,13 +88,14 @@ int TOKA_EMP_TMOVAJU1926MGR::GetChaveServidor(int prCodEmp, int prChave, int prQ
 }
 
 void TOKA_EMP_TMOVAJU1926MGR::GetConsulta(const TTextoSQL& prWhere) {
-  TTextoSQL w("select o.*, rec.BDDESCICMSREC, cr.BDDESCREC, cv.BDTIPODATA, tp.BDCODTIPO as BDCODTIPOORIGEM, "
-              "tp.BDDESCRICAO as BDDESCTIPO "
-              "from OKA_EMP_TMOVAJU1926 o "
-              "left outer join OKA_BASE_TTABCODICMSREC rec on (rec.BDCODICMSREC = o.BDCODICMSREC) "
-              "left outer join TCODREC cr on (cr.BDCODREC = o.BDCODREC) "
-              "left outer join TCLASSE_VENCIMENTO cv on (cv.BDCODREC = o.BDCODREC and cv.BDCLAVENC = o.BDCLAVENC) "
-              "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = o.BDCODTIPO)");
+  TTextoSQL w(
+      "select o.*, rec.BDDESCICMSREC, cr.BDDESCREC, cv.BDTIPODATA, tp.BDCODTIPO as BDCODTIPOORIGEM, "
+      "tp.BDDESCRICAO as BDDESCTIPO "
+      "from OKA_EMP_TMOVAJU1926 o "
+      "left outer join OKA_BASE_TTABCODICMSREC rec on (rec.BDCODICMSREC = o.BDCODICMSREC) "
+      "left outer join TCODREC cr on (cr.BDCODREC = o.BDCODREC) "
+      "left outer join TCLASSE_VENCIMENTO cv on (cv.BDCODREC = o.BDCODREC and cv.BDCLAVENC = o.BDCLAVENC) "
+      "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = o.BDCODTIPO)");
   if (!prWhere.Vazio()) w << " where " << prWhere;
   w << " order by o.BDCODEMP, o.BDORDEM1926";
   CommandText(w.Texto());
@@ -106,10 +107,19 @@ TDateTime TOKA_EMP_TMOVAJU1926MGR::GetDataVencimentoData(int prRef, int prEmpres
   const int wDiaVcto = Inteiro(*this, "BDDIA_VCTO");
   int wMeses = 0;
   switch (wVenceEm) {
-    case 1: case 3: wMeses = 1; break;
-    case 2: wMeses = 2; break;
-    case 4: wMeses = 3; break;
-    default: wMeses = 0; break;
+    case 1:
+    case 3:
+      wMeses = 1;
+      break;
+    case 2:
+      wMeses = 2;
+      break;
+    case 4:
+      wMeses = 3;
+      break;
+    default:
+      wMeses = 0;
+      break;
   }
   const int wMes = IncRef(prRef, wMeses);
   const int wAno = wMes / 100, wNumMes = wMes % 100;

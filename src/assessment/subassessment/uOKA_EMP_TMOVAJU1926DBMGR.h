@@ -16,7 +16,7 @@ namespace escrita {
 class TOKA_BASE_TTIPOSUBAPURACAO : public TDAOFactory {
   KVT_CLASS(TOKA_BASE_TTIPOSUBAPURACAO, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODSUBAPU)
   KVT_COLUNA_STRING(DESCSUBAPU)
@@ -26,7 +26,7 @@ public:
 class TOKA_BASE_TTIPOSUBAPURACAOMGR : public TOKA_BASE_TTIPOSUBAPURACAO {
   KVT_CLASS(TOKA_BASE_TTIPOSUBAPURACAOMGR, TOKA_BASE_TTIPOSUBAPURACAO)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_BASE_TTIPOSUBAPURACAO)
   // "dmYKCadastro"/"dmYKConsulta", "tbOKA_BASE_TTIPOSUBAPURACAO", post mode 0.
   static TOKA_BASE_TTIPOSUBAPURACAOMGR* CreateMgr(TComponent* prOwner, bool prCad);
@@ -43,7 +43,7 @@ public:
 class TOKA_EMP_TMOVAJU1926 : public TDAOFactory {
   KVT_CLASS(TOKA_EMP_TMOVAJU1926, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(ORDEM1926)
@@ -64,7 +64,7 @@ public:
 class TOKA_EMP_TMOVAJU1926MGR : public TOKA_EMP_TMOVAJU1926 {
   KVT_CLASS(TOKA_EMP_TMOVAJU1926MGR, TOKA_EMP_TMOVAJU1926)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVAJU1926)
 
   // Screens: OKA_EMP_TMOVAJU1926, "tbOKA_EMP_TMOVAJU1926", post mode 0; import (prIntegracao):
@@ -72,7 +72,7 @@ public:
   // 2000, review node "1926 - Obrigações do ICMS a recolher - sub-apuração", container "FC1926".
   // The two flags come in this order here, unlike the 1921 manager's.
   static TOKA_EMP_TMOVAJU1926MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
-                                           bool prHugeFileForTpIntegracao = false);
+                                            bool prHugeFileForTpIntegracao = false);
   static TOKA_EMP_TMOVAJU1926MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
   bool Inicializa() override;
 

@@ -32,8 +32,7 @@ TOKA_INT_TSPEDICMSCONF1900MGR* TOKA_INT_TSPEDICMSCONF1900MGR::CreateMgr(TCompone
 }
 
 TOKA_INT_TSPEDICMSCONF1900MGR* TOKA_INT_TSPEDICMSCONF1900MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela l =
-      LigacaoTabela("OKA_INT_TSPEDICMSCONF1900", prCad, false, false, "", "tbOKA_INT_TSPEDICMSCONF1900");
+  TLigacaoTabela l = LigacaoTabela("OKA_INT_TSPEDICMSCONF1900", prCad, false, false, "", "tbOKA_INT_TSPEDICMSCONF1900");
   l.TypePost = tpFirst0;
   return CriaMgrTabela<TOKA_INT_TSPEDICMSCONF1900MGR>(prOwner, l);
 }
@@ -50,9 +49,10 @@ int TOKA_INT_TSPEDICMSCONF1900MGR::GetChaveServidor(int prCodEmp, int prChave, i
 }
 
 void TOKA_INT_TSPEDICMSCONF1900MGR::SetConfiguracoes(int prCodEmp) {
-  TTextoSQL w("select c.* from OKA_INT_TSPEDICMSCONF1900 c "
-              "join VW_INT_SPEDICMS_REF r on (r.BDCODEMP = c.BDCODEMP and r.BDCODIGO = c.BDCODIGO) "
-              "where c.BDCODEMP = ");
+  TTextoSQL w(
+      "select c.* from OKA_INT_TSPEDICMSCONF1900 c "
+      "join VW_INT_SPEDICMS_REF r on (r.BDCODEMP = c.BDCODEMP and r.BDCODIGO = c.BDCODIGO) "
+      "where c.BDCODEMP = ");
   w << prCodEmp << " order by c.BDCODIGO, c.BDORDEMCONF1900";
   CommandText(w.Texto());
 }
@@ -78,7 +78,7 @@ int TOKA_INT_TSPEDICMSCONF1900MGR::GetOrdemExistente(const std::string& prChave)
 // the stored flag of consolidated export equals prExp1921Consolid, else a duplicate exactly when
 // no such row exists.
 bool TOKA_INT_TSPEDICMSCONF1900MGR::Get1900Existente(int prCodEmp, int prCodigo, int prCodSubApu,
-                                                      bool prExp1921Consolid, TOKA_INT_TSPEDICMSCONF1900MGR* prDAO) {
+                                                     bool prExp1921Consolid, TOKA_INT_TSPEDICMSCONF1900MGR* prDAO) {
   const std::string wChave = uOKA_INT_TSPEDICMSCONF1900DBMGR_::ChaveConfiguracao(prCodigo, prCodSubApu);
   if (auto i = FExistentes.find(wChave); i != FExistentes.end()) return i->second != GetORDEMCONF1900();
   TTextoSQL w("select first 1 BDEXP1921CONSOLID from OKA_INT_TSPEDICMSCONF1900 where BDCODEMP = ");

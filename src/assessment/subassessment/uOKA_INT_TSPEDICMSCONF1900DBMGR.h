@@ -15,7 +15,7 @@ namespace escrita {
 class TOKA_INT_TSPEDICMSCONF1900 : public TDAOFactory {
   KVT_CLASS(TOKA_INT_TSPEDICMSCONF1900, TDAOFactory)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CODIGO)
@@ -30,7 +30,7 @@ public:
 class TOKA_INT_TSPEDICMSCONF1900MGR : public TOKA_INT_TSPEDICMSCONF1900 {
   KVT_CLASS(TOKA_INT_TSPEDICMSCONF1900MGR, TOKA_INT_TSPEDICMSCONF1900)
 
-public:
+ public:
   KVT_CONSTRUTOR_TABELA(TOKA_INT_TSPEDICMSCONF1900)
 
   // "dmYKEmpresaCadastro"/"dmYKEmpresaConsulta", "tbOKA_INT_TSPEDICMSCONF1900", post mode 2 with
@@ -64,7 +64,7 @@ public:
   // The host's configuration screen, with this manager, owned by prSender.
   void Show(TComponent* prSender);
 
-private:
+ private:
   std::map<std::string, int> FExistentes;  // "BDCODIGO|BDCODSUBAPU" -> BDORDEMCONF1900
 };
 

@@ -17,8 +17,10 @@ std::vector<std::string> Textos(const std::string& prTexto) {
     wParte.clear();
   };
   for (char c : prTexto) {
-    if (c == ',' || c == ';') wFecha();
-    else wParte += c;
+    if (c == ',' || c == ';')
+      wFecha();
+    else
+      wParte += c;
   }
   wFecha();
   return w;
@@ -97,14 +99,15 @@ void TSQLRelAjuste1921::Execute() {
 }
 
 void TSQLRelAjuste1921::SQLDados1921() {
-  TTextoSQL w("select a.BDCODEMP, a.BDORDEM1921, a.BDREFERENCIA, a.BDCODAJUICMS, aju.BDCODAJUPAD, a.BDVALOR, "
-              "a.BDDESCCOMP, (a.BDCODSUBAPU || '-' || coalesce(sub.BDDESCSUBAPU, '')) as BDDESCSUBAPU, "
-              "a.BDCODSUBAPU, a.BDCODTIPO, tp.BDDESCRICAO "
-              "from OKA_EMP_TMOVAJU1921 a "
-              "left outer join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = a.BDCODSUBAPU) "
-              "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = a.BDCODTIPO) "
-              "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
-              "where 1 = 1");
+  TTextoSQL w(
+      "select a.BDCODEMP, a.BDORDEM1921, a.BDREFERENCIA, a.BDCODAJUICMS, aju.BDCODAJUPAD, a.BDVALOR, "
+      "a.BDDESCCOMP, (a.BDCODSUBAPU || '-' || coalesce(sub.BDDESCSUBAPU, '')) as BDDESCSUBAPU, "
+      "a.BDCODSUBAPU, a.BDCODTIPO, tp.BDDESCRICAO "
+      "from OKA_EMP_TMOVAJU1921 a "
+      "left outer join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = a.BDCODSUBAPU) "
+      "left outer join TIPOS_LANCAMENTOS_PADRAO tp on (tp.BDCODTIPO = a.BDCODTIPO) "
+      "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
+      "where 1 = 1");
   w << Condicoes(true) << " order by a.BDORDEM1921";
   FSQL.Clear();
   FSQL.Add(w.Texto());
@@ -116,25 +119,26 @@ void TSQLRelAjuste1921::SQLDados1921_1923() {
   TryStrToInt(uSQLRelAjuste1921_::TextoEdit(FEditParticipante), wParticipante);
   TryStrToInt(uSQLRelAjuste1921_::TextoEdit(FEditProduto), wProduto);
   const auto wNCMs = uSQLRelAjuste1921_::Textos(uSQLRelAjuste1921_::TextoEdit(FEditNCM));
-  TTextoSQL w("select a.BDCODEMP, a.BDORDEM1921, a.BDREFERENCIA, a.BDCODAJUICMS, aju.BDCODAJUPAD, "
-              "a.BDVALOR as BDVALOR21, a.BDDESCCOMP, a.BDCODSUBAPU, d.BDORDEM1923, coalesce(d.BDSERIE, '') as BDSERIE, "
-              "coalesce(d.BDSUBSERIE, '') as BDSUBSERIE, d.BDNUMDOC, d.BDDTDOC, doc.BDDOCFIS as BDCODDOCFIS, "
-              "doc.BDDESCDOCFIS, d.BDCODTER, ter.BDNOMETER, d.BDCODPROD, pro.BDDESCPROD, pro.BDNCMPROD, "
-              "d.BDVALOR as BDVALOR23, coalesce(ent.BDCHAVE, sai.BDCHAVE) as BDCHAVELAN, "
-              "case when ent.BDCHAVE is not null then 'ENT' when sai.BDCHAVE is not null then 'SAI' end as BDMOVIMENTO "
-              "from OKA_EMP_TMOVAJU1921 a "
-              "left outer join OKA_EMP_TMOVAJU1923 d on (d.BDCODEMP = a.BDCODEMP and d.BDORDEM1921 = a.BDORDEM1921) "
-              "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
-              "left outer join VW_TTERCEIRO_REF_MAX_MIN vt on (vt.BDCODTER = d.BDCODTER) "
-              "left outer join TTERCEIRO_REF ter on (ter.BDCODTER = vt.BDCODTER and ter.BDREFEMP = vt.BDREFEMP) "
-              "left outer join OKA_BASE_TTABDOCFIS doc on (doc.BDCODDOCFIS = d.BDCODDOCFIS) "
-              "left outer join TCADPRO_VINC pro on (pro.BDCODEMP = d.BDCODEMP and "
-              "pro.BDCODPROD = cast(d.BDCODPROD as varchar(60))) "
-              "left outer join TOL_OKA_EMP_TMOVENTAJU1921 ent on (ent.BDCODEMP = d.BDCODEMP and "
-              "ent.BDORDEM1921 = d.BDORDEM1921 and ent.BDORDEM1923 = d.BDORDEM1923) "
-              "left outer join TOL_OKA_EMP_TMOVSAIAJU1921 sai on (sai.BDCODEMP = d.BDCODEMP and "
-              "sai.BDORDEM1921 = d.BDORDEM1921 and sai.BDORDEM1923 = d.BDORDEM1923) "
-              "where 1 = 1");
+  TTextoSQL w(
+      "select a.BDCODEMP, a.BDORDEM1921, a.BDREFERENCIA, a.BDCODAJUICMS, aju.BDCODAJUPAD, "
+      "a.BDVALOR as BDVALOR21, a.BDDESCCOMP, a.BDCODSUBAPU, d.BDORDEM1923, coalesce(d.BDSERIE, '') as BDSERIE, "
+      "coalesce(d.BDSUBSERIE, '') as BDSUBSERIE, d.BDNUMDOC, d.BDDTDOC, doc.BDDOCFIS as BDCODDOCFIS, "
+      "doc.BDDESCDOCFIS, d.BDCODTER, ter.BDNOMETER, d.BDCODPROD, pro.BDDESCPROD, pro.BDNCMPROD, "
+      "d.BDVALOR as BDVALOR23, coalesce(ent.BDCHAVE, sai.BDCHAVE) as BDCHAVELAN, "
+      "case when ent.BDCHAVE is not null then 'ENT' when sai.BDCHAVE is not null then 'SAI' end as BDMOVIMENTO "
+      "from OKA_EMP_TMOVAJU1921 a "
+      "left outer join OKA_EMP_TMOVAJU1923 d on (d.BDCODEMP = a.BDCODEMP and d.BDORDEM1921 = a.BDORDEM1921) "
+      "left outer join OKA_BASE_TTABAJUICMS aju on (aju.BDCODAJUICMS = a.BDCODAJUICMS) "
+      "left outer join VW_TTERCEIRO_REF_MAX_MIN vt on (vt.BDCODTER = d.BDCODTER) "
+      "left outer join TTERCEIRO_REF ter on (ter.BDCODTER = vt.BDCODTER and ter.BDREFEMP = vt.BDREFEMP) "
+      "left outer join OKA_BASE_TTABDOCFIS doc on (doc.BDCODDOCFIS = d.BDCODDOCFIS) "
+      "left outer join TCADPRO_VINC pro on (pro.BDCODEMP = d.BDCODEMP and "
+      "pro.BDCODPROD = cast(d.BDCODPROD as varchar(60))) "
+      "left outer join TOL_OKA_EMP_TMOVENTAJU1921 ent on (ent.BDCODEMP = d.BDCODEMP and "
+      "ent.BDORDEM1921 = d.BDORDEM1921 and ent.BDORDEM1923 = d.BDORDEM1923) "
+      "left outer join TOL_OKA_EMP_TMOVSAIAJU1921 sai on (sai.BDCODEMP = d.BDCODEMP and "
+      "sai.BDORDEM1921 = d.BDORDEM1921 and sai.BDORDEM1923 = d.BDORDEM1923) "
+      "where 1 = 1");
   w << Condicoes(true);
   if (wParticipante > 0) w << " and d.BDCODTER = " << wParticipante;
   if (wProduto > 0) w << " and d.BDCODPROD = " << wProduto;
@@ -151,12 +155,13 @@ void TSQLRelAjuste1921::SQLDados1921_1923() {
 }
 
 void TSQLRelAjuste1921::SQLDados1922() {
-  TTextoSQL w("select a.BDCODEMP, a.BDORDEM1921, p.BDORDEM1922, p.BDNRDOC, p.BDNUMPROC, p.BDINDPROC, p.BDDESCPROC, "
-              "p.BDDESCCOMP, (a.BDCODSUBAPU || ' - ' || coalesce(sub.BDDESCSUBAPU, '')) as BDDESCSUBAPU "
-              "from OKA_EMP_TMOVAJU1921 a "
-              "left outer join OKA_EMP_TMOVAJU1922 p on (p.BDCODEMP = a.BDCODEMP and p.BDORDEM1921 = a.BDORDEM1921) "
-              "left outer join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = a.BDCODSUBAPU) "
-              "where a.BDCODSUBAPU = 3");
+  TTextoSQL w(
+      "select a.BDCODEMP, a.BDORDEM1921, p.BDORDEM1922, p.BDNRDOC, p.BDNUMPROC, p.BDINDPROC, p.BDDESCPROC, "
+      "p.BDDESCCOMP, (a.BDCODSUBAPU || ' - ' || coalesce(sub.BDDESCSUBAPU, '')) as BDDESCSUBAPU "
+      "from OKA_EMP_TMOVAJU1921 a "
+      "left outer join OKA_EMP_TMOVAJU1922 p on (p.BDCODEMP = a.BDCODEMP and p.BDORDEM1921 = a.BDORDEM1921) "
+      "left outer join OKA_BASE_TTIPOSUBAPURACAO sub on (sub.BDCODSUBAPU = a.BDCODSUBAPU) "
+      "where a.BDCODSUBAPU = 3");
   w << Condicoes(false) << " order by a.BDCODEMP, a.BDORDEM1921, p.BDORDEM1922";
   FSQLDados1922->CommandText(w.Texto());
 }
@@ -184,7 +189,8 @@ void TSQLRelAjuste1921::GravaDados() {
     FSQLDados1922->SetIndexFieldNamesProperty("BDCODEMP;BDORDEM1921;BDORDEM1922");
     FSQLDados1922->SetMasterFields("BDCODEMP;BDORDEM1921");
   }
-  for (auto [wMarca, wSQL] : {std::pair{FCheckTotCodAjuste, FSQLTotais}, std::pair{FCheckTotCodAjusteDesc, FSQLTotaisDesc}})
+  for (auto [wMarca, wSQL] :
+       {std::pair{FCheckTotCodAjuste, FSQLTotais}, std::pair{FCheckTotCodAjusteDesc, FSQLTotaisDesc}})
     if (Marcado(wMarca)) {
       wSQL->SetIndexFieldNamesProperty("BDCODEMP");
       wSQL->SetMasterFields("BDCODEMP");

@@ -20,7 +20,7 @@ class TOKA_BASE_TTIPOSUBAPURACAOMGR;
 class TSQLRelAjuste1921 : public TComponent {
   KVT_CLASS(TSQLRelAjuste1921, TComponent)
 
-public:
+ public:
   explicit TSQLRelAjuste1921(TComponent* prOwner);
 
   // Company codes separated by commas; what is not a code is left out.
@@ -54,7 +54,7 @@ public:
   TSQLMGR* GetSQLTotaisDesc() const { return FSQLTotaisDesc; }
   TOKA_BASE_TTIPOSUBAPURACAOMGR* GetDAOSubApuracao() const { return FDAOSubApuracao; }
 
-private:
+ private:
   void SQLDados1921();
   void SQLDados1921_1923();
   void SQLDados1922();

@@ -20,20 +20,24 @@ bool GravaSessao(TDAOFactory& prDAO, const char* prCampoOrdem) {
 }
 
 std::string SQLInconsistencias(TRegistro1900 prRegistro, int prSessao) {
-  TTextoSQL w("SELECT i.BDCODEMP, i.BDSESSAO, i.BDCODSUBAPU, i.BDORDEM1921, i.BDORDEM1922, i.BDORDEM1923, "
-              "i.BDORDEM1926, i.BDCODINCONSISTENCIA, ");
+  TTextoSQL w(
+      "SELECT i.BDCODEMP, i.BDSESSAO, i.BDCODSUBAPU, i.BDORDEM1921, i.BDORDEM1922, i.BDORDEM1923, "
+      "i.BDORDEM1926, i.BDCODINCONSISTENCIA, ");
   switch (prRegistro) {
     case tr1921:
-      w << "('1921 - Ajuste/benefício/incentivo do ICMS - Sub-apuraçao ' || coalesce(cast(i.BDCODSUBAPU as varchar(11)), '') || "
+      w << "('1921 - Ajuste/benefício/incentivo do ICMS - Sub-apuraçao ' || coalesce(cast(i.BDCODSUBAPU as "
+           "varchar(11)), '') || "
            "', ordem ' || i.BDORDEM1921 || ': ' || coalesce(inco.BDDESCRICAO, '')) AS BDDESCRICAO ";
       break;
     case tr1923:
-      w << "('1923 - Identificação dos documentos fiscais da sub-apuração de ICMS ' || coalesce(cast(i.BDCODSUBAPU as varchar(11)), '') || "
+      w << "('1923 - Identificação dos documentos fiscais da sub-apuração de ICMS ' || coalesce(cast(i.BDCODSUBAPU as "
+           "varchar(11)), '') || "
            "', ordem ' || i.BDORDEM1921 || ', ordem 1923 ' || i.BDORDEM1923 || ': ' || "
            "coalesce(inco.BDDESCRICAO, '')) AS BDDESCRICAO ";
       break;
     case tr1926:
-      w << "('1926 - Lançamento de obrigações do ICMS a recolher - sub-apuração ' || coalesce(cast(i.BDCODSUBAPU as varchar(11)), '') || "
+      w << "('1926 - Lançamento de obrigações do ICMS a recolher - sub-apuração ' || coalesce(cast(i.BDCODSUBAPU as "
+           "varchar(11)), '') || "
            "', ordem ' || i.BDORDEM1926 || ': ' || coalesce(inco.BDDESCRICAO, '')) AS BDDESCRICAO ";
       break;
   }
@@ -42,9 +46,15 @@ std::string SQLInconsistencias(TRegistro1900 prRegistro, int prSessao) {
        "WHERE i.BDSESSAO = "
     << prSessao;
   switch (prRegistro) {
-    case tr1921: w << " AND i.BDORDEM1921 IS NOT NULL AND i.BDORDEM1922 IS NULL AND i.BDORDEM1923 IS NULL"; break;
-    case tr1923: w << " AND i.BDORDEM1922 IS NULL AND i.BDORDEM1923 IS NOT NULL"; break;
-    case tr1926: w << " AND i.BDORDEM1926 IS NOT NULL"; break;
+    case tr1921:
+      w << " AND i.BDORDEM1921 IS NOT NULL AND i.BDORDEM1922 IS NULL AND i.BDORDEM1923 IS NULL";
+      break;
+    case tr1923:
+      w << " AND i.BDORDEM1922 IS NULL AND i.BDORDEM1923 IS NOT NULL";
+      break;
+    case tr1926:
+      w << " AND i.BDORDEM1926 IS NOT NULL";
+      break;
   }
   w << " ORDER BY i.BDCODEMP, i.BDCODSUBAPU, i.BDORDEM1921, i.BDORDEM1923, i.BDORDEM1926";
   return w.Texto();
@@ -56,7 +66,8 @@ std::string SQLExclusaoSessao(TRegistro1900 prRegistro, int prSessao) {
   w << " where t.BDSESSAO = " << prSessao
     << " and not exists (select 1 from OKA_INCON_TBLOCO1900 i where i.BDCODEMP = t.BDCODEMP and "
        "i.BDSESSAO = t.BDSESSAO and i.BDCODSUBAPU is not distinct from t.BDCODSUBAPU and ";
-  w << (prRegistro == tr1926 ? TTextoSQL("i.BDORDEM1926 = t.BDORDEM1926)") : TTextoSQL("i.BDORDEM1921 = t.BDORDEM1921)"));
+  w << (prRegistro == tr1926 ? TTextoSQL("i.BDORDEM1926 = t.BDORDEM1926)")
+                             : TTextoSQL("i.BDORDEM1921 = t.BDORDEM1921)"));
   return w.Texto();
 }
 

@@ -25,7 +25,9 @@ namespace escrita {
 #define SUBAPU_DIGITOS(Col) "REPLACE(REPLACE(REPLACE(REPLACE(" Col ", '.', ''), '/', ''), '-', ''), ' ', '')"
 
 int TYKMetodosClient::GetChave_OKA_EMP_TMOVAJU1926(int prEmpresa, int prCodSubApu, int prQtd, int /*prChave*/) {
-  if (prQtd < 1) throw EDatabaseError("Quantidade de chaves inválida (" + std::to_string(prQtd) + ") em GetChave_OKA_EMP_TMOVAJU1926.");
+  if (prQtd < 1)
+    throw EDatabaseError("Quantidade de chaves inválida (" + std::to_string(prQtd) +
+                         ") em GetChave_OKA_EMP_TMOVAJU1926.");
   TTextoSQL w("SELECT PORDEM FROM SP_RESERVA_ORDEM1926(");
   w << prEmpresa << ", " << prCodSubApu << ", " << prQtd << ")";
   return static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
@@ -37,8 +39,9 @@ void TYKMetodosClient::SetInconsistencia1921(int prSessao) {
   wLimpa << prSessao << " AND BDORDEM1921 IS NOT NULL AND BDORDEM1922 IS NULL AND BDORDEM1923 IS NULL";
   C.ExecSQL(wLimpa.Texto());
   auto wAchado = [&](int prCodigo, TTextoSQL::TTrecho prJuncao, TTextoSQL::TTrecho prCondicao) {
-    TTextoSQL w("INSERT INTO OKA_INCON_TBLOCO1900 (BDCODEMP, BDSESSAO, BDCODSUBAPU, BDORDEM1921, BDCODINCONSISTENCIA) "
-                "SELECT T.BDCODEMP, T.BDSESSAO, T.BDCODSUBAPU, T.BDORDEM1921, ");
+    TTextoSQL w(
+        "INSERT INTO OKA_INCON_TBLOCO1900 (BDCODEMP, BDSESSAO, BDCODSUBAPU, BDORDEM1921, BDCODINCONSISTENCIA) "
+        "SELECT T.BDCODEMP, T.BDSESSAO, T.BDCODSUBAPU, T.BDORDEM1921, ");
     w << prCodigo << " FROM TMP_OKA_EMP_TMOVAJU1921_TEMP T " << prJuncao << " WHERE T.BDSESSAO = " << prSessao
       << " AND " << prCondicao;
     C.ExecSQL(w.Texto());
@@ -66,16 +69,18 @@ void TYKMetodosClient::SetInconsistencia1923(int prSessao, int prSessaoTerceiros
   wRegistrado << prSessao << " AND T.BDCODTER IS NULL AND COALESCE(T.BDCNPJ, '') <> ''";
   C.ExecSQL(wRegistrado.Texto());
   if (prSessaoTerceiros > 0) {
-    TTextoSQL wEncenado("UPDATE TMP_OKA_EMP_TMOVAJU1923_TEMP T SET T.BDCODTER = (SELECT MIN(P.BDCODTER) "
-                        "FROM TMP_TTERCEIRO_TEMP P WHERE P.BDSESSAO = ");
+    TTextoSQL wEncenado(
+        "UPDATE TMP_OKA_EMP_TMOVAJU1923_TEMP T SET T.BDCODTER = (SELECT MIN(P.BDCODTER) "
+        "FROM TMP_TTERCEIRO_TEMP P WHERE P.BDSESSAO = ");
     wEncenado << prSessaoTerceiros
               << " AND " SUBAPU_DIGITOS("P.BDCGCTER") " = " SUBAPU_DIGITOS("T.BDCNPJ") ") WHERE T.BDSESSAO = "
               << prSessao << " AND T.BDCODTER IS NULL AND COALESCE(T.BDCNPJ, '') <> ''";
     C.ExecSQL(wEncenado.Texto());
   }
   auto wAchado = [&](int prCodigo, TTextoSQL::TTrecho prCondicao) {
-    TTextoSQL w("INSERT INTO OKA_INCON_TBLOCO1900 (BDCODEMP, BDSESSAO, BDCODSUBAPU, BDORDEM1921, BDORDEM1923, "
-                "BDCODINCONSISTENCIA) SELECT T.BDCODEMP, T.BDSESSAO, T.BDCODSUBAPU, T.BDORDEM1921, T.BDORDEM1923, ");
+    TTextoSQL w(
+        "INSERT INTO OKA_INCON_TBLOCO1900 (BDCODEMP, BDSESSAO, BDCODSUBAPU, BDORDEM1921, BDORDEM1923, "
+        "BDCODINCONSISTENCIA) SELECT T.BDCODEMP, T.BDSESSAO, T.BDCODSUBAPU, T.BDORDEM1921, T.BDORDEM1923, ");
     w << prCodigo << " FROM TMP_OKA_EMP_TMOVAJU1923_TEMP T WHERE T.BDSESSAO = " << prSessao << " AND " << prCondicao;
     C.ExecSQL(w.Texto());
   };
@@ -90,8 +95,9 @@ void TYKMetodosClient::SetInconsistencia1926(int prSessao) {
   wLimpa << prSessao << " AND BDORDEM1926 IS NOT NULL";
   C.ExecSQL(wLimpa.Texto());
   auto wAchado = [&](int prCodigo, TTextoSQL::TTrecho prCondicao) {
-    TTextoSQL w("INSERT INTO OKA_INCON_TBLOCO1900 (BDCODEMP, BDSESSAO, BDCODSUBAPU, BDORDEM1926, BDCODINCONSISTENCIA) "
-                "SELECT T.BDCODEMP, T.BDSESSAO, T.BDCODSUBAPU, T.BDORDEM1926, ");
+    TTextoSQL w(
+        "INSERT INTO OKA_INCON_TBLOCO1900 (BDCODEMP, BDSESSAO, BDCODSUBAPU, BDORDEM1926, BDCODINCONSISTENCIA) "
+        "SELECT T.BDCODEMP, T.BDSESSAO, T.BDCODSUBAPU, T.BDORDEM1926, ");
     w << prCodigo << " FROM TMP_OKA_EMP_TMOVAJU1926_TEMP T WHERE T.BDSESSAO = " << prSessao << " AND " << prCondicao;
     C.ExecSQL(w.Texto());
   };

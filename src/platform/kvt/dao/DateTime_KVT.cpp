@@ -10,7 +10,8 @@ bool TDateTime_KVT::EhFeriado(TConexaoBanco& prConexao, int prEmpresa, TDateTime
   w.Data(DateOf(prData));
   w << " AND ((F.BDCODUF = 0 AND F.BDCODCID = 0)"
        " OR EXISTS (SELECT 1 FROM VW_TEMPRESAS_REF E WHERE E.BDCODEMP = "
-    << prEmpresa << " AND ((F.BDCODCID = 0 AND F.BDCODUF = E.BDCODUF) OR (F.BDCODCID <> 0 AND F.BDCODCID = E.BDCODCID))))";
+    << prEmpresa
+    << " AND ((F.BDCODCID = 0 AND F.BDCODUF = E.BDCODUF) OR (F.BDCODCID <> 0 AND F.BDCODCID = E.BDCODCID))))";
   return prConexao.ValorSQL(w.Texto()).AsInt64Def() > 0;
 }
 

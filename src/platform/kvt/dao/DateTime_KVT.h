@@ -9,7 +9,7 @@ namespace escrita {
 class TConexaoBanco;
 
 class TDateTime_KVT {
-public:
+ public:
   // True when the date is a holiday of the whole country, of the company's state or of its city.
   static bool EhFeriado(TConexaoBanco& prConexao, int prEmpresa, TDateTime prData);
   // True when the date is a Saturday or a Sunday.
