@@ -13,6 +13,9 @@
 #include "assessment/adjustments/uTOL_OKA_EMP_TAPUE115DBMGR.h"
 #include "assessment/adjustments/uTOL_OKA_EMP_TICMSSPEDGER_E111DBMGR.h"
 #include "assessment/adjustments/uTOL_OKA_EMP_TMOVVALAGRE1400DBMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -73,7 +76,8 @@ protected:
     SQL("INSERT INTO OKA_BASE_TVINCCREDPRESU52 (BDCHAVE, BDCODE111, BDORDEM52) VALUES (3, 'SC020072', 503)");
   }
 
-  // ---- documents of the month (the generators only read them) ----------------------------------
+  // ---- documents of the month, which the generators only read: the header row, and its lines and
+  // adjustments through their managers
   void Documento(bool prSaida, int prEmpresa, int prChave, int prTerceiro, int prRef = cRef, int prSituacao = 0,
                  const char* prNumero = "123") {
     SQL(std::string("INSERT INTO ") + (prSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT") +
@@ -81,27 +85,57 @@ protected:
         std::to_string(prEmpresa) + ", " + std::to_string(prChave) + ", " + std::to_string(prTerceiro) + ", " +
         std::to_string(prRef) + ", " + std::to_string(prSituacao) + ", '" + prNumero + "', '1', '2023-03-10')");
   }
+  // An exit product line, stored through the product-line manager of exits.
   void LinhaProduto(int prEmpresa, int prChave, int prOrdem, int prCST, int prOrdem52, const char* prValorItem,
                     const char* prValorBeneficio) {
-    SQL("INSERT INTO OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDCODCSTICMS, BDCBNEF, BDVLRITEM, BDVLRCBENEF) "
-        "VALUES (" + std::to_string(prEmpresa) + ", " + std::to_string(prChave) + ", " + std::to_string(prOrdem) +
-        ", " + std::to_string(prCST) + ", " + std::to_string(prOrdem52) + ", " + prValorItem + ", " +
-        prValorBeneficio + ")");
+    auto* p = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(FDono.get(), true);
+    p->Append();
+    p->SetCODEMP(prEmpresa);
+    p->SetCHAVE(prChave);
+    p->SetORDEM(prOrdem);
+    p->SetORDEMPRO(1);
+    p->SetCODCSTICMS(Variant(prCST));
+    p->FieldByName("BDCBNEF").SetAsInteger(prOrdem52);
+    p->SetVLRITEM(Currency::Parse(prValorItem));
+    p->SetVLRCBENEF(Currency::Parse(prValorBeneficio));
+    p->Post();
+    p->CommitRetanning();
   }
-  // A C197 (or D197) adjustment of a document, under its observation.
+  // A C197 (or D197) adjustment of a document under its observation, both stored through the
+  // observation and adjustment managers of the document's kind.
   void Ajuste(bool prSaida, bool prD197, int prEmpresa, int prChave, int prOrdem, int prCodAju, const char* prICMS,
-              const char* prItem1400 = "NULL") {
-    const std::string wSufixo = prSaida ? "SAI" : "ENT";
-    const std::string e = std::to_string(prEmpresa), k = std::to_string(prChave), o = std::to_string(prOrdem);
-    if (prD197)
-      SQL("INSERT INTO OKA_EMP_TD195" + wSufixo + " (BDCODEMP, BDCHAVE, BDORDEMOBS, BDCODOBS) VALUES (" + e + ", " +
-          k + ", " + o + ", 1)");
-    else
-      SQL("INSERT INTO OKA_EMP_TC195" + wSufixo + " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMOBS, BDCODOBS) VALUES (" +
-          e + ", " + k + ", " + o + ", " + o + ", 1)");
-    SQL(std::string("INSERT INTO OKA_EMP_T") + (prD197 ? "D197" : "C197") + wSufixo +
-        " (BDCODEMP, BDCHAVE, BDORDEMOBS, BDORDEMOUTOBR, BDCODAJU, BDVLRICMS, BDORDEMITEM1400) VALUES (" + e + ", " +
-        k + ", " + o + ", 1, " + std::to_string(prCodAju) + ", " + prICMS + ", " + prItem1400 + ")");
+              const char* prItem1400 = nullptr) {
+    TDAOFactory* o = nullptr;
+    TDAOFactory* a = nullptr;
+    if (prD197) {
+      o = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TD195SAIMGR::CreateMGR(FDono.get(), true, false))
+                  : TOKA_EMP_TD195ENTMGR::CreateMGR(FDono.get(), true, false);
+      a = prSaida ? static_cast<TDAOFactory*>(Toka_emp_tD197saiMGR::CreateMGR(FDono.get(), true, false))
+                  : Toka_emp_tD197entMGR::CreateMGR(FDono.get(), true, false);
+    } else {
+      o = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TC195SAIMGR::CreateMGR(FDono.get(), true, false))
+                  : TOKA_EMP_TC195ENTMGR::CreateMGR(FDono.get(), true, false);
+      a = prSaida ? static_cast<TDAOFactory*>(Toka_emp_tc197saiMGR::CreateMGR(FDono.get(), true, false))
+                  : Toka_emp_tc197entMGR::CreateMGR(FDono.get(), true, false);
+    }
+    o->Append();
+    o->FieldByName("BDCODEMP").SetAsInteger(prEmpresa);
+    o->FieldByName("BDCHAVE").SetAsInteger(prChave);
+    if (!prD197) o->FieldByName("BDORDEM").SetAsInteger(prOrdem);
+    o->FieldByName("BDORDEMOBS").SetAsInteger(prOrdem);
+    o->FieldByName("BDCODOBS").SetAsInteger(1);
+    o->Post();
+    o->CommitRetanning();
+    a->Append();
+    a->FieldByName("BDCODEMP").SetAsInteger(prEmpresa);
+    a->FieldByName("BDCHAVE").SetAsInteger(prChave);
+    a->FieldByName("BDORDEMOBS").SetAsInteger(prOrdem);
+    a->FieldByName("BDORDEMOUTOBR").SetAsInteger(1);
+    a->FieldByName("BDCODAJU").SetAsInteger(prCodAju);
+    a->FieldByName("BDVLRICMS").SetAsFloat(std::stod(prICMS));
+    if (prItem1400) a->FieldByName("BDORDEMITEM1400").SetAsInteger(std::stoi(prItem1400));
+    a->Post();
+    a->CommitRetanning();
   }
 
   // ---- rows stored through their managers, as the screens store them ------------------------------
