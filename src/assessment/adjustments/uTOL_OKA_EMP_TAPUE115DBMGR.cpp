@@ -40,14 +40,13 @@ using namespace uTOL_OKA_EMP_TAPUE115DBMGR_;
 TTOL_OKA_EMP_TAPUE115MGR::~TTOL_OKA_EMP_TAPUE115MGR() = default;
 
 TTOL_OKA_EMP_TAPUE115MGR* TTOL_OKA_EMP_TAPUE115MGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE115MGR>(
-      prOwner, LigacaoTabela("TOL_OKA_EMP_TAPUE115", prCad, false, false, "", "tbTOL_OKA_EMP_TAPUE115"));
+  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE115MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE115", prCad));
 }
 
 TTOL_OKA_EMP_TAPUE115MGR* TTOL_OKA_EMP_TAPUE115MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = LigacaoTabela("TOL_OKA_EMP_TAPUE115", prCad, false, false, "", "tbTOL_OKA_EMP_TAPUE115");
-  w.TypePost = tpFirst0;
-  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE115MGR>(prOwner, w);
+  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE115MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE115", prCad, true));
 }
 
 bool TTOL_OKA_EMP_TAPUE115MGR::Inicializa() {

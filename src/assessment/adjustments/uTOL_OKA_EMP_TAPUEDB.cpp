@@ -6,17 +6,22 @@
 
 namespace escrita {
 
+TLigacaoTabela LigacaoVinculoApuracao(const std::string& prTabela, bool prCad, bool prFirst0) {
+  TLigacaoTabela w = LigacaoTabela(prTabela, prCad, false, false, "", "tb" + prTabela);
+  if (prFirst0) w.TypePost = tpFirst0;
+  return w;
+}
+
 // ---- managers of the obligations' links -------------------------------------------------------------
 
 TTOL_OKA_EMP_TAPUE316MGR* TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE316MGR>(
-      prOwner, LigacaoTabela("TOL_OKA_EMP_TAPUE316", prCad, false, false, "", "tbTOL_OKA_EMP_TAPUE316"));
+  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE316MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE316", prCad));
 }
 
 TTOL_OKA_EMP_TAPUE316MGR* TTOL_OKA_EMP_TAPUE316MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = LigacaoTabela("TOL_OKA_EMP_TAPUE316", prCad, false, false, "", "tbTOL_OKA_EMP_TAPUE316");
-  w.TypePost = tpFirst0;
-  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE316MGR>(prOwner, w);
+  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE316MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE316", prCad, true));
 }
 
 bool TTOL_OKA_EMP_TAPUE316MGR::Inicializa() { return TTOL_OKA_EMP_TAPUE316::Inicializa(); }
@@ -26,14 +31,13 @@ void TTOL_OKA_EMP_TAPUE316MGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT
 }
 
 TTOL_OKA_EMP_TAPUE250MGR* TTOL_OKA_EMP_TAPUE250MGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE250MGR>(
-      prOwner, LigacaoTabela("TOL_OKA_EMP_TAPUE250", prCad, false, false, "", "tbTOL_OKA_EMP_TAPUE250"));
+  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE250MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE250", prCad));
 }
 
 TTOL_OKA_EMP_TAPUE250MGR* TTOL_OKA_EMP_TAPUE250MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w = LigacaoTabela("TOL_OKA_EMP_TAPUE250", prCad, false, false, "", "tbTOL_OKA_EMP_TAPUE250");
-  w.TypePost = tpFirst0;
-  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE250MGR>(prOwner, w);
+  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE250MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE250", prCad, true));
 }
 
 bool TTOL_OKA_EMP_TAPUE250MGR::Inicializa() { return TTOL_OKA_EMP_TAPUE250::Inicializa(); }

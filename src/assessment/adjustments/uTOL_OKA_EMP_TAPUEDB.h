@@ -10,6 +10,10 @@
 
 namespace escrita {
 
+// The binding of a link table's manager: dataset "tb" + the table, per company; post type 3 with
+// prFirst0, else 0.
+TLigacaoTabela LigacaoVinculoApuracao(const std::string& prTabela, bool prCad, bool prFirst0 = false);
+
 // ---- link tables ---------------------------------------------------------------------------------
 
 class TTOL_OKA_EMP_TAPUE115 : public TDAOFactory {

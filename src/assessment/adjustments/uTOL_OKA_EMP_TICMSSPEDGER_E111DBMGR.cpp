@@ -11,9 +11,8 @@
 namespace escrita {
 
 TTOL_OKA_EMP_TICMSSPEDGER_E111MGR* TTOL_OKA_EMP_TICMSSPEDGER_E111MGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TTOL_OKA_EMP_TICMSSPEDGER_E111MGR>(
-      prOwner,
-      LigacaoTabela("TOL_OKA_EMP_TICMSSPEDGER_E111", prCad, false, false, "", "tbTOL_OKA_EMP_TICMSSPEDGER_E111"));
+  return CriaMgrTabela<TTOL_OKA_EMP_TICMSSPEDGER_E111MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TICMSSPEDGER_E111", prCad));
 }
 
 bool TTOL_OKA_EMP_TICMSSPEDGER_E111MGR::Inicializa() {

@@ -35,16 +35,13 @@ std::string Parte(int prCodEmp, int prReferencia, TTextoSQL::TTrecho prCabecalho
 using namespace uTOL_OKA_EMP_TMOVVALAGRE1400DBMGR_;
 
 TTOL_OKA_EMP_TMOVVALAGRE1400MGR* TTOL_OKA_EMP_TMOVVALAGRE1400MGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaMgrTabela<TTOL_OKA_EMP_TMOVVALAGRE1400MGR>(
-      prOwner,
-      LigacaoTabela("TOL_OKA_EMP_TMOVVALAGRE1400", prCad, false, false, "", "tbTOL_OKA_EMP_TMOVVALAGRE1400"));
+  return CriaMgrTabela<TTOL_OKA_EMP_TMOVVALAGRE1400MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TMOVVALAGRE1400", prCad));
 }
 
 TTOL_OKA_EMP_TMOVVALAGRE1400MGR* TTOL_OKA_EMP_TMOVVALAGRE1400MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  TLigacaoTabela w =
-      LigacaoTabela("TOL_OKA_EMP_TMOVVALAGRE1400", prCad, false, false, "", "tbTOL_OKA_EMP_TMOVVALAGRE1400");
-  w.TypePost = tpFirst0;
-  return CriaMgrTabela<TTOL_OKA_EMP_TMOVVALAGRE1400MGR>(prOwner, w);
+  return CriaMgrTabela<TTOL_OKA_EMP_TMOVVALAGRE1400MGR>(prOwner,
+                                 LigacaoVinculoApuracao("TOL_OKA_EMP_TMOVVALAGRE1400", prCad, true));
 }
 
 bool TTOL_OKA_EMP_TMOVVALAGRE1400MGR::Inicializa() { return TTOL_OKA_EMP_TMOVVALAGRE1400::Inicializa(); }
