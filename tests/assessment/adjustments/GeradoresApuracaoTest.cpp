@@ -289,9 +289,14 @@ TEST_F(GeradoresApuracao, ASecondRunAfterRemovingThePeriodLeavesOneSetAndEveryTy
   FontesE115();
   const int wTyped = GravaE115(cEmpresa, 501, cRef, 5);
   const int wImportada = GravaE115(cEmpresa, 502, cRef, 6, Variant(103));
+  // Another company generating in the same period and month: its rows are its own.
+  SQL("INSERT INTO OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDGERARE115) VALUES (2, 1, 202001, TRUE)");
+  Documento(true, cOutraEmpresa, 1, 10);
+  LinhaProduto(cOutraEmpresa, 1, 1, 20, 501, "10", "3");
   std::unique_ptr<TTOL_OKA_EMP_TAPUE115MGR> g(TTOL_OKA_EMP_TAPUE115MGR::CreateMgr(nullptr, true));
   ASSERT_TRUE(g->GeraE115Automatico(cEmpresa, "202303", cPeriodo));
   ASSERT_TRUE(g->GeraE115Automatico(cOutraEmpresa, "202303", cPeriodo));
+  EXPECT_EQ(GeradosE115(cOutraEmpresa), 1);
   // Another period of the same month and the same period of the next month are not this run's.
   ASSERT_TRUE(g->GerarE115LX_CXCII(cEmpresa, 202304, Currency(1), "outro mês", "SC000001"));
   std::unique_ptr<TTOL_OKA_EMP_TAPUE115MGR> q(TTOL_OKA_EMP_TAPUE115MGR::CreateMgr(nullptr, true));
@@ -302,7 +307,9 @@ TEST_F(GeradoresApuracao, ASecondRunAfterRemovingThePeriodLeavesOneSetAndEveryTy
     ASSERT_TRUE(g->GeraE115Automatico(cEmpresa, "202303", cPeriodo));
   }
   EXPECT_EQ(GeradosE115(), 9);
-  EXPECT_EQ(Conta("select count(*) from TOL_OKA_EMP_TAPUE115 where BDCODPERIODO = 7 and BDREFERENCIA = 202303"), 4);
+  EXPECT_EQ(Conta("select count(*) from TOL_OKA_EMP_TAPUE115 where BDCODEMP = 1 and BDCODPERIODO = 7 and "
+                  "BDREFERENCIA = 202303"),
+            4);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TAJUICMSE115 where BDORDEME115 in (" + std::to_string(wTyped) + ", " +
                   std::to_string(wImportada) + ")"),
             2);
@@ -313,6 +320,9 @@ TEST_F(GeradoresApuracao, ASecondRunAfterRemovingThePeriodLeavesOneSetAndEveryTy
   ExcluiLancamentosGeradosApuracao(cEmpresa, cPeriodo, cRef);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TAJUICMSE115 where BDORDEME115 = " + std::to_string(wTyped)), 1);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TAJUICMSE115 where BDCODTIPO = 137 and BDCODEMP = 1"), 4);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TAJUICMSE115 E join TOL_OKA_EMP_TAPUE115 L on (L.BDCODEMP = "
+                  "E.BDCODEMP and L.BDORDEME115 = E.BDORDEME115) where E.BDCODEMP = 2 and E.BDVLRINFADI = 3"),
+            1);
 }
 
 TEST_F(GeradoresApuracao, ARefusedGenerationWritesNothingAndGivesTheDatabasesText) {
