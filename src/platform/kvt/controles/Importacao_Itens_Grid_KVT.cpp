@@ -17,7 +17,10 @@ void TfrImportacao_Padrao_Itens_Grid_Vinculado_KVT::SetListaObj(const std::vecto
 
 void TfrImportacao_Padrao_Itens_Grid_Vinculado_Emp_KVT::SetListaObj(const std::vector<TObject*>& prLista) {
   TfrImportacao_Padrao_Itens_Grid_Vinculado_KVT::SetListaObj(prLista);
-  if (FCodEmp) FCodEmp->RemoveFreeNotification(this);
+  if (FCodEmp) {
+    FCodEmp->RemoveFreeNotification(this);
+    RemoveFreeNotification(FCodEmp);
+  }
   FCodEmp = nullptr;
   for (TObject* w : prLista)
     if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(w)) {

@@ -39,14 +39,20 @@ bool TIntegracao_Empresa_Padrao_KVT_MGR::Inicializa() {
 
 void TIntegracao_Empresa_Padrao_KVT_MGR::SetCodEmp(TEdit_Codigo_Search_KVT* prEdit) {
   if (FCodEmp == prEdit) return;
-  if (FCodEmp) FCodEmp->RemoveFreeNotification(this);
+  if (FCodEmp) {
+    FCodEmp->RemoveFreeNotification(this);
+    RemoveFreeNotification(FCodEmp);
+  }
   FCodEmp = prEdit;
   if (FCodEmp) FCodEmp->FreeNotification(this);
 }
 
 void TIntegracao_Empresa_Padrao_KVT_MGR::SetArquivo(TCustomEdit* prEdit) {
   if (FArquivo == prEdit) return;
-  if (FArquivo) FArquivo->RemoveFreeNotification(this);
+  if (FArquivo) {
+    FArquivo->RemoveFreeNotification(this);
+    RemoveFreeNotification(FArquivo);
+  }
   FArquivo = prEdit;
   if (FArquivo) FArquivo->FreeNotification(this);
 }

@@ -16,6 +16,8 @@ TfrApuracao_Empresa_Padrao_KVT::TfrApuracao_Empresa_Padrao_KVT(TComponent* prOwn
   pnNOMEMP = CriaControle<TPanel>(this, "pnNOMEMP");
   spConsulta = CriaControle<TBotaoBarra_KVT>(this, "spConsulta");
   spOK = CriaControle<TBotaoBarra_KVT>(this, "spOK");
+  spConsulta->OnClick = [this](TComponent*) { spConsultaClick(); };
+  spOK->OnClick = [this](TComponent*) { spOKClick(); };
 }
 
 void TfrApuracao_Empresa_Padrao_KVT::CreateDAO() {
