@@ -54,8 +54,12 @@ class TApuracaoGIAContada : public TApuracao_Padrao_MGR {
   using TApuracao_Padrao_MGR::TApuracao_Padrao_MGR;
   void SetCriaParser() override {}
   void SetNomeCampoTabela() override {}
-  void Execute(TComponent*) override { ++Execucoes; }
+  void Execute(TComponent*) override {
+    ++Execucoes;
+    Referencias = std::to_string(FRefIni) + "-" + std::to_string(FRefFim);
+  }
   int Execucoes = 0;
+  std::string Referencias;
 };
 
 class TfrApuracao_GIA_Teste : public TfrApuracao_GIA_Padrao {
@@ -104,8 +108,11 @@ TEST_F(TelasICMS, TheGIAScreenRunsOnlyForACompanyOfItsState) {
   EXPECT_EQ(wTela->Consultas(), 1);
   wTela->spConsulta->Click();
   EXPECT_EQ(wTela->GetDaoApuracao(), wGIA);
+  // The run takes the references as they are when it starts.
+  wTela->edRefFim->SetData_AnoMesBD(202402);
   wTela->spOK->Click();
   EXPECT_EQ(wGIA->Execucoes, 1);
+  EXPECT_EQ(wGIA->Referencias, "202401-202402");
 
   // Without a company neither the query nor the run goes on.
   wTela->edCODEMP->Clear();
