@@ -125,23 +125,11 @@ bool TIntegracao_Padrao_ICMS_MGR::Inicializa() {
 }
 
 void TIntegracao_Padrao_ICMS_MGR::SetTipoDeclaracao(TComboBox_YK* prCombo) {
-  if (FTipoDeclaracao == prCombo) return;
-  if (FTipoDeclaracao) {
-    FTipoDeclaracao->RemoveFreeNotification(this);
-    RemoveFreeNotification(FTipoDeclaracao);
-  }
-  FTipoDeclaracao = prCombo;
-  if (FTipoDeclaracao) FTipoDeclaracao->FreeNotification(this);
+  TrocaReferencia(this, FTipoDeclaracao, prCombo);
 }
 
 void TIntegracao_Padrao_ICMS_MGR::SetContador(TEdit_Codigo_Search_KVT* prEdit) {
-  if (FContador == prEdit) return;
-  if (FContador) {
-    FContador->RemoveFreeNotification(this);
-    RemoveFreeNotification(FContador);
-  }
-  FContador = prEdit;
-  if (FContador) FContador->FreeNotification(this);
+  TrocaReferencia(this, FContador, prEdit);
 }
 
 void TIntegracao_Padrao_ICMS_MGR::Notification(TComponent* prComponent, TOperation prOperation) {

@@ -17,17 +17,10 @@ void TfrImportacao_Padrao_Itens_Grid_Vinculado_KVT::SetListaObj(const std::vecto
 
 void TfrImportacao_Padrao_Itens_Grid_Vinculado_Emp_KVT::SetListaObj(const std::vector<TObject*>& prLista) {
   TfrImportacao_Padrao_Itens_Grid_Vinculado_KVT::SetListaObj(prLista);
-  if (FCodEmp) {
-    FCodEmp->RemoveFreeNotification(this);
-    RemoveFreeNotification(FCodEmp);
-  }
-  FCodEmp = nullptr;
+  TEdit_Codigo_Search_KVT* wCodEmp = nullptr;
   for (TObject* w : prLista)
-    if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(w)) {
-      FCodEmp = e;
-      FCodEmp->FreeNotification(this);
-      break;
-    }
+    if ((wCodEmp = dynamic_cast<TEdit_Codigo_Search_KVT*>(w)) != nullptr) break;
+  TrocaReferencia(this, FCodEmp, wCodEmp);
 }
 
 void TfrImportacao_Padrao_Itens_Grid_Vinculado_Emp_KVT::Notification(TComponent* prComponent,

@@ -38,23 +38,11 @@ bool TIntegracao_Empresa_Padrao_KVT_MGR::Inicializa() {
 }
 
 void TIntegracao_Empresa_Padrao_KVT_MGR::SetCodEmp(TEdit_Codigo_Search_KVT* prEdit) {
-  if (FCodEmp == prEdit) return;
-  if (FCodEmp) {
-    FCodEmp->RemoveFreeNotification(this);
-    RemoveFreeNotification(FCodEmp);
-  }
-  FCodEmp = prEdit;
-  if (FCodEmp) FCodEmp->FreeNotification(this);
+  TrocaReferencia(this, FCodEmp, prEdit);
 }
 
 void TIntegracao_Empresa_Padrao_KVT_MGR::SetArquivo(TCustomEdit* prEdit) {
-  if (FArquivo == prEdit) return;
-  if (FArquivo) {
-    FArquivo->RemoveFreeNotification(this);
-    RemoveFreeNotification(FArquivo);
-  }
-  FArquivo = prEdit;
-  if (FArquivo) FArquivo->FreeNotification(this);
+  TrocaReferencia(this, FArquivo, prEdit);
 }
 
 void TIntegracao_Empresa_Padrao_KVT_MGR::Notification(TComponent* prComponent, TOperation prOperation) {
