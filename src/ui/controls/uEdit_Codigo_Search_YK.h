@@ -74,6 +74,10 @@ struct TPesquisaCodigoYK {
   // ---- host screens of the registration and consultation commands ("": none) ----
   std::string TelaCadastro;
   std::string TelaConsulta;
+  // The column the consultation screen returns ("": the code).
+  std::string CampoChaveConsulta;
+  // The registration command answers the edit's name as its field (GetCampoCadastro).
+  bool CampoCadastro = false;
 
   bool TemPesquisa() const { return Objeto != opNenhum || static_cast<bool>(Consulta) || static_cast<bool>(Seleciona); }
 };
@@ -154,12 +158,24 @@ public:
   void Search() override;
 
   // ---- registration and consultation commands ----
-  // Open the kind's host screen with the edit as the only object; false when the kind has none.
+  // Opens the kind's registration screen with the edit as the only object (true). The quadro
+  // types' screen opens only for the user with code 1 (nothing for the others); a kind without a
+  // registration screen shows "Tabela padrão. Não é permitido cadastrar, apenas consultar!".
   virtual bool ChamaCadastro();
+  // Opens the kind's consultation screen with the edit (true), asking it for the kind's return
+  // column where it has one; nothing (false) for a kind without one.
   virtual bool ChamaConsulta();
   virtual bool ChamaConsultaFiltrada() { return ChamaConsulta(); }
   virtual bool ChamaConsultaGeral() { return ChamaConsulta(); }
-  virtual bool UtilizaFormGridSelect() { return false; }
+  // The edit's name for a kind with screens whose registration positions on a field; "" otherwise.
+  std::string GetCampoCadastro() override;
+  // True for the entry kinds whose selection is made in a grid screen.
+  virtual bool UtilizaFormGridSelect();
+  // Opens the grid selection screen of the kind (entries of every kind from an ordinary screen,
+  // or the entries of a process-reference screen) and, after it, takes the selection: two or more
+  // chosen entries put the edit in multiple selection with the selection's caption and no text.
+  // True.
+  bool GetFormGridSelect() override;
 
   // ---- multi-selection ----
   virtual void CriaDaoSelect();
@@ -195,6 +211,8 @@ private:
   std::string RestricaoContasRateio();
   // The multi-selection listings of the six kinds that have one.
   void ListagemMultiSelecao(std::string& prCaption);
+  // Waits until the screen opened closes (at once: screens run to their end when opened).
+  void EsperaFecharTela() {}
 
   TSearchComponent* FSearchComponent = nullptr;  // owned
   // The kind whose lookup created the query object: another kind makes its own.

@@ -287,12 +287,6 @@ void PreencheListas(std::map<int, TPesquisaCodigoYK>& t) {
 
 void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
   PreencheListas(prTipos);
-  // Fixed estimate and other revenues: their commands open the host's registration and
-  // consultation screens.
-  prTipos[tcEstimativaFixa].TelaCadastro = "TfrCadEstimativaFixa";
-  prTipos[tcEstimativaFixa].TelaConsulta = "TfrConsultaEstimativaFixa";
-  prTipos[tcLancamentoOutrasReceitas].TelaCadastro = "TfrLancamentoOutrasReceitas";
-  prTipos[tcLancamentoOutrasReceitas].TelaConsulta = "TfrConsultaLancamentoOutrasReceitas";
 
   // Code tables with the standard lookup.
   {
