@@ -66,6 +66,9 @@ struct TPesquisaCodigoYK {
   std::function<TTextoSQL(const TEdit_Codigo_Search_YK& prEdit, int prCodigo)> Consulta;
   // The manager's own selection of the code instead of a statement (M).
   std::function<void(const TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
+  // The kind's own judgement of what was found instead of the standard one (panels, messages). It
+  // runs after the panels were cleared; prAchou: the object holds a row.
+  std::function<void(TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, bool prAchou)> Julga;
   // ---- the search list ----
   // Sets the list up (table text, fields, callbacks); none: the kind has no list.
   std::function<void(TEdit_Codigo_Search_YK& prEdit, TSearchComponent& prLista)> Lista;

@@ -122,13 +122,17 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
     wDao->Close();
     wDao->EmptyDataSetDao();
   }
+  if (prTipo.Julga) {
+    prTipo.Julga(*this, *wDao, wAchou);
+    return;
+  }
   auto wCampo = [wDao, wAchou](const std::string& prCampo) {
     if (!wAchou || prCampo.empty()) return std::string();
     TField* f = wDao->FindField(prCampo);
     return f ? f->AsString() : std::string();
   };
   MostraDescricao(wCampo(prTipo.CampoDescricao), wCampo(prTipo.CampoDescricaoAdicional));
-  if (!wAchou && (prTipo.Sempre || !AceitaNaoCadastrado())) {
+  if (!wAchou && (prTipo.Sempre || !AceitaNaoCadastrado()) && !prTipo.Mensagem.empty()) {
     pInconsistencia(prTipo.Mensagem);
   } else if (wAchou && prTipo.TituloDeGrupo && !AceitaNaoCadastrado() && TDAOFactory::CampoInteiro(wDao, "BDTIPO") == 0) {
     pInconsistencia("O quadro é título de grupo, informe um análitico!");
