@@ -1,0 +1,217 @@
+// The lookups of the code-search edit by family: each kind's statement, the columns shown, the
+// message of a code that does not pass, and the masters that qualify the code.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "ui/controls/uEdit_Codigo_Search_YK.h"
+
+namespace escrita {
+namespace uEdit_Codigo_Search_YKConsultasTest {
+
+class Consultas : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TRespondedorRoteiro FResp;
+  TInstalaRespondedor FInst{FResp};
+  TPanel FPanel{nullptr};
+  TPanel FAdicional{nullptr};
+  TEdit_Codigo_Search_YK FEdit{nullptr};
+
+  void SetUp() override {
+    FEdit.SetPanel(&FPanel);
+    FEdit.SetPanelAdicional(&FAdicional);
+  }
+  void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+  // Looks prCodigo up as prTipo; answers the message shown ("" none).
+  std::string Busca(TTypeCodeYK prTipo, const std::string& prCodigo) {
+    const size_t n = FResp.Dialogos().size();
+    FEdit.SetTipoCodigoYK(prTipo);
+    FEdit.SetText(prCodigo);
+    FEdit.Search();
+    return FResp.Dialogos().size() > n ? FResp.Dialogos().back().FMensagem : std::string();
+  }
+};
+
+TEST_F(Consultas, AFederalTitleQuadroIsShownAndRefusedUnlessUnregisteredCodesAreAccepted) {
+  Exec("insert into OKA_BASE_TCONFIPIQ (BDCODQIPI, BDDESCQIPI, BDCLASSIFICACAO, BDTIPO) values (1, 'Débitos', '01', 0)");
+  Exec("insert into OKA_BASE_TCONFIPIQ (BDCODQIPI, BDDESCQIPI, BDCLASSIFICACAO, BDTIPO) values (2, 'Saídas', '01.01', 1)");
+  EXPECT_EQ(Busca(tcConfIPIQuadro, "1"), "O quadro é título de grupo, informe um análitico!");
+  EXPECT_EQ(FPanel.Caption(), "Débitos");
+  EXPECT_EQ(FAdicional.Caption(), "");
+  EXPECT_TRUE(FEdit.GetInconsistente());
+  EXPECT_EQ(Busca(tcConfIPIQuadro, "2"), "");
+  EXPECT_FALSE(FEdit.GetInconsistente());
+  EXPECT_EQ(Busca(tcConfIPIQuadro, "9"), "Quadro não cadastrado! F4 para cadastrar.");
+  FEdit.SetAceitaNaoCadastrado(true);
+  EXPECT_EQ(Busca(tcConfIPIQuadro, "1"), "");
+  EXPECT_EQ(Busca(tcConfIPIQuadro, "9"), "");
+  EXPECT_FALSE(FEdit.GetInconsistente());
+
+  // The DOT shows the classification, then the description.
+  Exec("insert into OKA_BASE_TCONFDOTQ (BDCODQDOT, BDDESCQDOT, BDCLASSIFICACAO, BDTIPO) values (3, 'Receitas', '02.01', 1)");
+  EXPECT_EQ(Busca(tcConfDOTQuadro, "3"), "");
+  EXPECT_EQ(FPanel.Caption(), "02.01");
+  EXPECT_EQ(FAdicional.Caption(), "Receitas");
+}
+
+TEST_F(Consultas, AccountingLinkItemsOfTheKindOfLinkAndTheThreeItemsTheSpedAccountsLeaveOut) {
+  Exec("insert into TITEMCONFIGONLINE (BDCODITEMONLINE, BDDESCRICAO, BDCODTIPOCONTA) values (274, 'Saldo credor', 502)");
+  Exec("insert into TITEMCONFIGONLINE (BDCODITEMONLINE, BDDESCRICAO, BDCODTIPOCONTA) values (12, 'ICMS a recolher', 35)");
+  EXPECT_EQ(Busca(tcVincTotSPED, "274"), "");
+  EXPECT_EQ(FPanel.Caption(), "Saldo credor");
+  EXPECT_EQ(Busca(tcVincTotSPEDContasContab, "274"), "Código do vinculo inválido!");
+  EXPECT_EQ(Busca(tcVincTotGIASP, "12"), "");
+  EXPECT_EQ(Busca(tcVincTotPis, "12"), "Código do vinculo inválido!");  // another kind of link
+  // Reported whatever the edit accepts.
+  FEdit.SetAceitaNaoCadastrado(true);
+  EXPECT_EQ(Busca(tcVincTotSPED, "999"), "Código do vinculo inválido!");
+}
+
+TEST_F(Consultas, CodeTablesWithAConditionOfTheirOwn) {
+  // Special-regime origins: only those the register accepts, even when registered.
+  Exec("insert into OKA_BASE_TTABORIGREGESP (BDORIGEMREGESP, BDDESCRICAO, BDCODIGOEXP) values (1, 'Um', 10)");
+  Exec("insert into OKA_BASE_TTABORIGREGESP (BDORIGEMREGESP, BDDESCRICAO, BDCODIGOEXP) values (2, 'Dois', 20)");
+  EXPECT_EQ(Busca(tcTabOrigRegEsp, "1"), "");
+  EXPECT_EQ(FPanel.Caption(), "10");
+  EXPECT_EQ(FAdicional.Caption(), "Um");
+  EXPECT_EQ(Busca(tcTabOrigRegEsp, "2"), "Código de origem inválido!");
+
+  // Document codes of a register: C113 needs the document's C113 row, C460 takes any.
+  Exec("insert into OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) values (501, '01', 'Nota fiscal')");
+  Exec("insert into OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) values (502, '55', 'NF-e')");
+  Exec("insert into OKA_BASE_TTABDOCFISTIPO (BDCODDOCFIS, BDCODTIPO) values (502, 'C113')");
+  EXPECT_EQ(Busca(tcTabDocFisC113, "501"), "Item inválido!");
+  EXPECT_EQ(Busca(tcTabDocFisC113, "502"), "");
+  EXPECT_EQ(FPanel.Caption(), "55");
+  EXPECT_EQ(Busca(tcTabDocFisC460, "501"), "");
+  EXPECT_EQ(FAdicional.Caption(), "Nota fiscal");
+
+  // IPI adjustment codes: credit or debit.
+  Exec("insert into OKA_BASE_TTABCODAJUAPUIPI (BDCODAJU, BDDEBCRED, BDDESC) values (901, 0, 'Estorno de débito')");
+  Exec("insert into OKA_BASE_TTABCODAJUAPUIPI (BDCODAJU, BDDEBCRED, BDDESC) values (902, 1, 'Estorno de crédito')");
+  EXPECT_EQ(Busca(tcAjusteIPIE530, "901"), "");
+  EXPECT_EQ(FPanel.Caption(), "Crédito");
+  EXPECT_EQ(FAdicional.Caption(), "Estorno de débito");
+  EXPECT_EQ(Busca(tcAjusteIPIE530, "902"), "");
+  EXPECT_EQ(FPanel.Caption(), "Débito");
+  EXPECT_EQ(Busca(tcAjusteIPIE530, "903"), "Código ajuste não cadastrado!");
+}
+
+TEST_F(Consultas, ExportedExitsOfTheCompanyWithAnExportItem) {
+  // Company 12: exit 1 (NF-e, one export item), exit 2 (NF-e, domestic items only); company 13's
+  // exit 1 is of another company.
+  Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDESPECIE, BDSERIE, BDMODELO) values (12, 1, '100', 'NFE', '1', 55)");
+  Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDESPECIE, BDSERIE, BDMODELO) values (12, 2, '101', 'NFE', '1', 55)");
+  Exec("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) values (12, 1, 1, 5102000)");
+  Exec("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) values (12, 1, 2, 7101000)");
+  Exec("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) values (12, 2, 1, 5102000)");
+  TEdit_Codigo_Search_YK wEmpresa(nullptr);
+  wEmpresa.SetText("12");
+  FEdit.SetEditMaster(&wEmpresa);
+  EXPECT_EQ(Busca(tcMovimentoSaidaExp, "1"), "");
+  EXPECT_EQ(FPanel.Caption(), "");
+  EXPECT_EQ(FAdicional.Caption(), "NFE");
+  EXPECT_EQ(Busca(tcMovimentoSaidaExp, "2"), "Lançamento de saída não cadastrado!");
+  wEmpresa.SetText("13");
+  EXPECT_EQ(Busca(tcMovimentoSaidaExp, "1"), "Lançamento de saída não cadastrado!");
+}
+
+TEST_F(Consultas, CompanyRecordsWithoutTheirCompanyAreNotFound) {
+  Exec("insert into OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDDATAINIOBRI) values (12, 3, '900123', '2024-02-01')");
+  TEdit_Codigo_Search_YK wEmpresa(nullptr);
+  wEmpresa.SetText("12");
+  FEdit.SetEditMaster(&wEmpresa);
+  EXPECT_EQ(Busca(tcEquipamentoSATCFe, "3"), "");
+  EXPECT_EQ(FPanel.Caption(), "Número de série: 900123, vigência a partir de 01/02/2024");
+  // The company cleared (or 0): the equipment found before is not taken for it.
+  for (const char* e : {"", "0"}) {
+    wEmpresa.SetText(e);
+    EXPECT_EQ(Busca(tcEquipamentoSATCFe, "3"), "Equipamento ^SAT ^CF-e não cadastrado!") << e;
+    EXPECT_TRUE(FEdit.GetInconsistente());
+  }
+  // A plan line without its plan.
+  Exec("insert into OKA_BASE_TPLANOACOESCATSP (BDCODPLACATSP, BDCHAVE) values (2, 5)");
+  wEmpresa.SetText("2");
+  EXPECT_EQ(Busca(tcPlanoAcoesCATSP, "5"), "");
+  wEmpresa.SetText("");
+  EXPECT_EQ(Busca(tcPlanoAcoesCATSP, "5"), "Código configuração ação portaria CAT 66/2018 não cadastrado!");
+
+  // Observations: the company's and the shared ones, not another company's.
+  Exec("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS) values (1, 12, 'Da empresa')");
+  Exec("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS) values (2, null, 'Comum')");
+  Exec("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS) values (3, 13, 'De outra')");
+  wEmpresa.SetText("12");
+  EXPECT_EQ(Busca(tcObservacao, "1"), "");
+  EXPECT_EQ(Busca(tcObservacao, "2"), "");
+  EXPECT_EQ(FPanel.Caption(), "Comum");
+  EXPECT_EQ(Busca(tcObservacao, "3"), "Observação não cadastrada! F4 para cadastrar.");
+}
+
+TEST_F(Consultas, AnUnknownCostCentrePlanIsWarnedOnce) {
+  Exec("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE) values (4, 1)");
+  EXPECT_EQ(Busca(tcPlanoFiltrosCCAutomatico, "4"), "");
+  EXPECT_FALSE(FEdit.GetInconsistente());
+  const size_t n = FResp.Dialogos().size();
+  EXPECT_EQ(Busca(tcPlanoFiltrosCCAutomatico, "5"), "Centro de custo automático não cadastrado! F4 para cadastrar.");
+  EXPECT_EQ(FResp.Dialogos().size(), n + 1);
+  EXPECT_TRUE(FEdit.GetInconsistente());
+}
+
+TEST_F(Consultas, SimplesNacionalConfigurationsAndBases) {
+  Exec("insert into OKA_BASE_TCONF_SN (BDCODCONFSIMPNAC, BDCODATIVSIMPNAC, BDREFSIMPNAC) values (1, 1, 202301)");
+  Exec("insert into OKA_BASE_TCONF_SN (BDCODCONFSIMPNAC, BDCODATIVSIMPNAC, BDREFSIMPNAC) values (2, 5, 202402)");
+  EXPECT_EQ(Busca(tcConfSimplesNacional, "1"), "");
+  EXPECT_EQ(FPanel.Caption(), "01/2023");
+  EXPECT_FALSE(FAdicional.Caption().empty());
+  EXPECT_EQ(Busca(tcConfSimplesNacionalAnexoV, "1"), "Código de configuração não é do anexo ^V! F4 para cadastrar.");
+  EXPECT_EQ(Busca(tcConfSimplesNacionalAnexoV, "2"), "");
+
+  // Bases of the master configuration's activity: activity 1 leaves out bases 1 to 3 for debits.
+  for (int b = 1; b <= 4; ++b)
+    Exec("insert into OKA_BASE_TCADBASESN (BDCODBASESN, BDDESC, BDCODATIVSIMPNAC) values (" + std::to_string(b + 100) +
+         ", 'Base " + std::to_string(b) + "', 1)");
+  Exec("update OKA_BASE_TCADBASESN set BDCODBASESN = BDCODBASESN - 100 where BDCODBASESN > 100");
+  TEdit_Codigo_Search_YK wConf(nullptr);
+  wConf.SetTipoCodigoYK(tcConfSimplesNacional);
+  wConf.SetText("1");
+  wConf.Search();
+  FEdit.SetEditMaster(&wConf);
+  for (const char* b : {"1", "2", "3"}) EXPECT_EQ(Busca(tcBaseSimplesNacionalDeb, b), "Base do simples nacional inválida!") << b;
+  EXPECT_EQ(Busca(tcBaseSimplesNacionalDeb, "4"), "");
+  EXPECT_EQ(Busca(tcCadBaseSimplesNacional, "2"), "");
+}
+
+TEST_F(Consultas, GiaSpOccurrencesAndCreditOriginsOfTheChosenKind) {
+  Exec("insert into OKA_BASE_TTAB_LISTAOCO_GIASP (BDCODLISOCOGIASP, BDCODIGO, BDOPERACAO, BDDESCRICAO) values (7, 21001, 2, 'Entrada')");
+  TComboBox wTipo(nullptr);
+  FEdit.AddMasterControl(&wTipo);  // any kind of occurrence
+  EXPECT_EQ(Busca(tcListaOcoGIASP, "7"), "");
+  EXPECT_EQ(FPanel.Caption(), "210.01");
+  EXPECT_EQ(FAdicional.Caption(), "Substituição tributária");
+  EXPECT_EQ(Busca(tcListaOcoGIASP, "8"), "Código inválido!");
+  FEdit.ClearMasterControls();
+
+  for (int o : {1, 5, 16})
+    Exec("insert into OKA_BASE_TPERORICRED (BDCODORICRED, BDDESCRICAO) values (" + std::to_string(o) + ", 'Origem " +
+         std::to_string(o) + "')");
+  TComboBox wKind(nullptr);
+  for (const char* i : {"a", "b", "c", "d"}) wKind.Items()->Add(i);
+  wKind.SetItemIndex(2);
+  FEdit.AddMasterControl(&wKind);
+  EXPECT_EQ(Busca(tcPEROriCred, "16"), "");
+  EXPECT_EQ(FPanel.Caption(), "Origem 16");
+  EXPECT_EQ(Busca(tcPEROriCred, "1"), "Código inválido!");
+  EXPECT_EQ(Busca(tcPEROriCred, "5"), "Código inválido!");
+  wKind.SetItemIndex(0);
+  EXPECT_EQ(Busca(tcPEROriCred, "1"), "");
+}
+
+}  // namespace uEdit_Codigo_Search_YKConsultasTest
+}  // namespace escrita
