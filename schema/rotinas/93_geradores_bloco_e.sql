@@ -3,9 +3,8 @@
 -- generated row, whatever deleted the link, and only a generated row (never one typed or read from a
 -- file) is deleted that way; SP_EXCLUI_GERADOS_APURACAO removes the generated rows of one company,
 -- period code and reference through their links, before an assessment generates them again. Also the
--- competence of the connection (SP_SETA_COMPETENCIA), the SPED ICMS parameter set in force at it
--- (VW_INT_SPEDICMS_REF) and the E113 documents of the automatic E111 adjustments
--- (SP_E111_E113_AUTO_SPED). Exercised by tests/assessment/adjustments/GeradoresApuracaoTest.cpp.
+-- competence of the connection (SP_SETA_COMPETENCIA), at which VW_INT_SPEDICMS_REF answers, and the
+-- E113 documents of the automatic E111 adjustments (SP_E111_E113_AUTO_SPED). Exercised by tests/assessment/adjustments/GeradoresApuracaoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -68,16 +67,6 @@ AS
 BEGIN
   wAnterior = RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', :PREFERENCIA);
 END^
-
--- Each company's SPED ICMS parameter set in force at the competence of the connection: the one with
--- the latest start month not after it (the latest of all when no competence is set).
-CREATE OR ALTER VIEW VW_INT_SPEDICMS_REF (BDCODEMP, BDREFERENCIA, BDCODIGO, BDGERARE115, BDEXPE310) AS
-  SELECT S.BDCODEMP, S.BDREFERENCIA, S.BDCODIGO, S.BDGERARE115, S.BDEXPE310
-  FROM OKA_INT_TSPEDICMS S
-  WHERE S.BDREFERENCIA = (SELECT MAX(X.BDREFERENCIA) FROM OKA_INT_TSPEDICMS X
-                          WHERE X.BDCODEMP = S.BDCODEMP
-                            AND (RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') IS NULL
-                                 OR X.BDREFERENCIA <= CAST(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') AS INTEGER)))^
 
 -- ---- E113 of the automatic E111 adjustments ------------------------------------------------------
 -- The automatic adjustments are the E111 rows of origin 141 of company PCODEMP and month

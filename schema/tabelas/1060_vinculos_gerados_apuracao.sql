@@ -4,8 +4,8 @@
 -- values added per municipality of register 1400 (origin 141). Only generated rows are ever linked;
 -- a row typed by the user or read from a file has no link. A link belongs to its row (deleting the
 -- row takes its link along), and deleting a link deletes its generated row (routines, 93).
--- Also here: the benefit kind of the E115 codes, the links of adjustment codes to E115 codes and the
--- slice of the company's SPED ICMS parameter sets the generators read.
+-- Also here: the benefit kind of the E115 codes and the links of adjustment codes to E115 codes (the
+-- company's SPED ICMS parameter sets the generators read are in 1010).
 
 -- ---- E115 codes ---------------------------------------------------------------------------------
 -- The kind of benefit of an E115 code (1 to 5), which decides the ICMS CSTs of the exit lines it
@@ -23,20 +23,6 @@ CREATE TABLE OKA_BASE_TVINCCREDPRESU52 (
 );
 CREATE INDEX IX_TVINCCREDPRESU52_197 ON OKA_BASE_TVINCCREDPRESU52 (BDCOD197);
 CREATE INDEX IX_TVINCCREDPRESU52_E111 ON OKA_BASE_TVINCCREDPRESU52 (BDCODE111);
-
--- ---- SPED ICMS parameter sets (slice) --------------------------------------------------------------
--- A company's EFD ICMS/IPI parameter set BDCODIGO, in force from the month BDREFERENCIA until the
--- next set of the company: whether the assessment generates E115 rows and whether register E310 is
--- exported.
-CREATE TABLE OKA_INT_TSPEDICMS (
-  BDCODEMP INTEGER NOT NULL,
-  BDCODIGO INTEGER NOT NULL,
-  BDREFERENCIA INTEGER NOT NULL,
-  BDGERARE115 BOOLEAN DEFAULT FALSE,
-  BDEXPE310 BOOLEAN DEFAULT FALSE,
-  CONSTRAINT PK_OKA_INT_TSPEDICMS PRIMARY KEY (BDCODEMP, BDCODIGO),
-  CONSTRAINT UQ_OKA_INT_TSPEDICMS_REF UNIQUE (BDCODEMP, BDREFERENCIA)
-);
 
 -- ---- links of generated rows -------------------------------------------------------------------
 CREATE TABLE TOL_OKA_EMP_TAPUE115 (
