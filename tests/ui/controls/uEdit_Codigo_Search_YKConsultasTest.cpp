@@ -213,5 +213,39 @@ TEST_F(Consultas, GiaSpOccurrencesAndCreditOriginsOfTheChosenKind) {
   EXPECT_EQ(Busca(tcPEROriCred, "1"), "");
 }
 
+TEST_F(Consultas, SubAssessmentCodesConfiguredForTheCompany) {
+  // Company 12's SPED ICMS parameter set 1 configures sub-assessment 4 only.
+  Exec("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 1, 202401)");
+  Exec("insert into OKA_INT_TSPEDICMSCONF1900 (BDCODEMP, BDCODIGO, BDORDEMCONF1900, BDCODSUBAPU) values (12, 1, 1, 4)");
+  TEdit_Codigo_Search_YK wEmpresa(nullptr);
+  wEmpresa.SetText("12");
+  FEdit.AddMasterControl(&wEmpresa);
+  EXPECT_EQ(Busca(tcTipoSubApuracao, "4"), "");
+  EXPECT_EQ(FPanel.Caption(), "4");
+  EXPECT_EQ(FAdicional.Caption(), "Sub-apuração 2");
+  EXPECT_EQ(Busca(tcTipoSubApuracao, "5"),
+            "Código de sub-apuração não parametrizado na configuração da empresa. Para parametrizar é necessário "
+            "acessar o menu \"Configurações/Integrações/Exportações/Sped Fiscal\".");
+  EXPECT_EQ(FPanel.Caption(), "");
+  // Reported whatever the edit accepts.
+  FEdit.SetAceitaNaoCadastrado(true);
+  EXPECT_NE(Busca(tcTipoSubApuracao, "5"), "");
+  FEdit.SetAceitaNaoCadastrado(false);
+  EXPECT_EQ(Busca(tcTipoSubApuracao, "1"), "Código inválido!");
+  // Another company configures none.
+  wEmpresa.SetText("13");
+  EXPECT_NE(Busca(tcTipoSubApuracao, "4"), "");
+  // Without the company: the registry of types.
+  FEdit.ClearMasterControls();
+  EXPECT_EQ(Busca(tcTipoSubApuracao, "5"), "");
+  EXPECT_EQ(FAdicional.Caption(), "Sub-apuração 3");
+
+  // The 1900 plans.
+  Exec("insert into OKA_BASE_TPLACONF1900 (BDCODPLANCONF1900, BDDESCRICAO) values (2, 'Plano de sub-apuração')");
+  EXPECT_EQ(Busca(tcPlanoConf1900, "2"), "");
+  EXPECT_EQ(FPanel.Caption(), "Plano de sub-apuração");
+  EXPECT_EQ(Busca(tcPlanoConf1900, "3"), "Código inválido!");
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultasTest
 }  // namespace escrita

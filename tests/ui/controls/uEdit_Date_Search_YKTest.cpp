@@ -127,7 +127,11 @@ TEST_F(ReferenciaConfiguracao, EachParameterTableRefusesASecondConfigurationOfTh
       {tcConfIntDacon, "insert into OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 3, 202403)"},
       {tcConfIntPISCOFINS,
        "insert into OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 3, 202403)"},
+      {tcConfExpSpedICMS, "insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 3, 202403)"},
   };
+  // A later parameter set of the company is stored too: the check sees every stored set, not only
+  // the one in force.
+  FBanco.Conexao().ExecSQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 4, 202406)");
   for (const auto& c : cCasos) {
     SCOPED_TRACE(static_cast<int>(c.Tipo));
     const size_t n = FRespostas.Dialogos().size();
