@@ -19,6 +19,7 @@
 #include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
 #include "core/uUtil_YK.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -815,6 +816,168 @@ void Contexto(TTipos& t) {
     Padrao(t, {k, tabela, "", chave, "", "BDDESCRICAO", "BDCODEXP", "Registro não encontrado."});
 }
 
+
+// ---- further lookups of registries and context
+
+void Complementos(TTipos& t) {
+  // States: of the implemented state declarations (never state 7; on the state-guide screen also
+  // the states whose guides are implemented), and those the 1250 records may use.
+  {
+    TPesquisaCodigoYK& w = t[tcUFGiaImplementada];
+    w.Objeto = opQ;
+    w.Tabela = "TUF";
+    w.Modulo = "dmKVTConsulta";
+    w.DataSet = "tbUF";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from TUF where BDCODUF = ");
+      s << c << " and BDCODUF <> 7 and (BDCODUF in (select BDCODUF from OKA_BASE_TCONFQUF)";
+      if (e.Owner() && e.Owner()->ClassName() == "TfrProcessoGuiasEstaduaisPadrao")
+        s << " or BDCODUF in (5, 6, 9, 12, 15, 16, 23, 13, 10)";
+      s << ")";
+      return s;
+    };
+    w.CampoDescricao = "bdDESCUF";
+    w.CampoDescricaoAdicional = "bdSIGLAUF";
+    w.Mensagem = "UF não cadastrada ou não tem legislação de ICMS implementado!";
+  }
+  {
+    TPesquisaCodigoYK& w = t[tcUF1250];
+    w.Objeto = opQ;
+    w.Tabela = "TUF";
+    w.Modulo = "dmKVTConsulta";
+    w.DataSet = "tbUF";
+    w.Campos = "BDCODUF, BDDESCUF, BDSIGLAUF";
+    w.CampoChave = "BDCODUF";
+    w.CondicoesExtras = "and BDCODUF in (19, 23)";
+    w.Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+      if (prAchou) {
+        Paineis(e, Campo(d, "BDDESCUF"), Campo(d, "BDSIGLAUF"));
+      } else if (!e.AceitaNaoCadastrado()) {
+        e.pInconsistencia("UF não encontrada ou não pode ser usada.");
+        if (e.CanFocus()) e.SetFocus();
+      }
+    };
+  }
+  // E115 codes of the RS adjustments (table 5.7) of the master row's state.
+  {
+    TPesquisaCodigoYK& w = t[tcConfTabInfAD57];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TTABINFAD57";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from OKA_BASE_TTABINFAD57 where BDORDEM57 = ");
+      s << c;
+      TDAOFactory* m = e.EditMaster() ? e.EditMaster()->DaoFactoryAtual() : nullptr;
+      if (m && !m->IsEmpty() && m->FindField("BDSIGLAUF")) {
+        s << " and BDCODAJUR like ";
+        s.Literal(Trim(m->FindField("BDSIGLAUF")->AsString()) + "%");
+      }
+      return s;
+    };
+    w.CampoDescricao = "BDCODAJUR";
+    w.CampoDescricaoAdicional = "BDDESCAJUR";
+    w.Mensagem = "Código inválido!";
+  }
+  // GIA legal bases of the occurrence type chosen in the first master (a lookup combo).
+  {
+    TPesquisaCodigoYK& w = t[tcCodBaseLegalGIA];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TBASELEGAL_GIA";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      if (!e.TemMasterControls()) return Nada("OKA_BASE_TBASELEGAL_GIA");
+      const auto* wCombo = dynamic_cast<const TComboBox_Loockup_Padrao_KVT*>(e.MasterControl(0));
+      const Variant k = wCombo ? wCombo->GetKeyValue() : Variant();
+      TTextoSQL s("select BASEGIA.BDCODBASELEGAL, BASEGIA.BDDESCRICAO from OKA_BASE_TBASELEGAL_GIA BASEGIA join "
+                  "OKA_BASE_TTAB_TIPOOCO_GIA TIPO on (TIPO.BDCODTIPOOCOGIA = BASEGIA.BDCODTIPOOCOGIA) where "
+                  "BASEGIA.BDCODBASELEGAL = ");
+      s << c << " and BASEGIA.BDCODTIPOOCOGIA = " << (k.IsNull() ? 0 : k.AsInteger());
+      return s;
+    };
+    w.CampoDescricao = "BDDESCRICAO";
+    w.Mensagem = "Código inválido!";
+  }
+  // Nozzles of the company's tank and pump (the master controls 0 and 1).
+  {
+    TPesquisaCodigoYK& w = t[tcCadBicos];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_EMP_TCADBICO";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from OKA_EMP_TCADBICO where BDCODEMP = ");
+      s << Mestre(e) << " and BDCODTANQUE = " << ItemMestre(e, 0) << " and BDCODBICO = " << c
+        << " and BDCODBOMBA = " << ItemMestre(e, 1);
+      return s;
+    };
+    w.CampoDescricao = "BDNUMERO";
+    w.CampoDescricaoAdicional = "BDAPELIDO";
+    w.Mensagem = "Bico não cadastrado!";
+  }
+  // Rows of an entry's detail: the entry's company, key and order in the master controls 0 to 2.
+  {
+    TPesquisaCodigoYK& w = t[tcLanBaseSNServico];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_EMP_TMOVSERSN";
+    w.Modulo = "dmYKEmpresaCadastro";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from OKA_EMP_TMOVSERSN SN where SN.BDCODEMP = ");
+      s << ItemMestre(e, 0) << " and SN.BDCHAVE = " << ItemMestre(e, 1) << " and SN.BDORDEM = " << ItemMestre(e, 2);
+      if (c > 0) s << " and SN.BDCHAVESN = " << c;
+      return s;
+    };
+  }
+  {
+    TPesquisaCodigoYK& w = t[tcAntecipacaoICMS];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_EMP_TMOVENTANTIMP";
+    w.Modulo = "dmYKEmpresaCadastro";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select BDCODEMP, BDCHAVE, BDORDEM, BDORDEMANT, BDVLRMERC, BDVLRIPI, BDVLROUTDESP, BDVLRFRETE, "
+                  "BDALIQORIGEM, BDICMSORIGEM, BDALIQINTERNA, BDEXCLUICMS, BDINCLUICMSINTERNO, BDDIFINTERNO, BDALIQFEM, "
+                  "BDVLRFEM, BDIMPRECOLHER from OKA_EMP_TMOVENTANTIMP where BDCODEMP = ");
+      s << ItemMestre(e, 0) << " and BDCHAVE = " << ItemMestre(e, 1) << " and BDORDEM = " << ItemMestre(e, 2)
+        << " and BDORDEMANT = " << c;
+      return s;
+    };
+    w.Mensagem = "Código inválido!";
+  }
+  Padrao(t, {tcLanICMSSPEDReg1200, "OKA_EMP_TICMSSPED1200", "BDCHAVE, BDCODAJUICMS", "BDCHAVE", "", "BDCHAVE", "BDCODAJUICMS", ""});
+  t[tcLanICMSSPEDReg1200].Modulo = "dmYKEmpresaConsulta";
+  // PER/DCOMP requests of the company of the first master.
+  {
+    TPesquisaCodigoYK& w = t[tcLanPER];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_EMP_TMOVPER";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from OKA_EMP_TMOVPER where BDCODEMP = ");
+      s << ItemMestre(e, 0) << " and BDCHAVE = " << c;
+      return s;
+    };
+    w.Mensagem = "Chave inválida!";
+  }
+  Padrao(t, {tcPlanoCPRB, "OKA_BASE_TPLANOCPRBREINF", "BDCODPLACPRB, BDDESCRICAO, BDPLANOPADRAO", "BDCODPLACPRB", "",
+             "BDDESCRICAO", "", "Plano da ^CPRB\\^Reinf não cadastrado! F4 para cadastrar."});
+  // Daily movement summaries of the company of the master edit.
+  {
+    TPesquisaCodigoYK& w = t[tcResumoMovDia];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_EMP_TRESMOVDIARIO";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from OKA_EMP_TRESMOVDIARIO r where r.bdCODIGO = ");
+      s << c;
+      if (e.EditMaster()) s << " and r.bdCODEMP = " << Mestre(e);
+      return s;
+    };
+    w.Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+      if (!prAchou) {
+        if (!e.AceitaNaoCadastrado()) e.pInconsistencia("Resumo de movimento diário não cadastrado! F4 para cadastrar.");
+        return;
+      }
+      std::string wData;
+      TField* f = d.FindField("BDDATAATIVINI");
+      if (f && !f->IsNull()) wData = FormatDateTime("dd/mm/yyyy", f->AsDateTime());
+      Paineis(e, "Número RMD: " + Campo(d, "BDNUMERO") + ", vigência a partir de " + wData, "");
+    };
+  }
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultas_
 
 namespace uEdit_Codigo_Search_YK_ {
@@ -825,6 +988,7 @@ void PreencheConsultas(std::map<int, TPesquisaCodigoYK>& prTipos) {
   TabelasCodigos(prTipos);
   Registros(prTipos);
   Contexto(prTipos);
+  Complementos(prTipos);
 }
 
 }  // namespace uEdit_Codigo_Search_YK_

@@ -10,6 +10,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/TelasHospedeiro.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 
 namespace escrita {
@@ -245,6 +246,30 @@ TEST_F(Consultas, SubAssessmentCodesConfiguredForTheCompany) {
   EXPECT_EQ(Busca(tcPlanoConf1900, "2"), "");
   EXPECT_EQ(FPanel.Caption(), "Plano de sub-apuração");
   EXPECT_EQ(Busca(tcPlanoConf1900, "3"), "Código inválido!");
+}
+
+TEST_F(Consultas, StatesOfTheImplementedDeclarationsAndOfThe1250Records) {
+  Exec("insert into OKA_BASE_TCONFQUF (BDCODTIPO, BDCODUF, BDTIPOIMP) values (1, 24, 0)");
+  Exec("insert into OKA_BASE_TCONFQUF (BDCODTIPO, BDCODUF, BDTIPOIMP) values (2, 7, 0)");
+  EXPECT_EQ(Busca(tcUFGiaImplementada, "24"), "");
+  EXPECT_EQ(FAdicional.Caption(), "SC");
+  const std::string cMensagem = "UF não cadastrada ou não tem legislação de ICMS implementado!";
+  EXPECT_EQ(Busca(tcUFGiaImplementada, "7"), cMensagem);  // never state 7
+  EXPECT_EQ(Busca(tcUFGiaImplementada, "5"), cMensagem);
+  // On the state-guide screen: the implemented guides too, still never 7.
+  teste::TfrProcessoGuiasEstaduaisPadrao wTela(nullptr);
+  TEdit_Codigo_Search_YK* wGuias = new TEdit_Codigo_Search_YK(&wTela);
+  wGuias->SetTipoCodigoYK(tcUFGiaImplementada);
+  for (auto [c, m] : {std::pair{"5", ""}, std::pair{"7", "x"}}) {
+    const size_t n = FResp.Dialogos().size();
+    wGuias->SetText(c);
+    wGuias->Search();
+    EXPECT_EQ(FResp.Dialogos().size(), n + (*m ? 1 : 0)) << c;
+  }
+  // The 1250 records: states 19 and 23 only.
+  EXPECT_EQ(Busca(tcUF1250, "19"), "");
+  EXPECT_EQ(FPanel.Caption(), "Rio de Janeiro");
+  EXPECT_EQ(Busca(tcUF1250, "24"), "UF não encontrada ou não pode ser usada.");
 }
 
 }  // namespace uEdit_Codigo_Search_YKConsultasTest
