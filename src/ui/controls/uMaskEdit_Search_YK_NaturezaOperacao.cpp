@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -11,6 +12,7 @@
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
@@ -165,6 +167,7 @@ void TMaskEdit_Search_YK_NaturezaOperacao::Notification(TComponent* prComponent,
   esquece(FEditCodigoCidadeSer);
   esquece(FEditOperacaoInterna);
   if (prComponent == FControlaSelect) FControlaSelect = nullptr;
+  if (static_cast<TComponent*>(FDAOFactorySN) == prComponent) FDAOFactorySN = nullptr;
 }
 
 TTipoMovimento TMaskEdit_Search_YK_NaturezaOperacao::getTipoMovimento() const {
@@ -443,6 +446,36 @@ void TMaskEdit_Search_YK_NaturezaOperacao::Search() {
   if (wAchou && !GetInconsistente() && !FAceitaTitulo && TDAOFactory::CampoInteiro(wNat, "BDTIPONAT") == 0) {
     pInconsistencia("^CFOP é título e não pode ser lançada!");
     return;
+  }
+
+  // h. A company of the Simples Nacional: the nature must be set up with the bases of its
+  // activities (received services excepted).
+  if (wAchou && !GetInconsistente() && !FAceitaTitulo && FEditEmpresa && FEditEmpresa->GetCodigo() > 0) {
+    TDAOFactory* wEmpresa = FEditEmpresa->DaoFactoryAtual();
+    std::unique_ptr<TDAOFactory> wPropria;
+    if (!wEmpresa || wEmpresa->IsEmpty()) {
+      wPropria.reset(TSQLMGR::CreateMgr(nullptr));
+      TTextoSQL e("select * from TEMPRESAS where BDCODEMP = ");
+      e << FEditEmpresa->GetCodigo();
+      wPropria->CommandText(e.Texto());
+      wEmpresa = wPropria.get();
+    }
+    if (TSimplesNacional_Util::IsOptanteSimplesNacional(wEmpresa) && getTipoMovimento() != tmServicoRecebidos) {
+      if (!FDAOFactorySN) FDAOFactorySN = TOKA_BASE_TNATOPCONFSNMGR::CreateMGR(this, false, false);
+      const std::string wAtividades = TOKA_BASE_TNATOPCONFSNMGR::GetAtividadeSN(FEditEmpresa, FEditDataLan);
+      if (!wAtividades.empty()) {
+        const std::string wNatSN = std::to_string(wCodigo);
+        TOKA_BASE_TNATOPCONFSNMGR::SetDaoFactorySN(FDAOFactorySN, wNatSN, wAtividades, FEditEmpresa);
+        int wCidade = 0;
+        if (TField* f = wEmpresa->FindField("BDCODCID"); f && !f->IsNull()) wCidade = f->AsInteger();
+        const int wAtvM =
+            FEditAtividadeMunicipal && FEditAtividadeMunicipal->GetCodigo() > 0 ? FEditAtividadeMunicipal->GetCodigo() : 0;
+        TField* wNaoLevar = wNat->FindField("BDNAOLEVARSN");
+        const bool wLeva = !wNaoLevar || UpperCase(Trim(wNaoLevar->AsString())) != "TRUE";
+        if (wLeva && !TOKA_BASE_TNATOPCONFSNMGR::GetParametrizadoSimplesNacional(this, wNatSN, wAtividades, wAtvM, wCidade))
+          pInconsistencia("Natureza de operação não está parametrizada com as bases do simples nacional!");
+      }
+    }
   }
 
   // i. A CFOP not registered whose four-digit root is a title cannot be registered.

@@ -24,6 +24,7 @@ class TEdit_Codigo_Search_YK;
 class TEdit_Date_Padrao_KVT;
 class TEdit_Percentual_Padrao_KVT;
 class TSQLMGR;
+class TOKA_BASE_TNATOPCONFSNMGR;
 
 // The CFOPs chosen in the selection screen, kept for the connection's next report.
 class TControlaConsultaSelectCFOP : public TComponent {
@@ -101,6 +102,7 @@ public:
   bool MensagemInvalida() const { return FMensagemInvalida; }
   void SetMensagemInvalida(bool prValor) { FMensagemInvalida = prValor; }
   TControlaConsultaSelectCFOP* ControlaSelectCFOP() const { return FControlaSelect; }
+  TOKA_BASE_TNATOPCONFSNMGR* DAOFactorySN() const { return FDAOFactorySN; }
 
   // The code 5102000 is shown as 5.102-000.
   void SetText(const std::string& prTexto) override;
@@ -161,6 +163,8 @@ private:
   std::string FSiglaUFTerceiro;
   bool FMensagemInvalida = true;
   TControlaConsultaSelectCFOP* FControlaSelect = nullptr;  // owned (a component of the edit)
+  // The Simples Nacional configurations of the nature (a component of the edit, made on first use).
+  TOKA_BASE_TNATOPCONFSNMGR* FDAOFactorySN = nullptr;
 };
 
 }  // namespace escrita

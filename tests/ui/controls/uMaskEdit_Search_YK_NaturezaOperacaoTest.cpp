@@ -178,5 +178,24 @@ TEST_F(Natureza, TheChosenCfopsAreKeptForTheConnectionWithoutTitles) {
   EXPECT_TRUE(wSel.Selected().empty());
 }
 
+TEST_F(Natureza, ASimplesNacionalCompanysNatureMustHaveTheBasesOfItsActivities) {
+  // Company 12 trades under the Simples Nacional (activity 1).
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE' where BDCODEMP = 12");
+  FNat->SetTipoMovimento(tmSaidas);
+  EXPECT_EQ(Digita("6.102-000", 1, 55), (L{"Natureza de operação não está parametrizada com as bases do simples nacional!"}));
+  EXPECT_TRUE(FNat->GetInconsistente());
+  FBanco.Conexao().ExecSQL(
+      "insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+      "BDPREPONDERANTE) values (1, 6102000, 1, 1, 1, 'TRUE')");
+  FNat->SetTipoMovimento(tmSaidas);
+  EXPECT_EQ(Digita("6.102-000", 1, 55), L{});
+  EXPECT_FALSE(FNat->GetInconsistente());
+  ASSERT_NE(FNat->DAOFactorySN(), nullptr);
+  // A nature that is not taken to the Simples Nacional needs none.
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TNATOP set BDNAOLEVARSN = 'TRUE' where BDCODNAT = 5101000");
+  FNat->SetTipoMovimento(tmSaidas);
+  EXPECT_EQ(Digita("5.101-000", 2, 55), L{});
+}
+
 }  // namespace uMaskEdit_Search_YK_NaturezaOperacaoTest
 }  // namespace escrita
