@@ -65,7 +65,7 @@ struct TPesquisaCodigoYK {
   // A statement of the kind's own instead of the standard one (the code goes in as a number).
   std::function<TTextoSQL(const TEdit_Codigo_Search_YK& prEdit, int prCodigo)> Consulta;
   // The manager's own selection of the code instead of a statement (M).
-  std::function<void(const TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
+  std::function<void(TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
   // The kind's own judgement of what was found instead of the standard one (panels, messages). It
   // runs after the panels were cleared; prAchou: the object holds a row.
   std::function<void(TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, bool prAchou)> Julga;

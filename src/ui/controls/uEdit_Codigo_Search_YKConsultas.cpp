@@ -978,6 +978,32 @@ void Complementos(TTipos& t) {
   }
 }
 
+
+// Natures of income of the EFD-Reinf, with the joins and conditions of the edit's list; the R-4010
+// kind only those of event type 17.
+void NaturezasRendimento(TTipos& t) {
+  for (TTypeCodeYK k : {tcNaturezaRend, tcNaturezaRend4010, tcNaturezaRendCad}) {
+    TPesquisaCodigoYK& w = t[k];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TNATREND";
+    w.Seleciona = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, int c) {
+      // The joins and conditions are the program's own texts of the edit's list.
+      d.CommandText("select NAT.BDCODNATREND, NAT.BDDESC, NAT.BDCODNATRENDDESC, NAT.BDDATAINI, NAT.BDDATAFIM, "
+                    "NAT.BDCODTIPO from OKA_BASE_TNATREND NAT" + e.getSearchJoins() + " WHERE NAT.BDCODNATREND = " +
+                    std::to_string(c) + e.getSearchWhere());
+    };
+    const bool w4010 = k == tcNaturezaRend4010;
+    w.Julga = [w4010](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+      if (prAchou)
+        Paineis(e, Campo(d, "BDCODNATRENDDESC"), Campo(d, "BDDESC"));
+      else if (!e.AceitaNaoCadastrado())
+        e.pInconsistencia("Código de natureza de rendimento inválido!");
+      if (w4010 && (!prAchou || TDAOFactory::CampoInteiro(&d, "BDCODTIPO") != 17))
+        e.pInconsistencia("Para esse lançamento só são permitidos naturezas do tipo R-4010!");
+    };
+  }
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultas_
 
 namespace uEdit_Codigo_Search_YK_ {
@@ -989,6 +1015,7 @@ void PreencheConsultas(std::map<int, TPesquisaCodigoYK>& prTipos) {
   Registros(prTipos);
   Contexto(prTipos);
   Complementos(prTipos);
+  NaturezasRendimento(prTipos);
 }
 
 }  // namespace uEdit_Codigo_Search_YK_

@@ -272,5 +272,21 @@ TEST_F(Consultas, StatesOfTheImplementedDeclarationsAndOfThe1250Records) {
   EXPECT_EQ(Busca(tcUF1250, "24"), "UF não encontrada ou não pode ser usada.");
 }
 
+TEST_F(Consultas, NaturesOfIncomeAndTheR4010Kind) {
+  Exec("insert into OKA_REINF_TIPO_EVT (BDCODTIPO, BDTITULO) values (17, 'R-4010')");
+  Exec("insert into OKA_REINF_TIPO_EVT (BDCODTIPO, BDTITULO) values (18, 'R-4020')");
+  Exec("insert into OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDDESC, BDCODTIPO) values (1, '12001', 'Lucros', 17)");
+  Exec("insert into OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDDESC, BDCODTIPO) values (2, '15001', 'Juros', 18)");
+  EXPECT_EQ(Busca(tcNaturezaRend4010, "1"), "");
+  EXPECT_EQ(FPanel.Caption(), "12001");
+  EXPECT_EQ(FAdicional.Caption(), "Lucros");
+  EXPECT_EQ(Busca(tcNaturezaRend4010, "2"), "Para esse lançamento só são permitidos naturezas do tipo R-4010!");
+  EXPECT_EQ(Busca(tcNaturezaRend, "2"), "");
+  EXPECT_EQ(Busca(tcNaturezaRend, "3"), "Código de natureza de rendimento inválido!");
+  // Not found: both messages, the R-4010 one whatever the edit accepts.
+  FEdit.SetAceitaNaoCadastrado(true);
+  EXPECT_EQ(Busca(tcNaturezaRend4010, "3"), "Para esse lançamento só são permitidos naturezas do tipo R-4010!");
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultasTest
 }  // namespace escrita
