@@ -17,15 +17,19 @@
 #include "assessment/config/uOKA_BASE_TTAB_LISTAOCO_GIASP.h"
 #include "assessment/config/uOKA_EMP_TSALDOGIA.h"
 #include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
+#include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "core/uUtil_YK.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "simples/uOKA_BASE_TCONF_SNDBMGR.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
+#include "ui/controls/uMaskEdit_Search_YK_NaturezaOperacao.h"
 
 namespace escrita {
 
@@ -1004,6 +1008,54 @@ void NaturezasRendimento(TTipos& t) {
   }
 }
 
+
+// Simples Nacional configurations of a nature of operation (item 0: the nature edit).
+void ConfiguracoesSNNatureza(TTipos& t) {
+  for (TTypeCodeYK k : {tcConfBaseSNNat, tcConfBaseSNNat_Trib}) {
+    TPesquisaCodigoYK& w = t[k];
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* o) -> TDAOFactory* { return TOKA_BASE_TNATOPCONFSNMGR::CreateMGR(o, false, false); };
+    const bool wTrib = k == tcConfBaseSNNat_Trib;
+    w.Seleciona = [wTrib](TEdit_Codigo_Search_YK& e, TDAOFactory& d, int c) {
+      auto* wNatureza = e.MasterControlCount() > 0
+                            ? dynamic_cast<TMaskEdit_Search_YK_NaturezaOperacao*>(e.MasterControl(0))
+                            : nullptr;
+      const int wNat = wNatureza ? wNatureza->GetCodigo() : ItemMestre(e, 0);
+      std::string wAtividades;
+      int wPlano = 0;
+      if (e.EditMaster()) {
+        const int a = e.SimplesNacional() ? e.SimplesNacional()->GetAtividade() : 0;
+        wAtividades = a != 0 ? std::to_string(a)
+                             : TOKA_BASE_TNATOPCONFSNMGR::GetAtividadeSN(
+                                   e.EditMaster(), wNatureza ? wNatureza->EditDataLan() : nullptr);
+        if (!wTrib && e.MasterControlCount() > 2 && ItemMestre(e, 2) > 0) wAtividades = std::to_string(ItemMestre(e, 2));
+        if (!wTrib) wPlano = TSimplesNacional_Util::GetPlanoConfiguracaoSN(e.EditMaster()->DaoFactoryAtual());
+      } else {
+        wAtividades = std::to_string(ItemMestre(e, 1));
+        const auto* wPlanoEdit =
+            e.MasterControlCount() > 2 ? dynamic_cast<const TEdit_Codigo_Search_KVT*>(e.MasterControl(2)) : nullptr;
+        if (!wTrib && wPlanoEdit) wPlano = TSimplesNacional_Util::GetPlanoConfiguracaoSN(wPlanoEdit->DaoFactoryAtual());
+      }
+      static_cast<TOKA_BASE_TNATOPCONFSNMGR&>(d).GetConsulta(wAtividades, wNat, c, wPlano);
+    };
+    w.Mensagem = "Código da configuração da base do simples nacional inválida!";
+  }
+  // The lines of a CAT 42 plan (the plan of the master edit); nothing reported.
+  {
+    TPesquisaCodigoYK& w = t[tcPlanoAcoesCAT42SP];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TPLANOACOESCAT42SP";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from OKA_BASE_TPLANOACOESCAT42SP where BDCODPLACAT42SP = ");
+      s << Mestre(e) << " and BDCHAVE = " << c;
+      return s;
+    };
+  }
+  // ISS situations of the IPM layout.
+  Padrao(t, {tcISSIPM, "OKA_BASE_TTABSITTRIBIPM", "", "BDCODSIT", "", "BDCODSITEXP", "BDABREVIACAO",
+             "Código da situação ISS ^IPM inválido!"});
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultas_
 
 namespace uEdit_Codigo_Search_YK_ {
@@ -1016,6 +1068,7 @@ void PreencheConsultas(std::map<int, TPesquisaCodigoYK>& prTipos) {
   Contexto(prTipos);
   Complementos(prTipos);
   NaturezasRendimento(prTipos);
+  ConfiguracoesSNNatureza(prTipos);
 }
 
 }  // namespace uEdit_Codigo_Search_YK_

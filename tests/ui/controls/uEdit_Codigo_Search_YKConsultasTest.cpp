@@ -12,6 +12,7 @@
 #include "support/BancoTeste.h"
 #include "support/TelasHospedeiro.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
+#include "ui/controls/uMaskEdit_Search_YK_NaturezaOperacao.h"
 
 namespace escrita {
 namespace uEdit_Codigo_Search_YKConsultasTest {
@@ -286,6 +287,25 @@ TEST_F(Consultas, NaturesOfIncomeAndTheR4010Kind) {
   // Not found: both messages, the R-4010 one whatever the edit accepts.
   FEdit.SetAceitaNaoCadastrado(true);
   EXPECT_EQ(Busca(tcNaturezaRend4010, "3"), "Para esse lançamento só são permitidos naturezas do tipo R-4010!");
+}
+
+TEST_F(Consultas, SimplesNacionalConfigurationsOfTheNatureOfTheEntry) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODENQFED, BDCOMERCIO) values (12, 'Loja', 1, 'TRUE')");
+  Exec("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+       "BDPREPONDERANTE) values (1, 5102000, 1, 7, 1, 'TRUE')");
+  Exec("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+       "BDPREPONDERANTE) values (1, 5102000, 2, 8, 1, 'TRUE')");
+  TEdit_Codigo_Search_YK wEmpresa(nullptr);
+  wEmpresa.SetText("12");
+  TMaskEdit_Search_YK_NaturezaOperacao wNatureza(nullptr);
+  wNatureza.SetText("5102000");
+  FEdit.SetEditMaster(&wEmpresa);
+  FEdit.AddMasterControl(&wNatureza);
+  const std::string cMensagem = "Código da configuração da base do simples nacional inválida!";
+  EXPECT_EQ(Busca(tcConfBaseSNNat, "7"), "");
+  EXPECT_EQ(Busca(tcConfBaseSNNat, "8"), cMensagem);  // of an activity the company does not have
+  wNatureza.SetText("6102000");
+  EXPECT_EQ(Busca(tcConfBaseSNNat, "7"), cMensagem);  // of another nature
 }
 
 }  // namespace uEdit_Codigo_Search_YKConsultasTest
