@@ -20,6 +20,7 @@
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "core/uUtil_YK.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -1056,6 +1057,39 @@ void ConfiguracoesSNNatureza(TTipos& t) {
              "Código da situação ISS ^IPM inválido!"});
 }
 
+
+// E115 information codes of the company's state (master edit named edCODEMP) or of the state of the
+// master edit; with state 23 the description of the GIA-RS field too.
+void CodigosE115(TTipos& t) {
+  TPesquisaCodigoYK& w = t[tcConfTabInfAD52];
+  w.Objeto = opQ;
+  w.Tabela = "OKA_BASE_TTABINFAD52";
+  w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+    const int64_t wMestre = Mestre(e);
+    TTextoSQL s("select ad52.*, substring(ad52.BDCODINFAD52 from 1 for 2) as BDSIGLAUF, uf.BDSIGLAUF as BDSIGLAUF_, "
+                "uf.BDCODUF, ");
+    if (wMestre == 23)
+      s << "campo.BDDESCRICAO as BDDESCCAMPOGIA ";
+    else
+      s << "cast(null as varchar(300)) as BDDESCCAMPOGIA ";
+    s << "from OKA_BASE_TTABINFAD52 ad52 left outer join TUF uf on (uf.BDSIGLAUF = substring(ad52.BDCODINFAD52 from 1 "
+         "for 2)) left outer join OKA_BASE_TCAMPOGIAE115 campo on (campo.BDCODCAMPOGIARS = ad52.BDCODCAMPOGIARS) where "
+         "ad52.BDORDEM52 = "
+      << c;
+    if (e.EditMaster() && e.EditMaster()->Name() == "edCODEMP")
+      s << " and uf.BDCODUF = (select first 1 BDCODUF from SP_CONSULTAEMPRESAS(" << GetRefMicro() << ", " << wMestre
+        << ", 0))";
+    else if (wMestre > 0)
+      s << " and uf.BDCODUF = " << wMestre;
+    return s;
+  };
+  w.Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+    if (prAchou || e.AceitaNaoCadastrado())
+      Paineis(e, prAchou ? Campo(d, "BDCODINFAD52") : "", prAchou ? Campo(d, "BDDESCRICAO") : "");
+    if (!prAchou && !e.AceitaNaoCadastrado()) e.pInconsistencia("Código E115 inválido!");
+  };
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultas_
 
 namespace uEdit_Codigo_Search_YK_ {
@@ -1069,6 +1103,7 @@ void PreencheConsultas(std::map<int, TPesquisaCodigoYK>& prTipos) {
   Complementos(prTipos);
   NaturezasRendimento(prTipos);
   ConfiguracoesSNNatureza(prTipos);
+  CodigosE115(prTipos);
 }
 
 }  // namespace uEdit_Codigo_Search_YK_

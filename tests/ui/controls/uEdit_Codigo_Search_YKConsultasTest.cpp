@@ -308,5 +308,25 @@ TEST_F(Consultas, SimplesNacionalConfigurationsOfTheNatureOfTheEntry) {
   EXPECT_EQ(Busca(tcConfBaseSNNat, "7"), cMensagem);  // of another nature
 }
 
+TEST_F(Consultas, E115CodesOfTheCompanysStateOrOfTheStateEdit) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF) values (12, 'Loja SC', 24)");
+  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (1, 'SC000001', 'Crédito SC')");
+  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (2, 'RS000001', 'Crédito RS')");
+  TEdit_Codigo_Search_YK wEmpresa(nullptr);
+  wEmpresa.SetName("edCODEMP");
+  wEmpresa.SetText("12");
+  FEdit.SetEditMaster(&wEmpresa);
+  EXPECT_EQ(Busca(tcConfTabInfAD52, "1"), "");
+  EXPECT_EQ(FPanel.Caption(), "SC000001");
+  EXPECT_EQ(FAdicional.Caption(), "Crédito SC");
+  EXPECT_EQ(Busca(tcConfTabInfAD52, "2"), "Código E115 inválido!");
+  // A state edit as master: that state's codes.
+  TEdit_Codigo_Search_YK wUF(nullptr);
+  wUF.SetText("23");
+  FEdit.SetEditMaster(&wUF);
+  EXPECT_EQ(Busca(tcConfTabInfAD52, "2"), "");
+  EXPECT_EQ(Busca(tcConfTabInfAD52, "1"), "Código E115 inválido!");
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultasTest
 }  // namespace escrita
