@@ -2,9 +2,9 @@
 
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/DAOFactory.h"
-#include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "ui/controls/uMaskEdit_YK.h"
 
 namespace escrita {
 
@@ -57,10 +57,7 @@ void TMaskEdit_Search_Padrao_YK::Change() {
   TMaskEdit_Search::Change();
 }
 
-void TMaskEdit_Search_Padrao_YK::AjustaWidthMask() {
-  if (!IsMasked()) return;
-  SetWidth(TComboBox_Padrao_KVT::Largura(static_cast<int>(EditText().size()), 8));
-}
+void TMaskEdit_Search_Padrao_YK::AjustaWidthMask() { SetWidth(LarguraDaMascara(*this)); }
 
 void TMaskEdit_Search_Padrao_YK::DoEnter() { TMaskEdit_Search::DoEnter(); }
 

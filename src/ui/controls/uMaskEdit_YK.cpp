@@ -27,10 +27,12 @@ void TMaskEdit_Padrao_YK::Change() {
   TMaskEdit::Change();
 }
 
-void TMaskEdit_Padrao_YK::AjustaWidthMask() {
-  if (!IsMasked()) return;
-  SetWidth(TComboBox_Padrao_KVT::Largura(static_cast<int>(EditText().size()), 8));
+int LarguraDaMascara(const TMaskEdit& prEdit) {
+  if (!prEdit.IsMasked()) return prEdit.Width();
+  return TComboBox_Padrao_KVT::Largura(static_cast<int>(prEdit.EditText().size()), 8);
 }
+
+void TMaskEdit_Padrao_YK::AjustaWidthMask() { SetWidth(LarguraDaMascara(*this)); }
 
 // ---- TMaskEdit_YK
 

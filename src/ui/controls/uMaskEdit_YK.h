@@ -20,6 +20,10 @@ namespace escrita {
 
 class TChaveNFE;
 
+// The width that fits a mask edit's positions: the standard letter width each, plus a margin (the
+// width it has when it has no mask).
+int LarguraDaMascara(const TMaskEdit& prEdit);
+
 // The grid's exit callback: the edit and whether its value was consistent.
 using TExitGridEvent = std::function<void(TComponent* prSender, bool prConsistente)>;
 
