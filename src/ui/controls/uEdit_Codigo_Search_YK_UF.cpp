@@ -67,8 +67,12 @@ void TEdit_Codigo_Search_YK_UF::Search() {
     TTextoSQL s("select * from ");
     s.Identificador(wTabela);
     s << " where BDCODCONFGIA = " << wValor.AsInt64();
-    TDAOFactory* w = TDAOFactory::Create(this, "dmYKConsulta", "tb" + wTabela, wTabela, 0, tpTable, "");
-    SetDaoFactory(w);
+    // One query object per state's table, kept by the edit.
+    TDAOFactory* w = DaoFactoryAtual();
+    if (!w || w->Owner() != this || w->GetTableName() != wTabela) {
+      w = TDAOFactory::Create(this, "dmYKConsulta", "tb" + wTabela, wTabela, 0, tpTable, "");
+      SetDaoFactory(w);
+    }
     w->CommandText(s.Texto());
     wAchou = !w->IsEmpty();
     if (TField* f = wAchou ? w->FindField("BDDESCGIA" + GetSiglaEstado(FEstado)) : nullptr) wDescricao = f->AsString();
