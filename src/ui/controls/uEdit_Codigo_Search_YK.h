@@ -59,6 +59,8 @@ struct TPesquisaCodigoYK {
   // (always: whatever the edit accepts).
   std::string Mensagem;
   bool Sempre = false;
+  // The kind is looked up also for an empty edit (or 0), with the code 0.
+  bool PesquisaVazio = false;
   // A quadro: a title quadro (bdtipo 0) found is refused as well (unless codes not registered are
   // accepted).
   bool TituloDeGrupo = false;

@@ -690,6 +690,7 @@ void Contexto(TTipos& t) {
   {
     TPesquisaCodigoYK& w = t[tcCadImpostoBaseSN];
     w.Objeto = opS;
+    w.PesquisaVazio = true;
     w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
       TTextoSQL s("select sn.bdcodimposto, tpimp.bddescimp from oka_base_tsnimposto sn, oka_base_tcadimpostosn tpimp "
                   "where sn.bdcodimposto = tpimp.bdcodimposto and sn.bdcodbasesn = ");
@@ -814,11 +815,43 @@ void Contexto(TTipos& t) {
       }
     };
   }
-  // Municipal tables whose empty value is a rule of its own are looked up as code tables here.
+  // Municipal tables with a rule of their own for an empty edit: with empty values accepted the
+  // whole table, otherwise refused.
   for (auto [k, tabela, chave] : {std::tuple{tcMotivoRet, "OKA_BASE_TTABDSFRET", "BDCODMOTNAORET"},
                                   std::tuple{tcExigibilidade, "OKA_BASE_TTABDSFEXI", "BDCODEXIGIBILIDADE"},
-                                  std::tuple{tcTipoRecolhimento, "OKA_BASE_TTABDSFIMP", "BDCODTIPORECOIMP"}})
-    Padrao(t, {k, tabela, "", chave, "", "BDDESCRICAO", "BDCODEXP", "Registro não encontrado."});
+                                  std::tuple{tcTipoRecolhimento, "OKA_BASE_TTABDSFIMP", "BDCODTIPORECOIMP"}}) {
+    TPesquisaCodigoYK& w = t[k];
+    w.Objeto = opQ;
+    w.Tabela = tabela;
+    w.PesquisaVazio = true;
+    const std::string wTabela = tabela, wChave = chave;
+    w.Consulta = [wTabela, wChave](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select * from ");
+      s.Identificador(wTabela);
+      if (!e.Valor().IsNull()) {
+        s << " where ";
+        s.Identificador(wChave);
+        s << " = " << c;
+      } else if (!e.AceitaVazio()) {
+        s << " where 1 = 0";
+      }
+      return s;
+    };
+    w.Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+      auto volta = [&e]() {
+        if (e.CanFocus()) e.SetFocus();
+      };
+      if (!e.AceitaVazio() && e.Valor().IsNull()) {
+        e.pInconsistencia("Campo não pode ser vazio.");
+        volta();
+      } else if (!e.AceitaNaoCadastrado() && !prAchou) {
+        e.pInconsistencia("Registro não encontrado.");
+        volta();
+      } else if (!e.Valor().IsNull()) {
+        Paineis(e, prAchou ? Campo(d, "BDDESCRICAO") : "", prAchou ? Campo(d, "BDCODEXP") : "");
+      }
+    };
+  }
 }
 
 

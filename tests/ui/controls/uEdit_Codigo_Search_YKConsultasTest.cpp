@@ -328,5 +328,21 @@ TEST_F(Consultas, E115CodesOfTheCompanysStateOrOfTheStateEdit) {
   EXPECT_EQ(Busca(tcConfTabInfAD52, "1"), "Código E115 inválido!");
 }
 
+TEST_F(Consultas, MunicipalTablesWithARuleForAnEmptyEdit) {
+  Exec("insert into OKA_BASE_TTABDSFRET (BDCODMOTNAORET, BDDESCRICAO) values (1, 'Prestador no município')");
+  Exec("insert into OKA_BASE_TTABDSFRET (BDCODMOTNAORET, BDDESCRICAO) values (2, 'Isento')");
+  FEdit.SetAceitaVazio(true);
+  EXPECT_EQ(Busca(tcMotivoRet, ""), "");
+  ASSERT_NE(FEdit.GetDaoFactory(), nullptr);
+  EXPECT_EQ(FEdit.GetDaoFactory()->RecordCount(), 2);  // the whole table
+  EXPECT_FALSE(FEdit.GetInconsistente());
+  EXPECT_EQ(Busca(tcMotivoRet, "2"), "");
+  EXPECT_EQ(FPanel.Caption(), "Isento");
+  EXPECT_EQ(Busca(tcMotivoRet, "3"), "Registro não encontrado.");
+  FEdit.SetAceitaVazio(false);
+  EXPECT_EQ(Busca(tcMotivoRet, ""), "Campo não pode ser vazio.");
+  EXPECT_TRUE(FEdit.GetInconsistente());
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultasTest
 }  // namespace escrita
