@@ -59,13 +59,18 @@ struct TPesquisaCodigoYK {
   // (always: whatever the edit accepts).
   std::string Mensagem;
   bool Sempre = false;
+  // The kind is looked up also for an empty edit (or 0), with the code 0.
+  bool PesquisaVazio = false;
   // A quadro: a title quadro (bdtipo 0) found is refused as well (unless codes not registered are
   // accepted).
   bool TituloDeGrupo = false;
   // A statement of the kind's own instead of the standard one (the code goes in as a number).
   std::function<TTextoSQL(const TEdit_Codigo_Search_YK& prEdit, int prCodigo)> Consulta;
   // The manager's own selection of the code instead of a statement (M).
-  std::function<void(const TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
+  std::function<void(TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
+  // The kind's own judgement of what was found instead of the standard one (panels, messages). It
+  // runs after the panels were cleared; prAchou: the object holds a row.
+  std::function<void(TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, bool prAchou)> Julga;
   // ---- the search list ----
   // Sets the list up (table text, fields, callbacks); none: the kind has no list.
   std::function<void(TEdit_Codigo_Search_YK& prEdit, TSearchComponent& prLista)> Lista;

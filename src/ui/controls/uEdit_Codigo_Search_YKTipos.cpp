@@ -285,8 +285,12 @@ void PreencheListas(std::map<int, TPesquisaCodigoYK>& t) {
     });
 }
 
+// The lookups by family (uEdit_Codigo_Search_YKConsultas.cpp).
+void PreencheConsultas(std::map<int, TPesquisaCodigoYK>& prTipos);
+
 void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
   PreencheListas(prTipos);
+  PreencheConsultas(prTipos);
 
   // Code tables with the standard lookup.
   {

@@ -598,6 +598,7 @@ TEST(EditCodigoSearchYKPesquisa, CaminhoComum) {
   // Except the Simples Nacional tax of a base, which goes on with an empty value.
   TEdit_Codigo_Search_YK wImpostoSN(nullptr);
   wImpostoSN.SetTipoCodigoYK(tcCadImpostoBaseSN);
+  wImpostoSN.SetAceitaNaoCadastrado(true);  // tax 0 of no base: not reported here
   int wEventosSN = 0;
   wImpostoSN.SetOnBeforeSearch([&](TComponent*, bool&) { ++wEventosSN; });
   wImpostoSN.SetOnAfterSearch([&](TComponent*, bool&) { ++wEventosSN; });

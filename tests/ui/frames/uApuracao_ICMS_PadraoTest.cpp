@@ -213,7 +213,7 @@ TEST_F(TelasICMS, TheTaxGuideReadsTheParametersInForceOrTheEarliestLater) {
   Exec("insert into OKA_BASE_TEMPPARESTSC (BDCODEMP, BDREFEMP, BDCODCONFDIMESC) values (13, 202306, 2)");
   Exec("insert into OKA_BASE_TEMPPARESTSC (BDCODEMP, BDREFEMP, BDCODCONFDIMESC) values (13, 202401, 3)");
   // Company 12 (SP): GIA configuration 4 from 202302.
-  Exec("insert into OKA_ESTADOS_TCONFGIASP (BDCODCONF, BDDESCCONF, BDCODIMP) values (4, 'GIA', 10)");
+  Exec("insert into OKA_ESTADOS_TCONFGIASP (BDCODCONF, BDDESCGIASP, BDCODIMP) values (4, 'GIA', 10)");
   Exec("insert into OKA_BASE_TEMPPARESTSP (BDCODEMP, BDREFEMP, BDCODCONF) values (12, 202302, 4)");
   Exec("insert into OKA_BASE_TEMPPARESTSP (BDCODEMP, BDREFEMP, BDCODCONF) values (13, 202302, 4)");
 
