@@ -23,6 +23,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -79,6 +80,8 @@ protected:
         "'01', 1)");
   }
   void TearDown() override {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
     TRegistroFuncoesFormula::Remove("VALORCIAP");
     TAmbiente::SetReferenciaAtual(0);
   }

@@ -24,6 +24,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -73,7 +74,11 @@ protected:
         "1)");
     SQL("insert into OKA_BASE_TCONFIPIQ (BDCODQIPI, BDDESCQIPI, BDCLASSIFICACAO, BDTIPO) values (9, 'Título', '09', 0)");
   }
-  void TearDown() override { TRegistroFuncoesFormula::Remove("VALORIPI"); }
+  void TearDown() override {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    TRegistroFuncoesFormula::Remove("VALORIPI");
+  }
 
   void Campo(int prCampo, const std::string& prFormula, int prItem = 0, int prQuadro = 1) {
     TTextoSQL w(

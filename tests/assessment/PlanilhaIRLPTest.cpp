@@ -21,6 +21,7 @@
 #include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 
 using namespace escrita;
 
@@ -73,6 +74,8 @@ protected:
         "1)");
   }
   void TearDown() override {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
     TRegistroFuncoesFormula::Remove("VALORIRLP");
     DefineSequenciaRelatorioSessao(false);
   }

@@ -13,18 +13,6 @@
 
 namespace escrita {
 
-namespace uOKA_EMP_TCIAPGERDBMGR_ {
-
-int ReferenciaDe(TDateTime prData) { return prData.IsEmpty() ? 0 : YearOf(prData) * 100 + MonthOf(prData); }
-
-// The first day of the month prMeses months before the reference.
-TDateTime PrimeiroDiaAntes(int prReferencia, int prMeses) {
-  const int wMeses = (prReferencia / 100) * 12 + (prReferencia % 100 - 1) - prMeses;
-  return EncodeDate(wMeses / 12, wMeses % 12 + 1, 1);
-}
-
-}  // namespace uOKA_EMP_TCIAPGERDBMGR_
-
 // ---- configurations
 
 void TOKA_BASE_TCONFCIAPMGR::getConsultaConfCIAP() {
@@ -108,8 +96,7 @@ void TOKA_EMP_TCIAPMOVBEMMGR::SetDAOCADBEM(TEmpresas_BemMGR* prDAO) {
 
 void TOKA_EMP_TCIAPMOVBEMMGR::GetDadosBemCompletaCalculo() {
   SetDAOCADBEM(TEmpresas_BemMGR::CreateMgr(this, false));
-  const TDateTime wPrimeiro = EncodeDate(FRefAtu / 100, FRefAtu % 100, 1);
-  const TDateTime wUltimo(static_cast<double>(static_cast<int>(EndOfTheMonth(wPrimeiro).Value)));
+  const TDateTime wUltimo = RefToLastDay(FRefAtu);
   TTextoSQL w(
       "select B.BDCODEMP, B.BDCODBEM, B.BDNOMBEM, B.BDDATORIAQUIBEM, B.BDVALAQUIBEM, coalesce(B.BDTIPOBEM, 0) as "
       "BDTIPOBEM, O.BDVALICMSBEM, O.BDVLRICMSST, O.BDVLRICMSFRETE, O.BDVLRICMSDIFALIQ, O.BDDATAPRIPAR, "
@@ -127,7 +114,7 @@ void TOKA_EMP_TCIAPMOVBEMMGR::GetDadosBemCompletaCalculo() {
 }
 
 int TOKA_EMP_TCIAPMOVBEMMGR::GetNumParcela() {
-  const int wInicio = uOKA_EMP_TCIAPGERDBMGR_::ReferenciaDe(FDAOCADBEM->CampoData("BDDATAINICIO"));
+  const int wInicio = DateToRef(FDAOCADBEM->CampoData("BDDATAINICIO"));
   if (wInicio == 0 || FRefAtu < wInicio) return -1;
   return (FRefAtu / 100 - wInicio / 100) * 12 + (FRefAtu % 100 - wInicio % 100) + 1;
 }
@@ -147,9 +134,9 @@ int TOKA_EMP_TCIAPMOVBEMMGR::GetTipoMovimento(int prParcela) {
 TDateTime TOKA_EMP_TCIAPMOVBEMMGR::GetDataMovimento() {
   for (const char* c : {"BDDATAPRIPAR", "BDDATORIAQUIBEM", "BDDATBAI"}) {
     const TDateTime d = FDAOCADBEM->CampoData(c);
-    if (!d.IsEmpty() && uOKA_EMP_TCIAPGERDBMGR_::ReferenciaDe(d) == FRefAtu) return d;
+    if (!d.IsEmpty() && DateToRef(d) == FRefAtu) return d;
   }
-  return EncodeDate(FRefAtu / 100, FRefAtu % 100, 1);
+  return RefToFirstDay(FRefAtu);
 }
 
 void TOKA_EMP_TCIAPMOVBEMMGR::CalculaCompletaCalculo(TParserFormulaKVT*& prParser, int prConfiguracao, int prEmpresa,
@@ -166,12 +153,12 @@ void TOKA_EMP_TCIAPMOVBEMMGR::CalculaCompletaCalculo(TParserFormulaKVT*& prParse
   GetDadosBemCompletaCalculo();
   CommandText(SelectVazio());
   FSequencia = 1;
-  const TDateTime wPrimeiro = EncodeDate(FRefAtu / 100, FRefAtu % 100, 1);
+  const TDateTime wPrimeiro = RefToFirstDay(FRefAtu);
   for (FDAOCADBEM->First(); !FDAOCADBEM->Eof(); FDAOCADBEM->Next()) {
     const int n = GetNumParcelasBem(FDAOCADBEM->FN("BDDIVIDIRBEM").AsVariant());
     // Still under appropriation in the month: started within the window, not written off whole before
     // the month.
-    if (FDAOCADBEM->CampoData("BDDATAINICIO").Value < uOKA_EMP_TCIAPGERDBMGR_::PrimeiroDiaAntes(FRefAtu, n - 1).Value)
+    if (FDAOCADBEM->CampoData("BDDATAINICIO").Value < RefToFirstDay(IncRef(FRefAtu, 1 - n)).Value)
       continue;
     const TDateTime wBaixa = FDAOCADBEM->CampoData("BDDATBAI");
     if (!wBaixa.IsEmpty() && wBaixa.Value < wPrimeiro.Value &&

@@ -1,6 +1,5 @@
 #include "assessment/assets/uOKA_EMP_TFICHAATIVODBMGR.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "assessment/assets/uParcelasCIAP.h"
@@ -8,6 +7,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Numeric_KVT.h"
+#include "platform/kvt/Referencias.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -23,18 +23,6 @@
 namespace escrita {
 
 namespace uOKA_EMP_TFICHAATIVODBMGR_ {
-
-int AddMesRef(int prRef, int prMeses) {
-  const int wMeses = (prRef / 100) * 12 + (prRef % 100 - 1) + prMeses;
-  return (wMeses / 12) * 100 + wMeses % 12 + 1;
-}
-
-// "mm/yyyy" of a reference.
-std::string MesAno(int prRef) {
-  char w[16];
-  std::snprintf(w, sizeof w, "%02d/%04d", prRef % 100, prRef / 100);
-  return w;
-}
 
 // Ends the run's frame and parser whatever way the calculation leaves.
 class TFimCalculo {
@@ -127,11 +115,10 @@ std::string TOKA_EMP_TFICHAATIVOMGR::GetSqlConfAtiva() {
 
 void TOKA_EMP_TFICHAATIVOMGR::SetPeriodos(TDateTime prDataAquisicao, const Variant& prDividir) {
   FParcelas = GetNumParcelasBem(prDividir);
-  FREFINI = YearOf(prDataAquisicao) * 100 + MonthOf(prDataAquisicao);
-  FREFFIN = uOKA_EMP_TFICHAATIVODBMGR_::AddMesRef(FREFINI, FParcelas - 1);
-  FDATAINI = "01/" + uOKA_EMP_TFICHAATIVODBMGR_::MesAno(FREFINI);
-  const TDateTime wUltimo = EndOfTheMonth(EncodeDate(FREFFIN / 100, FREFFIN % 100, 1));
-  FDATAFIN = FormatDateTime("dd", wUltimo) + "/" + uOKA_EMP_TFICHAATIVODBMGR_::MesAno(FREFFIN);
+  FREFINI = DateToRef(prDataAquisicao);
+  FREFFIN = IncRef(FREFINI, FParcelas - 1);
+  FDATAINI = "01/" + GetRefComBarras(FREFINI);
+  FDATAFIN = FormatDateTime("dd/mm/yyyy", RefToLastDay(FREFFIN));
 }
 
 void TOKA_EMP_TFICHAATIVOMGR::ExcluirCalculoAtivoOutrosPeriodos() {
@@ -156,7 +143,7 @@ bool TOKA_EMP_TFICHAATIVOMGR::ExisteCalculoAtivo() {
   if (Conexao().ValorSQL(s.Texto()).AsInt64Def() == 0) return false;
   if (FMr != mrYesToAll)
     FMr = MessageDlgKVT("Existe o cálculo de ativo para esta empresa no periodo " +
-                            uOKA_EMP_TFICHAATIVODBMGR_::MesAno(FREFATU) + "!\n\n Deseja recalcular?",
+                            GetRefComBarras(FREFATU) + "!\n\n Deseja recalcular?",
                         mtConfirmation, TMsgDlgButtons{mbYes, mbYesToAll, mbNo}, 0, {"Sim", "Sim p/ todos", "Não"});
   if (FMr == mrYes || FMr == mrYesToAll) {
     ExcluirCalculoAtivo();
@@ -232,9 +219,9 @@ void TOKA_EMP_TFICHAATIVOMGR::CalculaAtivo(TComponent* prOwner, TEdit_Codigo_Sea
       FStatusProgresso->setSecondaryMaxProgress(FParcelas);
       ExcluirCalculoAtivoOutrosPeriodos();
       int wMes = 0;
-      for (FREFATU = FREFINI; FREFATU <= FREFFIN; FREFATU = uOKA_EMP_TFICHAATIVODBMGR_::AddMesRef(FREFATU, 1)) {
+      for (FREFATU = FREFINI; FREFATU <= FREFFIN; FREFATU = IncRef(FREFATU, 1)) {
         FStatusProgresso->setSecondaryStatusLabel("Bem: " + std::to_string(FBEMATU) + " - Referência: " +
-                                                  uOKA_EMP_TFICHAATIVODBMGR_::MesAno(FREFATU));
+                                                  GetRefComBarras(FREFATU));
         FStatusProgresso->setSecondaryStatusProgress(++wMes);
         if (ExisteCalculoAtivo()) continue;
         CalcularCampos();

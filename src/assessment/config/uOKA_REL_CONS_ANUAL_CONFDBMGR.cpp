@@ -1,10 +1,11 @@
 #include "assessment/config/uOKA_REL_CONS_ANUAL_CONFDBMGR.h"
 
-#include <cstdio>
+#include <functional>
 
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Referencias.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -20,17 +21,6 @@
 namespace escrita {
 
 namespace uOKA_REL_CONS_ANUAL_CONFDBMGR_ {
-
-int AddMes(int prRef, int prMeses) {
-  const int w = (prRef / 100) * 12 + (prRef % 100 - 1) + prMeses;
-  return (w / 12) * 100 + w % 12 + 1;
-}
-
-std::string MesAno(int prRef) {
-  char w[16];
-  std::snprintf(w, sizeof w, "%02d/%04d", prRef % 100, prRef / 100);
-  return w;
-}
 
 // Frees what the run created whatever way it leaves.
 class TFimExecucao {
@@ -115,11 +105,11 @@ void TApuracao_Consulta_Anual_Configuravel_MGR::CalculaMeses() {
   FRefAtu = FRefPrimeira;
   FStatus->setSecondaryMaxProgress(FQtdMeses);
   for (int i = 0; i < FQtdMeses; ++i) {
-    FStatus->setSecondaryStatusLabel(" Referência: " + uOKA_REL_CONS_ANUAL_CONFDBMGR_::MesAno(FRefAtu));
+    FStatus->setSecondaryStatusLabel(" Referência: " + GetRefComBarras(FRefAtu));
     FStatus->setSecondaryStatusProgress(i + 1);
     Calcular();
     CompletaCalculo();
-    FRefAtu = uOKA_REL_CONS_ANUAL_CONFDBMGR_::AddMes(FRefAtu, 1);
+    FRefAtu = IncRef(FRefAtu, 1);
   }
 }
 
@@ -138,9 +128,8 @@ void TApuracao_Consulta_Anual_Configuravel_MGR::Execute(TComponent* prOwner) {
   } else if (wRefIni > 0 && wRefFim >= wRefIni) {
     FQtdMeses = (wRefFim / 100 - wRefIni / 100) * 12 + (wRefFim % 100 - wRefIni % 100) + 1;
     FRefPrimeira = wRefIni;
-    FDataIni = "01/" + uOKA_REL_CONS_ANUAL_CONFDBMGR_::MesAno(wRefIni);
-    FDataFim = FormatDateTime("dd", EndOfTheMonth(EncodeDate(wRefFim / 100, wRefFim % 100, 1))) + "/" +
-               uOKA_REL_CONS_ANUAL_CONFDBMGR_::MesAno(wRefFim);
+    FDataIni = "01/" + GetRefComBarras(wRefIni);
+    FDataFim = FormatDateTime("dd/mm/yyyy", RefToLastDay(wRefFim));
   } else {
     FQtdMeses = 0;
     FApuracaoAbortada = true;
@@ -242,7 +231,7 @@ void TOKA_REL_CONS_ANUAL_CONFMGR::LimpaTabela() {
   }
   TTextoSQL w("delete from OKA_REL_CONS_ANUAL_CONF where ");
   w << "BDCODPLACONSCONF = " << GetCodigoPlano() << " and bdref between " << FRefPrimeira << " and "
-    << uOKA_REL_CONS_ANUAL_CONFDBMGR_::AddMes(FRefPrimeira, FQtdMeses - 1);
+    << IncRef(FRefPrimeira, FQtdMeses - 1);
   const std::string s = w.Texto();
   const size_t p = s.find("BDCODPLACONSCONF");
   Conexao().ExecSQL(s.substr(0, p) + wEmpresa + s.substr(p));

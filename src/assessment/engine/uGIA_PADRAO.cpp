@@ -291,10 +291,6 @@ bool TGIA_PADRAOMGR::GetTotalPelaApuracao(const std::string& prTipoInt) {
 
 // ---- helpers of the federal worksheets
 
-namespace uGIA_PADRAO_ {
-int ReferenciaDe(TDateTime prData) { return prData.IsEmpty() ? 0 : YearOf(prData) * 100 + MonthOf(prData); }
-}  // namespace uGIA_PADRAO_
-
 std::string TGIA_PADRAOMGR::GetFormulaApuImp(const std::string& prNome, const std::string& prTipoApu) {
   TField* c = FindField("BDCODCONF" + UpperCase(prTipoApu));
   const int wConf = c && !c->IsNull() ? c->AsInteger() : FConfAtu;
@@ -330,9 +326,9 @@ std::vector<std::string> TGIA_PADRAOMGR::GetScriptDeleteVinculosPeriodo(TDateTim
   if (FtabelaOnline.empty()) return {};
   TTextoSQL w("delete from ");
   w.Identificador(FtabelaOnline) << " where bdcodemp = " << prEmpresa
-                                 << " and BDREFERENCIA >= " << uGIA_PADRAO_::ReferenciaDe(prDataInicial);
+                                 << " and BDREFERENCIA >= " << DateToRef(prDataInicial);
   if (!prDataFinal.IsEmpty() && prDataFinal.Value > 0)
-    w << " and BDREFERENCIA <= " << uGIA_PADRAO_::ReferenciaDe(prDataFinal);
+    w << " and BDREFERENCIA <= " << DateToRef(prDataFinal);
   return {w.Texto()};
 }
 
@@ -340,9 +336,9 @@ void TGIA_PADRAOMGR::ReContabilizaCabecalhos(TDateTime prDataIni, TDateTime prDa
                                              TDAOFactory& prResultado, const std::function<void()>& prContabiliza) {
   TTextoSQL w("select BDCODPERIODO, BDCODEMP, BDREFERENCIA from ");
   w.Identificador(GetTableNamePhysicist()) << " where BDCODEMP = " << prEmpresa
-                                           << " and BDREFERENCIA >= " << uGIA_PADRAO_::ReferenciaDe(prDataIni);
+                                           << " and BDREFERENCIA >= " << DateToRef(prDataIni);
   if (!prDataFim.IsEmpty() && prDataFim.Value > 0)
-    w << " and BDREFERENCIA <= " << uGIA_PADRAO_::ReferenciaDe(prDataFim);
+    w << " and BDREFERENCIA <= " << DateToRef(prDataFim);
   w << " group by BDCODPERIODO, BDCODEMP, BDREFERENCIA order by BDREFERENCIA, BDCODPERIODO";
   for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
     FPerApu = static_cast<int>(l[0].AsInt64Def()) - 1;
