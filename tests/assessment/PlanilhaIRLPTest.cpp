@@ -294,6 +294,51 @@ TEST_F(PlanilhaIRLP, ALockedMonthRefusesTheDeleteAndTheCompanyIsSkippedWithTheRe
             "Empresa 50: Período bloqueado: a apuração de outro período não pode ser excluída.");
 }
 
+TEST_F(PlanilhaIRLP, ARerunOfALockedMonthIsRefusedAndKeepsItsRows) {
+  Campo(1, 1, "5");
+  Planilha({50}, 202402, 0)->Execute(FDono.get());
+  SQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) values (1, 50, 3, "
+      "'2024-02-01', '2024-02-29')");
+  try {
+    Planilha({50}, 202402, 0)->Execute(FDono.get());
+    FAIL() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.Message()), "Período bloqueado: a apuração de 02/2024 da empresa 50 não pode ser refeita.");
+  }
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TIRLPGERREG where BDCODEMP = 50 and BDREFERENCIA = 202402"), 1);
+  // A lock of another user, or of another process, does not hold.
+  SQL("update TBLOQUEIO_LANCAMENTO set BDCODUSU = 99");
+  Planilha({50}, 202402, 0)->Execute(FDono.get());
+  SQL("update TBLOQUEIO_LANCAMENTO set BDCODUSU = null, BDPROCESSO = 'TfrOutraTela'");
+  Planilha({50}, 202402, 0)->Execute(FDono.get());
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TIRLPGERREG where BDCODEMP = 50 and BDREFERENCIA = 202402"), 1);
+}
+
+TEST_F(PlanilhaIRLP, AFormulaOfTheRetroactiveTaxAboveZeroSetsTheNoticeShownWithTheConsultation) {
+  TRegistroFuncoesFormula::Registra("TTVALOIRLPRETROATIVO",
+                                    [](const std::vector<Variant>&, const TContextoFormula&) {
+                                      return Variant(ValoresIRLP()["retroativo"]);
+                                    });
+  Campo(1, 1, " TTVALOIRLPRETROATIVO() ");
+  auto* p = Planilha({50}, 202403, 0);
+  p->Execute(FDono.get());
+  EXPECT_TRUE(p->GetInconsistencia1332().empty());
+  ValoresIRLP()["retroativo"] = 12;
+  p->Execute(FDono.get());
+  EXPECT_EQ(p->GetInconsistencia1332(),
+            "Total da receita acumulada correspondente à presunção de 16% ultrapassou o limite de 120.000,00 e serão "
+            "calculados com presunção de 32% a partir desta apuração, ao emitir o Darf será adicionado o valor do IR "
+            "retroativo!");
+  p->GetObjCarregaForm();
+  ASSERT_EQ(FResp.ListasMostradas().size(), 1u);
+  EXPECT_NE(FResp.ListasMostradas()[0].find("ultrapassou o limite"), std::string::npos);
+  TRegistroFuncoesFormula::Remove("TTVALOIRLPRETROATIVO");
+  // The companies with results, for the host's tree.
+  const auto wEmpresas = Con().ConsultaSQL(p->GetDAOIRLPGERREG()->GetConsultaTreeViewGroupEmpresas(nullptr, 0, 0));
+  ASSERT_EQ(wEmpresas.size(), 1u);
+  EXPECT_EQ(wEmpresas[0][1].AsStringDef(), "Serviços 50");
+}
+
 TEST_F(PlanilhaIRLP, TheCreditIsPostedWholeAndTheBalanceLimitedToTheDebitAndAMissingIRPJAccountStopsTheCSLL) {
   Campo(1, 1, "1000", 0, 67);
   Campo(1, 2, "1500", 0, 68);

@@ -5,6 +5,7 @@
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Referencias.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/FalhaBanco.h"
@@ -76,6 +77,15 @@ std::string TOKA_EMP_TIRLPGERREGMGR::GetConsultaTreeViewGroup(TComponent* /*prSe
   if (!Trim(prGroup).empty()) s += " group by " + prGroup;
   if (!Trim(prOrder).empty()) s += " order by " + prOrder;
   return s;
+}
+
+std::string TOKA_EMP_TIRLPGERREGMGR::GetConsultaTreeViewGroupEmpresas(TComponent* /*prSender*/, int prCodEmp,
+                                                                      int /*prReferencia*/) {
+  TTextoSQL w(
+      "select R.BDCODEMP, E.BDNOMEMP from OKA_EMP_TIRLPGERREG R join TEMPRESAS E on (E.BDCODEMP = R.BDCODEMP)");
+  if (prCodEmp > 0) w << " where R.BDCODEMP = " << prCodEmp;
+  w << " group by R.BDCODEMP, E.BDNOMEMP order by R.BDCODEMP";
+  return w.Texto();
 }
 
 void TOKA_EMP_TIRLPGERREGMGR::GetRetornaCalculoIRLP(int prCodEmp, int prRefInicial, int prRefFinal, int prQuadro,
@@ -237,6 +247,16 @@ void TOKA_EMP_TIRLPGERMGR::GravaResult() {
   if (f->CampoInteiro("BDNUMITEMMAJO") > 5) FOKA_EMP_TIRLPGERREGRECEITASMGR->GravaReg();
   if (Pos("TTVALOIRLPRETROATIVO()", UpperCase(Trim(FFormulasExecucao.at(FLinhaAtual)))) > 0 && FValCampo > 0)
     FInconsistencia1332 = uOKA_EMP_TIRLPGERDBMGR_::cTextoRetroativo;
+}
+
+void TOKA_EMP_TIRLPGERMGR::ExcluiApuracaoAnterior() {
+  try {
+    TOKA_EMP_TIRLPGER::ExcluiApuracaoAnterior();
+  } catch (const std::exception& e) {
+    if (Pos("ex_bloqlan", LowerCase(e.what())) == 0) throw;
+    throw Exception("Período bloqueado: a apuração de " + GetRefComBarras(FRefAtu) + " da empresa " +
+                    std::to_string(FEmpAtu) + " não pode ser refeita.");
+  }
 }
 
 void TOKA_EMP_TIRLPGERMGR::CompletaCalculo() {

@@ -42,6 +42,8 @@ public:
   std::string GetConsultaTreeViewGroup(TComponent* prSender, const std::string& prFields, const std::string& prWhere,
                                        int prCodEmp, int prRefInicial, int prRefFinal, const std::string& prGroup,
                                        const std::string& prOrder);
+  // The companies that have results, with their names, of company prCodEmp when above 0.
+  std::string GetConsultaTreeViewGroupEmpresas(TComponent* prSender, int prCodEmp, int prReferencia);
   // Opens the results of the company (every company with prGeral 1) between the references, of
   // quadro prQuadro when above 0, ordered by prOrder when given.
   void GetRetornaCalculoIRLP(int prCodEmp, int prRefInicial, int prRefFinal, int prQuadro, int prGeral,
@@ -144,6 +146,9 @@ public:
   // The engine's check, then the question about the other kind of quarterly results.
   bool GetValidaEmpresa(int prEmpresa) override;
   bool OnLine() override;
+  // The engine's; a header of a locked month refuses ("Período bloqueado: ..." with the month and
+  // the company).
+  void ExcluiApuracaoAnterior() override;
   // Closes the result and revenue rows of the key (the engine confirms or discards them).
   void CompletaCalculo() override;
 
