@@ -266,6 +266,12 @@ TEST_F(PlanilhaIPI, PerCFOPTheIPIOfEachNatureAndConditionIsPostedAndTheDebitsAnd
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1301/2301 100", "1302/2302 200", "1303/2303 50",
                                                      "2101/1201 100"}))
       << Erros();
+  // A nature and condition without accounts: an accounting error naming the CFOP; nothing is posted.
+  SQL("delete from TCONF_CONTAS_ONLINE where BDCHAVE = 7");
+  Planilha({30}, taMensal)->Execute(FDono.get());
+  EXPECT_TRUE(Lancamentos().empty());
+  ASSERT_EQ(FLista->CountErrosContabeis(), 1) << Erros();
+  EXPECT_NE(Erros().find("(NATOIPI(5101000)) - CFOP: 5.101-000"), std::string::npos) << Erros();
 }
 
 TEST_F(PlanilhaIPI, ExistsCountsEveryHeaderWithoutArgumentsAndFiltersByCompanyAndReferences) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entries/headers/NaturezaOperacao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -29,14 +30,6 @@ std::vector<int> CodigosFamilia(TTipoPerApuracao prPerApu) {
     default:
       return {prPerApu + 1};
   }
-}
-
-// The nature code as 9.999-999.
-std::string NaturezaMascarada(int prNatureza) {
-  std::string w = std::to_string(prNatureza);
-  while (w.size() < 7) w += '0';
-  w = w.substr(0, 7);
-  return w.substr(0, 1) + "." + w.substr(1, 3) + "-" + w.substr(4, 3);
 }
 
 }  // namespace uOKA_EMP_TIPIGERDBMGR_
@@ -314,7 +307,7 @@ void TOKA_EMP_TIPIGERMGR::ExecutaContabilizacao(bool prCarregaContas) {
       const Currency wTotal = FDAOTOTCFOP->CampoMoeda("BDVLRIPI");
       FCFOP = std::to_string(wNatureza);
       FCondicao = wCondicao == 0 ? "Vista" : wCondicao == 1 ? "Prazo" : "Outras";
-      FComplementoInconsitencia = " - CFOP: " + uOKA_EMP_TIPIGERDBMGR_::NaturezaMascarada(wNatureza);
+      FComplementoInconsitencia = " - CFOP: " + TNaturezaOperacao::GetMascaraNatureza(wNatureza, true);
       const std::string wNome = std::string(wCondicao == 0 ? "NATVIPI(" : wCondicao == 1 ? "NATPIPI(" : "NATOIPI(") +
                                 std::to_string(wNatureza) + ")";
       TConf_Online_Lista l = GetContas(wNome, ttoApuIPITotalCFOP, wTotal.Raw() > 0, wData, true, false, "");
