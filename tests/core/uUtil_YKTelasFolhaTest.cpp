@@ -61,7 +61,6 @@ TEST_F(TelasLancamentoGIA, AbreATelaDaTabelaNaLinhaDoRelatorio) {
   EXPECT_EQ(FQtdObjetos, (std::vector<int>{1, 1}));
 
   // The three sub-assessment adjustment tables share one screen.
-  FBanco.Conexao().ExecSQL("CREATE TABLE OKA_EMP_TMOVAJU1923 (BDCODEMP INTEGER, BDCHAVE INTEGER)");
   GetTelaLancamento(FDono.get(), {{"BDTABLE", "OKA_EMP_TMOVAJU1923"}});
   EXPECT_EQ(FTelas.back(), "TfrLancamentoAjusteICMSSubApuracao1921");
 }

@@ -19,5 +19,9 @@ ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoEntrada)
 ESCRITA_TELA_HOSPEDEIRO(TfrLancamentoSaida)
 ESCRITA_TELA_HOSPEDEIRO(TfrDadosSpedC500)
 ESCRITA_TELA_HOSPEDEIRO(TfrConsultaSegregacaoCFOP)
+ESCRITA_TELA_HOSPEDEIRO(TfrCadPlanoAcoesDRCST)
+ESCRITA_TELA_HOSPEDEIRO(TfrCadPlanoAcoesCATSP)
+ESCRITA_TELA_HOSPEDEIRO(TfrProcessoGuiasEstaduaisPadrao)
+ESCRITA_TELA_HOSPEDEIRO(TfrMultiplosLancamentosRateioDemaisDoc)
 
 }  // namespace escrita::teste

@@ -115,6 +115,21 @@ TRetencaoPadraoDAOMGR::~TRetencaoPadraoDAOMGR() {
   FNatRendPIS_MGR = FNatRendCofins_MGR = FNatRendContSocial_MGR = FNatRendIRRFMGR = nullptr;
 }
 
+void TRetencaoPadraoDAOMGR::SetDAOTerceiroNatRend(TDAOFactory* prDAO) {
+  if (FDAOTerceiroNatRend == prDAO) return;
+  if (FDAOTerceiroNatRend) {
+    FDAOTerceiroNatRend->RemoveFreeNotification(this);
+    RemoveFreeNotification(FDAOTerceiroNatRend);
+  }
+  FDAOTerceiroNatRend = prDAO;
+  if (FDAOTerceiroNatRend) FDAOTerceiroNatRend->FreeNotification(this);
+}
+
+void TRetencaoPadraoDAOMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TRetencaoPadraoDAO::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && prComponent == FDAOTerceiroNatRend) FDAOTerceiroNatRend = nullptr;
+}
+
 bool TRetencaoPadraoDAOMGR::Inicializa() {
   TRetencaoPadraoDAO::Inicializa();
   FCODEMPMGR = FCHAVEMGR = FVALORCONTABILMGR = FTIPOCODMGR = FEditDataEmissao = nullptr;
@@ -127,6 +142,8 @@ bool TRetencaoPadraoDAOMGR::Inicializa() {
   FPerISS = 0;
   FVLRPISRateio = FVLRCOFINSRateio = FVLRCSOCIALRateio = FVLRIRRateio = FISSRETRateio = FINSSRETRateio = Currency();
   FObjetosImportacao.clear();
+  SetDAOTerceiroNatRend(nullptr);
+  FTipoMovimentoNatRend = static_cast<TTipoLancamentoYK>(0);
   return true;
 }
 

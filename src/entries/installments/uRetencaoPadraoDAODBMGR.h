@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "core/uYKTypes.h"
 #include "entries/installments/uRetencaoPadraoDAODB.h"
 #include "platform/kvt/PackagesUtil.h"
 
@@ -112,6 +113,14 @@ public:
   // The screen's owner rule: the other-document entry screen.
   bool IsTelaDemaisDocumentos() const;
 
+  // What the natures-of-income filter of the code-search edit reads of the withholding: the
+  // participant's data (a row with BDCGCTER and BDCODPAIS; handed, forgotten when freed first) and
+  // the direction of the movement (0 incoming).
+  void SetDAOTerceiroNatRend(TDAOFactory* prDAO);
+  TDAOFactory* GetDAOTerceiroNatRend() const { return FDAOTerceiroNatRend; }
+  void SetTipoMovimentoNatRend(TTipoLancamentoYK prTipo) { FTipoMovimentoNatRend = prTipo; }
+  TTipoLancamentoYK GetTipoMovimentoNatRend() const { return FTipoMovimentoNatRend; }
+
   TCustomEdit* FNatRendPIS_MGR = nullptr;
   TCustomEdit* FNatRendCofins_MGR = nullptr;
   TCustomEdit* FNatRendContSocial_MGR = nullptr;
@@ -167,6 +176,11 @@ protected:
   double FPerISS = 0;
   Currency FVLRPISRateio, FVLRCOFINSRateio, FVLRCSOCIALRateio, FVLRIRRateio, FISSRETRateio, FINSSRETRateio;
   std::vector<TObjetoTela> FObjetosImportacao;
+  TDAOFactory* FDAOTerceiroNatRend = nullptr;  // handed
+  TTipoLancamentoYK FTipoMovimentoNatRend = static_cast<TTipoLancamentoYK>(0);
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
 };
 
 // Writer of the withholding row of an entry, value by value, for importers: what was set is written,

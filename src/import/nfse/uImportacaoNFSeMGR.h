@@ -15,6 +15,10 @@ public:
   explicit TImportacaoNFSeMGR(TComponent* prOwner);
 
   TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhuma;
+
+  // True when the city's ISS link (OKA_BASE_TVINCULOISS) names that layout (BDCODTIPOISS) in one
+  // of its rows.
+  static bool GetEmpresaExportaPorCidadeUF(int prTipoISS, int prCidade);
 };
 
 // Installs in the service entry manager the answer of how its owning import was started: the

@@ -26,6 +26,7 @@ namespace uEdit_Codigo_Search_YKTest {
 // additional panel.
 struct TipoEstadosTeste_SearchYK {
   TipoEstadosTeste_SearchYK() {
+    if (const auto* a = TEdit_Codigo_Search_YK::PesquisaDoTipo(tcUFGiaImplementada)) FAnterior = *a;
     TPesquisaCodigoYK w;
     w.Consulta = [](const TEdit_Codigo_Search_YK&, int prCodigo) {
       TTextoSQL s("SELECT * FROM TUF WHERE BDCODUF = ");
@@ -37,7 +38,8 @@ struct TipoEstadosTeste_SearchYK {
     w.Mensagem = "Estado não cadastrado! F4 para cadastrar.";
     TEdit_Codigo_Search_YK::RegistraPesquisa(tcUFGiaImplementada, w);
   }
-  ~TipoEstadosTeste_SearchYK() { TEdit_Codigo_Search_YK::RemovePesquisa(tcUFGiaImplementada); }
+  ~TipoEstadosTeste_SearchYK() { TEdit_Codigo_Search_YK::RegistraPesquisa(tcUFGiaImplementada, FAnterior); }
+  TPesquisaCodigoYK FAnterior;
 };
 
 TEST(EditCodigoSearchYK, PesquisaMostraDescricaoOuAvisaComAMensagemDoCadastro) {
@@ -79,14 +81,19 @@ TEST(EditCodigoSearchYK, PesquisaMostraDescricaoOuAvisaComAMensagemDoCadastro) {
   EXPECT_FALSE(wEdit.GetInconsistente());
   EXPECT_EQ(wResp.Dialogos().size(), 1u);
 
-  // An empty edit looks nothing up; a text that is not a code neither.
+  // An empty edit looks nothing up; a text that is not a code finds nothing, without reaching SQL.
   wEdit.SetAceitaNaoCadastrado(false);
-  for (const char* t : {"", "  ", "1;drop"}) {
+  for (const char* t : {"", "  "}) {
     wEdit.SetText(t);
     wEdit.Search();
     EXPECT_FALSE(wEdit.GetInconsistente()) << t;
   }
   EXPECT_EQ(wResp.Dialogos().size(), 1u);
+  wEdit.SetText("1;drop");
+  wEdit.Search();
+  EXPECT_TRUE(wEdit.GetInconsistente());
+  EXPECT_EQ(wResp.Dialogos().size(), 2u);
+  EXPECT_TRUE(wEdit.GetDaoFactory()->IsEmpty());
 
   // Leaving the edit looks up, unless it was left with Escape.
   TForm wForm(nullptr);

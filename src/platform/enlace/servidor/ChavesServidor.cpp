@@ -22,6 +22,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TMOVSERDSF", "OKA_EMP_TMOVSERDSF", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TDETAJUM225625", "OKA_EMP_TDETAJUM225625", "BDORDEM", "BDCODEMP"},
     {"OKA_EMP_TPROCREFC890", "OKA_EMP_TPROCREFC890", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TMOVVALAGRE1400", "OKA_EMP_TMOVVALAGRE1400", "BDCHAVE", "BDCODEMP"},
     // Readings of ECF machines and the orders of the machines in a company's registry.
     {"RedZ", "OKA_EMP_TREDZ", "BDCHAVE", "BDCODEMP"},
     {"MaquinaMRC", "OKA_BASE_TCADMAQMRC", "BDORDEMMAQ", "BDCODEMP"},
@@ -94,6 +95,16 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TAJUISSB460", "OKA_EMP_TAJUISSB460", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TCADFACORING", "OKA_EMP_TCADFACORING", "BDORDEM", "BDCODEMP"},
     {"Outras_Receitas", "OKA_EMP_TMOVOREC", "BDCHAVEOREC", "BDCODEMP"},
+    // ICMS sub-assessments: adjustments (1921), their process information and documents (orders of
+    // the company, so also unique inside their adjustment), the 1900 plans and plan rows, and the
+    // rows of the companies' 1900 configurations. The obligations (1926) run per company and
+    // sub-assessment (SP_RESERVA_ORDEM1926).
+    {"MovAju1921", "OKA_EMP_TMOVAJU1921", "BDORDEM1921", "BDCODEMP"},
+    {"MovAju1922", "OKA_EMP_TMOVAJU1922", "BDORDEM1922", "BDCODEMP"},
+    {"MovAju1923", "OKA_EMP_TMOVAJU1923", "BDORDEM1923", "BDCODEMP"},
+    {"PlaConf1900", "OKA_BASE_TPLACONF1900", "BDCODPLANCONF1900", ""},
+    {"PlanoAcoesConf1900", "OKA_BASE_TPLANOACOESCONF1900", "BDCHAVE", ""},
+    {"SpedIcmsConf1900", "OKA_INT_TSPEDICMSCONF1900", "BDORDEMCONF1900", "BDCODEMP"},
     // Declaration configurations: quadro codes of the state quadro tables, field numbers of the
     // state formula tables (MetodosQuadrosGIA.cpp), DIME balances and quadro 15 entries.
     {"QuadroDIME", "OKA_ESTADOS_TCONFDIMEQ", "BDCODQDIME", ""},

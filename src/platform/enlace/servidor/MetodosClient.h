@@ -135,6 +135,35 @@ public:
     return ReservaChaves("AcoesE115", 0, prQtd);
   }
   void SetInconsistenciasOKA_EMP_TAJUICMSE115(int prSessao, int prReferencia);
+  // ICMS sub-assessments (block 1900; MetodosSubApuracao.cpp). Orders of adjustments (1921), of
+  // their process information (1922) and documents (1923) per company; of obligations (1926) per
+  // company and sub-assessment (SP_RESERVA_ORDEM1926); codes of the 1900 plans and keys of their
+  // rows; orders of the companies' 1900 configuration rows. Arguments in the order the callers
+  // pass them; the current key, adjustment order, plan and parameter set are not needed for the
+  // block.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVAJU1921, "MovAju1921")
+  int GetChave_OKA_EMP_TMOVAJU1922(int prEmpresa, int /*prChave*/, int prQtd, int /*prOrdem1921*/) {
+    return ReservaChaves("MovAju1922", prEmpresa, prQtd);
+  }
+  int GetChave_OKA_EMP_TMOVAJU1923(int prEmpresa, int /*prChave*/, int prQtd, int /*prOrdem1921*/) {
+    return ReservaChaves("MovAju1923", prEmpresa, prQtd);
+  }
+  int GetChave_OKA_EMP_TMOVAJU1926(int prEmpresa, int prCodSubApu, int prQtd, int prChave);
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLACONF1900, "PlaConf1900")
+  int GetChave_OKA_BASE_TPLANOACOESCONF1900(int /*prChave*/, int /*prCodPlan1900*/, int prQtd) {
+    return ReservaChaves("PlanoAcoesConf1900", 0, prQtd);
+  }
+  int GetChave_OKA_INT_TSPEDICMSCONF1900(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/) {
+    return ReservaChaves("SpedIcmsConf1900", prEmpresa, prQtd);
+  }
+  // Server checks of a session's staged 1921, 1923 and 1926 rows: each replaces its own kind of
+  // the session's findings in OKA_INCON_TBLOCO1900 (rules in MetodosSubApuracao.cpp). The 1923
+  // check first links the documents' participants (registered, else staged in prSessaoTerceiros).
+  void SetInconsistencia1921(int prSessao);
+  void SetInconsistencia1923(int prSessao, int prSessaoTerceiros, int prSessaoProdutos);
+  void SetInconsistencia1926(int prSessao);
+  // One new key of a value added per municipality of register 1400.
+  int getChaveMovValAgre1400(int prEmpresa) { return ReservaChaves("OKA_EMP_TMOVVALAGRE1400", prEmpresa, 1); }
   // Keys of the exits' Funrural rows.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVSAIFUNRURAL, "SaiFunrural")
   // Numbers of the registries of the municipal ISS declarations.

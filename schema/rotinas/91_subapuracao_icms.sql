@@ -1,0 +1,147 @@
+-- ICMS sub-assessments (block 1900): the write of an import session's staged 1921 to 1926 rows, the
+-- orders of obligations per company and sub-assessment, the SPED ICMS parameter set in force and the
+-- participant data in force. Exercised by tests/assessment/SubApuracaoRegistrosTest.cpp,
+-- tests/assessment/SubApuracaoImportacaoTest.cpp and tests/assessment/SubApuracaoRelatorioTest.cpp.
+-- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
+
+CREATE OR ALTER EXCEPTION EX_GRAVAR_DAO_TABELA 'Tabela ou coluna de ordem não aceita na gravação da importação do bloco 1900.';
+
+SET TERM ^ ;
+
+-- The SPED ICMS parameter set of each company in force at the reference set on the connection
+-- (W_ANOMES): the one of the highest BDREFERENCIA not after it; the latest one when none is set.
+CREATE OR ALTER VIEW VW_INT_SPEDICMS_REF (BDCODEMP, BDREFERENCIA, BDCODIGO, BDGERARE115, BDEXPE310) AS
+  SELECT S.BDCODEMP, S.BDREFERENCIA, S.BDCODIGO, S.BDGERARE115, S.BDEXPE310
+  FROM OKA_INT_TSPEDICMS S
+  WHERE S.BDREFERENCIA = (SELECT MAX(X.BDREFERENCIA) FROM OKA_INT_TSPEDICMS X
+                          WHERE X.BDCODEMP = S.BDCODEMP
+                            AND (RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') IS NULL
+                                 OR X.BDREFERENCIA <= CAST(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') AS INTEGER)))^
+
+-- The reference of each participant's data in force at the reference set on the connection
+-- (W_ANOMES): the highest not after it, else the lowest after it; the highest when none is set.
+CREATE OR ALTER VIEW VW_TTERCEIRO_REF_MAX_MIN (BDCODTER, BDREFEMP) AS
+  SELECT R.BDCODTER,
+         COALESCE(MAX(IIF(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') IS NULL
+                          OR R.BDREFEMP <= CAST(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') AS INTEGER),
+                          R.BDREFEMP, NULL)),
+                  MIN(R.BDREFEMP))
+  FROM TTERCEIRO_REF R
+  GROUP BY R.BDCODTER^
+
+-- Reserves PQTD orders of the obligations (1926) of company PEMP and sub-assessment PSUBAPU and
+-- answers the highest of the block in PORDEM. The block lies above every stored order of that
+-- company and sub-assessment; the counter row is locked by the update, so two transactions never
+-- share a block (the second one waits, or fails on the conflict).
+CREATE OR ALTER PROCEDURE SP_RESERVA_ORDEM1926 (PEMP INTEGER, PSUBAPU INTEGER, PQTD INTEGER)
+RETURNS (PORDEM INTEGER)
+AS
+  DECLARE VARIABLE wUltima INTEGER;
+  DECLARE VARIABLE wGravada INTEGER;
+BEGIN
+  IF (PQTD IS NULL OR PQTD < 1) THEN PQTD = 1;
+  SELECT BDULTIMAORDEM FROM OKA_EMP_TORDEM1926 WHERE BDCODEMP = :PEMP AND BDCODSUBAPU = :PSUBAPU
+    WITH LOCK INTO :wUltima;
+  SELECT MAX(BDORDEM1926) FROM OKA_EMP_TMOVAJU1926 WHERE BDCODEMP = :PEMP AND BDCODSUBAPU = :PSUBAPU INTO :wGravada;
+  wUltima = MAXVALUE(COALESCE(wUltima, 0), COALESCE(wGravada, 0));
+  PORDEM = wUltima + PQTD;
+  UPDATE OR INSERT INTO OKA_EMP_TORDEM1926 (BDCODEMP, BDCODSUBAPU, BDULTIMAORDEM) VALUES (:PEMP, :PSUBAPU, :PORDEM)
+    MATCHING (BDCODEMP, BDCODSUBAPU);
+  SUSPEND;
+END^
+
+-- Writes the rows of import session PSESSAO staged for PTABELA into it. Only the four tables of the
+-- block, with PTABELAINCON 'OKA_INCON_TBLOCO1900' and their order column, are accepted
+-- (EX_GRAVAR_DAO_TABELA otherwise); the arguments choose among fixed statements and never become
+-- statement text.
+-- 'OKA_EMP_TMOVAJU1921' / 'BDORDEM1921': each staged adjustment without a finding of its own or of
+-- its documents in OKA_INCON_TBLOCO1900 is written under a new order of its company, with its
+-- process information (1922) and documents (1923) under that order (their staged orders kept);
+-- what was written leaves the three session tables. An adjustment with a finding stays staged whole.
+-- 'OKA_EMP_TMOVAJU1922' and 'OKA_EMP_TMOVAJU1923' / 'BDORDEM1921': the children travel with their
+-- adjustment, so nothing is left to write for them.
+-- 'OKA_EMP_TMOVAJU1926' / 'BDORDEM1926': each staged obligation without a finding is written under
+-- a new order of its company and sub-assessment (SP_RESERVA_ORDEM1926) and leaves the session table.
+CREATE OR ALTER PROCEDURE SP_GRAVAR_DAO (PSESSAO INTEGER, PTABELA VARCHAR(63), PTABELAINCON VARCHAR(63),
+                                         PCAMPOORDEM VARCHAR(63))
+AS
+  DECLARE VARIABLE wEmp INTEGER;
+  DECLARE VARIABLE wOrdem INTEGER;
+  DECLARE VARIABLE wSubApu INTEGER;
+  DECLARE VARIABLE wNova BIGINT;
+  DECLARE VARIABLE wMaior BIGINT;
+BEGIN
+  IF (UPPER(PTABELAINCON) IS DISTINCT FROM 'OKA_INCON_TBLOCO1900') THEN EXCEPTION EX_GRAVAR_DAO_TABELA;
+  IF (UPPER(PTABELA) = 'OKA_EMP_TMOVAJU1921' AND UPPER(PCAMPOORDEM) = 'BDORDEM1921') THEN
+  BEGIN
+    FOR SELECT T.BDCODEMP, T.BDORDEM1921, T.BDCODSUBAPU
+        FROM TMP_OKA_EMP_TMOVAJU1921_TEMP T
+        WHERE T.BDSESSAO = :PSESSAO
+          AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TBLOCO1900 I WHERE I.BDSESSAO = T.BDSESSAO
+                            AND I.BDCODEMP = T.BDCODEMP AND I.BDORDEM1921 = T.BDORDEM1921)
+        ORDER BY T.BDCODEMP, T.BDORDEM1921
+        INTO :wEmp, :wOrdem, :wSubApu
+    DO
+    BEGIN
+      wNova = GEN_ID(GEN_CHAVE_MOVAJU1921, 1);
+      IF (EXISTS (SELECT 1 FROM OKA_EMP_TMOVAJU1921 WHERE BDCODEMP = :wEmp AND BDORDEM1921 >= :wNova)) THEN
+      BEGIN
+        SELECT MAX(BDORDEM1921) FROM OKA_EMP_TMOVAJU1921 WHERE BDCODEMP = :wEmp INTO :wMaior;
+        wNova = GEN_ID(GEN_CHAVE_MOVAJU1921, wMaior - wNova + 1);
+      END
+      INSERT INTO OKA_EMP_TMOVAJU1921 (BDCODEMP, BDORDEM1921, BDCODSUBAPU, BDREFERENCIA, BDCODAJUICMS, BDDESCCOMP,
+                                       BDVALOR, BDCODTIPO)
+        SELECT T.BDCODEMP, :wNova, T.BDCODSUBAPU, T.BDREFERENCIA, T.BDCODAJUICMS, T.BDDESCCOMP, T.BDVALOR, T.BDCODTIPO
+        FROM TMP_OKA_EMP_TMOVAJU1921_TEMP T
+        WHERE T.BDSESSAO = :PSESSAO AND T.BDCODEMP = :wEmp AND T.BDORDEM1921 = :wOrdem;
+      INSERT INTO OKA_EMP_TMOVAJU1922 (BDCODEMP, BDORDEM1921, BDORDEM1922, BDCODSUBAPU, BDNRDOC, BDNUMPROC, BDINDPROC,
+                                       BDDESCPROC, BDDESCCOMP)
+        SELECT C.BDCODEMP, :wNova, C.BDORDEM1922, C.BDCODSUBAPU, C.BDNRDOC, C.BDNUMPROC, C.BDINDPROC, C.BDDESCPROC,
+               C.BDDESCCOMP
+        FROM TMP_OKA_EMP_TMOVAJU1922_TEMP C
+        WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :wEmp AND C.BDORDEM1921 = :wOrdem;
+      INSERT INTO OKA_EMP_TMOVAJU1923 (BDCODEMP, BDORDEM1921, BDORDEM1923, BDCODSUBAPU, BDCODTER, BDCODDOCFIS,
+                                       BDSERIE, BDSUBSERIE, BDNUMDOC, BDDTDOC, BDCODPROD, BDVALOR, BDCHAVENFE)
+        SELECT D.BDCODEMP, :wNova, D.BDORDEM1923, D.BDCODSUBAPU, D.BDCODTER, D.BDCODDOCFIS, D.BDSERIE, D.BDSUBSERIE,
+               D.BDNUMDOC, D.BDDTDOC, D.BDCODPROD, D.BDVALOR, D.BDCHAVENFE
+        FROM TMP_OKA_EMP_TMOVAJU1923_TEMP D
+        WHERE D.BDSESSAO = :PSESSAO AND D.BDCODEMP = :wEmp AND D.BDORDEM1921 = :wOrdem;
+      DELETE FROM TMP_OKA_EMP_TMOVAJU1922_TEMP
+        WHERE BDSESSAO = :PSESSAO AND BDCODEMP = :wEmp AND BDORDEM1921 = :wOrdem;
+      DELETE FROM TMP_OKA_EMP_TMOVAJU1923_TEMP
+        WHERE BDSESSAO = :PSESSAO AND BDCODEMP = :wEmp AND BDORDEM1921 = :wOrdem;
+      DELETE FROM TMP_OKA_EMP_TMOVAJU1921_TEMP
+        WHERE BDSESSAO = :PSESSAO AND BDCODEMP = :wEmp AND BDORDEM1921 = :wOrdem;
+    END
+  END
+  ELSE IF (UPPER(PTABELA) IN ('OKA_EMP_TMOVAJU1922', 'OKA_EMP_TMOVAJU1923') AND UPPER(PCAMPOORDEM) = 'BDORDEM1921') THEN
+    EXIT;
+  ELSE IF (UPPER(PTABELA) = 'OKA_EMP_TMOVAJU1926' AND UPPER(PCAMPOORDEM) = 'BDORDEM1926') THEN
+  BEGIN
+    FOR SELECT T.BDCODEMP, T.BDORDEM1926, T.BDCODSUBAPU
+        FROM TMP_OKA_EMP_TMOVAJU1926_TEMP T
+        WHERE T.BDSESSAO = :PSESSAO
+          AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TBLOCO1900 I WHERE I.BDSESSAO = T.BDSESSAO
+                            AND I.BDCODEMP = T.BDCODEMP AND I.BDCODSUBAPU IS NOT DISTINCT FROM T.BDCODSUBAPU
+                            AND I.BDORDEM1926 = T.BDORDEM1926)
+        ORDER BY T.BDCODEMP, T.BDCODSUBAPU, T.BDORDEM1926
+        INTO :wEmp, :wOrdem, :wSubApu
+    DO
+    BEGIN
+      SELECT PORDEM FROM SP_RESERVA_ORDEM1926(:wEmp, :wSubApu, 1) INTO :wNova;
+      INSERT INTO OKA_EMP_TMOVAJU1926 (BDCODEMP, BDCODSUBAPU, BDORDEM1926, BDCODTIPO, BDREFERENCIA, BDCODICMSREC,
+                                       BDCODREC, BDCLAVENC, BDDTVENCIMENTO, BDNUMPROC, BDINDPROC, BDDESCPROC,
+                                       BDDESCCOMP, BDVALOR)
+        SELECT T.BDCODEMP, T.BDCODSUBAPU, :wNova, T.BDCODTIPO, T.BDREFERENCIA, T.BDCODICMSREC, T.BDCODREC,
+               T.BDCLAVENC, T.BDDTVENCIMENTO, T.BDNUMPROC, T.BDINDPROC, T.BDDESCPROC, T.BDDESCCOMP, T.BDVALOR
+        FROM TMP_OKA_EMP_TMOVAJU1926_TEMP T
+        WHERE T.BDSESSAO = :PSESSAO AND T.BDCODEMP = :wEmp AND T.BDCODSUBAPU = :wSubApu AND T.BDORDEM1926 = :wOrdem;
+      DELETE FROM TMP_OKA_EMP_TMOVAJU1926_TEMP
+        WHERE BDSESSAO = :PSESSAO AND BDCODEMP = :wEmp AND BDCODSUBAPU = :wSubApu AND BDORDEM1926 = :wOrdem;
+    END
+  END
+  ELSE
+    EXCEPTION EX_GRAVAR_DAO_TABELA;
+END^
+
+SET TERM ; ^

@@ -1,0 +1,45 @@
+#pragma once
+// A company's federal credit requests (PER requests, OKA_EMP_TMOVPER).
+
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+class TOKA_EMP_TMOVPER : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVPER, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(TPPEDIDO)
+  KVT_COLUNA_INTEGER(REFLAN)
+  KVT_COLUNA_CURRENCY(VALOR)
+  KVT_COLUNA_INTEGER(CODTPDOC)
+  KVT_COLUNA_INTEGER(CODORICRED)
+  KVT_COLUNA_DATA(DTTRANSMITIDO)
+  KVT_COLUNA_STRING(RECIBO)
+  KVT_COLUNA_BOOLEAN(CANCELADA)
+  KVT_COLUNA_DATA(DTCANC)
+  KVT_COLUNA_STRING(RECIBOCANC)
+  KVT_COLUNA_BOOLEAN(RECUSADA)
+  KVT_COLUNA_STRING(MOTIVORECUSA)
+  KVT_COLUNA_BOOLEAN(BANCARIA)
+  KVT_COLUNA_BOOLEAN(RETIFICADO)
+  KVT_COLUNA_INTEGER(CHAVERETIFICADO)
+  KVT_COLUNA_STRING(RECIBORETIFICADO)
+};
+
+class TOKA_EMP_TMOVPERMGR : public TOKA_EMP_TMOVPER {
+  KVT_CLASS(TOKA_EMP_TMOVPERMGR, TOKA_EMP_TMOVPER)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPER)
+  // Dataset "tbOKA_EMP_TMOVPER" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
+  static TOKA_EMP_TMOVPERMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // Every column of request prChave of company prCodEmp.
+  void SelectConsulta(int prCodEmp, int prChave);
+};
+
+}  // namespace escrita

@@ -1,0 +1,91 @@
+#pragma once
+// A fuel station's equipment registries, per company: tanks (OKA_EMP_TCADTANQUE), pumps
+// (OKA_EMP_TCADBOMBA) and nozzles (OKA_EMP_TCADBICO, each on one tank and one pump), with the
+// selections the code-search edit reads a typed code with.
+
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+class TOKA_EMP_TCADTANQUE : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TCADTANQUE, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CODTANQUE)
+  KVT_COLUNA_INTEGER(NUMERO)
+  KVT_COLUNA_STRING(APELIDO)
+  KVT_COLUNA_INTEGER(CODPROD)
+  KVT_COLUNA_DATA(DTINICIOUSO)
+  KVT_COLUNA_DATA(DTFIMUSO)
+  KVT_COLUNA_INTEGER(CAPTANQUE)
+};
+
+class TOKA_EMP_TCADTANQUEMGR : public TOKA_EMP_TCADTANQUE {
+  KVT_CLASS(TOKA_EMP_TCADTANQUEMGR, TOKA_EMP_TCADTANQUE)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TCADTANQUE)
+  // Dataset "tbOKA_EMP_TCADTANQUE" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta";
+  // import posting with prIntegracao.
+  static TOKA_EMP_TCADTANQUEMGR* CreateMgr(TComponent* prOwner, bool prCad, int prIntegracao = 0);
+  // Every column of tank prTanque of company prEmp.
+  void getSelect_Edit(int prEmp, int prTanque);
+};
+
+class TOKA_EMP_TCADBOMBA : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TCADBOMBA, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CODBOMBA)
+  KVT_COLUNA_STRING(SERIE)
+  KVT_COLUNA_STRING(FABRICANTE)
+  KVT_COLUNA_STRING(MODELO)
+  KVT_COLUNA_INTEGER(MEDIDOR)
+};
+
+class TOKA_EMP_TCADBOMBAMGR : public TOKA_EMP_TCADBOMBA {
+  KVT_CLASS(TOKA_EMP_TCADBOMBAMGR, TOKA_EMP_TCADBOMBA)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TCADBOMBA)
+  // Dataset "tbOKA_EMP_TCADBOMBA" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
+  static TOKA_EMP_TCADBOMBAMGR* CreateMgr(TComponent* prOwner, bool prCad, int prIntegracao = 0);
+  // Every column of pump prBomba of company prEmp.
+  void getSelect_Edit(int prEmp, int prBomba);
+};
+
+class TOKA_EMP_TCADBICO : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TCADBICO, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CODTANQUE)
+  KVT_COLUNA_INTEGER(CODBOMBA)
+  KVT_COLUNA_INTEGER(CODBICO)
+  KVT_COLUNA_INTEGER(NUMERO)
+  KVT_COLUNA_STRING(APELIDO)
+  KVT_COLUNA_DATA(DTINIUSO)
+  KVT_COLUNA_DATA(DTFIMUSO)
+};
+
+class TOKA_EMP_TCADBICOMGR : public TOKA_EMP_TCADBICO {
+  KVT_CLASS(TOKA_EMP_TCADBICOMGR, TOKA_EMP_TCADBICO)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TCADBICO)
+  // Dataset "tbOKA_EMP_TCADBICO" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
+  static TOKA_EMP_TCADBICOMGR* CreateMgr(TComponent* prOwner, bool prCad, int prIntegracao = 0);
+  // Every column of nozzle prBico of tank prTanque of company prEmp, and of pump prBomba when a
+  // pump is given (above 0).
+  void getSelect_Edit(int prEmp, int prTanque, int prBico, int prBomba);
+};
+
+}  // namespace escrita

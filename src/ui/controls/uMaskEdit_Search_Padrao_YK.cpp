@@ -1,0 +1,54 @@
+#include "ui/controls/uMaskEdit_Search_Padrao_YK.h"
+
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+TMaskEdit_Search_Padrao_YK::TMaskEdit_Search_Padrao_YK(TComponent* prOwner) : TMaskEdit_Search(prOwner) {}
+
+TMaskEdit_Search_Padrao_YK::~TMaskEdit_Search_Padrao_YK() { SetDAOFactory(nullptr); }
+
+TDAOFactory* TMaskEdit_Search_Padrao_YK::GetDaoFactory() {
+  if (!FEstaNoSearch && !FDAOFactory && !Trim(GetTextSemMask()).empty()) {
+    FEstaNoSearch = true;
+    struct TVolta {
+      bool& F;
+      ~TVolta() { F = false; }
+    } wVolta{FEstaNoSearch};
+    Search();
+  }
+  return FDAOFactory;
+}
+
+void TMaskEdit_Search_Padrao_YK::SetDAOFactory(TDAOFactory* prDao) {
+  if (prDao == FDAOFactory) return;
+  TDAOFactory* wAnterior = FDAOFactory;
+  FDAOFactory = prDao;
+  if (FDAOFactory) FDAOFactory->FreeNotification(this);
+  // Its destructor unhooks it from the edit.
+  delete wAnterior;
+}
+
+void TMaskEdit_Search_Padrao_YK::Notification(TComponent* prComponent, TOperation prOperation) {
+  TMaskEdit_Search::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && prComponent == FDAOFactory) FDAOFactory = nullptr;
+}
+
+void TMaskEdit_Search_Padrao_YK::DoEnter() { TMaskEdit_Search::DoEnter(); }
+
+void TMaskEdit_Search_Padrao_YK::DoExit() {
+  SetInconsistente(false);
+  TMaskEdit_Search::DoExit();
+}
+
+void TMaskEdit_Search_YK::Search() {
+  if (TeclouEsc() || GetInconsistente()) return;
+  if (!AceitaVazio() && Trim(GetTextSemMask()).empty()) {
+    MessageDlgKVT("Código não pode estar vazio.", mtWarning, TMsgDlgButtons{mbOK}, 0);
+    pInconsistencia("");
+  }
+}
+
+}  // namespace escrita
