@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
