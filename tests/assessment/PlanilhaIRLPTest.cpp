@@ -219,6 +219,22 @@ TEST_F(PlanilhaIRLP, TheLimitLeftOverIsCarriedToTheNextQuarterAndCSLLIncreasesFr
   EXPECT_EQ(Resultado(12, 202606), "249000");
 }
 
+TEST_F(PlanilhaIRLP, InTheLastQuarterTheAdditionalOfTheEarlierQuartersIsDeductedAndSubtractedFromTheTotal) {
+  Campo(1, 1, "VALORIRLP('r8')", 2);
+  Campo(1, 2, "[1] * 0.08", 5);
+  Campo(1, 3, "VALORIRLP('adicional')", 11);
+  Campo(1, 4, "0", 13);
+  Campo(1, 5, "1000", 16);
+  ValoresIRLP() = {{"r8", 100000}, {"adicional", 100}};
+  for (int r : {202603, 202606, 202609, 202612}) Planilha({50}, r, 0)->Execute(FDono.get());
+  EXPECT_EQ(Receita("BDVALORADICIONAL", 1, 202609), "100");
+  // Before October nothing is deducted; in the last quarter the three earlier additionals.
+  EXPECT_EQ(Resultado(4, 202609), "0");
+  EXPECT_EQ(Resultado(5, 202609), "1000");
+  EXPECT_EQ(Resultado(4, 202612), "300");
+  EXPECT_EQ(Resultado(5, 202612), "700");
+}
+
 TEST_F(PlanilhaIRLP, TheDifferenceIsInsertedAfterEveryOccurrenceOfTheBaseAndTheInsertionEnds) {
   struct {
     const char *Formula, *Base, *Esperado;

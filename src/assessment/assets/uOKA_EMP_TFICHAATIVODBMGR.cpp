@@ -138,9 +138,10 @@ void TOKA_EMP_TFICHAATIVOMGR::ExcluirCalculoAtivo() {
 
 bool TOKA_EMP_TFICHAATIVOMGR::ExisteCalculoAtivo() {
   std::unique_ptr<TEmpresasMGR> w(TEmpresasMGR::CreateMgr(nullptr));
-  TTextoSQL s("select count(*) from OKA_EMP_TFICHAATIVO where BDCODEMP = ");
+  TTextoSQL s("select count(*) as BDQTD from OKA_EMP_TFICHAATIVO where BDCODEMP = ");
   s << FEMPATU << " and BDCODBEM = " << FBEMATU << " and BDREFERENCIA = " << FREFATU;
-  if (Conexao().ValorSQL(s.Texto()).AsInt64Def() == 0) return false;
+  w->CommandText(s.Texto(), eaOpen);
+  if (w->CampoInteiro("BDQTD") == 0) return false;
   if (FMr != mrYesToAll)
     FMr = MessageDlgKVT("Existe o cálculo de ativo para esta empresa no periodo " +
                             GetRefComBarras(FREFATU) + "!\n\n Deseja recalcular?",
