@@ -84,10 +84,10 @@ void TOKA_EMP_TICMSSPED1920MGR::SetAplicaAcoes1920(int prEmp, int prRef, int /*p
   CommandText(wAplica.Texto(), eaExecute);
   auto wSQL = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
   TTextoSQL wConta(
-      "select count(*) as BDQTD from (select 1 from TMP_OKA_EMP_TMOVAJU1921_PL_TEMP t where t.BDSESSAO = ");
+      "select count(*) as BDQTD from (select 1 as W from TMP_OKA_EMP_TMOVAJU1921_PL_TEMP t where t.BDSESSAO = ");
   wConta << wSessao << " and t.BDCODEMP = " << prEmp
          << " group by t.BDCODEMP, t.BDEDITCHAVE, t.BDREFERENCIA, t.BDCODAJUICMS, t.BDDESCCOMP, t.BDCODSUBAPU, "
-            "t.BDCODTIPO)";
+            "t.BDCODTIPO) g";
   wSQL->CommandText(wConta.Texto(), eaOpen);
   const int wQtd = wSQL->CampoInteiro("BDQTD");
   if (wQtd <= 0) return;

@@ -26,4 +26,18 @@ bool TDateTime_KVT::EhDiaUtil(TConexaoBanco& prConexao, int prEmpresa, TDateTime
   return !EhFimDeSemana(prData) && !EhFeriado(prConexao, prEmpresa, prData);
 }
 
+int TDateTime_KVT::GetXDiaUtil(TComponent* /*prOwner*/, int prDia, int prAnoMes, int prEmpresa, bool /*prFlag*/) {
+  const int wAno = prAnoMes / 100, wMes = prAnoMes % 100;
+  const int wUltimo = DaysInAMonth(wAno, wMes);
+  TConexaoBanco& wConexao = TConexaoBanco::Atual();
+  int wUltimoUtil = 0;
+  int wContados = 0;
+  for (int d = 1; d <= wUltimo; ++d) {
+    if (!EhDiaUtil(wConexao, prEmpresa, EncodeDate(wAno, wMes, d))) continue;
+    wUltimoUtil = d;
+    if (prDia > 0 && ++wContados == prDia) return d;
+  }
+  return wUltimoUtil > 0 ? wUltimoUtil : wUltimo;
+}
+
 }  // namespace escrita
