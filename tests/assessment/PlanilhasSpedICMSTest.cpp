@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "assessment/adjustments/uOKA_EMP_TAJUICMSE116DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE311DBMGR.h"
 #include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
@@ -430,6 +431,199 @@ TEST_F(Planilha1920, ObrigacaoRecusadaPeloBancoInterrompeSemDeixarNada) {
   EXPECT_THROW(Roda(), Exception);
   EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1926"), 0);
   EXPECT_EQ(Inteiro("select count(*) from TOL_OKA_EMP_TMOVAJU1926"), 0);
+}
+
+// ---- E316 and E250 generators -----------------------------------------------------------------------
+
+class GeradoresObrigacoes : public PlanilhasSpedICMS {
+protected:
+  // An exit of the month to city prCidade with its DIFAL and FCP to the destination state (the header,
+  // which the generators only read).
+  void Saida(int prChave, int prCidade, const char* prDifal, const char* prFCP, const char* prNumero = "55") {
+    Exec(std::string("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDREFLAN, BDCODCID, BDNUMDOCINI, BDDATAEMISSAO, "
+                     "BDVLRICMS_UF_DEST, BDVLR_FCP_UF_DEST) values (901, ") +
+         std::to_string(prChave) + ", 202401, " + std::to_string(prCidade) + ", '" + prNumero + "', '2024-01-15', " +
+         prDifal + ", " + prFCP + ")");
+  }
+  // Walks the generator's rows as the assessment does, with one order per obligation, and links the
+  // period; answers the script's error text.
+  std::string GeraE316(TTOL_OKA_EMP_TAPUE316MGR& G, int prFonte, TInconsistencias_KVT* prLista = nullptr) {
+    std::unique_ptr<TOKA_EMP_TAJUICMSSTE316MGR> O(TOKA_EMP_TAJUICMSSTE316MGR::CreateMgr(nullptr, true));
+    std::vector<std::string> wScript;
+    for (G.First(); !G.Eof(); G.Next())
+      for (const char* wCampo : {"BDVALORDIFAL", "BDVALORFCP"}) {
+        const int wOrdem = O->GetOrdemLancamentoE316(cEmp, 0, 1);
+        const std::string s = prFonte == 0   ? G.GeraInsertCIE(wCampo, wOrdem)
+                              : prFonte == 1 ? G.GeraInsertSIE(wCampo, wOrdem)
+                                             : G.GeraInsertDifalApu(prLista, wCampo, wOrdem);
+        if (!s.empty()) wScript.push_back(s);
+      }
+    wScript.push_back(G.GeraInsertTOL(cEmp, 7, 202401));
+    return G.Executa_Script(wScript);
+  }
+};
+
+TEST_F(GeradoresObrigacoes, E316ComInscricaoGeraSoOFCPComAReceitaDoEstadoDaLinha) {
+  Exec("insert into OKA_EMP_TCONSUB (BDCODEMP, BDCODUFCONSUB, BDDIAVCTO, BDCLASSEVENC) values (901, 18, 9, 1)");
+  Saida(1, 2, "0", "12.5");
+  // An obligation typed by the user in the month.
+  auto* O = TOKA_EMP_TAJUICMSSTE316MGR::CreateMgr(FDono.get(), true);
+  O->Append();
+  O->FN("BDCODEMP").SetAsInteger(cEmp);
+  O->FN("BDORDEME116250").SetAsInteger(O->GetOrdemLancamentoE316(cEmp, 0, 1));
+  O->FN("BDREFERENCIA").SetAsInteger(202401);
+  O->FN("BDCODUF").SetAsInteger(cSP);
+  O->FN("BDVLRICMSREC").SetAsFloat(3);
+  O->Post();
+  auto* G = TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(FDono.get(), true);
+  G->GetDadosE316AUTCIE(cEmp, 202401);
+  ASSERT_EQ(G->RecordCount(), 1);
+  G->SetDataVenc(EncodeDate(2024, 2, 9));
+  ASSERT_EQ(GeraE316(*G, 0), "");
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODTIPO = 141"), 1);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316 e join TOL_OKA_EMP_TAPUE316 t on "
+                    "(t.BDCODEMP = e.BDCODEMP and t.BDORDEME116250 = e.BDORDEME116250) where e.BDCODICMSREC = 7 and "
+                    "e.BDCODREC = 3 and e.BDCODUF = 18 and e.BDVLRICMSREC = 12.5 and e.BDDATAVCTO = '2024-02-09' and "
+                    "t.BDCODPERIODO = 7 and t.BDREFERENCIA = 202401"),
+            1);
+  // Linking again links nothing new; the typed obligation is never linked.
+  G->CommandText(G->GeraInsertTOL(cEmp, 7, 202401), eaExecute);
+  EXPECT_EQ(Inteiro("select count(*) from TOL_OKA_EMP_TAPUE316"), 1);
+  // The removal of the period's generated rows takes the generated obligation, not the typed one.
+  ExcluiLancamentosGeradosApuracao(cEmp, 7, 202401);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316"), 1);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODTIPO is null"), 1);
+}
+
+TEST_F(GeradoresObrigacoes, E316SemInscricaoUmPorDocumentoComReceitaBuscadaUmaVezPorEstado) {
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (5, 'DIFAL doc PR', '100102', 18)");
+  Saida(1, 2, "10", "-2", "77");
+  Saida(2, 2, "20", "0", "78");
+  auto* G = TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(FDono.get(), true);
+  G->GetDadosE316AUTSIE(cEmp, 202401);
+  ASSERT_EQ(G->RecordCount(), 2);
+  std::unique_ptr<TOKA_EMP_TAJUICMSSTE316MGR> O(TOKA_EMP_TAJUICMSSTE316MGR::CreateMgr(nullptr, true));
+  std::vector<std::string> wScript;
+  G->First();
+  wScript.push_back(G->GeraInsertSIE("BDVALORDIFAL", O->GetOrdemLancamentoE316(cEmp, 0, 1)));
+  wScript.push_back(G->GeraInsertSIE("BDVALORFCP", O->GetOrdemLancamentoE316(cEmp, 0, 1)));  // negative: written
+  // The revenue key of PR and 100102 is kept: the registry changing now does not change the next row.
+  Exec("delete from TCODREC where BDCODREC = 5");
+  G->Next();
+  wScript.push_back(G->GeraInsertSIE("BDVALORDIFAL", O->GetOrdemLancamentoE316(cEmp, 0, 1)));
+  EXPECT_EQ(G->GeraInsertSIE("BDVALORFCP", 99), "");  // zero: nothing
+  ASSERT_EQ(G->Executa_Script(wScript), "");
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODICMSREC = 4 and BDCODREC = 5"), 2);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODICMSREC = 7 and BDCODREC = 0 and "
+                    "BDVLRICMSREC = -2 and BDDESCCOMP = 'Ref. documento nº 77' and BDDATAVCTO = '2024-01-15'"),
+            1);
+}
+
+TEST_F(GeradoresObrigacoes, VencimentoDoE316PorInscricaoOuParametrosDaEmpresa) {
+  struct TCaso {
+    const char* Parametros;
+    bool Inscricao;
+    int Ano, Mes, Dia;
+  } cCasos[] = {
+      // Without registration, day 10, three months later (rule 4): 202311 -> 10/02/2024.
+      {"202311 as BDREFLAN, 10 as BDDIAVCTO, 4 as BDVCTOMESICMS", false, 2024, 2, 10},
+      // With registration, the month's last day moved one month by the month arithmetic.
+      {"202301 as BDREFLAN, 5 as BDDIAVCTO, 'TRUE' as BDULTDIAMES, 1 as BDCLASSEVENC", true, 2023, 2, 28},
+      // Business day 3 of the next month: 01/01/2025 is a holiday, 02 and 03 count, then 06.
+      {"202412 as BDREFLAN, 3 as BDDIAVCTO, 'FALSE' as BDULTDIAMES, 3 as BDCLASSEVENC", true, 2025, 1, 6},
+      // The last day with business day 0: the month's last business day (31/01/2025 is a Friday).
+      {"202412 as BDREFLAN, 1 as BDDIAVCTO, 'TRUE' as BDULTDIAMES, 3 as BDCLASSEVENC", true, 2025, 1, 31},
+      // Day 31 in a 30-day month, no shift.
+      {"202404 as BDREFLAN, 31 as BDDIAVCTO, 0 as BDVCTOMESICMS", false, 2024, 4, 30},
+  };
+  Exec("insert into TFERIADOS (BDDATA, BDCODUF, BDCODCID, BDDESCRICAO) values ('2025-01-01', 0, 0, 'Ano novo')");
+  auto* G = TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(FDono.get(), true);
+  auto wParametros = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  for (const auto& c : cCasos) {
+    wParametros->CommandText(std::string("select 901 as BDCODEMP, ") + c.Parametros + " from rdb$database", eaOpen);
+    G->SetDataVencimento(*wParametros, c.Inscricao);
+    EXPECT_EQ(G->GetDataVenc().Value, EncodeDate(c.Ano, c.Mes, c.Dia).Value) << c.Parametros;
+  }
+}
+
+TEST_F(GeradoresObrigacoes, E316DaPlanilhaPorEstadoSemDiaDeVencimentoAvisaENaoGera) {
+  Exec("update TUF set BDDIFALAPU = 'TRUE' where BDCODUF in (11, 18)");
+  Exec("insert into OKA_EMP_TCONSUB (BDCODEMP, BDCODUFCONSUB, BDDIAVCTO, BDCLASSEVENC) values (901, 23, 9, 1)");
+  auto* E311 = TOKA_EMP_TAJUICMSSTE311MGR::CreateMgr(FDono.get(), true);
+  for (int wUF : {cMG, cPR}) {
+    E311->Append();
+    E311->FN("BDCODEMP").SetAsInteger(cEmp);
+    E311->FN("BDORDEME111220").SetAsInteger(E311->GetOrdemLancamentoE311(cEmp, 0));
+    E311->FN("BDREFERENCIA").SetAsInteger(202401);
+    E311->FN("BDCODUF").SetAsInteger(wUF);
+    E311->Post();
+  }
+  Valores()[{"d8", cMG}] = 30;
+  Valores()[{"d18", cMG}] = 6;
+  Valores()[{"d18", cPR}] = 4;
+  Valores()[{"d8", cRS}] = 50;  // RS has a registration: not from the worksheet
+  RodaUF(cEmp, 202401);
+  auto* G = TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(FDono.get(), true);
+  G->GetDadosE316AUTDifalApu(cEmp, 202401);
+  ASSERT_EQ(G->RecordCount(), 2);
+  auto* L = new TInconsistencias_KVT(FDono.get());
+  ASSERT_EQ(GeraE316(*G, 2, L), "");
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316"), 0);
+  ASSERT_GE(L->Count(), 1);
+  EXPECT_EQ(L->Items(0).FMensagem,
+            "Data de vencimento não preenchida em \"Fiscal/Estadual/Gerais\" no cadastro da empresa! Registro E316 não "
+            "gerado para os estados que não possuem IE de contribuinte substituto.");
+  EXPECT_EQ(L->Items(0).FChaveDocumento, "APUR=E300");
+  // With the company's due day: DIFAL and FCP of MG, FCP of PR, due by the company's rule.
+  Exec("update TEMPRESAS set BDDIAVCTOICMS = 10, BDVCTOMESICMS = 1 where BDCODEMP = 901");
+  G->GetDadosE316AUTDifalApu(cEmp, 202401);
+  ASSERT_EQ(GeraE316(*G, 2, L), "");
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDDATAVCTO = '2024-02-10' and "
+                    "BDCODTIPO = 141 and BDDESCCOMP is null"),
+            3);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODUF = 18 and BDCODICMSREC = 7 and "
+                    "BDCODREC = 3 and BDVLRICMSREC = 4"),
+            1);
+  EXPECT_EQ(Inteiro("select count(*) from TOL_OKA_EMP_TAPUE316"), 3);
+}
+
+TEST_F(GeradoresObrigacoes, E250PorInscricaoDocumentoEPlanilha) {
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (6, 'ST doc RJ', '100099', 19)");
+  auto* G = TTOL_OKA_EMP_TAPUE250MGR::CreateMgr(FDono.get(), true);
+  // The worksheet's field 11 of quadro 3 in the company's own state (SP).
+  Valores()[{"st11", cSP}] = 80;
+  RodaUF(cEmp, 202401);
+  G->GetDadosE250AUTDifalApu(cEmp, 202401);
+  ASSERT_EQ(G->RecordCount(), 1);
+  auto wConf = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+  wConf->CommandText("select c.*, cast(null as integer) as BDCLASSEE250 from OKA_BASE_TCONFICMSSPED c", eaOpen);
+  std::unique_ptr<TOKA_EMP_TAJUICMSSTE250MGR> O(TOKA_EMP_TAJUICMSSTE250MGR::CreateMGR(nullptr, true));
+  std::vector<std::string> wScript;
+  const int wOrdem = O->GetOrdemAjusteICMSSTE250_Integracao(cEmp, 1);
+  wScript.push_back(G->GeraInsertDifalApu(G->CampoMoeda("BDVALOR").ToDouble(), EncodeDate(2024, 2, 9), *wConf, wOrdem));
+  wScript.push_back(G->GeraInsertTOL(wOrdem));
+  // A CIE row: a negative value gives nothing; a positive FCP the FCP codes of the state.
+  EXPECT_EQ(G->GeraInsertCIE(0, -5, EncodeDate(2024, 2, 9), 99), "");
+  const int wOrdem2 = O->GetOrdemAjusteICMSSTE250_Integracao(cEmp, 1);
+  wScript.push_back(G->GeraInsertCIE(1, 5, EncodeDate(2024, 2, 9), wOrdem2));
+  wScript.push_back(G->GeraInsertTOL(wOrdem2));
+  ASSERT_EQ(G->Executa_Script(wScript), "");
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE250 e join TOL_OKA_EMP_TAPUE250 t on "
+                    "(t.BDCODEMP = e.BDCODEMP and t.BDORDEME250 = e.BDORDEME116250) where e.BDCODICMSREC = 3 and "
+                    "e.BDCODREC = 1 and e.BDCLAVENC is null and e.BDVLRICMSREC = 80 and e.BDORIGEMPROC = -1 and "
+                    "e.BDCODTIPO = 141 and e.BDCODUF = 26 and t.BDCODPERIODO = 7"),
+            1);
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE250 where BDCODICMSREC = 7 and BDCODREC = 2"), 1);
+  // A document row (the columns the builders read) of a state without the code falls back to the
+  // code of another state.
+  G->CommandText("select 901 as BDCODEMP, 202401 as BDREFLAN, 18 as BDCODUF, cast('2024-01-15' as date) as "
+                 "BDDATAEMISSAO, '91' as BDNUMDOCINI from rdb$database",
+                 eaOpen);
+  const int wOrdem3 = O->GetOrdemAjusteICMSSTE250_Integracao(cEmp, 1);
+  ASSERT_EQ(G->Executa_Script({G->GeraInsertSIE(0, 7, wOrdem3)}), "");
+  EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE250 where BDCODICMSREC = 9 and BDCODREC = 6 and "
+                    "BDCODUF = 18 and BDDESCCOMP = 'Ref. documento nº 91' and BDDATAVCTO = '2024-01-15'"),
+            1);
 }
 
 }  // namespace PlanilhasSpedICMSTest_
