@@ -21,6 +21,7 @@
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERREGDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDSTUFDBMGR.h"
 #include "assessment/subassessment/uOKA_INT_TSPEDICMSCONF1900DBMGR.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/ExpressaoFormula.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -299,11 +300,14 @@ protected:
     Pl->SetDESCRICAO("Saldos");
     Pl->Post();
   }
-  void LinhaPlano(int prTipoMov, int prValor, int prCodAju, int prCodAjuST = 0, int prUF = 0) {
+  // A plan row through the plan-row manager; answers its key.
+  int LinhaPlano(int prTipoMov, int prValor, int prCodAju, int prCodAjuST = 0, int prUF = 0, int prCST = -1) {
     auto* P = TOKA_BASE_TPLANOACOESCONF1900MGR::CreateMgr(FDono.get(), true);
+    const int wChave = P->GetChaveServidor(0, FPlano, 1);
     P->Append();
     P->SetCODPLANCONF1900(FPlano);
-    P->SetCHAVE(P->GetChaveServidor(0, FPlano, 1));
+    P->SetCHAVE(wChave);
+    if (prCST >= 0) P->FN("BDCODCSTICMS").SetAsInteger(prCST);
     P->SetTIPOMOV(prTipoMov);
     P->SetVLRAJU(prValor);
     if (prCodAju) P->SetCODAJU(prCodAju);
@@ -312,6 +316,7 @@ protected:
     P->FN("BDDESCCOMP").SetAsString("Saldo d'apuração");
     P->SetQTDFILTRO(0);
     P->Post();
+    return wChave;
   }
   void Configuracao(int prSubApu, int prPlano, bool prGera1926) {
     auto* C = TOKA_INT_TSPEDICMSCONF1900MGR::CreateMgr(FDono.get(), true);
@@ -431,6 +436,51 @@ TEST_F(Planilha1920, ObrigacaoRecusadaPeloBancoInterrompeSemDeixarNada) {
   EXPECT_THROW(Roda(), Exception);
   EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1926"), 0);
   EXPECT_EQ(Inteiro("select count(*) from TOL_OKA_EMP_TMOVAJU1926"), 0);
+}
+
+TEST_F(Planilha1920, PlanoNosDocumentosGeraUm1921PorLinhaDoPlanoComOrdensDoBloco) {
+  // Exits of the month (headers) with their items stored through the item manager: CST 0, ICMS 10
+  // and 15 for company 901; one of company 902 that never counts.
+  for (auto [wEmp, wChave] : {std::pair{901, 1}, std::pair{901, 2}, std::pair{902, 3}})
+    Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDREFLAN, BDCODCID, BDNUMDOCINI, BDDATAEMISSAO) values (" +
+         std::to_string(wEmp) + ", " + std::to_string(wChave) + ", 202401, 1, '1', '2024-01-10')");
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true);
+  for (auto [wEmp, wChave, wICMS] : {std::tuple{901, 1, 10}, std::tuple{901, 2, 15}, std::tuple{902, 3, 40}}) {
+    I->Append();
+    I->SetCODEMP(wEmp);
+    I->SetCHAVE(wChave);
+    I->SetORDEM(1);
+    I->FN("BDCODCSTICMS").SetAsInteger(0);
+    I->FN("BDVLRICMS").SetAsCurrency(Currency(wICMS));
+    I->Post();
+  }
+  I->CommitRetanning();
+  // Plan rows of exits with the effective ICMS: one without filters; one of CST 60 that reaches CST 0
+  // through a linked pair; one of CST 60 alone (nothing); one of the presumed ICMS (no value in the items).
+  LinhaPlano(1, 0, 1);
+  const int wComPar = LinhaPlano(1, 0, 1, 0, 0, 60);
+  LinhaPlano(1, 0, 1, 0, 0, 60);
+  LinhaPlano(1, 1, 1);
+  auto* V = TOKA_BASE_TVINCCODPLANO1900MGR::CreateMgr(FDono.get(), true);
+  V->Append();
+  V->SetCHAVE(wComPar);
+  V->SetCODPLANCONF1900(FPlano);
+  V->SetORDEM(1);
+  V->SetCODCSTICMS(0);
+  V->Post();
+  Configuracao(3, FPlano, false);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Roda(202401, false, true);
+    EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1921 j join TOL_OKA_EMP_TMOVAJU1921 t on "
+                      "(t.BDCODEMP = j.BDCODEMP and t.BDORDEM1921 = j.BDORDEM1921) where j.BDCODEMP = 901 and "
+                      "j.BDVALOR = 25 and j.BDCODTIPO = 141 and j.BDCODSUBAPU = 3 and t.BDCODPERIODO = 7"),
+              2)
+        << wVez;
+    EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1921"), 2) << wVez;
+    // The two orders are the block the server reserved: consecutive, the higher its key.
+    EXPECT_EQ(Inteiro("select max(BDORDEM1921) - min(BDORDEM1921) from OKA_EMP_TMOVAJU1921"), 1);
+    EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVAJU1921_PL_TEMP"), 0);
+  }
 }
 
 // ---- E316 and E250 generators -----------------------------------------------------------------------
