@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "assessment/subassessment/uOKA_EMP_TICMSSPEDSTUFDBMGR.h"
 #include "entries/headers/CodigoReceita.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DateTime_KVT.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -23,18 +25,6 @@ double ValorDaColuna(TDAOFactory& prDAO, const std::string& prCampo) {
   TField* f = prDAO.FindField(prCampo);
   return f && !f->IsNull() ? f->AsFloat() : 0.0;
 }
-
-// The pooled SQL manager, given back whatever happens.
-class TSQLEmprestado {
-public:
-  TSQLEmprestado() : F(getSQLMgr_do_Pool()) {}
-  ~TSQLEmprestado() { devolveSQLMgr_Pool(F); }
-  TSQLMGR* operator->() const { return F; }
-  TSQLMGR& operator*() const { return *F; }
-
-private:
-  TSQLMGR* F;
-};
 
 // The revenue key of an official code: the row's state's first, else the first of any state.
 void ReceitaE250(TTextoSQL& prSQL, int prCodRecOf, int prCodUF) {
@@ -109,17 +99,7 @@ void TTOL_OKA_EMP_TAPUE316MGR::GetDadosE316AUTCIE(int prCodEmp, int prReferencia
 }
 
 void TTOL_OKA_EMP_TAPUE316MGR::GetDadosE316AUTSIE(int prCodEmp, int prReferencia) {
-  bool wExpE310 = false;
-  {
-    TSQLEmprestado wSQL;
-    wSQL->SetCompentencia(prReferencia);
-    TTextoSQL w(
-        "select first 1 iif(upper(trim(cast(BDEXPE310 as varchar(5)))) = 'TRUE', 1, 0) as BDEXPORTA "
-        "from VW_INT_SPEDICMS_REF where BDCODEMP = ");
-    w << prCodEmp;
-    wSQL->CommandText(w.Texto(), eaOpen);
-    wExpE310 = !wSQL->Eof() && wSQL->CampoInteiro("BDEXPORTA") == 1;
-  }
+  const bool wExpE310 = TOKA_EMP_TICMSSPEDSTUFMGR::ExpE310(prCodEmp, prReferencia);
   CommandText(GetDadosE316AUTSIE_UTIL(std::to_string(prCodEmp), prReferencia, false, wExpE310), eaOpen);
 }
 
@@ -228,13 +208,13 @@ std::string TTOL_OKA_EMP_TAPUE316MGR::GeraInsertDifalApu(TInconsistencias_KVT* p
   if (ValorDaColuna(*this, prCampoValor) == 0) return "";
   const int wEmp = CampoInteiro("BDCODEMP"), wRef = CampoInteiro("BDREFLAN"), wUF = CampoInteiro("BDCODUF");
   {
-    TSQLEmprestado wSQL;
+    TSQLMGRDoPool wSQL;
     TTextoSQL w("select c.BDCODUFCONSUB, c.BDDIAVCTO, c.BDULTDIAMES, c.BDCLASSEVENC, ");
     w << wRef << " as BDREFLAN, c.BDCODEMP from OKA_EMP_TCONSUB c where c.BDCODEMP = " << wEmp
       << " and c.BDCODUFCONSUB = " << wUF;
     wSQL->CommandText(w.Texto(), eaOpen);
     if (!wSQL->Eof()) {
-      SetDataVencimento(*wSQL, true);
+      SetDataVencimento(*wSQL.Get(), true);
     } else {
       wSQL->SetCompentencia(wRef);
       TTextoSQL p("select first 1 p.BDCODEMP, coalesce(p.BDDIAVCTOICMS, 0) as BDDIAVCTO, p.BDANTFERIADOICMS, "
@@ -249,7 +229,7 @@ std::string TTOL_OKA_EMP_TAPUE316MGR::GeraInsertDifalApu(TInconsistencias_KVT* p
                                false, nullptr, ciNenhum, nullptr, "APUR=E300");
         return "";
       }
-      SetDataVencimento(*wSQL, false);
+      SetDataVencimento(*wSQL.Get(), false);
     }
   }
   const bool wDifal = prCampoValor == "BDVALORDIFAL";

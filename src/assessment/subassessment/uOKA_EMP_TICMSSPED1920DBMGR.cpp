@@ -19,8 +19,6 @@ namespace uOKA_EMP_TICMSSPED1920DBMGR_ {
 // The period code of the links of the generated rows (the monthly assessment).
 constexpr int cPeriodoVinculo = 7;
 
-double ValorFormula1920(const Variant& prValor) { return prValor.IsNull() ? 0.0 : prValor.AsFloat(); }
-
 }  // namespace uOKA_EMP_TICMSSPED1920DBMGR_
 
 using namespace uOKA_EMP_TICMSSPED1920DBMGR_;
@@ -264,9 +262,10 @@ void TOKA_EMP_TICMSSPED1920MGR::CalculaCompletaCalculo(TParserFormulaKVT* prPars
       FNumCampo = f->CampoInteiro(FCampoSequencial);
       prParser->SetMensagemErroFormula("Quadro " + std::to_string(FQuadroAtu) + " Campo " + std::to_string(FNumCampo) +
                                        ": ");
-      FValCampo = ValorFormula1920(prParser->Execute(f->CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu),
-                                                     DataBarras(FDataIni), DataBarras(FDataFim), FPerApu, FWhereEmp,
-                                                     ""));
+      FValCampo = prParser
+                      ->Execute(f->CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu), DataBarras(FDataIni),
+                                DataBarras(FDataFim), FPerApu, FWhereEmp, "")
+                      .AsFloatDef();
       GravaResultCompletaCalculo();
       if ((FNumCampo == 10 || FNumCampo == 11) && FValCampo > 0 && FAplicarPlano1921Saldos && !wSegundaPassagem &&
           GeraAjustesSaldo(wPlano)) {

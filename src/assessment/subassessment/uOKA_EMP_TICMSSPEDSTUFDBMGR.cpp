@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assessment/subassessment/uOKA_BASE_TCONFICMSSPEDDBMGR.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -11,19 +12,6 @@
 namespace escrita {
 
 namespace uOKA_EMP_TICMSSPEDSTUFDBMGR_ {
-
-double ValorFormula(const Variant& prValor) { return prValor.IsNull() ? 0.0 : prValor.AsFloat(); }
-
-// The pooled SQL manager, given back whatever happens.
-class TSQLPool {
-public:
-  TSQLPool() : F(getSQLMgr_do_Pool()) {}
-  ~TSQLPool() { devolveSQLMgr_Pool(F); }
-  TSQLMGR* operator->() const { return F; }
-
-private:
-  TSQLMGR* F;
-};
 
 }  // namespace uOKA_EMP_TICMSSPEDSTUFDBMGR_
 
@@ -90,7 +78,7 @@ void TOKA_EMP_TICMSSPEDSTUFMGR::Gravar() {
 }
 
 bool TOKA_EMP_TICMSSPEDSTUFMGR::ExpE310(int prEmp, int prRef) {
-  TSQLPool wSQL;
+  TSQLMGRDoPool wSQL;
   wSQL->SetCompentencia(prRef);
   TTextoSQL w(
       "select first 1 iif(upper(trim(cast(BDEXPE310 as varchar(5)))) = 'TRUE', 1, 0) as BDEXPORTA "
@@ -243,8 +231,10 @@ void TOKA_EMP_TICMSSPEDSTUFMGR::AvaliaListaUF(TParserFormulaKVT* prParser, TSQLM
       FNumCampo = f->CampoInteiro(FCampoSequencial);
       prParser->SetMensagemErroFormula("Quadro " + std::to_string(FQuadroAtu) + " Campo " + std::to_string(FNumCampo) +
                                        ": ");
-      FValCampo = ValorFormula(prParser->Execute(f->CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu),
-                                                 DataBarras(FDataIni), DataBarras(FDataFim), FPerApu, FWhereEmp, ""));
+      FValCampo = prParser
+                      ->Execute(f->CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu), DataBarras(FDataIni),
+                                DataBarras(FDataFim), FPerApu, FWhereEmp, "")
+                      .AsFloatDef();
       if (wZerado && (FValCampo > 0 || (wUFPropria && FValCampo >= 0))) wZerado = false;
       if (std::find(wQuadros.begin(), wQuadros.end(), FQuadroAtu) == wQuadros.end()) wQuadros.push_back(FQuadroAtu);
       GravaResultCompletaCalculo();

@@ -58,7 +58,7 @@ public:
   void Gravar() override;
   void GravaResultCompletaCalculo() { Gravar(); }
   // The company's BDEXPE310 flag in the SPED ICMS parameter set in force at prRef.
-  bool ExpE310(int prEmp, int prRef);
+  static bool ExpE310(int prEmp, int prRef);
 
   // The run for company Emp and reference Ref: the ST states with the formulas the engine loaded
   // (type 15), then the DIFAL states with the DIFAL formulas; the type-15 formulas are loaded again
