@@ -33,7 +33,6 @@ TOKA_EMP_TICMSSPED1920MGR* TOKA_EMP_TICMSSPED1920MGR::CreateMgr(TComponent* prOw
 bool TOKA_EMP_TICMSSPED1920MGR::Inicializa() {
   TOKA_EMP_TICMSSPED1920::Inicializa();
   FSubApuAtu = 0;
-  FQuadroAtu = 0;
   FCodigoConf = 0;
   FAplicarPlano1921 = false;
   FAplicarPlano1921Saldos = false;
@@ -41,15 +40,6 @@ bool TOKA_EMP_TICMSSPED1920MGR::Inicializa() {
 }
 
 // ---- engine hooks
-
-void TOKA_EMP_TICMSSPED1920MGR::SetNomeCampoTabela() {
-  FCampoFormula = "BDFORMULAICMSSPED";
-  FCampoSequencial = "BDNUMCAMPOICMSSPED";
-  FCampoConfiguracao = "BDCODCONFICMSSPED";
-  FTabelaFormula = "OKA_BASE_TCONFICMSSPED";
-  FCampoQuadro = "BDCODQICMSSPED";
-  FTabelaQuadro = "OKA_BASE_TCONFICMSSPEDQ";
-}
 
 std::string TOKA_EMP_TICMSSPED1920MGR::GetFormulasCompletaCalculo(int prConfiguracao) {
   return SQLFormulasICMSSPEDPorTipo(prConfiguracao, tqsSubApuracao1920, 0);
@@ -213,24 +203,12 @@ void TOKA_EMP_TICMSSPED1920MGR::Exclui1926Passagem() {
 void TOKA_EMP_TICMSSPED1920MGR::CalculaCompletaCalculo(TParserFormulaKVT* prParser, int Conf, int Emp, int Ref,
                                                        TTipoPerApuracao prPerApu, TDateTime prDtIni, TDateTime prDtFim,
                                                        const std::string& prWhereEmp, bool /*prValidacao*/) {
-  // What an earlier run of the company and reference generated and wrote goes first.
+  // What an earlier run of the company and reference generated goes first, then its worksheet rows.
   TTextoSQL wExcluiGerados("EXECUTE PROCEDURE SP_EXCLUI_GERADOS_1920 (");
   wExcluiGerados << Emp << ", " << cPeriodoVinculo << ", " << Ref << ")";
-  TTextoSQL wExcluiPlanilha("delete from OKA_EMP_TICMSSPED1920 where BDCODEMP = ");
-  wExcluiPlanilha << Emp << " and BDCODPERIODO = " << (prPerApu + 1) << " and BDREFERENCIA = " << Ref;
-  ExecutaScriptGerados({wExcluiGerados.Texto(), wExcluiPlanilha.Texto()});
-  CommandText(SelectVazio());
-
+  ExecutaScriptGerados({wExcluiGerados.Texto()});
+  IniciaExecucao(prParser, Conf, Emp, Ref, prPerApu, prDtIni, prDtFim, prWhereEmp);
   if (FAplicarPlano1921) SetAplicaAcoes1920(Emp, Ref, prPerApu);
-  FConfAtu = Conf;
-  FEmpAtu = Emp;
-  FRefAtu = Ref;
-  FPerApu = prPerApu;
-  FDataIni = prDtIni;
-  FDataFim = prDtFim;
-  FWhereEmp = prWhereEmp;
-  FParser = prParser;
-  SetNomeCampoTabela();
 
   auto wConfs = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
   wConfs->SetCompentencia(Ref);
@@ -258,14 +236,7 @@ void TOKA_EMP_TICMSSPED1920MGR::CalculaCompletaCalculo(TParserFormulaKVT* prPars
     FOrdens1926Passagem.clear();
     f->First();
     while (!f->Eof()) {
-      FQuadroAtu = f->CampoInteiro(FCampoQuadro);
-      FNumCampo = f->CampoInteiro(FCampoSequencial);
-      prParser->SetMensagemErroFormula("Quadro " + std::to_string(FQuadroAtu) + " Campo " + std::to_string(FNumCampo) +
-                                       ": ");
-      FValCampo = prParser
-                      ->Execute(f->CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu), DataBarras(FDataIni),
-                                DataBarras(FDataFim), FPerApu, FWhereEmp, "")
-                      .AsFloatDef();
+      AvaliaFormula(prParser, *f);
       GravaResultCompletaCalculo();
       if ((FNumCampo == 10 || FNumCampo == 11) && FValCampo > 0 && FAplicarPlano1921Saldos && !wSegundaPassagem &&
           GeraAjustesSaldo(wPlano)) {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "assessment/engine/uGIA_PADRAO.h"
+#include "assessment/subassessment/uPlanilhaICMSSPEDPadrao.h"
 
 namespace escrita {
 
 class TSQLMGR;
 
-class TOKA_EMP_TICMSSPED1920 : public TGIAGERADA_REG_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TICMSSPED1920, TGIAGERADA_REG_PADRAOMGR)
+class TOKA_EMP_TICMSSPED1920 : public TPlanilhaICMSSPEDPadraoMGR {
+  KVT_CLASS(TOKA_EMP_TICMSSPED1920, TPlanilhaICMSSPEDPadraoMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TPlanilhaICMSSPEDPadraoMGR)
 
   KVT_COLUNA_INTEGER(CODQICMSSPED)
   KVT_COLUNA_INTEGER(CODSUBAPU)
@@ -39,10 +39,6 @@ public:
   bool Inicializa() override;
 
   // ---- engine hooks ----
-  // Formula column "BDFORMULAICMSSPED", sequence "BDNUMCAMPOICMSSPED", configuration
-  // "BDCODCONFICMSSPED", formula table "OKA_BASE_TCONFICMSSPED", quadro "BDCODQICMSSPED" of
-  // "OKA_BASE_TCONFICMSSPEDQ".
-  void SetNomeCampoTabela() override;
   // The active formulas of quadro type 144 of the configuration, valid in prReferencia (0: any).
   std::string GetFormulasCompletaCalculo(int prConfiguracao) override;
   std::string GetFormulasCompletaCalculo(int prConfiguracao, int prReferencia) override;
@@ -81,7 +77,6 @@ private:
   void Exclui1926Passagem();
 
   int FSubApuAtu = 0;
-  int FQuadroAtu = 0;
   int FCodigoConf = 0;  // BDCODIGO of the 1900 configuration
   bool FAplicarPlano1921 = false;
   bool FAplicarPlano1921Saldos = false;

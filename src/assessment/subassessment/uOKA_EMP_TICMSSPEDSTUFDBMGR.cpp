@@ -27,22 +27,12 @@ TOKA_EMP_TICMSSPEDSTUFMGR* TOKA_EMP_TICMSSPEDSTUFMGR::CreateMgr(TComponent* prOw
 bool TOKA_EMP_TICMSSPEDSTUFMGR::Inicializa() {
   TOKA_EMP_TICMSSPEDSTUF::Inicializa();
   FUFAtu = 0;
-  FQuadroAtu = 0;
   FConfUso = 0;
   FListaSQL.reset();
   return true;
 }
 
 // ---- engine hooks
-
-void TOKA_EMP_TICMSSPEDSTUFMGR::SetNomeCampoTabela() {
-  FCampoFormula = "BDFORMULAICMSSPED";
-  FCampoSequencial = "BDNUMCAMPOICMSSPED";
-  FCampoConfiguracao = "BDCODCONFICMSSPED";
-  FTabelaFormula = "OKA_BASE_TCONFICMSSPED";
-  FCampoQuadro = "BDCODQICMSSPED";
-  FTabelaQuadro = "OKA_BASE_TCONFICMSSPEDQ";
-}
 
 std::string TOKA_EMP_TICMSSPEDSTUFMGR::GetFormulasCompletaCalculo(int prConfiguracao) {
   return GetFormulasCompCalculo(prConfiguracao, tqsICMSSTPorUF, 0);
@@ -219,22 +209,13 @@ void TOKA_EMP_TICMSSPEDSTUFMGR::AvaliaListaUF(TParserFormulaKVT* prParser, TSQLM
     // The first formula of quadro 3, field 2 is evaluated once beforehand (its result is discarded).
     for (f->First(); !f->Eof(); f->Next()) {
       if (f->CampoInteiro(FCampoQuadro) == 3 && f->CampoInteiro(FCampoSequencial) == 2) {
-        prParser->SetMensagemErroFormula("Quadro 3 Campo 2: ");
-        prParser->Execute(f->CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu), DataBarras(FDataIni),
-                          DataBarras(FDataFim), FPerApu, FWhereEmp, "");
+        AvaliaFormula(prParser, *f);
         break;
       }
     }
     std::vector<int> wQuadros;
     for (f->First(); !f->Eof(); f->Next()) {
-      FQuadroAtu = f->CampoInteiro(FCampoQuadro);
-      FNumCampo = f->CampoInteiro(FCampoSequencial);
-      prParser->SetMensagemErroFormula("Quadro " + std::to_string(FQuadroAtu) + " Campo " + std::to_string(FNumCampo) +
-                                       ": ");
-      FValCampo = prParser
-                      ->Execute(f->CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu), DataBarras(FDataIni),
-                                DataBarras(FDataFim), FPerApu, FWhereEmp, "")
-                      .AsFloatDef();
+      AvaliaFormula(prParser, *f);
       if (wZerado && (FValCampo > 0 || (wUFPropria && FValCampo >= 0))) wZerado = false;
       if (std::find(wQuadros.begin(), wQuadros.end(), FQuadroAtu) == wQuadros.end()) wQuadros.push_back(FQuadroAtu);
       GravaResultCompletaCalculo();
@@ -246,26 +227,13 @@ void TOKA_EMP_TICMSSPEDSTUFMGR::AvaliaListaUF(TParserFormulaKVT* prParser, TSQLM
 void TOKA_EMP_TICMSSPEDSTUFMGR::CalculaCompletaCalculo(TParserFormulaKVT* prParser, int Conf, int Emp, int Ref,
                                                        TTipoPerApuracao prPerApu, TDateTime prDtIni, TDateTime prDtFim,
                                                        const std::string& prWhereEmp, bool prValidacao) {
-  FConfAtu = Conf;
+  IniciaExecucao(prParser, Conf, Emp, Ref, prPerApu, prDtIni, prDtFim, prWhereEmp);
   FConfUso = Conf;
-  FEmpAtu = Emp;
-  FRefAtu = Ref;
-  FPerApu = prPerApu;
-  FDataIni = prDtIni;
-  FDataFim = prDtFim;
-  FWhereEmp = prWhereEmp;
-  FParser = prParser;
-  SetNomeCampoTabela();
   struct TFimExecucao {
     TOKA_EMP_TICMSSPEDSTUFMGR* F;
     ~TFimExecucao() { F->FListaSQL.reset(); }
   } wFim{this};
   FListaSQL = std::make_unique<TStringListSQL>();
-  // The rows of the company, period and reference written by an earlier run are replaced.
-  TTextoSQL wExclui("delete from OKA_EMP_TICMSSPEDSTUF where BDCODEMP = ");
-  wExclui << Emp << " and BDCODPERIODO = " << (prPerApu + 1) << " and BDREFERENCIA = " << Ref;
-  CommandText(wExclui.Texto(), eaExecute);
-  CommandText(SelectVazio());
 
   auto wLista = std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
   wLista->SetCompentencia(Ref);

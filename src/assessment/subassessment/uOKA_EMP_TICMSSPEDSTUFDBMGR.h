@@ -8,18 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "assessment/engine/uGIA_PADRAO.h"
+#include "assessment/subassessment/uPlanilhaICMSSPEDPadrao.h"
 
 namespace escrita {
 
 class TSQLMGR;
 class TStringListSQL;
 
-class TOKA_EMP_TICMSSPEDSTUF : public TGIAGERADA_REG_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TICMSSPEDSTUF, TGIAGERADA_REG_PADRAOMGR)
+class TOKA_EMP_TICMSSPEDSTUF : public TPlanilhaICMSSPEDPadraoMGR {
+  KVT_CLASS(TOKA_EMP_TICMSSPEDSTUF, TPlanilhaICMSSPEDPadraoMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TPlanilhaICMSSPEDPadraoMGR)
 
   KVT_COLUNA_INTEGER(CODQICMSSPED)
   KVT_COLUNA_INTEGER(CODUF)
@@ -37,10 +37,6 @@ public:
   bool Inicializa() override;
 
   // ---- engine hooks ----
-  // Formula column "BDFORMULAICMSSPED", sequence "BDNUMCAMPOICMSSPED", configuration
-  // "BDCODCONFICMSSPED", formula table "OKA_BASE_TCONFICMSSPED", quadro "BDCODQICMSSPED" of
-  // "OKA_BASE_TCONFICMSSPEDQ".
-  void SetNomeCampoTabela() override;
   // The ST formulas (type 15).
   std::string GetFormulasCompletaCalculo(int prConfiguracao) override;
   std::string GetFormulasCompletaCalculo(int prConfiguracao, int prReferencia) override;
@@ -81,7 +77,6 @@ private:
   void ExcluiUF(const std::vector<int>& prQuadros);
 
   int FUFAtu = 0;
-  int FQuadroAtu = 0;
   int FConfUso = 0;
   std::unique_ptr<TStringListSQL> FListaSQL;  // owned, only during a run
 };
