@@ -394,7 +394,7 @@ TEST_F(ApuracaoPadrao, ConfigurationTitlesOfThePostingKinds) {
   } wCasos[] = {
       {TipoLanNatureza(ttoLan), tcoNaturezas}, {ttoApuICMSSaidas, tcoAPUICMS},        {ttoFUNSOCCOMP, tcoAPUICMS},
       {ttoApuICMSDifAliq, tcoNenhum},          {ttoApuIPITotalCFOP, tcoAPUIPI},       {ttoApuPISCredito, tcoAPUPIS},
-      {ttoApuCOFINSDebito, tcoAPUCOFINS},      {ttoApuIRLP_CSLL, tcoAPUIRLP},         {ttoApuCIAPBaixa, tcoAPUCIAP},
+      {ttoApuCOFINSDebito, tcoAPUCOFINS},      {ttoApuIRLP_CSLL_SOBREVENDAS, tcoAPUIRLP},         {ttoApuCIAPCredICMS, tcoAPUCIAP},
       {ttoApuGIASTRepasse, tcoAPUGIAST},       {TipoLanNatureza(ttoICMS), tcoNenhum},
   };
   for (const auto& c : wCasos) EXPECT_EQ(TGIA_PADRAOMGR::GetTipoConfigTituloOnline(c.Tipo), c.Titulo) << c.Tipo;

@@ -483,12 +483,7 @@ std::vector<std::string> TGIADIME_GERADA_PADRAOMGR::GetScriptDeleteIntermediario
   // A plan under which the worksheet does not re-post leaves its postings as they are.
   const int wTipo = GetTipoIntICMSPlano(prPlanoNovo);
   if (wTipo == -2 || wTipo == -5) return {};
-  TTextoSQL w("delete from ");
-  w.Identificador(FtabelaOnline) << " where bdcodemp = " << prEmpresa
-                                 << " and BDREFERENCIA >= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataInicial);
-  if (!prDataFinal.IsEmpty() && prDataFinal.Value > 0)
-    w << " and BDREFERENCIA <= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataFinal);
-  return {w.Texto()};
+  return GetScriptDeleteVinculosPeriodo(prDataInicial, prDataFinal, prEmpresa);
 }
 
 bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,

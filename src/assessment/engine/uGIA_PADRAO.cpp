@@ -104,25 +104,26 @@ TTipoConfigTituloOnline TGIA_PADRAOMGR::GetTipoConfigTituloOnline(TipoLanOnline 
     case ttoApuPISCredito:
     case ttoApuPISCompensacao:
       return tcoAPUPIS;
-    case ttoApuIPIEntradas:
-    case ttoApuIPISaidas:
+    case ttoApuIPIEntrada:
+    case ttoApuIPISaida:
     case ttoApuIPICompensacao:
     case ttoApuIPITotalCFOP:
-    case ttoApuIPIOutrosDebitos:
-    case ttoApuIPIEstornoDebitos:
-    case ttoApuIPIOutrosCreditos:
-    case ttoApuIPIEstornoCreditos:
+    case ttoApuIPITotCFOPCompensacao:
+    case ttoApuIPIOUTDEB:
+    case ttoApuIPIESTORNODEB:
+    case ttoApuIPIOUTCRED:
+    case ttoApuIPIESTORNOCRED:
       return tcoAPUIPI;
-    case ttoApuIRLP_IRPJ:
-    case ttoApuIRLP_IRPJAdicional:
-    case ttoApuIRLP_IRPJRetido:
-    case ttoApuIRLP_CSLL:
-    case ttoApuIRLP_CSLLRetida:
-    case ttoApuIRLP_Compensacao:
+    case ttoApuIRLP_IR_SOBREVENDAS:
+    case ttoApuIRLP_IR_COMPENSADO:
+    case ttoApuIRLP_IR_SALDOCREDOR:
+    case ttoApuIRLP_CSLL_SOBREVENDAS:
+    case ttoApuIRLP_CSLL_RETIDA:
+    case ttoApuIRLP_CSLL_SALDOCREDOR:
       return tcoAPUIRLP;
-    case ttoApuCIAPCredito:
-    case ttoApuCIAPEstorno:
-    case ttoApuCIAPBaixa:
+    case ttoApuCIAPVlrICMS:
+    case ttoApuCIAPOutrosCred:
+    case ttoApuCIAPCredICMS:
       return tcoAPUCIAP;
     case ttoApuGIASTDebito:
     case ttoApuGIASTCredito:
@@ -286,6 +287,81 @@ bool TGIA_PADRAOMGR::GetTotalPelaApuracao(const std::string& prTipoInt) {
   if (t == "BDTIPOINTPIS") return FDaoTipoInt.FTIPOINTPIS == 1;
   if (t == "BDTIPOINTCOFINS") return FDaoTipoInt.FTIPOINTCOFINS == 1;
   return false;
+}
+
+// ---- helpers of the federal worksheets
+
+std::string TGIA_PADRAOMGR::GetFormulaApuImp(const std::string& prNome, const std::string& prTipoApu) {
+  TField* c = FindField("BDCODCONF" + UpperCase(prTipoApu));
+  const int wConf = c && !c->IsNull() ? c->AsInteger() : FConfAtu;
+  return prNome + "(" + std::to_string(wConf) + ")";
+}
+
+int TGIA_PADRAOMGR::GetConfiguracaoCadastroEmpresa(int prEmpresa) {
+  if (FConfiguracao > 0 || FCampoConfCadEmp.empty()) return FConfiguracao;
+  TTextoSQL w("select ");
+  w.Identificador(FCampoConfCadEmp) << " from TEMPRESAS where BDCODEMP = " << prEmpresa;
+  const Variant v = Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+double TGIA_PADRAOMGR::GetSomaCamposItem(int prNumItemOnline, const std::string& prTipoApu,
+                                         TDAOFactory& prResultado) {
+  const std::string wTipo = UpperCase(prTipoApu);
+  GetSqlRetNumItemOnline(prNumItemOnline, wTipo, tcoNenhum, "BDCODCONF", "BDCODQUADRO");
+  double wSoma = 0.0;
+  if (!prResultado.Active()) return wSoma;
+  for (FdaoGetItem->First(); !FdaoGetItem->Eof(); FdaoGetItem->Next()) {
+    if (prResultado.SearchKey("BDCODPERIODO;BDCODEMP;BDREFERENCIA;BDNUMCAMPO;BDCODQ" + wTipo,
+                              {Variant(FPerApu + 1), Variant(FEmpAtu), Variant(FRefAtu),
+                               Variant(FdaoGetItem->CampoInteiro("BDNUMCAMPO" + wTipo)),
+                               Variant(FdaoGetItem->CampoInteiro("BDCODQ" + wTipo))}))
+      wSoma += prResultado.FN("BDVALOR").AsFloat();
+  }
+  return wSoma;
+}
+
+std::vector<std::string> TGIA_PADRAOMGR::GetScriptDeleteVinculosPeriodo(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                                        int prEmpresa) {
+  if (FtabelaOnline.empty()) return {};
+  TTextoSQL w("delete from ");
+  w.Identificador(FtabelaOnline) << " where bdcodemp = " << prEmpresa
+                                 << " and BDREFERENCIA >= " << DateToRef(prDataInicial);
+  if (!prDataFinal.IsEmpty() && prDataFinal.Value > 0)
+    w << " and BDREFERENCIA <= " << DateToRef(prDataFinal);
+  return {w.Texto()};
+}
+
+void TGIA_PADRAOMGR::ReContabilizaCabecalhos(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
+                                             TDAOFactory& prResultado, const std::function<void()>& prContabiliza) {
+  TTextoSQL w("select BDCODPERIODO, BDCODEMP, BDREFERENCIA from ");
+  w.Identificador(GetTableNamePhysicist()) << " where BDCODEMP = " << prEmpresa
+                                           << " and BDREFERENCIA >= " << DateToRef(prDataIni);
+  if (!prDataFim.IsEmpty() && prDataFim.Value > 0)
+    w << " and BDREFERENCIA <= " << DateToRef(prDataFim);
+  w << " group by BDCODPERIODO, BDCODEMP, BDREFERENCIA order by BDREFERENCIA, BDCODPERIODO";
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    FPerApu = static_cast<int>(l[0].AsInt64Def()) - 1;
+    FEmpAtu = static_cast<int>(l[1].AsInt64Def());
+    FRefAtu = static_cast<int>(l[2].AsInt64Def());
+    CarregaTiposIntegracao();
+    FDaoTipoInt.FCODPLANOONLINE = prPlanoNovo;
+    SetCompentencia(FRefAtu);
+    prResultado.SetCompentencia(FRefAtu);
+    auto wChave = [&](TTextoSQL& t, const std::string& prTabela) {
+      t.Identificador(prTabela) << " where BDCODEMP = " << FEmpAtu << " and BDCODPERIODO = " << (FPerApu + 1)
+                                << " and BDREFERENCIA = " << FRefAtu;
+    };
+    TTextoSQL h("select * from ");
+    wChave(h, GetTableNamePhysicist());
+    CommandText(h.Texto());
+    const Variant c = FieldCount() > 0 && FindField(FCampoConfiguracao) ? FN(FCampoConfiguracao).AsVariant() : Variant();
+    FConfAtu = c.IsNull() ? 0 : static_cast<int>(c.AsInt64Def());
+    TTextoSQL r("select * from ");
+    wChave(r, prResultado.GetTableNamePhysicist());
+    prResultado.CommandText(r.Texto());
+    prContabiliza();
+  }
 }
 
 // ---- result rows

@@ -4,6 +4,7 @@
 // TGIAGERADA_REG_PADRAOMGR (result save, completion formulas) and the DIME quadro layer
 // TOKA_EMP_TDIMEGERQPADRAO.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,27 @@ public:
   virtual int GetPlanoOnline() const { return FDaoTipoInt.FCODPLANOONLINE; }
   // Reads the company's integration kinds, standard plan and history plan at the current reference.
   void CarregaTiposIntegracao();
+
+  // ---- helpers of the federal worksheets (IPI, CIAP, IRPJ/CSLL) ----
+  // The formula name of a posting: prNome + "(" + the header's configuration (column
+  // "BDCODCONF" + prTipoApu, else the run's) + ")".
+  std::string GetFormulaApuImp(const std::string& prNome, const std::string& prTipoApu);
+  // The configuration of a company: the one set by SetConfiguracao, else the company's column
+  // FCampoConfCadEmp of TEMPRESAS.
+  int GetConfiguracaoCadastroEmpresa(int prEmpresa);
+  // The sum of the results (column BDVALOR of prResultado, positioned by period code, company,
+  // reference, field and the quadro column "BDCODQ" + prTipoApu) of the fields of the header's
+  // configuration linked to accounting item prNumItemOnline; a field without result adds nothing.
+  double GetSomaCamposItem(int prNumItemOnline, const std::string& prTipoApu, TDAOFactory& prResultado);
+  // The statement deleting the company's link rows (FtabelaOnline) from the month of prDataInicial
+  // (to that of prDataFinal when it is a date).
+  std::vector<std::string> GetScriptDeleteVinculosPeriodo(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                          int prEmpresa);
+  // For each header of the company in the months of the range (grouped by period code, company and
+  // reference): sets the run's state, the competence, opens the header and prResultado on that key,
+  // reads the company's plans and calls prContabiliza; the on-line plan is prPlanoNovo.
+  void ReContabilizaCabecalhos(TDateTime prDataIni, TDateTime prDataFim, int prPlanoNovo, int prEmpresa,
+                               TDAOFactory& prResultado, const std::function<void()>& prContabiliza);
 
   // Assessed totals.
   Currency FDEBITO, FCREDITO, FCOMPENSACAO, FDIFALIQ, FICMSST, FOUTROSCREDITOS, FOUTROSDEBITOS, FESTORNOCREDITOS;

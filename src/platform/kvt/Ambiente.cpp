@@ -117,4 +117,17 @@ int TAmbiente::GetReferenciaAtual() {
 
 void TAmbiente::SetReferenciaAtual(int prReferencia) { gReferenciaAtual.store(prReferencia); }
 
+namespace Ambiente_ {
+#ifdef NDEBUG
+constexpr bool cProjectDebug = false;
+#else
+constexpr bool cProjectDebug = true;
+#endif
+std::atomic<bool> gProjectDebug{cProjectDebug};
+}  // namespace Ambiente_
+
+bool TAmbiente::IsProjectDebug() { return Ambiente_::gProjectDebug.load(); }
+
+void TAmbiente::SetProjectDebug(bool prDebug) { Ambiente_::gProjectDebug.store(prDebug); }
+
 }  // namespace escrita

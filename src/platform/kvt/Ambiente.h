@@ -36,7 +36,15 @@ public:
   // the month of today's date. 0 goes back to that default.
   static int GetReferenciaAtual();
   static void SetReferenciaAtual(int prReferencia);
+
+  // Whether this is a developer's run: true in builds without NDEBUG; SetProjectDebug overrides
+  // the build's answer (tests take both).
+  static bool IsProjectDebug();
+  static void SetProjectDebug(bool prDebug);
 };
+
+// The connection framework's question whether this is a developer's run.
+inline bool IsProjectDebug() { return TAmbiente::IsProjectDebug(); }
 
 // The workstation's current reference (YYYYMM), as the framework names it.
 inline int GetRefMicro() { return TAmbiente::GetReferenciaAtual(); }

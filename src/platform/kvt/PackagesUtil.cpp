@@ -69,6 +69,20 @@ void TPackagesUtil::CarregaFormParamsObjListaDAO(const std::string& prNomeClasse
   Abre(wPedido);
 }
 
+void TPackages_Padrao_KVT::CarregaForm(const std::string& prNomeClasse, TComponent* prSender) {
+  TPackagesUtil::CarregaFormParamsObj(prNomeClasse, prSender, {TObjetoTela(prSender)});
+}
+
+void TPackages_Padrao_KVT::CarregaFormParams(const std::string& prNomeClasse, const std::string& prCampoChave,
+                                             TComponent* prSender) {
+  TPedidoTela wPedido;
+  wPedido.FNomeClasse = prNomeClasse;
+  wPedido.FSender = prSender;
+  wPedido.FObjetos = {TObjetoTela(prSender)};
+  wPedido.FCampoChave = prCampoChave;
+  Abre(wPedido);
+}
+
 void TPackagesUtil::RegistraTela(std::string_view prNomeClasse, TManipuladorTela prManipulador) {
   std::lock_guard wLock(gMutexTelas);
   Registro()[Chave(prNomeClasse)] = std::move(prManipulador);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/Component.h"
+
 namespace escrita {
 
 class TComponent;
@@ -43,6 +45,7 @@ struct TPedidoTela {
   TComponent* FDataSet = nullptr;      // CarregaFormParamsObjListaDAO: the dataset
   TAoFecharTela FCallback;
   int FOpcao = 0;
+  std::string FCampoChave;  // CarregaFormParams: the column a consultation returns
 };
 
 using TManipuladorTela = std::function<void(const TPedidoTela& prPedido)>;
@@ -65,6 +68,17 @@ public:
   static void RemoveTela(std::string_view prNomeClasse);
   static bool TelaRegistrada(std::string_view prNomeClasse);
   static void RemoveTodasTelas();
+};
+
+// The framework's package loader: opens a screen by class name with the calling control as the
+// only object (the screen is the host's; the loader is made and freed around each opening).
+class TPackages_Padrao_KVT : public TComponent {
+  KVT_CLASS(TPackages_Padrao_KVT, TComponent)
+  using TComponent::TComponent;
+
+  void CarregaForm(const std::string& prNomeClasse, TComponent* prSender);
+  // The same, asking a consultation screen to return column prCampoChave.
+  void CarregaFormParams(const std::string& prNomeClasse, const std::string& prCampoChave, TComponent* prSender);
 };
 
 }  // namespace escrita

@@ -82,6 +82,20 @@ void FreeAndNil(T*& prObj) {
   delete wObj;
 }
 
+// Points prDono's reference prCampo at prNovo (a handed component, not owned): the component held
+// before and prDono forget each other; the new one tells prDono when it is freed, so prDono's
+// Notification must clear prCampo then.
+template <class T>
+void TrocaReferencia(TComponent* prDono, T*& prCampo, T* prNovo) {
+  if (prCampo == prNovo) return;
+  if (prCampo) {
+    prCampo->RemoveFreeNotification(prDono);
+    prDono->RemoveFreeNotification(prCampo);
+  }
+  prCampo = prNovo;
+  if (prCampo) prCampo->FreeNotification(prDono);
+}
+
 // Registry of classes created by name (case-insensitive).
 using TComponentFactory = std::function<TComponent*(TComponent* prOwner)>;
 

@@ -1,6 +1,7 @@
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -11,10 +12,12 @@
 #include "core/uUfDBMGR.h"
 #include "entries/headers/uOKA_BASE_TCADTIPODEMDOCDBMGR.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ConfContasOnlineMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/SalvaEmpSelecaoMGR.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/ExtCtrls.h"
 
@@ -24,11 +27,16 @@ namespace uEdit_Codigo_Search_YK_ {
 
 // The built-in kinds (uEdit_Codigo_Search_YKTipos.cpp).
 void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos);
+void PreencheTelasPadrao(std::map<int, TPesquisaCodigoYK>& prTipos);
+bool EhTipoQuadro(TTypeCodeYK prTipo);
 
 struct TTabelaTipos {
   std::mutex FTrava;
   std::map<int, TPesquisaCodigoYK> FTipos;
-  TTabelaTipos() { PreencheTiposPadrao(FTipos); }
+  TTabelaTipos() {
+    PreencheTiposPadrao(FTipos);
+    PreencheTelasPadrao(FTipos);
+  }
 };
 
 TTabelaTipos& Tabela() {
@@ -200,16 +208,85 @@ void TEdit_Codigo_Search_YK::KeyDown(uint16_t& prKey, TShiftState prShift) {
 // ---- commands
 
 bool TEdit_Codigo_Search_YK::ChamaCadastro() {
+  using namespace uEdit_Codigo_Search_YK_;
   const TPesquisaCodigoYK* w = PesquisaDoTipo(TipoCodigoYK());
-  if (!w || w->TelaCadastro.empty()) return false;
-  TPackagesUtil::CarregaFormParamsObj(w->TelaCadastro, this, {TObjetoTela(this)});
+  auto wCarregador = std::make_unique<TPackages_Padrao_KVT>(this);
+  if (EhTipoQuadro(TipoCodigoYK())) {
+    // The quadro types' registration belongs to the system's administrator.
+    if (WP_CODIGOUSUARIO() != 1) return false;
+    wCarregador->CarregaForm("TfrCadConfTipoQuadro", this);
+    return true;
+  }
+  if (!w || w->TelaCadastro.empty()) {
+    DlgWarOk("Tabela padrão. Não é permitido cadastrar, apenas consultar!");
+    return false;
+  }
+  wCarregador->CarregaForm(w->TelaCadastro, this);
   return true;
 }
 
 bool TEdit_Codigo_Search_YK::ChamaConsulta() {
   const TPesquisaCodigoYK* w = PesquisaDoTipo(TipoCodigoYK());
   if (!w || w->TelaConsulta.empty()) return false;
-  TPackagesUtil::CarregaFormParamsObj(w->TelaConsulta, this, {TObjetoTela(this)});
+  auto wCarregador = std::make_unique<TPackages_Padrao_KVT>(this);
+  if (w->CampoChaveConsulta.empty())
+    wCarregador->CarregaForm(w->TelaConsulta, this);
+  else
+    wCarregador->CarregaFormParams(w->TelaConsulta, w->CampoChaveConsulta, this);
+  return true;
+}
+
+std::string TEdit_Codigo_Search_YK::GetCampoCadastro() {
+  const TPesquisaCodigoYK* w = PesquisaDoTipo(TipoCodigoYK());
+  return w && w->CampoCadastro ? Name() : std::string();
+}
+
+bool TEdit_Codigo_Search_YK::UtilizaFormGridSelect() {
+  switch (TipoCodigoYK()) {
+    case tcMovimentoEntrada: case tcMovimentoSaida: case tcMovimentoServico: case tcMovimentoServicoProcRef:
+    case tcLancDemDocProcRef: case tcLanReducaoZProcRef: case tcMovimentoSaidaProcRef: case tcMovimentoEntradaProcRef:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TEdit_Codigo_Search_YK::GetFormGridSelect() {
+  const bool wTelaProcRef = Owner() && Owner()->ClassNameIs("TfrLancamentoProcRefC890");
+  std::string wTela;
+  std::vector<TObjetoTela> wObjetos;
+  if (!wTelaProcRef) {
+    switch (TipoCodigoYK()) {
+      case tcMovimentoEntrada: case tcMovimentoSaida: case tcMovimentoServico: case tcLancDemDoc:
+        // The screen fills the edit's selection (SetSelecionados).
+        wTela = "TfrConsultaLancamentosBaixa";
+        wObjetos = {TObjetoTela(Owner()), TObjetoTela(static_cast<TComponent*>(this))};
+        break;
+      default: break;
+    }
+  } else {
+    switch (TipoCodigoYK()) {
+      case tcMovimentoServicoProcRef: wTela = "TfrConsultaSelecaoServico"; break;
+      case tcLancDemDocProcRef: wTela = "TfrConsultaSelecaoDemaisDocs"; break;
+      case tcLanReducaoZProcRef: wTela = "TfrConsultaSelecaoReducaoZ"; break;
+      case tcMovimentoSaidaProcRef: wTela = "TfrConsultaSelecaoSaida"; break;
+      case tcMovimentoEntradaProcRef: wTela = "TfrConsultaSelecaoEntrada"; break;
+      default: break;
+    }
+    wObjetos = {TObjetoTela(static_cast<TComponent*>(this))};
+  }
+  if (!wTela.empty()) {
+    TPackagesUtil::CarregaFormParamsObj(wTela, this, wObjetos);
+    // The screen has run to its end: the selection it left is the edit's.
+    SetMultiplaSelecao(!Selecionados().empty());
+    if (MultiplaSelecao()) {
+      SetPanelMultSelect();
+      SetText("");
+    }
+    if (CanFocus()) SetFocus();
+  }
+  EsperaFecharTela();
+  if (!Selecionados().empty()) Clear();
   return true;
 }
 

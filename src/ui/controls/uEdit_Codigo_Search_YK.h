@@ -59,13 +59,18 @@ struct TPesquisaCodigoYK {
   // (always: whatever the edit accepts).
   std::string Mensagem;
   bool Sempre = false;
+  // The kind is looked up also for an empty edit (or 0), with the code 0.
+  bool PesquisaVazio = false;
   // A quadro: a title quadro (bdtipo 0) found is refused as well (unless codes not registered are
   // accepted).
   bool TituloDeGrupo = false;
   // A statement of the kind's own instead of the standard one (the code goes in as a number).
   std::function<TTextoSQL(const TEdit_Codigo_Search_YK& prEdit, int prCodigo)> Consulta;
   // The manager's own selection of the code instead of a statement (M).
-  std::function<void(const TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
+  std::function<void(TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, int prCodigo)> Seleciona;
+  // The kind's own judgement of what was found instead of the standard one (panels, messages). It
+  // runs after the panels were cleared; prAchou: the object holds a row.
+  std::function<void(TEdit_Codigo_Search_YK& prEdit, TDAOFactory& prDao, bool prAchou)> Julga;
   // ---- the search list ----
   // Sets the list up (table text, fields, callbacks); none: the kind has no list.
   std::function<void(TEdit_Codigo_Search_YK& prEdit, TSearchComponent& prLista)> Lista;
@@ -74,6 +79,10 @@ struct TPesquisaCodigoYK {
   // ---- host screens of the registration and consultation commands ("": none) ----
   std::string TelaCadastro;
   std::string TelaConsulta;
+  // The column the consultation screen returns ("": the code).
+  std::string CampoChaveConsulta;
+  // The registration command answers the edit's name as its field (GetCampoCadastro).
+  bool CampoCadastro = false;
 
   bool TemPesquisa() const { return Objeto != opNenhum || static_cast<bool>(Consulta) || static_cast<bool>(Seleciona); }
 };
@@ -154,12 +163,24 @@ public:
   void Search() override;
 
   // ---- registration and consultation commands ----
-  // Open the kind's host screen with the edit as the only object; false when the kind has none.
+  // Opens the kind's registration screen with the edit as the only object (true). The quadro
+  // types' screen opens only for the user with code 1 (nothing for the others); a kind without a
+  // registration screen shows "Tabela padrão. Não é permitido cadastrar, apenas consultar!".
   virtual bool ChamaCadastro();
+  // Opens the kind's consultation screen with the edit (true), asking it for the kind's return
+  // column where it has one; nothing (false) for a kind without one.
   virtual bool ChamaConsulta();
   virtual bool ChamaConsultaFiltrada() { return ChamaConsulta(); }
   virtual bool ChamaConsultaGeral() { return ChamaConsulta(); }
-  virtual bool UtilizaFormGridSelect() { return false; }
+  // The edit's name for a kind with screens whose registration positions on a field; "" otherwise.
+  std::string GetCampoCadastro() override;
+  // True for the entry kinds whose selection is made in a grid screen.
+  virtual bool UtilizaFormGridSelect();
+  // Opens the grid selection screen of the kind (entries of every kind from an ordinary screen,
+  // or the entries of a process-reference screen) and, after it, takes the selection: two or more
+  // chosen entries put the edit in multiple selection with the selection's caption and no text.
+  // True.
+  bool GetFormGridSelect() override;
 
   // ---- multi-selection ----
   virtual void CriaDaoSelect();
@@ -195,6 +216,8 @@ private:
   std::string RestricaoContasRateio();
   // The multi-selection listings of the six kinds that have one.
   void ListagemMultiSelecao(std::string& prCaption);
+  // Waits until the screen opened closes (at once: screens run to their end when opened).
+  void EsperaFecharTela() {}
 
   TSearchComponent* FSearchComponent = nullptr;  // owned
   // The kind whose lookup created the query object: another kind makes its own.

@@ -48,7 +48,8 @@ void TEdit_Codigo_Search_YK::Search() {
   if (AceitaMultiSelecao() && Panel()) Panel()->SetCaption(LegendaTodos(TipoCodigoYK()));
 
   const std::string wTexto = Trim(Text());
-  if ((wTexto.empty() || wTexto == "0") && TipoCodigoYK() != tcCadImpostoBaseSN) return;
+  const TPesquisaCodigoYK* wTipo = PesquisaDoTipo(TipoCodigoYK());
+  if ((wTexto.empty() || wTexto == "0") && !(wTipo && wTipo->PesquisaVazio)) return;
 
   bool wInconsistencia = GetInconsistente();
   if (FOnBeforeSearch) {
@@ -56,7 +57,7 @@ void TEdit_Codigo_Search_YK::Search() {
     SetInconsistente(wInconsistencia);
   }
 
-  const TPesquisaCodigoYK* wTipo = PesquisaDoTipo(TipoCodigoYK());
+  wTipo = PesquisaDoTipo(TipoCodigoYK());  // again: a handler may have described kinds
   if (wTipo && wTipo->TemPesquisa()) {
     // A copy: a handler may describe kinds again while the lookup runs.
     const TPesquisaCodigoYK wCopia = *wTipo;
@@ -96,7 +97,7 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
   TDAOFactory* wDao = ObjetoDaPesquisa(prTipo);
   const Variant wValor = Valor();
   bool wAchou = false;
-  if (!wValor.IsNull() || TipoCodigoYK() == tcCadImpostoBaseSN) {
+  if (!wValor.IsNull() || prTipo.PesquisaVazio) {
     const int wCodigo = wValor.IsNull() ? 0 : wValor.AsInteger();
     if (prTipo.Seleciona) {
       // The manager's own selection of the code.
@@ -122,13 +123,17 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
     wDao->Close();
     wDao->EmptyDataSetDao();
   }
+  if (prTipo.Julga) {
+    prTipo.Julga(*this, *wDao, wAchou);
+    return;
+  }
   auto wCampo = [wDao, wAchou](const std::string& prCampo) {
     if (!wAchou || prCampo.empty()) return std::string();
     TField* f = wDao->FindField(prCampo);
     return f ? f->AsString() : std::string();
   };
   MostraDescricao(wCampo(prTipo.CampoDescricao), wCampo(prTipo.CampoDescricaoAdicional));
-  if (!wAchou && (prTipo.Sempre || !AceitaNaoCadastrado())) {
+  if (!wAchou && (prTipo.Sempre || !AceitaNaoCadastrado()) && !prTipo.Mensagem.empty()) {
     pInconsistencia(prTipo.Mensagem);
   } else if (wAchou && prTipo.TituloDeGrupo && !AceitaNaoCadastrado() && TDAOFactory::CampoInteiro(wDao, "BDTIPO") == 0) {
     pInconsistencia("O quadro é título de grupo, informe um análitico!");

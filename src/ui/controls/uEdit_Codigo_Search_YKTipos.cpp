@@ -285,14 +285,12 @@ void PreencheListas(std::map<int, TPesquisaCodigoYK>& t) {
     });
 }
 
+// The lookups by family (uEdit_Codigo_Search_YKConsultas.cpp).
+void PreencheConsultas(std::map<int, TPesquisaCodigoYK>& prTipos);
+
 void PreencheTiposPadrao(std::map<int, TPesquisaCodigoYK>& prTipos) {
   PreencheListas(prTipos);
-  // Fixed estimate and other revenues: their commands open the host's registration and
-  // consultation screens.
-  prTipos[tcEstimativaFixa].TelaCadastro = "TfrCadEstimativaFixa";
-  prTipos[tcEstimativaFixa].TelaConsulta = "TfrConsultaEstimativaFixa";
-  prTipos[tcLancamentoOutrasReceitas].TelaCadastro = "TfrLancamentoOutrasReceitas";
-  prTipos[tcLancamentoOutrasReceitas].TelaConsulta = "TfrConsultaLancamentoOutrasReceitas";
+  PreencheConsultas(prTipos);
 
   // Code tables with the standard lookup.
   {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "export/federal/uOKA_INT_TDACONDBMGR.h"
+#include "export/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
@@ -81,9 +83,22 @@ void TEdit_Date_Search_YK::Search() {
       w << "OKA_INT_TRETENCAO";
       break;
     case tcConfIntDCTF:
-      wMgr.reset(TDAOFactory::Create(nullptr, DataModuleDaTabela("OKA_INT_TDCTF", false), "tbOKA_INT_TDCTF",
-                                     "OKA_INT_TDCTF", 0, tpTable, ""));
+      wMgr.reset(TOKA_INT_TDCTFMGR::CreateMgr(nullptr, false));
       w << "OKA_INT_TDCTF";
+      break;
+    case tcConfIntDacon:
+      wMgr.reset(TOKA_INT_TDACONMGR::CreateMgr(nullptr, false));
+      w << "OKA_INT_TDACON";
+      break;
+    case tcConfIntPISCOFINS:
+      wMgr.reset(TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(nullptr, false));
+      w << "OKA_INT_TSPED_PIS_COFINS";
+      break;
+    case tcConfExpSpedICMS:
+      // Every stored parameter set of the reference, not only the one in force at the connection's
+      // reference (which a view of the sets in force would list).
+      wMgr.reset(TOKA_INT_TSPEDICMSMGR::CreateMgr(nullptr, false));
+      w << "OKA_INT_TSPEDICMS";
       break;
     default:
       return;  // no configuration table to check

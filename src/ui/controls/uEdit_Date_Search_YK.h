@@ -1,9 +1,10 @@
 #pragma once
 // Reference edit of the per-company parameter screens: when the user leaves it, checks whether the
 // company (or, for the withholding parameters, the default configuration) already has a
-// configuration for the reference typed, and refuses the value when it has. The withholding
-// (tcConfIntRetencao) and DCTF (tcConfIntDCTF) parameters are checked; any other type, or none, is a
-// plain reference edit.
+// configuration for the reference typed, and refuses the value when it has. The DACON
+// (tcConfIntDacon), EFD Contribuições (tcConfIntPISCOFINS), DCTF (tcConfIntDCTF), withholding
+// (tcConfIntRetencao) and EFD ICMS/IPI (tcConfExpSpedICMS) parameters are checked; any other type,
+// or none, is a plain reference edit.
 
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "ui/controls/uMaskEdit_YK.h"
 
 namespace escrita {
 
@@ -33,8 +35,29 @@ void TMaskEdit_Search_Padrao_YK::SetDAOFactory(TDAOFactory* prDao) {
 
 void TMaskEdit_Search_Padrao_YK::Notification(TComponent* prComponent, TOperation prOperation) {
   TMaskEdit_Search::Notification(prComponent, prOperation);
-  if (prOperation == opRemove && prComponent == FDAOFactory) FDAOFactory = nullptr;
+  if (prOperation != opRemove) return;
+  if (prComponent == FDAOFactory) FDAOFactory = nullptr;
+  if (prComponent == FPanel) FPanel = nullptr;
 }
+
+void TMaskEdit_Search_Padrao_YK::SetPanel(TPanel* prPanel) {
+  if (FPanel) FPanel->RemoveFreeNotification(this);
+  FPanel = prPanel;
+  if (FPanel) FPanel->FreeNotification(this);
+}
+
+void TMaskEdit_Search_Padrao_YK::KeyDown(uint16_t& prKey, TShiftState prShift) {
+  FTeclouShiftTab = prKey == VK_TAB && prShift.Contains(ssShift);
+  FTeclouSetaParaCima = prKey == VK_UP;
+  TMaskEdit_Search::KeyDown(prKey, prShift);
+}
+
+void TMaskEdit_Search_Padrao_YK::Change() {
+  FTeclouShiftTab = FTeclouSetaParaCima = false;
+  TMaskEdit_Search::Change();
+}
+
+void TMaskEdit_Search_Padrao_YK::AjustaWidthMask() { SetWidth(LarguraDaMascara(*this)); }
 
 void TMaskEdit_Search_Padrao_YK::DoEnter() { TMaskEdit_Search::DoEnter(); }
 

@@ -3,12 +3,16 @@
 // (looked up on demand when a typed code was never checked) and the plain search mask edit, whose
 // check only refuses an empty value; descendants that read a table override Search.
 
+#include <functional>
+#include <vector>
+
 #include "core/uYKTypes.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 
 namespace escrita {
 
 class TDAOFactory;
+class TPanel;
 
 class TMaskEdit_Search_Padrao_YK : public TMaskEdit_Search {
   KVT_CLASS(TMaskEdit_Search_Padrao_YK, TMaskEdit_Search)
@@ -28,15 +32,52 @@ public:
   // True while a search runs on behalf of GetDaoFactory.
   bool EstaNoSearch() const { return FEstaNoSearch; }
 
+  // The description panel (handed, not owned; one freed first is forgotten).
+  TPanel* Panel() const { return FPanel; }
+  void SetPanel(TPanel* prPanel);
+  // Accepting codes that are not registered.
+  bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
+  void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
+  // Multi-selection: the chosen codes instead of one typed code; whether an empty selection is
+  // acceptable (the panel then shows nothing).
+  bool AceitaMultiSelecao() const { return FAceitaMultiSelecao; }
+  void SetAceitaMultiSelecao(bool prValor) { FAceitaMultiSelecao = prValor; }
+  bool AceitaMultiSelecaoVazio() const { return FAceitaMultiSelecaoVazio; }
+  void SetAceitaMultiSelecaoVazio(bool prValor) { FAceitaMultiSelecaoVazio = prValor; }
+  const std::vector<int>& ListaMultiSelecao() const { return FListaMultiSelecao; }
+  void LimpaListaMultiSelecao() { FListaMultiSelecao.clear(); }
+  void AddMultiSelecao(int prCodigo) { FListaMultiSelecao.push_back(prCodigo); }
+
+  // The last key was Shift+Tab or the Up arrow (a new text clears them).
+  bool TeclouShiftTab() const { return FTeclouShiftTab; }
+  bool TeclouSetaParaCima() const { return FTeclouSetaParaCima; }
+  // Callbacks of the grids that edit values in place: the key handled, and the exit with whether
+  // the value was consistent.
+  TKeyEvent OnKeyDownGrid;
+  std::function<void(TComponent* prSender, bool prConsistente)> OnExitGrid;
+  // The width of the mask's positions in the standard letter width, plus a margin.
+  void AjustaWidthMask();
+
+  void KeyDown(uint16_t& prKey, TShiftState prShift) override;
+
 protected:
   void DoEnter() override;
   // Clears the inconsistency mark, then checks the value again.
   void DoExit() override;
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
+  void Change() override;
+
 private:
   bool FEstaNoSearch = false;
   TDAOFactory* FDAOFactory = nullptr;  // owned
+  TPanel* FPanel = nullptr;
+  bool FAceitaNaoCadastrado = false;
+  bool FAceitaMultiSelecao = false;
+  bool FAceitaMultiSelecaoVazio = false;
+  std::vector<int> FListaMultiSelecao;
+  bool FTeclouShiftTab = false;
+  bool FTeclouSetaParaCima = false;
 };
 
 class TMaskEdit_Search_YK : public TMaskEdit_Search_Padrao_YK {

@@ -4,6 +4,7 @@
 
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/ApuracaoPadraoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -64,17 +65,31 @@ auto ComSQLMgr(F&& prPasso) {
   }
 }
 
-// The abbreviation of the state of company prCodEmp ("" when the company is unknown).
+}  // namespace uApuracao_Empresa_Padrao_YK_
+
 std::string SiglaUFEmpresa(int prCodEmp, int prReferencia) {
-  return ComSQLMgr([&](TSQLMGR& prSQL) {
+  return uApuracao_Empresa_Padrao_YK_::ComSQLMgr([&](TSQLMGR& prSQL) {
     TTextoSQL w("select BDSIGLAUF from SP_CONSULTAEMPRESAS(");
     w << prReferencia << ", " << prCodEmp << ")";
     prSQL.CommandText(w.Texto(), eaOpen);
-    return prSQL.IsEmpty() ? std::string() : Trim(prSQL.CampoTexto("BDSIGLAUF"));
+    return prSQL.IsEmpty() ? std::string() : AnsiUpperCase(Trim(prSQL.CampoTexto("BDSIGLAUF")));
   });
 }
 
-}  // namespace uApuracao_Empresa_Padrao_YK_
+bool VerificaUFEmpresa(TEdit_Codigo_Search_KVT& prEdit, const std::string& prUF, int prReferencia, TControl& prBotao) {
+  const int wCodEmp = prEdit.GetCodigo();
+  const std::string wUF = AnsiUpperCase(Trim(prUF));
+  if (wUF.empty() || wCodEmp <= 0) return true;
+  prEdit.ExecutaSearch();
+  if (SiglaUFEmpresa(wCodEmp, prReferencia) != wUF) {
+    DlgWarOk("Cidade da empresa não é de " + prUF + ", portanto não poderá realizar este tipo de apuração!");
+    if (prEdit.CanFocus()) prEdit.SetFocus();
+    prBotao.SetEnabled(false);
+    return false;
+  }
+  prBotao.SetEnabled(true);
+  return true;
+}
 
 // ---- assessment screen with references -------------------------------------------------------
 
@@ -100,6 +115,13 @@ void TfrApuracao_Empresa_RefIniFim_YK::BeforeExportarSequencia(const TDadosSeque
 void TfrApuracao_Empresa_RefIniFim_YK::CreateDAO() {
   TfrApuracao_Empresa_Padrao_YK::CreateDAO();
   FDAO->CommandText("select first 1 bdcodemp from TEMPRESAS", eaOpen);
+}
+
+void TfrApuracao_Empresa_RefIniFim_YK::SetCriaDaoApuracao() {
+  TfrApuracao_Empresa_Padrao_YK::SetCriaDaoApuracao();
+  if (FDaoApuracao == nullptr) return;
+  FDaoApuracao->SetRefIni(edRefIni->GetData_AnoMesBD());
+  FDaoApuracao->SetRefFim(edRefFim->GetData_AnoMesBD());
 }
 
 void TfrApuracao_Empresa_RefIniFim_YK::edRefFimValidar(TComponent*, bool&) {
@@ -173,17 +195,7 @@ void TfrFiltro_Consulta_Apuracao_Impostos_Padrao::edCODEMPExit() {
 }
 
 void TfrFiltro_Consulta_Apuracao_Impostos_Padrao::VerificaUFGIA() {
-  const int wCodEmp = edCODEMP->GetCodigo();
-  if (FUFApuracao.empty() || wCodEmp <= 0) return;
-  edCODEMP->ExecutaSearch();
-  const std::string wUF = AnsiUpperCase(Trim(FUFApuracao));
-  if (AnsiUpperCase(uApuracao_Empresa_Padrao_YK_::SiglaUFEmpresa(wCodEmp, edRefIni->GetData_AnoMesBD())) != wUF) {
-    DlgWarOk("Cidade da empresa não é de " + FUFApuracao + ", portanto não poderá realizar este tipo de apuração!");
-    if (edCODEMP->CanFocus()) edCODEMP->SetFocus();
-    spOK->SetEnabled(false);
-  } else {
-    spOK->SetEnabled(true);
-  }
+  VerificaUFEmpresa(*edCODEMP, FUFApuracao, edRefIni->GetData_AnoMesBD(), *spOK);
 }
 
 void TfrFiltro_Consulta_Apuracao_Impostos_Padrao::FimProcesso() {

@@ -41,6 +41,8 @@ public:
   void BeforeExportarSequencia(const TDadosSequencia_KVT& prDados) override;
   // The base's object, opened on the first company.
   void CreateDAO() override;
+  // The base's, then the assessment manager (when the screen runs one) takes the references.
+  void SetCriaDaoApuracao() override;
   // A final reference typed with fewer than six digits is completed (a two-digit year becomes 20yy,
   // a month without year takes the current year); prInconsistente is never set.
   void edRefFimValidar(TComponent* prSender, bool& prInconsistente);
@@ -54,6 +56,16 @@ public:
   TLabel* lbRefFim = nullptr;
   TEdit_Date_Padrao_KVT* edRefFim = nullptr;
 };
+
+// The abbreviation of the state of company prCodEmp at reference prReferencia, upper case ("" when
+// the company is unknown).
+std::string SiglaUFEmpresa(int prCodEmp, int prReferencia);
+// The state check of the screens of one state's assessment: with a state prUF and a company in
+// prEdit, a company of another state (at reference prReferencia) shows "Cidade da empresa não é de "
+// + state + ", portanto não poderá realizar este tipo de apuração!", takes the focus back to the
+// edit, disables prBotao and answers false; a company of the state enables prBotao. Without state
+// or company nothing is checked (true).
+bool VerificaUFEmpresa(TEdit_Codigo_Search_KVT& prEdit, const std::string& prUF, int prReferencia, TControl& prBotao);
 
 class TfrFiltro_Consulta_Apuracao_Impostos_Padrao : public TfrProcesso_Empresa_Padrao_KVT {
   KVT_CLASS(TfrFiltro_Consulta_Apuracao_Impostos_Padrao, TfrProcesso_Empresa_Padrao_KVT)

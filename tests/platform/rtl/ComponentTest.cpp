@@ -86,6 +86,26 @@ TEST_F(ComponentTest, FreeNotificationClearsAReferenceThatWouldOutliveItsTarget)
   delete wTarget2;
 }
 
+TEST_F(ComponentTest, AReferenceMovedToAnotherTargetForgetsTheFirstOnBothSides) {
+  TWatcher wWatcher(nullptr);
+  auto* wPrimeiro = new TTraced(nullptr, "primeiro");
+  auto* wSegundo = new TTraced(nullptr, "segundo");
+  TrocaReferencia<TComponent>(&wWatcher, wWatcher.FTarget, wPrimeiro);
+  TrocaReferencia<TComponent>(&wWatcher, wWatcher.FTarget, wSegundo);
+  // The first target freed now is no longer known to the watcher: nothing dangles when the
+  // watcher dies later.
+  delete wPrimeiro;
+  EXPECT_EQ(wWatcher.FTarget, wSegundo);
+  delete wSegundo;
+  EXPECT_EQ(wWatcher.FTarget, nullptr);
+  TTraced wTerceiro(nullptr, "terceiro");
+  {
+    TWatcher wCurto(nullptr);
+    TrocaReferencia<TComponent>(&wCurto, wCurto.FTarget, &wTerceiro);
+    TrocaReferencia<TComponent>(&wCurto, wCurto.FTarget, nullptr);
+  }
+}
+
 TEST_F(ComponentTest, ClassNamesAnswerInheritanceWithoutRegardToCase) {
   TTracedChild wObj(nullptr);
   EXPECT_EQ(wObj.ClassName(), "TTracedChild");

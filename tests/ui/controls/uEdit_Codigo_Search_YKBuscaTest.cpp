@@ -12,6 +12,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "core/uClasses_YK.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/ConfContasOnlineMGR.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -147,7 +148,12 @@ TEST(EditCodigoSearchYKTeclas, TecladoNumericoChegaALista) {
   ASSERT_NE(wEdit.SearchComponent(), nullptr);
   std::vector<uint16_t> wTeclas = {VK_NUMPAD0 + 5, VK_DECIMAL, VK_SEPARATOR, VK_LEFT, VK_DELETE, VK_F9, VK_MULTIPLY,
                                    VK_DIVIDE, VK_BACK, 'A'};
+  // F9 opens the observations' consultation screen and does not reach the list.
+  int wConsultas = 0;
+  TPackagesUtil::RegistraTela("TfrConsultaObservacao", [&wConsultas](const TPedidoTela&) { ++wConsultas; });
   for (uint16_t t : wTeclas) wEdit.KeyDown(t, TShiftState());
+  TPackagesUtil::RemoveTela("TfrConsultaObservacao");
+  EXPECT_EQ(wConsultas, 1);
   EXPECT_EQ(wEdit.SearchComponent()->TeclasRecebidas(), (std::vector<uint16_t>{53, 44, 46, 42, 47, VK_BACK, 'A'}));
 
   // A kind without a list: no list, no error.
@@ -592,6 +598,7 @@ TEST(EditCodigoSearchYKPesquisa, CaminhoComum) {
   // Except the Simples Nacional tax of a base, which goes on with an empty value.
   TEdit_Codigo_Search_YK wImpostoSN(nullptr);
   wImpostoSN.SetTipoCodigoYK(tcCadImpostoBaseSN);
+  wImpostoSN.SetAceitaNaoCadastrado(true);  // tax 0 of no base: not reported here
   int wEventosSN = 0;
   wImpostoSN.SetOnBeforeSearch([&](TComponent*, bool&) { ++wEventosSN; });
   wImpostoSN.SetOnAfterSearch([&](TComponent*, bool&) { ++wEventosSN; });
@@ -665,18 +672,18 @@ TEST(EditCodigoSearchYKPesquisa, CaminhoComum) {
   wErrada.Objeto = opS;
   wErrada.Tabela = "TABELA_QUE_NAO_EXISTE";
   wErrada.CampoChave = "BDCODIGO";
-  const TPesquisaCodigoYK* wAnterior = TEdit_Codigo_Search_YK::PesquisaDoTipo(tcProdPauta);
+  const TPesquisaCodigoYK* wAnterior = TEdit_Codigo_Search_YK::PesquisaDoTipo(tcTipoSitEspDIPJ);
   ASSERT_EQ(wAnterior, nullptr);
-  TEdit_Codigo_Search_YK::RegistraPesquisa(tcProdPauta, wErrada);
+  TEdit_Codigo_Search_YK::RegistraPesquisa(tcTipoSitEspDIPJ, wErrada);
   TEdit_Codigo_Search_YK wErro(nullptr);
-  wErro.SetTipoCodigoYK(tcProdPauta);
+  wErro.SetTipoCodigoYK(tcTipoSitEspDIPJ);
   wEventos.clear();
   wErro.SetOnBeforeSearch([&](TComponent*, bool&) { wEventos.push_back("antes"); });
   wErro.SetOnAfterSearch([&](TComponent*, bool&) { wEventos.push_back("depois"); });
   wErro.SetText("3");
   EXPECT_ANY_THROW(wErro.Search());
   EXPECT_EQ(wEventos, (std::vector<std::string>{"antes"}));
-  TEdit_Codigo_Search_YK::RemovePesquisa(tcProdPauta);
+  TEdit_Codigo_Search_YK::RemovePesquisa(tcTipoSitEspDIPJ);
 
   // A kind that makes a new object on each search keeps them all, owned by the edit.
   TPesquisaCodigoYK wNova;
@@ -685,9 +692,9 @@ TEST(EditCodigoSearchYKPesquisa, CaminhoComum) {
   wNova.CampoChave = "BDCODUF";
   wNova.CampoDescricao = "BDSIGLAUF";
   wNova.NovoObjetoPorPesquisa = true;
-  TEdit_Codigo_Search_YK::RegistraPesquisa(tcProdPauta, wNova);
+  TEdit_Codigo_Search_YK::RegistraPesquisa(tcTipoSitEspDIPJ, wNova);
   TEdit_Codigo_Search_YK wQuatro(nullptr);
-  wQuatro.SetTipoCodigoYK(tcProdPauta);
+  wQuatro.SetTipoCodigoYK(tcTipoSitEspDIPJ);
   std::vector<TDAOFactory*> wObjetos;
   for (const char* t : {"24", "26", "19", "23"}) {
     wQuatro.SetText(t);
@@ -696,7 +703,7 @@ TEST(EditCodigoSearchYKPesquisa, CaminhoComum) {
   }
   EXPECT_EQ(std::set<TDAOFactory*>(wObjetos.begin(), wObjetos.end()).size(), 4u);
   for (auto* o : wObjetos) EXPECT_EQ(o->Owner(), &wQuatro);
-  TEdit_Codigo_Search_YK::RemovePesquisa(tcProdPauta);
+  TEdit_Codigo_Search_YK::RemovePesquisa(tcTipoSitEspDIPJ);
 }
 
 }  // namespace uEdit_Codigo_Search_YKBuscaTest

@@ -158,7 +158,12 @@ TEST(EditCodigoSearchYK, TipoSemPesquisaEComandosDasTelas) {
   wEdit.SetText("3");
   wEdit.Search();
   EXPECT_FALSE(wEdit.GetInconsistente());
+  // A kind without registration screen: the warning that its table is standard.
+  TRespondedorRoteiro wAvisos;
+  TInstalaRespondedor wInstala(wAvisos);
   EXPECT_FALSE(wEdit.ChamaCadastro());
+  ASSERT_EQ(wAvisos.Dialogos().size(), 1u);
+  EXPECT_EQ(wAvisos.Dialogos()[0].FMensagem, "Tabela padrão. Não é permitido cadastrar, apenas consultar!");
   wEdit.SetTipoCodigoYK(tcEstimativaFixa);
   EXPECT_EQ(wEdit.MasterControlCount(), 1);
   wEdit.SetTipoCodigoYK(tcNenhum_Codigo);

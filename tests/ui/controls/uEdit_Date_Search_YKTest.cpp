@@ -117,5 +117,43 @@ TEST_F(ReferenciaConfiguracao, ACompanyTextThatIsNoNumberNeverReachesTheStatemen
   EXPECT_TRUE(FRespostas.Dialogos().empty());
 }
 
+// Every parameter table of a company by reference refuses a second configuration of the company
+// for the reference, not the one being edited, and no other company's.
+TEST_F(ReferenciaConfiguracao, EachParameterTableRefusesASecondConfigurationOfTheCompanyForTheReference) {
+  const struct {
+    TTypeCodeYK Tipo;
+    const char* Insercao;
+  } cCasos[] = {
+      {tcConfIntDacon, "insert into OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 3, 202403)"},
+      {tcConfIntPISCOFINS,
+       "insert into OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 3, 202403)"},
+      {tcConfExpSpedICMS, "insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 3, 202403)"},
+  };
+  // A later parameter set of the company is stored too: the check sees every stored set, not only
+  // the one in force.
+  FBanco.Conexao().ExecSQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 4, 202406)");
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(static_cast<int>(c.Tipo));
+    const size_t n = FRespostas.Dialogos().size();
+    FCodigo->SetText("");
+    FRef->SetTipoCodigoYK(c.Tipo);
+    FEmpresa->SetText("12");
+    Sai("03/2024");
+    EXPECT_EQ(FRespostas.Dialogos().size(), n);  // nothing stored yet for 03/2024
+    FBanco.Conexao().ExecSQL(c.Insercao);
+    Sai("03/2024");
+    EXPECT_EQ(UltimaMensagem(), "Empresa já possui configuração cadastrada para esta referência!");
+    EXPECT_TRUE(FRef->GetInconsistente());
+    FCodigo->SetText("3");  // the configuration being edited
+    Sai("03/2024");
+    EXPECT_FALSE(FRef->GetInconsistente());
+    FCodigo->SetText("");
+    FEmpresa->SetText("13");  // another company
+    Sai("03/2024");
+    EXPECT_FALSE(FRef->GetInconsistente());
+    EXPECT_EQ(FRespostas.Dialogos().size(), n + 1);
+  }
+}
+
 }  // namespace uEdit_Date_Search_YKTest
 }  // namespace escrita

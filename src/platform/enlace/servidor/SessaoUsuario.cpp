@@ -14,6 +14,7 @@ std::string gNome;
 int gSistemas = 0;
 int gEmpresa = 0;
 int gTerminal = 0;
+bool gSequenciaRelatorio = false;
 }  // namespace
 
 void DefineSistemasSessao(int prSistemas) {
@@ -64,6 +65,16 @@ void DefineTerminalSessao(int prTerminal) {
 int WP_ID_TERMINAL() {
   std::lock_guard<std::mutex> w(gTrava);
   return gTerminal;
+}
+
+void DefineSequenciaRelatorioSessao(bool prSequencia) {
+  std::lock_guard<std::mutex> w(gTrava);
+  gSequenciaRelatorio = prSequencia;
+}
+
+bool WP_SEQUENCIARELATORIO() {
+  std::lock_guard<std::mutex> w(gTrava);
+  return gSequenciaRelatorio;
 }
 
 }  // namespace escrita

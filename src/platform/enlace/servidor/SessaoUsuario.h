@@ -24,4 +24,9 @@ int WP_EMPRESA();
 void DefineTerminalSessao(int prTerminal);
 int WP_ID_TERMINAL();
 
+// Whether the workstation sequences its reports (quarterly worksheets then keep their rows in the
+// quarter's last month only); false until the host tells.
+void DefineSequenciaRelatorioSessao(bool prSequencia);
+bool WP_SEQUENCIARELATORIO();
+
 }  // namespace escrita

@@ -105,6 +105,8 @@ public:
   bool AceitaMultiSelecao() const { return FMultiplaSelecao; }
   void SetAceitaMultiSelecao(bool prValor) { FMultiplaSelecao = prValor; }
   void SetSelecionados(std::vector<int> prCodigos) { FSelecionados = std::move(prCodigos); }
+  // The chosen codes kept, whether the edit is in multiple selection or not.
+  const std::vector<int>& Selecionados() const { return FSelecionados; }
   std::vector<int> GetListaSelecionados() const;
   // The condition that keeps the selected codes on prCampo ("prCampo in (1, 2)"); one nothing
   // meets when none is selected.

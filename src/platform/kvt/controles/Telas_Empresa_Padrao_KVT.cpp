@@ -2,6 +2,7 @@
 
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/ApuracaoPadraoMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 
 namespace escrita {
@@ -15,10 +16,21 @@ TfrApuracao_Empresa_Padrao_KVT::TfrApuracao_Empresa_Padrao_KVT(TComponent* prOwn
   pnNOMEMP = CriaControle<TPanel>(this, "pnNOMEMP");
   spConsulta = CriaControle<TBotaoBarra_KVT>(this, "spConsulta");
   spOK = CriaControle<TBotaoBarra_KVT>(this, "spOK");
+  spConsulta->OnClick = [this](TComponent*) { spConsultaClick(); };
+  spOK->OnClick = [this](TComponent*) { spOKClick(); };
 }
 
 void TfrApuracao_Empresa_Padrao_KVT::CreateDAO() {
   if (FDAO == nullptr) FDAO = TSQLMGR::CreateMgr(this);
+}
+
+void TfrApuracao_Empresa_Padrao_KVT::SetCriaDaoApuracao() {
+  if (FDaoApuracao == nullptr) FDaoApuracao = CriaDaoApuracao(this);
+}
+
+void TfrApuracao_Empresa_Padrao_KVT::spOKClick() {
+  SetCriaDaoApuracao();
+  if (FDaoApuracao != nullptr) FDaoApuracao->Execute(this);
 }
 
 void TfrApuracao_Empresa_Padrao_KVT::FormCreate(TComponent* prSender) {

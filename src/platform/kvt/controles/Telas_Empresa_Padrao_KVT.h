@@ -20,6 +20,7 @@
 
 namespace escrita {
 
+class TApuracao_Padrao_MGR;
 class TDAOFactory;
 class TEdit_Codigo_Search_KVT;
 
@@ -55,8 +56,16 @@ public:
   TDAOFactory* GetDAO() const { return FDAO; }
   // Makes the screen's data-access object (a consultation object).
   virtual void CreateDAO();
-  // Makes the assessment manager of the screen (the worksheet screens).
-  virtual void SetCriaDaoApuracao() {}
+  // Makes the assessment manager of the screen (CriaDaoApuracao) when there is none.
+  virtual void SetCriaDaoApuracao();
+  // The assessment manager (owned by the screen; nullptr before SetCriaDaoApuracao or when the
+  // screen runs none).
+  TApuracao_Padrao_MGR* GetDaoApuracao() const { return FDaoApuracao; }
+  // The query button: the framework's consultation of the assessments (counted).
+  virtual void spConsultaClick() { ++FConsultas; }
+  int Consultas() const { return FConsultas; }
+  // The run button: the assessment manager (made when there is none) runs.
+  virtual void spOKClick();
   // A report sequence is about to export through this screen.
   virtual void BeforeExportarSequencia(const TDadosSequencia_KVT&) {}
   // The user leaves the company edit.
@@ -70,11 +79,15 @@ public:
 protected:
   // Creates the data-access object (CreateDAO).
   void FormCreate(TComponent* prSender) override;
+  // The assessment manager of the concrete screen (none in the base), owned by prOwner.
+  virtual TApuracao_Padrao_MGR* CriaDaoApuracao(TComponent*) { return nullptr; }
 
   TDAOFactory* FDAO = nullptr;
+  TApuracao_Padrao_MGR* FDaoApuracao = nullptr;  // owned (a component of the screen)
 
 private:
   std::vector<TObjetoTela> FListaObj;
+  int FConsultas = 0;
 };
 
 class TfrProcesso_Empresa_Padrao_KVT : public TForm {

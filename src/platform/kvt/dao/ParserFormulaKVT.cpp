@@ -1,5 +1,6 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -54,7 +55,15 @@ TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
   };
 }
 
+// Arredonda(x, n): x rounded to n places (TNumeric_KVT.GetArredonda).
+Variant Arredonda(const std::vector<Variant>& prArgs, const TContextoFormula&) {
+  if (prArgs.size() != 2 || prArgs[0].IsNull() || prArgs[1].IsNull())
+    throw Exception("Fórmula inválida: Arredonda recebe um valor e o número de casas decimais.");
+  return Variant(TNumeric_KVT::GetArredonda(prArgs[0].AsFloat(), static_cast<int>(prArgs[1].AsInt64Def())));
+}
+
 bool RegistraFuncoesModulo() {
+  TRegistroFuncoesFormula::Registra("Arredonda", Arredonda);
   TParserFormulaKVT::RegistraFuncaoNatureza("NATENT", ItensPorNatureza(true));
   TParserFormulaKVT::RegistraFuncaoNatureza("NATSAI", ItensPorNatureza(false));
   return true;

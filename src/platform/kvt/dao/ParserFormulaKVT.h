@@ -90,6 +90,13 @@ public:
   void SetCodSubApuracao(int prValor) { FCodSubApuracao = prValor; }
   int GetCodSubApuracao() const { return FCodSubApuracao; }
 
+  // The standard chart of accounts of the formulas (0: none) and the company's taxation regime (the
+  // item of the screen's regime combo; -1: none).
+  void SetCodPlaPadrao(int prValor) { FCodPlaPadrao = prValor; }
+  int GetCodPlaPadrao() const { return FCodPlaPadrao; }
+  void SetRegimeApuracao(int prValor) { FRegimeApuracao = prValor; }
+  int GetRegimeApuracao() const { return FRegimeApuracao; }
+
   // The value of a field of the configuration for the company and reference being evaluated, as
   // the engine stored it after evaluating the field; a later formula reads it with "[n]".
   void SetValorCampo(int prNumCampo, const Variant& prValor) { FValoresCampos[prNumCampo] = prValor; }
@@ -104,6 +111,8 @@ private:
   int FCodUF = 0;
   bool FExportaE310 = false;
   int FCodSubApuracao = 0;
+  int FCodPlaPadrao = 0;
+  int FRegimeApuracao = -1;
   std::map<int, Variant> FValoresCampos;
 
   std::string FCampoFormula;
