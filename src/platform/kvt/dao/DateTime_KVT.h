@@ -19,7 +19,8 @@ class TDateTime_KVT {
   static bool EhDiaUtil(TConexaoBanco& prConexao, int prEmpresa, TDateTime prData);
   // The day of month (1 to 31) of the prDia-th business day of the company in month prAnoMes
   // (YYYYMM); prDia 0 or beyond the month's business days: its last business day (a month without
-  // any: its last day). prOwner and prFlag are the framework's and change nothing here.
+  // any: its last day). The calendar is read on the connection of prOwner when it is a data-access
+  // object; prFlag is the framework's and changes nothing here.
   static int GetXDiaUtil(TComponent* prOwner, int prDia, int prAnoMes, int prEmpresa, bool prFlag);
 };
 
