@@ -24,7 +24,12 @@ TTOL_OKA_EMP_TAPUE316MGR* TTOL_OKA_EMP_TAPUE316MGR::CreateMgrFirst0(TComponent* 
                                  LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE316", prCad, true));
 }
 
-bool TTOL_OKA_EMP_TAPUE316MGR::Inicializa() { return TTOL_OKA_EMP_TAPUE316::Inicializa(); }
+bool TTOL_OKA_EMP_TAPUE316MGR::Inicializa() {
+  TTOL_OKA_EMP_TAPUE316::Inicializa();
+  FDataVenc = TDateTime();
+  FListaReceitas.clear();
+  return true;
+}
 
 void TTOL_OKA_EMP_TAPUE316MGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   TTOL_OKA_EMP_TAPUE316::GetInconsistenciaRegistroDAO(prLista);

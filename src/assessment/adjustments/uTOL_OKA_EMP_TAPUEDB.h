@@ -6,9 +6,15 @@
 // (E115 in uTOL_OKA_EMP_TAPUE115DBMGR, automatic E111/E113 in uTOL_OKA_EMP_TICMSSPEDGER_E111DBMGR,
 // register 1400 in uTOL_OKA_EMP_TMOVVALAGRE1400DBMGR).
 
+#include <map>
+#include <string>
+
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
+
+class TCodigoReceitaMGR;
 
 // The binding of a link table's manager: dataset "tb" + the table, per company; post type 3 with
 // prFirst0, else 0.
@@ -84,6 +90,49 @@ public:
   bool Inicializa() override;
   // The framework's check only.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+  // ---- generator of the DIFAL/FCP obligations (E316) -------------------------------------------------
+  // The generator opens on itself the rows to turn into obligations (BDCODEMP, BDREFLAN, BDCODUF, the
+  // value columns BDVALORDIFAL and BDVALORFCP; SIE rows also BDDATAEMISSAO and BDNUMDOCINI); the
+  // builders turn the current row into the text of one insert (empty for a value of 0; a negative
+  // value is written) with the order the caller got from the server, origin 141.
+  // Destinations where the company has an ST registration, per state (due date: DataVenc).
+  void GetDadosE316AUTCIE(int prCodEmp, int prReferencia);
+  // Documents to destinations without registration, one obligation each (due date: the issue date).
+  void GetDadosE316AUTSIE(int prCodEmp, int prReferencia);
+  // The per-state worksheet's DIFAL (field 8) and FCP (field 18) of quadro 6 of the states assessed
+  // in E310 where the company has no registration.
+  void GetDadosE316AUTDifalApu(int prCodEmp, int prReferencia);
+  // Value column "BDVALORDIFAL": obligation 4 and official revenue 100110; any other: 7 and 100137.
+  // A non-blank prCodICMSRec replaces the obligation key.
+  std::string GeraInsertCIE(const std::string& prCampoValor, int prOrdem, const std::string& prCodICMSRec = "");
+  // Obligation 4 with revenue 100102 or 7 with 100129, "Ref. documento nº " + the document's number.
+  std::string GeraInsertSIE(const std::string& prCampoValor, int prOrdem);
+  // As the CIE codes, with the due date of the company's registration in the row's state or, without
+  // one, of its state parameters; without a due day in them, the attention "Data de vencimento não
+  // preenchida em ..." (tree key "APUR=E300") and an empty text.
+  std::string GeraInsertDifalApu(TInconsistencias_KVT* prLista, const std::string& prCampoValor, int prOrdem);
+  // Links to the assessment (period code prCodPeriodo) the generated obligations (origin 141) of the
+  // company and reference that have no link yet; typed or imported obligations are never linked.
+  std::string GeraInsertTOL(int prCodEmp, int prCodPeriodo, int prReferencia);
+  // The revenue key of official code prCodRecOf in the current row's state, 0 when there is none;
+  // asked once per state and code for the generator's life.
+  int BuscaCodigoReceita(int prCodRecOf);
+  // The due date from parameters (BDREFLAN YYYYMM, BDDIAVCTO, and with a registration BDULTDIAMES
+  // and BDCLASSEVENC, without one BDVCTOMESICMS) into DataVenc.
+  void SetDataVencimento(TDAOFactory& prParametros, bool prInscricao);
+  void SetDataVenc(TDateTime prData) { FDataVenc = prData; }
+  TDateTime GetDataVenc() const { return FDataVenc; }
+  // The orders come from the caller.
+  int GetChaveServidor(int /*prCodEmp*/, int /*prChave*/, int /*prQtd*/) { return 0; }
+
+private:
+  std::string InsertE316(const std::string& prCampoValor, int prOrdem, int prCodICMSRec, int prCodRecOf,
+                         TDateTime prVencimento, bool prComDescricao, const std::string& prDescricao);
+
+  TDateTime FDataVenc;
+  std::map<std::string, int> FListaReceitas;      // state "." official code -> revenue key
+  TCodigoReceitaMGR* FCodigoReceitaMGR = nullptr;  // owned (child), made on first use
 };
 
 class TTOL_OKA_EMP_TAPUE250MGR : public TTOL_OKA_EMP_TAPUE250 {
@@ -97,7 +146,34 @@ public:
   bool Inicializa() override;
   // The framework's check only.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+  // ---- generator of the ICMS-ST obligations (E250) ---------------------------------------------------
+  // Rows: BDCODEMP, BDREFLAN, BDCODUF, BDVALOR (ST) and BDVALORFCP; SIE rows also BDDATAEMISSAO and
+  // BDNUMDOCINI. Obligations have origin 141 and process origin -1.
+  void GetDadosE250AUTCIE(int prCodEmp, int prReferencia);
+  void GetDadosE250AUTSIE(int prCodEmp, int prReferencia);
+  // The per-state worksheet's field 11 of quadro 3 in the company's own state.
+  void GetDadosE250AUTDifalApu(int prCodEmp, int prReferencia);
+  // prFlag 0: obligation 9 with official revenue 100048, else 7 with 100137 (the row's state's code,
+  // else the code in any state); empty text when prValor is not positive.
+  std::string GeraInsertCIE(int prFlag, double prValor, TDateTime prVencimento, int prOrdem);
+  // prFlag 0: 9 with 100099, else 7 with 100129; due on the issue date, "Ref. documento nº " + number.
+  std::string GeraInsertSIE(int prFlag, double prValor, int prOrdem);
+  // Obligation 3 with the due-date class BDCLASSEE250 and revenue key BDCODRECEITAE250 of prDados;
+  // empty text when prValor is 0.
+  std::string GeraInsertDifalApu(double prValor, TDateTime prVencimento, TDAOFactory& prDados, int prOrdem);
+  // The link of the obligation prOrdem of the current row (period code 7).
+  std::string GeraInsertTOL(int prOrdem);
+  int GetChaveServidor(int /*prCodEmp*/, int /*prChave*/, int /*prQtd*/) { return 0; }
 };
+
+// The source queries of the automatic obligations: exits of company prCodEmp (its code as text) and
+// reference prReferencia to states where the company has an ST registration (CIE, per state) or none
+// (SIE, per document; with prExpE310 the states assessed in E310 are left to the worksheet).
+std::string GetDadosE316AUTCIE_UTIL(const std::string& prCodEmp, int prReferencia, bool prFlag);
+std::string GetDadosE316AUTSIE_UTIL(const std::string& prCodEmp, int prReferencia, bool prFlag, bool prExpE310);
+std::string GetDadosE250AUTCIE_UTIL(const std::string& prCodEmp, int prReferencia, bool prFlag);
+std::string GetDadosE250AUTSIE_UTIL(const std::string& prCodEmp, int prReferencia, bool prFlag);
 
 // ---- removal of a period's generated rows -----------------------------------------------------------
 

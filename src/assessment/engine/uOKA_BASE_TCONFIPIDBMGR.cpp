@@ -1,6 +1,7 @@
 #include "assessment/engine/uOKA_BASE_TCONFIPIDBMGR.h"
 
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {

@@ -2,6 +2,8 @@
 // The revenue codes (DARF) of withheld taxes (TCODREC), loaded whole, with the flag of codes whose
 // withheld income tax is not provisioned in the accounting.
 
+#include <string>
+
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
@@ -25,6 +27,10 @@ public:
   void CarregaCodigos();
   // Whether the code is registered with BDSEMPROVIRRF "TRUE" (codes are loaded on the first call).
   bool GetSEMPROVIRRF(int prCodRec);
+  // Opens the codes with key prCodRec (any when 0), of state prCodUF (any when 0) and official code
+  // prCodRecOf (any when empty), by key; prTipo is the framework's and changes nothing here (-1).
+  // The codes loaded before are replaced.
+  void GetConsultaCodigoReceita(int prCodRec, int prCodUF, int prTipo, const std::string& prCodRecOf);
 
 private:
   bool FCarregado = false;

@@ -48,6 +48,7 @@ public:
 
   // The type's empty value for Null (0, 0.0, "", date 0, false).
   int64_t AsInt64Def() const { return IsNull() ? 0 : AsInt64(); }
+  double AsFloatDef() const { return IsNull() ? 0.0 : AsFloat(); }
   std::string AsStringDef() const { return IsNull() ? std::string() : AsString(); }
   // The text held, without a copy; nullptr when the value is not text.
   const std::string* TextPtr() const { return std::get_if<std::string>(&FData); }

@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/DateTime_KVT.h"
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
@@ -24,6 +25,21 @@ bool TDateTime_KVT::EhFimDeSemana(TDateTime prData) {
 
 bool TDateTime_KVT::EhDiaUtil(TConexaoBanco& prConexao, int prEmpresa, TDateTime prData) {
   return !EhFimDeSemana(prData) && !EhFeriado(prConexao, prEmpresa, prData);
+}
+
+int TDateTime_KVT::GetXDiaUtil(TComponent* prOwner, int prDia, int prAnoMes, int prEmpresa, bool /*prFlag*/) {
+  const int wAno = prAnoMes / 100, wMes = prAnoMes % 100;
+  const int wUltimo = DaysInAMonth(wAno, wMes);
+  auto* wDAO = dynamic_cast<TDAOFactory*>(prOwner);
+  TConexaoBanco& wConexao = wDAO ? wDAO->Conexao() : TConexaoBanco::Atual();
+  int wUltimoUtil = 0;
+  int wContados = 0;
+  for (int d = 1; d <= wUltimo; ++d) {
+    if (!EhDiaUtil(wConexao, prEmpresa, EncodeDate(wAno, wMes, d))) continue;
+    wUltimoUtil = d;
+    if (prDia > 0 && ++wContados == prDia) return d;
+  }
+  return wUltimoUtil > 0 ? wUltimoUtil : wUltimo;
 }
 
 }  // namespace escrita

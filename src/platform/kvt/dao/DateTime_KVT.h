@@ -6,6 +6,7 @@
 
 namespace escrita {
 
+class TComponent;
 class TConexaoBanco;
 
 class TDateTime_KVT {
@@ -16,6 +17,11 @@ class TDateTime_KVT {
   static bool EhFimDeSemana(TDateTime prData);
   // True when the date is neither a weekend day nor a holiday of the company.
   static bool EhDiaUtil(TConexaoBanco& prConexao, int prEmpresa, TDateTime prData);
+  // The day of month (1 to 31) of the prDia-th business day of the company in month prAnoMes
+  // (YYYYMM); prDia 0 or beyond the month's business days: its last business day (a month without
+  // any: its last day). The calendar is read on the connection of prOwner when it is a data-access
+  // object; prFlag is the framework's and changes nothing here.
+  static int GetXDiaUtil(TComponent* prOwner, int prDia, int prAnoMes, int prEmpresa, bool prFlag);
 };
 
 }  // namespace escrita
