@@ -4,7 +4,9 @@
 
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -67,6 +69,77 @@ void TOKA_BASE_TPLANOACOESTROCA_F11MGR::save(int prCodPlaTroca, int prChave, con
     wInsere(prEdit.GetCodigo());
   }
   TOKA_BASE_TPLANOACOESTROCAMGR::RecontaFiltros(prCodPlaTroca, prChave);
+}
+
+namespace uOKA_BASE_TPLANOACOESTROCADBMGR_ {
+
+// Rows of table prTabela for the plan rows of plan prPlano (every plan when not above 0) meeting
+// prWhere.
+std::string SQLBaseComposta(const char* prTabela, int prPlano, const TTextoSQL& prWhere) {
+  TTextoSQL w("select S.* from ");
+  w.Identificador(prTabela);
+  w << " S join (select T.BDCODPLATROCA, T.BDCHAVE from OKA_BASE_TPLANOACOESTROCA T";
+  if (prPlano > 0) w << " where T.BDCODPLATROCA = " << prPlano;
+  if (!Trim(prWhere.Texto()).empty()) w << (prPlano > 0 ? TTextoSQL(" and ") : TTextoSQL(" where ")) << prWhere;
+  w << ") P on (P.BDCODPLATROCA = S.BDCODPLATROCA and P.BDCHAVE = S.BDCHAVE)"
+       " order by S.BDCODPLATROCA, S.BDCHAVE, S.BDCODTPIMP";
+  return w.Texto();
+}
+
+template <class T>
+T* ObjetoDaLista(TComponent* prOwner, TObjListaDAOConsulta* prLista, int prPlano, const TTextoSQL& prWhere,
+                 void (T::*prAbre)(int, const TTextoSQL&)) {
+  if (!prLista) return nullptr;
+  if (T* w = prLista->GetDAO<T>()) return w;
+  T* w = T::CreateMgr(prOwner, false, false);
+  w->SetObjListaDaoConsulta(prLista);
+  (w->*prAbre)(prPlano, prWhere);
+  return w;
+}
+
+}  // namespace uOKA_BASE_TPLANOACOESTROCADBMGR_
+
+using namespace uOKA_BASE_TPLANOACOESTROCADBMGR_;
+
+TOKA_BASE_TSOMABCMGR* TOKA_BASE_TSOMABCMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  return CriaMgrTabela<TOKA_BASE_TSOMABCMGR>(
+      prOwner, LigacaoTabela("OKA_BASE_TSOMABC", prCad, prIntegracao, false, "", "tbOKA_BASE_TSOMABC"));
+}
+
+std::string TOKA_BASE_TSOMABCMGR::GetSQLSomaBCExistentes(int prCodPlaTroca, const TTextoSQL& prWhere) {
+  return SQLBaseComposta("OKA_BASE_TSOMABC", prCodPlaTroca, prWhere);
+}
+
+void TOKA_BASE_TSOMABCMGR::SetDAOSomaBCExistentes(int prCodPlaTroca, const TTextoSQL& prWhere) {
+  AdicionarListaDAOConsulta();
+  CommandText(GetSQLSomaBCExistentes(prCodPlaTroca, prWhere));
+}
+
+TOKA_BASE_TSOMABCMGR* TOKA_BASE_TSOMABCMGR::GetDAOSomaBC(TComponent* prOwner, TObjListaDAOConsulta* prLista,
+                                                         int prCodPlaTroca, const TTextoSQL& prWhere) {
+  return ObjetoDaLista<TOKA_BASE_TSOMABCMGR>(prOwner, prLista, prCodPlaTroca, prWhere,
+                                             &TOKA_BASE_TSOMABCMGR::SetDAOSomaBCExistentes);
+}
+
+TOKA_BASE_TSUBTRACAOBCMGR* TOKA_BASE_TSUBTRACAOBCMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  return CriaMgrTabela<TOKA_BASE_TSUBTRACAOBCMGR>(
+      prOwner, LigacaoTabela("OKA_BASE_TSUBTRACAOBC", prCad, prIntegracao, false, "", "tbOKA_BASE_TSUBTRACAOBC"));
+}
+
+std::string TOKA_BASE_TSUBTRACAOBCMGR::GetSQLSubtracaoBCExistentes(int prCodPlaTroca, const TTextoSQL& prWhere) {
+  return SQLBaseComposta("OKA_BASE_TSUBTRACAOBC", prCodPlaTroca, prWhere);
+}
+
+void TOKA_BASE_TSUBTRACAOBCMGR::SetDAOSubtracaoBCExistentes(int prCodPlaTroca, const TTextoSQL& prWhere) {
+  AdicionarListaDAOConsulta();
+  CommandText(GetSQLSubtracaoBCExistentes(prCodPlaTroca, prWhere));
+}
+
+TOKA_BASE_TSUBTRACAOBCMGR* TOKA_BASE_TSUBTRACAOBCMGR::GetDAOSubtracaoBC(TComponent* prOwner,
+                                                                        TObjListaDAOConsulta* prLista,
+                                                                        int prCodPlaTroca, const TTextoSQL& prWhere) {
+  return ObjetoDaLista<TOKA_BASE_TSUBTRACAOBCMGR>(prOwner, prLista, prCodPlaTroca, prWhere,
+                                                  &TOKA_BASE_TSUBTRACAOBCMGR::SetDAOSubtracaoBCExistentes);
 }
 
 }  // namespace escrita

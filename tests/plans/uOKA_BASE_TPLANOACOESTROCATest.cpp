@@ -10,6 +10,7 @@
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 
@@ -328,6 +329,66 @@ TEST(PlanoAcoesTroca, ListasF11GravadasERecontadas) {
   wTer->load(5, 1);
   EXPECT_EQ(wTer->RecordCount(), 0);
   EXPECT_EQ(wQtd(), 3);
+}
+
+TEST(PlanoAcoesTroca, SomaBCUmObjetoPorListaDeConsulta) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  for (int wPlano : {1, 2}) {
+    NovaLinha(wDono, wPlano, 1)->Post();
+    auto* s = TOKA_BASE_TSOMABCMGR::CreateMgr(&wDono, true, false);
+    s->CommandText("select * from OKA_BASE_TSOMABC where 1 = 0");
+    s->Append();
+    s->SetCODPLATROCA(wPlano);
+    s->SetCHAVE(1);
+    s->SetCODTPIMP(tiICMS);
+    s->SetSOMANFPROD("TRUE");
+    s->Post();
+  }
+  EXPECT_EQ(TOKA_BASE_TSOMABCMGR::GetDAOSomaBC(&wDono, nullptr, 1, {}), nullptr);
+  TObjListaDAOConsulta wLista(&wDono);
+  auto* a = TOKA_BASE_TSOMABCMGR::GetDAOSomaBC(&wDono, &wLista, 1, {});
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->RecordCount(), 1);
+  // The second call answers the object as it was opened: plan 1's row, no new query.
+  auto* b = TOKA_BASE_TSOMABCMGR::GetDAOSomaBC(&wDono, &wLista, 2, {});
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(b->GetCODPLATROCA(), 1);
+  // The subtraction twin has its own place in the list; every plan without a plan code.
+  auto* u = TOKA_BASE_TSUBTRACAOBCMGR::GetDAOSubtracaoBC(&wDono, &wLista, 0, {});
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(wLista.Count(), 2);
+  auto wTodas = wBanco.Conexao().ConsultaSQL(TOKA_BASE_TSOMABCMGR::GetSQLSomaBCExistentes(0, {}));
+  EXPECT_EQ(wTodas.size(), 2u);
+  auto wCond = wBanco.Conexao().ConsultaSQL(
+      TOKA_BASE_TSOMABCMGR::GetSQLSomaBCExistentes(0, TTextoSQL("T.BDCODPLATROCA = ") << 2));
+  ASSERT_EQ(wCond.size(), 1u);
+}
+
+TEST(PlanoAcoesTroca, RotinasDaListaDeNaturezasEDoPiso) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (51, '5.102')");
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (7, '1.102')");
+  TComponent wDono(nullptr);
+  NovaLinha(wDono, 8, 1)->Post();
+  auto* n = TOKA_BASE_TPLANOACOESTROCACFOPSMGR::CreateMgr(&wDono, true);
+  n->CommandText("select * from OKA_BASE_TPLANOACOESTROCACFOPS where 1 = 0");
+  for (int wNat : {51, 7}) {
+    n->Append();
+    n->SetCODPLATROCA(8);
+    n->SetCHAVE(1);
+    n->SetCODNAT(wNat);
+    n->Post();
+  }
+  EXPECT_EQ(c.ValorSQL("select BDCFOPS from OKA_SP_PLANO_TROCA_LISTA_CFOPS(8, 1)").AsString(), "1.102, 5.102");
+  EXPECT_TRUE(c.ValorSQL("select BDCFOPS from OKA_SP_PLANO_TROCA_LISTA_CFOPS(8, 2)").IsNull());
+  EXPECT_TRUE(TOKA_BASE_TPLANOACOESTROCAMGR::RecontaFiltros(8, 1));
+  EXPECT_EQ(c.ValorSQL("select BDQTDFILTRO from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = 8").AsInteger(), 2);
+  EXPECT_FALSE(TOKA_BASE_TPLANOACOESTROCAMGR::RecontaFiltros(8, 9));
+  EXPECT_EQ(c.ValorSQL("select BDVALOR from SP_RETORNA_MAIOR_ZERO(-3.5)").AsString(), "0");
+  EXPECT_EQ(c.ValorSQL("select BDVALOR from SP_RETORNA_MAIOR_ZERO(12.25)").AsCurrency(), Currency(12.25));
 }
 
 }  // namespace uOKA_BASE_TPLANOACOESTROCATest
