@@ -391,5 +391,21 @@ TEST(PlanoAcoesTroca, RotinasDaListaDeNaturezasEDoPiso) {
   EXPECT_EQ(c.ValorSQL("select BDVALOR from SP_RETORNA_MAIOR_ZERO(12.25)").AsCurrency(), Currency(12.25));
 }
 
+TEST(PlanoAcoesTroca, PlanosDaEmpresaNaOrdemDaPosicao) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  // The company's list of plans is kept by the host's company screen.
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 4, 202401, 2)");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 9, 202401, 1)");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDREFFIM, BDORDEM) "
+            "values (1, 2, 202401, 202402, 0)");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (2, 1, 202401, 0)");
+  auto w = c.ConsultaSQL("select BDCODPLATROCA, BDORDEM from SP_CONSULTA_PLANO_TROCA(1, 202403)");
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0][0].AsInteger(), 9);
+  EXPECT_EQ(w[1][0].AsInteger(), 4);
+  EXPECT_EQ(w[1][1].AsInteger(), 2);
+}
+
 }  // namespace uOKA_BASE_TPLANOACOESTROCATest
 }  // namespace escrita
