@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -29,6 +30,10 @@ bool TOKA_BASE_TPLANOACOESTROCAMGR::RecontaFiltros(int prPlano, int prChave) {
   m->AtualizaQtdFiltro();
   m->Post();
   return true;
+}
+
+int TOKA_BASE_TPLANOACOESTROCAMGR::GetNovaChave(int prPlano) {
+  return TYKMetodosClient(&Conexao()).GetChaveAcoesTroca(prPlano);
 }
 
 TOKA_BASE_TPLANOACOESTROCA_F11MGR* TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(TComponent* prOwner,

@@ -24,6 +24,8 @@ public:
 
   // Recounts BDQTDFILTRO of one stored row (after its lists changed); false when the row is absent.
   static bool RecontaFiltros(int prPlano, int prChave);
+  // A new row key of plan prPlano, issued by the application server.
+  int GetNovaChave(int prPlano);
 };
 
 // The participant ("PARTICIPANTE") or NCM list of plan rows.

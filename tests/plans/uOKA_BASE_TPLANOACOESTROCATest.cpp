@@ -8,6 +8,7 @@
 #include <string>
 
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -405,6 +406,21 @@ TEST(PlanoAcoesTroca, PlanosDaEmpresaNaOrdemDaPosicao) {
   EXPECT_EQ(w[0][0].AsInteger(), 9);
   EXPECT_EQ(w[1][0].AsInteger(), 4);
   EXPECT_EQ(w[1][1].AsInteger(), 2);
+}
+
+TEST(PlanoAcoesTroca, ChavesNovasDoServidor) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* m = NovaLinha(wDono, 6, 40);  // a row brought in by other means
+  m->Post();
+  const int a = m->GetNovaChave(6);
+  const int b = m->GetNovaChave(6);
+  EXPECT_GT(a, 40);
+  EXPECT_GT(b, a);
+  EXPECT_GT(m->GetNovaChave(7), 0);
+  TYKMetodosClient c(&wBanco.Conexao());
+  const int p = c.GetCodigoPlanoTroca();
+  EXPECT_GT(c.GetCodigoPlanoTroca(), p);
 }
 
 }  // namespace uOKA_BASE_TPLANOACOESTROCATest
