@@ -36,6 +36,30 @@ int TOKA_BASE_TPLANOACOESTROCAMGR::GetNovaChave(int prPlano) {
   return TYKMetodosClient(&Conexao()).GetChaveAcoesTroca(prPlano);
 }
 
+bool TOKA_BASE_TPLANOACOESTROCAMGR::VerificaListaCFOP(int prPlano, int prChave) {
+  FListaCFOP.clear();
+  TTextoSQL w(
+      "select N.BDCODNAT from OKA_BASE_TPLANOACOESTROCACFOPS N "
+      "join OKA_BASE_TNATOP P on (N.BDCODNAT = P.BDCODNAT) where N.BDCODPLATROCA = ");
+  w << prPlano << " and N.BDCHAVE = " << prChave
+    << " and ((P.BDDEVOLUCAO = 'TRUE') or (P.BDDEVOL = 'TRUE')) order by N.BDCODNAT";
+  for (const auto& r : Conexao().ConsultaSQL(w.Texto()))
+    FListaCFOP += (FListaCFOP.empty() ? "" : ",") + std::to_string(r[0].AsInteger());
+  if (FListaCFOP.empty()) return false;
+  FListaCFOP = "(" + FListaCFOP + ")";
+  return true;
+}
+
+bool TOKA_BASE_TPLANOACOESTROCAMGR::GetPossuiAcoesReteDed() {
+  for (const char* c : {"BDVALORRETPISACAO", "BDVALORRETCOFINSACAO", "BDVALORRETCSLLACAO", "BDVALORRETISSACAO"})
+    if (FieldByName(c).AsInteger() > 0) return true;
+  for (const char* c : {"BDCODRECRETCOFINSACAO", "BDCODRECRETCSLLACAO", "BDCODRECRETISSACAO", "BDCODRECRETPISACAO",
+                        "BDCODNATRENDPISACAO", "BDCODNATRENDCOFINSACAO", "BDCODNATRENDCSLLACAO",
+                        "BDCODRECRETIRRFACAO", "BDVALORRETIRRFACAO"})
+    if (FieldByName(c).AsInteger() >= 1) return true;
+  return false;
+}
+
 TOKA_BASE_TPLANOACOESTROCA_F11MGR* TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(TComponent* prOwner,
                                                                                 const std::string& prCampo,
                                                                                 bool prCad, bool prIntegracao) {

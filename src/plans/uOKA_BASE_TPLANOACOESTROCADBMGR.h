@@ -26,6 +26,17 @@ public:
   static bool RecontaFiltros(int prPlano, int prChave);
   // A new row key of plan prPlano, issued by the application server.
   int GetNovaChave(int prPlano);
+
+  // True when the nature list of row (prPlano, prChave) holds natures flagged as returns; their
+  // codes, as "(12,22)", are then in ListaCFOP (else it is empty).
+  bool VerificaListaCFOP(int prPlano, int prChave);
+  const std::string& ListaCFOP() const { return FListaCFOP; }
+
+  // True when the current row carries a withholding or deduction action.
+  bool GetPossuiAcoesReteDed();
+
+private:
+  std::string FListaCFOP;
 };
 
 // The participant ("PARTICIPANTE") or NCM list of plan rows.

@@ -423,5 +423,36 @@ TEST(PlanoAcoesTroca, ChavesNovasDoServidor) {
   EXPECT_GT(c.GetCodigoPlanoTroca(), p);
 }
 
+TEST(PlanoAcoesTroca, NaturezasDeDevolucaoEAcoesDeRetencao) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDDEVOLUCAO) values (22, '1.202', 'TRUE')");
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDDEVOL) values (12, '5.202', 'TRUE')");
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (30, '5.102')");
+  TComponent wDono(nullptr);
+  auto* m = NovaLinha(wDono, 9, 1);
+  m->Post();
+  m = NovaLinha(wDono, 9, 2);
+  m->FieldByName("BDCODNATRENDCSLLACAO").SetAsInteger(2);
+  m->Post();
+  auto* n = TOKA_BASE_TPLANOACOESTROCACFOPSMGR::CreateMgr(&wDono, true);
+  n->CommandText("select * from OKA_BASE_TPLANOACOESTROCACFOPS where 1 = 0");
+  const int wLista[][2] = {{1, 22}, {1, 12}, {1, 30}, {2, 30}};
+  for (const auto& l : wLista) {
+    n->Append();
+    n->SetCODPLATROCA(9);
+    n->SetCHAVE(l[0]);
+    n->SetCODNAT(l[1]);
+    n->Post();
+  }
+  auto* l = LeLinha(wDono, 9, 1);
+  EXPECT_TRUE(l->VerificaListaCFOP(9, 1));
+  EXPECT_EQ(l->ListaCFOP(), "(12,22)");
+  EXPECT_FALSE(l->GetPossuiAcoesReteDed());
+  EXPECT_FALSE(l->VerificaListaCFOP(9, 2));
+  EXPECT_EQ(l->ListaCFOP(), "");
+  EXPECT_TRUE(LeLinha(wDono, 9, 2)->GetPossuiAcoesReteDed());
+}
+
 }  // namespace uOKA_BASE_TPLANOACOESTROCATest
 }  // namespace escrita
