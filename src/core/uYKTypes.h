@@ -55,6 +55,49 @@ enum TTipoLancTroca : int {
   tltServRec,  // 6
 };
 
+// Taxes an action plan acts on; the numbers are stored (BDCODTPIMP of the plan child tables).
+enum TImpostoTroca : int {
+  tiICMS = 1,
+  tiICMSST = 2,
+  tiIPI = 3,
+  tiPIS = 4,
+  tiCofins = 5,
+  tiICMSC197 = 6,
+  tiRETPIS = 7,
+  tiRETCOFINS = 8,
+  tiRETCSLL = 9,
+  tiRETIRRF = 10,
+  tiRETINSS = 11,
+  tiISS = 12,
+  tiRetISS = 13,
+  tiICMSSTRetido = 14,
+  tiICMSEfetivo = 15,
+  tiFCPOP = 16,
+  tiCSLL = 17,
+  tiIRRF = 18,
+  tiICMSD197 = 19,
+  tiICMSC597 = 20,
+  tiICMSMonofasico = 21,
+};
+
+// Check boxes of the period run that enable a family of a plan row's actions.
+enum TCamposCheckFiltro : int {
+  tccfLancamento,
+  tccfICMS,
+  tccfICMSST,
+  tccfIPI,
+  tccfPIS,
+  tccfCofins,
+  tccfISS,
+  tccfSpedC195C197,
+  tccfSpedD195D197,
+  tccfSpedC595C597,
+  tccfFunrural,
+  tccfICMSSTRet,
+  tccfICMSEfetivo,
+  tccfICMSMonofasico,
+};
+
 // Entry kind a replacement row applies to, with a first value for none and Redução Z as the last
 // kind.
 enum TTipoLancamentoYKTroca : int {

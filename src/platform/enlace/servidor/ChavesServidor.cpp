@@ -58,6 +58,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_BASE_TTIPOCOMPETICAO", "OKA_BASE_TTIPOCOMPETICAO", "BDCODCOMP", ""},
     {"OKA_INT_TRETENCAO", "OKA_INT_TRETENCAO", "BDCODIGO", ""},
     {"Observacao", "OKA_BASE_TOBSERVACAO", "BDCODOBS", ""},
+    // Exchange plans and their rows (numbered inside their plan: the plan stands in the company's place).
+    {"PlanoTroca", "OKA_BASE_TPLATROCA", "BDCODPLATROCA", ""},
+    {"AcoesTroca", "OKA_BASE_TPLANOACOESTROCA", "BDCHAVE", "BDCODPLATROCA"},
     {"OcorrenciaGIASP", "OKA_EMP_TMOVOCO_GIASP", "BDCHAVEOCOGIASP", "BDCODEMP"},
     {"OcorrenciaGIAES", "OKA_EMP_TOCOGIAES", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIAPR", "OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODEMP"},

@@ -326,6 +326,10 @@ public:
   // nor two connections ever receive the same number (the numbers of an installment increase but
   // need not be consecutive). Another kind raises.
   int GetCodigoPagamentoParcela(int prTipo, int prEmpresa, int prChave, int prOrdemPar);
+
+  // Exchange plans: a new row key of plan prPlano (above every key of the plan) and a new plan code.
+  int GetChaveAcoesTroca(int prPlano) { return ReservaChaves("AcoesTroca", prPlano, 1); }
+  int GetCodigoPlanoTroca() { return ReservaChaves("PlanoTroca", 0, 1); }
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
