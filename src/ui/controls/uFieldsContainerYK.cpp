@@ -241,15 +241,15 @@ std::unique_ptr<TFieldList> TFieldsContainerYK::FieldListCreate(TComponent*) {
 }
 
 TFieldListItemsYK* TFieldsContainerYK::ItemAtual() const {
-  return dynamic_cast<TFieldListItemsYK*>(const_cast<TFieldsContainerYK*>(this)->Fields().FindByColuna(FColunaAtual));
+  return dynamic_cast<TFieldListItemsYK*>(const_cast<TFieldsContainerYK*>(this)->Fields().FindByFieldName(FCampoAtual));
 }
 
-void TFieldsContainerYK::CreateAlterSearchDescendent(TControl* prGrid, TAlteracaoGrid* prDados, TControl*& prEditor,
+void TFieldsContainerYK::CreateAlterSearchDescendent(TControl* prGrid, TDadosAlteracaoGrid* prDados, TControl*& prEditor,
                                                      bool& prEditando) {
   using namespace uFieldsContainerYK_;
   TFieldsContainer::CreateAlterSearchDescendent(prGrid, prDados, prEditor, prEditando);
   if (!prDados) return;
-  FColunaAtual = prDados->Coluna;
+  FCampoAtual = prDados->FieldName;
   TFieldListItemsYK* wItem = ItemAtual();
   if (!wItem || wItem->ReadOnly || !wItem->GridProperty.PermiteEditar) return;
   TComponent* wDono = prGrid && prGrid->Owner() ? prGrid->Owner() : Owner();
@@ -345,11 +345,11 @@ void TFieldsContainerYK::CreateAlterSearchDescendent(TControl* prGrid, TAlteraca
   SetEditorAtual(wEditor);
 }
 
-void TFieldsContainerYK::SaveAlterSearchDescendent(TComponent* prSender, TAlteracaoGrid* prDados, TControl* prEditor) {
+void TFieldsContainerYK::SaveAlterSearchDescendent(TComponent* prSender, TDadosAlteracaoGrid* prDados, TControl* prEditor) {
   using namespace uFieldsContainerYK_;
   TFieldsContainer::SaveAlterSearchDescendent(prSender, prDados, prEditor);
   if (!prDados || !prEditor) return;
-  FColunaAtual = prDados->Coluna;
+  FCampoAtual = prDados->FieldName;
   TFieldListItemsYK* wItem = ItemAtual();
   if (!wItem) return;
   auto wGrava = [prDados](const Variant& prValor) {

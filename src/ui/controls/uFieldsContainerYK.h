@@ -43,25 +43,25 @@ class TFieldsContainerYK : public TFieldsContainer {
 public:
   using TFieldsContainer::TFieldsContainer;
 
-  void CreateAlterSearchDescendent(TControl* prGrid, TAlteracaoGrid* prDados, TControl*& prEditor,
+  void CreateAlterSearchDescendent(TControl* prGrid, TDadosAlteracaoGrid* prDados, TControl*& prEditor,
                                    bool& prEditando) override;
-  void SaveAlterSearchDescendent(TComponent* prSender, TAlteracaoGrid* prDados, TControl* prEditor) override;
+  void SaveAlterSearchDescendent(TComponent* prSender, TDadosAlteracaoGrid* prDados, TControl* prEditor) override;
   // The base's answer when inconsistent; otherwise the check of the editor over the current cell. A
   // check that raises shows its message and leaves the cell inconsistent.
   bool GetInconsistenciasAlterSearch() override;
 
-  // The column being edited (set by CreateAlterSearchDescendent).
-  int ColunaAtual() const { return FColunaAtual; }
+  // The field of the column being edited (set by CreateAlterSearchDescendent).
+  const std::string& CampoAtual() const { return FCampoAtual; }
 
 protected:
   std::unique_ptr<TFieldList> FieldListCreate(TComponent* prOwner) override;
   // The editor and the write-back of ltNenhumYK fields: subclasses decide (none here).
-  virtual void CreateAlterSearchDescendentYK(TFieldListItemsYK*, TAlteracaoGrid*, TControl*&) {}
-  virtual void SaveAlterSearchDescendentYK(TFieldListItemsYK*, TAlteracaoGrid*, TControl*) {}
+  virtual void CreateAlterSearchDescendentYK(TFieldListItemsYK*, TDadosAlteracaoGrid*, TControl*&) {}
+  virtual void SaveAlterSearchDescendentYK(TFieldListItemsYK*, TDadosAlteracaoGrid*, TControl*) {}
 
 private:
   TFieldListItemsYK* ItemAtual() const;
-  int FColunaAtual = -1;
+  std::string FCampoAtual;
 };
 
 }  // namespace escrita

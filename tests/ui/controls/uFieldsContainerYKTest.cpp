@@ -35,16 +35,15 @@ protected:
 
   void SetUp() override { FContainer->SetGrid(FGrade); }
 
-  TFieldListItemsYK* Campo(const std::string& prNome, int prColuna) {
+  TFieldListItemsYK* Campo(const std::string& prNome) {
     auto* w = static_cast<TFieldListItemsYK*>(FContainer->Fields().Add());
     w->Name = prNome;
     w->FieldName = prNome;
-    w->Coluna = prColuna;
     return w;
   }
-  // Opens an editor over the cell of prColuna holding prValor.
-  TControl* Edita(int prColuna, const Variant& prValor, TAlteracaoGrid& prDados) {
-    prDados.Coluna = prColuna;
+  // Opens an editor over the cell of the column of prCampo holding prValor.
+  TControl* Edita(const std::string& prCampo, const Variant& prValor, TDadosAlteracaoGrid& prDados) {
+    prDados.FieldName = prCampo;
     prDados.Valor = prValor;
     TControl* wEditor = nullptr;
     bool wEditando = false;
@@ -58,7 +57,7 @@ protected:
 };
 
 TEST_F(ContainerYK, TheModulesKindOfLinkAndTheFrameworksExcludeEachOther) {
-  TFieldListItemsYK* w = Campo("BDCODNAT", 0);
+  TFieldListItemsYK* w = Campo("BDCODNAT");
   w->SetTipoLinkYK(ltMaskYK);
   EXPECT_EQ(w->TipoLink(), TLinkType::ltNenhum);
   w->SetTipoLink(TLinkType::ltInteger);
@@ -77,14 +76,14 @@ TEST_F(ContainerYK, TheModulesKindOfLinkAndTheFrameworksExcludeEachOther) {
 }
 
 TEST_F(ContainerYK, ANatureCellIsWrittenBackAsTheDigitsOfItsText) {
-  Campo("BDCODNAT", 3)->SetTipoLinkYK(ltMask_NatOp);
+  Campo("BDCODNAT")->SetTipoLinkYK(ltMask_NatOp);
   struct TCaso {
     std::string Texto;
     Variant Esperado;
   };
   for (const TCaso& c : {TCaso{"", Variant()}, TCaso{"0000000", Variant(0)}, TCaso{"5102000", Variant(5102000)}}) {
-    TAlteracaoGrid wDados;
-    auto* wEditor = dynamic_cast<TMaskEdit_Search_YK_NaturezaOperacao*>(Edita(3, Variant(), wDados));
+    TDadosAlteracaoGrid wDados;
+    auto* wEditor = dynamic_cast<TMaskEdit_Search_YK_NaturezaOperacao*>(Edita("BDCODNAT", Variant(), wDados));
     ASSERT_NE(wEditor, nullptr);
     wEditor->SetText(c.Texto);
     FContainer->SaveAlterSearchDescendent(FGrade, &wDados, wEditor);
@@ -97,15 +96,15 @@ TEST_F(ContainerYK, ANatureCellIsWrittenBackAsTheDigitsOfItsText) {
 }
 
 TEST_F(ContainerYK, RegistryTypesGetACodeEditorAndTheFrameworksOwnOnesAreNotWrittenBack) {
-  Campo("BDCODCST", 0)->SetTypeCodeYK(tcCST);
-  Campo("BDCODINF", 1)->SetTypeCodeYK(tcInfCom);
-  TFieldListItemsYK* wLeitura = Campo("BDCODOBS", 2);
+  Campo("BDCODCST")->SetTypeCodeYK(tcCST);
+  Campo("BDCODINF")->SetTypeCodeYK(tcInfCom);
+  TFieldListItemsYK* wLeitura = Campo("BDCODOBS");
   wLeitura->SetTypeCodeYK(tcObservacao);
   wLeitura->ReadOnly = true;
-  Campo("BDAPELIDO", 4)->SetTipoLinkYK(ltApelido_YK);
+  Campo("BDAPELIDO")->SetTipoLinkYK(ltApelido_YK);
 
-  TAlteracaoGrid wCst;
-  auto* wEditor = dynamic_cast<TEdit_Codigo_Search_YK*>(Edita(0, Variant(40), wCst));
+  TDadosAlteracaoGrid wCst;
+  auto* wEditor = dynamic_cast<TEdit_Codigo_Search_YK*>(Edita("BDCODCST", Variant(40), wCst));
   ASSERT_NE(wEditor, nullptr);
   EXPECT_EQ(wEditor->TipoCodigoYK(), tcCST);
   EXPECT_FALSE(wEditor->MultiplaSelecao());
@@ -115,24 +114,24 @@ TEST_F(ContainerYK, RegistryTypesGetACodeEditorAndTheFrameworksOwnOnesAreNotWrit
   EXPECT_TRUE(wCst.Gravado);
   EXPECT_EQ(wCst.Valor.AsInteger(), 41);
 
-  TAlteracaoGrid wInf;
-  auto* wEditorInf = dynamic_cast<TEdit_Codigo_Search_YK*>(Edita(1, Variant(7), wInf));
+  TDadosAlteracaoGrid wInf;
+  auto* wEditorInf = dynamic_cast<TEdit_Codigo_Search_YK*>(Edita("BDCODINF", Variant(7), wInf));
   ASSERT_NE(wEditorInf, nullptr);
   wEditorInf->SetValor(8);
   FContainer->SaveAlterSearchDescendent(FGrade, &wInf, wEditorInf);
   EXPECT_FALSE(wInf.Gravado);
   EXPECT_EQ(wInf.Valor.AsInteger(), 7);
 
-  TAlteracaoGrid wOutro;
-  EXPECT_EQ(Edita(2, Variant(1), wOutro), nullptr);  // read-only
-  EXPECT_EQ(Edita(4, Variant("X"), wOutro), nullptr);  // nicknames are not edited in the grid
-  EXPECT_EQ(Edita(9, Variant(1), wOutro), nullptr);  // no item for the column
+  TDadosAlteracaoGrid wOutro;
+  EXPECT_EQ(Edita("BDCODOBS", Variant(1), wOutro), nullptr);  // read-only
+  EXPECT_EQ(Edita("BDAPELIDO", Variant("X"), wOutro), nullptr);  // nicknames are not edited in the grid
+  EXPECT_EQ(Edita("BDNENHUM", Variant(1), wOutro), nullptr);  // no item for the column
 }
 
 TEST_F(ContainerYK, ACheckThatRaisesLeavesTheCellInconsistent) {
-  Campo("BDCODCST", 0)->SetTypeCodeYK(tcCST);
-  TAlteracaoGrid wDados;
-  auto* wEditor = dynamic_cast<TEdit_Codigo_Search_YK*>(Edita(0, Variant(40), wDados));
+  Campo("BDCODCST")->SetTypeCodeYK(tcCST);
+  TDadosAlteracaoGrid wDados;
+  auto* wEditor = dynamic_cast<TEdit_Codigo_Search_YK*>(Edita("BDCODCST", Variant(40), wDados));
   ASSERT_NE(wEditor, nullptr);
   wEditor->OnSearch = [](TEdit_Codigo_Search_KVT&) { throw Exception("Falha na consulta"); };
   EXPECT_TRUE(FContainer->GetInconsistenciasAlterSearch());
@@ -140,7 +139,7 @@ TEST_F(ContainerYK, ACheckThatRaisesLeavesTheCellInconsistent) {
 }
 
 TEST_F(ContainerYK, GeneratedControlsAreNamedAfterTheFieldAndPlacedBelowTheirLabel) {
-  TFieldListItemsYK* wSerie = Campo("BDSERIE", 0);
+  TFieldListItemsYK* wSerie = Campo("BDSERIE");
   wSerie->SetTipoLinkYK(ltSerie);
   TControl* w = fGetComponentTipoLinkMod(wSerie, FTela.get(), 100, 30, FTela.get());
   auto* wEdit = dynamic_cast<TEdit_Serie*>(w);
@@ -151,14 +150,14 @@ TEST_F(ContainerYK, GeneratedControlsAreNamedAfterTheFieldAndPlacedBelowTheirLab
   EXPECT_EQ(wEdit->MaxLength(), 3);
   EXPECT_TRUE(wEdit->AceitaVazio());
 
-  TFieldListItemsYK* wCombo = Campo("BDTIPO", 1);
+  TFieldListItemsYK* wCombo = Campo("BDTIPO");
   wCombo->SetTipoLinkYK(ltComboBox_YK);
   TControl* c = fGetComponentTipoLinkMod(wCombo, FTela.get(), 0, 0, FTela.get());
   ASSERT_NE(dynamic_cast<TComboBox_YK*>(c), nullptr);
   EXPECT_EQ(c->Name(), "cbTIPO");
   EXPECT_EQ(c->Width(), 80);
 
-  TFieldListItemsYK* wNada = Campo("BDDATA", 2);
+  TFieldListItemsYK* wNada = Campo("BDDATA");
   wNada->SetTipoLinkYK(ltDateSearchYK);
   EXPECT_EQ(fGetComponentTipoLinkMod(wNada, FTela.get(), 0, 0, FTela.get()), nullptr);
   EXPECT_EQ(UltimaMensagem(), "TipoLinkYK não selecionado.");
@@ -179,9 +178,9 @@ TEST_F(ContainerYK, TheComboOfTablesOffersTheModulesTablesAndNaturesAreMasked) {
 }
 
 TEST_F(ContainerYK, TheKeyAndOrderOfAnEntryAreRequiredOnlyWhileAnEntryIsEdited) {
-  Campo("BDCHAVE", 0);
-  Campo("bdordem", 1);
-  Campo("BDVALOR", 2);
+  Campo("BDCHAVE");
+  Campo("bdordem");
+  Campo("BDVALOR");
   auto* wChave = CriaControle<TEdit_Codigo_Search_YK>(FTela.get(), "edChave");
   wChave->SetValor(15);
   SetRequeredCamposNaAlteracaoSN(FContainer, wChave);

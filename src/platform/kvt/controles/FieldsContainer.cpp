@@ -25,9 +25,10 @@ TFieldListItems* TFieldList::FindByName(const std::string& prNome) const {
   return nullptr;
 }
 
-TFieldListItems* TFieldList::FindByColuna(int prColuna) const {
+TFieldListItems* TFieldList::FindByFieldName(const std::string& prCampo) const {
+  const std::string w = UpperCase(prCampo);
   for (const auto& i : FItens)
-    if (i->Coluna == prColuna) return i.get();
+    if (UpperCase(i->FieldName) == w) return i.get();
   return nullptr;
 }
 
@@ -40,12 +41,12 @@ std::unique_ptr<TFieldList> TFieldsContainer::FieldListCreate(TComponent*) {
   return std::make_unique<TFieldList>([this] { return std::make_unique<TFieldListItems>(this); }, FGrid);
 }
 
-void TFieldsContainer::CreateAlterSearchDescendent(TControl*, TAlteracaoGrid*, TControl*& prEditor, bool& prEditando) {
+void TFieldsContainer::CreateAlterSearchDescendent(TControl*, TDadosAlteracaoGrid*, TControl*& prEditor, bool& prEditando) {
   prEditor = nullptr;
   prEditando = false;
   FEditorAtual = nullptr;
 }
 
-void TFieldsContainer::SaveAlterSearchDescendent(TComponent*, TAlteracaoGrid*, TControl*) {}
+void TFieldsContainer::SaveAlterSearchDescendent(TComponent*, TDadosAlteracaoGrid*, TControl*) {}
 
 }  // namespace escrita

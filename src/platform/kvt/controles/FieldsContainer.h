@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kvt/controles/DBGrid.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
@@ -32,14 +33,6 @@ struct TGridProperty {
   bool PermiteEditar = true;
 };
 
-// The cell being edited in the container's grid: its column and its value (read when the editor is
-// created, written by the save).
-struct TAlteracaoGrid {
-  int Coluna = -1;
-  Variant Valor;
-  bool Gravado = false;
-};
-
 class TFieldListItems {
 public:
   explicit TFieldListItems(TFieldsContainer* prContainer) : FContainer(prContainer) {}
@@ -52,7 +45,6 @@ public:
   std::string Name;
   std::string FieldName;
   TControl* Link = nullptr;  // the screen's control (not owned)
-  int Coluna = -1;           // column of the grid
   bool ReadOnly = false;
   TGridProperty GridProperty;
   // The two validation flags of the field list: required when a row is inserted, when it is edited.
@@ -93,7 +85,8 @@ public:
   TFieldListItems* Items(int i) const { return FItens.at(static_cast<size_t>(i)).get(); }
   // The item of that name (compared without regard to case), nullptr when none.
   TFieldListItems* FindByName(const std::string& prNome) const;
-  TFieldListItems* FindByColuna(int prColuna) const;
+  // The item bound to that dataset field (compared without regard to case), nullptr when none.
+  TFieldListItems* FindByFieldName(const std::string& prCampo) const;
   TControl* Grid() const { return FGrid; }
 
 private:
@@ -120,10 +113,10 @@ public:
   TControl* EditorAtual() const { return FEditorAtual; }
 
   // The grid asks for an editor over a cell (prEditor, prEditando out); the base makes none.
-  virtual void CreateAlterSearchDescendent(TControl* prGrid, TAlteracaoGrid* prDados, TControl*& prEditor,
+  virtual void CreateAlterSearchDescendent(TControl* prGrid, TDadosAlteracaoGrid* prDados, TControl*& prEditor,
                                            bool& prEditando);
   // The grid leaves the cell: the editor's value is written into prDados (the base writes nothing).
-  virtual void SaveAlterSearchDescendent(TComponent* prSender, TAlteracaoGrid* prDados, TControl* prEditor);
+  virtual void SaveAlterSearchDescendent(TComponent* prSender, TDadosAlteracaoGrid* prDados, TControl* prEditor);
   // True when the value of the cell being edited is inconsistent (the base: never).
   virtual bool GetInconsistenciasAlterSearch() { return false; }
 
