@@ -330,6 +330,11 @@ public:
   static bool ValidaOrigemProcesso(int prIndicadorOrigem, TCustomEdit* prEditNumProc);
 };
 
+class TFieldsContainer;
+// Marks the fields BDCHAVE and BDORDEM of the container as required when the key edit holds a
+// code above 0, as not required otherwise (an entry being edited must keep its key and order).
+void SetRequeredCamposNaAlteracaoSN(TFieldsContainer* prFC, TEdit_Codigo_Search_KVT* prEdChave);
+
 // Runs the search of every code-search edit owned by prOwner that holds a code above 0, accepting
 // unregistered codes for the duration.
 void ExecutaSearchEdit_Codigo(TComponent* prOwner);

@@ -9,6 +9,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/FieldsContainer.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DecimalText.h"
 #include "platform/rtl/StrUtils.h"
@@ -150,6 +151,17 @@ bool TIndicadorOrigemSped::ValidaOrigemProcesso(int prIndicadorOrigem, TCustomEd
   DlgWarOk("Para indicador de origem '0 - Sefaz' é obrigatório o número do processo!");
   Foca(prEditNumProc);
   return true;
+}
+
+void SetRequeredCamposNaAlteracaoSN(TFieldsContainer* prFC, TEdit_Codigo_Search_KVT* prEdChave) {
+  if (!prFC) return;
+  const bool wRequerido = prEdChave && prEdChave->GetCodigo() > 0;
+  TFieldList& wCampos = prFC->Fields();
+  for (int i = 0; i < wCampos.Count(); ++i) {
+    TFieldListItems* w = wCampos.Items(i);
+    const std::string wNome = UpperCase(w->Name);
+    if (wNome == "BDCHAVE" || wNome == "BDORDEM") w->Requerido = wRequerido;
+  }
 }
 
 void ExecutaSearchEdit_Codigo(TComponent* prOwner) {

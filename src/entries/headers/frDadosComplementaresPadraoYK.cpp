@@ -103,11 +103,8 @@ void TfrDadosComplementaresPadrao::FormKeyDown(uint16_t& prKey, TShiftState) {
 TfrDadosComplementaresPadraoYK::~TfrDadosComplementaresPadraoYK() { SetDadosComplementares(nullptr); }
 
 void TfrDadosComplementaresPadraoYK::SetDadosComplementares(TDadosComplementaresPadraoMGR* prDados) {
-  if (FDadosComplementares == prDados) return;
-  if (FDadosComplementares) FDadosComplementares->RemoveFreeNotification(this);
-  FDadosComplementares = prDados;
   // The manager belongs to whoever opened the screen: if it goes first, the screen forgets it.
-  if (FDadosComplementares) FDadosComplementares->FreeNotification(this);
+  TrocaReferencia(this, FDadosComplementares, prDados);
 }
 
 void TfrDadosComplementaresPadraoYK::Notification(TComponent* prComponent, TOperation prOperation) {

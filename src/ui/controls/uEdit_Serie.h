@@ -17,6 +17,12 @@ public:
   // The text as typed (blanks kept).
   std::string GetText() const { return Text(); }
   std::string GetTextTrim() const { return Trim(Text()); }
+  // Whether the field may stay empty (read by the screens' required-field checks).
+  bool AceitaVazio() const { return FAceitaVazio; }
+  void SetAceitaVazio(bool prValor) { FAceitaVazio = prValor; }
+
+private:
+  bool FAceitaVazio = true;
 };
 
 class TEdit_Serie : public TEdit {
@@ -28,6 +34,12 @@ public:
   // The text as typed (blanks kept).
   std::string GetText() const { return Text(); }
   std::string GetTextTrim() const { return Trim(Text()); }
+  // Whether the field may stay empty (read by the screens' required-field checks).
+  bool AceitaVazio() const { return FAceitaVazio; }
+  void SetAceitaVazio(bool prValor) { FAceitaVazio = prValor; }
+
+private:
+  bool FAceitaVazio = true;
 };
 
 }  // namespace escrita

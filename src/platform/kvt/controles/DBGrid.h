@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Variant.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Graphics.h"
 
@@ -50,10 +51,14 @@ public:
   int Width = 0;
 };
 
-// What a grid hands to the hook that prepares the editor of a cell: the column being edited.
+// What a grid hands to the hooks that prepare the editor of a cell and write its value back: the
+// column being edited, the cell's value (read when the editor is made, written by the save) and
+// whether the save wrote it.
 class TDadosAlteracaoGrid : public TObject {
 public:
   std::string FieldName;
+  Variant Valor;
+  bool Gravado = false;
 };
 
 }  // namespace escrita

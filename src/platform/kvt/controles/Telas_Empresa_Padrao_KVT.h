@@ -8,6 +8,7 @@
 //   confirmation and then InicioProcesso, Processo and FimProcesso, whose result list the screen that
 //   opened it reads);
 // - TfrCadastro_Padrao_KVT: a registration screen;
+// - TfrDigitacao_Padrao_Detalhe_KVT: a detail-entry screen (header and items);
 // - TCriaPlanosCopia: the copy of the formulas of one configuration plan into another.
 
 #include <string>
@@ -139,6 +140,18 @@ private:
 
 class TfrCadastro_Padrao_KVT : public TForm {
   KVT_CLASS(TfrCadastro_Padrao_KVT, TForm)
+  using TForm::TForm;
+
+  virtual void SetListaObj(const std::vector<TObjetoTela>& prLista) { FListaObj = prLista; }
+  const std::vector<TObjetoTela>& GetListaObj() const { return FListaObj; }
+
+private:
+  std::vector<TObjetoTela> FListaObj;
+};
+
+// The framework's detail-entry screen: a header and its items, each described by a field container.
+class TfrDigitacao_Padrao_Detalhe_KVT : public TForm {
+  KVT_CLASS(TfrDigitacao_Padrao_Detalhe_KVT, TForm)
   using TForm::TForm;
 
   virtual void SetListaObj(const std::vector<TObjetoTela>& prLista) { FListaObj = prLista; }

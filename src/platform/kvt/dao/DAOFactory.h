@@ -188,6 +188,8 @@ public:
   // runs the statement in its own transaction (or in the open explicit one). Errors raise
   // EDatabaseError with the database's message.
   virtual void CommandText(const std::string& prSQL, TExecuteAs prExecuteAs = eaNone, int prFlag = 0);
+  // The text of the last query opened by CommandText (empty when none).
+  const std::string& GetCommandText() const { return FCommandTextAberto; }
   // The reference month YYYYMM the views read (context variable W_ANOMES of USER_SESSION).
   void SetCompentencia(int prReferencia);
   void SetVariavelContexto(const std::string& prNome, const Variant& prValor);
@@ -397,6 +399,7 @@ protected:
   bool FControlMemory = false;
   bool FIgnoraPKMemory = false;
   std::string FErroGravacao;  // see GetErroGravacao
+  std::string FCommandTextAberto;  // see GetCommandText
 
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 

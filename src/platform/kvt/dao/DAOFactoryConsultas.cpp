@@ -288,6 +288,7 @@ void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, 
     return;
   }
   FDados->CarregaConsulta(prSQL, true);
+  FCommandTextAberto = prSQL;
   FDados->AbertoExplicito = true;
   FDados->VisaoValida = false;
   FState = sdBrowserDAO;
