@@ -117,6 +117,14 @@ int TAmbiente::GetReferenciaAtual() {
 
 void TAmbiente::SetReferenciaAtual(int prReferencia) { gReferenciaAtual.store(prReferencia); }
 
+namespace {
+std::atomic<int> gCodUsuario{0};
+}  // namespace
+
+int TAmbiente::GetCodUsuario() { return gCodUsuario.load(); }
+void TAmbiente::SetCodUsuario(int prCodigo) { gCodUsuario.store(prCodigo); }
+bool TAmbiente::UsuarioMestre() { return GetCodUsuario() == 1; }
+
 namespace Ambiente_ {
 #ifdef NDEBUG
 constexpr bool cProjectDebug = false;

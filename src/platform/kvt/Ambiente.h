@@ -37,6 +37,13 @@ public:
   static int GetReferenciaAtual();
   static void SetReferenciaAtual(int prReferencia);
 
+  // The code of the user logged in to the host (0 until the host sets one).
+  static int GetCodUsuario();
+  static void SetCodUsuario(int prCodigo);
+  // Whether the user logged in is the host's master user (code 1): the one right to export the
+  // declaration configurations delivered with the system. The only place that rule is written.
+  static bool UsuarioMestre();
+
   // Whether this is a developer's run: true in builds without NDEBUG; SetProjectDebug overrides
   // the build's answer (tests take both).
   static bool IsProjectDebug();
