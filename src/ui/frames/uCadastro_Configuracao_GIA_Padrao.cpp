@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "assessment/config/uConfiguracaoQuadrosPadraoMGR.h"
+#include "core/uUtil_YK.h"
 #include "core/uYKTypes.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
@@ -17,6 +18,8 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/controls/uComboBox_YK.h"
+#include "ui/controls/uEdit_Classificacao_YK.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 
 namespace escrita {
@@ -128,6 +131,137 @@ void ExportaTabela(TStringList& prLinhas, const std::string& prTabela, const std
 }
 
 }  // namespace uCadastro_Configuracao_GIA_Padrao_
+
+// ---- quadro listings ---------------------------------------------------------------------------
+
+TfrConsultaConfiguracaoQuadroPadrao::~TfrConsultaConfiguracaoQuadroPadrao() {
+  SetConfiguracaoQuadrosPadraoDBMGR(nullptr);
+}
+
+void TfrConsultaConfiguracaoQuadroPadrao::SetConfiguracaoQuadrosPadraoDBMGR(TConfiguracaoQuadrosPadraoMGR* prDao) {
+  if (prDao == FConfiguracaoQuadrosPadraoDBMGR) return;
+  TDAOFactory* wAnterior = FConfiguracaoQuadrosPadraoDBMGR;
+  FConfiguracaoQuadrosPadraoDBMGR = prDao;
+  delete wAnterior;
+}
+
+void TfrConsultaConfiguracaoQuadroPadrao::FormCreate(TComponent* prSender) {
+  TfrConsulta_Padrao_KVT::FormCreate(prSender);
+  if (FConfiguracaoQuadrosPadraoDBMGR) FConfiguracaoQuadrosPadraoDBMGR->GetSelectConsulta();
+}
+
+void TfrConsultaConfiguracaoQuadroPadrao::FormClose(TComponent* prSender, TCloseAction& prAction) {
+  TfrConsulta_Padrao_KVT::FormClose(prSender, prAction);
+  SetConfiguracaoQuadrosPadraoDBMGR(nullptr);
+}
+
+bool TfrConsultaConfiguracaoQuadroPadrao::ColunaDescricao(const std::string& prCampo) {
+  return FConfiguracaoQuadrosPadraoDBMGR &&
+         SameText(prCampo, "BDDESCQ" + FConfiguracaoQuadrosPadraoDBMGR->GetCodigoDeclaracao());
+}
+
+std::string TfrConsultaConfiguracaoQuadroPadrao::GetTextoCelula(TDAOFactory& prDao, const std::string& prCampo) {
+  if (SameText(prCampo, "BDTIPO")) {
+    TField& wTipo = prDao.FieldByName("BDTIPO");
+    return TPreencheCombosYK::GetDescTipoQuadro(wTipo.IsNull() ? -1 : static_cast<int16_t>(wTipo.AsInteger()));
+  }
+  std::string wTexto = TfrConsulta_Padrao_KVT::GetTextoCelula(prDao, prCampo);
+  if (ColunaDescricao(prCampo)) {
+    const int wTipo = prDao.CampoInteiro("BDTIPO");
+    if (wTipo > 0) wTexto.insert(0, static_cast<size_t>(wTipo), ' ');
+  }
+  return wTexto;
+}
+
+TColor TfrConsultaConfiguracaoQuadroPadrao::GetCorFonteLinha(TDAOFactory& prDao, bool prSelecionada) {
+  if (!prSelecionada && prDao.CampoInteiro("BDTIPO") == 1) return clBlue;
+  return TfrConsulta_Padrao_KVT::GetCorFonteLinha(prDao, prSelecionada);
+}
+
+TfrConsultaConfiguracaoQuadroPadraoUF::~TfrConsultaConfiguracaoQuadroPadraoUF() {
+  SetOKA_ESTADOS_TCONFGIAQPADRAODBMGR(nullptr, 0);
+}
+
+void TfrConsultaConfiguracaoQuadroPadraoUF::SetOKA_ESTADOS_TCONFGIAQPADRAODBMGR(TOKA_ESTADOS_TCONFGIAQPADRAOMGR* prDao,
+                                                                               int prUFGia) {
+  FUFGia = prUFGia;
+  if (prDao == FOKA_ESTADOS_TCONFGIAQPADRAODBMGR) return;
+  TDAOFactory* wAnterior = FOKA_ESTADOS_TCONFGIAQPADRAODBMGR;
+  FOKA_ESTADOS_TCONFGIAQPADRAODBMGR = prDao;
+  delete wAnterior;
+}
+
+void TfrConsultaConfiguracaoQuadroPadraoUF::FormCreate(TComponent* prSender) {
+  TfrConsulta_Padrao_KVT::FormCreate(prSender);
+  if (FOKA_ESTADOS_TCONFGIAQPADRAODBMGR) FOKA_ESTADOS_TCONFGIAQPADRAODBMGR->GetSelectConsulta(FUFGia);
+}
+
+void TfrConsultaConfiguracaoQuadroPadraoUF::FormClose(TComponent* prSender, TCloseAction& prAction) {
+  TfrConsultaConfiguracaoQuadroPadrao::FormClose(prSender, prAction);
+  SetOKA_ESTADOS_TCONFGIAQPADRAODBMGR(nullptr, FUFGia);
+}
+
+bool TfrConsultaConfiguracaoQuadroPadraoUF::ColunaDescricao(const std::string& prCampo) {
+  return SameText(prCampo, "BDDESCQUADRO") || SameText(prCampo, "BDDESCQDIME");
+}
+
+// ---- quadro registration ----------------------------------------------------------------------
+
+TfrCadConfiguracaoQuadroPadrao::TfrCadConfiguracaoQuadroPadrao(TComponent* prOwner) : TfrCadastro_Padrao_KVT(prOwner) {
+  using namespace uCadastro_Configuracao_GIA_Padrao_;
+  lbCODCONFQ = RotuloGIA(this, "lbCODCONFQ", "Ordem:");
+  edCODCONFQ = CriaControle<TEdit_Codigo_Search_YK>(this, "edCODCONFQ");
+  edCODCONFQ->SetMaxLength(4);
+  edCODCONFQ->SetAceitaVazio(true);
+  edCODCONFQ->SetAceitaNaoCadastrado(true);
+  edCODCONFQ->SetCampoRetornarConsulta("BDCODCONFQ");
+  lbCLASSIFICACAO = RotuloGIA(this, "lbCLASSIFICACAO", "Classificação:");
+  edCLASSIFICACAO = CriaControle<TEdit_Classificacao_YK>(this, "edCLASSIFICACAO");
+  edCLASSIFICACAO->SetMaxLength(10);
+  edCLASSIFICACAO->SetAceitaVazio(false);
+  edCLASSIFICACAO->SetEditMaster(edCODCONFQ);
+  lbTIPO = RotuloGIA(this, "lbTIPO", "* Tipo:");
+  cbTIPO = CriaControle<TComboBox_YK>(this, "cbTIPO");
+  cbTIPO->SetTipoComboBox(tbTipoQuadro);
+  cbTIPO->SetItemIndex(0);
+  lbCODTIPO = RotuloGIA(this, "lbCODTIPO", "Quadro específico:");
+  edCODTIPO = CriaControle<TEdit_Codigo_Search_YK>(this, "edCODTIPO");
+  edCODTIPO->SetMaxLength(4);
+  edCODTIPO->SetAceitaVazio(false);
+  edCODTIPO->SetCampoRetornarConsulta("BDCODTIPO");
+  pnCODTIPO = CriaControle<TPanel>(this, "pnCODTIPO");
+  edCODTIPO->SetPanel(pnCODTIPO);
+  spCODTIPO = CriaControle<TBotaoBarra_KVT>(this, "spCODTIPO");
+  spCODTIPO->SetHint("Consultar");
+  lbDESCCONFQ = RotuloGIA(this, "lbDESCCONFQ", "* Descrição:");
+  edDESCCONFQ = CriaControle<TEdit>(this, "edDESCCONFQ");
+  edDESCCONFQ->SetMaxLength(80);
+}
+
+TfrCadConfiguracaoQuadroPadrao::~TfrCadConfiguracaoQuadroPadrao() { SetDAOQuadros(nullptr); }
+
+void TfrCadConfiguracaoQuadroPadrao::SetDAOQuadros(TConfiguracaoQuadrosPadraoMGR* prDao) {
+  if (prDao == FDAOQuadros) return;
+  TDAOFactory* wAnterior = FDAOQuadros;
+  FDAOQuadros = prDao;
+  delete wAnterior;
+}
+
+void TfrCadConfiguracaoQuadroPadrao::SetTiposCodigo(TTypeCodeYK prCodigo, TTypeCodeYK prTipo) {
+  edCODCONFQ->SetTipoCodigoYK(prCodigo);
+  edCODTIPO->SetTipoCodigoYK(prTipo);
+}
+
+void TfrCadConfiguracaoQuadroPadrao::FormClose(TComponent* prSender, TCloseAction& prAction) {
+  TfrCadastro_Padrao_KVT::FormClose(prSender, prAction);
+  SetDAOQuadros(nullptr);
+}
+
+void TfrCadConfiguracaoQuadroPadrao::SetInconsistenciaClassificacao(bool& prInconsistencia) {
+  prInconsistencia = true;
+  edCLASSIFICACAO->Search();
+  prInconsistencia = edCLASSIFICACAO->GetInconsistente();
+}
 
 // ---- configuration header ----------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assessment/config/uOKA_ESTADOS_TCONFDIMEFORM.h"
+#include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -17,11 +18,67 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
+#include "ui/controls/uComboBox_YK.h"
+#include "ui/controls/uEdit_Classificacao_YK.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 #include "ui/frames/uCadastro_Configuracao_GIA_Padrao.h"
 
 namespace escrita {
 namespace uCadastro_Configuracao_GIA_PadraoTest {
+
+TEST(ConfiguracaoQuadro, ATelaPedeAVerificacaoDaClassificacaoAntesDeAceitarOQuadro) {
+  teste::TBancoTeste wBanco;
+  wBanco.Conexao().ExecSQL(
+      "insert into OKA_BASE_TCONFCIAPQ (BDCODQCIAP, BDDESCQCIAP, BDCLASSIFICACAO, BDTIPO) values (1, 'Créditos', '02', 0)");
+  wBanco.Conexao().ExecSQL(
+      "insert into OKA_BASE_TCONFCIAPQ (BDCODQCIAP, BDDESCQCIAP, BDCLASSIFICACAO, BDTIPO) values (2, 'Bens', '02.01', 1)");
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  TfrCadConfiguracaoQuadroPadrao wTela(nullptr);
+  wTela.SetTiposCodigo(tcConfCIAPQuadro, tcConfCIAPTipoQuadro);
+  EXPECT_EQ(wTela.edCLASSIFICACAO->EditMaster(), wTela.edCODCONFQ);
+  EXPECT_EQ(wTela.cbTIPO->ItemIndex(), 0);
+  EXPECT_EQ(wTela.cbTIPO->Items()->Count(), 2);
+
+  bool wInconsistente = false;
+  wTela.edCODCONFQ->SetText("3");
+  wTela.edCLASSIFICACAO->SetText("02.01");
+  wTela.SetInconsistenciaClassificacao(wInconsistente);
+  EXPECT_TRUE(wInconsistente);
+  wTela.edCODCONFQ->SetText("2");
+  wTela.SetInconsistenciaClassificacao(wInconsistente);
+  EXPECT_FALSE(wInconsistente) << "the quadro that holds it";
+}
+
+TEST(ConfiguracaoQuadro, ListagensMostramOTipoEAnaliticosRecuadosEmAzul) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  for (const char* v : {"(1, 'Entradas', '79.01', 1)", "(2, 'Saídas', '80.01', 1)", "(3, 'Totais', '94', 0)"})
+    c.ExecSQL(std::string("insert into OKA_ESTADOS_TCONFDIMEQ (BDCODQDIME, BDDESCQDIME, BDCLASSIFICACAO, BDTIPO) values ") + v);
+  TfrConsultaConfiguracaoQuadroPadraoUF wUF(nullptr);
+  auto* wDime = TOKA_ESTADOS_TCONFDIMEQMGR::CreateMgr(nullptr, false);
+  wUF.SetOKA_ESTADOS_TCONFGIAQPADRAODBMGR(wDime, 24);
+  wUF.DoCreate();
+  std::vector<std::string> wDescricoes;
+  for (wDime->First(); !wDime->Eof(); wDime->Next()) wDescricoes.push_back(wUF.GetTextoCelula(*wDime, "BDDESCQDIME"));
+  EXPECT_EQ(wDescricoes, (std::vector<std::string>{" Saídas", "Totais"})) << "79.01 is not a quadro of the DIME listing";
+  wDime->First();
+  EXPECT_EQ(wUF.GetTextoCelula(*wDime, "BDTIPO"), "Analítico");
+  EXPECT_EQ(wUF.GetCorFonteLinha(*wDime, false), clBlue);
+  EXPECT_EQ(wUF.GetCorFonteLinha(*wDime, true), clWindowText);
+  wDime->Next();
+  EXPECT_EQ(wUF.GetTextoCelula(*wDime, "BDTIPO"), "Título");
+  EXPECT_EQ(wUF.GetCorFonteLinha(*wDime, false), clWindowText);
+
+  c.ExecSQL("insert into OKA_BASE_TCONFIPIQ (BDCODQIPI, BDDESCQIPI, BDCLASSIFICACAO, BDTIPO) values (1, 'Débitos', '01', 7)");
+  TfrConsultaConfiguracaoQuadroPadrao wFederal(nullptr);
+  auto* wIPI = TOKA_BASE_TCONFIPIQMGR::CreateMgr(nullptr, false);
+  wFederal.SetConfiguracaoQuadrosPadraoDBMGR(wIPI);
+  wFederal.DoCreate();
+  ASSERT_EQ(wIPI->RecordCount(), 1);
+  EXPECT_EQ(wFederal.GetTextoCelula(*wIPI, "BDTIPO"), "Não informado");
+  EXPECT_EQ(wFederal.GetTextoCelula(*wIPI, "BDDESCQIPI"), "       Débitos");
+}
 
 TDAOFactory* PlanosMG() {
   return TDAOFactory::Create(nullptr, "dmYKCadastro", "tbOKA_ESTADOS_TCONFGIAMG", "OKA_ESTADOS_TCONFGIAMG", 0,
