@@ -37,6 +37,7 @@ public:
   static int GetReferenciaAtual();
   static void SetReferenciaAtual(int prReferencia);
 
+
   // Whether this is a developer's run: true in builds without NDEBUG; SetProjectDebug overrides
   // the build's answer (tests take both).
   static bool IsProjectDebug();

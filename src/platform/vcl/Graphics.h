@@ -19,6 +19,7 @@ struct TRect {
 using TColor = int;
 constexpr TColor clWindow = 0xFFFFFF;
 constexpr TColor clWindowText = 0x000000;
+constexpr TColor clBlue = 0xFF0000;
 
 class TCanvas : public TObject {
 public:

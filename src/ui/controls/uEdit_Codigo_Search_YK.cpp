@@ -213,7 +213,7 @@ bool TEdit_Codigo_Search_YK::ChamaCadastro() {
   auto wCarregador = std::make_unique<TPackages_Padrao_KVT>(this);
   if (EhTipoQuadro(TipoCodigoYK())) {
     // The quadro types' registration belongs to the system's administrator.
-    if (WP_CODIGOUSUARIO() != 1) return false;
+    if (!UsuarioMestre()) return false;
     wCarregador->CarregaForm("TfrCadConfTipoQuadro", this);
     return true;
   }

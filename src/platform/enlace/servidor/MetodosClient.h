@@ -80,6 +80,8 @@ public:
   int GetChave_CodQuadroGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
   // The next field number of a state formula table and its field column (fixed list, as above).
   int GetChave_NumCampoGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
+  // A new code of a state configuration plan (its table and key column, fixed list, as above).
+  int GetChave_CodConfGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
   KVT_METODO_CHAVE_EMPRESA(GetChaveLancamentoSaldoGiaSC, "SaldoGiaSC")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDIMEGERQ15, "DimeGerQ15")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCAMPOGIAE115, "GIARSCampo")

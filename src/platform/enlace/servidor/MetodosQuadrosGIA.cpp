@@ -1,5 +1,5 @@
-// Codes of the declaration configurations: quadro codes of the state quadro tables and field
-// numbers of the state formula tables. The table and column come from the caller: only the pairs of
+// Codes of the declaration configurations: plan codes of the state configuration tables, quadro
+// codes of the state quadro tables and field numbers of the state formula tables. The table and column come from the caller: only the pairs of
 // the key table are accepted.
 
 #include "platform/enlace/servidor/ChavesServidor.h"
@@ -29,6 +29,11 @@ int TYKMetodosClient::GetChave_CodQuadroGIA(const std::string& prNomeTabela, con
 int TYKMetodosClient::GetChave_NumCampoGIA(const std::string& prNomeTabela, const std::string& prNomeCampo,
                                            int /*prChave*/) {
   return ReservaChaves(MetodosQuadrosGIA_::ChaveDoPar("Campo", prNomeTabela, prNomeCampo), 0, 1);
+}
+
+int TYKMetodosClient::GetChave_CodConfGIA(const std::string& prNomeTabela, const std::string& prNomeCampo,
+                                          int /*prChave*/) {
+  return ReservaChaves(MetodosQuadrosGIA_::ChaveDoPar("Conf", prNomeTabela, prNomeCampo), 0, 1);
 }
 
 }  // namespace escrita

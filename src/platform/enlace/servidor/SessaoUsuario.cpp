@@ -42,6 +42,8 @@ int WP_CODIGOUSUARIO() {
   return gCodigo;
 }
 
+bool UsuarioMestre() { return WP_CODIGOUSUARIO() == 1; }
+
 std::string WP_NOMEUSUARIO() {
   std::lock_guard<std::mutex> w(gTrava);
   return gNome;

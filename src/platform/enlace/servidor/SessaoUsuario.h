@@ -11,6 +11,10 @@ namespace escrita {
 void DefineUsuarioSessao(int prCodigo, const std::string& prNome);
 int WP_CODIGOUSUARIO();
 std::string WP_NOMEUSUARIO();
+// Whether the session's user is the host's master user (code 1): the one who registers quadro types
+// and exports the declaration configurations delivered with the system. The only place that rule is
+// written.
+bool UsuarioMestre();
 
 // The products installed beside this module, as a set of bits (4: the payroll product).
 void DefineSistemasSessao(int prSistemas);

@@ -3,6 +3,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ApuracaoPadraoMGR.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
 
 namespace escrita {
@@ -65,5 +66,11 @@ void TfrProcesso_Empresa_Padrao_KVT::spOKClick() {
 }
 
 void TfrProcesso_Empresa_Padrao_KVT::FimProcesso() { FListaResultado.clear(); }
+
+// ---- listing screen ---------------------------------------------------------------------------
+
+std::string TfrConsulta_Padrao_KVT::GetTextoCelula(TDAOFactory& prDao, const std::string& prCampo) {
+  return prDao.FieldByName(prCampo).AsString();
+}
 
 }  // namespace escrita

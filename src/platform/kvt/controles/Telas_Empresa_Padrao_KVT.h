@@ -9,6 +9,7 @@
 //   opened it reads);
 // - TfrCadastro_Padrao_KVT: a registration screen;
 // - TfrDigitacao_Padrao_Detalhe_KVT: a detail-entry screen (header and items);
+// - TfrConsulta_Padrao_KVT: a listing screen, whose descendants choose how its cells and rows show;
 // - TCriaPlanosCopia: the copy of the formulas of one configuration plan into another.
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
@@ -159,6 +161,18 @@ class TfrDigitacao_Padrao_Detalhe_KVT : public TForm {
 
 private:
   std::vector<TObjetoTela> FListaObj;
+};
+
+// A listing screen: the rows of a data-access object in a grid. Descendants decide the text of a
+// cell and the colour of a row's text.
+class TfrConsulta_Padrao_KVT : public TForm {
+  KVT_CLASS(TfrConsulta_Padrao_KVT, TForm)
+  using TForm::TForm;
+
+  // The text the grid shows for column prCampo of prDao's current row: the value's text.
+  virtual std::string GetTextoCelula(TDAOFactory& prDao, const std::string& prCampo);
+  // The colour of the text of prDao's current row; prSelecionada for the row under the cursor.
+  virtual TColor GetCorFonteLinha(TDAOFactory&, bool) { return clWindowText; }
 };
 
 // The copy of the formulas of plan CodigoCopiar into plan CodigoNovoPlano. The declaration screen
