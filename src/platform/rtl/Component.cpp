@@ -80,7 +80,11 @@ void TComponent::FreeNotification(TComponent* prComponent) {
 
 void TComponent::RemoveFreeNotification(TComponent* prComponent) {
   auto it = std::find(FFreeNotifies.begin(), FFreeNotifies.end(), prComponent);
-  if (it != FFreeNotifies.end()) FFreeNotifies.erase(it);
+  if (it == FFreeNotifies.end()) return;
+  FFreeNotifies.erase(it);
+  // Both sides forget each other, as both learnt of each other: a side that kept the other would
+  // notify it after it was freed.
+  prComponent->RemoveFreeNotification(this);
 }
 
 void TComponent::DestroyComponents() {

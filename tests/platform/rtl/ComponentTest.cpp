@@ -106,6 +106,41 @@ TEST_F(ComponentTest, AReferenceMovedToAnotherTargetForgetsTheFirstOnBothSides) 
   }
 }
 
+// Removing a free notification from one side unhooks both: the component that asked no longer
+// tells the other of its own end (the other may be freed by then).
+class TAvisado : public TComponent {
+  KVT_CLASS(TAvisado, TComponent)
+  using TComponent::TComponent;
+  int FAvisos = 0;
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override {
+    TComponent::Notification(prComponent, prOperation);
+    if (prOperation == opRemove) ++FAvisos;
+  }
+};
+
+TEST_F(ComponentTest, RemovingAFreeNotificationFromEitherSideUnhooksBoth) {
+  TAvisado wMestre(nullptr);
+  {
+    TWatcher wEdit(nullptr);
+    wMestre.FreeNotification(&wEdit);
+    wMestre.RemoveFreeNotification(&wEdit);
+  }
+  EXPECT_EQ(wMestre.FAvisos, 0);
+  {
+    TWatcher wEdit(nullptr);
+    wMestre.FreeNotification(&wEdit);
+    wEdit.RemoveFreeNotification(&wMestre);
+  }
+  EXPECT_EQ(wMestre.FAvisos, 0);
+  {
+    TWatcher wEdit(nullptr);
+    wMestre.FreeNotification(&wEdit);
+  }
+  EXPECT_EQ(wMestre.FAvisos, 1);
+}
+
 TEST_F(ComponentTest, ClassNamesAnswerInheritanceWithoutRegardToCase) {
   TTracedChild wObj(nullptr);
   EXPECT_EQ(wObj.ClassName(), "TTracedChild");
