@@ -396,8 +396,8 @@ std::string HashTexto(const std::string& prTexto) {
   return w;
 }
 
-std::string RegistroRotina(const fs::path& prArquivo) {
-  return std::string(cPrefixoRotinas) + prArquivo.filename().string() + "#" + HashTexto(LeArquivo(prArquivo));
+std::string RegistroRotina(const fs::path& prArquivo, const std::string& prTexto) {
+  return std::string(cPrefixoRotinas) + prArquivo.filename().string() + "#" + HashTexto(prTexto);
 }
 
 std::vector<std::string> ArquivosAplicados(TConexaoBanco& prCon) {
@@ -560,7 +560,7 @@ std::vector<std::string> ArquivosSchemaFaltando(TConexaoBanco& prCon, const std:
   }
   if (instalador::BancoMaisNovo(wAplicados, wTabelas, prPasta)) return wFaltando;
   for (const auto& a : instalador::ArquivosRotinas(prPasta))
-    if (!instalador::Contem(wAplicados, instalador::RegistroRotina(a))) wFaltando.push_back(instalador::cPrefixoRotinas + a.filename().string());
+    if (!instalador::Contem(wAplicados, instalador::RegistroRotina(a, instalador::LeArquivo(a)))) wFaltando.push_back(instalador::cPrefixoRotinas + a.filename().string());
   return wFaltando;
 }
 
@@ -618,8 +618,8 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
   std::vector<std::string> wRegistros;
   std::vector<std::string> wNomes;
   for (const auto& a : wRotinas) {
-    std::string wRegistro = instalador::RegistroRotina(a);
     std::string wTexto = instalador::LeArquivo(a);
+    std::string wRegistro = instalador::RegistroRotina(a, wTexto);
     instalador::ExecutaArquivo(prCon, std::string(instalador::cPrefixoRotinas) + a.filename().string(), wTexto);
     instalador::NomesRotinas(wTexto, wNomes);
     if (!instalador::Contem(wAplicados, wRegistro)) ++wQtd;
