@@ -115,6 +115,7 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
         if (!prTipo.CondicoesExtras.empty()) wTexto += " " + prTipo.CondicoesExtras;
       }
       if (prTipo.Masters) wTexto += GetSQLEditsMaster(tsNenhum).Texto();
+      if (prTipo.ChavesMultiSelecao && !FWhereSqlMultiSelecaoChaves.Vazio()) wTexto += " " + FWhereSqlMultiSelecaoChaves.Texto();
       wDao->CommandText(wTexto);
     }
     wAchou = !wDao->IsEmpty();
