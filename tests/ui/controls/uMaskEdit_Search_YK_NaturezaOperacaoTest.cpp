@@ -11,8 +11,8 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
-#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -235,8 +235,26 @@ TEST_F(Natureza, TheIcmsBaseReductionOfTheNatureOrOfTheCompanysSide) {
     EXPECT_FALSE(FNat->GetInconsistente()) << k.CFOP;
     EXPECT_DOUBLE_EQ(wReducao->GetValor(), k.Reducao) << k.Enquadramento << " " << k.CFOP << " " << k.Tipo;
   }
-  // A refused CFOP proposes nothing.
+  // The company edit holding the row the host loads for it (without the reduction columns): the
+  // company's registry row gives them.
   c.ExecSQL("update TEMPRESAS set BDCODENQFED = 3 where BDCODEMP = 12");
+  wReducao->SetEnabled(true);
+  FEmpresa->OnSearch = [](TEdit_Codigo_Search_KVT& e) {
+    auto* d = TSQLMGR::CreateMgr(&e);
+    TTextoSQL s("select * from SP_CONSULTAEMPRESAS_SIS(0, ");
+    s << e.GetCodigo() << ", 0)";
+    d->CommandText(s.Texto());
+    e.SetDaoFactory(d);
+  };
+  FEmpresa->Search();
+  ASSERT_NE(FEmpresa->DaoFactoryAtual(), nullptr);
+  ASSERT_EQ(FEmpresa->DaoFactoryAtual()->FindField("BDREDBCICMSSAI"), nullptr);
+  wReducao->SetVale(Currency(55));
+  FNat->SetTipoMovimento(tmSaidas);
+  EXPECT_EQ(Digita("6.102-000", 1, 55), L{});
+  EXPECT_FALSE(FNat->GetInconsistente());
+  EXPECT_DOUBLE_EQ(wReducao->GetValor(), 30);
+  // A refused CFOP proposes nothing.
   wReducao->SetEnabled(true);
   wReducao->SetVale(Currency(55));
   FNat->SetTipoMovimento(tmSaidas);
