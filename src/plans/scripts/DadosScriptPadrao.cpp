@@ -12,6 +12,14 @@ TDadosScriptPadrao::TDadosScriptPadrao(TComponent* prOwner) : TComponent(prOwner
 
 TDadosScriptPadrao::~TDadosScriptPadrao() = default;
 
+void TDadosScriptPadrao::IniciaExpressoes(bool prInsert, std::initializer_list<TTextoSQL*> prCodigos,
+                                          std::initializer_list<TTextoSQL*> prAliquotas,
+                                          std::initializer_list<TTextoSQL*> prValores) {
+  for (TTextoSQL* w : prCodigos) *w = prInsert ? SqlTrocaNulo() : TTextoSQL();
+  for (TTextoSQL* w : prAliquotas) *w = prInsert ? SqlTrocaAliquotaZero() : TTextoSQL();
+  for (TTextoSQL* w : prValores) *w = prInsert ? SqlTrocaValorZero() : TTextoSQL();
+}
+
 // ---- data-access base
 
 TDadosScriptPadrao_DAOFactory::~TDadosScriptPadrao_DAOFactory() { FFiltrosTelaTroca = nullptr; }

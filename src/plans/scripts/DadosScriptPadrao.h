@@ -3,6 +3,7 @@
 // (plan rows, selection, key range, statement buffer, screen filters) and the insert defaults of
 // the action expressions. A builder only appends statement text; it runs nothing that changes data.
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -42,16 +43,9 @@ TTextoSQL SqlTrocaNulo();         // null
 TTextoSQL SqlTrocaAliquotaZero();  // cast(0 as numeric(15,4))
 TTextoSQL SqlTrocaValorZero();     // cast(0 as numeric(15,2))
 
-// Base of the component builders (header, product lines, SPED rows, Simples Nacional bases, F500,
-// withholdings, M220/M620). Every reference it holds is handed by the plan manager and never freed
-// here; the filter object, created by the descendants that use one, is the builder's own.
-class TDadosScriptPadrao : public TComponent {
-  KVT_CLASS(TDadosScriptPadrao, TComponent)
-
-public:
-  explicit TDadosScriptPadrao(TComponent* prOwner);
-  ~TDadosScriptPadrao() override;
-
+// The inputs of a plan run that both bases hold, each set once by the plan manager through a setter
+// that only stores it. Every reference is handed and never freed by a builder.
+struct TEntradasPlanoTroca {
   void SetSqlConsulta(const TTextoSQL& prValor) { FSqlConsulta = prValor; }
   void SetDAOAcoesExistentes(TOKA_BASE_TPLANOACOESTROCA* prValor) { FDAOAcoesExistentes = prValor; }
   void SetInconsistencias(TInconsistencias_KVT* prValor) { FInconsistencias = prValor; }
@@ -64,31 +58,48 @@ public:
   void SetChaveMax(int prValor) { FChaveMax = prValor; }
   void SetFiltrosTelaTroca(TFiltrosTelaTroca* prValor) { FFiltrosTelaTroca = prValor; }
 
+  TTextoSQL FSqlConsulta;                                     // the entries chosen on the plan screen
+  TOKA_BASE_TPLANOACOESTROCA* FDAOAcoesExistentes = nullptr;  // on the plan row being applied
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  TEdit_Date_Padrao_KVT* FDataIni = nullptr;  // period start edit
+  TEdit_Date_Padrao_KVT* FDataFin = nullptr;  // period end edit
+  TStringListSQL* FSLSql = nullptr;           // the statement buffer all builders share
+  TTipoLancTroca FTipoLan = tltAmbos;
+  TDAOFactory* FDAOSqlLancamentos = nullptr;  // the current entry (its bdcodemp is the company)
+  int FChaveMin = 0;                          // key range of the selection
+  int FChaveMax = 0;
+  TFiltrosTelaTroca* FFiltrosTelaTroca = nullptr;  // the screen's check boxes and nature edit
+};
+
+// Base of the component builders (header, product lines, SPED rows, Simples Nacional bases, F500,
+// withholdings, M220/M620). The filter object, created by the descendants that use one, is the
+// builder's own.
+class TDadosScriptPadrao : public TComponent, public TEntradasPlanoTroca {
+  KVT_CLASS(TDadosScriptPadrao, TComponent)
+
+public:
+  explicit TDadosScriptPadrao(TComponent* prOwner);
+  ~TDadosScriptPadrao() override;
+
   // The filter object, nullptr until a descendant creates one.
   TFiltro* Filtro() const { return FFiltro.get(); }
 
-  TTextoSQL FSqlConsulta;                                  // the entries chosen on the plan screen
-  TOKA_BASE_TPLANOACOESTROCA* FDAOAcoesExistentes = nullptr;  // handed: on the row being applied
-  TInconsistencias_KVT* FInconsistencias = nullptr;        // handed
-  TEdit_Date_Padrao_KVT* FDataIni = nullptr;               // handed: period start edit
-  TEdit_Date_Padrao_KVT* FDataFin = nullptr;               // handed: period end edit
-  TStringListSQL* FSLSql = nullptr;                        // handed: the shared statement buffer
-  TTipoLancTroca FTipoLan = tltAmbos;
-  TDAOFactory* FDAOSqlLancamentos = nullptr;               // handed: the current entry (bdcodemp)
-  int FChaveMin = 0;
-  int FChaveMax = 0;
-  std::unique_ptr<TFiltro> FFiltro;                        // owned
-  TFiltrosTelaTroca* FFiltrosTelaTroca = nullptr;          // handed
-  TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmp = nullptr;      // handed, never freed here
+  std::unique_ptr<TFiltro> FFiltro;                    // owned
+  TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmp = nullptr;  // handed, never freed here
 
 protected:
   // A new, empty filter object in place of the previous one.
   void NovoFiltro() { FFiltro = std::make_unique<TFiltro>(); }
+  // Starts the expressions of a row: codes "null", rates and amounts zero for an insert
+  // (prInsert), all empty for an update.
+  static void IniciaExpressoes(bool prInsert, std::initializer_list<TTextoSQL*> prCodigos,
+                               std::initializer_list<TTextoSQL*> prAliquotas,
+                               std::initializer_list<TTextoSQL*> prValores);
 };
 
 // Base of the data-access builders (item lines and the Redução Z family): an SQL-only object of the
 // framework ("dmKVTConsulta", "TBSQL", "TSQL") whose Inicializa runs at creation.
-class TDadosScriptPadrao_DAOFactory : public TDAOFactory {
+class TDadosScriptPadrao_DAOFactory : public TDAOFactory, public TEntradasPlanoTroca {
   KVT_CLASS(TDadosScriptPadrao_DAOFactory, TDAOFactory)
 
 public:
@@ -101,31 +112,9 @@ public:
   // Forgets every run input, then the framework's initialisation.
   bool Inicializa() override;
 
-  void SetSqlConsulta(const TTextoSQL& prValor) { FSqlConsulta = prValor; }
-  void SetDAOAcoesExistentes(TOKA_BASE_TPLANOACOESTROCA* prValor) { FDAOAcoesExistentes = prValor; }
-  void SetInconsistencias(TInconsistencias_KVT* prValor) { FInconsistencias = prValor; }
-  void SetDataIni(TEdit_Date_Padrao_KVT* prValor) { FDataIni = prValor; }
-  void SetDataFin(TEdit_Date_Padrao_KVT* prValor) { FDataFin = prValor; }
-  void SetSLSql(TStringListSQL* prValor) { FSLSql = prValor; }
-  void SetTipoLan(TTipoLancTroca prValor) { FTipoLan = prValor; }
-  void SetDAOSqlLancamentos(TDAOFactory* prValor) { FDAOSqlLancamentos = prValor; }
-  void SetChaveMin(int prValor) { FChaveMin = prValor; }
-  void SetChaveMax(int prValor) { FChaveMax = prValor; }
   void SetSLSql_BeforePreContab(TStringListSQL* prValor) { FSLSql_BeforePreContab = prValor; }
-  void SetFiltrosTelaTroca(TFiltrosTelaTroca* prValor) { FFiltrosTelaTroca = prValor; }
 
-  TTextoSQL FSqlConsulta;
-  TOKA_BASE_TPLANOACOESTROCA* FDAOAcoesExistentes = nullptr;  // handed
-  TInconsistencias_KVT* FInconsistencias = nullptr;           // handed
-  TEdit_Date_Padrao_KVT* FDataIni = nullptr;                  // handed
-  TEdit_Date_Padrao_KVT* FDataFin = nullptr;                  // handed
-  TStringListSQL* FSLSql = nullptr;                           // handed
-  TTipoLancTroca FTipoLan = tltAmbos;
-  TDAOFactory* FDAOSqlLancamentos = nullptr;                  // handed
-  int FChaveMin = 0;
-  int FChaveMax = 0;
-  TStringListSQL* FSLSql_BeforePreContab = nullptr;           // handed: run before pre-accounting
-  TFiltrosTelaTroca* FFiltrosTelaTroca = nullptr;             // handed
+  TStringListSQL* FSLSql_BeforePreContab = nullptr;  // handed: statements run before pre-accounting
 };
 
 }  // namespace escrita

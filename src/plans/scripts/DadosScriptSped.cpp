@@ -9,26 +9,11 @@ void TDadosScriptSped::Inicializa(bool prInsert) {
   FChaveTroca = 0;
   FAliqICMSNovaSped = TTextoSQL();
   NovoFiltro();
-  const TTextoSQL wCodigo = prInsert ? SqlTrocaNulo() : TTextoSQL();
-  const TTextoSQL wAliquota = prInsert ? SqlTrocaAliquotaZero() : TTextoSQL();
-  const TTextoSQL wValor = prInsert ? SqlTrocaValorZero() : TTextoSQL();
-  FIndFrete = wCodigo;
-  FIndFreteC100 = wCodigo;
-  FCodNatF = wCodigo;
-  FCodCSTPIS = wCodigo;
-  FCodCSTCOF = wCodigo;
-  FCodCSTICMS = wCodigo;
-  FCodNatBC = wCodigo;
-  FCodNatRec = wCodigo;
-  FAliqPIS = wAliquota;
-  FAliqCofins = wAliquota;
-  FAliqICMS = wAliquota;
-  FBasePIS = wValor;
-  FBaseCofins = wValor;
-  FBaseICMS = wValor;
-  FVlrPIS = wValor;
-  FVlrCofins = wValor;
-  FVlrICMS = wValor;
+  IniciaExpressoes(prInsert,
+                   {&FIndFrete, &FIndFreteC100, &FCodNatF, &FCodCSTPIS, &FCodCSTCOF, &FCodCSTICMS, &FCodNatBC,
+                    &FCodNatRec},
+                   {&FAliqPIS, &FAliqCofins, &FAliqICMS},
+                   {&FBasePIS, &FBaseCofins, &FBaseICMS, &FVlrPIS, &FVlrCofins, &FVlrICMS});
 }
 
 }  // namespace escrita
