@@ -48,7 +48,7 @@ CREATE OR ALTER VIEW VW_OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDRETPARPIS, BD
 
 -- ---- participant filters of a plan row ----------------------------------------------------------
 
--- One row, whatever the participant (NULL included): BDVALID 'TRUE' when participant PCODTER passes
+-- One row, whatever the participant (NULL or 0 included): BDVALID 'TRUE' when participant PCODTER passes
 -- the participant filters of plan row (PCODPLATROCA, PCHAVE), else 'FALSE'. The filters: the row's
 -- participant and its participant list, taken together (the participant must be one of them); and
 -- the person kind (1 legal person, 2 natural person), told by the letters and digits of the
@@ -72,10 +72,10 @@ BEGIN
                  WHERE L.BDCODPLATROCA = :PCODPLATROCA AND L.BDCHAVE = :PCHAVE)) THEN
   BEGIN
     IF (PCODTER IS NULL
-        OR (PCODTER IS DISTINCT FROM wCodTer
-            AND NOT EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESTROCA_TER L
-                            WHERE L.BDCODPLATROCA = :PCODPLATROCA AND L.BDCHAVE = :PCHAVE
-                              AND L.BDCODTER = :PCODTER))) THEN
+        OR NOT ((COALESCE(wCodTer, 0) > 0 AND PCODTER = wCodTer)
+                OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESTROCA_TER L
+                           WHERE L.BDCODPLATROCA = :PCODPLATROCA AND L.BDCHAVE = :PCHAVE
+                             AND L.BDCODTER = :PCODTER))) THEN
       BDVALID = 'FALSE';
   END
   IF (BDVALID = 'TRUE' AND wTipo IN (1, 2)) THEN

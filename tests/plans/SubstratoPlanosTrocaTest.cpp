@@ -40,7 +40,8 @@ void NovoParticipante(TComponent& prDono, int prCodigo, const std::string& prDoc
   t->Post();
 }
 
-// A plan row saved as the registry screen saves it: the row, then its participant list.
+// A plan row saved as the registry screen saves it: the row (participant -1: not written), then its
+// participant list.
 void NovaLinhaPlano(TComponent& prDono, int prPlano, int prChave, int prCodTer, int prTipoPessoa,
                     const std::vector<int>& prLista) {
   auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, true, false);
@@ -49,7 +50,7 @@ void NovaLinhaPlano(TComponent& prDono, int prPlano, int prChave, int prCodTer, 
   m->SetCODPLATROCA(prPlano);
   m->SetCHAVE(prChave);
   m->SetTIPOLAN(tltEntradas);
-  if (prCodTer > 0) m->SetCODTER(prCodTer);
+  if (prCodTer >= 0) m->SetCODTER(prCodTer);
   if (prTipoPessoa > 0) m->FieldByName("BDTERPJPF").SetAsInteger(prTipoPessoa);  // no typed setter yet
   m->AtualizaQtdFiltro();
   m->Post();
@@ -70,35 +71,36 @@ TEST(SubstratoPlanosTroca, ParticipanteFiltradoPelaLinhaDoPlano) {
   NovoParticipante(wDono, 3, "123.456.789-09");      // CPF as written: 14 characters, still a CPF
   NovoParticipante(wDono, 4, "12345678909");         // CPF without marks
   NovoParticipante(wDono, 5, "");
-  NovaLinhaPlano(wDono, 9, 1, 0, 0, {});
+  NovaLinhaPlano(wDono, 9, 1, -1, 0, {});
   NovaLinhaPlano(wDono, 9, 2, 1, 0, {});
-  NovaLinhaPlano(wDono, 9, 3, 0, 0, {2, 3});
+  NovaLinhaPlano(wDono, 9, 3, -1, 0, {2, 3});
   NovaLinhaPlano(wDono, 9, 4, 1, 0, {3});
-  NovaLinhaPlano(wDono, 9, 5, 0, 1, {});
-  NovaLinhaPlano(wDono, 9, 6, 0, 2, {});
-  NovaLinhaPlano(wDono, 9, 7, 0, 1, {1, 3});
+  NovaLinhaPlano(wDono, 9, 5, -1, 1, {});
+  NovaLinhaPlano(wDono, 9, 6, -1, 2, {});
+  NovaLinhaPlano(wDono, 9, 7, -1, 1, {1, 3});
+  NovaLinhaPlano(wDono, 9, 8, 0, 0, {2});  // participant 0 written: no participant of its own
 
   struct Caso {
     int Chave;
-    const char* Validos;  // the participants (1..5, then 0 for none) that pass, as digits
+    std::set<std::string> Validos;  // the participants that pass ("NULL": none, "0": code 0)
   };
+  const std::set<std::string> wTodos = {"1", "2", "3", "4", "5", "NULL", "0"};
   const Caso wCasos[] = {
-      {1, "123450"},  // no participant filter: everyone, none included
-      {2, "1"},       // the row's participant
-      {3, "23"},      // the row's list
-      {4, "13"},      // the participant and the list together
-      {5, "12"},      // legal persons by the digits of the CNPJ, written or not
-      {6, "34"},      // natural persons by the digits of the CPF, written or not
-      {7, "1"},       // the list and the kind: both must pass
-      {99, "123450"}, // a row that does not exist filters nothing
+      {1, wTodos},        // no participant filter: everyone, none included
+      {2, {"1"}},         // the row's participant
+      {3, {"2", "3"}},    // the row's list
+      {4, {"1", "3"}},    // the participant and the list together
+      {5, {"1", "2"}},    // legal persons by the digits of the CNPJ, written or not
+      {6, {"3", "4"}},    // natural persons by the digits of the CPF, written or not
+      {7, {"1"}},         // the list and the kind: both must pass
+      {8, {"2"}},         // an entry without participant (0) is not the row's "0"
+      {99, wTodos},       // a row that does not exist filters nothing
   };
   for (const auto& k : wCasos) {
-    for (int t : {1, 2, 3, 4, 5, 0}) {
-      const std::string wTer = t == 0 ? "NULL" : N(t);
-      auto r = c.ConsultaSQL("select BDVALID from SP_FILTRA_PART_TROCA_PLANO(9, " + N(k.Chave) + ", " + wTer + ")");
-      ASSERT_EQ(r.size(), 1u) << "row " << k.Chave << ", participant " << wTer;
-      const bool wEsperado = std::string(k.Validos).find(static_cast<char>('0' + t)) != std::string::npos;
-      EXPECT_EQ(r[0][0].AsString(), wEsperado ? "TRUE" : "FALSE") << "row " << k.Chave << ", participant " << wTer;
+    for (const auto& t : wTodos) {
+      auto r = c.ConsultaSQL("select BDVALID from SP_FILTRA_PART_TROCA_PLANO(9, " + N(k.Chave) + ", " + t + ")");
+      ASSERT_EQ(r.size(), 1u) << "row " << k.Chave << ", participant " << t;
+      EXPECT_EQ(r[0][0].AsString(), k.Validos.count(t) ? "TRUE" : "FALSE") << "row " << k.Chave << ", participant " << t;
     }
   }
 }
