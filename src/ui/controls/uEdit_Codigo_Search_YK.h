@@ -58,6 +58,8 @@ struct TPesquisaCodigoYK {
   // Columns shown in the description panel and in the additional panel ("": nothing).
   std::string CampoDescricao;
   std::string CampoDescricaoAdicional;
+  // A description composed from the row found, shown instead of CampoDescricao.
+  std::function<std::string(TDAOFactory& prDao)> Descreve;
   // Shown when no row is found and the edit does not accept codes that are not registered
   // (always: whatever the edit accepts).
   std::string Mensagem;

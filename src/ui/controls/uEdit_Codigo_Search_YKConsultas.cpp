@@ -1182,12 +1182,8 @@ void RegistrosPosteriores(TTipos& t) {
     w.Objeto = opQ;
     w.Tabela = "OKA_BASE_TCOMPLEMENTOAJUSTESC";
     w.CampoChave = "BDCODCOMPAJU";
-    w.Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
-      if (prAchou)
-        Paineis(e, TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::GetDescricaoComplementar(&d), "");
-      else if (!e.AceitaNaoCadastrado())
-        e.pInconsistencia("Código inválido!");
-    };
+    w.Descreve = [](TDAOFactory& d) { return TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::GetDescricaoComplementar(&d); };
+    w.Mensagem = "Código inválido!";
   }
   // GARE-SP keys: the entries whose key or document begins with the typed code (the statement of
   // the edit's spelled query).
@@ -1288,12 +1284,8 @@ void RegistrosPosteriores(TTipos& t) {
       s << Mestre(e) << " and BDCHAVE = " << c;
       d.CommandText(s.Texto());
     };
-    w.Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
-      if (prAchou)
-        Paineis(e, Campo(d, "BDNRCONTRATO") + " - " + Campo(d, "BDDESCCOMP"), "");
-      else if (!e.AceitaNaoCadastrado())
-        e.pInconsistencia("Contrato imobiliário não cadastrado!");
-    };
+    w.Descreve = [](TDAOFactory& d) { return Campo(d, "BDNRCONTRATO") + " - " + Campo(d, "BDDESCCOMP"); };
+    w.Mensagem = "Contrato imobiliário não cadastrado!";
   }
   // The company's e-CredAc legal framings, valid in the month of the first master when that is a
   // date edit holding one.
