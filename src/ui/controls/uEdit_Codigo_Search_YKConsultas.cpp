@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "assessment/config/uConfiguracaoQuadrosPadraoMGR.h"
@@ -95,6 +96,34 @@ std::string Campo(TDAOFactory& d, const std::string& prCampo) {
 void Paineis(TEdit_Codigo_Search_YK& e, const std::string& prDescricao, const std::string& prAdicional) {
   if (e.Panel()) e.Panel()->SetCaption(prDescricao);
   if (e.PanelAdicional()) e.PanelAdicional()->SetCaption(prAdicional);
+}
+
+// prTexto broken into lines of at most prLargura characters, at blanks where it can (a longer word is
+// cut).
+std::string QuebraLinha(const std::string& prTexto, size_t prLargura) {
+  std::string w, wLinha;
+  auto fecha = [&]() {
+    if (!w.empty()) w += '\n';
+    w += wLinha;
+    wLinha.clear();
+  };
+  size_t p = 0;
+  while (p < prTexto.size()) {
+    const size_t q = prTexto.find(' ', p);
+    std::string wPalavra = prTexto.substr(p, q == std::string::npos ? std::string::npos : q - p);
+    p = q == std::string::npos ? prTexto.size() : q + 1;
+    if (wPalavra.empty()) continue;
+    if (!wLinha.empty() && wLinha.size() + 1 + wPalavra.size() > prLargura) fecha();
+    while (wPalavra.size() > prLargura) {
+      if (!wLinha.empty()) fecha();
+      wLinha = wPalavra.substr(0, prLargura);
+      wPalavra.erase(0, prLargura);
+      fecha();
+    }
+    if (!wPalavra.empty()) wLinha += (wLinha.empty() ? "" : " ") + wPalavra;
+  }
+  if (!wLinha.empty()) fecha();
+  return w;
 }
 
 // A statement that finds nothing (the lookup of a kind whose master is missing).
@@ -341,6 +370,20 @@ void TabelasCodigos(TTipos& t) {
       {tcInfoBenefExt, "OKA_REINF_INFO_BENEFIC_REND_EXT", "BDCHAVE, BDDESC", "BDCHAVE", "", "BDDESC", "", "Indicador de natureza da retenção na fonte inválido!"},
   };
   for (const TLinha& l : cLinhas) Padrao(t, l);
+  // Partial totalizers: the content also as the hint of the additional panel, in lines of at most
+  // 100 characters.
+  Padrao(t, {tcTTABTOTPAR, "OKA_BASE_TTABTOTPAR", "BDORDEMTOT, BDCODIGOTOT, BDCONTEUDOTOT", "BDORDEMTOT", "", "BDCODIGOTOT",
+             "BDCONTEUDOTOT", "Totalizador não cadastrado!"});
+  t[tcTTABTOTPAR].Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+    if (e.PanelAdicional()) e.PanelAdicional()->SetHint("");
+    if (!prAchou) {
+      if (!e.AceitaNaoCadastrado()) e.pInconsistencia("Totalizador não cadastrado!");
+      return;
+    }
+    const std::string wConteudo = Campo(d, "BDCONTEUDOTOT");
+    Paineis(e, Campo(d, "BDCODIGOTOT"), wConteudo);
+    if (e.PanelAdicional()) e.PanelAdicional()->SetHint(QuebraLinha(wConteudo, 100));
+  };
   t[tcCST].DataSet = t[tcCSTLan].DataSet = "tbCST";
   t[tcCFPS].DataSet = t[tcCFPSLan].DataSet = "tbCFPS";
 

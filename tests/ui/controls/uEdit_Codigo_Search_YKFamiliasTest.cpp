@@ -1,12 +1,14 @@
 // The lookups of the registries that later subsystems own (GIA-MG motives, SC legal complements,
 // GARE-SP keys, I200 details, ECF links, DCOMP guides, real-estate contracts, e-CredAc framings,
-// 1210 uses, refunds, income paid, CPRB adjustments, municipal-activity configurations): what each
+// 1210 uses, refunds, income paid, CPRB adjustments, municipal-activity configurations) and of the
+// partial totalizers: what each
 // finds, what it refuses, and how its masters qualify the code. The cases of a table run one after
 // another on the same edit, as a screen searches again and again, so a lookup that judged the rows
 // of the search before would show it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -314,6 +316,31 @@ TEST_F(Familias, TheIrlpFieldTakesTheConditionOfTheKeysChosen) {
   // Without the condition every field of the configuration.
   FEdit.SetWhereSqlMultiSelecaoChaves(TTextoSQL());
   Roda({{"no keys chosen", tcConfIRLPCampo, configuracao, "10", "", "Receita", ""}});
+}
+
+TEST_F(Familias, APartialTotalizersContentIsAlsoTheHintInLinesOf100) {
+  std::string wConteudo;
+  for (int i = 0; i < 30; ++i) wConteudo += (i ? " palavra" : "palavra") + std::to_string(i);
+  Exec("insert into OKA_BASE_TTABTOTPAR (BDORDEMTOT, BDCODIGOTOT, BDCONTEUDOTOT) values (1, '03T1700', '" + wConteudo + "')");
+  Exec("insert into OKA_BASE_TTABTOTPAR (BDORDEMTOT, BDCODIGOTOT, BDCONTEUDOTOT) values (2, 'F1', 'Isento')");
+  Roda({{"totalizer found", tcTTABTOTPAR, nullptr, "1", "", "03T1700", wConteudo.c_str()}});
+  // Every line at most 100 characters, the words kept whole and in order.
+  const std::string h = FAdicional.Hint();
+  std::string wJunto;
+  size_t p = 0;
+  while (p <= h.size()) {
+    const size_t q = std::min(h.find('\n', p), h.size());
+    EXPECT_LE(q - p, 100u);
+    wJunto += (wJunto.empty() ? "" : " ") + h.substr(p, q - p);
+    p = q + 1;
+  }
+  EXPECT_GT(std::count(h.begin(), h.end(), '\n'), 1);
+  EXPECT_EQ(wJunto, wConteudo);
+  Roda({
+      {"short totalizer", tcTTABTOTPAR, nullptr, "2", "", "F1", "Isento"},
+      {"totalizer not registered", tcTTABTOTPAR, nullptr, "3", "Totalizador não cadastrado!", "", ""},
+  });
+  EXPECT_EQ(FAdicional.Hint(), "");
 }
 
 }  // namespace uEdit_Codigo_Search_YKFamiliasTest
