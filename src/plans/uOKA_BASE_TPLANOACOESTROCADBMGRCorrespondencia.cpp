@@ -146,7 +146,9 @@ int TOKA_BASE_TPLANOACOESTROCAMGR::GetChaveAcoes(TParametroFiltroTroca* prParame
     return wItem->FChave;
   }
 
-  if (prCodPlaTroca <= 0) FIndiceProximoPlano = 0;
+  // With one plan loaded (no plan list) every search is the first of its line: a search that
+  // missed must not leave the next line starting past the plan's rows.
+  if (prCodPlaTroca <= 0 || !FListaPlaTrocas || FListaPlaTrocas->Count() == 0) FIndiceProximoPlano = 0;
   const int n = FlistaPlanoAcoes->Count();
   bool wPlanoVisto = false;
   int wChave = 0;

@@ -186,8 +186,10 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::GetInconsistenciaRegistroDAO(TInconsistencia
   const TListaPK wPK = GetObjListaPK();
   const std::string wLinha = "Plano " + std::to_string(GetCODPLATROCA()) + ", chave " + std::to_string(GetCHAVE());
   auto wNaturezaExiste = [&](int prCodNat) {
-    TGuardaPosicao wPosicao(*FDAONaturezaOperacao);
-    return FDAONaturezaOperacao->SearchKey("BDCODNAT", {Variant(prCodNat)});
+    TNaturezaOperacaoMGR* n = FDAONaturezaOperacao->GetDAONaturezaOperacaoExistentes();
+    if (!n) n = FDAONaturezaOperacao;
+    TGuardaPosicao wPosicao(*n);
+    return n->SearchKey("BDCODNAT", {Variant(prCodNat)});
   };
   if (FDAONaturezaOperacao && GetCODNAT() > 0 && !wNaturezaExiste(GetCODNAT()))
     prLista->Add_Atencao(wLinha + ": natureza não cadastrada na base!", false, &wPK);
