@@ -266,12 +266,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDAOAcoesExistentes(int prCodEmp, int prRe
   if (FDAONatOpe && FDAONatOpe->IsEmpty() && FDAONatOpe->GetDAONaturezaOperacaoExistentes())
     FDAONatOpe = FDAONatOpe->GetDAONaturezaOperacaoExistentes();
   if (!FDAONatOpe) {
-    // Without a consultation list the natures are this manager's own.
+    // Without a consultation list the natures are this manager's own existing natures.
     if (!FDAONaturezaOperacao) {
       FDAONaturezaOperacao = TNaturezaOperacaoMGR::CreateMGR(this, false);
-      FDAONaturezaOperacao->Select_LoadDaoSelect({});
+      FDAONaturezaOperacao->SetDAONaturezaOperacaoExistente({});
     }
-    FDAONatOpe = FDAONaturezaOperacao;
+    FDAONatOpe = NaturezasProprias();
   }
   FDAOProdutos = TCADPRO_VINCMGR::GetDAOProduto(wDono, prCodEmp, wLista);
 
@@ -330,8 +330,11 @@ TTextoSQL TOKA_BASE_TPLANOACOESTROCAMGR::SQLAcoesExistentes(int prReferencia, co
   if (prCodPlaTroca > 0)
     wIn << "0 BDORDEM from OKA_BASE_TPLANOACOESTROCA T ";
   else
-    wIn << "PLANO.BDORDEM from OKA_BASE_TPLANOACOESTROCA T join SP_CONSULTA_PLANO_TROCA(" << FCodEmp << ", "
-        << prReferencia << ") PLANO on (T.BDCODPLATROCA = PLANO.BDCODPLATROCA) ";
+    // A plan's position among the company's plans: plans with the same order number stay apart,
+    // so each plan's rows come in one block.
+    wIn << "PLANO.BDORDEM from OKA_BASE_TPLANOACOESTROCA T join (select X.BDCODPLATROCA, row_number() over "
+           "(order by X.BDORDEM, X.BDCODPLATROCA) as BDORDEM from SP_CONSULTA_PLANO_TROCA("
+        << FCodEmp << ", " << prReferencia << ") X) PLANO on (T.BDCODPLATROCA = PLANO.BDCODPLATROCA) ";
   wIn << "left outer join TNCM NCM on (NCM.BDNCMPROD = T.BDNCMPROD) "
          "left outer join VW_TTERCEIRO TER on (TER.BDCODTER = T.BDCODTER) "
          "left outer join TCADPRO_VINC V on (V.BDCODEMP = "
@@ -374,10 +377,19 @@ TTextoSQL TOKA_BASE_TPLANOACOESTROCAMGR::SQLAcoesExistentes(int prReferencia, co
   return w;
 }
 
+TNaturezaOperacaoMGR* TOKA_BASE_TPLANOACOESTROCAMGR::NaturezasProprias() const {
+  if (!FDAONaturezaOperacao) return nullptr;
+  TNaturezaOperacaoMGR* w = FDAONaturezaOperacao->GetDAONaturezaOperacaoExistentes();
+  return w ? w : FDAONaturezaOperacao;
+}
+
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDAOExistentes() {
+  // The loaded rows may be matching with the natures being replaced.
+  const bool wNatOpePropria = FDAONatOpe && FDAONatOpe == NaturezasProprias();
   delete FDAONaturezaOperacao;
   FDAONaturezaOperacao = TNaturezaOperacaoMGR::CreateMGR(this, false);
   FDAONaturezaOperacao->SetDAONaturezaOperacaoExistente({});
+  if (wNatOpePropria) FDAONatOpe = NaturezasProprias();
   delete FDAONCM;
   FDAONCM = TNCMMGR::CreateMgr(this, false);
   FDAONCM->SetDAONCMExistentes();

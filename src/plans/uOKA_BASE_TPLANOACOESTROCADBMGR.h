@@ -220,6 +220,8 @@ private:
   // Loading.
   void AdicionaChaveErrada(TDAOFactory* prDAOPlano, TDAOFactory* prDAORegistro, int prChave);
   std::string ArquivoLog(const std::string& prPasta, const std::string& prSufixo) const;
+  // The existing natures loaded by this manager itself (nullptr before any).
+  TNaturezaOperacaoMGR* NaturezasProprias() const;
 
   // Memo of the matching: parameter text -> TObjItem (owned).
   std::unique_ptr<TStringList> FListParametro;

@@ -186,8 +186,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::GetInconsistenciaRegistroDAO(TInconsistencia
   const TListaPK wPK = GetObjListaPK();
   const std::string wLinha = "Plano " + std::to_string(GetCODPLATROCA()) + ", chave " + std::to_string(GetCHAVE());
   auto wNaturezaExiste = [&](int prCodNat) {
-    TNaturezaOperacaoMGR* n = FDAONaturezaOperacao->GetDAONaturezaOperacaoExistentes();
-    if (!n) n = FDAONaturezaOperacao;
+    TNaturezaOperacaoMGR* n = NaturezasProprias();
     TGuardaPosicao wPosicao(*n);
     return n->SearchKey("BDCODNAT", {Variant(prCodNat)});
   };

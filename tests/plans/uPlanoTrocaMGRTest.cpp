@@ -138,8 +138,14 @@ TEST(PlanoTrocaCarga, PlanosDaEmpresaNaOrdemETiposRecarregam) {
   Linha(wDono, 53, 1, [](auto& m) { m.SetTIPOLAN(tltSaidas); }, false);  // stored without a count
   Vincula(c, 1, 50, 2);
   Vincula(c, 1, 51, 1);
+  // Two plans of the same position: each keeps its rows together.
+  Linha(wDono, 54, 1, [](auto& m) { m.SetTIPOLAN(tltSaidas); m.SetESPECIE("NF"); });
+  Linha(wDono, 54, 2, [](auto& m) { m.SetTIPOLAN(tltSaidas); m.SetESPECIE("NF"); m.SetSERIE("1"); });
+  Linha(wDono, 55, 1, [](auto& m) { m.SetTIPOLAN(tltSaidas); m.SetESPECIE("NF"); m.SetSERIE("2"); });
   Vincula(c, 2, 52, 1);
   Vincula(c, 2, 53, 2);
+  Vincula(c, 2, 54, 3);
+  Vincula(c, 2, 55, 3);
   TInconsistencias_KVT wInc(&wDono);
   auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&wDono, false, false);
   m->SetInconsistencias(&wInc);
@@ -163,7 +169,15 @@ TEST(PlanoTrocaCarga, PlanosDaEmpresaNaOrdemETiposRecarregam) {
 
   // Another company: its own plans; a row stored without a filter count is reported.
   m->SetDAOAcoesExistentes(2, 202401, 0, nullptr, tltSaidas, 0);
-  EXPECT_EQ(m->GetListaPlaTrocas()->CommaText(), "52,53");
+  EXPECT_EQ(m->GetListaPlaTrocas()->CommaText(), "52,53,54,55");
+  TParametroFiltroTroca n;
+  n.SetiTIPOLAN(tltSaidas);
+  n.SetsESPECIE("NF");
+  n.SetsSERIE("2");
+  EXPECT_EQ(m->GetChaveAcoes(&n, 52), 1);
+  EXPECT_EQ(m->GetChaveAcoes(&n, 53), 1);
+  EXPECT_EQ(m->GetChaveAcoes(&n, 54), 1);
+  EXPECT_EQ(m->GetChaveAcoes(&n, 55), 1);
   ASSERT_EQ(m->GetLinhasSemQtdFiltro().size(), 1u);
   EXPECT_NE(m->GetLinhasSemQtdFiltro()[0].find("Plano 53, chave 1"), std::string::npos);
   EXPECT_EQ(wInc.CountAtencao(), 1);
@@ -378,7 +392,16 @@ TEST(PlanoTrocaCorrespondencia, ReducaoZMarcadaNaImportacao) {
   ASSERT_EQ(l->Count(), 1);
   EXPECT_EQ((*l)[0],
             "INSERT INTO TMP_OKA_EMP_TREDZ_TROCA_IMP (BDCODEMP, BDCHAVE, BDCODPLATROCA,BDCHAVEPLANO) VALUES (3, 77,12,4);");
-  wBanco.Conexao().ExecSQL((*l)[0]);
+  // Another reading with the same values: answered by the memo, marked for its own key.
+  p.SetiCHAVE(78);
+  const int wMemo = m->GetListParametro()->Count();
+  EXPECT_EQ(m->GetChaveAcoes(&p, 12), 4);
+  EXPECT_EQ(m->GetListParametro()->Count(), wMemo);
+  ASSERT_EQ(l->Count(), 2);
+  for (int i = 0; i < l->Count(); ++i) wBanco.Conexao().ExecSQL((*l)[i]);
+  EXPECT_EQ(wBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TREDZ_TROCA_IMP where BDCODPLATROCA = 12")
+                .AsInteger(),
+            2);
 }
 
 TEST(PlanoTrocaCorrespondencia, CacheDeProdutosPorConexao) {
