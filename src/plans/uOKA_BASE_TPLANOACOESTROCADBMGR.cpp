@@ -157,6 +157,7 @@ bool TOKA_BASE_TPLANOACOESTROCAMGR::Inicializa() {
   FListaProdutosExistentes = nullptr;
   FTipoLan = 0;
   FPlanoAtual = nullptr;
+  FFiltro.reset();
   FCalculouFreteSaida = FCalculouFreteEntrada = FCalculouDifalSaida = FCalculouDifalEntrada = false;
   FListaChavesReducaoZImportacao = nullptr;
   FListaReducaoZPropria.reset();

@@ -9,6 +9,7 @@
 #include "plans/uAcoesExistentes.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uParametroFiltroTroca.h"
+#include "plans/scripts/Filtro.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -31,7 +32,6 @@ class TOKA_BASE_TSOMABCMGR;
 class TOKA_BASE_TSUBTRACAOBCMGR;
 struct TTipoIntImp;
 // The script builders of the period run.
-class TFiltro;
 class TDadosScriptSped;
 class TDadosScriptRetencaoSer;
 class TDadosScriptF500;
@@ -274,7 +274,7 @@ private:
   std::map<std::string, std::string>* FListaProdutosExistentes = nullptr;  // handed by the importer
   int FTipoLan = 0;
   TAcoesExistentes* FPlanoAtual = nullptr;  // one of FlistaPlanoAcoes
-  TFiltro* FFiltro = nullptr;               // created on first need (component child)
+  std::unique_ptr<TFiltro> FFiltro;         // filter SQL of the builders, created on first need
   bool FCalculouFreteSaida = false, FCalculouFreteEntrada = false;
   bool FCalculouDifalSaida = false, FCalculouDifalEntrada = false;
   TStringList* FListaChavesReducaoZImportacao = nullptr;  // FListaReducaoZPropria or the host's

@@ -175,7 +175,7 @@ TEST(PlanoTrocaCarga, PlanosDaEmpresaNaOrdemETiposRecarregam) {
   n.SetsESPECIE("NF");
   n.SetsSERIE("2");
   EXPECT_EQ(m->GetChaveAcoes(&n, 52), 1);
-  EXPECT_EQ(m->GetChaveAcoes(&n, 53), 1);
+  EXPECT_EQ(m->GetChaveAcoes(&n, 53), 0);  // without a count a row never fits its own kind: reported below
   EXPECT_EQ(m->GetChaveAcoes(&n, 54), 1);
   EXPECT_EQ(m->GetChaveAcoes(&n, 55), 1);
   ASSERT_EQ(m->GetLinhasSemQtdFiltro().size(), 1u);
