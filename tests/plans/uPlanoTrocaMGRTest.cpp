@@ -125,6 +125,11 @@ TEST(PlanoTrocaCarga, OrdemDasLinhasPelaQuantidadeDeFiltrosENatureza) {
   m->SetDAOAcoesExistentes(1, 202401, 0, nullptr, tltAmbos, 2);
   EXPECT_EQ(ChavesCarregadas(*m), (std::vector<int>{2, 1, 3}));
   EXPECT_TRUE(m->GetLinhasSemQtdFiltro().empty());
+  // Every named value of a loaded row reads a column the loader brings (the second CNPJ is a copy).
+  for (const auto& v : NomesValoresAcoes()) {
+    if (v.Coluna == "BDCNPJTER2") continue;
+    EXPECT_NE(m->GetDAOAcoesExistentes()->FindField(v.Coluna), nullptr) << v.Nome << " " << v.Coluna;
+  }
 }
 
 TEST(PlanoTrocaCarga, PlanosDaEmpresaNaOrdemETiposRecarregam) {
