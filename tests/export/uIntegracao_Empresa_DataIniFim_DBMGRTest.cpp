@@ -12,10 +12,10 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/BancoTeste.h"
-#include "ui/frames/uIntegracao_Empresa_DataIniFim_YK.h"
+#include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
 
 namespace escrita {
-namespace uIntegracao_Empresa_DataIniFim_YKTest {
+namespace uIntegracao_Empresa_DataIniFim_DBMGRTest {
 
 namespace fs = std::filesystem;
 
@@ -130,5 +130,5 @@ TEST_F(Compactacao, InicializaForgetsTheDatesAndTheReferenceAndAFreedEditIsForgo
   EXPECT_EQ(FMgr->RefAtu, 0);
 }
 
-}  // namespace uIntegracao_Empresa_DataIniFim_YKTest
+}  // namespace uIntegracao_Empresa_DataIniFim_DBMGRTest
 }  // namespace escrita
