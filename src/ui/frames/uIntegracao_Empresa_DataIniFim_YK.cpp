@@ -19,12 +19,6 @@ namespace escrita {
 
 namespace uIntegracao_Empresa_DataIniFim_YK_ {
 
-TLabel* Rotulo(TWinControl* prTela, const char* prNome, const char* prCaption) {
-  auto* w = CriaControle<TLabel>(prTela, prNome);
-  w->SetCaption(prCaption);
-  return w;
-}
-
 TComboBox_YK* ComboTipoLancamento(TWinControl* prTela, const char* prNome) {
   auto* w = CriaControle<TComboBox_YK>(prTela, prNome);
   w->SetTipoComboBox(tbTipoLancExp);
@@ -66,9 +60,9 @@ using namespace uIntegracao_Empresa_DataIniFim_YK_;
 
 TfrIntegracao_Empresa_DataIniFim_YK::TfrIntegracao_Empresa_DataIniFim_YK(TComponent* prOwner)
     : TfrIntegracao_Empresa_Padrao_KVT(prOwner) {
-  lbDataIni = Rotulo(this, "lbDataIni", "Data inicial:");
+  lbDataIni = CriaRotulo(this, "lbDataIni", "Data inicial:");
   edDataIni = CriaControle<TEdit_Date_Padrao_KVT>(this, "edDataIni");
-  lbDataFim = Rotulo(this, "lbDataFim", "Data final:");
+  lbDataFim = CriaRotulo(this, "lbDataFim", "Data final:");
   edDataFim = CriaControle<TEdit_Date_Padrao_KVT>(this, "edDataFim");
   for (TEdit_Date_Padrao_KVT* w : {edDataIni, edDataFim}) w->SetEditMask("99/99/9999;1; ");
   spConfiguracaoRelatorio->SetVisible(true);
@@ -125,7 +119,7 @@ std::string TfrIntegracao_Empresa_DataIniFim_YK::ExportaToValidador(int prEmpres
 
 TfrIntegracao_Empresa_ISS_YK::TfrIntegracao_Empresa_ISS_YK(TComponent* prOwner)
     : TfrIntegracao_Empresa_DataIniFim_YK(prOwner) {
-  lbTipoLanc = Rotulo(this, "lbTipoLanc", "Tipo de lançamento:");
+  lbTipoLanc = CriaRotulo(this, "lbTipoLanc", "Tipo de lançamento:");
   cbTipoLanc = ComboTipoLancamento(this, "cbTipoLanc");
 }
 
@@ -171,12 +165,12 @@ bool TfrIntegracao_Empresa_ISS_YK::VerificaVinculoISS() {
 
 TfrImportacao_Empresa_NFSe_YK::TfrImportacao_Empresa_NFSe_YK(TComponent* prOwner)
     : TfrImportacao_Empresa_DataIniFim_KVT(prOwner) {
-  lbEspecie = Rotulo(this, "lbEspecie", "Espécie:");
+  lbEspecie = CriaRotulo(this, "lbEspecie", "Espécie:");
   edEspecie = CriaControle<TEdit_Especie>(this, "edEspecie");
   edEspecie->SetAceitaVazio(false);
-  lbTipLan = Rotulo(this, "lbTipLan", "Tipo lançamento:");
+  lbTipLan = CriaRotulo(this, "lbTipLan", "Tipo lançamento:");
   cbTipLan = ComboTipoLancamento(this, "cbTipLan");
-  lbCODPROD = Rotulo(this, "lbCODPROD", "Serviço/Produto:");
+  lbCODPROD = CriaRotulo(this, "lbCODPROD", "Serviço/Produto:");
   edCODPROD = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODPROD");
   edCODPROD->SetEditMaster(edCODEMP);
   edCODPROD->SetAceitaVazio(false);
