@@ -115,6 +115,8 @@ std::string TfrIntegracao_Empresa_DataIniFim_YK::ExportaToValidador(int prEmpres
   return w ? w->FileName : std::string();
 }
 
+void TfrIntegracao_Empresa_DataIniFim_YK::OnTimer() { RetomaFocoSemSaida(this); }
+
 // ---- municipal ISS export screen ----------------------------------------------------------------
 
 TfrIntegracao_Empresa_ISS_YK::TfrIntegracao_Empresa_ISS_YK(TComponent* prOwner)

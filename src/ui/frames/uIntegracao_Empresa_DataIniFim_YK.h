@@ -42,6 +42,10 @@ public:
   // answers the name of the file the export manager produced.
   std::string ExportaToValidador(int prEmpresa, const std::string& prDataIni, const std::string& prDataFim,
                                  const std::string& prArquivo);
+  // Returns at once without a screen; the control that had the focus takes it back so that its
+  // exit checks run on the next real exit (OnTimer).
+  void EsperaFecharTela() { OnTimer(); }
+  void OnTimer();
 
   TLabel* lbDataIni = nullptr;
   TLabel* lbDataFim = nullptr;

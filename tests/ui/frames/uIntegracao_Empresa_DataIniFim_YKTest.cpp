@@ -165,6 +165,24 @@ TEST_F(TelasIntegracao, TheExportScreenHandsItsControlsAndAValidatorGetsTheFileP
   EXPECT_TRUE(fs::exists(FPasta / "E10.zip"));
 }
 
+TEST_F(TelasIntegracao, AfterTheWaitTheFocusedDateHasTheFocusWithoutItsExitHavingRun) {
+  std::unique_ptr<TfrIntegracao_Empresa_DataIniFim_YK> wTela(CreateForm<TfrIntegracao_Empresa_DataIniFim_YK>(nullptr));
+  wTela->Show();
+  int wSaidas = 0;
+  wTela->edDataFim->OnExit = [&](TComponent*) { ++wSaidas; };
+  wTela->edDataFim->SetFocus();
+  wTela->EsperaFecharTela();
+  EXPECT_TRUE(wTela->edDataFim->Focused());
+  EXPECT_EQ(wSaidas, 0);
+  wTela->edArquivo->SetFocus();
+  EXPECT_EQ(wSaidas, 1);
+  // A disabled control is left where it is.
+  wTela->edDataIni->SetFocus();
+  wTela->edDataIni->SetEnabled(false);
+  wTela->EsperaFecharTela();
+  EXPECT_EQ(wTela->ActiveControl(), wTela->edDataIni);
+}
+
 TEST_F(TelasIntegracao, ASequenceFillsEachDateEditByItsKindAndTakesTheFindings) {
   std::unique_ptr<TfrIntegracao_Empresa_DataIniFim_YK> wTela(CreateForm<TfrIntegracao_Empresa_DataIniFim_YK>(nullptr));
   TInconsistencias_KVT wDaSequencia(nullptr);
