@@ -1114,6 +1114,13 @@ enum TTrocaAbortada : int { trocaNenhum, trocaNaoAbortar, trocaAbortar };
 // What a plan does with a tax value (keep, zero, base times rate).
 enum TAcoesPlanoTroca : int { taManter, taZerar, taBCxAliq };
 
+// What a plan row does to a value that the on-line accounting of a changed item posts (not set,
+// kept, written, zeroed).
+enum TAcaoTrocaOnline : int { taoNenhum, taoManterArquivo, taoIncluirAlterar, taoZerar };
+
+// Whether a composed base takes the freight, and from where (none, the product line, the SPED row).
+enum TSomaFrete : int { tsfNenhum, tsfProduto, tsfSped };
+
 // ---- Imports
 
 // Origin of imported NF-e documents (XML files or the web).
