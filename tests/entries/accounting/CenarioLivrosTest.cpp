@@ -280,3 +280,100 @@ TEST_F(CenarioLivros, AnExitWithoutSCPReaccountedTwiceThenCancelledLeavesOneSetT
   Sequencia(d, {"7 1120 3101 1000.00", "7 1120 3101 500.00"}, 1,
             {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
 }
+
+// ---- Services ------------------------------------------------------------------------------------
+
+namespace CenarioLivrosTest_ {
+
+// The service taken with item 2 not apportioned: item 1 by SCP (books 8), item 2 in the company's.
+TDocumentoCenario ServicoTomadoSemRateio() {
+  TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+  d.Itens[1].Rateio.clear();
+  return d;
+}
+const V cServicoTomadoSemRateio = {"7 4110 2110 500.00", "8 4110 2110 1000.00"};
+// The service taken as it stands: item 2 posted through its two lines.
+const V cServicoTomado = {"7 4111 2110 300.00", "7 4112 2110 200.00", "8 4110 2110 1000.00"};
+// The service rendered: item 1 by SCP (books 8), item 2 in the company's (7).
+const V cServicoPrestado = {"7 1130 3110 500.00", "8 1130 3110 1000.00"};
+
+// Every path the service managers have (the bulk import writes goods exits only).
+const std::vector<TCaminho> cCaminhosServico = {cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao};
+
+// A path run once more on the same database: the steps again, then the same rows.
+const TCaminho pRegrava{"saved again", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.GravaDeNovo(d); }};
+
+}  // namespace CenarioLivrosTest_
+
+TEST(CenarioLivrosCaminhos, AServiceTakenPostsEachItemInItsOwnBooksByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, ServicoTomadoSemRateio(), cServicoTomadoSemRateio);
+}
+
+TEST(CenarioLivrosCaminhos, AServiceTakenWithAnApportionedAndAnSCPItemPostsTheSameByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, TCenarioLivros::ServicoTomadoPadrao(), cServicoTomado);
+}
+
+TEST(CenarioLivrosCaminhos, AServiceRenderedPostsEachItemInItsOwnBooksByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, TCenarioLivros::ServicoPrestadoPadrao(), cServicoPrestado);
+}
+
+// Each service saved, saved again, re-accounted twice, accounted set-wise twice: one set each time;
+// then cancelled: none, and no orphan.
+TEST_F(CenarioLivros, AServiceRunByEveryPathTwiceLeavesOneSetThenCancelledNone) {
+  const struct {
+    const char* Nome;
+    TDocumentoCenario Documento;
+    V Esperado;
+  } cCasos[] = {
+      {"taken", TCenarioLivros::ServicoTomadoPadrao(), cServicoTomado},
+      {"rendered", TCenarioLivros::ServicoPrestadoPadrao(), cServicoPrestado},
+  };
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    Sequencia(k.Documento, k.Esperado, 2,
+              {cGravacao, pRegrava, pRegrava, pRecontabiliza, pRecontabiliza, pConjunto, pConjunto, pCancela});
+    EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODSITNF = 2 and BDCHAVE = " +
+                             std::to_string(k.Documento.Chave))
+                  .AsInt64Def(),
+              1);
+    const auto wOrfaos = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  }
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVSER").AsInt64Def(), 0);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVRATSER").AsInt64Def(), 0);
+}
+
+// The service imported and confirmed, then re-accounted and accounted set-wise: the rows of the save.
+TEST_F(CenarioLivros, AServiceImportedThenReaccountedKeepsTheRowsOfTheImport) {
+  Sequencia(TCenarioLivros::ServicoTomadoPadrao(), cServicoTomado, 2,
+            {cImportacao, pRecontabiliza, pConjunto, pRegrava});
+}
+
+TEST_F(CenarioLivros, DeletingAServiceLeavesNoPostingLinkOrOrphan) {
+  for (const TDocumentoCenario& d : {TCenarioLivros::ServicoTomadoPadrao(), TCenarioLivros::ServicoPrestadoPadrao()}) {
+    FCenario.Grava(d);
+    Livros("saved");
+    ASSERT_FALSE(FCenario.Lancamentos().empty());
+    FCenario.Exclui(d);
+    Livros("deleted");
+    EXPECT_EQ(FCenario.Lancamentos(), V{});
+  }
+  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 0);
+  const auto wOrfaos = teste::OrfaosDocumentos(Con());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
+// A service moved whole to the other company: posted there only, nothing of it left in the origin.
+TEST_F(CenarioLivros, AServiceTransferredIsPostedInTheOtherCompanysBooksOnly) {
+  TDocumentoCenario d = ServicoTomadoSemRateio();
+  d.Itens[0].CodSCP = 0;
+  FCenario.Grava(d);
+  FCenario.Transfere(d);
+  Livros("transferred");
+  EXPECT_EQ(FCenario.Lancamentos(), (V{"9 4110 2110 1000.00", "9 4110 2110 500.00"}));
+  EXPECT_EQ(FCenario.Transacoes(), 1);
+  for (const char* t : {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS", "TOL_OKA_EMP_TMOVSER"})
+    EXPECT_EQ(Con().ValorSQL(std::string("select count(*) from ") + t + " where BDCODEMP = 7").AsInt64Def(), 0) << t;
+  const auto wOrfaos = teste::OrfaosDocumentos(Con());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
