@@ -47,6 +47,9 @@ constexpr int cConfigNaturezaSaida = 2;
 constexpr const char* cClassifValorServico = "05.001.000000002.A00000111";
 constexpr int cConfigServicoTomado = 3;
 constexpr int cConfigServicoPrestado = 4;
+// The ISS family of services.
+constexpr const char* cClassifISS = "05.001.000000002.A00000148";
+constexpr int cConfigISSPrestado = 5;
 
 TDateTime InicioMes(TDateTime d) {
   int a = 0, m = 0, x = 0;
@@ -137,6 +140,7 @@ void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCen
   I->FN("BDORDEM").SetAsInteger(i.Ordem);
   I->FN("BDCODNAT").SetAsInteger(i.Natureza);
   I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
+  if (Currency::Parse(i.ISS) != Currency()) I->FN("BDVLRISSSER").SetAsCurrency(Currency::Parse(i.ISS));
   if (i.CodSCP > 0) {
     I->FN("BDCODSCP").SetAsInteger(i.CodSCP);
     // The import session's items have no reference of the partnership.
@@ -222,6 +226,15 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
     w << ")";
     FConexao.ExecSQL(w.Texto());
   }
+  // The ISS of the service rendered (paid on sight: the formula of the nature's ISS).
+  TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+  w << cConfigISSPrestado << ", " << cPlanoOnline << ", ";
+  w.Literal("NATVISS(" + std::to_string(cNaturezaServicoPrestado) + ")");
+  w << ", " << cContaDebitoISS << ", " << cContaCreditoISS << ", ";
+  w.Literal(cClassifISS);
+  w << ")";
+  FConexao.ExecSQL(w.Texto());
 }
 
 TCenarioLivros::~TCenarioLivros() {

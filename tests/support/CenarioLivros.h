@@ -34,14 +34,16 @@ struct TLinhaRateioCenario {
   const char* Valor = "0";
 };
 
-// One item: order, nature, accounting value, the SCP code it is accounted by (0: none) and its
-// apportionment lines (none: the item posts on the accounts of its nature).
+// One item: order, nature, accounting value, the SCP code it is accounted by (0: none), its
+// apportionment lines (none: the item posts on the accounts of its nature) and, for a service, its
+// ISS.
 struct TItemCenario {
   int Ordem = 1;
   int Natureza = 0;
   const char* Valor = "0";
   int CodSCP = 0;
   std::vector<TLinhaRateioCenario> Rateio;
+  const char* ISS = "0";
 };
 
 // An incoming (or outgoing) entry of the scenario's company; with Servico, a service note: rendered
@@ -78,6 +80,9 @@ public:
   static constexpr int cNaturezaServicoPrestado = 5933000;
   static constexpr int cContaDebitoServicoPrestado = 1130;
   static constexpr int cContaCreditoServicoPrestado = 3110;
+  // The accounts of the ISS of a service rendered (ISS expense, ISS payable).
+  static constexpr int cContaDebitoISS = 3120;
+  static constexpr int cContaCreditoISS = 2120;
 
   // Registers the companies, the plan and its configurations as the host registers them.
   explicit TCenarioLivros(TConexaoBanco& prConexao);
@@ -97,7 +102,7 @@ public:
   // 300.00 and D 4112 / C cContaCreditoServicoTomado 200.00).
   static TDocumentoCenario ServicoTomadoPadrao();
   // Service rendered 45 of 2024-03-05, two items of nature cNaturezaServicoPrestado: item 1 of
-  // 1000.00 by SCP cCodSCP, item 2 of 500.00.
+  // 1000.00 by SCP cCodSCP, item 2 of 500.00, neither with ISS.
   static TDocumentoCenario ServicoPrestadoPadrao();
 
   // Gives the company an E115 plan of its state (23) with one action for the nature of the sale, as

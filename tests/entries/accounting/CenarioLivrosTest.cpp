@@ -377,3 +377,37 @@ TEST_F(CenarioLivros, AServiceTransferredIsPostedInTheOtherCompanysBooksOnly) {
   const auto wOrfaos = teste::OrfaosDocumentos(Con());
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
+
+namespace CenarioLivrosTest_ {
+
+// The service rendered with ISS on both items: each ISS posts in the books of its item.
+TDocumentoCenario ServicoPrestadoComISS() {
+  TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+  d.Itens[0].ISS = "50";
+  d.Itens[1].ISS = "25";
+  return d;
+}
+const V cServicoPrestadoComISS = {"7 1130 3110 500.00", "7 3120 2120 25.00", "8 1130 3110 1000.00",
+                                  "8 3120 2120 50.00"};
+
+}  // namespace CenarioLivrosTest_
+
+TEST(CenarioLivrosCaminhos, AServiceRenderedWithISSPostsTheSameByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, ServicoPrestadoComISS(), cServicoPrestadoComISS);
+}
+
+// Saved, re-accounted, accounted set-wise and saved again: one set. The taxes alone re-accounted,
+// twice: the same rows (the ISS posted again in a transaction of its own in each books); the whole
+// period re-accounted: one transaction per books again; cancelled: none.
+TEST_F(CenarioLivros, AServiceRenderedWithISSReaccountedAgainAndAgainKeepsOneSet) {
+  const TDocumentoCenario d = ServicoPrestadoComISS();
+  Sequencia(d, cServicoPrestadoComISS, 2, {cGravacao, pRecontabiliza, pConjunto, pRegrava});
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    FCenario.RecontabilizaPeriodo(d, true);
+    EXPECT_EQ(FCenario.Lancamentos(), cServicoPrestadoComISS);
+    EXPECT_EQ(FCenario.Transacoes(), 4);
+    Livros("taxes re-accounted");
+  }
+  Sequencia(d, cServicoPrestadoComISS, 2, {pRecontabiliza, pCancela});
+}
