@@ -300,7 +300,7 @@ const V cServicoPrestado = {"7 1130 3110 500.00", "8 1130 3110 1000.00"};
 // Every path the service managers have (the bulk import writes goods exits only).
 const std::vector<TCaminho> cCaminhosServico = {cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao};
 
-// A path run once more on the same database: the steps again, then the same rows.
+// A step: the stored document opened on the screen and saved again, unchanged.
 const TCaminho pRegrava{"saved again", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.GravaDeNovo(d); }};
 
 }  // namespace CenarioLivrosTest_
@@ -349,35 +349,6 @@ TEST_F(CenarioLivros, AServiceImportedThenReaccountedKeepsTheRowsOfTheImport) {
             {cImportacao, pRecontabiliza, pConjunto, pRegrava});
 }
 
-TEST_F(CenarioLivros, DeletingAServiceLeavesNoPostingLinkOrOrphan) {
-  for (const TDocumentoCenario& d : {TCenarioLivros::ServicoTomadoPadrao(), TCenarioLivros::ServicoPrestadoPadrao()}) {
-    FCenario.Grava(d);
-    Livros("saved");
-    ASSERT_FALSE(FCenario.Lancamentos().empty());
-    FCenario.Exclui(d);
-    Livros("deleted");
-    EXPECT_EQ(FCenario.Lancamentos(), V{});
-  }
-  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 0);
-  const auto wOrfaos = teste::OrfaosDocumentos(Con());
-  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
-}
-
-// A service moved whole to the other company: posted there only, nothing of it left in the origin.
-TEST_F(CenarioLivros, AServiceTransferredIsPostedInTheOtherCompanysBooksOnly) {
-  TDocumentoCenario d = ServicoTomadoSemRateio();
-  d.Itens[0].CodSCP = 0;
-  FCenario.Grava(d);
-  FCenario.Transfere(d);
-  Livros("transferred");
-  EXPECT_EQ(FCenario.Lancamentos(), (V{"9 4110 2110 1000.00", "9 4110 2110 500.00"}));
-  EXPECT_EQ(FCenario.Transacoes(), 1);
-  for (const char* t : {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS", "TOL_OKA_EMP_TMOVSER"})
-    EXPECT_EQ(Con().ValorSQL(std::string("select count(*) from ") + t + " where BDCODEMP = 7").AsInt64Def(), 0) << t;
-  const auto wOrfaos = teste::OrfaosDocumentos(Con());
-  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
-}
-
 namespace CenarioLivrosTest_ {
 
 // The service rendered with ISS on both items: each ISS posts in the books of its item.
@@ -411,3 +382,65 @@ TEST_F(CenarioLivros, AServiceRenderedWithISSReaccountedAgainAndAgainKeepsOneSet
   }
   Sequencia(d, cServicoPrestadoComISS, 2, {pRecontabiliza, pCancela});
 }
+
+// Each service brought to its postings by each path, then deleted on the screen: no posting, link
+// or row of it is left, in either books.
+TEST(CenarioLivrosCaminhos, AServiceDeletedAfterEveryPathLeavesNoPostingLinkOrOrphan) {
+  for (const TDocumentoCenario& d : {TCenarioLivros::ServicoTomadoPadrao(), ServicoPrestadoComISS()})
+    for (const TCaminho& p : cCaminhosServico) {
+      SCOPED_TRACE(std::string(p.Nome) + (d.Saida ? " (rendered)" : " (taken)"));
+      teste::TBancoTeste wBanco;
+      TCenarioLivros c(wBanco.Conexao());
+      p.Roda(c, d);
+      ASSERT_FALSE(c.Lancamentos().empty());
+      c.Exclui(d);
+      for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+      EXPECT_EQ(c.Lancamentos(), V{});
+      auto Conta = [&](const char* t) {
+        return wBanco.Conexao().ValorSQL(std::string("select count(*) from ") + t).AsInt64Def();
+      };
+      for (const char* t : {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS", "OKA_EMP_TMOVRATSER", "TOL_OKA_EMP_TMOVSER",
+                            "TOL_OKA_EMP_TMOVRATSER", "TOL_UPDATE_CONTA"})
+        EXPECT_EQ(Conta(t), 0) << t;
+      EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+      EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+      const auto wOrfaos = teste::OrfaosDocumentos(wBanco.Conexao());
+      EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    }
+}
+
+// Each service moved whole to the other company: posted there only, nothing of it left in the
+// origin.
+TEST(CenarioLivrosCaminhos, AServiceTransferredIsPostedInTheOtherCompanysBooksOnly) {
+  TDocumentoCenario wTomado = ServicoTomadoSemRateio();
+  wTomado.Itens[0].CodSCP = 0;
+  TDocumentoCenario wPrestado = ServicoPrestadoComISS();
+  wPrestado.Itens[0].CodSCP = 0;
+  const struct {
+    const char* Nome;
+    TDocumentoCenario Documento;
+    V Esperado;
+  } cCasos[] = {
+      {"taken", wTomado, {"9 4110 2110 1000.00", "9 4110 2110 500.00"}},
+      {"rendered", wPrestado, {"9 1130 3110 1000.00", "9 1130 3110 500.00", "9 3120 2120 25.00", "9 3120 2120 50.00"}},
+  };
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    c.Grava(k.Documento);
+    c.Transfere(k.Documento);
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    EXPECT_EQ(c.Lancamentos(), k.Esperado);
+    EXPECT_EQ(c.Transacoes(), 1);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+    for (const char* t : {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS", "TOL_OKA_EMP_TMOVSER"})
+      EXPECT_EQ(wBanco.Conexao().ValorSQL(std::string("select count(*) from ") + t + " where BDCODEMP = 7").AsInt64Def(),
+                0)
+          << t;
+    const auto wOrfaos = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  }
+}
+
