@@ -11,6 +11,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -50,6 +51,10 @@ constexpr int cConfigServicoPrestado = 4;
 // The ISS family of services.
 constexpr const char* cClassifISS = "05.001.000000002.A00000148";
 constexpr int cConfigISSPrestado = 5;
+// The withholdings family of services.
+constexpr const char* cClassifINSS = "05.001.000000002.000000099";
+constexpr int cConfigINSSTomado = 6;
+constexpr int cConfigINSSPrestado = 7;
 
 TDateTime InicioMes(TDateTime d) {
   int a = 0, m = 0, x = 0;
@@ -155,6 +160,7 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
   if (prDoc.Servico) {
     // Rendered (0) or taken (1), issued and executed on the document's date.
     H->FN("BDTIPLAN").SetAsInteger(prDoc.Saida ? 0 : 1);
+    H->FN("BDCODTER").SetAsInteger(TCenarioLivros::cParticipante);
     H->FN("BDDATAEMISSAO").SetAsDateTime(prDoc.Data);
     H->FN("BDDT_EXE_SERV").SetAsDateTime(prDoc.Data);
   } else {
@@ -226,15 +232,31 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
     w << ")";
     FConexao.ExecSQL(w.Texto());
   }
-  // The ISS of the service rendered (paid on sight: the formula of the nature's ISS).
-  TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
-  w << cConfigISSPrestado << ", " << cPlanoOnline << ", ";
-  w.Literal("NATVISS(" + std::to_string(cNaturezaServicoPrestado) + ")");
-  w << ", " << cContaDebitoISS << ", " << cContaCreditoISS << ", ";
-  w.Literal(cClassifISS);
-  w << ")";
-  FConexao.ExecSQL(w.Texto());
+  // The ISS of the service rendered (paid on sight: the formula of the nature's ISS) and the INSS
+  // withheld from services, taken (credited) and rendered (debited).
+  struct TFormula {
+    int Chave;
+    std::string Formula;
+    int Debito, Credito;
+    const char* Classificacao;
+  };
+  for (const TFormula& f :
+       {TFormula{cConfigISSPrestado, "NATVISS(" + std::to_string(cNaturezaServicoPrestado) + ")", cContaDebitoISS,
+                 cContaCreditoISS, cClassifISS},
+        TFormula{cConfigINSSTomado, "SERRECRET11INSS", 0, cContaINSSTomado, cClassifINSS},
+        TFormula{cConfigINSSPrestado, "SEREMIRET11INSS", cContaINSSPrestado, 0, cClassifINSS}}) {
+    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+    w << f.Chave << ", " << cPlanoOnline << ", ";
+    w.Literal(f.Formula);
+    w << ", " << f.Debito << ", " << f.Credito << ", ";
+    w.Literal(f.Classificacao);
+    w << ")";
+    FConexao.ExecSQL(w.Texto());
+  }
+  TTextoSQL t("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (");
+  t << cParticipante << ", 'Fornecedor', '11.222.333/0001-81')";
+  FConexao.ExecSQL(t.Texto());
 }
 
 TCenarioLivros::~TCenarioLivros() {
@@ -335,6 +357,27 @@ void TCenarioLivros::RegistraPlanoE115() {
   FPlanoE115 = true;
 }
 
+void TCenarioLivros::GravaINSSRetido(const TDocumentoCenario& prDoc) {
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TOKA_EMP_TMOVDEDPADRAOMGR* D = nullptr;
+  if (prDoc.Servico)
+    D = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(wPosse.get(), true, false);
+  else if (prDoc.Saida)
+    D = TOKA_EMP_TMOVSAIDEDMGR::CreateMgr(wPosse.get(), true, false);
+  else
+    D = TOKA_EMP_TMOVENTDEDMGR::CreateMgr(wPosse.get(), true, false);
+  TTextoSQL w("select * from ");
+  w.Identificador(Tabela(prDoc) + "DED");
+  w << " where BDCODEMP = " << cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  D->CommandText(w.Texto());
+  D->Append();
+  D->FN("BDCODEMP").SetAsInteger(cEmpresa);
+  D->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
+  D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
+  D->Post();
+  D->CommitRetanning();
+}
+
 void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
   TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
@@ -342,6 +385,7 @@ void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   H->Append();
   PreencheCabecalho(H, prDoc);
   H->Post();
+  if (Currency::Parse(prDoc.INSS) != Currency()) GravaINSSRetido(prDoc);
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
   I->SetDataLan(prDoc.Data);
   I->SetOKA_EMP_TMOVRATPADRAO(Rateio(FDono.get(), FConexao, prDoc));
@@ -400,7 +444,18 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
     I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
   H->Append();
   PreencheCabecalho(H, wProvisorio);
+  // The importer's flag of a company that records the INSS withheld.
+  if (TField* f = H->FindField("BDLANCAINSSEMPOBRA"); f && Currency::Parse(prDoc.INSS) != Currency())
+    f->SetAsString("TRUE");
   H->Post();
+  if (Currency::Parse(prDoc.INSS) != Currency()) {
+    TDAOFactory* D = H->GetAggregate("T" + Tabela(prDoc) + "DEDMGR");
+    D->Append();
+    D->FN("BDCODEMP").SetAsInteger(cEmpresa);
+    D->FN("BDCHAVE").SetAsInteger(wProvisorio.Chave);
+    D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
+    D->Post();
+  }
   for (const TItemCenario& i : prDoc.Itens) {
     I->Append();
     PreencheItem(I, wProvisorio, i);
@@ -417,6 +472,8 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
   H->CommitRetanning();
   for (size_t k = 0; k < I->FListaDAOOnLine.size(); ++k)
     if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();
+  // The payroll notes the import staged (the INSS withheld), under the entry's final key.
+  I->GravaFolhaImportacao();
 }
 
 void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos) {

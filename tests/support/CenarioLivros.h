@@ -52,6 +52,7 @@ struct TDocumentoCenario {
   bool Saida = false;
   bool Servico = false;
   int Chave = 0;
+  const char* INSS = "0";  // the INSS withheld from the document (its deductions)
   std::string Numero;
   TDateTime Data;
   std::vector<TItemCenario> Itens;
@@ -83,6 +84,12 @@ public:
   // The accounts of the ISS of a service rendered (ISS expense, ISS payable).
   static constexpr int cContaDebitoISS = 3120;
   static constexpr int cContaCreditoISS = 2120;
+  // The account of the INSS withheld from a service taken (INSS payable) and from a service rendered
+  // (INSS recoverable).
+  static constexpr int cContaINSSTomado = 2130;
+  static constexpr int cContaINSSPrestado = 1140;
+  // The participant of the services (a company).
+  static constexpr int cParticipante = 45;
 
   // Registers the companies, the plan and its configurations as the host registers them.
   explicit TCenarioLivros(TConexaoBanco& prConexao);
@@ -112,13 +119,14 @@ public:
   void RegistraPlanoE115();
 
   // ---- Verbs ------------------------------------------------------------------------------------
-  // Typed on the screen: the header saved, then each item saved in turn (with its apportionment
-  // lines held by the item's apportionment manager).
+  // Typed on the screen: the header saved, the INSS withheld typed in its deductions screen (saved
+  // on its own), then each item saved in turn (with its apportionment lines held by the item's
+  // apportionment manager).
   void Grava(const TDocumentoCenario& prDoc);
   // The stored entry opened on the screen and each item saved again unchanged.
   void GravaDeNovo(const TDocumentoCenario& prDoc);
-  // Imported (incoming entries and services): the header and its items staged in memory, the items
-  // accounted as an import, the keys confirmed and the session written.
+  // Imported (incoming entries and services): the header, its deductions and its items staged in
+  // memory, the items accounted as an import, the keys confirmed and the session written.
   void ImportaEConfirma(const TDocumentoCenario& prDoc);
   // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
   // session's accounts checked and its pre-accounting built, then the session written and posted.
@@ -149,6 +157,7 @@ public:
 
 private:
   TConexaoBanco& FConexao;
+  void GravaINSSRetido(const TDocumentoCenario& prDoc);
   std::unique_ptr<TComponent> FDono;
   std::vector<std::string> FMensagens;
   bool FPlanoE115 = false;

@@ -444,3 +444,73 @@ TEST(CenarioLivrosCaminhos, AServiceTransferredIsPostedInTheOtherCompanysBooksOn
   }
 }
 
+
+namespace CenarioLivrosTest_ {
+
+// The service taken without apportionment and with INSS withheld: the first item (by SCP) carries
+// the entry's withholding, in the SCP's books.
+TDocumentoCenario ServicoTomadoComINSS() {
+  TDocumentoCenario d = ServicoTomadoSemRateio();
+  d.INSS = "110";
+  return d;
+}
+const V cServicoTomadoComINSS = {"7 4110 2110 500.00", "8 0 2110 890.00", "8 0 2130 110.00", "8 4110 0 1000.00"};
+
+// The payroll's contribution notes of company 7 with their links: "value|number|participant|entry".
+V NotasINSS(TConexaoBanco& prConexao) {
+  V w;
+  for (const auto& l : prConexao.ConsultaSQL(
+           "select cast(cast(n.BDVALNF as numeric(15,2)) as varchar(20)), n.BDNOTAFISCAL, n.BDCODTER, l.BDCHAVEYK "
+           "from HDWF_EMP_TNFCONT n left join TOL_OKA_EMP_TSERINSSCONT l on (l.BDCODEMP = n.BDCODEMP and "
+           "l.BDCHAVERH = n.BDCHAVE) where n.BDCODEMP = 7"))
+    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" +
+                (l[3].IsNull() ? std::string("sem vínculo") : l[3].AsString()));
+  return w;
+}
+
+}  // namespace CenarioLivrosTest_
+
+// Every path posts the withholding alike and leaves the payroll one note of the INSS, linked.
+TEST(CenarioLivrosCaminhos, AServiceTakenWithINSSWithheldPostsTheSameByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, ServicoTomadoComINSS(), cServicoTomadoComINSS);
+  for (const TCaminho& p : cCaminhosServico) {
+    SCOPED_TRACE(p.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    p.Roda(c, ServicoTomadoComINSS());
+    EXPECT_EQ(NotasINSS(wBanco.Conexao()), V{"110.00|35|45|35"});
+  }
+}
+
+// Saved, saved again, re-accounted, accounted set-wise: one set and one note; cancelled: no posting
+// and no note; the note of a service deleted leaves with it.
+TEST_F(CenarioLivros, AServiceTakenWithINSSWithheldKeepsOneSetAndOneNoteUntilCancelled) {
+  const TDocumentoCenario d = ServicoTomadoComINSS();
+  for (const TCaminho& p : {cGravacao, pRegrava, pRecontabiliza, pRegrava, pConjunto, pRecontabiliza}) {
+    Sequencia(d, cServicoTomadoComINSS, 2, {p});
+    EXPECT_EQ(NotasINSS(Con()), V{"110.00|35|45|35"}) << p.Nome;
+  }
+  Sequencia(d, cServicoTomadoComINSS, 2, {pCancela});
+  EXPECT_EQ(NotasINSS(Con()), V{});
+}
+
+// An incoming entry with INSS withheld found cancelled loses its payroll note as the service does.
+TEST_F(CenarioLivros, AnEntryWithINSSWithheldFoundCancelledLeavesNoPayrollNote) {
+  TDocumentoCenario d = DocumentoSemRateio();
+  d.INSS = "165";
+  FCenario.Grava(d);
+  auto Notas = [&] {
+    V w;
+    for (const auto& l : Con().ConsultaSQL(
+             "select cast(cast(n.BDVALNF as numeric(15,2)) as varchar(20)), l.BDCHAVEYK from HDWF_EMP_TNFCONT n "
+             "join TOL_OKA_EMP_TENTINSSCONT l on (l.BDCODEMP = n.BDCODEMP and l.BDCHAVERH = n.BDCHAVE)"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString());
+    return w;
+  };
+  ASSERT_EQ(Notas(), V{"165.00|15"});
+  FCenario.Cancela(d);
+  EXPECT_EQ(Notas(), V{});
+  EXPECT_EQ(Con().ValorSQL("select count(*) from HDWF_EMP_TNFCONT").AsInt64Def(), 0);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TENTINSSCONT").AsInt64Def(), 0);
+  Livros("cancelled");
+}
