@@ -514,3 +514,25 @@ TEST_F(CenarioLivros, AnEntryWithINSSWithheldFoundCancelledLeavesNoPayrollNote) 
   EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TENTINSSCONT").AsInt64Def(), 0);
   Livros("cancelled");
 }
+// A service taken with INSS withheld moved to the other company takes its withholding and its
+// payroll note along: posted and noted there, under its new key, nothing left in the origin.
+TEST_F(CenarioLivros, AServiceWithINSSWithheldTransferredTakesItsNoteAlong) {
+  TDocumentoCenario d = ServicoTomadoComINSS();
+  d.Itens[0].CodSCP = 0;
+  FCenario.Grava(d);
+  FCenario.Transfere(d);
+  Livros("transferred");
+  EXPECT_EQ(FCenario.Lancamentos(),
+            (V{"9 0 2110 890.00", "9 0 2130 110.00", "9 4110 0 1000.00", "9 4110 2110 500.00"}));
+  const auto wNotas = Con().ConsultaSQL(
+      "select n.BDCODEMP, cast(cast(n.BDVALNF as numeric(15,2)) as varchar(20)), s.BDCODEMP from HDWF_EMP_TNFCONT n "
+      "join TOL_OKA_EMP_TSERINSSCONT l on (l.BDCODEMP = n.BDCODEMP and l.BDCHAVERH = n.BDCHAVE) "
+      "join OKA_EMP_TMOVSER s on (s.BDCODEMP = l.BDCODEMP and s.BDCHAVE = l.BDCHAVEYK)");
+  ASSERT_EQ(wNotas.size(), 1u);
+  EXPECT_EQ(wNotas[0][0].AsInt64Def(), 9);
+  EXPECT_EQ(wNotas[0][1].AsString(), "110.00");
+  EXPECT_EQ(Con().ValorSQL("select count(*) from HDWF_EMP_TNFCONT").AsInt64Def(), 1);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TSERINSSCONT").AsInt64Def(), 1);
+  const auto wOrfaos = teste::OrfaosDocumentos(Con());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
