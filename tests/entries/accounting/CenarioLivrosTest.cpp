@@ -490,8 +490,11 @@ TEST_F(CenarioLivros, AServiceTakenWithINSSWithheldKeepsOneSetAndOneNoteUntilCan
     Sequencia(d, cServicoTomadoComINSS, 2, {p});
     EXPECT_EQ(NotasINSS(Con()), V{"110.00|35|45|35"}) << p.Nome;
   }
-  Sequencia(d, cServicoTomadoComINSS, 2, {pCancela});
+  // Found cancelled by a second import too: nothing more changes.
+  Sequencia(d, cServicoTomadoComINSS, 2, {pCancela, pCancela});
   EXPECT_EQ(NotasINSS(Con()), V{});
+  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODSITNF = 2").AsInt64Def(), 1);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSERITENS").AsInt64Def(), 2);
 }
 
 // An incoming entry with INSS withheld found cancelled loses its payroll note as the service does.
