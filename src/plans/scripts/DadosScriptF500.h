@@ -1,0 +1,43 @@
+#pragma once
+// The builder of the F500 rows (EFD Contribuições revenue by item or Redução Z reading) of one
+// matched plan row: the new PIS and COFINS codes, rates, bases, values and revenue nature.
+
+#include <string>
+
+#include "plans/scripts/DadosScriptPadrao.h"
+
+namespace escrita {
+
+class TDadosScriptF500 : public TDadosScriptPadrao {
+  KVT_CLASS(TDadosScriptF500, TDadosScriptPadrao)
+
+public:
+  explicit TDadosScriptF500(TComponent* prOwner) : TDadosScriptPadrao(prOwner) {}
+
+  // Starts a plan row: table cleared, row key 0, and the nine expressions set to the insert
+  // defaults (prInsert) or emptied.
+  void Inicializa(bool prInsert);
+
+  // The company's EFD Contribuições parameters; handed and kept by the plan manager, which frees it.
+  void SetDAOIntEmp(TOKA_INT_TSPED_PIS_COFINSMGR* prValor) { FDAOIntEmp = prValor; }
+
+  TROCA_EXPRESSAO(CodCSTPIS)
+  TROCA_EXPRESSAO(CodCSTCOF)
+  TROCA_EXPRESSAO(AliqPIS)
+  TROCA_EXPRESSAO(AliqCofins)
+  TROCA_EXPRESSAO(BasePIS)
+  TROCA_EXPRESSAO(BaseCofins)
+  TROCA_EXPRESSAO(VlrPIS)
+  TROCA_EXPRESSAO(VlrCofins)
+  TROCA_EXPRESSAO(CodNatRec)
+  TROCA_CAMPO(int, ChaveTroca)
+  std::string FTableName;
+  TROCA_CAMPO(TStringList*, ListaSqlTroca)            // handed
+  TROCA_EXPRESSAO(WhereSql)
+  TROCA_CAMPO(TNaturezaOperacaoMGR*, DAONatOpe)       // handed
+  TROCA_CAMPO(TCADPRO_VINCMGR*, DAOProdutos)          // handed
+  TROCA_CAMPO(TNCMMGR*, DAONCM)                       // handed
+  TROCA_CAMPO(TParametroFiltroTroca*, ParametroTroca)  // handed
+};
+
+}  // namespace escrita

@@ -1,0 +1,120 @@
+#pragma once
+// The two bases of the plan-script builders: the inputs of a plan run that every builder holds
+// (plan rows, selection, key range, statement buffer, screen filters) and the insert defaults of
+// the action expressions. A builder only appends statement text; it runs nothing that changes data.
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "core/uYKTypes.h"
+#include "plans/scripts/Filtro.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Component.h"
+
+namespace escrita {
+
+class TOKA_BASE_TPLANOACOESTROCA;
+class TInconsistencias_KVT;
+class TEdit_Date_Padrao_KVT;
+class TStringListSQL;
+class TFiltrosTelaTroca;
+class TOKA_INT_TSPED_PIS_COFINSMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TParametroFiltroTroca;
+class TNaturezaOperacaoMGR;
+class TCADPRO_VINCMGR;
+class TNCMMGR;
+class TStringList;
+
+// A builder input: the field F<Nome> and its setter Set<Nome>, which only stores the value.
+// Expressions are SQL value texts the plan manager resolved for the row (empty: column untouched).
+#define TROCA_EXPRESSAO(Nome) \
+  TTextoSQL F##Nome;          \
+  void Set##Nome(const TTextoSQL& prValor) { F##Nome = prValor; }
+#define TROCA_CAMPO(Tipo, Nome) \
+  Tipo F##Nome{};               \
+  void Set##Nome(Tipo prValor) { F##Nome = std::move(prValor); }
+
+// Insert defaults of the action expressions: a code or nature not given, a rate of zero, an amount
+// of zero.
+TTextoSQL SqlTrocaNulo();         // null
+TTextoSQL SqlTrocaAliquotaZero();  // cast(0 as numeric(15,4))
+TTextoSQL SqlTrocaValorZero();     // cast(0 as numeric(15,2))
+
+// The inputs of a plan run that both bases hold, each set once by the plan manager through a setter
+// that only stores it. Every reference is handed and never freed by a builder.
+struct TEntradasPlanoTroca {
+  void SetSqlConsulta(const TTextoSQL& prValor) { FSqlConsulta = prValor; }
+  void SetDAOAcoesExistentes(TOKA_BASE_TPLANOACOESTROCA* prValor) { FDAOAcoesExistentes = prValor; }
+  void SetInconsistencias(TInconsistencias_KVT* prValor) { FInconsistencias = prValor; }
+  void SetDataIni(TEdit_Date_Padrao_KVT* prValor) { FDataIni = prValor; }
+  void SetDataFin(TEdit_Date_Padrao_KVT* prValor) { FDataFin = prValor; }
+  void SetSLSql(TStringListSQL* prValor) { FSLSql = prValor; }
+  void SetTipoLan(TTipoLancTroca prValor) { FTipoLan = prValor; }
+  void SetDAOSqlLancamentos(TDAOFactory* prValor) { FDAOSqlLancamentos = prValor; }
+  void SetChaveMin(int prValor) { FChaveMin = prValor; }
+  void SetChaveMax(int prValor) { FChaveMax = prValor; }
+  void SetFiltrosTelaTroca(TFiltrosTelaTroca* prValor) { FFiltrosTelaTroca = prValor; }
+
+  TTextoSQL FSqlConsulta;                                     // the entries chosen on the plan screen
+  TOKA_BASE_TPLANOACOESTROCA* FDAOAcoesExistentes = nullptr;  // on the plan row being applied
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  TEdit_Date_Padrao_KVT* FDataIni = nullptr;  // period start edit
+  TEdit_Date_Padrao_KVT* FDataFin = nullptr;  // period end edit
+  TStringListSQL* FSLSql = nullptr;           // the statement buffer all builders share
+  TTipoLancTroca FTipoLan = tltAmbos;
+  TDAOFactory* FDAOSqlLancamentos = nullptr;  // the current entry (its bdcodemp is the company)
+  int FChaveMin = 0;                          // key range of the selection
+  int FChaveMax = 0;
+  TFiltrosTelaTroca* FFiltrosTelaTroca = nullptr;  // the screen's check boxes and nature edit
+};
+
+// Base of the component builders (header, product lines, SPED rows, Simples Nacional bases, F500,
+// withholdings, M220/M620). The filter object, created by the descendants that use one, is the
+// builder's own.
+class TDadosScriptPadrao : public TComponent, public TEntradasPlanoTroca {
+  KVT_CLASS(TDadosScriptPadrao, TComponent)
+
+public:
+  explicit TDadosScriptPadrao(TComponent* prOwner);
+  ~TDadosScriptPadrao() override;
+
+  // The filter object, nullptr until a descendant creates one.
+  TFiltro* Filtro() const { return FFiltro.get(); }
+
+  std::unique_ptr<TFiltro> FFiltro;                    // owned
+  TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmp = nullptr;  // handed, never freed here
+
+protected:
+  // A new, empty filter object in place of the previous one.
+  void NovoFiltro() { FFiltro = std::make_unique<TFiltro>(); }
+  // Starts the expressions of a row: codes "null", rates and amounts zero for an insert
+  // (prInsert), all empty for an update.
+  static void IniciaExpressoes(bool prInsert, std::initializer_list<TTextoSQL*> prCodigos,
+                               std::initializer_list<TTextoSQL*> prAliquotas,
+                               std::initializer_list<TTextoSQL*> prValores);
+};
+
+// Base of the data-access builders (item lines and the Redução Z family): an SQL-only object of the
+// framework ("dmKVTConsulta", "TBSQL", "TSQL") whose Inicializa runs at creation.
+class TDadosScriptPadrao_DAOFactory : public TDAOFactory, public TEntradasPlanoTroca {
+  KVT_CLASS(TDadosScriptPadrao_DAOFactory, TDAOFactory)
+
+public:
+  TDadosScriptPadrao_DAOFactory(TComponent* prOwner, const std::string& prDataModule, const std::string& prDataSet,
+                                const std::string& prTable, int prTipoBanco, TTypePost prTypePost,
+                                const std::string& prOrderField)
+      : TDAOFactory(prOwner, prDataModule, prDataSet, prTable, prTipoBanco, prTypePost, prOrderField) {}
+  ~TDadosScriptPadrao_DAOFactory() override;
+
+  // Forgets every run input, then the framework's initialisation.
+  bool Inicializa() override;
+
+  void SetSLSql_BeforePreContab(TStringListSQL* prValor) { FSLSql_BeforePreContab = prValor; }
+
+  TStringListSQL* FSLSql_BeforePreContab = nullptr;  // handed: statements run before pre-accounting
+};
+
+}  // namespace escrita

@@ -1,0 +1,47 @@
+#pragma once
+// The builder of the Simples Nacional base rows of the items (entries, exits) or by-CFOP lines
+// (Redução Z readings) whose nature a plan row changes: the new nature's configuration and the
+// inputs its owner (the item-line or a Redução Z builder) hands it.
+
+#include <string>
+
+#include "plans/scripts/DadosScriptPadrao.h"
+
+namespace escrita {
+
+class TOKA_BASE_TNATOPCONFSNMGR;
+class TOKA_EMP_TMOVSTATUS_PADRAOMGR;
+
+class TDadosScriptSimplesNacional : public TDadosScriptPadrao {
+  KVT_CLASS(TDadosScriptSimplesNacional, TDadosScriptPadrao)
+
+public:
+  // Keeps the company row and opens, in a configuration manager of its own, the Simples Nacional
+  // configurations of every nature for the company's activities and plan (plan 1 when the company
+  // names none).
+  TDadosScriptSimplesNacional(TComponent* prOwner, TDAOFactory* prDAOEmpresaSql);
+
+  // Starts a plan row: nature, item flag, row key and the base, activity and configuration codes
+  // cleared.
+  void Inicializa();
+
+  TDAOFactory* FDAOEmpresaSQL = nullptr;                 // handed: the company row
+  TOKA_BASE_TNATOPCONFSNMGR* FDAONATOPCONFSN = nullptr;  // owned (component of this builder)
+  TROCA_CAMPO(std::string, CodNat)                       // new nature, decimal digits
+  TROCA_CAMPO(std::string, TableName)  // OKA_EMP_TMOVENTSN, OKA_EMP_TMOVSAISN or OKA_EMP_TREDZSN
+  TROCA_CAMPO(TStringList*, ListaSqlTroca)             // handed
+  TROCA_EXPRESSAO(WhereSql)
+  TROCA_CAMPO(TNaturezaOperacaoMGR*, DAONatOpe)        // handed
+  TROCA_CAMPO(TParametroFiltroTroca*, ParametroTroca)  // handed
+  TROCA_CAMPO(int, ChaveTroca)
+  TROCA_CAMPO(bool, AcaoItemLanc)  // the row changes item lines (kept for the owner)
+  int FCodBaseSN = 0;
+  int FCodAtivSimpNac = 0;
+  int FCodConfSN = 0;
+  int FCODPLANOCONFSN = 0;
+  int FCODTIPOIMPPIS = 0, FCODTIPOIMPCOFINS = 0, FCODTIPOIMPCSLL = 0, FCODTIPOIMPICMS = 0;
+  int FCODTIPOIMPINSSCPP = 0, FCODTIPOIMPIRPJ = 0, FCODTIPOIMPIPI = 0, FCODTIPOIMPISS = 0;
+  TROCA_CAMPO(TOKA_EMP_TMOVSTATUS_PADRAOMGR*, Status)  // handed by the owner
+};
+
+}  // namespace escrita
