@@ -208,49 +208,39 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   }
   x("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
     "values (1, 0, 0, 0, 0)");
-  // The natures of the scenario, each with the configuration of its value.
-  struct TNatureza {
-    int Natureza, Config, Debito, Credito;
-    const char* Classificacao;
-  };
-  for (const TNatureza& n : {TNatureza{cNatureza, cConfigNatureza, cContaDebito, cContaCredito, cClassifValor},
-                             TNatureza{cNaturezaSaida, cConfigNaturezaSaida, cContaDebitoSaida, cContaCreditoSaida,
-                                       cClassifValorSaida},
-                             TNatureza{cNaturezaServicoTomado, cConfigServicoTomado, cContaDebitoServicoTomado,
-                                       cContaCreditoServicoTomado, cClassifValorServico},
-                             TNatureza{cNaturezaServicoPrestado, cConfigServicoPrestado, cContaDebitoServicoPrestado,
-                                       cContaCreditoServicoPrestado, cClassifValorServico}}) {
+  // The natures of the scenario.
+  for (int n : {cNatureza, cNaturezaSaida, cNaturezaServicoTomado, cNaturezaServicoPrestado}) {
     TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
-    a << n.Natureza << ", '01', 'TRUE')";
+    a << n << ", '01', 'TRUE')";
     FConexao.ExecSQL(a.Texto());
-    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-                "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
-    w << n.Config << ", " << cPlanoOnline << ", ";
-    w.Literal("NATVLAN(" + std::to_string(n.Natureza) + ")");
-    w << ", " << n.Debito << ", " << n.Credito << ", ";
-    w.Literal(n.Classificacao);
-    w << ")";
-    FConexao.ExecSQL(w.Texto());
   }
-  // The ISS of the service rendered (paid on sight: the formula of the nature's ISS) and the INSS
-  // withheld from services, taken (credited) and rendered (debited).
-  struct TFormula {
+  // The configurations: the value of each nature (paid on sight), the ISS of the service rendered
+  // and the INSS withheld from services, taken (credited) and rendered (debited).
+  struct TConfiguracao {
     int Chave;
     std::string Formula;
     int Debito, Credito;
     const char* Classificacao;
   };
-  for (const TFormula& f :
-       {TFormula{cConfigISSPrestado, "NATVISS(" + std::to_string(cNaturezaServicoPrestado) + ")", cContaDebitoISS,
-                 cContaCreditoISS, cClassifISS},
-        TFormula{cConfigINSSTomado, "SERRECRET11INSS", 0, cContaINSSTomado, cClassifINSS},
-        TFormula{cConfigINSSPrestado, "SEREMIRET11INSS", cContaINSSPrestado, 0, cClassifINSS}}) {
+  auto Valor = [](int prNatureza) { return "NATVLAN(" + std::to_string(prNatureza) + ")"; };
+  for (const TConfiguracao& c :
+       {TConfiguracao{cConfigNatureza, Valor(cNatureza), cContaDebito, cContaCredito, cClassifValor},
+        TConfiguracao{cConfigNaturezaSaida, Valor(cNaturezaSaida), cContaDebitoSaida, cContaCreditoSaida,
+                      cClassifValorSaida},
+        TConfiguracao{cConfigServicoTomado, Valor(cNaturezaServicoTomado), cContaDebitoServicoTomado,
+                      cContaCreditoServicoTomado, cClassifValorServico},
+        TConfiguracao{cConfigServicoPrestado, Valor(cNaturezaServicoPrestado), cContaDebitoServicoPrestado,
+                      cContaCreditoServicoPrestado, cClassifValorServico},
+        TConfiguracao{cConfigISSPrestado, "NATVISS(" + std::to_string(cNaturezaServicoPrestado) + ")",
+                      cContaDebitoISS, cContaCreditoISS, cClassifISS},
+        TConfiguracao{cConfigINSSTomado, "SERRECRET11INSS", 0, cContaINSSTomado, cClassifINSS},
+        TConfiguracao{cConfigINSSPrestado, "SEREMIRET11INSS", cContaINSSPrestado, 0, cClassifINSS}}) {
     TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
                 "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
-    w << f.Chave << ", " << cPlanoOnline << ", ";
-    w.Literal(f.Formula);
-    w << ", " << f.Debito << ", " << f.Credito << ", ";
-    w.Literal(f.Classificacao);
+    w << c.Chave << ", " << cPlanoOnline << ", ";
+    w.Literal(c.Formula);
+    w << ", " << c.Debito << ", " << c.Credito << ", ";
+    w.Literal(c.Classificacao);
     w << ")";
     FConexao.ExecSQL(w.Texto());
   }
