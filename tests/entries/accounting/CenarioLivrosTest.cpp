@@ -1,7 +1,8 @@
 // One incoming entry of two items, one accounted by a partnership (SCP) company and one apportioned,
-// and one exit of two items, one by SCP, run by every path that posts them: each path leaves the
-// same postings in the same books, the books check after every step, and re-accounting,
-// re-importing and cancelling leave one set, one set, none.
+// one exit of two items, one by SCP, and a service taken and one rendered alike (with ISS, with INSS
+// withheld), run by every path that posts them: each path leaves the same postings in the same
+// books, the books check after every step, and re-accounting, re-importing and cancelling leave one
+// set, one set, none.
 
 #include <gtest/gtest.h>
 
@@ -444,7 +445,6 @@ TEST(CenarioLivrosCaminhos, AServiceTransferredIsPostedInTheOtherCompanysBooksOn
   }
 }
 
-
 namespace CenarioLivrosTest_ {
 
 // The service taken without apportionment and with INSS withheld: the first item (by SCP) carries
@@ -482,8 +482,8 @@ TEST(CenarioLivrosCaminhos, AServiceTakenWithINSSWithheldPostsTheSameByEveryPath
   }
 }
 
-// Saved, saved again, re-accounted, accounted set-wise: one set and one note; cancelled: no posting
-// and no note; the note of a service deleted leaves with it.
+// Saved, saved again, re-accounted, accounted set-wise: one set and one note each time; found
+// cancelled (once, then again): no posting and no note.
 TEST_F(CenarioLivros, AServiceTakenWithINSSWithheldKeepsOneSetAndOneNoteUntilCancelled) {
   const TDocumentoCenario d = ServicoTomadoComINSS();
   for (const TCaminho& p : {cGravacao, pRegrava, pRecontabiliza, pRegrava, pConjunto, pRecontabiliza}) {
@@ -517,6 +517,7 @@ TEST_F(CenarioLivros, AnEntryWithINSSWithheldFoundCancelledLeavesNoPayrollNote) 
   EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TENTINSSCONT").AsInt64Def(), 0);
   Livros("cancelled");
 }
+
 // A service taken with INSS withheld moved to the other company takes its withholding and its
 // payroll note along: posted and noted there, under its new key, nothing left in the origin.
 TEST_F(CenarioLivros, AServiceWithINSSWithheldTransferredTakesItsNoteAlong) {
