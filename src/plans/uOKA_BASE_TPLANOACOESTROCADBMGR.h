@@ -376,6 +376,17 @@ public:
   bool GetBENEFICIO(int prChaveAcoes, bool prInsert = false);
   bool GetBENEFICIOC597(int prChaveAcoes, bool prInsert = false);
   bool GetBENEFICIOD197(int prChaveAcoes, bool prInsert = false);
+  // The installment plan of a document paid in installments (prDaoLanc: its header): the row's when
+  // it differs from the line's; the document's installments of its session are then deleted, or
+  // kept (and so the line's plan) when the row says so.
+  int GetCODIGOPLA(int prChaveAcoes, int prCODIGOPLALay, TDAOFactory* prDaoLanc);
+  // The rural-producer contributions of the header prLanc (an entry or an exit) over its value and
+  // the product line's (prProd, may be nil); nothing unless the screen's Funrural box (when there
+  // is a screen) is ticked. An exit takes them only when its company's tax class is 6, 7, 21 or 22.
+  void SetDadosFunRural(TDAOFactory* prLanc, TDAOFactory* prProd, int prChaveAcoes);
+  // A row whose ICMS-ST value mode is 3 clears the substitute and substituted amounts of the item's
+  // retained-ICMS row.
+  void SetDadosImpSP(TDAOFactory* prItem, int prChaveAcoes);
 
   // The kind of line being resolved (the appliers copy the filter's kind after a match).
   void SetTipoLan(int v) { FTipoLan = v; }

@@ -1,9 +1,13 @@
 // The action value resolvers of the plan manager: what a matched plan row makes of each CST, rate,
-// base, value, nature and code of a line, and the adjustment-record columns of the row.
+// base, value, nature and code of a line, the adjustment-record columns of the row, and the
+// installment plan, rural-producer contributions and retained ICMS it sets on a document.
 
 #include <string>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uTNCMDBMGR.h"
@@ -42,13 +46,6 @@ int TraduzModoISS(int prModo) {
     case 4: return 5;
     default: return prModo;
   }
-}
-
-// prValor x prPercentual / 100 cut at two decimals (digits beyond the second dropped), exact.
-Currency CortaPercentual(Currency prValor, Currency prPercentual) {
-  const __int128 wProduto = static_cast<__int128>(prValor.Raw()) * prPercentual.Raw();
-  const __int128 wCentavos = wProduto / (static_cast<__int128>(Currency::cScale) * 100 * 100);
-  return Currency::FromRaw(static_cast<int64_t>(wCentavos * 100));
 }
 
 Variant NuloSeZero(int prValor) { return prValor == 0 ? Variant() : Variant(prValor); }
@@ -120,7 +117,7 @@ bool TOKA_BASE_TPLANOACOESTROCAMGR::GetConfiguracaoEmpresaBool(const std::string
 }
 
 Currency TOKA_BASE_TPLANOACOESTROCAMGR::DuasCasasPlano(Currency prValor, Currency prPercentual) {
-  if (GetConfiguracaoEmpresaBool("BDNAOARREDONDAVLRPLANO")) return CortaPercentual(prValor, prPercentual);
+  if (GetConfiguracaoEmpresaBool("BDNAOARREDONDAVLRPLANO")) return TOKA_EMP_TMOVFUNRURALPADRAO::ValorTruncado(prValor, prPercentual);
   return TNumeric_KVT::GetArredondaPercentual(prValor, prPercentual, 2);
 }
 
@@ -600,6 +597,173 @@ bool TOKA_BASE_TPLANOACOESTROCAMGR::GetBENEFICIOC597(int prChaveAcoes, bool) {
 }
 bool TOKA_BASE_TPLANOACOESTROCAMGR::GetBENEFICIOD197(int prChaveAcoes, bool) {
   return AjusteBooleano(prChaveAcoes, "BDBENEFICIOD197");
+}
+
+// ---- installments, rural producer and retained ICMS
+
+namespace uOKA_BASE_TPLANOACOESTROCADBMGRResolvedores_ {
+
+// The import session of a document header: its staged row's, else its manager's (0: none).
+int SessaoDoLancamento(TDAOFactory* prLanc) {
+  TField* f = prLanc->FindField("BDSESSAO");
+  if (f && !f->IsNull()) return f->AsInteger();
+  return prLanc->GetSessaoImp();
+}
+
+}  // namespace uOKA_BASE_TPLANOACOESTROCADBMGRResolvedores_
+
+int TOKA_BASE_TPLANOACOESTROCAMGR::GetCODIGOPLA(int prChaveAcoes, int prCODIGOPLALay, TDAOFactory* prDaoLanc) {
+  if (prChaveAcoes == 0) return prCODIGOPLALay;
+  if (PrecisaPosicionar(FDAOAcoesExistentes, FCodPlaTroca, prChaveAcoes, rpChave))
+    PosicionaAcoes(prChaveAcoes, prDaoLanc);
+  const int wPlano = CampoAcao("BDCODIGOPLAACAO").AsInteger();
+  if (wPlano == prCODIGOPLALay) return prCODIGOPLALay;
+  if (!prDaoLanc) return wPlano;
+  const std::string wClasse = UpperCase(prDaoLanc->ClassName());
+  const char* wAgregado = wClasse == "TLANCAMENTOENTRADAMGR"   ? "TMovParEntMGR"
+                          : wClasse == "TLANCAMENTOSAIDAMGR"   ? "TMovParSaiMGR"
+                          : wClasse == "TLANCAMENTOSERVICOMGR" ? "TMovParSerMGR"
+                                                               : nullptr;
+  TDAOFactory* wParcelas = wAgregado ? prDaoLanc->GetAggregate(wAgregado) : nullptr;
+  if (!wParcelas) return wPlano;
+  const int wEmp = TDAOFactory::CampoInteiro(prDaoLanc, "BDCODEMP");
+  const int wChave = TDAOFactory::CampoInteiro(prDaoLanc, "BDCHAVE");
+  // Only the document's own installments of its import session: never stored rows or another
+  // session's.
+  const int wSessao = SessaoDoLancamento(prDaoLanc);
+  const bool wPorSessao = wSessao > 0 && wParcelas->FindField("BDSESSAO");
+  auto wDoLancamento = [&] {
+    return wParcelas->FieldByName("BDCODEMP").AsInteger() == wEmp &&
+           wParcelas->FieldByName("BDCHAVE").AsInteger() == wChave &&
+           (!wPorSessao || wParcelas->FieldByName("BDSESSAO").AsInteger() == wSessao);
+  };
+  bool wTem = false;
+  for (wParcelas->First(); !wParcelas->Eof() && !wTem; wParcelas->Next()) wTem = wDoLancamento();
+  if (!wTem) return wPlano;
+  if (CampoAcao("BDMANTERPARCELASACAO").AsBoolean()) return prCODIGOPLALay;
+  wParcelas->First();
+  while (!wParcelas->Eof()) {
+    if (wDoLancamento())
+      wParcelas->Delete();
+    else
+      wParcelas->Next();
+  }
+  return wPlano;
+}
+
+namespace uOKA_BASE_TPLANOACOESTROCADBMGRResolvedores_ {
+
+// The rural-producer contributions a plan row sets: its mode column, its rate column and the
+// value and rate columns of the entry's or the exit's row.
+struct TContribuicaoRural {
+  const char* Modo;
+  const char* Aliquota;
+  const char* ValorEnt;
+  const char* AliqEnt;
+  const char* ValorSai;
+  const char* AliqSai;
+};
+
+constexpr TContribuicaoRural cContribuicoesRurais[] = {
+    {"BDALIQFUNRURAL", "BDALIQFUNRURALACAO", "BDVLRFUNRURAL", "BDALIQFUNRURAL", "BDVLRFUNRURAL", "BDALIQFUNRURAL"},
+    {"BDALIQFPAS", "BDALIQFPASACAO", "BDVLRFPAS", "BDALIQFPAS", "BDVLRSENAR", "BDALIQSENAR"},
+    {"BDALIQGILRAT", "BDALIQGILRATACAO", "BDVLRGILRAT", "BDALIQGILRAT", "BDVLRGILRAT", "BDALIQGILRAT"},
+};
+
+// Tax classes of a company whose exits bear the rural-producer contributions.
+bool ClasseProdutorRural(int prClasse) { return prClasse == 6 || prClasse == 7 || prClasse == 21 || prClasse == 22; }
+
+}  // namespace uOKA_BASE_TPLANOACOESTROCADBMGRResolvedores_
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosFunRural(TDAOFactory* prLanc, TDAOFactory* prProd, int prChaveAcoes) {
+  if (!prLanc || !FDAOAcoesExistentes) return;
+  if (FFiltrosTelaTroca && !TFiltrosTelaTroca::Marcada(FFiltrosTelaTroca->EditckFunrural())) return;
+  if (prChaveAcoes > 0 && PrecisaPosicionar(FDAOAcoesExistentes, FCodPlaTroca, prChaveAcoes, rpChave))
+    PosicionaAcoes(prChaveAcoes, prLanc);
+  auto wPositivo = [&](const char* c) { return CampoAcao(c).AsCurrency() > Currency(); };
+  const bool wTemAliquota =
+      wPositivo("BDALIQFUNRURALACAO") || wPositivo("BDALIQFPASACAO") || wPositivo("BDALIQGILRATACAO");
+  TField& wAquisicao = CampoAcao("BDCODAQUIRURACAO");
+  const bool wTemAquisicao = !wAquisicao.IsNull() && wAquisicao.AsInteger() >= 0;
+  const int wEmp = TDAOFactory::CampoInteiro(prLanc, "BDCODEMP");
+  const int wChave = TDAOFactory::CampoInteiro(prLanc, "BDCHAVE");
+  const Currency wBase = TDAOFactory::CampoMoeda(prLanc, "BDVALORNOTA") + TDAOFactory::CampoMoeda(prProd, "BDVLRITEM");
+  // Edits the document's row, or appends one; false when the row is not to be touched.
+  auto wAbre = [&](TDAOFactory* prRural, bool prAcrescenta) {
+    if (prRural->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChave)})) {
+      if (CampoAcao("BDATLNFCOMFUNRURACAO").AsBoolean()) return false;
+      prRural->Edit();
+      return true;
+    }
+    if (!prAcrescenta) return false;
+    prRural->Append();
+    prRural->FieldByName("BDCODEMP").SetAsInteger(wEmp);
+    prRural->FieldByName("BDCHAVE").SetAsInteger(wChave);
+    return true;
+  };
+  auto wContribuicoes = [&](TDAOFactory* prRural, bool prEntrada) {
+    for (const auto& c : cContribuicoesRurais) {
+      const int wModo = CampoAcao(c.Modo).AsInteger();
+      const Currency wAliq = CampoAcao(c.Aliquota).AsCurrency();
+      TField& wValor = prRural->FieldByName(prEntrada ? c.ValorEnt : c.ValorSai);
+      TField& wAliqRural = prRural->FieldByName(prEntrada ? c.AliqEnt : c.AliqSai);
+      if (wModo == 1) {
+        wValor.SetAsCurrency(Currency());
+        wAliqRural.SetAsCurrency(Currency());
+      } else if (wModo == 2 && wAliq > Currency()) {
+        wValor.SetAsCurrency(TOKA_EMP_TMOVFUNRURALPADRAO::ValorTruncado(wBase, wAliq));
+        wAliqRural.SetAsCurrency(wAliq);
+      }
+    }
+  };
+
+  auto* wEntrada = dynamic_cast<TLancamentoEntradaMGR*>(prLanc);
+  if ((wTemAliquota || wTemAquisicao) && wEntrada) {
+    TDAOFactory* wRural = wEntrada->GetOKA_EMP_TMOVENTFUNRURAL();
+    if (!wRural || !wAbre(wRural, CampoAcao("BDPRURALTER").AsBoolean())) return;
+    wContribuicoes(wRural, true);
+    if (wTemAquisicao) wRural->FieldByName("BDCODAQUIRUR").SetAsInteger(wAquisicao.AsInteger());
+    wRural->Post();
+    return;
+  }
+
+  auto* wSaida = dynamic_cast<TLancamentoSaidaMGR*>(prLanc);
+  if (!wSaida) return;
+  TField& wIndicador = CampoAcao("BDORDEMINDCOM");
+  const bool wTemIndicador = !wIndicador.IsNull() && wIndicador.AsInteger() >= 0;
+  if (!wTemAliquota && !wTemIndicador) return;
+  TDAOFactory* wRural = wSaida->GetImportacaoOKA_EMP_TMOVSAIFUNRURAL()
+                            ? wSaida->GetImportacaoOKA_EMP_TMOVSAIFUNRURAL()->GetDAOOKA_EMP_TMOVSAIFUNRURAL()
+                            : wSaida->GetOKA_EMP_TMOVSAIFUNRURAL();
+  if (!wRural) return;
+  // The tax class is the company's (the seller of the rural production).
+  TTextoSQL s("select BDCODCLATRI from TEMPRESAS where BDCODEMP = ");
+  s << wEmp;
+  const auto wClasse = Conexao().ConsultaSQL(s.Texto());
+  if (wClasse.empty() || wClasse[0][0].IsNull() || !ClasseProdutorRural(wClasse[0][0].AsInteger())) return;
+  if (!wAbre(wRural, true)) return;
+  wContribuicoes(wRural, false);
+  if (wTemIndicador) {
+    wRural->FieldByName("BDORDEMINDCOM").SetAsInteger(wIndicador.AsInteger());
+    if (TField* f = wRural->FindField("BDCODDESCINFCOM")) f->SetAsString(CampoAcao("BDCODDESCINFCOM").AsString());
+  }
+  if (TField* f = wRural->FindField("BDSESSAO"))
+    if (SessaoDoLancamento(prLanc) > 0) f->SetAsInteger(SessaoDoLancamento(prLanc));
+  wRural->Post();
+}
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosImpSP(TDAOFactory* prItem, int prChaveAcoes) {
+  if (!prItem || !FDAOAcoesExistentes) return;
+  if (FFiltrosTelaTroca && !TFiltrosTelaTroca::Marcada(FFiltrosTelaTroca->EditckICMSST())) return;
+  if (prChaveAcoes > 0 && PrecisaPosicionar(FDAOAcoesExistentes, FCodPlaTroca, prChaveAcoes, rpChave))
+    PosicionaAcoes(prChaveAcoes, prItem);
+  if (CampoAcao("BDVALORICMSSTACAO").AsInteger() != 3) return;
+  TDAOFactory* wRetido = prItem->GetDaoAgregado("TOKA_EMP_TMOVIMPRETSPPADRAODBMGR");
+  if (!wRetido || wRetido->IsEmpty() || wRetido->Eof()) return;
+  wRetido->Edit();
+  wRetido->FieldByName("BDIMPSUBSTITUTO").SetAsCurrency(Currency());
+  wRetido->FieldByName("BDIMPSUBSTITUIDO").SetAsCurrency(Currency());
+  wRetido->Post();
 }
 
 }  // namespace escrita

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uTNCMDBMGR.h"
@@ -483,6 +487,106 @@ TEST_F(Resolvedores, ConfiguracaoDaEmpresa) {
   EXPECT_EQ(m->GetDescImposto(tiCofins), "Cofins");
   EXPECT_EQ(m->GetDescImposto(tiICMSSTRetido), "ICMSSTRet");
   EXPECT_EQ(m->GetDescImposto(static_cast<TImpostoTroca>(0)), "");
+}
+
+// Rural-producer contributions of an exit being imported: only a company of tax class 6, 7, 21 or
+// 22 takes them; a second pass edits the same row.
+TEST_F(Resolvedores, FunruralDaSaidaPelaClasseDaEmpresa) {
+  Linha(FDono, 1, [](M& m) {
+    m.SetALIQFUNRURAL(2);
+    m.SetALIQFUNRURALACAO(Currency(1.5));
+    m.SetALIQFPAS(2);
+    m.SetALIQFPASACAO(Currency(0.2));
+    m.SetALIQGILRAT(1);
+    m.SetORDEMINDCOM(3);
+  });
+  struct TCaso {
+    int Classe;  // -1: not set
+    bool Recebe;
+  };
+  const TCaso cCasos[] = {{-1, false}, {5, false}, {6, true}, {7, true}, {8, false},
+                          {21, true},  {22, true}, {23, false}};
+  int wEmpresa = 20;
+  for (const auto& c : cCasos) {
+    ++wEmpresa;
+    FBanco.Conexao().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCLATRI) values (" +
+                             std::to_string(wEmpresa) + ", 'Empresa', " +
+                             (c.Classe < 0 ? std::string("null") : std::to_string(c.Classe)) + ")");
+    TComponent wRun(nullptr);
+    auto* m = M::CreateMgr(&wRun, false, false);
+    m->SetDAOAcoesExistentes(wEmpresa, 202402, 0, nullptr, tltSaidas, cPlano);
+    const int k = Casa(*m, 1, tltSaidas);
+    ASSERT_EQ(k, 1);
+    auto* S = TLancamentoSaidaMGR::CreateMgr(&wRun, false, true);
+    S->Append();
+    S->SetCODEMP(wEmpresa);
+    S->SetCHAVE(900);
+    S->SetVALORNOTA(Currency::Parse("1000.55"));
+    S->Post();
+    auto* R = S->GetImportacaoOKA_EMP_TMOVSAIFUNRURAL()->GetDAOOKA_EMP_TMOVSAIFUNRURAL();
+    for (int wVez = 0; wVez < 2; ++wVez) m->SetDadosFunRural(S, nullptr, k);
+    int wLinhas = 0;
+    for (R->First(); !R->Eof(); R->Next()) ++wLinhas;
+    EXPECT_EQ(wLinhas, c.Recebe ? 1 : 0) << "classe " << c.Classe;
+    if (!c.Recebe) continue;
+    ASSERT_TRUE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmpresa), Variant(900)}));
+    EXPECT_EQ(Txt(R->FieldByName("BDVLRFUNRURAL").AsCurrency()), "15.0000");  // 15.00825 cut
+    EXPECT_EQ(Txt(R->FieldByName("BDALIQFUNRURAL").AsCurrency()), "1.5000");
+    EXPECT_EQ(Txt(R->FieldByName("BDVLRSENAR").AsCurrency()), "2.0000");
+    EXPECT_EQ(Txt(R->FieldByName("BDALIQSENAR").AsCurrency()), "0.2000");
+    EXPECT_EQ(Txt(R->FieldByName("BDVLRGILRAT").AsCurrency()), "0.0000");
+    EXPECT_EQ(R->FieldByName("BDORDEMINDCOM").AsInteger(), 3);
+  }
+}
+
+// The installment plan of an entry paid in installments: the row's plan deletes that entry's
+// staged installments, another entry's stay; a row that keeps installments keeps the entry's plan.
+TEST_F(Resolvedores, PlanoDeParcelasDaEntrada) {
+  Linha(FDono, 1, [](M& m) { m.SetCODIGOPLAACAO(4); });
+  Linha(FDono, 2, [](M& m) { m.SetCODIGOPLAACAO(4); m.SetMANTERPARCELASACAO(true); });
+  auto* m = M::CreateMgr(&FDono, false, false);
+  m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltEntradas, cPlano);
+  const int k1 = Casa(*m, 1), k2 = Casa(*m, 2);
+  TComponent wRun(nullptr);
+  auto* E = TLancamentoEntradaMGR::CreateMgr(&wRun, false, true);
+  auto* P = TMovParEntMGR::CreateMgr(E, false, false, true);
+  P->SetPostAggregate(false);
+  E->AddAggregateDAO(P);
+  for (int wChaveDoc : {300, 301}) {
+    E->Append();
+    E->SetCODEMP(1);
+    E->SetCHAVE(wChaveDoc);
+    E->Post();
+    for (int wOrdem : {1, 2}) {
+      P->Append();
+      P->FieldByName("BDCODEMP").SetAsInteger(1);
+      P->FieldByName("BDCHAVE").SetAsInteger(wChaveDoc);
+      P->FieldByName("BDORDEMPAR").SetAsInteger(wOrdem);
+      P->FieldByName("BDVALORPAR").SetAsCurrency(Currency(10));
+      P->Post();
+    }
+  }
+  // The installments of the entry the header stands on.
+  auto wParcelas = [&](int prChaveDoc) {
+    EXPECT_TRUE(E->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(prChaveDoc)}));
+    std::string w;
+    for (P->First(); !P->Eof(); P->Next())
+      if (P->FieldByName("BDCHAVE").AsInteger() == prChaveDoc)
+        w += std::to_string(P->FieldByName("BDORDEMPAR").AsInteger()) + " ";
+    return w;
+  };
+  EXPECT_EQ(wParcelas(301), "1 2 ");
+  EXPECT_EQ(m->GetCODIGOPLA(k2, 0, E), 0);  // keeps the installments and so the entry's plan
+  EXPECT_EQ(wParcelas(301), "1 2 ");
+  EXPECT_EQ(m->GetCODIGOPLA(k1, 0, E), 4);
+  EXPECT_EQ(wParcelas(301), "");
+  EXPECT_EQ(wParcelas(300), "1 2 ");
+  // Again on the entry without installments: the row's plan; the same plan as the line's keeps it.
+  wParcelas(301);
+  EXPECT_EQ(m->GetCODIGOPLA(k2, 0, E), 4);
+  EXPECT_EQ(m->GetCODIGOPLA(k1, 4, E), 4);
+  EXPECT_EQ(m->GetCODIGOPLA(0, 2, E), 2);
+  EXPECT_EQ(wParcelas(300), "1 2 ");
 }
 
 }  // namespace uPlanoTrocaResolvedoresTest
