@@ -13,6 +13,7 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -587,6 +588,36 @@ TEST_F(Resolvedores, PlanoDeParcelasDaEntrada) {
   EXPECT_EQ(m->GetCODIGOPLA(k1, 4, E), 4);
   EXPECT_EQ(m->GetCODIGOPLA(0, 2, E), 2);
   EXPECT_EQ(wParcelas(300), "1 2 ");
+}
+
+// A product line being imported: the base reduction goes into its reduction, its quantity into a
+// composed base of an entry (never of an exit), and its quantity flag stays without a rate mode.
+TEST_F(Resolvedores, LinhaDeProduto) {
+  Linha(FDono, 1, [](M& m) { m.SetBCICMSACAO(3); m.SetALIQREDBCICMS(10); });
+  BaseComposta(FDono, 1, tiICMS, true, {"BDSOMANFPROD", "BDSOMAQTD"});
+  auto* m = M::CreateMgr(&FDono, false, false);
+  m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltAmbos, cPlano);
+  for (TTipoLancTroca wTipo : {tltEntradas, tltSaidas}) {
+    const int k = Casa(*m, 1, wTipo);
+    ASSERT_EQ(k, 1);
+    TComponent wRun(nullptr);
+    auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&wRun, false, true);
+    p->Append();
+    p->FieldByName("BDCODEMP").SetAsInteger(1);
+    p->FieldByName("BDCHAVE").SetAsInteger(40);
+    p->FieldByName("BDQTDITEM").SetAsFloat(3);
+    p->FieldByName("BDREDBCICMS").SetAsCurrency(Currency(5));
+    p->FieldByName("BDPISCOFQTD").SetAsString("TRUE");
+    TValoresCalcBC v;
+    v.VlrNFPROD = Currency(100);
+    const Currency wBase =
+        m->GetBaseCalc(k, Currency(50), tiICMS, &v, Currency(18), Currency(), p, Currency(), Currency(), wTipo);
+    EXPECT_EQ(Txt(wBase), wTipo == tltEntradas ? "92.7000" : "90.0000");  // (100 + 3) less 10 %
+    EXPECT_EQ(Txt(p->FieldByName("BDREDBCICMS").AsCurrency()), "15.0000");
+    EXPECT_EQ(Txt(v.VlrREDBC), "10.0000");
+    EXPECT_TRUE(m->GetImpPorQuantidade(k, tiPIS, p));
+    EXPECT_FALSE(m->GetImpPorQuantidade(0, tiPIS, nullptr));
+  }
 }
 
 }  // namespace uPlanoTrocaResolvedoresTest
