@@ -15,6 +15,8 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uTNCMDBMGR.h"
@@ -617,6 +619,49 @@ TEST_F(Resolvedores, LinhaDeProduto) {
     EXPECT_EQ(Txt(v.VlrREDBC), "10.0000");
     EXPECT_TRUE(m->GetImpPorQuantidade(k, tiPIS, p));
     EXPECT_FALSE(m->GetImpPorQuantidade(0, tiPIS, nullptr));
+  }
+}
+
+// Retained ICMS of an exit line: a row whose ICMS-ST value mode is 3 clears both amounts; another
+// mode, or a screen whose ICMS-ST box is not ticked, leaves them.
+TEST_F(Resolvedores, ICMSRetidoDaLinha) {
+  Linha(FDono, 1, [](M& m) { m.SetVALORICMSSTACAO(3); });
+  Linha(FDono, 2, [](M& m) { m.SetVALORICMSSTACAO(2); });
+  auto* m = M::CreateMgr(&FDono, false, false);
+  m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltSaidas, cPlano);
+  TFiltrosTelaTroca wTela(&FDono);
+  TCheckBox_Padrao_KVT wICMSST(&FDono);
+  wTela.SetEditckICMSST(&wICMSST);
+  struct TCaso {
+    int Serie;
+    bool Tela, Marcada;
+    const char* Restam;
+  };
+  const TCaso cCasos[] = {{1, false, false, "0.0000 0.0000"},
+                          {2, false, false, "5.0000 7.0000"},
+                          {1, true, false, "5.0000 7.0000"},
+                          {1, true, true, "0.0000 0.0000"}};
+  for (const auto& c : cCasos) {
+    TComponent wRun(nullptr);
+    auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&wRun, false, true);
+    auto* r = TOKA_EMP_TMOVSAIIMPRETSPMGR::CreateMgr(p, true, true);
+    p->AddAggregateDAO(r);
+    p->Append();
+    p->FieldByName("BDCODEMP").SetAsInteger(1);
+    p->FieldByName("BDCHAVE").SetAsInteger(60);
+    r->Append();
+    r->FieldByName("BDCODEMP").SetAsInteger(1);
+    r->FieldByName("BDCHAVE").SetAsInteger(60);
+    r->FieldByName("BDIMPSUBSTITUTO").SetAsCurrency(Currency(5));
+    r->FieldByName("BDIMPSUBSTITUIDO").SetAsCurrency(Currency(7));
+    r->Post();
+    wICMSST.SetChecked(c.Marcada);
+    m->SetFiltrosTelaTroca(c.Tela ? &wTela : nullptr);
+    m->SetDadosImpSP(p, Casa(*m, c.Serie, tltSaidas));
+    EXPECT_EQ(Txt(r->FieldByName("BDIMPSUBSTITUTO").AsCurrency()) + " " +
+                  Txt(r->FieldByName("BDIMPSUBSTITUIDO").AsCurrency()),
+              c.Restam)
+        << c.Serie << " " << c.Tela << c.Marcada;
   }
 }
 
