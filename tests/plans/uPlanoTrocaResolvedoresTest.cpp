@@ -665,5 +665,49 @@ TEST_F(Resolvedores, ICMSRetidoDaLinha) {
   }
 }
 
+// Rural-producer contributions of an entry: its row is edited (unless the row says the document's
+// own amounts stay), never appended for a participant that is not a rural producer.
+TEST_F(Resolvedores, FunruralDaEntrada) {
+  Linha(FDono, 1, [](M& m) {
+    m.SetALIQFUNRURAL(2);
+    m.SetALIQFUNRURALACAO(Currency(1.2));
+    m.SetALIQGILRAT(2);
+    m.SetALIQGILRATACAO(Currency(0.1));
+    m.SetCODAQUIRURACAO(0);
+  });
+  Linha(FDono, 2, [](M& m) {
+    m.SetALIQFUNRURAL(2);
+    m.SetALIQFUNRURALACAO(Currency(1.2));
+    m.SetATLNFCOMFUNRURACAO("TRUE");
+  });
+  auto* m = M::CreateMgr(&FDono, false, false);
+  m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltEntradas, cPlano);
+  const int k1 = Casa(*m, 1), k2 = Casa(*m, 2);
+  auto* E = TLancamentoEntradaMGR::CreateMgr(&FDono, true);
+  E->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
+  E->Append();
+  E->SetCODEMP(1);
+  E->SetCHAVE(80);
+  E->SetVALORNOTA(Currency::Parse("333.33"));
+  auto* R = E->GetOKA_EMP_TMOVENTFUNRURAL();
+  ASSERT_NE(R, nullptr);
+  m->SetDadosFunRural(E, nullptr, k1);
+  EXPECT_FALSE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(80)}));
+  R->Append();
+  R->SetCODEMP(1);
+  R->SetCHAVE(80);
+  R->SetVLRFUNRURAL(Currency(9));
+  R->SetCODAQUIRUR(2);
+  R->Post();
+  m->SetDadosFunRural(E, nullptr, k2);  // the document's amounts stay
+  EXPECT_EQ(Txt(R->GetVLRFUNRURAL()), "9.0000");
+  m->SetDadosFunRural(E, nullptr, k1);
+  ASSERT_TRUE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(80)}));
+  EXPECT_EQ(Txt(R->GetVLRFUNRURAL()), "3.9900");  // 3.99996 cut
+  EXPECT_EQ(Txt(R->GetALIQFUNRURAL()), "1.2000");
+  EXPECT_EQ(Txt(R->GetVLRGILRAT()), "0.3300");
+  EXPECT_EQ(R->GetCODAQUIRUR(), 0);
+}
+
 }  // namespace uPlanoTrocaResolvedoresTest
 }  // namespace escrita
