@@ -34,7 +34,6 @@ void TDaoAgregadoSped::SetDAOEmpresa() {
   w << DateToRef(FDataFim) << "," << FCodEmp << ",null)";
   FDAOEmpresa->CommandText(w.Texto());
   FPerfil = FDAOEmpresa->FN("bdperfilsped").AsInteger();
-  FAtividade = FDAOEmpresa->FN("bdatividadesped").AsInteger();
   FconfIpi = FDAOEmpresa->FN("BDCODCONFIPI").AsInteger();
   FGerarC490aPartirDoC425 = FDAOEmpresa->FN("BDGERAC490").AsBoolean();
   FCodPlanoPadrao = FDAOEmpresa->FN("BDCODPLAPADRAO").AsInteger();
