@@ -154,7 +154,7 @@ void TExportacaoSpedDBMGR::Execute() {
         if (FStatus->getCancel()) break;
       }
     }
-  } catch (const Exception& e) {
+  } catch (const std::exception& e) {
     wTerminou = false;
     FSucesso = false;
     if (!FFinalizouBarra) FStatus->Finalize();
@@ -166,12 +166,12 @@ void TExportacaoSpedDBMGR::Execute() {
 
   if (wTerminou) {
     FInconsistencia->Execute();
-    if (wQtdArquivos == 0) {
-      MessageDlgKVT("Arquivo vazio!", mtInformation, {mbOK}, 0);
-    } else if (!FEmpresasNaoGravadas.empty()) {
+    if (!FEmpresasNaoGravadas.empty()) {
       std::string wLista;
       for (int wCod : FEmpresasNaoGravadas) wLista += (wLista.empty() ? "" : ", ") + IntToStr(wCod);
       MessageDlgKVT("Arquivo(s) não gravado(s) da(s) empresa(s): " + wLista + ".", mtInformation, {mbOK}, 0);
+    } else if (wQtdArquivos == 0) {
+      MessageDlgKVT("Arquivo vazio!", mtInformation, {mbOK}, 0);
     } else if (FSucesso && !EhSegregacao(FContexto)) {
       MessageDlgKVT("Arquivo(s) exportado(s) com sucesso!", mtInformation, {mbOK}, 0);
     }
@@ -329,9 +329,13 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     MontaArquivo();
   }
 
-  // Step 16: the file of the company.
+  // Step 16: the file of the company. A run cancelled while the company was being built writes no
+  // file for it (and the walk stops after it).
   TStringListWriter* wArquivo = FBLOCO->GetListaGer();
-  if (wArquivo->Count() > 0) {
+  if (FStatus->getCancel()) {
+    FSucesso = false;
+    FEmpresasNaoGravadas.push_back(FCodEmpAtual);
+  } else if (wArquivo->Count() > 0) {
     ++prQtdArquivos;
     if (wNormal) {
       FFileName = GetNomeArquivo(".TXT");
