@@ -27,13 +27,3 @@ ALTER TABLE TEMPRESAS_REF ADD BDCODPLAPADRAOREF INTEGER;
 
 -- Identifiers of the runs of database procedures that produce export lines.
 CREATE SEQUENCE GEN_EXTERNAL_FILE;
-
--- The participant's link with a company, by reference: the code under which the company's files
--- name the participant (participant-code mode 3 of the EFD ICMS/IPI).
-CREATE TABLE TTERCEIRO_EMP (
-  BDCODEMP INTEGER NOT NULL,
-  BDCODTER INTEGER NOT NULL,
-  BDREFERENCIA INTEGER NOT NULL,
-  BDCODIGOARQUIVO VARCHAR(60),
-  CONSTRAINT PK_TTERCEIRO_EMP PRIMARY KEY (BDCODEMP, BDCODTER, BDREFERENCIA)
-);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uTERCEIRO_EMPMGR.h"
 #include "export/sped_fiscal/uBloco.h"
 #include "export/sped_fiscal/uBloco1.h"
 #include "export/sped_fiscal/uBloco9.h"
@@ -17,7 +16,6 @@
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
@@ -160,50 +158,6 @@ TEST(BlocoPadrao, CodigoDoParticipantePorModo) {
   std::unique_ptr<TSQLMGR> wPart(TSQLMGR::CreateMgr(nullptr));
   wPart->CommandText("select 12 as bdcodter from rdb$database");
   EXPECT_THROW(wBloco->GetBlocoC()->getCodParticipanteExp(*wPart, "BDCGCTER", "BDIETER"), Exception);
-}
-
-// Mode 3 over the participants' links saved through their manager: the link of the company in
-// force at the month, another company's link never, a participant without link by its code (with
-// the message under the validate option).
-TEST(BlocoPadrao, CodigoVinculadoAEmpresaPorReferencia) {
-  teste::TBancoTeste wBanco;
-  for (int t : {12, 13})
-    wBanco.Conexao().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (" + std::to_string(t) +
-                             ", 'Fornecedor', '12.345.678/0001-95')");
-  TComponent wDono(nullptr);
-  auto* v = TTERCEIRO_EMPMGR::CreateMgr(&wDono, true);
-  v->CommandText("select * from TTERCEIRO_EMP where 1 = 0");
-  struct TVinculo {
-    int Emp, Ter, Ref;
-    const char* Codigo;
-  };
-  for (const TVinculo& k : {TVinculo{7, 12, 202301, "F-12"}, TVinculo{7, 12, 202401, "F-12B"},
-                            TVinculo{8, 12, 202001, "OUTRA"}, TVinculo{8, 13, 202001, "OUTRA13"}}) {
-    v->Append();
-    v->SetCODEMP(k.Emp);
-    v->SetCODTER(k.Ter);
-    v->SetREFERENCIA(k.Ref);
-    v->SetCODIGOARQUIVO(k.Codigo);
-    v->Post();
-  }
-  TInconsistencias_KVT wLista(nullptr);
-  struct TCaso {
-    int Ref;
-    std::vector<std::string> Codigos;
-  };
-  for (const TCaso& c : {TCaso{202212, {"12", "13"}}, TCaso{202312, {"F-12", "13"}}, TCaso{202402, {"F-12B", "13"}}}) {
-    auto wBloco = Container(&wDono, RefToFirstDay(c.Ref), &wLista, true);
-    wBloco->SetCodigoTipoExp(3);
-    wLista.Clear();
-    std::unique_ptr<TSQLMGR> wPart(TSQLMGR::CreateMgr(nullptr));
-    wPart->CommandText("select ter.bdcodter, ter.bdcgcter, TerEmp.bdcodigoarquivo from TTERCEIRO ter" +
-                       TTERCEIRO_EMPMGR::getSQLParticipanteEmp(7, c.Ref, "ter") + "order by ter.bdcodter");
-    std::vector<std::string> wCodigos;
-    for (wPart->First(); !wPart->Eof(); wPart->Next())
-      wCodigos.push_back(wBloco->GetBlocoD()->getCodParticipanteExp(*wPart, "BDCGCTER", "BDIETER"));
-    EXPECT_EQ(wCodigos, c.Codigos) << c.Ref;
-    EXPECT_EQ(wLista.Count(), c.Ref < 202301 ? 2 : 1) << c.Ref;
-  }
 }
 
 // Opening registers: the first call decides the indicator, later calls write nothing; closing
