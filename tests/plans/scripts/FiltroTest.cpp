@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "plans/scripts/Filtro.h"
@@ -368,6 +370,57 @@ TEST_F(Filtro, NCMPorListaOuPorCodigoEmCadaEmpresa) {
   auto* wOutra = Linha(2, [](auto& m) { m.SetNCMPROD(1234); });
   wNCM->CommandText("select * from OKA_BASE_TPLANOACOESTROCA_NCM");
   EXPECT_EQ(wSeleciona(*wOutra, 1), (std::set<std::string>{"10.2.1"}));
+}
+
+TEST_F(Filtro, AtividadeMunicipalDosServicos) {
+  // A service entry of company 1 whose items carry activities 0 and 5 and none.
+  auto* H = TLancamentoServicoMGR::CreateMgr(&FDono, true);
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(1);
+  H->FN("BDCHAVE").SetAsInteger(30);
+  H->FN("BDTIPLAN").SetAsInteger(0);
+  H->FN("BDDATAEMISSAO").SetAsDateTime(cData);
+  H->FN("BDDT_EXE_SERV").SetAsDateTime(cData);
+  H->Post();
+  auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true, false);
+  I->SetDataLan(cData);
+  I->CommandText("select * from OKA_EMP_TMOVSERITENS where 1 = 0");
+  const char* wAtividades[] = {"0", "5", ""};
+  int wOrdem = 0;
+  for (const char* a : wAtividades) {
+    I->Append();
+    I->SetCODEMP(1);
+    I->SetCHAVE(30);
+    I->SetORDEM(++wOrdem);
+    I->FN("BDCODNAT").SetAsInteger(1102000);
+    I->SetVLRCONTAB(Moeda("10"));
+    if (*a) I->FN("BDCODATVM").SetAsString(a);
+    I->Post();
+  }
+  auto wItens = [&](TOKA_BASE_TPLANOACOESTROCA& prLinha) {
+    TFiltro f;
+    TFiltro::PreencheFiltroItens(f, tltServicos, prLinha);
+    TTextoSQL w("select itens.BDORDEM from OKA_EMP_TMOVSERITENS itens where itens.BDCODEMP = 1 and itens.BDCHAVE = 30");
+    if (f.FItens.PossuiFiltro()) w << " and " << f.FItens.GetSQL();
+    std::set<int> r;
+    for (const auto& l : Con().ConsultaSQL(w.Texto())) r.insert(l[0].AsInteger());
+    return r;
+  };
+  // A stored 0 is a filter; no activity is none.
+  EXPECT_EQ(wItens(*Linha(1, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(0); })), (std::set<int>{1}));
+  EXPECT_EQ(wItens(*Linha(2, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(5); })), (std::set<int>{2}));
+  EXPECT_EQ(wItens(*Linha(3, [](auto&) {})), (std::set<int>{1, 2, 3}));
+  // A row whose activity is not a whole number stops the run with the plan and row named.
+  auto* wTexto = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, false, false);
+  wTexto->CommandText("select T.BDCODPLATROCA, T.BDCHAVE, T.BDCODCSTICMSSAIFIL, T.BDCODNAT, T.BDALIQICMSFIL, T.BDVLRIGUALA, "
+                      "T.BDVLRMENORQUE, T.BDVLRMAIORQUE, cast('5 or 1=1' as varchar(20)) as BDCODATVM from "
+                      "OKA_BASE_TPLANOACOESTROCA T where T.BDCODPLATROCA = 1 and T.BDCHAVE = 3");
+  try {
+    wItens(*wTexto);
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Plano 1, chave 3:", 0), 0u) << e.what();
+  }
 }
 
 // ---- quoted values and the rewrites
