@@ -1,20 +1,27 @@
--- Rows that hang on items: order numbers of C195 and D411/D420 rows, the M220/M620 link trigger and the
--- E115 values written from the session and removed with their links. Exercised by
--- tests/entries/taxes/ValoresE115Test.cpp, tests/entries/items/AjustesE115ItemTest.cpp,
--- tests/redz/uVinculoE115RedZTest.cpp, tests/entries/sped/TransporteD120D400Test.cpp and
--- tests/entries/taxes/AjustesM220M620Test.cpp. Applied whole by every creation and update of a database
+-- Rows that hang on items: order numbers of C195 (an insert without order gets the entry's next one)
+-- and D411/D420 rows, the M220/M620 link trigger and the E115 values written from the session and
+-- removed with their links. Exercised by tests/entries/taxes/ValoresE115Test.cpp,
+-- tests/entries/items/AjustesE115ItemTest.cpp, tests/redz/uVinculoE115RedZTest.cpp,
+-- tests/entries/sped/TransporteD120D400Test.cpp, tests/entries/taxes/AjustesM220M620Test.cpp and
+-- tests/plans/SubstratoPlanosTrocaTest.cpp. Applied whole by every creation and update of a database
 -- (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 
 CREATE OR ALTER TRIGGER TBI_OKA_EMP_TC195ENT_ORDEM FOR OKA_EMP_TC195ENT ACTIVE BEFORE INSERT OR UPDATE POSITION 0 AS
 BEGIN
+  IF (INSERTING AND NEW.BDORDEMOBS IS NULL AND NEW.BDORDEM IS NULL) THEN
+    NEW.BDORDEMOBS = COALESCE((SELECT MAX(X.BDORDEM) FROM OKA_EMP_TC195ENT X
+                               WHERE X.BDCODEMP = NEW.BDCODEMP AND X.BDCHAVE = NEW.BDCHAVE), 0) + 1;
   IF (NEW.BDORDEMOBS IS NOT NULL) THEN NEW.BDORDEM = NEW.BDORDEMOBS;
   ELSE NEW.BDORDEMOBS = NEW.BDORDEM;
 END^
 
 CREATE OR ALTER TRIGGER TBI_OKA_EMP_TC195SAI_ORDEM FOR OKA_EMP_TC195SAI ACTIVE BEFORE INSERT OR UPDATE POSITION 0 AS
 BEGIN
+  IF (INSERTING AND NEW.BDORDEMOBS IS NULL AND NEW.BDORDEM IS NULL) THEN
+    NEW.BDORDEMOBS = COALESCE((SELECT MAX(X.BDORDEM) FROM OKA_EMP_TC195SAI X
+                               WHERE X.BDCODEMP = NEW.BDCODEMP AND X.BDCHAVE = NEW.BDCHAVE), 0) + 1;
   IF (NEW.BDORDEMOBS IS NOT NULL) THEN NEW.BDORDEM = NEW.BDORDEMOBS;
   ELSE NEW.BDORDEMOBS = NEW.BDORDEM;
 END^

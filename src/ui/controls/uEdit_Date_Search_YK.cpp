@@ -5,7 +5,7 @@
 
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
 #include "export/federal/uOKA_INT_TDACONDBMGR.h"
-#include "export/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
