@@ -43,15 +43,22 @@ bool AtividadeMunicipal(TOKA_BASE_TPLANOACOESTROCA& prLinha, int64_t& prCodigo) 
   return true;
 }
 
-// The entries of the row's NCM list held by prNCM (loaded for this row or for every loaded row).
-int QuantidadeNCMsDaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha, TOKA_BASE_TPLANOACOESTROCA_F11MGR* prNCM) {
-  if (!prNCM || !prNCM->Active() || prNCM->IsEmpty()) return 0;
+// The entries of the row's NCM list: those of the loaded lists (the loader opens the lists of every
+// loaded row), or, for a row read from its table, those stored.
+int QuantidadeNCMsDaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
   const int wPlano = prLinha.GetCODPLATROCA(), wChave = prLinha.GetCHAVE();
-  const int wRecNo = prNCM->GetRecNo();
+  auto* wPlanoMGR = dynamic_cast<TOKA_BASE_TPLANOACOESTROCAMGR*>(&prLinha);
+  TOKA_BASE_TPLANOACOESTROCA_F11MGR* wNCM = wPlanoMGR ? wPlanoMGR->GetNCM() : nullptr;
+  if (!wNCM || !wNCM->Active()) {
+    TTextoSQL w("select count(*) from OKA_BASE_TPLANOACOESTROCA_NCM where BDCODPLATROCA = ");
+    w << wPlano << " and BDCHAVE = " << wChave;
+    return prLinha.Conexao().ValorSQL(w.Texto()).AsInteger();
+  }
+  const int wRecNo = wNCM->GetRecNo();
   int n = 0;
-  for (prNCM->First(); !prNCM->Eof(); prNCM->Next())
-    if (prNCM->GetCODPLATROCA() == wPlano && prNCM->GetCHAVE() == wChave) ++n;
-  if (wRecNo > 0) prNCM->SetRecNo(wRecNo);
+  for (wNCM->First(); !wNCM->Eof(); wNCM->Next())
+    if (wNCM->GetCODPLATROCA() == wPlano && wNCM->GetCHAVE() == wChave) ++n;
+  if (wRecNo > 0) wNCM->SetRecNo(wRecNo);
   return n;
 }
 
@@ -171,8 +178,7 @@ void TFiltro::PreencheFiltroItens(TFiltro& prFiltro, TTipoLancTroca prTipoLan,
 }
 
 void TFiltro::PreencheFiltroPro(TFiltro& prFiltro, TTipoLancTroca prTipoLan, TOKA_BASE_TPLANOACOESTROCA& prParametroTroca,
-                                const TTextoSQL& prAliqICMSNovaSped, TDAOFactory* prDAOSqlLancamentos,
-                                TOKA_BASE_TPLANOACOESTROCA_F11MGR* prNCM) {
+                                const TTextoSQL& prAliqICMSNovaSped, TDAOFactory* prDAOSqlLancamentos) {
   TObjFiltro& f = prFiltro.FMovPro;
   f.Clear();
   auto& p = prParametroTroca;
@@ -184,7 +190,7 @@ void TFiltro::PreencheFiltroPro(TFiltro& prFiltro, TTipoLancTroca prTipoLan, TOK
     f.Add(c << r << ") ");
   }
 
-  const int wQtdNCMs = QuantidadeNCMsDaLinha(p, prNCM);
+  const int wQtdNCMs = QuantidadeNCMsDaLinha(p);
   const bool wLista = wQtdNCMs > 0 && FiltraF11NCM(p, wQtdNCMs);
   if (p.GetNCMPROD() >= 1 || wLista) {
     // The registry keeps product codes as text.

@@ -2,7 +2,9 @@
 // The filters of the plan row being applied as SQL conditions, one part per table family: entry
 // headers (alias lan), item lines (alias itens) and product lines (alias pro). Every value comes
 // from the typed plan row and is written by the code (integers, amounts with a point, quoted
-// texts); the shape of each condition is program text.
+// texts); the shape of each condition is program text. The row is the plan manager's loaded row
+// (with the columns and lists its loader brings) or a row read from its table (its lists are then
+// looked up).
 
 #include <span>
 #include <string_view>
@@ -14,7 +16,6 @@ namespace escrita {
 
 class TDAOFactory;
 class TOKA_BASE_TPLANOACOESTROCA;
-class TOKA_BASE_TPLANOACOESTROCA_F11MGR;
 
 // The conditions of one table family, joined by "and", each between parentheses.
 class TObjFiltro {
@@ -53,13 +54,11 @@ public:
   static void PreencheFiltroItens(TFiltro& prFiltro, TTipoLancTroca prTipoLan,
                                   TOKA_BASE_TPLANOACOESTROCA& prParametroTroca);
   // The product-line conditions: rate (prAliqICMSNovaSped when given, else the row's), NCM (the
-  // row's NCM list prNCM when it is the row's filter, else its NCM code), the four tax situations by
-  // direction and the product. prNCM is the row's NCM list manager (nil: no list);
-  // prDAOSqlLancamentos, when given, limits the NCM list products to the company of its current
-  // entry.
+  // row's NCM list when it is the row's filter, else its NCM code), the four tax situations by
+  // direction and the product. prDAOSqlLancamentos, when given, limits the NCM list products to the
+  // company of its current entry.
   static void PreencheFiltroPro(TFiltro& prFiltro, TTipoLancTroca prTipoLan, TOKA_BASE_TPLANOACOESTROCA& prParametroTroca,
-                                const TTextoSQL& prAliqICMSNovaSped, TDAOFactory* prDAOSqlLancamentos,
-                                TOKA_BASE_TPLANOACOESTROCA_F11MGR* prNCM);
+                                const TTextoSQL& prAliqICMSNovaSped, TDAOFactory* prDAOSqlLancamentos);
 
   TObjFiltro FMovPro;  // product-line conditions
   TObjFiltro FLan;     // header conditions

@@ -54,6 +54,7 @@ struct TEntrada {
   const char* Serie;
   int Modelo, ConsuFinal;
   std::vector<TItem> Itens;
+  int Participante = 0;
 };
 
 // Company 1: products 7 (NCM 1234) and 8 (NCM 8471); company 2: product 7 under NCM 9999.
@@ -62,7 +63,8 @@ const std::vector<TEntrada> cEntradas = {
      {{10, 1102000, "12", "100", {}, {}},
       {20, 1102000, "0", "90", {{1, 7, 10, "17,5"}, {2, 8, 30, "12"}}, {}}}},
     {11, "D'AGUA", "2", 1, 0,
-     {{20, 1102000, "17,5", "250", {}, {}}, {10, 1102000, "0", "50", {}, {"17,5", "7"}}}},
+     {{20, 1102000, "17,5", "250", {}, {}}, {10, 1102000, "0", "50", {}, {"17,5", "7"}}},
+     45},
     {12, "DAGUA", "3", 65, 0, {{10, 2102000, "0", "100", {}, {}}}},
     {13, "where", "4", 55, 0, {{40, 1102000, "0", "30", {}, {}}}},
 };
@@ -71,8 +73,6 @@ class Filtro : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   TComponent FDono{nullptr};
-  // The participant routine is the database's; until it exists a stand-in lets every participant pass.
-  bool FProcParticipante = false;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
 
@@ -86,16 +86,6 @@ protected:
                     std::to_string(e) + ", '" + p + "', '" + n + "')");
     for (const TEntrada& e : cEntradas) Salva(1, e);
     Salva(2, cEntradas[0]);
-    FProcParticipante =
-        Con().ValorSQL("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'SP_FILTRA_PART_TROCA_PLANO'")
-            .AsInteger() > 0;
-    if (!FProcParticipante)
-      Con().ExecSQL("create procedure TESTE_PARTICIPANTE_LIVRE (P INTEGER, C INTEGER, T INTEGER) "
-                    "returns (BDVALID VARCHAR(5)) as begin BDVALID = 'TRUE'; suspend; end");
-    if (Con().ValorSQL("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'TMP_OKA_TPLANOTROCA_NCM_PROD'")
-            .AsInteger() == 0)
-      Con().ExecSQL("create global temporary table TMP_OKA_TPLANOTROCA_NCM_PROD (BDCODPLATROCA INTEGER, BDCHAVE "
-                    "INTEGER, BDCODPROD INTEGER, BDCODTIPI INTEGER, BDCODEMP INTEGER) on commit preserve rows");
   }
 
   void Salva(int prEmpresa, const TEntrada& e) {
@@ -112,6 +102,7 @@ protected:
     H->FN("BDSERIE").SetAsString(e.Serie);
     H->FN("BDMODELO").SetAsInteger(e.Modelo);
     H->FN("BDCONSUFINAL").SetAsInteger(e.ConsuFinal);
+    if (e.Participante > 0) H->FN("BDCODTER").SetAsInteger(e.Participante);
     H->Post();
     auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
     I->Inicializa();
@@ -157,20 +148,30 @@ protected:
     }
   }
 
-  // A plan row saved through the plan-row manager, then read back positioned on it.
-  TOKA_BASE_TPLANOACOESTROCAMGR* Linha(int prChave, const std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>& prPreenche) {
+  // A plan row saved through the plan-row manager, then loaded by a plan manager as a run loads its
+  // plan (every row, with the lists and list flags), positioned on the row.
+  TOKA_BASE_TPLANOACOESTROCA* Linha(int prChave, const std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>& prPreenche,
+                                    TTipoLancTroca prTipo = tltEntradas) {
     auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, true, false);
     m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
     m->Append();
     m->SetCODPLATROCA(1);
     m->SetCHAVE(prChave);
-    m->SetTIPOLAN(tltEntradas);
+    m->SetTIPOLAN(prTipo);
     prPreenche(*m);
     m->AtualizaQtdFiltro();
     m->Post();
-    return Le(prChave);
+    return Carrega(prChave, prTipo);
   }
-  TOKA_BASE_TPLANOACOESTROCAMGR* Le(int prChave) {
+  TOKA_BASE_TPLANOACOESTROCA* Carrega(int prChave, TTipoLancTroca prTipo = tltEntradas) {
+    auto* wPlanos = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, false, false);
+    wPlanos->SetDAOAcoesExistentes(1, 202401, 0, nullptr, prTipo, 1);
+    TOKA_BASE_TPLANOACOESTROCAMGR* l = wPlanos->GetDAOAcoesExistentes();
+    wPlanos->GetRecnoListaChavesExistentes(prChave, l, nullptr, 1);
+    return l;
+  }
+  // The same row read from its table.
+  TOKA_BASE_TPLANOACOESTROCA* LeTabela(int prChave) {
     auto* l = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, false, false);
     l->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = 1 and BDCHAVE = " +
                    std::to_string(prChave));
@@ -185,7 +186,6 @@ protected:
                 "itens.BDCHAVE and pro.BDORDEM = itens.BDORDEM) where lan.BDCODEMP = ");
     w << prEmpresa;
     if (!prCondicoes.Vazio()) w << " and " << prCondicoes;
-    if (!FProcParticipante) w.Troca("SP_FILTRA_PART_TROCA_PLANO(", "TESTE_PARTICIPANTE_LIVRE(");
     std::set<std::string> r;
     for (const auto& l : Con().ConsultaSQL(w.Texto()))
       r.insert(l[0].AsStringDef() + "." + l[1].AsStringDef() + (l[2].IsNull() ? "" : "." + l[2].AsStringDef()));
@@ -202,7 +202,7 @@ TEST_F(Filtro, SemFiltrosSoACondicaoDoParticipante) {
   TFiltro f;
   TFiltro::PreencheFiltroLan(f, tltEntradas, *l, {}, "");
   TFiltro::PreencheFiltroItens(f, tltEntradas, *l);
-  TFiltro::PreencheFiltroPro(f, tltEntradas, *l, TTextoSQL(), nullptr, nullptr);
+  TFiltro::PreencheFiltroPro(f, tltEntradas, *l, TTextoSQL(), nullptr);
   EXPECT_TRUE(f.FLan.PossuiFiltro());
   EXPECT_FALSE(f.FItens.PossuiFiltro());
   EXPECT_FALSE(f.FMovPro.PossuiFiltro());
@@ -231,6 +231,7 @@ TEST_F(Filtro, CondicoesDoCabecalho) {
       {"species with a quote, any case", [](auto& m) { m.SetESPECIE("d'agua"); }, tltEntradas, {}, "",
        {"11.1", "11.2"}},
       {"series", [](auto& m) { m.SetSERIE("3"); }, tltEntradas, {}, "", {"12.1"}},
+      {"participant", [](auto& m) { m.SetCODTER(45); }, tltEntradas, {}, "", {"11.1", "11.2"}},
       {"final consumer 0", [](auto& m) { m.SetCONSUFINALFIL(0); }, tltEntradas, {}, "",
        {"11.1", "11.2", "12.1", "13.1"}},
       {"final consumer 1", [](auto& m) { m.SetCONSUFINALFIL(1); }, tltEntradas, {}, "", {"10.1", "10.2.1", "10.2.2"}},
@@ -306,14 +307,14 @@ TEST_F(Filtro, CondicoesDeItensEProdutos) {
       wNaturezas->SetCODNAT(n);
       wNaturezas->Post();
     }
+    if (!c.ListaNaturezas.empty()) l = Carrega(wChave);  // loaded again with its list
+    // The loaded row, filled twice (the parts do not grow), and the row read from its table.
     TFiltro f;
-    if (c.Itens) TFiltro::PreencheFiltroItens(f, tltEntradas, *l);
-    if (c.Produtos) TFiltro::PreencheFiltroPro(f, tltEntradas, *l, TTextoSQL(), nullptr, nullptr);
-    EXPECT_EQ(Seleciona(f.getWhere()), c.Esperado) << c.Caso;
-    // Filled again for the same row, the parts do not grow.
-    if (c.Itens) TFiltro::PreencheFiltroItens(f, tltEntradas, *l);
-    if (c.Produtos) TFiltro::PreencheFiltroPro(f, tltEntradas, *l, TTextoSQL(), nullptr, nullptr);
-    EXPECT_EQ(Seleciona(f.getWhere()), c.Esperado) << c.Caso << " (second time)";
+    for (auto* wLinha : {l, l, LeTabela(wChave)}) {
+      if (c.Itens) TFiltro::PreencheFiltroItens(f, tltEntradas, *wLinha);
+      if (c.Produtos) TFiltro::PreencheFiltroPro(f, tltEntradas, *wLinha, TTextoSQL(), nullptr);
+      EXPECT_EQ(Seleciona(f.getWhere()), c.Esperado) << c.Caso;
+    }
   }
 }
 
@@ -326,11 +327,11 @@ TEST_F(Filtro, CSTDoItemEDoProdutoComOCabecalho) {
   TFiltro f;
   TFiltro::PreencheFiltroLan(f, tltEntradas, *l, {}, "");
   TFiltro::PreencheFiltroItens(f, tltEntradas, *l);
-  TFiltro::PreencheFiltroPro(f, tltEntradas, *l, TTextoSQL(), nullptr, nullptr);
+  TFiltro::PreencheFiltroPro(f, tltEntradas, *l, TTextoSQL(), nullptr);
   EXPECT_EQ(Seleciona(f.getWhere()), (std::set<std::string>{"10.1", "10.2.1"}));
   // A new-rate expression of the SPED builder replaces the row's rate on the product lines.
   auto* r = Linha(2, [](auto& m) { m.SetALIQICMSFIL(Moeda("17,5")); });
-  TFiltro::PreencheFiltroPro(f, tltEntradas, *r, TTextoSQL("cast(12 as numeric(15,4))"), nullptr, nullptr);
+  TFiltro::PreencheFiltroPro(f, tltEntradas, *r, TTextoSQL("cast(12 as numeric(15,4))"), nullptr);
   EXPECT_EQ(Seleciona(f.FMovPro.GetSQL()), (std::set<std::string>{"10.2.2"}));
 }
 
@@ -338,38 +339,33 @@ TEST_F(Filtro, NCMPorListaOuPorCodigoEmCadaEmpresa) {
   auto* wNCM = TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(&FDono, "NCM", true, false);
   TEdit_Codigo_Search_KVT wEdit(&FDono);
   wEdit.SetMultiplaSelecao(true);
-  auto* l = Linha(1, [](auto& m) { m.SetNCMPROD(1234); });
   auto wSeleciona = [&](TOKA_BASE_TPLANOACOESTROCA& prLinha, int prEmpresa) {
     TFiltro f;
     auto* wEntradas = TLancamentoEntradaMGR::CreateMgr(&FDono, false, false);
     wEntradas->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP = " + std::to_string(prEmpresa));
-    TFiltro::PreencheFiltroPro(f, tltEntradas, prLinha, TTextoSQL(), wEntradas, wNCM);
+    TFiltro::PreencheFiltroPro(f, tltEntradas, prLinha, TTextoSQL(), wEntradas);
     return Seleciona(f.getWhere(), prEmpresa);
   };
   // The code: product 7 is under NCM 1234 in company 1 only.
+  auto* l = Linha(1, [](auto& m) { m.SetNCMPROD(1234); });
   EXPECT_EQ(wSeleciona(*l, 1), (std::set<std::string>{"10.2.1"}));
   EXPECT_TRUE(wSeleciona(*l, 2).empty());
 
-  // The list (NCM 8471, whose products the run puts in the work table) beats the code.
+  // A row with both the code and a list (NCM 8471, whose products the run puts in the work table):
+  // the list wins, in the loaded row and in the row read from its table.
   wEdit.SetSelecionados({8471});
   wNCM->save(1, 1, wEdit);
-  wNCM->load(1, 1);
   for (int e : {1, 2})
     Con().ExecSQL("insert into TMP_OKA_TPLANOTROCA_NCM_PROD (BDCODPLATROCA, BDCHAVE, BDCODPROD, BDCODEMP) values (1, "
-                  "1, 8, " + std::to_string(e) + ")");
-  EXPECT_EQ(wSeleciona(*l, 1), (std::set<std::string>{"10.2.2"}));
-  // Company 2 has no product 8.
-  EXPECT_TRUE(wSeleciona(*l, 2).empty());
-
-  // A loaded row whose list is not its filter keeps the code.
-  auto* wCarregada = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, false, false);
-  wCarregada->CommandText("select T.*, 'FALSE' as BDFILTRAF11NCM from OKA_BASE_TPLANOACOESTROCA T where "
-                          "T.BDCODPLATROCA = 1 and T.BDCHAVE = 1");
-  EXPECT_EQ(wSeleciona(*wCarregada, 1), (std::set<std::string>{"10.2.1"}));
-  // Another row's list does not count for this row.
+                  "1, '8', " + std::to_string(e) + ")");
+  for (auto* wLinha : {Carrega(1), LeTabela(1)}) {
+    EXPECT_EQ(wSeleciona(*wLinha, 1), (std::set<std::string>{"10.2.2"}));
+    // Company 2 has no product 8.
+    EXPECT_TRUE(wSeleciona(*wLinha, 2).empty());
+  }
+  // The loader brings the lists of every row of the plan: another row's list does not count.
   auto* wOutra = Linha(2, [](auto& m) { m.SetNCMPROD(1234); });
-  wNCM->CommandText("select * from OKA_BASE_TPLANOACOESTROCA_NCM");
-  EXPECT_EQ(wSeleciona(*wOutra, 1), (std::set<std::string>{"10.2.1"}));
+  for (auto* wLinha : {wOutra, LeTabela(2)}) EXPECT_EQ(wSeleciona(*wLinha, 1), (std::set<std::string>{"10.2.1"}));
 }
 
 TEST_F(Filtro, AtividadeMunicipalDosServicos) {
@@ -407,9 +403,9 @@ TEST_F(Filtro, AtividadeMunicipalDosServicos) {
     return r;
   };
   // A stored 0 is a filter; no activity is none.
-  EXPECT_EQ(wItens(*Linha(1, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(0); })), (std::set<int>{1}));
-  EXPECT_EQ(wItens(*Linha(2, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(5); })), (std::set<int>{2}));
-  EXPECT_EQ(wItens(*Linha(3, [](auto&) {})), (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(wItens(*Linha(1, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(0); }, tltServicos)), (std::set<int>{1}));
+  EXPECT_EQ(wItens(*Linha(2, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(5); }, tltServicos)), (std::set<int>{2}));
+  EXPECT_EQ(wItens(*Linha(3, [](auto&) {}, tltServicos)), (std::set<int>{1, 2, 3}));
   // A row whose activity is not a whole number stops the run with the plan and row named.
   auto* wTexto = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, false, false);
   wTexto->CommandText("select T.BDCODPLATROCA, T.BDCHAVE, T.BDCODCSTICMSSAIFIL, T.BDCODNAT, T.BDALIQICMSFIL, T.BDVLRIGUALA, "
