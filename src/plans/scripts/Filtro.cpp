@@ -18,14 +18,23 @@ int ConsuFinalFil(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
   return f.IsNull() ? -1 : f.AsInteger();
 }
 
+// A "TRUE"/"FALSE" column the loader brings; false when the object lacks it.
+bool ColunaVerdadeira(TOKA_BASE_TPLANOACOESTROCA& prLinha, std::string_view prColuna) {
+  TField* f = prLinha.FindField(prColuna);
+  return f && UpperCase(Trim(f->AsString())) == "TRUE";
+}
+
 std::string IdentificaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
   return "Plano " + std::to_string(prLinha.GetCODPLATROCA()) + ", chave " + std::to_string(prLinha.GetCHAVE());
 }
 
-// Whether the row lists natures: the loaded rows carry BDCFOPS (the classifications of the list);
-// a row read from its table looks the list up.
+// Whether the row lists natures: the loaded rows carry BDCFOPS (the classifications of the list)
+// and the list flag (which also counts natures registered without a classification); a row read
+// from its table looks the list up.
 bool PossuiListaNaturezas(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
-  if (TField* f = prLinha.FindField("BDCFOPS")) return !f->AsString().empty();
+  if (TField* f = prLinha.FindField("BDCFOPS")) {
+    return !f->AsString().empty() || ColunaVerdadeira(prLinha, "BDFILTRAF11NAT");
+  }
   TTextoSQL w("select count(*) from OKA_BASE_TPLANOACOESTROCACFOPS where BDCODPLATROCA = ");
   w << prLinha.GetCODPLATROCA() << " and BDCHAVE = " << prLinha.GetCHAVE();
   return prLinha.Conexao().ValorSQL(w.Texto()).AsInteger() > 0;
@@ -65,7 +74,7 @@ int QuantidadeNCMsDaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
 // Whether the row's NCM list is its NCM filter: the loaded rows carry bdFiltraF11NCM; for a row read
 // from its table the list filters when it holds entries.
 bool FiltraF11NCM(TOKA_BASE_TPLANOACOESTROCA& prLinha, int prQtdNCMs) {
-  if (TField* f = prLinha.FindField("BDFILTRAF11NCM")) return UpperCase(Trim(f->AsString())) == "TRUE";
+  if (prLinha.FindField("BDFILTRAF11NCM")) return ColunaVerdadeira(prLinha, "BDFILTRAF11NCM");
   return prQtdNCMs > 0;
 }
 
@@ -204,7 +213,7 @@ void TFiltro::PreencheFiltroPro(TFiltro& prFiltro, TTipoLancTroca prTipoLan, TOK
            "                 WHERE prod.bdCODPLATROCA = "
         << p.GetCODPLATROCA() << "                   AND prod.bdCHAVE = " << p.GetCHAVE();
       if (prDAOSqlLancamentos)
-        c << "                   AND prod.BDCODEMP = " << prDAOSqlLancamentos->FieldByName("BDCODEMP").AsInteger();
+        c << "                   AND prod.BDCODEMP = " << TDAOFactory::CampoInteiro(prDAOSqlLancamentos, "BDCODEMP");
       c << "                     ) ";
     } else {
       c << " AND V.BDNCMPROD = " << p.GetNCMPROD();

@@ -81,6 +81,7 @@ protected:
     teste::EmpresaComContabilizacaoOnline(Con(), 2);
     Con().ExecSQL("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (2102000, '02') "
                   "matching (BDCODNAT)");
+    Con().ExecSQL("update or insert into OKA_BASE_TNATOP (BDCODNAT) values (3102000) matching (BDCODNAT)");
     for (const auto& [e, p, n] : {std::tuple{1, "7", "1234"}, {1, "8", "8471"}, {2, "7", "9999"}})
       Con().ExecSQL(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) values (") +
                     std::to_string(e) + ", '" + p + "', '" + n + "')");
@@ -278,6 +279,7 @@ TEST_F(Filtro, CondicoesDeItensEProdutos) {
        {"10.1", "10.2.1", "11.2", "12.1"}},
       {"nature", [](auto& m) { m.SetCODNAT(2102000); }, true, false, {}, {"12.1"}},
       {"nature list", [](auto&) {}, true, false, {2102000}, {"12.1"}},
+      {"a listed nature without classification still filters", [](auto&) {}, true, false, {3102000}, {}},
       {"item rate, on the item or one of its several rates", [](auto& m) { m.SetALIQICMSFIL(Moeda("17,5")); }, true,
        false, {}, {"11.1", "11.2"}},
       {"product-line rate", [](auto& m) { m.SetALIQICMSFIL(Moeda("17,5")); }, false, true, {}, {"10.2.1"}},
