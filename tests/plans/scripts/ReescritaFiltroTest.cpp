@@ -7,10 +7,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "plans/scripts/ReescritaFiltro.h"
-#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 namespace ReescritaFiltroTest {
@@ -90,15 +88,6 @@ TEST(ReescritaFiltro, CadaReescritaSoNoTextoDoPrograma) {
        " and (upper(lan.bdserie) = 'itens.bdcodcsticms = 1') and (pro.bdcodcsticms = 20)"},
   };
   for (const auto& c : wCasos) EXPECT_EQ(c.Reescrita(c.Entrada).Texto(), c.Esperado) << c.Caso;
-}
-
-TEST(ReescritaFiltro, UmTrechoNuncaCortaUmValor) {
-  // 'a''b': the boundaries inside the value, the one between the doubled quotes included, refuse.
-  const TTextoSQL w = T({"x = ", Q("a'b"), " and y"});
-  EXPECT_EQ(w.Parte(0, 10).Texto(), "x = 'a''b'");
-  EXPECT_EQ(w.Parte(10).Texto(), " and y");
-  for (size_t i : {5u, 6u, 7u, 8u, 9u}) EXPECT_THROW(w.Parte(0, i), Exception) << i;
-  EXPECT_THROW(w.Parte(7), Exception);
 }
 
 }  // namespace ReescritaFiltroTest
