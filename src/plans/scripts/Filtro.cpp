@@ -25,7 +25,7 @@ bool ColunaVerdadeira(TOKA_BASE_TPLANOACOESTROCA& prLinha, std::string_view prCo
 }
 
 std::string IdentificaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
-  return "Plano " + std::to_string(prLinha.GetCODPLATROCA()) + ", chave " + std::to_string(prLinha.GetCHAVE());
+  return "plano " + std::to_string(prLinha.GetCODPLATROCA()) + ", chave " + std::to_string(prLinha.GetCHAVE());
 }
 
 // Whether the row lists natures: the loaded rows carry BDCFOPS (the classifications of the list)
@@ -47,8 +47,8 @@ bool AtividadeMunicipal(TOKA_BASE_TPLANOACOESTROCA& prLinha, int64_t& prCodigo) 
   const std::string w = Trim(f.AsString());
   if (w.empty()) return false;
   if (!TryStrToInt64(w, prCodigo))
-    throw Exception(IdentificaLinha(prLinha) + ": a atividade municipal do filtro (\"" + w +
-                    "\") não é um número inteiro; nenhuma troca foi aplicada.");
+    throw Exception("Atividade municipal do filtro não é um número inteiro (\"" + w + "\"): " +
+                    IdentificaLinha(prLinha) + ".");
   return true;
 }
 

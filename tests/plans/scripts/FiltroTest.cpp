@@ -250,11 +250,14 @@ TEST_F(Filtro, CondicoesDoCabecalho) {
   int wChave = 0;
   for (const auto& c : wCasos) {
     auto* l = Linha(++wChave, c.Linha);
-    TFiltro f;
-    TFiltro::PreencheFiltroLan(f, c.Tipo, *l, c.Modelos, c.Tabela);
-    EXPECT_EQ(Seleciona(f.FLan.GetSQL()), c.Esperado) << c.Caso;
-    // The header part alone and the combination select the same.
-    EXPECT_EQ(Seleciona(f.getWhere()), c.Esperado) << c.Caso;
+    // The loaded row and the row read from its table (a null consumer filter is none in both).
+    for (auto* wLinha : {l, LeTabela(wChave)}) {
+      TFiltro f;
+      TFiltro::PreencheFiltroLan(f, c.Tipo, *wLinha, c.Modelos, c.Tabela);
+      EXPECT_EQ(Seleciona(f.FLan.GetSQL()), c.Esperado) << c.Caso;
+      // The header part alone and the combination select the same.
+      EXPECT_EQ(Seleciona(f.getWhere()), c.Esperado) << c.Caso;
+    }
   }
 }
 
@@ -417,7 +420,8 @@ TEST_F(Filtro, AtividadeMunicipalDosServicos) {
     wItens(*wTexto);
     ADD_FAILURE() << "sem erro";
   } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Plano 1, chave 3:", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()), "Atividade municipal do filtro não é um número inteiro (\"5 or 1=1\"): plano 1, "
+                                     "chave 3.");
   }
 }
 
