@@ -162,7 +162,9 @@ void TFiltro::PreencheFiltroItens(TFiltro& prFiltro, TTipoLancTroca prTipoLan,
     TTextoSQL c("itens.BDCODATVM= ");
     f.Add(c << wAtividade);
   }
-  if (const Currency r = p.GetALIQICMSFIL(); r > Currency()) {
+  // Service items carry no ICMS rate and have no several-rate table: no rate condition for them.
+  const bool wServico = prTipoLan == tltServicos || prTipoLan == tltServEmi || prTipoLan == tltServRec;
+  if (const Currency r = p.GetALIQICMSFIL(); r > Currency() && !wServico) {
     TTextoSQL c(" ((itens.bdaliqicms = ");
     c << r << ") or (exists(select bdchave from "
       << (wEntrada ? TTextoSQL("OKA_EMP_TMOVENTVARALIQ") : TTextoSQL("OKA_EMP_TMOVSAIVARALIQ"))

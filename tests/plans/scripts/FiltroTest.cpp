@@ -411,6 +411,9 @@ TEST_F(Filtro, AtividadeMunicipalDosServicos) {
   EXPECT_EQ(wItens(*Linha(1, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(0); }, tltServicos)), (std::set<int>{1}));
   EXPECT_EQ(wItens(*Linha(2, [](auto& m) { m.FN("BDCODATVM").SetAsInteger(5); }, tltServicos)), (std::set<int>{2}));
   EXPECT_EQ(wItens(*Linha(3, [](auto&) {}, tltServicos)), (std::set<int>{1, 2, 3}));
+  // Service items have no ICMS rate: a rate filter takes no part.
+  EXPECT_EQ(wItens(*Linha(4, [](auto& m) { m.SetALIQICMSFIL(Moeda("17,5")); }, tltServicos)),
+            (std::set<int>{1, 2, 3}));
   // A row whose activity is not a whole number stops the run with the plan and row named.
   auto* wTexto = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, false, false);
   wTexto->CommandText("select T.BDCODPLATROCA, T.BDCHAVE, T.BDCODCSTICMSSAIFIL, T.BDCODNAT, T.BDALIQICMSFIL, T.BDVLRIGUALA, "
