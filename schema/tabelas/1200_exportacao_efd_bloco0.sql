@@ -7,7 +7,7 @@
 
 -- ---- the company -------------------------------------------------------------------------------
 -- SPED ICMS/IPI activity (0 industrial or equivalent, 1 other), trade name, registrations, address,
--- phones, e-mail, establishment classification, accountant and the ECF referential plan.
+-- phones, e-mail, establishment classification and accountant.
 ALTER TABLE TEMPRESAS
   ADD BDATIVIDADESPED INTEGER,
   ADD BDNOMFANEMP VARCHAR(100),
@@ -25,8 +25,7 @@ ALTER TABLE TEMPRESAS
   ADD BDFAXEMP VARCHAR(20),
   ADD BDEMAILEMP VARCHAR(250),
   ADD BDCODCLASSESTAB INTEGER,
-  ADD BDCODCONTYK INTEGER,
-  ADD BDCODPLAPADRAOREF INTEGER;
+  ADD BDCODCONTYK INTEGER;
 
 -- The accounting office's CNPJ.
 ALTER TABLE TESCRITORIO ADD BDCNPJESC VARCHAR(18);

@@ -1,6 +1,8 @@
-#include "export/sped_fiscal/GuardaCodigos.h"
+// The code keepers of one company's EFD ICMS/IPI run.
 
-#include "export/sped_fiscal/DaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Escopos.h"
@@ -164,8 +166,8 @@ std::string TGuardaCodigo::GetDaoCodigosContasContab(int prCodEmp, const std::st
 
 // ---- the registry-code keeper --------------------------------------------------------------------
 
-TGuardaCodigos::TGuardaCodigos(TComponent* prOwner)
-    : TComponent(prOwner),
+TGuardaCodigos::TGuardaCodigos(TComponent* AOwner)
+    : TComponent(AOwner),
       FListaUM(new TListaCodigosSped(true)),
       FListaFatCon(new TListaCodigosSped(true)),
       FListaInfCom(new TListaCodigosSped(true)),
@@ -289,7 +291,7 @@ TCOD_CTA* TGuardaCodigos::fGuardaCODCTA(const std::string& prConta, const std::s
                                         const std::string& /*prCODCTA*/) {
   if (TCOD_CTA* e = FListaCodigos->GetConta(prConta, prPlaPadrao)) return e;
   auto r = std::make_unique<TCOD_CTA>();
-  if (FDaoAgregadoSped) r->DT_ALT = FDaoAgregadoSped->FDataIni;
+  if (FDaoAgregadoSped) r->DT_ALT = FDaoAgregadoSped->GetDataIni();
   r->COD_TPLA = prConta;
   r->ANO = prAnoConta;
   r->COD_PLAPADRAO = prPlaPadrao;

@@ -1,4 +1,6 @@
-#include "export/sped_fiscal/DaoAgregadoSped.h"
+// The data aggregate of one company's EFD ICMS/IPI run.
+
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
@@ -6,6 +8,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -131,11 +134,10 @@ bool TDaoLan::Inicializa() {
 
 TDaoAgregadoSped::TDaoAgregadoSped(TComponent* AOwner, int prFinalidade, int prPeriodoApuracao,
                                    int prMotivoInventario, TDateTime prDataIni, TDateTime prDataFim,
-                                   TDateTime prDataInv, TDAOFactory* prCodEmp)
+                                   TDateTime prDataInv, int prCodEmp, TContextoExportacaoSped prContexto)
     : TComponent(AOwner),
-      FCodEmp(TDAOFactory::CampoInteiro(prCodEmp, "BDCODEMP")),
-      FCodPlanoPadrao(TDAOFactory::CampoInteiro(prCodEmp, "BDCODPLAPADRAO")),
-      FCodPlanoCC(TDAOFactory::CampoInteiro(prCodEmp, "BDCODCENTROS")),
+      FContexto(prContexto),
+      FCodEmp(prCodEmp),
       FFinalidade(prFinalidade),
       FPeriodoApuracao(prPeriodoApuracao),
       FMotivoInventario(prMotivoInventario),
@@ -149,6 +151,25 @@ TDaoAgregadoSped::~TDaoAgregadoSped() {
   delete FListaSQL;
   FListaSQL = nullptr;
   SetDestroyDaoLan(true);
+}
+
+void TDaoAgregadoSped::SetDAOEmpresa() {
+  delete FDAOEmpresa;
+  FDAOEmpresa = TEmpresasMGR::CreateMgr(this, false);
+  TTextoSQL w("SELECT * FROM SP_CONSULTAEMPRESAS_SIS(");
+  w << DateToRef(FDataFim) << "," << FCodEmp << ",null)";
+  FDAOEmpresa->CommandText(w.Texto());
+  FPerfil = FDAOEmpresa->FN("bdperfilsped").AsInteger();
+  FAtividade = FDAOEmpresa->FN("bdatividadesped").AsInteger();
+  FconfIpi = FDAOEmpresa->FN("BDCODCONFIPI").AsInteger();
+  FGerarC490aPartirDoC425 = FDAOEmpresa->FN("BDGERAC490").AsBoolean();
+  FCodPlanoPadrao = FDAOEmpresa->FN("BDCODPLAPADRAO").AsInteger();
+  FCodPlanoCC = FDAOEmpresa->FN("BDCODCENTROS").AsInteger();
+}
+
+std::string TDaoAgregadoSped::fInconsistenciaEmpresa() const {
+  if (FQuantEmp > 1) return "Empresa " + IntToStr(FCodEmp) + " - ";
+  return std::string();
 }
 
 void TDaoAgregadoSped::SetDestroyDaoLan(bool prFreeTotal) {
@@ -175,21 +196,9 @@ void TDaoAgregadoSped::SetDestroyDaoLan(bool prFreeTotal) {
   Libera(FDAO1210);
 }
 
-int TDaoAgregadoSped::CodEmpEmpresa() {
+int TDaoAgregadoSped::CodEmpEmpresa() const {
   if (FDAOEmpresa && !FDAOEmpresa->IsEmpty()) return FDAOEmpresa->CampoInteiro("BDCODEMP");
   return FCodEmp;
-}
-
-void TDaoAgregadoSped::SetDAOEmpresa() {
-  Libera(FDAOEmpresa);
-  FDAOEmpresa = TEmpresasMGR::CreateMgr(this);
-  TTextoSQL w("SELECT * FROM SP_CONSULTAEMPRESAS_SIS(");
-  w << DateToRef(FDataFim) << "," << FCodEmp << ",null)";
-  FDAOEmpresa->CommandText(w.Texto());
-  FPerfil = FDAOEmpresa->CampoInteiro("BDPERFILSPED");
-  FAtividade = FDAOEmpresa->CampoInteiro("BDATIVIDADESPED");
-  FconfIpi = FDAOEmpresa->CampoInteiro("BDCODCONFIPI");
-  FGerarC490aPartirDoC425 = !FDAOEmpresa->IsEmpty() && FDAOEmpresa->FN("BDGERAC490").AsBoolean();
 }
 
 void TDaoAgregadoSped::SetDAOCidade() {
@@ -205,11 +214,6 @@ std::string TDaoAgregadoSped::GetCidadeIBGE(int prcodcid, bool prex) {
   if (FDAOCidade->CampoTexto("BDSIGLAUF") == "EX") return "9999999";
   if (FDAOCidade->FN("BDCODIBGE").IsNull()) return std::string();
   return std::to_string(FDAOCidade->CampoInteiro("BDCODIBGE"));
-}
-
-std::string TDaoAgregadoSped::fInconsistenciaEmpresa() const {
-  if (FQuantEmp > 1) return "Empresa " + std::to_string(FCodEmp) + " - ";
-  return std::string();
 }
 
 void TDaoAgregadoSped::SetDAOLancamentoEntrada() { AbreLancamentos(false); }
@@ -341,7 +345,7 @@ void TDaoAgregadoSped::AbreLancamentos(bool prSaida) {
   else
     w << " FROM OKA_EMP_TMOVENT ent JOIN OKA_EMP_TMOVENTITENS it ON (it.BDCODEMP = ent.BDCODEMP "
          "AND it.BDCHAVE = ent.BDCHAVE)";
-  if (FContexto == cesSegregacao)
+  if (EhSegregacao(FContexto))
     w << " JOIN TMP_CHAVE_SEGREG_CFOP seg ON (seg.BDCODEMP = " << wDoc << ".BDCODEMP AND seg.BDCHAVE = " << wDoc
       << ".BDCHAVE)";
   w << " LEFT JOIN OKA_BASE_TTABMODELOLAN mdl ON (mdl.BDMODELO = " << wDoc << ".BDMODELO)";

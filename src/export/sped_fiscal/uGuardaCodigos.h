@@ -128,10 +128,10 @@ class TGuardaCodigos : public TComponent {
   KVT_CLASS(TGuardaCodigos, TComponent)
 
 public:
-  explicit TGuardaCodigos(TComponent* prOwner);
+  explicit TGuardaCodigos(TComponent* AOwner);
   ~TGuardaCodigos() override;
 
-  // The run's aggregate (not owned): its period start and company stamp the accounts.
+  // The data aggregate of the company (handed): its period start and company stamp the accounts.
   void SetDaoAgregadoSped(TDaoAgregadoSped* prDao) { FDaoAgregadoSped = prDao; }
   TDaoAgregadoSped* GetDaoAgregadoSped() const { return FDaoAgregadoSped; }
 

@@ -1,11 +1,12 @@
 #pragma once
-// TDaoAgregadoSped: for one company of one EFD ICMS/IPI export run, the options of the run and the
-// datasets the block writers read: the company row, the cities, and the entries or the exits of
-// the period with their item lines, per-register data, participants and accounts; and the holders
-// of the document datasets (TDaoLan, TDaoPar, TDaoPro).
+// TDaoAgregadoSped: the options of one company's EFD ICMS/IPI run and the data sets its block
+// writers read. The block container creates it; the driver loads the company row, the cities and the
+// entries and exits of the period; the block writers load the rest through its loading operations.
+// Also the holders of the document data sets (TDaoLan, TDaoPar, TDaoPro).
 
 #include <string>
 
+#include "export/sped_fiscal/uContextoExportacaoSped.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/DateTime.h"
@@ -15,10 +16,6 @@ namespace escrita {
 class TEmpresasMGR;
 class TOKA_INT_TSPEDICMSMGR;
 class TStringListSQL;
-
-// What the run is for: a normal export; the documents of a CFOP segregation (only those listed in
-// TMP_CHAVE_SEGREG_CFOP of the connection); a consultation of entries.
-enum TContextoExportacaoSped : int { cesNormal, cesSegregacao, cesConsultaEntradas };
 
 // The documents' product lines.
 class TDaoPro : public TDAOFactory {
@@ -81,49 +78,76 @@ class TDaoAgregadoSped : public TComponent {
   KVT_CLASS(TDaoAgregadoSped, TComponent)
 
 public:
-  // prCodEmp: the current row of the run's company list (BDCODEMP, BDCODPLAPADRAO, BDCODCENTROS),
-  // read once here.
+  // The run's options (item indexes of the purpose, assessment-period and inventory-reason combos),
+  // the period, the inventory date (0 when none), the company being exported and the run's context.
   TDaoAgregadoSped(TComponent* AOwner, int prFinalidade, int prPeriodoApuracao, int prMotivoInventario,
-                   TDateTime prDataIni, TDateTime prDataFim, TDateTime prDataInv, TDAOFactory* prCodEmp);
+                   TDateTime prDataIni, TDateTime prDataFim, TDateTime prDataInv, int prCodEmp,
+                   TContextoExportacaoSped prContexto = ceNormal);
   ~TDaoAgregadoSped() override;
 
-  // Frees the per-pass datasets (the documents and the blocks' own), and with prFreeTotal also the
-  // company, the cities and the registry datasets.
-  void SetDestroyDaoLan(bool prFreeTotal);
-
-  // The company row at the period's end month (SP_CONSULTAEMPRESAS_SIS); reads the profile,
-  // activity, IPI configuration and C490 generation from it.
+  // Opens the company row as of the end date (SP_CONSULTAEMPRESAS_SIS) in GetDAOEmpresa and reads
+  // the profile, the activity, the IPI configuration, C490 generation and the account plans.
   void SetDAOEmpresa();
+  TEmpresasMGR* GetDAOEmpresa() const { return FDAOEmpresa; }
+  // The company code of the company row when it is loaded, else the run's.
+  int CodEmpEmpresa() const;
+
   // Every city with its state, read whole once.
   void SetDAOCidade();
-  // "9999999" abroad (prex, or a city of state "EX"), the city's IBGE code, or "" for an unknown city.
+  // "9999999" abroad (prex, or a city of state "EX"), the city's IBGE code, or "" for a city that
+  // is not in the city table.
   std::string GetCidadeIBGE(int prcodcid, bool prex);
-  // "Empresa <code> - " when the run exports more than one company, else empty.
+
+  // The entries of the period, one row per item line (an entry without item lines is not read),
+  // the rows of a document together; the models whose registers come from elsewhere left out.
+  void SetDAOLancamentoEntrada();
+  // The exits of the period (an exit without item lines gives one row); frees the entries and the
+  // other per-pass data sets first.
+  void SetDAOLancamentoSaida();
+  TDaoLan* GetDAOLan() const { return FDAOLan; }
+  // The statement of the last document data set opened.
+  const std::string& GetSQL() const { return FSQL; }
+
+  // Frees the per-pass data sets (the documents and the blocks' own) and, with prFreeTotal, also the
+  // company, the cities and the registry data sets.
+  void SetDestroyDaoLan(bool prFreeTotal);
+
+  // "Empresa " + code + " - " when more than one company is exported, else empty: every message
+  // heading of the export begins with it.
   std::string fInconsistenciaEmpresa() const;
 
-  // The entries of the period (their item lines; an entry without items is not read).
-  void SetDAOLancamentoEntrada();
-  // The exits of the period (an exit without items gives one row); frees the entries first.
-  void SetDAOLancamentoSaida();
+  TContextoExportacaoSped GetContexto() const { return FContexto; }
+  int GetCodEmp() const { return FCodEmp; }
+  int GetCodPlanoPadrao() const { return FCodPlanoPadrao; }
+  int GetCodPlanoCC() const { return FCodPlanoCC; }
+  int GetFinalidade() const { return FFinalidade; }
+  // SPED profile: 0 A, 1 B, 2 C.
+  int GetPerfil() const { return FPerfil; }
+  int GetPeriodoApuracao() const { return FPeriodoApuracao; }
+  int GetAtividade() const { return FAtividade; }
+  int GetconfIpi() const { return FconfIpi; }
+  int GetMotivoInventario() const { return FMotivoInventario; }
+  TDateTime GetDataInventario() const { return FDataInventario; }
+  TDateTime GetDataIni() const { return FDataIni; }
+  TDateTime GetDataFim() const { return FDataFim; }
+  bool GetGerarC490aPartirDoC425() const { return FGerarC490aPartirDoC425; }
 
-  // ---- options and state ----
-  int QuantEmp() const { return FQuantEmp; }
-  void SetQuantEmp(int prQuant) { FQuantEmp = prQuant; }
-  TOKA_INT_TSPEDICMSMGR* ConfExpSped() const { return FConfExpSped; }
+  int GetQuantEmp() const { return FQuantEmp; }
+  void SetQuantEmp(int prQuantEmp) { FQuantEmp = prQuantEmp; }
+  // The export configuration of the company (handed, not owned).
+  TOKA_INT_TSPEDICMSMGR* GetConfExpSped() const { return FConfExpSped; }
   void SetConfExpSped(TOKA_INT_TSPEDICMSMGR* prConf) { FConfExpSped = prConf; }
-  bool BlocoD() const { return FBlocoD; }
+  // The cash-register loader works for block D (set by the driver around the D350 family).
+  bool GetBlocoD() const { return FBlocoD; }
   void SetBlocoD(bool prBlocoD) { FBlocoD = prBlocoD; }
-  TContextoExportacaoSped Contexto() const { return FContexto; }
-  void SetContexto(TContextoExportacaoSped prContexto) { FContexto = prContexto; }
-  // The company code of the company row when loaded, else the run's.
-  int CodEmpEmpresa();
 
-  std::string FSQL;
+protected:
+  TContextoExportacaoSped FContexto = ceNormal;
   int FCodEmp = 0;
   int FCodPlanoPadrao = 0;
   int FCodPlanoCC = 0;
   int FFinalidade = 0;
-  int FPerfil = 0;  // 0 A, 1 B, 2 C
+  int FPerfil = 0;
   int FPeriodoApuracao = 0;
   int FAtividade = 0;
   int FconfIpi = 0;
@@ -131,9 +155,16 @@ public:
   TDateTime FDataInventario;
   TDateTime FDataIni;
   TDateTime FDataFim;
+  bool FGerarC490aPartirDoC425 = false;
+  int FQuantEmp = 0;
+  bool FBlocoD = false;
+  TEmpresasMGR* FDAOEmpresa = nullptr;            // owned
+  TOKA_INT_TSPEDICMSMGR* FConfExpSped = nullptr;  // handed
+  std::string FSQL;
   TStringListSQL* FListaSQL = nullptr;  // owned
-  TEmpresasMGR* FDAOEmpresa = nullptr;  // owned (component child) when loaded
-  TDAOFactory* FDAOCidade = nullptr;    // owned (component child) when loaded
+  // The data sets below are owned (component children) when set; each is loaded by the operation of
+  // its block.
+  TDAOFactory* FDAOCidade = nullptr;
   TDAOFactory* FDAOPROREF = nullptr;
   TDAOFactory* FDAOUNIMED = nullptr;
   TDaoLan* FDAOLan = nullptr;
@@ -157,15 +188,9 @@ public:
   TDAOFactory* FDAOINCENTFISCAIS = nullptr;
   TDAOFactory* FDAOBlocoG = nullptr;
   TDAOFactory* FDAOBlocoK = nullptr;
-  bool FGerarC490aPartirDoC425 = false;
 
 private:
-  int FQuantEmp = 1;
-  TOKA_INT_TSPEDICMSMGR* FConfExpSped = nullptr;  // not owned
-  bool FBlocoD = false;
-  TContextoExportacaoSped FContexto = cesNormal;
-
-  // The main query of the entries (prSaida false) or exits, with the key range of step 1.
+  // The main query of the entries (prSaida false) or of the exits.
   void AbreLancamentos(bool prSaida);
 };
 
