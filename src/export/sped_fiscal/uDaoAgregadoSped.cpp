@@ -21,13 +21,21 @@ void Libera(T*& prObjeto) {
   prObjeto = nullptr;
 }
 
+// The document's month (YYYYMM): its reference, else the month of its entry (or emission) date.
+TTextoSQL RefDocumento(bool prSaida) {
+  if (prSaida)
+    return TTextoSQL("COALESCE(sai.BDREFLAN, EXTRACT(YEAR FROM sai.BDDATAEMISSAO) * 100 "
+                     "+ EXTRACT(MONTH FROM sai.BDDATAEMISSAO))");
+  return TTextoSQL("COALESCE(ent.BDREFLAN, EXTRACT(YEAR FROM ent.BDDATAENTRADAENT) * 100 "
+                   "+ EXTRACT(MONTH FROM ent.BDDATAENTRADAENT))");
+}
+
 // The accounts of an item line (direct, then apportionment) as the writers read them; the mode is
 // the company's account-code mode ('0' to '3').
 void ColunasContas(TTextoSQL& w, bool prSaida, const std::string& prModo) {
-  const TTextoSQL wDoc = prSaida ? TTextoSQL("sai") : TTextoSQL("ent");
   w << ", COALESCE(d1.BDCODTPLA, d5.BDCODTPLA, c5.BDCODTPLA, lanc.BDDEBITO, rat.BDDEBITO) AS BDCREDITO"
-       ", COALESCE(ecf.BDANO, ecfr.BDANO, CAST(SUBSTRING(CAST(";
-  w << wDoc << ".BDREFLAN AS VARCHAR(6)) FROM 1 FOR 4) AS INTEGER)) AS BDANOCREDITO"
+       ", COALESCE(ecf.BDANO, ecfr.BDANO, ";
+  w << RefDocumento(prSaida) << " / 100) AS BDANOCREDITO"
                ", COALESCE(d1.BDCODPLAPADRAO, d5.BDCODPLAPADRAO, c5.BDCODPLAPADRAO, lanc.BDCODPLAPADRAO, "
                "rat.BDCODPLAPADRAO) AS BDCODPLAPADRAO"
                ", COALESCE(ecf.BDCODTPLAREF, ecfr.BDCODTPLAREF) AS BDCREDITOREF"
@@ -47,21 +55,20 @@ void ColunasContas(TTextoSQL& w, bool prSaida, const std::string& prModo) {
 // The posting of each item line: the smallest link of the item to a posting of its nature that has a
 // debit account, among the documents of the key range; and the same for its apportionment lines.
 void JuncoesContas(TTextoSQL& w, bool prSaida, int prCodEmp, int prChaveMin, int prChaveMax, int prPlanoRef) {
-  const TTextoSQL wDoc = prSaida ? TTextoSQL("sai") : TTextoSQL("ent");
   const TTextoSQL wLigacao = prSaida ? TTextoSQL("TOL_OKA_EMP_TMOVSAI") : TTextoSQL("TOL_OKA_EMP_TMOVENT");
   const TTextoSQL wChaveDoc = prSaida ? TTextoSQL("BDCHAVESAI") : TTextoSQL("BDCHAVEENT");
   const TTextoSQL wRateio = prSaida ? TTextoSQL("TOL_OKA_EMP_TMOVRATSAI") : TTextoSQL("TOL_OKA_EMP_TMOVRATENT");
 
   w << " LEFT JOIN (SELECT tol.BDCODEMP, tol.";
   w << wChaveDoc << " AS BDCHAVEDOC, tol.BDORDEM, MIN(tol.BDCHAVE) AS BDCHAVELAN FROM ";
-  w << wLigacao << " tol JOIN QNAB_EMPRESAS_TLAN l ON (l.BDCODEMP = COALESCE(tol.BDCODEMPNAB, tol.BDCODEMP) "
+  w << wLigacao << " tol JOIN QNAB_EMPRESAS_TLAN l ON (l.BDCODEMP = COALESCE(NULLIF(tol.BDCODEMPNAB, 0), tol.BDCODEMP) "
                    "AND l.BDCHAVE = tol.BDCHAVE) WHERE tol.BDFORMULA LIKE '%NAT%LAN(%)' AND l.BDDEBITO IS NOT NULL "
                    "AND tol.BDCODEMP = ";
   w << prCodEmp << " AND tol." << wChaveDoc << " BETWEEN " << prChaveMin << " AND " << prChaveMax;
   w << " GROUP BY tol.BDCODEMP, tol." << wChaveDoc << ", tol.BDORDEM) vlan ON (vlan.BDCODEMP = it.BDCODEMP "
                                                       "AND vlan.BDCHAVEDOC = it.BDCHAVE AND vlan.BDORDEM = it.BDORDEM)";
   w << " LEFT JOIN QNAB_EMPRESAS_TLAN lanc ON (lanc.BDCHAVE = vlan.BDCHAVELAN AND lanc.BDCODEMP = "
-       "(SELECT FIRST 1 COALESCE(t.BDCODEMPNAB, t.BDCODEMP) FROM ";
+       "(SELECT FIRST 1 COALESCE(NULLIF(t.BDCODEMPNAB, 0), t.BDCODEMP) FROM ";
   w << wLigacao << " t WHERE t.BDCODEMP = vlan.BDCODEMP AND t.BDCHAVE = vlan.BDCHAVELAN))";
 
   w << " LEFT JOIN (SELECT r.BDCODEMP, r.BDCHAVELAN AS BDCHAVEDOC, r.BDORDEM, MIN(r.BDCHAVE) AS BDCHAVELAN FROM ";
@@ -70,7 +77,7 @@ void JuncoesContas(TTextoSQL& w, bool prSaida, int prCodEmp, int prChaveMin, int
   w << " GROUP BY r.BDCODEMP, r.BDCHAVELAN, r.BDORDEM) vrat ON (vrat.BDCODEMP = it.BDCODEMP "
        "AND vrat.BDCHAVEDOC = it.BDCHAVE AND vrat.BDORDEM = it.BDORDEM)";
   w << " LEFT JOIN QNAB_EMPRESAS_TLAN rat ON (rat.BDCHAVE = vrat.BDCHAVELAN AND rat.BDCODEMP = "
-       "(SELECT FIRST 1 COALESCE(t.BDCODEMPNAB, t.BDCODEMP) FROM ";
+       "(SELECT FIRST 1 COALESCE(NULLIF(t.BDCODEMPNAB, 0), t.BDCODEMP) FROM ";
   w << wRateio << " t WHERE t.BDCODEMP = vrat.BDCODEMP AND t.BDCHAVE = vrat.BDCHAVELAN))";
 
   // The direct account: the chart and account of the D100, D500 or C500 data, else of the posting.
@@ -83,7 +90,7 @@ void JuncoesContas(TTextoSQL& w, bool prSaida, int prCodEmp, int prChaveMin, int
        "WHERE x.BDCODPLAPADRAO = ecf.BDCODPLAPADRAO AND x.BDCODTPLA = ecf.BDCODTPLA "
        "AND x.BDCODPLAPADRAOREF = ecf.BDCODPLAPADRAOREF AND x.BDCODTPLAREF IS NOT NULL "
        "AND x.BDANO * 100 + 1 <= ";
-  w << wDoc << ".BDREFLAN))";
+  w << RefDocumento(prSaida) << "))";
   w << " LEFT JOIN PLANOS_TPLA_ECF_PADRAO ecfp ON (ecfp.BDCODPLAPADRAOREF = ecf.BDCODPLAPADRAOREF "
        "AND ecfp.BDCODTPLAREF = ecf.BDCODTPLAREF)";
   // The apportionment account, its reference the posting's.
@@ -93,7 +100,8 @@ void JuncoesContas(TTextoSQL& w, bool prSaida, int prCodEmp, int prChaveMin, int
     << " AND ecfr.BDCODTPLAREF IS NOT NULL AND ecfr.BDANO = (SELECT MAX(x.BDANO) FROM PLANOS_TPLA_ECF x "
        "WHERE x.BDCODPLAPADRAO = ecfr.BDCODPLAPADRAO AND x.BDCODTPLA = ecfr.BDCODTPLA "
        "AND x.BDCODPLAPADRAOREF = ecfr.BDCODPLAPADRAOREF AND x.BDCODTPLAREF IS NOT NULL "
-       "AND x.BDANO * 100 + 1 <= rat.BDREFERENCIA))";
+       "AND x.BDANO * 100 + 1 <= COALESCE(rat.BDREFERENCIA, ";
+  w << RefDocumento(prSaida) << ")))";
   w << " LEFT JOIN PLANOS_TPLA_ECF_PADRAO ecfpr ON (ecfpr.BDCODPLAPADRAOREF = ecfr.BDCODPLAPADRAOREF "
        "AND ecfpr.BDCODTPLAREF = ecfr.BDCODTPLAREF)";
 }
