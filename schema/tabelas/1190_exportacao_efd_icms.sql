@@ -24,3 +24,6 @@ CREATE SEQUENCE GEN_CHAVE_CONFEXPSPEDFISCAL;
 
 -- The referential chart of accounts of the company, by registry reference.
 ALTER TABLE TEMPRESAS_REF ADD BDCODPLAPADRAOREF INTEGER;
+
+-- Identifiers of the runs of database procedures that produce export lines.
+CREATE SEQUENCE GEN_EXTERNAL_FILE;
