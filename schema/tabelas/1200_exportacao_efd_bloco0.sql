@@ -6,10 +6,11 @@
 -- connection, their rows survive the commit of the script that fills them.
 
 -- ---- the company -------------------------------------------------------------------------------
--- SPED ICMS/IPI activity (0 industrial or equivalent, 1 other), trade name, registrations, address,
--- phones, e-mail, establishment classification and accountant.
+-- SPED ICMS/IPI activity (0 industrial or equivalent, 1 other: a card without it is not taken for an
+-- industrial one), trade name, registrations, address, phones, e-mail, establishment classification
+-- and accountant.
 ALTER TABLE TEMPRESAS
-  ADD BDATIVIDADESPED INTEGER,
+  ADD BDATIVIDADESPED INTEGER DEFAULT 1,
   ADD BDNOMFANEMP VARCHAR(100),
   ADD BDIMEMP VARCHAR(20),
   ADD BDSUFRAMA VARCHAR(20),

@@ -209,6 +209,12 @@ int TDaoAgregadoSped::CodEmpEmpresa() const {
   return FCodEmp;
 }
 
+TDAOFactory* TDaoAgregadoSped::NovoDAOGER() {
+  Libera(FDAOGER);
+  FDAOGER = TSQLMGR::CreateMgr(this);
+  return FDAOGER;
+}
+
 void TDaoAgregadoSped::SetDAOCidade() {
   Libera(FDAOCidade);
   FDAOCidade = TDAOFactory::CriaDAO<TSQLMGR>(this, "dmKVTConsulta", "tbTCIDADE", "TCIDADE", 0, tpTable, "");

@@ -108,6 +108,11 @@ public:
   // The statement of the last document data set opened.
   const std::string& GetSQL() const { return FSQL; }
 
+  // The general-purpose query of block 0: frees the one held and places a new empty SQL manager
+  // there (owned by the aggregate), for the step that asks.
+  TDAOFactory* NovoDAOGER();
+  TDAOFactory* GetDAOGER() const { return FDAOGER; }
+
   // Frees the per-pass data sets (the documents and the blocks' own) and, with prFreeTotal, also the
   // company, the cities and the registry data sets.
   void SetDestroyDaoLan(bool prFreeTotal);
