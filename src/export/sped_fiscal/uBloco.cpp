@@ -27,7 +27,9 @@ TBloco::TBloco(TComponent* AOwner, int prFinalidade, int prPeriodoApuracao, int 
     : TComponent(AOwner) {
   FDaoAgregadoSped = new TDaoAgregadoSped(this, prFinalidade, prPeriodoApuracao, prMotivoInventario, prDataIni,
                                           prDataFim, prDataInv, prCodEmp, prContexto);
-  FListaGer = new TStringListWriter(this);
+  // The file is 8-bit text in ISO 8859-1 (Latin-1), as the official layout asks; a character outside
+  // it is written in its closest Latin form.
+  FListaGer = new TStringListWriter(this, teISO88591);
   FListaCodigos = new TGuardaCodigos(this);
   FListaCodigos->SetDaoAgregadoSped(FDaoAgregadoSped);
   FContaReg = new TContaReg(this);

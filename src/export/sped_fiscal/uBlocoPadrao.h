@@ -108,7 +108,7 @@ public:
   static void SetStringList(TStringList& prOrigem, TStrings& prDestino, bool prSort);
   // Writer to writer: the target appends every line of the source.
   static void SetStringList(const TStringListWriter& prOrigem, TStringListWriter& prDestino);
-  // String list to writer (sorted first when prSort): each line converted to the file's code page.
+  // String list to writer (sorted first when prSort): each line converted to the writer's code page.
   static void SetStringList(TStringList& prOrigem, TStringListWriter& prDestino, bool prSort);
 
   // The company prefix of message headings ("Empresa 7 - " when several companies run; empty

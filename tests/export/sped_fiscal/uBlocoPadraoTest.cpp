@@ -207,6 +207,24 @@ TEST(BlocoPadrao, AberturaEEncerramentoDosBlocos) {
   EXPECT_EQ(wConta.GetQtdeReg("C100"), 0);  // added by hand above, not by a writer
 }
 
+// The file's writer is Latin-1: accented letters in one byte each, characters outside it in their
+// closest Latin form, whatever list the lines come from.
+TEST(BlocoPadrao, ArquivoEmLatin1) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto wBloco = Container(&wDono, EncodeDate(2024, 1, 1), nullptr, false);
+  TStringListWriter& wArquivo = *wBloco->GetListaGer();
+  TStringList wLista;
+  wLista.Add("|0450|1|" + TBlocoPadrao::SetTiraPaip("Ação “nº” – 5€|x", true) + "|");
+  TBlocoPadrao::SetStringList(wLista, wArquivo, false);
+  TStringListWriter wOutra;  // a block writer's 8-bit list
+  wOutra.Add("|C001|Çé|");
+  TBlocoPadrao::SetStringList(wOutra, wArquivo);
+  ASSERT_EQ(wArquivo.Count(), 2);
+  EXPECT_EQ(std::string(wArquivo.Strings(0)), "|0450|1|A\xE7\xE3o \"n\xBA\" - 5E\xB1x|");
+  EXPECT_EQ(std::string(wArquivo.Strings(1)), "|C001|\xC7\xE9|");
+}
+
 // Block 1 before July 2012 has no 1010, and from 2019 and 2020 the newer indicators come in.
 TEST(BlocoPadrao, Indicadores1010PorPeriodo) {
   teste::TBancoTeste wBanco;
