@@ -4,7 +4,7 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
-#include "platform/kvt/DigitosTelefone.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/EmpresasMGR.h"

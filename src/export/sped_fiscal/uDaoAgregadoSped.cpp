@@ -3,6 +3,7 @@
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -217,7 +218,7 @@ TDAOFactory* TDaoAgregadoSped::NovoDAOGER() {
 
 void TDaoAgregadoSped::SetDAOCidade() {
   Libera(FDAOCidade);
-  FDAOCidade = TDAOFactory::CriaDAO<TSQLMGR>(this, "dmKVTConsulta", "tbTCIDADE", "TCIDADE", 0, tpTable, "");
+  FDAOCidade = TCidadeMGR::CreateMgr(this);
   FDAOCidade->CommandText("select c.*, u.bdsiglauf from tcidade c, tuf u where c.bdcoduf = u.bdcoduf");
 }
 

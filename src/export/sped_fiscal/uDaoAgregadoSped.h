@@ -13,6 +13,7 @@
 
 namespace escrita {
 
+class TCidadeMGR;
 class TEmpresasMGR;
 class TOKA_INT_TSPEDICMSMGR;
 class TStringListSQL;
@@ -169,7 +170,7 @@ protected:
   TStringListSQL* FListaSQL = nullptr;  // owned
   // The data sets below are owned (component children) when set; each is loaded by the operation of
   // its block.
-  TDAOFactory* FDAOCidade = nullptr;
+  TCidadeMGR* FDAOCidade = nullptr;
   TDAOFactory* FDAOPROREF = nullptr;
   TDAOFactory* FDAOUNIMED = nullptr;
   TDaoLan* FDAOLan = nullptr;
