@@ -91,7 +91,11 @@ void JuncoesContas(TTextoSQL& w, bool prSaida, int prCodEmp, int prChaveMin, int
        "WHERE x.BDCODPLAPADRAO = ecf.BDCODPLAPADRAO AND x.BDCODTPLA = ecf.BDCODTPLA "
        "AND x.BDCODPLAPADRAOREF = ecf.BDCODPLAPADRAOREF AND x.BDCODTPLAREF IS NOT NULL "
        "AND x.BDANO * 100 + 1 <= ";
-  w << RefDocumento(prSaida) << "))";
+  w << RefDocumento(prSaida) << ")";
+  // One mapping per account and year: the lowest referential account when there are several.
+  w << " AND ecf.BDCODTPLAREF = (SELECT MIN(y.BDCODTPLAREF) FROM PLANOS_TPLA_ECF y WHERE y.BDANO = ecf.BDANO "
+       "AND y.BDCODPLAPADRAO = ecf.BDCODPLAPADRAO AND y.BDCODTPLA = ecf.BDCODTPLA "
+       "AND y.BDCODPLAPADRAOREF = ecf.BDCODPLAPADRAOREF))";
   w << " LEFT JOIN PLANOS_TPLA_ECF_PADRAO ecfp ON (ecfp.BDCODPLAPADRAOREF = ecf.BDCODPLAPADRAOREF "
        "AND ecfp.BDCODTPLAREF = ecf.BDCODTPLAREF)";
   // The apportionment account, its reference the posting's.
@@ -102,7 +106,10 @@ void JuncoesContas(TTextoSQL& w, bool prSaida, int prCodEmp, int prChaveMin, int
        "WHERE x.BDCODPLAPADRAO = ecfr.BDCODPLAPADRAO AND x.BDCODTPLA = ecfr.BDCODTPLA "
        "AND x.BDCODPLAPADRAOREF = ecfr.BDCODPLAPADRAOREF AND x.BDCODTPLAREF IS NOT NULL "
        "AND x.BDANO * 100 + 1 <= COALESCE(rat.BDREFERENCIA, ";
-  w << RefDocumento(prSaida) << ")))";
+  w << RefDocumento(prSaida) << "))";
+  w << " AND ecfr.BDCODTPLAREF = (SELECT MIN(y.BDCODTPLAREF) FROM PLANOS_TPLA_ECF y WHERE y.BDANO = ecfr.BDANO "
+       "AND y.BDCODPLAPADRAO = ecfr.BDCODPLAPADRAO AND y.BDCODTPLA = ecfr.BDCODTPLA "
+       "AND y.BDCODPLAPADRAOREF = ecfr.BDCODPLAPADRAOREF))";
   w << " LEFT JOIN PLANOS_TPLA_ECF_PADRAO ecfpr ON (ecfpr.BDCODPLAPADRAOREF = ecfr.BDCODPLAPADRAOREF "
        "AND ecfpr.BDCODTPLAREF = ecfr.BDCODTPLAREF)";
 }

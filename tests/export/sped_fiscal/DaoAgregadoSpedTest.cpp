@@ -198,6 +198,8 @@ TEST_F(AgregadoSped, ContaDoItemComAContaReferencialDoAnoEOCodigoPeloModo) {
   x("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values (2024, 3, 1101, 10, 78)");
   x("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values (2025, 3, 1101, 10, 79)");
   x("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values (2024, 3, 1101, 11, 99)");
+  // A second referential account of the same year: still one row per item line (the lower account).
+  x("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values (2024, 3, 1101, 10, 95)");
   // 1102: its 2024 row has no referential account yet, so the one of 2023 holds.
   x("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values (2023, 3, 1102, 10, 88)");
   x("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values (2024, 3, 1102, 10, null)");
