@@ -38,6 +38,49 @@ enum TTipoLancSer : int { tlEmitidos, tlRecebido };
 // Which services an export takes.
 enum TTipoLancExp : int { txAmbos, txEmitidos, txRecebidos };
 
+// The municipal ISS system a city is linked to, for the import of its service notes and for the
+// export of its declarations (0: no link). Codes of the city links above the last value (60, 61) are
+// kept as plain numbers.
+enum TTipoVinculoCidadeISS : int {
+  tvcNenhum,  // 0
+  tvcGISSONLINE,  // 1
+  tvcSEFINNET,  // 2
+  tvcBetha,  // 3
+  tvcGinfes,  // 4
+  tvcE_ISS,  // 5
+  tvcIPM,  // 6
+  tvcNFS_e_SP,  // 7
+  tvcNFS_e_Taubate,  // 8
+  tvcNota_Blu,  // 9
+  tvcAbrasf,  // 10
+  tvcDEISS,  // 11
+  tvcBHISS,  // 12
+  tvcDMSItajaiISS,  // 13
+  tvcNF_EM_JOINVILLE,  // 14
+  tvcGefisco,  // 15
+  tvcGovDigital,  // 16
+  tvcSimplIss,  // 17
+  tvcDIR,  // 18
+  tvcThema,  // 19
+  tvc4R_Sistemas,  // 20
+  tvcLeiaute_proprio,  // 21
+  tvcBauhaus,  // 22
+  tvcConam,  // 23
+  tvcDSFNet,  // 24
+  tvcPrescon,  // 25
+  tvcSIGISSWeb,  // 26
+  tvcMontenegro,  // 27
+  tvcMeuISSBauhaus,  // 28
+  tvcDSSNatal,  // 29
+  tvcISSParnamirim,  // 30
+  tvcISSSaoPaulo,  // 31
+  tvcISSRecife,  // 32
+  tvcISSNFTSV_RJ,  // 33
+  tvcDMSTe,  // 34
+  tvcSpeedGov,  // 35
+  tvcDSF,  // 36
+};
+
 // Which services the Belo Horizonte ISS export takes.
 enum TTipoLancExp_BHISS : int { tleBHAmbos, tleBHEmitidos, tleBHRecebidos, tleBHDeducao };
 

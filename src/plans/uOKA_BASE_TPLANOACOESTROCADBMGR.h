@@ -1,42 +1,314 @@
 #pragma once
 // The manager of the exchange-plan rows.
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "plans/uAcoesExistentes.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "plans/scripts/Filtro.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 class TEdit_Codigo_Search_KVT;
+class TEdit_Date_Padrao_KVT;
 class TObjListaDAOConsulta;
+class TEmpresasMGR;
+class TInconsistencias_KVT;
+class TStringListWriter;
+class TNCMMGR;
+class TNaturezaOperacaoMGR;
+class TCADPRO_VINCMGR;
+class TOKA_BASE_TTABCSTICMSMGR;
+class TOKA_BASE_TTABCSTCOFMGR;
+class TOKA_BASE_TTABCSTPISMGR;
+class TOKA_BASE_TTABCSTIPIMGR;
+class TOKA_INT_TSPED_PIS_COFINSMGR;
+class TOKA_BASE_TSOMABCMGR;
+class TOKA_BASE_TSUBTRACAOBCMGR;
+struct TTipoIntImp;
+// The script builders of the period run.
+class TDadosScriptSped;
+class TDadosScriptRetencaoSer;
+class TDadosScriptF500;
+class TDadosScriptLancProduto;
+class TDadosScriptItemLancamento;
+class TDadosScriptLancamento;
+class TDadosScriptRedZPerfilA;
+class TDadosScriptRedZPerfilB;
+class TDadosScriptRedZVarCFOP;
+class TDadosScriptM220620;
 }
 
 namespace escrita {
 
+class TOKA_BASE_TPLANOACOESTROCA_F11MGR;
+
+// The exchange-plan manager of one run (an import or a period run): loads the plans of a company
+// and month, answers which row of each plan applies to a document line, positions the loaded rows
+// on a row key and keeps the logs of the run.
 class TOKA_BASE_TPLANOACOESTROCAMGR : public TOKA_BASE_TPLANOACOESTROCA {
   KVT_CLASS(TOKA_BASE_TPLANOACOESTROCAMGR, TOKA_BASE_TPLANOACOESTROCA)
 
 public:
   KVT_CONSTRUTOR_TABELA(TOKA_BASE_TPLANOACOESTROCA)
+  ~TOKA_BASE_TPLANOACOESTROCAMGR() override;
+
   // Dataset "tbOKA_BASE_TPLANOACOESTROCA" on "dmYKCadastro" (prCad) or "dmYKConsulta"; rows posted
-  // in import mode with prIntegracao.
+  // in import mode with prIntegracao (the structure then carries BDCLASSIFICACAO). Owns its
+  // participant and NCM list managers.
   static TOKA_BASE_TPLANOACOESTROCAMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+
+  // Resets the run's state; answers true.
+  bool Inicializa() override;
 
   // Recounts BDQTDFILTRO of one stored row (after its lists changed); false when the row is absent.
   static bool RecontaFiltros(int prPlano, int prChave);
   // A new row key of plan prPlano, issued by the application server.
   int GetNovaChave(int prPlano);
 
+  // ---- loading ----
+  // Loads the rows of every plan linked to company prCodEmp at month prReferencia (prCodPlaTroca
+  // 0), or of one plan, for the kind of entries prTipoLan; with prChave above 0 only that row key.
+  // A call asking exactly what is loaded (company, month, plan, kind and key) keeps the rows.
+  void SetDAOAcoesExistentes(int prCodEmp, int prReferencia, int prChave, TFiltrosTelaTroca* prFiltrosTelaTroca,
+                             TTipoLancTroca prTipoLan, int prCodPlaTroca);
+  // The loader's query for month prReferencia, the program-built condition prWhere and plan
+  // prCodPlaTroca (every plan of the loaded company when not above 0).
+  std::string GetSQLAcoesExistentes(int prReferencia, const TTextoSQL& prWhere, int prCodPlaTroca) {
+    return SQLAcoesExistentes(prReferencia, prWhere, prCodPlaTroca).Texto();
+  }
+  TTextoSQL SQLAcoesExistentes(int prReferencia, const TTextoSQL& prWhere, int prCodPlaTroca);
+  // Creates this manager's natures and NCM registries, loaded with every existing row.
+  void SetDAOExistentes();
+  // Rebuilds the index of plan + "." + key to the record number of each loaded row.
+  void SetListaChaveRecnoExistentes();
+  // Moves prDAOPlano to the loaded row of key prChave of prCodPlano (when above 0) or of the row
+  // matched last, and answers its record number. A row whose key differs from prChave is still
+  // used and goes to the wrong-key lines (prDAORegistro names the record being changed, may be
+  // nil). A key that is not loaded raises.
+  int GetRecnoListaChavesExistentes(int prChave, TDAOFactory* prDAOPlano, TDAOFactory* prDAORegistro,
+                                    int prCodPlano = 0);
+  // Rows loaded with a filter count of 0 ("Plano p, chave k"), which match lines of any kind; the
+  // loader reports them to the run's inconsistency list when it has one.
+  const std::vector<std::string>& GetLinhasSemQtdFiltro() const { return FLinhasSemQtdFiltro; }
+
+  // ---- matching ----
+  // The key of the first row of plan prCodPlaTroca (every loaded plan when not above 0) whose set
+  // filters all fit the line prParametro, 0 when none. prDAORegistro is the stored line of a period
+  // run (Reducao Z marks), prListaSql the run's statements; both may be nil.
+  int GetChaveAcoes(TParametroFiltroTroca* prParametro, int prCodPlaTroca, TDAOFactory* prDAORegistro = nullptr,
+                    TStringList* prListaSql = nullptr);
+  // Empties and frees the product caches, built again by the next product test.
+  void clearCacheAcoes();
+
+  // ---- logs and questions ----
+  // Adds the template lines of the kinds to the log (none are kept in this system).
+  void MensagemLog(int prChaveLanc, int prOrdem, int prOrdemProd, int prChavePlano);
+  std::string ReplaceMensagemLog(const std::string& prTipo, int prChaveLanc, int prOrdem, int prOrdemProd,
+                                 int prChavePlano);
+  // With the marker file in the program folder, saves the applied-exchange log under the data
+  // folder's "Integracao/Importacao/Plano de troca" (or "Consulta/Plano de troca").
+  void SalvaLogImportacao();
+  void SalvaLogConsulta();
+  // Saves the wrong-key lines, marker or not (the finish step of a run; also called by Finaliza).
+  // A file that cannot be written raises.
+  void GravaListaChavesErradas();
+  // The finish step of a run: the wrong-key lines are written and forgotten.
+  void Finaliza() { GravaListaChavesErradas(); }
+  // Whether the company's latest automatic cost-centre plan up to the run's month belongs to its
+  // cost centre.
+  bool GetPlanoCCAuto();
+  // True when a withholding box of the screen is ticked.
+  bool TemRetencoes();
+  // True when the box of prCampo was handed over and is ticked.
+  bool isCampoFiltroChecked(TCamposCheckFiltro prCampo);
   // True when the nature list of row (prPlano, prChave) holds natures flagged as returns; their
   // codes, as "(12,22)", are then in ListaCFOP (else it is empty).
   bool VerificaListaCFOP(int prPlano, int prChave);
   const std::string& ListaCFOP() const { return FListaCFOP; }
-
+  // Whether the company's EFD Contribuicoes parameters of the current month use kind 2 with credit
+  // on returns.
+  bool VerificaParametroDevolucao();
   // True when the current row carries a withholding or deduction action.
   bool GetPossuiAcoesReteDed();
+  // Attention lines for natures and NCMs of the current row that are not registered.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+  // Whether the first wrong-key line of a run is also shown as an error dialog (an installation
+  // setting, off unless the host turns it on; never shown in an unattended run).
+  static void SetAvisaChaveIndevida(bool prAvisa);
+  static bool GetAvisaChaveIndevida();
+
+  // ---- setters ----
+  void SetAplicouAcaoAliqICMS(bool v) { FAplicouAcaoAliqICMS = v; }
+  void SetAplicouAcaoBaseICMS(bool v) { FAplicouAcaoBaseICMS = v; }
+  void SetAplicouAcaoValorICMS(bool v) { FAplicouAcaoValorICMS = v; }
+  void SetChave(int v) { FChave = v; }
+  void SetCodEmp(int v) { FCodEmp = v; }
+  void SetCodPlaTroca(int v) { FCodPlaTroca = v; }
+  void SetDAOEmpresaSQL(TEmpresasMGR* v) { FDAOEmpresaSQL = v; }
+  void SetDataIni(TEdit_Date_Padrao_KVT* v) { FDataIni = v; }
+  void SetDataFin(TEdit_Date_Padrao_KVT* v) { FDataFin = v; }
+  void SetFiltrosTelaTroca(TFiltrosTelaTroca* v) { FFiltrosTelaTroca = v; }
+  void SetInconsistencias(TInconsistencias_KVT* v) { FInconsistencias = v; }
+  void SetListaAcoes(TStringList* v) { FListaAcoes = v; }
+  void SetListaChavesReducaoZImportacao(TStringList* v) { FListaChavesReducaoZImportacao = v; }
+  // Also empties the dictionary handed over.
+  void SetListaProdutosExistentes(std::map<std::string, std::string>* v) {
+    FListaProdutosExistentes = v;
+    if (v) v->clear();
+  }
+  void SetParticipantes(TOKA_BASE_TPLANOACOESTROCA_F11MGR* v) { FParticipantes = v; }
+  void SetNCM(TOKA_BASE_TPLANOACOESTROCA_F11MGR* v) { FNCM = v; }
+  void SetPlanoTrocaNaConsulta(bool v) { FPlanoTrocaNaConsulta = v; }
+  void SetSLMsgBaixaAgrupada(TStringList* v) { FSLMsgBaixaAgrupada = v; }
+  void SetSLSql_BeforePreContab(TStringListSQL* v) { FSLSql_BeforePreContab = v; }
+  void SetMensagemTrocaAbortada(const std::string& v) { FMensagemTrocaAbortada = v; }
+  void SetTrocaAbortada(TTrocaAbortada v) { FTrocaAbortada = v; }
+  void SetTipoIntImp(TTipoIntImp* v) { FTipoIntImp = v; }
+
+  // ---- readers ----
+  int GetCodEmp() const { return FCodEmp; }
+  int GetReferencia() const { return FReferencia; }
+  int GetCodPlaTroca() const { return FCodPlaTroca; }
+  TTrocaAbortada GetTrocaAbortada() const { return FTrocaAbortada; }
+  TOKA_BASE_TPLANOACOESTROCAMGR* GetDAOAcoesExistentes() const { return FDAOAcoesExistentes; }
+  TOKA_BASE_TPLANOACOESTROCA_F11MGR* GetParticipantes() const { return FParticipantes; }
+  TOKA_BASE_TPLANOACOESTROCA_F11MGR* GetNCM() const { return FNCM; }
+  TAcoesExistentes* GetPlanoAtual() const { return FPlanoAtual; }
+  TStringList* GetListaPlaTrocas() const { return FListaPlaTrocas.get(); }
+  TStringList* GetListaPlanoAcoes() const { return FlistaPlanoAcoes.get(); }
+  TStringList* GetListaChavesErradas() const { return FListaChavesErradas.get(); }
+  TStringList* GetListaChavesReducaoZImportacao() const { return FListaChavesReducaoZImportacao; }
+  TStringList* GetListParametro() const { return FListParametro.get(); }
+  TStringList* GetListaAcoes() const { return FListaAcoes; }
+  int GetIndiceProximoPlano() const { return FIndiceProximoPlano; }
+  bool GetPossuiDadosC195C197() const { return FPossuiDadosC195C197; }
+  bool GetPossuiDadosC595C597() const { return FPossuiDadosC595C597; }
+  int GetAgrupProdC197() const { return FAgrupProdC197; }
+  int GetAgrupProdC597() const { return FAgrupProdC597; }
+  int GetLancarEmICMSAcao() const { return FLancarEmICMSAcao; }
+  int GetLancarEmIPIAcao() const { return FLancarEmIPIAcao; }
+  int GetValorICMSSTAcao() const { return FValorICMSSTAcao; }
+  bool GetZerarVlr() const { return FZerarVlr; }
+  // The number of loads that ran a query (the skipped ones do not count).
+  int GetQtdCargas() const { return FQtdCargas; }
+
+  // Handed by the period run (written directly): entries to re-account and payment-condition
+  // changes, key text to a TAcoesObj; not owned.
+  TStringList* FListaChavesContabilizar = nullptr;
+  TStringList* FListaChavesCondPgto = nullptr;
 
 private:
+  // Matching (its own file).
+  void preencheListaPlanoAcoes(TOKA_BASE_TPLANOACOESTROCA* prLinhas);
+  void preenchePropriedades();
+  void SetProdutosEntrada(int prCodPlaTroca, const std::string& prWhere, int prReferencia);
+  void VerificaChavesParaContabilizar(TAcoesExistentes* prPlano, TParametroFiltroTroca* prParam);
+  void PreencheCamposPlanoAtual(TAcoesExistentes* prPlano);
+  void MarcaReducaoZ(TAcoesExistentes* prPlano, TParametroFiltroTroca* prParam, TDAOFactory* prDAORegistro,
+                     TStringList* prListaSql);
+  bool TestaLinha(TAcoesExistentes* prPlano, TParametroFiltroTroca* prParam);
+  int TestaProduto(TAcoesExistentes* prPlano, TParametroFiltroTroca* prParam, const std::string& prNome);
+  std::string ClassificacaoNatureza(int prCodNat);
+  bool NCMDaListaCobre(TAcoesExistentes* prPlano, const std::string& prClassificacao);
+  // Loading.
+  void AdicionaChaveErrada(TDAOFactory* prDAOPlano, TDAOFactory* prDAORegistro, int prChave);
+  std::string ArquivoLog(const std::string& prPasta, const std::string& prSufixo) const;
+  // The existing natures loaded by this manager itself (nullptr before any).
+  TNaturezaOperacaoMGR* NaturezasProprias() const;
+
+  // Memo of the matching: parameter text -> TObjItem (owned).
+  std::unique_ptr<TStringList> FListParametro;
+  TEmpresasMGR* FDAOEmpresaSQL = nullptr;            // handed by the period run
+  TInconsistencias_KVT* FInconsistencias = nullptr;  // handed by the period run
+  TFiltrosTelaTroca* FFiltrosTelaTroca = nullptr;    // handed by the host
+  int FCodEmp = 0;
+  TStringList* FListaAcoes = nullptr;  // gate texts: FListaAcoesPropria, or a list the host handed
+  std::unique_ptr<TStringList> FListaAcoesPropria;
+  TEdit_Date_Padrao_KVT* FDataIni = nullptr;  // handed by the period run
+  TEdit_Date_Padrao_KVT* FDataFin = nullptr;
+  std::unique_ptr<TStringList> FListaChaveRecno;  // plan.key -> TGuardaRecno (owned)
+  int FChave = 0;
+  TTipoIntImp* FTipoIntImp = nullptr;           // handed by the period run; nil at import
+  std::unique_ptr<TStringList> FCacheNATOP;     // nature code -> TValor with its classification
+  std::unique_ptr<TStringList> FlistaPlanoAcoes;  // plan|key -> TAcoesExistentes, load order (owned)
+  std::map<int, std::string> FListaProp;          // filter property index -> upper-case name
+  std::map<std::string, char> FListaTypes;        // upper-case name -> first letter
+  int FCountP = 0;
+  const TPropriedadeFiltroTroca* FPropList = nullptr;  // the filter's property table (static)
+  TSQLMGR* FConfigEmp = nullptr;                       // owned (component child)
+  TNCMMGR* FDAONCM = nullptr;                          // owned (component child)
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesExistentes = nullptr;  // owned (component child)
+  TOKA_BASE_TSUBTRACAOBCMGR* FDAOSubtracaoBC = nullptr;          // of the consultation list
+  TOKA_BASE_TSOMABCMGR* FDAOSomaBC = nullptr;                    // of the consultation list
+  TNaturezaOperacaoMGR* FDAONatOpe = nullptr;                    // of the consultation list
+  TCADPRO_VINCMGR* FDAOProdutos = nullptr;                       // of the consultation list
+  TOKA_BASE_TTABCSTICMSMGR* FDAOOKA_BASE_TTABCSTICMS = nullptr;  // owned (component children)
+  TOKA_BASE_TTABCSTCOFMGR* FDAOOKA_BASE_TTABCSTCOF = nullptr;
+  TOKA_BASE_TTABCSTPISMGR* FDAOOKA_BASE_TTABCSTPIS = nullptr;
+  TOKA_BASE_TTABCSTIPIMGR* FDAOOKA_BASE_TTABCSTIPI = nullptr;
+  // The script builders, created on first need with this manager as owner (component children).
+  TDadosScriptSped* FDadosScriptSped = nullptr;
+  TDadosScriptRetencaoSer* FDadosScriptRetSer = nullptr;
+  TDadosScriptF500* FDadosScriptF500 = nullptr;
+  TDadosScriptLancProduto* FDadosScriptLancProduto = nullptr;
+  TDadosScriptItemLancamento* FDadosScriptItemLancamento = nullptr;
+  TDadosScriptLancamento* FDadosScriptLancamento = nullptr;
+  TDadosScriptRedZPerfilA* FDadosScriptRedZPerfilA = nullptr;
+  TDadosScriptRedZPerfilB* FDadosScriptRedZPerfilB = nullptr;
+  TDadosScriptRedZVarCFOP* FDadosScriptRedZVarCFOP = nullptr;
+  std::unique_ptr<TStringListSQL> FSLSql;
+  TStringListSQL* FSLSql_BeforePreContab = nullptr;  // handed by the period run
+  std::unique_ptr<TStringList> FListaCamposTerProd;
+  std::unique_ptr<TStringList> FListaProdPlano;  // plan|key -> product code
+  std::unique_ptr<TStringList> FListaProdBase;   // participant and product texts -> product code
+  TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;  // owned (component child)
+  TTrocaAbortada FTrocaAbortada = trocaNenhum;
+  std::string FMensagemTrocaAbortada;
+  std::map<std::string, std::string>* FListaProdutosExistentes = nullptr;  // handed by the importer
+  int FTipoLan = 0;
+  TAcoesExistentes* FPlanoAtual = nullptr;  // one of FlistaPlanoAcoes
+  std::unique_ptr<TFiltro> FFiltro;         // filter SQL of the builders, created on first need
+  bool FCalculouFreteSaida = false, FCalculouFreteEntrada = false;
+  bool FCalculouDifalSaida = false, FCalculouDifalEntrada = false;
+  TStringList* FListaChavesReducaoZImportacao = nullptr;  // FListaReducaoZPropria or the host's
+  std::unique_ptr<TStringList> FListaReducaoZPropria;
+  TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmp = nullptr;  // owned (component child)
+  TDadosScriptM220620* FDadosScriptLanM220620 = nullptr;
+  std::string FWhereCacheProdutosEntrada;
+  int FCodPlaTroca = 0;
+  int FReferencia = 0;
+  TStringListWriter* FChavesAplicadasPlanoTroca = nullptr;  // owned (component child)
+  std::string FMensagemAntProd, FMensagemAntItem, FMensagemAntLanc, FMensagemAntRedZ;
+  std::unique_ptr<TStringList> FMensagemAntProdList, FMensagemAntItemList, FMensagemAntLanList,
+      FMensagemAntRedZList;
+  bool FAddMensagem = false;
+  TOKA_BASE_TPLANOACOESTROCA_F11MGR* FParticipantes = nullptr;  // owned (component child)
+  TOKA_BASE_TPLANOACOESTROCA_F11MGR* FNCM = nullptr;            // owned (component child)
+  bool FPlanoTrocaNaConsulta = false;
   std::string FListaCFOP;
+  std::unique_ptr<TStringList> FListaChavesErradas;
+  TStringList* FSLMsgBaixaAgrupada = nullptr;  // FSLMsgBaixaAgrupadaPropria or the host's
+  std::unique_ptr<TStringList> FSLMsgBaixaAgrupadaPropria;
+  bool FZerarFCP = false;
+  std::unique_ptr<TStringList> FListaPlaTrocas;
+  int FIndiceProximoPlano = 0;
+  bool FPossuiDadosC195C197 = false, FPossuiDadosC595C597 = false;
+  int FAgrupProdC197 = 0, FAgrupProdC597 = 0;
+  int FLancarEmICMSAcao = 0, FLancarEmIPIAcao = 0;
+  int FValorICMSSTAcao = 0;
+  bool FZerarVlr = false;
+  bool FAplicouAcaoAliqICMS = false, FAplicouAcaoValorICMS = false, FAplicouAcaoBaseICMS = false;
+  // What the loaded rows were asked for (company|month|plan|kind|key), empty before a load.
+  std::string FCargaAtual;
+  int FQtdCargas = 0;
+  std::vector<std::string> FLinhasSemQtdFiltro;
 };
 
 // The participant ("PARTICIPANTE") or NCM list of plan rows.
@@ -54,6 +326,11 @@ public:
   const std::string& Tabela() const { return FTabela; }
   // Opens the list of one plan row.
   void load(int prPlano, int prChave);
+  // Opens the list entries of every row of the plan-row query prSQL (the loader's), ordered by plan
+  // and row: BDCODPLATROCA, BDCHAVE, the code (BDCODTER or BDNCMPROD) and, for participants,
+  // BDCNPJTER and BDNOMETER, for NCMs BDNOMENCM and BDCLASSIFICACAO.
+  void loadActions(const TTextoSQL& prSQL);
+  bool EhParticipante() const { return FColuna == "BDCODTER"; }
   // Replaces the list of one plan row with what the edit holds: its single code when above 0,
   // else its selection; then recounts the row's filters. The caller's transaction frames it.
   void save(int prCodPlaTroca, int prChave, const TEdit_Codigo_Search_KVT& prEdit);

@@ -317,7 +317,7 @@ void TOKA_BASE_TPLANOACOESCCAUTOMGR::CarregaPlano(int prCodPlano, bool prImporta
       FListaPlanoAcoes.push_back(std::move(f));
       it = FListaPlanoAcoes.end() - 1;
     }
-    TAcoesExistentes a;
+    ccauto::TAcoesExistentes a;
     a.BDORDEM = Inteiro(r[18]);
     a.BDCODCENTRO = Inteiro(r[19]);
     a.BDLANCACONFORMEMOV = Logico(r[20]);
@@ -329,7 +329,7 @@ void TOKA_BASE_TPLANOACOESCCAUTOMGR::CarregaPlano(int prCodPlano, bool prImporta
   }
 }
 
-const std::vector<TAcoesExistentes>* TOKA_BASE_TPLANOACOESCCAUTOMGR::BuscaAcoesPlano(int prCodPlano, int prChavePlano,
+const std::vector<ccauto::TAcoesExistentes>* TOKA_BASE_TPLANOACOESCCAUTOMGR::BuscaAcoesPlano(int prCodPlano, int prChavePlano,
                                                                                      bool prImportacao) {
   CarregaPlano(prCodPlano, prImportacao);
   for (const auto& f : FListaPlanoAcoes)
@@ -450,7 +450,7 @@ void TOKA_BASE_TPLANOACOESCCAUTOMGR::ExcluiLinhas(const TDadosNotaPlanoTrocaCC& 
 namespace uPlanoCCAuto {
 // Side of an action's line: the movement's for an action that follows it, else 2 for both flags,
 // 0 debit, 1 credit; prSemLado for an action without any flag.
-int LadoAcao(const TAcoesExistentes& a, const TDadosNotaPlanoTrocaCC& n, int prSemLado) {
+int LadoAcao(const ccauto::TAcoesExistentes& a, const TDadosNotaPlanoTrocaCC& n, int prSemLado) {
   if (a.BDLANCACONFORMEMOV) return n.RetornaDebCredMovimento();
   if (a.BDLANCADEB && a.BDLANCACRED) return 2;
   if (a.BDLANCADEB) return 0;
@@ -460,14 +460,14 @@ int LadoAcao(const TAcoesExistentes& a, const TDadosNotaPlanoTrocaCC& n, int prS
 }  // namespace uPlanoCCAuto
 
 std::vector<Currency> TOKA_BASE_TPLANOACOESCCAUTOMGR::ValoresAcoes(Currency prValor,
-                                                                 const std::vector<TAcoesExistentes>& prAcoes) {
+                                                                 const std::vector<ccauto::TAcoesExistentes>& prAcoes) {
   std::vector<Currency> w;
   for (const auto& a : prAcoes) w.push_back(TNumeric_KVT::GetArredondaPercentual(prValor, a.BDPERCENT, 2));
   // The groups in the order that decides an action found last in two of them.
-  using TGrupo = bool TAcoesExistentes::*;
-  const TGrupo cGrupos[] = {&TAcoesExistentes::BDLANCACONFORMEMOV, &TAcoesExistentes::BDLANCADEB,
-                            &TAcoesExistentes::BDLANCACRED};
-  auto Grupos = [&](const TAcoesExistentes& a) {
+  using TGrupo = bool ccauto::TAcoesExistentes::*;
+  const TGrupo cGrupos[] = {&ccauto::TAcoesExistentes::BDLANCACONFORMEMOV, &ccauto::TAcoesExistentes::BDLANCADEB,
+                            &ccauto::TAcoesExistentes::BDLANCACRED};
+  auto Grupos = [&](const ccauto::TAcoesExistentes& a) {
     int n = 0;
     for (TGrupo g : cGrupos) n += a.*g ? 1 : 0;
     return n;
@@ -539,7 +539,7 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCImportacoes(const TDadosNotaPl
   if (wAcoes && prMovCC) {
     const std::vector<Currency> wValores = ValoresAcoes(prNota.ValorContabil, *wAcoes);
     for (size_t i = 0; i < wAcoes->size(); ++i) {
-      const TAcoesExistentes& a = (*wAcoes)[i];
+      const ccauto::TAcoesExistentes& a = (*wAcoes)[i];
       TImportacaoMovCCPadrao& r = *prMovCC;
       r.InicializaVariaveis();
       r.CODEMPLay = prNota.Empresa;
@@ -580,7 +580,7 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCLancManual(const TDadosNotaPla
   int wOrdemCC = 0;
   const std::vector<Currency> wValores = ValoresAcoes(prNota.ValorContabil, *wAcoes);
   for (size_t i = 0; i < wAcoes->size(); ++i) {
-    const TAcoesExistentes& a = (*wAcoes)[i];
+    const ccauto::TAcoesExistentes& a = (*wAcoes)[i];
     TOKA_EMP_TMOVCCPADRAO l;
     l.BDCODEMP = prNota.Empresa;
     l.BDCHAVE = prNota.Chave;

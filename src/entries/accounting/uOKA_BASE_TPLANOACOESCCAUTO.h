@@ -51,6 +51,8 @@ struct TDadosNotaPlanoTrocaCC {
   std::string RetornaChaveCache(int prCodPlano) const;
 };
 
+namespace ccauto {
+
 // One action of a filter key.
 struct TAcoesExistentes {
   int BDORDEM = 0;
@@ -61,6 +63,8 @@ struct TAcoesExistentes {
   bool BDLANCACRED = false;
   Currency BDPERCENT;
 };
+
+}  // namespace ccauto
 
 // One filter key of a loaded plan with its actions, participants and CFOPs.
 struct TFiltrosExistentes {
@@ -83,7 +87,7 @@ struct TFiltrosExistentes {
   bool BDDEMAISDOCAQFIL = false;
   bool BDOPERIMPROVFIL = false;
   bool BDOPERIMPGTOFIL = false;
-  std::vector<TAcoesExistentes> FAcoes;
+  std::vector<ccauto::TAcoesExistentes> FAcoes;
   std::vector<std::string> FParticipantes;  // CNPJ/CPF digits (imports) or participant codes
   std::vector<std::string> FCFOPs;
   // The key's flag for a movement.
@@ -147,7 +151,7 @@ public:
   // participants (as CNPJ/CPF digits for imports, as codes otherwise).
   void CarregaPlano(int prCodPlano, bool prImportacao);
   // The key's actions, none when the key is not loaded.
-  const std::vector<TAcoesExistentes>* BuscaAcoesPlano(int prCodPlano, int prChavePlano, bool prImportacao);
+  const std::vector<ccauto::TAcoesExistentes>* BuscaAcoesPlano(int prCodPlano, int prChavePlano, bool prImportacao);
   // The best key of the plan for the row (0: none), cached per row description.
   int RetornaChavePlano(int prCodPlano, const TDadosNotaPlanoTrocaCC& prNota, bool prImportacao);
   // Imports and bulk replacement: writes the key's lines through the import record (the row's old
@@ -162,7 +166,7 @@ public:
   // (those that follow the movement, the debit ones, the credit ones) one action takes what the
   // others leave, so that the group adds up to the value: the group's last action (highest order)
   // of that group alone, else its last action.
-  static std::vector<Currency> ValoresAcoes(Currency prValor, const std::vector<TAcoesExistentes>& prAcoes);
+  static std::vector<Currency> ValoresAcoes(Currency prValor, const std::vector<ccauto::TAcoesExistentes>& prAcoes);
   // A Redução Z line is matched on its own CFOP: the row's CFOP, or, when the writer gives none, the
   // CFOP of the per-CFOP line (of the row's session when it has one).
   TDadosNotaPlanoTrocaCC NotaComCFOP(const TDadosNotaPlanoTrocaCC& prNota);

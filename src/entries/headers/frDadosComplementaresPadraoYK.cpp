@@ -133,10 +133,11 @@ void TfrDadosComplementaresPadraoYK::spExluirClick(TComponent*) {
 bool TfrDadosComplementaresPadraoYK::UltimoCampoDoPainel() const {
   TWinControl* wAtivo = ActiveControl();
   if (!wAtivo) return false;
-  // Only the fields panel counts, at any depth: controls placed outside it (another panel, the
-  // tool bar) neither make a field of the panel the last one nor keep it from being the last.
-  std::vector<TWinControl*> wOrdem;
-  Ordena(pnCadastro_Padrao_Filho, wOrdem);
+  // A field of the panel: placed on it, or on a container placed on it.
+  TWinControl* wPai = wAtivo->Parent();
+  if (!wPai || (wPai != pnCadastro_Padrao_Filho && wPai->Parent() != pnCadastro_Padrao_Filho)) return false;
+  // The last one when no input control of the whole screen after it can take the focus.
+  auto wOrdem = ControlesEmOrdem();
   auto wIt = std::find(wOrdem.begin(), wOrdem.end(), wAtivo);
   if (wIt == wOrdem.end()) return false;
   for (++wIt; wIt != wOrdem.end(); ++wIt)

@@ -7,8 +7,9 @@
 //   spLimpaCampos (which empties the fields); Enter moves to the next field.
 // - TfrDadosComplementaresPadraoYK: keeps the first object of its list as its data manager when it
 //   is a TDadosComplementaresPadraoMGR; confirm calls the manager's Confirmar and closes; delete
-//   calls its Excluir and empties the fields when a row was deleted; Enter on the last field of the
-//   panel confirms (except on the screens that enter data over several steps).
+//   calls its Excluir and empties the fields when a row was deleted; Enter on a field of the panel
+//   that no further field of the screen follows confirms (except on the screens that enter data over
+//   several steps).
 // - TfrDadosComplementaresPadraoSped: the owner screen is disabled while it is shown.
 
 #include <cstdint>
@@ -75,8 +76,8 @@ protected:
 
 private:
   void SetDadosComplementares(TDadosComplementaresPadraoMGR* prDados);
-  // The active control lies on the fields panel (at any depth) and no input control after it on the
-  // panel can take the focus.
+  // The active control lies on the fields panel (directly or on a container placed on it) and no
+  // input control of the screen after it can take the focus.
   bool UltimoCampoDoPainel() const;
 
   TDadosComplementaresPadraoMGR* FDadosComplementares = nullptr;

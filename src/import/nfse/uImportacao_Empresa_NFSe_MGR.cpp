@@ -34,6 +34,7 @@ bool TImportacao_Empresa_NFSe_MGR::Inicializa() {
   Liga<TCustomEdit>(this, FEspecie, nullptr);
   Liga<TComboBox>(this, FTipoLan, nullptr);
   Liga<TEdit_Codigo_Search_KVT>(this, FEditCodProdDefault, nullptr);
+  FTipoISS = 0;
   return true;
 }
 

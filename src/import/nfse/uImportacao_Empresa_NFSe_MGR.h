@@ -27,6 +27,9 @@ public:
   TCustomEdit* GetEspecie() const { return FEspecie; }
   TComboBox* GetTipoLan() const { return FTipoLan; }
   TEdit_Codigo_Search_KVT* GetEditCodProdDefault() const { return FEditCodProdDefault; }
+  // The municipal system (ISS integration code) the import reads the notes of (0: each file's own).
+  void SetTipoISS(int prTipo) { FTipoISS = prTipo; }
+  int GetTipoISS() const { return FTipoISS; }
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
@@ -35,6 +38,7 @@ private:
   TCustomEdit* FEspecie = nullptr;                     // handed by the screen
   TComboBox* FTipoLan = nullptr;                       // handed by the screen
   TEdit_Codigo_Search_KVT* FEditCodProdDefault = nullptr;  // handed by the screen
+  int FTipoISS = 0;
 };
 
 }  // namespace escrita

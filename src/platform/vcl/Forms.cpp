@@ -152,4 +152,15 @@ void TForm::FormClose(TComponent* prSender, TCloseAction& prAction) {
   if (OnClose) OnClose(prSender, prAction);
 }
 
+void RetomaFocoSemSaida(const TControl* prTela) {
+  TForm* wForm = GetParentForm(prTela);
+  TWinControl* wAtivo = wForm ? wForm->ActiveControl() : nullptr;
+  if (wAtivo == nullptr || !wAtivo->Enabled() || !wForm->CanFocus() || !wAtivo->CanFocus()) return;
+  TNotifyEvent wSaida = wAtivo->OnExit;
+  wAtivo->OnExit = nullptr;
+  wForm->SetActiveControl(nullptr);
+  wAtivo->OnExit = wSaida;
+  wAtivo->SetFocus();
+}
+
 }  // namespace escrita

@@ -116,4 +116,9 @@ T* CreateForm(TComponent* prOwner, TArgs&&... prArgs) {
   return wForm;
 }
 
+// The control that has the focus on prTela's form takes it again without its exit checks running
+// now (they run on its next real exit): nothing when it is disabled or the form or the control
+// cannot take the focus. The screens that wait for a child screen to close call it afterwards.
+void RetomaFocoSemSaida(const TControl* prTela);
+
 }  // namespace escrita

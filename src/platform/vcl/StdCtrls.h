@@ -89,6 +89,14 @@ private:
   std::string FCaption;
 };
 
+// A label of the screen prTela named prNome with its caption, placed as CriaControle places controls.
+inline TLabel* CriaRotulo(TWinControl* prTela, const std::string& prNome, const std::string& prCaption,
+                          TWinControl* prParent = nullptr) {
+  auto* w = CriaControle<TLabel>(prTela, prNome, prParent);
+  w->SetCaption(prCaption);
+  return w;
+}
+
 class TButton : public TWinControl {
   KVT_CLASS(TButton, TWinControl)
   using TWinControl::TWinControl;

@@ -7,6 +7,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "ui/controls/uComboBox_YK.h"
+#include "ui/controls/uEdit_Classificacao_YK.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 #include "ui/controls/uEdit_Date_Search_YK.h"
 #include "ui/controls/uEdit_Serie.h"
@@ -170,6 +171,9 @@ Variant TFieldListItemsYK::GetValueMod() {
     case ltComboBox_YK:
       if (auto* w = dynamic_cast<TComboBox*>(Link)) return Variant(w->ItemIndex());
       break;
+    case ltClassificacaoYK:
+      if (auto* w = dynamic_cast<TEdit_Classificacao_YK*>(Link)) return Variant(w->getClassificacao());
+      break;
     default:
       break;
   }
@@ -228,6 +232,9 @@ void TFieldListItemsYK::SetValueMod(const Variant& prValor) {
         else
           w->SetItemIndex(!w->AceitaVazio() && w->Items()->Count() > 0 ? 0 : -1);
       }
+      break;
+    case ltClassificacaoYK:
+      if (auto* w = dynamic_cast<TCustomEdit*>(Link); w && !prValor.IsNull()) w->SetText(prValor.AsString());
       break;
     default:
       break;
@@ -398,6 +405,41 @@ void TFieldsContainerYK::SaveAlterSearchDescendent(TComponent* prSender, TDadosA
     default:
       break;
   }
+}
+
+TLinkType TFieldsContainerYK::TipoLinkHugeFile(TLinkTypeYK prTipo) {
+  switch (prTipo) {
+    case ltIntegerSearchYK:
+    case ltReferenciaSearchYK:
+    case ltMask_NatOp:
+    case ltCombo_Modelo:
+    case ltComboBox_YK:
+      return TLinkType::ltInteger;
+    case ltNenhumYK:
+      return TLinkType::ltNenhum;
+    default:
+      return TLinkType::ltString;
+  }
+}
+
+void TFieldsContainerYK::EditFieldHugeFileForTpIntegracao(const std::string& prCampo, TControl* prControle,
+                                                          TLinkType prTipo) {
+  TFieldsContainer::EditFieldHugeFileForTpIntegracao(prCampo, prControle, prTipo);
+  if (prTipo != TLinkType::ltNenhum) return;
+  TFieldListItemsYK* wItem = ItemAtual();
+  if (!wItem) wItem = dynamic_cast<TFieldListItemsYK*>(Fields().FindByFieldName(prCampo));
+  const TLinkType wTipo = wItem ? TipoLinkHugeFile(wItem->TipoLinkYK()) : prTipo;
+  Variant wValor;
+  // The nature edit first: it is a mask edit too, but its value is the code without the mask.
+  if (auto* w = dynamic_cast<TMaskEdit_Search_YK_NaturezaOperacao*>(prControle)) {
+    int wCodigo = 0;
+    if (TryStrToInt(Trim(w->GetTextSemMask()), wCodigo)) wValor = Variant(wCodigo);
+  } else if (auto* w = dynamic_cast<TMaskEdit_YK*>(prControle)) {
+    if (!Trim(w->Text()).empty()) wValor = Variant(w->Text());
+  } else if (auto* w = dynamic_cast<TEdit_Codigo_Search_YK*>(prControle)) {
+    wValor = w->Valor();
+  }
+  AtualizaRegistrosHugeFile(prCampo, wValor, wTipo);
 }
 
 bool TFieldsContainerYK::GetInconsistenciasAlterSearch() {

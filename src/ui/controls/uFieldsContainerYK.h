@@ -49,6 +49,13 @@ public:
   // The base's answer when inconsistent; otherwise the check of the editor over the current cell. A
   // check that raises shows its message and leaves the cell inconsistent.
   bool GetInconsistenciasAlterSearch() override;
+  // The base's; then, for a field without framework kind, the kind the column's TipoLinkYK gives
+  // (integer for integer search, reference, nature and combos; text for the others) and the value
+  // of a mask edit (its text), a nature edit (its digits) or a code edit go to the import rows. A
+  // blank value writes nothing.
+  void EditFieldHugeFileForTpIntegracao(const std::string& prCampo, TControl* prControle, TLinkType prTipo) override;
+  // The framework kind a field of kind prTipo is written with into the import rows.
+  static TLinkType TipoLinkHugeFile(TLinkTypeYK prTipo);
 
   // The field of the column being edited (set by CreateAlterSearchDescendent).
   const std::string& CampoAtual() const { return FCampoAtual; }

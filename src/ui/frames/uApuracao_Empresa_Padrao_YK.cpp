@@ -16,12 +16,6 @@ namespace escrita {
 
 namespace uApuracao_Empresa_Padrao_YK_ {
 
-TLabel* Rotulo(TWinControl* prTela, const char* prNome, const char* prCaption) {
-  auto* w = CriaControle<TLabel>(prTela, prNome);
-  w->SetCaption(prCaption);
-  return w;
-}
-
 TEdit_Date_Padrao_KVT* Referencia(TWinControl* prTela, const char* prNome) {
   auto* w = CriaControle<TEdit_Date_Padrao_KVT>(prTela, prNome);
   w->SetReferencia(true);
@@ -96,9 +90,9 @@ bool VerificaUFEmpresa(TEdit_Codigo_Search_KVT& prEdit, const std::string& prUF,
 TfrApuracao_Empresa_RefIniFim_YK::TfrApuracao_Empresa_RefIniFim_YK(TComponent* prOwner)
     : TfrApuracao_Empresa_Padrao_YK(prOwner) {
   using namespace uApuracao_Empresa_Padrao_YK_;
-  lbRefIni = Rotulo(this, "lbRefIni", "Referência Inicial:");
+  lbRefIni = CriaRotulo(this, "lbRefIni", "Referência Inicial:");
   edRefIni = Referencia(this, "edRefIni");
-  lbRefFim = Rotulo(this, "lbRefFim", "Referência final:");
+  lbRefFim = CriaRotulo(this, "lbRefFim", "Referência final:");
   edRefFim = Referencia(this, "edRefFim");
   edRefFim->OnExit = [this](TComponent* prSender) {
     bool wInconsistente = false;
@@ -155,11 +149,11 @@ TfrFiltro_Consulta_Apuracao_Impostos_Padrao::TfrFiltro_Consulta_Apuracao_Imposto
     : TfrProcesso_Empresa_Padrao_KVT(prOwner) {
   using namespace uApuracao_Empresa_Padrao_YK_;
   SetCaption("Filtro da consulta de apuração de impostos");
-  lbRefIni = Rotulo(this, "lbRefIni", "Referência Inicial:");
+  lbRefIni = CriaRotulo(this, "lbRefIni", "Referência Inicial:");
   edRefIni = Referencia(this, "edRefIni");
-  lbRefFim = Rotulo(this, "lbRefFim", "Referência final:");
+  lbRefFim = CriaRotulo(this, "lbRefFim", "Referência final:");
   edRefFim = Referencia(this, "edRefFim");
-  lbPerApu = Rotulo(this, "lbPerApu", "Período de apuração:");
+  lbPerApu = CriaRotulo(this, "lbPerApu", "Período de apuração:");
   lbPerApu->SetVisible(false);
   cbPerApu = CriaControle<TComboBox_YK>(this, "cbPerApu");
   cbPerApu->SetTipoComboBox(tbTipoPerApuracaoIRLP);
@@ -218,15 +212,15 @@ void TfrFiltro_Consulta_Apuracao_Impostos_Padrao::FimProcesso() {
 
 TfrCadConfiguracaoPadrao::TfrCadConfiguracaoPadrao(TComponent* prOwner) : TfrCadastro_Padrao_KVT(prOwner) {
   using namespace uApuracao_Empresa_Padrao_YK_;
-  lbCODCONF = Rotulo(this, "lbCODCONF", "Código:");
+  lbCODCONF = CriaRotulo(this, "lbCODCONF", "Código:");
   edCODCONF = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODCONF");
   edCODCONF->OnEnter = [this](TComponent*) { edCODCONFEnter(); };
-  lbCODCOPIA = Rotulo(this, "lbCODCOPIA", "Copiar fórmulas do plano:");
+  lbCODCOPIA = CriaRotulo(this, "lbCODCOPIA", "Copiar fórmulas do plano:");
   pnCODCOPIA = CriaControle<TPanel>(this, "pnCODCOPIA");
   edCODCOPIA = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODCOPIA");
   spCODCOPIA = CriaControle<TBotaoBarra_KVT>(this, "spCODCOPIA");
   spCODCOPIA->SetHint("Consultar");
-  lbDESC = Rotulo(this, "lbDESC", "* Descrição:");
+  lbDESC = CriaRotulo(this, "lbDESC", "* Descrição:");
   edDESC = CriaControle<TEdit>(this, "edDESC");
 }
 

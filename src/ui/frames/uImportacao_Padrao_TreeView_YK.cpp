@@ -202,16 +202,6 @@ void TfrImportacao_Padrao_Itens_TreeView_YK::spImportacaoClick() {
 
 void TfrImportacao_Padrao_Itens_TreeView_YK::EsperaFecharTela() { OnTimer(); }
 
-void TfrImportacao_Padrao_Itens_TreeView_YK::OnTimer() {
-  TForm* wForm = GetParentForm(this);
-  TWinControl* wAtivo = wForm ? wForm->ActiveControl() : nullptr;
-  if (wAtivo == nullptr || !wAtivo->Enabled() || !wForm->CanFocus() || !wAtivo->CanFocus()) return;
-  // The control takes the focus again without running its exit checks now.
-  TNotifyEvent wSaida = wAtivo->OnExit;
-  wAtivo->OnExit = nullptr;
-  wForm->SetActiveControl(nullptr);
-  wAtivo->OnExit = wSaida;
-  wAtivo->SetFocus();
-}
+void TfrImportacao_Padrao_Itens_TreeView_YK::OnTimer() { RetomaFocoSemSaida(this); }
 
 }  // namespace escrita

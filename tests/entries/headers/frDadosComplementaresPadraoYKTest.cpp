@@ -99,20 +99,24 @@ class TfrDadosSpedC177 : public TfrExemploObs {
   using TfrExemploObs::TfrExemploObs;
 };
 
-// The note two panels deep inside the fields panel, and a search edit of the screen outside that
-// panel, after it.
+// The note on a group placed on the fields panel, a further note one level deeper, and a search edit
+// of the screen outside that panel, after it.
 class TfrExemploObsAninhado : public TfrExemploObs {
   KVT_CLASS(TfrExemploObsAninhado, TfrExemploObs)
   explicit TfrExemploObsAninhado(TComponent* prOwner) : TfrExemploObs(prOwner) {
     auto* wGrupo = new TPanel(this);
     wGrupo->SetParent(pnCadastro_Padrao_Filho);
+    edObs->SetParent(wGrupo);
     auto* wLinha = new TPanel(this);
     wLinha->SetParent(wGrupo);
-    edObs->SetParent(wLinha);
+    edFundo = new TEdit(this);
+    edFundo->SetName("edFundo");
+    edFundo->SetParent(wLinha);
     edLocaliza = new TEdit(this);
     edLocaliza->SetName("edLocaliza");
     edLocaliza->SetParent(this);
   }
+  TEdit* edFundo;
   TEdit* edLocaliza;
 };
 
@@ -242,25 +246,50 @@ TEST_F(TelasDadosComplementares, EnterOnTheLastFieldConfirmsElsewhereItMovesOn) 
   EXPECT_FALSE(FTela->Visible());
 }
 
-TEST_F(TelasDadosComplementares, TheLastFieldIsTheLastOfTheFieldsPanelAtAnyDepth) {
+TEST_F(TelasDadosComplementares, EnterConfirmsOnAFieldOfThePanelThatNoFieldOfTheWholeScreenFollows) {
   auto* m = TExemploObsMGR::CreateMgr(FEntrada);
   m->FTela = "TfrExemploObsAninhado";
   m->Show(FEntrada);
   ASSERT_NE(FTela, nullptr);
-  FTela->edEmpresa->SetText("1");
-  FTela->edChave->SetText("20");
-  FTela->edObs->SetText("Aninhada");
+  auto* t = dynamic_cast<TfrExemploObsAninhado*>(FTela);
+  ASSERT_NE(t, nullptr);
+  t->edEmpresa->SetText("1");
+  t->edChave->SetText("20");
+  t->edObs->SetText("Aninhada");
 
-  // The list before the nested note is not the last field: Enter moves on.
-  Enter(FTela->cbTipo);
-  EXPECT_EQ(FTela->ActiveControl(), FTela->edObs);
-  EXPECT_EQ(Conta(), 0);
+  struct TCaso {
+    const char* Nome;
+    bool FundoVisivel;
+    bool LocalizaHabilitado;
+    TWinControl* TeclaEm;
+    TWinControl* FocoDepois;  // nullptr: the screen confirmed
+  };
+  const TCaso wCasos[] = {
+      // A check box followed by a visible, enabled edit only moves on.
+      {"check box", true, true, t->cbImprime, t->cbTipo},
+      // The deeper note follows the note on the group.
+      {"note before a deeper one", true, true, t->edObs, t->edFundo},
+      // An edit of the screen outside the fields panel still follows the panel's last field.
+      {"edit outside the panel", false, true, t->edObs, t->edLocaliza},
+      // A field two containers deep is not one of the panel's: Enter never confirms there.
+      {"two containers deep", true, false, t->edFundo, t->edFundo},
+  };
+  for (const auto& c : wCasos) {
+    t->edFundo->SetVisible(c.FundoVisivel);
+    t->edLocaliza->SetEnabled(c.LocalizaHabilitado);
+    Enter(c.TeclaEm);
+    EXPECT_EQ(t->ActiveControl(), c.FocoDepois) << c.Nome;
+    EXPECT_EQ(Conta(), 0) << c.Nome;
+    EXPECT_TRUE(t->Visible()) << c.Nome;
+  }
 
-  // The edit outside the panel does not count: Enter on the nested note confirms.
-  Enter(FTela->edObs);
+  // No field of the screen after the note on the group: the screen confirms and closes.
+  t->edFundo->SetVisible(false);
+  t->edLocaliza->SetEnabled(false);
+  Enter(t->edObs);
   EXPECT_EQ(Conta(), 1);
   EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT BDOBS FROM OKA_EMP_TOBSEXEMPLO").AsString(), "Aninhada");
-  EXPECT_FALSE(FTela->Visible());
+  EXPECT_FALSE(t->Visible());
 }
 
 TEST_F(TelasDadosComplementares, EnterNeverConfirmsOnTheNamedScreensOrWhenIgnored) {

@@ -14,15 +14,38 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "ui/controls/uComboBox_YK.h"
+#include "ui/controls/uEdit_Classificacao_YK.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 #include "ui/controls/uEdit_Serie.h"
 #include "ui/controls/uFieldsContainerYK.h"
 #include "ui/controls/uMaskEdit_Search_YK_NaturezaOperacao.h"
+#include "ui/controls/uMaskEdit_YK.h"
 #include "ui/controls/uUtilGeradorYK.h"
 
 namespace escrita {
 namespace uFieldsContainerYKTest {
+
+// The rows of an import session as the container sees them: each field written, with its value and
+// the kind of link it was written with.
+class TLinhasSessaoRegistradas : public TSQLMGR {
+  KVT_CLASS(TLinhasSessaoRegistradas, TSQLMGR)
+
+public:
+  using TSQLMGR::TSQLMGR;
+  struct TEscrita {
+    std::string Campo;
+    std::string Valor;
+    TTipoLigacaoHugeFile Tipo;
+  };
+  void SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo, const Variant& prValor,
+                                           TTipoLigacaoHugeFile prTipo) override {
+    TSQLMGR::SetUpdateRegHugeFileForTpIntegracao(prCampo, prValor, prTipo);
+    FEscritas.push_back({prCampo, prValor.AsString(), prTipo});
+  }
+  std::vector<TEscrita> FEscritas;
+};
 
 class ContainerYK : public ::testing::Test {
 protected:
@@ -191,6 +214,72 @@ TEST_F(ContainerYK, TheKeyAndOrderOfAnEntryAreRequiredOnlyWhileAnEntryIsEdited) 
   SetRequeredCamposNaAlteracaoSN(FContainer, wChave);
   EXPECT_FALSE(FContainer->Fields().Items(0)->Requerido);
   EXPECT_FALSE(FContainer->Fields().Items(1)->Requerido);
+}
+
+TEST_F(ContainerYK, AFieldEditedInAnImportSessionReachesItsRowsWithTheKindOfItsColumn) {
+  auto* wLinhas = TSQLMGR::CriaDAO<TLinhasSessaoRegistradas>(FTela.get(), "dmKVTConsulta", "TBSQL", "TSQL", 0,
+                                                              tpTable, "");
+  FContainer->SetDAO(wLinhas);
+  Campo("BDCODNAT")->SetTipoLinkYK(ltMask_NatOp);
+  Campo("BDCHAVENFE")->SetTipoLinkYK(ltMaskYK);
+  Campo("BDCODTER")->SetTipoLinkYK(ltIntegerSearchYK);
+  Campo("BDCODOBS")->SetTypeCodeYK(tcObservacao);  // a registry type keeps its column without a kind of its own
+  Campo("BDNUMDOC")->SetTipoLink(TLinkType::ltInteger);
+
+  auto* wNatureza = new TMaskEdit_Search_YK_NaturezaOperacao(FTela.get());
+  auto* wChave = new TMaskEdit_YK(FTela.get());
+  auto* wTerceiro = new TEdit_Codigo_Search_YK(FTela.get());
+  auto* wNumero = new TEdit(FTela.get());
+  struct TCaso {
+    const char* Campo;
+    TControl* Controle;
+    TLinkType TipoFramework;
+    std::string Texto;
+    const char* Escrito;  // nullptr: nothing written
+    TTipoLigacaoHugeFile Tipo;
+  };
+  const TCaso wCasos[] = {
+      {"BDCODNAT", wNatureza, TLinkType::ltNenhum, "5.102-000", "5102000", ltInteger},
+      {"BDCODNAT", wNatureza, TLinkType::ltNenhum, "", nullptr, ltNenhum},
+      {"BDCHAVENFE", wChave, TLinkType::ltNenhum, "4124", "4124", ltNenhum},
+      {"BDCODTER", wTerceiro, TLinkType::ltNenhum, "42", "42", ltInteger},
+      {"BDCODTER", wTerceiro, TLinkType::ltNenhum, "", nullptr, ltNenhum},
+      {"BDCODOBS", wTerceiro, TLinkType::ltNenhum, "7", "7", ltNenhum},
+      // The framework's own kinds are written by the framework alone, once.
+      {"BDNUMDOC", wNumero, TLinkType::ltInteger, "17", "17", ltInteger},
+      {"BDNUMDOC", wNumero, TLinkType::ltInteger, "  ", nullptr, ltNenhum},
+  };
+  for (const auto& c : wCasos) {
+    wLinhas->FEscritas.clear();
+    static_cast<TCustomEdit*>(c.Controle)->SetText(c.Texto);
+    FContainer->EditFieldHugeFileForTpIntegracao(c.Campo, c.Controle, c.TipoFramework);
+    if (!c.Escrito) {
+      EXPECT_TRUE(wLinhas->FEscritas.empty()) << c.Campo << " '" << c.Texto << "'";
+      continue;
+    }
+    ASSERT_EQ(wLinhas->FEscritas.size(), 1u) << c.Campo << " " << c.Texto;
+    EXPECT_EQ(wLinhas->FEscritas[0].Campo, c.Campo);
+    EXPECT_EQ(wLinhas->FEscritas[0].Valor, c.Escrito) << c.Campo;
+    EXPECT_EQ(wLinhas->FEscritas[0].Tipo, c.Tipo) << c.Campo;
+  }
+}
+
+TEST_F(ContainerYK, AClassificationFieldReadsTheClassificationAndShowsTheValue) {
+  TFieldListItemsYK* w = Campo("BDCLASSIFICACAO");
+  w->SetTipoLinkYK(ltClassificacaoYK);
+  auto* wEdit = new TEdit_Classificacao_YK(FTela.get());
+  w->Link = wEdit;
+  w->SetValueMod(Variant(std::string("01.02")));
+  EXPECT_EQ(wEdit->Text(), "01.02");
+  wEdit->SetText("01.02. ");
+  EXPECT_EQ(w->GetValueMod().AsString(), "01.02");
+  w->SetValueMod(Variant());  // a null value leaves the text
+  EXPECT_EQ(wEdit->Text(), "01.02. ");
+  w->ClearFieldsMod();
+  EXPECT_EQ(wEdit->Text(), "");
+  // No editor in the grid for it.
+  TDadosAlteracaoGrid wDados;
+  EXPECT_EQ(Edita("BDCLASSIFICACAO", Variant(std::string("01")), wDados), nullptr);
 }
 
 }  // namespace uFieldsContainerYKTest

@@ -1,5 +1,6 @@
 #include "platform/kvt/controles/FieldsContainer.h"
 
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -48,5 +49,26 @@ void TFieldsContainer::CreateAlterSearchDescendent(TControl*, TDadosAlteracaoGri
 }
 
 void TFieldsContainer::SaveAlterSearchDescendent(TComponent*, TDadosAlteracaoGrid*, TControl*) {}
+
+void TFieldsContainer::AtualizaRegistrosHugeFile(const std::string& prCampo, const Variant& prValor, TLinkType prTipo) {
+  if (!FDAO || prValor.IsNull()) return;
+  // The import rows know integer links and plain values: a text goes as a plain value.
+  FDAO->SetUpdateRegHugeFileForTpIntegracao(prCampo, prValor, prTipo == TLinkType::ltInteger ? ltInteger : ltNenhum);
+}
+
+void TFieldsContainer::EditFieldHugeFileForTpIntegracao(const std::string& prCampo, TControl* prControle,
+                                                        TLinkType prTipo) {
+  if (prTipo != TLinkType::ltInteger && prTipo != TLinkType::ltString) return;
+  auto* wEdit = dynamic_cast<TCustomEdit*>(prControle);
+  if (!wEdit) return;
+  const std::string wTexto = Trim(wEdit->Text());
+  if (wTexto.empty()) return;
+  if (prTipo == TLinkType::ltString) {
+    AtualizaRegistrosHugeFile(prCampo, Variant(wEdit->Text()), prTipo);
+    return;
+  }
+  int wValor = 0;
+  if (TryStrToInt(wTexto, wValor)) AtualizaRegistrosHugeFile(prCampo, Variant(wValor), prTipo);
+}
 
 }  // namespace escrita

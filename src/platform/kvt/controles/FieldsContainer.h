@@ -119,11 +119,18 @@ public:
   virtual void SaveAlterSearchDescendent(TComponent* prSender, TDadosAlteracaoGrid* prDados, TControl* prEditor);
   // True when the value of the cell being edited is inconsistent (the base: never).
   virtual bool GetInconsistenciasAlterSearch() { return false; }
+  // A field of the rows of an import session was edited in prControle: its value is written into
+  // those rows through the data-access object. The base handles the framework's integer and text
+  // kinds of a plain edit (a blank text writes nothing); ltNenhum is left to the descendants.
+  virtual void EditFieldHugeFileForTpIntegracao(const std::string& prCampo, TControl* prControle, TLinkType prTipo);
 
 protected:
   // The field list of the container's kind of item.
   virtual std::unique_ptr<TFieldList> FieldListCreate(TComponent* prOwner);
   void SetEditorAtual(TControl* prEditor) { FEditorAtual = prEditor; }
+  // Writes prValor into field prCampo of the import rows of the data-access object (nothing without
+  // one, or for a null value); an integer kind is written as one, any other as a plain value.
+  void AtualizaRegistrosHugeFile(const std::string& prCampo, const Variant& prValor, TLinkType prTipo);
 
 private:
   std::unique_ptr<TFieldList> FFields;

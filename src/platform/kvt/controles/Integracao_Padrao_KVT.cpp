@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 
 namespace escrita {
@@ -67,6 +68,49 @@ TIntegracao_Empresa_Padrao_KVT_MGR* TfrIntegracao_Padrao::CriaExportacao(TCompon
 void TfrIntegracao_Padrao::FormCreate(TComponent* prSender) {
   if (FExportacao == nullptr) FExportacao = CriaExportacao(this);
   TForm::FormCreate(prSender);
+}
+
+// ---- export screen by company --------------------------------------------------------------------
+
+TfrIntegracao_Empresa_Padrao_KVT::TfrIntegracao_Empresa_Padrao_KVT(TComponent* prOwner) : TfrIntegracao_Padrao(prOwner) {
+  edCODEMP = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODEMP");
+  edCODEMP->SetCodeType(tcEmpresas);
+  edCODEMP->OnExit = [this](TComponent*) { edCODEMPExit(); };
+  edArquivo = CriaControle<TEdit>(this, "edArquivo");
+  spConfirmar = CriaControle<TBotaoBarra_KVT>(this, "spConfirmar");
+  spConfirmar->OnClick = [this](TComponent*) { spConfirmarClick(); };
+  spConfiguracaoRelatorio = CriaControle<TBotaoBarra_KVT>(this, "spConfiguracaoRelatorio");
+  spConfiguracaoRelatorio->SetVisible(false);
+  FInconsistenciasProprias = new TInconsistencias_KVT(this);
+  SetInconsistencias(FInconsistenciasProprias);
+}
+
+void TfrIntegracao_Empresa_Padrao_KVT::FormCreate(TComponent* prSender) {
+  TfrIntegracao_Padrao::FormCreate(prSender);
+  if (FExportacao) {
+    FExportacao->SetCodEmp(edCODEMP);
+    FExportacao->SetArquivo(edArquivo);
+  }
+}
+
+void TfrIntegracao_Empresa_Padrao_KVT::spConfirmarClick() {
+  if (FExportacao) FExportacao->Execute();
+}
+
+void TfrIntegracao_Empresa_Padrao_KVT::edCODEMPExit() {
+  edCODEMP->ExecutaSearch();
+  edCODEMPAfterSearch();
+}
+
+void TfrIntegracao_Empresa_Padrao_KVT::SetInconsistencias(TInconsistencias_KVT* prLista) {
+  TrocaReferencia(this, FInconsistencias, prLista ? prLista : FInconsistenciasProprias);
+}
+
+void TfrIntegracao_Empresa_Padrao_KVT::Notification(TComponent* prComponent, TOperation prOperation) {
+  TfrIntegracao_Padrao::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  if (prComponent == FInconsistenciasProprias) FInconsistenciasProprias = nullptr;
+  if (prComponent == FInconsistencias) FInconsistencias = FInconsistenciasProprias;
 }
 
 }  // namespace escrita

@@ -17,6 +17,8 @@
 namespace escrita {
 
 class TCustomEdit;
+class TEdit;
+class TInconsistencias_KVT;
 class TEdit_Codigo_Search_KVT;
 
 // Whether a report sequence is running (the framework's global flag).
@@ -42,6 +44,9 @@ public:
   // The destination folder edit of the screen (handed).
   void SetArquivo(TCustomEdit* prEdit);
   TCustomEdit* GetArquivo() const { return FArquivo; }
+
+  // Runs the export (the screen's confirmation); the concrete exporters write (nothing here).
+  virtual void Execute() {}
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
@@ -83,6 +88,47 @@ protected:
 
 private:
   std::vector<TObjetoTela> FListaObj;
+};
+
+// The framework's export screen by company: company edit, destination file edit, confirm button
+// and the findings of the run. The export manager gets the company and file edits when the screen
+// is created; the confirm button runs it.
+class TfrIntegracao_Empresa_Padrao_KVT : public TfrIntegracao_Padrao {
+  KVT_CLASS(TfrIntegracao_Empresa_Padrao_KVT, TfrIntegracao_Padrao)
+
+public:
+  explicit TfrIntegracao_Empresa_Padrao_KVT(TComponent* prOwner);
+
+  // The confirm button: the export manager runs.
+  virtual void spConfirmarClick();
+  // The company edit was left: its search runs, then edCODEMPAfterSearch.
+  virtual void edCODEMPExit();
+  virtual void edCODEMPAfterSearch() {}
+  // A report sequence is about to export through this screen.
+  virtual void BeforeExportarSequencia(const TDadosSequencia_KVT&) {}
+
+  // The findings of the run: the screen's own list, or a sequence's when one runs the screen.
+  TInconsistencias_KVT* GetInconsistencias() const { return FInconsistencias; }
+  void SetInconsistencias(TInconsistencias_KVT* prLista);
+  // The user-configuration object of the screen marks it as a screen of the module that made it.
+  bool ConfiguracaoDoModulo() const { return FConfiguracaoDoModulo; }
+
+  TEdit_Codigo_Search_KVT* edCODEMP = nullptr;
+  TEdit* edArquivo = nullptr;
+  TBotaoBarra_KVT* spConfirmar = nullptr;
+  // The report-configuration button (hidden unless the screen shows it).
+  TBotaoBarra_KVT* spConfiguracaoRelatorio = nullptr;
+
+protected:
+  // The base's, then the export manager receives the company and file edits.
+  void FormCreate(TComponent* prSender) override;
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+  void SetConfiguracaoDoModulo(bool prValor) { FConfiguracaoDoModulo = prValor; }
+
+private:
+  TInconsistencias_KVT* FInconsistenciasProprias = nullptr;  // owned (a component of the screen)
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  bool FConfiguracaoDoModulo = false;
 };
 
 // The owner of prComponente as a control, to disable or enable while a child screen is open

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
@@ -26,6 +27,7 @@ namespace escrita {
 class TApuracao_Padrao_MGR;
 class TDAOFactory;
 class TEdit_Codigo_Search_KVT;
+class TInconsistencias_KVT;
 
 // A button of a screen's tool bar, with the name of its image in the framework's image library.
 class TBotaoBarra_KVT : public TButton {
@@ -43,6 +45,10 @@ private:
 struct TDadosSequencia_KVT {
   int ReferenciaInicial = 0;
   int ReferenciaFinal = 0;
+  TDateTime DataInicial{};
+  TDateTime DataFinal{};
+  // The findings of the whole sequence (not owned): the screens run inside it report there.
+  TInconsistencias_KVT* Inconsistencias = nullptr;
 };
 
 class TfrApuracao_Empresa_Padrao_KVT : public TForm {
