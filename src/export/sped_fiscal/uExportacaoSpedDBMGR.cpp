@@ -58,8 +58,8 @@ TExportacaoSpedDBMGR::~TExportacaoSpedDBMGR() {
 }
 
 bool TExportacaoSpedDBMGR::Inicializa() {
-  TIntegracao_Empresa_Padrao_KVT_MGR::Inicializa();
-  FDataIni = FDataFim = FDataInventario = nullptr;
+  TIntegracao_Empresa_DataIniFim_DBMGR::Inicializa();
+  FDataInventario = nullptr;
   FPeriodoApuracao = FFinalidade = FMotivoInventario = nullptr;
   FValidarExportacao = FExportarC170EmissaoPropria = nullptr;
   FInconsistencia = nullptr;
@@ -72,8 +72,8 @@ bool TExportacaoSpedDBMGR::Inicializa() {
 
 // ---- small readings of the controls
 
-TDateTime TExportacaoSpedDBMGR::DataIni() const { return FDataIni ? FDataIni->GetData() : TDateTime(); }
-TDateTime TExportacaoSpedDBMGR::DataFim() const { return FDataFim ? FDataFim->GetData() : TDateTime(); }
+TDateTime TExportacaoSpedDBMGR::DataIni() const { return GetDataIni() ? GetDataIni()->GetData() : TDateTime(); }
+TDateTime TExportacaoSpedDBMGR::DataFim() const { return GetDataFim() ? GetDataFim()->GetData() : TDateTime(); }
 bool TExportacaoSpedDBMGR::Validar() const { return FValidarExportacao && FValidarExportacao->GetChecked(); }
 
 bool TExportacaoSpedDBMGR::Cancelado() { return FStatus && FStatus->getFinalized(); }
@@ -154,7 +154,7 @@ void TExportacaoSpedDBMGR::Execute() {
         if (FStatus->getCancel()) break;
       }
     }
-  } catch (const Exception& e) {
+  } catch (const std::exception& e) {
     wTerminou = false;
     FSucesso = false;
     if (!FFinalizouBarra) FStatus->Finalize();
@@ -166,12 +166,12 @@ void TExportacaoSpedDBMGR::Execute() {
 
   if (wTerminou) {
     FInconsistencia->Execute();
-    if (wQtdArquivos == 0) {
-      MessageDlgKVT("Arquivo vazio!", mtInformation, {mbOK}, 0);
-    } else if (!FEmpresasNaoGravadas.empty()) {
+    if (!FEmpresasNaoGravadas.empty()) {
       std::string wLista;
       for (int wCod : FEmpresasNaoGravadas) wLista += (wLista.empty() ? "" : ", ") + IntToStr(wCod);
       MessageDlgKVT("Arquivo(s) não gravado(s) da(s) empresa(s): " + wLista + ".", mtInformation, {mbOK}, 0);
+    } else if (wQtdArquivos == 0) {
+      MessageDlgKVT("Arquivo vazio!", mtInformation, {mbOK}, 0);
     } else if (FSucesso && !EhSegregacao(FContexto)) {
       MessageDlgKVT("Arquivo(s) exportado(s) com sucesso!", mtInformation, {mbOK}, 0);
     }
@@ -329,18 +329,22 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     MontaArquivo();
   }
 
-  // Step 16: the file of the company.
+  // Step 16: the file of the company. A run cancelled while the company was being built writes no
+  // file for it (and the walk stops after it).
   TStringListWriter* wArquivo = FBLOCO->GetListaGer();
-  if (wArquivo->Count() > 0) {
+  if (FStatus->getCancel()) {
+    FSucesso = false;
+    FEmpresasNaoGravadas.push_back(FCodEmpAtual);
+  } else if (wArquivo->Count() > 0) {
     ++prQtdArquivos;
     if (wNormal) {
-      FFileName = GetNomeArquivo(".TXT");
+      FileName = GetNomeArquivo(".TXT");
     } else {
       std::string wHora = FormatDateTime("hh:nn:ss", Now());
       FArquivoSegregacao = Diretorio() + "segregacao_" + wEmp + "_" + StringReplace(wHora, ":", "", {rfReplaceAll}) + ".txt";
-      FFileName = FArquivoSegregacao;
+      FileName = FArquivoSegregacao;
     }
-    if (GravaArquivo(FCodEmpAtual)) FArquivosGravados.push_back(FFileName);
+    if (GravaArquivo(FCodEmpAtual)) FArquivosGravados.push_back(FileName);
   } else if (!wTemConfiguracao) {
     FInconsistencia->Add_Informativo("A empresa " + wEmp + " não possui configuração de exportação Sped fiscal.\r" +
                                          "Configurações > Integrações > Sped fiscal...",
@@ -352,8 +356,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
 }
 
 bool TExportacaoSpedDBMGR::GravaArquivo(int prCodEmp) {
-  bool wGravou = SalvarArquivo(nullptr, FFileName, true);
-  if (wGravou) wGravou = SalvarArquivo(FBLOCO->GetListaGer(), FFileName, true);
+  bool wGravou = SalvarArquivo(nullptr, FileName, true);
+  if (wGravou) wGravou = SalvarArquivo(FBLOCO->GetListaGer(), FileName, true);
   if (!wGravou) {
     FSucesso = false;
     FEmpresasNaoGravadas.push_back(prCodEmp);

@@ -11,7 +11,7 @@
 
 #include "export/sped_fiscal/uContextoExportacaoSped.h"
 #include "platform/enlace/TipoMovimento.h"
-#include "platform/kvt/controles/Integracao_Padrao_KVT.h"
+#include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
@@ -26,11 +26,11 @@ class TfrStatusProcesso;
 class TInconsistencias_KVT;
 class TStringList;
 
-class TExportacaoSpedDBMGR : public TIntegracao_Empresa_Padrao_KVT_MGR {
-  KVT_CLASS(TExportacaoSpedDBMGR, TIntegracao_Empresa_Padrao_KVT_MGR)
+class TExportacaoSpedDBMGR : public TIntegracao_Empresa_DataIniFim_DBMGR {
+  KVT_CLASS(TExportacaoSpedDBMGR, TIntegracao_Empresa_DataIniFim_DBMGR)
 
 public:
-  using TIntegracao_Empresa_Padrao_KVT_MGR::TIntegracao_Empresa_Padrao_KVT_MGR;
+  using TIntegracao_Empresa_DataIniFim_DBMGR::TIntegracao_Empresa_DataIniFim_DBMGR;
   ~TExportacaoSpedDBMGR() override;
 
   // Read-only on TEMPRESAS ("dmKVTConsulta", "tbTEmpresas").
@@ -39,9 +39,8 @@ public:
   // list and the normal context.
   bool Inicializa() override;
 
-  // ---- the screen's controls (handed; a control not handed reads as empty, unchecked or index -1)
-  void SetDataIni(TEdit_Date_Padrao_KVT* prEdit) { FDataIni = prEdit; }
-  void SetDataFim(TEdit_Date_Padrao_KVT* prEdit) { FDataFim = prEdit; }
+  // ---- the screen's controls (handed; a control not handed reads as empty, unchecked or index -1;
+  // the period's date edits are the base's)
   void SetPeriodoApuracao(TComboBox* prCombo) { FPeriodoApuracao = prCombo; }
   void SetDataInventario(TEdit_Date_Padrao_KVT* prEdit) { FDataInventario = prEdit; }
   void SetFinalidade(TComboBox* prCombo) { FFinalidade = prCombo; }
@@ -62,8 +61,8 @@ public:
   TStringList* GetListaInventario() const { return FListaInventario; }
   // The container of the company being exported (null between companies).
   TBloco* GetBloco() const { return FBLOCO; }
-  // The path of the last file written.
-  const std::string& GetFileName() const { return FFileName; }
+  // The path of the last file written (also in the base's FileName).
+  const std::string& GetFileName() const { return FileName; }
   // The files written by the last run, in the order of the companies.
   const std::vector<std::string>& GetArquivosGravados() const { return FArquivosGravados; }
   // Whether the last run saved the file of every company that produced one.
@@ -96,8 +95,6 @@ private:
   bool Validar() const;
   bool Cancelado();
 
-  TEdit_Date_Padrao_KVT* FDataIni = nullptr;          // handed
-  TEdit_Date_Padrao_KVT* FDataFim = nullptr;          // handed
   TComboBox* FPeriodoApuracao = nullptr;              // handed
   TEdit_Date_Padrao_KVT* FDataInventario = nullptr;   // handed
   TComboBox* FFinalidade = nullptr;                   // handed
@@ -113,7 +110,6 @@ private:
   TBloco* FBLOCO = nullptr;                           // owned while a company runs
   TExternalFile* FExternalFile = nullptr;             // owned
   TfrStatusProcesso* FStatus = nullptr;               // owned while a run lasts
-  std::string FFileName;
   int FCodEmpAtual = 0;
   bool FSucesso = true;
   std::vector<std::string> FArquivosGravados;

@@ -353,11 +353,13 @@ TEST(ExportacaoSped, GravacaoRecusadaOuFalhaNaoDeixaArquivo) {
   }
 }
 
-// Ctrl-C during the entries of the first company ends the run: no file, no end message.
+// Ctrl-C ends the run without writing the file of the company being built: during the entries
+// at once (no end message), later when that company is done (the end message names it).
 class TSaidaInterrompe : public TSaidaStatus {
 public:
+  explicit TSaidaInterrompe(std::string prRotulo) : FRotulo(std::move(prRotulo)) {}
   void Atualiza(const TEstadoStatus& prEstado) override {
-    if (!FFeito && prEstado.FRotulos[0].find("Lançamentos de entrada") != std::string::npos) {
+    if (!FFeito && prEstado.FRotulos[0].find(FRotulo) != std::string::npos) {
       FFeito = true;
       std::raise(SIGINT);
     }
@@ -365,25 +367,40 @@ public:
   void Encerra(const TEstadoStatus&) override {}
 
 private:
+  std::string FRotulo;
   bool FFeito = false;
 };
 
 TEST(ExportacaoSped, CanceladaNaoDeixaArquivo) {
   teste::TBancoTeste wBanco;
   CriaEmpresa(wBanco.Conexao(), 7);
+  CriaEmpresa(wBanco.Conexao(), 8);
   SalvaConfiguracao(7, 202301, 0);
-  TPasta wPasta;
-  TRespondedorRoteiro wResp;
-  TInstalaRespondedor wInst(wResp);
-  TSaidaStatusTerminal wTerminal;  // takes Ctrl-C for the frame in use
-  TSaidaInterrompe wSaida;
-  TSaidaStatus* wAnterior = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
-  TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 1, 1));
-  t.Exp->Execute();
-  TfrStatusProcesso::SetSaidaPadrao(wAnterior);
-  EXPECT_FALSE(t.Exp->GetSucesso());
-  EXPECT_TRUE(wPasta.Arquivos().empty());
-  EXPECT_TRUE(Mensagens(wResp).empty());
+  SalvaConfiguracao(8, 202301, 0);
+  struct TCaso {
+    std::string Rotulo;
+    std::vector<std::string> Mensagens;
+  };
+  for (const TCaso& c : {TCaso{"Empresa: 7 - Lançamentos de entrada", {}},
+                         TCaso{"Empresa: 7 - Exportando controle e encerramento",
+                               {"Arquivo(s) não gravado(s) da(s) empresa(s): 7."}},
+                         TCaso{"Empresa: 8 - Exportando bloco G", {"Arquivo(s) não gravado(s) da(s) empresa(s): 8."}}}) {
+    TPasta wPasta;
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TSaidaStatusTerminal wTerminal;  // takes Ctrl-C for the frame in use
+    TSaidaInterrompe wSaida(c.Rotulo);
+    TSaidaStatus* wAnterior = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
+    TTela t(wPasta.Texto(), {7, 8}, EncodeDate(2024, 1, 1));
+    t.Exp->Execute();
+    TfrStatusProcesso::SetSaidaPadrao(wAnterior);
+    EXPECT_FALSE(t.Exp->GetSucesso()) << c.Rotulo;
+    EXPECT_EQ(Mensagens(wResp), c.Mensagens) << c.Rotulo;
+    // Company 7's file only when the cancel came during company 8.
+    EXPECT_EQ(wPasta.Arquivos(), c.Rotulo.find("Empresa: 8") == 0 ? std::vector<std::string>{"SPED000007_012024.TXT"}
+                                                                   : std::vector<std::string>{})
+        << c.Rotulo;
+  }
 }
 
 // The D500 check of a document of model 21, regular, without service value: one message, only
