@@ -1,6 +1,10 @@
 #pragma once
-// TBloco0: block 0 of the EFD ICMS/IPI file (opening, identification and the registries the other
-// blocks name), built last in a company's run.
+// TBloco0: block 0 of the EFD ICMS/IPI file (opening, identification of the company and its
+// accountant, and the registries the other blocks name), built last in a company's run and placed
+// first in the file.
+
+#include <string>
+#include <vector>
 
 #include "export/sped_fiscal/uBlocoPadrao.h"
 
@@ -15,18 +19,34 @@ class TBloco0 : public TBlocoPadrao {
 public:
   TBloco0(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao);
 
-  // The whole block, in the file's order, into the block's list (prStatus and prGuardaCodigo may be
-  // null).
+  // The whole block, in the file's order, into the block's list. prStatus may be null; without
+  // prGuardaCodigo the account keeper of the code keepers is used.
   void Registros(TDaoAgregadoSped* DaoAgSped, TfrStatusProcesso* prStatus, TGuardaCodigo* prGuardaCodigo);
-  // "|0001|0|": block 0 always has data.
-  void GetREG0001();
-  // 0990 with the block's lines, 0990 included.
-  void GetREG0990();
+
+  // The layout version of a period starting on prDataIni.
+  static std::string GetVersao(TDateTime prDataIni);
+  // A list of addresses cut at its last "," (or ";") until it fits in 60 characters; then the first
+  // 60 characters.
+  static std::string GetCampoEmail(const std::string& prEmail);
+  // Area code (two digits) and number (nine digits when it has nine, else eight); empty without a
+  // number.
+  static std::string GetCampoFone(int prDDD, const std::string& prFone);
 
   TStringList& GetListaBloco0() { return FListaBloco0; }
 
 private:
+  void GetREG0000();
+  void GetREG0001();
+  void GetREG0002();
+  void GetREG0005();
+  void GetREG0015();
+  void GetREG0100();
+  void GetREG0990();
+  // Adds "|" + prReg + "|" + each field + "|" to the block.
+  void Linha(const char* prReg, const std::vector<std::string>& prCampos);
+
   TStringList FListaBloco0;
+  TGuardaCodigo* FListaCodigosConta = nullptr;  // handed
 };
 
 }  // namespace escrita

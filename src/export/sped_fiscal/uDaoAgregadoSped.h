@@ -1,18 +1,79 @@
 #pragma once
 // TDaoAgregadoSped: the options of one company's EFD ICMS/IPI run and the data sets its block
-// writers read. The block container creates it; the driver loads the company row; the block
-// writers load the rest through its loading operations.
+// writers read. The block container creates it; the driver loads the company row, the cities and the
+// entries and exits of the period; the block writers load the rest through its loading operations.
+// Also the holders of the document data sets (TDaoLan, TDaoPar, TDaoPro).
 
 #include <string>
 
 #include "export/sped_fiscal/uContextoExportacaoSped.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
+class TCidadeMGR;
 class TEmpresasMGR;
 class TOKA_INT_TSPEDICMSMGR;
+class TStringListSQL;
+
+// The documents' product lines.
+class TDaoPro : public TDAOFactory {
+  KVT_CLASS(TDaoPro, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  bool Inicializa() override;
+  TDAOFactory* FSource = nullptr;  // owned (component child) when set
+};
+
+class TDaoPar : public TDAOFactory {
+  KVT_CLASS(TDaoPar, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  bool Inicializa() override;
+  TDAOFactory* FSource = nullptr;  // owned (component child) when set
+};
+
+// The entries or the exits of the period, one row per item line, the rows of one document together;
+// with the detail datasets the blocks load beside it (owned: each is a component child).
+class TDaoLan : public TDAOFactory {
+  KVT_CLASS(TDaoLan, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  bool Inicializa() override;
+
+  TDaoPro* DAOPro() const { return FDAOPro; }
+  void SetDAOPro(TDaoPro* prDao) { FDAOPro = prDao; }
+  TDaoPar* DaoPar() const { return FDaoPar; }
+  void SetDaoPar(TDaoPar* prDao) { FDaoPar = prDao; }
+  TDAOFactory* DaoVlTran() const { return FDaoVlTran; }
+  void SetDaoVlTran(TDAOFactory* prDao) { FDaoVlTran = prDao; }
+  TDAOFactory* DaoC590() const { return FDaoC590; }
+  void SetDaoC590(TDAOFactory* prDao) { FDaoC590 = prDao; }
+  TDAOFactory* DaoD590Ent() const { return FDaoD590Ent; }
+  void SetDaoD590Ent(TDAOFactory* prDao) { FDaoD590Ent = prDao; }
+  TDAOFactory* DaoD530Sai() const { return FDaoD530Sai; }
+  void SetDaoD530Sai(TDAOFactory* prDao) { FDaoD530Sai = prDao; }
+  TDAOFactory* DaoD600() const { return FDAOD600; }
+  void SetDaoD600(TDAOFactory* prDao) { FDAOD600 = prDao; }
+  TDAOFactory* DaoD610() const { return FDAOD610; }
+  void SetDaoD610(TDAOFactory* prDao) { FDAOD610 = prDao; }
+
+private:
+  TDaoPro* FDAOPro = nullptr;
+  TDaoPar* FDaoPar = nullptr;
+  TDAOFactory* FDaoVlTran = nullptr;
+  TDAOFactory* FDaoC590 = nullptr;
+  TDAOFactory* FDaoD530Sai = nullptr;
+  TDAOFactory* FDaoD590Ent = nullptr;
+  TDAOFactory* FDAOD600 = nullptr;
+  TDAOFactory* FDAOD610 = nullptr;
+  TDAOFactory* FSource = nullptr;
+};
 
 class TDaoAgregadoSped : public TComponent {
   KVT_CLASS(TDaoAgregadoSped, TComponent)
@@ -29,6 +90,33 @@ public:
   // the profile, the activity, the IPI configuration, C490 generation and the account plans.
   void SetDAOEmpresa();
   TEmpresasMGR* GetDAOEmpresa() const { return FDAOEmpresa; }
+  // The company code of the company row when it is loaded, else the run's.
+  int CodEmpEmpresa() const;
+
+  // Every city with its state, read whole once.
+  void SetDAOCidade();
+  // "9999999" abroad (prex, or a city of state "EX"), the city's IBGE code, or "" for a city that
+  // is not in the city table.
+  std::string GetCidadeIBGE(int prcodcid, bool prex);
+
+  // The entries of the period, one row per item line (an entry without item lines is not read),
+  // the rows of a document together; the models whose registers come from elsewhere left out.
+  void SetDAOLancamentoEntrada();
+  // The exits of the period (an exit without item lines gives one row); frees the entries and the
+  // other per-pass data sets first.
+  void SetDAOLancamentoSaida();
+  TDaoLan* GetDAOLan() const { return FDAOLan; }
+  // The statement of the last document data set opened.
+  const std::string& GetSQL() const { return FSQL; }
+
+  // The general-purpose query of block 0: frees the one held and places a new empty SQL manager
+  // there (owned by the aggregate), for the step that asks.
+  TDAOFactory* NovoDAOGER();
+  TDAOFactory* GetDAOGER() const { return FDAOGER; }
+
+  // Frees the per-pass data sets (the documents and the blocks' own) and, with prFreeTotal, also the
+  // company, the cities and the registry data sets.
+  void SetDestroyDaoLan(bool prFreeTotal);
 
   // "Empresa " + code + " - " when more than one company is exported, else empty: every message
   // heading of the export begins with it.
@@ -78,6 +166,38 @@ protected:
   bool FBlocoD = false;
   TEmpresasMGR* FDAOEmpresa = nullptr;            // owned
   TOKA_INT_TSPEDICMSMGR* FConfExpSped = nullptr;  // handed
+  std::string FSQL;
+  TStringListSQL* FListaSQL = nullptr;  // owned
+  // The data sets below are owned (component children) when set; each is loaded by the operation of
+  // its block.
+  TCidadeMGR* FDAOCidade = nullptr;
+  TDAOFactory* FDAOPROREF = nullptr;
+  TDAOFactory* FDAOUNIMED = nullptr;
+  TDaoLan* FDAOLan = nullptr;
+  TDAOFactory* FDAOMRC = nullptr;
+  TDAOFactory* FDAOICMS = nullptr;
+  TDAOFactory* FDAOICMSST = nullptr;
+  TDAOFactory* FDaoICMSDifAliq = nullptr;
+  TDAOFactory* FDAOGER = nullptr;
+  TDAOFactory* FDAOMovInv = nullptr;
+  TDAOFactory* FDaoInfComPesqLan = nullptr;
+  TDAOFactory* FDAODocUtiliz = nullptr;
+  TDAOFactory* FDAOCombustivel = nullptr;
+  TDAOFactory* FDAOMovEXP = nullptr;
+  TDAOFactory* FDAOMovEXPNFSAI = nullptr;
+  TDAOFactory* FDAOMovEXPINDIRETA = nullptr;
+  TDAOFactory* FDAO1400 = nullptr;
+  TDAOFactory* FDAO1250 = nullptr;
+  TDAOFactory* FDAO1255 = nullptr;
+  TDAOFactory* FDAO1200 = nullptr;
+  TDAOFactory* FDAO1210 = nullptr;
+  TDAOFactory* FDAOINCENTFISCAIS = nullptr;
+  TDAOFactory* FDAOBlocoG = nullptr;
+  TDAOFactory* FDAOBlocoK = nullptr;
+
+private:
+  // The main query of the entries (prSaida false) or of the exits.
+  void AbreLancamentos(bool prSaida);
 };
 
 }  // namespace escrita
