@@ -309,7 +309,60 @@ private:
   std::string FCargaAtual;
   int FQtdCargas = 0;
   std::vector<std::string> FLinhasSemQtdFiltro;
+
+  // ==== script utilities and applied-exchange log (uOKA_BASE_TPLANOACOESTROCADBMGRUtilitarios.cpp) ====
+public:
+  // Only when this manager belongs to a period run (its owner) and prTipoLan is tltEntradas or
+  // tltSaidas: appends to the run's statement list the statements that refill, for this manager's
+  // session, the freight work table (entry's product-line total and the header freight still to
+  // spread) of the run's entries of the company. Nothing runs here.
+  void AddScriptFrete(TTipoLancTroca prTipoLan);
+  // As AddScriptFrete, for the ICMS rate differential shares of each item and product line (the
+  // rounding remainder of an item goes to its last product line).
+  void AddScriptIcmsDifal(TTipoLancTroca prTipoLan);
+  // The freight and toll totals of the D130 rows of every document of the company (a select to
+  // join by BDCODEMP, BDCHAVE).
+  std::string GetJoinD130() const { return SQLJoinD130().Texto(); }
+  TTextoSQL SQLJoinD130() const;
+  // Adds one line to the applied-exchange log when the marker file is in the program folder; with
+  // prPodeTrocar the line also becomes the last message of its kind of target (prCompl).
+  void AddTroca(TTipoLancTroca prTipoMov, int prChaveMov, int prOrdemMov, int prOrdemProd, int prChaveTroca,
+                int prChaveTrocaLista, const std::string& prCompl, int prTipLan, bool prPodeTrocar);
+  // Splits the service item line's accounting value less prBaseISS between its ISS-exempt and
+  // other amounts, by the current plan row's BDLANCAREMISSACAO (never below 0). The caller posts.
+  void AjustaIsentasOutrasISS(TDAOFactory* prDAOItem, Currency prBaseISS);
+  // With a payment condition other than 1 (in installments), removes from the header's installment
+  // aggregate the installments of the header's entry staged in the import's session. Stored rows
+  // and rows of other entries or sessions stay; nothing is written until the caller commits.
+  void AjustaParcelasImportacao(TDAOFactory* prCabecalho, int prCondPgto);
+
+  // Readers of the log (nullptr before the first line).
+  TStringListWriter* GetChavesAplicadasPlanoTroca() const { return FChavesAplicadasPlanoTroca; }
+  const std::string& GetMensagemAntProd() const { return FMensagemAntProd; }
+  const std::string& GetMensagemAntItem() const { return FMensagemAntItem; }
+  const std::string& GetMensagemAntLanc() const { return FMensagemAntLanc; }
+  const std::string& GetMensagemAntRedZ() const { return FMensagemAntRedZ; }
+
+private:
+  // Whether the marker file that switches the applied-exchange log on is in the program folder.
+  static bool LogPlanoAtivo();
+  // The run's statement list when this manager belongs to a period run, else nullptr.
+  TStringList* ListaSqlDaExecucao() const;
+  // Appends the statement composed in FSLSql to prLista and clears the buffer.
+  void AdicionaScript(TStringList& prLista, const TTextoSQL& prSQL);
+  // ==== end of script utilities and applied-exchange log ====
 };
+
+// ==== script utilities (uOKA_BASE_TPLANOACOESTROCADBMGRUtilitarios.cpp) ====
+// The selection of the entries of a period run of kind prTipoLan of company prCodEmp: the entries
+// listed in the run's work table, within the key range, and for plan rows of kind 5 (services
+// issued) or 6 (services received) only service entries of that side.
+std::string GetScriptSQLConsultaFiltrada(TTipoLancTroca prTipoLan, int prCodEmp, int prTipoLanAcao, int prChaveMin,
+                                         int prChaveMax);
+// " and (alias.column between min and max) ", or empty unless both keys are above 0.
+std::string GetScriptWhereChaveBetween(int prChaveMin, int prChaveMax, const std::string& prApel,
+                                       const std::string& prCampoChave);
+// ==== end of script utilities ====
 
 // The participant ("PARTICIPANTE") or NCM list of plan rows.
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR : public TDAOFactory {
