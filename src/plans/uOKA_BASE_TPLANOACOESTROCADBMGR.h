@@ -30,6 +30,7 @@ class TOKA_BASE_TTABCSTIPIMGR;
 class TOKA_INT_TSPED_PIS_COFINSMGR;
 class TOKA_BASE_TSOMABCMGR;
 class TOKA_BASE_TSUBTRACAOBCMGR;
+class TValoresCalcBC;
 struct TTipoIntImp;
 // The script builders of the period run.
 class TDadosScriptSped;
@@ -351,6 +352,116 @@ private:
   // Appends the statement composed in FSLSql to prLista and clears the buffer.
   void AdicionaScript(TStringList& prLista, const TTextoSQL& prSQL);
   // ==== end of script utilities and applied-exchange log ====
+
+  // ==== action value resolvers (…DBMGRResolvedores.cpp) ====
+  // Each takes the key of the matched row (prChaveAcoes, 0 when none matched; the loaded rows are
+  // then moved to that row of the current plan) and the line's current value, and answers the value
+  // the line carries after the plan: the current one when the row's mode keeps it (or is a mode the
+  // resolver does not know). Amounts a resolver computes come at two decimals, cut when the
+  // company's BDNAOARREDONDAVLRPLANO is "TRUE", else rounded halves away from zero. Variant answers
+  // are Null for a code of 0. Unknown column names raise.
+public:
+  // The word of the tax in the row's column names ("Cofins"), empty for a number outside the list.
+  std::string GetDescImposto(TImpostoTroca prImposto);
+  // A column of the company's settings row at the workstation's month (else the earliest after it),
+  // read once in the manager's life; Null without a row or such a column.
+  Variant GetConfiguracaoEmpresa(const std::string& prField);
+  // True only for a setting whose text, upper-cased, is "TRUE".
+  bool GetConfiguracaoEmpresaBool(const std::string& prField);
+  // The rate mode of the current row (ISS and withheld ISS stored one lower: 0 1 2 3 4 -> 0 1 3 4 5):
+  // 0 keep, 1 registry, 2 NCM table, 3 zero, 4 the row's rate, 5 the row's rate per unit.
+  int GetAcaoAliquota(TImpostoTroca prImposto);
+  // prCodProdVinc with prProdVinc: the line's product of the registry object prDAOProduto (may be
+  // nil); prFormaTributacao 2 reads the NCM's real-profit PIS/COFINS rates, others the presumed.
+  Currency GetAliquota(int prChaveAcoes, Currency prAliqLay, TImpostoTroca prImposto, int prCodProd,
+                       const std::string& prCodProdVinc, bool prProdVinc, TCADPRO_VINCMGR* prDAOProduto, int prNCM,
+                       int prFormaTributacao, int prCodAtvM);
+  Currency GetValor(int prChaveAcoes, Currency prValorLay, TImpostoTroca prImposto, Currency prAliquota,
+                    Currency prBase);
+  // prValores (may be nil) are the line's amounts for a composed base; prDAOItem (may be nil) the
+  // line whose BDREDBCICMS takes the row's base reduction.
+  Currency GetBaseCalc(int prChaveAcoes, Currency prBaseLay, TImpostoTroca prImposto, TValoresCalcBC* prValores,
+                       Currency prAliquota, Currency prValorImposto, TDAOFactory* prDAOItem,
+                       Currency prVlrICMSOriginal, Currency prVlrIPIOriginal, TTipoLancTroca prTipoLan);
+  // prTipoServico: the service document's kind (0 when the line is not a service).
+  Variant GetCST(int prChaveAcoes, int prCSTLay, TImpostoTroca prImposto, TTipoLancTroca prTipoLan, int prCodProd,
+                 const std::string& prCodProdVinc, bool prProdVinc, TCADPRO_VINCMGR* prDAOProduto, int prNCM,
+                 int prTipoServico);
+  // prDAOProduto: the product line (may be nil), whose BDPISCOFQTD is kept by a row without a rate mode.
+  bool GetImpPorQuantidade(int prChaveAcoes, TImpostoTroca prImposto, TDAOFactory* prDAOProduto);
+  bool GetZerar(int prChaveAcoes);
+  // PIS and COFINS natures of credit (prDebCred "C") or of revenue (anything else).
+  Variant GetNatureza(int prChaveAcoes, int prNaturezaLay, const std::string& prDebCred, TImpostoTroca prImposto);
+  Variant GetCodNatLANCACAO(int prChaveAcoes, int prCodNatLay);
+  int GetCodNatFrete(int prChaveAcoes, int prCodNatFreteLay);
+  // The row's nature of income only inside its validity window at prData (0: not checked).
+  Variant GetCodNatRend(int prChaveAcoes, int prCodLay, TImpostoTroca prImposto, TDateTime prData);
+  Variant GetCodReceita(int prChaveAcoes, int prCodLay, TImpostoTroca prImposto);
+  int GetCampoRet(int prChaveAcoes, const std::string& prCampo, int prValorPadrao);
+  int GetCondPgto(int prChaveAcoes, int prCondPgtoLay);
+  std::string GetSerie(int prChaveAcoes, const std::string& prSerieLay);
+  int GetIndicadorFrete(int prChaveAcoes, int prIndFreteLay);
+  int GetIndicadorFreteC100(int prChaveAcoes, int prIndFreteLay);
+  // Whether the nature is one of the return CFOPs whose registry row is flagged as a return.
+  bool GetNaturezaDevolucao(int prCodNat);
+  // The adjustment-record columns of the row: texts for a statement with prInsert ("cast(... as
+  // ...)", null when not set), else the code (empty when not positive) or the text.
+  std::string GetCODAJUC197(int prChaveAcoes, bool prInsert = false);
+  std::string GetCODAJUC597(int prChaveAcoes, bool prInsert = false);
+  std::string GetCODOBSC195(int prChaveAcoes, bool prInsert = false);
+  std::string GetCODOBSC595(int prChaveAcoes, bool prInsert = false);
+  std::string GetDESCCOMPLC197(int prChaveAcoes, bool prInsert = false);  // quoted for SQL
+  std::string GetDESCCOMPLC597(int prChaveAcoes, bool prInsert = false);  // unquoted without prInsert
+  int GetCODAJUD197(int prChaveAcoes);
+  int GetCODOBSD195(int prChaveAcoes);
+  std::string GetDESCCOMPLD197(int prChaveAcoes);
+  bool GetBENEFICIO(int prChaveAcoes, bool prInsert = false);
+  bool GetBENEFICIOC597(int prChaveAcoes, bool prInsert = false);
+  bool GetBENEFICIOD197(int prChaveAcoes, bool prInsert = false);
+  // The installment plan of a document paid in installments (prDaoLanc: its header): the row's when
+  // it differs from the line's; the document's installments of its session are then deleted, or
+  // kept (and so the line's plan) when the row says so.
+  int GetCODIGOPLA(int prChaveAcoes, int prCODIGOPLALay, TDAOFactory* prDaoLanc);
+  // The rural-producer contributions of the header prLanc (an entry or an exit) over its value and
+  // the product line's (prProd, may be nil); nothing unless the screen's Funrural box (when there
+  // is a screen) is ticked. An exit takes them only when its company's tax class is 6, 7, 21 or 22.
+  void SetDadosFunRural(TDAOFactory* prLanc, TDAOFactory* prProd, int prChaveAcoes);
+  // A row whose ICMS-ST value mode is 3 clears the substitute and substituted amounts of the item's
+  // retained-ICMS row.
+  void SetDadosImpSP(TDAOFactory* prItem, int prChaveAcoes);
+
+  // The kind of line being resolved (the appliers copy the filter's kind after a match).
+  void SetTipoLan(int v) { FTipoLan = v; }
+  int GetTipoLan() const { return FTipoLan; }
+  // Raised by a resolver that changed the ICMS CST or rate, or the FCP rate, base or value; only the
+  // appliers lower it.
+  bool GetZerarFCP() const { return FZerarFCP; }
+  void SetZerarFCP(bool v) { FZerarFCP = v; }
+  bool AplicouAcaoAliqICMS() const { return FAplicouAcaoAliqICMS; }
+  bool AplicouAcaoValorICMS() const { return FAplicouAcaoValorICMS; }
+  bool AplicouAcaoBaseICMS() const { return FAplicouAcaoBaseICMS; }
+
+private:
+  // Moves the loaded rows to key prChaveAcoes of the current plan (prDAORegistro names the line).
+  void PosicionaAcoes(int prChaveAcoes, TDAOFactory* prDAORegistro);
+  // The loaded rows' current column prCampo.
+  TField& CampoAcao(const std::string& prCampo);
+  // prPercentual % of prValor at two decimals by the company's rule.
+  Currency DuasCasasPlano(Currency prValor, Currency prPercentual);
+  Currency BaseComposta(int prChaveAcoes, TImpostoTroca prImposto, TValoresCalcBC* prValores, TDAOFactory* prDAOItem,
+                        Currency prVlrICMSOriginal, Currency prVlrIPIOriginal, TTipoLancTroca prTipoLan);
+  // The registry row of the product (prDAOProduto searched, or a query of the company's product);
+  // nullptr when none. A query is kept in FProdutoConsulta.
+  TDAOFactory* RegistroProduto(int prCodProd, const std::string& prCodProdVinc, bool prProdVinc,
+                               TCADPRO_VINCMGR* prDAOProduto);
+  std::string AjusteTexto(int prChaveAcoes, const char* prColuna, bool prInsert, bool prCodigo, bool prAspas);
+  bool AjusteBooleano(int prChaveAcoes, const char* prColuna);
+
+  TSQLMGR* FProdutoConsulta = nullptr;                // owned (component child)
+  TOKA_BASE_TSOMABCMGR* FSomaBCPropria = nullptr;      // owned; used without a consultation list
+  TOKA_BASE_TSUBTRACAOBCMGR* FSubtracaoBCPropria = nullptr;
+  int FConfigEmpEmpresa = -1;  // the company whose settings FConfigEmp holds
+  // ==== end of the action value resolvers ====
 };
 
 // ==== script utilities (uOKA_BASE_TPLANOACOESTROCADBMGRUtilitarios.cpp) ====
