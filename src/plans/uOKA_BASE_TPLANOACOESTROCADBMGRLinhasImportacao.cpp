@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TC500DBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -219,7 +221,9 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedBlocoC595(TDAOFactory* prDAOSped
                                                           const TValoresPassePlano& v, int prChaveAcoes) {
   if (!prDAOSped || !prDAOItem) return;
   const bool wEntrada = prDAOSped->InheritsFrom("TOKA_EMP_TC500ENTDBMGR");
-  TDAOFactory* wObs = prDAOSped->GetAggregate("TOKA_EMP_TC195PADRAOMGR");
+  auto* wC500 = dynamic_cast<TOKA_EMP_TC500MGR*>(prDAOSped);
+  TDAOFactory* wObs = wC500 && wC500->GetDAOC595() ? static_cast<TDAOFactory*>(wC500->GetDAOC595())
+                                                   : prDAOSped->GetAggregate("TOKA_EMP_TC195PADRAOMGR");
   TDAOFactory* wAju = wObs ? wObs->GetAggregate(wEntrada ? "TOKA_EMP_TC197ENTMGR" : "TOKA_EMP_TC197SAIMGR") : nullptr;
   if (!wObs || !wAju) return;
   PosicionaAcoes(prChaveAcoes, prDAOItem);

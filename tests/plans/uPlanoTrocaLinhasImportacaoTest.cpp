@@ -15,6 +15,9 @@
 #include "entries/installments/uRetencaoSaidaDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
@@ -194,6 +197,88 @@ TEST_F(LinhasImportacao, ObservacaoD195ComAjusteD197PorPasse) {
   const int wAntes = static_cast<int>(Linhas(e.D195, {"BDORDEMOBS"}).size());
   m->SetDadosSpedBlocoD(e.D100, wItens, ValoresD197(m, k), k);
   EXPECT_EQ(static_cast<int>(Linhas(e.D195, {"BDORDEMOBS"}).size()), wAntes);
+}
+
+TEST_F(LinhasImportacao, ObservacaoC595ComAjusteC597DoC500) {
+  Linha(FDono, 1, [](M& m) {
+    Coluna(m, "BDCODOBSC595", Variant("32"));
+    Coluna(m, "BDCODAJUC597", Variant("42"));
+    Coluna(m, "BDVALORICMSC597ACAO", Variant(3));
+  });
+  M* m = Plano(2);
+  // An incoming C500 entry of company 2 being imported, the C500 manager with its C595 child.
+  auto* H = TLancamentoEntradaMGR::CreateMgr(&FDono, false, true, true);
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, false, true);
+  auto* C500 = TOKA_EMP_TC500ENTDBMGR::CreateMgr(H, false, true);
+  auto* C595 = TOKA_EMP_TC195ENTMGR::CreateMGR(C500, false, true);
+  C500->SetDAOC595(C595);
+  H->AddAggregateDAO({I, C500});
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(2);
+  H->FN("BDCHAVE").SetAsInteger(40);
+  H->Post();
+  I->Append();
+  I->FN("BDCODEMP").SetAsInteger(2);
+  I->FN("BDCHAVE").SetAsInteger(40);
+  I->FN("BDORDEM").SetAsInteger(1);
+  I->Post();
+  // The entry's C500 row, staged by the C500 writer.
+  C500->Append();
+  C500->FN("BDCODEMP").SetAsInteger(2);
+  C500->FN("BDCHAVE").SetAsInteger(40);
+  C500->Post();
+  const int k = Casa(m, 1);
+  ASSERT_GT(k, 0);
+  TValoresPassePlano v;
+  v.CodObsC595 = std::stoi(m->GetCODOBSC595(k));
+  v.CodAjuC597 = std::stoi(m->GetCODAJUC597(k));
+  v.ValorC597 = Moeda("9");
+  m->SetDadosSpedBlocoC595(C500, I, v, k);
+  EXPECT_EQ(Linhas(C595, {"BDCODEMP", "BDCHAVE", "BDORDEMOBS", "BDCODOBS", "BDCODTIPO", "BDTIPOOPERACAO"}),
+            (std::vector<std::string>{"2|40|1|32|144|C595"}));
+  // Value mode 3: base and ICMS 0, the value in other values; an incoming C500 is of origin 1.
+  EXPECT_EQ(Linhas(C595->GetDAOOutrasObrigacoesTributaveis(),
+                   {"BDORDEMOBS", "BDORDEMOUTOBR", "BDCODAJU", "BDBICMS", "BDVLRICMS", "BDOUTVLR", "BDORIGEMPROD"}),
+            (std::vector<std::string>{"1|1|42|0|0|9|1"}));
+}
+
+TEST_F(LinhasImportacao, RegistroC100DaSaidaEmLote) {
+  Linha(FDono, 1, [](M& m) { Coluna(m, "BDZERARVLR", Variant("TRUE")); });
+  Linha(FDono, 2, [](M&) {});
+  M* m = Plano();
+  auto* H = TLancamentoSaidaMGR::CreateMgr(&FDono, false, true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(H, false, true, true);
+  auto* C = TOKA_EMP_TC100SAIMGR::CreateMgr(H, false, true, true);
+  H->AddAggregateDAO({I, C});
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(1);
+  H->FN("BDCHAVE").SetAsInteger(25);
+  H->Post();
+  I->Append();
+  I->FN("BDCODEMP").SetAsInteger(1);
+  I->FN("BDCHAVE").SetAsInteger(25);
+  I->FN("BDORDEM").SetAsInteger(1);
+  I->Post();
+  const std::string wSessao = std::to_string(H->GetSessaoImp());
+  const std::vector<const char*> cColunas{"BDCHAVE", "BDINDFRETE", "BDVLRTOTPIS", "BDVLRTOTCOFINS", "BDVLRFRETE",
+                                          "BDSESSAO"};
+  // No row yet: appended with the pass's values, the C100 indicator, the freight zeroed, the session.
+  TValoresPassePlano v;
+  v.ValorPIS = Moeda("6.5");
+  v.ValorCOFINS = Moeda("30");
+  v.IndFrete = 1;  // a D100's indicator: not for a C100
+  v.IndFreteC100 = 2;
+  C->Append();
+  C->FN("BDVLRFRETE").SetAsCurrency(Moeda("40"));
+  m->SetDadosSped(C, I, v, Casa(m, 1, tltSaidas));
+  EXPECT_EQ(Linhas(C, cColunas), (std::vector<std::string>{"25|2|6,5|30|0|" + wSessao}));
+  // A second pass edits it: no indicator keeps the row's, a row that does not zero keeps the freight.
+  TValoresPassePlano v2;
+  ASSERT_TRUE(C->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(25)}));
+  C->Edit();
+  C->FN("BDVLRFRETE").SetAsCurrency(Moeda("40"));
+  m->SetDadosSped(C, I, v2, Casa(m, 2, tltSaidas));
+  EXPECT_EQ(Linhas(C, cColunas), (std::vector<std::string>{"25|2|0|0|40|" + wSessao}));
 }
 
 TEST_F(LinhasImportacao, F500ZeradoFicaIntocado) {
