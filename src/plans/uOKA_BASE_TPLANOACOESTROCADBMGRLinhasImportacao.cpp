@@ -206,7 +206,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AdicionaObservacaoAjuste(TDAOFactory* prObs,
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedBlocoD(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem,
                                                        const TValoresPassePlano& v, int prChaveAcoes) {
-  if (!prDAOSped || !prDAOItem || !prDAOItem->GetParent()) return;
+  if (prChaveAcoes <= 0 || !prDAOSped || !prDAOItem || !prDAOItem->GetParent()) return;
   const bool wEntrada = prDAOSped->InheritsFrom("TOKA_EMP_TD100ENTMGR");
   TDAOFactory* wObs = prDAOItem->GetParent()->GetAggregate(wEntrada ? "TOKA_EMP_TD195ENTMGR" : "TOKA_EMP_TD195SAIMGR");
   TDAOFactory* wAju = wObs ? wObs->GetAggregate(wEntrada ? "TOKA_EMP_TD197ENTMGR" : "TOKA_EMP_TD197SAIMGR") : nullptr;
@@ -219,7 +219,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedBlocoD(TDAOFactory* prDAOSped, T
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedBlocoC595(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem,
                                                           const TValoresPassePlano& v, int prChaveAcoes) {
-  if (!prDAOSped || !prDAOItem) return;
+  if (prChaveAcoes <= 0 || !prDAOSped || !prDAOItem) return;
   const bool wEntrada = prDAOSped->InheritsFrom("TOKA_EMP_TC500ENTDBMGR");
   auto* wC500 = dynamic_cast<TOKA_EMP_TC500MGR*>(prDAOSped);
   TDAOFactory* wObs = wC500 && wC500->GetDAOC595() ? static_cast<TDAOFactory*>(wC500->GetDAOC595())
@@ -303,7 +303,8 @@ TOKA_INT_TSPED_PIS_COFINSMGR* TOKA_BASE_TPLANOACOESTROCAMGR::ParametrosEFDContri
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosRet(TDAOFactory* prDAOItem, TDAOFactory* prDAORet, TDAOFactory* prDAODed,
                                                 const TValoresPassePlano& v, int prChaveAcoes, bool prServico) {
-  if (!prDAOItem) return;
+  // Without a matched row there is nothing to write.
+  if (prChaveAcoes <= 0 || !prDAOItem) return;
   PosicionaAcoes(prChaveAcoes, prDAOItem);
   auto* A = FDAOAcoesExistentes;
   auto wAcao = [&](const char* c) { return A->FindField(c) ? A->FieldByName(c).AsInteger() : 0; };

@@ -13,6 +13,9 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/installments/uRetencaoSaidaDBMGR.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
@@ -429,6 +432,43 @@ TEST_F(LinhasImportacao, RetencaoNovaLevaASessaoEParametrosDoMes) {
               (std::vector<std::string>{std::to_string(wChave) + "|" + wTipo + "|" + std::to_string(wSessao)}))
         << wChave;
   }
+}
+
+TEST_F(LinhasImportacao, RetencaoDoServicoDeixaOIRRFNoItem) {
+  Linha(FDono, 1, [](M& m) {
+    m.SetTIPOLAN(tltServEmi);
+    Coluna(m, "BDVALORRETPISACAO", Variant(2));
+    Coluna(m, "BDCODNATRENDIRRFACAO", Variant(2));
+    Coluna(m, "BDCODNATRENDIRRF", Variant(17099));
+  });
+  M* m = Plano();
+  // A service entry being imported: header, item line and withholdings. The IRRF nature of income
+  // stays on the service item: the withholding row does not take it.
+  auto* H = TLancamentoServicoMGR::CreateMgr(&FDono, false, true);
+  auto* I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
+  auto* R = TRetencaoServicoMGR::CreateMgr(H, false, true);
+  H->AddAggregateDAO({I, R});
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(1);
+  H->FN("BDCHAVE").SetAsInteger(30);
+  H->Post();
+  I->Append();
+  I->FN("BDCODEMP").SetAsInteger(1);
+  I->FN("BDCHAVE").SetAsInteger(30);
+  I->FN("BDORDEM").SetAsInteger(1);
+  I->Post();
+  const int k = Casa(m, 1, tltServEmi);
+  ASSERT_GT(k, 0);
+  // No matched row: nothing is written.
+  m->SetDadosRet(I, R, nullptr, TValoresPassePlano{}, 0, true);
+  EXPECT_TRUE(Linhas(R, {"BDCHAVE"}).empty());
+  TValoresPassePlano v;
+  m->LeDadosRet(I, R, nullptr, v);
+  v.ValorRetPIS = m->GetValor(k, v.ValorRetPIS, tiRETPIS, Moeda("1"), Moeda("300"));
+  v.NatRendIRRF = m->GetCodNatRend(k, 0, tiIRRF, TDateTime());
+  ASSERT_EQ(v.NatRendIRRF.AsInteger(), 17099);
+  m->SetDadosRet(I, R, nullptr, v, k, true);
+  EXPECT_EQ(Linhas(R, {"BDCHAVE", "BDVLRPIS", "BDNATRENDIRRF"}), (std::vector<std::string>{"30|3|"}));
 }
 
 }  // namespace uPlanoTrocaLinhasImportacaoTest
