@@ -318,15 +318,28 @@ BEGIN
     SUSPEND;
 END^
 
+-- The federal classifications of each company in force at the reference set on the connection
+-- (W_ANOMES; the latest when none is set): the one of its classification history (TENQFED, the
+-- highest BDREFEMP not after the reference) and the one of its registry card, each once. A company
+-- whose history and card disagree has two rows: its classification is inconsistent (the EFD
+-- ICMS/IPI export skips it, tests/export/sped_fiscal/).
 CREATE OR ALTER VIEW VW_TENQFED (BDCODEMP, BDCODENQFED) AS
-  SELECT P.BDCODEMP, P.BDCODENQFED FROM SP_TENQFED_EMPRESAS P^
+  SELECT H.BDCODEMP, H.BDCODENQFED FROM TENQFED H
+  WHERE H.BDCODENQFED IS NOT NULL
+    AND H.BDREFEMP = (SELECT MAX(X.BDREFEMP) FROM TENQFED X
+                      WHERE X.BDCODEMP = H.BDCODEMP
+                        AND (RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') IS NULL
+                             OR X.BDREFEMP <= CAST(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') AS INTEGER)))
+  UNION
+  SELECT E.BDCODEMP, E.BDCODENQFED FROM TEMPRESAS E WHERE E.BDCODENQFED IS NOT NULL^
 
 -- Company data as of a reference: one row per company (every company when PEMPRESA is 0 or
 -- NULL), with the on-line account plan of its entry parameters valid at the reference, its
 -- EFD-Reinf obligation date, its Simples Nacional enrolment, its SPED ICMS configuration and
 -- profile, C490 generation, taxation form and IPI configuration, the cost-centre plan of its registry
 -- and where its entry parameters post the rest of the accounting value (0 exempt), both valid at the
--- reference. The third argument does not change the answer.
+-- reference; then its state abbreviation and its chart of accounts and referential chart of the
+-- registry valid at the reference. The third argument does not change the answer.
 CREATE OR ALTER PROCEDURE SP_CONSULTAEMPRESAS_SIS (PREFERENCIA INTEGER, PEMPRESA INTEGER, PFILTRO INTEGER)
 RETURNS (
   BDCODEMP INTEGER,
@@ -357,7 +370,10 @@ RETURNS (
   BDFORMATRIBUTACAO INTEGER,
   BDCODCONFIPI INTEGER,
   BDCODCENTROS INTEGER,
-  BDLANBCICMSISEOUT INTEGER)
+  BDLANBCICMSISEOUT INTEGER,
+  BDSIGLAUF VARCHAR(2),
+  BDCODPLAPADRAO INTEGER,
+  BDCODPLAPADRAOREF INTEGER)
 AS
 BEGIN
   FOR SELECT E.BDCODEMP, E.BDNOMEMP, E.BDCNPJEMP, E.BDCODMATRIZ, E.BDCODSCP, E.BDREFEMP,
@@ -374,16 +390,24 @@ BEGIN
               ORDER BY R.BDREFEMP DESC),
              (SELECT FIRST 1 P.BDLANBCICMSISEOUT FROM OKA_EMP_TPARLANCAMENTOS P
               WHERE P.BDCODEMP = E.BDCODEMP AND P.BDREFERENCIA <= :PREFERENCIA
-              ORDER BY P.BDREFERENCIA DESC)
+              ORDER BY P.BDREFERENCIA DESC),
+             U.BDSIGLAUF,
+             (SELECT FIRST 1 R.BDCODPLAPADRAO FROM TEMPRESAS_REF R
+              WHERE R.BDCODEMP = E.BDCODEMP AND R.BDREFEMP <= :PREFERENCIA
+              ORDER BY R.BDREFEMP DESC),
+             (SELECT FIRST 1 R.BDCODPLAPADRAOREF FROM TEMPRESAS_REF R
+              WHERE R.BDCODEMP = E.BDCODEMP AND R.BDREFEMP <= :PREFERENCIA
+              ORDER BY R.BDREFEMP DESC)
       FROM TEMPRESAS E
       LEFT JOIN TCIDADE C ON (C.BDCODCID = E.BDCODCID)
+      LEFT JOIN TUF U ON (U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF))
       WHERE COALESCE(:PEMPRESA, 0) = 0 OR E.BDCODEMP = :PEMPRESA
       ORDER BY E.BDCODEMP
       INTO :BDCODEMP, :BDNOMEMP, :BDCNPJEMP, :BDCODMATRIZ, :BDCODSCP, :BDREFEMP, :BDCODUF, :BDCODCID,
            :BDCODPLANOONLINE, :BDDATAOBRIGREINF, :BDCODENQFED, :BDCOMERCIO, :BDINDUSTRIA, :BDSERVICO,
            :BDANEXOIII, :BDANEXOIV, :BDANEXOV, :BDANEXOVI, :BDANEXOIII_2018, :BDANEXOIV_2018, :BDANEXOV_2018,
            :BDCODPLANOCONFSN, :BDCODCONFICMSSPED, :BDPERFILSPED, :BDGERAC490, :BDFORMATRIBUTACAO,
-           :BDCODCONFIPI, :BDCODCENTROS, :BDLANBCICMSISEOUT
+           :BDCODCONFIPI, :BDCODCENTROS, :BDLANBCICMSISEOUT, :BDSIGLAUF, :BDCODPLAPADRAO, :BDCODPLAPADRAOREF
   DO
     SUSPEND;
 END^

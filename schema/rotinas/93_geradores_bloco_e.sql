@@ -2,9 +2,11 @@
 -- 1400 of origin 141) and their links. The rule this file keeps: deleting a link row deletes its
 -- generated row, whatever deleted the link, and only a generated row (never one typed or read from a
 -- file) is deleted that way; SP_EXCLUI_GERADOS_APURACAO removes the generated rows of one company,
--- period code and reference through their links, before an assessment generates them again. Also the
+-- period code and reference through their links, before an assessment generates them again, the 1920
+-- worksheet's too (SP_EXCLUI_GERADOS_1920, kept here so that the removal can call it). Also the
 -- competence of the connection (SP_SETA_COMPETENCIA), at which VW_INT_SPEDICMS_REF answers, and the
--- E113 documents of the automatic E111 adjustments (SP_E111_E113_AUTO_SPED). Exercised by tests/assessment/adjustments/GeradoresApuracaoTest.cpp.
+-- E113 documents of the automatic E111 adjustments (SP_E111_E113_AUTO_SPED).
+-- Exercised by tests/assessment/adjustments/GeradoresApuracaoTest.cpp and tests/assessment/PlanilhasSpedICMSTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -42,11 +44,27 @@ BEGIN
   DELETE FROM OKA_EMP_TMOVVALAGRE1400 WHERE BDCODEMP = OLD.BDCODEMP AND BDCHAVE = OLD.BDCHAVE1400 AND BDCODTIPO = 141;
 END^
 
+-- The 1921, E220 and 1926 rows of the 1920 worksheet (their triggers: 98_planilhas_sped_icms.sql)
+-- that the assessment of company PCODEMP, period code PCODPERIODO and reference PREFERENCIA
+-- generated: their links are deleted, and with them the rows.
+CREATE OR ALTER PROCEDURE SP_EXCLUI_GERADOS_1920 (PCODEMP INTEGER, PCODPERIODO INTEGER, PREFERENCIA INTEGER)
+AS
+BEGIN
+  DELETE FROM TOL_OKA_EMP_TMOVAJU1921
+  WHERE BDCODEMP = :PCODEMP AND BDCODPERIODO = :PCODPERIODO AND BDREFERENCIA = :PREFERENCIA;
+  DELETE FROM TOL_OKA_EMP_TMOVAJUE220
+  WHERE BDCODEMP = :PCODEMP AND BDCODPERIODO = :PCODPERIODO AND BDREFERENCIA = :PREFERENCIA;
+  DELETE FROM TOL_OKA_EMP_TMOVAJU1926
+  WHERE BDCODEMP = :PCODEMP AND BDCODPERIODO = :PCODPERIODO AND BDREFERENCIA = :PREFERENCIA;
+END^
+
 -- The generated rows of company PCODEMP that the assessment of period code PCODPERIODO and reference
--- PREFERENCIA wrote, in every link table: their links are deleted, and with them the rows.
+-- PREFERENCIA wrote, in every link table (the 1920 worksheet's included): their links are deleted,
+-- and with them the rows.
 CREATE OR ALTER PROCEDURE SP_EXCLUI_GERADOS_APURACAO (PCODEMP INTEGER, PCODPERIODO INTEGER, PREFERENCIA INTEGER)
 AS
 BEGIN
+  EXECUTE PROCEDURE SP_EXCLUI_GERADOS_1920 :PCODEMP, :PCODPERIODO, :PREFERENCIA;
   DELETE FROM TOL_OKA_EMP_TAPUE115
   WHERE BDCODEMP = :PCODEMP AND BDCODPERIODO = :PCODPERIODO AND BDREFERENCIA = :PREFERENCIA;
   DELETE FROM TOL_OKA_EMP_TAPUE316

@@ -1,8 +1,9 @@
 -- The SPED ICMS worksheets: the rows the 1920 worksheet generates (1921 adjustments, E220 transfers
 -- and 1926 obligations, all of origin 141) and their links. The rule this file keeps: deleting a link
 -- row deletes its generated row, whatever deleted the link, and only a generated row (origin 141) is
--- ever deleted that way; SP_EXCLUI_GERADOS_1920 removes the rows one assessment generated, before it
--- generates them again. Also the application of the 1900 plans to a period's documents
+-- ever deleted that way; SP_EXCLUI_GERADOS_1920 (schema/rotinas/93_geradores_bloco_e.sql, beside the
+-- removal of every generated row of an assessment, which calls it) removes the rows one assessment
+-- generated, before it generates them again. Also the application of the 1900 plans to a period's documents
 -- (SP_APLICA_PLANO_1900 stages, SP_COMMIT_PLANO_1900 writes) and the company's state due-date
 -- parameters (VW_OKA_BASE_TEMPPAREST).
 -- Exercised by tests/assessment/PlanilhasSpedICMSTest.cpp.
@@ -28,19 +29,6 @@ BEGIN
   DELETE FROM OKA_EMP_TMOVAJU1926
   WHERE BDCODEMP = OLD.BDCODEMP AND BDCODSUBAPU = OLD.BDCODSUBAPU AND BDORDEM1926 = OLD.BDORDEM1926
     AND BDCODTIPO = 141;
-END^
-
--- The 1921, E220 and 1926 rows that the assessment of company PCODEMP, period code PCODPERIODO and
--- reference PREFERENCIA generated: their links are deleted, and with them the rows.
-CREATE OR ALTER PROCEDURE SP_EXCLUI_GERADOS_1920 (PCODEMP INTEGER, PCODPERIODO INTEGER, PREFERENCIA INTEGER)
-AS
-BEGIN
-  DELETE FROM TOL_OKA_EMP_TMOVAJU1921
-  WHERE BDCODEMP = :PCODEMP AND BDCODPERIODO = :PCODPERIODO AND BDREFERENCIA = :PREFERENCIA;
-  DELETE FROM TOL_OKA_EMP_TMOVAJUE220
-  WHERE BDCODEMP = :PCODEMP AND BDCODPERIODO = :PCODPERIODO AND BDREFERENCIA = :PREFERENCIA;
-  DELETE FROM TOL_OKA_EMP_TMOVAJU1926
-  WHERE BDCODEMP = :PCODEMP AND BDCODPERIODO = :PCODPERIODO AND BDREFERENCIA = :PREFERENCIA;
 END^
 
 -- ---- 1900 plans on the period's documents ----------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -25,6 +27,19 @@ void TOKA_BASE_TTABCSTPADRAOMGR::CarregaCodigos(int prTipoCodigo) {
 std::string TOKA_BASE_TTABCSTPADRAOMGR::GetCST(int prCodigo) {
   if (!SearchKey(CampoCodigo(), {Variant(prCodigo)})) return std::string();
   return FieldByName(CampoCST()).AsString();
+}
+
+void TOKA_BASE_TTABCSTPADRAOMGR::GetSelect_Edit_MesmoCST(const Variant& prCodigo, const std::string& prCST) {
+  TTextoSQL w("select ");
+  w.Identificador(CampoCodigo()) << " from ";
+  w.Identificador(GetTableNamePhysicist()) << " where trim(";
+  w.Identificador(CampoCST()) << ") = ";
+  w.Literal(Trim(prCST));
+  if (!prCodigo.IsNull()) {
+    w << " and ";
+    w.Identificador(CampoCodigo()) << " <> " << prCodigo.AsInt64();
+  }
+  CommandText(w.Texto());
 }
 
 template <class T>

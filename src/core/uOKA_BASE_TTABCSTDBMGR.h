@@ -35,6 +35,9 @@ public:
   void CarregaCodigos(int prTipoCodigo);
   // The CST text of a registry code, empty when it is not among the rows loaded.
   std::string GetCST(int prCodigo);
+  // Opens the codes of the registry that hold the CST prCST (blanks around either ignored) other
+  // than prCodigo, the code being edited (Null: a new code, none left out).
+  void GetSelect_Edit_MesmoCST(const Variant& prCodigo, const std::string& prCST);
 
 protected:
   // Column of the registry code and of the CST text ("BDCODCSTPIS", "BDCSTPIS" ...).

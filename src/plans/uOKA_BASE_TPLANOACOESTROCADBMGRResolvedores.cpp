@@ -66,6 +66,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::PosicionaAcoes(int prChaveAcoes, TDAOFactory
 }
 
 TField& TOKA_BASE_TPLANOACOESTROCAMGR::CampoAcao(const std::string& prCampo) {
+  if (!FDAOAcoesExistentes) throw Exception("Nenhuma linha de plano de trocas carregada para ler " + prCampo + ".");
   return FDAOAcoesExistentes->FieldByName(prCampo);
 }
 

@@ -20,6 +20,7 @@
 #include "assessment/subassessment/uOKA_EMP_TICMSSPED1920DBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERREGDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDSTUFDBMGR.h"
+#include "assessment/subassessment/uOKA_EMP_TMOVAJU1921DBMGR.h"
 #include "assessment/subassessment/uOKA_INT_TSPEDICMSCONF1900DBMGR.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "platform/kvt/Dialogos.h"
@@ -480,6 +481,64 @@ TEST_F(Planilha1920, PlanoNosDocumentosGeraUm1921PorLinhaDoPlanoComOrdensDoBloco
     // The two orders are the block the server reserved: consecutive, the higher its key.
     EXPECT_EQ(Inteiro("select max(BDORDEM1921) - min(BDORDEM1921) from OKA_EMP_TMOVAJU1921"), 1);
     EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVAJU1921_PL_TEMP"), 0);
+  }
+}
+
+// The removal of an assessment's generated rows takes the worksheet's too: after a run of January and
+// one of February, removing January leaves none of January's generated 1921, E220 and 1926 rows nor
+// their links, while February's generated rows and the typed 1921 and E220 of January stay.
+TEST_F(Planilha1920, RemovingTheAssessmentsGeneratedRowsTakesTheWorksheetsRows) {
+  LinhaPlano(2, 4, 1);                // field 10: a 1921
+  LinhaPlano(3, 4, 0, 7, cPR);        // field 10: an E220 too
+  Configuracao(3, FPlano, true);      // and the 1926 of the second pass
+  Valores()[{"f10", 3}] = 100;
+  auto* A = TOKA_EMP_TMOVAJU1921MGR::CreateMgr(FDono.get(), true);
+  A->Append();
+  A->SetCODEMP(cEmp);
+  A->SetORDEM1921(A->GetChaveServidor(cEmp, 0, 1));
+  A->SetCODSUBAPU(3);
+  A->SetREFERENCIA(202401);
+  A->SetCODAJUICMS(1);
+  A->SetVALOR(Currency(9));
+  A->Post();
+  A->CommitRetanning();
+  auto* E220 = TOKA_EMP_TAJUICMSSTE220MGR::CreateMGR(FDono.get(), true);
+  E220->Append();
+  E220->SetCODEMP(cEmp);
+  E220->SetORDEME111220(E220->GetOrdemAjusteICMSSTE220_Integracao(cEmp, 1));
+  E220->SetREFERENCIA(202401);
+  E220->FN("BDCODUF").SetAsInteger(cPR);
+  E220->SetVLRAJU(1);
+  E220->Post();
+  Roda(202401);
+  Roda(202402);
+  auto Gerados = [&](int prRef) {
+    std::vector<int64_t> w;
+    for (const char* t : {"OKA_EMP_TMOVAJU1921", "OKA_EMP_TAJUICMSSTE220", "OKA_EMP_TMOVAJU1926"}) {
+      TTextoSQL s("select count(*) from ");
+      s.Identificador(t) << " where BDCODTIPO = 141 and BDREFERENCIA = " << prRef;
+      w.push_back(Inteiro(s.Texto()));
+    }
+    for (const char* t : {"TOL_OKA_EMP_TMOVAJU1921", "TOL_OKA_EMP_TMOVAJUE220", "TOL_OKA_EMP_TMOVAJU1926"}) {
+      TTextoSQL s("select count(*) from ");
+      s.Identificador(t) << " where BDREFERENCIA = " << prRef;
+      w.push_back(Inteiro(s.Texto()));
+    }
+    return w;
+  };
+  const std::vector<int64_t> wUmConjunto{1, 1, 1, 1, 1, 1};
+  ASSERT_EQ(Gerados(202401), wUmConjunto);
+  ASSERT_EQ(Gerados(202402), wUmConjunto);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    ExcluiLancamentosGeradosApuracao(cEmp, 7, 202401);
+    EXPECT_EQ(Gerados(202401), std::vector<int64_t>(6, 0)) << wVez;
+    EXPECT_EQ(Gerados(202402), wUmConjunto) << wVez;
+    EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVAJU1921 where BDREFERENCIA = 202401 and BDVALOR = 9 and "
+                      "coalesce(BDCODTIPO, 0) <> 141"),
+              1);
+    EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TAJUICMSSTE220 where BDREFERENCIA = 202401 and BDVLRAJU = 1 and "
+                      "coalesce(BDCODTIPO, 0) <> 141"),
+              1);
   }
 }
 

@@ -15,6 +15,8 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uTNCMDBMGR.h"
@@ -618,6 +620,93 @@ TEST_F(Resolvedores, LinhaDeProduto) {
     EXPECT_TRUE(m->GetImpPorQuantidade(k, tiPIS, p));
     EXPECT_FALSE(m->GetImpPorQuantidade(0, tiPIS, nullptr));
   }
+}
+
+// Retained ICMS of an exit line: a row whose ICMS-ST value mode is 3 clears both amounts; another
+// mode, or a screen whose ICMS-ST box is not ticked, leaves them.
+TEST_F(Resolvedores, ICMSRetidoDaLinha) {
+  Linha(FDono, 1, [](M& m) { m.SetVALORICMSSTACAO(3); });
+  Linha(FDono, 2, [](M& m) { m.SetVALORICMSSTACAO(2); });
+  auto* m = M::CreateMgr(&FDono, false, false);
+  m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltSaidas, cPlano);
+  TFiltrosTelaTroca wTela(&FDono);
+  TCheckBox_Padrao_KVT wICMSST(&FDono);
+  wTela.SetEditckICMSST(&wICMSST);
+  struct TCaso {
+    int Serie;
+    bool Tela, Marcada;
+    const char* Restam;
+  };
+  const TCaso cCasos[] = {{1, false, false, "0.0000 0.0000"},
+                          {2, false, false, "5.0000 7.0000"},
+                          {1, true, false, "5.0000 7.0000"},
+                          {1, true, true, "0.0000 0.0000"}};
+  for (const auto& c : cCasos) {
+    TComponent wRun(nullptr);
+    auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&wRun, false, true);
+    auto* r = TOKA_EMP_TMOVSAIIMPRETSPMGR::CreateMgr(p, true, true);
+    p->AddAggregateDAO(r);
+    p->Append();
+    p->FieldByName("BDCODEMP").SetAsInteger(1);
+    p->FieldByName("BDCHAVE").SetAsInteger(60);
+    r->Append();
+    r->FieldByName("BDCODEMP").SetAsInteger(1);
+    r->FieldByName("BDCHAVE").SetAsInteger(60);
+    r->FieldByName("BDIMPSUBSTITUTO").SetAsCurrency(Currency(5));
+    r->FieldByName("BDIMPSUBSTITUIDO").SetAsCurrency(Currency(7));
+    r->Post();
+    wICMSST.SetChecked(c.Marcada);
+    m->SetFiltrosTelaTroca(c.Tela ? &wTela : nullptr);
+    m->SetDadosImpSP(p, Casa(*m, c.Serie, tltSaidas));
+    EXPECT_EQ(Txt(r->FieldByName("BDIMPSUBSTITUTO").AsCurrency()) + " " +
+                  Txt(r->FieldByName("BDIMPSUBSTITUIDO").AsCurrency()),
+              c.Restam)
+        << c.Serie << " " << c.Tela << c.Marcada;
+  }
+}
+
+// Rural-producer contributions of an entry: its row is edited (unless the row says the document's
+// own amounts stay), never appended for a participant that is not a rural producer.
+TEST_F(Resolvedores, FunruralDaEntrada) {
+  Linha(FDono, 1, [](M& m) {
+    m.SetALIQFUNRURAL(2);
+    m.SetALIQFUNRURALACAO(Currency(1.2));
+    m.SetALIQGILRAT(2);
+    m.SetALIQGILRATACAO(Currency(0.1));
+    m.SetCODAQUIRURACAO(0);
+  });
+  Linha(FDono, 2, [](M& m) {
+    m.SetALIQFUNRURAL(2);
+    m.SetALIQFUNRURALACAO(Currency(1.2));
+    m.SetATLNFCOMFUNRURACAO("TRUE");
+  });
+  auto* m = M::CreateMgr(&FDono, false, false);
+  m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltEntradas, cPlano);
+  const int k1 = Casa(*m, 1), k2 = Casa(*m, 2);
+  auto* E = TLancamentoEntradaMGR::CreateMgr(&FDono, true);
+  E->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
+  E->Append();
+  E->SetCODEMP(1);
+  E->SetCHAVE(80);
+  E->SetVALORNOTA(Currency::Parse("333.33"));
+  auto* R = E->GetOKA_EMP_TMOVENTFUNRURAL();
+  ASSERT_NE(R, nullptr);
+  m->SetDadosFunRural(E, nullptr, k1);
+  EXPECT_FALSE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(80)}));
+  R->Append();
+  R->SetCODEMP(1);
+  R->SetCHAVE(80);
+  R->SetVLRFUNRURAL(Currency(9));
+  R->SetCODAQUIRUR(2);
+  R->Post();
+  m->SetDadosFunRural(E, nullptr, k2);  // the document's amounts stay
+  EXPECT_EQ(Txt(R->GetVLRFUNRURAL()), "9.0000");
+  m->SetDadosFunRural(E, nullptr, k1);
+  ASSERT_TRUE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(80)}));
+  EXPECT_EQ(Txt(R->GetVLRFUNRURAL()), "3.9900");  // 3.99996 cut
+  EXPECT_EQ(Txt(R->GetALIQFUNRURAL()), "1.2000");
+  EXPECT_EQ(Txt(R->GetVLRGILRAT()), "0.3300");
+  EXPECT_EQ(R->GetCODAQUIRUR(), 0);
 }
 
 }  // namespace uPlanoTrocaResolvedoresTest

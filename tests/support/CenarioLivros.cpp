@@ -9,10 +9,13 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -20,6 +23,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
@@ -40,6 +44,17 @@ constexpr int cConfigNatureza = 1;
 // The entry-data family of outgoing entries.
 constexpr const char* cClassifValorSaida = "03.001.000000002.000000001.A00000111";
 constexpr int cConfigNaturezaSaida = 2;
+// The entry-data family of services, taken and rendered.
+constexpr const char* cClassifValorServico = "05.001.000000002.A00000111";
+constexpr int cConfigServicoTomado = 3;
+constexpr int cConfigServicoPrestado = 4;
+// The ISS family of services.
+constexpr const char* cClassifISS = "05.001.000000002.A00000148";
+constexpr int cConfigISSPrestado = 5;
+// The withholdings family of services.
+constexpr const char* cClassifINSS = "05.001.000000002.000000099";
+constexpr int cConfigINSSTomado = 6;
+constexpr int cConfigINSSPrestado = 7;
 
 TDateTime InicioMes(TDateTime d) {
   int a = 0, m = 0, x = 0;
@@ -56,21 +71,44 @@ void Recolhe(TInconsistencias_KVT& prLista, std::vector<std::string>& prMensagen
   for (const auto& i : prLista.Itens()) prMensagens.push_back(i.FMensagem);
 }
 
-// The header of either kind.
-TLancamentoPadraoMGR* Cabecalho(TComponent* prDono, const TDocumentoCenario& prDoc) {
-  if (prDoc.Saida) return TLancamentoSaidaMGR::CreateMgr(prDono, true, false);
-  return TLancamentoEntradaMGR::CreateMgr(prDono, true, false);
+// The header table of the document's kind.
+std::string Tabela(const TDocumentoCenario& prDoc) {
+  if (prDoc.Servico) return "OKA_EMP_TMOVSER";
+  return prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
 }
-TLancamentoItemPadraoMGR* Itens(TDAOFactory* prCabecalho, const TDocumentoCenario& prDoc) {
-  if (prDoc.Saida) return TLancamentoItemSaidaMGR::CreateMgr(prCabecalho, true, false);
-  return TLancamentoItemEntradaMGR::CreateMgr(prCabecalho, true, false);
+int ConfigValor(const TDocumentoCenario& prDoc) {
+  if (prDoc.Servico) return prDoc.Saida ? cConfigServicoPrestado : cConfigServicoTomado;
+  return prDoc.Saida ? cConfigNaturezaSaida : cConfigNatureza;
+}
+
+// The header of either kind (prIntegracao: of an import session).
+TLancamentoPadraoMGR* Cabecalho(TComponent* prDono, const TDocumentoCenario& prDoc, bool prIntegracao = false) {
+  if (prDoc.Servico) return TLancamentoServicoMGR::CreateMgr(prDono, true, prIntegracao);
+  if (prDoc.Saida) return TLancamentoSaidaMGR::CreateMgr(prDono, true, prIntegracao);
+  return TLancamentoEntradaMGR::CreateMgr(prDono, true, prIntegracao);
+}
+// The items on the screen or in an import session: made and set up as the host makes them (the
+// entry and exit screens initialise theirs once more; the service screen does not).
+TLancamentoItemPadraoMGR* Itens(TDAOFactory* prCabecalho, const TDocumentoCenario& prDoc, bool prIntegracao = false) {
+  if (prDoc.Servico) return TLancamentoItemServicoMGR::CreateMgr(prCabecalho, true, prIntegracao);
+  TLancamentoItemPadraoMGR* I = prDoc.Saida ? static_cast<TLancamentoItemPadraoMGR*>(
+                                                  TLancamentoItemSaidaMGR::CreateMgr(prCabecalho, true, prIntegracao))
+                                            : TLancamentoItemEntradaMGR::CreateMgr(prCabecalho, true, prIntegracao);
+  I->Inicializa();
+  return I;
 }
 // The item manager of the re-accounting runs (no screen).
 TLancamentoItemPadraoMGR* ItensConsulta(TComponent* prDono, const TDocumentoCenario& prDoc) {
+  if (prDoc.Servico) return TLancamentoItemServicoMGR::CreateMgr(prDono, false);
   if (prDoc.Saida) return TLancamentoItemSaidaMGR::CreateMgr(prDono, false);
   return TLancamentoItemEntradaMGR::CreateMgr(prDono, false);
 }
 TOKA_EMP_TMOVRATPADRAOMGR* RateioVazio(TComponent* prDono, TConexaoBanco& prConexao, const TDocumentoCenario& prDoc) {
+  if (prDoc.Servico) {
+    auto* R = TOKA_EMP_TMOVRATSERMGR::CreateMgr(prDono, prConexao);
+    R->SetEmitidoLanSer(prDoc.Saida);
+    return R;
+  }
   if (prDoc.Saida) return TOKA_EMP_TMOVRATSAIMGR::CreateMgr(prDono, prConexao);
   return TOKA_EMP_TMOVRATENTMGR::CreateMgr(prDono, prConexao);
 }
@@ -88,7 +126,7 @@ TOKA_EMP_TMOVRATPADRAOMGR* Rateio(TComponent* prDono, TConexaoBanco& prConexao, 
       l.BDORDEM = i.Ordem;
       l.BDORDEMRAT = ++wLinha;
       l.BDCODPLANOONLINE = TCenarioLivros::cPlanoOnline;
-      l.BDCHAVEONLINE = prDoc.Saida ? cConfigNaturezaSaida : cConfigNatureza;
+      l.BDCHAVEONLINE = ConfigValor(prDoc);
       l.BDCODNAT = i.Natureza;
       l.BDCODSCP = i.CodSCP;
       l.bddeb = r.Debito;
@@ -107,6 +145,7 @@ void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCen
   I->FN("BDORDEM").SetAsInteger(i.Ordem);
   I->FN("BDCODNAT").SetAsInteger(i.Natureza);
   I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
+  if (Currency::Parse(i.ISS) != Currency()) I->FN("BDVLRISSSER").SetAsCurrency(Currency::Parse(i.ISS));
   if (i.CodSCP > 0) {
     I->FN("BDCODSCP").SetAsInteger(i.CodSCP);
     // The import session's items have no reference of the partnership.
@@ -118,7 +157,15 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
   H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
   H->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
   H->FN("BDNUMDOCINI").SetAsString(prDoc.Numero);
-  H->FN(prDoc.Saida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(prDoc.Data);
+  if (prDoc.Servico) {
+    // Rendered (0) or taken (1), issued and executed on the document's date.
+    H->FN("BDTIPLAN").SetAsInteger(prDoc.Saida ? 0 : 1);
+    H->FN("BDCODTER").SetAsInteger(TCenarioLivros::cParticipante);
+    H->FN("BDDATAEMISSAO").SetAsDateTime(prDoc.Data);
+    H->FN("BDDT_EXE_SERV").SetAsDateTime(prDoc.Data);
+  } else {
+    H->FN(prDoc.Saida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(prDoc.Data);
+  }
   H->FN("BDCONDPGTO").SetAsInteger(0);
   H->FN("BDCODSITNF").SetAsInteger(0);
   Currency wTotal;
@@ -128,14 +175,14 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
 
 std::string SelecaoItens(const TDocumentoCenario& prDoc) {
   TTextoSQL w("select * from ");
-  w.Identificador(prDoc.Saida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS");
+  w.Identificador(Tabela(prDoc) + "ITENS");
   w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave << " order by BDORDEM";
   return w.Texto();
 }
 
 std::string SelecaoCabecalho(const TDocumentoCenario& prDoc) {
   TTextoSQL w("select * from ");
-  w.Identificador(prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT");
+  w.Identificador(Tabela(prDoc));
   w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave;
   return w.Texto();
 }
@@ -161,26 +208,45 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   }
   x("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
     "values (1, 0, 0, 0, 0)");
-  // The natures of the scenario, each with the configuration of its value.
-  struct TNatureza {
-    int Natureza, Config, Debito, Credito;
+  // The natures of the scenario.
+  for (int n : {cNatureza, cNaturezaSaida, cNaturezaServicoTomado, cNaturezaServicoPrestado}) {
+    TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
+    a << n << ", '01', 'TRUE')";
+    FConexao.ExecSQL(a.Texto());
+  }
+  // The configurations: the value of each nature (paid on sight), the ISS of the service rendered
+  // and the INSS withheld from services, taken (credited) and rendered (debited).
+  struct TConfiguracao {
+    int Chave;
+    std::string Formula;
+    int Debito, Credito;
     const char* Classificacao;
   };
-  for (const TNatureza& n : {TNatureza{cNatureza, cConfigNatureza, cContaDebito, cContaCredito, cClassifValor},
-                             TNatureza{cNaturezaSaida, cConfigNaturezaSaida, cContaDebitoSaida, cContaCreditoSaida,
-                                       cClassifValorSaida}}) {
-    TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
-    a << n.Natureza << ", '01', 'TRUE')";
-    FConexao.ExecSQL(a.Texto());
+  auto Valor = [](int prNatureza) { return "NATVLAN(" + std::to_string(prNatureza) + ")"; };
+  for (const TConfiguracao& c :
+       {TConfiguracao{cConfigNatureza, Valor(cNatureza), cContaDebito, cContaCredito, cClassifValor},
+        TConfiguracao{cConfigNaturezaSaida, Valor(cNaturezaSaida), cContaDebitoSaida, cContaCreditoSaida,
+                      cClassifValorSaida},
+        TConfiguracao{cConfigServicoTomado, Valor(cNaturezaServicoTomado), cContaDebitoServicoTomado,
+                      cContaCreditoServicoTomado, cClassifValorServico},
+        TConfiguracao{cConfigServicoPrestado, Valor(cNaturezaServicoPrestado), cContaDebitoServicoPrestado,
+                      cContaCreditoServicoPrestado, cClassifValorServico},
+        TConfiguracao{cConfigISSPrestado, "NATVISS(" + std::to_string(cNaturezaServicoPrestado) + ")",
+                      cContaDebitoISS, cContaCreditoISS, cClassifISS},
+        TConfiguracao{cConfigINSSTomado, "SERRECRET11INSS", 0, cContaINSSTomado, cClassifINSS},
+        TConfiguracao{cConfigINSSPrestado, "SEREMIRET11INSS", cContaINSSPrestado, 0, cClassifINSS}}) {
     TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
                 "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
-    w << n.Config << ", " << cPlanoOnline << ", ";
-    w.Literal("NATVLAN(" + std::to_string(n.Natureza) + ")");
-    w << ", " << n.Debito << ", " << n.Credito << ", ";
-    w.Literal(n.Classificacao);
+    w << c.Chave << ", " << cPlanoOnline << ", ";
+    w.Literal(c.Formula);
+    w << ", " << c.Debito << ", " << c.Credito << ", ";
+    w.Literal(c.Classificacao);
     w << ")";
     FConexao.ExecSQL(w.Texto());
   }
+  TTextoSQL t("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (");
+  t << cParticipante << ", 'Fornecedor', '11.222.333/0001-81')";
+  FConexao.ExecSQL(t.Texto());
 }
 
 TCenarioLivros::~TCenarioLivros() {
@@ -210,8 +276,33 @@ TDocumentoCenario TCenarioLivros::SaidaPadrao() {
   return d;
 }
 
+TDocumentoCenario TCenarioLivros::ServicoTomadoPadrao() {
+  TDocumentoCenario d;
+  d.Servico = true;
+  d.Chave = 35;
+  d.Numero = "35";
+  d.Data = EncodeDate(2024, 3, 5);
+  d.Itens.push_back({1, cNaturezaServicoTomado, "1000", cCodSCP, {}});
+  d.Itens.push_back({2, cNaturezaServicoTomado, "500", 0,
+                     {{4111, cContaCreditoServicoTomado, "300"}, {4112, cContaCreditoServicoTomado, "200"}}});
+  return d;
+}
+
+TDocumentoCenario TCenarioLivros::ServicoPrestadoPadrao() {
+  TDocumentoCenario d;
+  d.Servico = true;
+  d.Saida = true;
+  d.Chave = 45;
+  d.Numero = "45";
+  d.Data = EncodeDate(2024, 3, 5);
+  d.Itens.push_back({1, cNaturezaServicoPrestado, "1000", cCodSCP, {}});
+  d.Itens.push_back({2, cNaturezaServicoPrestado, "500", 0, {}});
+  return d;
+}
+
 void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui) {
   FMensagens.clear();
+  if (prDoc.Servico || !prDoc.Saida) throw Exception("Importação em lote só de lançamentos de saída.");
   auto* wSessao = new TComponent(FDono.get());
   auto* S = TLancamentoSaidaMGR::CreateMgr(wSessao, false, true, true);
   auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
@@ -256,6 +347,27 @@ void TCenarioLivros::RegistraPlanoE115() {
   FPlanoE115 = true;
 }
 
+void TCenarioLivros::GravaINSSRetido(const TDocumentoCenario& prDoc) {
+  auto wPosse = std::make_unique<TComponent>(nullptr);
+  TOKA_EMP_TMOVDEDPADRAOMGR* D = nullptr;
+  if (prDoc.Servico)
+    D = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(wPosse.get(), true, false);
+  else if (prDoc.Saida)
+    D = TOKA_EMP_TMOVSAIDEDMGR::CreateMgr(wPosse.get(), true, false);
+  else
+    D = TOKA_EMP_TMOVENTDEDMGR::CreateMgr(wPosse.get(), true, false);
+  TTextoSQL w("select * from ");
+  w.Identificador(Tabela(prDoc) + "DED");
+  w << " where BDCODEMP = " << cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  D->CommandText(w.Texto());
+  D->Append();
+  D->FN("BDCODEMP").SetAsInteger(cEmpresa);
+  D->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
+  D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
+  D->Post();
+  D->CommitRetanning();
+}
+
 void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
   TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
@@ -263,8 +375,8 @@ void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   H->Append();
   PreencheCabecalho(H, prDoc);
   H->Post();
+  if (Currency::Parse(prDoc.INSS) != Currency()) GravaINSSRetido(prDoc);
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
-  I->Inicializa();
   I->SetDataLan(prDoc.Data);
   I->SetOKA_EMP_TMOVRATPADRAO(Rateio(FDono.get(), FConexao, prDoc));
   if (FPlanoE115) {
@@ -289,7 +401,6 @@ void TCenarioLivros::GravaDeNovo(const TDocumentoCenario& prDoc) {
   TLancamentoPadraoMGR* H = Cabecalho(FDono.get(), prDoc);
   H->CommandText(SelecaoCabecalho(prDoc));
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
-  I->Inicializa();
   I->SetDataLan(prDoc.Data);
   // The apportionment manager of the screen, its lines read from the database when saving.
   I->SetOKA_EMP_TMOVRATPADRAO(RateioVazio(FDono.get(), FConexao, prDoc));
@@ -303,23 +414,38 @@ void TCenarioLivros::GravaDeNovo(const TDocumentoCenario& prDoc) {
 
 void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
   FMensagens.clear();
+  if (prDoc.Saida && !prDoc.Servico) throw Exception("Importação com confirmação de lançamentos de entrada ou serviço.");
   auto* wSessao = new TComponent(FDono.get());
-  auto* H = TLancamentoEntradaMGR::CreateMgr(wSessao, true, true);
-  H->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVENT m");
-  H->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
-  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+  TLancamentoPadraoMGR* H = Cabecalho(wSessao, prDoc, true);
+  // The service manager opens its own import structure and names its review node.
+  if (!prDoc.Servico) {
+    H->CommandText("select first 0 m.*, cast(null as integer) as BDALTCODTER from OKA_EMP_TMOVENT m");
+    H->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+  }
+  TLancamentoItemPadraoMGR* I = Itens(H, prDoc, true);
   H->AddAggregateDAO(I);
-  I->Inicializa();
   I->SetDataLan(prDoc.Data);
   // Staged with a provisional key, as an import stages a new entry; the apportionment lines typed for
   // its items in the import's review belong to the staged rows.
   TDocumentoCenario wProvisorio = prDoc;
   wProvisorio.Chave = -1;
   I->SetOKA_EMP_TMOVRATPADRAO(Rateio(wSessao, FConexao, wProvisorio));
-  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
+  if (!prDoc.Servico)
+    I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENTITENS i");
   H->Append();
   PreencheCabecalho(H, wProvisorio);
+  // The importer's flag of a company that records the INSS withheld.
+  if (TField* f = H->FindField("BDLANCAINSSEMPOBRA"); f && Currency::Parse(prDoc.INSS) != Currency())
+    f->SetAsString("TRUE");
   H->Post();
+  if (Currency::Parse(prDoc.INSS) != Currency()) {
+    TDAOFactory* D = H->GetAggregate("T" + Tabela(prDoc) + "DEDMGR");
+    D->Append();
+    D->FN("BDCODEMP").SetAsInteger(cEmpresa);
+    D->FN("BDCHAVE").SetAsInteger(wProvisorio.Chave);
+    D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
+    D->Post();
+  }
   for (const TItemCenario& i : prDoc.Itens) {
     I->Append();
     PreencheItem(I, wProvisorio, i);
@@ -331,11 +457,13 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
   Recolhe(*I->GetInconsistencias(), FMensagens);
   H->First();
   TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, prDoc.Chave);
-  TLancamentoEntradaMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
+  if (!prDoc.Servico) TLancamentoEntradaMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
   TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
   H->CommitRetanning();
   for (size_t k = 0; k < I->FListaDAOOnLine.size(); ++k)
     if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();
+  // The payroll notes the import staged (the INSS withheld), under the entry's final key.
+  I->GravaFolhaImportacao();
 }
 
 void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos) {
@@ -350,9 +478,10 @@ void TCenarioLivros::RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool p
   wFim->SetData(FimMes(prDoc.Data));
   auto* wLista = new TInconsistencias_KVT(wDono);
   TTipoRecontabiliza wEscolhas;
-  wEscolhas.Entrada = !prDoc.Saida;
-  wEscolhas.Saida = prDoc.Saida;
-  wEscolhas.Servico = wEscolhas.RedZ = false;
+  wEscolhas.Entrada = !prDoc.Servico && !prDoc.Saida;
+  wEscolhas.Saida = !prDoc.Servico && prDoc.Saida;
+  wEscolhas.Servico = prDoc.Servico;
+  wEscolhas.RedZ = false;
   if (prSoImpostos) wEscolhas.DadosLan = false;
   auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono);
   p->SetCodEmpresaEdit(wEmpresa);
@@ -369,10 +498,15 @@ void TCenarioLivros::ContabilizaConjunto(const TDocumentoCenario& prDoc) {
   auto wPosse = std::make_unique<TComponent>(nullptr);
   TComponent* wDono = wPosse.get();
   TLancamentoItemPadraoMGR* I = ItensConsulta(wDono, prDoc);
+  // The re-accounting process of the company's period: the item manager's clean-up of the period's
+  // links, then its re-accounting, written in one transaction when it reported no error.
+  TProcessoRecontabilizacaoMGR wProcesso(wDono, &FConexao);
+  wProcesso.AddDAO(I, [I](TDateTime prIni, TDateTime prFim, int prPlano, int prEmpresa) {
+    return I->GetScriptDeleteIntermediarios(prPlano, prEmpresa, nullptr, prFim, prIni);
+  });
   TInconsistencias_KVT wLista(nullptr);
-  I->ReContabiliza(InicioMes(prDoc.Data), FimMes(prDoc.Data), 0, cEmpresa, &wLista);
+  wProcesso.Executa(cEmpresa, InicioMes(prDoc.Data), FimMes(prDoc.Data), 0, &wLista);
   Recolhe(wLista, FMensagens);
-  if (wLista.CountErros() == 0) I->Criar_Contabilizacao(100)->Contabilizar({});
 }
 
 void TCenarioLivros::Transfere(const TDocumentoCenario& prDoc) {
@@ -382,7 +516,7 @@ void TCenarioLivros::Transfere(const TDocumentoCenario& prDoc) {
   wTransf.SetCodEmpDestino(cEmpresaDestino);
   wTransf.SetDtInicial(InicioMes(prDoc.Data));
   wTransf.SetDtFinal(FimMes(prDoc.Data));
-  wTransf.SetTipoLan(prDoc.Saida ? ttSaida : ttEntrada);
+  wTransf.SetTipoLan(prDoc.Servico ? ttServico : prDoc.Saida ? ttSaida : ttEntrada);
   TStringList wLista(true);
   wLista.AddObject("", new TDadosLancamentoTransferencia(cEmpresa, prDoc.Chave, 0, 0, Currency()));
   wTransf.Transferir(wLista);
@@ -393,7 +527,7 @@ void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {
   auto wPosse = std::make_unique<TComponent>(nullptr);
   TComponent* wDono = wPosse.get();
   // The review object of the import: the stored entries the server reported cancelled.
-  const std::string wTabela = prDoc.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
+  const std::string wTabela = Tabela(prDoc);
   TDAOFactory* wRevisao = TDAOFactory::Create(wDono, "dmYKEmpresaConsulta", "tb" + wTabela, wTabela, 0, tpTable, "");
   TTextoSQL w("select BDCODEMP, BDCHAVE, cast(");
   w.Data(prDoc.Data);
@@ -401,10 +535,15 @@ void TCenarioLivros::Cancela(const TDocumentoCenario& prDoc) {
   w.Identificador(wTabela);
   w << " where BDCODEMP = " << cEmpresa << " and BDCHAVE = " << prDoc.Chave;
   wRevisao->CommandText(w.Texto());
-  wRevisao->SetDescricaoTreeViewImportacao(prDoc.Saida ? "Lançamentos de saída cancelados"
-                                                       : "Lançamentos de entrada cancelados");
+  wRevisao->SetDescricaoTreeViewImportacao(prDoc.Servico ? "Lançamentos de serviço cancelados"
+                                           : prDoc.Saida   ? "Lançamentos de saída cancelados"
+                                                           : "Lançamentos de entrada cancelados");
   TInconsistencias_KVT wLista(nullptr);
-  TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(wDono, {wRevisao}, false, &wLista, nullptr);
+  // Services are found cancelled by the service-note import, goods by the NF-e import.
+  if (prDoc.Servico)
+    TProcessosAuxiliaresImportacaoNFSE::AtualizaLancamentosCancelamentos(wDono, {wRevisao}, false, &wLista);
+  else
+    TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(wDono, {wRevisao}, false, &wLista, nullptr);
   Recolhe(wLista, FMensagens);
 }
 
@@ -415,7 +554,6 @@ void TCenarioLivros::Exclui(const TDocumentoCenario& prDoc) {
   TLancamentoPadraoMGR* H = Cabecalho(wDono, prDoc);
   H->CommandText(SelecaoCabecalho(prDoc));
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
-  I->Inicializa();
   I->CommandText(SelecaoItens(prDoc));
   H->First();
   if (!H->Eof()) H->Delete();

@@ -1,7 +1,8 @@
 #pragma once
 // A scenario of the books for tests that run one document by every path: a company with its on-line
 // accounting plan and account configurations, a partnership (SCP) company linked to it, another
-// company of the same plan, and an incoming or outgoing entry described once and run by verbs, each
+// company of the same plan, and an incoming or outgoing entry, or a service taken or rendered,
+// described once and run by verbs, each
 // through the managers as the host calls them (the screen's save, the import and its confirmation,
 // the bulk import of exits, the period's re-accounting, the set-wise accounting, the transfer to
 // another company, the cancellation of an imported document, the deletion). After each verb a test
@@ -33,20 +34,25 @@ struct TLinhaRateioCenario {
   const char* Valor = "0";
 };
 
-// One item: order, nature, accounting value, the SCP code it is accounted by (0: none) and its
-// apportionment lines (none: the item posts on the accounts of its nature).
+// One item: order, nature, accounting value, the SCP code it is accounted by (0: none), its
+// apportionment lines (none: the item posts on the accounts of its nature) and, for a service, its
+// ISS.
 struct TItemCenario {
   int Ordem = 1;
   int Natureza = 0;
   const char* Valor = "0";
   int CodSCP = 0;
   std::vector<TLinhaRateioCenario> Rateio;
+  const char* ISS = "0";
 };
 
-// An incoming (or outgoing) entry of the scenario's company.
+// An incoming (or outgoing) entry of the scenario's company; with Servico, a service note: rendered
+// by the company (Saida) or taken by it.
 struct TDocumentoCenario {
   bool Saida = false;
+  bool Servico = false;
   int Chave = 0;
+  const char* INSS = "0";  // the INSS withheld from the document (its deductions)
   std::string Numero;
   TDateTime Data;
   std::vector<TItemCenario> Itens;
@@ -67,6 +73,23 @@ public:
   static constexpr int cNaturezaSaida = 5102000;
   static constexpr int cContaDebitoSaida = 1120;
   static constexpr int cContaCreditoSaida = 3101;
+  // The nature of a service taken and its accounts (service expense, suppliers), and the nature of a
+  // service rendered and its accounts (customers, service revenue).
+  static constexpr int cNaturezaServicoTomado = 1933000;
+  static constexpr int cContaDebitoServicoTomado = 4110;
+  static constexpr int cContaCreditoServicoTomado = 2110;
+  static constexpr int cNaturezaServicoPrestado = 5933000;
+  static constexpr int cContaDebitoServicoPrestado = 1130;
+  static constexpr int cContaCreditoServicoPrestado = 3110;
+  // The accounts of the ISS of a service rendered (ISS expense, ISS payable).
+  static constexpr int cContaDebitoISS = 3120;
+  static constexpr int cContaCreditoISS = 2120;
+  // The account of the INSS withheld from a service taken (INSS payable) and from a service rendered
+  // (INSS recoverable).
+  static constexpr int cContaINSSTomado = 2130;
+  static constexpr int cContaINSSPrestado = 1140;
+  // The participant of the services (a company).
+  static constexpr int cParticipante = 45;
 
   // Registers the companies, the plan and its configurations as the host registers them.
   explicit TCenarioLivros(TConexaoBanco& prConexao);
@@ -81,6 +104,13 @@ public:
   // Exit 25 of 2024-03-05, two items of nature cNaturezaSaida: item 1 of 1000.00 by SCP cCodSCP,
   // item 2 of 500.00.
   static TDocumentoCenario SaidaPadrao();
+  // Service taken 35 of 2024-03-05, two items of nature cNaturezaServicoTomado: item 1 of 1000.00 by
+  // SCP cCodSCP, item 2 of 500.00 apportioned in two lines (D 4111 / C cContaCreditoServicoTomado
+  // 300.00 and D 4112 / C cContaCreditoServicoTomado 200.00).
+  static TDocumentoCenario ServicoTomadoPadrao();
+  // Service rendered 45 of 2024-03-05, two items of nature cNaturezaServicoPrestado: item 1 of
+  // 1000.00 by SCP cCodSCP, item 2 of 500.00, neither with ISS.
+  static TDocumentoCenario ServicoPrestadoPadrao();
 
   // Gives the company an E115 plan of its state (23) with one action for the nature of the sale, as
   // the registration screens do; from then on the screen saves the company's data with the items
@@ -89,23 +119,26 @@ public:
   void RegistraPlanoE115();
 
   // ---- Verbs ------------------------------------------------------------------------------------
-  // Typed on the screen: the header saved, then each item saved in turn (with its apportionment
-  // lines held by the item's apportionment manager).
+  // Typed on the screen: the header saved, the INSS withheld typed in its deductions screen (saved
+  // on its own), then each item saved in turn (with its apportionment lines held by the item's
+  // apportionment manager).
   void Grava(const TDocumentoCenario& prDoc);
   // The stored entry opened on the screen and each item saved again unchanged.
   void GravaDeNovo(const TDocumentoCenario& prDoc);
-  // Imported (incoming entries): the header and its items staged in memory, the items accounted as
-  // an import, the keys confirmed and the session written.
+  // Imported (incoming entries and services): the header, its deductions and its items staged in
+  // memory, the items accounted as an import, the keys confirmed and the session written.
   void ImportaEConfirma(const TDocumentoCenario& prDoc);
   // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
   // session's accounts checked and its pre-accounting built, then the session written and posted.
   // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.
+  // Services have no such path (their import session is not written in bulk): refused.
   void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false);
   // Re-accounting of the period of the document's month, the document's kind, every family (the tax
   // families only with prSoImpostos: not the postings of the entry's own values).
   void RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos = false);
-  // Set-wise accounting of the entries of the document's kind and month (the item manager's
-  // re-accounting), its statements written by the accounting engine as the host writes them.
+  // Set-wise accounting of the entries of the document's kind and month: the item manager in the
+  // re-accounting process of the company's period, as the host runs it (the manager's clean-up of
+  // the period's links, its re-accounting, both written together).
   void ContabilizaConjunto(const TDocumentoCenario& prDoc);
   // The whole entry transferred to company cEmpresaDestino (the transfer screen's list of one entry).
   void Transfere(const TDocumentoCenario& prDoc);
@@ -124,6 +157,7 @@ public:
 
 private:
   TConexaoBanco& FConexao;
+  void GravaINSSRetido(const TDocumentoCenario& prDoc);
   std::unique_ptr<TComponent> FDono;
   std::vector<std::string> FMensagens;
   bool FPlanoE115 = false;

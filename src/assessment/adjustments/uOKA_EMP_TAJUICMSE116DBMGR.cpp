@@ -70,7 +70,9 @@ void TOKA_EMP_TAJUICMSE116MGR::SetDAOAjuICMSE116Existentes(int prEmpresa) {
 
 void TOKA_EMP_TAJUICMSE116MGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR::GetInconsistenciaRegistroDAO(prLista);
-  if (!prLista || IsEmpty() || !FDAOAJUICMSE116Existentes) return;
+  if (!prLista || IsEmpty()) return;
+  if (!FDAOAJUICMSE116Existentes)
+    throw Exception("Conferência do E116 sem as obrigações existentes da empresa: informe-as antes de conferir.");
   if (!FDAOAJUICMSE116Existentes->SearchKey(
           "BDCODREC;BDCODICMSREC;BDREFERENCIA",
           {CodigoReceitaOuNulo(), FieldByName("BDCODICMSREC").AsVariant(), FieldByName("BDREFERENCIA").AsVariant()}))
@@ -133,7 +135,9 @@ void TOKA_EMP_TAJUICMSSTE250MGR::SetDAOAJUICMSSTE250Existentes(int prEmpresa) {
 
 void TOKA_EMP_TAJUICMSSTE250MGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   uOKA_EMP_TAJUICMSSTE250DB::TOKA_EMP_TAJUICMSSTE220::GetInconsistenciaRegistroDAO(prLista);
-  if (!prLista || IsEmpty() || !FDAOAJUICMSSTE250Existentes) return;
+  if (!prLista || IsEmpty()) return;
+  if (!FDAOAJUICMSSTE250Existentes)
+    throw Exception("Conferência do E250 sem as obrigações existentes da empresa: informe-as antes de conferir.");
   if (!FDAOAJUICMSSTE250Existentes->SearchKey(
           "BDCODREC;BDCODUF;BDCODICMSREC;BDREFERENCIA",
           {CodigoReceitaOuNulo(), FieldByName("BDCODUF").AsVariant(), FieldByName("BDCODICMSREC").AsVariant(),
@@ -209,6 +213,8 @@ void TOKA_EMP_TAJUICMSSTE316MGR::GetInconsistenciaRegistroDAO(TInconsistencias_K
   TCodigoReceitaMGR* wReceitas = GetDAOCodigoReceita();
   if (!wReceitas)
     throw Exception("Conferência do E316 sem os códigos de receita: informe-os antes de conferir.");
+  if (!FDAOAJUICMSSTE316Existentes)
+    throw Exception("Conferência do E316 sem as obrigações existentes da empresa: informe-as antes de conferir.");
   const std::string wAbertura =
       "E316 - Obrigações ICMS Difal a recolher/FCP: Código de Receita de Ordem: " + IntToStr(GetORDEME116250());
   const TListaPK wPK = GetObjListaPK();
@@ -218,7 +224,6 @@ void TOKA_EMP_TAJUICMSSTE316MGR::GetInconsistenciaRegistroDAO(TInconsistencias_K
                          false, &wPK, ciNenhum, nullptr, "APUR=E300");
   if (GetCODUF() == 0)
     prLista->Add_Atencao(wAbertura + " - UF Inválido ou não cadastrado.", false, &wPK, ciNenhum, nullptr, "APUR=E300");
-  if (!FDAOAJUICMSSTE316Existentes) return;
   if (FDAOAJUICMSSTE316Existentes->SearchKey(
           "bdCODEMP;bdCODREC;bdCLAVENC;bdCODICMSREC;bdREFERENCIA;bdDATAVCTO;bdNRPROC;bdORIGEMPROC;bdCODUF",
           {FieldByName("BDCODEMP").AsVariant(), CodigoReceitaOuNulo(), FieldByName("BDCLAVENC").AsVariant(),

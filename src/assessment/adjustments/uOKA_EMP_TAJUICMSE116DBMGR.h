@@ -31,8 +31,8 @@ public:
   void SetDAOAjuICMSE116Existentes(int prEmpresa);
   TOKA_EMP_TAJUICMSE116MGR* GetDAOAJUICMSE116Existentes() const { return FDAOAJUICMSE116Existentes; }
 
-  // The framework's check, then, when the existing obligations were set, one of the same revenue
-  // code (not above 0 as null), obligation code and reference already stored.
+  // The framework's check, then one of the same revenue code (not above 0 as null), obligation code
+  // and reference already stored. Raises when the existing obligations were not set.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
 protected:
@@ -61,7 +61,7 @@ public:
   void SetDAOAJUICMSSTE250Existentes(int prEmpresa);
   TOKA_EMP_TAJUICMSSTE250MGR* GetDAOAJUICMSSTE250Existentes() const { return FDAOAJUICMSSTE250Existentes; }
 
-  // As E116, the state also compared.
+  // As E116 (raising alike), the state also compared.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
 protected:
@@ -96,8 +96,8 @@ public:
 
   // The framework's check, then every one of: a revenue code the revenue codes lack, no state, an
   // obligation equal in company, revenue code, class, obligation code, reference, due date,
-  // process and state already stored (when the existing obligations were set). Raises when the
-  // revenue codes were not set.
+  // process and state already stored. Raises when the revenue codes or the existing obligations
+  // were not set.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
 protected:

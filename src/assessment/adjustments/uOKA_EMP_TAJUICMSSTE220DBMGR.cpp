@@ -116,7 +116,9 @@ void TOKA_EMP_TAJUICMSSTE220MGR::SetDAOAJUICMSSTE220Existentes(int prEmpresa) {
 
 void TOKA_EMP_TAJUICMSSTE220MGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   uOKA_EMP_TAJUICMSSTE220DB::TOKA_EMP_TAJUICMSSTE220::GetInconsistenciaRegistroDAO(prLista);
-  if (!prLista || IsEmpty() || !FDAOAJUICMSSTE220Existentes) return;
+  if (!prLista || IsEmpty()) return;
+  if (!FDAOAJUICMSSTE220Existentes)
+    throw Exception("Conferência do E220 sem os ajustes existentes da empresa: informe-os antes de conferir.");
   const int wCodigo = GetCODAJUICMS();
   if (!FDAOAJUICMSSTE220Existentes->SearchKey(
           "BDCODAJUICMS;BDCODUF;BDREFERENCIA",

@@ -82,8 +82,8 @@ public:
   void SetDAOAjusteICMSSTE240(TOKA_EMP_TAJUICMSSTE240MGR* prDAO) { FDAOAjusteICMSSTE240 = prDAO; }
   TOKA_EMP_TAJUICMSSTE240MGR* GetDAOAjusteICMSSTE240() const { return FDAOAjusteICMSSTE240; }
 
-  // The framework's check, then, when the existing adjustments were set, an adjustment of the
-  // same code (a code not above 0 as null), state and reference already stored.
+  // The framework's check, then an adjustment of the same code (a code not above 0 as null), state
+  // and reference already stored. Raises when the existing adjustments were not set.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
 protected:

@@ -179,9 +179,9 @@ std::string GetDadosE250AUTSIE_UTIL(const std::string& prCodEmp, int prReferenci
 
 // Removes, through their links, every row the assessment of company prCodEmp, period code
 // prCodPeriodo and reference prReferencia (YYYYMM) generated (E115, E316, E250, automatic E111 with
-// their documents, register 1400), in one transaction; rows typed or read from a file are never
-// touched. The worksheets that generate call it before they generate again. Raises with the
-// database's text when the database refuses.
+// their documents, register 1400, and the 1920 worksheet's 1921, E220 and 1926), in one
+// transaction; rows typed or read from a file are never touched. The worksheets that generate call
+// it before they generate again. Raises with the database's text when the database refuses.
 void ExcluiLancamentosGeradosApuracao(int prCodEmp, int prCodPeriodo, int prReferencia);
 
 }  // namespace escrita

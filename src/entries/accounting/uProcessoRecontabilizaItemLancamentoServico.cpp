@@ -67,13 +67,19 @@ bool TProcessoRecontabilizaItemLancamentoServico::GetTercCNPJMEI(const std::stri
   return wDigitos == 14 && prEnqSimplesFed == 3 && prContabilizaYKPJMEI;
 }
 
+std::string TProcessoRecontabilizaItemLancamentoServico::ItemSemRateio(const std::string& prAlias) {
+  return "(not exists (select 1 from OKA_EMP_TMOVRATSER rat where rat.BDCODEMP = " + prAlias +
+         ".BDCODEMP and rat.BDCHAVE = " + prAlias + ".BDCHAVE and rat.BDORDEM = " + prAlias +
+         ".BDORDEM) or exists (select 1 from OKA_EMP_TMOVRATCCSER ratcc where ratcc.BDCODEMP = " + prAlias +
+         ".BDCODEMP and ratcc.BDCHAVE = " + prAlias + ".BDCHAVE))";
+}
+
 std::string TProcessoRecontabilizaItemLancamentoServico::FiltroLancamentos(const std::string& prAlias) const {
   if (PlanoTrocaGlobal)
     return "exists (select 1 from TMP_OKA_EMP_TMOVTROCA_ONLINE troca where troca.BDCODEMP = " + prAlias +
            ".BDCODEMP and troca.BDCHAVE = " + prAlias + ".BDCHAVE)";
-  return "(not exists (select 1 from OKA_EMP_TMOVRATSER rat where rat.BDCODEMP = " + prAlias +
-         ".BDCODEMP and rat.BDCHAVE = " + prAlias + ".BDCHAVE) or exists (select 1 from OKA_EMP_TMOVRATCCSER ratcc "
-         "where ratcc.BDCODEMP = " + prAlias + ".BDCODEMP and ratcc.BDCHAVE = " + prAlias + ".BDCHAVE))";
+  return "exists (select 1 from OKA_EMP_TMOVSERITENS fi where fi.BDCODEMP = " + prAlias +
+         ".BDCODEMP and fi.BDCHAVE = " + prAlias + ".BDCHAVE and " + ItemSemRateio("fi") + ")";
 }
 
 std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLAtualizaRefLan(int prEmpresa, TDateTime prDataInicial,
@@ -137,8 +143,11 @@ std::string TProcessoRecontabilizaItemLancamentoServico::GetSQLItens(int prEmpre
        "left join TCIDADE cid on (cid.BDCODCID = ter.BDCODCID) "
        "left join OKA_BASE_TOBSERVACAO obs on (obs.BDCODOBS = it.BDCODOBS) "
        "left join TATVMUNICIPAL atv on (atv.BDCODATVM = it.BDCODATVM) ";
-  w += "where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal) +
-       " order by mov.BDDATAEMISSAO, mov.BDCHAVE, it.BDORDEM";
+  w += "where " + GetSQLCondicaoCabecalhos(prEmpresa, prDataInicial, prDataFinal);
+  // An item the period's clean-up left without postings is posted again: an apportioned item of an
+  // entry whose other items are not keeps its lines' postings and is not replayed.
+  if (!PlanoTrocaGlobal) w += " and " + ItemSemRateio("it");
+  w += " order by mov.BDDATAEMISSAO, mov.BDCHAVE, it.BDORDEM";
   return w;
 }
 

@@ -79,9 +79,12 @@ public:
   const TEventosDesif& EventosDesif() const { return FEventosDesif; }
 
 private:
-  // Entries of the run: those listed by the exchange, or those without apportionment rows (or
-  // with cost-centre apportionment rows). prAlias names the header.
+  // Entries of the run: those listed by the exchange, or those with an item replayed. prAlias
+  // names the header.
   std::string FiltroLancamentos(const std::string& prAlias) const;
+  // Outside an exchange an item is replayed when it has no apportionment lines of its own, or its
+  // entry has cost-centre apportionment rows. prAlias names the item.
+  static std::string ItemSemRateio(const std::string& prAlias);
   bool ValidandoTroca() const { return PlanoTrocaGlobal && ValidandoLancamento; }
   void ReplayItens(TLancamentoItemServicoMGR& prItem, TDAOFactory& prCab, int prEmpresa,
                    TInconsistencias_KVT* prInconsistencia);

@@ -57,6 +57,17 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
   wArvore.Literal(prTipo == tcSaida ? "SAI" : prTipo == tcEntrada ? "ENT" : "SER") << ", " << prEmp << ", " << prChave
                                                                                   << ")";
   w.push_back(wArvore.Texto());
+  // A cancelled document withholds no INSS: the payroll notes of this module its INSS links point to
+  // go with the links (a note the payroll product already paid stays), as when it is deleted.
+  using TFolha = TLancamentoItemPadraoMGR::TTipoItemFolha;
+  const TFolha wFolha = prTipo == tcSaida ? TFolha::Saida : prTipo == tcEntrada ? TFolha::Entrada : TFolha::Servico;
+  for (int wTipoLanc : {0, 1}) {
+    const char* wVinculo = TLancamentoItemPadraoMGR::TabelaLancamentoFolha(wFolha, wTipoLanc);
+    if (!wVinculo || (wTipoLanc == 1 && wFolha != TFolha::Servico)) continue;
+    TTextoSQL wNotas("EXECUTE PROCEDURE SP_APAGA_NOTAS_FOLHA(");
+    wNotas.Literal(wVinculo) << ", " << prEmp << ", " << prChave << ", NULL)";
+    w.push_back(wNotas.Texto());
+  }
   switch (prTipo) {
     case tcSaida:
       if (prZera) {

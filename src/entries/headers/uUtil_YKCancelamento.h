@@ -39,8 +39,9 @@ void CarregaLancamentoCancInut(int prSessao, TDAOFactory* prCdsCanceladas);
 // prInconsistencias_KVT; the statements of each other entry run in one transaction: the header is
 // marked cancelled and the entry loses what the registry of document trees says a cancelled
 // document loses (every link row, with the posting or E115 value it ties, and the Simples Nacional
-// rows), then its installments and, as before, the rows of its kind named here. A handled row is
-// deleted from its object; an object held only in memory is emptied.
+// rows) and its payroll INSS notes with their links (but a note the payroll product already paid),
+// then its installments and, as before, the rows of its kind named here. A handled row is deleted
+// from its object; an object held only in memory is emptied.
 class TProcessosAuxiliaresImportacaoNFE {
 public:
   TProcessosAuxiliaresImportacaoNFE() = delete;

@@ -89,7 +89,10 @@ std::vector<std::string> TLancamentoItemPadraoMGR::GetScriptDeleteIntermediarios
   l.push_back("                   ) M ");
   l.push_back("                   JOIN TOL_OKA_EMP_TMOV" + wSufixo + " e ON (e.bdCODEMP = m.bdCODEMP AND e.bdCHAVE" +
               wSufixo + " = m.bdCHAVE) ");
-  l.push_back("                   JOIN QNAB_EMPRESAS_TLAN T ON (t.bdCODEMP = e.bdCODEMPNAB AND t.bdCHAVE = e.bdCHAVE) ");
+  // A link names the books of its posting; 0 or empty: the link's own company (an item accounted
+  // by SCP without one), as the deletion triggers read it.
+  l.push_back("                   JOIN QNAB_EMPRESAS_TLAN T ON (t.bdCODEMP = coalesce(nullif(e.bdCODEMPNAB, 0), "
+              "e.bdCODEMP) AND t.bdCHAVE = e.bdCHAVE) ");
   l.push_back("                   JOIN TOL_UPDATE_CONTA C ON (t.bdCODEMP = c.bdCODEMP AND t.bdCHAVE = c.bdCHAVELAN ");
   l.push_back(" AND ( ");
   const std::vector<std::string> wCodigos = Classificacoes(wSufixo);
@@ -104,7 +107,7 @@ std::vector<std::string> TLancamentoItemPadraoMGR::GetScriptDeleteIntermediarios
   }
   l.push_back(" )) ");
   l.push_back("                   ) MOV ");
-  l.push_back("             WHERE del.bdCODEMPNAB = mov.bdCODEMP ");
+  l.push_back("             WHERE coalesce(nullif(del.bdCODEMPNAB, 0), del.bdCODEMP) = mov.bdCODEMP ");
   l.push_back("               AND del.bdCHAVE = mov.bdCHAVE); ");
   std::string wTexto;
   for (const auto& s : l) wTexto += s + "\n";

@@ -72,6 +72,9 @@ public:
   void ExcluiLancOnline(int prEmpresa, int prChave);
 
   bool Inicializa() override;
+  // The items take part in the re-accounting of a company's period, as those of goods do.
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Lançamento de serviço"; }
 
   // ---- Consultation (uLancamentoItemServicoConsulta.cpp) ----
   // The item's columns with the municipal activity, observation, service nature, income nature,

@@ -52,9 +52,14 @@ struct TPesquisaCodigoYK {
   std::string Campos = "*";            // columns read (program text)
   std::string CondicoesExtras;         // further conditions after the key's (program text)
   bool Masters = false;                // the master controls' conditions follow the key's
+  // The condition of the keys chosen in multi-selection (WhereSqlMultiSelecaoChaves) follows the
+  // masters' when the screen gave one.
+  bool ChavesMultiSelecao = false;
   // Columns shown in the description panel and in the additional panel ("": nothing).
   std::string CampoDescricao;
   std::string CampoDescricaoAdicional;
+  // A description composed from the row found, shown instead of CampoDescricao.
+  std::function<std::string(TDAOFactory& prDao)> Descreve;
   // Shown when no row is found and the edit does not accept codes that are not registered
   // (always: whatever the edit accepts).
   std::string Mensagem;
@@ -114,6 +119,10 @@ public:
   // one it held is freed (unless it is the same), one freed elsewhere first is forgotten.
   TDAOFactory* DaoSelect() const { return FDaoSelect; }
   void SetDaoSelect(TDAOFactory* prDao);
+  // The condition the screen builds of the keys chosen in multi-selection (beginning with its
+  // connective), which the lookups of kinds marked ChavesMultiSelecao add to theirs; empty: none.
+  const TTextoSQL& WhereSqlMultiSelecaoChaves() const { return FWhereSqlMultiSelecaoChaves; }
+  void SetWhereSqlMultiSelecaoChaves(TTextoSQL prCondicao) { FWhereSqlMultiSelecaoChaves = std::move(prCondicao); }
   // The company's Simples Nacional activities, read by lookups. The edit takes a handed holder
   // over and frees the one it held.
   TSimplesNacional* SimplesNacional() const { return FSimplesNacional.get(); }
@@ -226,6 +235,7 @@ private:
   TOnBeforeSearch FOnBeforeSearch;
   TOnAfterSearch FOnAfterSearch;
   TDAOFactory* FDaoSelect = nullptr;  // owned
+  TTextoSQL FWhereSqlMultiSelecaoChaves;
   TReferencia FOnGetReferencia;
   std::unique_ptr<TSimplesNacional> FSimplesNacional;
   TCONF_CONTAS_ONLINEMGR* FCONF_CONTAS_ONLINEMGR = nullptr;  // owned (a component of the edit)

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "assessment/config/uConfiguracaoQuadrosPadraoMGR.h"
@@ -18,17 +19,24 @@
 #include "assessment/config/uOKA_EMP_TSALDOGIA.h"
 #include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TCONFATVMSNDBMGR.h"
 #include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
+#include "core/uOKA_BASE_TTABRECDEDI200DBMGR.h"
 #include "core/uUtil_YK.h"
+#include "export/federal/uOKA_BASE_TPLANOCPRBREINFDBMGR.h"
+#include "import/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
+#include "plans/uOKA_BASE_TCOMPLEMENTOAJUSTESCDBMGR.h"
 #include "simples/uOKA_BASE_TCONF_SNDBMGR.h"
+#include "ui/controls/uComboBox_YK.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 #include "ui/controls/uMaskEdit_Search_YK_NaturezaOperacao.h"
 
@@ -88,6 +96,34 @@ std::string Campo(TDAOFactory& d, const std::string& prCampo) {
 void Paineis(TEdit_Codigo_Search_YK& e, const std::string& prDescricao, const std::string& prAdicional) {
   if (e.Panel()) e.Panel()->SetCaption(prDescricao);
   if (e.PanelAdicional()) e.PanelAdicional()->SetCaption(prAdicional);
+}
+
+// prTexto broken into lines of at most prLargura characters, at blanks where it can (a longer word is
+// cut).
+std::string QuebraLinha(const std::string& prTexto, size_t prLargura) {
+  std::string w, wLinha;
+  auto fecha = [&]() {
+    if (!w.empty()) w += '\n';
+    w += wLinha;
+    wLinha.clear();
+  };
+  size_t p = 0;
+  while (p < prTexto.size()) {
+    const size_t q = prTexto.find(' ', p);
+    std::string wPalavra = prTexto.substr(p, q == std::string::npos ? std::string::npos : q - p);
+    p = q == std::string::npos ? prTexto.size() : q + 1;
+    if (wPalavra.empty()) continue;
+    if (!wLinha.empty() && wLinha.size() + 1 + wPalavra.size() > prLargura) fecha();
+    while (wPalavra.size() > prLargura) {
+      if (!wLinha.empty()) fecha();
+      wLinha = wPalavra.substr(0, prLargura);
+      wPalavra.erase(0, prLargura);
+      fecha();
+    }
+    if (!wPalavra.empty()) wLinha += (wLinha.empty() ? "" : " ") + wPalavra;
+  }
+  if (!wLinha.empty()) fecha();
+  return w;
 }
 
 // A statement that finds nothing (the lookup of a kind whose master is missing).
@@ -180,6 +216,7 @@ void Quadros(TTipos& t) {
   for (const auto& [k, tabela, chave, desc] : cCampos) {
     const std::string wTabela = tabela;
     Padrao(t, {k, "", desc, chave, "", desc, "", "Campo não cadastrado! F4 para cadastrar.", false, true});
+    t[k].ChavesMultiSelecao = k == tcConfIRLPCampo;
     t[k].Tabela = wTabela.substr(0, wTabela.find(' '));
     if (wTabela.find(' ') != std::string::npos) {
       // The DACON fields under their alias.
@@ -333,6 +370,20 @@ void TabelasCodigos(TTipos& t) {
       {tcInfoBenefExt, "OKA_REINF_INFO_BENEFIC_REND_EXT", "BDCHAVE, BDDESC", "BDCHAVE", "", "BDDESC", "", "Indicador de natureza da retenção na fonte inválido!"},
   };
   for (const TLinha& l : cLinhas) Padrao(t, l);
+  // Partial totalizers: the content also as the hint of the additional panel, in lines of at most
+  // 100 characters.
+  Padrao(t, {tcTTABTOTPAR, "OKA_BASE_TTABTOTPAR", "BDORDEMTOT, BDCODIGOTOT, BDCONTEUDOTOT", "BDORDEMTOT", "", "BDCODIGOTOT",
+             "BDCONTEUDOTOT", "Totalizador não cadastrado!"});
+  t[tcTTABTOTPAR].Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+    if (e.PanelAdicional()) e.PanelAdicional()->SetHint("");
+    if (!prAchou) {
+      if (!e.AceitaNaoCadastrado()) e.pInconsistencia("Totalizador não cadastrado!");
+      return;
+    }
+    const std::string wConteudo = Campo(d, "BDCONTEUDOTOT");
+    Paineis(e, Campo(d, "BDCODIGOTOT"), wConteudo);
+    if (e.PanelAdicional()) e.PanelAdicional()->SetHint(QuebraLinha(wConteudo, 100));
+  };
   t[tcCST].DataSet = t[tcCSTLan].DataSet = "tbCST";
   t[tcCFPS].DataSet = t[tcCFPSLan].DataSet = "tbCFPS";
 
@@ -1123,6 +1174,238 @@ void CodigosE115(TTipos& t) {
   };
 }
 
+
+// ---- lookups of registries that later subsystems own and complete
+
+// The company's city: the master edit's row when it holds one, else the company's registry row.
+int CidadeEmpresa(const TEdit_Codigo_Search_YK& e) {
+  TDAOFactory* m = e.EditMaster() ? e.EditMaster()->DaoFactoryAtual() : nullptr;
+  if (m && !m->IsEmpty() && m->FindField("BDCODCID")) return TDAOFactory::CampoInteiro(m, "BDCODCID");
+  if (Mestre(e) <= 0) return 0;
+  std::unique_ptr<TDAOFactory> w(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL s("select BDCODCID from TEMPRESAS where BDCODEMP = ");
+  s << Mestre(e);
+  w->CommandText(s.Texto());
+  return w->IsEmpty() ? 0 : TDAOFactory::CampoInteiro(w.get(), "BDCODCID");
+}
+
+// The date edit of master control prIndice (nullptr: none, or another kind of control).
+TEdit_Date_Padrao_KVT* DataMestre(const TEdit_Codigo_Search_YK& e, int prIndice) {
+  return e.MasterControlCount() > prIndice ? dynamic_cast<TEdit_Date_Padrao_KVT*>(e.MasterControl(prIndice)) : nullptr;
+}
+
+void RegistrosPosteriores(TTipos& t) {
+  // GIA-MG occurrence motives: of the type the masters give or, without masters, of the type of the
+  // occurrence screen the edit sits on.
+  {
+    TPesquisaCodigoYK& w = t[tcTabMotOcoGIAMG];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TTABMOTOCOMG";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select BDCODMOTIVO, BDDESCRICAO from OKA_BASE_TTABMOTOCOMG where BDORDEMMOTIVO = ");
+      s << c;
+      const TTextoSQL wMasters = e.GetSQLEditsMaster(tsNenhum);
+      if (!wMasters.Vazio()) {
+        s << wMasters;
+      } else if (e.Owner()) {
+        const std::string wTela = UpperCase(e.Owner()->ClassName());
+        if (wTela == "TFRLANCAMENTOOCORRENCIAS070GIAMG") s << " and BDCODTPOCO = 2";
+        else if (wTela == "TFRLANCAMENTOOCORRENCIAS090GIAMG") s << " and BDCODTPOCO = 5";
+        else if (wTela == "TFRLANCAMENTOOCORRENCIAS095GIAMG") s << " and BDCODTPOCO = 6";
+      }
+      return s;
+    };
+    w.CampoDescricao = "BDCODMOTIVO";
+    w.CampoDescricaoAdicional = "BDDESCRICAO";
+    w.Mensagem = "Campo não cadastrado! F4 para cadastrar.";
+  }
+  // Legal complements of the SC adjustments: the legal reference composed from the row.
+  {
+    TPesquisaCodigoYK& w = t[tcComplementoAjusteSC];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TCOMPLEMENTOAJUSTESC";
+    w.CampoChave = "BDCODCOMPAJU";
+    w.Descreve = [](TDAOFactory& d) { return TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::GetDescricaoComplementar(&d); };
+    w.Mensagem = "Código inválido!";
+  }
+  // GARE-SP keys: the entries whose key or document begins with the typed code (the statement of
+  // the edit's spelled query).
+  {
+    TPesquisaCodigoYK& w = t[tcChaveGareSP];
+    w.Objeto = opQ;
+    w.Tabela = "TCADPRO";
+    w.Modulo = "dmKVTConsulta";
+    w.DataSet = "tbTCADPRO";
+    w.Seleciona = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, int) {
+      const std::string wSQL = e.GetConsultaSoletradaGareSP(Trim(e.Text()) + "%", std::to_string(GetRefMicro()));
+      if (wSQL.empty()) {
+        d.Close();
+        d.EmptyDataSetDao();
+      } else {
+        d.CommandText(wSQL);
+      }
+    };
+    w.CampoDescricao = "BDTIPLANDESC";
+    w.Mensagem = "Código inválido!";
+  }
+  // I200 detail codes of the group chosen in the first master (a lookup combo), valid in the month
+  // of the second (a date edit), under the code of the third when there is one.
+  {
+    TPesquisaCodigoYK& w = t[tcMovFinCodDet];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_BASE_TTABRECDEDI200";
+    w.Seleciona = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, int c) {
+      const auto* wGrupo =
+          e.MasterControlCount() > 0 ? dynamic_cast<const TComboBox_Loockup_Padrao_KVT*>(e.MasterControl(0)) : nullptr;
+      const Variant k = wGrupo ? wGrupo->GetKeyValue() : Variant();
+      const TEdit_Date_Padrao_KVT* wData = DataMestre(e, 1);
+      const int wReferencia = wData ? wData->GetData_AnoMesBD() : 0;
+      // Without the group or the month there are no codes to look in.
+      if (k.IsNull() || wReferencia <= 0) {
+        d.CommandText(Nada("OKA_BASE_TTABRECDEDI200").Texto());
+        return;
+      }
+      TTextoSQL wChave(" AND I200.BDORDEMRECDEDI200 = ");
+      wChave << c;
+      d.CommandText(TOKA_BASE_TTABRECDEDI200MGR::GetSQLDetalhamento(&e, k.AsInteger(), wReferencia,
+                                                                      e.MasterControlCount() > 2 ? ItemMestre(e, 2) : 0) +
+                    wChave.Texto());
+    };
+    w.CampoDescricao = "BDCODRECDED";
+    w.CampoDescricaoAdicional = "BDDESCRICAO";
+    w.Mensagem = "Código inválido!";
+  }
+  // Links of the SPED ECF dynamic tables: the register chosen in the first master (a lookup combo
+  // of the module); reported whatever the edit accepts.
+  {
+    TPesquisaCodigoYK& w = t[tcTabDinSpedECF];
+    w.Objeto = opQ;
+    w.Tabela = "TTABDINAMICA_ECF";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      const auto* wRegistro =
+          e.MasterControlCount() > 0 ? dynamic_cast<const TComboBox_Loockup_Padrao_YK*>(e.MasterControl(0)) : nullptr;
+      const Variant k = wRegistro ? wRegistro->GetKeyValue() : Variant();
+      if (k.IsNull()) return Nada("TTABDINAMICA_ECF");
+      TTextoSQL s("select * from TTABDINAMICA_ECF where BDCODREGECF = ");
+      s << k.AsInteger() << " and BDCODTABDIN = " << c;
+      return s;
+    };
+    w.CampoDescricao = "BDDESCRICAO";
+    w.Mensagem = "Vínculo SPED ^ECF não cadastrado!";
+    w.Sempre = true;
+  }
+  // Tax guides issued for the company of the master edit, which a DCOMP compensates.
+  {
+    TPesquisaCodigoYK& w = t[tcDCompImposto];
+    w.Objeto = opS;
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      if (Mestre(e) <= 0) return Nada("TDARFPADRAO");
+      TTextoSQL s("select D.BDCHAVEDARF, I.BDDESCIMP, D.BDCODREC, D.BDREFERENCIA, D.BDDATAVCTO, D.BDVALOR, D.BDMULTA, "
+                  "D.BDJUROS, D.BDTOTAL from TDARFPADRAO D left join TIMPOSTO I on (I.BDCODIMP = D.BDCODIMP) "
+                  "where D.BDCODEMP = ");
+      s << Mestre(e) << " and D.BDCHAVEDARF = " << c;
+      return s;
+    };
+    w.Julga = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, bool prAchou) {
+      if (prAchou)
+        Paineis(e, Campo(d, "BDDESCIMP"), "");
+      else if (!e.AceitaNaoCadastrado() && !e.AceitaVazio())
+        e.pInconsistencia("Código inválido!");
+    };
+  }
+  // Real-estate contracts of the company of the master edit: number and description.
+  {
+    TPesquisaCodigoYK& w = t[tcContratoImob];
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* o) -> TDAOFactory* { return TCONTRATO_IMOBILIARIOMGR::CreateMgr(o, false); };
+    w.Seleciona = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, int c) {
+      if (Mestre(e) <= 0) {
+        d.CommandText(Nada("TCONTRATO_IMOBILIARIO").Texto());
+        return;
+      }
+      TTextoSQL s("select BDCODEMP, BDCHAVE, BDNRCONTRATO, BDDESCCOMP from TCONTRATO_IMOBILIARIO where BDCODEMP = ");
+      s << Mestre(e) << " and BDCHAVE = " << c;
+      d.CommandText(s.Texto());
+    };
+    w.Descreve = [](TDAOFactory& d) { return Campo(d, "BDNRCONTRATO") + " - " + Campo(d, "BDDESCCOMP"); };
+    w.Mensagem = "Contrato imobiliário não cadastrado!";
+  }
+  // The company's e-CredAc legal framings, valid in the month of the first master when that is a
+  // date edit holding one.
+  {
+    TPesquisaCodigoYK& w = t[tcEnqLegal_eCredAc];
+    w.Objeto = opQ;
+    w.Tabela = "OKA_EMP_TENQLEGAL_ECREDAC";
+    w.Modulo = "dmYKEmpresaConsulta";
+    w.Consulta = [](const TEdit_Codigo_Search_YK& e, int c) {
+      TTextoSQL s("select E.*, ENQ.BDDESCRICAO from OKA_EMP_TENQLEGAL_ECREDAC E left join OKA_BASE_TENQLEGAL ENQ on "
+                  "(ENQ.BDCODLEGAL = E.BDCODLEGAL) where E.BDCODEMP = ");
+      s << Mestre(e) << " and E.BDCODENQLEGAL = " << c;
+      const TEdit_Date_Padrao_KVT* wData = DataMestre(e, 0);
+      if (const int r = wData ? wData->GetData_AnoMesBD() : 0; r > 0)
+        s << " and ((" << r << " between E.BDREFINI and E.BDREFFIM) or (coalesce(E.BDREFFIM, 0) = 0 and " << r
+          << " >= E.BDREFINI))";
+      return s;
+    };
+    w.CampoDescricao = "BDDESCRICAO";
+    w.Mensagem = "Lançamento de enquadramento legal e-CredAc/SP não cadastrado!";
+  }
+  // Uses of a special ICMS credit (1210) and refunds of a cancelled real-estate operation: the
+  // caller reads the rows; nothing reported.
+  Padrao(t, {tcLanICMSSPEDReg1210, "OKA_EMP_TICMSSPED1210", "BDCHAVE, BDORDEM, BDORDEM55", "BDORDEM", "", "BDORDEM", "BDORDEM55", ""},
+         "dmYKEmpresaConsulta");
+  Padrao(t, {tcDistratoParc, "OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO", "", "BDORDEM", "", "", "", ""}, "dmYKEmpresaCadastro");
+  // The income paid a company declares (the edit holds the company).
+  {
+    TPesquisaCodigoYK& w = t[tcLancRendPagos];
+    w.Objeto = opS;
+    w.Consulta = [](const TEdit_Codigo_Search_YK&, int c) {
+      TTextoSQL s("select * from OKA_EMP_TLANDEMCRENDPAGOS where BDCODEMP = ");
+      s << c;
+      return s;
+    };
+  }
+  // The adjustments of the CPRB plans: every row, with the kind, code and activity as texts, for the
+  // caller; nothing reported.
+  {
+    TPesquisaCodigoYK& w = t[tcConfAjuCPRB];
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* o) -> TDAOFactory* { return TOKA_BASE_TCONFAJUCPRBREINFMGR::CreateMgr(o, false); };
+    w.Seleciona = [](TEdit_Codigo_Search_YK&, TDAOFactory& d, int) {
+      d.CommandText(
+          "select C.BDORDEM, case C.BDTPAJUSTE when 0 then 'Ajuste de redução' when 1 then 'Ajuste de acréscimo' end "
+          "as BDTPAJUSTE, R.BDDESCAJUR2060 as BDCODAJUSTE, A.BDCODIGOATVPREV as BDATIVIDADE, C.BDFORMULA, C.BDDESCRICAO "
+          "from OKA_BASE_TCONFAJUCPRBREINF C left join OKA_BASE_TTABCODAJU_R2060 R on (R.BDCODAJUR2060 = C.BDCODAJUSTE) "
+          "left join OKA_BASE_TTABATVCONPREV A on (A.BDORDENATVPREV = C.BDATIVIDADE)");
+    };
+  }
+  // Simples Nacional configurations of a municipal activity: with the company as master edit, its
+  // activities (or the edit's own), city and plan; otherwise the activity, city and municipal
+  // activity of the master controls.
+  {
+    TPesquisaCodigoYK& w = t[tcConfBaseSNATVM];
+    w.Objeto = opM;
+    w.CriaGerente = [](TComponent* o) -> TDAOFactory* { return TOKA_BASE_TCONFATVMSNMGR::CreateMgr(o, false); };
+    w.Seleciona = [](TEdit_Codigo_Search_YK& e, TDAOFactory& d, int c) {
+      auto& m = static_cast<TOKA_BASE_TCONFATVMSNMGR&>(d);
+      if (!e.EditMaster()) {
+        m.GetConsulta(std::to_string(ItemMestre(e, 0)), ItemMestre(e, 1), ItemMestre(e, 2), c, 0, 0);
+        return;
+      }
+      const int a = e.SimplesNacional() ? e.SimplesNacional()->GetAtividade() : 0;
+      const std::string wAtividades =
+          a != 0 ? std::to_string(a) : TOKA_BASE_TCONFATVMSNMGR::GetAtividadeSN(e.EditMaster(), DataMestre(e, 1));
+      int wPlano = TSimplesNacional_Util::GetPlanoConfiguracaoSN(nullptr);
+      if (auto* wPlanoEdit = e.MasterControlCount() > 4 ? dynamic_cast<TEdit_Codigo_Search_KVT*>(e.MasterControl(4)) : nullptr) {
+        if (!wPlanoEdit->DaoFactoryAtual()) wPlanoEdit->Search();
+        wPlano = TSimplesNacional_Util::GetPlanoConfiguracaoSN(wPlanoEdit->DaoFactoryAtual());
+      }
+      m.GetConsulta(wAtividades, CidadeEmpresa(e), ItemMestre(e, 0), c, wPlano, ItemMestre(e, 3));
+    };
+    w.Mensagem = "Código da configuração da base do simples nacional inválida!";
+  }
+}
+
 }  // namespace uEdit_Codigo_Search_YKConsultas_
 
 namespace uEdit_Codigo_Search_YK_ {
@@ -1137,6 +1420,7 @@ void PreencheConsultas(std::map<int, TPesquisaCodigoYK>& prTipos) {
   NaturezasRendimento(prTipos);
   ConfiguracoesSNNatureza(prTipos);
   CodigosE115(prTipos);
+  RegistrosPosteriores(prTipos);
 }
 
 }  // namespace uEdit_Codigo_Search_YK_

@@ -115,6 +115,7 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
         if (!prTipo.CondicoesExtras.empty()) wTexto += " " + prTipo.CondicoesExtras;
       }
       if (prTipo.Masters) wTexto += GetSQLEditsMaster(tsNenhum).Texto();
+      if (prTipo.ChavesMultiSelecao && !FWhereSqlMultiSelecaoChaves.Vazio()) wTexto += " " + FWhereSqlMultiSelecaoChaves.Texto();
       wDao->CommandText(wTexto);
     }
     wAchou = !wDao->IsEmpty();
@@ -132,7 +133,8 @@ void TEdit_Codigo_Search_YK::PesquisaPadrao(const TPesquisaCodigoYK& prTipo) {
     TField* f = wDao->FindField(prCampo);
     return f ? f->AsString() : std::string();
   };
-  MostraDescricao(wCampo(prTipo.CampoDescricao), wCampo(prTipo.CampoDescricaoAdicional));
+  MostraDescricao(wAchou && prTipo.Descreve ? prTipo.Descreve(*wDao) : wCampo(prTipo.CampoDescricao),
+                  wCampo(prTipo.CampoDescricaoAdicional));
   if (!wAchou && (prTipo.Sempre || !AceitaNaoCadastrado()) && !prTipo.Mensagem.empty()) {
     pInconsistencia(prTipo.Mensagem);
   } else if (wAchou && prTipo.TituloDeGrupo && !AceitaNaoCadastrado() && TDAOFactory::CampoInteiro(wDao, "BDTIPO") == 0) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uYKTypes.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -43,6 +44,17 @@ void TEdit_String_Apelido_YK::DoExit() {
 
 void TEdit_String_Apelido_YK::Search() {
   FInconsistencia = false;
+  if (!FEditMaster) return;
+  // A code of the ICMS CST registry: no other code may hold the same CST.
+  if (FEditMaster->GetCodeType() == tcCSTICMS) {
+    if (Trim(Text()).empty()) return;
+    std::unique_ptr<TOKA_BASE_TTABCSTICMSMGR> w(TOKA_BASE_TTABCSTICMSMGR::CreateMgr(nullptr, false));
+    w->GetSelect_Edit_MesmoCST(FEditMaster->Valor(), Text());
+    if (w->IsEmpty()) return;
+    MessageDlgKVT("Já existe outro código cadastrado com esta CST!", mtWarning, TMsgDlgButtons{mbOK}, 0);
+    pInconsistencia();
+    return;
+  }
   const auto* wGrafica = dynamic_cast<const TEdit_Codigo_Search_YK*>(FEditMaster);
   if (!wGrafica || wGrafica->TipoCodigoYK() != tcGrafica) return;
   // The nickname is a quoted value; the office being edited is left out by its code as a number.

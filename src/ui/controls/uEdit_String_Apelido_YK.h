@@ -1,7 +1,8 @@
 #pragma once
 // Nickname edit of the registration forms: a nickname that must not repeat. With a printing-office
 // edit (tcGrafica) as master, a nickname another office already has, in any letter case, is
-// refused; with any other master, or none, it is a plain text edit.
+// refused; with a code edit of the ICMS CST registry (code type tcCSTICMS) as master, a CST another
+// code already holds; with any other master, or none, it is a plain text edit.
 
 #include <string>
 

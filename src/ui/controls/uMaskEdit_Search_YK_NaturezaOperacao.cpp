@@ -168,6 +168,7 @@ void TMaskEdit_Search_YK_NaturezaOperacao::Notification(TComponent* prComponent,
   esquece(FEditOperacaoInterna);
   if (prComponent == FControlaSelect) FControlaSelect = nullptr;
   if (static_cast<TComponent*>(FDAOFactorySN) == prComponent) FDAOFactorySN = nullptr;
+  if (static_cast<TComponent*>(FConsultaDAO) == prComponent) FConsultaDAO = nullptr;
 }
 
 TTipoMovimento TMaskEdit_Search_YK_NaturezaOperacao::getTipoMovimento() const {
@@ -423,6 +424,9 @@ void TMaskEdit_Search_YK_NaturezaOperacao::Search() {
   wNat->CommandText(s.Texto());
   const bool wAchou = !wNat->IsEmpty();
 
+  // c. The ICMS base reduction of the nature found.
+  if (wAchou) PropoeReducaoBC(*wNat);
+
   // d. Not among the CFOPs the kind allows.
   if (!wAchou && !AceitaNaoCadastrado()) {
     pInconsistencia("^CFOP inválida!");
@@ -450,16 +454,9 @@ void TMaskEdit_Search_YK_NaturezaOperacao::Search() {
 
   // h. A company of the Simples Nacional: the nature must be set up with the bases of its
   // activities (received services excepted).
-  if (wAchou && !GetInconsistente() && !FAceitaTitulo && FEditEmpresa && FEditEmpresa->GetCodigo() > 0) {
-    TDAOFactory* wEmpresa = FEditEmpresa->DaoFactoryAtual();
-    std::unique_ptr<TDAOFactory> wPropria;
-    if (!wEmpresa || wEmpresa->IsEmpty()) {
-      wPropria.reset(TSQLMGR::CreateMgr(nullptr));
-      TTextoSQL e("select * from TEMPRESAS where BDCODEMP = ");
-      e << FEditEmpresa->GetCodigo();
-      wPropria->CommandText(e.Texto());
-      wEmpresa = wPropria.get();
-    }
+  std::unique_ptr<TDAOFactory> wLida;
+  TDAOFactory* wEmpresa = wAchou && !GetInconsistente() && !FAceitaTitulo ? DadosEmpresa(wLida, "BDCODENQFED") : nullptr;
+  if (wEmpresa) {
     if (TSimplesNacional_Util::IsOptanteSimplesNacional(wEmpresa) && getTipoMovimento() != tmServicoRecebidos) {
       if (!FDAOFactorySN) FDAOFactorySN = TOKA_BASE_TNATOPCONFSNMGR::CreateMGR(this, false, false);
       const std::string wAtividades = TOKA_BASE_TNATOPCONFSNMGR::GetAtividadeSN(FEditEmpresa, FEditDataLan);
@@ -487,7 +484,58 @@ void TMaskEdit_Search_YK_NaturezaOperacao::Search() {
   }
 }
 
+// ---- company data and the ICMS base reduction
+
+TDAOFactory* TMaskEdit_Search_YK_NaturezaOperacao::DadosEmpresa(std::unique_ptr<TDAOFactory>& prLida, const char* prCampo) {
+  if (!FEditEmpresa || FEditEmpresa->GetCodigo() <= 0) return nullptr;
+  TDAOFactory* w = FEditEmpresa->DaoFactoryAtual();
+  if (w && w->Active() && !w->IsEmpty() && w->FindField(prCampo)) return w;
+  prLida.reset(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL e("select * from TEMPRESAS where BDCODEMP = ");
+  e << FEditEmpresa->GetCodigo();
+  prLida->CommandText(e.Texto());
+  return prLida->IsEmpty() ? nullptr : prLida.get();
+}
+
+void TMaskEdit_Search_YK_NaturezaOperacao::PropoeReducaoBC(TDAOFactory& prNatureza) {
+  if (!FEditReducaoBCICMS || !FEditReducaoBCICMS->Enabled()) return;
+  const bool wEntrada = FTipoMovimento >= tmEntradas && FTipoMovimento <= tmEntradasInterestaduais;
+  const bool wSaida = FTipoMovimento >= tmSaidas && FTipoMovimento <= tmSaidasInterestaduais;
+  TField* wUtiliza = prNatureza.FindField("BDUTILIZAREDBCICMSNAT");
+  const bool wDaNatureza = wUtiliza && UpperCase(Trim(wUtiliza->AsString())) == "TRUE";
+  // Services keep what the user typed.
+  if (!wDaNatureza && !wEntrada && !wSaida) return;
+  std::unique_ptr<TDAOFactory> wLida;
+  TDAOFactory* wEmpresa = DadosEmpresa(wLida, wEntrada ? "BDREDBCICMSENT" : "BDREDBCICMSSAI");
+  // Only a company of federal framework 3 reduces the base; the others take all of it.
+  if (!wEmpresa || TDAOFactory::CampoInteiro(wEmpresa, "BDCODENQFED") != 3) {
+    FEditReducaoBCICMS->SetVale(Currency(100));
+    return;
+  }
+  TField* f = wDaNatureza ? prNatureza.FindField("BDREDBCICMSNAT")
+                          : wEmpresa->FindField(wEntrada ? "BDREDBCICMSENT" : "BDREDBCICMSSAI");
+  FEditReducaoBCICMS->SetVale(f && !f->IsNull() ? f->AsCurrency() : Currency());
+}
+
 // ---- multi-selection
+
+void TMaskEdit_Search_YK_NaturezaOperacao::SetConsultaDAO(std::string& prCaption) {
+  prCaption = "Seleção de CFOPs";
+  if (!FConsultaDAO) FConsultaDAO = TOKA_BASE_TNATOPCONFSNMGR::CreateMGR(this, false, false);
+  TTextoSQL w(
+      "select BDCODNAT, substring(cast(BDCODNAT as varchar(7)) from 1 for 1) || '.' || substring(cast(BDCODNAT as "
+      "varchar(7)) from 2 for 3) || '-' || substring(cast(BDCODNAT as varchar(7)) from 5 for 3) as \"Código\", "
+      "BDNOMENAT as \"Nome\" from OKA_BASE_TNATOP n where n.BDTIPONAT <> 0");
+  switch (FTipoMovimento) {
+    case tmEntradas: CondicaoDigitos(w, {1, 2, 3}); break;
+    case tmSaidas: CondicaoDigitos(w, {5, 6, 7}); break;
+    case tmSaidasInterestaduais: CondicaoDigitos(w, {6}); break;
+    default: break;
+  }
+  w << " order by n.BDCODNAT";
+  FConsultaDAO->CommandText(w.Texto());
+}
+
 
 bool TMaskEdit_Search_YK_NaturezaOperacao::GetFormSelect() {
   if (FTipoListaMultiCFOP == tlmListView) return false;

@@ -6,6 +6,7 @@
 // CFOP and one not registered. Reports take several CFOPs through a selection screen, kept for the
 // connection in the work table oka_select_cfop.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,11 @@ public:
 
   // The multi-selection screen: the chosen CFOPs become the edit's selection. Answers false.
   bool GetFormSelect();
+  // The listing of the multi-selection screen ("Seleção de CFOPs"): the analytic natures ordered by
+  // code, the code with its mask ("Código") and the name ("Nome"); incoming kinds list first digits
+  // 1 to 3, outgoing 5 to 7, interstate exits 6 only, the other kinds all.
+  void SetConsultaDAO(std::string& prCaption);
+  TOKA_BASE_TNATOPCONFSNMGR* ConsultaDAO() const { return FConsultaDAO; }
 
 protected:
   void DoEnter() override;
@@ -145,6 +151,13 @@ private:
   bool OperacaoInterna() const;
   void CompletaZeros();
   bool DonoEhTelaLancamento() const;
+  // The company's registry row holding prCampo: the company edit's own, or read by the company's
+  // code into prLida when the edit holds none (or one without that column); nullptr without a
+  // company.
+  TDAOFactory* DadosEmpresa(std::unique_ptr<TDAOFactory>& prLida, const char* prCampo);
+  // Proposes the ICMS base reduction of the nature found (the nature's, or the company's of the
+  // side of the movement) in the linked reduction edit.
+  void PropoeReducaoBC(TDAOFactory& prNatureza);
 
   TComboBox* FComboModelo = nullptr;
   TEdit_Codigo_Search_YK* FEditCodObservacao = nullptr;
@@ -165,6 +178,8 @@ private:
   TControlaConsultaSelectCFOP* FControlaSelect = nullptr;  // owned (a component of the edit)
   // The Simples Nacional configurations of the nature (a component of the edit, made on first use).
   TOKA_BASE_TNATOPCONFSNMGR* FDAOFactorySN = nullptr;
+  // The listing of the multi-selection screen (a component of the edit, made on first use).
+  TOKA_BASE_TNATOPCONFSNMGR* FConsultaDAO = nullptr;
 };
 
 }  // namespace escrita

@@ -290,7 +290,8 @@ TEST_F(AjustesICMS, E220CheckComparesCodeZeroWithStoredNullAndStateAndReference)
     m->SetCODUF(k.UF);
     m->SetREFERENCIA(k.Referencia);
     m->Post();
-    m->GetInconsistenciaRegistroDAO(&wLista);  // no existing list: nothing is compared
+    // No existing list: the check refuses instead of passing the row as new.
+    EXPECT_THROW(m->GetInconsistenciaRegistroDAO(&wLista), Exception);
     EXPECT_EQ(wLista.Count(), 0);
     m->SetDAOAJUICMSSTE220Existentes(1);
     ASSERT_NE(m->GetDAOTTABAJUICMSST(), nullptr);

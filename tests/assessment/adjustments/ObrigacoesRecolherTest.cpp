@@ -163,7 +163,9 @@ TEST_F(ObrigacoesRecolher, E116AndE250ReportAnObligationAlreadyStored) {
     auto* e116 = TOKA_EMP_TAJUICMSE116MGR::CreateMGR(FDono.get(), true, true);
     e116->SetObjListaDaoConsulta(FConsulta);
     TInconsistencias_KVT w116(nullptr);
-    EXPECT_TRUE(Confere(e116, k.Obrigacao, w116).empty());  // no existing list: nothing compared
+    // Without the existing obligations the check refuses instead of passing the row as new.
+    EXPECT_THROW(Confere(e116, k.Obrigacao, w116), Exception);
+    EXPECT_EQ(w116.Count(), 0);
     e116->SetDAOAjuICMSE116Existentes(k.Obrigacao.Empresa);
     EXPECT_NE(e116->GetDAOTTABCODICMSREC(), nullptr);
     EXPECT_EQ(e116->GetDAOCodigoReceita(), FConsulta->GetDAO<TCodigoReceitaMGR>());
@@ -175,9 +177,13 @@ TEST_F(ObrigacoesRecolher, E116AndE250ReportAnObligationAlreadyStored) {
     }
     auto* e250 = TOKA_EMP_TAJUICMSSTE250MGR::CreateMGR(FDono.get(), true, true);
     e250->SetObjListaDaoConsulta(FConsulta);
-    e250->SetDAOAJUICMSSTE250Existentes(k.Obrigacao.Empresa);
     TInconsistencias_KVT w250(nullptr);
-    auto w = Confere(e250, k.Obrigacao, w250);
+    EXPECT_THROW(Confere(e250, k.Obrigacao, w250), Exception);
+    EXPECT_EQ(w250.Count(), 0);
+    e250->SetDAOAJUICMSSTE250Existentes(k.Obrigacao.Empresa);
+    e250->GetInconsistenciaRegistroDAO(&w250);
+    std::vector<const TItemInconsistencia*> w;
+    for (const auto& i : w250.Itens()) w.push_back(&i);
     ASSERT_EQ(w.size(), k.E250 ? 1u : 0u);
     if (k.E250) {
       EXPECT_EQ(w[0]->FMensagem, "E250 - Obrigações ICMS ST a recolher - ordem 8: lançamento existente na base.");
@@ -227,8 +233,13 @@ TEST_F(ObrigacoesRecolher, E316Check) {
   Preenche(m, 8, {});
   m->Post();
   EXPECT_THROW(m->GetInconsistenciaRegistroDAO(&wLista), Exception);
-  // With revenue codes handed directly and no existing list, only the codes are checked.
+  // With revenue codes handed directly but no existing obligations it refuses as well, listing
+  // nothing; with both it checks.
   std::unique_ptr<TCodigoReceitaMGR> wReceitas(TCodigoReceitaMGR::CreateMgr(nullptr));
+  m->SetDaoCodigoReceita(wReceitas.get());
+  EXPECT_THROW(m->GetInconsistenciaRegistroDAO(&wLista), Exception);
+  EXPECT_EQ(wLista.Count(), 0);
+  m->SetDAOAjuICMSSTE316Existentes(1);
   m->SetDaoCodigoReceita(wReceitas.get());
   m->GetInconsistenciaRegistroDAO(&wLista);
   EXPECT_EQ(wLista.Count(), 0);

@@ -1,7 +1,8 @@
 // One incoming entry of two items, one accounted by a partnership (SCP) company and one apportioned,
-// and one exit of two items, one by SCP, run by every path that posts them: each path leaves the
-// same postings in the same books, the books check after every step, and re-accounting,
-// re-importing and cancelling leave one set, one set, none.
+// one exit of two items, one by SCP, and a service taken and one rendered alike (with ISS, with INSS
+// withheld), run by every path that posts them: each path leaves the same postings in the same
+// books, the books check after every step, and re-accounting, re-importing and cancelling leave one
+// set, one set, none.
 
 #include <gtest/gtest.h>
 
@@ -279,4 +280,263 @@ TEST_F(CenarioLivros, AnExitWithoutSCPReaccountedTwiceThenCancelledLeavesOneSetT
   d.Itens[0].CodSCP = 0;
   Sequencia(d, {"7 1120 3101 1000.00", "7 1120 3101 500.00"}, 1,
             {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
+}
+
+// ---- Services ------------------------------------------------------------------------------------
+
+namespace CenarioLivrosTest_ {
+
+// The service taken with item 2 not apportioned: item 1 by SCP (books 8), item 2 in the company's.
+TDocumentoCenario ServicoTomadoSemRateio() {
+  TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+  d.Itens[1].Rateio.clear();
+  return d;
+}
+const V cServicoTomadoSemRateio = {"7 4110 2110 500.00", "8 4110 2110 1000.00"};
+// The service taken as it stands: item 2 posted through its two lines.
+const V cServicoTomado = {"7 4111 2110 300.00", "7 4112 2110 200.00", "8 4110 2110 1000.00"};
+// The service rendered: item 1 by SCP (books 8), item 2 in the company's (7).
+const V cServicoPrestado = {"7 1130 3110 500.00", "8 1130 3110 1000.00"};
+
+// Every path the service managers have (the bulk import writes goods exits only).
+const std::vector<TCaminho> cCaminhosServico = {cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao};
+
+// A step: the stored document opened on the screen and saved again, unchanged.
+const TCaminho pRegrava{"saved again", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.GravaDeNovo(d); }};
+
+}  // namespace CenarioLivrosTest_
+
+TEST(CenarioLivrosCaminhos, AServiceTakenPostsEachItemInItsOwnBooksByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, ServicoTomadoSemRateio(), cServicoTomadoSemRateio);
+}
+
+TEST(CenarioLivrosCaminhos, AServiceTakenWithAnApportionedAndAnSCPItemPostsTheSameByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, TCenarioLivros::ServicoTomadoPadrao(), cServicoTomado);
+}
+
+TEST(CenarioLivrosCaminhos, AServiceRenderedPostsEachItemInItsOwnBooksByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, TCenarioLivros::ServicoPrestadoPadrao(), cServicoPrestado);
+}
+
+// Each service saved, saved again, re-accounted twice, accounted set-wise twice: one set each time;
+// then cancelled: none, and no orphan.
+TEST_F(CenarioLivros, AServiceRunByEveryPathTwiceLeavesOneSetThenCancelledNone) {
+  const struct {
+    const char* Nome;
+    TDocumentoCenario Documento;
+    V Esperado;
+  } cCasos[] = {
+      {"taken", TCenarioLivros::ServicoTomadoPadrao(), cServicoTomado},
+      {"rendered", TCenarioLivros::ServicoPrestadoPadrao(), cServicoPrestado},
+  };
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    Sequencia(k.Documento, k.Esperado, 2,
+              {cGravacao, pRegrava, pRegrava, pRecontabiliza, pRecontabiliza, pConjunto, pConjunto, pCancela});
+    EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODSITNF = 2 and BDCHAVE = " +
+                             std::to_string(k.Documento.Chave))
+                  .AsInt64Def(),
+              1);
+    const auto wOrfaos = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  }
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVSER").AsInt64Def(), 0);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVRATSER").AsInt64Def(), 0);
+}
+
+// The service imported and confirmed, then re-accounted and accounted set-wise: the rows of the save.
+TEST_F(CenarioLivros, AServiceImportedThenReaccountedKeepsTheRowsOfTheImport) {
+  Sequencia(TCenarioLivros::ServicoTomadoPadrao(), cServicoTomado, 2,
+            {cImportacao, pRecontabiliza, pConjunto, pRegrava});
+}
+
+namespace CenarioLivrosTest_ {
+
+// The service rendered with ISS on both items: each ISS posts in the books of its item.
+TDocumentoCenario ServicoPrestadoComISS() {
+  TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+  d.Itens[0].ISS = "50";
+  d.Itens[1].ISS = "25";
+  return d;
+}
+const V cServicoPrestadoComISS = {"7 1130 3110 500.00", "7 3120 2120 25.00", "8 1130 3110 1000.00",
+                                  "8 3120 2120 50.00"};
+
+}  // namespace CenarioLivrosTest_
+
+TEST(CenarioLivrosCaminhos, AServiceRenderedWithISSPostsTheSameByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, ServicoPrestadoComISS(), cServicoPrestadoComISS);
+}
+
+// Saved, re-accounted, accounted set-wise and saved again: one set. The taxes alone re-accounted,
+// twice: the same rows (the ISS posted again in a transaction of its own in each books); the whole
+// period re-accounted: one transaction per books again; cancelled: none.
+TEST_F(CenarioLivros, AServiceRenderedWithISSReaccountedAgainAndAgainKeepsOneSet) {
+  const TDocumentoCenario d = ServicoPrestadoComISS();
+  Sequencia(d, cServicoPrestadoComISS, 2, {cGravacao, pRecontabiliza, pConjunto, pRegrava});
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    FCenario.RecontabilizaPeriodo(d, true);
+    EXPECT_EQ(FCenario.Lancamentos(), cServicoPrestadoComISS);
+    EXPECT_EQ(FCenario.Transacoes(), 4);
+    Livros("taxes re-accounted");
+  }
+  Sequencia(d, cServicoPrestadoComISS, 2, {pRecontabiliza, pCancela});
+}
+
+// Each service brought to its postings by each path, then deleted on the screen: no posting, link
+// or row of it is left, in either books.
+TEST(CenarioLivrosCaminhos, AServiceDeletedAfterEveryPathLeavesNoPostingLinkOrOrphan) {
+  for (const TDocumentoCenario& d : {TCenarioLivros::ServicoTomadoPadrao(), ServicoPrestadoComISS()})
+    for (const TCaminho& p : cCaminhosServico) {
+      SCOPED_TRACE(std::string(p.Nome) + (d.Saida ? " (rendered)" : " (taken)"));
+      teste::TBancoTeste wBanco;
+      TCenarioLivros c(wBanco.Conexao());
+      p.Roda(c, d);
+      ASSERT_FALSE(c.Lancamentos().empty());
+      c.Exclui(d);
+      for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+      EXPECT_EQ(c.Lancamentos(), V{});
+      auto Conta = [&](const char* t) {
+        return wBanco.Conexao().ValorSQL(std::string("select count(*) from ") + t).AsInt64Def();
+      };
+      for (const char* t : {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS", "OKA_EMP_TMOVRATSER", "TOL_OKA_EMP_TMOVSER",
+                            "TOL_OKA_EMP_TMOVRATSER", "TOL_UPDATE_CONTA"})
+        EXPECT_EQ(Conta(t), 0) << t;
+      EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+      EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+      const auto wOrfaos = teste::OrfaosDocumentos(wBanco.Conexao());
+      EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    }
+}
+
+// Each service moved whole to the other company: posted there only, nothing of it left in the
+// origin.
+TEST(CenarioLivrosCaminhos, AServiceTransferredIsPostedInTheOtherCompanysBooksOnly) {
+  TDocumentoCenario wTomado = ServicoTomadoSemRateio();
+  wTomado.Itens[0].CodSCP = 0;
+  TDocumentoCenario wPrestado = ServicoPrestadoComISS();
+  wPrestado.Itens[0].CodSCP = 0;
+  const struct {
+    const char* Nome;
+    TDocumentoCenario Documento;
+    V Esperado;
+  } cCasos[] = {
+      {"taken", wTomado, {"9 4110 2110 1000.00", "9 4110 2110 500.00"}},
+      {"rendered", wPrestado, {"9 1130 3110 1000.00", "9 1130 3110 500.00", "9 3120 2120 25.00", "9 3120 2120 50.00"}},
+  };
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    c.Grava(k.Documento);
+    c.Transfere(k.Documento);
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    EXPECT_EQ(c.Lancamentos(), k.Esperado);
+    EXPECT_EQ(c.Transacoes(), 1);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+    for (const char* t : {"OKA_EMP_TMOVSER", "OKA_EMP_TMOVSERITENS", "TOL_OKA_EMP_TMOVSER"})
+      EXPECT_EQ(wBanco.Conexao().ValorSQL(std::string("select count(*) from ") + t + " where BDCODEMP = 7").AsInt64Def(),
+                0)
+          << t;
+    const auto wOrfaos = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  }
+}
+
+namespace CenarioLivrosTest_ {
+
+// The service taken without apportionment and with INSS withheld: the first item (by SCP) carries
+// the entry's withholding, in the SCP's books.
+TDocumentoCenario ServicoTomadoComINSS() {
+  TDocumentoCenario d = ServicoTomadoSemRateio();
+  d.INSS = "110";
+  return d;
+}
+const V cServicoTomadoComINSS = {"7 4110 2110 500.00", "8 0 2110 890.00", "8 0 2130 110.00", "8 4110 0 1000.00"};
+
+// The payroll's contribution notes of company 7 with their links: "value|number|participant|entry".
+V NotasINSS(TConexaoBanco& prConexao) {
+  V w;
+  for (const auto& l : prConexao.ConsultaSQL(
+           "select cast(cast(n.BDVALNF as numeric(15,2)) as varchar(20)), n.BDNOTAFISCAL, n.BDCODTER, l.BDCHAVEYK "
+           "from HDWF_EMP_TNFCONT n left join TOL_OKA_EMP_TSERINSSCONT l on (l.BDCODEMP = n.BDCODEMP and "
+           "l.BDCHAVERH = n.BDCHAVE) where n.BDCODEMP = 7"))
+    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" +
+                (l[3].IsNull() ? std::string("sem vínculo") : l[3].AsString()));
+  return w;
+}
+
+}  // namespace CenarioLivrosTest_
+
+// Every path posts the withholding alike and leaves the payroll one note of the INSS, linked.
+TEST(CenarioLivrosCaminhos, AServiceTakenWithINSSWithheldPostsTheSameByEveryPath) {
+  MesmosLancamentos(cCaminhosServico, ServicoTomadoComINSS(), cServicoTomadoComINSS);
+  for (const TCaminho& p : cCaminhosServico) {
+    SCOPED_TRACE(p.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    p.Roda(c, ServicoTomadoComINSS());
+    EXPECT_EQ(NotasINSS(wBanco.Conexao()), V{"110.00|35|45|35"});
+  }
+}
+
+// Saved, saved again, re-accounted, accounted set-wise: one set and one note each time; found
+// cancelled (once, then again): no posting and no note.
+TEST_F(CenarioLivros, AServiceTakenWithINSSWithheldKeepsOneSetAndOneNoteUntilCancelled) {
+  const TDocumentoCenario d = ServicoTomadoComINSS();
+  for (const TCaminho& p : {cGravacao, pRegrava, pRecontabiliza, pRegrava, pConjunto, pRecontabiliza}) {
+    Sequencia(d, cServicoTomadoComINSS, 2, {p});
+    EXPECT_EQ(NotasINSS(Con()), V{"110.00|35|45|35"}) << p.Nome;
+  }
+  // Found cancelled by a second import too: nothing more changes.
+  Sequencia(d, cServicoTomadoComINSS, 2, {pCancela, pCancela});
+  EXPECT_EQ(NotasINSS(Con()), V{});
+  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODSITNF = 2").AsInt64Def(), 1);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSERITENS").AsInt64Def(), 2);
+}
+
+// An incoming entry with INSS withheld found cancelled loses its payroll note as the service does.
+TEST_F(CenarioLivros, AnEntryWithINSSWithheldFoundCancelledLeavesNoPayrollNote) {
+  TDocumentoCenario d = DocumentoSemRateio();
+  d.INSS = "165";
+  FCenario.Grava(d);
+  auto Notas = [&] {
+    V w;
+    for (const auto& l : Con().ConsultaSQL(
+             "select cast(cast(n.BDVALNF as numeric(15,2)) as varchar(20)), l.BDCHAVEYK from HDWF_EMP_TNFCONT n "
+             "join TOL_OKA_EMP_TENTINSSCONT l on (l.BDCODEMP = n.BDCODEMP and l.BDCHAVERH = n.BDCHAVE)"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString());
+    return w;
+  };
+  ASSERT_EQ(Notas(), V{"165.00|15"});
+  FCenario.Cancela(d);
+  EXPECT_EQ(Notas(), V{});
+  EXPECT_EQ(Con().ValorSQL("select count(*) from HDWF_EMP_TNFCONT").AsInt64Def(), 0);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TENTINSSCONT").AsInt64Def(), 0);
+  Livros("cancelled");
+}
+
+// A service taken with INSS withheld moved to the other company takes its withholding and its
+// payroll note along: posted and noted there, under its new key, nothing left in the origin.
+TEST_F(CenarioLivros, AServiceWithINSSWithheldTransferredTakesItsNoteAlong) {
+  TDocumentoCenario d = ServicoTomadoComINSS();
+  d.Itens[0].CodSCP = 0;
+  FCenario.Grava(d);
+  FCenario.Transfere(d);
+  Livros("transferred");
+  EXPECT_EQ(FCenario.Lancamentos(),
+            (V{"9 0 2110 890.00", "9 0 2130 110.00", "9 4110 0 1000.00", "9 4110 2110 500.00"}));
+  const auto wNotas = Con().ConsultaSQL(
+      "select n.BDCODEMP, cast(cast(n.BDVALNF as numeric(15,2)) as varchar(20)), s.BDCODEMP from HDWF_EMP_TNFCONT n "
+      "join TOL_OKA_EMP_TSERINSSCONT l on (l.BDCODEMP = n.BDCODEMP and l.BDCHAVERH = n.BDCHAVE) "
+      "join OKA_EMP_TMOVSER s on (s.BDCODEMP = l.BDCODEMP and s.BDCHAVE = l.BDCHAVEYK)");
+  ASSERT_EQ(wNotas.size(), 1u);
+  EXPECT_EQ(wNotas[0][0].AsInt64Def(), 9);
+  EXPECT_EQ(wNotas[0][1].AsString(), "110.00");
+  EXPECT_EQ(Con().ValorSQL("select count(*) from HDWF_EMP_TNFCONT").AsInt64Def(), 1);
+  EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TSERINSSCONT").AsInt64Def(), 1);
+  const auto wOrfaos = teste::OrfaosDocumentos(Con());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }

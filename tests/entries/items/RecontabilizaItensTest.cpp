@@ -53,14 +53,15 @@ TEST_F(RecontabilizaItensFixture, IncomingStatementLineByLine) {
       "                           AND m.bdDATAENTRADAENT <= '2024-03-31'",
       "                   ) M ",
       "                   JOIN TOL_OKA_EMP_TMOVent e ON (e.bdCODEMP = m.bdCODEMP AND e.bdCHAVEent = m.bdCHAVE) ",
-      "                   JOIN QNAB_EMPRESAS_TLAN T ON (t.bdCODEMP = e.bdCODEMPNAB AND t.bdCHAVE = e.bdCHAVE) ",
+      "                   JOIN QNAB_EMPRESAS_TLAN T ON (t.bdCODEMP = coalesce(nullif(e.bdCODEMPNAB, 0), e.bdCODEMP) "
+      "AND t.bdCHAVE = e.bdCHAVE) ",
       "                   JOIN TOL_UPDATE_CONTA C ON (t.bdCODEMP = c.bdCODEMP AND t.bdCHAVE = c.bdCHAVELAN ",
       " AND ( ",
       "    (UPPER(BDCLASSIFBUSCA) CONTAINING UPPER('.A00000112')) "};
   ASSERT_GT(l.size(), wEsperado.size() + 4);
   for (size_t i = 0; i < wEsperado.size(); ++i) EXPECT_EQ(l[i], wEsperado[i]) << i;
   const std::vector<std::string> wFim{" )) ", "                   ) MOV ",
-                                      "             WHERE del.bdCODEMPNAB = mov.bdCODEMP ",
+                                      "             WHERE coalesce(nullif(del.bdCODEMPNAB, 0), del.bdCODEMP) = mov.bdCODEMP ",
                                       "               AND del.bdCHAVE = mov.bdCHAVE); "};
   for (size_t i = 0; i < wFim.size(); ++i) EXPECT_EQ(l[l.size() - wFim.size() + i], wFim[i]);
   // 24 + 9 + 3 common codes, then 7 + 4 of incoming items.

@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -195,6 +198,92 @@ TEST_F(Natureza, ASimplesNacionalCompanysNatureMustHaveTheBasesOfItsActivities) 
   FBanco.Conexao().ExecSQL("update OKA_BASE_TNATOP set BDNAOLEVARSN = 'TRUE' where BDCODNAT = 5101000");
   FNat->SetTipoMovimento(tmSaidas);
   EXPECT_EQ(Digita("5.101-000", 2, 55), L{});
+}
+
+TEST_F(Natureza, TheIcmsBaseReductionOfTheNatureOrOfTheCompanysSide) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDNOMENAT, BDUTILIZAREDBCICMSNAT, BDREDBCICMSNAT) "
+            "values (6101000, 1, 'Venda com redução', 'TRUE', 41.67)");
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDNOMENAT) values (2102000, 1, 'Compra fora')");
+  c.ExecSQL("update TEMPRESAS set BDREDBCICMSENT = 20, BDREDBCICMSSAI = 30 where BDCODEMP = 12");
+  auto* wReducao = CriaControle<TEdit_Percentual_Padrao_KVT>(FForm.get(), "edREDBCICMS");
+  FNat->SetEditReducaoBCICMS(wReducao);
+  // The company's framework (3 reduces; any other takes the whole base), the kind, the CFOP typed,
+  // whether the reduction edit takes a proposal, and the reduction shown after leaving the edit
+  // (the edit holds 55 before each case).
+  const struct {
+    int Enquadramento;
+    TTipoMovimento Tipo;
+    const char* CFOP;
+    bool Habilitado;
+    double Reducao;
+  } cCasos[] = {
+      {3, tmSaidas, "6.101-000", true, 41.67},   // the nature's own
+      {3, tmSaidas, "6.102-000", true, 30},      // the company's for exits
+      {3, tmEntradas, "2.102-000", true, 20},    // the company's for entries
+      {0, tmSaidas, "6.101-000", true, 100},     // another framework: the whole base
+      {0, tmEntradas, "2.102-000", true, 100},
+      {3, tmServicoEmitidos, "6.102-000", true, 55},  // services keep what was typed
+      {3, tmSaidas, "6.102-000", false, 55},     // an edit that takes no proposal
+  };
+  for (const auto& k : cCasos) {
+    c.ExecSQL("update TEMPRESAS set BDCODENQFED = " + std::to_string(k.Enquadramento) + " where BDCODEMP = 12");
+    wReducao->SetEnabled(k.Habilitado);
+    wReducao->SetVale(Currency(55));
+    FNat->SetTipoMovimento(k.Tipo);
+    Digita(k.CFOP, 1, 55);
+    EXPECT_FALSE(FNat->GetInconsistente()) << k.CFOP;
+    EXPECT_DOUBLE_EQ(wReducao->GetValor(), k.Reducao) << k.Enquadramento << " " << k.CFOP << " " << k.Tipo;
+  }
+  // The company edit holding the row the host loads for it (without the reduction columns): the
+  // company's registry row gives them.
+  c.ExecSQL("update TEMPRESAS set BDCODENQFED = 3 where BDCODEMP = 12");
+  wReducao->SetEnabled(true);
+  FEmpresa->OnSearch = [](TEdit_Codigo_Search_KVT& e) {
+    auto* d = TSQLMGR::CreateMgr(&e);
+    TTextoSQL s("select * from SP_CONSULTAEMPRESAS_SIS(0, ");
+    s << e.GetCodigo() << ", 0)";
+    d->CommandText(s.Texto());
+    e.SetDaoFactory(d);
+  };
+  FEmpresa->Search();
+  ASSERT_NE(FEmpresa->DaoFactoryAtual(), nullptr);
+  ASSERT_EQ(FEmpresa->DaoFactoryAtual()->FindField("BDREDBCICMSSAI"), nullptr);
+  wReducao->SetVale(Currency(55));
+  FNat->SetTipoMovimento(tmSaidas);
+  EXPECT_EQ(Digita("6.102-000", 1, 55), L{});
+  EXPECT_FALSE(FNat->GetInconsistente());
+  EXPECT_DOUBLE_EQ(wReducao->GetValor(), 30);
+  // A refused CFOP proposes nothing.
+  wReducao->SetEnabled(true);
+  wReducao->SetVale(Currency(55));
+  FNat->SetTipoMovimento(tmSaidas);
+  EXPECT_EQ(Digita("5.102-000", 1, 55), (L{"^CFOP inválida!"}));
+  EXPECT_DOUBLE_EQ(wReducao->GetValor(), 55);
+}
+
+TEST_F(Natureza, TheSelectionListsTheAnalyticNaturesOfTheKind) {
+  const struct {
+    TTipoMovimento Tipo;
+    std::vector<std::string> Codigos;
+  } cCasos[] = {
+      {tmSaidas, {"5.101-000", "5.102-000", "6.102-000", "7.101-000"}},
+      {tmSaidasInterestaduais, {"6.102-000"}},
+      {tmEntradas, {"1.102-000", "2.910-000"}},
+      {tmServicoEmitidos, {"1.102-000", "2.910-000", "5.101-000", "5.102-000", "6.102-000", "7.101-000"}},
+  };
+  for (const auto& k : cCasos) {
+    FNat->SetTipoMovimento(k.Tipo);
+    std::string wTitulo;
+    FNat->SetConsultaDAO(wTitulo);
+    EXPECT_EQ(wTitulo, "Seleção de CFOPs");
+    TDAOFactory* d = FNat->ConsultaDAO();
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> w;
+    for (d->First(); !d->Eof(); d->Next()) w.push_back(d->FindField("Código")->AsString());
+    EXPECT_EQ(w, k.Codigos) << k.Tipo;
+  }
+  EXPECT_EQ(FNat->ConsultaDAO()->FindField("Nome") != nullptr, true);
 }
 
 }  // namespace uMaskEdit_Search_YK_NaturezaOperacaoTest

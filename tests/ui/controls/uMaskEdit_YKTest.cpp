@@ -9,6 +9,7 @@
 #include "core/uClasses_YK.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -219,6 +220,39 @@ TEST_F(PorEstado, APrintingOfficesNicknameIsNotRepeated) {
   // A master of another kind: a plain text edit.
   wCodigo->SetTipoCodigoYK(tcCST);
   EXPECT_EQ(Sai(wApelido, "central"), "");
+}
+
+TEST_F(PorEstado, AnIcmsCstIsNotHeldByTwoCodes) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (1, '000', 'Tributada')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (2, '040', 'Isenta')");
+  auto* wCodigo = Cria<TEdit_Codigo_Search_KVT>();
+  wCodigo->SetCodeType(tcCSTICMS);
+  auto* wCST = Cria<TEdit_String_Apelido_YK>();
+  wCST->SetEditMaster(wCodigo);
+  // A new code (no code yet), then code 2, then code 1 editing its own CST.
+  const struct {
+    const char* Codigo;
+    const char* CST;
+    const char* Mensagem;
+  } cCasos[] = {
+      {"", "000", "Já existe outro código cadastrado com esta CST!"},
+      {"", " 040 ", "Já existe outro código cadastrado com esta CST!"},
+      {"", "090", ""},
+      {"2", "000", "Já existe outro código cadastrado com esta CST!"},
+      {"2", "040", ""},
+      {"1", "000", ""},
+      {"1", "0'0", ""},
+      {"1", "", ""},
+  };
+  for (const auto& c : cCasos) {
+    wCodigo->SetText(c.Codigo);
+    EXPECT_EQ(Sai(wCST, c.CST), c.Mensagem) << c.Codigo << " " << c.CST;
+    EXPECT_EQ(wCST->GetInconsistente(), *c.Mensagem != 0) << c.Codigo << " " << c.CST;
+  }
+  // A master of another code type: a plain text edit.
+  wCodigo->SetCodeType(tcNenhum);
+  wCodigo->SetText("");
+  EXPECT_EQ(Sai(wCST, "000"), "");
 }
 
 }  // namespace uMaskEdit_YKTest

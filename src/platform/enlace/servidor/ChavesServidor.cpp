@@ -149,6 +149,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"CampoGIATO", "OKA_ESTADOS_TCONFGIATOFORM", "BDNUMCAMPO", ""},
     {"SaldoGiaSC", "OKA_EMP_TSALDOGIASC", "BDCHAVE", "BDCODEMP"},
     {"DimeGerQ15", "OKA_EMP_TDIMEGERQ15", "BDORDEM", "BDCODEMP"},
+    // Numbers of the EFD ICMS/IPI export parameter sets of a company.
+    {"ConfExpSpedFiscal", "OKA_INT_TSPEDICMS", "BDCODIGO", "BDCODEMP"},
     // Fields of the GIA of Rio Grande do Sul an E115 code can point to.
     {"GIARSCampo", "OKA_BASE_TCAMPOGIAE115", "BDCODCAMPOGIARS", ""},
     // Quadro codes of the GIA-ST and DECLAN-RJ configurations.

@@ -22,8 +22,9 @@ class TDAOFactory;
 class TPanel;
 class TLabel;
 
-// Framework code types that tell the managers what the code of an edit is (a company, a state).
-enum TTypeCode : int { tcNenhum, tcEmpresas, tcUf };
+// Framework code types that tell the managers what the code of an edit is (a company, a state, a
+// code of the ICMS CST registry).
+enum TTypeCode : int { tcNenhum, tcEmpresas, tcUf, tcCSTICMS };
 
 // Why a search runs: none under way, the edit's own search, a search asked through the query
 // object (GetDaoFactory), which the keys that leave the edit without a search never suppress.
