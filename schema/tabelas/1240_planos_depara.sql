@@ -21,3 +21,6 @@ ALTER TABLE OKA_BASE_TPLANOCFOPCONF
 -- Keys of new rows of a CFOP conversion plan and codes of new plans (issued by the application server).
 CREATE SEQUENCE GEN_CHAVE_ACOESTROCACFOP;
 CREATE SEQUENCE GEN_CHAVE_PLANOTROCACFOP;
+
+-- The description of a freight indicator, shown next to its code in the plans' consultation.
+ALTER TABLE OKA_BASE_TTABINFRETE ADD BDDESCRICAO VARCHAR(200);
