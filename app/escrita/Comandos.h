@@ -54,6 +54,7 @@ struct TGrupoComandos {
 
 TGrupoComandos ComandosBanco();
 TGrupoComandos ComandosEmpresa();
+TGrupoComandos ComandosImportar();
 
 // Description of the --banco option.
 extern const char* const cDescricaoBanco;
