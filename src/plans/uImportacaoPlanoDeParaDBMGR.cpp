@@ -194,6 +194,7 @@ void TImportacaoPlanoDeParaMGR::LeLinhaChave() {
   FParticipanteRejeitado = false;
   FPlanoDeParaAtual.IniciaVariaveis();
   FPlanoDeParaAtual.BDCODPLACFOP = FCodigoPlano;
+  FLinhaPendente = FLinhaAtual;
   TPlanoDeParaAtual& p = FPlanoDeParaAtual;
 
   const std::string wMovimento = FArrCampos.size() > 5 ? UpperCase(Trim(GetCampo(5))) : std::string();
@@ -299,7 +300,7 @@ void TImportacaoPlanoDeParaMGR::AdicionaPendente() {
   if (p.BDCODPLACFOP <= 0) {
     FInconsistencias->Add_Informativo("Natureza " + std::to_string(p.BDCODNATDE) +
                                       " sem plano (linha DEPARAKVT) anterior, não importada! Linha: " +
-                                      std::to_string(FLinhaAtual) + ".");
+                                      std::to_string(FLinhaPendente) + ".");
     return;
   }
   FPlanoDeParaAtual = p;

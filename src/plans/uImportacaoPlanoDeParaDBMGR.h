@@ -104,6 +104,7 @@ private:
   int FCodigoPlano = 0;
   std::string FMsgCompl;
   int FLinhaAtual = 0;
+  int FLinhaPendente = 0;  // line of the pending row
   std::string FUltimaLinha;
   int FQTDFiltros = 0;
   bool FCancelado = false;

@@ -276,8 +276,10 @@ TEST_F(ImportacaoPlanoDePara, ConfirmacaoGravaTudoOuNada) {
 // A file without plans says so and opens no review; a plan code that is not a number stops the run
 // without a review.
 TEST_F(ImportacaoPlanoDePara, ArquivoSemDadosOuCodigoInvalido) {
-  Importa({"|OUTRAKVT|1|", "", "|CHAVENATKVT|5999||1999|||"});
+  Importa({"|OUTRAKVT|1|", "", "|CHAVENATKVT|5102||1102|||", "|OUTRAKVT|2|"});
   EXPECT_EQ(FTelas, 0);
+  EXPECT_EQ(Mensagens(),
+            (std::vector<std::string>{"Natureza 1102 sem plano (linha DEPARAKVT) anterior, não importada! Linha: 3."}));
   ASSERT_FALSE(FRespostas.Dialogos().empty());
   EXPECT_EQ(FRespostas.Dialogos().back().FMensagem, "Não há dados a serem importados!");
 
