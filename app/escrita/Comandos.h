@@ -55,6 +55,7 @@ struct TGrupoComandos {
 TGrupoComandos ComandosBanco();
 TGrupoComandos ComandosEmpresa();
 TGrupoComandos ComandosExportar();
+TGrupoComandos ComandosImportar();
 
 // Description of the --banco option.
 extern const char* const cDescricaoBanco;

@@ -84,9 +84,9 @@ int main(int argc, char** argv) {
   wApp.footer("Use \"escrita <comando> --help\" para a ajuda de um comando.");
 
   TEscolha wEscolha;
-  const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(),
-                                                          escrita::app::ComandosEmpresa(),
-                                                          escrita::app::ComandosExportar()};
+  const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(), escrita::app::ComandosEmpresa(),
+                                                          escrita::app::ComandosExportar(),
+                                                          escrita::app::ComandosImportar()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");

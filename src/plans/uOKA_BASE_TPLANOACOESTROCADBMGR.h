@@ -504,6 +504,24 @@ private:
   TOKA_BASE_TSUBTRACAOBCMGR* FSubtracaoBCPropria = nullptr;
   int FConfigEmpEmpresa = -1;  // the company whose settings FConfigEmp holds
   // ==== end of the action value resolvers ====
+  // ---- consultation of a plan's rows (uOKA_BASE_TPLANOACOESTROCADBMGRConsulta.cpp) ----
+public:
+  // The consultation of the rows of plan prCodPlaTroca (0 or below: every plan) with descriptions
+  // next to the codes and, per tax, the amounts each row adds to and subtracts from a composed base.
+  // prFiltro (a condition) and prOrdem (an order) are built by the program; each goes to the plan
+  // rows' level (prFiltroNoPlano, prOrdemNoPlano) or to the level of the sums.
+  static std::string GetSQLConsulta(int prCodPlaTroca, const TTextoSQL& prFiltro, const TTextoSQL& prOrdem,
+                                    bool prFiltroNoPlano, bool prOrdemNoPlano);
+  // Opens the consultation of plan prCodPlaTroca in this manager at the host's reference.
+  void Select_Consulta(int prCodPlaTroca, const TTextoSQL& prFiltro);
+  // The incremental search of a consultation grid: the statement of the plan shown by the first
+  // consultation frame among prSender's owners, with the typed text searched in column
+  // prCampoFiltro and ordered by prCampoOrdem (both columns of that grid); empty when the frame
+  // does not show plan rows. The typed text is always a quoted value.
+  static std::string GetSQLConsultaF9(TComponent* prSender, const std::string& prCampoOrdem, const std::string& prFiltro,
+                                      bool prAscendente, bool prSomenteEstrutura, int prReferencia,
+                                      bool prQualquerParte, const std::string& prCampoFiltro,
+                                      const std::string& prSelect);
 };
 
 // ==== work values of a plan pass over an imported item line ====

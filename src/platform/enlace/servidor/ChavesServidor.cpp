@@ -61,6 +61,9 @@ const std::vector<TChaveTabela> cChaves = {
     // Exchange plans and their rows (numbered inside their plan: the plan stands in the company's place).
     {"PlanoTroca", "OKA_BASE_TPLATROCA", "BDCODPLATROCA", ""},
     {"AcoesTroca", "OKA_BASE_TPLANOACOESTROCA", "BDCHAVE", "BDCODPLATROCA"},
+    // CFOP conversion plans and their rows (numbered inside their plan).
+    {"PlanoTrocaCFOP", "OKA_BASE_TPLANOCFOP", "BDCODPLACFOP", ""},
+    {"AcoesTrocaCFOP", "OKA_BASE_TPLANOCFOPCONF", "BDCHAVE", "BDCODPLACFOP"},
     {"OcorrenciaGIASP", "OKA_EMP_TMOVOCO_GIASP", "BDCHAVEOCOGIASP", "BDCODEMP"},
     {"OcorrenciaGIAES", "OKA_EMP_TOCOGIAES", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIAPR", "OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODEMP"},

@@ -336,6 +336,9 @@ public:
   // Exchange plans: a new row key of plan prPlano (above every key of the plan) and a new plan code.
   int GetChaveAcoesTroca(int prPlano) { return ReservaChaves("AcoesTroca", prPlano, 1); }
   int GetCodigoPlanoTroca() { return ReservaChaves("PlanoTroca", 0, 1); }
+  // CFOP conversion plans: a new row key of plan prPlano and a new plan code.
+  int GetChaveAcoesTrocaCFOP(int prPlano) { return ReservaChaves("AcoesTrocaCFOP", prPlano, 1); }
+  int GetCodigoPlanoTrocaCFOP() { return ReservaChaves("PlanoTrocaCFOP", 0, 1); }
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
