@@ -48,6 +48,7 @@ class TDadosScriptM220620;
 namespace escrita {
 
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR;
+struct TValoresPassePlano;
 
 // The exchange-plan manager of one run (an import or a period run): loads the plans of a company
 // and month, answers which row of each plan applies to a document line, positions the loaded rows
@@ -311,6 +312,89 @@ private:
   int FQtdCargas = 0;
   std::vector<std::string> FLinhasSemQtdFiltro;
 
+  // ==== script utilities and applied-exchange log (uOKA_BASE_TPLANOACOESTROCADBMGRUtilitarios.cpp) ====
+public:
+  // Only when this manager belongs to a period run (its owner) and prTipoLan is tltEntradas or
+  // tltSaidas: appends to the run's statement list the statements that refill, for this manager's
+  // session, the freight work table (entry's product-line total and the header freight still to
+  // spread) of the run's entries of the company. Nothing runs here.
+  void AddScriptFrete(TTipoLancTroca prTipoLan);
+  // As AddScriptFrete, for the ICMS rate differential shares of each item and product line (the
+  // rounding remainder of an item goes to its last product line).
+  void AddScriptIcmsDifal(TTipoLancTroca prTipoLan);
+  // The freight and toll totals of the D130 rows of every document of the company (a select to
+  // join by BDCODEMP, BDCHAVE).
+  std::string GetJoinD130() const { return SQLJoinD130().Texto(); }
+  TTextoSQL SQLJoinD130() const;
+  // Adds one line to the applied-exchange log when the marker file is in the program folder; with
+  // prPodeTrocar the line also becomes the last message of its kind of target (prCompl).
+  void AddTroca(TTipoLancTroca prTipoMov, int prChaveMov, int prOrdemMov, int prOrdemProd, int prChaveTroca,
+                int prChaveTrocaLista, const std::string& prCompl, int prTipLan, bool prPodeTrocar);
+  // Splits the service item line's accounting value less prBaseISS between its ISS-exempt and
+  // other amounts, by the current plan row's BDLANCAREMISSACAO (never below 0). The caller posts.
+  void AjustaIsentasOutrasISS(TDAOFactory* prDAOItem, Currency prBaseISS);
+  // With a payment condition other than 1 (in installments), removes from the header's installment
+  // aggregate the installments of the header's entry staged in the import's session. Stored rows
+  // and rows of other entries or sessions stay; nothing is written until the caller commits.
+  void AjustaParcelasImportacao(TDAOFactory* prCabecalho, int prCondPgto);
+
+  // Readers of the log (nullptr before the first line).
+  TStringListWriter* GetChavesAplicadasPlanoTroca() const { return FChavesAplicadasPlanoTroca; }
+  const std::string& GetMensagemAntProd() const { return FMensagemAntProd; }
+  const std::string& GetMensagemAntItem() const { return FMensagemAntItem; }
+  const std::string& GetMensagemAntLanc() const { return FMensagemAntLanc; }
+  const std::string& GetMensagemAntRedZ() const { return FMensagemAntRedZ; }
+
+private:
+  // Whether the marker file that switches the applied-exchange log on is in the program folder.
+  static bool LogPlanoAtivo();
+  // The run's statement list when this manager belongs to a period run, else nullptr.
+  TStringList* ListaSqlDaExecucao() const;
+  // Appends the statement composed in FSLSql to prLista and clears the buffer.
+  void AdicionaScript(TStringList& prLista, const TTextoSQL& prSQL);
+  // ==== end of script utilities and applied-exchange log ====
+
+  // ==== rows of an imported item line: SPED, adjustments, F500, withholdings (…DBMGRLinhasImportacao.cpp) ====
+public:
+  // Reads into the pass's withholding values what the entry's stored or staged rows hold: withheld
+  // amounts, revenue codes and natures of income of prDAORet, INSS and its code of prDAODed (each
+  // may be nil; rows located by the item's company and key).
+  void LeDadosRet(TDAOFactory* prDAOItem, TDAOFactory* prDAORet, TDAOFactory* prDAODed, TValoresPassePlano& prValores);
+  // Writes the pass's values into the SPED register row prDAOSped (already in edit or append state)
+  // and posts it.
+  void SetDadosSped(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem, const TValoresPassePlano& prValores,
+                    int prChaveAcoes);
+  // Appends to the entry a D195 observation and its D197 adjustment (prDAOSped a D100 manager), or a
+  // C595 observation and its C597 adjustment (prDAOSped a C500 manager). Nothing without the managers.
+  void SetDadosSpedBlocoD(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem, const TValoresPassePlano& prValores,
+                          int prChaveAcoes);
+  void SetDadosSpedBlocoC595(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem, const TValoresPassePlano& prValores,
+                             int prChaveAcoes);
+  // Resolves the PIS/COFINS of the F500 manager's current row and rewrites it, unless every CST,
+  // rate, base and value resolves to 0 (SkipF500).
+  void SetF500(TDAOFactory* prDAOF500, TValoresPassePlano& prValores, int prChaveAcoes, TTipoLancTroca prTipoLan,
+               TValoresCalcBC* prCalculo);
+  static bool SkipF500(const TValoresPassePlano& prValores);
+  // Writes the entry's withholding row (prDAORet) and INSS-deduction row (prDAODed) from the pass's
+  // values when the matched row asks for them; prServico: the service entries' variant.
+  void SetDadosRet(TDAOFactory* prDAOItem, TDAOFactory* prDAORet, TDAOFactory* prDAODed,
+                   const TValoresPassePlano& prValores, int prChaveAcoes, bool prServico);
+
+private:
+  // Appends the observation and its adjustment of SetDadosSpedBlocoD / SetDadosSpedBlocoC595.
+  void AdicionaObservacaoAjuste(TDAOFactory* prObs, TDAOFactory* prAju, TDAOFactory* prDAOItem, bool prC595,
+                                bool prOrigemEntrada, int prCodObs, int prCodAju, const std::string& prDescCompl,
+                                bool prBeneficio, Currency prAliq, Currency prBase, Currency prValor, int prModoValor);
+  // Stamps a row appended for the import with its session: the target's own, else the item's
+  // header's, else this manager's.
+  void CarimbaSessao(TDAOFactory* prDAO, TDAOFactory* prDAOItem);
+  // The company's EFD-Contribuicoes parameters of the month of the entry's emission date, read again
+  // only when the company or the month changes; nullptr without a row.
+  TOKA_INT_TSPED_PIS_COFINSMGR* ParametrosEFDContribuicoes(TDAOFactory* prDAOItem);
+  int FEmpIntEmp = 0, FRefIntEmp = 0;  // what FDAOIntEmp holds
+  bool FTemIntEmp = false;
+  // ==== end of rows of an imported item line ====
+
   // ==== action value resolvers (…DBMGRResolvedores.cpp) ====
   // Each takes the key of the matched row (prChaveAcoes, 0 when none matched; the loaded rows are
   // then moved to that row of the current plan) and the line's current value, and answers the value
@@ -421,6 +505,44 @@ private:
   int FConfigEmpEmpresa = -1;  // the company whose settings FConfigEmp holds
   // ==== end of the action value resolvers ====
 };
+
+// ==== work values of a plan pass over an imported item line ====
+// Reset at the start of every pass that matched a row; the pass resolves them and the writers of
+// the entry's rows copy them.
+struct TValoresPassePlano {
+  // SPED register row (a Null CST clears the column).
+  Variant CSTPIS, CSTCOFINS, CSTICMS;
+  Currency AliqPIS, AliqCOFINS, AliqICMS, BasePIS, BaseCOFINS, BaseICMS, ValorPIS, ValorCOFINS, ValorICMS;
+  int NatBC = 0, NatRec = 0;  // PIS/COFINS credit-base and revenue natures
+  Currency AliqFCP, BaseFCP;
+  Currency AliqD197, BaseD197, ValorD197, AliqC597, BaseC597, ValorC597;
+  int IndFrete = 0, IndFreteC100 = 0, CodNatFrete = 0;
+  // Withholdings (revenue codes and natures of income Null when none).
+  Currency AliqRetPIS, AliqRetCOFINS, AliqRetCSLL, AliqRetIRRF, AliqRetISS, AliqRetINSS;
+  Currency BaseRetPIS, BaseRetCOFINS, BaseRetCSLL, BaseRetIRRF, BaseRetISS, BaseRetINSS;
+  Currency ValorRetPIS, ValorRetCOFINS, ValorRetCSLL, ValorRetIRRF, ValorRetISS, ValorRetINSS;
+  Variant CodRecPIS, CodRecCOFINS, CodRecCSLL, CodRecIRRF, CodRecISS, CodRecINSS;
+  Variant NatRendPIS, NatRendCOFINS, NatRendCSLL, NatRendIRRF;
+  int IndicadorObra = -1;  // -1: none
+  std::string CNO;
+  int TipoServico = 0;
+  // Adjustment rows.
+  int CodObsD195 = 0, CodAjuD197 = 0, CodObsC595 = 0, CodAjuC597 = 0;
+  std::string DescComplD197, DescComplC597;
+  bool BeneficioD197 = false, BeneficioC597 = false;
+};
+// ==== end of work values of a plan pass ====
+
+// ==== script utilities (uOKA_BASE_TPLANOACOESTROCADBMGRUtilitarios.cpp) ====
+// The selection of the entries of a period run of kind prTipoLan of company prCodEmp: the entries
+// listed in the run's work table, within the key range, and for plan rows of kind 5 (services
+// issued) or 6 (services received) only service entries of that side.
+std::string GetScriptSQLConsultaFiltrada(TTipoLancTroca prTipoLan, int prCodEmp, int prTipoLanAcao, int prChaveMin,
+                                         int prChaveMax);
+// " and (alias.column between min and max) ", or empty unless both keys are above 0.
+std::string GetScriptWhereChaveBetween(int prChaveMin, int prChaveMax, const std::string& prApel,
+                                       const std::string& prCampoChave);
+// ==== end of script utilities ====
 
 // The participant ("PARTICIPANTE") or NCM list of plan rows.
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR : public TDAOFactory {

@@ -4,6 +4,7 @@
 // Redução Z readings and shows no final message (the plan reports on its own).
 
 #include "platform/rtl/Component.h"
+#include "platform/rtl/StringList.h"
 
 namespace escrita {
 
@@ -15,6 +16,10 @@ public:
 
   // Whether prOwner (or nothing) is a plan-exchange owner, by its class name.
   static bool EhDonoPlanoTroca(const TComponent* prOwner);
+
+  // The run's exchange statements, in the order the plan manager and its builders append them;
+  // the run executes them.
+  TStringList FListaSqlTroca;
 };
 
 // Registers the class for creation by name (idempotent).
