@@ -557,7 +557,7 @@ TTextoSQL TOKA_BASE_TPLANOACOESTROCAMGR::BaseCompostaSql(int prChaveAcoes, TImpo
       const std::string wCampo = fu;
       if (prImposto == tiICMSC197)
         f = SomaDocumento(wCampo, prApelidoTabela, prTipoLan, 1,
-                          UpperCase(Trim(CampoAcao("BDAGRUPC197").AsString())) == "TRUE");
+                          CampoAcao("BDAGRUPC197").AsInteger() > 0);
       else if (prImposto == tiICMSC597)
         f = SomaDocumento(wCampo, prApelidoTabela, prTipoLan, 0, false);
       else if (fu == "MOV.BDVLRIPI" || fu == "MOV.BDVLRICMS")

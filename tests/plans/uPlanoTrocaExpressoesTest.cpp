@@ -18,6 +18,8 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
+#include "entries/sped/OKA_EMP_TMOVSAICTR.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
 #include "plans/scripts/ValoresCalcBC.h"
@@ -88,6 +90,7 @@ using TColunas = std::vector<std::pair<const char*, const char*>>;
 struct TProdutoGravado {
   int Ordem, OrdemPro;
   TColunas Valores;
+  int CodProd = 0;
 };
 
 class TLancamentos {
@@ -125,10 +128,11 @@ public:
       p->FN("BDORDEM").SetAsInteger(d.Ordem);
       p->FN("BDORDEMPRO").SetAsInteger(d.OrdemPro);
       for (const auto& [c, v] : d.Valores) p->FN(c).SetAsCurrency(Moeda(v));
+      if (d.CodProd > 0) p->FN("BDCODPROD").SetAsInteger(d.CodProd);
       p->Post();
     }
   }
-  void C100(bool prSaida, int prEmpresa, int prChave, const char* prFrete) {
+  void C100(bool prSaida, int prEmpresa, int prChave, const char* prFrete, const char* prDifal = "0") {
     TDAOFactory* c = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TC100SAIMGR::CreateMgr(&FDono, true))
                              : TOKA_EMP_TC100ENTMGR::CreateMgr(&FDono, true);
     c->CommandText(prSaida ? "select * from OKA_EMP_TC100SAI where 1 = 0" : "select * from OKA_EMP_TC100ENT where 1 = 0");
@@ -136,9 +140,10 @@ public:
     c->FN("BDCODEMP").SetAsInteger(prEmpresa);
     c->FN("BDCHAVE").SetAsInteger(prChave);
     c->FN("BDVLRFRETE").SetAsCurrency(Moeda(prFrete));
+    c->FN(prSaida ? "BDVLRICMS_UF_DEST" : "BDVLRICMS_UF_REM").SetAsCurrency(Moeda(prDifal));
     c->Post();
   }
-  void D130(int prEmpresa, int prChave, int prOrdem, const char* prTotalFrete) {
+  void D130(int prEmpresa, int prChave, int prOrdem, const char* prTotalFrete, const char* prPedagio = "0") {
     auto* d = TOKA_EMP_TD130COMPLCONMGR::CreateMgr(&FDono, true);
     d->CommandText("select * from OKA_EMP_TD130COMPCON where 1 = 0");
     d->Append();
@@ -146,7 +151,33 @@ public:
     d->FN("BDCHAVE").SetAsInteger(prChave);
     d->FN("BDORDEM").SetAsInteger(prOrdem);
     d->FN("BDVLRTOTALFRETE").SetAsCurrency(Moeda(prTotalFrete));
+    d->FN("BDVLRPEDAGIO").SetAsCurrency(Moeda(prPedagio));
     d->Post();
+  }
+  // The exit's transport data with its toll.
+  void Transporte(int prEmpresa, int prChave, const char* prPedagio) {
+    auto* t = TOKA_EMP_TMOVSAICTRMGR::CreateMgr(&FDono, true);
+    t->CommandText("select * from OKA_EMP_TMOVSAICTR where 1 = 0");
+    t->Append();
+    t->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    t->FN("BDCHAVE").SetAsInteger(prChave);
+    t->FN("BDVLRPEDAGIO").SetAsCurrency(Moeda(prPedagio));
+    t->Post();
+  }
+  // An original-tax row of an entry's product line.
+  void Original(int prEmpresa, int prChave, int prOrdem, int prOrdemHist, int prOrdemProOrig, int prCodProd,
+                const char* prICMS) {
+    auto* o = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(&FDono, true);
+    o->CommandText("select * from OKA_EMP_TMOVPROENTIMPORI where 1 = 0");
+    o->Append();
+    o->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    o->FN("BDCHAVE").SetAsInteger(prChave);
+    o->FN("BDORDEM").SetAsInteger(prOrdem);
+    o->FN("BDORDEMHIST").SetAsInteger(prOrdemHist);
+    if (prOrdemProOrig > 0) o->FN("BDORDEMPROORIG").SetAsInteger(prOrdemProOrig);
+    o->FN("BDCODPROD").SetAsInteger(prCodProd);
+    o->FN("BDVLRICMS").SetAsCurrency(Moeda(prICMS));
+    o->Post();
   }
 
 private:
@@ -194,16 +225,18 @@ protected:
     TLancamentos l(FDono);
     for (int e : {1, 2}) {
       l.Cabecalho(false, e, cChaveDoc, "1100.55");
-      l.C100(false, e, cChaveDoc, "50");
+      l.C100(false, e, cChaveDoc, "50", "30");
       l.Produtos(false, e, cChaveDoc,
                  {{1, 1,
                    {{"BDVLRITEM", "1000.55"}, {"BDBCICMS", "1000.55"}, {"BDALIQICMS", "18"}, {"BDVLRICMS", "180.10"},
                     {"BDBCPIS", "1000.55"}, {"BDALIQPIS", "1.5"}, {"BDVLRPIS", "15.01"}, {"BDBCCOFINS", "10000"},
-                    {"BDALIQCOFINS", "7.6"}, {"BDBCICMSMONO", "1000.55"}}},
+                    {"BDALIQCOFINS", "7.6"}, {"BDBCICMSMONO", "1000.55"}},
+                   501},
                   {1, 2,
                    {{"BDVLRITEM", "100"}, {"BDVLRDESC", "150"}, {"BDVLRIPI", "10"}, {"BDBCICMS", "100.05"},
-                    {"BDALIQICMS", "18"}, {"BDVLRICMS", "18"}, {"BDREDBCICMS", "10"}}},
-                  {1, 3, {{"BDBCICMS", "100"}, {"BDALIQICMS", "0"}, {"BDVLRICMS", "18"}}}});
+                    {"BDALIQICMS", "18"}, {"BDVLRICMS", "18"}, {"BDREDBCICMS", "10"}},
+                   501},
+                  {1, 3, {{"BDBCICMS", "100"}, {"BDALIQICMS", "0"}, {"BDVLRICMS", "18"}, {"BDALIQPIS", "1.5"}}, 502}});
     }
   }
   teste::TBancoTeste FBanco;
@@ -479,7 +512,6 @@ TEST_F(Expressoes, VocabularioECadastro) {
       "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD, BDALIQPIS, BDALIQPISENT) values (1, 501, 22030000, "
       "0.65, 1.65)");
   c.ExecSQL("insert into TNCM (BDNCMPROD, BDALIQPISLR, BDALIQPISLP) values (22030000, 2.1, 0.8)");
-  c.ExecSQL("update OKA_EMP_TMOVPROENT set BDCODPROD = 501 where BDCODEMP = 1 and BDORDEMPRO = 1");
   Linha(FDono, 1, [](M& m) { m.SetALIQPISACAO(1); Coluna(m, "BDALIQRETPISACAO", 1); });
   Linha(FDono, 2, [](M& m) { m.SetALIQPISACAO(2); });
   TComponent wRun(nullptr);
@@ -508,15 +540,118 @@ TEST_F(Expressoes, VocabularioECadastro) {
   // The import side reads the same registry row and NCM for the registered rates.
   auto wChave = Casa(*m, 1, tltEntradas);
   EXPECT_EQ(Txt(m->GetAliquota(wChave, Moeda("1.5"), tiPIS, 501, "", false, nullptr, 0, 0, 0)), "1.6500");
-  // A product the registry does not know: the stored rate on both sides.
-  c.ExecSQL("update OKA_EMP_TMOVPROENT set BDCODPROD = 777 where BDCODEMP = 1 and BDORDEMPRO = 1");
+  // A product the registry does not know (line 3): the stored rate on both sides.
   EXPECT_EQ(Avalia(c, m->GetAliquotaSql(wChave, tiPIS, tltEntradas, 0, "BDALIQPIS", "mov", false, false),
-                   "OKA_EMP_TMOVPROENT", 1, 1, 1),
+                   "OKA_EMP_TMOVPROENT", 1, 1, 3),
             "1.5000");
-  EXPECT_EQ(Txt(m->GetAliquota(wChave, Moeda("1.5"), tiPIS, 777, "", false, nullptr, 0, 0, 0)), "1.5000");
+  EXPECT_EQ(Txt(m->GetAliquota(wChave, Moeda("1.5"), tiPIS, 502, "", false, nullptr, 0, 0, 0)), "1.5000");
   // Names that are not plain SQL names never reach the statement.
   EXPECT_THROW(m->GetAliquotaSql(wChave, tiPIS, tltEntradas, 0, "BDALIQPIS", "mov; delete from X", false, false),
                Exception);
+}
+
+// Terms of a composed base read from other stored rows: the exit's tolls, the entry line's original
+// ICMS, the document's rate differential, and the adjustment records' sums of the document's lines.
+TEST_F(Expressoes, TermosLidosDoBanco) {
+  auto& c = FBanco.Conexao();
+  TLancamentos l(FDono);
+  // Exit 10 of company 1: tolls of 2 (transport) and 1 + 0.50 (complements).
+  l.Cabecalho(true, 1, cChaveDoc, "100");
+  l.Transporte(1, cChaveDoc, "2");
+  l.D130(1, cChaveDoc, 1, "0", "1");
+  l.D130(1, cChaveDoc, 2, "0", "0.5");
+  l.Produtos(true, 1, cChaveDoc, {{1, 1, {{"BDVLRITEM", "60"}}}});
+  // Original ICMS of entry 10: 12 + 3 for line 1 by its original order (two histories), 5 + 2 for
+  // line 2 by product and history order, 9 of another product.
+  l.Original(1, cChaveDoc, 1, 7, 1, 501, "12");
+  l.Original(1, cChaveDoc, 2, 8, 1, 501, "3");
+  l.Original(1, cChaveDoc, 3, 2, 0, 501, "5");
+  l.Original(1, cChaveDoc, 4, 2, 0, 501, "2");
+  l.Original(1, cChaveDoc, 5, 2, 0, 777, "9");
+
+  Linha(FDono, 1, [](M& m) { m.SetBCICMSACAO(3); });
+  BaseComposta(FDono, 1, tiICMS, true, {"BDSOMANFPROD", "BDSOMAPEDAGIO"});
+  Linha(FDono, 2, [](M& m) { m.SetBCICMSACAO(3); });
+  BaseComposta(FDono, 2, tiICMS, true, {"BDSOMAICMSORIGINAL"});
+  Linha(FDono, 3, [](M& m) { m.SetBCICMSACAO(3); });
+  BaseComposta(FDono, 3, tiICMS, true, {"BDSOMANFPROD"});
+  BaseComposta(FDono, 3, tiICMS, false, {"BDSUBICMSDIFAL"});
+  Linha(FDono, 4, [](M& m) {
+    Coluna(m, "BDBCICMSC197ACAO", 3);
+    Coluna(m, "BDBCICMSC597ACAO", 3);
+    Coluna(m, "BDBCICMSD197ACAO", 3);
+  });
+  for (TImpostoTroca t : {tiICMSC197, tiICMSC597, tiICMSD197}) BaseComposta(FDono, 4, t, true, {"BDSOMAICMS"});
+
+  TValoresCalcBCSql v;
+  v.SetVlrNFPROD(TTextoSQL("BDVLRITEM"));
+  v.SetVlrPedagio(TTextoSQL("BDVLRPEDAGIO"));
+  v.SetVlrICMSOriginal(TTextoSQL("BDVLRORIGINALICMS"));
+  v.SetVlrICMSDIFAL(TTextoSQL("BDVLRICMSDIFAL"));
+  v.SetVlrICMS(TTextoSQL("BDVLRICMS"));
+  TComponent wRun(nullptr);
+  auto* m = M::CreateMgr(&wRun, false, false);
+  m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltAmbos, cPlano);
+  auto wBase = [&](int k, TImpostoTroca t, TTipoLancTroca prTipo) {
+    return m->GetBaseCalcSql(k, t, prTipo, &v, 0, "BDBCICMS", "BDVLRICMS", "BDALIQICMS", "mov", false, {}, {}, false,
+                             tsfNenhum, nullptr, false);
+  };
+  int k = Casa(*m, 1, tltSaidas);
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMS, tltSaidas), "OKA_EMP_TMOVPROSAI", 1, 1, 1), "63.5000");
+  // An entry has no toll: only its line's value.
+  k = Casa(*m, 1, tltEntradas);
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMS, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "1000.5500");
+
+  k = Casa(*m, 2, tltEntradas);
+  for (const auto& [wOrdemPro, wEsperado] : std::vector<std::pair<int, const char*>>{{1, "15.0000"}, {2, "7.0000"}, {3, "0.0000"}}) {
+    EXPECT_EQ(Avalia(c, wBase(k, tiICMS, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, wOrdemPro), wEsperado) << wOrdemPro;
+    TValoresCalcBC i;
+    i.VlrNFPROD = Currency(TValoresCalcBC::NaoInformado);
+    EXPECT_EQ(Txt(m->GetBaseCalc(k, Currency(), tiICMS, &i, Currency(18), Currency(), nullptr, Moeda(wEsperado),
+                                 Currency(), tltEntradas)),
+              wEsperado);
+  }
+
+  // The entry's rate differential of its C100 (30) out of the line's value; the import side is
+  // handed the same amount.
+  k = Casa(*m, 3, tltEntradas);
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMS, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "970.5500");
+  TValoresCalcBC i;
+  i.VlrNFPROD = Moeda("1000.55");
+  i.VlrICMSDIFAL = Currency(30);
+  EXPECT_EQ(Txt(m->GetBaseCalc(k, Currency(), tiICMS, &i, Currency(18), Currency(), nullptr, Currency(), Currency(),
+                               tltEntradas)),
+            "970.5500");
+
+  // Adjustment records over line 1 (product 501): C197 sums the ICMS of the product's lines, C597
+  // and D197 of every line of the document.
+  k = Casa(*m, 4, tltEntradas);
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMSC197, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "198.1000");
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMSC597, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "216.1000");
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMSD197, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "216.1000");
+  // Grouped C197: the lines of the product, or of the rate with a C197 link for a line without one.
+  Linha(FDono, 5, [](M& m) { Coluna(m, "BDBCICMSC197ACAO", 3); Coluna(m, "BDAGRUPC197", 1); });
+  BaseComposta(FDono, 5, tiICMSC197, true, {"BDSOMAICMS"});
+  Linha(FDono, 6, [](M& m) { m.SetBCPISACAO(3); });
+  BaseComposta(FDono, 6, tiPIS, true, {"BDSOMAISS"});
+  TComponent wOutraExecucao(nullptr);
+  auto* m5 = M::CreateMgr(&wOutraExecucao, false, false);
+  m5->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltAmbos, cPlano);
+  k = Casa(*m5, 5, tltEntradas);
+  EXPECT_EQ(Avalia(c, m5->GetBaseCalcSql(k, tiICMSC197, tltEntradas, &v, 0, "BDBCICMS", "BDVLRICMS", "BDALIQICMS", "mov",
+                                         false, {}, {}, false, tsfNenhum, nullptr, false),
+                   "OKA_EMP_TMOVPROENT", 1, 1, 1),
+            "198.1000");
+
+  // The ISS of a service item apportioned to its lines: the statement is accepted by the database.
+  TValoresCalcBCSql s;
+  s.SetVlrISS(TTextoSQL("BDVLRISSSER"));
+  k = Casa(*m5, 6, tltEntradas);  // the row of any kind; the expression is for a service line
+  ASSERT_EQ(k, 6);
+  const TTextoSQL wISS = m5->GetBaseCalcSql(k, tiPIS, tltServicos, &s, 0, "BDVL_BC_PIS", "BDVL_PIS", "BDALIQ_PIS",
+                                            "mov", false, {}, {}, false, tsfNenhum, nullptr, false);
+  EXPECT_NE(wISS.Texto().find("OKA_EMP_TMOVSERITENS"), std::string::npos);
+  EXPECT_NO_THROW(Primeiro(c, "select " + wISS.Texto() + " from OKA_EMP_TA170 mov where 1 = 0"));
 }
 
 // The typed answers of a statement that inserts, and what an update leaves out.
