@@ -459,7 +459,7 @@ TEST_F(Expressoes, FretePorModo) {
   // Exit 10: C100 freight 10 and the transport complements' 5 + 2.50; item 1 of 33.33 of a note of
   // 100; product lines of 60 and 40 without freight of their own, a third one with 3.
   l.Cabecalho(true, 1, cChaveDoc, "100");
-  l.C100(true, 1, cChaveDoc, "10");
+  l.C100(true, 1, cChaveDoc, "10", "5");
   l.D130(1, cChaveDoc, 1, "5");
   l.D130(1, cChaveDoc, 2, "2.5");
   l.Item(true, 1, cChaveDoc, 1, "33.33");
@@ -494,6 +494,37 @@ TEST_F(Expressoes, FretePorModo) {
   EXPECT_EQ(Avalia(c, wProduto, "OKA_EMP_TMOVPROSAI", 1, 1, 1), "10.5000");
   EXPECT_EQ(Avalia(c, wProduto, "OKA_EMP_TMOVPROSAI", 1, 1, 2), "7.0000");
   EXPECT_EQ(Avalia(c, wProduto, "OKA_EMP_TMOVPROSAI", 1, 1, 3), "3.0000");  // its own freight
+
+  // The exit's rate differential out of a line's value: the C100's (5), or the line's share of the
+  // work table the run fills once.
+  Linha(FDono, 2, [](M& m) { m.SetBCICMSACAO(3); });
+  BaseComposta(FDono, 2, tiICMS, true, {"BDSOMANFPROD"});
+  BaseComposta(FDono, 2, tiICMS, false, {"BDSUBICMSDIFAL"});
+  TValoresCalcBCSql d;
+  d.SetVlrNFPROD(TTextoSQL("BDVLRITEM"));
+  d.SetVlrICMSDIFAL(TTextoSQL("BDVLRICMSDIFAL"));
+  TPlanoTrocaLancamentosMGR wOutra(nullptr);
+  auto* m2 = M::CreateMgr(&wOutra, false, false);
+  m2->SetSessaoImp(8);
+  m2->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltSaidas, cPlano);
+  ASSERT_EQ(Casa(*m2, 2, tltSaidas), 2);
+  auto wDifal = [&](TSomaFrete f) {
+    return m2->GetBaseCalcSql(2, tiICMS, tltSaidas, &d, 0, "BDBCICMS", "BDVLRICMS", "BDALIQICMS", "mov", false, {}, {},
+                              false, f, nullptr, false);
+  };
+  EXPECT_EQ(Avalia(c, wDifal(tsfNenhum), "OKA_EMP_TMOVPROSAI", 1, 1, 1), "55.0000");
+  const TTextoSQL wDifalProduto = wDifal(tsfProduto);
+  wDifal(tsfProduto);
+  EXPECT_GT(wOutra.FListaSqlTroca.Count(), 0);
+  const int wQtd = wOutra.FListaSqlTroca.Count();
+  wDifal(tsfProduto);
+  EXPECT_EQ(wOutra.FListaSqlTroca.Count(), wQtd);
+  for (int i = 0; i < wOutra.FListaSqlTroca.Count(); ++i) c.ExecSQL(wOutra.FListaSqlTroca[i]);
+  const Variant wParte = Primeiro(c, "select sum(BDVLRICMSDIFALPROD) from TMP_OKA_EMP_TMOVSAIICMSDIFAL_TEMP where "
+                                     "BDSESSAO = 8 and BDORDEMPRO = 1");
+  ASSERT_FALSE(wParte.IsNull());
+  Currency wEsperado = Currency(60) - wParte.AsCurrency();
+  EXPECT_EQ(Avalia(c, wDifalProduto, "OKA_EMP_TMOVPROSAI", 1, 1, 1), wEsperado.ToFixed(2, '.') + "00");
 }
 
 // Rates from the company's product registry and the NCM table, compared with the import side; the
