@@ -705,7 +705,14 @@ TEST_F(Expressoes, InsercaoECodigos) {
     Coluna(m, "BDCODRECRETIRRFACAO", 2);
     Coluna(m, "BDCODRECRETIRRF", 1708);
   });
-  Linha(FDono, 2, [](M& m) { m.SetCODAJUD197(0); m.SetCONDPGTOACAO(-1); });
+  Linha(FDono, 2, [](M& m) {
+    m.SetCODAJUD197(0);
+    m.SetCONDPGTOACAO(-1);
+    m.SetORDEMFRETELANCACAO(2);
+    m.SetCODNATFLANCACAO(135301);
+    m.SetALIQCOFINSACAO(5);
+    m.SetALIQPISACAO(4);
+  });
   TComponent wRun(nullptr);
   auto* m = M::CreateMgr(&wRun, false, false);
   m->SetDAOAcoesExistentes(1, 202402, 0, nullptr, tltEntradas, cPlano);
@@ -743,6 +750,12 @@ TEST_F(Expressoes, InsercaoECodigos) {
       {"complement not set, for an insert", m->GetDESCCOMPLD197SQL(k2, true), "null"},
       {"withholding field 2", m->GetCampoRetSQL(k1, "BDRETTIPONATREC"), "1"},
       {"no row", m->GetCodNatSql(0), "(vazio)"},
+      {"freight indicator", m->GetIndicadorFreteSql(k2, false), "2"},
+      {"freight indicator not set, for an insert", m->GetIndicadorFreteSql(k1, true), "null"},
+      {"freight indicator not set", m->GetIndicadorFreteSqlC100(k1, false), "(vazio)"},
+      {"freight nature", m->GetCodNatFreteSql(k2, true), "135301"},
+      {"rate per unit: taxed by quantity", m->GetImpPorQuantidadeSQL(k2, tiCofins, "mov", "BDPISCOFQTD"), "TRUE"},
+      {"a rate of the row: not by quantity", m->GetImpPorQuantidadeSQL(k2, tiPIS, "mov", "BDPISCOFQTD"), "FALSE"},
   };
   for (const auto& k : cCasos) EXPECT_EQ(AvaliaSo(c, k.Expressao), k.Esperado) << k.Nome;
   EXPECT_EQ(m->GetCondPgtoSql(k1), 0);
