@@ -31,6 +31,7 @@ class TOKA_INT_TSPED_PIS_COFINSMGR;
 class TOKA_BASE_TSOMABCMGR;
 class TOKA_BASE_TSUBTRACAOBCMGR;
 class TValoresCalcBC;
+class TValoresCalcBCSql;
 struct TTipoIntImp;
 // The script builders of the period run.
 class TDadosScriptSped;
@@ -522,6 +523,76 @@ public:
                                       bool prAscendente, bool prSomenteEstrutura, int prReferencia,
                                       bool prQualquerParte, const std::string& prCampoFiltro,
                                       const std::string& prSelect);
+
+  // ==== SQL value expressions (…DBMGRExpressoes.cpp) ====
+  // The column expressions a period run writes into its UPDATE and INSERT ... SELECT statements for
+  // the matched row prChaveAcoes: the same modes as the resolvers above, evaluated by the database
+  // for each stored row. prApelidoTabela is the alias of the stored row in the caller's statement,
+  // prField* its column names (plain SQL names: anything else raises). An empty answer leaves the
+  // column out of an update; with prInsert the answers are typed literals instead ("cast(0 as
+  // numeric(15,2))" for amounts, "cast(r as numeric(15,4))" for rates, "null" for codes). Amounts
+  // come at two decimals, cut (TRUNC) when the company's BDNAOARREDONDAVLRPLANO is "TRUE", else
+  // rounded (CAST). A key of 0 gives the empty answer.
+public:
+  TTextoSQL GetValorSql(int prChaveAcoes, TImpostoTroca prImposto, TTipoLancTroca prTipoLan, bool prBCTrocada,
+                        const TValoresCalcBCSql* prValoresCalcBCSql, int prFormaTributacao,
+                        const std::string& prFieldVlr, const std::string& prFieldBC, const std::string& prFieldAliq,
+                        const std::string& prApelidoTabela, bool prAcaoItemLanc, const TTextoSQL& prSqlPrefixo,
+                        const TTextoSQL& prSqlSufixo, bool prInsert, TSomaFrete prSomaFrete,
+                        TComponent* prDadosScriptLanc, bool prIgnoraBCxAliq);
+  // prLevarVazio: an insert keeps an empty answer empty.
+  TTextoSQL GetAliquotaSql(int prChaveAcoes, TImpostoTroca prImposto, TTipoLancTroca prTipoLan, int prFormaTributacao,
+                           const std::string& prFieldName, const std::string& prApelidoTabela, bool prInsert,
+                           bool prLevarVazio);
+  // prDadosScriptLanc (a product-line or item builder, may be nil) receives the ICMS base reduction.
+  TTextoSQL GetBaseCalcSql(int prChaveAcoes, TImpostoTroca prImposto, TTipoLancTroca prTipoLan,
+                           const TValoresCalcBCSql* prValoresCalcBCSql, int prFormaTributacao,
+                           const std::string& prFieldBC, const std::string& prFieldVlr,
+                           const std::string& prFieldAliq, const std::string& prApelidoTabela, bool prAcaoItemLanc,
+                           const TTextoSQL& prSqlPrefixo, const TTextoSQL& prSqlSufixo, bool prInsert,
+                           TSomaFrete prSomaFrete, TComponent* prDadosScriptLanc, bool prLevarVazio);
+  // prTipLan: the entry kind of a stored service row (5 issued, else received).
+  TTextoSQL GetCSTSql(int prChaveAcoes, TImpostoTroca prImposto, TTipoLancTroca prTipoLan,
+                      const std::string& prFieldName, const std::string& prApelidoTabela, bool prInsert, int prTipLan);
+  TTextoSQL GetNaturezaSql(int prChaveAcoes, TImpostoTroca prImposto, const std::string& prDebCre, bool prInsert);
+  // The row's code, prCodLay when the row keeps it; Null for 0.
+  Variant GetCodNatRendSql(int prChaveAcoes, int prCodLay, TImpostoTroca prImposto);
+  Variant GetCodReceitaSql(int prChaveAcoes, int prCodLay, TImpostoTroca prImposto);
+  TTextoSQL GetImpPorQuantidadeSQL(int prChaveAcoes, TImpostoTroca prImposto, const std::string& prApelidoTabela,
+                                   const std::string& prFieldName);
+  TTextoSQL GetCampoRetSQL(int prChaveAcoes, const std::string& prCampo);
+  TTextoSQL GetCodNatSql(int prChaveAcoes);
+  // The row's series as stored (the caller writes it as a literal), empty when it keeps the line's.
+  std::string GetSerieSql(int prChaveAcoes);
+  // -1 when the row keeps the line's condition.
+  int GetCondPgtoSql(int prChaveAcoes);
+  TTextoSQL GetIndicadorFreteSql(int prChaveAcoes, bool prInsert);
+  TTextoSQL GetIndicadorFreteSqlC100(int prChaveAcoes, bool prInsert);
+  TTextoSQL GetCodNatFreteSql(int prChaveAcoes, bool prInsert);
+  TTextoSQL GetCODOBSD195SQL(int prChaveAcoes, bool prInsert);
+  TTextoSQL GetCODAJUD197SQL(int prChaveAcoes, bool prInsert);
+  TTextoSQL GetDESCCOMPLD197SQL(int prChaveAcoes, bool prInsert);
+  bool GetBENEFICIOD197SQL(int prChaveAcoes, bool prInsert);
+
+  // The registry, NCM and plan-row columns the expressions name, as "TABLE.COLUMN", for every tax,
+  // side and form of taxation: the vocabulary the schema must have.
+  static std::vector<std::string> ColunasExpressoesSql();
+
+private:
+  // Moves the loaded rows to key prChaveAcoes when they stand on another key.
+  void PosicionaAcoesSql(int prChaveAcoes);
+  // The computed base of the row's sum and subtraction rows (empty when it has none).
+  TTextoSQL BaseCompostaSql(int prChaveAcoes, TImpostoTroca prImposto, TTipoLancTroca prTipoLan,
+                            const TValoresCalcBCSql* prValores, const std::string& prFieldBC,
+                            const std::string& prApelidoTabela, const TTextoSQL& prSqlPrefixo,
+                            const TTextoSQL& prSqlSufixo, TSomaFrete prSomaFrete);
+  TTextoSQL FreteSql(const TTextoSQL& prCampo, const std::string& prApelidoTabela, TTipoLancTroca prTipoLan,
+                     TSomaFrete prSomaFrete);
+  TTextoSQL DifalSql(const std::string& prApelidoTabela, TTipoLancTroca prTipoLan, TSomaFrete prSomaFrete);
+  // The sum and subtraction rows of the composed bases (the consultation list's, else the manager's own).
+  TOKA_BASE_TSOMABCMGR* SomasBC();
+  TOKA_BASE_TSUBTRACAOBCMGR* SubtracoesBC();
+  // ==== end of SQL value expressions ====
 };
 
 // ==== work values of a plan pass over an imported item line ====

@@ -277,23 +277,8 @@ Currency TOKA_BASE_TPLANOACOESTROCAMGR::BaseComposta(int prChaveAcoes, TImpostoT
                                                      TValoresCalcBC* prValores, TDAOFactory* prDAOItem,
                                                      Currency prVlrICMSOriginal, Currency prVlrIPIOriginal,
                                                      TTipoLancTroca prTipoLan) {
-  // Without a consultation list the manager reads the sum and subtraction rows itself.
-  TOKA_BASE_TSOMABCMGR* wSomas = FDAOSomaBC;
-  if (!wSomas) {
-    if (!FSomaBCPropria) {
-      FSomaBCPropria = TOKA_BASE_TSOMABCMGR::CreateMgr(this, false, false);
-      FSomaBCPropria->CommandText(TOKA_BASE_TSOMABCMGR::GetSQLSomaBCExistentes(0, {}));
-    }
-    wSomas = FSomaBCPropria;
-  }
-  TOKA_BASE_TSUBTRACAOBCMGR* wSubtracoes = FDAOSubtracaoBC;
-  if (!wSubtracoes) {
-    if (!FSubtracaoBCPropria) {
-      FSubtracaoBCPropria = TOKA_BASE_TSUBTRACAOBCMGR::CreateMgr(this, false, false);
-      FSubtracaoBCPropria->CommandText(TOKA_BASE_TSUBTRACAOBCMGR::GetSQLSubtracaoBCExistentes(0, {}));
-    }
-    wSubtracoes = FSubtracaoBCPropria;
-  }
+  TOKA_BASE_TSOMABCMGR* wSomas = SomasBC();
+  TOKA_BASE_TSUBTRACAOBCMGR* wSubtracoes = SubtracoesBC();
   const std::vector<Variant> wChave = {Variant(FDAOAcoesExistentes->GetCODPLATROCA()), Variant(prChaveAcoes),
                                        Variant(static_cast<int>(prImposto))};
   const bool wSoma = wSomas->SearchKey("BDCODPLATROCA;BDCHAVE;BDCODTPIMP", wChave);
