@@ -262,7 +262,11 @@ Currency TOKA_BASE_TPLANOACOESTROCAMGR::GetBaseCalc(int prChaveAcoes, Currency p
       }
       break;
     case 3:
-      w = BaseComposta(prChaveAcoes, prImposto, prValores, prDAOItem, prVlrICMSOriginal, prVlrIPIOriginal, prTipoLan);
+      // At two decimals, rounded as the stored-entries road writes it (and as the column keeps it),
+      // so that a value computed over it is the same on both roads.
+      w = TNumeric_KVT::GetArredonda(
+          BaseComposta(prChaveAcoes, prImposto, prValores, prDAOItem, prVlrICMSOriginal, prVlrIPIOriginal, prTipoLan),
+          2);
       break;
     default: break;
   }

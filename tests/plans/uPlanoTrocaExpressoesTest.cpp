@@ -236,7 +236,11 @@ protected:
                    {{"BDVLRITEM", "100"}, {"BDVLRDESC", "150"}, {"BDVLRIPI", "10"}, {"BDBCICMS", "100.05"},
                     {"BDALIQICMS", "18"}, {"BDVLRICMS", "18"}, {"BDREDBCICMS", "10"}},
                    501},
-                  {1, 3, {{"BDBCICMS", "100"}, {"BDALIQICMS", "0"}, {"BDVLRICMS", "18"}, {"BDALIQPIS", "1.5"}}, 502}});
+                  {1, 3, {{"BDBCICMS", "100"}, {"BDALIQICMS", "0"}, {"BDVLRICMS", "18"}, {"BDALIQPIS", "1.5"}}, 502},
+                  {1, 4,
+                   {{"BDVLRITEM", "100.05"}, {"BDVLRIPI", "10"}, {"BDBCICMS", "100.05"}, {"BDALIQICMS", "18"},
+                    {"BDVLRICMS", "18"}, {"BDREDBCICMS", "10"}},
+                   501}});
     }
   }
   teste::TBancoTeste FBanco;
@@ -386,6 +390,16 @@ TEST_F(Expressoes, AsDuasViasConcordam) {
                               Currency(), tltEntradas);
        },
        "99.0000", "99.0000"},
+      {"a composed base with a third decimal comes at two on both roads", 10, 4, wBase(tiICMS),
+       [](M& m, int k) {
+         TValoresCalcBC v;
+         v.VlrNFPROD = Moeda("100.05");
+         v.VlrIPI = Currency(10);
+         v.VlrREDBC = Currency(10);
+         return m.GetBaseCalc(k, Moeda("100.05"), tiICMS, &v, Currency(18), Currency(), nullptr, Currency(),
+                              Currency(), tltEntradas);
+       },
+       "99.0500", "99.0500"},
       {"value 2 over that composed base at the line's 18 %", 10, 2, wValor(tiICMS, true),
        [](M& m, int k) {
          TValoresCalcBC v;
@@ -444,9 +458,11 @@ TEST_F(Expressoes, AtualizacaoDuasVezes) {
       "cast(BDVLRICMS as numeric(15,2)), ' ') from (select * from OKA_EMP_TMOVPROENT order by BDCODEMP, BDORDEMPRO)";
   for (int wVez = 0; wVez < 2; ++wVez) {
     c.ExecSQL(u.Texto());
-    // Line 1: (1000.55 + 0) x 100 %; line 2: (100 + 10) x 90 %; line 3: 0; company 2 untouched.
+    // Line 1: (1000.55 + 0) x 100 %; line 2: (100 + 10) x 90 %; line 3: 0; line 4: (100.05 + 10) x
+    // 90 % = 99.045, at two decimals; company 2 untouched.
     EXPECT_EQ(Primeiro(c, cLinhas).AsString(),
-              "1:1=1000.55/180.10 1:2=99.00/17.82 1:3=0.00/0.00 2:1=1000.55/180.10 2:2=100.05/18.00 2:3=100.00/18.00")
+              "1:1=1000.55/180.10 1:2=99.00/17.82 1:3=0.00/0.00 1:4=99.05/17.83 2:1=1000.55/180.10 2:2=100.05/18.00 "
+              "2:3=100.00/18.00 2:4=100.05/18.00")
         << wVez;
   }
 }
@@ -654,12 +670,12 @@ TEST_F(Expressoes, TermosLidosDoBanco) {
                                tltEntradas)),
             "970.5500");
 
-  // Adjustment records over line 1 (product 501): C197 sums the ICMS of the product's lines, C597
-  // and D197 of every line of the document.
+  // Adjustment records over line 1 (product 501): C197 sums the ICMS of the product's lines (1, 2
+  // and 4), C597 and D197 of every line of the document.
   k = Casa(*m, 4, tltEntradas);
-  EXPECT_EQ(Avalia(c, wBase(k, tiICMSC197, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "198.1000");
-  EXPECT_EQ(Avalia(c, wBase(k, tiICMSC597, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "216.1000");
-  EXPECT_EQ(Avalia(c, wBase(k, tiICMSD197, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "216.1000");
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMSC197, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "216.1000");
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMSC597, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "234.1000");
+  EXPECT_EQ(Avalia(c, wBase(k, tiICMSD197, tltEntradas), "OKA_EMP_TMOVPROENT", 1, 1, 1), "234.1000");
   // Grouped C197: the lines of the product, or of the rate with a C197 link for a line without one.
   Linha(FDono, 5, [](M& m) { Coluna(m, "BDBCICMSC197ACAO", 3); Coluna(m, "BDAGRUPC197", 1); });
   BaseComposta(FDono, 5, tiICMSC197, true, {"BDSOMAICMS"});
@@ -672,7 +688,7 @@ TEST_F(Expressoes, TermosLidosDoBanco) {
   EXPECT_EQ(Avalia(c, m5->GetBaseCalcSql(k, tiICMSC197, tltEntradas, &v, 0, "BDBCICMS", "BDVLRICMS", "BDALIQICMS", "mov",
                                          false, {}, {}, false, tsfNenhum, nullptr, false),
                    "OKA_EMP_TMOVPROENT", 1, 1, 1),
-            "198.1000");
+            "216.1000");
 
   // The ISS of a service item apportioned to its lines: the statement is accepted by the database.
   TValoresCalcBCSql s;
