@@ -309,6 +309,11 @@ private:
   std::string FCargaAtual;
   int FQtdCargas = 0;
   std::vector<std::string> FLinhasSemQtdFiltro;
+
+  // ---- period run (TPlanoTrocaLancamentosMGR)
+public:
+  // The message the script builders left with the abort state.
+  const std::string& GetMensagemTrocaAbortada() const { return FMensagemTrocaAbortada; }
 };
 
 // The participant ("PARTICIPANTE") or NCM list of plan rows.

@@ -1,0 +1,449 @@
+// The period run of an exchange plan on copies of the template database: entries and exits stored
+// through the scenario kit as the host stores them, a plan stored as the plan screen stores it, and
+// the run driven through the host screen's controls. The statements a matched row produces come
+// from a family registered by the test under its own name (the builders' families are filled later).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/Mask.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+
+namespace escrita {
+namespace uPlanoTrocaLancamentosTest {
+
+using teste::TCenarioLivros;
+constexpr int cPlano = 70;
+constexpr const char* cFamilia = "teste: valores marcados";
+
+// The family of the test, registered for one test and removed with it.
+class TFamiliaTeste {
+public:
+  explicit TFamiliaTeste(TFamiliaScriptsPeriodo prFamilia) {
+    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, std::move(prFamilia));
+  }
+  ~TFamiliaTeste() { TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia); }
+};
+
+// The item table of the run's kind.
+std::string TabelaItens(const TLinhaPlanoPeriodo& l) {
+  return l.Execucao->TipoTrocaLancTroca == tltSaidas ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS";
+}
+
+// An update of the matched item line: its ICMS value becomes prValor.
+std::string MarcaItem(const TLinhaPlanoPeriodo& l, int prValor) {
+  TTextoSQL s("update ");
+  s.Identificador(TabelaItens(l)) << " set BDVLRICMS = " << prValor << " where BDCODEMP = " << l.Parametro->GetiCODEMP()
+                                  << " and BDCHAVE = " << l.Parametro->GetiCHAVE()
+                                  << " and BDORDEM = " << l.Parametro->GetiORDEM();
+  return s.Texto();
+}
+
+// A plan row of kind prTipo for the nature prNatureza, stored as the plan screen stores it.
+void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNatureza) {
+  auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, true, false);
+  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+  m->Append();
+  m->SetCODPLATROCA(cPlano);
+  m->SetCHAVE(prChave);
+  m->SetTIPOLAN(prTipo);
+  m->SetCODNAT(prNatureza);
+  m->AtualizaQtdFiltro();
+  m->Post();
+}
+
+// Item lines of a company as "key.order=ICMS value".
+std::vector<std::string> Itens(const char* prTabela, int prEmpresa) {
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL s("select BDCHAVE, BDORDEM, BDVLRICMS from ");
+  s.Identificador(prTabela) << " where BDCODEMP = " << prEmpresa << " order by BDCHAVE, BDORDEM";
+  q->CommandText(s.Texto(), eaOpen);
+  std::vector<std::string> w;
+  for (q->First(); !q->Eof(); q->Next())
+    w.push_back(q->FieldByName("BDCHAVE").AsString() + "." + q->FieldByName("BDORDEM").AsString() + "=" +
+                q->FieldByName("BDVLRICMS").AsCurrency().ToFixed(2, '.'));
+  return w;
+}
+
+// The host's plan-application screen: its controls and the consultation of the entry screen.
+struct TTela {
+  TComponent Dono{nullptr};
+  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono}, Participante{&Dono}, SAT{&Dono};
+  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
+  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
+  TMaskEdit Natureza{&Dono};
+  TComboBox Pagamento{&Dono};
+  TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
+  TInconsistencias_KVT Inconsistencias{nullptr};
+  TStringList Documentos;
+
+  TTela() {
+    Empresa.SetValor(TCenarioLivros::cEmpresa);
+    Plano.SetValor(cPlano);
+    DataIni.SetData(EncodeDate(2024, 3, 1));
+    DataFim.SetData(EncodeDate(2024, 3, 31));
+  }
+
+  // The consultation the entry screen of the kind shows for the company.
+  static std::string Consulta(bool prSaida) {
+    TComponent d(nullptr);
+    if (prSaida) {
+      auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
+      TTextoSQL w("where sai.BDCODEMP = ");
+      w << TCenarioLivros::cEmpresa;
+      m->GetConsultaSaida(w);
+      return m->GetCommandText();
+    }
+    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where ENT.BDCODEMP = ");
+    w << TCenarioLivros::cEmpresa;
+    m->GetConsultaEntrada(w);
+    return m->GetCommandText();
+  }
+
+  void Liga(TPlanoTrocaLancamentosMGR& r, bool prSaida) {
+    r.EditCodEmp = &Empresa;
+    r.EditCodPlanoTroca = &Plano;
+    r.EditChave = &Chave;
+    r.EditDataInicial = &DataIni;
+    r.EditDataFinal = &DataFim;
+    r.TipoTrocaLancTroca = prSaida ? tltSaidas : tltEntradas;
+    r.SqlConsultaOriginal = Consulta(prSaida);
+    r.Inconsistencias = &Inconsistencias;
+    r.ListaDocumentos = &Documentos;
+    r.edChaveInicial = &ChaveIni;
+    r.edChaveFinal = &ChaveFim;
+    r.edNumDocIni = &DocIni;
+    r.edNumDocFim = &DocFim;
+    r.cbPagamento = &Pagamento;
+    r.edCodTer = &Participante;
+    r.edCodNat = &Natureza;
+    r.edVlrIgualA = &VlrIgual;
+    r.edVlrMenorQue = &VlrMenor;
+    r.edVlrMaiorQue = &VlrMaior;
+    r.EditEquipamentoSAT = &SAT;
+  }
+};
+
+class PlanoTrocaPeriodo : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TRespondedorRoteiro FRespostas;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TComponent FDono{nullptr};
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    FInstala = std::make_unique<TInstalaRespondedor>(FRespostas);
+  }
+
+  // Dialog texts shown since the last call.
+  std::vector<std::string> Dialogos() {
+    std::vector<std::string> w;
+    for (size_t i = FVistos; i < FRespostas.Dialogos().size(); ++i) w.push_back(FRespostas.Dialogos()[i].FMensagem);
+    FVistos = FRespostas.Dialogos().size();
+    return w;
+  }
+
+private:
+  size_t FVistos = 0;
+};
+
+const std::string cFinalizado = "Processo de aplicação do plano de trocas finalizado!";
+const std::string cSemAcoes = "Não foram encontradas ações de troca!";
+
+// Each kind selects the item lines of its own entries of the company; another company's entry (the
+// transferred one) and the other kind's entries are untouched; a second run gives the same rows.
+TEST_F(PlanoTrocaPeriodo, CadaTipoSelecionaSeusItensEOutraEmpresaFicaIntacta) {
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  wOutra.Chave = 16;
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  const auto wDestinoAntes = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresaDestino);
+  ASSERT_FALSE(wDestinoAntes.empty());
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  FCenario->Grava(TCenarioLivros::SaidaPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  LinhaPlano(FDono, 2, tltSaidas, TCenarioLivros::cNaturezaSaida);
+  const auto wEntradasAntes = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
+  const auto wSaidasAntes = Itens("OKA_EMP_TMOVSAIITENS", TCenarioLivros::cEmpresa);
+
+  std::vector<std::string> wVistas;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    wVistas.push_back(std::to_string(l.Parametro->GetiTIPOLAN()) + ":" + std::to_string(l.Parametro->GetiCHAVE()) +
+                      "." + std::to_string(l.Parametro->GetiORDEM()) + "@" + std::to_string(l.ChavePlano));
+    l.Script->Add(MarcaItem(l, 7 + l.Parametro->GetiORDEM()));
+  });
+  const struct {
+    bool Saida;
+    std::vector<std::string> Vistas;
+    const char* Tabela;
+    const char* OutraTabela;
+  } cCasos[] = {
+      {false, {"1:15.1@1", "1:15.2@1"}, "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVSAIITENS"},
+      {true, {"2:25.1@2", "2:25.2@2"}, "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVENTITENS"},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Saida ? "saídas" : "entradas");
+    const auto wOutraAntes = Itens(c.OutraTabela, TCenarioLivros::cEmpresa);
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, c.Saida);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      wVistas.clear();
+      EXPECT_TRUE(r.Execute(false, true));
+      EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
+      EXPECT_EQ(wVistas, c.Vistas);
+      const int wChave = c.Saida ? 25 : 15;
+      EXPECT_EQ(Itens(c.Tabela, TCenarioLivros::cEmpresa),
+                (std::vector<std::string>{std::to_string(wChave) + ".1=8.00", std::to_string(wChave) + ".2=9.00"}));
+      EXPECT_EQ(Itens(c.OutraTabela, TCenarioLivros::cEmpresa), wOutraAntes);
+      EXPECT_EQ(r.TotLanc(), 2);
+      EXPECT_EQ(r.ChaveMin(), wChave);
+      EXPECT_EQ(r.ChaveMax(), wChave);
+      // The competence of the run's month comes first.
+      ASSERT_GE(r.ListaSqlTroca()->Count(), 1);
+      EXPECT_EQ((*r.ListaSqlTroca())[0], "EXECUTE PROCEDURE SP_SETA_COMPETENCIA(202403);");
+    }
+  }
+  EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresaDestino), wDestinoAntes);
+  EXPECT_NE(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wEntradasAntes);
+  EXPECT_NE(Itens("OKA_EMP_TMOVSAIITENS", TCenarioLivros::cEmpresa), wSaidasAntes);
+  // The run's entries are in its work table (connection-private) for the builders to join.
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText("select BDCODEMP, BDCHAVE from TMP_OKA_EMP_TPLANOTROCATEMP", eaOpen);
+  ASSERT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->FieldByName("BDCHAVE").AsInteger(), 25);
+}
+
+// The screen's filters enter the selection as typed values: a value that is not a whole number
+// stops the run before anything is written.
+TEST_F(PlanoTrocaPeriodo, FiltrosDaTelaTipados) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  int wChamadas = 0;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    ++wChamadas;
+    l.Script->Add(MarcaItem(l, 5));
+  });
+  const auto wAntes = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
+  const std::string cErro = "Erro na aplicação do plano de trocas!\rErro: ";
+  const struct {
+    const char* Nome;
+    std::function<void(TTela&)> Prepara;
+    int Linhas;           // rows matched
+    std::string Dialogo;  // the run's last dialog
+  } cCasos[] = {
+      {"sem filtro", [](TTela&) {}, 2, cFinalizado},
+      {"doc. inicial igual", [](TTela& t) { t.DocIni.SetText("4711"); }, 2, cFinalizado},
+      {"doc. inicial acima", [](TTela& t) { t.DocIni.SetText(" 4712 "); }, 0, cSemAcoes},
+      {"doc. final abaixo", [](TTela& t) { t.DocFim.SetText("4710"); }, 0, cSemAcoes},
+      {"doc. final não numérico", [](TTela& t) { t.DocFim.SetText("12; x"); }, 0,
+       cErro + "Número final do documento inválido: \"12; x\" não é um número inteiro."},
+      {"lista de documentos", [](TTela& t) { t.Documentos.Add("4711"); }, 2, cFinalizado},
+      {"lista com outro documento", [](TTela& t) { t.Documentos.Add("4712"); }, 0, cSemAcoes},
+      {"lista não numérica", [](TTela& t) { t.Documentos.Add("12; x"); }, 0,
+       cErro + "Número do documento inválido: \"12; x\" não é um número inteiro."},
+      {"lista e doc. final", [](TTela& t) {
+         t.Documentos.Add("4711");
+         t.DocFim.SetText("4700");
+       },
+       0, cSemAcoes},
+      {"chave inicial", [](TTela& t) { t.ChaveIni.SetText("15"); }, 2, cFinalizado},
+      {"chave inicial acima", [](TTela& t) { t.ChaveIni.SetText("16"); }, 0, cSemAcoes},
+      {"chave final abaixo", [](TTela& t) { t.ChaveFim.SetText("14"); }, 0, cSemAcoes},
+      {"natureza do item", [](TTela& t) { t.Natureza.SetText("1102000"); }, 2, cFinalizado},
+      {"outra natureza", [](TTela& t) { t.Natureza.SetText("5102000"); }, 0, cSemAcoes},
+      {"natureza não numérica", [](TTela& t) { t.Natureza.SetText("1102' or 1=1"); }, 0,
+       cErro + "Natureza de operação inválido: \"1102' or 1=1\" não é um número inteiro."},
+      {"valor igual", [](TTela& t) { t.VlrIgual.SetVale(Currency(1500)); }, 2, cFinalizado},
+      {"valor diferente", [](TTela& t) { t.VlrIgual.SetVale(Currency::Parse("1500,01")); }, 0, cSemAcoes},
+      {"valor menor que", [](TTela& t) { t.VlrMenor.SetVale(Currency(1500)); }, 0, cSemAcoes},
+      {"valor maior que", [](TTela& t) { t.VlrMaior.SetVale(Currency(1499)); }, 2, cFinalizado},
+      {"condição de pagamento", [](TTela& t) {
+         t.Pagamento.AddItem("À vista", nullptr);
+         t.Pagamento.AddItem("A prazo", nullptr);
+         t.Pagamento.SetItemIndex(1);
+       },
+       0, cSemAcoes},
+      {"participantes sem o da nota", [](TTela& t) {
+         t.Participante.SetMultiplaSelecao(true);
+         t.Participante.SetSelecionados({TCenarioLivros::cParticipante, 46});
+       },
+       0, cSemAcoes},
+      {"fora do período", [](TTela& t) { t.DataIni.SetData(EncodeDate(2024, 3, 6)); }, 0, cSemAcoes},
+      {"SAT não numérico", [](TTela& t) { t.SAT.SetText("1 or 1=1"); }, 0,
+       cErro + "Equipamento SAT inválido: \"1 or 1=1\" não é um número inteiro."},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    TTela t;
+    c.Prepara(t);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    wChamadas = 0;
+    const bool wGravou = r.Execute(false, true);
+    EXPECT_EQ(wChamadas, c.Linhas);
+    const auto wDialogos = Dialogos();
+    ASSERT_FALSE(wDialogos.empty());
+    EXPECT_EQ(wDialogos.back(), c.Dialogo);
+    EXPECT_EQ(wGravou, c.Dialogo == cFinalizado);
+    if (!wGravou) {
+      EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wAntes);
+    }
+    // Back as it was for the next case.
+    FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENTITENS set BDVLRICMS = 0 where BDCODEMP = 7");
+  }
+}
+
+// The nature filter is marked for the builders and names the item table by their alias.
+TEST_F(PlanoTrocaPeriodo, SoMontarASelecaoNaoGravaNada) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  int wChamadas = 0;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo&) { ++wChamadas; });
+  TTela t;
+  t.Natureza.SetText("1102000");
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, false);
+  EXPECT_FALSE(r.Execute(true, true));
+  EXPECT_EQ(wChamadas, 0);
+  EXPECT_TRUE(Dialogos().empty());
+  ASSERT_GT(r.ListaSql().Count(), 0);
+  const std::string wWhere = r.ListaSql()[r.ListaSql().Count() - 1];
+  EXPECT_NE(wWhere.find(" /*FiltItens*/ and  (entitens.BDCODNAT = 1102000) /*FiltItens*/ "), std::string::npos)
+      << wWhere;
+  // Cancelled documents are left out of the consultation and its order is cut.
+  const std::string wSQL = r.ListaSql().GetSQL();
+  EXPECT_NE(wSQL.find("NOT IN (2, 3, 4, 5)"), std::string::npos);
+  EXPECT_EQ(UpperCase(wSQL).find("ORDER BY"), std::string::npos);
+}
+
+TEST(PlanoTrocaPeriodoConsulta, OrdemCortadaEMarcadorRetirado) {
+  const struct {
+    std::string Entrada;
+    std::string Saida;
+  } cCasos[] = {
+      {"select a from (select b from X /*where_mov*/) /*plano_troca*/ ent ORDER BY BDCODEMP , BDCHAVE/*marcador_troca*/",
+       "select a from (select b from X  and (COALESCE(BDCODSITNF, 0) NOT IN (2, 3, 4, 5))/*where_mov*/) "
+       "/*plano_troca*/ ent "},
+      // The exits' token after the marker: the joins before the marker and the query from the token on.
+      {"select a from T ent /*marcador_troca*/ (x) ent where 1 = 1", "select a from T ent ) ent where 1 = 1"},
+      {"select a from X ent /*marcador_troca*/ order by bdcodemp desc, bdchave", "select a from X ent "},
+      {"select * from X ent /*marcador_troca*/ ORDER BY BDCODEMP, BDCHAVE",
+       "select * from X ent  ORDER BY BDCODEMP, BDCHAVE"},
+  };
+  for (const auto& c : cCasos) EXPECT_EQ(TPlanoTrocaLancamentosMGR::EditaConsulta(c.Entrada, false), c.Saida);
+}
+
+// Repeated statements run once, at the place of their last occurrence; statements differing in
+// letter case are different statements.
+TEST_F(PlanoTrocaPeriodo, ScriptsRepetidosUmaVezComCaixaDistinta) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  const std::string A = "update OKA_EMP_TMOVENTITENS set BDOBSERVACAO = 'a' where BDCODEMP = 7 and BDCHAVE = 15";
+  const std::string B = "update OKA_EMP_TMOVENTITENS set BDOBSERVACAO = 'b' where BDCODEMP = 7 and BDCHAVE = 15";
+  const std::string C = "update OKA_EMP_TMOVENTITENS set BDOBSERVACAO = 'A' where BDCODEMP = 7 and BDCHAVE = 15";
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    if (l.Parametro->GetiORDEM() == 1) {
+      l.Script->Add(A);
+      l.Script->Add(B);
+    } else {
+      l.Script->Add(A);
+      l.Script->Add(C);
+    }
+  });
+  TTela t;
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, false);
+  ASSERT_TRUE(r.Execute(false, true));
+  EXPECT_EQ(r.ListaSqlTroca()->ToVector(),
+            (std::vector<std::string>{"EXECUTE PROCEDURE SP_SETA_COMPETENCIA(202403);",
+                                      "delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;", B, A, C}));
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText("select distinct BDOBSERVACAO from OKA_EMP_TMOVENTITENS where BDCODEMP = 7", eaOpen);
+  EXPECT_EQ(q->FieldByName("BDOBSERVACAO").AsString(), "A");
+}
+
+// A failing statement rolls everything back and the run reports failure; an aborted reading stops
+// and writes nothing; no statement at all is said so.
+TEST_F(PlanoTrocaPeriodo, FalhaEAbortoNaoGravamNada) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  const auto wAntes = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
+  const struct {
+    const char* Nome;
+    std::function<void(const TLinhaPlanoPeriodo&)> Familia;
+    int Linhas;
+    std::string Dialogo;
+  } cCasos[] = {
+      {"comando com erro",
+       [](const TLinhaPlanoPeriodo& l) {
+         l.Script->Add(MarcaItem(l, 3));
+         if (l.Parametro->GetiORDEM() == 2) l.Script->Add("update OKA_EMP_TMOVENTITENS set BDNAOEXISTE = 1");
+       },
+       2, "Erro na aplicação do plano de trocas!\rErro: "},
+      {"abortado no primeiro item",
+       [](const TLinhaPlanoPeriodo& l) {
+         l.Script->Add(MarcaItem(l, 3));
+         l.Plano->SetMensagemTrocaAbortada("Baixa agrupada recusada.");
+         l.Plano->SetTrocaAbortada(trocaAbortar);
+       },
+       1, "Processo de aplicação do plano de trocas abortado!"},
+      {"nenhum comando", [](const TLinhaPlanoPeriodo&) {}, 2, cSemAcoes},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    int wLinhas = 0;
+    TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+      ++wLinhas;
+      c.Familia(l);
+    });
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    EXPECT_FALSE(r.Execute(false, true));
+    EXPECT_EQ(wLinhas, c.Linhas);
+    const auto wDialogos = Dialogos();
+    ASSERT_EQ(wDialogos.size(), 1u);
+    EXPECT_EQ(wDialogos[0].substr(0, c.Dialogo.size()), c.Dialogo);
+    EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wAntes);
+  }
+}
+
+// The run is recognised by its class name by the re-accounting of the entries.
+TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
+  RegistraPlanoTrocaLancamentos();
+  RegistraPlanoTrocaLancamentos();
+  std::unique_ptr<TComponent> w(TClassRegistry::CreateByName("TPlanoTrocaLancamentosMGR", nullptr));
+  ASSERT_NE(w, nullptr);
+  EXPECT_NE(dynamic_cast<TPlanoTrocaLancamentosMGR*>(w.get()), nullptr);
+  // No family of the builders is registered yet.
+  EXPECT_TRUE(TPlanoTrocaLancamentosMGR::FamiliasScripts().empty());
+}
+
+}  // namespace uPlanoTrocaLancamentosTest
+}  // namespace escrita
