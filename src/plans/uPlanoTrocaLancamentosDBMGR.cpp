@@ -339,6 +339,50 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesLancamentos() {
   Despacha(rppItemLanc);
 }
 
+void TPlanoTrocaLancamentosMGR::AplicaAcoesLancamentosServico() {
+  TDAOFactory* d = FDAOSqlLancamentos;
+  TParametroFiltroTroca* p = FParametroTroca.get();
+  const bool wProduto = Int(d, "BDCODPROD") > 0;
+  p->SetiTIPOLAN(Int(d, "bdTIPLAN") != 0 ? 6 : 5);
+  p->SetiCODEMP(Int(d, "bdCODEMP"));
+  p->SetiCHAVE(Int(d, "bdCHAVE"));
+  p->SetiORDEM(Int(d, "BDORDEM"));
+  p->SetiORDEMPROD(Int(d, "BDNUM_ITEM"));
+  p->SetsESPECIE(Str(d, "bdESPECIE"));
+  p->SetsSERIE(Str(d, "bdSERIE"));
+  p->SetiCODNAT(Int(d, "bdCODNAT"));
+  p->SetiCODTER(Int(d, "bdCODTER"));
+  p->SetSCNPJTERAux(Str(d, "bdCGCTER_TER"));
+  p->SetsCLASSNAT(Str(d, "bdclass_nat"));
+  p->SetiCONDPGTOFIL(Int(d, "BDCONDPGTO"));
+  p->SetiCODATVM(Int(d, "BDCODATVM"));
+  p->SetCODCID(Int(d, "BDCODCIDEMPRESA"));
+  const Currency v = Cur(d, wProduto ? "bdvlritem_pro" : "bdvlrcontab_itens");
+  p->SetcVlrIgualA(v);
+  p->SetcVlrMenorQue(v);
+  p->SetcVlrMaiorQue(v);
+  if (!wProduto) {
+    p->SetdVlrPIS(Dbl(d, "BDVLRPIS_A120"));
+    p->SetdVlrCofins(Dbl(d, "BDVLRCOFINS_A120"));
+    Despacha(rppItemLancSer);
+    return;
+  }
+  p->SetiCODPROD(Int(d, "bdCODPROD"));
+  p->SetiNCMPROD(Int(d, "bdncmprod"));
+  p->SetsCLASSNCM(Str(d, "bdclass_ncm"));
+  p->SetiCODCEST(Int(d, "BDCODCEST"));
+  p->SetdVlrPIS(Dbl(d, "bdvlrpis_pro"));
+  p->SetdVlrCofins(Dbl(d, "bdvlrcofins_pro"));
+  if (p->GetiTIPOLAN() == 6) {
+    p->SetiCODCSTCOFENTFIL(Int(d, "bdcodcstcof_pro"));
+    p->SetiCODCSTPISENTFIL(Int(d, "bdcodcstpis_pro"));
+  } else {
+    p->SetiCODCSTCOFSAIFIL(Int(d, "bdcodcstcof_pro"));
+    p->SetiCODCSTPISSAIFIL(Int(d, "bdcodcstpis_pro"));
+  }
+  Despacha(rppMovProdSer);
+}
+
 void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   const int wChave = FDAOAcoesTroca->GetChaveAcoes(FParametroTroca.get(), CodPlano(), FDAOSqlLancamentos,
                                                    FListaSqlTroca.get());
@@ -366,7 +410,10 @@ void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
 
 void TPlanoTrocaLancamentosMGR::AplicaAcoes(bool /*prSQLAuxRedZ*/) {
   FParametroTroca->clear();
-  if (TipoTrocaLancTroca == tltEntradas || TipoTrocaLancTroca == tltSaidas) AplicaAcoesLancamentos();
+  if (TipoTrocaLancTroca == tltEntradas || TipoTrocaLancTroca == tltSaidas)
+    AplicaAcoesLancamentos();
+  else if (TipoTrocaLancTroca == tltServicos)
+    AplicaAcoesLancamentosServico();
 }
 
 void TPlanoTrocaLancamentosMGR::LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial) {

@@ -92,6 +92,7 @@ public:
   void SetSqlLancamentos(bool prPegarSQL);
   void SetSqlLancamentoEntrada();
   void SetSqlLancamentoSaida();
+  void SetSqlLancamentoServico();
   void SetSqlFiltrosNovos(const std::string& prTabela, const std::string& prTabItem);
   void SetParticipantes();
   static bool PossuiFiltroPart(int prPlano, int prChave);
@@ -154,6 +155,8 @@ private:
   void Status(const std::string& prTexto);
   void LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial);
   void AplicaAcoesLancamentos();
+  void AplicaAcoesLancamentosServico();
+  void LimitesDeData(const std::string& prCampo);
   void Despacha(TRotaPlanoPeriodo prRota);
   void PreencheComum(bool prProduto);
   std::string Selecao() const;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
@@ -272,18 +273,7 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentoEntrada() {
   FListaSql.Add(JuncoesEntSai(wSaida));
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
-  FWhereSql.clear();
-  const char* wData = "lanfil.BDDATAENTRADAENT";
-  if (EditDataInicial && EditDataInicial->GetDataTexto().Value > 0) {
-    TTextoSQL s;
-    s.Data(EditDataInicial->GetDataTexto());
-    FWhereSql = std::string("where ") + wData + " >= " + s.Texto() + " ";
-  }
-  if (EditDataFinal && EditDataFinal->GetDataTexto().Value > 0) {
-    TTextoSQL s;
-    s.Data(EditDataFinal->GetDataTexto());
-    FWhereSql += (FWhereSql.empty() ? "where " : " and ") + std::string(wData) + " <= " + s.Texto();
-  }
+  LimitesDeData("lanfil.BDDATAENTRADAENT");
   SetSqlFiltrosNovos("lanfil", "entitens");
   FListaSql.Add(FWhereSql);
 }
@@ -298,19 +288,67 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentoSaida() {
   FListaSql.Add(JuncoesEntSai(wSaida));
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  LimitesDeData("lanfil.BDDATAEMISSAO");
+  SetSqlFiltrosNovos("lanfil", "saiitens");
+  FListaSql.Add(FWhereSql);
+}
+
+void TPlanoTrocaLancamentosMGR::LimitesDeData(const std::string& prCampo) {
   FWhereSql.clear();
-  const char* wData = "lanfil.BDDATAEMISSAO";
   if (EditDataInicial && EditDataInicial->GetDataTexto().Value > 0) {
     TTextoSQL s;
     s.Data(EditDataInicial->GetDataTexto());
-    FWhereSql = std::string("where ") + wData + " >= " + s.Texto() + " ";
+    FWhereSql = "where " + prCampo + " >= " + s.Texto() + " ";
   }
   if (EditDataFinal && EditDataFinal->GetDataTexto().Value > 0) {
     TTextoSQL s;
     s.Data(EditDataFinal->GetDataTexto());
-    FWhereSql += (FWhereSql.empty() ? "where " : " and ") + std::string(wData) + " <= " + s.Texto();
+    FWhereSql += (FWhereSql.empty() ? "where " : " and ") + prCampo + " <= " + s.Texto();
   }
-  SetSqlFiltrosNovos("lanfil", "saiitens");
+}
+
+void TPlanoTrocaLancamentosMGR::SetSqlLancamentoServico() {
+  std::string c =
+      "select lanfil.*, seritens.bdordem, seritens.bdcodnat, seritens.BDCODATVM, seritens.bdvlrcontab as "
+      "bdvlrcontab_itens, seritens.bdbcissser as bdbcissser_itens, seritens.bdaliqredbcissser as "
+      "bdaliqredbcissser_itens, seritens.bdvlrissser as bdvlrissser_itens, proser.bdnum_item, proser.bdcodprod, "
+      "proser.bdvl_item as bdvlritem_pro, proser.bdcodcstcof as bdcodcstcof_pro, proser.bdcodcstpis as "
+      "bdcodcstpis_pro, proser.bdaliq_pis as bdaliqpis_pro, proser.bdvl_bc_pis as bdbcpis_pro, proser.bdvl_pis as "
+      "bdvlrpis_pro, proser.bdaliq_cofins as bdaliqcofins_pro, proser.bdvl_bc_cofins as bdbccofins_pro, "
+      "proser.bdvl_cofins as bdvlrcofins_pro, proser.bdvl_desc as bdvlrdesc_pro, proser.bdnat_bc_cred as "
+      "bdnat_bc_cred_pro, proser.bdcodnatrec as bdcodnatrec_pro, EMP.BDCODCID as BDCODCIDEMPRESA, "
+      "nat.bdclassificacao as bdclass_nat, prod.bdcodcest, prod.bdncmprod, ncm.bdclassificacao as bdclass_ncm, "
+      "a120.bdvl_pis_imp as BDVLRPIS_A120, a120.bdvl_cofins_imp as BDVLRCOFINS_A120";
+  FListaSql.Clear();
+  FListaSql.Add(c);
+  FListaSql.Add(" from (");
+  // The services' consultation keeps what follows its token; the marker ends it.
+  std::string S = FSqlConsulta;
+  const size_t wMarcador = S.find("/*marcador_troca*/");
+  const std::string wAntes = wMarcador == std::string::npos ? S : S.substr(0, wMarcador);
+  const size_t wToken = wMarcador == std::string::npos ? std::string::npos : Minusculas(S).find(") ser", wMarcador);
+  S = wToken != std::string::npos ? wAntes + S.substr(wToken) : wAntes;
+  if (const size_t o = Minusculas(S).find("order by bdcodemp ,"); o != std::string::npos) S.erase(o);
+  const std::string wMov = "/*where_mov*/";
+  const std::string wCom = " and " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("") + wMov;
+  for (size_t p = S.find(wMov); p != std::string::npos; p = S.find(wMov, p + wCom.size())) S.replace(p, wMov.size(), wCom);
+  FListaSql.Add(S);
+  FListaSql.Add(") lanfil ");
+  FListaSql.Add(
+      "left outer join oka_emp_tmovseritens seritens on (seritens.bdcodemp = lanfil.bdcodemp and seritens.bdchave = "
+      "lanfil.bdchave) "
+      "left outer join oka_base_tnatop nat on (nat.bdcodnat = seritens.bdcodnat) "
+      "left outer join oka_emp_ta170 proser on (proser.bdcodemp = lanfil.bdcodemp and proser.bdchave = lanfil.bdchave "
+      "and proser.bdordem = seritens.bdordem) "
+      "left outer join oka_emp_ta120 a120 on (a120.bdcodemp = lanfil.bdcodemp and a120.bdchave = lanfil.bdchave and "
+      "a120.bdordem = seritens.bdordem) "
+      "left outer join tcadpro_vinc prod on (prod.bdcodemp = lanfil.bdcodemp and prod.bdcodprod = proser.bdcodprod) "
+      "left outer join tncm ncm on (ncm.bdncmprod = prod.bdncmprod) "
+      "LEFT OUTER JOIN SP_CONSULTA_EMPRESA_REF(LANFIL.BDCODEMP, BDREFLAN) EMP ON EMP.BDCODEMP = LANFIL.BDCODEMP ");
+  if (FFiltraTerTelaFiltro)
+    FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  LimitesDeData(TVerificaoDataServico::GetSQLCampoDataServico("lanfil"));
+  SetSqlFiltrosNovos("lanfil", "seritens");
   FListaSql.Add(FWhereSql);
 }
 
@@ -335,6 +373,9 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
       break;
     case tltSaidas:
       SetSqlLancamentoSaida();
+      break;
+    case tltServicos:
+      SetSqlLancamentoServico();
       break;
     default:
       FListaSql.Clear();
@@ -380,7 +421,8 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   FChaveMax = FDAOSqlLancamentos->FieldByName("BDMAX").AsInteger();
   // Rows of an entry are read by company, entry key and item order.
   FDAOSqlLancamentos->CommandText(
-      "select * from (" + wSel + ") S order by S.BDCODEMP, S.BDCHAVE, S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ",
+      "select * from (" + wSel + ") S order by S.BDCODEMP, S.BDCHAVE, S.BDORDEM, " +
+          (TipoTrocaLancTroca == tltServicos ? "S.BDNUM_ITEM" : "S.BDORDEMPRO, S.BDALIQICMS_VARALIQ"),
       eaOpen);
   if (UpperCase(FWhereSql).find("BDCODNAT") != std::string::npos) {
     for (const char* a : {"ENTITENS", "SAIITENS", "SERITENS"})

@@ -12,9 +12,11 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -49,13 +51,17 @@ public:
 
 // The item table of the run's kind.
 std::string TabelaItens(const TLinhaPlanoPeriodo& l) {
-  return l.Execucao->TipoTrocaLancTroca == tltSaidas ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS";
+  switch (l.Execucao->TipoTrocaLancTroca) {
+    case tltSaidas: return "OKA_EMP_TMOVSAIITENS";
+    case tltServicos: return "OKA_EMP_TMOVSERITENS";
+    default: return "OKA_EMP_TMOVENTITENS";
+  }
 }
 
-// An update of the matched item line: its ICMS value becomes prValor.
+// An update of the matched item line: its PIS value becomes prValor.
 std::string MarcaItem(const TLinhaPlanoPeriodo& l, int prValor) {
   TTextoSQL s("update ");
-  s.Identificador(TabelaItens(l)) << " set BDVLRICMS = " << prValor << " where BDCODEMP = " << l.Parametro->GetiCODEMP()
+  s.Identificador(TabelaItens(l)) << " set BDVLRPIS = " << prValor << " where BDCODEMP = " << l.Parametro->GetiCODEMP()
                                   << " and BDCHAVE = " << l.Parametro->GetiCHAVE()
                                   << " and BDORDEM = " << l.Parametro->GetiORDEM();
   return s.Texto();
@@ -74,16 +80,16 @@ void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNa
   m->Post();
 }
 
-// Item lines of a company as "key.order=ICMS value".
+// Item lines of a company as "key.order=PIS value".
 std::vector<std::string> Itens(const char* prTabela, int prEmpresa) {
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  TTextoSQL s("select BDCHAVE, BDORDEM, BDVLRICMS from ");
+  TTextoSQL s("select BDCHAVE, BDORDEM, BDVLRPIS from ");
   s.Identificador(prTabela) << " where BDCODEMP = " << prEmpresa << " order by BDCHAVE, BDORDEM";
   q->CommandText(s.Texto(), eaOpen);
   std::vector<std::string> w;
   for (q->First(); !q->Eof(); q->Next())
     w.push_back(q->FieldByName("BDCHAVE").AsString() + "." + q->FieldByName("BDORDEM").AsString() + "=" +
-                q->FieldByName("BDVLRICMS").AsCurrency().ToFixed(2, '.'));
+                q->FieldByName("BDVLRPIS").AsCurrency().ToFixed(2, '.'));
   return w;
 }
 
@@ -239,6 +245,43 @@ TEST_F(PlanoTrocaPeriodo, CadaTipoSelecionaSeusItensEOutraEmpresaFicaIntacta) {
   EXPECT_EQ(q->FieldByName("BDCHAVE").AsInteger(), 25);
 }
 
+// A service run reads services taken and rendered: each item takes the kind of its note (6 taken,
+// 5 rendered), the company's city at the entry's month, and the plan row of its kind.
+TEST_F(PlanoTrocaPeriodo, ServicosTomadosEPrestados) {
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());
+  FCenario->Grava(TCenarioLivros::ServicoPrestadoPadrao());
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCID = 4205407 where BDCODEMP = 7");
+  LinhaPlano(FDono, 1, tltServicos, TCenarioLivros::cNaturezaServicoTomado);
+  LinhaPlano(FDono, 2, tltServEmi, TCenarioLivros::cNaturezaServicoPrestado);
+  const auto wEntradas = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
+  std::vector<std::string> wVistas;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    wVistas.push_back(std::to_string(l.Parametro->GetiTIPOLAN()) + ":" + std::to_string(l.Parametro->GetiCHAVE()) +
+                      "." + std::to_string(l.Parametro->GetiORDEM()) + "@" + std::to_string(l.ChavePlano) + " cid " +
+                      std::to_string(l.Parametro->GetiCODCID()));
+    l.Script->Add(MarcaItem(l, 4));
+  });
+  TTela t;
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, false);
+  r.TipoTrocaLancTroca = tltServicos;
+  {
+    TComponent d(nullptr);
+    auto* m = TLancamentoServicoMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where ser.BDCODEMP = ");
+    w << TCenarioLivros::cEmpresa;
+    m->GetConsultaServico(w);
+    r.SqlConsultaOriginal = m->GetCommandText();
+  }
+  ASSERT_TRUE(r.Execute(false, true));
+  EXPECT_EQ(wVistas, (std::vector<std::string>{"6:35.1@1 cid 4205407", "6:35.2@1 cid 4205407", "5:45.1@2 cid 4205407",
+                                               "5:45.2@2 cid 4205407"}));
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSERITENS", TCenarioLivros::cEmpresa),
+            (std::vector<std::string>{"35.1=4.00", "35.2=4.00", "45.1=4.00", "45.2=4.00"}));
+  EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wEntradas);
+}
+
 // The screen's filters enter the selection as typed values: a value that is not a whole number
 // stops the run before anything is written.
 TEST_F(PlanoTrocaPeriodo, FiltrosDaTelaTipados) {
@@ -315,7 +358,52 @@ TEST_F(PlanoTrocaPeriodo, FiltrosDaTelaTipados) {
       EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wAntes);
     }
     // Back as it was for the next case.
-    FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENTITENS set BDVLRICMS = 0 where BDCODEMP = 7");
+    FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENTITENS set BDVLRPIS = 0 where BDCODEMP = 7");
+  }
+}
+
+// What a row hands the matching: the PIS and COFINS of the SPED record of the entry's model when the
+// company keeps an ICMS SPED configuration, and the rate of the several-rate line when the item's
+// own rate is 0. An item yields one row per several-rate line.
+TEST_F(PlanoTrocaPeriodo, ParametrosDaLinhaPeloModeloEPelaAliquota) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  // The transport record of the entry, as its screen saves it, and the entry's model.
+  auto* d = TOKA_EMP_TD100ENTMGR::CreateMgr(&FDono, true);
+  d->Append();
+  d->SetCODEMP(TCenarioLivros::cEmpresa);
+  d->SetCHAVE(15);
+  d->SetVLRPIS(0.40);
+  d->SetVLRCOFINS(1.85);
+  d->Post();
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENT set BDMODELO = 57 where BDCODEMP = 7 and BDCHAVE = 15");
+  // The rates a plan left on item 1: two several-rate lines, the item's own rate 0.
+  for (const char* v : {"(7, 15, 1, 1, 12)", "(7, 15, 1, 2, 18)"})
+    FBanco.Conexao().ExecSQL(
+        std::string("insert into OKA_EMP_TMOVENTVARALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMICMS, BDALIQICMS) values ") +
+        v);
+  std::vector<std::string> wVistas;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    const auto* p = l.Parametro;
+    wVistas.push_back(std::to_string(p->GetiORDEM()) + " aliq " + p->GetcALIQICMSFIL().ToFixed(2, '.') + " pis " +
+                      Currency(p->GetdVlrPIS()).ToFixed(2, '.') + " cofins " +
+                      Currency(p->GetdVlrCofins()).ToFixed(2, '.') + " modelo " + std::to_string(p->GetiMODELO()));
+    l.Script->Add(MarcaItem(l, 1));
+  });
+  for (int wConfig : {0, 1}) {
+    SCOPED_TRACE(wConfig);
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = " + std::to_string(wConfig) +
+                             " where BDCODEMP = 7");
+    wVistas.clear();
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    EXPECT_TRUE(r.Execute(false, true));
+    const std::string wPis = wConfig ? "pis 0.40 cofins 1.85" : "pis 0.00 cofins 0.00";
+    EXPECT_EQ(wVistas, (std::vector<std::string>{"1 aliq 12.00 " + wPis + " modelo 57",
+                                                 "1 aliq 18.00 " + wPis + " modelo 57",
+                                                 "2 aliq 0.00 " + wPis + " modelo 57"}));
+    EXPECT_EQ(r.TotLanc(), 3);
   }
 }
 
