@@ -383,6 +383,25 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesLancamentosServico() {
   Despacha(rppMovProdSer);
 }
 
+void TPlanoTrocaLancamentosMGR::AplicaAcoesReducaoZ(bool /*prSQLAuxRedZ*/) {
+  // The per-CFOP rows of a reading (a company without an ICMS SPED configuration).
+  TDAOFactory* d = FDAOSqlLancamentos;
+  TParametroFiltroTroca* p = FParametroTroca.get();
+  p->SetiTIPOLAN(3);
+  p->SetiCODEMP(Int(d, "bdCODEMP"));
+  p->SetiCHAVE(Int(d, "bdCHAVE"));
+  p->SetsESPECIE(Str(d, "bdespecie"));
+  p->SetsSERIE(Str(d, "bdserie"));
+  p->SetiCODNAT(Int(d, "bdcodnat"));
+  p->SetsCLASSNAT(Str(d, "bdnatclass"));
+  p->SetcALIQICMSFIL(Cur(d, "bdaliqicms"));
+  const Currency v = Cur(d, "bdvlrcontab");
+  p->SetcVlrIgualA(v);
+  p->SetcVlrMenorQue(v);
+  p->SetcVlrMaiorQue(v);
+  Despacha(rppRedZVarCFOP);
+}
+
 void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   const int wChave = FDAOAcoesTroca->GetChaveAcoes(FParametroTroca.get(), CodPlano(), FDAOSqlLancamentos,
                                                    FListaSqlTroca.get());
@@ -408,12 +427,14 @@ void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   }
 }
 
-void TPlanoTrocaLancamentosMGR::AplicaAcoes(bool /*prSQLAuxRedZ*/) {
+void TPlanoTrocaLancamentosMGR::AplicaAcoes(bool prSQLAuxRedZ) {
   FParametroTroca->clear();
   if (TipoTrocaLancTroca == tltEntradas || TipoTrocaLancTroca == tltSaidas)
     AplicaAcoesLancamentos();
   else if (TipoTrocaLancTroca == tltServicos)
     AplicaAcoesLancamentosServico();
+  else if (TipoTrocaLancTroca == tltRedZ)
+    AplicaAcoesReducaoZ(prSQLAuxRedZ);
 }
 
 void TPlanoTrocaLancamentosMGR::LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial) {
@@ -514,6 +535,8 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
       }
     }
     FDAOAcoesTroca->Finaliza();
+    // What the matching found is shown at the end.
+    if (Inconsistencias && Inconsistencias->Count() > 0) Inconsistencias->Execute();
   } catch (const std::exception& e) {
     FechaStatus();
     FParametroTroca.reset();

@@ -93,6 +93,7 @@ public:
   void SetSqlLancamentoEntrada();
   void SetSqlLancamentoSaida();
   void SetSqlLancamentoServico();
+  void SetSqlReducaoZVarCFOP();
   void SetSqlFiltrosNovos(const std::string& prTabela, const std::string& prTabItem);
   void SetParticipantes();
   static bool PossuiFiltroPart(int prPlano, int prChave);
@@ -156,6 +157,7 @@ private:
   void LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial);
   void AplicaAcoesLancamentos();
   void AplicaAcoesLancamentosServico();
+  void AplicaAcoesReducaoZ(bool prSQLAuxRedZ);
   void LimitesDeData(const std::string& prCampo);
   void Despacha(TRotaPlanoPeriodo prRota);
   void PreencheComum(bool prProduto);

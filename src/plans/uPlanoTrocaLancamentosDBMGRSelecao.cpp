@@ -352,6 +352,25 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentoServico() {
   FListaSql.Add(FWhereSql);
 }
 
+void TPlanoTrocaLancamentosMGR::SetSqlReducaoZVarCFOP() {
+  FListaSql.Clear();
+  FListaSql.Add(
+      "select redz.* , varcfop.BDVLRCONTAB, varcfop.BDORDEMVARCFOP, varcfop.BDCODNAT, varcfop.BDCONDPGTO, "
+      "varcfop.BDREDBCICMS, varcfop.BDBASEICMS, varcfop.BDALIQICMS, varcfop.BDVLRICMS, varcfop.BDOUTRASICMS, "
+      "varcfop.BDBASEST, nat.bdclassificacao as bdnatclass, 'null' as bdf500");
+  FListaSql.Add(" from (");
+  FListaSql.Add(FSqlConsulta);
+  FListaSql.Add(") redz ");
+  FListaSql.Add(
+      "join oka_emp_tredzvarcfop varcfop on (varcfop.bdcodemp = redz.bdcodemp and varcfop.bdchave = redz.bdchave) "
+      "left outer join oka_base_tnatop nat on (nat.bdcodnat = varcfop.bdcodnat) ");
+  if (FFiltraTerTelaFiltro)
+    FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = varcfop.bdCODTER) ");
+  LimitesDeData("redz.bddataredz");
+  SetSqlFiltrosNovos("redz", "varcfop");
+  FListaSql.Add(FWhereSql);
+}
+
 std::string TPlanoTrocaLancamentosMGR::Selecao() const { return FListaSql.GetSQL(); }
 
 void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
@@ -376,6 +395,12 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
       break;
     case tltServicos:
       SetSqlLancamentoServico();
+      break;
+    case tltRedZ:
+      if (TemConfICMSSped())
+        throw Exception("Aplicação do plano de trocas às reduções Z por registro de detalhe (C425, C470, F500) "
+                        "ainda não disponível para empresa com configuração SPED ICMS.");
+      SetSqlReducaoZVarCFOP();
       break;
     default:
       FListaSql.Clear();
@@ -421,8 +446,10 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   FChaveMax = FDAOSqlLancamentos->FieldByName("BDMAX").AsInteger();
   // Rows of an entry are read by company, entry key and item order.
   FDAOSqlLancamentos->CommandText(
-      "select * from (" + wSel + ") S order by S.BDCODEMP, S.BDCHAVE, S.BDORDEM, " +
-          (TipoTrocaLancTroca == tltServicos ? "S.BDNUM_ITEM" : "S.BDORDEMPRO, S.BDALIQICMS_VARALIQ"),
+      "select * from (" + wSel + ") S order by S.BDCODEMP, S.BDCHAVE, " +
+          (TipoTrocaLancTroca == tltServicos ? "S.BDORDEM, S.BDNUM_ITEM"
+           : TipoTrocaLancTroca == tltRedZ   ? "S.BDDATAREDZ, S.BDNUMCUPINI, S.BDORDEMVARCFOP"
+                                             : "S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ"),
       eaOpen);
   if (UpperCase(FWhereSql).find("BDCODNAT") != std::string::npos) {
     for (const char* a : {"ENTITENS", "SAIITENS", "SERITENS"})

@@ -14,6 +14,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
@@ -280,6 +281,69 @@ TEST_F(PlanoTrocaPeriodo, ServicosTomadosEPrestados) {
   EXPECT_EQ(Itens("OKA_EMP_TMOVSERITENS", TCenarioLivros::cEmpresa),
             (std::vector<std::string>{"35.1=4.00", "35.2=4.00", "45.1=4.00", "45.2=4.00"}));
   EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wEntradas);
+}
+
+// A Redução Z run of a company without an ICMS SPED configuration reads the per-CFOP rows of its
+// readings in the period; a company with one is refused before anything is written.
+TEST_F(PlanoTrocaPeriodo, ReducaoZPorCFOP) {
+  auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+  // Readings as the Redução Z screen keeps them: the 5th and the 20th of March, and one of April.
+  const struct {
+    int Chave;
+    const char* Data;
+  } cLeituras[] = {{1, "2024-03-05"}, {2, "2024-03-20"}, {3, "2024-04-02"}};
+  for (const auto& l : cLeituras) {
+    x("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDNUMCUPINI, BDNUMCUPFIN) values (7, " +
+      std::to_string(l.Chave) + ", 1, '" + l.Data + "', 100, 200)");
+    for (int o = 1; o <= 2; ++o)
+      x("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCONDPGTO, BDVLRCONTAB, "
+        "BDALIQICMS) values (7, " + std::to_string(l.Chave) + ", " + std::to_string(o) + ", " +
+        std::to_string(o == 1 ? TCenarioLivros::cNaturezaSaida : 5405000) + ", 0, 100, 18)");
+  }
+  LinhaPlano(FDono, 1, tltRedZ, TCenarioLivros::cNaturezaSaida);
+  std::vector<std::string> wVistas;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    wVistas.push_back(std::to_string(l.Parametro->GetiCHAVE()) + " aliq " +
+                      l.Parametro->GetcALIQICMSFIL().ToFixed(0, '.') + " valor " +
+                      l.Parametro->GetcVlrIgualA().ToFixed(0, '.'));
+    TTextoSQL s("update OKA_EMP_TREDZVARCFOP set BDVLRPIS = 3 where BDCODEMP = 7 and BDCHAVE = ");
+    s << l.Parametro->GetiCHAVE() << " and BDCODNAT = " << l.Parametro->GetiCODNAT();
+    l.Script->Add(s.Texto());
+  });
+  for (int wConfig : {0, 1}) {
+    SCOPED_TRACE(wConfig);
+    x("update TEMPRESAS set BDCODCONFICMSSPED = " + std::to_string(wConfig) + " where BDCODEMP = 7");
+    x("update OKA_EMP_TREDZVARCFOP set BDVLRPIS = 0");
+    wVistas.clear();
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    r.TipoTrocaLancTroca = tltRedZ;
+    {
+      TComponent d(nullptr);
+      auto* m = TOKA_EMP_TREDZMGR::CreateMGR(&d, false, false, false);
+      TTextoSQL w("where BDCODEMP = ");
+      w << TCenarioLivros::cEmpresa;
+      m->GetConsulta(w);
+      r.SqlConsultaOriginal = m->GetCommandText();
+    }
+    EXPECT_EQ(r.Execute(false, true), wConfig == 0);
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select BDCHAVE, BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP where BDVLRPIS = 3 order by 1, 2", eaOpen);
+    std::vector<std::string> wMarcadas;
+    for (q->First(); !q->Eof(); q->Next())
+      wMarcadas.push_back(q->FieldByName("BDCHAVE").AsString() + "." + q->FieldByName("BDORDEMVARCFOP").AsString());
+    if (wConfig == 0) {
+      EXPECT_EQ(wVistas, (std::vector<std::string>{"1 aliq 18 valor 100", "2 aliq 18 valor 100"}));
+      EXPECT_EQ(wMarcadas, (std::vector<std::string>{"1.1", "2.1"}));
+    } else {
+      EXPECT_TRUE(wVistas.empty());
+      EXPECT_TRUE(wMarcadas.empty());
+      const auto wDialogos = Dialogos();
+      ASSERT_FALSE(wDialogos.empty());
+      EXPECT_EQ(wDialogos.back().rfind("Erro na aplicação do plano de trocas!\rErro: ", 0), 0u);
+    }
+  }
 }
 
 // The screen's filters enter the selection as typed values: a value that is not a whole number
