@@ -427,8 +427,8 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   w.push_back("delete from TMP_OKA_TPLANOTROCA_NCM_PROD;");
   {
     TTextoSQL s(
-        "insert into TMP_OKA_TPLANOTROCA_NCM_PROD (bdCODPLATROCA, bdCHAVE, bdCODPROD, bdCODTIPI) "
-        "select distinct L.BDCODPLATROCA, L.BDCHAVE, PROD.BDCODPROD, PROD.BDCODTIPI "
+        "insert into TMP_OKA_TPLANOTROCA_NCM_PROD (BDCODEMP, bdCODPLATROCA, bdCHAVE, bdCODPROD, bdCODTIPI) "
+        "select distinct PROD.BDCODEMP, L.BDCODPLATROCA, L.BDCHAVE, PROD.BDCODPROD, PROD.BDCODTIPI "
         "from OKA_BASE_TPLANOACOESTROCA_NCM L "
         "join TNCM N on (N.BDNCMPROD = L.BDNCMPROD) "
         "join TNCM SUB on (SUB.BDCLASSIFICACAO starting with N.BDCLASSIFICACAO) "

@@ -16,6 +16,7 @@
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
+#include "plans/uTNCMDBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "platform/kvt/Ambiente.h"
@@ -343,6 +344,64 @@ TEST_F(PlanoTrocaPeriodo, ReducaoZPorCFOP) {
       ASSERT_FALSE(wDialogos.empty());
       EXPECT_EQ(wDialogos.back().rfind("Erro na aplicação do plano de trocas!\rErro: ", 0), 0u);
     }
+  }
+}
+
+// The NCM list of a plan row stands for its subtree: the company's products under it go to the
+// run's work table, another company's do not. A plan row with a participant list, run alone, puts
+// only its participants' entries in the run's entry table, while the counts take the whole selection.
+TEST_F(PlanoTrocaPeriodo, ProdutosDaListaDeNCMEEntradasDosParticipantes) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  const struct {
+    int Codigo;
+    const char* Classificacao;
+  } cNCMs[] = {{22, "22"}, {2203, "2203"}, {22030000, "22030000"}, {22041000, "22041000"}};
+  for (const auto& n : cNCMs) {
+    auto* m = TNCMMGR::CreateMgr(&FDono, true);
+    m->CommandText("select * from TNCM where 1 = 0");
+    m->Append();
+    m->SetNCMPROD(n.Codigo);
+    m->SetCLASSIFICACAO(n.Classificacao);
+    m->SetNOMENCM(std::string("NCM ") + n.Classificacao);
+    m->Post();
+  }
+  // The products come from the host's product registry.
+  for (const char* p : {"(7, 'P1', '22030000', 3)", "(7, 'P2', '22041000', null)", "(7, 'P3', '2203', null)",
+                        "(9, 'P4', '22030000', null)"})
+    FBanco.Conexao().ExecSQL(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD, BDCODTIPI) values ") +
+                             p);
+  auto wLista = [&](const char* prCampo, std::vector<int> prCodigos) {
+    auto* l = TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(&FDono, prCampo, true, false);
+    TEdit_Codigo_Search_KVT e(&FDono);
+    e.SetMultiplaSelecao(true);
+    e.SetSelecionados(std::move(prCodigos));
+    l->save(cPlano, 1, e);
+  };
+  wLista("NCM", {2203});
+  wLista("PARTICIPANTE", {TCenarioLivros::cParticipante});
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) { l.Script->Add(MarcaItem(l, 1)); });
+  for (bool wSoALinha : {false, true}) {
+    SCOPED_TRACE(wSoALinha);
+    TTela t;
+    if (wSoALinha) t.Chave.SetValor(1);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    r.Execute(false, true);
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(
+        "select BDCODEMP, BDCODPLATROCA, BDCHAVE, BDCODPROD, BDCODTIPI from TMP_OKA_TPLANOTROCA_NCM_PROD order by 4",
+        eaOpen);
+    std::vector<std::string> w;
+    for (q->First(); !q->Eof(); q->Next())
+      w.push_back(q->FieldByName("BDCODEMP").AsString() + " " + q->FieldByName("BDCODPLATROCA").AsString() + "." +
+                  q->FieldByName("BDCHAVE").AsString() + " " + q->FieldByName("BDCODPROD").AsString() + " " +
+                  q->FieldByName("BDCODTIPI").AsString());
+    EXPECT_EQ(w, (std::vector<std::string>{"7 70.1 P1 3", "7 70.1 P3 "}));
+    q->CommandText("select count(*) as N from TMP_OKA_EMP_TPLANOTROCATEMP", eaOpen);
+    // The entry has no participant: with the row alone it is not the row's.
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), wSoALinha ? 0 : 1);
+    EXPECT_EQ(r.TotLanc(), 2);
   }
 }
 
