@@ -406,6 +406,26 @@ void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   const int wChave = FDAOAcoesTroca->GetChaveAcoes(FParametroTroca.get(), CodPlano(), FDAOSqlLancamentos,
                                                    FListaSqlTroca.get());
   if (wChave <= 0) return;
+  // The gate: a plan row is scripted once per route in a run, its statements covering every entry
+  // of the run it selects (the run's entry table); a row matched again only logs.
+  std::string wPortao = std::to_string(wChave);
+  switch (prRota) {
+    case rppItemLanc:
+    case rppItemLancSer: wPortao += "_ACAOITEMLANC"; break;
+    case rppMovProd: wPortao += "_ACAOMOVPROD"; break;
+    case rppMovProdSer: wPortao += "." + std::to_string(FParametroTroca->GetiTIPOLAN()) + "_ACAOMOVPROD"; break;
+    case rppRedZC425: wPortao += "_C425"; break;
+    case rppRedZC470: wPortao += "_C470"; break;
+    case rppRedZVarCFOP: wPortao += "_VarCFOP"; break;
+    case rppF500RedZ: wPortao += "_F500REDZ"; break;
+  }
+  TStringList* wAcoes = FDAOAcoesTroca->GetListaAcoes();
+  if (wAcoes && wAcoes->IndexOf(wPortao) >= 0) {
+    FDAOAcoesTroca->MensagemLog(FParametroTroca->GetiCHAVE(), FParametroTroca->GetiORDEM(),
+                                FParametroTroca->GetiORDEMPROD(), wChave);
+    return;
+  }
+  if (wAcoes) wAcoes->Add(wPortao);
   const int wPlano = FDAOAcoesTroca->GetPlanoAtual() ? FDAOAcoesTroca->GetPlanoAtual()->BDCODPLATROCA : CodPlano();
   FDAOAcoesTroca->GetRecnoListaChavesExistentes(wChave, FDAOAcoesTroca->GetDAOAcoesExistentes(), FDAOSqlLancamentos,
                                                 wPlano);

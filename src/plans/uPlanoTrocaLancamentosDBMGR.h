@@ -62,7 +62,9 @@ struct TLinhaPlanoPeriodo {
 };
 
 // A family of statements (header, ICMS, IPI, PIS/COFINS, SPED records ...): appends to the run's
-// list what the matched plan row's actions of that family do to the row.
+// list what the matched plan row's actions of that family do. It is called once per plan row and
+// route in a run (the first line the row matches); its statements cover every entry of the run the
+// row selects (TMP_OKA_EMP_TPLANOTROCATEMP and the filter text).
 using TFamiliaScriptsPeriodo = std::function<void(const TLinhaPlanoPeriodo&)>;
 
 class TPlanoTrocaLancamentosMGR : public TComponent {

@@ -60,17 +60,20 @@ std::string TabelaItens(const TLinhaPlanoPeriodo& l) {
   }
 }
 
-// An update of the matched item line: its PIS value becomes prValor.
+// What a builder writes for a scripted plan row: the item lines of the nature of the row, in the
+// entries of the run (its entry table), take PIS prValor.
 std::string MarcaItem(const TLinhaPlanoPeriodo& l, int prValor) {
   TTextoSQL s("update ");
-  s.Identificador(TabelaItens(l)) << " set BDVLRPIS = " << prValor << " where BDCODEMP = " << l.Parametro->GetiCODEMP()
-                                  << " and BDCHAVE = " << l.Parametro->GetiCHAVE()
-                                  << " and BDORDEM = " << l.Parametro->GetiORDEM();
+  s.Identificador(TabelaItens(l)) << " I set BDVLRPIS = " << prValor
+                                  << " where exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP T where T.BDCODEMP = "
+                                     "I.BDCODEMP and T.BDCHAVE = I.BDCHAVE) and I.BDCODNAT = "
+                                  << l.Plano->GetDAOAcoesExistentes()->GetCODNAT();
   return s.Texto();
 }
 
 // A plan row of kind prTipo for the nature prNatureza, stored as the plan screen stores it.
-void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNatureza) {
+void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNatureza,
+                const std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>& prAjuste = nullptr) {
   auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, true, false);
   m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
   m->Append();
@@ -78,6 +81,7 @@ void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNa
   m->SetCHAVE(prChave);
   m->SetTIPOLAN(prTipo);
   m->SetCODNAT(prNatureza);
+  if (prAjuste) prAjuste(*m);
   m->AtualizaQtdFiltro();
   m->Post();
 }
@@ -183,8 +187,9 @@ private:
 const std::string cFinalizado = "Processo de aplicação do plano de trocas finalizado!";
 const std::string cSemAcoes = "Não foram encontradas ações de troca!";
 
-// Each kind selects the item lines of its own entries of the company; another company's entry (the
-// transferred one) and the other kind's entries are untouched; a second run gives the same rows.
+// Each kind selects the item lines of its own entries of the company; the plan row is scripted once
+// (at its first line) for all of them; another company's entry (the transferred one) and the other
+// kind's entries are untouched; a second run gives the same rows.
 TEST_F(PlanoTrocaPeriodo, CadaTipoSelecionaSeusItensEOutraEmpresaFicaIntacta) {
   auto wOutra = TCenarioLivros::DocumentoPadrao();
   wOutra.Chave = 16;
@@ -203,7 +208,7 @@ TEST_F(PlanoTrocaPeriodo, CadaTipoSelecionaSeusItensEOutraEmpresaFicaIntacta) {
   TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
     wVistas.push_back(std::to_string(l.Parametro->GetiTIPOLAN()) + ":" + std::to_string(l.Parametro->GetiCHAVE()) +
                       "." + std::to_string(l.Parametro->GetiORDEM()) + "@" + std::to_string(l.ChavePlano));
-    l.Script->Add(MarcaItem(l, 7 + l.Parametro->GetiORDEM()));
+    l.Script->Add(MarcaItem(l, 8));
   });
   const struct {
     bool Saida;
@@ -211,8 +216,8 @@ TEST_F(PlanoTrocaPeriodo, CadaTipoSelecionaSeusItensEOutraEmpresaFicaIntacta) {
     const char* Tabela;
     const char* OutraTabela;
   } cCasos[] = {
-      {false, {"1:15.1@1", "1:15.2@1"}, "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVSAIITENS"},
-      {true, {"2:25.1@2", "2:25.2@2"}, "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVENTITENS"},
+      {false, {"1:15.1@1"}, "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVSAIITENS"},
+      {true, {"2:25.1@2"}, "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVENTITENS"},
   };
   for (const auto& c : cCasos) {
     SCOPED_TRACE(c.Saida ? "saídas" : "entradas");
@@ -227,7 +232,7 @@ TEST_F(PlanoTrocaPeriodo, CadaTipoSelecionaSeusItensEOutraEmpresaFicaIntacta) {
       EXPECT_EQ(wVistas, c.Vistas);
       const int wChave = c.Saida ? 25 : 15;
       EXPECT_EQ(Itens(c.Tabela, TCenarioLivros::cEmpresa),
-                (std::vector<std::string>{std::to_string(wChave) + ".1=8.00", std::to_string(wChave) + ".2=9.00"}));
+                (std::vector<std::string>{std::to_string(wChave) + ".1=8.00", std::to_string(wChave) + ".2=8.00"}));
       EXPECT_EQ(Itens(c.OutraTabela, TCenarioLivros::cEmpresa), wOutraAntes);
       EXPECT_EQ(r.TotLanc(), 2);
       EXPECT_EQ(r.ChaveMin(), wChave);
@@ -277,8 +282,7 @@ TEST_F(PlanoTrocaPeriodo, ServicosTomadosEPrestados) {
     r.SqlConsultaOriginal = m->GetCommandText();
   }
   ASSERT_TRUE(r.Execute(false, true));
-  EXPECT_EQ(wVistas, (std::vector<std::string>{"6:35.1@1 cid 4205407", "6:35.2@1 cid 4205407", "5:45.1@2 cid 4205407",
-                                               "5:45.2@2 cid 4205407"}));
+  EXPECT_EQ(wVistas, (std::vector<std::string>{"6:35.1@1 cid 4205407", "5:45.1@2 cid 4205407"}));
   EXPECT_EQ(Itens("OKA_EMP_TMOVSERITENS", TCenarioLivros::cEmpresa),
             (std::vector<std::string>{"35.1=4.00", "35.2=4.00", "45.1=4.00", "45.2=4.00"}));
   EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wEntradas);
@@ -307,8 +311,10 @@ TEST_F(PlanoTrocaPeriodo, ReducaoZPorCFOP) {
     wVistas.push_back(std::to_string(l.Parametro->GetiCHAVE()) + " aliq " +
                       l.Parametro->GetcALIQICMSFIL().ToFixed(0, '.') + " valor " +
                       l.Parametro->GetcVlrIgualA().ToFixed(0, '.'));
-    TTextoSQL s("update OKA_EMP_TREDZVARCFOP set BDVLRPIS = 3 where BDCODEMP = 7 and BDCHAVE = ");
-    s << l.Parametro->GetiCHAVE() << " and BDCODNAT = " << l.Parametro->GetiCODNAT();
+    TTextoSQL s(
+        "update OKA_EMP_TREDZVARCFOP V set BDVLRPIS = 3 where exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP T "
+        "where T.BDCODEMP = V.BDCODEMP and T.BDCHAVE = V.BDCHAVE) and V.BDCODNAT = ");
+    s << l.Plano->GetDAOAcoesExistentes()->GetCODNAT();
     l.Script->Add(s.Texto());
   });
   for (int wConfig : {0, 1}) {
@@ -335,7 +341,7 @@ TEST_F(PlanoTrocaPeriodo, ReducaoZPorCFOP) {
     for (q->First(); !q->Eof(); q->Next())
       wMarcadas.push_back(q->FieldByName("BDCHAVE").AsString() + "." + q->FieldByName("BDORDEMVARCFOP").AsString());
     if (wConfig == 0) {
-      EXPECT_EQ(wVistas, (std::vector<std::string>{"1 aliq 18 valor 100", "2 aliq 18 valor 100"}));
+      EXPECT_EQ(wVistas, (std::vector<std::string>{"1 aliq 18 valor 100"}));
       EXPECT_EQ(wMarcadas, (std::vector<std::string>{"1.1", "2.1"}));
     } else {
       EXPECT_TRUE(wVistas.empty());
@@ -420,16 +426,16 @@ TEST_F(PlanoTrocaPeriodo, FiltrosDaTelaTipados) {
   const struct {
     const char* Nome;
     std::function<void(TTela&)> Prepara;
-    int Linhas;           // rows matched
+    int Linhas;           // plan rows scripted
     std::string Dialogo;  // the run's last dialog
   } cCasos[] = {
-      {"sem filtro", [](TTela&) {}, 2, cFinalizado},
-      {"doc. inicial igual", [](TTela& t) { t.DocIni.SetText("4711"); }, 2, cFinalizado},
+      {"sem filtro", [](TTela&) {}, 1, cFinalizado},
+      {"doc. inicial igual", [](TTela& t) { t.DocIni.SetText("4711"); }, 1, cFinalizado},
       {"doc. inicial acima", [](TTela& t) { t.DocIni.SetText(" 4712 "); }, 0, cSemAcoes},
       {"doc. final abaixo", [](TTela& t) { t.DocFim.SetText("4710"); }, 0, cSemAcoes},
       {"doc. final não numérico", [](TTela& t) { t.DocFim.SetText("12; x"); }, 0,
        cErro + "Número final do documento inválido: \"12; x\" não é um número inteiro."},
-      {"lista de documentos", [](TTela& t) { t.Documentos.Add("4711"); }, 2, cFinalizado},
+      {"lista de documentos", [](TTela& t) { t.Documentos.Add("4711"); }, 1, cFinalizado},
       {"lista com outro documento", [](TTela& t) { t.Documentos.Add("4712"); }, 0, cSemAcoes},
       {"lista não numérica", [](TTela& t) { t.Documentos.Add("12; x"); }, 0,
        cErro + "Número do documento inválido: \"12; x\" não é um número inteiro."},
@@ -438,17 +444,17 @@ TEST_F(PlanoTrocaPeriodo, FiltrosDaTelaTipados) {
          t.DocFim.SetText("4700");
        },
        0, cSemAcoes},
-      {"chave inicial", [](TTela& t) { t.ChaveIni.SetText("15"); }, 2, cFinalizado},
+      {"chave inicial", [](TTela& t) { t.ChaveIni.SetText("15"); }, 1, cFinalizado},
       {"chave inicial acima", [](TTela& t) { t.ChaveIni.SetText("16"); }, 0, cSemAcoes},
       {"chave final abaixo", [](TTela& t) { t.ChaveFim.SetText("14"); }, 0, cSemAcoes},
-      {"natureza do item", [](TTela& t) { t.Natureza.SetText("1102000"); }, 2, cFinalizado},
+      {"natureza do item", [](TTela& t) { t.Natureza.SetText("1102000"); }, 1, cFinalizado},
       {"outra natureza", [](TTela& t) { t.Natureza.SetText("5102000"); }, 0, cSemAcoes},
       {"natureza não numérica", [](TTela& t) { t.Natureza.SetText("1102' or 1=1"); }, 0,
        cErro + "Natureza de operação inválido: \"1102' or 1=1\" não é um número inteiro."},
-      {"valor igual", [](TTela& t) { t.VlrIgual.SetVale(Currency(1500)); }, 2, cFinalizado},
+      {"valor igual", [](TTela& t) { t.VlrIgual.SetVale(Currency(1500)); }, 1, cFinalizado},
       {"valor diferente", [](TTela& t) { t.VlrIgual.SetVale(Currency::Parse("1500,01")); }, 0, cSemAcoes},
       {"valor menor que", [](TTela& t) { t.VlrMenor.SetVale(Currency(1500)); }, 0, cSemAcoes},
-      {"valor maior que", [](TTela& t) { t.VlrMaior.SetVale(Currency(1499)); }, 2, cFinalizado},
+      {"valor maior que", [](TTela& t) { t.VlrMaior.SetVale(Currency(1499)); }, 1, cFinalizado},
       {"condição de pagamento", [](TTela& t) {
          t.Pagamento.AddItem("À vista", nullptr);
          t.Pagamento.AddItem("A prazo", nullptr);
@@ -487,10 +493,17 @@ TEST_F(PlanoTrocaPeriodo, FiltrosDaTelaTipados) {
 
 // What a row hands the matching: the PIS and COFINS of the SPED record of the entry's model when the
 // company keeps an ICMS SPED configuration, and the rate of the several-rate line when the item's
-// own rate is 0. An item yields one row per several-rate line.
+// own rate is 0. An item yields one row per several-rate line. Plan rows that ask for a rate, or
+// for PIS and COFINS to be there, tell what each row carried.
 TEST_F(PlanoTrocaPeriodo, ParametrosDaLinhaPeloModeloEPelaAliquota) {
   FCenario->Grava(TCenarioLivros::DocumentoPadrao());
-  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  const int N = TCenarioLivros::cNatureza;
+  LinhaPlano(FDono, 1, tltEntradas, N, [](auto& m) {
+    m.SetALIQICMSFIL(Currency(12));
+    m.SetAPLICAACOES("TRUE");
+  });
+  LinhaPlano(FDono, 2, tltEntradas, N, [](auto& m) { m.SetALIQICMSFIL(Currency(18)); });
+  LinhaPlano(FDono, 3, tltEntradas, N);
   // The transport record of the entry, as its screen saves it, and the entry's model.
   auto* d = TOKA_EMP_TD100ENTMGR::CreateMgr(&FDono, true);
   d->Append();
@@ -508,29 +521,36 @@ TEST_F(PlanoTrocaPeriodo, ParametrosDaLinhaPeloModeloEPelaAliquota) {
   std::vector<std::string> wVistas;
   TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
     const auto* p = l.Parametro;
-    wVistas.push_back(std::to_string(p->GetiORDEM()) + " aliq " + p->GetcALIQICMSFIL().ToFixed(2, '.') + " pis " +
-                      Currency(p->GetdVlrPIS()).ToFixed(2, '.') + " cofins " +
-                      Currency(p->GetdVlrCofins()).ToFixed(2, '.') + " modelo " + std::to_string(p->GetiMODELO()));
+    wVistas.push_back("@" + std::to_string(l.ChavePlano) + " item " + std::to_string(p->GetiORDEM()) + " aliq " +
+                      p->GetcALIQICMSFIL().ToFixed(2, '.') + " pis " + Currency(p->GetdVlrPIS()).ToFixed(2, '.') +
+                      " cofins " + Currency(p->GetdVlrCofins()).ToFixed(2, '.') + " modelo " +
+                      std::to_string(p->GetiMODELO()));
     l.Script->Add(MarcaItem(l, 1));
   });
-  for (int wConfig : {0, 1}) {
-    SCOPED_TRACE(wConfig);
-    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = " + std::to_string(wConfig) +
+  const struct {
+    int Config;
+    std::vector<std::string> Vistas;
+  } cCasos[] = {
+      // Without the SPED configuration the line carries no PIS: row 1 refuses it.
+      {0, {"@3 item 1 aliq 12.00 pis 0.00 cofins 0.00 modelo 57", "@2 item 1 aliq 18.00 pis 0.00 cofins 0.00 modelo 57"}},
+      {1,
+       {"@1 item 1 aliq 12.00 pis 0.40 cofins 1.85 modelo 57", "@2 item 1 aliq 18.00 pis 0.40 cofins 1.85 modelo 57",
+        "@3 item 2 aliq 0.00 pis 0.40 cofins 1.85 modelo 57"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Config);
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = " + std::to_string(c.Config) +
                              " where BDCODEMP = 7");
     wVistas.clear();
     TTela t;
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, false);
     EXPECT_TRUE(r.Execute(false, true));
-    const std::string wPis = wConfig ? "pis 0.40 cofins 1.85" : "pis 0.00 cofins 0.00";
-    EXPECT_EQ(wVistas, (std::vector<std::string>{"1 aliq 12.00 " + wPis + " modelo 57",
-                                                 "1 aliq 18.00 " + wPis + " modelo 57",
-                                                 "2 aliq 0.00 " + wPis + " modelo 57"}));
+    EXPECT_EQ(wVistas, c.Vistas);
     EXPECT_EQ(r.TotLanc(), 3);
   }
 }
 
-// The nature filter is marked for the builders and names the item table by their alias.
 TEST_F(PlanoTrocaPeriodo, SoMontarASelecaoNaoGravaNada) {
   FCenario->Grava(TCenarioLivros::DocumentoPadrao());
   LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
@@ -579,13 +599,10 @@ TEST_F(PlanoTrocaPeriodo, ScriptsRepetidosUmaVezComCaixaDistinta) {
   const std::string B = "update OKA_EMP_TMOVENTITENS set BDOBSERVACAO = 'b' where BDCODEMP = 7 and BDCHAVE = 15";
   const std::string C = "update OKA_EMP_TMOVENTITENS set BDOBSERVACAO = 'A' where BDCODEMP = 7 and BDCHAVE = 15";
   TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
-    if (l.Parametro->GetiORDEM() == 1) {
-      l.Script->Add(A);
-      l.Script->Add(B);
-    } else {
-      l.Script->Add(A);
-      l.Script->Add(C);
-    }
+    l.Script->Add(A);
+    l.Script->Add(B);
+    l.Script->Add(A);
+    l.Script->Add(C);
   });
   TTela t;
   TPlanoTrocaLancamentosMGR r(&t.Dono);
@@ -614,9 +631,9 @@ TEST_F(PlanoTrocaPeriodo, FalhaEAbortoNaoGravamNada) {
       {"comando com erro",
        [](const TLinhaPlanoPeriodo& l) {
          l.Script->Add(MarcaItem(l, 3));
-         if (l.Parametro->GetiORDEM() == 2) l.Script->Add("update OKA_EMP_TMOVENTITENS set BDNAOEXISTE = 1");
+         l.Script->Add("update OKA_EMP_TMOVENTITENS set BDNAOEXISTE = 1");
        },
-       2, "Erro na aplicação do plano de trocas!\rErro: "},
+       1, "Erro na aplicação do plano de trocas!\rErro: "},
       {"abortado no primeiro item",
        [](const TLinhaPlanoPeriodo& l) {
          l.Script->Add(MarcaItem(l, 3));
@@ -624,7 +641,7 @@ TEST_F(PlanoTrocaPeriodo, FalhaEAbortoNaoGravamNada) {
          l.Plano->SetTrocaAbortada(trocaAbortar);
        },
        1, "Processo de aplicação do plano de trocas abortado!"},
-      {"nenhum comando", [](const TLinhaPlanoPeriodo&) {}, 2, cSemAcoes},
+      {"nenhum comando", [](const TLinhaPlanoPeriodo&) {}, 1, cSemAcoes},
   };
   for (const auto& c : cCasos) {
     SCOPED_TRACE(c.Nome);
