@@ -228,6 +228,28 @@ std::string Str(TDAOFactory* d, const char* c) { return TDAOFactory::CampoTexto(
 Currency Cur(TDAOFactory* d, const char* c) { return TDAOFactory::CampoMoeda(d, c); }
 double Dbl(TDAOFactory* d, const char* c) { return Cur(d, c).ToDouble(); }
 
+// The line's values of a row of entries, exits or services (the product-line order column differs).
+void PreencheDocumento(TDAOFactory* d, TParametroFiltroTroca* p, const char* prOrdemProd) {
+  p->SetiCODEMP(Int(d, "bdCODEMP"));
+  p->SetiCHAVE(Int(d, "bdCHAVE"));
+  p->SetiORDEM(Int(d, "BDORDEM"));
+  p->SetiORDEMPROD(Int(d, prOrdemProd));
+  p->SetsESPECIE(Str(d, "bdESPECIE"));
+  p->SetsSERIE(Str(d, "bdSERIE"));
+  p->SetiCODNAT(Int(d, "bdCODNAT"));
+  p->SetiCODTER(Int(d, "bdCODTER"));
+  p->SetSCNPJTERAux(Str(d, "bdCGCTER_TER"));
+  p->SetsCLASSNAT(Str(d, "bdclass_nat"));
+  p->SetiCONDPGTOFIL(Int(d, "BDCONDPGTO"));
+}
+
+// The value compared with the plan row's "equal to", "below" and "above".
+void ValorComparado(TParametroFiltroTroca* p, Currency prValor) {
+  p->SetcVlrIgualA(prValor);
+  p->SetcVlrMenorQue(prValor);
+  p->SetcVlrMaiorQue(prValor);
+}
+
 bool Em(int v, std::initializer_list<int> l) {
   for (int i : l)
     if (i == v) return true;
@@ -239,19 +261,9 @@ bool Em(int v, std::initializer_list<int> l) {
 void TPlanoTrocaLancamentosMGR::PreencheComum(bool prProduto) {
   TDAOFactory* d = FDAOSqlLancamentos;
   TParametroFiltroTroca* p = FParametroTroca.get();
-  p->SetiCODEMP(Int(d, "bdCODEMP"));
-  p->SetiCHAVE(Int(d, "bdCHAVE"));
-  p->SetiORDEM(Int(d, "BDORDEM"));
-  p->SetiORDEMPROD(Int(d, "BDORDEMPRO"));
+  PreencheDocumento(d, p, "BDORDEMPRO");
   p->SetiMODELO(Int(d, "bdMODELO"));
-  p->SetsESPECIE(Str(d, "bdESPECIE"));
-  p->SetsSERIE(Str(d, "bdSERIE"));
-  p->SetiCODNAT(Int(d, "bdCODNAT"));
-  p->SetiCODTER(Int(d, "bdCODTER"));
-  p->SetSCNPJTERAux(Str(d, "bdCGCTER_TER"));
-  p->SetsCLASSNAT(Str(d, "bdclass_nat"));
   p->SetiCONSUFINALFIL(Int(d, "BDCONSUFINAL"));
-  p->SetiCONDPGTOFIL(Int(d, "BDCONDPGTO"));
   if (ckManterC197) p->SetManterC197(ckManterC197->Checked());
   if (prProduto) {
     p->SetiCODPROD(Int(d, "bdCODPROD"));
@@ -271,10 +283,7 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesLancamentos() {
     p->SetiTIPOLAN(TipoTrocaLancTroca == tltSaidas ? 2 : 1);
     PreencheComum(true);
     p->SetcALIQICMSFIL(Cur(d, "bdaliqicms_pro"));
-    const Currency v = Cur(d, "bdvlritem_pro");
-    p->SetcVlrIgualA(v);
-    p->SetcVlrMenorQue(v);
-    p->SetcVlrMaiorQue(v);
+    ValorComparado(p, Cur(d, "bdvlritem_pro"));
     p->SetdVlrPIS(Dbl(d, "bdvlrpis_pro"));
     p->SetdVlrCofins(Dbl(d, "bdvlrcofins_pro"));
     const bool wEnt = p->GetiTIPOLAN() == 1;
@@ -297,10 +306,7 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesLancamentos() {
   PreencheComum(false);
   const Currency wAliq = Cur(d, "bdaliqicms_itens");
   p->SetcALIQICMSFIL(wAliq > Currency() ? wAliq : Cur(d, "BDALIQICMS_VARALIQ"));
-  const Currency v = Cur(d, "bdvlrcontab_itens");
-  p->SetcVlrIgualA(v);
-  p->SetcVlrMenorQue(v);
-  p->SetcVlrMaiorQue(v);
+  ValorComparado(p, Cur(d, "bdvlrcontab_itens"));
   if (wEntrada)
     p->SetiCODCSTICMSENTFIL(Int(d, "bdcodcsticms_itens"));
   else
@@ -344,23 +350,10 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesLancamentosServico() {
   TParametroFiltroTroca* p = FParametroTroca.get();
   const bool wProduto = Int(d, "BDCODPROD") > 0;
   p->SetiTIPOLAN(Int(d, "bdTIPLAN") != 0 ? 6 : 5);
-  p->SetiCODEMP(Int(d, "bdCODEMP"));
-  p->SetiCHAVE(Int(d, "bdCHAVE"));
-  p->SetiORDEM(Int(d, "BDORDEM"));
-  p->SetiORDEMPROD(Int(d, "BDNUM_ITEM"));
-  p->SetsESPECIE(Str(d, "bdESPECIE"));
-  p->SetsSERIE(Str(d, "bdSERIE"));
-  p->SetiCODNAT(Int(d, "bdCODNAT"));
-  p->SetiCODTER(Int(d, "bdCODTER"));
-  p->SetSCNPJTERAux(Str(d, "bdCGCTER_TER"));
-  p->SetsCLASSNAT(Str(d, "bdclass_nat"));
-  p->SetiCONDPGTOFIL(Int(d, "BDCONDPGTO"));
+  PreencheDocumento(d, p, "BDNUM_ITEM");
   p->SetiCODATVM(Int(d, "BDCODATVM"));
   p->SetCODCID(Int(d, "BDCODCIDEMPRESA"));
-  const Currency v = Cur(d, wProduto ? "bdvlritem_pro" : "bdvlrcontab_itens");
-  p->SetcVlrIgualA(v);
-  p->SetcVlrMenorQue(v);
-  p->SetcVlrMaiorQue(v);
+  ValorComparado(p, Cur(d, wProduto ? "bdvlritem_pro" : "bdvlrcontab_itens"));
   if (!wProduto) {
     p->SetdVlrPIS(Dbl(d, "BDVLRPIS_A120"));
     p->SetdVlrCofins(Dbl(d, "BDVLRCOFINS_A120"));
@@ -395,10 +388,7 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesReducaoZ(bool /*prSQLAuxRedZ*/) {
   p->SetiCODNAT(Int(d, "bdcodnat"));
   p->SetsCLASSNAT(Str(d, "bdnatclass"));
   p->SetcALIQICMSFIL(Cur(d, "bdaliqicms"));
-  const Currency v = Cur(d, "bdvlrcontab");
-  p->SetcVlrIgualA(v);
-  p->SetcVlrMenorQue(v);
-  p->SetcVlrMaiorQue(v);
+  ValorComparado(p, Cur(d, "bdvlrcontab"));
   Despacha(rppRedZVarCFOP);
 }
 

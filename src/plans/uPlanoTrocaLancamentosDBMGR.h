@@ -161,6 +161,7 @@ private:
   void AplicaAcoesLancamentosServico();
   void AplicaAcoesReducaoZ(bool prSQLAuxRedZ);
   void LimitesDeData(const std::string& prCampo);
+  void SelecaoEntSai(bool prSaida);
   void Despacha(TRotaPlanoPeriodo prRota);
   void PreencheComum(bool prProduto);
   std::string Selecao() const;

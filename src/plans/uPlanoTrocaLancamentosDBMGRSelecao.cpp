@@ -263,33 +263,23 @@ std::string JuncoesEntSai(bool prSaida) {
 
 }  // namespace uPlanoTrocaLancamentosSelecao_
 
-void TPlanoTrocaLancamentosMGR::SetSqlLancamentoEntrada() {
-  const bool wSaida = false;
-  FListaSql.Clear();
-  FListaSql.Add(ColunasEntSai(wSaida));
-  FListaSql.Add(" from (");
-  FListaSql.Add(EditaConsulta(FSqlConsulta, wSaida));
-  FListaSql.Add(") lanfil ");
-  FListaSql.Add(JuncoesEntSai(wSaida));
-  if (FFiltraTerTelaFiltro)
-    FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
-  LimitesDeData("lanfil.BDDATAENTRADAENT");
-  SetSqlFiltrosNovos("lanfil", "entitens");
-  FListaSql.Add(FWhereSql);
-}
+void TPlanoTrocaLancamentosMGR::SetSqlLancamentoEntrada() { SelecaoEntSai(false); }
 
-void TPlanoTrocaLancamentosMGR::SetSqlLancamentoSaida() {
-  const bool wSaida = true;
+void TPlanoTrocaLancamentosMGR::SetSqlLancamentoSaida() { SelecaoEntSai(true); }
+
+// An entry (exit) yields one row per item line, per product line of that item and per several-rate
+// line of that item; an entry without items one row with empty item columns.
+void TPlanoTrocaLancamentosMGR::SelecaoEntSai(bool prSaida) {
   FListaSql.Clear();
-  FListaSql.Add(ColunasEntSai(wSaida));
+  FListaSql.Add(ColunasEntSai(prSaida));
   FListaSql.Add(" from (");
-  FListaSql.Add(EditaConsulta(FSqlConsulta, wSaida));
+  FListaSql.Add(EditaConsulta(FSqlConsulta, prSaida));
   FListaSql.Add(") lanfil ");
-  FListaSql.Add(JuncoesEntSai(wSaida));
+  FListaSql.Add(JuncoesEntSai(prSaida));
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
-  LimitesDeData("lanfil.BDDATAEMISSAO");
-  SetSqlFiltrosNovos("lanfil", "saiitens");
+  LimitesDeData(prSaida ? "lanfil.BDDATAEMISSAO" : "lanfil.BDDATAENTRADAENT");
+  SetSqlFiltrosNovos("lanfil", prSaida ? "saiitens" : "entitens");
   FListaSql.Add(FWhereSql);
 }
 

@@ -21,6 +21,24 @@ void InteiroOuNulo(TTextoSQL& s, int prValor) {
     s << prValor;
 }
 
+// Product, revenue nature and the PIS/COFINS situations of a detail row, each "null" when 0.
+void CodigosDetalhe(TTextoSQL& s, const TObjectAliqC425& d) {
+  InteiroOuNulo(s, d.CODPROD);
+  s << ", ";
+  InteiroOuNulo(s, d.CODNATREC);
+  s << ", ";
+  InteiroOuNulo(s, d.CODCSTCOF);
+  s << ", ";
+  InteiroOuNulo(s, d.CODCSTPIS);
+}
+
+// The quantities and PIS/COFINS amounts of a detail row, from BDQTDACU to BDALIQ_COFINS_QUANT.
+void ValoresDetalhe(TTextoSQL& s, const TObjectAliqC425& d) {
+  s << ", " << d.QTDACU << ", " << d.VLRACU << ", " << d.VLRPIS << ", " << d.VL_BC_PIS << ", " << d.ALIQ_PIS << ", "
+    << d.QUANT_BC_PIS << ", " << d.ALIQ_PIS_QUANT << ", " << d.VL_BC_COFINS << ", " << d.ALIQ_COFINS << ", "
+    << d.QUANT_BC_COFINS << ", " << d.ALIQ_COFINS_QUANT << ", ";
+}
+
 void AdicionaSemRepetir(TStringListSQL& prLista, const std::string& prSQL) {
   for (int i = 0; i < prLista.Count(); ++i)
     if (prLista[i] == prSQL) return;
@@ -247,21 +265,13 @@ void TVerificaVariasAliquotasRedZ::GeraScriptVarAliqPeloC425() {
           "BDQUANT_BC_PIS, BDALIQ_PIS_QUANT, BDVL_BC_COFINS, BDALIQ_COFINS, BDQUANT_BC_COFINS, BDALIQ_COFINS_QUANT, "
           "BDNUMTOT, BDVLRCOFINS, BDBASEICMS, BDALIQTOT, BDVLRICMS, bdCODNAT) values (");
       s << d->ORDEMTOT << ", " << d->CODEMP << ", " << d->CHAVE << ", " << n << ", " << d->ORDEMC425 << ", ";
-      InteiroOuNulo(s, d->CODPROD);
-      s << ", ";
-      InteiroOuNulo(s, d->CODNATREC);
-      s << ", ";
-      InteiroOuNulo(s, d->CODCSTCOF);
-      s << ", ";
-      InteiroOuNulo(s, d->CODCSTPIS);
+      CodigosDetalhe(s, *d);
       s << ", ";
       if (FGeraC490)
         InteiroOuNulo(s, d->CODCSTICMS);
       else
         s << "null";
-      s << ", " << d->QTDACU << ", " << d->VLRACU << ", " << d->VLRPIS << ", " << d->VL_BC_PIS << ", " << d->ALIQ_PIS
-        << ", " << d->QUANT_BC_PIS << ", " << d->ALIQ_PIS_QUANT << ", " << d->VL_BC_COFINS << ", " << d->ALIQ_COFINS
-        << ", " << d->QUANT_BC_COFINS << ", " << d->ALIQ_COFINS_QUANT << ", ";
+      ValoresDetalhe(s, *d);
       InteiroOuNulo(s, d->NUMTOT);
       s << ", " << d->VLRCOFINS << ", ";
       if (FGeraC490)
@@ -303,16 +313,8 @@ void TVerificaVariasAliquotasRedZ::GeraScriptVarAliq() {
           "BDQUANT_BC_PIS, BDALIQ_PIS_QUANT, BDVL_BC_COFINS, BDALIQ_COFINS, BDQUANT_BC_COFINS, BDALIQ_COFINS_QUANT, "
           "BDNUMTOT, BDVLRCOFINS) values (");
       s << d->ORDEMTOT << ", " << d->CODEMP << ", " << d->CHAVE << ", " << g->ORDEM << ", " << d->ORDEMC425 << ", ";
-      InteiroOuNulo(s, d->CODPROD);
-      s << ", ";
-      InteiroOuNulo(s, d->CODNATREC);
-      s << ", ";
-      InteiroOuNulo(s, d->CODCSTCOF);
-      s << ", ";
-      InteiroOuNulo(s, d->CODCSTPIS);
-      s << ", " << d->QTDACU << ", " << d->VLRACU << ", " << d->VLRPIS << ", " << d->VL_BC_PIS << ", " << d->ALIQ_PIS
-        << ", " << d->QUANT_BC_PIS << ", " << d->ALIQ_PIS_QUANT << ", " << d->VL_BC_COFINS << ", " << d->ALIQ_COFINS
-        << ", " << d->QUANT_BC_COFINS << ", " << d->ALIQ_COFINS_QUANT << ", ";
+      CodigosDetalhe(s, *d);
+      ValoresDetalhe(s, *d);
       InteiroOuNulo(s, d->NUMTOT);
       s << ", " << d->VLRCOFINS << ")";
       FListaSql.Add(s.Texto());
