@@ -662,6 +662,36 @@ TEST_F(PlanoTrocaPeriodo, FalhaEAbortoNaoGravamNada) {
   }
 }
 
+// The abort state left by a builder stops the reading: the plan row of the next line is never
+// scripted, and nothing is written.
+TEST_F(PlanoTrocaPeriodo, AbortoParaALeitura) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza, [](auto& m) { m.SetVLRIGUALA(Currency(1000)); });
+  LinhaPlano(FDono, 2, tltEntradas, TCenarioLivros::cNatureza);
+  const auto wAntes = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
+  for (bool wAborta : {false, true}) {
+    SCOPED_TRACE(wAborta);
+    std::vector<int> wLinhas;
+    TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+      wLinhas.push_back(l.ChavePlano);
+      l.Script->Add(MarcaItem(l, 6));
+      if (wAborta) l.Plano->SetTrocaAbortada(trocaAbortar);
+    });
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    EXPECT_EQ(r.Execute(false, true), !wAborta);
+    EXPECT_EQ(wLinhas, (wAborta ? std::vector<int>{1} : std::vector<int>{1, 2}));
+    if (wAborta) {
+      EXPECT_EQ(Dialogos(), std::vector<std::string>{"Processo de aplicação do plano de trocas abortado!"});
+      EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wAntes);
+    } else {
+      EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
+      FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENTITENS set BDVLRPIS = 0 where BDCODEMP = 7");
+    }
+  }
+}
+
 // The run is recognised by its class name by the re-accounting of the entries.
 TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   RegistraPlanoTrocaLancamentos();
