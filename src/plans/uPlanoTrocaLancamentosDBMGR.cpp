@@ -67,7 +67,6 @@ std::vector<std::string> TPlanoTrocaLancamentosMGR::FamiliasScripts() {
 
 TPlanoTrocaLancamentosMGR::TPlanoTrocaLancamentosMGR(TComponent* prOwner)
     : TComponent(prOwner),
-      FListaSqlTroca(std::make_unique<TStringList>()),
       FSLMsgBaixaAgrupada(std::make_unique<TStringList>()) {}
 
 TPlanoTrocaLancamentosMGR::~TPlanoTrocaLancamentosMGR() {
@@ -149,7 +148,7 @@ void TPlanoTrocaLancamentosMGR::IniciaObjetos() {
   FDAOAcoesTroca = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false);
   FDAOAcoesTroca->SetObjListaDaoConsulta(FObjListaDAOConsulta);
   FListaSql.Clear();
-  FListaSqlTroca = std::make_unique<TStringList>();
+  FListaSqlTroca.Clear();
   FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this);
   FFiltrosTelaTroca = new TFiltrosTelaTroca(this);
   FLogEvent.Clear();
@@ -211,13 +210,13 @@ void TPlanoTrocaLancamentosMGR::Status(const std::string& prTexto) {
 void TPlanoTrocaLancamentosMGR::RemoveScriptsRepetidos() {
   // Each statement stays once, at the place of its last occurrence. Statements are compared whole
   // and letter case included: a text literal that differs only in case is another value.
-  const std::vector<std::string> w = FListaSqlTroca->ToVector();
+  const std::vector<std::string> w = FListaSqlTroca.ToVector();
   std::unordered_set<std::string> wVistos;
   std::vector<std::string> wInvertida;
   for (auto i = w.rbegin(); i != w.rend(); ++i)
     if (wVistos.insert(*i).second) wInvertida.push_back(*i);
-  FListaSqlTroca->Clear();
-  for (auto i = wInvertida.rbegin(); i != wInvertida.rend(); ++i) FListaSqlTroca->Add(*i);
+  FListaSqlTroca.Clear();
+  for (auto i = wInvertida.rbegin(); i != wInvertida.rend(); ++i) FListaSqlTroca.Add(*i);
 }
 
 namespace uPlanoTrocaLancamentos_ {
@@ -394,7 +393,7 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesReducaoZ(bool /*prSQLAuxRedZ*/) {
 
 void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   const int wChave = FDAOAcoesTroca->GetChaveAcoes(FParametroTroca.get(), CodPlano(), FDAOSqlLancamentos,
-                                                   FListaSqlTroca.get());
+                                                   &FListaSqlTroca);
   if (wChave <= 0) return;
   // The gate: a plan row is scripted once per route in a run, its statements covering every entry
   // of the run it selects (the run's entry table); a row matched again only logs.
@@ -426,7 +425,7 @@ void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   l.Linha = FDAOSqlLancamentos;
   l.Parametro = FParametroTroca.get();
   l.ChavePlano = wChave;
-  l.Script = FListaSqlTroca.get();
+  l.Script = &FListaSqlTroca;
   l.Where = &FWhereSql;
   l.SqlConsulta = &FSqlConsulta;
   // A copy: a family may register or remove families while it runs.
@@ -492,7 +491,7 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
     FDAOAcoesTroca->SetDataIni(EditDataInicial);
     FDAOAcoesTroca->SetDataFin(EditDataFinal);
     FParametroTroca = std::make_unique<TParametroFiltroTroca>();
-    FListaSqlTroca->Clear();
+    FListaSqlTroca.Clear();
     SetSqlLancamentos(prPegarSQL);
     if (prPegarSQL) {
       FechaStatus();
@@ -509,7 +508,7 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
     FParametroTroca.reset();
 
     // The list holds the statement put in with the selection and what the matched rows appended.
-    const bool wSemAcoes = FListaSqlTroca->Count() <= 1;
+    const bool wSemAcoes = FListaSqlTroca.Count() <= 1;
     if (!wSemAcoes) RemoveScriptsRepetidos();
     if (wSemAcoes) {
       MessageDlgKVT("Não foram encontradas ações de troca!", mtInformation, {mbOK}, 0);
@@ -532,9 +531,9 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
       if (wAnoMes <= 0) wAnoMes = GetRefMicro();
       TTextoSQL s("EXECUTE PROCEDURE SP_SETA_COMPETENCIA(");
       s << wAnoMes << ");";
-      FListaSqlTroca->Insert(0, s.Texto());
+      FListaSqlTroca.Insert(0, s.Texto());
       // Every statement or none, on the run's own connection (its work tables are private to it).
-      const std::string wErro = FDAOSqlLancamentos->Executa_Script(*FListaSqlTroca);
+      const std::string wErro = FDAOSqlLancamentos->Executa_Script(FListaSqlTroca);
       if (!wErro.empty()) {
         MessageDlgKVT("Erro na aplicação do plano de trocas!\rErro: " + wErro, mtWarning, {mbOK}, 0);
       } else {

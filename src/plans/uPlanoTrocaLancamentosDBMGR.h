@@ -133,9 +133,13 @@ public:
   TEdit_Numerico_Padrao_KVT *edVlrIgualA = nullptr, *edVlrMenorQue = nullptr, *edVlrMaiorQue = nullptr;
   TEdit_Codigo_Search_KVT* EditEquipamentoSAT = nullptr;
 
+  // The run's statements (whole statements, one per entry), in the order the plan manager and its
+  // builders append them; the run executes them.
+  TStringList FListaSqlTroca;
+
   // ---- what the run built
   const TStringListSQL& ListaSql() const { return FListaSql; }
-  TStringList* ListaSqlTroca() const { return FListaSqlTroca.get(); }
+  TStringList* ListaSqlTroca() { return &FListaSqlTroca; }
   const std::string& WhereSql() const { return FWhereSql; }
   int ChaveMin() const { return FChaveMin; }
   int ChaveMax() const { return FChaveMax; }
@@ -190,7 +194,6 @@ private:
   TStringListSQL FScriptBeforePreContab;
   bool FFiltraTerTelaFiltro = false;
   TStringListSQL FListaSql;
-  std::unique_ptr<TStringList> FListaSqlTroca;
   std::unique_ptr<TStringList> FSLMsgBaixaAgrupada;
   int FReferencia = 0;
 };

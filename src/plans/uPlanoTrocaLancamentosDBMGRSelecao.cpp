@@ -398,7 +398,7 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   }
   if (prPegarSQL) return;
 
-  FListaSqlTroca->Add("delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;");
+  FListaSqlTroca.Add("delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;");
   FScriptBeforePreContab.Add("delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;");
   const std::string wSel = Selecao();
   std::vector<std::string> w{"delete from TMP_OKA_EMP_TMOVTROCA_CONDPGTO;", "delete from TMP_OKA_EMP_TPLANOTROCA_IO_TEMP;",
