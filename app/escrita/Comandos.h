@@ -54,6 +54,8 @@ struct TGrupoComandos {
 
 TGrupoComandos ComandosBanco();
 TGrupoComandos ComandosEmpresa();
+TGrupoComandos ComandosExportar();
+TGrupoComandos ComandosImportar();
 
 // Description of the --banco option.
 extern const char* const cDescricaoBanco;

@@ -9,8 +9,10 @@
 
 #include "Comandos.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -82,8 +84,9 @@ int main(int argc, char** argv) {
   wApp.footer("Use \"escrita <comando> --help\" para a ajuda de um comando.");
 
   TEscolha wEscolha;
-  const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(),
-                                                          escrita::app::ComandosEmpresa()};
+  const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(), escrita::app::ComandosEmpresa(),
+                                                          escrita::app::ComandosExportar(),
+                                                          escrita::app::ComandosImportar()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");
@@ -130,6 +133,10 @@ int main(int argc, char** argv) {
   // The command line shows no dialogs: a question raises the informative exception, and progress
   // goes to the terminal (Ctrl-C asks the running process to cancel).
   escrita::TAmbiente::SetDesassistido(true);
+  // The informations a run closes with ("Arquivo vazio!") are printed, one line each.
+  escrita::SetAvisoDesassistido([](const escrita::TDialogo& prDialogo) {
+    std::cout << escrita::StringReplace(prDialogo.FMensagem, "\r", " ", {escrita::rfReplaceAll}) << "\n";
+  });
   escrita::TSaidaStatusTerminal wSaidaTerminal;
   escrita::TfrStatusProcesso::SetSaidaPadrao(&wSaidaTerminal);
 

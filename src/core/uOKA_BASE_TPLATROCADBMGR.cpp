@@ -10,7 +10,11 @@ TOKA_BASE_TPLATROCAMGR* TOKA_BASE_TPLATROCAMGR::CreateMgr(TComponent* prOwner, b
 }
 
 void TOKA_BASE_TPLATROCAMGR::SetDAOPLATROCAExistente() {
-  if (!FExistentes) FExistentes = CreateMgr(this, false, false);
+  if (!FExistentes) {
+    FExistentes = CreateMgr(this, false, false);
+    // Owned, not a child: it shows every stored plan whatever row this object is on.
+    RemoveAggregateDAO(FExistentes);
+  }
   FExistentes->CommandText("select P.* from OKA_BASE_TPLATROCA P order by P.BDCODPLATROCA");
 }
 

@@ -30,6 +30,7 @@ class TOKA_BASE_TTABCSTIPIMGR;
 class TOKA_INT_TSPED_PIS_COFINSMGR;
 class TOKA_BASE_TSOMABCMGR;
 class TOKA_BASE_TSUBTRACAOBCMGR;
+class TValoresCalcBC;
 struct TTipoIntImp;
 // The script builders of the period run.
 class TDadosScriptSped;
@@ -47,6 +48,7 @@ class TDadosScriptM220620;
 namespace escrita {
 
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR;
+struct TValoresPassePlano;
 
 // The exchange-plan manager of one run (an import or a period run): loads the plans of a company
 // and month, answers which row of each plan applies to a document line, positions the loaded rows
@@ -310,11 +312,260 @@ private:
   int FQtdCargas = 0;
   std::vector<std::string> FLinhasSemQtdFiltro;
 
+  // ==== script utilities and applied-exchange log (uOKA_BASE_TPLANOACOESTROCADBMGRUtilitarios.cpp) ====
+public:
+  // Only when this manager belongs to a period run (its owner) and prTipoLan is tltEntradas or
+  // tltSaidas: appends to the run's statement list the statements that refill, for this manager's
+  // session, the freight work table (entry's product-line total and the header freight still to
+  // spread) of the run's entries of the company. Nothing runs here.
+  void AddScriptFrete(TTipoLancTroca prTipoLan);
+  // As AddScriptFrete, for the ICMS rate differential shares of each item and product line (the
+  // rounding remainder of an item goes to its last product line).
+  void AddScriptIcmsDifal(TTipoLancTroca prTipoLan);
+  // The freight and toll totals of the D130 rows of every document of the company (a select to
+  // join by BDCODEMP, BDCHAVE).
+  std::string GetJoinD130() const { return SQLJoinD130().Texto(); }
+  TTextoSQL SQLJoinD130() const;
+  // Adds one line to the applied-exchange log when the marker file is in the program folder; with
+  // prPodeTrocar the line also becomes the last message of its kind of target (prCompl).
+  void AddTroca(TTipoLancTroca prTipoMov, int prChaveMov, int prOrdemMov, int prOrdemProd, int prChaveTroca,
+                int prChaveTrocaLista, const std::string& prCompl, int prTipLan, bool prPodeTrocar);
+  // Splits the service item line's accounting value less prBaseISS between its ISS-exempt and
+  // other amounts, by the current plan row's BDLANCAREMISSACAO (never below 0). The caller posts.
+  void AjustaIsentasOutrasISS(TDAOFactory* prDAOItem, Currency prBaseISS);
+  // With a payment condition other than 1 (in installments), removes from the header's installment
+  // aggregate the installments of the header's entry staged in the import's session. Stored rows
+  // and rows of other entries or sessions stay; nothing is written until the caller commits.
+  void AjustaParcelasImportacao(TDAOFactory* prCabecalho, int prCondPgto);
+
+  // Readers of the log (nullptr before the first line).
+  TStringListWriter* GetChavesAplicadasPlanoTroca() const { return FChavesAplicadasPlanoTroca; }
+  const std::string& GetMensagemAntProd() const { return FMensagemAntProd; }
+  const std::string& GetMensagemAntItem() const { return FMensagemAntItem; }
+  const std::string& GetMensagemAntLanc() const { return FMensagemAntLanc; }
+  const std::string& GetMensagemAntRedZ() const { return FMensagemAntRedZ; }
+
+private:
+  // Whether the marker file that switches the applied-exchange log on is in the program folder.
+  static bool LogPlanoAtivo();
+  // The run's statement list when this manager belongs to a period run, else nullptr.
+  TStringList* ListaSqlDaExecucao() const;
+  // Appends the statement composed in FSLSql to prLista and clears the buffer.
+  void AdicionaScript(TStringList& prLista, const TTextoSQL& prSQL);
+  // ==== end of script utilities and applied-exchange log ====
+
+  // ==== rows of an imported item line: SPED, adjustments, F500, withholdings (…DBMGRLinhasImportacao.cpp) ====
+public:
+  // Reads into the pass's withholding values what the entry's stored or staged rows hold: withheld
+  // amounts, revenue codes and natures of income of prDAORet, INSS and its code of prDAODed (each
+  // may be nil; rows located by the item's company and key).
+  void LeDadosRet(TDAOFactory* prDAOItem, TDAOFactory* prDAORet, TDAOFactory* prDAODed, TValoresPassePlano& prValores);
+  // Writes the pass's values into the SPED register row prDAOSped (already in edit or append state)
+  // and posts it.
+  void SetDadosSped(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem, const TValoresPassePlano& prValores,
+                    int prChaveAcoes);
+  // Appends to the entry a D195 observation and its D197 adjustment (prDAOSped a D100 manager), or a
+  // C595 observation and its C597 adjustment (prDAOSped a C500 manager). Nothing without the managers.
+  void SetDadosSpedBlocoD(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem, const TValoresPassePlano& prValores,
+                          int prChaveAcoes);
+  void SetDadosSpedBlocoC595(TDAOFactory* prDAOSped, TDAOFactory* prDAOItem, const TValoresPassePlano& prValores,
+                             int prChaveAcoes);
+  // Resolves the PIS/COFINS of the F500 manager's current row and rewrites it, unless every CST,
+  // rate, base and value resolves to 0 (SkipF500).
+  void SetF500(TDAOFactory* prDAOF500, TValoresPassePlano& prValores, int prChaveAcoes, TTipoLancTroca prTipoLan,
+               TValoresCalcBC* prCalculo);
+  static bool SkipF500(const TValoresPassePlano& prValores);
+  // Writes the entry's withholding row (prDAORet) and INSS-deduction row (prDAODed) from the pass's
+  // values when the matched row asks for them; prServico: the service entries' variant.
+  void SetDadosRet(TDAOFactory* prDAOItem, TDAOFactory* prDAORet, TDAOFactory* prDAODed,
+                   const TValoresPassePlano& prValores, int prChaveAcoes, bool prServico);
+
+private:
+  // Appends the observation and its adjustment of SetDadosSpedBlocoD / SetDadosSpedBlocoC595.
+  void AdicionaObservacaoAjuste(TDAOFactory* prObs, TDAOFactory* prAju, TDAOFactory* prDAOItem, bool prC595,
+                                bool prOrigemEntrada, int prCodObs, int prCodAju, const std::string& prDescCompl,
+                                bool prBeneficio, Currency prAliq, Currency prBase, Currency prValor, int prModoValor);
+  // Stamps a row appended for the import with its session: the target's own, else the item's
+  // header's, else this manager's.
+  void CarimbaSessao(TDAOFactory* prDAO, TDAOFactory* prDAOItem);
+  // The company's EFD-Contribuicoes parameters of the month of the entry's emission date, read again
+  // only when the company or the month changes; nullptr without a row.
+  TOKA_INT_TSPED_PIS_COFINSMGR* ParametrosEFDContribuicoes(TDAOFactory* prDAOItem);
+  int FEmpIntEmp = 0, FRefIntEmp = 0;  // what FDAOIntEmp holds
+  bool FTemIntEmp = false;
+  // ==== end of rows of an imported item line ====
+
+  // ==== action value resolvers (…DBMGRResolvedores.cpp) ====
+  // Each takes the key of the matched row (prChaveAcoes, 0 when none matched; the loaded rows are
+  // then moved to that row of the current plan) and the line's current value, and answers the value
+  // the line carries after the plan: the current one when the row's mode keeps it (or is a mode the
+  // resolver does not know). Amounts a resolver computes come at two decimals, cut when the
+  // company's BDNAOARREDONDAVLRPLANO is "TRUE", else rounded halves away from zero. Variant answers
+  // are Null for a code of 0. Unknown column names raise.
+public:
+  // The word of the tax in the row's column names ("Cofins"), empty for a number outside the list.
+  std::string GetDescImposto(TImpostoTroca prImposto);
+  // A column of the company's settings row at the workstation's month (else the earliest after it),
+  // read once in the manager's life; Null without a row or such a column.
+  Variant GetConfiguracaoEmpresa(const std::string& prField);
+  // True only for a setting whose text, upper-cased, is "TRUE".
+  bool GetConfiguracaoEmpresaBool(const std::string& prField);
+  // The rate mode of the current row (ISS and withheld ISS stored one lower: 0 1 2 3 4 -> 0 1 3 4 5):
+  // 0 keep, 1 registry, 2 NCM table, 3 zero, 4 the row's rate, 5 the row's rate per unit.
+  int GetAcaoAliquota(TImpostoTroca prImposto);
+  // prCodProdVinc with prProdVinc: the line's product of the registry object prDAOProduto (may be
+  // nil); prFormaTributacao 2 reads the NCM's real-profit PIS/COFINS rates, others the presumed.
+  Currency GetAliquota(int prChaveAcoes, Currency prAliqLay, TImpostoTroca prImposto, int prCodProd,
+                       const std::string& prCodProdVinc, bool prProdVinc, TCADPRO_VINCMGR* prDAOProduto, int prNCM,
+                       int prFormaTributacao, int prCodAtvM);
+  Currency GetValor(int prChaveAcoes, Currency prValorLay, TImpostoTroca prImposto, Currency prAliquota,
+                    Currency prBase);
+  // prValores (may be nil) are the line's amounts for a composed base; prDAOItem (may be nil) the
+  // line whose BDREDBCICMS takes the row's base reduction.
+  Currency GetBaseCalc(int prChaveAcoes, Currency prBaseLay, TImpostoTroca prImposto, TValoresCalcBC* prValores,
+                       Currency prAliquota, Currency prValorImposto, TDAOFactory* prDAOItem,
+                       Currency prVlrICMSOriginal, Currency prVlrIPIOriginal, TTipoLancTroca prTipoLan);
+  // prTipoServico: the service document's kind (0 when the line is not a service).
+  Variant GetCST(int prChaveAcoes, int prCSTLay, TImpostoTroca prImposto, TTipoLancTroca prTipoLan, int prCodProd,
+                 const std::string& prCodProdVinc, bool prProdVinc, TCADPRO_VINCMGR* prDAOProduto, int prNCM,
+                 int prTipoServico);
+  // prDAOProduto: the product line (may be nil), whose BDPISCOFQTD is kept by a row without a rate mode.
+  bool GetImpPorQuantidade(int prChaveAcoes, TImpostoTroca prImposto, TDAOFactory* prDAOProduto);
+  bool GetZerar(int prChaveAcoes);
+  // PIS and COFINS natures of credit (prDebCred "C") or of revenue (anything else).
+  Variant GetNatureza(int prChaveAcoes, int prNaturezaLay, const std::string& prDebCred, TImpostoTroca prImposto);
+  Variant GetCodNatLANCACAO(int prChaveAcoes, int prCodNatLay);
+  int GetCodNatFrete(int prChaveAcoes, int prCodNatFreteLay);
+  // The row's nature of income only inside its validity window at prData (0: not checked).
+  Variant GetCodNatRend(int prChaveAcoes, int prCodLay, TImpostoTroca prImposto, TDateTime prData);
+  Variant GetCodReceita(int prChaveAcoes, int prCodLay, TImpostoTroca prImposto);
+  int GetCampoRet(int prChaveAcoes, const std::string& prCampo, int prValorPadrao);
+  int GetCondPgto(int prChaveAcoes, int prCondPgtoLay);
+  std::string GetSerie(int prChaveAcoes, const std::string& prSerieLay);
+  int GetIndicadorFrete(int prChaveAcoes, int prIndFreteLay);
+  int GetIndicadorFreteC100(int prChaveAcoes, int prIndFreteLay);
+  // Whether the nature is one of the return CFOPs whose registry row is flagged as a return.
+  bool GetNaturezaDevolucao(int prCodNat);
+  // The adjustment-record columns of the row: texts for a statement with prInsert ("cast(... as
+  // ...)", null when not set), else the code (empty when not positive) or the text.
+  std::string GetCODAJUC197(int prChaveAcoes, bool prInsert = false);
+  std::string GetCODAJUC597(int prChaveAcoes, bool prInsert = false);
+  std::string GetCODOBSC195(int prChaveAcoes, bool prInsert = false);
+  std::string GetCODOBSC595(int prChaveAcoes, bool prInsert = false);
+  std::string GetDESCCOMPLC197(int prChaveAcoes, bool prInsert = false);  // quoted for SQL
+  std::string GetDESCCOMPLC597(int prChaveAcoes, bool prInsert = false);  // unquoted without prInsert
+  int GetCODAJUD197(int prChaveAcoes);
+  int GetCODOBSD195(int prChaveAcoes);
+  std::string GetDESCCOMPLD197(int prChaveAcoes);
+  bool GetBENEFICIO(int prChaveAcoes, bool prInsert = false);
+  bool GetBENEFICIOC597(int prChaveAcoes, bool prInsert = false);
+  bool GetBENEFICIOD197(int prChaveAcoes, bool prInsert = false);
+  // The installment plan of a document paid in installments (prDaoLanc: its header): the row's when
+  // it differs from the line's; the document's installments of its session are then deleted, or
+  // kept (and so the line's plan) when the row says so.
+  int GetCODIGOPLA(int prChaveAcoes, int prCODIGOPLALay, TDAOFactory* prDaoLanc);
+  // The rural-producer contributions of the header prLanc (an entry or an exit) over its value and
+  // the product line's (prProd, may be nil); nothing unless the screen's Funrural box (when there
+  // is a screen) is ticked. An exit takes them only when its company's tax class is 6, 7, 21 or 22.
+  void SetDadosFunRural(TDAOFactory* prLanc, TDAOFactory* prProd, int prChaveAcoes);
+  // A row whose ICMS-ST value mode is 3 clears the substitute and substituted amounts of the item's
+  // retained-ICMS row.
+  void SetDadosImpSP(TDAOFactory* prItem, int prChaveAcoes);
+
+  // The kind of line being resolved (the appliers copy the filter's kind after a match).
+  void SetTipoLan(int v) { FTipoLan = v; }
+  int GetTipoLan() const { return FTipoLan; }
+  // Raised by a resolver that changed the ICMS CST or rate, or the FCP rate, base or value; only the
+  // appliers lower it.
+  bool GetZerarFCP() const { return FZerarFCP; }
+  void SetZerarFCP(bool v) { FZerarFCP = v; }
+  bool AplicouAcaoAliqICMS() const { return FAplicouAcaoAliqICMS; }
+  bool AplicouAcaoValorICMS() const { return FAplicouAcaoValorICMS; }
+  bool AplicouAcaoBaseICMS() const { return FAplicouAcaoBaseICMS; }
+
+private:
+  // Moves the loaded rows to key prChaveAcoes of the current plan (prDAORegistro names the line).
+  void PosicionaAcoes(int prChaveAcoes, TDAOFactory* prDAORegistro);
+  // The loaded rows' current column prCampo.
+  TField& CampoAcao(const std::string& prCampo);
+  // prPercentual % of prValor at two decimals by the company's rule.
+  Currency DuasCasasPlano(Currency prValor, Currency prPercentual);
+  Currency BaseComposta(int prChaveAcoes, TImpostoTroca prImposto, TValoresCalcBC* prValores, TDAOFactory* prDAOItem,
+                        Currency prVlrICMSOriginal, Currency prVlrIPIOriginal, TTipoLancTroca prTipoLan);
+  // The registry row of the product (prDAOProduto searched, or a query of the company's product);
+  // nullptr when none. A query is kept in FProdutoConsulta.
+  TDAOFactory* RegistroProduto(int prCodProd, const std::string& prCodProdVinc, bool prProdVinc,
+                               TCADPRO_VINCMGR* prDAOProduto);
+  std::string AjusteTexto(int prChaveAcoes, const char* prColuna, bool prInsert, bool prCodigo, bool prAspas);
+  bool AjusteBooleano(int prChaveAcoes, const char* prColuna);
+
+  TSQLMGR* FProdutoConsulta = nullptr;                // owned (component child)
+  TOKA_BASE_TSOMABCMGR* FSomaBCPropria = nullptr;      // owned; used without a consultation list
+  TOKA_BASE_TSUBTRACAOBCMGR* FSubtracaoBCPropria = nullptr;
+  int FConfigEmpEmpresa = -1;  // the company whose settings FConfigEmp holds
+  // ==== end of the action value resolvers ====
+  // ---- consultation of a plan's rows (uOKA_BASE_TPLANOACOESTROCADBMGRConsulta.cpp) ----
+public:
+  // The consultation of the rows of plan prCodPlaTroca (0 or below: every plan) with descriptions
+  // next to the codes and, per tax, the amounts each row adds to and subtracts from a composed base.
+  // prFiltro (a condition) and prOrdem (an order) are built by the program; each goes to the plan
+  // rows' level (prFiltroNoPlano, prOrdemNoPlano) or to the level of the sums.
+  static std::string GetSQLConsulta(int prCodPlaTroca, const TTextoSQL& prFiltro, const TTextoSQL& prOrdem,
+                                    bool prFiltroNoPlano, bool prOrdemNoPlano);
+  // Opens the consultation of plan prCodPlaTroca in this manager at the host's reference.
+  void Select_Consulta(int prCodPlaTroca, const TTextoSQL& prFiltro);
+  // The incremental search of a consultation grid: the statement of the plan shown by the first
+  // consultation frame among prSender's owners, with the typed text searched in column
+  // prCampoFiltro and ordered by prCampoOrdem (both columns of that grid); empty when the frame
+  // does not show plan rows. The typed text is always a quoted value.
+  static std::string GetSQLConsultaF9(TComponent* prSender, const std::string& prCampoOrdem, const std::string& prFiltro,
+                                      bool prAscendente, bool prSomenteEstrutura, int prReferencia,
+                                      bool prQualquerParte, const std::string& prCampoFiltro,
+                                      const std::string& prSelect);
+
   // ---- period run (TPlanoTrocaLancamentosMGR)
 public:
   // The message the script builders left with the abort state.
   const std::string& GetMensagemTrocaAbortada() const { return FMensagemTrocaAbortada; }
 };
+
+// ==== work values of a plan pass over an imported item line ====
+// Reset at the start of every pass that matched a row; the pass resolves them and the writers of
+// the entry's rows copy them.
+struct TValoresPassePlano {
+  // SPED register row (a Null CST clears the column).
+  Variant CSTPIS, CSTCOFINS, CSTICMS;
+  Currency AliqPIS, AliqCOFINS, AliqICMS, BasePIS, BaseCOFINS, BaseICMS, ValorPIS, ValorCOFINS, ValorICMS;
+  int NatBC = 0, NatRec = 0;  // PIS/COFINS credit-base and revenue natures
+  Currency AliqFCP, BaseFCP;
+  Currency AliqD197, BaseD197, ValorD197, AliqC597, BaseC597, ValorC597;
+  int IndFrete = 0, IndFreteC100 = 0, CodNatFrete = 0;
+  // Withholdings (revenue codes and natures of income Null when none).
+  Currency AliqRetPIS, AliqRetCOFINS, AliqRetCSLL, AliqRetIRRF, AliqRetISS, AliqRetINSS;
+  Currency BaseRetPIS, BaseRetCOFINS, BaseRetCSLL, BaseRetIRRF, BaseRetISS, BaseRetINSS;
+  Currency ValorRetPIS, ValorRetCOFINS, ValorRetCSLL, ValorRetIRRF, ValorRetISS, ValorRetINSS;
+  Variant CodRecPIS, CodRecCOFINS, CodRecCSLL, CodRecIRRF, CodRecISS, CodRecINSS;
+  Variant NatRendPIS, NatRendCOFINS, NatRendCSLL, NatRendIRRF;
+  int IndicadorObra = -1;  // -1: none
+  std::string CNO;
+  int TipoServico = 0;
+  // Adjustment rows.
+  int CodObsD195 = 0, CodAjuD197 = 0, CodObsC595 = 0, CodAjuC597 = 0;
+  std::string DescComplD197, DescComplC597;
+  bool BeneficioD197 = false, BeneficioC597 = false;
+};
+// ==== end of work values of a plan pass ====
+
+// ==== script utilities (uOKA_BASE_TPLANOACOESTROCADBMGRUtilitarios.cpp) ====
+// The selection of the entries of a period run of kind prTipoLan of company prCodEmp: the entries
+// listed in the run's work table, within the key range, and for plan rows of kind 5 (services
+// issued) or 6 (services received) only service entries of that side.
+std::string GetScriptSQLConsultaFiltrada(TTipoLancTroca prTipoLan, int prCodEmp, int prTipoLanAcao, int prChaveMin,
+                                         int prChaveMax);
+// " and (alias.column between min and max) ", or empty unless both keys are above 0.
+std::string GetScriptWhereChaveBetween(int prChaveMin, int prChaveMax, const std::string& prApel,
+                                       const std::string& prCampoChave);
+// ==== end of script utilities ====
 
 // The participant ("PARTICIPANTE") or NCM list of plan rows.
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR : public TDAOFactory {

@@ -28,11 +28,6 @@ constexpr const char* cMarcadorLog = "AtivaLogPlano.kvt";
 constexpr const char* cPastaImportacao = "Integracao/Importacao/Plano de troca";
 constexpr const char* cPastaConsulta = "Consulta/Plano de troca";
 
-bool TemMarcador() {
-  std::error_code e;
-  return fs::exists(fs::path(TAmbiente::GetPastaPrograma()) / cMarcadorLog, e);
-}
-
 // Creates prPasta (with its parents) or raises with the reason.
 void CriaPasta(const fs::path& prPasta) {
   std::error_code e;
@@ -60,6 +55,11 @@ using namespace uOKA_BASE_TPLANOACOESTROCADBMGRLogs_;
 
 // ---- logs
 
+bool TOKA_BASE_TPLANOACOESTROCAMGR::LogPlanoAtivo() {
+  std::error_code e;
+  return fs::exists(fs::path(TAmbiente::GetPastaPrograma()) / cMarcadorLog, e);
+}
+
 std::string TOKA_BASE_TPLANOACOESTROCAMGR::ArquivoLog(const std::string& prPasta, const std::string& prSufixo) const {
   const fs::path wPasta = fs::path(TAmbiente::GetPastaDados()) / prPasta;
   CriaPasta(wPasta);
@@ -69,12 +69,12 @@ std::string TOKA_BASE_TPLANOACOESTROCAMGR::ArquivoLog(const std::string& prPasta
 }
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SalvaLogImportacao() {
-  if (!FChavesAplicadasPlanoTroca || !TemMarcador()) return;
+  if (!FChavesAplicadasPlanoTroca || !LogPlanoAtivo()) return;
   FChavesAplicadasPlanoTroca->SaveToFile(ArquivoLog(cPastaImportacao, ""));
 }
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SalvaLogConsulta() {
-  if (!FChavesAplicadasPlanoTroca || !TemMarcador()) return;
+  if (!FChavesAplicadasPlanoTroca || !LogPlanoAtivo()) return;
   FChavesAplicadasPlanoTroca->SaveToFile(ArquivoLog(cPastaConsulta, ""));
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
@@ -75,15 +76,6 @@ int InteiroXML(const TXMLX_Node* prNo, std::string_view prNome) {
 std::string Atributo(const TXMLX_Node* prNo, std::string_view prNome) {
   const TXMLX_Node* a = prNo ? prNo->AttributeByName(prNome) : nullptr;
   return a ? a->FValue : std::string();
-}
-
-// A CNPJ (14 digits) or CPF (11 digits) with its punctuation; any other text as it is.
-std::string FormataCNPJCPF(const std::string& prDocumento) {
-  const std::string d = SoNumeros(prDocumento);
-  if (d.size() == 14)
-    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
-  if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
-  return prDocumento;
 }
 
 // Amounts and rates of the EFD lines: decimal comma whatever the locale.
@@ -264,8 +256,8 @@ bool TCFeExtractorKVT::fAddCFe(const std::string& prFileXML) {
     const std::string wCNPJ = wInf->GetNodeValueByName_Hierarquico_Str("emit/CNPJ");
     if (wCNPJ != CNPJEmitente) {
       AdicionaErro(-1,
-                   "CNPJ incorreto (CNPJ Empresa: " + FormataCNPJCPF(CNPJEmitente) +
-                       " - CNPJ Arquivo: " + FormataCNPJCPF(wCNPJ) + ") ",
+                   "CNPJ incorreto (CNPJ Empresa: " + TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(CNPJEmitente) +
+                       " - CNPJ Arquivo: " + TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(wCNPJ) + ") ",
                    FArquivoAtual);
       continue;
     }

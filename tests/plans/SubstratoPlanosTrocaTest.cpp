@@ -517,6 +517,13 @@ TEST(SubstratoPlanosTroca, CabecalhosDosPlanos) {
   m->Post();
   i->SetDAOPLATROCAExistente();
   EXPECT_TRUE(i->ExistePlano(a));
+  // The object that stages a new header still sees every stored plan once it is on that header.
+  m->SetDAOPLATROCAExistente();
+  m->Append();
+  m->SetCODPLATROCA(b);
+  m->Post();
+  EXPECT_TRUE(m->ExistePlano(1));
+  EXPECT_TRUE(m->ExistePlano(50));
 }
 
 // ---- connection-private work tables -----------------------------------------------------------------

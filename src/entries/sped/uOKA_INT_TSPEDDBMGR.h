@@ -6,6 +6,7 @@
 // company's EFD Contribuições parameters in force at a month (incidence, credit on returns).
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
@@ -18,6 +19,10 @@ public:
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CODIGO)
   KVT_COLUNA_INTEGER(REFERENCIA)
+  // Participant code of the file: 0 participant code, 1 CNPJ/CPF and IE, 2 CNPJ/CPF, 3 the
+  // participant's code linked to the company.
+  KVT_COLUNA_INTEGER(TIPOEXPCODPART)
+  KVT_COLUNA_BOOLEAN(EXP_REG_D300)
 };
 
 class TOKA_INT_TSPEDICMSMGR : public TOKA_INT_TSPEDICMS {
@@ -27,6 +32,26 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_INT_TSPEDICMS)
   // Dataset "tbOKA_INT_TSPEDICMS" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_INT_TSPEDICMSMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The same binding opened with its columns and no rows.
+  static TOKA_INT_TSPEDICMSMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  bool Inicializa() override;
+
+  bool GetAddCampoAux() const { return FAddCampoAux; }
+  void SetAddCampoAux(bool prValor) { FAddCampoAux = prValor; }
+
+  // The parameter sets of company prCodEmp (of every company when 0), by company and number.
+  void getConsulta(int prCodEmp);
+  // The participant-code mode in force for company prCodEmp at the month of prReferencia
+  // (VW_INT_SPEDICMS_REF), -1 when the company has no parameters up to then. The manager stays on
+  // that row: the export reads the other parameters from it.
+  int getCodigoTipoExp(int prCodEmp, TDateTime prReferencia);
+  // Whether the company has parameters in force at that month (a negative mode counts as none).
+  bool existeConfiguracao(int prCodEmp, TDateTime prReferencia);
+  // A new number of the company's parameter sets from the key server.
+  int GetChaveServidor(int prCodEmp, int prChave);
+
+private:
+  bool FAddCampoAux = false;
 };
 
 class TOKA_INT_TSPED_PIS_COFINS : public TDAOFactory {

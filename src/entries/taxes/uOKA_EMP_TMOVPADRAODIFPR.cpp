@@ -322,7 +322,9 @@ void TImportacaoDifAliqPR::VerificaEnqFed_UF() {
   try {
     std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(this));
     if (RefImp > 0) w->SetCompentencia(RefImp);
-    w->CommandText("SELECT FIRST 1 BDCODENQFED FROM VW_TENQFED WHERE BDCODEMP = " + IntToStr(CodEmpLay));
+    // The registry card's classification: the classification view also gives the history row in
+    // force, and a company whose two disagree has two rows there.
+    w->CommandText("SELECT BDCODENQFED FROM TEMPRESAS WHERE BDCODEMP = " + IntToStr(CodEmpLay));
     if (!w->Eof() && !w->FN("BDCODENQFED").IsNull()) FEmpresaSN = w->FN("BDCODENQFED").AsInteger() != 3;
     w->CommandText("SELECT FIRST 1 CID.BDCODUF FROM VW_TEMPRESAS_REF_ATUAL V JOIN TCIDADE CID ON "
                    "(CID.BDCODCID = V.BDCODCID) WHERE V.BDCODEMP = " +

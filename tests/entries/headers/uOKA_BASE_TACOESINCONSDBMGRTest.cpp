@@ -238,8 +238,8 @@ public:
 };
 
 // A registry that asks but is not among the ones that take the plan.
-class TCidadeMGR : public TPlanoAcoesInconsistencia {
-  KVT_CLASS(TCidadeMGR, TPlanoAcoesInconsistencia)
+class TCidadeDuploMGR : public TPlanoAcoesInconsistencia {
+  KVT_CLASS(TCidadeDuploMGR, TPlanoAcoesInconsistencia)
 public:
   using TPlanoAcoesInconsistencia::TPlanoAcoesInconsistencia;
 };
@@ -257,7 +257,7 @@ struct Importacao {
   TTERCEIROMGR* Terceiro;
   TObservacaoImportacaoMGR* Observacao;  // child of the item manager
   TOKA_BASE_TCadInfComMGR* InfCom;       // child of the observation registry
-  TCidadeMGR* Cidade;
+  TCidadeDuploMGR* Cidade;
   TOutroReceptorMGR* Outro;
   TUnidadeMedidaMGR* Unidade;  // in the list, no parent
   TEdit* Controle;
@@ -269,7 +269,7 @@ struct Importacao {
     Terceiro = Cria<TTERCEIROMGR>(prDono, "TTERCEIRO");
     Observacao = Cria<TObservacaoImportacaoMGR>(prDono, "OKA_BASE_TOBSERVACAO");
     InfCom = Cria<TOKA_BASE_TCadInfComMGR>(prDono, "TTERCEIRO");
-    Cidade = Cria<TCidadeMGR>(prDono, "TCIDADE");
+    Cidade = Cria<TCidadeDuploMGR>(prDono, "TCIDADE");
     Outro = Cria<TOutroReceptorMGR>(prDono, "TCIDADE");
     Unidade = Cria<TUnidadeMedidaMGR>(prDono, "TUNIDADEMEDIDA");
     Controle = new TEdit(prDono);

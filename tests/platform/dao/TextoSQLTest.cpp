@@ -65,3 +65,22 @@ TEST(TextoSQL, TrocaReplacesEveryExactOccurrence) {
   TTextoSQL v;
   EXPECT_TRUE(v.Troca("c470.BDCODNAT", "varcfop.BDCODNAT").Vazio());
 }
+
+TEST(TextoSQL, ParteNeverCutsAQuotedValue) {
+  TTextoSQL w("x = ");
+  w.Literal("a'b");
+  w << " and y";
+  ASSERT_EQ(w.Texto(), "x = 'a''b' and y");
+  EXPECT_EQ(w.Parte(0, 10).Texto(), "x = 'a''b'");
+  EXPECT_EQ(w.Parte(10).Texto(), " and y");
+  EXPECT_EQ(w.Parte(40).Texto(), "");
+  // Every boundary inside the value refuses, the one between the doubled quotes included.
+  const auto wLimites = w.LimitesEmLiteral();
+  for (size_t i = 0; i <= w.Texto().size(); ++i) {
+    EXPECT_EQ(wLimites[i], i >= 5 && i <= 9) << i;
+    if (wLimites[i]) {
+      EXPECT_THROW(w.Parte(0, i), Exception) << i;
+      EXPECT_THROW(w.Parte(i), Exception) << i;
+    }
+  }
+}

@@ -61,6 +61,9 @@ const std::vector<TChaveTabela> cChaves = {
     // Exchange plans and their rows (numbered inside their plan: the plan stands in the company's place).
     {"PlanoTroca", "OKA_BASE_TPLATROCA", "BDCODPLATROCA", ""},
     {"AcoesTroca", "OKA_BASE_TPLANOACOESTROCA", "BDCHAVE", "BDCODPLATROCA"},
+    // CFOP conversion plans and their rows (numbered inside their plan).
+    {"PlanoTrocaCFOP", "OKA_BASE_TPLANOCFOP", "BDCODPLACFOP", ""},
+    {"AcoesTrocaCFOP", "OKA_BASE_TPLANOCFOPCONF", "BDCHAVE", "BDCODPLACFOP"},
     {"OcorrenciaGIASP", "OKA_EMP_TMOVOCO_GIASP", "BDCHAVEOCOGIASP", "BDCODEMP"},
     {"OcorrenciaGIAES", "OKA_EMP_TOCOGIAES", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIAPR", "OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODEMP"},
@@ -149,6 +152,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"CampoGIATO", "OKA_ESTADOS_TCONFGIATOFORM", "BDNUMCAMPO", ""},
     {"SaldoGiaSC", "OKA_EMP_TSALDOGIASC", "BDCHAVE", "BDCODEMP"},
     {"DimeGerQ15", "OKA_EMP_TDIMEGERQ15", "BDORDEM", "BDCODEMP"},
+    // Numbers of the EFD ICMS/IPI export parameter sets of a company.
+    {"ConfExpSpedFiscal", "OKA_INT_TSPEDICMS", "BDCODIGO", "BDCODEMP"},
     // Fields of the GIA of Rio Grande do Sul an E115 code can point to.
     {"GIARSCampo", "OKA_BASE_TCAMPOGIAE115", "BDCODCAMPOGIARS", ""},
     // Quadro codes of the GIA-ST and DECLAN-RJ configurations.

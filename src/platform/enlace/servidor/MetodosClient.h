@@ -84,6 +84,10 @@ public:
   int GetChave_CodConfGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
   KVT_METODO_CHAVE_EMPRESA(GetChaveLancamentoSaldoGiaSC, "SaldoGiaSC")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDIMEGERQ15, "DimeGerQ15")
+  // A new number of the company's EFD ICMS/IPI export parameter sets (prChave: the current one, unused).
+  int GetChaveConfiguracaoExpSpedFiscal(int prEmpresa, int /*prChave*/) {
+    return ReservaChaves("ConfExpSpedFiscal", prEmpresa, 1);
+  }
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCAMPOGIAE115, "GIARSCampo")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCONFGIASTQ, "QGIAST")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCONFDECLANRJQ, "QDECLANRJ")
@@ -332,6 +336,9 @@ public:
   // Exchange plans: a new row key of plan prPlano (above every key of the plan) and a new plan code.
   int GetChaveAcoesTroca(int prPlano) { return ReservaChaves("AcoesTroca", prPlano, 1); }
   int GetCodigoPlanoTroca() { return ReservaChaves("PlanoTroca", 0, 1); }
+  // CFOP conversion plans: a new row key of plan prPlano and a new plan code.
+  int GetChaveAcoesTrocaCFOP(int prPlano) { return ReservaChaves("AcoesTrocaCFOP", prPlano, 1); }
+  int GetCodigoPlanoTrocaCFOP() { return ReservaChaves("PlanoTrocaCFOP", 0, 1); }
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {

@@ -179,6 +179,13 @@ class TfrConsulta_Padrao_KVT : public TForm {
   virtual std::string GetTextoCelula(TDAOFactory& prDao, const std::string& prCampo);
   // The colour of the text of prDao's current row; prSelecionada for the row under the cursor.
   virtual TColor GetCorFonteLinha(TDAOFactory&, bool) { return clWindowText; }
+
+  // The data-access object whose rows the grid shows (not owned; nullptr: none yet).
+  void SetDAOConsulta(TDAOFactory* prDAO) { FDAOConsulta = prDAO; }
+  TDAOFactory* GetDAOConsulta() const { return FDAOConsulta; }
+
+private:
+  TDAOFactory* FDAOConsulta = nullptr;
 };
 
 // The copy of the formulas of plan CodigoCopiar into plan CodigoNovoPlano. The declaration screen

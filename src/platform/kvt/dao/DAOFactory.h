@@ -266,6 +266,9 @@ public:
   void CommitRetanning();
   // Number of rows posted and not yet written.
   int GetQtdPendentes();
+  // True when the current row was appended here and not yet written (a row this object staged),
+  // false for a row read from the database or without a current row.
+  bool GetRegistroInserido();
   // Copies the rows shown to "TMP_" + table (a work table of the same columns), emptying it first.
   // With prTodosRegistros, every row held, also those of other parent rows.
   void CreateTemporaryTable(bool prTodosRegistros = false);

@@ -133,6 +133,11 @@ int TDAOFactory::GetSessaoTable(std::string_view prClassName) {
   return d ? d->FSessao : 0;
 }
 
+bool TDAOFactory::GetRegistroInserido() {
+  const TRegistro* r = FDados->RegistroAtual();
+  return r && r->Estado == erInserido;
+}
+
 int TDAOFactory::GetQtdPendentes() {
   int n = static_cast<int>(FDados->Excluidos.size());
   for (const auto& r : FDados->Registros)

@@ -3,6 +3,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -40,6 +42,53 @@ int TDateTime_KVT::GetXDiaUtil(TComponent* prOwner, int prDia, int prAnoMes, int
     if (prDia > 0 && ++wContados == prDia) return d;
   }
   return wUltimoUtil > 0 ? wUltimoUtil : wUltimo;
+}
+
+// ---- formats
+
+std::string TDateTime_KVT::GetParseToStr(TDateTime prData, TTypeFormatoData prFormato, int /*prTipo*/) {
+  int wAno = 0, wMes = 0, wDia = 0;
+  DecodeDate(prData, wAno, wMes, wDia);
+  const std::string a = PadLeft(IntToStr(wAno), 4, '0'), m = PadLeft(IntToStr(wMes), 2, '0'),
+                    d = PadLeft(IntToStr(wDia), 2, '0');
+  switch (prFormato) {
+    case DDMMYYYY:
+      return d + m + a;
+    case YYYYMMDD:
+      return a + m + d;
+    case YYYYMM:
+      return a + m;
+    case YYYY:
+      return a;
+    case MMDDYYYY_SEP:
+      return m + "/" + d + "/" + a;
+  }
+  throw Exception("Formato de data desconhecido: " + IntToStr(static_cast<int>(prFormato)) + ".");
+}
+
+int TDateTime_KVT::GetParseToInt(TDateTime prData, TTypeFormatoData prFormato) {
+  if (prFormato == MMDDYYYY_SEP) throw Exception("Formato de data com separadores não é um número.");
+  return StrToInt(GetParseToStr(prData, prFormato));
+}
+
+TDateTime TDateTime_KVT::GetDecMes(TComponent* /*prOwner*/, TDateTime prData, int prMeses) {
+  return IncMonth(prData, -prMeses);
+}
+
+TDateTime TDateTime_KVT::GetDateTime(const std::string& prTexto) {
+  TDateTime w;
+  if (!TryStrToDate(Trim(prTexto), w)) throw Exception("Data inválida: \"" + prTexto + "\".");
+  return w;
+}
+
+TDateTime TDateTime_KVT::GetYYYYMMDDToDate(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  int wAno = 0, wMes = 0, wDia = 0;
+  TDateTime w;
+  if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t.substr(0, 4), wAno) ||
+      !TryStrToInt(t.substr(4, 2), wMes) || !TryStrToInt(t.substr(6, 2), wDia) || !TryEncodeDate(wAno, wMes, wDia, w))
+    throw Exception("Data inválida: \"" + prTexto + "\".");
+  return w;
 }
 
 }  // namespace escrita

@@ -1,6 +1,9 @@
 #pragma once
 // The company calendar of the framework: holidays from the registry TFERIADOS (national ones with
-// state and city 0, a state's, a city's) and the business-day test that due-date rules use.
+// state and city 0, a state's, a city's) and the business-day test that due-date rules use; and the
+// date formats of the official files and of the SQL date literals.
+
+#include <string>
 
 #include "platform/rtl/DateTime.h"
 
@@ -9,8 +12,34 @@ namespace escrita {
 class TComponent;
 class TConexaoBanco;
 
+// Formats of a date as text or number (the values are the framework's).
+enum TTypeFormatoData : int {
+  DDMMYYYY = 0,      // "31012024": the dates of the official files
+  YYYYMMDD = 1,      // "20240131": compared as text with layout thresholds
+  YYYYMM = 3,        // "202401": references
+  YYYY = 8,          // "2024"
+  MMDDYYYY_SEP = 12  // "01/31/2024": the date inside a quoted SQL date literal
+};
+
 class TDateTime_KVT {
  public:
+  // The date in the format (prTipo is the framework's and changes nothing here).
+  static std::string GetParseToStr(TDateTime prData, TTypeFormatoData prFormato, int prTipo = 0);
+  // The date as a number in the format (MMDDYYYY_SEP, which has separators, raises Exception).
+  static int GetParseToInt(TDateTime prData, TTypeFormatoData prFormato);
+  static int GetAno(TDateTime prData) { return YearOf(prData); }
+  // YYYYMM.
+  static int GetAnoMes(TDateTime prData) { return DateToRef(prData); }
+  // The date moved back prMeses months (the day kept, or the month's last day when shorter).
+  static TDateTime GetDecMes(TComponent* prOwner, TDateTime prData, int prMeses);
+  // The first and the last day of month prAnoMes (YYYYMM).
+  static TDateTime GetDataPrimeiroDia(int prAnoMes) { return RefToFirstDay(prAnoMes); }
+  static TDateTime GetDataUltimoDia(int prAnoMes) { return RefToLastDay(prAnoMes); }
+  // "31/01/2024" as a date; raises Exception for a text that is not one.
+  static TDateTime GetDateTime(const std::string& prTexto);
+  // "20240131" as a date; raises Exception for a text that is not one.
+  static TDateTime GetYYYYMMDDToDate(const std::string& prTexto);
+
   // True when the date is a holiday of the whole country, of the company's state or of its city.
   static bool EhFeriado(TConexaoBanco& prConexao, int prEmpresa, TDateTime prData);
   // True when the date is a Saturday or a Sunday.

@@ -1,5 +1,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 
+#include <algorithm>
+
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -78,6 +80,35 @@ TTextoSQL& TTextoSQL::Troca(TTrecho prDe, TTrecho prPara) {
   w.append(FTexto, i, std::string::npos);
   FTexto = std::move(w);
   return *this;
+}
+
+std::vector<bool> TTextoSQL::LimitesEmLiteral() const {
+  std::vector<bool> w(FTexto.size() + 1, false);
+  bool wDentro = false;
+  for (size_t i = 0; i < FTexto.size(); ++i) {
+    w[i] = wDentro;
+    if (FTexto[i] != '\'') continue;
+    if (!wDentro) {
+      wDentro = true;
+    } else if (i + 1 < FTexto.size() && FTexto[i + 1] == '\'') {
+      w[++i] = true;  // a doubled quote: both halves inside
+    } else {
+      wDentro = false;
+    }
+  }
+  w[FTexto.size()] = wDentro;
+  return w;
+}
+
+TTextoSQL TTextoSQL::Parte(size_t prInicio, size_t prTamanho) const {
+  const size_t wInicio = std::min(prInicio, FTexto.size());
+  const size_t wFim = wInicio + std::min(prTamanho, FTexto.size() - wInicio);
+  const std::vector<bool> wLimites = LimitesEmLiteral();
+  if (wLimites[wInicio] || wLimites[wFim])
+    throw Exception("Trecho de comando SQL cortado dentro de um texto entre aspas.");
+  TTextoSQL w;
+  w.FTexto.assign(FTexto, wInicio, wFim - wInicio);
+  return w;
 }
 
 }  // namespace escrita

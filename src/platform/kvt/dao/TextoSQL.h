@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -68,6 +69,13 @@ public:
   // Replaces every occurrence of one piece of program text by another (exact, case-sensitive):
   // both are string literals, so the result is still program text.
   TTextoSQL& Troca(TTrecho prDe, TTrecho prPara);
+
+  // For each boundary b of the text (0 .. size, b before character b): true when it lies inside a
+  // quoted literal (between its opening and its closing quote, doubled quotes included).
+  std::vector<bool> LimitesEmLiteral() const;
+  // The stretch [prInicio, prInicio + prTamanho) of the text (to its end at most). Both ends must
+  // lie outside quoted literals, so the literals in it stay whole; otherwise raises Exception.
+  TTextoSQL Parte(size_t prInicio, size_t prTamanho = std::string::npos) const;
 
 private:
   std::string FTexto;

@@ -1,0 +1,120 @@
+// Subcommands that import files into the database: "escrita importar depara-cfop". Each reads its
+// file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
+// review screen would, prints the findings and a one-line summary, and answers the exit code.
+
+#include <iostream>
+#include <string>
+
+#include "Comandos.h"
+#include "plans/uImportacaoPlanoDeParaDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::app {
+
+namespace importar {
+
+// Registers the handler of a review screen for the life of the object.
+class TTelaRevisao {
+public:
+  TTelaRevisao(const std::string& prTela, TManipuladorTela prManipulador) : FTela(prTela) {
+    TPackagesUtil::RegistraTela(FTela, std::move(prManipulador));
+  }
+  ~TTelaRevisao() { TPackagesUtil::RemoveTela(FTela); }
+  TTelaRevisao(const TTelaRevisao&) = delete;
+  TTelaRevisao& operator=(const TTelaRevisao&) = delete;
+
+private:
+  std::string FTela;
+};
+
+int CodigoPlano(const std::string& prTexto) {
+  const std::string w = Trim(prTexto);
+  int wCodigo = 0;
+  if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(w, wCodigo) || wCodigo < 1)
+    throw EUsoComando("Código de plano inválido: \"" + prTexto + "\" (informe um número inteiro maior que zero).");
+  return wCodigo;
+}
+
+int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
+  const std::string wArquivo = prOpcoes.at("--arquivo");
+  int wPlano = 0;
+  if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
+  std::string wResposta;
+  if (prOpcoes.count("--existente")) {
+    const std::string w = LowerCase(Trim(prOpcoes.at("--existente")));
+    if (w == "atualizar") {
+      wResposta = "Sim para todos";
+    } else if (w == "novo") {
+      wResposta = "Não para todos";
+    } else {
+      throw EUsoComando("Valor inválido em --existente: \"" + prOpcoes.at("--existente") +
+                        "\" (use atualizar ou novo).");
+    }
+  }
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TRestaura {
+    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
+  } wRestaura;
+
+  TComponent wDono(nullptr);
+  TImportacaoPlanoDeParaMGR* wImportacao = TImportacaoPlanoDeParaMGR::CreateMgr(&wDono);
+  wImportacao->FArquivo.FFileList = {wArquivo};
+  wImportacao->SetCODPLANO(wPlano);
+  wImportacao->SetMsgCompl(wResposta);
+  bool wGravou = false;
+  int wPlanos = 0, wLinhas = 0;
+  // The review: the staged rows are written unless the reading was cancelled.
+  TTelaRevisao wTela("TfrImportacaoPlanoDeParaTreeViewYK", [&](const TPedidoTela&) {
+    if (wImportacao->GetCancelado()) return;
+    wPlanos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
+    wLinhas = wImportacao->GetDAOPlanoDePara()->RecordCount();
+    wImportacao->ConfirmaImportacao();
+    wGravou = true;
+  });
+  try {
+    wImportacao->Execute();
+  } catch (const EInformativo& e) {
+    // The only question of the run: what to do with a plan that already exists.
+    throw EUsoComando(std::string(e.what()) + " Informe --existente atualizar ou --existente novo.");
+  }
+
+  const TInconsistencias_KVT* wLista = wImportacao->GetInconsistencias();
+  for (const std::string& l : wLista->LinhasExibicao()) std::cerr << l << "\n";
+  if (wImportacao->GetCancelado()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  if (!wGravou && wImportacao->GetQtdRepetidas() == 0) {
+    std::cout << "Não há dados a serem importados! (" << wArquivo << ")\n";
+    return 0;
+  }
+  std::cout << "Planos de troca de CFOP importados de " << wArquivo << ": " << wPlanos << " plano(s) novo(s), "
+            << wLinhas << " linha(s) gravada(s), " << wImportacao->GetQtdRepetidas() << " linha(s) já existente(s), "
+            << wLista->Count() << " inconsistência(s).\n";
+  return 0;
+}
+
+}  // namespace importar
+
+TGrupoComandos ComandosImportar() {
+  TGrupoComandos w{"importar", "Importação de arquivos", {}};
+  w.Comandos.push_back(
+      {"depara-cfop",
+       "Importa planos de troca de CFOP (de/para) de um arquivo texto e grava as linhas conferidas",
+       {{"--banco", cDescricaoBanco},
+        {"--arquivo", "Arquivo texto dos planos (linhas DEPARAKVT, CHAVENATKVT e PARTCIPANTEKVT)", true},
+        {"--plano", "Código de um plano gravado que recebe as linhas de todos os planos do arquivo"},
+        {"--existente", "Plano do arquivo que já existe: atualizar (acrescenta as linhas que faltam) ou novo"}},
+       importar::DeParaCFOP});
+  return w;
+}
+
+}  // namespace escrita::app

@@ -1,0 +1,52 @@
+#pragma once
+// TBloco0: block 0 of the EFD ICMS/IPI file (opening, identification of the company and its
+// accountant, and the registries the other blocks name), built last in a company's run and placed
+// first in the file.
+
+#include <string>
+#include <vector>
+
+#include "export/sped_fiscal/uBlocoPadrao.h"
+
+namespace escrita {
+
+class TfrStatusProcesso;
+class TGuardaCodigo;
+
+class TBloco0 : public TBlocoPadrao {
+  KVT_CLASS(TBloco0, TBlocoPadrao)
+
+public:
+  TBloco0(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao);
+
+  // The whole block, in the file's order, into the block's list. prStatus may be null; without
+  // prGuardaCodigo the account keeper of the code keepers is used.
+  void Registros(TDaoAgregadoSped* DaoAgSped, TfrStatusProcesso* prStatus, TGuardaCodigo* prGuardaCodigo);
+
+  // The layout version of a period starting on prDataIni.
+  static std::string GetVersao(TDateTime prDataIni);
+  // A list of addresses cut at its last "," (or ";") until it fits in 60 characters; then the first
+  // 60 characters.
+  static std::string GetCampoEmail(const std::string& prEmail);
+  // Area code (two digits) and number (nine digits when it has nine, else eight); empty without a
+  // number.
+  static std::string GetCampoFone(int prDDD, const std::string& prFone);
+
+  TStringList& GetListaBloco0() { return FListaBloco0; }
+
+private:
+  void GetREG0000();
+  void GetREG0001();
+  void GetREG0002();
+  void GetREG0005();
+  void GetREG0015();
+  void GetREG0100();
+  void GetREG0990();
+  // Adds "|" + prReg + "|" + each field + "|" to the block.
+  void Linha(const char* prReg, const std::vector<std::string>& prCampos);
+
+  TStringList FListaBloco0;
+  TGuardaCodigo* FListaCodigosConta = nullptr;  // handed
+};
+
+}  // namespace escrita

@@ -1,0 +1,45 @@
+#pragma once
+// TBloco1: block 1 of the EFD ICMS/IPI file (other information): the registers the client builds,
+// the database's 1900 family, and the opening 1001, the indicators of 1010 and the closing 1990.
+
+#include "export/sped_fiscal/uBlocoPadrao.h"
+#include "platform/enlace/StringListWriter.h"
+
+namespace escrita {
+
+class TOKA_INT_TSPEDICMSMGR;
+
+class TBloco1 : public TBlocoPadrao {
+  KVT_CLASS(TBloco1, TBlocoPadrao)
+
+public:
+  TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao);
+
+  // Every register of the block except 1001, 1010, the 1900 family and 1990 (prConfSped positioned
+  // on the company's parameters).
+  void Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* prConfSped);
+  // Closes the block into its list: 1010 (from July 2012) first among the lines, then 1001, the
+  // lines, the 1900 family and 1990. Called once, after the 1900 list was filled.
+  void SetAberturaEncerramentoBloco1();
+
+  // A finished line of the block (counted by its writer).
+  void AddRegistro(const std::string& prLinha);
+  // Marks register prReg as present for the indicators of 1010.
+  void AddReg1010(const std::string& prReg);
+
+  void GetREG1001(int prNumReg);
+  void GetREG1010(TStrings& prBloco);
+  void GetREG1990();
+  void BeforeFecharBloco1();
+
+  TStringListWriter& GetListaBloco1() { return FListaBloco1; }
+  TStringListWriter& GetListaBloco1900() { return FListaBloco1900; }
+
+private:
+  TStringListWriter FListaBloco1;
+  TStringList FListaBloco1Interna;
+  TStringListWriter FListaBloco1900;
+  TStringList FRegistrosExportados;
+};
+
+}  // namespace escrita

@@ -1,0 +1,21 @@
+// Block B of the EFD ICMS/IPI file.
+
+#include "export/sped_fiscal/uBlocoB.h"
+
+namespace escrita {
+
+TBlocoB::TBlocoB(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
+    : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
+
+void TBlocoB::GetREGB001(bool prTemMovimento) {
+  if (!FExportaBlocoB) return;
+  AddLinha(FListaBlocoB, LinhaAbertura("B001", prTemMovimento));
+  FReader = true;
+}
+
+void TBlocoB::GetREGB990(TStringListWriter& prStr) {
+  if (!FExportaBlocoB) return;
+  AddLinha(prStr, LinhaEncerramento("B990", FListaBlocoB.Count() + 1));
+}
+
+}  // namespace escrita

@@ -1,0 +1,41 @@
+#pragma once
+// TBlocoC: block C of the EFD ICMS/IPI file (goods documents), with its lists by family: the main
+// list, C300, C400, C500 and C800, and the D350 list of block D that the cash-register walk fills
+// in block D mode.
+
+#include "export/sped_fiscal/uBlocoPadrao.h"
+#include "platform/enlace/StringListWriter.h"
+
+namespace escrita {
+
+class TBlocoC : public TBlocoPadrao {
+  KVT_CLASS(TBlocoC, TBlocoPadrao)
+
+public:
+  TBlocoC(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao);
+
+  // Remembers the aggregate; unless prsair, the first call of the run writes C001 (indicator 0 when
+  // prNumReg > 0) at the current end of the main list; later calls write nothing.
+  void GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair = false);
+  // C990 into prStr with the main list's lines + 1.
+  void GetREGC990(TStringListWriter& prStr);
+
+  TStringListWriter& GetListaBlocoC() { return FListaBlocoC; }
+  TStringListWriter& GetListaBlocoC300() { return FListaBlocoC300; }
+  TStringListWriter& GetListaBlocoC400() { return FListaBlocoC400; }
+  TStringListWriter& GetListaBlocoC500() { return FListaBlocoC500; }
+  TStringListWriter& GetListaBlocoC800() { return FListaBlocoC800; }
+  // Block D's D350 list (handed by the driver for the D350 walk; null otherwise).
+  TStringListWriter* GetListaBlocoD350() const { return FListaBlocoD350; }
+  void SetListaBlocoD350(TStringListWriter* prLista) { FListaBlocoD350 = prLista; }
+
+private:
+  TStringListWriter FListaBlocoC;
+  TStringListWriter FListaBlocoC300;
+  TStringListWriter FListaBlocoC400;
+  TStringListWriter FListaBlocoC500;
+  TStringListWriter FListaBlocoC800;
+  TStringListWriter* FListaBlocoD350 = nullptr;  // handed
+};
+
+}  // namespace escrita

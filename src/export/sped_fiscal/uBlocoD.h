@@ -1,0 +1,38 @@
+#pragma once
+// TBlocoD: block D of the EFD ICMS/IPI file (services documents), with its lists by family: the
+// main list, D350, D400 (the database's lines), D500, D600 and D700.
+
+#include "export/sped_fiscal/uBlocoPadrao.h"
+#include "platform/enlace/StringListWriter.h"
+
+namespace escrita {
+
+class TBlocoD : public TBlocoPadrao {
+  KVT_CLASS(TBlocoD, TBlocoPadrao)
+
+public:
+  TBlocoD(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao);
+
+  // The first call of the run remembers the aggregate and writes D001 (indicator 0 when
+  // prNumReg > 0) as the block's first line; later calls do nothing.
+  void GetREGD001(TDaoAgregadoSped* DaoAgSped, int prNumReg);
+  // D990 into prStr with the main list's lines + 1.
+  void GetREGD990(TStringListWriter& prStr);
+
+  TStringListWriter& GetListaBlocoD() { return FListaBlocoD; }
+  TStringListWriter& GetListaBlocoD350() { return FListaBlocoD350; }
+  TStringListWriter& GetListaBlocoD400() { return FListaBlocoD400; }
+  TStringListWriter& GetListaBlocoD500() { return FListaBlocoD500; }
+  TStringListWriter& GetListaBlocoD600() { return FListaBlocoD600; }
+  TStringListWriter& GetListaBLocoD700() { return FListaBLocoD700; }
+
+private:
+  TStringListWriter FListaBlocoD;
+  TStringListWriter FListaBlocoD350;
+  TStringListWriter FListaBlocoD400;
+  TStringListWriter FListaBlocoD500;
+  TStringListWriter FListaBlocoD600;
+  TStringListWriter FListaBLocoD700;
+};
+
+}  // namespace escrita

@@ -1,0 +1,203 @@
+#pragma once
+// TDaoAgregadoSped: the options of one company's EFD ICMS/IPI run and the data sets its block
+// writers read. The block container creates it; the driver loads the company row, the cities and the
+// entries and exits of the period; the block writers load the rest through its loading operations.
+// Also the holders of the document data sets (TDaoLan, TDaoPar, TDaoPro).
+
+#include <string>
+
+#include "export/sped_fiscal/uContextoExportacaoSped.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TCidadeMGR;
+class TEmpresasMGR;
+class TOKA_INT_TSPEDICMSMGR;
+class TStringListSQL;
+
+// The documents' product lines.
+class TDaoPro : public TDAOFactory {
+  KVT_CLASS(TDaoPro, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  bool Inicializa() override;
+  TDAOFactory* FSource = nullptr;  // owned (component child) when set
+};
+
+class TDaoPar : public TDAOFactory {
+  KVT_CLASS(TDaoPar, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  bool Inicializa() override;
+  TDAOFactory* FSource = nullptr;  // owned (component child) when set
+};
+
+// The entries or the exits of the period, one row per item line, the rows of one document together;
+// with the detail datasets the blocks load beside it (owned: each is a component child).
+class TDaoLan : public TDAOFactory {
+  KVT_CLASS(TDaoLan, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  bool Inicializa() override;
+
+  TDaoPro* DAOPro() const { return FDAOPro; }
+  void SetDAOPro(TDaoPro* prDao) { FDAOPro = prDao; }
+  TDaoPar* DaoPar() const { return FDaoPar; }
+  void SetDaoPar(TDaoPar* prDao) { FDaoPar = prDao; }
+  TDAOFactory* DaoVlTran() const { return FDaoVlTran; }
+  void SetDaoVlTran(TDAOFactory* prDao) { FDaoVlTran = prDao; }
+  TDAOFactory* DaoC590() const { return FDaoC590; }
+  void SetDaoC590(TDAOFactory* prDao) { FDaoC590 = prDao; }
+  TDAOFactory* DaoD590Ent() const { return FDaoD590Ent; }
+  void SetDaoD590Ent(TDAOFactory* prDao) { FDaoD590Ent = prDao; }
+  TDAOFactory* DaoD530Sai() const { return FDaoD530Sai; }
+  void SetDaoD530Sai(TDAOFactory* prDao) { FDaoD530Sai = prDao; }
+  TDAOFactory* DaoD600() const { return FDAOD600; }
+  void SetDaoD600(TDAOFactory* prDao) { FDAOD600 = prDao; }
+  TDAOFactory* DaoD610() const { return FDAOD610; }
+  void SetDaoD610(TDAOFactory* prDao) { FDAOD610 = prDao; }
+
+private:
+  TDaoPro* FDAOPro = nullptr;
+  TDaoPar* FDaoPar = nullptr;
+  TDAOFactory* FDaoVlTran = nullptr;
+  TDAOFactory* FDaoC590 = nullptr;
+  TDAOFactory* FDaoD530Sai = nullptr;
+  TDAOFactory* FDaoD590Ent = nullptr;
+  TDAOFactory* FDAOD600 = nullptr;
+  TDAOFactory* FDAOD610 = nullptr;
+  TDAOFactory* FSource = nullptr;
+};
+
+class TDaoAgregadoSped : public TComponent {
+  KVT_CLASS(TDaoAgregadoSped, TComponent)
+
+public:
+  // The run's options (item indexes of the purpose, assessment-period and inventory-reason combos),
+  // the period, the inventory date (0 when none), the company being exported and the run's context.
+  TDaoAgregadoSped(TComponent* AOwner, int prFinalidade, int prPeriodoApuracao, int prMotivoInventario,
+                   TDateTime prDataIni, TDateTime prDataFim, TDateTime prDataInv, int prCodEmp,
+                   TContextoExportacaoSped prContexto = ceNormal);
+  ~TDaoAgregadoSped() override;
+
+  // Opens the company row as of the end date (SP_CONSULTAEMPRESAS_SIS) in GetDAOEmpresa and reads
+  // the profile, the activity, the IPI configuration, C490 generation and the account plans.
+  void SetDAOEmpresa();
+  TEmpresasMGR* GetDAOEmpresa() const { return FDAOEmpresa; }
+  // The company code of the company row when it is loaded, else the run's.
+  int CodEmpEmpresa() const;
+
+  // Every city with its state, read whole once.
+  void SetDAOCidade();
+  // "9999999" abroad (prex, or a city of state "EX"), the city's IBGE code, or "" for a city that
+  // is not in the city table.
+  std::string GetCidadeIBGE(int prcodcid, bool prex);
+
+  // The entries of the period, one row per item line (an entry without item lines is not read),
+  // the rows of a document together; the models whose registers come from elsewhere left out.
+  void SetDAOLancamentoEntrada();
+  // The exits of the period (an exit without item lines gives one row); frees the entries and the
+  // other per-pass data sets first.
+  void SetDAOLancamentoSaida();
+  TDaoLan* GetDAOLan() const { return FDAOLan; }
+  // The statement of the last document data set opened.
+  const std::string& GetSQL() const { return FSQL; }
+
+  // The general-purpose query of block 0: frees the one held and places a new empty SQL manager
+  // there (owned by the aggregate), for the step that asks.
+  TDAOFactory* NovoDAOGER();
+  TDAOFactory* GetDAOGER() const { return FDAOGER; }
+
+  // Frees the per-pass data sets (the documents and the blocks' own) and, with prFreeTotal, also the
+  // company, the cities and the registry data sets.
+  void SetDestroyDaoLan(bool prFreeTotal);
+
+  // "Empresa " + code + " - " when more than one company is exported, else empty: every message
+  // heading of the export begins with it.
+  std::string fInconsistenciaEmpresa() const;
+
+  TContextoExportacaoSped GetContexto() const { return FContexto; }
+  int GetCodEmp() const { return FCodEmp; }
+  int GetCodPlanoPadrao() const { return FCodPlanoPadrao; }
+  int GetCodPlanoCC() const { return FCodPlanoCC; }
+  int GetFinalidade() const { return FFinalidade; }
+  // SPED profile: 0 A, 1 B, 2 C.
+  int GetPerfil() const { return FPerfil; }
+  int GetPeriodoApuracao() const { return FPeriodoApuracao; }
+  int GetAtividade() const { return FAtividade; }
+  int GetconfIpi() const { return FconfIpi; }
+  int GetMotivoInventario() const { return FMotivoInventario; }
+  TDateTime GetDataInventario() const { return FDataInventario; }
+  TDateTime GetDataIni() const { return FDataIni; }
+  TDateTime GetDataFim() const { return FDataFim; }
+  bool GetGerarC490aPartirDoC425() const { return FGerarC490aPartirDoC425; }
+
+  int GetQuantEmp() const { return FQuantEmp; }
+  void SetQuantEmp(int prQuantEmp) { FQuantEmp = prQuantEmp; }
+  // The export configuration of the company (handed, not owned).
+  TOKA_INT_TSPEDICMSMGR* GetConfExpSped() const { return FConfExpSped; }
+  void SetConfExpSped(TOKA_INT_TSPEDICMSMGR* prConf) { FConfExpSped = prConf; }
+  // The cash-register loader works for block D (set by the driver around the D350 family).
+  bool GetBlocoD() const { return FBlocoD; }
+  void SetBlocoD(bool prBlocoD) { FBlocoD = prBlocoD; }
+
+protected:
+  TContextoExportacaoSped FContexto = ceNormal;
+  int FCodEmp = 0;
+  int FCodPlanoPadrao = 0;
+  int FCodPlanoCC = 0;
+  int FFinalidade = 0;
+  int FPerfil = 0;
+  int FPeriodoApuracao = 0;
+  int FAtividade = 0;
+  int FconfIpi = 0;
+  int FMotivoInventario = 0;
+  TDateTime FDataInventario;
+  TDateTime FDataIni;
+  TDateTime FDataFim;
+  bool FGerarC490aPartirDoC425 = false;
+  int FQuantEmp = 0;
+  bool FBlocoD = false;
+  TEmpresasMGR* FDAOEmpresa = nullptr;            // owned
+  TOKA_INT_TSPEDICMSMGR* FConfExpSped = nullptr;  // handed
+  std::string FSQL;
+  TStringListSQL* FListaSQL = nullptr;  // owned
+  // The data sets below are owned (component children) when set; each is loaded by the operation of
+  // its block.
+  TCidadeMGR* FDAOCidade = nullptr;
+  TDAOFactory* FDAOPROREF = nullptr;
+  TDAOFactory* FDAOUNIMED = nullptr;
+  TDaoLan* FDAOLan = nullptr;
+  TDAOFactory* FDAOMRC = nullptr;
+  TDAOFactory* FDAOICMS = nullptr;
+  TDAOFactory* FDAOICMSST = nullptr;
+  TDAOFactory* FDaoICMSDifAliq = nullptr;
+  TDAOFactory* FDAOGER = nullptr;
+  TDAOFactory* FDAOMovInv = nullptr;
+  TDAOFactory* FDaoInfComPesqLan = nullptr;
+  TDAOFactory* FDAODocUtiliz = nullptr;
+  TDAOFactory* FDAOCombustivel = nullptr;
+  TDAOFactory* FDAOMovEXP = nullptr;
+  TDAOFactory* FDAOMovEXPNFSAI = nullptr;
+  TDAOFactory* FDAOMovEXPINDIRETA = nullptr;
+  TDAOFactory* FDAO1400 = nullptr;
+  TDAOFactory* FDAO1250 = nullptr;
+  TDAOFactory* FDAO1255 = nullptr;
+  TDAOFactory* FDAO1200 = nullptr;
+  TDAOFactory* FDAO1210 = nullptr;
+  TDAOFactory* FDAOINCENTFISCAIS = nullptr;
+  TDAOFactory* FDAOBlocoG = nullptr;
+  TDAOFactory* FDAOBlocoK = nullptr;
+
+private:
+  // The main query of the entries (prSaida false) or of the exits.
+  void AbreLancamentos(bool prSaida);
+};
+
+}  // namespace escrita

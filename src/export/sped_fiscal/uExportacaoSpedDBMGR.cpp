@@ -1,0 +1,419 @@
+// The EFD ICMS/IPI export: the run over the selected companies, one file per company.
+
+#include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
+
+#include <memory>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/sped_fiscal/uBloco.h"
+#include "export/sped_fiscal/uBloco0.h"
+#include "export/sped_fiscal/uBloco1.h"
+#include "export/sped_fiscal/uBloco9.h"
+#include "export/sped_fiscal/uBlocoB.h"
+#include "export/sped_fiscal/uBlocoC.h"
+#include "export/sped_fiscal/uBlocoD.h"
+#include "export/sped_fiscal/uBlocoE.h"
+#include "export/sped_fiscal/uBlocoG.h"
+#include "export/sped_fiscal/uBlocoH.h"
+#include "export/sped_fiscal/uBlocoK.h"
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "platform/enlace/SalvarArquivo.h"
+#include "platform/enlace/StringListWriter.h"
+#include "platform/enlace/servidor/ExternalFile.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita {
+
+namespace uExportacaoSpedDBMGR_ {
+
+// Positions of the primary bar.
+constexpr int wQdtPosBarra = 19;
+
+int IndiceItem(const TComboBox* prCombo) { return prCombo ? prCombo->ItemIndex() : -1; }
+
+}  // namespace uExportacaoSpedDBMGR_
+
+using namespace uExportacaoSpedDBMGR_;
+
+TExportacaoSpedDBMGR* TExportacaoSpedDBMGR::CreateMgr(TComponent* prOwner) {
+  return TDAOFactory::CriaDAO<TExportacaoSpedDBMGR>(prOwner, "dmKVTConsulta", "tbTEmpresas", "TEMPRESAS", 0, tpTable,
+                                                    "");
+}
+
+TExportacaoSpedDBMGR::~TExportacaoSpedDBMGR() {
+  FInconsistencia = nullptr;
+  delete FListaInventario;
+  FListaInventario = nullptr;
+}
+
+bool TExportacaoSpedDBMGR::Inicializa() {
+  TIntegracao_Empresa_DataIniFim_DBMGR::Inicializa();
+  FDataInventario = nullptr;
+  FPeriodoApuracao = FFinalidade = FMotivoInventario = nullptr;
+  FValidarExportacao = FExportarC170EmissaoPropria = nullptr;
+  FInconsistencia = nullptr;
+  FBLOCO = nullptr;
+  delete FListaInventario;
+  FListaInventario = new TStringList;
+  FContexto = ceNormal;
+  return true;
+}
+
+// ---- small readings of the controls
+
+TDateTime TExportacaoSpedDBMGR::DataIni() const { return GetDataIni() ? GetDataIni()->GetData() : TDateTime(); }
+TDateTime TExportacaoSpedDBMGR::DataFim() const { return GetDataFim() ? GetDataFim()->GetData() : TDateTime(); }
+bool TExportacaoSpedDBMGR::Validar() const { return FValidarExportacao && FValidarExportacao->GetChecked(); }
+
+bool TExportacaoSpedDBMGR::Cancelado() { return FStatus && FStatus->getFinalized(); }
+
+std::string TExportacaoSpedDBMGR::Diretorio() const {
+  std::string wDir = FArquivo ? Trim(FArquivo->Text()) : std::string();
+  if (!wDir.empty() && wDir.back() != '/' && wDir.back() != '\\') wDir += '/';
+  return wDir;
+}
+
+std::string TExportacaoSpedDBMGR::GetNomeArquivo(const std::string& prExtensao) {
+  const TDateTime wFim = DataFim();
+  return Diretorio() + "SPED" + PadLeft(IntToStr(FCodEmpAtual), 6, '0') + "_" + PadLeft(IntToStr(MonthOf(wFim)), 2, '0') +
+         IntToStr(YearOf(wFim)) + prExtensao;
+}
+
+// ---- checks
+
+bool TExportacaoSpedDBMGR::EnquadramentoFederealValido() {
+  TSQLMGRDoPool wSQL;
+  wSQL->SetCompentencia(DateToRef(DataIni()));
+  TTextoSQL w("SELECT COUNT(*) bdQTDE FROM VW_TENQFED WHERE bdCODEMP = ");
+  w << FCodEmpAtual;
+  wSQL->CommandText(w.Texto());
+  return wSQL->FN("bdQTDE").AsInteger() <= 1;
+}
+
+void TExportacaoSpedDBMGR::ValidaSitNFEntSai(TDAOFactory& prDataSet, TTipoMovimento prTipo) {
+  if (!Validar() || !FInconsistencia) return;
+  const int wSituacao = prDataSet.FN("BDCODSITNF").AsInteger();
+  if ((wSituacao == 0 || wSituacao == 1) && prDataSet.FN("BDVLRSER").AsCurrency() <= Currency()) {
+    FInconsistencia->Add_Informativo(
+        "Lançamento de " + std::string(prTipo == tmEntradas ? "entrada" : "saída") + "- Chave: " +
+            prDataSet.FN("BDCHAVE").AsString() +
+            ": Para documentos com código de situação (campo COD_SIT) regular (código “00”) ou regular "
+            "extemporâneo (código “01”), o campo VL_SERV deve ser maior do que zero.",
+        "Registro D500 - Notas de comunicação/telecomunicação de entradas/saídas", true);
+  }
+}
+
+void TExportacaoSpedDBMGR::SetFinalizaSped() {
+  if (FStatus) FStatus->Finalize();
+  delete FBLOCO;
+  FBLOCO = nullptr;
+  FFinalizouBarra = true;
+}
+
+// ---- the run
+
+void TExportacaoSpedDBMGR::Execute() {
+  FArquivoSegregacao.clear();
+  FFinalizouBarra = false;
+  FSucesso = true;
+  FArquivosGravados.clear();
+  FEmpresasNaoGravadas.clear();
+  int wQtdArquivos = 0;
+  if (!FInconsistencia) FInconsistencia = new TInconsistencias_KVT(this);
+  std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr, tspDoubleProgressCancel));
+  FStatus = wStatus.get();
+  if (!GetSequenciaRelatorioAtiva()) FInconsistencia->Clear();
+  FExternalFile = new TExternalFile(this);
+
+  std::unique_ptr<TSQLMGR> wEmpresas(TSQLMGR::CreateMgr(nullptr));
+  bool wTerminou = true;  // the walk ended normally (inconsistency list and end messages shown)
+  std::string wCodigoAtual, wNomeAtual;
+  try {
+    if (FCodEmp) {
+      TTextoSQL w("SELECT BDCODEMP, BDNOMEMP FROM TEMPRESAS WHERE ");
+      w << FCodEmp->GetSQLMultiSelectString("BDCODEMP") << " ORDER BY BDCODEMP";
+      wEmpresas->CommandText(w.Texto());
+      for (wEmpresas->First(); !wEmpresas->Eof(); wEmpresas->Next()) {
+        wCodigoAtual = wEmpresas->FN("BDCODEMP").AsString();
+        wNomeAtual = wEmpresas->FN("BDNOMEMP").AsString();
+        if (!ExportaEmpresa(*wEmpresas, wQtdArquivos)) {
+          wTerminou = false;
+          break;
+        }
+        if (FStatus->getCancel()) break;
+      }
+    }
+  } catch (const std::exception& e) {
+    wTerminou = false;
+    FSucesso = false;
+    if (!FFinalizouBarra) FStatus->Finalize();
+    FFinalizouBarra = true;
+    MessageDlgKVT("Ocorreu um erro ao exportar o arquivo da empresa " + wCodigoAtual + " - " + wNomeAtual + "!\r" +
+                      "Erro: " + TextoBancoUmaLinha(e.what()),
+                  mtInformation, {mbOK}, 0);
+  }
+
+  if (wTerminou) {
+    FInconsistencia->Execute();
+    if (!FEmpresasNaoGravadas.empty()) {
+      std::string wLista;
+      for (int wCod : FEmpresasNaoGravadas) wLista += (wLista.empty() ? "" : ", ") + IntToStr(wCod);
+      MessageDlgKVT("Arquivo(s) não gravado(s) da(s) empresa(s): " + wLista + ".", mtInformation, {mbOK}, 0);
+    } else if (wQtdArquivos == 0) {
+      MessageDlgKVT("Arquivo vazio!", mtInformation, {mbOK}, 0);
+    } else if (FSucesso && !EhSegregacao(FContexto)) {
+      MessageDlgKVT("Arquivo(s) exportado(s) com sucesso!", mtInformation, {mbOK}, 0);
+    }
+  } else {
+    FSucesso = false;
+  }
+
+  delete FBLOCO;
+  FBLOCO = nullptr;
+  FExternalFile->Finaliza(true);
+  delete FExternalFile;
+  FExternalFile = nullptr;
+  if (!FFinalizouBarra) FStatus->Finalize();
+  FStatus = nullptr;
+}
+
+bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArquivos) {
+  const bool wNormal = !EhSegregacao(FContexto);
+  // Step 3: the run's identifier, the company and its container.
+  FExternalFile->Inicializa();
+  FInconsistencia->SetLimiteQuantidadeInconsistencias(FExternalFile->FQtdInconsistencia);
+  FCodEmpAtual = prEmpresa.FN("BDCODEMP").AsInteger();
+  const std::string wEmp = IntToStr(FCodEmpAtual);
+  delete FBLOCO;
+  FBLOCO = new TBloco(this, IndiceItem(FFinalidade), IndiceItem(FPeriodoApuracao), IndiceItem(FMotivoInventario),
+                      DataIni(), DataFim(), FDataInventario ? FDataInventario->GetData() : TDateTime(), FCodEmpAtual,
+                      FInconsistencia, Validar(), FContexto);
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
+
+  // Step 4: outside the segregation consultation no document is segregated.
+  if (wNormal) {
+    SetVariavelContexto("W_SEGREGACAO_FISCAL", Variant("FALSE"));
+    TTextoSQL w("DELETE FROM TMP_CHAVE_SEGREG_CFOP WHERE BDCODEMP = ");
+    w << FCodEmpAtual << ";";
+    const std::string wErro = Executa_Script(std::vector<std::string>{w.Texto()});
+    if (!wErro.empty()) throw Exception(wErro);
+  }
+
+  // Step 5: a company with more than one federal classification is skipped.
+  if (!EnquadramentoFederealValido()) {
+    FInconsistencia->Add_Informativo(
+        "O enquadramento federal informado no cadastro da empresa " + wEmp + " está inconsistente!",
+        "Enquadramento federal", true);
+    delete FBLOCO;
+    FBLOCO = nullptr;
+    return true;
+  }
+
+  // Step 6: the company row.
+  int wQuantEmp = 0;
+  if (FCodEmp) wQuantEmp = static_cast<int>(FCodEmp->GetListaSelecionados().size());
+  wAgr->SetQuantEmp(wQuantEmp);
+  wAgr->SetDAOEmpresa();
+  const std::string wPrefixo = wAgr->fInconsistenciaEmpresa();
+  TEmpresasMGR* wDadosEmp = wAgr->GetDAOEmpresa();
+  if (wDadosEmp->FN("bdCODPLAPADRAOREF").IsNull()) {
+    FInconsistencia->Add_Informativo("Plano de contas referencial não informado no cadastro da empresa " + wEmp + "!",
+                                     wPrefixo + "Plano de contas referencial", true);
+  }
+
+  // Step 7: progress.
+  const std::string wRotulo = "Empresa: " + wEmp;
+  FStatus->setProcessCaption("Exportação Sped " + PadLeft(wEmp, 4, '0') + " " +
+                             Copy(wDadosEmp->FN("BDNOMEMP").AsString(), 1, 25) + ", aguarde...");
+  FStatus->setPrimaryMaxProgress(wQdtPosBarra);
+  FStatus->setPrimaryStatusProgress(0);
+  FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando dados básicos, aguarde...");
+  FStatus->setPrimaryStatusProgress(1);
+  FStatus->setPrimaryStatusProgress(2);
+  FStatus->setPrimaryStatusProgress(3);
+  FBLOCO->GetBlocoC()->SetMOV(tmEntradas);
+  FBLOCO->GetBlocoD()->SetMOV(tmEntradas);
+  FBLOCO->GetBlocoH()->SetListaInventario(FListaInventario);
+
+  // Step 8: without parameters in force at the end date nothing is written (outside segregation).
+  const bool wTemConfiguracao = wConf->existeConfiguracao(FCodEmpAtual, DataFim());
+  if (wTemConfiguracao || !wNormal) {
+    // Step 9: participant-code mode, block B.
+    FBLOCO->SetCodigoTipoExp(wConf->getCodigoTipoExp(FCodEmpAtual, DataFim()));
+    ExportaBlocoBExternalFile();
+
+    // Step 10: entries pass.
+    FStatus->setPrimaryStatusLabel(wRotulo + " - Lançamentos de entrada, aguarde ...");
+    FStatus->setSecondaryStatusLabel("Carregando lançamentos de entrada, aguarde ...");
+    // Step 11: exits pass, after a cancellation during the entries ends the run.
+    if (Cancelado()) {
+      SetFinalizaSped();
+      return false;
+    }
+    FStatus->setPrimaryStatusLabel(wRotulo + " - Lançamentos de saída, aguarde ...");
+    FStatus->setSecondaryStatusLabel("Carregando lançamentos de saída, aguarde ...");
+    FStatus->setPrimaryStatusProgress(4);
+    FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
+    FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
+    FStatus->setPrimaryStatusProgress(5);
+
+    // Step 13: inventory and block H.
+    if (Cancelado()) {
+      SetFinalizaSped();
+      return false;
+    }
+    FStatus->setSecondaryStatusProgress(0);
+    FStatus->SetVisibleSecondaryProgressBar(false);
+    FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando inventário, aguarde ...");
+    FStatus->setPrimaryStatusProgress(6);
+    TBlocoH* wH = FBLOCO->GetBlocoH();
+    if ((FDataInventario && !FDataInventario->GetData().IsEmpty()) || FListaInventario->Count() > 0) {
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco H, aguarde ...");
+      FStatus->setPrimaryStatusProgress(7);
+    }
+    wH->GetREGH001(wAgr, 0);
+    wH->GetREGH990();
+
+    // Step 14: blocks G and 1, outside segregation.
+    if (wNormal) {
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco G, aguarde ...");
+      FStatus->setPrimaryStatusProgress(8);
+      FBLOCO->GetBlocoG()->GetREGG001(wAgr, 0);
+      FBLOCO->GetBlocoG()->GetREGG990();
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando outras informações - bloco 1, aguarde ...");
+      FBLOCO->GetBloco1()->Registros(wAgr, wConf);
+      FBLOCO->GetBloco1()->SetAberturaEncerramentoBloco1();
+      FStatus->setPrimaryStatusProgress(9);
+    }
+
+    // Step 15: block C closing work, block E, block K, block 0 and the file.
+    TBlocoC* wC = FBLOCO->GetBlocoC();
+    wC->GetREGC001(wAgr, 0, true);
+    FStatus->setPrimaryStatusProgress(10);
+    FStatus->setPrimaryStatusProgress(11);
+    wC->GetREGC001(wAgr, wC->GetListaBlocoC().Count() + wC->GetListaBlocoC300().Count() +
+                             wC->GetListaBlocoC400().Count() + wC->GetListaBlocoC500().Count() +
+                             wC->GetListaBlocoC800().Count());
+    for (TStringListWriter* wLista : {&wC->GetListaBlocoC300(), &wC->GetListaBlocoC400(), &wC->GetListaBlocoC500(),
+                                      &wC->GetListaBlocoC800()}) {
+      TBlocoPadrao::SetStringList(*wLista, wC->GetListaBlocoC());
+    }
+    if (wNormal) {
+      FStatus->setPrimaryStatusProgress(12);
+      FStatus->setPrimaryStatusProgress(15);
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco E, aguarde ...");
+      FBLOCO->GetBlocoE()->GetREGE001(wAgr, 0);
+      FStatus->setPrimaryStatusProgress(16);
+      FBLOCO->GetBlocoE()->GetREGE990();
+    }
+    if (DataIni() >= EncodeDate(2016, 1, 1)) {
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco K, aguarde ...");
+      FBLOCO->GetBlocoK()->SetRegistrosK(wAgr, FStatus);
+      FStatus->setPrimaryStatusProgress(16);
+      FBLOCO->GetBlocoK()->GetRegK990();
+    }
+    FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando registros cadastrais - bloco 0, aguarde ...");
+    FBLOCO->GetBloco0()->Registros(wAgr, FStatus, nullptr);
+    MontaArquivo();
+  }
+
+  // Step 16: the file of the company. A run cancelled while the company was being built writes no
+  // file for it (and the walk stops after it).
+  TStringListWriter* wArquivo = FBLOCO->GetListaGer();
+  if (FStatus->getCancel()) {
+    FSucesso = false;
+    FEmpresasNaoGravadas.push_back(FCodEmpAtual);
+  } else if (wArquivo->Count() > 0) {
+    ++prQtdArquivos;
+    if (wNormal) {
+      FileName = GetNomeArquivo(".TXT");
+    } else {
+      std::string wHora = FormatDateTime("hh:nn:ss", Now());
+      FArquivoSegregacao = Diretorio() + "segregacao_" + wEmp + "_" + StringReplace(wHora, ":", "", {rfReplaceAll}) + ".txt";
+      FileName = FArquivoSegregacao;
+    }
+    if (GravaArquivo(FCodEmpAtual)) FArquivosGravados.push_back(FileName);
+  } else if (!wTemConfiguracao) {
+    FInconsistencia->Add_Informativo("A empresa " + wEmp + " não possui configuração de exportação Sped fiscal.\r" +
+                                         "Configurações > Integrações > Sped fiscal...",
+                                     wPrefixo + "Sem configuração Sped", true);
+  }
+  delete FBLOCO;
+  FBLOCO = nullptr;
+  return true;
+}
+
+bool TExportacaoSpedDBMGR::GravaArquivo(int prCodEmp) {
+  bool wGravou = SalvarArquivo(nullptr, FileName, true);
+  if (wGravou) wGravou = SalvarArquivo(FBLOCO->GetListaGer(), FileName, true);
+  if (!wGravou) {
+    FSucesso = false;
+    FEmpresasNaoGravadas.push_back(prCodEmp);
+  }
+  return wGravou;
+}
+
+void TExportacaoSpedDBMGR::ExportaBlocoBExternalFile() {
+  // Block B exists from 2019 on; a company outside the Federal District declares it without data.
+  TBlocoB* wB = FBLOCO->GetBlocoB();
+  wB->SetExportaBlocoB(DataIni() >= EncodeDate(2019, 1, 1));
+  wB->GetREGB001(false);
+}
+
+void TExportacaoSpedDBMGR::MontaArquivo() {
+  TStringListWriter& wArquivo = *FBLOCO->GetListaGer();
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  const std::string wRotulo = "Empresa: " + IntToStr(FCodEmpAtual);
+  // 1: block 0.
+  TBlocoPadrao::SetStringList(FBLOCO->GetBloco0()->GetListaBloco0(), wArquivo, false);
+  FStatus->setPrimaryStatusProgress(17);
+  // 2: block B and B990 (only when the period carries it).
+  TBlocoB* wB = FBLOCO->GetBlocoB();
+  if (wB->GetExportaBlocoB()) {
+    TBlocoPadrao::SetStringList(wB->GetListaBlocoB(), wArquivo);
+    wB->GetREGB990(wArquivo);
+  }
+  // 3: block C and C990.
+  TBlocoC* wC = FBLOCO->GetBlocoC();
+  TBlocoPadrao::SetStringList(wC->GetListaBlocoC(), wArquivo);
+  wC->GetREGC990(wArquivo);
+  // 4: block D with its lists, then D990.
+  TBlocoD* wD = FBLOCO->GetBlocoD();
+  wD->GetREGD001(wAgr, wD->GetListaBlocoD().Count() + wD->GetListaBlocoD350().Count() +
+                           wD->GetListaBlocoD400().Count() + wD->GetListaBlocoD500().Count() +
+                           wD->GetListaBlocoD600().Count() + wD->GetListaBLocoD700().Count());
+  FStatus->setPrimaryStatusProgress(18);
+  for (TStringListWriter* wLista : {&wD->GetListaBlocoD400(), &wD->GetListaBlocoD350(), &wD->GetListaBlocoD500(),
+                                    &wD->GetListaBlocoD600(), &wD->GetListaBLocoD700()}) {
+    TBlocoPadrao::SetStringList(*wLista, wD->GetListaBlocoD());
+  }
+  TBlocoPadrao::SetStringList(wD->GetListaBlocoD(), wArquivo);
+  wD->GetREGD990(wArquivo);
+  // 5 to 9: blocks E, G, H, K and 1.
+  TBlocoPadrao::SetStringList(FBLOCO->GetBlocoE()->GetListaBlocoE(), wArquivo, false);
+  TBlocoPadrao::SetStringList(FBLOCO->GetBlocoG()->GetListaBlocoG(), wArquivo, false);
+  TBlocoPadrao::SetStringList(FBLOCO->GetBlocoH()->GetListaBlocoH(), wArquivo, false);
+  TBlocoPadrao::SetStringList(FBLOCO->GetBlocoK()->GetListaBlocoK(), wArquivo);
+  TBlocoPadrao::SetStringList(FBLOCO->GetBloco1()->GetListaBloco1(), wArquivo);
+  // 10: block 9, sorted; 11: 9999 with the lines of the file.
+  FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando controle e encerramento do arquivo - bloco 9, aguarde ...");
+  FStatus->setPrimaryStatusProgress(19);
+  TBloco9* w9 = FBLOCO->GetBloco9();
+  w9->GetRegistros();
+  TBlocoPadrao::SetStringList(w9->GetListaBloco9(), wArquivo, true);
+  w9->GetREG9999(wArquivo, wArquivo.Count() + 1);
+}
+
+}  // namespace escrita

@@ -1,0 +1,119 @@
+#pragma once
+// TExportacaoSpedDBMGR: the EFD ICMS/IPI export. For every selected company it builds the blocks
+// of the file in the run order (block 0 last, because it declares what the others collected),
+// assembles them in the layout's order 0, B, C, D, E, G, H, K, 1, 9 and saves one file per company,
+// collecting the run's messages. The same manager serves the CFOP segregation consultation (run
+// context ceSegregacao), which reads only the segregated documents, skips blocks E, G, 1 and C800
+// and names the file apart.
+
+#include <string>
+#include <vector>
+
+#include "export/sped_fiscal/uContextoExportacaoSped.h"
+#include "platform/enlace/TipoMovimento.h"
+#include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TBloco;
+class TCheckBox_Padrao_KVT;
+class TComboBox;
+class TDAOFactory;
+class TEdit_Date_Padrao_KVT;
+class TExternalFile;
+class TfrStatusProcesso;
+class TInconsistencias_KVT;
+class TStringList;
+
+class TExportacaoSpedDBMGR : public TIntegracao_Empresa_DataIniFim_DBMGR {
+  KVT_CLASS(TExportacaoSpedDBMGR, TIntegracao_Empresa_DataIniFim_DBMGR)
+
+public:
+  using TIntegracao_Empresa_DataIniFim_DBMGR::TIntegracao_Empresa_DataIniFim_DBMGR;
+  ~TExportacaoSpedDBMGR() override;
+
+  // Read-only on TEMPRESAS ("dmKVTConsulta", "tbTEmpresas").
+  static TExportacaoSpedDBMGR* CreateMgr(TComponent* prOwner);
+  // The base's, then no option controls, no container, no inconsistency list, an empty inventory
+  // list and the normal context.
+  bool Inicializa() override;
+
+  // ---- the screen's controls (handed; a control not handed reads as empty, unchecked or index -1;
+  // the period's date edits are the base's)
+  void SetPeriodoApuracao(TComboBox* prCombo) { FPeriodoApuracao = prCombo; }
+  void SetDataInventario(TEdit_Date_Padrao_KVT* prEdit) { FDataInventario = prEdit; }
+  void SetFinalidade(TComboBox* prCombo) { FFinalidade = prCombo; }
+  void SetMotivoInventario(TComboBox* prCombo) { FMotivoInventario = prCombo; }
+  void SetInconsistencia(TInconsistencias_KVT* prLista) { FInconsistencia = prLista; }
+  void SetValidarExportacao(TCheckBox_Padrao_KVT* prCheck) { FValidarExportacao = prCheck; }
+  void SetExportarC170EmissaoPropria(TCheckBox_Padrao_KVT* prCheck) { FExportarC170EmissaoPropria = prCheck; }
+  void SetArquivoSegregacao(const std::string& prArquivo) { FArquivoSegregacao = prArquivo; }
+  void SetSessaoSegregacao(int prSessao) { FSessaoSegregacao = prSessao; }
+  // The run's context (normal unless the segregation consultation runs the export).
+  void SetContexto(TContextoExportacaoSped prContexto) { FContexto = prContexto; }
+
+  TInconsistencias_KVT* GetInconsistencia() const { return FInconsistencia; }
+  const std::string& GetArquivoSegregacao() const { return FArquivoSegregacao; }
+  int GetSessaoSegregacao() const { return FSessaoSegregacao; }
+  TContextoExportacaoSped GetContexto() const { return FContexto; }
+  // The inventories chosen on the screen (owned; filled by the host).
+  TStringList* GetListaInventario() const { return FListaInventario; }
+  // The container of the company being exported (null between companies).
+  TBloco* GetBloco() const { return FBLOCO; }
+  // The path of the last file written (also in the base's FileName).
+  const std::string& GetFileName() const { return FileName; }
+  // The files written by the last run, in the order of the companies.
+  const std::vector<std::string>& GetArquivosGravados() const { return FArquivosGravados; }
+  // Whether the last run saved the file of every company that produced one.
+  bool GetSucesso() const { return FSucesso; }
+
+  // True when the company has at most one federal classification in force at the start month.
+  bool EnquadramentoFederealValido();
+  // The D500 service-value check of the current row of a document data set (validate option only).
+  void ValidaSitNFEntSai(TDAOFactory& prDataSet, TTipoMovimento prTipo);
+  // Directory + "SPED" + company (six digits) + "_" + MMYYYY of the end date + prExtensao.
+  std::string GetNomeArquivo(const std::string& prExtensao);
+  // Closes the status frame and frees the company's container (cancellation).
+  void SetFinalizaSped();
+
+  // The run over every selected company.
+  void Execute();
+
+private:
+  // The steps of one company; false when the run must end at once (cancelled during a pass).
+  bool ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArquivos);
+  // Block B's opening, by period and state.
+  void ExportaBlocoBExternalFile();
+  // Assembles the file of the company in the container's general writer.
+  void MontaArquivo();
+  // Writes the company's file; false (and the company named) when it could not be saved.
+  bool GravaArquivo(int prCodEmp);
+  std::string Diretorio() const;
+  TDateTime DataIni() const;
+  TDateTime DataFim() const;
+  bool Validar() const;
+  bool Cancelado();
+
+  TComboBox* FPeriodoApuracao = nullptr;              // handed
+  TEdit_Date_Padrao_KVT* FDataInventario = nullptr;   // handed
+  TComboBox* FFinalidade = nullptr;                   // handed
+  TComboBox* FMotivoInventario = nullptr;             // handed
+  TInconsistencias_KVT* FInconsistencia = nullptr;    // handed, not owned
+  TCheckBox_Padrao_KVT* FValidarExportacao = nullptr; // handed
+  TCheckBox_Padrao_KVT* FExportarC170EmissaoPropria = nullptr;  // handed
+  TStringList* FListaInventario = nullptr;            // owned
+  std::string FArquivoSegregacao;
+  int FSessaoSegregacao = 0;
+  TContextoExportacaoSped FContexto = ceNormal;
+  bool FFinalizouBarra = false;
+  TBloco* FBLOCO = nullptr;                           // owned while a company runs
+  TExternalFile* FExternalFile = nullptr;             // owned
+  TfrStatusProcesso* FStatus = nullptr;               // owned while a run lasts
+  int FCodEmpAtual = 0;
+  bool FSucesso = true;
+  std::vector<std::string> FArquivosGravados;
+  std::vector<int> FEmpresasNaoGravadas;
+};
+
+}  // namespace escrita

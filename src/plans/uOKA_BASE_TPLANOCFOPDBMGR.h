@@ -1,0 +1,91 @@
+#pragma once
+// CFOP conversion plans (de-para): the plan headers (OKA_BASE_TPLANOCFOP), their rows
+// (OKA_BASE_TPLANOCFOPCONF: a source nature converted into a target one, optionally restricted to
+// a participant, an ICMS CST, an NCM and a movement kind) and the nature lookup the plan screens
+// use. The rows are written on the registry screen or staged by an import for its review; keys of
+// new rows and codes of new plans come from the application server.
+
+#include <string>
+
+#include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+
+class TOKA_BASE_TPLANOCFOP : public TDAOFactory {
+  KVT_CLASS(TOKA_BASE_TPLANOCFOP, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODPLACFOP)
+  KVT_COLUNA_STRING(DESCPLACFOP)
+};
+
+class TOKA_BASE_TPLANOCFOPMGR : public TOKA_BASE_TPLANOCFOP {
+  KVT_CLASS(TOKA_BASE_TPLANOCFOPMGR, TOKA_BASE_TPLANOCFOP)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_BASE_TPLANOCFOP)
+  // Dataset "tbOKA_BASE_TPLANOCFOP" on "dmYKCadastro" (prCad) or "dmYKConsulta"; rows posted in
+  // import mode (staged for the review) with prIntegracao.
+  static TOKA_BASE_TPLANOCFOPMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+
+  // Opens every stored plan, by code, in a query object owned by this one (DAOPLATROCAExistentes);
+  // a second call reads them again.
+  void SetDAOPLATROCAExistente();
+  TOKA_BASE_TPLANOCFOPMGR* DAOPLATROCAExistentes() const { return FExistentes; }
+  // Whether plan prCodPlaCFOP is among the stored plans opened by SetDAOPLATROCAExistente (false
+  // before it); when it is, DAOPLATROCAExistentes is positioned on it.
+  bool ExistePlano(int prCodPlaCFOP);
+  // A new plan code, issued by the application server (above every stored plan's code).
+  int GetCodigoPlanoTroca();
+
+private:
+  TOKA_BASE_TPLANOCFOPMGR* FExistentes = nullptr;
+};
+
+class TOKA_BASE_TPLANOCFOPCONF : public TDAOFactory {
+  KVT_CLASS(TOKA_BASE_TPLANOCFOPCONF, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(CODPLACFOP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(CODNATDE)
+  KVT_COLUNA_INTEGER(CODNATPARA)
+  // 0 entry, 1 exit, 2 and 3 the return kinds.
+  KVT_COLUNA_INTEGER(MOVIMENTO)
+  KVT_COLUNA_INTEGER(CODTER)
+  KVT_COLUNA_INTEGER(CODCSTICMS)
+  KVT_COLUNA_INTEGER(NCMPROD)
+  // Number of filters of the row (the two natures, plus participant, CST and NCM when given).
+  KVT_COLUNA_INTEGER(QTDFILTRO)
+  KVT_COLUNA_INTEGER(CODATVM)
+};
+
+class TOKA_BASE_TPLANOCFOPCONFMGR : public TOKA_BASE_TPLANOCFOPCONF {
+  KVT_CLASS(TOKA_BASE_TPLANOCFOPCONFMGR, TOKA_BASE_TPLANOCFOPCONF)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_BASE_TPLANOCFOPCONF)
+  // Dataset "tbOKA_BASE_TPLANOCFOPCONF" on "dmYKCadastro" (prCad) or "dmYKConsulta". With
+  // prIntegracao the rows are staged for the review (a review-tree node keyed by
+  // "BDCODPLACFOP,BDCHAVE").
+  static TOKA_BASE_TPLANOCFOPCONFMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+
+  // The next row key of plan prCodPlaCFOP (above every stored key of the plan), issued by the
+  // application server.
+  int GetNovaChave(int prCodPlaCFOP);
+};
+
+// The nature lookup of the plan screens: opened with CommandText over OKA_BASE_TNATOP (bdcodnat).
+class TOKA_BASE_TNATOPSERMGR : public TDAOFactory {
+  KVT_CLASS(TOKA_BASE_TNATOPSERMGR, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  static TOKA_BASE_TNATOPSERMGR* CreateMgr(TComponent* prOwner, bool prCad);
+};
+
+}  // namespace escrita

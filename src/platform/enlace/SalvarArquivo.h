@@ -1,0 +1,29 @@
+#pragma once
+// Writing and removing the files a process produces: a file is written whole or not at all (its
+// lines go to a private temporary file beside it, renamed over the final name only when complete),
+// and temporary names are unique among concurrent processes.
+
+#include <string>
+
+namespace escrita {
+
+class TStringListWriter;
+
+// With no lines (prLista null or empty): answers whether prArquivo may be written, that is, its
+// folder exists (prSubstituir: an existing file may be replaced; without it an existing file is
+// refused). With lines: writes them to prArquivo through a temporary file in the same folder and
+// answers true; a failure leaves neither the temporary nor a partial file and raises Exception with
+// its reason (the previous file of that name, if any, stays as it was). The writer is left empty.
+bool SalvarArquivo(TStringListWriter* prLista, const std::string& prArquivo, bool prSubstituir);
+
+// Deletes the file; answers whether a file was deleted (false when there was none).
+bool ApagarArquivo(const std::string& prArquivo);
+
+class TAcessoExclusivo {
+public:
+  // A new file name in the temporary folder of the data folder, unique among concurrent processes
+  // (the file is created empty to reserve the name), ending with prExtensao (".txt").
+  static std::string fNomeArqTemp_Exclusivo(const std::string& prExtensao);
+};
+
+}  // namespace escrita

@@ -1,0 +1,113 @@
+#include "platform/kvt/String_KVT.h"
+
+#include "platform/kvt/Numeric_KVT.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+std::string Format_KVT(const std::string& prPadrao, const std::vector<Variant>& prValores) {
+  std::string w;
+  size_t wProximo = 0;
+  for (size_t i = 0; i < prPadrao.size(); ++i) {
+    if (prPadrao[i] != '%' || i + 1 >= prPadrao.size()) {
+      w += prPadrao[i];
+      continue;
+    }
+    const char c = prPadrao[i + 1];
+    if (c == '%') {
+      w += '%';
+      ++i;
+    } else if (c == 'd' || c == 's') {
+      if (wProximo >= prValores.size())
+        throw Exception("Format_KVT: o texto \"" + prPadrao + "\" pede mais valores do que os " +
+                        IntToStr(static_cast<int64_t>(prValores.size())) + " informados.");
+      w += prValores[wProximo++].AsStringDef();
+      ++i;
+    } else {
+      w += prPadrao[i];
+    }
+  }
+  if (wProximo != prValores.size())
+    throw Exception("Format_KVT: o texto \"" + prPadrao + "\" usa " + IntToStr(static_cast<int64_t>(wProximo)) +
+                    " dos " + IntToStr(static_cast<int64_t>(prValores.size())) + " valores informados.");
+  return w;
+}
+
+Currency ArredondaKVT(Currency prValor, int prDecimais) { return TNumeric_KVT::GetArredonda(prValor, prDecimais); }
+
+// ---- TString_KVT
+
+std::string TString_KVT::GetStrZero(Currency prValor, int prTamanho, int prDecimais) {
+  const bool wNegativo = prValor < Currency();
+  const Currency wAbs = wNegativo ? -prValor : prValor;
+  const std::string wPadrao = prDecimais > 0 ? "0." + std::string(static_cast<size_t>(prDecimais), '0') : "0";
+  const std::string wTexto = FormatFloat(wPadrao, wAbs);
+  if (!wNegativo || wTexto.find_first_not_of("0,") == std::string::npos) return PadLeft(wTexto, prTamanho, '0');
+  return "-" + PadLeft(wTexto, prTamanho - 1, '0');
+}
+
+std::string TString_KVT::GetTiraTodosSinais(const std::string& prTexto) { return TiraTodosSinais(prTexto); }
+
+std::string TString_KVT::GetRetornaSoNumeros(const std::string& prTexto) { return SoNumeros(prTexto); }
+
+bool TString_KVT::GetSoNumeros(const std::string& prTexto) {
+  return !prTexto.empty() && prTexto.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string TString_KVT::GetStrTran(const std::string& prTexto, const std::string& prDe, const std::string& prPara,
+                                    bool prFlag) {
+  if (prDe.empty()) return prTexto;
+  return prFlag ? StringReplace(prTexto, prDe, prPara, {rfReplaceAll, rfIgnoreCase})
+                : StringReplace(prTexto, prDe, prPara, {rfReplaceAll});
+}
+
+int TString_KVT::GetPosicaoUltimoSimbolo(const std::string& prTexto, char prSimbolo) {
+  int wPos = 0;
+  for (int p = Pos(std::string(1, prSimbolo), prTexto); p > 0; p = Pos(std::string(1, prSimbolo), prTexto, p + 1)) wPos = p;
+  return wPos;
+}
+
+std::string TString_KVT::GetReplicate(const std::string& prTexto, int prVezes) { return DupeString(prTexto, prVezes); }
+
+std::string TString_KVT::GetIntToStrKVT(int64_t prValor) { return IntToStr(prValor); }
+
+// ---- TStrings_Padrao_KVT_Unificado
+
+std::string TStrings_Padrao_KVT_Unificado::GetPreencheEsquerda(const std::string& prTexto, int prTamanho,
+                                                               char prCaracter) {
+  return PadLeft(prTexto, prTamanho, prCaracter);
+}
+
+int TStrings_Padrao_KVT_Unificado::GetNVezes(const std::string& prTexto, const std::string& prPedaco) {
+  if (prPedaco.empty()) return 0;
+  int wVezes = 0;
+  for (size_t p = prTexto.find(prPedaco); p != std::string::npos; p = prTexto.find(prPedaco, p + prPedaco.size()))
+    ++wVezes;
+  return wVezes;
+}
+
+// ---- telephone and documents
+
+std::string TDigitosTelefone::GetFone(const std::string& prNumero, const std::string& /*prSeparador*/, int prDigitos) {
+  const std::string d = SoNumeros(prNumero);
+  if (prDigitos <= 0 || static_cast<int>(d.size()) <= prDigitos) return d;
+  return d.substr(d.size() - static_cast<size_t>(prDigitos));
+}
+
+std::string TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(const std::string& prTexto) {
+  const std::string d = SoNumeros(prTexto);
+  if (d.size() == 14)
+    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
+  if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
+  if (d.size() == 12) return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 5) + "/" + d.substr(10, 2);
+  return Trim(prTexto);
+}
+
+std::string TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(const std::string& prTexto) {
+  const std::string d = SoNumeros(prTexto);
+  if (d.size() == 14 || d.size() == 11) return GetMascara_CCNPJ_CCPF_CCEI_CAEPF(d);
+  return Trim(prTexto);
+}
+
+}  // namespace escrita

@@ -1,0 +1,144 @@
+// "escrita exportar efd-icms" run as the user runs it: the file of a company registered by the
+// command line, its one-line summary and exit code, and the refused command lines.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace ExportarEfdIcmsComandoTest_ {
+
+namespace fs = std::filesystem;
+
+std::string EmAspasExportar(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+class ExportarEfdIcmsComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  fs::path FPasta = fs::temp_directory_path() / ("efd_icms_cli_" + std::to_string(::getpid()));
+
+  void SetUp() override {
+    fs::remove_all(FPasta);
+    fs::create_directories(FPasta);
+  }
+  void TearDown() override {
+    std::error_code e;
+    fs::remove_all(FPasta, e);
+  }
+
+  // Runs the command line on the test's database (the test's connection lets go of the file
+  // meanwhile) and answers its exit code.
+  int Escrita(const std::vector<std::string>& prArgs, std::string* prSaida) {
+    std::string wComando = EmAspasExportar(ESCRITA_EXECUTAVEL);
+    for (const auto& a : prArgs) wComando += " " + EmAspasExportar(a);
+    wComando += " --banco " + EmAspasExportar(FBanco.Arquivo()) + " 2>&1";
+    FBanco.Conexao().Desconecta();
+    std::string wSaida;
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char wBuf[512];
+      size_t n;
+      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) wSaida.append(wBuf, n);
+      wStatus = ::pclose(p);
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    *prSaida = wSaida;
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+};
+
+TEST_F(ExportarEfdIcmsComando, GravaOArquivoDaEmpresaEResume) {
+  std::string wSaida;
+  ASSERT_EQ(Escrita({"empresa", "criar", "--codigo", "7", "--nome", "Ação Ltda", "--cnpj", "11222333000181", "--uf", "SP"},
+                    &wSaida),
+            0)
+      << wSaida;
+  // Without parameters: nothing written, the reason listed, exit 1.
+  EXPECT_EQ(Escrita({"exportar", "efd-icms", "--empresa", "7", "--periodo", "01/2024", "--pasta", FPasta.string()}, &wSaida),
+            1);
+  EXPECT_NE(wSaida.find("Arquivo vazio!"), std::string::npos) << wSaida;
+  EXPECT_NE(wSaida.find("Sem configuração Sped - A empresa 7 não possui configuração de exportação Sped fiscal. "
+                        "Configurações > Integrações > Sped fiscal..."),
+            std::string::npos)
+      << wSaida;
+  EXPECT_TRUE(fs::is_empty(FPasta));
+
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(m->GetChaveServidor(7, 0));
+    m->SetREFERENCIA(202301);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    EXPECT_EQ(Escrita({"exportar", "efd-icms", "--empresa", "7", "--periodo", "1/2024", "--pasta", FPasta.string()}, &wSaida),
+              0)
+        << wSaida;
+    const std::string wArquivo = (FPasta / "SPED000007_012024.TXT").string();
+    EXPECT_NE(wSaida.find("Arquivo(s) exportado(s) com sucesso!\n"), std::string::npos) << wSaida;
+    EXPECT_NE(wSaida.find("Arquivo gravado: " + wArquivo + "\n"), std::string::npos) << wSaida;
+    EXPECT_NE(wSaida.find("EFD ICMS/IPI 01/2024: 1 arquivo(s) gravado(s) de 1 empresa(s), 1 aviso(s).\n"),
+              std::string::npos)
+        << wSaida;
+    std::vector<std::string> wArquivos;
+    for (const auto& a : fs::directory_iterator(FPasta)) wArquivos.push_back(a.path().filename().string());
+    EXPECT_EQ(wArquivos, std::vector<std::string>{"SPED000007_012024.TXT"});
+    std::ifstream f(wArquivo, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    const std::string wBytes = s.str();
+    int wLinhas = 0;
+    for (size_t i = 0; i + 1 < wBytes.size(); ++i)
+      if (wBytes[i] == '\r' && wBytes[i + 1] == '\n') ++wLinhas;
+    ASSERT_GT(wLinhas, 0);
+    EXPECT_EQ(wBytes.size() - wBytes.rfind("|9999|"), std::string("|9999|" + std::to_string(wLinhas) + "|\r\n").size());
+    EXPECT_NE(wBytes.find("|9999|" + std::to_string(wLinhas) + "|\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(ExportarEfdIcmsComando, LinhasDeComandoRecusadas) {
+  struct TCaso {
+    std::vector<std::string> Args;
+    int Saida;
+    std::string Mensagem;
+  };
+  const std::vector<TCaso> wCasos{
+      {{"--empresa", "7", "--periodo", "13/2024"}, 2, "Período inválido: \"13/2024\""},
+      {{"--empresa", "7", "--periodo", "2024-01"}, 2, "Período inválido: \"2024-01\""},
+      {{"--empresa", "7,x", "--periodo", "01/2024"}, 2, "Código de empresa inválido: \"x\""},
+      {{"--empresa", "7", "--periodo", "01/2024", "--validar", "talvez"}, 2, "Valor de --validar inválido"},
+      {{"--empresa", "7", "--periodo", "01/2024"}, 1, "Empresa inexistente: 7."},
+      {{"--periodo", "01/2024"}, 2, "falta a opção --empresa"},
+  };
+  for (const TCaso& c : wCasos) {
+    std::vector<std::string> w{"exportar", "efd-icms"};
+    w.insert(w.end(), c.Args.begin(), c.Args.end());
+    std::string wSaida;
+    EXPECT_EQ(Escrita(w, &wSaida), c.Saida) << wSaida;
+    EXPECT_NE(wSaida.find(c.Mensagem), std::string::npos) << wSaida;
+    EXPECT_EQ(std::count(wSaida.begin(), wSaida.end(), '\n'), 1) << wSaida;
+  }
+  EXPECT_TRUE(fs::is_empty(FPasta));
+}
+
+}  // namespace ExportarEfdIcmsComandoTest_

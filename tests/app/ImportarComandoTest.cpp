@@ -1,0 +1,159 @@
+// "escrita importar depara-cfop" run as the user runs it, on a copy of the template database whose
+// natures and participants were registered through their managers: the rows it writes, a second run
+// into the plans it made, the question about an existing plan answered by an option, and the
+// command lines it refuses with nothing written.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace ImportarComandoTest {
+
+std::string EmAspas(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+class ImportarComando : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (int n : {1102, 1403, 1405, 5102}) {
+      auto* t = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+      t->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
+      t->Append();
+      t->SetCODNAT(n);
+      t->SetCLASSIFICACAO(TNaturezaOperacao::GetMascaraNatureza(n, false));
+      t->Post();
+    }
+    auto* t = TTERCEIROMGR::CreateMgr(&FDono, true);
+    t->CommandText("select * from TTERCEIRO where 1 = 0");
+    t->Append();
+    t->SetCODTER(1);
+    t->SetNOMETER("Fornecedor D'Ávila");
+    t->SetCGCTER("12.345.678/0001-95");
+    t->Post();
+  }
+  void TearDown() override { std::filesystem::remove(FArquivo); }
+
+  void Arquivo(const std::vector<std::string>& prLinhas) {
+    std::ofstream f(FArquivo, std::ios::binary | std::ios::trunc);
+    for (const auto& l : prLinhas) f << l << "\r\n";
+  }
+  // Runs the command line on the test's database (the test's connection lets go of the file
+  // meanwhile) and answers its exit code.
+  int Escrita(const std::vector<std::string>& prArgs, std::string& prSaida) {
+    std::string wComando = EmAspas(ESCRITA_EXECUTAVEL) + " importar depara-cfop";
+    for (const auto& a : prArgs) wComando += " " + EmAspas(a);
+    wComando += " --banco " + EmAspas(FBanco.Arquivo()) + " 2>&1";
+    FBanco.Conexao().Desconecta();
+    prSaida.clear();
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char wBuf[512];
+      size_t n;
+      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
+      wStatus = ::pclose(p);
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+  // Plan|from|to|movement|filters|participant of every stored row, in plan and key order.
+  std::vector<std::string> Linhas() {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select BDCODPLACFOP, BDCODNATDE, BDCODNATPARA, BDMOVIMENTO, BDQTDFILTRO, coalesce(BDCODTER, 0) "
+             "from OKA_BASE_TPLANOCFOPCONF order by BDCODPLACFOP, BDCHAVE")) {
+      std::string s;
+      for (const auto& v : l) s += (s.empty() ? "" : "|") + v.AsString();
+      w.push_back(s);
+    }
+    return w;
+  }
+  int Planos() {
+    return static_cast<int>(FBanco.Conexao().ValorSQL("select count(*) from OKA_BASE_TPLANOCFOP").AsInt64());
+  }
+
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+  std::string FArquivo = (std::filesystem::temp_directory_path() /
+                          ("depara_cmd_" + std::to_string(::getpid()) + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
+                             .string();
+};
+
+TEST_F(ImportarComando, GravaOsPlanosEUmaSegundaVezNaoDuplica) {
+  Arquivo({"|DEPARAKVT|10|Compras|", "|CHAVENATKVT|5102||1102|||", "|PARTCIPANTEKVT||Fornecedor|12345678000195|",
+           "|DEPARAKVT|11|Retornos|", "|CHAVENATKVT|5.405|0|1.403||E|"});
+  std::string s;
+  ASSERT_EQ(Escrita({"--arquivo", FArquivo}, s), 0) << s;
+  EXPECT_EQ(s, "Planos de troca de CFOP importados de " + FArquivo +
+                   ": 2 plano(s) novo(s), 2 linha(s) gravada(s), 0 linha(s) já existente(s), 0 inconsistência(s).\n");
+  const std::vector<std::string> wLinhas = {"10|1102|1102|0|3|1", "11|1405|1403|0|2|0"};
+  EXPECT_EQ(Linhas(), wLinhas);
+
+  // The plans exist now: without an answer the command asks for one and writes nothing.
+  EXPECT_EQ(Escrita({"--arquivo", FArquivo}, s), 2);
+  EXPECT_NE(s.find("já existe na base"), std::string::npos) << s;
+  EXPECT_NE(s.find("--existente"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(), wLinhas);
+
+  ASSERT_EQ(Escrita({"--arquivo", FArquivo, "--existente", "atualizar"}, s), 0) << s;
+  EXPECT_NE(s.find(": 0 plano(s) novo(s), 0 linha(s) gravada(s), 2 linha(s) já existente(s)"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(), wLinhas);
+  EXPECT_EQ(Planos(), 2);
+
+  ASSERT_EQ(Escrita({"--arquivo", FArquivo, "--existente", "novo"}, s), 0) << s;
+  EXPECT_EQ(Planos(), 4);
+  EXPECT_EQ(Linhas().size(), 4u);
+}
+
+// Findings are printed and the rest is written; a participant that is not a CPF or CNPJ keeps its row out.
+TEST_F(ImportarComando, InconsistenciasSaoMostradas) {
+  Arquivo({"|DEPARAKVT|5|Plano|", "|CHAVENATKVT|5102||1102|||", "|PARTCIPANTEKVT||Fulano|abc'def|",
+           "|CHAVENATKVT|5102||1403|||"});
+  std::string s;
+  ASSERT_EQ(Escrita({"--arquivo", FArquivo}, s), 0) << s;
+  EXPECT_NE(s.find("Plano: 5, CPF/CNPJ 'abc''def' do participante 'Fulano' inválido! Linha: 3."), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("1 linha(s) gravada(s)"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"5|1102|1403|0|2|0"}));
+}
+
+TEST_F(ImportarComando, LinhasDeComandoRecusadasNaoGravamNada) {
+  Arquivo({"|DEPARAKVT|5|Plano|", "|CHAVENATKVT|5102||1102|||"});
+  struct TCaso {
+    std::vector<std::string> Args;
+    int Saida;
+  };
+  const TCaso wCasos[] = {
+      {{"--arquivo", FArquivo, "--plano", "abc"}, 2},
+      {{"--arquivo", FArquivo, "--existente", "talvez"}, 2},
+      {{"--arquivo", FArquivo + ".nao-existe"}, 1},
+      {{}, 2},
+  };
+  for (const auto& c : wCasos) {
+    std::string s;
+    EXPECT_EQ(Escrita(c.Args, s), c.Saida) << s;
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1) << s;
+  }
+  EXPECT_TRUE(Linhas().empty());
+  EXPECT_EQ(Planos(), 0);
+}
+
+}  // namespace ImportarComandoTest
+}  // namespace escrita

@@ -1,0 +1,287 @@
+// Block 0 of the EFD ICMS/IPI file: the layout version by the period's start, the company's
+// identification (CNPJ or CPF, IE of MT, profile, activity), the establishment classification of
+// industrial companies, address, phones and e-mail, substitute registrations, the accountant, the
+// block's count; and the file a run writes, in the layout's encoding with CR LF.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/sped_fiscal/uBloco0.h"
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace uBloco0Test_ {
+
+namespace fs = std::filesystem;
+
+TEST(Bloco0, VersaoDoLeiautePeloInicioDoPeriodo) {
+  struct TCaso {
+    TDateTime Ini;
+    const char* Versao;
+  };
+  for (const TCaso& c : {TCaso{EncodeDate(2009, 12, 31), "002"}, TCaso{EncodeDate(2010, 1, 1), "003"},
+                         TCaso{EncodeDate(2012, 6, 30), "005"}, TCaso{EncodeDate(2012, 7, 1), "006"},
+                         TCaso{EncodeDate(2020, 1, 1), "014"}, TCaso{EncodeDate(2024, 12, 1), "018"},
+                         TCaso{EncodeDate(2025, 1, 1), "019"}, TCaso{EncodeDate(2026, 3, 1), "020"},
+                         TCaso{EncodeDate(2031, 1, 1), "025"}}) {
+    SCOPED_TRACE(FormatDateTime("yyyymmdd", c.Ini));
+    EXPECT_EQ(TBloco0::GetVersao(c.Ini), c.Versao);
+  }
+}
+
+TEST(Bloco0, EmailEFones) {
+  const std::string wLonga = "financeiro@empresa.com.br;contabil@empresa.com.br;fiscal@empresa.com.br";
+  struct TCasoEmail {
+    std::string Email;
+    const char* Esperado;
+  };
+  for (const TCasoEmail& c : {
+           TCasoEmail{wLonga, "financeiro@empresa.com.br;contabil@empresa.com.br"},
+           TCasoEmail{"a@b.com.br, financeiro.departamento@empresa.com.br, c@d.com.br;x@y.com",
+                      "a@b.com.br, financeiro.departamento@empresa.com.br"},
+           TCasoEmail{std::string(58, 'a') + "@b.com.br", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa@b"},
+           TCasoEmail{"José@ação.com.br", "José@ação.com.br"},
+       }) {
+    SCOPED_TRACE(c.Email);
+    EXPECT_EQ(TBloco0::GetCampoEmail(c.Email), c.Esperado);
+  }
+  struct TCasoFone {
+    int DDD;
+    const char* Fone;
+    const char* Esperado;
+  };
+  for (const TCasoFone& c : {TCasoFone{11, "9.8765-4321", "11987654321"}, TCasoFone{51, "3333-4444", "5133334444"},
+                             TCasoFone{1, "(0xx51) 3333-4444", "0133334444"}, TCasoFone{51, " - ", ""},
+                             TCasoFone{0, "33334444", "0033334444"}}) {
+    SCOPED_TRACE(c.Fone);
+    EXPECT_EQ(TBloco0::GetCampoFone(c.DDD, c.Fone), c.Esperado);
+  }
+}
+
+class Bloco0Empresa : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+
+  void SetUp() override {
+    X("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'Porto Alegre', 23, 4314902)");
+    CriaEmpresa();
+  }
+  // The company card as the registry keeps it.
+  void CriaEmpresa() {
+    X("delete from TEMPRESAS_REF where BDCODEMP = 7");
+    X("delete from TEMPRESAS where BDCODEMP = 7");
+    X("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODUF, BDCODCID, BDIEEMP, BDPERFILSPED, "
+      "BDATIVIDADESPED, BDNOMFANEMP, BDCEPEMP, BDLOGREMP, BDENDEMP, BDNUMEMP, BDCOMPLEMP, BDBAIEMP, BDDDDEMP, "
+      "BDFONEEMP, BDEMAILEMP) values (7, 'Ação | Comércio de Peças Ltda', '12.345.678/0001-90', 23, 1, "
+      "'096/1234567', 0, 1, '', '90.010-000', 'Rua', 'dos Andradas', '1234', 'sala 2', 'Centro', 51, "
+      "'3333-4444', 'fiscal@acao.com.br')");
+    X("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO) values (7, 202001, 3)");
+  }
+  void X(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+
+  // Block 0 of company 7 for a month, as the container builds it after the other blocks.
+  std::vector<std::string> Bloco(TDateTime prIni, TContextoExportacaoSped prContexto = ceNormal) {
+    TComponent wRun(nullptr);
+    auto* wConta = new TContaReg(&wRun);
+    auto* wCodigos = new TGuardaCodigos(&wRun);
+    auto* a = new TDaoAgregadoSped(&wRun, 0, 0, 0, prIni, DateOf(EndOfTheMonth(prIni)), TDateTime(), 7, prContexto);
+    wCodigos->SetDaoAgregadoSped(a);
+    a->SetDAOEmpresa();
+    auto* b = new TBloco0(&wRun, wConta, wCodigos, false);
+    FLista.Clear();
+    b->SetInconsistencia(&FLista);
+    b->Registros(a, nullptr, nullptr);
+    std::vector<std::string> w;
+    for (int i = 0; i < b->GetListaBloco0().Count(); ++i) w.push_back(b->GetListaBloco0()[i]);
+    FContagem0000 = wConta->GetQtdeReg("0000");
+    return w;
+  }
+  std::vector<std::string> Mensagens() const {
+    std::vector<std::string> w;
+    for (const TItemInconsistencia& i : FLista.Itens()) w.push_back(i.FMensagem);
+    return w;
+  }
+  TInconsistencias_KVT FLista{nullptr};
+  int FContagem0000 = 0;
+};
+
+TEST_F(Bloco0Empresa, EmpresaComercialSemCodigosColetados) {
+  const auto w = Bloco(EncodeDate(2024, 1, 1));
+  const std::vector<std::string> wEsperado = {
+      "|0000|018|0|01012024|31012024|Ação  Comércio de Peças Ltda|12345678000190||RS|0961234567|4314902|||A|1|",
+      "|0001|0|",
+      "|0005|Ação  Comércio de Peças Ltda|90010000|Rua dos Andradas|1234|sala 2|Centro|5133334444||fiscal@acao.com.br|",
+      "|0100||||||||||||||",
+      "|0990|5|"};
+  EXPECT_EQ(w, wEsperado);
+  EXPECT_EQ(FContagem0000, 1);
+  EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST_F(Bloco0Empresa, IdentificacaoPorCasoDoCadastro) {
+  struct TCampo {
+    const char* Nome;
+    const char* Atualiza;
+    int Campo;  // field number of 0000 (1-based)
+    const char* Valor;
+  };
+  const TCampo wCampos[] = {
+      {"CPF de 11 dígitos: CNPJ vazio, depois o CPF", "BDCNPJEMP = '123.456.789-01'", 6, ""},
+      {"CPF de 11 dígitos: o CPF no seu campo", "BDCNPJEMP = '123.456.789-01'", 7, "12345678901"},
+      {"CNPJ de um dígito repetido", "BDCNPJEMP = '11.111.111/1111-11'", 6, ""},
+      {"MT: IE sem os dois zeros", "BDCODUF = (select BDCODUF from TUF where BDSIGLAUF = 'MT'), BDIEEMP = '00123'", 9,
+       "123"},
+      {"outro estado: IE como está", "BDIEEMP = '00123'", 9, "00123"},
+      {"IE isenta", "BDIEEMP = 'Isento'", 9, ""},
+      {"perfil 2", "BDPERFILSPED = 2", 13, "C"},
+      {"perfil 1", "BDPERFILSPED = 1", 13, "B"},
+      {"perfil fora da tabela", "BDPERFILSPED = 5", 13, "C"},
+      {"cidade fora do cadastro", "BDCODCID = 99", 10, ""},
+  };
+  for (const auto& c : wCampos) {
+    SCOPED_TRACE(c.Nome);
+    CriaEmpresa();
+    X(std::string("update TEMPRESAS set ") + c.Atualiza + " where BDCODEMP = 7");
+    const std::string l = Bloco(EncodeDate(2024, 1, 1)).front();
+    std::vector<std::string> wCampo;
+    size_t p = 0;
+    while ((p = l.find('|', p)) != std::string::npos && p + 1 < l.size()) {
+      const size_t q = l.find('|', p + 1);
+      wCampo.push_back(l.substr(p + 1, q - p - 1));
+      p = q;
+    }
+    ASSERT_GT(wCampo.size(), static_cast<size_t>(c.Campo));
+    EXPECT_EQ(wCampo[c.Campo], c.Valor) << l;
+  }
+}
+
+TEST_F(Bloco0Empresa, ClassificacaoDoEstabelecimentoIndustrial) {
+  X("update TEMPRESAS set BDATIVIDADESPED = 0 where BDCODEMP = 7");
+  // Before 2020 an industrial company writes no 0002.
+  auto w = Bloco(EncodeDate(2019, 12, 1));
+  EXPECT_EQ(w.back(), "|0990|5|");
+  // From January 2020 it does; unclassified: empty field and its message (not in the segregation).
+  w = Bloco(EncodeDate(2020, 1, 1));
+  EXPECT_EQ(w[2], "|0002||");
+  EXPECT_EQ(w.back(), "|0990|6|");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Empresa: 7 - A classificação do estabelecimento não está preenchida "
+                                                  "no cadastro de empresas aba \"Escrita Fiscal/Federal\""});
+  w = Bloco(EncodeDate(2020, 1, 1), ceSegregacao);
+  EXPECT_EQ(w[2], "|0002||");
+  EXPECT_TRUE(Mensagens().empty());
+  X("update TEMPRESAS set BDCODCLASSESTAB = 5 where BDCODEMP = 7");
+  w = Bloco(EncodeDate(2024, 1, 1));
+  EXPECT_EQ(w[2], "|0002|05|");
+  EXPECT_TRUE(Mensagens().empty());
+  // A commercial company never writes it.
+  X("update TEMPRESAS set BDATIVIDADESPED = 1 where BDCODEMP = 7");
+  EXPECT_EQ(Bloco(EncodeDate(2024, 1, 1)).back(), "|0990|5|");
+}
+
+TEST_F(Bloco0Empresa, SubstitutosEContabilista) {
+  X("insert into OKA_EMP_TCONSUB (BDCODEMP, BDCODUFCONSUB, BDIECONSUB) values (7, 26, '123.456.789')");
+  X("insert into OKA_EMP_TCONSUB (BDCODEMP, BDCODUFCONSUB, BDIECONSUB) values (7, 25, 'ISENTO')");
+  X("insert into OKA_EMP_TCONSUB (BDCODEMP, BDCODUFCONSUB, BDIECONSUB) values (8, 24, '999')");  // another company
+  X("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (3, 'Escritório', '98.765.432/0001-10')");
+  X("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCRCCONT, BDCODESC, BDCEPCONT, BDLOGRCONT, "
+    "BDENDCONT, BDNUMEROCONT, BDCOMPLCONT, BDBAIRROCONT, BDDDDCONT, BDFONECONT, BDDDDFAXCONT, BDFAXCONT, BDEMAILCONT, "
+    "BDCODCID) values (4, 'Maria | Contadora', '123.456.789-01', 'RS-012345/O-6', 3, '90010-000', '', 'Av. Borges', "
+    "'12345678901', '', 'Centro', 51, '99876-5432', 51, '3333-4444', 'maria@contab.com.br', 1)");
+  X("update TEMPRESAS set BDCODCONTYK = 4 where BDCODEMP = 7");
+  const auto w = Bloco(EncodeDate(2024, 1, 1));
+  const std::vector<std::string> wMeio(w.begin() + 3, w.end());
+  ASSERT_EQ(wMeio.size(), 4u);
+  EXPECT_EQ(wMeio[0], "|0015|SE||");
+  EXPECT_EQ(wMeio[1], "|0015|SP|123456789|");
+  EXPECT_EQ(wMeio[2], "|0100|Maria  Contadora|12345678901|RS012345O6|98765432000110|90010000|Av. Borges|1234567890||Centro|"
+                      "51998765432|5133334444|maria@contab.com.br|4314902|");
+  EXPECT_EQ(wMeio[3], "|0990|7|");
+}
+
+// The file of a run: block 0 first, in the layout's 8-bit encoding, every line ending in CR LF.
+TEST_F(Bloco0Empresa, ArquivoNaCodificacaoDoLeiaute) {
+  X("insert into TENQFED (BDCODEMP, BDREFEMP, BDCODENQFED) values (7, 202001, 1)");
+  X("update TEMPRESAS set BDCODENQFED = 1 where BDCODEMP = 7");
+  X("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = 7");
+  {
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&FDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(m->GetChaveServidor(7, 0));
+    m->SetREFERENCIA(202001);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  const fs::path wPasta = fs::temp_directory_path() / ("bloco0_" + std::to_string(::getpid()));
+  fs::remove_all(wPasta);
+  fs::create_directories(wPasta);
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  {
+    TComponent wTela(nullptr);
+    auto* wEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
+    auto* wArquivo = new TEdit(&wTela);
+    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+    auto* wValidar = new TCheckBox_Padrao_KVT(&wTela);
+    auto* wLista = new TInconsistencias_KVT(&wTela);
+    auto* wFinalidade = new TComboBox(&wTela);
+    wFinalidade->AddItem("0 - Remessa do arquivo original", nullptr);
+    wFinalidade->AddItem("1 - Remessa do arquivo substituto", nullptr);
+    wFinalidade->SetItemIndex(0);
+    auto* e = TExportacaoSpedDBMGR::CreateMgr(&wTela);
+    e->SetFinalidade(wFinalidade);
+    wEmpresas->SetMultiplaSelecao(true);
+    wEmpresas->SetSelecionados({7});
+    wArquivo->SetText(wPasta.string() + "/");
+    wIni->SetData(EncodeDate(2024, 1, 1));
+    wFim->SetData(EncodeDate(2024, 1, 31));
+    e->SetCodEmp(wEmpresas);
+    e->SetArquivo(wArquivo);
+    e->SetDataIni(wIni);
+    e->SetDataFim(wFim);
+    e->SetValidarExportacao(wValidar);
+    e->SetInconsistencia(wLista);
+    e->Execute();
+    ASSERT_TRUE(e->GetSucesso());
+  }
+  std::ifstream f(wPasta / "SPED000007_012024.TXT", std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  const std::string wBytes = s.str();
+  fs::remove_all(wPasta);
+  const std::string wPrimeira = wBytes.substr(0, wBytes.find("\r\n"));
+  EXPECT_EQ(wPrimeira, "|0000|018|0|01012024|31012024|A\xE7\xE3o  Com\xE9rcio de Pe\xE7\x61s Ltda|12345678000190||RS|"
+                       "0961234567|4314902|||A|1|");
+  EXPECT_NE(wBytes.find("\r\n|0001|0|\r\n|0005|"), std::string::npos);
+  EXPECT_NE(wBytes.find("\r\n|0990|5|\r\n"), std::string::npos);
+  EXPECT_NE(wBytes.find("\r\n|9900|0000|1|\r\n"), std::string::npos);
+  EXPECT_NE(wBytes.find("\r\n|9900|0005|1|\r\n"), std::string::npos);
+  EXPECT_EQ(wBytes.substr(wBytes.size() - 2), "\r\n");
+  // No line feed without its carriage return.
+  for (size_t p = wBytes.find('\n'); p != std::string::npos; p = wBytes.find('\n', p + 1)) ASSERT_EQ(wBytes[p - 1], '\r');
+}
+
+}  // namespace uBloco0Test_
+}  // namespace escrita
