@@ -593,6 +593,10 @@ private:
   TOKA_BASE_TSOMABCMGR* SomasBC();
   TOKA_BASE_TSUBTRACAOBCMGR* SubtracoesBC();
   // ==== end of SQL value expressions ====
+  // ---- period run (TPlanoTrocaLancamentosMGR)
+public:
+  // The message the script builders left with the abort state.
+  const std::string& GetMensagemTrocaAbortada() const { return FMensagemTrocaAbortada; }
 };
 
 // ==== work values of a plan pass over an imported item line ====

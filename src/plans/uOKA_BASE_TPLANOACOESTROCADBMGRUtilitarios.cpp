@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -90,9 +90,7 @@ std::string GetScriptSQLConsultaFiltrada(TTipoLancTroca prTipoLan, int prCodEmp,
 // ---- freight and rate differential work tables
 
 TStringList* TOKA_BASE_TPLANOACOESTROCAMGR::ListaSqlDaExecucao() const {
-  auto* wExecucao = TPlanoTrocaLancamentosMGR::EhDonoPlanoTroca(Owner())
-                        ? static_cast<TPlanoTrocaLancamentosMGR*>(Owner())
-                        : nullptr;
+  auto* wExecucao = dynamic_cast<TPlanoTrocaLancamentosMGR*>(Owner());
   return wExecucao ? &wExecucao->FListaSqlTroca : nullptr;
 }
 

@@ -16,7 +16,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
-#include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/sped/OKA_EMP_TMOVSAICTR.h"

@@ -25,7 +25,7 @@
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
-#include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"

@@ -21,7 +21,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
-#include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
+#include "entries/reaccounting/DonoPlanoTroca.h"
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
@@ -308,7 +308,7 @@ void TProcessoRecontabilizacaoLancamento::Execute(TComponent* prOwner) {
     }
   } wFim{this};
 
-  const bool wDonoPlanoTroca = TPlanoTrocaLancamentosMGR::EhDonoPlanoTroca(Owner());
+  const bool wDonoPlanoTroca = EhDonoPlanoTroca(Owner());
   const std::pair<TTipoLancamentoYKTroca, bool> wTipos[] = {
       {tltEntrada, e.Entrada}, {tltSaida, e.Saida}, {tltServicoEmitido, e.Servico}, {tltReducaoZ, e.RedZ}};
   for (const auto& [wTipo, wEscolhido] : wTipos) {

@@ -17,7 +17,8 @@ bool TVerificaoNotasCanceladas::IsCancelada(int prCodSitNF) {
 std::string TVerificaoNotasCanceladas::GetSQLDiferenteCancelada(const std::string& prAlias) {
   std::string wLista;
   for (int c : GetCodCanceladas()) wLista += (wLista.empty() ? "" : ", ") + std::to_string(c);
-  return "(COALESCE(" + prAlias + ".BDCODSITNF, 0) NOT IN (" + wLista + "))";
+  // Without an alias the column stands alone.
+  return "(COALESCE(" + (prAlias.empty() ? std::string() : prAlias + ".") + "BDCODSITNF, 0) NOT IN (" + wLista + "))";
 }
 
 }  // namespace escrita

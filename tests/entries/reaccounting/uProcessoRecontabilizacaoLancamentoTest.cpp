@@ -15,7 +15,7 @@
 
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
-#include "entries/reaccounting/uPlanoTrocaLancamentosMGR.h"
+#include "entries/reaccounting/DonoPlanoTroca.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -29,6 +29,17 @@
 using namespace escrita;
 
 namespace {
+
+// An owner answering a class name given to it: the period run of an exchange plan lives out of this
+// area's sight and is recognised by its class name only.
+class TDonoPeloNome_PRL : public TComponent {
+public:
+  explicit TDonoPeloNome_PRL(std::string_view prNome) : TComponent(nullptr), FNome(prNome) {}
+  std::string_view ClassName() const override { return FNome; }
+
+private:
+  std::string_view FNome;
+};
 
 // ---- Doubles --------------------------------------------------------------------------------
 
@@ -564,7 +575,6 @@ TEST_F(RecontPeriodoRedZ_PRL, FiltroReescritoRegeneraEApagaAsMesmasLeituras) {
 }
 
 TEST_F(RecontPeriodoRedZ_PRL, DonoPlanoTrocaIgnoraBloqueioEMensagemFinal) {
-  RegistraPlanoTrocaLancamentos();
   Leitura(1, "2024-03-02", "100");
   Linha(1, 1, 5102000, "100");
   Leitura(2, "2024-03-03", "100");
@@ -581,7 +591,7 @@ TEST_F(RecontPeriodoRedZ_PRL, DonoPlanoTrocaIgnoraBloqueioEMensagemFinal) {
     EXPECT_TRUE(p->RedZ.Grupos.empty());
   }
   // The exchange plan's owner: no lock check, only the listed readings, no final message.
-  TPlanoTrocaLancamentosMGR wPlano(nullptr);
+  TDonoPeloNome_PRL wPlano(cClassePlanoTrocaLancamentos);
   auto* p = TProcessoGravador_PRL::Cria(&wPlano);
   Configura(*p);
   p->SetRecontabilizando(false);

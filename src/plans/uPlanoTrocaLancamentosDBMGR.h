@@ -1,0 +1,204 @@
+#pragma once
+// The period run of an exchange plan: applies one plan to the stored entries of one company and
+// date range, for one kind of entry. It selects the lines to examine, matches each against the plan
+// through the plan manager, lets the families of statements append what the matched row's actions
+// do, removes repeated statements and writes everything in one transaction on the run's connection.
+// Until then the stored entries are untouched: the run only fills its own work tables and its list.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uYKTypes.h"
+#include "platform/enlace/servidor/LogEvent.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TiposOnline.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/StringList.h"
+
+namespace escrita {
+
+class TCheckBox_Padrao_KVT;
+class TComboBox;
+class TDAOFactory;
+class TEdit;
+class TEdit_Codigo_Search_KVT;
+class TEdit_Date_Padrao_KVT;
+class TEdit_Numerico_Padrao_KVT;
+class TEmpresasMGR;
+class TFiltrosTelaTroca;
+class TInconsistencias_KVT;
+class TMaskEdit;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TObjListaDAOConsulta;
+class TParametroFiltroTroca;
+class TPlanoTrocaLancamentosMGR;
+class TfrStatusProcesso;
+
+// The route a selection row takes to the plan's actions.
+enum TRotaPlanoPeriodo : int {
+  rppItemLanc,     // goods item line
+  rppMovProd,      // goods product line
+  rppItemLancSer,  // service item
+  rppMovProdSer,   // service product line
+  rppRedZC425,
+  rppRedZC470,
+  rppRedZVarCFOP,
+  rppF500RedZ
+};
+
+// A row matched to a plan row, as the families of statements receive it.
+struct TLinhaPlanoPeriodo {
+  TRotaPlanoPeriodo Rota = rppItemLanc;
+  TPlanoTrocaLancamentosMGR* Execucao = nullptr;
+  TOKA_BASE_TPLANOACOESTROCAMGR* Plano = nullptr;  // positioned on the matched plan row
+  TDAOFactory* Linha = nullptr;                    // the selection, on the row
+  TParametroFiltroTroca* Parametro = nullptr;
+  int ChavePlano = 0;
+  TStringList* Script = nullptr;  // the run's statements: whole statements, one per entry
+  const std::string* Where = nullptr;
+  const std::string* SqlConsulta = nullptr;
+};
+
+// A family of statements (header, ICMS, IPI, PIS/COFINS, SPED records ...): appends to the run's
+// list what the matched plan row's actions of that family do. It is called once per plan row and
+// route in a run (the first line the row matches); its statements cover every entry of the run the
+// row selects (TMP_OKA_EMP_TPLANOTROCATEMP and the filter text).
+using TFamiliaScriptsPeriodo = std::function<void(const TLinhaPlanoPeriodo&)>;
+
+class TPlanoTrocaLancamentosMGR : public TComponent {
+  KVT_CLASS(TPlanoTrocaLancamentosMGR, TComponent)
+
+public:
+  explicit TPlanoTrocaLancamentosMGR(TComponent* prOwner);
+  ~TPlanoTrocaLancamentosMGR() override;
+
+  // ---- families of statements: one dispatch point each, called in the order of registration for
+  // every matched row. A name registered again replaces its family.
+  static void RegistraFamiliaScripts(const std::string& prNome, TFamiliaScriptsPeriodo prFamilia);
+  static void RemoveFamiliaScripts(const std::string& prNome);
+  static std::vector<std::string> FamiliasScripts();
+
+  // The run. prPegarSQL: only build the selection (left in ListaSql). prTrocarMSG: no status frame
+  // of its own while reading. Answers true when the plan's statements were written.
+  bool Execute(bool prPegarSQL = false, bool prTrocarMSG = false);
+
+  void IniciaObjetos();
+  void SetFiltrosTela();
+  void CriarLogInicio();
+  void AplicaAcoes(bool prSQLAuxRedZ);
+  void RemoveScriptsRepetidos();
+
+  // ---- selection
+  void SetSqlLancamentos(bool prPegarSQL);
+  void SetSqlLancamentoEntrada();
+  void SetSqlLancamentoSaida();
+  void SetSqlLancamentoServico();
+  void SetSqlReducaoZVarCFOP();
+  void SetSqlFiltrosNovos(const std::string& prTabela, const std::string& prTabItem);
+  void SetParticipantes();
+  static bool PossuiFiltroPart(int prPlano, int prChave);
+  // The consultation SQL of the host edited for the selection (cut at its marker, cancelled
+  // documents left out, its ORDER BY removed).
+  static std::string EditaConsulta(const std::string& prSQL, bool prSaida);
+
+  // ---- host controls (handed, never freed)
+  TEdit_Codigo_Search_KVT* EditCodEmp = nullptr;
+  TEdit_Codigo_Search_KVT* EditCodPlanoTroca = nullptr;
+  TEdit_Codigo_Search_KVT* EditChave = nullptr;
+  TEdit_Date_Padrao_KVT* EditDataInicial = nullptr;
+  TEdit_Date_Padrao_KVT* EditDataFinal = nullptr;
+  TTipoLancTroca TipoTrocaLancTroca = tltAmbos;
+  std::string SqlConsultaOriginal;
+  TInconsistencias_KVT* Inconsistencias = nullptr;
+  bool PodeAplicarPlanoCCAuto = false;
+  bool PeriodoBloqueado = false;
+  TStringList* ListaDocumentos = nullptr;
+  TCheckBox_Padrao_KVT *EditckLancamento = nullptr, *EditckICMS = nullptr, *EditckFCPOP = nullptr,
+                       *EditckICMSST = nullptr, *EditckIPI = nullptr, *EditckPIS = nullptr, *EditckCofins = nullptr,
+                       *EditckISS = nullptr, *EditckSpedC195C197 = nullptr, *EditckSpedC595C597 = nullptr,
+                       *EditckSpedD195D197 = nullptr, *EditckFunrural = nullptr, *EditckICMSSTRetido = nullptr,
+                       *EditckICMSEfetivo = nullptr, *EditckICMSMonofasico = nullptr, *EditckRetPIS = nullptr,
+                       *EditckRetCofins = nullptr, *EditckRetCSLL = nullptr, *EditckRetIRRF = nullptr,
+                       *EditckRetINSS = nullptr, *EditckRetISS = nullptr, *EditckRETGERAL = nullptr;
+  TCheckBox_Padrao_KVT* ckManterC197 = nullptr;
+  TEdit* edChaveInicial = nullptr;
+  TEdit* edChaveFinal = nullptr;
+  TEdit* edNumDocIni = nullptr;
+  TEdit* edNumDocFim = nullptr;
+  TComboBox* cbPagamento = nullptr;
+  TEdit_Codigo_Search_KVT* edCodTer = nullptr;
+  TMaskEdit* edCodNat = nullptr;
+  TEdit_Numerico_Padrao_KVT *edVlrIgualA = nullptr, *edVlrMenorQue = nullptr, *edVlrMaiorQue = nullptr;
+  TEdit_Codigo_Search_KVT* EditEquipamentoSAT = nullptr;
+
+  // The run's statements (whole statements, one per entry), in the order the plan manager and its
+  // builders append them; the run executes them.
+  TStringList FListaSqlTroca;
+
+  // ---- what the run built
+  const TStringListSQL& ListaSql() const { return FListaSql; }
+  TStringList* ListaSqlTroca() { return &FListaSqlTroca; }
+  const std::string& WhereSql() const { return FWhereSql; }
+  int ChaveMin() const { return FChaveMin; }
+  int ChaveMax() const { return FChaveMax; }
+  int Sessao() const { return FSessao; }
+  int TotLanc() const { return FTotLanc; }
+  TTrocaAbortada TrocaAbortada() const { return FTrocaAbortada; }
+  TOKA_BASE_TPLANOACOESTROCAMGR* DAOAcoesTroca() const { return FDAOAcoesTroca; }
+  TStringList* ListaChavesContabilizar() const { return FListaChavesContabilizar.get(); }
+  TStringList* ListaChavesCondPgto() const { return FListaChavesCondPgto.get(); }
+  // The month the run reads company settings at: the initial date's, else the current reference.
+  int ReferenciaExecucao() const;
+
+  // Kind tables.
+  std::string GetTabelaTroca() const;
+  std::string GetTableNameItens() const;
+  std::string GetTabelaVarAliq() const;
+
+private:
+  void FechaStatus();
+  void Status(const std::string& prTexto);
+  void LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial);
+  void AplicaAcoesLancamentos();
+  void AplicaAcoesLancamentosServico();
+  void AplicaAcoesReducaoZ(bool prSQLAuxRedZ);
+  void LimitesDeData(const std::string& prCampo);
+  void SelecaoEntSai(bool prSaida);
+  void Despacha(TRotaPlanoPeriodo prRota);
+  void PreencheComum(bool prProduto);
+  std::string Selecao() const;
+  int CodEmp() const;
+  int CodPlano() const;
+  bool TemConfICMSSped() const;
+  int PerfilSped() const;
+
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;  // owned (component child)
+  TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;     // owned (component child)
+  std::string FSqlConsulta;
+  TSQLMGR* FDAOSqlLancamentos = nullptr;  // owned (component child)
+  std::unique_ptr<TParametroFiltroTroca> FParametroTroca;
+  TEmpresasMGR* FDAOEmpresaSQL = nullptr;  // owned (component child)
+  TfrStatusProcesso* FBarraProgressao = nullptr;
+  std::string FWhereSql;
+  TFiltrosTelaTroca* FFiltrosTelaTroca = nullptr;  // owned (component child)
+  TLogEvent FLogEvent;
+  TTipoIntImp FTipoIntImp;
+  std::string FSQLVarCFOPSped;
+  int FTotLanc = 0;
+  std::unique_ptr<TStringList> FListaChavesContabilizar;
+  std::unique_ptr<TStringList> FListaChavesCondPgto;
+  TTrocaAbortada FTrocaAbortada = trocaNenhum;
+  int FChaveMin = 0, FChaveMax = 0, FSessao = 0;
+  TStringListSQL FScriptBeforePreContab;
+  bool FFiltraTerTelaFiltro = false;
+  TStringListSQL FListaSql;
+  std::unique_ptr<TStringList> FSLMsgBaixaAgrupada;
+  int FReferencia = 0;
+};
+
+// Registers the class for creation by name (idempotent).
+void RegistraPlanoTrocaLancamentos();
+
+}  // namespace escrita

@@ -1,0 +1,450 @@
+// The selection of a period run: the one statement whose rows the run examines (the host's
+// consultation joined to item lines, product lines and SPED records), the filter text that goes
+// with every row, and the run's work tables (participants, documents, entries, NCM products).
+
+#include <cctype>
+#include <memory>
+
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/VerificaoDataServico.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/Mask.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita {
+
+namespace uPlanoTrocaLancamentosSelecao_ {
+
+std::string Minusculas(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A whole number typed on the screen (a document number, a SAT code, a nature): anything else
+// stops the run before it writes.
+int64_t NumeroInteiro(const std::string& prTexto, const char* prCampo) {
+  int64_t w = 0;
+  if (!TryStrToInt64(Trim(prTexto), w))
+    throw Exception(std::string(prCampo) + " inválido: \"" + Trim(prTexto) + "\" não é um número inteiro.");
+  return w;
+}
+
+void Condicao(std::string& prWhere, const std::string& prCondicao) {
+  prWhere += prWhere.empty() ? "where " : " and ";
+  prWhere += prCondicao;
+}
+
+}  // namespace uPlanoTrocaLancamentosSelecao_
+
+using namespace uPlanoTrocaLancamentosSelecao_;
+
+std::string TPlanoTrocaLancamentosMGR::EditaConsulta(const std::string& prSQL, bool prSaida) {
+  static constexpr std::string_view cMarcador = "/*marcador_troca*/";
+  std::string S = prSQL;
+  const size_t wPosMarcador = S.find(cMarcador);
+  const std::string wAntes = wPosMarcador == std::string::npos ? std::string() : S.substr(0, wPosMarcador);
+  // The token is sought after the marker: one before it would repeat the joins in between.
+  const size_t wToken = Minusculas(S).find(prSaida ? ") sai" : ") ent",
+                                           wPosMarcador == std::string::npos ? 0 : wPosMarcador);
+  if (wToken != std::string::npos && wPosMarcador != std::string::npos)
+    S = wAntes + S.substr(wToken);
+  else if (Minusculas(S).find("select * from") == std::string::npos)
+    S = wAntes;
+  else if (wPosMarcador != std::string::npos)
+    S.erase(wPosMarcador, cMarcador.size());
+  const std::string wMin = Minusculas(S);
+  size_t wOrder = wMin.find("order by bdcodemp ,");
+  if (wOrder == std::string::npos) wOrder = wMin.find("order by bdcodemp desc,");
+  if (wOrder != std::string::npos) S.erase(wOrder);
+  // Cancelled documents stay out.
+  const std::string wMov = "/*where_mov*/";
+  const std::string wCom = " and " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("") + wMov;
+  for (size_t p = S.find(wMov); p != std::string::npos; p = S.find(wMov, p + wCom.size())) S.replace(p, wMov.size(), wCom);
+  return S;
+}
+
+void TPlanoTrocaLancamentosMGR::SetParticipantes() {
+  FFiltraTerTelaFiltro = false;
+  std::vector<std::string> w{"DELETE FROM TMP_TPLANO_TROCA_TER"};
+  std::vector<int> wCodigos;
+  if (edCodTer) {
+    if (edCodTer->GetCodigo() < 1)
+      wCodigos = edCodTer->GetListaSelecionados();
+    else
+      wCodigos.push_back(edCodTer->GetCodigo());
+  }
+  for (int c : wCodigos) {
+    TTextoSQL s("INSERT INTO TMP_TPLANO_TROCA_TER(BDCODTER) VALUES(");
+    s << c << ")";
+    w.push_back(s.Texto());
+  }
+  const std::string wErro = FDAOSqlLancamentos->Executa_Script(w);
+  if (!wErro.empty()) throw Exception(wErro);
+  FFiltraTerTelaFiltro = !wCodigos.empty();
+}
+
+bool TPlanoTrocaLancamentosMGR::PossuiFiltroPart(int prPlano, int prChave) {
+  TSQLMGR* m = getSQLMgr_do_Pool();
+  struct TDevolve {
+    TSQLMGR*& M;
+    ~TDevolve() { devolveSQLMgr_Pool(M); }
+  } wDevolve{m};
+  TTextoSQL s("SELECT FIRST 1 BDCODTER FROM OKA_BASE_TPLANOACOESTROCA_TER WHERE BDCODPLATROCA = ");
+  s << prPlano << " AND BDCHAVE = " << prChave;
+  m->CommandText(s.Texto(), eaOpen);
+  return !m->IsEmpty();
+}
+
+void TPlanoTrocaLancamentosMGR::SetSqlFiltrosNovos(const std::string& prTabela, const std::string& prTabItem) {
+  const std::string& T = prTabela;
+  const std::string& I = prTabItem;
+  const bool wRedZ = TipoTrocaLancTroca == tltRedZ;
+  auto wCodigo = [](TEdit* e) { return e ? StrToIntDef(Trim(e->Text()), 0) : 0; };
+  if (const int c = wCodigo(edChaveInicial); c > 0) {
+    TTextoSQL s;
+    s << c;
+    Condicao(FWhereSql, " (" + T + ".BDCHAVE >= " + s.Texto() + ") ");
+  }
+  if (const int c = wCodigo(edChaveFinal); c > 0) {
+    TTextoSQL s;
+    s << c;
+    Condicao(FWhereSql, " (" + T + ".BDCHAVE <= " + s.Texto() + ") ");
+  }
+  if (ListaDocumentos && ListaDocumentos->Count() > 0) {
+    Condicao(FWhereSql, "(" + T + (wRedZ ? ".BDNUMCUPINI" : ".BDNUMDOCINI") +
+                            " in (SELECT BDNUMDOCINI FROM TMP_TPLANO_TROCA_DOC))");
+  } else if (edNumDocIni && !Trim(edNumDocIni->Text()).empty()) {
+    TTextoSQL s;
+    s << NumeroInteiro(edNumDocIni->Text(), "Número inicial do documento");
+    Condicao(FWhereSql, "(cast(" + T + (wRedZ ? ".BDNUMCUPINI" : ".BDNUMDOCINI") + " as numeric(15,0)) >= " +
+                            s.Texto() + ")");
+  }
+  if (edNumDocFim && !Trim(edNumDocFim->Text()).empty()) {
+    TTextoSQL s;
+    s << NumeroInteiro(edNumDocFim->Text(), "Número final do documento");
+    Condicao(FWhereSql, "(cast(" + T + (wRedZ ? ".BDNUMCUPFIN" : ".BDNUMDOCFIM") + " as numeric(15,0)) <= " +
+                            s.Texto() + ")");
+  }
+  const std::string wNat = edCodNat ? edCodNat->GetTextSemMask() : std::string();
+  if (!Trim(wNat).empty()) {
+    TTextoSQL s;
+    s << NumeroInteiro(wNat, "Natureza de operação");
+    const std::string wCond = " (" + I + ".BDCODNAT = " + s.Texto() + ") ";
+    if (!wRedZ) {
+      FWhereSql += FWhereSql.empty() ? " /*FiltItens*/ where " : " /*FiltItens*/ and ";
+      FWhereSql += wCond;
+    } else if (!TemConfICMSSped() || (PerfilSped() != tpPB && PerfilSped() != tpPC)) {
+      Condicao(FWhereSql, wCond);
+    }
+    FWhereSql += "/*FiltItens*/ ";
+  }
+  if (!wRedZ || !TemConfICMSSped()) {
+    if (cbPagamento && cbPagamento->ItemIndex() >= 0) {
+      TTextoSQL s;
+      s << cbPagamento->ItemIndex();
+      Condicao(FWhereSql, " (" + (wRedZ ? I : T) + ".BDCONDPGTO = " + s.Texto() + ") ");
+    }
+    const std::string wCampo = wRedZ ? I + ".BDVLRCONTAB" : T + ".BDVALORNOTA";
+    const std::pair<TEdit_Numerico_Padrao_KVT*, const char*> cValores[] = {
+        {edVlrIgualA, " = "}, {edVlrMenorQue, " < "}, {edVlrMaiorQue, " > "}};
+    for (const auto& [e, op] : cValores) {
+      if (!e || e->GetValorCurr() <= Currency()) continue;
+      TTextoSQL s;
+      s << e->GetValorCurr();
+      Condicao(FWhereSql, " (" + wCampo + op + s.Texto() + ") ");
+    }
+  }
+  if (EditEquipamentoSAT && !Trim(EditEquipamentoSAT->Text()).empty()) {
+    TTextoSQL s;
+    s << NumeroInteiro(EditEquipamentoSAT->Text(), "Equipamento SAT");
+    Condicao(FWhereSql, "(" + T + ".BDCODEQUIPSAT = " + s.Texto() + ")");
+  }
+}
+
+namespace uPlanoTrocaLancamentosSelecao_ {
+
+// The columns of an entry's or exit's lines, its SPED records and its several-rate line.
+std::string ColunasEntSai(bool prSaida) {
+  const std::string a = prSaida ? "sai" : "ent";
+  std::string c = "select lanfil.*, " + a + "itens.bdordem, " + a + "itens.bdcodnat";
+  for (const char* f : {"bdcodcsticms", "bdaliqicms", "bdaliqst", "bdvlrcontab", "bdvlricms", "bdvlripi", "bdvlrst",
+                        "bdvlrcofins", "bdredbcicms", "bdbaseicms", "bdbasest", "bdbaseipi"})
+    c += std::string(", ") + a + "itens." + f + " as " + f + "_itens";
+  c += ", pro" + a + ".bdordempro, pro" + a + ".bdcodprod";
+  for (const char* f : {"bdcodcstcof", "bdcodcsticms", "bdcodcstpis", "bdcodcstipi", "bdaliqicms", "bdaliqst",
+                        "bdaliqipi", "bdaliqpis", "bdaliqcofins", "bdvlritem", "bdvlrdespacessoria", "bdvlrpis",
+                        "bdvlripi", "bdvlrst", "bdvlrcofins", "bdredbcicms", "bdvlrdesc", "bdbcicms", "bdbcst", "bdbcIPI",
+                        "bdbccofins"})
+    c += ", pro" + a + "." + f + " as " + f + "_pro";
+  c += ", nat.bdclassificacao as bdclass_nat, prod.bdcodcest, prod.bdncmprod, ncm.bdclassificacao as bdclass_ncm";
+  const auto wSufixo = [&](const std::string& prAlias, const std::vector<const char*>& prCampos, const char* prSuf) {
+    for (const char* f : prCampos) c += ", " + prAlias + "." + f + " as " + f + prSuf;
+  };
+  c += ", " + a + "D100.BDCODCTA as BDCODCTA_D100, " + a + "D100.BDORDEMINFCOM as BDORDEMINFCOM_D100";
+  wSufixo(a + "D100", {"BDCHAVECTE", "BDTIPOCTE", "BDCHAVECTEREF"}, "_D100");
+  c += ", coalesce(" + a + "D100.BDINDFRETE, 0) as BDINDFRETE_D100";
+  wSufixo(a + "D100",
+          {"BDVLRPIS", "BDVLRCOFINS", "BDCODCSTPIS", "BDVL_BC_PIS", "BDALIQ_PIS", "BDCODCSTCOF", "BDVL_BC_COF",
+           "BDALIQ_COF"},
+          "_D100");
+  if (prSaida)
+    wSufixo(a + "D100", {"BDCODNATREC"}, "_D100");
+  else
+    wSufixo(a + "D100", {"BDCODNATBC", "BDCODNATF"}, "_D100");
+  wSufixo(a + "D500",
+          {"BDORDEMINFCOM", "BDCODCTA", "BDTIPOASSINANTE", "BDVLRSER", "BDVLRSERNTRIB", "BDVLRCOBTERC", "BDVLROUTDESP",
+           "BDVLRPIS", "BDVLRCOFINS", "BDCODCSTPIS", "BDVL_BC_PIS", "BDALIQ_PIS", "BDVL_PIS", "BDCODCSTCOF",
+           "BDVL_BC_COF", "BDALIQ_COF", "BDVL_COF"},
+          "_D500");
+  if (prSaida)
+    wSufixo(a + "D500", {"BDCODNATREC", "BDCODTPREC", "BDCODCLAENETEL"}, "_D500");
+  else
+    wSufixo(a + "D500", {"BDCODNATBC"}, "_D500");
+  wSufixo(a + "C500",
+          {"BDCODTENSAO", "BDORDEMINFCOM", "BDORDEMCONS", "BDVLRCONSFOR", "BDVLRCOBTER", "BDVLRDESPACE", "BDVLRPIS",
+           "BDVLRCOFINS", "BDTIPOLIGACAO", "BDCODCSTPIS", "BDVL_BC_PIS", "BDALIQ_PIS", "BDVL_PIS", "BDCODCSTCOF",
+           "BDVL_BC_COF", "BDALIQ_COF", "BDVL_COF"},
+          "_C500");
+  wSufixo(a + "C500", {prSaida ? "BDCODNATREC" : "BDCODNATBC"}, "_C500");
+  c += ", coalesce(" + a + "C100.BDINDFRETE, 0) as BDINDFRETE_C100";
+  wSufixo(a + "C100",
+          {"BDVLRFRETE", "BDVLRSEGURO", "BDVLROUTDESP", "BDVLRTOTPIS", "BDVLRTOTCOFINS", "BDVLRTOTPISST",
+           "BDVLRTOTCOFINSST"},
+          "_C100");
+  c += ", prod.BDCODTIPI as BDCODTIPI";
+  if (prSaida) {
+    c += ", SAID400.BDVL_PIS as BDVLRPIS_D400, SAID400.BDVL_COF as BDVLRCOFINS_D400";
+    wSufixo("SAID400",
+            {"BDCODCSTPIS", "BDVL_BC_PIS", "BDALIQ_PIS", "BDCODCSTCOF", "BDVL_BC_COF", "BDALIQ_COF", "BDCODNATREC",
+             "BDVLR_SERV", "BDVLR_SEGURO", "BDVLR_OUT_DESP"},
+            "_D400");
+  } else {
+    c += ", null as BDVLRPIS_D400, null as BDVLRCOFINS_D400";
+    for (const char* f : {"BDCODCSTPIS", "BDVL_BC_PIS", "BDALIQ_PIS", "BDCODCSTCOF", "BDVL_BC_COF", "BDALIQ_COF",
+                          "BDCODNATREC", "BDVLR_SERV", "BDVLR_SEGURO", "BDVLR_OUT_DESP"})
+      c += std::string(", null as ") + f + "_D400";
+  }
+  c += ", VARALIQ.BDALIQICMS as BDALIQICMS_VARALIQ";
+  return c;
+}
+
+std::string JuncoesEntSai(bool prSaida) {
+  const std::string a = prSaida ? "sai" : "ent";
+  const std::string k = prSaida ? "sai" : "ent";
+  auto wChave = [](const std::string& prAlias) {
+    return " on (" + prAlias + ".bdcodemp = lanfil.bdcodemp and " + prAlias + ".bdchave = lanfil.bdchave) ";
+  };
+  std::string j;
+  j += "left outer join oka_emp_td100" + k + " " + a + "D100" + wChave(a + "D100");
+  j += "left outer join oka_emp_td500" + k + " " + a + "D500" + wChave(a + "D500");
+  j += "left outer join oka_emp_tc500" + k + " " + a + "C500" + wChave(a + "C500");
+  j += "left outer join oka_emp_tc100" + k + " " + a + "C100" + wChave(a + "C100");
+  if (prSaida) j += "left outer join OKA_EMP_TD400SAI SAID400" + wChave("SAID400");
+  j += "left outer join oka_emp_tmov" + k + "itens " + a + "itens" + wChave(a + "itens");
+  j += "left outer join oka_base_tnatop nat on (nat.bdcodnat = " + a + "itens.bdcodnat) ";
+  j += "left outer join oka_emp_tmovpro" + k + " pro" + a + " on (pro" + a + ".bdcodemp = lanfil.bdcodemp and pro" + a +
+       ".bdchave = lanfil.bdchave and pro" + a + ".bdordem = " + a + "itens.bdordem) ";
+  j += "left outer join tcadpro_vinc prod on (prod.bdcodemp = lanfil.bdcodemp and prod.bdcodprod = pro" + a +
+       ".bdcodprod) ";
+  j += "left outer join tncm ncm on (ncm.bdncmprod = prod.bdncmprod) ";
+  j += std::string("left outer join ") + (prSaida ? "OKA_EMP_TMOVSAIVARALIQ" : "OKA_EMP_TMOVENTVARALIQ") +
+       " VARALIQ on (VARALIQ.bdcodemp = lanfil.bdcodemp and VARALIQ.bdchave = lanfil.bdchave and VARALIQ.bdordem = " +
+       a + "itens.bdordem) ";
+  return j;
+}
+
+}  // namespace uPlanoTrocaLancamentosSelecao_
+
+void TPlanoTrocaLancamentosMGR::SetSqlLancamentoEntrada() { SelecaoEntSai(false); }
+
+void TPlanoTrocaLancamentosMGR::SetSqlLancamentoSaida() { SelecaoEntSai(true); }
+
+// An entry (exit) yields one row per item line, per product line of that item and per several-rate
+// line of that item; an entry without items one row with empty item columns.
+void TPlanoTrocaLancamentosMGR::SelecaoEntSai(bool prSaida) {
+  FListaSql.Clear();
+  FListaSql.Add(ColunasEntSai(prSaida));
+  FListaSql.Add(" from (");
+  FListaSql.Add(EditaConsulta(FSqlConsulta, prSaida));
+  FListaSql.Add(") lanfil ");
+  FListaSql.Add(JuncoesEntSai(prSaida));
+  if (FFiltraTerTelaFiltro)
+    FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  LimitesDeData(prSaida ? "lanfil.BDDATAEMISSAO" : "lanfil.BDDATAENTRADAENT");
+  SetSqlFiltrosNovos("lanfil", prSaida ? "saiitens" : "entitens");
+  FListaSql.Add(FWhereSql);
+}
+
+void TPlanoTrocaLancamentosMGR::LimitesDeData(const std::string& prCampo) {
+  FWhereSql.clear();
+  if (EditDataInicial && EditDataInicial->GetDataTexto().Value > 0) {
+    TTextoSQL s;
+    s.Data(EditDataInicial->GetDataTexto());
+    FWhereSql = "where " + prCampo + " >= " + s.Texto() + " ";
+  }
+  if (EditDataFinal && EditDataFinal->GetDataTexto().Value > 0) {
+    TTextoSQL s;
+    s.Data(EditDataFinal->GetDataTexto());
+    FWhereSql += (FWhereSql.empty() ? "where " : " and ") + prCampo + " <= " + s.Texto();
+  }
+}
+
+void TPlanoTrocaLancamentosMGR::SetSqlLancamentoServico() {
+  std::string c =
+      "select lanfil.*, seritens.bdordem, seritens.bdcodnat, seritens.BDCODATVM, seritens.bdvlrcontab as "
+      "bdvlrcontab_itens, seritens.bdbcissser as bdbcissser_itens, seritens.bdaliqredbcissser as "
+      "bdaliqredbcissser_itens, seritens.bdvlrissser as bdvlrissser_itens, proser.bdnum_item, proser.bdcodprod, "
+      "proser.bdvl_item as bdvlritem_pro, proser.bdcodcstcof as bdcodcstcof_pro, proser.bdcodcstpis as "
+      "bdcodcstpis_pro, proser.bdaliq_pis as bdaliqpis_pro, proser.bdvl_bc_pis as bdbcpis_pro, proser.bdvl_pis as "
+      "bdvlrpis_pro, proser.bdaliq_cofins as bdaliqcofins_pro, proser.bdvl_bc_cofins as bdbccofins_pro, "
+      "proser.bdvl_cofins as bdvlrcofins_pro, proser.bdvl_desc as bdvlrdesc_pro, proser.bdnat_bc_cred as "
+      "bdnat_bc_cred_pro, proser.bdcodnatrec as bdcodnatrec_pro, EMP.BDCODCID as BDCODCIDEMPRESA, "
+      "nat.bdclassificacao as bdclass_nat, prod.bdcodcest, prod.bdncmprod, ncm.bdclassificacao as bdclass_ncm, "
+      "a120.bdvl_pis_imp as BDVLRPIS_A120, a120.bdvl_cofins_imp as BDVLRCOFINS_A120";
+  FListaSql.Clear();
+  FListaSql.Add(c);
+  FListaSql.Add(" from (");
+  // The services' consultation keeps what follows its token; the marker ends it.
+  std::string S = FSqlConsulta;
+  const size_t wMarcador = S.find("/*marcador_troca*/");
+  const std::string wAntes = wMarcador == std::string::npos ? S : S.substr(0, wMarcador);
+  const size_t wToken = wMarcador == std::string::npos ? std::string::npos : Minusculas(S).find(") ser", wMarcador);
+  S = wToken != std::string::npos ? wAntes + S.substr(wToken) : wAntes;
+  if (const size_t o = Minusculas(S).find("order by bdcodemp ,"); o != std::string::npos) S.erase(o);
+  const std::string wMov = "/*where_mov*/";
+  const std::string wCom = " and " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("") + wMov;
+  for (size_t p = S.find(wMov); p != std::string::npos; p = S.find(wMov, p + wCom.size())) S.replace(p, wMov.size(), wCom);
+  FListaSql.Add(S);
+  FListaSql.Add(") lanfil ");
+  FListaSql.Add(
+      "left outer join oka_emp_tmovseritens seritens on (seritens.bdcodemp = lanfil.bdcodemp and seritens.bdchave = "
+      "lanfil.bdchave) "
+      "left outer join oka_base_tnatop nat on (nat.bdcodnat = seritens.bdcodnat) "
+      "left outer join oka_emp_ta170 proser on (proser.bdcodemp = lanfil.bdcodemp and proser.bdchave = lanfil.bdchave "
+      "and proser.bdordem = seritens.bdordem) "
+      "left outer join oka_emp_ta120 a120 on (a120.bdcodemp = lanfil.bdcodemp and a120.bdchave = lanfil.bdchave and "
+      "a120.bdordem = seritens.bdordem) "
+      "left outer join tcadpro_vinc prod on (prod.bdcodemp = lanfil.bdcodemp and prod.bdcodprod = proser.bdcodprod) "
+      "left outer join tncm ncm on (ncm.bdncmprod = prod.bdncmprod) "
+      "LEFT OUTER JOIN SP_CONSULTA_EMPRESA_REF(LANFIL.BDCODEMP, BDREFLAN) EMP ON EMP.BDCODEMP = LANFIL.BDCODEMP ");
+  if (FFiltraTerTelaFiltro)
+    FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  LimitesDeData(TVerificaoDataServico::GetSQLCampoDataServico("lanfil"));
+  SetSqlFiltrosNovos("lanfil", "seritens");
+  FListaSql.Add(FWhereSql);
+}
+
+void TPlanoTrocaLancamentosMGR::SetSqlReducaoZVarCFOP() {
+  FListaSql.Clear();
+  FListaSql.Add(
+      "select redz.* , varcfop.BDVLRCONTAB, varcfop.BDORDEMVARCFOP, varcfop.BDCODNAT, varcfop.BDCONDPGTO, "
+      "varcfop.BDREDBCICMS, varcfop.BDBASEICMS, varcfop.BDALIQICMS, varcfop.BDVLRICMS, varcfop.BDOUTRASICMS, "
+      "varcfop.BDBASEST, nat.bdclassificacao as bdnatclass, 'null' as bdf500");
+  FListaSql.Add(" from (");
+  FListaSql.Add(FSqlConsulta);
+  FListaSql.Add(") redz ");
+  FListaSql.Add(
+      "join oka_emp_tredzvarcfop varcfop on (varcfop.bdcodemp = redz.bdcodemp and varcfop.bdchave = redz.bdchave) "
+      "left outer join oka_base_tnatop nat on (nat.bdcodnat = varcfop.bdcodnat) ");
+  if (FFiltraTerTelaFiltro)
+    FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = varcfop.bdCODTER) ");
+  LimitesDeData("redz.bddataredz");
+  SetSqlFiltrosNovos("redz", "varcfop");
+  FListaSql.Add(FWhereSql);
+}
+
+std::string TPlanoTrocaLancamentosMGR::Selecao() const { return FListaSql.GetSQL(); }
+
+void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
+  FSQLVarCFOPSped.clear();
+  if (ListaDocumentos && ListaDocumentos->Count() > 0) {
+    // Every number is checked before the table is touched.
+    std::vector<std::string> w{"DELETE FROM TMP_TPLANO_TROCA_DOC"};
+    for (int i = 0; i < ListaDocumentos->Count(); ++i) {
+      TTextoSQL s("insert into TMP_TPLANO_TROCA_DOC (BDNUMDOCINI) values (");
+      s << NumeroInteiro((*ListaDocumentos)[i], "Número do documento") << ")";
+      w.push_back(s.Texto());
+    }
+    const std::string wErro = FDAOSqlLancamentos->Executa_Script(w);
+    if (!wErro.empty()) throw Exception(wErro);
+  }
+  switch (TipoTrocaLancTroca) {
+    case tltEntradas:
+      SetSqlLancamentoEntrada();
+      break;
+    case tltSaidas:
+      SetSqlLancamentoSaida();
+      break;
+    case tltServicos:
+      SetSqlLancamentoServico();
+      break;
+    case tltRedZ:
+      if (TemConfICMSSped())
+        throw Exception("Aplicação do plano de trocas às reduções Z por registro de detalhe (C425, C470, F500) "
+                        "ainda não disponível para empresa com configuração SPED ICMS.");
+      SetSqlReducaoZVarCFOP();
+      break;
+    default:
+      FListaSql.Clear();
+      throw Exception("Tipo de lançamento sem seleção para o plano de trocas.");
+  }
+  if (prPegarSQL) return;
+
+  FListaSqlTroca.Add("delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;");
+  FScriptBeforePreContab.Add("delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;");
+  const std::string wSel = Selecao();
+  std::vector<std::string> w{"delete from TMP_OKA_EMP_TMOVTROCA_CONDPGTO;", "delete from TMP_OKA_EMP_TPLANOTROCA_IO_TEMP;",
+                             "delete from TMP_OKA_EMP_TPLANOTROCATEMP;"};
+  int wChaveLinha = 0;
+  if (EditChave && TryStrToInt(Trim(EditChave->Text()), wChaveLinha) && wChaveLinha != 0 &&
+      PossuiFiltroPart(CodPlano(), wChaveLinha)) {
+    TTextoSQL s(" join OKA_BASE_TPLANOACOESTROCA_TER PTER on (PTER.bdcodplatroca = ");
+    s << CodPlano() << " and pter.bdchave = " << wChaveLinha << " and pter.bdcodter = lan.bdcodter)";
+    w.push_back("Insert into TMP_OKA_EMP_TPLANOTROCATEMP select distinct lan.bdcodemp, lan.bdchave from ( " + wSel +
+                ") lan " + s.Texto());
+  } else {
+    w.push_back("Insert into TMP_OKA_EMP_TPLANOTROCATEMP select distinct bdcodemp, bdchave from ( " + wSel + ")");
+  }
+  // The NCM lists of the plan cover their subtrees: every product of the company under them.
+  w.push_back("delete from TMP_OKA_TPLANOTROCA_NCM_PROD;");
+  {
+    TTextoSQL s(
+        "insert into TMP_OKA_TPLANOTROCA_NCM_PROD (BDCODEMP, bdCODPLATROCA, bdCHAVE, bdCODPROD, bdCODTIPI) "
+        "select distinct PROD.BDCODEMP, L.BDCODPLATROCA, L.BDCHAVE, PROD.BDCODPROD, PROD.BDCODTIPI "
+        "from OKA_BASE_TPLANOACOESTROCA_NCM L "
+        "join TNCM N on (N.BDNCMPROD = L.BDNCMPROD) "
+        "join TNCM SUB on (SUB.BDCLASSIFICACAO starting with N.BDCLASSIFICACAO) "
+        "join TCADPRO_VINC PROD on (PROD.BDNCMPROD = SUB.BDNCMPROD and PROD.BDCODEMP = ");
+    s << CodEmp() << ") where L.BDCODPLATROCA = " << CodPlano();
+    w.push_back(s.Texto());
+  }
+  const std::string wErro = FDAOSqlLancamentos->Executa_Script(w);
+  if (!wErro.empty()) throw Exception(wErro);
+
+  FDAOSqlLancamentos->CommandText(
+      "SELECT MIN(R.BDCHAVE) as BDMIN, MAX(R.BDCHAVE) as BDMAX, COUNT(R.BDCHAVE) BDQTD FROM (" + wSel + ") R", eaOpen);
+  FTotLanc = FDAOSqlLancamentos->FieldByName("BDQTD").AsInteger();
+  FChaveMin = FDAOSqlLancamentos->FieldByName("BDMIN").AsInteger();
+  FChaveMax = FDAOSqlLancamentos->FieldByName("BDMAX").AsInteger();
+  // Rows of an entry are read by company, entry key and item order.
+  FDAOSqlLancamentos->CommandText(
+      "select * from (" + wSel + ") S order by S.BDCODEMP, S.BDCHAVE, " +
+          (TipoTrocaLancTroca == tltServicos ? "S.BDORDEM, S.BDNUM_ITEM"
+           : TipoTrocaLancTroca == tltRedZ   ? "S.BDDATAREDZ, S.BDNUMCUPINI, S.BDORDEMVARCFOP"
+                                             : "S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ"),
+      eaOpen);
+  if (UpperCase(FWhereSql).find("BDCODNAT") != std::string::npos) {
+    for (const char* a : {"ENTITENS", "SAIITENS", "SERITENS"})
+      FWhereSql = StringReplace(FWhereSql, a, "ITENS", {rfReplaceAll, rfIgnoreCase});
+  }
+}
+
+}  // namespace escrita
