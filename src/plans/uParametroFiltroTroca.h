@@ -12,7 +12,7 @@
 namespace escrita {
 
 class TCheckBox_Padrao_KVT;
-class TMaskEdit_Search_YK_NaturezaOperacao;
+class TMaskEdit;  // the screen's nature edit (any masked edit: the plan code sees no screen type)
 class TParametroFiltroTroca;
 
 // One property of the filter values: its name (first letter: i integer, s string, d double,
@@ -219,7 +219,7 @@ public:
   void SetEditckSpedC195C197(TCheckBox_Padrao_KVT* v) { FEditckSpedC195C197 = v; }
   void SetEditckSpedC595C597(TCheckBox_Padrao_KVT* v) { FEditckSpedC595C597 = v; }
   void SetEditckSpedD195D197(TCheckBox_Padrao_KVT* v) { FEditckSpedD195D197 = v; }
-  void SetEditCodNat(TMaskEdit_Search_YK_NaturezaOperacao* v) { FEditCodNat = v; }
+  void SetEditCodNat(TMaskEdit* v) { FEditCodNat = v; }
 
   TCheckBox_Padrao_KVT* EditckLancamento() const { return FEditckLancamento; }
   TCheckBox_Padrao_KVT* EditckICMS() const { return FEditckICMS; }
@@ -236,7 +236,7 @@ public:
   TCheckBox_Padrao_KVT* EditckICMSSTRetido() const { return FEditckICMSSTRetido; }
   TCheckBox_Padrao_KVT* EditckICMSEfetivo() const { return FEditckICMSEfetivo; }
   TCheckBox_Padrao_KVT* EditckICMSMonofasico() const { return FEditckICMSMonofasico; }
-  TMaskEdit_Search_YK_NaturezaOperacao* EditCodNat() const { return FEditCodNat; }
+  TMaskEdit* EditCodNat() const { return FEditCodNat; }
 
   // The withholding boxes are written directly.
   TCheckBox_Padrao_KVT* EditckRetPIS = nullptr;
@@ -266,7 +266,7 @@ private:
   TCheckBox_Padrao_KVT* FEditckFunrural = nullptr;
   TCheckBox_Padrao_KVT* FEditckICMSSTRetido = nullptr;
   TCheckBox_Padrao_KVT* FEditckICMSEfetivo = nullptr;
-  TMaskEdit_Search_YK_NaturezaOperacao* FEditCodNat = nullptr;
+  TMaskEdit* FEditCodNat = nullptr;
   TCheckBox_Padrao_KVT* FEditckFCPOP = nullptr;
   TCheckBox_Padrao_KVT* FEditckSpedD195D197 = nullptr;
   TCheckBox_Padrao_KVT* FEditckICMSMonofasico = nullptr;
