@@ -1,6 +1,7 @@
 #pragma once
 // The manager of the exchange-plan rows.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ class TOKA_INT_TSPED_PIS_COFINSMGR;
 class TOKA_BASE_TSOMABCMGR;
 class TOKA_BASE_TSUBTRACAOBCMGR;
 class TValoresCalcBC;
+struct TDadosComplementares;
 struct TTipoIntImp;
 // The script builders of the period run.
 class TDadosScriptSped;
@@ -522,6 +524,31 @@ public:
                                       bool prAscendente, bool prSomenteEstrutura, int prReferencia,
                                       bool prQualquerParte, const std::string& prCampoFiltro,
                                       const std::string& prSelect);
+
+  // ==== plans on an imported item line (uOKA_BASE_TPLANOACOESTROCADBMGRAplicaItem.cpp) ====
+public:
+  // Fills the filter values of the item line being imported (the writer's method).
+  using TPreencheParametroFiltroTroca = std::function<void(TParametroFiltroTroca&)>;
+  // Applies every plan of the plan list, in order, to the goods item line prDAO (positioned on the
+  // line; its parent the entry header): each plan whose row fits the line, as the filler reads it
+  // again after every matched plan, rewrites the line, the header, the SPED register row of
+  // prDAOSped (a C100/C500/D100/D500/C850 manager, the header itself, or nil), the withholding and
+  // deduction rows, the D195/C595 adjustments and the exit's F500 row. Rows are posted in their
+  // managers, never committed; the item line is left in edit state for the caller, except with
+  // prApenasSped, where the SPED register's current row is the one rewritten and every change to
+  // the item line is cancelled. prVlrContabLay loses the accounting value an item zeroes.
+  void AplicaAcoesItemLanc(TDAOFactory* prDAO, TDAOFactory* prDAOSped, TTipoLancTroca prTipoLan,
+                           const TPreencheParametroFiltroTroca& prPreencherParametro,
+                           TDadosComplementares prDadosComplementares, Currency& prVlrContabLay,
+                           TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc, bool prApenasSped,
+                           TDAOFactory* prDAOF500);
+
+private:
+  // One pass of a matched row k over the item line.
+  void AplicaPasseItemLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDAOSped, TTipoLancTroca prTipoLan,
+                           const TDadosComplementares& prDados, Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,
+                           TDAOFactory* prDAODedLanc, bool prApenasSped, TDAOFactory* prDAOF500);
+  // ==== end of plans on an imported item line ====
 };
 
 // ==== work values of a plan pass over an imported item line ====

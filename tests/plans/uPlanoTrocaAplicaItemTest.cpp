@@ -1,0 +1,290 @@
+// The plans of a company applied to a goods item line being imported, on copies of the template
+// database: plan rows stored as the plan screen stores them and loaded by the plan manager; the
+// entry, its item lines, installments and SPED rows staged by their managers as an import stages
+// them. The writer's filler is stood in for by a callback that reads the line's filter values.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC190.h"
+#include "plans/scripts/ValoresCalcBC.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace uPlanoTrocaAplicaItemTest {
+
+using M = TOKA_BASE_TPLANOACOESTROCAMGR;
+using TAjuste = std::function<void(M&)>;
+
+Currency Moeda(const char* v) { return Currency::Parse(v); }
+void Coluna(M& m, const char* c, const Variant& v) { m.FieldByName(c).SetAsVariant(v); }
+
+// A plan row as the plan screen stores it: it fits lines of series prSerie.
+void Linha(TComponent& prDono, int prPlano, int prChave, const std::string& prSerie, const TAjuste& prAjuste) {
+  auto* m = M::CreateMgr(&prDono, true, false);
+  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+  m->Append();
+  m->SetCODPLATROCA(prPlano);
+  m->SetCHAVE(prChave);
+  m->SetTIPOLAN(tltAmbos);
+  m->SetSERIE(prSerie);
+  if (prAjuste) prAjuste(*m);
+  m->AtualizaQtdFiltro();
+  m->Post();
+}
+
+// An exit being imported: header, item lines, installments and C100 rows in the import's managers.
+struct TImportacao {
+  TLancamentoSaidaMGR* H;
+  TLancamentoItemSaidaMGR* I;
+  TMovParSaiMGR* P;
+  TOKA_EMP_TC100SAIMGR* C100;
+
+  explicit TImportacao(TComponent& prDono) {
+    H = TLancamentoSaidaMGR::CreateMgr(&prDono, false, true, true);
+    I = TLancamentoItemSaidaMGR::CreateMgr(H, false, true, true);
+    P = TMovParSaiMGR::CreateMgr(H, false, false, true, true);
+    C100 = TOKA_EMP_TC100SAIMGR::CreateMgr(H, false, true, true);
+    H->AddAggregateDAO({I, P, C100});
+  }
+  // A header of company 1, with prParcelas installments, and one item line of 100.00 left in edit
+  // state as the item writer hands it over.
+  void Lancamento(int prChave, const char* prNota, int prParcelas, int prCondPgto = 1, const char* prSerie = "1") {
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(1);
+    H->FN("BDCHAVE").SetAsInteger(prChave);
+    H->FN("BDSERIE").SetAsString(prSerie);
+    H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    H->FN("BDVALORNOTA").SetAsCurrency(Moeda(prNota));
+    H->FN("BDDESCONTONOTA").SetAsCurrency(Moeda("3"));
+    H->FN("BDCONDPGTO").SetAsInteger(prCondPgto);
+    H->Post();
+    for (int o = 1; o <= prParcelas; ++o) {
+      P->Append();
+      P->FN("BDCODEMP").SetAsInteger(1);
+      P->FN("BDCHAVE").SetAsInteger(prChave);
+      P->FN("BDORDEMPAR").SetAsInteger(o);
+      P->FN("BDVALORPAR").SetAsCurrency(Moeda("10"));
+      P->Post();
+    }
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(1);
+    I->FN("BDCHAVE").SetAsInteger(prChave);
+    I->FN("BDORDEM").SetAsInteger(1);
+    I->FN("BDCODNAT").SetAsInteger(0);
+    I->FN("BDVLRCONTAB").SetAsCurrency(Moeda("100"));
+    I->FN("BDVLRPIS").SetAsCurrency(Moeda("1.65"));
+    I->FN("BDVLRCOFINS").SetAsCurrency(Moeda("7.60"));
+  }
+  // The writer's filler: the line's key and order, and the header's series.
+  M::TPreencheParametroFiltroTroca Filtro() {
+    return [this](TParametroFiltroTroca& p) {
+      p.SetiTIPOLAN(tltSaidas);
+      p.SetiCODEMP(I->FN("BDCODEMP").AsInteger());
+      p.SetiCHAVE(I->FN("BDCHAVE").AsInteger());
+      p.SetiORDEM(I->FN("BDORDEM").AsInteger());
+      p.SetsSERIE(H->FN("BDSERIE").AsString());
+    };
+  }
+  std::vector<std::string> Parcelas(int prChave) {
+    std::vector<std::string> w;
+    if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(prChave)})) return w;
+    for (P->First(); !P->Eof(); P->Next())
+      w.push_back(P->FN("BDCHAVE").AsString() + "." + P->FN("BDORDEMPAR").AsString());
+    return w;
+  }
+};
+
+class AplicaItem : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TConexaoBanco& c = FBanco.Conexao();
+  TComponent FDono{nullptr};
+
+  void SetUp() override {
+    TAmbiente::SetReferenciaAtual(202403);
+    c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa')");
+    c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 9, 202401, 1)");
+    c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 10, 202401, 2)");
+  }
+  // The manager of an import of company 1 with every plan of the company loaded.
+  M* Plano() {
+    auto* m = M::CreateMgr(&FDono, false, false);
+    m->SetDAOAcoesExistentes(1, 202403, 0, nullptr, tltAmbos, 0);
+    return m;
+  }
+  void Aplica(M* m, TImportacao& e, Currency& prContab, TDAOFactory* prSped = nullptr) {
+    TDadosComplementares d;
+    d.Inicializa();
+    m->AplicaAcoesItemLanc(e.I, prSped, tltSaidas, e.Filtro(), d, prContab, nullptr, nullptr, false, nullptr);
+  }
+};
+
+TEST_F(AplicaItem, OPlanoSeguinteVeALinhaComoOAnteriorADeixou) {
+  // Plan 9 turns series 1 into 2; plan 10 fits only series 2 and sets the nature.
+  Linha(FDono, 9, 1, "1", [](M& m) { Coluna(m, "BDSERIELANCACAO", Variant("2")); });
+  Linha(FDono, 10, 1, "2", [](M& m) { Coluna(m, "BDCODNATLANCACAO", Variant(5102)); });
+  M* m = Plano();
+  ASSERT_EQ(m->GetListaPlaTrocas()->Count(), 2);
+  TImportacao e(FDono);
+  e.Lancamento(15, "100", 0);
+  Currency wContab = Moeda("100");
+  Aplica(m, e, wContab);
+  EXPECT_EQ(e.H->FN("BDSERIE").AsString(), "2");
+  EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 5102);
+  // The item line is left for the writer to post; the header row was posted.
+  EXPECT_NE(e.I->GetState(), sdBrowserDAO);
+  e.I->Post();
+  // A second line of the same entry already carries series 2: only plan 10 fits it.
+  e.I->Append();
+  e.I->FN("BDCODEMP").SetAsInteger(1);
+  e.I->FN("BDCHAVE").SetAsInteger(15);
+  e.I->FN("BDORDEM").SetAsInteger(2);
+  e.I->FN("BDVLRCONTAB").SetAsCurrency(Moeda("50"));
+  Aplica(m, e, wContab);
+  e.I->Post();
+  EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 5102);
+  EXPECT_EQ(e.H->FN("BDSERIE").AsString(), "2");
+  EXPECT_EQ(wContab, Moeda("100"));
+}
+
+TEST_F(AplicaItem, ZerarReduzANotaUmaVezENuncaAbaixoDeZero) {
+  // Plan 9 zeroes the item; plan 10 fits it too, without zeroing.
+  Linha(FDono, 9, 1, "1", [](M& m) { Coluna(m, "BDZERARVLR", Variant("TRUE")); });
+  Linha(FDono, 10, 1, "1", [](M& m) { Coluna(m, "BDCODNATLANCACAO", Variant(5102)); });
+  struct {
+    int Chave;
+    const char* Nota;
+    const char* ContabAntes;
+    const char* NotaDepois;
+    const char* ContabDepois;
+  } const cCasos[] = {
+      {15, "150", "150", "50", "50"},
+      {16, "60", "40", "0", "0"},  // worth more than the note and the accumulated value
+  };
+  for (const auto& k : cCasos) {
+    M* m = Plano();
+    TImportacao e(FDono);
+    e.Lancamento(k.Chave, k.Nota, 0);
+    Currency wContab = Moeda(k.ContabAntes);
+    Aplica(m, e, wContab);
+    e.I->Post();
+    EXPECT_EQ(e.I->FN("BDVLRCONTAB").AsCurrency(), Currency()) << k.Chave;
+    EXPECT_EQ(e.H->FN("BDVALORNOTA").AsCurrency(), Moeda(k.NotaDepois)) << k.Chave;
+    EXPECT_EQ(e.H->FN("BDDESCONTONOTA").AsCurrency(), Currency()) << k.Chave;
+    EXPECT_EQ(wContab, Moeda(k.ContabDepois)) << k.Chave;
+    EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 5102) << k.Chave;
+  }
+}
+
+TEST_F(AplicaItem, PlanoSoDeNaturezaGuardaPISCOFINSENaoCriaRegistroSped) {
+  // A row that only sets the nature; another that sets nothing at all (nature 0 stays cleared).
+  Linha(FDono, 9, 1, "1", [](M& m) { Coluna(m, "BDCODNATLANCACAO", Variant(5102)); });
+  Linha(FDono, 10, 1, "7", nullptr);
+  M* m = Plano();
+  TImportacao e(FDono);
+  e.Lancamento(15, "100", 0);
+  Currency wContab = Moeda("100");
+  // Without a SPED register: the item's own PIS and COFINS stay.
+  Aplica(m, e, wContab);
+  e.I->Post();
+  EXPECT_EQ(e.I->FN("BDVLRPIS").AsCurrency(), Moeda("1.65"));
+  EXPECT_EQ(e.I->FN("BDVLRCOFINS").AsCurrency(), Moeda("7.60"));
+  EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 5102);
+
+  // With the C100 register but no row of the entry and nothing to set: no row is appended.
+  e.Lancamento(16, "100", 0);
+  Aplica(m, e, wContab, e.C100);
+  e.I->Post();
+  EXPECT_TRUE(e.C100->IsEmpty());
+
+  // Series 7 fits only the empty row: the line's nature of 0 becomes Null.
+  e.Lancamento(17, "100", 0, 1, "7");
+  Aplica(m, e, wContab);
+  e.I->Post();
+  EXPECT_TRUE(e.I->FN("BDCODNAT").IsNull());
+}
+
+TEST_F(AplicaItem, CondicaoDePagamentoEPlanoDeParcelas) {
+  // Series 1: paid in cash; series 2: in installments with payment plan 4.
+  Linha(FDono, 9, 1, "1", [](M& m) { Coluna(m, "BDCONDPGTOACAO", Variant(0)); });
+  Linha(FDono, 9, 2, "2", [](M& m) {
+    Coluna(m, "BDCONDPGTOACAO", Variant(1));
+    Coluna(m, "BDCODIGOPLAACAO", Variant(4));
+  });
+  M* m = Plano();
+  TImportacao e(FDono);
+  // Entry 16 (series 1) comes after entry 15 (another entry of the same import).
+  e.Lancamento(15, "100", 2);
+  e.I->Post();
+  e.Lancamento(16, "100", 3);
+  Currency wContab = Moeda("200");
+  Aplica(m, e, wContab);
+  e.I->Post();
+  EXPECT_EQ(e.H->FN("BDCONDPGTO").AsInteger(), 0);
+  EXPECT_TRUE(e.Parcelas(16).empty());
+  EXPECT_EQ(e.Parcelas(15), (std::vector<std::string>{"15.1", "15.2"}));
+
+  // Entry 17 of series 2, in cash: goes to installments with the row's payment plan.
+  e.Lancamento(17, "100", 0, 0, "2");
+  Aplica(m, e, wContab);
+  e.I->Post();
+  EXPECT_EQ(e.H->FN("BDCONDPGTO").AsInteger(), 1);
+  EXPECT_EQ(e.H->FN("bdCODIGOPLAPLANOTROCA").AsInteger(), 4);
+  // Nothing reached the database: the plan code never commits.
+  EXPECT_EQ(c.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def(), 0);
+}
+
+TEST_F(AplicaItem, SoSpedReescreveOC850ENaoMexeNoItem) {
+  // ICMS at the row's 12 %, value computed; the nature changed.
+  Linha(FDono, 9, 1, "1", [](M& m) {
+    Coluna(m, "BDALIQICMSACAO", Variant(4));
+    Coluna(m, "BDALIQICMS", Variant(Moeda("12")));
+    Coluna(m, "BDVALORICMSACAO", Variant(2));
+    Coluna(m, "BDCODNATLANCACAO", Variant(5102));
+  });
+  M* m = Plano();
+  TImportacao e(FDono);
+  auto* C850 = TOKA_EMP_TC850SAIMGR::CreateMgr(e.H, false, false, true);
+  e.H->AddAggregateDAO(C850);
+  e.Lancamento(15, "100", 0);
+  e.I->FN("BDALIQICMS").SetAsCurrency(Moeda("18"));
+  e.I->FN("BDBASEICMS").SetAsCurrency(Moeda("100"));
+  e.I->FN("BDVLRICMS").SetAsCurrency(Moeda("18"));
+  e.I->Post();
+  C850->Append();
+  C850->FN("BDCODEMP").SetAsInteger(1);
+  C850->FN("BDCHAVE").SetAsInteger(15);
+  C850->FN("BDORDEM").SetAsInteger(1);
+  C850->FN("BDVLROPER").SetAsCurrency(Moeda("150"));
+  C850->FN("BDVLRBCICMS").SetAsCurrency(Moeda("150"));
+  C850->FN("BDALIQICMS").SetAsCurrency(Moeda("7"));
+  C850->Post();
+  Currency wContab = Moeda("100");
+  TDadosComplementares d;
+  d.Inicializa();
+  m->AplicaAcoesItemLanc(e.I, C850, tltSaidas, e.Filtro(), d, wContab, nullptr, nullptr, true, nullptr);
+  EXPECT_EQ(e.I->GetState(), sdBrowserDAO);
+  EXPECT_EQ(e.I->FN("BDALIQICMS").AsCurrency(), Moeda("18"));
+  EXPECT_EQ(e.I->FN("BDVLRICMS").AsCurrency(), Moeda("18"));
+  EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 0);
+  EXPECT_EQ(e.I->FN("BDVLRPIS").AsCurrency(), Moeda("1.65"));
+  ASSERT_EQ(C850->RecordCount(), 1);
+  EXPECT_EQ(C850->FN("BDALIQICMS").AsCurrency(), Moeda("12"));
+  EXPECT_EQ(C850->FN("BDVLRBCICMS").AsCurrency(), Moeda("150"));
+  EXPECT_EQ(C850->FN("BDVLRICMS").AsCurrency(), Moeda("18"));
+}
+
+}  // namespace uPlanoTrocaAplicaItemTest
+}  // namespace escrita
