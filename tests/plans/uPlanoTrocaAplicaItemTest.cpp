@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 
@@ -29,6 +31,20 @@ using TAjuste = std::function<void(M&)>;
 
 Currency Moeda(const char* v) { return Currency::Parse(v); }
 void Coluna(M& m, const char* c, const Variant& v) { m.FieldByName(c).SetAsVariant(v); }
+
+// The rows of a query, columns joined by "|".
+std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->SetConexao(&c);
+  q->CommandText(prSQL);
+  std::vector<std::string> w;
+  for (q->First(); !q->Eof(); q->Next()) {
+    std::string l;
+    for (int i = 0; i < q->FieldCount(); ++i) l += (i ? "|" : "") + q->Fields(i).AsString();
+    w.push_back(l);
+  }
+  return w;
+}
 
 // A plan row as the plan screen stores it: it fits lines of series prSerie.
 void Linha(TComponent& prDono, int prPlano, int prChave, const std::string& prSerie, const TAjuste& prAjuste) {
@@ -242,8 +258,17 @@ TEST_F(AplicaItem, CondicaoDePagamentoEPlanoDeParcelas) {
   e.I->Post();
   EXPECT_EQ(e.H->FN("BDCONDPGTO").AsInteger(), 1);
   EXPECT_EQ(e.H->FN("bdCODIGOPLAPLANOTROCA").AsInteger(), 4);
-  // Nothing reached the database: the plan code never commits.
-  EXPECT_EQ(c.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def(), 0);
+  // Nothing reached the database: the plan code never commits. The import's commit then writes
+  // entry 15's installments only, and the headers with what the plans set.
+  const std::string cParcelas = "select BDCHAVE, BDORDEMPAR from TMP_OKA_EMP_TMOVSAIPAR_TEMP where BDSESSAO = " +
+                                std::to_string(e.P->GetSessaoImp()) + " order by 1, 2";
+  EXPECT_TRUE(Linhas(c, cParcelas).empty());
+  EXPECT_TRUE(Linhas(c, "select BDCHAVE from TMP_OKA_EMP_TMOVSAI_TEMP").empty());
+  e.P->CommitRetanning();
+  e.H->CommitRetanning();
+  EXPECT_EQ(Linhas(c, cParcelas), (std::vector<std::string>{"15|1", "15|2"}));
+  EXPECT_EQ(Linhas(c, "select BDCHAVE, BDCONDPGTO, BDCODIGOPLAPLANOTROCA from TMP_OKA_EMP_TMOVSAI_TEMP order by 1"),
+            (std::vector<std::string>{"15|1|", "16|0|", "17|1|4"}));
 }
 
 TEST_F(AplicaItem, SoSpedReescreveOC850ENaoMexeNoItem) {
