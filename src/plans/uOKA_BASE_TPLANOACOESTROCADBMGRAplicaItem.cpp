@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -100,6 +101,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseItemLanc(int k, TDAOFactory* I, T
   TValoresPassePlano v;
   // Withholdings and INSS already on the entry.
   LeDadosRet(I, R, D, v);
+  // Only SPED: the line's changes are undone at the end of the pass. A line the writer still holds
+  // in edit or insert state gets its values back (cancelling it would drop the writer's own work).
+  const bool wEmEdicao = I->GetState() == sdEditDAO || I->GetState() == sdInsertDAO;
+  std::vector<Variant> wLinhaAntes;
+  if (prApenasSped && wEmEdicao)
+    for (int i = 0; i < I->FieldCount(); ++i) wLinhaAntes.push_back(I->Fields(i).AsVariant());
   EditaItem(I);
 
   // The entry's SPED row: its current values (only-SPED: the row the caller stands on).
@@ -374,7 +381,13 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseItemLanc(int k, TDAOFactory* I, T
     SetF500(prDAOF500, v, k, prTipoLan, &c);
 
   // Only SPED: every change to the item line is discarded.
-  if (prApenasSped) I->Cancel();
+  if (prApenasSped) {
+    if (!wEmEdicao)
+      I->Cancel();
+    else
+      for (int i = 0; i < I->FieldCount() && i < static_cast<int>(wLinhaAntes.size()); ++i)
+        I->Fields(i).SetAsVariant(wLinhaAntes[i]);
+  }
 }
 
 }  // namespace escrita

@@ -66,6 +66,7 @@ struct TImportacao {
   TLancamentoItemSaidaMGR* I;
   TMovParSaiMGR* P;
   TOKA_EMP_TC100SAIMGR* C100;
+  int Empresa = 1;
 
   explicit TImportacao(TComponent& prDono) {
     H = TLancamentoSaidaMGR::CreateMgr(&prDono, false, true, true);
@@ -78,7 +79,7 @@ struct TImportacao {
   // state as the item writer hands it over.
   void Lancamento(int prChave, const char* prNota, int prParcelas, int prCondPgto = 1, const char* prSerie = "1") {
     H->Append();
-    H->FN("BDCODEMP").SetAsInteger(1);
+    H->FN("BDCODEMP").SetAsInteger(Empresa);
     H->FN("BDCHAVE").SetAsInteger(prChave);
     H->FN("BDSERIE").SetAsString(prSerie);
     H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
@@ -88,14 +89,14 @@ struct TImportacao {
     H->Post();
     for (int o = 1; o <= prParcelas; ++o) {
       P->Append();
-      P->FN("BDCODEMP").SetAsInteger(1);
+      P->FN("BDCODEMP").SetAsInteger(Empresa);
       P->FN("BDCHAVE").SetAsInteger(prChave);
       P->FN("BDORDEMPAR").SetAsInteger(o);
       P->FN("BDVALORPAR").SetAsCurrency(Moeda("10"));
       P->Post();
     }
     I->Append();
-    I->FN("BDCODEMP").SetAsInteger(1);
+    I->FN("BDCODEMP").SetAsInteger(Empresa);
     I->FN("BDCHAVE").SetAsInteger(prChave);
     I->FN("BDORDEM").SetAsInteger(1);
     I->FN("BDCODNAT").SetAsInteger(0);
@@ -201,7 +202,42 @@ TEST_F(AplicaItem, ZerarReduzANotaUmaVezENuncaAbaixoDeZero) {
     EXPECT_EQ(e.H->FN("BDDESCONTONOTA").AsCurrency(), Currency()) << k.Chave;
     EXPECT_EQ(wContab, Moeda(k.ContabDepois)) << k.Chave;
     EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 5102) << k.Chave;
+    // The line handed over again (a writer adding a second source record to it): nothing more is
+    // taken from the note.
+    Aplica(m, e, wContab);
+    e.I->Post();
+    EXPECT_EQ(e.H->FN("BDVALORNOTA").AsCurrency(), Moeda(k.NotaDepois)) << k.Chave;
+    EXPECT_EQ(wContab, Moeda(k.ContabDepois)) << k.Chave;
   }
+}
+
+TEST_F(AplicaItem, OutraEmpresaSemPlanosNaoMuda) {
+  Linha(FDono, 9, 1, "1", [](M& m) {
+    Coluna(m, "BDZERARVLR", Variant("TRUE"));
+    Coluna(m, "BDSERIELANCACAO", Variant("5"));
+  });
+  // Company 2 has no plan linked: its manager loads nothing and the line stays as it came.
+  auto* m = M::CreateMgr(&FDono, false, false);
+  m->SetDAOAcoesExistentes(2, 202403, 0, nullptr, tltAmbos, 0);
+  TImportacao e(FDono);
+  e.Empresa = 2;
+  e.Lancamento(15, "100", 0);
+  Currency wContab = Moeda("100");
+  Aplica(m, e, wContab);
+  e.I->Post();
+  EXPECT_EQ(e.I->FN("BDVLRCONTAB").AsCurrency(), Moeda("100"));
+  EXPECT_EQ(e.I->FN("BDVLRPIS").AsCurrency(), Moeda("1.65"));
+  EXPECT_EQ(e.H->FN("BDSERIE").AsString(), "1");
+  EXPECT_EQ(wContab, Moeda("100"));
+  // Company 1's manager applies the plan to the same kind of line.
+  M* m1 = Plano();
+  e.Empresa = 1;
+  e.Lancamento(16, "100", 0);
+  Aplica(m1, e, wContab);
+  e.I->Post();
+  EXPECT_EQ(e.I->FN("BDVLRCONTAB").AsCurrency(), Currency());
+  EXPECT_EQ(e.H->FN("BDSERIE").AsString(), "5");
+  EXPECT_EQ(wContab, Currency());
 }
 
 TEST_F(AplicaItem, PlanoSoDeNaturezaGuardaPISCOFINSENaoCriaRegistroSped) {
@@ -309,6 +345,23 @@ TEST_F(AplicaItem, SoSpedReescreveOC850ENaoMexeNoItem) {
   EXPECT_EQ(C850->FN("BDALIQICMS").AsCurrency(), Moeda("12"));
   EXPECT_EQ(C850->FN("BDVLRBCICMS").AsCurrency(), Moeda("150"));
   EXPECT_EQ(C850->FN("BDVLRICMS").AsCurrency(), Moeda("18"));
+
+  // A line the writer is still inserting keeps its values and stays in the writer's hands.
+  e.Lancamento(16, "100", 0);
+  e.I->FN("BDALIQICMS").SetAsCurrency(Moeda("18"));
+  C850->Append();
+  C850->FN("BDCODEMP").SetAsInteger(1);
+  C850->FN("BDCHAVE").SetAsInteger(16);
+  C850->FN("BDORDEM").SetAsInteger(1);
+  C850->FN("BDVLRBCICMS").SetAsCurrency(Moeda("50"));
+  C850->Post();
+  m->AplicaAcoesItemLanc(e.I, C850, tltSaidas, e.Filtro(), d, wContab, nullptr, nullptr, true, nullptr);
+  EXPECT_EQ(e.I->GetState(), sdInsertDAO);
+  e.I->Post();
+  ASSERT_TRUE(e.I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(1), Variant(16), Variant(1)}));
+  EXPECT_EQ(e.I->FN("BDALIQICMS").AsCurrency(), Moeda("18"));
+  EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 0);
+  EXPECT_EQ(C850->FN("BDVLRICMS").AsCurrency(), Moeda("6"));
 }
 
 }  // namespace uPlanoTrocaAplicaItemTest
