@@ -543,7 +543,23 @@ public:
                            TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc, bool prApenasSped,
                            TDAOFactory* prDAOF500);
 
+  // The service twin: the service line prDAO (its parent the entry header) gets its PIS, COFINS, ISS
+  // and IRRF, nature and accounting value rewritten, with the header and the withholding (prDAORet)
+  // and deduction rows. Without a withholding manager only the ISS is resolved besides the codes.
+  // prVlrFrete is not used.
+  void AplicaAcoesItemLancSer(TDAOFactory* prDAO, TDAOFactory* prDAORet, TTipoLancTroca prTipoLan,
+                              const TPreencheParametroFiltroTroca& prPreencherParametro, Currency prVlrFrete,
+                              TDAOFactory* prDAODedLanc, Currency& prVlrContabLay);
+
 private:
+  // Tries every plan of the plan list on the line the filler describes (read again after every
+  // match), logging each attempt, and runs prPasse with the key of each matched row.
+  void PercorrePlanosItemLanc(TTipoLancTroca prTipoLan, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                              const std::function<void(int)>& prPasse);
+  // The entry header's series, note value (less prZerado), payment condition and installment plan.
+  void AplicaCabecalhoItemLanc(int k, TDAOFactory* prDAO, Currency prZerado, bool prZeraDesconto);
+  void AplicaPasseItemLancSer(int k, TDAOFactory* prDAO, TDAOFactory* prDAORet, TTipoLancTroca prTipoLan,
+                              TDAOFactory* prDAODedLanc, Currency& prVlrContabLay);
   // One pass of a matched row k over the item line.
   void AplicaPasseItemLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDAOSped, TTipoLancTroca prTipoLan,
                            const TDadosComplementares& prDados, Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,

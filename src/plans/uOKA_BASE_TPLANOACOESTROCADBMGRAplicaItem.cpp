@@ -1,8 +1,10 @@
-// The plans of the company applied to a goods item line being imported: each plan whose row fits
-// the line rewrites, in memory, the item line, its entry header, the entry's SPED register row,
-// withholding, deduction, adjustment and F500 rows. Every row is edited in the import's managers
+// The plans of the company applied to a goods or service item line being imported: each plan whose
+// row fits the line rewrites, in memory, the item line, its entry header, the entry's SPED register
+// row, withholding, deduction, adjustment and F500 rows (a service line: its own PIS, COFINS, ISS
+// and IRRF, the header, withholding and deduction rows). Every row is edited in the import's managers
 // and posted there; nothing is committed here.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,21 +57,15 @@ void EditaItem(TDAOFactory* d) {
 
 using namespace uOKA_BASE_TPLANOACOESTROCADBMGRAplicaItem_;
 
-void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLanc(TDAOFactory* prDAO, TDAOFactory* prDAOSped,
-                                                        TTipoLancTroca prTipoLan,
-                                                        const TPreencheParametroFiltroTroca& prPreencherParametro,
-                                                        TDadosComplementares prDadosComplementares,
-                                                        Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,
-                                                        TDAOFactory* prDAODedLanc, bool prApenasSped,
-                                                        TDAOFactory* prDAOF500) {
-  if (!prDAO) return;
+void TOKA_BASE_TPLANOACOESTROCAMGR::PercorrePlanosItemLanc(TTipoLancTroca prTipoLan,
+                                                           const TPreencheParametroFiltroTroca& prPreencherParametro,
+                                                           const std::function<void(int)>& prPasse) {
   SetAplicouAcaoAliqICMS(false);
   SetAplicouAcaoBaseICMS(false);
   SetAplicouAcaoValorICMS(false);
   if (!FListaPlaTrocas) return;
   std::unique_ptr<TParametroFiltroTroca> wFiltro;
   bool wCasouAnterior = false;
-  // A copy: a pass may load nothing, but the list must not change under the loop.
   std::vector<int> wPlanos;
   for (int i = 0; i < FListaPlaTrocas->Count(); ++i) wPlanos.push_back(StrToIntDef((*FListaPlaTrocas)[i], 0));
   for (int wPlano : wPlanos) {
@@ -77,7 +73,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLanc(TDAOFactory* prDAO, TDAO
     FCodPlaTroca = wPlano;
     if (wCasouAnterior) wFiltro.reset();
     if (!wFiltro) {
-      // Read again from the item as the plans before left it.
+      // Read again from the line as the plans before left it.
       wFiltro = std::make_unique<TParametroFiltroTroca>();
       if (prPreencherParametro) prPreencherParametro(*wFiltro);
     }
@@ -87,9 +83,22 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLanc(TDAOFactory* prDAO, TDAO
     wCasouAnterior = k > 0;
     if (k <= 0) continue;
     FTipoLan = wFiltro->GetiTIPOLAN();
+    prPasse(k);
+  }
+}
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLanc(TDAOFactory* prDAO, TDAOFactory* prDAOSped,
+                                                        TTipoLancTroca prTipoLan,
+                                                        const TPreencheParametroFiltroTroca& prPreencherParametro,
+                                                        TDadosComplementares prDadosComplementares,
+                                                        Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,
+                                                        TDAOFactory* prDAODedLanc, bool prApenasSped,
+                                                        TDAOFactory* prDAOF500) {
+  if (!prDAO) return;
+  PercorrePlanosItemLanc(prTipoLan, prPreencherParametro, [&](int k) {
     AplicaPasseItemLanc(k, prDAO, prDAOSped, prTipoLan, prDadosComplementares, prVlrContabLay, prDAORetLanc,
                         prDAODedLanc, prApenasSped, prDAOF500);
-  }
+  });
 }
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseItemLanc(int k, TDAOFactory* I, TDAOFactory* S,
@@ -276,38 +285,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseItemLanc(int k, TDAOFactory* I, T
     f->SetAsVariant(PositivoItem(wNat) ? wNat : Variant());
   }
 
-  // The entry header.
-  TDAOFactory* H = I->GetParent();
-  if (H && LocalizaLancamentoDoItem(H, I)) {
-    const std::string wSerieAntes = TemColunaItem(H, "BDSERIE") ? H->FieldByName("BDSERIE").AsString() : std::string();
-    const std::string wSerie = GetSerie(k, wSerieAntes);
-    if (wSerie != wSerieAntes || wZerado > z) {
-      EditaItem(H);
-      if (TField* f = H->FindField("BDSERIE")) f->SetAsString(wSerie);
-      if (wZerado > z && TemColunaItem(H, "BDVALORNOTA")) {
-        Currency wNota = MoedaItem(H, "BDVALORNOTA") - wZerado;
-        GravaMoedaItem(H, "BDVALORNOTA", wNota < z ? z : wNota);
-      }
-      if (wZerar) GravaMoedaItem(H, "BDDESCONTONOTA", z);
-      H->Post();
-    }
-    const int wCondAntes = InteiroItem(H, "BDCONDPGTO");
-    const int wCond = GetCondPgto(k, wCondAntes);
-    if (wCond != wCondAntes && TemColunaItem(H, "BDCONDPGTO")) {
-      EditaItem(H);
-      H->FieldByName("BDCONDPGTO").SetAsInteger(wCond);
-      H->Post();
-      AjustaParcelasImportacao(H, wCond);
-    }
-    if (wCond == 1 && TemColunaItem(H, "BDCODIGOPLAPLANOTROCA")) {
-      const int wPlanoPag = GetCODIGOPLA(k, 0, H);
-      if (wPlanoPag > 0 && wPlanoPag != InteiroItem(H, "BDCODIGOPLAPLANOTROCA")) {
-        EditaItem(H);
-        H->FieldByName("BDCODIGOPLAPLANOTROCA").SetAsInteger(wPlanoPag);
-        H->Post();
-      }
-    }
-  }
+  AplicaCabecalhoItemLanc(k, I, wZerado, wZerar);
 
   // Revenue codes and natures of income (natures checked against no date).
   v.CodRecPIS = CodigoOuNuloItem(GetCodReceita(k, InteiroDeItem(v.CodRecPIS), tiRETPIS));
@@ -388,6 +366,169 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseItemLanc(int k, TDAOFactory* I, T
       for (int i = 0; i < I->FieldCount() && i < static_cast<int>(wLinhaAntes.size()); ++i)
         I->Fields(i).SetAsVariant(wLinhaAntes[i]);
   }
+}
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaCabecalhoItemLanc(int k, TDAOFactory* I, Currency prZerado,
+                                                            bool prZeraDesconto) {
+  const Currency z;
+  TDAOFactory* H = I->GetParent();
+  // A header that is not found is not changed (nor are its installments).
+  if (!H || !LocalizaLancamentoDoItem(H, I)) return;
+  const std::string wSerieAntes = TemColunaItem(H, "BDSERIE") ? H->FieldByName("BDSERIE").AsString() : std::string();
+  const std::string wSerie = GetSerie(k, wSerieAntes);
+  if (wSerie != wSerieAntes || prZerado > z) {
+    EditaItem(H);
+    if (TField* f = H->FindField("BDSERIE")) f->SetAsString(wSerie);
+    if (prZerado > z && TemColunaItem(H, "BDVALORNOTA")) {
+      const Currency wNota = MoedaItem(H, "BDVALORNOTA") - prZerado;
+      GravaMoedaItem(H, "BDVALORNOTA", wNota < z ? z : wNota);
+    }
+    if (prZeraDesconto) GravaMoedaItem(H, "BDDESCONTONOTA", z);
+    H->Post();
+  }
+  const int wCondAntes = InteiroItem(H, "BDCONDPGTO");
+  const int wCond = GetCondPgto(k, wCondAntes);
+  if (wCond != wCondAntes && TemColunaItem(H, "BDCONDPGTO")) {
+    EditaItem(H);
+    H->FieldByName("BDCONDPGTO").SetAsInteger(wCond);
+    H->Post();
+    AjustaParcelasImportacao(H, wCond);
+  }
+  if (wCond == 1 && TemColunaItem(H, "BDCODIGOPLAPLANOTROCA")) {
+    const int wPlanoPag = GetCODIGOPLA(k, 0, H);
+    if (wPlanoPag > 0 && wPlanoPag != InteiroItem(H, "BDCODIGOPLAPLANOTROCA")) {
+      EditaItem(H);
+      H->FieldByName("BDCODIGOPLAPLANOTROCA").SetAsInteger(wPlanoPag);
+      H->Post();
+    }
+  }
+}
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLancSer(TDAOFactory* prDAO, TDAOFactory* prDAORet,
+                                                           TTipoLancTroca prTipoLan,
+                                                           const TPreencheParametroFiltroTroca& prPreencherParametro,
+                                                           Currency /*prVlrFrete*/, TDAOFactory* prDAODedLanc,
+                                                           Currency& prVlrContabLay) {
+  if (!prDAO) return;
+  PercorrePlanosItemLanc(prTipoLan, prPreencherParametro, [&](int k) {
+    AplicaPasseItemLancSer(k, prDAO, prDAORet, prTipoLan, prDAODedLanc, prVlrContabLay);
+  });
+}
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseItemLancSer(int k, TDAOFactory* I, TDAOFactory* R,
+                                                           TTipoLancTroca prTipoLan, TDAOFactory* D,
+                                                           Currency& prVlrContabLay) {
+  const Currency z;
+  TValoresPassePlano v;
+  // The entry's withholdings (natures of income included, so that a row without a nature action
+  // keeps them) and INSS; the IRRF lives on the service line itself.
+  LeDadosRet(I, R, D, v);
+  EditaItem(I);
+  v.ValorPIS = MoedaItem(I, "BDVLRPIS");
+  v.ValorCOFINS = MoedaItem(I, "BDVLRCOFINS");
+  v.BaseRetIRRF = MoedaItem(I, "BDBCIRSER");
+  v.AliqRetIRRF = MoedaItem(I, "BDALIQIRSER");
+  v.ValorRetIRRF = MoedaItem(I, "BDVLRIRSER");
+  v.CodRecIRRF = TemColunaItem(I, "BDCODREC") ? CodigoOuNuloItem(I->FieldByName("BDCODREC").AsVariant()) : Variant();
+  v.NatRendIRRF =
+      TemColunaItem(I, "BDNATRENDIR") ? CodigoOuNuloItem(I->FieldByName("BDNATRENDIR").AsVariant()) : Variant();
+  Currency wBaseISS = MoedaItem(I, "BDBCISSSER"), wAliqISS = MoedaItem(I, "BDALIQREDISSSER"),
+           wValorISS = MoedaItem(I, "BDVLRISSSER");
+  const int wAtividade = InteiroItem(I, "BDCODATVM");
+
+  // Rates: only with the withholding manager.
+  auto wAliq = [&](Currency c, TImpostoTroca t, int prAtv = 0) {
+    return GetAliquota(k, c, t, 0, "", false, nullptr, 0, 0, prAtv);
+  };
+  if (R) {
+    v.AliqPIS = wAliq(z, tiPIS);
+    v.AliqCOFINS = wAliq(z, tiCofins);
+    wAliqISS = wAliq(wAliqISS, tiISS, wAtividade);
+    v.AliqRetPIS = wAliq(z, tiRETPIS);
+    v.AliqRetCOFINS = wAliq(z, tiRETCOFINS);
+    v.AliqRetCSLL = wAliq(z, tiRETCSLL);
+    v.AliqRetIRRF = wAliq(v.AliqRetIRRF, tiRETIRRF);
+    v.AliqRetINSS = wAliq(z, tiRETINSS);
+    v.AliqRetISS = wAliq(z, tiRetISS, wAtividade);
+  }
+
+  // Bases and values.
+  TValoresCalcBC c;
+  c.VlrNFPROD = MoedaItem(I, "BDVLRCONTAB");
+  c.VlrDESC = MoedaItem(I, "BDDESCONTO");
+  auto wBase = [&](Currency b, TImpostoTroca t, Currency a, Currency vl) {
+    return GetBaseCalc(k, b, t, &c, a, vl, nullptr, z, z, prTipoLan);
+  };
+  auto wValor = [&](Currency vl, TImpostoTroca t, Currency a, Currency b) { return GetValor(k, vl, t, a, b); };
+  wBaseISS = wBase(wBaseISS, tiISS, wAliqISS, wValorISS);
+  wValorISS = wValor(wValorISS, tiISS, wAliqISS, wBaseISS);
+  c.VlrBASEISS = wBaseISS;
+  c.VlrISS = wValorISS;
+  if (R) {
+    v.BasePIS = wBase(z, tiPIS, v.AliqPIS, v.ValorPIS);
+    v.BaseCOFINS = wBase(z, tiCofins, v.AliqCOFINS, v.ValorCOFINS);
+    v.BaseRetPIS = wBase(z, tiRETPIS, v.AliqRetPIS, v.ValorRetPIS);
+    v.BaseRetCOFINS = wBase(z, tiRETCOFINS, v.AliqRetCOFINS, v.ValorRetCOFINS);
+    v.BaseRetCSLL = wBase(z, tiRETCSLL, v.AliqRetCSLL, v.ValorRetCSLL);
+    v.BaseRetIRRF = wBase(v.BaseRetIRRF, tiRETIRRF, v.AliqRetIRRF, v.ValorRetIRRF);
+    v.BaseRetINSS = wBase(z, tiRETINSS, v.AliqRetINSS, v.ValorRetINSS);
+    v.BaseRetISS = wBase(z, tiRetISS, v.AliqRetISS, v.ValorRetISS);
+    v.ValorPIS = wValor(v.ValorPIS, tiPIS, v.AliqPIS, v.BasePIS);
+    v.ValorCOFINS = wValor(v.ValorCOFINS, tiCofins, v.AliqCOFINS, v.BaseCOFINS);
+    v.ValorRetPIS = wValor(v.ValorRetPIS, tiRETPIS, v.AliqRetPIS, v.BaseRetPIS);
+    v.ValorRetCOFINS = wValor(v.ValorRetCOFINS, tiRETCOFINS, v.AliqRetCOFINS, v.BaseRetCOFINS);
+    v.ValorRetCSLL = wValor(v.ValorRetCSLL, tiRETCSLL, v.AliqRetCSLL, v.BaseRetCSLL);
+    v.ValorRetIRRF = wValor(v.ValorRetIRRF, tiRETIRRF, v.AliqRetIRRF, v.BaseRetIRRF);
+    v.ValorRetINSS = wValor(v.ValorRetINSS, tiRETINSS, v.AliqRetINSS, v.BaseRetINSS);
+    v.ValorRetISS = wValor(v.ValorRetISS, tiRetISS, v.AliqRetISS, v.BaseRetISS);
+  }
+  GravaMoedaItem(I, "BDVLRPIS", wValor(v.ValorPIS, tiPIS, v.AliqPIS, v.BasePIS));
+  GravaMoedaItem(I, "BDVLRCOFINS", wValor(v.ValorCOFINS, tiCofins, v.AliqCOFINS, v.BaseCOFINS));
+  GravaMoedaItem(I, "BDBCISSSER", wBaseISS);
+  GravaMoedaItem(I, "BDALIQREDISSSER", wAliqISS);
+  GravaMoedaItem(I, "BDVLRISSSER", wValorISS);
+  PosicionaAcoes(k, I);
+  AjustaIsentasOutrasISS(I, wBaseISS);
+
+  // Zeroing the line's accounting value.
+  Currency wZerado;
+  if (GetZerar(k)) {
+    wZerado = MoedaItem(I, "BDVLRCONTAB");
+    prVlrContabLay = prVlrContabLay - wZerado;
+    if (prVlrContabLay < z) prVlrContabLay = z;
+    GravaMoedaItem(I, "BDVLRCONTAB", z);
+  }
+
+  v.CodRecPIS = CodigoOuNuloItem(GetCodReceita(k, InteiroDeItem(v.CodRecPIS), tiRETPIS));
+  v.CodRecCOFINS = CodigoOuNuloItem(GetCodReceita(k, InteiroDeItem(v.CodRecCOFINS), tiRETCOFINS));
+  v.CodRecCSLL = CodigoOuNuloItem(GetCodReceita(k, InteiroDeItem(v.CodRecCSLL), tiRETCSLL));
+  v.CodRecIRRF = CodigoOuNuloItem(GetCodReceita(k, InteiroDeItem(v.CodRecIRRF), tiRETIRRF));
+  v.CodRecINSS = CodigoOuNuloItem(GetCodReceita(k, InteiroDeItem(v.CodRecINSS), tiRETINSS));
+  PosicionaAcoes(k, I);
+  {
+    TField& f = CampoAcao("BDINDICADOROBRA");
+    v.IndicadorObra = f.IsNull() ? -1 : f.AsInteger();
+    v.CNO = CampoAcao("BDCNO").AsString();
+    v.TipoServico = CampoAcao("BDORDEMTAB6_TPSER").AsInteger();
+  }
+  const TDateTime wSemData;
+  v.NatRendPIS = CodigoOuNuloItem(GetCodNatRend(k, InteiroDeItem(v.NatRendPIS), tiPIS, wSemData));
+  v.NatRendCOFINS = CodigoOuNuloItem(GetCodNatRend(k, InteiroDeItem(v.NatRendCOFINS), tiCofins, wSemData));
+  v.NatRendCSLL = CodigoOuNuloItem(GetCodNatRend(k, InteiroDeItem(v.NatRendCSLL), tiCSLL, wSemData));
+  v.NatRendIRRF = CodigoOuNuloItem(GetCodNatRend(k, InteiroDeItem(v.NatRendIRRF), tiIRRF, wSemData));
+
+  GravaMoedaItem(I, "BDBCIRSER", v.BaseRetIRRF);
+  GravaMoedaItem(I, "BDALIQIRSER", v.AliqRetIRRF);
+  GravaMoedaItem(I, "BDVLRIRSER", v.ValorRetIRRF);
+  if (TField* f = I->FindField("BDCODREC")) f->SetAsVariant(v.CodRecIRRF);
+  if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsVariant(v.NatRendIRRF);
+  if (TField* f = I->FindField("BDCODNAT")) {
+    const Variant wNat = GetCodNatLANCACAO(k, f->AsInteger());
+    f->SetAsVariant(PositivoItem(wNat) ? wNat : Variant());
+  }
+
+  AplicaCabecalhoItemLanc(k, I, wZerado, false);
+  SetDadosRet(I, R, D, v, k, true);
 }
 
 }  // namespace escrita
