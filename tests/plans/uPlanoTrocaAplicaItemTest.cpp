@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
@@ -362,6 +365,91 @@ TEST_F(AplicaItem, SoSpedReescreveOC850ENaoMexeNoItem) {
   EXPECT_EQ(e.I->FN("BDALIQICMS").AsCurrency(), Moeda("18"));
   EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 0);
   EXPECT_EQ(C850->FN("BDVLRICMS").AsCurrency(), Moeda("6"));
+}
+
+// A service entry being imported: header, its service line (left in edit state for the plans) and,
+// when asked, its withholding manager.
+struct TImportacaoServico {
+  TLancamentoServicoMGR* H;
+  TLancamentoItemServicoMGR* I;
+  TRetencaoServicoMGR* R = nullptr;
+
+  TImportacaoServico(TComponent& prDono, bool prRetencao) {
+    H = TLancamentoServicoMGR::CreateMgr(&prDono, false, true);
+    I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
+    H->AddAggregateDAO(I);
+    if (prRetencao) {
+      R = TRetencaoServicoMGR::CreateMgr(H, false, true);
+      H->AddAggregateDAO(R);
+    }
+  }
+  void Lancamento(int prChave) {
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(1);
+    H->FN("BDCHAVE").SetAsInteger(prChave);
+    H->FN("BDSERIE").SetAsString("1");
+    H->FN("BDVALORNOTA").SetAsCurrency(Moeda("1200"));
+    H->FN("BDDESCONTONOTA").SetAsCurrency(Moeda("3"));
+    H->Post();
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(1);
+    I->FN("BDCHAVE").SetAsInteger(prChave);
+    I->FN("BDORDEM").SetAsInteger(1);
+    I->FN("BDVLRCONTAB").SetAsCurrency(Moeda("1200"));
+    I->FN("BDBCISSSER").SetAsCurrency(Moeda("1000"));
+    I->FN("BDALIQREDISSSER").SetAsCurrency(Moeda("5"));
+    I->FN("BDVLRPIS").SetAsCurrency(Moeda("1.65"));
+    I->FN("BDNATRENDIR").SetAsInteger(15001);
+  }
+  void Aplica(M* m, Currency& prContab) {
+    auto wFiltro = [this](TParametroFiltroTroca& p) {
+      p.SetiTIPOLAN(tltServEmi);
+      p.SetiCHAVE(I->FN("BDCHAVE").AsInteger());
+      p.SetiORDEM(I->FN("BDORDEM").AsInteger());
+      p.SetsSERIE(H->FN("BDSERIE").AsString());
+    };
+    m->AplicaAcoesItemLancSer(I, R, tltServicos, wFiltro, Moeda("9"), nullptr, prContab);
+    I->Post();
+  }
+};
+
+TEST_F(AplicaItem, LinhaDeServico) {
+  // Series 1: ISS value computed on the kept base and rate, the rest of the accounting value to
+  // exempt; PIS value computed. Plan 10 zeroes the line.
+  Linha(FDono, 9, 1, "1", [](M& m) {
+    m.SetTIPOLAN(tltServicos);
+    Coluna(m, "BDVALORISSACAO", Variant(2));
+    Coluna(m, "BDLANCAREMISSACAO", Variant(1));
+    Coluna(m, "BDVALORPISACAO", Variant(2));
+  });
+  Linha(FDono, 10, 1, "1", [](M& m) {
+    m.SetTIPOLAN(tltServicos);
+    Coluna(m, "BDZERARVLR", Variant("TRUE"));
+  });
+  struct {
+    bool Retencao;
+  } const cCasos[] = {{true}, {false}};
+  int wChave = 30;
+  for (const auto& k : cCasos) {
+    M* m = Plano();
+    TImportacaoServico e(FDono, k.Retencao);
+    e.Lancamento(++wChave);
+    Currency wContab = Moeda("1500");
+    e.Aplica(m, wContab);
+    EXPECT_EQ(e.I->FN("BDVLRISSSER").AsCurrency(), Moeda("50")) << k.Retencao;
+    EXPECT_EQ(e.I->FN("BDBCISSSER").AsCurrency(), Moeda("1000")) << k.Retencao;
+    EXPECT_EQ(e.I->FN("BDALIQREDISSSER").AsCurrency(), Moeda("5")) << k.Retencao;
+    EXPECT_EQ(e.I->FN("BDISENTASISSSER").AsCurrency(), Moeda("200")) << k.Retencao;
+    EXPECT_EQ(e.I->FN("BDOUTRASISSSER").AsCurrency(), Currency()) << k.Retencao;
+    // No PIS rate is resolved here (none on the row, or no withholding manager): a computing mode gives 0.
+    EXPECT_EQ(e.I->FN("BDVLRPIS").AsCurrency(), Currency()) << k.Retencao;
+    // The IRRF nature of income of the line stays; the accounting value zeroed once.
+    EXPECT_EQ(e.I->FN("BDNATRENDIR").AsInteger(), 15001) << k.Retencao;
+    EXPECT_EQ(e.I->FN("BDVLRCONTAB").AsCurrency(), Currency()) << k.Retencao;
+    EXPECT_EQ(wContab, Moeda("300")) << k.Retencao;
+    EXPECT_EQ(e.H->FN("BDVALORNOTA").AsCurrency(), Currency()) << k.Retencao;
+    EXPECT_EQ(e.H->FN("BDDESCONTONOTA").AsCurrency(), Moeda("3")) << k.Retencao;
+  }
 }
 
 }  // namespace uPlanoTrocaAplicaItemTest
