@@ -551,11 +551,28 @@ public:
                               const TPreencheParametroFiltroTroca& prPreencherParametro, Currency prVlrFrete,
                               TDAOFactory* prDAODedLanc, Currency& prVlrContabLay);
 
+  // An observation row (prDAO, a C195 manager: C595 by its operation type; a D195 manager) in
+  // append or edit state takes the observation of the matched rows that carry one for its kind.
+  void SetDadosSpedC195(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  void SetDadosSpedD195(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  // An adjustment row (prDaoC197, a C197 manager: C597 when it says so) in append or edit state
+  // takes rate, base, other amount, ICMS, code, benefit and text of the matched rows; the inputs
+  // come from the product line prDAO when it is the entry's, else from the item line prDaoItem. A
+  // row asking only for the observation sets the manager's flag and stops: the writer drops the
+  // adjustment. Nothing is posted.
+  void SetDadosSpedC197(TDAOFactory* prDaoC197, TDAOFactory* prDAO, TDAOFactory* prDaoItem, int prFormaTributacao,
+                        TCADPRO_VINCMGR* prDAOCadProd, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                        TTipoLancTroca prTipoLan);
+
 private:
   // Tries every plan of the plan list on the line the filler describes (read again after every
-  // match), logging each attempt, and runs prPasse with the key of each matched row.
-  void PercorrePlanosItemLanc(TTipoLancTroca prTipoLan, const TPreencheParametroFiltroTroca& prPreencherParametro,
-                              const std::function<void(int)>& prPasse);
+  // match), logging each attempt under prTexto (none when empty), and runs prPasse with the key of
+  // each matched row (the loaded rows positioned on it) until prPasse answers false.
+  void PercorrePlanosItemLanc(TTipoLancTroca prTipoLan, const std::string& prTexto,
+                              const TPreencheParametroFiltroTroca& prPreencherParametro, TDAOFactory* prDAORegistro,
+                              const std::function<bool(int, TParametroFiltroTroca&)>& prPasse);
+  // The current plan row's column as text, empty when null.
+  std::string TextoAcao(const char* prColuna);
   // The entry header's series, note value (less prZerado), payment condition and installment plan.
   void AplicaCabecalhoItemLanc(int k, TDAOFactory* prDAO, Currency prZerado, bool prZeraDesconto);
   void AplicaPasseItemLancSer(int k, TDAOFactory* prDAO, TDAOFactory* prDAORet, TTipoLancTroca prTipoLan,

@@ -57,12 +57,9 @@ void EditaItem(TDAOFactory* d) {
 
 using namespace uOKA_BASE_TPLANOACOESTROCADBMGRAplicaItem_;
 
-void TOKA_BASE_TPLANOACOESTROCAMGR::PercorrePlanosItemLanc(TTipoLancTroca prTipoLan,
-                                                           const TPreencheParametroFiltroTroca& prPreencherParametro,
-                                                           const std::function<void(int)>& prPasse) {
-  SetAplicouAcaoAliqICMS(false);
-  SetAplicouAcaoBaseICMS(false);
-  SetAplicouAcaoValorICMS(false);
+void TOKA_BASE_TPLANOACOESTROCAMGR::PercorrePlanosItemLanc(
+    TTipoLancTroca prTipoLan, const std::string& prTexto, const TPreencheParametroFiltroTroca& prPreencherParametro,
+    TDAOFactory* prDAORegistro, const std::function<bool(int, TParametroFiltroTroca&)>& prPasse) {
   if (!FListaPlaTrocas) return;
   std::unique_ptr<TParametroFiltroTroca> wFiltro;
   bool wCasouAnterior = false;
@@ -78,12 +75,14 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::PercorrePlanosItemLanc(TTipoLancTroca prTipo
       if (prPreencherParametro) prPreencherParametro(*wFiltro);
     }
     const int k = GetChaveAcoes(wFiltro.get(), wPlano);
-    AddTroca(prTipoLan, wFiltro->GetiCHAVE(), wFiltro->GetiORDEM(), wFiltro->GetiORDEMPROD(), k, k, "Item",
-             wFiltro->GetiTIPOLAN(), true);
+    if (!prTexto.empty())
+      AddTroca(prTipoLan, wFiltro->GetiCHAVE(), wFiltro->GetiORDEM(), wFiltro->GetiORDEMPROD(), k, k, prTexto,
+               wFiltro->GetiTIPOLAN(), true);
     wCasouAnterior = k > 0;
     if (k <= 0) continue;
     FTipoLan = wFiltro->GetiTIPOLAN();
-    prPasse(k);
+    PosicionaAcoes(k, prDAORegistro);
+    if (!prPasse(k, *wFiltro)) break;
   }
 }
 
@@ -94,10 +93,14 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLanc(TDAOFactory* prDAO, TDAO
                                                         Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,
                                                         TDAOFactory* prDAODedLanc, bool prApenasSped,
                                                         TDAOFactory* prDAOF500) {
+  SetAplicouAcaoAliqICMS(false);
+  SetAplicouAcaoBaseICMS(false);
+  SetAplicouAcaoValorICMS(false);
   if (!prDAO) return;
-  PercorrePlanosItemLanc(prTipoLan, prPreencherParametro, [&](int k) {
+  PercorrePlanosItemLanc(prTipoLan, "Item", prPreencherParametro, prDAO, [&](int k, TParametroFiltroTroca&) {
     AplicaPasseItemLanc(k, prDAO, prDAOSped, prTipoLan, prDadosComplementares, prVlrContabLay, prDAORetLanc,
                         prDAODedLanc, prApenasSped, prDAOF500);
+    return true;
   });
 }
 
@@ -410,8 +413,9 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLancSer(TDAOFactory* prDAO, T
                                                            Currency /*prVlrFrete*/, TDAOFactory* prDAODedLanc,
                                                            Currency& prVlrContabLay) {
   if (!prDAO) return;
-  PercorrePlanosItemLanc(prTipoLan, prPreencherParametro, [&](int k) {
+  PercorrePlanosItemLanc(prTipoLan, "Item", prPreencherParametro, prDAO, [&](int k, TParametroFiltroTroca&) {
     AplicaPasseItemLancSer(k, prDAO, prDAORet, prTipoLan, prDAODedLanc, prVlrContabLay);
+    return true;
   });
 }
 
