@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
@@ -450,6 +453,94 @@ TEST_F(AplicaItem, LinhaDeServico) {
     EXPECT_EQ(e.H->FN("BDVALORNOTA").AsCurrency(), Currency()) << k.Retencao;
     EXPECT_EQ(e.H->FN("BDDESCONTONOTA").AsCurrency(), Moeda("3")) << k.Retencao;
   }
+}
+
+TEST_F(AplicaItem, ObservacoesEAjustesDoImportador) {
+  // Series 1: C195 observation only; 2: C197 value mode 3; 3: value mode 4; 4: only the observation
+  // (plan 9), with plan 10 setting an adjustment code that must not be reached.
+  Linha(FDono, 9, 1, "1", [](M& m) { Coluna(m, "BDCODOBSC195", Variant("31")); });
+  auto wAjuste = [](int prModo) {
+    return [prModo](M& m) {
+      Coluna(m, "BDALIQICMSC197ACAO", Variant(4));
+      Coluna(m, "BDALIQICMSC197", Variant(Moeda("12")));
+      Coluna(m, "BDVALORICMSC197ACAO", Variant(prModo));
+      Coluna(m, "BDCODAJUC197", Variant("41"));
+    };
+  };
+  Linha(FDono, 9, 2, "2", wAjuste(3));
+  Linha(FDono, 9, 3, "3", wAjuste(4));
+  Linha(FDono, 9, 4, "4", [](M& m) { Coluna(m, "BDAPENASGERARC195", Variant("TRUE")); });
+  Linha(FDono, 10, 1, "4", [](M& m) { Coluna(m, "BDCODAJUC197", Variant("55")); });
+  M* m = Plano();
+  // An incoming entry being imported with its observations and their adjustments.
+  auto* H = TLancamentoEntradaMGR::CreateMgr(&FDono, false, true, true);
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, false, true);
+  auto* C195 = TOKA_EMP_TC195ENTMGR::CreateMGR(H, false, true);
+  auto* C197 = C195->GetDAOOutrasObrigacoesTributaveis();
+  H->AddAggregateDAO({I, C195});
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(1);
+  H->FN("BDCHAVE").SetAsInteger(15);
+  H->Post();
+  std::string wSerie;
+  auto wFiltro = [&](TParametroFiltroTroca& p) {
+    p.SetiTIPOLAN(tltEntradas);
+    p.SetiCHAVE(15);
+    p.SetsSERIE(wSerie);
+  };
+  // A C595 observation whose row carries only a C195 code stays; a C195 one takes it.
+  struct {
+    TTipoObservacaoLanFiscal Tipo;
+    const char* Codigo;
+    const char* Tipo144;
+  } const cObservacoes[] = {{tpC595C597, "7", ""}, {tpC195C197, "31", "144"}};
+  wSerie = "1";
+  int wOrdem = 0;
+  for (const auto& k : cObservacoes) {
+    C195->SetTipoOperacao(k.Tipo);
+    C195->Append();
+    C195->FN("BDCODEMP").SetAsInteger(1);
+    C195->FN("BDCHAVE").SetAsInteger(15);
+    C195->FN("BDORDEMOBS").SetAsInteger(++wOrdem);
+    C195->FN("BDCODOBS").SetAsInteger(7);
+    m->SetDadosSpedC195(C195, wFiltro);
+    C195->Post();
+    EXPECT_EQ(C195->FN("BDCODOBS").AsString(), k.Codigo) << k.Tipo;
+    EXPECT_EQ(C195->FN("BDCODTIPO").AsString(), k.Tipo144) << k.Tipo;
+  }
+  // Adjustments of the last observation, base 200.00 from the source.
+  struct {
+    const char* Serie;
+    const char* Esperado;  // base|ICMS|other|code, or "drop" when the writer drops it
+  } const cAjustes[] = {
+      {"2", "0|0|200|41"},    // mode 3: the computed amount in other values
+      {"3", "200|200||41"},   // mode 4: ICMS computed, base kept
+      {"4", "drop"},          // only the observation: plan 10 never reached
+  };
+  for (const auto& k : cAjustes) {
+    wSerie = k.Serie;
+    C197->Append();
+    C197->FN("BDCODEMP").SetAsInteger(1);
+    C197->FN("BDCHAVE").SetAsInteger(15);
+    C197->FN("BDORDEMOBS").SetAsInteger(wOrdem);
+    C197->FN("BDORDEMOUTOBR").SetAsInteger(std::stoi(k.Serie));
+    C197->FN("BDBICMS").SetAsCurrency(Moeda("200"));
+    m->SetDadosSpedC197(C197, nullptr, I, 0, nullptr, wFiltro, tltEntradas);
+    if (std::string(k.Esperado) == "drop") {
+      EXPECT_TRUE(C197->GetApenasGerarC195());
+      EXPECT_NE(C197->FN("BDCODAJU").AsString(), "55");
+      C197->Cancel();
+      continue;
+    }
+    EXPECT_FALSE(C197->GetApenasGerarC195()) << k.Serie;
+    EXPECT_EQ(C197->FN("BDALIQICMS").AsCurrency(), Moeda("12")) << k.Serie;
+    C197->Post();
+    EXPECT_EQ(C197->FN("BDBICMS").AsString() + "|" + C197->FN("BDVLRICMS").AsString() + "|" +
+                  C197->FN("BDOUTVLR").AsString() + "|" + C197->FN("BDCODAJU").AsString(),
+              k.Esperado)
+        << k.Serie;
+  }
+  EXPECT_EQ(C197->RecordCount(), 2);
 }
 
 }  // namespace uPlanoTrocaAplicaItemTest
