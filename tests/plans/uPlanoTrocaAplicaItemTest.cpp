@@ -14,6 +14,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
@@ -471,6 +472,7 @@ TEST_F(AplicaItem, ObservacoesEAjustesDoImportador) {
   Linha(FDono, 9, 3, "3", wAjuste(4));
   Linha(FDono, 9, 4, "4", [](M& m) { Coluna(m, "BDAPENASGERARC195", Variant("TRUE")); });
   Linha(FDono, 10, 1, "4", [](M& m) { Coluna(m, "BDCODAJUC197", Variant("55")); });
+  Linha(FDono, 10, 2, "5", [](M& m) { Coluna(m, "BDCODOBSD195", Variant("33")); });
   M* m = Plano();
   // An incoming entry being imported with its observations and their adjustments.
   auto* H = TLancamentoEntradaMGR::CreateMgr(&FDono, false, true, true);
@@ -541,6 +543,21 @@ TEST_F(AplicaItem, ObservacoesEAjustesDoImportador) {
         << k.Serie;
   }
   EXPECT_EQ(C197->RecordCount(), 2);
+
+  // A D195 observation: the code of the matched row (a row without one leaves the writer's 0, and
+  // the writer cancels it).
+  auto* D195 = TOKA_EMP_TD195ENTMGR::CreateMGR(H, false, true);
+  H->AddAggregateDAO(D195);
+  for (const char* wSerieD : {"5", "1"}) {
+    wSerie = wSerieD;
+    D195->Append();
+    D195->FN("BDCODEMP").SetAsInteger(1);
+    D195->FN("BDCHAVE").SetAsInteger(15);
+    D195->FN("BDORDEMOBS").SetAsInteger(1);
+    m->SetDadosSpedD195(D195, wFiltro);
+    EXPECT_EQ(D195->FN("BDCODOBS").AsInteger(), std::string(wSerieD) == "5" ? 33 : 0) << wSerieD;
+    D195->Cancel();
+  }
 }
 
 }  // namespace uPlanoTrocaAplicaItemTest
