@@ -1,6 +1,7 @@
 #pragma once
 // The manager of the exchange-plan rows.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ class TOKA_BASE_TSOMABCMGR;
 class TOKA_BASE_TSUBTRACAOBCMGR;
 class TValoresCalcBC;
 class TValoresCalcBCSql;
+struct TDadosComplementares;
 struct TTipoIntImp;
 // The script builders of the period run.
 class TDadosScriptSped;
@@ -597,6 +599,63 @@ private:
 public:
   // The message the script builders left with the abort state.
   const std::string& GetMensagemTrocaAbortada() const { return FMensagemTrocaAbortada; }
+  // ==== plans on an imported item line (uOKA_BASE_TPLANOACOESTROCADBMGRAplicaItem.cpp) ====
+public:
+  // Fills the filter values of the item line being imported (the writer's method).
+  using TPreencheParametroFiltroTroca = std::function<void(TParametroFiltroTroca&)>;
+  // Applies every plan of the plan list, in order, to the goods item line prDAO (positioned on the
+  // line; its parent the entry header): each plan whose row fits the line, as the filler reads it
+  // again after every matched plan, rewrites the line, the header, the SPED register row of
+  // prDAOSped (a C100/C500/D100/D500/C850 manager, the header itself, or nil), the withholding and
+  // deduction rows, the D195/C595 adjustments and the exit's F500 row. Rows are posted in their
+  // managers, never committed; the item line is left in edit state for the caller, except with
+  // prApenasSped, where the SPED register's current row is the one rewritten and every change to
+  // the item line is cancelled. prVlrContabLay loses the accounting value an item zeroes.
+  void AplicaAcoesItemLanc(TDAOFactory* prDAO, TDAOFactory* prDAOSped, TTipoLancTroca prTipoLan,
+                           const TPreencheParametroFiltroTroca& prPreencherParametro,
+                           TDadosComplementares prDadosComplementares, Currency& prVlrContabLay,
+                           TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc, bool prApenasSped,
+                           TDAOFactory* prDAOF500);
+
+  // The service twin: the service line prDAO (its parent the entry header) gets its PIS, COFINS, ISS
+  // and IRRF, nature and accounting value rewritten, with the header and the withholding (prDAORet)
+  // and deduction rows. Without a withholding manager only the ISS is resolved besides the codes.
+  // prVlrFrete is not used.
+  void AplicaAcoesItemLancSer(TDAOFactory* prDAO, TDAOFactory* prDAORet, TTipoLancTroca prTipoLan,
+                              const TPreencheParametroFiltroTroca& prPreencherParametro, Currency prVlrFrete,
+                              TDAOFactory* prDAODedLanc, Currency& prVlrContabLay);
+
+  // An observation row (prDAO, a C195 manager: C595 by its operation type; a D195 manager) in
+  // append or edit state takes the observation of the matched rows that carry one for its kind.
+  void SetDadosSpedC195(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  void SetDadosSpedD195(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  // An adjustment row (prDaoC197, a C197 manager: C597 when it says so) in append or edit state
+  // takes rate, base, other amount, ICMS, code, benefit and text of the matched rows; the inputs
+  // come from the product line prDAO when it is the entry's, else from the item line prDaoItem. A
+  // row asking only for the observation sets the manager's flag and stops: the writer drops the
+  // adjustment. Nothing is posted.
+  void SetDadosSpedC197(TDAOFactory* prDaoC197, TDAOFactory* prDAO, TDAOFactory* prDaoItem, int prFormaTributacao,
+                        TCADPRO_VINCMGR* prDAOCadProd, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                        TTipoLancTroca prTipoLan);
+
+private:
+  // Tries every plan of the plan list on the line the filler describes (read again after every
+  // match), logging each attempt under prTexto (none when empty), and runs prPasse with the key of
+  // each matched row (the loaded rows positioned on it) until prPasse answers false.
+  void PercorrePlanosItemLanc(TTipoLancTroca prTipoLan, const std::string& prTexto,
+                              const TPreencheParametroFiltroTroca& prPreencherParametro, TDAOFactory* prDAORegistro,
+                              const std::function<bool(int, TParametroFiltroTroca&)>& prPasse);
+  // The current plan row's column as text, empty when null.
+  std::string TextoAcao(const char* prColuna);
+  // The entry header's series, note value (less prZerado), payment condition and installment plan.
+  void AplicaCabecalhoItemLanc(int k, TDAOFactory* prDAO, Currency prZerado, bool prZeraDesconto);
+  void AplicaPasseItemLancSer(int k, TDAOFactory* prDAO, TDAOFactory* prDAORet, TTipoLancTroca prTipoLan,
+                              TDAOFactory* prDAODedLanc, Currency& prVlrContabLay);
+  // One pass of a matched row k over the item line.
+  void AplicaPasseItemLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDAOSped, TTipoLancTroca prTipoLan,
+                           const TDadosComplementares& prDados, Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,
+                           TDAOFactory* prDAODedLanc, bool prApenasSped, TDAOFactory* prDAOF500);
+  // ==== end of plans on an imported item line ====
 };
 
 // ==== work values of a plan pass over an imported item line ====
