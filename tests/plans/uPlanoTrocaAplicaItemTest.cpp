@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -181,6 +182,57 @@ TEST_F(AplicaItem, OPlanoSeguinteVeALinhaComoOAnteriorADeixou) {
   EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), 5102);
   EXPECT_EQ(e.H->FN("BDSERIE").AsString(), "2");
   EXPECT_EQ(wContab, Moeda("100"));
+}
+
+TEST_F(AplicaItem, ANaturezaQueUmPlanoDaFazOSeguinteCaber) {
+  // The natures as the registry screen stores them.
+  for (const auto& [wCodigo, wClasse] : std::vector<std::pair<int, const char*>>{{5102000, "5.102"}, {6102000, "6.102"}}) {
+    auto* n = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+    n->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
+    n->Append();
+    n->SetCODNAT(wCodigo);
+    n->SetTIPONAT(1);
+    n->SetCLASSIFICACAO(wClasse);
+    n->Post();
+  }
+  // Plan 9 gives lines of series 1 the nature 5.102; plan 10 fits only lines of that nature and
+  // turns their series into 7.
+  Linha(FDono, 9, 1, "1", [](M& m) { Coluna(m, "BDCODNATLANCACAO", Variant(5102000)); });
+  Linha(FDono, 10, 1, "", [](M& m) {
+    Coluna(m, "BDCODNAT", Variant(5102000));
+    Coluna(m, "BDSERIELANCACAO", Variant("7"));
+  });
+  M* m = Plano();
+  // The writer's filler with the line's nature and its classification, read again after each match.
+  auto wFiltro = [this](TImportacao& e) -> M::TPreencheParametroFiltroTroca {
+    return [this, &e](TParametroFiltroTroca& p) {
+      e.Filtro()(p);
+      const int wNat = e.I->FN("BDCODNAT").AsInteger();
+      p.SetiCODNAT(wNat);
+      const auto r = c.ConsultaSQL("select BDCLASSIFICACAO from OKA_BASE_TNATOP where BDCODNAT = " + std::to_string(wNat));
+      p.SetsCLASSNAT(r.empty() ? std::string() : r[0][0].AsString());
+    };
+  };
+  struct {
+    int Chave;
+    const char* Serie;
+    int Natureza;
+    const char* SerieDepois;
+  } const cCasos[] = {
+      {15, "1", 5102000, "7"},  // plan 9 gives the nature, then plan 10 fits
+      {16, "2", 0, "2"},        // plan 9 does not fit, so neither does plan 10
+  };
+  for (const auto& k : cCasos) {
+    TImportacao e(FDono);
+    e.Lancamento(k.Chave, "100", 0, 1, k.Serie);
+    Currency wContab = Moeda("100");
+    TDadosComplementares d;
+    d.Inicializa();
+    m->AplicaAcoesItemLanc(e.I, nullptr, tltSaidas, wFiltro(e), d, wContab, nullptr, nullptr, false, nullptr);
+    e.I->Post();
+    EXPECT_EQ(e.I->FN("BDCODNAT").AsInteger(), k.Natureza) << k.Chave;
+    EXPECT_EQ(e.H->FN("BDSERIE").AsString(), k.SerieDepois) << k.Chave;
+  }
 }
 
 TEST_F(AplicaItem, ZerarReduzANotaUmaVezENuncaAbaixoDeZero) {
