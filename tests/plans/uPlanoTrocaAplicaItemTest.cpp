@@ -30,6 +30,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace uPlanoTrocaAplicaItemTest {
@@ -38,7 +39,7 @@ using M = TOKA_BASE_TPLANOACOESTROCAMGR;
 using TAjuste = std::function<void(M&)>;
 
 Currency Moeda(const char* v) { return Currency::Parse(v); }
-void Coluna(M& m, const char* c, const Variant& v) { m.FieldByName(c).SetAsVariant(v); }
+void Coluna(M& m, const char* c, const Variant& v) { teste::ColunaPlano(m, c, v); }
 
 // The rows of a query, columns joined by "|".
 std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
@@ -56,16 +57,7 @@ std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
 
 // A plan row as the plan screen stores it: it fits lines of series prSerie.
 void Linha(TComponent& prDono, int prPlano, int prChave, const std::string& prSerie, const TAjuste& prAjuste) {
-  auto* m = M::CreateMgr(&prDono, true, false);
-  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
-  m->Append();
-  m->SetCODPLATROCA(prPlano);
-  m->SetCHAVE(prChave);
-  m->SetTIPOLAN(tltAmbos);
-  m->SetSERIE(prSerie);
-  if (prAjuste) prAjuste(*m);
-  m->AtualizaQtdFiltro();
-  m->Post();
+  teste::GravaLinhaPlano(prDono, prPlano, prChave, prSerie, prAjuste);
 }
 
 // An exit being imported: header, item lines, installments and C100 rows in the import's managers.

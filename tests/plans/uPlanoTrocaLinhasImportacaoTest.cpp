@@ -30,6 +30,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace uPlanoTrocaLinhasImportacaoTest {
@@ -42,18 +43,9 @@ Currency Moeda(const char* v) { return Currency::Parse(v); }
 
 // A plan row as the plan screen stores it (told apart by its series).
 void Linha(TComponent& prDono, int prChave, const TAjuste& prAjuste) {
-  auto* m = M::CreateMgr(&prDono, true, false);
-  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
-  m->Append();
-  m->SetCODPLATROCA(cPlano);
-  m->SetCHAVE(prChave);
-  m->SetTIPOLAN(tltAmbos);
-  m->SetSERIE(std::to_string(prChave));
-  if (prAjuste) prAjuste(*m);
-  m->AtualizaQtdFiltro();
-  m->Post();
+  teste::GravaLinhaPlano(prDono, cPlano, prChave, std::to_string(prChave), prAjuste);
 }
-void Coluna(M& m, const char* c, const Variant& v) { m.FieldByName(c).SetAsVariant(v); }
+void Coluna(M& m, const char* c, const Variant& v) { teste::ColunaPlano(m, c, v); }
 
 class LinhasImportacao : public ::testing::Test {
 protected:

@@ -27,6 +27,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace uPlanoTrocaMGRTest {
@@ -36,15 +37,7 @@ using TAjuste = std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>;
 
 // Stores a plan row as the plan screen does: its filters and actions, then its filter count.
 void Linha(TComponent& prDono, int prPlano, int prChave, const TAjuste& prAjuste, bool prConta = true) {
-  auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, true, false);
-  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
-  m->Append();
-  m->SetCODPLATROCA(prPlano);
-  m->SetCHAVE(prChave);
-  m->SetTIPOLAN(tltAmbos);
-  if (prAjuste) prAjuste(*m);
-  if (prConta) m->AtualizaQtdFiltro();
-  m->Post();
+  teste::GravaLinhaPlano(prDono, prPlano, prChave, "", prAjuste, prConta);
 }
 
 // The F11 list of a row, saved as the screen saves it (the row's count follows).

@@ -25,6 +25,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
+#include "PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace uPlanoTrocaResolvedoresTest {
@@ -36,33 +37,16 @@ constexpr int cPlano = 7;
 
 // Stores a plan row as the plan screen does; every row of these tests is told apart by its series.
 void Linha(TComponent& prDono, int prChave, const TAjuste& prAjuste) {
-  auto* m = M::CreateMgr(&prDono, true, false);
-  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
-  m->Append();
-  m->SetCODPLATROCA(cPlano);
-  m->SetCHAVE(prChave);
-  m->SetTIPOLAN(tltAmbos);
-  m->SetSERIE(std::to_string(prChave));
-  if (prAjuste) prAjuste(*m);
-  m->AtualizaQtdFiltro();
-  m->Post();
+  teste::GravaLinhaPlano(prDono, cPlano, prChave, std::to_string(prChave), prAjuste);
 }
 
-void Coluna(M& m, const char* prColuna, const Variant& prValor) { m.FieldByName(prColuna).SetAsVariant(prValor); }
+void Coluna(M& m, const char* prColuna, const Variant& prValor) { teste::ColunaPlano(m, prColuna, prValor); }
 
 // The amounts a row adds to (prSoma) or subtracts from a composed base of one tax, as the plan
 // screen's base dialog stores them.
 void BaseComposta(TComponent& prDono, int prChave, TImpostoTroca prImposto, bool prSoma,
                   std::vector<const char*> prColunas) {
-  TDAOFactory* d = prSoma ? static_cast<TDAOFactory*>(TOKA_BASE_TSOMABCMGR::CreateMgr(&prDono, true, false))
-                          : static_cast<TDAOFactory*>(TOKA_BASE_TSUBTRACAOBCMGR::CreateMgr(&prDono, true, false));
-  d->CommandText(prSoma ? "select * from OKA_BASE_TSOMABC where 1 = 0" : "select * from OKA_BASE_TSUBTRACAOBC where 1 = 0");
-  d->Append();
-  d->FieldByName("BDCODPLATROCA").SetAsInteger(cPlano);
-  d->FieldByName("BDCHAVE").SetAsInteger(prChave);
-  d->FieldByName("BDCODTPIMP").SetAsInteger(prImposto);
-  for (const char* c : prColunas) d->FieldByName(c).SetAsString("TRUE");
-  d->Post();
+  teste::GravaBaseComposta(prDono, cPlano, prChave, prImposto, prSoma, prColunas);
 }
 
 std::string Txt(Currency v) { return v.ToFixed(4, '.'); }
