@@ -231,7 +231,7 @@ protected:
   void SetUp() override {
     // The accounting product's chart, its ECF groups and the referential plan.
     C().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, "
-                "BDTIPCTA, BDDATACADCTA) values (3, 1101, 'Caixa geral', 'CAIXA', 0, 11101, 1, '01/01/2020')");
+                "BDTIPCTA, BDDATACADCTA) values (3, 1101, 'Caixa geral', 'CAIXA', 0, '1.1.01', 1, '01/01/2020')");
     C().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, "
                 "BDTIPCTA, BDDATACADCTA) values (3, 5101, 'Outras contas', null, 5, 51010, 0, '01/01/2020')");
     C().ExecSQL("insert into TGRUPOCTA_ECF (BDCODGRUPOCTAECF, BDDESCRICAO, BDCODGRUPOCTAEXP) values (4, 'Resultado', '04')");
@@ -242,7 +242,7 @@ protected:
     FAgregado = std::make_unique<TDaoAgregadoSped>(nullptr, 0, 0, 0, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
                                                     TDateTime(), 7);
     FGuarda.SetDaoAgregadoSped(FAgregado.get());
-    FGuarda.fGuardaCODCTA("1101", "2024", "3", "77", "10", "11101", "C500", 1, "1101");
+    FGuarda.fGuardaCODCTA("1101", "2024", "3", "77", "10", "1.1.01", "C500", 1, "1101");
     FGuarda.fGuardaCODCTA("5101", "2024", "3", "", "", "51010", "0300", 0, "5101");
   }
   // New parameters of the company, in force at March 2024, with account-code mode prModo.
@@ -274,12 +274,13 @@ TEST_F(Contas0500, CodigoDaContaPeloModoDaEmpresa) {
   const TCaso wCasos[] = {
       // Group 5 without ECF group is "09"; the ECF group's export code wins over the account's group;
       // the referential account's type and name come before the account's own.
-      {"0", "04|A|1|01/01/2020|Caixa (referencial)|1101;09|S|1|01/01/2020|Outras contas|5101;"},
-      {"1", "04|A|1|01/01/2020|Caixa (referencial)|11101;09|S|1|01/01/2020|Outras contas|51010;"},
+      // The level counts the points of the account's long code ("1.1.01" is level 3).
+      {"0", "04|A|3|01/01/2020|Caixa (referencial)|1101;09|S|1|01/01/2020|Outras contas|5101;"},
+      {"1", "04|A|3|01/01/2020|Caixa (referencial)|1.1.01;09|S|1|01/01/2020|Outras contas|51010;"},
       // Short name: an account without one is not declared.
-      {"2", "04|A|1|01/01/2020|Caixa (referencial)|CAIXA;"},
+      {"2", "04|A|3|01/01/2020|Caixa (referencial)|CAIXA;"},
       // Referential long code: only accounts mapped to a referential account.
-      {"3", "04|A|1|01/01/2020|Caixa (referencial)|1.01.01.01;"},
+      {"3", "04|A|3|01/01/2020|Caixa (referencial)|1.01.01.01;"},
   };
   for (const auto& c : wCasos) {
     SCOPED_TRACE(c.Modo);
