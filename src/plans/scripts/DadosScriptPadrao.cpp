@@ -36,6 +36,24 @@ std::string TEntradasPlanoTroca::GetCFOPFiltroF11() const {
   return f ? f->AsString() : std::string();
 }
 
+std::string TEntradasPlanoTroca::GetSQLCFOPFiltroF11(int prCfop, TNaturezaOperacaoMGR* /*prDao*/,
+                                                     const std::string& prApelidoItem, bool prAnd) const {
+  if (prCfop == 0 && !FDAOAcoesExistentes) return {};
+  TTextoSQL w(" ");
+  if (prAnd) w << "and";
+  w << "  ";
+  w.Identificador(prApelidoItem) << ".bdcodnat in (select nat.bdcodnat from OKA_BASE_TNATOP nat ";
+  if (prCfop != 0) {
+    w << " where (nat.bdcodnat = " << prCfop
+      << " or nat.bdclassificacao = (select c.bdclassificacao from OKA_BASE_TNATOP c where c.bdcodnat = " << prCfop
+      << " and c.bdclassificacao <> ''))) ";
+  } else {
+    w << " join oka_base_tplanoacoestrocacfops n on (n.bdcodplatroca = " << FDAOAcoesExistentes->GetCODPLATROCA()
+      << " and n.bdchave = " << FDAOAcoesExistentes->GetCHAVE() << " and n.bdcodnat = nat.bdcodnat) ) ";
+  }
+  return w.Texto();
+}
+
 std::string TEntradasPlanoTroca::GetWhereCondPgto(const std::string& prApelido, int prCondPgto, bool prAnd) {
   TTextoSQL w;
   if (prAnd) w << " and ";

@@ -67,6 +67,13 @@ struct TEntradasPlanoTroca {
   int GetCFOPFiltro() const;
   // The classifications of the plan row's nature list (empty without a plan row or a list).
   std::string GetCFOPFiltroF11() const;
+  // The nature condition on prApelidoItem.bdcodnat (" and "-prefixed when prAnd): with prCfop, every
+  // nature of the same CFOP classification as prCfop (prCfop alone when it has none); with 0, the
+  // natures listed on the plan row (empty without a plan row). The classification is read by the
+  // statement itself, so the text depends on no registry position; prDao is accepted for the
+  // builders that hold one.
+  std::string GetSQLCFOPFiltroF11(int prCfop, TNaturezaOperacaoMGR* prDao, const std::string& prApelidoItem,
+                                  bool prAnd) const;
   // "(alias.bdCONDPGTO = condition) ", " and "-prefixed when prAnd.
   static std::string GetWhereCondPgto(const std::string& prApelido, int prCondPgto, bool prAnd);
   // Whether the run's collector holds an error, a warning or an informative item.

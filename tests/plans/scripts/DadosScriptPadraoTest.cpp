@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "plans/scripts/DadosScriptPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
@@ -384,6 +386,72 @@ TEST_F(DadosScriptPadrao, NaturezaDoFiltroTelaOuLinha) {
     // A row read from its table carries no nature list.
     EXPECT_EQ(b.GetCFOPFiltroF11(), "");
   }
+}
+
+// The nature condition: a code matches every nature of its CFOP, another CFOP never; 0 matches the
+// natures listed on the plan row; without a plan row or list nothing is written for 0.
+TEST_F(DadosScriptPadrao, CondicaoDeNaturezaPorCFOPOuListaDaLinha) {
+  // Three natures the database lacks, registered as the nature screen registers them: two of one
+  // CFOP and one of the other side.
+  auto wLivre = [&](int n) {
+    return Coluna("select BDCODNAT from OKA_BASE_TNATOP where BDCODNAT = " + std::to_string(n)).empty();
+  };
+  int wA = 0;
+  for (int c : {5933, 5949, 5999, 5557, 5779}) {
+    if (wLivre(c * 1000 + 11) && wLivre(c * 1000 + 12) && wLivre((c + 1000) * 1000 + 11)) {
+      wA = c * 1000 + 11;
+      break;
+    }
+  }
+  ASSERT_NE(wA, 0);
+  const int wB = wA + 1, wC = wA + 1000000;
+  for (int n : {wA, wB, wC}) {
+    auto* t = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+    t->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
+    t->Append();
+    t->SetCODNAT(n);
+    t->SetCLASSIFICACAO(TNaturezaOperacao::GetMascaraNatureza(n, false));
+    t->Post();
+  }
+  LinhaPlano(FDono, 1, tltEntradas, 0);
+  for (int n : {wB, wC}) {
+    auto* l = TOKA_BASE_TPLANOACOESTROCACFOPSMGR::CreateMgr(&FDono, true);
+    l->CommandText("select * from OKA_BASE_TPLANOACOESTROCACFOPS where 1 = 0");
+    l->Append();
+    l->SetCODPLATROCA(cPlano);
+    l->SetCHAVE(1);
+    l->SetCODNAT(n);
+    l->Post();
+  }
+  std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> wLinha(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(nullptr, false, false));
+  TTextoSQL w("select * from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = ");
+  w << cPlano << " and BDCHAVE = 1";
+  wLinha->CommandText(w.Texto());
+  ASSERT_EQ(wLinha->RecordCount(), 1);
+  TDadosScriptPadrao b(nullptr);
+  const std::string wTres = std::to_string(wA) + ", " + std::to_string(wB) + ", " + std::to_string(wC);
+  auto wNaturezas = [&](int prCfop) {
+    return Coluna("select x.BDCODNAT from OKA_BASE_TNATOP x where x.BDCODNAT in (" + wTres + ")" +
+                  b.GetSQLCFOPFiltroF11(prCfop, nullptr, "x", true) + " order by 1");
+  };
+  const std::vector<std::string> wMesmoCFOP{std::to_string(wA), std::to_string(wB)};
+  EXPECT_EQ(b.GetSQLCFOPFiltroF11(0, nullptr, "x", true), "");
+  EXPECT_EQ(wNaturezas(wA), wMesmoCFOP);
+  b.SetDAOAcoesExistentes(wLinha.get());
+  const struct {
+    int Cfop;
+    std::vector<std::string> Naturezas;
+  } cCasos[] = {
+      {wA, wMesmoCFOP},
+      {wB, wMesmoCFOP},
+      {wC, {std::to_string(wC)}},
+      {0, {std::to_string(wB), std::to_string(wC)}},
+  };
+  for (const auto& c : cCasos) EXPECT_EQ(wNaturezas(c.Cfop), c.Naturezas) << c.Cfop;
+  // Without the leading and, the condition stands alone after where.
+  EXPECT_EQ(Coluna("select x.BDCODNAT from OKA_BASE_TNATOP x where x.BDCODNAT in (" + wTres + ") and " +
+                   b.GetSQLCFOPFiltroF11(wC, nullptr, "x", false)),
+            std::vector<std::string>{std::to_string(wC)});
 }
 
 // The payment condition and the collector's state.
