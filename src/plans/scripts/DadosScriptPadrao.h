@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/uYKTypes.h"
@@ -58,6 +59,26 @@ struct TEntradasPlanoTroca {
   void SetChaveMax(int prValor) { FChaveMax = prValor; }
   void SetFiltrosTelaTroca(TFiltrosTelaTroca* prValor) { FFiltrosTelaTroca = prValor; }
 
+  // The selected entries of the current entry's company (alias lan) within the key range; for a
+  // plan row of services issued or received, only the entries of that side.
+  std::string GetSQLConsultaFiltrada() const;
+  // The nature filter code: the screen's nature edit when it holds text (0 when that text is not
+  // a number), otherwise the plan row's nature when above 0, otherwise 0.
+  int GetCFOPFiltro() const;
+  // The classifications of the plan row's nature list (empty without a plan row or a list).
+  std::string GetCFOPFiltroF11() const;
+  // The nature condition on prApelidoItem.bdcodnat (" and "-prefixed when prAnd): with prCfop, every
+  // nature of the same CFOP classification as prCfop (prCfop alone when it has none); with 0, the
+  // natures listed on the plan row (empty without a plan row). The classification is read by the
+  // statement itself, so the text depends on no registry position; prDao is accepted for the
+  // builders that hold one.
+  std::string GetSQLCFOPFiltroF11(int prCfop, TNaturezaOperacaoMGR* prDao, const std::string& prApelidoItem,
+                                  bool prAnd) const;
+  // "(alias.bdCONDPGTO = condition) ", " and "-prefixed when prAnd.
+  static std::string GetWhereCondPgto(const std::string& prApelido, int prCondPgto, bool prAnd);
+  // Whether the run's collector holds an error, a warning or an informative item.
+  bool GetExisteInconsistencia() const;
+
   TTextoSQL FSqlConsulta;                                     // the entries chosen on the plan screen
   TOKA_BASE_TPLANOACOESTROCA* FDAOAcoesExistentes = nullptr;  // on the plan row being applied
   TInconsistencias_KVT* FInconsistencias = nullptr;
@@ -83,6 +104,11 @@ public:
 
   // The filter object, nullptr until a descendant creates one.
   TFiltro* Filtro() const { return FFiltro.get(); }
+
+  // The key-range condition on prCampoChave (prefixed by prApel when given); empty unless both
+  // keys are above 0. prIgnoraComentario changes nothing.
+  std::string GetWhereChaveBetween(const std::string& prApel, const std::string& prCampoChave,
+                                   bool prIgnoraComentario = false) const;
 
   std::unique_ptr<TFiltro> FFiltro;                    // owned
   TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmp = nullptr;  // handed, never freed here
@@ -113,6 +139,10 @@ public:
   bool Inicializa() override;
 
   void SetSLSql_BeforePreContab(TStringListSQL* prValor) { FSLSql_BeforePreContab = prValor; }
+
+  // The key-range condition on BDCHAVE (prefixed by prApel when given); empty unless both keys are
+  // above 0. prIgnoraComentario changes nothing.
+  std::string GetWhereChaveBetween(const std::string& prApel, bool prIgnoraComentario = false) const;
 
   TStringListSQL* FSLSql_BeforePreContab = nullptr;  // handed: statements run before pre-accounting
 };
