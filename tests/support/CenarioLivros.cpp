@@ -208,10 +208,13 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   }
   x("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
     "values (1, 0, 0, 0, 0)");
-  // The natures of the scenario.
+  // The natures of the scenario, classified by their CFOP as the registry keeps them (1102000 is
+  // "1.102").
   for (int n : {cNatureza, cNaturezaSaida, cNaturezaServicoTomado, cNaturezaServicoPrestado}) {
+    const std::string wCFOP = std::to_string(n / 1000);
     TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
-    a << n << ", '01', 'TRUE')";
+    a << n << ", ";
+    a.Literal(wCFOP.substr(0, 1) + "." + wCFOP.substr(1)) << ", 'TRUE')";
     FConexao.ExecSQL(a.Texto());
   }
   // The configurations: the value of each nature (paid on sight), the ISS of the service rendered
