@@ -85,7 +85,7 @@ TEST(PlanoTrocaUtilitarios, FaixaDeChaves) {
 
 // ---- fixtures: stored entries as the screens store them
 
-struct TProduto {
+struct TProdutoLinha {
   int Ordem, OrdemPro;
   const char* Item;
   const char* Frete = "0";
@@ -115,10 +115,10 @@ public:
     i->FN("BDVLRCONTAB").SetAsCurrency(M(prContabil));
     i->Post();
   }
-  void Produtos(bool prSaida, int prEmpresa, int prChave, const std::vector<TProduto>& prProdutos) {
+  void Produtos(bool prSaida, int prEmpresa, int prChave, const std::vector<TProdutoLinha>& prProdutos) {
     TDAOFactory* p = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&FDono, true))
                              : TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, true);
-    for (const TProduto& d : prProdutos) {
+    for (const TProdutoLinha& d : prProdutos) {
       p->Append();
       p->FN("BDCODEMP").SetAsInteger(prEmpresa);
       p->FN("BDCHAVE").SetAsInteger(prChave);

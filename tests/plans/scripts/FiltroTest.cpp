@@ -37,15 +37,15 @@ using teste::Moeda;
 
 const TDateTime cData = EncodeDate(2024, 1, 15);
 
-struct TProduto {
+struct TProdutoFixture {
   int Ordem, CodProd, CST;
   const char* Aliq;
 };
-struct TItem {
+struct TItemFixture {
   int CST, CodNat;
   const char* Aliq;
   const char* Valor;
-  std::vector<TProduto> Produtos;
+  std::vector<TProdutoFixture> Produtos;
   std::vector<const char*> Aliquotas;  // several-rate rows
 };
 struct TEntrada {
@@ -53,7 +53,7 @@ struct TEntrada {
   const char* Especie;
   const char* Serie;
   int Modelo, ConsuFinal;
-  std::vector<TItem> Itens;
+  std::vector<TItemFixture> Itens;
   int Participante = 0;
 };
 
@@ -113,7 +113,7 @@ protected:
     auto* V = TVarAliqICMSMGR::CreateMgr(&FDono, true, false, false, false, ttmEnt);
     V->CommandText("select * from OKA_EMP_TMOVENTVARALIQ where 1 = 0");
     int wOrdem = 0;
-    for (const TItem& it : e.Itens) {
+    for (const TItemFixture& it : e.Itens) {
       ++wOrdem;
       I->Append();
       I->SetCODEMP(prEmpresa);
@@ -124,7 +124,7 @@ protected:
       I->SetALIQICMS(Moeda(it.Aliq));
       I->SetVLRCONTAB(Moeda(it.Valor));
       I->Post();
-      for (const TProduto& p : it.Produtos) {
+      for (const TProdutoFixture& p : it.Produtos) {
         P->Append();
         P->SetCODEMP(prEmpresa);
         P->SetCHAVE(e.Chave);

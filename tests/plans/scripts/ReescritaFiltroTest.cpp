@@ -14,22 +14,22 @@ namespace escrita {
 namespace ReescritaFiltroTest {
 
 // One piece of a test text: program text (a literal of the source) or a quoted value.
-struct TValor {
+struct TCasoValor {
   const char* Texto;
 };
 constexpr TTextoSQL::TTrecho cSemPrograma("");
-struct TParte {
+struct TCasoParte {
   template <size_t N>
-  consteval TParte(const char (&prTexto)[N]) : Programa(prTexto) {}
-  constexpr TParte(TValor prValor) : Programa(cSemPrograma), Valor(prValor.Texto) {}
+  consteval TCasoParte(const char (&prTexto)[N]) : Programa(prTexto) {}
+  constexpr TCasoParte(TCasoValor prValor) : Programa(cSemPrograma), Valor(prValor.Texto) {}
   TTextoSQL::TTrecho Programa;
   const char* Valor = nullptr;
 };
-constexpr TValor Q(const char* prValor) { return TValor{prValor}; }
+constexpr TCasoValor Q(const char* prValor) { return TCasoValor{prValor}; }
 
-TTextoSQL T(std::initializer_list<TParte> prPartes) {
+TTextoSQL T(std::initializer_list<TCasoParte> prPartes) {
   TTextoSQL w;
-  for (const TParte& p : prPartes)
+  for (const TCasoParte& p : prPartes)
     if (p.Valor)
       w.Literal(p.Valor);
     else
