@@ -210,7 +210,8 @@ std::string TPlanoTrocaLancamentosMGR::GetWhereRateio(int prEmpresa) const {
 }
 
 bool TPlanoTrocaLancamentosMGR::VerificaLancamentosComRateio() {
-  if (ModoDono == 2) return FTrocaAbortada != trocaAbortar;
+  // A locked period regenerates no accounting: there is nothing to warn about.
+  if (ModoDono == 2 || PeriodoBloqueado) return FTrocaAbortada != trocaAbortar;
   const std::string wTabela = GetTabelaRateio();
   if (wTabela.empty()) return FTrocaAbortada != trocaAbortar;
   TTextoSQL s("SELECT FIRST 1 * FROM ");
@@ -461,10 +462,11 @@ void TPlanoTrocaLancamentosMGR::SetDadosParcelamentoAutomatico() {
     TContabilizacaoTemp::GetInsertsLancamentosTEMP(w, wSufixo, this, wSessao, EditCodEmp);
     Executa(FDAOSqlLancamentos, w);
     // The accounting that follows reads the entries to re-account there again.
-    if (FTMPPreenchidas) {
-      std::vector<std::string> wInserts;
+    std::vector<std::string> wInserts;
+    if (FTMPPreenchidas)
       SetDados_TMP_OKA_EMP_TMOVTROCA_ONLINE(wInserts);
-    }
+    else
+      Executa(FDAOSqlLancamentos, {"delete from TMP_OKA_EMP_TMOVTROCA_ONLINE"});
   }
   wPar->SetPlanoTroca(true);
   wPar->SetCodigoPla(1);
