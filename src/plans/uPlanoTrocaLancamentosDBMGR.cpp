@@ -543,7 +543,16 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
         TTextoSQL s("EXECUTE PROCEDURE SP_SETA_COMPETENCIA(");
         s << wAnoMes << ");";
         FListaSqlTroca.Insert(0, s.Texto());
-        if (SetOnlineImpostos(true) && VerificaLancamentosComRateio()) {
+        const bool wValidou = SetOnlineImpostos(true);
+        if (!wValidou && !Inconsistencias && FInconsistenciasProprias) {
+          // No list of the host to show the accounts' problems in: the first one is said.
+          FechaStatus();
+          const auto& i = FInconsistenciasProprias->Itens();
+          MessageDlgKVT("Erro na aplicação do plano de trocas!\rErro: " +
+                            (i.empty() ? std::string("contas da contabilização inválidas.") : i.front().FMensagem),
+                        mtWarning, {mbOK}, 0);
+        }
+        if (wValidou && VerificaLancamentosComRateio()) {
           if ((TipoTrocaLancTroca == tltEntradas || TipoTrocaLancTroca == tltSaidas) && !PeriodoBloqueado)
             ExecutaContabilizacaoTemp(FListaSqlTroca);
           Status("Gravando alterações na base, aguarde...");

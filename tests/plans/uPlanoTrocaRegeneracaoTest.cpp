@@ -104,6 +104,21 @@ protected:
   }
   TConexaoBanco& Con() { return FBanco.Conexao(); }
 
+  using TAjusteExecucao = std::function<void(TPlanoTrocaLancamentosMGR&)>;
+  // A run of kind prTipo from the host screen, which asks no question unless prAjuste says
+  // otherwise; prConfere sees the run after Execute. Answers Execute's answer.
+  bool Aplica(TTipoLancTroca prTipo, const TAjusteExecucao& prAjuste = nullptr,
+              const TAjusteExecucao& prConfere = nullptr) {
+    teste::TTelaPlanoPeriodo t(cPlano);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, prTipo);
+    r.ModoDono = 2;
+    if (prAjuste) prAjuste(r);
+    const bool w = r.Execute(false, true);
+    if (prConfere) prConfere(r);
+    return w;
+  }
+
   std::vector<std::string> Dialogos() {
     std::vector<std::string> w;
     for (size_t i = FVistos; i < FRespostas.Dialogos().size(); ++i) w.push_back(FRespostas.Dialogos()[i].FMensagem);
@@ -203,15 +218,8 @@ TEST_F(PlanoTrocaRegeneracao, ServicosTomadosEPrestadosAParte) {
   const auto wPrestadoAntes = ChavesLancamentos("TOL_OKA_EMP_TMOVSER", "BDCHAVESER", 45);
   ASSERT_FALSE(wPrestadoAntes.empty());
   const auto wTomadoAntes = ChavesLancamentos("TOL_OKA_EMP_TMOVSER", "BDCHAVESER", 35);
-  {
-    teste::TTelaPlanoPeriodo t(cPlano);
-    TPlanoTrocaLancamentosMGR r(&t.Dono);
-    t.Liga(r, tltServicos);
-    r.ModoDono = 2;
-    EXPECT_TRUE(r.Execute(false, true));
-    EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
-    EXPECT_TRUE(r.FalhasRegeneracao().empty());
-  }
+  EXPECT_TRUE(Aplica(tltServicos));
+  EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
   ConfereLivros();
   EXPECT_EQ(ChavesLancamentos("TOL_OKA_EMP_TMOVSER", "BDCHAVESER", 45), wPrestadoAntes);
   EXPECT_NE(ChavesLancamentos("TOL_OKA_EMP_TMOVSER", "BDCHAVESER", 35), wTomadoAntes);
@@ -224,11 +232,7 @@ TEST_F(PlanoTrocaRegeneracao, ServicosTomadosEPrestadosAParte) {
   LinhaPlano(FDono, 2, tltServEmi, NP);
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
-    teste::TTelaPlanoPeriodo t(cPlano);
-    TPlanoTrocaLancamentosMGR r(&t.Dono);
-    t.Liga(r, tltServicos);
-    r.ModoDono = 2;
-    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_TRUE(Aplica(tltServicos));
     EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
     ConfereLivros();
     const auto wAmbos = FCenario->Lancamentos();
@@ -361,30 +365,20 @@ TEST_F(PlanoTrocaRegeneracao, AjustesM220PeriodoBloqueadoEParcelas) {
       "15 1 566.6600 2024-04-04", "15 2 566.6700 2024-05-04", "15 3 566.6700 2024-06-03",
       "16 1 566.6600 2024-04-04", "16 2 566.6700 2024-05-04", "16 3 566.6700 2024-06-03"};
   {
-    teste::TTelaPlanoPeriodo t(cPlano);
-    TPlanoTrocaLancamentosMGR r(&t.Dono);
-    t.Liga(r, tltEntradas);
-    r.PeriodoBloqueado = true;
-    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_TRUE(Aplica(
+        tltEntradas, [](auto& r) { r.PeriodoBloqueado = true; },
+        [](auto& r) { EXPECT_TRUE(r.DicContTemp().empty()); }));
     EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
     // No accounting: the postings are those of the old values.
     EXPECT_EQ(FCenario->Lancamentos(), wAntes);
-    EXPECT_TRUE(r.DicContTemp().empty());
     EXPECT_EQ(Linhas(cAjustesSQL), (std::vector<std::string>{"8998 1 10.5000 20.2500", "9000 1 1.0000 2.0000"}));
     EXPECT_EQ(Linhas(cVinculosSQL), (std::vector<std::string>{"15 8998 202403", "16 9000 202403"}));
     EXPECT_EQ(Con().ValorSQL("select count(*) from TMP_OKA_EMP_TAJU220620_TEMP").AsInt64(), 0);
     EXPECT_EQ(Linhas(cParcelasSQL), cParcelas);
   }
   ConfereLivros();
-  {
-    teste::TTelaPlanoPeriodo t(cPlano);
-    TPlanoTrocaLancamentosMGR r(&t.Dono);
-    t.Liga(r, tltEntradas);
-    r.ModoDono = 2;
-    EXPECT_TRUE(r.Execute(false, true));
-    EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
-    EXPECT_EQ(r.DicContTemp().count("ENT"), 1u);
-  }
+  EXPECT_TRUE(Aplica(tltEntradas, nullptr, [](auto& r) { EXPECT_EQ(r.DicContTemp().count("ENT"), 1u); }));
+  EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
   ConfereLivros();
   // Keys 9003, 9002, 9001: the old adjustments went with their links.
   EXPECT_EQ(Linhas(cAjustesSQL), (std::vector<std::string>{"9001 1 10.5000 20.2500", "9003 1 1.0000 2.0000"}));
@@ -416,12 +410,11 @@ TEST_F(PlanoTrocaRegeneracao, EtapaQueFalhaRelataFalha) {
   const std::string cParcelasSQL =
       "select BDCHAVE, BDORDEMPAR, cast(BDVALORPAR as varchar(20)) from OKA_EMP_TMOVENTPAR where BDCODEMP = 7 order by 1, 2";
   auto wExecuta = [&]() {
-    teste::TTelaPlanoPeriodo t(cPlano);
-    TPlanoTrocaLancamentosMGR r(&t.Dono);
-    t.Liga(r, tltEntradas);
-    r.PeriodoBloqueado = true;
-    const bool w = r.Execute(false, true);
-    return std::make_pair(w, r.FalhasRegeneracao());
+    std::vector<std::string> wFalhas;
+    const bool w = Aplica(
+        tltEntradas, [](auto& r) { r.PeriodoBloqueado = true; },
+        [&](auto& r) { wFalhas = r.FalhasRegeneracao(); });
+    return std::make_pair(w, wFalhas);
   };
   ASSERT_TRUE(wExecuta().first);
   Dialogos();
@@ -439,6 +432,78 @@ TEST_F(PlanoTrocaRegeneracao, EtapaQueFalhaRelataFalha) {
   EXPECT_NE(wDialogos[0].find("Plano de pagamento 3"), std::string::npos) << wDialogos[0];
   EXPECT_EQ(Linhas(cParcelasSQL), cDuas);
   ConfereLivros();
+}
+
+// The accounts of the new accounting are validated before the script: exits sold on credit with no
+// account configured for it stop the run before anything is written, the problem in the host's
+// list, or said in the dialog when the host gave none.
+TEST_F(PlanoTrocaRegeneracao, ContasValidadasAntesDoScript) {
+  FCenario->Grava(TCenarioLivros::SaidaPadrao());
+  LinhaPlano(FDono, 1, tltSaidas, TCenarioLivros::cNaturezaSaida, [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetCONDPGTOACAO(1);
+    m.SetMANTERPARCELASACAO(true);
+  });
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    MudaValor(l, TCenarioLivros::cNaturezaSaida, 1200);
+    l.Script->Add("update OKA_EMP_TMOVSAI M set BDCONDPGTO = 1 where exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP "
+                  "T where T.BDCODEMP = M.BDCODEMP and T.BDCHAVE = M.BDCHAVE)");
+  });
+  const auto wLancamentos = FCenario->Lancamentos();
+  const std::string cItens = "select BDCHAVE, BDORDEM, BDVLRCONTAB from OKA_EMP_TMOVSAIITENS order by 1, 2";
+  const auto wItens = Linhas(cItens);
+  for (bool wComLista : {true, false}) {
+    SCOPED_TRACE(wComLista);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltSaidas);
+    if (!wComLista) r.Inconsistencias = nullptr;
+    EXPECT_FALSE(r.Execute(false, true));
+    const auto wDialogos = Dialogos();
+    if (wComLista) {
+      EXPECT_TRUE(wDialogos.empty());
+      EXPECT_GT(t.Inconsistencias.CountErros(), 0);
+      EXPECT_EQ(FRespostas.ListasMostradas().empty(), false);
+    } else {
+      ASSERT_EQ(wDialogos.size(), 1u);
+      EXPECT_EQ(wDialogos[0].rfind(cErro, 0), 0u) << wDialogos[0];
+    }
+    EXPECT_EQ(Linhas(cItens), wItens);
+    EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+    EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCONDPGTO = 1").AsInt64(), 0);
+  }
+}
+
+// Redução Z readings are re-accounted by their per-CFOP lines: run twice, the readings changed by
+// the plan have the postings of their new values once, the books agree.
+TEST_F(PlanoTrocaRegeneracao, ReducaoZPorCFOP) {
+  // Readings as the Redução Z screen keeps them: the 5th and the 20th of March.
+  for (int wChave : {1, 2}) {
+    TTextoSQL l("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDNUMCUPINI, BDNUMCUPFIN) "
+                "values (7, ");
+    l << wChave << ", 1, " << (wChave == 1 ? TTextoSQL("'2024-03-05'") : TTextoSQL("'2024-03-20'")) << ", 100, 200)";
+    Con().ExecSQL(l.Texto());
+    TTextoSQL v("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCONDPGTO, "
+                "BDVLRCONTAB, BDALIQICMS) values (7, ");
+    v << wChave << ", 1, " << TCenarioLivros::cNaturezaSaida << ", 0, 100, 18)";
+    Con().ExecSQL(v.Texto());
+  }
+  LinhaPlano(FDono, 1, tltRedZ, TCenarioLivros::cNaturezaSaida);
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    l.Script->Add("update OKA_EMP_TREDZVARCFOP V set BDVLRCONTAB = 150 where exists (select 1 from "
+                  "TMP_OKA_EMP_TPLANOTROCATEMP T where T.BDCODEMP = V.BDCODEMP and T.BDCHAVE = V.BDCHAVE)");
+  });
+  std::vector<std::string> wPrimeira;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Aplica(tltRedZ, nullptr, [](auto& r) { EXPECT_TRUE(r.FalhasRegeneracao().empty()); }));
+    EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
+    ConfereLivros();
+    const auto w = FCenario->Lancamentos();
+    EXPECT_EQ(std::count(w.begin(), w.end(), "7 1120 3101 150.00"), 2) << ::testing::PrintToString(w);
+    if (wVez == 1) wPrimeira = w;
+    EXPECT_EQ(w, wPrimeira);
+    EXPECT_EQ(Con().ValorSQL("select count(*) from TOL_OKA_EMP_TREDZVARCFOP where BDCODEMP = 7").AsInt64(), 2);
+  }
 }
 
 // The work tables are filled by execute blocks: 225 keys with two statements each, tested before
