@@ -163,7 +163,7 @@ bool Contem(const std::vector<std::string>& prLista, const std::string& prTexto)
 
 // The accounting of the entries a plan changed is made again with the script (entries and exits,
 // set-based): run twice, the postings are those of the same entries saved again on the screen, the
-// SCP item in the SCP's books, the apportioned item by its lines.
+// SCP item in the SCP's books, the apportioned item by its lines; another company's postings stay.
 TEST_F(PlanoTrocaRegeneracao, EntradasESaidasContabilizadasComoNaTela) {
   const struct {
     TTipoLancTroca Tipo;
@@ -177,8 +177,18 @@ TEST_F(PlanoTrocaRegeneracao, EntradasESaidasContabilizadasComoNaTela) {
        "8 1120 3101 1000.00"},
   };
   int wChave = 0;
+  const std::string cOutraEmpresa =
+      "select l.BDCHAVE, l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as varchar(20)) from QNAB_EMPRESAS_TLAN l where "
+      "l.BDCODEMP = 9 order by 1";
   for (const auto& c : cCasos) {
     SCOPED_TRACE(Cabecalho(c.Tipo));
+    // The same document of another company (transferred there), with its postings.
+    auto wOutra = c.Doc;
+    wOutra.Chave += 1;
+    FCenario->Grava(wOutra);
+    FCenario->Transfere(wOutra);
+    const auto wOutraEmpresa = Linhas(cOutraEmpresa);
+    ASSERT_FALSE(wOutraEmpresa.empty());
     FCenario->Grava(c.Doc);
     LinhaPlano(FDono, ++wChave, c.Tipo, c.Natureza);
     ASSERT_TRUE(Contem(FCenario->Lancamentos(), c.Antigo));
@@ -195,6 +205,7 @@ TEST_F(PlanoTrocaRegeneracao, EntradasESaidasContabilizadasComoNaTela) {
       const auto wDoPlano = FCenario->Lancamentos();
       EXPECT_TRUE(Contem(wDoPlano, c.Novo));
       EXPECT_FALSE(Contem(wDoPlano, c.Antigo));
+      EXPECT_EQ(Linhas(cOutraEmpresa), wOutraEmpresa);
       FCenario->GravaDeNovo(c.Doc);
       EXPECT_EQ(FCenario->Lancamentos(), wDoPlano);
       ConfereLivros();
@@ -389,6 +400,41 @@ TEST_F(PlanoTrocaRegeneracao, AjustesM220PeriodoBloqueadoEParcelas) {
   FCenario->GravaDeNovo(d15);
   FCenario->GravaDeNovo(d16);
   EXPECT_EQ(FCenario->Lancamentos(), wDoPlano);
+}
+
+// The old adjustment links go only for the entries staged in the run's own session: an entry staged
+// in another session of the connection (another run, an import) keeps its adjustment, and that
+// session's staged rows stay.
+TEST_F(PlanoTrocaRegeneracao, AjustesM220SoDaSessaoDaExecucao) {
+  auto d16 = TCenarioLivros::DocumentoPadrao();
+  d16.Chave = 16;
+  d16.Numero = "4712";
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  FCenario->Grava(d16);
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  Con().ExecSQL("alter sequence GEN_CHAVE_OKA_EMP_TAJUAPUPCM220620 restart with 8999");
+  int wLancamento = 16;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    TTextoSQL s("INSERT INTO TMP_OKA_EMP_TAJU220620_TEMP (BDCODEMP, BDCHAVE, BDSESSAO, BDCHAVELAN, BDREFERENCIA, "
+                "BDCODAJUEFDC, BDVLRAJUPIS, BDVLRAJUCOFINS) VALUES (7, 1, ");
+    s << l.Execucao->Sessao() << ", " << wLancamento << ", 202403, 1, 1.0000, 2.0000);";
+    l.Script->Add(s.Texto());
+  });
+  const std::string cVinculosSQL =
+      "select BDCHAVE, BDCHAVEM220620 from TOL_OKA_EMP_TAJUENTAPUPCM220620 where BDCODEMP = 7 order by 1, 2";
+  ASSERT_TRUE(Aplica(tltEntradas));
+  ASSERT_EQ(Linhas(cVinculosSQL), std::vector<std::string>{"16 9000"});
+  // Entry 16 staged in another session of the connection.
+  Con().ExecSQL("INSERT INTO TMP_OKA_EMP_TAJU220620_TEMP (BDCODEMP, BDCHAVE, BDSESSAO, BDCHAVELAN, BDREFERENCIA, "
+                "BDCODAJUEFDC) VALUES (7, 1, 999999, 16, 202403, 1)");
+  wLancamento = 15;
+  EXPECT_TRUE(Aplica(tltEntradas));
+  EXPECT_EQ(Dialogos(), (std::vector<std::string>{cFinalizado, cFinalizado}));
+  EXPECT_EQ(Linhas(cVinculosSQL), (std::vector<std::string>{"15 9001", "16 9000"}));
+  EXPECT_EQ(Linhas("select BDCHAVE from OKA_EMP_TAJUAPUPCM220620 where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{"9000", "9001"}));
+  EXPECT_EQ(Linhas("select BDSESSAO, BDCHAVELAN from TMP_OKA_EMP_TAJU220620_TEMP"),
+            std::vector<std::string>{"999999 16"});
 }
 
 // A step after the script that fails (the installments of a payment plan that cannot give them)
