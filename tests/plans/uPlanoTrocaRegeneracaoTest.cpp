@@ -402,6 +402,49 @@ TEST_F(PlanoTrocaRegeneracao, AjustesM220PeriodoBloqueadoEParcelas) {
   EXPECT_EQ(FCenario->Lancamentos(), wDoPlano);
 }
 
+// Exits and services get the installments of their new payment condition the same way, each in
+// its own installment table; run again, they are replaced, not added.
+TEST_F(PlanoTrocaRegeneracao, ParcelasDeSaidasEServicos) {
+  Con().ExecSQL("insert into TPLANO_PAGAMENTO (BDCODIGOPLA, BDQTDPARCELAS, BDNUMDIAS) values (3, 2, 30)");
+  Con().ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 where BDCODEMP = 7");
+  const struct {
+    TTipoLancTroca Tipo, TipoLinha;
+    TDocumentoCenario Doc;
+    int Natureza;
+    const char* Parcelas;
+  } cCasos[] = {
+      {tltSaidas, tltSaidas, TCenarioLivros::SaidaPadrao(), TCenarioLivros::cNaturezaSaida, "OKA_EMP_TMOVSAIPAR"},
+      {tltServicos, tltServEmi, TCenarioLivros::ServicoPrestadoPadrao(), TCenarioLivros::cNaturezaServicoPrestado,
+       "OKA_EMP_TMOVSERPAR"},
+  };
+  int wChave = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Parcelas);
+    FCenario->Grava(c.Doc);
+    LinhaPlano(FDono, ++wChave, c.TipoLinha, c.Natureza, [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      m.SetCONDPGTOACAO(1);
+      m.SetMANTERPARCELASACAO(false);
+      m.SetCODIGOPLAACAO(3);
+    });
+    TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+      TTextoSQL u("update ");
+      u.Identificador(Cabecalho(c.Tipo)) << " M set BDCONDPGTO = 1 where exists (select 1 from "
+                                            "TMP_OKA_EMP_TPLANOTROCATEMP T where T.BDCODEMP = M.BDCODEMP and T.BDCHAVE = "
+                                            "M.BDCHAVE)";
+      l.Script->Add(u.Texto());
+    });
+    TTextoSQL q("select BDCHAVE, BDORDEMPAR, cast(BDVALORPAR as varchar(20)) from ");
+    q.Identificador(c.Parcelas) << " where BDCODEMP = 7 order by 1, 2";
+    const std::string k = std::to_string(c.Doc.Chave);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      EXPECT_TRUE(Aplica(c.Tipo, [](auto& r) { r.PeriodoBloqueado = true; }));
+      EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
+      EXPECT_EQ(Linhas(q.Texto()), (std::vector<std::string>{k + " 1 750.0000", k + " 2 750.0000"}));
+    }
+  }
+}
+
 // The old adjustment links go only for the entries staged in the run's own session: an entry staged
 // in another session of the connection (another run, an import) keeps its adjustment, and that
 // session's staged rows stay.
