@@ -4,6 +4,8 @@
 // through the plan manager, lets the families of statements append what the matched row's actions
 // do, removes repeated statements and writes everything in one transaction on the run's connection.
 // Until then the stored entries are untouched: the run only fills its own work tables and its list.
+// Around the script it validates the accounts of the new accounting and asks its confirmations;
+// after it, it regenerates what derives from the changed entries (uPlanoTrocaLancamentosDBMGRRegeneracao).
 
 #include <functional>
 #include <map>

@@ -668,10 +668,7 @@ void TPlanoTrocaLancamentosMGR::Regenera() {
   wEtapa("parcelas", [&] { SetDadosParcelamentoAutomatico(); });
   Status("Aplicando contabilização, aguarde...");
   wEtapa("contabilização", [&] {
-    const int wAntes = ListaInconsistencias()->CountErros();
-    if (wAntes == 0) {
-      SetOnlineImpostos(false);
-    }
+    if (!SetOnlineImpostos(false)) throw Exception("a contabilização encontrou inconsistências; nada foi gravado.");
   });
   wEtapa("ajustes M220/M620", [&] { SetReservaChavesM220620(); });
   FechaStatus();
