@@ -2,7 +2,15 @@
 
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "support/CenarioLivros.h"
 
 namespace escrita {
 namespace teste {
@@ -36,6 +44,72 @@ void GravaBaseComposta(TComponent& prDono, int prPlano, int prChave, TImpostoTro
   d->FieldByName("BDCODTPIMP").SetAsInteger(prImposto);
   for (const char* c : prColunas) d->FieldByName(c).SetAsString("TRUE");
   d->Post();
+}
+
+TTelaPlanoPeriodo::TTelaPlanoPeriodo(int prPlano) {
+  Empresa.SetValor(TCenarioLivros::cEmpresa);
+  Plano.SetValor(prPlano);
+  DataIni.SetData(EncodeDate(2024, 3, 1));
+  DataFim.SetData(EncodeDate(2024, 3, 31));
+}
+
+std::string TTelaPlanoPeriodo::Consulta(TTipoLancTroca prTipo) {
+  TComponent d(nullptr);
+  switch (prTipo) {
+    case tltSaidas: {
+      auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
+      TTextoSQL w("where sai.BDCODEMP = ");
+      w << TCenarioLivros::cEmpresa;
+      m->GetConsultaSaida(w);
+      return m->GetCommandText();
+    }
+    case tltServicos:
+    case tltServEmi:
+    case tltServRec: {
+      auto* m = TLancamentoServicoMGR::CreateMgr(&d, false, false);
+      TTextoSQL w("where ser.BDCODEMP = ");
+      w << TCenarioLivros::cEmpresa;
+      m->GetConsultaServico(w);
+      return m->GetCommandText();
+    }
+    case tltRedZ: {
+      auto* m = TOKA_EMP_TREDZMGR::CreateMGR(&d, false, false, false);
+      TTextoSQL w("where BDCODEMP = ");
+      w << TCenarioLivros::cEmpresa;
+      m->GetConsulta(w);
+      return m->GetCommandText();
+    }
+    default: {
+      auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
+      TTextoSQL w("where ENT.BDCODEMP = ");
+      w << TCenarioLivros::cEmpresa;
+      m->GetConsultaEntrada(w);
+      return m->GetCommandText();
+    }
+  }
+}
+
+void TTelaPlanoPeriodo::Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo) {
+  r.EditCodEmp = &Empresa;
+  r.EditCodPlanoTroca = &Plano;
+  r.EditChave = &Chave;
+  r.EditDataInicial = &DataIni;
+  r.EditDataFinal = &DataFim;
+  r.TipoTrocaLancTroca = prTipo;
+  r.SqlConsultaOriginal = Consulta(prTipo);
+  r.Inconsistencias = &Inconsistencias;
+  r.ListaDocumentos = &Documentos;
+  r.edChaveInicial = &ChaveIni;
+  r.edChaveFinal = &ChaveFim;
+  r.edNumDocIni = &DocIni;
+  r.edNumDocFim = &DocFim;
+  r.cbPagamento = &Pagamento;
+  r.edCodTer = &Participante;
+  r.edCodNat = &Natureza;
+  r.edVlrIgualA = &VlrIgual;
+  r.edVlrMenorQue = &VlrMenor;
+  r.edVlrMaiorQue = &VlrMaior;
+  r.EditEquipamentoSAT = &SAT;
 }
 
 }  // namespace teste
