@@ -310,8 +310,13 @@ TEST_F(PlanoTrocaScriptsItem, SaidasF500PelosParametrosDoMesDaExecucao) {
     p->SetINCTRIB(1);
     p->Post();
   };
-  // Parameters from April, after the run's month (a workstation at a later month would find them),
-  // and another company's in March.
+  // The workstation stands at June; parameters from April, after the run's month (read at the
+  // workstation's month they would be found), and another company's in March.
+  struct TReferencia {
+    int Antes = TAmbiente::GetReferenciaAtual();
+    TReferencia() { TAmbiente::SetReferenciaAtual(202406); }
+    ~TReferencia() { TAmbiente::SetReferenciaAtual(Antes); }
+  } wJunho;
   wParametro(TCenarioLivros::cEmpresa, 202404);
   wParametro(TCenarioLivros::cEmpresaDestino, 202403);
   for (bool wMarco : {false, true}) {
