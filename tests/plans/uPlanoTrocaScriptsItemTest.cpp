@@ -92,7 +92,7 @@ struct TTela {
   TComboBox Pagamento{&Dono};
   TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
   TCheckBox_Padrao_KVT Lancamento{&Dono}, ICMS{&Dono}, IPI{&Dono}, PIS{&Dono}, Cofins{&Dono}, ISS{&Dono},
-      C195{&Dono}, RetIRRF{&Dono}, RetISS{&Dono};
+      C195{&Dono}, RetIRRF{&Dono}, RetISS{&Dono}, RetGeral{&Dono};
   TInconsistencias_KVT Inconsistencias{nullptr};
   TStringList Documentos;
 
@@ -157,6 +157,7 @@ struct TTela {
     r.EditckSpedC195C197 = &C195;
     r.EditckRetIRRF = &RetIRRF;
     r.EditckRetISS = &RetISS;
+    r.EditckRETGERAL = &RetGeral;
   }
 };
 
@@ -344,6 +345,49 @@ TEST_F(PlanoTrocaScriptsItem, SaidasF500PelosParametrosDoMesDaExecucao) {
       EXPECT_TRUE(f->FVlrPIS.Vazio());
       EXPECT_FALSE(wSubSelect) << i->FVlrPIS.Texto();
     }
+  }
+}
+
+// Withholdings, goods and services alike: the INSS base reduced by the row's rate reads the item's
+// accounting value (the item tables have no ICMS base column of their own) and runs over the stored
+// item; the nature-of-withholding indicator is the row's, or Null.
+TEST_F(PlanoTrocaScriptsItem, RetencoesSobreOValorContabilDoItem) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());
+  const struct {
+    TTipoLancTroca Tipo;
+    int Natureza, Chave;
+    const char* Tabela;
+    int Indicador;  // BDRETCODIND_NAT_RET, 0: none
+    const char* TextoIndicador;
+  } cCasos[] = {
+      {tltEntradas, TCenarioLivros::cNatureza, 15, "OKA_EMP_TMOVENTITENS", 0, "Null"},
+      {tltServicos, TCenarioLivros::cNaturezaServicoTomado, 35, "OKA_EMP_TMOVSERITENS", 3, "3"},
+  };
+  int wChave = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Tabela);
+    x("delete from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = " + std::to_string(cPlano));
+    LinhaPlano(FDono, ++wChave, c.Tipo, c.Natureza, [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      ColunaPlano(m, "BDALIQREDBCRETINSS", 11);
+      if (c.Indicador) ColunaPlano(m, "BDRETCODIND_NAT_RET", c.Indicador);
+    });
+    TTela t;
+    t.RetGeral.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, c.Tipo);
+    r.Execute(false, true);
+    EXPECT_EQ(Erros(), std::vector<std::string>{});
+    TDadosScriptRetencaoSer* w = r.DAOAcoesTroca()->GetDadosScriptRetSer();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FChaveTroca, wChave);
+    EXPECT_EQ(w->FVLRREDINSS.Texto(), "11.0000");
+    EXPECT_EQ(w->FCODIND_NAT_RET.Texto(), c.TextoIndicador);
+    TTextoSQL s("select ");
+    s << w->FVALORBASEINSSRET << " from ";
+    s.Identificador(c.Tabela) << " item where item.BDCODEMP = 7 and item.BDCHAVE = " << c.Chave
+                              << " and item.BDORDEM = 1";
+    EXPECT_EQ(Valor(s.Texto()), "890.00") << w->FVALORBASEINSSRET.Texto();
   }
 }
 
