@@ -36,6 +36,7 @@ class TValoresCalcBCSql;
 struct TDadosComplementares;
 struct TTipoIntImp;
 // The script builders of the period run.
+struct TEntradasPlanoTroca;
 class TDadosScriptSped;
 class TDadosScriptRetencaoSer;
 class TDadosScriptF500;
@@ -735,6 +736,9 @@ private:
                           TTextoSQL& prPrefixo, TTextoSQL& prSufixo);
   // A company setting of the run's company row (0 without a row or such a column).
   int ConfigEmpresaScript(const char* prCampo) const;
+  // Hands a builder the run's inputs every builder holds: plan rows, selection, kind, statement
+  // buffer, collector, period edits, the key range of the run being scripted and the screen filters.
+  void LigaEntradasScript(TEntradasPlanoTroca& prBuilder, TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan);
   TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmpF500 = nullptr;  // owned (component child)
   bool FTemIntEmpF500 = false;
   TComponent* FDonoScripts = nullptr;  // the run of the row being scripted (its key range)

@@ -27,7 +27,7 @@ constexpr const char* cPortaoItemLanc = "_ACAOITEMLANC";
 constexpr const char* cFamiliaItensMercadorias = "plano: itens de mercadorias";
 constexpr const char* cFamiliaItensServicos = "plano: itens de serviços";
 
-bool Marcada(const TCheckBox_Padrao_KVT* c) { return TFiltrosTelaTroca::Marcada(c); }
+bool CaixaMarcada(const TCheckBox_Padrao_KVT* c) { return TFiltrosTelaTroca::Marcada(c); }
 
 // A code a resolver answers as a variant, as builder text: empty when there is none.
 TTextoSQL CodigoScript(const Variant& v) {
@@ -40,13 +40,6 @@ TTextoSQL CodigoScript(const Variant& v) {
 std::string TextoInteiroLinha(TDAOFactory* prLinhas, const char* prCampo) {
   const TField* f = prLinhas ? prLinhas->FindField(prCampo) : nullptr;
   return f && !f->IsNull() ? std::to_string(f->AsInteger()) : std::string();
-}
-
-// The key range of the run that owns the scripts (0, 0 without one).
-void FaixaChaves(TComponent* prOwner, int& prMin, int& prMax) {
-  auto* e = dynamic_cast<TPlanoTrocaLancamentosMGR*>(prOwner);
-  prMin = e ? e->ChaveMin() : 0;
-  prMax = e ? e->ChaveMax() : 0;
 }
 
 // The amounts a composed base of the withholding and item steps of goods adds or subtracts.
@@ -133,6 +126,22 @@ namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsItem_ {
 const bool gFamiliasRegistradas = (TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc(), true);
 }  // namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsItem_
 
+void TOKA_BASE_TPLANOACOESTROCAMGR::LigaEntradasScript(TEntradasPlanoTroca& b, TDAOFactory* prDAOSqlLancamentos,
+                                                       TTipoLancTroca prTipoLan) {
+  b.SetDAOAcoesExistentes(FDAOAcoesExistentes);
+  b.SetDAOSqlLancamentos(prDAOSqlLancamentos);
+  b.SetTipoLan(prTipoLan);
+  b.SetSLSql(FSLSql.get());
+  b.SetInconsistencias(FInconsistencias);
+  b.SetDataIni(FDataIni);
+  b.SetDataFin(FDataFin);
+  // The key range of the run being scripted (none outside a run).
+  auto* e = dynamic_cast<TPlanoTrocaLancamentosMGR*>(FDonoScripts);
+  b.SetChaveMin(e ? e->ChaveMin() : 0);
+  b.SetChaveMax(e ? e->ChaveMax() : 0);
+  b.SetFiltrosTelaTroca(FFiltrosTelaTroca);
+}
+
 // ---- matching, its log and the gate
 
 int TOKA_BASE_TPLANOACOESTROCAMGR::ConfigEmpresaScript(const char* prCampo) const {
@@ -199,23 +208,12 @@ TDadosScriptRetencaoSer* TOKA_BASE_TPLANOACOESTROCAMGR::ScriptRetencoesItemLanc(
     TStringList* prListaSqlTroca, int k, bool prServico) {
   if (!FDadosScriptRetSer) FDadosScriptRetSer = new TDadosScriptRetencaoSer(this);
   TDadosScriptRetencaoSer* r = FDadosScriptRetSer;
-  r->SetDAOAcoesExistentes(FDAOAcoesExistentes);
+  LigaEntradasScript(*r, prDAOSqlLancamentos, prTipoLan);
   r->FParametroTroca = prParametroTroca;
-  r->SetDAOSqlLancamentos(prDAOSqlLancamentos);
   r->FListaSqlTroca = prListaSqlTroca;
-  r->SetTipoLan(prTipoLan);
-  r->SetSLSql(FSLSql.get());
   r->FDAOProdutos = FDAOProdutos;
   r->SetDAONCM(FDAONCM);
   r->FDAONatOpe = FDAONatOpe;
-  r->SetInconsistencias(FInconsistencias);
-  r->SetDataIni(FDataIni);
-  r->SetDataFin(FDataFin);
-  int wMin = 0, wMax = 0;
-  FaixaChaves(FDonoScripts, wMin, wMax);
-  r->SetChaveMin(wMin);
-  r->SetChaveMax(wMax);
-  r->SetFiltrosTelaTroca(FFiltrosTelaTroca);
   r->Inicializa(false);
   r->FChaveTroca = k;
 
@@ -237,22 +235,22 @@ TDadosScriptRetencaoSer* TOKA_BASE_TPLANOACOESTROCAMGR::ScriptRetencoesItemLanc(
                           {}, {}, prInsert, tsfNenhum, nullptr, false);
   };
   const TFiltrosTelaTroca* f = FFiltrosTelaTroca;
-  if (f && Marcada(f->EditckRetPIS)) {
+  if (f && CaixaMarcada(f->EditckRetPIS)) {
     r->FVALORPISRET = wValor(tiRETPIS, "BDVLRPIS");
     r->FCODRECPIS = CodigoScript(GetCodReceitaSql(k, 0, tiRETPIS));
     r->FCODNATRENDPIS = CodigoScript(GetCodNatRendSql(k, 0, tiPIS));
   }
-  if (f && Marcada(f->EditckRetCofins)) {
+  if (f && CaixaMarcada(f->EditckRetCofins)) {
     r->FCODRECCOFINS = CodigoScript(GetCodReceitaSql(k, 0, tiRETCOFINS));
     r->FVALORCOFRET = wValor(tiRETCOFINS, "BDVLRCOFINS");
     r->FCODNATRENDCOFINS = CodigoScript(GetCodNatRendSql(k, 0, tiCofins));
   }
-  if (f && Marcada(f->EditckRetCSLL)) {
+  if (f && CaixaMarcada(f->EditckRetCSLL)) {
     r->FCODRECCSLL = CodigoScript(GetCodReceitaSql(k, 0, tiRETCSLL));
     r->FVALORCSLLRET = wValor(tiRETCSLL, "BDVLRCSOCIAL");
     r->FCODNATRENDCSLL = CodigoScript(GetCodNatRendSql(k, 0, tiCSLL));
   }
-  if (f && Marcada(f->EditckRetIRRF)) {
+  if (f && CaixaMarcada(f->EditckRetIRRF)) {
     r->FCODRECIRRF = CodigoScript(GetCodReceitaSql(k, 0, tiRETIRRF));
     if (prServico) {
       r->FALIQIRRFRET = GetAliquotaSql(k, tiRETIRRF, prTipoLan, wForma, "bdaliqicms", "item", true, false);
@@ -261,12 +259,12 @@ TDadosScriptRetencaoSer* TOKA_BASE_TPLANOACOESTROCAMGR::ScriptRetencoesItemLanc(
     r->FVALORIRRFRET = wValor(tiRETIRRF, "BDVLRIR");
     r->FCODNATRENDIRRF = CodigoScript(GetCodNatRendSql(k, 0, tiIRRF));
   }
-  if (f && Marcada(f->EditckRetISS)) {
+  if (f && CaixaMarcada(f->EditckRetISS)) {
     // Services carry no revenue code of the withheld ISS.
     if (!prServico) r->FCODRECISS = CodigoScript(GetCodReceitaSql(k, 0, tiRetISS));
     r->FVALORISSRET = wValor(tiRetISS, "BDISSRET");
   }
-  if (f && Marcada(f->EditckRetINSS)) {
+  if (f && CaixaMarcada(f->EditckRetINSS)) {
     r->FCODRECINSS = CodigoScript(GetCodReceitaSql(k, 0, tiRETINSS));
     r->FVALORINSSRET = wValor(tiRETINSS, "BDVLRINSS");
     r->SetINDICADORAOBRA(TextoInteiroLinha(FDAOAcoesExistentes, "BDINDICADOROBRA"));
@@ -281,7 +279,7 @@ TDadosScriptRetencaoSer* TOKA_BASE_TPLANOACOESTROCAMGR::ScriptRetencoesItemLanc(
     r->FVLRREDINSS = w;
   }
   r->FVALORBASEINSSRET = wBase(tiRETINSS, false);
-  if (f && Marcada(f->EditckRETGERAL)) {
+  if (f && CaixaMarcada(f->EditckRETGERAL)) {
     r->FTIPONATREC = GetCampoRetSQL(k, "BDRETTIPONATREC");
     const std::string wInd = TextoInteiroLinha(FDAOAcoesExistentes, "BDRETCODIND_NAT_RET");
     TTextoSQL w;
@@ -306,28 +304,17 @@ TDadosScriptItemLancamento* TOKA_BASE_TPLANOACOESTROCAMGR::BuilderItemLanc(TDAOF
   if (!FDadosScriptItemLancamento)
     FDadosScriptItemLancamento = TDadosScriptItemLancamento::CreateMgr(this, FCodEmp, prTipoLan);
   TDadosScriptItemLancamento* i = FDadosScriptItemLancamento;
+  LigaEntradasScript(*i, prDAOSqlLancamentos, prTipoLan);
   i->SetDAOEmpresaSQL(FDAOEmpresaSQL);
-  i->SetDAOAcoesExistentes(FDAOAcoesExistentes);
-  i->SetDAOSqlLancamentos(prDAOSqlLancamentos);
   i->SetParametroTroca(prParametroTroca);
   i->SetListaSqlTroca(prListaSqlTroca);
-  i->SetSLSql(FSLSql.get());
   i->SetSLSql_BeforePreContab(FSLSql_BeforePreContab);
   i->SetCodConfICMSSped(ConfigEmpresaScript("BDCODCONFICMSSPED"));
   i->SetDAONatOpe(FDAONatOpe);
   i->SetDAOProdutos(FDAOProdutos);
   i->SetDAONCM(FDAONCM);
-  i->SetInconsistencias(FInconsistencias);
-  i->SetDataIni(FDataIni);
-  i->SetDataFin(FDataFin);
-  int wMin = 0, wMax = 0;
-  FaixaChaves(FDonoScripts, wMin, wMax);
-  i->SetChaveMin(wMin);
-  i->SetChaveMax(wMax);
-  i->SetTipoLan(prTipoLan);
   i->SetTipoIntImp(FTipoIntImp);
   if (prSessao) i->SetSessaoImp(GetSessaoImp());
-  i->SetFiltrosTelaTroca(FFiltrosTelaTroca);
   return i;
 }
 
@@ -336,21 +323,13 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptCabecalhoItemLanc(TDAOFactory* prDAOSq
                                                             int k) {
   if (!FDadosScriptLancamento) FDadosScriptLancamento = new TDadosScriptLancamento(this);
   TDadosScriptLancamento* c = FDadosScriptLancamento;
-  c->SetDAOAcoesExistentes(FDAOAcoesExistentes);
+  LigaEntradasScript(*c, prDAOSqlLancamentos, prTipoLan);
   c->SetParametroTroca(p);
-  c->SetDAOSqlLancamentos(prDAOSqlLancamentos);
   c->SetListaSqlTroca(prListaSqlTroca);
-  c->SetSLSql(FSLSql.get());
   c->SetDAOProdutos(FDAOProdutos);
   c->SetDAONCM(FDAONCM);
   c->SetDAONatOpe(FDAONatOpe);
   c->SetCodConfICMSSped(ConfigEmpresaScript("BDCODCONFICMSSPED"));
-  c->SetTipoLan(prTipoLan);
-  int wMin = 0, wMax = 0;
-  FaixaChaves(FDonoScripts, wMin, wMax);
-  c->SetChaveMin(wMin);
-  c->SetChaveMax(wMax);
-  c->SetFiltrosTelaTroca(FFiltrosTelaTroca);
 
   TDadosScriptItemLancamento* i = FDadosScriptItemLancamento;
   c->Inicializa();
@@ -392,20 +371,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptF500ItemLanc(TDAOFactory* prDAOSqlLanc
     FDadosScriptF500->SetDAOIntEmp(FDAOIntEmpF500);
   }
   TDadosScriptF500* s = FDadosScriptF500;
-  s->SetDAOAcoesExistentes(FDAOAcoesExistentes);
+  LigaEntradasScript(*s, prDAOSqlLancamentos, prTipoLan);
   s->SetParametroTroca(p);
-  s->SetDAOSqlLancamentos(prDAOSqlLancamentos);
   s->SetListaSqlTroca(prListaSqlTroca);
-  s->SetTipoLan(prTipoLan);
-  s->SetSLSql(FSLSql.get());
   s->SetDAOProdutos(FDAOProdutos);
   s->SetDAONCM(FDAONCM);
   s->SetDAONatOpe(FDAONatOpe);
-  int wMin = 0, wMax = 0;
-  FaixaChaves(FDonoScripts, wMin, wMax);
-  s->SetChaveMin(wMin);
-  s->SetChaveMax(wMax);
-  s->SetFiltrosTelaTroca(FFiltrosTelaTroca);
   if (!FTemIntEmpF500 || !FDAOIntEmpF500->SearchKey("BDCODEMP", {Variant(wEmpresa)})) return;
 
   const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
@@ -472,20 +443,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLanc(TComponent* prOwner, TDA
       FDadosScriptSped->FZerarVlrC100 = GetZerar(k);
     }
     TDadosScriptSped* s = FDadosScriptSped;
-    s->SetDAOAcoesExistentes(FDAOAcoesExistentes);
+    LigaEntradasScript(*s, prDAOSqlLancamentos, prTipoLan);
     s->SetParametroTroca(p);
-    s->SetDAOSqlLancamentos(prDAOSqlLancamentos);
     s->SetListaSqlTroca(prListaSqlTroca);
-    s->SetTipoLan(prTipoLan);
-    s->SetSLSql(FSLSql.get());
     s->SetDAOProdutos(FDAOProdutos);
     s->SetDAONCM(FDAONCM);
     s->SetDAONatOpe(FDAONatOpe);
-    int wMin = 0, wMax = 0;
-    FaixaChaves(FDonoScripts, wMin, wMax);
-    s->SetChaveMin(wMin);
-    s->SetChaveMax(wMax);
-    s->SetFiltrosTelaTroca(FFiltrosTelaTroca);
     if (isCampoFiltroChecked(tccfSpedC195C197)) {
       const std::string wObs = GetCODOBSC195(k, false);
       TTextoSQL w("cast(");
@@ -531,7 +494,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLanc(TComponent* prOwner, TDA
     i->SetBaseICMS(wBase(tiICMS, "bdbaseicms", "bdvlricms", "bdaliqicms", i));
     i->SetVlrICMS(wValor(tiICMS, "bdvlricms", "bdbaseicms", "bdaliqicms", i));
   }
-  if (FFiltrosTelaTroca && Marcada(FFiltrosTelaTroca->EditckFCPOP()))
+  if (FFiltrosTelaTroca && CaixaMarcada(FFiltrosTelaTroca->EditckFCPOP()))
     i->SetVlrFCPOP(wValor(tiFCPOP, "BDVLRFCP", "BDBCFCP", "BDALQFCP", i));
   if (isCampoFiltroChecked(tccfICMSST)) {
     i->SetAliqST(GetAliquotaSql(k, tiICMSST, prTipoLan, wForma, "", "", false, false));
@@ -611,7 +574,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLancSer(TComponent* prOwner, 
   if (isCampoFiltroChecked(tccfCofins))
     i->SetVlrCofins(GetValorSql(k, tiCofins, prTipoLan, true, &m, wForma, "bdvlrcofins", "bdvl_bc_cof", "", "item",
                                 true, {}, {}, true, tsfNenhum, nullptr, false));
-  if (FFiltrosTelaTroca && Marcada(FFiltrosTelaTroca->EditckRetIRRF))
+  if (FFiltrosTelaTroca && CaixaMarcada(FFiltrosTelaTroca->EditckRetIRRF))
     i->FCodnatrendIRRFser = CodigoScript(GetCodNatRendSql(k, 0, tiIRRF)).Texto();
   if (isCampoFiltroChecked(tccfISS)) {
     i->SetVlrISS(GetValorSql(k, tiISS, prTipoLan, true, &m, wForma, "bdVLRISSSER", "bdBCISSSER", "", "item", true, {},

@@ -74,7 +74,10 @@ enum TNaturezaSped {
 
 // One phase (insert or update) of the SPED scripts of a plan row.
 struct TFaseSped {
-  TFaseSped(TOKA_BASE_TPLANOACOESTROCAMGR& prM, TDadosScriptSped& prS) : M(prM), S(prS) {}
+  TFaseSped(TOKA_BASE_TPLANOACOESTROCAMGR& prM, TDadosScriptSped& prS, int prChave, TTipoLancTroca prTipoLan,
+            const TParametroFiltroTroca* prParametro, bool prInsert)
+      : M(prM), S(prS), Chave(prChave), TipoLan(prTipoLan), TipLan(prParametro ? prParametro->GetiTIPOLAN() : 0),
+        Insert(prInsert) {}
   TOKA_BASE_TPLANOACOESTROCAMGR& M;
   TDadosScriptSped& S;
   int Chave = 0;
@@ -225,6 +228,17 @@ void PreparaFase(TFaseSped& f, TDAOFactory* prDAOSqlLancamentos, int prFormaTrib
   f.Sufixo = s;
 }
 
+// The C195 observations, when the box is ticked and the row has a C197 action or a C195 or C197
+// code: of every goods model (prModelo 0), or of the row's own. The product filter is the row's,
+// its NCM list limited to the company of the current line.
+void PassoC195(TFaseSped& f, TDAOFactory* prDAOSqlLancamentos, int prModelo) {
+  if (!f.M.isCampoFiltroChecked(tccfSpedC195C197)) return;
+  TOKA_BASE_TPLANOACOESTROCAMGR* A = f.M.GetDAOAcoesExistentes();
+  if (!A || !TemAcaoC195(A)) return;
+  if (f.S.Filtro()) TFiltro::PreencheFiltroPro(*f.S.Filtro(), f.TipoLan, *A, TTextoSQL(), prDAOSqlLancamentos);
+  f.S.SetInsertSpedAcaoMovC195(prModelo <= 0 ? std::string("1,4,55,65") : std::to_string(prModelo));
+}
+
 }  // namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsSped_
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedAplicaAcoesItemLancInsert(
@@ -234,24 +248,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedAplicaAcoesItemLancInsert(
   if (!FDadosScriptSped || prChaveTroca <= 0 || !FDAOAcoesExistentes) return;
   const int k = prChaveTroca;
   PosicionaAcoesSql(k);
-  TFaseSped f(*this, *FDadosScriptSped);
-  f.Chave = k;
-  f.TipoLan = prTipoLan;
-  f.TipLan = prParametroTroca ? prParametroTroca->GetiTIPOLAN() : 0;
-  f.Insert = true;
+  TFaseSped f(*this, *FDadosScriptSped, k, prTipoLan, prParametroTroca, true);
   PreparaFase(f, prDAOSqlLancamentos, ConfigEmpresaScript("BDFORMATRIBUTACAO"));
   TDadosScriptSped& s = *FDadosScriptSped;
   const bool wSaida = prTipoLan == tltSaidas;
 
-  // The C195 observations, when the box is ticked and the row has a C197 action or a C195 or C197
-  // code: every goods model, or the row's own.
-  auto wC195 = [&](int prModelo) {
-    if (!isCampoFiltroChecked(tccfSpedC195C197)) return;
-    auto* A = FDAOAcoesExistentes;
-    if (!TemAcaoC195(A)) return;
-    if (s.Filtro()) TFiltro::PreencheFiltroPro(*s.Filtro(), prTipoLan, *A, TTextoSQL(), nullptr);
-    s.SetInsertSpedAcaoMovC195(prModelo <= 0 ? std::string("1,4,55,65") : std::to_string(prModelo));
-  };
+  auto wC195 = [&](int prModelo) { PassoC195(f, prDAOSqlLancamentos, prModelo); };
 
   const int wModelo = FDAOAcoesExistentes->GetMODELO();
   if (wModelo <= 0) {
@@ -310,22 +312,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedAplicaAcoesItemLancUpdate(
   if (!FDadosScriptSped || prChaveTroca <= 0 || !FDAOAcoesExistentes) return;
   const int k = prChaveTroca;
   PosicionaAcoesSql(k);
-  TFaseSped f(*this, *FDadosScriptSped);
-  f.Chave = k;
-  f.TipoLan = prTipoLan;
-  f.TipLan = prParametroTroca ? prParametroTroca->GetiTIPOLAN() : 0;
-  f.Insert = false;
+  TFaseSped f(*this, *FDadosScriptSped, k, prTipoLan, prParametroTroca, false);
   PreparaFase(f, prDAOSqlLancamentos, ConfigEmpresaScript("BDFORMATRIBUTACAO"));
   TDadosScriptSped& s = *FDadosScriptSped;
   const bool wSaida = prTipoLan == tltSaidas;
 
-  auto wC195 = [&](int prModelo) {
-    if (!isCampoFiltroChecked(tccfSpedC195C197)) return;
-    auto* A = FDAOAcoesExistentes;
-    if (!TemAcaoC195(A)) return;
-    if (s.Filtro()) TFiltro::PreencheFiltroPro(*s.Filtro(), prTipoLan, *A, TTextoSQL(), nullptr);
-    s.SetInsertSpedAcaoMovC195(prModelo <= 0 ? std::string("1,4,55,65") : std::to_string(prModelo));
-  };
+  auto wC195 = [&](int prModelo) { PassoC195(f, prDAOSqlLancamentos, prModelo); };
   // The C595/C597 adjustments of the C500 rows.
   auto wC597 = [&] {
     if (!isCampoFiltroChecked(tccfSpedC595C597)) return;

@@ -1,8 +1,21 @@
 #include "PlanoTrocaTeste.h"
 
+#include <fstream>
+
+#include <unistd.h>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/enlace/StringListWriter.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Encoding.h"
 
 namespace escrita {
 namespace teste {
@@ -36,6 +49,98 @@ void GravaBaseComposta(TComponent& prDono, int prPlano, int prChave, TImpostoTro
   d->FieldByName("BDCODTPIMP").SetAsInteger(prImposto);
   for (const char* c : prColunas) d->FieldByName(c).SetAsString("TRUE");
   d->Post();
+}
+
+TTelaPlanoPeriodo::TTelaPlanoPeriodo(int prEmpresa, int prPlano) : FEmpresa(prEmpresa) {
+  Empresa.SetValor(prEmpresa);
+  Plano.SetValor(prPlano);
+  DataIni.SetData(EncodeDate(2024, 3, 1));
+  DataFim.SetData(EncodeDate(2024, 3, 31));
+  for (TCheckBox_Padrao_KVT* c : {&Lancamento, &IPI, &PIS, &Cofins, &ISS}) c->SetChecked(true);
+}
+
+std::string TTelaPlanoPeriodo::Consulta(TTipoLancTroca prTipo) const {
+  TComponent d(nullptr);
+  if (prTipo == tltSaidas) {
+    auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where sai.BDCODEMP = ");
+    w << FEmpresa;
+    m->GetConsultaSaida(w);
+    return m->GetCommandText();
+  }
+  if (prTipo == tltServicos) {
+    auto* m = TLancamentoServicoMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where ser.BDCODEMP = ");
+    w << FEmpresa;
+    m->GetConsultaServico(w);
+    return m->GetCommandText();
+  }
+  auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
+  TTextoSQL w("where ENT.BDCODEMP = ");
+  w << FEmpresa;
+  m->GetConsultaEntrada(w);
+  return m->GetCommandText();
+}
+
+void TTelaPlanoPeriodo::Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo) {
+  r.EditCodEmp = &Empresa;
+  r.EditCodPlanoTroca = &Plano;
+  r.EditChave = &Chave;
+  r.EditDataInicial = &DataIni;
+  r.EditDataFinal = &DataFim;
+  r.TipoTrocaLancTroca = prTipo;
+  r.SqlConsultaOriginal = Consulta(prTipo);
+  r.Inconsistencias = &Inconsistencias;
+  r.ListaDocumentos = &Documentos;
+  r.edChaveInicial = &ChaveIni;
+  r.edChaveFinal = &ChaveFim;
+  r.edNumDocIni = &DocIni;
+  r.edNumDocFim = &DocFim;
+  r.cbPagamento = &Pagamento;
+  r.edCodTer = &Participante;
+  r.edCodNat = &Natureza;
+  r.edVlrIgualA = &VlrIgual;
+  r.edVlrMenorQue = &VlrMenor;
+  r.edVlrMaiorQue = &VlrMaior;
+  r.EditEquipamentoSAT = &SAT;
+  r.EditckLancamento = &Lancamento;
+  r.EditckICMS = &ICMS;
+  r.EditckIPI = &IPI;
+  r.EditckPIS = &PIS;
+  r.EditckCofins = &Cofins;
+  r.EditckISS = &ISS;
+  r.EditckSpedC195C197 = &C195;
+  r.EditckRetIRRF = &RetIRRF;
+  r.EditckRetISS = &RetISS;
+  r.EditckRETGERAL = &RetGeral;
+}
+
+TPastasLogPlano::TPastasLogPlano(const std::string& prNome) {
+  namespace fs = std::filesystem;
+  const std::string wSufixo = prNome + "_" + std::to_string(::getpid());
+  FPrograma = fs::temp_directory_path() / (wSufixo + "_prog");
+  FDados = fs::temp_directory_path() / (wSufixo + "_dados");
+  fs::remove_all(FPrograma);
+  fs::remove_all(FDados);
+  fs::create_directories(FPrograma);
+  TAmbiente::SetPastaPrograma(FPrograma.string());
+  TAmbiente::SetPastaDados(FDados.string());
+  std::ofstream(FPrograma / "AtivaLogPlano.kvt") << "";
+}
+
+TPastasLogPlano::~TPastasLogPlano() {
+  TAmbiente::SetPastaPrograma("");
+  TAmbiente::SetPastaDados("");
+  std::error_code e;
+  std::filesystem::remove_all(FPrograma, e);
+  std::filesystem::remove_all(FDados, e);
+}
+
+std::vector<std::string> LinhasLogPlano(const TOKA_BASE_TPLANOACOESTROCAMGR& prPlano) {
+  std::vector<std::string> w;
+  if (const TStringListWriter* l = prPlano.GetChavesAplicadasPlanoTroca())
+    for (int i = 0; i < l->Count(); ++i) w.push_back(Win1252ToUtf8(l->Strings(i)));
+  return w;
 }
 
 }  // namespace teste

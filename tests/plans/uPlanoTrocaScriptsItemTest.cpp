@@ -6,16 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "plans/scripts/DadosScriptF500.h"
 #include "plans/scripts/DadosScriptItemLancamento.h"
@@ -26,28 +20,19 @@
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "PlanoTrocaTeste.h"
-#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
-#include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
-#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
-#include "platform/vcl/CheckBox_Padrao_KVT.h"
-#include "platform/vcl/Edit_Date_Padrao_KVT.h"
-#include "platform/vcl/Mask.h"
-#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 
 namespace escrita {
 namespace uPlanoTrocaScriptsItemTest {
 
-namespace fs = std::filesystem;
 using teste::ColunaPlano;
 using teste::TCenarioLivros;
 constexpr int cPlano = 70;
@@ -81,84 +66,9 @@ std::vector<std::string> Itens(const char* prTabela, int prEmpresa) {
   return w;
 }
 
-// The host's plan-application screen: its controls, its check boxes and the consultation of the
-// entry screen of the kind.
-struct TTela {
-  TComponent Dono{nullptr};
-  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono}, Participante{&Dono}, SAT{&Dono};
-  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
-  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
-  TMaskEdit Natureza{&Dono};
-  TComboBox Pagamento{&Dono};
-  TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
-  TCheckBox_Padrao_KVT Lancamento{&Dono}, ICMS{&Dono}, IPI{&Dono}, PIS{&Dono}, Cofins{&Dono}, ISS{&Dono},
-      C195{&Dono}, RetIRRF{&Dono}, RetISS{&Dono}, RetGeral{&Dono};
-  TInconsistencias_KVT Inconsistencias{nullptr};
-  TStringList Documentos;
-
-  TTela() {
-    Empresa.SetValor(TCenarioLivros::cEmpresa);
-    Plano.SetValor(cPlano);
-    DataIni.SetData(EncodeDate(2024, 3, 1));
-    DataFim.SetData(EncodeDate(2024, 3, 31));
-    for (TCheckBox_Padrao_KVT* c : {&Lancamento, &IPI, &PIS, &Cofins, &ISS}) c->SetChecked(true);
-  }
-
-  static std::string Consulta(TTipoLancTroca prTipo) {
-    TComponent d(nullptr);
-    if (prTipo == tltSaidas) {
-      auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where sai.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaSaida(w);
-      return m->GetCommandText();
-    }
-    if (prTipo == tltServicos) {
-      auto* m = TLancamentoServicoMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where ser.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaServico(w);
-      return m->GetCommandText();
-    }
-    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
-    TTextoSQL w("where ENT.BDCODEMP = ");
-    w << TCenarioLivros::cEmpresa;
-    m->GetConsultaEntrada(w);
-    return m->GetCommandText();
-  }
-
-  void Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo) {
-    r.EditCodEmp = &Empresa;
-    r.EditCodPlanoTroca = &Plano;
-    r.EditChave = &Chave;
-    r.EditDataInicial = &DataIni;
-    r.EditDataFinal = &DataFim;
-    r.TipoTrocaLancTroca = prTipo;
-    r.SqlConsultaOriginal = Consulta(prTipo);
-    r.Inconsistencias = &Inconsistencias;
-    r.ListaDocumentos = &Documentos;
-    r.edChaveInicial = &ChaveIni;
-    r.edChaveFinal = &ChaveFim;
-    r.edNumDocIni = &DocIni;
-    r.edNumDocFim = &DocFim;
-    r.cbPagamento = &Pagamento;
-    r.edCodTer = &Participante;
-    r.edCodNat = &Natureza;
-    r.edVlrIgualA = &VlrIgual;
-    r.edVlrMenorQue = &VlrMenor;
-    r.edVlrMaiorQue = &VlrMaior;
-    r.EditEquipamentoSAT = &SAT;
-    r.EditckLancamento = &Lancamento;
-    r.EditckICMS = &ICMS;
-    r.EditckIPI = &IPI;
-    r.EditckPIS = &PIS;
-    r.EditckCofins = &Cofins;
-    r.EditckISS = &ISS;
-    r.EditckSpedC195C197 = &C195;
-    r.EditckRetIRRF = &RetIRRF;
-    r.EditckRetISS = &RetISS;
-    r.EditckRETGERAL = &RetGeral;
-  }
+// The screen of the scenario's company and the test's plan.
+struct TTela : teste::TTelaPlanoPeriodo {
+  TTela() : TTelaPlanoPeriodo(TCenarioLivros::cEmpresa, cPlano) {}
 };
 
 class PlanoTrocaScriptsItem : public ::testing::Test {
@@ -394,30 +304,14 @@ TEST_F(PlanoTrocaScriptsItem, RetencoesSobreOValorContabilDoItem) {
 // The applied-exchange log of the item lines, with the marker file that switches it on.
 class PlanoTrocaScriptsItemLog : public PlanoTrocaScriptsItem {
 protected:
-  fs::path FPrograma = fs::temp_directory_path() / ("plano_scripts_item_prog_" + std::to_string(::getpid()));
-  fs::path FDados = fs::temp_directory_path() / ("plano_scripts_item_dados_" + std::to_string(::getpid()));
+  std::unique_ptr<teste::TPastasLogPlano> FPastas;
 
   void SetUp() override {
     PlanoTrocaScriptsItem::SetUp();
-    fs::remove_all(FPrograma);
-    fs::remove_all(FDados);
-    fs::create_directories(FPrograma);
-    TAmbiente::SetPastaPrograma(FPrograma.string());
-    TAmbiente::SetPastaDados(FDados.string());
-    std::ofstream(FPrograma / "AtivaLogPlano.kvt") << "";
+    FPastas = std::make_unique<teste::TPastasLogPlano>("plano_scripts_item");
   }
-  void TearDown() override {
-    TAmbiente::SetPastaPrograma("");
-    TAmbiente::SetPastaDados("");
-    fs::remove_all(FPrograma);
-    fs::remove_all(FDados);
-  }
-  static std::vector<std::string> Linhas(const TOKA_BASE_TPLANOACOESTROCAMGR& m) {
-    std::vector<std::string> w;
-    if (const TStringListWriter* l = m.GetChavesAplicadasPlanoTroca())
-      for (int i = 0; i < l->Count(); ++i) w.push_back(Win1252ToUtf8(l->Strings(i)));
-    return w;
-  }
+  void TearDown() override { FPastas.reset(); }
+  static std::vector<std::string> Linhas(const TOKA_BASE_TPLANOACOESTROCAMGR& m) { return teste::LinhasLogPlano(m); }
 };
 
 // Called line by line as the run calls it: the first line of a row scripts it; a line matched
