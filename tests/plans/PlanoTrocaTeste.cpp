@@ -105,6 +105,7 @@ void TTelaPlanoPeriodo::Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo
   r.EditEquipamentoSAT = &SAT;
   r.EditckLancamento = &Lancamento;
   r.EditckICMS = &ICMS;
+  r.EditckICMSST = &ICMSST;
   r.EditckIPI = &IPI;
   r.EditckPIS = &PIS;
   r.EditckCofins = &Cofins;

@@ -54,7 +54,7 @@ struct TTelaPlanoPeriodo {
   TMaskEdit Natureza{&Dono};
   TComboBox Pagamento{&Dono};
   TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
-  TCheckBox_Padrao_KVT Lancamento{&Dono}, ICMS{&Dono}, IPI{&Dono}, PIS{&Dono}, Cofins{&Dono}, ISS{&Dono},
+  TCheckBox_Padrao_KVT Lancamento{&Dono}, ICMS{&Dono}, ICMSST{&Dono}, IPI{&Dono}, PIS{&Dono}, Cofins{&Dono}, ISS{&Dono},
       C195{&Dono}, RetIRRF{&Dono}, RetISS{&Dono}, RetGeral{&Dono};
   TInconsistencias_KVT Inconsistencias{nullptr};
   TStringList Documentos;

@@ -141,6 +141,7 @@ TEST_F(PlanoTrocaScriptsItem, MercadoriasPelaConfiguracaoDaEmpresa) {
     ColunaPlano(m, "BDVALORPISACAO", 1);
     ColunaPlano(m, "BDVALORCOFINSACAO", 1);
     ColunaPlano(m, "BDVALORIPIACAO", 1);
+    ColunaPlano(m, "BDVALORICMSSTACAO", 3);
     ColunaPlano(m, "BDSERIELANCACAO", "D'OESTE");
   });
   const auto wEmpresa = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
@@ -156,6 +157,7 @@ TEST_F(PlanoTrocaScriptsItem, MercadoriasPelaConfiguracaoDaEmpresa) {
     x("update TEMPRESAS set BDCODCONFICMSSPED = " + std::to_string(c.Sped) +
       ", BDCODCONFIPI = " + std::to_string(c.IPI) + " where BDCODEMP = 7");
     TTela t;
+    t.ICMSST.SetChecked(true);
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, tltEntradas);
     std::vector<std::string> wPrimeira;
@@ -172,6 +174,9 @@ TEST_F(PlanoTrocaScriptsItem, MercadoriasPelaConfiguracaoDaEmpresa) {
       EXPECT_EQ(i->FTipoLan, tltEntradas);
       EXPECT_EQ(i->FVlrPIS.Texto(), "cast(0 as numeric(15,2))");
       EXPECT_EQ(i->FVlrIPI.Texto(), c.IPI > 0 ? "0" : "");
+      // An entry's ST not taxed and ICMS withheld change only when the row clears the ST.
+      EXPECT_EQ(i->FVALNTRIBST.Texto(), "0");
+      EXPECT_EQ(i->FICMSRETENT.Texto(), "0");
       // The SPED builder only with a SPED configuration.
       TDadosScriptSped* s = m.GetDadosScriptSped();
       EXPECT_EQ(s != nullptr, c.Sped > 0);
@@ -203,12 +208,13 @@ TEST_F(PlanoTrocaScriptsItem, MercadoriasPelaConfiguracaoDaEmpresa) {
 
 // Exits: the F500 step reads the company's EFD Contribuicoes parameters at the run's month (not at
 // the workstation's); only then does it set its expressions and wrap the item's PIS in its
-// sub-select of the item line.
+// sub-select of the item line. The entries' ST columns stay out of an exit's expressions.
 TEST_F(PlanoTrocaScriptsItem, SaidasF500PelosParametrosDoMesDaExecucao) {
   FCenario->Grava(TCenarioLivros::SaidaPadrao());
   LinhaPlano(FDono, 1, tltSaidas, TCenarioLivros::cNaturezaSaida, [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
     ColunaPlano(m, "BDVALORPISACAO", 2);
     ColunaPlano(m, "BDBCPISACAO", 3);
+    ColunaPlano(m, "BDVALORICMSSTACAO", 3);
   });
   teste::GravaBaseComposta(FDono, cPlano, 1, tiPIS, true, {"BDSOMANFPROD"});
   auto wParametro = [&](int prEmpresa, int prReferencia) {
@@ -234,6 +240,7 @@ TEST_F(PlanoTrocaScriptsItem, SaidasF500PelosParametrosDoMesDaExecucao) {
     SCOPED_TRACE(wMarco ? "parâmetros em março" : "sem parâmetros em março");
     if (wMarco) wParametro(TCenarioLivros::cEmpresa, 202403);
     TTela t;
+    t.ICMSST.SetChecked(true);
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, tltSaidas);
     r.Execute(false, true);
@@ -244,6 +251,10 @@ TEST_F(PlanoTrocaScriptsItem, SaidasF500PelosParametrosDoMesDaExecucao) {
     TDadosScriptItemLancamento* i = m.GetDadosScriptItemLancamento();
     ASSERT_NE(i, nullptr);
     ASSERT_FALSE(i->FVlrPIS.Vazio());
+    // Exits have no ST not taxed or ICMS withheld on entry.
+    EXPECT_TRUE(i->FVALNTRIBST.Vazio());
+    EXPECT_TRUE(i->FICMSRETENT.Vazio());
+    EXPECT_EQ(i->FVlrST.Texto(), "0");
     const bool wSubSelect = i->FVlrPIS.Texto().find("select first 1") != std::string::npos;
     if (wMarco) {
       EXPECT_EQ(f->FChaveTroca, 1);
