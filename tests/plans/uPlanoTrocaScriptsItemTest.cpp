@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +205,53 @@ TEST_F(PlanoTrocaScriptsItem, MercadoriasPelaConfiguracaoDaEmpresa) {
     }
     EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresaDestino), wDestino);
   }
+}
+
+// The run's path (its family of item lines, after its own matching and gate) and the manager's
+// operation called line by line hand the builders the same inputs.
+TEST_F(PlanoTrocaScriptsItem, CaminhoDaExecucaoEChamadaDiretaIguais) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  x("update TEMPRESAS set BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 where BDCODEMP = 7");
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza, [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    ColunaPlano(m, "BDVALORPISACAO", 1);
+    ColunaPlano(m, "BDVALORIPIACAO", 1);
+    ColunaPlano(m, "BDVALORICMSACAO", 1);
+    ColunaPlano(m, "BDCSTCOFINSACAO", 4);
+    ColunaPlano(m, "BDCODCSTCOFENTACAO", 50);
+    ColunaPlano(m, "BDSERIELANCACAO", "D'OESTE");
+  });
+  TTela t;
+  t.ICMS.SetChecked(true);
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, tltEntradas);
+  r.Execute(false, true);
+  EXPECT_EQ(Erros(), std::vector<std::string>{});
+  TOKA_BASE_TPLANOACOESTROCAMGR& m = *r.DAOAcoesTroca();
+  const auto wPelaExecucao = EntradasDosBuilders(m);
+  for (const char* e : {"item 0", "sped 50", "cabeçalho D'OESTE -1 "})
+    EXPECT_NE(std::find(wPelaExecucao.begin(), wPelaExecucao.end(), e), wPelaExecucao.end()) << e;
+
+  // The same line handed to the operation, the run's gate forgotten and the builders emptied.
+  m.GetListaAcoes()->Clear();
+  m.GetDadosScriptItemLancamento()->InicializaVariaveis();
+  m.GetDadosScriptSped()->Inicializa(false);
+  m.GetDadosScriptLancamento()->Inicializa();
+  TParametroFiltroTroca p;
+  p.SetiCODEMP(TCenarioLivros::cEmpresa);
+  p.SetiCHAVE(15);
+  p.SetiORDEM(1);
+  p.SetiTIPOLAN(1);
+  p.SetiCODNAT(TCenarioLivros::cNatureza);
+  {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    TTextoSQL s("select BDCLASSIFICACAO from OKA_BASE_TNATOP where BDCODNAT = ");
+    s << TCenarioLivros::cNatureza;
+    q->CommandText(s.Texto(), eaOpen);
+    p.SetsCLASSNAT(q->Fields(0).AsString());
+  }
+  TStringList wScript;
+  m.AplicaAcoesItemLanc(&r, nullptr, "", r.WhereSql(), tltEntradas, &p, &wScript, &t.Empresa);
+  EXPECT_EQ(EntradasDosBuilders(m), wPelaExecucao);
 }
 
 // Exits: the F500 step reads the company's EFD Contribuicoes parameters at the run's month (not at
