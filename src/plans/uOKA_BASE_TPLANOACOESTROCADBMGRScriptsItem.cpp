@@ -338,7 +338,8 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptCabecalhoItemLanc(TDAOFactory* prDAOSq
   c->SetSerie(GetSerieSql(k));
   c->SetCondPgto(GetCondPgtoSql(k));
   c->SetCodNatTroca(i ? i->FCodNat : std::string());
-  if (FDAOAcoesExistentes->GetALIQICMSFIL() > Currency()) c->SetAliqICMSNovaNota(i ? i->FAliqICMSNovaItem : TTextoSQL());
+  if (FDAOAcoesExistentes->GetALIQICMSFIL() > Currency())
+    c->SetAliqICMSNovaNota(i ? i->FAliqICMSNovaItem : TTextoSQL());
   c->SetZerarVlrNota(GetZerar(k));
   c->SetScriptLancamentoAcaoItemLanc();
   AddTroca(prTipoLan, p->GetiCHAVE(), p->GetiORDEM(), p->GetiORDEMPROD(), c->FAplicouChave ? k : 0, k, "Lançamento",

@@ -175,7 +175,8 @@ TTextoSQL TextoTipado(const std::string& prTexto) {
 
 // Whether the plan row has a C197 action, a C195 observation or a C197 adjustment code.
 bool TemAcaoC195(TDAOFactory* A) {
-  for (const char* c : {"BDALIQICMSC197ACAO", "BDBCICMSC197ACAO", "BDVALORICMSC197ACAO", "BDCODOBSC195", "BDCODAJUC197"})
+  for (const char* c :
+       {"BDALIQICMSC197ACAO", "BDBCICMSC197ACAO", "BDVALORICMSC197ACAO", "BDCODOBSC195", "BDCODAJUC197"})
     if (TDAOFactory::CampoInteiro(A, c) >= 1) return true;
   return false;
 }

@@ -549,7 +549,8 @@ TEST_F(PlanoTrocaScriptsItem, ServicosIsentasEOutrasDoISS) {
     EXPECT_EQ(i->FBaseISS.Texto(), "0");
     auto wSobreItem = [&](const TTextoSQL& e) {
       return Valor("select " + e.Texto() +
-                   " from OKA_EMP_TMOVSERITENS item where item.BDCODEMP = 7 and item.BDCHAVE = 35 and item.BDORDEM = 1");
+                   " from OKA_EMP_TMOVSERITENS item"
+                   " where item.BDCODEMP = 7 and item.BDCHAVE = 35 and item.BDORDEM = 1");
     };
     EXPECT_EQ(wSobreItem(i->FIsentasISS), c.Isentas) << i->FIsentasISS.Texto();
     EXPECT_EQ(wSobreItem(i->FOutrasISS), c.Outras) << i->FOutrasISS.Texto();
