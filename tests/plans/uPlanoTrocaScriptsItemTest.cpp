@@ -41,16 +41,11 @@ constexpr int cPlano = 70;
 // A plan row of kind prTipo for the nature prNatureza, stored as the plan screen stores it.
 void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNatureza,
                 const teste::TAjustePlano& prAjuste = nullptr, int prPlano = cPlano) {
-  auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, true, false);
-  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
-  m->Append();
-  m->SetCODPLATROCA(prPlano);
-  m->SetCHAVE(prChave);
-  m->SetTIPOLAN(prTipo);
-  if (prNatureza) m->SetCODNAT(prNatureza);
-  if (prAjuste) prAjuste(*m);
-  m->AtualizaQtdFiltro();
-  m->Post();
+  teste::GravaLinhaPlano(prDono, prPlano, prChave, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetTIPOLAN(prTipo);
+    if (prNatureza) m.SetCODNAT(prNatureza);
+    if (prAjuste) prAjuste(m);
+  });
 }
 
 // Item lines of a company as "key.order=accounting value PIS".
