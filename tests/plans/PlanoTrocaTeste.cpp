@@ -1,14 +1,21 @@
 #include "PlanoTrocaTeste.h"
 
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include <fstream>
+
+#include <unistd.h>
+
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/enlace/StringListWriter.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Encoding.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "support/CenarioLivros.h"
 
@@ -51,6 +58,10 @@ TTelaPlanoPeriodo::TTelaPlanoPeriodo(int prPlano) {
   Plano.SetValor(prPlano);
   DataIni.SetData(EncodeDate(2024, 3, 1));
   DataFim.SetData(EncodeDate(2024, 3, 31));
+}
+
+void TTelaPlanoPeriodo::MarcaCaixasPadrao() {
+  for (TCheckBox_Padrao_KVT* c : {&Lancamento, &IPI, &PIS, &Cofins, &ISS}) c->SetChecked(true);
 }
 
 std::string TTelaPlanoPeriodo::Consulta(TTipoLancTroca prTipo) {
@@ -110,6 +121,45 @@ void TTelaPlanoPeriodo::Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo
   r.edVlrMenorQue = &VlrMenor;
   r.edVlrMaiorQue = &VlrMaior;
   r.EditEquipamentoSAT = &SAT;
+  r.EditckLancamento = &Lancamento;
+  r.EditckICMS = &ICMS;
+  r.EditckICMSST = &ICMSST;
+  r.EditckIPI = &IPI;
+  r.EditckPIS = &PIS;
+  r.EditckCofins = &Cofins;
+  r.EditckISS = &ISS;
+  r.EditckSpedC195C197 = &C195;
+  r.EditckRetIRRF = &RetIRRF;
+  r.EditckRetISS = &RetISS;
+  r.EditckRETGERAL = &RetGeral;
+}
+
+TPastasLogPlano::TPastasLogPlano(const std::string& prNome) {
+  namespace fs = std::filesystem;
+  const std::string wSufixo = prNome + "_" + std::to_string(::getpid());
+  FPrograma = fs::temp_directory_path() / (wSufixo + "_prog");
+  FDados = fs::temp_directory_path() / (wSufixo + "_dados");
+  fs::remove_all(FPrograma);
+  fs::remove_all(FDados);
+  fs::create_directories(FPrograma);
+  TAmbiente::SetPastaPrograma(FPrograma.string());
+  TAmbiente::SetPastaDados(FDados.string());
+  std::ofstream(FPrograma / "AtivaLogPlano.kvt") << "";
+}
+
+TPastasLogPlano::~TPastasLogPlano() {
+  TAmbiente::SetPastaPrograma("");
+  TAmbiente::SetPastaDados("");
+  std::error_code e;
+  std::filesystem::remove_all(FPrograma, e);
+  std::filesystem::remove_all(FDados, e);
+}
+
+std::vector<std::string> LinhasLogPlano(const TOKA_BASE_TPLANOACOESTROCAMGR& prPlano) {
+  std::vector<std::string> w;
+  if (const TStringListWriter* l = prPlano.GetChavesAplicadasPlanoTroca())
+    for (int i = 0; i < l->Count(); ++i) w.push_back(Win1252ToUtf8(l->Strings(i)));
+  return w;
 }
 
 }  // namespace teste

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -642,8 +643,11 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   std::unique_ptr<TComponent> w(TClassRegistry::CreateByName("TPlanoTrocaLancamentosMGR", nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_NE(dynamic_cast<TPlanoTrocaLancamentosMGR*>(w.get()), nullptr);
-  // No family of the builders is registered yet.
-  EXPECT_TRUE(TPlanoTrocaLancamentosMGR::FamiliasScripts().empty());
+  // The item lines' families are registered when the program starts, once each.
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc();
+  const auto wFamilias = TPlanoTrocaLancamentosMGR::FamiliasScripts();
+  for (const char* f : {"plano: itens de mercadorias", "plano: itens de serviços"})
+    EXPECT_EQ(std::count(wFamilias.begin(), wFamilias.end(), f), 1) << f;
 }
 
 }  // namespace uPlanoTrocaLancamentosTest
