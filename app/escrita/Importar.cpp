@@ -1,4 +1,5 @@
-// Subcommands that import files into the database: "escrita importar depara-cfop". Each reads its
+// Subcommands that import files into the database: "escrita importar depara-cfop" and "escrita
+// importar plano-troca". Each reads its
 // file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
 // review screen would, prints the findings and a one-line summary, and answers the exit code.
 
@@ -6,7 +7,10 @@
 #include <string>
 
 #include "Comandos.h"
+#include "core/uOKA_BASE_TPLATROCADBMGR.h"
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
+#include "plans/uImportacaoPlanoTrocaDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -40,22 +44,21 @@ int CodigoPlano(const std::string& prTexto) {
   return wCodigo;
 }
 
+// The answer --existente gives beforehand to the question about a plan that already exists (empty:
+// none given).
+std::string RespostaExistente(const TValoresOpcoes& prOpcoes) {
+  if (!prOpcoes.count("--existente")) return std::string();
+  const std::string w = LowerCase(Trim(prOpcoes.at("--existente")));
+  if (w == "atualizar") return "Sim para todos";
+  if (w == "novo") return "Não para todos";
+  throw EUsoComando("Valor inválido em --existente: \"" + prOpcoes.at("--existente") + "\" (use atualizar ou novo).");
+}
+
 int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
   const std::string wArquivo = prOpcoes.at("--arquivo");
   int wPlano = 0;
   if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
-  std::string wResposta;
-  if (prOpcoes.count("--existente")) {
-    const std::string w = LowerCase(Trim(prOpcoes.at("--existente")));
-    if (w == "atualizar") {
-      wResposta = "Sim para todos";
-    } else if (w == "novo") {
-      wResposta = "Não para todos";
-    } else {
-      throw EUsoComando("Valor inválido em --existente: \"" + prOpcoes.at("--existente") +
-                        "\" (use atualizar ou novo).");
-    }
-  }
+  const std::string wResposta = RespostaExistente(prOpcoes);
 
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
@@ -102,6 +105,58 @@ int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+int PlanoTroca(const TValoresOpcoes& prOpcoes) {
+  const std::string wArquivo = prOpcoes.at("--arquivo");
+  int wPlano = 0;
+  if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
+  const std::string wResposta = RespostaExistente(prOpcoes);
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TRestaura {
+    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
+  } wRestaura;
+
+  TComponent wDono(nullptr);
+  TImportacaoPlanoTrocaMGR* wImportacao = TImportacaoPlanoTrocaMGR::CreateMgr(&wDono);
+  wImportacao->FArquivo.FFileList = {wArquivo};
+  wImportacao->SetCODPLANO(wPlano);
+  wImportacao->SetMsgCompl(wResposta);
+  bool wGravou = false;
+  int wPlanos = 0, wLinhas = 0;
+  // The review: the staged rows are written unless the reading was cancelled.
+  TTelaRevisao wTela("TfrImportacaoPlanoTrocaTreeView", [&](const TPedidoTela&) {
+    if (wImportacao->GetCancelado()) return;
+    wPlanos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
+    wLinhas = wImportacao->GetAcoesPlanoTrocaDAO()->RecordCount();
+    wImportacao->ConfirmaImportacao();
+    wGravou = true;
+  });
+  try {
+    wImportacao->Execute();
+  } catch (const EInformativo& e) {
+    // The only question of the run: what to do with a plan that already exists.
+    throw EUsoComando(std::string(e.what()) + " Informe --existente atualizar ou --existente novo.");
+  }
+
+  const TInconsistencias_KVT* wLista = wImportacao->GetInconsistencias();
+  for (const std::string& l : wLista->LinhasExibicao()) std::cerr << l << "\n";
+  if (wImportacao->GetCancelado()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  if (!wGravou && wImportacao->GetQtdRepetidas() == 0 && wImportacao->GetQtdRecusadas() == 0) {
+    std::cout << "Não há dados a serem importados! (" << wArquivo << ")\n";
+    return 0;
+  }
+  std::cout << "Planos de troca importados de " << wArquivo << ": " << wPlanos << " plano(s) novo(s), " << wLinhas
+            << " linha(s) gravada(s), " << wImportacao->GetQtdRepetidas() << " linha(s) já existente(s), "
+            << wImportacao->GetQtdRecusadas() << " linha(s) recusada(s), " << wLista->Count()
+            << " inconsistência(s).\n";
+  return 0;
+}
+
 }  // namespace importar
 
 TGrupoComandos ComandosImportar() {
@@ -114,6 +169,14 @@ TGrupoComandos ComandosImportar() {
         {"--plano", "Código de um plano gravado que recebe as linhas de todos os planos do arquivo"},
         {"--existente", "Plano do arquivo que já existe: atualizar (acrescenta as linhas que faltam) ou novo"}},
        importar::DeParaCFOP});
+  w.Comandos.push_back(
+      {"plano-troca",
+       "Importa planos de troca (filtros e ações) de um arquivo texto e grava as linhas conferidas",
+       {{"--banco", cDescricaoBanco},
+        {"--arquivo", "Arquivo texto dos planos (linhas PLANTRCKVT, FILTRCKVT e ACAOTRCKVT)", true},
+        {"--plano", "Código de um plano gravado que recebe as linhas de todos os planos do arquivo"},
+        {"--existente", "Plano do arquivo que já existe: atualizar (acrescenta as linhas que faltam) ou novo"}},
+       importar::PlanoTroca});
   return w;
 }
 
