@@ -22,6 +22,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
@@ -570,6 +571,43 @@ TEST_F(ImportacaoPlanoTroca, ErroQueParaEArquivoSemDados) {
            "|ACAOTRCKVT|ICMS|BASE|9|"});
   EXPECT_EQ(Valor("select BDBCICMSACAO from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = 1").AsString(), "0");
   EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+// Cancels the run when the progress reaches a position.
+class CancelaNaPosicao : public TSaidaStatus {
+public:
+  CancelaNaPosicao(TImportacaoPlanoTrocaMGR*& prImp, int prPosicao) : FImp(prImp), FPosicao(prPosicao) {}
+  void Atualiza(const TEstadoStatus& prEstado) override {
+    if (!FCancelou && prEstado.FPosicoes[0] >= FPosicao && FImp && FImp->GetStatus()) {
+      FCancelou = true;
+      FImp->GetStatus()->Cancela();
+    }
+  }
+  void Encerra(const TEstadoStatus&) override { ++FEncerramentos; }
+  int FEncerramentos = 0;
+
+private:
+  TImportacaoPlanoTrocaMGR*& FImp;
+  int FPosicao;
+  bool FCancelou = false;
+};
+
+// Cancelled after the second line: the row being read (its actions not all read) is left out; what
+// was complete goes to the review, which the host does not confirm for a cancelled run.
+TEST_F(ImportacaoPlanoTroca, CanceladaDeixaForaALinhaIncompleta) {
+  FConfirma = false;
+  CancelaNaPosicao wSaida(FImportacao, 50);
+  TSaidaStatus* wAntes = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
+  Importa({"|PLANTRCKVT|70|Setenta|", Filtros("S", "", "", "", "", "", "", "", ""), "|ACAOTRCKVT|ICMS|BASE|18|",
+           "|ACAOTRCKVT|ICMS|P_RED|4|10|"});
+  TfrStatusProcesso::SetSaidaPadrao(wAntes);
+  EXPECT_TRUE(FImportacao->GetCancelado());
+  EXPECT_EQ(wSaida.FEncerramentos, 1);
+  EXPECT_EQ(FTelas, 1);
+  EXPECT_EQ(FImportacao->GetPlanoTrocaDAO()->RecordCount(), 1);
+  EXPECT_EQ(FImportacao->GetAcoesPlanoTrocaDAO()->RecordCount(), 0);
+  EXPECT_EQ(FImportacao->GetTipoTrocaDAO()->RecordCount(), 0);
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA"), 0);
 }
 
 // The imported plan, loaded by the plan manager for a company it is linked to, takes the same lines
