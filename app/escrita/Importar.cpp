@@ -54,8 +54,20 @@ std::string RespostaExistente(const TValoresOpcoes& prOpcoes) {
   throw EUsoComando("Valor inválido em --existente: \"" + prOpcoes.at("--existente") + "\" (use atualizar ou novo).");
 }
 
-int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
-  const std::string wArquivo = prOpcoes.at("--arquivo");
+// What a plan import leaves for its summary.
+struct TResultadoImportacao {
+  std::string Arquivo;
+  int Planos = 0, Linhas = 0, Repetidas = 0, Recusadas = 0, Inconsistencias = 0;
+};
+
+// Runs a plan import (TImp: the de-para or the plan-file importer) on the command line's database:
+// the review screen prTela confirms the staged rows unless the reading was cancelled; prLinhas
+// counts the staged rows. Prints the findings and, through prResumo, the summary; answers the exit
+// code.
+template <class TImp, class TLinhas, class TResumo>
+int ImportaPlanos(const TValoresOpcoes& prOpcoes, const std::string& prTela, TLinhas prLinhas, TResumo prResumo) {
+  TResultadoImportacao r;
+  r.Arquivo = prOpcoes.at("--arquivo");
   int wPlano = 0;
   if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
   const std::string wResposta = RespostaExistente(prOpcoes);
@@ -68,17 +80,16 @@ int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
   } wRestaura;
 
   TComponent wDono(nullptr);
-  TImportacaoPlanoDeParaMGR* wImportacao = TImportacaoPlanoDeParaMGR::CreateMgr(&wDono);
-  wImportacao->FArquivo.FFileList = {wArquivo};
+  TImp* wImportacao = TImp::CreateMgr(&wDono);
+  wImportacao->FArquivo.FFileList = {r.Arquivo};
   wImportacao->SetCODPLANO(wPlano);
   wImportacao->SetMsgCompl(wResposta);
   bool wGravou = false;
-  int wPlanos = 0, wLinhas = 0;
   // The review: the staged rows are written unless the reading was cancelled.
-  TTelaRevisao wTela("TfrImportacaoPlanoDeParaTreeViewYK", [&](const TPedidoTela&) {
+  TTelaRevisao wTela(prTela, [&](const TPedidoTela&) {
     if (wImportacao->GetCancelado()) return;
-    wPlanos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
-    wLinhas = wImportacao->GetDAOPlanoDePara()->RecordCount();
+    r.Planos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
+    r.Linhas = prLinhas(*wImportacao);
     wImportacao->ConfirmaImportacao();
     wGravou = true;
   });
@@ -95,66 +106,39 @@ int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
   }
-  if (!wGravou && wImportacao->GetQtdRepetidas() == 0) {
-    std::cout << "Não há dados a serem importados! (" << wArquivo << ")\n";
+  r.Repetidas = wImportacao->GetQtdRepetidas();
+  r.Inconsistencias = wLista->Count();
+  if constexpr (requires { wImportacao->GetQtdRecusadas(); }) r.Recusadas = wImportacao->GetQtdRecusadas();
+  if (!wGravou && r.Repetidas == 0 && r.Recusadas == 0) {
+    std::cout << "Não há dados a serem importados! (" << r.Arquivo << ")\n";
     return 0;
   }
-  std::cout << "Planos de troca de CFOP importados de " << wArquivo << ": " << wPlanos << " plano(s) novo(s), "
-            << wLinhas << " linha(s) gravada(s), " << wImportacao->GetQtdRepetidas() << " linha(s) já existente(s), "
-            << wLista->Count() << " inconsistência(s).\n";
+  std::cout << prResumo(r) << "\n";
   return 0;
 }
 
+int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
+  return ImportaPlanos<TImportacaoPlanoDeParaMGR>(
+      prOpcoes, "TfrImportacaoPlanoDeParaTreeViewYK",
+      [](TImportacaoPlanoDeParaMGR& i) { return i.GetDAOPlanoDePara()->RecordCount(); },
+      [](const TResultadoImportacao& r) {
+        return "Planos de troca de CFOP importados de " + r.Arquivo + ": " + std::to_string(r.Planos) +
+               " plano(s) novo(s), " + std::to_string(r.Linhas) + " linha(s) gravada(s), " +
+               std::to_string(r.Repetidas) + " linha(s) já existente(s), " + std::to_string(r.Inconsistencias) +
+               " inconsistência(s).";
+      });
+}
+
 int PlanoTroca(const TValoresOpcoes& prOpcoes) {
-  const std::string wArquivo = prOpcoes.at("--arquivo");
-  int wPlano = 0;
-  if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
-  const std::string wResposta = RespostaExistente(prOpcoes);
-
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TRestaura {
-    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
-  } wRestaura;
-
-  TComponent wDono(nullptr);
-  TImportacaoPlanoTrocaMGR* wImportacao = TImportacaoPlanoTrocaMGR::CreateMgr(&wDono);
-  wImportacao->FArquivo.FFileList = {wArquivo};
-  wImportacao->SetCODPLANO(wPlano);
-  wImportacao->SetMsgCompl(wResposta);
-  bool wGravou = false;
-  int wPlanos = 0, wLinhas = 0;
-  // The review: the staged rows are written unless the reading was cancelled.
-  TTelaRevisao wTela("TfrImportacaoPlanoTrocaTreeView", [&](const TPedidoTela&) {
-    if (wImportacao->GetCancelado()) return;
-    wPlanos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
-    wLinhas = wImportacao->GetAcoesPlanoTrocaDAO()->RecordCount();
-    wImportacao->ConfirmaImportacao();
-    wGravou = true;
-  });
-  try {
-    wImportacao->Execute();
-  } catch (const EInformativo& e) {
-    // The only question of the run: what to do with a plan that already exists.
-    throw EUsoComando(std::string(e.what()) + " Informe --existente atualizar ou --existente novo.");
-  }
-
-  const TInconsistencias_KVT* wLista = wImportacao->GetInconsistencias();
-  for (const std::string& l : wLista->LinhasExibicao()) std::cerr << l << "\n";
-  if (wImportacao->GetCancelado()) {
-    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
-    return cSaidaErro;
-  }
-  if (!wGravou && wImportacao->GetQtdRepetidas() == 0 && wImportacao->GetQtdRecusadas() == 0) {
-    std::cout << "Não há dados a serem importados! (" << wArquivo << ")\n";
-    return 0;
-  }
-  std::cout << "Planos de troca importados de " << wArquivo << ": " << wPlanos << " plano(s) novo(s), " << wLinhas
-            << " linha(s) gravada(s), " << wImportacao->GetQtdRepetidas() << " linha(s) já existente(s), "
-            << wImportacao->GetQtdRecusadas() << " linha(s) recusada(s), " << wLista->Count()
-            << " inconsistência(s).\n";
-  return 0;
+  return ImportaPlanos<TImportacaoPlanoTrocaMGR>(
+      prOpcoes, "TfrImportacaoPlanoTrocaTreeView",
+      [](TImportacaoPlanoTrocaMGR& i) { return i.GetAcoesPlanoTrocaDAO()->RecordCount(); },
+      [](const TResultadoImportacao& r) {
+        return "Planos de troca importados de " + r.Arquivo + ": " + std::to_string(r.Planos) +
+               " plano(s) novo(s), " + std::to_string(r.Linhas) + " linha(s) gravada(s), " +
+               std::to_string(r.Repetidas) + " linha(s) já existente(s), " + std::to_string(r.Recusadas) +
+               " linha(s) recusada(s), " + std::to_string(r.Inconsistencias) + " inconsistência(s).";
+      });
 }
 
 }  // namespace importar

@@ -1,7 +1,10 @@
 #include "PlanoTrocaTeste.h"
 
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uTNCMDBMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
 
 namespace escrita {
@@ -36,6 +39,39 @@ void GravaBaseComposta(TComponent& prDono, int prPlano, int prChave, TImpostoTro
   d->FieldByName("BDCODTPIMP").SetAsInteger(prImposto);
   for (const char* c : prColunas) d->FieldByName(c).SetAsString("TRUE");
   d->Post();
+}
+
+void NovaNaturezaPlano(TComponent& prDono, int prCodigo) {
+  auto* n = TNaturezaOperacaoMGR::CreateMGR(&prDono, true);
+  n->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
+  n->Append();
+  n->SetCODNAT(prCodigo);
+  n->SetTIPONAT(1);
+  n->SetCLASSIFICACAO(TNaturezaOperacao::GetMascaraNatureza(prCodigo, false));
+  n->SetNOMENAT("Natureza " + std::to_string(prCodigo));
+  n->Post();
+}
+
+void NovoNCMPlano(TComponent& prDono, int prCodigo, const std::string& prClassificacao) {
+  auto* n = TNCMMGR::CreateMgr(&prDono, true);
+  n->CommandText("select * from TNCM where 1 = 0");
+  n->Append();
+  n->SetNCMPROD(prCodigo);
+  n->SetCLASSIFICACAO(prClassificacao);
+  n->Post();
+}
+
+void NovoParticipantePlano(TComponent& prDono, int prCodigo, const std::string& prDoc, const std::string& prIE,
+                           bool prInativo) {
+  auto* t = TTERCEIROMGR::CreateMgr(&prDono, true);
+  t->CommandText("select * from TTERCEIRO where 1 = 0");
+  t->Append();
+  t->SetCODTER(prCodigo);
+  t->SetNOMETER("Participante " + std::to_string(prCodigo));
+  t->SetCGCTER(prDoc);
+  if (!prIE.empty()) t->FieldByName("BDIETER").SetAsString(prIE);
+  if (prInativo) t->FieldByName("BDINATIVO").SetAsString("TRUE");
+  t->Post();
 }
 
 }  // namespace teste

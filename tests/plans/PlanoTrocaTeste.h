@@ -31,5 +31,12 @@ void ColunaPlano(TOKA_BASE_TPLANOACOESTROCAMGR& prLinha, const char* prColuna, c
 void GravaBaseComposta(TComponent& prDono, int prPlano, int prChave, TImpostoTroca prImposto, bool prSoma,
                        const std::vector<const char*>& prColunas);
 
+// Registries as their screens save them: a nature of operation (classified by its CFOP), an NCM, a
+// participant (its state registration when given, inactive when asked).
+void NovaNaturezaPlano(TComponent& prDono, int prCodigo);
+void NovoNCMPlano(TComponent& prDono, int prCodigo, const std::string& prClassificacao);
+void NovoParticipantePlano(TComponent& prDono, int prCodigo, const std::string& prDoc, const std::string& prIE = "",
+                           bool prInativo = false);
+
 }  // namespace teste
 }  // namespace escrita

@@ -85,34 +85,10 @@ protected:
   }
 
   void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
-  void NovaNatureza(int prCodigo) {
-    auto* n = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
-    n->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
-    n->Append();
-    n->SetCODNAT(prCodigo);
-    n->SetTIPONAT(1);
-    n->SetCLASSIFICACAO(TNaturezaOperacao::GetMascaraNatureza(prCodigo, false));
-    n->SetNOMENAT("Natureza " + std::to_string(prCodigo));
-    n->Post();
-  }
-  void NovoNCM(int prCodigo, const std::string& prClassificacao) {
-    auto* n = TNCMMGR::CreateMgr(&FDono, true);
-    n->CommandText("select * from TNCM where 1 = 0");
-    n->Append();
-    n->SetNCMPROD(prCodigo);
-    n->SetCLASSIFICACAO(prClassificacao);
-    n->Post();
-  }
+  void NovaNatureza(int prCodigo) { teste::NovaNaturezaPlano(FDono, prCodigo); }
+  void NovoNCM(int prCodigo, const std::string& prClassificacao) { teste::NovoNCMPlano(FDono, prCodigo, prClassificacao); }
   void NovoParticipante(int prCodigo, const std::string& prDoc, const std::string& prIE, bool prInativo) {
-    auto* t = TTERCEIROMGR::CreateMgr(&FDono, true);
-    t->CommandText("select * from TTERCEIRO where 1 = 0");
-    t->Append();
-    t->SetCODTER(prCodigo);
-    t->SetNOMETER("Participante " + std::to_string(prCodigo));
-    t->SetCGCTER(prDoc);
-    if (!prIE.empty()) t->FieldByName("BDIETER").SetAsString(prIE);
-    if (prInativo) t->FieldByName("BDINATIVO").SetAsString("TRUE");
-    t->Post();
+    teste::NovoParticipantePlano(FDono, prCodigo, prDoc, prIE, prInativo);
   }
   void NovoPlano(int prCodigo, const std::string& prDescricao) {
     auto* h = TOKA_BASE_TPLATROCAMGR::CreateMgr(&FDono, true, false);
