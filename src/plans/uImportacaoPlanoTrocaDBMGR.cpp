@@ -103,6 +103,13 @@ int Mapeia(std::initializer_list<std::pair<int, int>> prTabela, int prCodigo) {
   return -1;
 }
 
+// Characters of a UTF-8 text.
+size_t Caracteres(const std::string& prTexto) {
+  size_t n = 0;
+  for (unsigned char c : prTexto) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 bool SoDigitos(const std::string& prTexto) {
   return !prTexto.empty() && prTexto.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -301,6 +308,11 @@ void TImportacaoPlanoTrocaMGR::Execute() {
     if (c.size() > 1 && c[0] == "PLANTRCKVT" && TryStrToInt(Trim(c[1]), n)) FCodigosArquivo.insert(n);
   }
 
+  // With the screen's plan every row goes to it, also those before the file's first header.
+  if (FCODPLANO > 0) {
+    FCodPlano = FCODPLANO;
+    CarregaLinhasExistentes(FCodPlano);
+  }
   delete FLookups;
   FLookups = new TLookups(Conexao());
   TfrStatusProcesso* wStatus = SetCriaBarra(nullptr, tspDoubleProgressCancel);
@@ -375,6 +387,14 @@ double TImportacaoPlanoTrocaMGR::Decimal(const std::string& prTexto, const std::
   return std::round(w * 10000.0) / 10000.0;
 }
 
+std::string TImportacaoPlanoTrocaMGR::Texto(const std::string& prTexto, size_t prTamanho,
+                                            const std::string& prCampo) const {
+  if (Caracteres(prTexto) > prTamanho)
+    throw Exception("Texto maior que o campo na linha " + std::to_string(FLinhaAtual) + " do arquivo de planos (" +
+                    prCampo + ", até " + std::to_string(prTamanho) + " caracteres): \"" + prTexto + "\".");
+  return prTexto;
+}
+
 int TImportacaoPlanoTrocaMGR::NovoCodigoPlano() {
   int w = 0;
   do {
@@ -429,7 +449,7 @@ void TImportacaoPlanoTrocaMGR::LePlano() {
   }
   FPlanoTrocaDAO->Append();
   FPlanoTrocaDAO->SetCODPLATROCA(FCodPlano);
-  FPlanoTrocaDAO->SetDESCRICAO(GetCampo(2));
+  FPlanoTrocaDAO->SetDESCRICAO(Texto(GetCampo(2), 100, "descrição do plano"));
   FPlanoTrocaDAO->Post();
 }
 
@@ -469,8 +489,8 @@ void TImportacaoPlanoTrocaMGR::LeLinhaFiltros() {
     }
   }
   // A blank species or series is no filter (kept null, as the plan screen keeps it).
-  if (!Trim(GetCampo(4)).empty()) d.SetESPECIE(GetCampo(4));
-  if (!Trim(GetCampo(5)).empty()) d.SetSERIE(GetCampo(5));
+  if (!Trim(GetCampo(4)).empty()) d.SetESPECIE(Texto(GetCampo(4), 10, "espécie"));
+  if (!Trim(GetCampo(5)).empty()) d.SetSERIE(Texto(GetCampo(5), 10, "série"));
 
   const std::string wCFOP = Trim(GetCampo(6));
   if (!TiraTodosSinais(wCFOP).empty()) {
@@ -852,7 +872,7 @@ Variant TImportacaoPlanoTrocaMGR::ValorAcao(const TAcao& a, bool& prGrava) {
     if (A != 4) return -1;
     return Inteiro(wDigitos, "CFOP da ação");
   }
-  if (T == "SERIE") return A == 4 ? Variant(a.Valor) : Variant(-1);
+  if (T == "SERIE") return A == 4 ? Variant(Texto(a.Valor, 10, "série da ação")) : Variant(-1);
   if (T == "ORDEMFRETE" || T == "CODNATF") {
     int v = 0;
     if (A != 4 || !TryStrToInt(V, v)) return -1;

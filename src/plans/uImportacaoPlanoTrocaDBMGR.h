@@ -102,6 +102,8 @@ private:
   void Informa(const std::string& prMensagem);
   int Inteiro(const std::string& prTexto, const std::string& prCampo) const;
   double Decimal(const std::string& prTexto, const std::string& prCampo) const;
+  // The text when it fits a column of prTamanho characters; otherwise the run stops.
+  std::string Texto(const std::string& prTexto, size_t prTamanho, const std::string& prCampo) const;
 
   TOKA_BASE_TPLATROCAMGR* FPlanoTrocaDAO = nullptr;               // owned
   TOKA_BASE_TPLANOACOESTROCAMGR* FAcoesPlanoTrocaDAO = nullptr;  // owned

@@ -493,21 +493,22 @@ TEST_F(ImportacaoPlanoTroca, SegundaImportacaoDaOMesmoPlano) {
 // that is not stored stops before anything is read.
 TEST_F(ImportacaoPlanoTroca, PlanoDaTelaRecebeTodasAsLinhas) {
   NovoPlano(7, "Da tela");
-  Importa({"|PLANTRCKVT|12|Doze|", Filtros("S", "", "A", "", "", "", "", "", ""), "|PLANTRCKVT|13|Treze|",
+  Importa({Filtros("S", "", "Z", "", "", "", "", "", ""), "|PLANTRCKVT|12|Doze|",
+           Filtros("S", "", "A", "", "", "", "", "", ""), "|PLANTRCKVT|13|Treze|",
            Filtros("E", "", "B", "", "", "", "", "", "")},
           7);
   EXPECT_EQ(FRespostas.Dialogos().size(), 0u);
   EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLATROCA"), 1);
-  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = 7"), 2);
-  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA"), 2);
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = 7"), 3);
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA"), 3);
 
   // Again: nothing new.
   Importa({"|PLANTRCKVT|12|Doze|", Filtros("S", "", "A", "", "", "", "", "", "")}, 7);
   EXPECT_EQ(FImportacao->GetQtdRepetidas(), 1);
-  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA"), 2);
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA"), 3);
 
   EXPECT_THROW(Importa({"|PLANTRCKVT|12|Doze|", Filtros("S", "", "", "", "", "", "", "", "")}, 8), Exception);
-  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA"), 2);
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA"), 3);
 }
 
 // A malformed number stops the run: nothing is left staged and no review opens. A file without plans
@@ -523,6 +524,7 @@ TEST_F(ImportacaoPlanoTroca, ErroQueParaEArquivoSemDados) {
       {"código da ação", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "", ""), "|ACAOTRCKVT|ICMS|BASE|X|"}},
       {"NCM", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "8471.30.12", "")}},
       {"código do plano", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "", ""), "|PLANTRCKVT|X|Xis|"}},
+      {"série", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "12345678901", "", "", "", "", "")}},
   };
   for (const auto& c : wCasos) {
     EXPECT_THROW(Importa(c.Linhas), Exception) << c.Nome;
@@ -547,6 +549,23 @@ TEST_F(ImportacaoPlanoTroca, ErroQueParaEArquivoSemDados) {
            "|ACAOTRCKVT|ICMS|BASE|9|"});
   EXPECT_EQ(Valor("select BDBCICMSACAO from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = 1").AsString(), "0");
   EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+// The confirmation writes headers, rows, bases and lists together: when a header cannot be written,
+// nothing of the import is.
+TEST_F(ImportacaoPlanoTroca, ConfirmacaoGravaTudoOuNada) {
+  FConfirma = false;
+  Importa({"|PLANTRCKVT|80|Oitenta|", Filtros("S", "", "", "", "", "12345678000195", "", "84713012", ""),
+           "|ACAOTRCKVT|ICMS|BASE|18|"});
+  ASSERT_EQ(FTelas, 1);
+  // Meanwhile another user saves plan 80 on the plan screen.
+  auto wOutra = FBanco.NovaConexao();
+  wOutra->ExecSQL("insert into OKA_BASE_TPLATROCA (BDCODPLATROCA, BDDESCRICAO) values (80, 'Outro usuário')");
+  EXPECT_THROW(FImportacao->ConfirmaImportacao(), Exception);
+  for (const char* t : {"OKA_BASE_TPLANOACOESTROCA", "OKA_BASE_TTIPOTROCA", "OKA_BASE_TSOMABC",
+                        "OKA_BASE_TSUBTRACAOBC", "OKA_BASE_TPLANOACOESTROCA_TER", "OKA_BASE_TPLANOACOESTROCA_NCM"})
+    EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLATROCA where BDDESCRICAO = 'Oitenta'"), 0);
 }
 
 // Cancels the run when the progress reaches a position.
