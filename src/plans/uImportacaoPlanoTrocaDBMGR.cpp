@@ -27,7 +27,8 @@ namespace ImportacaoPlanoTroca_ {
 constexpr const char* cRespostaSimTodos = "Sim para todos";
 constexpr const char* cRespostaNaoTodos = "Não para todos";
 constexpr const char* cSufixoCST[4] = {" - CST ICMS inexistente no #SISTEMA#!", " - CST IPI inexistente no #SISTEMA#!",
-                                       " - CST PIS inexistente no #SISTEMA#!", " - CST Cofins inexistente no #SISTEMA#!"};
+                                       " - CST PIS inexistente no #SISTEMA#!",
+                                       " - CST Cofins inexistente no #SISTEMA#!"};
 
 // The taxes of the CST lookups, in the order of the file's CST fields.
 enum TImpostoCST : int { icICMS, icIPI, icPIS, icCOF };
@@ -429,9 +430,9 @@ void TImportacaoPlanoTrocaMGR::LePlano() {
     FCodPlano = wCodigo;
     wExistente = true;
   } else {
-    const TModalResult r =
-        MessageDlgKVT("O Plano de trocas " + wCampo + " já existe na base, deseja atualizar?", mtConfirmation,
-                      TMsgDlgButtons{mbYes, mbNo, mbYesToAll, mbNoToAll}, 0, {"Sim", "Não", cRespostaSimTodos, cRespostaNaoTodos});
+    const TModalResult r = MessageDlgKVT("O Plano de trocas " + wCampo + " já existe na base, deseja atualizar?",
+                                         mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbYesToAll, mbNoToAll}, 0,
+                                         {"Sim", "Não", cRespostaSimTodos, cRespostaNaoTodos});
     FResposta = r == mrYes ? "Sim" : r == mrNo ? "Não" : r == mrYesToAll ? cRespostaSimTodos : cRespostaNaoTodos;
     if (r == mrNo || r == mrNoToAll) {
       FCodPlano = NovoCodigoPlano();
@@ -978,7 +979,8 @@ void TImportacaoPlanoTrocaMGR::FinalizaLinha(bool prDescarta) {
 }
 
 void TImportacaoPlanoTrocaMGR::ExcluiLinhaEncenada() {
-  for (TDAOFactory* f : std::initializer_list<TDAOFactory*>{FTipoTrocaDAO, FSomaBCDAO, FSubBCDAO, FNCMF11DAO, FTERF11DAO})
+  for (TDAOFactory* f :
+       std::initializer_list<TDAOFactory*>{FTipoTrocaDAO, FSomaBCDAO, FSubBCDAO, FNCMF11DAO, FTERF11DAO})
     while (f->RecordCount() > 0) {
       f->First();
       f->Delete();

@@ -86,7 +86,9 @@ protected:
 
   void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
   void NovaNatureza(int prCodigo) { teste::NovaNaturezaPlano(FDono, prCodigo); }
-  void NovoNCM(int prCodigo, const std::string& prClassificacao) { teste::NovoNCMPlano(FDono, prCodigo, prClassificacao); }
+  void NovoNCM(int prCodigo, const std::string& prClassificacao) {
+    teste::NovoNCMPlano(FDono, prCodigo, prClassificacao);
+  }
   void NovoParticipante(int prCodigo, const std::string& prDoc, const std::string& prIE, bool prInativo) {
     teste::NovoParticipantePlano(FDono, prCodigo, prDoc, prIE, prInativo);
   }
@@ -129,8 +131,9 @@ protected:
         " order by BDCHAVE");
     for (const auto& k : wChaves) {
       std::string s;
-      for (const char* t : {"OKA_BASE_TPLANOACOESTROCA", "OKA_BASE_TTIPOTROCA", "OKA_BASE_TSOMABC",
-                            "OKA_BASE_TSUBTRACAOBC", "OKA_BASE_TPLANOACOESTROCA_TER", "OKA_BASE_TPLANOACOESTROCA_NCM"}) {
+      for (const char* t :
+           {"OKA_BASE_TPLANOACOESTROCA", "OKA_BASE_TTIPOTROCA", "OKA_BASE_TSOMABC", "OKA_BASE_TSUBTRACAOBC",
+            "OKA_BASE_TPLANOACOESTROCA_TER", "OKA_BASE_TPLANOACOESTROCA_NCM"}) {
         TComponent wDono(nullptr);
         auto* q = TSQLMGR::CreateMgr(&wDono);
         q->CommandText(std::string("select * from ") + t + " where BDCODPLATROCA = " + std::to_string(prPlano) +
@@ -335,9 +338,10 @@ TEST_F(ImportacaoPlanoTroca, DuasBasesDoMesmoImpostoNumaLinha) {
            "|ACAOTRCKVT|ICMS|OPCAOBASE|7|", "|ACAOTRCKVT|PIS|BASE|26|"});
   EXPECT_TRUE(Mensagens().empty());
   EXPECT_EQ(Conta("select count(*) from OKA_BASE_TTIPOTROCA where BDCODPLATROCA = 30"), 2);
-  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TSOMABC where BDCODPLATROCA = 30 and BDCODTPIMP = 1 and "
-                  "BDSOMANFPROD = 'TRUE' and BDSOMAFRETE = 'FALSE' and BDSOMAIPI = 'FALSE' and BDSOMADESPACE = 'FALSE'"),
-            1);
+  EXPECT_EQ(
+      Conta("select count(*) from OKA_BASE_TSOMABC where BDCODPLATROCA = 30 and BDCODTPIMP = 1 and "
+            "BDSOMANFPROD = 'TRUE' and BDSOMAFRETE = 'FALSE' and BDSOMAIPI = 'FALSE' and BDSOMADESPACE = 'FALSE'"),
+      1);
   EXPECT_EQ(Conta("select count(*) from OKA_BASE_TSUBTRACAOBC where BDCODPLATROCA = 30 and BDCODTPIMP = 1 and "
                   "BDSUBREDBC = 'TRUE' and BDSUBDESC = 'FALSE'"),
             1);
@@ -411,7 +415,8 @@ TEST_F(ImportacaoPlanoTroca, ParticipanteDaLinha) {
     if (!wCasos[i].CodTer.empty()) wEsperadas.push_back("E" + std::to_string(i) + "|" + wCasos[i].CodTer);
     if (!wCasos[i].Mensagem.empty()) {
       wMensagens.push_back(wPrefixo + ", " + wCasos[i].Mensagem);
-      wMensagens.push_back(wPrefixo + " - Linha de filtros não importada: um dos seus filtros não existe no #SISTEMA#!");
+      wMensagens.push_back(wPrefixo +
+                           " - Linha de filtros não importada: um dos seus filtros não existe no #SISTEMA#!");
     }
   }
   std::vector<std::string> wGravadas;
@@ -519,9 +524,11 @@ TEST_F(ImportacaoPlanoTroca, ErroQueParaEArquivoSemDados) {
     std::vector<std::string> Linhas;
   };
   const TCaso wCasos[] = {
-      {"alíquota", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "", ""),
-                    Filtros("S", "", "", "", "", "", "", "", "dezoito")}},
-      {"código da ação", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "", ""), "|ACAOTRCKVT|ICMS|BASE|X|"}},
+      {"alíquota",
+       {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "", ""),
+        Filtros("S", "", "", "", "", "", "", "", "dezoito")}},
+      {"código da ação",
+       {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "", ""), "|ACAOTRCKVT|ICMS|BASE|X|"}},
       {"NCM", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "8471.30.12", "")}},
       {"código do plano", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "", "", "", "", "", ""), "|PLANTRCKVT|X|Xis|"}},
       {"série", {"|PLANTRCKVT|1|Um|", Filtros("S", "", "", "12345678901", "", "", "", "", "")}},
