@@ -115,33 +115,39 @@ bool SoDigitos(const std::string& prTexto) {
   return !prTexto.empty() && prTexto.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// A column value as the row signatures compare it: numbers at four decimals, texts trimmed; a null
-// or blank value gives nothing.
+// A column value as the row signatures compare it: numbers at four decimals, texts trimmed. A null,
+// a blank, a 0 and a "FALSE" give nothing: the plan reads them alike, and a column's default (which
+// the database gives a column a staged row left null) is one of them.
 std::string ValorAssinatura(TField& f) {
   if (f.IsNull()) return std::string();
+  std::string w;
   switch (f.DataType()) {
     case ftSmallint:
     case ftInteger:
     case ftLargeint:
     case ftFloat:
-    case ftCurrency:
-      return std::to_string(std::llround(f.AsFloat() * 10000.0));
+    case ftCurrency: {
+      const long long n = std::llround(f.AsFloat() * 10000.0);
+      return n == 0 ? std::string() : std::to_string(n);
+    }
     case ftBoolean:
-      return f.AsBoolean() ? "TRUE" : "FALSE";
+      w = f.AsBoolean() ? "TRUE" : "FALSE";
+      break;
     default:
-      return Trim(f.AsString());
+      w = Trim(f.AsString());
   }
+  return UpperCase(w) == "FALSE" ? std::string() : w;
 }
 
 // The signature of the current record of a child table (a list or a composed base): its values but
-// the row's link, flags "FALSE" left out (the table's default).
+// the row's link.
 std::string AssinaturaFilho(TDAOFactory& prFilho, const std::string& prTabela) {
   std::string w = prTabela;
   for (int i = 0; i < prFilho.FieldCount(); ++i) {
     const std::string n = UpperCase(prFilho.NomeCampo(i));
     if (n == "BDCODPLATROCA" || n == "BDCHAVE" || n == "BDSESSAO") continue;
     const std::string v = ValorAssinatura(prFilho.Fields(i));
-    if (v.empty() || v == "FALSE") continue;
+    if (v.empty()) continue;
     w += ";" + n + "=" + v;
   }
   return w;

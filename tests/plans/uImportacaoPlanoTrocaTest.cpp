@@ -494,6 +494,22 @@ TEST_F(ImportacaoPlanoTroca, SegundaImportacaoDaOMesmoPlano) {
   EXPECT_EQ(Plano(12), wDoze);
 }
 
+// A column the import leaves null but the table gives a default (as later columns of the plan row
+// may have) does not make a stored row look different from the same row read again.
+TEST_F(ImportacaoPlanoTroca, ColunaComPadraoNaoDuplicaLinhas) {
+  SQL("alter table OKA_BASE_TPLANOACOESTROCA add BDCOLUNACOMPADRAO varchar(5) default 'FALSE'");
+  SQL("alter table OKA_BASE_TSOMABC add BDSOMACOMPADRAO integer default 0");
+  const std::vector<std::string> wArquivo = {"|PLANTRCKVT|90|Noventa|", Filtros("S", "", "", "", "", "", "", "", ""),
+                                             "|ACAOTRCKVT|ICMS|BASE|18|"};
+  Importa(wArquivo);
+  const auto wPlano = Plano(90);
+  ASSERT_EQ(wPlano.size(), 1u);
+  FRespostas.AddResposta(mrYesToAll);
+  Importa(wArquivo);
+  EXPECT_EQ(FImportacao->GetQtdRepetidas(), 1);
+  EXPECT_EQ(Plano(90), wPlano);
+}
+
 // With the screen's plan code the headers are ignored and every row goes to that plan; a plan code
 // that is not stored stops before anything is read.
 TEST_F(ImportacaoPlanoTroca, PlanoDaTelaRecebeTodasAsLinhas) {
