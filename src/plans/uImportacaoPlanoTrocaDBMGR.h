@@ -6,7 +6,8 @@
 // bases and participant and NCM lists are staged in import-mode objects and the host's review opens,
 // from which they are saved (ConfirmaImportacao). Codes that are not found are informative
 // inconsistencies; a row whose filter was not found is left out (it would apply more widely than
-// the file meant). Only a malformed number stops the run, and then no review opens.
+// the file meant). Only a malformed number or a text longer than its column stops the run, and then
+// nothing stays staged and no review opens.
 
 #include <map>
 #include <set>
@@ -39,9 +40,9 @@ public:
   // The base's, then the staged rows of an earlier run dropped.
   bool Inicializa() override;
   // Reads the file set in FArquivo (its first file) and stages its plans; then opens the review, or
-  // says there is nothing to import. A stopping error (a malformed number, a plan of the screen that
-  // is not stored, a file that cannot be read) raises after the progress closes: nothing stays
-  // staged and no review opens.
+  // says there is nothing to import. A stopping error (a malformed number, a text longer than its
+  // column, a plan of the screen that is not stored, a file that cannot be read) raises after the
+  // progress closes: nothing stays staged and no review opens.
   void Execute() override;
   // Frees what an earlier run staged and creates the staged objects of a run.
   void CriaDAONodos() override;
