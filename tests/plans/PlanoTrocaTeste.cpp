@@ -4,12 +4,15 @@
 
 #include <unistd.h>
 
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/uTNCMDBMGR.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -160,6 +163,37 @@ std::vector<std::string> LinhasLogPlano(const TOKA_BASE_TPLANOACOESTROCAMGR& prP
   if (const TStringListWriter* l = prPlano.GetChavesAplicadasPlanoTroca())
     for (int i = 0; i < l->Count(); ++i) w.push_back(Win1252ToUtf8(l->Strings(i)));
   return w;
+void NovaNaturezaPlano(TComponent& prDono, int prCodigo) {
+  auto* n = TNaturezaOperacaoMGR::CreateMGR(&prDono, true);
+  n->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
+  n->Append();
+  n->SetCODNAT(prCodigo);
+  n->SetTIPONAT(1);
+  n->SetCLASSIFICACAO(TNaturezaOperacao::GetMascaraNatureza(prCodigo, false));
+  n->SetNOMENAT("Natureza " + std::to_string(prCodigo));
+  n->Post();
+}
+
+void NovoNCMPlano(TComponent& prDono, int prCodigo, const std::string& prClassificacao) {
+  auto* n = TNCMMGR::CreateMgr(&prDono, true);
+  n->CommandText("select * from TNCM where 1 = 0");
+  n->Append();
+  n->SetNCMPROD(prCodigo);
+  n->SetCLASSIFICACAO(prClassificacao);
+  n->Post();
+}
+
+void NovoParticipantePlano(TComponent& prDono, int prCodigo, const std::string& prDoc, const std::string& prIE,
+                           bool prInativo) {
+  auto* t = TTERCEIROMGR::CreateMgr(&prDono, true);
+  t->CommandText("select * from TTERCEIRO where 1 = 0");
+  t->Append();
+  t->SetCODTER(prCodigo);
+  t->SetNOMETER("Participante " + std::to_string(prCodigo));
+  t->SetCGCTER(prDoc);
+  if (!prIE.empty()) t->FieldByName("BDIETER").SetAsString(prIE);
+  if (prInativo) t->FieldByName("BDINATIVO").SetAsString("TRUE");
+  t->Post();
 }
 
 }  // namespace teste

@@ -82,6 +82,12 @@ private:
 
 // The lines of the applied-exchange log of a manager.
 std::vector<std::string> LinhasLogPlano(const TOKA_BASE_TPLANOACOESTROCAMGR& prPlano);
+// Registries as their screens save them: a nature of operation (classified by its CFOP), an NCM, a
+// participant (its state registration when given, inactive when asked).
+void NovaNaturezaPlano(TComponent& prDono, int prCodigo);
+void NovoNCMPlano(TComponent& prDono, int prCodigo, const std::string& prClassificacao);
+void NovoParticipantePlano(TComponent& prDono, int prCodigo, const std::string& prDoc, const std::string& prIE = "",
+                           bool prInativo = false);
 
 }  // namespace teste
 }  // namespace escrita
