@@ -163,6 +163,8 @@ std::vector<std::string> LinhasLogPlano(const TOKA_BASE_TPLANOACOESTROCAMGR& prP
   if (const TStringListWriter* l = prPlano.GetChavesAplicadasPlanoTroca())
     for (int i = 0; i < l->Count(); ++i) w.push_back(Win1252ToUtf8(l->Strings(i)));
   return w;
+}
+
 void NovaNaturezaPlano(TComponent& prDono, int prCodigo) {
   auto* n = TNaturezaOperacaoMGR::CreateMGR(&prDono, true);
   n->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
