@@ -193,6 +193,9 @@ public:
   TStringList* GetListaChavesReducaoZImportacao() const { return FListaChavesReducaoZImportacao; }
   TStringList* GetListParametro() const { return FListParametro.get(); }
   TStringList* GetListaAcoes() const { return FListaAcoes; }
+  // The gate text of the matched row (its key and prSufixo). Row keys are numbered per plan: when the
+  // manager holds rows of several plans, the text starts with the matched row's plan ("7:12_...").
+  std::string TextoPortao(int prChave, const std::string& prSufixo) const;
   int GetIndiceProximoPlano() const { return FIndiceProximoPlano; }
   bool GetPossuiDadosC195C197() const { return FPossuiDadosC195C197; }
   bool GetPossuiDadosC595C597() const { return FPossuiDadosC595C597; }
@@ -244,6 +247,8 @@ private:
   TTipoIntImp* FTipoIntImp = nullptr;           // handed by the period run; nil at import
   std::unique_ptr<TStringList> FCacheNATOP;     // nature code -> TValor with its classification
   std::unique_ptr<TStringList> FlistaPlanoAcoes;  // plan|key -> TAcoesExistentes, load order (owned)
+  mutable int FContagemVariosPlanos = -1;          // FlistaPlanoAcoes count FVariosPlanos was read at
+  mutable bool FVariosPlanos = false;
   std::map<int, std::string> FListaProp;          // filter property index -> upper-case name
   std::map<std::string, char> FListaTypes;        // upper-case name -> first letter
   int FCountP = 0;

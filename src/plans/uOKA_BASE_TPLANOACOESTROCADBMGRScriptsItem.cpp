@@ -158,7 +158,7 @@ int TOKA_BASE_TPLANOACOESTROCAMGR::PortaoAcoesItemLanc(TTipoLancTroca prTipoLan,
     FListaAcoesPropria = std::make_unique<TStringList>();
     FListaAcoes = FListaAcoesPropria.get();
   }
-  const std::string wPortao = std::to_string(k) + cPortaoItemLanc;
+  const std::string wPortao = TextoPortao(k, cPortaoItemLanc);
   const bool wScriptada = k > 0 && FListaAcoes->IndexOf(wPortao) >= 0;
   if (!wTemLinhas) {
     if (!FChavesAplicadasPlanoTroca) FChavesAplicadasPlanoTroca = new TStringListWriter(this);

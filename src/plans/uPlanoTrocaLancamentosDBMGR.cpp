@@ -401,17 +401,18 @@ void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   if (wChave <= 0) return;
   // The gate: a plan row is scripted once per route in a run, its statements covering every entry
   // of the run it selects (the run's entry table); a row matched again only logs.
-  std::string wPortao = std::to_string(wChave);
+  std::string wSufixo;
   switch (prRota) {
     case rppItemLanc:
-    case rppItemLancSer: wPortao += "_ACAOITEMLANC"; break;
-    case rppMovProd: wPortao += "_ACAOMOVPROD"; break;
-    case rppMovProdSer: wPortao += "." + std::to_string(FParametroTroca->GetiTIPOLAN()) + "_ACAOMOVPROD"; break;
-    case rppRedZC425: wPortao += "_C425"; break;
-    case rppRedZC470: wPortao += "_C470"; break;
-    case rppRedZVarCFOP: wPortao += "_VarCFOP"; break;
-    case rppF500RedZ: wPortao += "_F500REDZ"; break;
+    case rppItemLancSer: wSufixo = "_ACAOITEMLANC"; break;
+    case rppMovProd: wSufixo = "_ACAOMOVPROD"; break;
+    case rppMovProdSer: wSufixo = "." + std::to_string(FParametroTroca->GetiTIPOLAN()) + "_ACAOMOVPROD"; break;
+    case rppRedZC425: wSufixo = "_C425"; break;
+    case rppRedZC470: wSufixo = "_C470"; break;
+    case rppRedZVarCFOP: wSufixo = "_VarCFOP"; break;
+    case rppF500RedZ: wSufixo = "_F500REDZ"; break;
   }
+  const std::string wPortao = FDAOAcoesTroca->TextoPortao(wChave, wSufixo);
   TStringList* wAcoes = FDAOAcoesTroca->GetListaAcoes();
   if (wAcoes && wAcoes->IndexOf(wPortao) >= 0) {
     FDAOAcoesTroca->MensagemLog(FParametroTroca->GetiCHAVE(), FParametroTroca->GetiORDEM(),

@@ -75,11 +75,11 @@ std::string MarcaItem(const TLinhaPlanoPeriodo& l, int prValor) {
 
 // A plan row of kind prTipo for the nature prNatureza, stored as the plan screen stores it.
 void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNatureza,
-                const std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>& prAjuste = nullptr) {
+                const std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>& prAjuste = nullptr, int prPlano = cPlano) {
   auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, true, false);
   m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
   m->Append();
-  m->SetCODPLATROCA(cPlano);
+  m->SetCODPLATROCA(prPlano);
   m->SetCHAVE(prChave);
   m->SetTIPOLAN(prTipo);
   m->SetCODNAT(prNatureza);
@@ -633,6 +633,32 @@ TEST_F(PlanoTrocaPeriodo, AbortoParaALeitura) {
       EXPECT_EQ(Dialogos(), std::vector<std::string>{cFinalizado});
       FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENTITENS set BDVLRPIS = 0 where BDCODEMP = 7");
     }
+  }
+}
+
+// Row keys are numbered per plan: a run over every plan of the company (no plan on the screen)
+// scripts row 1 of each plan, not only of the first one met.
+TEST_F(PlanoTrocaPeriodo, MesmaChaveEmDoisPlanosDaEmpresa) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  for (const char* v : {"(7, 70, 202401, 1)", "(7, 71, 202401, 2)"})
+    FBanco.Conexao().ExecSQL(std::string("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, "
+                                         "BDORDEM) values ") + v);
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza, [](auto& m) { m.SetVLRIGUALA(Currency(1000)); });
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza, nullptr, 71);
+  std::vector<std::string> wVistas;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    wVistas.push_back(std::to_string(l.Plano->GetPlanoAtual()->BDCODPLATROCA) + "." + std::to_string(l.ChavePlano) +
+                      "@" + std::to_string(l.Parametro->GetiORDEM()));
+  });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    wVistas.clear();
+    TTela t(0);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    r.Execute(false, true);
+    EXPECT_EQ(wVistas, (std::vector<std::string>{"70.1@1", "71.1@2"}));
+    Dialogos();
   }
 }
 
