@@ -7,12 +7,21 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/Variant.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/Mask.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
 class TComponent;
 class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TPlanoTrocaLancamentosMGR;
 
 namespace teste {
 
@@ -30,6 +39,25 @@ void ColunaPlano(TOKA_BASE_TPLANOACOESTROCAMGR& prLinha, const char* prColuna, c
 // prImposto, as the base dialog stores them.
 void GravaBaseComposta(TComponent& prDono, int prPlano, int prChave, TImpostoTroca prImposto, bool prSoma,
                        const std::vector<const char*>& prColunas);
+
+// The host's plan-application screen over the stored entries of March 2024 of company prEmpresa,
+// for plan prPlano: its controls, handed to a period run of kind prTipo (entries, exits or
+// services) with the consultation the entry screen of that kind shows for the company.
+struct TTelaPlanoPeriodo {
+  TComponent Dono{nullptr};
+  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono}, Participante{&Dono}, SAT{&Dono};
+  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
+  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
+  TMaskEdit Natureza{&Dono};
+  TComboBox Pagamento{&Dono};
+  TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
+  TInconsistencias_KVT Inconsistencias{nullptr};
+  TStringList Documentos;
+  int CodEmpresa;
+
+  TTelaPlanoPeriodo(int prEmpresa, int prPlano);
+  void Liga(TPlanoTrocaLancamentosMGR& prExecucao, TTipoLancTroca prTipo);
+};
 
 }  // namespace teste
 }  // namespace escrita

@@ -1,0 +1,419 @@
+// The product-line builder on copies of the template database: entries, items and product lines
+// stored through their managers as the screens store them, plan rows stored as the plan screen
+// stores them, and a period run over the company's entries of March 2024 that hands the builder the
+// matched row as the plan manager does (its inputs once, then per row the expressions of the ticked
+// groups, the value pass and the code pass). Rows are read back after the run wrote its statements.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "plans/PlanoTrocaTeste.h"
+#include "plans/scripts/DadosScriptLancProduto.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+
+namespace escrita {
+namespace DadosScriptLancProdutoTest {
+
+using teste::TCenarioLivros;
+constexpr int cPlano = 72;
+constexpr int cEmp = TCenarioLivros::cEmpresa;
+constexpr int cOutraEmp = TCenarioLivros::cEmpresaDestino;
+constexpr const char* cFamilia = "teste: linhas de produto";
+// A nature that substitutes ST and a rural producer, registered as the registries keep them.
+constexpr int cNaturezaST = 1403000;
+constexpr int cProdutorRural = 46;
+
+Currency M(const char* s) { return Currency::Parse(s); }
+
+// One product line: item order, line order, ICMS rate, base and value, item value, ICMS CST, ST rate.
+struct TLinhaPro {
+  int Ordem, OrdemPro;
+  const char *Aliq, *Base, *Valor;
+  const char* Item = "100";
+  int CST = 0;
+  const char* AliqST = "0";
+};
+
+// One item: order, nature, accounting value and the ICMS totals the screen shows for its lines.
+struct TItemFix {
+  int Ordem, Natureza;
+  const char *Contabil, *Aliq = "0", *Base = "0", *Valor = "0";
+};
+
+// Entries, their items and product lines as the screens store them.
+class TLancamentosFix {
+public:
+  explicit TLancamentosFix(TComponent& prDono) : FDono(prDono) {}
+
+  void Cabecalho(bool prSaida, int prEmpresa, int prChave, const char* prValorNota, int prParticipante = 0) {
+    TLancamentoPadraoMGR* h = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(&FDono, true))
+                                      : TLancamentoEntradaMGR::CreateMgr(&FDono, true);
+    h->CommandText(prSaida ? "select * from OKA_EMP_TMOVSAI where 1 = 0" : "select * from OKA_EMP_TMOVENT where 1 = 0");
+    h->Append();
+    h->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    h->FN("BDCHAVE").SetAsInteger(prChave);
+    h->FN("BDNUMDOCINI").SetAsString(std::to_string(prChave));
+    h->FN(prSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+    h->FN("BDCONDPGTO").SetAsInteger(0);
+    h->FN("BDCODSITNF").SetAsInteger(0);
+    h->FN("BDVALORNOTA").SetAsCurrency(M(prValorNota));
+    if (prParticipante) h->FN("BDCODTER").SetAsInteger(prParticipante);
+    h->Post();
+  }
+  void Itens(bool prSaida, int prEmpresa, int prChave, const std::vector<TItemFix>& prItens) {
+    TDAOFactory* i = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(&FDono, true))
+                             : TLancamentoItemEntradaMGR::CreateMgr(&FDono, true);
+    for (const TItemFix& d : prItens) {
+      i->Append();
+      i->FN("BDCODEMP").SetAsInteger(prEmpresa);
+      i->FN("BDCHAVE").SetAsInteger(prChave);
+      i->FN("BDORDEM").SetAsInteger(d.Ordem);
+      i->FN("BDCODNAT").SetAsInteger(d.Natureza);
+      i->FN("BDVLRCONTAB").SetAsCurrency(M(d.Contabil));
+      i->FN("BDALIQICMS").SetAsCurrency(M(d.Aliq));
+      i->FN("BDBASEICMS").SetAsCurrency(M(d.Base));
+      i->FN("BDVLRICMS").SetAsCurrency(M(d.Valor));
+      i->Post();
+    }
+  }
+  void Produtos(bool prSaida, int prEmpresa, int prChave, const std::vector<TLinhaPro>& prLinhas) {
+    TDAOFactory* p = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&FDono, true))
+                             : TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, true);
+    for (const TLinhaPro& d : prLinhas) {
+      p->Append();
+      p->FN("BDCODEMP").SetAsInteger(prEmpresa);
+      p->FN("BDCHAVE").SetAsInteger(prChave);
+      p->FN("BDORDEM").SetAsInteger(d.Ordem);
+      p->FN("BDORDEMPRO").SetAsInteger(d.OrdemPro);
+      p->FN("BDCODPROD").SetAsInteger(100 + d.OrdemPro);
+      p->FN("BDVLRITEM").SetAsCurrency(M(d.Item));
+      p->FN("BDALIQICMS").SetAsCurrency(M(d.Aliq));
+      p->FN("BDBCICMS").SetAsCurrency(M(d.Base));
+      p->FN("BDVLRICMS").SetAsCurrency(M(d.Valor));
+      p->FN("BDCODCSTICMS").SetAsInteger(d.CST);
+      p->FN("BDALIQST").SetAsCurrency(M(d.AliqST));
+      p->Post();
+    }
+  }
+  // The product line's rate changed on the product screen.
+  void MudaAliquota(int prEmpresa, int prChave, int prOrdem, int prOrdemPro, const char* prAliq) {
+    auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, true);
+    TTextoSQL w("select * from OKA_EMP_TMOVPROENT where BDCODEMP = ");
+    w << prEmpresa << " and BDCHAVE = " << prChave << " and BDORDEM = " << prOrdem << " and BDORDEMPRO = " << prOrdemPro;
+    p->CommandText(w.Texto());
+    p->Edit();
+    p->FN("BDALIQICMS").SetAsCurrency(M(prAliq));
+    p->Post();
+  }
+
+private:
+  TComponent& FDono;
+};
+
+// Every row a query answers, its columns joined by blanks.
+std::vector<std::string> Linhas(const std::string& prSQL) {
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText(prSQL);
+  std::vector<std::string> w;
+  for (q->First(); !q->Eof(); q->Next()) {
+    std::string l;
+    for (int i = 0; i < q->FieldCount(); ++i) l += (i ? " " : "") + (q->Fields(i).IsNull() ? "null" : q->Fields(i).AsString());
+    w.push_back(l);
+  }
+  return w;
+}
+
+// Product lines as "company.key.item.line rate base value ST-rate CST item-value".
+std::vector<std::string> LinhasProduto(bool prSaida = false) {
+  return Linhas(std::string("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEM || '.' || BDORDEMPRO K, "
+                            "cast(BDALIQICMS as numeric(15,2)) C1, cast(BDBCICMS as numeric(15,2)) C2, "
+                            "cast(BDVLRICMS as numeric(15,2)) C3, cast(BDALIQST as numeric(15,2)) C4, BDCODCSTICMS, "
+                            "cast(BDVLRITEM as numeric(15,2)) C5 from ") +
+                (prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT") + " order by BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO");
+}
+
+// Item lines as "company.key.item rate base value exempt other".
+std::vector<std::string> LinhasItem() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEM K, coalesce(cast(BDALIQICMS as numeric(15,2)), -1) C6, "
+                "cast(BDBASEICMS as numeric(15,2)) C7, cast(BDVLRICMS as numeric(15,2)) C8 from OKA_EMP_TMOVENTITENS "
+                "order by BDCODEMP, BDCHAVE, BDORDEM");
+}
+
+// Several-rates rows as "company.key.item rate base reduced-base value".
+std::vector<std::string> LinhasVariasAliq() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEM K, cast(BDALIQICMS as numeric(15,2)) C9, "
+                "cast(BDBASEICMS as numeric(15,2)) C10, cast(BDBASEREDICMS as numeric(15,2)) C11, "
+                "cast(BDVLRICMS as numeric(15,2)) C12 from OKA_EMP_TMOVENTVARALIQ order by BDCODEMP, BDCHAVE, BDORDEM, "
+                "BDALIQICMS");
+}
+
+// What the plan manager sets on the builder for a matched row: the expressions of the row's ticked
+// groups, as it resolved them.
+using TAcoes = std::function<void(TDadosScriptLancProduto&)>;
+
+TTextoSQL Taxa(const char* s) {
+  TTextoSQL w;
+  w << M(s);
+  return w;
+}
+
+class DadosScriptLancProduto : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TRespondedorRoteiro FRespostas;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TComponent FDono{nullptr};
+  std::unique_ptr<TLancamentosFix> FLanc;
+  std::map<int, TAcoes> FAcoes;  // by plan-row key
+  // What a run's builder appended to the before-pre-accounting list, and its session.
+  std::vector<std::string> FAntesPreContab;
+  int FSessao = 0;
+  std::vector<std::string> FMensagens;
+  size_t FDialogosVistos = 0;
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    FInstala = std::make_unique<TInstalaRespondedor>(FRespostas);
+    FLanc = std::make_unique<TLancamentosFix>(FDono);
+    auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+    TTextoSQL n("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA, BDSUBSTRIBNAT) values (");
+    n << cNaturezaST << ", '1.403', 'TRUE', 'TRUE')";
+    x(n.Texto());
+    TTextoSQL t("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDPRURALTER) values (");
+    t << cProdutorRural << ", 'Produtor', '123.456.789-09', 'TRUE')";
+    x(t.Texto());
+  }
+
+  // A plan row for incoming entries with what prAjuste sets, and what the manager hands the
+  // builder for it.
+  void Linha(int prChave, const teste::TAjustePlano& prAjuste, TAcoes prAcoes) {
+    teste::GravaLinhaPlano(FDono, cPlano, prChave, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      m.SetTIPOLAN(tltEntradas);
+      if (prAjuste) prAjuste(m);
+    });
+    FAcoes[prChave] = std::move(prAcoes);
+  }
+
+  // Runs the plan over the company's incoming entries; the builder is driven as the plan manager
+  // drives it, and what it leaves for the pre-accounting runs in the same writing, as the
+  // pre-accounting of the run does. Answers whether the run wrote.
+  bool Executa(int prEmpresa = cEmp) {
+    FAntesPreContab.clear();
+    FMensagens.clear();
+    TDadosScriptLancProduto* wBuilder = nullptr;
+    TStringListSQL wBuffer, wAntes;
+    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
+      if (l.Rota != rppMovProd) return;
+      if (!wBuilder) {
+        // Created on first use, owned by the plan manager, its inputs handed once.
+        wBuilder = new TDadosScriptLancProduto(l.Plano);
+        wBuilder->SetDAOAcoesExistentes(l.Plano->GetDAOAcoesExistentes());
+        wBuilder->SetParametroTroca(l.Parametro);
+        wBuilder->SetDAOSqlLancamentos(l.Linha);
+        wBuilder->SetListaSqlTroca(l.Script);
+        wBuilder->SetSLSql(&wBuffer);
+        wBuilder->SetSLSql_BeforePreContab(&wAntes);
+        wBuilder->SetTipoLan(l.Execucao->TipoTrocaLancTroca);
+        wBuilder->SetChaveMin(l.Execucao->ChaveMin());
+        wBuilder->SetChaveMax(l.Execucao->ChaveMax());
+        wBuilder->SetInconsistencias(l.Execucao->Inconsistencias);
+        wBuilder->Sessao = l.Execucao->Sessao();
+      }
+      TDadosScriptLancProduto& b = *wBuilder;
+      b.Inicializa();
+      b.SetChaveTroca(l.ChavePlano);
+      if (auto a = FAcoes.find(l.ChavePlano); a != FAcoes.end() && a->second) a->second(b);
+      const int wAntesDe = wAntes.Count();
+      b.SetScriptLancProduto(false);
+      b.SetScriptLancProduto(true);
+      for (int i = wAntesDe; i < wAntes.Count(); ++i) {
+        FAntesPreContab.push_back(wAntes[i]);
+        l.Script->Add(wAntes[i]);
+      }
+    });
+    teste::TTelaPlanoPeriodo t(prEmpresa, cPlano);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltEntradas);
+    const bool wGravou = r.Execute(false, true);
+    TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
+    FSessao = r.Sessao();
+    for (const auto& x : t.Inconsistencias.LinhasExibicao()) FMensagens.push_back(x);
+    // What the run told the user besides its closing message.
+    for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i) {
+      const std::string& d = FRespostas.Dialogos()[i].FMensagem;
+      if (d != "Processo de aplicação do plano de trocas finalizado!" && d != "Não foram encontradas ações de troca!")
+        FMensagens.push_back(d);
+    }
+    FDialogosVistos = FRespostas.Dialogos().size();
+    return wGravou;
+  }
+
+  // Runs twice: the second run gives the rows of the first (with prSegundaMuda false, it finds
+  // nothing left to change).
+  template <class F>
+  void DuasVezes(F prConfere, bool prSegundaMuda = true) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      EXPECT_EQ(Executa(), wVez == 1 || prSegundaMuda);
+      for (const auto& m : FMensagens) ADD_FAILURE() << m;
+      prConfere();
+    }
+  }
+};
+
+// A row that only changes the ICMS tax situation: the code pass writes the lines of the row's CST
+// filter; the item lines stay as they were (no item statement follows without a posting action);
+// another entry and another company's entry keep theirs.
+TEST_F(DadosScriptLancProduto, SoCodigoNaPassagemDeCodigos) {
+  FLanc->Cabecalho(false, cEmp, 15, "200");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "200", "12", "200", "24"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "12", "100", "12", "100", 10}, {1, 2, "12", "100", "12", "100", 10}});
+  FLanc->Cabecalho(false, cEmp, 16, "100");
+  FLanc->Itens(false, cEmp, 16, {{1, TCenarioLivros::cNatureza, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cEmp, 16, {{1, 1, "12", "100", "12", "100", 20}});
+  FLanc->Cabecalho(false, cOutraEmp, 15, "100");
+  FLanc->Itens(false, cOutraEmp, 15, {{1, TCenarioLivros::cNatureza, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cOutraEmp, 15, {{1, 1, "12", "100", "12", "100", 10}});
+  Linha(1, [](auto& m) { m.SetCODCSTICMSENTFIL(10); }, [](TDadosScriptLancProduto& b) {
+    b.SetCodCSTICMS(TTextoSQL("60"));
+  });
+  const auto wItens = LinhasItem();
+  DuasVezes([&] {
+    EXPECT_EQ(LinhasProduto(), (std::vector<std::string>{
+                                   "7.15.1.1 12 100 12 0 60 100",
+                                   "7.15.1.2 12 100 12 0 60 100",
+                                   "7.16.1.1 12 100 12 0 20 100",
+                                   "9.15.1.1 12 100 12 0 10 100",
+                               }));
+    EXPECT_EQ(LinhasItem(), wItens);
+  }, false);
+}
+
+// A row that filters rate 12 and sets rate 18 with its base and value: the lines at 12 take them and
+// their items are summed again at 18; the line at 7 and its item keep theirs. ST follows the nature:
+// the row sets an ST rate, which only the line of the substituting nature takes.
+TEST_F(DadosScriptLancProduto, NovaAliquotaSobreAliquotaFiltrada) {
+  FLanc->Cabecalho(false, cEmp, 15, "400");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "300", "12", "300", "36"},
+                                 {2, TCenarioLivros::cNatureza, "100", "7", "100", "7"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "12", "100", "12", "100", 0, "4"},
+                                    {1, 2, "12", "200", "24", "200", 0, "4"},
+                                    {2, 3, "7", "100", "7", "100", 0, "4"}});
+  FLanc->Cabecalho(false, cEmp, 16, "100");
+  FLanc->Itens(false, cEmp, 16, {{1, cNaturezaST, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cEmp, 16, {{1, 1, "12", "100", "12", "100", 0, "4"}});
+  FLanc->Cabecalho(false, cOutraEmp, 15, "100");
+  FLanc->Itens(false, cOutraEmp, 15, {{1, TCenarioLivros::cNatureza, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cOutraEmp, 15, {{1, 1, "12", "100", "12", "100"}});
+  Linha(1, [](auto& m) { m.SetALIQICMSFIL(M("12")); }, [](TDadosScriptLancProduto& b) {
+    b.SetAliqICMS(Taxa("18"));
+    b.SetBCICMS(TTextoSQL("mov.bdvlritem"));
+    b.SetVlrICMS(TTextoSQL("cast(mov.bdvlritem * 18 / 100 as numeric(15,2))"));
+    b.SetAliqST(Taxa("5"));
+  });
+  const std::vector<std::string> wLinhas{
+      "7.15.1.1 18 100 18 4 0 100", "7.15.1.2 18 200 36 4 0 200", "7.15.2.3 7 100 7 4 0 100",
+      "7.16.1.1 18 100 18 5 0 100", "9.15.1.1 12 100 12 0 0 100",
+  };
+  const std::vector<std::string> wItens{"7.15.1 18 300 54", "7.15.2 7 100 7", "7.16.1 18 100 18", "9.15.1 12 100 12"};
+  // The second run finds no line at 12 left.
+  DuasVezes([&] {
+    EXPECT_EQ(LinhasProduto(), wLinhas);
+    EXPECT_EQ(LinhasItem(), wItens);
+    EXPECT_EQ(LinhasVariasAliq(), std::vector<std::string>{});
+  }, false);
+}
+
+// Zeroing the line amounts as the row's only action: the last SET line closes the statement.
+TEST_F(DadosScriptLancProduto, ZerarValoresComoUltimaLinha) {
+  FLanc->Cabecalho(false, cEmp, 15, "100");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "12", "100", "12", "100"}});
+  Linha(1, nullptr, [](TDadosScriptLancProduto& b) { b.FZerarVlrProd = true; });
+  DuasVezes([&] {
+    EXPECT_EQ(LinhasProduto(), std::vector<std::string>{"7.15.1.1 12 100 12 0 0 0"});
+    EXPECT_EQ(Linhas("select cast(BDVLRFRETE + BDVLRDESC + BDVLRABATNT + BDVLRDESPACESSORIA as numeric(15,2)) V "
+                     "from OKA_EMP_TMOVPROENT"),
+              std::vector<std::string>{"0"});
+  });
+}
+
+// Items recomputed from lines at several rates: 0 and 12 is one rate (the item takes 12), 7 and 12
+// are several (the item is at 0 and gets one row per rate), lines all at 0 leave the item at 0,
+// not null; 7, 7 and 12 give two rows (7 sums both lines), 0, 7 and 12 three.
+TEST_F(DadosScriptLancProduto, ItensPorAliquotasDasLinhas) {
+  FLanc->Cabecalho(false, cEmp, 15, "1000");
+  FLanc->Itens(false, cEmp, 15,
+               {{1, TCenarioLivros::cNatureza, "200"}, {2, TCenarioLivros::cNatureza, "200"},
+                {3, TCenarioLivros::cNatureza, "200"}, {4, TCenarioLivros::cNatureza, "300"},
+                {5, TCenarioLivros::cNatureza, "300"}});
+  FLanc->Produtos(false, cEmp, 15,
+                  {{1, 1, "0", "0", "0"}, {1, 2, "12", "100", "12"},                              // 0 and 12
+                   {2, 3, "7", "100", "7"}, {2, 4, "12", "100", "12"},                            // 7 and 12
+                   {3, 5, "0", "0", "0"}, {3, 6, "0", "0", "0"},                                  // all 0
+                   {4, 7, "7", "100", "7"}, {4, 8, "7", "100", "7"}, {4, 9, "12", "100", "12"},   // 7, 7, 12
+                   {5, 10, "0", "0", "0"}, {5, 11, "7", "100", "7"}, {5, 12, "12", "100", "12"}}); // 0, 7, 12
+  FLanc->Cabecalho(false, cOutraEmp, 15, "100");
+  FLanc->Itens(false, cOutraEmp, 15, {{1, TCenarioLivros::cNatureza, "100"}});
+  FLanc->Produtos(false, cOutraEmp, 15, {{1, 1, "7", "100", "7"}, {1, 2, "12", "100", "12"}});
+  Linha(1, nullptr, [](TDadosScriptLancProduto& b) { b.SetAliqICMS(TTextoSQL("mov.bdaliqicms")); });
+  DuasVezes([&] {
+    EXPECT_EQ(LinhasItem(), (std::vector<std::string>{"7.15.1 12 100 12", "7.15.2 0 200 19", "7.15.3 0 0 0",
+                                                      "7.15.4 0 300 26", "7.15.5 0 200 19", "9.15.1 0 0 0"}));
+    EXPECT_EQ(LinhasVariasAliq(), (std::vector<std::string>{"7.15.2 7 100 100 7", "7.15.2 12 100 100 12",
+                                                            "7.15.4 7 200 200 14", "7.15.4 12 100 100 12",
+                                                            "7.15.5 0 0 0 0", "7.15.5 7 100 100 7",
+                                                            "7.15.5 12 100 100 12"}));
+  });
+}
+
+// The several-rates rows of the items the row reaches are built again: an item whose lines went to
+// 0 and 12 loses its rows; with a nature filter, the items of another nature keep theirs.
+TEST_F(DadosScriptLancProduto, LinhasVariasAliquotasRefeitasSoDosItensAlcancados) {
+  FLanc->Cabecalho(false, cEmp, 15, "300");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "200"}, {2, cNaturezaST, "200"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "7", "100", "7"}, {1, 2, "12", "100", "12"},
+                                    {2, 3, "7", "100", "7"}, {2, 4, "12", "100", "12"}});
+  Linha(1, nullptr, [](TDadosScriptLancProduto& b) { b.SetAliqICMS(TTextoSQL("mov.bdaliqicms")); });
+  EXPECT_TRUE(Executa());
+  for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  const std::vector<std::string> wAntes{"7.15.1 7 100 100 7", "7.15.1 12 100 100 12", "7.15.2 7 100 100 7",
+                                        "7.15.2 12 100 100 12"};
+  ASSERT_EQ(LinhasVariasAliq(), wAntes);
+
+  // Both items' first lines go to 0 on the product screen; the plan is now a row of the nature of
+  // item 1 only.
+  FLanc->MudaAliquota(cEmp, 15, 1, 1, "0");
+  FLanc->MudaAliquota(cEmp, 15, 2, 3, "0");
+  FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA");
+  Linha(2, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNatureza); },
+        [](TDadosScriptLancProduto& b) { b.SetAliqICMS(TTextoSQL("mov.bdaliqicms")); });
+  DuasVezes([&] {
+    EXPECT_EQ(LinhasVariasAliq(), (std::vector<std::string>{"7.15.2 7 100 100 7", "7.15.2 12 100 100 12"}));
+    EXPECT_EQ(LinhasItem(), (std::vector<std::string>{"7.15.1 12 200 19", "7.15.2 0 200 19"}));
+  });
+}
+
+}  // namespace DadosScriptLancProdutoTest
+}  // namespace escrita
