@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -413,6 +414,62 @@ TEST_F(DadosScriptLancProduto, LinhasVariasAliquotasRefeitasSoDosItensAlcancados
     EXPECT_EQ(LinhasVariasAliq(), (std::vector<std::string>{"7.15.2 7 100 100 7", "7.15.2 12 100 100 12"}));
     EXPECT_EQ(LinhasItem(), (std::vector<std::string>{"7.15.1 12 200 19", "7.15.2 0 200 19"}));
   });
+}
+
+// Funrural rows of the entries a row reaches: a rural producer's entry gets its row, the value cut
+// (never rounded) at two decimals of the note value times the rate; a non-producer's entry gets
+// none; another company's entry is not touched. The import session's copy gets the same rows under
+// the run's session.
+TEST_F(DadosScriptLancProduto, FunruralDasEntradasDeProdutorRural) {
+  for (const auto& [wEmp, wChave, wNota, wPart] :
+       std::vector<std::tuple<int, int, const char*, int>>{{cEmp, 15, "1000", cProdutorRural},
+                                                           {cEmp, 16, "333.33", cProdutorRural},
+                                                           {cEmp, 17, "500", TCenarioLivros::cParticipante},
+                                                           {cOutraEmp, 15, "1000", cProdutorRural}}) {
+    FLanc->Cabecalho(false, wEmp, wChave, wNota, wPart);
+    FLanc->Itens(false, wEmp, wChave, {{1, TCenarioLivros::cNatureza, wNota}});
+    FLanc->Produtos(false, wEmp, wChave, {{1, 1, "0", "0", "0", wNota}});
+  }
+  Linha(1,
+        [](auto& m) {
+          teste::ColunaPlano(m, "BDALIQFUNRURAL", 2);
+          m.SetALIQFUNRURALACAO(M("1.5"));
+        },
+        nullptr);
+  const char* cFunrural =
+      "select BDCODEMP || '.' || BDCHAVE K, BDVLRFUNRURAL, BDALIQFUNRURAL, BDVLRBC from OKA_EMP_TMOVENTFUNRURAL "
+      "order by BDCODEMP, BDCHAVE";
+  DuasVezes([&] {
+    EXPECT_EQ(Linhas(cFunrural), (std::vector<std::string>{"7.15 15 1,5 1000", "7.16 4,99 1,5 333,33"}));
+    TTextoSQL w("select BDEDITCHAVE, BDCODEMP || '.' || BDCHAVE K, BDVLRFUNRURAL, BDALIQFUNRURAL from "
+                "TMP_OKA_TMOVENTFUNRURAL_TEMP where BDSESSAO = ");
+    w << FSessao << " order by BDCODEMP, BDCHAVE";
+    EXPECT_EQ(Linhas(w.Texto()), (std::vector<std::string>{"15 7.15 15 1,5", "16 7.16 4,99 1,5"}));
+  });
+}
+
+// An entry whose payroll rural-producer note already has a GPS may not change: the run reports it
+// and writes nothing.
+TEST_F(DadosScriptLancProduto, FunruralComGPSDaFolhaNaoAplica) {
+  FLanc->Cabecalho(false, cEmp, 15, "1000", cProdutorRural);
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "1000"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "0", "0", "0", "1000"}});
+  // The payroll product's note of the entry and its GPS item.
+  FBanco.Conexao().ExecSQL("insert into HDWF_EMP_TNFPRODRURAL (BDCODEMP, BDCHAVE) values (7, 900)");
+  FBanco.Conexao().ExecSQL("insert into HDWF_EMP_TNFRURAL_ITENS (BDCODEMP, BDCHAVE, BDORDEM, BDREFGPS) "
+                           "values (7, 900, 1, 202403)");
+  FBanco.Conexao().ExecSQL("insert into TOL_OKA_EMP_TMOVENTRURAL (BDCODEMP, BDCHAVEYK, BDCODTER, BDCHAVERH) "
+                           "values (7, 15, 46, 900)");
+  Linha(1,
+        [](auto& m) {
+          teste::ColunaPlano(m, "BDALIQFUNRURAL", 2);
+          m.SetALIQFUNRURALACAO(M("1.5"));
+        },
+        nullptr);
+  EXPECT_FALSE(Executa());
+  EXPECT_EQ(FMensagens, std::vector<std::string>{
+                            "Erro: Existem lançamentos que já possuem GPS gerada na Folha e não podem ser modificados!"});
+  EXPECT_EQ(Linhas("select BDCHAVE from OKA_EMP_TMOVENTFUNRURAL"), std::vector<std::string>{});
 }
 
 }  // namespace DadosScriptLancProdutoTest
