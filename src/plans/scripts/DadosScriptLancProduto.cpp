@@ -220,6 +220,7 @@ void TDadosScriptLancProduto::SetScriptLancProduto(bool prCadastro) {
   if (!FSLSql || !FListaSqlTroca) return;
   FSLSql->Clear();
   FAplicouChave = false;
+  FMergeProduto.clear();
   const TTabelas t = Tabelas();
   FTableName = t.Produtos;
   const bool wSer = Servico();
@@ -358,6 +359,7 @@ void TDadosScriptLancProduto::SetScriptLancProduto(bool prCadastro) {
       std::string& wUltima = wSet.back();
       wUltima = wUltima.substr(0, wUltima.size() - 2) + " ";
       for (const std::string& l : wSet) s.Add(l);
+      FMergeProduto = s.GetSQL();
       AdicionaScript();
       FAplicouChave = true;
       if (prCadastro) return;

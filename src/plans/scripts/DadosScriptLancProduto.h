@@ -144,6 +144,7 @@ public:
   void SetCamposIsentasOutrasIPI(std::string& prSqlIsentasIPI, std::string& prSqlOutrasIPI) const;
 
 private:
+  std::string FMergeProduto;  // the product-line MERGE the current call appended (empty: none)
   // Tables of the entry kind.
   struct TTabelas {
     std::string Produtos, Itens, Cabecalho;

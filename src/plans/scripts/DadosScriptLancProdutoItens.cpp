@@ -430,7 +430,9 @@ void TDadosScriptLancProduto::SetScriptAtualizaValoresNotaSer() {
   w += " and (EXISTS(SELECT BDCHAVE FROM OKA_EMP_TMOVSER mov WHERE mov.BDCODEMP = itens.BDCODEMP and mov.BDCHAVE = "
        "itens.BDCHAVE and mov.BDTIPLAN = " +
        Numero(p.GetiTIPOLAN() == 5 ? 0 : 1) + ")) ";
-  if (FListaSqlTroca->Count() <= 3)
+  // The update sums the lines the MERGE of this row rewrote: it never goes before that MERGE.
+  const int n = FListaSqlTroca->Count();
+  if (n <= 3 || (!FMergeProduto.empty() && (*FListaSqlTroca)[n - 1] == FMergeProduto))
     FListaSqlTroca->Add(w);
   else
     FListaSqlTroca->Insert(FListaSqlTroca->Count() - 1, w);

@@ -15,8 +15,11 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "plans/PlanoTrocaTeste.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
@@ -116,6 +119,47 @@ public:
       p->Post();
     }
   }
+  // A service taken (prTomado) or rendered by the company, its item and its A170 lines of prValores.
+  void Servico(int prChave, bool prTomado, const std::vector<const char*>& prValores) {
+    auto* h = TLancamentoServicoMGR::CreateMgr(&FDono, true);
+    h->CommandText("select * from OKA_EMP_TMOVSER where 1 = 0");
+    h->Append();
+    h->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    h->FN("BDCHAVE").SetAsInteger(prChave);
+    h->FN("BDNUMDOCINI").SetAsString(std::to_string(prChave));
+    h->FN("BDTIPLAN").SetAsInteger(prTomado ? 1 : 0);
+    h->FN("BDCODTER").SetAsInteger(TCenarioLivros::cParticipante);
+    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    h->FN("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 3, 5));
+    h->FN("BDCONDPGTO").SetAsInteger(0);
+    h->FN("BDCODSITNF").SetAsInteger(0);
+    Currency wTotal;
+    for (const char* v : prValores) wTotal += M(v);
+    h->FN("BDVALORNOTA").SetAsCurrency(wTotal);
+    h->Post();
+    auto* i = TLancamentoItemServicoMGR::CreateMgr(&FDono, true);
+    i->Append();
+    i->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    i->FN("BDCHAVE").SetAsInteger(prChave);
+    i->FN("BDORDEM").SetAsInteger(1);
+    i->FN("BDCODNAT").SetAsInteger(prTomado ? TCenarioLivros::cNaturezaServicoTomado
+                                           : TCenarioLivros::cNaturezaServicoPrestado);
+    i->FN("BDVLRCONTAB").SetAsCurrency(wTotal);
+    // The item's A170 lines, saved with it.
+    TOKA_EMP_TA170MGR* a = i->GetOKA_EMP_TA170MGR();
+    int n = 0;
+    for (const char* v : prValores) {
+      a->Append();
+      a->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      a->FN("BDCHAVE").SetAsInteger(prChave);
+      a->FN("BDORDEM").SetAsInteger(1);
+      a->FN("BDNUM_ITEM").SetAsInteger(++n);
+      a->FN("BDCODPROD").SetAsString("10" + std::to_string(n));
+      a->FN("BDVL_ITEM").SetAsCurrency(M(v));
+      a->Post();
+    }
+    i->Post();
+  }
   // The product line's rate changed on the product screen.
   void MudaAliquota(int prEmpresa, int prChave, int prOrdem, int prOrdemPro, const char* prAliq) {
     auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, true);
@@ -208,9 +252,9 @@ protected:
 
   // A plan row for incoming entries with what prAjuste sets, and what the manager hands the
   // builder for it.
-  void Linha(int prChave, const teste::TAjustePlano& prAjuste, TAcoes prAcoes) {
+  void Linha(int prChave, const teste::TAjustePlano& prAjuste, TAcoes prAcoes, TTipoLancTroca prTipo = tltEntradas) {
     teste::GravaLinhaPlano(FDono, cPlano, prChave, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
-      m.SetTIPOLAN(tltEntradas);
+      m.SetTIPOLAN(prTipo);
       if (prAjuste) prAjuste(m);
     });
     FAcoes[prChave] = std::move(prAcoes);
@@ -219,13 +263,13 @@ protected:
   // Runs the plan over the company's incoming entries; the builder is driven as the plan manager
   // drives it, and what it leaves for the pre-accounting runs in the same writing, as the
   // pre-accounting of the run does. Answers whether the run wrote.
-  bool Executa(int prEmpresa = cEmp) {
+  bool Executa(int prEmpresa = cEmp, TTipoLancTroca prTipo = tltEntradas) {
     FAntesPreContab.clear();
     FMensagens.clear();
     TDadosScriptLancProduto* wBuilder = nullptr;
     TStringListSQL wBuffer, wAntes;
     TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
-      if (l.Rota != rppMovProd) return;
+      if (l.Rota != rppMovProd && l.Rota != rppMovProdSer) return;
       if (!wBuilder) {
         // Created on first use, owned by the plan manager, its inputs handed once.
         wBuilder = new TDadosScriptLancProduto(l.Plano);
@@ -255,7 +299,7 @@ protected:
     });
     teste::TTelaPlanoPeriodo t(prEmpresa, cPlano);
     TPlanoTrocaLancamentosMGR r(&t.Dono);
-    t.Liga(r, tltEntradas);
+    t.Liga(r, prTipo);
     const bool wGravou = r.Execute(false, true);
     TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
     FSessao = r.Sessao();
@@ -273,10 +317,10 @@ protected:
   // Runs twice: the second run gives the rows of the first (with prSegundaMuda false, it finds
   // nothing left to change).
   template <class F>
-  void DuasVezes(F prConfere, bool prSegundaMuda = true) {
+  void DuasVezes(F prConfere, bool prSegundaMuda = true, TTipoLancTroca prTipo = tltEntradas) {
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
-      EXPECT_EQ(Executa(), wVez == 1 || prSegundaMuda);
+      EXPECT_EQ(Executa(cEmp, prTipo), wVez == 1 || prSegundaMuda);
       for (const auto& m : FMensagens) ADD_FAILURE() << m;
       prConfere();
     }
@@ -414,6 +458,67 @@ TEST_F(DadosScriptLancProduto, LinhasVariasAliquotasRefeitasSoDosItensAlcancados
     EXPECT_EQ(LinhasVariasAliq(), (std::vector<std::string>{"7.15.2 7 100 100 7", "7.15.2 12 100 100 12"}));
     EXPECT_EQ(LinhasItem(), (std::vector<std::string>{"7.15.1 12 200 19", "7.15.2 0 200 19"}));
   });
+}
+
+// The ICMS exempt and other amounts of the recomputed items: the part of the accounting value
+// outside the new ICMS base goes where the row's posting action says (1 exempt, 2 other) or, for any
+// other action, where the item's nature posts (its side unset: other), the other side 0; the run
+// gives the same amounts again.
+TEST_F(DadosScriptLancProduto, IsentasEOutrasPelaAcaoOuPelaNatureza) {
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TNATOP set BDLANEMISENTASOUTRASNAT = 1 where BDCODNAT = 1403000");
+  FLanc->Cabecalho(false, cEmp, 15, "600");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "300", "12", "300", "36"},
+                                 {2, cNaturezaST, "300", "12", "300", "36"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "12", "100", "12", "100"}, {1, 2, "12", "200", "24", "200"},
+                                    {2, 3, "12", "300", "36", "300"}});
+  const struct {
+    int Acao;
+    std::vector<std::string> Itens;  // "item exempt other"
+  } cCasos[] = {
+      {1, {"1 150 0", "2 150 0"}},
+      {2, {"1 0 150", "2 0 150"}},
+      {3, {"1 0 150", "2 150 0"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Acao);
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA");
+    Linha(1, [&](auto& m) { m.SetLANCAREMICMSACAO(c.Acao); }, [](TDadosScriptLancProduto& b) {
+      b.SetBCICMS(TTextoSQL("cast(mov.bdvlritem / 2 as numeric(15,2))"));
+    });
+    DuasVezes([&] {
+      EXPECT_EQ(Linhas("select BDORDEM, BDISENTASICMS, BDOUTRASICMS from OKA_EMP_TMOVENTITENS order by BDORDEM"),
+                c.Itens);
+      EXPECT_EQ(LinhasItem(), (std::vector<std::string>{"7.15.1 12 150 36", "7.15.2 12 150 36"}));
+    });
+  }
+}
+
+// Service lines: a row of services taken writes the nature of the credit base and restricts itself
+// to taken services; one of services rendered writes the nature of revenue on rendered ones; the
+// PIS of the lines and the items' PIS summed from them follow; each run gives the same rows.
+TEST_F(DadosScriptLancProduto, ServicosTomadosEPrestados) {
+  FLanc->Servico(35, true, {"1000", "500"});
+  FLanc->Servico(45, false, {"1000"});
+  const auto wPIS = [](TDadosScriptLancProduto& b) {
+    b.SetVlrPIS(TTextoSQL("cast(mov.bdvl_item * 0.0165 as numeric(15,2))"));
+  };
+  Linha(1, nullptr, [&](TDadosScriptLancProduto& b) {
+    b.SetCodNatBC(TTextoSQL("13"));
+    wPIS(b);
+  }, tltServRec);
+  Linha(2, nullptr, [&](TDadosScriptLancProduto& b) {
+    b.SetCodNatRec(TTextoSQL("405"));
+    wPIS(b);
+  }, tltServEmi);
+  DuasVezes(
+      [&] {
+        EXPECT_EQ(Linhas("select BDCHAVE || '.' || BDNUM_ITEM K, BDNAT_BC_CRED, BDCODNATREC, BDVL_PIS from OKA_EMP_TA170 "
+                         "order by BDCHAVE, BDNUM_ITEM"),
+                  (std::vector<std::string>{"35.1 13 null 16,5", "35.2 13 null 8,25", "45.1 null 405 16,5"}));
+        EXPECT_EQ(Linhas("select BDCHAVE, BDVLRPIS from OKA_EMP_TMOVSERITENS order by BDCHAVE"),
+                  (std::vector<std::string>{"35 24,75", "45 16,5"}));
+      },
+      true, tltServicos);
 }
 
 // Funrural rows of the entries a row reaches: a rural producer's entry gets its row, the value cut
