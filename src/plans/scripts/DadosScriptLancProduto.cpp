@@ -155,7 +155,7 @@ std::string TDadosScriptLancProduto::CondicoesCabecalho(bool prAtividade) const 
   return w;
 }
 
-std::string TDadosScriptLancProduto::CondicoesLinha(const std::string& prApelido) const {
+std::string TDadosScriptLancProduto::CondicoesLinha(const std::string& prApelido, bool prAposValores) const {
   std::string w;
   if (!FDAOAcoesExistentes || !FParametroTroca) return w;
   auto& r = *FDAOAcoesExistentes;
@@ -198,7 +198,8 @@ std::string TDadosScriptLancProduto::CondicoesLinha(const std::string& prApelido
   for (size_t i = 0; i < wCST.size(); ++i)
     if (wCST[i].first > 0) w += "and " + m + wColunasCST[i] + Num(wCST[i].second) + " ";
   if (const Currency wAliq = r.GetALIQICMSFIL(); wAliq > Currency())
-    w += "and " + m + "bdALIQICMS = " + Dec(wAliq) + " ";
+    w += "and " + m + "bdALIQICMS = " +
+         (prAposValores && !FAliqICMSNovaPro.Vazio() ? FAliqICMSNovaPro.Texto() : Dec(wAliq)) + " ";
   const std::string wValor = m + (wSer ? "bdVL_ITEM" : "bdVLRITEM");
   if (const Currency v = r.GetVLRIGUALA(); v > Currency()) {
     w += "and " + wValor + " = " + Dec(v) + " ";

@@ -157,8 +157,9 @@ private:
   // The header conditions of the plan row over alias lan (the activity condition only with
   // prAtividade), each line prefixed as a continuation of a WHERE.
   std::string CondicoesCabecalho(bool prAtividade) const;
-  // The line conditions of the plan row over the product-line alias prApelido.
-  std::string CondicoesLinha(const std::string& prApelido) const;
+  // The line conditions of the plan row over the product-line alias prApelido; with prAposValores,
+  // as the lines stand after the value pass (the rate filter looks for the new rate).
+  std::string CondicoesLinha(const std::string& prApelido, bool prAposValores = false) const;
   // Whether the row or the screen filters by nature (the nature code or the row's nature list).
   bool FiltraCFOP() const;
   std::string CondicaoCFOP(const std::string& prApelidoItem) const;

@@ -258,6 +258,11 @@ std::string TDadosScriptLancProduto::MergeItens(bool prVariasAliq) {
   w += "proali.BDCODEMP = ITENS.BDCODEMP and proali.BDCHAVE = ITENS.BDCHAVE and proali.BDORDEM = ITENS.BDORDEM ";
   if (wCFOP) w += CondicaoCFOP("ITENS");
   if (!prVariasAliq && wAliqFil > Currency()) w += " and (itens.bdALIQICMS = " + Decimal(wAliqFil) + ") ";
+  // Only the items whose lines the row reaches: the others keep what they show (a reduction of
+  // the row would otherwise reach every item of the entry).
+  w += " and exists (select mov.bdchave from " + t.Produtos +
+       " mov where mov.bdcodemp = ITENS.bdcodemp and mov.bdchave = ITENS.bdchave and mov.bdordem = ITENS.bdordem " +
+       CondicoesLinha("mov", true) + ") ";
   // The header test: the merged item's entry (and, with a nature filter, the item itself) passes the
   // row's header filters.
   w += "and exists (select lan.bdcodemp, lan.bdchave from (";

@@ -69,7 +69,8 @@ class TLancamentosFix {
 public:
   explicit TLancamentosFix(TComponent& prDono) : FDono(prDono) {}
 
-  void Cabecalho(bool prSaida, int prEmpresa, int prChave, const char* prValorNota, int prParticipante = 0) {
+  void Cabecalho(bool prSaida, int prEmpresa, int prChave, const char* prValorNota, int prParticipante = 0,
+                 const char* prSerie = "") {
     TLancamentoPadraoMGR* h = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(&FDono, true))
                                       : TLancamentoEntradaMGR::CreateMgr(&FDono, true);
     h->CommandText(prSaida ? "select * from OKA_EMP_TMOVSAI where 1 = 0" : "select * from OKA_EMP_TMOVENT where 1 = 0");
@@ -82,6 +83,7 @@ public:
     h->FN("BDCODSITNF").SetAsInteger(0);
     h->FN("BDVALORNOTA").SetAsCurrency(M(prValorNota));
     if (prParticipante) h->FN("BDCODTER").SetAsInteger(prParticipante);
+    if (*prSerie) h->FN("BDSERIE").SetAsString(prSerie);
     h->Post();
   }
   void Itens(bool prSaida, int prEmpresa, int prChave, const std::vector<TItemFix>& prItens) {
@@ -390,6 +392,53 @@ TEST_F(DadosScriptLancProduto, NovaAliquotaSobreAliquotaFiltrada) {
   }, false);
 }
 
+// Two rows of one run on the same builder: what the first row set (a base reduction, a COFINS base)
+// is not written by the second, which sets neither; the item of the first takes the row's reduction.
+TEST_F(DadosScriptLancProduto, CadaLinhaDoPlanoSoComSuasExpressoes) {
+  FLanc->Cabecalho(false, cEmp, 15, "200");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "100", "12", "100", "12"},
+                                 {2, TCenarioLivros::cNatureza, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "12", "100", "12", "100", 10}, {2, 2, "12", "100", "12", "100", 20}});
+  Linha(1,
+        [](auto& m) {
+          m.SetCODCSTICMSENTFIL(10);
+          m.SetBCICMSACAO(3);
+          m.SetALIQREDBCICMS(20);
+        },
+        [](TDadosScriptLancProduto& b) {
+          b.SetBCICMS(TTextoSQL("cast(mov.bdvlritem * 0.8 as numeric(15,2))"));
+          b.SetREDBCICMS(Taxa("20"));
+          b.SetBCCofins(TTextoSQL("mov.bdvlritem"));
+        });
+  Linha(2, [](auto& m) { m.SetCODCSTICMSENTFIL(20); },
+        [](TDadosScriptLancProduto& b) { b.SetAliqICMS(Taxa("7")); });
+  const char* cLinhas = "select BDORDEMPRO, BDREDBCICMS, BDBCCOFINS, BDBCICMS, BDALIQICMS from OKA_EMP_TMOVPROENT "
+                        "order by BDORDEMPRO";
+  EXPECT_TRUE(Executa());
+  for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"1 20 100 80 12", "2 null null 100 7"}));
+  EXPECT_EQ(Linhas("select BDORDEM, BDREDBCICMS, BDBASEICMS, BDALIQICMS from OKA_EMP_TMOVENTITENS order by BDORDEM"),
+            (std::vector<std::string>{"1 20 80 12", "2 null 100 7"}));
+}
+
+// A row filtering a series recomputes only the items of the entries of that series: the item of
+// another selected entry keeps its stored totals, even where they differ from its lines.
+TEST_F(DadosScriptLancProduto, ItensSoDasEntradasDoFiltro) {
+  FLanc->Cabecalho(false, cEmp, 15, "100", 0, "A");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "12", "100", "12", "100"}});
+  FLanc->Cabecalho(false, cEmp, 16, "100", 0, "B");
+  FLanc->Itens(false, cEmp, 16, {{1, TCenarioLivros::cNatureza, "100", "12", "999", "99"}});
+  FLanc->Produtos(false, cEmp, 16, {{1, 1, "12", "100", "12", "100"}});
+  Linha(1, [](auto& m) { m.SetSERIE("A"); }, [](TDadosScriptLancProduto& b) {
+    b.SetVlrICMS(TTextoSQL("cast(mov.bdbcicms * 0.18 as numeric(15,2))"));
+  });
+  DuasVezes([&] {
+    EXPECT_EQ(LinhasItem(), (std::vector<std::string>{"7.15.1 12 100 18", "7.16.1 12 999 99"}));
+    EXPECT_EQ(LinhasProduto(), (std::vector<std::string>{"7.15.1.1 12 100 18 0 0 100", "7.16.1.1 12 100 12 0 0 100"}));
+  });
+}
+
 // Zeroing the line amounts as the row's only action: the last SET line closes the statement.
 TEST_F(DadosScriptLancProduto, ZerarValoresComoUltimaLinha) {
   FLanc->Cabecalho(false, cEmp, 15, "100");
@@ -551,6 +600,22 @@ TEST_F(DadosScriptLancProduto, FunruralDasEntradasDeProdutorRural) {
     w << FSessao << " order by BDCODEMP, BDCHAVE";
     EXPECT_EQ(Linhas(w.Texto()), (std::vector<std::string>{"15 7.15 15 1,5", "16 7.16 4,99 1,5"}));
   });
+}
+
+// An exit gets its Funrural row whatever its participant; a row whose modes set nothing on the
+// existing rows writes no update (the rows are still inserted with the row's rates).
+TEST_F(DadosScriptLancProduto, FunruralDeSaidaSemModos) {
+  FLanc->Cabecalho(true, cEmp, 25, "1000", TCenarioLivros::cParticipante);
+  FLanc->Itens(true, cEmp, 25, {{1, TCenarioLivros::cNaturezaSaida, "1000"}});
+  FLanc->Produtos(true, cEmp, 25, {{1, 1, "0", "0", "0", "1000"}});
+  Linha(1, [](auto& m) { m.SetALIQGILRATACAO(M("2")); }, nullptr, tltSaidas);
+  DuasVezes(
+      [&] {
+        EXPECT_EQ(Linhas("select BDCHAVE, BDVLRFUNRURAL, BDALIQFUNRURAL, BDVLRSENAR, BDVLRGILRAT, BDALIQGILRAT, "
+                         "BDORDEMINDCOM from OKA_EMP_TMOVSAIFUNRURAL"),
+                  std::vector<std::string>{"25 0 0 0 20 2 null"});
+      },
+      true, tltSaidas);
 }
 
 // An entry whose payroll rural-producer note already has a GPS may not change: the run reports it
