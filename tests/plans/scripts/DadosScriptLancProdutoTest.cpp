@@ -21,6 +21,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "plans/PlanoTrocaTeste.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
@@ -436,6 +437,31 @@ TEST_F(DadosScriptLancProduto, ItensSoDasEntradasDoFiltro) {
   DuasVezes([&] {
     EXPECT_EQ(LinhasItem(), (std::vector<std::string>{"7.15.1 12 100 18", "7.16.1 12 999 99"}));
     EXPECT_EQ(LinhasProduto(), (std::vector<std::string>{"7.15.1.1 12 100 18 0 0 100", "7.16.1.1 12 100 12 0 0 100"}));
+  });
+}
+
+// Zeroing the substitute amounts of the withheld-tax rows: only the rows of the items whose lines
+// pass the row's filter.
+TEST_F(DadosScriptLancProduto, ImpostosRetidosZeradosDosItensDoFiltro) {
+  FLanc->Cabecalho(false, cEmp, 15, "200");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "100"}, {2, TCenarioLivros::cNatureza, "100"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "0", "0", "0", "100", 10}, {2, 2, "0", "0", "0", "100", 20}});
+  auto* r = TOKA_EMP_TMOVENTIMPRETSPMGR::CreateMgr(&FDono, true);
+  r->CommandText("select * from OKA_EMP_TMOVENTIMPRETSP where 1 = 0");
+  for (int wOrdem : {1, 2}) {
+    r->Append();
+    r->FN("BDCODEMP").SetAsInteger(cEmp);
+    r->FN("BDCHAVE").SetAsInteger(15);
+    r->FN("BDORDEM").SetAsInteger(wOrdem);
+    r->FN("BDIMPSUBSTITUTO").SetAsCurrency(M("5"));
+    r->FN("BDIMPSUBSTITUIDO").SetAsCurrency(M("6"));
+    r->Post();
+  }
+  Linha(1, [](auto& m) { m.SetCODCSTICMSENTFIL(10); },
+        [](TDadosScriptLancProduto& b) { b.SetZerarIMPSP(true); });
+  DuasVezes([&] {
+    EXPECT_EQ(Linhas("select BDORDEM, BDIMPSUBSTITUTO, BDIMPSUBSTITUIDO from OKA_EMP_TMOVENTIMPRETSP order by BDORDEM"),
+              (std::vector<std::string>{"1 0 0", "2 5 6"}));
   });
 }
 
