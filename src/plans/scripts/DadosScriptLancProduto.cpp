@@ -16,17 +16,6 @@ namespace escrita {
 
 namespace DadosScriptLancProduto_ {
 
-// Values the code writes into a statement: typed, never text read from outside.
-std::string Num(int64_t prValor) {
-  TTextoSQL w;
-  w << prValor;
-  return w.Texto();
-}
-std::string Dec(Currency prValor) {
-  TTextoSQL w;
-  w << prValor;
-  return w.Texto();
-}
 std::string LiteralMaiusculo(const std::string& prTexto) {
   TTextoSQL w;
   w.Literal(UpperCase(prTexto));
@@ -48,6 +37,18 @@ int64_t Inteiro(TDAOFactory& prLinha, std::string_view prColuna, int64_t prNulo)
 }  // namespace DadosScriptLancProduto_
 
 using namespace DadosScriptLancProduto_;
+
+std::string TDadosScriptLancProduto::SqlInteiro(int64_t prValor) {
+  TTextoSQL w;
+  w << prValor;
+  return w.Texto();
+}
+
+std::string TDadosScriptLancProduto::SqlDecimal(Currency prValor) {
+  TTextoSQL w;
+  w << prValor;
+  return w.Texto();
+}
 
 TDadosScriptLancProduto::TDadosScriptLancProduto(TComponent* prOwner)
     : TDadosScriptPadrao(prOwner), FUpdateFinal(std::make_unique<TStringList>()) {
@@ -145,12 +146,12 @@ std::string TDadosScriptLancProduto::CondicoesCabecalho(bool prAtividade) const 
   auto& p = *FParametroTroca;
   if (const std::string c = CondicaoParticipante("lan"); !c.empty()) w += " AND " + c;
   if (!Servico() && Inteiro(r, "BDCONSUFINALFIL", -1) >= 0)
-    w += " and lan.BDCONSUFINAL = " + Num(p.GetiCONSUFINALFIL());
+    w += " and lan.BDCONSUFINAL = " + SqlInteiro(p.GetiCONSUFINALFIL());
   if (!r.GetESPECIE().empty()) w += " and upper(lan.bdespecie) = " + LiteralMaiusculo(p.GetsESPECIE()) + " ";
   // The municipal activity is a column of service items only.
-  if (prAtividade && Servico() && TemAtividade()) w += " and itens.BDCODATVM = " + Num(p.GetiCODATVM()) + " ";
+  if (prAtividade && Servico() && TemAtividade()) w += " and itens.BDCODATVM = " + SqlInteiro(p.GetiCODATVM()) + " ";
   if (!r.GetSERIE().empty()) w += " and upper(lan.bdserie) = " + LiteralMaiusculo(p.GetsSERIE()) + " ";
-  if (r.GetMODELO() > 0) w += " and lan.bdmodelo = " + Num(p.GetiMODELO()) + " ";
+  if (r.GetMODELO() > 0) w += " and lan.bdmodelo = " + SqlInteiro(p.GetiMODELO()) + " ";
   if (r.GetCONDPGTOFIL() >= 0) w += GetWhereCondPgto("lan", p.GetiCONDPGTOFIL(), true);
   return w;
 }
@@ -173,16 +174,16 @@ std::string TDadosScriptLancProduto::CondicoesLinha(const std::string& prApelido
     if (r.Conexao().ValorSQL(c.Texto()).AsInteger() > 0) {
       // The work table keeps the products of the company under the row's NCMs, their codes as text.
       w += "and cast(" + m + "bdcodprod as varchar(60)) in ( SELECT prod.bdCODPROD FROM TMP_OKA_TPLANOTROCA_NCM_PROD prod " +
-           "WHERE prod.bdCODPLATROCA = " + Num(r.GetCODPLATROCA()) + " AND prod.bdCHAVE = " + Num(r.GetCHAVE()) +
-           " AND prod.BDCODEMP = " + Num(Empresa());
-      if (r.GetCODTIPI() > 0) w += " and prod.bdcodtipi = " + Num(p.GetiCodEx()) + " ";
+           "WHERE prod.bdCODPLATROCA = " + SqlInteiro(r.GetCODPLATROCA()) + " AND prod.bdCHAVE = " + SqlInteiro(r.GetCHAVE()) +
+           " AND prod.BDCODEMP = " + SqlInteiro(Empresa());
+      if (r.GetCODTIPI() > 0) w += " and prod.bdcodtipi = " + SqlInteiro(p.GetiCodEx()) + " ";
       w += ") ";
     }
   }
   if (r.GetCODCEST() > 0)
     w += " AND cast(" + m + "BDCODPROD as varchar(60)) IN (SELECT PROD.BDCODPROD FROM TCADPRO_VINC PROD WHERE PROD.BDCODEMP = " +
-         Num(Empresa()) + " AND PROD.BDCODCEST = " + Num(r.GetCODCEST()) + ") ";
-  if (r.GetCODPROD() > 0) w += "and " + m + "bdcodprod = " + Num(p.GetiCODPROD()) + " ";
+         SqlInteiro(Empresa()) + " AND PROD.BDCODCEST = " + SqlInteiro(r.GetCODCEST()) + ") ";
+  if (r.GetCODPROD() > 0) w += "and " + m + "bdcodprod = " + SqlInteiro(p.GetiCODPROD()) + " ";
   const bool wLadoEntrada = FTipoLan == tltEntradas || (wSer && p.GetiTIPOLAN() == 6);
   const std::array<std::pair<int, int>, 4> wCST = {{
       {wLadoEntrada ? r.GetCODCSTICMSENTFIL() : r.GetCODCSTICMSSAIFIL(),
@@ -196,16 +197,16 @@ std::string TDadosScriptLancProduto::CondicoesLinha(const std::string& prApelido
   }};
   const char* const wColunasCST[] = {"bdcodcsticms = ", "bdcodcstipi = ", "bdcodcstpis = ", "bdcodcstcof = "};
   for (size_t i = 0; i < wCST.size(); ++i)
-    if (wCST[i].first > 0) w += "and " + m + wColunasCST[i] + Num(wCST[i].second) + " ";
+    if (wCST[i].first > 0) w += "and " + m + wColunasCST[i] + SqlInteiro(wCST[i].second) + " ";
   if (const Currency wAliq = r.GetALIQICMSFIL(); wAliq > Currency())
     w += "and " + m + "bdALIQICMS = " +
-         (prAposValores && !FAliqICMSNovaPro.Vazio() ? FAliqICMSNovaPro.Texto() : Dec(wAliq)) + " ";
+         (prAposValores && !FAliqICMSNovaPro.Vazio() ? FAliqICMSNovaPro.Texto() : SqlDecimal(wAliq)) + " ";
   const std::string wValor = m + (wSer ? "bdVL_ITEM" : "bdVLRITEM");
   if (const Currency v = r.GetVLRIGUALA(); v > Currency()) {
-    w += "and " + wValor + " = " + Dec(v) + " ";
+    w += "and " + wValor + " = " + SqlDecimal(v) + " ";
   } else {
-    if (const Currency v2 = r.GetVLRMENORQUE(); v2 > Currency()) w += "and " + wValor + " < " + Dec(v2) + " ";
-    if (const Currency v3 = r.GetVLRMAIORQUE(); v3 > Currency()) w += "and " + wValor + " > " + Dec(v3) + " ";
+    if (const Currency v2 = r.GetVLRMENORQUE(); v2 > Currency()) w += "and " + wValor + " < " + SqlDecimal(v2) + " ";
+    if (const Currency v3 = r.GetVLRMAIORQUE(); v3 > Currency()) w += "and " + wValor + " > " + SqlDecimal(v3) + " ";
   }
   return w;
 }
@@ -346,9 +347,9 @@ void TDadosScriptLancProduto::SetScriptLancProduto(bool prCadastro) {
         s.Add(" join " + t.Itens + " itens on (itens.bdcodemp = lan.bdcodemp and itens.bdchave = lan.bdchave) " +
               (wCFOP ? CondicaoCFOP("ITENS") : std::string()));
       if (const std::string j = JuncaoParticipantesTela("lan"); !j.empty()) s.Add(j);
-      s.Add("where lan.bdcodemp = " + Num(wEmp) + " " + GetWhereChaveBetween("lan", "BDCHAVE"));
+      s.Add("where lan.bdcodemp = " + SqlInteiro(wEmp) + " " + GetWhereChaveBetween("lan", "BDCHAVE"));
       if (wSer && FParametroTroca && (FParametroTroca->GetiTIPOLAN() == 5 || FParametroTroca->GetiTIPOLAN() == 6))
-        s.Add("and lan.BDTIPLAN = " + Num(FParametroTroca->GetiTIPOLAN() == 5 ? 0 : 1) + " ");
+        s.Add("and lan.BDTIPLAN = " + SqlInteiro(FParametroTroca->GetiTIPOLAN() == 5 ? 0 : 1) + " ");
       s.Add(WhereConvertido() + CondicoesCabecalho(true) + " ");
       s.Add(") lan ");
       s.Add("on ");

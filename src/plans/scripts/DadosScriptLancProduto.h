@@ -20,12 +20,10 @@ public:
   explicit TDadosScriptLancProduto(TComponent* prOwner);
   ~TDadosScriptLancProduto() override;
 
-  // Starts a plan row: table, row key, the four codes, the ICMS, ST, IPI, PIS and COFINS rates,
-  // bases (but the COFINS base) and values, the natures, the new rate, the ISS expressions, the
-  // per-quantity flag and the base reduction cleared; zero flags false; a new filter object and a
-  // new, empty list of closing statements. The other expressions (COFINS base, ST not taxed, ICMS
-  // withheld, concurrent ICMS, FCP, withheld FCP, ST withheld earlier, effective and monophasic
-  // ICMS) stay: the plan manager sets them for every row whose tax group is ticked.
+  // Starts a plan row: table and row key cleared, every action expression emptied (the plan
+  // manager sets those of the row's ticked groups only, so none may stay from the previous row), the
+  // zero flags false, a new filter object and a new, empty list of closing statements. The run
+  // inputs (WHERE text, lists, managers, session) stay.
   void Inicializa();
 
   // ---- action expressions, one product-line column each
@@ -144,6 +142,9 @@ public:
   void SetCamposIsentasOutrasIPI(std::string& prSqlIsentasIPI, std::string& prSqlOutrasIPI) const;
 
 private:
+  // Values the builder writes into a statement: typed numbers, never text read from outside.
+  static std::string SqlInteiro(int64_t prValor);
+  static std::string SqlDecimal(Currency prValor);
   std::string FMergeProduto;  // the product-line MERGE the current call appended (empty: none)
   // Tables of the entry kind.
   struct TTabelas {

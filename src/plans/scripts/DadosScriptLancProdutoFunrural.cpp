@@ -18,17 +18,6 @@ namespace escrita {
 
 namespace DadosScriptLancProdutoFunrural_ {
 
-std::string Inteiro(int64_t prValor) {
-  TTextoSQL w;
-  w << prValor;
-  return w.Texto();
-}
-std::string Taxa(Currency prValor) {
-  TTextoSQL w;
-  w << prValor;
-  return w.Texto();
-}
-
 // The contribution of rate prTaxa on the note value of the header aliased rural (truncated).
 std::string ValorInsert(const std::string& prTaxa) {
   return "(Select TRUNC(BDVALOR, 2) AS BDVALOR from Truncar((rural.BDVALORNOTA * " + prTaxa + " / 100),2)), " + prTaxa;
@@ -48,7 +37,7 @@ std::string TDadosScriptLancProduto::WhereFunrural(bool prVinculoFolha, bool prS
                                                    const std::string& prChave) const {
   const bool wEnt = FTipoLan == tltEntradas;
   const TTabelas t = Tabelas();
-  const std::string E = Inteiro(Empresa());
+  const std::string E = SqlInteiro(Empresa());
   std::string w = " where rural.BDCODEMP = " + E + " " + GetWhereChaveBetween("rural", prChave);
   if (prSoVazias) {
     // A row without any contribution (a null amount counts as 0).
@@ -90,10 +79,10 @@ std::string TDadosScriptLancProduto::InsertFunrural(bool prCopiaSessao) const {
   const std::string wCodigo = TDAOFactory::CampoTexto(&r, wColunaCodigo).empty() ||
                                       TDAOFactory::CampoInteiro(&r, wColunaCodigo) < 0
                                   ? std::string("null")
-                                  : Inteiro(TDAOFactory::CampoInteiro(&r, wColunaCodigo));
-  auto wTaxa = [](Currency c) { return c > Currency() ? Taxa(c) : std::string("0"); };
+                                  : SqlInteiro(TDAOFactory::CampoInteiro(&r, wColunaCodigo));
+  auto wTaxa = [](Currency c) { return c > Currency() ? SqlDecimal(c) : std::string("0"); };
   const std::string I = wTaxa(r.GetALIQFUNRURALACAO()), S = wTaxa(r.GetALIQFPASACAO()), G = wTaxa(r.GetALIQGILRATACAO());
-  const std::string wSessao = Inteiro(Sessao);
+  const std::string wSessao = SqlInteiro(Sessao);
   const std::string wCopia = wEnt ? "TMP_OKA_TMOVENTFUNRURAL_TEMP" : "TMP_OKA_TMOVSAIFUNRURAL_TEMP";
   std::string w;
   // The note value is also the base of the row's contributions.
@@ -164,20 +153,20 @@ void TDadosScriptLancProduto::SetScriptAtualizaValoresFunrural() {
     auto wModo = [&](const char* prModo) { return TDAOFactory::CampoInteiro(&r, prModo); };
     if (wModo("BDALIQFUNRURAL") == 1) a.emplace_back("     rural.BDVLRFUNRURAL  = 0,      rural.BDALIQFUNRURAL = 0");
     if (wModo("BDALIQFUNRURAL") == 2 && I > Currency())
-      a.push_back(" rural.BDVLRFUNRURAL  = (" + ValorUpdate(t.Cabecalho, Taxa(I)) + "),  rural.BDALIQFUNRURAL = " +
-                  Taxa(I));
+      a.push_back(" rural.BDVLRFUNRURAL  = (" + ValorUpdate(t.Cabecalho, SqlDecimal(I)) + "),  rural.BDALIQFUNRURAL = " +
+                  SqlDecimal(I));
     const std::string wVlrFPAS = wEnt ? "BDVLRFPAS" : "BDVLRSENAR", wAliqFPAS = wEnt ? "BDALIQFPAS" : "BDALIQSENAR";
     if (wModo("BDALIQFPAS") == 1) a.push_back("     rural." + wVlrFPAS + "  = 0, rural." + wAliqFPAS + " = 0 ");
     if (wModo("BDALIQFPAS") == 2 && S > Currency())
-      a.push_back(" rural." + wVlrFPAS + "  = (" + ValorUpdate(t.Cabecalho, Taxa(S)) + "),  rural." + wAliqFPAS +
-                  " = " + Taxa(S));
+      a.push_back(" rural." + wVlrFPAS + "  = (" + ValorUpdate(t.Cabecalho, SqlDecimal(S)) + "),  rural." + wAliqFPAS +
+                  " = " + SqlDecimal(S));
     if (wModo("BDALIQGILRAT") == 1) a.emplace_back("     rural.BDVLRGILRAT  = 0,      rural.BDALIQGILRAT = 0 ");
     if (wModo("BDALIQGILRAT") == 2 && G > Currency())
-      a.push_back(" rural.BDVLRGILRAT  = (" + ValorUpdate(t.Cabecalho, Taxa(G)) + "),      rural.BDALIQGILRAT = " +
-                  Taxa(G));
+      a.push_back(" rural.BDVLRGILRAT  = (" + ValorUpdate(t.Cabecalho, SqlDecimal(G)) + "),      rural.BDALIQGILRAT = " +
+                  SqlDecimal(G));
     if (wTemCodigo)
       a.push_back(std::string(wEnt ? "     rural.BDCODAQUIRUR = " : "     rural.BDORDEMINDCOM = ") +
-                  Inteiro(TDAOFactory::CampoInteiro(&r, wColunaCodigo)));
+                  SqlInteiro(TDAOFactory::CampoInteiro(&r, wColunaCodigo)));
     if (wEnt)
       a.push_back(" RURAL.BDVLRBC =  (select e.BDVALORNOTA from " + t.Cabecalho +
                   " e where e.BDCODEMP = rural.BDCODEMP and e.BDCHAVE = rural.BDCHAVE) ");

@@ -15,17 +15,6 @@ namespace escrita {
 
 namespace DadosScriptLancProdutoItens_ {
 
-std::string Numero(int64_t prValor) {
-  TTextoSQL w;
-  w << prValor;
-  return w.Texto();
-}
-std::string Decimal(Currency prValor) {
-  TTextoSQL w;
-  w << prValor;
-  return w.Texto();
-}
-
 // The sum of one product-line column over the lines of the item aliased itens, named prNome.
 std::string SomaProduto(const std::string& prTabela, const std::string& prApelido, const std::string& prColuna,
                         const std::string& prNome) {
@@ -155,7 +144,7 @@ void TDadosScriptLancProduto::SetCamposIsentasOutrasICMS(std::string& prSqlIsent
     }
   }
   if (!FListaSqlTroca) return;
-  const std::string wEmp = Numero(Empresa());
+  const std::string wEmp = SqlInteiro(Empresa());
   const std::string wFaixaI = GetWhereChaveBetween("i", "BDCHAVE");
 
   std::string wInsert = "INSERT INTO TMP_OKA_EMP_TPLANOTROCA_IO_TEMP (BDCODEMP, BDCHAVE, BDORDEM) "
@@ -203,7 +192,7 @@ void TDadosScriptLancProduto::SetCamposIsentasOutrasIPI(std::string& prSqlIsenta
       FDAOAcoesExistentes ? static_cast<int>(TDAOFactory::CampoInteiro(FDAOAcoesExistentes, "BDLANCAREMIPIACAO")) : 0;
   const std::string C =
       (wAcao == 1 || wAcao == 2)
-          ? Numero(wAcao)
+          ? SqlInteiro(wAcao)
           : "coalesce((select nat.bdlanemisentasoutrasnat from oka_base_tnatop nat where nat.bdcodnat = itens.bdcodnat), 0)";
   const std::string wResto = GetSqlBaseIPIItem() + " + " + GetSqlValorIPItem() + " + " + GetSqlValorSTItem();
   auto wLado = [&](const char* prTeste) {
@@ -230,7 +219,7 @@ Currency TDadosScriptLancProduto::ValorBC() const {
 std::string TDadosScriptLancProduto::MergeItens(bool prVariasAliq) {
   const TTabelas t = Tabelas();
   const int wEmp = Empresa();
-  const std::string E = Numero(wEmp);
+  const std::string E = SqlInteiro(wEmp);
   const bool wCFOP = FiltraCFOP();
   const Currency wAliqFil = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetALIQICMSFIL() : Currency();
   std::string w;
@@ -257,7 +246,7 @@ std::string TDadosScriptLancProduto::MergeItens(bool prVariasAliq) {
   w += "on itens.bdcodemp = " + E + " " + GetWhereChaveBetween("itens", "BDCHAVE") + " and ";
   w += "proali.BDCODEMP = ITENS.BDCODEMP and proali.BDCHAVE = ITENS.BDCHAVE and proali.BDORDEM = ITENS.BDORDEM ";
   if (wCFOP) w += CondicaoCFOP("ITENS");
-  if (!prVariasAliq && wAliqFil > Currency()) w += " and (itens.bdALIQICMS = " + Decimal(wAliqFil) + ") ";
+  if (!prVariasAliq && wAliqFil > Currency()) w += " and (itens.bdALIQICMS = " + SqlDecimal(wAliqFil) + ") ";
   // Only the items whose lines the row reaches: the others keep what they show (a reduction of
   // the row would otherwise reach every item of the entry).
   w += " and exists (select mov.bdchave from " + t.Produtos +
@@ -274,7 +263,7 @@ std::string TDadosScriptLancProduto::MergeItens(bool prVariasAliq) {
   w += "where lan.bdcodemp = " + E + " ";
   if (prVariasAliq) {
     const std::string X = !FAliqICMSNovaPro.Vazio() ? FAliqICMSNovaPro.Texto()
-                          : wAliqFil > Currency()   ? Decimal(wAliqFil)
+                          : wAliqFil > Currency()   ? SqlDecimal(wAliqFil)
                                                     : std::string();
     if (!X.empty())
       w += " and ((exists(select bdchave from " + t.Produtos +
@@ -357,7 +346,7 @@ std::vector<std::string> TDadosScriptLancProduto::LinhasSetItens(bool prVariasAl
   }
   if (!FVlrPIS.Vazio()) Add("itens.bdvlrpis = ", GetSqlValorPISItem(false));
   if (!FVlrCofins.Vazio()) Add("itens.bdvlrcofins = ", GetSqlValorCofinsItem(false));
-  if (const Currency r = ValorBC(); r != Currency(-1)) Add("itens.BDREDBCICMS = ", Decimal(r));
+  if (const Currency r = ValorBC(); r != Currency(-1)) Add("itens.BDREDBCICMS = ", SqlDecimal(r));
   if (!L.empty()) {
     std::string& u = L.back();
     u = u.substr(0, u.size() - 2) + " ";
@@ -406,21 +395,21 @@ void TDadosScriptLancProduto::SetScriptAtualizaValoresNotaSer() {
   if (!FOutrasISS.Vazio()) a.push_back("itens.bdOUTRASISSSER = " + FOutrasISS.Texto() + " ");
   std::string w = "update OKA_EMP_TMOVSERITENS itens set ";
   for (size_t i = 0; i < a.size(); ++i) w += (i ? ", " : "") + a[i];
-  w += " where itens.bdcodemp = " + Numero(Empresa()) + " " + GetWhereChaveBetween("itens", "BDCHAVE");
+  w += " where itens.bdcodemp = " + SqlInteiro(Empresa()) + " " + GetWhereChaveBetween("itens", "BDCHAVE");
   if (UpperCase(Trim(r.GetAPLICAACOES())) == "TRUE") w += "and (itens.bdvlrpis > 0 or itens.bdvlrcofins > 0) ";
-  if (TemAtividade()) w += " AND ITENS.BDCODATVM = " + Numero(p.GetiCODATVM()) + "  ";
+  if (TemAtividade()) w += " AND ITENS.BDCODATVM = " + SqlInteiro(p.GetiCODATVM()) + "  ";
   if (FiltraCFOP()) w += CondicaoCFOP("ITENS");
   w += "and exists (select first 1 lanfil.bdespecie, lanfil.bdserie from (" + GetSQLConsultaFiltrada() + ") lanfil ";
   w += JuncaoParticipantesTela("lanfil");
   std::vector<std::string> c;
   if (const std::string t = CondicaoParticipante("lanfil"); !t.empty()) c.push_back(" " + t);
-  if (r.GetMODELO() > 0) c.push_back("lanfil.bdmodelo = " + Numero(p.GetiMODELO()));
+  if (r.GetMODELO() > 0) c.push_back("lanfil.bdmodelo = " + SqlInteiro(p.GetiMODELO()));
   if (r.GetCONDPGTOFIL() >= 0) c.push_back(GetWhereCondPgto("lanfil", p.GetiCONDPGTOFIL(), false));
   if (!r.GetESPECIE().empty()) {
     TTextoSQL l("upper(lanfil.bdespecie) = ");
     c.push_back(l.Literal(UpperCase(p.GetsESPECIE())).Texto());
   }
-  if (TemAtividade()) c.push_back("itens.BDCODATVM = " + Numero(p.GetiCODATVM()));
+  if (TemAtividade()) c.push_back("itens.BDCODATVM = " + SqlInteiro(p.GetiCODATVM()));
   if (!r.GetSERIE().empty()) {
     TTextoSQL l("upper(lanfil.bdserie) = ");
     c.push_back(l.Literal(UpperCase(p.GetsSERIE())).Texto());
@@ -434,7 +423,7 @@ void TDadosScriptLancProduto::SetScriptAtualizaValoresNotaSer() {
        " pro where pro.bdcodemp = itens.bdcodemp and pro.bdchave = itens.bdchave and pro.bdordem = itens.bdordem))";
   w += " and (EXISTS(SELECT BDCHAVE FROM OKA_EMP_TMOVSER mov WHERE mov.BDCODEMP = itens.BDCODEMP and mov.BDCHAVE = "
        "itens.BDCHAVE and mov.BDTIPLAN = " +
-       Numero(p.GetiTIPOLAN() == 5 ? 0 : 1) + ")) ";
+       SqlInteiro(p.GetiTIPOLAN() == 5 ? 0 : 1) + ")) ";
   // The update sums the lines the MERGE of this row rewrote: it never goes before that MERGE.
   const int n = FListaSqlTroca->Count();
   if (n <= 3 || (!FMergeProduto.empty() && (*FListaSqlTroca)[n - 1] == FMergeProduto))
@@ -448,13 +437,13 @@ void TDadosScriptLancProduto::SetScriptAtualizaValoresNotaSer() {
 std::string TDadosScriptLancProduto::AlvoAliquota() const {
   if (!FAliqICMSNovaPro.Vazio()) return FAliqICMSNovaPro.Texto();
   if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetALIQICMSFIL() > Currency())
-    return Decimal(FDAOAcoesExistentes->GetALIQICMSFIL());
+    return SqlDecimal(FDAOAcoesExistentes->GetALIQICMSFIL());
   return {};
 }
 
 std::string TDadosScriptLancProduto::ItensVariasAliquotas() const {
   const TTabelas t = Tabelas();
-  const std::string E = Numero(Empresa());
+  const std::string E = SqlInteiro(Empresa());
   std::string w = "select itens.bdcodemp, itens.bdchave, itens.bdordem from (";
   w += "select lan.bdcodemp, lan.bdchave from " + t.Cabecalho + "  lan ";
   w += "join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = lan.BDCODEMP and tmp.BDCHAVE = lan.BDCHAVE) ";
@@ -481,7 +470,7 @@ void TDadosScriptLancProduto::SetScriptDeleteVariasAliquotasICMS() {
   if (!AlgumPreenchido({&FVlrICMS, &FAliqICMS, &FBCICMS}) || !FListaSqlTroca || Servico()) return;
   const std::string wVarAliq = FTipoLan == tltEntradas ? "OKA_EMP_TMOVENTVARALIQ" : "OKA_EMP_TMOVSAIVARALIQ";
   // Only the rows of the items the insert below builds again (company, key and item order).
-  FListaSqlTroca->Add("delete from " + wVarAliq + " v where v.bdcodemp = " + Numero(Empresa()) + " " +
+  FListaSqlTroca->Add("delete from " + wVarAliq + " v where v.bdcodemp = " + SqlInteiro(Empresa()) + " " +
                       GetWhereChaveBetween("v", "BDCHAVE") + " and exists (select sel.bdchave from (" +
                       ItensVariasAliquotas() +
                       ") sel where sel.bdcodemp = v.bdcodemp and sel.bdchave = v.bdchave and sel.bdordem = v.bdordem)");
@@ -491,7 +480,7 @@ void TDadosScriptLancProduto::SetScriptInsertVariasAliquotasICMS() {
   if (!AlgumPreenchido({&FVlrICMS, &FAliqICMS, &FBCICMS}) || !FListaSqlTroca || Servico()) return;
   const TTabelas t = Tabelas();
   const std::string wVarAliq = FTipoLan == tltEntradas ? "OKA_EMP_TMOVENTVARALIQ" : "OKA_EMP_TMOVSAIVARALIQ";
-  const std::string E = Numero(Empresa());
+  const std::string E = SqlInteiro(Empresa());
   std::string w = "insert into " + wVarAliq + "(bdcodemp, bdchave, bdordem, bdaliqicms, bdbaseicms, bdbaseredicms, bdvlricms) ";
   w += "select movpro.bdcodemp, movpro.bdchave, movpro.bdordem, movpro2.bdaliqicms, "
        "coalesce(sum(movpro2.bdbcicms), 0) bdbcicms, coalesce(sum(movpro2.bdbcicms), 0) bdbcicms, "
