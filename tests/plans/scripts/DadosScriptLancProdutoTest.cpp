@@ -122,8 +122,12 @@ public:
       p->Post();
     }
   }
-  // A service taken (prTomado) or rendered by the company, its item and its A170 lines of prValores.
-  void Servico(int prChave, bool prTomado, const std::vector<const char*>& prValores) {
+  // A service taken (prTomado) or rendered by the company, its prItens items of municipal activity
+  // prAtividade (0: none), each with A170 lines of prValores.
+  void Servico(int prChave, bool prTomado, const std::vector<const char*>& prValores, int prAtividade = 0,
+               int prItens = 1) {
+    Currency wTotal;
+    for (const char* v : prValores) wTotal += M(v);
     auto* h = TLancamentoServicoMGR::CreateMgr(&FDono, true);
     h->CommandText("select * from OKA_EMP_TMOVSER where 1 = 0");
     h->Append();
@@ -136,32 +140,33 @@ public:
     h->FN("BDDT_EXE_SERV").SetAsDateTime(EncodeDate(2024, 3, 5));
     h->FN("BDCONDPGTO").SetAsInteger(0);
     h->FN("BDCODSITNF").SetAsInteger(0);
-    Currency wTotal;
-    for (const char* v : prValores) wTotal += M(v);
-    h->FN("BDVALORNOTA").SetAsCurrency(wTotal);
+    h->FN("BDVALORNOTA").SetAsCurrency(wTotal * prItens);
     h->Post();
     auto* i = TLancamentoItemServicoMGR::CreateMgr(&FDono, true);
-    i->Append();
-    i->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
-    i->FN("BDCHAVE").SetAsInteger(prChave);
-    i->FN("BDORDEM").SetAsInteger(1);
-    i->FN("BDCODNAT").SetAsInteger(prTomado ? TCenarioLivros::cNaturezaServicoTomado
-                                           : TCenarioLivros::cNaturezaServicoPrestado);
-    i->FN("BDVLRCONTAB").SetAsCurrency(wTotal);
-    // The item's A170 lines, saved with it.
-    TOKA_EMP_TA170MGR* a = i->GetOKA_EMP_TA170MGR();
-    int n = 0;
-    for (const char* v : prValores) {
-      a->Append();
-      a->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
-      a->FN("BDCHAVE").SetAsInteger(prChave);
-      a->FN("BDORDEM").SetAsInteger(1);
-      a->FN("BDNUM_ITEM").SetAsInteger(++n);
-      a->FN("BDCODPROD").SetAsString("10" + std::to_string(n));
-      a->FN("BDVL_ITEM").SetAsCurrency(M(v));
-      a->Post();
+    for (int wOrdem = 1; wOrdem <= prItens; ++wOrdem) {
+      i->Append();
+      i->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      i->FN("BDCHAVE").SetAsInteger(prChave);
+      i->FN("BDORDEM").SetAsInteger(wOrdem);
+      i->FN("BDCODNAT").SetAsInteger(prTomado ? TCenarioLivros::cNaturezaServicoTomado
+                                             : TCenarioLivros::cNaturezaServicoPrestado);
+      i->FN("BDVLRCONTAB").SetAsCurrency(wTotal);
+      if (prAtividade) i->FN("BDCODATVM").SetAsInteger(prAtividade);
+      // The item's A170 lines, saved with it.
+      TOKA_EMP_TA170MGR* a = i->GetOKA_EMP_TA170MGR();
+      int n = 0;
+      for (const char* v : prValores) {
+        a->Append();
+        a->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+        a->FN("BDCHAVE").SetAsInteger(prChave);
+        a->FN("BDORDEM").SetAsInteger(wOrdem);
+        a->FN("BDNUM_ITEM").SetAsInteger(++n);
+        a->FN("BDCODPROD").SetAsString("10" + std::to_string(n));
+        a->FN("BDVL_ITEM").SetAsCurrency(M(v));
+        a->Post();
+      }
+      i->Post();
     }
-    i->Post();
   }
   // The product line's rate changed on the product screen.
   void MudaAliquota(int prEmpresa, int prChave, int prOrdem, int prOrdemPro, const char* prAliq) {
@@ -594,6 +599,23 @@ TEST_F(DadosScriptLancProduto, ServicosTomadosEPrestados) {
                   (std::vector<std::string>{"35 24,75", "45 16,5"}));
       },
       true, tltServicos);
+}
+
+// A row of a municipal activity writes each A170 line of the services of that activity once (the
+// service has two items of it); a service of another activity keeps its lines.
+TEST_F(DadosScriptLancProduto, ServicosDeUmaAtividade) {
+  FLanc->Servico(35, true, {"1000", "500"}, 701, 2);
+  FLanc->Servico(36, true, {"300"}, 702);
+  Linha(1, [](auto& m) { teste::ColunaPlano(m, "BDCODATVM", 701); },
+        [](TDadosScriptLancProduto& b) {
+          b.SetVlrPIS(TTextoSQL("coalesce(mov.bdvl_pis, 0) + cast(mov.bdvl_item * 0.0165 as numeric(15,2))"));
+        },
+        tltServRec);
+  EXPECT_TRUE(Executa(cEmp, tltServicos));
+  for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  EXPECT_EQ(Linhas("select BDCHAVE || '.' || BDORDEM || '.' || BDNUM_ITEM K, coalesce(BDVL_PIS, 0) P from OKA_EMP_TA170 "
+                   "order by BDCHAVE, BDORDEM, BDNUM_ITEM"),
+            (std::vector<std::string>{"35.1.1 16,5", "35.1.2 8,25", "35.2.1 16,5", "35.2.2 8,25", "36.1.1 0"}));
 }
 
 // Funrural rows of the entries a row reaches: a rural producer's entry gets its row, the value cut
