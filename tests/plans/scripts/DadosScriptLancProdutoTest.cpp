@@ -21,6 +21,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "plans/PlanoTrocaTeste.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
@@ -647,6 +648,41 @@ TEST_F(DadosScriptLancProduto, FunruralDasEntradasDeProdutorRural) {
                 "TMP_OKA_TMOVENTFUNRURAL_TEMP where BDSESSAO = ");
     w << FSessao << " order by BDCODEMP, BDCHAVE";
     EXPECT_EQ(Linhas(w.Texto()), (std::vector<std::string>{"15 7.15 15 1,5", "16 7.16 4,99 1,5"}));
+  });
+}
+
+// A row that keeps the existing Funrural rows (BDATLNFCOMFUNRURACAO) leaves a row with contributions
+// as it is; an empty row is removed and written again with the row's rates.
+TEST_F(DadosScriptLancProduto, FunruralMantemLinhasExistentes) {
+  for (const auto& [wChave, wNota] : std::vector<std::pair<int, const char*>>{{15, "1000"}, {16, "2000"}}) {
+    FLanc->Cabecalho(false, cEmp, wChave, wNota, cProdutorRural);
+    FLanc->Itens(false, cEmp, wChave, {{1, TCenarioLivros::cNatureza, wNota}});
+    FLanc->Produtos(false, cEmp, wChave, {{1, 1, "0", "0", "0", wNota}});
+  }
+  // The Funrural rows of the entry screen: 15 empty, 16 with its contribution.
+  auto* f = TOKA_EMP_TMOVENTFUNRURALMGR::CreateMgr(&FDono, true);
+  f->CommandText("select * from OKA_EMP_TMOVENTFUNRURAL where 1 = 0");
+  for (const auto& [wChave, wAliq, wValor] :
+       std::vector<std::tuple<int, const char*, const char*>>{{15, "0", "0"}, {16, "1", "20"}}) {
+    f->Append();
+    f->FN("BDCODEMP").SetAsInteger(cEmp);
+    f->FN("BDCHAVE").SetAsInteger(wChave);
+    for (const char* c : {"BDALIQFPAS", "BDVLRFPAS", "BDALIQGILRAT", "BDVLRGILRAT", "BDROYALTIES"})
+      f->FN(c).SetAsCurrency(Currency());
+    f->FN("BDALIQFUNRURAL").SetAsCurrency(M(wAliq));
+    f->FN("BDVLRFUNRURAL").SetAsCurrency(M(wValor));
+    f->Post();
+  }
+  Linha(1,
+        [](auto& m) {
+          teste::ColunaPlano(m, "BDALIQFUNRURAL", 2);
+          m.SetALIQFUNRURALACAO(M("1.5"));
+          m.SetATLNFCOMFUNRURACAO("TRUE");
+        },
+        nullptr);
+  DuasVezes([&] {
+    EXPECT_EQ(Linhas("select BDCHAVE, BDVLRFUNRURAL, BDALIQFUNRURAL from OKA_EMP_TMOVENTFUNRURAL order by BDCHAVE"),
+              (std::vector<std::string>{"15 15 1,5", "16 20 1"}));
   });
 }
 
