@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace uPlanoTrocaLancamentosTest {
@@ -99,65 +101,7 @@ std::vector<std::string> Itens(const char* prTabela, int prEmpresa) {
   return w;
 }
 
-// The host's plan-application screen: its controls and the consultation of the entry screen.
-struct TTela {
-  TComponent Dono{nullptr};
-  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono}, Participante{&Dono}, SAT{&Dono};
-  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
-  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
-  TMaskEdit Natureza{&Dono};
-  TComboBox Pagamento{&Dono};
-  TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
-  TInconsistencias_KVT Inconsistencias{nullptr};
-  TStringList Documentos;
-
-  TTela() {
-    Empresa.SetValor(TCenarioLivros::cEmpresa);
-    Plano.SetValor(cPlano);
-    DataIni.SetData(EncodeDate(2024, 3, 1));
-    DataFim.SetData(EncodeDate(2024, 3, 31));
-  }
-
-  // The consultation the entry screen of the kind shows for the company.
-  static std::string Consulta(bool prSaida) {
-    TComponent d(nullptr);
-    if (prSaida) {
-      auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where sai.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaSaida(w);
-      return m->GetCommandText();
-    }
-    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
-    TTextoSQL w("where ENT.BDCODEMP = ");
-    w << TCenarioLivros::cEmpresa;
-    m->GetConsultaEntrada(w);
-    return m->GetCommandText();
-  }
-
-  void Liga(TPlanoTrocaLancamentosMGR& r, bool prSaida) {
-    r.EditCodEmp = &Empresa;
-    r.EditCodPlanoTroca = &Plano;
-    r.EditChave = &Chave;
-    r.EditDataInicial = &DataIni;
-    r.EditDataFinal = &DataFim;
-    r.TipoTrocaLancTroca = prSaida ? tltSaidas : tltEntradas;
-    r.SqlConsultaOriginal = Consulta(prSaida);
-    r.Inconsistencias = &Inconsistencias;
-    r.ListaDocumentos = &Documentos;
-    r.edChaveInicial = &ChaveIni;
-    r.edChaveFinal = &ChaveFim;
-    r.edNumDocIni = &DocIni;
-    r.edNumDocFim = &DocFim;
-    r.cbPagamento = &Pagamento;
-    r.edCodTer = &Participante;
-    r.edCodNat = &Natureza;
-    r.edVlrIgualA = &VlrIgual;
-    r.edVlrMenorQue = &VlrMenor;
-    r.edVlrMaiorQue = &VlrMaior;
-    r.EditEquipamentoSAT = &SAT;
-  }
-};
+using TTela = teste::TTelaPlanoPeriodo;
 
 class PlanoTrocaPeriodo : public ::testing::Test {
 protected:
@@ -699,8 +643,11 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   std::unique_ptr<TComponent> w(TClassRegistry::CreateByName("TPlanoTrocaLancamentosMGR", nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_NE(dynamic_cast<TPlanoTrocaLancamentosMGR*>(w.get()), nullptr);
-  // No family of the builders is registered yet.
-  EXPECT_TRUE(TPlanoTrocaLancamentosMGR::FamiliasScripts().empty());
+  // The item lines' families are registered when the program starts, once each.
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc();
+  const auto wFamilias = TPlanoTrocaLancamentosMGR::FamiliasScripts();
+  for (const char* f : {"plano: itens de mercadorias", "plano: itens de serviços"})
+    EXPECT_EQ(std::count(wFamilias.begin(), wFamilias.end(), f), 1) << f;
 }
 
 }  // namespace uPlanoTrocaLancamentosTest

@@ -252,8 +252,11 @@ protected:
     FLanc = std::make_unique<TLancamentosFix>(FDono);
     auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
     TTextoSQL n("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA, BDSUBSTRIBNAT) values (");
-    n << cNaturezaST << ", '1.403', 'TRUE', 'TRUE')";
+    n << cNaturezaST << ", '1.403', 'FALSE', 'TRUE')";
     x(n.Texto());
+    // The entries of these tests are not posted: their natures do not post (the run's
+    // re-accounting of the changed entries has nothing to check).
+    x("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
     TTextoSQL t("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDPRURALTER) values (");
     t << cProdutorRural << ", 'Produtor', '123.456.789-09', 'TRUE')";
     x(t.Texto());
@@ -272,7 +275,7 @@ protected:
   // Runs the plan over the company's incoming entries; the builder is driven as the plan manager
   // drives it, and what it leaves for the pre-accounting runs in the same writing, as the
   // pre-accounting of the run does. Answers whether the run wrote.
-  bool Executa(int prEmpresa = cEmp, TTipoLancTroca prTipo = tltEntradas) {
+  bool Executa(TTipoLancTroca prTipo = tltEntradas) {
     FAntesPreContab.clear();
     FMensagens.clear();
     TDadosScriptLancProduto* wBuilder = nullptr;
@@ -306,7 +309,7 @@ protected:
         l.Script->Add(wAntes[i]);
       }
     });
-    teste::TTelaPlanoPeriodo t(prEmpresa, cPlano);
+    teste::TTelaPlanoPeriodo t(cPlano);
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, prTipo);
     const bool wGravou = r.Execute(false, true);
@@ -329,7 +332,7 @@ protected:
   void DuasVezes(F prConfere, bool prSegundaMuda = true, TTipoLancTroca prTipo = tltEntradas) {
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
-      EXPECT_EQ(Executa(cEmp, prTipo), wVez == 1 || prSegundaMuda);
+      EXPECT_EQ(Executa(prTipo), wVez == 1 || prSegundaMuda);
       for (const auto& m : FMensagens) ADD_FAILURE() << m;
       prConfere();
     }
@@ -612,7 +615,7 @@ TEST_F(DadosScriptLancProduto, ServicosDeUmaAtividade) {
           b.SetVlrPIS(TTextoSQL("coalesce(mov.bdvl_pis, 0) + cast(mov.bdvl_item * 0.0165 as numeric(15,2))"));
         },
         tltServRec);
-  EXPECT_TRUE(Executa(cEmp, tltServicos));
+  EXPECT_TRUE(Executa(tltServicos));
   for (const auto& m : FMensagens) ADD_FAILURE() << m;
   EXPECT_EQ(Linhas("select BDCHAVE || '.' || BDORDEM || '.' || BDNUM_ITEM K, coalesce(BDVL_PIS, 0) P from OKA_EMP_TA170 "
                    "order by BDCHAVE, BDORDEM, BDNUM_ITEM"),
