@@ -79,7 +79,7 @@ void TDadosScriptLancProduto::Inicializa() {
   FUpdateFinal = std::make_unique<TStringList>();
 }
 
-// ---- shared pieces
+// ---- shared fragments
 
 TDadosScriptLancProduto::TTabelas TDadosScriptLancProduto::Tabelas() const {
   if (FTipoLan == tltEntradas) return {"OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVENT"};

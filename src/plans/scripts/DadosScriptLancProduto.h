@@ -187,7 +187,7 @@ private:
   void AdicionaMergeItens(bool prVariasAliq);
   // Whether the row's actions change what the item lines sum from their product lines.
   bool RecalculaItens() const;
-  // Funrural pieces.
+  // The Funrural statements: their WHERE and their inserts.
   std::string WhereFunrural(bool prVinculoFolha, bool prSoVazias, const std::string& prChave) const;
   std::string InsertFunrural(bool prCopiaSessao) const;
 };
