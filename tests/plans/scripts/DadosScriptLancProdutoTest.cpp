@@ -402,6 +402,59 @@ TEST_F(DadosScriptLancProduto, NovaAliquotaSobreAliquotaFiltrada) {
   }, false);
 }
 
+// With a new nature on the row, the ST follows that nature, not the item's: a substituting new
+// nature takes the row's ST rate on a line whose item nature does not substitute, and a
+// non-substituting one keeps the line's ST on an item whose nature does.
+TEST_F(DadosScriptLancProduto, STPelaNovaNaturezaDaLinha) {
+  FLanc->Cabecalho(false, cEmp, 15, "100");
+  FLanc->Itens(false, cEmp, 15, {{1, TCenarioLivros::cNatureza, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cEmp, 15, {{1, 1, "12", "100", "12", "100", 10, "4"}});
+  FLanc->Cabecalho(false, cEmp, 16, "100");
+  FLanc->Itens(false, cEmp, 16, {{1, cNaturezaST, "100", "12", "100", "12"}});
+  FLanc->Produtos(false, cEmp, 16, {{1, 1, "12", "100", "12", "100", 20, "4"}});
+  auto wNova = [](int prNatureza) {
+    return [prNatureza](TDadosScriptLancProduto& b) {
+      TTextoSQL n;
+      n << prNatureza;
+      b.SetCodNatNova(n);
+      b.SetAliqST(Taxa("5"));
+    };
+  };
+  Linha(1, [](auto& m) { m.SetCODCSTICMSENTFIL(10); }, wNova(cNaturezaST));
+  Linha(2, [](auto& m) { m.SetCODCSTICMSENTFIL(20); }, wNova(TCenarioLivros::cNatureza));
+  DuasVezes([&] {
+    EXPECT_EQ(LinhasProduto(), (std::vector<std::string>{"7.15.1.1 12 100 12 5 10 100", "7.16.1.1 12 100 12 4 20 100"}));
+  });
+}
+
+// Exits: the row's exit-side CST filter picks the lines, the nature of revenue goes to them, and the
+// exit items are summed again at the new rate; another exit keeps its lines.
+TEST_F(DadosScriptLancProduto, SaidasPeloCSTDeSaida) {
+  FLanc->Cabecalho(true, cEmp, 25, "300");
+  FLanc->Itens(true, cEmp, 25, {{1, TCenarioLivros::cNaturezaSaida, "300", "12", "300", "36"}});
+  FLanc->Produtos(true, cEmp, 25, {{1, 1, "12", "100", "12", "100", 10}, {1, 2, "12", "200", "24", "200", 10}});
+  FLanc->Cabecalho(true, cEmp, 26, "100");
+  FLanc->Itens(true, cEmp, 26, {{1, TCenarioLivros::cNaturezaSaida, "100", "12", "100", "12"}});
+  FLanc->Produtos(true, cEmp, 26, {{1, 1, "12", "100", "12", "100", 20}});
+  Linha(1, [](auto& m) { m.SetCODCSTICMSSAIFIL(10); },
+        [](TDadosScriptLancProduto& b) {
+          b.SetAliqICMS(Taxa("7"));
+          b.SetVlrICMS(TTextoSQL("cast(mov.bdbcicms * 7 / 100 as numeric(15,2))"));
+          b.SetCodNatRec(TTextoSQL("405"));
+          b.SetCodNatBC(TTextoSQL("13"));
+        },
+        tltSaidas);
+  DuasVezes(
+      [&] {
+        EXPECT_EQ(Linhas("select BDCHAVE || '.' || BDORDEMPRO K, BDALIQICMS, BDVLRICMS, BDCODNATREC from "
+                         "OKA_EMP_TMOVPROSAI order by BDCHAVE, BDORDEMPRO"),
+                  (std::vector<std::string>{"25.1 7 7 405", "25.2 7 14 405", "26.1 12 12 null"}));
+        EXPECT_EQ(Linhas("select BDCHAVE, BDALIQICMS, BDBASEICMS, BDVLRICMS from OKA_EMP_TMOVSAIITENS order by BDCHAVE"),
+                  (std::vector<std::string>{"25 7 300 21", "26 12 100 12"}));
+      },
+      true, tltSaidas);
+}
+
 // Two rows of one run on the same builder: what the first row set (a base reduction, a COFINS base)
 // is not written by the second, which sets neither; the item of the first takes the row's reduction.
 TEST_F(DadosScriptLancProduto, CadaLinhaDoPlanoSoComSuasExpressoes) {
