@@ -207,13 +207,8 @@ void TDadosScriptLancProduto::SetCamposIsentasOutrasIPI(std::string& prSqlIsenta
 
 Currency TDadosScriptLancProduto::ValorBC() const {
   // Only the plan manager's own builder reads the row's reduction.
-  if (!dynamic_cast<TOKA_BASE_TPLANOACOESTROCAMGR*>(Owner()) || !FDAOAcoesExistentes) return Currency(-1);
-  auto& r = *FDAOAcoesExistentes;
-  const int wAcao = r.GetBCICMSACAO();
-  const Currency wPerc = Currency(r.GetALIQREDBCICMS());
-  if (wAcao == 1 && wPerc == Currency()) return Currency();
-  if (wAcao == 3) return wPerc;
-  return Currency(-1);
+  auto* wPlano = dynamic_cast<TOKA_BASE_TPLANOACOESTROCAMGR*>(Owner());
+  return wPlano ? wPlano->getValorBC() : Currency(-1);
 }
 
 std::string TDadosScriptLancProduto::MergeItens(bool prVariasAliq) {
