@@ -56,7 +56,8 @@ void TImportacaoLancamentoEntSai::SetRegistro(bool prSegundaPassada, bool prEdit
   if (FEmitenteLay >= 0) Escreve("BDEMITENTE", Variant(FEmitenteLay));
   if (FModeloLancamento > 0 && FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(FModeloLancamento)})) {
     Escreve("BDMODELO", Variant(FModeloLancamento));
-    const std::string wChave = TDAOFactory::CampoTexto(FDAOLancPadrao, "BDCHAVENFE");
+    // The importers hand the key masked (59 characters); a shorter one was not a valid key.
+    const std::string wChave = Dado(FChaveNFeLay) ? Trim(FChaveNFeLay) : std::string();
     if (FInconsistencias && FModeloLancamento == 55 && wChave.size() < 59) {
       const std::string wTipo = UpperCase(ClassName()) == "TIMPORTACAOLANCAMENTOENTRADA" ? "entrada" : "saída";
       FInconsistencias->Add_Atencao("Lançamento de " + wTipo + " chave " + std::to_string(FChaveLancamento) +

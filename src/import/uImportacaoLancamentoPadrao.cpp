@@ -77,7 +77,8 @@ std::string IENovoParticipante(const std::string& prIE) {
     if (c != '0') wNumero = true;
   if (wNumero) return Trim(prIE);
   const std::string u = UpperCase(Trim(prIE));
-  if (u == "ISENTO" || u == "ISENTA") return "ISENTO";
+  // A participant the file gives no registration for is registered exempt, as the header is.
+  if (u == "ISENTO" || u == "ISENTA" || u.empty() || u == "#") return "ISENTO";
   return std::string();
 }
 
@@ -257,6 +258,10 @@ void TImportacaoLancamentoPadrao::ControlaSituacaoNF() {
   FValorNotaLay = FVlrFreteLay = FDescontoNotaLay = Currency();
   FVLRRETPISLay = FVLRRETCOFINSLay = FVLRRETCSOCIALLay = FVLRRETIRLay = Currency();
   FVLRISSRETLay = Currency();
+  // The situation is known only after the header's values were added to the row: a cancelled note
+  // keeps no value of its own (nor of a file met earlier in the run).
+  if (TField* v = Campo("BDVALORNOTA")) v->SetAsCurrency(Currency());
+  if (TField* v = Campo("BDDESCONTONOTA")) v->SetAsCurrency(Currency());
 }
 
 void TImportacaoLancamentoPadrao::SetDAOEmpresaSQL(int prCodEmp) {
@@ -390,7 +395,7 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
   if (!t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)})) {
     const int wCodigo = t->RecordCount() + 1;
     const std::string wCGC = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(uImpLancPadrao_::Digitos(FCNPJTerLay));
-    const std::string wIE = uImpLancPadrao_::IENovoParticipante(FIETERLay == "#" ? std::string() : FIETERLay);
+    const std::string wIE = uImpLancPadrao_::IENovoParticipante(FIETERLay);
     const TDateTime wHoje = Date();
     const int wRef = GetRefMicro();
     auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
@@ -533,7 +538,8 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
   // 13. Reference, cancellation, access key.
   if (FRefLanLay > 0) Escreve("BDREFLAN", Variant(FRefLanLay));
   if (DataDada(FDataCancLay)) Escreve("BDDATACANC", Variant(FDataCancLay));
-  if (Dado(FChaveNFeLay)) Escreve("BDCHAVENFE", Variant(FChaveNFeLay));
+  // The key comes masked (59 characters); the column keeps its 44 digits.
+  if (Dado(FChaveNFeLay)) Escreve("BDCHAVENFE", Variant(uImpLancPadrao_::Digitos(FChaveNFeLay)));
   // 14. Note value: the same note met again adds its value.
   if (Dado(FValorNotaLay)) {
     if (TField* f = Campo("BDVALORNOTA")) f->SetAsCurrency(f->AsCurrency() + FValorNotaLay);

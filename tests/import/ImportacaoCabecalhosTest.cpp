@@ -1,0 +1,377 @@
+// Writers of imported goods headers driven as an importer drives them: staged entry managers under
+// provisional keys, then confirmed with the server's keys; the same note twice in one run and again
+// in a second run, another company, the participants found or created, the values written only when
+// given, the withholdings that fill only what the row lacks, and the exit's city and status rows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uClasses_YK.h"
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace {
+
+const Currency C(const char* v) { return Currency::Parse(v); }
+
+class ImportacaoCabecalhos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  Variant Valor(const std::string& s) { return FBanco.Conexao().ValorSQL(s); }
+  int Conta(const std::string& s) { return static_cast<int>(Valor("select count(*) from " + s).AsInt64Def()); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (4106902, 'Curitiba', 18, 4106902)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDSOMFREVLRCONTAB) VALUES (1, 'Empresa', 3550308, 'TRUE')");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (2, 'Outra', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
+        "'12.345.678/0001-90', 4106902)");
+    SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
+    for (const char* m : {"(55, '55')", "(1, '01')", "(65, '65')"})
+      SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES ") + m);
+  }
+
+  // A note of participant 45 (looked up in the database), value 100.00 unless told.
+  template <class TW>
+  void Nota(TW* w, int prEmp, int prNumero, const char* prValor = "100", const std::string& prSerie = "1") {
+    w->InicializaVariaveis();
+    w->SetCodEmpLay(prEmp);
+    w->SetNumDocIniLay(Variant(prNumero));
+    w->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    w->SetEspecieLay("NFE");
+    w->SetSerieLay(prSerie);
+    w->SetModeloLay("55");
+    w->SetAltCodTerLay(0);
+    w->SetCNPJTerLay("12345678000190");
+    w->SetRefLanLay(202403);
+    w->SetValorNotaLay(C(prValor));
+  }
+
+  // The review: each staged header takes a key of the server; then the session is written.
+  static void Confirma(TDAOFactory* H) {
+    std::vector<std::pair<int, int>> wLinhas;
+    for (H->First(); !H->Eof(); H->Next())
+      wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
+    for (auto [e, k] : wLinhas) {
+      ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
+      const int wNova = H->InheritsFrom("TLancamentoSaidaMGR") ? TLancamentoSaidaMGR::GetChaveLancamento(e, 0, 1)
+                                                              : TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1);
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, wNova);
+    }
+    H->CommitRetanning();
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // "company|number|value|participant|cnpj" of the stored entries, in key order.
+  std::vector<std::string> Entradas() {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select BDCODEMP, BDNUMDOCINI, BDVALORNOTA, BDCODTER from OKA_EMP_TMOVENT order by BDCODEMP, BDCHAVE"))
+      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2) + "|" + l[3].AsString());
+    return r;
+  }
+};
+
+TEST_F(ImportacaoCabecalhos, KeysTheSameNoteTwiceInARunAndAgainInASecondRun) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    auto* wSessao = new TComponent(FDono.get());
+    auto* H = TLancamentoEntradaMGR::CreateMgr(wSessao, true, true, true);
+    auto* w = new TImportacaoLancamentoEntrada(wSessao);
+    w->SetDAOLancamento(H);
+    std::vector<std::string> wEstados;
+    auto wEscreve = [&](int prEmp, int prNumero, const char* prValor) {
+      Nota(w, prEmp, prNumero, prValor);
+      w->SetRegistro(false, false);
+      wEstados.push_back(std::to_string(w->GetChaveLancamento()) + (w->GetStateDAOGerado() == sdEditDAO ? "e" : "i"));
+    };
+    wEscreve(1, 100, "100");
+    wEscreve(1, 101, "40");
+    wEscreve(2, 100, "70");   // another company: its own header
+    wEscreve(1, 100, "50");   // the same note in another file of the run: edited, value added
+    EXPECT_EQ(wEstados, (std::vector<std::string>{"1i", "2i", "3i", "1e"})) << "run " << wRun;
+    ASSERT_EQ(H->RecordCount(), 3);
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("150"));
+    EXPECT_EQ(H->FN("BDCODSTATUSLAN").AsInteger(), 2);
+    EXPECT_EQ(H->FN("BDCODTER").AsInteger(), 45);
+    EXPECT_EQ(H->FN("BDCNPJ").AsString(), "12.345.678/0001-90");
+    EXPECT_EQ(H->FN("BDMODELO").AsInteger(), 55);
+    EXPECT_EQ(H->FN("BDSUBSERIE").AsString(), "");  // an unset sub-series is cleared
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 3 * (wRun - 1));  // nothing stored before the review
+    Confirma(H);
+    ConfereLivros();
+    delete wSessao;
+  }
+  // Existence is per run: the second run appended its notes again.
+  EXPECT_EQ(Entradas(), (std::vector<std::string>{"1|100|150,00|45", "1|101|40,00|45", "1|100|150,00|45",
+                                                  "1|101|40,00|45", "2|100|70,00|45", "2|100|70,00|45"}));
+}
+
+TEST_F(ImportacaoCabecalhos, OnlyValuesAboveTheUnsetMarkerAreWritten) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* w = new TImportacaoLancamentoEntrada(FDono.get());
+  w->SetDAOLancamento(H);
+  struct {
+    const char* Valor;
+    bool Escrito;
+  } wCasos[] = {{"-0.5", true}, {"-1", false}, {"-2", false}, {"0", true}};
+  int n = 200;
+  for (const auto& c : wCasos) {
+    Nota(w, 1, ++n, c.Valor);
+    w->SetRegistro(false, false);
+    EXPECT_EQ(!H->FN("BDVALORNOTA").IsNull(), c.Escrito) << c.Valor;
+    if (c.Escrito) {
+      EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C(c.Valor));
+    }
+    EXPECT_TRUE(H->FN("BDDESCONTONOTA").IsNull());
+    EXPECT_TRUE(H->FN("BDDATACANC").IsNull());
+  }
+}
+
+TEST_F(ImportacaoCabecalhos, FreightCancelledNotesAndTheStoredSeries) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* w = new TImportacaoLancamentoEntrada(FDono.get());
+  w->SetDAOLancamento(H);
+  // Freight 10.00 goes into the note value of a company that adds it, unless the type is 103 or 104.
+  struct {
+    int Emp;
+    int Tipo;
+    const char* Esperado;
+  } wFretes[] = {{1, -1, "110"}, {1, 103, "100"}, {1, 104, "100"}, {1, 100, "110"}, {2, -1, "100"}};
+  int n = 300;
+  for (const auto& c : wFretes) {
+    Nota(w, c.Emp, ++n);
+    w->SetVlrFreteLay(C("10"));
+    w->SetCodTipoLay(c.Tipo);
+    w->SetRegistro(false, false);
+    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C(c.Esperado)) << c.Emp << " " << c.Tipo;
+  }
+  // A cancelled note with the zeroing switch keeps no value, discount or withholding.
+  Nota(w, 1, 400);
+  w->SetCodSitNFLay(2);
+  w->SetVlrFreteLay(C("10"));
+  w->SetDescontoNotaLay(C("3"));
+  w->SetVLRRETPISLay(C("6.5"));
+  w->SetRegistro(false, false);
+  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), Currency());
+  EXPECT_EQ(H->FN("BDDESCONTONOTA").AsCurrency(), Currency());
+  TDAOFactory* R = H->GetDaoAgregado("TRetencaoEntradaMGR");
+  ASSERT_NE(R, nullptr);
+  EXPECT_FALSE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(w->GetChaveLancamento())}));
+  // The same note after a switch off: its value.
+  SQL("UPDATE TPARGER SET BDZERANFCANCELADA = 'FALSE'");
+  auto* w2 = new TImportacaoLancamentoEntrada(FDono.get());
+  auto* H2 = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  w2->SetDAOLancamento(H2);
+  Nota(w2, 1, 401);
+  w2->SetCodSitNFLay(2);
+  w2->SetRegistro(false, false);
+  EXPECT_EQ(H2->FN("BDVALORNOTA").AsCurrency(), C("100"));
+
+  // A header the caller edits keeps its series "1" against "2"; a new one takes the file's.
+  Nota(w, 1, 500, "10", "1");
+  w->SetRegistro(false, false);
+  const int wChave = w->GetChaveLancamento();
+  Nota(w, 1, 500, "10", "2");
+  w->SetRegistro(false, true);
+  EXPECT_EQ(w->GetChaveLancamento(), wChave);
+  EXPECT_EQ(H->FN("BDSERIE").AsString(), "1");
+  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("20"));
+  Nota(w, 1, 501, "10", "2");
+  w->SetRegistro(false, false);
+  EXPECT_EQ(H->FN("BDSERIE").AsString(), "2");
+}
+
+TEST_F(ImportacaoCabecalhos, ParticipantsFoundOrCreatedInTheRegistry) {
+  // The registry in memory, staged as the participants' import stages it, with its per-reference rows.
+  auto* T = CriaMgrTabela<TTERCEIROMGR>(FDono.get(), LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
+  T->CommandText("select * from TTERCEIRO");
+  auto* R = TDAOFactory::Create(T, "dmYKCadastro", "tbTERCEIRO_REF", "TTERCEIRO_REF", 0, tpIntegracao, "");
+  R->CommandText("select * from TTERCEIRO_REF");
+  T->AddAggregateDAO(R);
+  R->SetMasterFields("BDCODTER");
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* w = new TImportacaoLancamentoEntrada(FDono.get());
+  w->SetDAOLancamento(H);
+  w->SetDAOTerceiro(T);
+  w->SetImportarTerceiros(true);
+  w->SetCodBrasil(1058);
+  auto wNota = [&](int prNumero, const std::string& prCNPJ, const std::string& prIE) {
+    Nota(w, 1, prNumero);
+    w->SetAltCodTerLay(1);
+    w->SetCNPJTerLay(prCNPJ);
+    w->SetIETERLay(prIE);
+    w->SetRegistro(false, false);
+  };
+  wNota(1, "00.000.000/0000-00", "#");
+  EXPECT_EQ(T->RecordCount(), 1);
+  EXPECT_TRUE(H->FN("BDCODTER").IsNull());
+  EXPECT_EQ(H->FN("BDCNPJ").AsString(), "00.000.000/0000-00");
+  wNota(2, "12345678000190", "#");  // registered: found, nothing created
+  EXPECT_EQ(T->RecordCount(), 1);
+  EXPECT_EQ(H->FN("BDCODTER").AsInteger(), 45);
+  wNota(3, "98765432000110", "#");
+  ASSERT_EQ(T->RecordCount(), 2);
+  ASSERT_TRUE(T->SearchKey("BDCGCTER", {Variant("98.765.432/0001-10")}));
+  EXPECT_EQ(T->FN("BDCODTER").AsInteger(), 2);  // record count + 1, a provisional code
+  EXPECT_EQ(T->FN("BDAPELIDOTER").AsString(), "_");
+  EXPECT_EQ(T->FN("BDIETER").AsString(), "ISENTO");
+  EXPECT_EQ(T->FN("BDCODPAIS").AsInteger(), 1058);
+  EXPECT_EQ(H->FN("BDCODTER").AsInteger(), 2);
+  EXPECT_EQ(H->FN("BDALTCODTER").AsInteger(), 1);
+  ASSERT_TRUE(R->SearchKey("BDCODTER", {Variant(2)}));
+  EXPECT_EQ(R->FN("BDAPELIDOTER").AsString(), "_");
+  EXPECT_EQ(R->FN("BDREFEMP").AsInteger(), GetRefMicro());
+  // A state registration given is kept; the second note of the new participant creates nothing.
+  wNota(4, "111.222.333-96", "123.456");
+  EXPECT_TRUE(T->SearchKey("BDCGCTER", {Variant("111.222.333-96")}));
+  EXPECT_EQ(T->FN("BDIETER").AsString(), "123.456");
+  wNota(5, "98765432000110", "#");
+  EXPECT_EQ(T->RecordCount(), 3);
+  EXPECT_EQ(Conta("TTERCEIRO"), 1);  // nothing stored before the review
+
+  // Without the registry the header is skipped after the dialog.
+  auto* w2 = new TImportacaoLancamentoEntrada(FDono.get());
+  w2->SetDAOLancamento(H);
+  const int wAntes = H->RecordCount();
+  Nota(w2, 1, 9);
+  w2->SetAltCodTerLay(1);
+  w2->SetRegistro(false, false);
+  EXPECT_EQ(H->RecordCount(), wAntes);
+  ASSERT_EQ(FRoteiro.Dialogos().size(), 1u);
+  EXPECT_EQ(FRoteiro.Dialogos()[0].FMensagem, "Faltou setar o DAO de Terceiros");
+
+  // A document holding a quote is only a value of the database lookup.
+  auto* w3 = new TImportacaoLancamentoEntrada(FDono.get());
+  w3->SetDAOLancamento(H);
+  Nota(w3, 1, 10);
+  w3->SetCNPJTerLay("12'345");
+  w3->SetRegistro(false, false);
+  EXPECT_TRUE(H->FN("BDCODTER").IsNull());
+  EXPECT_EQ(H->FN("BDCNPJ").AsString(), "12'345");
+  EXPECT_EQ(Conta("TTERCEIRO"), 1);
+}
+
+TEST_F(ImportacaoCabecalhos, ModelSituationAndWithholdingsOfGoodsHeaders) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* w = new TImportacaoLancamentoEntrada(FDono.get());
+  auto* wLista = new TInconsistencias_KVT(FDono.get());
+  w->SetDAOLancamento(H);
+  w->SetInconsistencias(wLista);
+  const std::string wChave = "35240312345678000190550010000001001000001009";
+  // An unmasked key is reported; the masked one (59 characters) is not.
+  Nota(w, 1, 1);
+  w->SetChaveNFeLay(wChave);
+  w->SetRegistro(false, false);
+  Nota(w, 1, 2);
+  w->SetChaveNFeLay(TChaveNFE::GetMask(wChave));
+  w->SetRegistro(false, false);
+  ASSERT_EQ(wLista->Count(), 1);
+  EXPECT_EQ(wLista->Items(0).FMensagem, "Lançamento de entrada chave 1, modelo 55: Chave NFE inválida!");
+
+  // Series 890 of model 55: situation 8 unless the file says 2.
+  struct {
+    const char* Serie;
+    const char* Modelo;
+    int Situacao;
+    int Esperada;
+  } wCasos[] = {{"890", "55", 0, 8}, {"890", "55", 2, 2}, {"890", "01", 0, 0}, {"1", "55", 0, 0}};
+  int n = 10;
+  auto* w2 = w;
+  for (const auto& c : wCasos) {
+    Nota(w2, 1, ++n, "100", c.Serie);
+    w2->SetModeloLay(c.Modelo);
+    w2->SetCodSitNFLay(c.Situacao);
+    w2->SetRegistro(false, false);
+    EXPECT_EQ(H->FN("BDCODSITNF").AsInteger(), c.Esperada) << c.Serie << " " << c.Modelo << " " << c.Situacao;
+  }
+
+  // Withholdings fill only what the row lacks: PIS 10.00 stays against 12.00, COFINS 0 takes 5.00.
+  SQL("INSERT INTO OKA_INT_TRETENCAO (BDCODEMP, BDCODIGO, BDREFERENCIA, BDCODRECPIS, BDCODRECCOFINS) VALUES (1, 1, "
+      "202401, 5979, 5960)");
+  Nota(w2, 1, 50);
+  w2->SetVLRRETPISLay(C("10"));
+  w2->SetRegistro(false, false);
+  Nota(w2, 1, 50);
+  w2->SetVLRRETPISLay(C("12"));
+  w2->SetVLRRETCOFINSLay(C("5"));
+  w2->SetRegistro(false, false);
+  TDAOFactory* R = H->GetDaoAgregado("TRetencaoEntradaMGR");
+  ASSERT_TRUE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(w2->GetChaveLancamento())}));
+  EXPECT_EQ(R->FN("BDVLRPIS").AsCurrency(), C("10"));
+  EXPECT_EQ(R->FN("BDVLRCOFINS").AsCurrency(), C("5"));
+  EXPECT_EQ(R->FN("BDCODRECPIS").AsInteger(), 5979);
+  EXPECT_EQ(R->FN("BDCODRECCOFINS").AsInteger(), 5960);
+  // Confirmed with the header: the row follows the header's server key.
+  Confirma(H);
+
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTRET r join OKA_EMP_TMOVENT m on (m.BDCODEMP = r.BDCODEMP and "
+                  "m.BDCHAVE = r.BDCHAVE) where m.BDNUMDOCINI = '50' and r.BDVLRPIS = 10 and r.BDVLRCOFINS = 5")
+                .AsInt64Def(),
+            1);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoCabecalhos, ExitCityAndStatusRows) {
+  auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+  auto* S = TOKA_EMP_TMOVSAISTATUSMGR::CreateMgr(FDono.get(), false, true, true);
+  auto* w = new TImportacaoLancamentoSaida(FDono.get());
+  w->SetDAOLancamento(H);
+  TImportacaoLancamentoSaidaStatus wStatus;
+  wStatus.setOKA_EMP_TMOVSTATUS(S);
+  wStatus.SetDAOLancPadrao(H);
+  auto wSaida = [&](int prNumero, int prCidade) {
+    Nota(w, 1, prNumero);
+    w->SetDataSaidaLay(EncodeDate(2024, 3, 6));
+    if (prCidade > 0) w->SetCodCidadeLay(prCidade);
+    w->SetRegistro(false, false);
+    wStatus.InicializaVariaveis();
+    wStatus.SetCodEmpLay(1);
+    wStatus.SetChaveLay(w->GetChaveLancamento());
+    wStatus.SetOrdemStatusLay(1);
+    wStatus.SetCodStatusLan(2);
+    wStatus.SetRegistro();
+  };
+  wSaida(1, 0);  // without a city: its participant's
+  EXPECT_EQ(H->FN("BDCODCID").AsInteger(), 4106902);
+  EXPECT_EQ(H->FN("BDDATASAIDA").AsDateTime().Value, EncodeDate(2024, 3, 6).Value);
+  wSaida(2, 3550308);  // by its IBGE code
+  EXPECT_EQ(H->FN("BDCODCID").AsInteger(), 3550308);
+  EXPECT_EQ(S->RecordCount(), 2);
+  wSaida(1, 0);  // the exit met again: edited, no new status row
+  EXPECT_EQ(H->RecordCount(), 2);
+  EXPECT_EQ(S->RecordCount(), 2);
+  ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("200"));
+}
+
+}  // namespace
