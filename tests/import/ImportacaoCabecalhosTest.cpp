@@ -14,12 +14,15 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "import/uImportacaoDeducaoPadrao.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -372,6 +375,75 @@ TEST_F(ImportacaoCabecalhos, ExitCityAndStatusRows) {
   EXPECT_EQ(S->RecordCount(), 2);
   ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
   EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("200"));
+}
+
+TEST_F(ImportacaoCabecalhos, DeductionRowsOfImportedEntries) {
+  SQL("INSERT INTO OKA_BASE_TTAB6_TIPOSER (BDORDEMTAB6_TPSER, BDCODTIPOSEREXP, BDDESCRICAO) VALUES (24, '100000024', "
+      "'Transporte')");
+  SQL("INSERT INTO OKA_BASE_TTAB6_TIPOSER (BDORDEMTAB6_TPSER, BDCODTIPOSEREXP, BDDESCRICAO) VALUES (7, '100000007', "
+      "'Limpeza')");
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* w = new TImportacaoLancamentoEntrada(FDono.get());
+  w->SetDAOLancamento(H);
+  auto* D = dynamic_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(H->GetDaoAgregado("TOKA_EMP_TMOVENTDEDMGR"));
+  ASSERT_NE(D, nullptr);
+  // The import's shared registries, as the importer hands them.
+  auto* wConsultas = new TObjListaDAOConsulta(FDono.get());
+  D->SetObjListaDaoConsulta(wConsultas);
+  D->SetDAOOKA_BASE_TTAB6_TIPOSERExistentes();
+  TImportacaoDeducaoPadrao wDed(FDono.get());
+  wDed.SetDAOLan(H);
+  wDed.SetDAODeducao(D);
+  auto wGrava = [&](int prChave, const char* prINSS, const char* prBase, const std::string& prModelo,
+                    const std::string& prTipo) {
+    wDed.InicializaVariaveis();
+    wDed.SetCodEmpLay(1);
+    wDed.SetChaveLay(prChave);
+    if (prINSS) wDed.SetRetINSS(C(prINSS));
+    if (prBase) wDed.SetVlrBaseINSS(C(prBase));
+    wDed.SetModelo(prModelo);
+    wDed.SetORDEMTAB6_TPSERLay(prTipo);
+    wDed.SetRegistro();
+    if (wDed.GravaRegistro()) D->Post();
+  };
+  // Each deduction right after its header, as the importers write them.
+  auto wNotaDed = [&](int prNumero, const char* prINSS, const char* prBase, const std::string& prModelo,
+                      const std::string& prTipo) {
+    Nota(w, 1, prNumero);
+    w->SetRegistro(false, false);
+    wGrava(w->GetChaveLancamento(), prINSS, prBase, prModelo, prTipo);
+  };
+  wNotaDed(1, nullptr, "800", "55", "#");  // only a base: written
+  wNotaDed(2, "50", "1000", "55", "#");
+  wNotaDed(2, "30", "900", "55", "#");     // the same note again: withheld INSS adds up, the base is the last
+  wNotaDed(3, "10", nullptr, "67", "#");   // a CT-e OS with withheld INSS and no type
+  wNotaDed(4, nullptr, nullptr, "67", "100000007");  // nothing given: no row
+  auto wLinha = [&](int prChave) -> std::string {
+    if (!D->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(prChave)})) return "-";
+    return D->FN("BDRETINSS").AsCurrency().ToFixed(2) + "|" + D->FN("BDVLRBASEINSS").AsCurrency().ToFixed(2) + "|" +
+           D->FN("BDORDEMTAB6_TPSER").AsString();
+  };
+  // The children show the rows of the current header: walk them by header.
+  std::vector<std::string> wLinhas;
+  for (int k = 1; k <= 4; ++k) {
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(k)}));
+    wLinhas.push_back(wLinha(k));
+  }
+  EXPECT_EQ(wLinhas, (std::vector<std::string>{"0,00|800,00|", "80,00|900,00|", "10,00|0,00|24", "-"}));
+  // The same CT-e OS on the deduction manager of service entries gets no type.
+  auto* S = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(FDono.get(), false, true);
+  S->SetObjListaDaoConsulta(wConsultas);
+  S->SetDAOOKA_BASE_TTAB6_TIPOSERExistentes();
+  wDed.SetDAODeducao(S);
+  wGrava(9, "10", nullptr, "67", "#");
+  ASSERT_TRUE(S->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(9)}));
+  EXPECT_TRUE(S->FN("BDORDEMTAB6_TPSER").IsNull());
+  // Confirmed with their headers (the review writes the deductions after the headers).
+  Confirma(H);
+  D->CommitRetanning();
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENTDED d join OKA_EMP_TMOVENT m on (m.BDCODEMP = d.BDCODEMP and m.BDCHAVE = d.BDCHAVE)"),
+            3);
+  ConfereLivros();
 }
 
 }  // namespace
