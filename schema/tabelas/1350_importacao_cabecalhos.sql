@@ -22,3 +22,16 @@ CREATE TABLE TPAIS (
   PRIMARY KEY (BDCODPAIS)
 );
 INSERT INTO TPAIS (BDCODPAIS, BDDESCPAIS) VALUES (1058, 'BRASIL');
+
+-- The transport complements an NF-e import stages in bulk carry the documents and registrations of
+-- the carrier, the receiver and the note's participant, by which they are linked to participants
+-- after the import, and the carrier's city and the plates' states.
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDCNPJTRANS VARCHAR(18)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDIETERTRANS VARCHAR(20)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDCNPJENT VARCHAR(18)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDIETERENT VARCHAR(20)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDIETER VARCHAR(20)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDCIDTERTRANS VARCHAR(50)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDSIGLAUF1 VARCHAR(2)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDSIGLAUF2 VARCHAR(2)
+-- @sessao-coluna OKA_EMP_TMOVSAIGRF BDSIGLAUF3 VARCHAR(2)
