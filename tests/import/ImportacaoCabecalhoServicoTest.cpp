@@ -196,4 +196,43 @@ TEST_F(ImportacaoServico, DeductionRowAndSpecialRetirement) {
             1);
 }
 
+// Installments kept from the file against the company's plan: an entry whose file brought its
+// installment gets none from the plan; the other entry of the run gets the plan's.
+TEST_F(ImportacaoServico, KeptFileInstallmentsAndThePlanOfTheOthers) {
+  SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDMANTERPARCELAS = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  auto* P = TMovParSerMGR::CreateMgr(FDono.get(), false, false, true);
+  w->SetDAOMovPar(P);
+  TStringListImportacao wLista;
+  auto wCabecalho = [&](int prNumero) {
+    Nota(1, prNumero);
+    w->SetRegistro(false, false);
+    EXPECT_EQ(H->FN("BDCONDPGTO").AsInteger(), 1);  // the company launches installments automatically
+    TDadosCabecalhoSLImportacao d;
+    d.CODEMP = 1;
+    d.CHAVE = w->GetChaveLancamento();
+    d.NUMDOC = std::to_string(prNumero);
+    d.VALORNOTA = M("1000");
+    d.DATA = EncodeDate(2024, 3, 5);
+    wLista.AddLancamento(d);
+    return d.CHAVE;
+  };
+  const int k1 = wCabecalho(50);
+  w->SetNumeroParcela(1);
+  w->SetValorParcela(M("1000"));
+  w->SetDataVencimento(EncodeDate(2024, 4, 5));
+  w->SetRegistroParcelamento(1, k1, "50/1");
+  const int k2 = wCabecalho(51);
+  w->SetDadosParcelamentoAutomatico(1, &wLista, nullptr, nullptr);
+  auto wParcelas = [&](int prChave) {
+    std::vector<std::string> r;
+    for (P->First(); !P->Eof(); P->Next())
+      if (P->FN("BDCHAVE").AsInteger() == prChave)
+        r.push_back(P->FN("BDORDEMPAR").AsString() + "|" + P->FN("BDVALORPAR").AsCurrency().ToFixed(2));
+    return r;
+  };
+  EXPECT_EQ(wParcelas(k1), (std::vector<std::string>{"1|1000,00"}));
+  EXPECT_EQ(wParcelas(k2), (std::vector<std::string>{"1|500,00", "2|500,00"}));
+}
+
 }  // namespace
