@@ -3,7 +3,6 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
-#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -29,19 +28,14 @@ TTERCEIROMGR* TTERCEIROMGR::GetDAOTerceiro(TComponent* prOwner, TObjListaDAOCons
 TTERCEIROMGR* TTERCEIROMGR::getParticipantePorDoc(const std::string& prCampo, const Variant& prValor,
                                                   TComponent* prOwner, TTERCEIROMGR* prExistente) {
   const bool wCodigo = SameText(prCampo, "BDCODTER");
-  const bool wNome = SameText(prCampo, "BDNOMETER");
-  if (!wCodigo && !wNome && !SameText(prCampo, "BDCGCTER"))
+  if (!wCodigo && !SameText(prCampo, "BDCGCTER"))
     throw Exception("Campo de pesquisa de participante inválido: " + prCampo + ".");
   TTextoSQL w("SELECT * FROM TTERCEIRO WHERE ");
-  if (wCodigo) {
-    w << "BDCODTER = " << static_cast<int>(prValor.IsNull() ? 0 : StrToIntDef(Trim(prValor.AsString()), 0));
-  } else {
-    if (wNome)
-      w << "BDNOMETER = ";
-    else
-      w << "BDCGCTER = ";
+  if (wCodigo)
+    w << "BDCODTER = " << static_cast<int>(prValor.IsNull() ? 0 : prValor.AsInt64Def());
+  else {
+    w << "BDCGCTER = ";
     w.Literal(prValor.IsNull() ? std::string() : prValor.AsString());
-    w << " ORDER BY BDCODTER";
   }
   TTERCEIROMGR* m = prExistente != nullptr ? prExistente : CreateMgr(prOwner, false);
   m->CommandText(w.Texto());

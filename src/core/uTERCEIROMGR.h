@@ -28,8 +28,7 @@ public:
   // by prOwner, loaded with every participant and added to the list; without a list, a new one
   // owned by prOwner, loaded.
   static TTERCEIROMGR* GetDAOTerceiro(TComponent* prOwner, TObjListaDAOConsulta* prLista);
-  // The participant whose "BDCODTER" (code), "BDCGCTER" (CNPJ/CPF as stored) or "BDNOMETER" (name,
-  // the lowest code first) equals prValor,
+  // The participant whose "BDCODTER" (code) or "BDCGCTER" (CNPJ/CPF as stored) equals prValor,
   // loaded into prExistente when given, else into a new manager owned by prOwner that the caller
   // frees; empty when there is none. Any other column is refused.
   static TTERCEIROMGR* getParticipantePorDoc(const std::string& prCampo, const Variant& prValor,

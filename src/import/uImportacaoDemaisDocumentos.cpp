@@ -8,6 +8,7 @@
 #include "entries/taxes/OKA_EMP_TCALCOPFACTORING_PADRAO.h"
 #include "import/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -20,12 +21,7 @@ namespace {
 const Currency cNaoInformadoValor = Currency(-1);
 bool uImpDemDoc_Informado(Currency v) { return v != cNaoInformadoValor; }
 bool uImpDemDoc_TextoDado(const std::string& v) { return v != "#" && !Trim(v).empty(); }
-std::string uImpDemDoc_Digitos(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
-}
+std::string uImpDemDoc_Digitos(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
 }  // namespace
 
 TImportacaoDemaisDocumentos::TImportacaoDemaisDocumentos(TComponent* prOwner) : TImportacaoLancamentoPadrao(prOwner) {

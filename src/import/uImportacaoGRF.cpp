@@ -97,7 +97,20 @@ void TImportacaoGRFPadrao::EscreveParticipante(TDAOFactory* prOrigem, const char
 
 void TImportacaoGRFPadrao::ParticipantePorDoc(const std::string& prCampo, const std::string& prValor,
                                               const char* prCodigo, const char* prNome, const char* prAlt) {
-  std::unique_ptr<TTERCEIROMGR> t(TTERCEIROMGR::getParticipantePorDoc(prCampo, Variant(prValor), nullptr));
+  std::unique_ptr<TTERCEIROMGR> t;
+  if (UpperCase(prCampo) == "BDNOMETER") {
+    // The registry's lookup knows codes and documents; a foreign carrier is found by its name (the
+    // lowest code first), the name only as a quoted literal.
+    t.reset(TTERCEIROMGR::CreateMgr(nullptr, false));
+    TTextoSQL w("SELECT * FROM TTERCEIRO WHERE BDNOMETER = ");
+    w.Literal(prValor);
+    w << " ORDER BY BDCODTER";
+    t->CommandText(w.Texto());
+  } else if (UpperCase(prCampo) == "BDCODTER") {
+    t.reset(TTERCEIROMGR::getParticipantePorDoc(prCampo, Variant(StrToIntDef(prValor, 0)), nullptr));
+  } else {
+    t.reset(TTERCEIROMGR::getParticipantePorDoc(prCampo, Variant(prValor), nullptr));
+  }
   if (t && t->RecordCount() > 0) {
     t->First();
     EscreveParticipante(t.get(), prCodigo, prNome, prAlt);

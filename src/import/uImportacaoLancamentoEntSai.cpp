@@ -11,6 +11,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/PaisMGR.h"
@@ -20,12 +21,7 @@
 namespace escrita {
 
 namespace uImpLancEntSai_ {
-std::string Digitos(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
-}
+std::string Digitos(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
 }  // namespace uImpLancEntSai_
 
 // ---- shared goods writer -------------------------------------------------------------------------

@@ -61,12 +61,7 @@ void TStringListImportacao::Clear() {
 // ---- TImportacaoLancamentoPadrao ------------------------------------------------------------------
 
 namespace uImpLancPadrao_ {
-std::string Digitos(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
-}
+std::string Digitos(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
 
 // The state registration a new participant takes: the digits when they form a number above 0, the
 // exempt marker for "ISENTO"/"ISENTA", else nothing.

@@ -12,6 +12,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/PaisMGR.h"
@@ -22,12 +23,7 @@
 namespace escrita {
 
 namespace uImpLancServ_ {
-std::string Digitos(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
-}
+std::string Digitos(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
 bool Positivo(Currency v) { return v.Raw() > 0; }
 // value × rate / 100, rounded to four decimals.
 Currency Aposentadoria(Currency prBase, Currency prAliq) {

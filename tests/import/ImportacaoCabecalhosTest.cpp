@@ -159,6 +159,15 @@ TEST_F(ImportacaoCabecalhos, OnlyValuesAboveTheUnsetMarkerAreWritten) {
     EXPECT_TRUE(H->FN("BDDESCONTONOTA").IsNull());
     EXPECT_TRUE(H->FN("BDDATACANC").IsNull());
   }
+  // Keys go on 1, 2, 3 in write order; a capture-service note keeps its own id as key.
+  EXPECT_EQ(w->GetChaveLancamento(), 4);
+  Nota(w, 1, 300);
+  w->SetIDPulvo(9001);
+  w->SetRegistro(false, false);
+  EXPECT_EQ(H->FN("BDCHAVE").AsInteger(), 9001);
+  Nota(w, 1, 301);
+  w->SetRegistro(false, false);
+  EXPECT_EQ(H->FN("BDCHAVE").AsInteger(), 6);
 }
 
 TEST_F(ImportacaoCabecalhos, FreightCancelledNotesAndTheStoredSeries) {
