@@ -329,8 +329,9 @@ void TImportacaoLancamentoSaida::SetRegistro(bool prSegundaPassada, bool prEdita
     Escreve("BDNRSERIE", Variant(FNrSerieEquipSATLay));
     if (Dado(FChaveNFeCancLay)) Escreve("BDCHAVENFECANC", Variant(FChaveNFeCancLay));
   }
-  // The exit's own note value replaces the value (the base's, when also given, was added before).
-  if (Dado(FVALORNOTALay)) Escreve("BDVALORNOTA", Variant(FVALORNOTALay));
+  // The exit's own note value replaces the value (the base's, when also given, was added before);
+  // a cancelled note zeroed above keeps no value.
+  if (Dado(FVALORNOTALay) && !FNotaZerada) Escreve("BDVALORNOTA", Variant(FVALORNOTALay));
   LancaRetencao(true);
   d->Post();
   FCacheNome.insert(ChaveRun(true, true));

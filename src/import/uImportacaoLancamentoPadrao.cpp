@@ -246,6 +246,7 @@ bool TImportacaoLancamentoPadrao::GetZeraNota() {
 }
 
 void TImportacaoLancamentoPadrao::ControlaSituacaoNF() {
+  FNotaZerada = false;
   if (!GetZeraNota() || !FDAOLancPadrao) return;
   TField* f = Campo("BDCODSITNF");
   if (!f || f->IsNull() || Trim(f->AsString()).empty()) return;
@@ -253,6 +254,7 @@ void TImportacaoLancamentoPadrao::ControlaSituacaoNF() {
   FValorNotaLay = FVlrFreteLay = FDescontoNotaLay = Currency();
   FVLRRETPISLay = FVLRRETCOFINSLay = FVLRRETCSOCIALLay = FVLRRETIRLay = Currency();
   FVLRISSRETLay = Currency();
+  FNotaZerada = true;
   // The situation is known only after the header's values were added to the row: a cancelled note
   // keeps no value of its own (nor of a file met earlier in the run).
   if (TField* v = Campo("BDVALORNOTA")) v->SetAsCurrency(Currency());

@@ -288,6 +288,8 @@ protected:
   TEmpresaImportacao FEmpresa;
   // Whether the last SetRegistro wrote a header (false: skipped).
   bool FGravou = false;
+  // Whether ControlaSituacaoNF zeroed the current note (a cancelled note with the switch on).
+  bool FNotaZerada = false;
 };
 
 }  // namespace escrita

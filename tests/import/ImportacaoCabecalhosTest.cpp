@@ -385,6 +385,17 @@ TEST_F(ImportacaoCabecalhos, ExitCityAndStatusRows) {
   EXPECT_EQ(S->RecordCount(), 2);
   ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
   EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("200"));
+  // The exit's own value replaces the note value, unless the note is cancelled and zeroed.
+  for (int wSit : {0, 2}) {
+    Nota(w, 1, 10 + wSit);
+    w->SetVALORNOTALay(C("80"));
+    w->SetCodSitNFLay(wSit);
+    w->SetVLRRETIRLay(C("1.5"));
+    w->SetRegistro(false, false);
+    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), wSit == 2 ? Currency() : C("80")) << wSit;
+    TDAOFactory* R = H->GetDaoAgregado("TRetencaoSaidaMGR");
+    EXPECT_EQ(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(w->GetChaveLancamento())}), wSit == 0) << wSit;
+  }
 }
 
 TEST_F(ImportacaoCabecalhos, DeductionRowsOfImportedEntries) {
