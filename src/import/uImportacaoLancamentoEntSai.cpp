@@ -194,6 +194,13 @@ void TImportacaoLancamentoEntrada::SetRegistro(bool prSegundaPassada, bool prEdi
   auto* e = dynamic_cast<TLancamentoEntradaMGR*>(d);
   TDAOFactory* s = e ? e->GetOKA_EMP_TMOVENTSVA() : nullptr;
   if (wDI != "#" && !wDI.empty() && s) {
+    // The manager of an import starts without rows: its empty structure, so that a search does not
+    // load the stored rows over the staged ones.
+    if (!s->Active()) {
+      TTextoSQL w("select first 0 * from ");
+      w.Identificador(s->GetTableName());
+      s->CommandText(w.Texto());
+    }
     if (s->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)}))
       s->Edit();
     else

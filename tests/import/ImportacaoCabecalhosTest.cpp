@@ -15,6 +15,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "import/uImportacaoDeducaoPadrao.h"
 #include "import/uImportacaoLancamentoEntSai.h"
@@ -498,6 +499,37 @@ TEST_F(ImportacaoCabecalhos, BulkExitsGetTheirInstallmentsFromTheSession) {
            "where p.BDSESSAO = " + wSessao + " order by p.BDCODEMP, s.BDNUMDOCINI, p.BDORDEMPAR"))
     wParcelas.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" + l[3].AsCurrency().ToFixed(2));
   EXPECT_EQ(wParcelas, (std::vector<std::string>{"1|1|1|50,00", "1|1|2|50,00", "1|2|1|50,00", "1|2|2|50,00"}));
+}
+
+// The import declaration of an entry goes to its value-added-services row, staged under the
+// entry's provisional key; the same note again edits the row; the confirmation re-keys it with the
+// key the entry received.
+TEST_F(ImportacaoCabecalhos, ImportDeclarationOfAnEntry) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* w = new TImportacaoLancamentoEntrada(FDono.get());
+  w->SetDAOLancamento(H);
+  TDAOFactory* V = H->GetOKA_EMP_TMOVENTSVA();
+  ASSERT_NE(V, nullptr);
+  for (const char* wDI : {"  DI-1 ", "DI-2", "#"}) {
+    Nota(w, 1, 70);
+    w->SetNumDILay(wDI);
+    w->SetRegistro(false, false);
+  }
+  Nota(w, 1, 71);
+  w->SetRegistro(false, false);
+  // The row hangs on its entry: shown with the entry it belongs to.
+  EXPECT_EQ(V->RecordCount(), 0);
+  ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+  ASSERT_EQ(V->RecordCount(), 1);
+  V->First();
+  EXPECT_EQ(V->FN("BDNUMDI").AsString(), "DI-2");
+  Confirma(H);
+  V->CommitRetanning();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTSVA v join OKA_EMP_TMOVENT m on (m.BDCODEMP = v.BDCODEMP and "
+                  "m.BDCHAVE = v.BDCHAVE) where m.BDNUMDOCINI = '70' and v.BDNUMDI = 'DI-2'")
+                .AsInt64Def(),
+            1);
+  ConfereLivros();
 }
 
 }  // namespace
