@@ -112,6 +112,19 @@ TEST_F(ImportacaoServico, TheSameNoteWithoutSeriesIsEditedAndReported) {
                                         "importação.");
   Confirma();
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 2);
+  // A second run knows nothing of the first: the note is appended again, not reported.
+  H = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true);
+  w = new TImportacaoLancamentoServico(FDono.get());
+  w->SetDAOLancamento(H);
+  w->SetInconsistencias(FLista);
+  Nota(1, 10);
+  w->SetRegistro(false, false);
+  EXPECT_EQ(w->GetStateDAOGerado(), sdInsertDAO);
+  EXPECT_EQ(w->GetChaveLancamento(), 1);
+  EXPECT_FALSE(H->GetLancDuplicadoImp());
+  EXPECT_EQ(FLista->Count(), 1);
+  Confirma();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1 and BDNUMDOCINI = '10'").AsInt64Def(), 2);
 }
 
 TEST_F(ImportacaoServico, WithholdingsSummedOrKeptAndTheISSOfAnotherNote) {
