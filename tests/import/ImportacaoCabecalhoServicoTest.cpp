@@ -24,7 +24,7 @@ using namespace escrita;
 
 namespace {
 
-Currency M(const char* v) { return Currency::Parse(v); }
+Currency MoedaServ(const char* v) { return Currency::Parse(v); }
 
 class ImportacaoServico : public ::testing::Test {
 protected:
@@ -66,7 +66,7 @@ protected:
     w->SetCNPJTerLay("12345678000190");
     w->SetCODCIDLay(3550308);
     w->SetTIPLANLay(1);
-    w->SetVALORNOTALay(M("1000"));
+    w->SetVALORNOTALay(MoedaServ("1000"));
   }
 
   TDAOFactory* Retencao() { return H->GetDaoAgregado("TRetencaoServicoMGR"); }
@@ -105,7 +105,7 @@ TEST_F(ImportacaoServico, TheSameNoteWithoutSeriesIsEditedAndReported) {
   EXPECT_TRUE(H->GetLancDuplicadoImp());
   EXPECT_EQ(H->RecordCount(), 2);
   EXPECT_EQ(H->FN("BDSERIE").AsString(), "A");
-  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), M("1000"));  // the service writer replaces the value
+  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), MoedaServ("1000"));  // the service writer replaces the value
   EXPECT_EQ(H->FN("BDREFLAN").AsInteger(), 202403);
   ASSERT_EQ(FLista->Count(), 1);
   EXPECT_EQ(FLista->Items(0).FMensagem, "Lançamento documento: 10, data de emissão: 05/03/2024 - Registro repetido na "
@@ -130,34 +130,34 @@ TEST_F(ImportacaoServico, TheSameNoteWithoutSeriesIsEditedAndReported) {
 TEST_F(ImportacaoServico, WithholdingsSummedOrKeptAndTheISSOfAnotherNote) {
   // Summing off: the second header of the entry leaves PIS at 10.00.
   Nota(1, 20);
-  w->SetVLRRETPISLay(M("10"));
-  w->SetVLRRETISSLay(M("7"));
+  w->SetVLRRETPISLay(MoedaServ("10"));
+  w->SetVLRRETISSLay(MoedaServ("7"));
   w->SetRegistro(false, false);
   Nota(1, 20);
-  w->SetVLRRETPISLay(M("10"));
+  w->SetVLRRETPISLay(MoedaServ("10"));
   w->SetRegistro(false, false);
   EXPECT_EQ(Linha(Retencao(), "BDVLRPIS"), "10,00");
   EXPECT_EQ(Linha(Retencao(), "BDISSRET"), "7,00");
   // The next note gives no ISS: it takes none of the previous note's.
   Nota(1, 21);
-  w->SetVLRRETPISLay(M("3"));
+  w->SetVLRRETPISLay(MoedaServ("3"));
   w->SetRegistro(false, false);
   EXPECT_EQ(Linha(Retencao(), "BDVLRPIS"), "3,00");
   EXPECT_EQ(Linha(Retencao(), "BDISSRET"), "null");
   // Summing on: 10.00 twice is 20.00.
   w->SetSomaRetencoes(true);
   Nota(1, 22);
-  w->SetVLRRETPISLay(M("10"));
+  w->SetVLRRETPISLay(MoedaServ("10"));
   w->SetRegistro(false, false);
   Nota(1, 22);
-  w->SetVLRRETPISLay(M("10"));
+  w->SetVLRRETPISLay(MoedaServ("10"));
   w->SetRegistro(false, false);
   EXPECT_EQ(Linha(Retencao(), "BDVLRPIS"), "20,00");
   Confirma();
   EXPECT_EQ(Valor("select sum(r.BDVLRPIS) from OKA_EMP_TMOVSERRET r join OKA_EMP_TMOVSER m on (m.BDCODEMP = "
                   "r.BDCODEMP and m.BDCHAVE = r.BDCHAVE)")
                 .AsCurrency(),
-            M("33"));
+            MoedaServ("33"));
 }
 
 TEST_F(ImportacaoServico, LayoutWhoseISSComesPerActivityLine) {
@@ -166,7 +166,7 @@ TEST_F(ImportacaoServico, LayoutWhoseISSComesPerActivityLine) {
     Nota(1, 30);
     w->SetCodLayout(6);
     w->SetChaveNFeLay(wChave);
-    w->SetVLRRETISSLay(M("5"));
+    w->SetVLRRETISSLay(MoedaServ("5"));
     w->SetRegistro(false, false);
   }
   EXPECT_EQ(H->RecordCount(), 1);
@@ -174,17 +174,17 @@ TEST_F(ImportacaoServico, LayoutWhoseISSComesPerActivityLine) {
   Nota(1, 31);
   w->SetCodLayout(6);
   w->SetChaveNFeLay("NFSE-2");
-  w->SetVLRRETISSLay(M("4"));
+  w->SetVLRRETISSLay(MoedaServ("4"));
   w->SetRegistro(false, false);
   EXPECT_EQ(Linha(Retencao(), "BDISSRET"), "4,00");
 }
 
 TEST_F(ImportacaoServico, DeductionRowAndSpecialRetirement) {
   Nota(1, 40);
-  w->SetVLRINSSLay(M("110"));
-  w->SetVlrBaseINSS(M("1000"));
-  w->SetValorInsalub25(M("1000"));
-  w->SetValorAliqAdicional(M("12"));
+  w->SetVLRINSSLay(MoedaServ("110"));
+  w->SetVlrBaseINSS(MoedaServ("1000"));
+  w->SetValorInsalub25(MoedaServ("1000"));
+  w->SetValorAliqAdicional(MoedaServ("12"));
   w->SetRegistro(false, false);
   EXPECT_EQ(Linha(Deducao(), "BDRETINSS"), "110,00");
   EXPECT_EQ(Linha(Deducao(), "BDVLRREC25"), "1000,00");
@@ -194,7 +194,7 @@ TEST_F(ImportacaoServico, DeductionRowAndSpecialRetirement) {
   EXPECT_EQ(H->FN("BDLANCAINSSEMPOBRA").AsString(), "TRUE");
   // A company that does not withhold INSS gets no deduction row.
   Nota(2, 40);
-  w->SetVLRINSSLay(M("110"));
+  w->SetVLRINSSLay(MoedaServ("110"));
   w->SetRegistro(false, false);
   EXPECT_EQ(Linha(Deducao(), "BDRETINSS"), "-");
   EXPECT_EQ(H->FN("BDLANCAINSSEMPOBRA").AsString(), "FALSE");
@@ -225,14 +225,14 @@ TEST_F(ImportacaoServico, KeptFileInstallmentsAndThePlanOfTheOthers) {
     d.CODEMP = 1;
     d.CHAVE = w->GetChaveLancamento();
     d.NUMDOC = std::to_string(prNumero);
-    d.VALORNOTA = M("1000");
+    d.VALORNOTA = MoedaServ("1000");
     d.DATA = EncodeDate(2024, 3, 5);
     wLista.AddLancamento(d);
     return d.CHAVE;
   };
   const int k1 = wCabecalho(50);
   w->SetNumeroParcela(1);
-  w->SetValorParcela(M("1000"));
+  w->SetValorParcela(MoedaServ("1000"));
   w->SetDataVencimento(EncodeDate(2024, 4, 5));
   w->SetRegistroParcelamento(1, k1, "50/1");
   const int k2 = wCabecalho(51);

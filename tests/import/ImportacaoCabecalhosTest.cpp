@@ -34,7 +34,7 @@ using namespace escrita;
 
 namespace {
 
-const Currency C(const char* v) { return Currency::Parse(v); }
+Currency MoedaCab(const char* v) { return Currency::Parse(v); }
 
 class ImportacaoCabecalhos : public ::testing::Test {
 protected:
@@ -73,7 +73,7 @@ protected:
     w->SetAltCodTerLay(0);
     w->SetCNPJTerLay("12345678000190");
     w->SetRefLanLay(202403);
-    w->SetValorNotaLay(C(prValor));
+    w->SetValorNotaLay(MoedaCab(prValor));
   }
 
   // The review: each staged header takes a key of the server; then the session is written.
@@ -125,7 +125,7 @@ TEST_F(ImportacaoCabecalhos, KeysTheSameNoteTwiceInARunAndAgainInASecondRun) {
     EXPECT_EQ(wEstados, (std::vector<std::string>{"1i", "2i", "3i", "1e"})) << "run " << wRun;
     ASSERT_EQ(H->RecordCount(), 3);
     ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
-    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("150"));
+    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), MoedaCab("150"));
     EXPECT_EQ(H->FN("BDCODSTATUSLAN").AsInteger(), 2);
     EXPECT_EQ(H->FN("BDCODTER").AsInteger(), 45);
     EXPECT_EQ(H->FN("BDCNPJ").AsString(), "12.345.678/0001-90");
@@ -155,7 +155,7 @@ TEST_F(ImportacaoCabecalhos, OnlyValuesAboveTheUnsetMarkerAreWritten) {
     w->SetRegistro(false, false);
     EXPECT_EQ(!H->FN("BDVALORNOTA").IsNull(), c.Escrito) << c.Valor;
     if (c.Escrito) {
-      EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C(c.Valor));
+      EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), MoedaCab(c.Valor));
     }
     EXPECT_TRUE(H->FN("BDDESCONTONOTA").IsNull());
     EXPECT_TRUE(H->FN("BDDATACANC").IsNull());
@@ -184,17 +184,17 @@ TEST_F(ImportacaoCabecalhos, FreightCancelledNotesAndTheStoredSeries) {
   int n = 300;
   for (const auto& c : wFretes) {
     Nota(w, c.Emp, ++n);
-    w->SetVlrFreteLay(C("10"));
+    w->SetVlrFreteLay(MoedaCab("10"));
     w->SetCodTipoLay(c.Tipo);
     w->SetRegistro(false, false);
-    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C(c.Esperado)) << c.Emp << " " << c.Tipo;
+    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), MoedaCab(c.Esperado)) << c.Emp << " " << c.Tipo;
   }
   // A cancelled note with the zeroing switch keeps no value, discount or withholding.
   Nota(w, 1, 400);
   w->SetCodSitNFLay(2);
-  w->SetVlrFreteLay(C("10"));
-  w->SetDescontoNotaLay(C("3"));
-  w->SetVLRRETPISLay(C("6.5"));
+  w->SetVlrFreteLay(MoedaCab("10"));
+  w->SetDescontoNotaLay(MoedaCab("3"));
+  w->SetVLRRETPISLay(MoedaCab("6.5"));
   w->SetRegistro(false, false);
   EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), Currency());
   EXPECT_EQ(H->FN("BDDESCONTONOTA").AsCurrency(), Currency());
@@ -209,7 +209,7 @@ TEST_F(ImportacaoCabecalhos, FreightCancelledNotesAndTheStoredSeries) {
   Nota(w2, 1, 401);
   w2->SetCodSitNFLay(2);
   w2->SetRegistro(false, false);
-  EXPECT_EQ(H2->FN("BDVALORNOTA").AsCurrency(), C("100"));
+  EXPECT_EQ(H2->FN("BDVALORNOTA").AsCurrency(), MoedaCab("100"));
 
   // A header the caller edits keeps its series "1" against "2"; a new one takes the file's.
   Nota(w, 1, 500, "10", "1");
@@ -219,7 +219,7 @@ TEST_F(ImportacaoCabecalhos, FreightCancelledNotesAndTheStoredSeries) {
   w->SetRegistro(false, true);
   EXPECT_EQ(w->GetChaveLancamento(), wChave);
   EXPECT_EQ(H->FN("BDSERIE").AsString(), "1");
-  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("20"));
+  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), MoedaCab("20"));
   Nota(w, 1, 501, "10", "2");
   w->SetRegistro(false, false);
   EXPECT_EQ(H->FN("BDSERIE").AsString(), "2");
@@ -333,16 +333,16 @@ TEST_F(ImportacaoCabecalhos, ModelSituationAndWithholdingsOfGoodsHeaders) {
   SQL("INSERT INTO OKA_INT_TRETENCAO (BDCODEMP, BDCODIGO, BDREFERENCIA, BDCODRECPIS, BDCODRECCOFINS) VALUES (1, 1, "
       "202401, 5979, 5960)");
   Nota(w2, 1, 50);
-  w2->SetVLRRETPISLay(C("10"));
+  w2->SetVLRRETPISLay(MoedaCab("10"));
   w2->SetRegistro(false, false);
   Nota(w2, 1, 50);
-  w2->SetVLRRETPISLay(C("12"));
-  w2->SetVLRRETCOFINSLay(C("5"));
+  w2->SetVLRRETPISLay(MoedaCab("12"));
+  w2->SetVLRRETCOFINSLay(MoedaCab("5"));
   w2->SetRegistro(false, false);
   TDAOFactory* R = H->GetDaoAgregado("TRetencaoEntradaMGR");
   ASSERT_TRUE(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(w2->GetChaveLancamento())}));
-  EXPECT_EQ(R->FN("BDVLRPIS").AsCurrency(), C("10"));
-  EXPECT_EQ(R->FN("BDVLRCOFINS").AsCurrency(), C("5"));
+  EXPECT_EQ(R->FN("BDVLRPIS").AsCurrency(), MoedaCab("10"));
+  EXPECT_EQ(R->FN("BDVLRCOFINS").AsCurrency(), MoedaCab("5"));
   EXPECT_EQ(R->FN("BDCODRECPIS").AsInteger(), 5979);
   EXPECT_EQ(R->FN("BDCODRECCOFINS").AsInteger(), 5960);
   // Confirmed with the header: the row follows the header's server key.
@@ -385,15 +385,15 @@ TEST_F(ImportacaoCabecalhos, ExitCityAndStatusRows) {
   EXPECT_EQ(H->RecordCount(), 2);
   EXPECT_EQ(S->RecordCount(), 2);
   ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
-  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), C("200"));
+  EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), MoedaCab("200"));
   // The exit's own value replaces the note value, unless the note is cancelled and zeroed.
   for (int wSit : {0, 2}) {
     Nota(w, 1, 10 + wSit);
-    w->SetVALORNOTALay(C("80"));
+    w->SetVALORNOTALay(MoedaCab("80"));
     w->SetCodSitNFLay(wSit);
-    w->SetVLRRETIRLay(C("1.5"));
+    w->SetVLRRETIRLay(MoedaCab("1.5"));
     w->SetRegistro(false, false);
-    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), wSit == 2 ? Currency() : C("80")) << wSit;
+    EXPECT_EQ(H->FN("BDVALORNOTA").AsCurrency(), wSit == 2 ? Currency() : MoedaCab("80")) << wSit;
     TDAOFactory* R = H->GetDaoAgregado("TRetencaoSaidaMGR");
     EXPECT_EQ(R->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(w->GetChaveLancamento())}), wSit == 0) << wSit;
   }
@@ -421,8 +421,8 @@ TEST_F(ImportacaoCabecalhos, DeductionRowsOfImportedEntries) {
     wDed.InicializaVariaveis();
     wDed.SetCodEmpLay(1);
     wDed.SetChaveLay(prChave);
-    if (prINSS) wDed.SetRetINSS(C(prINSS));
-    if (prBase) wDed.SetVlrBaseINSS(C(prBase));
+    if (prINSS) wDed.SetRetINSS(MoedaCab(prINSS));
+    if (prBase) wDed.SetVlrBaseINSS(MoedaCab(prBase));
     wDed.SetModelo(prModelo);
     wDed.SetORDEMTAB6_TPSERLay(prTipo);
     wDed.SetRegistro();
