@@ -26,6 +26,10 @@ std::string Digitos(const std::string& prTexto) { return TString_KVT::GetRetorna
 
 // ---- shared goods writer -------------------------------------------------------------------------
 
+TImportacaoLancamentoEntSai::TImportacaoLancamentoEntSai(TComponent* prOwner) : TImportacaoLancamentoPadrao(prOwner) {
+  FCodBrasil = FPaisSQL->GetCodigoPais("BRASIL");
+}
+
 void TImportacaoLancamentoEntSai::SetModeloLay(const std::string& v) {
   FModeloLay = UpperCase(Trim(v));
   if (FModeloLay != "#") FModeloLancamento = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(FModeloLay);
@@ -78,6 +82,21 @@ std::string TImportacaoLancamentoEntSai::ChaveRun(bool prNome, bool prComNumeroF
   w += UpperCase(Trim(FSerieLay)) + ";" + UpperCase(Trim(FEspecieLay)) + ";" + std::to_string(FModeloLancamento) + ";";
   w += prNome ? AnsiUpperCase(FNomeTer) : uImpLancEntSai_::Digitos(FCNPJTer);
   return w;
+}
+
+void TImportacaoLancamentoEntSai::ColunaParticipante(bool prBrasil, const std::string& prNomeLay, std::string& prCampos,
+                                                     std::vector<Variant>& prValores) const {
+  // A foreign participant by the name found; else by the CNPJ found, or by the imported name.
+  if (!prBrasil) {
+    prCampos += "BDNOMETER";
+    prValores.push_back(Variant(FNomeTer));
+  } else if (!FCNPJTer.empty()) {
+    prCampos += "BDCNPJ";
+    prValores.push_back(Variant(FCNPJTer));
+  } else {
+    prCampos += "BDNOMETER";
+    prValores.push_back(Dado(prNomeLay) ? Variant(prNomeLay) : Variant());
+  }
 }
 
 void TImportacaoLancamentoEntSai::LancaRetencao(bool prSaida) {
@@ -147,7 +166,6 @@ void TImportacaoLancamentoEntSai::LancaRetencao(bool prSaida) {
 
 TImportacaoLancamentoEntrada::TImportacaoLancamentoEntrada(TComponent* prOwner) : TImportacaoLancamentoEntSai(prOwner) {
   InicializaVariaveis();
-  FCodBrasil = FPaisSQL->GetCodigoPais("BRASIL");
 }
 
 TImportacaoLancamentoEntrada::~TImportacaoLancamentoEntrada() = default;
@@ -167,16 +185,7 @@ bool TImportacaoLancamentoEntrada::ExisteRegistro() {
   std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
                                 Dado(FSerieLay) ? Variant(FSerieLay) : Variant(),
                                 Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant(), Variant(FModeloLancamento)};
-  if (!wBrasil) {
-    wCampos += "BDNOMETER";
-    wValores.push_back(Variant(FNomeTer));
-  } else if (!FCNPJTer.empty()) {
-    wCampos += "BDCNPJ";
-    wValores.push_back(Variant(FCNPJTer));
-  } else {
-    wCampos += "BDNOMETER";
-    wValores.push_back(Dado(FNomeTerLay) ? Variant(FNomeTerLay) : Variant());
-  }
+  ColunaParticipante(wBrasil, FNomeTerLay, wCampos, wValores);
   return d->SearchKey(wCampos, wValores);
 }
 
@@ -216,7 +225,6 @@ void TImportacaoLancamentoEntrada::SetRegistro(bool prSegundaPassada, bool prEdi
 
 TImportacaoLancamentoSaida::TImportacaoLancamentoSaida(TComponent* prOwner) : TImportacaoLancamentoEntSai(prOwner) {
   InicializaVariaveis();
-  FCodBrasil = FPaisSQL->GetCodigoPais("BRASIL");
 }
 
 TImportacaoLancamentoSaida::~TImportacaoLancamentoSaida() = default;
@@ -245,16 +253,7 @@ bool TImportacaoLancamentoSaida::ExisteRegistro() {
                                 InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay,
                                 Dado(FSerieLay) ? Variant(FSerieLay) : Variant(),
                                 Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant(), Variant(FModeloLancamento)};
-  if (!wBrasil) {
-    wCampos += "BDNOMETER";
-    wValores.push_back(Variant(FNomeTer));
-  } else if (!FCNPJTer.empty()) {
-    wCampos += "BDCNPJ";
-    wValores.push_back(Variant(FCNPJTer));
-  } else {
-    wCampos += "BDNOMETER";
-    wValores.push_back(Dado(FNomeTerSaiLay) ? Variant(FNomeTerSaiLay) : Variant());
-  }
+  ColunaParticipante(wBrasil, FNomeTerSaiLay, wCampos, wValores);
   if (FCodEquipSATLay > 0) {
     wCampos += ";BDCODEQUIPSAT";
     wValores.push_back(Variant(FCodEquipSATLay));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "import/uImportacaoLancamentoPadrao.h"
 
@@ -22,7 +23,8 @@ class TImportacaoLancamentoEntSai : public TImportacaoLancamentoPadrao {
   KVT_CLASS(TImportacaoLancamentoEntSai, TImportacaoLancamentoPadrao)
 
 public:
-  explicit TImportacaoLancamentoEntSai(TComponent* prOwner) : TImportacaoLancamentoPadrao(prOwner) {}
+  // Looks up the country code of "BRASIL" (participants of other countries are found by name).
+  explicit TImportacaoLancamentoEntSai(TComponent* prOwner);
 
   void ControlaSituacaoNF() override;
   void InicializaVariaveis() override;
@@ -43,6 +45,9 @@ protected:
   void LancaRetencao(bool prSaida);
   // Run keys of the header: with the found participant's CNPJ (digits) or name.
   std::string ChaveRun(bool prNome, bool prComNumeroFim) const;
+  // The last column of the run's existence search and its value.
+  void ColunaParticipante(bool prBrasil, const std::string& prNomeLay, std::string& prCampos,
+                          std::vector<Variant>& prValores) const;
 
   int FEmitenteLay = -1;
   std::string FModeloLay = "#";
