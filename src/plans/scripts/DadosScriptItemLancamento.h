@@ -184,6 +184,9 @@ private:
   // The condition of the items the item path rewrites, over alias "item" (without the product-line
   // exclusion and without the leading where).
   std::string CondicaoItens(bool prFiltraValor) const;
+  // The rate condition on the lines (alias item): the new rate once a statement of the row wrote it,
+  // else the row's rate filter; none for services.
+  std::string CondicaoTaxa() const;
   // The matched lines recorded once per row (RegistraItensDaLinha) and the conditions on them: the
   // line of alias prApelido, or the entry of alias prApelido (its key in prColunaChave).
   void RegistraItensDaLinha();

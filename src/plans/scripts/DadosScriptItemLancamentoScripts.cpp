@@ -268,6 +268,16 @@ void TDadosScriptItemLancamento::RegistraItensDaLinha() {
   FItensRegistrados = true;
 }
 
+std::string TDadosScriptItemLancamento::CondicaoTaxa() const {
+  // Service items carry no ICMS rate and have no several-rates table.
+  const std::string r = TaxaFiltro(true);
+  if (r.empty() || EhServico()) return {};
+  return " and ((item.bdaliqicms = " + r + ") or (exists(select bdchave from " + TabelaVarAliq() +
+         " varaliq where item.bdcodemp = varaliq.bdcodemp and item.bdchave = varaliq.bdchave and item.bdordem = "
+         "varaliq.bdordem and varaliq.bdaliqicms = " +
+         r + "))) ";
+}
+
 // ---- value actions
 
 TAcaoTrocaOnline TDadosScriptItemLancamento::ClassificaAcao(const TTextoSQL& prExpressao, bool prZeroTipado) {
@@ -499,7 +509,7 @@ void TDadosScriptItemLancamento::SetUpdateItem(const std::string& prTableNameSpe
   // The matched lines of the entries of the family's models whose register rows pass the row's
   // PIS/COFINS CST filters.
   Adiciona("update " + FTableName + " item set " + Junta(s.Linhas, ", ") + " where " + ItemDaLinha("item") +
-           RestricaoRegistro(prTableNameSped, prModelos));
+           CondicaoTaxa() + RestricaoRegistro(prTableNameSped, prModelos));
   FAliqICMSNovaItem = FAliqICMS;
 }
 
@@ -568,7 +578,7 @@ void TDadosScriptItemLancamento::SetUpdateItemSemCSTPISCOF(bool prValidando) {
   }
   if (s.Linhas.empty()) return;
   if (!FCodNat.empty()) SetStatusTrocaCFOP({}, {});
-  const std::string wCondicao = ItemDaLinha("item");
+  const std::string wCondicao = ItemDaLinha("item") + CondicaoTaxa();
   if (Linha().GetALIQICMSFIL() > Currency() && !FAliqICMS.Vazio()) FAliqICMSNovaItem = FAliqICMS;
   Adiciona("update " + FTableName + " item set " + Junta(s.Linhas, ", ") + " where " + wCondicao +
            " and (not exists(select bdchave from " + TabelaProdutos() +
@@ -609,7 +619,7 @@ void TDadosScriptItemLancamento::SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer*
   }
   // An update without SET would be an error: nothing is appended.
   if (s.Linhas.empty()) return;
-  const std::string wCondicao = ItemDaLinha("item");
+  const std::string wCondicao = ItemDaLinha("item") + CondicaoTaxa();
   if (Linha().GetALIQICMSFIL() > Currency() && !FAliqICMS.Vazio()) FAliqICMSNovaItem = FAliqICMS;
   Adiciona("update " + FTableName + " item set " + Junta(s.Linhas, " , ") + " where " + wCondicao +
            " and (not exists(select bdchave from " + TabelaProdutos() +
@@ -799,7 +809,9 @@ void TDadosScriptItemLancamento::SetScriptItemLancamentoAcaoMovProd(TDadosScript
 
 void TDadosScriptItemLancamento::SetStatusTrocaCFOP(const std::string& prTableNameSped,
                                                     const std::vector<int>& prModelos) {
-  if (!FStatus) return;
+  // Without a new nature no CFOP changes: nothing to record (an empty "to" would record an exchange
+  // that did not happen).
+  if (!FStatus || FCodNat.empty()) return;
   auto& l = Linha();
   const std::string D = FCodNat.substr(0, FCodNat.empty() ? 0 : 1);
   const int wCfop = GetCFOPFiltro();
@@ -898,8 +910,10 @@ std::string TDadosScriptItemLancamento::RestricaoRegistro(const std::string& prT
       c += " and sped.bdcodcstpis = " + std::to_string(p);
     if (const int p = wEntrada ? l.GetCODCSTCOFENTFIL() : l.GetCODCSTCOFSAIFIL(); p > 0)
       c += " and sped.bdcodcstcof = " + std::to_string(p);
-    w += " and exists (select 1 from " + Id(prTableNameSped) +
-         " sped where sped.bdcodemp = item.bdcodemp and sped.bdchave = item.bdchave" + c + ")";
+    // Without a CST filter the register row is not required (it is joined, not demanded).
+    if (!c.empty())
+      w += " and exists (select 1 from " + Id(prTableNameSped) +
+           " sped where sped.bdcodemp = item.bdcodemp and sped.bdchave = item.bdchave" + c + ")";
   }
   return w;
 }

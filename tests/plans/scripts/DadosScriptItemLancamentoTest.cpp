@@ -40,7 +40,16 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "core/uOKA_BASE_TNATRENDDBMGR.h"
+#include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
+#include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
+#include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "plans/PlanoTrocaTeste.h"
+#include "plans/scripts/DadosScriptRetencaoSer.h"
+#include "platform/rtl/Variant.h"
 
 namespace escrita {
 namespace DadosScriptItemLancamentoTest {
@@ -135,6 +144,9 @@ struct TTela {
 
 // What a test does with the builder for the matched row, after the plan manager's hand-over.
 using TDirige = std::function<void(TDadosScriptItemLancamento&)>;
+// The routes a test drives: the item lines' (the product-line builder is not part of these tests) or
+// the product lines'.
+enum TRotasTeste { rtItem, rtProduto };
 
 // The item-level path of goods as the plan manager drives it.
 void CaminhoItem(TDadosScriptItemLancamento& b, TDadosScriptSped* prSped = nullptr) {
@@ -183,7 +195,7 @@ protected:
 
   // An item of a stored entry changed through its item manager, as the item screen saves it.
   void Item(bool prSaida, int prEmpresa, int prChave, int prOrdem,
-            const std::vector<std::pair<const char*, const char*>>& prValores) {
+            const std::vector<std::pair<const char*, Variant>>& prValores) {
     TDAOFactory* i = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(&FDono, true))
                              : TLancamentoItemEntradaMGR::CreateMgr(&FDono, true);
     TTextoSQL w("select * from ");
@@ -192,12 +204,12 @@ protected:
     i->CommandText(w.Texto());
     ASSERT_EQ(i->RecordCount(), 1);
     i->Edit();
-    for (const auto& [c, v] : prValores) i->FN(c).SetAsCurrency(Moeda(v));
+    for (const auto& [c, v] : prValores) i->FN(c).SetAsVariant(v);
     i->Post();
   }
 
   // A product line of an item, as the product screen saves it.
-  void Produto(bool prSaida, int prEmpresa, int prChave, int prOrdem, const char* prPIS = "0") {
+  void Produto(bool prSaida, int prEmpresa, int prChave, int prOrdem, const char* prPIS = "0", int prCodProd = 0) {
     TDAOFactory* p = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&FDono, true))
                              : TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, true);
     p->Append();
@@ -206,7 +218,25 @@ protected:
     p->FN("BDORDEM").SetAsInteger(prOrdem);
     p->FN("BDORDEMPRO").SetAsInteger(1);
     p->FN("BDVLRPIS").SetAsCurrency(Moeda(prPIS));
+    if (prCodProd > 0) p->FN("BDCODPROD").SetAsInteger(prCodProd);
     p->Post();
+  }
+
+  // A row appended through its manager, as its screen saves it.
+  static void Grava(TDAOFactory* prMgr, const char* prTabela, const std::vector<std::pair<const char*, Variant>>& prValores) {
+    prMgr->CommandText(std::string("select * from ") + prTabela + " where 1 = 0");
+    prMgr->Append();
+    for (const auto& [c, v] : prValores) prMgr->FN(c).SetAsVariant(v);
+    prMgr->Post();
+  }
+
+  // A stored header changed through its manager.
+  void Cabecalho(int prChave, const std::vector<std::pair<const char*, Variant>>& prValores) {
+    auto* h = TLancamentoEntradaMGR::CreateMgr(&FDono, true);
+    h->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = " + std::to_string(prChave));
+    h->Edit();
+    for (const auto& [c, v] : prValores) h->FN(c).SetAsVariant(v);
+    h->Post();
   }
 
   // A several-rates row of an item, as the rates screen saves it.
@@ -239,7 +269,7 @@ protected:
   }
 
   // Runs the plan over the company's entries of kind prTipo, the builder driven by prDirige.
-  void Executa(TTipoLancTroca prTipo, const TDirige& prDirige) {
+  void Executa(TTipoLancTroca prTipo, const TDirige& prDirige, TRotasTeste prRotas = rtItem) {
     FAnexadas = 0;
     TComponent wDono(nullptr);
     TDadosScriptItemLancamento* b = nullptr;
@@ -247,6 +277,8 @@ protected:
     TStringListSQL wAntesPreContab;
     TTela t;
     TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+      const bool wProduto = l.Rota == rppMovProd || l.Rota == rppMovProdSer;
+      if (wProduto != (prRotas == rtProduto)) return;
       if (!b) {
         b = TDadosScriptItemLancamento::CreateMgr(&wDono, TCenarioLivros::cEmpresa, prTipo);
         TTextoSQL s("Select * from SP_CONSULTAEMPRESAS_SIS(");
@@ -270,7 +302,6 @@ protected:
       const int wAntes = l.Script->Count();
       prDirige(*b);
       FAnexadas += l.Script->Count() - wAntes;
-      if (getenv("DEPURA")) for (int i = wAntes; i < l.Script->Count(); ++i) printf("%s\n\n", (*l.Script)[i].c_str());
     });
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, prTipo);
@@ -288,7 +319,7 @@ protected:
   // Items as "company.key.order=column" for one column, every company.
   static std::vector<std::string> Itens(const char* prTabela, const char* prColuna) {
     return Coluna(std::string("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEM || '=' || coalesce(cast(") + prColuna +
-                  " as varchar(30)), 'null') from " + prTabela + " order by BDCODEMP, BDCHAVE, BDORDEM");
+                  " as varchar(80)), 'null') from " + prTabela + " order by BDCODEMP, BDCHAVE, BDORDEM");
   }
 };
 
@@ -461,7 +492,7 @@ TEST_F(DadosScriptItemLancamento, StatusDaTrocaDeCFOP) {
 // by 1, no C100 row keeps the item's PIS), and the IPI exempt and other amounts.
 TEST_F(DadosScriptItemLancamento, ExpressoesDoItem) {
   FCenario->Grava(TCenarioLivros::DocumentoPadrao());  // key 15, items of 1000.00 and 500.00
-  Item(false, 7, 15, 2, {{"BDVLRCONTAB", "400.00"}, {"BDVLRPIS", "3.00"}});
+  Item(false, 7, 15, 2, {{"BDVLRCONTAB", Moeda("400.00")}, {"BDVLRPIS", Moeda("3.00")}});
   auto wCabecalho = [&](const char* prNota) {
     auto* h = TLancamentoEntradaMGR::CreateMgr(&FDono, true);
     h->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 15");
@@ -559,6 +590,291 @@ TEST_F(DadosScriptItemLancamento, FunruralZeraINSSEFixaFPAS) {
                      "numeric(15,2)) || ':' || cast(BDALIQFPAS as numeric(15,2)) || ':' || cast(BDVLRBC as "
                      "numeric(15,2)) from OKA_EMP_TMOVENTFUNRURAL order by BDCHAVE"),
               (std::vector<std::string>{"15:0.00:3.00:0.20:1500.00", "16:0.00:3.00:0.20:1500.00"}));
+  }
+}
+
+// A row that filters the nature it rewrites, with the CST, rate, base and value of ICMS: every
+// statement of the row reaches the lines it matched, though the first one already gave them the
+// new nature and CST (a filter read again would lose them). Nothing else moves.
+TEST_F(DadosScriptItemLancamento, FiltroReescritoPelaPropriaLinha) {
+  Natureza(2102000);
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  for (int o : {1, 2}) Item(false, 7, 15, o, {{"BDCODCSTICMS", 0}});
+  Linha(1, tltEntradas, [](auto& m) {
+    m.SetCODNAT(TCenarioLivros::cNatureza);
+    m.SetCODCSTICMSENTFIL(0);
+  });
+  const std::string cColunas =
+      "BDCODNAT || '/' || coalesce(BDCODCSTICMS, -1) || '/' || coalesce(cast(BDALIQICMS as numeric(15,2)), -1) || "
+      "'/' || coalesce(cast(BDBASEICMS as numeric(15,2)), -1) || '/' || coalesce(cast(BDVLRICMS as numeric(15,2)), -1)";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Executa(tltEntradas, [](TDadosScriptItemLancamento& b) {
+      b.SetCodNat("2102000");
+      b.SetCodCSTICMS(TTextoSQL("20"));
+      b.SetAliqICMS(TTextoSQL("cast(12 as numeric(15,4))"));
+      b.SetBaseICMS(TTextoSQL("item.bdvlrcontab"));
+      b.SetVlrICMS(TTextoSQL("cast(item.bdvlrcontab * item.bdaliqicms / 100 as numeric(15,2))"));
+      CaminhoItem(b);
+    });
+    EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", cColunas.c_str()),
+              (std::vector<std::string>{"7.15.1=2102000/20/12.00/1000.00/120.00", "7.15.2=2102000/20/12.00/500.00/60.00",
+                                        "9.1.1=1102000/-1/-1.00/-1.00/-1.00", "9.1.2=1102000/-1/-1.00/-1.00/-1.00"}));
+  }
+}
+
+// The company's SPED setting chooses the path: 0 the items, negative the document-register rows,
+// positive the register rows only with a PIS/COFINS CST filter; a model of no register family (66
+// is only in the C500 list used without a model filter) writes nothing.
+TEST_F(DadosScriptItemLancamento, CaminhoPeloRegistroDoDocumento) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());  // key 15: energy bill, its C500 row of CST 50
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Chave = 16;
+  FCenario->Grava(d);  // key 16: no register row
+  Cabecalho(15, {{"BDMODELO", 6}});
+  Grava(TOKA_EMP_TC500ENTDBMGR::CreateMgr(&FDono, true), "OKA_EMP_TC500ENT",
+        {{"BDCODEMP", 7}, {"BDCHAVE", 15}, {"BDCODCSTPIS", 50}});
+  Linha(1, tltEntradas, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNatureza); });
+  const struct {
+    int Conf;
+    int CSTPIS;    // the row's PIS CST filter of entries (0: none)
+    int Modelo;    // the row's model filter (0: none)
+    int Modelo16;  // the model of entry 16
+    std::vector<std::string> CSTs;
+  } cCasos[] = {
+      {0, 0, 0, 55, {"7.15.1=20", "7.15.2=20", "7.16.1=20", "7.16.2=20"}},
+      {-1, 0, 0, 55, {"7.15.1=20", "7.15.2=20", "7.16.1=null", "7.16.2=null"}},
+      {-1, 0, 0, 66, {"7.15.1=20", "7.15.2=20", "7.16.1=20", "7.16.2=20"}},
+      {1, 0, 0, 55, {"7.15.1=20", "7.15.2=20", "7.16.1=20", "7.16.2=20"}},
+      {1, 50, 0, 55, {"7.15.1=20", "7.15.2=20", "7.16.1=null", "7.16.2=null"}},
+      {-1, 0, 66, 66, {"7.15.1=null", "7.15.2=null", "7.16.1=null", "7.16.2=null"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::to_string(c.Conf) + " " + std::to_string(c.CSTPIS) + " " + std::to_string(c.Modelo));
+    for (int k : {15, 16})
+      for (int o : {1, 2}) Item(false, 7, k, o, {{"BDCODCSTICMS", Variant()}});
+    Cabecalho(16, {{"BDMODELO", c.Modelo16}});
+    FBanco.Conexao().ExecSQL("update OKA_BASE_TPLANOACOESTROCA set BDCODCSTPISENTFIL = " + std::to_string(c.CSTPIS) +
+                             ", BDMODELO = " + std::to_string(c.Modelo) + " where BDCODPLATROCA = 71");
+    FConfSped = c.Conf;
+    Executa(tltEntradas, [](TDadosScriptItemLancamento& b) {
+      b.SetCodCSTICMS(TTextoSQL("20"));
+      CaminhoItem(b);
+    });
+    EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", "BDCODCSTICMS"), c.CSTs);
+  }
+}
+
+// The register path writes a row's items twice: the second statement finds the items at the rate
+// the first gave them (a value over the new rate lands), and an item that already had that rate
+// but did not match the row's rate filter stays as it was.
+TEST_F(DadosScriptItemLancamento, SegundaPassagemPelaNovaAliquota) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Chave = 16;
+  FCenario->Grava(d);
+  for (int k : {15, 16}) Cabecalho(k, {{"BDMODELO", 6}});
+  for (int o : {1, 2}) {
+    Item(false, 7, 15, o, {{"BDALIQICMS", Moeda("12")}});
+    Item(false, 7, 16, o, {{"BDALIQICMS", Moeda("18")}});
+  }
+  Linha(1, tltEntradas, [](auto& m) {
+    m.SetCODNAT(TCenarioLivros::cNatureza);
+    m.SetALIQICMSFIL(Moeda("12"));
+  });
+  FConfSped = -1;
+  Executa(tltEntradas, [](TDadosScriptItemLancamento& b) {
+    b.SetAliqICMS(TTextoSQL("cast(18 as numeric(15,4))"));
+    b.SetBaseICMS(TTextoSQL("item.bdvlrcontab"));
+    b.SetVlrICMS(TTextoSQL("cast(item.bdvlrcontab * item.bdaliqicms / 100 as numeric(15,2))"));
+    CaminhoItem(b);
+  });
+  EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", "cast(BDALIQICMS as numeric(15,2)) || '/' || coalesce(cast(BDVLRICMS as "
+                                          "numeric(15,2)), -1)"),
+            (std::vector<std::string>{"7.15.1=18.00/180.00", "7.15.2=18.00/90.00", "7.16.1=18.00/-1.00",
+                                      "7.16.2=18.00/-1.00"}));
+}
+
+// Zeroing the SP substitute tax runs though the row changes nothing else on the items; the
+// other company's rows stay.
+TEST_F(DadosScriptItemLancamento, ImpostoSubstitutoSPSemOutraAcao) {
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  for (const auto& [e, k] : std::vector<std::pair<int, int>>{{7, 15}, {9, 1}})
+    for (int o : {1, 2})
+      Grava(TOKA_EMP_TMOVENTIMPRETSPMGR::CreateMgr(&FDono, true), "OKA_EMP_TMOVENTIMPRETSP",
+            {{"BDCODEMP", e}, {"BDCHAVE", k}, {"BDORDEM", o}, {"BDIMPSUBSTITUTO", Moeda("4.50")},
+             {"BDIMPSUBSTITUIDO", Moeda("1.25")}});
+  Linha(1, tltEntradas, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNatureza); });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    Executa(tltEntradas, [](TDadosScriptItemLancamento& b) {
+      b.SetZerarIMPSP(true);
+      CaminhoItem(b);
+    });
+    EXPECT_GT(FAnexadas, 0);
+    EXPECT_EQ(Itens("OKA_EMP_TMOVENTIMPRETSP", "cast(BDIMPSUBSTITUTO + BDIMPSUBSTITUIDO as numeric(15,2))"),
+              (std::vector<std::string>{"7.15.1=0.00", "7.15.2=0.00", "9.1.1=5.75", "9.1.2=5.75"}));
+  }
+}
+
+// A new nature that does not launch the rate differential removes the entry's DIFAL rows (the table
+// of the company's mode: its parameter row on or before the period start, else its state's) and,
+// for incoming entries, the GIA-SP links; one that launches it removes nothing. Anticipation rows
+// of incoming entries go; exits have none to lose.
+TEST_F(DadosScriptItemLancamento, LinhasAuxiliaresDaNovaNatureza) {
+  Natureza(2102000);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  auto wPreenche = [&] {
+    FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENTITENS set BDCODNAT = 1102000 where BDCODEMP = 7");
+    for (int o : {1, 2}) {
+      // Its manager keeps the rows with the item's aggregate until the item is saved: stored as the
+      // rate-differential tests store them.
+      FBanco.Conexao().ExecSQL("insert into OKA_EMP_TMOVENTDIFALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIFALIQ) values "
+                               "(7, 15, " + std::to_string(o) + ", 1)");
+      Grava(TOKA_EMP_TMOVENTDIFPRMGR::CreateMgr(&FDono, true, false, false), "OKA_EMP_TMOVENTDIFPR",
+            {{"BDCODEMP", 7}, {"BDCHAVE", 15}, {"BDORDEM", o}, {"BDORDEMDIF", 1}});
+      Grava(TTOL_OKA_EMP_TMOVENTOCO_GIASPMGR::CreateMgr(&FDono, true, false), "TOL_OKA_EMP_TMOVENTOCO_GIASP",
+            {{"BDCODEMP", 7}, {"BDCHAVE", 15}, {"BDORDEM", o}, {"BDCODTIPOOCOGIA", 1}, {"BDCHAVEOCOGIASP", 1}});
+      Grava(TOKA_EMP_TMOVENTANTPRMGR::CreateMgr(&FDono, true, false, false), "OKA_EMP_TMOVENTANTPR",
+            {{"BDCODEMP", 7}, {"BDCHAVE", 15}, {"BDORDEM", o}, {"BDORDEMANT", 1}});
+    }
+  };
+  auto wContagem = [&] {
+    std::string w;
+    for (const char* t : {"OKA_EMP_TMOVENTDIFALIQ", "OKA_EMP_TMOVENTDIFPR", "TOL_OKA_EMP_TMOVENTOCO_GIASP",
+                          "OKA_EMP_TMOVENTANTPR"}) {
+      w += (w.empty() ? "" : " ") + Coluna(std::string("select count(*) from ") + t)[0];
+      FBanco.Conexao().ExecSQL(std::string("delete from ") + t);
+    }
+    return w;
+  };
+  Linha(1, tltEntradas, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNatureza); });
+  // The company's state, as the company screen keeps it.
+  const int wUF = 23;
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODUF = 23 where BDCODEMP = 7");
+  const struct {
+    const char* LancaDif;  // the new nature's BDLANDIFALIQNAT
+    const char* AntICMS;   // the new nature's BDANTICMS
+    int RefParametro;      // the company's parameter row (0: none)
+    int TipoDif;           // its BDTIPODIF
+    int DifUF;             // the state's BDDIFALIQPOR
+    const char* Restam;    // DIFAL, DIFPR, GIA-SP and anticipation rows left
+  } cCasos[] = {
+      {"TRUE", "TRUE", 0, 0, 1, "2 2 2 2"},
+      {"FALSE", "TRUE", 0, 0, 1, "0 2 0 2"},
+      {"FALSE", "FALSE", 202404, 1, 0, "2 0 0 0"},  // a row after the period start is ignored
+      {"FALSE", "TRUE", 202402, 0, 1, "2 0 0 2"},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.LancaDif) + " " + std::to_string(c.RefParametro));
+    wPreenche();
+    FBanco.Conexao().ExecSQL(std::string("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = '") + c.LancaDif +
+                             "', BDANTICMS = '" + c.AntICMS + "' where BDCODNAT = 2102000");
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TEMPPARINTEG where BDCODEMP = 7");
+    if (c.RefParametro)
+      FBanco.Conexao().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) values (7, " +
+                               std::to_string(c.RefParametro) + ", " + std::to_string(c.TipoDif) + ")");
+    FBanco.Conexao().ExecSQL("update TUF set BDDIFALIQPOR = " + std::to_string(c.DifUF) +
+                             " where BDCODUF = " + std::to_string(wUF));
+    Executa(tltEntradas, [](TDadosScriptItemLancamento& b) {
+      b.SetCodNat("2102000");
+      CaminhoItem(b);
+    });
+    EXPECT_EQ(wContagem(), c.Restam);
+  }
+  // Exits: never an anticipation statement.
+  std::unique_ptr<TDadosScriptItemLancamento> b(
+      TDadosScriptItemLancamento::CreateMgr(nullptr, TCenarioLivros::cEmpresa, tltSaidas));
+  TStringList wLista;
+  b->SetListaSqlTroca(&wLista);
+  b->SetCodNat("6102000");
+  b->ExcluirLancamentosAuxiliares("ANT");
+  EXPECT_EQ(wLista.Count(), 0);
+}
+
+// The product-line path on services: each item takes the IRRF withheld over its own A170 lines; an
+// item without A170 lines is not touched; the nature of income only when it is valid on the
+// document's issue date.
+TEST_F(DadosScriptItemLancamento, ServicoIRRFPelasSuasLinhasA170) {
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());  // key 35: items of 1000.00 and 500.00
+  auto d = TCenarioLivros::ServicoTomadoPadrao();
+  d.Chave = 36;
+  d.Numero = "36";
+  FCenario->Grava(d);  // no A170 lines
+  // The A170 manager keeps its lines with the service item's aggregate until the item is saved:
+  // stored as the A170 tests store them.
+  for (const auto& [o, v] : std::vector<std::pair<int, const char*>>{{1, "1000.00"}, {2, "500.00"}})
+    FBanco.Conexao().ExecSQL("insert into OKA_EMP_TA170 (BDCODEMP, BDCHAVE, BDORDEM, BDNUM_ITEM, BDCODPROD, BDVL_ITEM) "
+                             "values (7, 35, " + std::to_string(o) + ", 1, '1', " + v + ")");
+  Grava(TOKA_BASE_TNATRENDMGR::CreateMgr(&FDono, true), "OKA_BASE_TNATREND",
+        {{"BDCODNATREND", 99901}, {"BDDATAINI", EncodeDate(2024, 1, 1)}, {"BDDATAFIM", EncodeDate(2024, 2, 29)}});
+  Linha(1, tltServRec, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNaturezaServicoTomado); });
+  const std::string cColunas =
+      "coalesce(cast(BDVLRIRSER as numeric(15,2)), -1) || '/' || coalesce(BDNATRENDIR, -1)";
+  auto wExecuta = [&] {
+    TDadosScriptRetencaoSer r(nullptr);
+    r.FVALORIRRFRET = TTextoSQL("cast(mov.BDVL_ITEM / 100 as numeric(15,2))");
+    r.FCODNATRENDIRRF = TTextoSQL("99901");
+    Executa(
+        tltServicos,
+        [&](TDadosScriptItemLancamento& b) {
+          b.DefineAcoesTrocaOnlineAcaoMovProd(nullptr, &r);
+          b.SetScriptItemLancamentoAcaoMovProd(&r);
+        },
+        rtProduto);
+  };
+  wExecuta();
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSERITENS", cColunas.c_str()),
+            (std::vector<std::string>{"7.35.1=10.00/-1", "7.35.2=5.00/-1", "7.36.1=-1.00/-1", "7.36.2=-1.00/-1"}));
+  // Valid on the issue date (05/03/2024): written; the second run gives the same rows.
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TNATREND set BDDATAFIM = '2024-06-30' where BDCODNATREND = 99901");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    wExecuta();
+    EXPECT_EQ(Itens("OKA_EMP_TMOVSERITENS", cColunas.c_str()),
+              (std::vector<std::string>{"7.35.1=10.00/99901", "7.35.2=5.00/99901", "7.36.1=-1.00/-1", "7.36.2=-1.00/-1"}));
+  }
+  // No nature changed: no CFOP-exchange status.
+  EXPECT_EQ(Coluna("select count(*) from OKA_EMP_TMOVSERSTATUS where BDCODJUS = 4"), std::vector<std::string>{"0"});
+}
+
+// The product-line path on goods: a new nature reaches the item lines whose product lines match
+// the row's product; the entry records the CFOP exchange once; another company's entry stays.
+TEST_F(DadosScriptItemLancamento, NaturezaPelasLinhasDeProduto) {
+  Natureza(2102000);
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  Produto(false, 7, 15, 1, "0", 6);
+  Produto(false, 7, 15, 2, "0", 5);
+  Produto(false, 9, 1, 2, "0", 5);
+  Linha(1, tltEntradas, [](auto& m) {
+    m.SetCODNAT(TCenarioLivros::cNatureza);
+    m.SetCODPROD(5);
+  });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Executa(
+        tltEntradas,
+        [](TDadosScriptItemLancamento& b) {
+          b.SetCodNat("2102000");
+          b.DefineAcoesTrocaOnlineAcaoMovProd(nullptr, nullptr);
+          b.SetBasesSimplesNacional(false);
+          b.SetScriptItemLancamentoAcaoMovProd(nullptr);
+          b.ExcluirLancamentosAuxiliares("DIF");
+          b.ExcluirLancamentosAuxiliares("ANT");
+        },
+        rtProduto);
+    EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", "BDCODNAT"),
+              (std::vector<std::string>{"7.15.1=1102000", "7.15.2=2102000", "9.1.1=1102000", "9.1.2=1102000"}));
+    EXPECT_EQ(Coluna("select BDCODEMP || '.' || BDCHAVE || ':' || count(*) from OKA_EMP_TMOVENTSTATUS where BDCODJUS = 4 "
+                     "group by BDCODEMP, BDCHAVE"),
+              std::vector<std::string>{"7.15:1"});
   }
 }
 
