@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plans/scripts/DadosScriptPadrao.h"
@@ -143,6 +144,11 @@ public:
   // Item path: everything but PIS/COFINS on items without product lines; prValidando leaves out the
   // ICMS base and value and the ISS lines. Nothing without a SET line.
   void SetUpdateItemSemCSTPISCOF(bool prValidando);
+  // The assignments of SetUpdateItemSemCSTPISCOF (column, value), in order.
+  std::vector<std::pair<std::string, std::string>> ListaSetSemCSTPISCOF(bool prValidando) const;
+  // Whether the checking statement must run before the full one: a value of the full statement
+  // reads a column the checking statement changes.
+  bool PrecisaValidacao() const;
   // Item path when only PIS, COFINS or (services) ISS and the IRRF withheld change.
   void SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer* prRetSer);
   // The CFOP-exchange status rows of the matched entries when the new nature's CFOP starts with
@@ -175,15 +181,21 @@ private:
   bool TemFiltroCFOP() const;
   std::string CondicaoCFOP(const std::string& prApelido) const;
   std::string CondicaoParticipante(const std::string& prApelido) const;
-  std::string TextoWhere() const;
+  // The run's extra WHERE text with its item aliases written prItens ("item." or "itens.").
+  std::string TextoWhere(const char* prItens) const;
   // The header conditions of the row over prApelido (lanfil or lan), each appended to prTexto.
   void CondicoesCabecalho(std::string& prTexto, const std::string& prApelido, const std::vector<int>* prModelos,
                           bool prModeloDaLinha) const;
   // The rate text of the statements (the new rate when set and prNova, else the row's filter).
   std::string TaxaFiltro(bool prNova) const;
-  // The condition of the items the item path rewrites, over alias "item" (without the product-line
-  // exclusion and without the leading where).
+  // The row's conditions on a line (alias item): company, key range, PIS/COFINS presence, accounting
+  // value (prFiltraValor), CFOP, ICMS CST or municipal activity, rate.
+  std::string CondicoesItem(bool prFiltraValor) const;
+  // CondicoesItem and the line's entry among the selected ones with the row's header conditions.
   std::string CondicaoItens(bool prFiltraValor) const;
+  // The matched lines of the row (alias item) meeting prCondicao (" and "-joined, may be empty)
+  // take the assignments prSet.
+  void AtualizaItensDaLinha(const std::vector<std::string>& prSet, const std::string& prCondicao);
   // The rate condition on the lines (alias item): the new rate once a statement of the row wrote it,
   // else the row's rate filter; none for services.
   std::string CondicaoTaxa() const;

@@ -28,6 +28,8 @@ namespace escrita {
 
 namespace DadosScriptItemLancamentoScripts_ {
 
+const char* const cSemProdutos = " and (not exists(select bdchave from ";
+
 // The model lists of the document-register families.
 const std::vector<int> cModelosC500{6, 28, 29, 66};
 const std::vector<int> cModelosD100{7, 8, 9, 10, 26, 27, 57, 67, 63};
@@ -166,12 +168,14 @@ std::string TDadosScriptItemLancamento::CondicaoParticipante(const std::string& 
   return w.Texto();
 }
 
-std::string TDadosScriptItemLancamento::TextoWhere() const {
-  // The run writes the screen's nature condition over its own item aliases: here the entry's items
-  // are joined as itens.
-  TTextoSQL w = TrocaForaDeLiterais(FWhereSql, "entitens.", "itens.");
-  w = TrocaForaDeLiterais(w, "saiitens.", "itens.");
-  w = TrocaForaDeLiterais(w, "seritens.", "itens.");
+std::string TDadosScriptItemLancamento::TextoWhere(const char* prItens) const {
+  // The run writes the screen's nature condition over its own item aliases: here it is written over
+  // the statement's item line (item.) or the entry's items (itens.).
+  const bool wItem = std::string_view(prItens) == "item.";
+  TTextoSQL w = FWhereSql;
+  for (TTextoSQL::TTrecho t : {TTextoSQL::TTrecho("entitens."), TTextoSQL::TTrecho("saiitens."),
+                               TTextoSQL::TTrecho("seritens.")})
+    w = wItem ? TrocaForaDeLiterais(w, t, "item.") : TrocaForaDeLiterais(w, t, "itens.");
   return w.Texto();
 }
 
@@ -197,7 +201,7 @@ std::string TDadosScriptItemLancamento::TaxaFiltro(bool prNova) const {
   return {};
 }
 
-std::string TDadosScriptItemLancamento::CondicaoItens(bool prFiltraValor) const {
+std::string TDadosScriptItemLancamento::CondicoesItem(bool prFiltraValor) const {
   auto& l = Linha();
   const bool wEntrada = FTipoLan == tltEntradas;
   std::string w = "item.bdcodemp = " + std::to_string(EmpresaSelecao()) + " " + GetWhereChaveBetween("item");
@@ -222,22 +226,17 @@ std::string TDadosScriptItemLancamento::CondicaoItens(bool prFiltraValor) const 
                       ".");
     w += " and item.BDCODATVM = " + std::to_string(wAtividade) + " ";
   }
+  return w + CondicaoTaxa();
+}
+
+std::string TDadosScriptItemLancamento::CondicaoItens(bool prFiltraValor) const {
   // The entry among the selected ones, with the row's header conditions.
-  const std::string wWhere = TextoWhere();
-  w += " and exists (select first 1 lanfil.bdchave from (" + GetSQLConsultaFiltrada() + ") lanfil ";
-  if (Contem(wWhere, "BDCODNAT"))
-    w += "join " + TabelaItens() + " itens on itens.bdcodemp = lanfil.bdcodemp and itens.bdchave = lanfil.bdchave ";
-  std::string c = wWhere;
+  std::string w = CondicoesItem(prFiltraValor) + " and exists (select first 1 lanfil.bdchave from (" +
+                  GetSQLConsultaFiltrada() + ") lanfil ";
+  std::string c = TextoWhere("item.");
   CondicoesCabecalho(c, "lanfil", nullptr, true);
   Junta(c, "lanfil.bdcodemp = item.bdcodemp and lanfil.bdchave = item.bdchave");
-  w += c + ") ";
-  // Service items carry no ICMS rate and have no several-rates table.
-  if (const std::string r = TaxaFiltro(true); !r.empty() && !EhServico())
-    w += " and ((item.bdaliqicms = " + r + ") or (exists(select bdchave from " + TabelaVarAliq() +
-         " varaliq where item.bdcodemp = varaliq.bdcodemp and item.bdchave = varaliq.bdchave and item.bdordem = "
-         "varaliq.bdordem and varaliq.bdaliqicms = " +
-         r + "))) ";
-  return w;
+  return w + c + ") ";
 }
 
 // ---- the items a row matched
@@ -262,9 +261,13 @@ void TDadosScriptItemLancamento::RegistraItensDaLinha() {
   const std::string wLinha = std::to_string(Linha().GetCODPLATROCA()) + ", " + std::to_string(Linha().GetCHAVE());
   Adiciona("delete from TMP_OKA_TPLANOTROCA_ITENS where BDCODPLATROCA = " + std::to_string(Linha().GetCODPLATROCA()) +
            " and BDCHAVETROCA = " + std::to_string(Linha().GetCHAVE()));
+  // The selected entries joined to their lines: one pass over the run's entries, each line by its key.
+  std::string c = TextoWhere("item.");
+  CondicoesCabecalho(c, "lanfil", nullptr, true);
+  Junta(c, CondicoesItem(true));
   Adiciona("insert into TMP_OKA_TPLANOTROCA_ITENS (BDCODPLATROCA, BDCHAVETROCA, BDCODEMP, BDCHAVE, BDORDEM) select " +
-           wLinha + ", item.BDCODEMP, item.BDCHAVE, item.BDORDEM from " + TabelaItens() + " item where " +
-           CondicaoItens(true));
+           wLinha + ", item.BDCODEMP, item.BDCHAVE, item.BDORDEM from (" + GetSQLConsultaFiltrada() + ") lanfil join " +
+           TabelaItens() + " item on (item.bdcodemp = lanfil.bdcodemp and item.bdchave = lanfil.bdchave)" + c);
   FItensRegistrados = true;
 }
 
@@ -276,6 +279,17 @@ std::string TDadosScriptItemLancamento::CondicaoTaxa() const {
          " varaliq where item.bdcodemp = varaliq.bdcodemp and item.bdchave = varaliq.bdchave and item.bdordem = "
          "varaliq.bdordem and varaliq.bdaliqicms = " +
          r + "))) ";
+}
+
+void TDadosScriptItemLancamento::AtualizaItensDaLinha(const std::vector<std::string>& prSet,
+                                                      const std::string& prCondicao) {
+  // Driven by the matched lines, each item reached by its key: the work grows with the lines the
+  // row matched, not with the item table.
+  Adiciona("execute block as declare e integer; declare c integer; declare o integer; begin for select BDCODEMP, "
+           "BDCHAVE, BDORDEM from TMP_OKA_TPLANOTROCA_ITENS where BDCODPLATROCA = " +
+           std::to_string(Linha().GetCODPLATROCA()) + " and BDCHAVETROCA = " + std::to_string(Linha().GetCHAVE()) +
+           " into :e, :c, :o do update " + FTableName + " item set " + Junta(prSet, ", ") +
+           " where item.BDCODEMP = :e and item.BDCHAVE = :c and item.BDORDEM = :o" + prCondicao + "; end");
 }
 
 // ---- value actions
@@ -463,7 +477,11 @@ namespace DadosScriptItemLancamentoScripts_ {
 
 struct TListaSetItem {
   std::vector<std::string> Linhas;
-  void Add(const std::string& prColuna, const std::string& prValor) { Linhas.push_back(prColuna + " = " + prValor); }
+  std::vector<std::pair<std::string, std::string>> Pares;  // column, value
+  void Add(const std::string& prColuna, const std::string& prValor) {
+    Linhas.push_back(prColuna + " = " + prValor);
+    Pares.emplace_back(Trim(prColuna), prValor);
+  }
 };
 
 }  // namespace DadosScriptItemLancamentoScripts_
@@ -508,13 +526,12 @@ void TDadosScriptItemLancamento::SetUpdateItem(const std::string& prTableNameSpe
 
   // The matched lines of the entries of the family's models whose register rows pass the row's
   // PIS/COFINS CST filters.
-  Adiciona("update " + FTableName + " item set " + Junta(s.Linhas, ", ") + " where " + ItemDaLinha("item") +
-           CondicaoTaxa() + RestricaoRegistro(prTableNameSped, prModelos));
+  AtualizaItensDaLinha(s.Linhas, CondicaoTaxa() + RestricaoRegistro(prTableNameSped, prModelos));
   FAliqICMSNovaItem = FAliqICMS;
 }
 
-void TDadosScriptItemLancamento::SetUpdateItemSemCSTPISCOF(bool prValidando) {
-  RegistraItensDaLinha();
+std::vector<std::pair<std::string, std::string>> TDadosScriptItemLancamento::ListaSetSemCSTPISCOF(
+    bool prValidando) const {
   TListaSetItem s;
   std::string X, Y;
   SetCamposIsentasOutrasICMS(X, Y);
@@ -576,13 +593,35 @@ void TDadosScriptItemLancamento::SetUpdateItemSemCSTPISCOF(bool prValidando) {
       for (const char* c : {"item.bdvlrcontab", "item.bdisentasicms", "item.bdoutrasicms", "item.bddesconto"})
         s.Add(c, "0");
   }
+  return s.Pares;
+}
+
+bool TDadosScriptItemLancamento::PrecisaValidacao() const {
+  // The checking statement writes first what the full one would read of it: needed only when a
+  // value of the full statement reads a column the checking one changes (a column set to itself
+  // changes nothing).
+  std::vector<std::string> wMudadas;
+  for (const auto& [c, v] : ListaSetSemCSTPISCOF(true))
+    if (LowerCase(Trim(v)) != LowerCase(c)) wMudadas.push_back(LowerCase(c.substr(c.find('.') + 1)));
+  for (const auto& [c, v] : ListaSetSemCSTPISCOF(false)) {
+    const std::string w = LowerCase(v);
+    for (const std::string& m : wMudadas)
+      if (w.find(m) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void TDadosScriptItemLancamento::SetUpdateItemSemCSTPISCOF(bool prValidando) {
+  RegistraItensDaLinha();
+  TListaSetItem s;
+  for (const auto& [c, v] : ListaSetSemCSTPISCOF(prValidando)) s.Add(c, v);
   if (s.Linhas.empty()) return;
   if (!FCodNat.empty()) SetStatusTrocaCFOP({}, {});
-  const std::string wCondicao = ItemDaLinha("item") + CondicaoTaxa();
+  const std::string wCondicao = CondicaoTaxa() + cSemProdutos + TabelaProdutos() +
+                                 " pro where pro.bdcodemp = item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem "
+                                 "= item.bdordem))";
   if (Linha().GetALIQICMSFIL() > Currency() && !FAliqICMS.Vazio()) FAliqICMSNovaItem = FAliqICMS;
-  Adiciona("update " + FTableName + " item set " + Junta(s.Linhas, ", ") + " where " + wCondicao +
-           " and (not exists(select bdchave from " + TabelaProdutos() +
-           " pro where pro.bdcodemp = item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem = item.bdordem))");
+  AtualizaItensDaLinha(s.Linhas, wCondicao);
 }
 
 void TDadosScriptItemLancamento::SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer* prRetSer) {
@@ -619,11 +658,11 @@ void TDadosScriptItemLancamento::SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer*
   }
   // An update without SET would be an error: nothing is appended.
   if (s.Linhas.empty()) return;
-  const std::string wCondicao = ItemDaLinha("item") + CondicaoTaxa();
+  const std::string wCondicao = CondicaoTaxa() + cSemProdutos + TabelaProdutos() +
+                                 " pro where pro.bdcodemp = item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem "
+                                 "= item.bdordem))";
   if (Linha().GetALIQICMSFIL() > Currency() && !FAliqICMS.Vazio()) FAliqICMSNovaItem = FAliqICMS;
-  Adiciona("update " + FTableName + " item set " + Junta(s.Linhas, " , ") + " where " + wCondicao +
-           " and (not exists(select bdchave from " + TabelaProdutos() +
-           " pro where pro.bdcodemp = item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem = item.bdordem))");
+  AtualizaItensDaLinha(s.Linhas, wCondicao);
 }
 
 // ---- choosing the statements of a row
@@ -684,14 +723,14 @@ void TDadosScriptItemLancamento::SetScriptItemLancamentoAcaoItemLanc(TDadosScrip
     if ((!FAliqICMS.Vazio() && wFiltroTaxa == Currency()) || !FBaseICMS.Vazio() || !FVlrICMS.Vazio()) {
       // The several-rates rows of the items about to be rewritten go while those items still match.
       if (!EhServico()) SetScriptDeleteVariasAliquotasICMS({}, {});
-      SetUpdateItemSemCSTPISCOF(true);
+      if (PrecisaValidacao()) SetUpdateItemSemCSTPISCOF(true);
     } else if (FAliqICMS.Vazio()) {
       if (FAcaoVlrPIS == taoIncluirAlterar || FAcaoVlrPIS == taoZerar || FAcaoVlrCofins == taoIncluirAlterar ||
           FAcaoVlrCofins == taoZerar || (prRetSer && !prRetSer->FVALORIRRFRET.Vazio()))
         SetUpdateItemSemPISCOF(prRetSer);
     } else {
       if (!EhServico()) SetScriptUpdateVariasAliquotasICMS({}, {});
-      SetUpdateItemSemCSTPISCOF(true);
+      if (PrecisaValidacao()) SetUpdateItemSemCSTPISCOF(true);
     }
     SetUpdateItemSemCSTPISCOF(false);
   }
@@ -759,7 +798,7 @@ void TDadosScriptItemLancamento::SetScriptItemLancamentoAcaoMovProd(TDadosScript
   w += " and exists (select first 1 lanfil.bdchave from (" + GetSQLConsultaFiltrada() + ") lanfil join " + FTableName +
        " itens on itens.bdcodemp = lanfil.bdcodemp and itens.bdchave = lanfil.bdchave join " + P +
        " prod on (prod.BDCODEMP = ITENS.BDCODEMP and prod.BDCHAVE = ITENS.BDCHAVE and prod.BDORDEM = ITENS.BDORDEM) ";
-  std::string c = TextoWhere();
+  std::string c = TextoWhere("itens.");
   CondicoesCabecalho(c, "lanfil", nullptr, true);
   if (wServico) {
     if (TField* f = l.FindField("BDCODATVM"); f && !f->IsNull() && StrToInt64Def(Trim(f->AsString()), 0) > 0)
@@ -867,9 +906,6 @@ void TDadosScriptItemLancamento::SetStatusTrocaCFOP(const std::string& prTableNa
 
 // ---- several-rates rows and SP substitute tax
 
-namespace DadosScriptItemLancamentoScripts_ {
-const char* const cSemProdutos = " and (not exists(select bdchave from ";
-}
 
 void TDadosScriptItemLancamento::SetScriptDeleteVariasAliquotasICMS(const std::string& prTableNameSped,
                                                                     const std::vector<int>& prModelos) {
@@ -995,7 +1031,7 @@ void TDadosScriptItemLancamento::ExcluirLancamentosAuxiliares(const std::string&
                     " itens on (itens.bdcodemp = lanfil.bdcodemp and itens.bdchave = lanfil.bdchave) ";
     if (T == "TOL_OKA_EMP_TMOVENTOCO_GIASP")
       w += "JOIN OKA_BASE_TNATOP nat ON(nat.bdCODNAT = itens.bdCODNAT and nat.bdLANDIFALIQNAT <> 'TRUE') ";
-    std::string c = TextoWhere();
+    std::string c = TextoWhere("itens.");
     Junta(c, "lanfil.bdcodemp = " + std::to_string(EmpresaSelecao()));
     CondicoesCabecalho(c, "lanfil", nullptr, false);
     Junta(c, GetSQLCFOPFiltroF11(static_cast<int>(wNat), FDAONatOpe, "itens", false));

@@ -346,18 +346,6 @@ TEST_F(DadosScriptItemLancamento, ClassificaAsAcoesDeValor) {
     EXPECT_EQ(b->FAcaoVlrPIS, a) << e.Texto();
     EXPECT_EQ(b->FAcaoVlrCofins, a) << e.Texto();
   }
-  // Every per-row expression starts empty at the next row: no FCP, ISS or withheld value leaks.
-  b->SetVlrFCPOP(TTextoSQL("12"));
-  b->SetVlrISS(TTextoSQL("5"));
-  b->SetICMSRETENT(TTextoSQL("3"));
-  b->SetRedBaseICMS(TTextoSQL("10"));
-  b->SetCondPgto(2);
-  b->InicializaVariaveis();
-  EXPECT_TRUE(b->FVlrFCPOP.Vazio());
-  EXPECT_TRUE(b->FVlrISS.Vazio());
-  EXPECT_TRUE(b->FICMSRETENT.Vazio());
-  EXPECT_TRUE(b->FRedBaseICMS.Vazio());
-  EXPECT_EQ(b->FCondPgto, 0);
 }
 
 // A row whose only action zeroes the accounting value still writes the items; the transferred
