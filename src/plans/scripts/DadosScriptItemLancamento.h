@@ -221,6 +221,8 @@ private:
   void Adiciona(const std::string& prSQL);
   std::string FSufixo;              // ENT, SAI or SER
   bool FItensRegistrados = false;   // the current row's matched lines are recorded
+  mutable std::string FChaveNaturezasFiltro;  // plan.row.CFOP of FNaturezasFiltro
+  mutable std::string FNaturezasFiltro;       // the natures of the row's CFOP filter, as a list
 };
 
 }  // namespace escrita

@@ -154,7 +154,23 @@ bool TDadosScriptItemLancamento::TemFiltroCFOP() const {
 
 std::string TDadosScriptItemLancamento::CondicaoCFOP(const std::string& prApelido) const {
   if (!TemFiltroCFOP()) return {};
-  return GetSQLCFOPFiltroF11(GetCFOPFiltro(), FDAONatOpe, prApelido, true);
+  // The natures of the filter (the base's condition), read once per row: the statements compare the
+  // line's nature with a list of numbers, which the engine checks without a query per line.
+  const int wCfop = GetCFOPFiltro();
+  const std::string wChave = std::to_string(Linha().GetCODPLATROCA()) + "." + std::to_string(Linha().GetCHAVE()) + "." +
+                             std::to_string(wCfop);
+  if (wChave != FChaveNaturezasFiltro) {
+    TSQLMGRDoPool m;
+    m->CommandText("select x.bdcodnat from OKA_BASE_TNATOP x where 1 = 1 " +
+                       GetSQLCFOPFiltroF11(wCfop, FDAONatOpe, "x", true) + " order by 1",
+                   eaOpen);
+    std::vector<std::string> w;
+    for (m->First(); !m->Eof(); m->Next()) w.push_back(std::to_string(m->Fields(0).AsInteger()));
+    FNaturezasFiltro = w.empty() ? std::string() : Junta(w, ", ");
+    FChaveNaturezasFiltro = wChave;
+  }
+  if (FNaturezasFiltro.empty()) return " and 1 = 0 ";
+  return " and " + Id(prApelido) + ".bdcodnat in (" + FNaturezasFiltro + ") ";
 }
 
 std::string TDadosScriptItemLancamento::CondicaoParticipante(const std::string& prApelido) const {

@@ -581,6 +581,30 @@ TEST_F(DadosScriptItemLancamento, FunruralZeraINSSEFixaFPAS) {
   }
 }
 
+// Funrural: a row that only zeroes INSS removes the rows left without any rate and keeps the others;
+// the acquisition code and the value base follow the row and the note.
+TEST_F(DadosScriptItemLancamento, FunruralSemTaxasEApagado) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  auto d2 = TCenarioLivros::DocumentoPadrao();
+  d2.Chave = 16;
+  FCenario->Grava(d2);
+  Funrural(15, "1.30", "0.10");
+  Funrural(16, "1.30", "0");
+  Linha(1, tltEntradas, [](auto& m) {
+    m.SetCODNAT(TCenarioLivros::cNatureza);
+    m.SetALIQFUNRURAL(1);
+    m.SetALIQFUNRURALACAO(Moeda("1.30"));
+    m.SetCODAQUIRURACAO(2);
+  });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Executa(tltEntradas, [](TDadosScriptItemLancamento& b) { CaminhoItem(b); });
+    EXPECT_EQ(Coluna("select BDCHAVE || ':' || cast(BDALIQFUNRURAL as numeric(15,2)) || ':' || cast(BDALIQGILRAT as "
+                     "numeric(15,2)) || ':' || BDCODAQUIRUR from OKA_EMP_TMOVENTFUNRURAL order by BDCHAVE"),
+              std::vector<std::string>{"15:0.00:0.10:2"});
+  }
+}
+
 // A row that filters the nature it rewrites, with the CST, rate, base and value of ICMS: every
 // statement of the row reaches the lines it matched, though the first one already gave them the
 // new nature and CST (a filter read again would lose them). Nothing else moves.
