@@ -1,6 +1,12 @@
 #include "PlanoTrocaTeste.h"
 
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "platform/kvt/dao/DAOFactory.h"
 
@@ -36,6 +42,55 @@ void GravaBaseComposta(TComponent& prDono, int prPlano, int prChave, TImpostoTro
   d->FieldByName("BDCODTPIMP").SetAsInteger(prImposto);
   for (const char* c : prColunas) d->FieldByName(c).SetAsString("TRUE");
   d->Post();
+}
+
+TTelaPlanoPeriodo::TTelaPlanoPeriodo(int prEmpresa, int prPlano) : FEmpresa(prEmpresa) {
+  Empresa.SetValor(prEmpresa);
+  Plano.SetValor(prPlano);
+  DataIni.SetData(EncodeDate(2024, 3, 1));
+  DataFim.SetData(EncodeDate(2024, 3, 31));
+}
+
+void TTelaPlanoPeriodo::Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo) {
+  r.EditCodEmp = &Empresa;
+  r.EditCodPlanoTroca = &Plano;
+  r.EditChave = &Chave;
+  r.EditDataInicial = &DataIni;
+  r.EditDataFinal = &DataFim;
+  r.TipoTrocaLancTroca = prTipo;
+  r.Inconsistencias = &Inconsistencias;
+  r.ListaDocumentos = &Documentos;
+  r.edChaveInicial = &ChaveIni;
+  r.edChaveFinal = &ChaveFim;
+  r.edNumDocIni = &DocIni;
+  r.edNumDocFim = &DocFim;
+  r.cbPagamento = &Pagamento;
+  r.edCodTer = &Participante;
+  r.edCodNat = &Natureza;
+  r.edVlrIgualA = &VlrIgual;
+  r.edVlrMenorQue = &VlrMenor;
+  r.edVlrMaiorQue = &VlrMaior;
+  r.EditEquipamentoSAT = &SAT;
+  TComponent d(nullptr);
+  if (prTipo == tltEntradas) {
+    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where ENT.BDCODEMP = ");
+    w << FEmpresa;
+    m->GetConsultaEntrada(w);
+    r.SqlConsultaOriginal = m->GetCommandText();
+  } else if (prTipo == tltSaidas) {
+    auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where SAI.BDCODEMP = ");
+    w << FEmpresa;
+    m->GetConsultaSaida(w);
+    r.SqlConsultaOriginal = m->GetCommandText();
+  } else {
+    auto* m = TLancamentoServicoMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where ser.BDCODEMP = ");
+    w << FEmpresa;
+    m->GetConsultaServico(w);
+    r.SqlConsultaOriginal = m->GetCommandText();
+  }
 }
 
 }  // namespace teste

@@ -7,12 +7,20 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/Variant.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/Mask.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
-class TComponent;
 class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TPlanoTrocaLancamentosMGR;
 
 namespace teste {
 
@@ -30,6 +38,27 @@ void ColunaPlano(TOKA_BASE_TPLANOACOESTROCAMGR& prLinha, const char* prColuna, c
 // prImposto, as the base dialog stores them.
 void GravaBaseComposta(TComponent& prDono, int prPlano, int prChave, TImpostoTroca prImposto, bool prSoma,
                        const std::vector<const char*>& prColunas);
+
+// The host's plan-application screen for a period run of company prEmpresa, plan prPlano, March
+// 2024: its controls handed to the run, and the consultation of the entry, exit or service screen
+// of the kind.
+struct TTelaPlanoPeriodo {
+  TComponent Dono{nullptr};
+  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono}, Participante{&Dono}, SAT{&Dono};
+  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
+  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
+  TMaskEdit Natureza{&Dono};
+  TComboBox Pagamento{&Dono};
+  TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
+  TInconsistencias_KVT Inconsistencias{nullptr};
+  TStringList Documentos;
+
+  TTelaPlanoPeriodo(int prEmpresa, int prPlano);
+  void Liga(TPlanoTrocaLancamentosMGR& prRun, TTipoLancTroca prTipo);
+
+private:
+  int FEmpresa;
+};
 
 }  // namespace teste
 }  // namespace escrita

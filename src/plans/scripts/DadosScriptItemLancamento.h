@@ -144,8 +144,10 @@ public:
   // Item path: everything but PIS/COFINS on items without product lines; prValidando leaves out the
   // ICMS base and value and the ISS lines. Nothing without a SET line.
   void SetUpdateItemSemCSTPISCOF(bool prValidando);
-  // The assignments of SetUpdateItemSemCSTPISCOF (column, value), in order.
-  std::vector<std::pair<std::string, std::string>> ListaSetSemCSTPISCOF(bool prValidando) const;
+  // The assignments of SetUpdateItemSemCSTPISCOF (column, value), in order; prRegistro: those of
+  // SetUpdateItem (the register path).
+  std::vector<std::pair<std::string, std::string>> ListaSetSemCSTPISCOF(bool prValidando,
+                                                                        bool prRegistro = false) const;
   // Whether the checking statement must run before the full one: a value of the full statement
   // reads a column the checking statement changes.
   bool PrecisaValidacao() const;

@@ -507,39 +507,7 @@ void TDadosScriptItemLancamento::SetUpdateItem(const std::string& prTableNameSpe
   RegistraItensDaLinha();
   if (!FCodNat.empty()) SetStatusTrocaCFOP(prTableNameSped, prModelos);
   TListaSetItem s;
-  std::string X, Y;
-  SetCamposIsentasOutrasICMS(X, Y);
-  if (!FCodCSTICMS.Vazio()) s.Add("item.bdcodcsticms", FCodCSTICMS.Texto());
-  if (!FCodNat.empty()) s.Add("item.bdcodnat", std::to_string(StrToInt64Def(FCodNat, 0)));
-  if (!FAliqICMS.Vazio()) s.Add("item.bdaliqicms", FAliqICMS.Texto());
-  if (!FBaseICMS.Vazio()) {
-    s.Add("item.bdbaseicms", FBaseICMS.Texto());
-    if (!FZerarVlrContab && !X.empty()) {
-      s.Add("item.bdisentasicms", X);
-      s.Add("item.bdoutrasicms ", Y);
-    }
-  } else if (InteiroOu(Linha(), "BDLANCAREMICMSACAO", 0) > 0 && !FZerarVlrContab && !X.empty()) {
-    s.Add("item.bdisentasicms", X);
-    s.Add("item.bdoutrasicms", Y);
-  }
-  if (!FRedBaseICMS.Vazio()) s.Add("item.bdREDBCICMS", FRedBaseICMS.Texto());
-  if (!FVlrICMS.Vazio()) s.Add("item.bdvlricms", FVlrICMS.Texto());
-  if (!FAliqST.Vazio()) s.Add("item.bdaliqst", GetSqlST("item.bdaliqst", FAliqST.Texto()));
-  if (!FBaseST.Vazio()) s.Add("item.bdbasest", GetSqlST("item.bdbasest", FBaseST.Texto()));
-  if (!FVlrST.Vazio()) s.Add("item.bdvlrst", GetSqlST("item.bdvlrst", FVlrST.Texto()));
-  if (!FBaseIPI.Vazio()) s.Add("item.bdbaseipi", FBaseIPI.Texto());
-  if (!FVlrIPI.Vazio()) s.Add("item.bdvlripi", FVlrIPI.Texto());
-  if (!FBaseIPI.Vazio() || !FVlrIPI.Vazio() || !FVlrST.Vazio()) {
-    std::string I, O;
-    SetCamposIsentasOutrasIPI(I, O);
-    s.Add("item.bdisentasipi", I);
-    s.Add("item.bdoutrasipi", O);
-  }
-  s.Add("item.bdvlrpis", GetSqlValorPISItem());
-  s.Add("item.bdvlrcofins", GetSqlValorCofinsItem());
-  if (FZerarVlrContab)
-    for (const char* c : {"item.bdvlrcontab", "item.bdisentasicms", "item.bdoutrasicms", "item.bddesconto"}) s.Add(c, "0");
-
+  for (const auto& [c, v] : ListaSetSemCSTPISCOF(false, true)) s.Add(c, v);
   // The matched lines of the entries of the family's models whose register rows pass the row's
   // PIS/COFINS CST filters.
   AtualizaItensDaLinha(s.Linhas, CondicaoTaxa() + RestricaoRegistro(prTableNameSped, prModelos));
@@ -547,7 +515,7 @@ void TDadosScriptItemLancamento::SetUpdateItem(const std::string& prTableNameSpe
 }
 
 std::vector<std::pair<std::string, std::string>> TDadosScriptItemLancamento::ListaSetSemCSTPISCOF(
-    bool prValidando) const {
+    bool prValidando, bool prRegistro) const {
   TListaSetItem s;
   std::string X, Y;
   SetCamposIsentasOutrasICMS(X, Y);
@@ -582,16 +550,20 @@ std::vector<std::pair<std::string, std::string>> TDadosScriptItemLancamento::Lis
     if (!FAliqST.Vazio()) s.Add("item.bdaliqst", GetSqlST("item.bdaliqst", FAliqST.Texto()));
     if (!FBaseST.Vazio()) s.Add("item.bdbasest", GetSqlST("item.bdbasest", FBaseST.Texto()));
     if (!FVlrST.Vazio()) s.Add("item.bdvlrst", GetSqlST("item.bdvlrst", FVlrST.Texto()));
-    if (FTipoLan == tltEntradas) {
+    // The register rows stand for the items of their documents: no ST-not-taxed, ICMS-withheld,
+    // concurrent-ICMS or FCP lines there.
+    if (FTipoLan == tltEntradas && !prRegistro) {
       if (!FVALNTRIBST.Vazio()) s.Add("item.bdVALNTRIBST", GetSqlST("item.bdVALNTRIBST", FVALNTRIBST.Texto()));
       if (!FICMSRETENT.Vazio()) s.Add("item.bdICMSRETENT", GetSqlST("item.bdICMSRETENT", FICMSRETENT.Texto()));
     }
-    if (!FBICMSCONC.Vazio()) s.Add("item.bdBICMSCONC", "0");
-    if (!FALIQICMSCONC.Vazio()) s.Add("item.bdALIQICMSCONC", "0");
-    if (!FVLRICMSCONC.Vazio()) s.Add("item.bdVLRICMSCONC", "0");
+    if (!prRegistro) {
+      if (!FBICMSCONC.Vazio()) s.Add("item.bdBICMSCONC", "0");
+      if (!FALIQICMSCONC.Vazio()) s.Add("item.bdALIQICMSCONC", "0");
+      if (!FVLRICMSCONC.Vazio()) s.Add("item.bdVLRICMSCONC", "0");
+    }
     if (!FBaseIPI.Vazio()) s.Add("item.bdbaseipi", FBaseIPI.Texto());
     if (!FVlrIPI.Vazio()) s.Add("item.bdvlripi", FVlrIPI.Texto());
-    if (!FVlrFCPOP.Vazio()) s.Add("item.BDVLRFCP", FVlrFCPOP.Texto());
+    if (!FVlrFCPOP.Vazio() && !prRegistro) s.Add("item.BDVLRFCP", FVlrFCPOP.Texto());
     if (!FBaseIPI.Vazio() || !FVlrIPI.Vazio() || !FVlrST.Vazio()) {
       std::string I, O;
       SetCamposIsentasOutrasIPI(I, O);

@@ -80,67 +80,6 @@ public:
   ~TFamiliaTeste() { TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia); }
 };
 
-// The host's plan-application screen, its controls handed to the run.
-struct TTela {
-  TComponent Dono{nullptr};
-  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono}, Participante{&Dono}, SAT{&Dono};
-  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
-  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
-  TMaskEdit Natureza{&Dono};
-  TComboBox Pagamento{&Dono};
-  TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
-  TInconsistencias_KVT Inconsistencias{nullptr};
-  TStringList Documentos;
-
-  TTela() {
-    Empresa.SetValor(TCenarioLivros::cEmpresa);
-    Plano.SetValor(cPlano);
-    DataIni.SetData(EncodeDate(2024, 3, 1));
-    DataFim.SetData(EncodeDate(2024, 3, 31));
-  }
-
-  void Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo) {
-    r.EditCodEmp = &Empresa;
-    r.EditCodPlanoTroca = &Plano;
-    r.EditChave = &Chave;
-    r.EditDataInicial = &DataIni;
-    r.EditDataFinal = &DataFim;
-    r.TipoTrocaLancTroca = prTipo;
-    r.Inconsistencias = &Inconsistencias;
-    r.ListaDocumentos = &Documentos;
-    r.edChaveInicial = &ChaveIni;
-    r.edChaveFinal = &ChaveFim;
-    r.edNumDocIni = &DocIni;
-    r.edNumDocFim = &DocFim;
-    r.cbPagamento = &Pagamento;
-    r.edCodTer = &Participante;
-    r.edCodNat = &Natureza;
-    r.edVlrIgualA = &VlrIgual;
-    r.edVlrMenorQue = &VlrMenor;
-    r.edVlrMaiorQue = &VlrMaior;
-    r.EditEquipamentoSAT = &SAT;
-    TComponent d(nullptr);
-    if (prTipo == tltEntradas) {
-      auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where ENT.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaEntrada(w);
-      r.SqlConsultaOriginal = m->GetCommandText();
-    } else if (prTipo == tltSaidas) {
-      auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where SAI.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaSaida(w);
-      r.SqlConsultaOriginal = m->GetCommandText();
-    } else {
-      auto* m = TLancamentoServicoMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where ser.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaServico(w);
-      r.SqlConsultaOriginal = m->GetCommandText();
-    }
-  }
-};
 
 // What a test does with the builder for the matched row, after the plan manager's hand-over.
 using TDirige = std::function<void(TDadosScriptItemLancamento&)>;
@@ -275,7 +214,7 @@ protected:
     TDadosScriptItemLancamento* b = nullptr;
     TSQLMGR* wEmpresa = TSQLMGR::CreateMgr(&wDono);
     TStringListSQL wAntesPreContab;
-    TTela t;
+    teste::TTelaPlanoPeriodo t(TCenarioLivros::cEmpresa, cPlano);
     TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
       const bool wProduto = l.Rota == rppMovProd || l.Rota == rppMovProdSer;
       if (wProduto != (prRotas == rtProduto)) return;
