@@ -65,9 +65,6 @@ std::string Junta(const std::vector<std::string>& prPartes, const char* prSepara
   for (size_t i = 0; i < prPartes.size(); ++i) w += (i ? prSeparador : "") + prPartes[i];
   return w;
 }
-bool Contem(const std::string& prTexto, const char* prPalavra) {
-  return UpperCase(prTexto).find(prPalavra) != std::string::npos;
-}
 // A "TRUE"/"FALSE" column of the plan row.
 bool Verdadeiro(TOKA_BASE_TPLANOACOESTROCA& prLinha, const char* prColuna) {
   TField* f = prLinha.FindField(prColuna);
@@ -1063,7 +1060,7 @@ void TDadosScriptItemLancamento::SetScriptAtualizaValoresFunrural() {
   if (FFiltrosTelaTroca && !TFiltrosTelaTroca::Marcada(FFiltrosTelaTroca->EditckFunrural())) return;
   auto& l = Linha();
   const bool wEntrada = FTipoLan == tltEntradas;
-  const Currency wTaxas[3] = {MoedaDe(l, "BDALIQFUNRURALACAO"), MoedaDe(l, wEntrada ? "BDALIQFPASACAO" : "BDALIQFPASACAO"),
+  const Currency wTaxas[3] = {MoedaDe(l, "BDALIQFUNRURALACAO"), MoedaDe(l, "BDALIQFPASACAO"),
                               MoedaDe(l, "BDALIQGILRATACAO")};
   const int wAcoes[3] = {InteiroOu(l, "BDALIQFUNRURAL", 0), InteiroOu(l, "BDALIQFPAS", 0), InteiroOu(l, "BDALIQGILRAT", 0)};
   const int wCodigo = InteiroOu(l, wEntrada ? "BDCODAQUIRURACAO" : "BDORDEMINDCOM", -1);
