@@ -793,6 +793,32 @@ TEST_F(DadosScriptItemLancamento, ServicoIRRFPelasSuasLinhasA170) {
   EXPECT_EQ(Coluna("select count(*) from OKA_EMP_TMOVSERSTATUS where BDCODJUS = 4"), std::vector<std::string>{"0"});
 }
 
+// The item path on services (no A170 lines): the IRRF withheld written over the item's own values
+// and the nature of income only when it is valid on the document's issue date (05/03/2024).
+TEST_F(DadosScriptItemLancamento, ServicoIRRFNoCaminhoDoItem) {
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());  // key 35: items of 1000.00 and 500.00
+  Grava(TOKA_BASE_TNATRENDMGR::CreateMgr(&FDono, true), "OKA_BASE_TNATREND",
+        {{"BDCODNATREND", 99902}, {"BDDATAINI", EncodeDate(2024, 4, 1)}, {"BDDATAFIM", EncodeDate(2024, 6, 30)}});
+  Linha(1, tltServRec, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNaturezaServicoTomado); });
+  const std::string cColunas =
+      "coalesce(cast(BDVLRIRSER as numeric(15,2)), -1) || '/' || coalesce(BDNATRENDIR, -1)";
+  auto wExecuta = [&] {
+    TDadosScriptRetencaoSer r(nullptr);
+    r.FVALORIRRFRET = TTextoSQL("cast(mov.BDVLRCONTAB / 100 as numeric(15,2))");
+    r.FCODNATRENDIRRF = TTextoSQL("99902");
+    Executa(tltServicos, [&](TDadosScriptItemLancamento& b) {
+      b.DefineAcoesTrocaOnlineAcaoItemLanc(nullptr, &r);
+      b.SetScriptItemLancamentoAcaoItemLanc(&r);
+    });
+  };
+  wExecuta();
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSERITENS", cColunas.c_str()), (std::vector<std::string>{"7.35.1=10.00/-1", "7.35.2=5.00/-1"}));
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TNATREND set BDDATAINI = '2024-01-01' where BDCODNATREND = 99902");
+  wExecuta();
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSERITENS", cColunas.c_str()),
+            (std::vector<std::string>{"7.35.1=10.00/99902", "7.35.2=5.00/99902"}));
+}
+
 // The product-line path on goods: a new nature reaches the item lines whose product lines match
 // the row's product; the entry records the CFOP exchange once; another company's entry stays.
 TEST_F(DadosScriptItemLancamento, NaturezaPelasLinhasDeProduto) {
