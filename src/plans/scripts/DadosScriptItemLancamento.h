@@ -198,6 +198,9 @@ private:
   // The matched lines of the row (alias item) meeting prCondicao (" and "-joined, may be empty)
   // take the assignments prSet.
   void AtualizaItensDaLinha(const std::vector<std::string>& prSet, const std::string& prCondicao);
+  // The same for the matched lines without product lines, at the row's rate; a rate filter then
+  // follows the new rate.
+  void AtualizaItensSemProdutos(const std::vector<std::string>& prSet);
   // The rate condition on the lines (alias item): the new rate once a statement of the row wrote it,
   // else the row's rate filter; none for services.
   std::string CondicaoTaxa() const;

@@ -497,6 +497,27 @@ struct TListaSetItem {
   }
 };
 
+// The zeroed accounting value of a line, with the exempt and other amounts (of ISS for services)
+// and the discount.
+void ZeraValorContabil(TListaSetItem& s, bool prServico) {
+  if (prServico)
+    for (const char* c : {"item.bdvlrcontab", "item.BDISENTASISSSER", "item.BDOUTRASISSSER", "item.bddesconto"})
+      s.Add(c, "0");
+  else
+    for (const char* c : {"item.bdvlrcontab", "item.bdisentasicms", "item.bdoutrasicms", "item.bddesconto"})
+      s.Add(c, "0");
+}
+
+// The nature of income prCodigo of a service line when it is valid on its document's issue date,
+// else the line's own.
+std::string NaturezaRendimentoValida(const TTextoSQL& prCodigo) {
+  return "(coalesce((select first 1 IR.BDCODNATREND from OKA_EMP_TMOVSER SER left outer join OKA_BASE_TNATREND IR "
+         "on (IR.BDCODNATREND = " +
+         prCodigo.Texto() +
+         ") where SER.BDCODEMP = ITEM.BDCODEMP and SER.BDCHAVE = ITEM.BDCHAVE and (IR.BDDATAINI <= SER.BDDATAEMISSAO "
+         "or IR.BDDATAINI is null) and (IR.BDDATAFIM >= SER.BDDATAEMISSAO or IR.BDDATAFIM is null)), ITEM.BDNATRENDIR)) ";
+}
+
 }  // namespace DadosScriptItemLancamentoScripts_
 
 
@@ -570,14 +591,7 @@ std::vector<std::pair<std::string, std::string>> TDadosScriptItemLancamento::Lis
     s.Add("item.bdvlrpis", GetSqlValorPISItem());
     s.Add("item.bdvlrcofins", GetSqlValorCofinsItem());
   }
-  if (FZerarVlrContab) {
-    if (wServico)
-      for (const char* c : {"item.bdvlrcontab", "item.BDISENTASISSSER", "item.BDOUTRASISSSER", "item.bddesconto"})
-        s.Add(c, "0");
-    else
-      for (const char* c : {"item.bdvlrcontab", "item.bdisentasicms", "item.bdoutrasicms", "item.bddesconto"})
-        s.Add(c, "0");
-  }
+  if (FZerarVlrContab) ZeraValorContabil(s, wServico);
   return s.Pares;
 }
 
@@ -596,17 +610,22 @@ bool TDadosScriptItemLancamento::PrecisaValidacao() const {
   return false;
 }
 
+void TDadosScriptItemLancamento::AtualizaItensSemProdutos(const std::vector<std::string>& prSet) {
+  // Lines with product lines are the product-line path's.
+  const std::string wCondicao = CondicaoTaxa() + cSemProdutos + TabelaProdutos() +
+                                 " pro where pro.bdcodemp = item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem "
+                                 "= item.bdordem))";
+  if (Linha().GetALIQICMSFIL() > Currency() && !FAliqICMS.Vazio()) FAliqICMSNovaItem = FAliqICMS;
+  AtualizaItensDaLinha(prSet, wCondicao);
+}
+
 void TDadosScriptItemLancamento::SetUpdateItemSemCSTPISCOF(bool prValidando) {
   RegistraItensDaLinha();
   TListaSetItem s;
   for (const auto& [c, v] : ListaSetSemCSTPISCOF(prValidando)) s.Add(c, v);
   if (s.Linhas.empty()) return;
   if (!FCodNat.empty()) SetStatusTrocaCFOP({}, {});
-  const std::string wCondicao = CondicaoTaxa() + cSemProdutos + TabelaProdutos() +
-                                 " pro where pro.bdcodemp = item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem "
-                                 "= item.bdordem))";
-  if (Linha().GetALIQICMSFIL() > Currency() && !FAliqICMS.Vazio()) FAliqICMSNovaItem = FAliqICMS;
-  AtualizaItensDaLinha(s.Linhas, wCondicao);
+  AtualizaItensSemProdutos(s.Linhas);
 }
 
 void TDadosScriptItemLancamento::SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer* prRetSer) {
@@ -629,13 +648,7 @@ void TDadosScriptItemLancamento::SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer*
       if (!prRetSer->FVALORIRRFRET.Vazio()) s.Add("item.bdvlrirser", wSobreItem(prRetSer->FVALORIRRFRET));
       if (!prRetSer->FCODRECIRRF.Vazio()) s.Add("item.bdcodrec", prRetSer->FCODRECIRRF.Texto());
       if (const std::string N = Trim(prRetSer->FCODNATRENDIRRF.Texto()); !N.empty() && UpperCase(N) != "NULL")
-        s.Add(" ITEM.BDNATRENDIR",
-              "(Coalesce((select first 1 IR.BDCODNATREND from (select first 1 BDCODEMP, BDDATAEMISSAO from "
-              "OKA_EMP_TMOVSER where BDCODEMP = ITEM.BDCODEMP and BDCHAVE = ITEM.BDCHAVE) LAN left outer join "
-              "OKA_BASE_TNATREND IR on (IR.BDCODNATREND = " +
-                  prRetSer->FCODNATRENDIRRF.Texto() +
-                  ") where (IR.BDDATAINI <= LAN.BDDATAEMISSAO or IR.BDDATAINI is null) and (IR.BDDATAFIM >= "
-                  "LAN.BDDATAEMISSAO or IR.BDDATAFIM is null)), ITEM.BDNATRENDIR)) ");
+        s.Add("ITEM.BDNATRENDIR", NaturezaRendimentoValida(prRetSer->FCODNATRENDIRRF));
     }
   } else {
     s.Add("item.bdvlrpis", GetSqlValorPISItem());
@@ -643,11 +656,7 @@ void TDadosScriptItemLancamento::SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer*
   }
   // An update without SET would be an error: nothing is appended.
   if (s.Linhas.empty()) return;
-  const std::string wCondicao = CondicaoTaxa() + cSemProdutos + TabelaProdutos() +
-                                 " pro where pro.bdcodemp = item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem "
-                                 "= item.bdordem))";
-  if (Linha().GetALIQICMSFIL() > Currency() && !FAliqICMS.Vazio()) FAliqICMSNovaItem = FAliqICMS;
-  AtualizaItensDaLinha(s.Linhas, wCondicao);
+  AtualizaItensSemProdutos(s.Linhas);
 }
 
 // ---- choosing the statements of a row
@@ -749,25 +758,12 @@ void TDadosScriptItemLancamento::SetScriptItemLancamentoAcaoMovProd(TDadosScript
     if (!prRetSer->FVALORIRRFRET.Vazio()) s.Add("item.bdvlrirser", wSoma(prRetSer->FVALORIRRFRET));
     if (!prRetSer->FCODRECIRRF.Vazio()) s.Add("item.bdcodrec", prRetSer->FCODRECIRRF.Texto());
     if (const std::string N = Trim(prRetSer->FCODNATRENDIRRF.Texto()); !N.empty() && UpperCase(N) != "NULL")
-      s.Add(" BDNATRENDIR",
-            "(coalesce ((select first 1 IRRF.BDCODNATREND from OKA_EMP_TMOVSER SER left outer join OKA_BASE_TNATREND "
-            "IRRF on (IRRF.BDCODNATREND = " +
-                prRetSer->FCODNATRENDIRRF.Texto() +
-                ") where SER.BDCODEMP = ITEM.BDCODEMP and SER.BDCHAVE = ITEM.BDCHAVE and (IRRF.BDDATAINI <= "
-                "SER.BDDATAEMISSAO or IRRF.BDDATAINI is null) and (IRRF.BDDATAFIM >= SER.BDDATAEMISSAO or "
-                "IRRF.BDDATAFIM is null)), ITEM.BDNATRENDIR)) ");
+      s.Add("ITEM.BDNATRENDIR", NaturezaRendimentoValida(prRetSer->FCODNATRENDIRRF));
   }
   if (FAcaoVlrPIS == taoZerar || FAcaoVlrPIS == taoIncluirAlterar) s.Add(" item.bdVLRPIS", GetSqlValorPISItem());
   if (FAcaoVlrCofins == taoZerar || FAcaoVlrCofins == taoIncluirAlterar)
     s.Add(" item.bdVLRCOFINS", GetSqlValorCofinsItem());
-  if (FZerarVlrContab) {
-    if (wServico)
-      for (const char* c : {"item.bdvlrcontab", "item.BDISENTASISSSER", "item.BDOUTRASISSSER", "item.bddesconto"})
-        s.Add(c, "0");
-    else
-      for (const char* c : {"item.bdvlrcontab", "item.bdisentasicms", "item.bdoutrasicms", "item.bddesconto"})
-        s.Add(c, "0");
-  }
+  if (FZerarVlrContab) ZeraValorContabil(s, wServico);
   if (s.Linhas.empty()) return;
 
   auto& l = Linha();
