@@ -244,6 +244,9 @@ protected:
     });
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, prTipo);
+    // The owner that asks nothing: the scenario's apportioned item would otherwise raise the
+    // apportionment question, which the regeneration tests cover.
+    r.ModoDono = 2;
     r.Execute(false, true);
     std::vector<std::string> wDialogos;
     for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i)
@@ -500,6 +503,9 @@ TEST_F(DadosScriptItemLancamento, FunruralZeraINSSEFixaFPAS) {
   }
   Funrural(15, "1.30", "0.10");
   Funrural(16, "1.30", "0");
+  // The scenario's accounting has no Funrural accounts: its natures do not post here, so the run's
+  // re-accounting of the changed entries has nothing to check.
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
   Linha(1, tltEntradas, [](auto& m) {
     m.SetCODNAT(TCenarioLivros::cNatureza);
     m.SetALIQFUNRURAL(1);
