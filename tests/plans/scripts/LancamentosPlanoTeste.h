@@ -1,0 +1,61 @@
+#pragma once
+// Incoming entries of the scenario kit's companies saved through the header, item, product-line,
+// several-rate and installment managers, as the entry screen saves them, for the tests of the plan
+// builders: what the statements select and change is read back from the stored rows.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace escrita {
+class TComponent;
+}
+
+namespace escrita::teste {
+
+struct TProdutoPlano {
+  TProdutoPlano(int prCSTPIS, const char* prAliqPIS, const char* prVlrPIS, int prCSTCOF, const char* prAliqCOF,
+                const char* prVlrCOF)
+      : CSTPIS(prCSTPIS), AliqPIS(prAliqPIS), VlrPIS(prVlrPIS), CSTCOF(prCSTCOF), AliqCOF(prAliqCOF), VlrCOF(prVlrCOF) {}
+  int CSTPIS = 50;
+  const char* AliqPIS = "0";
+  const char* VlrPIS = "0";
+  int CSTCOF = 50;
+  const char* AliqCOF = "0";
+  const char* VlrCOF = "0";
+};
+
+struct TItemPlano {
+  TItemPlano(int prNatureza, const char* prAliq = "0", std::vector<const char*> prAliquotas = {},
+             std::vector<TProdutoPlano> prProdutos = {})
+      : Natureza(prNatureza), Aliq(prAliq), Aliquotas(std::move(prAliquotas)), Produtos(std::move(prProdutos)) {}
+  int Natureza = 0;
+  const char* Aliq = "0";
+  const char* Valor = "100";
+  std::vector<const char*> Aliquotas;  // several-rate rows
+  std::vector<TProdutoPlano> Produtos;
+  int CSTICMS = 0;
+};
+
+struct TEntradaPlano {
+  TEntradaPlano(int prEmpresa, int prChave, std::vector<TItemPlano> prItens)
+      : Empresa(prEmpresa), Chave(prChave), Itens(std::move(prItens)) {}
+  int Empresa = 7;
+  int Chave = 0;
+  std::vector<TItemPlano> Itens;
+  const char* Serie = nullptr;  // nullptr: none
+  int Participante = 0;
+  int CondPgto = 0;
+  int Parcelas = 0;  // installments of 10.00 each
+  const char* Numero = "100";
+  int Dia = 5;  // of March 2024
+};
+
+// Saves the entry (header, items, several rates, product lines, installments) through the managers.
+void GravaEntradaPlano(TComponent& prDono, const TEntradaPlano& prEntrada);
+// Registers a nature of classification prClassificacao ("1.202") through the nature registry.
+void GravaNaturezaPlano(TComponent& prDono, int prNatureza, const std::string& prClassificacao);
+// Registers participant prCodigo with document prDoc (as written) through the participant registry.
+void GravaParticipantePlano(TComponent& prDono, int prCodigo, const std::string& prDoc);
+
+}  // namespace escrita::teste
