@@ -4,6 +4,7 @@
 #include "plans/scripts/ReescritaFiltro.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -19,15 +20,11 @@ std::vector<int64_t> CodigosDaLista(const std::string& prLista) {
   if (t.empty()) return w;
   if (t.front() == '(') t.erase(0, 1);
   if (!t.empty() && t.back() == ')') t.pop_back();
-  size_t i = 0;
-  while (i <= t.size()) {
-    const size_t j = std::min(t.find(',', i), t.size());
-    const std::string c = Trim(t.substr(i, j - i));
+  for (const std::string& p : TString_KVT::Split(t, ',')) {
     int64_t n = 0;
-    if (!TryStrToInt64(c, n))
+    if (!TryStrToInt64(Trim(p), n))
       throw Exception("Lista de naturezas de devolução do plano de troca inválida (\"" + prLista + "\").");
     w.push_back(n);
-    i = j + 1;
   }
   return w;
 }
