@@ -21,14 +21,10 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
-#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/vcl/Edit_Date_Padrao_KVT.h"
-#include "platform/vcl/Mask.h"
-#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
@@ -41,7 +37,6 @@ using teste::TCenarioLivros;
 using teste::TEntradaPlano;
 using teste::TItemPlano;
 using teste::TProdutoPlano;
-constexpr const char* cFamilia = "teste: cabeçalho";
 constexpr int N1 = TCenarioLivros::cNatureza;
 constexpr int N2 = 1403777;
 
@@ -103,6 +98,7 @@ protected:
   std::string FMensagem;             // the abort message the builders left
   TTrocaAbortada FAbortada = trocaNenhum;
   std::vector<std::string> FBaixasAgrupadas;
+  teste::TExecucaoPlano FExecucao;
 
   void SetUp() override {
     FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
@@ -116,7 +112,8 @@ protected:
   void Executa(int prPlano, const TPedido& prPedido) {
     FAplicou.clear();
     TStringListSQL wBuffer;
-    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
+    const size_t wAntes = FRespostas.Dialogos().size();
+    FExecucao = teste::ExecutaPlanoEntradas(prPlano, [&](const TLinhaPlanoPeriodo& l) {
       // The payment-condition changes the matching found go to the run's work table first.
       TStringList* c = l.Execucao->ListaChavesCondPgto();
       for (int i = 0; i < c->Count(); ++i)
@@ -125,42 +122,13 @@ protected:
       l.Script->Add("update OKA_EMP_TMOVENTITENS set BDCODEMP = BDCODEMP where 1 = 0");
       Cabecalho(l, prPedido, wBuffer, FAplicou);
     });
-    TComponent wTela(nullptr);
-    TEdit_Codigo_Search_KVT wEmpresa(&wTela), wPlano(&wTela), wChave(&wTela);
-    TEdit_Date_Padrao_KVT wIni(&wTela), wFim(&wTela);
-    TInconsistencias_KVT wInc(nullptr);
-    wEmpresa.SetValor(TCenarioLivros::cEmpresa);
-    wPlano.SetValor(prPlano);
-    wIni.SetData(EncodeDate(2024, 3, 1));
-    wFim.SetData(EncodeDate(2024, 3, 31));
-    TPlanoTrocaLancamentosMGR r(&wTela);
-    r.EditCodEmp = &wEmpresa;
-    r.EditCodPlanoTroca = &wPlano;
-    r.EditChave = &wChave;
-    r.EditDataInicial = &wIni;
-    r.EditDataFinal = &wFim;
-    r.TipoTrocaLancTroca = tltEntradas;
-    r.Inconsistencias = &wInc;
-    {
-      TComponent d(nullptr);
-      auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where ENT.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaEntrada(w);
-      r.SqlConsultaOriginal = m->GetCommandText();
-    }
-    const size_t wAntes = FRespostas.Dialogos().size();
-    r.Execute(false, true);
-    TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
     FDialogos.clear();
     for (size_t i = wAntes; i < FRespostas.Dialogos().size(); ++i) FDialogos.push_back(FRespostas.Dialogos()[i].FMensagem);
-    FScript = r.ListaSqlTroca()->ToVector();
-    FMensagem = r.DAOAcoesTroca()->GetMensagemTrocaAbortada();
-    FAbortada = r.DAOAcoesTroca()->GetTrocaAbortada();
-    FBaixasAgrupadas.clear();
-    if (TStringList* g = r.DAOAcoesTroca()->GetSLMsgBaixaAgrupada())
-      for (int i = 0; i < g->Count(); ++i) FBaixasAgrupadas.push_back((*g)[i]);
-    for (const auto& x : wInc.LinhasExibicao()) ADD_FAILURE() << x;
+    FScript = FExecucao.Script;
+    FMensagem = FExecucao.Mensagem;
+    FAbortada = FExecucao.Abortada;
+    FBaixasAgrupadas = FExecucao.BaixasAgrupadas;
+    for (const auto& x : FExecucao.Inconsistencias) ADD_FAILURE() << x;
   }
 
   // Headers as "company.key series|condition|note value|discount".
@@ -314,13 +282,13 @@ TEST_F(DadosScriptLancamento, PerguntaDasParcelas) {
   EXPECT_EQ(FMensagem, cQuestao + "   Não");
   EXPECT_EQ(Cabecalhos(), wAntes);
 
+  // Unattended: nobody to ask, the answer is no (the run's closing warning then stops it).
   TAmbiente::SetDesassistido(true);
-  try {
-    Executa(86, {});
-  } catch (const std::exception&) {
-    // The unattended run reports its abort as it reports any stop.
-  }
+  FMensagem.clear();
+  FAbortada = trocaNenhum;
+  Executa(86, {});
   TAmbiente::SetDesassistido(false);
+  EXPECT_FALSE(FExecucao.Gravou);
   EXPECT_EQ(FAbortada, trocaAbortar);
   EXPECT_EQ(FMensagem, cQuestao + "   Não");
   EXPECT_EQ(Cabecalhos(), wAntes);

@@ -22,7 +22,6 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
@@ -35,7 +34,6 @@ using teste::TCenarioLivros;
 using teste::TEntradaPlano;
 using teste::TItemPlano;
 using teste::TProdutoPlano;
-constexpr const char* cFamilia = "teste: M220/M620";
 constexpr int N1 = TCenarioLivros::cNatureza;  // "1.102", the return nature here
 constexpr int N2 = 1403777;
 
@@ -83,7 +81,7 @@ protected:
   // natures from prListaCFOP or prCodNat. Answers the run's session.
   int Executa(const std::string& prListaCFOP, const std::string& prCodNat) {
     TStringListSQL wBuffer;
-    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
+    const auto x = teste::ExecutaPlanoEntradas(90, [&](const TLinhaPlanoPeriodo& l) {
       auto* p = new TDadosScriptLancProduto(l.Plano);
       p->Inicializa();
       p->SetAliqPIS(TTextoSQL("mov.BDALIQPIS"));
@@ -101,34 +99,9 @@ protected:
       m->FCODNAT = prCodNat;
       m->SetInsertM220620(p, p->Sessao, prListaCFOP);
     });
-    TComponent wTela(nullptr);
-    TEdit_Codigo_Search_KVT wEmpresa(&wTela), wPlano(&wTela), wChave(&wTela);
-    TEdit_Date_Padrao_KVT wIni(&wTela), wFim(&wTela);
-    TInconsistencias_KVT wInc(nullptr);
-    wEmpresa.SetValor(TCenarioLivros::cEmpresa);
-    wPlano.SetValor(90);
-    wIni.SetData(EncodeDate(2024, 3, 1));
-    wFim.SetData(EncodeDate(2024, 3, 31));
-    TPlanoTrocaLancamentosMGR r(&wTela);
-    r.EditCodEmp = &wEmpresa;
-    r.EditCodPlanoTroca = &wPlano;
-    r.EditChave = &wChave;
-    r.EditDataInicial = &wIni;
-    r.EditDataFinal = &wFim;
-    r.TipoTrocaLancTroca = tltEntradas;
-    r.Inconsistencias = &wInc;
-    {
-      TComponent d(nullptr);
-      auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where ENT.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaEntrada(w);
-      r.SqlConsultaOriginal = m->GetCommandText();
-    }
-    EXPECT_TRUE(r.Execute(false, true));
-    TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
-    for (const auto& x : wInc.LinhasExibicao()) ADD_FAILURE() << x;
-    return r.Sessao();
+    EXPECT_TRUE(x.Gravou) << x.Erro;
+    for (const auto& i : x.Inconsistencias) ADD_FAILURE() << i;
+    return x.Sessao;
   }
 
   // The session's adjustments as "entry: code social contribution, PIS rate, PIS, COFINS".

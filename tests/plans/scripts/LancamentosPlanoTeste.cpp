@@ -7,7 +7,13 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringList.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/Valores.h"
 
 namespace escrita::teste {
@@ -99,6 +105,52 @@ void GravaEntradaPlano(TComponent& prDono, const TEntradaPlano& e) {
       R->Post();
     }
   }
+}
+
+TExecucaoPlano ExecutaPlanoEntradas(int prPlano, TFamiliaScriptsPeriodo prFamilia) {
+  constexpr const char* cFamilia = "teste: construtores do plano";
+  struct TRegistro {
+    explicit TRegistro(TFamiliaScriptsPeriodo f) { TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, std::move(f)); }
+    ~TRegistro() { TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia); }
+  } wRegistro(std::move(prFamilia));
+  TComponent wTela(nullptr);
+  TEdit_Codigo_Search_KVT wEmpresa(&wTela), wPlano(&wTela), wChave(&wTela);
+  TEdit_Date_Padrao_KVT wIni(&wTela), wFim(&wTela);
+  TInconsistencias_KVT wInc(nullptr);
+  wEmpresa.SetValor(7);
+  wPlano.SetValor(prPlano);
+  wIni.SetData(EncodeDate(2024, 3, 1));
+  wFim.SetData(EncodeDate(2024, 3, 31));
+  TPlanoTrocaLancamentosMGR r(&wTela);
+  r.EditCodEmp = &wEmpresa;
+  r.EditCodPlanoTroca = &wPlano;
+  r.EditChave = &wChave;
+  r.EditDataInicial = &wIni;
+  r.EditDataFinal = &wFim;
+  r.TipoTrocaLancTroca = tltEntradas;
+  r.Inconsistencias = &wInc;
+  {
+    TComponent d(nullptr);
+    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
+    TTextoSQL w("where ENT.BDCODEMP = ");
+    w << 7;
+    m->GetConsultaEntrada(w);
+    r.SqlConsultaOriginal = m->GetCommandText();
+  }
+  TExecucaoPlano x;
+  try {
+    x.Gravou = r.Execute(false, true);
+  } catch (const std::exception& e) {
+    x.Erro = e.what();
+  }
+  x.Sessao = r.Sessao();
+  x.Script = r.ListaSqlTroca()->ToVector();
+  x.Abortada = r.DAOAcoesTroca()->GetTrocaAbortada();
+  x.Mensagem = r.DAOAcoesTroca()->GetMensagemTrocaAbortada();
+  if (TStringList* g = r.DAOAcoesTroca()->GetSLMsgBaixaAgrupada())
+    for (int i = 0; i < g->Count(); ++i) x.BaixasAgrupadas.push_back((*g)[i]);
+  x.Inconsistencias = wInc.LinhasExibicao();
+  return x;
 }
 
 void GravaNaturezaPlano(TComponent& prDono, int prNatureza, const std::string& prClassificacao) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+
 namespace escrita {
 class TComponent;
 }
@@ -50,6 +52,23 @@ struct TEntradaPlano {
   const char* Numero = "100";
   int Dia = 5;  // of March 2024
 };
+
+// What a period run of plan prPlano over company 7's incoming entries of March 2024 left: its
+// answer, session, statements, the abort state and message the builders left in the plan manager,
+// the grouped-settlement lines and the problems it listed.
+struct TExecucaoPlano {
+  bool Gravou = false;
+  int Sessao = 0;
+  std::vector<std::string> Script;
+  TTrocaAbortada Abortada = trocaNenhum;
+  std::string Mensagem;
+  std::vector<std::string> BaixasAgrupadas;
+  std::vector<std::string> Inconsistencias;
+  std::string Erro;  // what the run raised (an unattended run's closing warning), empty when nothing
+};
+// Runs the plan as the host's screen does, prFamilia registered as a family of statements for the
+// run only.
+TExecucaoPlano ExecutaPlanoEntradas(int prPlano, TFamiliaScriptsPeriodo prFamilia);
 
 // Saves the entry (header, items, several rates, product lines, installments) through the managers.
 void GravaEntradaPlano(TComponent& prDono, const TEntradaPlano& prEntrada);
