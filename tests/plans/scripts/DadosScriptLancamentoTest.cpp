@@ -145,17 +145,26 @@ protected:
   }
 };
 
-// Series (a literal holding quotes and program words), payment condition and zeroing on the item
-// path: the selected entries of the row's nature only, the condition only where it changes, the
-// note value the sum of the items and no discount; another company's entry of the same key is
-// untouched and a second run gives the same rows.
-TEST_F(DadosScriptLancamento, SerieCondicaoEZeramentoNoCaminhoDosItens) {
-  auto wEntrada = [](int prEmpresa, int prChave, int prNatureza, int prCond) {
-    TEntradaPlano e(prEmpresa, prChave, {TItemPlano(prNatureza), TItemPlano(prNatureza)});
+// Series (a literal holding quotes), payment condition and zeroing: the selected entries of the
+// row's nature only, the condition only where it changes, the note value the sum of the items and
+// no discount; another company's entry of the same key is untouched and a second run gives the same
+// rows. The item path (entries without product lines) and the product path (with them) write the
+// same rows.
+class SerieCondicaoEZeramento : public DadosScriptLancamento, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SerieCondicaoEZeramento, PelosDoisCaminhos) {
+  const bool wProduto = GetParam();
+  auto wEntrada = [&](int prEmpresa, int prChave, int prNatureza, int prCond) {
+    std::vector<TProdutoPlano> p;
+    if (wProduto) p.push_back(TProdutoPlano(50, "1.65", "1.65", 50, "7.6", "7.60"));
+    TEntradaPlano e(prEmpresa, prChave, {TItemPlano(prNatureza, "0", {}, p), TItemPlano(prNatureza, "0", {}, p)});
     e.Serie = "1";
     e.CondPgto = prCond;
     return e;
   };
+  if (wProduto)
+    for (int e : {7, 9})
+      Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) values (" + std::to_string(e) + ", '7', '1234')");
   for (const auto& e : {wEntrada(7, 15, N1, 0), wEntrada(7, 16, N1, 1), wEntrada(7, 17, N2, 0), wEntrada(9, 15, N1, 0)})
     teste::GravaEntradaPlano(FDono, e);
   // The screen discounts of the stored notes.
@@ -169,7 +178,9 @@ TEST_F(DadosScriptLancamento, SerieCondicaoEZeramentoNoCaminhoDosItens) {
   });
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
-    Executa(80, {});
+    TPedido p;
+    p.Produto = wProduto;
+    Executa(80, p);
     EXPECT_EQ(FAplicou, std::vector<bool>{true});
     EXPECT_EQ(Cabecalhos(), (std::vector<std::string>{
                                 "7.15 'OR'1|1|200.00|0.00",
@@ -178,6 +189,37 @@ TEST_F(DadosScriptLancamento, SerieCondicaoEZeramentoNoCaminhoDosItens) {
                                 "9.15 1|0|999.00|5.00",
                             }));
     EXPECT_EQ(FDialogos, std::vector<std::string>{"Processo de aplicação do plano de trocas finalizado!"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DadosScriptLancamento, SerieCondicaoEZeramento, ::testing::Bool());
+
+// The screen's selection on the item path: without markers it adds nothing (the run's selection
+// carries it); with them, its header part narrows the statement and the marked item part is left to
+// the selection.
+TEST_F(DadosScriptLancamento, SelecaoDaTelaNoCaminhoDosItens) {
+  for (int k : {15, 16}) teste::GravaEntradaPlano(FDono, TEntradaPlano(7, k, {TItemPlano(N1)}));
+  teste::GravaLinhaPlano(FDono, 79, 1, "", [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetCODNAT(N1);
+    m.SetSERIELANCACAO("7");
+  });
+  const struct {
+    TTextoSQL Where;
+    std::vector<std::string> Series;
+  } cCasos[] = {
+      {TTextoSQL("where (lanfil.BDCHAVE >= 16) "), {"15 7", "16 7"}},
+      {TTextoSQL("where (lanfil.BDCHAVE >= 16)  /*FiltItens*/ and (ITENS.BDCODNAT = 1403777) /*FiltItens*/ "),
+       {"15 -", "16 7"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Where.Texto());
+    Exec("update OKA_EMP_TMOVENT set BDSERIE = null");
+    TPedido p;
+    p.Where = c.Where;
+    Executa(79, p);
+    EXPECT_EQ(Coluna("select BDCHAVE || ' ' || coalesce(BDSERIE, '-') from OKA_EMP_TMOVENT where BDCODEMP = 7 order "
+                     "by 1"),
+              c.Series);
   }
 }
 
