@@ -50,6 +50,8 @@ public:
   void SetFiltraTerTelaFiltro(bool prFlag) { FFiltraTerTelaFiltro = prFlag; }
   bool GetFiltraTerTelaFiltro() const { return FFiltraTerTelaFiltro; }
 
+  // The filter columns of the current record; its lists are not read (left false).
+  TFiltrosPlanoTroca FiltrosDaLinha();
   // The filter count of the current record, its lists read from the database.
   int ContaFiltros();
   // Sets BDQTDFILTRO of the current record (in insert or edit state) from ContaFiltros.

@@ -38,6 +38,14 @@ public:
   TROCA_CAMPO(TCADPRO_VINCMGR*, DAOProdutos)          // handed
   TROCA_CAMPO(TNCMMGR*, DAONCM)                       // handed
   TROCA_CAMPO(TParametroFiltroTroca*, ParametroTroca)  // handed
+
+  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
+  // (they append nothing) until this builder's own statements replace them ====
+  // The update of the existing F500 rows of the selected exits' items, and the insert of the
+  // missing ones.
+  void SetScriptUpdateF500() {}
+  void SetScriptInsertF500() {}
+  // ==== end of the calls of the plan manager's scripts of stored item lines ====
 };
 
 }  // namespace escrita

@@ -16,8 +16,8 @@ namespace escrita {
 
 namespace DadosScriptLancamento_ {
 
-constexpr const char* cSim = "   Sim";
-constexpr const char* cNao = "   Não";
+constexpr const char* cSufixoSim = "   Sim";
+constexpr const char* cSufixoNao = "   Não";
 
 // The SPED tables of a row's model (no model: all three), for the tax-situation filters of PIS and
 // COFINS; none for a model the three do not keep.
@@ -49,7 +49,7 @@ std::string NomeMovimento(int prTipo, const std::string& prAnterior) {
   }
 }
 
-std::string Junta(const std::vector<std::string>& prLinhas) {
+std::string JuntaLinhasCabecalho(const std::vector<std::string>& prLinhas) {
   std::string w;
   for (const auto& l : prLinhas) w += (w.empty() ? "" : "\n") + l;
   return w;
@@ -109,7 +109,7 @@ bool TDadosScriptLancamento::Pergunta(const std::string& prPergunta) {
                     MessageDlgKVT(prPergunta, mtWarning, TMsgDlgButtons{mbYes, mbNo}, 0, {"&Sim", "&Não"}) == mrYes;
   if (TOKA_BASE_TPLANOACOESTROCAMGR* p = Plano()) {
     p->SetTrocaAbortada(wSim ? trocaNaoAbortar : trocaAbortar);
-    p->SetMensagemTrocaAbortada(prPergunta + (wSim ? cSim : cNao));
+    p->SetMensagemTrocaAbortada(prPergunta + (wSim ? cSufixoSim : cSufixoNao));
   }
   return wSim;
 }
@@ -281,9 +281,9 @@ bool TDadosScriptLancamento::ExistemBaixasPagas(const std::vector<std::string>& 
   if (Abortada() == trocaNenhum) {
     const std::string T = Tabelas().Cabecalho;
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(Junta({"select first 1 lan.* ", "from " + T + " lan ",
+    q->CommandText(JuntaLinhasCabecalho({"select first 1 lan.* ", "from " + T + " lan ",
                           "join " + T + "PAR par on (par.bdCODEMP = lan.bdCODEMP and par.bdCHAVE = lan.bdCHAVE) ",
-                          Junta(prWhere)}),
+                          JuntaLinhasCabecalho(prWhere)}),
                    eaOpen);
     if (!q->IsEmpty()) FShowSegurancaProcesso = Pergunta(cPerguntaParcelas);
   }
@@ -297,12 +297,12 @@ bool TDadosScriptLancamento::ExistemBaixasAgrupadas(const std::vector<std::strin
   // range are not at stake.
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
   q->CommandText(
-      Junta({"select pgto.BDORDEMAGRUP ", "from " + T + " lan ",
+      JuntaLinhasCabecalho({"select pgto.BDORDEMAGRUP ", "from " + T + " lan ",
              "join " + T + "PAR par on (par.bdCODEMP = lan.bdCODEMP and par.bdCHAVE = lan.bdCHAVE) ",
              "join " + T +
                  "PARPGTO pgto on (par.bdCODEMP = pgto.bdCODEMP and par.bdCHAVE = pgto.bdCHAVE and par.BDORDEMPAR = "
                  "pgto.BDORDEMPAR) ",
-             Junta(prWhere), " and pgto.BDORDEMAGRUP IS NOT NULL AND pgto.BDORDEMAGRUP > 0 ",
+             JuntaLinhasCabecalho(prWhere), " and pgto.BDORDEMAGRUP IS NOT NULL AND pgto.BDORDEMAGRUP > 0 ",
              "order by lan.BDCHAVE, par.BDORDEMPAR, pgto.BDCODPGTOPAR"}),
       eaOpen);
   if (q->IsEmpty()) return Abortada() == trocaAbortar;

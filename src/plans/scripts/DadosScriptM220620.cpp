@@ -14,7 +14,7 @@ namespace escrita {
 namespace DadosScriptM220620_ {
 
 // The codes of a list "(12,22)" as integers; anything else in it stops the run.
-std::vector<int64_t> CodigosDaLista(const std::string& prLista) {
+std::vector<int64_t> CodigosListaCFOPDevolucao(const std::string& prLista) {
   std::vector<int64_t> w;
   std::string t = Trim(prLista);
   if (t.empty()) return w;
@@ -50,7 +50,7 @@ void TDadosScriptM220620::Inicializa(bool /*prInsert*/) {
 }
 
 std::string TDadosScriptM220620::CondicaoNatureza(const std::string& prListaCFOP) const {
-  if (const std::vector<int64_t> n = CodigosDaLista(prListaCFOP); !n.empty()) {
+  if (const std::vector<int64_t> n = CodigosListaCFOPDevolucao(prListaCFOP); !n.empty()) {
     TTextoSQL x("and itens.bdcodnat in (");
     for (size_t i = 0; i < n.size(); ++i) (i ? x << "," : x) << n[i];
     return (x << ")").Texto();

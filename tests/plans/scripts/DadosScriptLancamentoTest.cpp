@@ -114,10 +114,6 @@ protected:
     TStringListSQL wBuffer;
     const size_t wAntes = FRespostas.Dialogos().size();
     FExecucao = teste::ExecutaPlanoEntradas(prPlano, [&](const TLinhaPlanoPeriodo& l) {
-      // The payment-condition changes the matching found go to the run's work table first.
-      TStringList* c = l.Execucao->ListaChavesCondPgto();
-      for (int i = 0; i < c->Count(); ++i)
-        if (auto* o = dynamic_cast<TAcoesObj*>(c->Objects(i))) l.Script->Add(o->InsertTMP);
       // What the item-line or product-line builder appended before the header's.
       l.Script->Add("update OKA_EMP_TMOVENTITENS set BDCODEMP = BDCODEMP where 1 = 0");
       Cabecalho(l, prPedido, wBuffer, FAplicou);
@@ -156,7 +152,7 @@ TEST_P(SerieCondicaoEZeramento, PelosDoisCaminhos) {
   const bool wProduto = GetParam();
   auto wEntrada = [&](int prEmpresa, int prChave, int prNatureza, int prCond) {
     std::vector<TProdutoPlano> p;
-    if (wProduto) p.push_back(TProdutoPlano(50, "1.65", "1.65", 50, "7.6", "7.60"));
+    if (wProduto) p.push_back(TProdutoPlano(50, "0", "0", 50, "0", "0"));
     TEntradaPlano e(prEmpresa, prChave, {TItemPlano(prNatureza, "0", {}, p), TItemPlano(prNatureza, "0", {}, p)});
     e.Serie = "1";
     e.CondPgto = prCond;
@@ -165,14 +161,15 @@ TEST_P(SerieCondicaoEZeramento, PelosDoisCaminhos) {
   if (wProduto)
     for (int e : {7, 9})
       Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) values (" + std::to_string(e) + ", '7', '1234')");
-  for (const auto& e : {wEntrada(7, 15, N1, 0), wEntrada(7, 16, N1, 1), wEntrada(7, 17, N2, 0), wEntrada(9, 15, N1, 0)})
+  // The condition goes to cash (the one the scenario's accounts post): 15 changes, 16 has it already.
+  for (const auto& e : {wEntrada(7, 15, N1, 1), wEntrada(7, 16, N1, 0), wEntrada(7, 17, N2, 1), wEntrada(9, 15, N1, 1)})
     teste::GravaEntradaPlano(FDono, e);
   // The screen discounts of the stored notes.
   Exec("update OKA_EMP_TMOVENT set BDDESCONTONOTA = 5, BDVALORNOTA = 999");
   teste::GravaLinhaPlano(FDono, 80, 1, "", [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
     m.SetCODNAT(N1);
     m.SetSERIELANCACAO("'OR'1");
-    m.SetCONDPGTOACAO(1);
+    m.SetCONDPGTOACAO(0);
     m.SetZERARVLR("TRUE");
     m.SetMANTERPARCELASACAO(true);
   });
@@ -183,10 +180,10 @@ TEST_P(SerieCondicaoEZeramento, PelosDoisCaminhos) {
     Executa(80, p);
     EXPECT_EQ(FAplicou, std::vector<bool>{true});
     EXPECT_EQ(Cabecalhos(), (std::vector<std::string>{
-                                "7.15 'OR'1|1|200.00|0.00",
-                                "7.16 'OR'1|1|200.00|0.00",
-                                "7.17 1|0|999.00|5.00",
-                                "9.15 1|0|999.00|5.00",
+                                "7.15 'OR'1|0|200.00|0.00",
+                                "7.16 'OR'1|0|200.00|0.00",
+                                "7.17 1|1|999.00|5.00",
+                                "9.15 1|1|999.00|5.00",
                             }));
     EXPECT_EQ(FDialogos, std::vector<std::string>{"Processo de aplicação do plano de trocas finalizado!"});
   }

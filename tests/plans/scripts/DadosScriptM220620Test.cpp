@@ -104,13 +104,15 @@ protected:
     return x.Sessao;
   }
 
-  // The session's adjustments as "entry: code social contribution, PIS rate, PIS, COFINS".
-  std::vector<std::string> Ajustes(int prSessao) {
-    return Coluna("select BDCODEMP || '.' || BDCHAVELAN || ': ' || BDCODAJUEFDC || ' ' || BDCODCSOCIAL || ' ' || "
-                  "cast(BDALIQPIS as numeric(15,2)) || ' ' || cast(BDVLRAJUPIS as numeric(15,2)) || ' ' || "
-                  "cast(BDVLRAJUCOFINS as numeric(15,2)) || ' ' || BDCODTIPO || ' ' || BDTIPOAJUSTE || ' ' || "
-                  "BDREFERENCIA || ' ' || BDDATAREF from TMP_OKA_EMP_TAJU220620_TEMP where BDSESSAO = " +
-                  std::to_string(prSessao) + " order by 1");
+  // The company's adjustments, as the run moves them from its session, with the entry they are
+  // linked to: "entry: code social contribution, PIS rate, PIS, COFINS, type, kind, month, date".
+  std::vector<std::string> Ajustes() {
+    return Coluna("select t.BDCODEMP || '.' || t.BDCHAVE || ': ' || a.BDCODAJUEFDC || ' ' || a.BDCODCSOCIAL || ' ' || "
+                  "cast(a.BDALIQPIS as numeric(15,2)) || ' ' || cast(a.BDVLRAJUPIS as numeric(15,2)) || ' ' || "
+                  "cast(a.BDVLRAJUCOFINS as numeric(15,2)) || ' ' || a.BDCODTIPO || ' ' || a.BDTIPOAJUSTE || ' ' || "
+                  "a.BDREFERENCIA || ' ' || a.BDDATAREF from OKA_EMP_TAJUAPUPCM220620 a join "
+                  "TOL_OKA_EMP_TAJUENTAPUPCM220620 t on (t.BDCODEMP = a.BDCODEMP and t.BDCHAVEM220620 = a.BDCHAVE) "
+                  "order by 1");
   }
 };
 
@@ -132,15 +134,16 @@ TEST_F(DadosScriptM220620, AjustesDasLinhasDeDevolucao) {
     ASSERT_GT(s, 0);
     EXPECT_NE(s, wSessaoAnterior);
     wSessaoAnterior = s;
-    EXPECT_EQ(Ajustes(s), cEsperados);
-    EXPECT_EQ(Coluna("select BDCHAVE from TMP_OKA_EMP_TAJU220620_TEMP where BDSESSAO = " + std::to_string(s) +
-                     " order by 1"),
-              (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(Coluna("select BDDESCRICAO from TMP_OKA_EMP_TAJU220620_TEMP where BDSESSAO = " + std::to_string(s) +
-                     " and BDCHAVELAN = 16"),
+    EXPECT_EQ(Ajustes(), cEsperados);
+    // The session's keys 1, 2, 3 became three consecutive keys of the company's adjustments.
+    EXPECT_EQ(Coluna("select count(distinct a.BDCHAVE) || ' ' || (max(a.BDCHAVE) - min(a.BDCHAVE)) from "
+                     "OKA_EMP_TAJUAPUPCM220620 a join TOL_OKA_EMP_TAJUENTAPUPCM220620 t on (t.BDCODEMP = a.BDCODEMP "
+                     "and t.BDCHAVEM220620 = a.BDCHAVE)"),
+              std::vector<std::string>{"3 2"});
+    EXPECT_EQ(Coluna("select a.BDDESCRICAO from OKA_EMP_TAJUAPUPCM220620 a join TOL_OKA_EMP_TAJUENTAPUPCM220620 t on "
+                     "(t.BDCODEMP = a.BDCODEMP and t.BDCHAVEM220620 = a.BDCHAVE) where t.BDCHAVE = 16"),
               (std::vector<std::string>{"Empresa 7 - Ajuste referente nota de devolução NF-e 4712 série  - "}));
-    EXPECT_EQ(Coluna("select count(*) from TMP_OKA_EMP_TAJU220620_TEMP where BDSESSAO = " + std::to_string(s) +
-                     " and (BDDESCRICAO is null or BDCODEMP <> 7)"),
+    EXPECT_EQ(Coluna("select count(*) from OKA_EMP_TAJUAPUPCM220620 where BDDESCRICAO is null or BDCODEMP <> 7"),
               std::vector<std::string>{"0"});
   }
 }
