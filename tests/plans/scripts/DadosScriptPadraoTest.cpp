@@ -575,11 +575,13 @@ TEST_F(DadosScriptPadrao, ItensDoPlanoDeCentroDeCustoAutomatico) {
     int Natureza;
     const char* Aliq;
     std::vector<std::string> Itens;
+    std::string CodNat;  // the item builder's new nature, in place of the filter's
   } cCasos[] = {
-      {72, N1, nullptr, {"7.15.1", "7.16.1"}},
-      {73, 0, "17.5", {"7.15.1", "7.16.1", "7.16.2", "7.17.1"}},
-      {74, N1, "17.5", {"7.15.1", "7.16.1"}},
-      {75, N2, "12", {"7.15.2"}},
+      {72, N1, nullptr, {"7.15.1", "7.16.1"}, ""},
+      {73, 0, "17.5", {"7.15.1", "7.16.1", "7.16.2", "7.17.1"}, ""},
+      {74, N1, "17.5", {"7.15.1", "7.16.1"}, ""},
+      {75, N2, "12", {"7.15.2"}, ""},
+      {78, N1, nullptr, {"7.15.2", "7.16.2", "7.17.1"}, std::to_string(N2)},
   };
   for (const auto& c : cCasos)
     teste::GravaLinhaPlano(FDono, c.Plano, 1, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
@@ -594,7 +596,7 @@ TEST_F(DadosScriptPadrao, ItensDoPlanoDeCentroDeCustoAutomatico) {
         auto d = BaseDAO();
         Entrega(*d, l);
         wCondicoes.push_back(d->GetWherePlanoCCAutomatico("OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVENTVARALIQ", TTextoSQL(),
-                                                          "", "ITENS", l.Parametro, nullptr));
+                                                          c.CodNat, "ITENS", l.Parametro, nullptr));
         l.Script->Add("update OKA_EMP_TMOVENT set BDCODEMP = BDCODEMP where 1 = 0");
       });
       TTela t;
