@@ -52,6 +52,7 @@ namespace escrita {
 
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR;
 struct TValoresPassePlano;
+struct TEstadoMovProd;
 
 // The exchange-plan manager of one run (an import or a period run): loads the plans of a company
 // and month, answers which row of each plan applies to a document line, positions the loaded rows
@@ -647,8 +648,10 @@ private:
                               const std::function<bool(int, TParametroFiltroTroca&)>& prPasse);
   // The current plan row's column as text, empty when null.
   std::string TextoAcao(const char* prColuna);
-  // The entry header's series, note value (less prZerado), payment condition and installment plan.
-  void AplicaCabecalhoItemLanc(int k, TDAOFactory* prDAO, Currency prZerado, bool prZeraDesconto);
+  // The entry header's series, note value (less prZerado), payment condition and installment plan;
+  // the header is prCabecalho, else the line's parent, positioned on the line's entry.
+  void AplicaCabecalhoItemLanc(int k, TDAOFactory* prDAO, Currency prZerado, bool prZeraDesconto,
+                               TDAOFactory* prCabecalho = nullptr);
   void AplicaPasseItemLancSer(int k, TDAOFactory* prDAO, TDAOFactory* prDAORet, TTipoLancTroca prTipoLan,
                               TDAOFactory* prDAODedLanc, Currency& prVlrContabLay);
   // One pass of a matched row k over the item line.
@@ -656,6 +659,74 @@ private:
                            const TDadosComplementares& prDados, Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,
                            TDAOFactory* prDAODedLanc, bool prApenasSped, TDAOFactory* prDAOF500);
   // ==== end of plans on an imported item line ====
+
+  // ==== plans on imported product lines, A170 rows and Reducao Z rows (…DBMGRAplicaProduto.cpp,
+  // …DBMGRAplicaRedZ.cpp) ====
+public:
+  // Applies every plan of the plan list, in order, to the goods product line prDAO being imported
+  // (positioned on the line, left in edit state for its writer): CSTs, rates, bases and values of
+  // every tax, natures, FCP, the header prDaoLanc's series, payment condition and installment plan,
+  // the entry's withholding (prDAORetLanc), INSS-deduction (prDAODedLanc) and C100/D100 complement
+  // (prDAOSpedLanc) rows, and the rural-producer contribution. prTrocouCFOP tells whether a plan
+  // changed the line's nature. prChaveSped (kept by the caller across the lines) takes prChaveLay
+  // after a matched line: later lines of the same entry add to its mode-2 withholdings. The
+  // complement's PIS/COFINS totals hold every line once: a matched line's share is replaced by its
+  // values after the plans, lines no plan matched keep theirs. Rows appended carry the session.
+  void AplicaAcoesMovProd(TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                          const TPreencheParametroFiltroTroca& prPreencherParametro, TCADPRO_VINCMGR* prDAOCadProd,
+                          int prFormaTributacao, Currency prVlrFrete, TDAOFactory* prDaoLanc,
+                          TDAOFactory* prDAOSpedLanc, bool& prTrocouCFOP, int& prChaveLay, int& prChaveSped,
+                          TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc, TDateTime prDataNatRend);
+  // The service twin over the A170 row prDAO (left in edit state): its PIS/COFINS, the item line
+  // prDaoItemLanc of its order (IRRF, PIS/COFINS, its ISS and the exempt split; posted), the header
+  // prDaoLanc and the withholding and deduction rows. The row's ISS share is the item's ISS in the
+  // proportion of the row's value to the item's accounting value (none for an item worth 0).
+  // prVlrFrete is not used.
+  void AplicaAcoesMovProdSer(TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                             const TPreencheParametroFiltroTroca& prPreencherParametro, TCADPRO_VINCMGR* prDAOCadProd,
+                             int prFormaTributacao, Currency prVlrFrete, TDAOFactory* prDaoLanc,
+                             TDAOFactory* prDAORetLanc, bool& prTrocouCFOP, TDAOFactory* prDAODedLanc,
+                             TDAOFactory* prDaoItemLanc);
+  // The ICMS base reduction the current plan row implies: 0 for base action 1 without a reduction,
+  // the row's reduction for action 3, -1 otherwise (and without loaded rows): leave it alone.
+  Currency getValorBC();
+
+private:
+  void AplicaPasseMovProd(int k, TParametroFiltroTroca& p, TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                          TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao, Currency prVlrFrete,
+                          TDAOFactory* prDaoLanc, TDAOFactory* prDAOSpedLanc, bool& prTrocouCFOP, int& prChaveLay,
+                          int& prChaveSped, TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc,
+                          TDateTime prDataNatRend, TEstadoMovProd& prEstado);
+  void AplicaPasseMovProdSer(int k, TParametroFiltroTroca& p, TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                             TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao, TDAOFactory* prDaoLanc,
+                             TDAOFactory* prDAORetLanc, bool& prTrocouCFOP, TDAOFactory* prDAODedLanc,
+                             TDAOFactory* prDaoItemLanc, TEstadoMovProd& prEstado);
+  // The withholding, deduction and complement rows of a product line after matched row k.
+  void SetDadosDaoSpedLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAOSpedLanc,
+                           TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores,
+                           int& prChaveLay, int& prChaveSped, TEstadoMovProd& prEstado);
+  // The withholding and deduction rows of an A170 row after matched row k.
+  void SetDadosDaoRetLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAORetLanc,
+                          TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores, bool prPrimeiroItem,
+                          TEstadoMovProd& prEstado);
+  // The amount a withholding column of prAlvo takes from prCalculado by the row's value mode: 0 keep,
+  // 1 replace, 2 add to the entry's amount (replace when not prSomaAoAtual; a line's earlier share
+  // is taken off first), other: add the product line's own column (prLinha), or to the target.
+  Currency GetValorRetencao(int prChaveAcoes, TImpostoTroca prImposto, const char* prColuna, TDAOFactory* prAlvo,
+                            TDAOFactory* prLinha, Currency prCalculado, bool prSomaAoAtual, TEstadoMovProd& prEstado);
+  // Replaces the line's share of the complement row's PIS/COFINS totals by its current values (the
+  // row positioned and edited by the caller unless prGrava).
+  void SomaTotaisComplemento(TDAOFactory* prDAOSped, TDAOFactory* prDAO, TEstadoMovProd& prEstado, bool prGrava);
+  // A column of the CST registry row of the code (registry read once), empty when not found.
+  std::string ColunaRegistroCST(TImpostoTroca prImposto, const Variant& prCodigo, const char* prColuna);
+  // Clears the CST text (and description) columns of prDAO and refills them from the registry row
+  // of the code in column prCodigo.
+  void RenovaTextoCST(TDAOFactory* prDAO, TImpostoTroca prImposto, const char* prCodigo, const char* prTexto,
+                      const char* prDescricao);
+  // The entry whose complement row the plans created, and whose withholdings an A170 row started.
+  int FComplementoCriadoEmp = 0, FComplementoCriadoChave = 0;
+  int FRetencaoSerEmp = 0, FRetencaoSerChave = 0;
+  // ==== end of plans on imported product lines, A170 rows and Reducao Z rows ====
 };
 
 // ==== work values of a plan pass over an imported item line ====
