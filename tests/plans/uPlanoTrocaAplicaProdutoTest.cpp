@@ -13,11 +13,15 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "entries/installments/uRetencaoSaidaDBMGR.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
@@ -462,6 +466,127 @@ TEST_F(AplicaProduto, DeNovoSobreAsMesmasLinhasDaOsMesmosValores) {
   ASSERT_TRUE(f.H->SearchKey("BDCODEMP;BDCHAVE", {Variant(2), Variant(60)}));
   EXPECT_EQ(LinhasDe(f.P, {"BDVLRPIS"}), (std::vector<std::string>{"2"}));
   EXPECT_TRUE(LinhasDe(f.R, {"BDVLRPIS"}).empty());
+}
+
+// A service entry being imported: header, item lines with their A170 rows, withholding and deduction.
+struct TImportacaoServico {
+  TLancamentoServicoMGR* H;
+  TLancamentoItemServicoMGR* I;
+  TOKA_EMP_TA170MGR* A;
+  TRetencaoServicoMGR* R;
+  TOKA_EMP_TMOVSERDEDMGR* D;
+  int Chave;
+  bool Trocou = false;
+
+  TImportacaoServico(TComponent& prDono, int prChave, int prTipLan) : Chave(prChave) {
+    H = TLancamentoServicoMGR::CreateMgr(&prDono, false, true);
+    I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
+    A = I->GetOKA_EMP_TA170MGR();
+    R = TRetencaoServicoMGR::CreateMgr(H, false, true);
+    D = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(H, false, true);
+    H->AddAggregateDAO({I, R, D});
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(1);
+    H->FN("BDCHAVE").SetAsInteger(prChave);
+    H->FN("BDSERIE").SetAsString("1");
+    H->FN("BDTIPLAN").SetAsInteger(prTipLan);
+    H->Post();
+  }
+  // An item line with its ISS (5 % over its whole accounting value) and IRRF.
+  void Item(int prOrdem, const char* prContab) {
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(1);
+    I->FN("BDCHAVE").SetAsInteger(Chave);
+    I->FN("BDORDEM").SetAsInteger(prOrdem);
+    I->FN("BDVLRCONTAB").SetAsCurrency(Moeda(prContab));
+    I->FN("BDBCISSSER").SetAsCurrency(Moeda(prContab));
+    I->FN("BDALIQREDISSSER").SetAsCurrency(Moeda("5"));
+    I->FN("BDVLRISSSER").SetAsCurrency(Moeda(prContab) * Moeda("0.05"));
+    I->FN("BDVLRIRSER").SetAsCurrency(Moeda("15"));
+    I->Post();
+  }
+  // An A170 row of the current item, staged and handed to the plans, then posted by its writer.
+  void A170(M* m, int prNumItem, double prValor) {
+    A->Append();
+    A->FN("BDCODEMP").SetAsInteger(1);
+    A->FN("BDCHAVE").SetAsInteger(Chave);
+    A->FN("BDORDEM").SetAsInteger(I->FN("BDORDEM").AsInteger());
+    A->FN("BDNUM_ITEM").SetAsInteger(prNumItem);
+    A->FN("BDVL_ITEM").SetAsFloat(prValor);
+    auto wFiltro = [this](TParametroFiltroTroca& p) {
+      p.SetiTIPOLAN(tltServicos);
+      p.SetiCODEMP(1);
+      p.SetiCHAVE(Chave);
+      p.SetiORDEM(A->FN("BDORDEM").AsInteger());
+      p.SetsSERIE("1");
+    };
+    m->AplicaAcoesMovProdSer(A, tltServicos, wFiltro, nullptr, 0, Currency(), H, R, Trocou, D, I);
+    A->Post();
+  }
+};
+
+TEST_F(AplicaProduto, A170TomaSuaParteDoISSDoItem) {
+  // PIS of the row at 1.65 % over a base composed of the row's share of the item's ISS base.
+  Linha(FDono, 9, 1, [](M& m) {
+    m.SetTIPOLAN(tltServicos);
+    Coluna(m, "BDALIQPISACAO", Variant(4));
+    Coluna(m, "BDALIQPIS", Variant(Moeda("1.65")));
+    Coluna(m, "BDBCPISACAO", Variant(3));
+    Coluna(m, "BDVALORPISACAO", Variant(2));
+  });
+  teste::GravaBaseComposta(FDono, 9, 1, tiPIS, true, {"BDSOMABASEISS"});
+  M* m = Plano();
+  struct TCaso {
+    const char* Contab;
+    double Valor;
+    const char* Base;  // of the row's PIS
+    const char* PIS;
+    const char* ISS;   // the item's ISS value
+  };
+  // Half the item; all of it; an item of accounting value 0 (no share, no failure).
+  for (const TCaso& k : {TCaso{"1000", 500, "500", "8,25", "50"}, TCaso{"1000", 1000, "1000", "16,5", "50"},
+                         TCaso{"0", 300, "0", "0", "0"}}) {
+    TImportacaoServico e(FDono, 70, 0);
+    e.Item(1, k.Contab);
+    e.A170(m, 1, k.Valor);
+    EXPECT_EQ(LinhasDe(e.A, {"BDVL_BC_PIS", "BDVL_PIS"}), (std::vector<std::string>{std::string(k.Base) + "|" + k.PIS}))
+        << k.Contab;
+    // The item keeps its ISS (the row has no ISS action) and takes the row's PIS.
+    EXPECT_EQ(LinhasDe(e.I, {"BDBCISSSER", "BDVLRISSSER", "BDVLRPIS"}),
+              (std::vector<std::string>{std::string(k.Contab) + "|" + k.ISS + "|" + k.PIS}))
+        << k.Contab;
+  }
+}
+
+TEST_F(AplicaProduto, A170RetencaoModo2SubstituiNoPrimeiroItemESomaDepois) {
+  Linha(FDono, 9, 1, [](M& m) {
+    m.SetTIPOLAN(tltServicos);
+    Coluna(m, "BDALIQRETPISACAO", Variant(4));
+    Coluna(m, "BDALIQRETPIS", Variant(Moeda("1")));
+    Coluna(m, "BDBCRETPISACAO", Variant(3));
+    Coluna(m, "BDVALORRETPISACAO", Variant(2));
+    Coluna(m, "BDCODRECRETPISACAO", Variant(2));
+    Coluna(m, "BDCODRECRETPIS", Variant(5952));
+  });
+  teste::GravaBaseComposta(FDono, 9, 1, tiRETPIS, true, {"BDSOMANFPROD"});
+  M* m = Plano();
+  TImportacaoServico e(FDono, 71, 1);
+  // The file's withholding row.
+  e.R->Append();
+  e.R->FN("BDCODEMP").SetAsInteger(1);
+  e.R->FN("BDCHAVE").SetAsInteger(71);
+  e.R->FN("BDVLRPIS").SetAsCurrency(Moeda("9"));
+  e.R->Post();
+  std::vector<std::string> w;
+  e.Item(1, "1000");
+  e.A170(m, 1, 500);  // replaces: 5
+  w.push_back(LinhasDe(e.R, {"BDVLRPIS"}).at(0));
+  e.A170(m, 2, 200);  // a second row of item 1 adds: 7
+  w.push_back(LinhasDe(e.R, {"BDVLRPIS"}).at(0));
+  e.Item(2, "300");
+  e.A170(m, 1, 300);  // item 2 adds: 10
+  w.push_back(LinhasDe(e.R, {"BDVLRPIS", "BDCODRECPIS"}).at(0));
+  EXPECT_EQ(w, (std::vector<std::string>{"5", "7", "10|5952"}));
 }
 
 }  // namespace uPlanoTrocaAplicaProdutoTest
