@@ -46,6 +46,7 @@ class TDadosScriptRedZPerfilA;
 class TDadosScriptRedZPerfilB;
 class TDadosScriptRedZVarCFOP;
 class TDadosScriptM220620;
+class TDadosVarAliqRedZ;
 }
 
 namespace escrita {
@@ -723,6 +724,37 @@ private:
   // of the code in column prCodigo.
   void RenovaTextoCST(TDAOFactory* prDAO, TImpostoTroca prImposto, const char* prCodigo, const char* prTexto,
                       const char* prDescricao);
+  // ---- Reducao Z rows being imported (each row left in edit state for its writer)
+public:
+  // An item total by product, or by product and rate (C425 manager): CSTs, nature, PIS, COFINS and
+  // ICMS rates, bases and values, and the nature of revenue with its official code and description.
+  void AplicaAcoesRedZC425(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                           TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao);
+  // The same for a total subject to ISS: nothing of ICMS.
+  void AplicaAcoesRedZC425ISS(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                              TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao);
+  // An item of a printer's document: an ICMS CST the row would clear is kept, PIS/COFINS CSTs are
+  // taken as resolved; a nature none resolves becomes 0.
+  void AplicaAcoesRedZC470(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                           TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao);
+  // An analytical row: the row's nature, the rate and the value over the row's base (kept).
+  void AplicaAcoesRedZ490(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  // An accounting line by CFOP: nature, ICMS and ICMS-ST, PIS and COFINS over its accounting value.
+  void AplicaAcoesRedZVarCFOP(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  // A total by ICMS rate: without prAlterar only FAliqICMSLay (each plan from the rate the previous
+  // gave); with it, the written row of prDadosAlterar's company, key and order takes rate, base and
+  // value (a plan is skipped when the row is not found).
+  void AplicaAcoesRedZVarAliq(Currency& FAliqICMSLay, TDAOFactory* prDao,
+                              const TPreencheParametroFiltroTroca& prPreencherParametro, bool prAlterar,
+                              const TDadosVarAliqRedZ* prDadosAlterar);
+
+private:
+  void AplicaAcoesRedZItens(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                            TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao, bool prISS);
+  // BDCODNATREC by the row's revenue-nature action; BDNATREC and BDDESNATREC from the revenue-nature
+  // list prLista (the registry when there is none), 0 and empty for a code not found.
+  void NaturezaReceitaRedZ(int k, TDAOFactory* prDAO, TDAOFactory* prLista);
+  TSQLMGR* FNatRecConsulta = nullptr;  // owned (component child)
   // The entry whose complement row the plans created, and whose withholdings an A170 row started.
   int FComplementoCriadoEmp = 0, FComplementoCriadoChave = 0;
   int FRetencaoSerEmp = 0, FRetencaoSerChave = 0;
