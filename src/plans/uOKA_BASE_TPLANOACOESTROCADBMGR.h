@@ -710,6 +710,11 @@ private:
   void SetDadosDaoRetLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAORetLanc,
                           TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores, bool prPrimeiroItem,
                           TEstadoMovProd& prEstado);
+  // The entry's withholding and INSS-deduction rows after matched row k of a product line
+  // (prServico false) or an A170 row; prSoma: mode 2 adds to the entry's amounts.
+  void GravaRetencoesProduto(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAORetLanc,
+                             TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores, bool prSoma,
+                             bool prServico, TEstadoMovProd& prEstado);
   // The amount a withholding column of prAlvo takes from prCalculado by the row's value mode: 0 keep,
   // 1 replace, 2 add to the entry's amount (replace when not prSomaAoAtual; a line's earlier share
   // is taken off first), other: add the product line's own column (prLinha), or to the target.

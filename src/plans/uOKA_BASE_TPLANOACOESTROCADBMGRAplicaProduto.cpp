@@ -429,76 +429,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosDaoSpedLanc(int k, TDAOFactory* L, T
                                                         const TValoresPassePlano& v, int& prChaveLay,
                                                         int& prChaveSped, TEstadoMovProd& e) {
   const Currency z;
-  PosicionaAcoes(k, L);
-  auto* A = FDAOAcoesExistentes;
-  auto wAcao = [&](const char* c) { return A && A->FindField(c) ? A->FieldByName(c).AsInteger() : 0; };
-  const bool wMesmaEntrada = prChaveSped == prChaveLay;
-
-  // Withholdings row.
-  if (R && A &&
-      (A->GetPossuiAcoesReteDed() || GetCampoRet(k, "BDRETCODIND_NAT_RET", 0) > 0 ||
-       GetCampoRet(k, "BDRETTIPONATREC", 0) > 0)) {
-    const std::initializer_list<std::tuple<const char*, TImpostoTroca, Currency>> wColunas = {
-        {"BDVLRPIS", tiRETPIS, v.ValorRetPIS},       {"BDVLRCOFINS", tiRETCOFINS, v.ValorRetCOFINS},
-        {"BDVLRCSOCIAL", tiRETCSLL, v.ValorRetCSLL}, {"BDVLRIR", tiRETIRRF, v.ValorRetIRRF},
-        {"BDISSRET", tiRetISS, v.ValorRetISS}};
-    if (EditaOuAcrescentaProd(R, L)) {
-      CarimbaSessao(R, L);
-      for (const auto& [c, t, vl] : wColunas) {
-        GravaMoedaProd(R, c, vl);
-        e.Contribuicao[c] = vl;
-      }
-    } else {
-      for (const auto& [c, t, vl] : wColunas)
-        if (TemColunaProd(R, c)) GravaMoedaProd(R, c, GetValorRetencao(k, t, c, R, L, vl, wMesmaEntrada, e));
-    }
-    if (TemColunaProd(R, "BDTIPONATREC")) {
-      TOKA_INT_TSPED_PIS_COFINSMGR* wParametros = ParametrosEFDContribuicoes(FilhoDoCabecalho(L, prDaoLanc));
-      const int wPadrao = wParametros && wParametros->GetINCTRIB() == 1 ? 1 : 0;
-      GravaInteiroProd(R, "BDTIPONATREC", GetCampoRet(k, "BDRETTIPONATREC", wPadrao));
-    }
-    if (TemColunaProd(R, "BDCODIND_NAT_RET")) {
-      const int wInd = GetCampoRet(k, "BDRETCODIND_NAT_RET", 0);
-      if (wInd > 0) GravaInteiroProd(R, "BDCODIND_NAT_RET", wInd);
-    }
-    GravaVariantProd(R, "BDCODRECPIS", v.CodRecPIS);
-    GravaVariantProd(R, "BDCODRECCOFINS", v.CodRecCOFINS);
-    GravaVariantProd(R, "BDCODRECCSOCIAL", v.CodRecCSLL);
-    GravaVariantProd(R, "BDCODRECIR", v.CodRecIRRF);
-    GravaVariantProd(R, "BDNATRENDPIS", v.NatRendPIS);
-    GravaVariantProd(R, "BDNATRENDCOFINS", v.NatRendCOFINS);
-    GravaVariantProd(R, "BDNATRENDCSLL", v.NatRendCSLL);
-    GravaVariantProd(R, "BDNATRENDIRRF", v.NatRendIRRF);
-    GravaVariantProd(R, "BDCODRECISS", v.CodRecISS);
-    R->Post();
-  }
-
-  // INSS deduction row.
-  if (D && A) {
-    const bool wAcaoINSS = wAcao("BDCODRECRETINSSACAO") > 0 || wAcao("BDVALORRETINSSACAO") > 0;
-    const bool wDetalhes = v.IndicadorObra > -1 || !Trim(v.CNO).empty() || v.TipoServico > 0;
-    if (wAcaoINSS || (v.ValorRetINSS > z && wDetalhes)) {
-      const bool wNova = EditaOuAcrescentaProd(D, L);
-      if (wNova) CarimbaSessao(D, L);
-      if (wAcaoINSS) {
-        if (wNova) {
-          GravaMoedaProd(D, "BDRETINSS", v.ValorRetINSS);
-          e.Contribuicao["BDRETINSS"] = v.ValorRetINSS;
-        } else {
-          GravaMoedaProd(D, "BDRETINSS", GetValorRetencao(k, tiRETINSS, "BDRETINSS", D, L, v.ValorRetINSS, wMesmaEntrada, e));
-        }
-        if (wAcao("BDBCRETINSSACAO") > 0) GravaMoedaProd(D, "BDVLRBASEINSS", v.BaseRetINSS);
-        if (A->FindField("BDALIQREDBCRETINSS") && A->FieldByName("BDALIQREDBCRETINSS").AsCurrency() > z)
-          GravaMoedaProd(D, "BDVLRREDINSS", A->FieldByName("BDALIQREDBCRETINSS").AsCurrency());
-        GravaVariantProd(D, "BDCODRECINSS", v.CodRecINSS);
-      }
-      if (v.IndicadorObra > -1) GravaInteiroProd(D, "BDINDICADOROBRA", v.IndicadorObra);
-      if (!Trim(v.CNO).empty())
-        if (TField* f = D->FindField("BDCNO")) f->SetAsString(v.CNO);
-      if (v.TipoServico > 0) GravaInteiroProd(D, "BDORDEMTAB6_TPSER", v.TipoServico);
-      D->Post();
-    }
-  }
+  GravaRetencoesProduto(k, L, prDaoLanc, R, D, v, prChaveSped == prChaveLay, false, e);
 
   // The C100/D100 complement row.
   if (S) {
@@ -753,33 +684,40 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseMovProdSer(int k, TParametroFiltr
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosDaoRetLanc(int k, TDAOFactory* A170, TDAOFactory* H, TDAOFactory* R,
                                                        TDAOFactory* D, const TValoresPassePlano& v,
                                                        bool prPrimeiroItem, TEstadoMovProd& e) {
-  const Currency z;
-  PosicionaAcoes(k, A170);
-  auto* A = FDAOAcoesExistentes;
-  auto wAcao = [&](const char* c) { return A && A->FindField(c) ? A->FieldByName(c).AsInteger() : 0; };
   // Mode 2 replaces on the entry's first item, the first time a row of it reaches the withholdings;
   // every later row adds.
-  const bool wSoma = !prPrimeiroItem || e.RetencaoIniciada;
+  GravaRetencoesProduto(k, A170, H, R, D, v, !prPrimeiroItem || e.RetencaoIniciada, true, e);
+}
 
-  if (R && A &&
-      (A->GetPossuiAcoesReteDed() || wAcao("BDCODNATRENDIRRFACAO") >= 1 ||
-       GetCampoRet(k, "BDRETCODIND_NAT_RET", 0) >= 1 || GetCampoRet(k, "BDRETTIPONATREC", 0) >= 1)) {
+void TOKA_BASE_TPLANOACOESTROCAMGR::GravaRetencoesProduto(int k, TDAOFactory* L, TDAOFactory* H, TDAOFactory* R,
+                                                          TDAOFactory* D, const TValoresPassePlano& v, bool prSoma,
+                                                          bool prServico, TEstadoMovProd& e) {
+  const Currency z;
+  PosicionaAcoes(k, L);
+  auto* A = FDAOAcoesExistentes;
+  if (!A) return;
+  auto wAcao = [&](const char* c) { return A->FindField(c) ? A->FieldByName(c).AsInteger() : 0; };
+  // A service row's amounts add to the target's own ("other" modes); a product line's to its own.
+  TDAOFactory* wLinhaModo = prServico ? nullptr : L;
+
+  if (R && (A->GetPossuiAcoesReteDed() || (prServico && wAcao("BDCODNATRENDIRRFACAO") >= 1) ||
+            GetCampoRet(k, "BDRETCODIND_NAT_RET", 0) > 0 || GetCampoRet(k, "BDRETTIPONATREC", 0) > 0)) {
     const std::initializer_list<std::tuple<const char*, TImpostoTroca, Currency>> wColunas = {
         {"BDVLRPIS", tiRETPIS, v.ValorRetPIS},       {"BDVLRCOFINS", tiRETCOFINS, v.ValorRetCOFINS},
         {"BDVLRCSOCIAL", tiRETCSLL, v.ValorRetCSLL}, {"BDVLRIR", tiRETIRRF, v.ValorRetIRRF},
         {"BDISSRET", tiRetISS, v.ValorRetISS}};
-    if (EditaOuAcrescentaProd(R, A170)) {
-      CarimbaSessao(R, A170);
+    if (EditaOuAcrescentaProd(R, L)) {
+      CarimbaSessao(R, L);
       for (const auto& [c, t, vl] : wColunas) {
         GravaMoedaProd(R, c, vl);
         e.Contribuicao[c] = vl;
       }
     } else {
       for (const auto& [c, t, vl] : wColunas)
-        if (TemColunaProd(R, c)) GravaMoedaProd(R, c, GetValorRetencao(k, t, c, R, nullptr, vl, wSoma, e));
+        if (TemColunaProd(R, c)) GravaMoedaProd(R, c, GetValorRetencao(k, t, c, R, wLinhaModo, vl, prSoma, e));
     }
     if (TemColunaProd(R, "BDTIPONATREC")) {
-      TOKA_INT_TSPED_PIS_COFINSMGR* wParametros = ParametrosEFDContribuicoes(FilhoDoCabecalho(A170, H));
+      TOKA_INT_TSPED_PIS_COFINSMGR* wParametros = ParametrosEFDContribuicoes(FilhoDoCabecalho(L, H));
       const int wPadrao = wParametros && wParametros->GetINCTRIB() == 1 ? 1 : 0;
       GravaInteiroProd(R, "BDTIPONATREC", GetCampoRet(k, "BDRETTIPONATREC", wPadrao));
     }
@@ -793,24 +731,36 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosDaoRetLanc(int k, TDAOFactory* A170,
     GravaVariantProd(R, "BDNATRENDPIS", v.NatRendPIS);
     GravaVariantProd(R, "BDNATRENDCOFINS", v.NatRendCOFINS);
     GravaVariantProd(R, "BDNATRENDCSLL", v.NatRendCSLL);
+    // A service's IRRF code and nature of income live on its item line.
+    if (!prServico) {
+      GravaVariantProd(R, "BDCODRECIR", v.CodRecIRRF);
+      GravaVariantProd(R, "BDNATRENDIRRF", v.NatRendIRRF);
+      GravaVariantProd(R, "BDCODRECISS", v.CodRecISS);
+    }
     R->Post();
-    e.RetencaoIniciada = true;
-    FRetencaoSerEmp = InteiroProd(A170, "BDCODEMP");
-    FRetencaoSerChave = InteiroProd(A170, "BDCHAVE");
+    if (prServico) {
+      e.RetencaoIniciada = true;
+      FRetencaoSerEmp = InteiroProd(L, "BDCODEMP");
+      FRetencaoSerChave = InteiroProd(L, "BDCHAVE");
+    }
   }
 
-  if (!D || !A) return;
+  if (!D) return;
   const bool wAcaoINSS = wAcao("BDCODRECRETINSSACAO") > 0 || wAcao("BDVALORRETINSSACAO") > 0;
   const bool wDetalhes = v.IndicadorObra > -1 || !Trim(v.CNO).empty() || v.TipoServico > 0;
   if (!wAcaoINSS && !(v.ValorRetINSS > z && wDetalhes)) return;
-  const bool wNova = EditaOuAcrescentaProd(D, A170);
+  const bool wNova = EditaOuAcrescentaProd(D, L);
   if (wNova) {
-    CarimbaSessao(D, A170);
-    GravaMoedaProd(D, "BDRETINSS", v.ValorRetINSS);
-    e.Contribuicao["BDRETINSS"] = v.ValorRetINSS;
+    CarimbaSessao(D, L);
+    // A new service row takes the amount even without an INSS action; a product line's only with one.
+    if (prServico || wAcaoINSS) {
+      GravaMoedaProd(D, "BDRETINSS", v.ValorRetINSS);
+      e.Contribuicao["BDRETINSS"] = v.ValorRetINSS;
+    }
   }
   if (wAcaoINSS) {
-    if (!wNova) GravaMoedaProd(D, "BDRETINSS", GetValorRetencao(k, tiRETINSS, "BDRETINSS", D, nullptr, v.ValorRetINSS, wSoma, e));
+    if (!wNova)
+      GravaMoedaProd(D, "BDRETINSS", GetValorRetencao(k, tiRETINSS, "BDRETINSS", D, wLinhaModo, v.ValorRetINSS, prSoma, e));
     if (wAcao("BDBCRETINSSACAO") > 0) GravaMoedaProd(D, "BDVLRBASEINSS", v.BaseRetINSS);
     if (A->FindField("BDALIQREDBCRETINSS") && A->FieldByName("BDALIQREDBCRETINSS").AsCurrency() > z)
       GravaMoedaProd(D, "BDVLRREDINSS", A->FieldByName("BDALIQREDBCRETINSS").AsCurrency());

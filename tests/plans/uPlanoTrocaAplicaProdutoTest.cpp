@@ -338,6 +338,41 @@ TEST_F(AplicaProduto, RetencaoModo2SomaCadaLinhaUmaVez) {
   }
 }
 
+TEST_F(AplicaProduto, DeducaoDoINSSENaturezasDeRendimento) {
+  // INSS withheld at 11 % of the line's value (mode 2) with its revenue code and the work's CNO; PIS
+  // withheld with no nature-of-income action.
+  Linha(FDono, 9, 1, [](M& m) {
+    Coluna(m, "BDALIQRETINSSACAO", Variant(4));
+    Coluna(m, "BDALIQRETINSS", Variant(Moeda("11")));
+    Coluna(m, "BDBCRETINSSACAO", Variant(3));
+    Coluna(m, "BDVALORRETINSSACAO", Variant(2));
+    Coluna(m, "BDCODRECRETINSSACAO", Variant(2));
+    Coluna(m, "BDCODRECRETINSS", Variant(2631));
+    Coluna(m, "BDCNO", Variant("900012345678"));
+    Coluna(m, "BDVALORRETPISACAO", Variant(1));
+  }, "18");
+  teste::GravaBaseComposta(FDono, 9, 1, tiRETINSS, true, {"BDSOMANFPROD"});
+  M* m = Plano();
+  TImportacaoProdutos e(FDono, false, 1, 34);
+  // The file's withholding row, with a nature of income for PIS.
+  e.R->Append();
+  e.R->FN("BDCODEMP").SetAsInteger(1);
+  e.R->FN("BDCHAVE").SetAsInteger(34);
+  e.R->FN("BDNATRENDPIS").SetAsInteger(15001);
+  e.R->Post();
+  std::vector<std::string> w;
+  for (const char* wValor : {"100", "200"}) {
+    e.Produto(wValor[0] == '1' ? 1 : 2, wValor, "18");
+    e.Aplica(m);
+    w.push_back(LinhasDe(e.D, {"BDRETINSS", "BDCODRECINSS", "BDCNO", "BDSESSAO"}).at(0));
+  }
+  // A new row takes the first line's amount; the second line adds to it.
+  const std::string s = std::to_string(e.D->GetSessaoImp());
+  EXPECT_EQ(w, (std::vector<std::string>{"11|2631|900012345678|" + s, "33|2631|900012345678|" + s}));
+  // Without a nature-of-income action the nature stays.
+  EXPECT_EQ(LinhasDe(e.R, {"BDNATRENDPIS"}), (std::vector<std::string>{"15001"}));
+}
+
 TEST_F(AplicaProduto, RetencaoNovaNaSessaoDaImportacao) {
   RetencaoPIS(FDono, 9, 1);
   M* m = Plano();
