@@ -54,6 +54,7 @@ namespace escrita {
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR;
 struct TValoresPassePlano;
 struct TEstadoMovProd;
+struct TLinhaPlanoPeriodo;
 
 // The exchange-plan manager of one run (an import or a period run): loads the plans of a company
 // and month, answers which row of each plan applies to a document line, positions the loaded rows
@@ -760,6 +761,24 @@ private:
   // list prLista (the registry when there is none), 0 and empty for a code not found.
   void NaturezaReceitaRedZ(int k, TDAOFactory* prDAO, TDAOFactory* prLista);
   TSQLMGR* FNatRecConsulta = nullptr;  // owned (component child)
+  // ---- product lines of stored entries in a period run (…DBMGRScriptsProduto.cpp)
+public:
+  // Registers with the period run the family that scripts the plan rows matched by goods product
+  // lines and service A170 rows (once per row, kind and run, as the run gates them).
+  static void RegistraScriptsProduto();
+  // The product-line builder of the matched row l.ChavePlano: every expression of the ticked tax
+  // groups over the stored lines (alias mov), the zero flag; goods received that are returns also
+  // get their M220/M620 adjustments when the company's parameters credit returns.
+  void AplicaAcoesMovProdSql(const TLinhaPlanoPeriodo& l);
+  // The same for A170 rows: PIS/COFINS (natures by the row's side) and the item's ISS with its
+  // exempt and other amounts.
+  void AplicaAcoesMovProdSerSql(const TLinhaPlanoPeriodo& l);
+  TDadosScriptLancProduto* GetDadosScriptLancProduto() const { return FDadosScriptLancProduto; }
+  TDadosScriptM220620* GetDadosScriptM220620() const { return FDadosScriptLanM220620; }
+
+private:
+  TDadosScriptLancProduto* PreparaScriptLancProduto(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan);
+  void AplicaM220620Sql(const TLinhaPlanoPeriodo& l, TDadosScriptLancProduto* prDados);
   // The entry whose complement row the plans created, and whose withholdings an A170 row started.
   int FComplementoCriadoEmp = 0, FComplementoCriadoChave = 0;
   int FRetencaoSerEmp = 0, FRetencaoSerChave = 0;

@@ -699,8 +699,8 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   std::unique_ptr<TComponent> w(TClassRegistry::CreateByName("TPlanoTrocaLancamentosMGR", nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_NE(dynamic_cast<TPlanoTrocaLancamentosMGR*>(w.get()), nullptr);
-  // No family of the builders is registered yet.
-  EXPECT_TRUE(TPlanoTrocaLancamentosMGR::FamiliasScripts().empty());
+  // The families left registered are the builders' own, never a test's.
+  for (const auto& f : TPlanoTrocaLancamentosMGR::FamiliasScripts()) EXPECT_NE(f, cFamilia);
 }
 
 }  // namespace uPlanoTrocaLancamentosTest

@@ -27,4 +27,8 @@ void TDadosScriptLancProduto::Inicializa() {
   FUpdateFinal = std::make_unique<TStringList>();
 }
 
+// ==== asked for by the plan manager's product-line family ====
+void TDadosScriptLancProduto::SetScriptLancProduto(bool /*prCST*/) { FAplicouChave = false; }
+// ==== end of what the product-line family asks for ====
+
 }  // namespace escrita

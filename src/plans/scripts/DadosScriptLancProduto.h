@@ -95,6 +95,13 @@ public:
   TROCA_CAMPO(TNaturezaOperacaoMGR*, DAONatOpe)             // handed
   TROCA_CAMPO(TCADPRO_VINCMGR*, DAOProdutos)                // handed
   TROCA_CAMPO(TNCMMGR*, DAONCM)                             // handed
+
+  // ==== asked for by the plan manager's product-line family (…DBMGRScriptsProduto.cpp) ====
+  // Appends the statements of the current plan row to the run's list: the rates, bases, values and
+  // natures (prCST false), then the tax situation codes (prCST true). Minimal until the builder's
+  // statements are written: nothing is appended and FAplicouChave stays false.
+  void SetScriptLancProduto(bool prCST);
+  // ==== end of what the product-line family asks for ====
 };
 
 }  // namespace escrita

@@ -33,6 +33,13 @@ public:
   TOKA_EMP_TAJUAPUPCM220620MGR* FDAOMOVAJUM220620 = nullptr;  // never created nor freed here
   std::string FCODNAT;  // the nature (decimal digits) the adjustments concern; written by the caller
   TDadosScriptLancProduto* FDadosScriptLanProduto = nullptr;  // not owned, not read
+
+  // ==== asked for by the plan manager's product-line family (…DBMGRScriptsProduto.cpp) ====
+  // Appends the M220/M620 adjustments of the returned goods the product-line builder prDados
+  // rewrote (session prSessao, return CFOPs prListaCFOP). Minimal until the builder's statements
+  // are written: it keeps prDados and appends nothing.
+  void SetInsertM220620(TDadosScriptLancProduto* prDados, int prSessao, const std::string& prListaCFOP);
+  // ==== end of what the product-line family asks for ====
 };
 
 }  // namespace escrita
