@@ -16,6 +16,7 @@
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "PlanoTrocaTeste.h"
@@ -77,6 +78,12 @@ protected:
     r.Parametro.SetiCODNAT(prCodNat);
     r.Parametro.SetsCLASSNAT(prClasse);
     r.Chave = r.Plano->GetChaveAcoes(&r.Parametro, cPlanoSP);
+  }
+  // The company row of the run's month, as the run reads it.
+  TEmpresasMGR* Empresa(TRodada& r) {
+    auto* e = TEmpresasMGR::CreateMgr(&r.Execucao);
+    e->CommandText("Select * from SP_CONSULTAEMPRESAS_SIS(202403,1,NULL)", eaOpen);
+    return e;
   }
   // A nature of the registry, as its screen stores it.
   void Natureza(int prCodigo, const char* prClasse, bool prDevolucao) {
@@ -159,48 +166,83 @@ TEST_F(ScriptsProduto, IPISoParaEmpresaComConfiguracaoDeIPI) {
     ColunaSP(m, "BDALIQIPI", Variant(Currency(10)));
   });
   FIPI.SetChecked(true);
-  // Without a company row (no IPI configuration) the IPI box changes nothing.
-  TRodada r;
-  Prepara(r, tltSaidas, tltSaidas);
-  r.Plano->AplicaAcoesMovProdSql(r.Linha(rppMovProd));
-  EXPECT_TRUE(r.Plano->GetDadosScriptLancProduto()->FAliqIPI.Vazio());
+  for (int wConfIPI : {0, 3}) {
+    c.ExecSQL("update TEMPRESAS set BDCODCONFIPI = " + std::to_string(wConfIPI) + " where BDCODEMP = 1");
+    TRodada r;
+    Prepara(r, tltSaidas, tltSaidas);
+    r.Plano->SetDAOEmpresaSQL(Empresa(r));
+    r.Plano->AplicaAcoesMovProdSql(r.Linha(rppMovProd));
+    EXPECT_EQ(r.Plano->GetDadosScriptLancProduto()->FAliqIPI.Vazio(), wConfIPI == 0) << wConfIPI;
+  }
 }
 
 TEST_F(ScriptsProduto, A170NaturezaPeloLadoEISSIsentasEOutras) {
   // Rows for services issued (kind 5) and received (6): nature of revenue and of credit; the ISS
-  // base over the item; row 1 sends the rest of the accounting value to the exempt amounts.
+  // base over the item (its rate 5 %); where the rest of the accounting value goes by the row's
+  // choice (1 exempt, 2 other, 0 by the item's nature, else by the company's setting).
   for (int wTipo : {tltServEmi, tltServRec})
-    teste::GravaLinhaPlano(FDono, cPlanoSP, wTipo, "", [wTipo](M& m) {
+    teste::GravaLinhaPlano(FDono, cPlanoSP, wTipo, std::to_string(wTipo), [wTipo](M& m) {
       m.SetTIPOLAN(wTipo);
       ColunaSP(m, "BDNATCRECOFINSACAO", Variant(2));
       ColunaSP(m, "BDCODNATBCCOFACAO", Variant(7));
       ColunaSP(m, "BDNATRECCOFINSACAO", Variant(2));
       ColunaSP(m, "BDCODNATRECCOFACAO", Variant(405));
-      ColunaSP(m, "BDLANCAREMISSACAO", Variant(wTipo == tltServEmi ? 1 : 0));
     });
   FISS.SetChecked(true);
   for (int wTipo : {tltServEmi, tltServRec}) {
     SCOPED_TRACE(wTipo);
     TRodada r;
+    r.Parametro.SetsSERIE(std::to_string(wTipo));
     Prepara(r, tltServicos, wTipo);
     ASSERT_EQ(r.Chave, wTipo);
     r.Plano->AplicaAcoesMovProdSerSql(r.Linha(rppMovProdSer));
     TDadosScriptLancProduto* b = r.Plano->GetDadosScriptLancProduto();
     EXPECT_EQ(b->FCodNatRec.Vazio(), wTipo != tltServEmi);
     EXPECT_EQ(b->FCodNatBC.Vazio(), wTipo != tltServRec);
-    if (wTipo == tltServEmi) {
-      EXPECT_EQ(b->FIsentasISS.Texto(), " itens.bdVLRCONTAB - (itens.bdBCISSSER) ");
-      EXPECT_EQ(b->FOutrasISS.Texto(), " 0 ");
-    } else {
-      // By the item's nature, else by the company's setting (0 without a company row).
-      EXPECT_NE(b->FIsentasISS.Texto().find("bdLANEMISENTASOUTRASNAT"), std::string::npos);
-      EXPECT_NE(b->FOutrasISS.Texto().find("else case 0 when 0 then  0  when 1 then  itens.bdVLRCONTAB"),
-                std::string::npos);
-    }
+  }
+
+  // An item of 1,000.00 with an ISS base of 400.00 under natures that send the rest to the exempt
+  // amounts (1), to the other amounts (2) or leave it to the company (0).
+  for (auto [wCodigo, wEscolha] : {std::pair{5933001, 1}, std::pair{5933002, 2}, std::pair{5933000, 0}}) {
+    Natureza(wCodigo, "5.933", false);
+    c.ExecSQL("update OKA_BASE_TNATOP set BDLANEMISENTASOUTRASNAT = " + std::to_string(wEscolha) +
+              " where BDCODNAT = " + std::to_string(wCodigo));
+  }
+  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANBCICMSISEOUT) values (1, 202401, 1)");
+  struct TCaso {
+    int Escolha;  // the row's BDLANCAREMISSACAO
+    int Natureza;
+    const char* Esperado;  // exempt|other
+  };
+  const TCaso cCasos[] = {{1, 5933002, "600|0"}, {2, 5933001, "0|600"}, {0, 5933001, "600|0"},
+                          {0, 5933002, "0|600"}, {0, 5933000, "0|600"}};
+  int wChave = 10;
+  for (const TCaso& k : cCasos) {
+    ++wChave;
+    teste::GravaLinhaPlano(FDono, cPlanoSP, wChave, std::to_string(wChave), [&](M& m) {
+      m.SetTIPOLAN(tltServEmi);
+      ColunaSP(m, "BDLANCAREMISSACAO", Variant(k.Escolha));
+    });
+    TRodada r;
+    r.Parametro.SetsSERIE(std::to_string(wChave));
+    Prepara(r, tltServicos, tltServEmi);
+    ASSERT_EQ(r.Chave, wChave);
+    r.Plano->SetDAOEmpresaSQL(Empresa(r));
+    r.Plano->AplicaAcoesMovProdSerSql(r.Linha(rppMovProdSer));
+    TDadosScriptLancProduto* b = r.Plano->GetDadosScriptLancProduto();
+    // The two expressions over the item line.
+    const auto w = c.ConsultaSQL("select cast(" + b->FIsentasISS.Texto() + " as integer), cast(" +
+                                 b->FOutrasISS.Texto() +
+                                 " as integer) from (select cast(1000 as numeric(15,2)) as bdVLRCONTAB, "
+                                 "cast(400 as numeric(15,2)) as bdBCISSSER, " +
+                                 std::to_string(k.Natureza) + " as BDCODNAT from rdb$database) itens");
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0][0].AsString() + "|" + w[0][1].AsString(), k.Esperado) << k.Escolha << " " << k.Natureza;
   }
   // ISS not ticked: no exempt or other amount.
   FISS.SetChecked(false);
   TRodada r;
+  r.Parametro.SetsSERIE("11");
   Prepara(r, tltServicos, tltServEmi);
   r.Plano->AplicaAcoesMovProdSerSql(r.Linha(rppMovProdSer));
   EXPECT_TRUE(r.Plano->GetDadosScriptLancProduto()->FIsentasISS.Vazio());
