@@ -42,6 +42,7 @@ class TDadosScriptF500;
 class TDadosScriptLancProduto;
 class TDadosScriptItemLancamento;
 class TDadosScriptLancamento;
+class TDadosScriptRedZPadrao;
 class TDadosScriptRedZPerfilA;
 class TDadosScriptRedZPerfilB;
 class TDadosScriptRedZVarCFOP;
@@ -763,8 +764,9 @@ private:
   TSQLMGR* FNatRecConsulta = nullptr;  // owned (component child)
   // ---- product lines of stored entries in a period run (…DBMGRScriptsProduto.cpp)
 public:
-  // Registers with the period run the family that scripts the plan rows matched by goods product
-  // lines and service A170 rows (once per row, kind and run, as the run gates them).
+  // Registers with the period run the families that script the plan rows matched by goods product
+  // lines and service A170 rows, and by the rows of Reducao Z readings (once per row, route and
+  // run, as the run gates them).
   static void RegistraScriptsProduto();
   // The product-line builder of the matched row l.ChavePlano: every expression of the ticked tax
   // groups over the stored lines (alias mov), the zero flag; goods received that are returns also
@@ -773,12 +775,28 @@ public:
   // The same for A170 rows: PIS/COFINS (natures by the row's side) and the item's ISS with its
   // exempt and other amounts.
   void AplicaAcoesMovProdSerSql(const TLinhaPlanoPeriodo& l);
+  // The stored Reducao Z readings: item totals (profiles B and C, with the totals by rate, the lines
+  // by CFOP and, unless the company generates them, the analytical rows), the items of the
+  // printer's documents (profile A), the lines by CFOP alone, and the F500 rows (only for a company
+  // whose EFD Contribuicoes parameters of the month are cumulative).
+  void AplicaAcoesRedZC425Sql(const TLinhaPlanoPeriodo& l);
+  void AplicaAcoesRedZC470Sql(const TLinhaPlanoPeriodo& l);
+  void AplicaAcoesRedZVarCFOPSql(const TLinhaPlanoPeriodo& l);
+  void AplicaAcoesF500RedZSql(const TLinhaPlanoPeriodo& l);
+  TDadosScriptRedZPerfilA* GetDadosScriptRedZPerfilA() const { return FDadosScriptRedZPerfilA; }
+  TDadosScriptRedZPerfilB* GetDadosScriptRedZPerfilB() const { return FDadosScriptRedZPerfilB; }
+  TDadosScriptRedZVarCFOP* GetDadosScriptRedZVarCFOP() const { return FDadosScriptRedZVarCFOP; }
+  TDadosScriptF500* GetDadosScriptF500() const { return FDadosScriptF500; }
   TDadosScriptLancProduto* GetDadosScriptLancProduto() const { return FDadosScriptLancProduto; }
   TDadosScriptM220620* GetDadosScriptM220620() const { return FDadosScriptLanM220620; }
 
 private:
   TDadosScriptLancProduto* PreparaScriptLancProduto(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan);
   void AplicaM220620Sql(const TLinhaPlanoPeriodo& l, TDadosScriptLancProduto* prDados);
+  // Hands a Reducao Z builder the run's inputs and starts it on the matched row.
+  void EntregaEntradasRedZ(TDadosScriptRedZPadrao* prDados, const TLinhaPlanoPeriodo& l);
+  // The applied-exchange line of a scripted Reducao Z row (prAplicou: the builder wrote something).
+  void LogRedZ(const TLinhaPlanoPeriodo& l, const char* prRotulo, bool prAplicou);
   // The entry whose complement row the plans created, and whose withholdings an A170 row started.
   int FComplementoCriadoEmp = 0, FComplementoCriadoChave = 0;
   int FRetencaoSerEmp = 0, FRetencaoSerChave = 0;

@@ -20,6 +20,7 @@ namespace escrita {
 namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsProduto_ {
 
 constexpr const char* cFamiliaProdutos = "linhas de produto";
+constexpr const char* cFamiliaRedZ = "leituras da redução Z";
 
 // The product-line amounts a composed base may read, as columns of alias mov: goods lines.
 TValoresCalcBCSql ColunasMovProd(bool prEntrada) {
@@ -77,6 +78,16 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto() {
       l.Plano->AplicaAcoesMovProdSql(l);
     else if (l.Rota == rppMovProdSer)
       l.Plano->AplicaAcoesMovProdSerSql(l);
+  });
+  TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamiliaRedZ, [](const TLinhaPlanoPeriodo& l) {
+    if (!l.Plano) return;
+    switch (l.Rota) {
+      case rppRedZC425: l.Plano->AplicaAcoesRedZC425Sql(l); break;
+      case rppRedZC470: l.Plano->AplicaAcoesRedZC470Sql(l); break;
+      case rppRedZVarCFOP: l.Plano->AplicaAcoesRedZVarCFOPSql(l); break;
+      case rppF500RedZ: l.Plano->AplicaAcoesF500RedZSql(l); break;
+      default: break;
+    }
   });
 }
 

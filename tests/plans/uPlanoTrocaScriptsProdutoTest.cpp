@@ -11,7 +11,9 @@
 
 #include "entries/headers/NaturezaOperacao.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
+#include "plans/scripts/DadosScriptF500.h"
 #include "plans/scripts/DadosScriptM220620.h"
+#include "plans/scripts/DadosScriptRedZ.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -246,6 +248,118 @@ TEST_F(ScriptsProduto, A170NaturezaPeloLadoEISSIsentasEOutras) {
   Prepara(r, tltServicos, tltServEmi);
   r.Plano->AplicaAcoesMovProdSerSql(r.Linha(rppMovProdSer));
   EXPECT_TRUE(r.Plano->GetDadosScriptLancProduto()->FIsentasISS.Vazio());
+}
+
+// The stored Reducao Z readings: the rows are of kind 3 and every box but ICMS-ST is ticked.
+class ScriptsRedZ : public ScriptsProduto {
+protected:
+  TCheckBox_Padrao_KVT FICMS{&FDono}, FLancamento{&FDono};
+  void SetUp() override {
+    ScriptsProduto::SetUp();
+    FTela.SetEditckICMS(&FICMS);
+    FTela.SetEditckLancamento(&FLancamento);
+    FICMS.SetChecked(true);
+    FLancamento.SetChecked(true);
+  }
+  // The run of a reading of company 1 with the company row of its month.
+  void PreparaRedZ(TRodada& r) {
+    Prepara(r, tltRedZ, tltRedZ);
+    r.Plano->SetDAOEmpresaSQL(Empresa(r));
+  }
+};
+
+TEST_F(ScriptsRedZ, C425QueSoMudaOPISSoDaMembrosDePIS) {
+  teste::GravaLinhaPlano(FDono, cPlanoSP, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltRedZ);
+    ColunaSP(m, "BDALIQPISACAO", Variant(4));
+    ColunaSP(m, "BDALIQPIS", Variant(Currency::Parse("0.65")));
+    ColunaSP(m, "BDVALORPISACAO", Variant(2));
+  });
+  TRodada r;
+  PreparaRedZ(r);
+  ASSERT_EQ(r.Chave, 1);
+  r.Plano->AplicaAcoesRedZC425Sql(r.Linha(rppRedZC425));
+  TDadosScriptRedZPerfilB* b = r.Plano->GetDadosScriptRedZPerfilB();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->FChaveTroca, 1);
+  // PIS over the item totals and over those subject to ISS; nothing of COFINS, ICMS or nature.
+  for (const TTextoSQL* w : {&b->FAliqPIS, &b->FVlrPIS, &b->FVlrPIS_ISS}) EXPECT_FALSE(w->Vazio());
+  for (const TTextoSQL* w : {&b->FAliqCofins, &b->FVlrCofins, &b->FVlrCofins_ISS, &b->FCodNatRec, &b->FAliqICMS,
+                             &b->FVlrICMS, &b->FVl_BC_ICMS, &b->FCodCSTICMS})
+    EXPECT_TRUE(w->Vazio()) << w->Texto();
+  EXPECT_TRUE(b->FCodNat.empty());
+}
+
+TEST_F(ScriptsRedZ, C490SoParaEmpresaQueNaoOsGera) {
+  teste::GravaLinhaPlano(FDono, cPlanoSP, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltRedZ);
+    ColunaSP(m, "BDALIQICMSACAO", Variant(4));
+    ColunaSP(m, "BDALIQICMS", Variant(Currency(12)));
+    ColunaSP(m, "BDVALORICMSACAO", Variant(2));
+  });
+  for (bool wGera : {false, true}) {
+    SCOPED_TRACE(wGera);
+    c.ExecSQL(std::string("update TEMPRESAS set BDGERAC490 = '") + (wGera ? "TRUE" : "FALSE") + "' where BDCODEMP = 1");
+    TRodada r;
+    PreparaRedZ(r);
+    r.Plano->AplicaAcoesRedZC425Sql(r.Linha(rppRedZC425));
+    TDadosScriptRedZPerfilB* b = r.Plano->GetDadosScriptRedZPerfilB();
+    EXPECT_EQ(b->FGERAC490, wGera);
+    // The last ICMS value asked for: over the analytical rows, or (no such step) over the totals.
+    const std::string& w = b->FVlrICMS.Texto();
+    EXPECT_NE(w.find(wGera ? "C425." : "C490."), std::string::npos) << w;
+    EXPECT_EQ(w.find(wGera ? "C490." : "C425."), std::string::npos) << w;
+  }
+}
+
+TEST_F(ScriptsRedZ, C470CalculaOICMSSobreOTotalDoItem) {
+  teste::GravaLinhaPlano(FDono, cPlanoSP, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltRedZ);
+    ColunaSP(m, "BDALIQICMSACAO", Variant(4));
+    ColunaSP(m, "BDALIQICMS", Variant(Currency(7)));
+    ColunaSP(m, "BDVALORICMSACAO", Variant(2));
+    ColunaSP(m, "BDCODNATLANCACAO", Variant(5102));
+  });
+  TRodada r;
+  PreparaRedZ(r);
+  r.Plano->AplicaAcoesRedZC470Sql(r.Linha(rppRedZC470));
+  TDadosScriptRedZPerfilA* b = r.Plano->GetDadosScriptRedZPerfilA();
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b->FVlrICMS.Texto().find("item.BDVLRTOTPRO"), std::string::npos) << b->FVlrICMS.Texto();
+  EXPECT_TRUE(b->FVl_BC_ICMS.Vazio());
+  EXPECT_EQ(b->FCodNat, "5102");
+}
+
+TEST_F(ScriptsRedZ, F500SoParaEmpresaCumulativa) {
+  teste::GravaLinhaPlano(FDono, cPlanoSP, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltRedZ);
+    ColunaSP(m, "BDALIQPISACAO", Variant(4));
+    ColunaSP(m, "BDALIQPIS", Variant(Currency::Parse("0.65")));
+    ColunaSP(m, "BDVALORPISACAO", Variant(2));
+    ColunaSP(m, "BDBCPISACAO", Variant(3));
+  });
+  // The base: the value of the reading.
+  teste::GravaBaseComposta(FDono, cPlanoSP, 1, tiPIS, true, {"BDSOMANFPROD"});
+  for (int wIncidencia : {0, 1}) {
+    SCOPED_TRACE(wIncidencia);
+    c.ExecSQL("delete from OKA_INT_TSPED_PIS_COFINS");
+    c.ExecSQL("insert into OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDINCTRIB) values (1, 1, 202401, " +
+              std::to_string(wIncidencia) + ")");
+    TRodada r;
+    PreparaRedZ(r);
+    r.Plano->AplicaAcoesF500RedZSql(r.Linha(rppF500RedZ));
+    TDadosScriptF500* b = r.Plano->GetDadosScriptF500();
+    ASSERT_NE(b, nullptr);
+    // Non-cumulative: the builder is never started on the row.
+    EXPECT_EQ(b->FChaveTroca, wIncidencia == 1 ? 1 : 0);
+    EXPECT_EQ(b->FVlrPIS.Vazio(), wIncidencia != 1);
+    if (wIncidencia == 1) {
+      // The last pass is the insert: the base is the net sale of the reading being inserted for.
+      const std::string& w = b->FBasePIS.Texto();
+      EXPECT_NE(w.find("bdVALVENBRU"), std::string::npos) << w;
+      EXPECT_NE(w.find("REDZ.bdchave = lan.bdchave"), std::string::npos) << w;
+    }
+  }
 }
 
 }  // namespace uPlanoTrocaScriptsProdutoTest

@@ -38,6 +38,13 @@ public:
   TROCA_CAMPO(TCADPRO_VINCMGR*, DAOProdutos)          // handed
   TROCA_CAMPO(TNCMMGR*, DAONCM)                       // handed
   TROCA_CAMPO(TParametroFiltroTroca*, ParametroTroca)  // handed
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The update of the readings' F500 rows, and the insert of those they lack. Minimal until
+  // written: nothing is appended.
+  void SetScriptUpdateF500RedZ();
+  void SetScriptInsertF500RedZ();
+  // ==== end of what the Reducao Z family asks for ====
 };
 
 }  // namespace escrita
