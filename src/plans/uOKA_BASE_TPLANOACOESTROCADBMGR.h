@@ -717,6 +717,11 @@ private:
   void GravaRetencoesProduto(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAORetLanc,
                              TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores, bool prSoma,
                              bool prServico, TEstadoMovProd& prEstado);
+  // The pass's withholdings (PIS, COFINS, CSLL, IRRF, INSS, ISS): rates by prAliquota from their
+  // current values, then bases over the line's amounts prValores, then values.
+  void ResolveRetencoesProduto(int k, TValoresPassePlano& prValores, TValoresCalcBC& prCalculo,
+                               TTipoLancTroca prTipoLan,
+                               const std::function<Currency(Currency, TImpostoTroca)>& prAliquota);
   // The amount a withholding column of prAlvo takes from prCalculado by the row's value mode: 0 keep,
   // 1 replace, 2 add to the entry's amount (replace when not prSomaAoAtual; a line's earlier share
   // is taken off first), other: add the product line's own column (prLinha), or to the target.

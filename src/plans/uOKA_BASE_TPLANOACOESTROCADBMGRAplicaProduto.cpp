@@ -6,6 +6,7 @@
 // posted there, except the line itself, which is left in edit state for its writer; nothing is
 // committed here.
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -192,6 +193,26 @@ Currency TOKA_BASE_TPLANOACOESTROCAMGR::GetValorRetencao(int prChaveAcoes, TImpo
   }
 }
 
+void TOKA_BASE_TPLANOACOESTROCAMGR::ResolveRetencoesProduto(
+    int k, TValoresPassePlano& v, TValoresCalcBC& c, TTipoLancTroca prTipoLan,
+    const std::function<Currency(Currency, TImpostoTroca)>& prAliquota) {
+  struct TRetencao {
+    Currency *Aliq, *Base, *Valor;
+    TImpostoTroca Imposto;
+  };
+  const TRetencao wRetencoes[] = {{&v.AliqRetPIS, &v.BaseRetPIS, &v.ValorRetPIS, tiRETPIS},
+                                  {&v.AliqRetCOFINS, &v.BaseRetCOFINS, &v.ValorRetCOFINS, tiRETCOFINS},
+                                  {&v.AliqRetCSLL, &v.BaseRetCSLL, &v.ValorRetCSLL, tiRETCSLL},
+                                  {&v.AliqRetIRRF, &v.BaseRetIRRF, &v.ValorRetIRRF, tiRETIRRF},
+                                  {&v.AliqRetINSS, &v.BaseRetINSS, &v.ValorRetINSS, tiRETINSS},
+                                  {&v.AliqRetISS, &v.BaseRetISS, &v.ValorRetISS, tiRetISS}};
+  const Currency z;
+  for (const TRetencao& r : wRetencoes) *r.Aliq = prAliquota(*r.Aliq, r.Imposto);
+  for (const TRetencao& r : wRetencoes)
+    *r.Base = GetBaseCalc(k, *r.Base, r.Imposto, &c, *r.Aliq, *r.Valor, nullptr, z, z, prTipoLan);
+  for (const TRetencao& r : wRetencoes) *r.Valor = GetValor(k, *r.Valor, r.Imposto, *r.Aliq, *r.Base);
+}
+
 // ---- product lines
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProd(
@@ -280,12 +301,6 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseMovProd(
            {"BDALIQCOFINS", tiCofins}, {"BDALIQICMSEFET", tiICMSEfetivo}, {"BDALIQIMCSSTRET", tiICMSSTRetido},
            {"BDALQFCP", tiFCPOP}, {"BDALIQICMSMONO", tiICMSMonofasico}})
     if (TemColunaProd(L, c)) GravaMoedaProd(L, c, wAliq(MoedaProd(L, c), t));
-  v.AliqRetPIS = wAliq(z, tiRETPIS);
-  v.AliqRetCOFINS = wAliq(z, tiRETCOFINS);
-  v.AliqRetCSLL = wAliq(z, tiRETCSLL);
-  v.AliqRetIRRF = wAliq(z, tiRETIRRF);
-  v.AliqRetISS = wAliq(z, tiRetISS);
-  v.AliqRetINSS = wAliq(z, tiRETINSS);
 
   if (TField* f = L->FindField("BDPISCOFQTD"))
     f->SetAsString(GetImpPorQuantidade(k, tiPIS, L) || GetImpPorQuantidade(k, tiCofins, L) ? "TRUE" : "FALSE");
@@ -329,15 +344,8 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseMovProd(
   wBase("BDBCICMSEFET", tiICMSEfetivo, "BDALIQICMSEFET", "BDVLRICMSEFET");
   wBase("BDBCICMSMONO", tiICMSMonofasico, "BDALIQICMSMONO", "BDVLRICMSMONO");
   wBase("BDBCFCP", tiFCPOP, "BDALQFCP", "BDVLRFCP");
-  auto wBaseRet = [&](TImpostoTroca t, Currency a, Currency vl) {
-    return GetBaseCalc(k, z, t, &c, a, vl, nullptr, z, z, prTipoLan);
-  };
-  v.BaseRetPIS = wBaseRet(tiRETPIS, v.AliqRetPIS, v.ValorRetPIS);
-  v.BaseRetCOFINS = wBaseRet(tiRETCOFINS, v.AliqRetCOFINS, v.ValorRetCOFINS);
-  v.BaseRetCSLL = wBaseRet(tiRETCSLL, v.AliqRetCSLL, v.ValorRetCSLL);
-  v.BaseRetIRRF = wBaseRet(tiRETIRRF, v.AliqRetIRRF, v.ValorRetIRRF);
-  v.BaseRetISS = wBaseRet(tiRetISS, v.AliqRetISS, v.ValorRetISS);
-  v.BaseRetINSS = wBaseRet(tiRETINSS, v.AliqRetINSS, v.ValorRetINSS);
+  // The entry's withholdings: rates, bases and values of this line.
+  ResolveRetencoesProduto(k, v, c, prTipoLan, wAliq);
 
   // Values.
   auto wValor = [&](const char* vl, TImpostoTroca t, const char* a, const char* b) {
@@ -371,14 +379,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseMovProd(
   else
     wValor("BDVLRFCP", tiFCPOP, "BDALQFCP", "BDBCFCP");
 
-  // Withholdings of the entry: amounts, revenue codes, natures of income.
-  auto wValorRet = [&](Currency vl, TImpostoTroca t, Currency a, Currency b) { return GetValor(k, vl, t, a, b); };
-  v.ValorRetPIS = wValorRet(v.ValorRetPIS, tiRETPIS, v.AliqRetPIS, v.BaseRetPIS);
-  v.ValorRetCOFINS = wValorRet(v.ValorRetCOFINS, tiRETCOFINS, v.AliqRetCOFINS, v.BaseRetCOFINS);
-  v.ValorRetCSLL = wValorRet(v.ValorRetCSLL, tiRETCSLL, v.AliqRetCSLL, v.BaseRetCSLL);
-  v.ValorRetIRRF = wValorRet(v.ValorRetIRRF, tiRETIRRF, v.AliqRetIRRF, v.BaseRetIRRF);
-  v.ValorRetISS = wValorRet(v.ValorRetISS, tiRetISS, v.AliqRetISS, v.BaseRetISS);
-  v.ValorRetINSS = wValorRet(v.ValorRetINSS, tiRETINSS, v.AliqRetINSS, v.BaseRetINSS);
+  // Withholdings of the entry: revenue codes, natures of income.
   v.CodRecPIS = CodigoOuNuloProd(GetCodReceita(k, InteiroDeProd(v.CodRecPIS), tiRETPIS));
   v.CodRecCOFINS = CodigoOuNuloProd(GetCodReceita(k, InteiroDeProd(v.CodRecCOFINS), tiRETCOFINS));
   v.CodRecCSLL = CodigoOuNuloProd(GetCodReceita(k, InteiroDeProd(v.CodRecCSLL), tiRETCSLL));
@@ -569,13 +570,6 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseMovProdSer(int k, TParametroFiltr
   wAliqLinha("BDALIQ_COFINS", tiCofins);
   const int wAtividade = InteiroProd(wItem, "BDCODATVM");
   wAliqISS = GetAliquota(k, wAliqISS, tiISS, 0, "", false, nullptr, 0, 0, wAtividade);
-  auto wAliq = [&](Currency a, TImpostoTroca t) { return GetAliquota(k, a, t, 0, "", false, nullptr, 0, 0, 0); };
-  v.AliqRetPIS = wAliq(v.AliqRetPIS, tiRETPIS);
-  v.AliqRetCOFINS = wAliq(v.AliqRetCOFINS, tiRETCOFINS);
-  v.AliqRetCSLL = wAliq(v.AliqRetCSLL, tiRETCSLL);
-  v.AliqRetIRRF = wAliq(v.AliqRetIRRF, tiRETIRRF);
-  v.AliqRetINSS = wAliq(v.AliqRetINSS, tiRETINSS);
-  v.AliqRetISS = GetAliquota(k, v.AliqRetISS, tiRetISS, 0, "", false, nullptr, 0, 0, wAtividade);
 
   // Bases: the item's ISS, then the row's share, then PIS/COFINS and the withholdings.
   TValoresCalcBC c;
@@ -597,24 +591,16 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseMovProdSer(int k, TParametroFiltr
            {"BDVL_BC_PIS", tiPIS, "BDALIQ_PIS", "BDVL_PIS"}, {"BDVL_BC_COFINS", tiCofins, "BDALIQ_COFINS", "BDVL_COFINS"}})
     if (TemColunaProd(A170, b))
       GravaFlutuanteProd(A170, b, wBase(FlutuanteProd(A170, b), t, FlutuanteProd(A170, a), FlutuanteProd(A170, vl)));
-  v.BaseRetPIS = wBase(v.BaseRetPIS, tiRETPIS, v.AliqRetPIS, v.ValorRetPIS);
-  v.BaseRetCOFINS = wBase(v.BaseRetCOFINS, tiRETCOFINS, v.AliqRetCOFINS, v.ValorRetCOFINS);
-  v.BaseRetCSLL = wBase(v.BaseRetCSLL, tiRETCSLL, v.AliqRetCSLL, v.ValorRetCSLL);
-  v.BaseRetIRRF = wBase(v.BaseRetIRRF, tiRETIRRF, v.AliqRetIRRF, v.ValorRetIRRF);
-  v.BaseRetINSS = wBase(v.BaseRetINSS, tiRETINSS, v.AliqRetINSS, v.ValorRetINSS);
-  v.BaseRetISS = wBase(v.BaseRetISS, tiRetISS, v.AliqRetISS, v.ValorRetISS);
+  // The entry's withholdings (the ISS rate by the item's municipal activity).
+  ResolveRetencoesProduto(k, v, c, tltAmbos, [&](Currency a, TImpostoTroca t) {
+    return GetAliquota(k, a, t, 0, "", false, nullptr, 0, 0, t == tiRetISS ? wAtividade : 0);
+  });
 
   // Values.
   for (const auto& [vl, t, a, b] : std::initializer_list<std::tuple<const char*, TImpostoTroca, const char*, const char*>>{
            {"BDVL_PIS", tiPIS, "BDALIQ_PIS", "BDVL_BC_PIS"}, {"BDVL_COFINS", tiCofins, "BDALIQ_COFINS", "BDVL_BC_COFINS"}})
     if (TemColunaProd(A170, vl))
       GravaFlutuanteProd(A170, vl, wValor(FlutuanteProd(A170, vl), t, FlutuanteProd(A170, a), FlutuanteProd(A170, b)));
-  v.ValorRetPIS = wValor(v.ValorRetPIS, tiRETPIS, v.AliqRetPIS, v.BaseRetPIS);
-  v.ValorRetCOFINS = wValor(v.ValorRetCOFINS, tiRETCOFINS, v.AliqRetCOFINS, v.BaseRetCOFINS);
-  v.ValorRetCSLL = wValor(v.ValorRetCSLL, tiRETCSLL, v.AliqRetCSLL, v.BaseRetCSLL);
-  v.ValorRetIRRF = wValor(v.ValorRetIRRF, tiRETIRRF, v.AliqRetIRRF, v.BaseRetIRRF);
-  v.ValorRetINSS = wValor(v.ValorRetINSS, tiRETINSS, v.AliqRetINSS, v.BaseRetINSS);
-  v.ValorRetISS = wValor(v.ValorRetISS, tiRetISS, v.AliqRetISS, v.BaseRetISS);
 
   if (GetZerar(k)) GravaFlutuanteProd(A170, "BDVL_ITEM", z);
 
