@@ -1,4 +1,5 @@
-// Subcommands that import files into the database: "escrita importar depara-cfop". Each reads its
+// Subcommands that import files into the database: "escrita importar depara-cfop" and "escrita
+// importar plano-troca". Each reads its
 // file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
 // review screen would, prints the findings and a one-line summary, and answers the exit code.
 
@@ -6,7 +7,10 @@
 #include <string>
 
 #include "Comandos.h"
+#include "core/uOKA_BASE_TPLATROCADBMGR.h"
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
+#include "plans/uImportacaoPlanoTrocaDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -40,22 +44,33 @@ int CodigoPlano(const std::string& prTexto) {
   return wCodigo;
 }
 
-int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
-  const std::string wArquivo = prOpcoes.at("--arquivo");
+// The answer --existente gives beforehand to the question about a plan that already exists (empty:
+// none given).
+std::string RespostaExistente(const TValoresOpcoes& prOpcoes) {
+  if (!prOpcoes.count("--existente")) return std::string();
+  const std::string w = LowerCase(Trim(prOpcoes.at("--existente")));
+  if (w == "atualizar") return "Sim para todos";
+  if (w == "novo") return "Não para todos";
+  throw EUsoComando("Valor inválido em --existente: \"" + prOpcoes.at("--existente") + "\" (use atualizar ou novo).");
+}
+
+// What a plan import leaves for its summary.
+struct TResultadoImportacao {
+  std::string Arquivo;
+  int Planos = 0, Linhas = 0, Repetidas = 0, Recusadas = 0, Inconsistencias = 0;
+};
+
+// Runs a plan import (TImp: the de-para or the plan-file importer) on the command line's database:
+// the review screen prTela confirms the staged rows unless the reading was cancelled; prLinhas
+// counts the staged rows. Prints the findings and, through prResumo, the summary; answers the exit
+// code.
+template <class TImp, class TLinhas, class TResumo>
+int ImportaPlanos(const TValoresOpcoes& prOpcoes, const std::string& prTela, TLinhas prLinhas, TResumo prResumo) {
+  TResultadoImportacao r;
+  r.Arquivo = prOpcoes.at("--arquivo");
   int wPlano = 0;
   if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
-  std::string wResposta;
-  if (prOpcoes.count("--existente")) {
-    const std::string w = LowerCase(Trim(prOpcoes.at("--existente")));
-    if (w == "atualizar") {
-      wResposta = "Sim para todos";
-    } else if (w == "novo") {
-      wResposta = "Não para todos";
-    } else {
-      throw EUsoComando("Valor inválido em --existente: \"" + prOpcoes.at("--existente") +
-                        "\" (use atualizar ou novo).");
-    }
-  }
+  const std::string wResposta = RespostaExistente(prOpcoes);
 
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
@@ -65,17 +80,16 @@ int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
   } wRestaura;
 
   TComponent wDono(nullptr);
-  TImportacaoPlanoDeParaMGR* wImportacao = TImportacaoPlanoDeParaMGR::CreateMgr(&wDono);
-  wImportacao->FArquivo.FFileList = {wArquivo};
+  TImp* wImportacao = TImp::CreateMgr(&wDono);
+  wImportacao->FArquivo.FFileList = {r.Arquivo};
   wImportacao->SetCODPLANO(wPlano);
   wImportacao->SetMsgCompl(wResposta);
   bool wGravou = false;
-  int wPlanos = 0, wLinhas = 0;
   // The review: the staged rows are written unless the reading was cancelled.
-  TTelaRevisao wTela("TfrImportacaoPlanoDeParaTreeViewYK", [&](const TPedidoTela&) {
+  TTelaRevisao wTela(prTela, [&](const TPedidoTela&) {
     if (wImportacao->GetCancelado()) return;
-    wPlanos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
-    wLinhas = wImportacao->GetDAOPlanoDePara()->RecordCount();
+    r.Planos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
+    r.Linhas = prLinhas(*wImportacao);
     wImportacao->ConfirmaImportacao();
     wGravou = true;
   });
@@ -92,14 +106,39 @@ int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
   }
-  if (!wGravou && wImportacao->GetQtdRepetidas() == 0) {
-    std::cout << "Não há dados a serem importados! (" << wArquivo << ")\n";
+  r.Repetidas = wImportacao->GetQtdRepetidas();
+  r.Inconsistencias = wLista->Count();
+  if constexpr (requires { wImportacao->GetQtdRecusadas(); }) r.Recusadas = wImportacao->GetQtdRecusadas();
+  if (!wGravou && r.Repetidas == 0 && r.Recusadas == 0) {
+    std::cout << "Não há dados a serem importados! (" << r.Arquivo << ")\n";
     return 0;
   }
-  std::cout << "Planos de troca de CFOP importados de " << wArquivo << ": " << wPlanos << " plano(s) novo(s), "
-            << wLinhas << " linha(s) gravada(s), " << wImportacao->GetQtdRepetidas() << " linha(s) já existente(s), "
-            << wLista->Count() << " inconsistência(s).\n";
+  std::cout << prResumo(r) << "\n";
   return 0;
+}
+
+int DeParaCFOP(const TValoresOpcoes& prOpcoes) {
+  return ImportaPlanos<TImportacaoPlanoDeParaMGR>(
+      prOpcoes, "TfrImportacaoPlanoDeParaTreeViewYK",
+      [](TImportacaoPlanoDeParaMGR& i) { return i.GetDAOPlanoDePara()->RecordCount(); },
+      [](const TResultadoImportacao& r) {
+        return "Planos de troca de CFOP importados de " + r.Arquivo + ": " + std::to_string(r.Planos) +
+               " plano(s) novo(s), " + std::to_string(r.Linhas) + " linha(s) gravada(s), " +
+               std::to_string(r.Repetidas) + " linha(s) já existente(s), " + std::to_string(r.Inconsistencias) +
+               " inconsistência(s).";
+      });
+}
+
+int PlanoTroca(const TValoresOpcoes& prOpcoes) {
+  return ImportaPlanos<TImportacaoPlanoTrocaMGR>(
+      prOpcoes, "TfrImportacaoPlanoTrocaTreeView",
+      [](TImportacaoPlanoTrocaMGR& i) { return i.GetAcoesPlanoTrocaDAO()->RecordCount(); },
+      [](const TResultadoImportacao& r) {
+        return "Planos de troca importados de " + r.Arquivo + ": " + std::to_string(r.Planos) +
+               " plano(s) novo(s), " + std::to_string(r.Linhas) + " linha(s) gravada(s), " +
+               std::to_string(r.Repetidas) + " linha(s) já existente(s), " + std::to_string(r.Recusadas) +
+               " linha(s) recusada(s), " + std::to_string(r.Inconsistencias) + " inconsistência(s).";
+      });
 }
 
 }  // namespace importar
@@ -114,6 +153,14 @@ TGrupoComandos ComandosImportar() {
         {"--plano", "Código de um plano gravado que recebe as linhas de todos os planos do arquivo"},
         {"--existente", "Plano do arquivo que já existe: atualizar (acrescenta as linhas que faltam) ou novo"}},
        importar::DeParaCFOP});
+  w.Comandos.push_back(
+      {"plano-troca",
+       "Importa planos de troca (filtros e ações) de um arquivo texto e grava as linhas conferidas",
+       {{"--banco", cDescricaoBanco},
+        {"--arquivo", "Arquivo texto dos planos (linhas PLANTRCKVT, FILTRCKVT e ACAOTRCKVT)", true},
+        {"--plano", "Código de um plano gravado que recebe as linhas de todos os planos do arquivo"},
+        {"--existente", "Plano do arquivo que já existe: atualizar (acrescenta as linhas que faltam) ou novo"}},
+       importar::PlanoTroca});
   return w;
 }
 

@@ -1,5 +1,6 @@
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
 
+#include "plans/uDocumentoParticipantePlano.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -24,20 +25,6 @@ bool CodigoNumerico(const std::string& prTexto, int& prCodigo) {
   const std::string w = TiraTodosSinais(prTexto);
   if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos) return false;
   return TryStrToInt(w, prCodigo);
-}
-
-// The digits of a CPF (11) or a CNPJ (14) typed with or without its dots, slash, dash and blanks;
-// empty for any other text.
-std::string DigitosCPFCNPJ(const std::string& prTexto) {
-  std::string d;
-  for (char c : prTexto) {
-    if (c >= '0' && c <= '9') {
-      d += c;
-    } else if (c != '.' && c != '/' && c != '-' && c != ' ') {
-      return std::string();
-    }
-  }
-  return (d.size() == 11 || d.size() == 14) ? d : std::string();
 }
 
 }  // namespace ImportacaoPlanoDePara_
@@ -280,11 +267,8 @@ void TImportacaoPlanoDeParaMGR::LeParticipante() {
 
 int TImportacaoPlanoDeParaMGR::ProcuraParticipante(const std::string& prDigitos) {
   // Registered CPFs and CNPJs may carry their punctuation or not: the digits are compared.
-  TTextoSQL w(
-      "SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE REPLACE(REPLACE(REPLACE(REPLACE(T.BDCGCTER, '.', ''), '/', "
-      "''), '-', ''), ' ', '') = ");
-  w.Literal(prDigitos);
-  w << " ORDER BY T.BDCODTER";
+  TTextoSQL w("SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE ");
+  w << CondicaoDigitosCPFCNPJ("T.BDCGCTER", prDigitos) << " ORDER BY T.BDCODTER";
   const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
   return wLinhas.empty() ? 0 : static_cast<int>(wLinhas.front()[0].AsInt64Def());
 }

@@ -122,7 +122,7 @@ int QuantidadeFiltrosPlanoTroca(const TFiltrosPlanoTroca& f) {
   return w;
 }
 
-int TOKA_BASE_TPLANOACOESTROCA::ContaFiltros() {
+TFiltrosPlanoTroca TOKA_BASE_TPLANOACOESTROCA::FiltrosDaLinha() {
   TFiltrosPlanoTroca f;
   f.Modelo = GetMODELO();
   f.Especie = GetESPECIE();
@@ -145,6 +145,11 @@ int TOKA_BASE_TPLANOACOESTROCA::ContaFiltros() {
   f.VlrMaiorQue = GetVLRMAIORQUE().ToDouble();
   f.ConsuFinalFil = !FieldByName("BDCONSUFINALFIL").IsNull();
   f.CondPgtoFil = GetCONDPGTOFIL() >= 0;
+  return f;
+}
+
+int TOKA_BASE_TPLANOACOESTROCA::ContaFiltros() {
+  TFiltrosPlanoTroca f = FiltrosDaLinha();
   const int wPlano = GetCODPLATROCA(), wChave = GetCHAVE();
   auto wTemLista = [&](const char* prTabela) {
     TTextoSQL w("select count(*) from ");

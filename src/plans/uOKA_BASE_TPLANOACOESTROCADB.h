@@ -49,6 +49,8 @@ public:
   // The period-run statements join the entries to the participants of TMP_TPLANO_TROCA_TER.
   void SetFiltraTerTelaFiltro(bool prFlag) { FFiltraTerTelaFiltro = prFlag; }
 
+  // The filter columns of the current record; its lists are not read (left false).
+  TFiltrosPlanoTroca FiltrosDaLinha();
   // The filter count of the current record, its lists read from the database.
   int ContaFiltros();
   // Sets BDQTDFILTRO of the current record (in insert or edit state) from ContaFiltros.

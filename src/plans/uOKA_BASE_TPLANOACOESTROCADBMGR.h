@@ -36,6 +36,7 @@ class TValoresCalcBCSql;
 struct TDadosComplementares;
 struct TTipoIntImp;
 // The script builders of the period run.
+struct TEntradasPlanoTroca;
 class TDadosScriptSped;
 class TDadosScriptRetencaoSer;
 class TDadosScriptF500;
@@ -196,6 +197,9 @@ public:
   TStringList* GetListaChavesReducaoZImportacao() const { return FListaChavesReducaoZImportacao; }
   TStringList* GetListParametro() const { return FListParametro.get(); }
   TStringList* GetListaAcoes() const { return FListaAcoes; }
+  // The gate text of the matched row (its key and prSufixo). Row keys are numbered per plan: when the
+  // manager holds rows of several plans, the text starts with the matched row's plan ("7:12_...").
+  std::string TextoPortao(int prChave, const std::string& prSufixo) const;
   int GetIndiceProximoPlano() const { return FIndiceProximoPlano; }
   bool GetPossuiDadosC195C197() const { return FPossuiDadosC195C197; }
   bool GetPossuiDadosC595C597() const { return FPossuiDadosC595C597; }
@@ -247,6 +251,8 @@ private:
   TTipoIntImp* FTipoIntImp = nullptr;           // handed by the period run; nil at import
   std::unique_ptr<TStringList> FCacheNATOP;     // nature code -> TValor with its classification
   std::unique_ptr<TStringList> FlistaPlanoAcoes;  // plan|key -> TAcoesExistentes, load order (owned)
+  mutable int FContagemVariosPlanos = -1;          // FlistaPlanoAcoes count FVariosPlanos was read at
+  mutable bool FVariosPlanos = false;
   std::map<int, std::string> FListaProp;          // filter property index -> upper-case name
   std::map<std::string, char> FListaTypes;        // upper-case name -> first letter
   int FCountP = 0;
@@ -690,9 +696,6 @@ public:
                              int prFormaTributacao, Currency prVlrFrete, TDAOFactory* prDaoLanc,
                              TDAOFactory* prDAORetLanc, bool& prTrocouCFOP, TDAOFactory* prDAODedLanc,
                              TDAOFactory* prDaoItemLanc);
-  // The ICMS base reduction the current plan row implies: 0 for base action 1 without a reduction,
-  // the row's reduction for action 3, -1 otherwise (and without loaded rows): leave it alone.
-  Currency getValorBC();
 
 private:
   void AplicaPasseMovProd(int k, TParametroFiltroTroca& p, TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
@@ -791,7 +794,6 @@ public:
   TDadosScriptRedZPerfilA* GetDadosScriptRedZPerfilA() const { return FDadosScriptRedZPerfilA; }
   TDadosScriptRedZPerfilB* GetDadosScriptRedZPerfilB() const { return FDadosScriptRedZPerfilB; }
   TDadosScriptRedZVarCFOP* GetDadosScriptRedZVarCFOP() const { return FDadosScriptRedZVarCFOP; }
-  TDadosScriptF500* GetDadosScriptF500() const { return FDadosScriptF500; }
   TDadosScriptLancProduto* GetDadosScriptLancProduto() const { return FDadosScriptLancProduto; }
   TDadosScriptM220620* GetDadosScriptM220620() const { return FDadosScriptLanM220620; }
 
@@ -806,6 +808,92 @@ private:
   int FComplementoCriadoEmp = 0, FComplementoCriadoChave = 0;
   int FRetencaoSerEmp = 0, FRetencaoSerChave = 0;
   // ==== end of plans on imported product lines, A170 rows and Reducao Z rows ====
+
+  // ==== plan scripts over stored item lines (…DBMGRScriptsItem.cpp, …DBMGRScriptsSped.cpp) ====
+public:
+  // A goods item line of a period run (prOwner the run, prDAOSqlLancamentos its selection on the
+  // line, prParametroTroca the line's filter values): matches the line and, the first time a plan
+  // row is met in the run, has the script builders append to prListaSqlTroca the statements of the
+  // row's actions ticked on the screen: withholdings and deductions, SPED register rows, the exit's
+  // F500 rows, the item lines and the entry headers. The statements cover every entry of the run the
+  // row selects; a row met again only logs. Nothing is written to the database here.
+  // prEditCodEmp is not used.
+  void AplicaAcoesItemLanc(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
+                           const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                           TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
+                           TEdit_Codigo_Search_KVT* prEditCodEmp);
+  // The service twin (tltServicos): withholdings and deductions, the service item lines and the
+  // entry headers; no SPED, F500, Simples Nacional or auxiliary-row statements.
+  void AplicaAcoesItemLancSer(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
+                              const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                              TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
+                              TEdit_Codigo_Search_KVT* prEditCodEmp);
+  // The statements of plan row prChaveTroca, matched to the line and not scripted before in the run
+  // (its gate already taken): what the two operations above do after their gate.
+  void ScriptAcoesItemLanc(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
+                           const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                           TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca, int prChaveTroca);
+  void ScriptAcoesItemLancSer(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
+                              const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                              TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
+                              int prChaveTroca);
+  // The SPED builder's expressions of row prChaveTroca for each document register family, and its
+  // statements: the insert of the register rows the selected entries lack (C100, C500, D100, D400,
+  // D500) and the C195 observations; then the update of the existing rows.
+  void SetDadosSpedAplicaAcoesItemLancInsert(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, int prChaveTroca,
+                                             TStringList* prListaSqlTroca, TParametroFiltroTroca* prParametroTroca,
+                                             TTipoLancTroca prTipoLan, const std::string& prWhereSql,
+                                             const std::string& prSqlConsulta);
+  void SetDadosSpedAplicaAcoesItemLancUpdate(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, int prChaveTroca,
+                                             TStringList* prListaSqlTroca, TParametroFiltroTroca* prParametroTroca,
+                                             TTipoLancTroca prTipoLan, const std::string& prWhereSql,
+                                             const std::string& prSqlConsulta);
+  // The ICMS base reduction the current row implies: -1 (left alone) without rows; 0 for base mode
+  // 1 with no reduction; the row's reduction for mode 3; -1 otherwise.
+  Currency getValorBC();
+
+  // Registers with the period run the families of its goods and service item lines (done when the
+  // program starts; a second call changes nothing).
+  static void RegistraFamiliasScriptsItemLanc();
+
+  // The builders of the run (nullptr until the first row that needed them).
+  TDadosScriptSped* GetDadosScriptSped() const { return FDadosScriptSped; }
+  TDadosScriptRetencaoSer* GetDadosScriptRetSer() const { return FDadosScriptRetSer; }
+  TDadosScriptF500* GetDadosScriptF500() const { return FDadosScriptF500; }
+  TDadosScriptItemLancamento* GetDadosScriptItemLancamento() const { return FDadosScriptItemLancamento; }
+  TDadosScriptLancamento* GetDadosScriptLancamento() const { return FDadosScriptLancamento; }
+
+private:
+  // Matching, its log and the gate: the key of the row to script (its gate text then recorded),
+  // 0 when the line matched none, no rows are loaded, or the row was scripted before in the run.
+  int PortaoAcoesItemLanc(TTipoLancTroca prTipoLan, TParametroFiltroTroca* prParametroTroca);
+  // The withholding builder wired to the run, and the expressions of the ticked withholding boxes
+  // (prServico: the service variant).
+  TDadosScriptRetencaoSer* ScriptRetencoesItemLanc(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
+                                                   TParametroFiltroTroca* prParametroTroca,
+                                                   TStringList* prListaSqlTroca, int prChaveTroca, bool prServico);
+  // The item builder wired to the run (created for the company and kind on first need).
+  TDadosScriptItemLancamento* BuilderItemLanc(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
+                                              TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
+                                              bool prSessao);
+  // The header step of a scripted row (the entry box ticked).
+  void ScriptCabecalhoItemLanc(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
+                               TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
+                               int prChaveTroca);
+  // The exit's F500 step: the prefix and suffix of its insert phase, left empty when the company has
+  // no EFD Contribuicoes parameters at the run's month.
+  void ScriptF500ItemLanc(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
+                          TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca, int prChaveTroca,
+                          TTextoSQL& prPrefixo, TTextoSQL& prSufixo);
+  // A company setting of the run's company row (0 without a row or such a column).
+  int ConfigEmpresaScript(const char* prCampo) const;
+  // Hands a builder the run's inputs every builder holds: plan rows, selection, kind, statement
+  // buffer, collector, period edits, the key range of the run being scripted and the screen filters.
+  void LigaEntradasScript(TEntradasPlanoTroca& prBuilder, TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan);
+  TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmpF500 = nullptr;  // owned (component child)
+  bool FTemIntEmpF500 = false;
+  TComponent* FDonoScripts = nullptr;  // the run of the row being scripted (its key range)
+  // ==== end of plan scripts over stored item lines ====
 };
 
 // ==== work values of a plan pass over an imported item line ====

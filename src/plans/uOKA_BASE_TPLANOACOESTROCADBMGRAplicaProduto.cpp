@@ -114,15 +114,6 @@ using namespace uOKA_BASE_TPLANOACOESTROCADBMGRAplicaProduto_;
 
 // ---- shared pieces
 
-Currency TOKA_BASE_TPLANOACOESTROCAMGR::getValorBC() {
-  if (!FDAOAcoesExistentes || !FDAOAcoesExistentes->Active() || FDAOAcoesExistentes->IsEmpty()) return Currency(-1);
-  const int wAcao = CampoAcao("BDBCICMSACAO").AsInteger();
-  const Currency wReducao = CampoAcao("BDALIQREDBCICMS").AsCurrency();
-  if (wAcao == 1 && wReducao.IsZero()) return Currency();
-  if (wAcao == 3) return wReducao;
-  return Currency(-1);
-}
-
 std::string TOKA_BASE_TPLANOACOESTROCAMGR::ColunaRegistroCST(TImpostoTroca prImposto, const Variant& prCodigo,
                                                              const char* prColuna) {
   if (prCodigo.IsNull()) return std::string();

@@ -536,4 +536,18 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::clearCacheAcoes() {
   FListaProdBase.reset();
 }
 
+std::string TOKA_BASE_TPLANOACOESTROCAMGR::TextoPortao(int prChave, const std::string& prSufixo) const {
+  std::string w = std::to_string(prChave) + prSufixo;
+  const int n = FlistaPlanoAcoes ? FlistaPlanoAcoes->Count() : 0;
+  if (n != FContagemVariosPlanos) {
+    FContagemVariosPlanos = n;
+    FVariosPlanos = false;
+    for (int k = 1; k < n && !FVariosPlanos; ++k)
+      FVariosPlanos = static_cast<TAcoesExistentes*>(FlistaPlanoAcoes->Objects(k))->BDCODPLATROCA !=
+                      static_cast<TAcoesExistentes*>(FlistaPlanoAcoes->Objects(0))->BDCODPLATROCA;
+  }
+  if (FVariosPlanos && FPlanoAtual) w = std::to_string(FPlanoAtual->BDCODPLATROCA) + ":" + w;
+  return w;
+}
+
 }  // namespace escrita

@@ -284,7 +284,8 @@ TTextoSQL TOKA_BASE_TPLANOACOESTROCAMGR::GetValorSql(
   if (prInsert && (w.Vazio() || EhZero(w))) w = ValorZero();
 
   // The value of a reduced base, recomputed from the (reduced) base and the stored rate.
-  if (ReduzBase(prImposto) && wModo != 1 && wModo != 2 && w.Vazio() &&
+  // (Not for a row without a rate column of its own: there is no stored rate to apply.)
+  if (ReduzBase(prImposto) && wModo != 1 && wModo != 2 && w.Vazio() && !prFieldAliq.empty() &&
       CampoAcao("BDALIQREDBC" + wPalavra).AsCurrency() > Currency()) {
     TTextoSQL b;
     if (auto* p = dynamic_cast<TDadosScriptLancProduto*>(prDadosScriptLanc))
@@ -321,7 +322,9 @@ TTextoSQL TOKA_BASE_TPLANOACOESTROCAMGR::GetBaseCalcSql(
       if (v.Vazio()) v = Coluna(prApelidoTabela, prFieldVlr);
       TTextoSQL r = GetAliquotaSql(prChaveAcoes, prImposto, prTipoLan, prFormaTributacao,
                                    prAcaoItemLanc ? std::string() : prFieldAliq, prApelidoTabela, false, false);
-      if (r.Vazio()) r = Coluna(prApelidoTabela, prFieldAliq);
+      // Without a rate column (a register row summing its items) a kept rate reads as 0, as in the
+      // value expression.
+      if (r.Vazio()) r = prFieldAliq.empty() ? TTextoSQL("0") : Coluna(prApelidoTabela, prFieldAliq);
       w << "IIF(COALESCE(" << r << ",0) = 0, 0, ((" << v << " / " << r << ")*";
       if (prInsert)
         w << "cast(100 as numeric(15,2))))";

@@ -19,8 +19,8 @@ namespace escrita {
 
 namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsProduto_ {
 
-constexpr const char* cFamiliaProdutos = "linhas de produto";
-constexpr const char* cFamiliaRedZ = "leituras da redução Z";
+constexpr const char* cFamiliaProdutos = "plano: linhas de produto";
+constexpr const char* cFamiliaRedZ = "plano: leituras da redução Z";
 
 // The product-line amounts a composed base may read, as columns of alias mov: goods lines.
 TValoresCalcBCSql ColunasMovProd(bool prEntrada) {

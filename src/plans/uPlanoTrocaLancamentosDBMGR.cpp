@@ -161,6 +161,10 @@ void TPlanoTrocaLancamentosMGR::IniciaObjetos() {
   FTrocaAbortada = trocaNenhum;
   FScriptBeforePreContab.Clear();
   FSLMsgBaixaAgrupada->Clear();
+  FDicContTemp.clear();
+  FFalhasRegeneracao.clear();
+  FTMPPreenchidas = false;
+  if (FInconsistenciasProprias) FInconsistenciasProprias->Clear();
   FWhereSql.clear();
   FSQLVarCFOPSped.clear();
   FTotLanc = FChaveMin = FChaveMax = FSessao = 0;
@@ -397,17 +401,18 @@ void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
   if (wChave <= 0) return;
   // The gate: a plan row is scripted once per route in a run, its statements covering every entry
   // of the run it selects (the run's entry table); a row matched again only logs.
-  std::string wPortao = std::to_string(wChave);
+  std::string wSufixo;
   switch (prRota) {
     case rppItemLanc:
-    case rppItemLancSer: wPortao += "_ACAOITEMLANC"; break;
-    case rppMovProd: wPortao += "_ACAOMOVPROD"; break;
-    case rppMovProdSer: wPortao += "." + std::to_string(FParametroTroca->GetiTIPOLAN()) + "_ACAOMOVPROD"; break;
-    case rppRedZC425: wPortao += "_C425"; break;
-    case rppRedZC470: wPortao += "_C470"; break;
-    case rppRedZVarCFOP: wPortao += "_VarCFOP"; break;
-    case rppF500RedZ: wPortao += "_F500REDZ"; break;
+    case rppItemLancSer: wSufixo = "_ACAOITEMLANC"; break;
+    case rppMovProd: wSufixo = "_ACAOMOVPROD"; break;
+    case rppMovProdSer: wSufixo = "." + std::to_string(FParametroTroca->GetiTIPOLAN()) + "_ACAOMOVPROD"; break;
+    case rppRedZC425: wSufixo = "_C425"; break;
+    case rppRedZC470: wSufixo = "_C470"; break;
+    case rppRedZVarCFOP: wSufixo = "_VarCFOP"; break;
+    case rppF500RedZ: wSufixo = "_F500REDZ"; break;
   }
+  const std::string wPortao = FDAOAcoesTroca->TextoPortao(wChave, wSufixo);
   TStringList* wAcoes = FDAOAcoesTroca->GetListaAcoes();
   if (wAcoes && wAcoes->IndexOf(wPortao) >= 0) {
     FDAOAcoesTroca->MensagemLog(FParametroTroca->GetiCHAVE(), FParametroTroca->GetiORDEM(),
@@ -527,21 +532,57 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
         for (int i = 0; i < FSLMsgBaixaAgrupada->Count(); ++i) FLogEvent.Add((*FSLMsgBaixaAgrupada)[i]);
         FLogEvent.Add("");
       }
-      int wAnoMes = EditDataInicial ? EditDataInicial->GetData_AnoMesBD() : 0;
-      if (wAnoMes <= 0) wAnoMes = GetRefMicro();
-      TTextoSQL s("EXECUTE PROCEDURE SP_SETA_COMPETENCIA(");
-      s << wAnoMes << ");";
-      FListaSqlTroca.Insert(0, s.Texto());
-      // Every statement or none, on the run's own connection (its work tables are private to it).
-      const std::string wErro = FDAOSqlLancamentos->Executa_Script(FListaSqlTroca);
-      if (!wErro.empty()) {
-        MessageDlgKVT("Erro na aplicação do plano de trocas!\rErro: " + wErro, mtWarning, {mbOK}, 0);
-      } else {
-        wGravou = true;
-        if (!FLogEvent.Vazio()) FLogEvent.Grava(FDAOSqlLancamentos->Conexao(), CodEmp(), cTituloLog);
-        FDAOAcoesTroca->SalvaLogConsulta();
-        MessageDlgKVT("Processo de aplicação do plano de trocas finalizado!", mtInformation, {mbOK}, 0);
+      if (!prTrocarMSG) {
+        FechaStatus();
+        FBarraProgressao = TfrStatusProcesso::createStatusProcess(this, 0);
       }
+      Status("Verificando notas com CC, aguarde...");
+      if (VerificaLancamentosComCC()) {
+        Status("Validando contas online, aguarde...");
+        int wAnoMes = EditDataInicial ? EditDataInicial->GetData_AnoMesBD() : 0;
+        if (wAnoMes <= 0) wAnoMes = GetRefMicro();
+        TTextoSQL s("EXECUTE PROCEDURE SP_SETA_COMPETENCIA(");
+        s << wAnoMes << ");";
+        FListaSqlTroca.Insert(0, s.Texto());
+        const bool wValidou = SetOnlineImpostos(true);
+        if (!wValidou && !Inconsistencias && FInconsistenciasProprias) {
+          // No list of the host to show the accounts' problems in: the first one is said.
+          FechaStatus();
+          const auto& i = FInconsistenciasProprias->Itens();
+          MessageDlgKVT("Erro na aplicação do plano de trocas!\rErro: " +
+                            (i.empty() ? std::string("contas da contabilização inválidas.") : i.front().FMensagem),
+                        mtWarning, {mbOK}, 0);
+        }
+        if (wValidou && VerificaLancamentosComRateio()) {
+          if ((TipoTrocaLancTroca == tltEntradas || TipoTrocaLancTroca == tltSaidas) && !PeriodoBloqueado)
+            ExecutaContabilizacaoTemp(FListaSqlTroca);
+          Status("Gravando alterações na base, aguarde...");
+          // Every statement or none, on the run's own connection (its work tables are private to it).
+          const std::string wErro = FDAOSqlLancamentos->Executa_Script(FListaSqlTroca);
+          if (!wErro.empty()) {
+            FechaStatus();
+            MessageDlgKVT("Erro na aplicação do plano de trocas!\rErro: " + wErro, mtWarning, {mbOK}, 0);
+          } else {
+            // What derives from the entries: each step whole or not at all; one failed step and the
+            // run is not reported finished.
+            Regenera();
+            FechaStatus();
+            if (!FLogEvent.Vazio()) FLogEvent.Grava(FDAOSqlLancamentos->Conexao(), CodEmp(), cTituloLog);
+            FDAOAcoesTroca->SalvaLogConsulta();
+            if (FFalhasRegeneracao.empty()) {
+              wGravou = true;
+              MessageDlgKVT("Processo de aplicação do plano de trocas finalizado!", mtInformation, {mbOK}, 0);
+            } else {
+              std::string wFalhas;
+              for (const auto& f : FFalhasRegeneracao) wFalhas += "\r" + f;
+              MessageDlgKVT("Erro na aplicação do plano de trocas!\rErro: as alterações do plano foram gravadas, "
+                            "mas não foi possível concluir:" + wFalhas,
+                            mtWarning, {mbOK}, 0);
+            }
+          }
+        }
+      }
+      FechaStatus();
     }
     FDAOAcoesTroca->Finaliza();
     // What the matching found is shown at the end.

@@ -4,8 +4,11 @@
 // through the plan manager, lets the families of statements append what the matched row's actions
 // do, removes repeated statements and writes everything in one transaction on the run's connection.
 // Until then the stored entries are untouched: the run only fills its own work tables and its list.
+// Around the script it validates the accounts of the new accounting and asks its confirmations;
+// after it, it regenerates what derives from the changed entries (uPlanoTrocaLancamentosDBMGRRegeneracao).
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,7 +160,61 @@ public:
   std::string GetTableNameItens() const;
   std::string GetTabelaVarAliq() const;
 
+  // ==== regeneration after the script: accounting, installments, M220/M620, several rates ====
+  // The host screen's mode: 2 asks neither confirmation (cost centres, apportionments).
+  int ModoDono = 0;
+  // Validation (true, before the script) or regeneration (false, after it) of the on-line
+  // accounting of the entries the plan changed. False when the inconsistency list holds errors.
+  bool SetOnlineImpostos(bool prValidandoLancamento);
+  void ContabilizaLancamentos(bool prValidandoLancamento);
+  // Fill TMP_OKA_EMP_TMOVTROCA_ONLINE with TMP_OKA_EMP_TMOVTROCA_CFOP, and
+  // TMP_OKA_EMP_TMOVTROCA_CONDPGTO, from the key lists (execute blocks); prInserts receives the
+  // deletions and each distinct statement sent.
+  void SetDados_TMP_OKA_EMP_TMOVTROCA_ONLINE(std::vector<std::string>& prInserts);
+  void SetDados_TMP_OKA_EMP_TMOVTROCA_CONDPGTO(std::vector<std::string>& prInserts);
+  // The execute blocks of a key list: the deletions first, then each key's statements (with the
+  // nature-change statement when prComCFOP), each distinct statement once; before each key a block
+  // of more than 30,720 characters or more than 200 inserts is closed and another begun.
+  static std::vector<std::string> MontaBlocosTMP(const TStringList& prChaves, const std::vector<std::string>& prDelecoes,
+                                                 bool prComCFOP, std::vector<std::string>& prInserts);
+  // The link deletions of one key of kind prTipo (1, 2, 3, 5, 6) of company prEmpresa, entry prChave.
+  static std::vector<std::string> MontaDeleteTols(int prTipo, int prEmpresa, int prChave);
+  void ExecutaValidacaoContabilizacaoDB(int prTipoLan, const std::vector<std::string>& prLista);
+  // The item-by-item engines (services 5 and 6, Redução Z 3); when regenerating, prDelecoes are
+  // written with the new postings in one transaction.
+  void ExecutaContabilizacao(int prTipoLan, bool prValidandoLancamento, const std::vector<std::string>& prDelecoes);
+  // Entries and exits: the link deletions and the posting statements appended to the run's script.
+  void ExecutaContabilizacaoTemp(TStringList& prScript);
+  std::vector<std::string> InsereDeleteTols() const;
+  void SetDadosParcelamentoAutomatico();
+  void SetReservaChavesM220620();
+  static std::string AtualizaTOLM220620(int prEmpresa, int prSessao, bool prDelete);
+  static std::string AtualizaTempM220620(int prEmpresa, int prChaves, int prSessao, bool prDelete);
+  static std::string InsertM220620(int prEmpresa, int prSessao);
+  // Runs at once the deletion of the M220/M620 links of the entries staged in the run's session.
+  void DeleteTOLM220620();
+  bool VerificaLancamentosComCC();
+  bool VerificaLancamentosComRateio();
+  std::string GetWhereRateio(int prEmpresa) const;
+  bool VerificaVariasAliquotasDuplicadas();
+  bool VerificaVariasAliquotasDuplicadasRedZ();
+  std::string GetSqlVariasAliquotasDuplicadas() const;
+  std::string GetSqlVariasAliquotasDuplicadasRedZ() const;
+  std::string GetTabelaRateio() const;
+  std::string GetTabelaTolLancRat() const;
+  std::string GetChaveTol() const;
+  std::string GetFieldChaveLancTol() const;
+  // Suffix (ENT, SAI, SER) -> session under which its entries were validated for accounting.
+  const std::map<std::string, int>& DicContTemp() const { return FDicContTemp; }
+  // The steps after the script that failed, one line each (empty after a sound run).
+  const std::vector<std::string>& FalhasRegeneracao() const { return FFalhasRegeneracao; }
+  // ==== end of the regeneration block ====
+
 private:
+  TInconsistencias_KVT* ListaInconsistencias();
+  bool PerguntaConfirmacao(const std::string& prPergunta);
+  void FalhaRegeneracao(const std::string& prEtapa, const std::string& prErro);
+  void Regenera();
   void FechaStatus();
   void Status(const std::string& prTexto);
   void LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial);
@@ -196,6 +253,10 @@ private:
   TStringListSQL FListaSql;
   std::unique_ptr<TStringList> FSLMsgBaixaAgrupada;
   int FReferencia = 0;
+  std::map<std::string, int> FDicContTemp;
+  std::vector<std::string> FFalhasRegeneracao;
+  std::unique_ptr<TInconsistencias_KVT> FInconsistenciasProprias;
+  bool FTMPPreenchidas = false;  // the accounting work tables were filled by the validation
 };
 
 // Registers the class for creation by name (idempotent).

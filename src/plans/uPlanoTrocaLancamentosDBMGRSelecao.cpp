@@ -401,8 +401,10 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   FListaSqlTroca.Add("delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;");
   FScriptBeforePreContab.Add("delete from TMP_OKA_EMP_TREDZVARCFOP_TROCA;");
   const std::string wSel = Selecao();
+  // The work tables of the run start empty (they keep their rows on the connection from run to run).
   std::vector<std::string> w{"delete from TMP_OKA_EMP_TMOVTROCA_CONDPGTO;", "delete from TMP_OKA_EMP_TPLANOTROCA_IO_TEMP;",
-                             "delete from TMP_OKA_EMP_TPLANOTROCATEMP;"};
+                             "delete from TMP_OKA_EMP_TPLANOTROCATEMP;", "delete from TMP_OKA_EMP_TMOVTROCA_ONLINE;",
+                             "delete from TMP_OKA_EMP_TMOVTROCA_CFOP;"};
   int wChaveLinha = 0;
   if (EditChave && TryStrToInt(Trim(EditChave->Text()), wChaveLinha) && wChaveLinha != 0 &&
       PossuiFiltroPart(CodPlano(), wChaveLinha)) {

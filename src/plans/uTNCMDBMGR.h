@@ -24,6 +24,10 @@ public:
   void SetDAONCMExistentes();
   // Positions on the NCM of key prNCM among the rows loaded; false when it is not there.
   bool Localiza(int prNCM);
+  // The classification of an NCM given as digits ("84713012" -> "8471.30.12"); fewer than eight
+  // digits are left-padded with zeros (a leading zero the file dropped). Any other text is given back
+  // trimmed.
+  static std::string GetMascaraNCM(const std::string& prNCM);
 };
 
 }  // namespace escrita

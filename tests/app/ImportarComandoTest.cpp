@@ -1,7 +1,7 @@
-// "escrita importar depara-cfop" run as the user runs it, on a copy of the template database whose
-// natures and participants were registered through their managers: the rows it writes, a second run
-// into the plans it made, the question about an existing plan answered by an option, and the
-// command lines it refuses with nothing written.
+// "escrita importar depara-cfop" and "escrita importar plano-troca" run as the user runs them, on a
+// copy of the template database whose natures and participants were registered through their
+// managers: the rows they write, a second run into the plans they made, the question about an
+// existing plan answered by an option, and the command lines they refuse with nothing written.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -57,7 +57,7 @@ protected:
   // Runs the command line on the test's database (the test's connection lets go of the file
   // meanwhile) and answers its exit code.
   int Escrita(const std::vector<std::string>& prArgs, std::string& prSaida) {
-    std::string wComando = EmAspas(ESCRITA_EXECUTAVEL) + " importar depara-cfop";
+    std::string wComando = EmAspas(ESCRITA_EXECUTAVEL) + " importar " + FSubcomando;
     for (const auto& a : prArgs) wComando += " " + EmAspas(a);
     wComando += " --banco " + EmAspas(FBanco.Arquivo()) + " 2>&1";
     FBanco.Conexao().Desconecta();
@@ -88,6 +88,23 @@ protected:
     return static_cast<int>(FBanco.Conexao().ValorSQL("select count(*) from OKA_BASE_TPLANOCFOP").AsInt64());
   }
 
+  // Plan|row text of every stored exchange-plan row (its filter count, kind, CFOP, base mode and
+  // reduction), with its composed-base rows, in plan and key order.
+  std::vector<std::string> LinhasPlanoTroca() {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select P.BDCODPLATROCA, P.BDQTDFILTRO, P.BDTIPOLAN, P.BDCODNAT, P.BDBCICMSACAO, P.BDALIQREDBCICMS, "
+             "(select count(*) from OKA_BASE_TSOMABC S where S.BDCODPLATROCA = P.BDCODPLATROCA and S.BDCHAVE = "
+             "P.BDCHAVE) from OKA_BASE_TPLANOACOESTROCA P order by P.BDCODPLATROCA, P.BDCHAVE")) {
+      std::string s;
+      for (const auto& v : l) s += (s.empty() ? "" : "|") + (v.IsNull() ? std::string() : v.AsString());
+      w.push_back(s);
+    }
+    return w;
+  }
+  int Conta(const std::string& prSQL) { return static_cast<int>(FBanco.Conexao().ValorSQL(prSQL).AsInt64()); }
+
+  std::string FSubcomando = "depara-cfop";
   teste::TBancoTeste FBanco;
   TComponent FDono{nullptr};
   std::string FArquivo = (std::filesystem::temp_directory_path() /
@@ -153,6 +170,53 @@ TEST_F(ImportarComando, LinhasDeComandoRecusadasNaoGravamNada) {
   }
   EXPECT_TRUE(Linhas().empty());
   EXPECT_EQ(Planos(), 0);
+}
+
+// The plan file: the plans written with their rows and composed bases; a second run asks for an
+// answer, then adds nothing.
+TEST_F(ImportarComando, PlanoTrocaGravaEUmaSegundaVezNaoDuplica) {
+  FSubcomando = "plano-troca";
+  Arquivo({"|PLANTRCKVT|12|Doze|", "|FILTRCKVT||S||||5.102|||||||||||||||||",
+           "|ACAOTRCKVT|ICMS|BASE|18|", "|ACAOTRCKVT|ICMS|P_RED|4|41,67|",
+           "|FILTRCKVT||E||||1403|12.345.678/0001-95|||||||||||||||||", "|ACAOTRCKVT|IPI|P_RED|4|10|",
+           "|FILTRCKVT||S||||9.999|||||||||||||||||"});
+  std::string s;
+  ASSERT_EQ(Escrita({"--arquivo", FArquivo}, s), 0) << s;
+  EXPECT_NE(s.find("Plano: 12, Chave: 2, Imposto : IPI, Campo : P_RED - Campo inexistente no "), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("Planos de troca importados de " + FArquivo +
+                   ": 1 plano(s) novo(s), 2 linha(s) gravada(s), 0 linha(s) já existente(s), 1 linha(s) "
+                   "recusada(s), 3 inconsistência(s).\n"),
+            std::string::npos)
+      << s;
+  const std::vector<std::string> wLinhas = {"12|2|2|5102|3|41,67|1", "12|3|1|1403|0||0"};
+  EXPECT_EQ(LinhasPlanoTroca(), wLinhas);
+
+  EXPECT_EQ(Escrita({"--arquivo", FArquivo}, s), 2);
+  EXPECT_NE(s.find("O Plano de trocas 12 já existe na base"), std::string::npos) << s;
+  EXPECT_EQ(LinhasPlanoTroca(), wLinhas);
+
+  ASSERT_EQ(Escrita({"--arquivo", FArquivo, "--existente", "atualizar"}, s), 0) << s;
+  EXPECT_NE(s.find(": 0 plano(s) novo(s), 0 linha(s) gravada(s), 2 linha(s) já existente(s), 1 linha(s) recusada(s)"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(LinhasPlanoTroca(), wLinhas);
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLATROCA"), 1);
+}
+
+// A malformed number stops the run with one line and nothing written; so does a plan of the command
+// line that is not stored.
+TEST_F(ImportarComando, PlanoTrocaErroQueParaNaoGravaNada) {
+  FSubcomando = "plano-troca";
+  Arquivo({"|PLANTRCKVT|12|Doze|", "|FILTRCKVT||S||||5102|||||||||||||||||", "|ACAOTRCKVT|ICMS|BASE|dezoito|"});
+  for (const auto& wArgs : std::vector<std::vector<std::string>>{{"--arquivo", FArquivo},
+                                                                  {"--arquivo", FArquivo, "--plano", "99"}}) {
+    std::string s;
+    EXPECT_EQ(Escrita(wArgs, s), 1) << s;
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1) << s;
+  }
+  EXPECT_TRUE(LinhasPlanoTroca().empty());
+  EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLATROCA"), 0);
 }
 
 }  // namespace ImportarComandoTest

@@ -23,6 +23,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace ImportacaoPlanoDeParaTest {
@@ -55,33 +56,9 @@ protected:
   }
 
   void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
-  void NovaNatureza(int prCodigo) {
-    auto* n = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
-    n->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
-    n->Append();
-    n->SetCODNAT(prCodigo);
-    n->SetTIPONAT(1);
-    n->SetCLASSIFICACAO(TNaturezaOperacao::GetMascaraNatureza(prCodigo, false));
-    n->SetNOMENAT("Natureza " + std::to_string(prCodigo));
-    n->Post();
-  }
-  void NovoNCM(int prCodigo, const std::string& prClassificacao) {
-    auto* n = TNCMMGR::CreateMgr(&FDono, true);
-    n->CommandText("select * from TNCM where 1 = 0");
-    n->Append();
-    n->SetNCMPROD(prCodigo);
-    n->SetCLASSIFICACAO(prClassificacao);
-    n->Post();
-  }
-  void NovoParticipante(int prCodigo, const std::string& prDoc) {
-    auto* t = TTERCEIROMGR::CreateMgr(&FDono, true);
-    t->CommandText("select * from TTERCEIRO where 1 = 0");
-    t->Append();
-    t->SetCODTER(prCodigo);
-    t->SetNOMETER("Participante " + std::to_string(prCodigo));
-    t->SetCGCTER(prDoc);
-    t->Post();
-  }
+  void NovaNatureza(int prCodigo) { teste::NovaNaturezaPlano(FDono, prCodigo); }
+  void NovoNCM(int prCodigo, const std::string& prClassificacao) { teste::NovoNCMPlano(FDono, prCodigo, prClassificacao); }
+  void NovoParticipante(int prCodigo, const std::string& prDoc) { teste::NovoParticipantePlano(FDono, prCodigo, prDoc); }
 
   // Imports the lines (as a file) with a new importer; the review confirms unless told otherwise.
   TImportacaoPlanoDeParaMGR& Importa(const std::vector<std::string>& prLinhas, int prCodPlano = 0) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace uPlanoTrocaLancamentosTest {
@@ -73,11 +75,11 @@ std::string MarcaItem(const TLinhaPlanoPeriodo& l, int prValor) {
 
 // A plan row of kind prTipo for the nature prNatureza, stored as the plan screen stores it.
 void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNatureza,
-                const std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>& prAjuste = nullptr) {
+                const std::function<void(TOKA_BASE_TPLANOACOESTROCAMGR&)>& prAjuste = nullptr, int prPlano = cPlano) {
   auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, true, false);
   m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
   m->Append();
-  m->SetCODPLATROCA(cPlano);
+  m->SetCODPLATROCA(prPlano);
   m->SetCHAVE(prChave);
   m->SetTIPOLAN(prTipo);
   m->SetCODNAT(prNatureza);
@@ -99,65 +101,7 @@ std::vector<std::string> Itens(const char* prTabela, int prEmpresa) {
   return w;
 }
 
-// The host's plan-application screen: its controls and the consultation of the entry screen.
-struct TTela {
-  TComponent Dono{nullptr};
-  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono}, Participante{&Dono}, SAT{&Dono};
-  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
-  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
-  TMaskEdit Natureza{&Dono};
-  TComboBox Pagamento{&Dono};
-  TEdit_Numerico_Padrao_KVT VlrIgual{&Dono}, VlrMenor{&Dono}, VlrMaior{&Dono};
-  TInconsistencias_KVT Inconsistencias{nullptr};
-  TStringList Documentos;
-
-  TTela() {
-    Empresa.SetValor(TCenarioLivros::cEmpresa);
-    Plano.SetValor(cPlano);
-    DataIni.SetData(EncodeDate(2024, 3, 1));
-    DataFim.SetData(EncodeDate(2024, 3, 31));
-  }
-
-  // The consultation the entry screen of the kind shows for the company.
-  static std::string Consulta(bool prSaida) {
-    TComponent d(nullptr);
-    if (prSaida) {
-      auto* m = TLancamentoSaidaMGR::CreateMgr(&d, false, false);
-      TTextoSQL w("where sai.BDCODEMP = ");
-      w << TCenarioLivros::cEmpresa;
-      m->GetConsultaSaida(w);
-      return m->GetCommandText();
-    }
-    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
-    TTextoSQL w("where ENT.BDCODEMP = ");
-    w << TCenarioLivros::cEmpresa;
-    m->GetConsultaEntrada(w);
-    return m->GetCommandText();
-  }
-
-  void Liga(TPlanoTrocaLancamentosMGR& r, bool prSaida) {
-    r.EditCodEmp = &Empresa;
-    r.EditCodPlanoTroca = &Plano;
-    r.EditChave = &Chave;
-    r.EditDataInicial = &DataIni;
-    r.EditDataFinal = &DataFim;
-    r.TipoTrocaLancTroca = prSaida ? tltSaidas : tltEntradas;
-    r.SqlConsultaOriginal = Consulta(prSaida);
-    r.Inconsistencias = &Inconsistencias;
-    r.ListaDocumentos = &Documentos;
-    r.edChaveInicial = &ChaveIni;
-    r.edChaveFinal = &ChaveFim;
-    r.edNumDocIni = &DocIni;
-    r.edNumDocFim = &DocFim;
-    r.cbPagamento = &Pagamento;
-    r.edCodTer = &Participante;
-    r.edCodNat = &Natureza;
-    r.edVlrIgualA = &VlrIgual;
-    r.edVlrMenorQue = &VlrMenor;
-    r.edVlrMaiorQue = &VlrMaior;
-    r.EditEquipamentoSAT = &SAT;
-  }
-};
+using TTela = teste::TTelaPlanoPeriodo;
 
 class PlanoTrocaPeriodo : public ::testing::Test {
 protected:
@@ -692,6 +636,32 @@ TEST_F(PlanoTrocaPeriodo, AbortoParaALeitura) {
   }
 }
 
+// Row keys are numbered per plan: a run over every plan of the company (no plan on the screen)
+// scripts row 1 of each plan, not only of the first one met.
+TEST_F(PlanoTrocaPeriodo, MesmaChaveEmDoisPlanosDaEmpresa) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  for (const char* v : {"(7, 70, 202401, 1)", "(7, 71, 202401, 2)"})
+    FBanco.Conexao().ExecSQL(std::string("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, "
+                                         "BDORDEM) values ") + v);
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza, [](auto& m) { m.SetVLRIGUALA(Currency(1000)); });
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza, nullptr, 71);
+  std::vector<std::string> wVistas;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    wVistas.push_back(std::to_string(l.Plano->GetPlanoAtual()->BDCODPLATROCA) + "." + std::to_string(l.ChavePlano) +
+                      "@" + std::to_string(l.Parametro->GetiORDEM()));
+  });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    wVistas.clear();
+    TTela t(0);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    r.Execute(false, true);
+    EXPECT_EQ(wVistas, (std::vector<std::string>{"70.1@1", "71.1@2"}));
+    Dialogos();
+  }
+}
+
 // The run is recognised by its class name by the re-accounting of the entries.
 TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   RegistraPlanoTrocaLancamentos();
@@ -699,8 +669,16 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   std::unique_ptr<TComponent> w(TClassRegistry::CreateByName("TPlanoTrocaLancamentosMGR", nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_NE(dynamic_cast<TPlanoTrocaLancamentosMGR*>(w.get()), nullptr);
-  // The families left registered are the builders' own, never a test's.
-  for (const auto& f : TPlanoTrocaLancamentosMGR::FamiliasScripts()) EXPECT_NE(f, cFamilia);
+  // The families of the item lines, the product lines and the Reducao Z readings are registered
+  // once each, and no test's family is left registered.
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc();
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  const auto wFamilias = TPlanoTrocaLancamentosMGR::FamiliasScripts();
+  for (const char* f : {"plano: itens de mercadorias", "plano: itens de serviços", "plano: linhas de produto",
+                        "plano: leituras da redução Z"})
+    EXPECT_EQ(std::count(wFamilias.begin(), wFamilias.end(), f), 1) << f;
+  for (const auto& f : wFamilias) EXPECT_NE(f, cFamilia);
 }
 
 }  // namespace uPlanoTrocaLancamentosTest

@@ -45,6 +45,14 @@ public:
   void SetScriptUpdateF500RedZ();
   void SetScriptInsertF500RedZ();
   // ==== end of what the Reducao Z family asks for ====
+
+  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
+  // (they append nothing) until this builder's own statements replace them ====
+  // The update of the existing F500 rows of the selected exits' items, and the insert of the
+  // missing ones.
+  void SetScriptUpdateF500() {}
+  void SetScriptInsertF500() {}
+  // ==== end of the calls of the plan manager's scripts of stored item lines ====
 };
 
 }  // namespace escrita

@@ -9,6 +9,8 @@
 #include "plans/scripts/DadosScriptPadrao.h"
 
 namespace escrita {
+class TDadosScriptSped;         // used by the plan manager's calls at the end of the class
+class TDadosScriptRetencaoSer;  // used by the plan manager's calls at the end of the class
 
 class TDadosScriptSimplesNacional;
 class TOKA_EMP_TMOVSTATUS_PADRAOMGR;
@@ -98,6 +100,25 @@ public:
 
   // Replaces the filter object (the previous one is freed).
   void SetFiltro(std::unique_ptr<TFiltro> prValor) { FFiltro = std::move(prValor); }
+
+  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
+  // (they append nothing) until this builder's own statements replace them ====
+  // Records per tax what the on-line accounting must do (the SPED builder's PIS/COFINS for goods,
+  // the withholding builder's six withholdings; either may be absent).
+  void DefineAcoesTrocaOnlineAcaoItemLanc(TDadosScriptSped* prDadosScriptSped, TDadosScriptRetencaoSer* prRetSer) {
+    (void)prDadosScriptSped;
+    (void)prRetSer;
+  }
+  // The Simples Nacional base statements (prAcaoItemLanc: the item-level path).
+  void SetBasesSimplesNacional(bool prAcaoItemLanc) { (void)prAcaoItemLanc; }
+  // The item statements of a row applied at item level (prRetSer: the row's withholding builder).
+  void SetScriptItemLancamentoAcaoItemLanc(TDadosScriptRetencaoSer* prRetSer) { (void)prRetSer; }
+  // The removal of the auxiliary rows ("DIF" rate differential, "ANT" anticipation) the new nature
+  // no longer asks for.
+  void ExcluirLancamentosAuxiliares(const std::string& prSufixoLan) { (void)prSufixoLan; }
+  // The automatic cost-centre plan; prOwner is the period run.
+  void SetScriptLancaPlanoCCAutomatico(TComponent* prOwner) { (void)prOwner; }
+  // ==== end of the calls of the plan manager's scripts of stored item lines ====
 };
 
 }  // namespace escrita

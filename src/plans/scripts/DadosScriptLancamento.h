@@ -38,6 +38,12 @@ public:
 
   void SetCondPgto(int prValor) { FCondPgto = prValor; }
   void SetZerarVlrNota(bool prValor) { FZerarVlrNota = prValor; }
+
+  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
+  // (they append nothing) until this builder's own statements replace them ====
+  // The header statement of a row applied at item level.
+  void SetScriptLancamentoAcaoItemLanc() {}
+  // ==== end of the calls of the plan manager's scripts of stored item lines ====
 };
 
 }  // namespace escrita

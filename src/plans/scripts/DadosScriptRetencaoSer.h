@@ -57,6 +57,17 @@ public:
   // Rates and bases of each withheld tax, kept for the callers.
   TTextoSQL FALIQPISRET, FBCPISRET, FALIQCOFRET, FBCCOFRET, FALIQCSLLRET, FBCCSLLRET;
   TTextoSQL FALIQIRRFRET, FBCIRRFRET, FALIQINSSRET, FBCINSSRET, FALIQISSRET, FBCISSRET;
+
+  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
+  // (they append nothing) until this builder's own statements replace them ====
+  // The deductions (prDeducao) or the withholdings of the selected entries' item (or, with
+  // prProduto, product) lines.
+  void SetScriptRetSerAcao(TTipoLancTroca prTipoLan, bool prProduto, bool prDeducao) {
+    (void)prTipoLan;
+    (void)prProduto;
+    (void)prDeducao;
+  }
+  // ==== end of the calls of the plan manager's scripts of stored item lines ====
 };
 
 }  // namespace escrita

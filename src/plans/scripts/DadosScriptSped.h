@@ -74,6 +74,22 @@ public:
   TROCA_EXPRESSAO(CODAJUC597)
   TROCA_CAMPO(bool, BENEFICIOC597)
   TROCA_EXPRESSAO(DESCCOMPLC597)
+
+  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
+  // (they append nothing) until this builder's own statements replace them ====
+  // The insert of the register rows of table prTableNameSped the selected entries of the models
+  // prModelo (a list of numbers, "1,4,55,65") still lack; the update of the existing ones; the C195
+  // observations of the models prModelo.
+  void SetInsertSpedAcaoItemLanc(const std::string& prTableNameSped, const std::string& prModelo) {
+    (void)prTableNameSped;
+    (void)prModelo;
+  }
+  void SetUpdateSpedAcaoItemLanc(const std::string& prTableNameSped, const std::string& prModelo) {
+    (void)prTableNameSped;
+    (void)prModelo;
+  }
+  void SetInsertSpedAcaoMovC195(const std::string& prModelo) { (void)prModelo; }
+  // ==== end of the calls of the plan manager's scripts of stored item lines ====
 };
 
 }  // namespace escrita
