@@ -93,32 +93,23 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto() {
 
 TDadosScriptLancProduto* TOKA_BASE_TPLANOACOESTROCAMGR::PreparaScriptLancProduto(const TLinhaPlanoPeriodo& l,
                                                                                   TTipoLancTroca prTipoLan) {
+  FDonoScripts = l.Execucao;
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   FSLSql->Clear();
   auto* b = FDadosScriptLancProduto;
   if (!b) {
     b = FDadosScriptLancProduto = new TDadosScriptLancProduto(this);
-    b->SetDAOAcoesExistentes(FDAOAcoesExistentes);
     b->SetDAONatOpe(FDAONatOpe);
     b->SetDAOProdutos(FDAOProdutos);
     b->SetDAONCM(FDAONCM);
-    b->SetInconsistencias(FInconsistencias);
-    b->SetFiltrosTelaTroca(FFiltrosTelaTroca);
     b->SetSLSql_BeforePreContab(FSLSql_BeforePreContab);
     b->SetDAOEmpresaSQL(FDAOEmpresaSQL);
   }
-  // The run's inputs, every use: a manager serves one run at a time, but the run's lists and its
-  // selection are its own.
+  // The run's inputs, every use.
+  LigaEntradasScript(*b, l.Linha, prTipoLan);
   b->SetParametroTroca(l.Parametro);
   b->SetListaSqlTroca(l.Script);
-  b->SetDAOSqlLancamentos(l.Linha);
-  b->SetTipoLan(prTipoLan);
-  b->SetSLSql(FSLSql.get());
-  if (l.Execucao) {
-    b->SetChaveMin(l.Execucao->ChaveMin());
-    b->SetChaveMax(l.Execucao->ChaveMax());
-    b->Sessao = l.Execucao->Sessao();
-  }
+  b->Sessao = l.Execucao ? l.Execucao->Sessao() : 0;
   b->Inicializa();
   b->SetChaveTroca(l.ChavePlano);
   b->SetCodNatNova(GetCodNatSql(l.ChavePlano));
@@ -130,11 +121,8 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProdSql(const TLinhaPlanoPerio
   if (k <= 0) return;
   const TTipoLancTroca wTipo = l.Execucao ? l.Execucao->TipoTrocaLancTroca : static_cast<TTipoLancTroca>(FTipoLan);
   const bool wEntrada = wTipo == tltEntradas;
-  const int wForma = FDAOEmpresaSQL && FDAOEmpresaSQL->FindField("BDFORMATRIBUTACAO")
-                         ? FDAOEmpresaSQL->FieldByName("BDFORMATRIBUTACAO").AsInteger()
-                         : 0;
-  const bool wIPI = FDAOEmpresaSQL && FDAOEmpresaSQL->FindField("BDCODCONFIPI") &&
-                    FDAOEmpresaSQL->FieldByName("BDCODCONFIPI").AsInteger() > 0;
+  const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
+  const bool wIPI = ConfigEmpresaScript("BDCODCONFIPI") > 0;
   TDadosScriptLancProduto* b = PreparaScriptLancProduto(l, wTipo);
   const TValoresCalcBCSql c = ColunasMovProd(wEntrada);
   const TTextoSQL v;
@@ -238,20 +226,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaM220620Sql(const TLinhaPlanoPeriodo& l
   auto* d = FDadosScriptLanM220620;
   if (!d) d = FDadosScriptLanM220620 = new TDadosScriptM220620(this);
   d->Inicializa(false);
-  d->SetDAOAcoesExistentes(FDAOAcoesExistentes);
+  LigaEntradasScript(*d, l.Linha, tltEntradas);
   d->SetParametroTroca(l.Parametro);
-  d->SetDAOSqlLancamentos(l.Linha);
   d->SetListaSqlTroca(l.Script);
-  d->SetTipoLan(tltEntradas);
-  d->SetSLSql(FSLSql.get());
   d->SetDAOProdutos(FDAOProdutos);
   d->SetDAONCM(FDAONCM);
   d->SetDAONatOpe(FDAONatOpe);
-  d->SetFiltrosTelaTroca(FFiltrosTelaTroca);
-  if (l.Execucao) {
-    d->SetChaveMin(l.Execucao->ChaveMin());
-    d->SetChaveMax(l.Execucao->ChaveMax());
-  }
   d->FCODNAT = wNova > 0 ? std::to_string(wNova) : std::to_string(wCFOP);
   const TAcoesExistentes* wLinha = FPlanoAtual;
   if (wCFOPDevolucao || (wLinha && VerificaListaCFOP(wLinha->BDCODPLATROCA, wLinha->BDCHAVE)))
@@ -262,9 +242,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProdSerSql(const TLinhaPlanoPe
   const int k = l.ChavePlano;
   if (k <= 0) return;
   const int wTipoLinha = l.Parametro ? l.Parametro->GetiTIPOLAN() : 0;
-  const int wForma = FDAOEmpresaSQL && FDAOEmpresaSQL->FindField("BDFORMATRIBUTACAO")
-                         ? FDAOEmpresaSQL->FieldByName("BDFORMATRIBUTACAO").AsInteger()
-                         : 0;
+  const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
   TDadosScriptLancProduto* b = PreparaScriptLancProduto(l, tltServicos);
   TValoresCalcBCSql c = ColunasMovProdSer();
   const TTextoSQL v;
@@ -312,9 +290,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProdSerSql(const TLinhaPlanoPe
       b->SetIsentasISS(wModo == 1 ? wResto : wZero);
       b->SetOutrasISS(wModo == 1 ? wZero : wResto);
     } else {
-      const int wEmpresa = FDAOEmpresaSQL && FDAOEmpresaSQL->FindField("BDLANBCICMSISEOUT")
-                               ? FDAOEmpresaSQL->FieldByName("BDLANBCICMSISEOUT").AsInteger()
-                               : 0;
+      const int wEmpresa = ConfigEmpresaScript("BDLANBCICMSISEOUT");
       auto wCaso = [&](const TTextoSQL& prNat1, const TTextoSQL& prNat2) {
         TTextoSQL w(
             " (case (select N.bdLANEMISENTASOUTRASNAT from OKA_BASE_TNATOP N where N.BDCODNAT = itens.BDCODNAT)"

@@ -18,36 +18,18 @@
 
 namespace escrita {
 
-namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsRedZ_ {
-
-int EmpresaInteiro(TDAOFactory* prEmpresa, const char* prColuna) {
-  TField* f = prEmpresa && prEmpresa->Active() && !prEmpresa->IsEmpty() ? prEmpresa->FindField(prColuna) : nullptr;
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-}  // namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsRedZ_
-
-using namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsRedZ_;
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::EntregaEntradasRedZ(TDadosScriptRedZPadrao* b, const TLinhaPlanoPeriodo& l) {
+  FDonoScripts = l.Execucao;
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   FSLSql->Clear();
-  b->SetDAOAcoesExistentes(FDAOAcoesExistentes);
+  LigaEntradasScript(*b, l.Linha, tltRedZ);
   b->SetParametroTroca(l.Parametro);
-  b->SetDAOSqlLancamentos(l.Linha);
   b->SetListaSqlTroca(l.Script);
-  b->SetTipoLan(tltRedZ);
-  b->SetSLSql(FSLSql.get());
   b->SetDAOProdutos(FDAOProdutos);
   b->SetDAONCM(FDAONCM);
   b->SetDAONatOpe(FDAONatOpe);
   b->SetDAOEmpresaSQL(FDAOEmpresaSQL);
-  b->SetInconsistencias(FInconsistencias);
-  b->SetFiltrosTelaTroca(FFiltrosTelaTroca);
-  if (l.Execucao) {
-    b->SetChaveMin(l.Execucao->ChaveMin());
-    b->SetChaveMax(l.Execucao->ChaveMax());
-  }
   b->InicializaVariavies();
   b->SetChaveTroca(l.ChavePlano);
 }
@@ -73,7 +55,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesRedZC425Sql(const TLinhaPlanoPeri
     b->SetGERAC490(g && UpperCase(Trim(g->AsString())) == "TRUE");
   }
   EntregaEntradasRedZ(b, l);
-  const int wForma = EmpresaInteiro(FDAOEmpresaSQL, "BDFORMATRIBUTACAO");
+  const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
   TValoresCalcBCSql c;
   c.SetVlrNFPROD(TTextoSQL("bdvlracu"));
   c.SetVlrICMS(TTextoSQL("bdvlricms"));
@@ -170,7 +152,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesRedZC470Sql(const TLinhaPlanoPeri
   auto* b = FDadosScriptRedZPerfilA;
   if (!b) b = FDadosScriptRedZPerfilA = TDadosScriptRedZPerfilA::CreateMgr(this, FCodEmp);
   EntregaEntradasRedZ(b, l);
-  const int wForma = EmpresaInteiro(FDAOEmpresaSQL, "BDFORMATRIBUTACAO");
+  const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
   TValoresCalcBCSql c;
   c.SetVlrNFPROD(TTextoSQL("bdvlrtotpro"));
   c.SetVlrICMS(TTextoSQL("bdvlricms"));
@@ -237,33 +219,30 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesRedZVarCFOPSql(const TLinhaPlanoP
 void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesF500RedZSql(const TLinhaPlanoPeriodo& l) {
   const int k = l.ChavePlano;
   if (k <= 0) return;
+  FDonoScripts = l.Execucao;
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   FSLSql->Clear();
   auto* b = FDadosScriptF500;
   if (!b) {
     b = FDadosScriptF500 = new TDadosScriptF500(this);
-    b->SetDAOAcoesExistentes(FDAOAcoesExistentes);
     b->SetDAOProdutos(FDAOProdutos);
     b->SetDAONCM(FDAONCM);
     b->SetDAONatOpe(FDAONatOpe);
-    b->SetFiltrosTelaTroca(FFiltrosTelaTroca);
-    b->SetDAOIntEmp(TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(b, false));
   }
+  LigaEntradasScript(*b, l.Linha, tltRedZ);
+  // The company's EFD Contribuicoes parameters, shared with the exits' F500 step.
+  if (!FDAOIntEmpF500) FDAOIntEmpF500 = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(this, false);
+  b->SetDAOIntEmp(FDAOIntEmpF500);
   b->SetParametroTroca(l.Parametro);
-  b->SetDAOSqlLancamentos(l.Linha);
   b->SetListaSqlTroca(l.Script);
-  b->SetTipoLan(tltRedZ);
-  b->SetSLSql(FSLSql.get());
-  if (l.Execucao) {
-    b->SetChaveMin(l.Execucao->ChaveMin());
-    b->SetChaveMax(l.Execucao->ChaveMax());
-  }
   // Only a company whose EFD Contribuicoes parameters of the month are cumulative (BDINCTRIB 1).
   const int wEmpresa = l.Parametro && l.Parametro->GetiCODEMP() > 0 ? l.Parametro->GetiCODEMP() : FCodEmp;
-  auto* wParametros = static_cast<TOKA_INT_TSPED_PIS_COFINSMGR*>(b->FDAOIntEmp);
-  if (!wParametros->GetDadosExportacao(wEmpresa, GetRefMicro()) || wParametros->GetINCTRIB() != 1) return;
+  FTemIntEmpF500 = FDAOIntEmpF500->GetDadosExportacao(wEmpresa, GetRefMicro());
+  if (!FTemIntEmpF500 || !FDAOIntEmpF500->SearchKey("BDCODEMP", {Variant(wEmpresa)}) ||
+      FDAOIntEmpF500->GetINCTRIB() != 1)
+    return;
 
-  const int wForma = EmpresaInteiro(FDAOEmpresaSQL, "BDFORMATRIBUTACAO");
+  const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
   // The amounts of a base are read from the reading of the F500 row: its net sale.
   TValoresCalcBCSql c;
   c.SetVlrNFPROD(TTextoSQL(
