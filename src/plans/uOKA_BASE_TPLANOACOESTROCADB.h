@@ -48,6 +48,7 @@ public:
 
   // The period-run statements join the entries to the participants of TMP_TPLANO_TROCA_TER.
   void SetFiltraTerTelaFiltro(bool prFlag) { FFiltraTerTelaFiltro = prFlag; }
+  bool GetFiltraTerTelaFiltro() const { return FFiltraTerTelaFiltro; }
 
   // The filter columns of the current record; its lists are not read (left false).
   TFiltrosPlanoTroca FiltrosDaLinha();

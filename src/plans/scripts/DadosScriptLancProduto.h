@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plans/scripts/DadosScriptPadrao.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/StringList.h"
 
 namespace escrita {
@@ -18,12 +20,10 @@ public:
   explicit TDadosScriptLancProduto(TComponent* prOwner);
   ~TDadosScriptLancProduto() override;
 
-  // Starts a plan row: table, row key, the four codes, the ICMS, ST, IPI, PIS and COFINS rates,
-  // bases (but the COFINS base) and values, the natures, the new rate, the ISS expressions, the
-  // per-quantity flag and the base reduction cleared; zero flags false; a new filter object and a
-  // new, empty list of closing statements. The other expressions (COFINS base, ST not taxed, ICMS
-  // withheld, concurrent ICMS, FCP, withheld FCP, ST withheld earlier, effective and monophasic
-  // ICMS) stay: the plan manager sets them for every row whose tax group is ticked.
+  // Starts a plan row: table and row key cleared, every action expression emptied (the plan
+  // manager sets those of the row's ticked groups only, so none may stay from the previous row), the
+  // zero flags false, a new filter object and a new, empty list of closing statements. The run
+  // inputs (WHERE text, lists, managers, session) stay.
   void Inicializa();
 
   // ---- action expressions, one product-line column each
@@ -96,12 +96,100 @@ public:
   TROCA_CAMPO(TCADPRO_VINCMGR*, DAOProdutos)                // handed
   TROCA_CAMPO(TNCMMGR*, DAONCM)                             // handed
 
-  // ==== asked for by the plan manager's product-line family (…DBMGRScriptsProduto.cpp) ====
-  // Appends the statements of the current plan row to the run's list: the rates, bases, values and
-  // natures (prCST false), then the tax situation codes (prCST true). Minimal until the builder's
-  // statements are written: nothing is appended and FAplicouChave stays false.
-  void SetScriptLancProduto(bool prCST);
-  // ==== end of what the product-line family asks for ====
+  // ---- statements of a plan row (appended to FListaSqlTroca; nothing runs here)
+  // The product-line MERGE of the row: the value pass (prCadastro false: every expression but the
+  // tax-situation codes, after the Funrural and withheld-tax statements, followed by the item-line
+  // recomputation and the several-rates rows) or the code pass (the four tax-situation codes).
+  void SetScriptLancProduto(bool prCadastro);
+  // With FZerarIMPSP: the substitute and substituted amounts of the withheld-tax rows of the items
+  // the row reaches set to 0.
+  void SetScriptAtualizaValoresImpostosSubs();
+  // The Funrural rows of the entries the row reaches (goods only): payroll check, update, removal of
+  // empty rows, the rows still missing, and the same rows for the import session's copy (to the
+  // before-pre-accounting list).
+  void SetScriptAtualizaValoresFunrural();
+  // The item lines recomputed from their product lines: items whose lines carry one ICMS rate (or
+  // one besides 0), items whose lines carry several non-zero rates, and service items.
+  void SetScriptAtualizaValoresNotaSemVariasAliqICMS();
+  void SetScriptAtualizaValoresNotaComVariasAliqICMS();
+  void SetScriptAtualizaValoresNotaSer();
+  // The several-rates rows of the items the row reaches, removed and built again from the lines.
+  void SetScriptDeleteVariasAliquotasICMS();
+  void SetScriptInsertVariasAliquotasICMS();
+
+  // ---- item-line sums over the product lines of the item aliased itens
+  std::string GetSqlBaseICMSItem() const;
+  std::string GetSqlValorICMSItem() const;
+  std::string GetSqlAliqICMSItem() const;  // first non-zero rate, 0 when every line is at 0
+  std::string GetSqlBaseSTItem() const;
+  std::string GetSqlAliqSTItem() const;
+  std::string GetSqlValorSTItem() const;
+  std::string GetSqlValorFCPOPItem() const;
+  std::string GetSqlBaseIPIItem() const;  // "0 " for a company without IPI
+  std::string GetSqlValorIPItem() const;
+  std::string GetSqlValorPISItem(bool prSer) const;
+  std::string GetSqlValorCofinsItem(bool prSer) const;
+  std::string GetSqlVlrNaoRetidoSTItem() const { return "0"; }
+  std::string GetSqlVlrRetidoSTItem() const { return "0"; }
+  // The item's accounting value not in its ICMS base, from its product lines passing prFiltro's
+  // product-line part (and prWhere); without such lines prApelido.prCampo, or 0 without a field.
+  std::string GetSqlICMSIsentasOutras(const std::string& prApelido, const TFiltro* prFiltro,
+                                      const std::string& prCampo, const std::string& prWhere) const;
+  // The SET expressions of the item's ICMS exempt and other amounts by the row's posting action;
+  // also places the work-table insert, the reset and the closing adjustment of those amounts.
+  void SetCamposIsentasOutrasICMS(std::string& prSqlIsentasICMS, std::string& prSqlOutrasICMS);
+  // The SET expressions of the item's IPI exempt and other amounts (0 for a company without IPI).
+  void SetCamposIsentasOutrasIPI(std::string& prSqlIsentasIPI, std::string& prSqlOutrasIPI) const;
+
+private:
+  // Values the builder writes into a statement: typed numbers, never text read from outside.
+  static std::string SqlInteiro(int64_t prValor);
+  static std::string SqlDecimal(Currency prValor);
+  std::string FMergeProduto;  // the product-line MERGE the current call appended (empty: none)
+  // Tables of the entry kind.
+  struct TTabelas {
+    std::string Produtos, Itens, Cabecalho;
+  };
+  TTabelas Tabelas() const;
+  bool Servico() const { return FTipoLan == tltServicos; }
+  int Empresa() const;
+  // The screen's selection over the header alias lan ("where" as "and", "lanfil." as "lan.").
+  std::string WhereConvertido() const;
+  // The header conditions of the plan row over alias lan (the activity condition only with
+  // prAtividade), each line prefixed as a continuation of a WHERE.
+  std::string CondicoesCabecalho(bool prAtividade) const;
+  // The line conditions of the plan row over the product-line alias prApelido; with prAposValores,
+  // as the lines stand after the value pass (the rate filter looks for the new rate).
+  std::string CondicoesLinha(const std::string& prApelido, bool prAposValores = false) const;
+  // Whether the row or the screen filters by nature (the nature code or the row's nature list).
+  bool FiltraCFOP() const;
+  std::string CondicaoCFOP(const std::string& prApelidoItem) const;
+  // The row's participant filter over the header alias prApelido (empty without one).
+  std::string CondicaoParticipante(const std::string& prApelido) const;
+  // The join to the participants chosen on the filter screen, when the run has them.
+  std::string JuncaoParticipantesTela(const std::string& prApelido) const;
+  // Whether the screen's selection names the item's nature (its item join is then needed).
+  bool WhereNomeiaCODNAT() const;
+  bool TemAtividade() const;
+  int AcaoLancarICMS() const;
+  // The row's ICMS base reduction for the item (-1: left alone).
+  Currency ValorBC() const;
+  // The rate the several-rates rows look for (empty: no rate test).
+  std::string AlvoAliquota() const;
+  // Appends the statement held in FSLSql to FListaSqlTroca.
+  void AdicionaScript();
+  // The items of the selected entries the row reaches (company, key, item order), for the
+  // several-rates rows.
+  std::string ItensVariasAliquotas() const;
+  // The goods item MERGE up to its SET lines, its SET lines, and both appended.
+  std::string MergeItens(bool prVariasAliq);
+  std::vector<std::string> LinhasSetItens(bool prVariasAliq);
+  void AdicionaMergeItens(bool prVariasAliq);
+  // Whether the row's actions change what the item lines sum from their product lines.
+  bool RecalculaItens() const;
+  // The Funrural statements: their WHERE and their inserts.
+  std::string WhereFunrural(bool prVinculoFolha, bool prSoVazias, const std::string& prChave) const;
+  std::string InsertFunrural(bool prCopiaSessao) const;
 };
 
 }  // namespace escrita

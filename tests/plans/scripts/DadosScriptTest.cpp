@@ -140,7 +140,7 @@ TEST_F(DadosScript, F500InsertPassStartsFromTheDefaultsAndUpdatePassFromNothing)
 
 // ---- product lines
 
-TEST_F(DadosScript, ProductLinesResetClearsTheRowActionsAndKeepsTheGroupInputs) {
+TEST_F(DadosScript, ProductLinesResetClearsEveryRowExpression) {
   using B = TDadosScriptLancProduto;
   auto* w = new B(FPlano);
   w->SetChaveTroca(9);
@@ -162,15 +162,16 @@ TEST_F(DadosScript, ProductLinesResetClearsTheRowActionsAndKeepsTheGroupInputs) 
        CAMPO(B, OutrasISS, eVazio), CAMPO(B, PISCOFQTD, eVazio),
        // A base reduction set for one row must not be written into the next row's lines.
        CAMPO(B, REDBCICMS, eVazio),
-       // Set for every row whose tax group is ticked on the screen.
-       CAMPO(B, BCCofins, eMantido), CAMPO(B, VALNTRIBST, eMantido), CAMPO(B, ICMSRETENT, eMantido),
-       CAMPO(B, BICMSCONC, eMantido), CAMPO(B, ALIQICMSCONC, eMantido), CAMPO(B, VLRICMSCONC, eMantido),
-       CAMPO(B, AliqFCPOP, eMantido), CAMPO(B, BCFCPOP, eMantido), CAMPO(B, VlrFCPOP, eMantido),
-       CAMPO(B, BCFCPRETIDO, eMantido), CAMPO(B, ALIQFCPRETIDO, eMantido), CAMPO(B, FCPRETIDO, eMantido),
-       CAMPO(B, BCICMSSTRet, eMantido), CAMPO(B, AliqICMSSTRet, eMantido), CAMPO(B, VlrICMSSTRet, eMantido),
-       CAMPO(B, BCICMSEfetivo, eMantido), CAMPO(B, AliqICMSEfetivo, eMantido), CAMPO(B, VlrICMSEfetivo, eMantido),
-       CAMPO(B, BCICMSMonofasico, eMantido), CAMPO(B, AliqICMSMonofasico, eMantido),
-       CAMPO(B, VlrICMSMonofasico, eMantido), CAMPO(B, WhereSql, eMantido)},
+       // Set by the plan manager only for a row whose tax group is ticked: one left from the previous
+       // row would be written into this row's lines.
+       CAMPO(B, BCCofins, eVazio), CAMPO(B, VALNTRIBST, eVazio), CAMPO(B, ICMSRETENT, eVazio),
+       CAMPO(B, BICMSCONC, eVazio), CAMPO(B, ALIQICMSCONC, eVazio), CAMPO(B, VLRICMSCONC, eVazio),
+       CAMPO(B, AliqFCPOP, eVazio), CAMPO(B, BCFCPOP, eVazio), CAMPO(B, VlrFCPOP, eVazio),
+       CAMPO(B, BCFCPRETIDO, eVazio), CAMPO(B, ALIQFCPRETIDO, eVazio), CAMPO(B, FCPRETIDO, eVazio),
+       CAMPO(B, BCICMSSTRet, eVazio), CAMPO(B, AliqICMSSTRet, eVazio), CAMPO(B, VlrICMSSTRet, eVazio),
+       CAMPO(B, BCICMSEfetivo, eVazio), CAMPO(B, AliqICMSEfetivo, eVazio), CAMPO(B, VlrICMSEfetivo, eVazio),
+       CAMPO(B, BCICMSMonofasico, eVazio), CAMPO(B, AliqICMSMonofasico, eVazio),
+       CAMPO(B, VlrICMSMonofasico, eVazio), CAMPO(B, WhereSql, eMantido)},
       [](B& b) { b.Inicializa(); });
   EXPECT_EQ(w->FChaveTroca, 0);
   EXPECT_TRUE(w->FTableName.empty());
