@@ -10,6 +10,13 @@
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "support/CenarioLivros.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
 #include "plans/scripts/DadosScriptF500.h"
 #include "plans/scripts/DadosScriptM220620.h"
@@ -360,6 +367,130 @@ TEST_F(ScriptsRedZ, F500SoParaEmpresaCumulativa) {
       EXPECT_NE(w.find("REDZ.bdchave = lan.bdchave"), std::string::npos) << w;
     }
   }
+}
+
+// The same plan row over an exit's product line: stored and changed by a period run, or staged and
+// changed by the import, the line ends with the same PIS and nature of revenue; a second run keeps
+// them; another company's exit is untouched.
+TEST(ScriptsProdutoCaminhos, PeriodoEImportacaoDaoAMesmaLinha) {
+  using teste::TCenarioLivros;
+  constexpr int cPlano = 73;
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  TCenarioLivros wCenario(c);
+  TRespondedorRoteiro wRespostas;
+  TInstalaRespondedor wInstala(wRespostas);
+  TComponent wDono(nullptr);
+  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
+            std::to_string(TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
+  // PIS at the row's 1 % over the line's base, and the nature of revenue 405.
+  teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltSaidas);
+    ColunaSP(m, "BDALIQPISACAO", Variant(4));
+    ColunaSP(m, "BDALIQPIS", Variant(Currency(1)));
+    ColunaSP(m, "BDVALORPISACAO", Variant(2));
+    ColunaSP(m, "BDNATRECCOFINSACAO", Variant(2));
+    ColunaSP(m, "BDCODNATRECCOFACAO", Variant(405));
+  });
+  // Exits 30 of the company and of the other company, as their screens store them.
+  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+    auto* h = TLancamentoSaidaMGR::CreateMgr(&wDono, true);
+    h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
+    h->Append();
+    h->FN("BDCODEMP").SetAsInteger(wEmpresa);
+    h->FN("BDCHAVE").SetAsInteger(30);
+    h->FN("BDNUMDOCINI").SetAsString("30");
+    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    h->FN("BDCONDPGTO").SetAsInteger(0);
+    h->FN("BDCODSITNF").SetAsInteger(0);
+    h->FN("BDVALORNOTA").SetAsCurrency(Currency(250));
+    h->Post();
+    auto* i = TLancamentoItemSaidaMGR::CreateMgr(&wDono, true);
+    i->Append();
+    i->FN("BDCODEMP").SetAsInteger(wEmpresa);
+    i->FN("BDCHAVE").SetAsInteger(30);
+    i->FN("BDORDEM").SetAsInteger(1);
+    i->FN("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+    i->FN("BDVLRCONTAB").SetAsCurrency(Currency(250));
+    i->Post();
+    auto* p = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&wDono, true);
+    for (auto [wOrdem, wValor] : {std::pair{1, 100}, std::pair{2, 150}}) {
+      p->Append();
+      p->FN("BDCODEMP").SetAsInteger(wEmpresa);
+      p->FN("BDCHAVE").SetAsInteger(30);
+      p->FN("BDORDEM").SetAsInteger(1);
+      p->FN("BDORDEMPRO").SetAsInteger(wOrdem);
+      p->FN("BDCODPROD").SetAsInteger(100 + wOrdem);
+      p->FN("BDVLRITEM").SetAsCurrency(Currency(wValor));
+      p->FN("BDBCPIS").SetAsCurrency(Currency(wValor));
+      p->FN("BDVLRPIS").SetAsCurrency(Currency(5));
+      p->Post();
+    }
+  }
+  auto wLinhas = [&](int prEmpresa) {
+    std::vector<std::string> w;
+    for (const auto& r : c.ConsultaSQL("select BDORDEMPRO, coalesce(BDALIQPIS, 0), coalesce(BDVLRPIS, 0), BDCODNATREC "
+                                       "from OKA_EMP_TMOVPROSAI "
+                                       "where BDCODEMP = " + std::to_string(prEmpresa) + " order by BDORDEMPRO"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsCurrency().ToFixed(2, '.') + "|" + r[2].AsCurrency().ToFixed(2, '.') +
+                  "|" + r[3].AsStringDef());
+    return w;
+  };
+  const auto wOutraAntes = wLinhas(TCenarioLivros::cEmpresaDestino);
+  const std::vector<std::string> cEsperado{"1|1.00|1.00|405", "2|1.00|1.50|405"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.PIS.SetChecked(true);
+    t.Cofins.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltSaidas);
+    // The row's statements are written again the second time, to the same values.
+    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_EQ(wLinhas(TCenarioLivros::cEmpresa), cEsperado);
+    EXPECT_EQ(wLinhas(TCenarioLivros::cEmpresaDestino), wOutraAntes);
+  }
+
+  // The import: the same lines staged in an exit being imported, the plans of the company applied.
+  auto* m = M::CreateMgr(&wDono, false, false);
+  m->SetDAOAcoesExistentes(TCenarioLivros::cEmpresa, 202403, 0, nullptr, tltAmbos, 0);
+  auto* H = TLancamentoSaidaMGR::CreateMgr(&wDono, false, true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(H, false, true, true);
+  TDAOFactory* P = I->GetAggregate("TOKA_EMP_TMOVPROSAIMGR");
+  H->AddAggregateDAO(I);
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  H->FN("BDCHAVE").SetAsInteger(31);
+  H->Post();
+  I->Append();
+  I->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  I->FN("BDCHAVE").SetAsInteger(31);
+  I->FN("BDORDEM").SetAsInteger(1);
+  I->Post();
+  std::vector<std::string> wImportadas;
+  for (auto [wOrdem, wValor] : {std::pair{1, 100}, std::pair{2, 150}}) {
+    P->Append();
+    P->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    P->FN("BDCHAVE").SetAsInteger(31);
+    P->FN("BDORDEM").SetAsInteger(1);
+    P->FN("BDORDEMPRO").SetAsInteger(wOrdem);
+    P->FN("BDVLRITEM").SetAsCurrency(Currency(wValor));
+    P->FN("BDBCPIS").SetAsCurrency(Currency(wValor));
+    P->FN("BDVLRPIS").SetAsCurrency(Currency(5));
+    bool wTrocou = false;
+    int wChaveLay = 31, wChaveSped = 0;
+    m->AplicaAcoesMovProd(P, tltSaidas, [&](TParametroFiltroTroca& f) {
+      f.SetiTIPOLAN(tltSaidas);
+      f.SetiCODEMP(TCenarioLivros::cEmpresa);
+      f.SetiCHAVE(31);
+    }, nullptr, 0, Currency(), H, nullptr, wTrocou, wChaveLay, wChaveSped, nullptr, nullptr, TDateTime());
+    P->Post();
+    wImportadas.push_back(P->FN("BDORDEMPRO").AsString() + "|" + P->FN("BDALIQPIS").AsCurrency().ToFixed(2, '.') +
+                          "|" + P->FN("BDVLRPIS").AsCurrency().ToFixed(2, '.') + "|" +
+                          P->FN("BDCODNATREC").AsString());
+  }
+  EXPECT_EQ(wImportadas, cEsperado);
 }
 
 }  // namespace uPlanoTrocaScriptsProdutoTest
