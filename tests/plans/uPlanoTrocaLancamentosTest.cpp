@@ -669,11 +669,16 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   std::unique_ptr<TComponent> w(TClassRegistry::CreateByName("TPlanoTrocaLancamentosMGR", nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_NE(dynamic_cast<TPlanoTrocaLancamentosMGR*>(w.get()), nullptr);
-  // The item lines' families are registered when the program starts, once each.
+  // The families of the item lines, the product lines and the Reducao Z readings are registered
+  // once each, and no test's family is left registered.
   TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc();
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
   const auto wFamilias = TPlanoTrocaLancamentosMGR::FamiliasScripts();
-  for (const char* f : {"plano: itens de mercadorias", "plano: itens de serviços"})
+  for (const char* f : {"plano: itens de mercadorias", "plano: itens de serviços", "plano: linhas de produto",
+                        "plano: leituras da redução Z"})
     EXPECT_EQ(std::count(wFamilias.begin(), wFamilias.end(), f), 1) << f;
+  for (const auto& f : wFamilias) EXPECT_NE(f, cFamilia);
 }
 
 }  // namespace uPlanoTrocaLancamentosTest

@@ -9,4 +9,9 @@ void TDadosScriptF500::Inicializa(bool prInsert) {
                    {&FBasePIS, &FBaseCofins, &FVlrPIS, &FVlrCofins});
 }
 
+// ==== asked for by the plan manager's Reducao Z family ====
+void TDadosScriptF500::SetScriptUpdateF500RedZ() {}
+void TDadosScriptF500::SetScriptInsertF500RedZ() {}
+// ==== end of what the Reducao Z family asks for ====
+
 }  // namespace escrita

@@ -39,6 +39,13 @@ public:
   TROCA_CAMPO(TNCMMGR*, DAONCM)                       // handed
   TROCA_CAMPO(TParametroFiltroTroca*, ParametroTroca)  // handed
 
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The update of the readings' F500 rows, and the insert of those they lack. Minimal until
+  // written: nothing is appended.
+  void SetScriptUpdateF500RedZ();
+  void SetScriptInsertF500RedZ();
+  // ==== end of what the Reducao Z family asks for ====
+
   // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
   // (they append nothing) until this builder's own statements replace them ====
   // The update of the existing F500 rows of the selected exits' items, and the insert of the

@@ -68,6 +68,12 @@ public:
 
   void SetCondPgto(int prValor) { FCondPgto = prValor; }
 
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The Simples Nacional base statements of the matched readings. Minimal until the builder's
+  // statements are written: nothing is appended.
+  void SetBasesSimplesNacional();
+  // ==== end of what the Reducao Z family asks for ====
+
 protected:
   // An SQL-only builder of the company, owned by prOwner, with its reading status manager.
   template <class T>
@@ -96,6 +102,11 @@ public:
 
   TROCA_EXPRESSAO(AliqICMSNova470)  // the new rate, once the item update is built
   bool FAplicouChave = false;       // the item update was appended for the current row
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The update of the printer-document items. Minimal until written: nothing is appended.
+  void SetScriptRedZC470();
+  // ==== end of what the Reducao Z family asks for ====
 };
 
 // Readings of SPED profiles B and C: item totals (C425, by rate, ISS) and C490.
@@ -116,6 +127,26 @@ public:
   bool FAplicouChave = false;       // the C425 update was appended
   bool FAplicouChaveAliq = false;   // the C425 by-rate update was appended
   bool FAplicouChaveISS = false;    // the C425 ISS update was appended
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The statements of the item totals, the totals by rate, the header, the lines by CFOP and the
+  // analytical rows, in the order the family asks for them. Minimal until written: nothing is
+  // appended and no applied flag is set.
+  void SetScriptRedZC425();
+  void SetScriptRedZC425Aliq();
+  void SetScriptRedZC425AliqISS();
+  void SetScriptInsertC425ParaC425Aliq();
+  void SetScriptDeleteC425Antigo();
+  void SetScriptMoveC425_DeleteVarAliqZerada();
+  void SetScriptAtualizaCapa();
+  void SetScriptDeleteVariasCFOPNaoContabilizadas(const TTextoSQL& prAliqC490);
+  void SetScriptInsertVariasCFOP();
+  void SetScriptRedZPISCOFVarCFOP(bool prPrimeiro);
+  void SetScriptAlteraOrdemVarCFOPOnline();
+  void SetScriptAlteraOrdemVarCFOPCentroDeCusto();
+  void SetScriptDeleteVarCFOPRegAntigoContabilizado();
+  void SetScriptRedZC490();
+  // ==== end of what the Reducao Z family asks for ====
 };
 
 // The by-CFOP rows alone, for companies without a SPED ICMS configuration.
@@ -130,6 +161,13 @@ public:
 
   TROCA_CAMPO(bool, PossuiCCAuto)  // the company has an automatic cost-centre plan for the period
   bool FAplicouChave = false;      // the nature update was appended for the current row
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The nature update of the lines by CFOP, and the automatic cost-centre call of the run prDono.
+  // Minimal until written: nothing is appended.
+  void SetScriptRedZVarCFOP();
+  void SetScriptLancaPlanoCCAutomatico(TComponent* prDono);
+  // ==== end of what the Reducao Z family asks for ====
 };
 
 }  // namespace escrita

@@ -21,4 +21,8 @@ void TDadosScriptSimplesNacional::Inicializa() {
   FCodConfSN = 0;
 }
 
+// ==== asked for by the plan manager's Reducao Z family ====
+bool TDadosScriptSimplesNacional::ConfiguraSimplesNacional() { return false; }
+// ==== end of what the Reducao Z family asks for ====
+
 }  // namespace escrita

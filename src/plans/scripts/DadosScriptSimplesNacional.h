@@ -42,6 +42,12 @@ public:
   int FCODTIPOIMPPIS = 0, FCODTIPOIMPCOFINS = 0, FCODTIPOIMPCSLL = 0, FCODTIPOIMPICMS = 0;
   int FCODTIPOIMPINSSCPP = 0, FCODTIPOIMPIRPJ = 0, FCODTIPOIMPIPI = 0, FCODTIPOIMPISS = 0;
   TROCA_CAMPO(TOKA_EMP_TMOVSTATUS_PADRAOMGR*, Status)  // handed by the owner
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // Whether the new nature's Simples Nacional configuration was found. Minimal until written:
+  // false, so nothing that depends on it is written.
+  bool ConfiguraSimplesNacional();
+  // ==== end of what the Reducao Z family asks for ====
 };
 
 }  // namespace escrita
