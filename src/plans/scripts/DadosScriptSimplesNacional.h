@@ -25,6 +25,11 @@ public:
   // cleared.
   void Inicializa();
 
+  // Reads the new nature's configuration into the codes and tax types: its preponderant row, or its
+  // only row. False, with nothing to write: no nature, a nature kept out of Simples Nacional
+  // (silently), no row or several without a preponderant one (an error on the run's list).
+  bool ConfiguraSimplesNacional();
+
   TDAOFactory* FDAOEmpresaSQL = nullptr;                 // handed: the company row
   TOKA_BASE_TNATOPCONFSNMGR* FDAONATOPCONFSN = nullptr;  // owned (component of this builder)
   TROCA_CAMPO(std::string, CodNat)                       // new nature, decimal digits
