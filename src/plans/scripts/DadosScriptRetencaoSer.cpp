@@ -286,6 +286,9 @@ void TDadosScriptRetencaoSer::SetScriptRetSerAcao(TTipoLancTroca prTipoLan, bool
       std::string s = "update " + wAlvo + " ret set ";
       for (size_t i = 0; i < z.size(); ++i) s += (i ? "," : "") + z[i];
       s += W;
+      // A position fixed on another list (an earlier run of the same manager) does not hold here.
+      if (FListaPrimeiroIndex != FListaSqlTroca || FPrimeiroIndex > FListaSqlTroca->Count()) FPrimeiroIndex = 0;
+      FListaPrimeiroIndex = FListaSqlTroca;
       if (FPrimeiroIndex == 0) FPrimeiroIndex = FListaSqlTroca->Count();
       FListaSqlTroca->Insert(FPrimeiroIndex, s);
     }

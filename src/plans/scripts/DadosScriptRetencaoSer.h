@@ -91,6 +91,7 @@ private:
   bool ConfirmaParcelasPagas(const TTabelasRet& t, const std::string& prWhere);
   void AdicionaScript();
   int CodEmp() const;
+  const TStringList* FListaPrimeiroIndex = nullptr;  // the list FPrimeiroIndex was fixed on
 };
 
 }  // namespace escrita
