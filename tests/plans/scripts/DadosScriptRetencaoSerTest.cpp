@@ -55,6 +55,7 @@ struct TLancRet {
   std::vector<std::pair<int, const char*>> Itens;  // nature, accounting value (orders 1, 2, ...)
   std::vector<int> Produtos;                       // the item order of each product line
   std::vector<const char*> Parcelas;               // gross value of each installment
+  int Mes = 3;                                     // month of 2024 of its entry date
 };
 
 class TLancamentosRet {
@@ -68,7 +69,7 @@ public:
     h->FN("BDCODEMP").SetAsInteger(d.Empresa);
     h->FN("BDCHAVE").SetAsInteger(d.Chave);
     h->FN("BDNUMDOCINI").SetAsString(std::to_string(d.Chave));
-    h->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+    h->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, static_cast<unsigned short>(d.Mes), 5));
     h->FN("BDCONDPGTO").SetAsInteger(d.Parcelas.empty() ? 0 : 1);
     h->FN("BDCODSITNF").SetAsInteger(0);
     Currency wTotal;
@@ -128,14 +129,15 @@ public:
     r->Post();
   }
   // The deduction row typed on its screen.
+  // The deduction row typed on its screen (prINSS nullptr: left empty).
   void Deducao(int prEmpresa, int prChave, const char* prINSS, const char* prBase) {
     auto* d = TOKA_EMP_TMOVENTDEDMGR::CreateMgr(&FDono, true, false);
     d->CommandText("select * from OKA_EMP_TMOVENTDED where 1 = 0");
     d->Append();
     d->FN("BDCODEMP").SetAsInteger(prEmpresa);
     d->FN("BDCHAVE").SetAsInteger(prChave);
-    d->FN("BDRETINSS").SetAsCurrency(M(prINSS));
-    d->FN("BDVLRBASEINSS").SetAsCurrency(M(prBase));
+    if (prINSS) d->FN("BDRETINSS").SetAsCurrency(M(prINSS));
+    if (prBase) d->FN("BDVLRBASEINSS").SetAsCurrency(M(prBase));
     d->Post();
   }
 
@@ -336,11 +338,15 @@ TEST_F(DadosScriptRetencaoSer, VazioENiveis) {
 }
 
 // INSS: the indicator "3" is never written, the CNO goes as a quoted literal, the base is replaced
-// and the retained value summed; an entry whose payroll guide was generated keeps both.
+// and the retained value summed; an entry whose payroll guide was generated keeps both. An April
+// entry inside the run's key range is not selected: its empty deduction row stays.
 TEST_F(DadosScriptRetencaoSer, InssEGuiaGerada) {
   FLanc->Grava({cEmp, 15, {{TCenarioLivros::cNatureza, "1000"}}, {}, {}});
   FLanc->Grava({cEmp, 16, {{TCenarioLivros::cNatureza, "2000"}}, {}, {}});
+  FLanc->Grava({cEmp, 17, {{TCenarioLivros::cNatureza, "300"}}, {}, {}, 4});
+  FLanc->Grava({cEmp, 18, {{TCenarioLivros::cNatureza, "100"}}, {}, {}});
   FLanc->Deducao(cEmp, 16, "50", "500");
+  FLanc->Deducao(cEmp, 17, nullptr, nullptr);
   // Entry 16's contributor note and the guide generated for it on the payroll side.
   Exec("insert into HDWF_EMP_TNFCONT (BDCODEMP, BDCHAVE) values (7, 900)");
   Exec("insert into TOL_OKA_EMP_TENTINSSCONT (BDCODEMP, BDCHAVEYK, BDCHAVERH) values (7, 16, 900)");
@@ -356,7 +362,9 @@ TEST_F(DadosScriptRetencaoSer, InssEGuiaGerada) {
     SCOPED_TRACE(wVez);
     EXPECT_TRUE(Executa());
     EXPECT_EQ(LinhasDeducao(), (std::vector<std::string>{"7.15 110.00 1000.00 null 12'345 2",
-                                                         "7.16 50.00 500.00 null 12'345 2"}));
+                                                         "7.16 50.00 500.00 null 12'345 2",
+                                                         "7.17 null null null null null",
+                                                         "7.18 11.00 100.00 null 12'345 2"}));
   }
 }
 
