@@ -710,3 +710,81 @@ TEST(PlanoAjusteEstadual, CondicoesDosComandos) {
 
 }  // namespace uPlanoAjusteEstadualTest
 }  // namespace escrita
+
+namespace escrita {
+namespace uPlanoAjusteEstadualTest {
+
+// The links of one action as the plan screens list them, and the order the database gives rows
+// posted with an order the action already uses.
+TEST(PlanoAjusteEstadual, ConsultaDeVinculos) {
+  teste::TBancoTeste wBanco;
+  TComponent d(nullptr);
+  auto& con = wBanco.Conexao();
+  teste::NovaNaturezaPlano(d, 5102000);
+  NovaCST(con, 60, "060");
+  teste::NovoParticipantePlano(d, 7001, "11.222.333/0001-81");
+  teste::NovoNCMPlano(d, 4012345, "4012.34.5");
+  NovoProduto(d, 1, 10, "Queijo", "789", 0, "", "QJ", 0);
+  EXPECT_EQ(con.ValorSQL("select BDTEXTO from SP_SET_MASK('9.999-999', 5102000)").AsString(), "5.102-000");
+  EXPECT_EQ(con.ValorSQL("select BDTEXTO from SP_SET_MASK('9.999-999', 102000)").AsString(), "0.102-000");
+
+  const int wSC = NovoPlano<TOKA_BASE_TPLANOSEFSCMGR>(d, "SC", false);
+  const int wAj = NovoPlano<TOKA_BASE_TPLANOAJUSTEMGR>(d, "Ajuste", false);
+  const std::vector<TColunas> wVinc = {{{"BDCODNAT", Variant(5102000)}},
+                                       {{"BDCODCST", Variant(60)}, {"BDCODPROD", Variant(10)}},
+                                       {{"BDNCMPROD", Variant(4012345)}}};
+  const int s1 = NovaAcao<TOKA_BASE_TPLANOACOESSEFSCMGR>(d, wSC, {}, wVinc);
+  const int s2 = NovaAcao<TOKA_BASE_TPLANOACOESSEFSCMGR>(d, wSC, {});
+  std::vector<TColunas> wVincAj = wVinc;
+  wVincAj.push_back({{"BDCODTER", Variant(7001)}});
+  const int j1 = NovaAcao<TOKA_BASE_TPLANOACOESAJUSTEMGR>(d, wAj, {}, wVincAj);
+
+  struct Esperado {
+    const char* Nat;
+    const char* CST;
+    const char* Prod;
+    const char* NCM;
+  };
+  const Esperado wLinhas[] = {{"5.102-000", "", "", ""}, {"", "060", "Queijo", ""}, {"", "", "", "4012345"}};
+  auto Confere = [&](TOKA_BASE_TVINCPLANOCATPadrao* v, bool prProduto) {
+    ASSERT_EQ(v->RecordCount(), prProduto ? static_cast<int>(std::size(wLinhas)) + (v->FindField("BDCGCTER") ? 1 : 0)
+                                          : static_cast<int>(std::size(wLinhas)));
+    v->First();
+    for (const auto& l : wLinhas) {
+      EXPECT_EQ(v->FieldByName("BDCODNAT").AsString(), l.Nat);
+      EXPECT_EQ(v->FieldByName("BDCODCST").AsString(), l.CST);
+      EXPECT_EQ(v->FieldByName("BDNOMENAT").AsString(), *l.Nat ? "Natureza 5102000" : "");
+      if (prProduto) {
+        EXPECT_EQ(v->FieldByName("BDDESCRICAOUNICA").AsString(), l.Prod);
+        EXPECT_EQ(v->FieldByName("BDNCMPROD").AsString(), l.NCM);
+      }
+      v->Next();
+    }
+  };
+  auto* sc = TOKA_BASE_TVINCPLANOSEFSCMGR::CreateMgr(&d, false);
+  sc->GetConsulta(wSC, s1);
+  Confere(sc, true);
+  sc->GetConsulta(wSC, s2);
+  EXPECT_EQ(sc->RecordCount(), 0);
+  auto* aj = TOKA_BASE_TVINCACAOAJUSTEMGR::CreateMgr(&d, false);
+  aj->GetConsulta(wAj, j1);
+  Confere(aj, true);
+  ASSERT_TRUE(aj->SearchKey("BDCODTER", {Variant(7001)}));
+  EXPECT_EQ(aj->FieldByName("BDCGCTER").AsString(), "11.222.333/0001-81");
+
+  // Rows posted with an order the action holds take the next one.
+  auto* v = TOKA_BASE_TVINCPLANOSEFSCMGR::CreateMgr(&d, true);
+  v->CommandText("select * from OKA_BASE_TVINCPLANOSEFSC where 1 = 0");
+  v->Append();
+  v->SetCODPLACAT(wSC);
+  v->SetCHAVE(s1);
+  v->SetORDEM(v->GetChaveServidor(0, 1));
+  v->SetCODNAT(5102000);
+  v->Post();
+  TTextoSQL w("select max(BDORDEM), count(*) from OKA_BASE_TVINCPLANOSEFSC where BDCODPLASEFSC = ");
+  w << wSC << " and BDCHAVE = " << s1;
+  EXPECT_EQ(con.ValorSQL(w.Texto()).AsInteger(), 4);
+}
+
+}  // namespace uPlanoAjusteEstadualTest
+}  // namespace escrita
