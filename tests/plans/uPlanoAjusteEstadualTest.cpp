@@ -522,6 +522,8 @@ struct Linha {
   int CodProd;
   const char* Desc;
   const char* Ean;
+  const char* NomeTer = "";
+  const char* CGCTer = "";
 };
 
 TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
@@ -551,10 +553,14 @@ TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
       {"B/60", 5405000, 60, 7002, "", 0, "", ""},
       {"C/60", 6102000, 60, 0, "", 0, "", ""},
       {"produto sem codigo", 6102000, 1, 0, "", 0, "Queijo", "789"},
+      // A participant being imported: known by its document and name (in another case).
+      {"participante sem codigo", 5102000, 1, 0, "", 0, "", "", "participante 7001", "11.222.333/0001-81"},
+      {"outro participante sem codigo", 5102000, 1, 0, "", 0, "", "", "Participante 7002", "44.555.666/0001-00"},
   };
   const std::map<std::string, std::set<int>> wEsperado = {
       {"A/60/P", {a1, a2, a3, a4, a5}}, {"A/00", {a5}}, {"B/60", {a1, a5}},
       {"C/60", {a5}},                    {"produto sem codigo", {a4, a5}},
+      {"participante sem codigo", {a2, a5}}, {"outro participante sem codigo", {a5}},
   };
 
   auto* e = TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(&d, false);
@@ -570,6 +576,8 @@ TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
     p.iCODPROD = l.CodProd;
     p.sDescProd = l.Desc;
     p.sCodEan = l.Ean;
+    p.sNomeTer = l.NomeTer;
+    p.sCGCTer = l.CGCTer;
     std::set<int> r;
     for (int k = e->GetChaveAcoes(p, true); k != 0; k = e->GetChaveAcoes(p, false)) {
       r.insert(k);
@@ -612,7 +620,7 @@ TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
     std::set<std::string> wSQL, wMatcher;
     for (m->First(); !m->Eof(); m->Next()) wSQL.insert(m->FieldByName("BDNOME").AsString());
     for (const auto& [nome, acoes] : wEsperado)
-      if (acoes.count(k) && nome != "produto sem codigo") wMatcher.insert(nome);  // no code: not in SQL
+      if (acoes.count(k) && nome.find("sem codigo") == std::string::npos) wMatcher.insert(nome);  // no code: not in SQL
     EXPECT_EQ(wSQL, wMatcher) << k;
   }
 }
@@ -702,6 +710,47 @@ TEST(PlanoAjusteEstadual, CondicoesDosComandos) {
     // Another company: none of the run's entries.
     EXPECT_TRUE(Entradas(wQualquer, teste::TCenarioLivros::cEmpresaDestino).empty());
   }
+  // C177 conditions at the level of product lines: entry 15 gets two product lines of product 10
+  // (rates 12 and 17) as the entry screen saves them; an action of rate 12.00 keeps the first.
+  NovoProduto(d, teste::TCenarioLivros::cEmpresa, 10, "Queijo", "789", 0, "", "QJ", 0);
+  {
+    std::unique_ptr<TDAOFactory> pro(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
+                                                         "OKA_EMP_TMOVPROENT", 0, tpTable, ""));
+    pro->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    for (int wOrdem : {1, 2}) {
+      pro->Append();
+      pro->FieldByName("BDCODEMP").SetAsInteger(teste::TCenarioLivros::cEmpresa);
+      pro->FieldByName("BDCHAVE").SetAsInteger(15);
+      pro->FieldByName("BDORDEM").SetAsInteger(1);
+      pro->FieldByName("BDORDEMPRO").SetAsInteger(wOrdem);
+      pro->FieldByName("BDCODPROD").SetAsInteger(10);
+      pro->FieldByName("BDALIQICMS").SetAsCurrency(wOrdem == 1 ? Currency(12) : Currency(17));
+      pro->Post();
+    }
+  }
+  const int wPE = NovoPlano<TOKA_BASE_TPLANOC177MGR>(d, "PE", false);
+  const int wDoze = NovaAcao<TOKA_BASE_TPLANOACOESC177MGR>(d, wPE, {{"BDALIQICMS", Variant(Currency(12))}});
+  const int wTodas = NovaAcao<TOKA_BASE_TPLANOACOESC177MGR>(d, wPE, {{"BDCODPROD", Variant(10)}});
+  auto* pe = TOKA_BASE_TPLANOACOESC177MGR::CreateMgr(&d, false);
+  pe->CarregaDAOAcoesExistentes(wPE, 0, "TOutro", TTextoSQL());
+  pe->SetTipoTrocaLancTroca(tltEntradas);
+  pe->SetCodEmp(teste::TCenarioLivros::cEmpresa);
+  auto Linhas177 = [&](int k) {
+    EXPECT_TRUE(pe->DAOAcoesExistentes()->SearchKey("BDCHAVE", {Variant(k)}));
+    std::vector<TTextoSQL> wLinhas;
+    pe->GetWhereC177(wLinhas);
+    TTextoSQL w("select lan.BDORDEMPRO from OKA_EMP_TMOVPROENT lan ");
+    for (const auto& l : wLinhas) w << l << " ";
+    w << " order by 1";
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(w.Texto());
+    std::vector<int> r;
+    for (q->First(); !q->Eof(); q->Next()) r.push_back(q->Fields(0).AsInteger());
+    return r;
+  };
+  EXPECT_EQ(Linhas177(wDoze), (std::vector<int>{1}));
+  EXPECT_EQ(Linhas177(wTodas), (std::vector<int>{1, 2}));
+
   // The run's screen filters join the model condition.
   e->SetWhereSql(TTextoSQL(" WHERE lanfil.BDCHAVE = 15"));
   EXPECT_TRUE(Entradas(wModelo, teste::TCenarioLivros::cEmpresa).empty());
