@@ -358,13 +358,6 @@ void TOKA_BASE_TPLANOACOESCATPadrao::CarregaDaoProdutos(bool prFiltro) {
 
 namespace uOKA_BASE_TPLANOACOESCATPadrao_ {
 
-template <class T>
-T* CriaAcoes(TComponent* prOwner, const char* prTabela, bool prCad, bool prFirst0) {
-  TLigacaoTabela w = LigacaoTabela(prTabela, prCad);
-  if (prFirst0) w.TypePost = tpFirst0;
-  return CriaMgrTabela<T>(prOwner, w);
-}
-
 TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR* CriaComplemento(TComponent* prOwner, bool prCad) {
   auto* c = TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::CreateMgr(prOwner, prCad);
   c->SelectConsulta();
@@ -384,7 +377,7 @@ std::string ComplementoDaAcao(TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR* prComp, int prC
   return r;
 }
 
-std::unique_ptr<TYKMetodosClient> Metodos(TDAOFactory& prDAO) {
+std::unique_ptr<TYKMetodosClient> MetodosAcoesCAT(TDAOFactory& prDAO) {
   return TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&prDAO.Conexao());
 }
 
@@ -392,12 +385,12 @@ std::unique_ptr<TYKMetodosClient> Metodos(TDAOFactory& prDAO) {
 
 // CAT-SP
 TOKA_BASE_TPLANOACOESCATSPMGR* TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  auto* w = CriaAcoes<TOKA_BASE_TPLANOACOESCATSPMGR>(prOwner, "OKA_BASE_TPLANOACOESCATSP", prCad, false);
+  auto* w = CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(prOwner, "OKA_BASE_TPLANOACOESCATSP", prCad, false);
   w->SetDAOVinc(TOKA_BASE_TVINCPLANOCATSPMGR::CreateMgr(w, prCad));
   return w;
 }
 TOKA_BASE_TPLANOACOESCATSPMGR* TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  return CriaAcoes<TOKA_BASE_TPLANOACOESCATSPMGR>(prOwner, "OKA_BASE_TPLANOACOESCATSP", prCad, true);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(prOwner, "OKA_BASE_TPLANOACOESCATSP", prCad, true);
 }
 bool TOKA_BASE_TPLANOACOESCATSPMGR::Inicializa() {
   TOKA_BASE_TPLANOACOESCATPadrao::Inicializa();
@@ -406,7 +399,7 @@ bool TOKA_BASE_TPLANOACOESCATSPMGR::Inicializa() {
   return true;
 }
 int TOKA_BASE_TPLANOACOESCATSPMGR::GetChaveServidor(int prCodPla, int prChave, int prQtdChave) {
-  return Metodos(*this)->GetChave_OKA_BASE_TPLANOACOESCATSP(prCodPla, prChave, prQtdChave);
+  return MetodosAcoesCAT(*this)->GetChave_OKA_BASE_TPLANOACOESCATSP(prCodPla, prChave, prQtdChave);
 }
 void TOKA_BASE_TPLANOACOESCATSPMGR::CarregaDAOAcoesExistentes(int prCodPlaCAT, int prCodEmp,
                                                               const std::string& prClassName,
@@ -417,13 +410,13 @@ void TOKA_BASE_TPLANOACOESCATSPMGR::CarregaDAOAcoesExistentes(int prCodPlaCAT, i
 
 // SEF-SC
 TOKA_BASE_TPLANOACOESSEFSCMGR* TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  auto* w = CriaAcoes<TOKA_BASE_TPLANOACOESSEFSCMGR>(prOwner, "OKA_BASE_TPLANOACOESSEFSC", prCad, false);
+  auto* w = CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(prOwner, "OKA_BASE_TPLANOACOESSEFSC", prCad, false);
   w->SetDAOVinc(TOKA_BASE_TVINCPLANOSEFSCMGR::CreateMgr(w, prCad));
   w->FDAOCOMPLEMENTOAJUSTESC = CriaComplemento(w, prCad);
   return w;
 }
 TOKA_BASE_TPLANOACOESSEFSCMGR* TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  return CriaAcoes<TOKA_BASE_TPLANOACOESSEFSCMGR>(prOwner, "OKA_BASE_TPLANOACOESSEFSC", prCad, true);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(prOwner, "OKA_BASE_TPLANOACOESSEFSC", prCad, true);
 }
 bool TOKA_BASE_TPLANOACOESSEFSCMGR::Inicializa() {
   FDAOCOMPLEMENTOAJUSTESC = nullptr;
@@ -433,7 +426,7 @@ bool TOKA_BASE_TPLANOACOESSEFSCMGR::Inicializa() {
   return true;
 }
 int TOKA_BASE_TPLANOACOESSEFSCMGR::GetChaveServidor(int prCodPla, int prChave, int prQtdChave) {
-  return Metodos(*this)->GetChave_OKA_BASE_TPLANOACOESSEFSC(prCodPla, prChave, prQtdChave);
+  return MetodosAcoesCAT(*this)->GetChave_OKA_BASE_TPLANOACOESSEFSC(prCodPla, prChave, prQtdChave);
 }
 void TOKA_BASE_TPLANOACOESSEFSCMGR::CarregaDAOAcoesExistentes(int prCodPlaCAT, int prCodEmp,
                                                               const std::string& prClassName,
@@ -452,12 +445,12 @@ std::string TOKA_BASE_TPLANOACOESSEFSCMGR::GetDESCCOMPL197(TOKA_BASE_TPLANOACOES
 
 // C177
 TOKA_BASE_TPLANOACOESC177MGR* TOKA_BASE_TPLANOACOESC177MGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  auto* w = CriaAcoes<TOKA_BASE_TPLANOACOESC177MGR>(prOwner, "OKA_BASE_TPLANOACOESC177", prCad, false);
+  auto* w = CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESC177MGR>(prOwner, "OKA_BASE_TPLANOACOESC177", prCad, false);
   w->SetDAOVinc(TOKA_BASE_TVINCPLANOC177MGR::CreateMgr(w, prCad));
   return w;
 }
 TOKA_BASE_TPLANOACOESC177MGR* TOKA_BASE_TPLANOACOESC177MGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  return CriaAcoes<TOKA_BASE_TPLANOACOESC177MGR>(prOwner, "OKA_BASE_TPLANOACOESC177", prCad, true);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESC177MGR>(prOwner, "OKA_BASE_TPLANOACOESC177", prCad, true);
 }
 bool TOKA_BASE_TPLANOACOESC177MGR::Inicializa() {
   TOKA_BASE_TPLANOACOESCATPadrao::Inicializa();
@@ -466,7 +459,7 @@ bool TOKA_BASE_TPLANOACOESC177MGR::Inicializa() {
   return true;
 }
 int TOKA_BASE_TPLANOACOESC177MGR::GetChaveServidor(int prCodPla, int prChave, int prQtdChave) {
-  return Metodos(*this)->GetChave_OKA_BASE_TPLANOACOESC177(prCodPla, prChave, prQtdChave);
+  return MetodosAcoesCAT(*this)->GetChave_OKA_BASE_TPLANOACOESC177(prCodPla, prChave, prQtdChave);
 }
 void TOKA_BASE_TPLANOACOESC177MGR::CarregaDAOAcoesExistentes(int prCodPlaCAT, int prCodEmp,
                                                              const std::string& prClassName,
@@ -477,13 +470,13 @@ void TOKA_BASE_TPLANOACOESC177MGR::CarregaDAOAcoesExistentes(int prCodPlaCAT, in
 
 // AJUSTE
 TOKA_BASE_TPLANOACOESAJUSTEMGR* TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  auto* w = CriaAcoes<TOKA_BASE_TPLANOACOESAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOACOESAJUSTE", prCad, false);
+  auto* w = CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOACOESAJUSTE", prCad, false);
   w->SetDAOVinc(TOKA_BASE_TVINCACAOAJUSTEMGR::CreateMgr(w, prCad));
   w->FDAOCOMPLEMENTOAJUSTE = CriaComplemento(w, prCad);
   return w;
 }
 TOKA_BASE_TPLANOACOESAJUSTEMGR* TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  auto* w = CriaAcoes<TOKA_BASE_TPLANOACOESAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOACOESAJUSTE", prCad, true);
+  auto* w = CriaMgrPlanoCAT<TOKA_BASE_TPLANOACOESAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOACOESAJUSTE", prCad, true);
   w->SetDAOVinc(TOKA_BASE_TVINCACAOAJUSTEMGR::CreateMgrFirst0(w, prCad));
   w->FDAOCOMPLEMENTOAJUSTE = CriaComplemento(w, prCad);
   return w;

@@ -36,6 +36,15 @@ inline const char* TextoFlagPlanoCAT(bool prValor) { return prValor ? "TRUE" : "
   bool Get##Col##_Bool() { return FlagPlanoCAT(FieldByName("BD" #Col).AsString()); }                 \
   void Set##Col##_Bool(bool prValor) { FieldByName("BD" #Col).SetAsString(TextoFlagPlanoCAT(prValor)); }
 
+// A manager of the plan tables bound to prTabela ("dmYKCadastro" with prCad, else "dmYKConsulta";
+// dataset "tb" + table), with normal posting or, with prFirst0, in structure-only mode.
+template <class T>
+T* CriaMgrPlanoCAT(TComponent* prOwner, const char* prTabela, bool prCad, bool prFirst0) {
+  TLigacaoTabela w = LigacaoTabela(prTabela, prCad);
+  if (prFirst0) w.TypePost = tpFirst0;
+  return CriaMgrTabela<T>(prOwner, w);
+}
+
 // ---- the line matched ---------------------------------------------------------------------------
 
 // The values of one fiscal line that the actions of a plan are matched against.

@@ -11,7 +11,7 @@ namespace escrita {
 
 namespace uOKA_BASE_TPLANOACOESCATPadraoMatch_ {
 
-int Inteiro(TField* f) { return f && !f->IsNull() ? f->AsInteger() : 0; }
+int InteiroCampoCAT(TField* f) { return f && !f->IsNull() ? f->AsInteger() : 0; }
 
 }  // namespace uOKA_BASE_TPLANOACOESCATPadraoMatch_
 using namespace uOKA_BASE_TPLANOACOESCATPadraoMatch_;
@@ -64,9 +64,9 @@ int TOKA_BASE_TPLANOACOESCATPadrao::GetChaveAcoes(TParametroFiltroTrocaCAT& p, b
     a->First();
     FCalculaSubAjuste = false;
   } else {
-    if (!FCalculaSubAjuste && Inteiro(r.SUBCODAJUC197) > 0 && !a->Eof()) {
+    if (!FCalculaSubAjuste && InteiroCampoCAT(r.SUBCODAJUC197) > 0 && !a->Eof()) {
       FCalculaSubAjuste = true;
-      return Inteiro(r.ChaveAcao);
+      return InteiroCampoCAT(r.ChaveAcao);
     }
     FCalculaSubAjuste = false;
     a->Next();
@@ -87,7 +87,7 @@ int TOKA_BASE_TPLANOACOESCATPadrao::GetChaveAcoes(TParametroFiltroTrocaCAT& p, b
 
   const bool wAjuste = EhAjuste();
   while (!a->Eof()) {
-    const int wPlano = Inteiro(r.CODPLACATAcao), wChave = Inteiro(r.ChaveAcao);
+    const int wPlano = InteiroCampoCAT(r.CODPLACATAcao), wChave = InteiroCampoCAT(r.ChaveAcao);
     bool fNat = true, fCST = true, fProd = true, fNCM = true, fTer = true;
     if (v && r.ChaveVinc && r.CODPLACATVinc &&
         v->SearchKeyPos(FFieldCodPlaCat + ";BDCHAVE;BDORDEM", {Variant(wPlano), Variant(wChave)})) {
@@ -97,29 +97,29 @@ int TOKA_BASE_TPLANOACOESCATPadrao::GetChaveAcoes(TParametroFiltroTrocaCAT& p, b
       if (r.CodProd) fProd = !Flag(r.FiltraCODPROD);
       if (r.NCMProd) fNCM = !Flag(r.FiltraNCMPROD);
       if (r.CodTerDoVinculo) fTer = !Flag(r.FiltraCODTER);
-      while (!v->Eof() && Inteiro(r.CODPLACATVinc) == wPlano && Inteiro(r.ChaveVinc) == wChave &&
+      while (!v->Eof() && InteiroCampoCAT(r.CODPLACATVinc) == wPlano && InteiroCampoCAT(r.ChaveVinc) == wChave &&
              !(fNat && fCST && fProd && fNCM && fTer)) {
-        if (!fNat && Inteiro(r.CodNat) > 0 && Inteiro(r.CodNat) == wCFOP) fNat = true;
-        if (!fTer && r.CodTerDoVinculo && Inteiro(r.CodTer) > 0) {
+        if (!fNat && InteiroCampoCAT(r.CodNat) > 0 && InteiroCampoCAT(r.CodNat) == wCFOP) fNat = true;
+        if (!fTer && r.CodTerDoVinculo && InteiroCampoCAT(r.CodTer) > 0) {
           if (p.iCodTer > 0)
-            fTer = Inteiro(r.CodTer) == p.iCodTer;
+            fTer = InteiroCampoCAT(r.CodTer) == p.iCodTer;
           else if (BuscaParticipante(p))
-            fTer = FDaoParticipanteFiltro->FieldByName("BDCODTER").AsInteger() == Inteiro(r.CodTer);
+            fTer = FDaoParticipanteFiltro->FieldByName("BDCODTER").AsInteger() == InteiroCampoCAT(r.CodTer);
         }
-        if (!fCST && Inteiro(r.CodCST) > 0 && Inteiro(r.CodCST) == p.iCODCSTICMSFIL) fCST = true;
-        if (!fProd && Inteiro(r.CodProd) > 0) {
+        if (!fCST && InteiroCampoCAT(r.CodCST) > 0 && InteiroCampoCAT(r.CodCST) == p.iCODCSTICMSFIL) fCST = true;
+        if (!fProd && InteiroCampoCAT(r.CodProd) > 0) {
           if (p.iCODPROD > 0)
-            fProd = Inteiro(r.CodProd) == p.iCODPROD;
+            fProd = InteiroCampoCAT(r.CodProd) == p.iCODPROD;
           else if (BuscaProduto(p, true))
-            fProd = FDaoProdutoFiltro->FieldByName("BDCODPROD").AsInteger() == Inteiro(r.CodProd);
+            fProd = FDaoProdutoFiltro->FieldByName("BDCODPROD").AsInteger() == InteiroCampoCAT(r.CodProd);
         }
-        if (!fNCM && Inteiro(r.NCMProd) > 0 && p.iNCMPROD > 0 && Inteiro(r.NCMProd) == p.iNCMPROD) fNCM = true;
+        if (!fNCM && InteiroCampoCAT(r.NCMProd) > 0 && p.iNCMPROD > 0 && InteiroCampoCAT(r.NCMProd) == p.iNCMPROD) fNCM = true;
         v->Next();
       }
     }
     bool ok = fNat && fCST && fProd && fNCM && fTer;
     auto TestaInt = [&ok](TField* f, int prValor) {
-      if (ok && f && Inteiro(f) > 0) ok = Inteiro(f) == prValor;
+      if (ok && f && InteiroCampoCAT(f) > 0) ok = InteiroCampoCAT(f) == prValor;
     };
     auto TestaTexto = [&ok](TField* f, const std::string& prValor) {
       if (ok && f && !f->AsString().empty()) ok = f->AsString() == prValor;
@@ -133,11 +133,11 @@ int TOKA_BASE_TPLANOACOESCATPadrao::GetChaveAcoes(TParametroFiltroTrocaCAT& p, b
     TestaInt(r.CODMOTDES, p.iCODMOTDES);
     TestaInt(r.MODELOAcao, p.iMODELO);
     if (ok && r.ALIQICMS && r.ALIQICMS->AsCurrency() > Currency()) ok = r.ALIQICMS->AsCurrency() == p.cALIQICMS;
-    if (ok && r.CodProdAcao && Inteiro(r.CodProdAcao) > 0) {
+    if (ok && r.CodProdAcao && InteiroCampoCAT(r.CodProdAcao) > 0) {
       if (p.iCODPROD > 0)
-        ok = Inteiro(r.CodProdAcao) == p.iCODPROD;
+        ok = InteiroCampoCAT(r.CodProdAcao) == p.iCODPROD;
       else if (BuscaProduto(p, true))
-        ok = FDaoProdutoFiltro->FieldByName("BDCODPROD").AsInteger() == Inteiro(r.CodProdAcao);
+        ok = FDaoProdutoFiltro->FieldByName("BDCODPROD").AsInteger() == InteiroCampoCAT(r.CodProdAcao);
     }
     TestaInt(r.CODNCM, p.iNCM);
     TestaInt(r.CodTIPI, p.iCodTipi);
@@ -188,12 +188,12 @@ TTextoSQL TOKA_BASE_TPLANOACOESCATPadrao::ModeloDoWhere() {
   TTextoSQL w = FWhereSql;
   TOKA_BASE_TPLANOACOESCATPadrao* a = Acoes();
   TField* m = a->Coluna("BDMODELO");
-  if (m && Inteiro(m) > 0) {
+  if (m && InteiroCampoCAT(m) > 0) {
     if (Trim(w.Texto()).empty())
       w << " WHERE ";
     else
       w << " AND ";
-    w << "lanfil.bdMODELO IN (" << Inteiro(m) << ") ";
+    w << "lanfil.bdMODELO IN (" << InteiroCampoCAT(m) << ") ";
   }
   if (Trim(w.Texto()).empty())
     w << " WHERE ";
@@ -237,11 +237,11 @@ void TOKA_BASE_TPLANOACOESCATPadrao::GetWhereC177(std::vector<TTextoSQL>& prList
   prLista.push_back(ModeloDoWhere());
   TTextoSQL c("  lanfil.bdCODEMP = lan.bdCODEMP AND lanfil.bdCHAVE = lan.bdCHAVE AND PRO.BDORDEMPRO = LAN.BDORDEMPRO");
   TOKA_BASE_TPLANOACOESCATPadrao* a = Acoes();
-  if (int x = Inteiro(a->Coluna("BDCODPROD")); x > 0) c << " AND PRO.BDCODPROD = " << x;
+  if (int x = InteiroCampoCAT(a->Coluna("BDCODPROD")); x > 0) c << " AND PRO.BDCODPROD = " << x;
   if (TField* f = a->Coluna("BDALIQICMS"); f && f->AsCurrency() > Currency())
     c << " AND PRO.BDALIQICMS = " << f->AsCurrency();
-  if (int x = Inteiro(a->Coluna("BDCODNCM")); x > 0) c << " AND VINC.BDNCMPROD = " << x;
-  if (int x = Inteiro(a->Coluna("BDCODTIPI")); x > 0) c << " AND VINC.BDCODTIPI = " << x;
+  if (int x = InteiroCampoCAT(a->Coluna("BDCODNCM")); x > 0) c << " AND VINC.BDNCMPROD = " << x;
+  if (int x = InteiroCampoCAT(a->Coluna("BDCODTIPI")); x > 0) c << " AND VINC.BDCODTIPI = " << x;
   prLista.push_back(c);
   prLista.push_back(TTextoSQL(")"));
 }

@@ -12,14 +12,7 @@ bool FlagPlanoCAT(const std::string& prTexto) { return SameText(Trim(prTexto), "
 
 namespace uOKA_BASE_TPLANOCATPadrao_ {
 
-template <class T>
-T* CriaPlano(TComponent* prOwner, const char* prTabela, bool prCad, bool prFirst0) {
-  TLigacaoTabela w = LigacaoTabela(prTabela, prCad);
-  if (prFirst0) w.TypePost = tpFirst0;
-  return CriaMgrTabela<T>(prOwner, w);
-}
-
-std::unique_ptr<TYKMetodosClient> Metodos(TDAOFactory& prDAO) {
+std::unique_ptr<TYKMetodosClient> MetodosPlanoCAT(TDAOFactory& prDAO) {
   return TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&prDAO.Conexao());
 }
 
@@ -75,7 +68,7 @@ bool TOKA_BASE_TPLANOCATPadrao::GetTemPlanoPadrao(int prPlano) {
 }
 
 TOKA_BASE_TPLANOCATSPMGR* TOKA_BASE_TPLANOCATSPMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaPlano<TOKA_BASE_TPLANOCATSPMGR>(prOwner, "OKA_BASE_TPLANOCATSP", prCad, false);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(prOwner, "OKA_BASE_TPLANOCATSP", prCad, false);
 }
 bool TOKA_BASE_TPLANOCATSPMGR::Inicializa() {
   TOKA_BASE_TPLANOCATPadrao::Inicializa();
@@ -83,11 +76,11 @@ bool TOKA_BASE_TPLANOCATSPMGR::Inicializa() {
   return true;
 }
 int TOKA_BASE_TPLANOCATSPMGR::GetChaveServidor(int prChave, int prQtdChave) {
-  return Metodos(*this)->GetChave_OKA_BASE_TPLANOCATSP(prChave, prQtdChave);
+  return MetodosPlanoCAT(*this)->GetChave_OKA_BASE_TPLANOCATSP(prChave, prQtdChave);
 }
 
 TOKA_BASE_TPLANOSEFSCMGR* TOKA_BASE_TPLANOSEFSCMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaPlano<TOKA_BASE_TPLANOSEFSCMGR>(prOwner, "OKA_BASE_TPLANOSEFSC", prCad, false);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(prOwner, "OKA_BASE_TPLANOSEFSC", prCad, false);
 }
 bool TOKA_BASE_TPLANOSEFSCMGR::Inicializa() {
   TOKA_BASE_TPLANOCATPadrao::Inicializa();
@@ -95,7 +88,7 @@ bool TOKA_BASE_TPLANOSEFSCMGR::Inicializa() {
   return true;
 }
 int TOKA_BASE_TPLANOSEFSCMGR::GetChaveServidor(int prChave, int prQtdChave) {
-  return Metodos(*this)->GetChave_OKA_BASE_TPLANOSEFSC(prChave, prQtdChave);
+  return MetodosPlanoCAT(*this)->GetChave_OKA_BASE_TPLANOSEFSC(prChave, prQtdChave);
 }
 void TOKA_BASE_TPLANOSEFSCMGR::SelectConsulta() {
   CommandText(
@@ -104,7 +97,7 @@ void TOKA_BASE_TPLANOSEFSCMGR::SelectConsulta() {
 }
 
 TOKA_BASE_TPLANOC177MGR* TOKA_BASE_TPLANOC177MGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaPlano<TOKA_BASE_TPLANOC177MGR>(prOwner, "OKA_BASE_TPLANOC177", prCad, false);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOC177MGR>(prOwner, "OKA_BASE_TPLANOC177", prCad, false);
 }
 bool TOKA_BASE_TPLANOC177MGR::Inicializa() {
   TOKA_BASE_TPLANOCATPadrao::Inicializa();
@@ -112,17 +105,17 @@ bool TOKA_BASE_TPLANOC177MGR::Inicializa() {
   return true;
 }
 int TOKA_BASE_TPLANOC177MGR::GetChaveServidor(int prChave, int prQtdChave) {
-  return Metodos(*this)->GetChave_OKA_BASE_TPLANOC177(prChave, prQtdChave);
+  return MetodosPlanoCAT(*this)->GetChave_OKA_BASE_TPLANOC177(prChave, prQtdChave);
 }
 void TOKA_BASE_TPLANOC177MGR::SelectConsulta() {
   CommandText("SELECT BDCODPLAC177,BDDESCRICAO,BDREADONLY,BDPLANODEFAULT FROM OKA_BASE_TPLANOC177");
 }
 
 TOKA_BASE_TPLANOAJUSTEMGR* TOKA_BASE_TPLANOAJUSTEMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-  return CriaPlano<TOKA_BASE_TPLANOAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOAJUSTE", prCad, false);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOAJUSTE", prCad, false);
 }
 TOKA_BASE_TPLANOAJUSTEMGR* TOKA_BASE_TPLANOAJUSTEMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-  return CriaPlano<TOKA_BASE_TPLANOAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOAJUSTE", prCad, true);
+  return CriaMgrPlanoCAT<TOKA_BASE_TPLANOAJUSTEMGR>(prOwner, "OKA_BASE_TPLANOAJUSTE", prCad, true);
 }
 bool TOKA_BASE_TPLANOAJUSTEMGR::Inicializa() {
   TOKA_BASE_TPLANOCATPadrao::Inicializa();
@@ -186,10 +179,10 @@ void TOKA_BASE_TVINCPLANOCATPadrao::GetConsulta(int prCodPla, int prChave) {
 
 #define KVT_VINC_CRIACAO(Classe, Base, Campo)                                                         \
   Classe* Classe::CreateMgr(TComponent* prOwner, bool prCad) {                                        \
-    return CriaPlano<Classe>(prOwner, Tabela##Classe, prCad, false);                                 \
+    return CriaMgrPlanoCAT<Classe>(prOwner, Tabela##Classe, prCad, false);                                 \
   }                                                                                                   \
   Classe* Classe::CreateMgrFirst0(TComponent* prOwner, bool prCad) {                                  \
-    return CriaPlano<Classe>(prOwner, Tabela##Classe, prCad, true);                                  \
+    return CriaMgrPlanoCAT<Classe>(prOwner, Tabela##Classe, prCad, true);                                  \
   }
 
 namespace uOKA_BASE_TPLANOCATPadrao_ {
