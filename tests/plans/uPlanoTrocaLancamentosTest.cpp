@@ -636,6 +636,21 @@ TEST_F(PlanoTrocaPeriodo, AbortoParaALeitura) {
   }
 }
 
+// A row refused by its builder (the user said "Não") before it appended anything: the run says it
+// was aborted, not that no action was found, and writes the reason in the run's log.
+TEST_F(PlanoTrocaPeriodo, AbortoSemComandosEDitoAbortado) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  const auto wAntes = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) { l.Plano->SetTrocaAbortada(trocaAbortar); });
+  TTela t;
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, false);
+  EXPECT_FALSE(r.Execute(false, true));
+  EXPECT_EQ(Dialogos(), std::vector<std::string>{"Processo de aplicação do plano de trocas abortado!"});
+  EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wAntes);
+}
+
 // Row keys are numbered per plan: a run over every plan of the company (no plan on the screen)
 // scripts row 1 of each plan, not only of the first one met.
 TEST_F(PlanoTrocaPeriodo, MesmaChaveEmDoisPlanosDaEmpresa) {
