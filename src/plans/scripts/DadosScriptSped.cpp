@@ -1,6 +1,58 @@
 #include "plans/scripts/DadosScriptSped.h"
 
+#include "plans/scripts/ReescritaFiltro.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+
 namespace escrita {
+
+namespace DadosScriptSped_ {
+
+std::string LiteralMaiusculoSped(const std::string& prTexto) {
+  TTextoSQL w;
+  w.Literal(UpperCase(prTexto));
+  return w.Texto();
+}
+
+std::string InteiroSped(int64_t prValor) {
+  TTextoSQL w;
+  w << prValor;
+  return w.Texto();
+}
+
+std::string DecimalSped(Currency prValor) {
+  TTextoSQL w;
+  w << prValor;
+  return w.Texto();
+}
+
+bool VerdadeiroSped(TDAOFactory& prLinha, std::string_view prColuna) {
+  TField* f = prLinha.FindField(prColuna);
+  return f && !f->IsNull() && UpperCase(Trim(f->AsString())) == "TRUE";
+}
+
+// A column of the plan row read as a number; prNulo when null or absent.
+int64_t InteiroLinhaSped(TDAOFactory& prLinha, std::string_view prColuna, int64_t prNulo) {
+  TField* f = prLinha.FindField(prColuna);
+  if (!f || f->IsNull()) return prNulo;
+  return f->AsInteger();
+}
+
+bool Contem(const std::string& prTexto, const char* prParte) {
+  return UpperCase(prTexto).find(prParte) != std::string::npos;
+}
+
+bool CaixaSped(const TCheckBox_Padrao_KVT* prCaixa) { return prCaixa && prCaixa->Checked(); }
+
+}  // namespace DadosScriptSped_
+
+using namespace DadosScriptSped_;
 
 TDadosScriptSped::TDadosScriptSped(TComponent* prOwner) : TDadosScriptPadrao(prOwner) { NovoFiltro(); }
 
@@ -15,5 +67,594 @@ void TDadosScriptSped::Inicializa(bool prInsert) {
                    {&FAliqPIS, &FAliqCofins, &FAliqICMS},
                    {&FBasePIS, &FBaseCofins, &FBaseICMS, &FVlrPIS, &FVlrCofins, &FVlrICMS});
 }
+
+// ---- tables and small helpers
+
+std::string TDadosScriptSped::GetTabelaC190() const {
+  return FTipoLan == tltEntradas ? "OKA_EMP_TC190ENT" : "OKA_EMP_TC190SAI";
+}
+std::string TDadosScriptSped::GetTabelaC195() const {
+  return FTipoLan == tltEntradas ? "OKA_EMP_TC195ENT" : "OKA_EMP_TC195SAI";
+}
+std::string TDadosScriptSped::GetTabelaC197() const {
+  return FTipoLan == tltEntradas ? "OKA_EMP_TC197ENT" : "OKA_EMP_TC197SAI";
+}
+std::string TDadosScriptSped::GetTabelaD195() const {
+  return FTipoLan == tltEntradas ? "OKA_EMP_TD195ENT" : "OKA_EMP_TD195SAI";
+}
+std::string TDadosScriptSped::GetTabelaD197() const {
+  return FTipoLan == tltEntradas ? "OKA_EMP_TD197ENT" : "OKA_EMP_TD197SAI";
+}
+
+TDadosScriptSped::TTabelasSped TDadosScriptSped::Tabelas() const {
+  if (FTipoLan == tltEntradas)
+    return {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENTVARALIQ",
+            "OKA_EMP_TMOVENTVINCC197"};
+  return {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAIVARALIQ",
+          "OKA_EMP_TMOVSAIVINCC197"};
+}
+
+std::string TDadosScriptSped::GetSqlValorProd(TImpostoTroca prTipoImposto, const std::string& prPrefixo) const {
+  const char* c = prTipoImposto == tiPIS ? "bdVlrPIS" : prTipoImposto == tiCofins ? "bdVlrCofins" : nullptr;
+  if (!c) return "cast(0 as numeric(15,2))";
+  TTextoSQL a;
+  a.Identificador(prPrefixo);
+  const std::string p = a.Texto();
+  return std::string("( select sum(prod.") + c + ") " + c + " from " + Tabelas().Produtos +
+         " prod where prod.bdcodemp = " + p + ".bdcodemp and prod.bdchave = " + p + ".bdchave )";
+}
+
+bool TDadosScriptSped::GeraC595C597(bool prIsProduto) const {
+  if (!FFiltrosTelaTroca || !CaixaSped(FFiltrosTelaTroca->EditckSpedC595C597())) return false;
+  if (FCODOBSC595.Vazio() || !FDAOAcoesExistentes) return false;
+  if (FTipoLan != (prIsProduto ? tltSaidas : tltEntradas)) return false;
+  for (const char* c :
+       {"BDALIQICMSC597ACAO", "BDBCICMSC597ACAO", "BDVALORICMSC597ACAO", "BDCODOBSC595", "BDCODAJUC597"})
+    if (InteiroLinhaSped(*FDAOAcoesExistentes, c, 0) > 0) return true;
+  return false;
+}
+
+std::string GetCondicaoProdutoC197SQL(const std::string& prApelidoC197, const std::string& prApelidoProd,
+                                      const std::string& prCondicao, const std::string& prTabelaMovProd) {
+  const std::string wVinc =
+      prTabelaMovProd == "OKA_EMP_TMOVPROENT" ? "OKA_EMP_TMOVENTVINCC197" : "OKA_EMP_TMOVSAIVINCC197";
+  TTextoSQL a, p, t;
+  a.Identificador(prApelidoC197);
+  p.Identificador(prApelidoProd);
+  t.Identificador(prTabelaMovProd);
+  const std::string c = a.Texto(), pr = p.Texto(), tb = t.Texto();
+  return "((" + c + ".bdcodprod is null and exists(  select first 1 * from (    select * from " + wVinc +
+         " vinc where vinc.bdcodemp = " + c + ".bdcodemp    and vinc.bdchave = " + c +
+         ".bdchave and vinc.bdordemobs = " + c + ".bdordemobs and vinc.bdordemoutobr = " + c +
+         ".bdordemoutobr) vinc join (select * from " + tb + " as " + pr + " where " + prCondicao +
+         ") movpro on vinc.bdcodemp = movpro.bdcodemp and vinc.bdchave = movpro.bdchave    and vinc.bdordem = "
+         "movpro.bdordem and vinc.bdordempro = movpro.bdordempro ))" +
+         " or (" + c + ".bdcodprod in (select " + pr + ".bdcodprod from " + tb + " " + pr + " where " + pr +
+         ".bdcodemp = " + c + ".bdcodemp and " + pr + ".bdchave = " + c + ".bdchave and " + prCondicao + "))  )";
+}
+
+// ---- the entry selection every statement shares
+
+int TDadosScriptSped::Empresa() const {
+  return FDAOSqlLancamentos ? TDAOFactory::CampoInteiro(FDAOSqlLancamentos, "BDCODEMP") : 0;
+}
+
+std::string TDadosScriptSped::TextoWhere() const { return FWhereSql.Texto(); }
+
+bool TDadosScriptSped::FiltraCFOP() const { return GetCFOPFiltro() >= 1 || !GetCFOPFiltroF11().empty(); }
+
+bool TDadosScriptSped::FiltraProduto() const { return FFiltro && FFiltro->FMovPro.PossuiFiltro(); }
+
+std::string TDadosScriptSped::CondicaoParticipante(const std::string& prApelido) const {
+  // The participant kind (by the digits of the CNPJ/CPF) and the row's participant list, as the
+  // matching reads them.
+  if (!FDAOAcoesExistentes) return {};
+  auto& r = *FDAOAcoesExistentes;
+  const int wPlano = r.GetCODPLATROCA(), wChave = r.GetCHAVE();
+  if (InteiroLinhaSped(r, "BDTERPJPF", 0) <= 0 && !VerdadeiroSped(r, "BDFILTRAF11TER") &&
+      !TPlanoTrocaLancamentosMGR::PossuiFiltroPart(wPlano, wChave))
+    return {};
+  TTextoSQL w("((SELECT BDVALID FROM SP_FILTRA_PART_TROCA_PLANO(");
+  w << wPlano << ", " << wChave << ", ";
+  w.Identificador(prApelido) << ".BDCODTER)) = 'TRUE') ";
+  return w.Texto();
+}
+
+void TDadosScriptSped::AddSelecaoInterna(const std::string& prModelo, bool prChave) {
+  TStringListSQL& s = *FSLSql;
+  const TTabelasSped t = Tabelas();
+  const std::string wd = WhereSobreLan(FWhereSql).Texto();
+  // Distinct keys: a nature in the caller's conditions joins the items, which would repeat an entry
+  // (and multiply the sums made over it).
+  s.Add("select distinct lan.bdcodemp, lan.bdchave from ( ");
+  s.Add(" select lan.bdcodemp, lan.bdchave from " + t.Cabecalho + " lan ");
+  if (Contem(wd, "BDCODNAT"))
+    s.Add(" join " + t.Itens + " itens on (itens.bdcodemp = lan.bdcodemp and itens.bdchave = lan.bdchave) ");
+  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetFiltraTerTelaFiltro())
+    s.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lan.bdCODTER) ");
+  s.Add("where lan.bdcodemp = " + InteiroSped(Empresa()) + " ");
+  if (prChave) s.Add(GetWhereChaveBetween("lan", "BDCHAVE"));
+  s.Add(wd + " ");
+  if (const std::string c = CondicaoParticipante("lan"); !c.empty()) s.Add(" and " + c);
+  if (FDAOAcoesExistentes) {
+    auto& r = *FDAOAcoesExistentes;
+    // The run's values of the matched line; without them the row's own, which the line matched.
+    const TParametroFiltroTroca* p = FParametroTroca;
+    if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
+      s.Add("and lan.BDCONSUFINAL = " +
+            InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)) + " ");
+    if (!r.GetESPECIE().empty())
+      s.Add("and upper(lan.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()) + " ");
+    if (!r.GetSERIE().empty())
+      s.Add("and upper(lan.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()) + " ");
+    if (!prModelo.empty()) s.Add("and lan.bdmodelo in (" + prModelo + ") ");
+    if (r.GetCONDPGTOFIL() >= 0)
+      s.Add(GetWhereCondPgto("lan", p ? p->GetiCONDPGTOFIL() : r.GetCONDPGTOFIL(), true));
+  } else if (!prModelo.empty()) {
+    s.Add("and lan.bdmodelo in (" + prModelo + ") ");
+  }
+  s.Add(") lan ");
+}
+
+void TDadosScriptSped::AddJuncaoItens(bool prCFOP) {
+  FSLSql->Add("join " + Tabelas().Itens + " itens on itens.bdcodemp = lan.bdcodemp and itens.bdchave = lan.bdchave ");
+  if (prCFOP) FSLSql->Add(GetSQLCFOPFiltroF11(GetCFOPFiltro(), FDAONatOpe, "ITENS", true));
+}
+
+void TDadosScriptSped::AddJuncaoProdutos() {
+  FSLSql->Add("join (select * from " + Tabelas().Produtos + " pro where " + FFiltro->FMovPro.GetSQL().Texto() +
+              ") movpro on (itens.bdcodemp = movpro.bdcodemp and itens.bdchave = movpro.bdchave and itens.bdordem = "
+              "movpro.bdordem) ");
+}
+
+void TDadosScriptSped::AddTesteExistencia(const std::string& prModelo, TVarianteExistencia v, bool prItensFora) {
+  TStringListSQL& s = *FSLSql;
+  const TTabelasSped t = Tabelas();
+  const std::string w0 = TextoWhere();
+  const Currency wAliq = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetALIQICMSFIL() : Currency();
+  const bool wTaxa = !FAliqICMSNovaSped.Vazio() || wAliq > Currency();
+  // The rate filter reads the item alias: joined inside when none is joined outside.
+  const bool wDentro = v.ItensDentro || Contem(w0, "BDCODNAT") || (wTaxa && !prItensFora);
+  s.Add("where exists (");
+  s.Add("select first 1 lanfil.* from ");
+  s.Add("(" + GetSQLConsultaFiltrada() + ") lanfil ");
+  if (wDentro) {
+    std::string j = "join " + t.Itens + " itens on itens.bdcodemp = lanfil.bdcodemp and itens.bdchave = lanfil.bdchave ";
+    if (v.Valores && FDAOAcoesExistentes) {
+      auto& r = *FDAOAcoesExistentes;
+      if (const Currency x = r.GetVLRIGUALA(); x > Currency()) {
+        j += "and itens.bdVLRCONTAB = " + DecimalSped(x) + " ";
+      } else {
+        if (const Currency y = r.GetVLRMENORQUE(); y > Currency()) j += "and itens.bdVLRCONTAB < " + DecimalSped(y) + " ";
+        if (const Currency z = r.GetVLRMAIORQUE(); z > Currency()) j += "and itens.bdVLRCONTAB > " + DecimalSped(z) + " ";
+      }
+    }
+    s.Add(j);
+  }
+  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetFiltraTerTelaFiltro())
+    s.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  std::string w = w0;
+  auto wJunta = [&w](const std::string& c) { w += (Trim(w).empty() ? " where " : " and ") + c; };
+  if (FDAOAcoesExistentes) {
+    auto& r = *FDAOAcoesExistentes;
+    const TParametroFiltroTroca* p = FParametroTroca;
+    if (!r.GetESPECIE().empty())
+      wJunta("upper(lanfil.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()));
+    if (!r.GetSERIE().empty())
+      wJunta("upper(lanfil.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()));
+    if (const std::string c = CondicaoParticipante("lanfil"); !c.empty()) wJunta(" " + c);
+    if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
+      wJunta("lanfil.BDCONSUFINAL = " +
+             InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)));
+  }
+  if (!prModelo.empty()) wJunta("lanfil.bdmodelo in (" + prModelo + ")");
+  w += Trim(w).empty() ? " where " : " and ";
+  s.Add(w);
+  if (!FAliqICMSNovaSped.Vazio() && !v.AliqVarAliq) {
+    const std::string a = FAliqICMSNovaSped.Texto();
+    s.Add(" ((itens.bdaliqicms = " + a + ") or (exists(select bdchave from " + t.Produtos +
+          " proaliq where itens.bdcodemp = proaliq.bdcodemp and itens.bdchave = proaliq.bdchave and itens.bdordem = "
+          "proaliq.bdordem and proaliq.bdaliqicms = " +
+          a + "))) and ");
+  } else if (wAliq > Currency()) {
+    const std::string r = DecimalSped(wAliq);
+    s.Add(" ((itens.bdaliqicms = " + r + ") or (exists(select bdchave from " + (v.AliqVarAliq ? t.VarAliq : t.Produtos) +
+          " varaliq where itens.bdcodemp = varaliq.bdcodemp and itens.bdchave = varaliq.bdchave and itens.bdordem = "
+          "varaliq.bdordem and varaliq.bdaliqicms = " +
+          r + "))) and ");
+  }
+  s.Add("lanfil.bdcodemp = lan.bdcodemp and ");
+  s.Add("lanfil.bdchave  = lan.bdchave ");
+  s.Add(")");
+}
+
+void TDadosScriptSped::AdicionaScript() {
+  if (FListaSqlTroca && FSLSql) FListaSqlTroca->Add(FSLSql->GetSQL());
+  if (FSLSql) FSLSql->Clear();
+}
+
+// ---- complement rows
+
+void TDadosScriptSped::SetInsertSpedAcaoItemLanc(const std::string& prTableNameSped, const std::string& prModelo) {
+  if (!FSLSql || !FListaSqlTroca) return;
+  const std::string& T = prTableNameSped;
+  const std::string U = UpperCase(T);
+  if (U == "OKA_EMP_TMOVSAI") return;
+  // D400 rows exist for exits only.
+  const bool wD400 = U.find("D400") != std::string::npos;
+  if (wD400 && (FTipoLan == tltEntradas || U != "OKA_EMP_TD400SAI")) return;
+  const bool wEntrada = FTipoLan == tltEntradas;
+  TTextoSQL& wNatureza = wEntrada ? FCodNatBC : FCodNatRec;
+  if (U == "OKA_EMP_TC500SAI" || U == "OKA_EMP_TD500SAI") {
+    const std::string n = SqlTrocaNulo().Texto(), a = SqlTrocaAliquotaZero().Texto(), v = SqlTrocaValorZero().Texto();
+    bool wPadrao = true;
+    for (const TTextoSQL* e : {&FIndFrete, &FIndFreteC100, &FCodNatF, &FCodCSTPIS, &FCodCSTCOF, &wNatureza})
+      wPadrao &= e->Texto() == n;
+    for (const TTextoSQL* e : {&FAliqPIS, &FAliqCofins}) wPadrao &= e->Texto() == a;
+    for (const TTextoSQL* e : {&FBasePIS, &FBaseCofins, &FVlrPIS, &FVlrCofins}) wPadrao &= e->Texto() == v;
+    if (wPadrao) return;
+  }
+  std::string wColPIS = "bdvlrpis", wColCof = "bdvlrcofins";
+  if (wD400) {
+    wColPIS = "bdVL_PIS";
+    wColCof = "bdVL_COF";
+    if (Trim(FBasePIS.Texto()).empty()) FBasePIS = TTextoSQL("bdVL_BC_PIS");
+    if (Trim(FBaseCofins.Texto()).empty()) FBaseCofins = TTextoSQL("bdVL_BC_COF");
+  }
+  // An expression the row leaves unset (update mode) takes its insert default: the new row gets a
+  // null code or a zero amount.
+  auto N = [](const TTextoSQL& e) { return Trim(e.Texto()).empty() ? SqlTrocaNulo().Texto() : e.Texto(); };
+  auto A = [](const TTextoSQL& e) { return Trim(e.Texto()).empty() ? SqlTrocaAliquotaZero().Texto() : e.Texto(); };
+  auto V = [](const TTextoSQL& e) { return Trim(e.Texto()).empty() ? SqlTrocaValorZero().Texto() : e.Texto(); };
+  auto wUsaFrete = [](const TTextoSQL& e) {
+    const std::string t = Trim(e.Texto());
+    return !t.empty() && UpperCase(t) != "NULL";
+  };
+  const std::string wColNat = wEntrada ? "bdcodnatbc" : "bdcodnatrec";
+  TStringListSQL& s = *FSLSql;
+  s.Clear();
+  if (U.find("C100") != std::string::npos) {
+    const bool f = wUsaFrete(FIndFreteC100);
+    s.Add("insert into " + T + "(bdcodemp, bdchave ");
+    if (f) s.Add(", bdindfrete");
+    s.Add(", bdvlrtotpis, bdvlrtotcofins) ");
+    s.Add("select lan.bdcodemp, lan.bdchave, ");
+    if (f) s.Add(FIndFreteC100.Texto() + " bdindfrete, ");
+    s.Add(V(FVlrPIS) + " bdvlrtotpis, ");
+    s.Add(V(FVlrCofins) + " bdvlrtotcofins ");
+  } else if (U.find("D100") != std::string::npos) {
+    const bool f = wUsaFrete(FIndFrete);
+    const bool wNatF = U == "OKA_EMP_TD100ENT";
+    s.Add("insert into " + T + "(bdcodemp, bdchave");
+    if (f) s.Add(", bdindfrete ");
+    s.Add(std::string(wNatF ? ", bdcodnatf" : "") + " ,bdcodcstpis, bdcodcstcof, ");
+    s.Add("bdaliq_pis, bdaliq_cof, bdvl_bc_pis, bdvl_bc_cof, bdvlrpis, bdvlrcofins, ");
+    s.Add(wColNat + ") ");
+    s.Add("select lan.bdcodemp, lan.bdchave, ");
+    if (f) s.Add(FIndFrete.Texto() + " bdindfrete, ");
+    if (wNatF) s.Add(N(FCodNatF) + " bdcodnatf, ");
+    s.Add(N(FCodCSTPIS) + " bdcodcstpis, ");
+    s.Add(N(FCodCSTCOF) + " bdcodcstcof, ");
+    s.Add(A(FAliqPIS) + " bdaliq_pis, ");
+    s.Add(A(FAliqCofins) + " bdaliq_cof, ");
+    s.Add(V(FBasePIS) + " bdbasepis, ");
+    s.Add(V(FBaseCofins) + " bdbasecofins, ");
+    s.Add(V(FVlrPIS) + " bdvlrpis, ");
+    s.Add(V(FVlrCofins) + " bdvlrcofins, ");
+    s.Add(N(wNatureza) + " " + wColNat + " ");
+  } else {
+    s.Add("insert into " + T + "(bdcodemp, bdchave, bdcodcstpis, bdcodcstcof, ");
+    s.Add("bdaliq_pis, bdaliq_cof, bdvl_bc_pis, bdvl_bc_cof, " + wColPIS + ", " + wColCof + ", ");
+    if (wD400) s.Add("bdBASEICMS, bdALIQICMS, bdVLRICMS, ");
+    s.Add(wColNat + ") ");
+    s.Add("select lan.bdcodemp, lan.bdchave, ");
+    if (U == "OKA_EMP_TD500SAI" || wD400) {
+      s.Add(N(FCodCSTPIS) + " bdcodcstpis, ");
+      s.Add(N(FCodCSTCOF) + " bdcodcstcof, ");
+      s.Add(A(FAliqPIS) + " bdaliq_pis, ");
+      s.Add(A(FAliqCofins) + " bdaliq_cof, ");
+      s.Add(V(FBasePIS) + " bdbasepis, ");
+      s.Add(V(FBaseCofins) + " bdbasecofins, ");
+      s.Add(V(FVlrPIS) + " " + wColPIS + ", ");
+      s.Add(V(FVlrCofins) + " " + wColCof + ", ");
+    } else {
+      for (const char* l : {"null as bdcodcstpis, ", "null as bdcodcstcof, ", "0 as bdaliq_pis, ", "0 as bdaliq_cof, ",
+                            "0 as bdbasepis, ", "0 as bdbasecofins, ", "0 as bdvlrpis, ", "0 as bdvlrcofins, "})
+        s.Add(l);
+    }
+    if (wD400) {
+      auto wNulo = [](const TTextoSQL& e) { return Trim(e.Texto()).empty() ? std::string("NULL") : e.Texto(); };
+      s.Add(" " + wNulo(FBaseICMS) + " AS bdBASEICMS, " + wNulo(FAliqICMS) + " AS bdALIQICMS, " + wNulo(FVlrICMS) +
+            " AS bdVLRICMS, ");
+    }
+    s.Add(N(wNatureza) + " " + wColNat + " ");
+  }
+  AddOrigemComplemento(T, prModelo, false);
+  AdicionaScript();
+}
+
+void TDadosScriptSped::SetInsertSpedAcaoMovProd(const std::string& prTableNameSped, const std::string& prModelo) {
+  if (!FSLSql || !FListaSqlTroca) return;
+  const std::string& T = prTableNameSped;
+  const std::string U = UpperCase(T);
+  if (U == "OKA_EMP_TD100ENT") return;
+  if (U == "OKA_EMP_TD100SAI" && FDAOAcoesExistentes &&
+      (FDAOAcoesExistentes->GetNCMPROD() != 0 || FDAOAcoesExistentes->GetCODPROD() != 0))
+    return;
+  const bool wCabecalho = U.find("C100") != std::string::npos;
+  const bool wFrete = ((U == "OKA_EMP_TD100ENT" || U == "OKA_EMP_TD100SAI") && !FIndFrete.Vazio()) ||
+                      ((U == "OKA_EMP_TC100ENT" || U == "OKA_EMP_TC100SAI") && !FIndFreteC100.Vazio());
+  TStringListSQL& s = *FSLSql;
+  s.Clear();
+  s.Add("insert into " + T);
+  s.Add("(");
+  s.Add("bdcodemp, bdchave");
+  if (wFrete) s.Add(", bdindfrete");
+  if (wCabecalho) s.Add(", bdVlrTotPIS, bdVlrTotCofins");
+  s.Add(")");
+  s.Add("select lan.bdcodemp, lan.bdchave ");
+  if (wFrete) s.Add(", " + (wCabecalho ? FIndFreteC100 : FIndFrete).Texto() + " bdindfrete ");
+  if (wCabecalho) {
+    s.Add(", " + GetSqlValorProd(tiPIS, "lan") + " bdVlrTotPIS ");
+    s.Add(", " + GetSqlValorProd(tiCofins, "lan") + " bdVlrTotCofins ");
+  }
+  AddOrigemComplemento(T, prModelo, true);
+  AdicionaScript();
+}
+
+void TDadosScriptSped::AddOrigemComplemento(const std::string& prTabela, const std::string& prModelo,
+                                            bool prProduto) {
+  TStringListSQL& s = *FSLSql;
+  const std::string& T = prTabela;
+  const std::string wSped = " sped on (sped.bdcodemp = lan.bdcodemp and sped.bdchave = lan.bdchave) ";
+  bool wValores = false;
+  if (FDAOAcoesExistentes) {
+    auto& r = *FDAOAcoesExistentes;
+    wValores = r.GetALIQICMSFIL() > Currency() || r.GetVLRIGUALA() > Currency() || r.GetVLRMENORQUE() > Currency() ||
+               r.GetVLRMAIORQUE() > Currency();
+  }
+  const bool wCFOP = FiltraCFOP();
+  // One row per entry: the entry keys are made distinct before the values are written, however
+  // many of its items the joins match.
+  s.Add("from ");
+  s.Add("(");
+  s.Add("select distinct lan.bdcodemp, lan.bdchave from ( ");
+  AddSelecaoInterna(prModelo, true);
+  s.Add("left outer join " + T + wSped);
+  s.Add("where sped.bdchave is null ");
+  s.Add(") lan ");
+  if (wCFOP || (!prProduto && wValores)) AddJuncaoItens(wCFOP);
+  TVarianteExistencia v;
+  v.ItensDentro = wValores;
+  v.Valores = true;
+  v.AliqVarAliq = !prProduto;
+  AddTesteExistencia(prModelo, v, wCFOP || (!prProduto && wValores));
+  s.Add(") lan ");
+  s.Add("left outer join " + T + wSped);
+}
+
+// ---- observation rows
+
+void TDadosScriptSped::SetObservacao(const std::string& O, const TTextoSQL& prCodigo, int prCodigoLinha,
+                                     bool prUpdate, bool prCodigoSempre, bool prC595, bool prManter,
+                                     const std::string& prModelo) {
+  if (!FSLSql || !FListaSqlTroca) return;
+  TStringListSQL& s = *FSLSql;
+  const std::string wC595 = prC595 ? std::string("'C595'") : std::string();
+  const bool wCFOP = FiltraCFOP(), wProduto = FiltraProduto();
+  auto wJuncoes = [&] {
+    if (wCFOP || wProduto) AddJuncaoItens(wCFOP);
+    if (wProduto) AddJuncaoProdutos();
+    AddTesteExistencia(prModelo, TVarianteExistencia{}, wCFOP || wProduto);
+  };
+  if (prUpdate && prCodigoLinha > 0) {
+    s.Clear();
+    s.Add("update " + O + " set ");
+    if (prCodigoSempre || !prCodigo.Vazio())
+      s.Add("BDCODOBS = " + (prCodigo.Vazio() ? SqlTrocaNulo().Texto() : prCodigo.Texto()) + ", ");
+    s.Add("bdCODTIPO = 134 ");
+    s.Add("where bdcodemp = " + InteiroSped(Empresa()) + " ");
+    if (prC595) s.Add(" and BDTIPOOPERACAO = " + wC595);
+    s.Add(GetWhereChaveBetween("", "BDCHAVE"));
+    s.Add(" and bdchave in ( ");
+    s.Add("select distinct lan.bdchave ");
+    s.Add("from ( ");
+    AddSelecaoInterna(prModelo, false);
+    s.Add(") lan ");
+    wJuncoes();
+    s.Add(")");
+    AdicionaScript();
+  }
+  s.Clear();
+  s.Add("insert into " + O + " (bdcodemp,bdchave,BDORDEMOBS,BDCODOBS,bdCODTIPO" +
+        (prC595 ? std::string(",BDTIPOOPERACAO ) ") : std::string(") ")));
+  s.Add(std::string("select distinct lan.bdcodemp, lan.BDCHAVE, ") + (prManter ? "null" : "1") + " BDORDEMOBS, " +
+        (prCodigo.Vazio() ? std::string("null") : prCodigo.Texto()) + " BDCODOBS, 134" +
+        (prC595 ? ", " + wC595 : std::string()) + " ");
+  s.Add("from ( ");
+  AddSelecaoInterna(prModelo, true);
+  s.Add(") lan ");
+  wJuncoes();
+  if (!prManter)
+    s.Add("and not exists (select bdchave from " + O +
+          " aux where aux.bdcodemp = lan.bdcodemp and aux.bdchave = lan.bdchave and aux.bdordemobs = 1)");
+  AdicionaScript();
+}
+
+bool TDadosScriptSped::ManterC197() const { return FParametroTroca && FParametroTroca->GetManterC197(); }
+
+void TDadosScriptSped::SetInsertSpedAcaoMovC195(const std::string& prModelo) {
+  const bool wManter = ManterC197();
+  const int c = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetCODOBSC195() : 0;
+  SetObservacao(GetTabelaC195(), FCODOBSC195, c, !wManter, true, false, wManter, prModelo);
+}
+
+void TDadosScriptSped::SetInsertSpedAcaoMovD195(const std::string& prModelo) {
+  const int c = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetCODOBSD195() : 0;
+  SetObservacao(GetTabelaD195(), FCODOBSD195, c, true, false, false, false, prModelo);
+}
+
+void TDadosScriptSped::SetInsertSpedAcaoMovC595Itens(const std::string& prModelo) {
+  const int c = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetCODOBSC595() : 0;
+  SetObservacao(GetTabelaC195(), FCODOBSC595, c, true, false, true, false, prModelo);
+}
+
+void TDadosScriptSped::SetInsertSpedAcaoMovC595Prod(const std::string& prModelo) {
+  const int c = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetCODOBSC595() : 0;
+  SetObservacao(GetTabelaC195(), FCODOBSC595, c, FParametroTroca != nullptr, true, true, false, prModelo);
+}
+
+// ---- adjustment rows
+
+void TDadosScriptSped::SetAjuste(TAjusteSped prTipo, const std::string& prModelo) {
+  if (!FSLSql || !FListaSqlTroca || !FDAOAcoesExistentes) return;
+  auto& r = *FDAOAcoesExistentes;
+  const bool wD197 = prTipo == asD197;
+  const bool wC197 = prTipo == asC197;
+  const bool wItens = prTipo == asC597Itens || wD197;
+  const char* wSufixo = wD197 ? "D197" : wC197 ? "C197" : "C597";
+  bool wAcao = false;
+  for (const char* c : {"BDBCICMS", "BDALIQICMS", "BDVALORICMS"})
+    wAcao |= InteiroLinhaSped(r, std::string(c) + wSufixo + "ACAO", 0) != 0;
+  if (!wAcao) return;
+  TStringListSQL& s = *FSLSql;
+  const TTabelasSped t = Tabelas();
+  const std::string A = wD197 ? GetTabelaD197() : GetTabelaC197();
+  const std::string wEmp = InteiroSped(Empresa());
+  const bool wManter = ManterC197();
+  const bool wAgrupa = wC197 && InteiroLinhaSped(r, "BDAGRUPC197", 0) != 0;
+  const bool wCFOP = FiltraCFOP();
+  const std::string pc = FiltraProduto() ? FFiltro->FMovPro.GetSQL().Texto() : std::string();
+  const TTextoSQL& wCodigo = wD197 ? FCODAJUD197 : wC197 ? FCODAJUC197 : FCODAJUC597;
+  const TTextoSQL& wDescricao = wC197 ? FDESCCOMPLC197 : FDESCCOMPLC597;
+  const bool wBeneficio = wD197 ? FBENEFICIOD197 : wC197 ? FBENEFICIO : FBENEFICIOC597;
+  const std::string wFlag = wBeneficio ? "-1" : "0";
+  // The replacement rows: the item versions always; the product versions with a code and a
+  // description (without them the entry keeps its rows).
+  const bool wInsere =
+      wItens || (!Trim(wCodigo.Texto()).empty() && !Trim(wDescricao.Texto()).empty());
+  bool wApaga = false;
+  switch (prTipo) {
+    case asC197: wApaga = !wManter && wInsere; break;
+    case asC597Prod: wApaga = FParametroTroca && !wManter && wInsere; break;
+    case asC597Itens:
+    case asD197: wApaga = true; break;
+  }
+
+  if (wApaga) {
+    // The rows replaced: of the selected entries, those the product filter reaches.
+    s.Clear();
+    s.Add(" where aux.bdcodemp = " + wEmp + " ");
+    s.Add(GetWhereChaveBetween("aux", "BDCHAVE") + " AND ");
+    s.Add(" aux.bdchave in ( ");
+    s.Add(" select lan.bdchave ");
+    s.Add("from (");
+    AddSelecaoInterna(prModelo, true);
+    s.Add(") lan ");
+    AddJuncaoItens(wCFOP);
+    if (!wItens) {
+      if (!pc.empty()) {
+        s.Add("join (select * from " + t.Produtos + " pro where " +
+              GetCondicaoProdutoC197SQL("aux", "pro", pc, t.Produtos) +
+              ") movpro on (itens.bdcodemp = movpro.bdcodemp and itens.bdchave = movpro.bdchave and itens.bdordem = "
+              "movpro.bdordem ");
+        s.Add(wAgrupa ? " and (aux.bdcodprod is null or aux.bdcodprod = movpro.bdcodprod)) "
+                      : " and aux.bdcodprod = movpro.bdcodprod) ");
+      } else {
+        s.Add("join " + t.Produtos +
+              " movpro on (itens.bdcodemp = movpro.bdcodemp and itens.bdchave = movpro.bdchave and itens.bdordem = "
+              "movpro.bdordem) ");
+      }
+    }
+    AddTesteExistencia(prModelo, TVarianteExistencia{}, true);
+    s.Add(")");
+    const std::string wCondicao = s.GetSQL();
+    if (!wD197) {
+      // Their product links go with them.
+      s.Clear();
+      s.Add("delete from " + t.VincC197 + " vinc where exists (select 1 from " + A + " aux ");
+      s.Add(wCondicao);
+      s.Add(" and aux.bdcodemp = vinc.bdcodemp and aux.bdchave = vinc.bdchave and aux.bdordemobs = vinc.bdordemobs "
+            "and aux.bdordemoutobr = vinc.bdordemoutobr)");
+      AdicionaScript();
+    }
+    s.Clear();
+    s.Add("delete from " + A + " aux ");
+    s.Add(wCondicao);
+    AdicionaScript();
+  }
+
+  if (wInsere) {
+    s.Clear();
+    s.Add("insert into " + A + " (BDCODEMP,BDCHAVE,BDORDEMOBS, ");
+    if (wItens) {
+      s.Add("BDCODPROD,BDCODAJU,BDBICMS,BDALIQICMS,BDVLRICMS, BDBENEFICIO) ");
+      s.Add("select lan.bdcodemp, lan.bdchave, 1 BDORDEMOBS, null," + wCodigo.Texto() +
+            " BDCODAJU, 0 BDBICMS, 0 BDALIQICMS, 0 BDVLRICMS, " + wFlag + " BDBENEFICIO ");
+    } else {
+      s.Add("BDCODPROD,BDCODAJU, BDDESCCOMPL, BDBICMS,BDALIQICMS,BDVLRICMS, BDBENEFICIO) ");
+      s.Add(std::string("select lan.bdcodemp, lan.bdchave, ") + (wC197 && wManter ? "null" : "1") +
+            " BDORDEMOBS, movpro.bdcodprod," + wCodigo.Texto() + " BDCODAJU, " + wDescricao.Texto() +
+            " BDDESCCOMPL, sum(movpro.bdbcicms), movpro.bdaliqicms, sum(movpro.bdvlricms), " + wFlag +
+            " BDBENEFICIO ");
+    }
+    s.Add("from (");
+    AddSelecaoInterna(prModelo, true);
+    s.Add(") lan ");
+    AddJuncaoItens(wCFOP);
+    if (!wItens) {
+      s.Add("join ( ");
+      s.Add("      select pro.bdcodemp, pro.bdchave, pro.bdordem, ");
+      s.Add(wAgrupa ? "       cast (null as integer) bdcodprod, " : "       pro.bdcodprod as bdcodprod, ");
+      s.Add("      pro.bdaliqicms,SUM(pro.bdbcicms) bdbcicms,SUM(pro.bdvlricms) bdvlricms ");
+      s.Add("      from " + t.Produtos + " pro ");
+      if (!pc.empty()) s.Add("where " + pc);
+      s.Add(wAgrupa ? " group by pro.bdcodemp, pro.bdchave, pro.bdordem, pro.bdaliqicms "
+                    : " group by pro.bdcodemp, pro.bdchave, pro.bdordem, pro.bdcodprod, pro.bdaliqicms ");
+      s.Add(") movpro on (itens.bdcodemp = movpro.bdcodemp and itens.bdchave = movpro.bdchave and ((itens.bdordem = "
+            "movpro.bdordem))) ");
+    }
+    AddTesteExistencia(prModelo, TVarianteExistencia{}, true);
+    s.Add(wItens ? " group by lan.bdcodemp, lan.bdchave, itens.bdaliqicms "
+                 : " group by lan.bdcodemp, lan.bdchave, movpro.bdcodprod, movpro.bdaliqicms ");
+    AdicionaScript();
+  }
+
+  if (!wItens) {
+    FChave = FDAOSqlLancamentos ? TDAOFactory::CampoInteiro(FDAOSqlLancamentos, "BDCHAVE") : 0;
+    // Links of the rows without product of the selected entries that have none yet.
+    s.Clear();
+    s.Add(" insert into " + t.VincC197 + " (bdcodemp, bdchave, bdordem, bdordempro, bdordemobs, bdordemoutobr)");
+    s.Add(" select lan.bdcodemp, lan.bdchave, movpro.bdordem, movpro.bdordempro, lan.bdordemobs, lan.bdordemoutobr");
+    s.Add("   from (select * from " + A + " as lan where lan.bdcodemp = " + wEmp + " " +
+          GetWhereChaveBetween("lan", "BDCHAVE") + " and lan.bdcodprod is null");
+    s.Add("            and (not exists (");
+    s.Add("                select first 1 * from " + t.VincC197 + " vinc");
+    s.Add("                 where vinc.bdcodemp = lan.bdcodemp and vinc.bdchave = lan.bdchave");
+    s.Add("                        and vinc.bdordemobs = lan.bdordemobs and vinc.bdordemoutobr = lan.bdordemoutobr))");
+    s.Add("            and lan.bdchave in (select lan.bdchave from ( ");
+    AddSelecaoInterna(prModelo, true);
+    s.Add(") lan ");
+    AddTesteExistencia(prModelo, TVarianteExistencia{}, false);
+    s.Add(")) lan");
+    s.Add(" join " + t.Cabecalho + " mov on lan.bdcodemp = mov.bdcodemp and lan.bdchave = mov.bdchave ");
+    if (!prModelo.empty()) s.Add(" and mov.bdmodelo in (" + prModelo + ") ");
+    s.Add(" join " + t.Produtos +
+          " movpro on lan.bdchave = movpro.bdchave and lan.bdcodemp = movpro.bdcodemp and lan.bdaliqicms = "
+          "movpro.bdaliqicms and ");
+    s.Add("       movpro.bdcodprod not in (select aux.bdcodprod from " + A +
+          " aux where aux.bdchave = movpro.bdchave and aux.bdcodprod is not null and aux.bdcodemp = " + wEmp + ")");
+    AdicionaScript();
+  } else {
+    FChave = FDAOSqlLancamentos ? TDAOFactory::CampoInteiro(FDAOSqlLancamentos, "BDCHAVE") : 0;
+  }
+}
+
+void TDadosScriptSped::SetInsertSpedAcaoMovC197(const std::string& prModelo) { SetAjuste(asC197, prModelo); }
+void TDadosScriptSped::SetInsertSpedAcaoMovC597Prod(const std::string& prModelo) { SetAjuste(asC597Prod, prModelo); }
+void TDadosScriptSped::SetInsertSpedAcaoMovC597Itens(const std::string& prModelo) {
+  SetAjuste(asC597Itens, prModelo);
+}
+void TDadosScriptSped::SetInsertSpedAcaoMovD197(const std::string& prModelo) { SetAjuste(asD197, prModelo); }
 
 }  // namespace escrita
