@@ -50,6 +50,39 @@ bool Contem(const std::string& prTexto, const char* prParte) {
 
 bool CaixaSped(const TCheckBox_Padrao_KVT* prCaixa) { return prCaixa && prCaixa->Checked(); }
 
+// prTexto with prTrata applied to every stretch outside quoted literals (a literal stays as written).
+template <class F>
+std::string ForaDeLiteraisSped(const std::string& prTexto, F prTrata) {
+  std::string w, parte;
+  bool wLiteral = false;
+  for (size_t i = 0; i < prTexto.size(); ++i) {
+    const char c = prTexto[i];
+    if (!wLiteral && c == '\'') {
+      w += prTrata(parte);
+      parte.clear();
+      wLiteral = true;
+      w += c;
+    } else if (wLiteral) {
+      w += c;
+      if (c == '\'') {
+        if (i + 1 < prTexto.size() && prTexto[i + 1] == '\'') {
+          w += prTexto[++i];
+        } else {
+          wLiteral = false;
+        }
+      }
+    } else {
+      parte += c;
+    }
+  }
+  return w + (wLiteral ? parte : prTrata(parte));
+}
+
+// Every occurrence of prDe (exact) outside quoted literals replaced by prPara.
+std::string TrocaSped(const std::string& prTexto, const std::string& prDe, const std::string& prPara) {
+  return ForaDeLiteraisSped(prTexto, [&](const std::string& t) { return StringReplace(t, prDe, prPara, {rfReplaceAll}); });
+}
+
 }  // namespace DadosScriptSped_
 
 using namespace DadosScriptSped_;
@@ -656,5 +689,184 @@ void TDadosScriptSped::SetInsertSpedAcaoMovC597Itens(const std::string& prModelo
   SetAjuste(asC597Itens, prModelo);
 }
 void TDadosScriptSped::SetInsertSpedAcaoMovD197(const std::string& prModelo) { SetAjuste(asD197, prModelo); }
+
+// ---- adjustment-row updates
+
+void TDadosScriptSped::SetAtualizaAjuste(TAjusteSped prTipo, const std::string& prModelo) {
+  if (!FSLSql || !FListaSqlTroca || !FDAOAcoesExistentes) return;
+  auto& r = *FDAOAcoesExistentes;
+  const bool wD197 = prTipo == asD197, wC197 = prTipo == asC197;
+  const bool wItens = prTipo == asC597Itens || wD197;
+  const std::string wSufixo = wD197 ? "D197" : wC197 ? "C197" : "C597";
+  const int64_t wAcaoBase = InteiroLinhaSped(r, "BDBCICMS" + wSufixo + "ACAO", 0);
+  const int64_t wAcaoAliq = InteiroLinhaSped(r, "BDALIQICMS" + wSufixo + "ACAO", 0);
+  const int64_t wAcaoValor = InteiroLinhaSped(r, "BDVALORICMS" + wSufixo + "ACAO", 0);
+  if (wAcaoBase == 0 && wAcaoAliq == 0 && wAcaoValor == 0) return;
+  const TTabelasSped t = Tabelas();
+  std::string B = (wD197 ? FBCICMSD197 : wC197 ? FBCICMSC197 : FBCICMSC597).Texto();
+  std::string A = (wD197 ? FALIQICMSD197 : wC197 ? FALIQICMSC197 : FALIQICMSC597).Texto();
+  std::string V = (wD197 ? FVALORICMSD197 : wC197 ? FVALORICMSC197 : FVALORICMSC597).Texto();
+  const std::string wDesc = wC197 ? std::string() : (wD197 ? FDESCCOMPLD197 : FDESCCOMPLC597).Texto();
+
+  // The expressions read the columns of a product line or an item: over an adjustment row they
+  // become the sums of those columns over the document's lines.
+  auto wReescreve = [&](std::string& e) {
+    if (!wItens) {
+      const std::string L =
+          "where pro.bdcodemp = mov.bdcodemp and pro.bdchave = mov.bdchave and (pro.bdcodprod = mov.bdcodprod or "
+          "(mov.bdcodprod is null and exists (select first 1 * from " +
+          t.VincC197 +
+          " vinc  where pro.bdaliqicms = mov.bdaliqicms and vinc.bdchave = pro.bdchave and vinc.bdordem = pro.bdordem "
+          "and vinc.bdordempro = pro.bdordempro and vinc.bdcodemp = pro.bdcodemp)))";
+      auto wSoma = [&](const std::string& prSomado, const std::string& prNome) {
+        return "(select SUM(" + prSomado + ") " + prNome + " from " + t.Produtos + " pro " + L + ")";
+      };
+      const std::pair<const char*, std::pair<const char*, const char*>> cTroca[] = {
+          {"mov.bdvlritem", {"pro.bdvlritem", "bdvlritem"}},
+          {"mov.bdvlrdespacessoria", {"pro.bdvlrdespacessoria", "bdvlrdespacessoria"}},
+          {"mov.BDVLRSEGURO", {"pro.BDVLRSEGURO", "BDVLRSEGURO"}},
+          {"mov.bdvlrdesc", {"Coalesce(pro.bdvlrdesc,0)", "bdvlrdesc"}},
+          {"mov.bdvlrabatnt", {"Coalesce(pro.bdvlrabatnt,0)", "bdvlrabatnt"}},
+          {"mov.BDVLRFRETE", {"pro.BDVLRFRETE", "BDVLRFRETE"}},
+      };
+      for (const auto& [de, para] : cTroca) e = TrocaSped(e, de, wSoma(para.first, para.second));
+      e = ForaDeLiteraisSped(e, [](const std::string& x) { return UpperCase(x); });
+      e = TrocaSped(e, "MOV.BDBCICMS", "MOV.BDBICMS");
+      e = TrocaSped(e, "MOV.BDVLRICMSMONORETANT", wSoma("pro.BDVLRICMSMONORETANT", "BDVLRICMSMONORETANT"));
+    } else {
+      auto wSoma = [&](const std::string& prSomado, const std::string& prNome) {
+        return "(select SUM(" + prSomado + ") " + prNome + " from " + t.Itens +
+               " item where item.bdcodemp = mov.bdcodemp and item.bdchave = mov.bdchave )";
+      };
+      e = TrocaSped(e, "mov.bdvlrcontab", wSoma("item.bdvlrcontab", "bdvlrcontab"));
+      e = TrocaSped(e, "mov.itens.bdvlripi", wSoma("item.BDVLRIPI", "BDVLRIPI"));
+      e = TrocaSped(e, "mov.itens.bdVLRICMS", wSoma("item.BDVLRICMS", "BDVLRICMS"));
+      if (!wD197) e = TrocaSped(e, "mov.itens.BDBCST", wSoma("ITEM.BDBASEST", "BDBASEST"));
+    }
+  };
+  for (std::string* e : {&B, &A, &V}) wReescreve(*e);
+  if (prTipo == asC597Prod)
+    for (std::string* e : {&B, &A, &V})
+      if (Trim(*e).empty()) *e = "0";
+
+  // The SET list; a mode-4 base is the ICMS value, written once.
+  std::string U;
+  auto wAtribui = [&U](const std::string& prAtribuicao) { U += (U.empty() ? " " : ", ") + prAtribuicao; };
+  const int64_t wModo = InteiroLinhaSped(r, "BDVALORICMS" + wSufixo + "ACAO", 0);
+  bool wValorNaBase = false;
+  if (wAcaoBase > 0) {
+    if (wModo >= 0 && wModo <= 2) {
+      wAtribui("mov.BDBICMS = " + B);
+    } else if (wModo == 3) {
+      wAtribui("mov.BDBICMS =0, mov.BDOUTVLR = " + B);
+    } else if (wModo == 4) {
+      wAtribui("mov.BDBICMS = 0, mov.bdvlricms = " + B);
+      wValorNaBase = true;
+    }
+  }
+  if (wAcaoAliq > 0) wAtribui("mov.BDALIQICMS = " + A);
+  if (!Trim(V).empty() && !wValorNaBase) wAtribui("mov.bdvlricms = " + V);
+  if (!Trim(wDesc).empty()) wAtribui("mov.BDDESCCOMPL = " + wDesc);
+  if (U.empty()) return;
+
+  const std::string wAlvo = wD197 ? GetTabelaD197() : GetTabelaC197();
+  const std::string wEmp = InteiroSped(Empresa());
+  TStringListSQL& s = *FSLSql;
+  s.Clear();
+  s.Add("update " + wAlvo + " mov set ");
+  s.Add(U);
+  s.Add(" where mov.bdcodemp = " + wEmp + " ");
+  s.Add(GetWhereChaveBetween("mov", "BDCHAVE"));
+  if (wC197 && ManterC197()) {
+    s.Add(" AND (mov.BDORDEMOBS = (SELECT MAX(AUX.BDORDEMOBS) FROM " + GetTabelaC195() +
+          " AUX WHERE AUX.BDCODEMP = MOV.BDCODEMP AND AUX.BDCHAVE = MOV.BDCHAVE )) ");
+    s.Add(" AND (mov.BDORDEMOUTOBR =(SELECT MAX(AUX.BDORDEMOUTOBR) FROM " + GetTabelaC197() +
+          " AUX WHERE AUX.BDCODEMP = MOV.BDCODEMP AND AUX.BDCHAVE = MOV.BDCHAVE AND AUX.BDORDEMOBS = MOV.BDORDEMOBS AND "
+          "(MOV.BDCODPROD IS NULL OR (AUX.BDCODPROD = MOV.BDCODPROD)) )) ");
+  }
+  s.Add(" and mov.bdchave in ( ");
+  s.Add(" select lan.bdchave ");
+  s.Add("from (");
+  AddSelecaoInterna(prModelo, false);
+  s.Add(") lan ");
+  const bool wCFOP = FiltraCFOP();
+  const bool wTaxa = !FAliqICMSNovaSped.Vazio() || r.GetALIQICMSFIL() > Currency();
+  if (wCFOP || wTaxa) AddJuncaoItens(wCFOP);
+  AddTesteExistencia(prModelo, TVarianteExistencia{}, wCFOP || wTaxa);
+  s.Add(")");
+  if (wC197 && FiltraProduto()) {
+    const std::string C = FFiltro->FMovPro.GetSQL().Texto();
+    if (InteiroLinhaSped(r, "BDAGRUPC197", 0) != 0)
+      s.Add(" and " + GetCondicaoProdutoC197SQL("mov", "pro", C, t.Produtos));
+    else
+      s.Add(" and  mov.bdcodprod in (select pro.bdcodprod from " + t.Produtos + " pro where pro.bdcodemp = " + wEmp +
+            " " + GetWhereChaveBetween("pro", "BDCHAVE") + " and PRO.BDCODEMP = MOV.BDCODEMP and PRO.BDCHAVE = MOV.BDCHAVE and " +
+            C + ")");
+  }
+  AdicionaScript();
+}
+
+void TDadosScriptSped::SetUpdateSpedAcaoMovC197(const std::string& prModelo) { SetAtualizaAjuste(asC197, prModelo); }
+void TDadosScriptSped::SetUpdateSpedAcaoMovC597Prod(const std::string& prModelo) {
+  SetAtualizaAjuste(asC597Prod, prModelo);
+}
+void TDadosScriptSped::SetUpdateSpedAcaoMovC597Itens(const std::string& prModelo) {
+  SetAtualizaAjuste(asC597Itens, prModelo);
+}
+void TDadosScriptSped::SetUpdateSpedAcaoMovD197(const std::string& prModelo) { SetAtualizaAjuste(asD197, prModelo); }
+
+// ---- C190 and D197 zeroing, C850 spread
+
+std::string TDadosScriptSped::ExistenciaItensFiltrados(const std::string& prLigacao) const {
+  const TTabelasSped t = Tabelas();
+  std::string w = " WHERE Exists (\n   SELECT FIRST 1 LAN.BDCHAVE \n   FROM (" + GetSQLConsultaFiltrada() + ") LAN\n";
+  w += "   JOIN " + t.Itens + " ITENS ON (ITENS.BDCODEMP = LAN.BDCODEMP AND ITENS.BDCHAVE = LAN.BDCHAVE)\n";
+  if (FiltraProduto())
+    w += "   JOIN " + t.Produtos +
+         " PRO ON (PRO.BDCODEMP = ITENS.BDCODEMP AND PRO.BDCHAVE = ITENS.BDCHAVE AND PRO.BDORDEM = ITENS.BDORDEM)\n";
+  w += "  WHERE " + prLigacao;
+  if (FFiltro && FFiltro->PossuiFiltro()) w += " and " + FFiltro->getWhere().Texto();
+  return w + ")";
+}
+
+void TDadosScriptSped::AdicionaProprio(const std::string& prTexto) {
+  if (FListaSqlTroca) FListaSqlTroca->Add(prTexto);
+}
+
+void TDadosScriptSped::SetUpdateSpedAcaoMovC190() {
+  if (!FZerarVlrC100) return;
+  AdicionaProprio(" UPDATE " + GetTabelaC190() +
+                  " C \n SET BDCODOBS = NULL, BDVLROPER = 0, \n     BDVLRBCICMS = 0, BDVLRICMS = 0, BDVLRBCICMSST = 0, \n"
+                  "     BDVLRICMSST = 0, BDVLRREDBC = 0, BDVLRIPI = 0 \n" +
+                  ExistenciaItensFiltrados(
+                      " (C.BDCODEMP = ITENS.BDCODEMP AND C.BDCHAVE = ITENS.BDCHAVE AND C.BDORDEM = ITENS.BDORDEM)"));
+}
+
+void TDadosScriptSped::SetUpdateSpedAcaoMovC590() { SetUpdateSpedAcaoMovC190(); }
+
+void TDadosScriptSped::SetUpdateSpedAcaoMovD195() {
+  if (!FZerarVlrC100) return;
+  AdicionaProprio(" UPDATE " + GetTabelaD197() + " C \n SET BDBICMS = 0, BDALIQICMS = 0, \n     BDVLRICMS = 0, BDOUTVLR = 0 \n" +
+                  ExistenciaItensFiltrados(" (C.BDCODEMP = ITENS.BDCODEMP AND C.BDCHAVE = ITENS.BDCHAVE) "));
+}
+
+void TDadosScriptSped::SetUpdateSpedAcaoMovC850() {
+  if (FTipoLan == tltEntradas) return;
+  if (FCodCSTICMS.Vazio() && FBaseICMS.Vazio() && FAliqICMS.Vazio() && FVlrICMS.Vazio()) return;
+  const std::string wTotal =
+      "(SELECT SUM(C.BDVLROPER) FROM OKA_EMP_TC850SAI C WHERE C.BDCODEMP = SPED.BDCODEMP AND C.BDCHAVE = SPED.BDCHAVE)";
+  const std::string P = "(CAST(SPED.BDVLROPER as NUMERIC(15,6)) / " + wTotal + ")";
+  std::string U;
+  if (!FCodCSTICMS.Vazio()) U += "BDCODCSTICMS = " + FCodCSTICMS.Texto() + ",";
+  if (!FBaseICMS.Vazio()) U += "BDVLRBCICMS = CAST((" + P + " * " + FBaseICMS.Texto() + ") AS NUMERIC(15,2)),";
+  if (!FAliqICMS.Vazio()) U += "BDALIQICMS = " + FAliqICMS.Texto() + ",";
+  if (!FVlrICMS.Vazio()) U += "BDVLRICMS = CAST((" + P + " * " + FVlrICMS.Texto() + ") AS NUMERIC(15,2)),";
+  U.pop_back();
+  // An entry whose rows' operation values sum to zero has no shares: its rows stay as they are.
+  AdicionaProprio(" UPDATE " + GetTabelaC850() + " SPED \n SET \n" + U + "\n" +
+                  ExistenciaItensFiltrados(
+                      " (SPED.BDCODEMP = ITENS.BDCODEMP AND SPED.BDCHAVE = ITENS.BDCHAVE AND SPED.BDORDEM = ITENS.BDORDEM)") +
+                  "\n and coalesce(" + wTotal + ", 0) <> 0");
+}
 
 }  // namespace escrita

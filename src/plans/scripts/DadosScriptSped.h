@@ -116,6 +116,20 @@ public:
   void SetInsertSpedAcaoMovC597Itens(const std::string& prModelo);
   void SetInsertSpedAcaoMovD197(const std::string& prModelo);
 
+  // ---- adjustment-row updates: base, rate, value (and description) of the selected entries' rows.
+  void SetUpdateSpedAcaoMovC197(const std::string& prModelo);
+  void SetUpdateSpedAcaoMovC597Prod(const std::string& prModelo);
+  void SetUpdateSpedAcaoMovC597Itens(const std::string& prModelo);
+  void SetUpdateSpedAcaoMovD197(const std::string& prModelo);
+
+  // ---- dependent statements of the document update, each built apart from the shared buffer:
+  // C190 rows of the selected items cleared and D197 amounts zeroed (only when the row zeroes the
+  // C100 values), the row's ICMS spread over the C850 rows of exits by their operation value.
+  void SetUpdateSpedAcaoMovC190();
+  void SetUpdateSpedAcaoMovC590();
+  void SetUpdateSpedAcaoMovD195();
+  void SetUpdateSpedAcaoMovC850();
+
   // ==== called by the plan manager's scripts of stored item lines: body minimal (appends nothing)
   // until this builder's own statements replace it ====
   void SetUpdateSpedAcaoItemLanc(const std::string& prTableNameSped, const std::string& prModelo) {
@@ -152,6 +166,10 @@ private:
   bool ManterC197() const;
   enum TAjusteSped { asC197, asC597Prod, asC597Itens, asD197 };
   void SetAjuste(TAjusteSped prTipo, const std::string& prModelo);
+  void SetAtualizaAjuste(TAjusteSped prTipo, const std::string& prModelo);
+  // The filtered-items existence test of the dependent statements, tied by prLigacao.
+  std::string ExistenciaItensFiltrados(const std::string& prLigacao) const;
+  void AdicionaProprio(const std::string& prTexto);
   // The two statements of an observation family.
   void SetObservacao(const std::string& prTabela, const TTextoSQL& prCodigo, int prCodigoLinha, bool prUpdate,
                      bool prCodigoSempre, bool prC595, bool prManter, const std::string& prModelo);

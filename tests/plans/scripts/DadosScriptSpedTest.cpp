@@ -18,6 +18,7 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC190.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "plans/PlanoTrocaTeste.h"
 #include "plans/scripts/DadosScriptSped.h"
@@ -130,6 +131,22 @@ public:
     if (prProduto) c->FN("BDCODPROD").SetAsInteger(prProduto);
     c->FN("BDCODAJU").SetAsInteger(prCodAju);
     c->FN("BDBICMS").SetAsFloat(std::stod(prBase));
+    c->Post();
+    c->CommitRetanning();
+  }
+  // A C850 row of a CF-e (exit) as its analytic screen saves it.
+  void C850(int prEmpresa, int prChave, int prOrdem, int prCodigo, const char* prOperacao) {
+    auto* c = TOKA_EMP_TC850SAIMGR::CreateMgr(&FDono, true, false, false);
+    c->Append();
+    c->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    c->FN("BDCHAVE").SetAsInteger(prChave);
+    c->FN("BDORDEM").SetAsInteger(prOrdem);
+    c->FN("BDCODIGO").SetAsInteger(prCodigo);
+    c->FN("BDCODCSTICMS").SetAsInteger(0);
+    c->FN("BDALIQICMS").SetAsFloat(12);
+    c->FN("BDVLROPER").SetAsFloat(std::stod(prOperacao));
+    c->FN("BDVLRBCICMS").SetAsFloat(1);
+    c->FN("BDVLRICMS").SetAsFloat(1);
     c->Post();
     c->CommitRetanning();
   }
@@ -615,6 +632,111 @@ TEST_F(AjustesC197, LinhasMantidas) {
     EXPECT_EQ(Ajustes(), wAntes);
     EXPECT_EQ(Vinculos(), std::vector<std::string>{});
   }
+}
+
+// ---- adjustment-row updates
+
+// The grouped rows of the fixture are inserted and then updated in the same pass, as the product
+// driver does: prAcoes sets the row's modes, prExpr the builder's expressions.
+class AtualizaAjustesC197 : public AjustesC197 {
+protected:
+  void Aplica(const teste::TAjustePlano& prModos, const std::function<void(TDadosScriptSped&)>& prExpr,
+              bool prManter = false) {
+    Lancamentos();
+    Linha(1, [=](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      m.SetAGRUPC197(1);
+      prModos(m);
+    }, [=](TDadosScriptSped& b) {
+      b.Inicializa(false);
+      if (b.FParametroTroca) b.FParametroTroca->SetManterC197(prManter);
+      b.SetCODAJUC197(Inteiro(55));
+      TTextoSQL d;
+      d.Literal("Ajuste");
+      b.SetDESCCOMPLC197(d);
+      prExpr(b);
+      b.SetInsertSpedAcaoMovC197(TDadosScriptSped::cModelosC100);
+      b.SetUpdateSpedAcaoMovC197(TDadosScriptSped::cModelosC100);
+    }, tltEntradas);
+  }
+  static std::vector<std::string> Valores() {
+    return LinhasSped("select BDORDEMOUTOBR, BDCODPROD, cast(BDBICMS as numeric(15,2)) B, cast(BDALIQICMS as numeric(15,2)) A, "
+                      "cast(BDVLRICMS as numeric(15,2)) V, cast(BDOUTVLR as numeric(15,2)) O from OKA_EMP_TC197ENT "
+                      "where BDCODEMP = 7 order by 1");
+  }
+};
+
+// Mode 1: the base is the item value of the lines each grouped row sums (its linked lines of its rate:
+// 100.00 and 50.00 for rate 12), halved; the value stays.
+TEST_F(AtualizaAjustesC197, BaseDasLinhasVinculadas) {
+  Aplica([](auto& m) { m.SetBCICMSC197ACAO(1); m.SetVALORICMSC197ACAO(1); },
+         [](TDadosScriptSped& b) { b.SetBCICMSC197(TTextoSQL("mov.bdvlritem / 2")); });
+  DuasVezes(tltEntradas, [] { EXPECT_EQ(Valores(), (std::vector<std::string>{"1 null 100 7 14 null", "2 null 75 12 18 null"})); });
+}
+
+// Mode 3: base 0 and the new base in the other values; mode 4: base 0 and the ICMS value is the new
+// base, even when a value expression is given (written once).
+TEST_F(AtualizaAjustesC197, Modo3OutrosValores) {
+  Aplica([](auto& m) { m.SetBCICMSC197ACAO(1); m.SetVALORICMSC197ACAO(3); },
+         [](TDadosScriptSped& b) { b.SetBCICMSC197(TTextoSQL("mov.bdvlritem / 2")); });
+  DuasVezes(tltEntradas, [] { EXPECT_EQ(Valores(), (std::vector<std::string>{"1 null 0 7 14 100", "2 null 0 12 18 75"})); });
+}
+
+TEST_F(AtualizaAjustesC197, Modo4ValorDoICMSUmaVez) {
+  Aplica([](auto& m) { m.SetBCICMSC197ACAO(1); m.SetVALORICMSC197ACAO(4); },
+         [](TDadosScriptSped& b) {
+           b.SetBCICMSC197(TTextoSQL("mov.bdvlritem / 2"));
+           b.SetVALORICMSC197(TTextoSQL("cast(1 as numeric(15,2))"));
+         });
+  DuasVezes(tltEntradas, [] { EXPECT_EQ(Valores(), (std::vector<std::string>{"1 null 0 7 100 null", "2 null 0 12 75 null"})); });
+}
+
+// Rate action 0: the rate expression is not written; a value over the row's base written
+// "mov.BdBcIcms" reads the adjustment row's own base.
+TEST_F(AtualizaAjustesC197, SemAcaoDeAliquotaEBaseDoProprioAjuste) {
+  Aplica([](auto& m) { m.SetVALORICMSC197ACAO(1); },
+         [](TDadosScriptSped& b) {
+           b.SetALIQICMSC197(TTextoSQL("cast(99 as numeric(15,4))"));
+           b.SetVALORICMSC197(TTextoSQL("mov.BdBcIcms * 0.1"));
+         });
+  DuasVezes(tltEntradas, [] { EXPECT_EQ(Valores(), (std::vector<std::string>{"1 null 200 7 20 null", "2 null 150 12 15 null"})); });
+}
+
+// The keep flag: only the latest adjustment of the latest observation changes (for a row with a
+// product, the latest of that product). The grouped row at 12 sums only the line of product 101:
+// product 102 has its own row, so its line is not linked.
+TEST_F(AtualizaAjustesC197, ManterSoUltimasOrdens) {
+  Aplica([](auto& m) { m.SetBCICMSC197ACAO(1); m.SetVALORICMSC197ACAO(1); },
+         [](TDadosScriptSped& b) { b.SetBCICMSC197(TTextoSQL("mov.bdvlritem / 2")); }, true);
+  Executa(tltEntradas);
+  for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  EXPECT_EQ(Valores(), (std::vector<std::string>{"1 102 25 null null null", "2 null 200 7 14 null", "3 null 50 12 18 null"}));
+}
+
+// ---- C850 spread, C190 zeroing
+
+// The row's base (80) spread over an exit's C850 rows by their operation values (100 and 300); an
+// exit whose rows' operation values sum to 0 keeps its rows; another company's rows stay.
+TEST_F(DadosScriptSped, C850PorValorDaOperacao) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FLanc->Nota(true, e, 15, 59, {{1, TCenarioLivros::cNaturezaSaida}, {2, TCenarioLivros::cNaturezaSaida}});
+    FLanc->C850(e, 15, 1, 1, "100");
+    FLanc->C850(e, 15, 2, 2, "300");
+  }
+  FLanc->Nota(true, cEmp, 16, 59, {{1, TCenarioLivros::cNaturezaSaida}});
+  FLanc->C850(cEmp, 16, 1, 3, "0");
+  Linha(1, nullptr, [](TDadosScriptSped& b) {
+    b.Inicializa(false);
+    b.SetBaseICMS(TTextoSQL("cast(80 as numeric(15,2))"));
+    b.SetVlrICMS(TTextoSQL("cast(9.6 as numeric(15,2))"));
+    b.SetAliqICMS(TTextoSQL("cast(12 as numeric(15,4))"));
+    b.SetUpdateSpedAcaoMovC850();
+    b.SetUpdateSpedAcaoMovC190();
+  }, tltSaidas);
+  DuasVezes(tltSaidas, [] {
+    EXPECT_EQ(LinhasSped("select BDCODEMP, BDCHAVE, BDORDEM, cast(BDVLRBCICMS as numeric(15,2)) B, "
+                         "cast(BDVLRICMS as numeric(15,2)) V from OKA_EMP_TC850SAI order by 1, 2, 3"),
+              (std::vector<std::string>{"7 15 1 20 2,4", "7 15 2 60 7,2", "7 16 1 1 1", "9 15 1 1 1", "9 15 2 1 1"}));
+  });
 }
 
 // D197 at item level: one row per entry and item rate, no product, zero amounts, replacing the
