@@ -869,4 +869,283 @@ void TDadosScriptSped::SetUpdateSpedAcaoMovC850() {
                   "\n and coalesce(" + wTotal + ", 0) <> 0");
 }
 
+// ---- document-row updates
+
+void TDadosScriptSped::AddExistenciaDocumento(const std::string& prModelo, bool prItemLanc) {
+  TStringListSQL& s = *FSLSql;
+  const TTabelasSped t = Tabelas();
+  s.Add("and exists (");
+  s.Add("select first 1 lanfil.* from ");
+  s.Add("(" + GetSQLConsultaFiltrada() + ") lanfil ");
+  s.Add("left outer join " + t.Itens + " itens on itens.bdcodemp = lanfil.bdcodemp and itens.bdchave = lanfil.bdchave ");
+  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetFiltraTerTelaFiltro())
+    s.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  std::string w = FWhereSql.Texto();
+  auto wJunta = [&w](const std::string& c) { w += (Trim(w).empty() ? " where " : " and ") + c; };
+  Currency wAliq;
+  if (FDAOAcoesExistentes) {
+    auto& r = *FDAOAcoesExistentes;
+    const TParametroFiltroTroca* p = FParametroTroca;
+    wAliq = r.GetALIQICMSFIL();
+    if (!r.GetESPECIE().empty())
+      wJunta("upper(lanfil.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()));
+    if (!r.GetSERIE().empty())
+      wJunta("upper(lanfil.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()));
+    if (const std::string c = CondicaoParticipante("lanfil"); !c.empty()) wJunta(" " + c);
+    if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
+      wJunta("lanfil.BDCONSUFINAL = " +
+             InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)));
+    if (!prModelo.empty()) wJunta("lanfil.bdmodelo in (" + prModelo + ")");
+    if (r.GetCONDPGTOFIL() >= 0)
+      wJunta(GetWhereCondPgto("lanfil", p ? p->GetiCONDPGTOFIL() : r.GetCONDPGTOFIL(), false));
+    if (prItemLanc && p) {
+      if (FTipoLan == tltEntradas && r.GetCODCSTICMSENTFIL() > 0)
+        wJunta("itens.bdcodcsticms = " + InteiroSped(p->GetiCODCSTICMSENTFIL()));
+      else if (FTipoLan != tltEntradas && r.GetCODCSTICMSSAIFIL() > 0)
+        wJunta("itens.bdcodcsticms = " + InteiroSped(p->GetiCODCSTICMSSAIFIL()));
+    }
+    if (FiltraCFOP()) wJunta(GetSQLCFOPFiltroF11(GetCFOPFiltro(), FDAONatOpe, prItemLanc ? "ITENS" : "itens", false));
+  } else if (!prModelo.empty()) {
+    wJunta("lanfil.bdmodelo in (" + prModelo + ")");
+  }
+  w += Trim(w).empty() ? " where " : " and ";
+  s.Add(w);
+  std::string a;
+  if (!prItemLanc && !FAliqICMSNovaSped.Vazio())
+    a = FAliqICMSNovaSped.Texto();
+  else if (wAliq > Currency())
+    a = DecimalSped(wAliq);
+  if (!a.empty())
+    s.Add(" ((itens.bdaliqicms = " + a + ") or (exists(select bdchave from " + (prItemLanc ? t.VarAliq : t.Produtos) +
+          " varaliq where itens.bdcodemp = varaliq.bdcodemp and itens.bdchave = varaliq.bdchave and itens.bdordem = "
+          "varaliq.bdordem and varaliq.bdaliqicms = " +
+          a + "))) and ");
+  s.Add("lanfil.bdcodemp = sped.bdcodemp and ");
+  s.Add("lanfil.bdchave = sped.bdchave ");
+  s.Add(")");
+}
+
+bool TDadosScriptSped::AplicaAcoes() const {
+  return FDAOAcoesExistentes && UpperCase(Trim(FDAOAcoesExistentes->GetAPLICAACOES())) == "TRUE";
+}
+
+void TDadosScriptSped::SetUpdateSpedAcaoMovProd(const std::string& prTableNameSped, const std::string& prModelo) {
+  if (!FSLSql || !FListaSqlTroca) return;
+  const std::string& T = prTableNameSped;
+  const std::string U = UpperCase(T);
+  const bool wC100 = U == "OKA_EMP_TC100ENT" || U == "OKA_EMP_TC100SAI";
+  const bool wD100 = U == "OKA_EMP_TD100ENT" || U == "OKA_EMP_TD100SAI";
+  const bool wFrete = (wD100 && !FIndFrete.Vazio()) || (wC100 && !FIndFreteC100.Vazio());
+  const bool wCabecalho = U.find("C100") != std::string::npos;
+  const bool wCupom = U == "OKA_EMP_TMOVSAI" || U == "OKA_EMP_TMOVENT";
+  if (!wFrete && !wCabecalho && !wCupom) return;
+  if (wCupom && FTipoLan == tltEntradas) return;
+  TStringListSQL& s = *FSLSql;
+  s.Clear();
+  s.Add("update " + T + " sped ");
+  s.Add("set ");
+  const std::string wSep = wFrete && (wC100 || wD100) ? "," : " ";
+  if (wCabecalho || wCupom) {
+    if (wCabecalho && FZerarVlrC100)
+      for (const char* l : {"sped.bdvlrfrete = 0, ", "sped.bdvlrseguro = 0, ", "sped.bdvlroutdesp = 0, ",
+                            "sped.bdvlrabatnt = 0, "})
+        s.Add(l);
+    s.Add("sped.bdVlrTotPIS    = " + GetSqlValorProd(tiPIS, "sped") + ", ");
+    s.Add("sped.bdVlrTotCofins = " + GetSqlValorProd(tiCofins, "sped") + wSep);
+  }
+  if (wFrete) {
+    if (wD100)
+      s.Add(" sped.bdindfrete = " + FIndFrete.Texto() + " ");
+    else
+      s.Add(" sped.bdindfrete = " + FIndFreteC100.Texto() + " ");
+  }
+  s.Add("where sped.bdcodemp = " + InteiroSped(Empresa()) + " ");
+  s.Add(GetWhereChaveBetween("sped", "BDCHAVE"));
+  if (AplicaAcoes()) s.Add("and (sped.bdvlrtotpis > 0 or sped.bdvlrtotcofins > 0) ");
+  AddExistenciaDocumento(prModelo, false);
+  AdicionaScript();
+}
+
+void TDadosScriptSped::SetScriptSpedAcaoMovProd() {
+  if (!FSLSql || !FListaSqlTroca) return;
+  const std::string wLado = FTipoLan == tltEntradas ? "ENT" : "SAI";
+  const int m = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetMODELO() : 0;
+  const std::string wModelo = std::to_string(m);
+  auto Entre = [m](std::initializer_list<int> l) {
+    for (int x : l)
+      if (x == m) return true;
+    return false;
+  };
+  // Document headers: the D100 list of this level includes model 27.
+  const std::string cD100Prod = "7,8,9,10,26,27,57,67,63";
+  if (m <= 0) {
+    SetUpdateSpedAcaoMovProd("OKA_EMP_TMOV" + wLado, cModelosCFe);
+    SetUpdateSpedAcaoMovProd("OKA_EMP_TC100" + wLado, cModelosC100);
+    SetUpdateSpedAcaoMovProd("OKA_EMP_TD100" + wLado, cD100Prod);
+    SetInsertSpedAcaoMovProd("OKA_EMP_TC100" + wLado, cModelosC100);
+    SetInsertSpedAcaoMovProd("OKA_EMP_TD100" + wLado, cD100Prod);
+  } else if (Entre({1, 4, 55, 65})) {
+    SetUpdateSpedAcaoMovProd("OKA_EMP_TC100" + wLado, wModelo);
+    SetInsertSpedAcaoMovProd("OKA_EMP_TC100" + wLado, wModelo);
+  } else if (Entre({7, 8, 9, 10, 26, 27, 57, 63, 67})) {
+    SetUpdateSpedAcaoMovProd("OKA_EMP_TD100" + wLado, wModelo);
+    SetInsertSpedAcaoMovProd("OKA_EMP_TD100" + wLado, wModelo);
+  } else if (m == 59) {
+    SetUpdateSpedAcaoMovProd("OKA_EMP_TMOV" + wLado, wModelo);
+  }
+  if (!FDAOAcoesExistentes) return;
+  auto& r = *FDAOAcoesExistentes;
+  bool wC195 = FFiltrosTelaTroca && CaixaSped(FFiltrosTelaTroca->EditckSpedC195C197());
+  if (wC195) {
+    wC195 = false;
+    for (const char* c : {"BDALIQICMSC197ACAO", "BDBCICMSC197ACAO", "BDVALORICMSC197ACAO", "BDCODOBSC195", "BDCODAJUC197"})
+      wC195 |= InteiroLinhaSped(r, c, 0) > 0;
+  }
+  if (wC195 && (m <= 0 || Entre({1, 4, 55, 65}))) {
+    TFiltro::PreencheFiltroPro(*FFiltro, FTipoLan, r, FAliqICMSNovaSped, nullptr);
+    const std::string l = m <= 0 ? std::string(cModelosC100) : wModelo;
+    SetInsertSpedAcaoMovC195(l);
+    SetInsertSpedAcaoMovC197(l);
+    SetUpdateSpedAcaoMovC197(l);
+  }
+  if (GeraC595C597(true) && (m <= 0 || Entre({6, 28, 29, 66}))) {
+    TFiltro::PreencheFiltroPro(*FFiltro, FTipoLan, r, FAliqICMSNovaSped, nullptr);
+    const std::string l = m <= 0 ? std::string(cModelosC500) : wModelo;
+    SetInsertSpedAcaoMovC595Prod(l);
+    SetInsertSpedAcaoMovC597Prod(l);
+    SetUpdateSpedAcaoMovC597Prod(l);
+  }
+}
+
+void TDadosScriptSped::RefazFiltro() {
+  FFiltro->LimparFiltros();
+  if (!FDAOAcoesExistentes) return;
+  TFiltro::PreencheFiltroLan(*FFiltro, FTipoLan, *FDAOAcoesExistentes, {}, TableName);
+  TFiltro::PreencheFiltroItens(*FFiltro, FTipoLan, *FDAOAcoesExistentes);
+  TFiltro::PreencheFiltroPro(*FFiltro, FTipoLan, *FDAOAcoesExistentes, FAliqICMSNovaSped, nullptr);
+}
+
+void TDadosScriptSped::SetUpdateSpedAcaoItemLanc(const std::string& prTableNameSped, const std::string& prModelo) {
+  if (!FSLSql || !FListaSqlTroca) return;
+  const std::string& T = prTableNameSped;
+  const std::string U = UpperCase(T);
+  TableName = T;
+  const bool wC100 = U == "OKA_EMP_TC100ENT" || U == "OKA_EMP_TC100SAI";
+  const bool wCFe = U == "OKA_EMP_TMOVSAI";
+  const bool wD400 = U == "OKA_EMP_TD400SAI";
+  const bool wD100 = U == "OKA_EMP_TD100ENT" || U == "OKA_EMP_TD100SAI";
+  // The assignments are gathered first: the dependent statements, made on the way, use the shared
+  // buffer and land before this table's statement.
+  std::vector<std::string> a;
+  auto wAtribui = [&a](const char* prColuna, const TTextoSQL& e) {
+    if (!e.Vazio()) a.push_back(std::string(prColuna) + e.Texto() + ", ");
+  };
+  auto wFrete = [&a](const TTextoSQL& e) {
+    const std::string x = Trim(e.Texto());
+    if (!x.empty() && UpperCase(x) != "NULL") a.push_back("sped.bdindfrete = " + e.Texto() + ", ");
+  };
+  const int m = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetMODELO() : 0;
+  auto Entre = [m](std::initializer_list<int> l) {
+    for (int x : l)
+      if (x == m) return true;
+    return false;
+  };
+  if (wC100) {
+    wFrete(FIndFreteC100);
+    wAtribui("sped.bdvlrtotpis = ", FVlrPIS);
+    wAtribui("sped.bdvlrtotcofins = ", FVlrCofins);
+    if (FZerarVlrC100)
+      for (const char* l : {"sped.bdvlrfrete = 0, ", "sped.bdvlrseguro = 0, ", "sped.bdvlroutdesp = 0, ",
+                            "sped.bdvlrabatnt = 0, "})
+        a.emplace_back(l);
+    RefazFiltro();
+    SetUpdateSpedAcaoMovC190();
+  } else if (wCFe) {
+    wAtribui("sped.bdvlrtotpis = ", FVlrPIS);
+    wAtribui("sped.bdvlrtotcofins = ", FVlrCofins);
+    RefazFiltro();
+    SetUpdateSpedAcaoMovC850();
+  } else if (wD400) {
+    wAtribui("sped.bdCODCSTPIS = ", FCodCSTPIS);
+    wAtribui("sped.bdCODCSTCOF = ", FCodCSTCOF);
+    wAtribui("sped.bdALIQ_PIS = ", FAliqPIS);
+    wAtribui("sped.bdALIQ_COF = ", FAliqCofins);
+    wAtribui("sped.bdVL_BC_PIS = ", FBasePIS);
+    wAtribui("sped.bdVL_BC_COF = ", FBaseCofins);
+    wAtribui("sped.bdVL_PIS = ", FVlrPIS);
+    wAtribui("sped.bdVL_COF = ", FVlrCofins);
+    wAtribui("sped.bdCODNATREC = ", FCodNatRec);
+    wAtribui("sped.bdBASEICMS = ", FBaseICMS);
+    wAtribui("sped.bdALIQICMS = ", FAliqICMS);
+    wAtribui("sped.bdVLRICMS = ", FVlrICMS);
+  } else {
+    if (wD100) {
+      wFrete(FIndFrete);
+      if (U == "OKA_EMP_TD100ENT") wAtribui("sped.bdcodnatf = ", FCodNatF);
+      RefazFiltro();
+      bool wD197 = FFiltrosTelaTroca && CaixaSped(FFiltrosTelaTroca->EditckSpedD195D197()) && FDAOAcoesExistentes;
+      if (wD197) {
+        wD197 = false;
+        for (const char* c :
+             {"BDALIQICMSD197ACAO", "BDBCICMSD197ACAO", "BDVALORICMSD197ACAO", "BDCODOBSD195", "BDCODAJUD197"})
+          wD197 |= InteiroLinhaSped(*FDAOAcoesExistentes, c, 0) >= 1;
+      }
+      if (wD197 && (m <= 0 || Entre({7, 8, 9, 10, 11, 26, 27, 57, 63, 67, 800}))) {
+        TFiltro::PreencheFiltroPro(*FFiltro, FTipoLan, *FDAOAcoesExistentes, FAliqICMSNovaSped, nullptr);
+        const std::string l = m <= 0 ? std::string("7,8,9,10,11,26,27,57,67,800,63") : std::to_string(m);
+        SetInsertSpedAcaoMovD195(l);
+        SetInsertSpedAcaoMovD197(l);
+        SetUpdateSpedAcaoMovD197(l);
+      }
+      SetUpdateSpedAcaoMovD195();
+    }
+    if (U != "OKA_EMP_TC500SAI" && U != "OKA_EMP_TD500SAI") {
+      wAtribui("sped.bdcodcstpis = ", FCodCSTPIS);
+      wAtribui("sped.bdcodcstcof = ", FCodCSTCOF);
+      wAtribui("sped.bdaliq_pis = ", FAliqPIS);
+      wAtribui("sped.bdaliq_cof = ", FAliqCofins);
+      wAtribui("sped.bdvl_bc_pis = ", FBasePIS);
+      wAtribui("sped.bdvl_bc_cof = ", FBaseCofins);
+      wAtribui("sped.bdvlrpis = ", FVlrPIS);
+      wAtribui("sped.bdvlrcofins = ", FVlrCofins);
+      if (GeraC595C597(false) && FDAOAcoesExistentes && (m <= 0 || Entre({6, 28, 29, 66}))) {
+        TFiltro::PreencheFiltroPro(*FFiltro, FTipoLan, *FDAOAcoesExistentes, FAliqICMSNovaSped, nullptr);
+        const std::string l = m <= 0 ? std::string(cModelosC500) : std::to_string(m);
+        SetInsertSpedAcaoMovC595Itens(l);
+        SetInsertSpedAcaoMovC597Itens(l);
+        SetUpdateSpedAcaoMovC597Itens(l);
+      }
+    }
+    if (FTipoLan == tltEntradas)
+      wAtribui("sped.bdcodnatbc = ", FCodNatBC);
+    else
+      wAtribui("sped.bdcodnatrec = ", FCodNatRec);
+  }
+  if (a.empty()) return;
+  std::string& wUltima = a.back();
+  wUltima = wUltima.substr(0, wUltima.size() - 2) + " ";
+  TStringListSQL& s = *FSLSql;
+  s.Clear();
+  s.Add("update " + T + " sped ");
+  s.Add("set ");
+  for (const std::string& l : a) s.Add(l);
+  s.Add("where sped.bdcodemp = " + InteiroSped(Empresa()) + " ");
+  s.Add(GetWhereChaveBetween("sped", "BDCHAVE"));
+  const bool wTotais = wC100 || wCFe;
+  if (AplicaAcoes())
+    s.Add(wTotais ? "and (sped.bdvlrtotpis > 0 or sped.bdvlrtotcofins > 0) "
+                  : "and (sped.bdvlrpis > 0 or sped.bdvlrcofins > 0) ");
+  if (!wTotais && FDAOAcoesExistentes && FParametroTroca) {
+    auto& r = *FDAOAcoesExistentes;
+    auto& p = *FParametroTroca;
+    const bool e = FTipoLan == tltEntradas;
+    if ((e ? r.GetCODCSTPISENTFIL() : r.GetCODCSTPISSAIFIL()) > 0)
+      s.Add("and sped.bdcodcstpis = " + InteiroSped(e ? p.GetiCODCSTPISENTFIL() : p.GetiCODCSTPISSAIFIL()) + " ");
+    if ((e ? r.GetCODCSTCOFENTFIL() : r.GetCODCSTCOFSAIFIL()) > 0)
+      s.Add("and sped.bdcodcstcof = " + InteiroSped(e ? p.GetiCODCSTCOFENTFIL() : p.GetiCODCSTCOFSAIFIL()) + " ");
+  }
+  AddExistenciaDocumento(prModelo, true);
+  AdicionaScript();
+}
+
 }  // namespace escrita

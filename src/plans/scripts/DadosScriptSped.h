@@ -130,13 +130,16 @@ public:
   void SetUpdateSpedAcaoMovD195();
   void SetUpdateSpedAcaoMovC850();
 
-  // ==== called by the plan manager's scripts of stored item lines: body minimal (appends nothing)
-  // until this builder's own statements replace it ====
-  void SetUpdateSpedAcaoItemLanc(const std::string& prTableNameSped, const std::string& prModelo) {
-    (void)prTableNameSped;
-    (void)prModelo;
-  }
-  // ==== end of the calls of the plan manager's scripts of stored item lines ====
+  // ---- document rows
+  // The SPED statements of a row matched at product-line level: header totals and freight, the
+  // header rows the entries lack, then the C195/C197 and C595/C597 rows with their updates.
+  void SetScriptSpedAcaoMovProd();
+  // The header update of table prTableNameSped (C100, D100 or the CF-e header) over the selected
+  // entries of the models prModelo: PIS/COFINS totals from the product lines, freight indicator.
+  void SetUpdateSpedAcaoMovProd(const std::string& prTableNameSped, const std::string& prModelo);
+  // The document-row update of table prTableNameSped for a row matched at item level, its dependent
+  // statements (C190, C850, D195/D197, C595/C597) first.
+  void SetUpdateSpedAcaoItemLanc(const std::string& prTableNameSped, const std::string& prModelo);
 
 private:
   struct TTabelasSped {
@@ -170,6 +173,11 @@ private:
   // The filtered-items existence test of the dependent statements, tied by prLigacao.
   std::string ExistenciaItensFiltrados(const std::string& prLigacao) const;
   void AdicionaProprio(const std::string& prTexto);
+  // The existence test of the document updates (prItemLanc: the item-level variant).
+  void AddExistenciaDocumento(const std::string& prModelo, bool prItemLanc);
+  bool AplicaAcoes() const;
+  // The filter object cleared and filled from the row for TableName.
+  void RefazFiltro();
   // The two statements of an observation family.
   void SetObservacao(const std::string& prTabela, const TTextoSQL& prCodigo, int prCodigoLinha, bool prUpdate,
                      bool prCodigoSempre, bool prC595, bool prManter, const std::string& prModelo);

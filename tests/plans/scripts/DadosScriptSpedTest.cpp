@@ -26,6 +26,7 @@
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -150,15 +151,18 @@ public:
     c->Post();
     c->CommitRetanning();
   }
-  // The C100 row of an incoming entry as its complement screen saves it.
-  void C100Entrada(int prEmpresa, int prChave, int prIndFrete, const char* prTotPIS) {
-    auto* c = TOKA_EMP_TC100ENTMGR::CreateMgr(&FDono, true);
-    c->CommandText("select * from OKA_EMP_TC100ENT where 1 = 0");
+  // The C100 row of an entry as its complement screen saves it.
+  void C100Entrada(int prEmpresa, int prChave, int prIndFrete, const char* prTotPIS, bool prSaida = false) {
+    TDAOFactory* c = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TC100SAIMGR::CreateMgr(&FDono, true))
+                             : TOKA_EMP_TC100ENTMGR::CreateMgr(&FDono, true);
+    c->CommandText(prSaida ? "select * from OKA_EMP_TC100SAI where 1 = 0" : "select * from OKA_EMP_TC100ENT where 1 = 0");
     c->Append();
     c->FN("BDCODEMP").SetAsInteger(prEmpresa);
     c->FN("BDCHAVE").SetAsInteger(prChave);
     c->FN("BDINDFRETE").SetAsInteger(prIndFrete);
     c->FN("BDVLRTOTPIS").SetAsCurrency(Valor(prTotPIS));
+    c->FN("BDVLRFRETE").SetAsCurrency(Valor("10"));
+    c->FN("BDVLRSEGURO").SetAsCurrency(Valor("2"));
     c->Post();
   }
   // An observation of an incoming entry as the observation screen saves it.
@@ -754,6 +758,97 @@ TEST_F(DadosScriptSped, AjustesD197PorAliquotaDoItem) {
     EXPECT_EQ(LinhasSped("select BDCODEMP, BDCHAVE, BDORDEMOBS, BDCODPROD, BDCODAJU, BDBICMS, BDALIQICMS, BDVLRICMS, "
                          "BDBENEFICIO from OKA_EMP_TD197ENT order by 1, 2, BDORDEMOUTOBR"),
               (std::vector<std::string>{"7 15 1 null 66 0 0 0 0", "7 15 1 null 66 0 0 0 0"}));
+  });
+}
+
+// ---- document rows
+
+// The product-level driver on exits, no model on the row: the CF-e header totals, the C100 rows'
+// totals and freight indicator from their product lines, then the C100 rows the entries lack.
+// Another company's rows stay; the second run gives the same rows.
+TEST_F(DadosScriptSped, MotoristaNivelProduto) {
+  FRota = rppMovProd;
+  for (int e : {cEmp, cOutraEmp}) {
+    FLanc->Nota(true, e, 15, 55, {{1, TCenarioLivros::cNaturezaSaida}});
+    FLanc->Produto(true, e, 15, 1, "1.50", "7.00");
+    FLanc->Produto(true, e, 15, 2, "2.25", "3.00");
+    FLanc->Nota(true, e, 16, 55, {{1, TCenarioLivros::cNaturezaSaida}});
+    FLanc->Produto(true, e, 16, 1, "1.00", "4.60");
+    FLanc->C100Entrada(e, 16, 0, "9", true);
+    FLanc->Nota(true, e, 17, 59, {{1, TCenarioLivros::cNaturezaSaida}});
+    FLanc->Produto(true, e, 17, 1, "0.50", "2.30");
+  }
+  Linha(1, nullptr, [](TDadosScriptSped& b) {
+    b.Inicializa(false);
+    b.SetIndFreteC100(Inteiro(2));
+    b.SetScriptSpedAcaoMovProd();
+  }, tltSaidas);
+  DuasVezes(tltSaidas, [] {
+    EXPECT_EQ(LinhasSped("select BDCODEMP, BDCHAVE, BDINDFRETE, cast(BDVLRTOTPIS as numeric(15,2)) P, "
+                         "cast(BDVLRTOTCOFINS as numeric(15,2)) C from OKA_EMP_TC100SAI order by 1, 2"),
+              (std::vector<std::string>{"7 15 2 3,75 10", "7 16 2 1 4,6", "9 16 0 9 null"}));
+    EXPECT_EQ(LinhasSped("select BDCODEMP, BDCHAVE, cast(BDVLRTOTPIS as numeric(15,2)) P from OKA_EMP_TMOVSAI "
+                         "where BDCHAVE = 17 order by 1"),
+              (std::vector<std::string>{"7 17 0,5", "9 17 null"}));
+  });
+}
+
+// The item-level update of a C100 row with only the zeroing: freight, insurance, other expenses and
+// rebate become 0 (the C190 zeroing runs before it); nothing set and no zeroing: nothing at all.
+TEST_F(DadosScriptSped, DocumentoC100SoZerando) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FLanc->Nota(false, e, 15, 55, {{1, TCenarioLivros::cNatureza}});
+    FLanc->C100Entrada(e, 15, 1, "5");
+  }
+  Linha(1, nullptr, [](TDadosScriptSped& b) {
+    b.Inicializa(false);
+    b.FZerarVlrC100 = false;
+    b.SetUpdateSpedAcaoItemLanc("OKA_EMP_TC100ENT", TDadosScriptSped::cModelosC100);
+    b.FZerarVlrC100 = true;
+    b.SetUpdateSpedAcaoItemLanc("OKA_EMP_TC100ENT", TDadosScriptSped::cModelosC100);
+  }, tltEntradas);
+  DuasVezes(tltEntradas, [] {
+    EXPECT_EQ(LinhasSped("select BDCODEMP, BDCHAVE, BDINDFRETE, cast(BDVLRTOTPIS as numeric(15,2)) P, "
+                         "cast(BDVLRFRETE as numeric(15,2)) F, cast(BDVLRSEGURO as numeric(15,2)) S from "
+                         "OKA_EMP_TC100ENT order by 1, 2"),
+              (std::vector<std::string>{"7 15 1 5 0 0", "9 15 1 5 10 2"}));
+  });
+}
+
+// The item-level update of an incoming D100 row with freight, freight nature and D197 actions, the
+// screen's D195/D197 box ticked: the observation, one adjustment per item rate with the value over
+// the document's items, then the row's own statement.
+TEST_F(DadosScriptSped, DocumentoD100ComAjustesD197) {
+  for (int e : {cEmp, cOutraEmp})
+    FLanc->Nota(false, e, 15, 57, {{1, TCenarioLivros::cNatureza, "100", "12"}, {2, TCenarioLivros::cNatureza, "100", "7"}});
+  TComponent wDono(nullptr);
+  TFiltrosTelaTroca wTela(&wDono);
+  TCheckBox_Padrao_KVT wD197(&wDono);
+  wD197.SetChecked(true);
+  wTela.SetEditckSpedD195D197(&wD197);
+  Linha(1, [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetCODOBSD195(5);
+    m.SetVALORICMSD197ACAO(1);
+  }, [&wTela](TDadosScriptSped& b) {
+    b.SetFiltrosTelaTroca(&wTela);
+    b.Inicializa(true);
+    b.SetInsertSpedAcaoItemLanc("OKA_EMP_TD100ENT", TDadosScriptSped::cModelosD100);
+    b.Inicializa(false);
+    b.SetIndFrete(Inteiro(1));
+    b.SetCodNatF(Inteiro(3));
+    b.SetCODOBSD195(Inteiro(5));
+    b.SetCODAJUD197(Inteiro(66));
+    b.SetVALORICMSD197(TTextoSQL("mov.bdvlrcontab * 0.1"));
+    b.SetUpdateSpedAcaoItemLanc("OKA_EMP_TD100ENT", TDadosScriptSped::cModelosD100);
+  }, tltEntradas);
+  DuasVezes(tltEntradas, [] {
+    EXPECT_EQ(LinhasSped("select BDCODEMP, BDCHAVE, BDINDFRETE, BDCODNATF from OKA_EMP_TD100ENT order by 1"),
+              (std::vector<std::string>{"7 15 1 3"}));
+    EXPECT_EQ(LinhasSped("select BDCODEMP, BDORDEMOBS, BDCODOBS, BDCODTIPO from OKA_EMP_TD195ENT order by 1"),
+              (std::vector<std::string>{"7 1 5 134"}));
+    EXPECT_EQ(LinhasSped("select BDCODEMP, BDORDEMOBS, BDCODAJU, cast(BDVLRICMS as numeric(15,2)) V from "
+                         "OKA_EMP_TD197ENT order by 1, BDORDEMOUTOBR"),
+              (std::vector<std::string>{"7 1 66 20", "7 1 66 20"}));
   });
 }
 
