@@ -8,6 +8,8 @@
 #include "entries/taxes/OKA_EMP_TCALCOPFACTORING_PADRAO.h"
 #include "import/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <memory>
@@ -19,6 +21,7 @@ namespace {
 const Currency cNaoInformadoValor = Currency(-1);
 bool uImpDemDoc_Informado(Currency v) { return v != cNaoInformadoValor; }
 bool uImpDemDoc_TextoDado(const std::string& v) { return v != "#" && !Trim(v).empty(); }
+std::string uImpDemDoc_Digitos(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
 }  // namespace
 
 TImportacaoDemaisDocumentos::TImportacaoDemaisDocumentos(TComponent* prOwner) : TImportacaoLancamentoPadrao(prOwner) {
@@ -105,7 +108,7 @@ bool TImportacaoDemaisDocumentos::ExisteRegistro() {
 void TImportacaoDemaisDocumentos::SetRegistro(bool prSegundaPassada, bool prEditar) {
   TImportacaoLancamentoPadrao::SetRegistro(prSegundaPassada, prEditar);
   TDAOFactory& d = *GetDAOLancPadrao();
-  if (FCodTerResolvido <= 0) d.FieldByName("BDCODTER").Clear();
+  if (FCodTer <= 0) d.FieldByName("BDCODTER").Clear();
   auto wInt = [&](const char* c, int v, bool prEscreve) {
     if (prEscreve) d.FieldByName(c).SetAsInteger(v);
   };
@@ -172,6 +175,29 @@ void TImportacaoDemaisDocumentos::SetRegistro(bool prSegundaPassada, bool prEdit
   AplicaPlanoCCAuto(Owner(), &d, FImportacaoMovCC, FDAOPlanoAcoesCCAuto);
 }
 
+void TImportacaoDemaisDocumentos::SetDadosTerceiros() {
+  TImportacaoLancamentoPadrao::SetDadosTerceiros();
+  if (FCodTer > 0) return;
+  // Other documents name their participant by code, else by the registered CNPJ or CPF (compared by
+  // digits, the lowest code of a repeated one).
+  if (FCodTerLay > 0) {
+    FCodTer = FCodTerLay;
+    return;
+  }
+  const std::string wDigitos = uImpDemDoc_Digitos(FCNPJTerLay);
+  if (wDigitos.empty() || !GetDAOLancPadrao()) return;
+  if (!FParticipantesCarregados) {
+    for (auto& l : GetDAOLancPadrao()->Conexao().ConsultaSQL(
+             "SELECT BDCODTER, BDCGCTER FROM TTERCEIRO WHERE BDCGCTER IS NOT NULL ORDER BY BDCODTER")) {
+      const std::string d = uImpDemDoc_Digitos(l[1].AsString());
+      if (!d.empty() && !FParticipantesCNPJ.count(d)) FParticipantesCNPJ[d] = static_cast<int>(l[0].AsInt64Def());
+    }
+    FParticipantesCarregados = true;
+  }
+  auto it = FParticipantesCNPJ.find(wDigitos);
+  if (it != FParticipantesCNPJ.end()) FCodTer = it->second;
+}
+
 void TImportacaoDemaisDocumentos::VinculaContrato() {
   TDAOFactory& d = *GetDAOLancPadrao();
   if (!FDAOTipoDoc || FCODTIPODOC == -1 || !FDAOTipoDoc->SearchKey("BDCODTIPODOC", {Variant(FCODTIPODOC)})) return;
@@ -217,7 +243,7 @@ void TImportacaoDemaisDocumentos::VinculaContrato() {
 void TImportacaoDemaisDocumentos::ValidaContratoFactoring() {
   TDAOFactory& d = *GetDAOLancPadrao();
   auto wVeredito = [&](const char* v) { d.FieldByName("BDINCON").SetAsString(v); };
-  const std::string wCNPJ = FCNPJLay == "#" ? std::string() : Trim(FCNPJLay);
+  const std::string wCNPJ = FCNPJTerLay == "#" ? std::string() : Trim(FCNPJTerLay);
   if (wCNPJ.empty()) {
     wVeredito("1");
     return;

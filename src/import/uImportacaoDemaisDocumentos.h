@@ -6,6 +6,7 @@
 // (BDINCON), queues the header data of automatic installments, posts the row and applies the
 // company's automatic cost-centre plan.
 
+#include <map>
 #include <string>
 
 #include "import/uImportacaoLancamentoPadrao.h"
@@ -111,6 +112,11 @@ public:
                                 TImportacaoMovCCPadrao* prImportacaoMovCC,
                                 TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAOPlanoAcoesCCAuto);
 
+protected:
+  void SetDadosTerceiros() override;
+  // Other documents edit a stored entry only when the caller asks for it.
+  bool LancamentoExistente(bool prEditar) override { return prEditar && ExisteRegistro(); }
+
 private:
   void VinculaContrato();
   void ValidaContratoFactoring();
@@ -143,6 +149,8 @@ private:
   TOKA_BASE_TCADTIPODEMDOCMGR* FTipoDocProprio = nullptr;
   TOKA_EMP_TCADFACORINGMGR* FFactoringProprio = nullptr;
   TStringListImportacao FSLProprio;
+  std::map<std::string, int> FParticipantesCNPJ;
+  bool FParticipantesCarregados = false;
 };
 
 }  // namespace escrita

@@ -1,8 +1,29 @@
 #include "import/uImportacaoLancamentoPadrao.h"
 
+#include <chrono>
+
+#include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/installments/uMovParDBMGR.h"
+#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/PaisMGR.h"
+#include "platform/kvt/dao/Plano_PagamentoMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -39,51 +60,239 @@ void TStringListImportacao::Clear() {
 
 // ---- TImportacaoLancamentoPadrao ------------------------------------------------------------------
 
-namespace {
-std::string uImpLanc_Digitos(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
+namespace uImpLancPadrao_ {
+std::string Digitos(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
+
+// The state registration a new participant takes: the digits when they form a number above 0, the
+// exempt marker for "ISENTO"/"ISENTA", else nothing.
+std::string IENovoParticipante(const std::string& prIE) {
+  const std::string d = Digitos(prIE);
+  bool wNumero = false;
+  for (char c : d)
+    if (c != '0') wNumero = true;
+  if (wNumero) return Trim(prIE);
+  const std::string u = UpperCase(Trim(prIE));
+  // A participant the file gives no registration for is registered exempt, as the header is.
+  if (u == "ISENTO" || u == "ISENTA" || u.empty() || u == "#") return "ISENTO";
+  return std::string();
 }
-}  // namespace
 
-TImportacaoLancamentoPadrao::TImportacaoLancamentoPadrao(TComponent* prOwner) : TComponent(prOwner) {}
+int Ref(TDateTime prData) {
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prData, a, m, d);
+  return a * 100 + m;
+}
+}  // namespace uImpLancPadrao_
 
-TImportacaoLancamentoPadrao::~TImportacaoLancamentoPadrao() { FDAOLancPadrao = nullptr; }
+TImportacaoLancamentoPadrao::TImportacaoLancamentoPadrao(TComponent* prOwner) : TComponent(prOwner) {
+  // Made on the writer, which frees them with it.
+  FTABMODELOLANSql = TOKA_BASE_TTABMODELOLANMGR::CreateMgr(this, false, false);
+  FTABMODELOLANSql->CommandText("select * from OKA_BASE_TTABMODELOLAN");
+  wDAOConfRetencao = TOKA_INT_TRETENCAOMGR::CreateMgr(this, false);
+  FPaisSQL = TPaisMGR::CreateMgr(this, false);
+  FParGer = TTPARGERMGR::CreateMgr(this);
+  FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this, false);
+}
+
+TImportacaoLancamentoPadrao::~TImportacaoLancamentoPadrao() {
+  // Handed references are only forgotten; what the writer made is freed with it as its components.
+  FDAOLancPadrao = nullptr;
+  FDAOTerceiro = nullptr;
+  FDAOMovPar = nullptr;
+  FDAOAcoesTroca = nullptr;
+  FInconsistencias = nullptr;
+  FParGerDado = nullptr;
+}
 
 void TImportacaoLancamentoPadrao::Notification(TComponent* prComponent, TOperation prOperation) {
   TComponent::Notification(prComponent, prOperation);
-  if (prOperation == opRemove && prComponent == FDAOLancPadrao) FDAOLancPadrao = nullptr;
+  if (prOperation != opRemove) return;
+  if (prComponent == FDAOLancPadrao) FDAOLancPadrao = nullptr;
+  if (prComponent == FDAOTerceiro) FDAOTerceiro = nullptr;
+  if (prComponent == FDAOMovPar) FDAOMovPar = nullptr;
+  if (prComponent == FDAOAcoesTroca) FDAOAcoesTroca = nullptr;
+  if (prComponent == FParGerDado) FParGerDado = nullptr;
+  if (prComponent == FDAOEmpresaSQL) FDAOEmpresaSQL = nullptr;
 }
 
+bool TImportacaoLancamentoPadrao::Dado(const std::string& v) { return Trim(v) != "#"; }
+
+int TImportacaoLancamentoPadrao::InteiroVariant(const Variant& v) {
+  if (v.IsNull()) return -1;
+  return StrToIntDef(Trim(v.AsString()), -1);
+}
+
+int TImportacaoLancamentoPadrao::ReferenciaData(TDateTime prData) {
+  return prData.Value > 0 ? uImpLancPadrao_::Ref(prData) : GetRefMicro();
+}
+
+void TImportacaoLancamentoPadrao::SetDAOLancamento(TDAOFactory* prDAO) {
+  if (FDAOLancPadrao) FDAOLancPadrao->RemoveFreeNotification(this);
+  FDAOLancPadrao = prDAO;
+  if (prDAO) prDAO->FreeNotification(this);
+  if (prDAO && FDAOAcoesTroca) FDAOAcoesTroca->SetObjListaDaoConsulta(prDAO->GetObjListaDaoConsulta());
+}
+
+TLancamentoPadraoMGR* TImportacaoLancamentoPadrao::GetDAOLancamento() const {
+  return dynamic_cast<TLancamentoPadraoMGR*>(FDAOLancPadrao);
+}
+
+void TImportacaoLancamentoPadrao::SetDAOTerceiro(TDAOFactory* prDAO) {
+  if (FDAOTerceiro) FDAOTerceiro->RemoveFreeNotification(this);
+  FDAOTerceiro = prDAO;
+  if (prDAO) prDAO->FreeNotification(this);
+  if (TLancamentoPadraoMGR* l = GetDAOLancamento(); l && prDAO && !l->GetDAOTerceiros()) l->SetDAOTerceiros(prDAO);
+}
+
+void TImportacaoLancamentoPadrao::SetDAOAcoesTroca(TOKA_BASE_TPLANOACOESTROCAMGR* prDAO) {
+  FDAOAcoesTroca = prDAO;
+  FPlanoAcoesProprio = false;
+  if (prDAO) prDAO->FreeNotification(this);
+}
+
+void TImportacaoLancamentoPadrao::SetFDAOEmpresaSQL(std::unique_ptr<TEmpresasMGR> prDAO) {
+  // The writer's own company manager is freed; the one handed over becomes the writer's.
+  delete FDAOEmpresaSQL;
+  FDAOEmpresaSQL = prDAO.release();
+  if (FDAOEmpresaSQL) {
+    if (FDAOEmpresaSQL->Owner()) FDAOEmpresaSQL->Owner()->RemoveComponent(FDAOEmpresaSQL);
+    InsertComponent(FDAOEmpresaSQL);
+  }
+}
+
+void TImportacaoLancamentoPadrao::SetCNPJTerLay(const std::string& v) {
+  FCNPJTerLay = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(v);
+  if (Trim(v).empty()) FCNPJTerLay = std::string();
+}
+
+void TImportacaoLancamentoPadrao::SetDescNatOp(const std::string& v) { FDescNatOp = AnsiUpperCase(v); }
+
 void TImportacaoLancamentoPadrao::InicializaVariaveis() {
+  FCodTer = 0;
+  FCodCid = -1;
+  FNomeTer.clear();
+  FCNPJTer.clear();
+  FUFTer.clear();
+  FCodPaisTer = 0;
   FCodEmpLay = -1;
+  FNumDocIniLay = Variant(-1);
+  FNumDocFimLay = Variant(-1);
+  FDataEmissaoLay = TDateTime(-1.0);
+  FEspecieLay = "#";
+  FSerieLay = "#";
   FCodTerLay = -1;
+  FCNPJTerLay = "#";
+  FIETERLay = "#";
+  FUFTerLay = "#";
   FAltCodTerLay = -1;
-  FCNPJLay = "#";
-  FNomeTerLay = "#";
+  FRefLanLay = -1;
+  FDataCancLay = TDateTime(-1.0);
+  FChaveNFeLay = "#";
+  FCondPgtoLay = -1;
+  FValorNotaLay = FVlrFreteLay = FDescontoNotaLay = Currency(-1);
+  FSubSerieLay = "#";
+  FVLRRETPISLay = FVLRRETCOFINSLay = FVLRRETCSOCIALLay = FVLRRETIRLay = Currency(-1);
+  FCodTipoLay = -1;
+  FCODSTATUSLANLay = -1;
+  FCHAVETALONLAY = -1;
+  FVlrBC = Currency(-1);
+  FIDPulvo = 0;
+  FMANTERTERCEIRO = false;
+  FManterPartTela = false;
+  FVLRISSRETLay = Currency(-1);
+  FCodRecPis = FCodRecCofins = FCodRecCSLL = FCodRecIR = -1;
+  // The participant's nickname and name are kept by the Parts' table; the other-documents writer
+  // relies on them being cleared per record, and a name carried to the next note would be wrong.
   FApelidoTerLay = "#";
-  FSiglaUFTerLay = "#";
-  FCodTerResolvido = -1;
+  FNomeTerLay = "#";
 }
 
 bool TImportacaoLancamentoPadrao::ExisteRegistro() { return false; }
 
-int TImportacaoLancamentoPadrao::ParticipantePorCNPJ(const std::string& prCNPJ) {
-  const std::string wDigitos = uImpLanc_Digitos(prCNPJ);
-  if (wDigitos.empty() || !FDAOLancPadrao) return -1;
-  if (!FParticipantesCarregados) {
-    // The registered participants with a CNPJ or CPF, by its digits (the lowest code of a repeated one).
-    for (auto& l : FDAOLancPadrao->Conexao().ConsultaSQL(
-             "SELECT BDCODTER, BDCGCTER FROM TTERCEIRO WHERE BDCGCTER IS NOT NULL ORDER BY BDCODTER")) {
-      const std::string d = uImpLanc_Digitos(l[1].AsString());
-      if (!d.empty() && !FParticipantesCNPJ.count(d)) FParticipantesCNPJ[d] = static_cast<int>(l[0].AsInt64Def());
-    }
-    FParticipantesCarregados = true;
+bool TImportacaoLancamentoPadrao::LancamentoExistente(bool prEditar) {
+  // Editing needs a row: a caller asking to edit an empty manager gets the existence check.
+  if (prEditar && FDAOLancPadrao->RecordCount() > 0 && !FDAOLancPadrao->Eof()) return true;
+  return ExisteRegistro();
+}
+
+bool TImportacaoLancamentoPadrao::ModoLote() const {
+  return FDAOLancPadrao && FDAOLancPadrao->GetHugeFileForTpIntegracao();
+}
+
+TField* TImportacaoLancamentoPadrao::Campo(const char* prCampo) const {
+  return FDAOLancPadrao ? FDAOLancPadrao->FindField(prCampo) : nullptr;
+}
+
+void TImportacaoLancamentoPadrao::Escreve(const char* prCampo, const Variant& prValor) const {
+  if (TField* f = Campo(prCampo)) f->SetAsVariant(prValor);
+}
+
+std::string TImportacaoLancamentoPadrao::SiglaUFCidade(int prCodCid) {
+  if (prCodCid <= 0 || !FDAOLancPadrao) return std::string();
+  TTextoSQL w("SELECT U.BDSIGLAUF FROM TCIDADE C JOIN TUF U ON (U.BDCODUF = C.BDCODUF) WHERE C.BDCODCID = ");
+  w << prCodCid;
+  const Variant v = FDAOLancPadrao->Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? std::string() : Trim(v.AsString());
+}
+
+std::string TImportacaoLancamentoPadrao::ChaveSpedLancamento() {
+  TLancamentoPadraoMGR* l = GetDAOLancamento();
+  return l ? l->GetChaveSped() : std::string();
+}
+
+bool TImportacaoLancamentoPadrao::GetZeraNota() {
+  TTPARGERMGR* p = FParGerDado ? FParGerDado : FParGer;
+  return p && p->GetZERANFCANCELADA();
+}
+
+void TImportacaoLancamentoPadrao::ControlaSituacaoNF() {
+  FNotaZerada = false;
+  if (!GetZeraNota() || !FDAOLancPadrao) return;
+  TField* f = Campo("BDCODSITNF");
+  if (!f || f->IsNull() || Trim(f->AsString()).empty()) return;
+  if (!TVerificaoNotasCanceladas::IsCancelada(f->AsInteger())) return;
+  FValorNotaLay = FVlrFreteLay = FDescontoNotaLay = Currency();
+  FVLRRETPISLay = FVLRRETCOFINSLay = FVLRRETCSOCIALLay = FVLRRETIRLay = Currency();
+  FVLRISSRETLay = Currency();
+  FNotaZerada = true;
+  // The situation is known only after the header's values were added to the row: a cancelled note
+  // keeps no value of its own (nor of a file met earlier in the run).
+  if (TField* v = Campo("BDVALORNOTA")) v->SetAsCurrency(Currency());
+  if (TField* v = Campo("BDDESCONTONOTA")) v->SetAsCurrency(Currency());
+}
+
+void TImportacaoLancamentoPadrao::SetDAOEmpresaSQL(int prCodEmp) {
+  if (!FDAOEmpresaSQL) FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this, false);
+  if (!FDAOEmpresaSQL->GetCommandText().empty() && FDAOEmpresaSQL->RecordCount() > 0 &&
+      FDAOEmpresaSQL->SearchKey("BDCODEMP", {Variant(prCodEmp)}))
+    return;
+  TTextoSQL w("Select * from SP_CONSULTAEMPRESAS_SIS(");
+  w << GetRefMicro() << "," << prCodEmp;
+  if (FCarregaTodasEmpresas)
+    w << ",NULL)";
+  else
+    w << ",0)";
+  FDAOEmpresaSQL->CommandText(w.Texto());
+  FDAOEmpresaSQL->First();
+}
+
+TOKA_INT_TSPED_PIS_COFINSMGR* TImportacaoLancamentoPadrao::GetDAOIntEmp() {
+  const int wRef = ReferenciaData(FDataEmissaoLay);
+  if (!FDAOIntEmp) FDAOIntEmp = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(this, false);
+  if (FDAOIntEmpCodEmp != FCodEmpLay || FDAOIntEmpRef != wRef) {
+    FDAOIntEmp->GetDadosExportacao(FCodEmpLay, wRef);
+    FDAOIntEmpCodEmp = FCodEmpLay;
+    FDAOIntEmpRef = wRef;
   }
-  auto it = FParticipantesCNPJ.find(wDigitos);
-  return it == FParticipantesCNPJ.end() ? -1 : it->second;
+  return FDAOIntEmp;
+}
+
+int TImportacaoLancamentoPadrao::GetTipoMovimento() const {
+  if (!FDAOMovPar) return 0;
+  if (FDAOMovPar->InheritsFrom("TMovParEntMGR")) return 1;
+  if (FDAOMovPar->InheritsFrom("TMovParSaiMGR")) return 5;
+  if (FDAOMovPar->InheritsFrom("TMovParSerMGR")) return 9;
+  return 0;
 }
 
 const TEmpresaImportacao& TImportacaoLancamentoPadrao::GetDadosEmpresa() {
@@ -109,31 +318,370 @@ const TEmpresaImportacao& TImportacaoLancamentoPadrao::GetDadosEmpresa() {
   return FEmpresa;
 }
 
-void TImportacaoLancamentoPadrao::SetRegistro(bool /*prSegundaPassada*/, bool prEditar) {
+// ---- participants -----------------------------------------------------------------------------------
+
+void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
+  const bool wTemCNPJ = Dado(FCNPJTerLay) && !Trim(FCNPJTerLay).empty();
+  bool wAchou = false;
+  if (FAltCodTerLay == 1 && FDAOTerceiro) {
+    TDAOFactory* t = FDAOTerceiro;
+    TDAOFactory* wRef = nullptr;
+    for (TDAOFactory* a : t->GetAggregates())
+      if (UpperCase(a->GetDataSetName()) == "TBTERCEIRO_REF") wRef = a;
+    bool wAchouRef = false;
+    if (FCodTerLay <= 0 && wTemCNPJ) {
+      wAchou = t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)});
+      if (wRef && wAchou) wAchouRef = wRef->SearchKey("BDCODTER", {Variant(t->FieldByName("BDCODTER").AsInteger())});
+    } else if (FCodTerLay > 0) {
+      wAchou = t->SearchKey("BDCODTER", {Variant(FCodTerLay)});
+      if (wRef) wAchouRef = wRef->SearchKey("BDCODTER", {Variant(FCodTerLay)});
+    }
+    if (wAchou) {
+      FCodTer = t->FieldByName("BDCODTER").AsInteger();
+      FCNPJTer = t->FieldByName("BDCGCTER").AsString();
+      TDAOFactory* wDados = wAchouRef ? wRef : t;
+      FNomeTer = TDAOFactory::CampoTexto(wDados, "BDNOMETER");
+      if (FNomeTer.empty()) FNomeTer = TDAOFactory::CampoTexto(t, "BDNOMETER");
+      FCodPaisTer = TDAOFactory::CampoInteiro(wDados, "BDCODPAIS");
+      const int wCid = TDAOFactory::CampoInteiro(wDados, "BDCODCID");
+      FUFTer = SiglaUFCidade(wCid);
+      if (wCid > 0) FCodCid = wCid;
+    }
+  } else if (FAltCodTerLay == 0) {
+    if (!FDAOTerceiroNaBase) {
+      FDAOTerceiroNaBase = TTERCEIROMGR::CreateMgr(this, false);
+      FDAOTerceiroNaBase->SetCompentencia(ReferenciaData(FDataEmissaoLay));
+    }
+    if (FCodTerLay > 0 || wTemCNPJ) {
+      // The file's document reaches the statement only as a quoted literal.
+      TTextoSQL w("select * from VW_TTERCEIRO where ");
+      if (FCodTerLay > 0) {
+        w << " BDCODTER = " << FCodTerLay;
+      } else {
+        w << " bdCGCTER = ";
+        w.Literal(FCNPJTerLay);
+      }
+      if (w.Texto() != FDAOTerceiroNaBase->GetCommandText()) FDAOTerceiroNaBase->CommandText(w.Texto());
+      TDAOFactory* t = FDAOTerceiroNaBase;
+      if (FCodTerLay > 0)
+        wAchou = t->SearchKey("BDCODTER", {Variant(FCodTerLay)});
+      else
+        wAchou = t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)}) || t->SearchKey("BDAPELIDOTER", {Variant(FCNPJTerLay)});
+      if (wAchou) {
+        FCodTer = t->FieldByName("BDCODTER").AsInteger();
+        FNomeTer = t->FieldByName("BDNOMETER").AsString();
+        FCNPJTer = t->FieldByName("BDCGCTER").AsString();
+        FCodPaisTer = TDAOFactory::CampoInteiro(t, "BDCODPAIS");
+        const int wCid = TDAOFactory::CampoInteiro(t, "BDCODCID");
+        FUFTer = SiglaUFCidade(wCid);
+        if (wCid > 0) FCodCid = wCid;
+      }
+    }
+  }
+  if (FImportarTerceiros) {
+    if (!wAchou) AddTerceiro();
+    FUFTerLay = "#";
+  }
+}
+
+void TImportacaoLancamentoPadrao::AddTerceiro() {
+  // Participants are created only in a registry handed by the importer.
+  TDAOFactory* t = FDAOTerceiro;
+  const std::string wCNPJ = Trim(FCNPJTerLay);
+  if (!t || wCNPJ == "#" || wCNPJ.empty() || FCNPJTerLay == "00.000.000/0000-00") return;
+  if (!t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)})) {
+    const int wCodigo = t->RecordCount() + 1;
+    const std::string wCGC = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(uImpLancPadrao_::Digitos(FCNPJTerLay));
+    const std::string wIE = uImpLancPadrao_::IENovoParticipante(FIETERLay);
+    const TDateTime wHoje = Date();
+    const int wRef = GetRefMicro();
+    auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
+      if (TField* f = d->FindField(c)) f->SetAsVariant(v);
+    };
+    t->Append();
+    t->FieldByName("BDCODTER").SetAsInteger(wCodigo);
+    t->FieldByName("BDCGCTER").SetAsString(wCGC);
+    wEscreve(t, "BDCGCTER_TMP", Variant(wCGC));
+    wEscreve(t, "BDREFEMP", Variant(wRef));
+    wEscreve(t, "BDAPELIDOTER", Variant(std::string("_")));
+    if (!wIE.empty()) wEscreve(t, "BDIETER", Variant(wIE));
+    if (FCodTipoLay >= 0) wEscreve(t, "BDCODTIPO", Variant(FCodTipoLay));
+    wEscreve(t, "BDDATACADTER", Variant(wHoje));
+    if (Dado(FNomeTerLay)) wEscreve(t, "BDNOMETER", Variant(FNomeTerLay));
+    if (FCodBrasil > 0 && !wCGC.empty()) {
+      wEscreve(t, "BDCODPAIS", Variant(FCodBrasil));
+      wEscreve(t, "bdDESCPAISLayout", Variant(FDescPais));
+    }
+    t->Post();
+    for (TDAOFactory* r : t->GetAggregates()) {
+      if (UpperCase(r->GetDataSetName()) != "TBTERCEIRO_REF") continue;
+      r->Append();
+      r->FieldByName("BDCODTER").SetAsInteger(wCodigo);
+      r->FieldByName("BDREFEMP").SetAsInteger(wRef);
+      wEscreve(r, "BDAPELIDOTER", Variant(std::string("_")));
+      if (!wIE.empty()) wEscreve(r, "BDIETER", Variant(wIE));
+      wEscreve(r, "BDDATACADTER", Variant(wHoje));
+      if (Dado(FNomeTerLay)) wEscreve(r, "BDNOMETER", Variant(FNomeTerLay));
+      wEscreve(r, "BDCGCTER", Variant(wCGC));
+      if (FCodBrasil > 0 && !wCGC.empty()) wEscreve(r, "BDCODPAIS", Variant(FCodBrasil));
+      r->Post();
+    }
+    t->SearchKey("BDCODTER", {Variant(wCodigo)});
+  }
+  FCodTer = t->FieldByName("BDCODTER").AsInteger();
+  FCNPJTer = t->FieldByName("BDCGCTER").AsString();
+  if (!FCNPJTerLay.empty() && FCodBrasil > 0) FCodPaisTer = FCodBrasil;
+  FAltCodTerLay = 1;
+}
+
+// ---- the header -------------------------------------------------------------------------------------
+
+void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEditar) {
+  FGravou = false;
   TDAOFactory* d = FDAOLancPadrao;
   if (!d) throw Exception("Programador: o DAO do lançamento não foi definido na classe de importação.");
-  FCodTerResolvido = FCodTerLay > 0 ? FCodTerLay : (FCNPJLay != "#" ? ParticipantePorCNPJ(FCNPJLay) : -1);
-  GetDadosEmpresa();
-  if (prEditar && ExisteRegistro()) {
-    d->Edit();
+  TLancamentoPadraoMGR* l = GetDAOLancamento();
+
+  // 1. Participant.
+  if (ModoLote()) {
+    if (FCodTer <= 0 && FCNPJTer.empty() && Dado(FCNPJTerLay)) FCNPJTer = FCNPJTerLay;
+  } else if (FAltCodTerLay == 1 && !FDAOTerceiro) {
+    MessageDlgKVT("Faltou setar o DAO de Terceiros", mtWarning, {mbOK}, 0);
+    return;
   } else {
-    d->Append();
-    // A provisional key of the import; the server's keys replace it after the review.
-    d->FieldByName("BDCHAVE").SetAsInteger(++FChaveSeq);
+    SetDadosTerceiros();
   }
+
+  // 2.-4. Existence: edit the header, or append one under a provisional key.
+  const bool wExiste = LancamentoExistente(prEditar);
+  if (wExiste) {
+    if (!prSegundaPassada && l) l->SetExisteLancamento(true);
+    d->Edit();
+    FChaveLancamento = d->FieldByName("BDCHAVE").AsInteger();
+    FStateDAOGerado = sdEditDAO;
+  } else {
+    if (!prSegundaPassada && l) l->SetExisteLancamento(false);
+    ++FSeqChave;
+    d->Append();
+    FChaveLancamento = FIDPulvo != 0 ? FIDPulvo : FSeqChave;
+    d->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+    FStateDAOGerado = sdInsertDAO;
+    Escreve("BDCODSTATUSLAN", Variant(2));
+  }
+  FGravou = true;
+
+  // 5. Company.
   if (FCodEmpLay >= 0) d->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-  if (FCodTerResolvido > 0) d->FieldByName("BDCODTER").SetAsInteger(FCodTerResolvido);
-  auto wTexto = [&](const char* prCampo, const std::string& prValor) {
-    if (prValor == "#") return;
-    if (TField* f = d->FindField(prCampo)) f->SetAsString(prValor);
-  };
-  wTexto("BDNOMETER", FNomeTerLay);
-  wTexto("BDAPELIDOTER", FApelidoTerLay);
-  wTexto("BDSIGLAUFTER", FSiglaUFTerLay);
-  wTexto("BDCNPJ", FCNPJLay);
-  wTexto("BDCNPJTER", FCNPJLay);
-  if (FAltCodTerLay >= 0)
-    if (TField* f = d->FindField("BDALTCODTER")) f->SetAsInteger(FAltCodTerLay);
+
+  // 6. The company's exchange plans, loaded once for the run.
+  if (FCodEmpLay > 0 && FCodEmpLay != FCodEmpAnt && !FDAOAcoesTroca) {
+    FDAOAcoesTroca = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false);
+    FPlanoAcoesProprio = true;
+    FDAOAcoesTroca->SetObjListaDaoConsulta(d->GetObjListaDaoConsulta());
+    SetDAOEmpresaSQL(FCodEmpLay);
+    FDAOAcoesTroca->SetDAOAcoesExistentes(FCodEmpLay, GetRefMicro(), 0, nullptr, tltAmbos, 0);
+  }
+
+  // 7. Document numbers, date, species, series (not for other documents).
+  if (!d->InheritsFrom("TOKA_EMP_TMOVDEMAISDOC_F100MGR")) {
+    if (InteiroVariant(FNumDocIniLay) > 0) Escreve("BDNUMDOCINI", FNumDocIniLay);
+    if (InteiroVariant(FNumDocFimLay) > 0) Escreve("BDNUMDOCFIM", FNumDocFimLay);
+    if (TField* fFim = Campo("BDNUMDOCFIM"))
+      if (TField* fIni = Campo("BDNUMDOCINI"))
+        if (StrToIntDef(Trim(fFim->AsString()), 0) == 0 && StrToIntDef(Trim(fIni->AsString()), 0) > 0)
+          fFim->SetAsString(fIni->AsString());
+    if (DataDada(FDataEmissaoLay)) Escreve("BDDATAEMISSAO", Variant(FDataEmissaoLay));
+    if (Dado(FEspecieLay)) Escreve("BDESPECIE", Variant(FEspecieLay));
+    if (Dado(FSerieLay)) {
+      // An existing header with another series keeps its series.
+      TField* fSerie = Campo("BDSERIE");
+      const bool wMesma = fSerie && Trim(fSerie->AsString()) == Trim(FSerieLay);
+      if (!wExiste || wMesma) {
+        Escreve("BDSERIE", Variant(FSerieLay));
+        Escreve("BDSERIEORIGINAL", Variant(FSerieLay));
+      }
+    }
+    Escreve("BDSUBSERIE", Variant(Dado(FSubSerieLay) ? FSubSerieLay : std::string()));
+  }
+
+  // 8. Participant code.
+  if (!FMANTERTERCEIRO && !FManterPartTela && !prSegundaPassada) {
+    if (FCodTer > 0)
+      Escreve("BDCODTER", Variant(FCodTer));
+    else if (TField* f = Campo("BDCODTER"))
+      f->Clear();
+  }
+  // 9. A participant without document: name and nickname.
+  if (FCNPJTerLay.empty()) {
+    if (!FNomeTerLay.empty() && Dado(FNomeTerLay)) Escreve("BDNOMETER", Variant(FNomeTerLay));
+    if (!FApelidoTerLay.empty() && Dado(FApelidoTerLay)) Escreve("BDAPELIDOTER", Variant(FApelidoTerLay));
+  }
+  // 10. Document of the participant.
+  if (FCodTer < 1) {
+    if (Dado(FCNPJTerLay) && !FCNPJTerLay.empty()) Escreve("BDCNPJ", Variant(FCNPJTerLay));
+  } else {
+    Escreve("BDNOMETER", Variant(FNomeTer));
+    Escreve("BDCNPJ", Variant(FCNPJTer));
+  }
+  // 11. Lookup kind and talon.
+  if (FAltCodTerLay >= 0) Escreve("BDALTCODTER", Variant(FAltCodTerLay));
+  if (FCHAVETALONLAY >= 0) Escreve("BDCHAVETALON", Variant(FCHAVETALONLAY));
+  // 12. Participant's state.
+  if (Dado(FUFTerLay)) {
+    Escreve("BDSIGLAUFTER", Variant(FUFTerLay));
+  } else if (!FUFTer.empty()) {
+    if (TField* f = Campo("BDSIGLAUFTER"); f && Trim(f->AsString()).empty()) f->SetAsString(FUFTer);
+  }
+  // 13. Reference, cancellation, access key.
+  if (FRefLanLay > 0) Escreve("BDREFLAN", Variant(FRefLanLay));
+  if (DataDada(FDataCancLay)) Escreve("BDDATACANC", Variant(FDataCancLay));
+  // The key comes masked (59 characters); the column keeps its 44 digits.
+  if (Dado(FChaveNFeLay)) Escreve("BDCHAVENFE", Variant(uImpLancPadrao_::Digitos(FChaveNFeLay)));
+  // 14. Note value: the same note met again adds its value.
+  if (Dado(FValorNotaLay)) {
+    if (TField* f = Campo("BDVALORNOTA")) f->SetAsCurrency(f->AsCurrency() + FValorNotaLay);
+    Escreve("BDSETADOVALORNOTA", Variant(1));
+  }
+  // 15. Freight added to the note value when the company says so (not for SPED imports, 103/104).
+  if (Dado(FVlrFreteLay) && FCodTipoLay != 103 && FCodTipoLay != 104) {
+    SetDAOEmpresaSQL(FCodEmpLay);
+    if (UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDSOMFREVLRCONTAB"))) == "TRUE")
+      if (TField* f = Campo("BDVALORNOTA")) f->SetAsCurrency(f->AsCurrency() + FVlrFreteLay);
+  }
+  // 16. Payment condition.
+  if (!prSegundaPassada) {
+    bool wParcelaAuto = false;
+    if (FDAOEmpresaSQL && FCodEmpLay >= 0) {
+      SetDAOEmpresaSQL(FCodEmpLay);
+      wParcelaAuto = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDLANCAPARCELAAUTO"))) == "TRUE";
+    }
+    Escreve("BDCONDPGTO", Variant(wParcelaAuto ? 1 : (FCondPgtoLay >= 0 ? FCondPgtoLay : 0)));
+  }
+  // 17. Discount.
+  if (FDescontoNotaLay.Raw() > 0) {
+    Escreve("BDDESCONTONOTA", Variant(FDescontoNotaLay));
+    Escreve("BDDESCONTOAJUSTO", Variant(std::string("TRUE")));
+  }
+  // 18. Entry type.
+  if (FCodTipoLay >= 0) {
+    Escreve("BDCODTIPO", Variant(FCodTipoLay));
+    Escreve("BDTIPOLANINCLU", Variant(FCodTipoLay));
+  }
+  // 19. User.
+  Escreve("BDCODUSU", Variant(WP_CODIGOUSUARIO()));
+  Escreve("BDCODUSUINCLU", Variant(WP_CODIGOUSUARIO()));
+  // 20. Company of the previous header; status.
+  FCodEmpAnt = FCodEmpLay;
+  if (FCODSTATUSLANLay >= 0) Escreve("BDCODSTATUSLAN", Variant(FCODSTATUSLANLay));
+  // 21. Participant kept from the screen.
+  if (Campo("BDMANTERPART")) {
+    if (!prSegundaPassada) {
+      if (FCodTerLay > 0) Escreve("BDCODTER", Variant(FCodTerLay));
+      Escreve("BDMANTERPART", Variant(std::string(FManterPartTela ? "TRUE" : "FALSE")));
+    }
+    if (FIsSegregacao && FManterParticipanteSegreg) Escreve("BDMANTERPART", Variant(std::string("TRUE")));
+  }
+  // 22. The participant's state registration.
+  if (!prSegundaPassada && Campo("BDIETER"))
+    Escreve("BDIETER", Variant((!FIETERLay.empty() && Dado(FIETERLay)) ? FIETERLay : std::string("ISENTO")));
+}
+
+// ---- installments -----------------------------------------------------------------------------------
+
+bool TImportacaoLancamentoPadrao::ManterParcela(int prCodEmp, bool prSetParcela) {
+  SetDAOEmpresaSQL(prCodEmp);
+  if (!ClassNameIs("TImportacaoLancamentoServico")) return false;
+  auto b = [&](const char* c) { return UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, c))) == "TRUE"; };
+  if (b("BDLANCAPARCELAAUTO") && !b("BDMANTERPARCELAS")) return false;
+  return (FDAOMovPar && FDAOMovPar->RecordCount() > 0) || prSetParcela;
+}
+
+void TImportacaoLancamentoPadrao::SetDadosParcelamentoAutomatico(
+    int prCodEmp, const TStringListImportacao* prList, TfrStatusProcesso* prStatusProgresso,
+    const std::vector<std::pair<std::string, TDadosParcelamentoNFS>>* prListaValoresParcelamento) {
+  TDAOFactory* d = FDAOLancPadrao;
+  TDAOFactory* wItens = d ? d->GetDaoAgregado("TLancamentoItemServicoMGR") : nullptr;
+  if (!FDAOMovPar || !d) return;
+  const bool wManter = ManterParcela(prCodEmp, false);
+  if (!wManter) FDAOMovPar->EmptyDataSetDao();
+  const std::string wTexto = "Gerando parcelas conforme configuração da empresa, aguarde...";
+  // Bulk mode: the database generates the installments of the whole session in one call.
+  if (ModoLote()) {
+    if (prStatusProgresso) prStatusProgresso->setPrimaryStatusLabel(wTexto);
+    FDAOMovPar->SetSessaoImp(d->GetSessaoImp());
+    FDAOMovPar->GerarParcelasAutomaticasHugeFile(static_cast<TTipoMovimento>(GetTipoMovimento()), prCodEmp, true);
+    return;
+  }
+  if (!prList) return;
+  if (!FDAOPlanoPagamento) FDAOPlanoPagamento = TPlano_PagamentoMGR::CreateMgr(this);
+  if (!FDAOEmpresaSQL) return;
+  if (prStatusProgresso) {
+    prStatusProgresso->setPrimaryStatusLabel(wTexto);
+    prStatusProgresso->setPrimaryMaxProgress(100);
+    prStatusProgresso->setPrimaryStatusProgress(0);
+  }
+  SetDAOEmpresaSQL(prCodEmp);
+  auto b = [&](const char* c) { return UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, c))) == "TRUE"; };
+  const int wPlanoEmpresa = b("BDLANCAPARCELAAUTO") ? TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODIGOPLA") : 0;
+  auto wUltima = std::chrono::steady_clock::now();
+  const int wQtd = prList->Count();
+  for (int i = 0; i < wQtd; ++i) {
+    const TDadosCabecalhoSLImportacao& h = prList->Items(i);
+    const auto wAgora = std::chrono::steady_clock::now();
+    if (prStatusProgresso && wAgora - wUltima > std::chrono::milliseconds(999)) {
+      prStatusProgresso->setPrimaryStatusProgress((i + 1) * 100 / wQtd);
+      prStatusProgresso->ProcessMessages();
+      wUltima = wAgora;
+    }
+    if (!d->SearchKey("BDCODEMP;BDCHAVE", {Variant(h.CODEMP), Variant(h.CHAVE)})) continue;
+    if (wItens) wItens->SearchKey("BDCODEMP;BDCHAVE", {Variant(h.CODEMP), Variant(h.CHAVE)});
+    const bool wTemParcela = FDAOMovPar->SearchKey("BDCODEMP;BDCHAVE", {Variant(h.CODEMP), Variant(h.CHAVE)});
+    int wPlano = 0;
+    if (TDAOFactory::CampoInteiro(d, "BDCODIGOPLAPLANOTROCA") > 0)
+      wPlano = TDAOFactory::CampoInteiro(d, "BDCODIGOPLAPLANOTROCA");
+    else if (wManter)
+      wPlano = wTemParcela ? 0 : wPlanoEmpresa;
+    else
+      wPlano = wPlanoEmpresa;
+    auto wRetencoes = [&] {
+      FDAOMovPar->setRetencoes(h.PIS.ToDouble(), h.COFINS.ToDouble(), h.CSLL.ToDouble(), h.IR.ToDouble(),
+                               h.ISS.ToDouble(), h.INSS.ToDouble(), h.FUNRURAL.ToDouble(),
+                               static_cast<TTipoMovimento>(GetTipoMovimento()));
+    };
+    // The file's installments of this document.
+    bool wDoArquivo = false;
+    if (prListaValoresParcelamento && !prListaValoresParcelamento->empty()) {
+      std::string wChave = h.NUMDOC;
+      if (!h.CNPJ.empty()) wChave += "|" + h.CNPJ;
+      if (!h.NOMETER.empty()) wChave += "|" + h.NOMETER;
+      size_t k = 0;
+      while (k < prListaValoresParcelamento->size() && (*prListaValoresParcelamento)[k].first != wChave) ++k;
+      if (k < prListaValoresParcelamento->size()) {
+        wDoArquivo = true;
+        int wNumero = 1;
+        for (; k < prListaValoresParcelamento->size() && (*prListaValoresParcelamento)[k].first == wChave; ++k) {
+          TDadosParcelamentoNFS wItem = (*prListaValoresParcelamento)[k].second;
+          wItem.CodAtvm = TDAOFactory::CampoInteiro(wItens, "BDCODATVM");
+          wRetencoes();
+          if (!FDAOMovPar->SearchKey("BDCODEMP;BDCHAVE;BDORDEMPAR;BDPARCELAPAR",
+                                     {Variant(h.CODEMP), Variant(h.CHAVE), Variant(wNumero), Variant(wNumero)})) {
+            FDAOMovPar->GeraParcelaImpNFS(wNumero, wPlano, TDAOFactory::CampoInteiro(wItens, "BDCODNAT"),
+                                          TDAOFactory::CampoInteiro(d, "BDCODTER"), TDAOFactory::CampoTexto(d, "BDNOMETER"),
+                                          h, wItem);
+            ++wNumero;
+          }
+        }
+      }
+    }
+    if (wDoArquivo || wPlano <= 0 || TDAOFactory::CampoInteiro(d, "BDCONDPGTO") != 1) continue;
+    if (!FDAOPlanoPagamento->LocalizaPlano(wPlano)) continue;
+    std::unique_ptr<TStringList> wDias = FDAOPlanoPagamento->getIntervaloDias(this, wPlano);
+    wRetencoes();
+    FDAOMovPar->GerarParcelas(Variant(h.CODEMP), Variant(h.CHAVE), Variant(FDAOPlanoPagamento->GetQtdParcelas()),
+                              Variant(FDAOPlanoPagamento->GetNumDias()), Variant(wPlano),
+                              TDAOFactory::CampoMoeda(d, "BDVALORNOTA").ToDouble(), 0, TDateTime(), h.DATA, FDAOEmpresaSQL,
+                              wDias && wDias->Count() > 0 ? wDias.get() : nullptr, h.NUMDOC);
+  }
 }
 
 }  // namespace escrita

@@ -179,6 +179,8 @@ public:
   void SetisNFCe(bool prValor) { FisNFCe = prValor; }
   void SetLancDuplicadoImp(bool prValor) { FLancDuplicadoImp = prValor; }
   void SetExisteLancamento(bool prValor) { FExisteLancamento = prValor; }
+  bool GetExisteLancamento() const { return FExisteLancamento; }
+  bool GetLancDuplicadoImp() const { return FLancDuplicadoImp; }
   void SetPodeAlterarHDWF_EMP_TNFCONT(bool prValor) { FPodeAlterarHDWF_EMP_TNFCONT = prValor; }
   void SetPodeAlterarHDWF_EMP_TNOTASFISCAIS(bool prValor) { FPodeAlterarHDWF_EMP_TNOTASFISCAIS = prValor; }
   void SetPodeAlterarHDW_EMP_RNF(bool prValor) { FPodeAlterarHDW_EMP_RNF = prValor; }
@@ -193,6 +195,7 @@ public:
   void SetOKA_BASE_TACOESINCONSMGR(TOKA_BASE_TACOESINCONSMGR* prValor) override { FOKA_BASE_TACOESINCONSMGR = Liga(prValor); }
   TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR() const { return FOKA_BASE_TACOESINCONSMGR; }
   void SetDAOTerceiros(TDAOFactory* prValor) { FDAOTerceiros = Liga(prValor); }
+  TDAOFactory* GetDAOTerceiros() const { return FDAOTerceiros; }
   void SetDAOItem(TDAOFactory* prValor) { FDAOItem = Liga(prValor); }
   void SetVerificaLancExistente(bool prValor) { FVerificaLancExistente = prValor; }
   void SetZerarValoresNF(bool prValor) { FZerarValoresNF = prValor; }

@@ -29,4 +29,11 @@ bool TTPARGERMGR::GetIRRFOrgaoPublico() {
   return f && f->AsBoolean();
 }
 
+bool TTPARGERMGR::GetZERANFCANCELADA() {
+  if (RecordCount() == 0) return false;
+  First();
+  TField* f = FindField("BDZERANFCANCELADA");
+  return f && f->AsBoolean();
+}
+
 }  // namespace escrita

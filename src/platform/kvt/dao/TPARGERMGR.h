@@ -18,6 +18,8 @@ public:
   TDateTime GetSerRecPorExecucao();
   // Whether income tax withheld by public bodies is assessed on a cash basis (false without a row).
   bool GetIRRFOrgaoPublico();
+  // Whether the values of a cancelled note are zeroed when it is imported (false without a row).
+  bool GetZERANFCANCELADA();
 };
 
 }  // namespace escrita

@@ -1,0 +1,417 @@
+#include "import/uImportacaoLancamentoServico.h"
+
+#include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TTAB6_TIPOSERDBMGR.h"
+#include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/installments/uMovParDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoDataServico.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/PaisMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uImpLancServ_ {
+std::string Digitos(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
+bool Positivo(Currency v) { return v.Raw() > 0; }
+// value × rate / 100, rounded to four decimals.
+Currency Aposentadoria(Currency prBase, Currency prAliq) {
+  const __int128 p = static_cast<__int128>(prBase.Raw()) * prAliq.Raw();  // scale 10^8
+  const __int128 d = 100 * 10000;
+  __int128 q = p / d, r = p % d;
+  if (2 * (r < 0 ? -r : r) >= d) q += (p < 0 ? -1 : 1);
+  return Currency::FromRaw(static_cast<int64_t>(q));
+}
+}  // namespace uImpLancServ_
+
+TImportacaoLancamentoServico::TImportacaoLancamentoServico(TComponent* prOwner) : TImportacaoLancamentoPadrao(prOwner) {
+  InicializaVariaveis();
+  SetCarregaTodasEmpresas(true);
+  FCodBrasil = FPaisSQL->GetCodigoPais("BRASIL");
+}
+
+TImportacaoLancamentoServico::~TImportacaoLancamentoServico() = default;
+
+void TImportacaoLancamentoServico::SetVLRRETISSLay(Currency v) {
+  FVLRRETISSLay = v;
+  FRetDadasNoCiclo = true;
+}
+
+void TImportacaoLancamentoServico::SetVLRINSSLay(Currency v) {
+  FVLRINSSLay = v;
+  FRetDadasNoCiclo = true;
+}
+
+void TImportacaoLancamentoServico::SetModeloLay(const std::string& v) {
+  FModeloLay = UpperCase(Trim(v));
+  if (FModeloLay != "#") FModeloLancamento = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(FModeloLay);
+}
+
+void TImportacaoLancamentoServico::InicializaVariaveis() {
+  TImportacaoLancamentoPadrao::InicializaVariaveis();
+  FCODCIDLay = -1;
+  FTIPLANLay = -1;
+  FDT_EXE_SERVLay = TDateTime(-1.0);
+  FCODTPNFLay = -1;
+  FVALORNOTALay = Currency(-1);
+  FCODSITNFLay = -1;
+  // The withheld ISS and INSS stay for further headers of the same note (see ChaveNota).
+  FRetDadasNoCiclo = false;
+  FVLRMATERIAISLay = FVLRSUBEMPREITEIRAS = Currency(-1);
+  FDESCCIDLay.clear();
+  FModeloLancamento = 0;
+  FChaveNFe55Lay.clear();
+  FVlrBaseINSS = Currency(-1);
+  FNatRendCSRF = -1;
+  FIndicadorObra = -1;
+  FCNO.clear();
+  FTipoServDed.clear();
+  FIndicativoCPRB = -1;
+  FValorInsalub15 = FValorInsalub20 = FValorInsalub25 = FValorAliqAdicional = Currency(-1);
+  FCodRecINSS = -1;
+  FCodAtivMun.clear();
+}
+
+std::string TImportacaoLancamentoServico::ChaveNota() const {
+  return std::to_string(FCodEmpLay) + ";" + Trim(FNumDocIniLay.AsString()) + ";" +
+         FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";" + uImpLancServ_::Digitos(FCNPJTerLay) + ";" +
+         (Dado(FChaveNFeLay) ? FChaveNFeLay : std::string());
+}
+
+std::string TImportacaoLancamentoServico::KeyCNPJ(bool prSerie, bool prEspecie) const {
+  std::string w = std::to_string(FCodEmpLay) + ";" + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";" +
+                  std::to_string(InteiroVariant(FNumDocIniLay)) + ";" + std::to_string(InteiroVariant(FNumDocFimLay)) +
+                  ";" + uImpLancServ_::Digitos(FCNPJTer) + ";" + std::to_string(FCODCIDLay) + ";" +
+                  std::to_string(FCODSITNFLay);
+  if (prSerie) w += ";" + UpperCase(Trim(FSerieLay));
+  if (prEspecie) w += ";" + UpperCase(Trim(FEspecieLay));
+  if (FImportandoMod99) w += ";" + std::to_string(FTIPLANLay);
+  return w;
+}
+
+std::string TImportacaoLancamentoServico::KeyNome() const {
+  return std::to_string(FCodEmpLay) + ";" + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";" +
+         std::to_string(InteiroVariant(FNumDocIniLay)) + ";" + std::to_string(InteiroVariant(FNumDocFimLay)) + ";" +
+         UpperCase(Trim(FSerieLay)) + ";" + UpperCase(Trim(FEspecieLay)) + ";" + AnsiUpperCase(FNomeTer);
+}
+
+bool TImportacaoLancamentoServico::Procura(bool prSerie, bool prEspecie) {
+  std::string wCampos = "BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM";
+  std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
+                                InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay};
+  if (prSerie) {
+    wCampos += ";BDSERIE";
+    wValores.push_back(Dado(FSerieLay) ? Variant(FSerieLay) : Variant());
+  }
+  if (prEspecie) {
+    wCampos += ";BDESPECIE";
+    wValores.push_back(Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant());
+  }
+  wCampos += ";BDCNPJ;BDCODCID";
+  wValores.push_back(FCodTer >= 1 ? Variant(FCNPJTer)
+                                  : (Dado(FCNPJTerLay) && !FCNPJTerLay.empty() ? Variant(FCNPJTerLay) : Variant()));
+  wValores.push_back(Variant(FCODCIDLay < 0 ? 0 : FCODCIDLay));
+  return FDAOLancPadrao->SearchKey(wCampos, wValores);
+}
+
+bool TImportacaoLancamentoServico::ExisteRegistro() {
+  TLancamentoPadraoMGR* l = GetDAOLancamento();
+  if (l) l->SetLancDuplicadoImp(false);
+  bool wRepetido = false;
+  // A foreign participant: by its name.
+  if (FCodPaisTer != 0 && FCodPaisTer != FCodBrasil) {
+    if (!FListNome.count(KeyNome())) return false;
+    return FDAOLancPadrao->SearchKey("BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM;BDSERIE;BDESPECIE;BDNOMETER",
+                                     {Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
+                                      InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay,
+                                      Dado(FSerieLay) ? Variant(FSerieLay) : Variant(),
+                                      Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant(), Variant(FNomeTer)});
+  }
+  bool wAchou = FListCNPJ.count(KeyCNPJ(true, true)) && Procura(true, true);
+  if (FVariasAtividades && !Trim(FCodAtivMun).empty()) {
+    const std::string wChave = KeyCNPJ(true, true) + ";" + Trim(FCodAtivMun);
+    if (FListCodAtivMun.count(wChave))
+      wRepetido = true;
+    else
+      FListCodAtivMun.insert(wChave);
+  }
+  if (!wAchou) {
+    const std::pair<bool, bool> wRelaxados[] = {{false, true}, {true, false}, {false, false}};
+    for (auto [s, e] : wRelaxados) {
+      if (!FListCNPJ.count(KeyCNPJ(s, e))) continue;
+      wAchou = Procura(s, e);
+      wRepetido = wAchou;
+      if (wAchou) break;
+    }
+  }
+  if (l) l->SetLancDuplicadoImp(wRepetido);
+  if (wRepetido && FInconsistencias)
+    FInconsistencias->Add_Atencao("Lançamento documento: " + Trim(FNumDocIniLay.AsString()) +
+                                  ", data de emissão: " + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) +
+                                  " - Registro repetido na importação.");
+  return wAchou;
+}
+
+void TImportacaoLancamentoServico::ControlaSituacaoNF() {
+  TImportacaoLancamentoPadrao::ControlaSituacaoNF();
+  if (TField* f = Campo("BDCODSITNF"); f && Trim(f->AsString()).empty()) f->SetAsInteger(0);
+}
+
+void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEditar) {
+  // The ISS and INSS kept from the previous header belong to its note only.
+  const std::string wNota = ChaveNota();
+  if (!FRetDadasNoCiclo && wNota != FNotaRetencoes) {
+    FVLRRETISSLay = Currency(-1);
+    FVLRINSSLay = Currency(-1);
+  }
+  FNotaRetencoes = wNota;
+
+  TImportacaoLancamentoPadrao::SetRegistro(prSegundaPassada, prEditar);
+  if (!FGravou) return;
+  TDAOFactory* d = FDAOLancPadrao;
+  TLancamentoPadraoMGR* l = GetDAOLancamento();
+  TConexaoBanco& c = d->Conexao();
+
+  // 2. Withholding parameters of the reference of the issue date.
+  const int wRef = ReferenciaData(FDataEmissaoLay);
+  if (wRef != FRefConfRet) {
+    FConfRetencao = wDAOConfRetencao->getConfiguracao(FCodEmpLay, wRef);
+    FRefConfRet = wRef;
+  }
+  // 3. City of the service.
+  if (FCODCIDLay < 0) {
+    Escreve("BDCODCID", Variant(0));
+    if (!FDESCCIDLay.empty()) Escreve("BDNOMECID", Variant(FDESCCIDLay));
+  } else {
+    Escreve("BDCODCID", Variant(FCODCIDLay));
+    TTextoSQL w("SELECT BDNOMCID FROM TCIDADE WHERE BDCODCID = ");
+    w << FCODCIDLay;
+    const Variant v = c.ValorSQL(w.Texto());
+    if (!v.IsNull()) Escreve("BDNOMECID", Variant(v.AsString()));
+  }
+  // 4. Header columns.
+  if (FTIPLANLay >= 0) Escreve("BDTIPLAN", Variant(FTIPLANLay));
+  if (FDT_EXE_SERVLay.Value > -1) Escreve("BDDT_EXE_SERV", Variant(FDT_EXE_SERVLay));
+  if (FCODTPNFLay >= 0) Escreve("BDCODTPNF", Variant(FCODTPNFLay));
+  if (Dado(FVALORNOTALay)) Escreve("BDVALORNOTA", Variant(FVALORNOTALay));
+  if (FCODSITNFLay > 0) Escreve("BDCODSITNF", Variant(FCODSITNFLay));
+  // 5. A cancelled note with the zeroing switch: no value and nothing withheld or deducted.
+  const bool wCancelada = l && l->getNotaCancelada() && FParGerDado && GetZeraNota();
+  if (wCancelada) {
+    Escreve("BDVALORNOTA", Variant(Currency()));
+    Escreve("BDDESCONTONOTA", Variant(Currency()));
+  } else {
+    LancaRetencao();
+    LancaISSLayout6();
+    LancaDeducao();
+    // 9. Whether the company withholds INSS.
+    SetDAOEmpresaSQL(FCodEmpLay);
+    if (TField* f = Campo("BDLANCAINSSEMPOBRA"))
+      f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"))) == "TRUE" ? "TRUE" : "FALSE");
+    // 10. Model and NF-e key of model-55 service documents.
+    if (FModeloLancamento > 0) {
+      if (FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(FModeloLancamento)}))
+        Escreve("BDMODELO", Variant(FModeloLancamento));
+      if (!FChaveNFe55Lay.empty()) Escreve("BDCHAVENFE_MOD55", Variant(uImpLancServ_::Digitos(FChaveNFe55Lay)));
+    }
+  }
+  // 11. Situation.
+  ControlaSituacaoNF();
+  // 12. Reference: the month of the date that governs the entry type.
+  {
+    TTPARGERMGR* p = FParGerDado ? FParGerDado : FParGer;
+    const TDateTime wEmissao = TDAOFactory::CampoData(d, "BDDATAEMISSAO");
+    const TDateTime wExecucao = TDAOFactory::CampoData(d, "BDDT_EXE_SERV");
+    const TDateTime wData =
+        TVerificaoDataServico::GetData(TDAOFactory::CampoInteiro(d, "BDTIPLAN"), wEmissao, wExecucao,
+                                       p ? p->GetSerRecPorExecucao() : TDateTime());
+    if (wData.Value > 0) {
+      int a = 0, m = 0, dd = 0;
+      DecodeDate(wData, a, m, dd);
+      Escreve("BDREFLAN", Variant(a * 100 + m));
+    }
+  }
+  // 13. Post and the run keys.
+  d->Post();
+  FListNome.insert(KeyNome());
+  FListCNPJ.insert(KeyCNPJ(true, true));
+  FListCNPJ.insert(KeyCNPJ(false, true));
+  FListCNPJ.insert(KeyCNPJ(true, false));
+  FListCNPJ.insert(KeyCNPJ(false, false));
+}
+
+void TImportacaoLancamentoServico::LancaRetencao() {
+  TDAOFactory* h = FDAOLancPadrao;
+  TComponent* wDono = Owner() ? Owner() : this;
+  TDAOFactory* r = h->GetDaoAgregado("TRetencaoServicoMGR");
+  if (!r) {
+    r = TRetencaoServicoMGR::CreateMgr(wDono, false, true);
+    r->SetName("spRetencao");
+    h->AddAggregateDAO(r);
+  }
+  using uImpLancServ_::Positivo;
+  const bool wExiste = r->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)});
+  auto zero = [&](const char* c) { return !wExiste || r->FieldByName(c).AsCurrency() == Currency(); };
+  bool wGrava;
+  if (!FSomaRetencoes && wExiste)
+    wGrava = (Positivo(FVLRRETPISLay) && zero("BDVLRPIS")) || (Positivo(FVLRRETCOFINSLay) && zero("BDVLRCOFINS")) ||
+             (Positivo(FVLRRETCSOCIALLay) && zero("BDVLRCSOCIAL")) || (Positivo(FVLRRETISSLay) && zero("BDISSRET")) ||
+             (Positivo(FVLRRETIRLay) && zero("BDVLRIR"));
+  else
+    wGrava = Positivo(FVLRRETPISLay) || Positivo(FVLRRETCOFINSLay) || Positivo(FVLRRETCSOCIALLay) ||
+             Positivo(FVLRRETISSLay) || Positivo(FVLRRETIRLay);
+  if (!wGrava) return;
+  if (wExiste)
+    r->Edit();
+  else
+    r->Append();
+  r->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+  r->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+  TOKA_INT_TSPED_PIS_COFINSMGR* wConf = GetDAOIntEmp();
+  const int wIncTrib = wConf && wConf->RecordCount() > 0 ? TDAOFactory::CampoInteiro(wConf, "BDINCTRIB") : 0;
+  if (TField* f = r->FindField("BDTIPONATREC")) f->SetAsInteger(wIncTrib == 1 ? 1 : 0);
+  const TObjConfIntRetencao* p = FConfRetencao.get();
+  const bool wSoma = FSomaRetencoes && wExiste;
+  auto wValor = [&](const char* prCampo, Currency prValor) {
+    r->FieldByName(prCampo).SetAsCurrency(prValor + (wSoma ? r->FieldByName(prCampo).AsCurrency() : Currency()));
+  };
+  struct TCSRF {
+    Currency Valor;
+    const char* Campo;
+    const char* CampoCodigo;
+    const char* CampoNatureza;
+    int CodigoParam, CodigoImportador, Natureza;
+  };
+  const TCSRF wCSRF[] = {
+      {FVLRRETPISLay, "BDVLRPIS", "BDCODRECPIS", "BDNATRENDPIS", p ? p->CodRecPIS : 0, FCodRecPis, p ? p->CodNatPIS : 0},
+      {FVLRRETCOFINSLay, "BDVLRCOFINS", "BDCODRECCOFINS", "BDNATRENDCOFINS", p ? p->CodRecCofins : 0, FCodRecCofins,
+       p ? p->CodNatCOFINS : 0},
+      {FVLRRETCSOCIALLay, "BDVLRCSOCIAL", "BDCODRECCSOCIAL", "BDNATRENDCSLL", p ? p->CodRecCSLL : 0, FCodRecCSLL,
+       p ? p->CodNatCSLL : 0}};
+  for (const TCSRF& i : wCSRF) {
+    if (!Positivo(i.Valor)) continue;
+    if (wSoma || zero(i.Campo) || i.CodigoImportador > 0) {
+      wValor(i.Campo, i.Valor);
+      const int wCodigo = i.CodigoParam > 0 ? i.CodigoParam : i.CodigoImportador;
+      if (wCodigo > 0) r->FieldByName(i.CampoCodigo).SetAsInteger(wCodigo);
+      if (i.Natureza > 0) r->FieldByName(i.CampoNatureza).SetAsInteger(i.Natureza);
+    }
+    if (FNatRendCSRF > 0) r->FieldByName(i.CampoNatureza).SetAsInteger(FNatRendCSRF);
+  }
+  if (FCodLayout != 6 && Positivo(FVLRRETISSLay) && (wSoma || zero("BDISSRET"))) wValor("BDISSRET", FVLRRETISSLay);
+  if (Positivo(FVLRRETIRLay) && (wSoma || zero("BDVLRIR"))) {
+    wValor("BDVLRIR", FVLRRETIRLay);
+    if (p && p->CodNatIRRF > 0) r->FieldByName("BDNATRENDIRRF").SetAsInteger(p->CodNatIRRF);
+  }
+  if (p && p->CodIND_Nat_Ret > 0)
+    if (TField* f = r->FindField("BDCODIND_NAT_RET")) f->SetAsInteger(p->CodIND_Nat_Ret);
+  r->Post();
+}
+
+void TImportacaoLancamentoServico::LancaISSLayout6() {
+  if (!uImpLancServ_::Positivo(FVLRRETISSLay) || FCodLayout != 6) return;
+  TDAOFactory* r = FDAOLancPadrao->GetDaoAgregado("TRetencaoServicoMGR");
+  if (!r) return;
+  const std::string wChaveNFse = Dado(FChaveNFeLay) ? FChaveNFeLay : std::string();
+  if (r->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)})) {
+    r->Edit();
+  } else {
+    r->Append();
+    r->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+    r->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+  }
+  // The ISS of the headers of one NFS-e key adds up; a new key starts from the file's value.
+  if (wSetouItem && wChaveNFse != FChaveNFseAnt)
+    r->FieldByName("BDISSRET").SetAsCurrency(FVLRRETISSLay);
+  else
+    r->FieldByName("BDISSRET").SetAsCurrency(r->FieldByName("BDISSRET").AsCurrency() + FVLRRETISSLay);
+  r->Post();
+  FChaveNFseAnt = wChaveNFse;
+  wSetouItem = true;
+}
+
+void TImportacaoLancamentoServico::LancaDeducao() {
+  TDAOFactory* h = FDAOLancPadrao;
+  TComponent* wDono = Owner() ? Owner() : this;
+  auto* wDed = dynamic_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(h->GetDaoAgregado("TOKA_EMP_TMOVSERDEDMGR"));
+  if (!wDed) {
+    wDed = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(wDono, false, true);
+    h->AddAggregateDAO(wDed);
+  }
+  if (!FDeducoes) {
+    FDeducoes = TOKA_BASE_TTAB6_TIPOSERMGR::CreateMgr(this, false);
+    FDeducoes->GetConsulta();
+  }
+  SetDAOEmpresaSQL(FCodEmpLay);
+  using uImpLancServ_::Positivo;
+  const bool wRetemINSS = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"))) == "TRUE";
+  if (!wRetemINSS || !(Positivo(FVLRINSSLay) || Positivo(FVLRMATERIAISLay) || Positivo(FVLRSUBEMPREITEIRAS))) return;
+  TDAOFactory& d = *wDed;
+  const bool wExiste = d.SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)});
+  if (wExiste)
+    d.Edit();
+  else
+    d.Append();
+  d.FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+  d.FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+  const TObjConfIntRetencao* p = FConfRetencao.get();
+  if (p && p->CodRecINSS > 0 && Positivo(FVLRINSSLay)) d.FieldByName("BDCODRECINSS").SetAsInteger(p->CodRecINSS);
+  const bool wSoma = FSomaRetencoes && wExiste;
+  auto wValor = [&](const char* prCampo, Currency prValor) {
+    if (!Dado(prValor)) return;
+    d.FieldByName(prCampo).SetAsCurrency(prValor + (wSoma ? d.FieldByName(prCampo).AsCurrency() : Currency()));
+  };
+  wValor("BDRETINSS", FVLRINSSLay);
+  wValor("BDVLRBASEINSS", FVlrBaseINSS);
+  wValor("BDVLRMATERIAIS", FVLRMATERIAISLay);
+  wValor("BDVLRSUBEMPREITEIRAS", FVLRSUBEMPREITEIRAS);
+  if (FTIPSERLay >= 0 && FDeducoes->SearchKey("BDCODTIPOSEREXP", {Variant(std::to_string(FTIPSERLay))})) {
+    d.FieldByName("BDORDEMTAB6_TPSER").SetAsInteger(FDeducoes->FieldByName("BDORDEMTAB6_TPSER").AsInteger());
+    if (TField* f = d.FindField("BDCODTIPOSEREXP")) f->SetAsString(std::to_string(FTIPSERLay));
+  }
+  if (FIndicadorObra >= 0) d.FieldByName("BDINDICADOROBRA").SetAsInteger(FIndicadorObra);
+  if (FCodRecINSS >= 0) d.FieldByName("BDCODRECINSS").SetAsInteger(FCodRecINSS);
+  if (!FCNO.empty()) d.FieldByName("BDCNO").SetAsString(FCNO);
+  if (!Trim(FTipoServDed).empty() && FDeducoes->SearchKey("BDCODTIPOSEREXP", {Variant(Trim(FTipoServDed))}))
+    d.FieldByName("BDORDEMTAB6_TPSER").SetAsInteger(FDeducoes->FieldByName("BDORDEMTAB6_TPSER").AsInteger());
+  if (FIndicativoCPRB >= 0) d.FieldByName("BDINCIDCPRB").SetAsInteger(FIndicativoCPRB);
+  // Special retirement of 15, 20 and 25 years: the base, the additional rate and its amount.
+  const std::pair<const char*, Currency> wAnos[] = {{"15", FValorInsalub15}, {"20", FValorInsalub20}, {"25", FValorInsalub25}};
+  for (const auto& [a, wBase] : wAnos) {
+    if (!Positivo(wBase)) continue;
+    const std::string n(a);
+    d.FieldByName("BDVLRREC" + n).SetAsCurrency(wBase);
+    const Currency wAliq = Dado(FValorAliqAdicional) ? FValorAliqAdicional : Currency();
+    d.FieldByName("BDVLRAPOS" + n).SetAsCurrency(uImpLancServ_::Aposentadoria(wBase, wAliq));
+    d.FieldByName("BDALIQ" + n).SetAsCurrency(wAliq);
+  }
+  d.Post();
+}
+
+void TImportacaoLancamentoServico::SetRegistroParcelamento(int prCodEmp, int prChave, const std::string& prDuplicata) {
+  if (!FDAOMovPar || !ManterParcela(prCodEmp, true)) return;
+  TDAOFactory& m = *FDAOMovPar;
+  m.Append();
+  m.FieldByName("BDCODEMP").SetAsInteger(prCodEmp);
+  m.FieldByName("BDCHAVE").SetAsInteger(prChave);
+  if (TField* f = m.FindField("BDDUPLICATAPAR")) f->SetAsString(prDuplicata);
+  m.FieldByName("BDORDEMPAR").SetAsInteger(FNumeroParcela);
+  if (TField* f = m.FindField("BDPARCELAPAR")) f->SetAsInteger(FNumeroParcela);
+  m.FieldByName("BDVALORPAR").SetAsCurrency(FValorParcela);
+  if (TField* f = m.FindField("BDVALORBRUTO")) f->SetAsCurrency(FValorParcela);
+  m.FieldByName("BDDATAVENCTOPAR").SetAsDateTime(FDataVencimento);
+  m.Post();
+}
+
+}  // namespace escrita

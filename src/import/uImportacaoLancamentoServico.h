@@ -1,0 +1,131 @@
+#pragma once
+// Writer of imported service-entry headers (NFS-e files of every layout, NF-e with services, SPED
+// service records): the city of the service, entry type, execution date, document type, note value
+// and situation; a duplicate check that tolerates a missing series or species and reports repeated
+// notes; the federal and municipal withholdings (optionally summed over the headers of one entry);
+// the INSS deduction row of construction and special-retirement data; the model and NF-e key of
+// model-55 service documents; the reference of the date that governs the entry type; and the
+// installments read from the file.
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "import/uImportacaoLancamentoPadrao.h"
+
+namespace escrita {
+
+struct TObjConfIntRetencao;
+class TOKA_BASE_TTAB6_TIPOSERMGR;
+
+class TImportacaoLancamentoServico : public TImportacaoLancamentoPadrao {
+  KVT_CLASS(TImportacaoLancamentoServico, TImportacaoLancamentoPadrao)
+
+public:
+  explicit TImportacaoLancamentoServico(TComponent* prOwner);
+  ~TImportacaoLancamentoServico() override;
+
+  void ControlaSituacaoNF() override;
+  bool ExisteRegistro() override;
+  void InicializaVariaveis() override;
+  void SetRegistro(bool prSegundaPassada, bool prEditar) override;
+  // Appends the file's installment of the entry when installments are kept.
+  void SetRegistroParcelamento(int prCodEmp, int prChave, const std::string& prDuplicata);
+
+  void SetCODCIDLay(int v) { FCODCIDLay = v; }
+  void SetDESCCIDLay(const std::string& v) { FDESCCIDLay = v; }
+  void SetTIPLANLay(int v) { FTIPLANLay = v; }
+  void SetDT_EXE_SERVLay(TDateTime v) { FDT_EXE_SERVLay = v; }
+  void SetCODTPNFLay(int v) { FCODTPNFLay = v; }
+  void SetVALORNOTALay(Currency v) { FVALORNOTALay = v; }
+  void SetCODSITNFLay(int v) { FCODSITNFLay = v; }
+  void SetVLRRETISSLay(Currency v);
+  void SetVLRINSSLay(Currency v);
+  void SetVLRMATERIAISLay(Currency v) { FVLRMATERIAISLay = v; }
+  void SetVLRSUBEMPREITEIRAS(Currency v) { FVLRSUBEMPREITEIRAS = v; }
+  void SetVlrBaseINSS(Currency v) { FVlrBaseINSS = v; }
+  void SetModeloLay(const std::string& v);
+  void SetModeloLancamento(int v) { FModeloLancamento = v; }
+  void SetChaveNFe55Lay(const std::string& v) { FChaveNFe55Lay = v; }
+  void SetTIPSERLay(int v) { FTIPSERLay = v; }
+  void SetTipoServDed(const std::string& v) { FTipoServDed = v; }
+  void SetIndicadorObra(int v) { FIndicadorObra = v; }
+  void SetCNO(const std::string& v) { FCNO = v; }
+  void SetIndicativoCPRB(int v) { FIndicativoCPRB = v; }
+  void SetCodRecINSS(int v) { FCodRecINSS = v; }
+  void SetValorInsalub15(Currency v) { FValorInsalub15 = v; }
+  void SetValorInsalub20(Currency v) { FValorInsalub20 = v; }
+  void SetValorInsalub25(Currency v) { FValorInsalub25 = v; }
+  void SetValorAliqAdicional(Currency v) { FValorAliqAdicional = v; }
+  void SetNatRendCSRF(int v) { FNatRendCSRF = v; }
+  void SetCodLayout(int v) { FCodLayout = v; }
+  void SetImportandoMod99(bool v) { FImportandoMod99 = v; }
+  void SetSomaRetencoes(bool v) { FSomaRetencoes = v; }
+  void SetVariasAtividades(bool v) { FVariasAtividades = v; }
+  void SetCodAtivMun(const std::string& v) { FCodAtivMun = v; }
+  void SetNumeroParcela(int v) { FNumeroParcela = v; }
+  void SetValorParcela(Currency v) { FValorParcela = v; }
+  void SetDataVencimento(TDateTime v) { FDataVencimento = v; }
+  // The importer's natures of income: kept, not written (they come from the parameters or from
+  // SetNatRendCSRF).
+  void SetNatrendPIS(int v) { FNatrendPIS = v; }
+  void SetNatrendCOFINS(int v) { FNatrendCOFINS = v; }
+  void SetNatrendCSLL(int v) { FNatrendCSLL = v; }
+  void SetNatrendIRRF(int v) { FNatrendIRRF = v; }
+
+private:
+  std::string KeyCNPJ(bool prSerie, bool prEspecie) const;
+  std::string KeyNome() const;
+  // Positions the entry rows on a header of this note, with or without series and species.
+  bool Procura(bool prSerie, bool prEspecie);
+  void LancaRetencao();
+  void LancaISSLayout6();
+  void LancaDeducao();
+  // The note the kept ISS and INSS belong to: a note that does not give them again takes none.
+  std::string ChaveNota() const;
+
+  int FCODCIDLay = -1;
+  int FTIPLANLay = -1;
+  TDateTime FDT_EXE_SERVLay = TDateTime(-1.0);
+  int FCODTPNFLay = -1;
+  Currency FVALORNOTALay = Currency(-1);
+  int FCODSITNFLay = -1;
+  Currency FVLRRETISSLay = Currency(-1);
+  Currency FVLRINSSLay = Currency(-1);
+  Currency FVLRMATERIAISLay = Currency(-1);
+  Currency FVLRSUBEMPREITEIRAS = Currency(-1);
+  std::set<std::string> FListNome, FListCNPJ, FListCodAtivMun;
+  std::string FDESCCIDLay;
+  std::string FModeloLay = "#";
+  int FModeloLancamento = 0;
+  std::string FChaveNFe55Lay;
+  TOKA_BASE_TTAB6_TIPOSERMGR* FDeducoes = nullptr;
+  int FTIPSERLay = -1;
+  std::unique_ptr<TObjConfIntRetencao> FConfRetencao;
+  int FRefConfRet = -1;
+  int FCodLayout = 0;
+  bool wSetouItem = false;
+  std::string FChaveNFseAnt;
+  int FNumeroParcela = 0;
+  Currency FValorParcela;
+  TDateTime FDataVencimento;
+  Currency FVlrBaseINSS = Currency(-1);
+  bool FImportandoMod99 = false;
+  int FNatRendCSRF = -1;
+  int FIndicadorObra = -1;
+  std::string FCNO;
+  std::string FTipoServDed;
+  int FIndicativoCPRB = -1;
+  Currency FValorInsalub20 = Currency(-1), FValorAliqAdicional = Currency(-1), FValorInsalub25 = Currency(-1),
+           FValorInsalub15 = Currency(-1);
+  int FCodRecINSS = -1;
+  bool FSomaRetencoes = false;
+  bool FVariasAtividades = false;
+  std::string FCodAtivMun;
+  int FNatrendPIS = -1, FNatrendCOFINS = -1, FNatrendCSLL = -1, FNatrendIRRF = -1;
+  // The withheld ISS and INSS given since the last InicializaVariaveis, and the note they belong to.
+  bool FRetDadasNoCiclo = false;
+  std::string FNotaRetencoes;
+};
+
+}  // namespace escrita

@@ -1,0 +1,113 @@
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+
+#include <algorithm>
+
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+void TImportacaoCadTerceiros::InicializaVariaveis() {
+  FRefEmp = 0;
+  FCNPJ.clear();
+  FNome.clear();
+  FApelido.clear();
+  FLogradouro.clear();
+  FEndereco.clear();
+  FNumero.clear();
+  FComplemento.clear();
+  FCEP.clear();
+  FBairro.clear();
+  FDDD.clear();
+  FFone.clear();
+  FDDDFax.clear();
+  FFax.clear();
+  FEmail.clear();
+  FIE.clear();
+  FIM.clear();
+  FDataCadastro = TDateTime();
+  FCodCid = 0;
+  FNomeCidade.clear();
+  FSiglaUF.clear();
+  FCodTipo = -1;
+}
+
+void TImportacaoCadTerceiros::SetCNPJ(const std::string& v) {
+  FCNPJ = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(v);
+}
+
+std::string TImportacaoCadTerceiros::GetIERegistro() const {
+  const std::string w = Trim(FIE);
+  return w.empty() || w == "#" ? std::string("ISENTO") : w;
+}
+
+int TImportacaoCadTerceiros::CidadeDoNome() {
+  if (FCodCid > 0) return FCodCid;
+  if (Trim(FNomeCidade).empty() || !FDAOTerceiro) return 0;
+  // The file's city and state reach the statement only as quoted literals.
+  TTextoSQL w(
+      "SELECT FIRST 1 C.BDCODCID FROM TCIDADE C LEFT JOIN TUF U ON (U.BDCODUF = C.BDCODUF) WHERE "
+      "UPPER(TRIM(C.BDNOMCID)) = ");
+  w.Literal(AnsiUpperCase(Trim(FNomeCidade)));
+  if (!Trim(FSiglaUF).empty()) {
+    w << " AND U.BDSIGLAUF = ";
+    w.Literal(UpperCase(Trim(FSiglaUF)));
+  }
+  w << " ORDER BY C.BDCODCID";
+  const Variant v = FDAOTerceiro->Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+int TImportacaoCadTerceiros::SetRegistro() {
+  TDAOFactory* t = FDAOTerceiro;
+  if (!t || Trim(FCNPJ).empty() || Trim(FCNPJ) == "#") return 0;
+  const std::string wIE = GetIERegistro();
+  // Found by document and registration; an exempt one by the document alone.
+  for (t->First(); !t->Eof(); t->Next()) {
+    if (t->FieldByName("BDCGCTER").AsString() != FCNPJ) continue;
+    const std::string wIETer = Trim(TDAOFactory::CampoTexto(t, "BDIETER"));
+    if (wIE == "ISENTO" || wIETer.empty() || wIETer == wIE) return t->FieldByName("BDCODTER").AsInteger();
+  }
+  // A provisional code of the import: the confirmation gives the participant its own.
+  int wCodigo = 0;
+  for (t->First(); !t->Eof(); t->Next()) wCodigo = std::max(wCodigo, t->FieldByName("BDCODTER").AsInteger());
+  ++wCodigo;
+  const int wCid = CidadeDoNome();
+  auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
+    if (TField* f = d->FindField(c)) f->SetAsVariant(v);
+  };
+  auto wTexto = [&](TDAOFactory* d, const char* c, const std::string& v) {
+    if (!Trim(v).empty()) wEscreve(d, c, Variant(Trim(v)));
+  };
+  t->Append();
+  t->FieldByName("BDCODTER").SetAsInteger(wCodigo);
+  t->FieldByName("BDCGCTER").SetAsString(FCNPJ);
+  wTexto(t, "BDNOMETER", FNome);
+  wTexto(t, "BDAPELIDOTER", FApelido.empty() ? FNome.substr(0, 20) : FApelido);
+  wEscreve(t, "BDIETER", Variant(wIE));
+  wTexto(t, "BDIMTER", FIM);
+  wTexto(t, "BDCEPTER", FCEP);
+  if (wCid > 0) wEscreve(t, "BDCODCID", Variant(wCid));
+  if (FCodTipo >= 0) wEscreve(t, "BDCODTIPO", Variant(FCodTipo));
+  if (FRefEmp > 0) wEscreve(t, "BDREFEMP", Variant(FRefEmp));
+  if (FDataCadastro.Value > 0) wEscreve(t, "BDDATACADTER", Variant(FDataCadastro));
+  t->Post();
+  if (TDAOFactory* r = FDAOTerceiro_Ref) {
+    r->Append();
+    r->FieldByName("BDCODTER").SetAsInteger(wCodigo);
+    r->FieldByName("BDREFEMP").SetAsInteger(FRefEmp);
+    wTexto(r, "BDNOMETER", FNome);
+    wEscreve(r, "BDCGCTER", Variant(FCNPJ));
+    wTexto(r, "BDAPELIDOTER", FApelido.empty() ? FNome.substr(0, 20) : FApelido);
+    wEscreve(r, "BDIETER", Variant(wIE));
+    if (wCid > 0) wEscreve(r, "BDCODCID", Variant(wCid));
+    if (FDataCadastro.Value > 0) wEscreve(r, "BDDATACADTER", Variant(FDataCadastro));
+    r->Post();
+  }
+  t->SearchKey("BDCODTER", {Variant(wCodigo)});
+  return wCodigo;
+}
+
+}  // namespace escrita

@@ -1,0 +1,69 @@
+#pragma once
+// TImportacaoCadTerceiros: the framework's participant-import object. An importer resets it, gives
+// the participant's data one by one and calls SetRegistro, which registers the participant (with
+// its per-reference row) in the participant registry it was handed when the registry holds no
+// participant of that document and registration; the registry stages the rows until the import is
+// confirmed. It owns none of the managers it is handed.
+
+#include <string>
+
+#include "platform/kvt/dao/DAOFactory.h"
+
+namespace escrita {
+
+class TImportacaoCadTerceiros : public TComponent {
+  KVT_CLASS(TImportacaoCadTerceiros, TComponent)
+
+public:
+  explicit TImportacaoCadTerceiros(TComponent* prOwner) : TComponent(prOwner) {}
+
+  // The participant registry, its per-reference manager and the city manager of the registry.
+  TDAOFactory* FDAOTerceiro = nullptr;
+  TDAOFactory* FDAOTerceiro_Ref = nullptr;
+  TDAOFactory* FDAOCidadesExistentes = nullptr;
+
+  void InicializaVariaveis();
+  void SetRefEmp(int v) { FRefEmp = v; }
+  // Stored with the CNPJ/CPF mask.
+  void SetCNPJ(const std::string& v);
+  void SetNome(const std::string& v) { FNome = v; }
+  void SetApelido(const std::string& v) { FApelido = v; }
+  void SetLogradouro(const std::string& v) { FLogradouro = v; }
+  void SetEndereco(const std::string& v) { FEndereco = v; }
+  void SetNumero(const std::string& v) { FNumero = v; }
+  void SetComplemento(const std::string& v) { FComplemento = v; }
+  void SetCEP(const std::string& v) { FCEP = v; }
+  void SetBairro(const std::string& v) { FBairro = v; }
+  void SetDDD(const std::string& v) { FDDD = v; }
+  void SetFone(const std::string& v) { FFone = v; }
+  void SetDDDFax(const std::string& v) { FDDDFax = v; }
+  void SetFax(const std::string& v) { FFax = v; }
+  void SetEmail(const std::string& v) { FEmail = v; }
+  void SetIE(const std::string& v) { FIE = v; }
+  void SetIM(const std::string& v) { FIM = v; }
+  void SetDataCadastro(TDateTime v) { FDataCadastro = v; }
+  void SetCodCid(int v) { FCodCid = v; }
+  void SetNomeCidade(const std::string& v) { FNomeCidade = v; }
+  void SetSiglaUF(const std::string& v) { FSiglaUF = v; }
+  void SetCodTipo(int v) { FCodTipo = v; }
+  // Registers the participant when the registry has none of its document and registration (an
+  // exempt or missing registration matches the document alone); answers its code (0 without a
+  // registry or a document).
+  int SetRegistro();
+
+  const std::string& GetCNPJ() const { return FCNPJ; }
+  // The registration as registered: trimmed, "ISENTO" when none.
+  std::string GetIERegistro() const;
+
+private:
+  int CidadeDoNome();
+
+  int FRefEmp = 0;
+  std::string FCNPJ, FNome, FApelido, FLogradouro, FEndereco, FNumero, FComplemento, FCEP, FBairro, FDDD, FFone,
+      FDDDFax, FFax, FEmail, FIE, FIM, FNomeCidade, FSiglaUF;
+  TDateTime FDataCadastro;
+  int FCodCid = 0;
+  int FCodTipo = -1;
+};
+
+}  // namespace escrita
