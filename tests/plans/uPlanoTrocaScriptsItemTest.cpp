@@ -165,9 +165,6 @@ TEST_F(PlanoTrocaScriptsItem, MercadoriasPelaConfiguracaoDaEmpresa) {
     std::vector<std::string> wPrimeira;
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
-      // With a SPED configuration the SPED rows give the run statements to write, and the entries
-      // of the scenario have apportionment: the user declines, nothing is written.
-      if (c.Sped > 0) FRespostas.AddResposta(mrNo);
       r.Execute(false, true);
       EXPECT_EQ(Erros(), std::vector<std::string>{});
       TOKA_BASE_TPLANOACOESTROCAMGR& m = *r.DAOAcoesTroca();
@@ -228,8 +225,6 @@ TEST_F(PlanoTrocaScriptsItem, CaminhoDaExecucaoEChamadaDiretaIguais) {
   t.ICMS.SetChecked(true);
   TPlanoTrocaLancamentosMGR r(&t.Dono);
   t.Liga(r, tltEntradas);
-  // The SPED rows give the run statements to write; the apportionment question is declined.
-  FRespostas.AddResposta(mrNo);
   r.Execute(false, true);
   EXPECT_EQ(Erros(), std::vector<std::string>{});
   TOKA_BASE_TPLANOACOESTROCAMGR& m = *r.DAOAcoesTroca();
