@@ -178,21 +178,6 @@ bool TDadosScriptSped::FiltraCFOP() const { return GetCFOPFiltro() >= 1 || !GetC
 
 bool TDadosScriptSped::FiltraProduto() const { return FFiltro && FFiltro->FMovPro.PossuiFiltro(); }
 
-std::string TDadosScriptSped::CondicaoParticipante(const std::string& prApelido) const {
-  // The participant kind (by the digits of the CNPJ/CPF) and the row's participant list, as the
-  // matching reads them.
-  if (!FDAOAcoesExistentes) return {};
-  auto& r = *FDAOAcoesExistentes;
-  const int wPlano = r.GetCODPLATROCA(), wChave = r.GetCHAVE();
-  if (InteiroLinhaSped(r, "BDTERPJPF", 0) <= 0 && !VerdadeiroSped(r, "BDFILTRAF11TER") &&
-      !TPlanoTrocaLancamentosMGR::PossuiFiltroPart(wPlano, wChave))
-    return {};
-  TTextoSQL w("((SELECT BDVALID FROM SP_FILTRA_PART_TROCA_PLANO(");
-  w << wPlano << ", " << wChave << ", ";
-  w.Identificador(prApelido) << ".BDCODTER)) = 'TRUE') ";
-  return w.Texto();
-}
-
 void TDadosScriptSped::AddSelecaoInterna(const std::string& prModelo, bool prChave) {
   TStringListSQL& s = *FSLSql;
   const TTabelasSped t = Tabelas();
@@ -203,12 +188,11 @@ void TDadosScriptSped::AddSelecaoInterna(const std::string& prModelo, bool prCha
   s.Add(" select lan.bdcodemp, lan.bdchave from " + t.Cabecalho + " lan ");
   if (Contem(wd, "BDCODNAT"))
     s.Add(" join " + t.Itens + " itens on (itens.bdcodemp = lan.bdcodemp and itens.bdchave = lan.bdchave) ");
-  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetFiltraTerTelaFiltro())
-    s.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lan.bdCODTER) ");
+  if (const std::string j = GetJoinsParticipante("lan"); !j.empty()) s.Add(j);
   s.Add("where lan.bdcodemp = " + InteiroSped(Empresa()) + " ");
   if (prChave) s.Add(GetWhereChaveBetween("lan", "BDCHAVE"));
   s.Add(wd + " ");
-  if (const std::string c = CondicaoParticipante("lan"); !c.empty()) s.Add(" and " + c);
+  if (const std::string c = GetSQLTERFiltroF11(); !c.empty()) s.Add(" and " + c);
   if (FDAOAcoesExistentes) {
     auto& r = *FDAOAcoesExistentes;
     // The run's values of the matched line; without them the row's own, which the line matched.
@@ -264,8 +248,7 @@ void TDadosScriptSped::AddTesteExistencia(const std::string& prModelo, TVariante
     }
     s.Add(j);
   }
-  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetFiltraTerTelaFiltro())
-    s.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  if (const std::string j = GetJoinsParticipante("lanfil"); !j.empty()) s.Add(j);
   std::string w = w0;
   auto wJunta = [&w](const std::string& c) { w += (Trim(w).empty() ? " where " : " and ") + c; };
   if (FDAOAcoesExistentes) {
@@ -275,7 +258,7 @@ void TDadosScriptSped::AddTesteExistencia(const std::string& prModelo, TVariante
       wJunta("upper(lanfil.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()));
     if (!r.GetSERIE().empty())
       wJunta("upper(lanfil.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()));
-    if (const std::string c = CondicaoParticipante("lanfil"); !c.empty()) wJunta(" " + c);
+    if (const std::string c = GetSQLTERFiltroF11(); !c.empty()) wJunta(" " + c);
     if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
       wJunta("lanfil.BDCONSUFINAL = " +
              InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)));
@@ -878,8 +861,7 @@ void TDadosScriptSped::AddExistenciaDocumento(const std::string& prModelo, bool 
   s.Add("select first 1 lanfil.* from ");
   s.Add("(" + GetSQLConsultaFiltrada() + ") lanfil ");
   s.Add("left outer join " + t.Itens + " itens on itens.bdcodemp = lanfil.bdcodemp and itens.bdchave = lanfil.bdchave ");
-  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetFiltraTerTelaFiltro())
-    s.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
+  if (const std::string j = GetJoinsParticipante("lanfil"); !j.empty()) s.Add(j);
   std::string w = FWhereSql.Texto();
   auto wJunta = [&w](const std::string& c) { w += (Trim(w).empty() ? " where " : " and ") + c; };
   Currency wAliq;
@@ -891,7 +873,7 @@ void TDadosScriptSped::AddExistenciaDocumento(const std::string& prModelo, bool 
       wJunta("upper(lanfil.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()));
     if (!r.GetSERIE().empty())
       wJunta("upper(lanfil.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()));
-    if (const std::string c = CondicaoParticipante("lanfil"); !c.empty()) wJunta(" " + c);
+    if (const std::string c = GetSQLTERFiltroF11(); !c.empty()) wJunta(" " + c);
     if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
       wJunta("lanfil.BDCONSUFINAL = " +
              InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)));

@@ -155,7 +155,6 @@ private:
   int Empresa() const;
   bool FiltraCFOP() const;
   bool FiltraProduto() const;
-  std::string CondicaoParticipante(const std::string& prApelido) const;
   std::string TextoWhere() const;
   // "select lan.bdcodemp, lan.bdchave from ( " + the inner selection + ") lan ".
   void AddSelecaoInterna(const std::string& prModelo, bool prChave);

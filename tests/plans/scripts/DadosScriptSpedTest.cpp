@@ -60,7 +60,8 @@ class TLancamentosSped {
 public:
   explicit TLancamentosSped(TComponent& prDono) : FDono(prDono) {}
 
-  void Nota(bool prSaida, int prEmpresa, int prChave, int prModelo, const std::vector<TItemSped>& prItens) {
+  void Nota(bool prSaida, int prEmpresa, int prChave, int prModelo, const std::vector<TItemSped>& prItens,
+            int prParticipante = 0) {
     TLancamentoPadraoMGR* h = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(&FDono, true))
                                       : TLancamentoEntradaMGR::CreateMgr(&FDono, true);
     h->CommandText(prSaida ? "select * from OKA_EMP_TMOVSAI where 1 = 0" : "select * from OKA_EMP_TMOVENT where 1 = 0");
@@ -70,6 +71,7 @@ public:
     h->FN("BDNUMDOCINI").SetAsString(std::to_string(prChave));
     h->FN(prSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
     h->FN("BDMODELO").SetAsInteger(prModelo);
+    if (prParticipante) h->FN("BDCODTER").SetAsInteger(prParticipante);
     h->FN("BDCONDPGTO").SetAsInteger(0);
     h->FN("BDCODSITNF").SetAsInteger(0);
     Currency wTotal;
