@@ -224,6 +224,24 @@ void TDadosScriptSped::AddJuncaoProdutos() {
               "movpro.bdordem) ");
 }
 
+void TDadosScriptSped::JuntaCondicoesLanfil(std::string& w, const std::string& prModelo) const {
+  auto wJunta = [&w](const std::string& c) { w += (Trim(w).empty() ? " where " : " and ") + c; };
+  if (FDAOAcoesExistentes) {
+    auto& r = *FDAOAcoesExistentes;
+    // The run's values of the matched line; without them the row's own, which the line matched.
+    const TParametroFiltroTroca* p = FParametroTroca;
+    if (!r.GetESPECIE().empty())
+      wJunta("upper(lanfil.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()));
+    if (!r.GetSERIE().empty())
+      wJunta("upper(lanfil.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()));
+    if (const std::string c = GetSQLTERFiltroF11(); !c.empty()) wJunta(" " + c);
+    if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
+      wJunta("lanfil.BDCONSUFINAL = " +
+             InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)));
+  }
+  if (!prModelo.empty()) wJunta("lanfil.bdmodelo in (" + prModelo + ")");
+}
+
 void TDadosScriptSped::AddTesteExistencia(const std::string& prModelo, TVarianteExistencia v, bool prItensFora) {
   TStringListSQL& s = *FSLSql;
   const TTabelasSped t = Tabelas();
@@ -250,20 +268,7 @@ void TDadosScriptSped::AddTesteExistencia(const std::string& prModelo, TVariante
   }
   if (const std::string j = GetJoinsParticipante("lanfil"); !j.empty()) s.Add(j);
   std::string w = w0;
-  auto wJunta = [&w](const std::string& c) { w += (Trim(w).empty() ? " where " : " and ") + c; };
-  if (FDAOAcoesExistentes) {
-    auto& r = *FDAOAcoesExistentes;
-    const TParametroFiltroTroca* p = FParametroTroca;
-    if (!r.GetESPECIE().empty())
-      wJunta("upper(lanfil.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()));
-    if (!r.GetSERIE().empty())
-      wJunta("upper(lanfil.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()));
-    if (const std::string c = GetSQLTERFiltroF11(); !c.empty()) wJunta(" " + c);
-    if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
-      wJunta("lanfil.BDCONSUFINAL = " +
-             InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)));
-  }
-  if (!prModelo.empty()) wJunta("lanfil.bdmodelo in (" + prModelo + ")");
+  JuntaCondicoesLanfil(w, prModelo);
   w += Trim(w).empty() ? " where " : " and ";
   s.Add(w);
   if (!FAliqICMSNovaSped.Vazio() && !v.AliqVarAliq) {
@@ -865,19 +870,11 @@ void TDadosScriptSped::AddExistenciaDocumento(const std::string& prModelo, bool 
   std::string w = FWhereSql.Texto();
   auto wJunta = [&w](const std::string& c) { w += (Trim(w).empty() ? " where " : " and ") + c; };
   Currency wAliq;
+  JuntaCondicoesLanfil(w, prModelo);
   if (FDAOAcoesExistentes) {
     auto& r = *FDAOAcoesExistentes;
     const TParametroFiltroTroca* p = FParametroTroca;
     wAliq = r.GetALIQICMSFIL();
-    if (!r.GetESPECIE().empty())
-      wJunta("upper(lanfil.bdespecie) = " + LiteralMaiusculoSped(p ? p->GetsESPECIE() : r.GetESPECIE()));
-    if (!r.GetSERIE().empty())
-      wJunta("upper(lanfil.bdserie) = " + LiteralMaiusculoSped(p ? p->GetsSERIE() : r.GetSERIE()));
-    if (const std::string c = GetSQLTERFiltroF11(); !c.empty()) wJunta(" " + c);
-    if (FTipoLan != tltServicos && InteiroLinhaSped(r, "BDCONSUFINALFIL", -1) >= 0)
-      wJunta("lanfil.BDCONSUFINAL = " +
-             InteiroSped(p ? p->GetiCONSUFINALFIL() : InteiroLinhaSped(r, "BDCONSUFINALFIL", -1)));
-    if (!prModelo.empty()) wJunta("lanfil.bdmodelo in (" + prModelo + ")");
     if (r.GetCONDPGTOFIL() >= 0)
       wJunta(GetWhereCondPgto("lanfil", p ? p->GetiCONDPGTOFIL() : r.GetCONDPGTOFIL(), false));
     if (prItemLanc && p) {
@@ -887,8 +884,6 @@ void TDadosScriptSped::AddExistenciaDocumento(const std::string& prModelo, bool 
         wJunta("itens.bdcodcsticms = " + InteiroSped(p->GetiCODCSTICMSSAIFIL()));
     }
     if (FiltraCFOP()) wJunta(GetSQLCFOPFiltroF11(GetCFOPFiltro(), FDAONatOpe, prItemLanc ? "ITENS" : "itens", false));
-  } else if (!prModelo.empty()) {
-    wJunta("lanfil.bdmodelo in (" + prModelo + ")");
   }
   w += Trim(w).empty() ? " where " : " and ";
   s.Add(w);

@@ -158,6 +158,9 @@ private:
   std::string TextoWhere() const;
   // "select lan.bdcodemp, lan.bdchave from ( " + the inner selection + ") lan ".
   void AddSelecaoInterna(const std::string& prModelo, bool prChave);
+  // Appends to w (" where " or " and " first) the row's species, series, participant, final-consumer
+  // and model conditions over the filtered entries (alias lanfil).
+  void JuntaCondicoesLanfil(std::string& w, const std::string& prModelo) const;
   void AddJuncaoItens(bool prCFOP);
   void AddJuncaoProdutos();
   // prItensFora: an item alias is already joined outside the test.
