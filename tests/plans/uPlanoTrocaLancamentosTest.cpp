@@ -651,6 +651,33 @@ TEST_F(PlanoTrocaPeriodo, AbortoSemComandosEDitoAbortado) {
   EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wAntes);
 }
 
+// The kind of person of the row: the entry's supplier is a legal person (CNPJ of 14 digits), so a
+// row for legal persons takes its entry and a row for natural persons does not.
+TEST_F(PlanoTrocaPeriodo, TipoDePessoaDoParticipante) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  {
+    auto* h = TLancamentoEntradaMGR::CreateMgr(&FDono, true);
+    h->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = 15");
+    h->Edit();
+    h->FN("BDCODTER").SetAsInteger(TCenarioLivros::cParticipante);
+    h->Post();
+  }
+  for (int wTipo : {1, 2}) {
+    SCOPED_TRACE(wTipo);
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA");
+    LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza,
+               [&](auto& m) { m.FieldByName("BDTERPJPF").SetAsInteger(wTipo); });
+    std::vector<int> wLinhas;
+    TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) { wLinhas.push_back(l.ChavePlano); });
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, false);
+    r.Execute(false, true);
+    Dialogos();
+    EXPECT_EQ(wLinhas, (wTipo == 1 ? std::vector<int>{1} : std::vector<int>{}));
+  }
+}
+
 // Row keys are numbered per plan: a run over every plan of the company (no plan on the screen)
 // scripts row 1 of each plan, not only of the first one met.
 TEST_F(PlanoTrocaPeriodo, MesmaChaveEmDoisPlanosDaEmpresa) {

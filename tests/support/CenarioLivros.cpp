@@ -250,6 +250,11 @@ TCenarioLivros::TCenarioLivros(TConexaoBanco& prConexao)
   TTextoSQL t("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (");
   t << cParticipante << ", 'Fornecedor', '11.222.333/0001-81')";
   FConexao.ExecSQL(t.Texto());
+  // The participant screen saves the registry row with its dated row (name and document in force
+  // from a month on), which the entry screens' consultations join.
+  TTextoSQL r("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (");
+  r << cParticipante << ", 202401, 'Fornecedor', '11.222.333/0001-81')";
+  FConexao.ExecSQL(r.Texto());
 }
 
 TCenarioLivros::~TCenarioLivros() {
