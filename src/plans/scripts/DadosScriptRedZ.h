@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/rtl/Currency.h"
+
 #include "plans/scripts/DadosScriptPadrao.h"
 
 namespace escrita {
@@ -68,7 +70,70 @@ public:
 
   void SetCondPgto(int prValor) { FCondPgto = prValor; }
 
+  // prValor in decimal, or " NULL " for 0.
+  static std::string GetIntNull(int prValor);
+
+  // The status rows of a nature change that crosses nature groups (the row's nature filter, or one
+  // nature of its list, begins with another digit than the new nature): one history row per
+  // selected reading, and the reading marked.
+  void SetStatusTrocaCFOP();
+
+  // ---- maintenance of the by-CFOP rows when a row changes the nature or the rate of items
+  // Deletes the by-CFOP rows of the selected readings of the filtered natures and rate (nothing
+  // without a nature filter, a by-CFOP rate, a species or a series). prAliqC490 is not used.
+  void SetScriptDeleteVariasCFOPNaoContabilizadas(const std::string& prAliqC490);
+  // The profile builders record the readings' old rows and insert the new ones.
+  virtual void SetScriptInsertVariasCFOP() {}
+  virtual std::string GetSelectInsertVariasCFOP(const std::string& /*prChave*/, bool /*prFiltroCfop*/,
+                                                bool /*prInsert*/) {
+    return {};
+  }
+  // Each accounting link of a selected reading moves to the highest-numbered other by-CFOP row of
+  // its reading (and rate); it keeps its row when there is none.
+  virtual void SetScriptAlteraOrdemVarCFOPOnline();
+  // The same for the cost-centre rows.
+  void SetScriptAlteraOrdemVarCFOPCentroDeCusto();
+  // Deletes the old rows recorded in the work table (always appended).
+  virtual void SetScriptDeleteVarCFOPRegAntigoContabilizado();
+  // The reading's exempt, ST and not-taxed totals from its ECF items (0 when no item has the code).
+  void SetScriptAtualizaCapaReducaoZ();
+  // The WHERE shared by the two link statements; empty without a nature or rate action.
+  TTextoSQL GetFiltroAlteraOrdemVarCFOPOnline();
+  // The reading's PIS and COFINS totals on its lowest-numbered by-CFOP row among those updated
+  // (0 on the others); with prC425 (profile B) and no C490 generation, the new nature too.
+  void SetScriptRedZPISCOFVarCFOP(bool prC425);
+
 protected:
+  // The company of the row being processed (the builder's company without one).
+  int Empresa() const;
+  // The plan row's ICMS rate filter (0 without a row).
+  Currency AliqFiltro() const;
+  // The plan row's nature for the action (0 without a row or a nature).
+  int CodNatLancacao() const;
+  // The new nature as a number (0 when empty or not a number).
+  int CodNatNumero() const;
+  // " and (alias.BDCHAVE between min and max) " when both keys are above 0.
+  TTextoSQL ChaveEntre(TTextoSQL::TTrecho prApelido) const;
+  // The run's selected readings of the company within the key range, with their machine's series
+  // and species (alias redz outside).
+  TTextoSQL ConsultaFiltrada() const;
+  // The condition on prApelido.bdcodnat (" and "-prefixed): every nature of prCfop's
+  // classification (prCfop alone without one), or with 0 the natures listed on the plan row.
+  TTextoSQL FiltroNatureza(int prCfop, TTextoSQL::TTrecho prApelido) const;
+  // The selected readings (alias redz inside) staged by the run.
+  static TTextoSQL DerivadaLeituras();
+  // The join of the reading's machine when the plan row filters by species or series.
+  TTextoSQL JuncaoMaquina() const;
+  // "exists (...)": the reading redzaux is in the run's filtered selection.
+  TTextoSQL ExisteNaSelecao() const;
+  // " varcfop.bdaliqicms = rate and " by the by-CFOP rate, else the row's rate filter; or empty.
+  TTextoSQL CondicaoAliqVarCFOP() const;
+  // The WHERE of the by-CFOP updates after their SET (key range, rate, payment condition, nature,
+  // selected readings).
+  TTextoSQL WhereUpdateVarCFOP() const;
+  // Appends one statement.
+  void Acrescenta(const TTextoSQL& prSQL);
+
   // An SQL-only builder of the company, owned by prOwner, with its reading status manager.
   template <class T>
   static T* CriaBuilder(TComponent* prOwner, int prCodEmp) {
@@ -130,6 +195,9 @@ public:
 
   TROCA_CAMPO(bool, PossuiCCAuto)  // the company has an automatic cost-centre plan for the period
   bool FAplicouChave = false;      // the nature update was appended for the current row
+
+  // The status rows and the nature update of the selected readings' by-CFOP rows.
+  void SetScriptRedZVarCFOP();
 };
 
 }  // namespace escrita

@@ -1,0 +1,360 @@
+// The Redução Z builders on copies of the template database: readings, their by-CFOP rows and ECF
+// items stored through the Redução Z managers, plan rows stored as the plan screen stores them, and
+// a period run over the company's readings of March 2024 whose by-CFOP route hands the builder the
+// matched row as the plan manager does (its inputs once, then per row the row's values and the
+// builder's statements). Rows are read back after the run wrote its statements.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plans/PlanoTrocaTeste.h"
+#include "plans/scripts/DadosScriptRedZ.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+
+namespace escrita {
+namespace DadosScriptRedZTest {
+
+using teste::TCenarioLivros;
+constexpr int cPlano = 73;
+constexpr int cEmp = TCenarioLivros::cEmpresa;
+constexpr int cOutraEmp = TCenarioLivros::cEmpresaDestino;
+constexpr const char* cFamilia = "teste: reduções Z por CFOP";
+constexpr int c5102 = 5102000, c5405 = 5405000, c6102 = 6102000;
+
+Currency M(const char* s) { return Currency::Parse(s); }
+
+// One by-CFOP row: order, nature, rate, accounting value, payment condition.
+struct TVarCFOP {
+  int Ordem, Natureza;
+  const char *Aliq, *Contabil = "100";
+  int CondPgto = 0;
+};
+
+// One ECF item: ICMS CST, total, PIS, COFINS.
+struct TItemECF {
+  int CST;
+  const char *Total, *PIS = "0", *Cofins = "0";
+};
+
+// Readings, their by-CFOP rows and their ECF documents as the Redução Z screens store them.
+class TLeiturasFix {
+public:
+  explicit TLeiturasFix(TComponent& prDono) : FDono(prDono) {}
+
+  void Leitura(int prEmpresa, int prChave, const std::vector<TVarCFOP>& prLinhas, int prDia = 5) {
+    auto* r = TOKA_EMP_TREDZMGR::CreateMGR(&FDono, true, false, false);
+    r->CommandText("select * from OKA_EMP_TREDZ where 1 = 0");
+    r->Append();
+    r->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    r->FN("BDCHAVE").SetAsInteger(prChave);
+    r->FN("BDORDEMMAQ").SetAsInteger(1);
+    r->FN("BDDATAREDZ").SetAsDateTime(EncodeDate(2024, 3, prDia));
+    r->FN("BDNUMCUPINI").SetAsInteger(100 * prChave);
+    r->FN("BDNUMCUPFIN").SetAsInteger(100 * prChave + 50);
+    r->FN("BDSTICMS").SetAsCurrency(M("99"));
+    r->Post();
+    auto* v = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(&FDono, false, false, tpTable, false);
+    v->CommandText("select * from OKA_EMP_TREDZVARCFOP where 1 = 0");
+    for (const TVarCFOP& l : prLinhas) {
+      v->Append();
+      v->FN("BDCODEMP").SetAsInteger(prEmpresa);
+      v->FN("BDCHAVE").SetAsInteger(prChave);
+      v->FN("BDORDEMVARCFOP").SetAsInteger(l.Ordem);
+      v->FN("BDCODNAT").SetAsInteger(l.Natureza);
+      v->FN("BDALIQICMS").SetAsCurrency(M(l.Aliq));
+      v->FN("BDVLRCONTAB").SetAsCurrency(M(l.Contabil));
+      v->FN("BDCONDPGTO").SetAsInteger(l.CondPgto);
+      v->FN("BDVLRPIS").SetAsCurrency(M("0"));
+      v->FN("BDVLRCOFINS").SetAsCurrency(M("0"));
+      v->Post();
+    }
+  }
+  // One ECF document of the reading with its items.
+  void Documento(int prEmpresa, int prChave, const std::vector<TItemECF>& prItens) {
+    auto* d = TOKA_EMP_TDOCECFMGR::CreateMGR(&FDono, true, false, false, false);
+    d->CommandText("select * from OKA_EMP_TDOCECF where 1 = 0");
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    d->FN("BDCHAVE").SetAsInteger(prChave);
+    d->FN("BDORDEMDOCECF").SetAsInteger(1);
+    d->Post();
+    auto* i = TOKA_EMP_TITEMDOCECFMGR::CreateMGR(&FDono, true, false, false, false);
+    i->CommandText("select * from OKA_EMP_TITEMDOCECF where 1 = 0");
+    int n = 0;
+    for (const TItemECF& x : prItens) {
+      i->Append();
+      i->FN("BDCODEMP").SetAsInteger(prEmpresa);
+      i->FN("BDCHAVE").SetAsInteger(prChave);
+      i->FN("BDORDEMDOCECF").SetAsInteger(1);
+      i->FN("BDORDEMITEM").SetAsInteger(++n);
+      i->FN("BDCODCSTICMS").SetAsInteger(x.CST);
+      i->FN("BDVLRTOTPRO").SetAsCurrency(M(x.Total));
+      i->FN("BDVLRPIS").SetAsCurrency(M(x.PIS));
+      i->FN("BDVLRCOFINS").SetAsCurrency(M(x.Cofins));
+      i->Post();
+    }
+  }
+
+private:
+  TComponent& FDono;
+};
+
+// Every row a query answers, its columns joined by blanks.
+std::vector<std::string> Linhas(const std::string& prSQL) {
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText(prSQL);
+  std::vector<std::string> w;
+  for (q->First(); !q->Eof(); q->Next()) {
+    std::string l;
+    for (int i = 0; i < q->FieldCount(); ++i) l += (i ? " " : "") + (q->Fields(i).IsNull() ? "null" : q->Fields(i).AsString());
+    w.push_back(l);
+  }
+  return w;
+}
+
+// By-CFOP rows as "company.key.order nature rate PIS COFINS" (amounts without trailing zeros).
+std::vector<std::string> LinhasVarCFOP() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMVARCFOP K, BDCODNAT, "
+                "cast(BDALIQICMS as numeric(15,2)) A, cast(BDVLRPIS as numeric(15,2)) P, "
+                "cast(BDVLRCOFINS as numeric(15,2)) C from OKA_EMP_TREDZVARCFOP order by BDCODEMP, BDCHAVE, "
+                "BDORDEMVARCFOP");
+}
+
+// Status history rows as "company.key justification-code", and the readings' status.
+std::vector<std::string> LinhasStatus() {
+  return Linhas("select s.BDCODEMP || '.' || s.BDCHAVE K, s.BDCODJUS, r.BDCODSTATUSLAN from OKA_EMP_TREDZSTATUS s "
+                "join OKA_EMP_TREDZ r on (r.BDCODEMP = s.BDCODEMP and r.BDCHAVE = s.BDCHAVE) "
+                "order by s.BDCODEMP, s.BDCHAVE, s.BDORDEMSTATUS");
+}
+
+// What the test sets on the builder for a plan row besides what the manager hands every row.
+using TAcoes = std::function<void(TDadosScriptRedZVarCFOP&)>;
+// The builder's statements for a matched row, in the order a flow calls them.
+using TPassos = std::function<void(TDadosScriptRedZVarCFOP&, const TLinhaPlanoPeriodo&)>;
+
+class DadosScriptRedZ : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TRespondedorRoteiro FRespostas;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TComponent FDono{nullptr};
+  std::unique_ptr<TLeiturasFix> FLeituras;
+  std::map<int, TAcoes> FAcoes;  // by plan-row key
+  std::vector<bool> FAplicou;    // the builder's applied flag after each matched row
+  std::vector<std::string> FMensagens;
+  size_t FDialogosVistos = 0;
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    FInstala = std::make_unique<TInstalaRespondedor>(FRespostas);
+    FLeituras = std::make_unique<TLeiturasFix>(FDono);
+    auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+    // Natures classified by their CFOP, as the registry keeps them.
+    for (const auto& [n, c] : {std::pair{c5405, "5.405"}, std::pair{c6102, "6.102"}}) {
+      TTextoSQL w("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
+      w << n << ", ";
+      w.Literal(c) << ", 'FALSE')";
+      x(w.Texto());
+    }
+    // The readings of these tests are not posted.
+    x("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+    // Companies without an ICMS SPED configuration: the run takes the by-CFOP route.
+    x("update TEMPRESAS set BDCODCONFICMSSPED = 0");
+  }
+
+  // A Redução Z plan row filtering prNatureza with what prAjuste sets, and what the test sets on
+  // the builder for it.
+  void Linha(int prChave, int prNatureza, const teste::TAjustePlano& prAjuste, TAcoes prAcoes = nullptr) {
+    teste::GravaLinhaPlano(FDono, cPlano, prChave, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      m.SetTIPOLAN(tltRedZ);
+      m.SetCODNAT(prNatureza);
+      if (prAjuste) prAjuste(m);
+    });
+    FAcoes[prChave] = std::move(prAcoes);
+  }
+
+  // Runs the plan over the company's readings; the by-CFOP builder is created on first use, owned
+  // by the plan manager and handed its inputs once; per matched row it is reset, given the row's
+  // key, nature and payment condition as the manager gives them, and prPassos builds its
+  // statements. Answers whether the run wrote.
+  bool Executa(const TPassos& prPassos) {
+    FMensagens.clear();
+    FAplicou.clear();
+    TDadosScriptRedZVarCFOP* wBuilder = nullptr;
+    TStringListSQL wBuffer;
+    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
+      if (l.Rota != rppRedZVarCFOP) return;
+      if (!wBuilder) {
+        wBuilder = TDadosScriptRedZVarCFOP::CreateMgr(l.Plano, l.Linha->FN("BDCODEMP").AsInteger());
+        wBuilder->SetDAOAcoesExistentes(l.Plano->GetDAOAcoesExistentes());
+        wBuilder->SetParametroTroca(l.Parametro);
+        wBuilder->SetDAOSqlLancamentos(l.Linha);
+        wBuilder->SetListaSqlTroca(l.Script);
+        wBuilder->SetSLSql(&wBuffer);
+        wBuilder->SetTipoLan(l.Execucao->TipoTrocaLancTroca);
+        wBuilder->SetChaveMin(l.Execucao->ChaveMin());
+        wBuilder->SetChaveMax(l.Execucao->ChaveMax());
+        wBuilder->SetInconsistencias(l.Execucao->Inconsistencias);
+      }
+      TDadosScriptRedZVarCFOP& b = *wBuilder;
+      b.InicializaVariavies();
+      b.SetChaveTroca(l.ChavePlano);
+      TOKA_BASE_TPLANOACOESTROCA* A = l.Plano->GetDAOAcoesExistentes();
+      b.SetCodNat(A->GetCODNATLANCACAO() > 0 ? std::to_string(A->GetCODNATLANCACAO()) : std::string());
+      b.SetCondPgto(A->FieldByName("BDCONDPGTOACAO").IsNull() ? -1 : A->GetCONDPGTOACAO());
+      if (auto a = FAcoes.find(l.ChavePlano); a != FAcoes.end() && a->second) a->second(b);
+      prPassos(b, l);
+      FAplicou.push_back(b.FAplicouChave);
+    });
+    teste::TTelaPlanoPeriodo t(cPlano);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    const bool wGravou = r.Execute(false, true);
+    TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
+    for (const auto& m : t.Inconsistencias.LinhasExibicao()) FMensagens.push_back(m);
+    for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i) {
+      const std::string& d = FRespostas.Dialogos()[i].FMensagem;
+      if (d != "Processo de aplicação do plano de trocas finalizado!" && d != "Não foram encontradas ações de troca!")
+        FMensagens.push_back(d);
+    }
+    FDialogosVistos = FRespostas.Dialogos().size();
+    return wGravou;
+  }
+  bool ExecutaNatureza() {
+    return Executa([](TDadosScriptRedZVarCFOP& b, const TLinhaPlanoPeriodo&) { b.SetScriptRedZVarCFOP(); });
+  }
+};
+
+// The nature update of the by-CFOP rows: the rows of the filtered nature of every reading of the
+// company take the row's new nature, the other rows and another company's reading keep theirs; a
+// second run finds nothing left of that nature. A row without a new nature is not applied.
+TEST_F(DadosScriptRedZ, NaturezaDasLinhasPorCFOP) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18"}, {2, c5405, "18"}});
+  FLeituras->Leitura(cEmp, 2, {{1, c5102, "12"}}, 20);
+  FLeituras->Leitura(cOutraEmp, 1, {{1, c5102, "18"}});
+  Linha(1, c5102, [](auto& m) { m.SetCODNATLANCACAO(c6102); });
+  const std::vector<std::string> wFinal{
+      "7.1.1 6102000 18 0 0", "7.1.2 5405000 18 0 0", "7.2.1 6102000 12 0 0", "9.1.1 5102000 18 0 0"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(ExecutaNatureza(), wVez == 1);
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    EXPECT_EQ(LinhasVarCFOP(), wFinal);
+    EXPECT_EQ(FAplicou, wVez == 1 ? std::vector<bool>{true} : std::vector<bool>{});
+  }
+}
+
+// A plan row without a new nature appends nothing and is not applied.
+TEST_F(DadosScriptRedZ, SemNovaNaturezaNadaMuda) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18"}});
+  Linha(1, c5102, nullptr);
+  const auto wAntes = LinhasVarCFOP();
+  Executa([](TDadosScriptRedZVarCFOP& b, const TLinhaPlanoPeriodo& l) {
+    const int wAntesDe = l.Script->Count();
+    b.SetScriptRedZVarCFOP();
+    EXPECT_EQ(l.Script->Count(), wAntesDe);
+  });
+  EXPECT_EQ(FAplicou, std::vector<bool>{false});
+  EXPECT_EQ(LinhasVarCFOP(), wAntes);
+  EXPECT_TRUE(LinhasStatus().empty());
+}
+
+// Status rows follow a change of nature group only: the row's nature filter, or a nature of its
+// list, beginning with another digit than the new nature.
+TEST_F(DadosScriptRedZ, StatusSoNaTrocaDeGrupo) {
+  const struct {
+    const char* Nome;
+    int Nova;
+    std::vector<int> Lista;
+    bool Status;
+  } cCasos[] = {
+      {"outro grupo", c6102, {}, true},
+      {"mesmo grupo, sem lista", c5405, {}, false},
+      {"mesmo grupo, lista com outro grupo", c5405, {c5102, c6102}, true},
+  };
+  int wChave = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    ++wChave;
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA");
+    FBanco.Conexao().ExecSQL("delete from OKA_EMP_TREDZSTATUS");
+    FLeituras->Leitura(cEmp, wChave, {{1, c5102, "18"}});
+    FLeituras->Leitura(cOutraEmp, wChave, {{1, c5102, "18"}});
+    Linha(wChave, c5102, [&](auto& m) { m.SetCODNATLANCACAO(c.Nova); });
+    if (!c.Lista.empty()) {
+      auto* n = TOKA_BASE_TPLANOACOESTROCACFOPSMGR::CreateMgr(&FDono, true);
+      n->CommandText("select * from OKA_BASE_TPLANOACOESTROCACFOPS where 1 = 0");
+      for (int wNat : c.Lista) {
+        n->Append();
+        n->SetCODPLATROCA(cPlano);
+        n->SetCHAVE(wChave);
+        n->SetCODNAT(wNat);
+        n->Post();
+      }
+    }
+    EXPECT_TRUE(ExecutaNatureza());
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    const std::string k = "7." + std::to_string(wChave);
+    EXPECT_EQ(LinhasStatus(), c.Status ? std::vector<std::string>{k + " 4 3"} : std::vector<std::string>{});
+    EXPECT_EQ(Linhas("select BDCODNAT from OKA_EMP_TREDZVARCFOP where BDCODEMP = 7 and BDCHAVE = " +
+                     std::to_string(wChave)),
+              std::vector<std::string>{std::to_string(c.Nova)});
+  }
+}
+
+// The run's selection may hold conditions on the by-CFOP rows (payment condition, value): the
+// status statement, which reads the reading table, takes them in its by-CFOP join, so a reading
+// gets its status row only when one of its rows passes them.
+TEST_F(DadosScriptRedZ, StatusComCondicoesDasLinhasPorCFOP) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18", "100", 1}});
+  FLeituras->Leitura(cEmp, 2, {{1, c5102, "18", "100", 0}}, 20);
+  Linha(1, c5102, [](auto& m) { m.SetCODNATLANCACAO(c6102); }, [](TDadosScriptRedZVarCFOP& b) {
+    b.SetWhereSql(TTextoSQL("where redz.bddataredz >= '2024-03-01' and  (varcfop.BDCONDPGTO = 1)  and  "
+                            "(varcfop.BDCODNAT = 5102000) /*FiltItens*/ "));
+  });
+  EXPECT_TRUE(ExecutaNatureza());
+  for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  EXPECT_EQ(LinhasStatus(), std::vector<std::string>{"7.1 4 3"});
+}
+
+// Two plan rows in one run: the second starts without the first's payment condition, effective
+// and monophasic ICMS.
+TEST_F(DadosScriptRedZ, SegundaLinhaNaoHerdaValores) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18"}, {2, c5405, "18"}});
+  Linha(1, c5102, [](auto& m) { m.SetCODNATLANCACAO(c6102); }, [](TDadosScriptRedZVarCFOP& b) {
+    b.SetCondPgto(2);
+    b.SetICMSEfetivo(TTextoSQL("1"));
+    b.SetICMSMonofasico(TTextoSQL("2"));
+  });
+  Linha(2, c5405, [](auto& m) { m.SetCODNATLANCACAO(c6102); });
+  std::vector<std::string> wVistos;
+  Executa([&](TDadosScriptRedZVarCFOP& b, const TLinhaPlanoPeriodo&) {
+    wVistos.push_back(std::to_string(b.FCondPgto) + " " + b.FICMSEfetivo.Texto() + "|" + b.FICMSMonofasico.Texto());
+  });
+  EXPECT_EQ(wVistos, (std::vector<std::string>{"2 1|2", "-1 |"}));
+  EXPECT_EQ(TDadosScriptRedZPadrao::GetIntNull(0), " NULL ");
+  EXPECT_EQ(TDadosScriptRedZPadrao::GetIntNull(5102), "5102");
+}
+
+}  // namespace DadosScriptRedZTest
+}  // namespace escrita
