@@ -192,12 +192,41 @@ TTextoSQL TDadosScriptRedZPadrao::ExisteNaSelecao() const {
            << ") redz where redz.bdcodemp = redzaux.bdcodemp and redz.bdchave  = redzaux.bdchave )";
 }
 
-TTextoSQL TDadosScriptRedZPadrao::CondicaoAliqVarCFOP() const {
+TTextoSQL TDadosScriptRedZPadrao::AliqVarCFOP() const {
   TTextoSQL w;
   if (!Trim(FAliqICMSVARCFOP.Texto()).empty())
-    w << " varcfop.bdaliqicms = " << FAliqICMSVARCFOP << " and ";
+    w << FAliqICMSVARCFOP;
   else if (AliqFiltro() > Currency())
-    w << " varcfop.bdaliqicms = " << AliqFiltro() << " and ";
+    w << AliqFiltro();
+  return w;
+}
+
+TTextoSQL TDadosScriptRedZPadrao::NovaOrdemVarCFOP(TTextoSQL::TTrecho prApelido, TTextoSQL::TTrecho prChave) const {
+  // The row the pointer stands on, while it still exists (a row listed in the work table).
+  TTextoSQL wAtual("(select atual.bdaliqicms from OKA_EMP_TREDZVARCFOP atual where atual.bdcodemp = ");
+  wAtual << prApelido << ".bdcodemp and atual.bdchave = " << prApelido << "." << prChave
+         << " and atual.bdordemvarcfop = " << prApelido << ".bdordemvarcfop)";
+  TTextoSQL w(" set ");
+  w << prApelido << ".bdordemvarcfop = (coalesce((select first 1 varcfop.bdordemvarcfop from OKA_EMP_TREDZVARCFOP "
+                    "varcfop where varcfop.bdcodemp = "
+    << prApelido << ".bdcodemp and varcfop.bdchave = " << prApelido << "." << prChave
+    << " and varcfop.bdordemvarcfop <> " << prApelido << ".bdordemvarcfop "
+    << "and not exists (select 1 from TMP_OKA_EMP_TREDZVARCFOP_TROCA velha where velha.BDCODEMP = varcfop.BDCODEMP "
+       "and velha.BDCHAVE = varcfop.BDCHAVE and velha.BDORDEMVARCFOP = varcfop.BDORDEMVARCFOP) "
+    << "order by (case when varcfop.bdaliqicms = " << wAtual << " then 0 ";
+  if (const TTextoSQL a = AliqVarCFOP(); !a.Vazio()) w << "when varcfop.bdaliqicms = " << a << " then 1 ";
+  w << "else 2 end), varcfop.BDORDEMVARCFOP desc), " << prApelido << ".bdordemvarcfop)) ";
+  return w;
+}
+
+TTextoSQL TDadosScriptRedZPadrao::PonteiroDeLinhaVelha(TTextoSQL::TTrecho prApelido,
+                                                       TTextoSQL::TTrecho prChave) const {
+  TTextoSQL w(" and (not exists (select 1 from OKA_EMP_TREDZVARCFOP atual where atual.bdcodemp = ");
+  w << prApelido << ".bdcodemp and atual.bdchave = " << prApelido << "." << prChave
+    << " and atual.bdordemvarcfop = " << prApelido << ".bdordemvarcfop) "
+    << "or exists (select 1 from TMP_OKA_EMP_TREDZVARCFOP_TROCA velha where velha.BDCODEMP = " << prApelido
+    << ".bdcodemp and velha.BDCHAVE = " << prApelido << "." << prChave << " and velha.BDORDEMVARCFOP = "
+    << prApelido << ".bdordemvarcfop)) ";
   return w;
 }
 
@@ -284,25 +313,18 @@ TTextoSQL TDadosScriptRedZPadrao::GetFiltroAlteraOrdemVarCFOPOnline() {
 
 void TDadosScriptRedZPadrao::SetScriptAlteraOrdemVarCFOPOnline() {
   if (FAliqICMS.Vazio() && FCodNat.empty()) return;
-  TTextoSQL w("update TOL_OKA_EMP_TREDZVARCFOP tol set tol.bdordemvarcfop = (coalesce((select first 1 "
-              "bdordemvarcfop from OKA_EMP_TREDZVARCFOP varcfop where varcfop.bdcodemp = tol.bdcodemp and "
-              "varcfop.bdchave = tol.bdchavecfop and ");
-  w << CondicaoAliqVarCFOP()
-    << "varcfop.bdordemvarcfop <> tol.bdordemvarcfop order by BDORDEMVARCFOP desc), tol.bdordemvarcfop)) "
-    << GetFiltroAlteraOrdemVarCFOPOnline();
+  TTextoSQL w("update TOL_OKA_EMP_TREDZVARCFOP tol ");
+  w << NovaOrdemVarCFOP("tol", "bdchavecfop") << GetFiltroAlteraOrdemVarCFOPOnline()
+    << PonteiroDeLinhaVelha("tol", "bdchavecfop");
   Acrescenta(w);
 }
 
 void TDadosScriptRedZPadrao::SetScriptAlteraOrdemVarCFOPCentroDeCusto() {
   if (FAliqICMS.Vazio() && FCodNat.empty()) return;
-  TTextoSQL w("update OKA_EMP_TMOVCCREDZ cc set cc.bdordemvarcfop = (coalesce((select first 1 bdordemvarcfop "
-              "from OKA_EMP_TREDZVARCFOP varcfop where varcfop.bdcodemp = cc.bdcodemp and varcfop.bdchave = "
-              "cc.bdchave and ");
-  w << CondicaoAliqVarCFOP()
-    << "varcfop.bdordemvarcfop <> cc.bdordemvarcfop order by BDORDEMVARCFOP desc), cc.bdordemvarcfop)) "
-       "where bdcodemp = "
-    << Empresa() << " and  bdchave in (select redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
-    << JuncaoMaquina() << "where " << ExisteNaSelecao() << ")";
+  TTextoSQL w("update OKA_EMP_TMOVCCREDZ cc ");
+  w << NovaOrdemVarCFOP("cc", "bdchave") << "where bdcodemp = " << Empresa()
+    << " and  bdchave in (select redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux " << JuncaoMaquina()
+    << "where " << ExisteNaSelecao() << ")" << PonteiroDeLinhaVelha("cc", "bdchave");
   Acrescenta(w);
 }
 

@@ -88,8 +88,9 @@ public:
                                                 bool /*prInsert*/) {
     return {};
   }
-  // Each accounting link of a selected reading moves to the highest-numbered other by-CFOP row of
-  // its reading (and rate); it keeps its row when there is none.
+  // Each accounting link of a selected reading whose row is gone or listed as old moves to the
+  // highest-numbered new by-CFOP row of its reading, of the rate of its row (else the by-CFOP rate
+  // or the row's rate filter); it keeps its row when there is none.
   virtual void SetScriptAlteraOrdemVarCFOPOnline();
   // The same for the cost-centre rows.
   void SetScriptAlteraOrdemVarCFOPCentroDeCusto();
@@ -126,8 +127,15 @@ protected:
   TTextoSQL JuncaoMaquina() const;
   // "exists (...)": the reading redzaux is in the run's filtered selection.
   TTextoSQL ExisteNaSelecao() const;
-  // " varcfop.bdaliqicms = rate and " by the by-CFOP rate, else the row's rate filter; or empty.
-  TTextoSQL CondicaoAliqVarCFOP() const;
+  // The by-CFOP rate, else the row's rate filter; or empty.
+  TTextoSQL AliqVarCFOP() const;
+  // The SET of a pointer to a by-CFOP row (alias prApelido, reading key prChave): the
+  // highest-numbered other row of its reading that is not an old row (listed in the work table),
+  // of the rate of the row it points to while that row exists, else of the by-CFOP rate or the
+  // row's rate filter, else of any rate; the pointer keeps its row when there is none.
+  TTextoSQL NovaOrdemVarCFOP(TTextoSQL::TTrecho prApelido, TTextoSQL::TTrecho prChave) const;
+  // " and ...": the pointer's row is gone or listed in the work table (only those move).
+  TTextoSQL PonteiroDeLinhaVelha(TTextoSQL::TTrecho prApelido, TTextoSQL::TTrecho prChave) const;
   // The WHERE of the by-CFOP updates after their SET (key range, rate, payment condition, nature,
   // selected readings).
   TTextoSQL WhereUpdateVarCFOP() const;

@@ -356,5 +356,79 @@ TEST_F(DadosScriptRedZ, SegundaLinhaNaoHerdaValores) {
   EXPECT_EQ(TDadosScriptRedZPadrao::GetIntNull(5102), "5102");
 }
 
+// A rebuild of the by-CFOP rows of a reading (the rate filter 18 of nature 5102 changing to 6102):
+// the row of the filter goes, the profile's part records the reading's other rows of those natures
+// and inserts the new rows; every accounting link and cost-centre row of an old row ends on an
+// existing new row of its rate, those of a row kept stay (the links are then made anew by the
+// posting of the changed reading that follows the run), the recorded rows are gone, and the
+// reading's totals come from its ECF items (0 for a code without items). Another company's
+// reading keeps everything; a second run finds no row of the filter left.
+TEST_F(DadosScriptRedZ, ReconstrucaoReligaVinculosECentrosDeCusto) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18"}, {2, c5102, "12"}, {3, c5405, "18"}});
+  FLeituras->Documento(cEmp, 1, {{0, "100"}, {5, "30"}, {5, "20"}});
+  FLeituras->Leitura(cOutraEmp, 1, {{1, c5102, "18"}});
+  auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+  // Accounting links and cost-centre rows as the posting of the readings left them.
+  const struct {
+    int Emp, Lan, Ordem;
+  } cVinculos[] = {{cEmp, 501, 1}, {cEmp, 502, 2}, {cEmp, 503, 3}, {cOutraEmp, 504, 1}};
+  for (const auto& v : cVinculos) {
+    TTextoSQL w("insert into TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP, BDORDEMVARCFOP, BDCODEMP, BDCHAVE) values (1, ");
+    w << v.Ordem << ", " << v.Emp << ", " << v.Lan << ")";
+    x(w.Texto());
+    TTextoSQL c("insert into OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, BDVALOR) "
+                "values (");
+    c << v.Emp << ", 1, " << v.Ordem << ", 1, " << v.Lan << ", 10)";
+    x(c.Texto());
+  }
+  Linha(1, c5102, [](auto& m) {
+    m.SetCODNATLANCACAO(c6102);
+    m.SetALIQICMSFIL(M("18"));
+  });
+  auto wPassos = [](TDadosScriptRedZVarCFOP& b, const TLinhaPlanoPeriodo& l) {
+    b.SetScriptDeleteVariasCFOPNaoContabilizadas("");
+    // What the profile builders append here: the reading's old rows recorded, the new rows from its
+    // items inserted without order.
+    l.Script->Add("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select BDCODEMP, "
+                  "BDCHAVE, BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP where BDCODEMP = 7 and BDCHAVE = 1 and "
+                  "BDCODNAT in (5102000, 6102000)");
+    l.Script->Add("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDCODNAT, BDALIQICMS, BDVLRCONTAB, BDVLRPIS, "
+                  "BDVLRCOFINS) values (7, 1, 6102000, 18, 100, 0, 0)");
+    l.Script->Add("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDCODNAT, BDALIQICMS, BDVLRCONTAB, BDVLRPIS, "
+                  "BDVLRCOFINS) values (7, 1, 5102000, 12, 100, 0, 0)");
+    b.SetScriptAlteraOrdemVarCFOPOnline();
+    b.SetScriptAlteraOrdemVarCFOPCentroDeCusto();
+    b.SetScriptDeleteVarCFOPRegAntigoContabilizado();
+    b.SetScriptAtualizaCapaReducaoZ();
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Executa(wPassos), wVez == 1);
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    EXPECT_EQ(LinhasVarCFOP(), (std::vector<std::string>{"7.1.3 5405000 18 0 0", "7.1.4 6102000 18 0 0",
+                                                         "7.1.5 5102000 12 0 0", "9.1.1 5102000 18 0 0"}));
+    // Link or cost-centre row -> the row it points to, with that row's nature and rate.
+    const std::string wDestino =
+        " left join OKA_EMP_TREDZVARCFOP v on (v.BDCODEMP = p.BDCODEMP and v.BDCHAVE = p.R and v.BDORDEMVARCFOP = "
+        "p.BDORDEMVARCFOP) order by 1";
+    // The changed reading is posted again after the run (its links made anew from its rows); no link
+    // is left on a row that is gone, and the other company's link stays.
+    EXPECT_EQ(Linhas("select p.BDCODEMP || '.' || p.K, p.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDALIQICMS as integer) "
+                     "from (select BDCODEMP, BDCHAVE K, BDCHAVECFOP R, BDORDEMVARCFOP from TOL_OKA_EMP_TREDZVARCFOP) p" +
+                     wDestino + " nulls first"),
+              (std::vector<std::string>{"9.504 1 5102000 18"}));
+    EXPECT_EQ(Linhas("select p.BDCODEMP || '.' || p.K, p.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDALIQICMS as integer) "
+                     "from (select BDCODEMP, BDCODCENTRO K, BDCHAVE R, BDORDEMVARCFOP from OKA_EMP_TMOVCCREDZ) p" +
+                     wDestino),
+              (std::vector<std::string>{"7.501 4 6102000 18", "7.502 5 5102000 12", "7.503 3 5405000 18",
+                                        "9.504 1 5102000 18"}));
+    // The reading's exempt, ST and not-taxed totals from its items; the other company's reading
+    // keeps its own.
+    EXPECT_EQ(Linhas("select BDCODEMP, cast(BDISENTASICMS as numeric(15,2)) I, cast(BDSTICMS as numeric(15,2)) S, "
+                     "cast(BDNAOINCIDICMS as numeric(15,2)) N from OKA_EMP_TREDZ order by 1"),
+              (std::vector<std::string>{"7 50 0 0", "9 null 99 null"}));
+  }
+}
+
 }  // namespace DadosScriptRedZTest
 }  // namespace escrita
