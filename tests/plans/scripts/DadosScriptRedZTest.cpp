@@ -430,5 +430,100 @@ TEST_F(DadosScriptRedZ, ReconstrucaoReligaVinculosECentrosDeCusto) {
   }
 }
 
+// A rate change without a new nature (the reading is not posted again): the accounting links of
+// the row that went and of the recorded row end on the new row of the rebuilt nature; the link of
+// a reading the filter leaves alone and another company's link stay.
+TEST_F(DadosScriptRedZ, MudancaDeAliquotaReligaVinculos) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18"}, {2, c5102, "12"}});
+  FLeituras->Leitura(cEmp, 2, {{1, c5405, "18"}}, 20);
+  FLeituras->Leitura(cOutraEmp, 1, {{1, c5102, "18"}});
+  const struct {
+    int Emp, Leitura, Lan, Ordem;
+  } cVinculos[] = {{cEmp, 1, 501, 1}, {cEmp, 1, 502, 2}, {cEmp, 2, 503, 1}, {cOutraEmp, 1, 504, 1}};
+  for (const auto& v : cVinculos) {
+    TTextoSQL w("insert into TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP, BDORDEMVARCFOP, BDCODEMP, BDCHAVE) values (");
+    w << v.Leitura << ", " << v.Ordem << ", " << v.Emp << ", " << v.Lan << ")";
+    FBanco.Conexao().ExecSQL(w.Texto());
+  }
+  // The rate action of the row, as the manager resolves it; no nature action.
+  Linha(1, c5102, [](auto& m) { m.SetALIQICMSFIL(M("18")); },
+        [](TDadosScriptRedZVarCFOP& b) { b.SetAliqICMS(TTextoSQL("cast(12 as numeric(15,4))")); });
+  auto wPassos = [](TDadosScriptRedZVarCFOP& b, const TLinhaPlanoPeriodo& l) {
+    b.SetScriptDeleteVariasCFOPNaoContabilizadas("");
+    l.Script->Add("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select BDCODEMP, "
+                  "BDCHAVE, BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP where BDCODEMP = 7 and BDCHAVE = 1 and "
+                  "BDCODNAT = 5102000");
+    l.Script->Add("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDCODNAT, BDALIQICMS, BDVLRCONTAB, BDVLRPIS, "
+                  "BDVLRCOFINS) values (7, 1, 5102000, 12, 200, 0, 0)");
+    b.SetScriptAlteraOrdemVarCFOPOnline();
+    b.SetScriptDeleteVarCFOPRegAntigoContabilizado();
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Executa(wPassos), wVez == 1);
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    EXPECT_EQ(LinhasVarCFOP(),
+              (std::vector<std::string>{"7.1.3 5102000 12 0 0", "7.2.1 5405000 18 0 0", "9.1.1 5102000 18 0 0"}));
+    EXPECT_EQ(Linhas("select t.BDCODEMP || '.' || t.BDCHAVE K, t.BDCHAVECFOP || '.' || t.BDORDEMVARCFOP L, "
+                     "v.BDCODNAT from TOL_OKA_EMP_TREDZVARCFOP t left join OKA_EMP_TREDZVARCFOP v on (v.BDCODEMP = "
+                     "t.BDCODEMP and v.BDCHAVE = t.BDCHAVECFOP and v.BDORDEMVARCFOP = t.BDORDEMVARCFOP) order by 1"),
+              (std::vector<std::string>{"7.501 1.3 5102000", "7.502 1.3 5102000", "7.503 2.1 5405000",
+                                        "9.504 1.1 5102000"}));
+  }
+}
+
+// The reading's PIS and COFINS totals (the sum of its ECF items) go on its lowest-numbered row among
+// those the filter lets through, 0 on the others it updates, rows left out keep theirs; the nature
+// is written only for profile B (item totals) of a company that does not generate C490 rows.
+TEST_F(DadosScriptRedZ, PISCOFINSNaPrimeiraLinhaFiltrada) {
+  const struct {
+    const char* Nome;
+    bool C425, GeraC490, PISCofins;
+    std::vector<std::string> Linhas;
+  } cCasos[] = {
+      {"perfil A", false, false, true, {"7.1.1 5405000 18 0 0", "7.1.2 5102000 18 3,5 9", "7.1.3 5102000 12 0 0"}},
+      {"perfil B sem C490", true, false, true,
+       {"7.2.1 5405000 18 0 0", "7.2.2 6102000 18 0 0", "7.2.3 6102000 12 0 0"}},
+      {"perfil B com C490, sem PIS e COFINS", true, true, false,
+       {"7.3.1 5405000 18 0 0", "7.3.2 5102000 18 0 0", "7.3.3 5102000 12 0 0"}},
+  };
+  int wChave = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    ++wChave;
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA");
+    FLeituras->Leitura(cEmp, wChave, {{1, c5405, "18"}, {2, c5102, "18"}, {3, c5102, "12"}});
+    FLeituras->Documento(cEmp, wChave, {{0, "100", "1", "4"}, {0, "50", "2.5", "5"}});
+    FLeituras->Leitura(cOutraEmp, wChave, {{1, c5102, "18"}});
+    FLeituras->Documento(cOutraEmp, wChave, {{0, "100", "7", "7"}});
+    Linha(wChave, c5102, nullptr, [&](TDadosScriptRedZVarCFOP& b) {
+      b.SetCodNat(std::to_string(c6102));
+      b.SetGERAC490(c.GeraC490);
+      if (c.PISCofins) {
+        b.SetVlrPIS(TTextoSQL("1"));
+        b.SetVlrCofins(TTextoSQL("1"));
+      }
+    });
+    size_t wAcrescentadas = 0;
+    Executa([&](TDadosScriptRedZVarCFOP& b, const TLinhaPlanoPeriodo& l) {
+      const int wAntes = l.Script->Count();
+      b.SetScriptRedZPISCOFVarCFOP(c.C425);
+      wAcrescentadas = static_cast<size_t>(l.Script->Count() - wAntes);
+    });
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    EXPECT_EQ(wAcrescentadas, c.PISCofins || (c.C425 && !c.GeraC490) ? 1u : 0u);
+    const std::string k = std::to_string(wChave);
+    EXPECT_EQ(Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMVARCFOP K, BDCODNAT, "
+                     "cast(BDALIQICMS as numeric(15,2)) A, cast(BDVLRPIS as numeric(15,2)) P, "
+                     "cast(BDVLRCOFINS as numeric(15,2)) C from OKA_EMP_TREDZVARCFOP where BDCHAVE = " + k +
+                     " order by BDCODEMP, BDORDEMVARCFOP"),
+              [&] {
+                auto w = c.Linhas;
+                w.push_back("9." + k + ".1 5102000 18 0 0");
+                return w;
+              }());
+  }
+}
+
 }  // namespace DadosScriptRedZTest
 }  // namespace escrita
