@@ -440,6 +440,318 @@ void TDadosScriptRedZPerfilA::InicializaVariavies() {
   FAliqICMSNova470 = TTextoSQL();
 }
 
+bool TDadosScriptRedZPerfilA::AplicaAcoesPISCofins() const {
+  return FDAOAcoesExistentes && UpperCase(Trim(FDAOAcoesExistentes->GetAPLICAACOES())) == "TRUE";
+}
+
+TTextoSQL TDadosScriptRedZPerfilA::AliqLeituras() const {
+  TTextoSQL w;
+  if (!FAliqICMSNova470.Vazio())
+    w << FAliqICMSNova470;
+  else if (AliqFiltro() > Currency())
+    w << AliqFiltro();
+  return w;
+}
+
+TTextoSQL TDadosScriptRedZPerfilA::CondicaoLeituraAliq(const TTextoSQL& prAliq, TTextoSQL::TTrecho prApelido) const {
+  TTextoSQL w;
+  if (prAliq.Vazio()) return w;
+  w << "and ((exists(select bdchave from OKA_EMP_TITEMDOCECF ecfaliq where ecfaliq.bdcodemp = " << prApelido
+    << ".bdcodemp and ecfaliq.bdchave = " << prApelido << ".bdchave and ecfaliq.bdaliqicms = " << prAliq
+    << ")) or (exists(select bdchave from OKA_EMP_TREDZVARALIQ cfopaliq where cfopaliq.bdcodemp = " << prApelido
+    << ".bdcodemp and cfopaliq.bdchave = " << prApelido << ".bdchave and cfopaliq.bdaliqicms = " << prAliq << "))) ";
+  return w;
+}
+
+void TDadosScriptRedZPerfilA::SetScriptRedZC470() {
+  FAplicouChave = false;
+  if (!FCodNat.empty()) SetStatusTrocaCFOP();
+  // The assignments of the row's actions, in the order of the item columns.
+  struct TColuna {
+    TTextoSQL::TTrecho C;
+    const TTextoSQL* E;
+  };
+  const TColuna cColunas[] = {
+      {"item.bdcodcsticms = ", &FCodCSTICMS},  {"item.bdcodcstpis = ", &FCodCSTPIS},
+      {"item.bdcodcstcof = ", &FCodCSTCOF},    {"item.bdaliqicms = ", &FAliqICMS},
+      {"item.bdaliq_pis = ", &FAliqPIS},       {"item.bdaliq_cofins = ", &FAliqCofins},
+      {"item.bdvl_bc_pis = ", &FVl_BC_PIS},    {"item.bdvl_bc_cofins = ", &FVl_BC_Cofins},
+      {"item.bdvlrpis = ", &FVlrPIS},          {"item.bdvlrcofins = ", &FVlrCofins},
+      {"item.bdcodnatrec = ", &FCodNatRec},    {"item.bdvlricms = ", &FVlrICMS},
+      {"item.BDICMSEFETIVO = ", &FICMSEfetivo},
+  };
+  TTextoSQL wSet;
+  for (const TColuna& c : cColunas)
+    if (!c.E->Vazio()) {
+      if (!wSet.Vazio()) wSet << ", ";
+      wSet << c.C << *c.E;
+    }
+  if (!FCodNat.empty()) {
+    if (!wSet.Vazio()) wSet << ", ";
+    wSet << "item.bdcodnat = " << CodNatNumero();
+  }
+  if (!FICMSMonofasico.Vazio()) {
+    if (!wSet.Vazio()) wSet << ", ";
+    wSet << "item.BDICMSMONOFASICO = " << FICMSMonofasico;
+  }
+  if (wSet.Vazio()) return;
+  TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
+  const int F = GetCFOPFiltro();
+  TTextoSQL w("update OKA_EMP_TITEMDOCECF item set ");
+  w << wSet << " where item.bdcodemp = " << Empresa() << " " << ChaveEntre("item");
+  if (AplicaAcoesPISCofins()) w << "and (item.bdvlrpis > 0 or item.bdvlrcofins > 0) ";
+  if (F >= 1 || !GetCFOPFiltroF11().empty()) w << FiltroNatureza(F, "item");
+  if (A && A->GetCODCEST() > 0)
+    w << " AND item.BDCODPROD IN (SELECT PROD.BDCODPROD FROM TCADPRO_VINC PROD WHERE PROD.BDCODEMP = " << Empresa()
+      << " AND PROD.BDCODCEST = " << A->GetCODCEST() << ") ";
+  if (A && A->GetNCMPROD() > 0) {
+    TTextoSQL n;
+    n.Literal(std::to_string(A->GetNCMPROD()));
+    w << " AND item.BDCODPROD IN (SELECT PROD.BDCODPROD FROM TCADPRO_VINC PROD WHERE PROD.BDCODEMP = " << Empresa()
+      << " AND PROD.BDNCMPROD = " << n << ") ";
+  }
+  // The row's rate filter holds for the items too, as for the rebuilt rows: an item of another rate
+  // of the same reading keeps its values.
+  if (AliqFiltro() > Currency()) w << "and item.bdaliqicms = " << AliqFiltro() << " ";
+  if (A && A->GetCODPROD() > 0 && FParametroTroca) w << "and item.bdcodprod = " << FParametroTroca->GetiCODPROD() << " ";
+  if (A && FParametroTroca) {
+    if (A->GetCODCSTICMSSAIFIL() > 0) w << "and item.bdcodcsticms = " << FParametroTroca->GetiCODCSTICMSSAIFIL() << " ";
+    if (A->GetCODCSTPISSAIFIL() > 0) w << "and item.bdcodcstpis = " << FParametroTroca->GetiCODCSTPISSAIFIL() << " ";
+    if (A->GetCODCSTCOFSAIFIL() > 0) w << "and item.bdcodcstcof = " << FParametroTroca->GetiCODCSTCOFSAIFIL() << " ";
+  }
+  if (A) {
+    auto wValor = [&](const char* prColuna) {
+      TField* f = A->FindField(prColuna);
+      return f && !f->IsNull() ? f->AsCurrency() : Currency();
+    };
+    if (wValor("BDVLRIGUALA") > Currency()) {
+      w << "and item.bdVLRTOTPRO = " << wValor("BDVLRIGUALA") << " ";
+    } else {
+      if (wValor("BDVLRMENORQUE") > Currency()) w << "and item.bdVLRTOTPRO < " << wValor("BDVLRMENORQUE") << " ";
+      if (wValor("BDVLRMAIORQUE") > Currency()) w << "and item.bdVLRTOTPRO > " << wValor("BDVLRMAIORQUE") << " ";
+    }
+  }
+  w << "and exists (select redzaux.bdcodemp, redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
+    << JuncaoMaquina()
+    << "join OKA_EMP_TDOCECF c460 on (c460.bdcodemp = redzaux.bdcodemp and c460.bdchave = redzaux.bdchave and "
+       "c460.bdordemdocecf = item.bdordemdocecf ) "
+    << "where redzaux.bdcodemp = item.bdcodemp and redzaux.bdchave = item.bdchave and " << ExisteNaSelecao() << " ";
+  if (AliqFiltro() > Currency()) {
+    TTextoSQL a;
+    a << AliqFiltro();
+    w << CondicaoLeituraAliq(a, "item");
+  }
+  w << ")";
+  Acrescenta(w);
+  FAplicouChave = true;
+
+  FAliqICMSNova470 = FAliqICMS;
+  SetScriptRedZAtualizaC460();
+  SetScriptDeleteVariasAliquotasICMS();
+  SetScriptInsertVariasAliquotasICMS();
+  SetScriptDeleteVariasCFOPNaoContabilizadas("");
+  SetScriptInsertVariasCFOP();
+  SetScriptRedZPISCOFVarCFOP(false);
+  SetScriptAlteraOrdemVarCFOPOnline();
+  SetScriptAlteraOrdemVarCFOPCentroDeCusto();
+  SetScriptDeleteVarCFOPRegAntigoContabilizado();
+  SetScriptAtualizaCapaReducaoZ();
+}
+
+void TDadosScriptRedZPerfilA::SetScriptRedZAtualizaC460() {
+  if (FVlrPIS.Vazio() && FVlrCofins.Vazio()) return;
+  TTextoSQL w("update OKA_EMP_TDOCECF doc set doc.bdvalpis = (select coalesce(sum(item.bdvlrpis), 0) bdvlrpis from "
+              "oka_emp_titemdocecf item where item.bdcodemp = doc.bdcodemp and item.bdchave = doc.bdchave and "
+              "item.bdordemdocecf = doc.bdordemdocecf group by item.bdcodemp, item.bdchave, item.bdordemdocecf), "
+              "doc.bdvalcofins = (select coalesce(sum(item.bdvlrcofins), 0) bdvlrpis from oka_emp_titemdocecf item "
+              "where item.bdcodemp = doc.bdcodemp and item.bdchave = doc.bdchave and item.bdordemdocecf = "
+              "doc.bdordemdocecf group by item.bdcodemp, item.bdchave, item.bdordemdocecf) where doc.bdcodemp = ");
+  w << Empresa() << " " << ChaveEntre("doc");
+  if (AplicaAcoesPISCofins()) w << "and (bdvalpis > 0 and bdvalcofins > 0) ";
+  if (FDAOAcoesExistentes)
+    w << " AND ((SELECT BDVALID FROM SP_FILTRA_PART_TROCA_PLANO(" << FDAOAcoesExistentes->GetCODPLATROCA() << ", "
+      << FDAOAcoesExistentes->GetCHAVE() << ", DOC.BDCODTER)) = 'TRUE') ";
+  w << "and exists (select redzaux.bdcodemp, redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
+    << JuncaoMaquina() << "where redzaux.bdcodemp = doc.bdcodemp and redzaux.bdchave = doc.bdchave and "
+    << ExisteNaSelecao() << " " << CondicaoLeituraAliq(AliqLeituras(), "redzaux") << ")";
+  Acrescenta(w);
+}
+
+void TDadosScriptRedZPerfilA::SetScriptDeleteVariasAliquotasICMS() {
+  if (FAliqICMS.Vazio()) return;
+  TTextoSQL w("delete from OKA_EMP_TREDZVARALIQ where bdcodemp = ");
+  w << Empresa() << " " << ChaveEntre("OKA_EMP_TREDZVARALIQ")
+    << " and bdchave in (select redzaux.bdchave from (select redzaux.bdcodemp, redzaux.bdchave from ("
+    << DerivadaLeituras() << ") redzaux " << JuncaoMaquina() << ") redzaux where " << ExisteNaSelecao() << " "
+    << CondicaoLeituraAliq(AliqLeituras(), "redzaux") << ")";
+  Acrescenta(w);
+}
+
+void TDadosScriptRedZPerfilA::SetScriptInsertVariasAliquotasICMS() {
+  if (FAliqICMS.Vazio()) return;
+  TTextoSQL w("insert into OKA_EMP_TREDZVARALIQ(bdcodemp, bdchave, bdordemicms, bdaliqicms, bdbaseicms, "
+              "bdbaseredicms, bdvlricms) select item.bdcodemp, item.bdchave, null bdordemicms, item.bdaliqicms, "
+              "coalesce(sum(item.bdvlrtotpro), 0) bdbaseicms, coalesce(sum(item.bdvlrtotpro), 0) bdbaseredicms, "
+              "cast(coalesce(sum(item.bdvlrtotpro), 0) * (item.bdaliqicms / 100.00) as numeric(15, 2)) bdvlricms "
+              "from OKA_EMP_TITEMDOCECF item where bdcodemp = ");
+  w << Empresa() << " " << ChaveEntre("item")
+    << " and bdaliqicms <> 0 and exists (select redzaux.bdcodemp, redzaux.bdchave from (" << DerivadaLeituras()
+    << ") redzaux " << JuncaoMaquina()
+    << "where redzaux.bdcodemp = item.bdcodemp and redzaux.bdchave = item.bdchave and " << ExisteNaSelecao() << " "
+    << CondicaoLeituraAliq(AliqLeituras(), "redzaux") << ") group by item.bdcodemp, item.bdchave, item.bdaliqicms ";
+  Acrescenta(w);
+}
+
+void TDadosScriptRedZPerfilA::CamposIsentasOutras(TTextoSQL& prIsentas, TTextoSQL& prOutras, bool prAliqZerada) const {
+  const TTextoSQL S(prAliqZerada ? TTextoSQL(" (coalesce(sum(ITEM.BDVLRTOTPRO), 0)) ")
+                                 : TTextoSQL(" ((coalesce(sum(item.BDVLRTOTPRO), 0) /*BDVLRCONTAB*/) - (case when "
+                                             "coalesce(item.BDALIQICMS, 0) > 0 then coalesce(sum(item.BDVLRTOTPRO), 0) "
+                                             "else 0 end /*BDBASEICMS*/)) "));
+  const int wAcao = FDAOAcoesExistentes ? FDAOAcoesExistentes->GetLANCAREMICMSACAO() : 0;
+  const bool wOutras = FDAOEmpresaSQL && TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "bdLANBCICMSISEOUT") != 0;
+  prIsentas = TTextoSQL();
+  prOutras = TTextoSQL();
+  if (wAcao == 1) {
+    // Posted in exempt: the untaxed part goes there.
+    prIsentas << S << "BDISENTASICMS, ";
+    prOutras << " 0 BDOUTRASICMS, ";
+  } else if (wAcao == 2) {
+    prIsentas << " 0 BDISENTASICMS, ";
+    prOutras << " coalesce(sum(item.BDVLRTOTPRO), 0) BDOUTRASICMS, ";
+  } else if (wOutras) {
+    // No posting action, or one these rows do not know: the untaxed part by the company's rule.
+    prIsentas << " 0 BDISENTASICMS, ";
+    prOutras << S << "BDOUTRASICMS, ";
+  } else {
+    prIsentas << S << "BDISENTASICMS, ";
+    prOutras << " 0 BDOUTRASICMS, ";
+  }
+}
+
+void TDadosScriptRedZPerfilA::SetCamposIsentasOutrasICMS(std::string& prSqlIsentasICMS, std::string& prSqlOutrasICMS,
+                                                         bool prAliqZerada) {
+  TTextoSQL i, o;
+  CamposIsentasOutras(i, o, prAliqZerada);
+  prSqlIsentasICMS = i.Texto();
+  prSqlOutrasICMS = o.Texto();
+}
+
+TTextoSQL TDadosScriptRedZPerfilA::FiltrosItemPasso0() const {
+  TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
+  TTextoSQL w;
+  if (!A) return w;
+  auto wE = [&] {
+    if (!w.Vazio()) w << " and ";
+  };
+  if (A->GetNCMPROD() > 0) {
+    wE();
+    w << "(coalesce(prod.BDNCMPROD, '') = ";
+    w.Literal(std::to_string(A->GetNCMPROD())) << ")";
+  }
+  if (A->GetCODCEST() > 0) {
+    wE();
+    w << "(coalesce(prod.BDCODCEST, 0) = " << A->GetCODCEST() << ")";
+  }
+  if (AliqFiltro() > Currency()) {
+    wE();
+    w << "(coalesce(ITEM.BDALIQICMS, 0) = " << AliqFiltro() << ")";
+  }
+  return w;
+}
+
+TTextoSQL TDadosScriptRedZPerfilA::PassoVarCFOP(int prPasso, int prChave, bool prFiltroCfop, bool prInsert) {
+  TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
+  const bool p0 = prPasso == 0;
+  const int F = GetCFOPFiltro();
+  TTextoSQL w("select item.bdcodemp, item.bdchave, null bdordemvarcfop, item.bdcodnat, (select first 1 BDCODTER "
+              "from oka_emp_tredzvarcfop where bdcodemp = item.bdcodemp and bdchave = item.bdchave and bdcodter is "
+              "not null) BDCODTER, (select first 1 BDCONDPGTO from oka_emp_tredzvarcfop where bdcodemp = "
+              "item.bdcodemp and bdchave = item.bdchave) BDCONDPGTO, coalesce(sum(item.bdvlrtotpro), 0) BDVLRCONTAB, "
+              "0 bdredbcicms, ");
+  if (p0 && A && A->GetBCICMSACAO() == 1)
+    w << " 0 BDBASEICMS, ";
+  else
+    w << "case when coalesce(item.bdaliqicms, 0) > 0 then coalesce(sum(item.bdvlrtotpro), 0) else 0 end BDBASEICMS, ";
+  const bool wAliqZerada = p0 && A && A->GetALIQICMSACAO() == 3;
+  if (wAliqZerada)
+    w << "0 bdaliqicms, ";
+  else
+    w << "coalesce(item.bdaliqicms,0) bdaliqicms, ";
+  if (p0 && A && A->GetVALORICMSACAO() == 1)
+    w << "0 BDVLRCIMS, ";
+  else
+    w << "cast(SUM(item.bdvlricms) as numeric(15, 2)) bdvlrcims, ";
+  TTextoSQL wIsentas, wOutras;
+  CamposIsentasOutras(wIsentas, wOutras, wAliqZerada);
+  w << wIsentas << wOutras << "null bdbasest, null bdaliqst, null bdvlrst "
+    << "from OKA_EMP_TITEMDOCECF item left outer join TCADPRO_VINC prod on (prod.BDCODEMP = item.BDCODEMP and "
+       "prod.BDCODPROD = item.BDCODPROD) where (item.BDCODEMP = "
+    << Empresa() << ")  " << ChaveEntre("item");
+  // Pass 1 takes every item pass 0 leaves out, so none is lost from the rebuilt rows.
+  if (const TTextoSQL c = FiltrosItemPasso0(); !c.Vazio()) {
+    if (p0)
+      w << " and (" << c << ") ";
+    else
+      w << " and not (" << c << ") ";
+  }
+  if (prChave > 0) w << " and item.bdCHAVE = " << prChave << " ";
+  if (prInsert && F > 0) {
+    w << " and (item.bdcodnat in (" << F;
+    if (CodNatLancacao() > 0) w << ", " << CodNatLancacao();
+    w << ")) ";
+  } else if (prFiltroCfop && F > 0) {
+    w << " and item.bdcodnat = " << F << " ";
+  }
+  w << " and exists ( select redzaux.bdcodemp, redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
+    << JuncaoMaquina() << "where redzaux.bdcodemp = item.bdcodemp and redzaux.bdchave = item.bdchave and "
+    << ExisteNaSelecao() << " ";
+  // The readings of the new rate once the items took it (by the filter's rate, which the items no
+  // longer have, the readings would lose their rows); of the filter's rate otherwise.
+  w << CondicaoLeituraAliq(AliqLeituras(), "redzaux");
+  w << ") group by item.bdcodemp, item.bdchave, item.bdaliqicms, item.bdcodnat ";
+  return w;
+}
+
+TTextoSQL TDadosScriptRedZPerfilA::SelectInsertVariasCFOP(int prChave, bool prFiltroCfop, bool prInsert) {
+  TTextoSQL w(" select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCODTER, BDCONDPGTO, SUM(BDVLRCONTAB) as "
+              "BDVLRCONTAB, SUM(BDREDBCICMS) as BDREDBCICMS, SUM(BDBASEICMS) as BDBASEICMS, BDALIQICMS, "
+              "SUM(BDVLRCIMS) as BDVLRCIMS, SUM(BDISENTASICMS) as BDISENTASICMS, SUM(BDOUTRASICMS) as BDOUTRASICMS, "
+              "BDBASEST, BDALIQST, BDVLRST from ( ");
+  w << PassoVarCFOP(0, prChave, prFiltroCfop, prInsert);
+  if (!FiltrosItemPasso0().Vazio()) w << " union all " << PassoVarCFOP(1, prChave, prFiltroCfop, prInsert);
+  w << " ) group by BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCODTER, BDCONDPGTO, BDALIQICMS, BDBASEST, "
+       "BDALIQST, BDVLRST ";
+  return w;
+}
+
+std::string TDadosScriptRedZPerfilA::GetSelectInsertVariasCFOP(const std::string& prChave, bool prFiltroCfop,
+                                                               bool prInsert) {
+  return SelectInsertVariasCFOP(StrToIntDef(Trim(prChave), 0), prFiltroCfop, prInsert).Texto();
+}
+
+void TDadosScriptRedZPerfilA::SetScriptInsertVariasCFOP() {
+  TDadosScriptRedZPadrao::SetScriptInsertVariasCFOP();
+  if (FAliqICMS.Vazio() && FCodNat.empty()) return;
+  const int F = GetCFOPFiltro();
+  const TTextoSQL wSelect = SelectInsertVariasCFOP(0, false, true);
+  TTextoSQL r("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select vz.BDCODEMP, "
+              "vz.BDCHAVE, vz.BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP vz where vz.bdcodemp = ");
+  r << Empresa() << " " << ChaveEntre("vz");
+  if (F > 0) {
+    r << " and ((vz.BDCODNAT = " << F << ")";
+    if (CodNatLancacao() > 0) r << " or (vz.BDCODNAT = " << CodNatLancacao() << ")";
+    r << ") ";
+  }
+  r << " and (exists(select x.BDCODEMP, x.BDCHAVE from ( " << wSelect
+    << " ) x where x.BDCODEMP = vz.BDCODEMP and x.BDCHAVE = vz.BDCHAVE group by x.BDCODEMP, x.BDCHAVE )) ";
+  Acrescenta(r);
+  TTextoSQL i("insert into OKA_EMP_TREDZVARCFOP(bdcodemp, bdchave, bdordemvarcfop, bdcodnat,BDCODTER, bdcondpgto, "
+              "bdvlrcontab, bdredbcicms, bdbaseicms, bdaliqicms, bdvlricms, bdisentasicms, bdoutrasicms, bdbasest, "
+              "bdaliqst, bdvlrst) ");
+  i << wSelect;
+  Acrescenta(i);
+}
+
 // ---- profile B
 
 void TDadosScriptRedZPerfilB::InicializaVariavies() {

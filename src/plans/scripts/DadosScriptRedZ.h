@@ -169,6 +169,37 @@ public:
 
   TROCA_EXPRESSAO(AliqICMSNova470)  // the new rate, once the item update is built
   bool FAplicouChave = false;       // the item update was appended for the current row
+
+  // The item update of the row and, after it, the documents' PIS/COFINS, the by-rate and by-CFOP
+  // rows rebuilt from the items with their links, the readings' totals.
+  void SetScriptRedZC470();
+  // The documents' PIS/COFINS totals from their items.
+  void SetScriptRedZAtualizaC460();
+  // The by-rate rows of the readings concerned, dropped and made again from the items.
+  void SetScriptDeleteVariasAliquotasICMS();
+  void SetScriptInsertVariasAliquotasICMS();
+  // Records the readings' old by-CFOP rows in the work table and inserts the new ones.
+  void SetScriptInsertVariasCFOP() override;
+  // The new by-CFOP rows: the items summed per reading, nature and rate (pass 0: the items of the
+  // row's filters, with its zeroing actions; pass 1, with a NCM, rate or CEST filter: every other
+  // item, amounts kept).
+  std::string GetSelectInsertVariasCFOP(const std::string& prChave, bool prFiltroCfop, bool prInsert) override;
+  // The exempt and other select items (aliases BDISENTASICMS, BDOUTRASICMS).
+  void SetCamposIsentasOutrasICMS(std::string& prSqlIsentasICMS, std::string& prSqlOutrasICMS, bool prAliqZerada);
+
+private:
+  // The readings' rate condition " and ((exists ... = X)) or (exists ... = X))) " on prApelido
+  // (redzaux or item); empty without X.
+  TTextoSQL CondicaoLeituraAliq(const TTextoSQL& prAliq, TTextoSQL::TTrecho prApelido) const;
+  // AliqICMSNova470, else the row's rate filter; or empty.
+  TTextoSQL AliqLeituras() const;
+  bool AplicaAcoesPISCofins() const;
+  void CamposIsentasOutras(TTextoSQL& prIsentas, TTextoSQL& prOutras, bool prAliqZerada) const;
+  // The row's NCM, CEST and rate filters on the items as one condition (empty without any).
+  TTextoSQL FiltrosItemPasso0() const;
+  // One pass of the new by-CFOP rows, and the whole select.
+  TTextoSQL PassoVarCFOP(int prPasso, int prChave, bool prFiltroCfop, bool prInsert);
+  TTextoSQL SelectInsertVariasCFOP(int prChave, bool prFiltroCfop, bool prInsert);
 };
 
 // Readings of SPED profiles B and C: item totals (C425, by rate, ISS) and C490.

@@ -49,10 +49,12 @@ struct TVarCFOP {
   int CondPgto = 0;
 };
 
-// One ECF item: ICMS CST, total, PIS, COFINS.
+// One ECF item: ICMS CST, total, PIS, COFINS, nature, ICMS rate and value.
 struct TItemECF {
   int CST;
   const char *Total, *PIS = "0", *Cofins = "0";
+  int Natureza = 5102000;
+  const char *Aliq = "0", *ICMS = "0";
 };
 
 // Readings, their by-CFOP rows and their ECF documents as the Redução Z screens store them.
@@ -110,6 +112,9 @@ public:
       i->FN("BDVLRTOTPRO").SetAsCurrency(M(x.Total));
       i->FN("BDVLRPIS").SetAsCurrency(M(x.PIS));
       i->FN("BDVLRCOFINS").SetAsCurrency(M(x.Cofins));
+      i->FN("BDCODNAT").SetAsInteger(x.Natureza);
+      i->FN("BDALIQICMS").SetAsFloat(M(x.Aliq).ToDouble());
+      i->FN("BDVLRICMS").SetAsFloat(M(x.ICMS).ToDouble());
       i->Post();
     }
   }
@@ -224,6 +229,49 @@ protected:
       b.SetCondPgto(A->FieldByName("BDCONDPGTOACAO").IsNull() ? -1 : A->GetCONDPGTOACAO());
       if (auto a = FAcoes.find(l.ChavePlano); a != FAcoes.end() && a->second) a->second(b);
       prPassos(b, l);
+      FAplicou.push_back(b.FAplicouChave);
+    });
+    teste::TTelaPlanoPeriodo t(cPlano);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    const bool wGravou = r.Execute(false, true);
+    TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
+    for (const auto& m : t.Inconsistencias.LinhasExibicao()) FMensagens.push_back(m);
+    for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i) {
+      const std::string& d = FRespostas.Dialogos()[i].FMensagem;
+      if (d != "Processo de aplicação do plano de trocas finalizado!" && d != "Não foram encontradas ações de troca!")
+        FMensagens.push_back(d);
+    }
+    FDialogosVistos = FRespostas.Dialogos().size();
+    return wGravou;
+  }
+  // The same run with the profile-A builder (ECF items), driven as the plan manager drives it: the
+  // row's expressions, its new nature, then the whole item script.
+  bool ExecutaPerfilA(const std::function<void(TDadosScriptRedZPerfilA&)>& prAcoes) {
+    FMensagens.clear();
+    FAplicou.clear();
+    TDadosScriptRedZPerfilA* wBuilder = nullptr;
+    TStringListSQL wBuffer;
+    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
+      if (l.Rota != rppRedZVarCFOP) return;
+      if (!wBuilder) {
+        wBuilder = TDadosScriptRedZPerfilA::CreateMgr(l.Plano, l.Linha->FN("BDCODEMP").AsInteger());
+        wBuilder->SetDAOAcoesExistentes(l.Plano->GetDAOAcoesExistentes());
+        wBuilder->SetParametroTroca(l.Parametro);
+        wBuilder->SetDAOSqlLancamentos(l.Linha);
+        wBuilder->SetListaSqlTroca(l.Script);
+        wBuilder->SetSLSql(&wBuffer);
+        wBuilder->SetTipoLan(l.Execucao->TipoTrocaLancTroca);
+        wBuilder->SetChaveMin(l.Execucao->ChaveMin());
+        wBuilder->SetChaveMax(l.Execucao->ChaveMax());
+      }
+      TDadosScriptRedZPerfilA& b = *wBuilder;
+      b.InicializaVariavies();
+      b.SetChaveTroca(l.ChavePlano);
+      TOKA_BASE_TPLANOACOESTROCA* A = l.Plano->GetDAOAcoesExistentes();
+      if (A->GetCODNATLANCACAO() > 0) b.SetCodNat(std::to_string(A->GetCODNATLANCACAO()));
+      if (prAcoes) prAcoes(b);
+      b.SetScriptRedZC470();
       FAplicou.push_back(b.FAplicouChave);
     });
     teste::TTelaPlanoPeriodo t(cPlano);
@@ -523,6 +571,83 @@ TEST_F(DadosScriptRedZ, PISCOFINSNaPrimeiraLinhaFiltrada) {
                 return w;
               }());
   }
+}
+
+// ECF items as "company.key.item nature rate ICMS PIS COFINS".
+std::vector<std::string> ItensECF() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMITEM K, BDCODNAT, cast(BDALIQICMS as numeric(15,2)) A, "
+                "cast(BDVLRICMS as numeric(15,2)) I, cast(BDVLRPIS as numeric(15,2)) P, cast(BDVLRCOFINS as "
+                "numeric(15,2)) C from OKA_EMP_TITEMDOCECF order by BDCODEMP, BDCHAVE, BDORDEMITEM");
+}
+
+// By-rate rows as "company.key rate base value".
+std::vector<std::string> LinhasVarAliq() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE K, cast(BDALIQICMS as numeric(15,2)) A, cast(BDBASEICMS as "
+                "numeric(15,2)) B, cast(BDVLRICMS as numeric(15,2)) V from OKA_EMP_TREDZVARALIQ order by BDCODEMP, "
+                "BDCHAVE, BDALIQICMS");
+}
+
+// By-CFOP rows as "company.key nature rate accounting base ICMS exempt other", by nature and rate.
+std::vector<std::string> TotaisVarCFOP() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE K, BDCODNAT, cast(BDALIQICMS as numeric(15,2)) A, cast(BDVLRCONTAB "
+                "as numeric(15,2)) T, cast(BDBASEICMS as numeric(15,2)) B, cast(BDVLRICMS as numeric(15,2)) I, "
+                "cast(BDISENTASICMS as numeric(15,2)) E, cast(BDOUTRASICMS as numeric(15,2)) O from "
+                "OKA_EMP_TREDZVARCFOP order by BDCODEMP, BDCHAVE, BDCODNAT, BDALIQICMS");
+}
+
+// Profile A, a row filtering rate 12 that sets 18: the items at 12 of the filtered nature take
+// 18 % and their value; the item at 7 % keeps its own; the by-rate rows are made again from the
+// items (100.00 at 18 % gives base 100.00 and value 18.00) and the by-CFOP rows summed from them,
+// their totals equal to the reading's items. Another company's reading keeps everything; a second
+// run finds no row at 12 left.
+TEST_F(DadosScriptRedZ, PerfilANovaAliquota) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FLeituras->Leitura(e, 1, {{1, c5102, "12", "150"}});
+    FLeituras->Documento(e, 1, {{0, "100", "0", "0", c5102, "12", "12"}, {0, "50", "0", "0", c5102, "7", "3.5"}});
+  }
+  Linha(1, c5102, [](auto& m) { m.SetALIQICMSFIL(M("12")); });
+  auto wAcoes = [](TDadosScriptRedZPerfilA& b) {
+    b.SetAliqICMS(TTextoSQL("cast(18 as numeric(15,4))"));
+    b.SetVlrICMS(TTextoSQL("cast(item.bdvlrtotpro * 18 / 100 as numeric(15,2))"));
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(ExecutaPerfilA(wAcoes), wVez == 1);
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    EXPECT_EQ(ItensECF(), (std::vector<std::string>{"7.1.1 5102000 18 18 0 0", "7.1.2 5102000 7 3,5 0 0",
+                                                    "9.1.1 5102000 12 12 0 0", "9.1.2 5102000 7 3,5 0 0"}));
+    EXPECT_EQ(LinhasVarAliq(), (std::vector<std::string>{"7.1 7 50 3,5", "7.1 18 100 18"}));
+    EXPECT_EQ(TotaisVarCFOP(), (std::vector<std::string>{"7.1 5102000 7 50 50 3,5 0 0", "7.1 5102000 18 100 100 18 0 0",
+                                                         "9.1 5102000 12 150 null null null null"}));
+  }
+}
+
+// Profile A, rate action 3 (rate zeroed): the rebuilt by-CFOP row of the filtered items has rate 0,
+// base 0 and the whole item total in exempt.
+TEST_F(DadosScriptRedZ, PerfilAAliquotaZerada) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18", "100"}});
+  FLeituras->Documento(cEmp, 1, {{0, "100", "0", "0", c5102, "18", "18"}});
+  Linha(1, c5102, [](auto& m) { m.SetALIQICMSACAO(3); });
+  EXPECT_TRUE(ExecutaPerfilA([](TDadosScriptRedZPerfilA& b) {
+    b.SetAliqICMS(TTextoSQL("cast(0 as numeric(15,4))"));
+    b.SetVlrICMS(TTextoSQL("0"));
+  }));
+  for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  EXPECT_EQ(TotaisVarCFOP(), (std::vector<std::string>{"7.1 5102000 0 100 0 0 100 0"}));
+  EXPECT_EQ(LinhasVarAliq(), std::vector<std::string>{});
+}
+
+// Profile A: a row whose only action is the monophasic ICMS gives a valid update; with
+// BDAPLICAACOES "TRUE" the items without PIS and COFINS are left alone.
+TEST_F(DadosScriptRedZ, PerfilAMonofasicoEAplicaAcoes) {
+  FLeituras->Leitura(cEmp, 1, {{1, c5102, "18", "150"}});
+  FLeituras->Documento(cEmp, 1, {{0, "100", "1", "2", c5102, "18", "18"}, {0, "50", "0", "0", c5102, "18", "9"}});
+  Linha(1, c5102, [](auto& m) { m.SetAPLICAACOES("true "); });
+  EXPECT_TRUE(ExecutaPerfilA([](TDadosScriptRedZPerfilA& b) { b.SetICMSMonofasico(TTextoSQL("cast(4.5 as numeric(15,2))")); }));
+  for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  EXPECT_EQ(FAplicou, std::vector<bool>{true});
+  EXPECT_EQ(Linhas("select BDORDEMITEM, cast(BDICMSMONOFASICO as numeric(15,2)) M from OKA_EMP_TITEMDOCECF order by 1"),
+            (std::vector<std::string>{"1 4,5", "2 null"}));
 }
 
 }  // namespace DadosScriptRedZTest
