@@ -662,6 +662,11 @@ private:
                            const TDadosComplementares& prDados, Currency& prVlrContabLay, TDAOFactory* prDAORetLanc,
                            TDAOFactory* prDAODedLanc, bool prApenasSped, TDAOFactory* prDAOF500);
   // ==== end of plans on an imported item line ====
+  // ==== header builder's questions (plans/scripts/DadosScriptLancamento.cpp) ====
+public:
+  // The list the grouped-settlement lines of the run go to (the host's, else the manager's own).
+  TStringList* GetSLMsgBaixaAgrupada() const { return FSLMsgBaixaAgrupada; }
+  // ==== end of header builder's questions ====
 
   // ==== plan scripts over stored item lines (…DBMGRScriptsItem.cpp, …DBMGRScriptsSped.cpp) ====
 public:

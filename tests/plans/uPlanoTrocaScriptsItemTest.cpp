@@ -65,6 +65,12 @@ std::vector<std::string> Itens(const char* prTabela, int prEmpresa) {
 // The screen of the scenario's company and the test's plan.
 struct TTela : teste::TTelaPlanoPeriodo {
   TTela() : TTelaPlanoPeriodo(cPlano) { MarcaCaixasPadrao(); }
+  // As an owner that asks nothing: the scenario's apportioned item raises the apportionment
+  // question, which the regeneration tests cover.
+  void Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo) {
+    TTelaPlanoPeriodo::Liga(r, prTipo);
+    r.ModoDono = 2;
+  }
 };
 
 class PlanoTrocaScriptsItem : public ::testing::Test {

@@ -158,34 +158,67 @@ std::string TrocaPorSubconsulta(std::string prTexto, const std::string& prNome, 
   return prTexto;
 }
 
-// Position of the WHERE of the statement's own level (outside parentheses and quotes), npos when
-// it has none.
-size_t PosWherePrincipal(const std::string& prTexto) {
+// Position of the first word prPalavra (any case) at the statement's own level (outside
+// parentheses and quotes) from prDe on, npos when it has none.
+size_t PosPalavraPrincipal(const std::string& prTexto, const std::string& prPalavra, size_t prDe = 0) {
   int wNivel = 0;
   bool wAspas = false;
-  const std::string U = UpperCase(prTexto);
+  const std::string U = UpperCase(prTexto), P = UpperCase(prPalavra);
+  auto Letra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   for (size_t i = 0; i < U.size(); ++i) {
     const char c = U[i];
     if (c == '\'') wAspas = !wAspas;
     if (wAspas) continue;
     if (c == '(') ++wNivel;
     else if (c == ')') --wNivel;
-    else if (wNivel == 0 && U.compare(i, 5, "WHERE") == 0) {
-      const bool wAntes = i == 0 || !(std::isalnum(static_cast<unsigned char>(U[i - 1])) || U[i - 1] == '_');
-      const bool wDepois = i + 5 >= U.size() || !(std::isalnum(static_cast<unsigned char>(U[i + 5])) || U[i + 5] == '_');
+    else if (i >= prDe && wNivel == 0 && U.compare(i, P.size(), P) == 0) {
+      const bool wAntes = i == 0 || !Letra(U[i - 1]);
+      const bool wDepois = i + P.size() >= U.size() || !Letra(U[i + P.size()]);
       if (wAntes && wDepois) return i;
     }
   }
   return std::string::npos;
 }
 
+size_t PosWherePrincipal(const std::string& prTexto) { return PosPalavraPrincipal(prTexto, "WHERE"); }
+
+// A MERGE of the plan (its text after the target table) bound to the session's copy: its join
+// condition also asks the target row's session, so the copies of the same entry in other sessions
+// are never matched.
+std::string MergeDaSessao(const std::string& prResto, const std::string& prAlvoSessao, const std::string& prSessao) {
+  const std::string wResto = Trim(prResto);
+  // The target's alias ("AS" optional); without one, the table itself.
+  std::string wAlias = prAlvoSessao;
+  {
+    size_t p = 0;
+    auto Palavra = [&]() {
+      while (p < wResto.size() && std::isspace(static_cast<unsigned char>(wResto[p]))) ++p;
+      const size_t i = p;
+      while (p < wResto.size() && (std::isalnum(static_cast<unsigned char>(wResto[p])) || wResto[p] == '_')) ++p;
+      return wResto.substr(i, p - i);
+    };
+    std::string w = Palavra();
+    if (UpperCase(w) == "AS") w = Palavra();
+    if (!w.empty() && UpperCase(w) != "USING") wAlias = w;
+  }
+  const size_t wUsing = PosPalavraPrincipal(wResto, "USING");
+  const size_t wOn = wUsing == std::string::npos ? std::string::npos : PosPalavraPrincipal(wResto, "ON", wUsing);
+  if (wOn == std::string::npos) return "MERGE INTO " + prAlvoSessao + " " + wResto;
+  const size_t wWhen = PosPalavraPrincipal(wResto, "WHEN", wOn);
+  const size_t wFim = wWhen == std::string::npos ? wResto.size() : wWhen;
+  const std::string wCond = Trim(wResto.substr(wOn + 2, wFim - wOn - 2));
+  std::string w = "MERGE INTO " + prAlvoSessao + " " + Trim(wResto.substr(0, wOn)) + " ON (" + wCond + ") AND " +
+                  wAlias + ".BDSESSAO = " + prSessao;
+  if (wWhen != std::string::npos) w += " " + wResto.substr(wWhen);
+  return w;
+}
+
 }  // namespace contabilizacao_temp
 
 
 std::string TContabilizacaoTemp::ReescreveLinhaPlano(const std::string& prLinha, const std::string& prTipoLan,
-                                                     int prSessao, bool& prFim) {
+                                                     int prSessao) {
   using namespace contabilizacao_temp;
-  prFim = false;
   const auto T = TabelasTipoCT(prTipoLan);
   if (!T) return std::string();
   std::string wLinha = Trim(prLinha);
@@ -212,17 +245,16 @@ std::string TContabilizacaoTemp::ReescreveLinhaPlano(const std::string& prLinha,
     for (const auto& t : {T->Ret, T->Ded, T->C100, T->C500, T->D100, T->D500})
       wResto = TrocaPorSubconsulta(wResto, t, prSessao, false);
     wResto = TrimRight(wResto);
-    if (wMerge) return "MERGE INTO " + SessaoCT(wAlvo) + " " + Trim(wResto);
+    if (wMerge) return MergeDaSessao(wResto, SessaoCT(wAlvo), S);
     // The plan's own condition is kept whole: an OR in it must not reach the rows of other sessions.
     const size_t w = PosWherePrincipal(wResto);
     if (w == std::string::npos) return "UPDATE " + SessaoCT(wAlvo) + " " + Trim(wResto) + " WHERE BDSESSAO = " + S;
     const std::string wCond = Trim(wResto.substr(w + 5));
     return "UPDATE " + SessaoCT(wAlvo) + " " + Trim(wResto.substr(0, w)) + " WHERE (" + wCond + ") AND BDSESSAO = " + S;
   }
-  if (U.rfind("INSERT INTO TMP_OKA_EMP_TAJU220620_TEMP", 0) == 0) {
-    prFim = true;
-    return std::string();
-  }
+  // The M220/M620 adjustments of the run are not the session's: they are left out, and the plan's
+  // later statements still reach the copy.
+  if (U.rfind("INSERT INTO TMP_OKA_EMP_TAJU220620_TEMP", 0) == 0) return std::string();
   if (U.rfind("INSERT INTO TMP", 0) == 0 || U.rfind("DELETE FROM TMP", 0) == 0 || U.rfind("EXECUTE", 0) == 0)
     return wLinha;
   return std::string();
@@ -531,9 +563,7 @@ void TContabilizacaoTemp::GetInsertsLancamentosTEMP(std::vector<std::string>& pr
   // The plan's replacements, rewritten for the session tables.
   if (prScriptTroca)
     for (const auto& l : *prScriptTroca) {
-      bool wFim = false;
-      const std::string w = ReescreveLinhaPlano(l, T->Tipo, prSessao, wFim);
-      if (wFim) break;
+      const std::string w = ReescreveLinhaPlano(l, T->Tipo, prSessao);
       if (!w.empty()) prScript.push_back(w);
     }
 }

@@ -50,9 +50,15 @@ bool TDadosScriptItemLancamento::Inicializa() {
 
 void TDadosScriptItemLancamento::InicializaVariaveis() {
   FTableName.clear();
+  // Every per-row expression starts empty: a row that does not set one never writes the previous
+  // row's value.
   for (TTextoSQL* w : {&FCodCSTICMS, &FAliqICMS, &FAliqST, &FBaseICMS, &FBaseST, &FBaseIPI, &FVlrICMS, &FVlrST,
-                       &FVlrIPI, &FVlrPIS, &FVlrCofins, &FAliqICMSNovaItem})
+                       &FVlrIPI, &FVlrPIS, &FVlrCofins, &FAliqICMSNovaItem, &FVlrISS, &FAliqISS, &FBaseISS,
+                       &FIsentasISS, &FOutrasISS, &FVlrFCPOP, &FBICMSCONC, &FALIQICMSCONC, &FVLRICMSCONC,
+                       &FVALNTRIBST, &FICMSRETENT, &FRedBaseICMS})
     *w = TTextoSQL();
+  FCondPgto = 0;
+  FItensRegistrados = false;
   FCodNat.clear();
   FChaveTroca = 0;
   FAlterarSomenteNatureza = false;

@@ -5,14 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plans/scripts/DadosScriptPadrao.h"
 
 namespace escrita {
-class TDadosScriptSped;         // used by the plan manager's calls at the end of the class
-class TDadosScriptRetencaoSer;  // used by the plan manager's calls at the end of the class
 
+class TDadosScriptLancProduto;
+class TDadosScriptRetencaoSer;
 class TDadosScriptSimplesNacional;
+class TDadosScriptSped;
+class TOKA_BASE_TPLANOACOESTROCA;
 class TOKA_EMP_TMOVSTATUS_PADRAOMGR;
 class TTipoIntImp;
 
@@ -30,10 +34,9 @@ public:
   // At creation: row key, SPED setting, company, flags and value actions zeroed, the ISS
   // expressions emptied and every handed reference forgotten.
   bool Inicializa() override;
-  // Starts a plan row: table, ICMS, ST, IPI, PIS and COFINS expressions, nature and new rate
-  // emptied, row key 0, zero flags false and the ICMS, ST, IPI, PIS and COFINS actions taoNenhum.
-  // The ISS, FCP, concurrent-ICMS, ST-not-taxed, ICMS-withheld and base-reduction expressions and
-  // the payment condition keep the previous row's values unless the caller sets them again.
+  // Starts a plan row: table, nature, new rate and every value expression (ICMS, ST, ST not taxed,
+  // ICMS withheld, concurrent ICMS, base reduction, FCP, IPI, PIS, COFINS, ISS) emptied, payment
+  // condition 0, row key 0, zero flags false and the ICMS, ST, IPI, PIS and COFINS actions taoNenhum.
   void InicializaVariaveis();
 
   std::string FTableName;                                 // item table of the entry kind
@@ -97,28 +100,134 @@ public:
   std::string FCodnatrendIRRFser;    // written by the plan manager on the service path
   TROCA_CAMPO(int, CondPgto)         // new payment condition; 0: none
   bool FPossuiCCAuto = false;        // the company has an automatic cost-centre plan
+  int Sessao = 0;                    // import session of the run (the Funrural session copy)
 
   // Replaces the filter object (the previous one is freed).
   void SetFiltro(std::unique_ptr<TFiltro> prValor) { FFiltro = std::move(prValor); }
 
-  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
-  // (they append nothing) until this builder's own statements replace them ====
-  // Records per tax what the on-line accounting must do (the SPED builder's PIS/COFINS for goods,
-  // the withholding builder's six withholdings; either may be absent).
-  void DefineAcoesTrocaOnlineAcaoItemLanc(TDadosScriptSped* prDadosScriptSped, TDadosScriptRetencaoSer* prRetSer) {
-    (void)prDadosScriptSped;
-    (void)prRetSer;
-  }
-  // The Simples Nacional base statements (prAcaoItemLanc: the item-level path).
-  void SetBasesSimplesNacional(bool prAcaoItemLanc) { (void)prAcaoItemLanc; }
-  // The item statements of a row applied at item level (prRetSer: the row's withholding builder).
-  void SetScriptItemLancamentoAcaoItemLanc(TDadosScriptRetencaoSer* prRetSer) { (void)prRetSer; }
-  // The removal of the auxiliary rows ("DIF" rate differential, "ANT" anticipation) the new nature
-  // no longer asks for.
-  void ExcluirLancamentosAuxiliares(const std::string& prSufixoLan) { (void)prSufixoLan; }
-  // The automatic cost-centre plan; prOwner is the period run.
-  void SetScriptLancaPlanoCCAutomatico(TComponent* prOwner) { (void)prOwner; }
-  // ==== end of the calls of the plan manager's scripts of stored item lines ====
+  // ---- value actions
+  // What an expression does to its value: kept when empty, zeroed when it is the text "0" (or, with
+  // prZeroTipado, "cast(0 as numeric(15,2))"), written otherwise.
+  static TAcaoTrocaOnline ClassificaAcao(const TTextoSQL& prExpressao, bool prZeroTipado = false);
+  // Item-level rows: the builder's own ICMS, ST, ST-not-taxed, ICMS-withheld and IPI values; PIS and
+  // COFINS from the SPED builder for goods (from the builder itself for services); the six withheld
+  // values of prRetSer when given.
+  void DefineAcoesTrocaOnlineAcaoItemLanc(TDadosScriptSped* prDadosScriptSped, TDadosScriptRetencaoSer* prRetSer);
+  // Product-line rows: the product-line builder's ICMS, ST, IPI, PIS and COFINS values and the six
+  // withheld values of prRetSer when given.
+  void DefineAcoesTrocaOnlineAcaoMovProd(TDadosScriptLancProduto* prDadosScriptLancProduto,
+                                         TDadosScriptRetencaoSer* prRetSer);
+
+  // ---- statements of a row (appended to FListaSqlTroca; nothing runs here)
+  // A row applied at item level: Funrural and SP substitute-tax rows, then, unless the row changes
+  // nothing, the item lines (or the document-register rows that stand for them) with their
+  // several-rates rows and CFOP-exchange status rows. Sets FAplicouChave when it wrote the items.
+  void SetScriptItemLancamentoAcaoItemLanc(TDadosScriptRetencaoSer* prRetSer);
+  // A row applied at product-line level: the item lines owning the rewritten product lines take
+  // the new nature, the zeroed accounting value, PIS and COFINS from their lines and, on services,
+  // the IRRF withheld over their own A170 lines.
+  void SetScriptItemLancamentoAcaoMovProd(TDadosScriptRetencaoSer* prRetSer);
+  // The DIFAL ("DIF") or anticipation ("ANT") rows of the matched entries, when the new nature does
+  // not launch them. Nothing when no table applies.
+  void ExcluirLancamentosAuxiliares(const std::string& prSufixoLan);
+  // The company's rate-differential mode at reference prRef (YYYYMM): its latest parameter row on
+  // or before prRef, 2 without one.
+  int GetDifAliqEmpresa(int prCodEmp, int prRef);
+  // Simples Nacional bases and the automatic cost-centre plan of the changed items: written with
+  // the Simples Nacional builder; nothing for now.
+  void SetBasesSimplesNacional(bool prAcaoItemLanc);
+  void SetScriptLancaPlanoCCAutomatico(TComponent* prOwner);
+
+  // Register path: the item lines of the entries whose document-register rows of prTableNameSped
+  // (C500, D100 or D500 family, with the kind's suffix) match, among models prModelos.
+  void SetUpdateItem(const std::string& prTableNameSped, const std::vector<int>& prModelos);
+  // Item path: everything but PIS/COFINS on items without product lines; prValidando leaves out the
+  // ICMS base and value and the ISS lines. Nothing without a SET line.
+  void SetUpdateItemSemCSTPISCOF(bool prValidando);
+  // The assignments of SetUpdateItemSemCSTPISCOF (column, value), in order; prRegistro: those of
+  // SetUpdateItem (the register path).
+  std::vector<std::pair<std::string, std::string>> ListaSetSemCSTPISCOF(bool prValidando,
+                                                                        bool prRegistro = false) const;
+  // Whether the checking statement must run before the full one: a value of the full statement
+  // reads a column the checking statement changes.
+  bool PrecisaValidacao() const;
+  // Item path when only PIS, COFINS or (services) ISS and the IRRF withheld change.
+  void SetUpdateItemSemPISCOF(TDadosScriptRetencaoSer* prRetSer);
+  // The CFOP-exchange status rows of the matched entries when the new nature's CFOP starts with
+  // another digit than a filtered one.
+  void SetStatusTrocaCFOP(const std::string& prTableNameSped, const std::vector<int>& prModelos);
+  // The several-rates rows of the items the item statements rewrite (items without product lines).
+  void SetScriptDeleteVariasAliquotasICMS(const std::string& prTableNameSped, const std::vector<int>& prModelos);
+  void SetScriptUpdateVariasAliquotasICMS(const std::string& prTableNameSped, const std::vector<int>& prModelos);
+  // SP substitute and substituted amounts of the matched items zeroed, when FZerarIMPSP.
+  void SetScriptAtualizaValoresImpostosSubs();
+  // The Funrural rows of the matched entries (entries and exits).
+  void SetScriptAtualizaValoresFunrural();
+
+  // ---- value expressions of the SET lists
+  // The ST column prCampoST takes prConteudoST only on items whose (new) nature is a substitution one.
+  std::string GetSqlST(const std::string& prCampoST, const std::string& prConteudoST) const;
+  std::string GetSqlValorPISItem() const;
+  std::string GetSqlValorCofinsItem() const;
+  // The SP substitute-tax part subtracted from exempt and other amounts (empty outside SP).
+  std::string GetSqlImpRetSP() const;
+  void SetCamposIsentasOutrasICMS(std::string& prSqlIsentasICMS, std::string& prSqlOutrasICMS) const;
+  void SetCamposIsentasOutrasIPI(std::string& prSqlIsentasIPI, std::string& prSqlOutrasIPI) const;
+
+private:
+  TOKA_BASE_TPLANOACOESTROCA& Linha() const;
+  int EmpresaSelecao() const;
+  std::string EmpresaCampoTexto(const char* prCampo) const;
+  int EmpresaCampoInteiro(const char* prCampo) const;
+  bool EhServico() const;
+  bool TemFiltroCFOP() const;
+  std::string CondicaoCFOP(const std::string& prApelido) const;
+  std::string CondicaoParticipante(const std::string& prApelido) const;
+  // The run's extra WHERE text with its item aliases written prItens ("item." or "itens.").
+  std::string TextoWhere(const char* prItens) const;
+  // The header conditions of the row over prApelido (lanfil or lan), each appended to prTexto.
+  void CondicoesCabecalho(std::string& prTexto, const std::string& prApelido, const std::vector<int>* prModelos,
+                          bool prModeloDaLinha) const;
+  // The rate text of the statements (the new rate when set and prNova, else the row's filter).
+  std::string TaxaFiltro(bool prNova) const;
+  // The row's conditions on a line (alias item): company, key range, PIS/COFINS presence, accounting
+  // value (prFiltraValor), CFOP, ICMS CST or municipal activity, rate.
+  std::string CondicoesItem(bool prFiltraValor) const;
+  // CondicoesItem and the line's entry among the selected ones with the row's header conditions.
+  std::string CondicaoItens(bool prFiltraValor) const;
+  // The matched lines of the row (alias item) meeting prCondicao (" and "-joined, may be empty)
+  // take the assignments prSet.
+  void AtualizaItensDaLinha(const std::vector<std::string>& prSet, const std::string& prCondicao);
+  // The same for the matched lines without product lines, at the row's rate; a rate filter then
+  // follows the new rate.
+  void AtualizaItensSemProdutos(const std::vector<std::string>& prSet);
+  // The rate condition on the lines (alias item): the new rate once a statement of the row wrote it,
+  // else the row's rate filter; none for services.
+  std::string CondicaoTaxa() const;
+  // The matched lines recorded once per row (RegistraItensDaLinha) and the conditions on them: the
+  // line of alias prApelido, or the entry of alias prApelido (its key in prColunaChave).
+  void RegistraItensDaLinha();
+  std::string ItemDaLinha(const std::string& prApelido) const;
+  std::string LancamentoDaLinha(const std::string& prApelido, const std::string& prColunaChave) const;
+  // Lines (alias item) of entries of models prModelos whose register rows of prTableNameSped pass
+  // the row's PIS/COFINS CST filters (each part only when given), " and "-prefixed.
+  std::string RestricaoRegistro(const std::string& prTableNameSped, const std::vector<int>& prModelos) const;
+  // The items the item path rewrites (matched lines without product lines), among models
+  // prModelos and, with a register table, the row's PIS/COFINS CST filters on it.
+  std::string ItensReescritos(const std::string& prTableNameSped, const std::vector<int>& prModelos) const;
+  // The Funrural condition over alias rural (its entry key in prColunaChave): entries with lines the
+  // row matched; prZerados: only rows that hold nothing; prAgora: evaluated while building (the
+  // row's filters, the matched lines not being recorded yet).
+  std::string CondicaoFunrural(const std::string& prColunaChave, bool prZerados, bool prAgora = false) const;
+  std::string TabelaItens() const;
+  std::string TabelaVarAliq() const;
+  std::string TabelaProdutos() const;
+  std::string TabelaCabecalho() const;
+  void Adiciona(const std::string& prSQL);
+  std::string FSufixo;              // ENT, SAI or SER
+  bool FItensRegistrados = false;   // the current row's matched lines are recorded
+  mutable std::string FChaveNaturezasFiltro;  // plan.row.CFOP of FNaturezasFiltro
+  mutable std::string FNaturezasFiltro;       // the natures of the row's CFOP filter, as a list
 };
 
 }  // namespace escrita

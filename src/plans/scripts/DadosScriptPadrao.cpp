@@ -5,7 +5,9 @@
 #include "platform/vcl/Mask.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/scripts/ReescritaFiltro.h"
 #include "plans/uParametroFiltroTroca.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -54,6 +56,38 @@ std::string TEntradasPlanoTroca::GetSQLCFOPFiltroF11(int prCfop, TNaturezaOperac
   return w.Texto();
 }
 
+std::string TEntradasPlanoTroca::GetSQLTERFiltroF11() const {
+  if (!FDAOAcoesExistentes) return {};
+  TOKA_BASE_TPLANOACOESTROCA& p = *FDAOAcoesExistentes;
+  TField* f = p.FindField("BDTERPJPF");
+  const int wTipo = f && !f->IsNull() ? f->AsInteger() : 0;
+  const bool wLista = FiltraF11TER(p);
+  if (wTipo <= 0 && !wLista) return {};
+  // The letters and digits of the CNPJ/CPF, whatever marks the registry keeps with them.
+  const TTextoSQL cDigitos("CHAR_LENGTH((SELECT dig.RESULT FROM SP_TIRATODOSSINAIS(ter.bdCGCTER) dig))");
+  TTextoSQL w("(CASE WHEN ");
+  w << wTipo << "=1/*PJ*/ THEN " << cDigitos << " = 14 "
+    << "      WHEN " << wTipo << "=2/*PF*/ THEN " << cDigitos << " = 11 ";
+  if (wLista)
+    w << " ELSE (SELECT FIRST 1 BDCODTER FROM OKA_BASE_TPLANOACOESTROCA_TER tp WHERE tp.bdCODPLATROCA = "
+      << p.GetCODPLATROCA() << " AND tp.bdCHAVE = " << p.GetCHAVE() << " AND tp.bdCODTER = ter.bdCODTER) IS NOT NULL ";
+  w << " END) ";
+  return w.Texto();
+}
+
+std::string TEntradasPlanoTroca::GetJoinsParticipante(const std::string& prApelido) const {
+  TTextoSQL w;
+  if (!GetSQLTERFiltroF11().empty()) {
+    w << "LEFT OUTER JOIN TTERCEIRO ter ON(ter.bdCODTER = ";
+    w.Identificador(prApelido) << ".bdCODTER) ";
+  }
+  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetFiltraTerTelaFiltro()) {
+    w << "JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = ";
+    w.Identificador(prApelido) << ".bdCODTER) ";
+  }
+  return w.Texto();
+}
+
 std::string TEntradasPlanoTroca::GetWhereCondPgto(const std::string& prApelido, int prCondPgto, bool prAnd) {
   TTextoSQL w;
   if (prAnd) w << " and ";
@@ -91,6 +125,93 @@ void TDadosScriptPadrao::IniciaExpressoes(bool prInsert, std::initializer_list<T
 std::string TDadosScriptPadrao_DAOFactory::GetWhereChaveBetween(const std::string& prApel,
                                                                 bool /*prIgnoraComentario*/) const {
   return GetScriptWhereChaveBetween(FChaveMin, FChaveMax, prApel, "BDCHAVE");
+}
+
+std::string TDadosScriptPadrao_DAOFactory::GetWherePlanoCCAutomatico(
+    const std::string& prTableNameItens, const std::string& prTableNameMovProd, const TTextoSQL& prWhereSql,
+    const std::string& prCodNat, const std::string& prPrefixoItens, TParametroFiltroTroca* /*prParametroTroca*/,
+    TNaturezaOperacaoMGR* prDAONatOpe) const {
+  const int wEmpresa = FDAOSqlLancamentos ? FDAOSqlLancamentos->FN("BDCODEMP").AsInteger() : 0;
+  int64_t wCodNat = 0;
+  if (!Trim(prCodNat).empty() && !TryStrToInt64(Trim(prCodNat), wCodNat))
+    throw Exception("Natureza do plano de centro de custo automático não é um número (\"" + prCodNat + "\").");
+  const bool wRedZ = FTipoLan == tltRedZ;
+  // The line's own order column: the item's, or the by-CFOP row's of a reading.
+  const std::string wOrdem = wRedZ ? "BDORDEMVARCFOP" : "BDORDEM";
+  TTextoSQL P;
+  P.Identificador(prPrefixoItens);
+
+  TTextoSQL w("MOV.bdcodemp = ");
+  w << wEmpresa << " ";
+  std::string s = w.Texto() + GetWhereChaveBetween("MOV");
+  w = TTextoSQL(" and MOV.bdchave in (  select lanfil.bdchave from  (");
+  s += w.Texto() + GetSQLConsultaFiltrada();
+  w = TTextoSQL(") lanfil  join ");
+  w.Identificador(prTableNameItens) << " " << P << " on (" << P << ".bdcodemp = lanfil.bdcodemp and " << P
+                                    << ".bdchave = lanfil.bdchave) ";
+  s += w.Texto() + GetJoinsParticipante(wRedZ ? prPrefixoItens : "LANFIL");
+
+  if (!prWhereSql.Vazio()) {
+    TTextoSQL x = TrocaForaDeLiteraisSemCaixa(prWhereSql, "REDZ.", TTextoSQL("MOV."));
+    TTextoSQL wP = P;
+    wP << ".";
+    x = TrocaForaDeLiteraisSemCaixa(x, "C470.", wP);
+    x = TrocaForaDeLiteraisSemCaixa(x, "VARCFOP.", wP);
+    if (wCodNat > 0) {
+      TTextoSQL wDe = wP, wPara = wP;
+      wDe << "BDCODNAT = " << GetCFOPFiltro();
+      wPara << "BDCODNAT = " << wCodNat;
+      x = TrocaForaDeLiteraisSemCaixa(x, wDe.Texto(), wPara);
+    }
+    s += x.Texto() + " and ";
+  } else {
+    s += " where ";
+  }
+  w = TTextoSQL(" lanfil.bdcodemp = ");
+  w << wEmpresa;
+  // Each line answers for itself: the entry's other items are not reached through it.
+  w << " and " << P << ".";
+  w.Identificador(wOrdem) << " = MOV.";
+  w.Identificador(wOrdem);
+  s += w.Texto();
+  if (const std::string t = GetSQLTERFiltroF11(); !t.empty()) s += " and " + t;
+  if (FDAOAcoesExistentes) {
+    TOKA_BASE_TPLANOACOESTROCA& p = *FDAOAcoesExistentes;
+    w = TTextoSQL();
+    if (const int c = ConsuFinalFilPlano(p); FTipoLan != tltServicos && c >= 0) w << " and lanfil.BDCONSUFINAL = " << c;
+    s += w.Texto();
+    if (const int c = p.GetCONDPGTOFIL(); c >= 0) s += " and " + GetWhereCondPgto("lanfil", c, false);
+    w = TTextoSQL();
+    if (const std::string e = p.GetESPECIE(); !e.empty()) {
+      w << " and upper(lanfil.bdespecie) = ";
+      w.Literal(UpperCase(e));
+    }
+    if (const std::string e = p.GetSERIE(); !e.empty()) {
+      w << " and upper(lanfil.bdserie) = ";
+      w.Literal(UpperCase(e));
+    }
+    s += w.Texto();
+  }
+  if (GetCFOPFiltro() > 0 || !GetCFOPFiltroF11().empty() || wCodNat > 0)
+    s += " and " + GetSQLCFOPFiltroF11(wCodNat > 0 ? static_cast<int>(wCodNat) : GetCFOPFiltro(), prDAONatOpe,
+                                       prPrefixoItens, false);
+  // Service items carry no ICMS rate: no rate condition for them.
+  const bool wServicos = FTipoLan == tltServicos || FTipoLan == tltServEmi || FTipoLan == tltServRec;
+  if (FDAOAcoesExistentes && !wServicos) {
+    if (const Currency r = FDAOAcoesExistentes->GetALIQICMSFIL(); r > Currency()) {
+      w = TTextoSQL(" and ((");
+      w << P << ".bdaliqicms = " << r << ")";
+      if ((FTipoLan == tltEntradas || FTipoLan == tltSaidas) && !prTableNameMovProd.empty()) {
+        w << " or (exists(select bdchave from ";
+        w.Identificador(prTableNameMovProd) << " varaliq where " << P << ".bdcodemp = varaliq.bdcodemp and " << P
+                                            << ".bdchave = varaliq.bdchave and " << P
+                                            << ".bdordem = varaliq.bdordem and varaliq.bdaliqicms = " << r << "))";
+      }
+      w << ") ";
+      s += w.Texto();
+    }
+  }
+  return s + ")";
 }
 
 TDadosScriptPadrao_DAOFactory::~TDadosScriptPadrao_DAOFactory() { FFiltrosTelaTroca = nullptr; }

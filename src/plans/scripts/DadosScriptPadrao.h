@@ -74,6 +74,15 @@ struct TEntradasPlanoTroca {
   // builders that hold one.
   std::string GetSQLCFOPFiltroF11(int prCfop, TNaturezaOperacaoMGR* prDao, const std::string& prApelidoItem,
                                   bool prAnd) const;
+  // The participant-kind condition of the plan row over alias ter (the participant table joined to
+  // the entry): a legal person (kind 1) has a CNPJ of 14 digits, a natural person (kind 2) a CPF of
+  // 11, however the registry writes them; any other kind, with the row's participant list as its
+  // filter, the participants of that list. Empty when the row sets neither.
+  std::string GetSQLTERFiltroF11() const;
+  // The participant joins a statement over entry alias prApelido needs: the participant table as ter
+  // when GetSQLTERFiltroF11 is not empty, the participants chosen on the screen when the run has
+  // them (empty otherwise).
+  std::string GetJoinsParticipante(const std::string& prApelido) const;
   // "(alias.bdCONDPGTO = condition) ", " and "-prefixed when prAnd.
   static std::string GetWhereCondPgto(const std::string& prApelido, int prCondPgto, bool prAnd);
   // Whether the run's collector holds an error, a warning or an informative item.
@@ -143,6 +152,21 @@ public:
   // The key-range condition on BDCHAVE (prefixed by prApel when given); empty unless both keys are
   // above 0. prIgnoraComentario changes nothing.
   std::string GetWhereChaveBetween(const std::string& prApel, bool prIgnoraComentario = false) const;
+
+  // The items of the automatic cost-centre plan of the plan row: a condition over alias MOV of
+  // prTableNameItens (the item table of the kind, or the Reducao Z by-CFOP rows) selecting the
+  // lines of the selected entries of the company, within the key range, that the row's filters
+  // reach through alias prPrefixoItens: participant, final consumer, payment condition, species,
+  // series, nature (prCodNat, decimal digits, in place of the filter's nature when given), ICMS rate
+  // (of the line, or for entries and exits of one of its several rates in prTableNameMovProd) and
+  // prWhereSql (the screen's selection over lanfil; Reducao Z names REDZ, C470 and VARCFOP). Each
+  // line is tied to its own filter test, so another item of the same entry is never selected.
+  // prParametroTroca and prDAONatOpe are accepted for the callers that hold them; the condition
+  // depends on the plan row only.
+  std::string GetWherePlanoCCAutomatico(const std::string& prTableNameItens, const std::string& prTableNameMovProd,
+                                        const TTextoSQL& prWhereSql, const std::string& prCodNat,
+                                        const std::string& prPrefixoItens, TParametroFiltroTroca* prParametroTroca,
+                                        TNaturezaOperacaoMGR* prDAONatOpe) const;
 
   TStringListSQL* FSLSql_BeforePreContab = nullptr;  // handed: statements run before pre-accounting
 };

@@ -12,18 +12,6 @@ namespace escrita {
 
 namespace Filtro_ {
 
-// The row's final-consumer filter; a null column is no filter (-1), as the loaded rows read it.
-int ConsuFinalFil(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
-  TField& f = prLinha.FieldByName("BDCONSUFINALFIL");
-  return f.IsNull() ? -1 : f.AsInteger();
-}
-
-// A "TRUE"/"FALSE" column the loader brings; false when the object lacks it.
-bool ColunaVerdadeira(TOKA_BASE_TPLANOACOESTROCA& prLinha, std::string_view prColuna) {
-  TField* f = prLinha.FindField(prColuna);
-  return f && UpperCase(Trim(f->AsString())) == "TRUE";
-}
-
 std::string IdentificaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
   return "plano " + std::to_string(prLinha.GetCODPLATROCA()) + ", chave " + std::to_string(prLinha.GetCHAVE());
 }
@@ -33,7 +21,7 @@ std::string IdentificaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
 // from its table looks the list up.
 bool PossuiListaNaturezas(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
   if (TField* f = prLinha.FindField("BDCFOPS")) {
-    return !f->AsString().empty() || ColunaVerdadeira(prLinha, "BDFILTRAF11NAT");
+    return !f->AsString().empty() || ColunaPlanoVerdadeira(prLinha, "BDFILTRAF11NAT");
   }
   TTextoSQL w("select count(*) from OKA_BASE_TPLANOACOESTROCACFOPS where BDCODPLATROCA = ");
   w << prLinha.GetCODPLATROCA() << " and BDCHAVE = " << prLinha.GetCHAVE();
@@ -74,13 +62,35 @@ int QuantidadeNCMsDaLinha(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
 // Whether the row's NCM list is its NCM filter: the loaded rows carry bdFiltraF11NCM; for a row read
 // from its table the list filters when it holds entries.
 bool FiltraF11NCM(TOKA_BASE_TPLANOACOESTROCA& prLinha, int prQtdNCMs) {
-  if (prLinha.FindField("BDFILTRAF11NCM")) return ColunaVerdadeira(prLinha, "BDFILTRAF11NCM");
+  if (prLinha.FindField("BDFILTRAF11NCM")) return ColunaPlanoVerdadeira(prLinha, "BDFILTRAF11NCM");
   return prQtdNCMs > 0;
 }
 
 }  // namespace Filtro_
 
 using namespace Filtro_;
+
+bool ColunaPlanoVerdadeira(TOKA_BASE_TPLANOACOESTROCA& prLinha, std::string_view prColuna) {
+  TField* f = prLinha.FindField(prColuna);
+  return f && UpperCase(Trim(f->AsString())) == "TRUE";
+}
+
+int ConsuFinalFilPlano(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
+  TField& f = prLinha.FieldByName("BDCONSUFINALFIL");
+  return f.IsNull() ? -1 : f.AsInteger();
+}
+
+bool FiltraListaNCM(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
+  const int wQtd = QuantidadeNCMsDaLinha(prLinha);
+  return wQtd > 0 && FiltraF11NCM(prLinha, wQtd);
+}
+
+bool FiltraF11TER(TOKA_BASE_TPLANOACOESTROCA& prLinha) {
+  if (prLinha.FindField("BDFILTRAF11TER")) return ColunaPlanoVerdadeira(prLinha, "BDFILTRAF11TER");
+  TTextoSQL w("select count(*) from OKA_BASE_TPLANOACOESTROCA_TER where BDCODPLATROCA = ");
+  w << prLinha.GetCODPLATROCA() << " and BDCHAVE = " << prLinha.GetCHAVE();
+  return prLinha.Conexao().ValorSQL(w.Texto()).AsInteger() > 0;
+}
 
 void TObjFiltro::Add(const TTextoSQL& prCondicao) {
   if (!FFiltro.Vazio()) FFiltro << " and ";
@@ -122,7 +132,7 @@ void TFiltro::PreencheFiltroLan(TFiltro& prFiltro, TTipoLancTroca prTipoLan, TOK
   wParticipante << prParametroTroca.GetCODPLATROCA() << ", " << prParametroTroca.GetCHAVE()
                 << ", LAN.BDCODTER)) = 'TRUE') ";
   f.Add(wParticipante);
-  const int wConsuFinal = ConsuFinalFil(prParametroTroca);
+  const int wConsuFinal = ConsuFinalFilPlano(prParametroTroca);
   if (prTableName != "OKA_EMP_TC100ENT" && prTableName != "OKA_EMP_TC100SAI" && prTipoLan != tltServicos &&
       wConsuFinal >= 0) {
     TTextoSQL c("lan.BDCONSUFINAL = ");

@@ -17,6 +17,16 @@ namespace escrita {
 class TDAOFactory;
 class TOKA_BASE_TPLANOACOESTROCA;
 
+// A "TRUE"/"FALSE" column of a plan row (any case, blanks ignored); false when the object lacks it.
+bool ColunaPlanoVerdadeira(TOKA_BASE_TPLANOACOESTROCA& prLinha, std::string_view prColuna);
+// The row's final-consumer filter; a null column is no filter (-1), as the loaded rows read it.
+int ConsuFinalFilPlano(TOKA_BASE_TPLANOACOESTROCA& prLinha);
+// Whether the row's NCM list is its NCM filter (the list holds entries and is flagged as the filter).
+bool FiltraListaNCM(TOKA_BASE_TPLANOACOESTROCA& prLinha);
+// Whether the row's participant list is its participant filter: the loaded rows carry
+// bdFiltraF11TER; a row read from its table filters when its list holds entries.
+bool FiltraF11TER(TOKA_BASE_TPLANOACOESTROCA& prLinha);
+
 // The conditions of one table family, joined by "and", each between parentheses.
 class TObjFiltro {
 public:

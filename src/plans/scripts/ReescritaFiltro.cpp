@@ -41,13 +41,24 @@ std::string MaiusculasASCII(std::string s) {
   return s;
 }
 
-// Every occurrence of prDe outside literals replaced by prPara.
-TTextoSQL Substitui(const TTextoSQL& prTexto, std::string_view prDe, const TTextoSQL& prPara) {
+// Every occurrence of prDe outside literals replaced by prPara; with prSemCaixa letters match in
+// either case.
+TTextoSQL Substitui(const TTextoSQL& prTexto, std::string_view prDe, const TTextoSQL& prPara,
+                    bool prSemCaixa = false) {
   if (prDe.empty()) return prTexto;
   const TBusca b(prTexto);
+  const std::string wMaiusculas = prSemCaixa ? MaiusculasASCII(b.T) : std::string();
+  const std::string wDe = prSemCaixa ? MaiusculasASCII(std::string(prDe)) : std::string(prDe);
+  // The next occurrence at prInicio or after, outside literals.
+  auto wAcha = [&](size_t prInicio) {
+    if (!prSemCaixa) return b.Acha(wDe, prInicio);
+    for (size_t p = wMaiusculas.find(wDe, prInicio); p != cNada; p = wMaiusculas.find(wDe, p + 1))
+      if (b.Fora(p, wDe.size())) return p;
+    return cNada;
+  };
   TTextoSQL w;
   size_t i = 0;
-  for (size_t p = b.Acha(prDe); p != cNada; p = b.Acha(prDe, i)) {
+  for (size_t p = wAcha(0); p != cNada; p = wAcha(i)) {
     w << prTexto.Parte(i, p - i) << prPara;
     i = p + prDe.size();
   }
@@ -60,6 +71,14 @@ using namespace ReescritaFiltro_;
 
 TTextoSQL TrocaForaDeLiterais(const TTextoSQL& prTexto, TTextoSQL::TTrecho prDe, TTextoSQL::TTrecho prPara) {
   return Substitui(prTexto, prDe.Texto(), TTextoSQL(prPara));
+}
+
+TTextoSQL TrocaForaDeLiterais(const TTextoSQL& prTexto, std::string_view prDe, const TTextoSQL& prPara) {
+  return Substitui(prTexto, prDe, prPara);
+}
+
+TTextoSQL TrocaForaDeLiteraisSemCaixa(const TTextoSQL& prTexto, std::string_view prDe, const TTextoSQL& prPara) {
+  return Substitui(prTexto, prDe, prPara, true);
 }
 
 TTextoSQL WhereComoAnd(const TTextoSQL& prTexto) { return TrocaForaDeLiterais(prTexto, "where", "and"); }

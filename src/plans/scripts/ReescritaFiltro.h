@@ -4,12 +4,18 @@
 // species, series or screen value holding "where", "lanfil.", "BDCODNAT", a marker or a column
 // name stays one literal and changes nothing else.
 
+#include <string_view>
+
 #include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
 // Every occurrence of prDe outside quoted literals replaced by prPara (exact, case-sensitive).
 TTextoSQL TrocaForaDeLiterais(const TTextoSQL& prTexto, TTextoSQL::TTrecho prDe, TTextoSQL::TTrecho prPara);
+// The same with a program-built replacement (a name checked by Identificador, a typed value).
+TTextoSQL TrocaForaDeLiterais(const TTextoSQL& prTexto, std::string_view prDe, const TTextoSQL& prPara);
+// The same, letters matching in either case (ASCII).
+TTextoSQL TrocaForaDeLiteraisSemCaixa(const TTextoSQL& prTexto, std::string_view prDe, const TTextoSQL& prPara);
 
 // Every "where" turned into "and": the selection joined to a WHERE of the statement's own.
 TTextoSQL WhereComoAnd(const TTextoSQL& prTexto);

@@ -97,6 +97,10 @@ TRespondedorDialogo& GetRespondedorDialogo() {
   return *wInstalado;
 }
 
+bool RespondedorDesassistidoAtivo() {
+  return dynamic_cast<TRespondedorDesassistido*>(&GetRespondedorDialogo()) != nullptr;
+}
+
 void SetAvisoDesassistido(TRespondedorDesassistido::TAoAvisar prAoAvisar) {
   RespondedorPadrao() = TRespondedorDesassistido(std::move(prAoAvisar));
 }

@@ -111,6 +111,9 @@ TRespondedorDialogo* SetRespondedorDialogo(TRespondedorDialogo* prRespondedor);
 // The responder that answers now: the unattended default when the run is unattended
 // (TAmbiente::GetDesassistido) or when none is installed, otherwise the one installed.
 TRespondedorDialogo& GetRespondedorDialogo();
+// True when no one answers: the unattended default is the responder now (a question asked then
+// raises; a caller whose question has a safe answer gives that answer itself).
+bool RespondedorDesassistidoAtivo();
 // Where the unattended default sends the informations it answers OK (the host prints or logs them).
 // Set it once at start-up, before any dialog can be asked.
 void SetAvisoDesassistido(TRespondedorDesassistido::TAoAvisar prAoAvisar);

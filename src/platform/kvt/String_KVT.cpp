@@ -70,6 +70,17 @@ int TString_KVT::GetPosicaoUltimoSimbolo(const std::string& prTexto, char prSimb
 
 std::string TString_KVT::GetReplicate(const std::string& prTexto, int prVezes) { return DupeString(prTexto, prVezes); }
 
+std::vector<std::string> TString_KVT::Split(const std::string& prTexto, char prSeparador) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  for (size_t j = prTexto.find(prSeparador); j != std::string::npos; j = prTexto.find(prSeparador, i)) {
+    w.push_back(prTexto.substr(i, j - i));
+    i = j + 1;
+  }
+  w.push_back(prTexto.substr(i));
+  return w;
+}
+
 std::string TString_KVT::GetIntToStrKVT(int64_t prValor) { return IntToStr(prValor); }
 
 // ---- TStrings_Padrao_KVT_Unificado

@@ -38,6 +38,9 @@ public:
   static int GetPosicaoUltimoSimbolo(const std::string& prTexto, char prSimbolo);
   static std::string GetReplicate(const std::string& prTexto, int prVezes);
   static std::string GetIntToStrKVT(int64_t prValor);
+  // The pieces of the text between the separators, in order (an empty text gives one empty piece;
+  // "a,,b" gives "a", "", "b").
+  static std::vector<std::string> Split(const std::string& prTexto, char prSeparador);
 };
 
 class TStrings_Padrao_KVT_Unificado {

@@ -16,6 +16,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -262,21 +263,32 @@ TEST_F(ContabilizacaoTempFixture, LinhasDoPlanoReescritasParaASessao) {
       {"update OKA_EMP_TMOVSAIITENS set BDCODNAT = 5102", ""},
       {"update TEMPRESAS set BDNOMEMP = 'x'", ""},
       {"MERGE INTO OKA_EMP_TMOVENTRET r using X on (1 = 1)",
-       "MERGE INTO TMP_OKA_EMP_TMOVENTRET_TEMP r using X on (1 = 1)"},
+       "MERGE INTO TMP_OKA_EMP_TMOVENTRET_TEMP r using X ON ((1 = 1)) AND r.BDSESSAO = 77"},
+      // The join condition is kept whole: an OR in it cannot reach another session's rows.
+      {"merge into OKA_EMP_TMOVPROENT mov using (select lan.bdcodemp, lan.bdchave from OKA_EMP_TMOVENT  lan) lan on "
+       "lan.bdcodemp = mov.bdcodemp and lan.bdchave = mov.bdchave or mov.bdordem = 1 when matched then update set "
+       "mov.bdaliqpis = 1.65",
+       "MERGE INTO TMP_OKA_EMP_TMOVPROENT_TEMP mov using (select lan.bdcodemp, lan.bdchave from (SELECT * FROM "
+       "TMP_OKA_EMP_TMOVENT_TEMP  WHERE BDSESSAO = 77) lan) lan ON (lan.bdcodemp = mov.bdcodemp and lan.bdchave = "
+       "mov.bdchave or mov.bdordem = 1) AND mov.BDSESSAO = 77 when matched then update set mov.bdaliqpis = 1.65"},
+      // Without an alias the target table itself; "AS" is no alias.
+      {"MERGE INTO OKA_EMP_TMOVENTITENS using (select 1 from rdb$database) x on (x.a = 'on') when matched then "
+       "update set BDVLRPIS = 0",
+       "MERGE INTO TMP_OKA_EMP_TMOVENTITENS_TEMP using (select 1 from rdb$database) x ON ((x.a = 'on')) AND "
+       "TMP_OKA_EMP_TMOVENTITENS_TEMP.BDSESSAO = 77 when matched then update set BDVLRPIS = 0"},
+      {"MERGE INTO OKA_EMP_TMOVENTITENS AS i using X on i.A = X.A when matched then update set BDVLRPIS = 0",
+       "MERGE INTO TMP_OKA_EMP_TMOVENTITENS_TEMP AS i using X ON (i.A = X.A) AND i.BDSESSAO = 77 when matched then "
+       "update set BDVLRPIS = 0"},
       {"  INSERT INTO TMP_X (A) VALUES (1)", "INSERT INTO TMP_X (A) VALUES (1)"},
       {"EXECUTE PROCEDURE SP_X(1)", "EXECUTE PROCEDURE SP_X(1)"},
       {"insert into OKA_EMP_TMOVENT (BDCHAVE) values (1)", ""},
   };
-  for (const auto& c : wCasos) {
-    bool wFim = true;
-    EXPECT_EQ(TContabilizacaoTemp::ReescreveLinhaPlano(c.Linha, "ENT", cSessao, wFim), c.Esperado) << c.Linha;
-    EXPECT_FALSE(wFim);
-  }
-  bool wFim = false;
+  for (const auto& c : wCasos)
+    EXPECT_EQ(TContabilizacaoTemp::ReescreveLinhaPlano(c.Linha, "ENT", cSessao), c.Esperado) << c.Linha;
+  // The run's M220/M620 adjustments are not replayed.
   EXPECT_EQ(TContabilizacaoTemp::ReescreveLinhaPlano("insert into TMP_OKA_EMP_TAJU220620_TEMP (A) values (1)", "ENT",
-                                                     cSessao, wFim),
+                                                     cSessao),
             "");
-  EXPECT_TRUE(wFim);
 }
 
 TEST_F(ContabilizacaoTempFixture, UpdateDoPlanoNaoAlcancaOutraSessao) {
@@ -289,9 +301,13 @@ TEST_F(ContabilizacaoTempFixture, UpdateDoPlanoNaoAlcancaOutraSessao) {
       "insert into TMP_OKA_EMP_TAJU220620_TEMP (A) values (1)",
       "update OKA_EMP_TMOVENTITENS set BDCODNAT = 1 where 1 = 1"};
   const auto s = Copia("ENT", nullptr, &wTroca);
-  EXPECT_EQ(s.back(), "UPDATE TMP_OKA_EMP_TMOVENTITENS_TEMP set BDCODNAT = 1949 WHERE (BDCODNAT = 1102 or BDCODNAT = "
-                      "1910) AND BDSESSAO = 77");
-  EXPECT_EQ(Texto("select BDCODNAT from TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = 77"), "1949");
+  // The plan's statements after its M220/M620 adjustments are replayed too; the adjustments are not.
+  ASSERT_GE(s.size(), 2u);
+  EXPECT_EQ(s[s.size() - 2], "UPDATE TMP_OKA_EMP_TMOVENTITENS_TEMP set BDCODNAT = 1949 WHERE (BDCODNAT = 1102 or "
+                             "BDCODNAT = 1910) AND BDSESSAO = 77");
+  EXPECT_EQ(s.back(), "UPDATE TMP_OKA_EMP_TMOVENTITENS_TEMP set BDCODNAT = 1 WHERE (1 = 1) AND BDSESSAO = 77");
+  for (const auto& l : s) EXPECT_EQ(UpperCase(l).find("TAJU220620"), std::string::npos) << l;
+  EXPECT_EQ(Texto("select BDCODNAT from TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = 77"), "1");
   EXPECT_EQ(Texto("select BDCODNAT from TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = 5"), "1102");
 }
 

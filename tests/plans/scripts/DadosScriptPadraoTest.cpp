@@ -31,6 +31,8 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "LancamentosPlanoTeste.h"
+#include "plans/PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace DadosScriptPadraoTest {
@@ -475,6 +477,172 @@ TEST_F(DadosScriptPadrao, CondicaoDePagamentoEInconsistencias) {
     f(wColetor);
     EXPECT_TRUE(b.GetExisteInconsistencia());
   }
+}
+
+
+// ---- participant kind and the automatic cost-centre plan's items
+
+// A plan row of plan prPlano loaded as a run loads its plan (every row, with the list flags),
+// positioned on row prChave.
+TOKA_BASE_TPLANOACOESTROCA* LinhaCarregada(TComponent& prDono, int prPlano, int prChave) {
+  auto* wPlanos = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, false, false);
+  wPlanos->SetDAOAcoesExistentes(TCenarioLivros::cEmpresa, 202403, 0, nullptr, tltEntradas, prPlano);
+  TOKA_BASE_TPLANOACOESTROCAMGR* l = wPlanos->GetDAOAcoesExistentes();
+  wPlanos->GetRecnoListaChavesExistentes(prChave, l, nullptr, prPlano);
+  return l;
+}
+
+// The same row read from its table.
+TOKA_BASE_TPLANOACOESTROCA* LinhaDaTabela(TComponent& prDono, int prPlano, int prChave) {
+  auto* l = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&prDono, false, false);
+  TTextoSQL w("select * from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = ");
+  w << prPlano << " and BDCHAVE = " << prChave;
+  l->CommandText(w.Texto());
+  return l;
+}
+
+// The person kind is told by the digits of the CNPJ/CPF, however the registry writes them; the
+// row's participant list decides only when the kind is neither.
+TEST_F(DadosScriptPadrao, TipoDePessoaPelosDigitosDoDocumento) {
+  const struct {
+    int Codigo;
+    const char* Doc;
+  } cParticipantes[] = {{901, "12.345.678/0001-90"}, {902, "12345678000190"}, {903, "123.456.789-09"},
+                        {904, "12345678909"},        {905, ""}};
+  for (const auto& p : cParticipantes) teste::GravaParticipantePlano(FDono, p.Codigo, p.Doc);
+  const struct {
+    int Chave, Tipo;
+    std::vector<int> Lista;
+    std::vector<std::string> Esperados;  // empty: no condition at all
+  } cCasos[] = {
+      {1, 1, {}, {"901", "902"}},
+      {2, 2, {}, {"903", "904"}},
+      {3, 1, {903}, {"901", "902"}},  // the kind alone decides
+      {4, 0, {903, 905}, {"903", "905"}},
+      {5, 0, {}, {}},
+  };
+  for (const auto& c : cCasos) {
+    teste::GravaLinhaPlano(FDono, 71, c.Chave, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      if (c.Tipo > 0) teste::ColunaPlano(m, "BDTERPJPF", Variant(c.Tipo));
+    });
+    if (!c.Lista.empty()) {
+      auto* l = TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(&FDono, "PARTICIPANTE", true, false);
+      TEdit_Codigo_Search_KVT e(&FDono);
+      e.SetMultiplaSelecao(true);
+      e.SetSelecionados(c.Lista);
+      l->save(71, c.Chave, e);
+    }
+  }
+  for (const auto& c : cCasos) {
+    for (bool wCarregada : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.Chave) + (wCarregada ? " carregada" : " da tabela"));
+      TDadosScriptPadrao b(nullptr);
+      b.SetDAOAcoesExistentes(wCarregada ? LinhaCarregada(FDono, 71, c.Chave) : LinhaDaTabela(FDono, 71, c.Chave));
+      const std::string t = b.GetSQLTERFiltroF11();
+      if (c.Esperados.empty()) {
+        EXPECT_EQ(t, "");
+        EXPECT_EQ(b.GetJoinsParticipante("lan"), "");
+        continue;
+      }
+      EXPECT_EQ(Coluna("select ter.BDCODTER from TTERCEIRO ter where ter.BDCODTER between 901 and 905 and " + t +
+                       " order by 1"),
+                c.Esperados);
+      // Over an entry, through the join the condition needs.
+      EXPECT_EQ(b.GetJoinsParticipante("lan"), "LEFT OUTER JOIN TTERCEIRO ter ON(ter.bdCODTER = lan.bdCODTER) ");
+    }
+  }
+}
+
+// The automatic cost-centre plan reaches exactly the item lines the plan row selects: an entry's
+// other items are never reached through it, the by-rate alternative stays inside the rate
+// condition, another company's entry of the same key is never reached, and a second run gives the
+// same lines.
+TEST_F(DadosScriptPadrao, ItensDoPlanoDeCentroDeCustoAutomatico) {
+  constexpr int N1 = TCenarioLivros::cNatureza;  // "1.102"
+  constexpr int N2 = 1403777;
+  teste::GravaNaturezaPlano(FDono, N2, "1.403");
+  using teste::TEntradaPlano;
+  using teste::TItemPlano;
+  const std::vector<TEntradaPlano> cEntradas = {
+      {7, 15, {TItemPlano{N1, "17.5"}, TItemPlano{N2, "12"}}},
+      {7, 16, {TItemPlano{N1, "0", {"17.5", "7"}}, TItemPlano{N2, "0", {"17.5"}}}},
+      {7, 17, {TItemPlano{N2, "17.5"}}},
+      {9, 15, {TItemPlano{N1, "17.5"}, TItemPlano{N2, "12"}}},
+  };
+  for (const auto& e : cEntradas) teste::GravaEntradaPlano(FDono, e);
+  const struct {
+    int Plano;
+    int Natureza;
+    const char* Aliq;
+    std::vector<std::string> Itens;
+    std::string CodNat;  // the item builder's new nature, in place of the filter's
+  } cCasos[] = {
+      {72, N1, nullptr, {"7.15.1", "7.16.1"}, ""},
+      {73, 0, "17.5", {"7.15.1", "7.16.1", "7.16.2", "7.17.1"}, ""},
+      {74, N1, "17.5", {"7.15.1", "7.16.1"}, ""},
+      {75, N2, "12", {"7.15.2"}, ""},
+      {78, N1, nullptr, {"7.15.2", "7.16.2", "7.17.1"}, std::to_string(N2)},
+  };
+  for (const auto& c : cCasos)
+    teste::GravaLinhaPlano(FDono, c.Plano, 1, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      if (c.Natureza) m.SetCODNAT(c.Natureza);
+      if (c.Aliq) m.SetALIQICMSFIL(Currency::Parse(c.Aliq));
+    });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    for (const auto& c : cCasos) {
+      SCOPED_TRACE(std::to_string(c.Plano) + " vez " + std::to_string(wVez));
+      std::vector<std::string> wCondicoes;
+      TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+        auto d = BaseDAO();
+        Entrega(*d, l);
+        wCondicoes.push_back(d->GetWherePlanoCCAutomatico("OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVENTVARALIQ", TTextoSQL(),
+                                                          c.CodNat, "ITENS", l.Parametro, nullptr));
+        l.Script->Add("update OKA_EMP_TMOVENT set BDCODEMP = BDCODEMP where 1 = 0");
+      });
+      TTela t;
+      t.Plano.SetValor(c.Plano);
+      TPlanoTrocaLancamentosMGR r(&t.Dono);
+      t.Liga(r, tltEntradas);
+      r.Execute(false, true);
+      ASSERT_EQ(wCondicoes.size(), 1u);
+      EXPECT_EQ(Coluna("select MOV.BDCODEMP || '.' || MOV.BDCHAVE || '.' || MOV.BDORDEM from OKA_EMP_TMOVENTITENS MOV "
+                       "where " +
+                       wCondicoes[0] + " order by 1"),
+                c.Itens);
+    }
+  }
+}
+
+// Service items carry no ICMS rate: a row filtering a rate gives them no rate condition, never the
+// by-rate alternative (the statement stays valid and reaches the service's lines).
+TEST_F(DadosScriptPadrao, CentroDeCustoAutomaticoDeServicosSemAliquota) {
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());  // key 35
+  for (int wPlano : {76, 77})
+    teste::GravaLinhaPlano(FDono, wPlano, 1, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      m.SetTIPOLAN(tltServRec);
+      if (wPlano == 77) m.SetALIQICMSFIL(Currency::Parse("17.5"));
+    });
+  std::vector<std::string> wCondicoes;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    auto d = BaseDAO();
+    Entrega(*d, l);
+    // The row with the rate filter, read from its table, over the run's selection.
+    d->SetDAOAcoesExistentes(LinhaDaTabela(FDono, 77, 1));
+    wCondicoes.push_back(
+        d->GetWherePlanoCCAutomatico("OKA_EMP_TMOVSERITENS", "", TTextoSQL(), "", "ITENS", l.Parametro, nullptr));
+    l.Script->Add("update OKA_EMP_TMOVSER set BDCODEMP = BDCODEMP where 1 = 0");
+  });
+  TTela t;
+  t.Plano.SetValor(76);
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, tltServicos);
+  r.Execute(false, true);
+  ASSERT_EQ(wCondicoes.size(), 1u);
+  EXPECT_EQ(wCondicoes[0].find("varaliq"), std::string::npos);
+  EXPECT_EQ(wCondicoes[0].find("bdaliqicms"), std::string::npos);
+  EXPECT_EQ(Coluna("select MOV.BDCHAVE || '.' || MOV.BDORDEM from OKA_EMP_TMOVSERITENS MOV where " + wCondicoes[0] +
+                   " order by 1"),
+            (std::vector<std::string>{"35.1", "35.2"}));
 }
 
 }  // namespace DadosScriptPadraoTest

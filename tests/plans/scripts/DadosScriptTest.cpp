@@ -185,7 +185,10 @@ TEST_F(DadosScript, ProductLinesResetClearsEveryRowExpression) {
 
 // ---- item lines
 
-TEST_F(DadosScript, ItemLinesRowResetKeepsIssFcpAndThePaymentCondition) {
+// Every per-row expression and the payment condition start empty at the next row (a row without the
+// FCP box must not write the previous row's FCP); the extra WHERE text and the ISS and withheld
+// actions stay.
+TEST_F(DadosScript, ItemLinesRowResetClearsEveryRowExpression) {
   using B = TDadosScriptItemLancamento;
   auto* w = B::CreateMgr(FPlano, 15, tltEntradas);
   w->SetChaveTroca(5);
@@ -204,10 +207,10 @@ TEST_F(DadosScript, ItemLinesRowResetKeepsIssFcpAndThePaymentCondition) {
        CAMPO(B, BaseST, eVazio), CAMPO(B, BaseIPI, eVazio), CAMPO(B, VlrICMS, eVazio), CAMPO(B, VlrST, eVazio),
        CAMPO(B, VlrIPI, eVazio), CAMPO(B, VlrPIS, eVazio), CAMPO(B, VlrCofins, eVazio),
        CAMPO(B, AliqICMSNovaItem, eVazio),
-       CAMPO(B, VlrISS, eMantido), CAMPO(B, AliqISS, eMantido), CAMPO(B, BaseISS, eMantido),
-       CAMPO(B, IsentasISS, eMantido), CAMPO(B, OutrasISS, eMantido), CAMPO(B, VlrFCPOP, eMantido),
-       CAMPO(B, BICMSCONC, eMantido), CAMPO(B, ALIQICMSCONC, eMantido), CAMPO(B, VLRICMSCONC, eMantido),
-       CAMPO(B, VALNTRIBST, eMantido), CAMPO(B, ICMSRETENT, eMantido), CAMPO(B, RedBaseICMS, eMantido),
+       CAMPO(B, VlrISS, eVazio), CAMPO(B, AliqISS, eVazio), CAMPO(B, BaseISS, eVazio),
+       CAMPO(B, IsentasISS, eVazio), CAMPO(B, OutrasISS, eVazio), CAMPO(B, VlrFCPOP, eVazio),
+       CAMPO(B, BICMSCONC, eVazio), CAMPO(B, ALIQICMSCONC, eVazio), CAMPO(B, VLRICMSCONC, eVazio),
+       CAMPO(B, VALNTRIBST, eVazio), CAMPO(B, ICMSRETENT, eVazio), CAMPO(B, RedBaseICMS, eVazio),
        CAMPO(B, WhereSql, eMantido)},
       [](B& b) { b.InicializaVariaveis(); });
   EXPECT_EQ(w->FChaveTroca, 0);
@@ -218,7 +221,7 @@ TEST_F(DadosScript, ItemLinesRowResetKeepsIssFcpAndThePaymentCondition) {
     EXPECT_EQ(a, taoNenhum);
   EXPECT_EQ(w->FAcaoVlrISS, taoZerar);
   EXPECT_EQ(w->FAcaoVlrRETIRRF, taoZerar);
-  EXPECT_EQ(w->FCondPgto, 2);
+  EXPECT_EQ(w->FCondPgto, 0);
   EXPECT_EQ(w->FCodEmp, 15);
 }
 

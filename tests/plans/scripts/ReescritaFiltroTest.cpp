@@ -43,6 +43,9 @@ TEST(ReescritaFiltro, CadaReescritaSoNoTextoDoPrograma) {
   const TReescrita wWhere = WhereComoAnd, wLan = WhereSobreLan, wCab = ParteCabecalhoFiltItens,
                    wNat = fRemoveCODNAT, wCST = UneCSTICMSItemProduto;
   const TReescrita wSemLanfil = [](const TTextoSQL& t) { return TrocaForaDeLiterais(t, "lanfil.", ""); };
+  const TReescrita wRedZ = [](const TTextoSQL& t) {
+    return TrocaForaDeLiteraisSemCaixa(t, "REDZ.", TTextoSQL("MOV."));
+  };
   struct {
     const char* Caso;
     TReescrita Reescrita;
@@ -55,6 +58,8 @@ TEST(ReescritaFiltro, CadaReescritaSoNoTextoDoPrograma) {
        "and lan.a = 1 and lan.b = 'lanfil.x where'"},
       {"a value with a doubled quote", wLan, T({"where lanfil.a = ", Q("x' where lanfil.'")}),
        "and lan.a = 'x'' where lanfil.'''"},
+      {"REDZ. in any case, not in a value", wRedZ, T({"where redZ.a = 1 and REDZ.b = ", Q("redz.x")}),
+       "where MOV.a = 1 and MOV.b = 'redz.x'"},
       {"lanfil. removed", wSemLanfil, T({"and lanfil.a = ", Q("lanfil.")}), "and a = 'lanfil.'"},
       {"item section cut", wCab, T({"where a = 1 /*FiltItens*/ and (I.BDCODNAT = 5) /*FiltItens*/ and b = 2"}),
        "where a = 1  and b = 2"},

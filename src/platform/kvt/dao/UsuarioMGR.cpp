@@ -10,8 +10,7 @@ const char* const TUsuarioMGR::cPerguntaSegurancaProcesso =
     "Confirma a execução do processo?";
 
 bool TUsuarioMGR::ShowSegurancaProcesso(TComponent* /*prOwner*/) {
-  if (TAmbiente::GetDesassistido() || dynamic_cast<TRespondedorDesassistido*>(&GetRespondedorDialogo()))
-    return false;
+  if (RespondedorDesassistidoAtivo()) return false;
   return MessageDlgKVT(cPerguntaSegurancaProcesso, mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) == mrYes;
 }
 

@@ -1,0 +1,306 @@
+// A plan of 20 item-level rules applied to stored entries by the period run: each rule filters its
+// own nature and gives the items a CST, an ICMS rate, base and value. On a fresh database the entries
+// (two items each) are stored in one statement; the run reads and matches every item line, the
+// item-line builder writes each rule's statements once, and the run executes them in one
+// transaction. Then the same statements are executed alone on the restored rows, and so is the
+// engine's own UPDATE of the same rows and columns with the same values (one per rule). It prints the statements the run
+// executed, the run's time, its building time (run minus execution), the execution's time, the
+// engine's, their ratio (engine / ours, goal 0.5 or more) and the peak memory; the rows written by
+// both are compared.
+//
+//   escrita_bench_plano_itens [item rows] [database file]
+//
+// Without a database file a new one is created (and removed) in the temporary folder. With
+// ESCRITA_BENCH_DETALHE set, the statements are also run one by one first, each with its time.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchComum.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "plans/scripts/DadosScriptItemLancamento.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/Mask.h"
+#include "platform/vcl/StdCtrls.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int cEmpresa = 1;
+constexpr int cPlano = 1;
+constexpr int cRegras = 20;
+
+double Segundos(std::chrono::steady_clock::time_point prInicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
+}
+
+double PicoMB() {
+  rusage w{};
+  getrusage(RUSAGE_SELF, &w);
+  return static_cast<double>(w.ru_maxrss) / 1024.0;
+}
+
+// The nature of rule i (1..20): one CFOP each.
+int Natureza(int i) { return (1100 + i) * 1000; }
+
+// The company, its 20 natures, the plan's 20 rows (stored as the plan screen stores them) and
+// prItens / 2 entries of March 2024 with two items each.
+void Prepara(TConexaoBanco& c, int prItens) {
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
+  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
+  for (int i = 1; i <= cRegras; ++i) {
+    TTextoSQL w("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (");
+    w << Natureza(i) << ", ";
+    w.Literal("1." + std::to_string(100 + i));
+    c.ExecSQL(w.Texto() + ")");
+  }
+  TComponent wDono(nullptr);
+  for (int i = 1; i <= cRegras; ++i) {
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&wDono, true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(cPlano);
+    m->SetCHAVE(i);
+    m->SetTIPOLAN(tltEntradas);
+    m->SetCODNAT(Natureza(i));
+    m->AtualizaQtdFiltro();
+    m->Post();
+  }
+  const int wLancamentos = (prItens + 1) / 2;
+  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= " + std::to_string(wLancamentos) +
+            ") do begin "
+            "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, "
+            "BDCODSITNF, BDVALORNOTA) values (1, :i, :i, dateadd(mod(:i, 31) day to date '2024-03-01'), "
+            "dateadd(mod(:i, 31) day to date '2024-03-01'), 0, 0, 150); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "
+            "(1, :i, 1, (1101 + mod(:i, 20)) * 1000, 100 + mod(:i, 50)); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "
+            "(1, :i, 2, (1101 + mod(:i + 7, 20)) * 1000, 50); "
+            "i = i + 1; end end");
+}
+
+// The item columns the rules write, back to how the entries were stored.
+void Restaura(TConexaoBanco& c) {
+  c.ExecSQL("update OKA_EMP_TMOVENTITENS set BDCODCSTICMS = null, BDALIQICMS = null, BDBASEICMS = null, BDVLRICMS = "
+            "null, BDISENTASICMS = null, BDOUTRASICMS = null where BDCODEMP = 1");
+}
+
+// What the rules wrote, in one line: rows, their sum of CST, rate, base and value.
+std::string Resumo(TConexaoBanco& c) {
+  return c.ValorSQL("select count(*) || '/' || sum(BDCODCSTICMS) || '/' || sum(BDALIQICMS) || '/' || sum(BDBASEICMS) "
+                    "|| '/' || sum(BDVLRICMS) || '/' || sum(BDISENTASICMS) || '/' || sum(BDOUTRASICMS) from "
+                    "OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCODCSTICMS is not null")
+      .AsString();
+}
+
+struct TMedida {
+  double Execucao = 0;  // the whole run
+  double Construcao = 0;  // inside the builder
+  std::vector<std::string> Script;
+};
+
+// The period run over the company's entries of March, the builder driven for each matched rule as
+// the plan manager drives it on the item-level path of goods.
+TMedida Executa() {
+  TMedida w;
+  const std::string cFamilia = "bench: itens";
+  TComponent wDono(nullptr);
+  TDadosScriptItemLancamento* b = nullptr;
+  TSQLMGR* wEmpresa = TSQLMGR::CreateMgr(&wDono);
+  TEdit_Codigo_Search_KVT wEmp(&wDono), wPlano(&wDono), wChave(&wDono), wTer(&wDono), wSAT(&wDono);
+  TEdit_Date_Padrao_KVT wIni(&wDono), wFim(&wDono);
+  TEdit wChaveIni(&wDono), wChaveFim(&wDono), wDocIni(&wDono), wDocFim(&wDono);
+  TMaskEdit wNat(&wDono);
+  TComboBox wPagamento(&wDono);
+  TEdit_Numerico_Padrao_KVT wIgual(&wDono), wMenor(&wDono), wMaior(&wDono);
+  TInconsistencias_KVT wInconsistencias(nullptr);
+  TStringList wDocumentos;
+  wEmp.SetValor(cEmpresa);
+  wPlano.SetValor(cPlano);
+  wIni.SetData(EncodeDate(2024, 3, 1));
+  wFim.SetData(EncodeDate(2024, 3, 31));
+  TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
+    if (l.Rota != rppItemLanc) return;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!b) {
+      b = TDadosScriptItemLancamento::CreateMgr(&wDono, cEmpresa, tltEntradas);
+      TTextoSQL s("Select * from SP_CONSULTAEMPRESAS_SIS(");
+      s << l.Execucao->ReferenciaExecucao() << ", " << cEmpresa << ", NULL)";
+      wEmpresa->CommandText(s.Texto(), eaOpen);
+      b->SetDAOEmpresaSQL(wEmpresa);
+    }
+    b->SetDAOAcoesExistentes(l.Plano->GetDAOAcoesExistentes());
+    b->SetDAOSqlLancamentos(l.Linha);
+    b->SetTipoLan(tltEntradas);
+    b->SetChaveMin(l.Execucao->ChaveMin());
+    b->SetChaveMax(l.Execucao->ChaveMax());
+    b->SetListaSqlTroca(l.Script);
+    b->SetDataIni(&wIni);
+    b->SetDataFin(&wFim);
+    b->InicializaVariaveis();
+    b->SetChaveTroca(l.ChavePlano);
+    b->SetCodCSTICMS(TTextoSQL("20"));
+    b->SetAliqICMS(TTextoSQL("cast(12 as numeric(15,4))"));
+    b->SetBaseICMS(TTextoSQL("item.bdvlrcontab"));
+    b->SetVlrICMS(TTextoSQL("cast(item.bdvlrcontab * 12 / 100 as numeric(15,2))"));
+    b->DefineAcoesTrocaOnlineAcaoItemLanc(nullptr, nullptr);
+    b->SetScriptItemLancamentoAcaoItemLanc(nullptr);
+    b->ExcluirLancamentosAuxiliares("DIF");
+    b->ExcluirLancamentosAuxiliares("ANT");
+    b->SetScriptItemLancamentoAcaoItemLanc(nullptr);
+    w.Construcao += Segundos(t0);
+  });
+  struct TRemove {
+    std::string Nome;
+    ~TRemove() { TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(Nome); }
+  } wRemove{cFamilia};
+
+  TPlanoTrocaLancamentosMGR r(&wDono);
+  r.EditCodEmp = &wEmp;
+  r.EditCodPlanoTroca = &wPlano;
+  r.EditChave = &wChave;
+  r.EditDataInicial = &wIni;
+  r.EditDataFinal = &wFim;
+  r.TipoTrocaLancTroca = tltEntradas;
+  r.Inconsistencias = &wInconsistencias;
+  r.ListaDocumentos = &wDocumentos;
+  r.edChaveInicial = &wChaveIni;
+  r.edChaveFinal = &wChaveFim;
+  r.edNumDocIni = &wDocIni;
+  r.edNumDocFim = &wDocFim;
+  r.cbPagamento = &wPagamento;
+  r.edCodTer = &wTer;
+  r.edCodNat = &wNat;
+  r.edVlrIgualA = &wIgual;
+  r.edVlrMenorQue = &wMenor;
+  r.edVlrMaiorQue = &wMaior;
+  r.EditEquipamentoSAT = &wSAT;
+  {
+    TComponent d(nullptr);
+    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
+    TTextoSQL f("where ENT.BDCODEMP = ");
+    f << cEmpresa;
+    m->GetConsultaEntrada(f);
+    r.SqlConsultaOriginal = m->GetCommandText();
+  }
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool wGravou = r.Execute(false, true);
+  w.Execucao = Segundos(t0);
+  if (!wGravou) {
+    std::string m = wDialogos.Dialogos().empty() ? "sem mensagem" : wDialogos.Dialogos().back().FMensagem;
+    if (wInconsistencias.Count() > 0) m += " / " + wInconsistencias.Items(0).FMensagem;
+    throw Exception("A aplicação do plano não gravou: " + m);
+  }
+  w.Script = r.FListaSqlTroca.ToVector();
+  return w;
+}
+
+// The engine's own update of the same rows and columns, with the same values (the exempt and other
+// amounts by the nature's launch setting, as the plan writes them): one statement per rule, one
+// transaction.
+double Motor() {
+  const std::string cNat =
+      "coalesce((select nat.bdlanemisentasoutrasnat from oka_base_tnatop nat where nat.bdcodnat = i.bdcodnat), 0)";
+  const std::string cResto = "then i.bdvlrcontab - coalesce(i.bdoutrosimp, 0) - i.bdvlrcontab else 0 end)";
+  std::vector<std::string> w;
+  for (int i = 1; i <= cRegras; ++i)
+    w.push_back("update OKA_EMP_TMOVENTITENS i set i.BDCODCSTICMS = 20, i.BDALIQICMS = 12, i.BDBASEICMS = i.BDVLRCONTAB, "
+                "i.BDISENTASICMS = (case when " + cNat + " in (0, 1) " + cResto + ", i.BDOUTRASICMS = (case when " +
+                cNat + " = 2 " + cResto +
+                ", i.BDVLRICMS = cast(i.BDVLRCONTAB * 12 / 100 as numeric(15,2)) where i.BDCODEMP = 1 and i.BDCODNAT = " +
+                std::to_string(Natureza(i)));
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::string e = q->Executa_Script(w);
+  if (!e.empty()) throw Exception(e);
+  return Segundos(t0);
+}
+
+// The run's statements executed alone, on the run's connection (its work tables are there).
+double SoScript(const std::vector<std::string>& prScript) {
+  if (std::getenv("ESCRITA_BENCH_DETALHE")) {
+    TConexaoBanco& c = TConexaoBanco::Atual();
+    c.StartTransaction();
+    for (const std::string& s : prScript) {
+      const auto t = std::chrono::steady_clock::now();
+      c.ExecSQL(s);
+      std::printf("%.3f s: %s\n", Segundos(t), s.c_str());
+    }
+    c.Commit();
+  }
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::string e = q->Executa_Script(prScript);
+  if (!e.empty()) throw Exception(e);
+  return Segundos(t0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int wItens = argc > 1 ? std::atoi(argv[1]) : 100000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTemporario = wBanco.empty();
+  const int wRet = bench::Roda("escrita_bench_plano_itens", [&]() {
+    if (wItens <= 1) throw Exception("Número de linhas de itens inválido: informe um número maior que 1.");
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-plano-" + std::to_string(::getpid()) + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    auto t0 = std::chrono::steady_clock::now();
+    Prepara(wCon, wItens);
+    std::printf("linhas de itens: %d, regras: %d (%.2f s para gravá-las)\n", wItens, cRegras, Segundos(t0));
+
+    const TMedida m = Executa();
+    const std::string wPlanoGravou = Resumo(wCon);
+    // The statements of the rules (the first is the run's competence call).
+    std::printf("instruções executadas: %zu (%d regras)\n", m.Script.size(), cRegras);
+    Restaura(wCon);
+    const double wScript = SoScript(m.Script);
+    if (Resumo(wCon) != wPlanoGravou) throw Exception("O script executado de novo gravou outras linhas.");
+    Restaura(wCon);
+    const double wMotor = Motor();
+    if (Resumo(wCon) != wPlanoGravou)
+      throw Exception("O UPDATE do motor gravou outras linhas: " + Resumo(wCon) + " contra " + wPlanoGravou + ".");
+    std::printf("execução do plano: %.2f s (construção das instruções %.3f s, leitura e correspondência %.2f s)\n",
+                m.Execucao, m.Construcao, m.Execucao - wScript - m.Construcao);
+    std::printf("instruções do plano sozinhas: %.3f s; UPDATE do motor: %.3f s; razão motor/plano: %.2f\n", wScript,
+                wMotor, wScript > 0 ? wMotor / wScript : 0.0);
+    std::printf("linhas gravadas (quantidade/soma CST/alíquota/base/valor/isentas/outras): %s\n", wPlanoGravou.c_str());
+    std::printf("pico de memória: %.1f MB\n", PicoMB());
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}
