@@ -534,15 +534,27 @@ void TDadosScriptRedZPerfilA::SetScriptRedZC470() {
   w << "and exists (select redzaux.bdcodemp, redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
     << JuncaoMaquina()
     << "join OKA_EMP_TDOCECF c460 on (c460.bdcodemp = redzaux.bdcodemp and c460.bdchave = redzaux.bdchave and "
-       "c460.bdordemdocecf = item.bdordemdocecf ) "
-    << "where redzaux.bdcodemp = item.bdcodemp and redzaux.bdchave = item.bdchave and " << ExisteNaSelecao() << " ";
+       "c460.bdordemdocecf = item.bdordemdocecf ) ";
+  // The participant of the item's document: the row's participant kind or list, and those chosen
+  // on the screen (texts of the builder base, typed there).
+  const std::string wTerceiro = GetSQLTERFiltroF11();
+  TTextoSQL wResto("where redzaux.bdcodemp = item.bdcodemp and redzaux.bdchave = item.bdchave and ");
+  TTextoSQL wFim;
+  wFim << ExisteNaSelecao() << " ";
   if (AliqFiltro() > Currency()) {
     TTextoSQL a;
     a << AliqFiltro();
-    w << CondicaoLeituraAliq(a, "item");
+    wFim << CondicaoLeituraAliq(a, "item");
   }
-  w << ")";
-  Acrescenta(w);
+  wFim << ")";
+  std::string wTexto = w.Texto() + GetJoinsParticipante("c460") + wResto.Texto();
+  if (!wTerceiro.empty()) wTexto += " " + wTerceiro + " and ";
+  wTexto += wFim.Texto();
+  if (FSLSql) {
+    FSLSql->Clear();
+    FSLSql->Add(wTexto);
+  }
+  if (FListaSqlTroca) FListaSqlTroca->Add(wTexto);
   FAplicouChave = true;
 
   FAliqICMSNova470 = FAliqICMS;
@@ -611,13 +623,14 @@ void TDadosScriptRedZPerfilA::CamposIsentasOutras(TTextoSQL& prIsentas, TTextoSQ
   const bool wOutras = FDAOEmpresaSQL && TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "bdLANBCICMSISEOUT") != 0;
   prIsentas = TTextoSQL();
   prOutras = TTextoSQL();
+  // Posted in exempt (1) or in other (2): the untaxed part goes there (a taxed group's whole total
+  // there would count its base twice).
   if (wAcao == 1) {
-    // Posted in exempt: the untaxed part goes there.
     prIsentas << S << "BDISENTASICMS, ";
     prOutras << " 0 BDOUTRASICMS, ";
   } else if (wAcao == 2) {
     prIsentas << " 0 BDISENTASICMS, ";
-    prOutras << " coalesce(sum(item.BDVLRTOTPRO), 0) BDOUTRASICMS, ";
+    prOutras << S << "BDOUTRASICMS, ";
   } else if (wOutras) {
     // No posting action, or one these rows do not know: the untaxed part by the company's rule.
     prIsentas << " 0 BDISENTASICMS, ";

@@ -650,5 +650,40 @@ TEST_F(DadosScriptRedZ, PerfilAMonofasicoEAplicaAcoes) {
             (std::vector<std::string>{"1 4,5", "2 null"}));
 }
 
+// Profile A, the posting action of the row decides where the untaxed group of the rebuilt rows
+// goes: 1 exempt, 2 other, a value these rows do not know as without action (the company's rule:
+// exempt); the taxed group keeps its base and nothing in exempt or other. Twice gives the same
+// rows.
+TEST_F(DadosScriptRedZ, PerfilALancarEmIsentasOuOutras) {
+  const struct {
+    int Acao;
+    const char* NaoTributado;
+  } cCasos[] = {{1, "40 0 0 40 0"}, {2, "40 0 0 0 40"}, {5, "40 0 0 40 0"}};
+  int wChave = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Acao);
+    ++wChave;
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA");
+    FLeituras->Leitura(cEmp, wChave, {{1, c5102, "18", "140"}});
+    FLeituras->Documento(cEmp, wChave, {{0, "100", "0", "0", c5102, "18", "18"}, {40, "40", "0", "0", c5102, "0", "0"}});
+    Linha(wChave, c5102, [&](auto& m) {
+      m.SetLANCAREMICMSACAO(c.Acao);
+      m.SetALIQICMSFIL(M("18"));
+    });
+    const std::string k = "7." + std::to_string(wChave);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      // A rate action on the items at 18 % that keeps their rate: the rows are rebuilt (the untaxed
+      // item by the pass of the items outside the filter), the reading is not posted again.
+      EXPECT_TRUE(ExecutaPerfilA([](TDadosScriptRedZPerfilA& b) { b.SetAliqICMS(TTextoSQL("cast(18 as numeric(15,4))")); }));
+      for (const auto& m : FMensagens) ADD_FAILURE() << m;
+      std::vector<std::string> wLinhas;
+      for (const auto& l : TotaisVarCFOP())
+        if (l.rfind(k + " ", 0) == 0) wLinhas.push_back(l);
+      EXPECT_EQ(wLinhas, (std::vector<std::string>{k + " 5102000 0 " + c.NaoTributado, k + " 5102000 18 100 100 18 0 0"}));
+    }
+  }
+}
+
 }  // namespace DadosScriptRedZTest
 }  // namespace escrita
