@@ -1,5 +1,6 @@
 #include "plans/uOKA_BASE_TCOMPLEMENTOAJUSTESCDBMGR.h"
 
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -7,6 +8,19 @@ namespace escrita {
 TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR* TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR>(
       prOwner, LigacaoTabela("OKA_BASE_TCOMPLEMENTOAJUSTESC", prCad, false, false, "", "tbOKA_BASE_TCOMPLEMENTOAJUSTESC"));
+}
+
+TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR* TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::CreateMgrFirst0(TComponent* prOwner,
+                                                                                   bool prCad) {
+  TLigacaoTabela w =
+      LigacaoTabela("OKA_BASE_TCOMPLEMENTOAJUSTESC", prCad, false, false, "", "tbOKA_BASE_TCOMPLEMENTOAJUSTESC");
+  w.TypePost = tpFirst0;
+  return CriaMgrTabela<TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR>(prOwner, w);
+}
+
+int TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::GetChaveServidor(int prChave, int prQtdChave) {
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&Conexao());
+  return wCliente->GetChave_OKA_BASE_TCOMPLEMENTOAJUSTESC(prChave, prQtdChave);
 }
 
 void TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR::SelectConsulta() { CommandText("select * from OKA_BASE_TCOMPLEMENTOAJUSTESC"); }

@@ -34,6 +34,11 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_BASE_TCOMPLEMENTOAJUSTESC)
   // Dataset "tbOKA_BASE_TCOMPLEMENTOAJUSTESC" on "dmYKCadastro" (prCad) or "dmYKConsulta"; nothing is opened.
   static TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The same binding in structure-only mode.
+  static TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+
+  // The code of a new reference: the highest of a block of prQtdChave reserved by the server.
+  int GetChaveServidor(int prChave, int prQtdChave);
 
   // Every reference.
   void SelectConsulta();

@@ -28,6 +28,9 @@ TOKA_BASE_TPLANOACOESTROCAMGR* TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(TCompone
   w->SetParticipantes(TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(w, "PARTICIPANTE", false, false));
   w->SetNCM(TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(w, "NCM", false, false));
   w->SetPlanoTrocaNaConsulta(false);
+  // The period run's families of the product lines (registering again replaces them).
+  static const bool cFamiliasProduto = (RegistraScriptsProduto(), true);
+  (void)cFamiliasProduto;
   if (prIntegracao)
     w->CommandText(
         " SELECT FIRST 0 P.*, Cast(null as Varchar(18)) as BDCLASSIFICACAO FROM OKA_BASE_TPLANOACOESTROCA  P");

@@ -43,16 +43,20 @@ class TDadosScriptF500;
 class TDadosScriptLancProduto;
 class TDadosScriptItemLancamento;
 class TDadosScriptLancamento;
+class TDadosScriptRedZPadrao;
 class TDadosScriptRedZPerfilA;
 class TDadosScriptRedZPerfilB;
 class TDadosScriptRedZVarCFOP;
 class TDadosScriptM220620;
+class TDadosVarAliqRedZ;
 }
 
 namespace escrita {
 
 class TOKA_BASE_TPLANOACOESTROCA_F11MGR;
 struct TValoresPassePlano;
+struct TEstadoMovProd;
+struct TLinhaPlanoPeriodo;
 
 // The exchange-plan manager of one run (an import or a period run): loads the plans of a company
 // and month, answers which row of each plan applies to a document line, positions the loaded rows
@@ -653,8 +657,10 @@ private:
                               const std::function<bool(int, TParametroFiltroTroca&)>& prPasse);
   // The current plan row's column as text, empty when null.
   std::string TextoAcao(const char* prColuna);
-  // The entry header's series, note value (less prZerado), payment condition and installment plan.
-  void AplicaCabecalhoItemLanc(int k, TDAOFactory* prDAO, Currency prZerado, bool prZeraDesconto);
+  // The entry header's series, note value (less prZerado), payment condition and installment plan;
+  // the header is prCabecalho, else the line's parent, positioned on the line's entry.
+  void AplicaCabecalhoItemLanc(int k, TDAOFactory* prDAO, Currency prZerado, bool prZeraDesconto,
+                               TDAOFactory* prCabecalho = nullptr);
   void AplicaPasseItemLancSer(int k, TDAOFactory* prDAO, TDAOFactory* prDAORet, TTipoLancTroca prTipoLan,
                               TDAOFactory* prDAODedLanc, Currency& prVlrContabLay);
   // One pass of a matched row k over the item line.
@@ -667,6 +673,146 @@ public:
   // The list the grouped-settlement lines of the run go to (the host's, else the manager's own).
   TStringList* GetSLMsgBaixaAgrupada() const { return FSLMsgBaixaAgrupada; }
   // ==== end of header builder's questions ====
+
+  // ==== plans on imported product lines, A170 rows and Reducao Z rows (…DBMGRAplicaProduto.cpp,
+  // …DBMGRAplicaRedZ.cpp) ====
+public:
+  // Applies every plan of the plan list, in order, to the goods product line prDAO being imported
+  // (positioned on the line, left in edit state for its writer): CSTs, rates, bases and values of
+  // every tax, natures, FCP, the header prDaoLanc's series, payment condition and installment plan,
+  // the entry's withholding (prDAORetLanc), INSS-deduction (prDAODedLanc) and C100/D100 complement
+  // (prDAOSpedLanc) rows, and the rural-producer contribution. prTrocouCFOP tells whether a plan
+  // changed the line's nature. prChaveSped (kept by the caller across the lines) takes prChaveLay
+  // after a matched line: later lines of the same entry add to its mode-2 withholdings. The
+  // complement's PIS/COFINS totals hold every line once: a matched line's share is replaced by its
+  // values after the plans, lines no plan matched keep theirs. Rows appended carry the session.
+  void AplicaAcoesMovProd(TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                          const TPreencheParametroFiltroTroca& prPreencherParametro, TCADPRO_VINCMGR* prDAOCadProd,
+                          int prFormaTributacao, Currency prVlrFrete, TDAOFactory* prDaoLanc,
+                          TDAOFactory* prDAOSpedLanc, bool& prTrocouCFOP, int& prChaveLay, int& prChaveSped,
+                          TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc, TDateTime prDataNatRend);
+  // The service twin over the A170 row prDAO (left in edit state): its PIS/COFINS, the item line
+  // prDaoItemLanc of its order (IRRF, PIS/COFINS, its ISS and the exempt split; posted), the header
+  // prDaoLanc and the withholding and deduction rows. The row's ISS share is the item's ISS in the
+  // proportion of the row's value to the item's accounting value (none for an item worth 0).
+  // prVlrFrete is not used.
+  void AplicaAcoesMovProdSer(TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                             const TPreencheParametroFiltroTroca& prPreencherParametro, TCADPRO_VINCMGR* prDAOCadProd,
+                             int prFormaTributacao, Currency prVlrFrete, TDAOFactory* prDaoLanc,
+                             TDAOFactory* prDAORetLanc, bool& prTrocouCFOP, TDAOFactory* prDAODedLanc,
+                             TDAOFactory* prDaoItemLanc);
+
+private:
+  void AplicaPasseMovProd(int k, TParametroFiltroTroca& p, TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                          TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao, Currency prVlrFrete,
+                          TDAOFactory* prDaoLanc, TDAOFactory* prDAOSpedLanc, bool& prTrocouCFOP, int& prChaveLay,
+                          int& prChaveSped, TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc,
+                          TDateTime prDataNatRend, TEstadoMovProd& prEstado);
+  void AplicaPasseMovProdSer(int k, TParametroFiltroTroca& p, TDAOFactory* prDAO, TTipoLancTroca prTipoLan,
+                             TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao, TDAOFactory* prDaoLanc,
+                             TDAOFactory* prDAORetLanc, bool& prTrocouCFOP, TDAOFactory* prDAODedLanc,
+                             TDAOFactory* prDaoItemLanc, TEstadoMovProd& prEstado);
+  // The withholding, deduction and complement rows of a product line after matched row k.
+  void SetDadosDaoSpedLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAOSpedLanc,
+                           TDAOFactory* prDAORetLanc, TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores,
+                           int& prChaveLay, int& prChaveSped, TEstadoMovProd& prEstado);
+  // The withholding and deduction rows of an A170 row after matched row k.
+  void SetDadosDaoRetLanc(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAORetLanc,
+                          TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores, bool prPrimeiroItem,
+                          TEstadoMovProd& prEstado);
+  // The entry's withholding and INSS-deduction rows after matched row k of a product line
+  // (prServico false) or an A170 row; prSoma: mode 2 adds to the entry's amounts.
+  void GravaRetencoesProduto(int k, TDAOFactory* prDAO, TDAOFactory* prDaoLanc, TDAOFactory* prDAORetLanc,
+                             TDAOFactory* prDAODedLanc, const TValoresPassePlano& prValores, bool prSoma,
+                             bool prServico, TEstadoMovProd& prEstado);
+  // The pass's withholdings (PIS, COFINS, CSLL, IRRF, INSS, ISS): rates by prAliquota from their
+  // current values, then bases over the line's amounts prValores, then values.
+  void ResolveRetencoesProduto(int k, TValoresPassePlano& prValores, TValoresCalcBC& prCalculo,
+                               TTipoLancTroca prTipoLan,
+                               const std::function<Currency(Currency, TImpostoTroca)>& prAliquota);
+  // The amount a withholding column of prAlvo takes from prCalculado by the row's value mode: 0 keep,
+  // 1 replace, 2 add to the entry's amount (replace when not prSomaAoAtual; a line's earlier share
+  // is taken off first), other: add the product line's own column (prLinha), or to the target.
+  Currency GetValorRetencao(int prChaveAcoes, TImpostoTroca prImposto, const char* prColuna, TDAOFactory* prAlvo,
+                            TDAOFactory* prLinha, Currency prCalculado, bool prSomaAoAtual, TEstadoMovProd& prEstado);
+  // Replaces the line's share of the complement row's PIS/COFINS totals by its current values (the
+  // row positioned and edited by the caller unless prGrava).
+  void SomaTotaisComplemento(TDAOFactory* prDAOSped, TDAOFactory* prDAO, TEstadoMovProd& prEstado, bool prGrava);
+  // A column of the CST registry row of the code (registry read once), empty when not found.
+  std::string ColunaRegistroCST(TImpostoTroca prImposto, const Variant& prCodigo, const char* prColuna);
+  // Clears the CST text (and description) columns of prDAO and refills them from the registry row
+  // of the code in column prCodigo.
+  void RenovaTextoCST(TDAOFactory* prDAO, TImpostoTroca prImposto, const char* prCodigo, const char* prTexto,
+                      const char* prDescricao);
+  // ---- Reducao Z rows being imported (each row left in edit state for its writer)
+public:
+  // An item total by product, or by product and rate (C425 manager): CSTs, nature, PIS, COFINS and
+  // ICMS rates, bases and values, and the nature of revenue with its official code and description.
+  void AplicaAcoesRedZC425(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                           TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao);
+  // The same for a total subject to ISS: nothing of ICMS.
+  void AplicaAcoesRedZC425ISS(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                              TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao);
+  // An item of a printer's document: an ICMS CST the row would clear is kept, PIS/COFINS CSTs are
+  // taken as resolved; a nature none resolves becomes 0.
+  void AplicaAcoesRedZC470(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                           TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao);
+  // An analytical row: the row's nature, the rate and the value over the row's base (kept).
+  void AplicaAcoesRedZ490(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  // An accounting line by CFOP: nature, ICMS and ICMS-ST, PIS and COFINS over its accounting value.
+  void AplicaAcoesRedZVarCFOP(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  // A total by ICMS rate: without prAlterar only FAliqICMSLay (each plan from the rate the previous
+  // gave); with it, the written row of prDadosAlterar's company, key and order takes rate, base and
+  // value (a plan is skipped when the row is not found).
+  void AplicaAcoesRedZVarAliq(Currency& FAliqICMSLay, TDAOFactory* prDao,
+                              const TPreencheParametroFiltroTroca& prPreencherParametro, bool prAlterar,
+                              const TDadosVarAliqRedZ* prDadosAlterar);
+
+private:
+  void AplicaAcoesRedZItens(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro,
+                            TCADPRO_VINCMGR* prDAOCadProd, int prFormaTributacao, bool prISS);
+  // BDCODNATREC by the row's revenue-nature action; BDNATREC and BDDESNATREC from the revenue-nature
+  // list prLista (the registry when there is none), 0 and empty for a code not found.
+  void NaturezaReceitaRedZ(int k, TDAOFactory* prDAO, TDAOFactory* prLista);
+  TSQLMGR* FNatRecConsulta = nullptr;  // owned (component child)
+  // ---- product lines of stored entries in a period run (…DBMGRScriptsProduto.cpp)
+public:
+  // Registers with the period run the families that script the plan rows matched by goods product
+  // lines and service A170 rows, and by the rows of Reducao Z readings (once per row, route and
+  // run, as the run gates them).
+  static void RegistraScriptsProduto();
+  // The product-line builder of the matched row l.ChavePlano: every expression of the ticked tax
+  // groups over the stored lines (alias mov), the zero flag; goods received that are returns also
+  // get their M220/M620 adjustments when the company's parameters credit returns.
+  void AplicaAcoesMovProdSql(const TLinhaPlanoPeriodo& l);
+  // The same for A170 rows: PIS/COFINS (natures by the row's side) and the item's ISS with its
+  // exempt and other amounts.
+  void AplicaAcoesMovProdSerSql(const TLinhaPlanoPeriodo& l);
+  // The stored Reducao Z readings: item totals (profiles B and C, with the totals by rate, the lines
+  // by CFOP and, unless the company generates them, the analytical rows), the items of the
+  // printer's documents (profile A), the lines by CFOP alone, and the F500 rows (only for a company
+  // whose EFD Contribuicoes parameters of the month are cumulative).
+  void AplicaAcoesRedZC425Sql(const TLinhaPlanoPeriodo& l);
+  void AplicaAcoesRedZC470Sql(const TLinhaPlanoPeriodo& l);
+  void AplicaAcoesRedZVarCFOPSql(const TLinhaPlanoPeriodo& l);
+  void AplicaAcoesF500RedZSql(const TLinhaPlanoPeriodo& l);
+  TDadosScriptRedZPerfilA* GetDadosScriptRedZPerfilA() const { return FDadosScriptRedZPerfilA; }
+  TDadosScriptRedZPerfilB* GetDadosScriptRedZPerfilB() const { return FDadosScriptRedZPerfilB; }
+  TDadosScriptRedZVarCFOP* GetDadosScriptRedZVarCFOP() const { return FDadosScriptRedZVarCFOP; }
+  TDadosScriptLancProduto* GetDadosScriptLancProduto() const { return FDadosScriptLancProduto; }
+  TDadosScriptM220620* GetDadosScriptM220620() const { return FDadosScriptLanM220620; }
+
+private:
+  TDadosScriptLancProduto* PreparaScriptLancProduto(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan);
+  void AplicaM220620Sql(const TLinhaPlanoPeriodo& l, TDadosScriptLancProduto* prDados);
+  // Hands a Reducao Z builder the run's inputs and starts it on the matched row.
+  void EntregaEntradasRedZ(TDadosScriptRedZPadrao* prDados, const TLinhaPlanoPeriodo& l);
+  // The applied-exchange line of a scripted Reducao Z row (prAplicou: the builder wrote something).
+  void LogRedZ(const TLinhaPlanoPeriodo& l, const char* prRotulo, bool prAplicou);
+  // The entry whose complement row the plans created, and whose withholdings an A170 row started.
+  int FComplementoCriadoEmp = 0, FComplementoCriadoChave = 0;
+  int FRetencaoSerEmp = 0, FRetencaoSerChave = 0;
+  // ==== end of plans on imported product lines, A170 rows and Reducao Z rows ====
 
   // ==== plan scripts over stored item lines (…DBMGRScriptsItem.cpp, …DBMGRScriptsSped.cpp) ====
 public:

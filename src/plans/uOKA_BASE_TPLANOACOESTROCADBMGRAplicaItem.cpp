@@ -372,9 +372,9 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseItemLanc(int k, TDAOFactory* I, T
 }
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaCabecalhoItemLanc(int k, TDAOFactory* I, Currency prZerado,
-                                                            bool prZeraDesconto) {
+                                                            bool prZeraDesconto, TDAOFactory* prCabecalho) {
   const Currency z;
-  TDAOFactory* H = I->GetParent();
+  TDAOFactory* H = prCabecalho ? prCabecalho : I->GetParent();
   // A header that is not found is not changed (nor are its installments).
   if (!H || !LocalizaLancamentoDoItem(H, I)) return;
   const std::string wSerieAntes = TemColunaItem(H, "BDSERIE") ? H->FieldByName("BDSERIE").AsString() : std::string();

@@ -513,9 +513,10 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
     FParametroTroca.reset();
 
     // The list holds the statement put in with the selection and what the matched rows appended.
+    // An abort is said as such even when the refused rows were the only ones with statements.
     const bool wSemAcoes = FListaSqlTroca.Count() <= 1;
     if (!wSemAcoes) RemoveScriptsRepetidos();
-    if (wSemAcoes) {
+    if (wSemAcoes && FDAOAcoesTroca->GetTrocaAbortada() != trocaAbortar) {
       MessageDlgKVT("Não foram encontradas ações de troca!", mtInformation, {mbOK}, 0);
     } else if (FDAOAcoesTroca->GetTrocaAbortada() == trocaAbortar) {
       FLogEvent.Add(FDAOAcoesTroca->GetMensagemTrocaAbortada());

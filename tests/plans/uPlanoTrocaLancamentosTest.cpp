@@ -636,6 +636,21 @@ TEST_F(PlanoTrocaPeriodo, AbortoParaALeitura) {
   }
 }
 
+// A row refused by its builder (the user said "Não") before it appended anything: the run says it
+// was aborted, not that no action was found, and writes the reason in the run's log.
+TEST_F(PlanoTrocaPeriodo, AbortoSemComandosEDitoAbortado) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());
+  LinhaPlano(FDono, 1, tltEntradas, TCenarioLivros::cNatureza);
+  const auto wAntes = Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa);
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) { l.Plano->SetTrocaAbortada(trocaAbortar); });
+  TTela t;
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, false);
+  EXPECT_FALSE(r.Execute(false, true));
+  EXPECT_EQ(Dialogos(), std::vector<std::string>{"Processo de aplicação do plano de trocas abortado!"});
+  EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wAntes);
+}
+
 // Row keys are numbered per plan: a run over every plan of the company (no plan on the screen)
 // scripts row 1 of each plan, not only of the first one met.
 TEST_F(PlanoTrocaPeriodo, MesmaChaveEmDoisPlanosDaEmpresa) {
@@ -669,11 +684,16 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
   std::unique_ptr<TComponent> w(TClassRegistry::CreateByName("TPlanoTrocaLancamentosMGR", nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_NE(dynamic_cast<TPlanoTrocaLancamentosMGR*>(w.get()), nullptr);
-  // The item lines' families are registered when the program starts, once each.
+  // The families of the item lines, the product lines and the Reducao Z readings are registered
+  // once each, and no test's family is left registered.
   TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc();
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
   const auto wFamilias = TPlanoTrocaLancamentosMGR::FamiliasScripts();
-  for (const char* f : {"plano: itens de mercadorias", "plano: itens de serviços"})
+  for (const char* f : {"plano: itens de mercadorias", "plano: itens de serviços", "plano: linhas de produto",
+                        "plano: leituras da redução Z"})
     EXPECT_EQ(std::count(wFamilias.begin(), wFamilias.end(), f), 1) << f;
+  for (const auto& f : wFamilias) EXPECT_NE(f, cFamilia);
 }
 
 }  // namespace uPlanoTrocaLancamentosTest

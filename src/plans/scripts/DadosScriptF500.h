@@ -39,13 +39,24 @@ public:
   TROCA_CAMPO(TNCMMGR*, DAONCM)                       // handed
   TROCA_CAMPO(TParametroFiltroTroca*, ParametroTroca)  // handed
 
-  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
-  // (they append nothing) until this builder's own statements replace them ====
-  // The update of the existing F500 rows of the selected exits' items, and the insert of the
-  // missing ones.
-  void SetScriptUpdateF500() {}
-  void SetScriptInsertF500() {}
-  // ==== end of the calls of the plan manager's scripts of stored item lines ====
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The update of the readings' F500 rows, and the insert of those they lack. Minimal until
+  // written: nothing is appended.
+  void SetScriptUpdateF500RedZ();
+  void SetScriptInsertF500RedZ();
+  // ==== end of what the Reducao Z family asks for ====
+
+  // The update of the existing F500 rows of the selected exits' matched items (an empty expression
+  // leaves its column), and the insert of the rows their matched items lack (the insert defaults
+  // for the taxes not changed). Nothing when no tax is changed.
+  void SetScriptUpdateF500();
+  void SetScriptInsertF500();
+
+private:
+  // The row's conditions on the exit (lan), its item (itens) and product lines (pro), models
+  // included, after "where" of a selection of those aliases.
+  std::string CondicoesSaida() const;
+  int CodEmp() const;
 };
 
 }  // namespace escrita

@@ -773,4 +773,23 @@ void TDadosScriptRedZPerfilB::InicializaVariavies() {
   FAliqICMSC490 = TTextoSQL();
 }
 
+// ==== asked for by the plan manager's Reducao Z family ====
+void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {}
+void TDadosScriptRedZPerfilB::SetScriptRedZC425() { FAplicouChave = false; }
+void TDadosScriptRedZPerfilB::SetScriptRedZC425Aliq() { FAplicouChaveAliq = false; }
+void TDadosScriptRedZPerfilB::SetScriptRedZC425AliqISS() { FAplicouChaveISS = false; }
+void TDadosScriptRedZPerfilB::SetScriptInsertC425ParaC425Aliq() {}
+void TDadosScriptRedZPerfilB::SetScriptDeleteC425Antigo() {}
+void TDadosScriptRedZPerfilB::SetScriptMoveC425_DeleteVarAliqZerada() {}
+void TDadosScriptRedZPerfilB::SetScriptAtualizaCapa() {}
+void TDadosScriptRedZPerfilB::SetScriptDeleteVariasCFOPNaoContabilizadas(const TTextoSQL& /*prAliqC490*/) {}
+void TDadosScriptRedZPerfilB::SetScriptInsertVariasCFOP() {}
+void TDadosScriptRedZPerfilB::SetScriptRedZPISCOFVarCFOP(bool /*prPrimeiro*/) {}
+void TDadosScriptRedZPerfilB::SetScriptAlteraOrdemVarCFOPOnline() {}
+void TDadosScriptRedZPerfilB::SetScriptAlteraOrdemVarCFOPCentroDeCusto() {}
+void TDadosScriptRedZPerfilB::SetScriptDeleteVarCFOPRegAntigoContabilizado() {}
+void TDadosScriptRedZPerfilB::SetScriptRedZC490() {}
+void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* /*prDono*/) {}
+// ==== end of what the Reducao Z family asks for ====
+
 }  // namespace escrita

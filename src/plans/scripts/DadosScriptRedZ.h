@@ -104,6 +104,12 @@ public:
   // (0 on the others); with prC425 (profile B) and no C490 generation, the new nature too.
   void SetScriptRedZPISCOFVarCFOP(bool prC425);
 
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The Simples Nacional base statements of the matched readings. Minimal until the builder's
+  // statements are written: nothing is appended.
+  void SetBasesSimplesNacional();
+  // ==== end of what the Reducao Z family asks for ====
+
 protected:
   // The company of the row being processed (the builder's company without one).
   int Empresa() const;
@@ -220,6 +226,26 @@ public:
   bool FAplicouChave = false;       // the C425 update was appended
   bool FAplicouChaveAliq = false;   // the C425 by-rate update was appended
   bool FAplicouChaveISS = false;    // the C425 ISS update was appended
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The statements of the item totals, the totals by rate, the header, the lines by CFOP and the
+  // analytical rows, in the order the family asks for them. Minimal until written: nothing is
+  // appended and no applied flag is set.
+  void SetScriptRedZC425();
+  void SetScriptRedZC425Aliq();
+  void SetScriptRedZC425AliqISS();
+  void SetScriptInsertC425ParaC425Aliq();
+  void SetScriptDeleteC425Antigo();
+  void SetScriptMoveC425_DeleteVarAliqZerada();
+  void SetScriptAtualizaCapa();
+  void SetScriptDeleteVariasCFOPNaoContabilizadas(const TTextoSQL& prAliqC490);
+  void SetScriptInsertVariasCFOP();
+  void SetScriptRedZPISCOFVarCFOP(bool prPrimeiro);
+  void SetScriptAlteraOrdemVarCFOPOnline();
+  void SetScriptAlteraOrdemVarCFOPCentroDeCusto();
+  void SetScriptDeleteVarCFOPRegAntigoContabilizado();
+  void SetScriptRedZC490();
+  // ==== end of what the Reducao Z family asks for ====
 };
 
 // The by-CFOP rows alone, for companies without a SPED ICMS configuration.
@@ -237,6 +263,11 @@ public:
 
   // The status rows and the nature update of the selected readings' by-CFOP rows.
   void SetScriptRedZVarCFOP();
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The automatic cost-centre call of the run prDono. Minimal until written: nothing is appended.
+  void SetScriptLancaPlanoCCAutomatico(TComponent* prDono);
+  // ==== end of what the Reducao Z family asks for ====
 };
 
 }  // namespace escrita

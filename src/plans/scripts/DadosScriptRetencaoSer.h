@@ -58,16 +58,40 @@ public:
   TTextoSQL FALIQPISRET, FBCPISRET, FALIQCOFRET, FBCCOFRET, FALIQCSLLRET, FBCCSLLRET;
   TTextoSQL FALIQIRRFRET, FBCIRRFRET, FALIQINSSRET, FBCINSSRET, FALIQISSRET, FBCISSRET;
 
-  // ==== called by the plan manager's scripts of stored item lines: declared there, bodies minimal
-  // (they append nothing) until this builder's own statements replace them ====
-  // The deductions (prDeducao) or the withholdings of the selected entries' item (or, with
-  // prProduto, product) lines.
-  void SetScriptRetSerAcao(TTipoLancTroca prTipoLan, bool prProduto, bool prDeducao) {
-    (void)prTipoLan;
-    (void)prProduto;
-    (void)prDeducao;
-  }
-  // ==== end of the calls of the plan manager's scripts of stored item lines ====
+  // Appends the statements of one call over the run's selected entries: their deduction rows
+  // (prDeducao) or their withholding rows and installments, from the entries' item lines (or, with
+  // prProduto, their product lines). The zeroing goes to FPrimeiroIndex of the list, ahead of every
+  // sum appended after it. May ask whether the payments of paid installments may be deleted (the
+  // answer is the plan manager's state: "&Não" appends nothing).
+  void SetScriptRetSerAcao(TTipoLancTroca prTipoLan, bool prProduto, bool prDeducao);
+  // "(select sum(prod.prCampo) ... ) prCampo" over the rows of prTabela of prPrefixo's entry (and item
+  // order, with prOrdem).
+  static std::string GetSqlValorRet(const std::string& prPrefixo, const std::string& prCampo, bool prOrdem,
+                                    const std::string& prTabela);
+
+private:
+  // The tables of one kind of entry.
+  struct TTabelasRet {
+    std::string Cabecalho, Itens, Produtos, Parcelas, Pagamentos, Retencoes, Deducoes, LigaNotas, LigaContrib,
+        DataLancamento;
+    bool Servico = false;
+  };
+  static TTabelasRet TabelasRet(TTipoLancTroca prTipoLan);
+  // " where" the company, the key range, the run's selection, the row's filter and the level.
+  std::string GetWhereRetencao(const std::string& prApelido, const TTabelasRet& t, bool prProduto) const;
+  // The current value plus (or, for the INSS base, only) the sum of prExpressao over the matched lines.
+  std::string MontaSQLRet(const std::string& prColuna, const TTextoSQL& prExpressao, const TTabelasRet& t,
+                          bool prProduto) const;
+  // prNovo unless the entry's payroll guide was generated (then the column's current value).
+  static std::string GetScriptGPSGerada(const std::string& prColuna, const std::string& prNovo, const TTabelasRet& t);
+  // A nature of income valid at the entry's date, else the column's current value.
+  static std::string NaturezaRendimento(const std::string& prColuna, const TTextoSQL& prCodigo, const TTabelasRet& t);
+  // The paid-installment question (the deletion of the payments under prWhere appended when the
+  // user agrees); false when the call must stop.
+  bool ConfirmaParcelasPagas(const TTabelasRet& t, const std::string& prWhere);
+  void AdicionaScript();
+  int CodEmp() const;
+  const TStringList* FListaPrimeiroIndex = nullptr;  // the list FPrimeiroIndex was fixed on
 };
 
 }  // namespace escrita

@@ -25,6 +25,24 @@ public:
   // cleared.
   void Inicializa();
 
+  // Reads the new nature's configuration into the codes and tax types: its preponderant row, or its
+  // only row. False, with nothing to write: no nature, a nature kept out of Simples Nacional
+  // (silently), no row or several without a preponderant one (an error on the run's list).
+  bool ConfiguraSimplesNacional();
+  // Appends the deletion of the base rows of the matched items of the selected entries (prTableNameSped:
+  // a SPED document table whose PIS and COFINS tax codes the row's filters test; prModelo: a comma
+  // list of document models; either may be empty).
+  void ExcluirBasesSN(const std::string& prTableNameSped, const std::string& prModelo);
+  // Appends the status records of the matched items that carried several base rows, then the
+  // insertion of one base row per matched item with the new configuration and the item's accounting
+  // value.
+  void SetScriptSimplesNacional(const std::string& prTableNameSped, const std::string& prModelo);
+  // Runs the status query now and appends the status statements (justification 5).
+  void SetStatusSimplesNacional(const std::string& prTableNameSped, const std::string& prModelo);
+  // One row per matched item: company, key, order, nature, the sum of its base values and the count
+  // of its base rows (BDNOTAS). Empty for service kinds.
+  std::string GetSqlStatusSimplesNacional(const std::string& prTableNameSped, const std::string& prModelo) const;
+
   TDAOFactory* FDAOEmpresaSQL = nullptr;                 // handed: the company row
   TOKA_BASE_TNATOPCONFSNMGR* FDAONATOPCONFSN = nullptr;  // owned (component of this builder)
   TROCA_CAMPO(std::string, CodNat)                       // new nature, decimal digits
@@ -42,6 +60,13 @@ public:
   int FCODTIPOIMPPIS = 0, FCODTIPOIMPCOFINS = 0, FCODTIPOIMPCSLL = 0, FCODTIPOIMPICMS = 0;
   int FCODTIPOIMPINSSCPP = 0, FCODTIPOIMPIRPJ = 0, FCODTIPOIMPIPI = 0, FCODTIPOIMPISS = 0;
   TROCA_CAMPO(TOKA_EMP_TMOVSTATUS_PADRAOMGR*, Status)  // handed by the owner
+
+private:
+  // " exists (...)": the item prItem.bdordem of the selected entry prApelido (company and key) passes
+  // the row's conditions (header, item, product lines, models, SPED tax codes).
+  std::string ExisteItemSelecionado(const std::string& prApelido, const std::string& prOrdem,
+                                    const std::string& prTableNameSped, const std::string& prModelo) const;
+  int CodEmp() const;
 };
 
 }  // namespace escrita

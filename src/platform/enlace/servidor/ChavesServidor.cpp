@@ -61,6 +61,17 @@ const std::vector<TChaveTabela> cChaves = {
     // Exchange plans and their rows (numbered inside their plan: the plan stands in the company's place).
     {"PlanoTroca", "OKA_BASE_TPLATROCA", "BDCODPLATROCA", ""},
     {"AcoesTroca", "OKA_BASE_TPLANOACOESTROCA", "BDCHAVE", "BDCODPLATROCA"},
+    // State adjustment-code plans: plan codes, action rows (numbered inside their plan) and the
+    // legal complements of Santa Catarina.
+    {"OKA_BASE_TPLANOCATSP", "OKA_BASE_TPLANOCATSP", "BDCODPLACATSP", ""},
+    {"OKA_BASE_TPLANOSEFSC", "OKA_BASE_TPLANOSEFSC", "BDCODPLASEFSC", ""},
+    {"OKA_BASE_TPLANOC177", "OKA_BASE_TPLANOC177", "BDCODPLAC177", ""},
+    {"OKA_BASE_TPLANOAJUSTE", "OKA_BASE_TPLANOAJUSTE", "BDCODPLAAJUSTE", ""},
+    {"OKA_BASE_TPLANOACOESCATSP", "OKA_BASE_TPLANOACOESCATSP", "BDCHAVE", "BDCODPLACATSP"},
+    {"OKA_BASE_TPLANOACOESSEFSC", "OKA_BASE_TPLANOACOESSEFSC", "BDCHAVE", "BDCODPLASEFSC"},
+    {"OKA_BASE_TPLANOACOESC177", "OKA_BASE_TPLANOACOESC177", "BDCHAVE", "BDCODPLAC177"},
+    {"OKA_BASE_TPLANOACOESAJUSTE", "OKA_BASE_TPLANOACOESAJUSTE", "BDCHAVE", "BDCODPLAAJUSTE"},
+    {"OKA_BASE_TCOMPLEMENTOAJUSTESC", "OKA_BASE_TCOMPLEMENTOAJUSTESC", "BDCODCOMPAJU", ""},
     // CFOP conversion plans and their rows (numbered inside their plan).
     {"PlanoTrocaCFOP", "OKA_BASE_TPLANOCFOP", "BDCODPLACFOP", ""},
     {"AcoesTrocaCFOP", "OKA_BASE_TPLANOCFOPCONF", "BDCHAVE", "BDCODPLACFOP"},

@@ -82,6 +82,19 @@ nlohmann::json LeJSON(const std::string& prTexto) {
 
 TConexaoBanco* TdmKVTConnection::GetConexao() { return &TConexaoBanco::Atual(); }
 
+int TdmKVTConnection::GetChaveDoServidor(const std::string& prTabela, const std::vector<std::string>& prCampos,
+                                         const std::vector<int>& prValores, const std::string& prCampoGerar,
+                                         int prQtd) {
+  const std::string wCampoDono = prCampos.empty() ? std::string() : prCampos.front();
+  if (prCampos.size() > 1 || prCampos.size() != prValores.size())
+    throw EDatabaseError("Chaves de " + prTabela + " pedidas com colunas de chave inválidas.");
+  for (const auto& c : ChavesTabelas())
+    if (SameText(c.Tabela, prTabela) && SameText(c.CampoChave, prCampoGerar) && SameText(c.CampoEmpresa, wCampoDono))
+      return static_cast<int>(
+          escrita::ReservaChaves(*GetConexao(), c.Nome, prValores.empty() ? 0 : prValores.front(), prQtd));
+  throw EDatabaseError("O servidor não gera chaves de " + prCampoGerar + " em " + prTabela + ".");
+}
+
 TdmKVTConnection* dmKVTConnection() {
   static TdmKVTConnection wModulo;
   return &wModulo;

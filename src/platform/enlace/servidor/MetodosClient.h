@@ -28,6 +28,12 @@ class TdmKVTConnection {
 public:
   // The live connection every proxy is built over (the connection of the process).
   TConexaoBanco* GetConexao();
+  // The generic key service: a block of prQtd keys of column prCampoGerar of table prTabela,
+  // numbered inside the row of prCampos = prValores (at most one key column; none for a key of
+  // the whole table); answers the highest key of the block. A table and column without a key of
+  // the server raise.
+  int GetChaveDoServidor(const std::string& prTabela, const std::vector<std::string>& prCampos,
+                         const std::vector<int>& prValores, const std::string& prCampoGerar, int prQtd);
 };
 TdmKVTConnection* dmKVTConnection();
 
@@ -339,6 +345,16 @@ public:
   // CFOP conversion plans: a new row key of plan prPlano and a new plan code.
   int GetChaveAcoesTrocaCFOP(int prPlano) { return ReservaChaves("AcoesTrocaCFOP", prPlano, 1); }
   int GetCodigoPlanoTrocaCFOP() { return ReservaChaves("PlanoTrocaCFOP", 0, 1); }
+
+  // State adjustment-code plans: action keys of a plan (plan, current key or 0, count), plan codes
+  // and legal complements of Santa Catarina (current key or 0, count).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_BASE_TPLANOACOESCATSP, "OKA_BASE_TPLANOACOESCATSP")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_BASE_TPLANOACOESSEFSC, "OKA_BASE_TPLANOACOESSEFSC")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_BASE_TPLANOACOESC177, "OKA_BASE_TPLANOACOESC177")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLANOCATSP, "OKA_BASE_TPLANOCATSP")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLANOSEFSC, "OKA_BASE_TPLANOSEFSC")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLANOC177, "OKA_BASE_TPLANOC177")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCOMPLEMENTOAJUSTESC, "OKA_BASE_TCOMPLEMENTOAJUSTESC")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {

@@ -1,0 +1,25 @@
+-- What the plans applied to the item totals of a Reducao Z reading being imported write beside the
+-- table's own columns: the CST texts, the linked product and the nature of revenue with its official
+-- code and description, kept on the session copies for the review (the item rows of the printer's
+-- documents already carry them).
+
+-- @sessao-coluna OKA_EMP_TREDZC425 BDCSTPIS VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425 BDCSTCOF VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425 BDCSTICMS VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425 BDCODPRODVINC INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425 BDALTCODPROD INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425 BDNATREC INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425 BDDESNATREC VARCHAR(150)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDCSTPIS VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDCSTCOF VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDCSTICMS VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDCODPRODVINC INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDALTCODPROD INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDNATREC INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDDESNATREC VARCHAR(150)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQISS BDCSTPIS VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQISS BDCSTCOF VARCHAR(3)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQISS BDCODPRODVINC INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQISS BDALTCODPROD INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQISS BDNATREC INTEGER
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQISS BDDESNATREC VARCHAR(150)
