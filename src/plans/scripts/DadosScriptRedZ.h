@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/rtl/Currency.h"
+
 #include "plans/scripts/DadosScriptPadrao.h"
 
 namespace escrita {
@@ -68,6 +70,40 @@ public:
 
   void SetCondPgto(int prValor) { FCondPgto = prValor; }
 
+  // prValor in decimal, or " NULL " for 0.
+  static std::string GetIntNull(int prValor);
+
+  // The status rows of a nature change that crosses nature groups (the row's nature filter, or one
+  // nature of its list, begins with another digit than the new nature): one history row per
+  // selected reading, and the reading marked.
+  void SetStatusTrocaCFOP();
+
+  // ---- maintenance of the by-CFOP rows when a row changes the nature or the rate of items
+  // Deletes the by-CFOP rows of the selected readings of the filtered natures and rate (nothing
+  // without a nature filter, a by-CFOP rate, a species or a series). prAliqC490 is not used.
+  void SetScriptDeleteVariasCFOPNaoContabilizadas(const std::string& prAliqC490);
+  // The profile builders record the readings' old rows and insert the new ones.
+  virtual void SetScriptInsertVariasCFOP() {}
+  virtual std::string GetSelectInsertVariasCFOP(const std::string& /*prChave*/, bool /*prFiltroCfop*/,
+                                                bool /*prInsert*/) {
+    return {};
+  }
+  // Each accounting link of a selected reading whose row is gone or listed as old moves to the
+  // highest-numbered new by-CFOP row of its reading, of the rate of its row (else the by-CFOP rate
+  // or the row's rate filter); it keeps its row when there is none.
+  virtual void SetScriptAlteraOrdemVarCFOPOnline();
+  // The same for the cost-centre rows.
+  void SetScriptAlteraOrdemVarCFOPCentroDeCusto();
+  // Deletes the old rows recorded in the work table (always appended).
+  virtual void SetScriptDeleteVarCFOPRegAntigoContabilizado();
+  // The reading's exempt, ST and not-taxed totals from its ECF items (0 when no item has the code).
+  void SetScriptAtualizaCapaReducaoZ();
+  // The WHERE shared by the two link statements; empty without a nature or rate action.
+  TTextoSQL GetFiltroAlteraOrdemVarCFOPOnline();
+  // The reading's PIS and COFINS totals on its lowest-numbered by-CFOP row among those updated
+  // (0 on the others); with prC425 (profile B) and no C490 generation, the new nature too.
+  void SetScriptRedZPISCOFVarCFOP(bool prC425);
+
   // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
   // The Simples Nacional base statements of the matched readings. Minimal until the builder's
   // statements are written: nothing is appended.
@@ -75,6 +111,43 @@ public:
   // ==== end of what the Reducao Z family asks for ====
 
 protected:
+  // The company of the row being processed (the builder's company without one).
+  int Empresa() const;
+  // The plan row's ICMS rate filter (0 without a row).
+  Currency AliqFiltro() const;
+  // The plan row's nature for the action (0 without a row or a nature).
+  int CodNatLancacao() const;
+  // The new nature as a number (0 when empty or not a number).
+  int CodNatNumero() const;
+  // " and (alias.BDCHAVE between min and max) " when both keys are above 0.
+  TTextoSQL ChaveEntre(TTextoSQL::TTrecho prApelido) const;
+  // The run's selected readings of the company within the key range, with their machine's series
+  // and species (alias redz outside).
+  TTextoSQL ConsultaFiltrada() const;
+  // The condition on prApelido.bdcodnat (" and "-prefixed): every nature of prCfop's
+  // classification (prCfop alone without one), or with 0 the natures listed on the plan row.
+  TTextoSQL FiltroNatureza(int prCfop, TTextoSQL::TTrecho prApelido) const;
+  // The selected readings (alias redz inside) staged by the run.
+  static TTextoSQL DerivadaLeituras();
+  // The join of the reading's machine when the plan row filters by species or series.
+  TTextoSQL JuncaoMaquina() const;
+  // "exists (...)": the reading redzaux is in the run's filtered selection.
+  TTextoSQL ExisteNaSelecao() const;
+  // The by-CFOP rate, else the row's rate filter; or empty.
+  TTextoSQL AliqVarCFOP() const;
+  // The SET of a pointer to a by-CFOP row (alias prApelido, reading key prChave): the
+  // highest-numbered other row of its reading that is not an old row (listed in the work table),
+  // of the rate of the row it points to while that row exists, else of the by-CFOP rate or the
+  // row's rate filter, else of any rate; the pointer keeps its row when there is none.
+  TTextoSQL NovaOrdemVarCFOP(TTextoSQL::TTrecho prApelido, TTextoSQL::TTrecho prChave) const;
+  // " and ...": the pointer's row is gone or listed in the work table (only those move).
+  TTextoSQL PonteiroDeLinhaVelha(TTextoSQL::TTrecho prApelido, TTextoSQL::TTrecho prChave) const;
+  // The WHERE of the by-CFOP updates after their SET (key range, rate, payment condition, nature,
+  // selected readings).
+  TTextoSQL WhereUpdateVarCFOP() const;
+  // Appends one statement.
+  void Acrescenta(const TTextoSQL& prSQL);
+
   // An SQL-only builder of the company, owned by prOwner, with its reading status manager.
   template <class T>
   static T* CriaBuilder(TComponent* prOwner, int prCodEmp) {
@@ -103,10 +176,36 @@ public:
   TROCA_EXPRESSAO(AliqICMSNova470)  // the new rate, once the item update is built
   bool FAplicouChave = false;       // the item update was appended for the current row
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The update of the printer-document items. Minimal until written: nothing is appended.
+  // The item update of the row and, after it, the documents' PIS/COFINS, the by-rate and by-CFOP
+  // rows rebuilt from the items with their links, the readings' totals.
   void SetScriptRedZC470();
-  // ==== end of what the Reducao Z family asks for ====
+  // The documents' PIS/COFINS totals from their items.
+  void SetScriptRedZAtualizaC460();
+  // The by-rate rows of the readings concerned, dropped and made again from the items.
+  void SetScriptDeleteVariasAliquotasICMS();
+  void SetScriptInsertVariasAliquotasICMS();
+  // Records the readings' old by-CFOP rows in the work table and inserts the new ones.
+  void SetScriptInsertVariasCFOP() override;
+  // The new by-CFOP rows: the items summed per reading, nature and rate (pass 0: the items of the
+  // row's filters, with its zeroing actions; pass 1, with a NCM, rate or CEST filter: every other
+  // item, amounts kept).
+  std::string GetSelectInsertVariasCFOP(const std::string& prChave, bool prFiltroCfop, bool prInsert) override;
+  // The exempt and other select items (aliases BDISENTASICMS, BDOUTRASICMS).
+  void SetCamposIsentasOutrasICMS(std::string& prSqlIsentasICMS, std::string& prSqlOutrasICMS, bool prAliqZerada);
+
+private:
+  // The readings' rate condition " and ((exists ... = X)) or (exists ... = X))) " on prApelido
+  // (redzaux or item); empty without X.
+  TTextoSQL CondicaoLeituraAliq(const TTextoSQL& prAliq, TTextoSQL::TTrecho prApelido) const;
+  // AliqICMSNova470, else the row's rate filter; or empty.
+  TTextoSQL AliqLeituras() const;
+  bool AplicaAcoesPISCofins() const;
+  void CamposIsentasOutras(TTextoSQL& prIsentas, TTextoSQL& prOutras, bool prAliqZerada) const;
+  // The row's NCM, CEST and rate filters on the items as one condition (empty without any).
+  TTextoSQL FiltrosItemPasso0() const;
+  // One pass of the new by-CFOP rows, and the whole select.
+  TTextoSQL PassoVarCFOP(int prPasso, int prChave, bool prFiltroCfop, bool prInsert);
+  TTextoSQL SelectInsertVariasCFOP(int prChave, bool prFiltroCfop, bool prInsert);
 };
 
 // Readings of SPED profiles B and C: item totals (C425, by rate, ISS) and C490.
@@ -162,10 +261,11 @@ public:
   TROCA_CAMPO(bool, PossuiCCAuto)  // the company has an automatic cost-centre plan for the period
   bool FAplicouChave = false;      // the nature update was appended for the current row
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The nature update of the lines by CFOP, and the automatic cost-centre call of the run prDono.
-  // Minimal until written: nothing is appended.
+  // The status rows and the nature update of the selected readings' by-CFOP rows.
   void SetScriptRedZVarCFOP();
+
+  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
+  // The automatic cost-centre call of the run prDono. Minimal until written: nothing is appended.
   void SetScriptLancaPlanoCCAutomatico(TComponent* prDono);
   // ==== end of what the Reducao Z family asks for ====
 };

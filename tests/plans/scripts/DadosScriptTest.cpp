@@ -258,7 +258,8 @@ TEST_F(DadosScript, ItemLinesBuilderKeepsCompanyAndKindWithTheStatusManagerOfThe
 
 // ---- Redução Z
 
-TEST_F(DadosScript, RedZResetsClearTheRowExpressionsOfEachProfileAndKeepIssAndPayment) {
+// A row's payment condition, effective and monophasic ICMS are its own: the reset clears them too.
+TEST_F(DadosScript, RedZResetsClearTheRowExpressionsOfEachProfileAndKeepIss) {
   using P = TDadosScriptRedZPadrao;
   const std::vector<TCampo<P>> cBase = {
       CAMPO(P, AliqICMS, eVazio), CAMPO(P, AliqPIS, eVazio), CAMPO(P, AliqCofins, eVazio),
@@ -267,7 +268,7 @@ TEST_F(DadosScript, RedZResetsClearTheRowExpressionsOfEachProfileAndKeepIssAndPa
       CAMPO(P, CodCSTICMS, eVazio), CAMPO(P, CodCSTPIS, eVazio), CAMPO(P, CodCSTCOF, eVazio),
       CAMPO(P, CodNatRec, eVazio), CAMPO(P, AliqICMSVARCFOP, eVazio),
       CAMPO(P, Vl_BC_PIS_ISS, eMantido), CAMPO(P, Vl_BC_Cofins_ISS, eMantido), CAMPO(P, VlrPIS_ISS, eMantido),
-      CAMPO(P, VlrCofins_ISS, eMantido), CAMPO(P, ICMSEfetivo, eMantido), CAMPO(P, ICMSMonofasico, eMantido),
+      CAMPO(P, VlrCofins_ISS, eMantido), CAMPO(P, ICMSEfetivo, eVazio), CAMPO(P, ICMSMonofasico, eVazio),
       CAMPO(P, WhereSql, eMantido),
   };
   struct TCaso {
@@ -312,7 +313,7 @@ TEST_F(DadosScript, RedZResetsClearTheRowExpressionsOfEachProfileAndKeepIssAndPa
     c.Confere(*w);
     EXPECT_EQ(w->FChaveTroca, 0);
     EXPECT_TRUE(w->FCodNat.empty());
-    EXPECT_EQ(w->FCondPgto, 3);
+    EXPECT_EQ(w->FCondPgto, -1);
     EXPECT_TRUE(w->FGERAC490);
   }
 }
