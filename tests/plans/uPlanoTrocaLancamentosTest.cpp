@@ -394,6 +394,52 @@ TEST_F(PlanoTrocaPeriodoRedZ, CadaRotaSelecionaSuasLinhas) {
   }
 }
 
+// The screen's filters on the detail routes: the nature filters the ECF items (profile A) but not
+// the product totals (profiles B and C), whose statements stay valid with only its marker; a
+// participant keeps only the items of its documents (readings and product totals have none); with
+// the company generating C490 records the product totals carry their nature.
+TEST_F(PlanoTrocaPeriodoRedZ, FiltrosDaTelaNasRotasDeDetalhe) {
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TREDZC425 set BDCODNAT = 5102000");
+  const struct {
+    const char* Nome;
+    int Perfil;
+    std::function<void(TTela&)> Ajuste;
+    const char *Ordem, *Valor;
+    std::vector<std::string> Esperadas;
+  } cCasos[] = {
+      {"natureza, perfil B", tpPB, [](TTela& t) { t.Natureza.SetText("5405000"); }, "BDORDEMC425", "BDVLRACU",
+       {"7.1 0 0.00 cst 41", "7.1 1 50.25 cst 0", "7.1 2 30.00 cst ", "7.1 3 20.00 cst 41", "7.2 F500"}},
+      {"natureza, perfil A", tpPA, [](TTela& t) { t.Natureza.SetText("5405000"); }, "BDORDEMITEM", "BDVLRTOTPRO",
+       {"7.1 2 9.50 cst 60", "7.2 F500"}},
+      {"participante, perfil A", tpPA, [](TTela& t) { t.Participante.SetValor(5); }, "BDORDEMITEM", "BDVLRTOTPRO",
+       {"7.1 1 40.50 cst 0", "7.1 2 9.50 cst 60"}},
+      {"outro participante, perfil A", tpPA, [](TTela& t) { t.Participante.SetValor(6); }, "BDORDEMITEM",
+       "BDVLRTOTPRO", {}},
+      {"participante, perfil C", tpPC, [](TTela& t) { t.Participante.SetValor(5); }, "BDORDEMC425", "BDVLRACU", {}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    Perfil(c.Perfil);
+    TTela t;
+    c.Ajuste(t);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.Execute(true, true);
+    EXPECT_EQ(Linhas(r.ListaSql().GetSQL(), c.Ordem, c.Valor), c.Esperadas);
+  }
+  // The nature of the product totals, when the company generates C490 records.
+  Perfil(tpPB);
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDGERAC490 = 'TRUE' where BDCODEMP = 7");
+  TTela t;
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, tltRedZ);
+  r.Execute(true, true);
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText("select BDCODNAT from (" + r.ListaSql().GetSQL() + ") S where S.BDTIPOC425 = '1'", eaOpen);
+  ASSERT_FALSE(q->Eof());
+  EXPECT_EQ(q->FieldByName("BDCODNAT").AsInteger(), 5102000);
+}
+
 // The run reaches the families once per plan row and route, with the line's values in the filter
 // parameter; the entry table holds the readings of the company and period; a second run the same.
 TEST_F(PlanoTrocaPeriodoRedZ, FamiliasPorRotaUmaVezPorLinhaDoPlano) {
