@@ -379,8 +379,7 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesLancamentosServico() {
   Despacha(rppMovProdSer);
 }
 
-void TPlanoTrocaLancamentosMGR::AplicaAcoesReducaoZ(bool /*prSQLAuxRedZ*/) {
-  // The per-CFOP rows of a reading (a company without an ICMS SPED configuration).
+void TPlanoTrocaLancamentosMGR::AplicaAcoesReducaoZ(bool prSQLAuxRedZ) {
   TDAOFactory* d = FDAOSqlLancamentos;
   TParametroFiltroTroca* p = FParametroTroca.get();
   p->SetiTIPOLAN(3);
@@ -388,11 +387,47 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoesReducaoZ(bool /*prSQLAuxRedZ*/) {
   p->SetiCHAVE(Int(d, "bdCHAVE"));
   p->SetsESPECIE(Str(d, "bdespecie"));
   p->SetsSERIE(Str(d, "bdserie"));
+  // The order of a detail line is not kept from the row read before (the filter's clear leaves it).
+  p->SetiORDEM(0);
+  // The per-CFOP rows: a company without an ICMS SPED configuration, or the second reading.
+  if (!TemConfICMSSped() || prSQLAuxRedZ) {
+    p->SetiCODNAT(Int(d, "bdcodnat"));
+    p->SetsCLASSNAT(Str(d, "bdnatclass"));
+    p->SetcALIQICMSFIL(Cur(d, "bdaliqicms"));
+    ValorComparado(p, Cur(d, "bdvlrcontab"));
+    Despacha(rppRedZVarCFOP);
+    return;
+  }
+  // A reading without detail rows takes the F500 route.
+  if (UpperCase(Trim(Str(d, "bdf500"))) == "TRUE") {
+    p->SetiCODNAT(-1);
+    Despacha(rppF500RedZ);
+    return;
+  }
+  const bool wC425 = PerfilSped() == tpPB || PerfilSped() == tpPC;
+  p->SetiORDEM(Int(d, wC425 ? "BDORDEMC425" : "BDORDEMITEM"));
+  p->SetiCODPROD(Int(d, "bdcodprod"));
+  p->SetdVlrPIS(Dbl(d, "bdvlrpis"));
+  p->SetdVlrCofins(Dbl(d, "bdvlrcofins"));
+  p->SetiCODCSTICMSSAIFIL(Int(d, "bdcodcsticms"));
+  p->SetiCODCSTCOFSAIFIL(Int(d, "bdcodcstcof"));
+  p->SetiCODCSTPISSAIFIL(Int(d, "bdcodcstpis"));
+  p->SetiNCMPROD(Int(d, "bdncmprod"));
+  p->SetiCODCEST(Int(d, "bdcodcest"));
+  p->SetsCLASSNCM(Str(d, "bdncmclass"));
   p->SetiCODNAT(Int(d, "bdcodnat"));
   p->SetsCLASSNAT(Str(d, "bdnatclass"));
-  p->SetcALIQICMSFIL(Cur(d, "bdaliqicms"));
-  ValorComparado(p, Cur(d, "bdvlrcontab"));
-  Despacha(rppRedZVarCFOP);
+  p->SetiCodEx(Int(d, "bdcodtipi"));
+  if (wC425) {
+    p->SetcALIQICMSFIL(Cur(d, "bdaliqtot"));
+    ValorComparado(p, Cur(d, "bdvlracu"));
+    Despacha(rppRedZC425);
+  } else {
+    p->SetiCODTER(Int(d, "bdcodter"));
+    p->SetcALIQICMSFIL(Cur(d, "BDALIQICMS"));
+    ValorComparado(p, Cur(d, "bdvlrtotpro"));
+    Despacha(rppRedZC470);
+  }
 }
 
 void TPlanoTrocaLancamentosMGR::Despacha(TRotaPlanoPeriodo prRota) {
@@ -509,6 +544,16 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
     FDAOAcoesTroca->SetSLSql_BeforePreContab(&FScriptBeforePreContab);
     FDAOAcoesTroca->SetPlanoTrocaNaConsulta(true);
     LeSelecao(false, true);
+    if (!FSQLVarCFOPSped.empty() && FDAOAcoesTroca->GetTrocaAbortada() != trocaAbortar) {
+      // The per-CFOP rows of the readings the first selection found without detail rows.
+      const std::string wSegunda = FSQLVarCFOPSped;
+      FSQLVarCFOPSped.clear();
+      FDAOSqlLancamentos->CommandText("SELECT COUNT(R.BDCHAVE) BDQTD FROM (" + wSegunda + ") R", eaOpen);
+      FTotLanc = FDAOSqlLancamentos->FieldByName("BDQTD").AsInteger();
+      FDAOSqlLancamentos->CommandText(
+          "select * from (" + wSegunda + ") S order by S.BDCODEMP, S.BDCHAVE, " + OrdemRedZ(true), eaOpen);
+      LeSelecao(true, false);
+    }
     FechaStatus();
     FParametroTroca.reset();
 

@@ -99,6 +99,11 @@ public:
   void SetSqlLancamentoSaida();
   void SetSqlLancamentoServico();
   void SetSqlReducaoZVarCFOP();
+  void SetSqlReducaoZC425();
+  void SetSqlReducaoZC470();
+  // The per-CFOP selection of the readings without a row in prTabela (the second reading of a
+  // company with an ICMS SPED configuration); leaves ListaSql empty.
+  std::string GetSQLVarCFOPSped(const std::string& prTabela);
   void SetSqlFiltrosNovos(const std::string& prTabela, const std::string& prTabItem);
   void SetParticipantes();
   static bool PossuiFiltroPart(int prPlano, int prChave);
@@ -144,6 +149,9 @@ public:
   const TStringListSQL& ListaSql() const { return FListaSql; }
   TStringList* ListaSqlTroca() { return &FListaSqlTroca; }
   const std::string& WhereSql() const { return FWhereSql; }
+  // The second selection of a Redução Z run (per-CFOP rows of the readings without detail rows), while
+  // it is pending.
+  const std::string& SelecaoPorCFOPSped() const { return FSQLVarCFOPSped; }
   int ChaveMin() const { return FChaveMin; }
   int ChaveMax() const { return FChaveMax; }
   int Sessao() const { return FSessao; }
@@ -230,6 +238,9 @@ private:
   int CodPlano() const;
   bool TemConfICMSSped() const;
   int PerfilSped() const;
+  bool GeraC490() const;
+  // The order of a Redução Z selection's rows after company and reading key.
+  std::string OrdemRedZ(bool prVarCFOP) const;
 
   TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;  // owned (component child)
   TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;     // owned (component child)

@@ -361,6 +361,193 @@ void TPlanoTrocaLancamentosMGR::SetSqlReducaoZVarCFOP() {
   FListaSql.Add(FWhereSql);
 }
 
+namespace uPlanoTrocaLancamentosSelecao_ {
+
+// The filter text without its leading "where" (empty when it holds no condition), to be joined
+// with " and " to another statement's conditions.
+std::string SemWhere(const std::string& prWhere) {
+  std::string w = Trim(prWhere);
+  if (Minusculas(w).rfind("where", 0) == 0) w = Trim(w.substr(5));
+  return w;
+}
+
+}  // namespace uPlanoTrocaLancamentosSelecao_
+
+bool TPlanoTrocaLancamentosMGR::GeraC490() const {
+  return FDAOEmpresaSQL && FDAOEmpresaSQL->Active() && !FDAOEmpresaSQL->IsEmpty() &&
+         FDAOEmpresaSQL->FindField("BDGERAC490") &&
+         UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDGERAC490"))) == "TRUE";
+}
+
+// The detail rows of the readings of a company with a SPED profile B or C: its product totals
+// (plain, by ICMS rate and subject to ISS), its C490 rows and, for the readings without product
+// totals, one row that takes the F500 route. The three selects have the same columns in the same
+// order. The readings carry no participant: with a participant filter none of their rows is taken.
+void TPlanoTrocaLancamentosMGR::SetSqlReducaoZC425() {
+  LimitesDeData("redz.bddataredz");
+  SetSqlFiltrosNovos("redz", "");
+  FListaSql.Clear();
+  const bool wC490 = GeraC490();
+  TTextoSQL e;
+  e << CodEmp();
+  const std::string wEmp = e.Texto();
+  // The conditions of the screen (the nature filter's marker comment alone is no condition).
+  std::string wFiltro = SemWhere(FWhereSql);
+  if (wFiltro.rfind("/*", 0) == 0) wFiltro.clear();
+  const auto wOnde = [&](const std::string& prCondicao) {
+    std::vector<std::string> c;
+    if (!prCondicao.empty()) c.push_back(prCondicao);
+    if (!wFiltro.empty()) c.push_back(wFiltro);
+    if (FFiltraTerTelaFiltro) c.push_back("(1 = 0)");
+    std::string w;
+    for (const auto& i : c) w += (w.empty() ? "where " : " and ") + i;
+    return w + " ";
+  };
+  const std::string wColunasC425 =
+      "bdcodemp, bdchave, bdordemc425, bdcodcstcof, bdcodcstpis, bdcodnatrec, bdvlrpis, bdvl_bc_pis, bdaliq_pis, "
+      "bdvl_bc_cofins, bdaliq_cofins, bdvlrcofins, bdcodprod, bdvlracu, bdaliqtot, ";
+  const std::string wNatureza = wC490 ? "bdcodnat" : "cast(null as integer)";
+  // 1. Product totals.
+  FListaSql.Add(
+      "select redz.bdcodemp, redz.bdchave, redz.bdespecie, redz.bdserie, c425.bdcodcstcof, c425.bdcodcstpis, "
+      "c425.bdcodnatrec, c425.bdvlrpis, c425.bdvl_bc_pis, c425.bdaliq_pis, c425.bdvl_bc_cofins, c425.bdaliq_cofins, "
+      "c425.bdvlrcofins, c425.bdcodprod, c425.bdtipoc425, c425.bdvlracu, c425.BDALIQTOT, c425.BDCODNAT, "
+      "c425.BDCODCSTICMS, PROD.BDNCMPROD, NCM.BDCLASSIFICACAO as BDNCMCLASS, nat.bdclassificacao as BDNATCLASS, "
+      "'null' as bdf500, REDZ.bddataredz, prod.BDCODTIPI, RedZ.BDNUMCUPINI, C425.BDORDEMC425, PROD.BDCODCEST, cast(null as integer) as BDORDEMVARCFOP");
+  FListaSql.Add(" from (");
+  FListaSql.Add(FSqlConsulta);
+  FListaSql.Add(") redz ");
+  FListaSql.Add("join (select " + wColunasC425 + "cast('1' as char(1)) as bdtipoc425, " + wNatureza +
+                " as bdcodnat, bdcodcsticms from OKA_EMP_TREDZC425 where bdcodemp = " + wEmp +
+                " union all select " + wColunasC425 + "cast('2' as char(1)), " + wNatureza +
+                ", bdcodcsticms from OKA_EMP_TREDZC425ALIQ where bdcodemp = " + wEmp +
+                " union all select " + wColunasC425 + "cast('2' as char(1)), " + wNatureza +
+                ", coalesce((select first 1 c490.bdcodcsticms from OKA_EMP_TREDZC490 c490 where c490.bdcodemp = "
+                "iss.bdcodemp and c490.bdchave = iss.bdchave and c490.bdcodnat = 5933000 order by c490.bdordemtot), 0) "
+                "from OKA_EMP_TREDZC425ALIQISS iss where bdcodemp = " + wEmp +
+                ") c425 on (c425.bdcodemp = redz.bdcodemp and c425.bdchave = redz.bdchave) ");
+  FListaSql.Add(
+      "left outer join TCADPRO_VINC PROD on (PROD.BDCODEMP = c425.bdcodemp and PROD.BDCODPROD = cast(c425.bdcodprod as varchar(60))) "
+      "left outer join TNCM NCM on (NCM.BDNCMPROD = PROD.BDNCMPROD) "
+      "left outer join OKA_BASE_TNATOP NAT on (NAT.BDCODNAT = c425.bdcodnat) ");
+  FListaSql.Add(wOnde(""));
+  // 2. C490 rows.
+  FListaSql.Add(
+      " union all select redz.bdcodemp, redz.bdchave, redz.bdespecie, redz.bdserie, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+      "cast('0' as char(1)), 0, c490.bdaliqtot, " +
+      std::string(wC490 ? "c490.bdcodnat" : "cast(null as integer)") +
+      ", c490.bdcodcsticms, cast(null as varchar(10)), cast(null as varchar(20)), " +
+      (wC490 ? "nat.bdclassificacao" : "cast(null as varchar(20))") +
+      ", 'null', REDZ.BDDATAREDZ, cast(null as integer), RedZ.BDNUMCUPINI, 0, cast(null as integer), "
+      "cast(null as integer)");
+  FListaSql.Add(" from (");
+  FListaSql.Add(FSqlConsulta);
+  FListaSql.Add(") redz ");
+  FListaSql.Add(
+      "join OKA_EMP_TREDZC490 c490 on (c490.bdcodemp = redz.bdcodemp and c490.bdchave = redz.bdchave) "
+      "left outer join OKA_BASE_TNATOP NAT on (NAT.BDCODNAT = c490.bdcodnat) ");
+  FListaSql.Add(wOnde(""));
+  // 3. Readings without product totals: the F500 route.
+  FListaSql.Add(
+      " union all select redz.bdcodemp, redz.bdchave, redz.bdespecie, redz.bdserie, cast(null as integer), "
+      "cast(null as integer), cast(null as integer), cast(null as double precision), cast(null as double precision), "
+      "cast(null as double precision), cast(null as double precision), cast(null as double precision), "
+      "cast(null as double precision), cast(null as integer), cast(null as char(1)), cast(null as double precision), "
+      "0, 0, 0, cast(null as varchar(10)), cast(null as varchar(20)), cast(null as varchar(20)), 'TRUE', "
+      "REDZ.BDDATAREDZ, cast(null as integer), RedZ.BDNUMCUPINI, 0, cast(null as integer), cast(null as integer)");
+  FListaSql.Add(" from (");
+  FListaSql.Add(FSqlConsulta);
+  FListaSql.Add(") redz ");
+  FListaSql.Add(
+      wOnde("not exists (select 1 from OKA_EMP_TREDZC425 a where a.bdcodemp = redz.bdcodemp and a.bdchave = "
+            "redz.bdchave) and not exists (select 1 from OKA_EMP_TREDZC425ALIQ b where b.bdcodemp = redz.bdcodemp "
+            "and b.bdchave = redz.bdchave)"));
+}
+
+namespace uPlanoTrocaLancamentosSelecao_ {
+
+const char* const cColunasC470[] = {
+    "BDORDEMITEM", "BDCODPRODFATCON", "BDCODFATCON",     "BDCODPROD",   "BDCODNAT",       "BDCODCSTICMS",
+    "BDQTDITEM",   "BDQTDITEMCAN",    "BDVLRTOTPRO",     "BDALIQICMS",  "BDVLRPIS",       "BDVLRCOFINS",
+    "BDCODCSTCOF", "BDCODCSTPIS",     "BDCODNATREC",     "BDVL_BC_PIS", "BDALIQ_PIS",     "BDQUANT_BC_PIS",
+    "BDALIQ_PIS_QUANT", "BDVL_BC_COFINS", "BDALIQ_COFINS", "BDQUANT_BC_COFINS", "BDALIQ_COFINS_QUANT",
+    "BDORDEMDOCECF"};
+
+}  // namespace uPlanoTrocaLancamentosSelecao_
+
+// The items of the ECF documents of the readings (SPED profile A) and, for the readings without
+// items, one row that takes the F500 route.
+void TPlanoTrocaLancamentosMGR::SetSqlReducaoZC470() {
+  LimitesDeData("redz.bddataredz");
+  SetSqlFiltrosNovos("redz", "c470");
+  FListaSql.Clear();
+  std::string c = "select redz.* , c460.bdcodter";
+  for (const char* f : cColunasC470) c += std::string(", c470.") + f;
+  c += ", prod.BDCODTIPI, prod.bddescprod, prod.bdcodcest, prod.bdncmprod, ncm.bdclassificacao as bdncmclass, "
+       "nat.bdclassificacao as bdnatclass, 'null' as bdf500, cast(null as integer) as BDORDEMVARCFOP";
+  FListaSql.Add(c);
+  FListaSql.Add(" from (");
+  FListaSql.Add(FSqlConsulta);
+  FListaSql.Add(") redz ");
+  FListaSql.Add(
+      "join oka_emp_tdocecf c460 on (c460.bdcodemp = redz.bdcodemp and c460.bdchave = redz.bdchave) "
+      "join oka_emp_titemdocecf c470 on (c470.bdcodemp = c460.bdcodemp and c470.bdchave = c460.bdchave and "
+      "c470.bdordemdocecf = c460.bdordemdocecf) "
+      "left outer join oka_base_tnatop nat on (nat.bdcodnat = c470.bdcodnat) "
+      "left outer join tcadpro_vinc prod on (prod.bdcodemp = c470.bdcodemp and prod.bdcodprod = cast(c470.bdcodprod as varchar(60))) "
+      "left outer join tncm ncm on (ncm.bdncmprod = prod.bdncmprod) ");
+  if (FFiltraTerTelaFiltro)
+    FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = c460.bdCODTER) ");
+  FListaSql.Add(FWhereSql);
+  // Readings without items have no participant: a participant filter leaves them out.
+  if (FFiltraTerTelaFiltro) return;
+  std::string u = " union all select redz.*, cast(null as integer)";
+  for (const char* f : cColunasC470) u += std::string(", c470.") + f;
+  u += ", cast(null as integer), cast(null as varchar(250)), cast(null as integer), cast(null as varchar(10)), "
+       "cast(null as varchar(20)), cast(null as varchar(20)), 'TRUE', cast(null as integer)";
+  FListaSql.Add(u);
+  FListaSql.Add(" from (");
+  FListaSql.Add(FSqlConsulta);
+  FListaSql.Add(") redz ");
+  FListaSql.Add(
+      "left outer join oka_emp_titemdocecf c470 on (c470.bdcodemp = redz.bdcodemp and c470.bdchave = redz.bdchave) "
+      "where not exists (select * from oka_emp_titemdocecf a where a.bdcodemp = redz.bdcodemp and a.bdchave = "
+      "redz.bdchave) ");
+  if (EditDataInicial && EditDataInicial->GetDataTexto().Value > 0) {
+    TTextoSQL s("and redz.bddataredz >= ");
+    s.Data(EditDataInicial->GetDataTexto());
+    FListaSql.Add(s.Texto() + " ");
+  }
+  if (EditDataFinal && EditDataFinal->GetDataTexto().Value > 0) {
+    TTextoSQL s("and redz.bddataredz <= ");
+    s.Data(EditDataFinal->GetDataTexto());
+    FListaSql.Add(s.Texto() + " ");
+  }
+}
+
+std::string TPlanoTrocaLancamentosMGR::OrdemRedZ(bool prVarCFOP) const {
+  if (prVarCFOP || !TemConfICMSSped()) return "S.BDDATAREDZ, S.BDNUMCUPINI, S.BDORDEMVARCFOP";
+  if (PerfilSped() == tpPB || PerfilSped() == tpPC)
+    return "S.BDDATAREDZ, S.BDNUMCUPINI, S.BDF500, S.BDTIPOC425, S.BDORDEMC425, S.BDCODPROD";
+  return "S.BDDATAREDZ, S.BDNUMCUPINI, S.BDF500, S.BDORDEMDOCECF, S.BDORDEMITEM";
+}
+
+std::string TPlanoTrocaLancamentosMGR::GetSQLVarCFOPSped(const std::string& prTabela) {
+  SetSqlReducaoZVarCFOP();
+  TTextoSQL s(" and (not exists (select bdchave from ");
+  s.Identificador(prTabela);
+  s << " c425_c470 where c425_c470.BDCODEMP = redz.bdcodemp and c425_c470.bdchave = redz.bdchave)) ";
+  const std::string wResto = SemWhere(FWhereSql);
+  std::string w = Selecao();
+  // Without a condition of the screen the statement gets its own "where".
+  if (wResto.empty() || wResto.rfind("/*", 0) == 0)
+    w += " where " + s.Texto().substr(5);
+  else
+    w += s.Texto();
+  FListaSql.Clear();
+  return w;
+}
+
 std::string TPlanoTrocaLancamentosMGR::Selecao() const { return FListaSql.GetSQL(); }
 
 void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
@@ -387,10 +574,15 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
       SetSqlLancamentoServico();
       break;
     case tltRedZ:
-      if (TemConfICMSSped())
-        throw Exception("Aplicação do plano de trocas às reduções Z por registro de detalhe (C425, C470, F500) "
-                        "ainda não disponível para empresa com configuração SPED ICMS.");
-      SetSqlReducaoZVarCFOP();
+      if (!TemConfICMSSped()) {
+        SetSqlReducaoZVarCFOP();
+      } else if (PerfilSped() == tpPB || PerfilSped() == tpPC) {
+        FSQLVarCFOPSped = GetSQLVarCFOPSped("OKA_EMP_TREDZC425");
+        SetSqlReducaoZC425();
+      } else {
+        FSQLVarCFOPSped = GetSQLVarCFOPSped("OKA_EMP_TITEMDOCECF");
+        SetSqlReducaoZC470();
+      }
       break;
     default:
       FListaSql.Clear();
@@ -439,9 +631,9 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   // Rows of an entry are read by company, entry key and item order.
   FDAOSqlLancamentos->CommandText(
       "select * from (" + wSel + ") S order by S.BDCODEMP, S.BDCHAVE, " +
-          (TipoTrocaLancTroca == tltServicos ? "S.BDORDEM, S.BDNUM_ITEM"
-           : TipoTrocaLancTroca == tltRedZ   ? "S.BDDATAREDZ, S.BDNUMCUPINI, S.BDORDEMVARCFOP"
-                                             : "S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ"),
+          (TipoTrocaLancTroca == tltServicos ? std::string("S.BDORDEM, S.BDNUM_ITEM")
+           : TipoTrocaLancTroca == tltRedZ   ? OrdemRedZ(false)
+                                             : std::string("S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ")),
       eaOpen);
   if (UpperCase(FWhereSql).find("BDCODNAT") != std::string::npos) {
     for (const char* a : {"ENTITENS", "SAIITENS", "SERITENS"})

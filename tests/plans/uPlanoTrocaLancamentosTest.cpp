@@ -278,21 +278,223 @@ TEST_F(PlanoTrocaPeriodo, ReducaoZPorCFOP) {
       m->GetConsulta(w);
       r.SqlConsultaOriginal = m->GetCommandText();
     }
-    EXPECT_EQ(r.Execute(false, true), wConfig == 0);
+    // With an ICMS SPED configuration the readings have no ECF items: the first takes the F500
+    // route, and their rows by CFOP are read in the second selection, with the same result.
+    EXPECT_TRUE(r.Execute(false, true));
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText("select BDCHAVE, BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP where BDVLRPIS = 3 order by 1, 2", eaOpen);
     std::vector<std::string> wMarcadas;
     for (q->First(); !q->Eof(); q->Next())
       wMarcadas.push_back(q->FieldByName("BDCHAVE").AsString() + "." + q->FieldByName("BDORDEMVARCFOP").AsString());
-    if (wConfig == 0) {
+    if (wConfig == 0)
       EXPECT_EQ(wVistas, (std::vector<std::string>{"1 aliq 18 valor 100"}));
-      EXPECT_EQ(wMarcadas, (std::vector<std::string>{"1.1", "2.1"}));
-    } else {
-      EXPECT_TRUE(wVistas.empty());
-      EXPECT_TRUE(wMarcadas.empty());
+    else
+      EXPECT_EQ(wVistas, (std::vector<std::string>{"1 aliq 0 valor 0", "1 aliq 18 valor 100"}));
+    EXPECT_EQ(wMarcadas, (std::vector<std::string>{"1.1", "2.1"}));
+  }
+}
+
+// Readings of a company with an ICMS SPED configuration, as the Redução Z screen keeps them: the
+// 5th of March with product totals (plain, by rate and subject to ISS), a C490 row, an ECF document
+// with two items and a row by CFOP; the 20th of March with rows by CFOP only; the 2nd of April
+// (outside the period) with a product total and an item; and a reading of another company.
+class PlanoTrocaPeriodoRedZ : public PlanoTrocaPeriodo {
+protected:
+  void SetUp() override {
+    PlanoTrocaPeriodo::SetUp();
+    auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+    const struct {
+      int Empresa, Chave;
+      const char* Data;
+      bool Detalhe;
+    } cLeituras[] = {{7, 1, "2024-03-05", true}, {7, 2, "2024-03-20", false}, {7, 3, "2024-04-02", true},
+                     {9, 1, "2024-03-05", true}};
+    for (const auto& l : cLeituras) {
+      const std::string e = std::to_string(l.Empresa), k = std::to_string(l.Chave);
+      x("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDNUMCUPINI, BDNUMCUPFIN) values (" + e +
+        ", " + k + ", 1, '" + l.Data + "', 100, 200)");
+      x("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCONDPGTO, BDVLRCONTAB, "
+        "BDALIQICMS) values (" + e + ", " + k + ", 1, 5102000, 0, 100, 18)");
+      if (!l.Detalhe) continue;
+      x("insert into OKA_EMP_TREDZC425 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425, BDCODPROD, BDVLRACU, BDALIQTOT, "
+        "BDCODCSTICMS, BDCODCSTPIS, BDVLRPIS) values (" + e + ", " + k + ", 1, 1, 11, 50.25, 18, 0, 1, 0.33)");
+      x("insert into OKA_EMP_TDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDCODTER) values (" + e + ", " + k + ", 1, 5)");
+      x("insert into OKA_EMP_TITEMDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM, BDCODPROD, BDCODNAT, "
+        "BDVLRTOTPRO, BDALIQICMS, BDCODCSTICMS) values (" + e + ", " + k + ", 1, 1, 11, 5102000, 40.5, 12, 0)");
+      if (l.Chave != 1 || l.Empresa != 7) continue;
+      x("insert into OKA_EMP_TREDZC425ALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDORDEMTOT, BDORDEMC425, BDCODPROD, "
+        "BDVLRACU, BDALIQTOT) values (7, 1, 1, 1, 2, 12, 30, 7)");
+      x("insert into OKA_EMP_TREDZC425ALIQISS (BDCODEMP, BDCHAVE, BDORDEMISS, BDORDEMTOT, BDORDEMC425, BDCODPROD, "
+        "BDVLRACU) values (7, 1, 1, 1, 3, 13, 20)");
+      x("insert into OKA_EMP_TREDZC490 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDCODNAT, BDCODCSTICMS, BDALIQTOT) values "
+        "(7, 1, 1, 5933000, 41, 0)");
+      x("insert into OKA_EMP_TITEMDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM, BDCODPROD, BDCODNAT, "
+        "BDVLRTOTPRO, BDALIQICMS, BDCODCSTICMS) values (7, 1, 1, 2, 12, 5405000, 9.5, 0, 60)");
+    }
+  }
+
+  void Perfil(int prPerfil) {
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1, BDPERFILSPED = " + std::to_string(prPerfil) +
+                             " where BDCODEMP = 7");
+  }
+
+  // The rows of a selection as "reading route order value CST".
+  static std::vector<std::string> Linhas(const std::string& prSQL, const std::string& prOrdem,
+                                         const std::string& prValor) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select * from (" + prSQL + ") S order by S.BDCODEMP, S.BDCHAVE, 2, 3", eaOpen);
+    std::vector<std::string> w;
+    for (q->First(); !q->Eof(); q->Next()) {
+      const bool wF500 = Trim(q->FieldByName("BDF500").AsString()) == "TRUE";
+      std::string l = q->FieldByName("BDCODEMP").AsString() + "." + q->FieldByName("BDCHAVE").AsString();
+      if (wF500) {
+        l += " F500";
+      } else {
+        l += " " + q->FieldByName(prOrdem).AsString() + " " + q->FieldByName(prValor).AsCurrency().ToFixed(2, '.') +
+             " cst " + q->FieldByName("BDCODCSTICMS").AsString();
+      }
+      w.push_back(l);
+    }
+    std::sort(w.begin(), w.end());
+    return w;
+  }
+};
+
+// Each route takes exactly its rows of the company and the period: the product totals (the ISS ones
+// with the CST of the reading's C490 row of nature 5933000) and the C490 rows for profiles B and C,
+// the ECF items for profile A; a reading without them once, for the F500 route; and, in the second
+// selection, the rows by CFOP of those readings only.
+TEST_F(PlanoTrocaPeriodoRedZ, CadaRotaSelecionaSuasLinhas) {
+  const struct {
+    int Perfil;
+    const char *Ordem, *Valor;
+    std::vector<std::string> Esperadas;
+  } cCasos[] = {
+      {tpPB, "BDORDEMC425", "BDVLRACU", {"7.1 0 0.00 cst 41", "7.1 1 50.25 cst 0", "7.1 2 30.00 cst ", "7.1 3 20.00 cst 41", "7.2 F500"}},
+      {tpPC, "BDORDEMC425", "BDVLRACU", {"7.1 0 0.00 cst 41", "7.1 1 50.25 cst 0", "7.1 2 30.00 cst ", "7.1 3 20.00 cst 41", "7.2 F500"}},
+      {tpPA, "BDORDEMITEM", "BDVLRTOTPRO", {"7.1 1 40.50 cst 0", "7.1 2 9.50 cst 60", "7.2 F500"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Perfil);
+    Perfil(c.Perfil);
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.Execute(true, true);
+    EXPECT_EQ(Linhas(r.ListaSql().GetSQL(), c.Ordem, c.Valor), c.Esperadas);
+    // The second selection: the rows by CFOP of the reading without detail rows.
+    ASSERT_FALSE(r.SelecaoPorCFOPSped().empty());
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select BDCODEMP, BDCHAVE, BDORDEMVARCFOP from (" + r.SelecaoPorCFOPSped() + ") S", eaOpen);
+    std::vector<std::string> w;
+    for (q->First(); !q->Eof(); q->Next())
+      w.push_back(q->FieldByName("BDCODEMP").AsString() + "." + q->FieldByName("BDCHAVE").AsString() + "." +
+                  q->FieldByName("BDORDEMVARCFOP").AsString());
+    EXPECT_EQ(w, (std::vector<std::string>{"7.2.1"}));
+  }
+}
+
+// The screen's filters on the detail routes: the nature filters the ECF items (profile A) but not
+// the product totals (profiles B and C), whose statements stay valid with only its marker; a
+// participant keeps only the items of its documents (readings and product totals have none); with
+// the company generating C490 records the product totals carry their nature.
+TEST_F(PlanoTrocaPeriodoRedZ, FiltrosDaTelaNasRotasDeDetalhe) {
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TREDZC425 set BDCODNAT = 5102000");
+  const struct {
+    const char* Nome;
+    int Perfil;
+    std::function<void(TTela&)> Ajuste;
+    const char *Ordem, *Valor;
+    std::vector<std::string> Esperadas;
+  } cCasos[] = {
+      {"natureza, perfil B", tpPB, [](TTela& t) { t.Natureza.SetText("5405000"); }, "BDORDEMC425", "BDVLRACU",
+       {"7.1 0 0.00 cst 41", "7.1 1 50.25 cst 0", "7.1 2 30.00 cst ", "7.1 3 20.00 cst 41", "7.2 F500"}},
+      {"natureza, perfil A", tpPA, [](TTela& t) { t.Natureza.SetText("5405000"); }, "BDORDEMITEM", "BDVLRTOTPRO",
+       {"7.1 2 9.50 cst 60", "7.2 F500"}},
+      {"participante, perfil A", tpPA, [](TTela& t) { t.Participante.SetValor(5); }, "BDORDEMITEM", "BDVLRTOTPRO",
+       {"7.1 1 40.50 cst 0", "7.1 2 9.50 cst 60"}},
+      {"outro participante, perfil A", tpPA, [](TTela& t) { t.Participante.SetValor(6); }, "BDORDEMITEM",
+       "BDVLRTOTPRO", {}},
+      {"participante, perfil C", tpPC, [](TTela& t) { t.Participante.SetValor(5); }, "BDORDEMC425", "BDVLRACU", {}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    Perfil(c.Perfil);
+    TTela t;
+    c.Ajuste(t);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.Execute(true, true);
+    EXPECT_EQ(Linhas(r.ListaSql().GetSQL(), c.Ordem, c.Valor), c.Esperadas);
+  }
+  // The nature of the product totals, when the company generates C490 records.
+  Perfil(tpPB);
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDGERAC490 = 'TRUE' where BDCODEMP = 7");
+  TTela t;
+  TPlanoTrocaLancamentosMGR r(&t.Dono);
+  t.Liga(r, tltRedZ);
+  r.Execute(true, true);
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText("select BDCODNAT from (" + r.ListaSql().GetSQL() + ") S where S.BDTIPOC425 = '1'", eaOpen);
+  ASSERT_FALSE(q->Eof());
+  EXPECT_EQ(q->FieldByName("BDCODNAT").AsInteger(), 5102000);
+}
+
+// The run reaches the families once per plan row and route, with the line's values in the filter
+// parameter; the entry table holds the readings of the company and period; a second run the same.
+TEST_F(PlanoTrocaPeriodoRedZ, FamiliasPorRotaUmaVezPorLinhaDoPlano) {
+  LinhaPlano(FDono, 1, tltRedZ, 0);
+  std::vector<std::string> wVistas;
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    static const char* const cRotas[] = {"item", "prod", "itemser", "prodser", "C425", "C470", "VarCFOP", "F500"};
+    const TParametroFiltroTroca& p = *l.Parametro;
+    wVistas.push_back(std::string(cRotas[l.Rota]) + " " + std::to_string(p.GetiCODEMP()) + "." +
+                      std::to_string(p.GetiCHAVE()) + " ordem " + std::to_string(p.GetiORDEM()) + " prod " +
+                      std::to_string(p.GetiCODPROD()) + " nat " + std::to_string(p.GetiCODNAT()) + " aliq " +
+                      p.GetcALIQICMSFIL().ToFixed(2, '.') + " valor " + p.GetcVlrIgualA().ToFixed(2, '.'));
+    TTextoSQL s("update OKA_EMP_TREDZ V set BDNUMCOO = ");
+    s << static_cast<int>(l.Rota) << " where exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP T "
+      << "where T.BDCODEMP = V.BDCODEMP and T.BDCHAVE = V.BDCHAVE) and V.BDNUMCOO is null";
+    l.Script->Add(s.Texto());
+  });
+  const struct {
+    int Perfil;
+    std::vector<std::string> Vistas;
+  } cCasos[] = {
+      {tpPB,
+       {"C425 7.1 ordem 0 prod 0 nat 0 aliq 0.00 valor 0.00", "F500 7.2 ordem 0 prod 0 nat -1 aliq 0.00 valor 0.00",
+        "VarCFOP 7.2 ordem 0 prod 0 nat 5102000 aliq 18.00 valor 100.00"}},
+      {tpPA,
+       {"C470 7.1 ordem 1 prod 11 nat 5102000 aliq 12.00 valor 40.50",
+        "F500 7.2 ordem 0 prod 0 nat -1 aliq 0.00 valor 0.00",
+        "VarCFOP 7.2 ordem 0 prod 0 nat 5102000 aliq 18.00 valor 100.00"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Perfil);
+    Perfil(c.Perfil);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      FBanco.Conexao().ExecSQL("update OKA_EMP_TREDZ set BDNUMCOO = null");
+      wVistas.clear();
+      TTela t;
+      TPlanoTrocaLancamentosMGR r(&t.Dono);
+      t.Liga(r, tltRedZ);
+      r.Execute(false, true);
       const auto wDialogos = Dialogos();
       ASSERT_FALSE(wDialogos.empty());
-      EXPECT_EQ(wDialogos.back().rfind("Erro na aplicação do plano de trocas!\rErro: ", 0), 0u);
+      EXPECT_EQ(wDialogos.back(), "Processo de aplicação do plano de trocas finalizado!");
+      EXPECT_EQ(wVistas, c.Vistas);
+      std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+      q->CommandText("select BDCODEMP, BDCHAVE, BDNUMCOO from OKA_EMP_TREDZ order by 1, 2", eaOpen);
+      std::vector<std::string> w;
+      for (q->First(); !q->Eof(); q->Next())
+        w.push_back(q->FieldByName("BDCODEMP").AsString() + "." + q->FieldByName("BDCHAVE").AsString() + "=" +
+                    q->FieldByName("BDNUMCOO").AsString());
+      // The first route scripted marks the readings of the company and period; another company's
+      // reading and the reading of April stay untouched.
+      EXPECT_EQ(w, (std::vector<std::string>{"7.1=" + std::to_string(c.Perfil == tpPA ? rppRedZC470 : rppRedZC425),
+                                             "7.2=" + std::to_string(c.Perfil == tpPA ? rppRedZC470 : rppRedZC425),
+                                             "7.3=", "9.1="}));
     }
   }
 }
