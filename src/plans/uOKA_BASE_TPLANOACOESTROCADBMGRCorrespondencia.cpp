@@ -380,9 +380,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::MarcaReducaoZ(TAcoesExistentes* R, TParametr
   if (R->BDTIPOLAN != 3) return;
   if (prDAORegistro) {
     if (!prListaSql || !(R->BDCODNAT == 0 || R->BDCODNATLANCACAO != 0)) return;
+    // Only a by-CFOP row is marked: the detail rows of a reading (totals, C490, ECF items) have none.
+    const TField* wOrdem = prDAORegistro->FindField("BDORDEMVARCFOP");
+    if (!wOrdem || wOrdem->IsNull()) return;
     TTextoSQL w("INSERT INTO TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) VALUES (");
     w << prDAORegistro->FieldByName("BDCODEMP").AsInteger() << ", " << prDAORegistro->FieldByName("BDCHAVE").AsInteger()
-      << ", " << prDAORegistro->FieldByName("BDORDEMVARCFOP").AsInteger() << ");";
+      << ", " << wOrdem->AsInteger() << ");";
     prListaSql->Add(w.Texto());
   } else if (!FTipoIntImp) {
     if (!FListaChavesReducaoZImportacao) {
