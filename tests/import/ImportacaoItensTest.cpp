@@ -1,0 +1,166 @@
+// The item-line writer driven as an importer drives it: each note's header written by the header
+// writer, then its product lines by the item writer onto the staged item manager, the concrete
+// writer's post and key; then the review confirms the headers with the server's keys. The same
+// note twice in a run and again in a second run, another company, the lines of one nature summed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+
+namespace {
+
+Currency MoedaItem(const char* v) { return Currency::Parse(v); }
+
+// One product line as the source gives it: nature and amounts ("" leaves the value unset).
+struct TLinhaProduto {
+  int Nat;
+  const char* Contab;
+  const char* Desconto = "";
+  const char* PIS = "";
+  const char* Frete = "";
+  const char* Seguro = "";
+  const char* Pedagio = "";
+};
+
+class ImportacaoItens : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  TComponent* FSessao = nullptr;
+  TLancamentoEntradaMGR* H = nullptr;
+  TLancamentoItemEntradaMGR* I = nullptr;
+  TImportacaoLancamentoEntrada* FCab = nullptr;
+  TImportacaoItemLancamentoPadrao* FItem = nullptr;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDSOMFREVLRCONTAB) VALUES (1, 'Empresa', 3550308, 'TRUE')");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (2, 'Outra', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
+        "'12.345.678/0001-90', 3550308)");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+  }
+
+  // The objects of one import run, as the importer makes them.
+  void NovaExecucao() {
+    FSessao = new TComponent(FDono.get());
+    H = TLancamentoEntradaMGR::CreateMgr(FSessao, true, true, true);
+    I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+    H->AddAggregateDAO(I);
+    FCab = new TImportacaoLancamentoEntrada(FSessao);
+    FCab->SetDAOLancamento(H);
+    FItem = new TImportacaoItemLancamentoPadrao(FSessao);
+    FItem->SetDAOItem(I);
+    FItem->SetDAOLancPadrao(H);
+  }
+
+  // A note's header, then its product lines; the header key the lines go under.
+  int Nota(int prEmp, int prNumero, const std::vector<TLinhaProduto>& prLinhas, int prSituacao = 0) {
+    FCab->InicializaVariaveis();
+    FCab->SetCodEmpLay(prEmp);
+    FCab->SetNumDocIniLay(Variant(prNumero));
+    FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    FCab->SetEspecieLay("NFE");
+    FCab->SetSerieLay("1");
+    FCab->SetModeloLay("55");
+    FCab->SetAltCodTerLay(0);
+    FCab->SetCNPJTerLay("12345678000190");
+    FCab->SetRefLanLay(202403);
+    FCab->SetCodSitNFLay(prSituacao);
+    FCab->SetRegistro(false, false);
+    const int wChave = FCab->GetChaveLancamento();
+    H->Post();
+    for (const auto& l : prLinhas) {
+      FItem->InicializaVariaveis();
+      FItem->SetCodEmpLay(prEmp);
+      FItem->SetChaveLay(wChave);
+      FItem->SetCodNatLay(l.Nat);
+      FItem->SetVlrContabLay(MoedaItem(l.Contab));
+      auto wSe = [](const char* v, auto prSet) {
+        if (*v) prSet(MoedaItem(v));
+      };
+      wSe(l.Desconto, [&](Currency v) { FItem->SetDescontoLay(v); });
+      wSe(l.PIS, [&](Currency v) { FItem->SetVlrPISLay(v); });
+      wSe(l.Frete, [&](Currency v) { FItem->SetVlrFrete(v); });
+      wSe(l.Seguro, [&](Currency v) { FItem->SetVlrSeguro(v); });
+      wSe(l.Pedagio, [&](Currency v) { FItem->SetVlrPedagio(v); });
+      FItem->SetRegistro(false, false, false, false);
+      I->Post();  // the concrete writer's post
+      FItem->InsertKey();
+    }
+    return wChave;
+  }
+
+  // The review: each staged header takes a key of the server; then the session is written.
+  void Confirma() {
+    std::vector<std::pair<int, int>> wLinhas;
+    for (H->First(); !H->Eof(); H->Next())
+      wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
+    for (auto [e, k] : wLinhas) {
+      ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1));
+    }
+    H->CommitRetanning();
+  }
+
+  // "company|number|order|nature|value|discount|PIS" of the stored lines, in entry and order.
+  std::vector<std::string> Itens() {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select m.BDCODEMP, m.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB, coalesce(i.BDDESCONTO, 0), coalesce(i.BDVLRPIS, 0) "
+             "from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE "
+             "order by m.BDCODEMP, m.BDCHAVE, i.BDORDEM"))
+      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" + l[3].AsString() + "|" +
+                  l[4].AsCurrency().ToFixed(2) + "|" + l[5].AsCurrency().ToFixed(2) + "|" +
+                  l[6].AsCurrency().ToFixed(2));
+    return r;
+  }
+};
+
+TEST_F(ImportacaoItens, LinesOfOneNatureAccumulateInEveryRunAndCompany) {
+  const std::vector<TLinhaProduto> wNota = {
+      {5102000, "100", "2", "1.65"}, {5102000, "50", "1", ""}, {5405000, "30", "", "0.5"}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const int k1 = Nota(1, 100, wNota);
+    EXPECT_EQ(I->RecordCount(), 2);
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(1), Variant(k1), Variant(1)}));
+    EXPECT_EQ(I->FN("BDVLRCONTAB").AsCurrency(), MoedaItem("150"));
+    EXPECT_EQ(I->FN("BDDESCONTO").AsCurrency(), MoedaItem("3"));
+    EXPECT_EQ(I->FN("BDVLRPIS").AsCurrency(), MoedaItem("1.65"));  // an unset PIS adds nothing
+    EXPECT_EQ(FItem->GetOrdemLancamento(), 2);
+    Nota(2, 100, {{5102000, "70"}});  // another company, the same note number: its own line
+    Nota(1, 101, {{5102000, "10"}});
+    EXPECT_EQ(I->RecordCount(), 1);  // the lines of the current note
+    Confirma();
+  }
+  // Each run stored its own lines: nothing of the first run was found or added to in the second.
+  const std::vector<std::string> wRun = {"1|100|1|5102000|150,00|3,00|1,65", "1|100|2|5405000|30,00|0,00|0,50",
+                                         "1|101|1|5102000|10,00|0,00|0,00"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  wEsperado.push_back("2|100|1|5102000|70,00|0,00|0,00");
+  wEsperado.push_back("2|100|1|5102000|70,00|0,00|0,00");
+  EXPECT_EQ(Itens(), wEsperado);
+}
+
+}  // namespace
