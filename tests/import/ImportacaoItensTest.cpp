@@ -163,4 +163,43 @@ TEST_F(ImportacaoItens, LinesOfOneNatureAccumulateInEveryRunAndCompany) {
   EXPECT_EQ(Itens(), wEsperado);
 }
 
+TEST_F(ImportacaoItens, CouponNaturesMarkARegularNoteOnly) {
+  NovaExecucao();
+  struct {
+    int Nat;
+    int Situacao;
+    int Esperada;
+  } const cCasos[] = {{5929000, 0, 8}, {6929001, 0, 8}, {5929000, 2, 2}, {5102000, 0, 0}, {5930000, 0, 0}};
+  int n = 300;
+  for (const auto& c : cCasos) Nota(1, ++n, {{c.Nat, "10"}}, c.Situacao);
+  Confirma();
+  std::vector<int> wSituacoes;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(
+           "select BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1 order by BDNUMDOCINI"))
+    wSituacoes.push_back(l[0].AsInteger());
+  EXPECT_EQ(wSituacoes, (std::vector<int>{8, 8, 2, 0, 0}));
+}
+
+TEST_F(ImportacaoItens, InsuranceAlwaysFreightByTheCompanyTollNever) {
+  NovaExecucao();
+  struct {
+    int Emp;
+    TLinhaProduto Linha;
+    const char* Esperado;
+  } const cCasos[] = {
+      {1, {5102000, "100", "", "", "10", "", ""}, "110,00"},   // the company adds freight
+      {2, {5102000, "100", "", "", "10", "", ""}, "100,00"},   // this one does not
+      {2, {5102000, "100", "", "", "", "4", ""}, "104,00"},    // insurance with no switch
+      {1, {5102000, "100", "", "", "", "", "7"}, "100,00"},    // toll never
+      {1, {5102000, "100", "", "", "10", "4", "7"}, "114,00"},
+  };
+  int n = 400;
+  for (const auto& c : cCasos) {
+    const int k = Nota(c.Emp, ++n, {c.Linha});
+    EXPECT_EQ(FItem->GetVlrContabLay().ToFixed(2), c.Esperado) << n;  // what the note value takes
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(c.Emp), Variant(k), Variant(1)}));
+    EXPECT_EQ(I->FN("BDVLRCONTAB").AsCurrency().ToFixed(2), c.Esperado) << n;
+  }
+}
+
 }  // namespace
