@@ -202,4 +202,34 @@ TEST_F(ImportacaoItens, InsuranceAlwaysFreightByTheCompanyTollNever) {
   }
 }
 
+TEST_F(ImportacaoItens, OnceTheRunHasWrittenLinesOnlyItsOwnAreFound) {
+  NovaExecucao();
+  // Another writer of the same manager (as a second writer of the import) writes the lines of
+  // note 101; this writer, having written note 100, does not take them as its own.
+  auto* wOutro = new TImportacaoItemLancamentoPadrao(FSessao);
+  wOutro->SetDAOItem(I);
+  wOutro->SetDAOLancPadrao(H);
+  Nota(1, 100, {{5102000, "10"}});
+  std::swap(FItem, wOutro);
+  const int k2 = Nota(1, 101, {{5102000, "20"}, {5405000, "30"}});
+  std::swap(FItem, wOutro);
+  FItem->InicializaVariaveis();
+  FItem->SetCodEmpLay(1);
+  FItem->SetChaveLay(k2);
+  FItem->SetCodNatLay(5102000);
+  FItem->SetVlrContabLay(MoedaItem("5"));
+  FItem->SetRegistro(false, false, false, false);
+  EXPECT_EQ(FItem->GetStateDAOGerado(), sdInsertDAO);
+  EXPECT_EQ(FItem->GetOrdemLancamento(), 3);  // after the other writer's lines, not over them
+  I->Post();
+  FItem->InsertKey();
+  // Note 100 met again in the run: its own line is found and added to.
+  Nota(1, 100, {{5102000, "1"}});
+  EXPECT_EQ(FItem->GetStateDAOGerado(), sdEditDAO);
+  Confirma();
+  EXPECT_EQ(Itens(), (std::vector<std::string>{"1|100|1|5102000|11,00|0,00|0,00", "1|101|1|5102000|20,00|0,00|0,00",
+                                               "1|101|2|5405000|30,00|0,00|0,00",
+                                               "1|101|3|5102000|5,00|0,00|0,00"}));
+}
+
 }  // namespace

@@ -102,6 +102,10 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
       if (it != FSLQtd.end()) FSeqOrdem = it->second;
     }
     ++FSeqOrdem;
+    // A line the run did not write (another writer's, or one the manager held) keeps its order:
+    // the new line takes the next free one of the entry.
+    while (I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmpLay), Variant(FChaveLay), Variant(FSeqOrdem)}))
+      ++FSeqOrdem;
     I->Append();
     I->FieldByName("BDORDEM").SetAsInteger(FSeqOrdem);
     FOrdemLancamento = FSeqOrdem;
