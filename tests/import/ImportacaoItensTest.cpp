@@ -74,7 +74,8 @@ protected:
   }
 
   // A note's header, then its product lines; the header key the lines go under.
-  int Nota(int prEmp, int prNumero, const std::vector<TLinhaProduto>& prLinhas, int prSituacao = 0) {
+  int Nota(int prEmp, int prNumero, const std::vector<TLinhaProduto>& prLinhas, int prSituacao = 0,
+           const char* prValorNota = "", const char* prDescontoNota = "") {
     FCab->InicializaVariaveis();
     FCab->SetCodEmpLay(prEmp);
     FCab->SetNumDocIniLay(Variant(prNumero));
@@ -86,6 +87,8 @@ protected:
     FCab->SetCNPJTerLay("12345678000190");
     FCab->SetRefLanLay(202403);
     FCab->SetCodSitNFLay(prSituacao);
+    if (*prValorNota) FCab->SetValorNotaLay(MoedaItem(prValorNota));
+    if (*prDescontoNota) FCab->SetDescontoNotaLay(MoedaItem(prDescontoNota));
     FCab->SetRegistro(false, false);
     const int wChave = FCab->GetChaveLancamento();
     H->Post();
@@ -104,6 +107,7 @@ protected:
       wSe(l.Seguro, [&](Currency v) { FItem->SetVlrSeguro(v); });
       wSe(l.Pedagio, [&](Currency v) { FItem->SetVlrPedagio(v); });
       FItem->SetRegistro(false, false, false, false);
+      FItem->SetValorNota(false);
       I->Post();  // the concrete writer's post
       FItem->InsertKey();
     }
@@ -230,6 +234,30 @@ TEST_F(ImportacaoItens, OnceTheRunHasWrittenLinesOnlyItsOwnAreFound) {
   EXPECT_EQ(Itens(), (std::vector<std::string>{"1|100|1|5102000|11,00|0,00|0,00", "1|101|1|5102000|20,00|0,00|0,00",
                                                "1|101|2|5405000|30,00|0,00|0,00",
                                                "1|101|3|5102000|5,00|0,00|0,00"}));
+}
+
+TEST_F(ImportacaoItens, NoteValueAndDiscountFromTheLinesOnlyWhenTheSourceGaveNone) {
+  struct {
+    const char* Valor;
+    const char* Desconto;
+  } const cCasos[] = {{"", ""}, {"200", ""}, {"", "5"}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int n = 500;
+    for (const auto& c : cCasos)
+      Nota(1, ++n, {{5102000, "100", "2"}, {5102000, "30", "1"}, {5405000, "20"}}, 0, c.Valor, c.Desconto);
+    Nota(1, 501, {{5102000, "10"}});  // the first note again in the run: its value grows
+    Confirma();
+  }
+  std::vector<std::string> w;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL("select BDVALORNOTA, BDDESCONTONOTA from OKA_EMP_TMOVENT "
+                                                     "order by BDCHAVE"))
+    w.push_back(l[0].AsCurrency().ToFixed(2) + "|" + l[1].AsCurrency().ToFixed(2));
+  // Lines of 100.00, 30.00 and 20.00 with discounts 2.00 and 1.00; the first note met again adds 10.00.
+  const std::vector<std::string> wRun = {"160,00|3,00", "200,00|3,00", "150,00|5,00"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(w, wEsperado);
 }
 
 }  // namespace

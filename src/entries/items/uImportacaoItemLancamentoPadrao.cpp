@@ -167,6 +167,34 @@ void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
   if (Dado(FVlrCofinsLay) && FSomaCOFINSST == 1) wSoma(FVlrCofinsLay);
 }
 
+bool TImportacaoItemLancamentoPadrao::LocalizaCabecalho() {
+  TDAOFactory* H = FDAOLancPadrao;
+  if (!H || H->IsEmpty()) return false;
+  if (TDAOFactory::CampoInteiro(H, "BDCODEMP") == FCodEmpLay && TDAOFactory::CampoInteiro(H, "BDCHAVE") == FChaveLay)
+    return true;
+  return H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)});
+}
+
+void TImportacaoItemLancamentoPadrao::SetValorNota(bool /*prAtuParcelamento*/) {
+  // Installment data are gathered only outside imports (an import's entries take theirs when
+  // confirmed), so this writer, which writes staged lines, gathers none.
+  TDAOFactory* H = FDAOLancPadrao;
+  if ((Dado(FVlrContabLay) || FSomaVlrContabNegativo) && LocalizaCabecalho() &&
+      TDAOFactory::CampoInteiro(H, "BDSETADOVALORNOTA") != 1) {
+    H->Edit();
+    TField& f = H->FieldByName("BDVALORNOTA");
+    f.SetAsCurrency(f.AsCurrency() + FVlrContabLay);
+    H->Post();
+  }
+  if (Dado(FDescontoLay) && LocalizaCabecalho() &&
+      UpperCase(Trim(TDAOFactory::CampoTexto(H, "BDDESCONTOAJUSTO"))) != "TRUE") {
+    H->Edit();
+    TField& f = H->FieldByName("BDDESCONTONOTA");
+    f.SetAsCurrency(f.AsCurrency() + FDescontoLay);
+    H->Post();
+  }
+}
+
 TNaturezaOperacaoMGR* TImportacaoItemLancamentoPadrao::GetDAONaturezaOperacao() const {
   if (FDAONaturezaOperacao) return FDAONaturezaOperacao;
   return FDAOItem ? FDAOItem->GetDAONaturezaOperacao() : nullptr;

@@ -96,6 +96,9 @@ public:
   // Adds the accounting value with the company's add-ons (freight by its switch, insurance always,
   // PIS/COFINS when the source says so; the toll never).
   virtual void SetValorContabil(Currency prValor);
+  // Adds the record's accounting value to the note value of its header, unless the source gave the
+  // note its own value, and its discount to the note discount, unless the source gave that.
+  virtual void SetValorNota(bool prAtuParcelamento);
   void InsertKey();
   void ClearCache() { FCacheChaves.clear(); }
 
@@ -137,6 +140,8 @@ protected:
   // writer's own, queried when the company changes.
   TDAOFactory* DadosEmpresaRegistro();
   std::string ChaveCache() const;
+  // Positions the header manager on the record's entry; false without it.
+  bool LocalizaCabecalho();
 
 private:
   TDAOFactory* FDadosEmpresa = nullptr;
