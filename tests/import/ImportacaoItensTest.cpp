@@ -260,4 +260,38 @@ TEST_F(ImportacaoItens, NoteValueAndDiscountFromTheLinesOnlyWhenTheSourceGaveNon
   EXPECT_EQ(w, wEsperado);
 }
 
+TEST_F(ImportacaoItens, ASecondRecordKeepsTheLargestReductionAndAddsPISWhenTheSourceSays) {
+  NovaExecucao();
+  const int k = Nota(1, 600, {});
+  struct {
+    const char* Reducao;  // "" unset
+    const char* PIS;
+    int SomaPISST;
+    const char* Contab;      // line's accounting value after the record
+    const char* ReducaoLinha;
+  } const cRegistros[] = {
+      {"20", "1", -1, "100,00", "20,00"},
+      {"10", "2", 1, "202,00", "20,00"},  // a smaller reduction leaves the larger; PIS into the value
+      {"33.333", "", 1, "302,00", "33,33"},  // compared at two places, stored as given
+      {"", "", -1, "402,00", "33,33"},
+  };
+  for (const auto& c : cRegistros) {
+    FItem->InicializaVariaveis();
+    FItem->SetCodEmpLay(1);
+    FItem->SetChaveLay(k);
+    FItem->SetCodNatLay(5102000);
+    FItem->SetVlrContabLay(MoedaItem("100"));
+    if (*c.Reducao) FItem->SetRedBCICMSLay(MoedaItem(c.Reducao));
+    if (*c.PIS) FItem->SetVlrPISLay(MoedaItem(c.PIS));
+    FItem->SetSomaPISST(c.SomaPISST);
+    FItem->SetRegistro(false, false, false, false);
+    I->Post();
+    FItem->InsertKey();
+    EXPECT_EQ(I->FN("BDVLRCONTAB").AsCurrency().ToFixed(2), c.Contab) << c.Reducao;
+    EXPECT_EQ(I->FN("BDREDBCICMS").AsCurrency().ToFixed(2), c.ReducaoLinha) << c.Reducao;
+  }
+  EXPECT_EQ(I->FN("BDVLRPIS").AsCurrency().ToFixed(2), "3,00");
+  EXPECT_EQ(I->FN("BDORDEM").AsInteger(), 1);
+}
+
 }  // namespace

@@ -67,10 +67,7 @@ bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
     return true;
   // Once the run has written lines, only those are looked for: a line stored before is not the
   // line of this record.
-  if (!FCacheChaves.empty()) {
-    if (!FCacheChaves.contains(ChaveCache())) return false;
-    return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", wChave);
-  }
+  if (!FCacheChaves.empty() && !FCacheChaves.contains(ChaveCache())) return false;
   return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", wChave);
 }
 
