@@ -294,4 +294,22 @@ TEST_F(ImportacaoItens, ASecondRecordKeepsTheLargestReductionAndAddsPISWhenTheSo
   EXPECT_EQ(I->FN("BDORDEM").AsInteger(), 1);
 }
 
+TEST_F(ImportacaoItens, ANoteMetAgainWithAnotherNatureContinuesItsOrders) {
+  // Sintegra-like continuation or not, the rows are the same: order 2 after the note's line 1.
+  for (bool wSintegra : {false, true}) {
+    SQL("delete from OKA_EMP_TMOVENTITENS");
+    SQL("delete from OKA_EMP_TMOVENT");
+    NovaExecucao();
+    FItem->SetSeqSintegra(wSintegra);
+    Nota(1, 700, {{5102000, "10"}});
+    Nota(1, 701, {{5102000, "20"}});
+    Nota(1, 700, {{5405000, "30"}, {5102000, "1"}});
+    EXPECT_EQ(FItem->GetOrdemLancamento(), 1) << wSintegra;
+    Confirma();
+    EXPECT_EQ(Itens(), (std::vector<std::string>{"1|700|1|5102000|11,00|0,00|0,00", "1|700|2|5405000|30,00|0,00|0,00",
+                                                 "1|701|1|5102000|20,00|0,00|0,00"}))
+        << wSintegra;
+  }
+}
+
 }  // namespace
