@@ -7,7 +7,10 @@
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "entries/taxes/uOKA_EMP_TMOVQ48PADRAO.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -24,6 +27,169 @@ std::string TImportacaoItemLancamentoPadrao::GetSiglaUFEmpresa() const {
   if (!FDadosEmpresa) return std::string();
   TField* f = FDadosEmpresa->FindField("BDSIGLAUF");
   return f ? UpperCase(Trim(f->AsString())) : std::string();
+}
+
+void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {
+  FChaveLancamento = FOrdemLancamento = 0;
+  FCodEmpLay = FChaveLay = FCodNatLay = 0;
+  FRedBCICMSLay = FVlrContabLay = FVlrFrete = FVlrPedagio = FVlrSeguro = Currency(-1);
+  FDescontoLay = FVlrPISLay = FVlrCofinsLay = Currency(-1);
+  FSomaPISST = FSomaCOFINSST = FNATRENDIRLay = -1;
+  FSomaVlrContabNegativo = false;
+  FNomeObsLay = "#";
+}
+
+TDAOFactory* TImportacaoItemLancamentoPadrao::DadosEmpresaRegistro() {
+  if (FDadosEmpresa && !FDadosEmpresa->IsEmpty() &&
+      TDAOFactory::CampoInteiro(FDadosEmpresa, "BDCODEMP") == FCodEmpLay)
+    return FDadosEmpresa;
+  if (!FDAOEmpresaSQL) FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this, false);
+  if (FDAOEmpresaSQL->GetCommandText().empty() || FDAOEmpresaSQL->IsEmpty() ||
+      TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODEMP") != FCodEmpLay) {
+    TTextoSQL w("Select * from SP_CONSULTAEMPRESAS_SIS(");
+    w << GetRefMicro() << "," << FCodEmpLay << ",0)";
+    FDAOEmpresaSQL->CommandText(w.Texto());
+    FDAOEmpresaSQL->First();
+  }
+  return FDAOEmpresaSQL;
+}
+
+std::string TImportacaoItemLancamentoPadrao::ChaveCache() const {
+  return std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay) + ";" + std::to_string(FCodNatLay);
+}
+
+bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
+  TLancamentoItemPadraoMGR* I = FDAOItem;
+  const std::vector<Variant> wChave{Variant(FCodEmpLay), Variant(FChaveLay), Variant(FCodNatLay)};
+  if (!I->IsEmpty() && TDAOFactory::CampoInteiro(I, "BDCODEMP") == FCodEmpLay &&
+      TDAOFactory::CampoInteiro(I, "BDCHAVE") == FChaveLay &&
+      TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL") == FCodNatLay)
+    return true;
+  // Once the run has written lines, only those are looked for: a line stored before is not the
+  // line of this record.
+  if (!FCacheChaves.empty() && !FCacheChaves.contains(ChaveCache())) return false;
+  return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", wChave);
+}
+
+void TImportacaoItemLancamentoPadrao::InsertKey() {
+  FCacheChaves.insert(ChaveCache());
+  if (!FSeqSintegra) return;
+  const std::string wEntrada = std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay);
+  const int wOrdem = TDAOFactory::CampoInteiro(FDAOItem, "BDORDEM");
+  auto it = FSLQtd.find(wEntrada);
+  if (it == FSLQtd.end())
+    FSLQtd.emplace(wEntrada, wOrdem);
+  else if (FStateDAOGerado == sdInsertDAO)
+    it->second = wOrdem;
+}
+
+void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prVlrContabAjustado*/, bool prImpTxtKVT,
+                                                  bool /*prAplicaPlano*/) {
+  FTrocaGlobal = prTrocaGlobal;
+  FImpPadraoTXT_KVT = prImpTxtKVT;
+  TLancamentoItemPadraoMGR* I = FDAOItem;
+  if (ExisteRegistro()) {
+    I->Edit();
+    FOrdemLancamento = TDAOFactory::CampoInteiro(I, "BDORDEM");
+    FStateDAOGerado = sdEditDAO;
+  } else {
+    if (FCodEmpLay != FCodEmpAnt || FChaveLay != FChaveAnt) FSeqOrdem = 0;
+    if (FSeqSintegra) {
+      auto it = FSLQtd.find(std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay));
+      if (it != FSLQtd.end()) FSeqOrdem = it->second;
+    }
+    ++FSeqOrdem;
+    // A line the run did not write (another writer's, or one the manager held) keeps its order:
+    // the new line takes the next free one of the entry.
+    while (I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmpLay), Variant(FChaveLay), Variant(FSeqOrdem)}))
+      ++FSeqOrdem;
+    I->Append();
+    I->FieldByName("BDORDEM").SetAsInteger(FSeqOrdem);
+    FOrdemLancamento = FSeqOrdem;
+    FStateDAOGerado = sdInsertDAO;
+  }
+  I->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+  I->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
+  FChaveLancamento = FChaveLay;
+  if (I->GetHugeFileForTpIntegracao() && I->GetSessaoImp() > 0)
+    if (TField* f = I->FindField("BDSESSAO")) f->SetAsInteger(I->GetSessaoImp());
+  if (FCodNatLay > 0 && FStateDAOGerado == sdInsertDAO) {
+    I->FieldByName("BDCODNAT").SetAsInteger(FCodNatLay);
+    if (TField* f = I->FindField("BDCODNATORIGINAL")) f->SetAsInteger(FCodNatLay);
+  }
+  // A note of CFOP 5929/6929 repeats a fiscal coupon: a regular header becomes situation 8.
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  TDAOFactory* H = FDAOLancPadrao;
+  if (H && !H->IsEmpty() && ((wNat >= 5929000 && wNat <= 5929999) || (wNat >= 6929000 && wNat <= 6929999)) &&
+      (H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)})) &&
+      TDAOFactory::CampoInteiro(H, "BDCODSITNF") == 0) {
+    H->Edit();
+    H->FieldByName("BDCODSITNF").SetAsInteger(8);
+    H->Post();
+  }
+  const std::string wObs = Trim(FNomeObsLay);
+  if (wObs != "#" && !wObs.empty()) I->FieldByName("BDOBSERVACAO").SetAsString(FNomeObsLay);
+  if (Dado(FRedBCICMSLay)) {
+    TField& f = I->FieldByName("BDREDBCICMS");
+    if (RoundCurrency(f.AsCurrency(), 2) < RoundCurrency(FRedBCICMSLay, 2)) f.SetAsCurrency(FRedBCICMSLay);
+  }
+  auto wSoma = [&](const char* prCampo, Currency prValor) {
+    TField& f = I->FieldByName(prCampo);
+    f.SetAsCurrency(f.AsCurrency() + prValor);
+  };
+  if (Dado(FDescontoLay)) wSoma("BDDESCONTO", FDescontoLay);
+  if (Dado(FVlrPISLay) || FSomaVlrContabNegativo) wSoma("BDVLRPIS", FVlrPISLay);
+  if (Dado(FVlrCofinsLay) || FSomaVlrContabNegativo) wSoma("BDVLRCOFINS", FVlrCofinsLay);
+  if (FNATRENDIRLay >= 0)
+    if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(FNATRENDIRLay);
+  SetValorContabil(FVlrContabLay);
+  FCodEmpAnt = FCodEmpLay;
+  FChaveAnt = FChaveLay;
+}
+
+void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
+  if (!Dado(prValor) && !FSomaVlrContabNegativo) return;
+  TField& f = FDAOItem->FieldByName("BDVLRCONTAB");
+  auto wSoma = [&](Currency v) {
+    f.SetAsCurrency(f.AsCurrency() + v);
+    FVlrContabLay += v;
+  };
+  f.SetAsCurrency(f.AsCurrency() + prValor);
+  // The company's add-ons also go into the record's value, which the note value then takes.
+  TDAOFactory* E = FCodEmpLay > 0 ? DadosEmpresaRegistro() : nullptr;
+  if (Dado(FVlrFrete) && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSOMFREVLRCONTAB"))) == "TRUE")
+    wSoma(FVlrFrete);
+  if (Dado(FVlrSeguro)) wSoma(FVlrSeguro);
+  if (Dado(FVlrPISLay) && FSomaPISST == 1) wSoma(FVlrPISLay);
+  if (Dado(FVlrCofinsLay) && FSomaCOFINSST == 1) wSoma(FVlrCofinsLay);
+}
+
+bool TImportacaoItemLancamentoPadrao::LocalizaCabecalho() {
+  TDAOFactory* H = FDAOLancPadrao;
+  if (!H || H->IsEmpty()) return false;
+  if (TDAOFactory::CampoInteiro(H, "BDCODEMP") == FCodEmpLay && TDAOFactory::CampoInteiro(H, "BDCHAVE") == FChaveLay)
+    return true;
+  return H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)});
+}
+
+void TImportacaoItemLancamentoPadrao::SetValorNota(bool /*prAtuParcelamento*/) {
+  // Installment data are gathered only outside imports (an import's entries take theirs when
+  // confirmed), so this writer, which writes staged lines, gathers none.
+  TDAOFactory* H = FDAOLancPadrao;
+  if ((Dado(FVlrContabLay) || FSomaVlrContabNegativo) && LocalizaCabecalho() &&
+      TDAOFactory::CampoInteiro(H, "BDSETADOVALORNOTA") != 1) {
+    H->Edit();
+    TField& f = H->FieldByName("BDVALORNOTA");
+    f.SetAsCurrency(f.AsCurrency() + FVlrContabLay);
+    H->Post();
+  }
+  if (Dado(FDescontoLay) && LocalizaCabecalho() &&
+      UpperCase(Trim(TDAOFactory::CampoTexto(H, "BDDESCONTOAJUSTO"))) != "TRUE") {
+    H->Edit();
+    TField& f = H->FieldByName("BDDESCONTONOTA");
+    f.SetAsCurrency(f.AsCurrency() + FDescontoLay);
+    H->Post();
+  }
 }
 
 TNaturezaOperacaoMGR* TImportacaoItemLancamentoPadrao::GetDAONaturezaOperacao() const {

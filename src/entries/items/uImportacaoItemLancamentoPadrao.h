@@ -5,12 +5,16 @@
 // item object as its aggregates.
 
 #include <memory>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "entries/costcentres/uAplicaPlanoCCAuto.h"
 
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+#include "platform/kvt/dao/DAOFactory.h"
 
 namespace escrita {
 
@@ -25,6 +29,7 @@ class TImportacaoIsentasOutrasDapiPadrao;
 class TImportacaoQ48Padrao;
 class TImportacaoMovCCPadrao;
 class TOKA_BASE_TPLANOACOESCCAUTOMGR;
+class TEmpresasMGR;
 
 class TImportacaoItemLancamentoPadrao : public TComponent {
   KVT_CLASS(TImportacaoItemLancamentoPadrao, TComponent)
@@ -77,8 +82,86 @@ public:
                                                              TDAOFactory* prDAOLancPadrao,
                                                              TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog = nullptr);
 
+  // --- Writing of one source record onto the item line of its nature ---
+  // Unset markers: integers -1 (company, key and nature 0), currency -1.0000 (set when above it),
+  // texts "#". Each record: InicializaVariaveis, the setters, SetRegistro; the concrete writer
+  // then adds its own columns, posts the line and calls InsertKey.
+  virtual void InicializaVariaveis();
+  // Finds the item line of the record's company, key and original nature, or appends one with the
+  // next order of the entry, and adds the record's common amounts. The line is left in edit state.
+  virtual void SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT, bool prAplicaPlano);
+  // Whether the item line of the record exists (the current line, else the key cache of this run,
+  // else a search of the manager when nothing was written yet); positions the manager on it.
+  virtual bool ExisteRegistro();
+  // Adds the accounting value with the company's add-ons (freight by its switch, insurance always,
+  // PIS/COFINS when the source says so; the toll never).
+  virtual void SetValorContabil(Currency prValor);
+  // Adds the record's accounting value to the note value of its header, unless the source gave the
+  // note its own value, and its discount to the note discount, unless the source gave that.
+  virtual void SetValorNota(bool prAtuParcelamento);
+  void InsertKey();
+  void ClearCache() { FCacheChaves.clear(); }
+
+  // The entry-header manager of the same import (handed).
+  void SetDAOLancPadrao(TDAOFactory* prDAO) { FDAOLancPadrao = prDAO; }
+  TDAOFactory* GetDAOLancPadrao() const { return FDAOLancPadrao; }
+  void SetSeqSintegra(bool v) { FSeqSintegra = v; }
+
+  void SetCodEmpLay(int v) { FCodEmpLay = v; }
+  void SetChaveLay(int v) { FChaveLay = v; }
+  void SetCodNatLay(int v) { FCodNatLay = v; }
+  void SetRedBCICMSLay(Currency v) { FRedBCICMSLay = v; }
+  void SetVlrContabLay(Currency v) { FVlrContabLay = v; }
+  void SetVlrFrete(Currency v) { FVlrFrete = v; }
+  void SetVlrPedagio(Currency v) { FVlrPedagio = v; }
+  void SetVlrSeguro(Currency v) { FVlrSeguro = v; }
+  void SetDescontoLay(Currency v) { FDescontoLay = v; }
+  void SetVlrPISLay(Currency v) { FVlrPISLay = v; }
+  void SetVlrCofinsLay(Currency v) { FVlrCofinsLay = v; }
+  void SetSomaPISST(int v) { FSomaPISST = v; }
+  void SetSomaCOFINSST(int v) { FSomaCOFINSST = v; }
+  void SetSomaVlrContabNegativo(bool v) { FSomaVlrContabNegativo = v; }
+  void SetNomeObsLay(const std::string& v) { FNomeObsLay = v; }
+  void SetNATRENDIR(int v) { FNATRENDIRLay = v; }
+
+  int GetCodEmpLay() const { return FCodEmpLay; }
+  int GetChaveLay() const { return FChaveLay; }
+  int GetCodNatLay() const { return FCodNatLay; }
+  Currency GetVlrContabLay() const { return FVlrContabLay; }
+  int GetChaveLancamento() const { return FChaveLancamento; }
+  int GetOrdemLancamento() const { return FOrdemLancamento; }
+  TStateDAO GetStateDAOGerado() const { return FStateDAOGerado; }
+  bool GetTrocaGlobal() const { return FTrocaGlobal; }
+  bool GetImpPadraoTXT_KVT() const { return FImpPadraoTXT_KVT; }
+
+protected:
+  static bool Dado(Currency v) { return v.Raw() > -Currency::cScale; }
+  // The company data of the record: the handed object when it holds the company, else the
+  // writer's own, queried when the company changes.
+  TDAOFactory* DadosEmpresaRegistro();
+  std::string ChaveCache() const;
+  // Positions the header manager on the record's entry; false without it.
+  bool LocalizaCabecalho();
+
 private:
   TDAOFactory* FDadosEmpresa = nullptr;
+  TEmpresasMGR* FDAOEmpresaSQL = nullptr;  // owned (component child)
+  TDAOFactory* FDAOLancPadrao = nullptr;
+  std::set<std::string> FCacheChaves;  // keys of the item lines written in this run
+  std::map<std::string, int> FSLQtd;   // per entry, the last order used (Sintegra continuation)
+  bool FSeqSintegra = false;
+  int FSeqOrdem = 0;
+  int FCodEmpAnt = -1, FChaveAnt = -1;
+  int FChaveLancamento = 0, FOrdemLancamento = 0;
+  TStateDAO FStateDAOGerado = sdNoneDAO;
+  bool FTrocaGlobal = false, FImpPadraoTXT_KVT = false;
+  int FCodEmpLay = 0, FChaveLay = 0, FCodNatLay = 0;
+  Currency FRedBCICMSLay = Currency(-1), FVlrContabLay = Currency(-1), FVlrFrete = Currency(-1),
+           FVlrPedagio = Currency(-1), FVlrSeguro = Currency(-1), FDescontoLay = Currency(-1),
+           FVlrPISLay = Currency(-1), FVlrCofinsLay = Currency(-1);
+  int FSomaPISST = -1, FSomaCOFINSST = -1, FNATRENDIRLay = -1;
+  bool FSomaVlrContabNegativo = false;
+  std::string FNomeObsLay = "#";
   TLancamentoItemPadraoMGR* FDAOItem = nullptr;
   TNaturezaOperacaoMGR* FDAONaturezaOperacao = nullptr;
   TOKA_EMP_TMOVIMPRETSPPADRAODBMGR* FDAOImpRetSP = nullptr;  // owned (component children)
