@@ -133,9 +133,14 @@ public:
   // The company's rate-differential mode at reference prRef (YYYYMM): its latest parameter row on
   // or before prRef, 2 without one.
   int GetDifAliqEmpresa(int prCodEmp, int prRef);
-  // Simples Nacional bases and the automatic cost-centre plan of the changed items: written with
-  // the Simples Nacional builder; nothing for now.
+  // Simples Nacional bases of the items a new nature reaches (entries and exits of a company enrolled in
+  // Simples Nacional: federal classification 1 or 2): the old base rows of the matched items deleted and the new
+  // nature's rows written by the Simples Nacional builder (created on first use, owned). On the
+  // item path (prAcaoItemLanc) of a company with an ICMS register setting, per register family
+  // (C500, D100, D500) filtered by the row's PIS/COFINS CST; otherwise over the row's model.
+  // Must come before the item statements (the row's nature filter still reaches the items).
   void SetBasesSimplesNacional(bool prAcaoItemLanc);
+  // The automatic cost-centre plan of the changed items: nothing for now.
   void SetScriptLancaPlanoCCAutomatico(TComponent* prOwner);
 
   // Register path: the item lines of the entries whose document-register rows of prTableNameSped

@@ -10,6 +10,7 @@
 #include "plans/scripts/DadosScriptItemLancamento.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
 #include "plans/scripts/DadosScriptRetencaoSer.h"
+#include "plans/scripts/DadosScriptSimplesNacional.h"
 #include "plans/scripts/DadosScriptSped.h"
 #include "plans/scripts/ReescritaFiltro.h"
 #include "entries/headers/uOKA_EMP_TMOVSTATUS_PADRAO.h"
@@ -1027,7 +1028,54 @@ void TDadosScriptItemLancamento::ExcluirLancamentosAuxiliares(const std::string&
   }
 }
 
-void TDadosScriptItemLancamento::SetBasesSimplesNacional(bool /*prAcaoItemLanc*/) {}
+void TDadosScriptItemLancamento::SetBasesSimplesNacional(bool prAcaoItemLanc) {
+  using namespace DadosScriptItemLancamentoScripts_;
+  // Only a company enrolled in Simples Nacional (federal classification 1 or 2) keeps base rows: one
+  // of classification 3, or none, has nothing to rebuild and no configuration to miss.
+  const int wEnquadramento = EmpresaCampoInteiro("BDCODENQFED");
+  if (FCodNat.empty() || (wEnquadramento != 1 && wEnquadramento != 2)) return;
+  // Only entries and exits keep Simples Nacional base rows per item.
+  if (FTipoLan != tltEntradas && FTipoLan != tltSaidas) return;
+  const bool wEntrada = FTipoLan == tltEntradas;
+  if (!FDadosScriptSimplesNacional) FDadosScriptSimplesNacional = new TDadosScriptSimplesNacional(this, FDAOEmpresaSQL);
+  TDadosScriptSimplesNacional& b = *FDadosScriptSimplesNacional;
+  // The run's inputs as this builder holds them (plan row, selection, key range, lists, filters).
+  static_cast<TEntradasPlanoTroca&>(b) = static_cast<const TEntradasPlanoTroca&>(*this);
+  b.SetDAONatOpe(FDAONatOpe);
+  b.SetParametroTroca(FParametroTroca);
+  b.SetListaSqlTroca(FListaSqlTroca);
+  b.SetWhereSql(FWhereSql);
+  b.SetStatus(FStatus);
+  b.SetTableName(wEntrada ? "OKA_EMP_TMOVENTSN" : "OKA_EMP_TMOVSAISN");
+  b.Inicializa();
+  b.SetAcaoItemLanc(prAcaoItemLanc);
+  b.SetChaveTroca(FChaveTroca);
+  b.SetCodNat(FCodNat);
+  if (!b.ConfiguraSimplesNacional()) return;
+
+  auto& l = Linha();
+  const int wCSTPIS = wEntrada ? l.GetCODCSTPISENTFIL() : l.GetCODCSTPISSAIFIL();
+  const int wCSTCOF = wEntrada ? l.GetCODCSTCOFENTFIL() : l.GetCODCSTCOFSAIFIL();
+  const std::string wSufixo = wEntrada ? "ENT" : "SAI";
+  const int wModelo = l.GetMODELO();
+  auto wBases = [&](const std::string& prTabela, const std::string& prModelos) {
+    b.ExcluirBasesSN(prTabela, prModelos);
+    b.SetScriptSimplesNacional(prTabela, prModelos);
+  };
+  if (prAcaoItemLanc && FCodConfICMSSped != 0 && (FCodConfICMSSped < 0 || wCSTPIS > 0 || wCSTCOF > 0)) {
+    // The register families; the Simples Nacional list without a model filter leaves 66 out.
+    if (wModelo <= 0) {
+      wBases("OKA_EMP_TC500" + wSufixo, "6,28,29");
+      wBases("OKA_EMP_TD100" + wSufixo, "7,8,9,10,26,27,57,67,63");
+      wBases("OKA_EMP_TD500" + wSufixo, "21,22");
+    } else if (const std::string f = wModelo == 66 ? std::string("OKA_EMP_TC500") : FamiliaDoModelo(wModelo);
+               !f.empty()) {
+      wBases(f + wSufixo, std::to_string(wModelo));
+    }
+  } else {
+    wBases({}, wModelo > 0 ? std::to_string(wModelo) : std::string());
+  }
+}
 
 void TDadosScriptItemLancamento::SetScriptLancaPlanoCCAutomatico(TComponent* /*prOwner*/) {}
 
