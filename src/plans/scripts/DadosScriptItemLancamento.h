@@ -143,6 +143,16 @@ public:
   // The automatic cost-centre plan of the changed items: nothing for now.
   void SetScriptLancaPlanoCCAutomatico(TComponent* prOwner);
 
+  // The tax totals of the item lines of the entries the row selects, grouped by company, payment
+  // condition (0 when the entry has none), nature and nature classification: goods (ICMS, ST, IPI,
+  // PIS, COFINS; with prTableNameSped, a document-register table whose PIS/COFINS CST the row's
+  // filters test) or services (PIS, COFINS). prModelo: a comma list of document models, or empty.
+  // A single CFOP filter keeps only the natures of that CFOP's classification. Nothing runs here.
+  std::string GetSQLNotasPgto(const std::string& prTableNameSped, const std::string& prModelo) const;
+  std::string GetSQLNotasPgtoSer(const std::string& prTableNameSped, const std::string& prModelo) const;
+  // The decimal text of prValor, or " NULL " for 0.
+  static std::string GetIntNull(int prValor);
+
   // Register path: the item lines of the entries whose document-register rows of prTableNameSped
   // (C500, D100 or D500 family, with the kind's suffix) match, among models prModelos.
   void SetUpdateItem(const std::string& prTableNameSped, const std::vector<int>& prModelos);
@@ -224,6 +234,7 @@ private:
   // row matched; prZerados: only rows that hold nothing; prAgora: evaluated while building (the
   // row's filters, the matched lines not being recorded yet).
   std::string CondicaoFunrural(const std::string& prColunaChave, bool prZerados, bool prAgora = false) const;
+  std::string NotasPgto(bool prServico, const std::string& prTableNameSped, const std::string& prModelo) const;
   std::string TabelaItens() const;
   std::string TabelaVarAliq() const;
   std::string TabelaProdutos() const;

@@ -861,5 +861,65 @@ TEST_F(DadosScriptItemLancamento, NaturezaPelasLinhasDeProduto) {
   }
 }
 
+// The tax totals of the selected entries by payment condition, nature and classification, run as
+// the builder returns them while the period run stands on a matched line: an entry without payment
+// condition groups under 0, an entry of two items counts each item once, the row's single CFOP keeps
+// only the natures of its classification, and another company's entry is never summed.
+TEST_F(DadosScriptItemLancamento, TotaisPorCondicaoDePagamento) {
+  constexpr int cNatOutraClasse = 1202000;
+  Natureza(cNatOutraClasse);
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  wOutra.Chave = 16;
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());  // key 15
+  auto wSemCondicao = TCenarioLivros::DocumentoPadrao();
+  wSemCondicao.Chave = 17;
+  FCenario->Grava(wSemCondicao);
+  Cabecalho(15, {{"BDCONDPGTO", 1}});
+  Cabecalho(17, {{"BDCONDPGTO", Variant()}});
+  Item(false, 7, 15, 1, {{"BDVLRICMS", Moeda("10.00")}, {"BDVLRPIS", Moeda("1.00")}});
+  Item(false, 7, 15, 2, {{"BDVLRICMS", Moeda("20.00")}, {"BDCODNAT", cNatOutraClasse}});
+  Item(false, 7, 17, 1, {{"BDVLRICMS", Moeda("30.00")}});
+  Item(false, 7, 17, 2, {{"BDVLRICMS", Moeda("40.00")}, {"BDVLRCOFINS", Moeda("2.00")}});
+  ASSERT_EQ(Coluna("select coalesce(BDCONDPGTO, -1) from OKA_EMP_TMOVENT where BDCODEMP = 7 order by BDCHAVE"),
+            (std::vector<std::string>{"1", "-1"}));
+  auto wTotais = [](const std::string& prSQL) {
+    return Coluna("select BDCODEMP || ' ' || BDCONDPGTO || ' ' || BDCODNAT || ' ' || coalesce(BDCLASSIFICACAO, '') || "
+                  "' ' || cast(BDVLRICMS as numeric(15,2)) || ' ' || cast(BDVLRPIS as numeric(15,2)) || ' ' || "
+                  "cast(BDVLRCOFINS as numeric(15,2)) from (" + prSQL + ") order by 1");
+  };
+  const struct {
+    const char* Nome;
+    int Natureza;  // the row's CFOP filter (0: none)
+    std::vector<std::string> Esperado;
+  } cCasos[] = {
+      {"um CFOP", TCenarioLivros::cNatureza, {"7 0 1102000 1.102 70.00 0.00 2.00", "7 1 1102000 1.102 10.00 1.00 0.00"}},
+      {"sem CFOP",
+       0,
+       {"7 0 1102000 1.102 70.00 0.00 2.00", "7 1 1102000 1.102 10.00 1.00 0.00", "7 1 1202000 1.202 20.00 0.00 0.00"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = " + std::to_string(cPlano));
+    Linha(1, tltEntradas, [&](auto& m) {
+      if (c.Natureza) m.SetCODNAT(c.Natureza);
+    });
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      std::vector<std::vector<std::string>> wVistos;
+      Executa(tltEntradas, [&](TDadosScriptItemLancamento& b) {
+        wVistos.push_back(wTotais(b.GetSQLNotasPgto("", "")));
+        // A model list outside the entries' models selects nothing.
+        EXPECT_EQ(wTotais(b.GetSQLNotasPgto("", "57")), std::vector<std::string>{});
+      });
+      ASSERT_FALSE(wVistos.empty());
+      for (const auto& v : wVistos) EXPECT_EQ(v, c.Esperado);
+    }
+  }
+  EXPECT_EQ(TDadosScriptItemLancamento::GetIntNull(0), " NULL ");
+  EXPECT_EQ(TDadosScriptItemLancamento::GetIntNull(12), "12");
+}
+
 }  // namespace DadosScriptItemLancamentoTest
 }  // namespace escrita
