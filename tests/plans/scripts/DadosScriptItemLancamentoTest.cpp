@@ -18,6 +18,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
@@ -919,6 +920,40 @@ TEST_F(DadosScriptItemLancamento, TotaisPorCondicaoDePagamento) {
   }
   EXPECT_EQ(TDadosScriptItemLancamento::GetIntNull(0), " NULL ");
   EXPECT_EQ(TDadosScriptItemLancamento::GetIntNull(12), "12");
+}
+
+// Services: PIS and COFINS only, the two items of the entry each summed once, the row's CFOP
+// filter over the items; the same rows on a second run.
+TEST_F(DadosScriptItemLancamento, TotaisPorCondicaoDePagamentoServicos) {
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());  // key 35: items of 1000.00 and 500.00
+  auto* i = TLancamentoItemServicoMGR::CreateMgr(&FDono, true);
+  for (int o : {1, 2}) {
+    i->CommandText("select * from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 35 and BDORDEM = " +
+                   std::to_string(o));
+    ASSERT_EQ(i->RecordCount(), 1);
+    i->Edit();
+    i->FN("BDVLRPIS").SetAsCurrency(Moeda(o == 1 ? "6.50" : "3.25"));
+    i->FN("BDVLRCOFINS").SetAsCurrency(Moeda("1.00"));
+    i->Post();
+  }
+  Linha(1, tltServRec, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNaturezaServicoTomado); });
+  const std::string wCond =
+      Coluna("select coalesce(BDCONDPGTO, 0) from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 35").at(0);
+  const std::string wClasse = Coluna("select BDCLASSIFICACAO from OKA_BASE_TNATOP where BDCODNAT = " +
+                                     std::to_string(TCenarioLivros::cNaturezaServicoTomado)).at(0);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    std::vector<std::vector<std::string>> wVistos;
+    Executa(tltServicos, [&](TDadosScriptItemLancamento& b) {
+      wVistos.push_back(Coluna("select BDCODEMP || ' ' || BDCONDPGTO || ' ' || BDCODNAT || ' ' || BDCLASSIFICACAO || "
+                               "' ' || cast(BDVLRPIS as numeric(15,2)) || ' ' || cast(BDVLRCOFINS as numeric(15,2)) "
+                               "from (" + b.GetSQLNotasPgtoSer("", "") + ") order by 1"));
+    });
+    ASSERT_FALSE(wVistos.empty());
+    for (const auto& v : wVistos)
+      EXPECT_EQ(v, std::vector<std::string>{"7 " + wCond + " " + std::to_string(TCenarioLivros::cNaturezaServicoTomado) +
+                                             " " + wClasse + " 9.75 2.00"});
+  }
 }
 
 }  // namespace DadosScriptItemLancamentoTest
