@@ -150,6 +150,12 @@ public:
   // A single CFOP filter keeps only the natures of that CFOP's classification. Nothing runs here.
   std::string GetSQLNotasPgto(const std::string& prTableNameSped, const std::string& prModelo) const;
   std::string GetSQLNotasPgtoSer(const std::string& prTableNameSped, const std::string& prModelo) const;
+  // Appends to the statement buffer (not cleared) the keys of the selected entries whose items carry
+  // the new nature (else the nature of prSql's current row), restricted by the row's header
+  // filters, participants, models prModelo, payment condition, the PIS/COFINS CST of register
+  // prTableNameSped (when given) and its ICMS rate. Nothing without a statement buffer.
+  void ComplementaSqlUpdateRateioOnline(TDAOFactory* prSql, const std::string& prTableNameSped,
+                                        const std::string& prModelo);
   // The decimal text of prValor, or " NULL " for 0.
   static std::string GetIntNull(int prValor);
 

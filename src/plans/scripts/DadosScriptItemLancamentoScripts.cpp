@@ -1081,6 +1081,59 @@ void TDadosScriptItemLancamento::SetBasesSimplesNacional(bool prAcaoItemLanc) {
 
 void TDadosScriptItemLancamento::SetScriptLancaPlanoCCAutomatico(TComponent* /*prOwner*/) {}
 
+// ---- entries of the new nature (apportionment key selection)
+
+void TDadosScriptItemLancamento::ComplementaSqlUpdateRateioOnline(TDAOFactory* prSql,
+                                                                  const std::string& prTableNameSped,
+                                                                  const std::string& prModelo) {
+  using namespace DadosScriptItemLancamentoScripts_;
+  if (!FSLSql) return;
+  auto& l = Linha();
+  // The nature the items now carry: the row's new one, else the current line's.
+  int wNat = 0;
+  if (!FCodNat.empty())
+    wNat = StrToIntDef(Trim(FCodNat), 0);
+  else if (prSql)
+    wNat = TDAOFactory::CampoInteiro(prSql, "bdcodnat");
+  std::vector<int> wModelos;
+  {
+    const std::string wLista = ListaCodigosSN(prModelo);
+    for (size_t i = 0; i < wLista.size();) {
+      const size_t f = std::min(wLista.find(',', i), wLista.size());
+      wModelos.push_back(std::stoi(wLista.substr(i, f - i)));
+      i = f + 1;
+    }
+  }
+  // The register's CST filters of the direction: entries, exits, and for services the side of the
+  // line (issued: exits, received: entries).
+  const int wTipoItem = FParametroTroca ? FParametroTroca->GetiTIPOLAN() : 0;
+  const bool wFiltroEntrada = FTipoLan == tltEntradas || (EhServico() && wTipoItem == 6);
+  const bool wFiltroSaida = FTipoLan == tltSaidas || (EhServico() && wTipoItem == 5);
+  std::string c = "itens.bdcodnat = " + std::to_string(wNat) + " and lan.bdcodemp = " + std::to_string(EmpresaSelecao()) +
+                  " " + GetWhereChaveBetween("lan");
+  CondicoesCabecalho(c, "lan", &wModelos, false);
+  std::string wJuntas;
+  if (!prTableNameSped.empty() && (wFiltroEntrada || wFiltroSaida)) {
+    const int wPIS = wFiltroEntrada ? l.GetCODCSTPISENTFIL() : l.GetCODCSTPISSAIFIL();
+    const int wCOF = wFiltroEntrada ? l.GetCODCSTCOFENTFIL() : l.GetCODCSTCOFSAIFIL();
+    wJuntas = " join " + Id(prTableNameSped) + " sped on (sped.bdcodemp = lan.bdcodemp and sped.bdchave = lan.bdchave) ";
+    if (wPIS > 0) c += " and sped.bdcodcstpis = " + std::to_string(wPIS);
+    if (wCOF > 0) c += " and sped.bdcodcstcof = " + std::to_string(wCOF);
+  }
+  if (const Currency r = l.GetALIQICMSFIL(); r > Currency() && !EhServico())
+    c += " and ((itens.bdaliqicms = " + Num(r) + ") or (exists(select bdchave from " + TabelaVarAliq() +
+         " varaliq where itens.bdcodemp = varaliq.bdcodemp and itens.bdchave = varaliq.bdchave and itens.bdordem = "
+         "varaliq.bdordem and varaliq.bdaliqicms = " + Num(r) + "))) ";
+  c += " and exists( select 1 from (" + GetSQLConsultaFiltrada() +
+       ") lanfil where lanfil.bdcodemp = lan.bdcodemp and lanfil.bdchave = lan.bdchave) ";
+  FSLSql->Add("select lan.bdchave from ");
+  FSLSql->Add("( ");
+  FSLSql->Add("select distinct lan.bdchave from " + TabelaCabecalho() + " lan join " + TabelaItens() +
+              " itens on (itens.bdcodemp = lan.bdcodemp and itens.bdchave = lan.bdchave) " +
+              GetJoinsParticipante("lan") + wJuntas + " where " + c);
+  FSLSql->Add(") lan ");
+}
+
 // ---- tax totals by payment condition
 
 std::string TDadosScriptItemLancamento::GetIntNull(int prValor) {

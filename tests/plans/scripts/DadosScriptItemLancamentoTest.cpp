@@ -956,5 +956,48 @@ TEST_F(DadosScriptItemLancamento, TotaisPorCondicaoDePagamentoServicos) {
   }
 }
 
+// The keys of the selected entries whose items carry a nature: the new one when set, else the
+// current line's; a model list outside the entries' models selects none; what the buffer held stays.
+TEST_F(DadosScriptItemLancamento, ChavesDaNovaNaturezaParaORateio) {
+  constexpr int cNatOutraClasse = 1202000;
+  Natureza(cNatOutraClasse);
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  wOutra.Chave = 16;
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());  // key 15
+  auto wTerceira = TCenarioLivros::DocumentoPadrao();
+  wTerceira.Chave = 17;
+  FCenario->Grava(wTerceira);
+  Item(false, 7, 15, 2, {{"BDCODNAT", cNatOutraClasse}});
+  Linha(1, tltEntradas, nullptr);
+  const struct {
+    const char* Nova;
+    const char* Modelos;
+    std::vector<std::string> Chaves;
+  } cCasos[] = {{"", "", {"15", "17"}}, {"1202000", "", {"15"}}, {"", "57", {}}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Nova) + "/" + c.Modelos);
+    bool wVisto = false;
+    Executa(tltEntradas, [&](TDadosScriptItemLancamento& b) {
+      if (wVisto) return;
+      wVisto = true;
+      TStringListSQL wBuffer;
+      wBuffer.Add("-- antes");
+      b.SetSLSql(&wBuffer);
+      b.SetCodNat(c.Nova);
+      b.ComplementaSqlUpdateRateioOnline(b.FDAOSqlLancamentos, "", c.Modelos);
+      b.SetSLSql(nullptr);
+      ASSERT_GT(wBuffer.Count(), 3);
+      EXPECT_EQ(wBuffer[0], "-- antes");
+      EXPECT_EQ(wBuffer[1], "select lan.bdchave from ");
+      std::string wSQL;
+      for (int i = 1; i < wBuffer.Count(); ++i) wSQL += wBuffer[i] + "\n";
+      EXPECT_EQ(Coluna("select bdchave from (" + wSQL + ") order by 1"), c.Chaves);
+    });
+    EXPECT_TRUE(wVisto);
+  }
+}
+
 }  // namespace DadosScriptItemLancamentoTest
 }  // namespace escrita
