@@ -82,6 +82,17 @@ Currency MoedaDe(TOKA_BASE_TPLANOACOESTROCA& prLinha, const char* prColuna) {
   TField* f = prLinha.FindField(prColuna);
   return !f || f->IsNull() ? Currency() : f->AsCurrency();
 }
+// A caller's comma list of document models as numbers (a code that is not a whole number raises).
+std::vector<int> ModelosDaLista(const std::string& prModelo) {
+  std::vector<int> w;
+  const std::string wLista = ListaCodigosSN(prModelo);
+  for (size_t i = 0; i < wLista.size();) {
+    const size_t f = std::min(wLista.find(',', i), wLista.size());
+    w.push_back(std::stoi(wLista.substr(i, f - i)));
+    i = f + 1;
+  }
+  return w;
+}
 // The register table of a model for a Funrural row: C500, D100, D500 or none.
 std::string FamiliaDoModelo(int prModelo) {
   for (int m : {6, 28, 29})
@@ -1095,15 +1106,7 @@ void TDadosScriptItemLancamento::ComplementaSqlUpdateRateioOnline(TDAOFactory* p
     wNat = StrToIntDef(Trim(FCodNat), 0);
   else if (prSql)
     wNat = TDAOFactory::CampoInteiro(prSql, "bdcodnat");
-  std::vector<int> wModelos;
-  {
-    const std::string wLista = ListaCodigosSN(prModelo);
-    for (size_t i = 0; i < wLista.size();) {
-      const size_t f = std::min(wLista.find(',', i), wLista.size());
-      wModelos.push_back(std::stoi(wLista.substr(i, f - i)));
-      i = f + 1;
-    }
-  }
+  const std::vector<int> wModelos = ModelosDaLista(prModelo);
   // The register's CST filters of the direction: entries, exits, and for services the side of the
   // line (issued: exits, received: entries).
   const int wTipoItem = FParametroTroca ? FParametroTroca->GetiTIPOLAN() : 0;
@@ -1159,16 +1162,7 @@ std::string TDadosScriptItemLancamento::NotasPgto(bool prServico, const std::str
   const std::string wItens =
       prServico ? "OKA_EMP_TMOVSERITENS" : (wEntrada ? "OKA_EMP_TMOVENTITENS" : "OKA_EMP_TMOVSAIITENS");
   const std::string wPro = prServico ? "OKA_EMP_TA170" : (wEntrada ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TMOVPROSAI");
-  // The model list comes from the caller: only whole numbers reach the statement.
-  std::vector<int> wModelos;
-  {
-    const std::string wLista = ListaCodigosSN(prModelo);
-    for (size_t i = 0; i < wLista.size();) {
-      const size_t f = std::min(wLista.find(',', i), wLista.size());
-      wModelos.push_back(std::stoi(wLista.substr(i, f - i)));
-      i = f + 1;
-    }
-  }
+  const std::vector<int> wModelos = ModelosDaLista(prModelo);
   const int wCSTPIS = wEntrada ? l.GetCODCSTPISENTFIL() : l.GetCODCSTPISSAIFIL();
   const int wCSTCOF = wEntrada ? l.GetCODCSTCOFENTFIL() : l.GetCODCSTCOFSAIFIL();
   const bool wRegistro = !prServico && !prTableNameSped.empty();
