@@ -133,10 +133,31 @@ public:
   // The company's rate-differential mode at reference prRef (YYYYMM): its latest parameter row on
   // or before prRef, 2 without one.
   int GetDifAliqEmpresa(int prCodEmp, int prRef);
-  // Simples Nacional bases and the automatic cost-centre plan of the changed items: written with
-  // the Simples Nacional builder; nothing for now.
+  // Simples Nacional bases of the items a new nature reaches (entries and exits of a company enrolled in
+  // Simples Nacional: federal classification 1 or 2): the old base rows of the matched items deleted and the new
+  // nature's rows written by the Simples Nacional builder (created on first use, owned). On the
+  // item path (prAcaoItemLanc) of a company with an ICMS register setting, per register family
+  // (C500, D100, D500) filtered by the row's PIS/COFINS CST; otherwise over the row's model.
+  // Must come before the item statements (the row's nature filter still reaches the items).
   void SetBasesSimplesNacional(bool prAcaoItemLanc);
+  // The automatic cost-centre plan of the changed items: nothing for now.
   void SetScriptLancaPlanoCCAutomatico(TComponent* prOwner);
+
+  // The tax totals of the item lines of the entries the row selects, grouped by company, payment
+  // condition (0 when the entry has none), nature and nature classification: goods (ICMS, ST, IPI,
+  // PIS, COFINS; with prTableNameSped, a document-register table whose PIS/COFINS CST the row's
+  // filters test) or services (PIS, COFINS). prModelo: a comma list of document models, or empty.
+  // A single CFOP filter keeps only the natures of that CFOP's classification. Nothing runs here.
+  std::string GetSQLNotasPgto(const std::string& prTableNameSped, const std::string& prModelo) const;
+  std::string GetSQLNotasPgtoSer(const std::string& prTableNameSped, const std::string& prModelo) const;
+  // Appends to the statement buffer (not cleared) the keys of the selected entries whose items carry
+  // the new nature (else the nature of prSql's current row), restricted by the row's header
+  // filters, participants, models prModelo, payment condition, the PIS/COFINS CST of register
+  // prTableNameSped (when given) and its ICMS rate. Nothing without a statement buffer.
+  void ComplementaSqlUpdateRateioOnline(TDAOFactory* prSql, const std::string& prTableNameSped,
+                                        const std::string& prModelo);
+  // The decimal text of prValor, or " NULL " for 0.
+  static std::string GetIntNull(int prValor);
 
   // Register path: the item lines of the entries whose document-register rows of prTableNameSped
   // (C500, D100 or D500 family, with the kind's suffix) match, among models prModelos.
@@ -219,6 +240,7 @@ private:
   // row matched; prZerados: only rows that hold nothing; prAgora: evaluated while building (the
   // row's filters, the matched lines not being recorded yet).
   std::string CondicaoFunrural(const std::string& prColunaChave, bool prZerados, bool prAgora = false) const;
+  std::string NotasPgto(bool prServico, const std::string& prTableNameSped, const std::string& prModelo) const;
   std::string TabelaItens() const;
   std::string TabelaVarAliq() const;
   std::string TabelaProdutos() const;

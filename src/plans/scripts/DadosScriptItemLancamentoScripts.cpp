@@ -4,12 +4,15 @@
 // Funrural). Every statement is program text; what comes from the plan row, the company or the
 // entries is written as a typed value. Nothing runs here but a few registry reads.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "plans/scripts/DadosScriptItemLancamento.h"
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
 #include "plans/scripts/DadosScriptRetencaoSer.h"
+#include "plans/scripts/DadosScriptSimplesNacional.h"
 #include "plans/scripts/DadosScriptSped.h"
 #include "plans/scripts/ReescritaFiltro.h"
 #include "entries/headers/uOKA_EMP_TMOVSTATUS_PADRAO.h"
@@ -78,6 +81,17 @@ int InteiroOu(TOKA_BASE_TPLANOACOESTROCA& prLinha, const char* prColuna, int prN
 Currency MoedaDe(TOKA_BASE_TPLANOACOESTROCA& prLinha, const char* prColuna) {
   TField* f = prLinha.FindField(prColuna);
   return !f || f->IsNull() ? Currency() : f->AsCurrency();
+}
+// A caller's comma list of document models as numbers (a code that is not a whole number raises).
+std::vector<int> ModelosDaLista(const std::string& prModelo) {
+  std::vector<int> w;
+  const std::string wLista = ListaCodigosSN(prModelo);
+  for (size_t i = 0; i < wLista.size();) {
+    const size_t f = std::min(wLista.find(',', i), wLista.size());
+    w.push_back(std::stoi(wLista.substr(i, f - i)));
+    i = f + 1;
+  }
+  return w;
 }
 // The register table of a model for a Funrural row: C500, D100, D500 or none.
 std::string FamiliaDoModelo(int prModelo) {
@@ -1027,9 +1041,198 @@ void TDadosScriptItemLancamento::ExcluirLancamentosAuxiliares(const std::string&
   }
 }
 
-void TDadosScriptItemLancamento::SetBasesSimplesNacional(bool /*prAcaoItemLanc*/) {}
+void TDadosScriptItemLancamento::SetBasesSimplesNacional(bool prAcaoItemLanc) {
+  using namespace DadosScriptItemLancamentoScripts_;
+  // Only a company enrolled in Simples Nacional (federal classification 1 or 2) keeps base rows: one
+  // of classification 3, or none, has nothing to rebuild and no configuration to miss.
+  const int wEnquadramento = EmpresaCampoInteiro("BDCODENQFED");
+  if (FCodNat.empty() || (wEnquadramento != 1 && wEnquadramento != 2)) return;
+  // Only entries and exits keep Simples Nacional base rows per item.
+  if (FTipoLan != tltEntradas && FTipoLan != tltSaidas) return;
+  const bool wEntrada = FTipoLan == tltEntradas;
+  if (!FDadosScriptSimplesNacional) FDadosScriptSimplesNacional = new TDadosScriptSimplesNacional(this, FDAOEmpresaSQL);
+  TDadosScriptSimplesNacional& b = *FDadosScriptSimplesNacional;
+  // The run's inputs as this builder holds them (plan row, selection, key range, lists, filters).
+  static_cast<TEntradasPlanoTroca&>(b) = static_cast<const TEntradasPlanoTroca&>(*this);
+  b.SetDAONatOpe(FDAONatOpe);
+  b.SetParametroTroca(FParametroTroca);
+  b.SetListaSqlTroca(FListaSqlTroca);
+  b.SetWhereSql(FWhereSql);
+  b.SetStatus(FStatus);
+  b.SetTableName(wEntrada ? "OKA_EMP_TMOVENTSN" : "OKA_EMP_TMOVSAISN");
+  b.Inicializa();
+  b.SetAcaoItemLanc(prAcaoItemLanc);
+  b.SetChaveTroca(FChaveTroca);
+  b.SetCodNat(FCodNat);
+  if (!b.ConfiguraSimplesNacional()) return;
+
+  auto& l = Linha();
+  const int wCSTPIS = wEntrada ? l.GetCODCSTPISENTFIL() : l.GetCODCSTPISSAIFIL();
+  const int wCSTCOF = wEntrada ? l.GetCODCSTCOFENTFIL() : l.GetCODCSTCOFSAIFIL();
+  const std::string wSufixo = wEntrada ? "ENT" : "SAI";
+  const int wModelo = l.GetMODELO();
+  auto wBases = [&](const std::string& prTabela, const std::string& prModelos) {
+    b.ExcluirBasesSN(prTabela, prModelos);
+    b.SetScriptSimplesNacional(prTabela, prModelos);
+  };
+  if (prAcaoItemLanc && FCodConfICMSSped != 0 && (FCodConfICMSSped < 0 || wCSTPIS > 0 || wCSTCOF > 0)) {
+    // The register families; the Simples Nacional list without a model filter leaves 66 out.
+    if (wModelo <= 0) {
+      wBases("OKA_EMP_TC500" + wSufixo, "6,28,29");
+      wBases("OKA_EMP_TD100" + wSufixo, "7,8,9,10,26,27,57,67,63");
+      wBases("OKA_EMP_TD500" + wSufixo, "21,22");
+    } else if (const std::string f = wModelo == 66 ? std::string("OKA_EMP_TC500") : FamiliaDoModelo(wModelo);
+               !f.empty()) {
+      wBases(f + wSufixo, std::to_string(wModelo));
+    }
+  } else {
+    wBases({}, wModelo > 0 ? std::to_string(wModelo) : std::string());
+  }
+}
 
 void TDadosScriptItemLancamento::SetScriptLancaPlanoCCAutomatico(TComponent* /*prOwner*/) {}
+
+// ---- entries of the new nature (apportionment key selection)
+
+void TDadosScriptItemLancamento::ComplementaSqlUpdateRateioOnline(TDAOFactory* prSql,
+                                                                  const std::string& prTableNameSped,
+                                                                  const std::string& prModelo) {
+  using namespace DadosScriptItemLancamentoScripts_;
+  if (!FSLSql) return;
+  auto& l = Linha();
+  // The nature the items now carry: the row's new one, else the current line's.
+  int wNat = 0;
+  if (!FCodNat.empty())
+    wNat = StrToIntDef(Trim(FCodNat), 0);
+  else if (prSql)
+    wNat = TDAOFactory::CampoInteiro(prSql, "bdcodnat");
+  const std::vector<int> wModelos = ModelosDaLista(prModelo);
+  // The register's CST filters of the direction: entries, exits, and for services the side of the
+  // line (issued: exits, received: entries).
+  const int wTipoItem = FParametroTroca ? FParametroTroca->GetiTIPOLAN() : 0;
+  const bool wFiltroEntrada = FTipoLan == tltEntradas || (EhServico() && wTipoItem == 6);
+  const bool wFiltroSaida = FTipoLan == tltSaidas || (EhServico() && wTipoItem == 5);
+  std::string c = "itens.bdcodnat = " + std::to_string(wNat) + " and lan.bdcodemp = " + std::to_string(EmpresaSelecao()) +
+                  " " + GetWhereChaveBetween("lan");
+  CondicoesCabecalho(c, "lan", &wModelos, false);
+  std::string wJuntas;
+  if (!prTableNameSped.empty() && (wFiltroEntrada || wFiltroSaida)) {
+    const int wPIS = wFiltroEntrada ? l.GetCODCSTPISENTFIL() : l.GetCODCSTPISSAIFIL();
+    const int wCOF = wFiltroEntrada ? l.GetCODCSTCOFENTFIL() : l.GetCODCSTCOFSAIFIL();
+    wJuntas = " join " + Id(prTableNameSped) + " sped on (sped.bdcodemp = lan.bdcodemp and sped.bdchave = lan.bdchave) ";
+    if (wPIS > 0) c += " and sped.bdcodcstpis = " + std::to_string(wPIS);
+    if (wCOF > 0) c += " and sped.bdcodcstcof = " + std::to_string(wCOF);
+  }
+  if (const Currency r = l.GetALIQICMSFIL(); r > Currency() && !EhServico())
+    c += " and ((itens.bdaliqicms = " + Num(r) + ") or (exists(select bdchave from " + TabelaVarAliq() +
+         " varaliq where itens.bdcodemp = varaliq.bdcodemp and itens.bdchave = varaliq.bdchave and itens.bdordem = "
+         "varaliq.bdordem and varaliq.bdaliqicms = " + Num(r) + "))) ";
+  c += " and exists( select 1 from (" + GetSQLConsultaFiltrada() +
+       ") lanfil where lanfil.bdcodemp = lan.bdcodemp and lanfil.bdchave = lan.bdchave) ";
+  FSLSql->Add("select lan.bdchave from ");
+  FSLSql->Add("( ");
+  FSLSql->Add("select distinct lan.bdchave from " + TabelaCabecalho() + " lan join " + TabelaItens() +
+              " itens on (itens.bdcodemp = lan.bdcodemp and itens.bdchave = lan.bdchave) " +
+              GetJoinsParticipante("lan") + wJuntas + " where " + c);
+  FSLSql->Add(") lan ");
+}
+
+// ---- tax totals by payment condition
+
+std::string TDadosScriptItemLancamento::GetIntNull(int prValor) {
+  return prValor == 0 ? " NULL " : std::to_string(prValor);
+}
+
+std::string TDadosScriptItemLancamento::GetSQLNotasPgto(const std::string& prTableNameSped,
+                                                        const std::string& prModelo) const {
+  return NotasPgto(false, prTableNameSped, prModelo);
+}
+
+std::string TDadosScriptItemLancamento::GetSQLNotasPgtoSer(const std::string& /*prTableNameSped*/,
+                                                           const std::string& prModelo) const {
+  return NotasPgto(true, {}, prModelo);
+}
+
+std::string TDadosScriptItemLancamento::NotasPgto(bool prServico, const std::string& prTableNameSped,
+                                                  const std::string& prModelo) const {
+  using namespace DadosScriptItemLancamentoScripts_;
+  auto& l = Linha();
+  const bool wEntrada = FTipoLan == tltEntradas;
+  const std::string wCab = prServico ? "OKA_EMP_TMOVSER" : (wEntrada ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSAI");
+  const std::string wItens =
+      prServico ? "OKA_EMP_TMOVSERITENS" : (wEntrada ? "OKA_EMP_TMOVENTITENS" : "OKA_EMP_TMOVSAIITENS");
+  const std::string wPro = prServico ? "OKA_EMP_TA170" : (wEntrada ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TMOVPROSAI");
+  const std::vector<int> wModelos = ModelosDaLista(prModelo);
+  const int wCSTPIS = wEntrada ? l.GetCODCSTPISENTFIL() : l.GetCODCSTPISSAIFIL();
+  const int wCSTCOF = wEntrada ? l.GetCODCSTCOFENTFIL() : l.GetCODCSTCOFSAIFIL();
+  const bool wRegistro = !prServico && !prTableNameSped.empty();
+  const int wCfop = GetCFOPFiltro();
+  // The run's selection: over the entries of the inner selection (H) and over lanfil (W).
+  const std::string H =
+      TrocaForaDeLiterais(WhereComoAnd(FWhereSql), TTextoSQL::TTrecho("lanfil."), TTextoSQL::TTrecho("lanaux."))
+          .Texto();
+  TTextoSQL wSelecao = FWhereSql;
+  for (TTextoSQL::TTrecho t : {TTextoSQL::TTrecho("entitens."), TTextoSQL::TTrecho("saiitens."),
+                               TTextoSQL::TTrecho("seritens.")})
+    wSelecao = TrocaForaDeLiterais(wSelecao, t, TTextoSQL::TTrecho("itens."));
+  const std::string W = WhereComoAnd(wSelecao).Texto();
+
+  std::string w = "select lan.bdcodemp, coalesce(lan.BDCONDPGTO, 0) BDCONDPGTO, itens.bdcodnat, nat.bdclassificacao, ";
+  if (!prServico)
+    w += "SUM(coalesce(itens.bdvlricms,0)) bdvlricms, SUM(coalesce(itens.bdvlrst,0)) bdvlrst, "
+         "SUM(coalesce(itens.bdvlripi,0)) bdvlripi,";
+  w += "SUM(coalesce(itens.bdvlrpis,0)) bdvlrpis,SUM(coalesce(itens.bdvlrcofins,0)) bdvlrcofins from ";
+  // Each selected entry once (an entry of several items is not counted once per item).
+  w += "(select distinct lanaux.BDCODEMP, lanaux.BDCHAVE, lanaux.BDCONDPGTO from ";
+  std::string c = "lanaux.bdcodemp = " + std::to_string(EmpresaSelecao()) + " " + GetWhereChaveBetween("lanaux") + H;
+  CondicoesCabecalho(c, "lanaux", &wModelos, false);
+  w += "(select distinct lanaux.BDCODEMP, lanaux.BDCHAVE, lanaux.BDCONDPGTO from " + wCab + " lanaux join " + wItens +
+       " itens on (lanaux.bdcodemp = itens.bdcodemp and lanaux.bdchave = itens.bdchave) " +
+       GetJoinsParticipante("lanaux") + " where " + c + ") lanaux ";
+  if (wRegistro) {
+    w += "join " + Id(prTableNameSped) + " sped on (sped.bdcodemp = lanaux.bdcodemp and sped.bdchave = lanaux.bdchave) ";
+    std::string r;
+    if (wCSTPIS > 0) Junta(r, "sped.bdcodcstpis = " + std::to_string(wCSTPIS));
+    if (wCSTCOF > 0) Junta(r, "sped.bdcodcstcof = " + std::to_string(wCSTCOF));
+    w += r + " ";
+  }
+  w += ") lan join " + wItens + " itens on (lan.bdcodemp = itens.bdcodemp and lan.bdchave = itens.bdchave) " +
+       "join OKA_BASE_TNATOP nat on (itens.bdcodnat = nat.bdcodnat) where ";
+  if (prServico) {
+    if (const std::string n = CondicaoCFOP("itens"); !n.empty()) w += n.substr(5) + " and ";
+  } else if (wCfop > 0) {
+    // The classification of the filtered CFOP, read by the statement itself.
+    w += "nat.bdclassificacao = (select x.bdclassificacao from OKA_BASE_TNATOP x where x.bdcodnat = " +
+         std::to_string(wCfop) + ") and ";
+  }
+  w += "exists (select first 1 lanfil.bdchave from (" + GetSQLConsultaFiltrada() + ") lanfil ";
+  const bool wNatNoFiltro = UpperCase(W).find("BDCODNAT") != std::string::npos;
+  const bool wJuntaItens = prServico ? (wCfop > 0 || TemFiltroCFOP() || wNatNoFiltro || InteiroOu(l, "BDCODATVM", 0) > 0)
+                                     : (wCfop > 0 || (!TemFiltroCFOP() && wNatNoFiltro));
+  if (wJuntaItens)
+    w += "join " + wItens + " itens on itens.bdcodemp = lanfil.bdcodemp and itens.bdchave = lanfil.bdchave ";
+  if (wRegistro && (wCSTPIS > 0 || wCSTCOF > 0))
+    w += "join " + Id(prTableNameSped) + " sped on (sped.bdcodemp = lanfil.bdcodemp and sped.bdchave = lanfil.bdchave) ";
+  w += GetJoinsParticipante("lanfil");
+  w += " where lanfil.bdcodemp = lan.bdcodemp and lanfil.bdchave = lan.bdchave " + CondicaoCFOP("itens");
+  if (wRegistro && wCSTPIS > 0) w += " and sped.bdcodcstpis = " + std::to_string(wCSTPIS);
+  if (wRegistro && wCSTCOF > 0) w += " and sped.bdcodcstcof = " + std::to_string(wCSTCOF);
+  if (const std::string e = l.GetESPECIE(); !e.empty()) w += " and upper(lanfil.bdespecie) = " + Lit(UpperCase(e));
+  if (prServico)
+    if (const int a = InteiroOu(l, "BDCODATVM", 0); a > 0) w += " and itens.BDCODATVM = " + std::to_string(a);
+  if (const std::string s = l.GetSERIE(); !s.empty()) w += " and upper(lanfil.bdserie) = " + Lit(UpperCase(s));
+  if (const std::string p = CondicaoParticipante("lanfil"); !p.empty()) w += " and " + p;
+  if (const int cf = InteiroOu(l, "BDCONSUFINALFIL", -1); cf >= 0 && !prServico && !EhServico())
+    w += " and lanfil.BDCONSUFINAL = " + std::to_string(cf);
+  if (!wModelos.empty()) w += " and lanfil.bdmodelo in (" + Modelos(wModelos) + ")";
+  w += " " + W + " ";
+  if (const Currency r = l.GetALIQICMSFIL(); r > Currency() && !prServico)
+    w += "and ((itens.bdaliqicms = " + Num(r) + ") or (exists(select bdchave from " + wPro +
+         " varaliq where itens.bdcodemp = varaliq.bdcodemp and itens.bdchave = varaliq.bdchave and itens.bdordem = "
+         "varaliq.bdordem and varaliq.bdaliqicms = " + Num(r) + "))) ";
+  w += ") group by lan.bdcodemp, coalesce(lan.BDCONDPGTO, 0), itens.bdcodnat, nat.bdclassificacao ";
+  return w;
+}
 
 // ---- Funrural rows
 

@@ -18,6 +18,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
@@ -858,6 +859,143 @@ TEST_F(DadosScriptItemLancamento, NaturezaPelasLinhasDeProduto) {
     EXPECT_EQ(Coluna("select BDCODEMP || '.' || BDCHAVE || ':' || count(*) from OKA_EMP_TMOVENTSTATUS where BDCODJUS = 4 "
                      "group by BDCODEMP, BDCHAVE"),
               std::vector<std::string>{"7.15:1"});
+  }
+}
+
+// The tax totals of the selected entries by payment condition, nature and classification, run as
+// the builder returns them while the period run stands on a matched line: an entry without payment
+// condition groups under 0, an entry of two items counts each item once, the row's single CFOP keeps
+// only the natures of its classification, and another company's entry is never summed.
+TEST_F(DadosScriptItemLancamento, TotaisPorCondicaoDePagamento) {
+  constexpr int cNatOutraClasse = 1202000;
+  Natureza(cNatOutraClasse);
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  wOutra.Chave = 16;
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());  // key 15
+  auto wSemCondicao = TCenarioLivros::DocumentoPadrao();
+  wSemCondicao.Chave = 17;
+  FCenario->Grava(wSemCondicao);
+  Cabecalho(15, {{"BDCONDPGTO", 1}});
+  Cabecalho(17, {{"BDCONDPGTO", Variant()}});
+  Item(false, 7, 15, 1, {{"BDVLRICMS", Moeda("10.00")}, {"BDVLRPIS", Moeda("1.00")}});
+  Item(false, 7, 15, 2, {{"BDVLRICMS", Moeda("20.00")}, {"BDCODNAT", cNatOutraClasse}});
+  Item(false, 7, 17, 1, {{"BDVLRICMS", Moeda("30.00")}});
+  Item(false, 7, 17, 2, {{"BDVLRICMS", Moeda("40.00")}, {"BDVLRCOFINS", Moeda("2.00")}});
+  ASSERT_EQ(Coluna("select coalesce(BDCONDPGTO, -1) from OKA_EMP_TMOVENT where BDCODEMP = 7 order by BDCHAVE"),
+            (std::vector<std::string>{"1", "-1"}));
+  auto wTotais = [](const std::string& prSQL) {
+    return Coluna("select BDCODEMP || ' ' || BDCONDPGTO || ' ' || BDCODNAT || ' ' || coalesce(BDCLASSIFICACAO, '') || "
+                  "' ' || cast(BDVLRICMS as numeric(15,2)) || ' ' || cast(BDVLRPIS as numeric(15,2)) || ' ' || "
+                  "cast(BDVLRCOFINS as numeric(15,2)) from (" + prSQL + ") order by 1");
+  };
+  const struct {
+    const char* Nome;
+    int Natureza;  // the row's CFOP filter (0: none)
+    std::vector<std::string> Esperado;
+  } cCasos[] = {
+      {"um CFOP", TCenarioLivros::cNatureza, {"7 0 1102000 1.102 70.00 0.00 2.00", "7 1 1102000 1.102 10.00 1.00 0.00"}},
+      {"sem CFOP",
+       0,
+       {"7 0 1102000 1.102 70.00 0.00 2.00", "7 1 1102000 1.102 10.00 1.00 0.00", "7 1 1202000 1.202 20.00 0.00 0.00"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    FBanco.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESTROCA where BDCODPLATROCA = " + std::to_string(cPlano));
+    Linha(1, tltEntradas, [&](auto& m) {
+      if (c.Natureza) m.SetCODNAT(c.Natureza);
+    });
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      std::vector<std::vector<std::string>> wVistos;
+      Executa(tltEntradas, [&](TDadosScriptItemLancamento& b) {
+        wVistos.push_back(wTotais(b.GetSQLNotasPgto("", "")));
+        // A model list outside the entries' models selects nothing.
+        EXPECT_EQ(wTotais(b.GetSQLNotasPgto("", "57")), std::vector<std::string>{});
+      });
+      ASSERT_FALSE(wVistos.empty());
+      for (const auto& v : wVistos) EXPECT_EQ(v, c.Esperado);
+    }
+  }
+  EXPECT_EQ(TDadosScriptItemLancamento::GetIntNull(0), " NULL ");
+  EXPECT_EQ(TDadosScriptItemLancamento::GetIntNull(12), "12");
+}
+
+// Services: PIS and COFINS only, the two items of the entry each summed once, the row's CFOP
+// filter over the items; the same rows on a second run.
+TEST_F(DadosScriptItemLancamento, TotaisPorCondicaoDePagamentoServicos) {
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());  // key 35: items of 1000.00 and 500.00
+  auto* i = TLancamentoItemServicoMGR::CreateMgr(&FDono, true);
+  for (int o : {1, 2}) {
+    i->CommandText("select * from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE = 35 and BDORDEM = " +
+                   std::to_string(o));
+    ASSERT_EQ(i->RecordCount(), 1);
+    i->Edit();
+    i->FN("BDVLRPIS").SetAsCurrency(Moeda(o == 1 ? "6.50" : "3.25"));
+    i->FN("BDVLRCOFINS").SetAsCurrency(Moeda("1.00"));
+    i->Post();
+  }
+  Linha(1, tltServRec, [](auto& m) { m.SetCODNAT(TCenarioLivros::cNaturezaServicoTomado); });
+  const std::string wCond =
+      Coluna("select coalesce(BDCONDPGTO, 0) from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = 35").at(0);
+  const std::string wClasse = Coluna("select BDCLASSIFICACAO from OKA_BASE_TNATOP where BDCODNAT = " +
+                                     std::to_string(TCenarioLivros::cNaturezaServicoTomado)).at(0);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    std::vector<std::vector<std::string>> wVistos;
+    Executa(tltServicos, [&](TDadosScriptItemLancamento& b) {
+      wVistos.push_back(Coluna("select BDCODEMP || ' ' || BDCONDPGTO || ' ' || BDCODNAT || ' ' || BDCLASSIFICACAO || "
+                               "' ' || cast(BDVLRPIS as numeric(15,2)) || ' ' || cast(BDVLRCOFINS as numeric(15,2)) "
+                               "from (" + b.GetSQLNotasPgtoSer("", "") + ") order by 1"));
+    });
+    ASSERT_FALSE(wVistos.empty());
+    for (const auto& v : wVistos)
+      EXPECT_EQ(v, std::vector<std::string>{"7 " + wCond + " " + std::to_string(TCenarioLivros::cNaturezaServicoTomado) +
+                                             " " + wClasse + " 9.75 2.00"});
+  }
+}
+
+// The keys of the selected entries whose items carry a nature: the new one when set, else the
+// current line's; a model list outside the entries' models selects none; what the buffer held stays.
+TEST_F(DadosScriptItemLancamento, ChavesDaNovaNaturezaParaORateio) {
+  constexpr int cNatOutraClasse = 1202000;
+  Natureza(cNatOutraClasse);
+  auto wOutra = TCenarioLivros::DocumentoPadrao();
+  wOutra.Chave = 16;
+  FCenario->Grava(wOutra);
+  FCenario->Transfere(wOutra);
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());  // key 15
+  auto wTerceira = TCenarioLivros::DocumentoPadrao();
+  wTerceira.Chave = 17;
+  FCenario->Grava(wTerceira);
+  Item(false, 7, 15, 2, {{"BDCODNAT", cNatOutraClasse}});
+  Linha(1, tltEntradas, nullptr);
+  const struct {
+    const char* Nova;
+    const char* Modelos;
+    std::vector<std::string> Chaves;
+  } cCasos[] = {{"", "", {"15", "17"}}, {"1202000", "", {"15"}}, {"", "57", {}}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Nova) + "/" + c.Modelos);
+    bool wVisto = false;
+    Executa(tltEntradas, [&](TDadosScriptItemLancamento& b) {
+      if (wVisto) return;
+      wVisto = true;
+      TStringListSQL wBuffer;
+      wBuffer.Add("-- antes");
+      b.SetSLSql(&wBuffer);
+      b.SetCodNat(c.Nova);
+      b.ComplementaSqlUpdateRateioOnline(b.FDAOSqlLancamentos, "", c.Modelos);
+      b.SetSLSql(nullptr);
+      ASSERT_GT(wBuffer.Count(), 3);
+      EXPECT_EQ(wBuffer[0], "-- antes");
+      EXPECT_EQ(wBuffer[1], "select lan.bdchave from ");
+      std::string wSQL;
+      for (int i = 1; i < wBuffer.Count(); ++i) wSQL += wBuffer[i] + "\n";
+      EXPECT_EQ(Coluna("select bdchave from (" + wSQL + ") order by 1"), c.Chaves);
+    });
+    EXPECT_TRUE(wVisto);
   }
 }
 

@@ -263,5 +263,102 @@ TEST_F(BasesSimplesNacional, SoOsItensSelecionados) {
   }
 }
 
+// ---- the item builder's own run: the real families of the item lines
+
+struct TCasoPeloItem {
+  const char* Nome;
+  int EnqFed;        // the company's federal classification
+  bool NovaNatureza;  // the row gives a new nature (else only a payment condition)
+  bool Reescreve;     // the exit's base rows are rebuilt
+};
+
+class BasesSimplesNacionalPeloItem : public BasesSimplesNacional,
+                                     public ::testing::WithParamInterface<TCasoPeloItem> {
+protected:
+  void SetUp() override {
+    TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc();
+    BasesSimplesNacional::SetUp();
+    // The run accounts the changed entries again: none of the natures posts.
+    SQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+  }
+};
+
+// Exit 25 of the company (item 1 of the filtered nature with two base rows, item 2 of another
+// nature with one) and the same exit in another company. The period run goes through the item
+// builder: a new nature rebuilds the bases of item 1 only; a company of federal classification 3
+// keeps them (so does one without classification, which is not enrolled in Simples Nacional and
+// has no configuration to miss), and a row that only changes the payment condition keeps them too. A second run (the
+// items now carry the new nature) leaves the same rows; the other company is never touched.
+TEST_P(BasesSimplesNacionalPeloItem, ReconstroiSoQuandoCabe) {
+  const TCasoPeloItem& c = GetParam();
+  SQL("update TEMPRESAS set BDCODENQFED = " + std::to_string(c.EnqFed) +
+      " where BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
+  Saida(TCenarioLivros::cEmpresa, 25, {{TCenarioLivros::cNaturezaSaida, "1000"}, {cOutraNatureza, "200"}});
+  Base(TCenarioLivros::cEmpresa, 25, 1, 1, 7);
+  Base(TCenarioLivros::cEmpresa, 25, 1, 2, 8);
+  Base(TCenarioLivros::cEmpresa, 25, 2, 3, 9);
+  Saida(TCenarioLivros::cEmpresaDestino, 25, {{TCenarioLivros::cNaturezaSaida, "1000"}});
+  Base(TCenarioLivros::cEmpresaDestino, 25, 1, 1, 7);
+  Base(TCenarioLivros::cEmpresaDestino, 25, 1, 2, 8);
+  teste::GravaLinhaPlano(FDono, cPlanoSN, 1, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetTIPOLAN(tltSaidas);
+    m.SetCODNAT(TCenarioLivros::cNaturezaSaida);
+    if (c.NovaNatureza)
+      teste::ColunaPlano(m, "BDCODNATLANCACAO", 5102000);
+    else
+      teste::ColunaPlano(m, "BDCONDPGTOACAO", 1);
+  });
+  const std::string wBases =
+      "select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEM K, BDCODBASESN, cast(cast(BDVLRBASE as numeric(15,2)) as "
+      "varchar(20)) V, BDCODNAT, BDCODCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPISS "
+      "from OKA_EMP_TMOVSAISN order by BDCODEMP, BDCHAVE, BDORDEM, BDCODBASESN";
+  const std::vector<std::string> wAntes = LinhasSQL(wBases);
+  const std::vector<std::string> wOutra{
+      "9.25.1 7 1.00 null null null null",
+      "9.25.1 8 1.00 null null null null",
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlanoSN);
+    t.MarcaCaixasPadrao();
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltSaidas);
+    r.ModoDono = 2;
+    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    if (c.Reescreve) {
+      EXPECT_EQ(LinhasSQL(wBases), (std::vector<std::string>{
+                                       "7.25.1 4 1000.00 5102000 3 11 18",
+                                       "7.25.2 9 1.00 null null null null",
+                                       "9.25.1 7 1.00 null null null null",
+                                       "9.25.1 8 1.00 null null null null",
+                                   }));
+      EXPECT_EQ(LinhasSQL("select BDCODEMP || '.' || BDCHAVE, BDCODJUS from OKA_EMP_TMOVSAISTATUS where BDCODJUS = 5"),
+                std::vector<std::string>{"7.25 5"});
+    } else {
+      EXPECT_EQ(LinhasSQL(wBases), wAntes);
+      EXPECT_EQ(LinhasSQL("select BDCODEMP from OKA_EMP_TMOVSAISTATUS where BDCODJUS = 5"),
+                std::vector<std::string>{});
+    }
+    const auto wTodas = LinhasSQL(wBases);
+    EXPECT_EQ(std::vector<std::string>(wTodas.end() - 2, wTodas.end()), wOutra);
+  }
+  // The row did reach the exit: its new nature or payment condition is stored.
+  if (c.NovaNatureza)
+    EXPECT_EQ(LinhasSQL("select BDCODNAT from OKA_EMP_TMOVSAIITENS where BDCODEMP = 7 and BDCHAVE = 25 order by BDORDEM"),
+              (std::vector<std::string>{"5102000", std::to_string(cOutraNatureza)}));
+  else
+    EXPECT_EQ(LinhasSQL("select BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVE = 25"),
+              std::vector<std::string>{"1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BasesSimplesNacionalPeloItem,
+                         ::testing::Values(TCasoPeloItem{"NovaNatureza", 1, true, true},
+                                           TCasoPeloItem{"SegundoEnquadramento", 2, true, true},
+                                           TCasoPeloItem{"EnquadramentoFederal3", 3, true, false},
+                                           TCasoPeloItem{"SemEnquadramento", 0, true, false},
+                                           TCasoPeloItem{"SoCondicaoDePagamento", 1, false, false}),
+                         [](const ::testing::TestParamInfo<TCasoPeloItem>& i) { return std::string(i.param.Nome); });
+
 }  // namespace DadosScriptSimplesNacionalTest
 }  // namespace escrita
