@@ -13,6 +13,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 
@@ -21,21 +22,7 @@ namespace uVerificaVariasAliquotasTest {
 
 using teste::TCenarioLivros;
 
-std::vector<std::string> Linhas(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL, eaOpen);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) {
-    std::string l;
-    for (int i = 0; i < q->FieldCount(); ++i) {
-      TField& f = q->Fields(i);
-      if (i) l += " ";
-      l += f.IsNull() ? "null" : f.AsString();
-    }
-    w.push_back(l);
-  }
-  return w;
-}
+using teste::Linhas;
 
 class VariasAliquotas : public ::testing::Test {
 protected:

@@ -25,6 +25,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 
@@ -39,18 +40,7 @@ constexpr const char* cFamilia = "teste: F500";
 
 Currency M(const char* s) { return Currency::Parse(s); }
 
-std::vector<std::string> Linhas(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) {
-    std::string l;
-    for (int i = 0; i < q->FieldCount(); ++i)
-      l += (i ? " " : "") + (q->Fields(i).IsNull() ? "null" : q->Fields(i).AsString());
-    w.push_back(l);
-  }
-  return w;
-}
+using teste::Linhas;
 
 // F500 rows as "company.key.item revenue CST-PIS rate-PIS base-PIS value-PIS CST-COFINS
 // rate-COFINS base-COFINS value-COFINS nature".

@@ -39,6 +39,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/Mask.h"
 #include "platform/vcl/StdCtrls.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "core/uOKA_BASE_TNATRENDDBMGR.h"
@@ -63,13 +64,7 @@ constexpr int cNatST = 5405000;      // same first digit
 
 Currency Moeda(const char* prValor) { return Currency::Parse(prValor); }
 
-std::vector<std::string> Coluna(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) w.push_back(q->Fields(0).AsString());
-  return w;
-}
+using teste::Coluna;
 
 // The run's families for one test: the builder the plan manager drives, created on the first
 // matched row of the run.

@@ -25,6 +25,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
@@ -40,13 +41,7 @@ using teste::TProdutoPlano;
 constexpr int N1 = TCenarioLivros::cNatureza;
 constexpr int N2 = 1403777;
 
-std::vector<std::string> Coluna(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) w.push_back(q->Fields(0).AsString());
-  return w;
-}
+using teste::Coluna;
 
 // What a matched row asks of the header builder, read from the plan row as the plan manager reads it.
 struct TPedido {

@@ -22,6 +22,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
@@ -37,13 +38,7 @@ using teste::TProdutoPlano;
 constexpr int N1 = TCenarioLivros::cNatureza;  // "1.102", the return nature here
 constexpr int N2 = 1403777;
 
-std::vector<std::string> Coluna(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) w.push_back(q->Fields(0).AsString());
-  return w;
-}
+using teste::Coluna;
 
 class DadosScriptM220620 : public ::testing::Test {
 protected:

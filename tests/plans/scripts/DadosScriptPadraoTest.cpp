@@ -29,6 +29,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/Mask.h"
 #include "platform/vcl/StdCtrls.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
@@ -62,14 +63,7 @@ void LinhaPlano(TComponent& prDono, int prChave, TTipoLancTroca prTipo, int prNa
   m->Post();
 }
 
-// The first column of every row a query answers.
-std::vector<std::string> Coluna(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) w.push_back(q->Fields(0).AsString());
-  return w;
-}
+using teste::Coluna;
 
 // The keys of the entries a builder's selection answers.
 std::vector<std::string> Chaves(const std::string& prConsulta) {

@@ -27,6 +27,7 @@
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 
@@ -123,18 +124,7 @@ private:
   TComponent& FDono;
 };
 
-// Every row a query answers, its columns joined by blanks.
-std::vector<std::string> Linhas(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) {
-    std::string l;
-    for (int i = 0; i < q->FieldCount(); ++i) l += (i ? " " : "") + (q->Fields(i).IsNull() ? "null" : q->Fields(i).AsString());
-    w.push_back(l);
-  }
-  return w;
-}
+using teste::Linhas;
 
 // By-CFOP rows as "company.key.order nature rate PIS COFINS" (amounts without trailing zeros).
 std::vector<std::string> LinhasVarCFOP() {

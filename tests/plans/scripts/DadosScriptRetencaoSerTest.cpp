@@ -33,6 +33,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 
@@ -145,18 +146,7 @@ private:
   TComponent& FDono;
 };
 
-std::vector<std::string> Linhas(const std::string& prSQL) {
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(prSQL);
-  std::vector<std::string> w;
-  for (q->First(); !q->Eof(); q->Next()) {
-    std::string l;
-    for (int i = 0; i < q->FieldCount(); ++i)
-      l += (i ? " " : "") + (q->Fields(i).IsNull() ? "null" : q->Fields(i).AsString());
-    w.push_back(l);
-  }
-  return w;
-}
+using teste::Linhas;
 
 // Withholding rows as "company.key PIS COFINS PIS-nature".
 std::vector<std::string> LinhasRetencao() {
