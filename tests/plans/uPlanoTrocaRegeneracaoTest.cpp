@@ -555,6 +555,8 @@ TEST_F(PlanoTrocaRegeneracao, ContasValidadasAntesDoScript) {
     } else {
       ASSERT_EQ(wDialogos.size(), 1u);
       EXPECT_EQ(wDialogos[0].rfind(cErro, 0), 0u) << wDialogos[0];
+      // The reason comes first, from the catalogue of problems.
+      EXPECT_NE(wDialogos[0].find("Chave 25 - conta não encontrada (plano: "), std::string::npos) << wDialogos[0];
     }
     EXPECT_EQ(Linhas(cItens), wItens);
     EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);

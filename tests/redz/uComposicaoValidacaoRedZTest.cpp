@@ -204,9 +204,6 @@ TEST_F(ComposicaoRedZ, ALockedDuplicateGetsBothMessagesAndNoOtherCheck) {
 TEST_F(ComposicaoRedZ, TreeOfServerInconsistenciesLocatesEachRowAndNamesTheAccountingPlan) {
   Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Empresa')");
   Exec("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) VALUES (1, 190001, 3)");
-  Exec("INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO, BDCLASSIFICACAO) "
-       "SELECT 0, 9027, 27, 'conta não encontrada', 'CONTABIL' FROM RDB$DATABASE WHERE NOT EXISTS "
-       "(SELECT 1 FROM TINCONSISTENCIAS WHERE BDCODINCONSISTENCIA = 27)");
   auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
   Leitura(h, 8, 3, 10, Currency(100));
   const std::string s = std::to_string(h->GetSessaoImp());

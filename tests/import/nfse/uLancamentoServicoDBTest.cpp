@@ -165,7 +165,6 @@ TEST_F(ServicoCabecalho, StoredNotesQueryAndF9Search) {
 }
 
 TEST_F(ServicoCabecalho, ReviewQueryDescribesTheFindingsOfTheSession) {
-  Exec("INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) VALUES (1, 1, 27, 'Sem conta.')");
   Exec("INSERT INTO OKA_INCON_TMOVSER (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCODINCONSISTENCIA, BDCONDPGTO, BDCODNAT) "
        "VALUES (5, 1, 8, 2, 27, 1, 1933000)");
   Exec("INSERT INTO OKA_INCON_TMOVSER (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) VALUES (6, 1, 9, 27)");
@@ -173,7 +172,7 @@ TEST_F(ServicoCabecalho, ReviewQueryDescribesTheFindingsOfTheSession) {
   FMgr->SetSessaoImp(5);
   auto w = FBanco.Conexao().ConsultaSQL(FMgr->GetSQLInconsistencias());
   ASSERT_EQ(w.size(), 1u);
-  EXPECT_EQ(w[0][10].AsString(), "Chave 8, Ordem 2: Sem conta. (plano:  - CFOP: 1.933-000 - condição: Prazo). ");
+  EXPECT_EQ(w[0][10].AsString(), "Chave 8, Ordem 2: conta não encontrada (plano:  - CFOP: 1.933-000 - condição: Prazo). ");
   EXPECT_EQ(w[0][11].AsString(), "Lançamento de serviços recebidos");
 }
 
