@@ -32,7 +32,7 @@ namespace DadosScriptSimplesNacionalTest {
 
 // One configuration row of nature 5102000 (plan 1, activity 1): configuration, base, preponderant
 // flag and the PIS tax type.
-struct TConfSN {
+struct TLinhaConfSNCaso {
   int Conf, Base;
   const char* Preponderante;
   int TipoPIS;
@@ -41,7 +41,7 @@ struct TConfSN {
 struct TCasoConf {
   const char* Nome;
   const char* NaoLevarSN;  // the nature's flag (nullptr: not set)
-  std::vector<TConfSN> Linhas;
+  std::vector<TLinhaConfSNCaso> Linhas;
   bool Resultado;
   int Base, Conf, TipoPIS;
   const char* Erro;  // "" when none
@@ -62,7 +62,7 @@ TEST_P(DadosScriptSimplesNacional, ConfiguracaoDaNovaNatureza) {
       (c.NaoLevarSN ? std::string("'") + c.NaoLevarSN + "'" : "null") + ")");
   // Another nature's preponderant row, which must never be taken.
   SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT) VALUES (5405000)");
-  auto wConf = [&](int prNat, const TConfSN& l) {
+  auto wConf = [&](int prNat, const TLinhaConfSNCaso& l) {
     const std::string k = std::to_string(prNat) + ", 1, " + std::to_string(l.Conf);
     SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
         "BDPREPONDERANTE) VALUES (1, " + k + ", " + std::to_string(l.Base) + ", '" + l.Preponderante + "')");
@@ -71,7 +71,7 @@ TEST_P(DadosScriptSimplesNacional, ConfiguracaoDaNovaNatureza) {
         "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (1, " + k + ", 1, 1, " + std::to_string(l.TipoPIS) + ")");
   };
   wConf(5405000, {99, 99, "TRUE", 99});
-  for (const TConfSN& l : c.Linhas) wConf(5102000, l);
+  for (const TLinhaConfSNCaso& l : c.Linhas) wConf(5102000, l);
   TInconsistencias_KVT wErros(nullptr);
   TDAOFactory* wEmpresa = AbreEmpresaSN(FPlano, 1, 202403);
   auto* b = new TDadosScriptSimplesNacional(FPlano, wEmpresa);
