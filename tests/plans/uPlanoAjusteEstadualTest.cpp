@@ -833,6 +833,24 @@ TEST(PlanoAjusteEstadual, ConsultaDeVinculos) {
   TTextoSQL w("select max(BDORDEM), count(*) from OKA_BASE_TVINCPLANOSEFSC where BDCODPLASEFSC = ");
   w << wSC << " and BDCHAVE = " << s1;
   EXPECT_EQ(con.ValorSQL(w.Texto()).AsInteger(), 4);
+
+  // Removing an action through its manager removes its links and no other action's.
+  auto Vinculos = [&](const char* prTabela, const char* prPlano, int prCodPlano) {
+    TTextoSQL c("select count(*) from ");
+    c.Identificador(prTabela) << " where ";
+    c.Identificador(prPlano) << " = " << prCodPlano;
+    return con.ValorSQL(c.Texto()).AsInteger();
+  };
+  NovaAcao<TOKA_BASE_TPLANOACOESSEFSCMGR>(d, wSC, {}, wVinc);
+  EXPECT_EQ(Vinculos("OKA_BASE_TVINCPLANOSEFSC", "BDCODPLASEFSC", wSC), 7);
+  auto* a = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(&d, true);
+  TTextoSQL x("select * from OKA_BASE_TPLANOACOESSEFSC where BDCODPLASEFSC = ");
+  x << wSC << " and BDCHAVE = " << s1;
+  a->CommandText(x.Texto());
+  ASSERT_EQ(a->RecordCount(), 1);
+  a->Delete();
+  EXPECT_EQ(Vinculos("OKA_BASE_TVINCPLANOSEFSC", "BDCODPLASEFSC", wSC), 3);
+  EXPECT_EQ(Vinculos("OKA_BASE_TVINCACAOAJUSTE", "BDCODPLAAJUSTE", wAj), 4);
 }
 
 }  // namespace uPlanoAjusteEstadualTest
