@@ -255,6 +255,11 @@ std::string TContabilizacaoTemp::ReescreveLinhaPlano(const std::string& prLinha,
   // The M220/M620 adjustments of the run are not the session's: they are left out, and the plan's
   // later statements still reach the copy.
   if (U.rfind("INSERT INTO TMP_OKA_EMP_TAJU220620_TEMP", 0) == 0) return std::string();
+  // The automatic cost-centre plan is applied to the stored lines, which the copy takes after it:
+  // applying it again would repeat its work and its log.
+  if (U.rfind("INSERT INTO TMP_OKA_EMP_TPLANOCCAUTO_CHAVES", 0) == 0 ||
+      U.rfind("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO", 0) == 0)
+    return std::string();
   if (U.rfind("INSERT INTO TMP", 0) == 0 || U.rfind("DELETE FROM TMP", 0) == 0 || U.rfind("EXECUTE", 0) == 0)
     return wLinha;
   return std::string();

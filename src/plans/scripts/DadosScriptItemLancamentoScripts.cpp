@@ -1091,7 +1091,8 @@ void TDadosScriptItemLancamento::SetBasesSimplesNacional(bool prAcaoItemLanc) {
 }
 
 void TDadosScriptItemLancamento::SetScriptLancaPlanoCCAutomatico(TComponent* prOwner) {
-  if (!FPossuiCCAuto || (FCodNat.empty() && FCondPgto == 0)) return;
+  // A payment condition of the row: above 0 (-1 when the row sets none).
+  if (!FPossuiCCAuto || (FCodNat.empty() && FCondPgto <= 0)) return;
   std::string wMov, wItens, wProdutos;
   switch (FTipoLan) {
     case tltEntradas: wMov = "ENT", wItens = "OKA_EMP_TMOVENTITENS", wProdutos = "OKA_EMP_TMOVPROENT"; break;
