@@ -15,7 +15,8 @@
 //   escrita_bench_plano_itens [item rows] [database file]
 //
 // Without a database file a new one is created (and removed) in the temporary folder. With
-// ESCRITA_BENCH_DETALHE set, the statements are also run one by one first, each with its time.
+// ESCRITA_BENCH_DETALHE set, the statements are also run one by one first, each with its time; with
+// ESCRITA_BENCH_REPRODUCAO set, the statements replayed on the session are printed.
 
 #include <sys/resource.h>
 #include <unistd.h>
