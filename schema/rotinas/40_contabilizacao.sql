@@ -4,7 +4,8 @@
 -- Exercised by tests/entries/accounting/CenarioLivrosTest.cpp,
 -- tests/entries/accounting/uContabilizacaoConjuntoTest.cpp,
 -- tests/entries/accounting/uContabilizacaoConjuntoImpostosTest.cpp,
--- tests/entries/accounting/uContabilizacaoTempTest.cpp and tests/entries/costcentres/PlanoCCAutoTest.cpp.
+-- tests/entries/accounting/uContabilizacaoTempTest.cpp, tests/entries/costcentres/PlanoCCAutoTest.cpp and
+-- tests/plans/scripts/PlanoCCAutoLancamentosTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

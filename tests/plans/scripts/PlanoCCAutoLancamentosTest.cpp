@@ -20,6 +20,8 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "plans/PlanoTrocaTeste.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
@@ -96,8 +98,8 @@ protected:
   void TearDown() override { FPastas.reset(); }
 
   void ChaveCC(int prChave, const std::string& prColunas, const std::string& prValores,
-               const std::vector<std::pair<int, const char*>>& prAcoes) {
-    SQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDMOVSAIFIL" + prColunas +
+               const std::vector<std::pair<int, const char*>>& prAcoes, const std::string& prMov = "BDMOVSAIFIL") {
+    SQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, " + prMov + prColunas +
         ") values (3, " + std::to_string(prChave) + ", 'TRUE'" + prValores + ")");
     int wOrdem = 0;
     for (const auto& [c, p] : prAcoes)
@@ -315,6 +317,90 @@ TEST_F(PlanoCCAutoLancamentos, PerguntaPelasMesmasChaves) {
   EXPECT_EQ(LinhasCC(), (std::vector<std::string>{"7.25.1.1:5/71 600.00 60.00 1", "7.25.1.2:5/72 400.00 40.00 1",
                                                   "7.25.2.1:5/72 200.00 100.00 0", "7.26.1.1:5/72 500.00 100.00 0",
                                                   "9.25.1.1:5/72 1000.00 100.00 0"}));
+}
+
+// The stored-entries form of the procedure for each movement, over stored rows saved as their
+// screens save them and the keys a period run's statement puts: incoming items take the debit side
+// for an action following the movement, services issued and received the key of their own side
+// (the entry's BDTIPLAN), a Reducao Z by-CFOP row its lines with its nature, payment condition and
+// participant. Only the keys put are reached, and the procedure takes them.
+TEST_F(PlanoCCAutoLancamentos, FormaGuardadaPorMovimento) {
+  FCenario->Grava(TCenarioLivros::DocumentoPadrao());       // entry 15, items of 1000.00 and 500.00
+  FCenario->Grava(TCenarioLivros::ServicoTomadoPadrao());   // service 35, received
+  FCenario->Grava(TCenarioLivros::ServicoPrestadoPadrao()); // service 45, issued
+  {
+    auto* r = TOKA_EMP_TREDZMGR::CreateMGR(&FDono, true, false, false);
+    r->CommandText("select * from OKA_EMP_TREDZ where 1 = 0");
+    r->Append();
+    r->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    r->FN("BDCHAVE").SetAsInteger(50);
+    r->FN("BDORDEMMAQ").SetAsInteger(1);
+    r->FN("BDDATAREDZ").SetAsDateTime(EncodeDate(2024, 3, 5));
+    r->Post();
+    auto* v = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(&FDono, false, false, tpTable, false);
+    v->CommandText("select * from OKA_EMP_TREDZVARCFOP where 1 = 0");
+    for (int o : {1, 2}) {
+      v->Append();
+      v->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      v->FN("BDCHAVE").SetAsInteger(50);
+      v->FN("BDORDEMVARCFOP").SetAsInteger(o);
+      v->FN("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+      v->FN("BDVLRCONTAB").SetAsCurrency(Currency(400));
+      v->FN("BDCONDPGTO").SetAsInteger(0);
+      v->Post();
+    }
+  }
+  ChaveCC(3, ", BDCODNATFIL", ", " + std::to_string(TCenarioLivros::cNatureza), {{71, "100"}}, "BDMOVENTFIL");
+  ChaveCC(4, "", "", {{72, "100"}}, "BDMOVSEREMITFIL");
+  ChaveCC(5, "", "", {{73, "100"}}, "BDMOVSERRECFIL");
+  ChaveCC(6, ", BDCODNATFIL", ", " + std::to_string(TCenarioLivros::cNaturezaSaida), {{71, "50"}, {72, "50"}},
+          "BDREDZFIL");
+  struct TCaso {
+    const char* Mov;
+    const char* Chaves;  // the keys put, over alias MOV of the stored rows
+    const char* Linhas;  // cost-centre table and its order column
+    const char* Ordem;
+    std::vector<std::string> Esperado;
+    std::vector<std::string> Log;
+  };
+  const std::string cNat = std::to_string(TCenarioLivros::cNatureza);
+  const TCaso cCasos[] = {
+      {"ENT", "OKA_EMP_TMOVENTITENS MOV where MOV.BDCHAVE = 15 and MOV.BDORDEM = 1", "OKA_EMP_TMOVCCENT", "BDORDEM",
+       {"7.15.1.1:5/71 1000.00 100.00 0"},
+       {"Plano: 3 - Lançamento de entrada: Chave 15 (CFOP: " + cNat + ", ordem: 1) - Chave de troca aplicada: 3"}},
+      {"SER", "OKA_EMP_TMOVSERITENS MOV where MOV.BDCHAVE in (35, 45) and MOV.BDORDEM = 2", "OKA_EMP_TMOVCCSER",
+       "BDORDEM", {"7.35.2.1:5/73 500.00 100.00 0", "7.45.2.1:5/72 500.00 100.00 1"}, {}},
+      {"REDZ", "OKA_EMP_TREDZVARCFOP MOV where MOV.BDCHAVE = 50 and MOV.BDORDEMVARCFOP = 2", "OKA_EMP_TMOVCCREDZ",
+       "BDORDEMVARCFOP", {"7.50.2.1:5/71 200.00 50.00 1 5102000 0", "7.50.2.2:5/72 200.00 50.00 1 5102000 0"},
+       {"Plano: 3 - Lançamento de redução z: Chave 50 (Ordem: 2) - Chave de troca aplicada: 6"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Mov);
+    const std::string wOrdem = c.Ordem;
+    const std::string wExtra = std::string(c.Mov) == "REDZ" ? " || ' ' || BDCODNAT || ' ' || BDCONDPGTO" : "";
+    const std::string wLinhas =
+        "select BDCODEMP || '.' || BDCHAVE || '.' || " + wOrdem + " || '.' || BDORDEMCC || ':' || BDCODCENTRO || '/' "
+        "|| BDCODTPCC || ' ' || cast(cast(BDVALOR as numeric(15,2)) as varchar(20)) || ' ' || "
+        "cast(cast(BDPERCENTUAL as numeric(15,2)) as varchar(20)) || ' ' || coalesce(BDDEBCRED, -1)" + wExtra +
+        " from " + c.Linhas + " order by BDCODEMP, BDCHAVE, " + wOrdem + ", BDORDEMCC";
+    std::vector<std::string> wLog;
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      TEscopoTransacao t(FBanco.Conexao());
+      SQL(std::string("insert into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) select MOV.BDCODEMP, "
+                      "MOV.BDCHAVE, MOV.") + c.Ordem + " from " + c.Chaves + " and MOV.BDCODEMP = 7");
+      SQL(std::string("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('") + c.Mov + "', 7, 202403, 0, 0, 0, 0, 1)");
+      EXPECT_TRUE(teste::Coluna("select BDCHAVE from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES").empty());
+      wLog = teste::Coluna("select BDLINHA from TMP_OKA_EMP_TPLANOCCAUTO_LOG order by BDORDEM");
+      SQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_LOG");
+      t.Commit();
+      EXPECT_EQ(teste::Coluna(wLinhas), c.Esperado);
+    }
+    if (!c.Log.empty()) EXPECT_EQ(wLog, c.Log);
+    EXPECT_EQ(wLog.size(), c.Esperado.size() / (std::string(c.Mov) == "REDZ" ? 2 : 1));
+  }
+  // An unknown movement is refused.
+  EXPECT_THROW(SQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('DOC', 7, 202403, 0, 0, 0, 0, 1)"), std::exception);
 }
 
 }  // namespace PlanoCCAutoLancamentosTest
