@@ -267,37 +267,20 @@ TMedida Executa() {
 
 // The engine's own update of the same rows and columns, with the same values (the exempt and other
 // amounts by the nature's launch setting, as the plan writes them): one statement per rule, one
-// transaction.
-double Motor() {
+// transaction. The stored items, or with prSessao above 0 the items of that import session.
+double Motor(int prSessao = 0) {
   const std::string cNat =
       "coalesce((select nat.bdlanemisentasoutrasnat from oka_base_tnatop nat where nat.bdcodnat = i.bdcodnat), 0)";
   const std::string cResto = "then i.bdvlrcontab - coalesce(i.bdoutrosimp, 0) - i.bdvlrcontab else 0 end)";
+  const std::string wTabela = prSessao > 0 ? "TMP_OKA_EMP_TMOVENTITENS_TEMP" : "OKA_EMP_TMOVENTITENS";
+  const std::string wSessao = prSessao > 0 ? "i.BDSESSAO = " + std::to_string(prSessao) + " and " : "";
   std::vector<std::string> w;
   for (int i = 1; i <= cRegras; ++i)
-    w.push_back("update OKA_EMP_TMOVENTITENS i set i.BDCODCSTICMS = 20, i.BDALIQICMS = 12, i.BDBASEICMS = i.BDVLRCONTAB, "
+    w.push_back("update " + wTabela + " i set i.BDCODCSTICMS = 20, i.BDALIQICMS = 12, i.BDBASEICMS = i.BDVLRCONTAB, "
                 "i.BDISENTASICMS = (case when " + cNat + " in (0, 1) " + cResto + ", i.BDOUTRASICMS = (case when " +
                 cNat + " = 2 " + cResto +
-                ", i.BDVLRICMS = cast(i.BDVLRCONTAB * 12 / 100 as numeric(15,2)) where i.BDCODEMP = 1 and i.BDCODNAT = " +
-                std::to_string(Natureza(i)));
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  const auto t0 = std::chrono::steady_clock::now();
-  const std::string e = q->Executa_Script(w);
-  if (!e.empty()) throw Exception(e);
-  return Segundos(t0);
-}
-
-// The engine's own update of the same columns of session prSessao's items, as Motor.
-double MotorSessao(int prSessao) {
-  const std::string cNat =
-      "coalesce((select nat.bdlanemisentasoutrasnat from oka_base_tnatop nat where nat.bdcodnat = i.bdcodnat), 0)";
-  const std::string cResto = "then i.bdvlrcontab - coalesce(i.bdoutrosimp, 0) - i.bdvlrcontab else 0 end)";
-  std::vector<std::string> w;
-  for (int i = 1; i <= cRegras; ++i)
-    w.push_back("update TMP_OKA_EMP_TMOVENTITENS_TEMP i set i.BDCODCSTICMS = 20, i.BDALIQICMS = 12, i.BDBASEICMS = "
-                "i.BDVLRCONTAB, i.BDISENTASICMS = (case when " + cNat + " in (0, 1) " + cResto +
-                ", i.BDOUTRASICMS = (case when " + cNat + " = 2 " + cResto +
-                ", i.BDVLRICMS = cast(i.BDVLRCONTAB * 12 / 100 as numeric(15,2)) where i.BDSESSAO = " +
-                std::to_string(prSessao) + " and i.BDCODEMP = 1 and i.BDCODNAT = " + std::to_string(Natureza(i)));
+                ", i.BDVLRICMS = cast(i.BDVLRCONTAB * 12 / 100 as numeric(15,2)) where " + wSessao +
+                "i.BDCODEMP = 1 and i.BDCODNAT = " + std::to_string(Natureza(i)));
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
   const auto t0 = std::chrono::steady_clock::now();
   const std::string e = q->Executa_Script(w);
@@ -379,7 +362,7 @@ int main(int argc, char** argv) {
     if (EstadoSessao(wCon, cSessaoVizinha) != wVizinha)
       throw Exception("A reexecução no lote mudou as linhas do outro lote.");
     RestauraSessao(wCon, cSessao);
-    const double wMotorSessao = MotorSessao(cSessao);
+    const double wMotorSessao = Motor(cSessao);
     if (ResumoSessao(wCon, cSessao) != wPlanoGravou)
       throw Exception("O UPDATE do motor no lote gravou outras linhas: " + ResumoSessao(wCon, cSessao) + ".");
     if (EstadoSessao(wCon, cSessaoVizinha) != wVizinha) throw Exception("O UPDATE do motor mudou o outro lote.");

@@ -20,6 +20,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "plans/PlanoTrocaTeste.h"
+#include "plans/scripts/LancamentosPlanoTeste.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
@@ -109,31 +110,8 @@ protected:
           ", 'TRUE', 'FALSE', 'FALSE')");
   }
 
-  // An exit of 2024-03-05 with its items (nature, accounting value), saved through the managers.
   void Saida(int prEmpresa, int prChave, const char* prEspecie, const std::vector<std::pair<int, const char*>>& prItens) {
-    auto* h = TLancamentoSaidaMGR::CreateMgr(&FDono, true);
-    h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
-    h->Append();
-    h->FN("BDCODEMP").SetAsInteger(prEmpresa);
-    h->FN("BDCHAVE").SetAsInteger(prChave);
-    h->FN("BDNUMDOCINI").SetAsString(std::to_string(prChave));
-    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(0);
-    h->FN("BDMODELO").SetAsInteger(55);
-    h->FN("BDESPECIE").SetAsString(prEspecie);
-    h->Post();
-    auto* i = TLancamentoItemSaidaMGR::CreateMgr(&FDono, true);
-    int wOrdem = 0;
-    for (const auto& [n, v] : prItens) {
-      i->Append();
-      i->FN("BDCODEMP").SetAsInteger(prEmpresa);
-      i->FN("BDCHAVE").SetAsInteger(prChave);
-      i->FN("BDORDEM").SetAsInteger(++wOrdem);
-      i->FN("BDCODNAT").SetAsInteger(n);
-      i->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(v));
-      i->Post();
-    }
+    teste::GravaSaidaPlano(FDono, prEmpresa, prChave, prItens, prEspecie);
   }
 
   // The item's cost-centre line typed on its screen: the whole value, debit, on account 72.
