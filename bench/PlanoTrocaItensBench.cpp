@@ -6,12 +6,17 @@
 // engine's own UPDATE of the same rows and columns with the same values (one per rule). It prints the statements the run
 // executed, the run's time, its building time (run minus execution), the execution's time, the
 // engine's, their ratio (engine / ours, goal 0.5 or more) and the peak memory; the rows written by
-// both are compared.
+// both are compared. Then the same rows are staged in one import session, with a second session's
+// copy of them beside it, and the run's statements are replayed on the first session as the
+// set-based accounting replays them (TContabilizacaoTemp); the replay and the engine's own UPDATE
+// of the same session rows and columns are timed the same way, the first session must hold what the
+// plan wrote on the stored rows and the second must stay as it was staged.
 //
 //   escrita_bench_plano_itens [item rows] [database file]
 //
 // Without a database file a new one is created (and removed) in the temporary folder. With
-// ESCRITA_BENCH_DETALHE set, the statements are also run one by one first, each with its time.
+// ESCRITA_BENCH_DETALHE set, the statements are also run one by one first, each with its time; with
+// ESCRITA_BENCH_REPRODUCAO set, the statements replayed on the session are printed.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -25,6 +30,7 @@
 #include <vector>
 
 #include "BenchComum.h"
+#include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "plans/scripts/DadosScriptItemLancamento.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
@@ -113,6 +119,45 @@ std::string Resumo(TConexaoBanco& c) {
   return c.ValorSQL("select count(*) || '/' || sum(BDCODCSTICMS) || '/' || sum(BDALIQICMS) || '/' || sum(BDBASEICMS) "
                     "|| '/' || sum(BDVLRICMS) || '/' || sum(BDISENTASICMS) || '/' || sum(BDOUTRASICMS) from "
                     "OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCODCSTICMS is not null")
+      .AsString();
+}
+
+// The sessions of the replay: the one replayed, and the one beside it that must not change.
+constexpr int cSessao = 501;
+constexpr int cSessaoVizinha = 502;
+
+// The stored entries and their items, as they stand, staged in import session prSessao.
+void PreparaSessao(TConexaoBanco& c, int prSessao) {
+  const std::string S = std::to_string(prSessao);
+  c.ExecSQL("insert into TMP_OKA_EMP_TMOVENT_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, "
+            "BDDATAEMISSAO, BDCONDPGTO, BDCODSITNF, BDVALORNOTA) select " + S + ", BDCODEMP, BDCHAVE, BDNUMDOCINI, "
+            "BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, BDCODSITNF, BDVALORNOTA from OKA_EMP_TMOVENT where "
+            "BDCODEMP = 1");
+  c.ExecSQL("insert into TMP_OKA_EMP_TMOVENTITENS_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) "
+            "select " + S + ", BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB from OKA_EMP_TMOVENTITENS where "
+            "BDCODEMP = 1");
+}
+
+// The item columns the rules write, back to how session prSessao was staged.
+void RestauraSessao(TConexaoBanco& c, int prSessao) {
+  c.ExecSQL("update TMP_OKA_EMP_TMOVENTITENS_TEMP set BDCODCSTICMS = null, BDALIQICMS = null, BDBASEICMS = null, "
+            "BDVLRICMS = null, BDISENTASICMS = null, BDOUTRASICMS = null where BDSESSAO = " +
+            std::to_string(prSessao) + " and BDCODEMP = 1");
+}
+
+// Resumo of the items of session prSessao, and every column of them the rules could write.
+std::string ResumoSessao(TConexaoBanco& c, int prSessao) {
+  return c.ValorSQL("select count(*) || '/' || sum(BDCODCSTICMS) || '/' || sum(BDALIQICMS) || '/' || sum(BDBASEICMS) "
+                    "|| '/' || sum(BDVLRICMS) || '/' || sum(BDISENTASICMS) || '/' || sum(BDOUTRASICMS) from "
+                    "TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = " + std::to_string(prSessao) +
+                    " and BDCODEMP = 1 and BDCODCSTICMS is not null")
+      .AsString();
+}
+std::string EstadoSessao(TConexaoBanco& c, int prSessao) {
+  return c.ValorSQL("select count(*) || '/' || count(BDCODCSTICMS) || '/' || count(BDALIQICMS) || '/' || "
+                    "count(BDBASEICMS) || '/' || count(BDVLRICMS) || '/' || count(BDISENTASICMS) || '/' || "
+                    "count(BDOUTRASICMS) || '/' || sum(BDCODNAT) || '/' || sum(BDVLRCONTAB) from "
+                    "TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = " + std::to_string(prSessao))
       .AsString();
 }
 
@@ -222,18 +267,20 @@ TMedida Executa() {
 
 // The engine's own update of the same rows and columns, with the same values (the exempt and other
 // amounts by the nature's launch setting, as the plan writes them): one statement per rule, one
-// transaction.
-double Motor() {
+// transaction. The stored items, or with prSessao above 0 the items of that import session.
+double Motor(int prSessao = 0) {
   const std::string cNat =
       "coalesce((select nat.bdlanemisentasoutrasnat from oka_base_tnatop nat where nat.bdcodnat = i.bdcodnat), 0)";
   const std::string cResto = "then i.bdvlrcontab - coalesce(i.bdoutrosimp, 0) - i.bdvlrcontab else 0 end)";
+  const std::string wTabela = prSessao > 0 ? "TMP_OKA_EMP_TMOVENTITENS_TEMP" : "OKA_EMP_TMOVENTITENS";
+  const std::string wSessao = prSessao > 0 ? "i.BDSESSAO = " + std::to_string(prSessao) + " and " : "";
   std::vector<std::string> w;
   for (int i = 1; i <= cRegras; ++i)
-    w.push_back("update OKA_EMP_TMOVENTITENS i set i.BDCODCSTICMS = 20, i.BDALIQICMS = 12, i.BDBASEICMS = i.BDVLRCONTAB, "
+    w.push_back("update " + wTabela + " i set i.BDCODCSTICMS = 20, i.BDALIQICMS = 12, i.BDBASEICMS = i.BDVLRCONTAB, "
                 "i.BDISENTASICMS = (case when " + cNat + " in (0, 1) " + cResto + ", i.BDOUTRASICMS = (case when " +
                 cNat + " = 2 " + cResto +
-                ", i.BDVLRICMS = cast(i.BDVLRCONTAB * 12 / 100 as numeric(15,2)) where i.BDCODEMP = 1 and i.BDCODNAT = " +
-                std::to_string(Natureza(i)));
+                ", i.BDVLRICMS = cast(i.BDVLRCONTAB * 12 / 100 as numeric(15,2)) where " + wSessao +
+                "i.BDCODEMP = 1 and i.BDCODNAT = " + std::to_string(Natureza(i)));
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
   const auto t0 = std::chrono::steady_clock::now();
   const std::string e = q->Executa_Script(w);
@@ -296,6 +343,32 @@ int main(int argc, char** argv) {
     std::printf("instruções do plano sozinhas: %.3f s; UPDATE do motor: %.3f s; razão motor/plano: %.2f\n", wScript,
                 wMotor, wScript > 0 ? wMotor / wScript : 0.0);
     std::printf("linhas gravadas (quantidade/soma CST/alíquota/base/valor/isentas/outras): %s\n", wPlanoGravou.c_str());
+
+    // The replay on an import session, a second session beside it.
+    Restaura(wCon);
+    PreparaSessao(wCon, cSessao);
+    PreparaSessao(wCon, cSessaoVizinha);
+    const std::string wVizinha = EstadoSessao(wCon, cSessaoVizinha);
+    std::vector<std::string> wReproducao;
+    for (const std::string& l : m.Script)
+      if (std::string r = TContabilizacaoTemp::ReescreveLinhaPlano(l, "ENT", cSessao); !r.empty())
+        wReproducao.push_back(std::move(r));
+    if (std::getenv("ESCRITA_BENCH_REPRODUCAO"))
+      for (const auto& l : wReproducao) std::printf("%s\n", l.c_str());
+    const double wReplay = SoScript(wReproducao);
+    if (ResumoSessao(wCon, cSessao) != wPlanoGravou)
+      throw Exception("A reexecução no lote gravou outras linhas: " + ResumoSessao(wCon, cSessao) + " contra " +
+                      wPlanoGravou + ".");
+    if (EstadoSessao(wCon, cSessaoVizinha) != wVizinha)
+      throw Exception("A reexecução no lote mudou as linhas do outro lote.");
+    RestauraSessao(wCon, cSessao);
+    const double wMotorSessao = Motor(cSessao);
+    if (ResumoSessao(wCon, cSessao) != wPlanoGravou)
+      throw Exception("O UPDATE do motor no lote gravou outras linhas: " + ResumoSessao(wCon, cSessao) + ".");
+    if (EstadoSessao(wCon, cSessaoVizinha) != wVizinha) throw Exception("O UPDATE do motor mudou o outro lote.");
+    std::printf("reexecução no lote: %zu instruções, %.3f s; UPDATE do motor no lote: %.3f s; razão motor/plano: "
+                "%.2f; outro lote intacto\n",
+                wReproducao.size(), wReplay, wMotorSessao, wReplay > 0 ? wMotorSessao / wReplay : 0.0);
     std::printf("pico de memória: %.1f MB\n", PicoMB());
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();

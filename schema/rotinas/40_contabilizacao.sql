@@ -4,7 +4,8 @@
 -- Exercised by tests/entries/accounting/CenarioLivrosTest.cpp,
 -- tests/entries/accounting/uContabilizacaoConjuntoTest.cpp,
 -- tests/entries/accounting/uContabilizacaoConjuntoImpostosTest.cpp,
--- tests/entries/accounting/uContabilizacaoTempTest.cpp and tests/entries/costcentres/PlanoCCAutoTest.cpp.
+-- tests/entries/accounting/uContabilizacaoTempTest.cpp, tests/entries/costcentres/PlanoCCAutoTest.cpp and
+-- tests/plans/scripts/PlanoCCAutoLancamentosTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -1469,55 +1470,238 @@ BEGIN
   DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = :PSESSAO;
 END^
 
--- PMOV: 'SAI' (exits) or 'REDZ' (Redução Z per-CFOP lines); PCHAVE and PORDEM 0 for every row of
--- the session; PEXCLUIR 1 also empties the lines of a row no key applies to.
-CREATE OR ALTER PROCEDURE SP_APLICA_PLANO_CC_AUTO (PMOV VARCHAR(10), PCODEMP INTEGER, PREF INTEGER,
-  PSESSAO INTEGER, PCHAVE INTEGER, PORDEM INTEGER, PEXCLUIR SMALLINT)
-RETURNS (BDLINHA VARCHAR(400))
+-- The key of automatic cost-centre plan PPLANO that applies to one fiscal row, 0 when none: PMOV
+-- 'ENT', 'SAI', 'SEREMI' (services issued), 'SERREC' (services received) or 'REDZ'; the row's
+-- nature, payment condition, participant (by document with PPORDOC, else by code), the company's
+-- city and the row's municipal activity (services only). Every condition a key sets must hold;
+-- the key with the most conditions met wins, the first on a tie, one meeting all at once.
+CREATE OR ALTER PROCEDURE SP_PLANO_CC_AUTO_CHAVE (PPLANO INTEGER, PMOV VARCHAR(10), PNAOPERMITE BOOLEAN,
+  PCODNAT INTEGER, PCOND INTEGER, PCODTER INTEGER, PPORDOC SMALLINT, PCIDADE INTEGER, PCODATVM INTEGER)
+RETURNS (BDCHAVE INTEGER)
 AS
-  DECLARE wPlano INTEGER;
-  DECLARE wCentroPlano INTEGER;
-  DECLARE wCentrosEmp INTEGER;
-  DECLARE wNaoPermite BOOLEAN;
-  DECLARE wChaveNota INTEGER;
-  DECLARE wOrdem INTEGER;
-  DECLARE wCodNat INTEGER;
-  DECLARE wCond INTEGER;
-  DECLARE wCodTer INTEGER;
-  DECLARE wValor NUMERIC(18,4);
   DECLARE wDoc VARCHAR(60);
   DECLARE wChave INTEGER;
   DECLARE wCGCFil INTEGER;
   DECLARE wNatFil INTEGER;
   DECLARE wCondFil INTEGER;
+  DECLARE wCidFil INTEGER;
+  DECLARE wAtvmFil INTEGER;
   DECLARE wPontos INTEGER;
   DECLARE wMelhor INTEGER;
-  DECLARE wEscolhida INTEGER;
   DECLARE wRejeita BOOLEAN;
+  DECLARE wEntrada BOOLEAN;
+  DECLARE wServico BOOLEAN;
   DECLARE wConf NUMERIC(18,4);
   DECLARE wDeb NUMERIC(18,4);
   DECLARE wCred NUMERIC(18,4);
-  DECLARE wOrdemCC INTEGER;
-  DECLARE aCentro INTEGER;
-  DECLARE aConta INTEGER;
-  DECLARE aPerc NUMERIC(18,4);
+BEGIN
+  BDCHAVE = 0;
+  wMelhor = 0;
+  wEntrada = PMOV IN ('ENT', 'SERREC');
+  wServico = PMOV IN ('SEREMI', 'SERREC');
+  PCODNAT = COALESCE(PCODNAT, 0);
+  PCOND = COALESCE(PCOND, 0);
+  wDoc = COALESCE((SELECT R.BDRETORNO FROM TTERCEIRO T CROSS JOIN RETIRA_CHAR_ESPECIAL(T.BDCGCTER) R
+                   WHERE T.BDCODTER = :PCODTER), '');
+  FOR SELECT F.BDCHAVE, COALESCE(F.BDCGCTERFIL, 0), COALESCE(F.BDCODNATFIL, 0), COALESCE(F.BDCONDPGTOFIL, 0),
+             COALESCE(F.BDCODCIDFIL, 0), COALESCE(F.BDCODATVMFIL, 0)
+      FROM OKA_BASE_TPLANOFILTROSCCAUTO F
+      WHERE F.BDCODPLANOCCAUTO = :PPLANO
+        AND UPPER(COALESCE(DECODE(:PMOV, 'ENT', F.BDMOVENTFIL, 'SAI', F.BDMOVSAIFIL, 'SEREMI', F.BDMOVSEREMITFIL,
+                                  'SERREC', F.BDMOVSERRECFIL, 'REDZ', F.BDREDZFIL), 'FALSE')) = 'TRUE'
+        AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO A
+                    WHERE A.BDCODPLANOCCAUTO = F.BDCODPLANOCCAUTO AND A.BDCHAVE = F.BDCHAVE)
+      ORDER BY F.BDCHAVE
+      INTO :wChave, :wCGCFil, :wNatFil, :wCondFil, :wCidFil, :wAtvmFil
+  DO
+  BEGIN
+    wPontos = 2;
+    wRejeita = FALSE;
+    IF (wNatFil > 0 OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_CFOP C
+                               WHERE C.BDCODPLANOCCAUTO = :PPLANO AND C.BDCHAVE = :wChave)) THEN
+    BEGIN
+      IF ((wNatFil > 0 AND wNatFil = PCODNAT) OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_CFOP C
+          WHERE C.BDCODPLANOCCAUTO = :PPLANO AND C.BDCHAVE = :wChave AND C.BDCODNAT = :PCODNAT)) THEN
+        wPontos = wPontos + 1;
+      ELSE
+        wRejeita = TRUE;
+    END
+    IF (wCondFil > 0) THEN
+      IF (PCOND + 1 = wCondFil) THEN wPontos = wPontos + 1; ELSE wRejeita = TRUE;
+    IF (EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_TER P
+                WHERE P.BDCODPLANOCCAUTO = :PPLANO AND P.BDCHAVE = :wChave)) THEN
+    BEGIN
+      IF ((PPORDOC = 1 AND wDoc <> '' AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_TER P
+            JOIN TTERCEIRO T ON (T.BDCODTER = P.BDCODTER) CROSS JOIN RETIRA_CHAR_ESPECIAL(T.BDCGCTER) R
+            WHERE P.BDCODPLANOCCAUTO = :PPLANO AND P.BDCHAVE = :wChave AND R.BDRETORNO = :wDoc))
+          OR (PPORDOC <> 1 AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_TER P
+            WHERE P.BDCODPLANOCCAUTO = :PPLANO AND P.BDCHAVE = :wChave AND P.BDCODTER = :PCODTER))) THEN
+        wPontos = wPontos + 1;
+      ELSE
+        wRejeita = TRUE;
+    END
+    -- CPF has 11 digits, CNPJ 14.
+    IF (wCGCFil > 0) THEN
+      IF ((wCGCFil = 1 AND CHAR_LENGTH(wDoc) = 14) OR (wCGCFil = 2 AND CHAR_LENGTH(wDoc) = 11)) THEN
+        wPontos = wPontos + 1;
+      ELSE
+        wRejeita = TRUE;
+    IF (wServico AND wCidFil > 0) THEN
+      IF (COALESCE(PCIDADE, 0) = wCidFil) THEN wPontos = wPontos + 1; ELSE wRejeita = TRUE;
+    IF (wServico AND wAtvmFil > 0) THEN
+      IF (COALESCE(PCODATVM, 0) = wAtvmFil) THEN wPontos = wPontos + 1; ELSE wRejeita = TRUE;
+    IF (NOT wRejeita) THEN
+    BEGIN
+      -- A company that forbids apportionment on group accounts rejects keys with actions on the
+      -- other side than the movement's: credit ones for the entry side, debit ones for the exit side.
+      IF (PNAOPERMITE AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO A WHERE A.BDCODPLANOCCAUTO = :PPLANO
+            AND A.BDCHAVE = :wChave
+            AND UPPER(COALESCE(IIF(:wEntrada, A.BDLANCACRED, A.BDLANCADEB), 'FALSE')) = 'TRUE')) THEN
+        wRejeita = TRUE;
+      SELECT COALESCE(SUM(IIF(UPPER(COALESCE(A.BDLANCACONFORMEMOV, 'FALSE')) = 'TRUE', A.BDPERCENT, 0)), 0),
+             COALESCE(SUM(IIF(UPPER(COALESCE(A.BDLANCADEB, 'FALSE')) = 'TRUE', A.BDPERCENT, 0)), 0),
+             COALESCE(SUM(IIF(UPPER(COALESCE(A.BDLANCACRED, 'FALSE')) = 'TRUE', A.BDPERCENT, 0)), 0)
+        FROM OKA_BASE_TPLANOACOESCCAUTO A WHERE A.BDCODPLANOCCAUTO = :PPLANO AND A.BDCHAVE = :wChave
+        INTO :wConf, :wDeb, :wCred;
+      IF (wConf NOT IN (0, 100) OR wDeb NOT IN (0, 100) OR wCred NOT IN (0, 100)
+          OR (wConf = 0 AND wDeb = 0 AND wCred = 0)) THEN
+        wRejeita = TRUE;
+    END
+    IF (NOT wRejeita) THEN
+    BEGIN
+      IF (wPontos = 10) THEN
+      BEGIN
+        BDCHAVE = wChave;
+        LEAVE;
+      END
+      IF (wPontos > wMelhor) THEN
+      BEGIN
+        wMelhor = wPontos;
+        BDCHAVE = wChave;
+      END
+    END
+  END
+  SUSPEND;
+END^
+
+-- The cost-centre lines key PCHAVE of plan PPLANO gives a row worth PVALOR, in the actions' order:
+-- each action's percentage of the value rounded to two places; in each group of actions that make
+-- the whole (those following the movement, the debit ones, the credit ones) one action takes what
+-- the others leave. The account is the analytic account of that code in the company's cost-centre
+-- plan PCENTROS (0 when it is not one); PLADOMOV is the side of an action that follows the movement.
+CREATE OR ALTER PROCEDURE SP_PLANO_CC_AUTO_LINHAS (PPLANO INTEGER, PCHAVE INTEGER, PVALOR NUMERIC(18,4),
+  PCENTROS INTEGER, PLADOMOV INTEGER)
+RETURNS (BDORDEMCC INTEGER, BDCODCENTRO INTEGER, BDCODTPCC INTEGER, BDVALOR NUMERIC(18,4),
+  BDPERCENTUAL NUMERIC(18,4), BDDEBCRED INTEGER)
+AS
+  DECLARE aOrdem INTEGER;
   DECLARE aConf VARCHAR(5);
   DECLARE aDeb VARCHAR(5);
   DECLARE aCred VARCHAR(5);
-  DECLARE aLado INTEGER;
-  DECLARE aOrdem INTEGER;
-  DECLARE aValor NUMERIC(18,4);
   DECLARE wUltConf INTEGER;
   DECLARE wUltDeb INTEGER;
   DECLARE wUltCred INTEGER;
   DECLARE wGrupo INTEGER;
+BEGIN
+  -- The action of each group that takes what the others leave: the group's last action of
+  -- that group alone, else its last; an action found for an earlier group is not taken again.
+  SELECT COALESCE(MAX(IIF(F.M AND NOT F.D AND NOT F.C, F.BDORDEM, NULL)), MAX(IIF(F.M, F.BDORDEM, NULL))),
+         COALESCE(MAX(IIF(F.D AND NOT F.M AND NOT F.C, F.BDORDEM, NULL)), MAX(IIF(F.D, F.BDORDEM, NULL))),
+         COALESCE(MAX(IIF(F.C AND NOT F.M AND NOT F.D, F.BDORDEM, NULL)), MAX(IIF(F.C, F.BDORDEM, NULL)))
+    FROM (SELECT A.BDORDEM, UPPER(COALESCE(A.BDLANCACONFORMEMOV, 'FALSE')) = 'TRUE' AS M,
+                 UPPER(COALESCE(A.BDLANCADEB, 'FALSE')) = 'TRUE' AS D,
+                 UPPER(COALESCE(A.BDLANCACRED, 'FALSE')) = 'TRUE' AS C
+            FROM OKA_BASE_TPLANOACOESCCAUTO A
+           WHERE A.BDCODPLANOCCAUTO = :PPLANO AND A.BDCHAVE = :PCHAVE) F
+    INTO :wUltConf, :wUltDeb, :wUltCred;
+  IF (wUltDeb = wUltConf) THEN wUltDeb = NULL;
+  IF (wUltCred = wUltConf OR wUltCred = wUltDeb) THEN wUltCred = NULL;
+  BDORDEMCC = 0;
+  FOR SELECT A.BDORDEM, A.BDCODCENTRO, A.BDCODTPCC, COALESCE(A.BDPERCENT, 0),
+             UPPER(COALESCE(A.BDLANCACONFORMEMOV, 'FALSE')), UPPER(COALESCE(A.BDLANCADEB, 'FALSE')),
+             UPPER(COALESCE(A.BDLANCACRED, 'FALSE'))
+      FROM OKA_BASE_TPLANOACOESCCAUTO A WHERE A.BDCODPLANOCCAUTO = :PPLANO AND A.BDCHAVE = :PCHAVE
+      ORDER BY A.BDORDEM
+      INTO :aOrdem, :BDCODCENTRO, :BDCODTPCC, :BDPERCENTUAL, :aConf, :aDeb, :aCred
+  DO
+  BEGIN
+    BDORDEMCC = BDORDEMCC + 1;
+    BDVALOR = ROUND(:PVALOR * :BDPERCENTUAL / 100, 2);
+    -- The group this action takes the remainder of: 1 following the movement, 2 debit, 3 credit.
+    wGrupo = IIF(aOrdem = wUltConf, 1, IIF(aOrdem = wUltDeb, 2, IIF(aOrdem = wUltCred, 3, 0)));
+    IF (wGrupo > 0) THEN
+      BDVALOR = PVALOR - (SELECT COALESCE(SUM(ROUND(:PVALOR * COALESCE(A.BDPERCENT, 0) / 100, 2)), 0)
+                            FROM OKA_BASE_TPLANOACOESCCAUTO A
+                           WHERE A.BDCODPLANOCCAUTO = :PPLANO AND A.BDCHAVE = :PCHAVE AND A.BDORDEM <> :aOrdem
+                             AND UPPER(COALESCE(IIF(:wGrupo = 1, A.BDLANCACONFORMEMOV,
+                                       IIF(:wGrupo = 2, A.BDLANCADEB, A.BDLANCACRED)), 'FALSE')) = 'TRUE');
+    BDDEBCRED = IIF(aConf = 'TRUE', PLADOMOV, IIF(aDeb = 'TRUE' AND aCred = 'TRUE', 2, IIF(aDeb = 'TRUE', 0,
+                IIF(aCred = 'TRUE', 1, NULL))));
+    IF (NOT EXISTS (SELECT 1 FROM CENTROS_TPCC T WHERE T.BDCODCENTRO = :PCENTROS AND T.BDCODTPCC = :BDCODTPCC
+                    AND T.BDTIPCTA = 1)) THEN
+      BDCODTPCC = 0;
+    SUSPEND;
+  END
+END^
+
+-- The company's automatic cost-centre plan at reference PREF applied to fiscal rows, writing their
+-- cost-centre lines. PMOV: 'ENT', 'SAI', 'SER' or 'REDZ' (Redução Z per-CFOP lines).
+-- Import sessions (PSESSAO above 0, 'SAI' and 'REDZ'): the rows of the session, PCHAVE and PORDEM 0
+-- for every row; one log line per row is returned.
+-- Stored entries (PSESSAO 0): the rows whose keys the caller put into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES
+-- (the per-CFOP order for readings), taken from it; the log lines go to TMP_OKA_EMP_TPLANOCCAUTO_LOG
+-- and nothing is returned, so that the call runs whole as an executed statement.
+-- PEXCLUIR 1 also empties the lines of a row no key applies to. PCONSULTA 1 writes nothing and
+-- returns one row whose BDAPLICOU tells whether a row that already has cost-centre lines would have
+-- them replaced.
+CREATE OR ALTER PROCEDURE SP_APLICA_PLANO_CC_AUTO (PMOV VARCHAR(10), PCODEMP INTEGER, PREF INTEGER,
+  PCONSULTA SMALLINT, PSESSAO INTEGER, PCHAVE INTEGER, PORDEM INTEGER, PEXCLUIR SMALLINT)
+RETURNS (BDLINHA VARCHAR(400), BDAPLICOU BOOLEAN)
+AS
+  DECLARE wPlano INTEGER;
+  DECLARE wCentroPlano INTEGER;
+  DECLARE wCentrosEmp INTEGER;
+  DECLARE wNaoPermite BOOLEAN;
+  DECLARE wConsulta BOOLEAN;
+  DECLARE wGuardados BOOLEAN;
+  DECLARE wChaveNota INTEGER;
+  DECLARE wOrdem INTEGER;
+  DECLARE wCodNat INTEGER;
+  DECLARE wCond INTEGER;
+  DECLARE wCodTer INTEGER;
+  DECLARE wAtvm INTEGER;
+  DECLARE wTipLan INTEGER;
+  DECLARE wCidade INTEGER;
+  DECLARE wValor NUMERIC(18,4);
+  DECLARE wMovChave VARCHAR(10);
+  DECLARE wLado INTEGER;
+  DECLARE wEscolhida INTEGER;
+  DECLARE wTemLinhas BOOLEAN;
+  DECLARE wLog INTEGER;
+  DECLARE aOrdemCC INTEGER;
+  DECLARE aCentro INTEGER;
+  DECLARE aConta INTEGER;
+  DECLARE aValor NUMERIC(18,4);
+  DECLARE aPerc NUMERIC(18,4);
+  DECLARE aLado INTEGER;
   DECLARE wSQL VARCHAR(2000);
 BEGIN
-  IF (PMOV IS NULL OR PMOV NOT IN ('SAI', 'REDZ') OR PSESSAO IS NULL OR PCODEMP IS NULL) THEN
+  wGuardados = COALESCE(PSESSAO, -1) = 0;
+  IF (PMOV IS NULL OR PCODEMP IS NULL OR PSESSAO IS NULL OR PSESSAO < 0
+      OR (NOT wGuardados AND PMOV NOT IN ('SAI', 'REDZ'))
+      OR (wGuardados AND PMOV NOT IN ('ENT', 'SAI', 'SER', 'REDZ'))) THEN
     EXCEPTION EXC_PLANO_CC_AUTO_MOVIMENTO;
+  wConsulta = COALESCE(PCONSULTA, 0) = 1;
+  BDAPLICOU = FALSE;
+  BDLINHA = NULL;
   wPlano = COALESCE((SELECT FIRST 1 COALESCE(E.BDCODPLANOCCAUTO, 0) FROM OKA_BASE_TEMPPARINTEG E
                      WHERE E.BDCODEMP = :PCODEMP AND E.BDREFEMP <= :PREF ORDER BY E.BDREFEMP DESC), 0);
-  IF (wPlano = 0) THEN EXIT;
+  IF (wPlano = 0) THEN
+  BEGIN
+    IF (wGuardados AND NOT wConsulta) THEN DELETE FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES K WHERE K.BDCODEMP = :PCODEMP;
+    IF (wConsulta) THEN SUSPEND;
+    EXIT;
+  END
   SELECT FIRST 1 COALESCE(R.BDNAOPERMITERATEIOGRUPO, FALSE), COALESCE(R.BDCODCENTROS, 0) FROM TEMPRESAS_REF R
     WHERE R.BDCODEMP = :PCODEMP AND R.BDREFEMP <= :PREF ORDER BY R.BDREFEMP DESC
     INTO :wNaoPermite, :wCentrosEmp;
@@ -1525,175 +1709,157 @@ BEGIN
   wCentrosEmp = COALESCE(wCentrosEmp, 0);
   wCentroPlano = COALESCE((SELECT P.BDCODCENTRO FROM OKA_BASE_TPLANOCCAUTOMATICO P
                            WHERE P.BDCODPLANOCCAUTO = :wPlano), 0);
+  wCidade = (SELECT E.BDCODCID FROM TEMPRESAS E WHERE E.BDCODEMP = :PCODEMP);
+  wLog = COALESCE((SELECT MAX(L.BDORDEM) FROM TMP_OKA_EMP_TPLANOCCAUTO_LOG L), 0);
 
-  -- The readings' session tables come with a later part of the schema: the rows are read through a
-  -- statement built here from integers only.
-  IF (PMOV = 'SAI') THEN
+  -- The rows are read through a statement built here from integers and the program's own names only.
+  IF (NOT wGuardados AND PMOV = 'SAI') THEN
     wSQL = 'SELECT I.BDCHAVE, I.BDORDEM, CAST(NULLIF(TRIM(I.BDCODNAT), '''') AS INTEGER), ' ||
-           'COALESCE(I.BDCONDPGTO, M.BDCONDPGTO), M.BDCODTER, I.BDVLRCONTAB ' ||
+           'COALESCE(I.BDCONDPGTO, M.BDCONDPGTO), M.BDCODTER, I.BDVLRCONTAB, 0, 0 ' ||
            'FROM TMP_OKA_EMP_TMOVSAI_TEMP M JOIN TMP_OKA_EMP_TMOVSAIITENS_TEMP I ON (I.BDSESSAO = M.BDSESSAO ' ||
            'AND I.BDCODEMP = M.BDCODEMP AND I.BDCHAVE = M.BDCHAVE) WHERE M.BDSESSAO = ' || PSESSAO ||
            ' AND M.BDCODEMP = ' || PCODEMP ||
            IIF(COALESCE(PCHAVE, 0) = 0, '', ' AND M.BDCHAVE = ' || PCHAVE) ||
            IIF(COALESCE(PORDEM, 0) = 0, '', ' AND I.BDORDEM = ' || PORDEM) || ' ORDER BY 1, 2';
-  ELSE
-    wSQL = 'SELECT V.BDCHAVE, V.BDORDEMVARCFOP, V.BDCODNAT, V.BDCONDPGTO, V.BDCODTER, V.BDVLRCONTAB ' ||
+  ELSE IF (NOT wGuardados) THEN
+    wSQL = 'SELECT V.BDCHAVE, V.BDORDEMVARCFOP, V.BDCODNAT, V.BDCONDPGTO, V.BDCODTER, V.BDVLRCONTAB, 0, 0 ' ||
            'FROM TMP_OKA_EMP_TREDZ_TEMP M JOIN TMP_OKA_EMP_TREDZVARCFOP_TEMP V ON (V.BDSESSAO = M.BDSESSAO ' ||
            'AND V.BDCODEMP = M.BDCODEMP AND V.BDCHAVE = M.BDCHAVE) WHERE M.BDSESSAO = ' || PSESSAO ||
            ' AND M.BDCODEMP = ' || PCODEMP ||
            IIF(COALESCE(PCHAVE, 0) = 0, '', ' AND M.BDCHAVE = ' || PCHAVE) ||
            IIF(COALESCE(PORDEM, 0) = 0, '', ' AND V.BDORDEMVARCFOP = ' || PORDEM) || ' ORDER BY 1, 2';
+  ELSE IF (PMOV = 'REDZ') THEN
+    wSQL = 'SELECT V.BDCHAVE, V.BDORDEMVARCFOP, V.BDCODNAT, V.BDCONDPGTO, V.BDCODTER, V.BDVLRCONTAB, 0, 0 ' ||
+           'FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES K JOIN OKA_EMP_TREDZVARCFOP V ON (V.BDCODEMP = K.BDCODEMP ' ||
+           'AND V.BDCHAVE = K.BDCHAVE AND V.BDORDEMVARCFOP = K.BDORDEM) WHERE K.BDCODEMP = ' || PCODEMP ||
+           ' ORDER BY 1, 2';
+  ELSE
+    wSQL = 'SELECT I.BDCHAVE, I.BDORDEM, I.BDCODNAT, COALESCE(I.BDCONDPGTO, M.BDCONDPGTO), M.BDCODTER, ' ||
+           'I.BDVLRCONTAB, ' || IIF(PMOV = 'SER', 'I.BDCODATVM, M.BDTIPLAN ', '0, 0 ') ||
+           'FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES K JOIN ' ||
+           DECODE(PMOV, 'ENT', 'OKA_EMP_TMOVENTITENS', 'SAI', 'OKA_EMP_TMOVSAIITENS', 'OKA_EMP_TMOVSERITENS') ||
+           ' I ON (I.BDCODEMP = K.BDCODEMP AND I.BDCHAVE = K.BDCHAVE AND I.BDORDEM = K.BDORDEM) JOIN ' ||
+           DECODE(PMOV, 'ENT', 'OKA_EMP_TMOVENT', 'SAI', 'OKA_EMP_TMOVSAI', 'OKA_EMP_TMOVSER') ||
+           ' M ON (M.BDCODEMP = I.BDCODEMP AND M.BDCHAVE = I.BDCHAVE) WHERE K.BDCODEMP = ' || PCODEMP ||
+           ' ORDER BY 1, 2';
   FOR EXECUTE STATEMENT wSQL
-      INTO :wChaveNota, :wOrdem, :wCodNat, :wCond, :wCodTer, :wValor
+      INTO :wChaveNota, :wOrdem, :wCodNat, :wCond, :wCodTer, :wValor, :wAtvm, :wTipLan
   DO
   BEGIN
     IF (COALESCE(wValor, 0) > 0) THEN
     BEGIN
       wCond = COALESCE(wCond, 0);
       wCodNat = COALESCE(wCodNat, 0);
-      wDoc = COALESCE((SELECT R.BDRETORNO FROM TTERCEIRO T CROSS JOIN RETIRA_CHAR_ESPECIAL(T.BDCGCTER) R
-                       WHERE T.BDCODTER = :wCodTer), '');
+      -- Services received are entry-side, issued ones exit-side (BDTIPLAN 1 received, 0 issued).
+      wMovChave = IIF(PMOV = 'SER', IIF(COALESCE(wTipLan, 0) = 1, 'SERREC', 'SEREMI'), PMOV);
+      wLado = IIF(wMovChave IN ('ENT', 'SERREC'), 0, 1);
       wEscolhida = 0;
-      wMelhor = 0;
       -- A plan of another cost-centre plan than the company's applies no key.
       IF (wCentroPlano = wCentrosEmp) THEN
-      FOR SELECT F.BDCHAVE, COALESCE(F.BDCGCTERFIL, 0), COALESCE(F.BDCODNATFIL, 0), COALESCE(F.BDCONDPGTOFIL, 0)
-          FROM OKA_BASE_TPLANOFILTROSCCAUTO F
-          WHERE F.BDCODPLANOCCAUTO = :wPlano
-            AND UPPER(COALESCE(IIF(:PMOV = 'SAI', F.BDMOVSAIFIL, F.BDREDZFIL), 'FALSE')) = 'TRUE'
-            AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO A
-                        WHERE A.BDCODPLANOCCAUTO = F.BDCODPLANOCCAUTO AND A.BDCHAVE = F.BDCHAVE)
-          ORDER BY F.BDCHAVE
-          INTO :wChave, :wCGCFil, :wNatFil, :wCondFil
-      DO
+        SELECT C.BDCHAVE FROM SP_PLANO_CC_AUTO_CHAVE(:wPlano, :wMovChave, :wNaoPermite, :wCodNat, :wCond, :wCodTer,
+                                                     IIF(:wGuardados, 0, 1), :wCidade, :wAtvm) C
+          INTO :wEscolhida;
+      wEscolhida = COALESCE(wEscolhida, 0);
+      IF (wConsulta) THEN
       BEGIN
-        wPontos = 2;
-        wRejeita = FALSE;
-        IF (wNatFil > 0 OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_CFOP C
-                                   WHERE C.BDCODPLANOCCAUTO = :wPlano AND C.BDCHAVE = :wChave)) THEN
+        IF (wEscolhida > 0 OR PEXCLUIR = 1) THEN
         BEGIN
-          IF ((wNatFil > 0 AND wNatFil = wCodNat) OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_CFOP C
-              WHERE C.BDCODPLANOCCAUTO = :wPlano AND C.BDCHAVE = :wChave AND C.BDCODNAT = :wCodNat)) THEN
-            wPontos = wPontos + 1;
-          ELSE
-            wRejeita = TRUE;
-        END
-        IF (wCondFil > 0) THEN
-          IF (wCond + 1 = wCondFil) THEN wPontos = wPontos + 1; ELSE wRejeita = TRUE;
-        IF (EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_TER P
-                    WHERE P.BDCODPLANOCCAUTO = :wPlano AND P.BDCHAVE = :wChave)) THEN
-        BEGIN
-          IF (wDoc <> '' AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_TER P
-                JOIN TTERCEIRO T ON (T.BDCODTER = P.BDCODTER) CROSS JOIN RETIRA_CHAR_ESPECIAL(T.BDCGCTER) R
-                WHERE P.BDCODPLANOCCAUTO = :wPlano AND P.BDCHAVE = :wChave AND R.BDRETORNO = :wDoc)) THEN
-            wPontos = wPontos + 1;
-          ELSE
-            wRejeita = TRUE;
-        END
-        -- CPF has 11 digits, CNPJ 14.
-        IF (wCGCFil > 0) THEN
-          IF ((wCGCFil = 1 AND CHAR_LENGTH(wDoc) = 14) OR (wCGCFil = 2 AND CHAR_LENGTH(wDoc) = 11)) THEN
-            wPontos = wPontos + 1;
-          ELSE
-            wRejeita = TRUE;
-        IF (NOT wRejeita) THEN
-        BEGIN
-          -- Exits and readings are exit-side: a company that forbids apportionment on group accounts
-          -- rejects keys with debit actions.
-          IF (wNaoPermite AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO A WHERE A.BDCODPLANOCCAUTO = :wPlano
-                AND A.BDCHAVE = :wChave AND UPPER(COALESCE(A.BDLANCADEB, 'FALSE')) = 'TRUE')) THEN
-            wRejeita = TRUE;
-          SELECT COALESCE(SUM(IIF(UPPER(COALESCE(A.BDLANCACONFORMEMOV, 'FALSE')) = 'TRUE', A.BDPERCENT, 0)), 0),
-                 COALESCE(SUM(IIF(UPPER(COALESCE(A.BDLANCADEB, 'FALSE')) = 'TRUE', A.BDPERCENT, 0)), 0),
-                 COALESCE(SUM(IIF(UPPER(COALESCE(A.BDLANCACRED, 'FALSE')) = 'TRUE', A.BDPERCENT, 0)), 0)
-            FROM OKA_BASE_TPLANOACOESCCAUTO A WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wChave
-            INTO :wConf, :wDeb, :wCred;
-          IF (wConf NOT IN (0, 100) OR wDeb NOT IN (0, 100) OR wCred NOT IN (0, 100)
-              OR (wConf = 0 AND wDeb = 0 AND wCred = 0)) THEN
-            wRejeita = TRUE;
-        END
-        IF (NOT wRejeita) THEN
-        BEGIN
-          IF (wPontos = 10) THEN
+          wTemLinhas = CASE
+            WHEN NOT wGuardados AND PMOV = 'SAI' THEN EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVCCSAI_TEMP C
+              WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem)
+            WHEN NOT wGuardados THEN EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVCCREDZ_TEMP C WHERE C.BDSESSAO = :PSESSAO
+              AND C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEMVARCFOP = :wOrdem)
+            WHEN PMOV = 'ENT' THEN EXISTS (SELECT 1 FROM OKA_EMP_TMOVCCENT C
+              WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem)
+            WHEN PMOV = 'SAI' THEN EXISTS (SELECT 1 FROM OKA_EMP_TMOVCCSAI C
+              WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem)
+            WHEN PMOV = 'SER' THEN EXISTS (SELECT 1 FROM OKA_EMP_TMOVCCSER C
+              WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem)
+            ELSE EXISTS (SELECT 1 FROM OKA_EMP_TMOVCCREDZ C
+              WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEMVARCFOP = :wOrdem) END;
+          IF (wTemLinhas) THEN
           BEGIN
-            wEscolhida = wChave;
+            BDAPLICOU = TRUE;
             LEAVE;
           END
-          IF (wPontos > wMelhor) THEN
-          BEGIN
-            wMelhor = wPontos;
-            wEscolhida = wChave;
-          END
         END
       END
-
-      IF (wEscolhida > 0 OR PEXCLUIR = 1) THEN
+      ELSE
       BEGIN
-        IF (PMOV = 'SAI') THEN
-          DELETE FROM TMP_OKA_EMP_TMOVCCSAI_TEMP C WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :PCODEMP
-            AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem;
-        ELSE
-          DELETE FROM TMP_OKA_EMP_TMOVCCREDZ_TEMP C WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :PCODEMP
-            AND C.BDCHAVE = :wChaveNota AND C.BDORDEMVARCFOP = :wOrdem;
-      END
-      IF (wEscolhida > 0) THEN
-      BEGIN
-        -- The action of each group that takes what the others leave: the group's last action of
-        -- that group alone, else its last; an action found for an earlier group is not taken again.
-        SELECT COALESCE(MAX(IIF(F.M AND NOT F.D AND NOT F.C, F.BDORDEM, NULL)), MAX(IIF(F.M, F.BDORDEM, NULL))),
-               COALESCE(MAX(IIF(F.D AND NOT F.M AND NOT F.C, F.BDORDEM, NULL)), MAX(IIF(F.D, F.BDORDEM, NULL))),
-               COALESCE(MAX(IIF(F.C AND NOT F.M AND NOT F.D, F.BDORDEM, NULL)), MAX(IIF(F.C, F.BDORDEM, NULL)))
-          FROM (SELECT A.BDORDEM, UPPER(COALESCE(A.BDLANCACONFORMEMOV, 'FALSE')) = 'TRUE' AS M,
-                       UPPER(COALESCE(A.BDLANCADEB, 'FALSE')) = 'TRUE' AS D,
-                       UPPER(COALESCE(A.BDLANCACRED, 'FALSE')) = 'TRUE' AS C
-                  FROM OKA_BASE_TPLANOACOESCCAUTO A
-                 WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wEscolhida) F
-          INTO :wUltConf, :wUltDeb, :wUltCred;
-        IF (wUltDeb = wUltConf) THEN wUltDeb = NULL;
-        IF (wUltCred = wUltConf OR wUltCred = wUltDeb) THEN wUltCred = NULL;
-        wOrdemCC = 0;
-        FOR SELECT A.BDORDEM, A.BDCODCENTRO, A.BDCODTPCC, COALESCE(A.BDPERCENT, 0),
-                   UPPER(COALESCE(A.BDLANCACONFORMEMOV, 'FALSE')), UPPER(COALESCE(A.BDLANCADEB, 'FALSE')),
-                   UPPER(COALESCE(A.BDLANCACRED, 'FALSE'))
-            FROM OKA_BASE_TPLANOACOESCCAUTO A WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wEscolhida
-            ORDER BY A.BDORDEM
-            INTO :aOrdem, :aCentro, :aConta, :aPerc, :aConf, :aDeb, :aCred
-        DO
+        IF (wEscolhida > 0 OR PEXCLUIR = 1) THEN
         BEGIN
-          wOrdemCC = wOrdemCC + 1;
-          aValor = ROUND(:wValor * :aPerc / 100, 2);
-          -- The group this action takes the remainder of: 1 following the movement, 2 debit, 3 credit.
-          wGrupo = IIF(aOrdem = wUltConf, 1, IIF(aOrdem = wUltDeb, 2, IIF(aOrdem = wUltCred, 3, 0)));
-          IF (wGrupo > 0) THEN
-            aValor = wValor - (SELECT COALESCE(SUM(ROUND(:wValor * COALESCE(A.BDPERCENT, 0) / 100, 2)), 0)
-                                 FROM OKA_BASE_TPLANOACOESCCAUTO A
-                                WHERE A.BDCODPLANOCCAUTO = :wPlano AND A.BDCHAVE = :wEscolhida AND A.BDORDEM <> :aOrdem
-                                  AND UPPER(COALESCE(IIF(:wGrupo = 1, A.BDLANCACONFORMEMOV,
-                                            IIF(:wGrupo = 2, A.BDLANCADEB, A.BDLANCACRED)), 'FALSE')) = 'TRUE');
-          aLado = IIF(aConf = 'TRUE', 1, IIF(aDeb = 'TRUE' AND aCred = 'TRUE', 2, IIF(aDeb = 'TRUE', 0,
-                  IIF(aCred = 'TRUE', 1, NULL))));
-          -- The account is the analytic account of that code in the company's cost-centre plan.
-          IF (NOT EXISTS (SELECT 1 FROM CENTROS_TPCC T WHERE T.BDCODCENTRO = :wCentrosEmp AND T.BDCODTPCC = :aConta
-                          AND T.BDTIPCTA = 1)) THEN
-            aConta = 0;
-          IF (PMOV = 'SAI') THEN
-            INSERT INTO TMP_OKA_EMP_TMOVCCSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO,
-              BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED)
-            VALUES (:PSESSAO, :PCODEMP, :wChaveNota, :wOrdem, :wOrdemCC, :aCentro, :aConta,
-              :aValor, :aPerc, :aLado);
+          IF (NOT wGuardados AND PMOV = 'SAI') THEN
+            DELETE FROM TMP_OKA_EMP_TMOVCCSAI_TEMP C WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :PCODEMP
+              AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem;
+          ELSE IF (NOT wGuardados) THEN
+            DELETE FROM TMP_OKA_EMP_TMOVCCREDZ_TEMP C WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :PCODEMP
+              AND C.BDCHAVE = :wChaveNota AND C.BDORDEMVARCFOP = :wOrdem;
+          ELSE IF (PMOV = 'ENT') THEN
+            DELETE FROM OKA_EMP_TMOVCCENT C WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota
+              AND C.BDORDEM = :wOrdem;
+          ELSE IF (PMOV = 'SAI') THEN
+            DELETE FROM OKA_EMP_TMOVCCSAI C WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota
+              AND C.BDORDEM = :wOrdem;
+          ELSE IF (PMOV = 'SER') THEN
+            DELETE FROM OKA_EMP_TMOVCCSER C WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota
+              AND C.BDORDEM = :wOrdem;
           ELSE
-            INSERT INTO TMP_OKA_EMP_TMOVCCREDZ_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC,
-              BDCODCENTRO, BDCODTPCC, BDVALOR, BDPERCENTUAL, BDVLRIMP, BDDEBCRED, BDCODNAT, BDCONDPGTO, BDCODTER)
-            VALUES (:PSESSAO, :PCODEMP, :wChaveNota, :wOrdem, :wOrdemCC, :aCentro, :aConta,
-              :aValor, :aPerc, 0, :aLado, :wCodNat, :wCond, :wCodTer);
+            DELETE FROM OKA_EMP_TMOVCCREDZ C WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota
+              AND C.BDORDEMVARCFOP = :wOrdem;
         END
+        IF (wEscolhida > 0) THEN
+          FOR SELECT L.BDORDEMCC, L.BDCODCENTRO, L.BDCODTPCC, L.BDVALOR, L.BDPERCENTUAL, L.BDDEBCRED
+              FROM SP_PLANO_CC_AUTO_LINHAS(:wPlano, :wEscolhida, :wValor, :wCentrosEmp, :wLado) L
+              INTO :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, :aLado
+          DO
+          BEGIN
+            IF (NOT wGuardados AND PMOV = 'SAI') THEN
+              INSERT INTO TMP_OKA_EMP_TMOVCCSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO,
+                BDCODTPCC, BDVALOR, BDPERCENTUAL, BDDEBCRED)
+              VALUES (:PSESSAO, :PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, :aLado);
+            ELSE IF (NOT wGuardados) THEN
+              INSERT INTO TMP_OKA_EMP_TMOVCCREDZ_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC,
+                BDCODCENTRO, BDCODTPCC, BDVALOR, BDPERCENTUAL, BDVLRIMP, BDDEBCRED, BDCODNAT, BDCONDPGTO, BDCODTER)
+              VALUES (:PSESSAO, :PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta,
+                :aValor, :aPerc, 0, :aLado, :wCodNat, :wCond, :wCodTer);
+            ELSE IF (PMOV = 'ENT') THEN
+              INSERT INTO OKA_EMP_TMOVCCENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, BDVALOR,
+                BDPERCENTUAL, BDDEBCRED)
+              VALUES (:PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, :aLado);
+            ELSE IF (PMOV = 'SAI') THEN
+              INSERT INTO OKA_EMP_TMOVCCSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, BDVALOR,
+                BDPERCENTUAL, BDDEBCRED)
+              VALUES (:PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, :aLado);
+            ELSE IF (PMOV = 'SER') THEN
+              INSERT INTO OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, BDVALOR,
+                BDPERCENTUAL, BDDEBCRED)
+              VALUES (:PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, :aLado);
+            ELSE
+              INSERT INTO OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, BDCODTPCC,
+                BDVALOR, BDPERCENTUAL, BDVLRIMP, BDDEBCRED, BDCODNAT, BDCONDPGTO, BDCODTER)
+              VALUES (:PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, 0, :aLado,
+                :wCodNat, :wCond, :wCodTer);
+          END
+        BDLINHA = 'Plano: ' || wPlano || ' - Lançamento de ' ||
+                  DECODE(PMOV, 'ENT', 'entrada', 'SAI', 'saída', 'SER', 'serviço', 'redução z') ||
+                  ': Chave ' || wChaveNota ||
+                  IIF(PMOV = 'REDZ', ' (Ordem: ' || wOrdem || ')', ' (CFOP: ' || wCodNat || ', ordem: ' || wOrdem || ')') ||
+                  IIF(wEscolhida = 0, ' - Nenhuma chave aplicada', ' - Chave de troca aplicada: ' || wEscolhida);
+        IF (wGuardados) THEN
+        BEGIN
+          wLog = wLog + 1;
+          INSERT INTO TMP_OKA_EMP_TPLANOCCAUTO_LOG (BDORDEM, BDLINHA) VALUES (:wLog, :BDLINHA);
+        END
+        ELSE
+          SUSPEND;
       END
-      BDLINHA = 'Plano: ' || wPlano || ' - Lançamento de ' || TRIM(IIF(PMOV = 'SAI', 'saída', 'redução z')) ||
-                ': Chave ' || wChaveNota ||
-                IIF(PMOV = 'SAI', ' (CFOP: ' || wCodNat || ', ordem: ' || wOrdem || ')', ' (Ordem: ' || wOrdem || ')') ||
-                IIF(wEscolhida = 0, ' - Nenhuma chave aplicada', ' - Chave de troca aplicada: ' || wEscolhida);
-      SUSPEND;
     END
+  END
+  IF (wGuardados AND NOT wConsulta) THEN DELETE FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES K WHERE K.BDCODEMP = :PCODEMP;
+  IF (wConsulta) THEN
+  BEGIN
+    BDLINHA = NULL;
+    SUSPEND;
   END
 END^
 

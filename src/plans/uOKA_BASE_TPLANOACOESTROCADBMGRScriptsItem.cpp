@@ -301,8 +301,11 @@ TDadosScriptItemLancamento* TOKA_BASE_TPLANOACOESTROCAMGR::BuilderItemLanc(TDAOF
                                                                            TParametroFiltroTroca* prParametroTroca,
                                                                            TStringList* prListaSqlTroca,
                                                                            bool prSessao) {
-  if (!FDadosScriptItemLancamento)
+  if (!FDadosScriptItemLancamento) {
     FDadosScriptItemLancamento = TDadosScriptItemLancamento::CreateMgr(this, FCodEmp, prTipoLan);
+    // Whether the company has an automatic cost-centre plan for the run: asked once.
+    FDadosScriptItemLancamento->FPossuiCCAuto = GetPlanoCCAuto();
+  }
   TDadosScriptItemLancamento* i = FDadosScriptItemLancamento;
   LigaEntradasScript(*i, prDAOSqlLancamentos, prTipoLan);
   i->SetDAOEmpresaSQL(FDAOEmpresaSQL);
@@ -537,13 +540,16 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLanc(TComponent* prOwner, TDA
   i->ExcluirLancamentosAuxiliares("DIF");
   i->ExcluirLancamentosAuxiliares("ANT");
   i->SetScriptItemLancamentoAcaoItemLanc(nullptr);
+  i->FScriptPlanoCCAuto.clear();
   i->SetScriptLancaPlanoCCAutomatico(prOwner);
   AddTroca(prTipoLan, p->GetiCHAVE(), p->GetiORDEM(), p->GetiORDEMPROD(), i->FAplicouChave ? k : 0, k, "Item",
            p->GetiTIPOLAN(), true);
 
-  // Entry headers.
-  if (isCampoFiltroChecked(tccfLancamento))
+  // Entry headers; the cost-centre plan then reads their new payment condition.
+  if (isCampoFiltroChecked(tccfLancamento)) {
     ScriptCabecalhoItemLanc(prDAOSqlLancamentos, prTipoLan, p, prListaSqlTroca, k);
+    i->MovePlanoCCAutoParaOFim(prListaSqlTroca);
+  }
 }
 
 // ---- service item lines
@@ -603,13 +609,16 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLancSer(TComponent* prOwner, 
   i->FZerarVlrContab = GetZerar(k);
   i->DefineAcoesTrocaOnlineAcaoItemLanc(FDadosScriptSped, FDadosScriptRetSer);
   i->SetScriptItemLancamentoAcaoItemLanc(FDadosScriptRetSer);
+  i->FScriptPlanoCCAuto.clear();
   i->SetScriptLancaPlanoCCAutomatico(prOwner);
   AddTroca(prTipoLan, p->GetiCHAVE(), p->GetiORDEM(), p->GetiORDEMPROD(), i->FAplicouChave ? k : 0, k, "Item",
            p->GetiTIPOLAN(), true);
 
-  // Entry headers.
-  if (isCampoFiltroChecked(tccfLancamento))
+  // Entry headers; the cost-centre plan then reads their new payment condition.
+  if (isCampoFiltroChecked(tccfLancamento)) {
     ScriptCabecalhoItemLanc(prDAOSqlLancamentos, prTipoLan, p, prListaSqlTroca, k);
+    i->MovePlanoCCAutoParaOFim(prListaSqlTroca);
+  }
 }
 
 }  // namespace escrita

@@ -149,6 +149,7 @@ void TPlanoTrocaLancamentosMGR::IniciaObjetos() {
   FDAOAcoesTroca->SetObjListaDaoConsulta(FObjListaDAOConsulta);
   FListaSql.Clear();
   FListaSqlTroca.Clear();
+  ChavesPlanoCCAuto.clear();
   FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this);
   FFiltrosTelaTroca = new TFiltrosTelaTroca(this);
   FLogEvent.Clear();

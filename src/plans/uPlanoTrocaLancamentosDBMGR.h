@@ -121,6 +121,10 @@ public:
   std::string SqlConsultaOriginal;
   TInconsistencias_KVT* Inconsistencias = nullptr;
   bool PodeAplicarPlanoCCAuto = false;
+  // The statements that put, as the lines stand before the script, the keys of the lines whose
+  // automatic cost-centre plan the script applies again (handed by the builders; the question of
+  // VerificaLancamentosComCC runs them).
+  std::vector<std::string> ChavesPlanoCCAuto;
   bool PeriodoBloqueado = false;
   TStringList* ListaDocumentos = nullptr;
   TCheckBox_Padrao_KVT *EditckLancamento = nullptr, *EditckICMS = nullptr, *EditckFCPOP = nullptr,
@@ -202,6 +206,11 @@ public:
   // Runs at once the deletion of the M220/M620 links of the entries staged in the run's session.
   void DeleteTOLM220620();
   bool VerificaLancamentosComCC();
+  // The movement of the automatic cost-centre plan for the run's kind (ENT, SAI, SER, REDZ).
+  std::string MovimentoPlanoCCAuto() const;
+  // Writes the log lines the script's application of the automatic cost-centre plan left into the
+  // plan's log file under the data folder, and empties them; answers the file (empty without lines).
+  std::string GravaLogPlanoCCAuto();
   bool VerificaLancamentosComRateio();
   std::string GetWhereRateio(int prEmpresa) const;
   bool VerificaVariasAliquotasDuplicadas();

@@ -32,6 +32,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
@@ -184,20 +185,47 @@ bool TPlanoTrocaLancamentosMGR::VerificaLancamentosComCC() {
   const int wEmpresa = CodEmp();
   std::unique_ptr<TOKA_BASE_TPLANOACOESCCAUTOMGR> wPlano(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(nullptr));
   if (wPlano->RetornaPlanoEmpresa(wEmpresa, FReferencia) <= 0) return true;
-  // The run's entries (its work table) that already have cost-centre lines.
-  std::string wTabela;
-  switch (TipoTrocaLancTroca) {
-    case tltEntradas: wTabela = "OKA_EMP_TMOVCCENT"; break;
-    case tltSaidas: wTabela = "OKA_EMP_TMOVCCSAI"; break;
-    case tltRedZ: wTabela = "OKA_EMP_TMOVCCREDZ"; break;
-    default: wTabela = "OKA_EMP_TMOVRATCCSER"; break;
+  // The lines the script applies the plan to, as they stand now, put by the builders' statements
+  // into the key table for the plan's own answer; no builder gave them: nothing to check.
+  const std::string wMov = MovimentoPlanoCCAuto();
+  if (ChavesPlanoCCAuto.empty() || wMov.empty()) return true;
+  TConexaoBanco& c = FDAOSqlLancamentos->Conexao();
+  bool wAplicou = false;
+  {
+    // Undone at the end: the keys serve the question only.
+    TEscopoTransacao wTransacao(c);
+    for (const auto& s : ChavesPlanoCCAuto) c.ExecSQL(s);
+    TTextoSQL q("SELECT BDAPLICOU FROM SP_APLICA_PLANO_CC_AUTO(");
+    q.Literal(wMov) << ", " << wEmpresa << ", " << FReferencia << ", 1, 0, 0, 0, 1)";
+    const auto r = c.ConsultaSQL(q.Texto());
+    wAplicou = r.size() == 1 && !r[0][0].IsNull() && r[0][0].AsBoolean();
+    c.ExecSQL("DELETE FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES");
   }
-  TTextoSQL s("SELECT FIRST 1 1 FROM ");
-  s.Identificador(wTabela) << " cc JOIN TMP_OKA_EMP_TPLANOTROCATEMP t ON (t.BDCODEMP = cc.BDCODEMP AND t.BDCHAVE = "
-                              "cc.BDCHAVE) WHERE cc.BDCODEMP = "
-                           << wEmpresa;
-  if (FDAOSqlLancamentos->Conexao().ConsultaSQL(s.Texto()).empty()) return true;
+  if (!wAplicou) return true;
   return PerguntaConfirmacao(cPerguntaCC);
+}
+
+std::string TPlanoTrocaLancamentosMGR::MovimentoPlanoCCAuto() const {
+  switch (TipoTrocaLancTroca) {
+    case tltEntradas: return "ENT";
+    case tltSaidas: return "SAI";
+    case tltRedZ: return "REDZ";
+    case tltServicos:
+    case tltServEmi:
+    case tltServRec: return "SER";
+    default: return "";
+  }
+}
+
+std::string TPlanoTrocaLancamentosMGR::GravaLogPlanoCCAuto() {
+  if (!PodeAplicarPlanoCCAuto) return "";
+  TConexaoBanco& c = FDAOSqlLancamentos->Conexao();
+  const auto wLinhas = c.ConsultaSQL("SELECT BDLINHA FROM TMP_OKA_EMP_TPLANOCCAUTO_LOG ORDER BY BDORDEM");
+  c.ExecSQL("DELETE FROM TMP_OKA_EMP_TPLANOCCAUTO_LOG");
+  if (wLinhas.empty()) return "";
+  std::unique_ptr<TOKA_BASE_TPLANOACOESCCAUTOMGR> wPlano(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(nullptr));
+  for (const auto& l : wLinhas) wPlano->AddLinhaLog(l[0].AsStringDef());
+  return wPlano->SalvaLogConsulta(TAmbiente::GetPastaDados(), CodEmp(), MovimentoPlanoCCAuto());
 }
 
 std::string TPlanoTrocaLancamentosMGR::GetWhereRateio(int prEmpresa) const {
@@ -665,6 +693,7 @@ void TPlanoTrocaLancamentosMGR::Regenera() {
       FalhaRegeneracao(prNome, e.what());
     }
   };
+  wEtapa("log do plano de centro de custo automático", [&] { GravaLogPlanoCCAuto(); });
   wEtapa("parcelas", [&] { SetDadosParcelamentoAutomatico(); });
   Status("Aplicando contabilização, aguarde...");
   wEtapa("contabilização", [&] {

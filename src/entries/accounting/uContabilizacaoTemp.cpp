@@ -255,6 +255,37 @@ std::string TContabilizacaoTemp::ReescreveLinhaPlano(const std::string& prLinha,
   // The M220/M620 adjustments of the run are not the session's: they are left out, and the plan's
   // later statements still reach the copy.
   if (U.rfind("INSERT INTO TMP_OKA_EMP_TAJU220620_TEMP", 0) == 0) return std::string();
+  // The automatic cost-centre plan of the run writes the stored lines: its keys and its call are
+  // not the session's.
+  if (U.rfind("INSERT INTO TMP_OKA_EMP_TPLANOCCAUTO_CHAVES", 0) == 0 ||
+      U.rfind("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO", 0) == 0)
+    return std::string();
+  // The item lines a plan row matched, recorded by the row's first statement for its later ones:
+  // recorded from the session's copies, which the later statements update (and which stay as
+  // staged when the stored rows have already changed).
+  if (U.rfind("INSERT INTO TMP_OKA_TPLANOTROCA_ITENS", 0) == 0) {
+    const size_t wSelect = PosPalavraPrincipal(wLinha, "SELECT");
+    if (wSelect == std::string::npos) return wLinha;
+    std::string wOrigem = wLinha.substr(wSelect);
+    wOrigem = TrocaPorSubconsulta(wOrigem, T->Pro, prSessao, false);
+    wOrigem = TrocaPorSubconsulta(wOrigem, T->Itens, prSessao, false);
+    wOrigem = TrocaPorSubconsulta(wOrigem, T->Cab, prSessao, true);
+    return wLinha.substr(0, wSelect) + wOrigem;
+  }
+  // A block that updates each line it reads by its key ("... do update T a set ... where ...; end",
+  // the item lines' form): its UPDATE rewritten as any other; when that UPDATE is not of the
+  // session's tables the block is left out, never run on the stored rows.
+  if (U.rfind("EXECUTE BLOCK", 0) == 0) {
+    const size_t wDo = PosPalavraPrincipal(wLinha, "DO");
+    const size_t wFim = wLinha.rfind(';');
+    if (wDo != std::string::npos && wFim != std::string::npos && wFim > wDo) {
+      const std::string wCorpo = Trim(wLinha.substr(wDo + 2, wFim - wDo - 2));
+      if (UpperCase(wCorpo).rfind("UPDATE", 0) == 0 && Trim(UpperCase(wLinha.substr(wFim + 1))) == "END") {
+        const std::string wUpdate = ReescreveLinhaPlano(wCorpo, prTipoLan, prSessao);
+        return wUpdate.empty() ? std::string() : wLinha.substr(0, wDo + 2) + " " + wUpdate + "; end";
+      }
+    }
+  }
   if (U.rfind("INSERT INTO TMP", 0) == 0 || U.rfind("DELETE FROM TMP", 0) == 0 || U.rfind("EXECUTE", 0) == 0)
     return wLinha;
   return std::string();

@@ -57,7 +57,8 @@ public:
 
   // The plan statement prLinha rewritten for the session tables of kind prTipoLan (the kind's
   // header, items, product lines, withholdings, INSS deductions and SPED C100/C500/D100/D500 data);
-  // empty when the statement is dropped (the run's M220/M620 adjustments among them). An UPDATE
+  // empty when the statement is dropped (the run's M220/M620 adjustments and its application of the
+  // automatic cost-centre plan among them). An UPDATE
   // keeps its own condition in parentheses and ends in " AND BDSESSAO = " + session; a MERGE keeps
   // its join condition in parentheses and asks its target row's session too.
   static std::string ReescreveLinhaPlano(const std::string& prLinha, const std::string& prTipoLan, int prSessao);

@@ -53,7 +53,7 @@ std::vector<std::string> AplicaPlanoCCAutoPeloBanco(TConexaoBanco& prConexao, co
                                                     bool prExcluirMesmoSemAplicar, TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog) {
   TTextoSQL w("SELECT BDLINHA FROM SP_APLICA_PLANO_CC_AUTO(");
   w.Literal(prMov);
-  w << ", " << prCodEmp << ", " << prRef << ", " << prSessao << ", " << prChave << ", " << prOrdem << ", "
+  w << ", " << prCodEmp << ", " << prRef << ", 0, " << prSessao << ", " << prChave << ", " << prOrdem << ", "
     << (prExcluirMesmoSemAplicar ? 1 : 0) << ")";
   std::vector<std::string> wLinhas;
   for (const auto& r : prConexao.ConsultaSQL(w.Texto())) wLinhas.push_back(r[0].AsStringDef());

@@ -140,7 +140,9 @@ public:
   // (C500, D100, D500) filtered by the row's PIS/COFINS CST; otherwise over the row's model.
   // Must come before the item statements (the row's nature filter still reaches the items).
   void SetBasesSimplesNacional(bool prAcaoItemLanc);
-  // The automatic cost-centre plan of the changed items: nothing for now.
+  // The automatic cost-centre plan of the changed items (a new nature or payment condition, a company
+  // with a plan): applied again to the item lines the row reaches (SetScriptPlanoCCAutoLinhas, ENT,
+  // SAI or SER by the kind; nothing for Reducao Z). prOwner: the run, told the plan may be applied.
   void SetScriptLancaPlanoCCAutomatico(TComponent* prOwner);
 
   // The tax totals of the item lines of the entries the row selects, grouped by company, payment

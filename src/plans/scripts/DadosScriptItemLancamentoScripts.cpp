@@ -1090,7 +1090,21 @@ void TDadosScriptItemLancamento::SetBasesSimplesNacional(bool prAcaoItemLanc) {
   }
 }
 
-void TDadosScriptItemLancamento::SetScriptLancaPlanoCCAutomatico(TComponent* /*prOwner*/) {}
+void TDadosScriptItemLancamento::SetScriptLancaPlanoCCAutomatico(TComponent* prOwner) {
+  // A payment condition of the row: above 0 (-1 when the row sets none).
+  if (!FPossuiCCAuto || (FCodNat.empty() && FCondPgto <= 0)) return;
+  std::string wMov, wItens, wProdutos;
+  switch (FTipoLan) {
+    case tltEntradas: wMov = "ENT", wItens = "OKA_EMP_TMOVENTITENS", wProdutos = "OKA_EMP_TMOVPROENT"; break;
+    case tltSaidas: wMov = "SAI", wItens = "OKA_EMP_TMOVSAIITENS", wProdutos = "OKA_EMP_TMOVPROSAI"; break;
+    case tltServicos:
+    case tltServEmi:
+    case tltServRec: wMov = "SER", wItens = "OKA_EMP_TMOVSERITENS"; break;
+    default: return;
+  }
+  SetScriptPlanoCCAutoLinhas(prOwner, FListaSqlTroca, wMov, wItens, wProdutos, FWhereSql, FCodNat, "ITENS",
+                             FDAONatOpe);
+}
 
 // ---- entries of the new nature (apportionment key selection)
 

@@ -7,6 +7,10 @@
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/scripts/ReescritaFiltro.h"
 #include "plans/uParametroFiltroTroca.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/rtl/StringList.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -212,6 +216,51 @@ std::string TDadosScriptPadrao_DAOFactory::GetWherePlanoCCAutomatico(
     }
   }
   return s + ")";
+}
+
+void TDadosScriptPadrao_DAOFactory::SetScriptPlanoCCAutoLinhas(
+    TComponent* prOwner, TStringList* prLista, const std::string& prMov, const std::string& prTableNameItens,
+    const std::string& prTableNameMovProd, const TTextoSQL& prWhereSql, const std::string& prCodNat,
+    const std::string& prPrefixoItens, TNaturezaOperacaoMGR* prDAONatOpe) {
+  if (!prLista) throw Exception("Lista de instruções do plano de troca não informada.");
+  if (prMov != "ENT" && prMov != "SAI" && prMov != "SER" && prMov != "REDZ")
+    throw Exception("Movimento não aceito na aplicação do plano de centro de custo: " + prMov + ".");
+  const int wEmpresa = FDAOSqlLancamentos ? FDAOSqlLancamentos->FN("BDCODEMP").AsInteger() : 0;
+  const std::string wOrdem = prMov == "REDZ" ? "BDORDEMVARCFOP" : "BDORDEM";
+  // The keys of the lines condition prCondicao selects, each once.
+  auto wChaves = [&](const std::string& prCondicao) {
+    TTextoSQL w("INSERT INTO TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) "
+                "SELECT DISTINCT MOV.BDCODEMP, MOV.BDCHAVE, MOV.");
+    w.Identificador(wOrdem) << " FROM ";
+    w.Identificador(prTableNameItens) << " MOV WHERE (";
+    TTextoSQL f(") AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES K WHERE K.BDCODEMP = "
+                "MOV.BDCODEMP AND K.BDCHAVE = MOV.BDCHAVE AND K.BDORDEM = MOV.");
+    f.Identificador(wOrdem) << ")";
+    return w.Texto() + prCondicao + f.Texto();
+  };
+  const int wRefData = FDataIni ? FDataIni->GetData_AnoMesBD() : 0;
+  TTextoSQL c("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO(");
+  c.Literal(prMov) << ", " << wEmpresa << ", " << (wRefData > 0 ? wRefData : GetRefMicro()) << ", 0, 0, 0, 0, 1)";
+  prLista->Add(wChaves(GetWherePlanoCCAutomatico(prTableNameItens, prTableNameMovProd, prWhereSql, prCodNat,
+                                                 prPrefixoItens, nullptr, prDAONatOpe)));
+  prLista->Add(c.Texto());
+  FScriptPlanoCCAuto = c.Texto();
+  if (auto* r = dynamic_cast<TPlanoTrocaLancamentosMGR*>(prOwner)) {
+    r->PodeAplicarPlanoCCAuto = true;
+    // Before the script the lines still carry the filtered nature.
+    r->ChavesPlanoCCAuto.push_back(wChaves(GetWherePlanoCCAutomatico(
+        prTableNameItens, prTableNameMovProd, prWhereSql, "", prPrefixoItens, nullptr, prDAONatOpe)));
+  }
+}
+
+void TDadosScriptPadrao_DAOFactory::MovePlanoCCAutoParaOFim(TStringList* prLista) const {
+  if (!prLista || FScriptPlanoCCAuto.empty()) return;
+  for (int i = prLista->Count() - 2; i >= 0; --i)
+    if ((*prLista)[i] == FScriptPlanoCCAuto) {
+      prLista->Delete(i);
+      prLista->Add(FScriptPlanoCCAuto);
+      return;
+    }
 }
 
 TDadosScriptPadrao_DAOFactory::~TDadosScriptPadrao_DAOFactory() { FFiltrosTelaTroca = nullptr; }

@@ -168,7 +168,27 @@ public:
                                         const std::string& prPrefixoItens, TParametroFiltroTroca* prParametroTroca,
                                         TNaturezaOperacaoMGR* prDAONatOpe) const;
 
+  // The company's automatic cost-centre plan applied again, for movement prMov ("ENT", "SAI", "SER"
+  // or "REDZ"), to the lines the current row reaches. Appends to prLista, as two statements: an
+  // INSERT ... SELECT putting the keys of those lines (company, entry, order; BDORDEMVARCFOP for
+  // the Reducao Z by-CFOP rows) into the run's connection-private TMP_OKA_EMP_TPLANOCCAUTO_CHAVES,
+  // from the condition of GetWherePlanoCCAutomatico over prTableNameItens (the other arguments as
+  // there), and the call of SP_APLICA_PLANO_CC_AUTO with typed values only (movement, company,
+  // reference: the period start's month, else the workstation's) over those keys, which replaces
+  // each line's cost-centre lines (emptying them when no key applies) and leaves its log lines in
+  // TMP_OKA_EMP_TPLANOCCAUTO_LOG. When prOwner is a period run it is told the plan may be applied
+  // and handed the same INSERT over the lines as they stand before its script, for its question.
+  // Nothing runs here.
+  void SetScriptPlanoCCAutoLinhas(TComponent* prOwner, TStringList* prLista, const std::string& prMov,
+                                  const std::string& prTableNameItens, const std::string& prTableNameMovProd,
+                                  const TTextoSQL& prWhereSql, const std::string& prCodNat,
+                                  const std::string& prPrefixoItens, TNaturezaOperacaoMGR* prDAONatOpe);
+  // Puts the last call SetScriptPlanoCCAutoLinhas appended back at the end of prLista, after what
+  // the row appended since (the header's payment condition the plan reads).
+  void MovePlanoCCAutoParaOFim(TStringList* prLista) const;
+
   TStringListSQL* FSLSql_BeforePreContab = nullptr;  // handed: statements run before pre-accounting
+  std::string FScriptPlanoCCAuto;                    // the last call of the automatic cost-centre plan
 };
 
 }  // namespace escrita

@@ -104,5 +104,42 @@ TEST_F(ReproducaoPlanoSessao, MergeDaSessaoNaoAlcancaACopiaDeOutraSessao) {
   }
 }
 
+// The item-line builder's form: a row's first statement records the lines it matched, a block then
+// updates each recorded line by its key. Replayed for session 7, the lines are recorded from that
+// session's copy and only its copy changes; session 8's copy and the stored lines keep their values.
+TEST_F(ReproducaoPlanoSessao, LinhasRegistradasEAtualizadasPorChaveNaSessao) {
+  const auto d = TCenarioLivros::DocumentoPadrao();  // key 15, items 1 and 2
+  FCenario->Grava(d);
+  FBanco.Conexao().ExecSQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
+  FBanco.Conexao().ExecSQL("insert into TMP_OKA_EMP_TPLANOTROCATEMP (BDCODEMP, BDCHAVE) values (7, 15)");
+  const std::vector<std::string> wPlano{
+      "delete from TMP_OKA_TPLANOTROCA_ITENS where BDCODPLATROCA = 1 and BDCHAVETROCA = 2",
+      "insert into TMP_OKA_TPLANOTROCA_ITENS (BDCODPLATROCA, BDCHAVETROCA, BDCODEMP, BDCHAVE, BDORDEM) select 1, 2, "
+      "item.BDCODEMP, item.BDCHAVE, item.BDORDEM from ( select lan.* from OKA_EMP_TMOVENT lan  join "
+      "TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = lan.BDCODEMP and tmp.BDCHAVE = lan.BDCHAVE)  where "
+      "lan.BDCODEMP = 7 ) lanfil join OKA_EMP_TMOVENTITENS item on (item.bdcodemp = lanfil.bdcodemp and item.bdchave "
+      "= lanfil.bdchave) where item.bdcodemp = 7 and item.BDORDEM = 2",
+      "execute block as declare e integer; declare c integer; declare o integer; begin for select BDCODEMP, BDCHAVE, "
+      "BDORDEM from TMP_OKA_TPLANOTROCA_ITENS where BDCODPLATROCA = 1 and BDCHAVETROCA = 2 into :e, :c, :o do update "
+      "OKA_EMP_TMOVENTITENS item set item.bdvlrpis = 8.25 where item.BDCODEMP = :e and item.BDCHAVE = :c and "
+      "item.BDORDEM = :o and (not exists(select bdchave from OKA_EMP_TMOVPROENT pro where pro.bdcodemp = "
+      "item.bdcodemp and pro.bdchave = item.bdchave and pro.bdordem = item.bdordem)); end"};
+  Copia(8, {});
+  const auto wGravados =
+      Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEM || '=' || coalesce(BDVLRPIS, 0) from "
+             "OKA_EMP_TMOVENTITENS order by BDCODEMP, BDCHAVE, BDORDEM");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TEscopoTransacao t(FBanco.Conexao());
+    Copia(7, wPlano);
+    EXPECT_EQ(PISSessao(7), (std::vector<std::string>{"15.1=0.00", "15.2=8.25"}));
+    EXPECT_EQ(PISSessao(8), (std::vector<std::string>{"15.1=0.00", "15.2=0.00"}));
+    EXPECT_EQ(Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEM || '=' || coalesce(BDVLRPIS, 0) from "
+                     "OKA_EMP_TMOVENTITENS order by BDCODEMP, BDCHAVE, BDORDEM"),
+              wGravados);
+    t.Commit();
+  }
+}
+
 }  // namespace ReproducaoPlanoSessaoTest
 }  // namespace escrita

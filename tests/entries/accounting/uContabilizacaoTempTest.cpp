@@ -282,6 +282,23 @@ TEST_F(ContabilizacaoTempFixture, LinhasDoPlanoReescritasParaASessao) {
       {"  INSERT INTO TMP_X (A) VALUES (1)", "INSERT INTO TMP_X (A) VALUES (1)"},
       {"EXECUTE PROCEDURE SP_X(1)", "EXECUTE PROCEDURE SP_X(1)"},
       {"insert into OKA_EMP_TMOVENT (BDCHAVE) values (1)", ""},
+      // The item lines' block: each recorded line updated by its key, in the session's copy.
+      {"execute block as declare e integer; declare c integer; declare o integer; begin for select BDCODEMP, "
+       "BDCHAVE, BDORDEM from TMP_OKA_TPLANOTROCA_ITENS where BDCHAVETROCA = 2 into :e, :c, :o do update "
+       "OKA_EMP_TMOVENTITENS item set item.BDVLRPIS = 0 where item.BDCODEMP = :e and item.BDCHAVE = :c and "
+       "item.BDORDEM = :o and (not exists(select bdchave from OKA_EMP_TMOVPROENT pro where pro.bdchave = "
+       "item.bdchave)); end",
+       "execute block as declare e integer; declare c integer; declare o integer; begin for select BDCODEMP, "
+       "BDCHAVE, BDORDEM from TMP_OKA_TPLANOTROCA_ITENS where BDCHAVETROCA = 2 into :e, :c, :o do UPDATE "
+       "TMP_OKA_EMP_TMOVENTITENS_TEMP item set item.BDVLRPIS = 0 WHERE (item.BDCODEMP = :e and item.BDCHAVE = :c "
+       "and item.BDORDEM = :o and (not exists(select bdchave from (SELECT * FROM TMP_OKA_EMP_TMOVPROENT_TEMP WHERE "
+       "BDSESSAO = 77)pro where pro.bdchave = item.bdchave))) AND BDSESSAO = 77; end"},
+      // A block updating a table without a session copy is left out, not run on the stored rows.
+      {"execute block as declare e integer; begin for select BDCODEMP from TMP_X into :e do update "
+       "OKA_EMP_TMOVSAIITENS set BDCODNAT = 5102 where BDCODEMP = :e; end",
+       ""},
+      {"execute block as begin insert into TMP_X (A) values (1); end",
+       "execute block as begin insert into TMP_X (A) values (1); end"},
   };
   for (const auto& c : wCasos)
     EXPECT_EQ(TContabilizacaoTemp::ReescreveLinhaPlano(c.Linha, "ENT", cSessao), c.Esperado) << c.Linha;

@@ -16,6 +16,7 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "plans/PlanoTrocaTeste.h"
+#include "plans/scripts/LancamentosPlanoTeste.h"
 #include "plans/scripts/DadosScriptF500.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -71,31 +72,9 @@ protected:
 
   // An exit of model prModelo with items of the given accounting values.
   void Saida(int prEmpresa, int prChave, int prModelo, const std::vector<const char*>& prItens) {
-    auto* h = TLancamentoSaidaMGR::CreateMgr(&FDono, true);
-    h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
-    h->Append();
-    h->FN("BDCODEMP").SetAsInteger(prEmpresa);
-    h->FN("BDCHAVE").SetAsInteger(prChave);
-    h->FN("BDNUMDOCINI").SetAsString(std::to_string(prChave));
-    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(0);
-    h->FN("BDMODELO").SetAsInteger(prModelo);
-    Currency wTotal;
-    for (const char* v : prItens) wTotal += M(v);
-    h->FN("BDVALORNOTA").SetAsCurrency(wTotal);
-    h->Post();
-    auto* i = TLancamentoItemSaidaMGR::CreateMgr(&FDono, true);
-    int wOrdem = 0;
-    for (const char* v : prItens) {
-      i->Append();
-      i->FN("BDCODEMP").SetAsInteger(prEmpresa);
-      i->FN("BDCHAVE").SetAsInteger(prChave);
-      i->FN("BDORDEM").SetAsInteger(++wOrdem);
-      i->FN("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
-      i->FN("BDVLRCONTAB").SetAsCurrency(M(v));
-      i->Post();
-    }
+    std::vector<std::pair<int, const char*>> w;
+    for (const char* v : prItens) w.emplace_back(TCenarioLivros::cNaturezaSaida, v);
+    teste::GravaSaidaPlano(FDono, prEmpresa, prChave, w, nullptr, prModelo);
   }
   // The item's F500 row typed on its screen.
   void F500(int prEmpresa, int prChave, int prOrdem, const char* prReceita) {

@@ -14,6 +14,7 @@
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "plans/PlanoTrocaTeste.h"
+#include "plans/scripts/LancamentosPlanoTeste.h"
 #include "plans/scripts/DadosScriptSimplesNacional.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -156,28 +157,7 @@ protected:
   void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
 
   void Saida(int prEmpresa, int prChave, const std::vector<std::pair<int, const char*>>& prItens) {
-    auto* h = TLancamentoSaidaMGR::CreateMgr(&FDono, true);
-    h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
-    h->Append();
-    h->FN("BDCODEMP").SetAsInteger(prEmpresa);
-    h->FN("BDCHAVE").SetAsInteger(prChave);
-    h->FN("BDNUMDOCINI").SetAsString(std::to_string(prChave));
-    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(0);
-    h->FN("BDMODELO").SetAsInteger(55);
-    h->Post();
-    auto* i = TLancamentoItemSaidaMGR::CreateMgr(&FDono, true);
-    int wOrdem = 0;
-    for (const auto& [n, v] : prItens) {
-      i->Append();
-      i->FN("BDCODEMP").SetAsInteger(prEmpresa);
-      i->FN("BDCHAVE").SetAsInteger(prChave);
-      i->FN("BDORDEM").SetAsInteger(++wOrdem);
-      i->FN("BDCODNAT").SetAsInteger(n);
-      i->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(v));
-      i->Post();
-    }
+    teste::GravaSaidaPlano(FDono, prEmpresa, prChave, prItens);
   }
   // A base row of an item as the Simples Nacional assessment leaves it.
   void Base(int prEmpresa, int prChave, int prOrdem, int prChaveSN, int prBase) {

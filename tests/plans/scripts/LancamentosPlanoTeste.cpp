@@ -3,8 +3,10 @@
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -151,6 +153,37 @@ TExecucaoPlano ExecutaPlanoEntradas(int prPlano, TFamiliaScriptsPeriodo prFamili
     for (int i = 0; i < g->Count(); ++i) x.BaixasAgrupadas.push_back((*g)[i]);
   x.Inconsistencias = wInc.LinhasExibicao();
   return x;
+}
+
+void GravaSaidaPlano(TComponent& prDono, int prEmpresa, int prChave,
+                     const std::vector<std::pair<int, const char*>>& prItens, const char* prEspecie,
+                     int prModelo) {
+  auto* h = TLancamentoSaidaMGR::CreateMgr(&prDono, true);
+  h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
+  h->Append();
+  h->FN("BDCODEMP").SetAsInteger(prEmpresa);
+  h->FN("BDCHAVE").SetAsInteger(prChave);
+  h->FN("BDNUMDOCINI").SetAsString(std::to_string(prChave));
+  h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+  h->FN("BDCONDPGTO").SetAsInteger(0);
+  h->FN("BDCODSITNF").SetAsInteger(0);
+  h->FN("BDMODELO").SetAsInteger(prModelo);
+  if (prEspecie) h->FN("BDESPECIE").SetAsString(prEspecie);
+  Currency wTotal;
+  for (const auto& i : prItens) wTotal += Currency::Parse(i.second);
+  h->FN("BDVALORNOTA").SetAsCurrency(wTotal);
+  h->Post();
+  auto* i = TLancamentoItemSaidaMGR::CreateMgr(&prDono, true);
+  int wOrdem = 0;
+  for (const auto& [n, v] : prItens) {
+    i->Append();
+    i->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    i->FN("BDCHAVE").SetAsInteger(prChave);
+    i->FN("BDORDEM").SetAsInteger(++wOrdem);
+    i->FN("BDCODNAT").SetAsInteger(n);
+    i->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(v));
+    i->Post();
+  }
 }
 
 void GravaNaturezaPlano(TComponent& prDono, int prNatureza, const std::string& prClassificacao) {

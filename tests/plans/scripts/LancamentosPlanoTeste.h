@@ -72,6 +72,12 @@ TExecucaoPlano ExecutaPlanoEntradas(int prPlano, TFamiliaScriptsPeriodo prFamili
 
 // Saves the entry (header, items, several rates, product lines, installments) through the managers.
 void GravaEntradaPlano(TComponent& prDono, const TEntradaPlano& prEntrada);
+// Saves an exit of 2024-03-05 (document number its key, payment condition 0, model prModelo, species
+// prEspecie when given, note value the sum of its items) with its items (nature, accounting value)
+// through the header and item managers.
+void GravaSaidaPlano(TComponent& prDono, int prEmpresa, int prChave,
+                     const std::vector<std::pair<int, const char*>>& prItens, const char* prEspecie = nullptr,
+                     int prModelo = 55);
 // Registers a nature of classification prClassificacao ("1.202") through the nature registry.
 void GravaNaturezaPlano(TComponent& prDono, int prNatureza, const std::string& prClassificacao);
 // Registers participant prCodigo with document prDoc (as written) through the participant registry.
