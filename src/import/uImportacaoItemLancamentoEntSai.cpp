@@ -142,37 +142,54 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
     FDAOAcoesTroca->SetConexao(&GetDAOItem()->Conexao());
   }
   if (prTrocaGlobal) FDAOAcoesTroca->SetDAOAcoesExistentes(GetCodEmpLay(), GetRefMicro(), 0, nullptr, tltAmbos, 0);
+  // The CFOP conversion plan of the record's company: loaded once per writer and plan; a company
+  // without a plan converts nothing, whatever another company of the run loaded.
   const int wPlaCFOP = TDAOFactory::CampoInteiro(E, "BDCODPLACFOP");
+  FPlanoCFOPDaEmpresa = wPlaCFOP > 0;
   if (prTrocaGlobal && wPlaCFOP > 0) {
     if (!FDAOAcoesTrocaCFOP) {
       FDAOAcoesTrocaCFOP = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(this, false, false);
       FDAOAcoesTrocaCFOP->SetConexao(&GetDAOItem()->Conexao());
     }
-    if (!FDAOAcoesTrocaCFOP->DAOAcoesExistentes())
+    if (!FDAOAcoesTrocaCFOP->DAOAcoesExistentes() || FCodPlaCFOPCarregado != wPlaCFOP) {
       FDAOAcoesTrocaCFOP->SetDAOAcoesExistentes(wPlaCFOP, GetCodEmpLay(), std::string(ClassName()));
+      FCodPlaCFOPCarregado = wPlaCFOP;
+    }
   }
-  // The state plan of the company's state and the adjustment plan: created once, loaded once.
-  // Pernambuco's C177 plans apply to product lines, not to item lines.
+  // The state plan of the company's state and the adjustment plan: created once per kind, each
+  // plan loaded once. Pernambuco's C177 plans apply to product lines, not to item lines.
   const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF")));
+  auto wTroca = [&](const char* prClasse) {
+    if (FDAOAcoesCAT && !FDAOAcoesCAT->InheritsFrom(prClasse)) {
+      delete FDAOAcoesCAT;
+      FDAOAcoesCAT = nullptr;
+      FCodPlaCATCarregado = -1;
+    }
+    return FDAOAcoesCAT == nullptr;
+  };
   FCodPlaCAT = 0;
   if (wUF == "SC") {
-    if (!FDAOAcoesCAT) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(this, false);
+    if (wTroca("TOKA_BASE_TPLANOACOESSEFSCMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(this, false);
     FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLASEFSC");
   } else if (wUF == "SP") {
-    if (!FDAOAcoesCAT) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(this, false);
+    if (wTroca("TOKA_BASE_TPLANOACOESCATSPMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(this, false);
     FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLACATSP");
+  } else {
+    wTroca("");  // no state plan for this company
   }
   if (!FDAOAcoesAjuste) FDAOAcoesAjuste = TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(this, false);
   FCodPlaAjuste = TDAOFactory::CampoInteiro(E, "BDCODPLAAJUSTE");
   if (!prAplicaPlano && !prTrocaGlobal) return;
-  auto wCarrega = [&](TOKA_BASE_TPLANOACOESCATPadrao* prPlano, int prCodigo) {
-    if (!prPlano || prPlano->DAOAcoesExistentes()) return;
+  auto wCarrega = [&](TOKA_BASE_TPLANOACOESCATPadrao* prPlano, int prCodigo, int& prCarregado) {
+    if (!prPlano) return;
     prPlano->SetConexao(&GetDAOItem()->Conexao());
     if (prCodigo == 0) prCodigo = prPlano->GetCodigoPlanoPadrao();
-    if (prCodigo > 0) prPlano->CarregaDAOAcoesExistentes(prCodigo, GetCodEmpLay(), std::string(ClassName()), TTextoSQL());
+    if (prCodigo <= 0 || (prPlano->DAOAcoesExistentes() && prCarregado == prCodigo)) return;
+    prPlano->CarregaDAOAcoesExistentes(prCodigo, GetCodEmpLay(), std::string(ClassName()), TTextoSQL());
+    prCarregado = prCodigo;
   };
-  wCarrega(FDAOAcoesCAT, FCodPlaCAT);
-  wCarrega(FDAOAcoesAjuste, FCodPlaAjuste);
+  wCarrega(FDAOAcoesCAT, FCodPlaCAT, FCodPlaCATCarregado);
+  wCarrega(FDAOAcoesAjuste, FCodPlaAjuste, FCodPlaAjusteCarregado);
 }
 
 void TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP() {

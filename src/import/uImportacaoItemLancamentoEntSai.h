@@ -103,7 +103,10 @@ public:
   // The action-plan manager (handed; else created by the first record, owned by the writer's owner).
   void SetDAOAcoesTroca(TOKA_BASE_TPLANOACOESTROCAMGR* prDAO) { FDAOAcoesTroca = prDAO; }
   TOKA_BASE_TPLANOACOESTROCAMGR* GetDAOAcoesTroca() const { return FDAOAcoesTroca; }
-  TOKA_BASE_TPLANOCFOPCONFMGR* GetDAOAcoesTrocaCFOP() const { return FDAOAcoesTrocaCFOP; }
+  // The CFOP conversion plan of the current company (nullptr when it has none).
+  TOKA_BASE_TPLANOCFOPCONFMGR* GetDAOAcoesTrocaCFOP() const {
+    return FPlanoCFOPDaEmpresa ? FDAOAcoesTrocaCFOP : nullptr;
+  }
   TOKA_BASE_TPLANOACOESCATPadrao* GetDAOAcoesCAT() const { return FDAOAcoesCAT; }
   TOKA_BASE_TPLANOACOESAJUSTEMGR* GetDAOAcoesAjuste() const { return FDAOAcoesAjuste; }
   TListaTrocas* GetListaTrocas() const { return FListaTrocas; }
@@ -188,6 +191,7 @@ protected:
 private:
   int LocalizaAcumulador(Currency prAliq);
   void ReconciliaDapiLinha();
+  bool DapiDaEmpresa();
 
   std::unique_ptr<TOKA_EMP_TC100MGR> FDAO_C100;
   std::unique_ptr<TParametroFiltroTrocaCFOP> FParametroTrocaCFOP;
@@ -199,6 +203,8 @@ private:
   TOKA_BASE_TPLANOACOESCATPadrao* FDAOAcoesCAT = nullptr;     // owned
   TOKA_BASE_TPLANOACOESAJUSTEMGR* FDAOAcoesAjuste = nullptr;  // owned
   int FCodPlaCAT = 0, FCodPlaAjuste = 0;
+  int FCodPlaCATCarregado = -1, FCodPlaAjusteCarregado = -1, FCodPlaCFOPCarregado = -1;
+  bool FPlanoCFOPDaEmpresa = false;
   TListaTrocas* FListaTrocas = nullptr;                       // owned
   TVarAliqICMSMGR* FDAOVarAliqICMSAux = nullptr;              // owned
   std::map<std::string, int> FDAOVarAliqICMSAuxCache;         // (line; rate) → record number

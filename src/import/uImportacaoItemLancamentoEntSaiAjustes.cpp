@@ -424,10 +424,15 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
 
 // ---- MG DAPI rows -------------------------------------------------------------------------------
 
+bool TImportacaoItemLancamentoEntSai::DapiDaEmpresa() {
+  // The writer serves every company of the run: its DAPI rows are for those of Minas Gerais only.
+  return FImportaDapi && GetSiglaUFEmpresa() == "MG";
+}
+
 void TImportacaoItemLancamentoEntSai::SetDadosDapi(const std::string& prCST, Currency prValor, int prOrdemLay,
                                                    bool prNaoLancaRepetidos) {
   TImportacaoIsentasOutrasDapiPadrao* D = GetImportacaoIsentasOutrasDapi();
-  if (!(prValor > Currency()) || !D) return;
+  if (!(prValor > Currency()) || !D || !DapiDaEmpresa()) return;
   D->InicializaVariaveis();
   D->SetCodEmpLay(GetCodEmpLay());
   D->SetChaveLay(GetChaveLay());
@@ -445,7 +450,7 @@ void TImportacaoItemLancamentoEntSai::SetDadosDapi(const std::string& prCST, Cur
 void TImportacaoItemLancamentoEntSai::SetDadosDapiDiferencaValor() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* H = GetDAOLancPadrao();
-  if (!GetImportacaoIsentasOutrasDapi() || !I || !H || H->IsEmpty()) return;
+  if (!GetImportacaoIsentasOutrasDapi() || !DapiDaEmpresa() || !I || !H || H->IsEmpty()) return;
   const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE");
   // Each line of the entry is reconciled with its own rows.
   for (int wLinha : Linhas(I, wEmp, wChave)) {

@@ -333,6 +333,16 @@ void TImportacaoItemLancamentoPadrao::CriaDadosDeclaracoes(bool prSaida, bool pr
   FDapi->SetDaoIsentasOutras(FDAODapi);
   FDapi->SetImportacaoItemPadrao(this);
   FQ48->SetDaoQ48(FDAOQ48);
+  // Staged rows only: a manager left unopened would read the stored rows at its first search, and a
+  // staged key equal to a stored one would then add onto a row of another entry.
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FDAOImpRetSP), static_cast<TDAOFactory*>(FDAODapi),
+                         static_cast<TDAOFactory*>(FDAOQ48)})
+    if (!d->GetHugeFileForTpIntegracao() && !d->Active()) {
+      TTextoSQL w("select * from ");
+      w.Identificador(d->GetTableName());
+      w << " where 1 = 0";
+      d->CommandText(w.Texto());
+    }
   if (FDAOItem) {
     // The item's session reaches the staged rows of its declaration data.
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(FDAOImpRetSP), static_cast<TDAOFactory*>(FDAODapi),
