@@ -19,12 +19,19 @@
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
+#include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
+#include "import/ImportacaoMovEntFunRural.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
@@ -152,7 +159,7 @@ protected:
     FItem->SetDAOLancPadrao(H);
   }
 
-  int Cabecalho(int prEmp, int prNumero, const char* prModelo = "55") {
+  int Cabecalho(int prEmp, int prNumero, const char* prModelo = "55", const char* prCNPJ = "12345678000190") {
     FCab->InicializaVariaveis();
     FCab->SetCodEmpLay(prEmp);
     FCab->SetNumDocIniLay(Variant(prNumero));
@@ -161,7 +168,7 @@ protected:
     FCab->SetSerieLay("1");
     FCab->SetModeloLay(prModelo);
     FCab->SetAltCodTerLay(0);
-    FCab->SetCNPJTerLay("12345678000190");
+    FCab->SetCNPJTerLay(prCNPJ);
     FCab->SetRefLanLay(202403);
     FCab->SetRegistro(false, false);
     const int wChave = FCab->GetChaveLancamento();
@@ -592,6 +599,149 @@ TEST_F(ImportacaoItensMercadorias, FreeingTheWriterFreesEachTransferredManagerOn
   delete wDonoAntigo;  // frees what it still owns: only the manager never handed
   for (TComponent* c : std::initializer_list<TComponent*>{wC500, wD100, wD500a, wD500b, wC100, wNaoDado})
     EXPECT_EQ(wConta.Liberados[c], 1);
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+// ---- small per-entry writers --------------------------------------------------------------------
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+// The standard entry layout's importer, as the Funrural writer recognises it.
+class TImportadorLayoutEntradas : public TComponent {
+public:
+  TImportadorLayoutEntradas() : TComponent(nullptr) {}
+  std::string_view ClassName() const override { return "TImportacaoLancamentoEntradaMGR"; }
+};
+
+TEST_F(ImportacaoItensMercadorias, FunruralRowsForRuralProducersAmountsAddedRatesKept) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDPRURALTER) VALUES (46, 'Produtor', "
+      "'98.765.432/0001-10', 3550308, 'TRUE')");
+  TImportadorLayoutEntradas wLayout;
+  TComponent wNFe(nullptr);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    auto* F = TOKA_EMP_TMOVENTFUNRURALMGR::CreateMgr(H, true, true);
+    F->CommandText("select * from OKA_EMP_TMOVENTFUNRURAL where 1 = 0");
+    H->AddAggregateDAO(F);
+    auto wGrava = [&](TComponent* prImportador, int prEmp, int prChave, const char* prValor, const char* prFPAS) {
+      TImportacaoMovEntFunRural w(prImportador);
+      w.SetDAOFunRuralC500(F);
+      w.SetDAOLancPadrao(H);
+      w.InicializaVariaveis();
+      w.SetCodEmpLay(prEmp);
+      w.SetChaveLay(prChave);
+      if (*prValor) {
+        w.SetVlrFunRuralLay(M(prValor));
+        w.SetAliqFunRuralLay(M("1.5"));
+        w.SetVlrBaseLay(M("1000"));
+      }
+      w.SetVlrFPASLay(M(prFPAS));
+      w.SetRegistro();
+    };
+    const int k1 = Cabecalho(1, 900);  // participant 45, not a rural producer
+    wGrava(&wLayout, 1, k1, "15", "2");
+    wGrava(&wNFe, 1, Cabecalho(1, 901), "15", "2");  // another importer: written
+    const int k3 = Cabecalho(1, 902, "55", "98765432000110");  // a registered rural producer
+    ASSERT_EQ(H->FN("BDCODTER").AsInteger(), 46);
+    wGrava(&wLayout, 1, k3, "15", "2");
+    wGrava(&wLayout, 1, k3, "10", "1");  // a second record of the entry adds its amounts
+    wGrava(&wNFe, 1, Cabecalho(1, 903), "", "3");  // an FPAS value alone writes nothing
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"901|15,00|1,50|2,00|1000,00", "902|25,00|1,50|3,00|1000,00"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, cast(f.BDVLRFUNRURAL as numeric(18, 2)), "
+                   "cast(f.BDALIQFUNRURAL as numeric(18, 2)), cast(f.BDVLRFPAS as numeric(18, 2)), "
+                   "cast(f.BDVLRBC as numeric(18, 2)) from OKA_EMP_TMOVENTFUNRURAL f join OKA_EMP_TMOVENT m "
+                   "on m.BDCODEMP = f.BDCODEMP and m.BDCHAVE = f.BDCHAVE order by m.BDCHAVE"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoItensMercadorias, TheNFeImporterMarksTheParticipantAsRuralProducer) {
+  auto* T = CriaMgrTabela<TTERCEIROMGR>(FDono.get(), LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
+  T->CommandText("select * from TTERCEIRO");
+  auto* R = TTERCEIRO_REFMGR::CreateMgr(T, true, true);
+  R->CommandText("select * from TTERCEIRO_REF");
+  T->AddAggregateDAO(R);
+  R->SetMasterFields("BDCODTER");
+  R->Append();
+  R->FN("BDCODTER").SetAsInteger(45);
+  R->FN("BDREFEMP").SetAsInteger(202403);
+  R->Post();
+  NovaExecucao();
+  FCab->SetDAOTerceiro(T);
+  auto* F = TOKA_EMP_TMOVENTFUNRURALMGR::CreateMgr(H, true, true);
+  F->CommandText("select * from OKA_EMP_TMOVENTFUNRURAL where 1 = 0");
+  const int k = Cabecalho(1, 910);
+  TComponent wNFe(nullptr);
+  TImportacaoMovEntFunRural w(&wNFe);
+  w.SetDAOFunRuralC500(F);
+  w.SetDAOLancPadrao(H);
+  w.InicializaVariaveis();
+  w.SetCodEmpLay(1);
+  w.SetChaveLay(k);
+  w.SetAliqFPASLay(M("2.7"));
+  w.SetRegistro();
+  ASSERT_TRUE(T->SearchKey("BDCODTER", {Variant(45)}));
+  ASSERT_TRUE(R->SearchKey("BDCODTER", {Variant(45)}));
+  EXPECT_EQ(R->FN("BDPRURALTER").AsString(), "TRUE");
+  EXPECT_EQ(R->FN("BDCODTRIBRUR").AsInteger(), 1);
+  EXPECT_EQ(F->RecordCount(), 1);
+}
+
+TEST_F(ImportacaoItensMercadorias, MVARowsPerRegimeAndEntryDapiOfCST060) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    auto* D = TOKA_EMP_TMOVENTMVAMGR::CreateMgr(I, true, false, true);
+    D->CommandText("select * from OKA_EMP_TMOVENTMVA where 1 = 0");
+    I->AddAggregateDAO(D);
+    const int k = Cabecalho(5, 950);
+    Linha(5, k, 5102000, "100");
+    TImportacaoMVA m;
+    m.DaoMVA = D;
+    m.codempLay = 5;
+    m.chaveLay = k;
+    m.ordemLay = 1;
+    for (bool wEspecial : {true, false, true}) {
+      m.InicializaVariaveis();
+      m.regesp = wEspecial;
+      m.ordemmvaLay = wEspecial ? 1 : 2;
+      m.bcretencaoLay = wEspecial ? M("50") : M("70");
+      m.SetRegistro();
+    }
+    m.InicializaVariaveis();
+    m.bcretencaoLay = M("60");  // the special regime's row again: its value replaced
+    m.SetRegistro();
+    // The entry DAPI writer: CST 060 is type 2, DAPI code 6, unless the importer fixed the type.
+    TImportacaoIsentasOutrasDapiPadrao* wDapi = FItem->GetImportacaoIsentasOutrasDapi();
+    ASSERT_NE(wDapi, nullptr);
+    for (int wIseOut : {-1, 0}) {
+      wDapi->InicializaVariaveis();
+      wDapi->SetCodEmpLay(5);
+      wDapi->SetChaveLay(k);
+      wDapi->SetOrdemLay(1);
+      wDapi->SetVALORLay(M("10"));
+      wDapi->SetCSTLay("060");
+      wDapi->SetISEOUTLay(wIseOut);
+      wDapi->SetRegistro();
+    }
+    Confirma();
+  }
+  const std::vector<std::string> wMVA = {"1|TRUE|60,00", "2|FALSE|70,00"};
+  const std::vector<std::string> wDapi = {"1|6|10,00", "2|6|10,00"};
+  std::vector<std::string> wEsperadoMVA, wEsperadoDapi;
+  for (int r = 0; r < 2; ++r) {
+    wEsperadoMVA.insert(wEsperadoMVA.end(), wMVA.begin(), wMVA.end());
+    wEsperadoDapi.insert(wEsperadoDapi.end(), wDapi.begin(), wDapi.end());
+  }
+  EXPECT_EQ(Linhas("select BDORDEMMVA, BDREGESP, cast(BDBCRETENCAO as numeric(18, 2)) from OKA_EMP_TMOVENTMVA "
+                   "order by BDCHAVE, BDORDEMMVA"),
+            wEsperadoMVA);
+  EXPECT_EQ(Linhas("select BDTIPOISEOUT, BDCODTIPODAPI, sum(BDVALOR) from OKA_EMP_TMOVENTSTDAPI "
+                   "group by BDCHAVE, BDTIPOISEOUT, BDCODTIPODAPI order by BDCHAVE, BDTIPOISEOUT"),
+            wEsperadoDapi);
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
