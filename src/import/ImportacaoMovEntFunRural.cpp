@@ -22,7 +22,6 @@ bool Verdadeiro(TDAOFactory* prDao, const char* prCampo) {
 
 }  // namespace ImportacaoMovEntFunRural_
 
-using namespace ImportacaoMovEntFunRural_;
 
 TImportacaoMovEntFunRural::TImportacaoMovEntFunRural(TComponent* prOwner) : FOwner(prOwner) { InicializaVariaveis(); }
 
@@ -50,7 +49,7 @@ bool TImportacaoMovEntFunRural::GravaRegistro() {
   if (FOwner && SameText(FOwner->ClassName(), "TImportacaoLancamentoEntradaMGR")) {
     // The standard entry layout: only for a participant registered as a rural producer.
     if (T && T->Active() && T->FindField("BDEDITCHAVE") && T->SearchKey("BDEDITCHAVE", {Variant(wCodTer)}))
-      return Verdadeiro(T, "BDPRURALTER");
+      return ImportacaoMovEntFunRural_::Verdadeiro(T, "BDPRURALTER");
     if (wCodTer > 0) {
       TTextoSQL w("select first 1 BDPRURALTER from vw_tterceiro where bdcodter = ");
       w << wCodTer;
@@ -85,12 +84,12 @@ void TImportacaoMovEntFunRural::SetRegistro() {
   D->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
   D->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
   auto wSoma = [&](const char* prCampo, Currency v) {
-    if (!Dado(v)) return;
+    if (!ImportacaoMovEntFunRural_::Dado(v)) return;
     TField& f = D->FieldByName(prCampo);
     f.SetAsCurrency(f.AsCurrency() + v);
   };
   auto wTroca = [&](const char* prCampo, Currency v) {
-    if (Dado(v)) D->FieldByName(prCampo).SetAsCurrency(v);
+    if (ImportacaoMovEntFunRural_::Dado(v)) D->FieldByName(prCampo).SetAsCurrency(v);
   };
   wSoma("BDVLRFUNRURAL", FVlrFunRuralLay);
   wSoma("BDROYALTIES", FRoyaltiesLay);
@@ -121,7 +120,7 @@ void TImportacaoMVA::SetRegistro() {
     DaoMVA->FieldByName("BDREGESP").SetAsString(wRegEsp);
   }
   auto wTroca = [&](const char* prCampo, Currency v) {
-    if (Dado(v)) DaoMVA->FieldByName(prCampo).SetAsCurrency(v);
+    if (ImportacaoMovEntFunRural_::Dado(v)) DaoMVA->FieldByName(prCampo).SetAsCurrency(v);
   };
   wTroca("BDBCRETENCAO", bcretencaoLay);
   wTroca("BDVLRIMPREC", vlrimprecLay);

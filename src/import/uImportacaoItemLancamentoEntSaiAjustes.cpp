@@ -32,7 +32,7 @@ std::vector<int> Linhas(TDAOFactory* prDao, int prEmp, int prChave, int prOrdem 
 
 }  // namespace uImportacaoItemLancamentoEntSaiAjustes_
 
-using namespace uImportacaoItemLancamentoEntSaiAjustes_;
+namespace EntSaiAj = uImportacaoItemLancamentoEntSaiAjustes_;
 
 void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
   if (GetImpPadraoTXT_KVT()) return;
@@ -43,8 +43,8 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
   const bool wSP = GetSiglaUFEmpresa() == "SP";
   const bool wCST60 = fFormataCST(GetOriginalCSTICMS()) == 60 && FTrataCST_060;
   const Currency wContab = Moeda("BDVLRCONTAB");
-  if (R2(wContab) != R2(Moeda("BDBASEICMS")) + R2(Moeda("BDISENTASICMS")) + R2(Moeda("BDOUTRASICMS")) +
-                         R2(Moeda("BDOUTROSIMP"))) {
+  if (EntSaiAj::R2(wContab) != EntSaiAj::R2(Moeda("BDBASEICMS")) + EntSaiAj::R2(Moeda("BDISENTASICMS")) + EntSaiAj::R2(Moeda("BDOUTRASICMS")) +
+                         EntSaiAj::R2(Moeda("BDOUTROSIMP"))) {
     Currency wRetSP;
     if (TDAOFactory* R = I->GetDaoAgregado("TOKA_EMP_TMOVIMPRETSPPADRAODBMGR");
         R && R->Active() && R->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmp), Variant(wChave), Variant(wOrdem)}))
@@ -106,7 +106,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
   Col("BDOUTRASIPI").SetAsCurrency(Currency());
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") > 0 &&
-      R2(wContab) != R2(Moeda("BDBASEIPI") + Moeda("BDVLRIPI"))) {
+      EntSaiAj::R2(wContab) != EntSaiAj::R2(Moeda("BDBASEIPI") + Moeda("BDVLRIPI"))) {
     const Currency wParteST = wCST60 ? Currency() : Moeda("BDVLRST");
     const Currency wResto = wContab - (Moeda("BDVLRIPI") + Moeda("BDBASEIPI") + wParteST);
     int wDestIPI = FDAOAcoesTroca && FDAOAcoesTroca->GetLancarEmIPIAcao() > 0 ? FDAOAcoesTroca->GetLancarEmIPIAcao()
@@ -307,10 +307,10 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
   if (A->IsEmpty() || !V || !H || H->IsEmpty()) return;
   const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE");
   const Currency cCem(100);
-  for (int wLinha : Linhas(I, wEmp, wChave)) {
+  for (int wLinha : EntSaiAj::Linhas(I, wEmp, wChave)) {
     I->SetRecNo(wLinha);
     const int wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
-    const std::vector<int> wAcum = Linhas(A, wEmp, wChave, wOrdem);
+    const std::vector<int> wAcum = EntSaiAj::Linhas(A, wEmp, wChave, wOrdem);
     bool wTemZero = false, wTemPositiva = false;
     for (int r : wAcum) {
       A->SetRecNo(r);
@@ -326,7 +326,7 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
         wAliqUnica = A->FieldByName("BDALIQICMS").AsCurrency();
       }
     }
-    const std::vector<int> wFilhos = Linhas(V, wEmp, wChave, wOrdem);
+    const std::vector<int> wFilhos = EntSaiAj::Linhas(V, wEmp, wChave, wOrdem);
     if (!wFilhos.empty()) {
       // Rows that came with the document are kept by a line without rate only.
       if (Moeda("BDALIQICMS") > Currency())
@@ -370,7 +370,7 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
         V->FieldByName(c).SetAsCurrency(A->FieldByName(c).AsCurrency());
       V->FieldByName("BDORDEMICMS").SetAsInteger(wOrdemICMS);
       const Currency wBaseRed = A->FieldByName("BDBASEREDICMS").AsCurrency();
-      const Currency wDif = R2(A->FieldByName("BDBASEICMS").AsCurrency() - wBaseRed);
+      const Currency wDif = EntSaiAj::R2(A->FieldByName("BDBASEICMS").AsCurrency() - wBaseRed);
       if (wBaseRed > Currency() && wDif > Currency()) {
         int wDest = FDAOAcoesTroca && FDAOAcoesTroca->GetLancarEmICMSAcao() > 0 ? FDAOAcoesTroca->GetLancarEmICMSAcao()
                                                                                : DestinoNatureza(GetCodNatLay());
@@ -396,7 +396,7 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
     // What the rates do not take of the line's exempt and other amounts: a row of rate 0 reduced by 100.
     const Currency wIsentasResto = Moeda("BDISENTASICMS"), wOutrasResto = Moeda("BDOUTRASICMS");
     if (wIsentasResto > Currency() || wOutrasResto > Currency()) {
-      const int wProxima = static_cast<int>(Linhas(V, wEmp, wChave, wOrdem).size()) + 1;
+      const int wProxima = static_cast<int>(EntSaiAj::Linhas(V, wEmp, wChave, wOrdem).size()) + 1;
       wNovoFilho();
       V->FieldByName("BDORDEMICMS").SetAsInteger(wProxima);
       V->FieldByName("BDREDBCICMS").SetAsCurrency(cCem);
@@ -453,7 +453,7 @@ void TImportacaoItemLancamentoEntSai::SetDadosDapiDiferencaValor() {
   if (!GetImportacaoIsentasOutrasDapi() || !DapiDaEmpresa() || !I || !H || H->IsEmpty()) return;
   const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE");
   // Each line of the entry is reconciled with its own rows.
-  for (int wLinha : Linhas(I, wEmp, wChave)) {
+  for (int wLinha : EntSaiAj::Linhas(I, wEmp, wChave)) {
     I->SetRecNo(wLinha);
     ReconciliaDapiLinha();
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +23,9 @@
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
+#include "entries/items/uOKA_EMP_TA170.h"
 #include "import/ImportacaoMovEntFunRural.h"
+#include "import/uImportacaoA170.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
@@ -742,6 +745,47 @@ TEST_F(ImportacaoItensMercadorias, MVARowsPerRegimeAndEntryDapiOfCST060) {
   EXPECT_EQ(Linhas("select BDTIPOISEOUT, BDCODTIPODAPI, sum(BDVALOR) from OKA_EMP_TMOVENTSTDAPI "
                    "group by BDCHAVE, BDTIPOISEOUT, BDCODTIPODAPI order by BDCHAVE, BDTIPOISEOUT"),
             wEsperadoDapi);
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+// ---- A170 rows of service lines -----------------------------------------------------------------
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST(ImportacaoA170Linhas, AProductWithoutItemNumberIsEditedOtherwiseTheNextFreeNumber) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* A = TOKA_EMP_TA170MGR::CreateMgr(&wDono, true, true);
+  TImportacaoA170 w(&wDono);
+  w.SetDaoA170(A);
+  struct {
+    int Ordem, Produto, Item;  // Item -1: not given
+    const char* Valor;
+  } const cRegistros[] = {
+      {1, 10, -1, "100"},  // appended, item 1
+      {1, 10, -1, "80"},   // the same product again: its row, value replaced
+      {1, 11, -1, "30"},   // item 2
+      {1, 10, 5, "7"},     // a number given: appended under it
+      {2, 10, -1, "9"},    // another line: its own numbering
+  };
+  for (const auto& c : cRegistros) {
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(1);
+    w.SetChaveLay(70);
+    w.SetOrdemLay(c.Ordem);
+    w.SetCodProdLay(c.Produto);
+    w.SetCodProdVincLay(c.Produto);
+    w.SetNUM_ITEMLay(c.Item);
+    w.SetVl_ItemLay(M(c.Valor));
+    w.SetRegistro();
+  }
+  std::vector<std::string> wLinhas;
+  for (A->First(); !A->Eof(); A->Next())
+    wLinhas.push_back(A->FN("BDORDEM").AsString() + "|" + A->FN("BDNUM_ITEM").AsString() + "|" +
+                      A->FN("BDCODPROD").AsString() + "|" + Currency(A->FN("BDVL_ITEM").AsFloat()).ToFixed(2));
+  std::sort(wLinhas.begin(), wLinhas.end());
+  EXPECT_EQ(wLinhas, (std::vector<std::string>{"1|1|10|80,00", "1|2|11|30,00", "1|5|10|7,00", "2|1|10|9,00"}));
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
