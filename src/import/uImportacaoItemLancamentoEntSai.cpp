@@ -80,14 +80,16 @@ void TImportacaoItemLancamentoEntSai::InicializaVariaveis() {
   FIBSBase = FIBSValor = FCBSBase = FCBSAliq = FCBSValor = FISBase = FISALiq = FISValor = Currency();
   FVlrOriginalIPI = FVlrOriginalST = Currency(-1);
   FZerarImpSP = false;
+  FDadosDoRegistro = 0;
   SetVlrFCPLay(Currency(-1));
 }
 
 void TImportacaoItemLancamentoEntSai::InicializaDocumento() {
   TImportacaoItemLancamentoPadrao::InicializaDocumento();
   // Values a source gives once per document: another document starts without them.
-  FIBSAliq_Mun = FIBSAliq_UF = Currency();
-  FBICMSCONCLay = FALIQICMSCONCLay = FVLRICMSCONCLay = Currency();
+  int i = 0;
+  for (Currency* v : {&FBICMSCONCLay, &FALIQICMSCONCLay, &FVLRICMSCONCLay, &FIBSAliq_Mun, &FIBSAliq_UF})
+    if (!(FDadosDoRegistro & (1 << i++))) *v = Currency();
 }
 
 bool TImportacaoItemLancamentoEntSai::EhSaida() const {

@@ -130,9 +130,18 @@ public:
   void SetCSTICMSLay(const std::string& v);
   void SetImpSubstitutoLay(Currency v) { FImpSubstitutoLay = v; }
   void SetImpSubstituidoLay(Currency v) { FImpSubstituidoLay = v; }
-  void SetBICMSCONCLay(Currency v) { FBICMSCONCLay = v; }
-  void SetALIQICMSCONCLay(Currency v) { FALIQICMSCONCLay = v; }
-  void SetVLRICMSCONCLay(Currency v) { FVLRICMSCONCLay = v; }
+  void SetBICMSCONCLay(Currency v) {
+    FBICMSCONCLay = v;
+    FDadosDoRegistro |= 1;
+  }
+  void SetALIQICMSCONCLay(Currency v) {
+    FALIQICMSCONCLay = v;
+    FDadosDoRegistro |= 2;
+  }
+  void SetVLRICMSCONCLay(Currency v) {
+    FVLRICMSCONCLay = v;
+    FDadosDoRegistro |= 4;
+  }
   void SetDataEmissaoLay(TDateTime v) { FDataEmissaoLay = v; }
   void SetNumDocIniLay(int v) { FNumDocIniLay = v; }
   void SetNumDocFimLay(int v) { FNumDocFimLay = v; }
@@ -145,8 +154,14 @@ public:
   void SetVLRMONOCONTAB(Currency v) { FVLRMONOCONTAB = v; }
   void SetIBSBase(Currency v) { FIBSBase = v; }
   void SetIBSValor(Currency v) { FIBSValor = v; }
-  void SetIBSAliq_Mun(Currency v) { FIBSAliq_Mun = v; }
-  void SetIBSAliq_UF(Currency v) { FIBSAliq_UF = v; }
+  void SetIBSAliq_Mun(Currency v) {
+    FIBSAliq_Mun = v;
+    FDadosDoRegistro |= 8;
+  }
+  void SetIBSAliq_UF(Currency v) {
+    FIBSAliq_UF = v;
+    FDadosDoRegistro |= 16;
+  }
   void SetCBSBase(Currency v) { FCBSBase = v; }
   void SetCBSAliq(Currency v) { FCBSAliq = v; }
   void SetCBSValor(Currency v) { FCBSValor = v; }
@@ -233,6 +248,7 @@ private:
   // Identifiers handed to the item manager's running FCP-ST total: one per item line, one per record.
   std::map<std::string, int> FIdLinhasFCP;
   int FIdProdutoFCP = 0;
+  int FDadosDoRegistro = 0;  // which of the document's values the current record gave
 };
 
 }  // namespace escrita

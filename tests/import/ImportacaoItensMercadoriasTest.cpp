@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uVarAliqICMS.h"
@@ -786,6 +787,111 @@ TEST(ImportacaoA170Linhas, AProductWithoutItemNumberIsEditedOtherwiseTheNextFree
                       A->FN("BDCODPROD").AsString() + "|" + Currency(A->FN("BDVL_ITEM").AsFloat()).ToFixed(2));
   std::sort(wLinhas.begin(), wLinhas.end());
   EXPECT_EQ(wLinhas, (std::vector<std::string>{"1|1|10|80,00", "1|2|11|30,00", "1|5|10|7,00", "2|1|10|9,00"}));
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+// ---- observations, foreign suppliers, values of one document ------------------------------------
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST_F(ImportacaoItensMercadorias, TheLineTakesTheObservationByTextOrCode) {
+  auto* O = TObservacaoMGR::CreateMgr(FDono.get(), true, false, false);
+  O->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+  struct {
+    Variant Emp;
+    int Codigo;
+    const char* Texto;
+  } const cObs[] = {{Variant(1), 7, "VENDA A PRAZO"}, {Variant(), 8, "Remessa"}, {Variant(2), 9, "VENDA A PRAZO"}};
+  for (const auto& c : cObs) {
+    O->Append();
+    O->FN("BDCODOBS").SetAsInteger(c.Codigo);
+    O->FN("BDCODEMP").SetAsVariant(c.Emp);
+    O->FN("BDNOMEOBS").SetAsString(c.Texto);
+    O->Post();
+  }
+  struct {
+    int Emp;
+    const char* Texto;  // "" not given
+    int Codigo;         // 0 not given
+    int Esperado;
+  } const cCasos[] = {{1, "Venda a prazo", 0, 7}, {2, "VENDA A PRAZO", 0, 9}, {1, "Remessa", 0, 8},
+                      {1, "", 7, 7},              {1, "Outra", 0, 0},         {1, "", 99, 0}};
+  NovaExecucao();
+  auto* wObs = TObservacaoMGR::CreateMgr(FSessao, false, false, false);
+  FItem->SetDAOObservacao(wObs);
+  int n = 1000;
+  for (const auto& c : cCasos) {
+    const int k = Cabecalho(c.Emp, ++n);
+    Linha(c.Emp, k, 5102000, "10", [&](auto& w) {
+      if (*c.Texto) w.SetNomeObsLay(c.Texto);
+      w.SetCodObsLay(c.Codigo);
+    });
+    EXPECT_EQ(FItem->GetCodObs(), c.Esperado) << n;
+  }
+  Confirma();
+  EXPECT_EQ(Linhas("select i.BDCODOBS, i.BDOBSERVACAO from OKA_EMP_TMOVENTITENS i order by i.BDCHAVE"),
+            (std::vector<std::string>{"7|Venda a prazo", "9|VENDA A PRAZO", "8|Remessa", "7|VENDA A PRAZO", "-|Outra",
+                                      "-|-"}));
+}
+
+TEST_F(ImportacaoItensMercadorias, ImportTaxesOfAForeignSupplierGoIntoTheValueByTheCompanysSwitches) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDCODPAIS) VALUES (47, 'Exterior', "
+      "'11.222.333/0001-44', 3550308, 249)");
+  SQL("update TEMPRESAS set BDSOMAIIVLRCONT = 'TRUE', BDSOMAPISCOFVLRCONT = 'TRUE' where BDCODEMP = 1");
+  auto* T = CriaMgrTabela<TTERCEIROMGR>(FDono.get(), LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
+  T->CommandText("select * from TTERCEIRO");
+  struct {
+    int Emp;
+    const char* CNPJ;
+    const char* Valor;  // the line's, which the note value takes
+  } const cCasos[] = {
+      {1, "11222333000144", "119,00"},  // 100 + import tax 12 + PIS 3 + COFINS 4; the ICMS switch is off
+      {2, "11222333000144", "100,00"},  // no switches
+      {1, "12345678000190", "100,00"},  // a supplier in Brazil
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    FCab->SetDAOTerceiro(T);
+    int n = 1100;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++n, "55", c.CNPJ);
+      Linha(c.Emp, k, 5102000, "100", [](auto& w) {
+        w.SetVlrImpostoImp(M("12"));
+        w.SetVlrICMSLay(M("18"));
+        w.SetVlrPISLay(M("3"));
+        w.SetVlrCofinsLay(M("4"));
+      });
+      EXPECT_EQ(FItem->GetVlrContabLay().ToFixed(2), c.Valor) << n;
+    }
+    Confirma();
+  }
+  std::vector<std::string> wEsperado;
+  for (int r = 0; r < 2; ++r)
+    for (const auto& c : cCasos) wEsperado.push_back(std::string(c.Valor) + "|" + c.Valor);
+  EXPECT_EQ(Linhas("select i.BDVLRCONTAB, m.BDVALORNOTA from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m "
+                   "on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoItensMercadorias, ValuesGivenOncePerDocumentDoNotReachTheNextDocument) {
+  NovaExecucao();
+  const int k1 = Cabecalho(1, 1200);
+  Linha(1, k1, 5102000, "10", [](auto& w) {
+    w.SetIBSAliq_UF(M("10"));
+    w.SetVlrFCPRetLay(M("3"));
+    w.SetVLRICMSCONCLay(M("2"));
+  });
+  Linha(1, k1, 5405000, "10");  // the same document: the rates it gave stay
+  EXPECT_EQ(FItem->GetVlrFCPRetLay(), M("3"));
+  const int k2 = Cabecalho(1, 1201);
+  Linha(1, k2, 5102000, "10");
+  EXPECT_EQ(FItem->GetVlrFCPRetLay(), Currency());
+  Confirma();
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDORDEM, coalesce(i.BDIBS_ALIQ_UF, 0), coalesce(i.BDVLRICMSCONC, 0) "
+                   "from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and "
+                   "m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE, i.BDORDEM"),
+            (std::vector<std::string>{"1200|1|10,00|2,00", "1200|2|10,00|2,00", "1201|1|0,00|0,00"}));
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_

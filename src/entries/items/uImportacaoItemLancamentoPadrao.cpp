@@ -49,10 +49,13 @@ void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {
   FSomaPISST = FSomaCOFINSST = FNATRENDIRLay = -1;
   FSomaVlrContabNegativo = false;
   FSomenteCabecalho = false;
+  FFCPRetDoRegistro = false;
   FNomeObsLay = "#";
 }
 
-void TImportacaoItemLancamentoPadrao::InicializaDocumento() { FVlrFCPRetLay = Currency(0); }
+void TImportacaoItemLancamentoPadrao::InicializaDocumento() {
+  if (!FFCPRetDoRegistro) FVlrFCPRetLay = Currency(0);
+}
 
 namespace importacao_item_padrao {
 

@@ -152,7 +152,10 @@ public:
   void SetBCSTSubstituidoLay(Currency v) { FBCSTSubstituidoLay = v; }
   void SetVLRSTSubstituidoLay(Currency v) { FVLRSTSubstituidoLay = v; }
   void SetVlrFCPLay(Currency v) { FVlrFCPLay = v; }
-  void SetVlrFCPRetLay(Currency v) { FVlrFCPRetLay = v; }
+  void SetVlrFCPRetLay(Currency v) {
+    FVlrFCPRetLay = v;
+    FFCPRetDoRegistro = true;
+  }
   void SetSomenteCabecalho(bool v) { FSomenteCabecalho = v; }
   void SetIsNibo(bool v) { FIsNibo = v; }
 
@@ -198,7 +201,7 @@ protected:
   // apply plans load them here, each once per writer. Nothing in this class.
   virtual void CarregaPlanos(bool /*prTrocaGlobal*/, bool /*prAplicaPlano*/) {}
   // Values of the document that the source may leave out of a later record: reset when the entry
-  // changes, so that one document never writes the previous one's.
+  // changes, so that one document never writes the previous one's (those the record itself gave stay).
   virtual void InicializaDocumento();
   // The record's accounting value as the goods writers' adjustments grow it.
   void SetVlrContabLayInterno(Currency v) { FVlrContabLay = v; }
@@ -219,7 +222,7 @@ private:
   Currency FBCICMSREDLay = Currency(-1), FVlrImpostoImp = Currency(-1), FVlrICMSLay = Currency(-1),
            FVlrAFRMMLay = Currency(-1), FBCSTSubstituidoLay = Currency(-1), FVLRSTSubstituidoLay = Currency(-1),
            FVlrFCPLay = Currency(-1), FVlrFCPRetLay = Currency(0);
-  bool FSomenteCabecalho = false, FIsNibo = false;
+  bool FSomenteCabecalho = false, FIsNibo = false, FFCPRetDoRegistro = false;
   std::unique_ptr<TOKA_EMP_TC500MGR> FDAO_C500;
   std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> FDAO_D100;
   std::unique_ptr<TOKA_EMP_TD500MGR> FDAO_D500;
