@@ -25,8 +25,10 @@
 #include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "entries/items/uOKA_EMP_TA170.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "import/ImportacaoMovEntFunRural.h"
 #include "import/uImportacaoA170.h"
+#include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
@@ -892,6 +894,89 @@ TEST_F(ImportacaoItensMercadorias, ValuesGivenOncePerDocumentDoNotReachTheNextDo
                    "from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and "
                    "m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE, i.BDORDEM"),
             (std::vector<std::string>{"1200|1|10,00|2,00", "1200|2|10,00|2,00", "1201|1|0,00|0,00"}));
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+// ---- product lines ------------------------------------------------------------------------------
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST_F(ImportacaoItensMercadorias, ProductLinesTakeTheOrderOfTheirNaturesItemLineAndTheNextProductOrder) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    auto* P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(I, true, true);
+    I->AddAggregateDAO(P);
+    TImportacaoMovProEnt wProd(FSessao);
+    wProd.SetDAOMovProd(P);
+    wProd.SetImportacaoItemPadrao(FItem);
+    const int k = Cabecalho(1, 1300);
+    struct {
+      int Nat;
+      const char* Valor;
+    } const cLinhas[] = {{5102000, "100"}, {5405000, "30"}, {5102000, "50"}};
+    for (const auto& l : cLinhas) {
+      wProd.InicializaVariaveis();
+      wProd.SetOrigemLay(1);
+      wProd.SetCodEmpLay(1);
+      wProd.SetChaveLay(k);
+      wProd.SetCodNatLay(l.Nat);
+      wProd.SetVlrItemLay(M(l.Valor));
+      wProd.SetQtdItemLay(2);
+      wProd.SetRegistro(false, true, false);
+      // The importer's record of the line's amounts onto the item line of its nature.
+      Linha(1, k, l.Nat, l.Valor);
+    }
+    // Without an origin nothing is written.
+    wProd.InicializaVariaveis();
+    wProd.SetCodEmpLay(1);
+    wProd.SetChaveLay(k);
+    wProd.SetCodNatLay(5102000);
+    wProd.SetRegistro(false, true, false);
+    ASSERT_FALSE(FRoteiro.Dialogos().empty());
+    EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Faltou setar a origem do produto(entrada/saída)");
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|1|5102000|100,00", "1|2|5102000|50,00", "2|1|5405000|30,00"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select p.BDORDEM, p.BDORDEMPRO, i.BDCODNAT, cast(p.BDVLRITEM as numeric(18, 2)) "
+                   "from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = p.BDCODEMP and "
+                   "i.BDCHAVE = p.BDCHAVE and i.BDORDEM = p.BDORDEM order by p.BDCHAVE, p.BDORDEM, p.BDORDEMPRO"),
+            wEsperado);
+  EXPECT_EQ(Linhas("select BDORDEM, BDVLRCONTAB from OKA_EMP_TMOVENTITENS order by BDCHAVE, BDORDEM"),
+            (std::vector<std::string>{"1|150,00", "2|30,00", "1|150,00", "2|30,00"}));
+}
+
+TEST_F(ImportacaoItensMercadorias, AnExchangedLineTakesItsNatureAndOriginalValues) {
+  NovaExecucao();
+  auto* P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(I, true, true);
+  I->AddAggregateDAO(P);
+  auto* T = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FSessao, false, true);
+  T->Append();
+  T->FN("BDCODNAT").SetAsInteger(5102000);
+  T->FN("BDCODNATNOVA").SetAsInteger(6102000);
+  T->FN("BDVLRIPI").SetAsCurrency(M("2"));
+  T->FN("BDVLRST").SetAsCurrency(M("1"));
+  T->Post();
+  TImportacaoMovProEnt wProd(FSessao);
+  wProd.SetDAOMovProd(P);
+  wProd.SetImportacaoItemPadrao(FItem);
+  wProd.SetDaoLancProdCFOPTrocada(T);
+  wProd.SetProcessoTrocaCFOP(true);
+  const int k = Cabecalho(1, 1310);
+  wProd.InicializaVariaveis();
+  wProd.SetCodEmpLay(1);
+  wProd.SetChaveLay(k);
+  wProd.SetCodNatLay(5102000);
+  wProd.SetRegistro(false, true, false);  // no origin needed: the exchanged line is re-saved
+  EXPECT_TRUE(FRoteiro.Dialogos().empty());
+  Confirma();
+  // The line is stored under the item line of the exchanged nature.
+  EXPECT_EQ(Linhas("select p.BDORDEM, cast(p.BDVLRIPI as numeric(18, 2)), cast(p.BDVLRST as numeric(18, 2)), "
+                   "i.BDCODNAT from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = p.BDCODEMP and "
+                   "i.BDCHAVE = p.BDCHAVE and i.BDORDEM = p.BDORDEM"),
+            (std::vector<std::string>{"1|2,00|1,00|6102000"}));
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
