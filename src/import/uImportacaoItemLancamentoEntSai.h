@@ -27,6 +27,7 @@ class TOKA_BASE_TPLANOACOESCATPadrao;
 class TOKA_BASE_TPLANOACOESAJUSTEMGR;
 class TParametroFiltroTroca;
 class TParametroFiltroTrocaCAT;
+class TImportacaoLancSimples;
 
 // The document whose CFOP an exchange changed last (at most one).
 class TListaTrocas : public TComponent {
@@ -79,6 +80,10 @@ public:
   virtual void CriaDAOIsentasOutrasDapi() = 0;
   virtual void CriaDAOQuadro48() = 0;
   virtual void SetAjusteValoresICMS_SN();
+  // The Simples Nacional base row of the current line (nothing for a cancelled note or without the
+  // item manager's Simples Nacional rows): base the accounting value, by the nature and the year of
+  // the issue date.
+  virtual void SetSimplesNacional();
   void DestacaValoresIPI();
   void SetRedBCICMSCadEmp();
   void SetAjusteRetSP();
@@ -209,6 +214,7 @@ private:
   bool DapiDaEmpresa();
 
   std::unique_ptr<TOKA_EMP_TC100MGR> FDAO_C100;
+  std::unique_ptr<TImportacaoLancSimples> FImportacaoSN;
   std::unique_ptr<TParametroFiltroTrocaCFOP> FParametroTrocaCFOP;
   std::unique_ptr<TParametroFiltroTrocaCAT> FParametroTrocaCATSP;
   TDAOFactory* FDAOC195Lanc = nullptr;

@@ -1,6 +1,8 @@
 // The goods item writer's tax adjustments, its several-ICMS-rates accumulator and break-down and its
 // MG DAPI rows.
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "entries/items/uLancamentoItemEntSaiDB.h"
@@ -11,7 +13,9 @@
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "simples/uImportacaoLancSimples.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -222,6 +226,28 @@ void TImportacaoItemLancamentoEntSai::SetAjusteRetSP() {
   else
     R->SetImpSubstituidoLay(wValor);
   R->SetRegistro();
+}
+
+void TImportacaoItemLancamentoEntSai::SetSimplesNacional() {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TOKA_EMP_TMOVPADRAOSNMGR* S = I ? I->GetSimplesNacional() : nullptr;
+  if (!S || !LocalizaCabecalho()) return;
+  TDAOFactory* H = GetDAOLancPadrao();
+  const auto& wCanceladas = TVerificaoNotasCanceladas::GetCodCanceladas();
+  if (std::find(wCanceladas.begin(), wCanceladas.end(), TDAOFactory::CampoInteiro(H, "BDCODSITNF")) !=
+      wCanceladas.end())
+    return;
+  if (!FImportacaoSN) FImportacaoSN = std::make_unique<TImportacaoLancSimples>();
+  TImportacaoLancSimples& W = *FImportacaoSN;
+  W.SetDAOLancSimplesNacional(S);
+  W.SetCodEmpLay(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
+  W.SetChaveLay(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
+  W.SetOrdemLay(TDAOFactory::CampoInteiro(I, "BDORDEM"));
+  W.SetChaveSNLay(1);
+  W.SetVlrBaseLay(Moeda("BDVLRCONTAB").ToDouble());
+  W.SetCodNatLay(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
+  W.SetDataLan(H->CampoData("BDDATAEMISSAO"));
+  W.SetRegistro(true, false);
 }
 
 // ---- several ICMS rates -------------------------------------------------------------------------

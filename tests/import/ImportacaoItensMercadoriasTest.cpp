@@ -25,6 +25,7 @@
 #include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "entries/items/uOKA_EMP_TA170.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "import/ImportacaoMovEntFunRural.h"
 #include "import/uImportacaoA170.h"
@@ -35,6 +36,7 @@
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
@@ -977,6 +979,46 @@ TEST_F(ImportacaoItensMercadorias, AnExchangedLineTakesItsNatureAndOriginalValue
                    "i.BDCODNAT from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = p.BDCODEMP and "
                    "i.BDCHAVE = p.BDCHAVE and i.BDORDEM = p.BDORDEM"),
             (std::vector<std::string>{"1|2,00|1,00|6102000"}));
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+// ---- Simples Nacional ---------------------------------------------------------------------------
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST_F(ImportacaoItensMercadorias, ASimplesNacionalCompanysLineGetsItsBaseRowExceptOnCancelledNotes) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODENQFED, BDCOMERCIO, BDCODPLANOCONFSN) "
+      "VALUES (6, 'Simples', 3550308, 26, 1, 'TRUE', 2)");
+  SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+      "BDPREPONDERANTE) VALUES (2, 5102000, 1, 3, 1, 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+      "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (2, 5102000, 1, 3, 1, 4, 2)");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    auto* wLista = new TObjListaDAOConsulta(FSessao);
+    // The item manager's Simples Nacional rows, with the company's configuration of the year.
+    TOKA_EMP_TMOVPADRAOSNMGR* S = I->GetSimplesNacional();
+    ASSERT_NE(S, nullptr);
+    S->SetObjListaDaoConsulta(wLista);
+    S->AtualizaDaoSimplesNacionalExistentes(Variant(6), TTextoSQL(), 2024);
+    FAjustes = [&] { FItem->SetSimplesNacional(); };
+    const int k = Cabecalho(6, 1400);
+    Linha(6, k, 5102000, "100");
+    Linha(6, k, 5102000, "20");  // the line's row follows its accounting value
+    FCab->InicializaVariaveis();
+    const int kc = Cabecalho(6, 1401);
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(6), Variant(kc)}));
+    H->Edit();
+    H->FN("BDCODSITNF").SetAsInteger(2);
+    H->Post();
+    Linha(6, kc, 5102000, "50");
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, s.BDORDEM, s.BDCODCONFSN, cast(s.BDVLRBASE as numeric(18, 2)) "
+                   "from OKA_EMP_TMOVENTSN s join OKA_EMP_TMOVENT m on m.BDCODEMP = s.BDCODEMP and "
+                   "m.BDCHAVE = s.BDCHAVE order by m.BDCHAVE"),
+            (std::vector<std::string>{"1400|1|3|120,00", "1400|1|3|120,00"}));
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
