@@ -43,6 +43,8 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
@@ -210,6 +212,11 @@ protected:
       TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1));
     }
     H->CommitRetanning();
+    // The confirmed rows: books that agree, no dependent row without its entry or line.
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
 
   // Rows of a query, columns joined by "|", amounts with two places.
