@@ -34,6 +34,7 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -1026,6 +1027,50 @@ TEST_F(ImportacaoItensMercadorias, ASimplesNacionalCompanysLineGetsItsBaseRowExc
                    "from OKA_EMP_TMOVENTSN s join OKA_EMP_TMOVENT m on m.BDCODEMP = s.BDCODEMP and "
                    "m.BDCHAVE = s.BDCHAVE order by m.BDCHAVE"),
             (std::vector<std::string>{"1400|1|3|120,00", "1400|1|3|120,00"}));
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+// ---- filter values of the plans -----------------------------------------------------------------
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST_F(ImportacaoItensMercadorias, TheFilterValuesOfTheWrittenLineForThePlans) {
+  NovaExecucao();
+  Cabecalho(1, 1500);
+  const int k = Cabecalho(1, 1501);
+  Linha(1, k, 5405000, "30");
+  Linha(1, k, 5102000, "100", [](auto& w) {
+    w.SetAliqICMSLay(M("18"));
+    w.SetCSTICMSLay("60");
+  });
+  ASSERT_TRUE(Posiciona(1, k, 2));
+  TParametroFiltroTroca p;
+  FItem->PreencheParametroFiltroTroca(p);
+  EXPECT_EQ(p.GetiCHAVE(), k);  // the line's, not the header the manager was on
+  EXPECT_EQ(p.GetiORDEM(), 2);
+  EXPECT_EQ(p.GetiMODELO(), 55);
+  EXPECT_EQ(p.GetcALIQICMSFIL(), M("18"));
+  EXPECT_EQ(p.GetsESPECIE(), "NFE");
+  EXPECT_EQ(p.GetiCODTER(), 45);
+  EXPECT_EQ(p.GetiCODNAT(), 5102000);
+  EXPECT_EQ(p.GetsCLASSNAT(), "5102");
+  EXPECT_EQ(p.GetcVlrIgualA(), M("100"));
+  EXPECT_EQ(p.GetcVlrMenorQue(), M("100"));
+  EXPECT_EQ(p.GetiCONSUFINALFIL(), -1);
+  FItem->AplicaAcoesCFOP();
+  ASSERT_NE(FItem->GetParametroTrocaCFOP(), nullptr);
+  EXPECT_EQ(FItem->GetParametroTrocaCFOP()->iCODNAT, 5102000);
+  EXPECT_EQ(FItem->GetParametroTrocaCFOP()->sCLASSNAT, "5102");
+  EXPECT_EQ(FItem->GetParametroTrocaCFOP()->iCODTER, 45);
+  FItem->SetCSTICMSLay("60");
+  FItem->AplicaAcoesCAT();
+  ASSERT_NE(FItem->GetParametroTrocaCATSP(), nullptr);
+  EXPECT_EQ(FItem->GetParametroTrocaCATSP()->iCODCSTICMSFIL, 9);
+  EXPECT_EQ(FItem->GetParametroTrocaCATSP()->iMODELO, 55);
+  EXPECT_EQ(FItem->GetParametroTrocaCATSP()->iCODUFEMP, 26);
+  EXPECT_EQ(FItem->GetParametroTrocaCATSP()->cALIQICMS, M("18"));
+  Confirma();
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
