@@ -5,6 +5,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -99,6 +100,58 @@ void TImportacaoMovEntFunRural::SetRegistro() {
   wTroca("BDALIQFPAS", FAliqFPASLay);
   wTroca("BDVLRBC", FVlrBaseLay);
   D->Post();
+}
+
+void TImportacaoMovSerDMED::InicializaVariaveis() {
+  FCodEmpLay = FChaveLay = -1;
+  FNomeRespDMEDLay = FCPEFRESPDMEDLay = FNomeRespLay = FCPFRespLay = "#";
+  FDataNascDMEDLay = -1;
+  FValorNotaLay = Currency(-1);
+}
+
+bool TImportacaoMovSerDMED::ExisteRegistro() {
+  return FDAOMovSerDMED &&
+         FDAOMovSerDMED->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)});
+}
+
+bool TImportacaoMovSerDMED::GravaRegistro() const {
+  auto wDado = [](const std::string& v) { return !v.empty() && v != "#"; };
+  return wDado(FNomeRespDMEDLay) || wDado(FCPEFRESPDMEDLay) || FDataNascDMEDLay > 0 ||
+         (!FCPFRespLay.empty() && FCPFRespLay != "#" && FNomeRespLay != "#");
+}
+
+void TImportacaoMovSerDMED::SetRegistro(bool prBenef) {
+  TOKA_EMP_TMOVSERDMEDMGR* D = FDAOMovSerDMED;
+  if (!D || !GravaRegistro()) return;
+  if (ExisteRegistro())
+    D->Edit();
+  else
+    D->Append();
+  D->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+  D->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
+  auto wTexto = [](TDAOFactory* prDao, const char* prCampo, const std::string& v) {
+    if (v != "#") prDao->FieldByName(prCampo).SetAsString(v);
+  };
+  wTexto(D, "BDCPEFRESPDMED", FCPEFRESPDMEDLay);
+  wTexto(D, "BDNOMERESPDEMED", FNomeRespDMEDLay);
+  wTexto(D, "BDNOMERESP", FNomeRespLay);
+  wTexto(D, "BDCPFRESP", FCPFRespLay);
+  if (FDataNascDMEDLay > 0) D->FieldByName("BDDATANASCDMED").SetAsDateTime(TDateTime(FDataNascDMEDLay));
+  D->Post();
+  TDAOFactory* B = D->GetDAOBeneficiario();
+  if (!prBenef || !B || FCPEFRESPDMEDLay.empty() || FNomeRespDMEDLay.empty()) return;
+  if (B->SearchKey("BDCODEMP;BDCHAVE;BDCPFRESP", {Variant(FCodEmpLay), Variant(FChaveLay), Variant(FCPEFRESPDMEDLay)}))
+    B->Edit();
+  else
+    B->Append();
+  B->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+  B->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
+  B->FieldByName("BDORDEM").SetAsInteger(0);
+  wTexto(B, "BDCPFRESP", FCPEFRESPDMEDLay);
+  wTexto(B, "BDNOMERESP", FNomeRespDMEDLay);
+  if (FDataNascDMEDLay > 0) B->FieldByName("BDDATANASCDMED").SetAsDateTime(TDateTime(FDataNascDMEDLay));
+  if (ImportacaoMovEntFunRural_::Dado(FValorNotaLay)) B->FieldByName("BDVALOR").SetAsCurrency(FValorNotaLay);
+  B->Post();
 }
 
 void TImportacaoMVA::InicializaVariaveis() {

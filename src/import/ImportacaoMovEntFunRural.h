@@ -1,6 +1,7 @@
 #pragma once
 // Small per-entry record writers of imports: the Funrural contribution of an entry from a rural
-// producer and the MVA (ST value-added margin) row of an entry item. An importer fills each value
+// producer, the DMED data of a health-service entry and the MVA (ST value-added margin) row of an
+// entry item. An importer fills each value
 // by value (InicializaVariaveis, the values, SetRegistro); the rows are staged rows the review makes
 // final. The writers never create or free the managers they write.
 
@@ -14,6 +15,7 @@ namespace escrita {
 class TDAOFactory;
 class TOKA_EMP_TMOVENTFUNRURALMGR;
 class TOKA_EMP_TMOVENTMVAMGR;
+class TOKA_EMP_TMOVSERDMEDMGR;
 
 class TImportacaoMovEntFunRural : public TObject {
 public:
@@ -48,6 +50,38 @@ private:
   int FCodEmpLay = -1, FChaveLay = -1;
   Currency FVlrFunRuralLay = Currency(-1), FAliqFunRuralLay = Currency(-1), FRoyaltiesLay = Currency(-1),
            FAliqFPASLay = Currency(-1), FVlrFPASLay = Currency(-1), FVlrBaseLay = Currency(-1);
+};
+
+// The DMED row of a service entry (responsible person and beneficiary) and, when asked, its
+// beneficiary row. Texts given replace the row's (an empty text included); "#" is not given.
+class TImportacaoMovSerDMED : public TObject {
+public:
+  TImportacaoMovSerDMED() = default;
+  void InicializaVariaveis();
+  bool ExisteRegistro();
+  // Due when the beneficiary's name, CPF or birth date is given, or the responsible person's name
+  // and CPF.
+  bool GravaRegistro() const;
+  void SetRegistro(bool prBenef);
+
+  void SetDAOMovSerDMED(TOKA_EMP_TMOVSERDMEDMGR* p) { FDAOMovSerDMED = p; }
+  void SetDAOLancServico(TDAOFactory* p) { FDAOLancServico = p; }
+  void SetCodEmpLay(int v) { FCodEmpLay = v; }
+  void SetChaveLay(int v) { FChaveLay = v; }
+  void SetValorNotaLay(Currency v) { FValorNotaLay = v; }
+  void SetNomeRespDMEDLay(const std::string& v) { FNomeRespDMEDLay = v; }
+  void SetCPEFRESPDMEDLay(const std::string& v) { FCPEFRESPDMEDLay = v; }
+  void SetNomeRespLay(const std::string& v) { FNomeRespLay = v; }
+  void SetCPFRespLay(const std::string& v) { FCPFRespLay = v; }
+  void SetDataNascDMEDLay(double v) { FDataNascDMEDLay = v; }
+
+private:
+  int FCodEmpLay = -1, FChaveLay = -1;
+  Currency FValorNotaLay = Currency(-1);
+  std::string FNomeRespDMEDLay = "#", FCPEFRESPDMEDLay = "#", FNomeRespLay = "#", FCPFRespLay = "#";
+  double FDataNascDMEDLay = -1;
+  TOKA_EMP_TMOVSERDMEDMGR* FDAOMovSerDMED = nullptr;
+  TDAOFactory* FDAOLancServico = nullptr;  // kept, not written
 };
 
 // The MVA row of an entry item, one per special-regime flag; given values replace the row's.

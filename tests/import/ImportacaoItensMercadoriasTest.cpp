@@ -23,6 +23,7 @@
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
@@ -1071,6 +1072,48 @@ TEST_F(ImportacaoItensMercadorias, TheFilterValuesOfTheWrittenLineForThePlans) {
   EXPECT_EQ(FItem->GetParametroTrocaCATSP()->iCODUFEMP, 26);
   EXPECT_EQ(FItem->GetParametroTrocaCATSP()->cALIQICMS, M("18"));
   Confirma();
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST(ImportacaoDMED, TheBeneficiaryRowOnlyWithItsCPFAndNameNotEmpty) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* D = TOKA_EMP_TMOVSERDMEDMGR::CreateMgr(&wDono, false, true);
+  D->CommandText("select * from OKA_EMP_TMOVSERDMED where 1 = 0");
+  ASSERT_NE(D->GetDAOBeneficiario(), nullptr);
+  D->GetDAOBeneficiario()->CommandText("select * from OKA_EMP_TMOVSERDMEDBEM where 1 = 0");
+  TImportacaoMovSerDMED w;
+  w.SetDAOMovSerDMED(D);
+  auto wGrava = [&](int prChave, const char* prCPF, const char* prNome, double prNasc) {
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(1);
+    w.SetChaveLay(prChave);
+    w.SetCPEFRESPDMEDLay(prCPF);
+    w.SetNomeRespDMEDLay(prNome);
+    w.SetDataNascDMEDLay(prNasc);
+    w.SetValorNotaLay(M("80"));
+    w.SetRegistro(true);
+  };
+  wGrava(10, "111.222.333-44", "#", 0);   // the CPF alone: both rows, no name
+  wGrava(11, "555.666.777-88", "", -1);  // an empty name: no beneficiary row
+  wGrava(12, "#", "#", -1);              // nothing given: nothing
+  wGrava(10, "111.222.333-44", "Maria", EncodeDate(1980, 1, 2).Value);  // the same entry again
+  std::vector<std::string> wDmed, wBenef;
+  for (D->First(); !D->Eof(); D->Next())
+    wDmed.push_back(D->FN("BDCHAVE").AsString() + "|" + D->FN("BDCPEFRESPDMED").AsString() + "|" +
+                    (D->FN("BDNOMERESPDEMED").IsNull() ? "-" : D->FN("BDNOMERESPDEMED").AsString()) + "|" +
+                    (D->FN("BDDATANASCDMED").IsNull() ? "-" : "data"));
+  TDAOFactory* B = D->GetDAOBeneficiario();
+  for (D->First(); !D->Eof(); D->Next())
+    for (B->First(); !B->Eof(); B->Next())
+      wBenef.push_back(B->FN("BDCHAVE").AsString() + "|" + B->FN("BDCPFRESP").AsString() + "|" +
+                       (B->FN("BDNOMERESP").IsNull() ? "-" : B->FN("BDNOMERESP").AsString()) + "|" +
+                       Currency(B->FN("BDVALOR").AsFloat()).ToFixed(2));
+  EXPECT_EQ(wDmed, (std::vector<std::string>{"10|111.222.333-44|Maria|data", "11|555.666.777-88||-"}));
+  EXPECT_EQ(wBenef, (std::vector<std::string>{"10|111.222.333-44|Maria|80,00"}));
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
