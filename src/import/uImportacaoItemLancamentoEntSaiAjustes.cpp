@@ -14,7 +14,9 @@
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "simples/uImportacaoLancSimples.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -192,8 +194,16 @@ void TImportacaoItemLancamentoEntSai::SetRedBCICMSCadEmp() {
   // A base reduced by 100 % holds nothing of the full base: it is taken as 0.
   Currency wCheia = wBase;
   if (wRedAtual > Currency()) wCheia = wRedAtual >= cCem ? Currency() : wBase / ((cCem - wRedAtual) / cCem);
-  const Currency wRedEnt = TDAOFactory::CampoMoeda(E, "BDREDBCICMSENT"),
-                 wRedSai = TDAOFactory::CampoMoeda(E, "BDREDBCICMSSAI");
+  // The company's standard reductions are registry columns the company query does not carry.
+  auto wReducao = [&](const char* prCampo) {
+    if (E->FindField(prCampo)) return TDAOFactory::CampoMoeda(E, prCampo);
+    TTextoSQL w("select ");
+    w.Identificador(prCampo);
+    w << " from TEMPRESAS where BDCODEMP = " << GetCodEmpLay();
+    const auto l = GetDAOItem()->Conexao().ConsultaSQL(w.Texto());
+    return l.empty() || l[0][0].IsNull() ? Currency() : l[0][0].AsCurrency();
+  };
+  const Currency wRedEnt = wReducao("BDREDBCICMSENT"), wRedSai = wReducao("BDREDBCICMSSAI");
   Currency wRed;
   if (!EhSaida() && wRedEnt > Currency())
     wRed = wRedEnt;
