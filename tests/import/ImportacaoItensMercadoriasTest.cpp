@@ -1117,3 +1117,44 @@ TEST(ImportacaoDMED, TheBeneficiaryRowOnlyWithItsCPFAndNameNotEmpty) {
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST_F(ImportacaoItensMercadorias, IPIAndSTGoIntoTheValueOrOtherTaxesAndAreClearedWhereTheyDoNotApply) {
+  SQL("update TEMPRESAS set BDCODENQFED = 3, BDCODCONFIPI = 0 where BDCODEMP = 5");
+  NovaExecucao();
+  FAjustes = [&] {
+    FItem->SetAjusteValorContabil();
+    FItem->SetAjusteOutrosImpostoICMS();
+    FItem->DestacaValoresST();
+    FItem->DestacaValoresIPI();
+  };
+  auto wValores = [](auto& w) {
+    w.SetVlrIPILay(M("10"));
+    w.SetBaseIPILay(M("100"));
+    w.SetVlrSTLay(M("5"));
+    w.SetBaseSTLay(M("50"));
+  };
+  struct {
+    int Emp, Nat;
+    const char* Esperado;  // value|other taxes|ST|IPI
+  } const cCasos[] = {
+      {1, 5102000, "115,00|10,00|5,00|0,00"},   // SP: IPI into other taxes; an ST nature keeps ST; no IPI configuration
+      {1, 5405000, "115,00|10,00|0,00|0,00"},   // not an ST nature: ST cleared
+      {5, 5102000, "115,00|10,00|5,00|0,00"},   // MG, regime 3 without IPI configuration: other taxes
+      {4, 5102000, "115,00|0,00|5,00|0,00"},    // PE: nothing into other taxes
+  };
+  int n = 1600;
+  for (const auto& c : cCasos) {
+    const int k = Cabecalho(c.Emp, ++n);
+    Linha(c.Emp, k, c.Nat, "100", wValores);
+    ASSERT_TRUE(Posiciona(c.Emp, k, 1));
+    EXPECT_EQ(Col("BDVLRCONTAB") + "|" + Col("BDOUTROSIMP") + "|" + Col("BDVLRST") + "|" + Col("BDVLRIPI"), c.Esperado)
+        << n;
+    EXPECT_EQ(FItem->GetVlrContabLay(), M("115")) << n;  // the note value takes IPI and ST
+  }
+  Confirma();
+  EXPECT_EQ(Linhas("select sum(BDVALORNOTA) from OKA_EMP_TMOVENT"), (std::vector<std::string>{"460,00"}));
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
