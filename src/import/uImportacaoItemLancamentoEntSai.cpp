@@ -21,7 +21,9 @@
 #include "plans/uParametroFiltroTroca.h"
 #include "simples/uImportacaoLancSimples.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -352,9 +354,21 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
       R->SetRegistro();
     }
   } else if (wUF == "SC" && EhSaida()) {
+    // The quadro 48 code of the nature: a column of the registry when it was read with it, else
+    // through the nature's activity.
     TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-    TField* q = N && N->SearchKey("BDCODNAT", {Variant(wNat)}) ? N->FindField("BDCODEXPQ48") : nullptr;
-    const int wQ48 = q && !q->IsNull() ? StrToIntDef(Trim(q->AsString()), 0) : 0;
+    int wQ48 = 0;
+    if (N && N->SearchKey("BDCODNAT", {Variant(wNat)})) {
+      if (TField* q = N->FindField("BDCODEXPQ48")) {
+        wQ48 = q->IsNull() ? 0 : StrToIntDef(Trim(q->AsString()), 0);
+      } else {
+        TTextoSQL w("SELECT A.BDCODEXP FROM OKA_BASE_TNATOP N JOIN OKA_BASE_TTABATIVQ48 A ON "
+                    "(A.BDCODATIVQ48 = N.BDCODATIVQ48) WHERE N.BDCODNAT = ");
+        w << wNat;
+        const Variant v = I->Conexao().ValorSQL(w.Texto());
+        wQ48 = v.IsNull() ? 0 : StrToIntDef(Trim(v.AsString()), 0);
+      }
+    }
     if ((wQ48 >= 501 && wQ48 <= 506) || wQ48 == 901) {
       if (!GetImportacaoQ48()) CriaDAOQuadro48();
       if (TImportacaoQ48Padrao* Q = GetImportacaoQ48()) {

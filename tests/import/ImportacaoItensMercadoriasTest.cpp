@@ -15,7 +15,9 @@
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
@@ -1155,6 +1157,75 @@ TEST_F(ImportacaoItensMercadorias, IPIAndSTGoIntoTheValueOrOtherTaxesAndAreClear
   }
   Confirma();
   EXPECT_EQ(Linhas("select sum(BDVALORNOTA) from OKA_EMP_TMOVENT"), (std::vector<std::string>{"460,00"}));
+}
+
+}  // namespace ImportacaoItensMercadoriasTest_
+
+namespace ImportacaoItensMercadoriasTest_ {
+
+TEST_F(ImportacaoItensMercadorias, QuadroFortyEightRowsOfSantaCatarinasExitsByTheNaturesCode) {
+  SQL("INSERT INTO OKA_BASE_TTABATIVQ48 (BDCODATIVQ48, BDCODEXP) VALUES (1, '501')");
+  SQL("INSERT INTO OKA_BASE_TTABATIVQ48 (BDCODATIVQ48, BDCODEXP) VALUES (2, '999')");
+  SQL("update OKA_BASE_TNATOP set BDCODATIVQ48 = 1 where BDCODNAT = 5102000");
+  SQL("update OKA_BASE_TNATOP set BDCODATIVQ48 = 2 where BDCODNAT = 6102000");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    auto* wSessao = new TComponent(FDono.get());
+    auto* HS = TLancamentoSaidaMGR::CreateMgr(wSessao, true, true);
+    auto* IS = TLancamentoItemSaidaMGR::CreateMgr(HS, true, true);
+    HS->AddAggregateDAO(IS);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(wSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    IS->SetDAONaturezaOperacao(N);
+    auto* wCab = new TImportacaoLancamentoSaida(wSessao);
+    wCab->SetDAOLancamento(HS);
+    auto* wItem = new TItemMercadoriaCaso(wSessao);
+    wItem->SetDAOItem(IS);
+    wItem->SetDAOLancPadrao(HS);
+    auto wNota = [&](int prEmp, int prNumero) {
+      wCab->InicializaVariaveis();
+      wCab->SetCodEmpLay(prEmp);
+      wCab->SetNumDocIniLay(Variant(prNumero));
+      wCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+      wCab->SetEspecieLay("NFE");
+      wCab->SetSerieLay("1");
+      wCab->SetModeloLay("55");
+      wCab->SetAltCodTerLay(0);
+      wCab->SetCNPJTerLay("12345678000190");
+      wCab->SetRefLanLay(202403);
+      wCab->SetRegistro(false, false);
+      HS->Post();
+      return wCab->GetChaveLancamento();
+    };
+    auto wLinha = [&](int prEmp, int prChave, int prNat, const char* prValor) {
+      wItem->InicializaVariaveis();
+      wItem->SetCodEmpLay(prEmp);
+      wItem->SetChaveLay(prChave);
+      wItem->SetCodNatLay(prNat);
+      wItem->SetVlrContabLay(M(prValor));
+      wItem->SetRegistro(false, false, false, false);
+      IS->Post();
+      wItem->InsertKey();
+    };
+    const int k = wNota(3, 1700);
+    wLinha(3, k, 5102000, "100");
+    wLinha(3, k, 5102000, "20");  // the row follows the line's value
+    wLinha(3, k, 6102000, "30");  // a code outside the quadro
+    wLinha(1, wNota(1, 1701), 5102000, "40");  // SP: no quadro 48
+    std::vector<std::pair<int, int>> wCabs;
+    for (HS->First(); !HS->Eof(); HS->Next())
+      wCabs.push_back({HS->FN("BDCODEMP").AsInteger(), HS->FN("BDCHAVE").AsInteger()});
+    for (auto [e, c] : wCabs) {
+      ASSERT_TRUE(HS->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(c)}));
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(HS, TLancamentoSaidaMGR::GetChaveLancamento(e, 0, 1));
+    }
+    HS->CommitRetanning();
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  EXPECT_EQ(Linhas("select q.BDCODEMP, q.BDORDEM, q.BDCODCID, cast(q.BDVLRSAIDA as numeric(18, 2)) "
+                   "from OKA_EMP_TMOVSAIQ48 q join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = q.BDCODEMP and "
+                   "i.BDCHAVE = q.BDCHAVE and i.BDORDEM = q.BDORDEM order by q.BDCHAVE"),
+            (std::vector<std::string>{"3|1|3550308|120,00", "3|1|3550308|120,00"}));
 }
 
 }  // namespace ImportacaoItensMercadoriasTest_
