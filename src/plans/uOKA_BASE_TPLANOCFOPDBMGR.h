@@ -7,9 +7,33 @@
 
 #include <string>
 
+#include "platform/rtl/Variant.h"
+
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
+
+class TLancamentoItemPadraoMGR;
+class TNaturezaOperacaoMGR;
+
+// The values of one line matched against the rows of a CFOP conversion plan (0 and empty texts
+// when not known).
+class TParametroFiltroTrocaCFOP {
+public:
+  int iTIPOLAN = 0;  // movement of the caller: 0 incoming, 1 outgoing, 2 service items
+  int iCODNAT = 0;
+  std::string sCLASSNAT;  // classification of the line's nature
+  int iCODTER = 0;
+  std::string sCNPJTER, sNOMETER;
+  int iNCMPROD = 0;
+  std::string sCLASSNCM;
+  int iCODCSTICMSFIL = 0;
+  int iCODPROD = 0;
+  int iCODATVM = 0;  // municipal activity (service items)
+  int iCODCEST = 0;
+  void SetsCNPJTER(const std::string& v) { sCNPJTER = v; }
+  void SetsNOMETER(const std::string& v) { sNOMETER = v; }
+};
 
 class TOKA_BASE_TPLANOCFOP : public TDAOFactory {
   KVT_CLASS(TOKA_BASE_TPLANOCFOP, TDAOFactory)
@@ -77,6 +101,26 @@ public:
   // The next row key of plan prCodPlaCFOP (above every stored key of the plan), issued by the
   // application server.
   int GetNovaChave(int prCodPlaCFOP);
+
+  // Loads into DAOAcoesExistentes the rows of plan prCodPlaCFOP for the movement of the caller
+  // prClassName (0 the incoming writers, 1 the outgoing ones, 2 and 3 any other), with the
+  // participant's CNPJ (BDCNPJTER) and name (bdnometer), the rows of most filters first. The
+  // company takes no part in the query.
+  void SetDAOAcoesExistentes(int prCodPlaCFOP, int prCodEmp, const std::string& prClassName);
+  TOKA_BASE_TPLANOCFOPCONFMGR* DAOAcoesExistentes() const { return FDAOAcoesExistentes; }
+  // Whether a plan was loaded and holds rows.
+  bool PossuiAcoes() const;
+  // The key of the first loaded row the line matches (0: none). Participant, activity always;
+  // NCM and CST only for product lines (prProduto).
+  int GetChaveAcoes(const TParametroFiltroTrocaCFOP& prParametro, bool prProduto);
+  // The nature a line of nature prCodNat takes by row prChave (Null for 0).
+  Variant GetCodNat(int prChave, int prCodNat);
+  // Converts the nature (bdCODNAT) of the item manager's current line when a row matches.
+  void AplicaAcoesItemLanc(TLancamentoItemPadraoMGR* prDAO, const TParametroFiltroTrocaCFOP& prParametro);
+
+private:
+  TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesExistentes = nullptr;  // owned (component child)
+  TNaturezaOperacaoMGR* FDAONatOpe = nullptr;                  // owned (component child)
 };
 
 // The nature lookup of the plan screens: opened with CommandText over OKA_BASE_TNATOP (bdcodnat).

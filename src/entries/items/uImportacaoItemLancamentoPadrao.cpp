@@ -3,6 +3,11 @@
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/Observacao.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/sped/uOKA_EMP_TC500DBMGR.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/sped/uOKA_EMP_TD500DBMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "entries/taxes/uOKA_EMP_TMOVQ48PADRAO.h"
@@ -10,6 +15,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/PaisMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -24,19 +30,98 @@ TImportacaoItemLancamentoPadrao::~TImportacaoItemLancamentoPadrao() {
 }
 
 std::string TImportacaoItemLancamentoPadrao::GetSiglaUFEmpresa() const {
-  if (!FDadosEmpresa) return std::string();
-  TField* f = FDadosEmpresa->FindField("BDSIGLAUF");
+  TDAOFactory* E = FDadosEmpresa ? FDadosEmpresa : FDAOEmpresaSQL;
+  if (!E || !E->Active() || E->IsEmpty()) return std::string();
+  TField* f = E->FindField("BDSIGLAUF");
   return f ? UpperCase(Trim(f->AsString())) : std::string();
 }
 
 void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {
   FChaveLancamento = FOrdemLancamento = 0;
   FCodEmpLay = FChaveLay = FCodNatLay = 0;
+  FCodObs = FCodObsLay = 0;
+  FNomeObs.clear();
+  FAltCodObsLay = FCodTipoLay = -1;
   FRedBCICMSLay = FVlrContabLay = FVlrFrete = FVlrPedagio = FVlrSeguro = Currency(-1);
   FDescontoLay = FVlrPISLay = FVlrCofinsLay = Currency(-1);
+  FBCICMSREDLay = FVlrImpostoImp = FVlrICMSLay = FVlrAFRMMLay = Currency(-1);
+  FBCSTSubstituidoLay = FVLRSTSubstituidoLay = Currency(-1);
   FSomaPISST = FSomaCOFINSST = FNATRENDIRLay = -1;
   FSomaVlrContabNegativo = false;
+  FSomenteCabecalho = false;
+  FFCPRetDoRegistro = false;
   FNomeObsLay = "#";
+}
+
+void TImportacaoItemLancamentoPadrao::InicializaDocumento() {
+  if (!FFCPRetDoRegistro) FVlrFCPRetLay = Currency(0);
+}
+
+namespace importacao_item_padrao {
+
+// Takes prDAO out of its owner: the writer frees it alone.
+template <class T>
+void Assume(std::unique_ptr<T>& prCampo, std::unique_ptr<T> prDAO) {
+  if (prDAO && prDAO->Owner()) prDAO->Owner()->RemoveComponent(prDAO.get());
+  prCampo = std::move(prDAO);
+}
+
+}  // namespace importacao_item_padrao
+
+void TImportacaoItemLancamentoPadrao::SetDAO_C500(std::unique_ptr<TOKA_EMP_TC500MGR> prDAO) {
+  importacao_item_padrao::Assume(FDAO_C500, std::move(prDAO));
+}
+void TImportacaoItemLancamentoPadrao::SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> prDAO) {
+  importacao_item_padrao::Assume(FDAO_D100, std::move(prDAO));
+}
+void TImportacaoItemLancamentoPadrao::SetDAO_D500(std::unique_ptr<TOKA_EMP_TD500MGR> prDAO) {
+  importacao_item_padrao::Assume(FDAO_D500, std::move(prDAO));
+}
+
+void TImportacaoItemLancamentoPadrao::SetDadosObservacao() {
+  TObservacaoMGR* O = FDAOObservacao;
+  if (!O) return;
+  if (!O->Active()) O->GetConsultaObservacao();
+  bool wAchou = false;
+  const std::string wTexto = Trim(FNomeObsLay);
+  if (FCodObsLay == 0 && wTexto != "#" && !wTexto.empty()) {
+    const Variant wEmp = FCodEmpLay > 0 ? Variant(FCodEmpLay) : Variant();
+    for (const Variant& e : {wEmp, Variant()}) {
+      for (const std::string& t : {FNomeObsLay, UpperCase(FNomeObsLay)}) {
+        wAchou = O->SearchKey("BDCODEMP;BDNOMEOBS", {e, Variant(t)});
+        if (wAchou) break;
+      }
+      if (wAchou) break;
+    }
+  }
+  if (!wAchou && FCodObsLay > 0) wAchou = O->SearchKey("BDCODEMP;BDCODOBS", {Variant(FCodEmpLay), Variant(FCodObsLay)});
+  if (wAchou) {
+    FCodObs = TDAOFactory::CampoInteiro(O, "BDCODOBS");
+    FNomeObs = TDAOFactory::CampoTexto(O, "BDNOMEOBS");
+  } else if (FCodObsLay > 0) {
+    if (const TDadosObservacao* d =
+            O->GetDadosImpObservacao(std::to_string(FCodEmpLay) + "|" + std::to_string(FCodObsLay))) {
+      FCodObs = d->bdCODOBS;
+      FNomeObs = d->bdNOMEOBS;
+    }
+  }
+}
+
+bool TImportacaoItemLancamentoPadrao::ItemImportacao() {
+  auto* H = dynamic_cast<TLancamentoPadraoMGR*>(FDAOLancPadrao);
+  TDAOFactory* T = H ? H->GetDAOTerceiros() : nullptr;
+  if (!T || !T->Active() || T->IsEmpty() || !LocalizaCabecalho()) return false;
+  const int wCodTer = TDAOFactory::CampoInteiro(H, "BDCODTER");
+  if (wCodTer <= 0 || !T->SearchKey("BDCODTER", {Variant(wCodTer)})) return false;
+  TField* f = T->FindField("BDCODPAISLAYOUT");
+  if (!f) f = T->FindField("BDCODPAIS");
+  if (!f || f->IsNull()) return false;
+  if (FCodBrasil < 0) {
+    std::unique_ptr<TPaisMGR> wPais(TPaisMGR::CreateMgr(nullptr));
+    wPais->SetConexao(&FDAOItem->Conexao());
+    FCodBrasil = wPais->GetCodigoPais("BRASIL");
+  }
+  return f->AsInteger() != FCodBrasil;
 }
 
 TDAOFactory* TImportacaoItemLancamentoPadrao::DadosEmpresaRegistro() {
@@ -84,10 +169,20 @@ void TImportacaoItemLancamentoPadrao::InsertKey() {
 }
 
 void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prVlrContabAjustado*/, bool prImpTxtKVT,
-                                                  bool /*prAplicaPlano*/) {
+                                                  bool prAplicaPlano) {
   FTrocaGlobal = prTrocaGlobal;
   FImpPadraoTXT_KVT = prImpTxtKVT;
   TLancamentoItemPadraoMGR* I = FDAOItem;
+  if (FCodEmpLay != FCodEmpDoc || FChaveLay != FChaveDoc) {
+    InicializaDocumento();
+    FCodEmpDoc = FCodEmpLay;
+    FChaveDoc = FChaveLay;
+  }
+  if (FDAOObservacao) SetDadosObservacao();
+  if (FCodEmpLay >= 1 && (FCodEmpLay != FCodEmpAnt || prAplicaPlano || prTrocaGlobal)) {
+    DadosEmpresaRegistro();
+    CarregaPlanos(prTrocaGlobal, prAplicaPlano);
+  }
   if (ExisteRegistro()) {
     I->Edit();
     FOrdemLancamento = TDAOFactory::CampoInteiro(I, "BDORDEM");
@@ -113,6 +208,11 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
   FChaveLancamento = FChaveLay;
   if (I->GetHugeFileForTpIntegracao() && I->GetSessaoImp() > 0)
     if (TField* f = I->FindField("BDSESSAO")) f->SetAsInteger(I->GetSessaoImp());
+  if (FCodObs > 0) {
+    I->FieldByName("BDCODOBS").SetAsInteger(FCodObs);
+    if (TField* f = I->FindField("BDNOMEOBS")) f->SetAsString(FNomeObs);
+    if (TField* f = I->FindField("BDOBSERVACAO"); f && f->IsNull() && !FNomeObs.empty()) f->SetAsString(FNomeObs);
+  }
   if (FCodNatLay > 0 && FStateDAOGerado == sdInsertDAO) {
     I->FieldByName("BDCODNAT").SetAsInteger(FCodNatLay);
     if (TField* f = I->FindField("BDCODNATORIGINAL")) f->SetAsInteger(FCodNatLay);
@@ -147,21 +247,32 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
   FChaveAnt = FChaveLay;
 }
 
+void TImportacaoItemLancamentoPadrao::AdicionaAoValorContabil(Currency prValor) {
+  TField& f = FDAOItem->FieldByName("BDVLRCONTAB");
+  f.SetAsCurrency(f.AsCurrency() + prValor);
+  FVlrContabLay += prValor;
+}
+
 void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
   if (!Dado(prValor) && !FSomaVlrContabNegativo) return;
   TField& f = FDAOItem->FieldByName("BDVLRCONTAB");
-  auto wSoma = [&](Currency v) {
-    f.SetAsCurrency(f.AsCurrency() + v);
-    FVlrContabLay += v;
-  };
   f.SetAsCurrency(f.AsCurrency() + prValor);
   // The company's add-ons also go into the record's value, which the note value then takes.
   TDAOFactory* E = FCodEmpLay > 0 ? DadosEmpresaRegistro() : nullptr;
-  if (Dado(FVlrFrete) && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSOMFREVLRCONTAB"))) == "TRUE")
-    wSoma(FVlrFrete);
-  if (Dado(FVlrSeguro)) wSoma(FVlrSeguro);
-  if (Dado(FVlrPISLay) && FSomaPISST == 1) wSoma(FVlrPISLay);
-  if (Dado(FVlrCofinsLay) && FSomaCOFINSST == 1) wSoma(FVlrCofinsLay);
+  auto wFlag = [&](const char* prCampo) {
+    return E && UpperCase(Trim(TDAOFactory::CampoTexto(E, prCampo))) == "TRUE";
+  };
+  const bool wImportacao = FDAOItem->InheritsFrom("TLancamentoItemEntradaMGR") && ItemImportacao();
+  if (wImportacao) {
+    if (Dado(FVlrImpostoImp) && wFlag("BDSOMAIIVLRCONT")) AdicionaAoValorContabil(FVlrImpostoImp);
+    if (Dado(FVlrICMSLay) && wFlag("BDSOMAICMSVLRCONT")) AdicionaAoValorContabil(FVlrICMSLay);
+    if (Dado(FVlrAFRMMLay) && wFlag("BDSOMAAFRMMVLRCONT")) AdicionaAoValorContabil(FVlrAFRMMLay);
+  }
+  if (Dado(FVlrFrete) && wFlag("BDSOMFREVLRCONTAB")) AdicionaAoValorContabil(FVlrFrete);
+  if (Dado(FVlrSeguro)) AdicionaAoValorContabil(FVlrSeguro);
+  const bool wPisCofImp = wImportacao && wFlag("BDSOMAPISCOFVLRCONT");
+  if (Dado(FVlrPISLay) && (FSomaPISST == 1 || wPisCofImp)) AdicionaAoValorContabil(FVlrPISLay);
+  if (Dado(FVlrCofinsLay) && (FSomaCOFINSST == 1 || wPisCofImp)) AdicionaAoValorContabil(FVlrCofinsLay);
 }
 
 bool TImportacaoItemLancamentoPadrao::LocalizaCabecalho() {
@@ -225,6 +336,16 @@ void TImportacaoItemLancamentoPadrao::CriaDadosDeclaracoes(bool prSaida, bool pr
   FDapi->SetDaoIsentasOutras(FDAODapi);
   FDapi->SetImportacaoItemPadrao(this);
   FQ48->SetDaoQ48(FDAOQ48);
+  // Staged rows only: a manager left unopened would read the stored rows at its first search, and a
+  // staged key equal to a stored one would then add onto a row of another entry.
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FDAOImpRetSP), static_cast<TDAOFactory*>(FDAODapi),
+                         static_cast<TDAOFactory*>(FDAOQ48)})
+    if (!d->GetHugeFileForTpIntegracao() && !d->Active()) {
+      TTextoSQL w("select * from ");
+      w.Identificador(d->GetTableName());
+      w << " where 1 = 0";
+      d->CommandText(w.Texto());
+    }
   if (FDAOItem) {
     // The item's session reaches the staged rows of its declaration data.
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(FDAOImpRetSP), static_cast<TDAOFactory*>(FDAODapi),

@@ -30,6 +30,10 @@ class TImportacaoQ48Padrao;
 class TImportacaoMovCCPadrao;
 class TOKA_BASE_TPLANOACOESCCAUTOMGR;
 class TEmpresasMGR;
+class TObservacaoMGR;
+class TOKA_EMP_TC500MGR;
+class TOKA_EMP_TD100PADRAOMGR;
+class TOKA_EMP_TD500MGR;
 
 class TImportacaoItemLancamentoPadrao : public TComponent {
   KVT_CLASS(TImportacaoItemLancamentoPadrao, TComponent)
@@ -101,6 +105,21 @@ public:
   virtual void SetValorNota(bool prAtuParcelamento);
   void InsertKey();
   void ClearCache() { FCacheChaves.clear(); }
+  // Resolves the record's observation in the registry (by text for the company, in upper case,
+  // then among the shared ones; else by code; else by the observations created in this import).
+  void SetDadosObservacao();
+
+  // The observation registry (handed; the item manager's).
+  void SetDAOObservacao(TObservacaoMGR* prDAO) { FDAOObservacao = prDAO; }
+  TObservacaoMGR* GetDAOObservacao() const { return FDAOObservacao; }
+  // The C500, D100 and D500 data of the entry: the writer takes each manager over (out of its
+  // owner, when it had one) and frees it with itself; a second one frees the first.
+  void SetDAO_C500(std::unique_ptr<TOKA_EMP_TC500MGR> prDAO);
+  void SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> prDAO);
+  void SetDAO_D500(std::unique_ptr<TOKA_EMP_TD500MGR> prDAO);
+  TOKA_EMP_TC500MGR* GetDAO_C500() const { return FDAO_C500.get(); }
+  TOKA_EMP_TD100PADRAOMGR* GetDAO_D100() const { return FDAO_D100.get(); }
+  TOKA_EMP_TD500MGR* GetDAO_D500() const { return FDAO_D500.get(); }
 
   // The entry-header manager of the same import (handed).
   void SetDAOLancPadrao(TDAOFactory* prDAO) { FDAOLancPadrao = prDAO; }
@@ -123,6 +142,22 @@ public:
   void SetSomaVlrContabNegativo(bool v) { FSomaVlrContabNegativo = v; }
   void SetNomeObsLay(const std::string& v) { FNomeObsLay = v; }
   void SetNATRENDIR(int v) { FNATRENDIRLay = v; }
+  void SetCodObsLay(int v) { FCodObsLay = v; }
+  void SetAltCodObsLay(int v) { FAltCodObsLay = v; }
+  void SetBCICMSREDLay(Currency v) { FBCICMSREDLay = v; }
+  void SetCodTipoLay(int v) { FCodTipoLay = v; }
+  void SetVlrImpostoImp(Currency v) { FVlrImpostoImp = v; }
+  void SetVlrICMSLay(Currency v) { FVlrICMSLay = v; }
+  void SetVlrAFRMMLay(Currency v) { FVlrAFRMMLay = v; }
+  void SetBCSTSubstituidoLay(Currency v) { FBCSTSubstituidoLay = v; }
+  void SetVLRSTSubstituidoLay(Currency v) { FVLRSTSubstituidoLay = v; }
+  void SetVlrFCPLay(Currency v) { FVlrFCPLay = v; }
+  void SetVlrFCPRetLay(Currency v) {
+    FVlrFCPRetLay = v;
+    FFCPRetDoRegistro = true;
+  }
+  void SetSomenteCabecalho(bool v) { FSomenteCabecalho = v; }
+  void SetIsNibo(bool v) { FIsNibo = v; }
 
   int GetCodEmpLay() const { return FCodEmpLay; }
   int GetChaveLay() const { return FChaveLay; }
@@ -133,9 +168,43 @@ public:
   TStateDAO GetStateDAOGerado() const { return FStateDAOGerado; }
   bool GetTrocaGlobal() const { return FTrocaGlobal; }
   bool GetImpPadraoTXT_KVT() const { return FImpPadraoTXT_KVT; }
+  int GetCodObs() const { return FCodObs; }
+  const std::string& GetNomeObs() const { return FNomeObs; }
+  int GetCodObsLay() const { return FCodObsLay; }
+  int GetAltCodObsLay() const { return FAltCodObsLay; }
+  Currency GetRedBCICMSLay() const { return FRedBCICMSLay; }
+  Currency GetBCICMSREDLay() const { return FBCICMSREDLay; }
+  int GetCodTipoLay() const { return FCodTipoLay; }
+  Currency GetVlrImpostoImp() const { return FVlrImpostoImp; }
+  Currency GetVlrICMSLay() const { return FVlrICMSLay; }
+  Currency GetVlrAFRMMLay() const { return FVlrAFRMMLay; }
+  Currency GetBCSTSubstituidoLay() const { return FBCSTSubstituidoLay; }
+  Currency GetVLRSTSubstituidoLay() const { return FVLRSTSubstituidoLay; }
+  Currency GetVlrFCPLay() const { return FVlrFCPLay; }
+  Currency GetVlrFCPRetLay() const { return FVlrFCPRetLay; }
+  Currency GetVlrFrete() const { return FVlrFrete; }
+  Currency GetVlrPedagio() const { return FVlrPedagio; }
+  Currency GetVlrSeguro() const { return FVlrSeguro; }
+  Currency GetDescontoLay() const { return FDescontoLay; }
+  bool GetSomaVlrContabNegativo() const { return FSomaVlrContabNegativo; }
+  bool GetSomenteCabecalho() const { return FSomenteCabecalho; }
+  bool GetIsNibo() const { return FIsNibo; }
+  int GetCodEmpAnt() const { return FCodEmpAnt; }
+  int GetChaveAnt() const { return FChaveAnt; }
+  // Whether the record comes from a participant abroad (an import): the header's participant in
+  // the header manager's registry with a country other than Brazil's.
+  bool ItemImportacao();
 
 protected:
   static bool Dado(Currency v) { return v.Raw() > -Currency::cScale; }
+  // The plans of the record (step 4 of SetRegistro, after the company data): the writers that
+  // apply plans load them here, each once per writer. Nothing in this class.
+  virtual void CarregaPlanos(bool /*prTrocaGlobal*/, bool /*prAplicaPlano*/) {}
+  // Values of the document that the source may leave out of a later record: reset when the entry
+  // changes, so that one document never writes the previous one's (those the record itself gave stay).
+  virtual void InicializaDocumento();
+  // The record's accounting value as the goods writers' adjustments grow it.
+  void SetVlrContabLayInterno(Currency v) { FVlrContabLay = v; }
   // The company data of the record: the handed object when it holds the company, else the
   // writer's own, queried when the company changes.
   TDAOFactory* DadosEmpresaRegistro();
@@ -144,6 +213,19 @@ protected:
   bool LocalizaCabecalho();
 
 private:
+  void AdicionaAoValorContabil(Currency prValor);
+  int FCodEmpDoc = -1, FChaveDoc = -1;  // the document whose values are held
+  int FCodBrasil = -1;                  // Brazil's country code, read once
+  TObservacaoMGR* FDAOObservacao = nullptr;
+  int FCodObs = 0, FCodObsLay = 0, FAltCodObsLay = -1, FCodTipoLay = -1;
+  std::string FNomeObs;
+  Currency FBCICMSREDLay = Currency(-1), FVlrImpostoImp = Currency(-1), FVlrICMSLay = Currency(-1),
+           FVlrAFRMMLay = Currency(-1), FBCSTSubstituidoLay = Currency(-1), FVLRSTSubstituidoLay = Currency(-1),
+           FVlrFCPLay = Currency(-1), FVlrFCPRetLay = Currency(0);
+  bool FSomenteCabecalho = false, FIsNibo = false, FFCPRetDoRegistro = false;
+  std::unique_ptr<TOKA_EMP_TC500MGR> FDAO_C500;
+  std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> FDAO_D100;
+  std::unique_ptr<TOKA_EMP_TD500MGR> FDAO_D500;
   TDAOFactory* FDadosEmpresa = nullptr;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;  // owned (component child)
   TDAOFactory* FDAOLancPadrao = nullptr;

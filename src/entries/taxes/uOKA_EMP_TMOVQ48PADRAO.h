@@ -138,6 +138,9 @@ public:
   void SetCODCIDTER(int v) { FCodCidTer = v; }
   void SetCODEXP(int v) { FCodExp = v; }
   void SetVLRCONTAB(Currency v) { FVlrContab = v; }
+  // The line's nature (kept for the caller; the row is keyed by the line).
+  void SetCODNAT(int v) { FCodNat = v; }
+  int GetCODNAT() const { return FCodNat; }
 
 protected:
   TOKA_EMP_TMOVQ48PADRAOMGR* FDao = nullptr;
@@ -147,6 +150,7 @@ protected:
   int FCodCid = -1;
   int FCodCidTer = -1;
   int FCodExp = -1;
+  int FCodNat = -1;
   Currency FVlrContab;
 };
 

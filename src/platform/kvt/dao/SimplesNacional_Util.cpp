@@ -2,6 +2,9 @@
 
 #include "platform/kvt/dao/DAOFactory.h"
 
+#include <cctype>
+#include <string>
+
 namespace escrita {
 
 bool TSimplesNacional_Util::IsOptanteSimplesNacional(TDAOFactory* prEmpresa) {
@@ -17,6 +20,26 @@ int TSimplesNacional_Util::GetPlanoConfiguracaoSN(TDAOFactory* prEmpresa) {
   TField* f = prEmpresa->FindField("BDCODPLANOCONFSN");
   const int wPlano = f ? f->AsInteger() : 0;
   return wPlano > 0 ? wPlano : 1;
+}
+
+namespace simples_nacional_util {
+
+bool Sim(TDAOFactory* prEmpresa, const char* prCampo) {
+  TField* f = prEmpresa->FindField(prCampo);
+  if (!f) return false;
+  std::string w = f->AsString();
+  for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return w.find("TRUE") != std::string::npos;
+}
+
+}  // namespace simples_nacional_util
+
+bool TSimplesNacional_Util::ImportarValoresICMSSN(TDAOFactory* prEmpresa) {
+  return !IsOptanteSimplesNacional(prEmpresa) || simples_nacional_util::Sim(prEmpresa, "BDIMPORTARVALORESICMSSN");
+}
+
+bool TSimplesNacional_Util::ImportarValoresICMSST(TDAOFactory* prEmpresa) {
+  return !IsOptanteSimplesNacional(prEmpresa) || simples_nacional_util::Sim(prEmpresa, "BDIMPORTARVALORESSTSN");
 }
 
 }  // namespace escrita

@@ -13,6 +13,11 @@ public:
   static bool IsOptanteSimplesNacional(TDAOFactory* prEmpresa);
   // The company's Simples Nacional configuration plan (BDCODPLANOCONFSN), or 1 when it names none.
   static int GetPlanoConfiguracaoSN(TDAOFactory* prEmpresa);
+  // Whether the ICMS values (ICMS-ST values) of a document are imported as given: always for a
+  // company outside the Simples Nacional; for one in it, when its BDIMPORTARVALORESICMSSN
+  // (BDIMPORTARVALORESSTSN) is "TRUE".
+  static bool ImportarValoresICMSSN(TDAOFactory* prEmpresa);
+  static bool ImportarValoresICMSST(TDAOFactory* prEmpresa);
 };
 
 }  // namespace escrita

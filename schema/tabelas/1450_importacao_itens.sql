@@ -1,0 +1,22 @@
+-- What the writers of imported item lines read of the company beyond its registry: the state
+-- adjustment-code, adjustment and CFOP conversion plans it applies on import, whether the freight
+-- goes into the ICMS base, which import taxes of a foreign supplier go into the accounting value,
+-- its role in tax substitution (1 substitute, 2 substituted), and, in the Simples Nacional, whether
+-- the ICMS and the ICMS-ST values of its documents are imported as given.
+
+ALTER TABLE TEMPRESAS ADD BDCODPLASEFSC INTEGER;
+ALTER TABLE TEMPRESAS ADD BDCODPLACATSP INTEGER;
+ALTER TABLE TEMPRESAS ADD BDCODPLAAJUSTE INTEGER;
+ALTER TABLE TEMPRESAS ADD BDCODPLACFOP INTEGER;
+ALTER TABLE TEMPRESAS ADD BDSOMFREBASEICMS VARCHAR(5);
+ALTER TABLE TEMPRESAS ADD BDSOMAIIVLRCONT VARCHAR(5);
+ALTER TABLE TEMPRESAS ADD BDSOMAICMSVLRCONT VARCHAR(5);
+ALTER TABLE TEMPRESAS ADD BDSOMAAFRMMVLRCONT VARCHAR(5);
+ALTER TABLE TEMPRESAS ADD BDSOMAPISCOFVLRCONT VARCHAR(5);
+ALTER TABLE TEMPRESAS ADD BDSUBSTRIB INTEGER;
+ALTER TABLE TEMPRESAS ADD BDIMPORTARVALORESICMSSN VARCHAR(5);
+ALTER TABLE TEMPRESAS ADD BDIMPORTARVALORESSTSN VARCHAR(5);
+
+-- A participant an import takes as a rural producer is marked in its per-reference row.
+ALTER TABLE TTERCEIRO_REF ADD BDPRURALTER VARCHAR(5);
+ALTER TABLE TTERCEIRO_REF ADD BDCODTRIBRUR INTEGER;

@@ -1,0 +1,468 @@
+#include "import/uImportacaoItemLancamentoEntSai.h"
+
+#include <algorithm>
+
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
+#include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
+#include "core/uUtil_YK.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/items/uVarAliqICMS.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
+#include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
+#include "entries/taxes/uOKA_EMP_TMOVQ48PADRAO.h"
+#include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "simples/uImportacaoLancSimples.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+// ---- TListaTrocas -------------------------------------------------------------------------------
+
+void TListaTrocas::SetEfetuouTroca(int prCodEmp, int prChave, bool prTrocou) {
+  FLista.clear();
+  FEmpresa = FChave = 0;
+  if (!prTrocou) return;
+  FEmpresa = prCodEmp;
+  FChave = prChave;
+  FLista.push_back(std::to_string(prCodEmp) + ";" + std::to_string(prChave));
+}
+
+bool TListaTrocas::GetEfetuouTroca(int prCodEmp, int prChave) const {
+  return !FLista.empty() && FEmpresa == prCodEmp && FChave == prChave;
+}
+
+// ---- construction -------------------------------------------------------------------------------
+
+TImportacaoItemLancamentoEntSai::TImportacaoItemLancamentoEntSai(TComponent* prOwner)
+    : TImportacaoItemLancamentoPadrao(prOwner) {
+  FListaTrocas = new TListaTrocas(this);
+  FDAOVarAliqICMSAux = TVarAliqICMSMGR::CreateMgr(this, false, true, false, false, ttmEnt);
+  FDAOVarAliqICMSAux->CommandText(
+      "SELECT FIRST 0 BDCODEMP, BDCHAVE, BDORDEM, BDORDEMICMS, BDBASEICMS, BDREDBCICMS, BDBASEREDICMS, BDALIQICMS, "
+      "BDVLRICMS, BDISENTASICMS, BDOUTRASICMS FROM OKA_EMP_TMOVENTVARALIQ");
+  FDAOOKA_BASE_TTABCSTICMS = TOKA_BASE_TTABCSTICMSMGR::CreateMgr(this, false);
+  FDAOOKA_BASE_TTABCSTICMS->CommandText("select T.BDCODCSTICMS, T.BDCSTICMS from OKA_BASE_TTABCSTICMS T");
+  FTABMODELOLANSql = TOKA_BASE_TTABMODELOLANMGR::CreateMgr(this, false, true);
+}
+
+TImportacaoItemLancamentoEntSai::~TImportacaoItemLancamentoEntSai() = default;
+
+void TImportacaoItemLancamentoEntSai::SetDAO_C100(std::unique_ptr<TOKA_EMP_TC100MGR> prDAO) {
+  if (prDAO && prDAO->Owner()) prDAO->Owner()->RemoveComponent(prDAO.get());
+  FDAO_C100 = std::move(prDAO);
+}
+
+void TImportacaoItemLancamentoEntSai::SetCSTICMSLay(const std::string& v) {
+  std::string w = v;
+  if (Trim(w) != "#" && w.size() < 3) w = std::string(3 - w.size(), '0') + w;
+  FCSTICMSLay = FOriginalCSTICMS = w;
+}
+
+void TImportacaoItemLancamentoEntSai::InicializaVariaveis() {
+  TImportacaoItemLancamentoPadrao::InicializaVariaveis();
+  FAliqICMSLay = FAliqSTLay = FBaseICMSLay = FBaseIPILay = FBaseSTLay = Currency(-1);
+  FIsentasICMSLay = FIsentasIPILay = FOutrasICMSLay = FOutrasIPILay = Currency(-1);
+  FVlrIPILay = FVlrSTLay = FImpExcluidasLay = FOutrosImpLay = Currency(-1);
+  FImpSubstitutoLay = FImpSubstituidoLay = Currency(-1);
+  FDataEmissaoLay = TDateTime(-1.0);
+  FNumDocIniLay = FNumDocFimLay = -1;
+  FSerieLay = FEspecieLay = FModeloLay = FCNPJLay = FCSTICMSLay = FOriginalCSTICMS = "#";
+  FFCPRETIDO = FVLRMONOST = FVLRMONOCONTAB = Currency(-1);
+  FIBSBase = FIBSValor = FCBSBase = FCBSAliq = FCBSValor = FISBase = FISALiq = FISValor = Currency();
+  FVlrOriginalIPI = FVlrOriginalST = Currency(-1);
+  FZerarImpSP = false;
+  FDadosDoRegistro = 0;
+  SetVlrFCPLay(Currency(-1));
+}
+
+void TImportacaoItemLancamentoEntSai::InicializaDocumento() {
+  TImportacaoItemLancamentoPadrao::InicializaDocumento();
+  // Values a source gives once per document: another document starts without them.
+  int i = 0;
+  for (Currency* v : {&FBICMSCONCLay, &FALIQICMSCONCLay, &FVLRICMSCONCLay, &FIBSAliq_Mun, &FIBSAliq_UF})
+    if (!(FDadosDoRegistro & (1 << i++))) *v = Currency();
+}
+
+bool TImportacaoItemLancamentoEntSai::EhSaida() const {
+  return GetDAOItem() && GetDAOItem()->InheritsFrom("TLancamentoItemSaidaMGR");
+}
+
+TField& TImportacaoItemLancamentoEntSai::Col(const char* prCampo) { return GetDAOItem()->FieldByName(prCampo); }
+
+Currency TImportacaoItemLancamentoEntSai::Moeda(const char* prCampo) {
+  TField* f = GetDAOItem()->FindField(prCampo);
+  return f ? f->AsCurrency() : Currency();
+}
+
+void TImportacaoItemLancamentoEntSai::Soma(const char* prCampo, Currency prValor) {
+  TField& f = Col(prCampo);
+  f.SetAsCurrency(f.AsCurrency() + prValor);
+}
+
+int TImportacaoItemLancamentoEntSai::DestinoNatureza(int prCodNat) {
+  return GetDAOItem() ? GetDAOItem()->GetLancarIsentasOutrasNat(prCodNat) : 0;
+}
+
+int TImportacaoItemLancamentoEntSai::LanBCICMSIseOut() {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  return E ? TDAOFactory::CampoInteiro(E, "BDLANBCICMSISEOUT") : 0;
+}
+
+int TImportacaoItemLancamentoEntSai::DestinoDiferencaICMS() {
+  if (FDAOAcoesTroca && FDAOAcoesTroca->GetLancarEmICMSAcao() > 0) return FDAOAcoesTroca->GetLancarEmICMSAcao();
+  return DestinoNatureza(GetCodNatLay());
+}
+
+Currency TImportacaoItemLancamentoEntSai::GetDescontoNota(Currency prDesconto, Currency prValorNota,
+                                                          Currency prVlrContabItem) {
+  // A note without value has no share to take: the item keeps its value.
+  if (prValorNota == Currency()) return prVlrContabItem;
+  return RoundCurrency(prVlrContabItem - prVlrContabItem * prDesconto / prValorNota, 2);
+}
+
+int TImportacaoItemLancamentoEntSai::fFormataCST(const std::string& prCST) {
+  std::string w = Trim(prCST);
+  if (w.size() == 3) w = w.substr(1);
+  return StrToIntDef(w, 0);
+}
+
+// ---- plans --------------------------------------------------------------------------------------
+
+void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prAplicaPlano) {
+  TDAOFactory* E = Empresa();
+  if (!FDAOAcoesTroca) {
+    FDAOAcoesTroca = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(Owner(), false, false);
+    FDAOAcoesTroca->SetConexao(&GetDAOItem()->Conexao());
+  }
+  if (prTrocaGlobal) FDAOAcoesTroca->SetDAOAcoesExistentes(GetCodEmpLay(), GetRefMicro(), 0, nullptr, tltAmbos, 0);
+  // The CFOP conversion plan of the record's company: loaded once per writer and plan; a company
+  // without a plan converts nothing, whatever another company of the run loaded.
+  const int wPlaCFOP = TDAOFactory::CampoInteiro(E, "BDCODPLACFOP");
+  FPlanoCFOPDaEmpresa = wPlaCFOP > 0;
+  if (prTrocaGlobal && wPlaCFOP > 0) {
+    if (!FDAOAcoesTrocaCFOP) {
+      FDAOAcoesTrocaCFOP = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(this, false, false);
+      FDAOAcoesTrocaCFOP->SetConexao(&GetDAOItem()->Conexao());
+    }
+    if (!FDAOAcoesTrocaCFOP->DAOAcoesExistentes() || FCodPlaCFOPCarregado != wPlaCFOP) {
+      FDAOAcoesTrocaCFOP->SetDAOAcoesExistentes(wPlaCFOP, GetCodEmpLay(), std::string(ClassName()));
+      FCodPlaCFOPCarregado = wPlaCFOP;
+    }
+  }
+  // The state plan of the company's state and the adjustment plan: created once per kind, each
+  // plan loaded once. Pernambuco's C177 plans apply to product lines, not to item lines.
+  const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF")));
+  auto wTroca = [&](const char* prClasse) {
+    if (FDAOAcoesCAT && !FDAOAcoesCAT->InheritsFrom(prClasse)) {
+      delete FDAOAcoesCAT;
+      FDAOAcoesCAT = nullptr;
+      FCodPlaCATCarregado = -1;
+    }
+    return FDAOAcoesCAT == nullptr;
+  };
+  FCodPlaCAT = 0;
+  if (wUF == "SC") {
+    if (wTroca("TOKA_BASE_TPLANOACOESSEFSCMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(this, false);
+    FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLASEFSC");
+  } else if (wUF == "SP") {
+    if (wTroca("TOKA_BASE_TPLANOACOESCATSPMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(this, false);
+    FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLACATSP");
+  } else {
+    wTroca("");  // no state plan for this company
+  }
+  if (!FDAOAcoesAjuste) FDAOAcoesAjuste = TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(this, false);
+  FCodPlaAjuste = TDAOFactory::CampoInteiro(E, "BDCODPLAAJUSTE");
+  if (!prAplicaPlano && !prTrocaGlobal) return;
+  auto wCarrega = [&](TOKA_BASE_TPLANOACOESCATPadrao* prPlano, int prCodigo, int& prCarregado) {
+    if (!prPlano) return;
+    prPlano->SetConexao(&GetDAOItem()->Conexao());
+    if (prCodigo == 0) prCodigo = prPlano->GetCodigoPlanoPadrao();
+    if (prCodigo <= 0 || (prPlano->DAOAcoesExistentes() && prCarregado == prCodigo)) return;
+    prPlano->CarregaDAOAcoesExistentes(prCodigo, GetCodEmpLay(), std::string(ClassName()), TTextoSQL());
+    prCarregado = prCodigo;
+  };
+  wCarrega(FDAOAcoesCAT, FCodPlaCAT, FCodPlaCATCarregado);
+  wCarrega(FDAOAcoesAjuste, FCodPlaAjuste, FCodPlaAjusteCarregado);
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP() {
+  auto p = std::make_unique<TParametroFiltroTrocaCFOP>();
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TDAOFactory* H = GetDAOLancPadrao();
+  p->iTIPOLAN = EhSaida() ? 1 : 0;
+  p->iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  if (LocalizaCabecalho()) {
+    p->iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER");
+    p->SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
+    p->SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+  }
+  TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
+  if (I->FindField("BDCODNATORIGINAL") && N) {
+    const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL");
+    if (N->SearchKey("BDCODNAT", {Variant(wNat)})) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
+  }
+  FParametroTrocaCFOP = std::move(p);
+}
+
+void TImportacaoItemLancamentoEntSai::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TDAOFactory* H = GetDAOLancPadrao();
+  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
+  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(I, "BDORDEM"));
+  const bool wCab = LocalizaCabecalho();
+  if (wCab) {
+    prParametro.SetiMODELO(TDAOFactory::CampoInteiro(H, "BDMODELO"));
+    prParametro.SetsSERIE(TDAOFactory::CampoTexto(H, "BDSERIEORIGINAL"));
+  }
+  prParametro.SetcALIQICMSFIL(Moeda("BDALIQICMS"));
+  if (wCab) {
+    prParametro.SetsESPECIE(TDAOFactory::CampoTexto(H, "BDESPECIE"));
+    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"));
+    prParametro.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
+    prParametro.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+  }
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  prParametro.SetiCODNAT(wNat);
+  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNat)}))
+    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"));
+  const Currency wValor = Moeda("BDVLRCONTAB");
+  prParametro.SetcVlrIgualA(wValor);
+  prParametro.SetcVlrMenorQue(wValor);
+  prParametro.SetcVlrMaiorQue(wValor);
+  if (wCab)
+    if (TField* f = H->FindField("BDCONDPGTO")) prParametro.SetiCONDPGTOFIL(f->AsInteger());
+  TField* wConsu = wCab ? H->FindField("BDCONSUFINAL") : nullptr;
+  prParametro.SetiCONSUFINALFIL(wConsu && !wConsu->IsNull() ? wConsu->AsInteger() : -1);
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaAcoesCAT() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  const bool wCab = LocalizaCabecalho();
+  const int wModelo = wCab ? TDAOFactory::CampoInteiro(H, "BDMODELO") : 0;
+  if (FIndDAOC195Lanc == -1 && wCab) {
+    auto wEm = [](int m, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), m) != l.end(); };
+    for (TDAOFactory* d : H->GetAggregates()) {
+      const bool wC595 = d->InheritsFrom("TOKA_EMP_TC195PADRAOMGR") &&
+                         static_cast<TOKA_EMP_TC195PADRAOMGR*>(d)->GetTipoOperacao() == tpC595C597;
+      if ((wEm(wModelo, {6, 28, 29, 66}) && wC595) ||
+          (wEm(wModelo, {1, 4, 55, 65}) && d->InheritsFrom("TOKA_EMP_TC195PADRAOMGR") && !wC595) ||
+          (wEm(wModelo, {7, 8, 9, 10, 26, 27, 57, 63, 67}) && d->InheritsFrom("TOKA_EMP_TD195PADRAOMGR"))) {
+        FDAOC195Lanc = d;
+        FIndDAOC195Lanc = 1;
+        break;
+      }
+    }
+  }
+  auto p = std::make_unique<TParametroFiltroTrocaCAT>();
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  p->iTIPOLAN = EhSaida() ? 2 : 1;
+  p->iMODELO = wModelo;
+  p->iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  if (TField* f = I->FindField("BDALIQICMS")) p->cALIQICMS = f->AsCurrency();
+  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(p->iCODNAT)}))
+    p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
+  if (TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr) p->iCODUFEMP = TDAOFactory::CampoInteiro(E, "BDCODUF");
+  if (wCab) {
+    p->sESPECIE = TDAOFactory::CampoTexto(H, "BDESPECIE");
+    p->sSERIE = TDAOFactory::CampoTexto(H, "BDSERIE");
+    p->sCGCTer = TDAOFactory::CampoTexto(H, "BDCNPJ");
+    p->sNomeTer = TDAOFactory::CampoTexto(H, "BDNOMETER");
+    auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
+    TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
+    if (T && T->Active() && !T->IsEmpty() &&
+        T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}))
+      p->iCODUFMOV = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT");
+  }
+  const std::string wCST = Trim(FCSTICMSLay);
+  p->iCODCSTICMSFIL = wCST != "#" && FDAOOKA_BASE_TTABCSTICMS->SearchKey("BDCSTICMS", {Variant(wCST)})
+                          ? TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS")
+                          : 0;
+  FParametroTrocaCATSP = std::move(p);
+}
+
+// ---- the record ---------------------------------------------------------------------------------
+
+void TImportacaoItemLancamentoEntSai::SetValorContabil(Currency prValor) {
+  TImportacaoItemLancamentoPadrao::SetValorContabil(prValor);
+  if (Dado(FFCPRETIDO)) {
+    Soma("BDVLRCONTAB", FFCPRETIDO);
+    SetVlrContabLayInterno((Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency()) + FFCPRETIDO);
+  }
+}
+
+void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT,
+                                                  bool prAplicaPlano) {
+  TImportacaoItemLancamentoPadrao::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  auto wTexto = [&](const char* c) { return E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, c))) : std::string(); };
+  const std::string wUF = wTexto("BDSIGLAUF");
+  if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
+  if (FImportaDapi && wUF == "MG" && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
+  // 3: the first ICMS rate stays, the last ST rate.
+  if (Dado(FAliqICMSLay) && Moeda("BDALIQICMS") == Currency()) Col("BDALIQICMS").SetAsCurrency(FAliqICMSLay);
+  if (Dado(FAliqSTLay)) Col("BDALIQST").SetAsCurrency(FAliqSTLay);
+  // 4: ICMS base, with the freight when the company adds it.
+  if (Dado(FBaseICMSLay) || GetSomaVlrContabNegativo()) Soma("BDBASEICMS", FBaseICMSLay);
+  if (wTexto("BDSOMFREBASEICMS") == "TRUE" && Moeda("BDBASEICMS") > Currency() && Dado(GetVlrFrete()))
+    Soma("BDBASEICMS", GetVlrFrete());
+  // 5, 6: IPI only for a company that keeps it.
+  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") > 0) {
+    if (Dado(FBaseIPILay)) Soma("BDBASEIPI", FBaseIPILay);
+    if (Dado(FVlrIPILay)) Soma("BDVLRIPI", FVlrIPILay);
+    if (Dado(FIsentasIPILay)) Soma("BDISENTASIPI", FIsentasIPILay);
+    if (Dado(FOutrasIPILay)) Soma("BDOUTRASIPI", FOutrasIPILay);
+  }
+  if (Dado(FVlrOriginalIPI))
+    if (TField* f = I->FindField("BDIMPEXCLIPI")) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalIPI);
+  if (Dado(FVlrOriginalST))
+    if (TField* f = I->FindField("BDIMPEXCLST")) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalST);
+  // 7
+  if (Dado(FBaseSTLay)) Soma("BDBASEST", FBaseSTLay);
+  if (Dado(FIsentasICMSLay)) Soma("BDISENTASICMS", FIsentasICMSLay);
+  if (Dado(FOutrasICMSLay)) Soma("BDOUTRASICMS", FOutrasICMSLay);
+  if (Dado(FVlrSTLay)) Soma("BDVLRST", FVlrSTLay);
+  if (Dado(GetVlrICMSLay()) || GetSomaVlrContabNegativo()) Soma("BDVLRICMS", GetVlrICMSLay());
+  // 8: the ST already retained of an incoming line is a substituted amount.
+  if (!EhSaida() && GetVLRSTSubstituidoLay() > Currency()) {
+    if (!Dado(FImpSubstituidoLay)) FImpSubstituidoLay = Currency();
+    FImpSubstituidoLay += GetVLRSTSubstituidoLay();
+  }
+  // 9: SP retained tax, or SC quadro 48 of exits.
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  if (wUF == "SP" && (Dado(FImpSubstitutoLay) || Dado(FImpSubstituidoLay))) {
+    if (TImportacaoMovImpRetSPPadrao* R = GetImportacaoImpRetSP()) {
+      R->InicializaVariaveis();
+      R->SetCodEmpLay(GetCodEmpLay());
+      R->SetChaveLay(GetChaveLay());
+      R->SetOrdemLay(GetOrdemLancamento());
+      R->SetCodNatLay(wNat);
+      R->SetImpSubstitutoLay(FImpSubstitutoLay);
+      R->SetImpSubstituidoLay(FImpSubstituidoLay);
+      R->SetRegistro();
+    }
+  } else if (wUF == "SC" && EhSaida()) {
+    // The quadro 48 code of the nature: a column of the registry when it was read with it, else
+    // through the nature's activity.
+    TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
+    int wQ48 = 0;
+    if (N && N->SearchKey("BDCODNAT", {Variant(wNat)})) {
+      if (TField* q = N->FindField("BDCODEXPQ48")) {
+        wQ48 = q->IsNull() ? 0 : StrToIntDef(Trim(q->AsString()), 0);
+      } else {
+        TTextoSQL w("SELECT A.BDCODEXP FROM OKA_BASE_TNATOP N JOIN OKA_BASE_TTABATIVQ48 A ON "
+                    "(A.BDCODATIVQ48 = N.BDCODATIVQ48) WHERE N.BDCODNAT = ");
+        w << wNat;
+        const Variant v = I->Conexao().ValorSQL(w.Texto());
+        wQ48 = v.IsNull() ? 0 : StrToIntDef(Trim(v.AsString()), 0);
+      }
+    }
+    if ((wQ48 >= 501 && wQ48 <= 506) || wQ48 == 901) {
+      if (!GetImportacaoQ48()) CriaDAOQuadro48();
+      if (TImportacaoQ48Padrao* Q = GetImportacaoQ48()) {
+        Q->InicializaVariaveis();
+        Q->SetCODEMP(GetCodEmpLay());
+        Q->SetORDEM(GetOrdemLancamento());
+        Q->SetCHAVE(GetChaveLay());
+        Q->SetCODCID(TDAOFactory::CampoInteiro(E, "BDCODCID"));
+        int wCidTer = 0;
+        if (LocalizaCabecalho()) {
+          TDAOFactory* H = GetDAOLancPadrao();
+          auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
+          TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
+          if (T && T->Active() && !T->IsEmpty() &&
+              T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}))
+            wCidTer = TDAOFactory::CampoInteiro(T, "BDCODCID");
+          else
+            wCidTer = TDAOFactory::CampoInteiro(H, "BDCODCID");
+        }
+        Q->SetCODCIDTER(wCidTer);
+        Q->SetCODNAT(wNat);
+        Q->SetCODEXP(wQ48);
+        Q->SetVLRCONTAB(Moeda("BDVLRCONTAB"));
+        Q->SetRegistro();
+      }
+    }
+  }
+  // 10
+  if (Dado(FImpExcluidasLay)) Soma("BDIMPEXCLUIDAS", FImpExcluidasLay);
+  if (Dado(FOutrosImpLay)) Soma("BDOUTROSIMP", FOutrosImpLay);
+  // 11: the tax situation, when the table knows it.
+  const std::string wCST = Trim(FCSTICMSLay);
+  if (wCST != "#" && FDAOOKA_BASE_TTABCSTICMS->SearchKey("BDCSTICMS", {Variant(wCST)})) {
+    Col("BDCODCSTICMS").SetAsInteger(TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS"));
+    if (TField* f = I->FindField("BDCSTICMS")) f->SetAsString(wCST);
+  }
+  // 12-14: the document's data repeated on the line.
+  auto wPoe = [&](const char* c, const Variant& v) {
+    if (TField* f = I->FindField(c)) f->SetAsVariant(v);
+  };
+  if (FDataEmissaoLay.Value > -1.0) wPoe("BDDATAEMISSAO", Variant(FDataEmissaoLay));
+  if (FNumDocIniLay >= 0) wPoe("BDNUMDOCINI", Variant(FNumDocIniLay));
+  if (FNumDocFimLay >= 0) wPoe("BDNUMDOCFIM", Variant(FNumDocFimLay));
+  if (Trim(FSerieLay) != "#") wPoe("BDSERIE", Variant(Trim(FSerieLay)));
+  if (Trim(FEspecieLay) != "#") wPoe("BDESPECIE", Variant(Trim(FEspecieLay)));
+  if (FModeloLay != "#" &&
+      FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(FModeloLay))}))
+    wPoe("BDMODELO", Variant(TDAOFactory::CampoInteiro(FTABMODELOLANSql, "BDMODELO")));
+  if (Trim(FCNPJLay) != "#") wPoe("BDCNPJ", Variant(Trim(FCNPJLay)));
+  // 15: an ICMS without base is over the whole accounting value.
+  if (FBaseICMSLay == Currency() && GetVlrICMSLay() > Currency() && FAliqICMSLay > Currency())
+    Col("BDBASEICMS").SetAsCurrency(GetVlrContabLay());
+  // 16, 17
+  if (Dado(FFCPRETIDO)) Soma("BDFCPRETIDO", FFCPRETIDO);
+  if (Dado(GetVlrFCPLay())) Soma("BDVLRFCP", GetVlrFCPLay());
+  auto wTroca = [&](const char* c, Currency v) {
+    if (!Dado(v)) return;
+    if (TField* f = I->FindField(c)) f->SetAsCurrency(v);
+  };
+  wTroca("BDBICMSCONC", FBICMSCONCLay);
+  wTroca("BDALIQICMSCONC", FALIQICMSCONCLay);
+  wTroca("BDVLRICMSCONC", FVLRICMSCONCLay);
+  wTroca("BDVLRMONOST", FVLRMONOST);
+  wTroca("BDVLRMONOCONTAB", FVLRMONOCONTAB);
+  // 18-20: CBS, IBS, IS; the untaxed part of a transport document.
+  bool wTransporte = false;
+  if (LocalizaCabecalho())
+    if (TField* m = GetDAOLancPadrao()->FindField("BDMODELO")) {
+      static const int cTransporte[] = {7, 8, 9, 10, 11, 26, 27, 57, 67, 800, 63};
+      wTransporte = std::find(std::begin(cTransporte), std::end(cTransporte), m->AsInteger()) != std::end(cTransporte);
+    }
+  auto wSomaDado = [&](const char* c, Currency v) {
+    if (Dado(v))
+      if (TField* f = I->FindField(c)) f->SetAsCurrency(f->AsCurrency() + v);
+  };
+  auto wNaoTributado = [&](const char* prNaoTrib, const char* prBase) {
+    if (!wTransporte) return;
+    TField* f = I->FindField(prNaoTrib);
+    if (!f) return;
+    const Currency w = Moeda("BDVLRCONTAB") - Moeda(prBase);
+    f->SetAsCurrency(w < Currency() ? Currency() : w);
+  };
+  wSomaDado("BDCBS_BASE", FCBSBase);
+  wNaoTributado("BDCBS_NAOTRIBU", "BDCBS_BASE");
+  wTroca("BDCBS_ALIQ", FCBSAliq);
+  wSomaDado("BDCBS_VALOR", FCBSValor);
+  wSomaDado("BDIBS_BASE", FIBSBase);
+  wNaoTributado("BDIBS_NAOTRIBU", "BDIBS_BASE");
+  wTroca("BDIBS_ALIQ_MUN", FIBSAliq_Mun);
+  wTroca("BDIBS_ALIQ_UF", FIBSAliq_UF);
+  wSomaDado("BDIBS_VALOR", FIBSValor);
+  wSomaDado("BDIS_BASE", FISBase);
+  wTroca("BDIS_ALIQ", FISALiq);
+  wSomaDado("BDIS_VALOR", FISValor);
+}
+
+}  // namespace escrita
