@@ -165,7 +165,7 @@ void TPlanoTrocaLancamentosMGR::IniciaObjetos() {
   FFalhasRegeneracao.clear();
   FTMPPreenchidas = false;
   if (FInconsistenciasProprias) FInconsistenciasProprias->Clear();
-  FWhereSql.clear();
+  FWhereSql = TTextoSQL();
   FSQLVarCFOPSped.clear();
   FTotLanc = FChaveMin = FChaveMax = FSessao = 0;
 }
