@@ -194,6 +194,8 @@ void TPlanoTrocaLancamentosMGR::SetFiltrosTela() {
   f->EditckRetINSS = EditckRetINSS;
   f->EditckRetISS = EditckRetISS;
   f->EditckRETGERAL = EditckRETGERAL;
+  // The nature of the items chosen on the screen: the builders tie their statements to those items.
+  f->SetEditCodNat(edCodNat);
   SetParticipantes();
 }
 
