@@ -31,6 +31,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/items/uOKA_EMP_TA170.h"
 #include "PlanoTrocaTeste.h"
 
 namespace escrita {
@@ -566,6 +567,81 @@ TEST(ScriptsProdutoCaminhos, LancamentoSegueAsLinhasReescritas) {
     EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
     EXPECT_EQ(wSaida(TCenarioLivros::cEmpresa), "1.00 1.50 | 2.50 | 2.50 | D'OES");
     EXPECT_EQ(wSaida(TCenarioLivros::cEmpresaDestino), wOutraAntes);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::VinculosTemDono(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// Services: one plan row of services matched by an A170 row of a service taken and by one of a
+// service rendered is scripted once for each side (its gate holds the kind of the line), and both
+// rows change, then their items and headers follow; twice; the other company's services untouched.
+TEST(ScriptsProdutoCaminhos, A170TomadoEPrestadoCadaLadoUmaVez) {
+  using teste::TCenarioLivros;
+  constexpr int cPlano = 73;
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  TCenarioLivros wCenario(c);
+  TRespondedorRoteiro wRespostas;
+  TInstalaRespondedor wInstala(wRespostas);
+  TComponent wDono(nullptr);
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
+            std::to_string(TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
+  teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltServicos);
+    ColunaSP(m, "BDALIQPISACAO", Variant(4));
+    ColunaSP(m, "BDALIQPIS", Variant(Currency(1)));
+  });
+  // The services of the company, and their copies moved to the other company.
+  for (const auto& d : {TCenarioLivros::ServicoTomadoPadrao(), TCenarioLivros::ServicoPrestadoPadrao()}) {
+    wCenario.Grava(d);
+    wCenario.Transfere(d);
+    wCenario.Grava(d);
+  }
+  // An A170 row for item 1 of each service of both companies.
+  auto* a = TOKA_EMP_TA170MGR::CreateMgr(&wDono, true, false);
+  a->CommandText("select * from OKA_EMP_TA170 where 1 = 0");
+  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino})
+    for (const auto& k : c.ConsultaSQL("select BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = " +
+                                       std::to_string(wEmpresa))) {
+      const int wChave = k[0].AsInteger();
+      a->Append();
+      a->FN("BDCODEMP").SetAsInteger(wEmpresa);
+      a->FN("BDCHAVE").SetAsInteger(wChave);
+      a->FN("BDORDEM").SetAsInteger(1);
+      a->FN("BDNUM_ITEM").SetAsInteger(1);
+      a->FN("BDCODPROD").SetAsString("7");
+      a->FN("BDVL_ITEM").SetAsFloat(1000);
+      a->FN("BDALIQ_PIS").SetAsFloat(0.65);
+      a->Post();
+    }
+  a->CommitRetanning();
+  auto wA170 = [&](int prEmpresa) {
+    std::vector<std::string> w;
+    for (const auto& r : c.ConsultaSQL("select BDCHAVE, BDALIQ_PIS from OKA_EMP_TA170 where BDCODEMP = " +
+                                       std::to_string(prEmpresa) + " order by BDCHAVE"))
+      w.push_back(r[0].AsString() + " " + r[1].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  const auto wOutraAntes = wA170(TCenarioLivros::cEmpresaDestino);
+  ASSERT_EQ(wOutraAntes.size(), 2u);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    for (TCheckBox_Padrao_KVT* b : {&t.PIS, &t.Lancamento}) b->SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltServicos);
+    r.ModoDono = 2;
+    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    TStringList* g = r.DAOAcoesTroca()->GetListaAcoes();
+    ASSERT_NE(g, nullptr);
+    EXPECT_GE(g->IndexOf(r.DAOAcoesTroca()->TextoPortao(1, ".5_ACAOMOVPROD")), 0);
+    EXPECT_GE(g->IndexOf(r.DAOAcoesTroca()->TextoPortao(1, ".6_ACAOMOVPROD")), 0);
+    EXPECT_EQ(wA170(TCenarioLivros::cEmpresa), (std::vector<std::string>{"35 1.00", "45 1.00"}));
+    EXPECT_EQ(wA170(TCenarioLivros::cEmpresaDestino), wOutraAntes);
   }
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::VinculosTemDono(c));
