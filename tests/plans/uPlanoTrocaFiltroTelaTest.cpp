@@ -11,6 +11,9 @@
 
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "PlanoTrocaTeste.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -150,6 +153,90 @@ TEST_F(FiltroTela, SoAsLinhasQueATelaSelecionaMudam) {
     EXPECT_TRUE(teste::LivrosConferem(c));
     EXPECT_TRUE(teste::VinculosTemDono(c));
     EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+  }
+}
+
+// The readings of a company without an ICMS SPED configuration: the screen's value and nature are
+// conditions on their rows by CFOP, and the new nature reaches only the rows they select.
+TEST_F(FiltroTela, ReducaoZSoAsLinhasPorCFOPSelecionadas) {
+  for (int n : {5405000, 5949000})
+    if (c.ConsultaSQL("select 1 from OKA_BASE_TNATOP where BDCODNAT = " + std::to_string(n)).empty())
+      teste::GravaNaturezaPlano(FDono, n, n == 5405000 ? "5.405" : "5.949");
+  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+  teste::GravaLinhaPlano(FDono, cPlano, 2, "", [](M& m) {
+    m.SetTIPOLAN(tltRedZ);
+    ColunaPlano(m, "BDCODNATLANCACAO", Variant(5405000));
+  });
+  struct TCaso {
+    const char* Nome;
+    const char* Natureza;
+    const char* Valor;
+    std::vector<std::string> Esperado;  // "order nature" of the rows by CFOP
+  };
+  const TCaso cCasos[] = {
+      {"valor", "", "100", {"1 5405000", "2 5102000", "3 5405000"}},
+      {"natureza", "5102000", "", {"1 5405000", "2 5405000", "3 5949000"}},
+  };
+  auto wLinhas = [&](int prEmpresa) {
+    std::vector<std::string> w;
+    for (const auto& r : c.ConsultaSQL("select BDORDEMVARCFOP, BDCODNAT from OKA_EMP_TREDZVARCFOP where BDCODEMP = " +
+                                       std::to_string(prEmpresa) + " order by BDORDEMVARCFOP"))
+      w.push_back(r[0].AsString() + " " + r[1].AsString());
+    return w;
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    c.ExecSQL("delete from OKA_EMP_TREDZVARCFOP");
+    c.ExecSQL("delete from OKA_EMP_TREDZ");
+    TComponent wDono(nullptr);
+    for (int e : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+      auto* h = TOKA_EMP_TREDZMGR::CreateMGR(&wDono, true, false, false);
+      h->CommandText("select * from OKA_EMP_TREDZ where 1 = 0");
+      h->Append();
+      h->FN("BDCODEMP").SetAsInteger(e);
+      h->FN("BDCHAVE").SetAsInteger(1);
+      h->FN("BDORDEMMAQ").SetAsInteger(1);
+      h->FN("BDDATAREDZ").SetAsDateTime(EncodeDate(2024, 3, 5));
+      h->FN("BDNUMCUPINI").SetAsInteger(100);
+      h->FN("BDNUMCUPFIN").SetAsInteger(200);
+      h->Post();
+      auto* v = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(&wDono, false, false, tpTable, false);
+      v->CommandText("select * from OKA_EMP_TREDZVARCFOP where 1 = 0");
+      const struct {
+        int Ordem, Natureza, Valor;
+      } cLinhas[] = {{1, 5102000, 100}, {2, 5102000, 200}, {3, 5949000, 100}};
+      for (const auto& l : cLinhas) {
+        v->Append();
+        v->FN("BDCODEMP").SetAsInteger(e);
+        v->FN("BDCHAVE").SetAsInteger(1);
+        v->FN("BDORDEMVARCFOP").SetAsInteger(l.Ordem);
+        v->FN("BDCODNAT").SetAsInteger(l.Natureza);
+        v->FN("BDCONDPGTO").SetAsInteger(0);
+        v->FN("BDVLRCONTAB").SetAsCurrency(Currency(l.Valor));
+        v->FN("BDALIQICMS").SetAsCurrency(Currency(18));
+        v->Post();
+      }
+    }
+    const auto wOutraAntes = wLinhas(TCenarioLivros::cEmpresaDestino);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      teste::TTelaPlanoPeriodo t(cPlano);
+      t.Lancamento.SetChecked(true);
+      t.Natureza.SetText(k.Natureza);
+      if (*k.Valor) t.VlrIgual.SetVale(Currency::Parse(k.Valor));
+      TPlanoTrocaLancamentosMGR r(&t.Dono);
+      t.Liga(r, tltRedZ);
+      r.SqlConsultaOriginal = teste::TTelaPlanoPeriodo::Consulta(tltRedZ);
+      r.ModoDono = 2;
+      // Once the rows of the nature took the new one, a second run finds none of the nature.
+      const bool wAcha = wVez == 1 || !*k.Natureza;
+      EXPECT_EQ(r.Execute(false, true), wAcha);
+      EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+      EXPECT_EQ(wLinhas(TCenarioLivros::cEmpresa), k.Esperado);
+      EXPECT_EQ(wLinhas(TCenarioLivros::cEmpresaDestino), wOutraAntes);
+    }
+    EXPECT_TRUE(teste::LivrosConferem(c));
+    EXPECT_TRUE(teste::VinculosTemDono(c));
   }
 }
 
