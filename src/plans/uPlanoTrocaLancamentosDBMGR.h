@@ -113,6 +113,8 @@ public:
   // The consultation SQL of the host edited for the selection (cut at its marker, cancelled
   // documents left out, its ORDER BY removed).
   static std::string EditaConsulta(const std::string& prSQL, bool prSaida);
+  // The date of a service entry of the selection (alias lanfil), as TVerificaoDataServico dates it.
+  static TTextoSQL CampoDataServicoSelecao();
 
   // ---- host controls (handed, never freed)
   TEdit_Codigo_Search_KVT* EditCodEmp = nullptr;

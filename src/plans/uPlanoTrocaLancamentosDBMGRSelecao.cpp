@@ -7,7 +7,6 @@
 
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "plans/scripts/ReescritaFiltro.h"
-#include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
@@ -320,6 +319,14 @@ void TPlanoTrocaLancamentosMGR::LimitesDeData(const TTextoSQL& prCampo) {
   }
 }
 
+TTextoSQL TPlanoTrocaLancamentosMGR::CampoDataServicoSelecao() {
+  // TVerificaoDataServico::GetSQLCampoDataServico("lanfil"), as program text.
+  return TTextoSQL(
+      "IIF(lanfil.BDTIPLAN = 1 AND (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG) IS NOT NULL AND "
+      "(lanfil.BDDATAEMISSAO IS NULL OR lanfil.BDDATAEMISSAO >= (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)), "
+      "lanfil.BDDT_EXE_SERV, lanfil.BDDATAEMISSAO)");
+}
+
 void TPlanoTrocaLancamentosMGR::SetSqlLancamentoServico() {
   std::string c =
       "select lanfil.*, seritens.bdordem, seritens.bdcodnat, seritens.BDCODATVM, seritens.bdvlrcontab as "
@@ -360,7 +367,7 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentoServico() {
       "LEFT OUTER JOIN SP_CONSULTA_EMPRESA_REF(LANFIL.BDCODEMP, BDREFLAN) EMP ON EMP.BDCODEMP = LANFIL.BDCODEMP ");
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
-  LimitesDeData(TVerificaoDataServico::GetSQLCampoDataServicoTexto("lanfil"));
+  LimitesDeData(CampoDataServicoSelecao());
   SetSqlFiltrosNovos("lanfil", "seritens");
   FListaSql.Add(FWhereSql.Texto());
 }

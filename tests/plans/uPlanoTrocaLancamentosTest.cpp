@@ -24,6 +24,7 @@
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -999,6 +1000,12 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
                         "plano: leituras da redução Z"})
     EXPECT_EQ(std::count(wFamilias.begin(), wFamilias.end(), f), 1) << f;
   for (const auto& f : wFamilias) EXPECT_NE(f, cFamilia);
+}
+
+// The selection of services dates them as the service entries are dated everywhere else.
+TEST(PlanoTrocaSelecao, DataDosServicosComoNoResto) {
+  EXPECT_EQ(TPlanoTrocaLancamentosMGR::CampoDataServicoSelecao().Texto(),
+            TVerificaoDataServico::GetSQLCampoDataServico("lanfil"));
 }
 
 }  // namespace uPlanoTrocaLancamentosTest

@@ -21,6 +21,7 @@
 #include "plans/scripts/DadosScriptF500.h"
 #include "plans/scripts/DadosScriptM220620.h"
 #include "plans/scripts/DadosScriptRedZ.h"
+#include "plans/scripts/DadosScriptRetencaoSer.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -646,6 +647,51 @@ TEST(ScriptsProdutoCaminhos, A170TomadoEPrestadoCadaLadoUmaVez) {
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::VinculosTemDono(c));
   EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// The withholdings of a row matched by product lines are built over the stored lines (alias mov):
+// the INSS base reduced by the row's rate reads the line's product value, the indicator of the
+// withholding nature is the row's; the run writes without error, twice.
+TEST(ScriptsProdutoCaminhos, RetencoesSobreOValorDaLinha) {
+  using teste::TCenarioLivros;
+  constexpr int cPlano = 73;
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  TCenarioLivros wCenario(c);
+  TRespondedorRoteiro wRespostas;
+  TInstalaRespondedor wInstala(wRespostas);
+  TComponent wDono(nullptr);
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
+            std::to_string(TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
+  teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltSaidas);
+    ColunaSP(m, "BDALIQREDBCRETINSS", Variant(11));
+    ColunaSP(m, "BDRETCODIND_NAT_RET", Variant(3));
+  });
+  GravaSaida30(wDono, TCenarioLivros::cEmpresa);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.RetGeral.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltSaidas);
+    r.ModoDono = 2;
+    r.Execute(false, true);
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    for (const auto& d : wRespostas.Dialogos()) EXPECT_EQ(d.FMensagem.find("Erro"), std::string::npos) << d.FMensagem;
+    TDadosScriptRetencaoSer* w = r.DAOAcoesTroca()->GetDadosScriptRetSer();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FChaveTroca, 1);
+    EXPECT_EQ(w->FVLRREDINSS.Texto(), "11.0000");
+    EXPECT_EQ(w->FCODIND_NAT_RET.Texto(), "3");
+    const auto v = c.ConsultaSQL("select " + w->FVALORBASEINSSRET.Texto() +
+                                 " from OKA_EMP_TMOVPROSAI mov where mov.BDCODEMP = 7 and mov.BDCHAVE = 30 and "
+                                 "mov.BDORDEMPRO = 1");
+    ASSERT_EQ(v.size(), 1u) << w->FVALORBASEINSSRET.Texto();
+    EXPECT_EQ(v[0][0].AsCurrency().ToFixed(2, '.'), "89.00") << w->FVALORBASEINSSRET.Texto();
+  }
 }
 
 }  // namespace uPlanoTrocaScriptsProdutoTest

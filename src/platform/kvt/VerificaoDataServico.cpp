@@ -13,17 +13,10 @@ TDateTime TVerificaoDataServico::GetData(int prTipLan, TDateTime prDataEmissao, 
 }
 
 std::string TVerificaoDataServico::GetSQLCampoDataServico(const std::string& prAlias, const std::string& /*prArg*/) {
-  return GetSQLCampoDataServicoTexto(prAlias).Texto();
-}
-
-TTextoSQL TVerificaoDataServico::GetSQLCampoDataServicoTexto(const std::string& prAlias) {
-  TTextoSQL a;
-  a.Identificador(prAlias) << ".";
-  const TTextoSQL wParametro("(SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)");
-  TTextoSQL w("IIF(");
-  w << a << "BDTIPLAN = 1 AND " << wParametro << " IS NOT NULL AND (" << a << "BDDATAEMISSAO IS NULL OR " << a
-    << "BDDATAEMISSAO >= " << wParametro << "), " << a << "BDDT_EXE_SERV, " << a << "BDDATAEMISSAO)";
-  return w;
+  const std::string a = prAlias + ".";
+  const std::string wParametro = "(SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)";
+  return "IIF(" + a + "BDTIPLAN = 1 AND " + wParametro + " IS NOT NULL AND (" + a + "BDDATAEMISSAO IS NULL OR " + a +
+         "BDDATAEMISSAO >= " + wParametro + "), " + a + "BDDT_EXE_SERV, " + a + "BDDATAEMISSAO)";
 }
 
 }  // namespace escrita

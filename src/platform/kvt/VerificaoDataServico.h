@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
@@ -21,8 +20,6 @@ public:
   // parameter read by the statement itself (TPARGER.BDDATASERRECEXEC). The second argument is
   // kept for callers that pass one ("#"); it does not change the expression.
   static std::string GetSQLCampoDataServico(const std::string& prAlias, const std::string& prArg = "#");
-  // The same expression as program text (the alias checked as an SQL name).
-  static TTextoSQL GetSQLCampoDataServicoTexto(const std::string& prAlias);
 };
 
 }  // namespace escrita
