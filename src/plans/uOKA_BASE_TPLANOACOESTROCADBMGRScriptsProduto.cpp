@@ -50,27 +50,10 @@ TValoresCalcBCSql ColunasRetencaoMovProd() {
   return c;
 }
 
-// The product-line amounts a composed base may read, as columns of alias mov: goods lines.
+// The product-line amounts a composed base may read, as columns of alias mov: goods lines (those of
+// the withholdings and the line's own taxes and quantity).
 TValoresCalcBCSql ColunasMovProd(bool prEntrada) {
-  TValoresCalcBCSql c;
-  c.SetVlrNFPROD(TTextoSQL("bdvlritem"));
-  c.SetVlrDESPACE(TTextoSQL("bdvlrdespacessoria"));
-  c.SetVlrFRETE(TTextoSQL("bdvlrfrete"));
-  c.SetVlrIPI(TTextoSQL("bdvlripi"));
-  c.SetVlrICMS(TTextoSQL("bdvlricms"));
-  c.SetVlrST(TTextoSQL("bdvlrst"));
-  c.SetVlrREDBC(TTextoSQL("bdredbcicms"));
-  c.SetVlrDESC(TTextoSQL("bdvlrdesc"));
-  c.SetVlrISS(TTextoSQL("bdVLRISSQN"));
-  c.SetVlrPedagio(TTextoSQL("bdVlrPedagio"));
-  c.VlrICMSSTRet = TTextoSQL("bdVlrICMSSTRet");
-  c.VlrICMSEfetivo = TTextoSQL("bdVLrICMSEfetivo");
-  c.SetVlrBCICMSST(TTextoSQL("BDBCST"));
-  c.SetVlrSEGURO(TTextoSQL("BDVLRSEGURO"));
-  c.SetVLRFCP(TTextoSQL("BDVLRFCP"));
-  c.SetVlrAbatnt(TTextoSQL("bdvlrabatnt"));
-  c.SetVlrICMSDIFAL(TTextoSQL("BDVLRICMSDIFAL"));
-  c.SetVlrICMSMONO(TTextoSQL("BDVLRICMSMONO"));
+  TValoresCalcBCSql c = ColunasRetencaoMovProd();
   c.SetVLRICMSCONC(TTextoSQL("BDVLRICMSCONC"));
   c.SetVlrICMSMONORETANT(TTextoSQL("BDVLRICMSMONORETANT"));
   c.SetVlrQtd(TTextoSQL("BDQTDITEM"));

@@ -505,24 +505,35 @@ TEST(ScriptsProdutoCaminhos, PeriodoEImportacaoDaoAMesmaLinha) {
   EXPECT_EQ(wImportadas, cEsperado);
 }
 
+// A period run's database: the scenario kit's companies, natures without on-line accounting, plan 73
+// linked to the company, the families of the product lines registered, unattended answers.
+struct TPeriodoPlano73 {
+  static constexpr int cPlano = 73;
+  teste::TBancoTeste Banco;
+  TConexaoBanco& c = Banco.Conexao();
+  teste::TCenarioLivros Cenario{c};
+  TRespondedorRoteiro Respostas;
+  TInstalaRespondedor Instala{Respostas};
+  TComponent Dono{nullptr};
+  TPeriodoPlano73() {
+    TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+    c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+    c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
+              std::to_string(teste::TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
+  }
+};
+
 // With the entry box ticked, a row matched by product lines carries its change to the entry: the
 // item's PIS becomes the sum of its lines, the C100 row's PIS total too (a company keeping SPED
 // ICMS/IPI data), the header takes the row's series. A second run leaves the same rows; the other
 // company's exit, item and C100 row are untouched; books and links stay sound.
 TEST(ScriptsProdutoCaminhos, LancamentoSegueAsLinhasReescritas) {
+  TPeriodoPlano73 x;
   using teste::TCenarioLivros;
-  constexpr int cPlano = 73;
-  teste::TBancoTeste wBanco;
-  auto& c = wBanco.Conexao();
-  TCenarioLivros wCenario(c);
-  TRespondedorRoteiro wRespostas;
-  TInstalaRespondedor wInstala(wRespostas);
-  TComponent wDono(nullptr);
-  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
-  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+  constexpr int cPlano = TPeriodoPlano73::cPlano;
+  auto& c = x.c;
+  TComponent& wDono = x.Dono;
   c.ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
-  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
-            std::to_string(TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
   teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
     m.SetTIPOLAN(tltSaidas);
     ColunaSP(m, "BDALIQPISACAO", Variant(4));
@@ -578,18 +589,12 @@ TEST(ScriptsProdutoCaminhos, LancamentoSegueAsLinhasReescritas) {
 // service rendered is scripted once for each side (its gate holds the kind of the line), and both
 // rows change, then their items and headers follow; twice; the other company's services untouched.
 TEST(ScriptsProdutoCaminhos, A170TomadoEPrestadoCadaLadoUmaVez) {
+  TPeriodoPlano73 x;
   using teste::TCenarioLivros;
-  constexpr int cPlano = 73;
-  teste::TBancoTeste wBanco;
-  auto& c = wBanco.Conexao();
-  TCenarioLivros wCenario(c);
-  TRespondedorRoteiro wRespostas;
-  TInstalaRespondedor wInstala(wRespostas);
-  TComponent wDono(nullptr);
-  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
-  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
-  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
-            std::to_string(TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
+  constexpr int cPlano = TPeriodoPlano73::cPlano;
+  auto& c = x.c;
+  TCenarioLivros& wCenario = x.Cenario;
+  TComponent& wDono = x.Dono;
   teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
     m.SetTIPOLAN(tltServicos);
     ColunaSP(m, "BDALIQPISACAO", Variant(4));
@@ -653,18 +658,12 @@ TEST(ScriptsProdutoCaminhos, A170TomadoEPrestadoCadaLadoUmaVez) {
 // the INSS base reduced by the row's rate reads the line's product value, the indicator of the
 // withholding nature is the row's; the run writes without error, twice.
 TEST(ScriptsProdutoCaminhos, RetencoesSobreOValorDaLinha) {
+  TPeriodoPlano73 x;
   using teste::TCenarioLivros;
-  constexpr int cPlano = 73;
-  teste::TBancoTeste wBanco;
-  auto& c = wBanco.Conexao();
-  TCenarioLivros wCenario(c);
-  TRespondedorRoteiro wRespostas;
-  TInstalaRespondedor wInstala(wRespostas);
-  TComponent wDono(nullptr);
-  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
-  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
-  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
-            std::to_string(TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
+  constexpr int cPlano = TPeriodoPlano73::cPlano;
+  auto& c = x.c;
+  TRespondedorRoteiro& wRespostas = x.Respostas;
+  TComponent& wDono = x.Dono;
   teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
     m.SetTIPOLAN(tltSaidas);
     ColunaSP(m, "BDALIQREDBCRETINSS", Variant(11));
