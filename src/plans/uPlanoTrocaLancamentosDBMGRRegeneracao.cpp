@@ -618,9 +618,10 @@ std::string TPlanoTrocaLancamentosMGR::GetSqlVariasAliquotasDuplicadasRedZ() con
          "where exists (select 1 from OKA_EMP_TREDZVARALIQ aux where aux.BDCODEMP = VARALIQ.BDCODEMP and aux.BDCHAVE = "
          "VARALIQ.BDCHAVE and aux.BDALIQICMS = VARALIQ.BDALIQICMS group by aux.BDCODEMP, aux.BDCHAVE, aux.BDALIQICMS "
          "having (Count(*) >= 2)) "
-         "and redz.BDCHAVE in (select redz.BDCHAVE from OKA_EMP_TREDZ redz left outer join oka_emp_tredzvarcfop "
-         "varcfop on (varcfop.bdcodemp = redz.bdcodemp and varcfop.bdchave = redz.bdchave) " +
-         FWhereSql.Texto() + ") order by varaliq.bdordemicms desc";
+         // The readings of the run, as its selection stored them (the screen's filter names the
+         // aliases of its own selection, ECF items among them, which this statement lacks).
+         "and exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP t where t.BDCODEMP = redz.BDCODEMP and t.BDCHAVE = "
+         "redz.BDCHAVE) order by varaliq.bdordemicms desc";
 }
 
 bool TPlanoTrocaLancamentosMGR::VerificaVariasAliquotasDuplicadas() {

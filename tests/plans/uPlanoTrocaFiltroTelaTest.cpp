@@ -11,6 +11,7 @@
 
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -238,6 +239,79 @@ TEST_F(FiltroTela, ReducaoZSoAsLinhasPorCFOPSelecionadas) {
     EXPECT_TRUE(teste::LivrosConferem(c));
     EXPECT_TRUE(teste::VinculosTemDono(c));
   }
+}
+
+// The readings of a company of SPED profile A: the screen's nature is a condition on the items of
+// their ECF documents, and the row's ICMS rate reaches only the items of that nature.
+TEST_F(FiltroTela, ReducaoZPerfilASoOsItensDaNatureza) {
+  if (c.ConsultaSQL("select 1 from OKA_BASE_TNATOP where BDCODNAT = 5405000").empty())
+    teste::GravaNaturezaPlano(FDono, 5405000, "5.405");
+  c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+  c.ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1, BDPERFILSPED = 0 where BDCODEMP in (7, 9)");
+  teste::GravaLinhaPlano(FDono, cPlano, 2, "", [](M& m) {
+    m.SetTIPOLAN(tltRedZ);
+    ColunaPlano(m, "BDALIQICMSACAO", Variant(4));
+    ColunaPlano(m, "BDALIQICMS", Variant(Currency(7)));
+  });
+  TComponent wDono(nullptr);
+  for (int e : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+    auto* h = TOKA_EMP_TREDZMGR::CreateMGR(&wDono, true, false, false);
+    h->CommandText("select * from OKA_EMP_TREDZ where 1 = 0");
+    h->Append();
+    h->FN("BDCODEMP").SetAsInteger(e);
+    h->FN("BDCHAVE").SetAsInteger(1);
+    h->FN("BDORDEMMAQ").SetAsInteger(1);
+    h->FN("BDDATAREDZ").SetAsDateTime(EncodeDate(2024, 3, 5));
+    h->FN("BDNUMCUPINI").SetAsInteger(100);
+    h->FN("BDNUMCUPFIN").SetAsInteger(200);
+    h->Post();
+    auto* d = TOKA_EMP_TDOCECFMGR::CreateMGR(&wDono, true, false, false, false);
+    d->CommandText("select * from OKA_EMP_TDOCECF where 1 = 0");
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(e);
+    d->FN("BDCHAVE").SetAsInteger(1);
+    d->FN("BDORDEMDOCECF").SetAsInteger(1);
+    d->Post();
+    auto* i = TOKA_EMP_TITEMDOCECFMGR::CreateMGR(&wDono, true, false, false, false);
+    i->CommandText("select * from OKA_EMP_TITEMDOCECF where 1 = 0");
+    for (auto [wOrdem, wNatureza] : {std::pair{1, 5102000}, std::pair{2, 5405000}}) {
+      i->Append();
+      i->FN("BDCODEMP").SetAsInteger(e);
+      i->FN("BDCHAVE").SetAsInteger(1);
+      i->FN("BDORDEMDOCECF").SetAsInteger(1);
+      i->FN("BDORDEMITEM").SetAsInteger(wOrdem);
+      i->FN("BDCODPROD").SetAsInteger(10 + wOrdem);
+      i->FN("BDCODNAT").SetAsInteger(wNatureza);
+      i->FN("BDCODCSTICMS").SetAsInteger(0);
+      i->FN("BDVLRTOTPRO").SetAsCurrency(Currency(100));
+      i->FN("BDALIQICMS").SetAsFloat(18);
+      i->Post();
+    }
+  }
+  auto wItens = [&](int prEmpresa) {
+    std::vector<std::string> w;
+    for (const auto& r : c.ConsultaSQL("select BDORDEMITEM, BDALIQICMS from OKA_EMP_TITEMDOCECF where BDCODEMP = " +
+                                       std::to_string(prEmpresa) + " order by BDORDEMITEM"))
+      w.push_back(r[0].AsString() + " " + r[1].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  const auto wOutraAntes = wItens(TCenarioLivros::cEmpresaDestino);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.ICMS.SetChecked(true);
+    t.Natureza.SetText("5405000");
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.ModoDono = 2;
+    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_EQ(Erros(), std::vector<std::string>{});
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    EXPECT_EQ(wItens(TCenarioLivros::cEmpresa), (std::vector<std::string>{"1 18.00", "2 7.00"}));
+    EXPECT_EQ(wItens(TCenarioLivros::cEmpresaDestino), wOutraAntes);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::VinculosTemDono(c));
 }
 
 }  // namespace uPlanoTrocaFiltroTelaTest
