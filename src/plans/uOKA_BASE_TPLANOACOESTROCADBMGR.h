@@ -805,6 +805,14 @@ public:
 private:
   TDadosScriptLancProduto* PreparaScriptLancProduto(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan);
   void AplicaM220620Sql(const TLinhaPlanoPeriodo& l, TDadosScriptLancProduto* prDados);
+  // After the product-line builder prDados wrote the row's lines: the item lines of the entries
+  // (their natures, PIS and COFINS from the lines; goods also their Simples Nacional bases, their
+  // DIFAL and anticipation rows and the automatic cost centres), and the entry headers (goods
+  // received also losing the M220/M620 links of lines left without PIS and COFINS, prM220).
+  void ScriptItensMovProd(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan, TDadosScriptLancProduto* prDados,
+                          bool prServico);
+  void ScriptCabecalhoMovProd(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan, TDadosScriptLancProduto* prDados,
+                              bool prM220);
   // Hands a Reducao Z builder the run's inputs and starts it on the matched row.
   void EntregaEntradasRedZ(TDadosScriptRedZPadrao* prDados, const TLinhaPlanoPeriodo& l);
   // The applied-exchange line of a scripted Reducao Z row (prAplicou: the builder wrote something).
@@ -824,22 +832,22 @@ public:
   // row selects; a row met again only logs. Nothing is written to the database here.
   // prEditCodEmp is not used.
   void AplicaAcoesItemLanc(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
-                           const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                           const TTextoSQL& prWhereSql, TTipoLancTroca prTipoLan,
                            TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
                            TEdit_Codigo_Search_KVT* prEditCodEmp);
   // The service twin (tltServicos): withholdings and deductions, the service item lines and the
   // entry headers; no SPED, F500, Simples Nacional or auxiliary-row statements.
   void AplicaAcoesItemLancSer(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
-                              const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                              const TTextoSQL& prWhereSql, TTipoLancTroca prTipoLan,
                               TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
                               TEdit_Codigo_Search_KVT* prEditCodEmp);
   // The statements of plan row prChaveTroca, matched to the line and not scripted before in the run
   // (its gate already taken): what the two operations above do after their gate.
   void ScriptAcoesItemLanc(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
-                           const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                           const TTextoSQL& prWhereSql, TTipoLancTroca prTipoLan,
                            TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca, int prChaveTroca);
   void ScriptAcoesItemLancSer(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, const std::string& prSqlConsulta,
-                              const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                              const TTextoSQL& prWhereSql, TTipoLancTroca prTipoLan,
                               TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
                               int prChaveTroca);
   // The SPED builder's expressions of row prChaveTroca for each document register family, and its
@@ -847,12 +855,18 @@ public:
   // D500) and the C195 observations; then the update of the existing rows.
   void SetDadosSpedAplicaAcoesItemLancInsert(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, int prChaveTroca,
                                              TStringList* prListaSqlTroca, TParametroFiltroTroca* prParametroTroca,
-                                             TTipoLancTroca prTipoLan, const std::string& prWhereSql,
+                                             TTipoLancTroca prTipoLan, const TTextoSQL& prWhereSql,
                                              const std::string& prSqlConsulta);
   void SetDadosSpedAplicaAcoesItemLancUpdate(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos, int prChaveTroca,
                                              TStringList* prListaSqlTroca, TParametroFiltroTroca* prParametroTroca,
-                                             TTipoLancTroca prTipoLan, const std::string& prWhereSql,
+                                             TTipoLancTroca prTipoLan, const TTextoSQL& prWhereSql,
                                              const std::string& prSqlConsulta);
+  // The SPED part of a row matched by a goods product line: the register rows of the entries and
+  // their C195/C197 and C595/C597 adjustments over the product lines (prAliqICMSNova: the lines'
+  // rate after the row; prFreteC100: the C100 freight indicator too).
+  void ScriptSpedMovProd(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
+                         TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca, int prChaveTroca,
+                         const TTextoSQL& prAliqICMSNova, bool prFreteC100);
   // The ICMS base reduction the current row implies: -1 (left alone) without rows; 0 for base mode
   // 1 with no reduction; the row's reduction for mode 3; -1 otherwise.
   Currency getValorBC();
@@ -873,10 +887,12 @@ private:
   // 0 when the line matched none, no rows are loaded, or the row was scripted before in the run.
   int PortaoAcoesItemLanc(TTipoLancTroca prTipoLan, TParametroFiltroTroca* prParametroTroca);
   // The withholding builder wired to the run, and the expressions of the ticked withholding boxes
-  // (prServico: the service variant).
+  // (prServico: the service variant), with its deduction and withholding statements. At item level
+  // without prMapaProduto; with it, over the product lines (A170 rows) whose amounts it names.
   TDadosScriptRetencaoSer* ScriptRetencoesItemLanc(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
                                                    TParametroFiltroTroca* prParametroTroca,
-                                                   TStringList* prListaSqlTroca, int prChaveTroca, bool prServico);
+                                                   TStringList* prListaSqlTroca, int prChaveTroca, bool prServico,
+                                                   const TValoresCalcBCSql* prMapaProduto = nullptr);
   // The item builder wired to the run (created for the company and kind on first need).
   TDadosScriptItemLancamento* BuilderItemLanc(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
                                               TParametroFiltroTroca* prParametroTroca, TStringList* prListaSqlTroca,
@@ -898,6 +914,8 @@ private:
   TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmpF500 = nullptr;  // owned (component child)
   bool FTemIntEmpF500 = false;
   TComponent* FDonoScripts = nullptr;  // the run of the row being scripted (its key range)
+  // The run's screen filters (alias lanfil), handed to every builder of the row being scripted.
+  TTextoSQL FWhereScripts;
   // ==== end of plan scripts over stored item lines ====
 };
 

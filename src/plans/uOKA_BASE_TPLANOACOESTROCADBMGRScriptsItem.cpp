@@ -179,7 +179,7 @@ int TOKA_BASE_TPLANOACOESTROCAMGR::PortaoAcoesItemLanc(TTipoLancTroca prTipoLan,
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLanc(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos,
                                                         const std::string& prSqlConsulta,
-                                                        const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                                                        const TTextoSQL& prWhereSql, TTipoLancTroca prTipoLan,
                                                         TParametroFiltroTroca* prParametroTroca,
                                                         TStringList* prListaSqlTroca,
                                                         TEdit_Codigo_Search_KVT* /*prEditCodEmp*/) {
@@ -191,7 +191,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLanc(TComponent* prOwner, TDA
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLancSer(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos,
                                                            const std::string& prSqlConsulta,
-                                                           const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                                                           const TTextoSQL& prWhereSql, TTipoLancTroca prTipoLan,
                                                            TParametroFiltroTroca* prParametroTroca,
                                                            TStringList* prListaSqlTroca,
                                                            TEdit_Codigo_Search_KVT* /*prEditCodEmp*/) {
@@ -205,37 +205,55 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesItemLancSer(TComponent* prOwner, 
 
 TDadosScriptRetencaoSer* TOKA_BASE_TPLANOACOESTROCAMGR::ScriptRetencoesItemLanc(
     TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan, TParametroFiltroTroca* prParametroTroca,
-    TStringList* prListaSqlTroca, int k, bool prServico) {
+    TStringList* prListaSqlTroca, int k, bool prServico, const TValoresCalcBCSql* prMapaProduto) {
   if (!FDadosScriptRetSer) FDadosScriptRetSer = new TDadosScriptRetencaoSer(this);
   TDadosScriptRetencaoSer* r = FDadosScriptRetSer;
   LigaEntradasScript(*r, prDAOSqlLancamentos, prTipoLan);
   r->FParametroTroca = prParametroTroca;
   r->FListaSqlTroca = prListaSqlTroca;
+  r->FWhereSql = FWhereScripts;
   r->FDAOProdutos = FDAOProdutos;
   r->SetDAONCM(FDAONCM);
   r->FDAONatOpe = FDAONatOpe;
   r->Inicializa(false);
   r->FChaveTroca = k;
 
+  // Item level (alias item, over the accounting value) or product-line level (alias mov, over the
+  // line's product value).
+  const bool wProduto = prMapaProduto != nullptr;
+  const std::string A = wProduto ? "mov" : "item";
+  const std::string wValorBase =
+      wProduto ? (prServico ? std::string("bdvl_item") : std::string("bdvlritem")) : std::string("bdvlrcontab");
+  const TSomaFrete wFrete = wProduto ? tsfProduto : tsfNenhum;
   const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
   TValoresCalcBCSql m;
-  if (prServico)
+  if (wProduto)
+    m = *prMapaProduto;
+  else if (prServico)
     MapaBaseRetencaoServico(m);
   else
     MapaBaseItemMercadoria(m, false);
-  // A withheld amount over the item's accounting value, into the entry's withholding column.
+  if (wProduto && !prServico) {
+    r->FIndFrete = GetIndicadorFreteSql(k, false);
+    r->FCodNatF = GetCodNatFreteSql(k, false);
+  }
+  // A withheld amount over the line's value, into the entry's withholding column.
   auto wValor = [&](TImpostoTroca prImposto, const std::string& prColuna) {
-    return GetValorSql(k, prImposto, prTipoLan, true, &m, wForma, prColuna, "bdvlrcontab", "", "item", false, {}, {},
-                       false, tsfNenhum, nullptr, false);
+    return GetValorSql(k, prImposto, prTipoLan, true, &m, wForma, prColuna, wValorBase, "", A, false, {}, {}, false,
+                       wFrete, nullptr, false);
   };
-  // The item tables have no ICMS base column of their own: a withholding base kept or recomputed
-  // reads the accounting value, as the withholdings' base is.
+  // The item and product tables have no ICMS base column of that name: a withholding base kept or
+  // recomputed reads the line's value, as the withholdings' base is.
   auto wBase = [&](TImpostoTroca prImposto, bool prInsert) {
-    return GetBaseCalcSql(k, prImposto, prTipoLan, &m, wForma, "bdvlrcontab", "bdvlricms", "bdaliqicms", "item", false,
-                          {}, {}, prInsert, tsfNenhum, nullptr, false);
+    return GetBaseCalcSql(k, prImposto, prTipoLan, &m, wForma, wValorBase, "bdvlricms", "bdaliqicms", A, false, {}, {},
+                          prInsert, wFrete, nullptr, false);
   };
   const TFiltrosTelaTroca* f = FFiltrosTelaTroca;
   if (f && CaixaMarcada(f->EditckRetPIS)) {
+    if (wProduto && !prServico) {
+      r->FALIQPISRET = GetAliquotaSql(k, tiRETPIS, prTipoLan, wForma, "bdaliqicms", A, true, false);
+      r->FBCPISRET = wBase(tiRETPIS, true);
+    }
     r->FVALORPISRET = wValor(tiRETPIS, "BDVLRPIS");
     r->FCODRECPIS = CodigoScript(GetCodReceitaSql(k, 0, tiRETPIS));
     r->FCODNATRENDPIS = CodigoScript(GetCodNatRendSql(k, 0, tiPIS));
@@ -253,7 +271,7 @@ TDadosScriptRetencaoSer* TOKA_BASE_TPLANOACOESTROCAMGR::ScriptRetencoesItemLanc(
   if (f && CaixaMarcada(f->EditckRetIRRF)) {
     r->FCODRECIRRF = CodigoScript(GetCodReceitaSql(k, 0, tiRETIRRF));
     if (prServico) {
-      r->FALIQIRRFRET = GetAliquotaSql(k, tiRETIRRF, prTipoLan, wForma, "bdaliqicms", "item", true, false);
+      r->FALIQIRRFRET = GetAliquotaSql(k, tiRETIRRF, prTipoLan, wForma, "bdaliqicms", A, true, false);
       r->FBCIRRFRET = wBase(tiRETIRRF, true);
     }
     r->FVALORIRRFRET = wValor(tiRETIRRF, "BDVLRIR");
@@ -289,8 +307,8 @@ TDadosScriptRetencaoSer* TOKA_BASE_TPLANOACOESTROCAMGR::ScriptRetencoesItemLanc(
       w << FDAOAcoesExistentes->FieldByName("BDRETCODIND_NAT_RET").AsInteger();
     r->FCODIND_NAT_RET = w;
   }
-  r->SetScriptRetSerAcao(prTipoLan, false, true);
-  r->SetScriptRetSerAcao(prTipoLan, false, false);
+  r->SetScriptRetSerAcao(prTipoLan, wProduto, true);
+  r->SetScriptRetSerAcao(prTipoLan, wProduto, false);
   return r;
 }
 
@@ -311,6 +329,7 @@ TDadosScriptItemLancamento* TOKA_BASE_TPLANOACOESTROCAMGR::BuilderItemLanc(TDAOF
   i->SetDAOEmpresaSQL(FDAOEmpresaSQL);
   i->SetParametroTroca(prParametroTroca);
   i->SetListaSqlTroca(prListaSqlTroca);
+  i->SetWhereSql(FWhereScripts);
   i->SetSLSql_BeforePreContab(FSLSql_BeforePreContab);
   i->SetCodConfICMSSped(ConfigEmpresaScript("BDCODCONFICMSSPED"));
   i->SetDAONatOpe(FDAONatOpe);
@@ -329,6 +348,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptCabecalhoItemLanc(TDAOFactory* prDAOSq
   LigaEntradasScript(*c, prDAOSqlLancamentos, prTipoLan);
   c->SetParametroTroca(p);
   c->SetListaSqlTroca(prListaSqlTroca);
+  c->SetWhereSql(FWhereScripts);
   c->SetDAOProdutos(FDAOProdutos);
   c->SetDAONCM(FDAONCM);
   c->SetDAONatOpe(FDAONatOpe);
@@ -378,6 +398,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptF500ItemLanc(TDAOFactory* prDAOSqlLanc
   LigaEntradasScript(*s, prDAOSqlLancamentos, prTipoLan);
   s->SetParametroTroca(p);
   s->SetListaSqlTroca(prListaSqlTroca);
+  s->SetWhereSql(FWhereScripts);
   s->SetDAOProdutos(FDAOProdutos);
   s->SetDAONCM(FDAONCM);
   s->SetDAONatOpe(FDAONatOpe);
@@ -426,11 +447,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptF500ItemLanc(TDAOFactory* prDAOSqlLanc
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLanc(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos,
                                                         const std::string& prSqlConsulta,
-                                                        const std::string& prWhereSql, TTipoLancTroca prTipoLan,
+                                                        const TTextoSQL& prWhereSql, TTipoLancTroca prTipoLan,
                                                         TParametroFiltroTroca* p, TStringList* prListaSqlTroca,
                                                         int k) {
   if (k <= 0 || !p || !FDAOAcoesExistentes) return;
   FDonoScripts = prOwner;
+  FWhereScripts = prWhereSql;
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   PosicionaAcoesSql(k);
   const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
@@ -450,6 +472,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLanc(TComponent* prOwner, TDA
     LigaEntradasScript(*s, prDAOSqlLancamentos, prTipoLan);
     s->SetParametroTroca(p);
     s->SetListaSqlTroca(prListaSqlTroca);
+    s->SetWhereSql(FWhereScripts);
     s->SetDAOProdutos(FDAOProdutos);
     s->SetDAONCM(FDAONCM);
     s->SetDAONatOpe(FDAONatOpe);
@@ -556,11 +579,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLanc(TComponent* prOwner, TDA
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptAcoesItemLancSer(TComponent* prOwner, TDAOFactory* prDAOSqlLancamentos,
                                                            const std::string& /*prSqlConsulta*/,
-                                                           const std::string& /*prWhereSql*/,
+                                                           const TTextoSQL& prWhereSql,
                                                            TTipoLancTroca prTipoLan, TParametroFiltroTroca* p,
                                                            TStringList* prListaSqlTroca, int k) {
   if (k <= 0 || !p || !FDAOAcoesExistentes) return;
   FDonoScripts = prOwner;
+  FWhereScripts = prWhereSql;
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   FSLSql->Clear();
   PosicionaAcoesSql(k);

@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "plans/scripts/DadosScriptItemLancamento.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
+#include "plans/scripts/DadosScriptLancamento.h"
+#include "plans/scripts/DadosScriptRetencaoSer.h"
 #include "plans/scripts/DadosScriptM220620.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -22,8 +25,9 @@ namespace uOKA_BASE_TPLANOACOESTROCADBMGRScriptsProduto_ {
 constexpr const char* cFamiliaProdutos = "plano: linhas de produto";
 constexpr const char* cFamiliaRedZ = "plano: leituras da redução Z";
 
-// The product-line amounts a composed base may read, as columns of alias mov: goods lines.
-TValoresCalcBCSql ColunasMovProd(bool prEntrada) {
+// The product-line amounts a composed base of a withholding may read, as columns of alias mov:
+// goods lines.
+TValoresCalcBCSql ColunasRetencaoMovProd() {
   TValoresCalcBCSql c;
   c.SetVlrNFPROD(TTextoSQL("bdvlritem"));
   c.SetVlrDESPACE(TTextoSQL("bdvlrdespacessoria"));
@@ -42,7 +46,14 @@ TValoresCalcBCSql ColunasMovProd(bool prEntrada) {
   c.SetVLRFCP(TTextoSQL("BDVLRFCP"));
   c.SetVlrAbatnt(TTextoSQL("bdvlrabatnt"));
   c.SetVlrICMSDIFAL(TTextoSQL("BDVLRICMSDIFAL"));
-  c.SetVlrICMSMONO(TTextoSQL("BDVLRICMSMONO"));
+  c.SetVlrICMSMONO(TTextoSQL("bdVlrICMSMono"));
+  return c;
+}
+
+// The product-line amounts a composed base may read, as columns of alias mov: goods lines (those of
+// the withholdings and the line's own taxes and quantity).
+TValoresCalcBCSql ColunasMovProd(bool prEntrada) {
+  TValoresCalcBCSql c = ColunasRetencaoMovProd();
   c.SetVLRICMSCONC(TTextoSQL("BDVLRICMSCONC"));
   c.SetVlrICMSMONORETANT(TTextoSQL("BDVLRICMSMONORETANT"));
   c.SetVlrQtd(TTextoSQL("BDQTDITEM"));
@@ -94,6 +105,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto() {
 TDadosScriptLancProduto* TOKA_BASE_TPLANOACOESTROCAMGR::PreparaScriptLancProduto(const TLinhaPlanoPeriodo& l,
                                                                                   TTipoLancTroca prTipoLan) {
   FDonoScripts = l.Execucao;
+  FWhereScripts = l.Where ? *l.Where : TTextoSQL();
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   FSLSql->Clear();
   auto* b = FDadosScriptLancProduto;
@@ -109,6 +121,7 @@ TDadosScriptLancProduto* TOKA_BASE_TPLANOACOESTROCAMGR::PreparaScriptLancProduto
   LigaEntradasScript(*b, l.Linha, prTipoLan);
   b->SetParametroTroca(l.Parametro);
   b->SetListaSqlTroca(l.Script);
+  b->SetWhereSql(FWhereScripts);
   b->Sessao = l.Execucao ? l.Execucao->Sessao() : 0;
   b->Inicializa();
   b->SetChaveTroca(l.ChavePlano);
@@ -124,6 +137,11 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProdSql(const TLinhaPlanoPerio
   const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
   const bool wIPI = ConfigEmpresaScript("BDCODCONFIPI") > 0;
   TDadosScriptLancProduto* b = PreparaScriptLancProduto(l, wTipo);
+  // Withholdings and deductions of the entries, from their product lines.
+  if (TemRetencoes()) {
+    const TValoresCalcBCSql a = ColunasRetencaoMovProd();
+    ScriptRetencoesItemLanc(l.Linha, wTipo, l.Parametro, l.Script, k, false, &a);
+  }
   const TValoresCalcBCSql c = ColunasMovProd(wEntrada);
   const TTextoSQL v;
   const std::string m = "mov";
@@ -212,7 +230,71 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProdSql(const TLinhaPlanoPerio
            l.Parametro ? l.Parametro->GetiTIPOLAN() : 0, true);
   b->SetScriptLancProduto(true);
 
+  // The entries: their SPED rows, their item lines and headers follow the rewritten lines.
+  const bool wLancamento = isCampoFiltroChecked(tccfLancamento);
+  const bool wSped = ConfigEmpresaScript("BDCODCONFICMSSPED") > 0;
+  if (wSped && (wLancamento || isCampoFiltroChecked(tccfSpedC195C197)))
+    ScriptSpedMovProd(l.Linha, wTipo, l.Parametro, l.Script, k, b->FAliqICMSNovaPro, wLancamento);
+  if (wLancamento) {
+    ScriptItensMovProd(l, wTipo, b, false);
+    ScriptCabecalhoMovProd(l, wTipo, b, true);
+  }
+
   if (wEntrada && (isCampoFiltroChecked(tccfPIS) || isCampoFiltroChecked(tccfCofins))) AplicaM220620Sql(l, b);
+}
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptItensMovProd(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan,
+                                                       TDadosScriptLancProduto* b, bool prServico) {
+  const int k = l.ChavePlano;
+  TParametroFiltroTroca* p = l.Parametro;
+  TDadosScriptItemLancamento* i = BuilderItemLanc(l.Linha, prTipoLan, p, l.Script, !prServico);
+  i->InicializaVariaveis();
+  i->SetChaveTroca(k);
+  i->SetCodNat(GetCodNatSql(k).Texto());
+  if (!prServico) i->SetCondPgto(GetCondPgtoSql(k));
+  if (FDAOAcoesExistentes->GetALIQICMSFIL() > Currency()) i->SetAliqICMSNovaItem(b->FAliqICMSNovaPro);
+  i->FZerarVlrContab = GetZerar(k);
+  i->DefineAcoesTrocaOnlineAcaoMovProd(b, FDadosScriptRetSer);
+  if (!prServico) i->SetBasesSimplesNacional(false);
+  i->SetScriptItemLancamentoAcaoMovProd(FDadosScriptRetSer);
+  if (prServico) {
+    // The IRRF nature of income was for the items' own withholding only.
+    if (FDadosScriptRetSer) FDadosScriptRetSer->FCODNATRENDIRRF = TTextoSQL();
+  } else {
+    i->ExcluirLancamentosAuxiliares("DIF");
+    i->ExcluirLancamentosAuxiliares("ANT");
+    i->SetScriptLancaPlanoCCAutomatico(l.Execucao);
+  }
+  AddTroca(prTipoLan, p ? p->GetiCHAVE() : 0, p ? p->GetiORDEM() : 0, p ? p->GetiORDEMPROD() : 0,
+           i->FAplicouChave ? k : 0, k, "Item", p ? p->GetiTIPOLAN() : 0, true);
+}
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptCabecalhoMovProd(const TLinhaPlanoPeriodo& l, TTipoLancTroca prTipoLan,
+                                                           TDadosScriptLancProduto* b, bool prM220) {
+  const int k = l.ChavePlano;
+  TParametroFiltroTroca* p = l.Parametro;
+  if (!FDadosScriptLancamento) FDadosScriptLancamento = new TDadosScriptLancamento(this);
+  TDadosScriptLancamento* c = FDadosScriptLancamento;
+  LigaEntradasScript(*c, l.Linha, prTipoLan);
+  c->SetParametroTroca(p);
+  c->SetListaSqlTroca(l.Script);
+  c->SetWhereSql(FWhereScripts);
+  c->SetDAOProdutos(FDAOProdutos);
+  c->SetDAONCM(FDAONCM);
+  c->SetDAONatOpe(FDAONatOpe);
+  c->SetCodConfICMSSped(ConfigEmpresaScript("BDCODCONFICMSSPED"));
+  c->Inicializa();
+  c->SetChaveTroca(k);
+  c->SetSerie(GetSerieSql(k));
+  c->SetCondPgto(GetCondPgtoSql(k));
+  const TDadosScriptItemLancamento* i = FDadosScriptItemLancamento;
+  c->SetCodNatTroca(i ? i->FCodNat : std::string());
+  c->SetZerarVlrNota(GetZerar(k));
+  if (FDAOAcoesExistentes->GetALIQICMSFIL() > Currency()) c->SetAliqICMSNovaNota(b->FAliqICMSNovaPro);
+  c->SetScriptLancamentoAcaoMovProd();
+  if (prM220) c->ExcluirLancamentosM220();
+  AddTroca(prTipoLan, p ? p->GetiCHAVE() : 0, p ? p->GetiORDEM() : 0, p ? p->GetiORDEMPROD() : 0,
+           c->FAplicouChave ? k : 0, k, "Lançamento", p ? p->GetiTIPOLAN() : 0, true);
 }
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaM220620Sql(const TLinhaPlanoPeriodo& l, TDadosScriptLancProduto* b) {
@@ -229,6 +311,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaM220620Sql(const TLinhaPlanoPeriodo& l
   LigaEntradasScript(*d, l.Linha, tltEntradas);
   d->SetParametroTroca(l.Parametro);
   d->SetListaSqlTroca(l.Script);
+  d->SetWhereSql(FWhereScripts);
   d->SetDAOProdutos(FDAOProdutos);
   d->SetDAONCM(FDAONCM);
   d->SetDAONatOpe(FDAONatOpe);
@@ -309,6 +392,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProdSerSql(const TLinhaPlanoPe
            l.Parametro ? l.Parametro->GetiORDEMPROD() : 0, b->FAplicouChave ? k : 0, k, "Mov.Produto", wTipoLinha,
            true);
   b->SetScriptLancProduto(true);
+
+  // Withholdings and deductions from the A170 rows, then the service items and the headers.
+  const TValoresCalcBCSql s = ColunasMovProdSer();
+  ScriptRetencoesItemLanc(l.Linha, tltServicos, l.Parametro, l.Script, k, true, &s);
+  ScriptItensMovProd(l, tltServicos, b, true);
+  ScriptCabecalhoMovProd(l, tltServicos, b, false);
 }
 
 }  // namespace escrita

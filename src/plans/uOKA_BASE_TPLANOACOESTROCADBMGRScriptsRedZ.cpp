@@ -21,11 +21,13 @@ namespace escrita {
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::EntregaEntradasRedZ(TDadosScriptRedZPadrao* b, const TLinhaPlanoPeriodo& l) {
   FDonoScripts = l.Execucao;
+  FWhereScripts = l.Where ? *l.Where : TTextoSQL();
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   FSLSql->Clear();
   LigaEntradasScript(*b, l.Linha, tltRedZ);
   b->SetParametroTroca(l.Parametro);
   b->SetListaSqlTroca(l.Script);
+  b->SetWhereSql(FWhereScripts);
   b->SetDAOProdutos(FDAOProdutos);
   b->SetDAONCM(FDAONCM);
   b->SetDAONatOpe(FDAONatOpe);
@@ -220,6 +222,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesF500RedZSql(const TLinhaPlanoPeri
   const int k = l.ChavePlano;
   if (k <= 0) return;
   FDonoScripts = l.Execucao;
+  FWhereScripts = l.Where ? *l.Where : TTextoSQL();
   if (!FSLSql) FSLSql = std::make_unique<TStringListSQL>();
   FSLSql->Clear();
   auto* b = FDadosScriptF500;
@@ -235,9 +238,11 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesF500RedZSql(const TLinhaPlanoPeri
   b->SetDAOIntEmp(FDAOIntEmpF500);
   b->SetParametroTroca(l.Parametro);
   b->SetListaSqlTroca(l.Script);
+  b->SetWhereSql(FWhereScripts);
   // Only a company whose EFD Contribuicoes parameters of the month are cumulative (BDINCTRIB 1).
   const int wEmpresa = l.Parametro && l.Parametro->GetiCODEMP() > 0 ? l.Parametro->GetiCODEMP() : FCodEmp;
-  FTemIntEmpF500 = FDAOIntEmpF500->GetDadosExportacao(wEmpresa, GetRefMicro());
+  // The parameters of the run's month.
+  FTemIntEmpF500 = FDAOIntEmpF500->GetDadosExportacao(wEmpresa, FReferencia > 0 ? FReferencia : GetRefMicro());
   if (!FTemIntEmpF500 || !FDAOIntEmpF500->SearchKey("BDCODEMP", {Variant(wEmpresa)}) ||
       FDAOIntEmpF500->GetINCTRIB() != 1)
     return;

@@ -244,7 +244,7 @@ void PassoC195(TFaseSped& f, TDAOFactory* prDAOSqlLancamentos, int prModelo) {
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedAplicaAcoesItemLancInsert(
     TComponent* /*prOwner*/, TDAOFactory* prDAOSqlLancamentos, int prChaveTroca, TStringList* /*prListaSqlTroca*/,
-    TParametroFiltroTroca* prParametroTroca, TTipoLancTroca prTipoLan, const std::string& /*prWhereSql*/,
+    TParametroFiltroTroca* prParametroTroca, TTipoLancTroca prTipoLan, const TTextoSQL& /*prWhereSql*/,
     const std::string& /*prSqlConsulta*/) {
   if (!FDadosScriptSped || prChaveTroca <= 0 || !FDAOAcoesExistentes) return;
   const int k = prChaveTroca;
@@ -308,7 +308,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedAplicaAcoesItemLancInsert(
 
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedAplicaAcoesItemLancUpdate(
     TComponent* /*prOwner*/, TDAOFactory* prDAOSqlLancamentos, int prChaveTroca, TStringList* /*prListaSqlTroca*/,
-    TParametroFiltroTroca* prParametroTroca, TTipoLancTroca prTipoLan, const std::string& /*prWhereSql*/,
+    TParametroFiltroTroca* prParametroTroca, TTipoLancTroca prTipoLan, const TTextoSQL& /*prWhereSql*/,
     const std::string& /*prSqlConsulta*/) {
   if (!FDadosScriptSped || prChaveTroca <= 0 || !FDAOAcoesExistentes) return;
   const int k = prChaveTroca;
@@ -427,6 +427,80 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedAplicaAcoesItemLancUpdate(
     case fsNenhuma: return;
   }
   s.SetUpdateSpedAcaoItemLanc(TabelaDaFamilia(wFamilia, prTipoLan), ModelosDaFamilia(wFamilia));
+}
+
+// ---- the SPED part of a plan row matched by a goods product line
+
+void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptSpedMovProd(TDAOFactory* prDAOSqlLancamentos, TTipoLancTroca prTipoLan,
+                                                      TParametroFiltroTroca* p, TStringList* prListaSqlTroca, int k,
+                                                      const TTextoSQL& prAliqICMSNova, bool prFreteC100) {
+  if (k <= 0 || !FDAOAcoesExistentes) return;
+  if (!FDadosScriptSped) {
+    FDadosScriptSped = new TDadosScriptSped(this);
+    // The C100 zeroing is the one of the row matched when the builder was created.
+    FDadosScriptSped->FZerarVlrC100 = GetZerar(k);
+  }
+  TDadosScriptSped& s = *FDadosScriptSped;
+  LigaEntradasScript(s, prDAOSqlLancamentos, prTipoLan);
+  s.SetParametroTroca(p);
+  s.SetListaSqlTroca(prListaSqlTroca);
+  s.SetWhereSql(FWhereScripts);
+  s.SetDAOProdutos(FDAOProdutos);
+  s.SetDAONCM(FDAONCM);
+  s.SetDAONatOpe(FDAONatOpe);
+  PosicionaAcoesSql(k);
+  s.Inicializa(false);
+  s.SetChaveTroca(k);
+  s.SetIndFrete(GetIndicadorFreteSql(k, false));
+  if (prFreteC100) s.SetIndFreteC100(GetIndicadorFreteSqlC100(k, false));
+  s.SetCodNatF(GetCodNatFreteSql(k, false));
+
+  // The adjustment rows over the product lines (alias mov): their amounts, without freight for
+  // C595/C597. The lines' ICMS base column is BDBCICMS.
+  const int wForma = ConfigEmpresaScript("BDFORMATRIBUTACAO");
+  TValoresCalcBCSql m;
+  m.SetVlrNFPROD(TTextoSQL("bdvlritem"));
+  m.SetVlrDESPACE(TTextoSQL("bdvlrdespacessoria"));
+  m.SetVlrDESC(TTextoSQL("bdvlrdesc"));
+  m.SetVlrAbatnt(TTextoSQL("bdvlrabatnt"));
+  m.SetVlrFRETE(TTextoSQL("BDVLRFRETE"));
+  m.SetVlrIPI(TTextoSQL("BDVLRIPI"));
+  m.SetVlrICMS(TTextoSQL("BDVLRICMS"));
+  m.SetVlrBCICMSST(TTextoSQL("BDBCST"));
+  m.SetVlrSEGURO(TTextoSQL("BDVLRSEGURO"));
+  m.SetVLRFCP(TTextoSQL("BDVLRFCP"));
+  m.SetVlrBCICMS(TTextoSQL("BDBCICMS"));
+  m.SetVlrICMSMONORETANT(TTextoSQL("BDVLRICMSMONORETANT"));
+  const std::string A = "mov";
+  auto wDescricao = [&](const char* prColuna) {
+    const TField* f = FDAOAcoesExistentes->FindField(prColuna);
+    return TextoTipado(f && !f->IsNull() ? f->AsString() : std::string());
+  };
+  if (isCampoFiltroChecked(tccfSpedC195C197)) {
+    s.SetALIQICMSC197(GetAliquotaSql(k, tiICMSC197, prTipoLan, wForma, "bdaliqicms", A, false, false));
+    s.SetBCICMSC197(GetBaseCalcSql(k, tiICMSC197, prTipoLan, &m, wForma, "bdbcicms", "bdvlricms", "bdaliqicms", A,
+                                   false, {}, {}, false, tsfNenhum, nullptr, false));
+    s.SetVALORICMSC197(GetValorSql(k, tiICMSC197, prTipoLan, true, &m, wForma, "bdvlricms", "bdbcicms", "bdaliqicms", A,
+                                   false, {}, {}, false, tsfNenhum, nullptr, false));
+    s.SetCODOBSC195(CodigoTipado(CodigoDe(GetCODOBSC195(k, false))));
+    s.SetCODAJUC197(CodigoTipado(CodigoDe(GetCODAJUC197(k, false))));
+    s.SetBENEFICIO(GetBENEFICIO(k, true));
+    s.SetDESCCOMPLC197(wDescricao("BDDESCCOMPLC197"));
+  }
+  if (isCampoFiltroChecked(tccfSpedC595C597)) {
+    m.SetVlrFRETE(TTextoSQL());
+    s.SetALIQICMSC597(GetAliquotaSql(k, tiICMSC597, prTipoLan, wForma, "bdaliqicms", A, false, false));
+    s.SetBCICMSC597(GetBaseCalcSql(k, tiICMSC597, prTipoLan, &m, wForma, "bdbcicms", "bdvlricms", "bdaliqicms", A,
+                                   false, {}, {}, false, tsfProduto, nullptr, false));
+    s.SetVALORICMSC597(GetValorSql(k, tiICMSC597, prTipoLan, true, &m, wForma, "bdvlricms", "bdbcicms", "bdaliqicms", A,
+                                   false, {}, {}, false, tsfNenhum, nullptr, false));
+    s.SetCODOBSC595(CodigoTipado(CodigoDe(GetCODOBSC595(k, false))));
+    s.SetCODAJUC597(CodigoTipado(CodigoDe(GetCODAJUC597(k, false))));
+    s.SetBENEFICIOC597(GetBENEFICIOC597(k, true));
+    s.SetDESCCOMPLC597(wDescricao("BDDESCCOMPLC597"));
+  }
+  if (FDAOAcoesExistentes->GetALIQICMSFIL() > Currency()) s.SetAliqICMSNovaSped(prAliqICMSNova);
+  s.SetScriptSpedAcaoMovProd();
 }
 
 }  // namespace escrita

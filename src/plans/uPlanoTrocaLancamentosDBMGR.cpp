@@ -166,7 +166,7 @@ void TPlanoTrocaLancamentosMGR::IniciaObjetos() {
   FFalhasRegeneracao.clear();
   FTMPPreenchidas = false;
   if (FInconsistenciasProprias) FInconsistenciasProprias->Clear();
-  FWhereSql.clear();
+  FWhereSql = TTextoSQL();
   FSQLVarCFOPSped.clear();
   FTotLanc = FChaveMin = FChaveMax = FSessao = 0;
 }
@@ -195,6 +195,8 @@ void TPlanoTrocaLancamentosMGR::SetFiltrosTela() {
   f->EditckRetINSS = EditckRetINSS;
   f->EditckRetISS = EditckRetISS;
   f->EditckRETGERAL = EditckRETGERAL;
+  // The nature of the items chosen on the screen: the builders tie their statements to those items.
+  f->SetEditCodNat(edCodNat);
   SetParticipantes();
 }
 

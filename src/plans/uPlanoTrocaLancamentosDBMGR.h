@@ -16,6 +16,7 @@
 #include "core/uYKTypes.h"
 #include "platform/enlace/servidor/LogEvent.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/TiposOnline.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/StringList.h"
@@ -60,7 +61,9 @@ struct TLinhaPlanoPeriodo {
   TParametroFiltroTroca* Parametro = nullptr;
   int ChavePlano = 0;
   TStringList* Script = nullptr;  // the run's statements: whole statements, one per entry
-  const std::string* Where = nullptr;
+  // The screen's filters over the selection (alias lanfil, its item conditions between two
+  // "/*FiltItens*/" markers, over alias itens), typed: every builder restricts its statements by it.
+  const TTextoSQL* Where = nullptr;
   const std::string* SqlConsulta = nullptr;
 };
 
@@ -110,6 +113,8 @@ public:
   // The consultation SQL of the host edited for the selection (cut at its marker, cancelled
   // documents left out, its ORDER BY removed).
   static std::string EditaConsulta(const std::string& prSQL, bool prSaida);
+  // The date of a service entry of the selection (alias lanfil), as TVerificaoDataServico dates it.
+  static TTextoSQL CampoDataServicoSelecao();
 
   // ---- host controls (handed, never freed)
   TEdit_Codigo_Search_KVT* EditCodEmp = nullptr;
@@ -152,7 +157,7 @@ public:
   // ---- what the run built
   const TStringListSQL& ListaSql() const { return FListaSql; }
   TStringList* ListaSqlTroca() { return &FListaSqlTroca; }
-  const std::string& WhereSql() const { return FWhereSql; }
+  const TTextoSQL& WhereSql() const { return FWhereSql; }
   // The second selection of a Redução Z run (per-CFOP rows of the readings without detail rows), while
   // it is pending.
   const std::string& SelecaoPorCFOPSped() const { return FSQLVarCFOPSped; }
@@ -238,7 +243,7 @@ private:
   void AplicaAcoesLancamentos();
   void AplicaAcoesLancamentosServico();
   void AplicaAcoesReducaoZ(bool prSQLAuxRedZ);
-  void LimitesDeData(const std::string& prCampo);
+  void LimitesDeData(const TTextoSQL& prCampo);
   void SelecaoEntSai(bool prSaida);
   void Despacha(TRotaPlanoPeriodo prRota);
   void PreencheComum(bool prProduto);
@@ -258,7 +263,7 @@ private:
   std::unique_ptr<TParametroFiltroTroca> FParametroTroca;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;  // owned (component child)
   TfrStatusProcesso* FBarraProgressao = nullptr;
-  std::string FWhereSql;
+  TTextoSQL FWhereSql;
   TFiltrosTelaTroca* FFiltrosTelaTroca = nullptr;  // owned (component child)
   TLogEvent FLogEvent;
   TTipoIntImp FTipoIntImp;

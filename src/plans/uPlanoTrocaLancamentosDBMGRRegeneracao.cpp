@@ -25,6 +25,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/scripts/ReescritaFiltro.h"
 #include "plans/uVerificaVariasAliquotas.h"
 #include "plans/scripts/ReescritaFiltro.h"
 #include "platform/kvt/Ambiente.h"
@@ -631,7 +632,7 @@ std::string TPlanoTrocaLancamentosMGR::GetSqlVariasAliquotasDuplicadas() const {
                   "where varaliq.bdchave in ( select aux.BDCHAVE from " + wVarAliq +
                   " aux where aux.bdcodemp = VARALIQ.bdcodemp and aux.bdchave = VARALIQ.bdchave and aux.bdordem = "
                   "VARALIQ.bdordem group by BDCODEMP,BDCHAVE,BDORDEM,BDALIQICMS having (Count(*) >= 2)  ) ";
-  if (!FWhereSql.empty()) s += " " + StringReplace(FWhereSql, "where", "and", {rfReplaceAll, rfIgnoreCase});
+  if (!FWhereSql.Vazio()) s += " " + WhereComoAnd(FWhereSql).Texto();
   return s;
 }
 
@@ -645,9 +646,10 @@ std::string TPlanoTrocaLancamentosMGR::GetSqlVariasAliquotasDuplicadasRedZ() con
          "where exists (select 1 from OKA_EMP_TREDZVARALIQ aux where aux.BDCODEMP = VARALIQ.BDCODEMP and aux.BDCHAVE = "
          "VARALIQ.BDCHAVE and aux.BDALIQICMS = VARALIQ.BDALIQICMS group by aux.BDCODEMP, aux.BDCHAVE, aux.BDALIQICMS "
          "having (Count(*) >= 2)) "
-         "and redz.BDCHAVE in (select redz.BDCHAVE from OKA_EMP_TREDZ redz left outer join oka_emp_tredzvarcfop "
-         "varcfop on (varcfop.bdcodemp = redz.bdcodemp and varcfop.bdchave = redz.bdchave) " +
-         FWhereSql + ") order by varaliq.bdordemicms desc";
+         // The readings of the run, as its selection stored them (the screen's filter names the
+         // aliases of its own selection, ECF items among them, which this statement lacks).
+         "and exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP t where t.BDCODEMP = redz.BDCODEMP and t.BDCHAVE = "
+         "redz.BDCHAVE) order by varaliq.bdordemicms desc";
 }
 
 bool TPlanoTrocaLancamentosMGR::VerificaVariasAliquotasDuplicadas() {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
-#include "platform/kvt/VerificaoDataServico.h"
+#include "plans/scripts/ReescritaFiltro.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
@@ -37,9 +37,19 @@ int64_t NumeroInteiro(const std::string& prTexto, const char* prCampo) {
   return w;
 }
 
-void Condicao(std::string& prWhere, const std::string& prCondicao) {
-  prWhere += prWhere.empty() ? "where " : " and ";
-  prWhere += prCondicao;
+void Condicao(TTextoSQL& prWhere, const TTextoSQL& prCondicao) {
+  if (prWhere.Vazio())
+    prWhere << "where ";
+  else
+    prWhere << " and ";
+  prWhere << prCondicao;
+}
+
+// A column of a program alias ("lanfil", "entitens" ...): alias.coluna.
+TTextoSQL ColunaApelido(const std::string& prAlias, TTextoSQL::TTrecho prColuna) {
+  TTextoSQL w;
+  w.Identificador(prAlias) << prColuna;
+  return w;
 }
 
 }  // namespace uPlanoTrocaLancamentosSelecao_
@@ -104,68 +114,78 @@ bool TPlanoTrocaLancamentosMGR::PossuiFiltroPart(int prPlano, int prChave) {
 }
 
 void TPlanoTrocaLancamentosMGR::SetSqlFiltrosNovos(const std::string& prTabela, const std::string& prTabItem) {
+  // Every condition is typed: aliases are the program's, values numbers written by TTextoSQL.
   const std::string& T = prTabela;
   const std::string& I = prTabItem;
   const bool wRedZ = TipoTrocaLancTroca == tltRedZ;
   auto wCodigo = [](TEdit* e) { return e ? StrToIntDef(Trim(e->Text()), 0) : 0; };
-  if (const int c = wCodigo(edChaveInicial); c > 0) {
-    TTextoSQL s;
-    s << c;
-    Condicao(FWhereSql, " (" + T + ".BDCHAVE >= " + s.Texto() + ") ");
-  }
-  if (const int c = wCodigo(edChaveFinal); c > 0) {
-    TTextoSQL s;
-    s << c;
-    Condicao(FWhereSql, " (" + T + ".BDCHAVE <= " + s.Texto() + ") ");
-  }
+  auto wEntre = [](const TTextoSQL& prCampo, TTextoSQL::TTrecho prOperador, const TTextoSQL& prValor) {
+    TTextoSQL w(" (");
+    w << prCampo << prOperador << prValor << ") ";
+    return w;
+  };
+  auto wNumero = [](int64_t prValor) {
+    TTextoSQL w;
+    w << prValor;
+    return w;
+  };
+  if (const int c = wCodigo(edChaveInicial); c > 0)
+    Condicao(FWhereSql, wEntre(ColunaApelido(T, ".BDCHAVE"), " >= ", wNumero(c)));
+  if (const int c = wCodigo(edChaveFinal); c > 0)
+    Condicao(FWhereSql, wEntre(ColunaApelido(T, ".BDCHAVE"), " <= ", wNumero(c)));
+  const TTextoSQL wDocIni = ColunaApelido(T, wRedZ ? TTextoSQL::TTrecho(".BDNUMCUPINI") : TTextoSQL::TTrecho(".BDNUMDOCINI"));
   if (ListaDocumentos && ListaDocumentos->Count() > 0) {
-    Condicao(FWhereSql, "(" + T + (wRedZ ? ".BDNUMCUPINI" : ".BDNUMDOCINI") +
-                            " in (SELECT BDNUMDOCINI FROM TMP_TPLANO_TROCA_DOC))");
+    TTextoSQL w("(");
+    w << wDocIni << " in (SELECT BDNUMDOCINI FROM TMP_TPLANO_TROCA_DOC))";
+    Condicao(FWhereSql, w);
   } else if (edNumDocIni && !Trim(edNumDocIni->Text()).empty()) {
-    TTextoSQL s;
-    s << NumeroInteiro(edNumDocIni->Text(), "Número inicial do documento");
-    Condicao(FWhereSql, "(cast(" + T + (wRedZ ? ".BDNUMCUPINI" : ".BDNUMDOCINI") + " as numeric(15,0)) >= " +
-                            s.Texto() + ")");
+    TTextoSQL w("(cast(");
+    w << wDocIni << " as numeric(15,0)) >= " << NumeroInteiro(edNumDocIni->Text(), "Número inicial do documento")
+      << ")";
+    Condicao(FWhereSql, w);
   }
   if (edNumDocFim && !Trim(edNumDocFim->Text()).empty()) {
-    TTextoSQL s;
-    s << NumeroInteiro(edNumDocFim->Text(), "Número final do documento");
-    Condicao(FWhereSql, "(cast(" + T + (wRedZ ? ".BDNUMCUPFIN" : ".BDNUMDOCFIM") + " as numeric(15,0)) <= " +
-                            s.Texto() + ")");
+    TTextoSQL w("(cast(");
+    w << ColunaApelido(T, wRedZ ? TTextoSQL::TTrecho(".BDNUMCUPFIN") : TTextoSQL::TTrecho(".BDNUMDOCFIM"))
+      << " as numeric(15,0)) <= " << NumeroInteiro(edNumDocFim->Text(), "Número final do documento") << ")";
+    Condicao(FWhereSql, w);
   }
   const std::string wNat = edCodNat ? edCodNat->GetTextSemMask() : std::string();
   if (!Trim(wNat).empty()) {
-    TTextoSQL s;
-    s << NumeroInteiro(wNat, "Natureza de operação");
-    const std::string wCond = " (" + I + ".BDCODNAT = " + s.Texto() + ") ";
+    const int64_t wCodNat = NumeroInteiro(wNat, "Natureza de operação");
+    // The item alias is only read when a condition is written (the readings by item total have none).
+    auto wCond = [&] { return wEntre(ColunaApelido(I, ".BDCODNAT"), " = ", wNumero(wCodNat)); };
     if (!wRedZ) {
-      FWhereSql += FWhereSql.empty() ? " /*FiltItens*/ where " : " /*FiltItens*/ and ";
-      FWhereSql += wCond;
+      if (FWhereSql.Vazio())
+        FWhereSql << " /*FiltItens*/ where ";
+      else
+        FWhereSql << " /*FiltItens*/ and ";
+      FWhereSql << wCond();
     } else if (!TemConfICMSSped() || (PerfilSped() != tpPB && PerfilSped() != tpPC)) {
-      Condicao(FWhereSql, wCond);
+      Condicao(FWhereSql, wCond());
     }
-    FWhereSql += "/*FiltItens*/ ";
+    FWhereSql << "/*FiltItens*/ ";
   }
-  if (!wRedZ || !TemConfICMSSped()) {
-    if (cbPagamento && cbPagamento->ItemIndex() >= 0) {
-      TTextoSQL s;
-      s << cbPagamento->ItemIndex();
-      Condicao(FWhereSql, " (" + (wRedZ ? I : T) + ".BDCONDPGTO = " + s.Texto() + ") ");
-    }
-    const std::string wCampo = wRedZ ? I + ".BDVLRCONTAB" : T + ".BDVALORNOTA";
-    const std::pair<TEdit_Numerico_Padrao_KVT*, const char*> cValores[] = {
-        {edVlrIgualA, " = "}, {edVlrMenorQue, " < "}, {edVlrMaiorQue, " > "}};
+  if ((!wRedZ || !TemConfICMSSped()) && !(wRedZ && I.empty())) {
+    if (cbPagamento && cbPagamento->ItemIndex() >= 0)
+      Condicao(FWhereSql, wEntre(ColunaApelido(wRedZ ? I : T, ".BDCONDPGTO"), " = ", wNumero(cbPagamento->ItemIndex())));
+    const TTextoSQL wCampo = wRedZ ? ColunaApelido(I, ".BDVLRCONTAB") : ColunaApelido(T, ".BDVALORNOTA");
+    struct TValorTela {
+      TEdit_Numerico_Padrao_KVT* Edit;
+      TTextoSQL::TTrecho Operador;
+    };
+    const TValorTela cValores[] = {{edVlrIgualA, " = "}, {edVlrMenorQue, " < "}, {edVlrMaiorQue, " > "}};
     for (const auto& [e, op] : cValores) {
       if (!e || e->GetValorCurr() <= Currency()) continue;
-      TTextoSQL s;
-      s << e->GetValorCurr();
-      Condicao(FWhereSql, " (" + wCampo + op + s.Texto() + ") ");
+      TTextoSQL v;
+      v << e->GetValorCurr();
+      Condicao(FWhereSql, wEntre(wCampo, op, v));
     }
   }
   if (EditEquipamentoSAT && !Trim(EditEquipamentoSAT->Text()).empty()) {
-    TTextoSQL s;
-    s << NumeroInteiro(EditEquipamentoSAT->Text(), "Equipamento SAT");
-    Condicao(FWhereSql, "(" + T + ".BDCODEQUIPSAT = " + s.Texto() + ")");
+    TTextoSQL w("(");
+    w << ColunaApelido(T, ".BDCODEQUIPSAT") << " = " << NumeroInteiro(EditEquipamentoSAT->Text(), "Equipamento SAT") << ")";
+    Condicao(FWhereSql, w);
   }
 }
 
@@ -278,23 +298,33 @@ void TPlanoTrocaLancamentosMGR::SelecaoEntSai(bool prSaida) {
   FListaSql.Add(JuncoesEntSai(prSaida));
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
-  LimitesDeData(prSaida ? "lanfil.BDDATAEMISSAO" : "lanfil.BDDATAENTRADAENT");
+  LimitesDeData(prSaida ? TTextoSQL("lanfil.BDDATAEMISSAO") : TTextoSQL("lanfil.BDDATAENTRADAENT"));
   SetSqlFiltrosNovos("lanfil", prSaida ? "saiitens" : "entitens");
-  FListaSql.Add(FWhereSql);
+  FListaSql.Add(FWhereSql.Texto());
 }
 
-void TPlanoTrocaLancamentosMGR::LimitesDeData(const std::string& prCampo) {
-  FWhereSql.clear();
+void TPlanoTrocaLancamentosMGR::LimitesDeData(const TTextoSQL& prCampo) {
+  FWhereSql = TTextoSQL();
   if (EditDataInicial && EditDataInicial->GetDataTexto().Value > 0) {
-    TTextoSQL s;
-    s.Data(EditDataInicial->GetDataTexto());
-    FWhereSql = "where " + prCampo + " >= " + s.Texto() + " ";
+    FWhereSql << "where " << prCampo << " >= ";
+    FWhereSql.Data(EditDataInicial->GetDataTexto()) << " ";
   }
   if (EditDataFinal && EditDataFinal->GetDataTexto().Value > 0) {
-    TTextoSQL s;
-    s.Data(EditDataFinal->GetDataTexto());
-    FWhereSql += (FWhereSql.empty() ? "where " : " and ") + prCampo + " <= " + s.Texto();
+    if (FWhereSql.Vazio())
+      FWhereSql << "where ";
+    else
+      FWhereSql << " and ";
+    FWhereSql << prCampo << " <= ";
+    FWhereSql.Data(EditDataFinal->GetDataTexto());
   }
+}
+
+TTextoSQL TPlanoTrocaLancamentosMGR::CampoDataServicoSelecao() {
+  // TVerificaoDataServico::GetSQLCampoDataServico("lanfil"), as program text.
+  return TTextoSQL(
+      "IIF(lanfil.BDTIPLAN = 1 AND (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG) IS NOT NULL AND "
+      "(lanfil.BDDATAEMISSAO IS NULL OR lanfil.BDDATAEMISSAO >= (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)), "
+      "lanfil.BDDT_EXE_SERV, lanfil.BDDATAEMISSAO)");
 }
 
 void TPlanoTrocaLancamentosMGR::SetSqlLancamentoServico() {
@@ -337,9 +367,9 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentoServico() {
       "LEFT OUTER JOIN SP_CONSULTA_EMPRESA_REF(LANFIL.BDCODEMP, BDREFLAN) EMP ON EMP.BDCODEMP = LANFIL.BDCODEMP ");
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = lanfil.bdCODTER) ");
-  LimitesDeData(TVerificaoDataServico::GetSQLCampoDataServico("lanfil"));
+  LimitesDeData(CampoDataServicoSelecao());
   SetSqlFiltrosNovos("lanfil", "seritens");
-  FListaSql.Add(FWhereSql);
+  FListaSql.Add(FWhereSql.Texto());
 }
 
 void TPlanoTrocaLancamentosMGR::SetSqlReducaoZVarCFOP() {
@@ -356,9 +386,9 @@ void TPlanoTrocaLancamentosMGR::SetSqlReducaoZVarCFOP() {
       "left outer join oka_base_tnatop nat on (nat.bdcodnat = varcfop.bdcodnat) ");
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = varcfop.bdCODTER) ");
-  LimitesDeData("redz.bddataredz");
+  LimitesDeData(TTextoSQL("redz.bddataredz"));
   SetSqlFiltrosNovos("redz", "varcfop");
-  FListaSql.Add(FWhereSql);
+  FListaSql.Add(FWhereSql.Texto());
 }
 
 namespace uPlanoTrocaLancamentosSelecao_ {
@@ -384,7 +414,7 @@ bool TPlanoTrocaLancamentosMGR::GeraC490() const {
 // totals, one row that takes the F500 route. The three selects have the same columns in the same
 // order. The readings carry no participant: with a participant filter none of their rows is taken.
 void TPlanoTrocaLancamentosMGR::SetSqlReducaoZC425() {
-  LimitesDeData("redz.bddataredz");
+  LimitesDeData(TTextoSQL("redz.bddataredz"));
   SetSqlFiltrosNovos("redz", "");
   FListaSql.Clear();
   const bool wC490 = GeraC490();
@@ -392,7 +422,7 @@ void TPlanoTrocaLancamentosMGR::SetSqlReducaoZC425() {
   e << CodEmp();
   const std::string wEmp = e.Texto();
   // The conditions of the screen (the nature filter's marker comment alone is no condition).
-  std::string wFiltro = SemWhere(FWhereSql);
+  std::string wFiltro = SemWhere(FWhereSql.Texto());
   if (wFiltro.rfind("/*", 0) == 0) wFiltro.clear();
   const auto wOnde = [&](const std::string& prCondicao) {
     std::vector<std::string> c;
@@ -478,7 +508,7 @@ const char* const cColunasC470[] = {
 // The items of the ECF documents of the readings (SPED profile A) and, for the readings without
 // items, one row that takes the F500 route.
 void TPlanoTrocaLancamentosMGR::SetSqlReducaoZC470() {
-  LimitesDeData("redz.bddataredz");
+  LimitesDeData(TTextoSQL("redz.bddataredz"));
   SetSqlFiltrosNovos("redz", "c470");
   FListaSql.Clear();
   std::string c = "select redz.* , c460.bdcodter";
@@ -498,7 +528,7 @@ void TPlanoTrocaLancamentosMGR::SetSqlReducaoZC470() {
       "left outer join tncm ncm on (ncm.bdncmprod = prod.bdncmprod) ");
   if (FFiltraTerTelaFiltro)
     FListaSql.Add("JOIN (SELECT BDCODTER FROM TMP_TPLANO_TROCA_TER) tmpTer ON(tmpTer.bdCODTER = c460.bdCODTER) ");
-  FListaSql.Add(FWhereSql);
+  FListaSql.Add(FWhereSql.Texto());
   // Readings without items have no participant: a participant filter leaves them out.
   if (FFiltraTerTelaFiltro) return;
   std::string u = " union all select redz.*, cast(null as integer)";
@@ -537,7 +567,7 @@ std::string TPlanoTrocaLancamentosMGR::GetSQLVarCFOPSped(const std::string& prTa
   TTextoSQL s(" and (not exists (select bdchave from ");
   s.Identificador(prTabela);
   s << " c425_c470 where c425_c470.BDCODEMP = redz.bdcodemp and c425_c470.bdchave = redz.bdchave)) ";
-  const std::string wResto = SemWhere(FWhereSql);
+  const std::string wResto = SemWhere(FWhereSql.Texto());
   std::string w = Selecao();
   // Without a condition of the screen the statement gets its own "where".
   if (wResto.empty() || wResto.rfind("/*", 0) == 0)
@@ -635,9 +665,10 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
            : TipoTrocaLancTroca == tltRedZ   ? OrdemRedZ(false)
                                              : std::string("S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ")),
       eaOpen);
-  if (UpperCase(FWhereSql).find("BDCODNAT") != std::string::npos) {
+  // The builders name the item table "itens".
+  if (UpperCase(FWhereSql.Texto()).find("BDCODNAT") != std::string::npos) {
     for (const char* a : {"ENTITENS", "SAIITENS", "SERITENS"})
-      FWhereSql = StringReplace(FWhereSql, a, "ITENS", {rfReplaceAll, rfIgnoreCase});
+      FWhereSql = TrocaForaDeLiteraisSemCaixa(FWhereSql, a, TTextoSQL("ITENS"));
   }
 }
 

@@ -15,12 +15,16 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uTNCMDBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -232,6 +236,84 @@ TEST_F(PlanoTrocaPeriodo, ServicosTomadosEPrestados) {
   EXPECT_EQ(Itens("OKA_EMP_TMOVENTITENS", TCenarioLivros::cEmpresa), wEntradas);
 }
 
+// Readings and their rows as the Redução Z screens store them: the reading, its rows by CFOP, its
+// product totals, its ECF documents and their items through their managers.
+struct TLeiturasRedZ {
+  TComponent Dono{nullptr};
+  // "yyyy-mm-dd".
+  static TDateTime Data(const std::string& prTexto) {
+    return EncodeDate(std::stoi(prTexto.substr(0, 4)), std::stoi(prTexto.substr(5, 2)), std::stoi(prTexto.substr(8, 2)));
+  }
+  void Leitura(int prEmpresa, int prChave, TDateTime prData) {
+    auto* r = TOKA_EMP_TREDZMGR::CreateMGR(&Dono, true, false, false);
+    r->CommandText("select * from OKA_EMP_TREDZ where 1 = 0");
+    r->Append();
+    r->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    r->FN("BDCHAVE").SetAsInteger(prChave);
+    r->FN("BDORDEMMAQ").SetAsInteger(1);
+    r->FN("BDDATAREDZ").SetAsDateTime(prData);
+    r->FN("BDNUMCUPINI").SetAsInteger(100);
+    r->FN("BDNUMCUPFIN").SetAsInteger(200);
+    r->Post();
+  }
+  void PorCFOP(int prEmpresa, int prChave, int prOrdem, int prNatureza) {
+    auto* v = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(&Dono, false, false, tpTable, false);
+    v->CommandText("select * from OKA_EMP_TREDZVARCFOP where 1 = 0");
+    v->Append();
+    v->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    v->FN("BDCHAVE").SetAsInteger(prChave);
+    v->FN("BDORDEMVARCFOP").SetAsInteger(prOrdem);
+    v->FN("BDCODNAT").SetAsInteger(prNatureza);
+    v->FN("BDCONDPGTO").SetAsInteger(0);
+    v->FN("BDVLRCONTAB").SetAsCurrency(Currency(100));
+    v->FN("BDALIQICMS").SetAsCurrency(Currency(18));
+    v->Post();
+  }
+  // A product total of 50.25 at 18 %, CST 0, PIS CST 1 of 0.33.
+  void TotalProduto(int prEmpresa, int prChave) {
+    auto* c = TOKA_EMP_TREDZC425MGR::CreateMgr(&Dono, true, false, false, false);
+    c->CommandText("select * from OKA_EMP_TREDZC425 where 1 = 0");
+    c->Append();
+    c->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    c->FN("BDCHAVE").SetAsInteger(prChave);
+    c->FN("BDORDEMTOT").SetAsInteger(1);
+    c->FN("BDORDEMC425").SetAsInteger(1);
+    c->FN("BDCODPROD").SetAsInteger(11);
+    c->FN("BDVLRACU").SetAsCurrency(Currency::Parse("50.25"));
+    c->FN("BDALIQTOT").SetAsCurrency(Currency(18));
+    c->FN("BDCODCSTICMS").SetAsInteger(0);
+    c->FN("BDCODCSTPIS").SetAsInteger(1);
+    c->FN("BDVLRPIS").SetAsCurrency(Currency::Parse("0.33"));
+    c->Post();
+  }
+  void Documento(int prEmpresa, int prChave, int prParticipante) {
+    auto* d = TOKA_EMP_TDOCECFMGR::CreateMGR(&Dono, true, false, false, false);
+    d->CommandText("select * from OKA_EMP_TDOCECF where 1 = 0");
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    d->FN("BDCHAVE").SetAsInteger(prChave);
+    d->FN("BDORDEMDOCECF").SetAsInteger(1);
+    d->FN("BDCODTER").SetAsInteger(prParticipante);
+    d->Post();
+  }
+  void ItemDocumento(int prEmpresa, int prChave, int prOrdem, int prProduto, int prNatureza, const char* prTotal,
+                     int prAliq, int prCST) {
+    auto* i = TOKA_EMP_TITEMDOCECFMGR::CreateMGR(&Dono, true, false, false, false);
+    i->CommandText("select * from OKA_EMP_TITEMDOCECF where 1 = 0");
+    i->Append();
+    i->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    i->FN("BDCHAVE").SetAsInteger(prChave);
+    i->FN("BDORDEMDOCECF").SetAsInteger(1);
+    i->FN("BDORDEMITEM").SetAsInteger(prOrdem);
+    i->FN("BDCODPROD").SetAsInteger(prProduto);
+    i->FN("BDCODNAT").SetAsInteger(prNatureza);
+    i->FN("BDVLRTOTPRO").SetAsCurrency(Currency::Parse(prTotal));
+    i->FN("BDALIQICMS").SetAsFloat(prAliq);
+    i->FN("BDCODCSTICMS").SetAsInteger(prCST);
+    i->Post();
+  }
+};
+
 // A Redução Z run of a company without an ICMS SPED configuration reads the per-CFOP rows of its
 // readings in the period; a company with one is refused before anything is written.
 TEST_F(PlanoTrocaPeriodo, ReducaoZPorCFOP) {
@@ -241,13 +323,10 @@ TEST_F(PlanoTrocaPeriodo, ReducaoZPorCFOP) {
     int Chave;
     const char* Data;
   } cLeituras[] = {{1, "2024-03-05"}, {2, "2024-03-20"}, {3, "2024-04-02"}};
+  TLeiturasRedZ wLeituras;
   for (const auto& l : cLeituras) {
-    x("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDNUMCUPINI, BDNUMCUPFIN) values (7, " +
-      std::to_string(l.Chave) + ", 1, '" + l.Data + "', 100, 200)");
-    for (int o = 1; o <= 2; ++o)
-      x("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCONDPGTO, BDVLRCONTAB, "
-        "BDALIQICMS) values (7, " + std::to_string(l.Chave) + ", " + std::to_string(o) + ", " +
-        std::to_string(o == 1 ? TCenarioLivros::cNaturezaSaida : 5405000) + ", 0, 100, 18)");
+    wLeituras.Leitura(7, l.Chave, TLeiturasRedZ::Data(l.Data));
+    for (int o = 1; o <= 2; ++o) wLeituras.PorCFOP(7, l.Chave, o, o == 1 ? TCenarioLivros::cNaturezaSaida : 5405000);
   }
   LinhaPlano(FDono, 1, tltRedZ, TCenarioLivros::cNaturezaSaida);
   std::vector<std::string> wVistas;
@@ -310,28 +389,26 @@ protected:
     } cLeituras[] = {{7, 1, "2024-03-05", true}, {7, 2, "2024-03-20", false}, {7, 3, "2024-04-02", true},
                      {9, 1, "2024-03-05", true}};
     for (const auto& l : cLeituras) {
-      const std::string e = std::to_string(l.Empresa), k = std::to_string(l.Chave);
-      x("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDNUMCUPINI, BDNUMCUPFIN) values (" + e +
-        ", " + k + ", 1, '" + l.Data + "', 100, 200)");
-      x("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDCONDPGTO, BDVLRCONTAB, "
-        "BDALIQICMS) values (" + e + ", " + k + ", 1, 5102000, 0, 100, 18)");
+      FLeituras.Leitura(l.Empresa, l.Chave, TLeiturasRedZ::Data(l.Data));
+      FLeituras.PorCFOP(l.Empresa, l.Chave, 1, 5102000);
       if (!l.Detalhe) continue;
-      x("insert into OKA_EMP_TREDZC425 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425, BDCODPROD, BDVLRACU, BDALIQTOT, "
-        "BDCODCSTICMS, BDCODCSTPIS, BDVLRPIS) values (" + e + ", " + k + ", 1, 1, 11, 50.25, 18, 0, 1, 0.33)");
-      x("insert into OKA_EMP_TDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDCODTER) values (" + e + ", " + k + ", 1, 5)");
-      x("insert into OKA_EMP_TITEMDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM, BDCODPROD, BDCODNAT, "
-        "BDVLRTOTPRO, BDALIQICMS, BDCODCSTICMS) values (" + e + ", " + k + ", 1, 1, 11, 5102000, 40.5, 12, 0)");
+      FLeituras.TotalProduto(l.Empresa, l.Chave);
+      FLeituras.Documento(l.Empresa, l.Chave, 5);
+      FLeituras.ItemDocumento(l.Empresa, l.Chave, 1, 11, 5102000, "40.5", 12, 0);
       if (l.Chave != 1 || l.Empresa != 7) continue;
+      // The totals by rate and subject to ISS and the analytical rows have no table-bound manager
+      // outside the reading's screen: stored as that screen leaves them.
       x("insert into OKA_EMP_TREDZC425ALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDORDEMTOT, BDORDEMC425, BDCODPROD, "
         "BDVLRACU, BDALIQTOT) values (7, 1, 1, 1, 2, 12, 30, 7)");
       x("insert into OKA_EMP_TREDZC425ALIQISS (BDCODEMP, BDCHAVE, BDORDEMISS, BDORDEMTOT, BDORDEMC425, BDCODPROD, "
         "BDVLRACU) values (7, 1, 1, 1, 3, 13, 20)");
       x("insert into OKA_EMP_TREDZC490 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDCODNAT, BDCODCSTICMS, BDALIQTOT) values "
         "(7, 1, 1, 5933000, 41, 0)");
-      x("insert into OKA_EMP_TITEMDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM, BDCODPROD, BDCODNAT, "
-        "BDVLRTOTPRO, BDALIQICMS, BDCODCSTICMS) values (7, 1, 1, 2, 12, 5405000, 9.5, 0, 60)");
+      FLeituras.ItemDocumento(7, 1, 2, 12, 5405000, "9.5", 0, 60);
     }
   }
+
+  TLeiturasRedZ FLeituras;
 
   void Perfil(int prPerfil) {
     FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1, BDPERFILSPED = " + std::to_string(prPerfil) +
@@ -923,6 +1000,12 @@ TEST(PlanoTrocaPeriodoClasse, CriadaPeloNome) {
                         "plano: leituras da redução Z"})
     EXPECT_EQ(std::count(wFamilias.begin(), wFamilias.end(), f), 1) << f;
   for (const auto& f : wFamilias) EXPECT_NE(f, cFamilia);
+}
+
+// The selection of services dates them as the service entries are dated everywhere else.
+TEST(PlanoTrocaSelecao, DataDosServicosComoNoResto) {
+  EXPECT_EQ(TPlanoTrocaLancamentosMGR::CampoDataServicoSelecao().Texto(),
+            TVerificaoDataServico::GetSQLCampoDataServico("lanfil"));
 }
 
 }  // namespace uPlanoTrocaLancamentosTest

@@ -403,7 +403,7 @@ TEST_F(PlanoTrocaScriptsItemLog, LinhaRepetidaSemLinhaEPlanoSemLinhas) {
   auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&FDono, false, false);
   m->SetDAOAcoesExistentes(TCenarioLivros::cEmpresa, 202403, 0, &wFiltros, tltEntradas, cPlano);
   wLinha(p, 15, 1, TCenarioLivros::cNatureza);
-  m->AplicaAcoesItemLanc(&FDono, nullptr, "", "", tltEntradas, &p, &wScript, nullptr);
+  m->AplicaAcoesItemLanc(&FDono, nullptr, "", TTextoSQL(), tltEntradas, &p, &wScript, nullptr);
   TDadosScriptItemLancamento* i = m->GetDadosScriptItemLancamento();
   ASSERT_NE(i, nullptr);
   EXPECT_EQ(i->FChaveTroca, 1);
@@ -418,14 +418,14 @@ TEST_F(PlanoTrocaScriptsItemLog, LinhaRepetidaSemLinhaEPlanoSemLinhas) {
   // The second line of the entry: the row is not scripted again.
   i->SetChaveTroca(0);
   wLinha(p, 15, 2, TCenarioLivros::cNatureza);
-  m->AplicaAcoesItemLanc(&FDono, nullptr, "", "", tltEntradas, &p, &wScript, nullptr);
+  m->AplicaAcoesItemLanc(&FDono, nullptr, "", TTextoSQL(), tltEntradas, &p, &wScript, nullptr);
   EXPECT_EQ(i->FChaveTroca, 0);
   EXPECT_EQ(Linhas(*m), wDepoisDaPrimeira);
   EXPECT_EQ(m->GetListaAcoes()->Count(), 1);
 
   // A line of another nature: no row, logged as such.
   wLinha(p, 16, 2, TCenarioLivros::cNaturezaSaida);
-  m->AplicaAcoesItemLanc(&FDono, nullptr, "", "", tltEntradas, &p, &wScript, nullptr);
+  m->AplicaAcoesItemLanc(&FDono, nullptr, "", TTextoSQL(), tltEntradas, &p, &wScript, nullptr);
   auto wEsperadas = wDepoisDaPrimeira;
   wEsperadas.push_back("Plano: 70 - Lançamento de entrada: Chave 16 (CFOP: 2) - Nenhuma chave aplicada");
   EXPECT_EQ(Linhas(*m), wEsperadas);
@@ -437,8 +437,8 @@ TEST_F(PlanoTrocaScriptsItemLog, LinhaRepetidaSemLinhaEPlanoSemLinhas) {
   v->SetDAOAcoesExistentes(TCenarioLivros::cEmpresa, 202403, 0, &wFiltros, tltEntradas, cPlano + 1);
   for (int wOrdem : {1, 2}) {
     wLinha(p, 15, wOrdem, TCenarioLivros::cNatureza);
-    v->AplicaAcoesItemLanc(&FDono, nullptr, "", "", tltEntradas, &p, &wScriptSemLinhas, nullptr);
-    v->AplicaAcoesItemLancSer(&FDono, nullptr, "", "", tltServicos, &p, &wScriptSemLinhas, nullptr);
+    v->AplicaAcoesItemLanc(&FDono, nullptr, "", TTextoSQL(), tltEntradas, &p, &wScriptSemLinhas, nullptr);
+    v->AplicaAcoesItemLancSer(&FDono, nullptr, "", TTextoSQL(), tltServicos, &p, &wScriptSemLinhas, nullptr);
   }
   EXPECT_EQ(Linhas(*v), std::vector<std::string>{"Plano: 71 não aplicado, sem ordens de ações cadastradas"});
   EXPECT_EQ(v->GetDadosScriptItemLancamento(), nullptr);
@@ -485,13 +485,13 @@ TEST_F(PlanoTrocaScriptsItem, ModeloDaLinhaNasFamiliasSped) {
   p.SetiTIPOLAN(1);
   for (const auto& c : cCasos) {
     SCOPED_TRACE("modelo " + std::to_string(c.Modelo));
-    m.SetDadosSpedAplicaAcoesItemLancInsert(&r, nullptr, c.Chave, r.ListaSqlTroca(), &p, tltEntradas, "", "");
+    m.SetDadosSpedAplicaAcoesItemLancInsert(&r, nullptr, c.Chave, r.ListaSqlTroca(), &p, tltEntradas, TTextoSQL(), "");
     EXPECT_EQ(s->FChaveTroca, c.Chave);
     EXPECT_EQ(s->FIndFrete.Texto(), c.FreteInsert);
     if (std::string(c.FreteInsert) == "2") {
       EXPECT_EQ(s->FCodCSTCOF.Texto(), "50");
     }
-    m.SetDadosSpedAplicaAcoesItemLancUpdate(&r, nullptr, c.Chave, r.ListaSqlTroca(), &p, tltEntradas, "", "");
+    m.SetDadosSpedAplicaAcoesItemLancUpdate(&r, nullptr, c.Chave, r.ListaSqlTroca(), &p, tltEntradas, TTextoSQL(), "");
     EXPECT_EQ(s->FIndFrete.Texto(), c.FreteUpdate);
     if (c.Modelo == 6) {
       EXPECT_EQ(s->FCodCSTCOF.Texto(), "50");

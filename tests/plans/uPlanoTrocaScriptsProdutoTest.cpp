@@ -21,6 +21,7 @@
 #include "plans/scripts/DadosScriptF500.h"
 #include "plans/scripts/DadosScriptM220620.h"
 #include "plans/scripts/DadosScriptRedZ.h"
+#include "plans/scripts/DadosScriptRetencaoSer.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -28,6 +29,10 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/items/uOKA_EMP_TA170.h"
 #include "PlanoTrocaTeste.h"
 
 namespace escrita {
@@ -368,6 +373,47 @@ TEST_F(ScriptsRedZ, F500SoParaEmpresaCumulativa) {
   }
 }
 
+// Exit 30 of 2024-03-05 of a company as its screens store it: one item of 250.00 of the scenario's
+// sale nature with two product lines of 100.00 and 150.00, PIS 5.00 each.
+void GravaSaida30(TComponent& prDono, int prEmpresa) {
+  using teste::TCenarioLivros;
+  auto* h = TLancamentoSaidaMGR::CreateMgr(&prDono, true);
+  h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
+  h->Append();
+  h->FN("BDCODEMP").SetAsInteger(prEmpresa);
+  h->FN("BDCHAVE").SetAsInteger(30);
+  h->FN("BDNUMDOCINI").SetAsString("30");
+  h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+  h->FN("BDCONDPGTO").SetAsInteger(0);
+  h->FN("BDCODSITNF").SetAsInteger(0);
+  h->FN("BDMODELO").SetAsInteger(55);
+  h->FN("BDSERIE").SetAsString("1");
+  h->FN("BDVALORNOTA").SetAsCurrency(Currency(250));
+  h->Post();
+  auto* i = TLancamentoItemSaidaMGR::CreateMgr(&prDono, true);
+  i->Append();
+  i->FN("BDCODEMP").SetAsInteger(prEmpresa);
+  i->FN("BDCHAVE").SetAsInteger(30);
+  i->FN("BDORDEM").SetAsInteger(1);
+  i->FN("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+  i->FN("BDVLRCONTAB").SetAsCurrency(Currency(250));
+  i->FN("BDVLRPIS").SetAsCurrency(Currency(10));
+  i->Post();
+  auto* p = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&prDono, true);
+  for (auto [wOrdem, wValor] : {std::pair{1, 100}, std::pair{2, 150}}) {
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    p->FN("BDCHAVE").SetAsInteger(30);
+    p->FN("BDORDEM").SetAsInteger(1);
+    p->FN("BDORDEMPRO").SetAsInteger(wOrdem);
+    p->FN("BDCODPROD").SetAsInteger(100 + wOrdem);
+    p->FN("BDVLRITEM").SetAsCurrency(Currency(wValor));
+    p->FN("BDBCPIS").SetAsCurrency(Currency(wValor));
+    p->FN("BDVLRPIS").SetAsCurrency(Currency(5));
+    p->Post();
+  }
+}
+
 // The same plan row over an exit's product line: stored and changed by a period run, or staged and
 // changed by the import, the line ends with the same PIS and nature of revenue; a second run keeps
 // them; another company's exit is untouched.
@@ -393,40 +439,7 @@ TEST(ScriptsProdutoCaminhos, PeriodoEImportacaoDaoAMesmaLinha) {
     ColunaSP(m, "BDCODNATRECCOFACAO", Variant(405));
   });
   // Exits 30 of the company and of the other company, as their screens store them.
-  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
-    auto* h = TLancamentoSaidaMGR::CreateMgr(&wDono, true);
-    h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
-    h->Append();
-    h->FN("BDCODEMP").SetAsInteger(wEmpresa);
-    h->FN("BDCHAVE").SetAsInteger(30);
-    h->FN("BDNUMDOCINI").SetAsString("30");
-    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(0);
-    h->FN("BDVALORNOTA").SetAsCurrency(Currency(250));
-    h->Post();
-    auto* i = TLancamentoItemSaidaMGR::CreateMgr(&wDono, true);
-    i->Append();
-    i->FN("BDCODEMP").SetAsInteger(wEmpresa);
-    i->FN("BDCHAVE").SetAsInteger(30);
-    i->FN("BDORDEM").SetAsInteger(1);
-    i->FN("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
-    i->FN("BDVLRCONTAB").SetAsCurrency(Currency(250));
-    i->Post();
-    auto* p = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&wDono, true);
-    for (auto [wOrdem, wValor] : {std::pair{1, 100}, std::pair{2, 150}}) {
-      p->Append();
-      p->FN("BDCODEMP").SetAsInteger(wEmpresa);
-      p->FN("BDCHAVE").SetAsInteger(30);
-      p->FN("BDORDEM").SetAsInteger(1);
-      p->FN("BDORDEMPRO").SetAsInteger(wOrdem);
-      p->FN("BDCODPROD").SetAsInteger(100 + wOrdem);
-      p->FN("BDVLRITEM").SetAsCurrency(Currency(wValor));
-      p->FN("BDBCPIS").SetAsCurrency(Currency(wValor));
-      p->FN("BDVLRPIS").SetAsCurrency(Currency(5));
-      p->Post();
-    }
-  }
+  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) GravaSaida30(wDono, wEmpresa);
   auto wLinhas = [&](int prEmpresa) {
     std::vector<std::string> w;
     for (const auto& r : c.ConsultaSQL("select BDORDEMPRO, coalesce(BDALIQPIS, 0), coalesce(BDVLRPIS, 0), BDCODNATREC "
@@ -490,6 +503,194 @@ TEST(ScriptsProdutoCaminhos, PeriodoEImportacaoDaoAMesmaLinha) {
                           P->FN("BDCODNATREC").AsString());
   }
   EXPECT_EQ(wImportadas, cEsperado);
+}
+
+// A period run's database: the scenario kit's companies, natures without on-line accounting, plan 73
+// linked to the company, the families of the product lines registered, unattended answers.
+struct TPeriodoPlano73 {
+  static constexpr int cPlano = 73;
+  teste::TBancoTeste Banco;
+  TConexaoBanco& c = Banco.Conexao();
+  teste::TCenarioLivros Cenario{c};
+  TRespondedorRoteiro Respostas;
+  TInstalaRespondedor Instala{Respostas};
+  TComponent Dono{nullptr};
+  TPeriodoPlano73() {
+    TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+    c.ExecSQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+    c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" +
+              std::to_string(teste::TCenarioLivros::cEmpresa) + ", 73, 202401, 1)");
+  }
+};
+
+// With the entry box ticked, a row matched by product lines carries its change to the entry: the
+// item's PIS becomes the sum of its lines, the C100 row's PIS total too (a company keeping SPED
+// ICMS/IPI data), the header takes the row's series. A second run leaves the same rows; the other
+// company's exit, item and C100 row are untouched; books and links stay sound.
+TEST(ScriptsProdutoCaminhos, LancamentoSegueAsLinhasReescritas) {
+  TPeriodoPlano73 x;
+  using teste::TCenarioLivros;
+  constexpr int cPlano = TPeriodoPlano73::cPlano;
+  auto& c = x.c;
+  TComponent& wDono = x.Dono;
+  c.ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
+  teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltSaidas);
+    ColunaSP(m, "BDALIQPISACAO", Variant(4));
+    ColunaSP(m, "BDALIQPIS", Variant(Currency(1)));
+    ColunaSP(m, "BDVALORPISACAO", Variant(2));
+    ColunaSP(m, "BDSERIELANCACAO", Variant("D'OES"));
+  });
+  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+    GravaSaida30(wDono, wEmpresa);
+    auto* s = TOKA_EMP_TC100SAIMGR::CreateMgr(&wDono, true);
+    s->CommandText("select * from OKA_EMP_TC100SAI where 1 = 0");
+    s->Append();
+    s->FN("BDCODEMP").SetAsInteger(wEmpresa);
+    s->FN("BDCHAVE").SetAsInteger(30);
+    s->FN("BDINDFRETE").SetAsInteger(9);
+    s->FN("BDVLRTOTPIS").SetAsCurrency(Currency(10));
+    s->Post();
+  }
+  // "lines PIS | item PIS | C100 PIS total | series" of the company's exit 30.
+  auto wSaida = [&](int prEmpresa) {
+    const std::string e = std::to_string(prEmpresa);
+    std::string w;
+    for (const auto& r : c.ConsultaSQL("select BDVLRPIS from OKA_EMP_TMOVPROSAI where BDCODEMP = " + e +
+                                       " order by BDORDEMPRO"))
+      w += r[0].AsCurrency().ToFixed(2, '.') + " ";
+    for (const char* q : {"select BDVLRPIS from OKA_EMP_TMOVSAIITENS where BDCODEMP = ",
+                          "select BDVLRTOTPIS from OKA_EMP_TC100SAI where BDCODEMP = "})
+      for (const auto& r : c.ConsultaSQL(q + e)) w += "| " + r[0].AsCurrency().ToFixed(2, '.') + " ";
+    for (const auto& r : c.ConsultaSQL("select BDSERIE from OKA_EMP_TMOVSAI where BDCODEMP = " + e))
+      w += "| " + r[0].AsStringDef();
+    return w;
+  };
+  const std::string wOutraAntes = wSaida(TCenarioLivros::cEmpresaDestino);
+  EXPECT_EQ(wOutraAntes, "5.00 5.00 | 10.00 | 10.00 | 1");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    for (TCheckBox_Padrao_KVT* b : {&t.PIS, &t.Cofins, &t.Lancamento}) b->SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltSaidas);
+    r.ModoDono = 2;
+    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    EXPECT_EQ(wSaida(TCenarioLivros::cEmpresa), "1.00 1.50 | 2.50 | 2.50 | D'OES");
+    EXPECT_EQ(wSaida(TCenarioLivros::cEmpresaDestino), wOutraAntes);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::VinculosTemDono(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// Services: one plan row of services matched by an A170 row of a service taken and by one of a
+// service rendered is scripted once for each side (its gate holds the kind of the line), and both
+// rows change, then their items and headers follow; twice; the other company's services untouched.
+TEST(ScriptsProdutoCaminhos, A170TomadoEPrestadoCadaLadoUmaVez) {
+  TPeriodoPlano73 x;
+  using teste::TCenarioLivros;
+  constexpr int cPlano = TPeriodoPlano73::cPlano;
+  auto& c = x.c;
+  TCenarioLivros& wCenario = x.Cenario;
+  TComponent& wDono = x.Dono;
+  teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltServicos);
+    ColunaSP(m, "BDALIQPISACAO", Variant(4));
+    ColunaSP(m, "BDALIQPIS", Variant(Currency(1)));
+  });
+  // The services of the company, and their copies moved to the other company.
+  for (const auto& d : {TCenarioLivros::ServicoTomadoPadrao(), TCenarioLivros::ServicoPrestadoPadrao()}) {
+    wCenario.Grava(d);
+    wCenario.Transfere(d);
+    wCenario.Grava(d);
+  }
+  // An A170 row for item 1 of each service of both companies.
+  auto* a = TOKA_EMP_TA170MGR::CreateMgr(&wDono, true, false);
+  a->CommandText("select * from OKA_EMP_TA170 where 1 = 0");
+  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino})
+    for (const auto& k : c.ConsultaSQL("select BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = " +
+                                       std::to_string(wEmpresa))) {
+      const int wChave = k[0].AsInteger();
+      a->Append();
+      a->FN("BDCODEMP").SetAsInteger(wEmpresa);
+      a->FN("BDCHAVE").SetAsInteger(wChave);
+      a->FN("BDORDEM").SetAsInteger(1);
+      a->FN("BDNUM_ITEM").SetAsInteger(1);
+      a->FN("BDCODPROD").SetAsString("7");
+      a->FN("BDVL_ITEM").SetAsFloat(1000);
+      a->FN("BDALIQ_PIS").SetAsFloat(0.65);
+      a->Post();
+    }
+  a->CommitRetanning();
+  auto wA170 = [&](int prEmpresa) {
+    std::vector<std::string> w;
+    for (const auto& r : c.ConsultaSQL("select BDCHAVE, BDALIQ_PIS from OKA_EMP_TA170 where BDCODEMP = " +
+                                       std::to_string(prEmpresa) + " order by BDCHAVE"))
+      w.push_back(r[0].AsString() + " " + r[1].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  const auto wOutraAntes = wA170(TCenarioLivros::cEmpresaDestino);
+  ASSERT_EQ(wOutraAntes.size(), 2u);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    for (TCheckBox_Padrao_KVT* b : {&t.PIS, &t.Lancamento}) b->SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltServicos);
+    r.ModoDono = 2;
+    EXPECT_TRUE(r.Execute(false, true));
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    TStringList* g = r.DAOAcoesTroca()->GetListaAcoes();
+    ASSERT_NE(g, nullptr);
+    EXPECT_GE(g->IndexOf(r.DAOAcoesTroca()->TextoPortao(1, ".5_ACAOMOVPROD")), 0);
+    EXPECT_GE(g->IndexOf(r.DAOAcoesTroca()->TextoPortao(1, ".6_ACAOMOVPROD")), 0);
+    EXPECT_EQ(wA170(TCenarioLivros::cEmpresa), (std::vector<std::string>{"35 1.00", "45 1.00"}));
+    EXPECT_EQ(wA170(TCenarioLivros::cEmpresaDestino), wOutraAntes);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::VinculosTemDono(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// The withholdings of a row matched by product lines are built over the stored lines (alias mov):
+// the INSS base reduced by the row's rate reads the line's product value, the indicator of the
+// withholding nature is the row's; the run writes without error, twice.
+TEST(ScriptsProdutoCaminhos, RetencoesSobreOValorDaLinha) {
+  TPeriodoPlano73 x;
+  using teste::TCenarioLivros;
+  constexpr int cPlano = TPeriodoPlano73::cPlano;
+  auto& c = x.c;
+  TRespondedorRoteiro& wRespostas = x.Respostas;
+  TComponent& wDono = x.Dono;
+  teste::GravaLinhaPlano(wDono, cPlano, 1, "", [](M& m) {
+    m.SetTIPOLAN(tltSaidas);
+    ColunaSP(m, "BDALIQREDBCRETINSS", Variant(11));
+    ColunaSP(m, "BDRETCODIND_NAT_RET", Variant(3));
+  });
+  GravaSaida30(wDono, TCenarioLivros::cEmpresa);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.RetGeral.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltSaidas);
+    r.ModoDono = 2;
+    r.Execute(false, true);
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    for (const auto& d : wRespostas.Dialogos()) EXPECT_EQ(d.FMensagem.find("Erro"), std::string::npos) << d.FMensagem;
+    TDadosScriptRetencaoSer* w = r.DAOAcoesTroca()->GetDadosScriptRetSer();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FChaveTroca, 1);
+    EXPECT_EQ(w->FVLRREDINSS.Texto(), "11.0000");
+    EXPECT_EQ(w->FCODIND_NAT_RET.Texto(), "3");
+    const auto v = c.ConsultaSQL("select " + w->FVALORBASEINSSRET.Texto() +
+                                 " from OKA_EMP_TMOVPROSAI mov where mov.BDCODEMP = 7 and mov.BDCHAVE = 30 and "
+                                 "mov.BDORDEMPRO = 1");
+    ASSERT_EQ(v.size(), 1u) << w->FVALORBASEINSSRET.Texto();
+    EXPECT_EQ(v[0][0].AsCurrency().ToFixed(2, '.'), "89.00") << w->FVALORBASEINSSRET.Texto();
+  }
 }
 
 }  // namespace uPlanoTrocaScriptsProdutoTest

@@ -196,12 +196,13 @@ std::string TDadosScriptItemLancamento::CondicaoParticipante(const std::string& 
 }
 
 std::string TDadosScriptItemLancamento::TextoWhere(const char* prItens) const {
-  // The run writes the screen's nature condition over its own item aliases: here it is written over
-  // the statement's item line (item.) or the entry's items (itens.).
+  // The run writes the screen's nature condition over its own item aliases (named ITENS by the time
+  // it reaches the builders): here it is written over the statement's item line (item.) or the
+  // entry's items (itens.).
   const bool wItem = std::string_view(prItens) == "item.";
   TTextoSQL w = FWhereSql;
   for (TTextoSQL::TTrecho t : {TTextoSQL::TTrecho("entitens."), TTextoSQL::TTrecho("saiitens."),
-                               TTextoSQL::TTrecho("seritens.")})
+                               TTextoSQL::TTrecho("seritens."), TTextoSQL::TTrecho("ITENS.")})
     w = wItem ? TrocaForaDeLiterais(w, t, "item.") : TrocaForaDeLiterais(w, t, "itens.");
   return w.Texto();
 }

@@ -363,6 +363,11 @@ TTextoSQL TDadosScriptRedZPadrao::WhereUpdateVarCFOP() const {
   if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetCONDPGTOFIL() >= 0)
     w << " and (varcfop.bdCONDPGTO = " << (FParametroTroca ? FParametroTroca->GetiCONDPGTOFIL() : 0) << ") ";
   if (F > 0 || !GetCFOPFiltroF11().empty()) w << FiltroNatureza(F, "VARCFOP");
+  // The screen's conditions on the by-CFOP rows (value, payment condition): only the rows it selected.
+  {
+    TTextoSQL W = fRemoveCODNAT(TrocaForaDeLiterais(WhereComoAnd(FWhereSql), "redz.", ""));
+    w << SeparaCondicoesVarCFOP(W);
+  }
   w << " and exists (select redzaux.bdcodemp, redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
     << JuncaoMaquina() << "where redzaux.bdcodemp = varCfop.bdcodemp and redzaux.bdchave = varCfop.bdchave and "
     << ExisteNaSelecao();
