@@ -238,6 +238,8 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesMovProdSql(const TLinhaPlanoPerio
   if (wLancamento) {
     ScriptItensMovProd(l, wTipo, b, false);
     ScriptCabecalhoMovProd(l, wTipo, b, true);
+    // The cost-centre plan reads the headers' new payment condition.
+    if (FDadosScriptItemLancamento) FDadosScriptItemLancamento->MovePlanoCCAutoParaOFim(l.Script);
   }
 
   if (wEntrada && (isCampoFiltroChecked(tccfPIS) || isCampoFiltroChecked(tccfCofins))) AplicaM220620Sql(l, b);
@@ -263,6 +265,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::ScriptItensMovProd(const TLinhaPlanoPeriodo&
   } else {
     i->ExcluirLancamentosAuxiliares("DIF");
     i->ExcluirLancamentosAuxiliares("ANT");
+    i->FScriptPlanoCCAuto.clear();
     i->SetScriptLancaPlanoCCAutomatico(l.Execucao);
   }
   AddTroca(prTipoLan, p ? p->GetiCHAVE() : 0, p ? p->GetiORDEM() : 0, p ? p->GetiORDEMPROD() : 0,

@@ -19,6 +19,7 @@
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "plans/PlanoTrocaTeste.h"
 #include "plans/scripts/LancamentosPlanoTeste.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
@@ -295,6 +296,54 @@ TEST_F(PlanoCCAutoLancamentos, PerguntaPelasMesmasChaves) {
   EXPECT_EQ(LinhasCC(), (std::vector<std::string>{"7.25.1.1:5/71 600.00 60.00 1", "7.25.1.2:5/72 400.00 40.00 1",
                                                   "7.25.2.1:5/72 200.00 100.00 0", "7.26.1.1:5/72 500.00 100.00 0",
                                                   "9.25.1.1:5/72 1000.00 100.00 0"}));
+}
+
+// The same payment-condition row matched by the product lines of an item (the product-line family
+// of the run, with the entry box ticked): the lines, the item and the header change, and the plan
+// is applied after the header takes the new condition, so item 1 of exit 25 gets key 2's line, as
+// on the item path; a second run replaces it; the other company keeps its line.
+TEST_F(PlanoCCAutoLancamentos, LinhasDeProdutoAplicamDepoisDoCabecalho) {
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  Saidas();
+  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+    auto* p = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&FDono, true);
+    for (auto [wOrdem, wValor] : {std::pair{1, 400}, std::pair{2, 600}}) {
+      p->Append();
+      p->FN("BDCODEMP").SetAsInteger(wEmpresa);
+      p->FN("BDCHAVE").SetAsInteger(25);
+      p->FN("BDORDEM").SetAsInteger(1);
+      p->FN("BDORDEMPRO").SetAsInteger(wOrdem);
+      p->FN("BDCODPROD").SetAsInteger(100 + wOrdem);
+      p->FN("BDVLRITEM").SetAsCurrency(Currency(wValor));
+      p->FN("BDBCPIS").SetAsCurrency(Currency(wValor));
+      p->FN("BDVLRPIS").SetAsCurrency(Currency(5));
+      p->Post();
+    }
+  }
+  teste::GravaLinhaPlano(FDono, cPlano, 1, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetTIPOLAN(tltSaidas);
+    m.SetCODNAT(TCenarioLivros::cNaturezaSaida);
+    teste::ColunaPlano(m, "BDESPECIE", cEspecie);
+    teste::ColunaPlano(m, "BDCONDPGTOACAO", 1);
+    teste::ColunaPlano(m, "BDALIQPISACAO", 4);
+    teste::ColunaPlano(m, "BDALIQPIS", Variant(Currency(1)));
+    teste::ColunaPlano(m, "BDVALORPISACAO", 2);
+  });
+  const std::vector<std::string> cDepois{
+      "7.25.1.1:5/73 1000.00 100.00 1", "7.25.2.1:5/72 200.00 100.00 0", "7.26.1.1:5/72 500.00 100.00 0",
+      "9.25.1.1:5/72 1000.00 100.00 0"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Executa(2), std::vector<std::string>{"Processo de aplicação do plano de trocas finalizado!"});
+    EXPECT_EQ(teste::Coluna("select BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVE = 25"),
+              std::vector<std::string>{"1"});
+    EXPECT_EQ(teste::Coluna("select cast(cast(BDVLRPIS as numeric(15,2)) as varchar(20)) from OKA_EMP_TMOVPROSAI where BDCODEMP = 7 "
+                            "and BDCHAVE = 25 order by BDORDEMPRO"),
+              (std::vector<std::string>{"4.00", "6.00"}));
+    EXPECT_EQ(LinhasCC(), cDepois);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
 }
 
 // The stored-entries form of the procedure for each movement, over stored rows saved as their
