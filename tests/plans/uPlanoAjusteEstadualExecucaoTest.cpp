@@ -1,0 +1,426 @@
+// State adjustment-code plans applied on copies of the template database: the adjustment base of an
+// action in memory and in SQL, the Pernambuco incentive percentages, the observations per CFOP and
+// the run over stored entries (C195/C197, C595, D195/D197 and C177 rows), with entries, items,
+// product lines, register rows, plans and actions stored through their managers as the screens
+// store them, and the run driven as the host's plan screen drives it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlanoTrocaTeste.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace uPlanoAjusteEstadualExecucaoTest {
+
+using teste::TCenarioLivros;
+constexpr int cEmp = TCenarioLivros::cEmpresa;
+constexpr int cOutra = TCenarioLivros::cEmpresaDestino;
+
+Currency Valor(const char* s) { return Currency::Parse(s); }
+
+using TColunasAcao = std::map<std::string, Variant>;
+
+// ---- plans through their managers ---------------------------------------------------------------
+
+template <class TPlano>
+int PlanoCAT(TComponent& prDono, const std::string& prDescricao, const TColunasAcao& prColunas = {}) {
+  auto* m = TPlano::CreateMgr(&prDono, true);
+  TTextoSQL w("select * from ");
+  w.Identificador(m->TabelaPlano()) << " where 1 = 0";
+  m->CommandText(w.Texto());
+  m->Append();
+  const int wCodigo = m->GetChaveServidor(0, 1);
+  m->SetCODPLACAT(wCodigo);
+  m->SetDESCRICAO(prDescricao);
+  m->SetPLANODEFAULT_Bool(false);
+  m->SetREADONLY_Bool(false);
+  for (const auto& [c, v] : prColunas) m->FieldByName(c).SetAsVariant(v);
+  m->Post();
+  return wCodigo;
+}
+
+// An action with its columns and links (one map of link columns per link row).
+template <class TAcoes>
+int AcaoCAT(TComponent& prDono, int prPlano, const TColunasAcao& prColunas,
+            const std::vector<TColunasAcao>& prVinculos = {}) {
+  auto* m = TAcoes::CreateMgr(&prDono, true);
+  TTextoSQL w("select * from ");
+  w.Identificador(m->TabelaAcoes()) << " where 1 = 0";
+  m->CommandText(w.Texto());
+  m->Append();
+  m->SetCODPLACAT(prPlano);
+  const int wChave = m->GetChaveServidor(prPlano, 0, 1);
+  m->SetCHAVE(wChave);
+  m->SetMOVIMENTO(0);
+  for (const auto& [c, v] : prColunas) m->FieldByName(c).SetAsVariant(v);
+  m->Post();
+  if (!prVinculos.empty()) {
+    auto* v = m->DAOVinc();
+    TTextoSQL l("select * from ");
+    l.Identificador(m->TabelaAcoesVinc()) << " where 1 = 0";
+    v->CommandText(l.Texto());
+    for (const auto& cols : prVinculos) {
+      v->Append();
+      v->SetCODPLACAT(prPlano);
+      v->SetCHAVE(wChave);
+      for (const auto& [c, x] : cols) v->FieldByName(c).SetAsVariant(x);
+      v->Post();
+    }
+  }
+  return wChave;
+}
+
+// ---- entries through their managers -------------------------------------------------------------
+
+struct TProdutoExec {
+  int Ordem = 1;  // the item's order
+  int Produto = 0;
+  const char* Valor = "100";
+  const char* Aliq = "0";
+  const char* IPI = "0";
+  const char* Desconto = "0";
+  int CST = 0;
+};
+struct TItemExec {
+  int Ordem = 1;
+  int Natureza = 5102000;
+  const char* Valor = "100";
+  const char* Isentas = "0";
+  const char* OutrosImp = "0";
+  const char* IPI = "0";
+  int CST = 0;
+};
+
+class TNotas {
+public:
+  explicit TNotas(TComponent& prDono) : FDono(prDono) {}
+
+  void Nota(bool prSaida, int prEmpresa, int prChave, int prModelo, const std::vector<TItemExec>& prItens,
+            const std::vector<TProdutoExec>& prProdutos = {}, const char* prNumero = nullptr,
+            const char* prSerie = nullptr) {
+    TLancamentoPadraoMGR* h = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(&FDono, true))
+                                      : TLancamentoEntradaMGR::CreateMgr(&FDono, true);
+    h->CommandText(prSaida ? "select * from OKA_EMP_TMOVSAI where 1 = 0" : "select * from OKA_EMP_TMOVENT where 1 = 0");
+    h->Append();
+    h->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    h->FN("BDCHAVE").SetAsInteger(prChave);
+    h->FN("BDNUMDOCINI").SetAsString(prNumero ? prNumero : std::to_string(prChave).c_str());
+    if (prSaida) h->FN("BDNUMDOCFIM").SetAsString(prNumero ? prNumero : std::to_string(prChave).c_str());
+    h->FN(prSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
+    if (prSaida) h->FN("BDDATASAIDA").SetAsDateTime(EncodeDate(2024, 3, 5));
+    h->FN("BDREFLAN").SetAsInteger(202403);
+    h->FN("BDMODELO").SetAsInteger(prModelo);
+    h->FN("BDESPECIE").SetAsString("NF");
+    if (prSerie) h->FN("BDSERIE").SetAsString(prSerie);
+    h->FN("BDCONDPGTO").SetAsInteger(0);
+    h->FN("BDCODSITNF").SetAsInteger(0);
+    Currency wTotal;
+    for (const TItemExec& i : prItens) wTotal += Valor(i.Valor);
+    h->FN("BDVALORNOTA").SetAsCurrency(wTotal);
+    h->Post();
+    TDAOFactory* i = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(&FDono, true))
+                             : TLancamentoItemEntradaMGR::CreateMgr(&FDono, true);
+    for (const TItemExec& d : prItens) {
+      i->Append();
+      i->FN("BDCODEMP").SetAsInteger(prEmpresa);
+      i->FN("BDCHAVE").SetAsInteger(prChave);
+      i->FN("BDORDEM").SetAsInteger(d.Ordem);
+      i->FN("BDCODNAT").SetAsInteger(d.Natureza);
+      i->FN("BDPREFIXONAT").SetAsString(std::to_string(d.Natureza / 1000));
+      i->FN("BDCODCSTICMS").SetAsInteger(d.CST);
+      i->FN("BDVLRCONTAB").SetAsCurrency(Valor(d.Valor));
+      i->FN("BDISENTASICMS").SetAsCurrency(Valor(d.Isentas));
+      i->FN("BDOUTROSIMP").SetAsCurrency(Valor(d.OutrosImp));
+      i->FN("BDVLRIPI").SetAsCurrency(Valor(d.IPI));
+      i->Post();
+    }
+    std::map<int, int> wOrdemPro;
+    for (const TProdutoExec& p : prProdutos) {
+      TDAOFactory* m = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&FDono, true))
+                               : TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, true);
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(prEmpresa);
+      m->FN("BDCHAVE").SetAsInteger(prChave);
+      m->FN("BDORDEM").SetAsInteger(p.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(++wOrdemPro[p.Ordem]);
+      m->FN("BDCODPROD").SetAsInteger(p.Produto);
+      m->FN("BDVLRITEM").SetAsCurrency(Valor(p.Valor));
+      m->FN("BDALIQICMS").SetAsCurrency(Valor(p.Aliq));
+      m->FN("BDVLRIPI").SetAsCurrency(Valor(p.IPI));
+      m->FN("BDVLRDESC").SetAsCurrency(Valor(p.Desconto));
+      m->FN("BDCODCSTICMS").SetAsInteger(p.CST);
+      m->Post();
+    }
+  }
+  // An observation of an incoming entry saved by the observation screen.
+  void Observacao(int prEmpresa, int prChave, int prOrdem, int prCodigo) {
+    auto* c = TOKA_EMP_TC195ENTMGR::CreateMGR(&FDono, true, false);
+    c->Append();
+    c->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    c->FN("BDCHAVE").SetAsInteger(prChave);
+    c->FN("BDORDEM").SetAsInteger(prOrdem);
+    c->FN("BDORDEMOBS").SetAsInteger(prOrdem);
+    c->FN("BDCODOBS").SetAsInteger(prCodigo);
+    c->FN("BDCODTIPO").SetAsInteger(0);
+    c->Post();
+    c->CommitRetanning();
+  }
+
+private:
+  TComponent& FDono;
+};
+
+void RegistraObservacao(TConexaoBanco& c, int prCodigo, const char* prExp) {
+  TTextoSQL w("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEXP, BDNOMEOBS, BDTIPOOBS) values (");
+  w << prCodigo << ", ";
+  if (prExp)
+    w.Literal(prExp);
+  else
+    w << "null";
+  w << ", 'Observação', 0)";
+  c.ExecSQL(w.Texto());
+}
+
+void RegistraCodAju(TConexaoBanco& c, int prCodigo, const char* prPadrao) {
+  TTextoSQL w("insert into OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) values (");
+  w << prCodigo << ", ";
+  w.Literal(prPadrao) << ", 'Ajuste')";
+  c.ExecSQL(w.Texto());
+}
+
+// The host's plan screen: its filter controls, handed to the engine before Execute.
+struct TTelaPlanoCAT {
+  TComponent Dono{nullptr};
+  TEdit_Codigo_Search_KVT Empresa{&Dono}, Plano{&Dono}, Chave{&Dono};
+  TEdit_Date_Padrao_KVT DataIni{&Dono}, DataFim{&Dono};
+  TEdit ChaveIni{&Dono}, ChaveFim{&Dono}, DocIni{&Dono}, DocFim{&Dono};
+
+  explicit TTelaPlanoCAT(int prPlano) {
+    Empresa.SetValor(cEmp);
+    Plano.SetValor(prPlano);
+    DataIni.SetData(EncodeDate(2024, 3, 1));
+    DataFim.SetData(EncodeDate(2024, 3, 31));
+  }
+  void Liga(TOKA_BASE_TPLANOACOESCATPadrao& m, bool prSaida) {
+    m.SetEditCodEmp(&Empresa);
+    m.SetEditCodPlanoTroca(&Plano);
+    m.SetEditChave(&Chave);
+    m.SetEditDataInicial(&DataIni);
+    m.SetEditDataFinal(&DataFim);
+    m.SetEditChaveInicial(&ChaveIni);
+    m.SetEditChaveFinal(&ChaveFim);
+    m.SetEditNumDocIni(&DocIni);
+    m.SetEditNumDocFim(&DocFim);
+    m.SetTipoTrocaLancTroca(prSaida ? tltSaidas : tltEntradas);
+    m.SetSqlConsultaOriginal(teste::TTelaPlanoPeriodo::Consulta(prSaida));
+  }
+};
+
+class PlanoAjusteEstadualExecucao : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TRespondedorRoteiro FRespostas;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TComponent FDono{nullptr};
+  std::unique_ptr<TNotas> FNotas;
+  size_t FVistos = 0;
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    FInstala = std::make_unique<TInstalaRespondedor>(FRespostas);
+    FNotas = std::make_unique<TNotas>(FDono);
+    GravaNatureza(5405000, "5.405");
+    GravaNatureza(3102000, "3.102");
+  }
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+
+  void GravaNatureza(int prCodigo, const std::string& prClass) {
+    auto* t = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+    t->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
+    t->Append();
+    t->SetCODNAT(prCodigo);
+    t->SetCLASSIFICACAO(prClass);
+    t->Post();
+  }
+
+  // The dialogs shown since the last call.
+  std::vector<std::string> Dialogos() {
+    std::vector<std::string> w;
+    for (size_t i = FVistos; i < FRespostas.Dialogos().size(); ++i) w.push_back(FRespostas.Dialogos()[i].FMensagem);
+    FVistos = FRespostas.Dialogos().size();
+    return w;
+  }
+
+  // Runs plan prPlano of the kind over the company's entries (or exits) of March 2024; answers
+  // whether it wrote. prAjusta sets further filters on the screen.
+  template <class TKind, class F>
+  bool Executa(int prPlano, bool prSaida, F prAjusta, std::vector<std::string>* prScript = nullptr,
+               bool prPegarSQL = false) {
+    TTelaPlanoCAT t(prPlano);
+    auto* m = TKind::CreateMgr(&t.Dono, false);
+    t.Liga(*m, prSaida);
+    prAjusta(t);
+    const bool w = m->Execute(prPegarSQL);
+    if (prScript) *prScript = m->ListaSqlTroca();
+    return w;
+  }
+  template <class TKind>
+  bool Executa(int prPlano, bool prSaida) {
+    return Executa<TKind>(prPlano, prSaida, [](TTelaPlanoCAT&) {});
+  }
+
+  void ConfereOrfaos() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    // No adjustment row without its observation row.
+    for (const char* q : {"select count(*) from OKA_EMP_TC197ENT a where not exists(select 1 from OKA_EMP_TC195ENT o"
+                          " where o.BDCODEMP = a.BDCODEMP and o.BDCHAVE = a.BDCHAVE and o.BDORDEMOBS = a.BDORDEMOBS)",
+                          "select count(*) from OKA_EMP_TC197SAI a where not exists(select 1 from OKA_EMP_TC195SAI o"
+                          " where o.BDCODEMP = a.BDCODEMP and o.BDCHAVE = a.BDCHAVE and o.BDORDEMOBS = a.BDORDEMOBS)",
+                          "select count(*) from OKA_EMP_TD197ENT a where not exists(select 1 from OKA_EMP_TD195ENT o"
+                          " where o.BDCODEMP = a.BDCODEMP and o.BDCHAVE = a.BDCHAVE and o.BDORDEMOBS = a.BDORDEMOBS)"})
+      EXPECT_EQ(teste::Coluna(q), std::vector<std::string>{"0"}) << q;
+  }
+};
+
+// ---- adjustment base ---------------------------------------------------------------------------------
+
+TEST_F(PlanoAjusteEstadualExecucao, BaseDaAcaoEmMemoriaEEmSQL) {
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDSUMPROD", Variant("TRUE")},
+                                           {"BDSUMIPI", Variant("TRUE")},
+                                           {"BDDECDESC", Variant("TRUE")},
+                                           {"BDSUMSEG", Variant("FALSE")},
+                                           {"BDTIPCALC", Variant(0)}});
+  auto* e = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&FDono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TOutro", TTextoSQL());
+  TParametroFiltroTrocaCAT p;
+  // A product line being imported (in memory).
+  auto* pro = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, false);
+  pro->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+  pro->Append();
+  pro->FN("BDCODEMP").SetAsInteger(cEmp);
+  pro->FN("BDVLRITEM").SetAsCurrency(Valor("100"));
+  pro->FN("BDVLRIPI").SetAsCurrency(Valor("10"));
+  pro->FN("BDVLRDESC").SetAsCurrency(Valor("5"));
+  pro->FN("BDVLRSEGURO").SetAsCurrency(Valor("7"));
+  EXPECT_EQ(e->GetValorProcesso(pro, p, nullptr, nullptr), Valor("105"));
+  // The same line stored, valued by the SQL form.
+  FNotas->Nota(false, cEmp, 15, 55, {{1, 1102000, "115"}}, {{1, 3, "100", "0", "10", "5"}});
+  TTextoSQL s("select ");
+  s << e->GetValorProcessoProduto() << " from OKA_EMP_TMOVPROENT movpro where movpro.BDCODEMP = " << cEmp;
+  EXPECT_EQ(Currency::Parse(teste::Coluna(s.Texto()).at(0)), Valor("105"));
+  // A C190 row has no insurance: SEG contributes 0 there.
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(&FDono, false);
+  i->CommandText("select * from OKA_EMP_TMOVENTITENS where 1 = 0");
+  i->Append();
+  i->FN("BDVLRCONTAB").SetAsCurrency(Valor("200"));
+  i->FN("BDDESCONTO").SetAsCurrency(Valor("20"));
+  EXPECT_EQ(e->GetValorProcesso(i, p, nullptr, nullptr), Valor("180"));
+  // Any other kind of row values at 0.
+  EXPECT_EQ(e->GetValorProcesso(e, p, nullptr, nullptr), Currency());
+}
+
+TEST_F(PlanoAjusteEstadualExecucao, DifalDaEntradaRepartidoEntreAsLinhas) {
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano, {{"BDTIPCALC", Variant(0)}});
+  auto* e = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&FDono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TOutro", TTextoSQL());
+  // The CAT-SP action table has no DIFAL flag of its own: the engine reads it by name where the
+  // dataset has it.
+  e->DAOAcoesExistentes()->CommandText(
+      "select A.*, 'TRUE' as BDSUMDIFALIQ from OKA_BASE_TPLANOACOESCATSP A where A.BDCODPLACATSP = " +
+      std::to_string(wPlano));
+  auto* pro = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, false);
+  pro->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+  pro->Append();
+  pro->FN("BDCODEMP").SetAsInteger(cEmp);
+  std::unique_ptr<TDAOFactory> d(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbDif", "OKA_EMP_TMOVENTDIFALIQ", 0, tpTable, ""));
+  d->CommandText("select * from OKA_EMP_TMOVENTDIFALIQ where 1 = 0");
+  d->Append();
+  d->FN("BDCHAVE").SetAsInteger(15);
+  TParametroFiltroTrocaCAT p;
+  struct Caso {
+    int Chave;
+    const char* Difal;
+    const char* Esperado;
+  };
+  e->SetUltimaChave(15);
+  for (const Caso& c : {Caso{15, "30", "30"}, Caso{15, "50", "20"}, Caso{16, "40", "40"}}) {
+    SCOPED_TRACE(c.Difal);
+    d->FN("BDCHAVE").SetAsInteger(c.Chave);
+    d->FN("BDVLRDIFENTALIQ").SetAsFloat(std::stod(c.Difal));
+    EXPECT_EQ(e->GetValorProcesso(pro, p, d.get(), nullptr), Valor(c.Esperado));
+    e->SetUltimaChave(c.Chave);
+  }
+  // A second valuation of the same line receives 0: the running total already holds it.
+  EXPECT_EQ(e->GetValorProcesso(pro, p, d.get(), nullptr), Currency());
+
+  // Calculation type 2 on an item without its SP retained-tax row: 0.
+  auto* a = e->DAOAcoesExistentes();
+  a->Edit();
+  a->SetTIPCALC(2);
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(&FDono, false);
+  i->CommandText("select * from OKA_EMP_TMOVENTITENS where 1 = 0");
+  i->Append();
+  i->FN("BDVLRCONTAB").SetAsCurrency(Valor("200"));
+  EXPECT_EQ(e->GetValorProcesso(i, p, nullptr, nullptr), Currency());
+  a->SetTIPCALC(1);
+  i->FN("BDISENTASICMS").SetAsCurrency(Valor("33"));
+  EXPECT_EQ(e->GetValorProcesso(i, p, nullptr, nullptr), Valor("33"));
+}
+
+TEST_F(PlanoAjusteEstadualExecucao, PercentuaisDosRegistrosDePernambuco) {
+  auto* e = TOKA_BASE_TPLANOACOESC177MGR::CreateMgr(&FDono, false);
+  // Code PE058002 needs no register; prefixes other than PE01, PE03, PE04 have none.
+  EXPECT_TRUE(e->GetValoresConfSped("PE058002", cEmp, 0, 202403));
+  EXPECT_FALSE(e->GetValoresConfSped("PE990001", cEmp, 0, 202403));
+  // A company that does not export incentives: false, the percentage kept.
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDREFERENCIA, BDCODIGO, BDEXPINCENTFISCAIS) values (7, 202401, 3, 'FALSE')");
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMSCONF1960 (BDCODEMP, BDCHAVE, BDCODSUBAPU, BDCODIGO, BDVIGINICIAL, BDVIGFINAL, BDPERCCREDPRES) values (7, 1, 1, 3, 202401, 0, 47.5)");
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMSCONF1970 (BDCODEMP, BDCHAVE, BDCODSUBAPU, BDCODIGO, BDVIGINICIAL, BDVIGFINAL, BDPERCINCENTINTER) values (7, 1, 2, 3, 202401, 202402, 12)");
+  EXPECT_FALSE(e->GetValoresConfSped("PE010100", cEmp, 0, 202403));
+  EXPECT_EQ(e->Percentual(), Currency());
+  Con().ExecSQL("update OKA_INT_TSPEDICMS set BDEXPINCENTFISCAIS = 'TRUE'");
+  EXPECT_TRUE(e->GetValoresConfSped("PE010100", cEmp, 0, 202403));
+  EXPECT_EQ(e->Percentual(), Valor("47.5"));
+  // Register 1970 ended in February; another sub-assessment has none.
+  EXPECT_FALSE(e->GetValoresConfSped("PE030200", cEmp, 1, 202403));
+  EXPECT_TRUE(e->GetValoresConfSped("PE030200", cEmp, 1, 202402));
+  EXPECT_FALSE(e->GetValoresConfSped("PE010900", cEmp, 0, 202403));
+  EXPECT_FALSE(e->GetValoresConfSped("PE01", cEmp, 0, 202403));
+}
+
+}  // namespace uPlanoAjusteEstadualExecucaoTest
+}  // namespace escrita
