@@ -422,5 +422,123 @@ TEST_F(PlanoAjusteEstadualExecucao, PercentuaisDosRegistrosDePernambuco) {
   EXPECT_FALSE(e->GetValoresConfSped("PE01", cEmp, 0, 202403));
 }
 
+
+// ---- run over stored entries ---------------------------------------------------------------------
+
+// Two actions of one observation code give one observation; different adjustment codes one row
+// each, the same code one summed row; a second run replaces; another company is untouched.
+TEST_F(PlanoAjusteEstadualExecucao, ObservacaoEAjustesDasAcoes) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  RegistraCodAju(Con(), 502, "SP10090719");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}, {"BDLANCAREM", Variant(0)}});
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(502)},
+                                           {"BDSUMIPI", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}, {"BDLANCAREM", Variant(1)}});
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDSUMIPI", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}, {"BDLANCAREM", Variant(0)}});
+  for (int e : {cEmp, cOutra})
+    FNotas->Nota(false, e, 15, 55, {{1, 1102000, "230"}, {2, 1102000, "120"}},
+                 {{1, 3, "100", "0", "10"}, {1, 4, "100", "0", "10"}, {2, 3, "100", "0", "20"}});
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    std::vector<std::string> wScript;
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, false, [](TTelaPlanoCAT&) {}, &wScript));
+    EXPECT_EQ(Dialogos(), std::vector<std::string>{"Processo de aplicação do plano de configuração portaria CAT 66/2018 finalizado!"});
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, BDORDEMOBS, BDCODOBS, BDCODTIPO from OKA_EMP_TC195ENT order by 1, 2, 3"),
+              (std::vector<std::string>{"7 15 1 901 146"}));
+    // 501: products 300.00 + IPI 40.00 in the ICMS value; 502: IPI 40.00 in the other value.
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, BDORDEMOBS, BDCODAJU, BDVLRICMS, BDOUTVLR, BDDESCCOMPL from "
+                            "OKA_EMP_TC197ENT order by 1, 2, 3, 4"),
+              (std::vector<std::string>{"7 15 1 501 340 0 1102", "7 15 1 502 0 40 1102"}));
+    EXPECT_EQ(teste::Coluna("select count(*) from OKA_EMP_TC197ENT where BDORDEMOUTOBR is null"), std::vector<std::string>{"0"});
+    ConfereOrfaos();
+  }
+}
+
+
+// Models 6 go to C195 as C595 rows, 57 to D195/D197; model 2 is never selected; an entry holding
+// observations 1 and 2 gets its two new ones as 3 and 4.
+TEST_F(PlanoAjusteEstadualExecucao, GruposDeModelosENumeracao) {
+  for (int c : {901, 902, 800, 801}) RegistraObservacao(Con(), c, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  for (int wObs : {901, 902})
+    AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                            {{"BDCODOBSC195", Variant(wObs)}, {"BDCODAJUC197", Variant(501)},
+                                             {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  FNotas->Nota(false, cEmp, 15, 55, {{1, 1102000, "100"}}, {{1, 3, "100"}});
+  FNotas->Observacao(cEmp, 15, 1, 800);
+  FNotas->Observacao(cEmp, 15, 2, 801);
+  FNotas->Nota(false, cEmp, 16, 6, {{1, 1102000, "60"}});
+  FNotas->Nota(false, cEmp, 17, 57, {{1, 1102000, "57"}});
+  FNotas->Nota(false, cEmp, 18, 2, {{1, 1102000, "20"}});
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, false));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDORDEMOBS, BDCODOBS, coalesce(BDTIPOOPERACAO, '-') from OKA_EMP_TC195ENT "
+                            "order by 1, 2"),
+              (std::vector<std::string>{"15 1 800 -", "15 2 801 -", "15 3 901 -", "15 4 902 -", "16 1 901 C595",
+                                        "16 2 902 C595"}));
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDORDEMOBS, BDORDEMOUTOBR, BDCODAJU, BDVLRICMS from OKA_EMP_TC197ENT order by 1, 2"),
+              (std::vector<std::string>{"15 3 1 501 100", "15 4 1 501 100", "16 1 1 501 60", "16 2 1 501 60"}));
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDORDEMOBS, BDCODOBS from OKA_EMP_TD195ENT order by 1, 2"),
+              (std::vector<std::string>{"17 1 901", "17 2 902"}));
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDORDEMOBS, BDORDEMOUTOBR, BDCODAJU, BDVLRICMS from OKA_EMP_TD197ENT order by 1, 2"),
+              (std::vector<std::string>{"17 1 1 501 57", "17 2 1 501 57"}));
+    ConfereOrfaos();
+  }
+}
+
+// CAT-SP calculation type 4: rows of value 0 at rate 0.01 for items with other taxes and no IPI.
+TEST_F(PlanoAjusteEstadualExecucao, TipoDeCalculoQuatro) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDTIPCALC", Variant(4)}});
+  TItemExec wOutros{1, 1102000, "100"};
+  wOutros.OutrosImp = "5";
+  TItemExec wComIPI{1, 1102000, "100"};
+  wComIPI.OutrosImp = "5";
+  wComIPI.IPI = "3";
+  FNotas->Nota(false, cEmp, 15, 55, {wOutros});
+  FNotas->Nota(false, cEmp, 16, 55, {wComIPI});
+  EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, false));
+  EXPECT_EQ(teste::Linhas("select BDCHAVE, BDCODAJU, BDBICMS, BDVLRICMS, BDOUTVLR, BDALIQICMS * 100 from OKA_EMP_TC197ENT order by 1"),
+            (std::vector<std::string>{"15 501 0 0 0 1"}));
+  ConfereOrfaos();
+}
+
+// A SEF-SC observation whose adjustments have rates 12 and 17 is written per product; one whose
+// adjustments all have rate 12 as one summed row.
+TEST_F(PlanoAjusteEstadualExecucao, SEFSCPorProdutoQuandoAsAliquotasDiferem) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SC10000001");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(FDono, "SC");
+  for (const char* a : {"12", "17"})
+    AcaoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(FDono, wPlano,
+                                            {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                             {"BDSUMPROD", Variant("TRUE")}, {"BDVALOR", Variant(0)},
+                                             {"BDALIQICMS", Variant(Valor(a))}});
+  FNotas->Nota(false, cEmp, 15, 55, {{1, 1102000, "300"}}, {{1, 3, "100", "12"}, {1, 4, "200", "17"}});
+  FNotas->Nota(false, cEmp, 16, 55, {{1, 1102000, "300"}}, {{1, 3, "100", "12"}, {1, 4, "200", "12"}});
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESSEFSCMGR>(wPlano, false));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDORDEMOBS, BDCODAJU, coalesce(BDCODPROD, 0), BDALIQICMS, BDVLRICMS from "
+                            "OKA_EMP_TC197ENT order by 1, 4"),
+              (std::vector<std::string>{"15 1 501 3 12 100", "15 1 501 4 17 200", "16 1 501 0 12 300"}));
+    ConfereOrfaos();
+  }
+}
+
 }  // namespace uPlanoAjusteEstadualExecucaoTest
 }  // namespace escrita
