@@ -540,5 +540,145 @@ TEST_F(PlanoAjusteEstadualExecucao, SEFSCPorProdutoQuandoAsAliquotasDiferem) {
   }
 }
 
+
+// Observations per CFOP: with 5102 registered only 5405's is created, with a code inside the block
+// the registry reserved, and the adjustments of each item go under its CFOP's observation.
+TEST_F(PlanoAjusteEstadualExecucao, ObservacoesPorCFOP) {
+  RegistraObservacao(Con(), 950, "CT5102");
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODAJUC197", Variant(501)}, {"BDGERAROBSERVACAO", Variant("TRUE")},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  FNotas->Nota(true, cEmp, 25, 55, {{1, 5102000, "100"}, {2, 5405000, "40"}}, {{1, 3, "100"}, {2, 4, "40"}});
+  const int wAntes = std::stoi(teste::Coluna("select coalesce(max(BDCODOBS), 0) from OKA_BASE_TOBSERVACAO").at(0));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, true));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    const auto wNovas = teste::Linhas("select BDCODEXP, BDNOMEOBS, BDTIPOOBS, BDCODTIPO from OKA_BASE_TOBSERVACAO where "
+                                      "BDCODOBS <> 950 order by BDCODOBS");
+    EXPECT_EQ(wNovas, std::vector<std::string>{"CT5405 Observação para CFOP 5405 0 146"});
+    const int wCodigo = std::stoi(teste::Coluna("select BDCODOBS from OKA_BASE_TOBSERVACAO where BDCODEXP = 'CT5405'").at(0));
+    EXPECT_GT(wCodigo, wAntes);
+    EXPECT_EQ(teste::Linhas("select o.BDCODEXP, a.BDVLRICMS from OKA_EMP_TC197SAI a join OKA_EMP_TC195SAI c on "
+                            "(c.BDCODEMP = a.BDCODEMP and c.BDCHAVE = a.BDCHAVE and c.BDORDEMOBS = a.BDORDEMOBS) join "
+                            "OKA_BASE_TOBSERVACAO o on (o.BDCODOBS = c.BDCODOBS) order by 1"),
+              (std::vector<std::string>{"CT5102 100", "CT5405 40"}));
+    ConfereOrfaos();
+  }
+}
+
+// A database error while staging the observations: "Erro no cadastro de observações!", nothing
+// written, the run stopped.
+TEST_F(PlanoAjusteEstadualExecucao, FalhaNoCadastroDeObservacoes) {
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODAJUC197", Variant(501)}, {"BDGERAROBSERVACAO", Variant("TRUE")},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  FNotas->Nota(true, cEmp, 25, 55, {{1, 5405000, "40"}}, {{1, 4, "40"}});
+  Con().ExecSQL("create exception EX_TESTE_OBS 'recusado'");
+  Con().ExecSQL("create trigger TBI_TESTE_OBS for TMP_OKA_BASE_TOBSERVACAO_TEMP before insert as begin exception EX_TESTE_OBS; end");
+  EXPECT_FALSE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, true));
+  const auto d = Dialogos();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].rfind("Erro no cadastro de observações!\rErro: ", 0), 0u) << d[0];
+  EXPECT_EQ(teste::Coluna("select count(*) from OKA_BASE_TOBSERVACAO"), std::vector<std::string>{"0"});
+  EXPECT_EQ(teste::Coluna("select count(*) from OKA_EMP_TC195SAI"), std::vector<std::string>{"0"});
+}
+
+// A failing statement of the run leaves every table as it was, the observations per CFOP included,
+// and is told with the plan's description.
+TEST_F(PlanoAjusteEstadualExecucao, FalhaDoScriptNaoGravaNada) {
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODAJUC197", Variant(501)}, {"BDGERAROBSERVACAO", Variant("TRUE")},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  FNotas->Nota(true, cEmp, 25, 55, {{1, 5405000, "40"}}, {{1, 4, "40"}});
+  Con().ExecSQL("create exception EX_TESTE_C197 'recusado'");
+  Con().ExecSQL("create trigger TBI_TESTE_C197 for OKA_EMP_TC197SAI before insert as begin exception EX_TESTE_C197; end");
+  EXPECT_FALSE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, true));
+  const auto d = Dialogos();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].rfind("Erro na aplicação do plano de configuração portaria CAT 66/2018!\rErro: ", 0), 0u) << d[0];
+  EXPECT_EQ(teste::Coluna("select count(*) from OKA_BASE_TOBSERVACAO"), std::vector<std::string>{"0"});
+  EXPECT_EQ(teste::Coluna("select count(*) from OKA_EMP_TC195SAI"), std::vector<std::string>{"0"});
+}
+
+// PegarSQL builds the line query and the five first statements and executes nothing; the final
+// document number compares BDNUMDOCINI on entries and BDNUMDOCFIM on exits; a key range and one
+// action of the plan restrict the run.
+TEST_F(PlanoAjusteEstadualExecucao, FiltrosDaTelaESomenteSQL) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  const int wSegunda = AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(
+      FDono, wPlano,
+      {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(502)}, {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  RegistraCodAju(Con(), 502, "SP10090719");
+  FNotas->Nota(false, cEmp, 15, 55, {{1, 1102000, "100"}}, {{1, 3, "100"}}, "100");
+  FNotas->Nota(false, cEmp, 16, 55, {{1, 1102000, "150"}}, {{1, 3, "150"}}, "150");
+  FNotas->Nota(false, cEmp, 17, 55, {{1, 1102000, "200"}}, {{1, 3, "200"}}, "200");
+  std::vector<std::string> wScript;
+  EXPECT_FALSE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, false, [](TTelaPlanoCAT& t) { t.DocFim.SetText("150"); },
+                                                      &wScript, true));
+  EXPECT_EQ(wScript.size(), 5u);
+  EXPECT_TRUE(Dialogos().empty());
+  EXPECT_EQ(teste::Coluna("select count(*) from OKA_EMP_TC195ENT"), std::vector<std::string>{"0"});
+
+  EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, false, [&](TTelaPlanoCAT& t) {
+    t.DocFim.SetText(" 150 ");
+    t.Chave.SetValor(wSegunda);
+  }));
+  Dialogos();
+  EXPECT_EQ(teste::Linhas("select BDCHAVE, BDCODAJU, BDVLRICMS from OKA_EMP_TC197ENT order by 1"),
+            (std::vector<std::string>{"15 502 100", "16 502 150"}));
+  EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, false, [](TTelaPlanoCAT& t) { t.ChaveIni.SetText("17"); }));
+  Dialogos();
+  EXPECT_EQ(teste::Linhas("select BDCHAVE, BDCODAJU, BDVLRICMS from OKA_EMP_TC197ENT order by 1, 2"),
+            (std::vector<std::string>{"15 502 100", "16 502 150", "17 501 200", "17 502 200"}));
+
+  // An exit numbered 100 to 300 passes the final number 150 only by its first number.
+  FNotas->Nota(true, cEmp, 25, 55, {{1, 5102000, "100"}}, {{1, 3, "100"}}, "100");
+  Con().ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCFIM = '300' where BDCHAVE = 25");
+  EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, true, [](TTelaPlanoCAT& t) { t.DocFim.SetText("150"); }));
+  Dialogos();
+  EXPECT_EQ(teste::Coluna("select count(*) from OKA_EMP_TC197SAI"), std::vector<std::string>{"0"});
+  // A number that is not a whole number stops the run before it writes.
+  EXPECT_FALSE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, true, [](TTelaPlanoCAT& t) { t.DocFim.SetText("1 or 1=1"); }));
+  const auto d = Dialogos();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(d[0].find("Número final inválido"), std::string::npos) << d[0];
+  ConfereOrfaos();
+}
+
+// An AJUSTE action's series with a quote ("X'OR'") is one literal: it selects only the entry of that series.
+TEST_F(PlanoAjusteEstadualExecucao, SerieDaAcaoEUmLiteral) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOAJUSTEMGR>(FDono, "Ajuste");
+  AcaoCAT<TOKA_BASE_TPLANOACOESAJUSTEMGR>(FDono, wPlano,
+                                           {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                            {"BDSUMPROD", Variant("TRUE")}, {"BDVALOR", Variant(1)},
+                                            {"BDSERIE", Variant("X'OR'")}});
+  FNotas->Nota(false, cEmp, 15, 55, {{1, 1102000, "100"}}, {{1, 3, "100"}}, nullptr, "X'OR'");
+  FNotas->Nota(false, cEmp, 16, 55, {{1, 1102000, "100"}}, {{1, 3, "100"}}, nullptr, "A");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESAJUSTEMGR>(wPlano, false));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDCODOBS, BDCODTIPO from OKA_EMP_TC195ENT order by 1"),
+              (std::vector<std::string>{"15 901 166"}));
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDCODAJU, BDVLRICMS from OKA_EMP_TC197ENT order by 1"),
+              (std::vector<std::string>{"15 501 100"}));
+    ConfereOrfaos();
+  }
+}
+
 }  // namespace uPlanoAjusteEstadualExecucaoTest
 }  // namespace escrita
