@@ -595,13 +595,13 @@ void TOKA_BASE_TPLANOACOESCATPadrao::SetInsertSpedAcaoMovC177() {
   if (!wPE03) {
     wFlag << "'FALSE'";
   } else if (t.Saida) {
-    wFlag << "IIF((SUBSTRING(ICMS.BDCSTICMS FROM 1 FOR 1) <> '0') AND (SUBSTRING(CAST(ITENS.BDCODNAT AS VARCHAR(12))"
+    wFlag << "TRIM(IIF((SUBSTRING(ICMS.BDCSTICMS FROM 1 FOR 1) <> '0') AND (SUBSTRING(CAST(ITENS.BDCODNAT AS VARCHAR(12))"
              " FROM 1 FOR 1) = '5'), ";
-    wFlag.Literal(TextoFlagPlanoCAT(FlagAcao(a, "BDSAIINCENTIVADAPORIMP"))) << ", 'FALSE')";
+    wFlag.Literal(TextoFlagPlanoCAT(FlagAcao(a, "BDSAIINCENTIVADAPORIMP"))) << ", 'FALSE'))";
   } else {
-    wFlag << "IIF(SUBSTRING(CAST(ITENS.BDCODNAT AS VARCHAR(12)) FROM 1 FOR 1) = '3' AND (ICMS.BDCSTICMS IN ('151',"
+    wFlag << "TRIM(IIF(SUBSTRING(CAST(ITENS.BDCODNAT AS VARCHAR(12)) FROM 1 FOR 1) = '3' AND (ICMS.BDCSTICMS IN ('151',"
              " '190')), ";
-    wFlag.Literal(TextoFlagPlanoCAT(FlagAcao(a, "BDOPEDIFIMPORTACAO"))) << ", 'FALSE')";
+    wFlag.Literal(TextoFlagPlanoCAT(FlagAcao(a, "BDOPEDIFIMPORTACAO"))) << ", 'FALSE'))";
   }
   TTextoSQL wLinha = FWhereSql;
   wLinha.Troca("where ", "and ").Troca("lanfil.", "lan.");

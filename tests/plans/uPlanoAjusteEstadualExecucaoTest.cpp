@@ -680,5 +680,71 @@ TEST_F(PlanoAjusteEstadualExecucao, SerieDaAcaoEUmLiteral) {
   }
 }
 
+
+// ---- C177 -----------------------------------------------------------------------------------------
+
+void RegistraCST(TConexaoBanco& c, int prCodigo, const char* prCST) {
+  TTextoSQL w("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (");
+  w << prCodigo << ", ";
+  w.Literal(prCST) << ", 'CST')";
+  c.ExecSQL(w.Texto());
+}
+
+// The Pernambuco complement: the register 1970 flag by CST and nature (PE03), the 1960 percentage
+// and flag FALSE (PE01), a C177 row the import wrote replaced by the plan's, nothing written without
+// a configuration.
+TEST_F(PlanoAjusteEstadualExecucao, ComplementoC177) {
+  RegistraCST(Con(), 200, "200");
+  RegistraCST(Con(), 1, "000");
+  Con().ExecSQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (5, 'PE030200', 'Incentivo')");
+  Con().ExecSQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (6, 'PE010100', 'Credito')");
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDREFERENCIA, BDCODIGO, BDEXPINCENTFISCAIS) values (7, 202401, 3, 'TRUE')");
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMSCONF1970 (BDCODEMP, BDCHAVE, BDCODSUBAPU, BDCODIGO, BDVIGINICIAL, BDVIGFINAL, "
+                "BDPERCINCENTINTER) values (7, 1, 2, 3, 202401, 0, 12)");
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMSCONF1960 (BDCODEMP, BDCHAVE, BDCODSUBAPU, BDCODIGO, BDVIGINICIAL, BDVIGFINAL, "
+                "BDPERCCREDPRES) values (7, 1, 1, 3, 202401, 0, 47.5)");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOC177MGR>(FDono, "PE");
+  AcaoCAT<TOKA_BASE_TPLANOACOESC177MGR>(FDono, wPlano,
+                                         {{"BDCODITEMGIAF", Variant(5)}, {"BDSAIINCENTIVADAPORIMP", Variant("TRUE")},
+                                          {"BDINCENTIVOTRANSP", Variant("FALSE")}, {"BDMOVIMENTO", Variant(2)}});
+  AcaoCAT<TOKA_BASE_TPLANOACOESC177MGR>(FDono, wPlano,
+                                         {{"BDCODITEMGIAF", Variant(6)}, {"BDOPEDIFIMPORTACAO", Variant("TRUE")},
+                                          {"BDINCENTIVOTRANSP", Variant("TRUE")}, {"BDMOVIMENTO", Variant(1)}});
+  TProdutoExec wCST200{1, 3, "100"}, wCST000{1, 4, "50"};
+  wCST200.CST = 200;
+  wCST000.CST = 1;
+  FNotas->Nota(true, cEmp, 25, 55, {{1, 5102000, "150"}}, {wCST200, wCST000});
+  FNotas->Nota(false, cEmp, 15, 55, {{1, 3102000, "100"}}, {wCST200});
+  // The import wrote the exit's first line a C177 row of its own.
+  {
+    auto* c = TOKA_EMP_TMOVPROSAIC177MGR::CreateMgr(&FDono, true, false);
+    c->CommandText("select * from OKA_EMP_TMOVPROSAIC177 where 1 = 0");
+    c->Append();
+    for (const auto& [k, v] : std::map<std::string, int>{{"BDCODEMP", cEmp}, {"BDCHAVE", 25}, {"BDORDEM", 1}, {"BDORDEMPRO", 1},
+                                                          {"BDCODINFAD", 99}, {"BDCODTIPO", 152}})
+      c->FN(k).SetAsInteger(v);
+    c->Post();
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESC177MGR>(wPlano, true));
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESC177MGR>(wPlano, false));
+    EXPECT_EQ(Dialogos().size(), 2u);
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDORDEMPRO, BDCODINFAD, BDOPEINCENTIVADA, BDINCENTIVOTRANSP, "
+                            "BDSAIINCENTIVADAPORIMP, BDPERCREDPRESUMIDO * 10, BDCODTIPO from OKA_EMP_TMOVPROSAIC177 order by 1, 2"),
+              (std::vector<std::string>{"25 1 5 TRUE FALSE TRUE 120 151", "25 2 5 TRUE FALSE FALSE 120 151"}));
+    EXPECT_EQ(teste::Linhas("select BDCHAVE, BDORDEMPRO, BDCODINFAD, BDINCENTIVOTRANSP, BDOPEDIFIMPORTACAO, "
+                            "BDPERCREDPRESUMIDO * 10, BDCODTIPO from OKA_EMP_TMOVPROENTC177 order by 1, 2"),
+              (std::vector<std::string>{"15 1 6 TRUE FALSE 475 151"}));
+    ConfereOrfaos();
+  }
+  // Without its register configuration the action writes nothing, and the plan's lines lose the
+  // rows it wrote before.
+  Con().ExecSQL("delete from OKA_INT_TSPEDICMSCONF1970");
+  EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESC177MGR>(wPlano, true));
+  Dialogos();
+  EXPECT_EQ(teste::Coluna("select count(*) from OKA_EMP_TMOVPROSAIC177"), std::vector<std::string>{"0"});
+}
+
 }  // namespace uPlanoAjusteEstadualExecucaoTest
 }  // namespace escrita
