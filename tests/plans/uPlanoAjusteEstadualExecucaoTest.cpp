@@ -20,6 +20,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "plans/uOKA_BASE_TPLANOACOESCAT42SPDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -744,6 +745,53 @@ TEST_F(PlanoAjusteEstadualExecucao, ComplementoC177) {
   EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESC177MGR>(wPlano, true));
   Dialogos();
   EXPECT_EQ(teste::Coluna("select count(*) from OKA_EMP_TMOVPROSAIC177"), std::vector<std::string>{"0"});
+}
+
+
+// ---- CAT 42 plan lines ------------------------------------------------------------------------------
+
+// createVinc replaces a line's natures, CSTs and NCMs: three empty lists remove every link; natures
+// 5102, 5405 and one NCM give two nature rows and one NCM row, numbered; a code that is not a number
+// is refused and a failing insert rolls back, the line keeping its links; other lines untouched.
+TEST_F(PlanoAjusteEstadualExecucao, VinculosDasLinhasCAT42) {
+  Con().ExecSQL("insert into OKA_BASE_TPLANOCAT42SP (BDCODPLACAT42SP, BDDESCRICAO) values (1, 'CAT 42')");
+  auto* m = TOKA_BASE_TPLANOACOESCAT42SPMGR::CreateMgr(&FDono, true);
+  m->CommandText("select * from OKA_BASE_TPLANOACOESCAT42SP where 1 = 0");
+  int wLinhas[2] = {0, 0};
+  for (int& k : wLinhas) {
+    m->Append();
+    k = m->GetChaveServidor(1, 0, 1);
+    m->SetCODPLACAT42SP(1);
+    m->SetCHAVE(k);
+    m->Post();
+  }
+  ASSERT_NE(wLinhas[0], wLinhas[1]);
+  auto* v = m->DAOVinc();
+  auto Vinculos = [&](int prLinha) {
+    TTextoSQL w("select BDORDEM, coalesce(BDCODNAT, 0) as N, coalesce(BDCODCST, 0) as C, coalesce(BDNCMPROD, 0) as M from "
+                "OKA_BASE_TVINCPLANOCAT42SP where BDCODPLACAT42SP = 1 and BDCHAVE = ");
+    w << prLinha << " order by BDORDEM";
+    return teste::Linhas(w.Texto());
+  };
+  ASSERT_TRUE(v->createVinc(1, wLinhas[1], {"84099900"}, {"60"}, {"5102000"}));
+  ASSERT_TRUE(v->createVinc(1, wLinhas[0], {}, {"60"}, {"1102000"}));
+  EXPECT_TRUE(v->createVinc(1, wLinhas[0], {}, {}, {}));
+  EXPECT_TRUE(Vinculos(wLinhas[0]).empty());
+  EXPECT_TRUE(v->createVinc(1, wLinhas[0], {"84099900"}, {}, {"5102000", "5405000"}));
+  EXPECT_EQ(Vinculos(wLinhas[0]), (std::vector<std::string>{"1 5102000 0 0", "2 5405000 0 0", "3 0 0 84099900"}));
+  EXPECT_FALSE(v->createVinc(1, wLinhas[0], {}, {"1 or 1=1"}, {}));
+  EXPECT_FALSE(v->ErroVinc().empty());
+  Con().ExecSQL("create exception EX_TESTE_CAT42 'recusado'");
+  Con().ExecSQL("create trigger TBI_TESTE_CAT42 for OKA_BASE_TVINCPLANOCAT42SP before insert as begin "
+                "if (new.BDNCMPROD = 1) then exception EX_TESTE_CAT42; end");
+  EXPECT_FALSE(v->createVinc(1, wLinhas[0], {"1"}, {}, {"5102000"}));
+  EXPECT_NE(v->ErroVinc().find("recusado"), std::string::npos) << v->ErroVinc();
+  EXPECT_EQ(Vinculos(wLinhas[0]), (std::vector<std::string>{"1 5102000 0 0", "2 5405000 0 0", "3 0 0 84099900"}));
+  EXPECT_EQ(Vinculos(wLinhas[1]), (std::vector<std::string>{"1 5102000 0 0", "2 0 60 0", "3 0 0 84099900"}));
+  auto* f = TOKA_BASE_TVINCPLANOCAT42SPMGR::CreateMgr(&FDono, false);
+  f->find(1, wLinhas[0]);
+  ASSERT_EQ(f->RecordCount(), 3);
+  EXPECT_EQ(f->FieldByName("BDNAT").AsString(), "5.102-000");
 }
 
 }  // namespace uPlanoAjusteEstadualExecucaoTest
