@@ -27,6 +27,7 @@ class TField;
 class TSQLMGR;
 class TfrStatusProcesso;
 class TNaturezaOperacaoMGR;
+class TObservacaoMGR;
 class TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR;
 
 // True for a flag text "TRUE" in any case.
@@ -448,6 +449,22 @@ public:
   // The statements that move the run's pending rows into the physical tables.
   void GetInsertsTabelasFisicas();
 
+  // ---- application during an import ----
+  // The import's observation manager (handed, not owned), where the observations per CFOP go.
+  TObservacaoMGR* DAOObservacao() const { return FDAOObservacao; }
+  void SetDAOObservacao(TObservacaoMGR* prDAO) { FDAOObservacao = prDAO; }
+  // Applies the loaded plan to the line just written in prDAOMov (a product line, an item or a C190
+  // row): every matching action writes or adds to the entry's observation and adjustment rows in
+  // prDAOSped (the entry's C195 or D195 manager with its adjustment manager), or, for a product
+  // line's C177 manager, its C177 row. prChaveTroca receives the last action applied; prRefLan is
+  // the reference (YYYYMM) of the C177 configuration. No statement is run (apart from the one-time
+  // read of the registered observations per CFOP).
+  void AplicaAcoesMovProd(TDAOFactory* prDAOMov, TDAOFactory* prDAOSped, TParametroFiltroTrocaCAT& prParametroCAT,
+                          int& prChaveTroca, int prRefLan, TDAOFactory* prDaoDifAliq = nullptr,
+                          TDAOFactory* prDaoAntecipacao = nullptr);
+  void AplicaAcoesMovProdC177(TDAOFactory* prDAOMov, TDAOFactory* prDAOSped, TParametroFiltroTrocaCAT& prParametroCAT,
+                              int& prChaveTroca, int prRefLan);
+
 protected:
   void DefineKind(const char* prDesc, const char* prPlano, const char* prAcoes, const char* prVinc,
                   const char* prCampo, int prTipo, int prTipoAuto);
@@ -475,6 +492,10 @@ private:
   void InsertObservacao(bool prPassoProduto);
   void InsertAjuste(bool prPassoProduto);
   void MoveGrupo(int prGrupo);
+  struct TLinhaImportacao;
+  void PreencheDAOC197(TLinhaImportacao& prLinha, int prCodigo);
+  bool VerificaParametros1970(const std::string& prCodigo, bool prSaida, const std::string& prCFOP,
+                              TDAOFactory* prDAOMov);
   // C190 / item / product amount of the in-memory valuation.
   Currency ValorDifAliq(TDAOFactory* prDaoDifAliq, TDAOFactory* prDao);
 
@@ -512,7 +533,12 @@ private:
   TParametroFiltroTrocaCAT FParametroFiltro;
   int FTotLanc = 0;
   std::vector<int> FInfAd56Ordem;          // the additional-information code table (C177 plans)
-  std::vector<std::string> FInfAd56Codigo;
+  std::vector<std::string> FInfAd56Codigo, FInfAd56Descricao;
+  // Import-time application.
+  TObservacaoMGR* FDAOObservacao = nullptr;          // handed by the import writer
+  TSQLMGR* FDAOObservacoesExistentes = nullptr;      // owned
+  int FORDEMOBS = 0, FORDEMOUTOBR = 0;
+  void CarregaInfAd56();
 };
 
 // ---- kinds --------------------------------------------------------------------------------------

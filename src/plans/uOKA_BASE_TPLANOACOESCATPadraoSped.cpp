@@ -558,23 +558,32 @@ void TOKA_BASE_TPLANOACOESCATPadrao::GetInsertsTabelasFisicas() {
 
 // ---- C177 ---------------------------------------------------------------------------------------------
 
+void TOKA_BASE_TPLANOACOESCATPadrao::CarregaInfAd56() {
+  if (!FInfAd56Ordem.empty()) return;
+  TSQLMGR* m = getSQLMgr_do_Pool();
+  struct TDevolve {
+    TSQLMGR*& M;
+    ~TDevolve() { devolveSQLMgr_Pool(M); }
+  } wDevolve{m};
+  m->CommandText("SELECT BDORDEM56, BDCODINFAD56, BDDESCRICAO FROM OKA_BASE_TTABINFAD56", eaOpen);
+  for (m->First(); !m->Eof(); m->Next()) {
+    FInfAd56Ordem.push_back(m->FieldByName("BDORDEM56").AsInteger());
+    FInfAd56Codigo.push_back(Trim(m->FieldByName("BDCODINFAD56").AsString()));
+    FInfAd56Descricao.push_back(m->FieldByName("BDDESCRICAO").AsString());
+  }
+  // An empty table is read once too.
+  if (FInfAd56Ordem.empty()) {
+    FInfAd56Ordem.push_back(0);
+    FInfAd56Codigo.emplace_back();
+    FInfAd56Descricao.emplace_back();
+  }
+}
+
 void TOKA_BASE_TPLANOACOESCATPadrao::SetInsertSpedAcaoMovC177() {
   TOKA_BASE_TPLANOACOESCATPadrao* a = Acoes();
   const TTabelasRun t = Tabelas(FTipoTrocaLancTroca == tltSaidas);
   // The additional-information code of the action (its first four characters choose the register).
-  if (FInfAd56Ordem.empty()) {
-    TSQLMGR* m = getSQLMgr_do_Pool();
-    struct TDevolve {
-      TSQLMGR*& M;
-      ~TDevolve() { devolveSQLMgr_Pool(M); }
-    } wDevolve{m};
-    m->CommandText("SELECT BDORDEM56, BDCODINFAD56 FROM OKA_BASE_TTABINFAD56", eaOpen);
-    for (m->First(); !m->Eof(); m->Next()) {
-      FInfAd56Ordem.push_back(m->FieldByName("BDORDEM56").AsInteger());
-      FInfAd56Codigo.push_back(Trim(m->FieldByName("BDCODINFAD56").AsString()));
-    }
-    if (FInfAd56Ordem.empty()) FInfAd56Ordem.push_back(0), FInfAd56Codigo.push_back(std::string());
-  }
+  CarregaInfAd56();
   const int wGiaf = CampoAcao(a, "BDCODITEMGIAF");
   std::string wCodigo;
   for (size_t i = 0; i < FInfAd56Ordem.size(); ++i)

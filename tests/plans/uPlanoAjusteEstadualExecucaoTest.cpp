@@ -19,6 +19,7 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/headers/Observacao.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "plans/uOKA_BASE_TPLANOACOESCAT42SPDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
@@ -792,6 +793,203 @@ TEST_F(PlanoAjusteEstadualExecucao, VinculosDasLinhasCAT42) {
   f->find(1, wLinhas[0]);
   ASSERT_EQ(f->RecordCount(), 3);
   EXPECT_EQ(f->FieldByName("BDNAT").AsString(), "5.102-000");
+}
+
+
+// ---- application during an import --------------------------------------------------------------------
+
+// The import's managers of one exit, in memory, as the exit writers hold them: the header (its
+// participant's state), the item and product-line managers, the C195 manager with its C197 manager,
+// the observation registry of the import.
+struct TImportacaoSaida {
+  TComponent Dono{nullptr};
+  TLancamentoSaidaMGR* Cab = TLancamentoSaidaMGR::CreateMgr(&Dono, false, true);
+  TLancamentoItemSaidaMGR* Itens = TLancamentoItemSaidaMGR::CreateMgr(&Dono, false, true);
+  TOKA_EMP_TMOVPROSAIMGR* Pro = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&Dono, false, true);
+  TOKA_EMP_TC195SAIMGR* C195 = TOKA_EMP_TC195SAIMGR::CreateMGR(&Dono, false, true);
+  TObservacaoMGR* Obs = TObservacaoMGR::CreateMgr(&Dono, false, false, true);
+
+  TImportacaoSaida() {
+    Pro->SetDaoLancamentoPadrao(Cab);
+    Obs->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+    if (!Cab->Active()) Cab->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
+    if (!Itens->Active()) Itens->CommandText("select * from OKA_EMP_TMOVSAIITENS where 1 = 0");
+    if (!Pro->Active()) Pro->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+  }
+  void Cabecalho(int prChave, const char* prUF) {
+    Cab->Append();
+    Cab->FN("BDCODEMP").SetAsInteger(cEmp);
+    Cab->FN("BDCHAVE").SetAsInteger(prChave);
+    Cab->FN("BDSIGLAUFTER").SetAsString(prUF);
+    Cab->Post();
+  }
+  // A product line written by the product-line writer: value and rate.
+  TDAOFactory* Linha(int prChave, int prOrdemPro, const char* prValor, const char* prAliq = "0",
+                     const char* prProduto = "P1") {
+    Pro->Append();
+    Pro->FN("BDCODEMP").SetAsInteger(cEmp);
+    Pro->FN("BDCHAVE").SetAsInteger(prChave);
+    Pro->FN("BDORDEM").SetAsInteger(1);
+    Pro->FN("BDORDEMPRO").SetAsInteger(prOrdemPro);
+    Pro->FN("BDVLRITEM").SetAsCurrency(Valor(prValor));
+    Pro->FN("BDALIQICMS").SetAsCurrency(Valor(prAliq));
+    if (TField* f = Pro->FindField("BDCODPRODARQ")) f->SetAsString(prProduto);
+    Pro->Post();
+    return Pro;
+  }
+};
+
+TParametroFiltroTrocaCAT LinhaSaida(int prNatureza) {
+  TParametroFiltroTrocaCAT p;
+  p.iTIPOLAN = 2;
+  p.iCODNAT = prNatureza;
+  p.iMODELO = 55;
+  return p;
+}
+
+// Two product lines of one CFOP under CAT-SP write one observation and one summed adjustment, with
+// the automatic origin; the SPED manager is told the plan wrote the entry's rows.
+TEST_F(PlanoAjusteEstadualExecucao, ImportacaoSomaAsLinhasDoCFOP) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  TImportacaoSaida i;
+  auto* e = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&i.Dono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TImportacaoMovProSai", TTextoSQL());
+  e->SetDAOObservacao(i.Obs);
+  i.Cabecalho(25, "");
+  int wChave = 0;
+  for (auto [o, v] : {std::pair{1, "100"}, std::pair{2, "50"}}) {
+    auto p = LinhaSaida(5102000);
+    e->AplicaAcoesMovProd(i.Linha(25, o, v), i.C195, p, wChave, 202403);
+  }
+  EXPECT_EQ(wChave, 1);
+  EXPECT_TRUE(i.C195->GetAplicouPlanoCAT());
+  ASSERT_EQ(i.C195->RecordCount(), 1);
+  EXPECT_EQ(i.C195->FieldByName("BDCODOBS").AsInteger(), 901);
+  EXPECT_EQ(i.C195->FieldByName("BDCODTIPO").AsInteger(), 147);
+  auto* j = i.C195->GetDAOOutrasObrigacoesTributaveis();
+  ASSERT_EQ(j->RecordCount(), 1);
+  EXPECT_EQ(j->FieldByName("BDVLRICMS").AsCurrency(), Valor("150"));
+  EXPECT_EQ(j->FieldByName("BDDESCCOMPL").AsString(), "5102");
+  EXPECT_EQ(j->FieldByName("BDORDEMOUTOBR").AsInteger(), 1);
+}
+
+// An exit to a participant abroad (state "EX") on nature 5102 gets the observation per CFOP of 7102,
+// appended to the import's registry with a sequence code and its name.
+TEST_F(PlanoAjusteEstadualExecucao, ImportacaoCFOPDoExterior) {
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODAJUC197", Variant(501)}, {"BDGERAROBSERVACAO", Variant("TRUE")},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  TImportacaoSaida i;
+  auto* e = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&i.Dono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TImportacaoMovProSai", TTextoSQL());
+  e->SetDAOObservacao(i.Obs);
+  i.Cabecalho(25, "EX");
+  int wChave = 0;
+  auto p = LinhaSaida(5102000);
+  e->AplicaAcoesMovProd(i.Linha(25, 1, "80"), i.C195, p, wChave, 202403);
+  ASSERT_EQ(i.Obs->RecordCount(), 1);
+  EXPECT_EQ(i.Obs->FieldByName("BDCODEXP").AsString(), "CT7102");
+  EXPECT_EQ(i.Obs->FieldByName("BDNOMEOBS").AsString(), "Observação para CFOP 7102");
+  EXPECT_EQ(i.C195->FieldByName("BDCODOBS").AsInteger(), i.Obs->FieldByName("BDCODOBS").AsInteger());
+  EXPECT_EQ(i.C195->GetDAOOutrasObrigacoesTributaveis()->FieldByName("BDDESCCOMPL").AsString(), "7102");
+}
+
+// A SEF-SC plan on an exit whose product lines have rates 12, 12 and 17 switches to rows per product
+// at the third line (a fourth line has a row of its own); the entry keeps the sum of its lines.
+TEST_F(PlanoAjusteEstadualExecucao, ImportacaoSEFSCPassaAPorProduto) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SC10000001");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(FDono, "SC");
+  AcaoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDVALOR", Variant(0)}});
+  TImportacaoSaida i;
+  auto* e = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(&i.Dono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TImportacaoMovProSai", TTextoSQL());
+  e->SetDAOObservacao(i.Obs);
+  i.Cabecalho(25, "SC");
+  int wChave = 0;
+  struct L { int Ordem; const char *Valor, *Aliq, *Produto; };
+  for (const L& l : {L{1, "100", "12", "P1"}, L{2, "50", "12", "P2"}, L{3, "30", "17", "P3"}, L{4, "20", "12", "P4"}}) {
+    auto p = LinhaSaida(5102000);
+    e->AplicaAcoesMovProd(i.Linha(25, l.Ordem, l.Valor, l.Aliq, l.Produto), i.C195, p, wChave, 202403);
+  }
+  auto* j = i.C195->GetDAOOutrasObrigacoesTributaveis();
+  std::vector<std::string> wLinhas;
+  Currency wTotal;
+  for (j->First(); !j->Eof(); j->Next()) {
+    wLinhas.push_back(j->FieldByName("BDCODSAIDA").AsString() + " " + j->FieldByName("BDVLRICMS").AsString());
+    wTotal += j->FieldByName("BDVLRICMS").AsCurrency();
+  }
+  // The rows written before the switch take the switching line's product, which adds to them.
+  EXPECT_EQ(wLinhas, (std::vector<std::string>{"P3 180", "P4 20"}));
+  EXPECT_EQ(wTotal, Valor("200"));
+}
+
+// Calculation type 1 on an item line called twice, after its exempt amount grew from 100 to 150,
+// ends with 150 accounted for.
+TEST_F(PlanoAjusteEstadualExecucao, ImportacaoIsentasCrescem) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDTIPCALC", Variant(1)}});
+  TImportacaoSaida i;
+  auto* e = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&i.Dono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TImportacaoItemLancamentoSaida", TTextoSQL());
+  e->SetDAOObservacao(i.Obs);
+  i.Cabecalho(25, "SP");
+  i.Itens->Append();
+  i.Itens->FN("BDCODEMP").SetAsInteger(cEmp);
+  i.Itens->FN("BDCHAVE").SetAsInteger(25);
+  i.Itens->FN("BDORDEM").SetAsInteger(1);
+  i.Itens->FN("BDISENTASICMS").SetAsCurrency(Valor("100"));
+  i.Itens->Post();
+  int wChave = 0;
+  auto p = LinhaSaida(5102000);
+  e->AplicaAcoesMovProd(i.Itens, i.C195, p, wChave, 202403);
+  i.Itens->Edit();
+  i.Itens->FN("BDISENTASICMS").SetAsCurrency(Valor("150"));
+  i.Itens->Post();
+  e->AplicaAcoesMovProd(i.Itens, i.C195, p, wChave, 202403);
+  auto* j = i.C195->GetDAOOutrasObrigacoesTributaveis();
+  ASSERT_EQ(j->RecordCount(), 1);
+  EXPECT_EQ(j->FieldByName("BDVLRICMS").AsCurrency(), Valor("150"));
+}
+
+// A C177 plan whose action has no register 1970 configuration writes no C177 row.
+TEST_F(PlanoAjusteEstadualExecucao, ImportacaoC177SemConfiguracao) {
+  Con().ExecSQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (5, 'PE030200', 'Incentivo')");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOC177MGR>(FDono, "PE");
+  AcaoCAT<TOKA_BASE_TPLANOACOESC177MGR>(FDono, wPlano, {{"BDCODITEMGIAF", Variant(5)}, {"BDMOVIMENTO", Variant(2)}});
+  TImportacaoSaida i;
+  auto* c177 = TOKA_EMP_TMOVPROSAIC177MGR::CreateMgr(&i.Dono, false, true);
+  if (!c177->Active()) c177->CommandText("select * from OKA_EMP_TMOVPROSAIC177 where 1 = 0");
+  auto* e = TOKA_BASE_TPLANOACOESC177MGR::CreateMgr(&i.Dono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TImportacaoMovProSai", TTextoSQL());
+  i.Cabecalho(25, "PE");
+  int wChave = 0;
+  auto p = LinhaSaida(5102000);
+  e->AplicaAcoesMovProd(i.Linha(25, 1, "80"), c177, p, wChave, 202403);
+  EXPECT_EQ(c177->RecordCount(), 0);
+  EXPECT_FALSE(c177->GetAplicouPlanoC177());
+  // With its configuration the line gets its row and the manager is told.
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDREFERENCIA, BDCODIGO, BDEXPINCENTFISCAIS) values (7, 202401, 3, 'TRUE')");
+  Con().ExecSQL("insert into OKA_INT_TSPEDICMSCONF1970 (BDCODEMP, BDCHAVE, BDCODSUBAPU, BDCODIGO, BDVIGINICIAL, BDVIGFINAL, "
+                "BDPERCINCENTINTER) values (7, 1, 2, 3, 202401, 0, 12)");
+  e->AplicaAcoesMovProd(i.Pro, c177, p, wChave, 202403);
+  ASSERT_EQ(c177->RecordCount(), 1);
+  EXPECT_TRUE(c177->GetAplicouPlanoC177());
+  EXPECT_EQ(c177->FieldByName("BDCODINFAD").AsInteger(), 5);
+  EXPECT_EQ(c177->FieldByName("BDPERCREDPRESUMIDO").AsCurrency(), Valor("12"));
 }
 
 }  // namespace uPlanoAjusteEstadualExecucaoTest
