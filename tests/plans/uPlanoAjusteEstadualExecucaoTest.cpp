@@ -21,6 +21,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/headers/Observacao.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "plans/uCadPlanoAcoesSEFSC.h"
 #include "plans/uOKA_BASE_TPLANOACOESCAT42SPDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Dialogos.h"
@@ -990,6 +991,87 @@ TEST_F(PlanoAjusteEstadualExecucao, ImportacaoC177SemConfiguracao) {
   EXPECT_TRUE(c177->GetAplicouPlanoC177());
   EXPECT_EQ(c177->FieldByName("BDCODINFAD").AsInteger(), 5);
   EXPECT_EQ(c177->FieldByName("BDPERCREDPRESUMIDO").AsCurrency(), Valor("12"));
+}
+
+
+// ---- SEF-SC action screen ------------------------------------------------------------------------
+
+// Saving a new action with three natures and one CST writes three link rows, the CST on the first;
+// an edited action whose new links fail keeps its old ones; a loaded action shows its filters.
+TEST_F(PlanoAjusteEstadualExecucao, TelaDeAcoesSEFSC) {
+  RegistraTelasPlanoAcoesCAT();
+  std::unique_ptr<TComponent> wTela(TClassRegistry::CreateByName("TfrCadPlanoAcoesSEFSC", nullptr));
+  auto* t = dynamic_cast<TfrCadPlanoAcoesSEFSC*>(wTela.get());
+  ASSERT_NE(t, nullptr);
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(FDono, "SC");
+  auto* m = t->DAOAcoes();
+  m->CommandText("select * from OKA_BASE_TPLANOACOESSEFSC where 1 = 0");
+  m->Append();
+  m->SetMOVIMENTO(0);
+  t->edCODPLACAT->SetValor(wPlano);
+  t->edCODNAT->SetSelecionados({1102000, 5102000, 5405000});
+  t->edCODCST->SetValor(60);
+  ASSERT_TRUE(t->GravaAcao());
+  const int wChave = t->edCHAVE->GetCodigo();
+  ASSERT_GT(wChave, 0);
+  auto Vinculos = [&]() {
+    TTextoSQL w("select BDORDEM, coalesce(BDCODNAT, 0) as N, coalesce(BDCODCST, 0) as C, coalesce(BDCODPROD, 0) as P, "
+                "coalesce(BDNCMPROD, 0) as M from OKA_BASE_TVINCPLANOSEFSC where BDCODPLASEFSC = ");
+    w << wPlano << " and BDCHAVE = " << wChave << " order by BDORDEM";
+    return teste::Linhas(w.Texto());
+  };
+  EXPECT_EQ(Vinculos(), (std::vector<std::string>{"1 1102000 60 0 0", "2 5102000 0 0 0", "3 5405000 0 0 0"}));
+
+  // Editing: a link the database refuses leaves the old links (an action without links would match
+  // every line).
+  t->CarregaAcao(wPlano, wChave);
+  EXPECT_EQ(t->pnNatureza->Caption(), "CFOPs Selecionadas");
+  EXPECT_EQ(t->pnProduto_FIL->Caption(), "Todos os Produtos");
+  EXPECT_EQ(t->pnNCMPROD->Caption(), "Todas as NCMs");
+  EXPECT_EQ(t->edCODNAT->GetListaSelecionados(), (std::vector<int>{1102000, 5102000, 5405000}));
+  Con().ExecSQL("create exception EX_TESTE_VINC 'recusado'");
+  Con().ExecSQL("create trigger TBI_TESTE_VINC for OKA_BASE_TVINCPLANOSEFSC before insert as begin "
+                "if (new.BDCODPROD = 13) then exception EX_TESTE_VINC; end");
+  m->Edit();
+  t->edCODNAT->SetSelecionados({});
+  t->edCODNAT->SetText("");
+  t->edCODCST->SetSelecionados({});
+  t->edCODCST->SetText("");
+  t->edCODPROD->SetSelecionados({12, 13});
+  EXPECT_FALSE(t->GravaAcao());
+  const auto d = Dialogos();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(d[0].find("recusado"), std::string::npos) << d[0];
+  EXPECT_EQ(Vinculos(), (std::vector<std::string>{"1 1102000 60 0 0", "2 5102000 0 0 0", "3 5405000 0 0 0"}));
+  // The same edit accepted replaces them.
+  t->CarregaAcao(wPlano, wChave);
+  m->Edit();
+  t->edCODNAT->SetSelecionados({});
+  t->edCODCST->SetSelecionados({});
+  t->edCODPROD->SetSelecionados({12, 14});
+  EXPECT_TRUE(t->GravaAcao());
+  EXPECT_EQ(Vinculos(), (std::vector<std::string>{"1 0 0 12 0", "2 0 0 14 0"}));
+  t->CarregaAcao(wPlano, wChave);
+  EXPECT_EQ(t->pnProduto_FIL->Caption(), "Produtos Selecionadas");
+  EXPECT_FALSE(t->edNCMPROD->Enabled());
+
+  // The value kind and the adjustment's standard code enable what they need.
+  t->cbVALOR->SetItemIndex(2);
+  t->cbVALORChange();
+  EXPECT_FALSE(t->gbBaseValor->Enabled());
+  EXPECT_TRUE(t->edPERCENTUAL->Enabled());
+  t->cbVALOR->SetItemIndex(0);
+  t->cbVALORChange();
+  EXPECT_TRUE(t->gbBaseValor->Enabled());
+  EXPECT_FALSE(t->edPERCENTUAL->Enabled());
+  t->edCODAJUC197AfterSearch("SC90000003");
+  EXPECT_TRUE(t->edORDEMITEM1400->Enabled());
+  EXPECT_FALSE(t->edSUBCODAJUC197->Enabled());
+  t->edORDEMITEM1400->SetText("7");
+  t->edCODAJUC197AfterSearch("SC10000001");
+  EXPECT_FALSE(t->edORDEMITEM1400->Enabled());
+  EXPECT_EQ(t->edORDEMITEM1400->Text(), "");
+  EXPECT_TRUE(t->edSUBCODAJUC197->Enabled());
 }
 
 }  // namespace uPlanoAjusteEstadualExecucaoTest
