@@ -10,6 +10,7 @@
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
@@ -97,10 +98,34 @@ void TOKA_BASE_TPLANOACOESCATPadrao::AplicaAcoesMovProd(TDAOFactory* prDAOMov, T
     return;
   }
   if (!c195 && !d195) return;
+  L.Saida = prDAOSped->InheritsFrom("TOKA_EMP_TC195SAIMGR") || prDAOSped->InheritsFrom("TOKA_EMP_TD195SAIMGR");
   L.Aju = c195 ? static_cast<TDAOFactory*>(c195->GetDAOOutrasObrigacoesTributaveis())
                : static_cast<TDAOFactory*>(d195->GetDAOOutrasObrigacoesTributaveis());
-  if (!L.Aju) return;
-  L.Saida = prDAOSped->InheritsFrom("TOKA_EMP_TC195SAIMGR") || prDAOSped->InheritsFrom("TOKA_EMP_TD195SAIMGR");
+  if (!L.Aju) {
+    // 13. An observation manager without its adjustment manager gets one, in import posting mode,
+    // as its child of the observation's rows.
+    const bool wSessao = prDAOSped->GetHugeFileForTpIntegracao();
+    if (c195) {
+      Toka_emp_tc197PadraoMGR* j = L.Saida ? static_cast<Toka_emp_tc197PadraoMGR*>(
+                                                 Toka_emp_tc197saiMGR::CreateMGR(prDAOSped, false, true, wSessao))
+                                           : Toka_emp_tc197entMGR::CreateMGR(prDAOSped, false, true);
+      c195->SetDAOOutrasObrigacoesTributaveis(j);
+      L.Aju = j;
+    } else {
+      Toka_emp_tD197PadraoMGR* j = L.Saida ? static_cast<Toka_emp_tD197PadraoMGR*>(
+                                                 Toka_emp_tD197saiMGR::CreateMGR(prDAOSped, false, true, wSessao))
+                                           : Toka_emp_tD197entMGR::CreateMGR(prDAOSped, false, true);
+      d195->SetDAOOutrasObrigacoesTributaveis(j);
+      L.Aju = j;
+    }
+    prDAOSped->AddAggregateDAO(L.Aju);
+    L.Aju->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEMOBS");
+    if (!L.Aju->Active()) {
+      TTextoSQL w("select * from ");
+      w.Identificador(L.Aju->GetTableName()) << " where 1 = 0";
+      L.Aju->CommandText(w.Texto());
+    }
+  }
   const bool wC595 = c195 && c195->GetTipoOperacao() == tpC595C597;
   TOKA_BASE_TPLANOACOESCATPadrao* a = Acoes();
 

@@ -21,6 +21,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/headers/Observacao.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "plans/uCadPlanoAcoesSEFSC.h"
 #include "plans/uOKA_BASE_TPLANOACOESCAT42SPDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
@@ -1072,6 +1073,63 @@ TEST_F(PlanoAjusteEstadualExecucao, TelaDeAcoesSEFSC) {
   EXPECT_FALSE(t->edORDEMITEM1400->Enabled());
   EXPECT_EQ(t->edORDEMITEM1400->Text(), "");
   EXPECT_TRUE(t->edSUBCODAJUC197->Enabled());
+}
+
+
+// A transport exit: the item line's whole base goes to the D195/D197 rows of the import.
+TEST_F(PlanoAjusteEstadualExecucao, ImportacaoTransporteNoD195) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDSUMPROD", Variant("TRUE")}, {"BDTIPCALC", Variant(0)}});
+  TImportacaoSaida i;
+  auto* d195 = TOKA_EMP_TD195SAIMGR::CreateMGR(&i.Dono, false, true);
+  if (!d195->Active()) d195->CommandText("select * from OKA_EMP_TD195SAI where 1 = 0");
+  auto* e = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&i.Dono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TImportacaoItemLancamentoSaida", TTextoSQL());
+  i.Cabecalho(26, "");
+  i.Itens->Append();
+  i.Itens->FN("BDCODEMP").SetAsInteger(cEmp);
+  i.Itens->FN("BDCHAVE").SetAsInteger(26);
+  i.Itens->FN("BDORDEM").SetAsInteger(1);
+  i.Itens->FN("BDVLRCONTAB").SetAsCurrency(Valor("80"));
+  i.Itens->Post();
+  int wChave = 0;
+  auto p = LinhaSaida(5102000);
+  p.iMODELO = 57;
+  e->AplicaAcoesMovProd(i.Itens, d195, p, wChave, 202403);
+  EXPECT_TRUE(d195->GetAplicouPlanoCAT());
+  ASSERT_EQ(d195->RecordCount(), 1);
+  EXPECT_EQ(d195->FieldByName("BDCODOBS").AsInteger(), 901);
+  auto* j = d195->GetDAOOutrasObrigacoesTributaveis();
+  ASSERT_NE(j, nullptr);
+  ASSERT_EQ(j->RecordCount(), 1);
+  EXPECT_EQ(j->FieldByName("BDVLRICMS").AsCurrency(), Valor("80"));
+}
+
+// The consultation of a plan's actions with their descriptions; plan 0 lists every plan's.
+TEST_F(PlanoAjusteEstadualExecucao, ConsultaDasAcoes) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SC10000001");
+  const int p1 = PlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(FDono, "SC 1"), p2 = PlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(FDono, "SC 2");
+  AcaoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(FDono, p1, {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)}});
+  AcaoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(FDono, p2, {{"BDCODOBSC195", Variant(901)}});
+  auto* m = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(&FDono, false);
+  m->GetConsulta(p1);
+  ASSERT_EQ(m->RecordCount(), 1);
+  EXPECT_EQ(m->FieldByName("BDCODAJUPAD").AsString(), "SC10000001");
+  EXPECT_EQ(m->FieldByName("BDNOMEOBS").AsString(), "Observação");
+  m->GetConsulta(0);
+  EXPECT_EQ(m->RecordCount(), 2);
+  for (TOKA_BASE_TPLANOACOESCATPadrao* k :
+       {static_cast<TOKA_BASE_TPLANOACOESCATPadrao*>(TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&FDono, false)),
+        static_cast<TOKA_BASE_TPLANOACOESCATPadrao*>(TOKA_BASE_TPLANOACOESC177MGR::CreateMgr(&FDono, false)),
+        static_cast<TOKA_BASE_TPLANOACOESCATPadrao*>(TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(&FDono, false))}) {
+    k->GetConsulta(0);
+    EXPECT_EQ(k->RecordCount(), 0) << k->ClassName();
+  }
 }
 
 }  // namespace uPlanoAjusteEstadualExecucaoTest
