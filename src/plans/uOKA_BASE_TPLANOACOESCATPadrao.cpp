@@ -111,6 +111,8 @@ bool TOKA_BASE_TPLANOACOESCATPadrao::Inicializa() {
   FFieldCodPlaCat.clear();
   FTipoLancamento = FTipoLancamentoAutomatico = 0;
   FDeveImportarC197 = true;
+  FDAOObservacao = nullptr;
+  FORDEMOBS = FORDEMOUTOBR = 0;
   TDAOFactory::Inicializa();
   delete FDAONatOpe;
   FDAONatOpe = nullptr;

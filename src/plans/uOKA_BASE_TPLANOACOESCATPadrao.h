@@ -20,9 +20,14 @@
 
 namespace escrita {
 
+class TEdit;
+class TEdit_Codigo_Search_KVT;
+class TEdit_Date_Padrao_KVT;
 class TField;
 class TSQLMGR;
+class TfrStatusProcesso;
 class TNaturezaOperacaoMGR;
+class TObservacaoMGR;
 class TOKA_BASE_TCOMPLEMENTOAJUSTESCMGR;
 
 // True for a flag text "TRUE" in any case.
@@ -379,6 +384,87 @@ public:
   TTextoSQL GetObservacao195(const std::string& prApel);
   static TTextoSQL GetSQLObservacoesExistentes();
 
+  // ---- adjustment base and values ----
+  // The adjustment base of the current action for the current row of prDao (a product line, a C190
+  // row or an item line; any other kind values at 0). prDaoDifAliq / prDaoAntecipacao: the entry's
+  // rate-differential and anticipation rows (may be nullptr).
+  virtual Currency GetValorProcesso(TDAOFactory* prDao, TParametroFiltroTrocaCAT& prParametro,
+                                    TDAOFactory* prDaoDifAliq, TDAOFactory* prDaoAntecipacao);
+  // The same base as an SQL expression over the summed product lines (alias movpro, with the
+  // entry's anticipation and DIFAL under ANT_DIFALIQ), and over C190 rows (c190) or items (itens).
+  virtual TTextoSQL GetValorProcessoProduto();
+  virtual TTextoSQL GetValorProcessoItem(bool prC190);
+  // Whether the company configured the Pernambuco incentive register of adjustment code prCodAju
+  // (prefix PE01 1960, PE03 1970, PE04 1980) for reference prRefLan (YYYYMM); its percentage goes
+  // to Percentual. prMovimento 0 entries, 1 exits. "PE058002" needs no register.
+  bool GetValoresConfSped(const std::string& prCodAju, int prCodEmp, int prMovimento, int prRefLan);
+  Currency Percentual() const { return FPercentual; }
+  bool GetAJUSTEPRODUTOAssigned();
+  // The plan writes the current action's C197 rows per product line.
+  bool GetAJUSTEPRODUTOChecked();
+  // The entry whose line was valued last at import, and its DIFAL already given to its lines.
+  int UltimaChave() const { return FUltimaChave; }
+  void SetUltimaChave(int prChave) { FUltimaChave = prChave; }
+
+  // ---- consultation and observations per CFOP ----
+  // Opens in this object the actions of plan prCodPla (every plan of the kind when <= 0) with
+  // their descriptions.
+  void GetConsulta(int prCodPla);
+  // Registers one observation per CFOP of the run's entries that has none yet, when an action takes
+  // its observation per CFOP. False after a failure, already shown ("Erro no cadastro de
+  // observações!"); nothing is then written.
+  bool GetCriaObservacaoesCFOPs();
+
+  // ---- run over stored entries ----
+  // Filter controls of the host screen (not owned).
+  void SetEditCodPlanoTroca(TEdit_Codigo_Search_KVT* e) { FEditCodPlanoTroca = e; }
+  void SetEditCodEmp(TEdit_Codigo_Search_KVT* e) { FEditCodEmp = e; }
+  void SetEditChave(TEdit_Codigo_Search_KVT* e) { FEditChave = e; }
+  void SetEditChaveInicial(TEdit* e) { FEditChaveInicial = e; }
+  void SetEditChaveFinal(TEdit* e) { FEditChaveFinal = e; }
+  void SetEditDataInicial(TEdit_Date_Padrao_KVT* e) { FEditDataInicial = e; }
+  void SetEditDataFinal(TEdit_Date_Padrao_KVT* e) { FEditDataFinal = e; }
+  void SetEditNumDocIni(TEdit* e) { FEditNumDocIni = e; }
+  void SetEditNumDocFim(TEdit* e) { FEditNumDocFim = e; }
+  // The host's entry query, with its markers "/*marcador_troca*/" and "/*where_mov*/" (program text).
+  const std::string& SqlConsultaOriginal() const { return FSqlConsultaOriginal; }
+  void SetSqlConsultaOriginal(const std::string& prSQL) { FSqlConsultaOriginal = prSQL; }
+  // The line query of the run and the statements of the run, in order.
+  const std::vector<std::string>& ListaSql() const { return FListaSql; }
+  const std::vector<std::string>& ListaSqlTroca() const { return FListaSqlTroca; }
+  // Fresh working objects of a run.
+  void IniciaObjetos();
+  // The run over the entries the filters select (tltEntradas or tltSaidas): every statement in one
+  // transaction, the outcome told through the dialog responder; on success the process is logged
+  // and the owner form closed. With prPegarSQL only the line query and the five first statements
+  // are built, nothing is executed. Answers whether the statements were written.
+  bool Execute(bool prPegarSQL);
+  void SetSqlLancamentos(bool prPegarSQL);
+  void AplicaAcoes(bool prPrimeiraChave);
+  void AplicaAcoesC177(bool prPrimeiraChave);
+  // Statements of the current action for the current line's model group.
+  void SetInsertSpedAcaoMovC195();
+  void SetInsertSpedAcaoMovC197();
+  void SetInsertSpedAcaoMovC177();
+  // The statements that move the run's pending rows into the physical tables.
+  void GetInsertsTabelasFisicas();
+
+  // ---- application during an import ----
+  // The import's observation manager (handed, not owned), where the observations per CFOP go.
+  TObservacaoMGR* DAOObservacao() const { return FDAOObservacao; }
+  void SetDAOObservacao(TObservacaoMGR* prDAO) { FDAOObservacao = prDAO; }
+  // Applies the loaded plan to the line just written in prDAOMov (a product line, an item or a C190
+  // row): every matching action writes or adds to the entry's observation and adjustment rows in
+  // prDAOSped (the entry's C195 or D195 manager with its adjustment manager), or, for a product
+  // line's C177 manager, its C177 row. prChaveTroca receives the last action applied; prRefLan is
+  // the reference (YYYYMM) of the C177 configuration. No statement is run (apart from the one-time
+  // read of the registered observations per CFOP).
+  void AplicaAcoesMovProd(TDAOFactory* prDAOMov, TDAOFactory* prDAOSped, TParametroFiltroTrocaCAT& prParametroCAT,
+                          int& prChaveTroca, int prRefLan, TDAOFactory* prDaoDifAliq = nullptr,
+                          TDAOFactory* prDaoAntecipacao = nullptr);
+  void AplicaAcoesMovProdC177(TDAOFactory* prDAOMov, TDAOFactory* prDAOSped, TParametroFiltroTrocaCAT& prParametroCAT,
+                              int& prChaveTroca, int prRefLan);
+
 protected:
   void DefineKind(const char* prDesc, const char* prPlano, const char* prAcoes, const char* prVinc,
                   const char* prCampo, int prTipo, int prTipoAuto);
@@ -395,6 +481,23 @@ private:
   TTextoSQL FiltroF11(const char* prColuna, const std::string& prApelido, const std::string& prAnd,
                       TTextoSQL::TTrecho prSelect, TTextoSQL::TTrecho prJuncao);
   void EsqueceReferencias();
+  // Run over stored entries.
+  void SetSqlLancamentoEntSai(bool prSaida);
+  void SetSqlFiltros(const std::string& prTabela);
+  void FechaStatus();
+  void Status(const std::string& prTexto);
+  int EmpresaDaLinha();
+  void AdicionaUnico(const std::string& prSQL);
+  TTextoSQL SelecaoEntradas(bool prObservacao, const char* prModelos, int& prMovimento);
+  void InsertObservacao(bool prPassoProduto);
+  void InsertAjuste(bool prPassoProduto);
+  void MoveGrupo(int prGrupo);
+  struct TLinhaImportacao;
+  void PreencheDAOC197(TLinhaImportacao& prLinha, int prCodigo);
+  bool VerificaParametros1970(const std::string& prCodigo, bool prSaida, const std::string& prCFOP,
+                              TDAOFactory* prDAOMov);
+  // C190 / item / product amount of the in-memory valuation.
+  Currency ValorDifAliq(TDAOFactory* prDaoDifAliq, TDAOFactory* prDao);
 
   int FCODPLACAT = 0, FCHAVE = 0, FMODELO = 0, FMOVIMENTO = 0, FCODOBSC195 = 0, FCODAJUC197 = 0, FLANCAREM = 0,
       FTIPCALC = 0;
@@ -418,6 +521,24 @@ private:
   bool FDeveImportarC197 = true;
   Currency FUltimoValorDifAliq;
   std::unique_ptr<TReferencias> FRef;  // column references, resolved once per load
+  // Run over stored entries: filter controls (handed, not owned) and working objects (owned).
+  TEdit_Codigo_Search_KVT *FEditCodPlanoTroca = nullptr, *FEditCodEmp = nullptr, *FEditChave = nullptr;
+  TEdit *FEditChaveInicial = nullptr, *FEditChaveFinal = nullptr, *FEditNumDocIni = nullptr, *FEditNumDocFim = nullptr;
+  TEdit_Date_Padrao_KVT *FEditDataInicial = nullptr, *FEditDataFinal = nullptr;
+  std::string FSqlConsultaOriginal, FSqlConsulta, FSqlLinhas, FEmpAtual;
+  std::vector<std::string> FListaSql, FListaSqlTroca, FListaChavesTroca;
+  TSQLMGR* FDAOEmpresaSQL = nullptr;       // owned
+  TSQLMGR* FDAOSqlLancamentos = nullptr;   // owned
+  TfrStatusProcesso* FBarraProgressao = nullptr;  // owned
+  TParametroFiltroTrocaCAT FParametroFiltro;
+  int FTotLanc = 0;
+  std::vector<int> FInfAd56Ordem;          // the additional-information code table (C177 plans)
+  std::vector<std::string> FInfAd56Codigo, FInfAd56Descricao;
+  // Import-time application.
+  TObservacaoMGR* FDAOObservacao = nullptr;          // handed by the import writer
+  TSQLMGR* FDAOObservacoesExistentes = nullptr;      // owned
+  int FORDEMOBS = 0, FORDEMOUTOBR = 0;
+  void CarregaInfAd56();
 };
 
 // ---- kinds --------------------------------------------------------------------------------------

@@ -232,7 +232,9 @@ void TOKA_BASE_TPLANOACOESCATPadrao::GetWhereC177(std::vector<TTextoSQL>& prList
   else
     j << "OKA_EMP_TMOVPROENT";
   j << " PRO ON (PRO.BDCODEMP = ITENS.BDCODEMP AND PRO.BDCHAVE = ITENS.BDCHAVE AND PRO.BDORDEM = ITENS.BDORDEM)"
-       " INNER JOIN TCADPRO_VINC VINC ON (VINC.BDCODEMP = PRO.BDCODEMP AND VINC.BDCODPROD = PRO.BDCODPROD)";
+       // A line whose product the company's registry lacks is still the action's (its NCM and TIPI
+       // conditions, when the action has them, leave it out).
+       " LEFT OUTER JOIN TCADPRO_VINC VINC ON (VINC.BDCODEMP = PRO.BDCODEMP AND VINC.BDCODPROD = PRO.BDCODPROD)";
   prLista.push_back(j);
   prLista.push_back(ModeloDoWhere());
   TTextoSQL c("  lanfil.bdCODEMP = lan.bdCODEMP AND lanfil.bdCHAVE = lan.bdCHAVE AND PRO.BDORDEMPRO = LAN.BDORDEMPRO");

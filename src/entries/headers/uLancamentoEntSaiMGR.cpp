@@ -13,6 +13,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/controles/FieldsContainer.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -223,6 +224,14 @@ void TLancamentoEntSaiMGR::CarregaCampos(TDAOFactory* prDao) {
   entsai::CopiaLinhas(*this, *prDao, 0);
   First();
   Edit();
+}
+
+void TLancamentoEntSaiMGR::CarregaCampos() {
+  if (!Owner() || GetFieldsContainerName().empty()) return;
+  if (auto* c = dynamic_cast<TFieldsContainer*>(Owner()->FindComponent(GetFieldsContainerName()))) {
+    if (!c->DAO()) c->SetDAO(this);
+    c->LoadFields();
+  }
 }
 
 void TLancamentoEntSaiMGR::SugereNFeImportacao(TDAOFactory* prDadosEmpresa, TLancamentoEntSaiMGR* prLancamento,

@@ -53,6 +53,9 @@ public:
   // row, in edit. A key above 0 (this manager's current one, or prChave for children) replaces
   // the copied BDCHAVE.
   void CarregaCampos(TDAOFactory* prDao);
+  // Shows the current row in the screen's fields: the field container of the owner named as this
+  // manager's (GetFieldsContainerName) loads them; nothing without such a container.
+  void CarregaCampos();
   // Access-key parts of a model 55 entry without key: year and month of issue, state and CNPJ of
   // the issuer (the participant when it issued the document, else the company of prDadosEmpresa),
   // model, series and first number. The key object is cleared first.

@@ -222,7 +222,14 @@ T* CriaC197_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHug
     w->CommandText("select first 0 t.*, cast(null as varchar(200)) as bdDESCPROD, "
                    "cast(null as varchar(10)) as bdCODAJUPAD, cast(null as varchar(300)) as bdDESCAJU, "
                    "cast(null as varchar(60)) as BDCODSAIDA, cast(null as varchar(50)) as bdCHAVESPED, "
-                   "cast(null as integer) as BDNUMDOCINI, cast(null as integer) as BDINCONSISTENTE from " +
+                   "cast(null as integer) as BDNUMDOCINI, cast(null as integer) as BDINCONSISTENTE, "
+                   // What a state plan keeps in the rows it writes during the import: the product
+                   // and participant of the row and the item amount already accounted for.
+                   "cast(null as varchar(60)) as BDCODPRODARQ, cast(null as integer) as BDORDVINCPRO, "
+                   "cast(null as integer) as BDCODTER, cast(null as varchar(100)) as BDNOMETER, "
+                   "cast(null as varchar(18)) as BDCNPJTER, cast(null as numeric(18,4)) as bdISENTASICMS, "
+                   "cast(null as numeric(18,4)) as bdIMPSUBSTITUIDO, cast(null as numeric(18,4)) as bdOUTRASICMS, "
+                   "cast(null as numeric(18,4)) as bdOUTROSIMP from " +
                    prTabela + " t");
   return w;
 }

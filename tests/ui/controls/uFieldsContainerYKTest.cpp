@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/uUtil_YK.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -280,6 +281,25 @@ TEST_F(ContainerYK, AClassificationFieldReadsTheClassificationAndShowsTheValue) 
   // No editor in the grid for it.
   TDadosAlteracaoGrid wDados;
   EXPECT_EQ(Edita("BDCLASSIFICACAO", Variant(std::string("01")), wDados), nullptr);
+}
+
+
+// An entry manager shows its current row in the fields of the screen's container named as its own.
+TEST_F(ContainerYK, TheEntryShowsItsCurrentRowInTheFieldsOfItsContainer) {
+  FContainer->SetName("FcEntrada");
+  auto* wTerceiro = new TEdit_Codigo_Search_KVT(FTela.get());
+  auto* c = Campo("BDCODTER");
+  c->SetTipoLinkYK(ltIntegerSearchYK);
+  c->Link = wTerceiro;
+  Campo("BDSEMCONTROLE");
+  auto* m = TLancamentoEntradaMGR::CreateMgr(FTela.get(), false, false);
+  m->SetFieldsContainerName("FcEntrada");
+  m->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
+  m->Append();
+  m->FN("BDCODTER").SetAsInteger(45);
+  m->CarregaCampos();
+  EXPECT_EQ(wTerceiro->GetCodigo(), 45);
+  EXPECT_EQ(FContainer->DAO(), m);
 }
 
 }  // namespace uFieldsContainerYKTest

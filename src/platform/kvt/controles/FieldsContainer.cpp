@@ -38,6 +38,16 @@ TFieldList& TFieldsContainer::Fields() {
   return *FFields;
 }
 
+void TFieldsContainer::LoadFields() {
+  if (!FDAO || !FDAO->Active() || FDAO->IsEmpty()) return;
+  TFieldList& l = Fields();
+  for (int i = 0; i < l.Count(); ++i) {
+    TFieldListItems* it = l.Items(i);
+    if (!it->Link || it->FieldName.empty()) continue;
+    if (TField* f = FDAO->FindField(it->FieldName)) it->SetValueMod(f->AsVariant());
+  }
+}
+
 std::unique_ptr<TFieldList> TFieldsContainer::FieldListCreate(TComponent*) {
   return std::make_unique<TFieldList>([this] { return std::make_unique<TFieldListItems>(this); }, FGrid);
 }

@@ -109,6 +109,9 @@ public:
   // The data-access object whose fields the items bind (not owned).
   TDAOFactory* DAO() const { return FDAO; }
   void SetDAO(TDAOFactory* prDAO) { FDAO = prDAO; }
+  // Shows the current row of the data-access object in the linked controls: each item bound to a
+  // column of the row takes its value (SetValueMod); items without column or control are left.
+  void LoadFields();
   // The editor over the cell being edited (owned by the grid's owner).
   TControl* EditorAtual() const { return FEditorAtual; }
 
