@@ -47,14 +47,6 @@ int64_t NumeroDigitado(const std::string& prTexto, const char* prCampo) {
 // A date as the database reads 'mm/dd/yyyy', from a typed date.
 void DataAmericana(TTextoSQL& w, TDateTime prData) { w.Literal(FormatDateTime("mm/dd/yyyy", prData)); }
 
-void Condicao(TTextoSQL& prWhere, const TTextoSQL& prCondicao) {
-  if (prWhere.Vazio())
-    prWhere << "where ";
-  else
-    prWhere << " and ";
-  prWhere << prCondicao;
-}
-
 }  // namespace uOKA_BASE_TPLANOACOESCATPadraoExecucao_
 using namespace uOKA_BASE_TPLANOACOESCATPadraoExecucao_;
 
@@ -111,18 +103,18 @@ void TOKA_BASE_TPLANOACOESCATPadrao::SetSqlFiltros(const std::string& prTabela) 
   {
     TTextoSQL c("lanfil.bdMODELO in (");
     c << cModelosRun << ")";
-    Condicao(FWhereSql, c);
+    FWhereSql.Condicao(c);
   }
   auto Chave = [](TEdit* e) { return e ? StrToIntDef(Trim(e->Text()), 0) : 0; };
   if (const int k = Chave(FEditChaveInicial); k > 0) {
     TTextoSQL c("lanfil.BDCHAVE >= ");
     c << k;
-    Condicao(FWhereSql, c);
+    FWhereSql.Condicao(c);
   }
   if (const int k = Chave(FEditChaveFinal); k > 0) {
     TTextoSQL c("lanfil.BDCHAVE <= ");
     c << k;
-    Condicao(FWhereSql, c);
+    FWhereSql.Condicao(c);
   }
   if (FEditNumDocIni && !Trim(FEditNumDocIni->Text()).empty()) {
     TTextoSQL c("cast(");
@@ -131,7 +123,7 @@ void TOKA_BASE_TPLANOACOESCATPadrao::SetSqlFiltros(const std::string& prTabela) 
     else
       c << "lanfil.BDNUMDOCINI";
     c << " as numeric(15,0)) >= " << NumeroDigitado(FEditNumDocIni->Text(), "Número inicial");
-    Condicao(FWhereSql, c);
+    FWhereSql.Condicao(c);
   }
   if (FEditNumDocFim && !Trim(FEditNumDocFim->Text()).empty()) {
     TTextoSQL c("cast(");
@@ -142,7 +134,7 @@ void TOKA_BASE_TPLANOACOESCATPadrao::SetSqlFiltros(const std::string& prTabela) 
     else
       c << "lanfil.BDNUMDOCFIM";
     c << " as numeric(15,0)) <= " << NumeroDigitado(FEditNumDocFim->Text(), "Número final");
-    Condicao(FWhereSql, c);
+    FWhereSql.Condicao(c);
   }
 }
 
@@ -206,13 +198,13 @@ void TOKA_BASE_TPLANOACOESCATPadrao::SetSqlLancamentoEntSai(bool prSaida) {
     TTextoSQL d = wCampoData;
     d << " >= ";
     DataAmericana(d, FEditDataInicial->GetDataTexto());
-    Condicao(FWhereSql, d);
+    FWhereSql.Condicao(d);
   }
   if (FEditDataFinal && FEditDataFinal->GetDataTexto().Value > 0) {
     TTextoSQL d = wCampoData;
     d << " <= ";
     DataAmericana(d, FEditDataFinal->GetDataTexto());
-    Condicao(FWhereSql, d);
+    FWhereSql.Condicao(d);
   }
   SetSqlFiltros("lanfil");
   FListaSql.push_back(FWhereSql.Texto());

@@ -37,14 +37,6 @@ int64_t NumeroInteiro(const std::string& prTexto, const char* prCampo) {
   return w;
 }
 
-void Condicao(TTextoSQL& prWhere, const TTextoSQL& prCondicao) {
-  if (prWhere.Vazio())
-    prWhere << "where ";
-  else
-    prWhere << " and ";
-  prWhere << prCondicao;
-}
-
 // A column of a program alias ("lanfil", "entitens" ...): alias.coluna.
 TTextoSQL ColunaApelido(const std::string& prAlias, TTextoSQL::TTrecho prColuna) {
   TTextoSQL w;
@@ -130,25 +122,25 @@ void TPlanoTrocaLancamentosMGR::SetSqlFiltrosNovos(const std::string& prTabela, 
     return w;
   };
   if (const int c = wCodigo(edChaveInicial); c > 0)
-    Condicao(FWhereSql, wEntre(ColunaApelido(T, ".BDCHAVE"), " >= ", wNumero(c)));
+    FWhereSql.Condicao(wEntre(ColunaApelido(T, ".BDCHAVE"), " >= ", wNumero(c)));
   if (const int c = wCodigo(edChaveFinal); c > 0)
-    Condicao(FWhereSql, wEntre(ColunaApelido(T, ".BDCHAVE"), " <= ", wNumero(c)));
+    FWhereSql.Condicao(wEntre(ColunaApelido(T, ".BDCHAVE"), " <= ", wNumero(c)));
   const TTextoSQL wDocIni = ColunaApelido(T, wRedZ ? TTextoSQL::TTrecho(".BDNUMCUPINI") : TTextoSQL::TTrecho(".BDNUMDOCINI"));
   if (ListaDocumentos && ListaDocumentos->Count() > 0) {
     TTextoSQL w("(");
     w << wDocIni << " in (SELECT BDNUMDOCINI FROM TMP_TPLANO_TROCA_DOC))";
-    Condicao(FWhereSql, w);
+    FWhereSql.Condicao(w);
   } else if (edNumDocIni && !Trim(edNumDocIni->Text()).empty()) {
     TTextoSQL w("(cast(");
     w << wDocIni << " as numeric(15,0)) >= " << NumeroInteiro(edNumDocIni->Text(), "Número inicial do documento")
       << ")";
-    Condicao(FWhereSql, w);
+    FWhereSql.Condicao(w);
   }
   if (edNumDocFim && !Trim(edNumDocFim->Text()).empty()) {
     TTextoSQL w("(cast(");
     w << ColunaApelido(T, wRedZ ? TTextoSQL::TTrecho(".BDNUMCUPFIN") : TTextoSQL::TTrecho(".BDNUMDOCFIM"))
       << " as numeric(15,0)) <= " << NumeroInteiro(edNumDocFim->Text(), "Número final do documento") << ")";
-    Condicao(FWhereSql, w);
+    FWhereSql.Condicao(w);
   }
   const std::string wNat = edCodNat ? edCodNat->GetTextSemMask() : std::string();
   if (!Trim(wNat).empty()) {
@@ -162,13 +154,13 @@ void TPlanoTrocaLancamentosMGR::SetSqlFiltrosNovos(const std::string& prTabela, 
         FWhereSql << " /*FiltItens*/ and ";
       FWhereSql << wCond();
     } else if (!TemConfICMSSped() || (PerfilSped() != tpPB && PerfilSped() != tpPC)) {
-      Condicao(FWhereSql, wCond());
+      FWhereSql.Condicao(wCond());
     }
     FWhereSql << "/*FiltItens*/ ";
   }
   if ((!wRedZ || !TemConfICMSSped()) && !(wRedZ && I.empty())) {
     if (cbPagamento && cbPagamento->ItemIndex() >= 0)
-      Condicao(FWhereSql, wEntre(ColunaApelido(wRedZ ? I : T, ".BDCONDPGTO"), " = ", wNumero(cbPagamento->ItemIndex())));
+      FWhereSql.Condicao(wEntre(ColunaApelido(wRedZ ? I : T, ".BDCONDPGTO"), " = ", wNumero(cbPagamento->ItemIndex())));
     const TTextoSQL wCampo = wRedZ ? ColunaApelido(I, ".BDVLRCONTAB") : ColunaApelido(T, ".BDVALORNOTA");
     struct TValorTela {
       TEdit_Numerico_Padrao_KVT* Edit;
@@ -179,13 +171,13 @@ void TPlanoTrocaLancamentosMGR::SetSqlFiltrosNovos(const std::string& prTabela, 
       if (!e || e->GetValorCurr() <= Currency()) continue;
       TTextoSQL v;
       v << e->GetValorCurr();
-      Condicao(FWhereSql, wEntre(wCampo, op, v));
+      FWhereSql.Condicao(wEntre(wCampo, op, v));
     }
   }
   if (EditEquipamentoSAT && !Trim(EditEquipamentoSAT->Text()).empty()) {
     TTextoSQL w("(");
     w << ColunaApelido(T, ".BDCODEQUIPSAT") << " = " << NumeroInteiro(EditEquipamentoSAT->Text(), "Equipamento SAT") << ")";
-    Condicao(FWhereSql, w);
+    FWhereSql.Condicao(w);
   }
 }
 

@@ -68,6 +68,12 @@ TTextoSQL& TTextoSQL::Identificador(std::string_view prNome) {
   return *this;
 }
 
+TTextoSQL& TTextoSQL::Condicao(const TTextoSQL& prCondicao) {
+  FTexto += FTexto.empty() ? "where " : " and ";
+  FTexto += prCondicao.FTexto;
+  return *this;
+}
+
 TTextoSQL& TTextoSQL::Troca(TTrecho prDe, TTrecho prPara) {
   const std::string_view wDe = prDe.Texto(), wPara = prPara.Texto();
   if (wDe.empty()) return *this;

@@ -69,6 +69,8 @@ public:
   // Replaces every occurrence of one piece of program text by another (exact, case-sensitive):
   // both are string literals, so the result is still program text.
   TTextoSQL& Troca(TTrecho prDe, TTrecho prPara);
+  // One more condition of a WHERE being built: "where " before the first, " and " before the others.
+  TTextoSQL& Condicao(const TTextoSQL& prCondicao);
 
   // For each boundary b of the text (0 .. size, b before character b): true when it lies inside a
   // quoted literal (between its opening and its closing quote, doubled quotes included).
