@@ -214,6 +214,13 @@ int TOKA_BASE_TEQUIPASATMGR::GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave) 
   return wCliente->GetCODEQUIPSAT_Servidor(prCodEmp, prChave, 1);
 }
 
+int TOKA_BASE_TEQUIPASATMGR::GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave, int prQtd) {
+  if (prQtd <= 0) return 0;
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(nullptr);
+  // The server answers the highest code of the block.
+  return wCliente->GetCODEQUIPSAT_Servidor(prCodEmp, prChave, prQtd) - prQtd + 1;
+}
+
 // ---- import sessions ----------------------------------------------------------------------------
 
 void TOKA_BASE_TEQUIPASATMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {

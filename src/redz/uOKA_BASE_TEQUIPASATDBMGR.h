@@ -93,6 +93,8 @@ public:
                                                    TDateTime prDataTermino);
   // A new equipment code of the company from the application server.
   static int GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave);
+  // The first of prQtd new equipment codes of the company (one block), 0 for none.
+  static int GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave, int prQtd);
 
   // Kind of record of this registry's inconsistencies in the import review (6).
   int GetTipoRegIncon() const { return FTipoRegIncon; }

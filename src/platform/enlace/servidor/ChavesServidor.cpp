@@ -31,6 +31,10 @@ const std::vector<TChaveTabela> cChaves = {
     {"ItemDocECF", "OKA_EMP_TITEMDOCECF", "BDORDEMITEM", "BDCODEMP"},
     // Codes of the SAT equipment of a company's registry.
     {"EQUIPSAT", "OKA_BASE_TEQUIPASAT", "BDCODEQUIPSAT", "BDCODEMP"},
+    // Tanks and pumps of a fuel station's registry (nozzles are numbered per pump in the client).
+    {"Tanque", "OKA_EMP_TCADTANQUE", "BDCODTANQUE", "BDCODEMP"},
+    {"Bomba", "OKA_EMP_TCADBOMBA", "BDCODBOMBA", "BDCODEMP"},
+    {"Lacre", "", "", ""},
     {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},
     // E115 declaratory values of every origin, and the actions of the E115 plans.
     {"OKA_EMP_TAJUICMSE115", "OKA_EMP_TAJUICMSE115", "BDORDEME115", "BDCODEMP"},

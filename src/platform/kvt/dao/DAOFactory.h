@@ -264,6 +264,12 @@ public:
   // Writes the rows posted in memory (and those of the children posted with it) and keeps the object
   // open; in huge-file mode the staged rows go to the session table and the local buffer is cleared.
   void CommitRetanning();
+  // As CommitRetanning for an object held in memory, except that the rows whose BDINCONSISTENTE is
+  // above 0 stay pending with their children (the confirmation of an import leaves them staged).
+  void CommitRetanningConsistentes();
+  // After a confirmation: drops the rows held (and those of the children) when none is pending;
+  // rows left pending stay with everything they hold.
+  void DescartaGravados();
   // Number of rows posted and not yet written.
   int GetQtdPendentes();
   // True when the current row was appended here and not yet written (a row this object staged),
@@ -361,6 +367,8 @@ public:
   virtual std::string GetInsertLanTabIntermediariaOnline();
   // Table and condition of a manual cascade delete (empty table: none).
   virtual void OnGetDados_DeleteCascadeManual(std::string& prTabela, std::string& prCondicao);
+  // Run by the confirmation of an import after its rows were keyed (default: nothing).
+  virtual void RTTI_AposImportacao() {}
 
   // ---- Internal (used by TField and the layer) ------------------------------------------
   Variant GetValorCampo(int prIndex);

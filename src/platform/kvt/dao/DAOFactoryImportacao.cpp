@@ -171,6 +171,40 @@ void TDAOFactory::CommitRetanning() {
     if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
 }
 
+void TDAOFactory::CommitRetanningConsistentes() {
+  if (FHugeFileForTpIntegracao) {
+    CommitRetanning();
+    return;
+  }
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  if (FTypePost == tpFirst0) return;
+  if (FDados->AguardaConfirmacaoPai()) return;
+  const int wIncon = FDados->IndiceCampo("BDINCONSISTENTE");
+  auto wConsistente = [wIncon](const TRegistro& r) {
+    if (wIncon < 0) return true;
+    const Variant& v = r.Valores[static_cast<size_t>(wIncon)];
+    return v.IsNull() || v.AsInt64Def() <= 0;
+  };
+  BeforeCommit();
+  TEscopoDiario wDiario(Conexao());
+  TEscopoTransacao wEscopo(Conexao());
+  PreparaOnLineGravacao();
+  // Each consistent row takes its children with it; a child of a row left pending stays pending.
+  FDados->GravaPendentesSe(wConsistente);
+  ExecutaOnLineGravacao();
+  wEscopo.Commit();
+  wDiario.Confirma();
+}
+
+void TDAOFactory::DescartaGravados() {
+  if (FDados->TemPendentes()) return;
+  for (TDAOFactory* f : FAggregateDAO)
+    if (f && f->FDados->TemPendentes()) return;
+  pLimparDao();
+  for (TDAOFactory* f : FAggregateDAO)
+    if (f) f->pLimparDao();
+}
+
 void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {
   FDados->AtualizaVisao();
   std::string wTmp = "TMP_" + FTableNamePhysicist;
@@ -272,7 +306,8 @@ void ExcluiArvoreDocumento(TConexaoBanco& prCon, const std::string& prTabela, in
 
 // Copies the session's consistent rows of this staged table into its physical table (with
 // prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
-// the same way, writes the children held in memory for the confirmed rows and empties the session.
+// the same way, writes the children held in memory for the confirmed rows and takes the confirmed
+// rows out of the session (the inconsistent ones stay staged).
 // A staged document (the header of a kind of the registry of document trees) that names a stored
 // one in BDEDITCHAVE replaces it: the stored document goes first with its whole registered tree
 // (links with their postings, SN rows, apportionment lines...), and the staged rows of the document
@@ -405,7 +440,8 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, co
     }
   }
 
-  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
+  // Only the rows confirmed leave the session: the inconsistent ones (and their children) stay staged.
+  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " " + a + " WHERE " + wCond);
 }
 
 }  // namespace escrita
