@@ -215,7 +215,7 @@ bool TUtilImportacao_Padrao_YK_Treeview::DeveImportarRegistroAtual(TDAOFactory* 
 
 void TUtilImportacao_Padrao_YK_Treeview::ClearListaDAO() {
   for (TDAOFactory* d : FListaDAO)
-    if (d && !d->FIsMemoryIntegracao && DeveImportarRegistroAtual(d)) d->DescartaGravados();
+    if (d && !SoMemoria(d) && DeveImportarRegistroAtual(d)) d->DescartaGravados();
 }
 
 // ---- voided numbers ---------------------------------------------------------------------------
@@ -232,13 +232,13 @@ void TUtilImportacao_Padrao_YK_Treeview::AtualizaLancamentosInutilizados() {
       const int wChave = Inteiro(d, "BDCHAVE");
       // Only the run's company.
       if (FCodEmp > 0 && wEmp != FCodEmp) continue;
-      TTextoSQL wData("select ");
-      wData.Identificador(ColunaDataLancamento(wTabela)) << " from ";
+      TTextoSQL wData("select coalesce(");
+      wData.Identificador(ColunaDataLancamento(wTabela)) << ", BDDATAEMISSAO) from ";
       wData.Identificador(wTabela) << " where BDCODEMP = " << wEmp << " and BDCHAVE = " << wChave;
-      const Variant v = TConexaoBanco::Atual().ValorSQL(wData.Texto());
-      if (v.IsNull()) continue;
-      const TDateTime wDia = v.AsDateTime();
-      if (wBloqueio.Execute(wEmp, ProcessoBloqueio(wTabela), wDia, wDia))
+      const auto wLinhas = TConexaoBanco::Atual().ConsultaSQL(wData.Texto());
+      if (wLinhas.empty()) continue;  // no stored entry of that key: nothing to void
+      const Variant& v = wLinhas[0][0];
+      if (!v.IsNull() && wBloqueio.Execute(wEmp, ProcessoBloqueio(wTabela), v.AsDateTime(), v.AsDateTime()))
         throw Exception(d->GetDescricaoTreeViewImportacao() + " - chave " + QuotedStr(std::to_string(wChave)) + ": " +
                         WP_NOMEUSUARIO() +
                         ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de "
@@ -293,7 +293,7 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
   DefineEmpresa();
   std::vector<TDAOFactory*> wNodos;
   for (TDAOFactory* d : FListaDAO) {
-    if (!d || d->GetHugeFileForTpIntegracao() || d->FIsMemoryIntegracao || d->IsEmpty()) continue;
+    if (!d || d->GetHugeFileForTpIntegracao() || SoMemoria(d) || d->IsEmpty()) continue;
     if (!DeveImportarRegistroAtual(d)) continue;
     wNodos.push_back(d);
   }
@@ -541,7 +541,7 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
   TUtilImportacao_Padrao_Treeview::GetAposChaveServidor();
   const std::vector<TReferencia> cPart = {{"BDCODTER", "BDALTCODTER"}};
   for (TDAOFactory* d : FListaDAO) {
-    if (!d || d->FIsMemoryIntegracao) continue;
+    if (!d || SoMemoria(d)) continue;
     const std::string& c = d->GetDescricaoTreeViewImportacao();
     auto e = [&](const char* prNodo) { return MesmaDescricao(c, prNodo); };
     if (e(nodo::cEntradas) || e(nodo::cSaidas)) {

@@ -267,8 +267,8 @@ public:
   // As CommitRetanning for an object held in memory, except that the rows whose BDINCONSISTENTE is
   // above 0 stay pending with their children (the confirmation of an import leaves them staged).
   void CommitRetanningConsistentes();
-  // After a confirmation: drops the rows held (and those of the children) when none is pending;
-  // rows left pending stay with everything they hold.
+  // After a confirmation: drops the rows held that were written (and those of the children); the
+  // rows left pending stay.
   void DescartaGravados();
   // Number of rows posted and not yet written.
   int GetQtdPendentes();
@@ -298,6 +298,15 @@ public:
     if (i == FListaChavesImportacao.end()) return false;
     prChaveNova = i->second;
     return true;
+  }
+  // The provisional key (as text) that became prChaveNova, false when none did.
+  bool GetChaveImportacaoOriginal(int prChaveNova, std::string& prChaveAntiga) const {
+    for (const auto& [a, n] : FListaChavesImportacao)
+      if (n == prChaveNova) {
+        prChaveAntiga = a;
+        return true;
+      }
+    return false;
   }
   int GetQtdChavesImportacao() const { return static_cast<int>(FListaChavesImportacao.size()); }
   void LimpaChavesImportacao() { FListaChavesImportacao.clear(); }

@@ -197,12 +197,16 @@ void TDAOFactory::CommitRetanningConsistentes() {
 }
 
 void TDAOFactory::DescartaGravados() {
-  if (FDados->TemPendentes()) return;
+  if (FState == sdInsertDAO || FState == sdEditDAO) return;
+  auto& R = FDados->Registros;
+  R.erase(std::remove_if(R.begin(), R.end(), [](const std::unique_ptr<TRegistro>& r) { return !r->Pendente; }),
+          R.end());
+  FDados->Visao.clear();
+  FDados->Pos = -1;
+  FDados->Eof = FDados->Bof = true;
+  FDados->VisaoValida = false;
   for (TDAOFactory* f : FAggregateDAO)
-    if (f && f->FDados->TemPendentes()) return;
-  pLimparDao();
-  for (TDAOFactory* f : FAggregateDAO)
-    if (f) f->pLimparDao();
+    if (f) f->DescartaGravados();
 }
 
 void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {

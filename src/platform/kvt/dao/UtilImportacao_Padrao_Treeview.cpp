@@ -166,6 +166,10 @@ int TUtilImportacao_Padrao_Treeview::GetTotalEditChave(TDAOFactory* prDAO) {
   return n;
 }
 
+bool TUtilImportacao_Padrao_Treeview::SoMemoria(const TDAOFactory* prDAO) {
+  return prDAO && prDAO->GetTypePost() == tpMemory;
+}
+
 bool TUtilImportacao_Padrao_Treeview::MesmaDescricao(const std::string& prA, const std::string& prB) {
   return AnsiUpperCase(prA) == AnsiUpperCase(prB);
 }
@@ -215,11 +219,11 @@ std::map<std::string, std::string> TUtilImportacao_Padrao_Treeview::GetListaChav
 void TUtilImportacao_Padrao_Treeview::ExecutaInconsistencias() {
   TInconsistencias_KVT* wLista = GetInconsistencias();
   for (TDAOFactory* d : FListaDAO)
-    if (d && !d->FIsMemoryIntegracao) d->ExecutaProcessoInconsistencia(wLista);
+    if (d && !SoMemoria(d)) d->ExecutaProcessoInconsistencia(wLista);
 }
 
 bool TUtilImportacao_Padrao_Treeview::DeveImportarRegistroAtual(TDAOFactory* prDAO) {
-  return prDAO && !prDAO->FIsMemoryIntegracao;
+  return prDAO && !SoMemoria(prDAO);
 }
 
 void TUtilImportacao_Padrao_Treeview::CommitDAO() {
@@ -239,7 +243,7 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
 
 void TUtilImportacao_Padrao_Treeview::ClearListaDAO() {
   for (TDAOFactory* d : FListaDAO)
-    if (d && !d->FIsMemoryIntegracao) d->DescartaGravados();
+    if (d && !SoMemoria(d)) d->DescartaGravados();
 }
 
 void TUtilImportacao_Padrao_Treeview::LimpaInconsistenciasImportacao() {
@@ -249,14 +253,26 @@ void TUtilImportacao_Padrao_Treeview::LimpaInconsistenciasImportacao() {
 void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
   FLinhasRetidas.clear();
   TInconsistencias_KVT* wLista = GetInconsistencias();
+  // The reasons the run's list gives for the row: its errors named by the row's key, as it is or as
+  // it was staged (the keys of the server came after the check).
   auto wMotivo = [&](TDAOFactory* d) {
-    const TListaPK wPK = d->GetObjListaPK();
-    for (const auto& i : wLista->Itens())
-      if (!i.FListaPK.IsEmpty() && i.FListaPK == wPK) return i.FMensagem;
-    return std::string("registro inconsistente");
+    TListaPK wPK = d->GetObjListaPK();
+    TListaPK wEncenada;
+    std::string wAntiga;
+    if (TField* f = d->FindField("BDCHAVE"); f && d->GetChaveImportacaoOriginal(f->AsInteger(), wAntiga))
+      for (const auto& c : wPK.Campos())
+        wEncenada.Add(c.FCampo, SameText(c.FCampo, "BDCHAVE") ? Variant(wAntiga) : c.FValor);
+    std::string w;
+    for (const auto& i : wLista->Itens()) {
+      if (i.FTipo != tiErro || i.FListaPK.IsEmpty()) continue;
+      if (!(i.FListaPK.Texto() == wPK.Texto()) && !(!wEncenada.IsEmpty() && i.FListaPK.Texto() == wEncenada.Texto()))
+        continue;
+      if (w.find(i.FMensagem) == std::string::npos) w += (w.empty() ? "" : "; ") + i.FMensagem;
+    }
+    return w.empty() ? std::string("registro inconsistente") : w;
   };
   for (TDAOFactory* d : FListaDAO) {
-    if (!d || d->FIsMemoryIntegracao || d->GetParent() || !d->FindField("BDINCONSISTENTE")) continue;
+    if (!d || SoMemoria(d) || d->GetParent() || !d->FindField("BDINCONSISTENTE")) continue;
     if (d->GetHugeFileForTpIntegracao()) {
       if (d->GetSessaoImp() == 0) continue;
       TTextoSQL w("select count(*) from ");

@@ -101,6 +101,10 @@ public:
   static int GetIndAgregado(TDAOFactory* prDAO, const std::string& prClassName);
   // The server's JSON array of {"chave": text, "valor": text} as text key -> text value.
   static std::map<std::string, std::string> GetListaChavesServidor(const std::string& prJSONArray);
+  // A node held only in memory (posted to no table: tpMemory) is never checked, keyed, re-keyed
+  // or committed. (FIsMemoryIntegracao of the data-access objects marks an import staged in memory
+  // rather than in session tables, which is keyed and committed like any other.)
+  static bool SoMemoria(const TDAOFactory* prDAO);
   // Captions compared upper-cased (accents included).
   static bool MesmaDescricao(const std::string& prA, const std::string& prB);
 
