@@ -264,6 +264,10 @@ public:
   // Writes the rows posted in memory (and those of the children posted with it) and keeps the object
   // open; in huge-file mode the staged rows go to the session table and the local buffer is cleared.
   void CommitRetanning();
+  // Whether the confirmation of the session (GravaTemporarioNaBase) leaves its inconsistent rows,
+  // with their children, staged for a later run instead of emptying the session (default false).
+  void SetMantemInconsistentesNaSessao(bool prMantem) { FMantemInconsistentes = prMantem; }
+  bool GetMantemInconsistentesNaSessao() const { return FMantemInconsistentes; }
   // As CommitRetanning for an object held in memory, except that the rows whose BDINCONSISTENTE is
   // above 0 stay pending with their children (the confirmation of an import leaves them staged).
   void CommitRetanningConsistentes();
@@ -419,6 +423,7 @@ protected:
   bool FControlMemory = false;
   bool FIgnoraPKMemory = false;
   std::string FErroGravacao;  // see GetErroGravacao
+  bool FMantemInconsistentes = false;  // see SetMantemInconsistentesNaSessao
   std::string FCommandTextAberto;  // see GetCommandText
 
   void Notification(TComponent* prComponent, TOperation prOperation) override;

@@ -310,8 +310,8 @@ void ExcluiArvoreDocumento(TConexaoBanco& prCon, const std::string& prTabela, in
 
 // Copies the session's consistent rows of this staged table into its physical table (with
 // prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
-// the same way, writes the children held in memory for the confirmed rows and takes the confirmed
-// rows out of the session (the inconsistent ones stay staged).
+// the same way, writes the children held in memory for the confirmed rows and empties the session
+// (of the confirmed rows only, when the object keeps its inconsistent rows staged).
 // A staged document (the header of a kind of the registry of document trees) that names a stored
 // one in BDEDITCHAVE replaces it: the stored document goes first with its whole registered tree
 // (links with their postings, SN rows, apportionment lines...), and the staged rows of the document
@@ -444,8 +444,14 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, co
     }
   }
 
-  // Only the rows confirmed leave the session: the inconsistent ones (and their children) stay staged.
-  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " " + a + " WHERE " + wCond);
+  // The session is emptied; a confirmation that keeps its inconsistent rows staged (a run without a
+  // screen) takes out only the rows it confirmed.
+  bool wMantem = false;
+  for (TDAOFactory* d = DAO; d && !wMantem; d = d->FParent) wMantem = d->GetMantemInconsistentesNaSessao();
+  if (wMantem)
+    wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " " + a + " WHERE " + wCond);
+  else
+    wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
 }
 
 }  // namespace escrita

@@ -232,7 +232,11 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
     // A child node is written with its parent.
     if (d->GetParent()) continue;
     if (d->GetHugeFileForTpIntegracao()) {
-      if (!d->GravaTemporarioNaBase())
+      const bool wMantinha = d->GetMantemInconsistentesNaSessao();
+      d->SetMantemInconsistentesNaSessao(wMantinha || FSemTela);
+      const bool wGravou = d->GravaTemporarioNaBase();
+      d->SetMantemInconsistentesNaSessao(wMantinha);
+      if (!wGravou)
         throw Exception("Falha ao gravar " + d->GetDescricaoTreeViewImportacao() + ": " + d->GetErroGravacao());
     } else {
       d->CommitRetanningConsistentes();
