@@ -11,6 +11,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
@@ -328,7 +329,10 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
   {
     // Numbers are reserved only for postings there are (a request for none is refused by the server).
     TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
-    for (std::string& r : wContab.ReservaLivrosSessao(GetSessaoImp()).Script) wScript.push_back(std::move(r));
+    auto wReserva = wContab.ReservaLivrosSessao(GetSessaoImp());
+    // The blocks reserved for each books are recorded, so that the writers of postings know them.
+    for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(this, b.Empresa, b.Primeira, b.Qtd);
+    for (std::string& r : wReserva.Script) wScript.push_back(std::move(r));
   }
   wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
                     ", 0, " + QuotedStr("SAI") + ")");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -157,6 +158,23 @@ TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesN
   d.Itens[0].CodSCP = 0;
   Sequencia(d, {"7 1101 2101 1000.00", "7 1101 2101 500.00"}, 1,
             {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
+}
+
+TEST_F(CenarioLivros, TheBulkExitCommitRecordsThePostingBlocksItReserved) {
+  TControleChavesTLAN::Limpa();
+  const TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    FCenario.ImportaEmLote(d, wVez == 2);
+    for (const auto& m : FCenario.Mensagens()) ADD_FAILURE() << m;
+    Livros("imported in bulk");
+    // Every posting of the exit lies in a block recorded for its books.
+    const auto wPostagens = Con().ConsultaSQL("select BDCODEMP, BDCHAVE from QNAB_EMPRESAS_TLAN");
+    ASSERT_FALSE(wPostagens.empty());
+    for (const auto& l : wPostagens)
+      EXPECT_TRUE(TControleChavesTLAN::ChaveReservada(l[0].AsInteger(), l[1].AsInteger()))
+          << l[0].AsInteger() << "/" << l[1].AsInteger() << " (" << wVez << ")";
+  }
+  TControleChavesTLAN::Limpa();
 }
 
 TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
