@@ -151,7 +151,9 @@ TLancamentoSaidaMGR* TLancamentoSaidaMGR::CreateMgr(TComponent* prOwner, bool pr
   if (wHuge)
     for (TDAOFactory* f : wFilhosSessao)
       if (f->GetHugeFileForTpIntegracao()) f->SetSessaoImp(w->GetSessaoImp());
+  w->SetContabilizaNaHeranca(true);
   w->SetDescricaoTreeViewImportacao("Lançamentos de saída");
+  w->SetTipoRegIncon(2);
   w->SetCriarNodoTreeView(true);
   w->SetProcessoBloqueioLanc("frLancamentoSaida");
   w->SetFieldsContainerName("FCLancamentoSaida");

@@ -312,6 +312,8 @@ public:
       }
     return false;
   }
+  // Every provisional key (as text) -> the key it became.
+  const std::map<std::string, int>& GetListaChavesImportacao() const { return FListaChavesImportacao; }
   int GetQtdChavesImportacao() const { return static_cast<int>(FListaChavesImportacao.size()); }
   void LimpaChavesImportacao() { FListaChavesImportacao.clear(); }
 
@@ -328,6 +330,12 @@ public:
   bool GetCarregaTodosRegistrosCadastro() const { return FCarregaTodosRegistros; }
   void SetProcessoBloqueioLanc(const std::string& prProcesso) { FProcessoBloqueioLanc = prProcesso; }
   const std::string& GetProcessoBloqueioLanc() const { return FProcessoBloqueioLanc; }
+  // Kind of the object's node in the bulk inconsistency rows (their BDNODO column).
+  void SetTipoRegIncon(int prTipo) { FTipoRegIncon = prTipo; }
+  int GetTipoRegIncon() const { return FTipoRegIncon; }
+  // The accounting of the rows runs in the inherited path of the table class.
+  void SetContabilizaNaHeranca(bool prContabiliza) { FContabilizaNaHeranca = prContabiliza; }
+  bool GetContabilizaNaHeranca() const { return FContabilizaNaHeranca; }
   void SetControlMemory(bool prControl) { FControlMemory = prControl; }
   void SetIgnoraPKMemoryForDataBase(bool prIgnora) { FIgnoraPKMemory = prIgnora; }
   void SetRollBack(bool prRollBack) { FRollBack = prRollBack; }
@@ -408,6 +416,9 @@ public:
   bool FIsMemoryIntegracao = false;
   bool FBloqClienteInformarChave = false;
   bool FRollBack = false;
+  // Whether the review's confirmation writes the object's staged rows itself (false: the object's
+  // owner writes them).
+  bool FGravarImportacaoTmpNaBase = true;
   int FPacketRecords = 0;
   std::vector<TDAOFactory*> FAggregateDAO;
   std::vector<TDAOFactory*> FListaDAOOnLine;
@@ -424,6 +435,8 @@ protected:
   bool FIgnoraPKMemory = false;
   std::string FErroGravacao;  // see GetErroGravacao
   bool FMantemInconsistentes = false;  // see SetMantemInconsistentesNaSessao
+  int FTipoRegIncon = 0;
+  bool FContabilizaNaHeranca = false;
   std::string FCommandTextAberto;  // see GetCommandText
 
   void Notification(TComponent* prComponent, TOperation prOperation) override;

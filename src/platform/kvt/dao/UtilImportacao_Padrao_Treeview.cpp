@@ -223,7 +223,7 @@ void TUtilImportacao_Padrao_Treeview::ExecutaInconsistencias() {
 }
 
 bool TUtilImportacao_Padrao_Treeview::DeveImportarRegistroAtual(TDAOFactory* prDAO) {
-  return prDAO && !SoMemoria(prDAO);
+  return prDAO && !SoMemoria(prDAO) && prDAO->FGravarImportacaoTmpNaBase;
 }
 
 void TUtilImportacao_Padrao_Treeview::CommitDAO() {
