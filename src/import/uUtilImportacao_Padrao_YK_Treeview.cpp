@@ -9,6 +9,8 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE116DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -18,7 +20,9 @@
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -55,6 +59,13 @@ int Pergunta(TComponent* prDono, TDAOFactory* prDAO, F prCria, const std::functi
   std::unique_ptr<T> wTemp(prCria(prDono));
   return prPedido(wTemp.get());
 }
+
+bool Nulo(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO->FindField(prCampo);
+  return !f || f->IsNull();
+}
+
+int Inteiro(TDAOFactory* prDAO, const char* prCampo) { return TDAOFactory::CampoInteiro(prDAO, prCampo); }
 
 // The server answers the highest key of the block for these families: first = answer - n + 1.
 int Primeira(int prMaior, int prQtd) { return prMaior - prQtd + 1; }
@@ -131,6 +142,20 @@ const std::vector<TRegraChave>& Regras() {
              d, n, [](TComponent* o) { return TOKA_EMP_TREDZMGR::CreateMGR(o, false, false, false); },
              [e, q](TOKA_EMP_TREDZMGR* m) { return m->GetChaveRedZ_Integracao(e, q); });
        }},
+      {nodo::cOperacoesImob, "BDCHAVE", true,
+       [](TComponent*, TDAOFactory* n, int, int q) {
+         return TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetChaveLancamento(Inteiro(n, "BDCODEMP"), 0, q);
+       }},
+      {nodo::cCustoIncorrido, "BDORDEMCUSTO", true,
+       [](TComponent*, TDAOFactory* n, int, int q) {
+         return TOKA_EMP_TMOVOPIMOBCUSINCORMGR::GetOrdemCustoLancamento(Inteiro(n, "BDCODEMP"), Inteiro(n, "BDCHAVE"),
+                                                                      Inteiro(n, "BDORDEMPGTO"), 0, q);
+       }},
+      {nodo::cCustoOrcado, "BDORDEMCUSTO", true,
+       [](TComponent*, TDAOFactory* n, int, int q) {
+         return TOKA_EMP_TMOVOPIMOBCUSORCAMGR::GetOrdemCustoLancamento(Inteiro(n, "BDCODEMP"), Inteiro(n, "BDCHAVE"),
+                                                                     Inteiro(n, "BDORDEMPGTO"), 0, q);
+       }},
       // As many equipment codes as rows (one per request would leave the second row unreserved).
       {nodo::cEquipamentoSat, "BDCODEQUIPSAT", false,
        [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_BASE_TEQUIPASATMGR::GetCODEQUIPSAT_Servidor(e, 0, q); }},
@@ -144,12 +169,6 @@ const TRegraChave* RegraDe(const std::string& prDescricao) {
   return nullptr;
 }
 
-bool Nulo(TDAOFactory* prDAO, const char* prCampo) {
-  TField* f = prDAO->FindField(prCampo);
-  return !f || f->IsNull();
-}
-
-int Inteiro(TDAOFactory* prDAO, const char* prCampo) { return TDAOFactory::CampoInteiro(prDAO, prCampo); }
 
 // The staged (physical) table of a node's session table: "TMP_X_TEMP" -> "X".
 std::string TabelaArmazenada(const std::string& prTabela) {
@@ -179,6 +198,7 @@ using namespace uUtilImportacao_Padrao_YK_Treeview_;
 TUtilImportacao_Padrao_YK_Treeview::TUtilImportacao_Padrao_YK_Treeview(TComponent* prOwner)
     : TUtilImportacao_Padrao_Treeview(prOwner) {
   FParGer = TTPARGERMGR::CreateMgr(this);
+  FOKA_BASE_TACOESINCONSMGR = TOKA_BASE_TACOESINCONSMGR::CreateMgr(this, false);
 }
 
 TUtilImportacao_Padrao_YK_Treeview::~TUtilImportacao_Padrao_YK_Treeview() = default;
@@ -268,6 +288,10 @@ bool TUtilImportacao_Padrao_YK_Treeview::ChaveNodo(TDAOFactory* prDAO) {
     GetChaveServidorBico(prDAO);
     return true;
   }
+  if (MesmaDescricao(wDesc, nodo::cPagamentosImob)) {
+    GetChaveServidorPagamentoImob(prDAO);
+    return true;
+  }
   const TRegraChave* r = RegraDe(wDesc);
   if (!r) return false;
   const int wTotal = prDAO->RecordCount();
@@ -278,6 +302,7 @@ bool TUtilImportacao_Padrao_YK_Treeview::ChaveNodo(TDAOFactory* prDAO) {
     SetChaveServidor(prDAO, r->Campo, 0, true, 0, wEditados, {}, "");
     return true;
   }
+  prDAO->First();  // the row's company, key and payment order of the families that ask by row
   const int wPrimeira = r->Pedido(this, prDAO, FCodEmp, wQtd);
   if (wPrimeira <= 0)
     throw Exception("O servidor não reservou chaves para " + wDesc + " da empresa " + std::to_string(FCodEmp) + ".");
@@ -299,7 +324,8 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
   }
   bool wTemRegra = false;
   for (TDAOFactory* d : wNodos)
-    if (RegraDe(d->GetDescricaoTreeViewImportacao()) || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cBicos))
+    if (RegraDe(d->GetDescricaoTreeViewImportacao()) || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cBicos) ||
+        MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cPagamentosImob))
       wTemRegra = true;
   // Keys are per company: without one the server would hand out company 0's.
   if (wTemRegra && FCodEmp <= 0)
@@ -353,6 +379,29 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorBico(TDAOFactory* prDAO
     wBombaAnt = b.Bomba;
   }
   prDAO->SetIndexFieldNamesProperty(wIndice);
+}
+
+void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorPagamentoImob(TDAOFactory* prDAO) {
+  TDAOFactory* wLink = nullptr;
+  for (TDAOFactory* o : prDAO->FListaDAOOnLine)
+    if (o && o->InheritsFrom("TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR")) wLink = o;
+  // Runs of equal operation key, in the rows' order; each run's unnumbered rows ask for orders.
+  struct TCorrida {
+    int Emp, Chave, Qtd;
+  };
+  std::vector<TCorrida> wCorridas;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+    const int wChave = Inteiro(prDAO, "BDCHAVE");
+    if (wCorridas.empty() || wCorridas.back().Chave != wChave) wCorridas.push_back({Inteiro(prDAO, "BDCODEMP"), wChave, 0});
+    if (Nulo(prDAO, "BDALTERCHAVE")) ++wCorridas.back().Qtd;
+  }
+  for (const TCorrida& c : wCorridas) {
+    if (c.Chave <= 0 || c.Qtd <= 0) continue;
+    const int wPrimeira = TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::GetOrdemLancamento(c.Emp, c.Chave, 0, c.Qtd);
+    SetChaveServidor(prDAO, "BDORDEMPGTO", wPrimeira, true, c.Qtd, 0, {}, "BDCHAVE = " + std::to_string(c.Chave));
+    if (wLink)
+      SetChaveServidor(wLink, "BDORDEMPGTO", wPrimeira, false, c.Qtd, 0, {}, "BDCHAVELAN = " + std::to_string(c.Chave));
+  }
 }
 
 // ---- re-keying --------------------------------------------------------------------------------
@@ -583,6 +632,7 @@ void TUtilImportacao_Padrao_YK_Treeview::SetOnLineAposChaveServidor() {
   TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(wDono, FListaDAO);
   TOKA_EMP_TREDZVARCFOPMGR::SetChaveVarCFOPOnLineImportacao(wDono, FListaDAO);
   TMovParPgtoMGR::SetChaveLancamentoOnLineImportacao(wDono, FListaDAO);
+  TLancamentoEmpreendimentosImobDBMGR::SetChaveLancamentoOnLineImportacao(wDono, FListaDAO);
 }
 
 void TUtilImportacao_Padrao_YK_Treeview::SetOnLineAposChaveServidorCP(std::vector<TDAOFactory*>& prLista,
@@ -600,6 +650,20 @@ void TUtilImportacao_Padrao_YK_Treeview::ProcessosClassesFilhasAposImportacao() 
 // ---- inconsistency hooks ----------------------------------------------------------------------
 
 void TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia() { TUtilImportacao_Padrao_Treeview::GetAposInconsistencia(); }
+
+void TUtilImportacao_Padrao_YK_Treeview::SetDaoInconsistencia() {
+  TUtilImportacao_Padrao_Treeview::SetDaoInconsistencia();
+  // The company's plan of inconsistency actions (plan 0 without company edit or plan).
+  int wPlano = 0;
+  if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditCodEmp); e && e->GetCodigo() > 0) {
+    TTextoSQL w("select BDCODPLANOINCONS from TEMPRESAS where BDCODEMP = ");
+    w << e->GetCodigo();
+    wPlano = static_cast<int>(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def());
+  }
+  FOKA_BASE_TACOESINCONSMGR->SetDAOAcoesInconsistenciaExistentes(wPlano);
+  std::vector<TObject*> wNodos(FListaDAO.begin(), FListaDAO.end());
+  FOKA_BASE_TACOESINCONSMGR->SetConfiguracaoAcoesInconsistenciasCad(wNodos, true);
+}
 
 void TUtilImportacao_Padrao_YK_Treeview::SetDAOBDInconsistente(TDAOFactory* prDAO, int prValor) {
   if (!prDAO || prDAO->GetRecNo() == 0) return;

@@ -51,6 +51,10 @@ inline constexpr const char* cProdutosEntrada = "Produtos de entrada";
 inline constexpr const char* cProdutosSaida = "Produtos de saída";
 inline constexpr const char* cFatoresConversao = "Fatores de conversão";
 inline constexpr const char* cBens = "Bens";
+inline constexpr const char* cOperacoesImob = "Lançamento de operações imobiliárias";
+inline constexpr const char* cPagamentosImob = "Pagamento de operações imobiliárias";
+inline constexpr const char* cCustoIncorrido = "Lançamento de custo incorrido - F205";
+inline constexpr const char* cCustoOrcado = "Lançamento de custo orçado - F210";
 inline constexpr const char* cAnulacaoSN = "Anulação de saídas do simples nacional";
 }  // namespace nodo
 
@@ -70,6 +74,9 @@ public:
 
   // Client numbering of the nozzles of a node (numbers local to a tank and pump).
   void GetChaveServidorBico(TDAOFactory* prDAO);
+  // Payment orders of real-estate operations, one request per run of rows of an operation (its link
+  // rows of postings numbered alike).
+  void GetChaveServidorPagamentoImob(TDAOFactory* prDAO);
   // The on-line accounting of items and entries after keys (the short form of the NF-e run).
   static void SetOnLineAposChaveServidorCP(std::vector<TDAOFactory*>& prLista, TComponent* prOwner);
   // Voided note numbers: the stored entries named by the rows of "Lançamentos inutilizados" take
@@ -99,6 +106,8 @@ public:
                         bool prZeraFlag);
 
 protected:
+  // The company's plan of inconsistency actions applied to every node.
+  void SetDaoInconsistencia() override;
   void GetAposInconsistencia() override;
   void GetChaveServidor() override;
   void GetAposChaveServidor() override;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -311,6 +312,48 @@ TEST_F(ConfirmacaoImportacao, NozzlesAreNumberedPerPumpFromTheServersList) {
     wLinhas.insert(B->FN("BDCODTANQUE").AsString() + "-" + B->FN("BDCODBOMBA").AsString() + "-" +
                    B->FN("BDCODBICO").AsString() + (B->FN("BDALTERCHAVE").IsNull() ? "" : "*"));
   EXPECT_EQ(wLinhas, (std::multiset<std::string>{"1-1-3*", "1-1-4*", "2-5-1", "2-5-2", "2-5-3", "3-6-7*"}));
+}
+
+TEST_F(ConfirmacaoImportacao, PaymentsOfEachOperationAskForTheirOwnOrders) {
+  auto* P = Nodo("OKA_EMP_TMOVOPIMOBI_F200_PGTO", nodo::cPagamentosImob);
+  auto* L = TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR::CreateMgr(FDono.get(), true, true);
+  P->FListaDAOOnLine.push_back(L);
+  struct {
+    int Chave, Ordem;
+    bool Marcada;
+  } const cPagamentos[] = {{10, 1, false}, {10, 2, false}, {20, 1, false}, {30, 1, true}};
+  for (const auto& p : cPagamentos) {
+    P->Append();
+    P->FN("BDCODEMP").SetAsInteger(1);
+    P->FN("BDCHAVE").SetAsInteger(p.Chave);
+    P->FN("BDORDEMPGTO").SetAsInteger(p.Ordem);
+    if (p.Marcada) P->FN("BDALTERCHAVE").SetAsInteger(1);
+    P->Post();
+    L->Append();
+    L->FN("BDCODEMP").SetAsInteger(1);
+    L->FN("BDCHAVE").SetAsInteger(p.Chave * 100 + p.Ordem);
+    L->FN("BDCHAVELAN").SetAsInteger(p.Chave);
+    L->FN("BDORDEMPGTO").SetAsInteger(p.Ordem);
+    L->Post();
+  }
+  auto* u = Utilitario<TConfirmacaoPassoAPasso>({P});
+  const int64_t wAntes = Sequencia("OpImobF200Pgto");
+  u->Chaves();
+  const int wFim = static_cast<int>(Sequencia("OpImobF200Pgto"));
+  // Two requests (operations 10 and 20), the last one for operation 20; operation 30 asked nothing.
+  EXPECT_EQ(wFim - wAntes, 3);
+  auto wOrdens = [](TDAOFactory* d, const char* prChave) {
+    std::map<int, std::vector<int>> w;
+    for (d->First(); !d->Eof(); d->Next()) w[d->FN(prChave).AsInteger()].push_back(d->FN("BDORDEMPGTO").AsInteger());
+    for (auto& [k, v] : w) std::sort(v.begin(), v.end());
+    return w;
+  };
+  const std::map<int, std::vector<int>> wEsperado = {{10, {wFim - 2, wFim - 1}}, {20, {wFim}}, {30, {1}}};
+  EXPECT_EQ(wOrdens(P, "BDCHAVE"), wEsperado);
+  EXPECT_EQ(wOrdens(L, "BDCHAVELAN"), wEsperado) << "the posting links are numbered alike";
+  // Staged order -> issued order, by the payment node only.
+  EXPECT_EQ(P->GetQtdChavesImportacao(), 2);  // "1" and "2" of the text keys of the rows keyed
+  EXPECT_EQ(L->GetQtdChavesImportacao(), 0);
 }
 
 TEST_F(ConfirmacaoImportacao, ReferencesAreReKeyedOnlyWhereFlaggedAndWithAnIssuedKey) {
