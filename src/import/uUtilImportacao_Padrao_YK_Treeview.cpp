@@ -686,7 +686,7 @@ void TUtilImportacao_Padrao_YK_Treeview::AtualizaLancamentosSimplesNacional() {
     if (d->InheritsFrom("TOKA_EMP_TPLANILHASNDEBMGR")) wDebitos = d;
     if (wItens && wDebitos) break;
   }
-  if (!wDebitos) return;
+  if (!wDebitos || !wDebitos->FindField("BDINCONSISTENTE")) return;
   wDebitos->First();
   while (!wDebitos->Eof()) {
     const int wRecNo = wDebitos->GetRecNo();

@@ -21,7 +21,10 @@
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/ChavesServidor.h"
@@ -480,6 +483,102 @@ TEST_F(ConfirmacaoImportacao, VoidedNumbersJoinTheRunAndAFailureUndoesThem) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 2);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCHAVE = " + std::to_string(wChave)), 1);
   ConfereLivros();
+}
+
+TEST_F(ConfirmacaoImportacao, DebitRowsFollowTheirExitItemsAndTheSummaryCountsThem) {
+  auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, true, true);
+  S->AddAggregateDAO(I);
+  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVSAIITENS i");
+  auto* D = TOKA_EMP_TPLANILHASNDEBMGR::CreateMgr(FDono.get(), true, true);
+  D->CommandText("select first 0 d.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TPLANILHASNDEB d");
+  S->Append();
+  S->FN("BDCODEMP").SetAsInteger(1);
+  S->FN("BDCHAVE").SetAsInteger(5);
+  S->Post();
+  for (int o : {1, 2}) {
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(1);
+    I->FN("BDCHAVE").SetAsInteger(5);
+    I->FN("BDORDEM").SetAsInteger(o);
+    I->FN("BDCODNAT").SetAsInteger(5206000);
+    if (o == 1) I->FN("BDINCONSISTENTE").SetAsInteger(1);
+    I->Post();
+  }
+  struct {
+    int Ordem;
+    const char* Esperado;
+  } const cDebitos[] = {{1, "1"}, {2, ""}, {9, "2"}};
+  int n = 0;
+  for (const auto& d : cDebitos) {
+    D->Append();
+    D->FN("BDCODEMP").SetAsInteger(1);
+    D->FN("BDCODPLASN").SetAsInteger(++n);
+    D->FN("BDCHAVE").SetAsInteger(5);
+    D->FN("BDORDEM").SetAsInteger(d.Ordem);
+    D->FN("BDINCONSISTENTE").SetAsInteger(7);
+    D->Post();
+  }
+  auto* u = Utilitario({S, D});
+  u->GetArrayImportados().push_back({nodo::cAnulacaoSN, 0});
+  u->GetArrayImportados().push_back({"Outros", 0});
+  u->AtualizaLancamentosSimplesNacional();
+  n = 0;
+  for (const auto& d : cDebitos) {
+    ASSERT_TRUE(D->SearchKey("BDCODEMP;BDCODPLASN", {Variant(1), Variant(++n)}));
+    EXPECT_EQ(D->FN("BDINCONSISTENTE").AsString(), d.Esperado) << d.Ordem;
+  }
+  EXPECT_EQ(u->GetArrayImportados()[0].wAntes, 3);
+  EXPECT_EQ(u->GetArrayImportados()[1].wAntes, 0);
+}
+
+TEST_F(ConfirmacaoImportacao, VoidedNumbersOfALockedPeriodRefuseTheRun) {
+  NovaExecucao();
+  Nota(1, 300);
+  ASSERT_TRUE(Utilitario({H})->ExecutaImportacao());
+  const int64_t wChave = Valor("select BDCHAVE from OKA_EMP_TMOVENT where BDNUMDOCINI = 300");
+  SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) "
+      "VALUES (1, 1, 3, '2024-03-01', '2024-03-31')");
+  NovaExecucao();
+  auto* V = Nodo("OKA_EMP_TMOVENT", nodo::cInutilizados);
+  V->Append();
+  V->FN("BDCODEMP").SetAsInteger(1);
+  V->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave));
+  V->Post();
+  // Another company's voided row is not the run's.
+  V->Append();
+  V->FN("BDCODEMP").SetAsInteger(2);
+  V->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave));
+  V->Post();
+  Nota(1, 301);
+  auto* u = Utilitario({V, H});
+  try {
+    u->ExecutaImportacao();
+    FAIL() << "voided a number in a locked period";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("você não tem permissão para gerar ou excluir nesse período"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(Valor("select coalesce(BDCODSITNF, 0) from OKA_EMP_TMOVENT where BDNUMDOCINI = 300"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 1);
+}
+
+TEST_F(ConfirmacaoImportacao, EachNodeRunsItsAfterImportRoutineInTheRun) {
+  struct TNodoComRotina : public TDAOFactory {
+    using TDAOFactory::TDAOFactory;
+    int Vezes = 0;
+    bool EmTransacao = false;
+    void RTTI_AposImportacao() override {
+      ++Vezes;
+      EmTransacao = TConexaoBanco::Atual().InTransaction();
+    }
+  };
+  auto* d = new TNodoComRotina(FDono.get(), "dmYKEmpresaCadastro", "tbRotina", "OKA_BASE_TOBSERVACAO", 0, tpMemory, "");
+  auto* u = Utilitario({d});
+  u->SetCodEmp(1);
+  ASSERT_TRUE(u->ExecutaImportacao());
+  EXPECT_EQ(d->Vezes, 1);
+  EXPECT_TRUE(d->EmTransacao);
 }
 
 TEST_F(ConfirmacaoImportacao, ARunWithoutCompanyIsRefused) {
