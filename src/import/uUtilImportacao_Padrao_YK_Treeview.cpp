@@ -22,6 +22,7 @@
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
+#include "import/uMovimentosBloco1DBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -98,6 +99,12 @@ const std::vector<TRegraChave>& Regras() {
        [](TComponent*, TDAOFactory*, int e, int q) {
          return Primeira(TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(e, 0, q), q);
        }},
+      {nodo::cInventario, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVINVMGR::GetChaveInventario_Integracao(e, q); }},
+      {nodo::cMovComb, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(e, q); }},
+      {nodo::cCartao1601, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVOPECARTAO1601MGR::GetChaveServidor(e, 0, q); }},
       {nodo::cE116, "BDORDEME116250", false,
        [](TComponent* d, TDAOFactory* n, int e, int q) {
          return Primeira(Pergunta<TOKA_EMP_TAJUICMSE116MGR>(

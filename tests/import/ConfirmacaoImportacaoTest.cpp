@@ -364,9 +364,8 @@ TEST_F(ConfirmacaoImportacao, ReferencesAreReKeyedOnlyWhereFlaggedAndWithAnIssue
   P->AddChaveImportacao("501", 45);
   P->AddChaveImportacao("502", 46);
   P->AddChaveImportacao("503", 0);  // an issued key of 0 is never written
-  auto* C = Nodo("OKA_EMP_TMOVENT", nodo::cCartao1601,
-                 ", cast(null as integer) as BDCODPARIP, cast(null as integer) as BDALTCODTERIP, cast(null as integer) "
-                 "as BDCODPARIT, cast(null as integer) as BDALTCODTERIT");
+  auto* C = Nodo("OKA_EMP_TMOVOPECARTAO1601", nodo::cCartao1601,
+                 ", cast(null as integer) as BDALTCODTERIP, cast(null as integer) as BDALTCODTERIT");
   struct {
     int IP;
     Variant FlagIP;
@@ -398,6 +397,15 @@ TEST_F(ConfirmacaoImportacao, ReferencesAreReKeyedOnlyWhereFlaggedAndWithAnIssue
                   C->FN("BDCODPARIT").AsString() + "/" + C->FN("BDALTCODTERIT").AsString(),
               l.Esperado)
         << n;
+  }
+  // The card operations themselves take keys of their block, all rows.
+  const int64_t wAntes = Sequencia("OpeCartao1601");
+  u->Chaves();
+  EXPECT_EQ(Sequencia("OpeCartao1601") - wAntes, 3);
+  for (const char* k : {"1", "2", "3"}) {
+    int wNova = 0;
+    EXPECT_TRUE(C->GetChaveImportacao(k, wNova)) << k;
+    EXPECT_GT(wNova, wAntes) << k;
   }
 }
 
