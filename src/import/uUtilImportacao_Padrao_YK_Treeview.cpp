@@ -16,6 +16,7 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uLancamentoServicoTercDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
@@ -593,6 +594,20 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLacre(TDAOFactory* 
   wLacres->SetIndexFieldNamesProperty(wIndice);
 }
 
+void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorF100(TDAOFactory* prDAO) {
+  auto* wF100 = dynamic_cast<TOKA_EMP_TMOVDEMAISDOC_F100MGR*>(prDAO);
+  TDAOFactory* wLink = wF100 ? static_cast<TDAOFactory*>(wF100->GetTOL_OKA_EMP_TF100AUTOFOLHA()) : nullptr;
+  if (!wLink || wLink->IsEmpty() || !prDAO->FindField("BDCHAVESEQ")) return;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+    if (Nulo(prDAO, "BDCHAVESEQ")) continue;
+    if (!wLink->SearchKey("BDCODEMP;BDCHAVEYK", {prDAO->FN("BDCODEMP").AsVariant(), prDAO->FN("BDCHAVESEQ").AsVariant()}))
+      continue;
+    wLink->Edit();
+    wLink->FN("BDCHAVEYK").SetAsInteger(Inteiro(prDAO, "BDCHAVE"));
+    wLink->Post();
+  }
+}
+
 void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
   TUtilImportacao_Padrao_Treeview::GetAposChaveServidor();
   const std::vector<TReferencia> cPart = {{"BDCODTER", "BDALTCODTER"}};
@@ -623,6 +638,8 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
       ReChaveia(GetDAOAgregado(PesquisaDAONodo(nodo::cSaidas), "TOKA_EMP_TMOVTELCONVPADRAOMGR"), d, cPart, true);
     } else if (e(nodo::cServicos)) {
       SetAposChaveServidorLancamentoServico(d);
+    } else if (e(nodo::cDemaisDocumentos)) {
+      SetAposChaveServidorF100(d);
     } else if (e(nodo::cServicosProdutos)) {
       ReChaveia(GetDAOAgregado(d, "TCadPro_PartMGR"), PesquisaDAONodo(nodo::cParticipantes), cPart, true);
     }

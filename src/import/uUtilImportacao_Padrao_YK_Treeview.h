@@ -125,6 +125,8 @@ protected:
   void SetAposChaveServidorLacre(TDAOFactory* prDAO);
   void SetAposChaveServidorMovComb(TDAOFactory* prDAO);
   void SetAposChaveServidorBico(TDAOFactory* prDAO);
+  // Payroll-generated other documents: their link rows take the issued key of their row.
+  void SetAposChaveServidorF100(TDAOFactory* prDAO);
 
   // The company of the run from the first node whose rows give one (FCodEmp when already set).
   void DefineEmpresa();
