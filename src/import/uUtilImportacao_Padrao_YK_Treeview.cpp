@@ -27,6 +27,8 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -330,6 +332,21 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
     if (!DeveImportarRegistroAtual(d)) continue;
     wNodos.push_back(d);
   }
+  // In a development build, a node that gives no company while the run has none is told to the
+  // developer (the run is refused below all the same).
+  if (FCodEmp <= 0 && IsProjectDebug())
+    for (TDAOFactory* d : wNodos) {
+      static const char* const cSemEmpresa[] = {nodo::cObservacoes, nodo::cInfComplementares, nodo::cBicos,
+                                                nodo::cProdutosEntrada, nodo::cProdutosSaida, nodo::cFatoresConversao,
+                                                "Empreendimentos imobiliários", "Unidade imobiliária",
+                                                "Contrato imobiliário", nodo::cOperacoesImob, nodo::cPagamentosImob,
+                                                nodo::cCustoIncorrido, nodo::cBens};
+      bool wIsento = false;
+      for (const char* c : cSemEmpresa) wIsento = wIsento || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), c);
+      if (!wIsento)
+        DlgInfOk("Atenção desenvolvedor: o código da empresa não foi informado na importação; as chaves seriam "
+                 "geradas sem empresa.\nTabela: " + d->GetTableNamePhysicist());
+    }
   bool wTemRegra = false;
   for (TDAOFactory* d : wNodos)
     if (RegraDe(d->GetDescricaoTreeViewImportacao()) || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cBicos) ||
