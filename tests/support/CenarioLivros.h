@@ -132,7 +132,9 @@ public:
   // session's accounts checked and its pre-accounting built, then the session written and posted.
   // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.
   // Services have no such path (their import session is not written in bulk): refused.
-  void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false);
+  // prPelaRevisao: the session is confirmed by the import's review run (without a screen) instead of
+  // the manager's own write.
+  void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false, bool prPelaRevisao = false);
   // Re-accounting of the period of the document's month, the document's kind, every family (the tax
   // families only with prSoImpostos: not the postings of the entry's own values).
   void RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos = false);

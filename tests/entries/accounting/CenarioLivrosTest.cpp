@@ -62,6 +62,11 @@ const TCaminho cReimportacaoLote{"imported in bulk, then again", [](TCenarioLivr
                                    c.ImportaEmLote(d);
                                    c.ImportaEmLote(d, true);
                                  }};
+const TCaminho cRevisaoLote{"imported in bulk and confirmed by the review, then again",
+                            [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                              c.ImportaEmLote(d, false, true);
+                              c.ImportaEmLote(d, true, true);
+                            }};
 const TCaminho cGravacaoReimportacao{"saved, then imported in bulk", [](TCenarioLivros& c, const TDocumentoCenario& d) {
                                        c.Grava(d);
                                        c.ImportaEmLote(d, true);
@@ -282,8 +287,8 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheExitPostsEachItemInItsOwnBooks) {
 }
 
 TEST(CenarioLivrosCaminhos, ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
-  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao}, TCenarioLivros::SaidaPadrao(),
-                    cSaida);
+  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao, cRevisaoLote},
+                    TCenarioLivros::SaidaPadrao(), cSaida);
 }
 
 // The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
