@@ -432,7 +432,7 @@ void TCenarioLivros::GravaDeNovo(const TDocumentoCenario& prDoc) {
   Recolhe(*I->GetInconsistencias(), FMensagens);
 }
 
-void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
+void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPelaRevisao) {
   FMensagens.clear();
   if (prDoc.Saida && !prDoc.Servico) throw Exception("Importação com confirmação de lançamentos de entrada ou serviço.");
   auto* wSessao = new TComponent(FDono.get());
@@ -479,6 +479,17 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
   TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, prDoc.Chave);
   if (!prDoc.Servico) TLancamentoEntradaMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
   TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
+  if (prPelaRevisao) {
+    auto* wRevisao = new TUtilImportacao_Padrao_Treeview(wSessao);
+    wRevisao->SetListaDAO({H});
+    try {
+      wRevisao->ExecutaImportacao();
+    } catch (const std::exception& e) {
+      FMensagens.push_back(e.what());
+    }
+    I->GravaFolhaImportacao();
+    return;
+  }
   H->CommitRetanning();
   for (size_t k = 0; k < I->FListaDAOOnLine.size(); ++k)
     if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();

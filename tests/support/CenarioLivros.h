@@ -127,7 +127,9 @@ public:
   void GravaDeNovo(const TDocumentoCenario& prDoc);
   // Imported (incoming entries and services): the header, its deductions and its items staged in
   // memory, the items accounted as an import, the keys confirmed and the session written.
-  void ImportaEConfirma(const TDocumentoCenario& prDoc);
+  // prPelaRevisao: the staged rows keyed as the review keys them, then written by the import's review
+  // run instead of by each object.
+  void ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPelaRevisao = false);
   // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
   // session's accounts checked and its pre-accounting built, then the session written and posted.
   // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.

@@ -52,6 +52,8 @@ const TCaminho cRegravacao{"saved twice", [](TCenarioLivros& c, const TDocumento
                            }};
 const TCaminho cImportacao{"imported and confirmed",
                            [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d); }};
+const TCaminho cImportacaoRevisao{"imported and confirmed by the review run",
+                                  [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d, true); }};
 const TCaminho cConjunto{"saved, then accounted set-wise", [](TCenarioLivros& c, const TDocumentoCenario& d) {
                            c.Grava(d);
                            c.ContabilizaConjunto(d);
@@ -154,7 +156,7 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceOrSetWiseTheEntryWithAnApportionedAn
 }
 
 TEST(CenarioLivrosCaminhos, ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
-  MesmosLancamentos({cImportacao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
+  MesmosLancamentos({cImportacao, cImportacaoRevisao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
 }
 
 TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesNone) {
@@ -322,7 +324,8 @@ const V cServicoTomado = {"7 4111 2110 300.00", "7 4112 2110 200.00", "8 4110 21
 const V cServicoPrestado = {"7 1130 3110 500.00", "8 1130 3110 1000.00"};
 
 // Every path the service managers have (the bulk import writes goods exits only).
-const std::vector<TCaminho> cCaminhosServico = {cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao};
+const std::vector<TCaminho> cCaminhosServico = {cGravacao,  cRegravacao,       cImportacao, cImportacaoRevisao,
+                                                cConjunto, cRecontabilizacao};
 
 // A step: the stored document opened on the screen and saved again, unchanged.
 const TCaminho pRegrava{"saved again", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.GravaDeNovo(d); }};
