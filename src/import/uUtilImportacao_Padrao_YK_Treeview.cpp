@@ -21,6 +21,7 @@
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uMovimentosBloco1DBMGR.h"
@@ -298,6 +299,10 @@ bool TUtilImportacao_Padrao_YK_Treeview::ChaveNodo(TDAOFactory* prDAO) {
     GetChaveServidorBico(prDAO);
     return true;
   }
+  if (MesmaDescricao(wDesc, nodo::cProdutosEntrada) || MesmaDescricao(wDesc, nodo::cProdutosSaida)) {
+    GetChaveServidorLancamentoProduto(prDAO);
+    return true;
+  }
   if (MesmaDescricao(wDesc, nodo::cPagamentosImob)) {
     GetChaveServidorPagamentoImob(prDAO);
     return true;
@@ -350,6 +355,8 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
   bool wTemRegra = false;
   for (TDAOFactory* d : wNodos)
     if (RegraDe(d->GetDescricaoTreeViewImportacao()) || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cBicos) ||
+        MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cProdutosEntrada) ||
+        MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cProdutosSaida) ||
         MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cPagamentosImob))
       wTemRegra = true;
   // Keys are per company: without one the server would hand out company 0's.
@@ -402,6 +409,49 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorBico(TDAOFactory* prDAO
     }
     wTanqueAnt = b.Tanque;
     wBombaAnt = b.Bomba;
+  }
+  prDAO->SetIndexFieldNamesProperty(wIndice);
+}
+
+void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorLancamentoProduto(TDAOFactory* prDAO) {
+  if (!prDAO || prDAO->IsEmpty()) return;
+  const bool wEntrada = MesmaDescricao(prDAO->GetDescricaoTreeViewImportacao(), nodo::cProdutosEntrada);
+  const std::map<std::string, int> wLista = wEntrada ? TOKA_EMP_TMOVPROENTMGR::GetListaOrdemProduto(FCodEmp)
+                                                     : TOKA_EMP_TMOVPROSAIMGR::GetListaOrdemProduto(FCodEmp);
+  const std::string wIndice = prDAO->GetIndexFieldNamesProperty();
+  prDAO->SetIndexFieldNamesProperty("BDCODEMP;BDCHAVE;BDORDEM");
+  // The rows first: a renumbered line moves in the sorted view.
+  struct TLinha {
+    std::vector<Variant> PK;
+    std::string Item;
+    int Ordem;
+    bool Marcada;
+  };
+  std::vector<TLinha> wLinhas;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next())
+    wLinhas.push_back({{prDAO->FN("BDCODEMP").AsVariant(), prDAO->FN("BDCHAVE").AsVariant(), prDAO->FN("BDORDEM").AsVariant(),
+                        prDAO->FN("BDORDEMPRO").AsVariant()},
+                       prDAO->FN("BDCODEMP").AsString() + "-" + prDAO->FN("BDCHAVE").AsString() + "-" +
+                           prDAO->FN("BDORDEM").AsString(),
+                       Inteiro(prDAO, "BDORDEMPRO"), !Nulo(prDAO, "BDALTERCHAVE")});
+  std::string wAnterior;
+  int wNumero = 0;
+  for (const TLinha& l : wLinhas) {
+    if (!l.Marcada) {
+      if (l.Item == wAnterior) {
+        ++wNumero;
+      } else {
+        auto i = wLista.find(l.Item);
+        wNumero = i == wLista.end() ? 1 : i->second;
+      }
+      if (wNumero != l.Ordem && prDAO->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", l.PK)) {
+        prDAO->Edit();
+        prDAO->FN("BDORDEMPRO").SetAsInteger(wNumero);
+        prDAO->FN("BDALTERCHAVE").SetAsInteger(1);
+        prDAO->Post();
+      }
+    }
+    wAnterior = l.Item;
   }
   prDAO->SetIndexFieldNamesProperty(wIndice);
 }

@@ -74,6 +74,8 @@ public:
 
   // Client numbering of the nozzles of a node (numbers local to a tank and pump).
   void GetChaveServidorBico(TDAOFactory* prDAO);
+  // Client numbering of the product lines' order inside their item line (no import keys).
+  void GetChaveServidorLancamentoProduto(TDAOFactory* prDAO);
   // Payment orders of real-estate operations, one request per run of rows of an operation (its link
   // rows of postings numbered alike).
   void GetChaveServidorPagamentoImob(TDAOFactory* prDAO);

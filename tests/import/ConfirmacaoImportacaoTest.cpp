@@ -317,6 +317,38 @@ TEST_F(ConfirmacaoImportacao, NozzlesAreNumberedPerPumpFromTheServersList) {
   EXPECT_EQ(wLinhas, (std::multiset<std::string>{"1-1-3*", "1-1-4*", "2-5-1", "2-5-2", "2-5-3", "3-6-7*"}));
 }
 
+TEST_F(ConfirmacaoImportacao, ProductLinesAreNumberedInsideTheirItemAfterTheStoredOnes) {
+  // Stored: product lines 1 and 2 of item 1 of entry 50.
+  SQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO) values (1, 50, 1, 1)");
+  SQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO) values (1, 50, 1, 2)");
+  auto* L = Nodo("OKA_EMP_TMOVPROENT", nodo::cProdutosEntrada);
+  struct {
+    int Chave, Ordem, OrdemPro;
+    bool Marcada;
+    const char* Esperado;
+  } const cLinhas[] = {{50, 1, 1, false, "3*"}, {50, 1, 2, false, "4*"}, {60, 1, 1, false, "1"}, {60, 1, 2, false, "2"},
+                       {50, 2, 7, true, "7*"}};
+  for (const auto& l : cLinhas) {
+    L->Append();
+    L->FN("BDCODEMP").SetAsInteger(1);
+    L->FN("BDCHAVE").SetAsInteger(l.Chave);
+    L->FN("BDORDEM").SetAsInteger(l.Ordem);
+    L->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+    if (l.Marcada) L->FN("BDALTERCHAVE").SetAsInteger(1);
+    L->Post();
+  }
+  auto* u = Utilitario<TConfirmacaoPassoAPasso>({L});
+  u->Chaves();
+  std::multiset<std::string> wObtido, wEsperado;
+  for (L->First(); !L->Eof(); L->Next())
+    wObtido.insert(L->FN("BDCHAVE").AsString() + "/" + L->FN("BDORDEM").AsString() + "/" + L->FN("BDORDEMPRO").AsString() +
+                   (L->FN("BDALTERCHAVE").IsNull() ? "" : "*"));
+  for (const auto& l : cLinhas)
+    wEsperado.insert(std::to_string(l.Chave) + "/" + std::to_string(l.Ordem) + "/" + l.Esperado);
+  EXPECT_EQ(wObtido, wEsperado);
+  EXPECT_EQ(L->GetQtdChavesImportacao(), 0);
+}
+
 TEST_F(ConfirmacaoImportacao, PaymentsOfEachOperationAskForTheirOwnOrders) {
   auto* P = Nodo("OKA_EMP_TMOVOPIMOBI_F200_PGTO", nodo::cPagamentosImob);
   auto* L = TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR::CreateMgr(FDono.get(), true, true);
