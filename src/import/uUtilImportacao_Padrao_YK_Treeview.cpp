@@ -837,4 +837,31 @@ void TUtilImportacao_Padrao_YK_Treeview::pSetaInconsistenciasNibo() {
   for (const auto& l : wLinhas) wSaida << l << "\n";
 }
 
+TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas) {
+  return [prClasseUtil, prLinhas](const TPedidoTela& prPedido) {
+    std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName(prClasseUtil, prPedido.FSender));
+    auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
+    if (!u) throw Exception("Confirmação da importação: " + prClasseUtil + " não é um utilitário de importação.");
+    std::vector<TDAOFactory*> wNodos;
+    for (TComponent* c : prPedido.FListaDAO)
+      if (auto* d = dynamic_cast<TDAOFactory*>(c)) wNodos.push_back(d);
+    u->SetListaDAO(wNodos);
+    for (const TObjetoTela& o : prPedido.FObjetos) {
+      if (o.FEhInteiro) u->SetCodEmp(static_cast<int>(o.FInteiro));
+      if (auto* l = dynamic_cast<TInconsistencias_KVT*>(o.FComponente)) u->SetInconsistencias(l);
+      if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(o.FComponente)) u->SetEditCodEmp(e);
+    }
+    u->SetSemTela(true);
+    try {
+      u->ExecutaImportacao();
+    } catch (const std::exception& e) {
+      if (prLinhas) prLinhas->push_back(std::string("Importação não confirmada: ") + e.what());
+      throw;
+    }
+    if (prLinhas)
+      for (const auto& l : u->GetLinhasRetidas()) prLinhas->push_back(l);
+    if (prPedido.FCallback) prPedido.FCallback();
+  };
+}
+
 }  // namespace escrita

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
 namespace escrita {
@@ -142,5 +143,12 @@ private:
   // Staged voided rows applied in this run (company, key), dropped from their node once committed.
   std::vector<TDAOFactory*> FNodosInutilizados;
 };
+
+// The host's confirmation without a screen (command line, scheduler): the handler of a review screen
+// that confirms the data-access objects it is handed with a utility of class prClasseUtil (created
+// by name; the objects may also hand the company code, as a whole number, the company edit and the
+// inconsistency list). Each document left staged adds its line to prLinhas; a failed confirmation
+// adds "Importação não confirmada: " and its reason, and raises again (nothing was stored).
+TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas);
 
 }  // namespace escrita

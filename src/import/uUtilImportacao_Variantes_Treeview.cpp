@@ -36,10 +36,12 @@ T* ImportadorDaFachada(TComponent* prFachada) {
 // Class registration of the variants created by name.
 struct TRegistroVariantes {
   TRegistroVariantes() {
+    RegisterComponentClass<TUtilImportacao_Padrao_YK_Treeview>();
     RegisterComponentClass<TUtilImportacao_Sped_Treeview>();
     RegisterComponentClass<TUtilImportacao_LancamentoProduto_Treeview>();
   }
   ~TRegistroVariantes() {
+    TClassRegistry::UnRegisterClass(TUtilImportacao_Padrao_YK_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_Sped_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_LancamentoProduto_Treeview::StaticClassName());
   }

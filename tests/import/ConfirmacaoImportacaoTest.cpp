@@ -30,6 +30,7 @@
 #include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Importacao_TreeView_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -672,6 +673,42 @@ TEST_F(ConfirmacaoImportacao, WithoutAScreenTheInconsistentNoteStaysStagedAndIsL
   }
   EXPECT_EQ(Entradas().size(), 2u);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS"), 2);
+}
+
+TEST_F(ConfirmacaoImportacao, TheHostsHandlerConfirmsWithoutAScreen) {
+  TClassRegistry::RegisterClass("TConfirmacaoComVerificacao",
+                                [](TComponent* o) -> TComponent* { return new TConfirmacaoComVerificacao(o); });
+  std::vector<std::string> wLinhas;
+  TPackagesUtil::RegistraTela("TfrImportacaoLancamentoProdutoTreeView",
+                              ManipuladorConfirmacaoSemTela("TConfirmacaoComVerificacao", &wLinhas));
+  NovaExecucao();
+  Nota(1, 700);
+  Nota(1, 666);
+  // The importer opens its review screen with the nodes; the host confirms.
+  TPackagesUtil::CarregaFormParamsObjListaDAO("TfrImportacaoLancamentoProdutoTreeView", FSessao, {H},
+                                              {TObjetoTela::Inteiro(1)}, H);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = 700"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = 666"), 0);
+  ASSERT_EQ(wLinhas.size(), 1u);
+  EXPECT_NE(wLinhas[0].find("666"), std::string::npos) << wLinhas[0];
+  ConfereLivros();
+  // A confirmation the database refuses stores nothing and says so on one line.
+  NovaExecucao();
+  Nota(1, 701);
+  auto* wFalha = Nodo("OKA_EMP_TMOVENT", "Outros");
+  wFalha->Append();
+  wFalha->FN("BDCODEMP").SetAsInteger(1);
+  wFalha->FN("BDCHAVE").SetAsInteger(static_cast<int>(Valor("select BDCHAVE from OKA_EMP_TMOVENT")));
+  wFalha->Post();
+  wLinhas.clear();
+  EXPECT_ANY_THROW(TPackagesUtil::CarregaFormParamsObjListaDAO("TfrImportacaoLancamentoProdutoTreeView", FSessao,
+                                                               {H, wFalha}, {TObjetoTela::Inteiro(1)}, H));
+  ASSERT_EQ(wLinhas.size(), 1u);
+  EXPECT_EQ(wLinhas[0].rfind("Importação não confirmada: ", 0), 0u) << wLinhas[0];
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 1);
+  ConfereLivros();
+  TPackagesUtil::RemoveTela("TfrImportacaoLancamentoProdutoTreeView");
+  TClassRegistry::UnRegisterClass("TConfirmacaoComVerificacao");
 }
 
 TEST_F(ConfirmacaoImportacao, TheMarkedCopyOfTheClientFile) {
