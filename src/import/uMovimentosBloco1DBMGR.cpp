@@ -1,21 +1,8 @@
 #include "import/uMovimentosBloco1DBMGR.h"
 
-#include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 
 namespace escrita {
-
-namespace uMovimentosBloco1DBMGR_ {
-
-int PrimeiraChave(const char* prNome, int prEmp, int prQtd) {
-  if (prQtd <= 0) return 0;
-  // The server answers the highest key of the block.
-  return static_cast<int>(ReservaChaves(*dmKVTConnection()->GetConexao(), prNome, prEmp, prQtd)) - prQtd + 1;
-}
-
-}  // namespace uMovimentosBloco1DBMGR_
-
-using namespace uMovimentosBloco1DBMGR_;
 
 TOKA_EMP_TMOVCOMBMGR* TOKA_EMP_TMOVCOMBMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVCOMB", prCad, prIntegracao));
@@ -23,7 +10,9 @@ TOKA_EMP_TMOVCOMBMGR* TOKA_EMP_TMOVCOMBMGR::CreateMgr(TComponent* prOwner, bool 
   return w;
 }
 
-int TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(int prEmp, int prQtd) { return PrimeiraChave("MovComb", prEmp, prQtd); }
+int TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(int prEmp, int prQtd) {
+  return PrimeiraChaveReservada("MovComb", prEmp, prQtd);
+}
 
 TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVINVMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVINV", prCad, prIntegracao));
@@ -32,7 +21,7 @@ TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMgr(TComponent* prOwner, bool pr
 }
 
 int TOKA_EMP_TMOVINVMGR::GetChaveInventario_Integracao(int prEmp, int prQtd) {
-  return PrimeiraChave("Inventario", prEmp, prQtd);
+  return PrimeiraChaveReservada("Inventario", prEmp, prQtd);
 }
 
 TOKA_EMP_TMOVOPECARTAO1601MGR* TOKA_EMP_TMOVOPECARTAO1601MGR::CreateMgr(TComponent* prOwner, bool prCad,
@@ -44,7 +33,7 @@ TOKA_EMP_TMOVOPECARTAO1601MGR* TOKA_EMP_TMOVOPECARTAO1601MGR::CreateMgr(TCompone
 }
 
 int TOKA_EMP_TMOVOPECARTAO1601MGR::GetChaveServidor(int prEmp, int /*prChave*/, int prQtd) {
-  return PrimeiraChave("OpeCartao1601", prEmp, prQtd);
+  return PrimeiraChaveReservada("OpeCartao1601", prEmp, prQtd);
 }
 
 }  // namespace escrita
