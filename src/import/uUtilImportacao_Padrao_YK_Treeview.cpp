@@ -581,8 +581,20 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorReducaoZ(TDAOFactor
 
 void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLancamentoServico(TDAOFactory* prDAO) {
   // The participant is re-keyed only where the row says it refers to a staged one (flag 1): a
-  // stored participant whose code equals a staged provisional code keeps its code.
-  ReChaveia(prDAO, PesquisaDAONodo(nodo::cParticipantes), {{"BDCODTER", "BDALTCODTER"}}, true);
+  // stored participant whose code equals a staged provisional code keeps its code; so does a row
+  // whose participant was exchanged (BDTROCOUPART).
+  TDAOFactory* wPart = PesquisaDAONodo(nodo::cParticipantes);
+  if (wPart && !prDAO->IsEmpty())
+    for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+      TField* t = prDAO->FindField("BDTROCOUPART");
+      if ((t && !t->IsNull() && t->AsBoolean()) || Inteiro(prDAO, "BDALTCODTER") != 1) continue;
+      int k = 0;
+      if (!wPart->GetChaveImportacao(prDAO->FN("BDCODTER").AsString(), k) || k <= 0) continue;
+      prDAO->Edit();
+      prDAO->FN("BDCODTER").SetAsInteger(k);
+      prDAO->FN("BDALTCODTER").SetAsInteger(0);
+      prDAO->Post();
+    }
   ReChaveia(PesquisarDAOAgregado(prDAO, "tbMovimentoServicoItens"), PesquisaDAONodo(nodo::cObservacoes),
             {{"BDCODOBS", "BDALTCODOBS"}}, false);
 }

@@ -442,6 +442,34 @@ TEST_F(ConfirmacaoImportacao, ReferencesAreReKeyedOnlyWhereFlaggedAndWithAnIssue
   }
 }
 
+TEST_F(ConfirmacaoImportacao, AServiceEntryKeepsAStoredOrExchangedParticipant) {
+  auto* P = Nodo("TTERCEIRO", nodo::cParticipantes);
+  P->AddChaveImportacao("45", 900);  // a staged participant whose provisional code is a stored one's
+  auto* S = Nodo("OKA_EMP_TMOVSER", nodo::cServicos,
+                 ", cast(null as integer) as BDALTCODTER, cast(null as varchar(5)) as BDTROCOUPART");
+  struct {
+    Variant Flag;
+    const char* Troca;
+    int Esperado;
+  } const cLinhas[] = {{Variant(1), "FALSE", 900}, {Variant(0), "FALSE", 45}, {Variant(), "", 45}, {Variant(1), "TRUE", 45}};
+  int n = 0;
+  for (const auto& l : cLinhas) {
+    S->Append();
+    S->FN("BDCODEMP").SetAsInteger(1);
+    S->FN("BDCHAVE").SetAsInteger(++n);
+    S->FN("BDCODTER").SetAsInteger(45);
+    S->FN("BDALTCODTER").SetAsVariant(l.Flag);
+    if (*l.Troca) S->FN("BDTROCOUPART").SetAsString(l.Troca);
+    S->Post();
+  }
+  Utilitario<TConfirmacaoPassoAPasso>({P, S})->ReChaves();
+  n = 0;
+  for (const auto& l : cLinhas) {
+    ASSERT_TRUE(S->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(++n)}));
+    EXPECT_EQ(S->FN("BDCODTER").AsInteger(), l.Esperado) << n;
+  }
+}
+
 TEST_F(ConfirmacaoImportacao, SealsOfEachPumpCountDownFromTheirOwnAnswer) {
   auto* Bo = Nodo("OKA_EMP_TCADBOMBA", nodo::cBombas);
   Bo->Append();
