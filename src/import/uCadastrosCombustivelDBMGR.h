@@ -3,6 +3,9 @@
 // (OKA_EMP_TCADBOMBA) and nozzles (OKA_EMP_TCADBICO, each on one tank and one pump), with the
 // selections the code-search edit reads a typed code with.
 
+#include <map>
+#include <string>
+
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
@@ -31,6 +34,8 @@ public:
   // Dataset "tbOKA_EMP_TCADTANQUE" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta";
   // import posting with prIntegracao.
   static TOKA_EMP_TCADTANQUEMGR* CreateMgr(TComponent* prOwner, bool prCad, int prIntegracao = 0);
+  // The first of a block of prQtd new tank codes of the company (0 for none).
+  static int GetCodigoTanque_Integracao(int prEmp, int prQtd);
   // Every column of tank prTanque of company prEmp.
   void getSelect_Edit(int prEmp, int prTanque);
 };
@@ -56,6 +61,8 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TCADBOMBA)
   // Dataset "tbOKA_EMP_TCADBOMBA" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_EMP_TCADBOMBAMGR* CreateMgr(TComponent* prOwner, bool prCad, int prIntegracao = 0);
+  // The first of a block of prQtd new pump codes of the company (0 for none).
+  static int GetCodigoBomba_Integracao(int prEmp, int prQtd);
   // Every column of pump prBomba of company prEmp.
   void getSelect_Edit(int prEmp, int prBomba);
 };
@@ -83,9 +90,21 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TCADBICO)
   // Dataset "tbOKA_EMP_TCADBICO" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_EMP_TCADBICOMGR* CreateMgr(TComponent* prOwner, bool prCad, int prIntegracao = 0);
+  // The stored nozzles of the company: "tank-pump" -> the first nozzle number to use for that pump
+  // (the highest stored + 1).
+  static std::map<std::string, std::string> GetListaBico(int prEmp);
   // Every column of nozzle prBico of tank prTanque of company prEmp, and of pump prBomba when a
   // pump is given (above 0).
   void getSelect_Edit(int prEmp, int prTanque, int prBico, int prBomba);
+};
+
+// The seals of the pumps (their codes come from the server per pump).
+class TOKA_EMP_TCADLACREMGR {
+public:
+  TOKA_EMP_TCADLACREMGR() = delete;
+  // The highest code of a block of prQtd seal codes of the company for pump prBomba: the caller
+  // counts down from it (prChave, the current code, is not used).
+  static int GetChaveServidor(int prEmp, int prBomba, int prChave, int prQtd);
 };
 
 }  // namespace escrita

@@ -49,7 +49,8 @@ TOKA_BASE_TEQUIPASATMGR* TOKA_BASE_TEQUIPASATMGR::CreateMgr(TComponent* prOwner,
   w->SetDescricaoTreeViewImportacao("Equipamento SAT CF-e");
   w->SetCriarNodoTreeView(true);
   w->SetFieldsContainerName("FCEquipamentoSATCFe");
-  w->FTipoRegIncon = 6;
+  // Kind of record of this registry's inconsistencies in the import review.
+  w->SetTipoRegIncon(6);
   return w;
 }
 
@@ -214,6 +215,13 @@ int TOKA_BASE_TEQUIPASATMGR::GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave) 
   return wCliente->GetCODEQUIPSAT_Servidor(prCodEmp, prChave, 1);
 }
 
+int TOKA_BASE_TEQUIPASATMGR::GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave, int prQtd) {
+  if (prQtd <= 0) return 0;
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(nullptr);
+  // The server answers the highest code of the block.
+  return wCliente->GetCODEQUIPSAT_Servidor(prCodEmp, prChave, prQtd) - prQtd + 1;
+}
+
 // ---- import sessions ----------------------------------------------------------------------------
 
 void TOKA_BASE_TEQUIPASATMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
@@ -290,7 +298,7 @@ std::string TOKA_BASE_TEQUIPASATMGR::GetSQLInconsistencias() {
 std::string TOKA_BASE_TEQUIPASATMGR::GetSQLInconsistencias_HugeFile() {
   // The review edits the staged row: the table named is the one the condition selects from.
   return "SELECT ('Equipamento SAT CF-e - Código '||E.BDCODEQUIPSAT||': '||I.BDDESCRICAO) BDINCONSISTENCIA, " +
-         std::to_string(FTipoRegIncon) +
+         std::to_string(GetTipoRegIncon()) +
          " BDNODO, "
          "('WHERE BDSESSAO='||E.BDSESSAO||' AND BDCODEMP='||E.BDCODEMP||' AND BDCODEQUIPSAT='||E.BDCODEQUIPSAT||';') "
          "BDWHERE, " +

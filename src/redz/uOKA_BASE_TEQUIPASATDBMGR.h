@@ -93,9 +93,9 @@ public:
                                                    TDateTime prDataTermino);
   // A new equipment code of the company from the application server.
   static int GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave);
+  // The first of prQtd new equipment codes of the company (one block), 0 for none.
+  static int GetCODEQUIPSAT_Servidor(int prCodEmp, int prChave, int prQtd);
 
-  // Kind of record of this registry's inconsistencies in the import review (6).
-  int GetTipoRegIncon() const { return FTipoRegIncon; }
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   // Runs SP_INSERT_OR_UPDATE_TEQUIPSAT for the session; false, with the database's text in
   // GetErroGravacao and nothing written, when it fails.
@@ -117,7 +117,6 @@ private:
   TCustomEdit* FVLRTOTPISST_MGR = nullptr;
   TCustomEdit* FVLRTOTCOFINSST_MGR = nullptr;
   TCustomEdit* FVLRTOTOUT_MGR = nullptr;
-  int FTipoRegIncon = 6;
 };
 
 }  // namespace escrita

@@ -37,6 +37,7 @@ TOKA_EMP_TREDZMGR* TOKA_EMP_TREDZMGR::CreateMGR(TComponent* prOwner, bool prCad,
       prOwner, LigacaoTabela("OKA_EMP_TREDZ", prCad, prIntegracao, wHuge, "", "TBOKA_EMP_TREDZ"));
   w->SetCriarNodoTreeView(true);
   w->SetDescricaoTreeViewImportacao("MRC");
+  w->SetTipoRegIncon(4);
   w->SetProcessoBloqueioLanc("frLancamentoReducaoZ");
   w->SetFieldsContainerName("FCRedZ");
   if (prCad && !prIntegracao) w->ComposicaoEdicao();

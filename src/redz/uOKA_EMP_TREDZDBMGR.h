@@ -120,7 +120,6 @@ public:
   // reading. Answers the database's text of a failure (then nothing changed), else "". A list line
   // of another shape raises.
   std::string GetRealizaTrocaC425CompletaPlanoTroca(const TStringList* prListaChavesReducaoZImportacao);
-  int GetTipoRegIncon() const { return 4; }
 
   // ---- the managers of the tables of a reading (owned as components) ----
   TOKA_EMP_TDOCECFMGR* GetDAODocECF() const { return FDAODocECF; }

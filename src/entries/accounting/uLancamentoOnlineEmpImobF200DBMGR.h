@@ -3,7 +3,10 @@
 // import session, with their accounting type), the development manager's staging of the
 // postings' cost-centre rows, and the cost-centre hand-off of a payment.
 
+#include <vector>
+
 #include "entries/accounting/uLancamentoOnlineDBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/Currency.h"
 
@@ -49,6 +52,10 @@ public:
   // The staging object of the postings' cost-centre rows, or none.
   TQNAB_EMPRESAS_TLCC* GetQNAB_EMPRESAS_TLCC() const { return FQNAB_EMPRESAS_TLCC; }
   void SetQNAB_EMPRESAS_TLCC(TQNAB_EMPRESAS_TLCC* prDAO) { FQNAB_EMPRESAS_TLCC = prDAO; }
+  // After an import's keys: the posting links of the nodes "Lançamento de operações imobiliárias"
+  // and "Pagamento de operações imobiliárias" (their on-line objects) take the issued operation key
+  // in BDCHAVELAN, through the operations node's import keys.
+  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
 
 private:
   TQNAB_EMPRESAS_TLCC* FQNAB_EMPRESAS_TLCC = nullptr;
@@ -63,12 +70,18 @@ TDAOFactory* GetQNAB_EMPRESAS_TLCCDe(TComponent* prItemContab);
 // the debit account.
 char GetLadosCCPagamento(const TConf_Online_Lista& prConta);
 
-// The payment of a real-estate operation, as far as its cost-centre hand-off goes.
-class TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR : public TComponent {
-  KVT_CLASS(TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR, TComponent)
+// The payments of real-estate operations: their rows, the payment orders of the server and the
+// cost-centre hand-off of the payment being posted.
+class TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR : public TOKA_EMP_TMOVOPIMOBI_F200_PGTO {
+  KVT_CLASS(TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR, TOKA_EMP_TMOVOPIMOBI_F200_PGTO)
 
 public:
-  using TComponent::TComponent;
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVOPIMOBI_F200_PGTO)
+  // Bound to the payments table (read on the company's data module), for the cost-centre hand-off.
+  explicit TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR(TComponent* prOwner);
+  static TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // The first of prQtd payment orders for operation prChaveLan of company prEmp.
+  static int GetOrdemLancamento(int prEmp, int prChaveLan, int prOrdem, int prQtd);
   void SetOKA_EMP_TMOVCCMGR(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FCC = prMgr; }
   void SetValidando(bool prValidando) { FValidando = prValidando; }
   // The payment being posted: posting key, operation key, payment order and SCP company.

@@ -152,6 +152,7 @@ TLancamentoEntradaMGR* TLancamentoEntradaMGR::CreateMgr(TComponent* prOwner, boo
   wDeducoes->SetPostAggregate(false);
   w->AddAggregateDAO(wDeducoes);
   w->SetOKA_EMP_TMOVDEDMGR(wDeducoes);
+  w->SetContabilizaNaHeranca(true);
   w->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
   w->SetCriarNodoTreeView(true);
   w->SetProcessoBloqueioLanc("frLancamentoEntrada");

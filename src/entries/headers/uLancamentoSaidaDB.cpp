@@ -11,6 +11,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
@@ -150,7 +151,9 @@ TLancamentoSaidaMGR* TLancamentoSaidaMGR::CreateMgr(TComponent* prOwner, bool pr
   if (wHuge)
     for (TDAOFactory* f : wFilhosSessao)
       if (f->GetHugeFileForTpIntegracao()) f->SetSessaoImp(w->GetSessaoImp());
+  w->SetContabilizaNaHeranca(true);
   w->SetDescricaoTreeViewImportacao("Lançamentos de saída");
+  w->SetTipoRegIncon(2);
   w->SetCriarNodoTreeView(true);
   w->SetProcessoBloqueioLanc("frLancamentoSaida");
   w->SetFieldsContainerName("FCLancamentoSaida");
@@ -328,7 +331,10 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
   {
     // Numbers are reserved only for postings there are (a request for none is refused by the server).
     TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
-    for (std::string& r : wContab.ReservaLivrosSessao(GetSessaoImp()).Script) wScript.push_back(std::move(r));
+    auto wReserva = wContab.ReservaLivrosSessao(GetSessaoImp());
+    // The blocks reserved for each books are recorded, so that the writers of postings know them.
+    for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(this, b.Empresa, b.Primeira, b.Qtd);
+    for (std::string& r : wReserva.Script) wScript.push_back(std::move(r));
   }
   wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
                     ", 0, " + QuotedStr("SAI") + ")");

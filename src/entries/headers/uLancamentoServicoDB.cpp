@@ -87,12 +87,14 @@ TLancamentoServicoMGR* TLancamentoServicoMGR::CreateMgr(TComponent* prOwner, boo
     w->SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR::CreateMgr(w, prCad, prIntegracao));
     w->SetTOL_OKA_EMP_TMOVENT_SERMGR(TTOL_OKA_EMP_TMOVENT_SERMGR::CreateMgr(w, prCad, prIntegracao));
     w->FImportacao_TreeView = new TUtilImportacao_Padrao_Treeview(w);
+    w->FGravarImportacaoTmpNaBase = true;
     // The links are listed with the entry's on-line accounting objects: outgoing, then incoming.
     w->FListaDAOOnLine.push_back(w->FTOL_OKA_EMP_TMOVSAI_SERMGR);
     w->FListaDAOOnLine.push_back(w->FTOL_OKA_EMP_TMOVENT_SERMGR);
   } else {
     w->CriaDAOConfLancRepetidos();
   }
+  w->SetContabilizaNaHeranca(true);
   w->SetDescricaoTreeViewImportacao("Lançamentos de serviço");
   w->SetCriarNodoTreeView(true);
   w->SetProcessoBloqueioLanc("frLancamentoServico");

@@ -165,7 +165,7 @@ public:
   static void SetConsultaImportacao(TConsultaImportacaoServico prConsulta);
   static bool TemConsultaImportacao();
   // After the import: cancels the stored entries marked for cancellation (SP_CANCELAR_LAN_BASE_SER).
-  virtual void RTTI_AposImportacao();
+  void RTTI_AposImportacao() override;
   // True when the stored entry was written by the payroll product (prOrigem) or, without
   // prOrigem, also when it points to a payroll calculation.
   bool GetLancamentoIntegradoFolha(int prEmpresa, int prChave, bool prOrigem);

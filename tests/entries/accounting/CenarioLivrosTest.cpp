@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -51,6 +52,8 @@ const TCaminho cRegravacao{"saved twice", [](TCenarioLivros& c, const TDocumento
                            }};
 const TCaminho cImportacao{"imported and confirmed",
                            [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d); }};
+const TCaminho cImportacaoRevisao{"imported and confirmed by the review run",
+                                  [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d, true); }};
 const TCaminho cConjunto{"saved, then accounted set-wise", [](TCenarioLivros& c, const TDocumentoCenario& d) {
                            c.Grava(d);
                            c.ContabilizaConjunto(d);
@@ -61,6 +64,11 @@ const TCaminho cReimportacaoLote{"imported in bulk, then again", [](TCenarioLivr
                                    c.ImportaEmLote(d);
                                    c.ImportaEmLote(d, true);
                                  }};
+const TCaminho cRevisaoLote{"imported in bulk and confirmed by the review, then again",
+                            [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                              c.ImportaEmLote(d, false, true);
+                              c.ImportaEmLote(d, true, true);
+                            }};
 const TCaminho cGravacaoReimportacao{"saved, then imported in bulk", [](TCenarioLivros& c, const TDocumentoCenario& d) {
                                        c.Grava(d);
                                        c.ImportaEmLote(d, true);
@@ -148,7 +156,7 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceOrSetWiseTheEntryWithAnApportionedAn
 }
 
 TEST(CenarioLivrosCaminhos, ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
-  MesmosLancamentos({cImportacao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
+  MesmosLancamentos({cImportacao, cImportacaoRevisao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
 }
 
 TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesNone) {
@@ -157,6 +165,23 @@ TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesN
   d.Itens[0].CodSCP = 0;
   Sequencia(d, {"7 1101 2101 1000.00", "7 1101 2101 500.00"}, 1,
             {cGravacao, pRecontabiliza, pRecontabiliza, pCancela});
+}
+
+TEST_F(CenarioLivros, TheBulkExitCommitRecordsThePostingBlocksItReserved) {
+  TControleChavesTLAN::Limpa();
+  const TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    FCenario.ImportaEmLote(d, wVez == 2);
+    for (const auto& m : FCenario.Mensagens()) ADD_FAILURE() << m;
+    Livros("imported in bulk");
+    // Every posting of the exit lies in a block recorded for its books.
+    const auto wPostagens = Con().ConsultaSQL("select BDCODEMP, BDCHAVE from QNAB_EMPRESAS_TLAN");
+    ASSERT_FALSE(wPostagens.empty());
+    for (const auto& l : wPostagens)
+      EXPECT_TRUE(TControleChavesTLAN::ChaveReservada(l[0].AsInteger(), l[1].AsInteger()))
+          << l[0].AsInteger() << "/" << l[1].AsInteger() << " (" << wVez << ")";
+  }
+  TControleChavesTLAN::Limpa();
 }
 
 TEST_F(CenarioLivros, CancellingTheEntryRemovesItsPostingsInEveryBooks) {
@@ -264,8 +289,8 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheExitPostsEachItemInItsOwnBooks) {
 }
 
 TEST(CenarioLivrosCaminhos, ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
-  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao}, TCenarioLivros::SaidaPadrao(),
-                    cSaida);
+  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao, cRevisaoLote},
+                    TCenarioLivros::SaidaPadrao(), cSaida);
 }
 
 // The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
@@ -299,7 +324,8 @@ const V cServicoTomado = {"7 4111 2110 300.00", "7 4112 2110 200.00", "8 4110 21
 const V cServicoPrestado = {"7 1130 3110 500.00", "8 1130 3110 1000.00"};
 
 // Every path the service managers have (the bulk import writes goods exits only).
-const std::vector<TCaminho> cCaminhosServico = {cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao};
+const std::vector<TCaminho> cCaminhosServico = {cGravacao,  cRegravacao,       cImportacao, cImportacaoRevisao,
+                                                cConjunto, cRecontabilizacao};
 
 // A step: the stored document opened on the screen and saved again, unchanged.
 const TCaminho pRegrava{"saved again", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.GravaDeNovo(d); }};

@@ -8,6 +8,7 @@
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -172,6 +173,41 @@ TEST_F(SessaoImportacaoTest, TheConfirmStepCopiesOnlyConsistentRowsWithTheirChil
   // Nothing of the session is left staged.
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP"), 0);
+}
+
+TEST_F(SessaoImportacaoTest, AReviewWithoutAScreenLeavesTheInconsistentRowsStagedAndListed) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    auto s = CriaSaidaComFilhos(FDono.get());
+    s.Saida->SetDescricaoTreeViewImportacao("Lançamentos de saída");
+    const int k = wRun * 100;
+    EncenaSaida(s, k, Currency(100));
+    EncenaSaida(s, k + 1, Currency(200), Variant(2));  // inconsistent
+    s.Saida->CommitRetanning();
+    TUtilImportacao_Padrao_Treeview u(nullptr);
+    u.SetListaDAO({s.Saida});
+    u.SetSemTela(true);
+    ASSERT_TRUE(u.ExecutaImportacao());
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCHAVE = " + std::to_string(k)), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCHAVE = " + std::to_string(k + 1)), 0);
+    // The inconsistent exit stays staged with its item, for a later run; one line tells so.
+    const std::string S = std::to_string(s.Saida->FSessao);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " + S), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP WHERE BDSESSAO = " + S +
+                    " AND BDCHAVE = " + std::to_string(k + 1)),
+              1);
+    ASSERT_EQ(u.GetLinhasRetidas().size(), 1u);
+    EXPECT_EQ(u.GetLinhasRetidas()[0], "Lançamentos de saída: 1 documento(s) inconsistente(s) mantido(s) na importação.");
+    // With a screen the same review empties the session.
+    auto t = CriaSaidaComFilhos(FDono.get());
+    EncenaSaida(t, k + 50, Currency(100), Variant(1));
+    t.Saida->CommitRetanning();
+    TUtilImportacao_Padrao_Treeview v(nullptr);
+    v.SetListaDAO({t.Saida});
+    ASSERT_TRUE(v.ExecutaImportacao());
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " + std::to_string(t.Saida->FSessao)), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCHAVE = " + std::to_string(k + 50)), 0);
+  }
+  EXPECT_EQ(Conta("SELECT SUM(BDVLRCONTAB) FROM OKA_EMP_TMOVSAIITENS"), 200);
 }
 
 TEST_F(SessaoImportacaoTest, ARollbackOfTheCallersTransactionMakesItsRowsPendingAgain) {

@@ -31,6 +31,20 @@ const std::vector<TChaveTabela> cChaves = {
     {"ItemDocECF", "OKA_EMP_TITEMDOCECF", "BDORDEMITEM", "BDCODEMP"},
     // Codes of the SAT equipment of a company's registry.
     {"EQUIPSAT", "OKA_BASE_TEQUIPASAT", "BDCODEQUIPSAT", "BDCODEMP"},
+    // Tanks and pumps of a fuel station's registry (nozzles are numbered per pump in the client).
+    {"Tanque", "OKA_EMP_TCADTANQUE", "BDCODTANQUE", "BDCODEMP"},
+    {"Bomba", "OKA_EMP_TCADBOMBA", "BDCODBOMBA", "BDCODEMP"},
+    {"Lacre", "", "", ""},
+    // Fuel movements by tank, inventories and card operations (1601) of a company.
+    {"MovComb", "OKA_EMP_TMOVCOMB", "BDCHAVE", "BDCODEMP"},
+    {"Inventario", "OKA_EMP_TMOVINV", "BDCHAVE", "BDCODEMP"},
+    {"OpeCartao1601", "OKA_EMP_TMOVOPECARTAO1601", "BDCHAVE", "BDCODEMP"},
+    // Real-estate operations, and the orders of their payments and costs (unique in the company, so
+    // also inside their operation and payment).
+    {"OpImobF200", "OKA_EMP_TMOVOPIMOBILIARIA_F200", "BDCHAVE", "BDCODEMP"},
+    {"OpImobF200Pgto", "OKA_EMP_TMOVOPIMOBI_F200_PGTO", "BDORDEMPGTO", "BDCODEMP"},
+    {"OpImobCusIncor", "OKA_EMP_TMOVOPIMOBCUSINCOR", "BDORDEMCUSTO", "BDCODEMP"},
+    {"OpImobCusOrca", "OKA_EMP_TMOVOPIMOBCUSORCA", "BDORDEMCUSTO", "BDCODEMP"},
     {"OKA_BASE_TTABINFAD52", "OKA_BASE_TTABINFAD52", "BDORDEM52", ""},
     // E115 declaratory values of every origin, and the actions of the E115 plans.
     {"OKA_EMP_TAJUICMSE115", "OKA_EMP_TAJUICMSE115", "BDORDEME115", "BDCODEMP"},

@@ -2,6 +2,7 @@
 
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
 namespace escrita {
 
@@ -54,6 +55,15 @@ void TfrImportacao_Padrao_TreeView_KVT::SelecionaGrupo(int prIndice) {
 void TfrImportacao_Padrao_TreeView_KVT::spImportacaoClick() {
   OnAntesImportar();
   ++FImportacoes;
+  if (!FUtil) return;
+  // The utility confirms the objects of the tree unless it was handed its own nodes.
+  if (FUtil->GetListaDAO().empty()) {
+    std::vector<TDAOFactory*> wNodos;
+    for (TObject* o : FListaObj)
+      if (auto* d = dynamic_cast<TDAOFactory*>(o)) wNodos.push_back(d);
+    FUtil->SetListaDAO(wNodos);
+  }
+  if (!FUtil->GetListaDAO().empty()) FUtil->ExecutaImportacao();
 }
 
 // ---- review screen with detail rows ---------------------------------------------------------

@@ -50,7 +50,8 @@ public:
   const TNoGrupoImportacao* NoSelecionado() const;
   virtual void SelecionaGrupo(int prIndice);
 
-  // The import button: OnAntesImportar, then the confirmation of the import (counted).
+  // The import button: OnAntesImportar, then the confirmation of the import (counted) by the
+  // review utility, when there is one, over the objects of the tree.
   virtual void spImportacaoClick();
   int ImportacoesConfirmadas() const { return FImportacoes; }
 

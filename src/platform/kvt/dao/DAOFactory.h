@@ -264,6 +264,16 @@ public:
   // Writes the rows posted in memory (and those of the children posted with it) and keeps the object
   // open; in huge-file mode the staged rows go to the session table and the local buffer is cleared.
   void CommitRetanning();
+  // Whether the confirmation of the session (GravaTemporarioNaBase) leaves its inconsistent rows,
+  // with their children, staged for a later run instead of emptying the session (default false).
+  void SetMantemInconsistentesNaSessao(bool prMantem) { FMantemInconsistentes = prMantem; }
+  bool GetMantemInconsistentesNaSessao() const { return FMantemInconsistentes; }
+  // As CommitRetanning for an object held in memory, except that the rows whose BDINCONSISTENTE is
+  // above 0 stay pending with their children (the confirmation of an import leaves them staged).
+  void CommitRetanningConsistentes();
+  // After a confirmation: drops the rows held that were written (and those of the children); the
+  // rows left pending stay.
+  void DescartaGravados();
   // Number of rows posted and not yet written.
   int GetQtdPendentes();
   // True when the current row was appended here and not yet written (a row this object staged),
@@ -293,6 +303,17 @@ public:
     prChaveNova = i->second;
     return true;
   }
+  // The provisional key (as text) that became prChaveNova, false when none did.
+  bool GetChaveImportacaoOriginal(int prChaveNova, std::string& prChaveAntiga) const {
+    for (const auto& [a, n] : FListaChavesImportacao)
+      if (n == prChaveNova) {
+        prChaveAntiga = a;
+        return true;
+      }
+    return false;
+  }
+  // Every provisional key (as text) -> the key it became.
+  const std::map<std::string, int>& GetListaChavesImportacao() const { return FListaChavesImportacao; }
   int GetQtdChavesImportacao() const { return static_cast<int>(FListaChavesImportacao.size()); }
   void LimpaChavesImportacao() { FListaChavesImportacao.clear(); }
 
@@ -309,6 +330,12 @@ public:
   bool GetCarregaTodosRegistrosCadastro() const { return FCarregaTodosRegistros; }
   void SetProcessoBloqueioLanc(const std::string& prProcesso) { FProcessoBloqueioLanc = prProcesso; }
   const std::string& GetProcessoBloqueioLanc() const { return FProcessoBloqueioLanc; }
+  // Kind of the object's node in the bulk inconsistency rows (their BDNODO column).
+  void SetTipoRegIncon(int prTipo) { FTipoRegIncon = prTipo; }
+  int GetTipoRegIncon() const { return FTipoRegIncon; }
+  // The accounting of the rows runs in the inherited path of the table class.
+  void SetContabilizaNaHeranca(bool prContabiliza) { FContabilizaNaHeranca = prContabiliza; }
+  bool GetContabilizaNaHeranca() const { return FContabilizaNaHeranca; }
   void SetControlMemory(bool prControl) { FControlMemory = prControl; }
   void SetIgnoraPKMemoryForDataBase(bool prIgnora) { FIgnoraPKMemory = prIgnora; }
   void SetRollBack(bool prRollBack) { FRollBack = prRollBack; }
@@ -361,6 +388,8 @@ public:
   virtual std::string GetInsertLanTabIntermediariaOnline();
   // Table and condition of a manual cascade delete (empty table: none).
   virtual void OnGetDados_DeleteCascadeManual(std::string& prTabela, std::string& prCondicao);
+  // Run by the confirmation of an import after its rows were keyed (default: nothing).
+  virtual void RTTI_AposImportacao() {}
 
   // ---- Internal (used by TField and the layer) ------------------------------------------
   Variant GetValorCampo(int prIndex);
@@ -387,6 +416,9 @@ public:
   bool FIsMemoryIntegracao = false;
   bool FBloqClienteInformarChave = false;
   bool FRollBack = false;
+  // Whether the review's confirmation writes the object's staged rows itself (false: the object's
+  // owner writes them).
+  bool FGravarImportacaoTmpNaBase = true;
   int FPacketRecords = 0;
   std::vector<TDAOFactory*> FAggregateDAO;
   std::vector<TDAOFactory*> FListaDAOOnLine;
@@ -402,6 +434,9 @@ protected:
   bool FControlMemory = false;
   bool FIgnoraPKMemory = false;
   std::string FErroGravacao;  // see GetErroGravacao
+  bool FMantemInconsistentes = false;  // see SetMantemInconsistentesNaSessao
+  int FTipoRegIncon = 0;
+  bool FContabilizaNaHeranca = false;
   std::string FCommandTextAberto;  // see GetCommandText
 
   void Notification(TComponent* prComponent, TOperation prOperation) override;

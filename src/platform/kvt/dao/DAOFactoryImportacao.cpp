@@ -171,6 +171,44 @@ void TDAOFactory::CommitRetanning() {
     if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
 }
 
+void TDAOFactory::CommitRetanningConsistentes() {
+  if (FHugeFileForTpIntegracao) {
+    CommitRetanning();
+    return;
+  }
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  if (FTypePost == tpFirst0) return;
+  if (FDados->AguardaConfirmacaoPai()) return;
+  const int wIncon = FDados->IndiceCampo("BDINCONSISTENTE");
+  auto wConsistente = [wIncon](const TRegistro& r) {
+    if (wIncon < 0) return true;
+    const Variant& v = r.Valores[static_cast<size_t>(wIncon)];
+    return v.IsNull() || v.AsInt64Def() <= 0;
+  };
+  BeforeCommit();
+  TEscopoDiario wDiario(Conexao());
+  TEscopoTransacao wEscopo(Conexao());
+  PreparaOnLineGravacao();
+  // Each consistent row takes its children with it; a child of a row left pending stays pending.
+  FDados->GravaPendentesSe(wConsistente);
+  ExecutaOnLineGravacao();
+  wEscopo.Commit();
+  wDiario.Confirma();
+}
+
+void TDAOFactory::DescartaGravados() {
+  if (FState == sdInsertDAO || FState == sdEditDAO) return;
+  auto& R = FDados->Registros;
+  R.erase(std::remove_if(R.begin(), R.end(), [](const std::unique_ptr<TRegistro>& r) { return !r->Pendente; }),
+          R.end());
+  FDados->Visao.clear();
+  FDados->Pos = -1;
+  FDados->Eof = FDados->Bof = true;
+  FDados->VisaoValida = false;
+  for (TDAOFactory* f : FAggregateDAO)
+    if (f) f->DescartaGravados();
+}
+
 void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {
   FDados->AtualizaVisao();
   std::string wTmp = "TMP_" + FTableNamePhysicist;
@@ -272,7 +310,8 @@ void ExcluiArvoreDocumento(TConexaoBanco& prCon, const std::string& prTabela, in
 
 // Copies the session's consistent rows of this staged table into its physical table (with
 // prCondicaoPai, only those whose staged parent row is confirmed too), confirms the staged children
-// the same way, writes the children held in memory for the confirmed rows and empties the session.
+// the same way, writes the children held in memory for the confirmed rows and empties the session
+// (of the confirmed rows only, when the object keeps its inconsistent rows staged).
 // A staged document (the header of a kind of the registry of document trees) that names a stored
 // one in BDEDITCHAVE replaces it: the stored document goes first with its whole registered tree
 // (links with their postings, SN rows, apportionment lines...), and the staged rows of the document
@@ -405,7 +444,14 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, co
     }
   }
 
-  wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
+  // The session is emptied; a confirmation that keeps its inconsistent rows staged (a run without a
+  // screen) takes out only the rows it confirmed.
+  bool wMantem = false;
+  for (TDAOFactory* d = DAO; d && !wMantem; d = d->FParent) wMantem = d->GetMantemInconsistentesNaSessao();
+  if (wMantem)
+    wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " " + a + " WHERE " + wCond);
+  else
+    wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
 }
 
 }  // namespace escrita

@@ -1,10 +1,62 @@
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
-TUtilImportacao_Padrao_Treeview::~TUtilImportacao_Padrao_Treeview() { SetEditCodEmp(nullptr); }
+namespace UtilImportacao_Padrao_Treeview_ {
+
+// "COLUMN = value" of a row filter; false when the text is not of that form.
+bool LeFiltro(const std::string& prFiltro, std::string& prCampo, std::string& prValor) {
+  const size_t p = prFiltro.find('=');
+  if (p == std::string::npos) return false;
+  prCampo = Trim(prFiltro.substr(0, p));
+  prValor = Trim(prFiltro.substr(p + 1));
+  return !prCampo.empty();
+}
+
+bool CampoNaoNulo(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO->FindField(prCampo);
+  return f && !f->IsNull();
+}
+
+// A staged row left as inconsistent: BDINCONSISTENTE above 0.
+bool Retido(TDAOFactory* prDAO) {
+  TField* f = prDAO->FindField("BDINCONSISTENTE");
+  return f && !f->IsNull() && f->AsInteger() > 0;
+}
+
+std::string TextoCampo(TDAOFactory* prDAO, const char* prCampo) {
+  TField* f = prDAO->FindField(prCampo);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+// "kind number, série S, chave de acesso K, arquivo F" of the current row (what it has).
+std::string DescreveDocumento(TDAOFactory* prDAO) {
+  std::string w = prDAO->GetDescricaoTreeViewImportacao();
+  const std::string wNumero = TextoCampo(prDAO, "BDNUMDOCINI");
+  w += wNumero.empty() ? " chave " + TextoCampo(prDAO, "BDCHAVE") : " número " + wNumero;
+  if (const std::string s = TextoCampo(prDAO, "BDSERIE"); !s.empty()) w += ", série " + s;
+  if (const std::string s = TextoCampo(prDAO, "BDCHAVENFE"); !s.empty()) w += ", chave de acesso " + s;
+  if (const std::string s = TextoCampo(prDAO, "BDNOMEARQUIVO"); !s.empty()) w += ", arquivo " + s;
+  return w;
+}
+
+}  // namespace UtilImportacao_Padrao_Treeview_
+
+using namespace UtilImportacao_Padrao_Treeview_;
+
+TUtilImportacao_Padrao_Treeview::~TUtilImportacao_Padrao_Treeview() {
+  SetEditCodEmp(nullptr);
+  SetImportacaoPadrao(nullptr);
+}
 
 void TUtilImportacao_Padrao_Treeview::SetEditCodEmp(TComponent* prEdit) {
   if (FEditCodEmp == prEdit) return;
@@ -13,10 +65,27 @@ void TUtilImportacao_Padrao_Treeview::SetEditCodEmp(TComponent* prEdit) {
   if (FEditCodEmp) FEditCodEmp->FreeNotification(this);
 }
 
+void TUtilImportacao_Padrao_Treeview::SetImportacaoPadrao(TComponent* prImportacao) {
+  if (FImportacaoPadrao == prImportacao) return;
+  if (FImportacaoPadrao) FImportacaoPadrao->RemoveFreeNotification(this);
+  FImportacaoPadrao = prImportacao;
+  if (FImportacaoPadrao) FImportacaoPadrao->FreeNotification(this);
+}
+
 void TUtilImportacao_Padrao_Treeview::Notification(TComponent* prComponent, TOperation prOperation) {
   TComponent::Notification(prComponent, prOperation);
-  if (prOperation == opRemove && prComponent == FEditCodEmp) FEditCodEmp = nullptr;
+  if (prOperation != opRemove) return;
+  if (prComponent == FEditCodEmp) FEditCodEmp = nullptr;
+  if (prComponent == FImportacaoPadrao) FImportacaoPadrao = nullptr;
+  if (prComponent == FInconsistencias_KVT) FInconsistencias_KVT = nullptr;
 }
+
+TInconsistencias_KVT* TUtilImportacao_Padrao_Treeview::GetInconsistencias() {
+  if (!FInconsistencias_KVT) FInconsistencias_KVT = new TInconsistencias_KVT(this);
+  return FInconsistencias_KVT;
+}
+
+// ---- keys -------------------------------------------------------------------------------------
 
 void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, int prChaveNova,
                                                        const std::string& prCampo) {
@@ -27,6 +96,260 @@ void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, int p
   f.SetAsInteger(prChaveNova);
   if (!wEditando) prDAO->Post();
   prDAO->AddChaveImportacao(wAntiga, prChaveNova);
+}
+
+void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, const std::string& prCampo, int prPrimeira,
+                                                       bool prRegistraLista, int prQtdNovos, int prQtdEditados,
+                                                       const std::vector<std::string>& /*prLista*/,
+                                                       const std::string& prFiltro) {
+  if (!prDAO || prDAO->IsEmpty()) return;
+  std::string wCampoFiltro, wValorFiltro;
+  const bool wFiltra = !Trim(prFiltro).empty();
+  if (wFiltra && !LeFiltro(prFiltro, wCampoFiltro, wValorFiltro))
+    throw Exception("Filtro de chaves inválido: " + prFiltro);
+  const bool wTodas = prQtdNovos == 0 && prQtdEditados == 0;
+  const int wRecNo = prDAO->GetRecNo();
+  // The rows first (a key written may move a row in a sorted view).
+  std::vector<int> wLinhas;
+  for (int r = 1; r <= prDAO->RecordCount(); ++r) {
+    prDAO->SetRecNo(r);
+    if (wFiltra && prDAO->FieldByName(wCampoFiltro).AsString() != wValorFiltro) continue;
+    wLinhas.push_back(r);
+  }
+  struct TAlvo {
+    std::string Antiga;
+    Variant Editada;
+    std::vector<Variant> PK;
+  };
+  std::vector<TAlvo> wAlvos;
+  const std::vector<std::string> wCamposPK = prDAO->GetPrimaryKeyFields();
+  std::string wPK;
+  for (const auto& c : wCamposPK) wPK += (wPK.empty() ? "" : ";") + c;
+  for (int r : wLinhas) {
+    prDAO->SetRecNo(r);
+    TAlvo a;
+    a.Antiga = prDAO->FieldByName(prCampo).AsString();
+    if (!wTodas && CampoNaoNulo(prDAO, "BDEDITCHAVE")) a.Editada = prDAO->FieldByName("BDEDITCHAVE").AsVariant();
+    for (const auto& c : wCamposPK) a.PK.push_back(prDAO->FieldByName(c).AsVariant());
+    wAlvos.push_back(std::move(a));
+  }
+  int wNovos = 0;
+  for (const auto& a : wAlvos)
+    if (a.Editada.IsNull()) ++wNovos;
+  if (!wTodas && wNovos > prQtdNovos)
+    throw Exception("O servidor reservou " + std::to_string(prQtdNovos) + " chaves para " + std::to_string(wNovos) +
+                    " registros de " + prDAO->GetDescricaoTreeViewImportacao() + ".");
+  int wProxima = prPrimeira;
+  for (const auto& a : wAlvos) {
+    if (!a.Editada.IsNull()) {
+      if (prRegistraLista) prDAO->AddChaveImportacao(a.Antiga, static_cast<int>(a.Editada.AsInt64()));
+      continue;
+    }
+    if (wCamposPK.empty() || !prDAO->SearchKey(wPK, a.PK)) continue;
+    const int wChave = wProxima++;
+    const bool wEditando = prDAO->GetState() == sdEditDAO || prDAO->GetState() == sdInsertDAO;
+    if (!wEditando) prDAO->Edit();
+    prDAO->FieldByName(prCampo).SetAsInteger(wChave);
+    prDAO->Post();
+    if (prRegistraLista) prDAO->AddChaveImportacao(a.Antiga, wChave);
+  }
+  if (wRecNo > 0 && wRecNo <= prDAO->RecordCount()) prDAO->SetRecNo(wRecNo);
+}
+
+int TUtilImportacao_Padrao_Treeview::GetTotalEditChave(TDAOFactory* prDAO) {
+  if (!prDAO || !prDAO->FindField("BDEDITCHAVE")) return 0;
+  const int wRecNo = prDAO->GetRecNo();
+  int n = 0;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next())
+    if (CampoNaoNulo(prDAO, "BDEDITCHAVE")) ++n;
+  if (wRecNo > 0) prDAO->SetRecNo(wRecNo);
+  return n;
+}
+
+bool TUtilImportacao_Padrao_Treeview::SoMemoria(const TDAOFactory* prDAO) {
+  return prDAO && prDAO->GetTypePost() == tpMemory;
+}
+
+bool TUtilImportacao_Padrao_Treeview::MesmaDescricao(const std::string& prA, const std::string& prB) {
+  return AnsiUpperCase(prA) == AnsiUpperCase(prB);
+}
+
+TDAOFactory* TUtilImportacao_Padrao_Treeview::PesquisaDAONodo(const std::string& prDescricao) const {
+  for (TDAOFactory* d : FListaDAO)
+    if (d && MesmaDescricao(d->GetDescricaoTreeViewImportacao(), prDescricao)) return d;
+  return nullptr;
+}
+
+TDAOFactory* TUtilImportacao_Padrao_Treeview::PesquisarDAOAgregado(TDAOFactory* prDAO, const std::string& prDataSetName) {
+  if (!prDAO) return nullptr;
+  for (TDAOFactory* a : prDAO->GetAggregates())
+    if (a && SameText(a->GetDataSetName(), prDataSetName)) return a;
+  return nullptr;
+}
+
+TDAOFactory* TUtilImportacao_Padrao_Treeview::GetDAOAgregado(TDAOFactory* prDAO, const std::string& prClassName) {
+  const int i = GetIndAgregado(prDAO, prClassName);
+  return i < 0 ? nullptr : prDAO->GetAggregates()[static_cast<size_t>(i)];
+}
+
+int TUtilImportacao_Padrao_Treeview::GetIndAgregado(TDAOFactory* prDAO, const std::string& prClassName) {
+  if (!prDAO) return -1;
+  const auto& a = prDAO->GetAggregates();
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] && a[i]->InheritsFrom(prClassName)) return static_cast<int>(i);
+  return -1;
+}
+
+std::map<std::string, std::string> TUtilImportacao_Padrao_Treeview::GetListaChavesServidor(const std::string& prJSONArray) {
+  std::map<std::string, std::string> w;
+  if (Trim(prJSONArray).empty()) return w;
+  const nlohmann::json j = nlohmann::json::parse(prJSONArray);
+  if (!j.is_array()) throw Exception("Lista de chaves do servidor inválida: não é uma lista.");
+  auto wTexto = [](const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); };
+  for (const auto& e : j) {
+    if (!e.is_object() || !e.contains("chave") || !e.contains("valor"))
+      throw Exception("Lista de chaves do servidor inválida: item sem chave ou valor.");
+    w[wTexto(e["chave"])] = wTexto(e["valor"]);
+  }
+  return w;
+}
+
+// ---- the run ------------------------------------------------------------------------------------
+
+void TUtilImportacao_Padrao_Treeview::ExecutaInconsistencias() {
+  TInconsistencias_KVT* wLista = GetInconsistencias();
+  for (TDAOFactory* d : FListaDAO)
+    if (d && !SoMemoria(d)) d->ExecutaProcessoInconsistencia(wLista);
+}
+
+bool TUtilImportacao_Padrao_Treeview::DeveImportarRegistroAtual(TDAOFactory* prDAO) {
+  return prDAO && !SoMemoria(prDAO) && prDAO->FGravarImportacaoTmpNaBase;
+}
+
+void TUtilImportacao_Padrao_Treeview::CommitDAO() {
+  for (TDAOFactory* d : FListaDAO) {
+    if (!DeveImportarRegistroAtual(d)) continue;
+    // A child node is written with its parent.
+    if (d->GetParent()) continue;
+    if (d->GetHugeFileForTpIntegracao()) {
+      const bool wMantinha = d->GetMantemInconsistentesNaSessao();
+      d->SetMantemInconsistentesNaSessao(wMantinha || FSemTela);
+      const bool wGravou = d->GravaTemporarioNaBase();
+      d->SetMantemInconsistentesNaSessao(wMantinha);
+      if (!wGravou)
+        throw Exception("Falha ao gravar " + d->GetDescricaoTreeViewImportacao() + ": " + d->GetErroGravacao());
+    } else {
+      d->CommitRetanningConsistentes();
+      ComitaOnLine(d);
+    }
+    AtualizarDAO(d);
+  }
+}
+
+void TUtilImportacao_Padrao_Treeview::ComitaOnLine(TDAOFactory* prDAO) {
+  // The on-line accounting objects of the node and of its children (postings, their links, payroll
+  // notes), after the rows they follow; the rows the review marked inconsistent stay with them.
+  for (TDAOFactory* o : prDAO->FListaDAOOnLine)
+    if (o && !SoMemoria(o)) o->CommitRetanningConsistentes();
+  for (TDAOFactory* f : prDAO->GetAggregates())
+    if (f) ComitaOnLine(f);
+}
+
+void TUtilImportacao_Padrao_Treeview::ClearListaDAO() {
+  for (TDAOFactory* d : FListaDAO)
+    if (d && !SoMemoria(d)) d->DescartaGravados();
+}
+
+void TUtilImportacao_Padrao_Treeview::LimpaInconsistenciasImportacao() {
+  if (FLimpaInconsistencias && FInconsistencias_KVT && !FSemTela) FInconsistencias_KVT->Clear();
+}
+
+void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
+  FLinhasRetidas.clear();
+  TInconsistencias_KVT* wLista = GetInconsistencias();
+  // The reasons the run's list gives for the row: its errors named by the row's key, as it is or as
+  // it was staged (the keys of the server came after the check).
+  auto wMotivo = [&](TDAOFactory* d) {
+    TListaPK wPK = d->GetObjListaPK();
+    TListaPK wEncenada;
+    std::string wAntiga;
+    if (TField* f = d->FindField("BDCHAVE"); f && d->GetChaveImportacaoOriginal(f->AsInteger(), wAntiga))
+      for (const auto& c : wPK.Campos())
+        wEncenada.Add(c.FCampo, SameText(c.FCampo, "BDCHAVE") ? Variant(wAntiga) : c.FValor);
+    std::string w;
+    for (const auto& i : wLista->Itens()) {
+      if (i.FTipo != tiErro || i.FListaPK.IsEmpty()) continue;
+      if (!(i.FListaPK.Texto() == wPK.Texto()) && !(!wEncenada.IsEmpty() && i.FListaPK.Texto() == wEncenada.Texto()))
+        continue;
+      if (w.find(i.FMensagem) == std::string::npos) w += (w.empty() ? "" : "; ") + i.FMensagem;
+    }
+    return w.empty() ? std::string("registro inconsistente") : w;
+  };
+  for (TDAOFactory* d : FListaDAO) {
+    if (!d || SoMemoria(d) || d->GetParent() || !d->FindField("BDINCONSISTENTE")) continue;
+    if (d->GetHugeFileForTpIntegracao()) {
+      if (d->GetSessaoImp() == 0) continue;
+      TTextoSQL w("select count(*) from ");
+      w.Identificador(d->GetTableName()) << " where BDSESSAO = " << d->GetSessaoImp()
+                                         << " and coalesce(BDINCONSISTENTE, 0) > 0";
+      const int64_t n = d->Conexao().ValorSQL(w.Texto()).AsInt64Def();
+      if (n > 0)
+        FLinhasRetidas.push_back(d->GetDescricaoTreeViewImportacao() + ": " + std::to_string(n) +
+                                 " documento(s) inconsistente(s) mantido(s) na importação.");
+      continue;
+    }
+    for (d->First(); !d->Eof(); d->Next())
+      if (Retido(d)) FLinhasRetidas.push_back(DescreveDocumento(d) + " não importado: " + wMotivo(d));
+  }
+}
+
+void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
+  if (FSemTela) return;  // what was left staged waits for a later run
+  for (TDAOFactory* d : FListaDAO) {
+    if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() == 0) continue;
+    TTextoSQL w("delete from ");
+    w.Identificador(d->GetTableName()) << " where BDSESSAO = " << d->GetSessaoImp();
+    d->Conexao().ExecSQL(w.Texto());
+  }
+}
+
+bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
+  FErroExecucao.clear();
+  FLinhasRetidas.clear();
+  SetDaoInconsistencia();
+  GetAntesInconsistencia();
+  ExecutaInconsistencias();
+  GetAposInconsistencia();
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  wCon.StartTransaction();
+  try {
+    GetChaveServidor();
+    GetAposChaveServidor();
+    SetOnLineAposChaveServidor();
+    ProcessosClassesFilhasAposImportacao();
+    GetAntesFinalizarProcesso();
+    CommitDAO();
+    AposComitDao();
+    ListaRetidos();
+    AntesLimparRegistrosTemporarios();
+    LimparRegistrosTemporarios();
+    wCon.Commit();
+  } catch (const std::exception& e) {
+    if (wCon.InTransaction()) wCon.Rollback();
+    FErroExecucao = e.what();
+    FLinhasRetidas.clear();
+    throw;
+  } catch (...) {
+    if (wCon.InTransaction()) wCon.Rollback();
+    FErroExecucao = "falha desconhecida";
+    FLinhasRetidas.clear();
+    throw;
+  }
+  ClearListaDAO();
+  DeleteAgregados();
+  LimpaInconsistenciasImportacao();
+  MostraMensagemFimImportacao();
+  return true;
 }
 
 }  // namespace escrita
