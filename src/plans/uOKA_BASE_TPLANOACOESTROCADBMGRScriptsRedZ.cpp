@@ -125,7 +125,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesRedZC425Sql(const TLinhaPlanoPeri
 
   // The lines by CFOP.
   if (wICMS) wICMSC425();
-  b->SetScriptDeleteVariasCFOPNaoContabilizadas(b->FAliqICMSC490);
+  b->SetScriptDeleteVariasCFOPNaoContabilizadas(b->FAliqICMSC490.Texto());
   b->SetScriptInsertVariasCFOP();
   b->SetScriptRedZPISCOFVarCFOP(true);
   b->SetScriptAlteraOrdemVarCFOPOnline();

@@ -238,6 +238,43 @@ void TDadosScriptRedZPadrao::Acrescenta(const TTextoSQL& prSQL) {
   if (FListaSqlTroca) FListaSqlTroca->Add(prSQL.Texto());
 }
 
+void TDadosScriptRedZPadrao::TiraCondicoesVarCFOP(TTextoSQL& prTexto) { SeparaCondicoesVarCFOP(prTexto); }
+
+Currency TDadosScriptRedZPadrao::ValorLinha(const char* prColuna) const {
+  TField* f = FDAOAcoesExistentes ? FDAOAcoesExistentes->FindField(prColuna) : nullptr;
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+TTextoSQL TDadosScriptRedZPadrao::CondicaoListaNCM(TTextoSQL::TTrecho prApelido) const {
+  TTextoSQL w;
+  TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
+  if (!A) return w;
+  const TField* f = A->FindField("BDFILTRAF11NCM");
+  if (!f || UpperCase(Trim(f->AsString())) != "TRUE") return w;
+  TTextoSQL n("select count(*) from OKA_BASE_TPLANOACOESTROCA_NCM where BDCODPLATROCA = ");
+  n << A->GetCODPLATROCA() << " and BDCHAVE = " << A->GetCHAVE();
+  if (A->Conexao().ValorSQL(n.Texto()).AsInteger() <= 0) return w;
+  w << " and " << prApelido << ".bdcodprod in (SELECT prod.bdCODPROD FROM TMP_OKA_TPLANOTROCA_NCM_PROD prod WHERE "
+    << "prod.bdCODPLATROCA = " << A->GetCODPLATROCA() << " AND prod.bdCHAVE = " << A->GetCHAVE()
+    << " AND prod.BDCODEMP = " << Empresa();
+  if (A->GetCODTIPI() > 0) {
+    const int wTipi = FParametroTroca && FParametroTroca->GetiCodEx() > 0 ? FParametroTroca->GetiCodEx() : A->GetCODTIPI();
+    w << " and prod.bdcodtipi = " << wTipi;
+  }
+  return w << ") ";
+}
+
+TTextoSQL TDadosScriptRedZPadrao::FiltroValor(const TTextoSQL& prColuna) const {
+  TTextoSQL w;
+  if (ValorLinha("BDVLRIGUALA") > Currency()) {
+    w << " and " << prColuna << " = " << ValorLinha("BDVLRIGUALA") << " ";
+  } else {
+    if (ValorLinha("BDVLRMENORQUE") > Currency()) w << " and " << prColuna << " < " << ValorLinha("BDVLRMENORQUE") << " ";
+    if (ValorLinha("BDVLRMAIORQUE") > Currency()) w << " and " << prColuna << " > " << ValorLinha("BDVLRMAIORQUE") << " ";
+  }
+  return w;
+}
+
 // ---- status rows of a nature change
 
 void TDadosScriptRedZPadrao::SetStatusTrocaCFOP() {
@@ -775,20 +812,6 @@ void TDadosScriptRedZPerfilB::InicializaVariavies() {
 
 // ==== asked for by the plan manager's Reducao Z family ====
 void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {}
-void TDadosScriptRedZPerfilB::SetScriptRedZC425() { FAplicouChave = false; }
-void TDadosScriptRedZPerfilB::SetScriptRedZC425Aliq() { FAplicouChaveAliq = false; }
-void TDadosScriptRedZPerfilB::SetScriptRedZC425AliqISS() { FAplicouChaveISS = false; }
-void TDadosScriptRedZPerfilB::SetScriptInsertC425ParaC425Aliq() {}
-void TDadosScriptRedZPerfilB::SetScriptDeleteC425Antigo() {}
-void TDadosScriptRedZPerfilB::SetScriptMoveC425_DeleteVarAliqZerada() {}
-void TDadosScriptRedZPerfilB::SetScriptAtualizaCapa() {}
-void TDadosScriptRedZPerfilB::SetScriptDeleteVariasCFOPNaoContabilizadas(const TTextoSQL& /*prAliqC490*/) {}
-void TDadosScriptRedZPerfilB::SetScriptInsertVariasCFOP() {}
-void TDadosScriptRedZPerfilB::SetScriptRedZPISCOFVarCFOP(bool /*prPrimeiro*/) {}
-void TDadosScriptRedZPerfilB::SetScriptAlteraOrdemVarCFOPOnline() {}
-void TDadosScriptRedZPerfilB::SetScriptAlteraOrdemVarCFOPCentroDeCusto() {}
-void TDadosScriptRedZPerfilB::SetScriptDeleteVarCFOPRegAntigoContabilizado() {}
-void TDadosScriptRedZPerfilB::SetScriptRedZC490() {}
 void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* /*prDono*/) {}
 // ==== end of what the Reducao Z family asks for ====
 
