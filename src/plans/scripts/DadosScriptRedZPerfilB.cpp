@@ -407,7 +407,7 @@ TTextoSQL TDadosScriptRedZPerfilB::SelectC425() const {
       "coalesce(sum(C425.bdbaseicms),0) else 0 end bdbaseicms, C425.bdaliqtot bdaliqicms, "
       "cast(coalesce(sum(C425.BDVLRACU),0) * (coalesce(C425.bdaliqtot, 0) / 100.00) as numeric(15, 2)) bdvlricms, ");
   w << wIsentas << wOutras
-    << "null bdbasest, null bdaliqst, null bdvlrst, sum(C425.BDVLRPIS), SUM(C425.BDVLRCOFINS) from (SELECT C.bdcodemp, "
+    << "null bdbasest, null bdaliqst, null bdvlrst, sum(C425.BDVLRPIS) BDVLRPIS, SUM(C425.BDVLRCOFINS) BDVLRCOFINS from (SELECT C.bdcodemp, "
        "c.bdchave, c.bdvlracu, c.bdcodnat, c.bdcodcsticms, c.bdaliqtot, c.bdbaseicms, c.bdvlricms, c.bdcodobs, "
        "BDVLRPIS, BDVLRCOFINS FROM oka_emp_tredzc425 C ";
   wParte(w, "C");

@@ -1,0 +1,307 @@
+// The profile-B builder of the Redução Z readings inside real period runs on copies of the template
+// database: readings with their item totals (untaxed, by rate, subject to ISS), by-rate rows, C490
+// rows and by-CFOP rows stored through the Redução Z managers, plan rows stored as the plan screen
+// stores them, and the run of March 2024 over a company of SPED profile B, whose item-total route
+// drives the builder as the plan manager does. Rows are read back after the run.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "plans/PlanoTrocaTeste.h"
+#include "plans/scripts/DadosScriptRedZ.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQISSDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC490DBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+
+namespace escrita {
+namespace DadosScriptRedZPerfilBTest {
+
+using teste::Linhas;
+using teste::TCenarioLivros;
+constexpr int cPlano = 74;
+constexpr int cEmp = TCenarioLivros::cEmpresa;
+constexpr int cOutraEmp = TCenarioLivros::cEmpresaDestino;
+constexpr int c5102 = 5102000, c5405 = 5405000, c6102 = 6102000, c5933 = 5933000;
+constexpr const char* cFamilia = "teste: consolidação por alíquota";
+
+Currency M(const char* s) { return Currency::Parse(s); }
+
+using TColunas = std::vector<std::pair<const char*, Variant>>;
+
+// Readings and what hangs on them as the Redução Z screens store them: the header, the untaxed item
+// totals, the C490 and by-CFOP rows through their managers; the by-rate rows with their items and
+// the ISS totals, which the screen saves with its reading (memory children of the reading), by SQL.
+class TLeiturasB {
+public:
+  TLeiturasB(TComponent& prDono, TConexaoBanco& prConexao) : FDono(prDono), FConexao(&prConexao) {}
+
+  void Leitura(int prEmpresa, int prChave) {
+    Grava(TOKA_EMP_TREDZMGR::CreateMGR(&FDono, true, false, false), "OKA_EMP_TREDZ",
+          {{"BDCODEMP", prEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMMAQ", 1},
+           {"BDDATAREDZ", EncodeDate(2024, 3, 5)}, {"BDNUMCUPINI", 100 * prChave}, {"BDNUMCUPFIN", 100 * prChave + 50},
+           {"BDSTICMS", M("99")}});
+  }
+  // An untaxed item total: totalizer order, item order, product, value, rate, nature.
+  void Isento(int prEmpresa, int prChave, int prTot, int prOrdem, int prProd, const char* prValor, int prNat) {
+    Grava(TOKA_EMP_TREDZC425MGR::CreateMgr(&FDono, true, false, false, false), "OKA_EMP_TREDZC425",
+          Item(prEmpresa, prChave, prTot, prOrdem, prProd, prValor, "0", prNat));
+  }
+  // A by-rate row with its items (product, value, nature; the row's rate and 18 % ICMS on the value).
+  void PorAliquota(int prEmpresa, int prChave, int prOrdemICMS, const char* prAliq,
+                   const std::vector<std::tuple<int, const char*, int>>& prItens) {
+    Currency wBase, wICMS;
+    for (const auto& [p, v, n] : prItens) wBase = wBase + M(v);
+    wICMS = Currency((wBase.ToDouble() * M(prAliq).ToDouble()) / 100.0);
+    Insere("OKA_EMP_TREDZVARALIQ",
+          {{"BDCODEMP", prEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMICMS", prOrdemICMS}, {"BDALIQICMS", M(prAliq)},
+           {"BDBASEICMS", wBase}, {"BDBASEREDICMS", wBase}, {"BDVLRICMS", wICMS}, {"BDISENTASICMS", M("0")},
+           {"BDOUTRASICMS", M("0")}});
+    int wOrdem = 0;
+    for (const auto& [p, v, n] : prItens) {
+      TColunas c = Item(prEmpresa, prChave, 1, ++wOrdem, p, v, prAliq, n);
+      c.push_back({"BDORDEMICMS", prOrdemICMS});
+      Insere("OKA_EMP_TREDZC425ALIQ", c);
+    }
+  }
+  // An item total subject to ISS.
+  void ISS(int prEmpresa, int prChave, int prProd, const char* prValor, int prNat) {
+    TColunas c = Item(prEmpresa, prChave, 1, 1, prProd, prValor, "0", prNat);
+    c.push_back({"BDORDEMISS", 1});
+    c.push_back({"BDBASEISS", M(prValor)});
+    c.push_back({"BDVLRISS", Currency(M(prValor).ToDouble() * 0.05)});
+    Insere("OKA_EMP_TREDZC425ALIQISS", c);
+  }
+  void C490(int prEmpresa, int prChave, int prOrdem, int prNat, int prCST, const char* prAliq, const char* prValor) {
+    Grava(TOKA_EMP_TREDZC490MGR::CreateMGR(&FDono, true, false, false), "OKA_EMP_TREDZC490",
+          {{"BDCODEMP", prEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMTOT", prOrdem}, {"BDCODNAT", prNat},
+           {"BDCODCSTICMS", prCST}, {"BDALIQTOT", M(prAliq).ToDouble()}, {"BDVLROPER", M(prValor).ToDouble()},
+           {"BDBASEICMS", M(prValor).ToDouble()}, {"BDVLRICMS", 0.0}});
+  }
+  void VarCFOP(int prEmpresa, int prChave, int prOrdem, int prNat, const char* prAliq, const char* prValor) {
+    Grava(TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(&FDono, false, false, tpTable, false), "OKA_EMP_TREDZVARCFOP",
+          {{"BDCODEMP", prEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMVARCFOP", prOrdem}, {"BDCODNAT", prNat},
+           {"BDALIQICMS", M(prAliq)}, {"BDVLRCONTAB", M(prValor)}, {"BDCONDPGTO", 0}, {"BDVLRPIS", M("0")},
+           {"BDVLRCOFINS", M("0")}});
+  }
+
+private:
+  static TColunas Item(int e, int k, int t, int o, int p, const char* v, const char* a, int n) {
+    const double wICMS = M(v).ToDouble() * M(a).ToDouble() / 100.0;
+    TColunas c{{"BDCODEMP", e},   {"BDCHAVE", k},           {"BDORDEMTOT", t},
+               {"BDORDEMC425", o}, {"BDCODPROD", p},         {"BDVLRACU", M(v).ToDouble()},
+               {"BDALIQTOT", M(a).ToDouble()}, {"BDBASEICMS", M(a) > Currency() ? M(v).ToDouble() : 0.0},
+               {"BDVLRICMS", wICMS}, {"BDVLRPIS", 0.0}, {"BDVLRCOFINS", 0.0}, {"BDCODCSTICMS", M(a) > Currency() ? 0 : 40}};
+    if (n) c.push_back({"BDCODNAT", n});
+    return c;
+  }
+  void Insere(const std::string& prTabela, const TColunas& prColunas) {
+    TTextoSQL c, v;
+    for (const auto& [n, x] : prColunas) {
+      if (!c.Vazio()) {
+        c << ", ";
+        v << ", ";
+      }
+      c.Identificador(n);
+      if (x.VarType() == TVarType::Integer)
+        v << x.AsInteger();
+      else
+        v << Currency(x.AsFloat());
+    }
+    TTextoSQL w("insert into ");
+    w.Identificador(prTabela) << " (" << c << ") values (" << v << ")";
+    FConexao->ExecSQL(w.Texto());
+  }
+  void Grava(TDAOFactory* m, const std::string& prTabela, const TColunas& prColunas) {
+    m->CommandText("select * from " + prTabela + " where 1 = 0");
+    m->Append();
+    for (const auto& [c, v] : prColunas) m->FN(c).SetAsVariant(v);
+    m->Post();
+  }
+  TComponent& FDono;
+  TConexaoBanco* FConexao;
+};
+
+// Item totals as "company.key table.total.rate-row.order product nature rate value base ICMS",
+// rows under a rate as "company.key rate-row rate base ICMS", by-CFOP rows as "company.key nature
+// rate accounting base ICMS exempt other CST-less", readings' untaxed totals.
+std::vector<std::string> ItensTotais() {
+  return Linhas(
+      "select K, BDCODPROD, BDCODNAT, cast(BDALIQTOT as numeric(15,2)) A, cast(BDVLRACU as numeric(15,2)) V, "
+      "cast(BDBASEICMS as numeric(15,2)) B, cast(BDVLRICMS as numeric(15,2)) I from ("
+      "select BDCODEMP || '.' || BDCHAVE || ' I.' || BDORDEMTOT || '.0.' || BDORDEMC425 K, t.* from "
+      "(select BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425, BDCODPROD, BDCODNAT, BDALIQTOT, BDVLRACU, BDBASEICMS, "
+      "BDVLRICMS from OKA_EMP_TREDZC425) t union all "
+      "select BDCODEMP || '.' || BDCHAVE || ' A.' || BDORDEMTOT || '.' || BDORDEMICMS || '.' || BDORDEMC425 K, "
+      "BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425, BDCODPROD, BDCODNAT, BDALIQTOT, BDVLRACU, BDBASEICMS, BDVLRICMS "
+      "from OKA_EMP_TREDZC425ALIQ) order by 1");
+}
+std::vector<std::string> PorAliquota() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE || ' ' || BDORDEMICMS K, cast(BDALIQICMS as numeric(15,2)) A, "
+                "cast(BDBASEICMS as numeric(15,2)) B, cast(BDVLRICMS as numeric(15,2)) I from OKA_EMP_TREDZVARALIQ "
+                "order by BDCODEMP, BDCHAVE, BDORDEMICMS");
+}
+std::vector<std::string> PorCFOP() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE K, BDCODNAT, cast(BDALIQICMS as numeric(15,2)) A, cast(BDVLRCONTAB "
+                "as numeric(15,2)) T, cast(BDBASEICMS as numeric(15,2)) B, cast(BDVLRICMS as numeric(15,2)) I, "
+                "cast(BDISENTASICMS as numeric(15,2)) E, cast(BDOUTRASICMS as numeric(15,2)) O from "
+                "OKA_EMP_TREDZVARCFOP order by BDCODEMP, BDCHAVE, BDCODNAT, BDALIQICMS, BDVLRCONTAB");
+}
+std::vector<std::string> Cabecalhos() {
+  return Linhas("select BDCODEMP || '.' || BDCHAVE K, cast(BDISENTASICMS as numeric(15,2)) E, cast(BDSTICMS as "
+                "numeric(15,2)) S, cast(BDNAOINCIDICMS as numeric(15,2)) N from OKA_EMP_TREDZ order by BDCODEMP, BDCHAVE");
+}
+
+class DadosScriptRedZPerfilB : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TRespondedorRoteiro FRespostas;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TComponent FDono{nullptr};
+  std::unique_ptr<TLeiturasB> FL;
+  std::vector<std::string> FMensagens;
+  size_t FDialogosVistos = 0;
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    FInstala = std::make_unique<TInstalaRespondedor>(FRespostas);
+    FL = std::make_unique<TLeiturasB>(FDono, FBanco.Conexao());
+    for (int n : {c5405, c6102}) teste::NovaNaturezaPlano(FDono, n);
+    // The readings of these tests are not posted; the companies keep SPED profile B and do not
+    // generate their C490 rows themselves.
+    x("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
+    x("update TEMPRESAS set BDCODCONFICMSSPED = 1, BDPERFILSPED = 1, BDGERAC490 = 'FALSE'");
+  }
+  void x(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void Linha(int prChave, int prNatureza, const teste::TAjustePlano& prAjuste) {
+    teste::GravaLinhaPlano(FDono, cPlano, prChave, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+      m.SetTIPOLAN(tltRedZ);
+      m.SetCODNAT(prNatureza);
+      if (prAjuste) prAjuste(m);
+    });
+  }
+  // The plan's run over the company's readings of March with the entry and ICMS boxes ticked.
+  bool Executa() {
+    FMensagens.clear();
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.Lancamento.SetChecked(true);
+    t.ICMS.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    if (getenv("REDZB_SQL")) {
+      teste::TTelaPlanoPeriodo t2(cPlano);
+      TPlanoTrocaLancamentosMGR r2(&t2.Dono);
+      t2.Liga(r2, tltRedZ);
+      r2.Execute(true, true);
+      for (auto& l : Linhas("select BDCODEMP, BDCHAVE, BDCODNAT, BDALIQTOT from (" + r2.ListaSql().GetSQL() + ") S"))
+        printf("sel %s\n", l.c_str());
+    }
+    const bool wGravou = r.Execute(false, true);
+    if (getenv("REDZB_SQL"))
+      for (int i = 0; i < r.ListaSqlTroca()->Count(); ++i) printf("%d: %s\n", i, (*r.ListaSqlTroca())[i].c_str());
+    for (const auto& m : t.Inconsistencias.LinhasExibicao()) FMensagens.push_back(m);
+    for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i) {
+      const std::string& d = FRespostas.Dialogos()[i].FMensagem;
+      if (d != "Processo de aplicação do plano de trocas finalizado!" && d != "Não foram encontradas ações de troca!")
+        FMensagens.push_back(d);
+    }
+    FDialogosVistos = FRespostas.Dialogos().size();
+    return wGravou;
+  }
+  void SemMensagens() {
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+  }
+  void Conferencias() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  }
+};
+
+// A row that zeroes the rate of the items under 18 % moves them into the untaxed total the row's
+// post-in action names (1 exempt order 6, 2 not taxed 7, 3 and 4 tax substitution 5), after the
+// items that total holds, with item orders of their own; the emptied by-rate row goes and the
+// header totals follow. With post-in 0 the items stay under their (now zero-rate) row. Another
+// company's reading keeps everything; a second run finds nothing at 18 % left and changes nothing.
+TEST_F(DadosScriptRedZPerfilB, AliquotaZeradaMoveItensParaOTotalDaAcao) {
+  const struct {
+    int Acao;
+    std::vector<std::string> Itens, Cabecalho;
+  } cCasos[] = {
+      {1, {"7.1 I.6.0.1 11 5102000 0 100 0 0", "7.1 I.6.0.2 13 5102000 0 20 0 0", "7.1 I.6.0.3 12 5405000 0 50 50 9"},
+       {"7.1 170 0 0"}},
+      {2, {"7.1 I.6.0.1 11 5102000 0 100 0 0", "7.1 I.6.0.2 13 5102000 0 20 0 0", "7.1 I.7.0.1 12 5405000 0 50 50 9"},
+       {"7.1 120 0 50"}},
+      {3, {"7.1 I.5.0.1 12 5405000 0 50 50 9", "7.1 I.6.0.1 11 5102000 0 100 0 0", "7.1 I.6.0.2 13 5102000 0 20 0 0"},
+       {"7.1 120 50 0"}},
+      {4, {"7.1 I.5.0.1 12 5405000 0 50 50 9", "7.1 I.6.0.1 11 5102000 0 100 0 0", "7.1 I.6.0.2 13 5102000 0 20 0 0"},
+       {"7.1 120 50 0"}},
+      {0, {"7.1 A.1.1.1 12 5405000 0 50 50 9", "7.1 I.6.0.1 11 5102000 0 100 0 0", "7.1 I.6.0.2 13 5102000 0 20 0 0"},
+       {"7.1 120 0 0"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Acao);
+    for (const char* t : {"OKA_EMP_TREDZ", "OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ", "OKA_EMP_TREDZVARALIQ",
+                          "OKA_EMP_TREDZVARCFOP", "OKA_BASE_TPLANOACOESTROCA"})
+      x(std::string("delete from ") + t);
+    for (int e : {cEmp, cOutraEmp}) {
+      FL->Leitura(e, 1);
+      FL->Isento(e, 1, 6, 1, 11, "100", c5102);
+      FL->Isento(e, 1, 6, 2, 13, "20", c5102);
+      FL->PorAliquota(e, 1, 1, "18", {{12, "50", c5405}});
+      FL->VarCFOP(e, 1, 1, c5102, "0", "120");
+      FL->VarCFOP(e, 1, 2, c5405, "18", "50");
+    }
+    const auto wOutraAntes = Linhas("select * from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 9");
+    if (getenv("REDZB_SQL")) for (auto& l : ItensTotais()) printf("antes %s\n", l.c_str());
+    // The row selects the item totals of product 12 (without their own C490 rows the readings' item
+    // totals carry no nature the row could filter).
+    Linha(1, 0, [&](auto& m) {
+      m.SetCODPROD(12);
+      m.SetALIQICMSACAO(4);
+      m.SetALIQICMS(0);
+      m.SetLANCAREMICMSACAO(c.Acao);
+    });
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Executa();
+      SemMensagens();
+      std::vector<std::string> wItens;
+      for (const auto& l : ItensTotais())
+        if (l.rfind("7.", 0) == 0) wItens.push_back(l);
+      EXPECT_EQ(wItens, c.Itens);
+      std::vector<std::string> wCab{Cabecalhos()[0]};
+      EXPECT_EQ(wCab, c.Cabecalho);
+      EXPECT_EQ(Linhas("select * from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 9"), wOutraAntes);
+      Conferencias();
+    }
+  }
+}
+
+}  // namespace DadosScriptRedZPerfilBTest
+}  // namespace escrita
