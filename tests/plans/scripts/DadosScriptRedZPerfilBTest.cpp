@@ -54,8 +54,9 @@ Currency M(const char* s) { return Currency::Parse(s); }
 using TColunas = std::vector<std::pair<const char*, Variant>>;
 
 // Readings and what hangs on them as the Redução Z screens store them: the header, the untaxed item
-// totals, the C490 and by-CFOP rows through their managers; the by-rate rows with their items and
-// the ISS totals, which the screen saves with its reading (memory children of the reading), by SQL.
+// totals and the by-CFOP rows through their managers; the by-rate rows with their items, the ISS
+// totals and the C490 rows, which the screen saves with its reading (memory children of the
+// reading's manager), by SQL.
 class TLeiturasB {
 public:
   TLeiturasB(TComponent& prDono, TConexaoBanco& prConexao) : FDono(prDono), FConexao(&prConexao) {}
@@ -97,7 +98,7 @@ public:
     Insere("OKA_EMP_TREDZC425ALIQISS", c);
   }
   void C490(int prEmpresa, int prChave, int prOrdem, int prNat, int prCST, const char* prAliq, const char* prValor) {
-    Grava(TOKA_EMP_TREDZC490MGR::CreateMGR(&FDono, true, false, false), "OKA_EMP_TREDZC490",
+    Insere("OKA_EMP_TREDZC490",
           {{"BDCODEMP", prEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMTOT", prOrdem}, {"BDCODNAT", prNat},
            {"BDCODCSTICMS", prCST}, {"BDALIQTOT", M(prAliq).ToDouble()}, {"BDVLROPER", M(prValor).ToDouble()},
            {"BDBASEICMS", M(prValor).ToDouble()}, {"BDVLRICMS", 0.0}});
@@ -300,6 +301,78 @@ TEST_F(DadosScriptRedZPerfilB, AliquotaZeradaMoveItensParaOTotalDaAcao) {
       EXPECT_EQ(Linhas("select * from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 9"), wOutraAntes);
       Conferencias();
     }
+  }
+}
+
+
+// A rate change of the items under 12 % (product 12) to 18 % rebuilds the reading's by-CFOP rows
+// from its item totals: the group of 100.00 at 18 % gets ICMS 18.00 whatever the items' own ICMS;
+// the untaxed group without a nature of its own takes the nature of the reading's C490 row of its
+// rate and has base 0, ICMS 0 and its whole value in exempt; the ISS group likewise. The old rows
+// go, the accounting link and the cost-centre row of the old row end on an existing new row, and
+// the by-rate row follows its items. Another company keeps its rows; a second run changes nothing.
+TEST_F(DadosScriptRedZPerfilB, PorCFOPRefeitosDosTotais) {
+  // A company whose C490 rows are its own (the run leaves them alone).
+  x("update TEMPRESAS set BDGERAC490 = 'TRUE'");
+  for (int e : {cEmp, cOutraEmp}) {
+    FL->Leitura(e, 1);
+    FL->PorAliquota(e, 1, 1, "12", {{12, "100", c5405}});
+    FL->Isento(e, 1, 6, 1, 11, "40", 0);
+    FL->ISS(e, 1, 14, "30", c5933);
+    FL->C490(e, 1, 1, c5102, 40, "0", "40");
+    FL->C490(e, 1, 2, c5933, 41, "0", "30");
+    FL->VarCFOP(e, 1, 1, c5405, "12", "100");
+    FL->VarCFOP(e, 1, 2, c5102, "0", "40");
+    FL->VarCFOP(e, 1, 3, c5933, "0", "30");
+    // The link and the cost-centre row the posting of the reading left on its first row.
+    TTextoSQL w("insert into TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP, BDORDEMVARCFOP, BDCODEMP, BDCHAVE) values (1, 1, ");
+    w << e << ", " << 500 + e << ")";
+    x(w.Texto());
+    TTextoSQL c("insert into OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, BDVALOR) "
+                "values (");
+    c << e << ", 1, 1, 1, " << 500 + e << ", 10)";
+    x(c.Texto());
+  }
+  const auto wOutra = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : PorCFOP())
+      if (l.rfind("9.", 0) == 0) w.push_back(l);
+    return w;
+  };
+  const auto wOutraAntes = wOutra();
+  Linha(1, 0, [](auto& m) {
+    m.SetCODPROD(12);
+    m.SetALIQICMSACAO(4);
+    m.SetALIQICMS(18);
+  });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Executa();
+    SemMensagens();
+    std::vector<std::string> wLinhas;
+    for (const auto& l : PorCFOP())
+      if (l.rfind("7.", 0) == 0) wLinhas.push_back(l);
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"7.1 5102000 0 40 0 0 40 0", "7.1 5405000 18 100 100 18 0 0",
+                                                 "7.1 5933000 0 30 0 0 30 0"}));
+    EXPECT_EQ(wOutra(), wOutraAntes);
+    EXPECT_EQ(Linhas("select BDCODEMP || '.' || BDCHAVE || ' ' || BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP where "
+                     "BDCODEMP = 7 and BDORDEMVARCFOP <= 3"),
+              std::vector<std::string>{});
+    // The cost-centre row on an existing new row, the other company's on its first row; the changed
+    // reading is posted again after the run (its links made anew from its rows, none here: its
+    // natures do not post), so no link is left on a row that is gone.
+    const std::string wAlvo =
+        " left join OKA_EMP_TREDZVARCFOP v on (v.BDCODEMP = p.BDCODEMP and v.BDCHAVE = p.R and v.BDORDEMVARCFOP = "
+        "p.BDORDEMVARCFOP) order by 1";
+    const std::string wColunas = "select p.BDCODEMP E, case when v.BDCHAVE is null then 'sem linha' else 'ok' end L, "
+                                 "case when p.BDCODEMP = 9 then p.BDORDEMVARCFOP else 0 end O from ";
+    EXPECT_EQ(Linhas(wColunas + "(select BDCODEMP, BDCHAVECFOP R, BDORDEMVARCFOP from TOL_OKA_EMP_TREDZVARCFOP) p" + wAlvo),
+              (std::vector<std::string>{"9 ok 1"}));
+    EXPECT_EQ(Linhas(wColunas + "(select BDCODEMP, BDCHAVE R, BDORDEMVARCFOP from OKA_EMP_TMOVCCREDZ) p" + wAlvo),
+              (std::vector<std::string>{"7 ok 0", "9 ok 1"}));
+    EXPECT_EQ(PorAliquota(), (std::vector<std::string>{"7.1 1 18 100 12", "9.1 1 12 100 12"}));
+    // The links stand for postings of the readings that this test does not make: only their owners.
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
   }
 }
 
