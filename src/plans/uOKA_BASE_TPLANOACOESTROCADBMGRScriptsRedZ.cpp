@@ -4,6 +4,7 @@
 // every stored reading the row selects and is asked, in order, for its statements.
 
 #include <string>
+#include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "plans/scripts/DadosScriptF500.h"
@@ -206,10 +207,20 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesRedZVarCFOPSql(const TLinhaPlanoP
     b->SetCodNat(GetCodNatSql(k).Texto());
     b->SetCondPgto(GetCondPgtoSql(k));
   }
+  TStringList* s = l.Script;
+  const int wAntesSN = s ? s->Count() : 0;
   b->SetBasesSimplesNacional();
+  const int wDepoisSN = s ? s->Count() : 0;
   // With the Simples Nacional builder, only a nature it could configure is written.
   if (!b->FDadosScriptSimplesNacional || b->FDadosScriptSimplesNacional->ConfiguraSimplesNacional())
     b->SetScriptRedZVarCFOP();
+  // The bases are made for the rows' new nature: their statements run after the nature update.
+  if (s && wDepoisSN > wAntesSN) {
+    std::vector<std::string> wBases;
+    for (int i = wAntesSN; i < wDepoisSN; ++i) wBases.push_back((*s)[i]);
+    for (int i = wDepoisSN - 1; i >= wAntesSN; --i) s->Delete(i);
+    for (const std::string& w : wBases) s->Add(w);
+  }
   b->SetScriptLancaPlanoCCAutomatico(l.Execucao);
   LogRedZ(l, "CFOP", b->FAplicouChave);
 }

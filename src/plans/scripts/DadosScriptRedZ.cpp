@@ -1,9 +1,11 @@
 #include "plans/scripts/DadosScriptRedZ.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "entries/headers/uOKA_EMP_TMOVSTATUS_PADRAO.h"
+#include "plans/scripts/DadosScriptSimplesNacional.h"
 #include "plans/scripts/ReescritaFiltro.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uParametroFiltroTroca.h"
@@ -811,7 +813,45 @@ void TDadosScriptRedZPerfilB::InicializaVariavies() {
 }
 
 // ==== asked for by the plan manager's Reducao Z family ====
-void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {}
+void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {
+  // Only a company enrolled in Simples Nacional (federal classification 1 or 2) keeps base rows: one
+  // of classification 3, or none, has nothing to rebuild and no configuration to miss.
+  const int wEnquadramento = FDAOEmpresaSQL ? TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODENQFED") : 0;
+  if (wEnquadramento != 1 && wEnquadramento != 2) return;
+  if (FCodNat.empty() && FAliqICMS.Vazio()) return;
+  if (!FDadosScriptSimplesNacional) {
+    FDadosScriptSimplesNacional = new TDadosScriptSimplesNacional(this, FDAOEmpresaSQL);
+    TDadosScriptSimplesNacional& n = *FDadosScriptSimplesNacional;
+    static_cast<TEntradasPlanoTroca&>(n) = static_cast<const TEntradasPlanoTroca&>(*this);
+    n.SetDAONatOpe(FDAONatOpe);
+    n.SetParametroTroca(FParametroTroca);
+    n.SetListaSqlTroca(FListaSqlTroca);
+    n.SetWhereSql(FWhereSql);
+    n.SetStatus(FStatus);
+    n.SetTableName("OKA_EMP_TREDZSN");
+  }
+  TDadosScriptSimplesNacional& b = *FDadosScriptSimplesNacional;
+  b.Inicializa();
+  b.SetChaveTroca(FChaveTroca);
+  // The natures the selected readings' by-CFOP rows hold now (a rate change renumbers their rows
+  // and each needs its bases again), then the row's new nature.
+  std::vector<std::string> wNaturezas;
+  {
+    TTextoSQL w("select distinct V.BDCODNAT from OKA_EMP_TREDZ REDZ ");
+    w << "join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = RedZ.BDCODEMP and tmp.BDCHAVE = RedZ.BDCHAVE) "
+         "join OKA_EMP_TREDZVARCFOP V on (V.BDCODEMP = REDZ.BDCODEMP and V.BDCHAVE = REDZ.BDCHAVE) where "
+         "REDZ.BDCODEMP = "
+      << Empresa() << " " << ChaveEntre("REDZ") << " and V.BDCODNAT is not null order by 1";
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(this));
+    q->CommandText(w.Texto());
+    for (q->First(); !q->Eof(); q->Next()) wNaturezas.push_back(q->Fields(0).AsString());
+  }
+  if (!FCodNat.empty()) wNaturezas.push_back(std::to_string(CodNatNumero()));
+  for (const std::string& n : wNaturezas) {
+    b.SetCodNat(n);
+    if (b.ConfiguraSimplesNacional()) b.SetScriptSimplesNacionalRedZ();
+  }
+}
 void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* /*prDono*/) {}
 // ==== end of what the Reducao Z family asks for ====
 

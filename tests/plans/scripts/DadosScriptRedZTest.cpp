@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +32,7 @@
 #include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace DadosScriptRedZTest {
@@ -671,6 +674,81 @@ TEST_F(DadosScriptRedZ, PerfilALancarEmIsentasOuOutras) {
       for (const auto& l : TotaisVarCFOP())
         if (l.rfind(k + " ", 0) == 0) wLinhas.push_back(l);
       EXPECT_EQ(wLinhas, (std::vector<std::string>{k + " 5102000 0 " + c.NaoTributado, k + " 5102000 18 100 100 18 0 0"}));
+    }
+  }
+}
+
+
+// The Simples Nacional bases of the readings, through the plan manager's own by-CFOP route (entry
+// box ticked): a company of federal classification 1 whose row changes 5102 into 6102 gets, for
+// the reading's by-CFOP row, one base row of 6102's configuration with the row's accounting value
+// (the two rows of 5102 it had are gone) and a status record of the several bases; another
+// company's rows stay. Classification 3 keeps the bases as they were. A second run leaves the
+// same rows.
+TEST_F(DadosScriptRedZ, BasesSimplesNacionalDasLeituras) {
+  auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+  x("update TEMPRESAS set BDCOMERCIO = 'TRUE'");
+  x("INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas')");
+  // Natures 5102 and 6102 in plan 1 (commerce): bases 4 and 6, tax types 11..18 and 21..28.
+  for (const auto& [n, b] : {std::pair{c5102, 4}, std::pair{c6102, 6}}) {
+    TTextoSQL w("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                "BDCODBASESN, BDPREPONDERANTE) VALUES (1, ");
+    w << n << ", 1, 3, " << b << ", 'TRUE')";
+    x(w.Texto());
+    for (int i = 1; i <= 8; ++i) {
+      TTextoSQL t("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                  "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (1, ");
+      t << n << ", 1, 3, " << i << ", " << i << ", " << (b == 4 ? 10 : 20) + i << ")";
+      x(t.Texto());
+    }
+  }
+  const auto wBases = [&] {
+    return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMVARCFOP K, BDCODNAT, BDCODBASESN, "
+                  "cast(BDVLRBASE as numeric(15,2)) V, BDCODTIPOIMPPIS, BDCODTIPOIMPISS from OKA_EMP_TREDZSN order by "
+                  "BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ");
+  };
+  for (int wEnq : {3, 1}) {
+    SCOPED_TRACE(wEnq);
+    for (const char* t : {"OKA_EMP_TREDZ", "OKA_EMP_TREDZVARCFOP", "OKA_EMP_TREDZSN", "OKA_EMP_TREDZSTATUS",
+                          "OKA_BASE_TPLANOACOESTROCA"})
+      x(std::string("delete from ") + t);
+    x("update TEMPRESAS set BDCODENQFED = " + std::to_string(wEnq));
+    for (int e : {cEmp, cOutraEmp}) {
+      FLeituras->Leitura(e, 1, {{1, c5102, "0", "100"}});
+      for (int o : {1, 2}) {
+        TTextoSQL w("insert into OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDCODNAT, "
+                    "BDCODBASESN, BDVLRBASE) values (");
+        w << e << ", 1, 1, " << o << ", 5102000, 4, 50)";
+        x(w.Texto());
+      }
+    }
+    const auto wAntes = wBases();
+    Linha(1, c5102, [](auto& m) { m.SetCODNATLANCACAO(c6102); });
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      teste::TTelaPlanoPeriodo t(cPlano);
+      t.Lancamento.SetChecked(true);
+      TPlanoTrocaLancamentosMGR r(&t.Dono);
+      t.Liga(r, tltRedZ);
+      r.Execute(false, true);
+      if (getenv("REDZB_SQL"))
+        for (int i = 0; i < r.ListaSqlTroca()->Count(); ++i) printf("%d: %s\n", i, (*r.ListaSqlTroca())[i].c_str());
+      for (const auto& m : t.Inconsistencias.LinhasExibicao()) ADD_FAILURE() << m;
+      for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i)
+        if (const std::string& d = FRespostas.Dialogos()[i].FMensagem;
+            d != "Processo de aplicação do plano de trocas finalizado!" && d != "Não foram encontradas ações de troca!")
+          ADD_FAILURE() << d;
+      FDialogosVistos = FRespostas.Dialogos().size();
+      EXPECT_EQ(LinhasVarCFOP(), (std::vector<std::string>{"7.1.1 6102000 0 0 0", "9.1.1 5102000 0 0 0"}));
+      if (wEnq == 3) {
+        EXPECT_EQ(wBases(), wAntes);
+      } else {
+        EXPECT_EQ(wBases(), (std::vector<std::string>{"7.1.1 6102000 6 100 21 28", "9.1.1 5102000 4 50 null null",
+                                                      "9.1.1 5102000 4 50 null null"}));
+        EXPECT_EQ(Linhas("select distinct BDCODEMP || '.' || BDCHAVE from OKA_EMP_TREDZSTATUS where BDCODJUS = 5"),
+                  std::vector<std::string>{"7.1"});
+      }
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     }
   }
 }
