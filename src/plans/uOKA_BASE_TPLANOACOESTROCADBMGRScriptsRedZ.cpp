@@ -262,9 +262,14 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesF500RedZSql(const TLinhaPlanoPeri
       "coalesce(bdNAOINCIDISS,0)))"));
   const TTextoSQL wPrefixo("(select first 1 ");
   auto wSufixo = [&](bool prInsert) {
+    // The reading of the row: the updated F500 row's, or (insert) the reading the new row is for,
+    // which has no F500 row yet.
     TTextoSQL w(" from OKA_EMP_TREDZ REDZ  where REDZ.bdcodemp = ");
-    w << wEmpresa << " and REDZ.bdchave = f500.bdchave";
-    if (prInsert) w << " and REDZ.bdchave = lan.bdchave";
+    w << wEmpresa;
+    if (prInsert)
+      w << " and REDZ.bdchave = lan.bdchave";
+    else
+      w << " and REDZ.bdchave = f500.bdchave";
     w << ") ";
     return w;
   };

@@ -61,11 +61,18 @@ class TLeiturasB {
 public:
   TLeiturasB(TComponent& prDono, TConexaoBanco& prConexao) : FDono(prDono), FConexao(&prConexao) {}
 
-  void Leitura(int prEmpresa, int prChave) {
+  // A reading (its gross sale and ICMS cancellations when given).
+  void Leitura(int prEmpresa, int prChave, const char* prVendaBruta = "0", const char* prCancelamentos = "0") {
     Grava(TOKA_EMP_TREDZMGR::CreateMGR(&FDono, true, false, false), "OKA_EMP_TREDZ",
           {{"BDCODEMP", prEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMMAQ", 1},
            {"BDDATAREDZ", EncodeDate(2024, 3, 5)}, {"BDNUMCUPINI", 100 * prChave}, {"BDNUMCUPFIN", 100 * prChave + 50},
-           {"BDSTICMS", M("99")}});
+           {"BDSTICMS", M("99")}, {"BDVALVENBRU", M(prVendaBruta)}, {"BDVALCANCICMS", M(prCancelamentos)}});
+  }
+  // The reading's F500 row as typed on its screen.
+  void F500(int prEmpresa, int prChave, const char* prReceita) {
+    Insere("OKA_EMP_TF500REDZ", {{"BDCODEMP", prEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMF500", 1},
+                                 {"BDVLRREC", M(prReceita)}, {"BDCODCSTPIS", 1}, {"BDCODCSTCOF", 1},
+                                 {"BDALIQPIS", M("1.65")}, {"BDALIQCOF", M("7.6")}});
   }
   // An untaxed item total: totalizer order, item order, product, value, rate, nature.
   void Isento(int prEmpresa, int prChave, int prTot, int prOrdem, int prProd, const char* prValor, int prNat) {
@@ -187,6 +194,7 @@ protected:
   std::unique_ptr<TLeiturasB> FL;
   std::vector<std::string> FMensagens;
   size_t FDialogosVistos = 0;
+  bool FPIS = false;  // the screen's PIS box
 
   void SetUp() override {
     FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
@@ -213,6 +221,7 @@ protected:
     teste::TTelaPlanoPeriodo t(cPlano);
     t.Lancamento.SetChecked(true);
     t.ICMS.SetChecked(true);
+    t.PIS.SetChecked(FPIS);
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, tltRedZ);
     if (getenv("REDZB_SQL")) {
@@ -373,6 +382,50 @@ TEST_F(DadosScriptRedZPerfilB, PorCFOPRefeitosDosTotais) {
     EXPECT_EQ(PorAliquota(), (std::vector<std::string>{"7.1 1 18 100 12", "9.1 1 12 100 12"}));
     // The links stand for postings of the readings that this test does not make: only their owners.
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  }
+}
+
+
+// A reading without detail rows takes the F500 route of a company whose EFD Contribuições
+// parameters are cumulative: a row that sets the PIS rate 0.65 over the reading's value updates the
+// F500 row a reading has (its PIS columns only) and inserts the one a reading lacks, its revenue the
+// net sale (gross sale less cancellations), COFINS null and 0. Another company's rows stay; a
+// second run inserts nothing more.
+TEST_F(DadosScriptRedZPerfilB, F500DasLeituras) {
+  x("insert into OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDINCTRIB) values (7, 1, 202401, 1)");
+  for (int e : {cEmp, cOutraEmp}) {
+    FL->Leitura(e, 2, "120", "20");
+    FL->VarCFOP(e, 2, 1, c5102, "0", "100");
+    FL->Leitura(e, 3, "80");
+    FL->VarCFOP(e, 3, 1, c5102, "0", "80");
+    FL->F500(e, 3, "80");
+  }
+  Linha(1, 0, [](auto& m) {
+    teste::ColunaPlano(m, "BDALIQPISACAO", Variant(4));
+    teste::ColunaPlano(m, "BDALIQPIS", Variant(Currency::Parse("0.65")));
+    teste::ColunaPlano(m, "BDVALORPISACAO", Variant(2));
+    teste::ColunaPlano(m, "BDBCPISACAO", Variant(3));
+  });
+  teste::GravaBaseComposta(FDono, cPlano, 1, tiPIS, true, {"BDSOMANFPROD"});
+  auto wF500 = [&] {
+    auto n = [](const char* c) {
+      return std::string("coalesce(cast(cast(") + c + " as numeric(15,2)) as varchar(20)), 'null')";
+    };
+    return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMF500 K, " + n("BDVLRREC") + " C1, BDCODCSTPIS, " +
+                  n("BDALIQPIS") + " C2, " + n("BDBASEPIS") + " C3, " + n("BDVLRPIS") + " C4, BDCODCSTCOF, " +
+                  n("BDALIQCOF") + " C5, " + n("BDBASECOF") + " C6, " + n("BDVLRCOF") +
+                  " C7 from OKA_EMP_TF500REDZ order by BDCODEMP, BDCHAVE, BDORDEMF500");
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    FPIS = true;
+    Executa();
+    SemMensagens();
+    EXPECT_EQ(wF500(), (std::vector<std::string>{
+                           "7.2.1 100.00 null 0.65 100.00 0.65 null 0.00 0.00 0.00",
+                           "7.3.1 80.00 1 0.65 80.00 0.52 1 7.60 null null",
+                           "9.3.1 80.00 1 1.65 null null 1 7.60 null null"}));
+    Conferencias();
   }
 }
 
