@@ -259,11 +259,16 @@ TTextoSQL TDadosScriptRedZPadrao::CondicaoListaNCM(TTextoSQL::TTrecho prApelido)
   w << " and " << prApelido << ".bdcodprod in (SELECT prod.bdCODPROD FROM TMP_OKA_TPLANOTROCA_NCM_PROD prod WHERE "
     << "prod.bdCODPLATROCA = " << A->GetCODPLATROCA() << " AND prod.bdCHAVE = " << A->GetCHAVE()
     << " AND prod.BDCODEMP = " << Empresa();
-  if (A->GetCODTIPI() > 0) {
-    const int wTipi = FParametroTroca && FParametroTroca->GetiCodEx() > 0 ? FParametroTroca->GetiCodEx() : A->GetCODTIPI();
-    w << " and prod.bdcodtipi = " << wTipi;
-  }
-  return w << ") ";
+  return w << CondicaoTipi("prod") << ") ";
+}
+
+TTextoSQL TDadosScriptRedZPadrao::CondicaoTipi(TTextoSQL::TTrecho prApelido) const {
+  TTextoSQL w;
+  if (!FDAOAcoesExistentes || FDAOAcoesExistentes->GetCODTIPI() <= 0) return w;
+  const int wTipi = FParametroTroca && FParametroTroca->GetiCodEx() > 0 ? FParametroTroca->GetiCodEx()
+                                                                         : FDAOAcoesExistentes->GetCODTIPI();
+  w << " and coalesce(" << prApelido << ".bdcodtipi, 0) = " << wTipi;
+  return w;
 }
 
 TTextoSQL TDadosScriptRedZPadrao::FiltroValor(const TTextoSQL& prColuna) const {
@@ -322,10 +327,16 @@ void TDadosScriptRedZPadrao::SetScriptDeleteVariasCFOPNaoContabilizadas(const st
   const int F = GetCFOPFiltro();
   const bool wAliqVarCfop = !Trim(FAliqICMSVARCFOP.Texto()).empty();
   if (F == 0 && !wAliqVarCfop && JuncaoMaquina().Vazio()) return;
-  TTextoSQL w("delete from OKA_EMP_TREDZVARCFOP varcfop where bdcodemp = ");
+  // The rows are recorded as old ones, not deleted here: deleted before the new rows are inserted,
+  // their numbers would be given to the new rows, and what still points at them by number (the run's
+  // marks of the rows it matched, accounting links, cost-centre rows) would reach a new row, which
+  // the deletion of the old rows then takes. They go with the old rows once the pointers moved.
+  TTextoSQL w("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select "
+              "varcfop.bdcodemp, varcfop.bdchave, varcfop.bdordemvarcfop from OKA_EMP_TREDZVARCFOP varcfop where "
+              "varcfop.bdcodemp = ");
   w << Empresa() << " " << ChaveEntre("varcfop");
   if (F > 0) {
-    w << " and (bdcodnat in (" << F;
+    w << " and (varcfop.bdcodnat in (" << F;
     if (CodNatLancacao() > 0) w << ", " << CodNatLancacao();
     w << ")) ";
   }
@@ -333,8 +344,8 @@ void TDadosScriptRedZPadrao::SetScriptDeleteVariasCFOPNaoContabilizadas(const st
     w << " and varcfop.bdaliqicms = " << FAliqICMSVARCFOP << " ";
   else if (AliqFiltro() > Currency())
     w << " and varcfop.bdaliqicms = " << AliqFiltro() << " ";
-  w << " and bdchave in (select redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux " << JuncaoMaquina()
-    << "where " << ExisteNaSelecao() << ")";
+  w << " and varcfop.bdchave in (select redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
+    << JuncaoMaquina() << "where " << ExisteNaSelecao() << ")";
   Acrescenta(w);
 }
 
@@ -417,7 +428,10 @@ void TDadosScriptRedZPadrao::SetScriptRedZPISCOFVarCFOP(bool prC425) {
   if (FVlrPIS.Vazio() && FVlrCofins.Vazio() && !N) return;
   // The reading's total goes on its lowest-numbered row among those this statement updates, so it
   // never lands on a row the filters leave out (where it would be lost); the others get 0.
-  const TTextoSQL wWhere = WhereUpdateVarCFOP();
+  // Rows recorded as old (replaced by this row's new ones) take no total: they are deleted next.
+  TTextoSQL wWhere = WhereUpdateVarCFOP();
+  wWhere << " and not exists (select 1 from TMP_OKA_EMP_TREDZVARCFOP_TROCA velha where velha.BDCODEMP = "
+            "varCfop.BDCODEMP and velha.BDCHAVE = varCfop.BDCHAVE and velha.BDORDEMVARCFOP = varCfop.BDORDEMVARCFOP) ";
   auto wPrimeira = [&](TTextoSQL& w, TTextoSQL::TTrecho prColuna, TTextoSQL::TTrecho prColunaFonte) {
     w << " VARCFOP." << prColuna
       << " = (case when VARCFOP.BDORDEMVARCFOP = (select first 1 c.bdordemvarcfop from OKA_EMP_TREDZVARCFOP c "
@@ -547,8 +561,9 @@ void TDadosScriptRedZPerfilA::SetScriptRedZC470() {
     TTextoSQL n;
     n.Literal(std::to_string(A->GetNCMPROD()));
     w << " AND item.BDCODPROD IN (SELECT PROD.BDCODPROD FROM TCADPRO_VINC PROD WHERE PROD.BDCODEMP = " << Empresa()
-      << " AND PROD.BDNCMPROD = " << n << ") ";
+      << " AND PROD.BDNCMPROD = " << n << CondicaoTipi("PROD") << ") ";
   }
+  w << CondicaoListaNCM("item");
   // The row's rate filter holds for the items too, as for the rebuilt rows: an item of another rate
   // of the same reading keeps its values.
   if (AliqFiltro() > Currency()) w << "and item.bdaliqicms = " << AliqFiltro() << " ";
@@ -698,7 +713,12 @@ TTextoSQL TDadosScriptRedZPerfilA::FiltrosItemPasso0() const {
   if (A->GetNCMPROD() > 0) {
     wE();
     w << "(coalesce(prod.BDNCMPROD, '') = ";
-    w.Literal(std::to_string(A->GetNCMPROD())) << ")";
+    w.Literal(std::to_string(A->GetNCMPROD())) << CondicaoTipi("prod") << ")";
+  }
+  // The products under the row's NCM list: the items the item update changed.
+  if (TTextoSQL l = CondicaoListaNCM("item"); !l.Vazio()) {
+    wE();
+    w << "(1 = 1 " << l << ")";
   }
   if (A->GetCODCEST() > 0) {
     wE();
@@ -743,8 +763,8 @@ TTextoSQL TDadosScriptRedZPerfilA::PassoVarCFOP(int prPasso, int prChave, bool p
   if (const TTextoSQL c = FiltrosItemPasso0(); !c.Vazio()) {
     if (p0)
       w << " and (" << c << ") ";
-    else
-      w << " and not (" << c << ") ";
+    else  // an unknown (null) test counts as outside pass 0
+      w << " and (case when (" << c << ") then 1 else 0 end) = 0 ";
   }
   if (prChave > 0) w << " and item.bdCHAVE = " << prChave << " ";
   if (prInsert && F > 0) {

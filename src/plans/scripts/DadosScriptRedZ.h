@@ -79,8 +79,9 @@ public:
   void SetStatusTrocaCFOP();
 
   // ---- maintenance of the by-CFOP rows when a row changes the nature or the rate of items
-  // Deletes the by-CFOP rows of the selected readings of the filtered natures and rate (nothing
-  // without a nature filter, a by-CFOP rate, a species or a series). prAliqC490 is not used.
+  // The by-CFOP rows of the selected readings of the filtered natures and rate go (nothing without
+  // a nature filter, a by-CFOP rate, a species or a series): recorded in the work table, they are
+  // deleted with the old rows once the new rows took the pointers. prAliqC490 is not used.
   void SetScriptDeleteVariasCFOPNaoContabilizadas(const std::string& prAliqC490);
   // The profile builders record the readings' old rows and insert the new ones.
   virtual void SetScriptInsertVariasCFOP() {}
@@ -156,6 +157,8 @@ protected:
   // TIPI exception when the row names one), when the row filters by its list and the list has
   // rows; empty otherwise.
   TTextoSQL CondicaoListaNCM(TTextoSQL::TTrecho prApelido) const;
+  // " and prApelido.bdcodtipi = ...": the item's TIPI exception when the row filters by one.
+  TTextoSQL CondicaoTipi(TTextoSQL::TTrecho prApelido) const;
   // The row's value filters on prColuna: equal, else less than and greater than.
   TTextoSQL FiltroValor(const TTextoSQL& prColuna) const;
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -224,17 +222,7 @@ protected:
     t.PIS.SetChecked(FPIS);
     TPlanoTrocaLancamentosMGR r(&t.Dono);
     t.Liga(r, tltRedZ);
-    if (getenv("REDZB_SQL")) {
-      teste::TTelaPlanoPeriodo t2(cPlano);
-      TPlanoTrocaLancamentosMGR r2(&t2.Dono);
-      t2.Liga(r2, tltRedZ);
-      r2.Execute(true, true);
-      for (auto& l : Linhas("select BDCODEMP, BDCHAVE, BDCODNAT, BDALIQTOT from (" + r2.ListaSql().GetSQL() + ") S"))
-        printf("sel %s\n", l.c_str());
-    }
     const bool wGravou = r.Execute(false, true);
-    if (getenv("REDZB_SQL"))
-      for (int i = 0; i < r.ListaSqlTroca()->Count(); ++i) printf("%d: %s\n", i, (*r.ListaSqlTroca())[i].c_str());
     for (const auto& m : t.Inconsistencias.LinhasExibicao()) FMensagens.push_back(m);
     for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i) {
       const std::string& d = FRespostas.Dialogos()[i].FMensagem;
@@ -288,7 +276,6 @@ TEST_F(DadosScriptRedZPerfilB, AliquotaZeradaMoveItensParaOTotalDaAcao) {
       FL->VarCFOP(e, 1, 2, c5405, "18", "50");
     }
     const auto wOutraAntes = Linhas("select * from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 9");
-    if (getenv("REDZB_SQL")) for (auto& l : ItensTotais()) printf("antes %s\n", l.c_str());
     // The row selects the item totals of product 12 (without their own C490 rows the readings' item
     // totals carry no nature the row could filter).
     Linha(1, 0, [&](auto& m) {

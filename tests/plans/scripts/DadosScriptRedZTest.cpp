@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -731,8 +729,6 @@ TEST_F(DadosScriptRedZ, BasesSimplesNacionalDasLeituras) {
       TPlanoTrocaLancamentosMGR r(&t.Dono);
       t.Liga(r, tltRedZ);
       r.Execute(false, true);
-      if (getenv("REDZB_SQL"))
-        for (int i = 0; i < r.ListaSqlTroca()->Count(); ++i) printf("%d: %s\n", i, (*r.ListaSqlTroca())[i].c_str());
       for (const auto& m : t.Inconsistencias.LinhasExibicao()) ADD_FAILURE() << m;
       for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i)
         if (const std::string& d = FRespostas.Dialogos()[i].FMensagem;
@@ -750,6 +746,29 @@ TEST_F(DadosScriptRedZ, BasesSimplesNacionalDasLeituras) {
       }
       EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     }
+  }
+}
+
+
+// Profile A, a row that only changes the nature (5102 into 6102): the items take the new nature and
+// the reading's by-CFOP rows are made again from them, the taxed group and the rate-0 group alike
+// (the latter with its whole value in exempt). A second run finds nothing of 5102 left and keeps
+// the rows; another company's reading keeps its own.
+TEST_F(DadosScriptRedZ, PerfilANovaNaturezaRefazLinhaDeAliquotaZero) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FLeituras->Leitura(e, 1, {{1, c5102, "18", "100"}, {2, c5102, "0", "40"}});
+    FLeituras->Documento(e, 1, {{0, "100", "0", "0", c5102, "18", "18"}, {40, "40", "0", "0", c5102, "0", "0"}});
+  }
+  Linha(1, c5102, [](auto& m) { m.SetCODNATLANCACAO(c6102); });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(ExecutaPerfilA(nullptr), wVez == 1);
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    EXPECT_EQ(TotaisVarCFOP(), (std::vector<std::string>{"7.1 6102000 0 40 0 0 40 0", "7.1 6102000 18 100 100 18 0 0",
+                                                         "9.1 5102000 0 40 null null null null",
+                                                         "9.1 5102000 18 100 null null null null"}));
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
   }
 }
 
