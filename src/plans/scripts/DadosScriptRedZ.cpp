@@ -832,7 +832,7 @@ void TDadosScriptRedZPerfilB::InicializaVariavies() {
   FAliqICMSC490 = TTextoSQL();
 }
 
-// ==== asked for by the plan manager's Reducao Z family ====
+// ==== gap: the automatic cost-centre plan of the readings (see the declaration) ====
 void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {
   // Only a company enrolled in Simples Nacional (federal classification 1 or 2) keeps base rows: one
   // of classification 3, or none, has nothing to rebuild and no configuration to miss.
@@ -873,6 +873,6 @@ void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {
   }
 }
 void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* /*prDono*/) {}
-// ==== end of what the Reducao Z family asks for ====
+// ==== end of the gap ====
 
 }  // namespace escrita

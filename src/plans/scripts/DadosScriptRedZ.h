@@ -105,11 +105,10 @@ public:
   // (0 on the others); with prC425 (profile B) and no C490 generation, the new nature too.
   void SetScriptRedZPISCOFVarCFOP(bool prC425);
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The Simples Nacional base statements of the matched readings. Minimal until the builder's
-  // statements are written: nothing is appended.
+  // The Simples Nacional base statements of the selected readings' by-CFOP rows, for a company
+  // enrolled in Simples Nacional (classification 1 or 2) and a row that changes the nature or the
+  // rate: for each nature the rows hold now, then for the row's new nature.
   void SetBasesSimplesNacional();
-  // ==== end of what the Reducao Z family asks for ====
 
 protected:
   // The company of the row being processed (the builder's company without one).
@@ -316,10 +315,13 @@ public:
   // The status rows and the nature update of the selected readings' by-CFOP rows.
   void SetScriptRedZVarCFOP();
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The automatic cost-centre call of the run prDono. Minimal until written: nothing is appended.
+  // ==== gap: the automatic cost-centre plan of the readings ====
+  // The call of the automatic cost-centre procedure for the changed by-CFOP rows (movement REDZ) of
+  // the run prDono. It waits for the stored-entries form of that procedure (typed arguments over a
+  // connection-private table of the rows' keys): until then nothing is appended and the run is not
+  // told that the plan may be applied.
   void SetScriptLancaPlanoCCAutomatico(TComponent* prDono);
-  // ==== end of what the Reducao Z family asks for ====
+  // ==== end of the gap ====
 };
 
 }  // namespace escrita

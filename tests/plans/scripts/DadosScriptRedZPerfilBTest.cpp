@@ -232,6 +232,32 @@ protected:
     FDialogosVistos = FRespostas.Dialogos().size();
     return wGravou;
   }
+  // The run with a family of the test over the item-total route: the profile-B builder created on
+  // first use, owned by the plan manager and handed its inputs once; per matched row reset, given
+  // the row's key, and prPassos builds its statements.
+  void ExecutaB(const std::function<void(TDadosScriptRedZPerfilB&, const TLinhaPlanoPeriodo&)>& prPassos) {
+    TDadosScriptRedZPerfilB* wBuilder = nullptr;
+    TStringListSQL wBuffer;
+    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&](const TLinhaPlanoPeriodo& l) {
+      if (l.Rota != rppRedZC425) return;
+      if (!wBuilder) {
+        wBuilder = TDadosScriptRedZPerfilB::CreateMgr(l.Plano, l.Linha->FN("BDCODEMP").AsInteger());
+        wBuilder->SetDAOAcoesExistentes(l.Plano->GetDAOAcoesExistentes());
+        wBuilder->SetParametroTroca(l.Parametro);
+        wBuilder->SetDAOSqlLancamentos(l.Linha);
+        wBuilder->SetListaSqlTroca(l.Script);
+        wBuilder->SetSLSql(&wBuffer);
+        wBuilder->SetTipoLan(l.Execucao->TipoTrocaLancTroca);
+        wBuilder->SetChaveMin(l.Execucao->ChaveMin());
+        wBuilder->SetChaveMax(l.Execucao->ChaveMax());
+      }
+      wBuilder->InicializaVariavies();
+      wBuilder->SetChaveTroca(l.ChavePlano);
+      prPassos(*wBuilder, l);
+    });
+    Executa();
+    TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
+  }
   void SemMensagens() {
     for (const auto& m : FMensagens) ADD_FAILURE() << m;
   }
@@ -414,6 +440,85 @@ TEST_F(DadosScriptRedZPerfilB, F500DasLeituras) {
                            "9.3.1 80.00 1 1.65 null null 1 7.60 null null"}));
     Conferencias();
   }
+}
+
+
+// The consolidation of several by-rate rows of one rate (18 %, the row's filter): the first row
+// takes the sums of the rate's rows, the items of the others move under it with item orders of
+// their own (the two items had order 1, each under its row), the emptied rows go; the row of 7 %
+// keeps its own. Another company keeps everything; a second run changes nothing.
+TEST_F(DadosScriptRedZPerfilB, ConsolidacaoPorAliquota) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FL->Leitura(e, 1);
+    FL->PorAliquota(e, 1, 1, "18", {{12, "100", c5102}});
+    FL->PorAliquota(e, 1, 2, "18", {{13, "50", c5102}});
+    FL->PorAliquota(e, 1, 3, "7", {{14, "10", c5102}});
+  }
+  const auto wOutra = [] {
+    std::vector<std::string> w;
+    for (const auto& l : ItensTotais())
+      if (l.rfind("9.", 0) == 0) w.push_back(l);
+    for (const auto& l : PorAliquota())
+      if (l.rfind("9.", 0) == 0) w.push_back(l);
+    return w;
+  };
+  const auto wOutraAntes = wOutra();
+  Linha(1, 0, [](auto& m) { m.SetALIQICMSFIL(M("18")); });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ExecutaB([](TDadosScriptRedZPerfilB& b, const TLinhaPlanoPeriodo&) {
+      b.SetAliqICMS(TTextoSQL("18"));
+      b.SetScriptAtualizaVariasAliquotasICMS();
+      b.SetScriptAgrupaValoresPrimeiraAliquota();
+      b.SetScriptAlteraOrdemICMSC425Aliq();
+      b.SetScriptDeleteVariasAliquotasAntigas();
+    });
+    SemMensagens();
+    std::vector<std::string> wItens;
+    for (const auto& l : ItensTotais())
+      if (l.rfind("7.", 0) == 0) wItens.push_back(l);
+    EXPECT_EQ(wItens, (std::vector<std::string>{"7.1 A.1.1.1 12 5102000 18 100 100 18", "7.1 A.1.1.2 13 5102000 18 50 50 9",
+                                                "7.1 A.1.3.1 14 5102000 7 10 10 0,7"}));
+    std::vector<std::string> wLinhas;
+    for (const auto& l : PorAliquota())
+      if (l.rfind("7.", 0) == 0) wLinhas.push_back(l);
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"7.1 1 18 150 27", "7.1 3 7 10 0,7"}));
+    EXPECT_EQ(wOutra(), wOutraAntes);
+  }
+}
+
+// A row without any action expression appends no item-total update and is not applied (the three
+// flags false); a C490 rate written as the text "0" leaves the C490 rows of the reading without
+// base, whatever the base expression.
+TEST_F(DadosScriptRedZPerfilB, SemAcaoNadaEC490AliquotaZero) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FL->Leitura(e, 1);
+    FL->Isento(e, 1, 6, 1, 11, "40", c5102);
+    FL->C490(e, 1, 1, c5102, 0, "18", "40");
+  }
+  Linha(1, 0, [](auto& m) { m.SetCODPROD(11); });
+  std::vector<std::string> wVisto;
+  ExecutaB([&](TDadosScriptRedZPerfilB& b, const TLinhaPlanoPeriodo& l) {
+    b.FAplicouChave = b.FAplicouChaveAliq = b.FAplicouChaveISS = true;
+    const int wAntes = l.Script->Count();
+    b.SetScriptRedZC425();
+    b.SetScriptRedZC425Aliq();
+    b.SetScriptRedZC425AliqISS();
+    b.SetScriptRedZC490();
+    wVisto.push_back(std::to_string(l.Script->Count() - wAntes) + " " + std::to_string(b.FAplicouChave) +
+                     std::to_string(b.FAplicouChaveAliq) + std::to_string(b.FAplicouChaveISS) + " [" +
+                     b.FAliqICMSC490.Texto() + "]");
+  });
+  EXPECT_EQ(wVisto, std::vector<std::string>{"0 000 []"});
+  ExecutaB([&](TDadosScriptRedZPerfilB& b, const TLinhaPlanoPeriodo&) {
+    b.SetAliqICMS(TTextoSQL("0"));
+    b.SetVl_BC_ICMS(TTextoSQL("c490.bdvlroper"));
+    b.SetScriptRedZC490();
+  });
+  SemMensagens();
+  EXPECT_EQ(Linhas("select BDCODEMP || '.' || BDCHAVE K, cast(BDALIQTOT as numeric(15,2)) A, cast(BDBASEICMS as "
+                   "numeric(15,2)) B from OKA_EMP_TREDZC490 order by 1"),
+            (std::vector<std::string>{"7.1 0 0", "9.1 18 40"}));
 }
 
 }  // namespace DadosScriptRedZPerfilBTest
