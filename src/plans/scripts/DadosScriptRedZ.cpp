@@ -832,7 +832,8 @@ void TDadosScriptRedZPerfilB::InicializaVariavies() {
   FAliqICMSC490 = TTextoSQL();
 }
 
-// ==== gap: the automatic cost-centre plan of the readings (see the declaration) ====
+// ---- Simples Nacional bases of the readings
+
 void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {
   // Only a company enrolled in Simples Nacional (federal classification 1 or 2) keeps base rows: one
   // of classification 3, or none, has nothing to rebuild and no configuration to miss.
@@ -872,6 +873,8 @@ void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {
     if (b.ConfiguraSimplesNacional()) b.SetScriptSimplesNacionalRedZ();
   }
 }
+
+// ==== gap: the automatic cost-centre plan of the readings (see the declaration) ====
 void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* /*prDono*/) {}
 // ==== end of the gap ====
 
