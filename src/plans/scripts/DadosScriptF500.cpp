@@ -27,28 +27,7 @@ void TDadosScriptF500::Inicializa(bool prInsert) {
                    {&FBasePIS, &FBaseCofins, &FVlrPIS, &FVlrCofins});
 }
 
-std::string TDadosScriptF500::LeiturasRedZ() const {
-  TTextoSQL w(" OKA_EMP_TREDZ lan join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = lan.BDCODEMP and tmp.BDCHAVE = "
-              "lan.BDCHAVE) ");
-  const bool wEspecie = FDAOAcoesExistentes && !Trim(FDAOAcoesExistentes->GetESPECIE()).empty();
-  const bool wSerie = FDAOAcoesExistentes && !Trim(FDAOAcoesExistentes->GetSERIE()).empty();
-  if (wEspecie || wSerie) {
-    w << "join OKA_BASE_TCADMAQMRC maq on (maq.bdcodemp = lan.bdcodemp and maq.bdordemmaq = lan.bdordemmaq ";
-    if (wEspecie) {
-      w << "and upper(maq.bdespecie) = ";
-      w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsESPECIE() : std::string())) << " ";
-    }
-    if (wSerie) {
-      w << "and upper(maq.bdserie) = ";
-      w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsSERIE() : std::string())) << " ";
-    }
-    w << ") ";
-  }
-  return w.Texto();
-}
-
-void TDadosScriptF500::SetScriptUpdateF500RedZ() {
-  if (!FListaSqlTroca || !FDAOSqlLancamentos) return;
+std::string TDadosScriptF500::ListaSet() const {
   const std::vector<std::pair<const char*, const TTextoSQL*>> c{
       {"f500.bdcodcstpis", &FCodCSTPIS}, {"f500.bdcodcstcof", &FCodCSTCOF}, {"f500.bdaliqpis", &FAliqPIS},
       {"f500.bdaliqcof", &FAliqCofins},  {"f500.bdbasepis", &FBasePIS},     {"f500.bdbasecof", &FBaseCofins},
@@ -56,6 +35,19 @@ void TDadosScriptF500::SetScriptUpdateF500RedZ() {
   std::string a;
   for (const auto& [col, v] : c)
     if (!v->Vazio()) a += std::string(a.empty() ? "" : ", ") + col + " = " + v->Texto();
+  return a;
+}
+
+std::string TDadosScriptF500::LeiturasRedZ() const {
+  TTextoSQL w(" OKA_EMP_TREDZ lan join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = lan.BDCODEMP and tmp.BDCHAVE = "
+              "lan.BDCHAVE) ");
+  w << GetJuncaoMaquinaRedZ("lan", FParametroTroca);
+  return w.Texto();
+}
+
+void TDadosScriptF500::SetScriptUpdateF500RedZ() {
+  if (!FListaSqlTroca || !FDAOSqlLancamentos) return;
+  const std::string a = ListaSet();
   if (a.empty()) return;
   TTextoSQL e;
   e << CodEmp();
@@ -137,13 +129,7 @@ std::string TDadosScriptF500::CondicoesSaida() const {
 
 void TDadosScriptF500::SetScriptUpdateF500() {
   if (!FListaSqlTroca || !FDAOSqlLancamentos) return;
-  const std::vector<std::pair<const char*, const TTextoSQL*>> c{
-      {"f500.bdcodcstpis", &FCodCSTPIS}, {"f500.bdcodcstcof", &FCodCSTCOF}, {"f500.bdaliqpis", &FAliqPIS},
-      {"f500.bdaliqcof", &FAliqCofins},  {"f500.bdbasepis", &FBasePIS},     {"f500.bdbasecof", &FBaseCofins},
-      {"f500.bdvlrpis", &FVlrPIS},       {"f500.bdvlrcof", &FVlrCofins},    {"f500.bdcodnatrec", &FCodNatRec}};
-  std::string a;
-  for (const auto& [col, v] : c)
-    if (!v->Vazio()) a += std::string(a.empty() ? "" : ", ") + col + " = " + v->Texto();
+  const std::string a = ListaSet();
   if (a.empty()) return;
   TTextoSQL e;
   e << CodEmp();

@@ -58,6 +58,8 @@ private:
   // " OKA_EMP_TREDZ lan ... ": the readings selected for the run, with their machine when the row
   // filters by species or series.
   std::string LeiturasRedZ() const;
+  // The assignments of the non-empty expressions to the F500 row (alias f500), comma-joined.
+  std::string ListaSet() const;
   int CodEmp() const;
 };
 

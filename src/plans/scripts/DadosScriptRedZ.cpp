@@ -170,23 +170,7 @@ TTextoSQL TDadosScriptRedZPadrao::DerivadaLeituras() {
            "join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = RedZ.BDCODEMP and tmp.BDCHAVE = RedZ.BDCHAVE) ");
 }
 
-TTextoSQL TDadosScriptRedZPadrao::JuncaoMaquina() const {
-  TTextoSQL w;
-  if (!FDAOAcoesExistentes) return w;
-  const bool wEspecie = !Trim(FDAOAcoesExistentes->GetESPECIE()).empty();
-  const bool wSerie = !Trim(FDAOAcoesExistentes->GetSERIE()).empty();
-  if (!wEspecie && !wSerie) return w;
-  w << "join OKA_BASE_TCADMAQMRC maq on (maq.bdcodemp = redzaux.bdcodemp and maq.bdordemmaq = redzaux.bdordemmaq ";
-  if (wEspecie) {
-    w << "and upper(maq.bdespecie) = ";
-    w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsESPECIE() : std::string())) << " ";
-  }
-  if (wSerie) {
-    w << "and upper(maq.bdserie) = ";
-    w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsSERIE() : std::string())) << " ";
-  }
-  return w << ") ";
-}
+TTextoSQL TDadosScriptRedZPadrao::JuncaoMaquina() const { return GetJuncaoMaquinaRedZ("redzaux", FParametroTroca); }
 
 TTextoSQL TDadosScriptRedZPadrao::ExisteNaSelecao() const {
   TTextoSQL w("exists (select first 1 redz.bdserie, redz.bdespecie from (");

@@ -206,20 +206,7 @@ TTextoSQL TDadosScriptSimplesNacional::LeiturasRedZ() const {
   TTextoSQL w("OKA_EMP_TREDZ redz join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = redz.BDCODEMP and "
               "tmp.BDCHAVE = redz.BDCHAVE) join OKA_EMP_TREDZVARCFOP varcfop on (varcfop.bdcodemp = redz.bdcodemp and "
               "varcfop.bdchave = redz.bdchave) ");
-  const bool wEspecie = FDAOAcoesExistentes && !Trim(FDAOAcoesExistentes->GetESPECIE()).empty();
-  const bool wSerie = FDAOAcoesExistentes && !Trim(FDAOAcoesExistentes->GetSERIE()).empty();
-  if (wEspecie || wSerie) {
-    w << "join OKA_BASE_TCADMAQMRC maq on (maq.bdcodemp = redz.bdcodemp and maq.bdordemmaq = redz.bdordemmaq ";
-    if (wEspecie) {
-      w << "and upper(maq.bdespecie) = ";
-      w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsESPECIE() : std::string())) << " ";
-    }
-    if (wSerie) {
-      w << "and upper(maq.bdserie) = ";
-      w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsSERIE() : std::string())) << " ";
-    }
-    w << ") ";
-  }
+  w << GetJuncaoMaquinaRedZ("redz", FParametroTroca);
   return w;
 }
 
