@@ -235,8 +235,11 @@ TTextoSQL TDadosScriptRedZPadrao::CondicaoListaNCM(TTextoSQL::TTrecho prApelido)
   TTextoSQL w;
   TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
   if (!A) return w;
+  // The row filters by its list when it says so; a plan table without that column filters by the
+  // list of a row that names no single NCM (as the item lines do).
   const TField* f = A->FindField("BDFILTRAF11NCM");
-  if (!f || UpperCase(Trim(f->AsString())) != "TRUE") return w;
+  const bool wPelaLista = f ? UpperCase(Trim(f->AsString())) == "TRUE" : A->GetNCMPROD() <= 0;
+  if (!wPelaLista) return w;
   TTextoSQL n("select count(*) from OKA_BASE_TPLANOACOESTROCA_NCM where BDCODPLATROCA = ");
   n << A->GetCODPLATROCA() << " and BDCHAVE = " << A->GetCHAVE();
   if (A->Conexao().ValorSQL(n.Texto()).AsInteger() <= 0) return w;

@@ -16,6 +16,8 @@
 #include "plans/scripts/DadosScriptRedZ.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uTNCMDBMGR.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -57,6 +59,7 @@ struct TItemECF {
   const char *Total, *PIS = "0", *Cofins = "0";
   int Natureza = 5102000;
   const char *Aliq = "0", *ICMS = "0";
+  int Produto = 0;
 };
 
 // Readings, their by-CFOP rows and their ECF documents as the Redução Z screens store them.
@@ -117,6 +120,7 @@ public:
       i->FN("BDCODNAT").SetAsInteger(x.Natureza);
       i->FN("BDALIQICMS").SetAsFloat(M(x.Aliq).ToDouble());
       i->FN("BDVLRICMS").SetAsFloat(M(x.ICMS).ToDouble());
+      if (x.Produto > 0) i->FN("BDCODPROD").SetAsInteger(x.Produto);
       i->Post();
     }
   }
@@ -769,6 +773,57 @@ TEST_F(DadosScriptRedZ, PerfilANovaNaturezaRefazLinhaDeAliquotaZero) {
                                                          "9.1 5102000 18 100 null null null null"}));
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  }
+}
+
+
+// Profile A through the plan manager's own item route (a company of SPED profile A): a row whose
+// NCM list names 2203 sets 7 % on the items of the products under it; the item of a product of
+// another NCM keeps its 18 %, and the rebuilt by-rate and by-CFOP rows still hold every item's
+// amount (its own under its rate). A second run keeps the rows; another company keeps its own.
+TEST_F(DadosScriptRedZ, PerfilAListaDeNCM) {
+  auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+  x("update TEMPRESAS set BDCODCONFICMSSPED = 1, BDPERFILSPED = 0");
+  for (const auto& [n, c] : {std::pair{2203, "2203"}, std::pair{22030000, "22030000"}, std::pair{22041000, "22041000"}}) {
+    auto* m = TNCMMGR::CreateMgr(&FDono, true);
+    m->CommandText("select * from TNCM where 1 = 0");
+    m->Append();
+    m->SetNCMPROD(n);
+    m->SetCLASSIFICACAO(c);
+    m->SetNOMENCM(std::string("NCM ") + c);
+    m->Post();
+  }
+  for (const char* p : {"(7, '11', '22030000')", "(7, '12', '22041000')", "(9, '11', '22030000')", "(9, '12', '22041000')"})
+    x(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) values ") + p);
+  for (int e : {cEmp, cOutraEmp}) {
+    FLeituras->Leitura(e, 1, {{1, c5102, "18", "150"}});
+    FLeituras->Documento(e, 1, {{0, "100", "0", "0", c5102, "18", "18", 11}, {0, "50", "0", "0", c5102, "18", "9", 12}});
+  }
+  Linha(1, 0, [](auto& m) {
+    teste::ColunaPlano(m, "BDALIQICMSACAO", Variant(4));
+    teste::ColunaPlano(m, "BDALIQICMS", Variant(Currency(7)));
+    teste::ColunaPlano(m, "BDVALORICMSACAO", Variant(2));
+  });
+  {
+    auto* l = TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(&FDono, "NCM", true, false);
+    TEdit_Codigo_Search_KVT e(&FDono);
+    e.SetMultiplaSelecao(true);
+    e.SetSelecionados({2203});
+    l->save(cPlano, 1, e);
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.ICMS.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.Execute(false, true);
+    for (const auto& m : t.Inconsistencias.LinhasExibicao()) ADD_FAILURE() << m;
+    EXPECT_EQ(ItensECF(), (std::vector<std::string>{"7.1.1 5102000 7 7 0 0", "7.1.2 5102000 18 9 0 0",
+                                                    "9.1.1 5102000 18 18 0 0", "9.1.2 5102000 18 9 0 0"}));
+    EXPECT_EQ(LinhasVarAliq(), (std::vector<std::string>{"7.1 7 100 7", "7.1 18 50 9"}));
+    EXPECT_EQ(TotaisVarCFOP(), (std::vector<std::string>{"7.1 5102000 7 100 100 7 0 0", "7.1 5102000 18 50 50 9 0 0",
+                                                         "9.1 5102000 18 150 null null null null"}));
   }
 }
 
