@@ -73,9 +73,13 @@ public:
                                  {"BDALIQPIS", M("1.65")}, {"BDALIQCOF", M("7.6")}});
   }
   // An untaxed item total: totalizer order, item order, product, value, rate, nature.
-  void Isento(int prEmpresa, int prChave, int prTot, int prOrdem, int prProd, const char* prValor, int prNat) {
-    Grava(TOKA_EMP_TREDZC425MGR::CreateMgr(&FDono, true, false, false, false), "OKA_EMP_TREDZC425",
-          Item(prEmpresa, prChave, prTot, prOrdem, prProd, prValor, "0", prNat));
+  void Isento(int prEmpresa, int prChave, int prTot, int prOrdem, int prProd, const char* prValor, int prNat,
+              const TColunas& prMais = {}) {
+    TColunas c = Item(prEmpresa, prChave, prTot, prOrdem, prProd, prValor, "0", prNat);
+    for (const auto& [n, v] : prMais)
+      for (auto& [cn, cv] : c)
+        if (std::string(cn) == n) cv = v;
+    Grava(TOKA_EMP_TREDZC425MGR::CreateMgr(&FDono, true, false, false, false), "OKA_EMP_TREDZC425", c);
   }
   // A by-rate row with its items (product, value, nature; the row's rate and 18 % ICMS on the value).
   void PorAliquota(int prEmpresa, int prChave, int prOrdemICMS, const char* prAliq,
@@ -121,7 +125,8 @@ private:
     TColunas c{{"BDCODEMP", e},   {"BDCHAVE", k},           {"BDORDEMTOT", t},
                {"BDORDEMC425", o}, {"BDCODPROD", p},         {"BDVLRACU", M(v).ToDouble()},
                {"BDALIQTOT", M(a).ToDouble()}, {"BDBASEICMS", M(a) > Currency() ? M(v).ToDouble() : 0.0},
-               {"BDVLRICMS", wICMS}, {"BDVLRPIS", 0.0}, {"BDVLRCOFINS", 0.0}, {"BDCODCSTICMS", M(a) > Currency() ? 0 : 40}};
+               {"BDVLRICMS", wICMS}, {"BDVLRPIS", 0.0}, {"BDVLRCOFINS", 0.0}, {"BDCODCSTICMS", M(a) > Currency() ? 0 : 40},
+               {"BDCODCSTCOF", 1}, {"BDCODCSTPIS", 1}};
     if (n) c.push_back({"BDCODNAT", n});
     return c;
   }
@@ -519,6 +524,34 @@ TEST_F(DadosScriptRedZPerfilB, SemAcaoNadaEC490AliquotaZero) {
   EXPECT_EQ(Linhas("select BDCODEMP || '.' || BDCHAVE K, cast(BDALIQTOT as numeric(15,2)) A, cast(BDBASEICMS as "
                    "numeric(15,2)) B from OKA_EMP_TREDZC490 order by 1"),
             (std::vector<std::string>{"7.1 0 0", "9.1 18 40"}));
+}
+
+
+// The item-total update of the row's PIS action follows the row's filters: a COFINS CST filter alone
+// restricts the totals by their COFINS CST (not the PIS one), and BDAPLICAACOES "true " (any case,
+// blanks around) leaves the totals without PIS and COFINS alone.
+TEST_F(DadosScriptRedZPerfilB, FiltrosDaLinhaNosTotais) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FL->Leitura(e, 1);
+    FL->Isento(e, 1, 6, 1, 11, "100", c5102, {{"BDVLRPIS", 1.0}, {"BDVLRCOFINS", 4.0}, {"BDCODCSTPIS", 2}});
+    FL->Isento(e, 1, 6, 2, 11, "60", c5102, {{"BDVLRPIS", 1.0}, {"BDVLRCOFINS", 4.0}, {"BDCODCSTCOF", 2}});
+    FL->Isento(e, 1, 6, 3, 11, "40", c5102);
+  }
+  Linha(1, 0, [](auto& m) {
+    m.SetAPLICAACOES("true ");
+    teste::ColunaPlano(m, "BDCODCSTCOFSAIFIL", Variant(1));
+    teste::ColunaPlano(m, "BDALIQPISACAO", Variant(4));
+    teste::ColunaPlano(m, "BDALIQPIS", Variant(Currency::Parse("0.65")));
+  });
+  FPIS = true;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Executa();
+    SemMensagens();
+    EXPECT_EQ(Linhas("select BDCODEMP || '.' || BDORDEMC425 K, coalesce(cast(cast(BDALIQ_PIS as numeric(15,2)) as "
+                     "varchar(20)), 'null') A from OKA_EMP_TREDZC425 order by BDCODEMP, BDORDEMC425"),
+              (std::vector<std::string>{"7.1 0.65", "7.2 null", "7.3 null", "9.1 null", "9.2 null", "9.3 null"}));
+  }
 }
 
 }  // namespace DadosScriptRedZPerfilBTest
