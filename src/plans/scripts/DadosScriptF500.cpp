@@ -27,6 +27,13 @@ void TDadosScriptF500::Inicializa(bool prInsert) {
                    {&FBasePIS, &FBaseCofins, &FVlrPIS, &FVlrCofins});
 }
 
+bool TDadosScriptF500::SoPadroesDeInsercao() const {
+  const std::string n = SqlTrocaNulo().Texto(), a = SqlTrocaAliquotaZero().Texto(), v = SqlTrocaValorZero().Texto();
+  return FCodCSTPIS.Texto() == n && FCodCSTCOF.Texto() == n && FCodNatRec.Texto() == n && FAliqPIS.Texto() == a &&
+         FAliqCofins.Texto() == a && FBasePIS.Texto() == v && FBaseCofins.Texto() == v && FVlrPIS.Texto() == v &&
+         FVlrCofins.Texto() == v;
+}
+
 std::string TDadosScriptF500::ListaSet() const {
   const std::vector<std::pair<const char*, const TTextoSQL*>> c{
       {"f500.bdcodcstpis", &FCodCSTPIS}, {"f500.bdcodcstcof", &FCodCSTCOF}, {"f500.bdaliqpis", &FAliqPIS},
@@ -65,11 +72,7 @@ void TDadosScriptF500::SetScriptUpdateF500RedZ() {
 
 void TDadosScriptF500::SetScriptInsertF500RedZ() {
   if (!FListaSqlTroca || !FDAOSqlLancamentos) return;
-  const std::string n = SqlTrocaNulo().Texto(), a = SqlTrocaAliquotaZero().Texto(), v = SqlTrocaValorZero().Texto();
-  if (FCodCSTPIS.Texto() == n && FCodCSTCOF.Texto() == n && FCodNatRec.Texto() == n && FAliqPIS.Texto() == a &&
-      FAliqCofins.Texto() == a && FBasePIS.Texto() == v && FBaseCofins.Texto() == v && FVlrPIS.Texto() == v &&
-      FVlrCofins.Texto() == v)
-    return;
+  if (SoPadroesDeInsercao()) return;
   auto x = [](const TTextoSQL& t) { return t.Vazio() ? std::string("null") : t.Texto(); };
   TTextoSQL e;
   e << CodEmp();
@@ -151,11 +154,7 @@ void TDadosScriptF500::SetScriptUpdateF500() {
 void TDadosScriptF500::SetScriptInsertF500() {
   if (!FListaSqlTroca || !FDAOSqlLancamentos) return;
   // Nothing when every expression still holds its insert default (no tax changed).
-  const std::string n = SqlTrocaNulo().Texto(), a = SqlTrocaAliquotaZero().Texto(), v = SqlTrocaValorZero().Texto();
-  if (FCodCSTPIS.Texto() == n && FCodCSTCOF.Texto() == n && FCodNatRec.Texto() == n && FAliqPIS.Texto() == a &&
-      FAliqCofins.Texto() == a && FBasePIS.Texto() == v && FBaseCofins.Texto() == v && FVlrPIS.Texto() == v &&
-      FVlrCofins.Texto() == v)
-    return;
+  if (SoPadroesDeInsercao()) return;
   auto x = [](const TTextoSQL& t) { return t.Vazio() ? std::string("null") : t.Texto(); };
   std::string s =
       "insert into OKA_EMP_TF500SAI(bdcodemp, bdchave, bdordem, bdordemf500, bdvlrrec, bdcodcstcof, bdcodcstpis, "

@@ -60,6 +60,8 @@ private:
   std::string LeiturasRedZ() const;
   // The assignments of the non-empty expressions to the F500 row (alias f500), comma-joined.
   std::string ListaSet() const;
+  // Every expression still holds its insert default (no tax changed).
+  bool SoPadroesDeInsercao() const;
   int CodEmp() const;
 };
 

@@ -216,6 +216,21 @@ TTextoSQL TDadosScriptRedZPadrao::PonteiroDeLinhaVelha(TTextoSQL::TTrecho prApel
   return w;
 }
 
+void TDadosScriptRedZPadrao::RegistraVarCFOPAntigas(const TTextoSQL& prSelect) {
+  const int F = GetCFOPFiltro();
+  TTextoSQL r("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select vz.BDCODEMP, "
+              "vz.BDCHAVE, vz.BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP vz where vz.bdcodemp = ");
+  r << Empresa() << " " << ChaveEntre("vz");
+  if (F > 0) {
+    r << " and ((vz.BDCODNAT = " << F << ")";
+    if (CodNatLancacao() > 0) r << " or (vz.BDCODNAT = " << CodNatLancacao() << ")";
+    r << ") ";
+  }
+  r << " and (exists(select x.BDCODEMP, x.BDCHAVE from ( " << prSelect
+    << " ) x where x.BDCODEMP = vz.BDCODEMP and x.BDCHAVE = vz.BDCHAVE group by x.BDCODEMP, x.BDCHAVE )) ";
+  Acrescenta(r);
+}
+
 void TDadosScriptRedZPadrao::Acrescenta(const TTextoSQL& prSQL) {
   if (FSLSql) {
     FSLSql->Clear();
@@ -791,19 +806,8 @@ std::string TDadosScriptRedZPerfilA::GetSelectInsertVariasCFOP(const std::string
 void TDadosScriptRedZPerfilA::SetScriptInsertVariasCFOP() {
   TDadosScriptRedZPadrao::SetScriptInsertVariasCFOP();
   if (FAliqICMS.Vazio() && FCodNat.empty()) return;
-  const int F = GetCFOPFiltro();
   const TTextoSQL wSelect = SelectInsertVariasCFOP(0, false, true);
-  TTextoSQL r("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select vz.BDCODEMP, "
-              "vz.BDCHAVE, vz.BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP vz where vz.bdcodemp = ");
-  r << Empresa() << " " << ChaveEntre("vz");
-  if (F > 0) {
-    r << " and ((vz.BDCODNAT = " << F << ")";
-    if (CodNatLancacao() > 0) r << " or (vz.BDCODNAT = " << CodNatLancacao() << ")";
-    r << ") ";
-  }
-  r << " and (exists(select x.BDCODEMP, x.BDCHAVE from ( " << wSelect
-    << " ) x where x.BDCODEMP = vz.BDCODEMP and x.BDCHAVE = vz.BDCHAVE group by x.BDCODEMP, x.BDCHAVE )) ";
-  Acrescenta(r);
+  RegistraVarCFOPAntigas(wSelect);
   TTextoSQL i("insert into OKA_EMP_TREDZVARCFOP(bdcodemp, bdchave, bdordemvarcfop, bdcodnat,BDCODTER, bdcondpgto, "
               "bdvlrcontab, bdredbcicms, bdbaseicms, bdaliqicms, bdvlricms, bdisentasicms, bdoutrasicms, bdbasest, "
               "bdaliqst, bdvlrst) ");

@@ -148,6 +148,10 @@ protected:
   // Takes out of prTexto its parenthesised conditions on the by-CFOP alias (for a statement that
   // does not join it).
   static void TiraCondicoesVarCFOP(TTextoSQL& prTexto);
+  // Appends the recording, in the work table, of the current by-CFOP rows of the readings prSelect
+  // (the new rows' select) gives rows for; with a nature filter, only those of the filter's or the
+  // row's target nature.
+  void RegistraVarCFOPAntigas(const TTextoSQL& prSelect);
   // Appends one statement.
   void Acrescenta(const TTextoSQL& prSQL);
   // An amount column of the plan row (0 when null or without a row).

@@ -463,21 +463,10 @@ std::string TDadosScriptRedZPerfilB::GetSelectInsertVariasCFOP(const std::string
 void TDadosScriptRedZPerfilB::SetScriptInsertVariasCFOP() {
   TDadosScriptRedZPadrao::SetScriptInsertVariasCFOP();
   if (FAliqICMS.Vazio() && FCodNat.empty()) return;
-  const int F = GetCFOPFiltro();
   const TTextoSQL wSelect = SelectC425();
   // 1: the current rows of the readings that get new ones (with a nature filter, those of the
   // filter's or the target nature), deleted once their links have moved.
-  TTextoSQL r("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select vz.BDCODEMP, "
-              "vz.BDCHAVE, vz.BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP vz where vz.bdcodemp = ");
-  r << Empresa() << " " << ChaveEntre("vz");
-  if (F > 0) {
-    r << " and ((vz.BDCODNAT = " << F << ")";
-    if (CodNatLancacao() > 0) r << " or (vz.BDCODNAT = " << CodNatLancacao() << ")";
-    r << ") ";
-  }
-  r << " and (exists(select x.BDCODEMP, x.BDCHAVE from ( " << wSelect
-    << " ) x where x.BDCODEMP = vz.BDCODEMP and x.BDCHAVE = vz.BDCHAVE group by x.BDCODEMP, x.BDCHAVE )) ";
-  Acrescenta(r);
+  RegistraVarCFOPAntigas(wSelect);
   // 2: the new rows, numbered by the database above the reading's others.
   TTextoSQL i("insert into OKA_EMP_TREDZVARCFOP(bdcodemp, bdchave, bdordemvarcfop, bdcodnat,BDCODTER, bdcondpgto, "
               "bdvlrcontab, bdredbcicms, bdbaseicms, bdaliqicms, bdvlricms, bdisentasicms, bdoutrasicms, bdbasest, "
