@@ -4,6 +4,7 @@
 // every stored reading the row selects and is asked, in order, for its statements.
 
 #include <string>
+#include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "plans/scripts/DadosScriptF500.h"
@@ -127,7 +128,7 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesRedZC425Sql(const TLinhaPlanoPeri
 
   // The lines by CFOP.
   if (wICMS) wICMSC425();
-  b->SetScriptDeleteVariasCFOPNaoContabilizadas(b->FAliqICMSC490);
+  b->SetScriptDeleteVariasCFOPNaoContabilizadas(b->FAliqICMSC490.Texto());
   b->SetScriptInsertVariasCFOP();
   b->SetScriptRedZPISCOFVarCFOP(true);
   b->SetScriptAlteraOrdemVarCFOPOnline();
@@ -208,10 +209,20 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesRedZVarCFOPSql(const TLinhaPlanoP
     b->SetCodNat(GetCodNatSql(k).Texto());
     b->SetCondPgto(GetCondPgtoSql(k));
   }
+  TStringList* s = l.Script;
+  const int wAntesSN = s ? s->Count() : 0;
   b->SetBasesSimplesNacional();
+  const int wDepoisSN = s ? s->Count() : 0;
   // With the Simples Nacional builder, only a nature it could configure is written.
   if (!b->FDadosScriptSimplesNacional || b->FDadosScriptSimplesNacional->ConfiguraSimplesNacional())
     b->SetScriptRedZVarCFOP();
+  // The bases are made for the rows' new nature: their statements run after the nature update.
+  if (s && wDepoisSN > wAntesSN) {
+    std::vector<std::string> wBases;
+    for (int i = wAntesSN; i < wDepoisSN; ++i) wBases.push_back((*s)[i]);
+    for (int i = wDepoisSN - 1; i >= wAntesSN; --i) s->Delete(i);
+    for (const std::string& w : wBases) s->Add(w);
+  }
   b->SetScriptLancaPlanoCCAutomatico(l.Execucao);
   LogRedZ(l, "CFOP", b->FAplicouChave);
 }
@@ -256,9 +267,14 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaAcoesF500RedZSql(const TLinhaPlanoPeri
       "coalesce(bdNAOINCIDISS,0)))"));
   const TTextoSQL wPrefixo("(select first 1 ");
   auto wSufixo = [&](bool prInsert) {
+    // The reading of the row: the updated F500 row's, or (insert) the reading the new row is for,
+    // which has no F500 row yet.
     TTextoSQL w(" from OKA_EMP_TREDZ REDZ  where REDZ.bdcodemp = ");
-    w << wEmpresa << " and REDZ.bdchave = f500.bdchave";
-    if (prInsert) w << " and REDZ.bdchave = lan.bdchave";
+    w << wEmpresa;
+    if (prInsert)
+      w << " and REDZ.bdchave = lan.bdchave";
+    else
+      w << " and REDZ.bdchave = f500.bdchave";
     w << ") ";
     return w;
   };

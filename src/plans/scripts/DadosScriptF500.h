@@ -39,12 +39,11 @@ public:
   TROCA_CAMPO(TNCMMGR*, DAONCM)                       // handed
   TROCA_CAMPO(TParametroFiltroTroca*, ParametroTroca)  // handed
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The update of the readings' F500 rows, and the insert of those they lack. Minimal until
-  // written: nothing is appended.
+  // The update of the selected readings' F500 rows (an empty expression leaves its column), and
+  // the insert of the row a selected reading lacks, its revenue the reading's net sale (the insert
+  // defaults for the taxes not changed). Nothing when no tax is changed.
   void SetScriptUpdateF500RedZ();
   void SetScriptInsertF500RedZ();
-  // ==== end of what the Reducao Z family asks for ====
 
   // The update of the existing F500 rows of the selected exits' matched items (an empty expression
   // leaves its column), and the insert of the rows their matched items lack (the insert defaults
@@ -56,6 +55,13 @@ private:
   // The row's conditions on the exit (lan), its item (itens) and product lines (pro), models
   // included, after "where" of a selection of those aliases.
   std::string CondicoesSaida() const;
+  // " OKA_EMP_TREDZ lan ... ": the readings selected for the run, with their machine when the row
+  // filters by species or series.
+  std::string LeiturasRedZ() const;
+  // The assignments of the non-empty expressions to the F500 row (alias f500), comma-joined.
+  std::string ListaSet() const;
+  // Every expression still holds its insert default (no tax changed).
+  bool SoPadroesDeInsercao() const;
   int CodEmp() const;
 };
 

@@ -79,6 +79,26 @@ std::string TEntradasPlanoTroca::GetSQLTERFiltroF11() const {
   return w.Texto();
 }
 
+TTextoSQL TEntradasPlanoTroca::GetJuncaoMaquinaRedZ(TTextoSQL::TTrecho prApelido,
+                                                    const TParametroFiltroTroca* prParametro) const {
+  TTextoSQL w;
+  if (!FDAOAcoesExistentes) return w;
+  const bool wEspecie = !Trim(FDAOAcoesExistentes->GetESPECIE()).empty();
+  const bool wSerie = !Trim(FDAOAcoesExistentes->GetSERIE()).empty();
+  if (!wEspecie && !wSerie) return w;
+  w << "join OKA_BASE_TCADMAQMRC maq on (maq.bdcodemp = " << prApelido << ".bdcodemp and maq.bdordemmaq = "
+    << prApelido << ".bdordemmaq ";
+  if (wEspecie) {
+    w << "and upper(maq.bdespecie) = ";
+    w.Literal(UpperCase(prParametro ? prParametro->GetsESPECIE() : std::string())) << " ";
+  }
+  if (wSerie) {
+    w << "and upper(maq.bdserie) = ";
+    w.Literal(UpperCase(prParametro ? prParametro->GetsSERIE() : std::string())) << " ";
+  }
+  return w << ") ";
+}
+
 std::string TEntradasPlanoTroca::GetJoinsParticipante(const std::string& prApelido) const {
   TTextoSQL w;
   if (!GetSQLTERFiltroF11().empty()) {

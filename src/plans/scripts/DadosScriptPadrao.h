@@ -83,6 +83,9 @@ struct TEntradasPlanoTroca {
   // when GetSQLTERFiltroF11 is not empty, the participants chosen on the screen when the run has
   // them (empty otherwise).
   std::string GetJoinsParticipante(const std::string& prApelido) const;
+  // The join of the machine (alias maq) of the Reducao Z reading prApelido when the plan row filters
+  // by species or series, comparing the current reading's (prParametro) upper-cased; empty otherwise.
+  TTextoSQL GetJuncaoMaquinaRedZ(TTextoSQL::TTrecho prApelido, const TParametroFiltroTroca* prParametro) const;
   // "(alias.bdCONDPGTO = condition) ", " and "-prefixed when prAnd.
   static std::string GetWhereCondPgto(const std::string& prApelido, int prCondPgto, bool prAnd);
   // Whether the run's collector holds an error, a warning or an informative item.

@@ -1,9 +1,11 @@
 #include "plans/scripts/DadosScriptRedZ.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "entries/headers/uOKA_EMP_TMOVSTATUS_PADRAO.h"
+#include "plans/scripts/DadosScriptSimplesNacional.h"
 #include "plans/scripts/ReescritaFiltro.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uParametroFiltroTroca.h"
@@ -168,23 +170,7 @@ TTextoSQL TDadosScriptRedZPadrao::DerivadaLeituras() {
            "join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = RedZ.BDCODEMP and tmp.BDCHAVE = RedZ.BDCHAVE) ");
 }
 
-TTextoSQL TDadosScriptRedZPadrao::JuncaoMaquina() const {
-  TTextoSQL w;
-  if (!FDAOAcoesExistentes) return w;
-  const bool wEspecie = !Trim(FDAOAcoesExistentes->GetESPECIE()).empty();
-  const bool wSerie = !Trim(FDAOAcoesExistentes->GetSERIE()).empty();
-  if (!wEspecie && !wSerie) return w;
-  w << "join OKA_BASE_TCADMAQMRC maq on (maq.bdcodemp = redzaux.bdcodemp and maq.bdordemmaq = redzaux.bdordemmaq ";
-  if (wEspecie) {
-    w << "and upper(maq.bdespecie) = ";
-    w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsESPECIE() : std::string())) << " ";
-  }
-  if (wSerie) {
-    w << "and upper(maq.bdserie) = ";
-    w.Literal(UpperCase(FParametroTroca ? FParametroTroca->GetsSERIE() : std::string())) << " ";
-  }
-  return w << ") ";
-}
+TTextoSQL TDadosScriptRedZPadrao::JuncaoMaquina() const { return GetJuncaoMaquinaRedZ("redzaux", FParametroTroca); }
 
 TTextoSQL TDadosScriptRedZPadrao::ExisteNaSelecao() const {
   TTextoSQL w("exists (select first 1 redz.bdserie, redz.bdespecie from (");
@@ -230,12 +216,72 @@ TTextoSQL TDadosScriptRedZPadrao::PonteiroDeLinhaVelha(TTextoSQL::TTrecho prApel
   return w;
 }
 
+void TDadosScriptRedZPadrao::RegistraVarCFOPAntigas(const TTextoSQL& prSelect) {
+  const int F = GetCFOPFiltro();
+  TTextoSQL r("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select vz.BDCODEMP, "
+              "vz.BDCHAVE, vz.BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP vz where vz.bdcodemp = ");
+  r << Empresa() << " " << ChaveEntre("vz");
+  if (F > 0) {
+    r << " and ((vz.BDCODNAT = " << F << ")";
+    if (CodNatLancacao() > 0) r << " or (vz.BDCODNAT = " << CodNatLancacao() << ")";
+    r << ") ";
+  }
+  r << " and (exists(select x.BDCODEMP, x.BDCHAVE from ( " << prSelect
+    << " ) x where x.BDCODEMP = vz.BDCODEMP and x.BDCHAVE = vz.BDCHAVE group by x.BDCODEMP, x.BDCHAVE )) ";
+  Acrescenta(r);
+}
+
 void TDadosScriptRedZPadrao::Acrescenta(const TTextoSQL& prSQL) {
   if (FSLSql) {
     FSLSql->Clear();
     FSLSql->Add(prSQL.Texto());
   }
   if (FListaSqlTroca) FListaSqlTroca->Add(prSQL.Texto());
+}
+
+void TDadosScriptRedZPadrao::TiraCondicoesVarCFOP(TTextoSQL& prTexto) { SeparaCondicoesVarCFOP(prTexto); }
+
+Currency TDadosScriptRedZPadrao::ValorLinha(const char* prColuna) const {
+  TField* f = FDAOAcoesExistentes ? FDAOAcoesExistentes->FindField(prColuna) : nullptr;
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+TTextoSQL TDadosScriptRedZPadrao::CondicaoListaNCM(TTextoSQL::TTrecho prApelido) const {
+  TTextoSQL w;
+  TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
+  if (!A) return w;
+  // The row filters by its list when it says so; a plan table without that column filters by the
+  // list of a row that names no single NCM (as the item lines do).
+  const TField* f = A->FindField("BDFILTRAF11NCM");
+  const bool wPelaLista = f ? UpperCase(Trim(f->AsString())) == "TRUE" : A->GetNCMPROD() <= 0;
+  if (!wPelaLista) return w;
+  TTextoSQL n("select count(*) from OKA_BASE_TPLANOACOESTROCA_NCM where BDCODPLATROCA = ");
+  n << A->GetCODPLATROCA() << " and BDCHAVE = " << A->GetCHAVE();
+  if (A->Conexao().ValorSQL(n.Texto()).AsInteger() <= 0) return w;
+  w << " and " << prApelido << ".bdcodprod in (SELECT prod.bdCODPROD FROM TMP_OKA_TPLANOTROCA_NCM_PROD prod WHERE "
+    << "prod.bdCODPLATROCA = " << A->GetCODPLATROCA() << " AND prod.bdCHAVE = " << A->GetCHAVE()
+    << " AND prod.BDCODEMP = " << Empresa();
+  return w << CondicaoTipi("prod") << ") ";
+}
+
+TTextoSQL TDadosScriptRedZPadrao::CondicaoTipi(TTextoSQL::TTrecho prApelido) const {
+  TTextoSQL w;
+  if (!FDAOAcoesExistentes || FDAOAcoesExistentes->GetCODTIPI() <= 0) return w;
+  const int wTipi = FParametroTroca && FParametroTroca->GetiCodEx() > 0 ? FParametroTroca->GetiCodEx()
+                                                                         : FDAOAcoesExistentes->GetCODTIPI();
+  w << " and coalesce(" << prApelido << ".bdcodtipi, 0) = " << wTipi;
+  return w;
+}
+
+TTextoSQL TDadosScriptRedZPadrao::FiltroValor(const TTextoSQL& prColuna) const {
+  TTextoSQL w;
+  if (ValorLinha("BDVLRIGUALA") > Currency()) {
+    w << " and " << prColuna << " = " << ValorLinha("BDVLRIGUALA") << " ";
+  } else {
+    if (ValorLinha("BDVLRMENORQUE") > Currency()) w << " and " << prColuna << " < " << ValorLinha("BDVLRMENORQUE") << " ";
+    if (ValorLinha("BDVLRMAIORQUE") > Currency()) w << " and " << prColuna << " > " << ValorLinha("BDVLRMAIORQUE") << " ";
+  }
+  return w;
 }
 
 // ---- status rows of a nature change
@@ -283,10 +329,16 @@ void TDadosScriptRedZPadrao::SetScriptDeleteVariasCFOPNaoContabilizadas(const st
   const int F = GetCFOPFiltro();
   const bool wAliqVarCfop = !Trim(FAliqICMSVARCFOP.Texto()).empty();
   if (F == 0 && !wAliqVarCfop && JuncaoMaquina().Vazio()) return;
-  TTextoSQL w("delete from OKA_EMP_TREDZVARCFOP varcfop where bdcodemp = ");
+  // The rows are recorded as old ones, not deleted here: deleted before the new rows are inserted,
+  // their numbers would be given to the new rows, and what still points at them by number (the run's
+  // marks of the rows it matched, accounting links, cost-centre rows) would reach a new row, which
+  // the deletion of the old rows then takes. They go with the old rows once the pointers moved.
+  TTextoSQL w("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select "
+              "varcfop.bdcodemp, varcfop.bdchave, varcfop.bdordemvarcfop from OKA_EMP_TREDZVARCFOP varcfop where "
+              "varcfop.bdcodemp = ");
   w << Empresa() << " " << ChaveEntre("varcfop");
   if (F > 0) {
-    w << " and (bdcodnat in (" << F;
+    w << " and (varcfop.bdcodnat in (" << F;
     if (CodNatLancacao() > 0) w << ", " << CodNatLancacao();
     w << ")) ";
   }
@@ -294,8 +346,8 @@ void TDadosScriptRedZPadrao::SetScriptDeleteVariasCFOPNaoContabilizadas(const st
     w << " and varcfop.bdaliqicms = " << FAliqICMSVARCFOP << " ";
   else if (AliqFiltro() > Currency())
     w << " and varcfop.bdaliqicms = " << AliqFiltro() << " ";
-  w << " and bdchave in (select redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux " << JuncaoMaquina()
-    << "where " << ExisteNaSelecao() << ")";
+  w << " and varcfop.bdchave in (select redzaux.bdchave from (" << DerivadaLeituras() << ") redzaux "
+    << JuncaoMaquina() << "where " << ExisteNaSelecao() << ")";
   Acrescenta(w);
 }
 
@@ -383,7 +435,10 @@ void TDadosScriptRedZPadrao::SetScriptRedZPISCOFVarCFOP(bool prC425) {
   if (FVlrPIS.Vazio() && FVlrCofins.Vazio() && !N) return;
   // The reading's total goes on its lowest-numbered row among those this statement updates, so it
   // never lands on a row the filters leave out (where it would be lost); the others get 0.
-  const TTextoSQL wWhere = WhereUpdateVarCFOP();
+  // Rows recorded as old (replaced by this row's new ones) take no total: they are deleted next.
+  TTextoSQL wWhere = WhereUpdateVarCFOP();
+  wWhere << " and not exists (select 1 from TMP_OKA_EMP_TREDZVARCFOP_TROCA velha where velha.BDCODEMP = "
+            "varCfop.BDCODEMP and velha.BDCHAVE = varCfop.BDCHAVE and velha.BDORDEMVARCFOP = varCfop.BDORDEMVARCFOP) ";
   auto wPrimeira = [&](TTextoSQL& w, TTextoSQL::TTrecho prColuna, TTextoSQL::TTrecho prColunaFonte) {
     w << " VARCFOP." << prColuna
       << " = (case when VARCFOP.BDORDEMVARCFOP = (select first 1 c.bdordemvarcfop from OKA_EMP_TREDZVARCFOP c "
@@ -513,8 +568,9 @@ void TDadosScriptRedZPerfilA::SetScriptRedZC470() {
     TTextoSQL n;
     n.Literal(std::to_string(A->GetNCMPROD()));
     w << " AND item.BDCODPROD IN (SELECT PROD.BDCODPROD FROM TCADPRO_VINC PROD WHERE PROD.BDCODEMP = " << Empresa()
-      << " AND PROD.BDNCMPROD = " << n << ") ";
+      << " AND PROD.BDNCMPROD = " << n << CondicaoTipi("PROD") << ") ";
   }
+  w << CondicaoListaNCM("item");
   // The row's rate filter holds for the items too, as for the rebuilt rows: an item of another rate
   // of the same reading keeps its values.
   if (AliqFiltro() > Currency()) w << "and item.bdaliqicms = " << AliqFiltro() << " ";
@@ -664,7 +720,12 @@ TTextoSQL TDadosScriptRedZPerfilA::FiltrosItemPasso0() const {
   if (A->GetNCMPROD() > 0) {
     wE();
     w << "(coalesce(prod.BDNCMPROD, '') = ";
-    w.Literal(std::to_string(A->GetNCMPROD())) << ")";
+    w.Literal(std::to_string(A->GetNCMPROD())) << CondicaoTipi("prod") << ")";
+  }
+  // The products under the row's NCM list: the items the item update changed.
+  if (TTextoSQL l = CondicaoListaNCM("item"); !l.Vazio()) {
+    wE();
+    w << "(1 = 1 " << l << ")";
   }
   if (A->GetCODCEST() > 0) {
     wE();
@@ -709,8 +770,8 @@ TTextoSQL TDadosScriptRedZPerfilA::PassoVarCFOP(int prPasso, int prChave, bool p
   if (const TTextoSQL c = FiltrosItemPasso0(); !c.Vazio()) {
     if (p0)
       w << " and (" << c << ") ";
-    else
-      w << " and not (" << c << ") ";
+    else  // an unknown (null) test counts as outside pass 0
+      w << " and (case when (" << c << ") then 1 else 0 end) = 0 ";
   }
   if (prChave > 0) w << " and item.bdCHAVE = " << prChave << " ";
   if (prInsert && F > 0) {
@@ -750,19 +811,8 @@ std::string TDadosScriptRedZPerfilA::GetSelectInsertVariasCFOP(const std::string
 void TDadosScriptRedZPerfilA::SetScriptInsertVariasCFOP() {
   TDadosScriptRedZPadrao::SetScriptInsertVariasCFOP();
   if (FAliqICMS.Vazio() && FCodNat.empty()) return;
-  const int F = GetCFOPFiltro();
   const TTextoSQL wSelect = SelectInsertVariasCFOP(0, false, true);
-  TTextoSQL r("insert into TMP_OKA_EMP_TREDZVARCFOP_TROCA (BDCODEMP, BDCHAVE, BDORDEMVARCFOP) select vz.BDCODEMP, "
-              "vz.BDCHAVE, vz.BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP vz where vz.bdcodemp = ");
-  r << Empresa() << " " << ChaveEntre("vz");
-  if (F > 0) {
-    r << " and ((vz.BDCODNAT = " << F << ")";
-    if (CodNatLancacao() > 0) r << " or (vz.BDCODNAT = " << CodNatLancacao() << ")";
-    r << ") ";
-  }
-  r << " and (exists(select x.BDCODEMP, x.BDCHAVE from ( " << wSelect
-    << " ) x where x.BDCODEMP = vz.BDCODEMP and x.BDCHAVE = vz.BDCHAVE group by x.BDCODEMP, x.BDCHAVE )) ";
-  Acrescenta(r);
+  RegistraVarCFOPAntigas(wSelect);
   TTextoSQL i("insert into OKA_EMP_TREDZVARCFOP(bdcodemp, bdchave, bdordemvarcfop, bdcodnat,BDCODTER, bdcondpgto, "
               "bdvlrcontab, bdredbcicms, bdbaseicms, bdaliqicms, bdvlricms, bdisentasicms, bdoutrasicms, bdbasest, "
               "bdaliqst, bdvlrst) ");
@@ -778,23 +828,50 @@ void TDadosScriptRedZPerfilB::InicializaVariavies() {
   FAliqICMSC490 = TTextoSQL();
 }
 
-// ==== asked for by the plan manager's Reducao Z family ====
-void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {}
-void TDadosScriptRedZPerfilB::SetScriptRedZC425() { FAplicouChave = false; }
-void TDadosScriptRedZPerfilB::SetScriptRedZC425Aliq() { FAplicouChaveAliq = false; }
-void TDadosScriptRedZPerfilB::SetScriptRedZC425AliqISS() { FAplicouChaveISS = false; }
-void TDadosScriptRedZPerfilB::SetScriptInsertC425ParaC425Aliq() {}
-void TDadosScriptRedZPerfilB::SetScriptDeleteC425Antigo() {}
-void TDadosScriptRedZPerfilB::SetScriptMoveC425_DeleteVarAliqZerada() {}
-void TDadosScriptRedZPerfilB::SetScriptAtualizaCapa() {}
-void TDadosScriptRedZPerfilB::SetScriptDeleteVariasCFOPNaoContabilizadas(const TTextoSQL& /*prAliqC490*/) {}
-void TDadosScriptRedZPerfilB::SetScriptInsertVariasCFOP() {}
-void TDadosScriptRedZPerfilB::SetScriptRedZPISCOFVarCFOP(bool /*prPrimeiro*/) {}
-void TDadosScriptRedZPerfilB::SetScriptAlteraOrdemVarCFOPOnline() {}
-void TDadosScriptRedZPerfilB::SetScriptAlteraOrdemVarCFOPCentroDeCusto() {}
-void TDadosScriptRedZPerfilB::SetScriptDeleteVarCFOPRegAntigoContabilizado() {}
-void TDadosScriptRedZPerfilB::SetScriptRedZC490() {}
+// ---- Simples Nacional bases of the readings
+
+void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {
+  // Only a company enrolled in Simples Nacional (federal classification 1 or 2) keeps base rows: one
+  // of classification 3, or none, has nothing to rebuild and no configuration to miss.
+  const int wEnquadramento = FDAOEmpresaSQL ? TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODENQFED") : 0;
+  if (wEnquadramento != 1 && wEnquadramento != 2) return;
+  if (FCodNat.empty() && FAliqICMS.Vazio()) return;
+  if (!FDadosScriptSimplesNacional) {
+    FDadosScriptSimplesNacional = new TDadosScriptSimplesNacional(this, FDAOEmpresaSQL);
+    TDadosScriptSimplesNacional& n = *FDadosScriptSimplesNacional;
+    static_cast<TEntradasPlanoTroca&>(n) = static_cast<const TEntradasPlanoTroca&>(*this);
+    n.SetDAONatOpe(FDAONatOpe);
+    n.SetParametroTroca(FParametroTroca);
+    n.SetListaSqlTroca(FListaSqlTroca);
+    n.SetWhereSql(FWhereSql);
+    n.SetStatus(FStatus);
+    n.SetTableName("OKA_EMP_TREDZSN");
+  }
+  TDadosScriptSimplesNacional& b = *FDadosScriptSimplesNacional;
+  b.Inicializa();
+  b.SetChaveTroca(FChaveTroca);
+  // The natures the selected readings' by-CFOP rows hold now (a rate change renumbers their rows
+  // and each needs its bases again), then the row's new nature.
+  std::vector<std::string> wNaturezas;
+  {
+    TTextoSQL w("select distinct V.BDCODNAT from OKA_EMP_TREDZ REDZ ");
+    w << "join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = RedZ.BDCODEMP and tmp.BDCHAVE = RedZ.BDCHAVE) "
+         "join OKA_EMP_TREDZVARCFOP V on (V.BDCODEMP = REDZ.BDCODEMP and V.BDCHAVE = REDZ.BDCHAVE) where "
+         "REDZ.BDCODEMP = "
+      << Empresa() << " " << ChaveEntre("REDZ") << " and V.BDCODNAT is not null order by 1";
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(this));
+    q->CommandText(w.Texto());
+    for (q->First(); !q->Eof(); q->Next()) wNaturezas.push_back(q->Fields(0).AsString());
+  }
+  if (!FCodNat.empty()) wNaturezas.push_back(std::to_string(CodNatNumero()));
+  for (const std::string& n : wNaturezas) {
+    b.SetCodNat(n);
+    if (b.ConfiguraSimplesNacional()) b.SetScriptSimplesNacionalRedZ();
+  }
+}
+
+// ==== gap: the automatic cost-centre plan of the readings (see the declaration) ====
 void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* /*prDono*/) {}
-// ==== end of what the Reducao Z family asks for ====
+// ==== end of the gap ====
 
 }  // namespace escrita

@@ -79,8 +79,9 @@ public:
   void SetStatusTrocaCFOP();
 
   // ---- maintenance of the by-CFOP rows when a row changes the nature or the rate of items
-  // Deletes the by-CFOP rows of the selected readings of the filtered natures and rate (nothing
-  // without a nature filter, a by-CFOP rate, a species or a series). prAliqC490 is not used.
+  // The by-CFOP rows of the selected readings of the filtered natures and rate go (nothing without
+  // a nature filter, a by-CFOP rate, a species or a series): recorded in the work table, they are
+  // deleted with the old rows once the new rows took the pointers. prAliqC490 is not used.
   void SetScriptDeleteVariasCFOPNaoContabilizadas(const std::string& prAliqC490);
   // The profile builders record the readings' old rows and insert the new ones.
   virtual void SetScriptInsertVariasCFOP() {}
@@ -104,11 +105,10 @@ public:
   // (0 on the others); with prC425 (profile B) and no C490 generation, the new nature too.
   void SetScriptRedZPISCOFVarCFOP(bool prC425);
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The Simples Nacional base statements of the matched readings. Minimal until the builder's
-  // statements are written: nothing is appended.
+  // The Simples Nacional base statements of the selected readings' by-CFOP rows, for a company
+  // enrolled in Simples Nacional (classification 1 or 2) and a row that changes the nature or the
+  // rate: for each nature the rows hold now, then for the row's new nature.
   void SetBasesSimplesNacional();
-  // ==== end of what the Reducao Z family asks for ====
 
 protected:
   // The company of the row being processed (the builder's company without one).
@@ -145,8 +145,25 @@ protected:
   // The WHERE of the by-CFOP updates after their SET (key range, rate, payment condition, nature,
   // selected readings).
   TTextoSQL WhereUpdateVarCFOP() const;
+  // Takes out of prTexto its parenthesised conditions on the by-CFOP alias (for a statement that
+  // does not join it).
+  static void TiraCondicoesVarCFOP(TTextoSQL& prTexto);
+  // Appends the recording, in the work table, of the current by-CFOP rows of the readings prSelect
+  // (the new rows' select) gives rows for; with a nature filter, only those of the filter's or the
+  // row's target nature.
+  void RegistraVarCFOPAntigas(const TTextoSQL& prSelect);
   // Appends one statement.
   void Acrescenta(const TTextoSQL& prSQL);
+  // An amount column of the plan row (0 when null or without a row).
+  Currency ValorLinha(const char* prColuna) const;
+  // " and prApelido.bdcodprod in (...)": the products under the row's NCM list (with the item's
+  // TIPI exception when the row names one), when the row filters by its list and the list has
+  // rows; empty otherwise.
+  TTextoSQL CondicaoListaNCM(TTextoSQL::TTrecho prApelido) const;
+  // " and prApelido.bdcodtipi = ...": the item's TIPI exception when the row filters by one.
+  TTextoSQL CondicaoTipi(TTextoSQL::TTrecho prApelido) const;
+  // The row's value filters on prColuna: equal, else less than and greater than.
+  TTextoSQL FiltroValor(const TTextoSQL& prColuna) const;
 
   // An SQL-only builder of the company, owned by prOwner, with its reading status manager.
   template <class T>
@@ -227,25 +244,63 @@ public:
   bool FAplicouChaveAliq = false;   // the C425 by-rate update was appended
   bool FAplicouChaveISS = false;    // the C425 ISS update was appended
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The statements of the item totals, the totals by rate, the header, the lines by CFOP and the
-  // analytical rows, in the order the family asks for them. Minimal until written: nothing is
-  // appended and no applied flag is set.
+  // ---- item totals: the row's actions on the untaxed, by-rate and ISS item totals
   void SetScriptRedZC425();
   void SetScriptRedZC425Aliq();
   void SetScriptRedZC425AliqISS();
+  // ---- moves between totals after a rate change, by-rate rows and header totals
+  // New by-rate rows for the positive rates now found among the untaxed items, and those items
+  // copied under the by-rate row of their own rate.
   void SetScriptInsertC425ParaC425Aliq();
+  // The untaxed items copied under a by-rate row deleted.
   void SetScriptDeleteC425Antigo();
+  // Zero-rate items moved into the untaxed total the row's post-in action names, the by-rate rows
+  // recomputed and those left without items deleted.
   void SetScriptMoveC425_DeleteVarAliqZerada();
+  // The by-rate rows recomputed from their items.
+  void SetScriptAtualizaVarAliq();
+  // The reading's exempt, ST and not-taxed totals from its untaxed items (0 when none).
   void SetScriptAtualizaCapa();
-  void SetScriptDeleteVariasCFOPNaoContabilizadas(const TTextoSQL& prAliqC490);
-  void SetScriptInsertVariasCFOP();
-  void SetScriptRedZPISCOFVarCFOP(bool prPrimeiro);
-  void SetScriptAlteraOrdemVarCFOPOnline();
-  void SetScriptAlteraOrdemVarCFOPCentroDeCusto();
-  void SetScriptDeleteVarCFOPRegAntigoContabilizado();
+  // ---- by-CFOP rows from the item totals
+  // Records the readings' by-CFOP rows and inserts new ones grouped by reading, nature and rate.
+  void SetScriptInsertVariasCFOP() override;
+  // The item-total SELECT of the new by-CFOP rows (arguments ignored).
+  std::string GetSelectInsertVariasCFOPC425(const std::string& prChave, bool prFiltroCfop, bool prInsert);
+  // The C490 SELECT of the new by-CFOP rows (arguments ignored).
+  std::string GetSelectInsertVariasCFOP(const std::string& prChave, bool prFiltroCfop, bool prInsert) override;
+  // The exempt and other select items over the summed value column prCampoValor ("C425.BDVLRACU"
+  // or "C490.bdvlroper").
+  void SetCamposIsentasOutrasICMS(std::string& prSqlIsentasICMS, std::string& prSqlOutrasICMS,
+                                  const std::string& prCampoValor);
+  // ---- C490
   void SetScriptRedZC490();
-  // ==== end of what the Reducao Z family asks for ====
+  // ---- consolidation of several by-rate rows of one rate (no caller in the period run)
+  void SetScriptAtualizaVariasAliquotasICMS();
+  void SetScriptAgrupaValoresPrimeiraAliquota();
+  void SetScriptAlteraOrdemICMSC425Aliq();
+  void SetScriptDeleteVariasAliquotasAntigas();
+
+private:
+  // The entry WHERE text with "where" turned into "and".
+  TTextoSQL WhereEntrada() const;
+  // The reading sub-select restricted by the entry WHERE text (prChaveRedz: the key range on redz).
+  TTextoSQL LeiturasWhereEntrada(bool prChaveRedz) const;
+  // "exists (...)": the reading of prApelido is selected for the run (prTabelaTrabalho: the run's
+  // work table, else the entry WHERE text), with the by-CFOP rate join when asked.
+  TTextoSQL ClausulaLeitura(TTextoSQL::TTrecho prApelido, bool prTabelaTrabalho, bool prChaveRedz,
+                            bool prJuncaoAliqCFOP) const;
+  // The row's item filters on an item-total alias (PIS/COFINS test, NCM list, CEST, product,
+  // CSTs, rate, nature, value).
+  TTextoSQL FiltrosItemTotal(TTextoSQL::TTrecho prApelido, bool prICMS) const;
+  // R of the statements that move items: AliqICMSVARALIQ, else the row's rate filter.
+  TTextoSQL AliqVarAliq() const;
+  TTextoSQL CondicaoAliqMovimento(TTextoSQL::TTrecho prApelido) const;
+  // The order of the untaxed total the zero-rate items go to (0: they stay).
+  int OrdemTotalAliqZerada() const;
+  void CamposIsentasOutras(TTextoSQL& prIsentas, TTextoSQL& prOutras, bool prC490) const;
+  TTextoSQL SelectC425() const;
+  TTextoSQL SelectC490() const;
+  TTextoSQL UpdateItemTotal(TTextoSQL::TTrecho prTabela, bool prISS, bool prChaveRedz, bool& prAplicou);
 };
 
 // The by-CFOP rows alone, for companies without a SPED ICMS configuration.
@@ -264,10 +319,13 @@ public:
   // The status rows and the nature update of the selected readings' by-CFOP rows.
   void SetScriptRedZVarCFOP();
 
-  // ==== asked for by the plan manager's Reducao Z family (…DBMGRScriptsRedZ.cpp) ====
-  // The automatic cost-centre call of the run prDono. Minimal until written: nothing is appended.
+  // ==== gap: the automatic cost-centre plan of the readings ====
+  // The call of the automatic cost-centre procedure for the changed by-CFOP rows (movement REDZ) of
+  // the run prDono. It waits for the stored-entries form of that procedure (typed arguments over a
+  // connection-private table of the rows' keys): until then nothing is appended and the run is not
+  // told that the plan may be applied.
   void SetScriptLancaPlanoCCAutomatico(TComponent* prDono);
-  // ==== end of what the Reducao Z family asks for ====
+  // ==== end of the gap ====
 };
 
 }  // namespace escrita

@@ -6,6 +6,7 @@
 #include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/headers/uOKA_EMP_TMOVSTATUS_PADRAO.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/uParametroFiltroTroca.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -191,16 +192,90 @@ std::string TDadosScriptSimplesNacional::GetSqlStatusSimplesNacional(const std::
          " group by item.BDCODEMP, item.BDCHAVE, item.BDORDEM, item.bdcodnat";
 }
 
+std::string TDadosScriptSimplesNacional::GetSqlStatusSimplesNacionalRedZ() const {
+  TTextoSQL w("select distinct BDCODEMP, BDCHAVE, BDCODNAT from (select varcfop.BDCODEMP, varcfop.BDCHAVE, "
+              "varcfop.BDORDEMVARCFOP, varcfop.BDCODNAT, count(sn.BDORDEMSNREDZ) bdnotas from ");
+  w << LeiturasRedZ() << " join OKA_EMP_TREDZSN sn on (sn.bdcodemp = varcfop.bdcodemp and sn.bdchave = "
+                         "varcfop.bdchave and sn.bdordemvarcfop = varcfop.bdordemvarcfop) "
+    << CondicoesRedZ(false)
+    << " group by varcfop.BDCODEMP, varcfop.BDCHAVE, varcfop.BDORDEMVARCFOP, varcfop.BDCODNAT) where bdnotas > 1 ";
+  return w.Texto();
+}
+
+TTextoSQL TDadosScriptSimplesNacional::LeiturasRedZ() const {
+  TTextoSQL w("OKA_EMP_TREDZ redz join TMP_OKA_EMP_TPLANOTROCATEMP tmp on (tmp.BDCODEMP = redz.BDCODEMP and "
+              "tmp.BDCHAVE = redz.BDCHAVE) join OKA_EMP_TREDZVARCFOP varcfop on (varcfop.bdcodemp = redz.bdcodemp and "
+              "varcfop.bdchave = redz.bdchave) ");
+  w << GetJuncaoMaquinaRedZ("redz", FParametroTroca);
+  return w;
+}
+
+TTextoSQL TDadosScriptSimplesNacional::CondicoesRedZ(bool prNatureza) const {
+  TTextoSQL w("where redz.bdcodemp = ");
+  w << CodEmp() << " ";
+  if (FChaveMin > 0 && FChaveMax > 0)
+    w << " and (redz.BDCHAVE between " << FChaveMin << " and " << FChaveMax << ") ";
+  if (prNatureza) w << " and varcfop.bdcodnat = " << std::stoi(Trim(FCodNat)) << " ";
+  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetALIQICMSFIL() > Currency())
+    w << " and varcfop.bdaliqicms = " << FDAOAcoesExistentes->GetALIQICMSFIL() << " ";
+  if (FDAOAcoesExistentes && FDAOAcoesExistentes->GetCONDPGTOFIL() >= 0)
+    w << " and varcfop.bdcondpgto = " << (FParametroTroca ? FParametroTroca->GetiCONDPGTOFIL() : 0) << " ";
+  return w;
+}
+
+std::string TDadosScriptSimplesNacional::GetSqlDelete(const std::string& prTableDelete, const TStringList& prInsert,
+                                                      const std::vector<std::string>& prChaves) {
+  int wInicio = -1;
+  for (int i = 0; i < prInsert.Count() && wInicio < 0; ++i)
+    if (UpperCase(prInsert[i]).find("SELECT") != std::string::npos) wInicio = i;
+  if (wInicio < 0) return {};
+  TTextoSQL t;
+  t.Identificador(prTableDelete);
+  std::string w = " DELETE FROM " + t.Texto() + " DEL  WHERE EXISTS (               SELECT SEL.* FROM (";
+  for (int i = wInicio; i < prInsert.Count(); ++i) w += prInsert[i];
+  w += ") SEL";
+  bool wPrimeira = true;
+  for (const std::string& c : prChaves) {
+    TTextoSQL k;
+    k.Identificador(c);
+    w += (wPrimeira ? " WHERE " : " AND ") + std::string("SEL.") + k.Texto() + " = DEL." + k.Texto();
+    wPrimeira = false;
+  }
+  return w + ")";
+}
+
+void TDadosScriptSimplesNacional::SetScriptSimplesNacionalRedZ() {
+  if (!FListaSqlTroca || FCodNat.empty()) return;
+  SetStatusSimplesNacional("", "");
+  TTextoSQL v;
+  // Each value named: the deletion reads the select as a derived table.
+  v << FCodAtivSimpNac << " bdcodativsimpnac, " << FCodConfSN << " bdcodconfsn, " << FCodBaseSN
+    << " bdcodbasesn, varcfop.bdvlrcontab, " << FCODPLANOCONFSN << " BDCODPLANOCONFSN, " << FCODTIPOIMPPIS
+    << " bdcodtipoimppis, " << FCODTIPOIMPCOFINS << " bdcodtipoimpcofins, " << FCODTIPOIMPCSLL << " bdcodtipoimpcsll, "
+    << FCODTIPOIMPICMS << " bdcodtipoimpicms, " << FCODTIPOIMPINSSCPP << " bdcodtipoimpinsscpp, " << FCODTIPOIMPIRPJ
+    << " bdcodtipoimpirpj, " << FCODTIPOIMPIPI << " bdcodtipoimpipi, " << FCODTIPOIMPISS << " bdcodtipoimpiss";
+  TStringList wInsert;
+  wInsert.Add("insert into OKA_EMP_TREDZSN (bdcodemp, bdchave, bdordemvarcfop, bdordemsnredz, bdcodnat, "
+              "bdcodativsimpnac, bdcodconfsn, bdcodbasesn, bdvlrbase, BDCODPLANOCONFSN, bdcodtipoimppis, "
+              "bdcodtipoimpcofins, bdcodtipoimpcsll, bdcodtipoimpicms, bdcodtipoimpinsscpp, bdcodtipoimpirpj, "
+              "bdcodtipoimpipi, bdcodtipoimpiss) ");
+  wInsert.Add("select varcfop.bdcodemp, varcfop.bdchave, varcfop.bdordemvarcfop, null bdordemsnredz, "
+              "varcfop.bdcodnat, " + v.Texto() + " from " + LeiturasRedZ().Texto() + CondicoesRedZ(true).Texto());
+  FListaSqlTroca->Add(GetSqlDelete("OKA_EMP_TREDZSN", wInsert, {"BDCODEMP", "BDCHAVE", "BDORDEMVARCFOP"}));
+  FListaSqlTroca->Add(wInsert.Text());
+}
+
 void TDadosScriptSimplesNacional::SetStatusSimplesNacional(const std::string& prTableNameSped,
                                                            const std::string& prModelo) {
-  const std::string w = GetSqlStatusSimplesNacional(prTableNameSped, prModelo);
+  const std::string w =
+      FTipoLan == tltRedZ ? GetSqlStatusSimplesNacionalRedZ() : GetSqlStatusSimplesNacional(prTableNameSped, prModelo);
   if (w.empty() || !FStatus || !FListaSqlTroca) return;
   TStringList wScript;
   {
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText(w);
     for (q->First(); !q->Eof(); q->Next()) {
-      if (q->FieldByName("BDNOTAS").AsInteger() < 2) continue;
+      if (FTipoLan != tltRedZ && q->FieldByName("BDNOTAS").AsInteger() < 2) continue;
       FStatus->GetScriptInsert(wScript, q->FieldByName("BDCODNAT").AsString(), FCodNat, TTextoSQL(), 5,
                                q->FieldByName("BDCODEMP").AsInteger(), q->FieldByName("BDCHAVE").AsInteger());
     }

@@ -4,6 +4,7 @@
 // inputs its owner (the item-line or a Redução Z builder) hands it.
 
 #include <string>
+#include <vector>
 
 #include "plans/scripts/DadosScriptPadrao.h"
 
@@ -39,6 +40,18 @@ public:
   void SetScriptSimplesNacional(const std::string& prTableNameSped, const std::string& prModelo);
   // Runs the status query now and appends the status statements (justification 5).
   void SetStatusSimplesNacional(const std::string& prTableNameSped, const std::string& prModelo);
+  // Appends the status records of the selected readings whose by-CFOP lines of the nature carried
+  // several base rows, the deletion of the base rows those lines would get again and the insertion
+  // of one base row per by-CFOP line of the nature (its accounting value as the base).
+  void SetScriptSimplesNacionalRedZ();
+  // The distinct company, key and nature of the selected readings' by-CFOP lines with more than
+  // one base row.
+  std::string GetSqlStatusSimplesNacionalRedZ() const;
+  // " DELETE FROM prTableDelete DEL WHERE EXISTS (...)": the rows of prTableDelete that the select
+  // of the insert prInsert (from its first line holding "SELECT") would produce again, matched by
+  // the key columns.
+  static std::string GetSqlDelete(const std::string& prTableDelete, const TStringList& prInsert,
+                                  const std::vector<std::string>& prChaves);
   // One row per matched item: company, key, order, nature, the sum of its base values and the count
   // of its base rows (BDNOTAS). Empty for service kinds.
   std::string GetSqlStatusSimplesNacional(const std::string& prTableNameSped, const std::string& prModelo) const;
@@ -67,6 +80,12 @@ private:
   std::string ExisteItemSelecionado(const std::string& prApelido, const std::string& prOrdem,
                                     const std::string& prTableNameSped, const std::string& prModelo) const;
   int CodEmp() const;
+  // The selected readings (redz) with their by-CFOP lines (varcfop) and, with a species or series
+  // filter, their machine.
+  TTextoSQL LeiturasRedZ() const;
+  // The WHERE of those lines: company, key range, the nature (prNatureza), the row's rate and
+  // payment-condition filters.
+  TTextoSQL CondicoesRedZ(bool prNatureza) const;
 };
 
 }  // namespace escrita

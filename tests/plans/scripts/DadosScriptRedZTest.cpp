@@ -16,6 +16,8 @@
 #include "plans/scripts/DadosScriptRedZ.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uTNCMDBMGR.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -30,6 +32,7 @@
 #include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
 
 namespace escrita {
 namespace DadosScriptRedZTest {
@@ -56,6 +59,7 @@ struct TItemECF {
   const char *Total, *PIS = "0", *Cofins = "0";
   int Natureza = 5102000;
   const char *Aliq = "0", *ICMS = "0";
+  int Produto = 0;
 };
 
 // Readings, their by-CFOP rows and their ECF documents as the Redução Z screens store them.
@@ -116,6 +120,7 @@ public:
       i->FN("BDCODNAT").SetAsInteger(x.Natureza);
       i->FN("BDALIQICMS").SetAsFloat(M(x.Aliq).ToDouble());
       i->FN("BDVLRICMS").SetAsFloat(M(x.ICMS).ToDouble());
+      if (x.Produto > 0) i->FN("BDCODPROD").SetAsInteger(x.Produto);
       i->Post();
     }
   }
@@ -672,6 +677,153 @@ TEST_F(DadosScriptRedZ, PerfilALancarEmIsentasOuOutras) {
         if (l.rfind(k + " ", 0) == 0) wLinhas.push_back(l);
       EXPECT_EQ(wLinhas, (std::vector<std::string>{k + " 5102000 0 " + c.NaoTributado, k + " 5102000 18 100 100 18 0 0"}));
     }
+  }
+}
+
+
+// The Simples Nacional bases of the readings, through the plan manager's own by-CFOP route (entry
+// box ticked): a company of federal classification 1 whose row changes 5102 into 6102 gets, for
+// the reading's by-CFOP row, one base row of 6102's configuration with the row's accounting value
+// (the two rows of 5102 it had are gone) and a status record of the several bases; another
+// company's rows stay. Classification 3 keeps the bases as they were. A second run leaves the
+// same rows.
+TEST_F(DadosScriptRedZ, BasesSimplesNacionalDasLeituras) {
+  auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+  x("update TEMPRESAS set BDCOMERCIO = 'TRUE'");
+  x("INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas')");
+  // Natures 5102 and 6102 in plan 1 (commerce): bases 4 and 6, tax types 11..18 and 21..28.
+  for (const auto& [n, b] : {std::pair{c5102, 4}, std::pair{c6102, 6}}) {
+    TTextoSQL w("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                "BDCODBASESN, BDPREPONDERANTE) VALUES (1, ");
+    w << n << ", 1, 3, " << b << ", 'TRUE')";
+    x(w.Texto());
+    for (int i = 1; i <= 8; ++i) {
+      TTextoSQL t("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                  "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (1, ");
+      t << n << ", 1, 3, " << i << ", " << i << ", " << (b == 4 ? 10 : 20) + i << ")";
+      x(t.Texto());
+    }
+  }
+  const auto wBases = [&] {
+    return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMVARCFOP K, BDCODNAT, BDCODBASESN, "
+                  "cast(BDVLRBASE as numeric(15,2)) V, BDCODTIPOIMPPIS, BDCODTIPOIMPISS from OKA_EMP_TREDZSN order by "
+                  "BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ");
+  };
+  for (int wEnq : {3, 1}) {
+    SCOPED_TRACE(wEnq);
+    for (const char* t : {"OKA_EMP_TREDZ", "OKA_EMP_TREDZVARCFOP", "OKA_EMP_TREDZSN", "OKA_EMP_TREDZSTATUS",
+                          "OKA_BASE_TPLANOACOESTROCA"})
+      x(std::string("delete from ") + t);
+    x("update TEMPRESAS set BDCODENQFED = " + std::to_string(wEnq));
+    for (int e : {cEmp, cOutraEmp}) {
+      FLeituras->Leitura(e, 1, {{1, c5102, "0", "100"}});
+      for (int o : {1, 2}) {
+        TTextoSQL w("insert into OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDCODNAT, "
+                    "BDCODBASESN, BDVLRBASE) values (");
+        w << e << ", 1, 1, " << o << ", 5102000, 4, 50)";
+        x(w.Texto());
+      }
+    }
+    const auto wAntes = wBases();
+    Linha(1, c5102, [](auto& m) { m.SetCODNATLANCACAO(c6102); });
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      teste::TTelaPlanoPeriodo t(cPlano);
+      t.Lancamento.SetChecked(true);
+      TPlanoTrocaLancamentosMGR r(&t.Dono);
+      t.Liga(r, tltRedZ);
+      r.Execute(false, true);
+      for (const auto& m : t.Inconsistencias.LinhasExibicao()) ADD_FAILURE() << m;
+      for (size_t i = FDialogosVistos; i < FRespostas.Dialogos().size(); ++i)
+        if (const std::string& d = FRespostas.Dialogos()[i].FMensagem;
+            d != "Processo de aplicação do plano de trocas finalizado!" && d != "Não foram encontradas ações de troca!")
+          ADD_FAILURE() << d;
+      FDialogosVistos = FRespostas.Dialogos().size();
+      EXPECT_EQ(LinhasVarCFOP(), (std::vector<std::string>{"7.1.1 6102000 0 0 0", "9.1.1 5102000 0 0 0"}));
+      if (wEnq == 3) {
+        EXPECT_EQ(wBases(), wAntes);
+      } else {
+        EXPECT_EQ(wBases(), (std::vector<std::string>{"7.1.1 6102000 6 100 21 28", "9.1.1 5102000 4 50 null null",
+                                                      "9.1.1 5102000 4 50 null null"}));
+        EXPECT_EQ(Linhas("select distinct BDCODEMP || '.' || BDCHAVE from OKA_EMP_TREDZSTATUS where BDCODJUS = 5"),
+                  std::vector<std::string>{"7.1"});
+      }
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    }
+  }
+}
+
+
+// Profile A, a row that only changes the nature (5102 into 6102): the items take the new nature and
+// the reading's by-CFOP rows are made again from them, the taxed group and the rate-0 group alike
+// (the latter with its whole value in exempt). A second run finds nothing of 5102 left and keeps
+// the rows; another company's reading keeps its own.
+TEST_F(DadosScriptRedZ, PerfilANovaNaturezaRefazLinhaDeAliquotaZero) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FLeituras->Leitura(e, 1, {{1, c5102, "18", "100"}, {2, c5102, "0", "40"}});
+    FLeituras->Documento(e, 1, {{0, "100", "0", "0", c5102, "18", "18"}, {40, "40", "0", "0", c5102, "0", "0"}});
+  }
+  Linha(1, c5102, [](auto& m) { m.SetCODNATLANCACAO(c6102); });
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(ExecutaPerfilA(nullptr), wVez == 1);
+    for (const auto& m : FMensagens) ADD_FAILURE() << m;
+    EXPECT_EQ(TotaisVarCFOP(), (std::vector<std::string>{"7.1 6102000 0 40 0 0 40 0", "7.1 6102000 18 100 100 18 0 0",
+                                                         "9.1 5102000 0 40 null null null null",
+                                                         "9.1 5102000 18 100 null null null null"}));
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  }
+}
+
+
+// Profile A through the plan manager's own item route (a company of SPED profile A): a row whose
+// NCM list names 2203 sets 7 % on the items of the products under it; the item of a product of
+// another NCM keeps its 18 %, and the rebuilt by-rate and by-CFOP rows still hold every item's
+// amount (its own under its rate). A second run keeps the rows; another company keeps its own.
+TEST_F(DadosScriptRedZ, PerfilAListaDeNCM) {
+  auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+  x("update TEMPRESAS set BDCODCONFICMSSPED = 1, BDPERFILSPED = 0");
+  for (const auto& [n, c] : {std::pair{2203, "2203"}, std::pair{22030000, "22030000"}, std::pair{22041000, "22041000"}}) {
+    auto* m = TNCMMGR::CreateMgr(&FDono, true);
+    m->CommandText("select * from TNCM where 1 = 0");
+    m->Append();
+    m->SetNCMPROD(n);
+    m->SetCLASSIFICACAO(c);
+    m->SetNOMENCM(std::string("NCM ") + c);
+    m->Post();
+  }
+  for (const char* p : {"(7, '11', '22030000')", "(7, '12', '22041000')", "(9, '11', '22030000')", "(9, '12', '22041000')"})
+    x(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) values ") + p);
+  for (int e : {cEmp, cOutraEmp}) {
+    FLeituras->Leitura(e, 1, {{1, c5102, "18", "150"}});
+    FLeituras->Documento(e, 1, {{0, "100", "0", "0", c5102, "18", "18", 11}, {0, "50", "0", "0", c5102, "18", "9", 12}});
+  }
+  Linha(1, 0, [](auto& m) {
+    teste::ColunaPlano(m, "BDALIQICMSACAO", Variant(4));
+    teste::ColunaPlano(m, "BDALIQICMS", Variant(Currency(7)));
+    teste::ColunaPlano(m, "BDVALORICMSACAO", Variant(2));
+  });
+  {
+    auto* l = TOKA_BASE_TPLANOACOESTROCA_F11MGR::CreateMgr(&FDono, "NCM", true, false);
+    TEdit_Codigo_Search_KVT e(&FDono);
+    e.SetMultiplaSelecao(true);
+    e.SetSelecionados({2203});
+    l->save(cPlano, 1, e);
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.ICMS.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.Execute(false, true);
+    for (const auto& m : t.Inconsistencias.LinhasExibicao()) ADD_FAILURE() << m;
+    EXPECT_EQ(ItensECF(), (std::vector<std::string>{"7.1.1 5102000 7 7 0 0", "7.1.2 5102000 18 9 0 0",
+                                                    "9.1.1 5102000 18 18 0 0", "9.1.2 5102000 18 9 0 0"}));
+    EXPECT_EQ(LinhasVarAliq(), (std::vector<std::string>{"7.1 7 100 7", "7.1 18 50 9"}));
+    EXPECT_EQ(TotaisVarCFOP(), (std::vector<std::string>{"7.1 5102000 7 100 100 7 0 0", "7.1 5102000 18 50 50 9 0 0",
+                                                         "9.1 5102000 18 150 null null null null"}));
   }
 }
 
