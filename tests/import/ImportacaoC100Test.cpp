@@ -17,6 +17,7 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -295,6 +296,45 @@ TEST_F(ImportacaoC100, BulkExitsStampTheSessionAndAreConfirmedWithTheExits) {
   }
   EXPECT_EQ(Linhas("SAI"), (std::vector<std::string>{"1|300|10|4,00|-|0,50|-|-", "1|300|10|4,00|-|0,50|-|-",
                                                      "2|300|10|4,00|-|0,50|-|-", "2|300|10|4,00|-|0,50|-|-"}));
+}
+
+// A company manager that counts its destructions.
+class TEmpresasContadas : public TEmpresasMGR {
+public:
+  using TEmpresasMGR::TEmpresasMGR;
+  ~TEmpresasContadas() override { ++*FDestruicoes; }
+  int* FDestruicoes = nullptr;
+};
+
+// The writer frees only the company manager it created; handed managers are never freed.
+TEST_F(ImportacaoC100, HandedManagersAreBorrowed) {
+  int wDestruicoes = 0;
+  auto wNova = [&] {
+    auto* e = TDAOFactory::CriaDAO<TEmpresasContadas>(nullptr, "dmKVTConsulta", "tbTEMPRESAS", "TEMPRESAS", 0, tpTable,
+                                                      "");
+    e->FDestruicoes = &wDestruicoes;
+    return std::unique_ptr<TEmpresasContadas>(e);
+  };
+  auto a = wNova(), b = wNova();
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true, true);
+  auto* C = TOKA_EMP_TC100ENTMGR::CreateMgr(FDono.get(), true, true);
+  {
+    auto c = std::make_unique<TImportacaoC100Sai>(FDono.get());
+    ASSERT_NE(c->GetDAOEmpresaSQL(), nullptr);  // its own
+    c->SetDAOEmpresaSQL(a.get());
+    EXPECT_EQ(c->GetDAOEmpresaSQL(), a.get());
+    c->SetDAOEmpresaSQL(b.get());
+    c->SetDAOEmpresaSQL(b.get());
+    c->SetDAOC100(C);
+    c->SetDAOLancPadrao(H);
+  }
+  EXPECT_EQ(wDestruicoes, 0);
+  // The handed table and header managers outlive the writer.
+  EXPECT_EQ(C->RecordCount(), 0);
+  EXPECT_EQ(H->RecordCount(), 0);
+  a.reset();
+  b.reset();
+  EXPECT_EQ(wDestruicoes, 2);
 }
 
 }  // namespace ImportacaoC100Test_
