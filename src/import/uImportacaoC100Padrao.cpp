@@ -86,6 +86,7 @@ void TImportacaoC100Padrao::GravaC101() {
 }
 
 void TImportacaoC100Padrao::SetRegistro() {
+  if (!FDAOC100) return;
   TDAOFactory& d = *FDAOC100;
   ExisteRegistro();
   d.FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
@@ -123,7 +124,7 @@ void TImportacaoC100Padrao::SetRegistroC101() {
 
 void TImportacaoC100Padrao::GravaDocumento() {
   if (FDAOLancPadrao && FDAOLancPadrao->GetExisteLancamento()) return;
-  if (!GravaRegistro()) return;
+  if (!GravaRegistro() || !FDAOC100) return;
   TImportacaoC100Padrao::SetRegistro();
   FDAOC100->Post();
 }

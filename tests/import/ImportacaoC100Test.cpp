@@ -18,6 +18,8 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -278,6 +280,7 @@ TEST_F(ImportacaoC100, BulkExitsStampTheSessionAndAreConfirmedWithTheExits) {
     auto* C = TOKA_EMP_TC100SAIMGR::CreateMgr(wSessao, false, true, true);
     C->SetSessaoImp(H->GetSessaoImp());
     EXPECT_EQ(C->GetTableName(), "TMP_OKA_EMP_TC100SAI_TEMP");
+    EXPECT_EQ(C->GetPacketRecords(), 2000);
     H->AddAggregateDAO(C);
     auto* w = new TImportacaoLancamentoSaida(wSessao);
     w->SetDAOLancamento(H);
@@ -326,7 +329,13 @@ TEST_F(ImportacaoC100, HandedManagersAreBorrowed) {
     c->SetDAOEmpresaSQL(b.get());
     c->SetDAOEmpresaSQL(b.get());
     c->SetDAOC100(C);
+    // The plan manager set first receives the header's list of query objects.
+    auto* wConsultas = new TObjListaDAOConsulta(FDono.get());
+    H->SetObjListaDaoConsulta(wConsultas);
+    auto* P = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), false, true);
+    c->SetDAOAcoesTroca(P);
     c->SetDAOLancPadrao(H);
+    EXPECT_EQ(P->GetObjListaDaoConsulta(), wConsultas);
   }
   EXPECT_EQ(wDestruicoes, 0);
   // The handed table and header managers outlive the writer.
