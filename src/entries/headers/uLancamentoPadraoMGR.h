@@ -199,6 +199,7 @@ public:
   void SetDAOItem(TDAOFactory* prValor) { FDAOItem = Liga(prValor); }
   void SetVerificaLancExistente(bool prValor) { FVerificaLancExistente = prValor; }
   void SetZerarValoresNF(bool prValor) { FZerarValoresNF = prValor; }
+  bool GetZerarValoresNF() const { return FZerarValoresNF; }
 
   // Read by the kinds and by tests.
   bool GetPodeAlterarHDWF_EMP_TNFCONT() const { return FPodeAlterarHDWF_EMP_TNFCONT; }

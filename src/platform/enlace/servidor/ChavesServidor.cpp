@@ -91,6 +91,8 @@ const std::vector<TChaveTabela> cChaves = {
     // CFOP conversion plans and their rows (numbered inside their plan).
     {"PlanoTrocaCFOP", "OKA_BASE_TPLANOCFOP", "BDCODPLACFOP", ""},
     {"AcoesTrocaCFOP", "OKA_BASE_TPLANOCFOPCONF", "BDCHAVE", "BDCODPLACFOP"},
+    // Configurations of the composed base of the rate differential (linked to companies apart).
+    {"DIFALIQ", "OKA_INT_TDIFALIQ", "BDCODIGO", ""},
     {"OcorrenciaGIASP", "OKA_EMP_TMOVOCO_GIASP", "BDCHAVEOCOGIASP", "BDCODEMP"},
     {"OcorrenciaGIAES", "OKA_EMP_TOCOGIAES", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIAPR", "OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODEMP"},

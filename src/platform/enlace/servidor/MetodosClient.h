@@ -349,6 +349,9 @@ public:
   // CFOP conversion plans: a new row key of plan prPlano and a new plan code.
   int GetChaveAcoesTrocaCFOP(int prPlano) { return ReservaChaves("AcoesTrocaCFOP", prPlano, 1); }
   int GetCodigoPlanoTrocaCFOP() { return ReservaChaves("PlanoTrocaCFOP", 0, 1); }
+  // A new code of the rate differential's base configurations (prCodigo: the current one, unused):
+  // the highest key of a block of prQtd.
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_INT_TDIFALIQ, "DIFALIQ")
 
   // State adjustment-code plans: action keys of a plan (plan, current key or 0, count), plan codes
   // and legal complements of Santa Catarina (current key or 0, count).
