@@ -176,7 +176,9 @@ std::string TDadosScriptPadrao_DAOFactory::GetWherePlanoCCAutomatico(
   s += w.Texto() + GetJoinsParticipante(wRedZ ? prPrefixoItens : "LANFIL");
 
   if (!prWhereSql.Vazio()) {
-    TTextoSQL x = TrocaForaDeLiteraisSemCaixa(prWhereSql, "REDZ.", TTextoSQL("MOV."));
+    // The readings' columns are those of the filtered readings (lanfil): MOV is the line itself (the
+    // by-CFOP row of a reading has no date or coupon numbers).
+    TTextoSQL x = TrocaForaDeLiteraisSemCaixa(prWhereSql, "REDZ.", wRedZ ? TTextoSQL("LANFIL.") : TTextoSQL("MOV."));
     TTextoSQL wP = P;
     wP << ".";
     x = TrocaForaDeLiteraisSemCaixa(x, "C470.", wP);

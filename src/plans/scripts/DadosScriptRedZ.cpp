@@ -871,7 +871,12 @@ void TDadosScriptRedZPadrao::SetBasesSimplesNacional() {
 }
 
 // ==== gap: the automatic cost-centre plan of the readings (see the declaration) ====
-void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* /*prDono*/) {}
+void TDadosScriptRedZVarCFOP::SetScriptLancaPlanoCCAutomatico(TComponent* prDono) {
+  // As for the items: a new nature, or a payment condition of the row above 0 (-1 when it sets none).
+  if (!FPossuiCCAuto || FTipoLan != tltRedZ || (FCodNat.empty() && FCondPgto <= 0)) return;
+  SetScriptPlanoCCAutoLinhas(prDono, FListaSqlTroca, "REDZ", "OKA_EMP_TREDZVARCFOP", "", FWhereSql, FCodNat,
+                             "ITENS", FDAONatOpe);
+}
 // ==== end of the gap ====
 
 }  // namespace escrita

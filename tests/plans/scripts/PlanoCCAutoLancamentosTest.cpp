@@ -346,6 +346,75 @@ TEST_F(PlanoCCAutoLancamentos, LinhasDeProdutoAplicamDepoisDoCabecalho) {
   EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
 }
 
+// The by-CFOP rows of a reading (a company without an ICMS SPED configuration) that a plan row
+// gives a new nature: the run applies the automatic plan to exactly those rows, after their nature
+// update, so they take the lines of the plan's key for the new nature; the reading's other row, the
+// other company's reading and a second run (nothing left of the filtered nature) keep their lines.
+TEST_F(PlanoCCAutoLancamentos, LinhasPorCFOPDaReducaoZ) {
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraScriptsProduto();
+  SQL("update TEMPRESAS set BDCODCONFICMSSPED = 0");
+  for (int wEmpresa : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+    auto* r = TOKA_EMP_TREDZMGR::CreateMGR(&FDono, true, false, false);
+    r->CommandText("select * from OKA_EMP_TREDZ where 1 = 0");
+    r->Append();
+    r->FN("BDCODEMP").SetAsInteger(wEmpresa);
+    r->FN("BDCHAVE").SetAsInteger(50);
+    r->FN("BDORDEMMAQ").SetAsInteger(1);
+    r->FN("BDDATAREDZ").SetAsDateTime(EncodeDate(2024, 3, 5));
+    r->Post();
+    auto* v = TOKA_EMP_TREDZVARCFOPMGR::CreateMgr(&FDono, false, false, tpTable, false);
+    v->CommandText("select * from OKA_EMP_TREDZVARCFOP where 1 = 0");
+    for (auto [o, n] : {std::pair{1, TCenarioLivros::cNaturezaSaida}, std::pair{2, cOutraNatureza}}) {
+      v->Append();
+      v->FN("BDCODEMP").SetAsInteger(wEmpresa);
+      v->FN("BDCHAVE").SetAsInteger(50);
+      v->FN("BDORDEMVARCFOP").SetAsInteger(o);
+      v->FN("BDCODNAT").SetAsInteger(n);
+      v->FN("BDVLRCONTAB").SetAsCurrency(Currency(400));
+      v->FN("BDCONDPGTO").SetAsInteger(0);
+      v->Post();
+    }
+  }
+  ChaveCC(3, ", BDCODNATFIL", ", " + std::to_string(cNovaNatureza), {{71, "50"}, {72, "50"}}, "BDREDZFIL");
+  teste::GravaLinhaPlano(FDono, cPlano, 1, "", [&](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetTIPOLAN(tltRedZ);
+    m.SetCODNAT(TCenarioLivros::cNaturezaSaida);
+    teste::ColunaPlano(m, "BDCODNATLANCACAO", cNovaNatureza);
+  });
+  auto wLinhas = [] {
+    return teste::Coluna(
+        "select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMVARCFOP || '.' || BDORDEMCC || ':' || BDCODCENTRO || "
+        "'/' || BDCODTPCC || ' ' || cast(cast(BDVALOR as numeric(15,2)) as varchar(20)) || ' ' || BDCODNAT "
+        "from OKA_EMP_TMOVCCREDZ order by BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC");
+  };
+  auto wExecuta = [&] {
+    teste::TTelaPlanoPeriodo t(cPlano);
+    t.MarcaCaixasPadrao();
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.ModoDono = 2;
+    r.Execute(false, true);
+    EXPECT_EQ(t.Inconsistencias.LinhasExibicao(), std::vector<std::string>{});
+    std::vector<std::string> w;
+    for (size_t i = FVistos; i < FRespostas.Dialogos().size(); ++i) w.push_back(FRespostas.Dialogos()[i].FMensagem);
+    FVistos = FRespostas.Dialogos().size();
+    return w;
+  };
+  const std::vector<std::string> cDepois{"7.50.1.1:5/71 200.00 5949000", "7.50.1.2:5/72 200.00 5949000"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(wExecuta(), std::vector<std::string>{wVez == 1 ? "Processo de aplicação do plano de trocas finalizado!"
+                                                             : "Não foram encontradas ações de troca!"});
+    EXPECT_EQ(teste::Coluna("select BDCODEMP || '.' || BDORDEMVARCFOP || ' ' || BDCODNAT from OKA_EMP_TREDZVARCFOP "
+                            "order by BDCODEMP, BDORDEMVARCFOP"),
+              (std::vector<std::string>{"7.1 5949000", "7.2 5405000", "9.1 5102000", "9.2 5405000"}));
+    EXPECT_EQ(wLinhas(), cDepois);
+    EXPECT_TRUE(teste::Coluna("select BDCHAVE from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES").empty());
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+}
+
 // The stored-entries form of the procedure for each movement, over stored rows saved as their
 // screens save them and the keys a period run's statement puts: incoming items take the debit side
 // for an action following the movement, services issued and received the key of their own side
