@@ -73,3 +73,11 @@ CREATE TABLE DRUV_BASE_TCLIENTE (
 -- Freight mode given to imported entries and exits without one.
 ALTER TABLE OKA_BASE_TACOESINCONS ADD BDCODMODFRETEENT INTEGER;
 ALTER TABLE OKA_BASE_TACOESINCONS ADD BDCODMODFRETESAI INTEGER;
+
+-- Companies of the database that are one another's participants (transfers between branches,
+-- services taken): the company's billing client, its state registration and name per reference,
+-- and the general switch that offers transfers to the other companies after an import.
+ALTER TABLE TEMPRESAS ADD BDCODCLIENTE INTEGER;
+ALTER TABLE TEMPRESAS_REF ADD BDIEEMP VARCHAR(20);
+ALTER TABLE TEMPRESAS_REF ADD BDNOMEMP VARCHAR(100);
+ALTER TABLE TPARGER ADD BDLANCTRANSF VARCHAR(5);
