@@ -258,6 +258,35 @@ void DadosAjuste(TDAOFactory* prDAO, TDocumento& prDoc) {
   if (wSerie) prDoc.Serie = CampoTexto(prDAO, wSerie);
 }
 
+// The header of a product-line node: the staged header query (exit lines whose header is staged:
+// date, number, series) or the header's current row. 0: none; 1: staged; 2: from the row.
+int CabecalhoDosItens(TDAOFactory* prItens, int prCodigo, TDocumento& prDoc) {
+  auto* wItens = dynamic_cast<TDAOFactoryLancamento_YKMGR*>(prItens);
+  TDAOFactory* wCab = wItens ? static_cast<TDAOFactory*>(wItens->GetDaoLancamentoPadrao()) : nullptr;
+  if (!wCab) return 0;
+  if (prCodigo == 5 && wCab->GetHugeFileForTpIntegracao()) {
+    std::string wChave;
+    CabecalhoSessao(wCab, prItens->GetSessaoImp(), TTextoSQL(), prDoc, wChave, false);
+    return 1;
+  }
+  DoRegistro(wCab, prDoc, false);
+  return 2;
+}
+
+// An item not traced to a row: the file of the last node created by an importer, and that node's
+// fallback code (an unknown class raises; prAceitaExportacao: export nodes pass without code).
+void SemRastreio(const std::vector<TDAOFactory*>& prNodos, bool prAceitaExportacao, TDocumento& prDoc) {
+  for (TDAOFactory* n : prNodos) {
+    TImportacao_Padrao_MGR* wDono = DonoImportador(n);
+    if (!wDono) continue;
+    prDoc.Arquivo = wDono->FArquivo.FFileList.empty() ? std::string() : wDono->FArquivo.FFileList.front();
+    prDoc.Movimento = CodigoFallback(n, prAceitaExportacao);
+    if (prDoc.Movimento == -1)
+      throw Exception(std::string(cMsgMovimento) + (prAceitaExportacao ? " ClassName: " + std::string(n->ClassName()) : ""));
+    if (prDoc.Movimento < 0) prDoc.Movimento = 0;
+  }
+}
+
 // The category of an item: 1 for a repeated row, else by severity.
 int Categoria(const TItemInconsistencia& prItem) {
   if (prItem.FCategoria == ciRegistroDuplicado) return 1;
@@ -366,21 +395,11 @@ void TUtilImportacao_Padrao_YK_Treeview::confirmaNotasIntegracaoArquivosClientes
             d.Arquivo = v.Facade->FDiretorioArquivos.front().FTexto;
           break;
         case 5:
-        case 6: {
-          auto* wItens = dynamic_cast<TDAOFactoryLancamento_YKMGR*>(n);
-          TDAOFactory* wCab = wItens ? static_cast<TDAOFactory*>(wItens->GetDaoLancamentoPadrao()) : nullptr;
-          if (wCab) {
-            if (r.Codigo == 5 && wCab->GetHugeFileForTpIntegracao()) {
-              CabecalhoSessao(wCab, n->GetSessaoImp(), TTextoSQL(), d, wChave, false);
-            } else {
-              d.TemMovimento = true;
-              DoRegistro(wCab, d, false);
-            }
-          }
+        case 6:
+          d.TemMovimento = CabecalhoDosItens(n, r.Codigo, d) == 2;
           d.Arquivo = ArquivoDono(n, "TImportacaoLancamentoProdutoMGR");
           v.RegraSped(d.Arquivo);
           break;
-        }
         case 7:
         case 8:
           d.Arquivo = ArquivoDono(n, "TImportacaoDuplicatasMGR");
@@ -428,13 +447,8 @@ void TUtilImportacao_Padrao_YK_Treeview::confirmaNotasIntegracaoArquivosClientes
           break;
       }
     } else {
-      for (TDAOFactory* n : wNodos) {
-        TImportacao_Padrao_MGR* wDono = DonoImportador(n);
-        if (!wDono) continue;
-        d.Arquivo = wDono->FArquivo.FFileList.empty() ? std::string() : wDono->FArquivo.FFileList.front();
-        if (CodigoFallback(n, true) == -1)
-          throw Exception(std::string(cMsgMovimento) + " ClassName: " + std::string(n->ClassName()));
-      }
+      // The fallback code only rejects unknown classes here: the row records no movement.
+      SemRastreio(wNodos, true, d);
     }
     if (d.Arquivo.empty()) {
       const nlohmann::json& j = wItem.JSON();
@@ -540,19 +554,9 @@ void TUtilImportacao_Padrao_YK_Treeview::ConfirmarNotasTrovo() {
           if (d.Arquivo.empty()) RegraSpedTrovo(d.Arquivo);
           break;
         case 5:
-        case 6: {
-          auto* wItens = dynamic_cast<TDAOFactoryLancamento_YKMGR*>(n);
-          TDAOFactory* wCab = wItens ? static_cast<TDAOFactory*>(wItens->GetDaoLancamentoPadrao()) : nullptr;
-          if (wCab) {
-            if (r.Codigo == 5 && wCab->GetHugeFileForTpIntegracao()) {
-              CabecalhoSessao(wCab, n->GetSessaoImp(), TTextoSQL(), d, wChave, false);
-            } else {
-              DoRegistro(wCab, d, false);
-              d.Arquivo = c.WP_NOMEARQUIVOSPED;
-            }
-          }
+        case 6:
+          if (CabecalhoDosItens(n, r.Codigo, d) == 2) d.Arquivo = c.WP_NOMEARQUIVOSPED;
           break;
-        }
         case 7:
         case 8:
         case 9:
@@ -568,13 +572,7 @@ void TUtilImportacao_Padrao_YK_Treeview::ConfirmarNotasTrovo() {
           break;
       }
     } else {
-      for (TDAOFactory* n : wNodos) {
-        TImportacao_Padrao_MGR* wDono = DonoImportador(n);
-        if (!wDono) continue;
-        d.Arquivo = wDono->FArquivo.FFileList.empty() ? std::string() : wDono->FArquivo.FFileList.front();
-        d.Movimento = CodigoFallback(n, false);
-        if (d.Movimento < 0) throw Exception(cMsgMovimento);
-      }
+      SemRastreio(wNodos, false, d);
     }
     TTextoSQL w("INSERT INTO PZN_EMP_TCONF_TORVANEA (BDCODAGENDAMENTO, BDCODEMP, BDCODPLANOTROVO, BDORDEMAGENDAMENTO, "
                 "BDTIPOPROCESSO, BDARQ, BDMOVIMENTO, BDNRDOC, BDSERIE, BDREFERENCIA, BDINCONSISTENCIA) VALUES (");

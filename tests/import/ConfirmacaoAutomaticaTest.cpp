@@ -16,12 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
-#include "entries/items/uImportacaoItemLancamentoPadrao.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uXMLImportNFe.h"
@@ -30,6 +26,7 @@
 #include "platform/kvt/controles/Importacao_TreeView_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "import/NotasEntradaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -37,24 +34,6 @@
 using namespace escrita;
 
 namespace ConfirmacaoAutomaticaTest_ {
-
-// The run whose check marks the notes of number 666 as inconsistent, as a module check marks its rows.
-class TConfirmacaoMarca666 : public TUtilImportacao_Padrao_YK_Treeview {
-public:
-  using TUtilImportacao_Padrao_YK_Treeview::TUtilImportacao_Padrao_YK_Treeview;
-
-protected:
-  void GetAposInconsistencia() override {
-    TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia();
-    for (TDAOFactory* d : GetListaDAO())
-      for (d->First(); !d->Eof(); d->Next())
-        if (d->FN("BDNUMDOCINI").AsInteger() == 666) {
-          const TListaPK wPK = d->GetObjListaPK();
-          GetInconsistencias()->Add_Erro("Nota 666: participante sem inscrição", false, &wPK);
-          SetDAOBDInconsistente(d, 1);
-        }
-  }
-};
 
 // A facade of the module whose confirmation towards the capture service is counted.
 class TFacadeContada : public TImportacaoPadraoYK {
@@ -72,10 +51,8 @@ protected:
   std::unique_ptr<TInstalaRespondedor> FInstala;
 
   TComponent* FSessao = nullptr;
+  std::unique_ptr<teste::TNotasEntradaTeste> FNotas;
   TLancamentoEntradaMGR* H = nullptr;
-  TLancamentoItemEntradaMGR* I = nullptr;
-  TImportacaoLancamentoEntrada* FCab = nullptr;
-  TImportacaoItemLancamentoPadrao* FItem = nullptr;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -109,43 +86,10 @@ protected:
 
   void NovaExecucao() {
     FSessao = new TComponent(FDono.get());
-    H = TLancamentoEntradaMGR::CreateMgr(FSessao, true, true, true);
-    I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
-    H->AddAggregateDAO(I);
-    H->SetDescricaoTreeViewImportacao(nodo::cEntradas);
-    FCab = new TImportacaoLancamentoEntrada(FSessao);
-    FCab->SetDAOLancamento(H);
-    FItem = new TImportacaoItemLancamentoPadrao(FSessao);
-    FItem->SetDAOItem(I);
-    FItem->SetDAOLancPadrao(H);
+    FNotas = std::make_unique<teste::TNotasEntradaTeste>(FSessao);
+    H = FNotas->H;
   }
-
-  // A note's header (access key "3524<number>") and one product line of 100.00.
-  void Nota(int prEmp, int prNumero) {
-    FCab->InicializaVariaveis();
-    FCab->SetCodEmpLay(prEmp);
-    FCab->SetNumDocIniLay(Variant(prNumero));
-    FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
-    FCab->SetEspecieLay("NFE");
-    FCab->SetSerieLay("1");
-    FCab->SetModeloLay("55");
-    FCab->SetAltCodTerLay(0);
-    FCab->SetCNPJTerLay("12345678000190");
-    FCab->SetRefLanLay(202403);
-    FCab->SetChaveNFeLay("3524" + std::to_string(prNumero));
-    FCab->SetRegistro(false, false);
-    const int wChave = FCab->GetChaveLancamento();
-    H->Post();
-    FItem->InicializaVariaveis();
-    FItem->SetCodEmpLay(prEmp);
-    FItem->SetChaveLay(wChave);
-    FItem->SetCodNatLay(5102000);
-    FItem->SetVlrContabLay(Currency::Parse("100"));
-    FItem->SetRegistro(false, false, false, false);
-    FItem->SetValorNota(false);
-    I->Post();
-    FItem->InsertKey();
-  }
+  void Nota(int prEmp, int prNumero) { FNotas->Nota(prEmp, prNumero); }
 
   // A queued file of the client-file integration.
   void Arquivo(int prEmp, int prOrdem, int prLote, const std::string& prCaminho, const std::string& prNovo) {
@@ -184,7 +128,7 @@ TEST_F(ConfirmacaoAutomatica, ClientFileRunRecordsTheInconsistentNoteUnderItsFil
         {"outra.xml", std::make_shared<TDadosXMLTorvane>(TDadosXMLTorvane{"/cli/proc/outra.xml", "3524" + std::to_string(500 + wRun)})},
         {"notas.xml", std::make_shared<TDadosXMLTorvane>(TDadosXMLTorvane{"/cli/proc/notas.xml", "3524666"})}};
     auto* wTela = new TfrImportacao_Padrao_TreeView_KVT(FSessao);
-    auto* u = new TConfirmacaoMarca666(FSessao);
+    auto* u = new teste::TRevisaoMarcaNota666(FSessao);
     u->SetSemTela(true);
     u->SetImportacaoPadrao(wFacade);
     u->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);

@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/items/uImportacaoItemLancamentoPadrao.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
@@ -29,6 +26,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/NotasEntradaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -40,72 +38,18 @@ namespace ImportacaoPadraoYKTest_ {
 // An importer of two notes (numbers 801 and 666), staged through the module's writers.
 class TImportadorDuasNotas : public TComponent, public IImportacaoKVT {
 public:
-  explicit TImportadorDuasNotas(TComponent* prOwner) : TComponent(prOwner) {
-    H = TLancamentoEntradaMGR::CreateMgr(this, true, true, true);
-    I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
-    H->AddAggregateDAO(I);
-    H->SetDescricaoTreeViewImportacao(nodo::cEntradas);
-    FCab = new TImportacaoLancamentoEntrada(this);
-    FCab->SetDAOLancamento(H);
-    FItem = new TImportacaoItemLancamentoPadrao(this);
-    FItem->SetDAOItem(I);
-    FItem->SetDAOLancPadrao(H);
-  }
+  explicit TImportadorDuasNotas(TComponent* prOwner) : TComponent(prOwner), FNotas(this), H(FNotas.H) {}
   void ExecutaImportacaoKVT() override {
-    Nota(801);
-    Nota(666);
+    FNotas.Nota(1, 801);
+    FNotas.Nota(1, 666);
   }
   std::vector<TDAOFactory*> GetListaDAOImportacao() override { return {H}; }
 
-  TLancamentoEntradaMGR* H;
-  TLancamentoItemEntradaMGR* I;
-
 private:
-  void Nota(int prNumero) {
-    FCab->InicializaVariaveis();
-    FCab->SetCodEmpLay(1);
-    FCab->SetNumDocIniLay(Variant(prNumero));
-    FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
-    FCab->SetEspecieLay("NFE");
-    FCab->SetSerieLay("1");
-    FCab->SetModeloLay("55");
-    FCab->SetAltCodTerLay(0);
-    FCab->SetCNPJTerLay("12345678000190");
-    FCab->SetRefLanLay(202403);
-    FCab->SetChaveNFeLay("3524" + std::to_string(prNumero));
-    FCab->SetRegistro(false, false);
-    const int wChave = FCab->GetChaveLancamento();
-    H->Post();
-    FItem->InicializaVariaveis();
-    FItem->SetCodEmpLay(1);
-    FItem->SetChaveLay(wChave);
-    FItem->SetCodNatLay(5102000);
-    FItem->SetVlrContabLay(Currency::Parse("100"));
-    FItem->SetRegistro(false, false, false, false);
-    FItem->SetValorNota(false);
-    I->Post();
-    FItem->InsertKey();
-  }
-  TImportacaoLancamentoEntrada* FCab;
-  TImportacaoItemLancamentoPadrao* FItem;
-};
+  teste::TNotasEntradaTeste FNotas;
 
-// The review whose check finds note 666 inconsistent, as a module check marks its rows.
-class TRevisaoMarca666 : public TUtilImportacao_Padrao_YK_Treeview {
 public:
-  using TUtilImportacao_Padrao_YK_Treeview::TUtilImportacao_Padrao_YK_Treeview;
-
-protected:
-  void GetAposInconsistencia() override {
-    TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia();
-    for (TDAOFactory* d : GetListaDAO())
-      for (d->First(); !d->Eof(); d->Next())
-        if (d->FN("BDNUMDOCINI").AsInteger() == 666) {
-          const TListaPK wPK = d->GetObjListaPK();
-          GetInconsistencias()->Add_Erro("Nota 666: participante sem inscrição", false, &wPK);
-          SetDAOBDInconsistente(d, 1);
-        }
-  }
+  TLancamentoEntradaMGR* H;
 };
 
 class ImportacaoPadraoYK : public ::testing::Test {
@@ -246,7 +190,7 @@ TEST_F(ImportacaoPadraoYK, AnUnattendedClientFileRunStoresOneNoteAndRecordsTheOt
         {"notas.xml", std::make_shared<TDadosXMLTorvane>(TDadosXMLTorvane{"/fila/lidos/notas.xml", "3524666"})}};
     auto* wImp = new TImportadorDuasNotas(wExec);
     f->SetImportador(wImp);
-    auto* u = new TRevisaoMarca666(wExec);
+    auto* u = new teste::TRevisaoMarcaNota666(wExec);
     f->SetUtilImportacaoBase(u);
     ASSERT_TRUE(f->IniciaProcesso());
     EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = 801"), wRun);
