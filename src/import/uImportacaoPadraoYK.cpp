@@ -1,6 +1,8 @@
 #include "import/uImportacaoPadraoYK.h"
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/uImportadoresDocumentos.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportCTe.h"
 #include "import/uXMLImportNFe.h"
@@ -36,7 +38,14 @@ TImportacaoPadraoYK::TImportacaoPadraoYK(TComponent* prOwner, TTipoDocumentoXML 
 }
 
 // Built controls, the options manager, the importer and the utility are components of the facade.
-TImportacaoPadraoYK::~TImportacaoPadraoYK() = default;
+TImportacaoPadraoYK::~TImportacaoPadraoYK() {
+  if (FImportadorCriado && FImportadorCriado->Owner() != this) FImportadorCriado->RemoveFreeNotification(this);
+}
+
+void TImportacaoPadraoYK::Notification(TComponent* prComponent, TOperation prOperation) {
+  TImportacaoPadraoKVT::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && prComponent == FImportadorCriado) FImportadorCriado = nullptr;
+}
 
 TOKA_BASE_TACOESINCONSMGR* TImportacaoPadraoYK::GetOKA_BASE_TACOESINCONSMGR() {
   if (!FOpcoesLidas) {
@@ -108,9 +117,32 @@ TComboBox_Padrao_KVT* TImportacaoPadraoYK::GetComboModFreteSai() {
 
 TComponent* TImportacaoPadraoYK::GetImportadorCriado() {
   if (FImportador) return FImportador;
-  if (!FImportadorCriado) {
-    if (FamiliaNFe(FTipoDocPulvo)) FImportadorCriado = new TXMLImportNFe(this);
-    else if (FTipoDocPulvo == tdCTe) FImportadorCriado = new TXMLImportCTe(this);
+  if (FImportadorCriado) return FImportadorCriado;
+  if (FamiliaNFe(FTipoDocPulvo)) {
+    FImportadorCriado = new TXMLImportNFe(this);
+  } else if (FTipoDocPulvo == tdCFe) {
+    auto* w = TImportacaoSATCFeMGR::CreateMgr(this);
+    w->SetChamarThreeview(FChamarTreeview);
+    FImportadorCriado = w;
+  } else if (FTipoDocPulvo == tdCTe) {
+    FImportadorCriado = new TXMLImportCTe(this);
+  } else if (FTipoDocPulvo == tdSped || FTipoDocPulvo == tdSpedFiscal) {
+    FImportadorCriado = TImportacaoSpedMGR::CreateMgr(this);
+  } else if (FTipoDocPulvo == tdNFSe && (FTipoProcesso == tpOmie || FTipoProcesso == tpNibo)) {
+    auto* w = TImportacaoLancamentoServicoMGR::CreateMgr(this);
+    if (FTipoProcesso == tpNibo) {
+      // A Nibo partner's importer belongs to the facade's owner (the facade is told when it goes).
+      w->SetTipoParceiro(TipNibo);
+      if (Owner()) {
+        Owner()->InsertComponent(w);
+        w->FreeNotification(this);
+      }
+    }
+    FImportadorCriado = w;
+  } else if (FTipoDocPulvo == tdNFSe) {
+    FImportadorCriado = TImportacaoNFSePadraoDBMgr::CreateMgr(this);
+  } else if (FTipoDocPulvo == tdDuplicatas) {
+    FImportadorCriado = TImportacaoDuplicatasMGR::CreateMgr(this);
   }
   return FImportadorCriado;
 }
@@ -128,6 +160,13 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     GetComboModFreteEnt();
     GetComboModFreteSai();
   }
+  if (auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(wImp); c && FTipoDocPulvo == tdCFe) {
+    if (TMaskEdit_Search* e = GetEditCodNat()) c->SetCodNat(StrToIntDef(e->Text(), 0));
+    if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) c->SetTer(e->GetCodigo());
+  }
+  if (auto* p = dynamic_cast<TImportacaoSpedMGR*>(wImp); p && FTipoDocPulvo == tdSpedFiscal &&
+                                                         FTipoImportacaoAutomatica == tiaTrovo)
+    p->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
   if (auto* n = dynamic_cast<TXMLImportNFe*>(wImp); n && FamiliaNFe(FTipoDocPulvo)) {
     if (TMaskEdit_Search* e = GetEditCodNat()) n->SetCodNat(StrToIntDef(e->Text(), 0));
     if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) n->SetTer(e->GetCodigo());
@@ -136,6 +175,7 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     n->SetPagamento(FPagamento > 0);
     if ((FTipoDocPulvo == tdNFe || FTipoDocPulvo == tdNFCe) && FEditDataExtemporanea)
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
+    if (FTipoImportacaoAutomatica == tiaPulvo) n->SetLanNFeEmitida(SameText(Opcao("BDLANNFEEMITIDA"), "TRUE"));
   }
 }
 

@@ -56,6 +56,9 @@ public:
 
   TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR();
 
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
 private:
   // The options row's column as text ("" when the row or the column is missing, or it is null).
   std::string Opcao(const char* prColuna);

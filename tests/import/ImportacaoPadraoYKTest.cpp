@@ -12,6 +12,7 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uImportadoresDocumentos.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportCTe.h"
@@ -88,7 +89,9 @@ TEST_F(ImportacaoPadraoYK, TheImporterByDocumentTypeAndTheOneTheRunHoldsWins) {
     int Tipo;
     const char* Classe;
   } wCasos[] = {{tdNFe, "TXMLImportNFe"}, {tdNFCe, "TXMLImportNFe"}, {tdNF3e, "TXMLImportNFe"},
-                {tdNFCom, "TXMLImportNFe"}, {tdCTe, "TXMLImportCTe"}, {tdTerceiro, ""},
+                {tdNFCom, "TXMLImportNFe"}, {tdCTe, "TXMLImportCTe"}, {tdCFe, "TImportacaoSATCFeMGR"},
+                {tdSped, "TImportacaoSpedMGR"}, {tdSpedFiscal, "TImportacaoSpedMGR"},
+                {tdNFSe, "TImportacaoNFSePadraoDBMgr"}, {tdDuplicatas, "TImportacaoDuplicatasMGR"}, {tdTerceiro, ""},
                 {tdParticipanteNota, ""}, {12, ""}};
   for (const auto& c : wCasos) {
     TImportacaoPadraoYK* f = Facade(static_cast<TTipoDocumentoXML>(c.Tipo));
@@ -97,6 +100,25 @@ TEST_F(ImportacaoPadraoYK, TheImporterByDocumentTypeAndTheOneTheRunHoldsWins) {
     if (i) EXPECT_EQ(i->Owner(), f);
     EXPECT_EQ(f->GetImportadorCriado(), i) << "created once";
   }
+  // The CF-e importer is told whether the review has a screen.
+  auto* wSemTela = new TImportacaoPadraoYK(FDono.get(), tdCFe, false, false, false);
+  EXPECT_FALSE(dynamic_cast<TImportacaoSATCFeMGR*>(wSemTela->GetImportadorCriado())->GetChamarThreeview());
+  EXPECT_TRUE(dynamic_cast<TImportacaoSATCFeMGR*>(Facade(tdCFe)->GetImportadorCriado())->GetChamarThreeview());
+  // Partner NFS-e: Omie's importer is the facade's, Nibo's the facade's owner's (and marked Nibo).
+  auto* wDonoFacade = new TComponent(FDono.get());
+  auto* wOmie = new TImportacaoPadraoYK(wDonoFacade, tdNFSe, false, false, true, TImportacaoPadraoYK::tpOmie);
+  auto* wNibo = new TImportacaoPadraoYK(wDonoFacade, tdNFSe, false, false, true, TImportacaoPadraoYK::tpNibo);
+  auto* iOmie = dynamic_cast<TImportacaoLancamentoServicoMGR*>(wOmie->GetImportadorCriado());
+  auto* iNibo = dynamic_cast<TImportacaoLancamentoServicoMGR*>(wNibo->GetImportadorCriado());
+  ASSERT_TRUE(iOmie && iNibo);
+  EXPECT_EQ(iOmie->Owner(), wOmie);
+  EXPECT_EQ(iOmie->GetTipoParceiro(), TipNenhum);
+  EXPECT_EQ(iNibo->Owner(), wDonoFacade);
+  EXPECT_EQ(iNibo->GetTipoParceiro(), TipNibo);
+  delete iNibo;  // the owner's to free: the facade forgets it and makes another
+  EXPECT_NE(wNibo->GetImportadorCriado(), nullptr);
+  EXPECT_TRUE(TClassRegistry::IsRegistered("TImportacaoSpedMGR"));
+
   TImportacaoPadraoYK* f = Facade(tdNFe);
   auto* wTida = new TImportadorDuasNotas(FDono.get());
   f->SetImportador(wTida);
@@ -128,7 +150,13 @@ TEST_F(ImportacaoPadraoYK, SettingsByTypeAndTheHostsParticipantEditSparesTheOpti
   EXPECT_EQ(wHostNFCe->GetEditParticipante(), wHost);
   EXPECT_THROW(Facade(tdNFCe, true)->GetEditParticipante(), EInformativo);
 
-  Opcoes(", BDSAICFOPNCAD, BDCODTERNFCE_CFE", ", 5102000, 45");
+  Opcoes(", BDSAICFOPNCAD, BDCODTERNFCE_CFE, BDLANNFEEMITIDA", ", 5102000, 45, 'TRUE'");
+  // The own-issue option is handed only to capture-service runs.
+  for (bool wPulvo : {false, true}) {
+    TImportacaoPadraoYK* f = Facade(tdNFe, wPulvo);
+    f->SetDadosEspecificos();
+    EXPECT_EQ(dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado())->GetLanNFeEmitida(), wPulvo);
+  }
   for (TTipoDocumentoXML t : {tdNFe, tdNFCe, tdNF3e, tdNFCom}) {
     TImportacaoPadraoYK* f = Facade(t);
     auto* wData = new TEditData(f);
