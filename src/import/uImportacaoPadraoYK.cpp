@@ -157,8 +157,14 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
   TComponent* wImp = GetImportadorCriado();
   if (FTipoDocPulvo == tdCTe) {
     // Both freight modes are required before anything is handed.
-    GetComboModFreteEnt();
-    GetComboModFreteSai();
+    const int wEnt = GetComboModFreteEnt()->ItemIndex();
+    const int wSai = GetComboModFreteSai()->ItemIndex();
+    if (auto* t = dynamic_cast<TXMLImportCTe*>(wImp)) {
+      t->SetEditModFreteEnt(wEnt);
+      t->SetEditModFreteSai(wSai);
+      if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) t->SetEditCodTer(e->GetCodigo());
+      if (TMaskEdit_Search* e = GetEditCodNat()) t->SetEditCodNat(StrToIntDef(e->Text(), 0));
+    }
   }
   if (auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(wImp); c && FTipoDocPulvo == tdCFe) {
     if (TMaskEdit_Search* e = GetEditCodNat()) c->SetCodNat(StrToIntDef(e->Text(), 0));
@@ -175,7 +181,25 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     n->SetPagamento(FPagamento > 0);
     if ((FTipoDocPulvo == tdNFe || FTipoDocPulvo == tdNFCe) && FEditDataExtemporanea)
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
-    if (FTipoImportacaoAutomatica == tiaPulvo) n->SetLanNFeEmitida(SameText(Opcao("BDLANNFEEMITIDA"), "TRUE"));
+    if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
+  }
+}
+
+void TImportacaoPadraoYK::GetDadosEspecificos() {
+  TImportacaoPadraoKVT::GetDadosEspecificos();
+  TComponent* wImp = GetImportadorCriado();
+  if (auto* n = dynamic_cast<TXMLImportNFe*>(wImp); n && FamiliaNFe(FTipoDocPulvo)) {
+    FCNPJDestinatario = n->FCNPJDestinatario;
+    FCNPJEmitente = n->FCNPJEmitente;
+    FDataDFE = n->FDataDFe;
+    FTipoNFe = n->FTipoNFe;
+  } else if (auto* t = dynamic_cast<TXMLImportCTe*>(wImp); t && FTipoDocPulvo == tdCTe) {
+    FCNPJDestinatario = t->FCNPJEntrada;
+    FCNPJEmitente = t->FCNPJEmitente;
+    FDataDFE = t->FDataDFe;
+  } else if (auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(wImp); c && FTipoDocPulvo == tdCFe) {
+    FCNPJEmitente = c->FCNPJEmitente;
+    FDataDFE = c->FDataDFE;
   }
 }
 

@@ -52,6 +52,12 @@ public:
   TComponent* GetImportadorCriado();
   IImportacaoKVT* GetClasseImportacao() override;
   void SetDadosEspecificos() override;
+  // What the importer learnt: issuer and recipient CNPJ, the DF-e date, the note's side (NF-e).
+  void GetDadosEspecificos() override;
+  std::string FCNPJEmitente;
+  std::string FCNPJDestinatario;
+  TDateTime FDataDFE;
+  int FTipoNFe = 0;
   TUtilImportacao_Padrao_Treeview* GetUtilImportacao() override;
 
   TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR();

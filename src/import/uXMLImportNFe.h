@@ -65,9 +65,6 @@ public:
   int FTipoNFe = 0;
 
   // The user confirmed the import in the review.
-  // Notes of the company's own issue are treated as entries (capture-service runs, from the options row).
-  void SetLanNFeEmitida(bool prLanca) { FLanNFeEmitida = prLanca; }
-  bool GetLanNFeEmitida() const { return FLanNFeEmitida; }
   void SetClickImportou(bool prImportou) { FClickImportou = prImportou; }
   bool GetClickImportou() const { return FClickImportou; }
 
@@ -84,7 +81,6 @@ private:
   std::string FDadosImportar;
   bool FSomenteLeitura = false;
   bool FClickImportou = false;
-  bool FLanNFeEmitida = false;
 };
 
 }  // namespace escrita

@@ -155,7 +155,7 @@ TEST_F(ImportacaoPadraoYK, SettingsByTypeAndTheHostsParticipantEditSparesTheOpti
   for (bool wPulvo : {false, true}) {
     TImportacaoPadraoYK* f = Facade(tdNFe, wPulvo);
     f->SetDadosEspecificos();
-    EXPECT_EQ(dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado())->GetLanNFeEmitida(), wPulvo);
+    EXPECT_EQ(dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado())->FLancEntEmissaoPropria, wPulvo);
   }
   for (TTipoDocumentoXML t : {tdNFe, tdNFCe, tdNF3e, tdNFCom}) {
     TImportacaoPadraoYK* f = Facade(t);
@@ -187,6 +187,17 @@ TEST_F(ImportacaoPadraoYK, MissingDefaultsRaiseForTheCaptureServiceAndWarnAUser)
   EXPECT_EQ(wCTe->GetComboModFreteEnt()->ItemIndex(), 0);
   EXPECT_EQ(wCTe->GetComboModFreteSai()->ItemIndex(), 1);
   EXPECT_EQ(wCTe->GetComboModFreteSai(), wCTe->GetComboModFreteSai());
+  wCTe->SetDadosEspecificos();
+  auto* t = dynamic_cast<TXMLImportCTe*>(wCTe->GetImportadorCriado());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->GetEditModFreteEnt(), 0);
+  EXPECT_EQ(t->GetEditModFreteSai(), 1);
+  // Read back after the run.
+  t->FCNPJEntrada = "11.111.111/0001-11";
+  t->FCNPJEmitente = "22.222.222/0001-22";
+  wCTe->GetDadosEspecificos();
+  EXPECT_EQ(wCTe->FCNPJDestinatario, "11.111.111/0001-11");
+  EXPECT_EQ(wCTe->FCNPJEmitente, "22.222.222/0001-22");
 
   // CF-e without a nature: the capture service stops; a user is warned and goes on empty.
   const std::string wMsg = "Não foi configurado nenhuma CFOP no plano de ação de inconsistência para CF-e.";
