@@ -14,9 +14,7 @@ TOKA_EMP_TCADTANQUEMGR* TOKA_EMP_TCADTANQUEMGR::CreateMgr(TComponent* prOwner, b
 }
 
 int TOKA_EMP_TCADTANQUEMGR::GetCodigoTanque_Integracao(int prEmp, int prQtd) {
-  if (prQtd <= 0) return 0;
-  // The server answers the highest code of the block.
-  return static_cast<int>(ReservaChaves(*dmKVTConnection()->GetConexao(), "Tanque", prEmp, prQtd)) - prQtd + 1;
+  return PrimeiraChaveReservada("Tanque", prEmp, prQtd);
 }
 
 void TOKA_EMP_TCADTANQUEMGR::getSelect_Edit(int prEmp, int prTanque) {
@@ -31,8 +29,7 @@ TOKA_EMP_TCADBOMBAMGR* TOKA_EMP_TCADBOMBAMGR::CreateMgr(TComponent* prOwner, boo
 }
 
 int TOKA_EMP_TCADBOMBAMGR::GetCodigoBomba_Integracao(int prEmp, int prQtd) {
-  if (prQtd <= 0) return 0;
-  return static_cast<int>(ReservaChaves(*dmKVTConnection()->GetConexao(), "Bomba", prEmp, prQtd)) - prQtd + 1;
+  return PrimeiraChaveReservada("Bomba", prEmp, prQtd);
 }
 
 void TOKA_EMP_TCADBOMBAMGR::getSelect_Edit(int prEmp, int prBomba) {

@@ -16,15 +16,20 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uLancamentoServicoTercDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
+#include "import/uMovimentosBloco1DBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -98,6 +103,12 @@ const std::vector<TRegraChave>& Regras() {
        [](TComponent*, TDAOFactory*, int e, int q) {
          return Primeira(TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetChaveDemaisDocumentos_Integracao(e, 0, q), q);
        }},
+      {nodo::cInventario, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVINVMGR::GetChaveInventario_Integracao(e, q); }},
+      {nodo::cMovComb, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(e, q); }},
+      {nodo::cCartao1601, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVOPECARTAO1601MGR::GetChaveServidor(e, 0, q); }},
       {nodo::cE116, "BDORDEME116250", false,
        [](TComponent* d, TDAOFactory* n, int e, int q) {
          return Primeira(Pergunta<TOKA_EMP_TAJUICMSE116MGR>(
@@ -288,6 +299,10 @@ bool TUtilImportacao_Padrao_YK_Treeview::ChaveNodo(TDAOFactory* prDAO) {
     GetChaveServidorBico(prDAO);
     return true;
   }
+  if (MesmaDescricao(wDesc, nodo::cProdutosEntrada) || MesmaDescricao(wDesc, nodo::cProdutosSaida)) {
+    GetChaveServidorLancamentoProduto(prDAO);
+    return true;
+  }
   if (MesmaDescricao(wDesc, nodo::cPagamentosImob)) {
     GetChaveServidorPagamentoImob(prDAO);
     return true;
@@ -322,9 +337,26 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
     if (!DeveImportarRegistroAtual(d)) continue;
     wNodos.push_back(d);
   }
+  // In a development build, a node that gives no company while the run has none is told to the
+  // developer (the run is refused below all the same).
+  if (FCodEmp <= 0 && IsProjectDebug())
+    for (TDAOFactory* d : wNodos) {
+      static const char* const cSemEmpresa[] = {nodo::cObservacoes, nodo::cInfComplementares, nodo::cBicos,
+                                                nodo::cProdutosEntrada, nodo::cProdutosSaida, nodo::cFatoresConversao,
+                                                "Empreendimentos imobiliários", "Unidade imobiliária",
+                                                "Contrato imobiliário", nodo::cOperacoesImob, nodo::cPagamentosImob,
+                                                nodo::cCustoIncorrido, nodo::cBens};
+      bool wIsento = false;
+      for (const char* c : cSemEmpresa) wIsento = wIsento || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), c);
+      if (!wIsento)
+        DlgInfOk("Atenção desenvolvedor: o código da empresa não foi informado na importação; as chaves seriam "
+                 "geradas sem empresa.\nTabela: " + d->GetTableNamePhysicist());
+    }
   bool wTemRegra = false;
   for (TDAOFactory* d : wNodos)
     if (RegraDe(d->GetDescricaoTreeViewImportacao()) || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cBicos) ||
+        MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cProdutosEntrada) ||
+        MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cProdutosSaida) ||
         MesmaDescricao(d->GetDescricaoTreeViewImportacao(), nodo::cPagamentosImob))
       wTemRegra = true;
   // Keys are per company: without one the server would hand out company 0's.
@@ -377,6 +409,49 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorBico(TDAOFactory* prDAO
     }
     wTanqueAnt = b.Tanque;
     wBombaAnt = b.Bomba;
+  }
+  prDAO->SetIndexFieldNamesProperty(wIndice);
+}
+
+void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorLancamentoProduto(TDAOFactory* prDAO) {
+  if (!prDAO || prDAO->IsEmpty()) return;
+  const bool wEntrada = MesmaDescricao(prDAO->GetDescricaoTreeViewImportacao(), nodo::cProdutosEntrada);
+  const std::map<std::string, int> wLista = wEntrada ? TOKA_EMP_TMOVPROENTMGR::GetListaOrdemProduto(FCodEmp)
+                                                     : TOKA_EMP_TMOVPROSAIMGR::GetListaOrdemProduto(FCodEmp);
+  const std::string wIndice = prDAO->GetIndexFieldNamesProperty();
+  prDAO->SetIndexFieldNamesProperty("BDCODEMP;BDCHAVE;BDORDEM");
+  // The rows first: a renumbered line moves in the sorted view.
+  struct TLinha {
+    std::vector<Variant> PK;
+    std::string Item;
+    int Ordem;
+    bool Marcada;
+  };
+  std::vector<TLinha> wLinhas;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next())
+    wLinhas.push_back({{prDAO->FN("BDCODEMP").AsVariant(), prDAO->FN("BDCHAVE").AsVariant(), prDAO->FN("BDORDEM").AsVariant(),
+                        prDAO->FN("BDORDEMPRO").AsVariant()},
+                       prDAO->FN("BDCODEMP").AsString() + "-" + prDAO->FN("BDCHAVE").AsString() + "-" +
+                           prDAO->FN("BDORDEM").AsString(),
+                       Inteiro(prDAO, "BDORDEMPRO"), !Nulo(prDAO, "BDALTERCHAVE")});
+  std::string wAnterior;
+  int wNumero = 0;
+  for (const TLinha& l : wLinhas) {
+    if (!l.Marcada) {
+      if (l.Item == wAnterior) {
+        ++wNumero;
+      } else {
+        auto i = wLista.find(l.Item);
+        wNumero = i == wLista.end() ? 1 : i->second;
+      }
+      if (wNumero != l.Ordem && prDAO->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", l.PK)) {
+        prDAO->Edit();
+        prDAO->FN("BDORDEMPRO").SetAsInteger(wNumero);
+        prDAO->FN("BDALTERCHAVE").SetAsInteger(1);
+        prDAO->Post();
+      }
+    }
+    wAnterior = l.Item;
   }
   prDAO->SetIndexFieldNamesProperty(wIndice);
 }
@@ -506,8 +581,20 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorReducaoZ(TDAOFactor
 
 void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLancamentoServico(TDAOFactory* prDAO) {
   // The participant is re-keyed only where the row says it refers to a staged one (flag 1): a
-  // stored participant whose code equals a staged provisional code keeps its code.
-  ReChaveia(prDAO, PesquisaDAONodo(nodo::cParticipantes), {{"BDCODTER", "BDALTCODTER"}}, true);
+  // stored participant whose code equals a staged provisional code keeps its code; so does a row
+  // whose participant was exchanged (BDTROCOUPART).
+  TDAOFactory* wPart = PesquisaDAONodo(nodo::cParticipantes);
+  if (wPart && !prDAO->IsEmpty())
+    for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+      TField* t = prDAO->FindField("BDTROCOUPART");
+      if ((t && !t->IsNull() && t->AsBoolean()) || Inteiro(prDAO, "BDALTCODTER") != 1) continue;
+      int k = 0;
+      if (!wPart->GetChaveImportacao(prDAO->FN("BDCODTER").AsString(), k) || k <= 0) continue;
+      prDAO->Edit();
+      prDAO->FN("BDCODTER").SetAsInteger(k);
+      prDAO->FN("BDALTCODTER").SetAsInteger(0);
+      prDAO->Post();
+    }
   ReChaveia(PesquisarDAOAgregado(prDAO, "tbMovimentoServicoItens"), PesquisaDAONodo(nodo::cObservacoes),
             {{"BDCODOBS", "BDALTCODOBS"}}, false);
 }
@@ -586,6 +673,20 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLacre(TDAOFactory* 
   wLacres->SetIndexFieldNamesProperty(wIndice);
 }
 
+void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorF100(TDAOFactory* prDAO) {
+  auto* wF100 = dynamic_cast<TOKA_EMP_TMOVDEMAISDOC_F100MGR*>(prDAO);
+  TDAOFactory* wLink = wF100 ? static_cast<TDAOFactory*>(wF100->GetTOL_OKA_EMP_TF100AUTOFOLHA()) : nullptr;
+  if (!wLink || wLink->IsEmpty() || !prDAO->FindField("BDCHAVESEQ")) return;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+    if (Nulo(prDAO, "BDCHAVESEQ")) continue;
+    if (!wLink->SearchKey("BDCODEMP;BDCHAVEYK", {prDAO->FN("BDCODEMP").AsVariant(), prDAO->FN("BDCHAVESEQ").AsVariant()}))
+      continue;
+    wLink->Edit();
+    wLink->FN("BDCHAVEYK").SetAsInteger(Inteiro(prDAO, "BDCHAVE"));
+    wLink->Post();
+  }
+}
+
 void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
   TUtilImportacao_Padrao_Treeview::GetAposChaveServidor();
   const std::vector<TReferencia> cPart = {{"BDCODTER", "BDALTCODTER"}};
@@ -616,6 +717,8 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
       ReChaveia(GetDAOAgregado(PesquisaDAONodo(nodo::cSaidas), "TOKA_EMP_TMOVTELCONVPADRAOMGR"), d, cPart, true);
     } else if (e(nodo::cServicos)) {
       SetAposChaveServidorLancamentoServico(d);
+    } else if (e(nodo::cDemaisDocumentos)) {
+      SetAposChaveServidorF100(d);
     } else if (e(nodo::cServicosProdutos)) {
       ReChaveia(GetDAOAgregado(d, "TCadPro_PartMGR"), PesquisaDAONodo(nodo::cParticipantes), cPart, true);
     }
@@ -686,7 +789,7 @@ void TUtilImportacao_Padrao_YK_Treeview::AtualizaLancamentosSimplesNacional() {
     if (d->InheritsFrom("TOKA_EMP_TPLANILHASNDEBMGR")) wDebitos = d;
     if (wItens && wDebitos) break;
   }
-  if (!wDebitos) return;
+  if (!wDebitos || !wDebitos->FindField("BDINCONSISTENTE")) return;
   wDebitos->First();
   while (!wDebitos->Eof()) {
     const int wRecNo = wDebitos->GetRecNo();
@@ -744,6 +847,33 @@ void TUtilImportacao_Padrao_YK_Treeview::pSetaInconsistenciasNibo() {
   }
   std::ofstream wSaida(AlterarCaminhoParaInconsistencias(wArquivoArqClientes), std::ios::trunc);
   for (const auto& l : wLinhas) wSaida << l << "\n";
+}
+
+TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas) {
+  return [prClasseUtil, prLinhas](const TPedidoTela& prPedido) {
+    std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName(prClasseUtil, prPedido.FSender));
+    auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
+    if (!u) throw Exception("Confirmação da importação: " + prClasseUtil + " não é um utilitário de importação.");
+    std::vector<TDAOFactory*> wNodos;
+    for (TComponent* c : prPedido.FListaDAO)
+      if (auto* d = dynamic_cast<TDAOFactory*>(c)) wNodos.push_back(d);
+    u->SetListaDAO(wNodos);
+    for (const TObjetoTela& o : prPedido.FObjetos) {
+      if (o.FEhInteiro) u->SetCodEmp(static_cast<int>(o.FInteiro));
+      if (auto* l = dynamic_cast<TInconsistencias_KVT*>(o.FComponente)) u->SetInconsistencias(l);
+      if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(o.FComponente)) u->SetEditCodEmp(e);
+    }
+    u->SetSemTela(true);
+    try {
+      u->ExecutaImportacao();
+    } catch (const std::exception& e) {
+      if (prLinhas) prLinhas->push_back(std::string("Importação não confirmada: ") + e.what());
+      throw;
+    }
+    if (prLinhas)
+      for (const auto& l : u->GetLinhasRetidas()) prLinhas->push_back(l);
+    if (prPedido.FCallback) prPedido.FCallback();
+  };
 }
 
 }  // namespace escrita

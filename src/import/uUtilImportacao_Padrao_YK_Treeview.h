@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
 namespace escrita {
@@ -78,6 +79,8 @@ public:
 
   // Client numbering of the nozzles of a node (numbers local to a tank and pump).
   void GetChaveServidorBico(TDAOFactory* prDAO);
+  // Client numbering of the product lines' order inside their item line (no import keys).
+  void GetChaveServidorLancamentoProduto(TDAOFactory* prDAO);
   // Payment orders of real-estate operations, one request per run of rows of an operation (its link
   // rows of postings numbered alike).
   void GetChaveServidorPagamentoImob(TDAOFactory* prDAO);
@@ -145,6 +148,8 @@ protected:
   void SetAposChaveServidorLacre(TDAOFactory* prDAO);
   void SetAposChaveServidorMovComb(TDAOFactory* prDAO);
   void SetAposChaveServidorBico(TDAOFactory* prDAO);
+  // Payroll-generated other documents: their link rows take the issued key of their row.
+  void SetAposChaveServidorF100(TDAOFactory* prDAO);
 
   // The company of the run from the first node whose rows give one (FCodEmp when already set).
   void DefineEmpresa();
@@ -159,5 +164,12 @@ private:
   // Staged voided rows applied in this run (company, key), dropped from their node once committed.
   std::vector<TDAOFactory*> FNodosInutilizados;
 };
+
+// The host's confirmation without a screen (command line, scheduler): the handler of a review screen
+// that confirms the data-access objects it is handed with a utility of class prClasseUtil (created
+// by name; the objects may also hand the company code, as a whole number, the company edit and the
+// inconsistency list). Each document left staged adds its line to prLinhas; a failed confirmation
+// adds "Importação não confirmada: " and its reason, and raises again (nothing was stored).
+TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas);
 
 }  // namespace escrita

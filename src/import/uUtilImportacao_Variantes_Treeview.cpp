@@ -17,6 +17,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "simples/uImportacaoLancSimples.h"
 
 namespace escrita {
@@ -35,10 +36,12 @@ T* ImportadorDaFachada(TComponent* prFachada) {
 // Class registration of the variants created by name.
 struct TRegistroVariantes {
   TRegistroVariantes() {
+    RegisterComponentClass<TUtilImportacao_Padrao_YK_Treeview>();
     RegisterComponentClass<TUtilImportacao_Sped_Treeview>();
     RegisterComponentClass<TUtilImportacao_LancamentoProduto_Treeview>();
   }
   ~TRegistroVariantes() {
+    TClassRegistry::UnRegisterClass(TUtilImportacao_Padrao_YK_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_Sped_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_LancamentoProduto_Treeview::StaticClassName());
   }
@@ -78,6 +81,7 @@ bool TUtilImportacao_NFe_Treeview::ExecutaImportacao() {
   if (wLista->Count() > wAntes) SetLimpaInconsistenciasImportacaoProp(false);
   for (int i = 0; i < wLog.Count(); ++i) AdicionaLogAdicional(wLog[i]);
   FImportacaoSN->SetBeforeCodAtvM(0);
+  RefazProcessoSimplesNacional();
   if (FImportacaoPadrao) {
     // The facade of the module is the only one that hands an NF-e importer.
     if (!FImportacaoPadrao->InheritsFrom("TImportacaoPadraoYK"))
@@ -85,6 +89,29 @@ bool TUtilImportacao_NFe_Treeview::ExecutaImportacao() {
     if (TXMLImportNFe* i = ImportadorNFeDaFachada(FImportacaoPadrao)) i->SetClickImportou(true);
   }
   return TUtilImportacao_Padrao_YK_Treeview::ExecutaImportacao();
+}
+
+void TUtilImportacao_NFe_Treeview::RefazProcessoSimplesNacional() {
+  for (TDAOFactory* d : FListaDAO) {
+    auto* H = dynamic_cast<TLancamentoPadraoMGR*>(d);
+    if (!H || !d->InheritsFrom("TLancamentoEntradaMGR") || d->IsEmpty()) continue;
+    TDAOFactory* I = GetDAOAgregado(d, "TLancamentoItemEntradaMGR");
+    auto* SN = dynamic_cast<TOKA_EMP_TMOVPADRAOSNMGR*>(GetDAOAgregado(I, "TOKA_EMP_TMOVENTSNMGR"));
+    if (!I || !SN) continue;
+    FImportacaoSN->SetDAOLancSimplesNacional(SN);
+    for (H->First(); !H->Eof(); H->Next()) {
+      if (H->getNotaCancelada()) continue;
+      for (I->First(); !I->Eof(); I->Next()) {
+        FImportacaoSN->SetCodEmpLay(InteiroVar(I, "BDCODEMP"));
+        FImportacaoSN->SetChaveLay(InteiroVar(I, "BDCHAVE"));
+        FImportacaoSN->SetOrdemLay(InteiroVar(I, "BDORDEM"));
+        FImportacaoSN->SetChaveSNLay(1);
+        FImportacaoSN->SetVlrBaseLay(TDAOFactory::CampoMoeda(I, "BDVLRCONTAB").ToDouble());
+        FImportacaoSN->SetCodNatLay(InteiroVar(I, "BDCODNAT"));
+        FImportacaoSN->SetRegistro(true, false);
+      }
+    }
+  }
 }
 
 void TUtilImportacao_NFe_Treeview::GetChaveServidor() {

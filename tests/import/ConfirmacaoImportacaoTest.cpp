@@ -21,12 +21,16 @@
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Importacao_TreeView_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -314,6 +318,38 @@ TEST_F(ConfirmacaoImportacao, NozzlesAreNumberedPerPumpFromTheServersList) {
   EXPECT_EQ(wLinhas, (std::multiset<std::string>{"1-1-3*", "1-1-4*", "2-5-1", "2-5-2", "2-5-3", "3-6-7*"}));
 }
 
+TEST_F(ConfirmacaoImportacao, ProductLinesAreNumberedInsideTheirItemAfterTheStoredOnes) {
+  // Stored: product lines 1 and 2 of item 1 of entry 50.
+  SQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO) values (1, 50, 1, 1)");
+  SQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO) values (1, 50, 1, 2)");
+  auto* L = Nodo("OKA_EMP_TMOVPROENT", nodo::cProdutosEntrada);
+  struct {
+    int Chave, Ordem, OrdemPro;
+    bool Marcada;
+    const char* Esperado;
+  } const cLinhas[] = {{50, 1, 1, false, "3*"}, {50, 1, 2, false, "4*"}, {60, 1, 1, false, "1"}, {60, 1, 2, false, "2"},
+                       {50, 2, 7, true, "7*"}};
+  for (const auto& l : cLinhas) {
+    L->Append();
+    L->FN("BDCODEMP").SetAsInteger(1);
+    L->FN("BDCHAVE").SetAsInteger(l.Chave);
+    L->FN("BDORDEM").SetAsInteger(l.Ordem);
+    L->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+    if (l.Marcada) L->FN("BDALTERCHAVE").SetAsInteger(1);
+    L->Post();
+  }
+  auto* u = Utilitario<TConfirmacaoPassoAPasso>({L});
+  u->Chaves();
+  std::multiset<std::string> wObtido, wEsperado;
+  for (L->First(); !L->Eof(); L->Next())
+    wObtido.insert(L->FN("BDCHAVE").AsString() + "/" + L->FN("BDORDEM").AsString() + "/" + L->FN("BDORDEMPRO").AsString() +
+                   (L->FN("BDALTERCHAVE").IsNull() ? "" : "*"));
+  for (const auto& l : cLinhas)
+    wEsperado.insert(std::to_string(l.Chave) + "/" + std::to_string(l.Ordem) + "/" + l.Esperado);
+  EXPECT_EQ(wObtido, wEsperado);
+  EXPECT_EQ(L->GetQtdChavesImportacao(), 0);
+}
+
 TEST_F(ConfirmacaoImportacao, PaymentsOfEachOperationAskForTheirOwnOrders) {
   auto* P = Nodo("OKA_EMP_TMOVOPIMOBI_F200_PGTO", nodo::cPagamentosImob);
   auto* L = TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR::CreateMgr(FDono.get(), true, true);
@@ -361,9 +397,8 @@ TEST_F(ConfirmacaoImportacao, ReferencesAreReKeyedOnlyWhereFlaggedAndWithAnIssue
   P->AddChaveImportacao("501", 45);
   P->AddChaveImportacao("502", 46);
   P->AddChaveImportacao("503", 0);  // an issued key of 0 is never written
-  auto* C = Nodo("OKA_EMP_TMOVENT", nodo::cCartao1601,
-                 ", cast(null as integer) as BDCODPARIP, cast(null as integer) as BDALTCODTERIP, cast(null as integer) "
-                 "as BDCODPARIT, cast(null as integer) as BDALTCODTERIT");
+  auto* C = Nodo("OKA_EMP_TMOVOPECARTAO1601", nodo::cCartao1601,
+                 ", cast(null as integer) as BDALTCODTERIP, cast(null as integer) as BDALTCODTERIT");
   struct {
     int IP;
     Variant FlagIP;
@@ -395,6 +430,43 @@ TEST_F(ConfirmacaoImportacao, ReferencesAreReKeyedOnlyWhereFlaggedAndWithAnIssue
                   C->FN("BDCODPARIT").AsString() + "/" + C->FN("BDALTCODTERIT").AsString(),
               l.Esperado)
         << n;
+  }
+  // The card operations themselves take keys of their block, all rows.
+  const int64_t wAntes = Sequencia("OpeCartao1601");
+  u->Chaves();
+  EXPECT_EQ(Sequencia("OpeCartao1601") - wAntes, 3);
+  for (const char* k : {"1", "2", "3"}) {
+    int wNova = 0;
+    EXPECT_TRUE(C->GetChaveImportacao(k, wNova)) << k;
+    EXPECT_GT(wNova, wAntes) << k;
+  }
+}
+
+TEST_F(ConfirmacaoImportacao, AServiceEntryKeepsAStoredOrExchangedParticipant) {
+  auto* P = Nodo("TTERCEIRO", nodo::cParticipantes);
+  P->AddChaveImportacao("45", 900);  // a staged participant whose provisional code is a stored one's
+  auto* S = Nodo("OKA_EMP_TMOVSER", nodo::cServicos,
+                 ", cast(null as integer) as BDALTCODTER, cast(null as varchar(5)) as BDTROCOUPART");
+  struct {
+    Variant Flag;
+    const char* Troca;
+    int Esperado;
+  } const cLinhas[] = {{Variant(1), "FALSE", 900}, {Variant(0), "FALSE", 45}, {Variant(), "", 45}, {Variant(1), "TRUE", 45}};
+  int n = 0;
+  for (const auto& l : cLinhas) {
+    S->Append();
+    S->FN("BDCODEMP").SetAsInteger(1);
+    S->FN("BDCHAVE").SetAsInteger(++n);
+    S->FN("BDCODTER").SetAsInteger(45);
+    S->FN("BDALTCODTER").SetAsVariant(l.Flag);
+    if (*l.Troca) S->FN("BDTROCOUPART").SetAsString(l.Troca);
+    S->Post();
+  }
+  Utilitario<TConfirmacaoPassoAPasso>({P, S})->ReChaves();
+  n = 0;
+  for (const auto& l : cLinhas) {
+    ASSERT_TRUE(S->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(++n)}));
+    EXPECT_EQ(S->FN("BDCODTER").AsInteger(), l.Esperado) << n;
   }
 }
 
@@ -482,6 +554,102 @@ TEST_F(ConfirmacaoImportacao, VoidedNumbersJoinTheRunAndAFailureUndoesThem) {
   ConfereLivros();
 }
 
+TEST_F(ConfirmacaoImportacao, DebitRowsFollowTheirExitItemsAndTheSummaryCountsThem) {
+  auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, true, true);
+  S->AddAggregateDAO(I);
+  I->CommandText("select first 0 i.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVSAIITENS i");
+  auto* D = TOKA_EMP_TPLANILHASNDEBMGR::CreateMgr(FDono.get(), true, true);
+  D->CommandText("select first 0 d.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TPLANILHASNDEB d");
+  S->Append();
+  S->FN("BDCODEMP").SetAsInteger(1);
+  S->FN("BDCHAVE").SetAsInteger(5);
+  S->Post();
+  for (int o : {1, 2}) {
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(1);
+    I->FN("BDCHAVE").SetAsInteger(5);
+    I->FN("BDORDEM").SetAsInteger(o);
+    I->FN("BDCODNAT").SetAsInteger(5206000);
+    if (o == 1) I->FN("BDINCONSISTENTE").SetAsInteger(1);
+    I->Post();
+  }
+  struct {
+    int Ordem;
+    const char* Esperado;
+  } const cDebitos[] = {{1, "1"}, {2, ""}, {9, "2"}};
+  int n = 0;
+  for (const auto& d : cDebitos) {
+    D->Append();
+    D->FN("BDCODEMP").SetAsInteger(1);
+    D->FN("BDCODPLASN").SetAsInteger(++n);
+    D->FN("BDCHAVE").SetAsInteger(5);
+    D->FN("BDORDEM").SetAsInteger(d.Ordem);
+    D->FN("BDINCONSISTENTE").SetAsInteger(7);
+    D->Post();
+  }
+  auto* u = Utilitario({S, D});
+  u->GetArrayImportados().push_back({nodo::cAnulacaoSN, 0});
+  u->GetArrayImportados().push_back({"Outros", 0});
+  u->AtualizaLancamentosSimplesNacional();
+  n = 0;
+  for (const auto& d : cDebitos) {
+    ASSERT_TRUE(D->SearchKey("BDCODEMP;BDCODPLASN", {Variant(1), Variant(++n)}));
+    EXPECT_EQ(D->FN("BDINCONSISTENTE").AsString(), d.Esperado) << d.Ordem;
+  }
+  EXPECT_EQ(u->GetArrayImportados()[0].wAntes, 3);
+  EXPECT_EQ(u->GetArrayImportados()[1].wAntes, 0);
+}
+
+TEST_F(ConfirmacaoImportacao, VoidedNumbersOfALockedPeriodRefuseTheRun) {
+  NovaExecucao();
+  Nota(1, 300);
+  ASSERT_TRUE(Utilitario({H})->ExecutaImportacao());
+  const int64_t wChave = Valor("select BDCHAVE from OKA_EMP_TMOVENT where BDNUMDOCINI = 300");
+  SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) "
+      "VALUES (1, 1, 3, '2024-03-01', '2024-03-31')");
+  NovaExecucao();
+  auto* V = Nodo("OKA_EMP_TMOVENT", nodo::cInutilizados);
+  V->Append();
+  V->FN("BDCODEMP").SetAsInteger(1);
+  V->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave));
+  V->Post();
+  // Another company's voided row is not the run's.
+  V->Append();
+  V->FN("BDCODEMP").SetAsInteger(2);
+  V->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave));
+  V->Post();
+  Nota(1, 301);
+  auto* u = Utilitario({V, H});
+  try {
+    u->ExecutaImportacao();
+    FAIL() << "voided a number in a locked period";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("você não tem permissão para gerar ou excluir nesse período"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(Valor("select coalesce(BDCODSITNF, 0) from OKA_EMP_TMOVENT where BDNUMDOCINI = 300"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 1);
+}
+
+TEST_F(ConfirmacaoImportacao, EachNodeRunsItsAfterImportRoutineInTheRun) {
+  struct TNodoComRotina : public TDAOFactory {
+    using TDAOFactory::TDAOFactory;
+    int Vezes = 0;
+    bool EmTransacao = false;
+    void RTTI_AposImportacao() override {
+      ++Vezes;
+      EmTransacao = TConexaoBanco::Atual().InTransaction();
+    }
+  };
+  auto* d = new TNodoComRotina(FDono.get(), "dmYKEmpresaCadastro", "tbRotina", "OKA_BASE_TOBSERVACAO", 0, tpMemory, "");
+  auto* u = Utilitario({d});
+  u->SetCodEmp(1);
+  ASSERT_TRUE(u->ExecutaImportacao());
+  EXPECT_EQ(d->Vezes, 1);
+  EXPECT_TRUE(d->EmTransacao);
+}
+
 TEST_F(ConfirmacaoImportacao, ARunWithoutCompanyIsRefused) {
   auto* O = Nodo("OKA_BASE_TOBSERVACAO", nodo::cObservacoes);
   O->Append();
@@ -533,6 +701,42 @@ TEST_F(ConfirmacaoImportacao, WithoutAScreenTheInconsistentNoteStaysStagedAndIsL
   }
   EXPECT_EQ(Entradas().size(), 2u);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS"), 2);
+}
+
+TEST_F(ConfirmacaoImportacao, TheHostsHandlerConfirmsWithoutAScreen) {
+  TClassRegistry::RegisterClass("TConfirmacaoComVerificacao",
+                                [](TComponent* o) -> TComponent* { return new TConfirmacaoComVerificacao(o); });
+  std::vector<std::string> wLinhas;
+  TPackagesUtil::RegistraTela("TfrImportacaoLancamentoProdutoTreeView",
+                              ManipuladorConfirmacaoSemTela("TConfirmacaoComVerificacao", &wLinhas));
+  NovaExecucao();
+  Nota(1, 700);
+  Nota(1, 666);
+  // The importer opens its review screen with the nodes; the host confirms.
+  TPackagesUtil::CarregaFormParamsObjListaDAO("TfrImportacaoLancamentoProdutoTreeView", FSessao, {H},
+                                              {TObjetoTela::Inteiro(1)}, H);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = 700"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = 666"), 0);
+  ASSERT_EQ(wLinhas.size(), 1u);
+  EXPECT_NE(wLinhas[0].find("666"), std::string::npos) << wLinhas[0];
+  ConfereLivros();
+  // A confirmation the database refuses stores nothing and says so on one line.
+  NovaExecucao();
+  Nota(1, 701);
+  auto* wFalha = Nodo("OKA_EMP_TMOVENT", "Outros");
+  wFalha->Append();
+  wFalha->FN("BDCODEMP").SetAsInteger(1);
+  wFalha->FN("BDCHAVE").SetAsInteger(static_cast<int>(Valor("select BDCHAVE from OKA_EMP_TMOVENT")));
+  wFalha->Post();
+  wLinhas.clear();
+  EXPECT_ANY_THROW(TPackagesUtil::CarregaFormParamsObjListaDAO("TfrImportacaoLancamentoProdutoTreeView", FSessao,
+                                                               {H, wFalha}, {TObjetoTela::Inteiro(1)}, H));
+  ASSERT_EQ(wLinhas.size(), 1u);
+  EXPECT_EQ(wLinhas[0].rfind("Importação não confirmada: ", 0), 0u) << wLinhas[0];
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 1);
+  ConfereLivros();
+  TPackagesUtil::RemoveTela("TfrImportacaoLancamentoProdutoTreeView");
+  TClassRegistry::UnRegisterClass("TConfirmacaoComVerificacao");
 }
 
 TEST_F(ConfirmacaoImportacao, TheMarkedCopyOfTheClientFile) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,48 @@ TEST_F(ConfirmacaoVariantes, CTeTakesOneFileOutPerConfirmedExitOfAnAccessKey) {
   for (const auto& a : wImportador->FListaArquivos) wRestam.push_back(a.Arquivo);
   // Two exits of key k took two of its three files; the inconsistent exit took none.
   EXPECT_EQ(wRestam, (std::vector<std::string>{"b.xml", "d.xml", "e.xml"}));
+}
+
+TEST_F(ConfirmacaoVariantes, ProductLinesTakeTheirItemsOrderAndTheIssuedFactor) {
+  class TProdutosPassoAPasso : public TUtilImportacao_LancamentoProduto_Treeview {
+  public:
+    using TUtilImportacao_LancamentoProduto_Treeview::TUtilImportacao_LancamentoProduto_Treeview;
+    void Antes() { GetAntesInconsistencia(); }
+    void ReChaves() { GetAposChaveServidor(); }
+  };
+  auto wNodo = [&](const char* prTabela, const char* prDescricao, const std::string& prColunas) {
+    TDAOFactory* d = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", std::string("tb") + prTabela, prTabela, 0,
+                                         tpIntegracao, "");
+    d->CommandText("select first 0 t.*" + prColunas + " from " + std::string(prTabela) + " t");
+    d->SetDescricaoTreeViewImportacao(prDescricao);
+    return d;
+  };
+  auto* I = wNodo("OKA_EMP_TMOVSAIITENS", nodo::cSaidas, "");
+  Linha(I, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(8)}, {"BDORDEM", Variant(4)}, {"BDCODNAT", Variant(5102000)}});
+  auto* P = wNodo("OKA_EMP_TMOVPROSAI", nodo::cProdutosSaida,
+                  ", cast(null as integer) as BDCODNAT, cast(null as integer) as BDALTCODFATCON");
+  Linha(P, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(8)}, {"BDORDEM", Variant(1)}, {"BDORDEMPRO", Variant(1)},
+            {"BDCODNAT", Variant(5102000)}, {"BDCODPROD", Variant(10)}, {"BDCODFATCON", Variant(1)},
+            {"BDALTCODFATCON", Variant(1)}});
+  Linha(P, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(8)}, {"BDORDEM", Variant(2)}, {"BDORDEMPRO", Variant(1)},
+            {"BDCODNAT", Variant(0)}, {"BDCODPROD", Variant(10)}, {"BDCODFATCON", Variant(2)},
+            {"BDALTCODFATCON", Variant(0)}});
+  auto* F = wNodo("OKA_EMP_TMOVPROSAI", nodo::cFatoresConversao, "");
+  F->AddChaveImportacao("10-1", 5);
+  F->AddChaveImportacao("10-2", 6);
+  auto* u = new TProdutosPassoAPasso(FDono.get());
+  std::vector<int> wNaturezas;
+  u->SetSetCodNatBeforeSai([&](int n) { wNaturezas.push_back(n); });
+  u->SetListaDAO({I, P, F});
+  u->Antes();
+  u->ReChaves();
+  std::vector<std::string> w;
+  for (P->First(); !P->Eof(); P->Next())
+    w.push_back(P->FN("BDORDEM").AsString() + "/" + P->FN("BDCODFATCON").AsString());
+  std::sort(w.begin(), w.end());
+  // The line with a nature takes its item's order 4 and the issued factor; the one without keeps both.
+  EXPECT_EQ(w, (std::vector<std::string>{"2/2", "4/5"}));
+  EXPECT_EQ(wNaturezas, (std::vector<int>{5102000}));
 }
 
 TEST_F(ConfirmacaoVariantes, SpedAndProductLineVariantsAreCreatedByName) {

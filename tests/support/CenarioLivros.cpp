@@ -308,7 +308,7 @@ TDocumentoCenario TCenarioLivros::ServicoPrestadoPadrao() {
   return d;
 }
 
-void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui) {
+void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui, bool prPelaRevisao) {
   FMensagens.clear();
   if (prDoc.Servico || !prDoc.Saida) throw Exception("Importação em lote só de lançamentos de saída.");
   auto* wSessao = new TComponent(FDono.get());
@@ -337,7 +337,19 @@ void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubsti
                                    std::to_string(S->GetSessaoImp())};
   TContabilizacaoTemp::ValidaContasTemp(wScript, "SAI", wSessao, S->GetSessaoImp(), wEmpresa, &wLista, 0, false);
   Recolhe(wLista, FMensagens);
-  if (!S->GravaTemporarioNaBase()) FMensagens.push_back(S->GetErroGravacao());
+  if (!prPelaRevisao) {
+    if (!S->GravaTemporarioNaBase()) FMensagens.push_back(S->GetErroGravacao());
+    return;
+  }
+  auto* wRevisao = new TUtilImportacao_Padrao_Treeview(wSessao);
+  wRevisao->SetListaDAO({S});
+  wRevisao->SetSemTela(true);
+  try {
+    wRevisao->ExecutaImportacao();
+  } catch (const std::exception& e) {
+    FMensagens.push_back(e.what());
+  }
+  for (const auto& l : wRevisao->GetLinhasRetidas()) FMensagens.push_back(l);
 }
 
 void TCenarioLivros::RegistraPlanoE115() {
@@ -420,7 +432,7 @@ void TCenarioLivros::GravaDeNovo(const TDocumentoCenario& prDoc) {
   Recolhe(*I->GetInconsistencias(), FMensagens);
 }
 
-void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
+void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPelaRevisao) {
   FMensagens.clear();
   if (prDoc.Saida && !prDoc.Servico) throw Exception("Importação com confirmação de lançamentos de entrada ou serviço.");
   auto* wSessao = new TComponent(FDono.get());
@@ -467,6 +479,17 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc) {
   TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, prDoc.Chave);
   if (!prDoc.Servico) TLancamentoEntradaMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
   TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(wSessao, {H});
+  if (prPelaRevisao) {
+    auto* wRevisao = new TUtilImportacao_Padrao_Treeview(wSessao);
+    wRevisao->SetListaDAO({H});
+    try {
+      wRevisao->ExecutaImportacao();
+    } catch (const std::exception& e) {
+      FMensagens.push_back(e.what());
+    }
+    I->GravaFolhaImportacao();
+    return;
+  }
   H->CommitRetanning();
   for (size_t k = 0; k < I->FListaDAOOnLine.size(); ++k)
     if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();

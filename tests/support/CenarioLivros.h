@@ -127,12 +127,16 @@ public:
   void GravaDeNovo(const TDocumentoCenario& prDoc);
   // Imported (incoming entries and services): the header, its deductions and its items staged in
   // memory, the items accounted as an import, the keys confirmed and the session written.
-  void ImportaEConfirma(const TDocumentoCenario& prDoc);
+  // prPelaRevisao: the staged rows keyed as the review keys them, then written by the import's review
+  // run instead of by each object.
+  void ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPelaRevisao = false);
   // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
   // session's accounts checked and its pre-accounting built, then the session written and posted.
   // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.
   // Services have no such path (their import session is not written in bulk): refused.
-  void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false);
+  // prPelaRevisao: the session is confirmed by the import's review run (without a screen) instead of
+  // the manager's own write.
+  void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false, bool prPelaRevisao = false);
   // Re-accounting of the period of the document's month, the document's kind, every family (the tax
   // families only with prSoImpostos: not the postings of the entry's own values).
   void RecontabilizaPeriodo(const TDocumentoCenario& prDoc, bool prSoImpostos = false);

@@ -2,22 +2,9 @@
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 
-#include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 
 namespace escrita {
-
-namespace uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR_ {
-
-// The first of a block of prQtd keys of the named key (the server answers the highest); 0 for none.
-int PrimeiraDoBloco(const char* prNome, int prEmp, int prQtd) {
-  if (prQtd <= 0) return 0;
-  return static_cast<int>(ReservaChaves(*dmKVTConnection()->GetConexao(), prNome, prEmp, prQtd)) - prQtd + 1;
-}
-
-}  // namespace uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR_
-
-using namespace uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR_;
 
 TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                                 bool prIntegracao) {
@@ -28,7 +15,7 @@ TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMg
 }
 
 int TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetChaveLancamento(int prEmp, int /*prChave*/, int prQtd) {
-  return PrimeiraDoBloco("OpImobF200", prEmp, prQtd);
+  return PrimeiraChaveReservada("OpImobF200", prEmp, prQtd);
 }
 
 TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR(TComponent* prOwner)
@@ -44,7 +31,7 @@ TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR* TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(
 }
 
 int TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::GetOrdemLancamento(int prEmp, int /*prChaveLan*/, int /*prOrdem*/, int prQtd) {
-  return PrimeiraDoBloco("OpImobF200Pgto", prEmp, prQtd);
+  return PrimeiraChaveReservada("OpImobF200Pgto", prEmp, prQtd);
 }
 
 TOKA_EMP_TMOVOPIMOBCUSINCORMGR* TOKA_EMP_TMOVOPIMOBCUSINCORMGR::CreateMgr(TComponent* prOwner, bool prCad,
@@ -56,7 +43,7 @@ TOKA_EMP_TMOVOPIMOBCUSINCORMGR* TOKA_EMP_TMOVOPIMOBCUSINCORMGR::CreateMgr(TCompo
 }
 
 int TOKA_EMP_TMOVOPIMOBCUSINCORMGR::GetOrdemCustoLancamento(int prEmp, int, int, int, int prQtd) {
-  return PrimeiraDoBloco("OpImobCusIncor", prEmp, prQtd);
+  return PrimeiraChaveReservada("OpImobCusIncor", prEmp, prQtd);
 }
 
 TOKA_EMP_TMOVOPIMOBCUSORCAMGR* TOKA_EMP_TMOVOPIMOBCUSORCAMGR::CreateMgr(TComponent* prOwner, bool prCad,
@@ -68,7 +55,7 @@ TOKA_EMP_TMOVOPIMOBCUSORCAMGR* TOKA_EMP_TMOVOPIMOBCUSORCAMGR::CreateMgr(TCompone
 }
 
 int TOKA_EMP_TMOVOPIMOBCUSORCAMGR::GetOrdemCustoLancamento(int prEmp, int, int, int, int prQtd) {
-  return PrimeiraDoBloco("OpImobCusOrca", prEmp, prQtd);
+  return PrimeiraChaveReservada("OpImobCusOrca", prEmp, prQtd);
 }
 
 TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR* TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR::CreateMgr(TComponent* prOwner, bool prCad,

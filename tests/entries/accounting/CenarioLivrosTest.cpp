@@ -52,6 +52,8 @@ const TCaminho cRegravacao{"saved twice", [](TCenarioLivros& c, const TDocumento
                            }};
 const TCaminho cImportacao{"imported and confirmed",
                            [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d); }};
+const TCaminho cImportacaoRevisao{"imported and confirmed by the review run",
+                                  [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d, true); }};
 const TCaminho cConjunto{"saved, then accounted set-wise", [](TCenarioLivros& c, const TDocumentoCenario& d) {
                            c.Grava(d);
                            c.ContabilizaConjunto(d);
@@ -62,6 +64,11 @@ const TCaminho cReimportacaoLote{"imported in bulk, then again", [](TCenarioLivr
                                    c.ImportaEmLote(d);
                                    c.ImportaEmLote(d, true);
                                  }};
+const TCaminho cRevisaoLote{"imported in bulk and confirmed by the review, then again",
+                            [](TCenarioLivros& c, const TDocumentoCenario& d) {
+                              c.ImportaEmLote(d, false, true);
+                              c.ImportaEmLote(d, true, true);
+                            }};
 const TCaminho cGravacaoReimportacao{"saved, then imported in bulk", [](TCenarioLivros& c, const TDocumentoCenario& d) {
                                        c.Grava(d);
                                        c.ImportaEmLote(d, true);
@@ -149,7 +156,7 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceOrSetWiseTheEntryWithAnApportionedAn
 }
 
 TEST(CenarioLivrosCaminhos, ImportedOrReaccountedTheEntryWithAnApportionedItemPostsAsSaved) {
-  MesmosLancamentos({cImportacao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
+  MesmosLancamentos({cImportacao, cImportacaoRevisao, cRecontabilizacao}, TCenarioLivros::DocumentoPadrao(), cPadrao);
 }
 
 TEST_F(CenarioLivros, ReaccountingThePeriodTwiceLeavesOneSetAndCancellingLeavesNone) {
@@ -282,8 +289,8 @@ TEST(CenarioLivrosCaminhos, SavedOnceOrTwiceTheExitPostsEachItemInItsOwnBooks) {
 }
 
 TEST(CenarioLivrosCaminhos, ImportedInBulkOnceOrAgainTheExitPostsAsSaved) {
-  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao}, TCenarioLivros::SaidaPadrao(),
-                    cSaida);
+  MesmosLancamentos({cImportacaoLote, cReimportacaoLote, cGravacaoReimportacao, cRevisaoLote},
+                    TCenarioLivros::SaidaPadrao(), cSaida);
 }
 
 // The exit saved, re-accounted twice (one set each time), imported again (one set), cancelled
@@ -317,7 +324,8 @@ const V cServicoTomado = {"7 4111 2110 300.00", "7 4112 2110 200.00", "8 4110 21
 const V cServicoPrestado = {"7 1130 3110 500.00", "8 1130 3110 1000.00"};
 
 // Every path the service managers have (the bulk import writes goods exits only).
-const std::vector<TCaminho> cCaminhosServico = {cGravacao, cRegravacao, cImportacao, cConjunto, cRecontabilizacao};
+const std::vector<TCaminho> cCaminhosServico = {cGravacao,  cRegravacao,       cImportacao, cImportacaoRevisao,
+                                                cConjunto, cRecontabilizacao};
 
 // A step: the stored document opened on the screen and saved again, unchanged.
 const TCaminho pRegrava{"saved again", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.GravaDeNovo(d); }};

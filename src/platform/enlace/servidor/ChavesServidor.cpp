@@ -35,6 +35,10 @@ const std::vector<TChaveTabela> cChaves = {
     {"Tanque", "OKA_EMP_TCADTANQUE", "BDCODTANQUE", "BDCODEMP"},
     {"Bomba", "OKA_EMP_TCADBOMBA", "BDCODBOMBA", "BDCODEMP"},
     {"Lacre", "", "", ""},
+    // Fuel movements by tank, inventories and card operations (1601) of a company.
+    {"MovComb", "OKA_EMP_TMOVCOMB", "BDCHAVE", "BDCODEMP"},
+    {"Inventario", "OKA_EMP_TMOVINV", "BDCHAVE", "BDCODEMP"},
+    {"OpeCartao1601", "OKA_EMP_TMOVOPECARTAO1601", "BDCHAVE", "BDCODEMP"},
     // Real-estate operations, and the orders of their payments and costs (unique in the company, so
     // also inside their operation and payment).
     {"OpImobF200", "OKA_EMP_TMOVOPIMOBILIARIA_F200", "BDCHAVE", "BDCODEMP"},

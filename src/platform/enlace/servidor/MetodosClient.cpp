@@ -95,6 +95,11 @@ int TdmKVTConnection::GetChaveDoServidor(const std::string& prTabela, const std:
   throw EDatabaseError("O servidor não gera chaves de " + prCampoGerar + " em " + prTabela + ".");
 }
 
+int PrimeiraChaveReservada(const char* prNome, int prEmpresa, int prQtd) {
+  if (prQtd <= 0) return 0;
+  return static_cast<int>(escrita::ReservaChaves(*dmKVTConnection()->GetConexao(), prNome, prEmpresa, prQtd)) - prQtd + 1;
+}
+
 TdmKVTConnection* dmKVTConnection() {
   static TdmKVTConnection wModulo;
   return &wModulo;

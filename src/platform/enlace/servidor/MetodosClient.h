@@ -37,6 +37,10 @@ public:
 };
 TdmKVTConnection* dmKVTConnection();
 
+// The FIRST key of a new block of prQtd keys of the named key (ChavesServidor.h) of company prEmpresa,
+// on the live connection; 0 for a block of none.
+int PrimeiraChaveReservada(const char* prNome, int prEmpresa, int prQtd);
+
 // Base of the proxies.
 class TMetodosClientPadrao {
 public:

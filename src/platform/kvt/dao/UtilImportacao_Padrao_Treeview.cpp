@@ -244,9 +244,19 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
         throw Exception("Falha ao gravar " + d->GetDescricaoTreeViewImportacao() + ": " + d->GetErroGravacao());
     } else {
       d->CommitRetanningConsistentes();
+      ComitaOnLine(d);
     }
     AtualizarDAO(d);
   }
+}
+
+void TUtilImportacao_Padrao_Treeview::ComitaOnLine(TDAOFactory* prDAO) {
+  // The on-line accounting objects of the node and of its children (postings, their links, payroll
+  // notes), after the rows they follow; the rows the review marked inconsistent stay with them.
+  for (TDAOFactory* o : prDAO->FListaDAOOnLine)
+    if (o && !SoMemoria(o)) o->CommitRetanningConsistentes();
+  for (TDAOFactory* f : prDAO->GetAggregates())
+    if (f) ComitaOnLine(f);
 }
 
 void TUtilImportacao_Padrao_Treeview::ClearListaDAO() {

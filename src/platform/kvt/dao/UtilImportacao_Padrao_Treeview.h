@@ -178,6 +178,8 @@ protected:
   TContextoImportacao FContexto;
 
 private:
+  // Writes the on-line accounting objects of a node held in memory and of its children.
+  void ComitaOnLine(TDAOFactory* prDAO);
   // Lists the staged documents left as inconsistent (one line each).
   void ListaRetidos();
   // Empties the session tables of every staged node (the rows left staged included, unless the
