@@ -66,11 +66,8 @@ protected:
 
   void SetUp() override {
     FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODPLANOINCONS) VALUES (1, 'Empresa', 3550308, 9)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
-        "'12.345.678/0001-90', 3550308)");
-    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    teste::CadastrosNotasEntrada(Con());
+    SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 9 WHERE BDCODEMP = 1");
   }
 
   TImportacaoPadraoYK* Facade(TTipoDocumentoXML prTipo, bool prPulvo = false, int prProcesso = 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // Test support of the import tests: the entry notes of an import run, staged as an importer stages
 // them (header and one product line of 100.00 through the module's writers, access key
-// "3524<number>"), and a review whose check finds note 666 inconsistent, as a module check marks
+// "3524<number>") with the registries they need, and a review whose check finds note 666 inconsistent, as a module check marks
 // its rows.
 
 #include <string>
@@ -12,10 +12,22 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Component.h"
 
 namespace escrita::teste {
+
+// The city, companies 1 and 2, the supplier (code 45, CNPJ 12.345.678/0001-90) and model 55 the
+// notes name.
+inline void CadastrosNotasEntrada(TConexaoBanco& prCon) {
+  prCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+  prCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (1, 'Empresa', 3550308)");
+  prCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (2, 'Outra', 3550308)");
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
+                "'12.345.678/0001-90', 3550308)");
+  prCon.ExecSQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+}
 
 class TNotasEntradaTeste {
 public:
