@@ -203,6 +203,11 @@ void TImportacaoPadraoYK::GetDadosEspecificos() {
   }
 }
 
+std::string TImportacaoPadraoYK::GetDicionarioChaves() {
+  auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(GetImportadorCriado());
+  return c ? c->GetDicionarioChaves() : std::string("{}");
+}
+
 TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
   if (TUtilImportacao_Padrao_Treeview* w = TImportacaoPadraoKVT::GetUtilImportacao()) return w;
   if (FTipoDocPulvo != tdTerceiro && FTipoDocPulvo != tdParticipanteNota) return nullptr;

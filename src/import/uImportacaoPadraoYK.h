@@ -59,6 +59,8 @@ public:
   TDateTime FDataDFE;
   int FTipoNFe = 0;
   TUtilImportacao_Padrao_Treeview* GetUtilImportacao() override;
+  // The CF-e importer's access-key dictionary (JSON object text; "{}" for other importers).
+  std::string GetDicionarioChaves();
 
   TOKA_BASE_TACOESINCONSMGR* GetOKA_BASE_TACOESINCONSMGR();
 

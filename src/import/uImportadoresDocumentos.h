@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "import/uImportacaoLancamentoServico.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/rtl/Component.h"
@@ -53,9 +51,9 @@ public:
   int GetCodNat() const { return FCodNat; }
   void SetTer(int prCodTer) { FCodTer = prCodTer; }
   int GetTer() const { return FCodTer; }
-  // Access keys of the CF-e already known (JSON object).
-  void SetDicionarioDeChave(const nlohmann::json& prDicionario) { FDicionario = prDicionario; }
-  const nlohmann::json& GetDicionarioChaves() const { return FDicionario; }
+  // Access keys of the CF-e already known (the text of a JSON object).
+  void SetDicionarioDeChave(const std::string& prDicionario) { FDicionario = prDicionario; }
+  const std::string& GetDicionarioChaves() const { return FDicionario; }
   // Whether files found inconsistent before are imported again.
   void SetImportandoInconsistentes(bool prImportando) { FImportandoInconsistentes = prImportando; }
   bool IsImportandoInconsistentes() const { return FImportandoInconsistentes; }
@@ -69,7 +67,7 @@ private:
   bool FChamarThreeview = false;
   int FCodNat = 0;
   int FCodTer = 0;
-  nlohmann::json FDicionario = nlohmann::json::object();
+  std::string FDicionario = "{}";
   bool FImportandoInconsistentes = false;
   bool FSomenteLeitura = false;
 };
