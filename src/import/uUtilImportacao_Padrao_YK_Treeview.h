@@ -18,6 +18,10 @@
 namespace escrita {
 
 class TDAOFactory;
+class TField;
+class TTextoSQL;
+class Variant;
+class TListaPK;
 class TTPARGERMGR;
 class TOKA_BASE_TACOESINCONSMGR;
 
@@ -94,6 +98,22 @@ public:
   static void SetDAOBDInconsistente(TDAOFactory* prDAO, int prValor);
   // The marked copy of the client file (partner integration), when partner notes were inconsistent.
   void pSetaInconsistenciasNibo();
+  // Unattended confirmations: every inconsistency of the run becomes a row of the client-file
+  // integration (TINTEGRACAO_ARQ_CLIENTE_INCONS, under its file row) or of the scheduler
+  // (PZN_EMP_TCONF_TORVANEA, the run row marked 2), all in one transaction; a failed statement
+  // raises. An item whose file row is not found is listed in GetInconsistenciasSemArquivo.
+  void confirmaNotasIntegracaoArquivosClientes() override;
+  void ConfirmarNotasTrovo() override;
+  // Hands the confirmation to the facade (TImportacaoPadraoYK only).
+  void ConfirmarNotasPulvo() override;
+  const std::vector<std::string>& GetInconsistenciasSemArquivo() const { return FInconsistenciasSemArquivo; }
+  // A key value as an SQL literal of prCampo's type (null, quoted text, integer, number, date).
+  static void valorCampoParaWhere(TTextoSQL& prSQL, const TField& prCampo, const Variant& prValor);
+  // The leading key columns that exist in prDAO's dataset.
+  static int nrCamposRegistroMestre(const TListaPK& prListaPK, TDAOFactory* prDAO);
+  // Movement code of a node by its class (-1 when the class has none).
+  static int CodigoMovimento(const TDAOFactory* prDAO);
+
   // prCaminho's folder + "Inconsistencias/" + its file name (the folder created when missing).
   static std::string AlterarCaminhoParaInconsistencias(const std::string& prCaminho);
 
@@ -140,6 +160,7 @@ protected:
   TOKA_BASE_TACOESINCONSMGR* FOKA_BASE_TACOESINCONSMGR = nullptr;
 
 private:
+  std::vector<std::string> FInconsistenciasSemArquivo;
   // Staged voided rows applied in this run (company, key), dropped from their node once committed.
   std::vector<TDAOFactory*> FNodosInutilizados;
 };

@@ -1,5 +1,6 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/kvt/Ambiente.h"
@@ -48,6 +49,11 @@ const nlohmann::json& TItemInconsistencia::JSON() const {
 TInconsistencias_KVT::TInconsistencias_KVT(TComponent* prOwner) : TComponent(prOwner) {}
 
 TInconsistencias_KVT::~TInconsistencias_KVT() = default;
+
+void TInconsistencias_KVT::MarcaDescricaoNodo(int prDesde, const std::string& prDescricao) {
+  for (int i = std::max(prDesde, 0); i < Count(); ++i)
+    if (!FItens[i].FListaPK.IsEmpty() && FItens[i].FDescricaoNodo.empty()) FItens[i].FDescricaoNodo = prDescricao;
+}
 
 void TInconsistencias_KVT::Adiciona(TItemInconsistencia&& prItem, const nlohmann::json* prJSON) {
   switch (prItem.FTipo) {

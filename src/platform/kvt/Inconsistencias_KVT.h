@@ -61,6 +61,7 @@ struct TItemInconsistencia {
   std::string FChaveDocumento;     // the document's key (access key of an NF-e ...)
   int FCodPlano = 0;               // accounting errors: the on-line accounting plan
   std::string FClassificacao;      // accounting errors: the account classification searched
+  std::string FDescricaoNodo;      // caption of the review-tree node whose check added the item
 
   // The payload, or an empty JSON object.
   const nlohmann::json& JSON() const;
@@ -106,6 +107,9 @@ public:
   // Replaces every occurrence of prDe by prPara in the messages of the items kept (a name not yet
   // known when the message was written).
   void SubstituiTextoMensagens(const std::string& prDe, const std::string& prPara);
+  // The items from index prDesde on that carry a row key and no node yet take prDescricao as the
+  // caption of their node (the review run calls it after each node's check).
+  void MarcaDescricaoNodo(int prDesde, const std::string& prDescricao);
   // Items added of each kind, those beyond the limit included: an error is never hidden by the
   // limit. CountErros counts accounting errors too.
   int CountErros() const { return FQtdErros + FQtdErrosContabeis; }

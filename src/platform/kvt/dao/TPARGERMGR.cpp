@@ -36,4 +36,11 @@ bool TTPARGERMGR::GetZERANFCANCELADA() {
   return f && f->AsBoolean();
 }
 
+bool TTPARGERMGR::GetLancTransf() {
+  if (RecordCount() == 0) return false;
+  First();
+  TField* f = FindField("BDLANCTRANSF");
+  return f && f->AsBoolean();
+}
+
 }  // namespace escrita

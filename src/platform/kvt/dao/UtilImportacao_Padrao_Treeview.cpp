@@ -219,7 +219,11 @@ std::map<std::string, std::string> TUtilImportacao_Padrao_Treeview::GetListaChav
 void TUtilImportacao_Padrao_Treeview::ExecutaInconsistencias() {
   TInconsistencias_KVT* wLista = GetInconsistencias();
   for (TDAOFactory* d : FListaDAO)
-    if (d && !SoMemoria(d)) d->ExecutaProcessoInconsistencia(wLista);
+    if (d && !SoMemoria(d)) {
+      const int wAntes = wLista->Count();
+      d->ExecutaProcessoInconsistencia(wLista);
+      wLista->MarcaDescricaoNodo(wAntes, d->GetDescricaoTreeViewImportacao());
+    }
 }
 
 bool TUtilImportacao_Padrao_Treeview::DeveImportarRegistroAtual(TDAOFactory* prDAO) {
@@ -323,6 +327,13 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
   TConexaoBanco& wCon = TConexaoBanco::Atual();
   wCon.StartTransaction();
   try {
+    // The confirmation of an unattended run traces its inconsistencies to the rows as they were
+    // checked (before any key is issued); its rows go with the run's transaction.
+    switch (FTipoImportacaoAutomatica) {
+      case tiaIntegracaoArquivosCliente: confirmaNotasIntegracaoArquivosClientes(); break;
+      case tiaTrovo: ConfirmarNotasTrovo(); break;
+      default: break;
+    }
     GetChaveServidor();
     GetAposChaveServidor();
     SetOnLineAposChaveServidor();
@@ -331,6 +342,8 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
     CommitDAO();
     AposComitDao();
     ListaRetidos();
+    // The capture service hears of the notes once they are written.
+    if (FTipoImportacaoAutomatica == tiaPulvo) ConfirmarNotasPulvo();
     AntesLimparRegistrosTemporarios();
     LimparRegistrosTemporarios();
     wCon.Commit();

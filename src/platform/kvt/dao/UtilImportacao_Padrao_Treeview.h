@@ -4,10 +4,11 @@
 // review tree — one data-access object per kind of staged row, named by its caption — the
 // inconsistency list, the company and the kind of run; ExecutaImportacao then runs, in this order:
 //   SetDaoInconsistencia, GetAntesInconsistencia, the check of every node, GetAposInconsistencia;
-//   then, in one transaction of the connection: GetChaveServidor (keys of the server for new rows),
+//   then, in one transaction of the connection: the confirmation hook of an unattended run (rows
+//   still as checked), GetChaveServidor (keys of the server for new rows),
 //   GetAposChaveServidor (references re-keyed), SetOnLineAposChaveServidor (postings follow),
 //   ProcessosClassesFilhasAposImportacao, GetAntesFinalizarProcesso, the commit of every node
-//   (CommitDAO), AposComitDao, AntesLimparRegistrosTemporarios and the clearing of the session
+//   (CommitDAO), AposComitDao, the capture service's confirmation, AntesLimparRegistrosTemporarios and the clearing of the session
 //   tables. A failure anywhere inside rolls the transaction back: the stored tables stay as they were
 //   and the staged rows stay staged.
 // Rows whose BDINCONSISTENTE is above 0 are not committed: they stay staged with their children.
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/rtl/Component.h"
 
 namespace escrita {
@@ -68,6 +70,16 @@ public:
   // Whether the import's inconsistencies are cleared at the end (default true).
   void SetLimpaInconsistenciasImportacaoProp(bool prLimpa) { FLimpaInconsistencias = prLimpa; }
   bool GetLimpaInconsistenciasImportacaoProp() const { return FLimpaInconsistencias; }
+  // How the run was started: an unattended run records its inconsistencies, in its transaction and
+  // before its keys, through the confirmation hook of its kind (client-file integration, scheduler);
+  // the capture service's hook runs after the commit of the nodes.
+  void SetTipoImportacaoAutomatica(TTipoImportacaoAutomatica prTipo) { FTipoImportacaoAutomatica = prTipo; }
+  TTipoImportacaoAutomatica GetTipoImportacaoAutomatica() const { return FTipoImportacaoAutomatica; }
+  void SetTipoParceiro(TTipoImportacaoParceiro prTipo) { FTipoParceiro = prTipo; }
+  TTipoImportacaoParceiro GetTipoParceiro() const { return FTipoParceiro; }
+  // The run's context (SPED file name, the scheduler's run, the client-file worker's company and batch).
+  void SetContexto(const TContextoImportacao& prContexto) { FContexto = prContexto; }
+  const TContextoImportacao& GetContexto() const { return FContexto; }
   // Lines added to the run's log.
   void AdicionaLogAdicional(const std::string& prLinha) { FLogAdicional.push_back(prLinha); }
   const std::vector<std::string>& GetLogAdicional() const { return FLogAdicional; }
@@ -113,6 +125,11 @@ public:
   // GetErroExecucao and raised again.
   virtual bool ExecutaImportacao();
 
+  // Confirmation hooks of unattended runs (nothing in the base).
+  virtual void confirmaNotasIntegracaoArquivosClientes() {}
+  virtual void ConfirmarNotasTrovo() {}
+  virtual void ConfirmarNotasPulvo() {}
+
 protected:
   // Hooks, in slot order (each base version does the base's own part, nothing unless said).
   virtual void SetDaoInconsistencia() {}
@@ -156,6 +173,9 @@ protected:
   std::vector<std::string> FLogAdicional;
   std::vector<std::string> FLinhasRetidas;
   std::string FErroExecucao;
+  TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhum;
+  TTipoImportacaoParceiro FTipoParceiro = TipNenhum;
+  TContextoImportacao FContexto;
 
 private:
   // Writes the on-line accounting objects of a node held in memory and of its children.

@@ -1,0 +1,83 @@
+-- Unattended imports: the client-file integration (queued files and their inconsistencies), the
+-- automatic-import scheduler's runs and their inconsistencies, the billing client registry, and the
+-- freight options of the plan of inconsistency actions.
+
+-- A queued client file of a company: BDORDEM numbers the files of the company; BDCAMINHO is the
+-- path the file was queued with, BDNOVOCAMINHO the path it was moved to.
+CREATE TABLE TINTEGRACAO_ARQ_CLIENTE (
+  BDCODEMP INTEGER NOT NULL,
+  BDORDEM INTEGER NOT NULL,
+  BDLOTE INTEGER,
+  BDCAMINHO VARCHAR(1000),
+  BDNOVOCAMINHO VARCHAR(1000),
+  PRIMARY KEY (BDCODEMP, BDORDEM)
+);
+
+-- One inconsistency of a queued file (BDORDEMINCONS numbered within the file by the database).
+-- BDMOVIMENTO: 0 entry or exit read from its node, 1 exit read from its session, 3 and 4 services,
+-- null when the problem is not tied to a document.
+CREATE TABLE TINTEGRACAO_ARQ_CLIENTE_INCONS (
+  BDCODEMP INTEGER NOT NULL,
+  BDORDEM INTEGER NOT NULL,
+  BDORDEMINCONS INTEGER NOT NULL,
+  BDINCONSISTENCIA VARCHAR(4000),
+  BDCATEGORIAINCONSISTENCIA INTEGER,
+  BDMOVIMENTO INTEGER,
+  BDNUMDOC INTEGER,
+  BDSERIE VARCHAR(10),
+  BDDATAEMISSAO DATE,
+  BDCODTER INTEGER,
+  BDNOMETER VARCHAR(150),
+  PRIMARY KEY (BDCODEMP, BDORDEM, BDORDEMINCONS),
+  FOREIGN KEY (BDCODEMP, BDORDEM) REFERENCES TINTEGRACAO_ARQ_CLIENTE (BDCODEMP, BDORDEM) ON DELETE CASCADE
+);
+
+-- A run of the automatic-import scheduler: BDCODSTATUS 2 marks a run with inconsistencies.
+CREATE TABLE PZN_EMP_TCONF_TORVANE (
+  BDCODAGENDAMENTO INTEGER NOT NULL,
+  BDCODEMP INTEGER NOT NULL,
+  BDCODPLANOTROVO INTEGER NOT NULL,
+  BDORDEMAGENDAMENTO INTEGER NOT NULL,
+  BDTIPOPROCESSO INTEGER NOT NULL,
+  BDCODSTATUS INTEGER,
+  PRIMARY KEY (BDCODAGENDAMENTO, BDCODEMP, BDCODPLANOTROVO, BDORDEMAGENDAMENTO, BDTIPOPROCESSO)
+);
+
+-- One inconsistency of a scheduled run (BDCODARQ numbered within the run by the database; BDARQ the
+-- file name without its folder; BDREFERENCIA the document's issue date).
+CREATE TABLE PZN_EMP_TCONF_TORVANEA (
+  BDCODAGENDAMENTO INTEGER NOT NULL,
+  BDCODEMP INTEGER NOT NULL,
+  BDCODPLANOTROVO INTEGER NOT NULL,
+  BDORDEMAGENDAMENTO INTEGER NOT NULL,
+  BDTIPOPROCESSO INTEGER NOT NULL,
+  BDCODARQ INTEGER NOT NULL,
+  BDARQ VARCHAR(500),
+  BDMOVIMENTO INTEGER,
+  BDNRDOC INTEGER,
+  BDSERIE VARCHAR(10),
+  BDREFERENCIA DATE,
+  BDINCONSISTENCIA VARCHAR(4000),
+  PRIMARY KEY (BDCODAGENDAMENTO, BDCODEMP, BDCODPLANOTROVO, BDORDEMAGENDAMENTO, BDTIPOPROCESSO, BDCODARQ)
+);
+
+-- The billing registry's client of a company (its kind of client).
+CREATE TABLE DRUV_BASE_TCLIENTE (
+  BDCODCLIENTE INTEGER NOT NULL,
+  BDCODEMP INTEGER,
+  BDTIPOCLIENTE INTEGER,
+  BDNOME VARCHAR(150),
+  PRIMARY KEY (BDCODCLIENTE)
+);
+
+-- Freight mode given to imported entries and exits without one.
+ALTER TABLE OKA_BASE_TACOESINCONS ADD BDCODMODFRETEENT INTEGER;
+ALTER TABLE OKA_BASE_TACOESINCONS ADD BDCODMODFRETESAI INTEGER;
+
+-- Companies of the database that are one another's participants (transfers between branches,
+-- services taken): the company's billing client, its state registration and name per reference,
+-- and the general switch that offers transfers to the other companies after an import.
+ALTER TABLE TEMPRESAS ADD BDCODCLIENTE INTEGER;
+ALTER TABLE TEMPRESAS_REF ADD BDIEEMP VARCHAR(20);
+ALTER TABLE TEMPRESAS_REF ADD BDNOMEMP VARCHAR(100);
+ALTER TABLE TPARGER ADD BDLANCTRANSF VARCHAR(5);

@@ -1,0 +1,222 @@
+#include "import/uImportacaoPadraoYK.h"
+
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/uImportadoresDocumentos.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "import/uXMLImportCTe.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/uEditData.h"
+
+namespace escrita {
+
+namespace uImportacaoPadraoYK_ {
+
+bool FamiliaNFe(TTipoDocumentoXML prTipo) {
+  return prTipo == tdNFe || prTipo == tdNFCe || prTipo == tdNF3e || prTipo == tdNFCom;
+}
+
+// The types whose importers take a nature and a participant.
+bool ComNaturezaParticipante(TTipoDocumentoXML prTipo) {
+  return FamiliaNFe(prTipo) || prTipo == tdCFe || prTipo == tdCTe;
+}
+
+}  // namespace uImportacaoPadraoYK_
+
+using namespace uImportacaoPadraoYK_;
+
+TImportacaoPadraoYK::TImportacaoPadraoYK(TComponent* prOwner, TTipoDocumentoXML prTipo, bool prPulvoKVT, bool prTrovo,
+                                         bool prChamarTreeview, int prTipoProcesso)
+    : TImportacaoPadraoKVT(prOwner, prTipo, prPulvoKVT, prTrovo, prChamarTreeview, prTipoProcesso) {
+  FOKA_BASE_TACOESINCONSMGR = TOKA_BASE_TACOESINCONSMGR::CreateMgr(this, true);
+}
+
+// Built controls, the options manager, the importer and the utility are components of the facade.
+TImportacaoPadraoYK::~TImportacaoPadraoYK() {
+  if (FImportadorCriado && FImportadorCriado->Owner() != this) FImportadorCriado->RemoveFreeNotification(this);
+}
+
+void TImportacaoPadraoYK::Notification(TComponent* prComponent, TOperation prOperation) {
+  TImportacaoPadraoKVT::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && prComponent == FImportadorCriado) FImportadorCriado = nullptr;
+}
+
+TOKA_BASE_TACOESINCONSMGR* TImportacaoPadraoYK::GetOKA_BASE_TACOESINCONSMGR() {
+  if (!FOpcoesLidas) {
+    FOpcoesLidas = true;
+    TTextoSQL w("select * from OKA_BASE_TACOESINCONS where BDCODPLANOINCONS = "
+                "(select BDCODPLANOINCONS from TEMPRESAS where BDCODEMP = ");
+    w << FCodEmp << ")";
+    FOKA_BASE_TACOESINCONSMGR->CommandText(w.Texto());
+  }
+  return FOKA_BASE_TACOESINCONSMGR;
+}
+
+std::string TImportacaoPadraoYK::Opcao(const char* prColuna) {
+  TOKA_BASE_TACOESINCONSMGR* m = GetOKA_BASE_TACOESINCONSMGR();
+  if (m->IsEmpty()) return {};
+  m->First();
+  TField* f = m->FindField(prColuna);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+void TImportacaoPadraoYK::ConfiguracaoAusente(const std::string& prMensagem) {
+  if (!PulvoFree) throw EInformativo(prMensagem);
+  DlgWarOk(prMensagem);
+}
+
+TMaskEdit_Search* TImportacaoPadraoYK::GetEditCodNat() {
+  if (FEditCodNat) return FEditCodNat;
+  if (!ComNaturezaParticipante(FTipoDocPulvo)) return nullptr;
+  const std::string wNat = Opcao("BDSAICFOPNCAD");
+  if (FTipoDocPulvo == tdCFe && wNat.empty())
+    ConfiguracaoAusente("Não foi configurado nenhuma CFOP no plano de ação de inconsistência para CF-e.");
+  _FEditCodNat = new TMaskEdit_Search(this);
+  _FEditCodNat->SetText(wNat);
+  return FEditCodNat = _FEditCodNat;
+}
+
+TEdit_Codigo_Search_KVT* TImportacaoPadraoYK::GetEditParticipante() {
+  if (FEditParticipante) return FEditParticipante;
+  if (!ComNaturezaParticipante(FTipoDocPulvo)) return nullptr;
+  const std::string wTer = Opcao("BDCODTERNFCE_CFE");
+  if ((FTipoDocPulvo == tdNFCe || FTipoDocPulvo == tdCFe) && wTer.empty())
+    ConfiguracaoAusente("Não foi configurado nenhum participante no plano de ação de inconsistência para ^NFC-e/^CF-e.");
+  _FEditParticipante = new TEdit_Codigo_Search_KVT(this);
+  if (!wTer.empty()) _FEditParticipante->SetValor(StrToIntDef(wTer, 0));
+  return FEditParticipante = _FEditParticipante;
+}
+
+TComboBox_Padrao_KVT* TImportacaoPadraoYK::ComboFrete(TComboBox_Padrao_KVT*& prHost, TComboBox_Padrao_KVT*& prConstruido,
+                                                      const char* prColuna) {
+  if (prHost) return prHost;
+  if (FTipoDocPulvo != tdCTe) return nullptr;
+  const std::string wModo = Opcao(prColuna);
+  if (wModo.empty())
+    throw EInformativo("Não foi configurado nenhuma modalidade de frete no plano de ação de inconsistência para ^CF-e.");
+  prConstruido = new TComboBox_Padrao_KVT(this);
+  prConstruido->Items()->Add("CIF");
+  prConstruido->Items()->Add("FOB");
+  prConstruido->SetItemIndex(StrToIntDef(wModo, -1));
+  return prHost = prConstruido;
+}
+
+TComboBox_Padrao_KVT* TImportacaoPadraoYK::GetComboModFreteEnt() {
+  return ComboFrete(FEditModFreteEnt, _FEditModFreteEnt, "BDCODMODFRETEENT");
+}
+
+TComboBox_Padrao_KVT* TImportacaoPadraoYK::GetComboModFreteSai() {
+  return ComboFrete(FEditModFreteSai, _FEditModFreteSai, "BDCODMODFRETESAI");
+}
+
+TComponent* TImportacaoPadraoYK::GetImportadorCriado() {
+  if (FImportador) return FImportador;
+  if (FImportadorCriado) return FImportadorCriado;
+  if (FamiliaNFe(FTipoDocPulvo)) {
+    FImportadorCriado = new TXMLImportNFe(this);
+  } else if (FTipoDocPulvo == tdCFe) {
+    auto* w = TImportacaoSATCFeMGR::CreateMgr(this);
+    w->SetChamarThreeview(FChamarTreeview);
+    FImportadorCriado = w;
+  } else if (FTipoDocPulvo == tdCTe) {
+    FImportadorCriado = new TXMLImportCTe(this);
+  } else if (FTipoDocPulvo == tdSped || FTipoDocPulvo == tdSpedFiscal) {
+    FImportadorCriado = TImportacaoSpedMGR::CreateMgr(this);
+  } else if (FTipoDocPulvo == tdNFSe && (FTipoProcesso == tpOmie || FTipoProcesso == tpNibo)) {
+    auto* w = TImportacaoLancamentoServicoMGR::CreateMgr(this);
+    if (FTipoProcesso == tpNibo) {
+      // A Nibo partner's importer belongs to the facade's owner (the facade is told when it goes).
+      w->SetTipoParceiro(TipNibo);
+      if (Owner()) {
+        Owner()->InsertComponent(w);
+        w->FreeNotification(this);
+      }
+    }
+    FImportadorCriado = w;
+  } else if (FTipoDocPulvo == tdNFSe) {
+    FImportadorCriado = TImportacaoNFSePadraoDBMgr::CreateMgr(this);
+  } else if (FTipoDocPulvo == tdDuplicatas) {
+    FImportadorCriado = TImportacaoDuplicatasMGR::CreateMgr(this);
+  }
+  return FImportadorCriado;
+}
+
+IImportacaoKVT* TImportacaoPadraoYK::GetClasseImportacao() {
+  if (IImportacaoKVT* w = TImportacaoPadraoKVT::GetClasseImportacao()) return w;
+  return dynamic_cast<IImportacaoKVT*>(GetImportadorCriado());
+}
+
+void TImportacaoPadraoYK::SetDadosEspecificos() {
+  TImportacaoPadraoKVT::SetDadosEspecificos();
+  TComponent* wImp = GetImportadorCriado();
+  if (FTipoDocPulvo == tdCTe) {
+    // Both freight modes are required before anything is handed.
+    const int wEnt = GetComboModFreteEnt()->ItemIndex();
+    const int wSai = GetComboModFreteSai()->ItemIndex();
+    if (auto* t = dynamic_cast<TXMLImportCTe*>(wImp)) {
+      t->SetEditModFreteEnt(wEnt);
+      t->SetEditModFreteSai(wSai);
+      if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) t->SetEditCodTer(e->GetCodigo());
+      if (TMaskEdit_Search* e = GetEditCodNat()) t->SetEditCodNat(StrToIntDef(e->Text(), 0));
+    }
+  }
+  if (auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(wImp); c && FTipoDocPulvo == tdCFe) {
+    if (TMaskEdit_Search* e = GetEditCodNat()) c->SetCodNat(StrToIntDef(e->Text(), 0));
+    if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) c->SetTer(e->GetCodigo());
+  }
+  if (auto* p = dynamic_cast<TImportacaoSpedMGR*>(wImp); p && FTipoDocPulvo == tdSpedFiscal &&
+                                                         FTipoImportacaoAutomatica == tiaTrovo)
+    p->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
+  if (auto* n = dynamic_cast<TXMLImportNFe*>(wImp); n && FamiliaNFe(FTipoDocPulvo)) {
+    if (TMaskEdit_Search* e = GetEditCodNat()) n->SetCodNat(StrToIntDef(e->Text(), 0));
+    if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) n->SetTer(e->GetCodigo());
+    n->SetModelo(FTipoDocPulvo);
+    n->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
+    n->SetPagamento(FPagamento > 0);
+    if ((FTipoDocPulvo == tdNFe || FTipoDocPulvo == tdNFCe) && FEditDataExtemporanea)
+      n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
+    if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
+  }
+}
+
+void TImportacaoPadraoYK::GetDadosEspecificos() {
+  TImportacaoPadraoKVT::GetDadosEspecificos();
+  TComponent* wImp = GetImportadorCriado();
+  if (auto* n = dynamic_cast<TXMLImportNFe*>(wImp); n && FamiliaNFe(FTipoDocPulvo)) {
+    FCNPJDestinatario = n->FCNPJDestinatario;
+    FCNPJEmitente = n->FCNPJEmitente;
+    FDataDFE = n->FDataDFe;
+    FTipoNFe = n->FTipoNFe;
+  } else if (auto* t = dynamic_cast<TXMLImportCTe*>(wImp); t && FTipoDocPulvo == tdCTe) {
+    FCNPJDestinatario = t->FCNPJEntrada;
+    FCNPJEmitente = t->FCNPJEmitente;
+    FDataDFE = t->FDataDFe;
+  } else if (auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(wImp); c && FTipoDocPulvo == tdCFe) {
+    FCNPJEmitente = c->FCNPJEmitente;
+    FDataDFE = c->FDataDFE;
+  }
+}
+
+std::string TImportacaoPadraoYK::GetDicionarioChaves() {
+  auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(GetImportadorCriado());
+  return c ? c->GetDicionarioChaves() : std::string("{}");
+}
+
+TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
+  if (TUtilImportacao_Padrao_Treeview* w = TImportacaoPadraoKVT::GetUtilImportacao()) return w;
+  if (FTipoDocPulvo != tdTerceiro && FTipoDocPulvo != tdParticipanteNota) return nullptr;
+  if (!FUtilCriado) {
+    FUtilCriado = new TUtilImportacao_Sped_Treeview(this);
+    if (auto* i = dynamic_cast<IImportacaoKVT*>(GetImportadorCriado()))
+      FUtilCriado->SetListaDAO(i->GetListaDAOImportacao());
+  }
+  return FUtilCriado;
+}
+
+}  // namespace escrita

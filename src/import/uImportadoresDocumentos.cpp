@@ -1,0 +1,28 @@
+#include "import/uImportadoresDocumentos.h"
+
+#include "import/nfse/uImportacaoNFSeMGR.h"
+
+namespace escrita {
+
+namespace uImportadoresDocumentos_ {
+
+struct TRegistroImportadores {
+  TRegistroImportadores() {
+    RegisterComponentClass<TImportacaoSpedMGR>();
+    RegisterComponentClass<TImportacaoDuplicatasMGR>();
+    RegisterComponentClass<TImportacaoSATCFeMGR>();
+    RegisterComponentClass<TImportacaoLancamentoServicoMGR>();
+    RegisterComponentClass<TImportacaoNFSePadraoDBMgr>();
+  }
+  ~TRegistroImportadores() {
+    for (auto n : {TImportacaoSpedMGR::StaticClassName(), TImportacaoDuplicatasMGR::StaticClassName(),
+                   TImportacaoSATCFeMGR::StaticClassName(), TImportacaoLancamentoServicoMGR::StaticClassName(),
+                   TImportacaoNFSePadraoDBMgr::StaticClassName()})
+      TClassRegistry::UnRegisterClass(n);
+  }
+};
+const TRegistroImportadores cRegistroImportadores;
+
+}  // namespace uImportadoresDocumentos_
+
+}  // namespace escrita

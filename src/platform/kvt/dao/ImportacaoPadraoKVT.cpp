@@ -1,0 +1,63 @@
+#include "platform/kvt/dao/ImportacaoPadraoKVT.h"
+
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+
+namespace escrita {
+
+TImportacaoPadraoKVT::TImportacaoPadraoKVT(TComponent* prOwner, TTipoDocumentoXML prTipo, bool prPulvoKVT,
+                                           bool prTrovo, bool prChamarTreeview, int prTipoProcesso)
+    : TComponent(prOwner), FTipoDocPulvo(prTipo), FTipoProcesso(prTipoProcesso), FChamarTreeview(prChamarTreeview),
+      PulvoFree(!prPulvoKVT) {
+  if (prPulvoKVT) FTipoImportacaoAutomatica = tiaPulvo;
+  else if (prTrovo) FTipoImportacaoAutomatica = tiaTrovo;
+}
+
+TImportacaoPadraoKVT::~TImportacaoPadraoKVT() {
+  SetImportador(nullptr);
+  SetUtilImportacaoBase(nullptr);
+}
+
+void TImportacaoPadraoKVT::SetImportador(TComponent* prImportador) {
+  if (FImportador == prImportador) return;
+  if (FImportador) FImportador->RemoveFreeNotification(this);
+  FImportador = prImportador;
+  if (FImportador) FImportador->FreeNotification(this);
+}
+
+void TImportacaoPadraoKVT::SetUtilImportacaoBase(TUtilImportacao_Padrao_Treeview* prUtil) {
+  if (FUtil == prUtil) return;
+  if (FUtil) FUtil->RemoveFreeNotification(this);
+  FUtil = prUtil;
+  if (FUtil) FUtil->FreeNotification(this);
+}
+
+void TImportacaoPadraoKVT::Notification(TComponent* prComponent, TOperation prOperation) {
+  TComponent::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  if (prComponent == FImportador) FImportador = nullptr;
+  if (prComponent == FUtil) FUtil = nullptr;
+}
+
+IImportacaoKVT* TImportacaoPadraoKVT::GetClasseImportacao() { return dynamic_cast<IImportacaoKVT*>(FImportador); }
+
+TUtilImportacao_Padrao_Treeview* TImportacaoPadraoKVT::GetUtilImportacao() { return FUtil; }
+
+bool TImportacaoPadraoKVT::IniciaProcesso() {
+  IImportacaoKVT* wImportador = GetClasseImportacao();
+  if (!wImportador) return false;
+  SetDadosEspecificos();
+  wImportador->ExecutaImportacaoKVT();
+  GetDadosEspecificos();
+  TUtilImportacao_Padrao_Treeview* u = GetUtilImportacao();
+  if (!u) return true;
+  if (u->GetListaDAO().empty()) u->SetListaDAO(wImportador->GetListaDAOImportacao());
+  u->SetImportacaoPadrao(this);
+  u->SetTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
+  u->SetTipoParceiro(FTipoParceiro);
+  u->SetContexto(FContexto);
+  u->SetSemTela(!FChamarTreeview);
+  if (FCodEmp > 0 && u->GetCodEmp() == 0) u->SetCodEmp(FCodEmp);
+  return u->ExecutaImportacao();
+}
+
+}  // namespace escrita
