@@ -324,9 +324,9 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
   GetAntesInconsistencia();
   ExecutaInconsistencias();
   GetAposInconsistencia();
-  TConexaoBanco& wCon = TConexaoBanco::Atual();
-  wCon.StartTransaction();
   try {
+    // Everything below is written or undone together.
+    TEscopoTransacao wTransacao(TConexaoBanco::Atual());
     // The confirmation of an unattended run traces its inconsistencies to the rows as they were
     // checked (before any key is issued); its rows go with the run's transaction.
     switch (FTipoImportacaoAutomatica) {
@@ -346,14 +346,12 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
     if (FTipoImportacaoAutomatica == tiaPulvo) ConfirmarNotasPulvo();
     AntesLimparRegistrosTemporarios();
     LimparRegistrosTemporarios();
-    wCon.Commit();
+    wTransacao.Commit();
   } catch (const std::exception& e) {
-    if (wCon.InTransaction()) wCon.Rollback();
     FErroExecucao = e.what();
     FLinhasRetidas.clear();
     throw;
   } catch (...) {
-    if (wCon.InTransaction()) wCon.Rollback();
     FErroExecucao = "falha desconhecida";
     FLinhasRetidas.clear();
     throw;
