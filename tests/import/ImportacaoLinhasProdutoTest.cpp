@@ -139,13 +139,14 @@ protected:
   }
 
   // The importer's record of a line's amounts on the item line of its nature.
-  void Item(int prEmp, int prChave, int prNat, const char* prContab) {
+  void Item(int prEmp, int prChave, int prNat, const char* prContab, bool prSimples = false) {
     FItem->InicializaVariaveis();
     FItem->SetCodEmpLay(prEmp);
     FItem->SetChaveLay(prChave);
     FItem->SetCodNatLay(prNat);
     FItem->SetVlrContabLay(M(prContab));
     FItem->SetRegistro(false, false, false, false);
+    if (prSimples) FItem->SetSimplesNacional();
     FItem->SetValorNota(false);
     I->Post();
     FItem->InsertKey();
@@ -428,6 +429,78 @@ TEST_F(ImportacaoLinhasProduto, EachWriterLoadsTheRowsOfItsMovement) {
   EXPECT_EQ(wMovimentos(wSai.ClassName()), std::vector<int>{1});
   EXPECT_EQ(wMovimentos(FItem->ClassName()), (std::vector<int>{2, 3}));
   EXPECT_EQ(wMovimentos("TImportacaoItemLancamentoEntrada"), std::vector<int>{0});
+}
+
+TEST_F(ImportacaoLinhasProduto, AConvertedLineGivesThePreponderantConfigurationToTheRowsOnItsNewNature) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODENQFED, BDCOMERCIO, BDCODPLANOCONFSN) "
+      "VALUES (6, 'Simples', 3550308, 26, 1, 'TRUE', 2)");
+  // The company's plan 2: preponderant-base configurations of 5102 (3/1) and 6102 (5/1).
+  const struct {
+    int Plano, Nat, Conf, Base;
+    const char* Preponderante;
+  } cConf[] = {{2, 5102000, 3, 1, "TRUE"}, {2, 6102000, 5, 1, "TRUE"}};
+  for (const auto& c : cConf) {
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (" + std::to_string(c.Plano) + ", " + std::to_string(c.Nat) + ", 1, " +
+        std::to_string(c.Conf) + ", " + std::to_string(c.Base) + ", '" + c.Preponderante + "')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+        "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (" + std::to_string(c.Plano) + ", " +
+        std::to_string(c.Nat) + ", 1, " + std::to_string(c.Conf) + ", 1, 4, 2)");
+  }
+  const int wPlano = NovoPlano({{5102000, 6102000, 0, 0, 0, 0, 1}});
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    auto* wLista = new TObjListaDAOConsulta(FSessao);
+    TOKA_EMP_TMOVPADRAOSNMGR* S = I->GetSimplesNacional();
+    ASSERT_NE(S, nullptr);
+    S->SetObjListaDaoConsulta(wLista);
+    S->AtualizaDaoSimplesNacionalExistentes(Variant(6), TTextoSQL(), 2024);
+    auto* C = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(FSessao, false, false);
+    C->SetDAOAcoesExistentes(wPlano, 6, FProd->ClassName().data());
+    const int k = Cabecalho(6, 720);
+    Item(6, k, 5102000, "100", true);
+    Item(6, k, 6102000, "40", true);
+    // The second item's row as an earlier configuration left it.
+    ASSERT_EQ(S->RecordCount(), 1);
+    S->First();
+    S->Edit();
+    S->FN("BDCODCONFSN").SetAsInteger(8);
+    S->FN("BDCODBASESN").SetAsInteger(8);
+    S->Post();
+    // A product line of the second item, converted from 5102 to 6102.
+    FProd->InicializaVariaveis();
+    FProd->SetOrigemProduto(topEntrada);
+    FProd->SetCodEmpLay(6);
+    FProd->SetChaveLay(k);
+    FProd->SetOrdemLay(2);
+    FProd->SetCodNatLay(5102000);
+    FProd->SetVlrItemLay(M("40"));
+    FProd->SetRegistro(false, false, false);
+    TParametroFiltroTrocaCFOP p;
+    p.iCODNAT = 5102000;
+    p.sCLASSNAT = "5102";
+    int wChave = -1;
+    P->Edit();
+    C->AplicaAcoesMovProd(P, p, wChave);
+    EXPECT_GT(wChave, 0);
+    EXPECT_EQ(P->FN("BDCODNAT").AsInteger(), 6102000);
+    P->Post();
+    // No match: key 0, the line unchanged.
+    p.sCLASSNAT = "6102";
+    P->Edit();
+    C->AplicaAcoesMovProd(P, p, wChave);
+    EXPECT_EQ(wChave, 0);
+    EXPECT_EQ(P->FN("BDCODNAT").AsInteger(), 6102000);
+    P->Post();
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|5102000|3|1", "2|6102000|5|1"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select s.BDORDEM, i.BDCODNAT, s.BDCODCONFSN, s.BDCODBASESN from OKA_EMP_TMOVENTSN s "
+                   "join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE and "
+                   "i.BDORDEM = s.BDORDEM order by s.BDCHAVE, s.BDORDEM"),
+            wEsperado);
 }
 
 }  // namespace ImportacaoLinhasProdutoTest_
