@@ -6,6 +6,7 @@
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -57,6 +58,11 @@ TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TCompone
 // The own managers are component children: ~TComponent frees each of them once; the handed ones
 // are only referred to.
 TImportacaoMovProPadrao::~TImportacaoMovProPadrao() = default;
+
+void TImportacaoMovProPadrao::SetDAOMovProd(TOKA_EMP_TMOVPROPADRAOMGR* p) {
+  FDAOMovProd = p;
+  if (p && FDAOAcoesTroca) FDAOAcoesTroca->SetObjListaDaoConsulta(p->GetObjListaDaoConsulta());
+}
 
 void TImportacaoMovProPadrao::SetFDAOEmpresaSQL(TEmpresasMGR* p) {
   if (p == FDAOEmpresaSQL) return;

@@ -117,7 +117,8 @@ public:
 
   // ---- managers -------------------------------------------------------------------------------
   // Borrowed (never freed by the writer): the managers an importer hands.
-  void SetDAOMovProd(TOKA_EMP_TMOVPROPADRAOMGR* p) { FDAOMovProd = p; }
+  // An action-plan manager already set receives the product-line manager's list of query objects.
+  void SetDAOMovProd(TOKA_EMP_TMOVPROPADRAOMGR* p);
   void SetDAOProduto(TCADPRO_VINCMGR* p) { FDAOProduto = p; }
   void SetDAOProdPart(TCadPro_PartMGR* p) { FDAOProdPart = p; }
   void SetDAOUnidadeMedida(TUnidadeMedidaMGR* p) { FDAOUnidadeMedida = p; }
