@@ -407,6 +407,20 @@ TEST_F(ImportacaoLinhasProduto, PlanRowsAreMatchedByMostFiltersFirstOnEveryCondi
   EXPECT_EQ(C->GetCodNat(kTitulo, 5102001).AsInteger(), 5102001);
   EXPECT_EQ(C->GetCodNat(0, 5102001).AsInteger(), 5102001);
   EXPECT_TRUE(C->GetCodNat(kTitulo, 0).IsNull());
+  // The plan screen's listing: the rows of one plan with the participant, CST and NCM they name;
+  // 0 lists every plan.
+  const int wOutro = NovoPlano({{6102000, 5102000, 1, 0, 0, 0, 1}});
+  auto* L = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(FDono.get(), false, false);
+  L->Select_Consulta(wPlano);
+  std::vector<std::string> wLista;
+  for (L->First(); !L->Eof(); L->Next())
+    wLista.push_back(L->CampoTexto("BDNOME") + "|" + L->CampoTexto("BDCSTICMS") + "|" +
+                     L->CampoTexto("BDCLASSIFICACAO"));
+  std::sort(wLista.begin(), wLista.end());
+  EXPECT_EQ(wLista, (std::vector<std::string>{"Fornecedor|060|", "||", "||8471"}));
+  L->Select_Consulta(0);
+  EXPECT_EQ(L->RecordCount(), 4);
+  EXPECT_GT(wOutro, wPlano);
 }
 
 TEST_F(ImportacaoLinhasProduto, EachWriterLoadsTheRowsOfItsMovement) {
