@@ -1,6 +1,17 @@
 #include "import/uImportacaoMovProPadrao.h"
 
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
+#include "core/uOKA_BASE_TTABCTADBMgr.h"
+#include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "platform/kvt/Dialogos.h"
@@ -10,26 +21,116 @@
 namespace escrita {
 
 namespace uImportacaoMovProPadrao_ {
-bool DadoMovPro(Currency v) { return v.Raw() > -Currency::cScale; }
+bool DadoMovPro(Currency v) { return v > Currency(-1); }
 bool TextoMovPro(const std::string& v) { return Trim(v) != "#"; }
 }  // namespace uImportacaoMovProPadrao_
 
 TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TComponent(prOwner) {
+  FDAOCSTICMS = TOKA_BASE_TTABCSTICMSMGR::CreateMgr(this, false);
+  FDAOCSTICMS->CommandText("select * from OKA_BASE_TTABCSTICMS");
+  FDAOCSTCOF = TOKA_BASE_TTABCSTCOFMGR::CreateMgr(this, false);
+  FDAOCSTCOF->CommandText("select * from OKA_BASE_TTABCSTCOF");
+  FDAOCSTPIS = TOKA_BASE_TTABCSTPISMGR::CreateMgr(this, false);
+  FDAOCSTPIS->CommandText("select * from OKA_BASE_TTABCSTPIS");
+  FDAOCSTIPI = TOKA_BASE_TTABCSTIPIMGR::CreateMgr(this, false);
+  FDAOCSTIPI->CommandText("select * from OKA_BASE_TTABCSTIPI");
+  FDAOConta = TOKA_BASE_TTABCTAMGR::CreateMgr(this);
+  FDAOEmpresaSQL = FDAOEmpresaSQLPropria = TEmpresasMGR::CreateMgr(this);
+  FDAOAcoesTrocaCFOP = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(this, false, false);
+  FDAOModelo = TOKA_BASE_TTABMODELOLANMGR::CreateMgr(this, false, false);
+  FDAOModelo->CommandText("select * from OKA_BASE_TTABMODELOLAN");
+  FUtilTreeview = new TUtilImportacao_Padrao_Treeview(this);
+  FProdutoMgr = TSQLMGR::CreateMgr(this);
+  FDAONatureza = TSQLMGR::CreateMgr(this);
+  FDAONatureza->CommandText("select BDCODNAT, BDCODTIPOSER from OKA_BASE_TNATOP");
+  FDAOParGer = TTPARGERMGR::CreateMgr(this);
+  FImportacaoC177 = std::make_unique<TImportacaoLancamentoC177>(this);
+  FImportacaoC177->InicializaVariaveis();
+  FDAOClassTrib = TOKA_BASE_TCLASSTRIBMGR::CreateMgr(this, false);
+  FDAOClassTrib->GetConsulta();
+  FDAOClassTribIS = TOKA_BASE_TCLASSTRIB_ISMGR::CreateMgr(this, false);
+  FDAOClassTribIS->GetConsulta();
+  // The importer resets the writer before each line; the markers keep a forgotten reset from
+  // writing zeros.
   TImportacaoMovProPadrao::InicializaVariaveis();
 }
 
+// The own managers are component children: ~TComponent frees each of them once; the handed ones
+// are only referred to.
+TImportacaoMovProPadrao::~TImportacaoMovProPadrao() = default;
+
+void TImportacaoMovProPadrao::SetDAOMovProd(TOKA_EMP_TMOVPROPADRAOMGR* p) {
+  FDAOMovProd = p;
+  if (p && FDAOAcoesTroca) FDAOAcoesTroca->SetObjListaDaoConsulta(p->GetObjListaDaoConsulta());
+}
+
+void TImportacaoMovProPadrao::SetFDAOEmpresaSQL(TEmpresasMGR* p) {
+  if (p == FDAOEmpresaSQL) return;
+  if (FDAOEmpresaSQLPropria && FDAOEmpresaSQLPropria != p) FreeAndNil(FDAOEmpresaSQLPropria);
+  FDAOEmpresaSQL = p;
+}
+
+void TImportacaoMovProPadrao::SetImportacaoLancamentoC177(std::unique_ptr<TImportacaoLancamentoC177> p) {
+  FImportacaoC177 = std::move(p);
+}
+
+void TImportacaoMovProPadrao::SetDAOTrocaNcmProd(std::unique_ptr<TDAOFactory> p) {
+  if (p && p->Owner()) p->Owner()->RemoveComponent(p.get());
+  FDAOTrocaNcmProd = std::move(p);
+}
+
+Currency TImportacaoMovProPadrao::GetVLRITEMORIGINAL() const {
+  TField* f = FDAOMovProd ? FDAOMovProd->FindField("BDVLRORIGINALITEM") : nullptr;
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+void TImportacaoMovProPadrao::SetModeloLay(const std::string& v) { FModeloLay = UpperCase(Trim(v)); }
+void TImportacaoMovProPadrao::SetEspecieLay(const std::string& v) { FEspecieLay = Trim(v); }
+void TImportacaoMovProPadrao::SetSerieLay(const std::string& v) { FSerieLay = Trim(v); }
+void TImportacaoMovProPadrao::SetNrDocLay(const std::string& v) { FNrDocLay = Trim(v); }
+
+void TImportacaoMovProPadrao::SetCSTICMSLay(const std::string& v) {
+  std::string w = Trim(v);
+  if (w.size() == 4) w = w.substr(1, 3);
+  if (w.size() < 3) w = std::string(3 - w.size(), '0') + w;
+  FCSTICMSLay = FCSTICMSOriginal = w;
+}
+
 void TImportacaoMovProPadrao::InicializaVariaveis() {
-  FOrigemLay = 0;
-  FCodEmpLay = FChaveLay = FOrdemLay = FOrdemProLay = FCodNatLay = FModeloLay = -1;
-  FCodProdArqLay = FDescProdLay = FCodigoEANLay = FEspecieLay = FSerieLay = FNrDocLay = "#";
-  FQtdItemLay = -1.0;
+  FOrigemProduto = topNenhum;
+  for (int* v : {&FCodEmpLay, &FChaveLay, &FOrdemLay, &FOrdemProLay, &FOrdemProOrigLay, &FAltCodProdLay, &FCodProdLay,
+                 &FCodEx, &FNCM, &FCodUniMed, &FCodNatLay, &FCodTerLay, &FCodCtaLay, &FCodFatConLay, &FAltCodFatConLay,
+                 &FCSTIPILay, &FMotivoDesoneracaoST, &FMOTDESONERACAO, &FCODNATREC2, &FRefImp})
+    *v = -1;
+  FCODCREDPRES = 0;
+  FAltCodProd = Variant(0);
+  for (std::string* v : {&FCodProdArqLay, &FCodigoEan, &FCodCest, &FCodNatProdArqLay, &FOrdemProdArqLay, &FApeUniMed,
+                         &FCONTACTALay, &FMovFisicoLay, &FModeloLay, &FEspecieLay, &FSerieLay, &FNrDocLay,
+                         &FIDTrocaCFOPLay, &FCNPJTerLay, &FIETerLay, &FNomeTerLay, &FCSTICMSLay, &FCSTICMSOriginal,
+                         &FCSTPISLay, &FCSTCOFLay, &FPISCOFQTDLay, &FTpOp})
+    *v = "#";
+  for (std::string* v : {&FDescProdArqLay, &FChaveSped, &FIBS_PRES_COD_CRED, &FCBS_PRES_COD_CRED,
+                         &FIBS_CBS_DESCCLASSTRIB, &FIS_CODCCLASSTRIB, &FIS_UN_TRIB, &FIBS_CBS_CST, &FClassTrib, &FcClass,
+                         &FindDevolucao})
+    v->clear();
+  FDtLancamento = FDtFabMed = FDtValMed = TDateTime(-1);
+  FDataNatRend = TDateTime();
+  FQtdItemLay = FVlrCBENEF = -1.0;
+  FQtdLote = 0;
   for (Currency* v : {&FVlrItemLay, &FVlrOriginalItemLay, &FVlrIPILay, &FVlrOriginalIPILay, &FVlrSTLay,
-                      &FVlrOriginalSTLay, &FVlrDescLay, &FVlrDespAcessoriaLay, &FVlrFreteLay, &FVlrSeguroLay,
-                      &FRedBCICMSLay, &FBCICMSLay, &FBCICMSRedLay, &FAliqICMSLay, &FVlrICMSLay, &FBCSTLay,
-                      &FAliqSTLay, &FBCIPILay, &FAliqIPILay, &FBCPISLay, &FAliqPISLay, &FVlrPISLay, &FBCCOFINSLay,
-                      &FAliqCOFINSLay, &FVlrCOFINSLay, &FFCPRetidoLay})
+                      &FVlrOriginalSTLay, &FBCICMSLay, &FBCICMSRedLay, &FAliqICMSLay, &FBCIPILay, &FAliqIPILay, &FBCFCP,
+                      &FImpostoImportacao, &FVlrAFRMM, &FVlrAbatimentoC100, &FVLRCREDICMSSN})
     *v = Currency(-1);
+#define MOVPRO_MARCA(Setter, Coluna) FValor_##Setter = Currency(-1);
+  MOVPRO_VALORES(MOVPRO_MARCA)
+#undef MOVPRO_MARCA
+#define MOVPRO_MARCA(Nome) F##Nome = Currency();
+  MOVPRO_IBS_CBS(MOVPRO_MARCA)
+#undef MOVPRO_MARCA
+  for (Currency* v : {&FVlrPISST, &FVlrCofST, &FIPIDevol, &FAliqSN, &FVlrMaxMed}) *v = Currency();
+  FEmissaoTerceiro = FImportaProdutoSemCST = false;
   FNovaLinha = false;
+  FProcessoTrocaCFOP = false;
 }
 
 void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
@@ -51,7 +152,7 @@ void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
 void TImportacaoMovProPadrao::SetRegistro(bool /*prTrocaGlobal*/, bool prImportaItens, bool /*prAtuCadastroProduto*/) {
   using namespace uImportacaoMovProPadrao_;
   if (FProcessoTrocaCFOP) SetDadosProcessoTrocaCFOP();
-  if (FOrigemLay == 0 && !FProcessoTrocaCFOP) {
+  if (FOrigemProduto == topNenhum && !FProcessoTrocaCFOP) {
     MessageDlgKVT("Faltou setar a origem do produto(entrada/saída)", mtWarning, {mbOK}, 0);
     return;
   }
@@ -76,49 +177,102 @@ void TImportacaoMovProPadrao::SetRegistro(bool /*prTrocaGlobal*/, bool prImporta
   auto wMoeda = [&](const char* c, Currency v) {
     if (DadoMovPro(v)) wPoe(c, Variant(v));
   };
+  // A text counts as given when it differs from "#" once trimmed; it is written as given.
   auto wTexto = [&](const char* c, const std::string& v) {
-    if (TextoMovPro(v)) wPoe(c, Variant(Trim(v)));
+    if (TextoMovPro(v)) wPoe(c, Variant(v));
+  };
+  auto wTextoNaoVazio = [&](const char* c, const std::string& v) {
+    if (!v.empty()) wPoe(c, Variant(v));
   };
   wPoe("BDCODEMP", Variant(FCodEmpLay));
   wPoe("BDCHAVE", Variant(FChaveLay));
   if (FVlrOriginalItemLay > Currency()) wPoe("BDVLRORIGINALITEM", Variant(FVlrOriginalItemLay));
   if (FVlrOriginalIPILay > Currency()) wPoe("BDVLRORIGINALIPI", Variant(FVlrOriginalIPILay));
-  wTexto("BDDESCPROD", FDescProdLay);
+  if (FCodCtaLay > 0) wPoe("BDCODCTA", Variant(FCodCtaLay));
+  wTextoNaoVazio("BDDESCPROD", FDescProdArqLay);
   wTexto("BDCODPRODARQ", FCodProdArqLay);
-  if (FQtdItemLay > -1.0) wPoe("BDQTDITEM", Variant(FQtdItemLay));
-  wMoeda("BDVLRITEM", FVlrItemLay);
-  wMoeda("BDVLRDESC", FVlrDescLay);
-  wMoeda("BDVLRDESPACESSORIA", FVlrDespAcessoriaLay);
-  wMoeda("BDREDBCICMS", FRedBCICMSLay);
-  wMoeda("BDBCICMS", DadoMovPro(FBCICMSRedLay) ? FBCICMSRedLay : FBCICMSLay);
-  wMoeda("BDBCST", FBCSTLay);
+  if (FAltCodProd.AsInteger() > -1) wPoe("BDALTCODPROD", FAltCodProd);
+  if (TextoMovPro(FCONTACTALay) && FDAOConta->Active() && FDAOConta->SearchKey("BDCONTACTA", {Variant(FCONTACTALay)}))
+    wPoe("BDCODCTA", Variant(FDAOConta->CampoInteiro("BDCODCTA")));
+  // COFINS and PIS CSTs: the table's code of the row holding the CST, and the CST.
+  auto wCST = [&](TDAOFactory* T, const std::string& v, const char* cCST, const char* cCod) {
+    if (!TextoMovPro(v) || !T->Active() || !T->SearchKey(cCST, {Variant(v)})) return;
+    wPoe(cCod, Variant(T->CampoInteiro(cCod)));
+    wPoe(cCST, Variant(v));
+  };
+  wCST(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF");
+  if (GetSearchKeyTabCSTICMS()) {
+    wPoe("BDCODCSTICMS", Variant(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS")));
+    wPoe("BDCSTICMS", Variant(FCSTICMSLay));
+  }
+  wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS");
   wMoeda("BDBCIPI", FBCIPILay);
   wMoeda("BDALIQIPI", FAliqIPILay);
   wMoeda("BDVLRIPI", FVlrIPILay);
-  wMoeda("BDBCPIS", FBCPISLay);
-  wMoeda("BDALIQPIS", FAliqPISLay);
-  wMoeda("BDVLRPIS", FVlrPISLay);
-  wMoeda("BDBCCOFINS", FBCCOFINSLay);
-  wMoeda("BDALIQCOFINS", FAliqCOFINSLay);
-  wMoeda("BDVLRCOFINS", FVlrCOFINSLay);
+  wTexto("BDMOVFISICO", FMovFisicoLay);
+  if (FQtdItemLay > -1.0) wPoe("BDQTDITEM", Variant(FQtdItemLay));
+  wMoeda("BDVLRITEM", FVlrItemLay);
+  wMoeda("BDBCICMS", DadoMovPro(FBCICMSRedLay) ? FBCICMSRedLay : FBCICMSLay);
+  P->SetSomaPISST(FSomaPISST);
+  P->SetSomaCOFINSST(FSomaCOFINSST);
+  wTexto("BDPISCOFQTD", FPISCOFQTDLay);
   wMoeda("BDALIQICMS", FAliqICMSLay);
-  wMoeda("BDALIQST", FAliqSTLay);
-  wMoeda("BDVLRICMS", FVlrICMSLay);
+  if (P->FindField("BDALIQICMSORIGINAL")) wPoe("BDALIQICMSORIGINAL", Variant(FAliqICMSLay));
   wMoeda("BDVLRST", FVlrSTLay);
-  wMoeda("BDFCPRETIDO", FFCPRetidoLay);
+#define MOVPRO_GRAVA(Setter, Coluna) wMoeda(Coluna, FValor_##Setter);
+  MOVPRO_VALORES(MOVPRO_GRAVA)
+#undef MOVPRO_GRAVA
+  if (FValor_SetVLRFCPLay > Currency()) wMoeda("BDBCFCP", FBCFCP);
   if (FCodNatLay > 0) wPoe("BDCODNAT", Variant(FCodNatLay));
-  if (FModeloLay >= 0) wPoe("BDMODELO", Variant(FModeloLay));
+  if (FCodTerLay > 0) wPoe("BDCODTER", Variant(FCodTerLay));
+  if (FCodFatConLay > 0) {
+    wPoe("BDCODFATCON", Variant(FCodFatConLay));
+    if (FAltCodFatConLay >= 0) wPoe("BDALTCODFATCON", Variant(FAltCodFatConLay));
+  }
+  // The model through the registry: written only when the registry holds its code.
+  if (TextoMovPro(FModeloLay) && FDAOModelo->Active()) {
+    const int wModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(FModeloLay);
+    if (FDAOModelo->SearchKey("BDMODELO", {Variant(wModelo)})) wPoe("BDMODELO", Variant(wModelo));
+  }
   wTexto("BDESPECIE", FEspecieLay);
   wTexto("BDSERIE", FSerieLay);
   wTexto("BDNRDOC", FNrDocLay);
-  wMoeda("BDVLRFRETE", FVlrFreteLay);
-  wMoeda("BDVLRSEGURO", FVlrSeguroLay);
-  wTexto("BDCODIGOEAN", FCodigoEANLay);
+  if (FDtLancamento.Value > 0) wPoe("BDDATALANC", Variant(FDtLancamento));
+  wTexto("BDIDTROCACFOP", FIDTrocaCFOPLay);
+  wTexto("BDCODIGOEAN", FCodigoEan);
   if (!P->FindField("BDORIGEMPROD"))
     throw Exception("Programador, o campo BDORIGEMPROD deve existir como campo virtual em todos os daos que são "
                     "dependentes do produto!");
-  wPoe("BDORIGEMPROD", Variant(FOrigemLay));
+  wPoe("BDORIGEMPROD", Variant(static_cast<int>(FOrigemProduto)));
   if (!P->GetHugeFileForTpIntegracao() && P->GetSessaoImp() == 0) wPoe("BDORDVINCPRO", Variant(++FOrdVincPro));
+  if (FCODCREDPRES > 0) wPoe("BDCODCREDPRES", Variant(Currency(FCODCREDPRES)));
+  if (FMOTDESONERACAO >= 0) wPoe("BDMOTDESONERACAO", Variant(FMOTDESONERACAO));
+  if (FVlrCBENEF > -1.0) wPoe("BDVLRCBENEF", Variant(FVlrCBENEF));
+  if (FMotivoDesoneracaoST >= 0) wPoe("BDMOTICMSSTDESON", Variant(FMotivoDesoneracaoST));
+  wTextoNaoVazio("BDCHAVESPED", FChaveSped);
+  if (FCodEmpLay > 0) FCodEmpAnterior = FCodEmpLay;
+  P->SetTrataCST_060(FTrataCST_060);
+  if (FCODNATREC2 >= 0 && P->ClassName() == "TOKA_EMP_TMOVPROSAIMGR")
+    wPoe("BDCODNATREC", FCODNATREC2 < 1 ? Variant() : Variant(FCODNATREC2));
+  // Class of taxation of IBS and CBS, then their amounts (0 when not given).
+  if (!FIBS_CBS_DESCCLASSTRIB.empty() && FDAOClassTrib->Active() &&
+      FDAOClassTrib->SearchKey("BDCCLASSTRIB", {Variant(FIBS_CBS_DESCCLASSTRIB)})) {
+    wPoe("BDIBS_CBS_CODCCLASSTRIB", Variant(FDAOClassTrib->CampoInteiro("BDCODCCLASSTRIB")));
+    wPoe("BDIBS_CBS_CST", Variant(FDAOClassTrib->CampoInteiro("BDCOD_CST_IBS_CBS")));
+  }
+#define MOVPRO_GRAVA(Nome) wPoe("BD" #Nome, Variant(F##Nome));
+  MOVPRO_IBS_CBS(MOVPRO_GRAVA)
+#undef MOVPRO_GRAVA
+  wTextoNaoVazio("BDIBS_PRES_COD_CRED", FIBS_PRES_COD_CRED);
+  wTextoNaoVazio("BDCBS_PRES_COD_CRED", FCBS_PRES_COD_CRED);
+  if (!FIS_CODCCLASSTRIB.empty()) FDAOClassTribIS->AplicaClasse(FIS_CODCCLASSTRIB, *P);
+  wPoe("BDVLRAFRMM", Variant(Currency()));
+  wPoe("BDVLRII", Variant(Currency()));
+  if (GravaImpostosImportacao()) {
+    wMoeda("BDVLRII", FImpostoImportacao);
+    wMoeda("BDVLRAFRMM", FVlrAFRMM);
+  }
+  if (FOrdemProOrigLay >= 0) wPoe("BDORDEMPROORIG", Variant(FOrdemProOrigLay));
   InsertRegistro(prImportaItens);
   P->Post();
 }
@@ -146,7 +300,10 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
 }
 
 int TImportacaoMovProPadrao::GetOrdemMovPro(int prChave, int prOrdem) {
-  return ++FListaOrdemProd[std::to_string(prChave) + "." + std::to_string(prOrdem)];
+  TOrdemProd& w = FListaOrdemProd[std::to_string(prChave) + "." + std::to_string(prOrdem)];
+  w.Ordem = prOrdem;
+  w.OrdemPro = w.OrdemPro < 1 ? 1 : w.OrdemPro + 1;
+  return w.OrdemPro;
 }
 
 }  // namespace escrita

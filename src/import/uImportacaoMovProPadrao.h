@@ -7,102 +7,361 @@
 // the IPI and ST values come from the exchanged line.
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "import/uImportacaoA170.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 
 namespace escrita {
 
 class TDAOFactory;
 class TOKA_EMP_TMOVPROPADRAOMGR;
 class TImportacaoItemLancamentoPadrao;
+class TOKA_BASE_TPLANOCFOPCONFMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TEmpresasMGR;
+class TCADPRO_VINCMGR;
+class TCadPro_PartMGR;
+class TUnidadeMedidaMGR;
+class TSQLMGR;
+class TTPARGERMGR;
+class TOKA_BASE_TTABCSTICMSMGR;
+class TOKA_BASE_TTABCSTPISMGR;
+class TOKA_BASE_TTABCSTCOFMGR;
+class TOKA_BASE_TTABCSTIPIMGR;
+class TOKA_BASE_TTABCTAMGR;
+class TOKA_BASE_TTABMODELOLANMGR;
+class TOKA_BASE_TCLASSTRIBMGR;
+class TOKA_BASE_TCLASSTRIB_ISMGR;
+class TUtilImportacao_Padrao_Treeview;
+class TImportacaoLancamentoC177;
+
+// Item order and product order of a product line (the element of the product-order list).
+struct TOrdemProd {
+  int Ordem = -1;
+  int OrdemPro = -1;
+};
+
+// Amounts of the line written when given (above -1.0000): setter, column.
+#define MOVPRO_VALORES(X)                                                                                  \
+  X(SetVlrDescLay, "BDVLRDESC") X(SetVlrDespAcessoriaLay, "BDVLRDESPACESSORIA")                            \
+  X(SetRedBCICMSLay, "BDREDBCICMS") X(SetBCSTLay, "BDBCST") X(SetBCPISLay, "BDBCPIS")                      \
+  X(SetAliqPISLay, "BDALIQPIS") X(SetVlrPISLay, "BDVLRPIS") X(SetBCCofinsLay, "BDBCCOFINS")                \
+  X(SetAliqCofinsLay, "BDALIQCOFINS") X(SetVlrCofinsLay, "BDVLRCOFINS") X(SetBCISSQNLay, "BDBCISSQN")      \
+  X(SetAliqISSQNLay, "BDALIQISSQN") X(SetVlrISSQNLay, "BDVLRISSQN") X(SetAliqSTLay, "BDALIQST")            \
+  X(SetVlrICMSLay, "BDVLRICMS") X(SetFCPRETIDOLay, "BDFCPRETIDO") X(SetBCFCPRETIDOLay, "BDBCFCPRETIDO")    \
+  X(SetALIQFCPRETIDOLay, "BDALIQFCPRETIDO") X(SetVlrFreteLay, "BDVLRFRETE")                                \
+  X(SetVlrSeguroLay, "BDVLRSEGURO") X(SetVLRABATNTLay, "BDVLRABATNT")                                      \
+  X(SetVlrICMSSTDesoneradoLay, "BDVLRICMSSTDESON") X(SetBCICMSEFETLay, "BDBCICMSEFET")                     \
+  X(SetALIQICMSEFETLay, "BDALIQICMSEFET") X(SetVLRICMSEFETLay, "BDVLRICMSEFET")                            \
+  X(SetBCICMSSTRETLay, "BDBCICMSSTRET") X(SetALIQIMCSSTRETLay, "BDALIQIMCSSTRET")                          \
+  X(SetVLRICMSSTRETLay, "BDVLRICMSSTRET") X(SetBCFCPSTRETLay, "BDBCFCPSTRET")                              \
+  X(SetALIQFCPSTRETLay, "BDALIQFCPSTRET") X(SetVLRFCPSTRETLay, "BDVLRFCPSTRET")                            \
+  X(SetBCSTSUBSTITUIDOLay, "BDBCSTSUBSTITUIDO") X(SetALIQSTSUBSTITUIDOLay, "BDALIQSTSUBSTITUIDO")          \
+  X(SetVLRSTSUBSTITUIDOLay, "BDVLRSTSUBSTITUIDO") X(SetVLRFCPLay, "BDVLRFCP") X(SetALQFCPLAY, "BDALQFCP")  \
+  X(SetBCICMSMonoLay, "BDBCICMSMONO") X(SetAliqICMSMonoLay, "BDALIQICMSMONO")                              \
+  X(SetVlrICMSMonoLay, "BDVLRICMSMONO") X(SetBCICMSMonoRetLay, "BDBCICMSMONORET")                          \
+  X(SetAliqICMSMonoRetLay, "BDALIQICMSMONORET") X(SetVlrICMSMonoRetLay, "BDVLRICMSMONORET")                \
+  X(SetBCICMSMonoDifLay, "BDBCICMSMONODIF") X(SetAliqICMSMonoDifLay, "BDALIQICMSMONODIF")                  \
+  X(SetVlrICMSMonoDifLay, "BDVLRICMSMONODIF") X(SetBCICMSMonoRetAntLay, "BDBCICMSMONORETANT")              \
+  X(SetAliqICMSMonoRetAntLay, "BDALIQICMSMONORETANT") X(SetVlrICMSMonoRetAntLay, "BDVLRICMSMONORETANT")    \
+  X(SetALIQCREDPRESUMIDOLay, "BDALIQCREDPRESUMIDO") X(SetVLRCREDPRESUMIDOLay, "BDVLRCREDPRESUMIDO")
+
+// IBS, CBS and IS amounts: Set<Name> writes BD<Name> on every line (0.0000 when not given).
+#define MOVPRO_IBS_CBS(X)                                                                                  \
+  X(IBS_CBS_BASE) X(IBS_MUN_REDUCAO) X(IBS_MUN_ALIQ_VIGENTE) X(IBS_MUN_ALIQ_MUNICIP)                       \
+  X(IBS_MUN_VALOR_MUNICIP) X(IBS_MUN_ALIQ_DIF) X(IBS_MUN_VALOR_DIF) X(IBS_MUN_VALOR_DEVOL)                 \
+  X(IBS_UF_REDUCAO) X(IBS_UF_ALIQ_VIGENTE) X(IBS_UF_ALIQ_UF) X(IBS_UF_VALOR_UF) X(IBS_UF_ALIQ_DIF)         \
+  X(IBS_UF_VALOR_DIF) X(IBS_UF_VALOR_DEVOL) X(IBS_CBS_REDUCAO) X(IBS_CBS_ALIQ_VIGENTE)                     \
+  X(IBS_CBS_ALIQ_CBS) X(IBS_CBS_VALOR_CBS) X(IBS_CBS_ALIQ_DIF) X(IBS_CBS_VALOR_DIF)                        \
+  X(IBS_CBS_VALOR_DEVOL) X(IBS_PRES_ALIQUOTA) X(IBS_PRES_VALOR) X(IBS_PRES_VLR_COND_SUP)                   \
+  X(CBS_PRES_ALIQUOTA) X(CBS_PRES_VALOR) X(CBS_PRES_VLR_COND_SUP) X(IBS_MONO_BASE) X(IBS_MONO_ALIQ)        \
+  X(IBS_MONO_VALOR) X(IBS_MONO_BASE_RET) X(IBS_MONO_ALIQ_RET) X(IBS_MONO_VALOR_RET)                        \
+  X(IBS_MONO_BASE_RET_ANT) X(IBS_MONO_ALIQ_RET_ANT) X(IBS_MONO_VALOR_RET_ANT) X(IBS_MONO_BASE_DIFERIDO)    \
+  X(IBS_MONO_ALIQ_DIFERIDO) X(IBS_MONO_VALOR_DIFERIDO) X(CBS_MONO_BASE) X(CBS_MONO_ALIQ)                   \
+  X(CBS_MONO_VALOR) X(CBS_MONO_BASE_RET) X(CBS_MONO_ALIQ_RET) X(CBS_MONO_VALOR_RET)                        \
+  X(CBS_MONO_BASE_RET_ANT) X(CBS_MONO_ALIQ_RET_ANT) X(CBS_MONO_VALOR_RET_ANT) X(CBS_MONO_BASE_DIFERIDO)    \
+  X(CBS_MONO_ALIQ_DIFERIDO) X(CBS_MONO_VALOR_DIFERIDO) X(IS_ALIQUOTA) X(IS_BASE) X(IS_ALIQUOTA_ESPECIFICO) \
+  X(IS_BASE_ESPECIFICO) X(IS_VALOR_TOTAL)
 
 class TImportacaoMovProPadrao : public TComponent {
   KVT_CLASS(TImportacaoMovProPadrao, TComponent)
 
 public:
+  // Creates, owned by this writer (freed with it, once): the ICMS, PIS, COFINS and IPI CST tables,
+  // the account registry, a company manager, a CFOP conversion plan manager, the model registry,
+  // a tree-view utility, a product query, the nature query, the general parameters, the C177 writer
+  // and the two class-of-taxation caches.
   explicit TImportacaoMovProPadrao(TComponent* prOwner);
+  ~TImportacaoMovProPadrao() override;
 
+  // Every value back to its unset marker, except the batch number, the CST origin, the
+  // participant's state, the end reference, the Santa Catarina benefit flag, the 4 % flag, the
+  // flags and the managers. Also forgets the orders of the last line and leaves CFOP-exchange mode.
   virtual void InicializaVariaveis();
-  // Appends the line and writes the values given (the row stays in insert state); when the item
-  // writer is set and prImportaItens, the line takes its item and product orders; posts. Nothing,
-  // with a warning, when the origin or an original value is missing.
+  // Appends the line and writes the values given; when the item writer is set and prImportaItens,
+  // the line takes its item and product orders; posts. Nothing, with a warning, when the origin or
+  // an original value is missing.
   virtual void SetRegistro(bool prTrocaGlobal, bool prImportaItens, bool prAtuCadastroProduto);
   // The item order (through the item writer, when the line has none) and the product order of the
   // appended line.
   void InsertRegistro(bool prImportaItens);
   // The next product order of an item (1, 2, 3 ... in the order its lines are written).
   int GetOrdemMovPro(int prChave, int prOrdem);
+  // The base writer never writes the ICMS CST: the side writers position their CST table.
+  virtual bool GetSearchKeyTabCSTICMS() { return false; }
 
-  void SetDAOMovProd(TOKA_EMP_TMOVPROPADRAOMGR* p) { FDAOMovProd = p; }
+  // ---- managers -------------------------------------------------------------------------------
+  // Borrowed (never freed by the writer): the managers an importer hands.
+  // An action-plan manager already set receives the product-line manager's list of query objects.
+  void SetDAOMovProd(TOKA_EMP_TMOVPROPADRAOMGR* p);
+  void SetDAOProduto(TCADPRO_VINCMGR* p) { FDAOProduto = p; }
+  void SetDAOProdPart(TCadPro_PartMGR* p) { FDAOProdPart = p; }
+  void SetDAOUnidadeMedida(TUnidadeMedidaMGR* p) { FDAOUnidadeMedida = p; }
+  void SetDAOAcoesTroca(TOKA_BASE_TPLANOACOESTROCAMGR* p) { FDAOAcoesTroca = p; }
   void SetDaoLancProdCFOPTrocada(TDAOFactory* p) { FDaoLancProdCFOPTrocada = p; }
   void SetDaoProdOriginalTrocada(TDAOFactory* p) { FDaoProdOriginalTrocada = p; }
   void SetImportacaoItemPadrao(TImportacaoItemLancamentoPadrao* p) { FImportacaoItemPadrao = p; }
-  void SetProcessoTrocaCFOP(bool v) { FProcessoTrocaCFOP = v; }
+  // Borrowed; the company manager this writer created is freed here (once), a handed one never.
+  void SetFDAOEmpresaSQL(TEmpresasMGR* p);
+  // Borrowed; the plan manager (product query) this writer created stays its own and is freed
+  // with it.
+  void SetDAOAcoesTrocaCFOP(TOKA_BASE_TPLANOCFOPCONFMGR* p) { FDAOAcoesTrocaCFOP = p; }
+  void SetProdutoMgr(TSQLMGR* p) { FProdutoMgr = p; }
+  // Takes ownership: the writer frees the one it held (its own) and, later, this one.
+  void SetImportacaoLancamentoC177(std::unique_ptr<TImportacaoLancamentoC177> p);
+  void SetDAOTrocaNcmProd(std::unique_ptr<TDAOFactory> p);
+
   TOKA_EMP_TMOVPROPADRAOMGR* GetDAOMovProd() const { return FDAOMovProd; }
+  TCADPRO_VINCMGR* GetDAOProduto() const { return FDAOProduto; }
+  TOKA_BASE_TPLANOCFOPCONFMGR* GetDAOAcoesTrocaCFOP() const { return FDAOAcoesTrocaCFOP; }
+  TEmpresasMGR* GetFDAOEmpresaSQL() const { return FDAOEmpresaSQL; }
+  TSQLMGR* GetProdutoMgr() const { return FProdutoMgr; }
+  TOKA_BASE_TTABMODELOLANMGR* GetDAOModelo() const { return FDAOModelo; }
+  TImportacaoLancamentoC177* GetImportacaoLancamentoC177() const { return FImportacaoC177.get(); }
+
+  // ---- results of the last write ---------------------------------------------------------------
   int GetOrdemLay() const { return FOrdemLay; }
   int GetOrdemProLay() const { return FOrdemProLay; }
+  // The product order list: key "entry key.item order" -> orders of the item's last line.
+  const std::map<std::string, TOrdemProd>& GetListaOrdemProd() const { return FListaOrdemProd; }
+  bool GetLevaICMSDesoneradoNoDesconto() const { return FLevaICMSDesoneradoNoDesconto; }
+  Currency GetVLRITEMORIGINAL() const;
+  static Currency VlrZ(Currency v) { return v > Currency(-1) ? v : Currency(); }
 
-  // Origin of the product: 1 incoming, 2 outgoing (0 not set).
-  void SetOrigemLay(int v) { FOrigemLay = v; }
+  // ---- identity, product and document ---------------------------------------------------------
+  void SetOrigemProduto(TOrigemProduto v) { FOrigemProduto = v; }
   void SetCodEmpLay(int v) { FCodEmpLay = v; }
   void SetChaveLay(int v) { FChaveLay = v; }
   void SetOrdemLay(int v) { FOrdemLay = v; }
-  void SetCodNatLay(int v) { FCodNatLay = v; }
+  void SetOrdemProOrigLay(int v) { FOrdemProOrigLay = v; }
   void SetCodProdArqLay(const std::string& v) { FCodProdArqLay = v; }
-  void SetDescProdLay(const std::string& v) { FDescProdLay = v; }
-  void SetCodigoEANLay(const std::string& v) { FCodigoEANLay = v; }
-  void SetModeloLay(int v) { FModeloLay = v; }
-  void SetEspecieLay(const std::string& v) { FEspecieLay = v; }
-  void SetSerieLay(const std::string& v) { FSerieLay = v; }
-  void SetNrDocLay(const std::string& v) { FNrDocLay = v; }
+  void SetDescProdArqLay(const std::string& v) { FDescProdArqLay = v; }
+  // 0 registry code, 1 link code of the registry.
+  void SetAltCodProdLay(int v) { FAltCodProdLay = v; FAltCodProd = Variant(v); }
+  void SetCodProdLay(int v) { FCodProdLay = v; }
+  void SetCodigoEan(const std::string& v) { FCodigoEan = v; }
+  void SetCodCest(const std::string& v) { FCodCest = v; }
+  void SetCodEx(int v) { FCodEx = v; }
+  void SetNCM(int v) { FNCM = v; }
+  void SetCodNatProdArqLay(const std::string& v) { FCodNatProdArqLay = v; }
+  void SetOrdemProdArqLay(const std::string& v) { FOrdemProdArqLay = v; }
+  void SetCodUniMed(int v) { FCodUniMed = v; }
+  void SetApeUniMed(const std::string& v) { FApeUniMed = v; }
+  void SetCodNatLay(int v) { FCodNatLay = v; }
+  void SetCodTerLay(int v) { FCodTerLay = v; }
+  void SetCodCtaLay(int v) { FCodCtaLay = v; }
+  void SetCONTACTALay(const std::string& v) { FCONTACTALay = v; }
+  void SetCodFatConLay(int v) { FCodFatConLay = v; }
+  void SetAltCodFatConLay(int v) { FAltCodFatConLay = v; }
+  void SetMovFisicoLay(const std::string& v) { FMovFisicoLay = v; }
+  // Trimmed and upper-cased.
+  void SetModeloLay(const std::string& v);
+  void SetEspecieLay(const std::string& v);
+  void SetSerieLay(const std::string& v);
+  void SetNrDocLay(const std::string& v);
+  void SetDtLancamento(TDateTime v) { FDtLancamento = v; }
+  void SetIDTrocaCFOPLay(const std::string& v) { FIDTrocaCFOPLay = v; }
+  void SetChaveSped(const std::string& v) { FChaveSped = v; }
+  void SetCNPJTerLay(const std::string& v) { FCNPJTerLay = v; }
+  void SetIETerLay(const std::string& v) { FIETerLay = v; }
+  void SetNomeTerLay(const std::string& v) { FNomeTerLay = v; }
+  void SetUFTerLay(const std::string& v) { FUFTerLay = v; }
+  const std::string& GetModeloLay() const { return FModeloLay; }
+  const std::string& GetUFTerLay() const { return FUFTerLay; }
+
+  // ---- CSTs -----------------------------------------------------------------------------------
+  // Trimmed; of four characters the last three; left-padded with "0" to three. Also kept as the
+  // original ICMS CST.
+  void SetCSTICMSLay(const std::string& v);
+  void SetCSTPISLay(const std::string& v) { FCSTPISLay = v; }
+  void SetCSTCOFLay(const std::string& v) { FCSTCOFLay = v; }
+  void SetCSTIPILay(int v) { FCSTIPILay = v; }
+  void SetOrigemCST(const std::string& v) { FOrigemCST = v; }
+  const std::string& GetCSTICMSLay() const { return FCSTICMSLay; }
+  const std::string& GetCSTICMSOriginal() const { return FCSTICMSOriginal; }
+  const std::string& GetOrigemCST() const { return FOrigemCST; }
+
+  // ---- amounts --------------------------------------------------------------------------------
   void SetQtdItemLay(double v) { FQtdItemLay = v; }
   // The item, IPI and ST values also set their originals, as read.
   void SetVlrItemLay(Currency v) { FVlrItemLay = FVlrOriginalItemLay = v; }
   void SetVlrIPILay(Currency v) { FVlrIPILay = FVlrOriginalIPILay = v; }
   void SetVlrSTLay(Currency v) { FVlrSTLay = FVlrOriginalSTLay = v; }
-  void SetVlrDescLay(Currency v) { FVlrDescLay = v; }
-  void SetVlrDespAcessoriaLay(Currency v) { FVlrDespAcessoriaLay = v; }
-  void SetVlrFreteLay(Currency v) { FVlrFreteLay = v; }
-  void SetVlrSeguroLay(Currency v) { FVlrSeguroLay = v; }
-  void SetRedBCICMSLay(Currency v) { FRedBCICMSLay = v; }
   void SetBCICMSLay(Currency v) { FBCICMSLay = v; }
+  // The ICMS base after the reduction (written instead of the base when given).
   void SetBCICMSRedLay(Currency v) { FBCICMSRedLay = v; }
+  // Also into BDALIQICMSORIGINAL, where the manager has it, marker included.
   void SetAliqICMSLay(Currency v) { FAliqICMSLay = v; }
-  void SetVlrICMSLay(Currency v) { FVlrICMSLay = v; }
-  void SetBCSTLay(Currency v) { FBCSTLay = v; }
-  void SetAliqSTLay(Currency v) { FAliqSTLay = v; }
   void SetBCIPILay(Currency v) { FBCIPILay = v; }
   void SetAliqIPILay(Currency v) { FAliqIPILay = v; }
-  void SetBCPISLay(Currency v) { FBCPISLay = v; }
-  void SetAliqPISLay(Currency v) { FAliqPISLay = v; }
-  void SetVlrPISLay(Currency v) { FVlrPISLay = v; }
-  void SetBCCOFINSLay(Currency v) { FBCCOFINSLay = v; }
-  void SetAliqCOFINSLay(Currency v) { FAliqCOFINSLay = v; }
-  void SetVlrCOFINSLay(Currency v) { FVlrCOFINSLay = v; }
-  void SetFCPRetidoLay(Currency v) { FFCPRetidoLay = v; }
+  // Written only when the FCP value is above 0.
+  void SetBCFCPLAY(Currency v) { FBCFCP = v; }
+  void SetVlrCBENEFLay(double v) { FVlrCBENEF = v; }
+  void SetPISCOFQTDLay(const std::string& v) { FPISCOFQTDLay = v; }
+  void SetMotivoDesoneracaoSTLay(int v) { FMotivoDesoneracaoST = v; }
+  void SetMOTDESONERACAOLay(int v) { FMOTDESONERACAO = v; }
+  void SetCODCREDPRESLay(int v) { FCODCREDPRES = v; }
+  void SetCODNATREC2(int v) { FCODNATREC2 = v; }
+  void SetImpostoImportacaoLay(Currency v) { FImpostoImportacao = v; }
+  void SetVlrAFRMMLay(Currency v) { FVlrAFRMM = v; }
+#define MOVPRO_SETTER(Setter, Coluna) \
+  void Setter(Currency v) { FValor_##Setter = v; }
+  MOVPRO_VALORES(MOVPRO_SETTER)
+#undef MOVPRO_SETTER
+#define MOVPRO_SETTER(Nome) \
+  void Set##Nome(Currency v) { F##Nome = v; }
+  MOVPRO_IBS_CBS(MOVPRO_SETTER)
+#undef MOVPRO_SETTER
+  void SetIBS_PRES_COD_CRED(const std::string& v) { FIBS_PRES_COD_CRED = v; }
+  void SetCBS_PRES_COD_CRED(const std::string& v) { FCBS_PRES_COD_CRED = v; }
+  void SetIBS_CBS_DESCCLASSTRIBLay(const std::string& v) { FIBS_CBS_DESCCLASSTRIB = v; }
+  void SetIS_CODCCLASSTRIB(const std::string& v) { FIS_CODCCLASSTRIB = v; }
+  void SetIS_UN_TRIB(const std::string& v) { FIS_UN_TRIB = v; }
+  // Accepted and kept, not written.
+  void SetIBS_CBS_CST(const std::string& v) { FIBS_CBS_CST = v; }
+  void SetClassTribLay(const std::string& v) { FClassTrib = v; }
+
+  // ---- values kept for other steps --------------------------------------------------------------
+  void SetVlrPISSTLay(Currency v) { FVlrPISST = v; }
+  void SetVlrCofSTLay(Currency v) { FVlrCofST = v; }
+  void SetVlrAbatimentoC100Lay(Currency v) { FVlrAbatimentoC100 = v; }
+  void SetIsCBENEFSCLay(bool v) { FIsCBENEFSC = v; }
+  void SetIPIDevolLay(Currency v) { FIPIDevol = v; }
+  void SetVLRCREDICMSSN(Currency v) { FVLRCREDICMSSN = v; }
+  void SetAliqSN(Currency v) { FAliqSN = v; }
+  void SetNrLoteLay(const std::string& v) { FNrLote = v; }
+  void SetQtdLoteLay(double v) { FQtdLote = v; }
+  void SetDtFabMedLay(TDateTime v) { FDtFabMed = v; }
+  void SetDtValMedLay(TDateTime v) { FDtValMed = v; }
+  void SetVlrMaxMedLay(Currency v) { FVlrMaxMed = v; }
+  void SetDataNatRend(TDateTime v) { FDataNatRend = v; }
+  void SetRefImp(int v) { FRefImp = v; }
+  void SetRefFim(int v) { FRefFim = v; }
+  void SetTpOp(const std::string& v) { FTpOp = v; }
+  void SetcClassLay(const std::string& v) { FcClass = v; }
+  void SetindDevolucao(const std::string& v) { FindDevolucao = v; }
+  void SetEmissaoTerceiro(bool v) { FEmissaoTerceiro = v; }
+  void SetImportaProdutoSemCST(bool v) { FImportaProdutoSemCST = v; }
+  void SetAliquota4(bool v) { FAliquota4 = v; }
+  const std::string& GetNrLoteLay() const { return FNrLote; }
+  int GetRefFim() const { return FRefFim; }
+  bool GetIsCBENEFSCLay() const { return FIsCBENEFSC; }
+  bool GetAliquota4() const { return FAliquota4; }
+  Currency GetVlrAbatimentoC100Lay() const { return FVlrAbatimentoC100; }
+
+  // ---- flags handed on ------------------------------------------------------------------------
+  void SetSomaPISST(int v) { FSomaPISST = v; }
+  void SetSomaCOFINSST(int v) { FSomaCOFINSST = v; }
+  void SetTrataCST_060(bool v) { FTrataCST_060 = v; }
+  void SetUmAUm(bool v) { FUmAUm = v; }
+  void SetisConvenioICMS11503(bool v) { FisConvenioICMS11503 = v; }
+  void SetImportouDapiValoresNF(bool v) { FImportouDapiValoresNF = v; }
+  void SetImportaDapiProdutosSintegra(bool v) { FImportaDapiProdutosSintegra = v; }
+  void SetLevaICMSDesoneradoNoDesconto(bool v) { FLevaICMSDesoneradoNoDesconto = v; }
+  void SetProcessoTrocaCFOP(bool v) { FProcessoTrocaCFOP = v; }
 
 protected:
   // In CFOP-exchange mode: the nature, the original item value, IPI and ST of the exchanged line.
   void SetDadosProcessoTrocaCFOP();
+  // Whether the line carries the import tax and the AFRMM (the incoming writer).
+  virtual bool GravaImpostosImportacao() const { return false; }
 
+  // Borrowed.
   TOKA_EMP_TMOVPROPADRAOMGR* FDAOMovProd = nullptr;
+  TCADPRO_VINCMGR* FDAOProduto = nullptr;
+  TCadPro_PartMGR* FDAOProdPart = nullptr;
+  TUnidadeMedidaMGR* FDAOUnidadeMedida = nullptr;
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;
   TDAOFactory* FDaoLancProdCFOPTrocada = nullptr;
   TDAOFactory* FDaoProdOriginalTrocada = nullptr;
   TImportacaoItemLancamentoPadrao* FImportacaoItemPadrao = nullptr;
-  bool FProcessoTrocaCFOP = false, FNovaLinha = false;
-  int FOrdVincPro = 0;
-  std::map<std::string, int> FListaOrdemProd;  // "key.item order" -> last product order
+  // In use: the writer's own (component children) or handed ones.
+  TEmpresasMGR* FDAOEmpresaSQL = nullptr;
+  TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesTrocaCFOP = nullptr;
+  TSQLMGR* FProdutoMgr = nullptr;
+  // Own (component children of this writer).
+  TEmpresasMGR* FDAOEmpresaSQLPropria = nullptr;
+  TOKA_BASE_TTABCSTICMSMGR* FDAOCSTICMS = nullptr;
+  TOKA_BASE_TTABCSTPISMGR* FDAOCSTPIS = nullptr;
+  TOKA_BASE_TTABCSTCOFMGR* FDAOCSTCOF = nullptr;
+  TOKA_BASE_TTABCSTIPIMGR* FDAOCSTIPI = nullptr;
+  TOKA_BASE_TTABCTAMGR* FDAOConta = nullptr;
+  TOKA_BASE_TTABMODELOLANMGR* FDAOModelo = nullptr;
+  TUtilImportacao_Padrao_Treeview* FUtilTreeview = nullptr;
+  TSQLMGR* FDAONatureza = nullptr;
+  TTPARGERMGR* FDAOParGer = nullptr;
+  TOKA_BASE_TCLASSTRIBMGR* FDAOClassTrib = nullptr;
+  TOKA_BASE_TCLASSTRIB_ISMGR* FDAOClassTribIS = nullptr;
+  std::unique_ptr<TImportacaoLancamentoC177> FImportacaoC177;
+  std::unique_ptr<TDAOFactory> FDAOTrocaNcmProd;
 
-  int FOrigemLay = 0, FCodEmpLay = -1, FChaveLay = -1, FOrdemLay = -1, FOrdemProLay = -1, FCodNatLay = -1,
-      FModeloLay = -1;
-  std::string FCodProdArqLay, FDescProdLay, FCodigoEANLay, FEspecieLay, FSerieLay, FNrDocLay;
-  double FQtdItemLay = -1.0;
-  Currency FVlrItemLay, FVlrOriginalItemLay, FVlrIPILay, FVlrOriginalIPILay, FVlrSTLay, FVlrOriginalSTLay,
-      FVlrDescLay, FVlrDespAcessoriaLay, FVlrFreteLay, FVlrSeguroLay, FRedBCICMSLay, FBCICMSLay, FBCICMSRedLay,
-      FAliqICMSLay, FVlrICMSLay, FBCSTLay, FAliqSTLay, FBCIPILay, FAliqIPILay, FBCPISLay, FAliqPISLay, FVlrPISLay,
-      FBCCOFINSLay, FAliqCOFINSLay, FVlrCOFINSLay, FFCPRetidoLay;
+  bool FProcessoTrocaCFOP = false, FNovaLinha = false;
+  int FOrdVincPro = 0, FCodEmpAnterior = 0;
+  int FMetodoDifAliq = -1, FIndiceC195 = -1, FIndiceC595 = -1, FIndiceC177 = -1;
+  std::map<std::string, TOrdemProd> FListaOrdemProd;  // "key.item order" -> orders of the last line
+
+  // Values of the line (markers in InicializaVariaveis).
+  TOrigemProduto FOrigemProduto = topNenhum;
+  int FCodEmpLay = -1, FChaveLay = -1, FOrdemLay = -1, FOrdemProLay = -1, FOrdemProOrigLay = -1, FAltCodProdLay = -1,
+      FCodProdLay = -1, FCodEx = -1, FNCM = -1, FCodUniMed = -1, FCodNatLay = -1, FCodTerLay = -1, FCodCtaLay = -1,
+      FCodFatConLay = -1, FAltCodFatConLay = -1, FCSTIPILay = -1, FMotivoDesoneracaoST = -1, FMOTDESONERACAO = -1,
+      FCODCREDPRES = 0, FCODNATREC2 = -1;
+  Variant FAltCodProd = Variant(0);
+  std::string FCodProdArqLay, FDescProdArqLay, FCodigoEan, FCodCest, FCodNatProdArqLay, FOrdemProdArqLay, FApeUniMed,
+      FCONTACTALay, FMovFisicoLay, FModeloLay, FEspecieLay, FSerieLay, FNrDocLay, FIDTrocaCFOPLay, FChaveSped,
+      FCNPJTerLay, FIETerLay, FNomeTerLay, FCSTICMSLay, FCSTICMSOriginal, FCSTPISLay, FCSTCOFLay, FPISCOFQTDLay;
+  TDateTime FDtLancamento;
+  double FQtdItemLay = -1.0, FVlrCBENEF = -1.0;
+  Currency FVlrItemLay, FVlrOriginalItemLay, FVlrIPILay, FVlrOriginalIPILay, FVlrSTLay, FVlrOriginalSTLay, FBCICMSLay,
+      FBCICMSRedLay, FAliqICMSLay, FBCIPILay, FAliqIPILay, FBCFCP, FImpostoImportacao, FVlrAFRMM;
+#define MOVPRO_CAMPO(Setter, Coluna) Currency FValor_##Setter;
+  MOVPRO_VALORES(MOVPRO_CAMPO)
+#undef MOVPRO_CAMPO
+#define MOVPRO_CAMPO(Nome) Currency F##Nome;
+  MOVPRO_IBS_CBS(MOVPRO_CAMPO)
+#undef MOVPRO_CAMPO
+  std::string FIBS_PRES_COD_CRED, FCBS_PRES_COD_CRED, FIBS_CBS_DESCCLASSTRIB, FIS_CODCCLASSTRIB, FIS_UN_TRIB, FIBS_CBS_CST,
+      FClassTrib;
+  // Kept for other steps.
+  Currency FVlrPISST, FVlrCofST, FVlrAbatimentoC100, FIPIDevol, FVLRCREDICMSSN, FAliqSN, FVlrMaxMed;
+  double FQtdLote = 0;
+  TDateTime FDtFabMed, FDtValMed, FDataNatRend;
+  int FRefImp = -1;
+  std::string FTpOp, FcClass, FindDevolucao;
+  bool FEmissaoTerceiro = false, FImportaProdutoSemCST = false;
+  // Not reset by InicializaVariaveis.
+  std::string FNrLote, FOrigemCST, FUFTerLay;
+  int FRefFim = 0;
+  bool FIsCBENEFSC = false, FAliquota4 = false;
+  // Flags.
+  int FSomaPISST = -1, FSomaCOFINSST = -1;
+  bool FTrataCST_060 = false, FUmAUm = false, FisConvenioICMS11503 = false, FImportouDapiValoresNF = false,
+       FImportaDapiProdutosSintegra = true, FLevaICMSDesoneradoNoDesconto = true;
 };
 
 // Incoming product lines.
@@ -111,6 +370,9 @@ class TImportacaoMovProEnt : public TImportacaoMovProPadrao {
 
 public:
   using TImportacaoMovProPadrao::TImportacaoMovProPadrao;
+
+protected:
+  bool GravaImpostosImportacao() const override { return true; }
 };
 
 // Outgoing product lines.

@@ -1,7 +1,13 @@
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "plans/uTNCMDBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -40,6 +46,36 @@ TOKA_BASE_TPLANOCFOPCONFMGR* TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(TComponent* 
   return w;
 }
 
+TOKA_BASE_TPLANOCFOPCONFMGR* TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
+  TLigacaoTabela w = LigacaoTabela("OKA_BASE_TPLANOCFOPCONF", prCad, false, false, "", "tbOKA_BASE_TPLANOCFOPCONF");
+  w.TypePost = tpFirst0;
+  return CriaMgrTabela<TOKA_BASE_TPLANOCFOPCONFMGR>(prOwner, w);
+}
+
+bool TOKA_BASE_TPLANOCFOPCONFMGR::Inicializa() {
+  const bool r = TOKA_BASE_TPLANOCFOPCONF::Inicializa();
+  FDAOAcoesExistentes = nullptr;
+  FDAONatOpe = nullptr;
+  FDAONCM = nullptr;
+  FDaoNatOpConf = nullptr;
+  return r;
+}
+
+void TOKA_BASE_TPLANOCFOPCONFMGR::Select_Consulta(int prCodPlaCFOP) {
+  SetCompentencia(GetRefMicro());
+  TTextoSQL w("select conf.BDCODPLACFOP, conf.BDCHAVE, conf.BDMOVIMENTO, conf.BDCODTER, ter.bdnome, "
+              "conf.BDCODCSTICMS, cst.bdcsticms, conf.BDNCMPROD, ncm.BDCLASSIFICACAO, ncm.BDNOMENCM, "
+              "conf.BDCODNATDE, conf.BDCODNATPARA, atv.BDCODMUNATVM BDCODATVM, cid.BDNOMCID "
+              "from OKA_BASE_TPLANOCFOPCONF conf "
+              "left join VW_TTERCEIRO_SIMPLES ter on (ter.bdCODTER = conf.bdCODTER) "
+              "left join OKA_BASE_TTABCSTICMS cst on (cst.bdcodcsticms = conf.bdcodcsticms) "
+              "left join TNCM ncm on (ncm.BDNCMPROD = conf.BDNCMPROD) "
+              "left join TATVMUNICIPAL atv on (atv.BDCODATVM = conf.BDCODATVM) "
+              "left join tcidade cid on (cid.BDCODCID = atv.BDCODCID)");
+  if (prCodPlaCFOP > 0) w << " where " << " BDCODPLACFOP = " << prCodPlaCFOP << " ";
+  CommandText(w.Texto());
+}
+
 int TOKA_BASE_TPLANOCFOPCONFMGR::GetNovaChave(int prCodPlaCFOP) {
   return TYKMetodosClient(&Conexao()).GetChaveAcoesTrocaCFOP(prCodPlaCFOP);
 }
@@ -54,6 +90,11 @@ void TOKA_BASE_TPLANOCFOPCONFMGR::SetDAOAcoesExistentes(int prCodPlaCFOP, int /*
     FDAONatOpe = TNaturezaOperacaoMGR::CreateMGR(this, false);
     RemoveAggregateDAO(FDAONatOpe);
     FDAONatOpe->CommandText("select * from OKA_BASE_TNATOP");
+  }
+  if (!FDAONCM) {
+    FDAONCM = TNCMMGR::CreateMgr(this, false);
+    RemoveAggregateDAO(FDAONCM);
+    FDAONCM->SetDAONCMExistentes();
   }
   TTextoSQL w("select cfop.*,ter.BDCGCTER BDCNPJTER ,ter.BDNOME bdnometer from ");
   w.Identificador(GetTableNamePhysicist().empty() ? GetTableName() : GetTableNamePhysicist());
@@ -85,10 +126,16 @@ int TOKA_BASE_TPLANOCFOPCONFMGR::GetChaveAcoes(const TParametroFiltroTrocaCFOP& 
         !(Trim(prParametro.sCNPJTER).empty() && CampoTexto(A, "BDNOMETER") == prParametro.sNOMETER))
       continue;
     if (const int wAtv = CampoInteiro(A, "BDCODATVM"); wAtv > 0 && wAtv != prParametro.iCODATVM) continue;
-    // The NCM and CST filters are product-line filters: at item level such a row does not apply.
-    if (prProduto && CampoInteiro(A, "BDCODCSTICMS") > 0 && CampoInteiro(A, "BDCODCSTICMS") != prParametro.iCODCSTICMSFIL)
-      continue;
-    if (!prProduto && (CampoInteiro(A, "BDCODCSTICMS") > 0 || CampoInteiro(A, "BDNCMPROD") > 0)) continue;
+    // NCM and CST are product-line filters: an item line matches such a row on the others.
+    if (prProduto) {
+      // A row on an NCM heading matches every NCM under it; an NCM the registry does not hold
+      // restricts nothing.
+      if (const int wNCM = CampoInteiro(A, "BDNCMPROD"); wNCM > 0 && FDAONCM && FDAONCM->Localiza(wNCM)) {
+        const std::string wClass = CampoTexto(FDAONCM, "BDCLASSIFICACAO");
+        if (prParametro.sCLASSNCM.compare(0, wClass.size(), wClass) != 0) continue;
+      }
+      if (const int wCST = CampoInteiro(A, "BDCODCSTICMS"); wCST > 0 && wCST != prParametro.iCODCSTICMSFIL) continue;
+    }
     return CampoInteiro(A, "BDCHAVE");
   }
   return 0;
@@ -112,6 +159,57 @@ void TOKA_BASE_TPLANOCFOPCONFMGR::AplicaAcoesItemLanc(TLancamentoItemPadraoMGR* 
   TField* f = prDAO->FindField("BDCODNAT");
   if (wChave <= 0 || !f) return;
   f->SetAsVariant(GetCodNat(wChave, f->AsInteger()));
+}
+
+void TOKA_BASE_TPLANOCFOPCONFMGR::AplicaAcoesRedZC470(TOKA_EMP_TITEMDOCECFMGR* prDAO,
+                                                      const TParametroFiltroTrocaCFOP& prParametro) {
+  if (!prDAO) return;
+  const int wChave = GetChaveAcoes(prParametro, true);
+  if (wChave <= 0) return;
+  prDAO->FieldByName("BDCODNAT").SetAsVariant(GetCodNat(wChave, prDAO->CampoInteiro("BDCODNAT")));
+}
+
+void TOKA_BASE_TPLANOCFOPCONFMGR::AplicaAcoesMovProd(TOKA_EMP_TMOVPROPADRAOMGR* prDAO,
+                                                     const TParametroFiltroTrocaCFOP& prParametro, int& prChave) {
+  prChave = 0;
+  if (!prDAO) return;
+  prChave = GetChaveAcoes(prParametro, true);
+  TField* f = prDAO->FindField("BDCODNAT");
+  if (prChave <= 0 || !f) return;
+  f->SetAsVariant(GetCodNat(prChave, f->AsInteger()));
+  // The header manager: the first ancestor of the line's manager whose children hold an item manager.
+  TOKA_EMP_TMOVPADRAOSNMGR* S = nullptr;
+  for (TDAOFactory* d = prDAO->GetParent(); d && !S; d = d->GetParent()) S = GetDaoSN(d);
+  if (!S || f->IsNull()) return;
+  const int wNat = f->AsInteger();
+  if (!GetBasePreponderante(wNat)) return;
+  const int wEmp = prDAO->CampoInteiro("BDCODEMP"), wChaveLan = prDAO->CampoInteiro("BDCHAVE");
+  // Every row of the entry the manager shows (not only those after a keyed search: the rows of
+  // one entry need not be adjacent in an import's dataset).
+  for (S->First(); !S->Eof(); S->Next()) {
+    if (S->CampoInteiro("BDCODEMP") != wEmp || S->CampoInteiro("BDCHAVE") != wChaveLan) continue;
+    if (S->CampoInteiro("BDCODNAT") != wNat) continue;
+    S->Edit();
+    S->FieldByName("BDCODCONFSN").SetAsInteger(FDaoNatOpConf->CampoInteiro("BDCODCONFSN"));
+    S->FieldByName("BDCODBASESN").SetAsInteger(FDaoNatOpConf->CampoInteiro("BDCODBASESN"));
+    S->Post();
+  }
+}
+
+bool TOKA_BASE_TPLANOCFOPCONFMGR::GetBasePreponderante(int prCodNat) {
+  if (!FDaoNatOpConf) {
+    FDaoNatOpConf = TOKA_BASE_TNATOPCONFSNMGR::CreateMGR(this, false, false);
+    RemoveAggregateDAO(FDaoNatOpConf);
+    FDaoNatOpConf->CommandText("select * from OKA_BASE_TNATOPCONFSN where bdpreponderante = 'TRUE'");
+  }
+  return FDaoNatOpConf->SearchKey("BDCODNAT", {Variant(prCodNat)});
+}
+
+TOKA_EMP_TMOVPADRAOSNMGR* TOKA_BASE_TPLANOCFOPCONFMGR::GetDaoSN(TDAOFactory* prDAO) {
+  if (!prDAO) return nullptr;
+  auto* I = dynamic_cast<TLancamentoItemPadraoMGR*>(prDAO->GetDaoAgregado("TLancamentoItemPadraoMGR"));
+  if (!I) return nullptr;
+  return dynamic_cast<TOKA_EMP_TMOVPADRAOSNMGR*>(I->GetDaoAgregado("TOKA_EMP_TMOVPADRAOSNMGR"));
 }
 
 TOKA_BASE_TNATOPSERMGR* TOKA_BASE_TNATOPSERMGR::CreateMgr(TComponent* prOwner, bool prCad) {

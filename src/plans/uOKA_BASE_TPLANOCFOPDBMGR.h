@@ -15,6 +15,11 @@ namespace escrita {
 
 class TLancamentoItemPadraoMGR;
 class TNaturezaOperacaoMGR;
+class TNCMMGR;
+class TOKA_BASE_TNATOPCONFSNMGR;
+class TOKA_EMP_TITEMDOCECFMGR;
+class TOKA_EMP_TMOVPADRAOSNMGR;
+class TOKA_EMP_TMOVPROPADRAOMGR;
 
 // The values of one line matched against the rows of a CFOP conversion plan (0 and empty texts
 // when not known).
@@ -97,6 +102,15 @@ public:
   // prIntegracao the rows are staged for the review (a review-tree node keyed by
   // "BDCODPLACFOP,BDCHAVE").
   static TOKA_BASE_TPLANOCFOPCONFMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+  // The same binding, structure only (an empty dataset).
+  static TOKA_BASE_TPLANOCFOPCONFMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+  // The framework's initialisation; the lookups are created again on their next use.
+  bool Inicializa() override;
+
+  // The listing of the plan screen: every row of plan prCodPlaCFOP (every plan for 0) with the
+  // participant's name, the CST, the NCM's classification and name, the natures and the municipal
+  // activity with its city, at the user's current reference month.
+  void Select_Consulta(int prCodPlaCFOP);
 
   // The next row key of plan prCodPlaCFOP (above every stored key of the plan), issued by the
   // application server.
@@ -116,11 +130,32 @@ public:
   // The nature a line of nature prCodNat takes by row prChave (Null for 0).
   Variant GetCodNat(int prChave, int prCodNat);
   // Converts the nature (bdCODNAT) of the item manager's current line when a row matches.
+  // NCM and ICMS CST filters do not apply to item lines: such a row matches on the others.
   void AplicaAcoesItemLanc(TLancamentoItemPadraoMGR* prDAO, const TParametroFiltroTrocaCFOP& prParametro);
+  // Converts the nature (CODNAT) of the current ECF document item when a row matches.
+  void AplicaAcoesRedZC470(TOKA_EMP_TITEMDOCECFMGR* prDAO, const TParametroFiltroTrocaCFOP& prParametro);
+  // Converts the nature of the current product line when a row matches (prChave: the matched key,
+  // 0 when none) and, when the new nature has a preponderant-base Simples Nacional configuration,
+  // gives it to the entry's Simples Nacional rows already on that nature.
+  void AplicaAcoesMovProd(TOKA_EMP_TMOVPROPADRAOMGR* prDAO, const TParametroFiltroTrocaCFOP& prParametro,
+                          int& prChave);
+  // Whether nature prCodNat has a preponderant-base Simples Nacional configuration (DaoNatOpConf is
+  // then positioned on it). The list is read once per manager.
+  bool GetBasePreponderante(int prCodNat);
+  // The Simples Nacional base manager of a header manager: among its children the first item
+  // manager, among the item manager's children the first Simples Nacional manager (nullptr: none).
+  static TOKA_EMP_TMOVPADRAOSNMGR* GetDaoSN(TDAOFactory* prDAO);
+
+  TNaturezaOperacaoMGR* DAONatOpe() const { return FDAONatOpe; }
+  TNCMMGR* DAONCM() const { return FDAONCM; }
+  TOKA_BASE_TNATOPCONFSNMGR* DaoNatOpConf() const { return FDaoNatOpConf; }
 
 private:
-  TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesExistentes = nullptr;  // owned (component child)
-  TNaturezaOperacaoMGR* FDAONatOpe = nullptr;                  // owned (component child)
+  // The lookups: children of this manager (freed with it), taken out of its aggregates.
+  TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesExistentes = nullptr;
+  TNaturezaOperacaoMGR* FDAONatOpe = nullptr;
+  TNCMMGR* FDAONCM = nullptr;
+  TOKA_BASE_TNATOPCONFSNMGR* FDaoNatOpConf = nullptr;
 };
 
 // The nature lookup of the plan screens: opened with CommandText over OKA_BASE_TNATOP (bdcodnat).

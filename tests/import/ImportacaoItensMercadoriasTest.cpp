@@ -544,7 +544,7 @@ TEST_F(ImportacaoItensMercadorias, AMatchingCFOPPlanRowChangesTheLinesNature) {
   } const cLinhas[] = {
       {5102000, 6102000, 2, 0, 0, 2},  // the writer's movement (another than entries and exits)
       {5405000, 6102000, 0, 0, 0, 2},  // of incoming writers only
-      {5102000, 1403000, 2, 0, 9, 3},  // a CST: product lines only
+      {5102000, 1403000, 2, 0, 9, 3},  // a CST: not a condition for item lines, tried first
   };
   for (const auto& l : cLinhas) {
     R->Append();
@@ -575,7 +575,7 @@ TEST_F(ImportacaoItensMercadorias, AMatchingCFOPPlanRowChangesTheLinesNature) {
     Linha(3, Cabecalho(3, 800), 5102000, "10", {}, true);  // a company without the plan
     Confirma();
   }
-  std::vector<std::string> wRun = {"1|1|6102000|15,00", "1|2|5405000|7,00", "1|3|6102000|1,00", "3|1|5102000|10,00"};
+  std::vector<std::string> wRun = {"1|1|1403000|15,00", "1|2|5405000|7,00", "1|3|6102000|1,00", "3|1|5102000|10,00"};
   std::vector<std::string> wEsperado;
   for (int r = 0; r < 2; ++r)
     for (const auto& l : wRun) wEsperado.push_back(l);
@@ -930,7 +930,7 @@ TEST_F(ImportacaoItensMercadorias, ProductLinesTakeTheOrderOfTheirNaturesItemLin
     } const cLinhas[] = {{5102000, "100"}, {5405000, "30"}, {5102000, "50"}};
     for (const auto& l : cLinhas) {
       wProd.InicializaVariaveis();
-      wProd.SetOrigemLay(1);
+      wProd.SetOrigemProduto(topEntrada);
       wProd.SetCodEmpLay(1);
       wProd.SetChaveLay(k);
       wProd.SetCodNatLay(l.Nat);
@@ -976,9 +976,9 @@ TEST_F(ImportacaoItensMercadorias, AnExchangedLineTakesItsNatureAndOriginalValue
   wProd.SetDAOMovProd(P);
   wProd.SetImportacaoItemPadrao(FItem);
   wProd.SetDaoLancProdCFOPTrocada(T);
-  wProd.SetProcessoTrocaCFOP(true);
   const int k = Cabecalho(1, 1310);
   wProd.InicializaVariaveis();
+  wProd.SetProcessoTrocaCFOP(true);  // after the reset, which leaves the exchange mode
   wProd.SetCodEmpLay(1);
   wProd.SetChaveLay(k);
   wProd.SetCodNatLay(5102000);
