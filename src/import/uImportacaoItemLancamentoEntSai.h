@@ -28,6 +28,7 @@ class TOKA_BASE_TPLANOACOESAJUSTEMGR;
 class TParametroFiltroTroca;
 class TParametroFiltroTrocaCAT;
 class TImportacaoLancSimples;
+struct TDadosComplementares;
 
 // The document whose CFOP an exchange changed last (at most one).
 class TListaTrocas : public TComponent {
@@ -184,6 +185,9 @@ public:
   Currency GetAliqICMSLay() const { return FAliqICMSLay; }
   Currency GetBaseICMSLay() const { return FBaseICMSLay; }
   Currency GetVlrSTLay() const { return FVlrSTLay; }
+  Currency GetBaseSTLay() const { return FBaseSTLay; }
+  Currency GetOutrosImpLay() const { return FOutrosImpLay; }
+  Currency GetFCPRETIDO() const { return FFCPRETIDO; }
   Currency GetVlrOriginalIPI() const { return FVlrOriginalIPI; }
   Currency GetVlrOriginalST() const { return FVlrOriginalST; }
   const std::string& GetCSTICMSLay() const { return FCSTICMSLay; }
@@ -207,6 +211,34 @@ protected:
   // The destination of the ICMS difference: the action plan's choice, else the record's nature's.
   int DestinoDiferencaICMS();
   int LanBCICMSIseOut();
+
+  // ---- steps the entry and exit writers share (uImportacaoItemLancamentoEntSaiLados.cpp) ----
+  // Whether the record's entry existed before this import and is not verified again (then the
+  // concrete writers write nothing of the line).
+  bool CabecalhoJaExistente();
+  // The nature an integrated service line is written with: x933000 becomes x933999 for the
+  // side's first digits (1 to 3 entries, 5 to 7 exits); other natures stay.
+  static int NaturezaServicoIntegrado(int prCodNat, bool prSaida);
+  int ModeloCabecalho();
+  int CodTipoCabecalho();
+  // The header's SPED register manager of its model (C100 1, 4, 55, 65; C500 6, 28, 29, 66; D100 7,
+  // 8, 9, 10, 26, 27, 57, 63, 67; D500 21, 22); the writer's own is made a child when the header
+  // has none. Nothing without an ICMS SPED configuration or for another model.
+  TDAOFactory* DAOSpedDoModelo();
+  // The action plans on the line (the filter by PreencheParametroFiltroTroca); the accounting value
+  // they leave becomes the record's.
+  void AplicaPlanosLinha(TTipoLancTroca prTipo, TDAOFactory* prSped, TDAOFactory* prF500,
+                         const TDadosComplementares& prDados);
+  // The state plan, then the adjustment plan (with the rate-differential and anticipation rows
+  // given), on the line and the header's adjustment-record manager; one key counter for both.
+  void AplicaPlanosEstaduais(TDAOFactory* prDifAliq, TDAOFactory* prAntecipacao);
+  // The MG DAPI rows of the line (exempt/other, "060", "090"); prST060 the "060" value of a header
+  // not imported from SPED files.
+  void LancaDapiLinha(Currency prST060Sped, Currency prST060);
+  // The automatic cost-centre plan on the posted line (prMov "E", "S" or "R").
+  void AplicaPlanoCCAutoLinha(const std::string& prMov);
+  // Whether the company of the record is in the Simples Nacional.
+  bool EmpresaSimplesNacional();
 
 private:
   int LocalizaAcumulador(Currency prAliq);

@@ -86,6 +86,12 @@ public:
                                                              TDAOFactory* prDAOLancPadrao,
                                                              TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog = nullptr);
 
+  // The automatic cost-centre plan of the concrete writers (handed; none: the plan is not applied).
+  void SetImportacaoMovCC(TImportacaoMovCCPadrao* prWriter) { FImportacaoMovCC = prWriter; }
+  void SetDAOPlanoAcoesCCAuto(TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAO) { FDAOPlanoAcoesCCAuto = prDAO; }
+  TImportacaoMovCCPadrao* GetImportacaoMovCC() const { return FImportacaoMovCC; }
+  TOKA_BASE_TPLANOACOESCCAUTOMGR* GetDAOPlanoAcoesCCAuto() const { return FDAOPlanoAcoesCCAuto; }
+
   // --- Writing of one source record onto the item line of its nature ---
   // Unset markers: integers -1 (company, key and nature 0), currency -1.0000 (set when above it),
   // texts "#". Each record: InicializaVariaveis, the setters, SetRegistro; the concrete writer
@@ -214,6 +220,8 @@ protected:
 
 private:
   void AdicionaAoValorContabil(Currency prValor);
+  TImportacaoMovCCPadrao* FImportacaoMovCC = nullptr;
+  TOKA_BASE_TPLANOACOESCCAUTOMGR* FDAOPlanoAcoesCCAuto = nullptr;
   int FCodEmpDoc = -1, FChaveDoc = -1;  // the document whose values are held
   int FCodBrasil = -1;                  // Brazil's country code, read once
   TObservacaoMGR* FDAOObservacao = nullptr;

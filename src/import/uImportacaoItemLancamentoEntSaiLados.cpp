@@ -1,0 +1,140 @@
+// The steps that the entry and exit item writers take in the same way: the guard of entries that
+// existed before the import, the integrated service natures, the SPED register manager of the
+// header's model, the action and state plans on the line, the MG DAPI rows and the automatic
+// cost-centre plan.
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC500DBMGR.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/sped/uOKA_EMP_TD500DBMGR.h"
+#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "plans/scripts/ValoresCalcBC.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoItemLancamentoEntSaiLados_ {
+bool Em(int prValor, std::initializer_list<int> prLista) {
+  return std::find(prLista.begin(), prLista.end(), prValor) != prLista.end();
+}
+}  // namespace uImportacaoItemLancamentoEntSaiLados_
+
+bool TImportacaoItemLancamentoEntSai::CabecalhoJaExistente() {
+  auto* H = dynamic_cast<TLancamentoPadraoMGR*>(GetDAOLancPadrao());
+  return H && H->GetExisteLancamento() && !H->GetVerificaLancExistente();
+}
+
+int TImportacaoItemLancamentoEntSai::NaturezaServicoIntegrado(int prCodNat, bool prSaida) {
+  const int wPrimeiro = prCodNat / 1000000;
+  const bool wDoLado = prSaida ? (wPrimeiro >= 5 && wPrimeiro <= 7) : (wPrimeiro >= 1 && wPrimeiro <= 3);
+  return wDoLado && prCodNat % 1000000 == 933000 ? prCodNat + 999 : prCodNat;
+}
+
+int TImportacaoItemLancamentoEntSai::ModeloCabecalho() {
+  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDMODELO") : 0;
+}
+
+int TImportacaoItemLancamentoEntSai::CodTipoCabecalho() {
+  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODTIPO") : 0;
+}
+
+bool TImportacaoItemLancamentoEntSai::EmpresaSimplesNacional() {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  return E && TSimplesNacional_Util::IsOptanteSimplesNacional(E);
+}
+
+TDAOFactory* TImportacaoItemLancamentoEntSai::DAOSpedDoModelo() {
+  using namespace uImportacaoItemLancamentoEntSaiLados_;
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") <= 0 || !LocalizaCabecalho()) return nullptr;
+  const int m = ModeloCabecalho();
+  const char* wClasse = nullptr;
+  TDAOFactory* wProprio = nullptr;
+  if (Em(m, {1, 4, 55, 65})) {
+    wClasse = "TOKA_EMP_TC100MGR";
+    wProprio = GetDAO_C100();
+  } else if (Em(m, {6, 28, 29, 66})) {
+    wClasse = "TOKA_EMP_TC500MGR";
+    wProprio = GetDAO_C500();
+  } else if (Em(m, {7, 8, 9, 10, 26, 27, 57, 63, 67})) {
+    wClasse = "TOKA_EMP_TD100PADRAOMGR";
+    wProprio = GetDAO_D100();
+  } else if (Em(m, {21, 22})) {
+    wClasse = "TOKA_EMP_TD500MGR";
+    wProprio = GetDAO_D500();
+  } else {
+    return nullptr;
+  }
+  TDAOFactory* H = GetDAOLancPadrao();
+  if (TDAOFactory* d = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, wClasse)) return d;
+  if (!wProprio) return nullptr;
+  H->AddAggregateDAO(wProprio);
+  return TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, wClasse);
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanosLinha(TTipoLancTroca prTipo, TDAOFactory* prSped,
+                                                        TDAOFactory* prF500, const TDadosComplementares& prDados) {
+  if (!FDAOAcoesTroca) return;
+  TDAOFactory* H = LocalizaCabecalho() ? GetDAOLancPadrao() : nullptr;
+  TDAOFactory* wRet = H ? TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TRetencaoPadraoDAOMGR") : nullptr;
+  TDAOFactory* wDed = H ? TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TOKA_EMP_TMOVDEDPADRAOMGR") : nullptr;
+  Currency wContab = GetVlrContabLay();
+  FDAOAcoesTroca->AplicaAcoesItemLanc(
+      GetDAOItem(), prSped, prTipo, [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); }, prDados,
+      wContab, wRet, wDed, false, prF500);
+  SetVlrContabLayInterno(wContab);
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanosEstaduais(TDAOFactory* prDifAliq, TDAOFactory* prAntecipacao) {
+  if (!FDAOC195Lanc || !FParametroTrocaCATSP) return;
+  int wChave = 0;
+  for (TOKA_BASE_TPLANOACOESCATPadrao* P : {FDAOAcoesCAT, static_cast<TOKA_BASE_TPLANOACOESCATPadrao*>(FDAOAcoesAjuste)}) {
+    if (!P || !P->DAOAcoesExistentes()) continue;
+    if (GetDAOObservacao()) P->SetDAOObservacao(GetDAOObservacao());
+    if (P == FDAOAcoesCAT)
+      P->AplicaAcoesMovProd(GetDAOItem(), FDAOC195Lanc, *FParametroTrocaCATSP, wChave, 0);
+    else
+      P->AplicaAcoesMovProd(GetDAOItem(), FDAOC195Lanc, *FParametroTrocaCATSP, wChave, 0, prDifAliq, prAntecipacao);
+  }
+}
+
+void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Currency prST060) {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (!FImportaDapi || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) != "MG") return;
+  // Exempt and other: the accounting value given less the ICMS base given.
+  Currency wIsentas = Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency();
+  if (FBaseICMSLay > Currency()) wIsentas -= FBaseICMSLay;
+  SetDadosDapi(FCSTICMSLay, wIsentas, 0, FImportaDapi_NaoLancarRepetidos);
+  if (CodTipoCabecalho() == 103) {
+    if (prST060Sped > Currency()) SetDadosDapi("060", prST060Sped, 0, false);
+    if (FVlrOriginalIPI > Currency())
+      SetDadosDapi("090", FVlrOriginalIPI, 0, false);
+    else if (FOutrosImpLay > Currency())
+      SetDadosDapi("090", FOutrosImpLay, 0, false);
+  } else {
+    if (prST060 > Currency()) SetDadosDapi("060", prST060, 0, false);
+    if (Moeda("BDVLRIPI") > Currency())
+      SetDadosDapi("090", Moeda("BDVLRIPI"), 0, false);
+    else if (Moeda("BDOUTROSIMP") > Currency())
+      SetDadosDapi("090", Moeda("BDOUTROSIMP"), 0, false);
+  }
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanoCCAutoLinha(const std::string& prMov) {
+  if (!GetImportacaoMovCC()) return;
+  TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(this, prMov, false, GetDAOPlanoAcoesCCAuto(),
+                                                     GetImportacaoMovCC(),
+                                                     LocalizaCabecalho() ? GetDAOLancPadrao() : nullptr, GetDAOItem());
+}
+
+}  // namespace escrita
