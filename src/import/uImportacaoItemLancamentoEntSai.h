@@ -237,6 +237,9 @@ protected:
   void LancaDapiLinha(Currency prST060Sped, Currency prST060);
   // The automatic cost-centre plan on the posted line (prMov "E", "S" or "R").
   void AplicaPlanoCCAutoLinha(const std::string& prMov);
+  // The company's reduction of the side (prColuna) on the line, unless the company imports the
+  // ICMS values of the Simples Nacional as given or the nature has its own reduction.
+  void ReducaoEmpresaLinha(const char* prColuna);
   // Whether the company of the record is in the Simples Nacional.
   bool EmpresaSimplesNacional();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
@@ -51,6 +52,16 @@ int TImportacaoItemLancamentoEntSai::CodTipoCabecalho() {
 bool TImportacaoItemLancamentoEntSai::EmpresaSimplesNacional() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   return E && TSimplesNacional_Util::IsOptanteSimplesNacional(E);
+}
+
+void TImportacaoItemLancamentoEntSai::ReducaoEmpresaLinha(const char* prColuna) {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (!E || TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
+  if (UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDIMPORTARVALORESICMSSN"))) == "TRUE") return;
+  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
+  TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
+  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT").AsBoolean()) return;
+  if (TField* f = E->FindField(prColuna)) Col("BDREDBCICMS").SetAsCurrency(f->AsCurrency());
 }
 
 TDAOFactory* TImportacaoItemLancamentoEntSai::DAOSpedDoModelo() {

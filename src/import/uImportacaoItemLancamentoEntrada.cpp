@@ -208,13 +208,7 @@ void TImportacaoItemLancamentoEntrada::SetAjusteIsentasOutras() {
 
 void TImportacaoItemLancamentoEntrada::SetAjusteValoresICMS_SN() {
   TImportacaoItemLancamentoEntSai::SetAjusteValoresICMS_SN();
-  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (!E || TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
-  if (UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDIMPORTARVALORESICMSSN"))) == "TRUE") return;
-  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
-  TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT").AsBoolean()) return;
-  if (TField* f = E->FindField("BDREDBCICMSENT")) Col("BDREDBCICMS").SetAsCurrency(f->AsCurrency());
+  ReducaoEmpresaLinha("BDREDBCICMSENT");
 }
 
 Currency TImportacaoItemLancamentoEntrada::getVlrSTRet() { return Moeda("BDICMSRETENT") + Moeda("BDVALNTRIBST"); }
