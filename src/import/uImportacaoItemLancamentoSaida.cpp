@@ -128,7 +128,16 @@ void TImportacaoItemLancamentoSaida::LancaCPRB() {
   TDAOFactory* C = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(I, "TOKA_EMP_TMOVSAIITENSCTRMGR");
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (!C || !E) return;
-  const int wCNAE = TDAOFactory::CampoInteiro(E, "BDCODCNAE");
+  // The company's activity: its row's when the company data carries it, else the registry's.
+  int wCNAE = 0;
+  if (E->FindField("BDCODCNAE")) {
+    wCNAE = TDAOFactory::CampoInteiro(E, "BDCODCNAE");
+  } else {
+    TTextoSQL w("select BDCODCNAE from TEMPRESAS where BDCODEMP = ");
+    w << GetCodEmpLay();
+    const Variant v = I->Conexao().ValorSQL(w.Texto());
+    wCNAE = v.IsNull() ? 0 : v.AsInteger();
+  }
   if (!GetVerificaCNAECTR(wCNAE)) return;
   const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"),
             wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
@@ -150,8 +159,8 @@ void TImportacaoItemLancamentoSaida::LancaCPRB() {
   const auto wAtv = I->Conexao().ConsultaSQL(w.Texto());
   if (!wAtv.empty()) {
     C->FieldByName("BDORDENATVPREV").SetAsInteger(wAtv[0][0].AsInteger());
-    if (TField* f = C->FindField("BDCODIGOATVPREV")) f->SetAsString(wAtv[0][1].AsString());
-    if (TField* f = C->FindField("BDDESCPREV")) f->SetAsString(wAtv[0][2].AsString());
+    if (TField* f = C->FindField("BDCODIGOATVPREV")) f->SetAsVariant(wAtv[0][1]);
+    if (TField* f = C->FindField("BDDESCPREV")) f->SetAsVariant(wAtv[0][2]);
   }
   C->Post();
 }
