@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
@@ -88,6 +89,13 @@ public:
   void DestacaValoresIPI();
   void SetRedBCICMSCadEmp();
   void SetAjusteRetSP();
+
+  // ---- IBS, CBS and IS rates of merged lines ----
+  // After the product lines of a document (prLinhas, in the order they were written): a rate of an
+  // item line whose product lines carry different positive values of it is cleared, ad-valorem IS
+  // meeting specific IS clears the IS base and rate, and the line's untaxed IBS and CBS become its
+  // accounting value less the summed IBS/CBS base (never negative). Lines not found are skipped.
+  void VerifAliq_IBS_CBS_IS(const std::vector<TCamposAliq_IBS_CBS_IS>& prLinhas);
 
   // ---- MG DAPI rows ----
   void SetDadosDapi(const std::string& prCST, Currency prValor, int prOrdemLay, bool prNaoLancaRepetidos);

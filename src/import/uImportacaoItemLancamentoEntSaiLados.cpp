@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
@@ -146,6 +149,42 @@ void TImportacaoItemLancamentoEntSai::AplicaPlanoCCAutoLinha(const std::string& 
   TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(this, prMov, false, GetDAOPlanoAcoesCCAuto(),
                                                      GetImportacaoMovCC(),
                                                      LocalizaCabecalho() ? GetDAOLancPadrao() : nullptr, GetDAOItem());
+}
+
+void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCamposAliq_IBS_CBS_IS>& prLinhas) {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  if (!I) return;
+  // Per item line (company, key, nature): the previous product line's values and the running base.
+  std::map<std::string, TCamposAliq_IBS_CBS_IS> wAnteriores;
+  const Currency Z;
+  for (const TCamposAliq_IBS_CBS_IS& c : prLinhas) {
+    // The lines of an entry are those of its header.
+    if (TDAOFactory* H = GetDAOLancPadrao())
+      if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(c.FCodEmp), Variant(c.FChave)})) continue;
+    if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDCODNAT",
+                      {Variant(c.FCodEmp), Variant(c.FChave), Variant(c.FOrdem), Variant(c.FCodNat)}))
+      continue;
+    const std::string wChave = std::to_string(c.FCodEmp) + "|" + std::to_string(c.FChave) + "|" + std::to_string(c.FCodNat);
+    TCamposAliq_IBS_CBS_IS& a = wAnteriores[wChave];  // first time: zeros
+    I->Edit();
+    auto wZera = [&](const char* prCampo) {
+      if (TField* f = I->FindField(prCampo)) f->SetAsCurrency(Z);
+    };
+    if (a.FAliqCBS > Z && a.FAliqCBS != c.FAliqCBS) wZera("BDCBS_ALIQ");
+    if (a.FAliqIBSMun > Z && a.FAliqIBSMun != c.FAliqIBSMun) wZera("BDIBS_ALIQ_MUN");
+    if (a.FAliqIBSUF > Z && a.FAliqIBSUF != c.FAliqIBSUF) wZera("BDIBS_ALIQ_UF");
+    if ((a.FAliqIS > Z && a.FAliqIS != c.FAliqIS) || (a.FAliqIS_Espec > Z && a.FAliqIS_Espec != c.FAliqIS_Espec))
+      wZera("BDIS_ALIQ");
+    if ((a.FVlrBaseIS > Z || c.FVlrBaseIS > Z) && (a.FVlrBaseIS_Espec > Z || c.FVlrBaseIS_Espec > Z)) wZera("BDIS_BASE");
+    if ((a.FAliqIS > Z || c.FAliqIS > Z) && (a.FAliqIS_Espec > Z || c.FAliqIS_Espec > Z)) wZera("BDIS_ALIQ");
+    const Currency wBase = a.FIBS_CBS_BASE + c.FIBS_CBS_BASE;
+    const Currency wNaoTributado = Moeda("BDVLRCONTAB") - wBase;
+    for (const char* f : {"BDCBS_NAOTRIBU", "BDIBS_NAOTRIBU"})
+      if (TField* t = I->FindField(f)) t->SetAsCurrency(wNaoTributado > Z ? wNaoTributado : Z);
+    I->Post();
+    a = c;
+    a.FIBS_CBS_BASE = wBase;
+  }
 }
 
 }  // namespace escrita

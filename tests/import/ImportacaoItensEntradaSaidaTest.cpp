@@ -259,6 +259,54 @@ TEST_F(ImportacaoItensEntradaSaida, ReturnNaturesOutsideMG) {
   EXPECT_FALSE(w.getNaturezaDevolucao(1102000, 1));
 }
 
+TEST_F(ImportacaoItensEntradaSaida, IBSCBSAndISRatesOfMergedLines) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao(false);
+    std::vector<TCamposAliq_IBS_CBS_IS> wLista;
+    struct TProduto {
+      int Nat;
+      const char *CBS, *Base, *BaseIS, *AliqIS, *BaseISEsp, *AliqISEsp;
+    };
+    auto wNota = [&](int prEmp, int prNumero, std::initializer_list<TProduto> prProdutos) {
+      const int k = Cabecalho(prEmp, prNumero);
+      for (const TProduto& p : prProdutos) {
+        Entrada(prEmp, k, p.Nat, "50", [&](auto& w) {
+          w.SetCBSAliq(M(p.CBS));
+          w.SetISBase(M(p.BaseIS));
+          w.SetISALiq(M(p.AliqIS));
+        });
+        TCamposAliq_IBS_CBS_IS c;
+        c.FCodEmp = prEmp;
+        c.FChave = k;
+        c.FOrdem = FItem->GetOrdemLancamento();
+        c.FCodNat = p.Nat;
+        c.FAliqCBS = M(p.CBS);
+        c.FIBS_CBS_BASE = M(p.Base);
+        c.FVlrBaseIS = M(p.BaseIS);
+        c.FAliqIS = M(p.AliqIS);
+        c.FVlrBaseIS_Espec = M(p.BaseISEsp);
+        c.FAliqIS_Espec = M(p.AliqISEsp);
+        wLista.push_back(c);
+      }
+    };
+    // Each item line compares its product lines only among themselves, in the order written.
+    wNota(1, 700, {{1102000, "0.90", "60", "0", "0", "0", "0"}, {1102000, "0.90", "30", "0", "0", "0", "0"}});
+    wNota(1, 701, {{1102000, "0.90", "50", "0", "0", "0", "0"}, {1102000, "1.20", "50", "0", "0", "0", "0"}});
+    wNota(3, 702, {{1102000, "0.90", "0", "10", "1", "0", "0"}, {1102000, "0.90", "0", "0", "0", "5", "2"},
+                   {2933000, "1.20", "0", "10", "1", "0", "0"}});
+    FItem->VerifAliq_IBS_CBS_IS(wLista);
+    Confirma();
+  }
+  const std::vector<std::string> wNotas = {"700|1102000|0,90|10,00|0,00|0,00", "701|1102000|0,00|0,00|0,00|0,00",
+                                           "702|1102000|0,90|100,00|0,00|0,00", "702|2933000|1,20|50,00|10,00|1,00"};
+  std::vector<std::string> wEsperado = wNotas;
+  wEsperado.insert(wEsperado.end(), wNotas.begin(), wNotas.end());
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDCODNAT, i.BDCBS_ALIQ, i.BDCBS_NAOTRIBU, i.BDIS_BASE, i.BDIS_ALIQ "
+                   "from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and "
+                   "m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE, i.BDORDEM"),
+            wEsperado);
+}
+
 // ---- exits --------------------------------------------------------------------------------------
 
 TEST_F(ImportacaoItensEntradaSaida, CPRBRowOfTransportDocumentsByTheCompanysActivity) {
