@@ -307,6 +307,39 @@ TEST_F(ImportacaoItensEntradaSaida, IBSCBSAndISRatesOfMergedLines) {
             wEsperado);
 }
 
+// The ICMS 115 import stages its exit headers without keeping them in memory: the automatic
+// cost-centre plan reads them per run, one query for a session's keys, again for a missing key.
+TEST_F(ImportacaoItensEntradaSaida, ICMS115HeadersOfARunServeItsKeysWithOneQuery) {
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 1, 23, 202403, 1, 45)");
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 1, 24, 202404, 0, 46)");
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 12, 3, 202405, 0, 47)");
+  TComponent wImportador(nullptr);
+  TCacheCabecalhosSaida* c = TCacheCabecalhosSaida::DaExecucao(&wImportador);
+  EXPECT_EQ(TCacheCabecalhosSaida::DaExecucao(&wImportador), c);  // one per run
+  TCacheCabecalhosSaida::TDados d;
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 23, d));
+  EXPECT_EQ(d.RefLan, 202403);
+  EXPECT_EQ(d.CodTer, 45);
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 24, d));
+  EXPECT_EQ(d.RefLan, 202404);
+  EXPECT_EQ(c->Carregamentos(), 1);
+  // Company 12 key 3 is not company 1 key 23; a key staged later is found by a reload.
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 12, 91, 3, d));
+  EXPECT_EQ(d.CodTer, 47);
+  EXPECT_EQ(c->Carregamentos(), 2);
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 1, 25, 202406, 0, 48)");
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 25, d));
+  EXPECT_EQ(d.RefLan, 202406);
+  EXPECT_FALSE(c->Localiza(FBanco.Conexao(), 1, 91, 99, d));
+  // Another run starts empty.
+  TComponent wOutro(nullptr);
+  EXPECT_NE(TCacheCabecalhosSaida::DaExecucao(&wOutro), c);
+}
+
 // ---- exits --------------------------------------------------------------------------------------
 
 TEST_F(ImportacaoItensEntradaSaida, CPRBRowOfTransportDocumentsByTheCompanysActivity) {
