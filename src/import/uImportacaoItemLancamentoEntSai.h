@@ -62,6 +62,8 @@ public:
   virtual void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
   // Fills the CFOP-conversion filter of the current line (kept until the next call).
   virtual void AplicaAcoesCFOP();
+  // The action plans of the concrete writer on the current line (nothing here).
+  virtual void AplicaAcoes() {}
   // Fills the state-plan filter of the current line and finds the header's adjustment-record manager.
   virtual void AplicaAcoesCAT();
   TParametroFiltroTrocaCFOP* GetParametroTrocaCFOP() const { return FParametroTrocaCFOP.get(); }
@@ -233,6 +235,14 @@ protected:
   // 8, 9, 10, 26, 27, 57, 63, 67; D500 21, 22); the writer's own is made a child when the header
   // has none. Nothing without an ICMS SPED configuration or for another model.
   TDAOFactory* DAOSpedDoModelo();
+  // The steps between the values of a goods line and its ST and IPI: the company's reduction (outside
+  // the Simples Nacional), the SP retained tax, the CFOP and action plans (prTrocaGlobal, not
+  // header-only), the accounting-value, other-tax, Simples Nacional and exempt/other adjustments,
+  // IPI in the ICMS base (SP) and the state plans (prTrocaGlobal or prAplicaPlano).
+  void AjustesEPlanosLinha(bool prTrocaGlobal, bool prVlrContabAjustado, bool prAplicaPlano);
+  // The company's CFOP conversion plan on the line, with the filter of AplicaAcoesCFOP (prTipoLan 0
+  // entries, 1 exits).
+  void AplicaPlanoCFOPLinha(int prTipoLan);
   // The action plans on the line (the filter by PreencheParametroFiltroTroca); the accounting value
   // they leave becomes the record's.
   void AplicaPlanosLinha(TTipoLancTroca prTipo, TDAOFactory* prSped, TDAOFactory* prF500,

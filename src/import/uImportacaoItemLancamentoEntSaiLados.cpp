@@ -96,6 +96,30 @@ TDAOFactory* TImportacaoItemLancamentoEntSai::DAOSpedDoModelo() {
   return TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, wClasse);
 }
 
+void TImportacaoItemLancamentoEntSai::AjustesEPlanosLinha(bool prTrocaGlobal, bool prVlrContabAjustado,
+                                                          bool prAplicaPlano) {
+  if (!EmpresaSimplesNacional()) SetRedBCICMSCadEmp();
+  SetAjusteRetSP();
+  if (prTrocaGlobal && !GetSomenteCabecalho()) {
+    AplicaAcoesCFOP();
+    AplicaAcoes();
+  }
+  if (!prVlrContabAjustado && !GetSomaVlrContabNegativo()) SetAjusteValorContabil();
+  SetAjusteOutrosImpostoICMS();
+  SetAjusteValoresICMS_SN();
+  SetAjusteIsentasOutras();
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "SP") SetAjusteIPINaBaseICMS();
+  if (prTrocaGlobal || prAplicaPlano) AplicaAcoesCAT();
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanoCFOPLinha(int prTipoLan) {
+  TOKA_BASE_TPLANOCFOPCONFMGR* P = GetDAOAcoesTrocaCFOP();
+  if (!P || !FParametroTrocaCFOP) return;
+  FParametroTrocaCFOP->iTIPOLAN = prTipoLan;
+  P->AplicaAcoesItemLanc(GetDAOItem(), *FParametroTrocaCFOP);
+}
+
 void TImportacaoItemLancamentoEntSai::AplicaPlanosLinha(TTipoLancTroca prTipo, TDAOFactory* prSped,
                                                         TDAOFactory* prF500, const TDadosComplementares& prDados) {
   if (!FDAOAcoesTroca) return;

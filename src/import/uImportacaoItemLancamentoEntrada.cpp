@@ -75,20 +75,9 @@ void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVl
   if (GetVLRSTSubstituidoLay() > Currency())
     if (TField* f = GetDAOItem()->FindField("BDVLRSTSUBSTITUIDO")) f->SetAsCurrency(GetVLRSTSubstituidoLay());
   // 7-13: reduction, plans, adjustments, state plans.
-  if (!EmpresaSimplesNacional()) SetRedBCICMSCadEmp();
-  SetAjusteRetSP();
-  if (prTrocaGlobal && !GetSomenteCabecalho()) {
-    AplicaAcoesCFOP();
-    AplicaAcoes();
-  }
-  if (!prVlrContabAjustado && !GetSomaVlrContabNegativo()) SetAjusteValorContabil();
-  SetAjusteOutrosImpostoICMS();
-  SetAjusteValoresICMS_SN();
-  SetAjusteIsentasOutras();
+  AjustesEPlanosLinha(prTrocaGlobal, prVlrContabAjustado, prAplicaPlano);
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) : std::string();
-  if (wUF == "SP") SetAjusteIPINaBaseICMS();
-  if (prTrocaGlobal || prAplicaPlano) AplicaAcoesCAT();
   const int wNatFinal = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
   if (wNatFinal > 0) GetDAOItem()->AddContaCFOP(wNatFinal);
   // 15
@@ -141,10 +130,7 @@ void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVl
 
 void TImportacaoItemLancamentoEntrada::AplicaAcoesCFOP() {
   TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP();
-  if (TOKA_BASE_TPLANOCFOPCONFMGR* P = GetDAOAcoesTrocaCFOP(); P && GetParametroTrocaCFOP()) {
-    GetParametroTrocaCFOP()->iTIPOLAN = 0;
-    P->AplicaAcoesItemLanc(GetDAOItem(), *GetParametroTrocaCFOP());
-  }
+  AplicaPlanoCFOPLinha(0);
 }
 
 void TImportacaoItemLancamentoEntrada::AplicaAcoes() {

@@ -46,7 +46,7 @@ public:
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
   void AplicaAcoesCFOP() override;
   void AplicaAcoesCAT() override;
-  void AplicaAcoes();
+  void AplicaAcoes() override;
   void DestacaValoresST() override;
   void SetAjusteIsentasOutras() override;
   void SetAjusteValoresICMS_SN() override;

@@ -78,19 +78,7 @@ void TImportacaoItemLancamentoSaida::SetRegistro(bool prTrocaGlobal, bool prVlrC
   if (Trim(FRegExpSaiLay) != "#") Col("BDREGEXPSAI").SetAsString(Trim(FRegExpSaiLay));
   if (FCodCidLay >= 0) Col("BDCODCID").SetAsInteger(FCodCidLay);
   // 4-10
-  if (!EmpresaSimplesNacional()) SetRedBCICMSCadEmp();
-  SetAjusteRetSP();
-  if (prTrocaGlobal && !GetSomenteCabecalho()) {
-    AplicaAcoesCFOP();
-    AplicaAcoes();
-  }
-  if (!prVlrContabAjustado && !GetSomaVlrContabNegativo()) SetAjusteValorContabil();
-  SetAjusteOutrosImpostoICMS();
-  SetAjusteValoresICMS_SN();
-  SetAjusteIsentasOutras();
-  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "SP") SetAjusteIPINaBaseICMS();
-  if (prAplicaPlano || prTrocaGlobal) AplicaAcoesCAT();
+  AjustesEPlanosLinha(prTrocaGlobal, prVlrContabAjustado, prAplicaPlano);
   DestacaValoresST();
   DestacaValoresIPI();
   // 11, 12: an integrated service line, or one staged in the session tables, has no SN bases here.
@@ -198,10 +186,7 @@ void TImportacaoItemLancamentoSaida::SetDadosLancamentoSNDebito() {
 
 void TImportacaoItemLancamentoSaida::AplicaAcoesCFOP() {
   TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP();
-  if (TOKA_BASE_TPLANOCFOPCONFMGR* P = GetDAOAcoesTrocaCFOP(); P && GetParametroTrocaCFOP()) {
-    GetParametroTrocaCFOP()->iTIPOLAN = 1;
-    P->AplicaAcoesItemLanc(GetDAOItem(), *GetParametroTrocaCFOP());
-  }
+  AplicaPlanoCFOPLinha(1);
 }
 
 void TImportacaoItemLancamentoSaida::AplicaAcoes() {

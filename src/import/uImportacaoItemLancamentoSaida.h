@@ -33,7 +33,7 @@ public:
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
   void AplicaAcoesCFOP() override;
   void AplicaAcoesCAT() override;
-  void AplicaAcoes();
+  void AplicaAcoes() override;
   void SetAjusteValoresICMS_SN() override;
   void CriaDAOImpostoRetSP() override { CriaDadosDeclaracoes(true, HugeFile()); }
   void CriaDAOIsentasOutrasDapi() override { CriaDadosDeclaracoes(true, HugeFile()); }
