@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
@@ -28,6 +29,7 @@ class TOKA_BASE_TPLANOACOESAJUSTEMGR;
 class TParametroFiltroTroca;
 class TParametroFiltroTrocaCAT;
 class TImportacaoLancSimples;
+struct TDadosComplementares;
 
 // The document whose CFOP an exchange changed last (at most one).
 class TListaTrocas : public TComponent {
@@ -60,6 +62,8 @@ public:
   virtual void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
   // Fills the CFOP-conversion filter of the current line (kept until the next call).
   virtual void AplicaAcoesCFOP();
+  // The action plans of the concrete writer on the current line (nothing here).
+  virtual void AplicaAcoes() {}
   // Fills the state-plan filter of the current line and finds the header's adjustment-record manager.
   virtual void AplicaAcoesCAT();
   TParametroFiltroTrocaCFOP* GetParametroTrocaCFOP() const { return FParametroTrocaCFOP.get(); }
@@ -87,6 +91,13 @@ public:
   void DestacaValoresIPI();
   void SetRedBCICMSCadEmp();
   void SetAjusteRetSP();
+
+  // ---- IBS, CBS and IS rates of merged lines ----
+  // After the product lines of a document (prLinhas, in the order they were written): a rate of an
+  // item line whose product lines carry different positive values of it is cleared, ad-valorem IS
+  // meeting specific IS clears the IS base and rate, and the line's untaxed IBS and CBS become its
+  // accounting value less the summed IBS/CBS base (never negative). Lines not found are skipped.
+  void VerifAliq_IBS_CBS_IS(const std::vector<TCamposAliq_IBS_CBS_IS>& prLinhas);
 
   // ---- MG DAPI rows ----
   void SetDadosDapi(const std::string& prCST, Currency prValor, int prOrdemLay, bool prNaoLancaRepetidos);
@@ -184,6 +195,9 @@ public:
   Currency GetAliqICMSLay() const { return FAliqICMSLay; }
   Currency GetBaseICMSLay() const { return FBaseICMSLay; }
   Currency GetVlrSTLay() const { return FVlrSTLay; }
+  Currency GetBaseSTLay() const { return FBaseSTLay; }
+  Currency GetOutrosImpLay() const { return FOutrosImpLay; }
+  Currency GetFCPRETIDO() const { return FFCPRETIDO; }
   Currency GetVlrOriginalIPI() const { return FVlrOriginalIPI; }
   Currency GetVlrOriginalST() const { return FVlrOriginalST; }
   const std::string& GetCSTICMSLay() const { return FCSTICMSLay; }
@@ -207,6 +221,45 @@ protected:
   // The destination of the ICMS difference: the action plan's choice, else the record's nature's.
   int DestinoDiferencaICMS();
   int LanBCICMSIseOut();
+
+  // ---- steps the entry and exit writers share (uImportacaoItemLancamentoEntSaiLados.cpp) ----
+  // Whether the record's entry existed before this import and is not verified again (then the
+  // concrete writers write nothing of the line).
+  bool CabecalhoJaExistente();
+  // The nature an integrated service line is written with: x933000 becomes x933999 for the
+  // side's first digits (1 to 3 entries, 5 to 7 exits); other natures stay.
+  static int NaturezaServicoIntegrado(int prCodNat, bool prSaida);
+  int ModeloCabecalho();
+  int CodTipoCabecalho();
+  // The header's SPED register manager of its model (C100 1, 4, 55, 65; C500 6, 28, 29, 66; D100 7,
+  // 8, 9, 10, 26, 27, 57, 63, 67; D500 21, 22); the writer's own is made a child when the header
+  // has none. Nothing without an ICMS SPED configuration or for another model.
+  TDAOFactory* DAOSpedDoModelo();
+  // The steps between the values of a goods line and its ST and IPI: the company's reduction (outside
+  // the Simples Nacional), the SP retained tax, the CFOP and action plans (prTrocaGlobal, not
+  // header-only), the accounting-value, other-tax, Simples Nacional and exempt/other adjustments,
+  // IPI in the ICMS base (SP) and the state plans (prTrocaGlobal or prAplicaPlano).
+  void AjustesEPlanosLinha(bool prTrocaGlobal, bool prVlrContabAjustado, bool prAplicaPlano);
+  // The company's CFOP conversion plan on the line, with the filter of AplicaAcoesCFOP (prTipoLan 0
+  // entries, 1 exits).
+  void AplicaPlanoCFOPLinha(int prTipoLan);
+  // The action plans on the line (the filter by PreencheParametroFiltroTroca); the accounting value
+  // they leave becomes the record's.
+  void AplicaPlanosLinha(TTipoLancTroca prTipo, TDAOFactory* prSped, TDAOFactory* prF500,
+                         const TDadosComplementares& prDados);
+  // The state plan, then the adjustment plan (with the rate-differential and anticipation rows
+  // given), on the line and the header's adjustment-record manager; one key counter for both.
+  void AplicaPlanosEstaduais(TDAOFactory* prDifAliq, TDAOFactory* prAntecipacao);
+  // The MG DAPI rows of the line (exempt/other, "060", "090"); prST060 the "060" value of a header
+  // not imported from SPED files.
+  void LancaDapiLinha(Currency prST060Sped, Currency prST060);
+  // The automatic cost-centre plan on the posted line (prMov "E", "S" or "R").
+  void AplicaPlanoCCAutoLinha(const std::string& prMov);
+  // The company's reduction of the side (prColuna) on the line, unless the company imports the
+  // ICMS values of the Simples Nacional as given or the nature has its own reduction.
+  void ReducaoEmpresaLinha(const char* prColuna);
+  // Whether the company of the record is in the Simples Nacional.
+  bool EmpresaSimplesNacional();
 
 private:
   int LocalizaAcumulador(Currency prAliq);

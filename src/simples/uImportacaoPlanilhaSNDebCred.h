@@ -112,6 +112,7 @@ public:
   void SetORDEM_Lay(int p) { FOrdem = p; }
   // The staged debit spreadsheet written to (not owned).
   void SetDaoPlanilhaSNDeb(TOKA_EMP_TPLANILHASNDEBMGR* p) { FDaoPlanilhaSNDeb = p; }
+  TOKA_EMP_TPLANILHASNDEBMGR* GetDaoPlanilhaSNDeb() const { return FDaoPlanilhaSNDeb; }
   const std::string& GetUF_Lay() const { return FUF; }
 
   // Writes (or adds to) the debit row of the exit item.

@@ -198,6 +198,7 @@ public:
   TDAOFactory* GetDAOTerceiros() const { return FDAOTerceiros; }
   void SetDAOItem(TDAOFactory* prValor) { FDAOItem = Liga(prValor); }
   void SetVerificaLancExistente(bool prValor) { FVerificaLancExistente = prValor; }
+  bool GetVerificaLancExistente() const { return FVerificaLancExistente; }
   void SetZerarValoresNF(bool prValor) { FZerarValoresNF = prValor; }
   bool GetZerarValoresNF() const { return FZerarValoresNF; }
 

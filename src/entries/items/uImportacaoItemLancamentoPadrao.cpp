@@ -399,7 +399,7 @@ TDadosItemPlanoCC TImportacaoItemLancamentoPadrao::GetDadosItemPlanoCC(TDAOFacto
   return d;
 }
 
-bool TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(TComponent* /*prOwner*/, const std::string& prMov,
+bool TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(TComponent* prOwner, const std::string& prMov,
                                                         bool prExcluirMesmoSemAplicar,
                                                         TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAOPlanoAcoesCCAuto,
                                                         TImportacaoMovCCPadrao* prImportacaoMovCC,
@@ -412,8 +412,45 @@ bool TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(TComponent* /*prOwner*/,
     wProprio->SetConexao(&prDAOItemLancamento->Conexao());
     prDAOPlanoAcoesCCAuto = wProprio.get();
   }
-  const importacao_item_plano_cc::TItemPlanoCCAtual wItem(GetDadosItemPlanoCC(prDAOLancPadrao, prDAOItemLancamento));
+  TDadosItemPlanoCC wDados = GetDadosItemPlanoCC(prDAOLancPadrao, prDAOItemLancamento);
+  // An ICMS 115 item has no header in memory: the staged exit header of its key gives the data.
+  const bool wSemData = (prMov == "E" ? wDados.DataEntrada : wDados.DataEmissao).Value <= 0;
+  if (wSemData && prOwner && SameText(prOwner->ClassName(), "TImportacaoICMS115DBMGR") &&
+      (!prDAOLancPadrao->Active() || prDAOLancPadrao->IsEmpty())) {
+    TCacheCabecalhosSaida::TDados c;
+    if (TCacheCabecalhosSaida::DaExecucao(prOwner)->Localiza(prDAOItemLancamento->Conexao(), wDados.Empresa,
+                                                               wDados.Sessao, wDados.Chave, c) &&
+        c.RefLan > 0) {
+      wDados.DataEmissao = EncodeDate(c.RefLan / 100, c.RefLan % 100, 1);
+      wDados.Terceiro = c.CodTer;
+      wDados.CondPgto = c.CondPgto;
+    }
+  }
+  const importacao_item_plano_cc::TItemPlanoCCAtual wItem(wDados);
   return escrita::AplicaPlanoCCAuto(wItem, prMov, prExcluirMesmoSemAplicar, prDAOPlanoAcoesCCAuto, prImportacaoMovCC);
+}
+
+TCacheCabecalhosSaida* TCacheCabecalhosSaida::DaExecucao(TComponent* prOwner) {
+  for (int i = 0; i < prOwner->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TCacheCabecalhosSaida*>(prOwner->Components(i))) return c;
+  return new TCacheCabecalhosSaida(prOwner);
+}
+
+bool TCacheCabecalhosSaida::Localiza(TConexaoBanco& prConexao, int prCodEmp, int prSessao, int prChave, TDados& prDados) {
+  auto wChave = [](int e, int s, int k) { return std::to_string(e) + "|" + std::to_string(s) + "|" + std::to_string(k); };
+  auto it = FCabecalhos.find(wChave(prCodEmp, prSessao, prChave));
+  if (it == FCabecalhos.end()) {
+    TTextoSQL w("select BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER from TMP_OKA_EMP_TMOVSAI_TEMP where BDCODEMP = ");
+    w << prCodEmp << " and BDSESSAO = " << prSessao;
+    ++FCarregamentos;
+    auto wInt = [](const Variant& v) { return v.IsNull() ? 0 : v.AsInteger(); };
+    for (const auto& l : prConexao.ConsultaSQL(w.Texto()))
+      FCabecalhos[wChave(prCodEmp, prSessao, wInt(l[0]))] = TDados{wInt(l[1]), wInt(l[2]), wInt(l[3])};
+    it = FCabecalhos.find(wChave(prCodEmp, prSessao, prChave));
+    if (it == FCabecalhos.end()) return false;
+  }
+  prDados = it->second;
+  return true;
 }
 
 std::vector<std::string> TImportacaoItemLancamentoPadrao::AplicaPlanoCCAutoPeloBanco(

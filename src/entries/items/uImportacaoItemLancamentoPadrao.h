@@ -19,6 +19,7 @@
 namespace escrita {
 
 class TDAOFactory;
+class TConexaoBanco;
 class TNaturezaOperacaoMGR;
 class TLancamentoItemPadraoMGR;
 class TOKA_EMP_TMOVIMPRETSPPADRAODBMGR;
@@ -34,6 +35,28 @@ class TObservacaoMGR;
 class TOKA_EMP_TC500MGR;
 class TOKA_EMP_TD100PADRAOMGR;
 class TOKA_EMP_TD500MGR;
+
+// The staged exit headers of one import run that items imported without their headers in memory
+// (the ICMS 115 import) take their reference, participant and payment condition from: one load
+// per company and session, again when a key is missing. Owned by the run's importer.
+class TCacheCabecalhosSaida : public TComponent {
+  KVT_CLASS(TCacheCabecalhosSaida, TComponent)
+
+public:
+  struct TDados {
+    int RefLan = 0, CondPgto = 0, CodTer = 0;
+  };
+  using TComponent::TComponent;
+  // The cache of the run whose importer is prOwner (made at first use).
+  static TCacheCabecalhosSaida* DaExecucao(TComponent* prOwner);
+  // The staged header of (company, session, key); false when even a reload does not find it.
+  bool Localiza(TConexaoBanco& prConexao, int prCodEmp, int prSessao, int prChave, TDados& prDados);
+  int Carregamentos() const { return FCarregamentos; }
+
+private:
+  std::map<std::string, TDados> FCabecalhos;
+  int FCarregamentos = 0;
+};
 
 class TImportacaoItemLancamentoPadrao : public TComponent {
   KVT_CLASS(TImportacaoItemLancamentoPadrao, TComponent)
@@ -85,6 +108,12 @@ public:
                                                              bool prExcluirMesmoSemAplicar,
                                                              TDAOFactory* prDAOLancPadrao,
                                                              TOKA_BASE_TPLANOACOESCCAUTOMGR* prLog = nullptr);
+
+  // The automatic cost-centre plan of the concrete writers (handed; none: the plan is not applied).
+  void SetImportacaoMovCC(TImportacaoMovCCPadrao* prWriter) { FImportacaoMovCC = prWriter; }
+  void SetDAOPlanoAcoesCCAuto(TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAO) { FDAOPlanoAcoesCCAuto = prDAO; }
+  TImportacaoMovCCPadrao* GetImportacaoMovCC() const { return FImportacaoMovCC; }
+  TOKA_BASE_TPLANOACOESCCAUTOMGR* GetDAOPlanoAcoesCCAuto() const { return FDAOPlanoAcoesCCAuto; }
 
   // --- Writing of one source record onto the item line of its nature ---
   // Unset markers: integers -1 (company, key and nature 0), currency -1.0000 (set when above it),
@@ -214,6 +243,8 @@ protected:
 
 private:
   void AdicionaAoValorContabil(Currency prValor);
+  TImportacaoMovCCPadrao* FImportacaoMovCC = nullptr;
+  TOKA_BASE_TPLANOACOESCCAUTOMGR* FDAOPlanoAcoesCCAuto = nullptr;
   int FCodEmpDoc = -1, FChaveDoc = -1;  // the document whose values are held
   int FCodBrasil = -1;                  // Brazil's country code, read once
   TObservacaoMGR* FDAOObservacao = nullptr;

@@ -134,6 +134,8 @@ public:
   // The standard and Parana rate-differential rows of the item (handed by the side managers).
   void SetDiferencialAliquota(TDAOFactory* prDao) { FDiferencialAliquota = Liga(prDao); }
   void SetDiferencialAliquotaPR(TDAOFactory* prDao) { FDiferencialAliquotaPR = Liga(prDao); }
+  TDAOFactory* GetDiferencialAliquota() const { return FDiferencialAliquota; }
+  TDAOFactory* GetDiferencialAliquotaPR() const { return FDiferencialAliquotaPR; }
   void SetTerceiroDAO(TDAOFactory* prDao) { FTerceiroDAO = prDao; }
   TDAOFactory* GetTerceiroDAO() const { return FTerceiroDAO; }
   void SetIsCFOPServicoIntegrado(bool prValor) { FIsCFOPServicoIntegrado = prValor; }

@@ -1,0 +1,214 @@
+// The steps that the entry and exit item writers take in the same way: the guard of entries that
+// existed before the import, the integrated service natures, the SPED register manager of the
+// header's model, the action and state plans on the line, the MG DAPI rows and the automatic
+// cost-centre plan.
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC500DBMGR.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/sped/uOKA_EMP_TD500DBMGR.h"
+#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "plans/scripts/ValoresCalcBC.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoItemLancamentoEntSaiLados_ {
+bool Em(int prValor, std::initializer_list<int> prLista) {
+  return std::find(prLista.begin(), prLista.end(), prValor) != prLista.end();
+}
+}  // namespace uImportacaoItemLancamentoEntSaiLados_
+
+bool TImportacaoItemLancamentoEntSai::CabecalhoJaExistente() {
+  auto* H = dynamic_cast<TLancamentoPadraoMGR*>(GetDAOLancPadrao());
+  return H && H->GetExisteLancamento() && !H->GetVerificaLancExistente();
+}
+
+int TImportacaoItemLancamentoEntSai::NaturezaServicoIntegrado(int prCodNat, bool prSaida) {
+  const int wPrimeiro = prCodNat / 1000000;
+  const bool wDoLado = prSaida ? (wPrimeiro >= 5 && wPrimeiro <= 7) : (wPrimeiro >= 1 && wPrimeiro <= 3);
+  return wDoLado && prCodNat % 1000000 == 933000 ? prCodNat + 999 : prCodNat;
+}
+
+int TImportacaoItemLancamentoEntSai::ModeloCabecalho() {
+  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDMODELO") : 0;
+}
+
+int TImportacaoItemLancamentoEntSai::CodTipoCabecalho() {
+  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODTIPO") : 0;
+}
+
+bool TImportacaoItemLancamentoEntSai::EmpresaSimplesNacional() {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  return E && TSimplesNacional_Util::IsOptanteSimplesNacional(E);
+}
+
+void TImportacaoItemLancamentoEntSai::ReducaoEmpresaLinha(const char* prColuna) {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (!E || TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
+  if (UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDIMPORTARVALORESICMSSN"))) == "TRUE") return;
+  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
+  TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
+  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT").AsBoolean()) return;
+  if (TField* f = E->FindField(prColuna)) Col("BDREDBCICMS").SetAsCurrency(f->AsCurrency());
+}
+
+TDAOFactory* TImportacaoItemLancamentoEntSai::DAOSpedDoModelo() {
+  using namespace uImportacaoItemLancamentoEntSaiLados_;
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") <= 0 || !LocalizaCabecalho()) return nullptr;
+  const int m = ModeloCabecalho();
+  const char* wClasse = nullptr;
+  TDAOFactory* wProprio = nullptr;
+  if (Em(m, {1, 4, 55, 65})) {
+    wClasse = "TOKA_EMP_TC100MGR";
+    wProprio = GetDAO_C100();
+  } else if (Em(m, {6, 28, 29, 66})) {
+    wClasse = "TOKA_EMP_TC500MGR";
+    wProprio = GetDAO_C500();
+  } else if (Em(m, {7, 8, 9, 10, 26, 27, 57, 63, 67})) {
+    wClasse = "TOKA_EMP_TD100PADRAOMGR";
+    wProprio = GetDAO_D100();
+  } else if (Em(m, {21, 22})) {
+    wClasse = "TOKA_EMP_TD500MGR";
+    wProprio = GetDAO_D500();
+  } else {
+    return nullptr;
+  }
+  TDAOFactory* H = GetDAOLancPadrao();
+  if (TDAOFactory* d = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, wClasse)) return d;
+  if (!wProprio) return nullptr;
+  H->AddAggregateDAO(wProprio);
+  return TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, wClasse);
+}
+
+void TImportacaoItemLancamentoEntSai::AjustesEPlanosLinha(bool prTrocaGlobal, bool prVlrContabAjustado,
+                                                          bool prAplicaPlano) {
+  if (!EmpresaSimplesNacional()) SetRedBCICMSCadEmp();
+  SetAjusteRetSP();
+  if (prTrocaGlobal && !GetSomenteCabecalho()) {
+    AplicaAcoesCFOP();
+    AplicaAcoes();
+  }
+  if (!prVlrContabAjustado && !GetSomaVlrContabNegativo()) SetAjusteValorContabil();
+  SetAjusteOutrosImpostoICMS();
+  SetAjusteValoresICMS_SN();
+  SetAjusteIsentasOutras();
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "SP") SetAjusteIPINaBaseICMS();
+  if (prTrocaGlobal || prAplicaPlano) AplicaAcoesCAT();
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanoCFOPLinha(int prTipoLan) {
+  TOKA_BASE_TPLANOCFOPCONFMGR* P = GetDAOAcoesTrocaCFOP();
+  if (!P || !FParametroTrocaCFOP) return;
+  FParametroTrocaCFOP->iTIPOLAN = prTipoLan;
+  P->AplicaAcoesItemLanc(GetDAOItem(), *FParametroTrocaCFOP);
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanosLinha(TTipoLancTroca prTipo, TDAOFactory* prSped,
+                                                        TDAOFactory* prF500, const TDadosComplementares& prDados) {
+  if (!FDAOAcoesTroca) return;
+  TDAOFactory* H = LocalizaCabecalho() ? GetDAOLancPadrao() : nullptr;
+  TDAOFactory* wRet = H ? TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TRetencaoPadraoDAOMGR") : nullptr;
+  TDAOFactory* wDed = H ? TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TOKA_EMP_TMOVDEDPADRAOMGR") : nullptr;
+  Currency wContab = GetVlrContabLay();
+  FDAOAcoesTroca->AplicaAcoesItemLanc(
+      GetDAOItem(), prSped, prTipo, [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); }, prDados,
+      wContab, wRet, wDed, false, prF500);
+  SetVlrContabLayInterno(wContab);
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanosEstaduais(TDAOFactory* prDifAliq, TDAOFactory* prAntecipacao) {
+  if (!FDAOC195Lanc || !FParametroTrocaCATSP) return;
+  int wChave = 0;
+  for (TOKA_BASE_TPLANOACOESCATPadrao* P : {FDAOAcoesCAT, static_cast<TOKA_BASE_TPLANOACOESCATPadrao*>(FDAOAcoesAjuste)}) {
+    if (!P || !P->DAOAcoesExistentes()) continue;
+    if (GetDAOObservacao()) P->SetDAOObservacao(GetDAOObservacao());
+    if (P == FDAOAcoesCAT)
+      P->AplicaAcoesMovProd(GetDAOItem(), FDAOC195Lanc, *FParametroTrocaCATSP, wChave, 0);
+    else
+      P->AplicaAcoesMovProd(GetDAOItem(), FDAOC195Lanc, *FParametroTrocaCATSP, wChave, 0, prDifAliq, prAntecipacao);
+  }
+}
+
+void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Currency prST060) {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  if (!FImportaDapi || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) != "MG") return;
+  // Exempt and other: the accounting value given less the ICMS base given.
+  Currency wIsentas = Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency();
+  if (FBaseICMSLay > Currency()) wIsentas -= FBaseICMSLay;
+  SetDadosDapi(FCSTICMSLay, wIsentas, 0, FImportaDapi_NaoLancarRepetidos);
+  if (CodTipoCabecalho() == 103) {
+    if (prST060Sped > Currency()) SetDadosDapi("060", prST060Sped, 0, false);
+    if (FVlrOriginalIPI > Currency())
+      SetDadosDapi("090", FVlrOriginalIPI, 0, false);
+    else if (FOutrosImpLay > Currency())
+      SetDadosDapi("090", FOutrosImpLay, 0, false);
+  } else {
+    if (prST060 > Currency()) SetDadosDapi("060", prST060, 0, false);
+    if (Moeda("BDVLRIPI") > Currency())
+      SetDadosDapi("090", Moeda("BDVLRIPI"), 0, false);
+    else if (Moeda("BDOUTROSIMP") > Currency())
+      SetDadosDapi("090", Moeda("BDOUTROSIMP"), 0, false);
+  }
+}
+
+void TImportacaoItemLancamentoEntSai::AplicaPlanoCCAutoLinha(const std::string& prMov) {
+  if (!GetImportacaoMovCC()) return;
+  TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(this, prMov, false, GetDAOPlanoAcoesCCAuto(),
+                                                     GetImportacaoMovCC(),
+                                                     LocalizaCabecalho() ? GetDAOLancPadrao() : nullptr, GetDAOItem());
+}
+
+void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCamposAliq_IBS_CBS_IS>& prLinhas) {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  if (!I) return;
+  // Per item line (company, key, nature): the previous product line's values and the running base.
+  std::map<std::string, TCamposAliq_IBS_CBS_IS> wAnteriores;
+  const Currency Z;
+  for (const TCamposAliq_IBS_CBS_IS& c : prLinhas) {
+    // The lines of an entry are those of its header.
+    if (TDAOFactory* H = GetDAOLancPadrao())
+      if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(c.FCodEmp), Variant(c.FChave)})) continue;
+    if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDCODNAT",
+                      {Variant(c.FCodEmp), Variant(c.FChave), Variant(c.FOrdem), Variant(c.FCodNat)}))
+      continue;
+    const std::string wChave = std::to_string(c.FCodEmp) + "|" + std::to_string(c.FChave) + "|" + std::to_string(c.FCodNat);
+    TCamposAliq_IBS_CBS_IS& a = wAnteriores[wChave];  // first time: zeros
+    I->Edit();
+    auto wZera = [&](const char* prCampo) {
+      if (TField* f = I->FindField(prCampo)) f->SetAsCurrency(Z);
+    };
+    if (a.FAliqCBS > Z && a.FAliqCBS != c.FAliqCBS) wZera("BDCBS_ALIQ");
+    if (a.FAliqIBSMun > Z && a.FAliqIBSMun != c.FAliqIBSMun) wZera("BDIBS_ALIQ_MUN");
+    if (a.FAliqIBSUF > Z && a.FAliqIBSUF != c.FAliqIBSUF) wZera("BDIBS_ALIQ_UF");
+    if ((a.FAliqIS > Z && a.FAliqIS != c.FAliqIS) || (a.FAliqIS_Espec > Z && a.FAliqIS_Espec != c.FAliqIS_Espec))
+      wZera("BDIS_ALIQ");
+    if ((a.FVlrBaseIS > Z || c.FVlrBaseIS > Z) && (a.FVlrBaseIS_Espec > Z || c.FVlrBaseIS_Espec > Z)) wZera("BDIS_BASE");
+    if ((a.FAliqIS > Z || c.FAliqIS > Z) && (a.FAliqIS_Espec > Z || c.FAliqIS_Espec > Z)) wZera("BDIS_ALIQ");
+    const Currency wBase = a.FIBS_CBS_BASE + c.FIBS_CBS_BASE;
+    const Currency wNaoTributado = Moeda("BDVLRCONTAB") - wBase;
+    for (const char* f : {"BDCBS_NAOTRIBU", "BDIBS_NAOTRIBU"})
+      if (TField* t = I->FindField(f)) t->SetAsCurrency(wNaoTributado > Z ? wNaoTributado : Z);
+    I->Post();
+    a = c;
+    a.FIBS_CBS_BASE = wBase;
+  }
+}
+
+}  // namespace escrita

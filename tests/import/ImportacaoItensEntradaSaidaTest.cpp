@@ -1,0 +1,399 @@
+// The entry and exit item writers driven as an importer drives them: the header by its writer,
+// then each product line by InicializaVariaveis, the setters and SetRegistro (which posts); the
+// review confirms the headers with the server's keys. Twice in a run, a second run, another company.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uVarAliqICMS.h"
+#include "entries/taxes/uOKA_EMP_TMOVITENSCTR.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoItensEntradaSaidaTest_ {
+
+Currency M(const char* v) { return Currency::Parse(v); }
+
+class ImportacaoItensEntradaSaida : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  TComponent* FSessao = nullptr;
+  TLancamentoPadraoMGR* H = nullptr;
+  TLancamentoItemEntSaiMGR* I = nullptr;
+  TImportacaoLancamentoEntSai* FCab = nullptr;
+  TImportacaoItemLancamentoEntSai* FItem = nullptr;
+  TOKA_EMP_TMOVSAIITENSCTRMGR* FCTR = nullptr;
+  bool FSaida = false;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO) VALUES (1, '49.30-2/02')");
+    SQL("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO) VALUES (2, '49.21-3/01')");
+    SQL("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO) VALUES (3, '47.11-3/02')");
+    // 1 SP (transport 4930-2), 2 SP (4921-3), 3 SP (retail), 5 MG.
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODCNAE) VALUES (1, 'SP', 3550308, 26, 1)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODCNAE) VALUES (2, 'SP 2', 3550308, 26, 2)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODCNAE) VALUES (3, 'SP 3', 3550308, 26, 3)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (5, 'MG', 3550308, 11)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
+        "'12.345.678/0001-90', 3550308)");
+    for (const char* m : {"55", "57"})
+      SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
+    SQL("INSERT INTO OKA_BASE_TTABOPDAPI (BDCODOPDAPI, BDDESCOPDAPI) VALUES (1, 'Compras')");
+    SQL("INSERT INTO OKA_BASE_TTABOPDAPI (BDCODOPDAPI, BDDESCOPDAPI) VALUES (4, 'Devoluções')");
+    // 1403 of tax substitution with DAPI operation 1, 1411 with 4; 1102 without substitution.
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT, BDCODOPDAPI) "
+        "VALUES (1403000, '1403', 'TRUE', 1)");
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT, BDCODOPDAPI) "
+        "VALUES (1411000, '1411', 'TRUE', 4)");
+    for (const char* n : {"1102000", "2933000", "2933999", "5102000", "6933000", "6933999", "5353000"})
+      SQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
+          std::string(n).substr(0, 4) + "')");
+    // The CPRB activities as valid from 2015 on.
+    SQL("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDATAINIPREV) "
+        "VALUES (6, '00000060', '2015-01-01')");
+    SQL("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDATAINIPREV) "
+        "VALUES (14, '00000140', '2015-01-01')");
+  }
+
+  // The objects of one import run, as the importer makes them.
+  void NovaExecucao(bool prSaida) {
+    FSaida = prSaida;
+    FSessao = new TComponent(FDono.get());
+    if (prSaida) {
+      auto* S = TLancamentoSaidaMGR::CreateMgr(FSessao, true, true);
+      H = S;
+      I = TLancamentoItemSaidaMGR::CreateMgr(H, true, true);
+      FCTR = TOKA_EMP_TMOVSAIITENSCTRMGR::CreateMgr(I, true, true);
+      I->AddAggregateDAO(FCTR);
+      auto* c = new TImportacaoLancamentoSaida(FSessao);
+      c->SetDAOLancamento(S);
+      FCab = c;
+      FItem = new TImportacaoItemLancamentoSaida(FSessao);
+    } else {
+      auto* E = TLancamentoEntradaMGR::CreateMgr(FSessao, true, true, true);
+      H = E;
+      I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+      auto* c = new TImportacaoLancamentoEntrada(FSessao);
+      c->SetDAOLancamento(E);
+      FCab = c;
+      FItem = new TImportacaoItemLancamentoEntrada(FSessao);
+    }
+    H->AddAggregateDAO(I);
+    auto* V = TVarAliqICMSMGR::CreateMgr(I, true, false, true, false, prSaida ? ttmSai : ttmEnt);
+    I->AddAggregateDAO(V);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(FSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    I->SetDAONaturezaOperacao(N);
+    FItem->SetDAOItem(I);
+    FItem->SetDAOLancPadrao(H);
+  }
+
+  int Cabecalho(int prEmp, int prNumero, const char* prModelo = "55") {
+    FCab->InicializaVariaveis();
+    FCab->SetCodEmpLay(prEmp);
+    FCab->SetNumDocIniLay(Variant(prNumero));
+    FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    FCab->SetEspecieLay("NFE");
+    FCab->SetSerieLay("1");
+    FCab->SetModeloLay(prModelo);
+    FCab->SetAltCodTerLay(0);
+    FCab->SetCNPJTerLay("12345678000190");
+    FCab->SetRefLanLay(202403);
+    FCab->SetRegistro(false, false);
+    const int wChave = FCab->GetChaveLancamento();
+    H->Post();
+    return wChave;
+  }
+
+  template <class W>
+  void Linha(int prEmp, int prChave, int prNat, const char* prContab, const std::function<void(W&)>& prValores = {}) {
+    W& w = static_cast<W&>(*FItem);
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(prEmp);
+    w.SetChaveLay(prChave);
+    w.SetCodNatLay(prNat);
+    w.SetVlrContabLay(M(prContab));
+    if (prValores) prValores(w);
+    w.SetRegistro(false, false, false, false);
+  }
+  void Entrada(int e, int k, int n, const char* v, const std::function<void(TImportacaoItemLancamentoEntrada&)>& f = {}) {
+    Linha<TImportacaoItemLancamentoEntrada>(e, k, n, v, f);
+  }
+  void Saida(int e, int k, int n, const char* v, const std::function<void(TImportacaoItemLancamentoSaida&)>& f = {}) {
+    Linha<TImportacaoItemLancamentoSaida>(e, k, n, v, f);
+  }
+
+  void Confirma() {
+    std::vector<std::pair<int, int>> wLinhas;
+    for (H->First(); !H->Eof(); H->Next())
+      wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
+    for (auto [e, k] : wLinhas) {
+      ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(
+          H, FSaida ? TLancamentoSaidaMGR::GetChaveLancamento(e, 0, 1) : TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1));
+    }
+    H->CommitRetanning();
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i) {
+        if (i) w += "|";
+        w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
+      }
+      r.push_back(w);
+    }
+    return r;
+  }
+};
+
+// ---- entries ------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoItensEntradaSaida, EntryLinesTheirValuesAndWithheldSTInEveryRun) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao(false);
+    for (int e : {1, 3}) {
+      const int k = Cabecalho(e, 100);
+      // No withholding type given: 2. An ICMS withheld is added up.
+      Entrada(e, k, 1102000, "100", [](auto& w) { w.SetICMSRetEntLay(M("3")); });
+      Entrada(e, k, 1102000, "50", [](auto& w) { w.SetICMSRetEntLay(M("2")); });
+      // Substitution nature, DAPI operation 1: the layout ST becomes withheld ICMS, no ST left.
+      Entrada(e, k, 1403000, "100", [](auto& w) {
+        w.SetVlrSTLay(M("12"));
+        w.SetBaseSTLay(M("80"));
+        w.SetICMSRetEntLay(M("5"));  // not added: the line has ST of a substitution nature
+      });
+      // DAPI operation 4: nothing withheld, the ST stays.
+      Entrada(e, k, 1411000, "100", [](auto& w) {
+        w.SetVlrSTLay(M("7"));
+        w.SetTipoRetEntLay(1);
+      });
+      // An integrated service line of a goods note.
+      I->SetIsCFOPServicoIntegrado(true);
+      Entrada(e, k, 2933000, "40");
+      I->SetIsCFOPServicoIntegrado(false);
+    }
+    Confirma();
+  }
+  // The ST goes into the accounting value; a nature without substitution keeps no ST and no
+  // withheld ICMS.
+  const std::vector<std::string> wNota = {"1102000|150,00|0,00|0,00|2", "1403000|112,00|12,00|0,00|2",
+                                          "1411000|107,00|0,00|7,00|1", "2933999|40,00|0,00|0,00|2"};
+  std::vector<std::string> wEsperado;
+  for (int e : {1, 3})
+    for (int r = 0; r < 2; ++r)
+      for (const auto& l : wNota) wEsperado.push_back(std::to_string(e) + "|" + l);
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODNAT, BDVLRCONTAB, BDICMSRETENT, BDVLRST, BDTIPORETENT "
+                   "from OKA_EMP_TMOVENTITENS order by BDCODEMP, BDCHAVE, BDORDEM"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoItensEntradaSaida, MGWithheldSTWritesItsMVARowAfterThePost) {
+  NovaExecucao(false);
+  const int k = Cabecalho(5, 200);
+  Entrada(5, k, 1403000, "100", [](auto& w) {
+    w.SetVlrSTLay(M("12"));
+    w.SetBaseSTLay(M("80"));
+  });
+  auto& w = static_cast<TImportacaoItemLancamentoEntrada&>(*FItem);
+  EXPECT_FALSE(w.GetLancDadosMVA());
+  EXPECT_TRUE(w.GetMVARetido());
+  Entrada(1, Cabecalho(1, 201), 1403000, "100", [](auto& w) { w.SetVlrSTLay(M("12")); });
+  EXPECT_FALSE(w.GetMVARetido());  // outside MG no MVA row
+  Confirma();
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDBASESTDESTACADO, BDIMPDESTACADONOTA, BDGUIARECOLHIDA from "
+                   "OKA_EMP_TMOVENTMVA"),
+            (std::vector<std::string>{"5|1|80,00|12,00|12,00"}));
+}
+
+TEST_F(ImportacaoItensEntradaSaida, AnEntryThatExistedAndIsNotVerifiedWritesNothing) {
+  NovaExecucao(false);
+  const int k = Cabecalho(5, 300);
+  H->SetExisteLancamento(true);
+  Entrada(5, k, 1403000, "100", [](auto& w) { w.SetVlrSTLay(M("12")); });
+  EXPECT_FALSE(static_cast<TImportacaoItemLancamentoEntrada&>(*FItem).GetMVARetido());
+  H->SetExisteLancamento(false);
+  Confirma();
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTMVA"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTSTDAPI"), (std::vector<std::string>{"0"}));
+}
+
+TEST_F(ImportacaoItensEntradaSaida, ReturnNaturesOutsideMG) {
+  NovaExecucao(false);
+  auto& w = static_cast<TImportacaoItemLancamentoEntrada&>(*FItem);
+  EXPECT_TRUE(w.getNaturezaDevolucao(2202000, 1));
+  EXPECT_TRUE(w.getNaturezaDevolucao(1949001, 3));
+  EXPECT_FALSE(w.getNaturezaDevolucao(1102000, 1));
+}
+
+TEST_F(ImportacaoItensEntradaSaida, IBSCBSAndISRatesOfMergedLines) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao(false);
+    std::vector<TCamposAliq_IBS_CBS_IS> wLista;
+    struct TProduto {
+      int Nat;
+      const char *CBS, *Base, *BaseIS, *AliqIS, *BaseISEsp, *AliqISEsp;
+    };
+    auto wNota = [&](int prEmp, int prNumero, std::initializer_list<TProduto> prProdutos) {
+      const int k = Cabecalho(prEmp, prNumero);
+      for (const TProduto& p : prProdutos) {
+        Entrada(prEmp, k, p.Nat, "50", [&](auto& w) {
+          w.SetCBSAliq(M(p.CBS));
+          w.SetISBase(M(p.BaseIS));
+          w.SetISALiq(M(p.AliqIS));
+        });
+        TCamposAliq_IBS_CBS_IS c;
+        c.FCodEmp = prEmp;
+        c.FChave = k;
+        c.FOrdem = FItem->GetOrdemLancamento();
+        c.FCodNat = p.Nat;
+        c.FAliqCBS = M(p.CBS);
+        c.FIBS_CBS_BASE = M(p.Base);
+        c.FVlrBaseIS = M(p.BaseIS);
+        c.FAliqIS = M(p.AliqIS);
+        c.FVlrBaseIS_Espec = M(p.BaseISEsp);
+        c.FAliqIS_Espec = M(p.AliqISEsp);
+        wLista.push_back(c);
+      }
+    };
+    // Each item line compares its product lines only among themselves, in the order written.
+    wNota(1, 700, {{1102000, "0.90", "60", "0", "0", "0", "0"}, {1102000, "0.90", "30", "0", "0", "0", "0"}});
+    wNota(1, 701, {{1102000, "0.90", "50", "0", "0", "0", "0"}, {1102000, "1.20", "50", "0", "0", "0", "0"}});
+    wNota(3, 702, {{1102000, "0.90", "0", "10", "1", "0", "0"}, {1102000, "0.90", "0", "0", "0", "5", "2"},
+                   {2933000, "1.20", "0", "10", "1", "0", "0"}});
+    FItem->VerifAliq_IBS_CBS_IS(wLista);
+    Confirma();
+  }
+  const std::vector<std::string> wNotas = {"700|1102000|0,90|10,00|0,00|0,00", "701|1102000|0,00|0,00|0,00|0,00",
+                                           "702|1102000|0,90|100,00|0,00|0,00", "702|2933000|1,20|50,00|10,00|1,00"};
+  std::vector<std::string> wEsperado = wNotas;
+  wEsperado.insert(wEsperado.end(), wNotas.begin(), wNotas.end());
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDCODNAT, i.BDCBS_ALIQ, i.BDCBS_NAOTRIBU, i.BDIS_BASE, i.BDIS_ALIQ "
+                   "from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and "
+                   "m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE, i.BDORDEM"),
+            wEsperado);
+}
+
+// The ICMS 115 import stages its exit headers without keeping them in memory: the automatic
+// cost-centre plan reads them per run, one query for a session's keys, again for a missing key.
+TEST_F(ImportacaoItensEntradaSaida, ICMS115HeadersOfARunServeItsKeysWithOneQuery) {
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 1, 23, 202403, 1, 45)");
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 1, 24, 202404, 0, 46)");
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 12, 3, 202405, 0, 47)");
+  TComponent wImportador(nullptr);
+  TCacheCabecalhosSaida* c = TCacheCabecalhosSaida::DaExecucao(&wImportador);
+  EXPECT_EQ(TCacheCabecalhosSaida::DaExecucao(&wImportador), c);  // one per run
+  TCacheCabecalhosSaida::TDados d;
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 23, d));
+  EXPECT_EQ(d.RefLan, 202403);
+  EXPECT_EQ(d.CodTer, 45);
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 24, d));
+  EXPECT_EQ(d.RefLan, 202404);
+  EXPECT_EQ(c->Carregamentos(), 1);
+  // Company 12 key 3 is not company 1 key 23; a key staged later is found by a reload.
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 12, 91, 3, d));
+  EXPECT_EQ(d.CodTer, 47);
+  EXPECT_EQ(c->Carregamentos(), 2);
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (91, 1, 25, 202406, 0, 48)");
+  ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 25, d));
+  EXPECT_EQ(d.RefLan, 202406);
+  EXPECT_FALSE(c->Localiza(FBanco.Conexao(), 1, 91, 99, d));
+  // Another run starts empty.
+  TComponent wOutro(nullptr);
+  EXPECT_NE(TCacheCabecalhosSaida::DaExecucao(&wOutro), c);
+}
+
+// ---- exits --------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoItensEntradaSaida, CPRBRowOfTransportDocumentsByTheCompanysActivity) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao(true);
+    for (int e : {1, 2, 3}) {
+      const int k = Cabecalho(e, 400, "57");
+      Saida(e, k, 5353000, "100");
+      Saida(e, k, 5353000, "50");  // the same line: no second row
+      Saida(e, Cabecalho(e, 401, "55"), 5102000, "10");  // not a transport document
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select c.BDCODEMP, c.BDORDEM, a.BDCODIGOATVPREV from OKA_EMP_TMOVSAIITENSCTR c "
+                   "join OKA_BASE_TTABATVCONPREV a on a.BDORDENATVPREV = c.BDORDENATVPREV "
+                   "join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = c.BDCODEMP and i.BDCHAVE = c.BDCHAVE and "
+                   "i.BDORDEM = c.BDORDEM order by c.BDCODEMP, c.BDCHAVE"),
+            (std::vector<std::string>{"1|1|00000140", "1|1|00000140", "2|1|00000060", "2|1|00000060"}));
+}
+
+TEST_F(ImportacaoItensEntradaSaida, ExitValuesAndIntegratedServiceNature) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao(true);
+    const int k = Cabecalho(3, 500);
+    Saida(3, k, 5102000, "100", [](auto& w) {
+      w.SetICMSFreteSaiLay(M("4"));
+      w.SetAcrecFinSaiLay(M("1.50"));
+      w.SetRegExpSaiLay("123");
+    });
+    Saida(3, k, 5102000, "20", [](auto& w) { w.SetICMSFreteSaiLay(M("1")); });
+    I->SetIsCFOPServicoIntegrado(true);
+    Saida(3, k, 6933000, "30");
+    I->SetIsCFOPServicoIntegrado(false);
+    Confirma();
+  }
+  const std::vector<std::string> wNota = {"5102000|120,00|5,00|1,50|123", "6933999|30,00|-|-|-"};
+  std::vector<std::string> wEsperado = wNota;
+  wEsperado.insert(wEsperado.end(), wNota.begin(), wNota.end());
+  EXPECT_EQ(Linhas("select BDCODNAT, BDVLRCONTAB, BDICMSFRETESAI, BDACRECFINSAI, BDREGEXPSAI "
+                   "from OKA_EMP_TMOVSAIITENS order by BDCHAVE, BDORDEM"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoItensEntradaSaida, DestinationStateICMSHoldsForItsDocumentOnly) {
+  NovaExecucao(true);
+  auto& w = static_cast<TImportacaoItemLancamentoSaida&>(*FItem);
+  const int k1 = Cabecalho(3, 600);
+  Saida(3, k1, 5102000, "100", [](auto& s) { s.SetVLRICMS_UF_DESTLay(M("9")); });
+  EXPECT_EQ(w.GetVLRICMS_UF_DESTLay(), M("9"));
+  Saida(3, k1, 5102000, "10");  // the same document keeps it
+  EXPECT_EQ(w.GetVLRICMS_UF_DESTLay(), M("9"));
+  Saida(3, Cabecalho(3, 601), 5102000, "10");
+  EXPECT_EQ(w.GetVLRICMS_UF_DESTLay(), Currency());
+  Confirma();
+}
+
+}  // namespace ImportacaoItensEntradaSaidaTest_
