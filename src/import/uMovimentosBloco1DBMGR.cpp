@@ -1,6 +1,8 @@
 #include "import/uMovimentosBloco1DBMGR.h"
 
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -24,12 +26,147 @@ int TOKA_EMP_TMOVINVMGR::GetChaveInventario_Integracao(int prEmp, int prQtd) {
   return PrimeiraChaveReservada("Inventario", prEmp, prQtd);
 }
 
+namespace uMovimentosBloco1DBMGR_ {
+
+// A participant code as the stored rows hold it: null for none (0 or less).
+Variant CodigoOuNulo(int prCodigo) { return prCodigo > 0 ? Variant(prCodigo) : Variant(); }
+
+std::string ChaveAspas(int prChave) { return "'" + std::to_string(prChave) + "'"; }
+
+const char* const cPrefixoCartao = "Lançamento de operação com cartão - chave ";
+
+}  // namespace uMovimentosBloco1DBMGR_
+
+using namespace uMovimentosBloco1DBMGR_;
+
+template <class TBase>
+bool TOperacaoCartaoMGRPadrao<TBase>::Inicializa() {
+  TBase::Inicializa();
+  this->FBloqClienteInformarChave = true;
+  FDaoTerceiros = nullptr;
+  FDAONotasExistentes = nullptr;
+  return true;
+}
+
+template <class TBase>
+void TOperacaoCartaoMGRPadrao<TBase>::GetConsulta(int prEmp) {
+  TTextoSQL w("select * from ");
+  w.Identificador(this->GetTableName());
+  w << " where BDCODEMP = " << prEmp;
+  this->CommandText(w.Texto());
+}
+
+template <class TBase>
+void TOperacaoCartaoMGRPadrao<TBase>::SetDAONotasExistentes(int prCodEmp, int prRefIni, int prRefFim) {
+  if (!FDAONotasExistentes) {
+    // Not owned by this manager: a data-access object owned by another is its child and would show
+    // only the rows of the owner's current key.
+    FExistentesProprio.reset(CriaExistentes());
+    FDAONotasExistentes = FExistentesProprio.get();
+  }
+  TTextoSQL w("select * from ");
+  w.Identificador(this->GetTableName());
+  TTextoSQL wOnde;
+  if (prCodEmp > 0) wOnde.Condicao(TTextoSQL("BDCODEMP = ") << prCodEmp);
+  if (prRefIni > 0) wOnde.Condicao(TTextoSQL("BDREFERENCIA >= ") << prRefIni);
+  if (prRefFim > 0) wOnde.Condicao(TTextoSQL("BDREFERENCIA <= ") << prRefFim);
+  w << " " << wOnde << " order by BDCODEMP, BDCHAVE";
+  FDAONotasExistentes->CommandText(w.Texto());
+}
+
+template <class TBase>
+bool TOperacaoCartaoMGRPadrao<TBase>::ParticipanteValido(int prCodTer, int prSessao) {
+  auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&this->Conexao());
+  return TKVTMetodosClient::LeParticipanteValido(wProxy->GetParticipanteIsValido(prCodTer, prSessao, ""));
+}
+
+template class TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO>;
+template class TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO1601>;
+
+TOKA_EMP_TMOVOPECARTAOMGR* TOKA_EMP_TMOVOPECARTAOMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVOPECARTAOMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVOPECARTAO", prCad, prIntegracao, false, "", "TBOKA_EMP_TMOVOPECARTAO"));
+  w->SetDescricaoTreeViewImportacao("1600 - Operações com cartão");
+  w->SetFieldsContainerName("FCLancamentoOpeCartao");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVOPECARTAO.*, cast(null as integer) as bdALTCODTER, cast(null as varchar(100)) as bdNOMETER, "
+        "cast(null as varchar(18)) as bdCNPJ, cast(null as varchar(2)) as bdSIGLAUFTER from OKA_EMP_TMOVOPECARTAO "
+        "where bdCODEMP is null");
+  return w;
+}
+
+int TOKA_EMP_TMOVOPECARTAOMGR::GetChaveServidor(int prEmp, int /*prChave*/, int prQtd) {
+  return PrimeiraChaveReservada("OKA_EMP_TMOVOPECARTAO", prEmp, prQtd);
+}
+
+TDAOFactory* TOKA_EMP_TMOVOPECARTAOMGR::CriaExistentes() { return CreateMgr(nullptr, false); }
+
+void TOKA_EMP_TMOVOPECARTAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVOPECARTAO::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  const int wCodTer = GetCODTER();
+  TListaPK wPK = GetObjListaPK();
+  const std::string wPrefixo = cPrefixoCartao + ChaveAspas(GetCHAVE());
+  if (FDAONotasExistentes &&
+      FDAONotasExistentes->SearchKey("BDCODEMP;BDCODTER;BDREFERENCIA",
+                                     {Variant(GetCODEMP()), CodigoOuNulo(wCodTer), Variant(GetREFERENCIA())})) {
+    prLista->Add_Atencao(wPrefixo + ": já existente na base!", false, &wPK, ciRegistroDuplicado);
+    return;
+  }
+  if (wCodTer <= 0) return;
+  const TField* wAlt = FindField("BDALTCODTER");
+  const bool wEncenada = wAlt && !wAlt->IsNull() && wAlt->AsInteger() == 1;
+  if (!wEncenada) {
+    const bool wNaImportacao = FDaoTerceiros && FDaoTerceiros->FindField("BDEDITCHAVE") &&
+                               FDaoTerceiros->SearchKey("BDEDITCHAVE", {Variant(wCodTer)});
+    if (!wNaImportacao && !ParticipanteValido(wCodTer, 0))
+      prLista->Add_Atencao(wPrefixo + ": operadora não existente na base!", false, &wPK);
+  } else if (!ParticipanteValido(wCodTer, GetSessaoTable("TTERCEIROMGR"))) {
+    prLista->Add_Atencao(wPrefixo + ": operadora não existente na base ou inconsistente!", false, &wPK);
+  }
+}
+
 TOKA_EMP_TMOVOPECARTAO1601MGR* TOKA_EMP_TMOVOPECARTAO1601MGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                       bool prIntegracao) {
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVOPECARTAO1601MGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVOPECARTAO1601", prCad, prIntegracao));
+      prOwner, LigacaoTabela("OKA_EMP_TMOVOPECARTAO1601", prCad, prIntegracao, false, "", "TBOKA_EMP_TMOVOPECARTAO1601"));
   w->SetDescricaoTreeViewImportacao("1601 - Operações com cartão");
+  w->SetFieldsContainerName("FCLancamentoOpeCartao1601");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVOPECARTAO1601.*, cast(null as integer) as bdALTCODTERIP, cast(null as integer) as "
+        "bdALTCODTERIT, cast(null as varchar(100)) as bdNOMETERIP, cast(null as varchar(18)) as bdCNPJIP, "
+        "cast(null as varchar(2)) as bdSIGLAUFTER, cast(null as varchar(100)) as bdNOMETERIT, "
+        "cast(null as varchar(18)) as bdCNPJIT from OKA_EMP_TMOVOPECARTAO1601 where bdCODEMP is null");
   return w;
+}
+
+TDAOFactory* TOKA_EMP_TMOVOPECARTAO1601MGR::CriaExistentes() { return CreateMgr(nullptr, false); }
+
+void TOKA_EMP_TMOVOPECARTAO1601MGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVOPECARTAO1601::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  // One search on every column of the natural key: two searches could match two different rows.
+  if (FDAONotasExistentes &&
+      FDAONotasExistentes->SearchKey("BDCODEMP;BDCODPARIP;BDCODPARIT;BDREFERENCIA",
+                                     {Variant(GetCODEMP()), CodigoOuNulo(GetCODPARIP()), CodigoOuNulo(GetCODPARIT()),
+                                      Variant(GetREFERENCIA())})) {
+    prLista->Add_Atencao(cPrefixoCartao + ChaveAspas(GetCHAVE()) + ": já existente na base!", false, &wPK,
+                         ciRegistroDuplicado);
+    return;
+  }
+  const auto wTexto = [this](const char* prCampo) {
+    const TField* f = FindField(prCampo);
+    return f && !f->IsNull() ? f->AsString() : std::string();
+  };
+  const std::string wChaveSped = "BLOCO1=#1601#" + wTexto("BDCNPJIP") + "#" + wTexto("BDCNPJIT") + "#";
+  const int wSessao = GetSessaoTable("TTERCEIROMGR");
+  for (int wCod : {GetCODPARIP(), GetCODPARIT()})
+    if (wCod >= 1 && !ParticipanteValido(wCod, wSessao))
+      prLista->Add_Atencao("Participante não existente na base ou inconsistente - chave " + std::to_string(wCod) + "!",
+                           false, &wPK, ciNenhum, nullptr, wChaveSped);
 }
 
 int TOKA_EMP_TMOVOPECARTAO1601MGR::GetChaveServidor(int prEmp, int /*prChave*/, int prQtd) {

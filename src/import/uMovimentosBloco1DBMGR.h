@@ -3,7 +3,13 @@
 // (1601). Their managers give the keys of the server for the staged rows: each key method answers
 // the FIRST key of a block of prQtd (0 for none).
 
+#include <memory>
+
 #include "platform/enlace/servidor/TabelaPadrao.h"
+
+namespace escrita {
+class TInconsistencias_KVT;
+}
 
 namespace escrita {
 
@@ -31,8 +37,24 @@ public:
   static int GetChaveInventario_Integracao(int prEmp, int prQtd);
 };
 
-class TOKA_EMP_TMOVOPECARTAO1601MGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO1601MGR, TDAOFactory)
+// Card operations of a company per operator and reference (1600).
+class TOKA_EMP_TMOVOPECARTAO : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(CODTER)
+  KVT_COLUNA_INTEGER(REFERENCIA)
+  KVT_COLUNA_FLOAT(VLRDEBITO)
+  KVT_COLUNA_FLOAT(VLRCREDITO)
+};
+
+// Operations with electronic payment instruments per payment institution, intermediary and
+// reference (1601).
+class TOKA_EMP_TMOVOPECARTAO1601 : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO1601, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
@@ -40,8 +62,74 @@ public:
   KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(CODPARIP)
   KVT_COLUNA_INTEGER(CODPARIT)
+  KVT_COLUNA_CURRENCY(VLRVENDAS)
+  KVT_COLUNA_CURRENCY(VLRSERVICO)
+  KVT_COLUNA_CURRENCY(VLRTOTAL)
+  KVT_COLUNA_INTEGER(REFERENCIA)
+};
+
+// What the two card-operation managers share: the stored rows an import compares against and the
+// participants of the import (borrowed).
+template <class TBase>
+class TOperacaoCartaoMGRPadrao : public TBase {
+public:
+  using TBase::TBase;
+  ~TOperacaoCartaoMGRPadrao() override { FDaoTerceiros = nullptr; }
+  // The company's rows (prEmp).
+  void GetConsulta(int prEmp);
+  // Loads the stored rows the review compares against, once created (read-only): of company
+  // prCodEmp when above 0, and of references prRefIni to prRefFim when given (above 0).
+  void SetDAONotasExistentes(int prCodEmp, int prRefIni = 0, int prRefFim = 0);
+  TDAOFactory* GetDAONotasExistentes() const { return FDAONotasExistentes; }
+  // The import's participants.
+  void SetDAOTerceirosExistentes(TDAOFactory* prTerceiros) { FDaoTerceiros = prTerceiros; }
+  TDAOFactory* GetDAOTerceiros() const { return FDaoTerceiros; }
+  // Keys are never typed by the user; no participants nor stored rows yet.
+  bool Inicializa() override;
+
+protected:
+  // The read-only manager of the same class the stored rows are loaded into.
+  virtual TDAOFactory* CriaExistentes() = 0;
+  // Whether the application server knows participant prCodTer, in the registry or (prSessao > 0)
+  // among the participants staged in that session.
+  bool ParticipanteValido(int prCodTer, int prSessao);
+  TDAOFactory* FDAONotasExistentes = nullptr;
+  std::unique_ptr<TDAOFactory> FExistentesProprio;
+  TDAOFactory* FDaoTerceiros = nullptr;
+};
+
+class TOKA_EMP_TMOVOPECARTAOMGR : public TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO> {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAOMGR, TOKA_EMP_TMOVOPECARTAO)
+
+public:
+  using TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO>::TOperacaoCartaoMGRPadrao;
+  // Dataset "TBOKA_EMP_TMOVOPECARTAO" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta";
+  // with prIntegracao the rows are staged, with the review columns of the participant.
+  static TOKA_EMP_TMOVOPECARTAOMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // The first of prQtd new keys of company prEmp (prChave, the current key, is not used).
+  static int GetChaveServidor(int prEmp, int prChave, int prQtd);
+  // A stored row of the same operator (null for 0), company and reference is reported once as
+  // duplicated and checked no further; else an operator the registry (or, when staged, the
+  // import) does not hold.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+protected:
+  TDAOFactory* CriaExistentes() override;
+};
+
+class TOKA_EMP_TMOVOPECARTAO1601MGR : public TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO1601> {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO1601MGR, TOKA_EMP_TMOVOPECARTAO1601)
+
+public:
+  using TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO1601>::TOperacaoCartaoMGRPadrao;
   static TOKA_EMP_TMOVOPECARTAO1601MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
   static int GetChaveServidor(int prEmp, int prChave, int prQtd);
+  // A stored row of the same company, institution, intermediary (null below 1) and reference is
+  // reported once as duplicated; else each participant the server does not accept.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+protected:
+  TDAOFactory* CriaExistentes() override;
 };
 
 }  // namespace escrita

@@ -109,6 +109,8 @@ const std::vector<TRegraChave>& Regras() {
        [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(e, q); }},
       {nodo::cCartao1601, "BDCHAVE", false,
        [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVOPECARTAO1601MGR::GetChaveServidor(e, 0, q); }},
+      {nodo::cCartao1600, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVOPECARTAOMGR::GetChaveServidor(e, 0, q); }},
       {nodo::cE116, "BDORDEME116250", false,
        [](TComponent* d, TDAOFactory* n, int e, int q) {
          return Primeira(Pergunta<TOKA_EMP_TAJUICMSE116MGR>(
