@@ -2,29 +2,12 @@
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
-
-TOKA_EMP_TMOVCOMBMGR* TOKA_EMP_TMOVCOMBMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVCOMB", prCad, prIntegracao));
-  w->SetDescricaoTreeViewImportacao("Lançamento de combustível por tanque");
-  return w;
-}
-
-int TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(int prEmp, int prQtd) {
-  return PrimeiraChaveReservada("MovComb", prEmp, prQtd);
-}
-
-TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TOKA_EMP_TMOVINVMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVINV", prCad, prIntegracao));
-  w->SetDescricaoTreeViewImportacao("Lançamentos de inventário");
-  return w;
-}
-
-int TOKA_EMP_TMOVINVMGR::GetChaveInventario_Integracao(int prEmp, int prQtd) {
-  return PrimeiraChaveReservada("Inventario", prEmp, prQtd);
-}
 
 namespace uMovimentosBloco1DBMGR_ {
 
@@ -38,6 +21,114 @@ const char* const cPrefixoCartao = "Lançamento de operação com cartão - chav
 }  // namespace uMovimentosBloco1DBMGR_
 
 using namespace uMovimentosBloco1DBMGR_;
+
+TOKA_EMP_TMOVCOMBMGR* TOKA_EMP_TMOVCOMBMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVCOMB", prCad, prIntegracao));
+  w->SetDescricaoTreeViewImportacao("Lançamento de combustível por tanque");
+  return w;
+}
+
+int TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(int prEmp, int prQtd) {
+  return PrimeiraChaveReservada("MovComb", prEmp, prQtd);
+}
+
+TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
+  TLigacaoTabela wLigacao = LigacaoTabela("OKA_EMP_TMOVINV", prCad, prIntegracao, false, "", "tbOKA_EMP_TMOVINV");
+  if (!prIntegracao && prMemory) wLigacao.TypePost = tpMemory;
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVINVMGR>(prOwner, wLigacao);
+  w->SetCriarNodoTreeView(true);
+  w->SetDescricaoTreeViewImportacao("Lançamentos de inventário");
+  w->SetProcessoBloqueioLanc("frLancamentoInventario");
+  w->SetFieldsContainerName("FCInventario");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVINV.*, cast(null as integer) as bdALTCODPROD, cast(null as integer) as bdALTCODTER, "
+        "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMETER, cast(null as varchar(18)) as "
+        "bdCNPJ, cast(null as varchar(2)) as bdSIGLAUFTER, cast(null as varchar(200)) as bdDESCPROD, "
+        "cast(null as varchar(60)) as bdCODPRODARQ, cast(null as varchar(100)) as bdNOMEOBS, cast(null as integer) as "
+        "bdCODPRODVINC, cast(null as varchar(255)) as bdDESCPOSSE, cast(null as varchar(20)) as BDCONTACTA, "
+        "cast(null as varchar(255)) as BDDESCCTA, cast(null as integer) as bdCODPOSSEEX, cast(null as integer) as "
+        "bdcsticms, cast(null as varchar(200)) as bdDescCSTICMS, cast(null as integer) as BDORIGEMPROD, "
+        "cast(null as varchar(60)) as BDCODSAIDA, cast(null as integer) as BDORDVINCPRO, cast(null as varchar(18)) as "
+        "BDCNPJTER, cast(null as varchar(20)) as BDIETER, cast(null as varchar(20)) as BDAPELIDOTER, "
+        "cast(null as varchar(50)) as BDCHAVESPED, cast(null as varchar(1)) as BDINCONSISTENTE "
+        "from OKA_EMP_TMOVINV where bdCODEMP is null");
+  return w;
+}
+
+TOKA_EMP_TMOVINVMGR::~TOKA_EMP_TMOVINVMGR() = default;
+
+bool TOKA_EMP_TMOVINVMGR::Inicializa() {
+  TOKA_EMP_TMOVINV::Inicializa();
+  FBloqClienteInformarChave = true;
+  FLastReferencia = FLastEmp = FLastbdtipoexpconta = -1;
+  return true;
+}
+
+void TOKA_EMP_TMOVINVMGR::SetDAONotasExistentes(int prCodEmp, int prRefIni, int prRefFim) {
+  // Owned apart: a data-access object owned by this one would be its child (rows of the current key).
+  if (!FDAONotasExistentes) FDAONotasExistentes.reset(CreateMGR(nullptr, false, false, false));
+  TTextoSQL w(
+      "select bdCODEMP, bdCHAVE, bdCODOBS, bdCODPOSSE, bdCODPROD, bdCODTER, bdCODCTA, bdREFINV, bdQTDINV, "
+      "bdVLRUNITINV from OKA_EMP_TMOVINV");
+  TTextoSQL wOnde;
+  if (prCodEmp > 0) wOnde.Condicao(TTextoSQL("bdCODEMP = ") << prCodEmp);
+  if (prRefIni > 0) wOnde.Condicao(TTextoSQL("bdREFINV >= ") << prRefIni);
+  if (prRefFim > 0) wOnde.Condicao(TTextoSQL("bdREFINV <= ") << prRefFim);
+  w << " " << wOnde << " order by bdCODEMP, bdCHAVE";
+  FDAONotasExistentes->CommandText(w.Texto());
+}
+
+int TOKA_EMP_TMOVINVMGR::GetTipoExpConta(int prCodEmp, int prReferencia) {
+  if (prCodEmp == FLastEmp && prReferencia == FLastReferencia) return FLastbdtipoexpconta;
+  TSQLMGRDoPool wSQL;
+  wSQL->SetCompentencia(prReferencia);
+  TTextoSQL w("select bdtipoexpconta from VW_INT_SPEDICMS_REF where bdcodemp = ");
+  w << prCodEmp;
+  wSQL->CommandText(w.Texto());
+  FLastbdtipoexpconta =
+      wSQL->IsEmpty() || wSQL->FN("BDTIPOEXPCONTA").IsNull() ? 3 : wSQL->FN("BDTIPOEXPCONTA").AsInteger();
+  FLastEmp = prCodEmp;
+  FLastReferencia = prReferencia;
+  return FLastbdtipoexpconta;
+}
+
+void TOKA_EMP_TMOVINVMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVINV::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  const std::string wChave = std::to_string(GetCHAVE());
+  const std::string wPrefixo = "Lançamento de inventário - chave '" + wChave + "'";
+  const TField* fSped = FindField("BDCHAVESPED");
+  const std::string wSped = fSped && !fSped->IsNull() ? fSped->AsString() : std::string();
+  if (FDAONotasExistentes &&
+      FDAONotasExistentes->SearchKey("BDCODEMP;BDCODPROD;BDREFINV;BDCODTER;BDCODPOSSE",
+                                     {Variant(GetCODEMP()), Variant(GetCODPROD()), Variant(GetREFINV()),
+                                      CodigoOuNulo(GetCODTER()), CodigoOuNulo(GetCODPOSSE())})) {
+    prLista->Add_Atencao(wPrefixo + ": já existente na base!", false, &wPK, ciRegistroDuplicado);
+    return;
+  }
+  const TField* fIncons = FindField("BDINCONSISTENTE");
+  if (GetREFINV() == 0) {
+    prLista->Add_Atencao(wPrefixo + ": referência não informada!", false, &wPK, ciNenhum, nullptr, wSped);
+  } else if (GetCODPROD() == 0) {
+    prLista->Add_Atencao(wPrefixo + ": código do produto não informado!", false, &wPK, ciNenhum, nullptr, wSped);
+  } else if (fIncons && !fIncons->IsNull() && Trim(fIncons->AsString()) == "6") {
+    prLista->Add_Atencao("Lançamento de inventário - chave " + wChave + ": produto não existente na base ou inconsistente!",
+                         false, &wPK, ciNenhum, nullptr, wSped);
+  } else if (GetCODTER() > 0) {
+    auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
+    if (!TKVTMetodosClient::LeParticipanteValido(
+            wProxy->GetParticipanteIsValido(GetCODTER(), GetSessaoTable("TTERCEIROMGR"), "")))
+      prLista->Add_Atencao(wPrefixo + ": possuidor/proprietário não existente na base ou inconsistente!", false, &wPK,
+                           ciNenhum, nullptr, wSped);
+  }
+}
+
+int TOKA_EMP_TMOVINVMGR::GetChaveInventario_Integracao(int prEmp, int prQtd) {
+  return PrimeiraChaveReservada("Inventario", prEmp, prQtd);
+}
+
 
 template <class TBase>
 bool TOperacaoCartaoMGRPadrao<TBase>::Inicializa() {

@@ -25,16 +25,75 @@ public:
   static int GetChaveMovComb_Integracao(int prEmp, int prQtd);
 };
 
-class TOKA_EMP_TMOVINVMGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVINVMGR, TDAOFactory)
+// The stock inventory of a company (H010, with H020 and H030): one row per product, reference
+// month, possession and participant.
+class TOKA_EMP_TMOVINV : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVINV, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(REFINV)
+  KVT_COLUNA_INTEGER(CODPROD)
+  KVT_COLUNA_INTEGER(CODPOSSE)
   KVT_COLUNA_INTEGER(CODTER)
-  static TOKA_EMP_TMOVINVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  KVT_COLUNA_INTEGER(CODCTA)
+  KVT_COLUNA_INTEGER(CODPLAPADRAO)
+  KVT_COLUNA_INTEGER(CODTPLA)
+  KVT_COLUNA_INTEGER(CODPLAPADRAOREF)
+  KVT_COLUNA_INTEGER(CODTPLAREF)
+  KVT_COLUNA_INTEGER(CODCSTICMS)
+  KVT_COLUNA_INTEGER(CODOBS)
+  KVT_COLUNA_INTEGER(CODTIPO)
+  KVT_COLUNA_NOMES(INTEGER, GetCODTIPOSER, SetCODTIPOSER, "BDTIPOSER")
+  KVT_COLUNA_INTEGER(CODSTATUSLAN)
+  KVT_COLUNA_CURRENCY(QTDINV)
+  KVT_COLUNA_CURRENCY(VLRTOTALINV)
+  KVT_COLUNA_CURRENCY(VLRITEMIR)
+  KVT_COLUNA_CURRENCY(BASEICMS)
+  KVT_COLUNA_CURRENCY(VLRICMS)
+  KVT_COLUNA_FLOAT(VLRUNITINV)
+  KVT_COLUNA_FLOAT(VLRICMSOP)
+  KVT_COLUNA_FLOAT(VLRBCICMSST)
+  KVT_COLUNA_FLOAT(VLRICMSST)
+  KVT_COLUNA_FLOAT(VLRFCP)
+  KVT_COLUNA_STRING(CHAVESPED)
+};
+
+class TOKA_EMP_TMOVINVMGR : public TOKA_EMP_TMOVINV {
+  KVT_CLASS(TOKA_EMP_TMOVINVMGR, TOKA_EMP_TMOVINV)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVINV)
+  ~TOKA_EMP_TMOVINVMGR() override;
+  // Dataset "tbOKA_EMP_TMOVINV" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta"; staged
+  // with prIntegracao (with the review columns), else in memory with prMemory.
+  static TOKA_EMP_TMOVINVMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao);
+  static TOKA_EMP_TMOVINVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false) {
+    return CreateMGR(prOwner, prCad, false, prIntegracao);
+  }
   static int GetChaveInventario_Integracao(int prEmp, int prQtd);
+  bool Inicializa() override;
+
+  // Loads the stored rows the review compares against: of company prCodEmp when above 0, and of
+  // references prRefIni to prRefFim when given (above 0).
+  void SetDAONotasExistentes(int prCodEmp, int prRefIni = 0, int prRefFim = 0);
+  TDAOFactory* GetDAONotasExistentes() const { return FDAONotasExistentes.get(); }
+  // The account-export type of the company's SPED parameter set in force at prReferencia (3 when
+  // not set), read again only when the company or the reference changes.
+  int GetTipoExpConta(int prCodEmp, int prReferencia);
+
+  // A stored row of the same company, product, reference, participant and possession (null for
+  // 0) is reported once as duplicated and checked no further; then a missing reference, product,
+  // a product marked inconsistent by the import, or a holder the server does not accept.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  std::unique_ptr<TDAOFactory> FDAONotasExistentes;
+  int FLastReferencia = -1;
+  int FLastEmp = -1;
+  int FLastbdtipoexpconta = -1;
 };
 
 // Card operations of a company per operator and reference (1600).
