@@ -23,9 +23,125 @@ const char* const cPrefixoCartao = "Lançamento de operação com cartão - chav
 using namespace uMovimentosBloco1DBMGR_;
 
 TOKA_EMP_TMOVCOMBMGR* TOKA_EMP_TMOVCOMBMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVCOMB", prCad, prIntegracao));
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVCOMB", prCad, prIntegracao, false, "", "TBOKA_EMP_TMOVCOMB"));
   w->SetDescricaoTreeViewImportacao("Lançamento de combustível por tanque");
+  w->SetFieldsContainerName("FCLancamentoCombustives");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVCOMB.*, cast(null as integer) as bdALTCODTANQUE, cast(null as integer) as "
+        "BDINCONSISTENTE from OKA_EMP_TMOVCOMB where bdCODEMP is null");
+  w->FVendas = TOKA_EMP_TMOVCOMBVENDASMGR::CreateMgr(w, prCad, prIntegracao);
   return w;
+}
+
+TOKA_EMP_TMOVCOMBMGR::~TOKA_EMP_TMOVCOMBMGR() = default;
+
+bool TOKA_EMP_TMOVCOMBMGR::Inicializa() {
+  TDAOFactory::Inicializa();
+  FBloqClienteInformarChave = true;
+  FDaoTanques = nullptr;
+  return true;
+}
+
+void TOKA_EMP_TMOVCOMBMGR::GetConsulta(int prEmp, int prTanque) {
+  TTextoSQL w("select * from OKA_EMP_TMOVCOMB where BDCODEMP = ");
+  w << prEmp << " and BDCODTANQUE = " << prTanque;
+  CommandText(w.Texto());
+}
+
+bool TOKA_EMP_TMOVCOMBMGR::GetTanqueJaLancado(int prEmp, int prTanque, TDateTime prData) {
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w("select bdcodtanque from OKA_EMP_TMOVCOMB where bdcodemp = ");
+  w << prEmp << " and bdcodtanque = " << prTanque << " and BDDATAMOV = ";
+  w.Data(prData);
+  wSQL->CommandText(w.Texto());
+  return !wSQL->IsEmpty() && wSQL->FN("BDCODTANQUE").AsInteger() > 0;
+}
+
+void TOKA_EMP_TMOVCOMBMGR::SetDaoMovExistentes(int prEmp, TDateTime prIni, TDateTime prFin) {
+  // Owned apart: a data-access object owned by this one would be its child (rows of the current key).
+  if (!FDaoMovExistentes) FDaoMovExistentes.reset(TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta",
+                                                                      "TBOKA_EMP_TMOVCOMB", "OKA_EMP_TMOVCOMB", 0,
+                                                                      tpTable, ""));
+  TTextoSQL w("select * from OKA_EMP_TMOVCOMB where BDCODEMP = ");
+  w << prEmp << " and BDDATAMOV between ";
+  w.Data(prIni) << " and ";
+  w.Data(prFin);
+  FDaoMovExistentes->CommandText(w.Texto());
+}
+
+void TOKA_EMP_TMOVCOMBMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TDAOFactory::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  const std::string wChave = std::to_string(GetCHAVE());
+  const std::string wPrefixo = "Movimento de combustível - chave '" + wChave + "'";
+  const char* const cLocal = "BLOCO1=#1300";
+  const int wTanque = GetCODTANQUE();
+  if (wTanque <= 0) {
+    prLista->Add_Atencao(wPrefixo + ": tanque não informado.", false, &wPK, ciNenhum, nullptr, cLocal);
+    return;
+  }
+  const TField* fAlt = FindField("BDALTCODTANQUE");
+  const bool wEncenado = fAlt && !fAlt->IsNull() && fAlt->AsInteger() == 1;
+  if (FDaoTanques && !FDaoTanques->SearchKey("BDCODTANQUE", {Variant(wTanque)})) {
+    prLista->Add_Atencao(wPrefixo + (wEncenado ? ": tanque não existente na base ou inconsistente!"
+                                               : ": tanque não existente!"),
+                         false, &wPK, ciNenhum, nullptr, cLocal);
+    return;
+  }
+  if (!FDaoMovExistentes) return;
+  if (FDaoMovExistentes->SearchKey("BDCODEMP;BDCODTANQUE;BDDATAMOV",
+                                   {Variant(GetCODEMP()), Variant(wTanque), FN("BDDATAMOV").AsVariant()})) {
+    prLista->Add_Atencao("Movimento de combustível existente - chave " + wChave + ", tanque " +
+                             std::to_string(wTanque) + ", data " + DateToStr(GetDATAMOV()),
+                         false, &wPK, ciRegistroDuplicado);
+    return;
+  }
+  const TField* fIncons = FindField("BDINCONSISTENTE");
+  if (fIncons && !fIncons->IsNull() && fIncons->AsInteger() == 1)
+    prLista->Add_Atencao("Lançamento de combustível - Chave " + wChave + ", tanque " + std::to_string(wTanque) +
+                             " possui data de término do uso anterior a data do movimento ",
+                         false, &wPK, ciNenhum, nullptr, cLocal);
+}
+
+TOKA_EMP_TMOVCOMBVENDASMGR* TOKA_EMP_TMOVCOMBVENDASMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBVENDASMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVCOMBVENDAS", prCad, prIntegracao, false, prIntegracao ? "" : "BDCHAVEVENDAS",
+                             "TBOKA_EMP_TMOVCOMBVENDAS"));
+  w->SetFieldsContainerName("FCLancamentoCombustivesVolumeVendas");
+  w->SetTipoAgregacaoTreeView(2);
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVCOMBVENDAS.*, cast(null as integer) as bdALTCODTANQUE, cast(null as integer) as "
+        "bdALTCODBOMBA, cast(null as integer) as bdALTCODBICO from OKA_EMP_TMOVCOMBVENDAS where bdCODEMP is null");
+  return w;
+}
+
+bool TOKA_EMP_TMOVCOMBVENDASMGR::Inicializa() {
+  TOKA_EMP_TMOVCOMBVENDAS::Inicializa();
+  FDaoBicos = nullptr;
+  return true;
+}
+
+void TOKA_EMP_TMOVCOMBVENDASMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVCOMBVENDAS::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  const std::string wPrefixo = "Volume de vendas - chave do movimento'" + std::to_string(GetCHAVE()) +
+                               "', chave da venda '" + std::to_string(GetCHAVEVENDAS()) + "'";
+  const char* const cLocal = "BLOCO1=#1300";
+  if (GetCODBICO() <= 0) {
+    prLista->Add_Atencao(wPrefixo + ": bico não informado!", false, &wPK, ciNenhum, nullptr, cLocal);
+    return;
+  }
+  const TField* fAlt = FindField("BDALTCODBICO");
+  const bool wEncenado = fAlt && !fAlt->IsNull() && fAlt->AsInteger() == 1;
+  if (FDaoBicos && !FDaoBicos->SearchKey("BDCODTANQUE;BDCODBOMBA;BDCODBICO",
+                                         {Variant(GetCODTANQUE()), Variant(GetCODBOMBA()), Variant(GetCODBICO())}))
+    prLista->Add_Atencao(wPrefixo + (wEncenado ? ": bico não existente na base ou inconsistente!" : ": bico não existente!"),
+                         false, &wPK, ciNenhum, nullptr, cLocal);
 }
 
 int TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(int prEmp, int prQtd) {

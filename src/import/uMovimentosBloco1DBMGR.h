@@ -13,16 +13,88 @@ class TInconsistencias_KVT;
 
 namespace escrita {
 
-class TOKA_EMP_TMOVCOMBMGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVCOMBMGR, TDAOFactory)
+// The sales of one nozzle in a tank's daily movement (1320).
+class TOKA_EMP_TMOVCOMBVENDAS : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVCOMBVENDAS, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(CHAVEVENDAS)
   KVT_COLUNA_INTEGER(CODTANQUE)
+  KVT_COLUNA_INTEGER(CODBOMBA)
+  KVT_COLUNA_INTEGER(CODBICO)
+  KVT_COLUNA_INTEGER(NUMINTER)
+  KVT_COLUNA_FLOAT(VLRLEITURAINI)
+  KVT_COLUNA_FLOAT(VLRLEITURAFIM)
+  KVT_COLUNA_FLOAT(AFERICOES)
+  KVT_COLUNA_FLOAT(VOLVENDAS)
+  KVT_COLUNA_STRING(MOTIVOINTER)
+  KVT_COLUNA_STRING(NOMTECNICO)
+  KVT_COLUNA_STRING(CPFTECNICO)
+  KVT_COLUNA_STRING(CNPJEMP)
+};
+
+class TOKA_EMP_TMOVCOMBVENDASMGR : public TOKA_EMP_TMOVCOMBVENDAS {
+  KVT_CLASS(TOKA_EMP_TMOVCOMBVENDASMGR, TOKA_EMP_TMOVCOMBVENDAS)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVCOMBVENDAS)
+  // Staged with prIntegracao (with the review columns), else in memory ordered by BDCHAVEVENDAS.
+  static TOKA_EMP_TMOVCOMBVENDASMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // The nozzles of the registry the rows are checked against (not owned).
+  void SetDaoBicosExistentes(TDAOFactory* prBicos) { FDaoBicos = prBicos; }
+  bool Inicializa() override;
+  // Nozzle 0 or less: only "bico não informado!"; else a nozzle the registry (or, when staged,
+  // the import) does not hold.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  TDAOFactory* FDaoBicos = nullptr;
+};
+
+// The daily movement of a fuel tank (1310, with the day of its 1300).
+class TOKA_EMP_TMOVCOMBMGR : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVCOMBMGR, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  ~TOKA_EMP_TMOVCOMBMGR() override;
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(CODTANQUE)
+  KVT_COLUNA_DATA(DATAMOV)
+  KVT_COLUNA_CURRENCY(ESTOQUEINI)
+  KVT_COLUNA_CURRENCY(VOLRECDIA)
+  KVT_COLUNA_CURRENCY(VOLDISP)
+  KVT_COLUNA_CURRENCY(VOLTOTSAI)
+  KVT_COLUNA_CURRENCY(ESTOQUEESCRITU)
+  KVT_COLUNA_CURRENCY(VLRPERDA)
+  KVT_COLUNA_CURRENCY(VLRGANHO)
+  KVT_COLUNA_CURRENCY(ESTOQUEFIM)
+  // With its nozzle-row manager (same prCad and prIntegracao).
   static TOKA_EMP_TMOVCOMBMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
   static int GetChaveMovComb_Integracao(int prEmp, int prQtd);
+  bool Inicializa() override;
+  TOKA_EMP_TMOVCOMBVENDASMGR* GetOKA_EMP_TMOVCOMBVENDASDBMGR() const { return FVendas; }
+  // Every column of the company's movements of tank prTanque.
+  void GetConsulta(int prEmp, int prTanque);
+  // Whether tank prTanque of company prEmp has a movement on day prData.
+  static bool GetTanqueJaLancado(int prEmp, int prTanque, TDateTime prData);
+  // Loads the company's stored movements from prIni to prFin (days, both included).
+  void SetDaoMovExistentes(int prEmp, TDateTime prIni, TDateTime prFin);
+  // The tanks of the registry the rows are checked against (not owned).
+  void SetDaoTanquesExistentes(TDAOFactory* prTanques) { FDaoTanques = prTanques; }
+  // The first message ends the check: no tank; a tank the registry (or, when staged, the import)
+  // does not hold; a movement of that tank and day already stored (once, category 1); a tank
+  // whose use ended before the day.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  TOKA_EMP_TMOVCOMBVENDASMGR* FVendas = nullptr;
+  std::unique_ptr<TDAOFactory> FDaoMovExistentes;
+  TDAOFactory* FDaoTanques = nullptr;
 };
 
 // The stock inventory of a company (H010, with H020 and H030): one row per product, reference
