@@ -174,6 +174,7 @@ TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMGR(TComponent* prOwner, bool pr
 
 TOKA_EMP_TMOVINVMGR::~TOKA_EMP_TMOVINVMGR() = default;
 
+
 bool TOKA_EMP_TMOVINVMGR::Inicializa() {
   TOKA_EMP_TMOVINV::Inicializa();
   FBloqClienteInformarChave = true;

@@ -13,10 +13,13 @@
 #include "entries/headers/Observacao.h"
 #include "import/uImportacaoLancamentoInventario.h"
 #include "import/uMovimentosBloco1DBMGR.h"
+#include "import/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -223,6 +226,31 @@ TEST_F(InventarioImportacao, TheAccountExportTypeIsThreeWhenNotSet) {
   EXPECT_EQ(m->GetTipoExpConta(1, 201312), 3);
   EXPECT_EQ(m->GetTipoExpConta(1, 201401), 1);
   EXPECT_EQ(m->GetTipoExpConta(2, 201401), 3) << "a company without a parameter set";
+}
+
+TEST_F(InventarioImportacao, AStatusChangeRecordsTheOldAndNewValueAndMarksTheRows) {
+  auto* s = new TComponent(FDono.get());
+  auto* m = Importa(s, {{1, "A1", 45, "#", "1"}, {1, "A2", -1, "#", "2"}});
+  VinculaProdutos(m, 700);
+  ASSERT_TRUE(Confirma(s, {m}));
+  const int wChave = static_cast<int>(Valor("select min(BDCHAVE) from OKA_EMP_TMOVINV where BDCODEMP = 1"));
+  std::unique_ptr<TOKA_EMP_TMOVINVSTATUSMGR> st(TOKA_EMP_TMOVINVSTATUSMGR::CreateMgr(nullptr, true));
+  for (int wVez : {1, 2}) {
+    TStringList wScript;
+    st->GetScriptInsert(wScript, "x", "y", TTextoSQL(), 0, 1, wChave);
+    ASSERT_EQ(wScript.Count(), 2);
+    for (int i = 0; i < wScript.Count(); ++i) SQL(wScript[i]);
+    EXPECT_EQ(Valor("select max(BDORDEMSTATUS) from OKA_EMP_TMOVINVSTATUS where BDCODEMP = 1 and BDCHAVE = " +
+                    std::to_string(wChave)),
+              wVez);
+  }
+  const std::string wJus = Con()
+                               .ValorSQL("select first 1 BDJUSTIFICATIVA from OKA_EMP_TMOVINVSTATUS where BDCODEMP = 1")
+                               .AsStringDef();
+  const std::string cFim = " (de: \"x\" para: \"y\").";
+  ASSERT_GE(wJus.size(), cFim.size());
+  EXPECT_EQ(wJus.substr(wJus.size() - cFim.size()), cFim);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODSTATUSLAN = 3"), 1) << "only the row changed";
 }
 
 }  // namespace InventarioImportacaoTest_
