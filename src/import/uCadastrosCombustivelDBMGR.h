@@ -6,15 +6,20 @@
 #include <map>
 #include <string>
 
+#include <memory>
+
+#include "core/PlanoAcoesInconsistencia.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
 
-class TOKA_EMP_TCADTANQUE : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TCADTANQUE, TDAOFactory)
+class TInconsistencias_KVT;
+
+class TOKA_EMP_TCADTANQUE : public TPlanoAcoesInconsistencia {
+  KVT_CLASS(TOKA_EMP_TCADTANQUE, TPlanoAcoesInconsistencia)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_CONSTRUTOR_TABELA(TPlanoAcoesInconsistencia)
 
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CODTANQUE)
@@ -38,13 +43,22 @@ public:
   static int GetCodigoTanque_Integracao(int prEmp, int prQtd);
   // Every column of tank prTanque of company prEmp.
   void getSelect_Edit(int prEmp, int prTanque);
+  // Loads the company's stored rows an imported row is compared against (none for company 0).
+  void SetDAOExistentes(int prEmp);
+  TDAOFactory* GetDAOExistentes() const { return FDAOExistentes.get(); }
+  // A row already stored (by its natural key) asks whether the import updates it (the plan's
+  // option, else the user; unattended, no); a no marks the staged row BDINCONSISTENTE 2.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  std::unique_ptr<TDAOFactory> FDAOExistentes;
 };
 
-class TOKA_EMP_TCADBOMBA : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TCADBOMBA, TDAOFactory)
+class TOKA_EMP_TCADBOMBA : public TPlanoAcoesInconsistencia {
+  KVT_CLASS(TOKA_EMP_TCADBOMBA, TPlanoAcoesInconsistencia)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_CONSTRUTOR_TABELA(TPlanoAcoesInconsistencia)
 
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CODBOMBA)
@@ -65,13 +79,22 @@ public:
   static int GetCodigoBomba_Integracao(int prEmp, int prQtd);
   // Every column of pump prBomba of company prEmp.
   void getSelect_Edit(int prEmp, int prBomba);
+  // Loads the company's stored rows an imported row is compared against (none for company 0).
+  void SetDAOExistentes(int prEmp);
+  TDAOFactory* GetDAOExistentes() const { return FDAOExistentes.get(); }
+  // A row already stored (by its natural key) asks whether the import updates it (the plan's
+  // option, else the user; unattended, no); a no marks the staged row BDINCONSISTENTE 2.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  std::unique_ptr<TDAOFactory> FDAOExistentes;
 };
 
-class TOKA_EMP_TCADBICO : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TCADBICO, TDAOFactory)
+class TOKA_EMP_TCADBICO : public TPlanoAcoesInconsistencia {
+  KVT_CLASS(TOKA_EMP_TCADBICO, TPlanoAcoesInconsistencia)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_CONSTRUTOR_TABELA(TPlanoAcoesInconsistencia)
 
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CODTANQUE)
@@ -96,6 +119,20 @@ public:
   // Every column of nozzle prBico of tank prTanque of company prEmp, and of pump prBomba when a
   // pump is given (above 0).
   void getSelect_Edit(int prEmp, int prTanque, int prBico, int prBomba);
+  // Loads the company's stored rows an imported row is compared against (none for company 0).
+  void SetDAOExistentes(int prEmp);
+  TDAOFactory* GetDAOExistentes() const { return FDAOExistentes.get(); }
+  // A row already stored (by its natural key) asks whether the import updates it (the plan's
+  // option, else the user; unattended, no); a no marks the staged row BDINCONSISTENTE 2.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // The tanks and pumps of the registry a nozzle's are checked against (not owned).
+  void SetDaoTanques(TDAOFactory* prDao) { FDaoTanques = prDao; }
+  void SetDaoBombas(TDAOFactory* prDao) { FDaoBombas = prDao; }
+
+private:
+  std::unique_ptr<TDAOFactory> FDAOExistentes;
+  TDAOFactory* FDaoTanques = nullptr;
+  TDAOFactory* FDaoBombas = nullptr;
 };
 
 // The seals of the pumps (their codes come from the server per pump).
@@ -105,6 +142,7 @@ public:
   // The highest code of a block of prQtd seal codes of the company for pump prBomba: the caller
   // counts down from it (prChave, the current code, is not used).
   static int GetChaveServidor(int prEmp, int prBomba, int prChave, int prQtd);
+  static int GetChaveServidorLacre(int prEmp, int prBomba, int prQtd) { return GetChaveServidor(prEmp, prBomba, 0, prQtd); }
 };
 
 }  // namespace escrita

@@ -1,35 +1,380 @@
 #include "import/uMovimentosBloco1DBMGR.h"
 
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
+namespace uMovimentosBloco1DBMGR_ {
+
+// A participant code as the stored rows hold it: null for none (0 or less).
+Variant CodigoOuNulo(int prCodigo) { return prCodigo > 0 ? Variant(prCodigo) : Variant(); }
+
+std::string ChaveAspas(int prChave) { return "'" + std::to_string(prChave) + "'"; }
+
+const char* const cPrefixoCartao = "Lançamento de operação com cartão - chave ";
+
+}  // namespace uMovimentosBloco1DBMGR_
+
+using namespace uMovimentosBloco1DBMGR_;
+
 TOKA_EMP_TMOVCOMBMGR* TOKA_EMP_TMOVCOMBMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVCOMB", prCad, prIntegracao));
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVCOMB", prCad, prIntegracao, false, "", "TBOKA_EMP_TMOVCOMB"));
   w->SetDescricaoTreeViewImportacao("Lançamento de combustível por tanque");
+  w->SetFieldsContainerName("FCLancamentoCombustives");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVCOMB.*, cast(null as integer) as bdALTCODTANQUE, cast(null as integer) as "
+        "BDINCONSISTENTE from OKA_EMP_TMOVCOMB where bdCODEMP is null");
+  w->FVendas = TOKA_EMP_TMOVCOMBVENDASMGR::CreateMgr(w, prCad, prIntegracao);
   return w;
+}
+
+TOKA_EMP_TMOVCOMBMGR::~TOKA_EMP_TMOVCOMBMGR() = default;
+
+bool TOKA_EMP_TMOVCOMBMGR::Inicializa() {
+  TDAOFactory::Inicializa();
+  FBloqClienteInformarChave = true;
+  FDaoTanques = nullptr;
+  return true;
+}
+
+void TOKA_EMP_TMOVCOMBMGR::GetConsulta(int prEmp, int prTanque) {
+  TTextoSQL w("select * from OKA_EMP_TMOVCOMB where BDCODEMP = ");
+  w << prEmp << " and BDCODTANQUE = " << prTanque;
+  CommandText(w.Texto());
+}
+
+bool TOKA_EMP_TMOVCOMBMGR::GetTanqueJaLancado(int prEmp, int prTanque, TDateTime prData) {
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w("select bdcodtanque from OKA_EMP_TMOVCOMB where bdcodemp = ");
+  w << prEmp << " and bdcodtanque = " << prTanque << " and BDDATAMOV = ";
+  w.Data(prData);
+  wSQL->CommandText(w.Texto());
+  return !wSQL->IsEmpty() && wSQL->FN("BDCODTANQUE").AsInteger() > 0;
+}
+
+void TOKA_EMP_TMOVCOMBMGR::SetDaoMovExistentes(int prEmp, TDateTime prIni, TDateTime prFin) {
+  // Owned apart: a data-access object owned by this one would be its child (rows of the current key).
+  if (!FDaoMovExistentes) FDaoMovExistentes.reset(TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta",
+                                                                      "TBOKA_EMP_TMOVCOMB", "OKA_EMP_TMOVCOMB", 0,
+                                                                      tpTable, ""));
+  TTextoSQL w("select * from OKA_EMP_TMOVCOMB where BDCODEMP = ");
+  w << prEmp << " and BDDATAMOV between ";
+  w.Data(prIni) << " and ";
+  w.Data(prFin);
+  FDaoMovExistentes->CommandText(w.Texto());
+}
+
+void TOKA_EMP_TMOVCOMBMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TDAOFactory::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  const std::string wChave = std::to_string(GetCHAVE());
+  const std::string wPrefixo = "Movimento de combustível - chave '" + wChave + "'";
+  const char* const cLocal = "BLOCO1=#1300";
+  const int wTanque = GetCODTANQUE();
+  if (wTanque <= 0) {
+    prLista->Add_Atencao(wPrefixo + ": tanque não informado.", false, &wPK, ciNenhum, nullptr, cLocal);
+    return;
+  }
+  const TField* fAlt = FindField("BDALTCODTANQUE");
+  const bool wEncenado = fAlt && !fAlt->IsNull() && fAlt->AsInteger() == 1;
+  if (FDaoTanques && !FDaoTanques->SearchKey("BDCODTANQUE", {Variant(wTanque)})) {
+    prLista->Add_Atencao(wPrefixo + (wEncenado ? ": tanque não existente na base ou inconsistente!"
+                                               : ": tanque não existente!"),
+                         false, &wPK, ciNenhum, nullptr, cLocal);
+    return;
+  }
+  if (!FDaoMovExistentes) return;
+  if (FDaoMovExistentes->SearchKey("BDCODEMP;BDCODTANQUE;BDDATAMOV",
+                                   {Variant(GetCODEMP()), Variant(wTanque), FN("BDDATAMOV").AsVariant()})) {
+    prLista->Add_Atencao("Movimento de combustível existente - chave " + wChave + ", tanque " +
+                             std::to_string(wTanque) + ", data " + DateToStr(GetDATAMOV()),
+                         false, &wPK, ciRegistroDuplicado);
+    return;
+  }
+  const TField* fIncons = FindField("BDINCONSISTENTE");
+  if (fIncons && !fIncons->IsNull() && fIncons->AsInteger() == 1)
+    prLista->Add_Atencao("Lançamento de combustível - Chave " + wChave + ", tanque " + std::to_string(wTanque) +
+                             " possui data de término do uso anterior a data do movimento ",
+                         false, &wPK, ciNenhum, nullptr, cLocal);
+}
+
+TOKA_EMP_TMOVCOMBVENDASMGR* TOKA_EMP_TMOVCOMBVENDASMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVCOMBVENDASMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVCOMBVENDAS", prCad, prIntegracao, false, prIntegracao ? "" : "BDCHAVEVENDAS",
+                             "TBOKA_EMP_TMOVCOMBVENDAS"));
+  w->SetFieldsContainerName("FCLancamentoCombustivesVolumeVendas");
+  w->SetTipoAgregacaoTreeView(2);
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVCOMBVENDAS.*, cast(null as integer) as bdALTCODTANQUE, cast(null as integer) as "
+        "bdALTCODBOMBA, cast(null as integer) as bdALTCODBICO from OKA_EMP_TMOVCOMBVENDAS where bdCODEMP is null");
+  return w;
+}
+
+bool TOKA_EMP_TMOVCOMBVENDASMGR::Inicializa() {
+  TOKA_EMP_TMOVCOMBVENDAS::Inicializa();
+  FDaoBicos = nullptr;
+  return true;
+}
+
+void TOKA_EMP_TMOVCOMBVENDASMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVCOMBVENDAS::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  const std::string wPrefixo = "Volume de vendas - chave do movimento'" + std::to_string(GetCHAVE()) +
+                               "', chave da venda '" + std::to_string(GetCHAVEVENDAS()) + "'";
+  const char* const cLocal = "BLOCO1=#1300";
+  if (GetCODBICO() <= 0) {
+    prLista->Add_Atencao(wPrefixo + ": bico não informado!", false, &wPK, ciNenhum, nullptr, cLocal);
+    return;
+  }
+  const TField* fAlt = FindField("BDALTCODBICO");
+  const bool wEncenado = fAlt && !fAlt->IsNull() && fAlt->AsInteger() == 1;
+  if (FDaoBicos && !FDaoBicos->SearchKey("BDCODTANQUE;BDCODBOMBA;BDCODBICO",
+                                         {Variant(GetCODTANQUE()), Variant(GetCODBOMBA()), Variant(GetCODBICO())}))
+    prLista->Add_Atencao(wPrefixo + (wEncenado ? ": bico não existente na base ou inconsistente!" : ": bico não existente!"),
+                         false, &wPK, ciNenhum, nullptr, cLocal);
 }
 
 int TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(int prEmp, int prQtd) {
   return PrimeiraChaveReservada("MovComb", prEmp, prQtd);
 }
 
-TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-  auto* w = CriaMgrTabela<TOKA_EMP_TMOVINVMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVINV", prCad, prIntegracao));
+TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMGR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao) {
+  TLigacaoTabela wLigacao = LigacaoTabela("OKA_EMP_TMOVINV", prCad, prIntegracao, false, "", "tbOKA_EMP_TMOVINV");
+  if (!prIntegracao && prMemory) wLigacao.TypePost = tpMemory;
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVINVMGR>(prOwner, wLigacao);
+  w->SetCriarNodoTreeView(true);
   w->SetDescricaoTreeViewImportacao("Lançamentos de inventário");
+  w->SetProcessoBloqueioLanc("frLancamentoInventario");
+  w->SetFieldsContainerName("FCInventario");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVINV.*, cast(null as integer) as bdALTCODPROD, cast(null as integer) as bdALTCODTER, "
+        "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMETER, cast(null as varchar(18)) as "
+        "bdCNPJ, cast(null as varchar(2)) as bdSIGLAUFTER, cast(null as varchar(200)) as bdDESCPROD, "
+        "cast(null as varchar(60)) as bdCODPRODARQ, cast(null as varchar(100)) as bdNOMEOBS, cast(null as integer) as "
+        "bdCODPRODVINC, cast(null as varchar(255)) as bdDESCPOSSE, cast(null as varchar(20)) as BDCONTACTA, "
+        "cast(null as varchar(255)) as BDDESCCTA, cast(null as integer) as bdCODPOSSEEX, cast(null as integer) as "
+        "bdcsticms, cast(null as varchar(200)) as bdDescCSTICMS, cast(null as integer) as BDORIGEMPROD, "
+        "cast(null as varchar(60)) as BDCODSAIDA, cast(null as integer) as BDORDVINCPRO, cast(null as varchar(18)) as "
+        "BDCNPJTER, cast(null as varchar(20)) as BDIETER, cast(null as varchar(20)) as BDAPELIDOTER, "
+        "cast(null as varchar(50)) as BDCHAVESPED, cast(null as varchar(1)) as BDINCONSISTENTE "
+        "from OKA_EMP_TMOVINV where bdCODEMP is null");
   return w;
+}
+
+TOKA_EMP_TMOVINVMGR::~TOKA_EMP_TMOVINVMGR() = default;
+
+
+bool TOKA_EMP_TMOVINVMGR::Inicializa() {
+  TOKA_EMP_TMOVINV::Inicializa();
+  FBloqClienteInformarChave = true;
+  FLastReferencia = FLastEmp = FLastbdtipoexpconta = -1;
+  return true;
+}
+
+void TOKA_EMP_TMOVINVMGR::SetDAONotasExistentes(int prCodEmp, int prRefIni, int prRefFim) {
+  // Owned apart: a data-access object owned by this one would be its child (rows of the current key).
+  if (!FDAONotasExistentes) FDAONotasExistentes.reset(CreateMGR(nullptr, false, false, false));
+  TTextoSQL w(
+      "select bdCODEMP, bdCHAVE, bdCODOBS, bdCODPOSSE, bdCODPROD, bdCODTER, bdCODCTA, bdREFINV, bdQTDINV, "
+      "bdVLRUNITINV from OKA_EMP_TMOVINV");
+  TTextoSQL wOnde;
+  if (prCodEmp > 0) wOnde.Condicao(TTextoSQL("bdCODEMP = ") << prCodEmp);
+  if (prRefIni > 0) wOnde.Condicao(TTextoSQL("bdREFINV >= ") << prRefIni);
+  if (prRefFim > 0) wOnde.Condicao(TTextoSQL("bdREFINV <= ") << prRefFim);
+  w << " " << wOnde << " order by bdCODEMP, bdCHAVE";
+  FDAONotasExistentes->CommandText(w.Texto());
+}
+
+int TOKA_EMP_TMOVINVMGR::GetTipoExpConta(int prCodEmp, int prReferencia) {
+  if (prCodEmp == FLastEmp && prReferencia == FLastReferencia) return FLastbdtipoexpconta;
+  TSQLMGRDoPool wSQL;
+  wSQL->SetCompentencia(prReferencia);
+  TTextoSQL w("select bdtipoexpconta from VW_INT_SPEDICMS_REF where bdcodemp = ");
+  w << prCodEmp;
+  wSQL->CommandText(w.Texto());
+  FLastbdtipoexpconta =
+      wSQL->IsEmpty() || wSQL->FN("BDTIPOEXPCONTA").IsNull() ? 3 : wSQL->FN("BDTIPOEXPCONTA").AsInteger();
+  FLastEmp = prCodEmp;
+  FLastReferencia = prReferencia;
+  return FLastbdtipoexpconta;
+}
+
+void TOKA_EMP_TMOVINVMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVINV::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  const std::string wChave = std::to_string(GetCHAVE());
+  const std::string wPrefixo = "Lançamento de inventário - chave '" + wChave + "'";
+  const TField* fSped = FindField("BDCHAVESPED");
+  const std::string wSped = fSped && !fSped->IsNull() ? fSped->AsString() : std::string();
+  if (FDAONotasExistentes &&
+      FDAONotasExistentes->SearchKey("BDCODEMP;BDCODPROD;BDREFINV;BDCODTER;BDCODPOSSE",
+                                     {Variant(GetCODEMP()), Variant(GetCODPROD()), Variant(GetREFINV()),
+                                      CodigoOuNulo(GetCODTER()), CodigoOuNulo(GetCODPOSSE())})) {
+    prLista->Add_Atencao(wPrefixo + ": já existente na base!", false, &wPK, ciRegistroDuplicado);
+    return;
+  }
+  const TField* fIncons = FindField("BDINCONSISTENTE");
+  if (GetREFINV() == 0) {
+    prLista->Add_Atencao(wPrefixo + ": referência não informada!", false, &wPK, ciNenhum, nullptr, wSped);
+  } else if (GetCODPROD() == 0) {
+    prLista->Add_Atencao(wPrefixo + ": código do produto não informado!", false, &wPK, ciNenhum, nullptr, wSped);
+  } else if (fIncons && !fIncons->IsNull() && Trim(fIncons->AsString()) == "6") {
+    prLista->Add_Atencao("Lançamento de inventário - chave " + wChave + ": produto não existente na base ou inconsistente!",
+                         false, &wPK, ciNenhum, nullptr, wSped);
+  } else if (GetCODTER() > 0) {
+    auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
+    if (!TKVTMetodosClient::LeParticipanteValido(
+            wProxy->GetParticipanteIsValido(GetCODTER(), GetSessaoTable("TTERCEIROMGR"), "")))
+      prLista->Add_Atencao(wPrefixo + ": possuidor/proprietário não existente na base ou inconsistente!", false, &wPK,
+                           ciNenhum, nullptr, wSped);
+  }
 }
 
 int TOKA_EMP_TMOVINVMGR::GetChaveInventario_Integracao(int prEmp, int prQtd) {
   return PrimeiraChaveReservada("Inventario", prEmp, prQtd);
 }
 
+
+template <class TBase>
+bool TOperacaoCartaoMGRPadrao<TBase>::Inicializa() {
+  TBase::Inicializa();
+  this->FBloqClienteInformarChave = true;
+  FDaoTerceiros = nullptr;
+  FDAONotasExistentes = nullptr;
+  return true;
+}
+
+template <class TBase>
+void TOperacaoCartaoMGRPadrao<TBase>::GetConsulta(int prEmp) {
+  TTextoSQL w("select * from ");
+  w.Identificador(this->GetTableName());
+  w << " where BDCODEMP = " << prEmp;
+  this->CommandText(w.Texto());
+}
+
+template <class TBase>
+void TOperacaoCartaoMGRPadrao<TBase>::SetDAONotasExistentes(int prCodEmp, int prRefIni, int prRefFim) {
+  if (!FDAONotasExistentes) {
+    // Not owned by this manager: a data-access object owned by another is its child and would show
+    // only the rows of the owner's current key.
+    FExistentesProprio.reset(CriaExistentes());
+    FDAONotasExistentes = FExistentesProprio.get();
+  }
+  TTextoSQL w("select * from ");
+  w.Identificador(this->GetTableName());
+  TTextoSQL wOnde;
+  if (prCodEmp > 0) wOnde.Condicao(TTextoSQL("BDCODEMP = ") << prCodEmp);
+  if (prRefIni > 0) wOnde.Condicao(TTextoSQL("BDREFERENCIA >= ") << prRefIni);
+  if (prRefFim > 0) wOnde.Condicao(TTextoSQL("BDREFERENCIA <= ") << prRefFim);
+  w << " " << wOnde << " order by BDCODEMP, BDCHAVE";
+  FDAONotasExistentes->CommandText(w.Texto());
+}
+
+template <class TBase>
+bool TOperacaoCartaoMGRPadrao<TBase>::ParticipanteValido(int prCodTer, int prSessao) {
+  auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&this->Conexao());
+  return TKVTMetodosClient::LeParticipanteValido(wProxy->GetParticipanteIsValido(prCodTer, prSessao, ""));
+}
+
+template class TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO>;
+template class TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO1601>;
+
+TOKA_EMP_TMOVOPECARTAOMGR* TOKA_EMP_TMOVOPECARTAOMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVOPECARTAOMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVOPECARTAO", prCad, prIntegracao, false, "", "TBOKA_EMP_TMOVOPECARTAO"));
+  w->SetDescricaoTreeViewImportacao("1600 - Operações com cartão");
+  w->SetFieldsContainerName("FCLancamentoOpeCartao");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVOPECARTAO.*, cast(null as integer) as bdALTCODTER, cast(null as varchar(100)) as bdNOMETER, "
+        "cast(null as varchar(18)) as bdCNPJ, cast(null as varchar(2)) as bdSIGLAUFTER from OKA_EMP_TMOVOPECARTAO "
+        "where bdCODEMP is null");
+  return w;
+}
+
+int TOKA_EMP_TMOVOPECARTAOMGR::GetChaveServidor(int prEmp, int /*prChave*/, int prQtd) {
+  return PrimeiraChaveReservada("OKA_EMP_TMOVOPECARTAO", prEmp, prQtd);
+}
+
+TDAOFactory* TOKA_EMP_TMOVOPECARTAOMGR::CriaExistentes() { return CreateMgr(nullptr, false); }
+
+void TOKA_EMP_TMOVOPECARTAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVOPECARTAO::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  const int wCodTer = GetCODTER();
+  TListaPK wPK = GetObjListaPK();
+  const std::string wPrefixo = cPrefixoCartao + ChaveAspas(GetCHAVE());
+  if (FDAONotasExistentes &&
+      FDAONotasExistentes->SearchKey("BDCODEMP;BDCODTER;BDREFERENCIA",
+                                     {Variant(GetCODEMP()), CodigoOuNulo(wCodTer), Variant(GetREFERENCIA())})) {
+    prLista->Add_Atencao(wPrefixo + ": já existente na base!", false, &wPK, ciRegistroDuplicado);
+    return;
+  }
+  if (wCodTer <= 0) return;
+  const TField* wAlt = FindField("BDALTCODTER");
+  const bool wEncenada = wAlt && !wAlt->IsNull() && wAlt->AsInteger() == 1;
+  if (!wEncenada) {
+    const bool wNaImportacao = FDaoTerceiros && FDaoTerceiros->FindField("BDEDITCHAVE") &&
+                               FDaoTerceiros->SearchKey("BDEDITCHAVE", {Variant(wCodTer)});
+    if (!wNaImportacao && !ParticipanteValido(wCodTer, 0))
+      prLista->Add_Atencao(wPrefixo + ": operadora não existente na base!", false, &wPK);
+  } else if (!ParticipanteValido(wCodTer, GetSessaoTable("TTERCEIROMGR"))) {
+    prLista->Add_Atencao(wPrefixo + ": operadora não existente na base ou inconsistente!", false, &wPK);
+  }
+}
+
 TOKA_EMP_TMOVOPECARTAO1601MGR* TOKA_EMP_TMOVOPECARTAO1601MGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                       bool prIntegracao) {
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVOPECARTAO1601MGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVOPECARTAO1601", prCad, prIntegracao));
+      prOwner, LigacaoTabela("OKA_EMP_TMOVOPECARTAO1601", prCad, prIntegracao, false, "", "TBOKA_EMP_TMOVOPECARTAO1601"));
   w->SetDescricaoTreeViewImportacao("1601 - Operações com cartão");
+  w->SetFieldsContainerName("FCLancamentoOpeCartao1601");
+  if (prIntegracao)
+    w->CommandText(
+        "select OKA_EMP_TMOVOPECARTAO1601.*, cast(null as integer) as bdALTCODTERIP, cast(null as integer) as "
+        "bdALTCODTERIT, cast(null as varchar(100)) as bdNOMETERIP, cast(null as varchar(18)) as bdCNPJIP, "
+        "cast(null as varchar(2)) as bdSIGLAUFTER, cast(null as varchar(100)) as bdNOMETERIT, "
+        "cast(null as varchar(18)) as bdCNPJIT from OKA_EMP_TMOVOPECARTAO1601 where bdCODEMP is null");
   return w;
+}
+
+TDAOFactory* TOKA_EMP_TMOVOPECARTAO1601MGR::CriaExistentes() { return CreateMgr(nullptr, false); }
+
+void TOKA_EMP_TMOVOPECARTAO1601MGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVOPECARTAO1601::GetInconsistenciaRegistroDAO(prLista);
+  if (!prLista) return;
+  TListaPK wPK = GetObjListaPK();
+  // One search on every column of the natural key: two searches could match two different rows.
+  if (FDAONotasExistentes &&
+      FDAONotasExistentes->SearchKey("BDCODEMP;BDCODPARIP;BDCODPARIT;BDREFERENCIA",
+                                     {Variant(GetCODEMP()), CodigoOuNulo(GetCODPARIP()), CodigoOuNulo(GetCODPARIT()),
+                                      Variant(GetREFERENCIA())})) {
+    prLista->Add_Atencao(cPrefixoCartao + ChaveAspas(GetCHAVE()) + ": já existente na base!", false, &wPK,
+                         ciRegistroDuplicado);
+    return;
+  }
+  const auto wTexto = [this](const char* prCampo) {
+    const TField* f = FindField(prCampo);
+    return f && !f->IsNull() ? f->AsString() : std::string();
+  };
+  const std::string wChaveSped = "BLOCO1=#1601#" + wTexto("BDCNPJIP") + "#" + wTexto("BDCNPJIT") + "#";
+  const int wSessao = GetSessaoTable("TTERCEIROMGR");
+  for (int wCod : {GetCODPARIP(), GetCODPARIT()})
+    if (wCod >= 1 && !ParticipanteValido(wCod, wSessao))
+      prLista->Add_Atencao("Participante não existente na base ou inconsistente - chave " + std::to_string(wCod) + "!",
+                           false, &wPK, ciNenhum, nullptr, wChaveSped);
 }
 
 int TOKA_EMP_TMOVOPECARTAO1601MGR::GetChaveServidor(int prEmp, int /*prChave*/, int prQtd) {

@@ -3,36 +3,189 @@
 // (1601). Their managers give the keys of the server for the staged rows: each key method answers
 // the FIRST key of a block of prQtd (0 for none).
 
+#include <memory>
+
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
+class TInconsistencias_KVT;
+}
 
-class TOKA_EMP_TMOVCOMBMGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVCOMBMGR, TDAOFactory)
+namespace escrita {
+
+// The sales of one nozzle in a tank's daily movement (1320).
+class TOKA_EMP_TMOVCOMBVENDAS : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVCOMBVENDAS, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(CHAVEVENDAS)
   KVT_COLUNA_INTEGER(CODTANQUE)
-  static TOKA_EMP_TMOVCOMBMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
-  static int GetChaveMovComb_Integracao(int prEmp, int prQtd);
+  KVT_COLUNA_INTEGER(CODBOMBA)
+  KVT_COLUNA_INTEGER(CODBICO)
+  KVT_COLUNA_INTEGER(NUMINTER)
+  KVT_COLUNA_FLOAT(VLRLEITURAINI)
+  KVT_COLUNA_FLOAT(VLRLEITURAFIM)
+  KVT_COLUNA_FLOAT(AFERICOES)
+  KVT_COLUNA_FLOAT(VOLVENDAS)
+  KVT_COLUNA_STRING(MOTIVOINTER)
+  KVT_COLUNA_STRING(NOMTECNICO)
+  KVT_COLUNA_STRING(CPFTECNICO)
+  KVT_COLUNA_STRING(CNPJEMP)
 };
 
-class TOKA_EMP_TMOVINVMGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVINVMGR, TDAOFactory)
+class TOKA_EMP_TMOVCOMBVENDASMGR : public TOKA_EMP_TMOVCOMBVENDAS {
+  KVT_CLASS(TOKA_EMP_TMOVCOMBVENDASMGR, TOKA_EMP_TMOVCOMBVENDAS)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVCOMBVENDAS)
+  // Staged with prIntegracao (with the review columns), else in memory ordered by BDCHAVEVENDAS.
+  static TOKA_EMP_TMOVCOMBVENDASMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // The nozzles of the registry the rows are checked against (not owned).
+  void SetDaoBicosExistentes(TDAOFactory* prBicos) { FDaoBicos = prBicos; }
+  bool Inicializa() override;
+  // Nozzle 0 or less: only "bico não informado!"; else a nozzle the registry (or, when staged,
+  // the import) does not hold.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  TDAOFactory* FDaoBicos = nullptr;
+};
+
+// The daily movement of a fuel tank (1310, with the day of its 1300).
+class TOKA_EMP_TMOVCOMBMGR : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVCOMBMGR, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  ~TOKA_EMP_TMOVCOMBMGR() override;
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(CODTANQUE)
+  KVT_COLUNA_DATA(DATAMOV)
+  KVT_COLUNA_CURRENCY(ESTOQUEINI)
+  KVT_COLUNA_CURRENCY(VOLRECDIA)
+  KVT_COLUNA_CURRENCY(VOLDISP)
+  KVT_COLUNA_CURRENCY(VOLTOTSAI)
+  KVT_COLUNA_CURRENCY(ESTOQUEESCRITU)
+  KVT_COLUNA_CURRENCY(VLRPERDA)
+  KVT_COLUNA_CURRENCY(VLRGANHO)
+  KVT_COLUNA_CURRENCY(ESTOQUEFIM)
+  // With its nozzle-row manager (same prCad and prIntegracao).
+  static TOKA_EMP_TMOVCOMBMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  static int GetChaveMovComb_Integracao(int prEmp, int prQtd);
+  bool Inicializa() override;
+  TOKA_EMP_TMOVCOMBVENDASMGR* GetOKA_EMP_TMOVCOMBVENDASDBMGR() const { return FVendas; }
+  // Every column of the company's movements of tank prTanque.
+  void GetConsulta(int prEmp, int prTanque);
+  // Whether tank prTanque of company prEmp has a movement on day prData.
+  static bool GetTanqueJaLancado(int prEmp, int prTanque, TDateTime prData);
+  // Loads the company's stored movements from prIni to prFin (days, both included).
+  void SetDaoMovExistentes(int prEmp, TDateTime prIni, TDateTime prFin);
+  // The tanks of the registry the rows are checked against (not owned).
+  void SetDaoTanquesExistentes(TDAOFactory* prTanques) { FDaoTanques = prTanques; }
+  // The first message ends the check: no tank; a tank the registry (or, when staged, the import)
+  // does not hold; a movement of that tank and day already stored (once, category 1); a tank
+  // whose use ended before the day.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  TOKA_EMP_TMOVCOMBVENDASMGR* FVendas = nullptr;
+  std::unique_ptr<TDAOFactory> FDaoMovExistentes;
+  TDAOFactory* FDaoTanques = nullptr;
+};
+
+// The stock inventory of a company (H010, with H020 and H030): one row per product, reference
+// month, possession and participant.
+class TOKA_EMP_TMOVINV : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVINV, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(CHAVE)
+  KVT_COLUNA_INTEGER(REFINV)
+  KVT_COLUNA_INTEGER(CODPROD)
+  KVT_COLUNA_INTEGER(CODPOSSE)
+  KVT_COLUNA_INTEGER(CODTER)
+  KVT_COLUNA_INTEGER(CODCTA)
+  KVT_COLUNA_INTEGER(CODPLAPADRAO)
+  KVT_COLUNA_INTEGER(CODTPLA)
+  KVT_COLUNA_INTEGER(CODPLAPADRAOREF)
+  KVT_COLUNA_INTEGER(CODTPLAREF)
+  KVT_COLUNA_INTEGER(CODCSTICMS)
+  KVT_COLUNA_INTEGER(CODOBS)
+  KVT_COLUNA_INTEGER(CODTIPO)
+  KVT_COLUNA_NOMES(INTEGER, GetCODTIPOSER, SetCODTIPOSER, "BDTIPOSER")
+  KVT_COLUNA_INTEGER(CODSTATUSLAN)
+  KVT_COLUNA_CURRENCY(QTDINV)
+  KVT_COLUNA_CURRENCY(VLRTOTALINV)
+  KVT_COLUNA_CURRENCY(VLRITEMIR)
+  KVT_COLUNA_CURRENCY(BASEICMS)
+  KVT_COLUNA_CURRENCY(VLRICMS)
+  KVT_COLUNA_FLOAT(VLRUNITINV)
+  KVT_COLUNA_FLOAT(VLRICMSOP)
+  KVT_COLUNA_FLOAT(VLRBCICMSST)
+  KVT_COLUNA_FLOAT(VLRICMSST)
+  KVT_COLUNA_FLOAT(VLRFCP)
+  KVT_COLUNA_STRING(CHAVESPED)
+};
+
+class TOKA_EMP_TMOVINVMGR : public TOKA_EMP_TMOVINV {
+  KVT_CLASS(TOKA_EMP_TMOVINVMGR, TOKA_EMP_TMOVINV)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVINV)
+  ~TOKA_EMP_TMOVINVMGR() override;
+  // Dataset "tbOKA_EMP_TMOVINV" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta"; staged
+  // with prIntegracao (with the review columns), else in memory with prMemory.
+  static TOKA_EMP_TMOVINVMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao);
+  static TOKA_EMP_TMOVINVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false) {
+    return CreateMGR(prOwner, prCad, false, prIntegracao);
+  }
+  static int GetChaveInventario_Integracao(int prEmp, int prQtd);
+  bool Inicializa() override;
+
+  // Loads the stored rows the review compares against: of company prCodEmp when above 0, and of
+  // references prRefIni to prRefFim when given (above 0).
+  void SetDAONotasExistentes(int prCodEmp, int prRefIni = 0, int prRefFim = 0);
+  TDAOFactory* GetDAONotasExistentes() const { return FDAONotasExistentes.get(); }
+  // The account-export type of the company's SPED parameter set in force at prReferencia (3 when
+  // not set), read again only when the company or the reference changes.
+  int GetTipoExpConta(int prCodEmp, int prReferencia);
+
+  // A stored row of the same company, product, reference, participant and possession (null for
+  // 0) is reported once as duplicated and checked no further; then a missing reference, product,
+  // a product marked inconsistent by the import, or a holder the server does not accept.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+private:
+  std::unique_ptr<TDAOFactory> FDAONotasExistentes;
+  int FLastReferencia = -1;
+  int FLastEmp = -1;
+  int FLastbdtipoexpconta = -1;
+};
+
+// Card operations of a company per operator and reference (1600).
+class TOKA_EMP_TMOVOPECARTAO : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(CODTER)
-  static TOKA_EMP_TMOVINVMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
-  static int GetChaveInventario_Integracao(int prEmp, int prQtd);
+  KVT_COLUNA_INTEGER(REFERENCIA)
+  KVT_COLUNA_FLOAT(VLRDEBITO)
+  KVT_COLUNA_FLOAT(VLRCREDITO)
 };
 
-class TOKA_EMP_TMOVOPECARTAO1601MGR : public TDAOFactory {
-  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO1601MGR, TDAOFactory)
+// Operations with electronic payment instruments per payment institution, intermediary and
+// reference (1601).
+class TOKA_EMP_TMOVOPECARTAO1601 : public TDAOFactory {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO1601, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
@@ -40,8 +193,74 @@ public:
   KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(CODPARIP)
   KVT_COLUNA_INTEGER(CODPARIT)
+  KVT_COLUNA_CURRENCY(VLRVENDAS)
+  KVT_COLUNA_CURRENCY(VLRSERVICO)
+  KVT_COLUNA_CURRENCY(VLRTOTAL)
+  KVT_COLUNA_INTEGER(REFERENCIA)
+};
+
+// What the two card-operation managers share: the stored rows an import compares against and the
+// participants of the import (borrowed).
+template <class TBase>
+class TOperacaoCartaoMGRPadrao : public TBase {
+public:
+  using TBase::TBase;
+  ~TOperacaoCartaoMGRPadrao() override { FDaoTerceiros = nullptr; }
+  // The company's rows (prEmp).
+  void GetConsulta(int prEmp);
+  // Loads the stored rows the review compares against, once created (read-only): of company
+  // prCodEmp when above 0, and of references prRefIni to prRefFim when given (above 0).
+  void SetDAONotasExistentes(int prCodEmp, int prRefIni = 0, int prRefFim = 0);
+  TDAOFactory* GetDAONotasExistentes() const { return FDAONotasExistentes; }
+  // The import's participants.
+  void SetDAOTerceirosExistentes(TDAOFactory* prTerceiros) { FDaoTerceiros = prTerceiros; }
+  TDAOFactory* GetDAOTerceiros() const { return FDaoTerceiros; }
+  // Keys are never typed by the user; no participants nor stored rows yet.
+  bool Inicializa() override;
+
+protected:
+  // The read-only manager of the same class the stored rows are loaded into.
+  virtual TDAOFactory* CriaExistentes() = 0;
+  // Whether the application server knows participant prCodTer, in the registry or (prSessao > 0)
+  // among the participants staged in that session.
+  bool ParticipanteValido(int prCodTer, int prSessao);
+  TDAOFactory* FDAONotasExistentes = nullptr;
+  std::unique_ptr<TDAOFactory> FExistentesProprio;
+  TDAOFactory* FDaoTerceiros = nullptr;
+};
+
+class TOKA_EMP_TMOVOPECARTAOMGR : public TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO> {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAOMGR, TOKA_EMP_TMOVOPECARTAO)
+
+public:
+  using TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO>::TOperacaoCartaoMGRPadrao;
+  // Dataset "TBOKA_EMP_TMOVOPECARTAO" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta";
+  // with prIntegracao the rows are staged, with the review columns of the participant.
+  static TOKA_EMP_TMOVOPECARTAOMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // The first of prQtd new keys of company prEmp (prChave, the current key, is not used).
+  static int GetChaveServidor(int prEmp, int prChave, int prQtd);
+  // A stored row of the same operator (null for 0), company and reference is reported once as
+  // duplicated and checked no further; else an operator the registry (or, when staged, the
+  // import) does not hold.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+protected:
+  TDAOFactory* CriaExistentes() override;
+};
+
+class TOKA_EMP_TMOVOPECARTAO1601MGR : public TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO1601> {
+  KVT_CLASS(TOKA_EMP_TMOVOPECARTAO1601MGR, TOKA_EMP_TMOVOPECARTAO1601)
+
+public:
+  using TOperacaoCartaoMGRPadrao<TOKA_EMP_TMOVOPECARTAO1601>::TOperacaoCartaoMGRPadrao;
   static TOKA_EMP_TMOVOPECARTAO1601MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
   static int GetChaveServidor(int prEmp, int prChave, int prQtd);
+  // A stored row of the same company, institution, intermediary (null below 1) and reference is
+  // reported once as duplicated; else each participant the server does not accept.
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+
+protected:
+  TDAOFactory* CriaExistentes() override;
 };
 
 }  // namespace escrita

@@ -109,6 +109,8 @@ const std::vector<TRegraChave>& Regras() {
        [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVCOMBMGR::GetChaveMovComb_Integracao(e, q); }},
       {nodo::cCartao1601, "BDCHAVE", false,
        [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVOPECARTAO1601MGR::GetChaveServidor(e, 0, q); }},
+      {nodo::cCartao1600, "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_EMP_TMOVOPECARTAOMGR::GetChaveServidor(e, 0, q); }},
       {nodo::cE116, "BDORDEME116250", false,
        [](TComponent* d, TDAOFactory* n, int e, int q) {
          return Primeira(Pergunta<TOKA_EMP_TAJUICMSE116MGR>(
@@ -652,8 +654,12 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLacre(TDAOFactory* 
   int wEmp = 0;
   for (wLacres->First(); !wLacres->Eof(); wLacres->Next()) {
     int k = 0;
-    if (Inteiro(wLacres, "BDALTCODBOMBA") == 1 && prDAO->GetChaveImportacao(wLacres->FN("BDCODBOMBA").AsString(), k) &&
-        k > 0) {
+    // A seal marked inconsistent or not imported (1, 2, 3) keeps the pump it was read with.
+    const TField* wMarca = wLacres->FindField("BDINCONSISTENTE");
+    const std::string wMarcado = wMarca && !wMarca->IsNull() ? Trim(wMarca->AsString()) : std::string();
+    const bool wFora = wMarcado == "1" || wMarcado == "2" || wMarcado == "3";
+    if (!wFora && Inteiro(wLacres, "BDALTCODBOMBA") == 1 &&
+        prDAO->GetChaveImportacao(wLacres->FN("BDCODBOMBA").AsString(), k) && k > 0) {
       wLacres->Edit();
       wLacres->FN("BDCODBOMBA").SetAsInteger(k);
       wLacres->Post();

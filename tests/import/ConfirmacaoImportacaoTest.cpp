@@ -470,6 +470,35 @@ TEST_F(ConfirmacaoImportacao, AServiceEntryKeepsAStoredOrExchangedParticipant) {
   }
 }
 
+TEST_F(ConfirmacaoImportacao, SealsMarkedOutOfTheImportKeepTheirPump) {
+  auto* Bo = Nodo("OKA_EMP_TCADBOMBA", nodo::cBombas);
+  Bo->Append();
+  Bo->FN("BDCODEMP").SetAsInteger(1);
+  Bo->FN("BDCODBOMBA").SetAsInteger(-1);
+  Bo->Post();
+  Bo->AddChaveImportacao("1", 31);
+  auto* L = TDAOFactory::Create(Bo, "dmYKEmpresaCadastro", "TBOKA_EMP_TCADLACRE", "OKA_EMP_TCADBOMBA", 0, tpMemory, "");
+  L->CommandText("select first 0 BDCODEMP, BDCODBOMBA, cast(null as integer) as BDALTCODBOMBA, cast(null as integer) "
+                 "as BDEDITCHAVE, cast(null as integer) as BDLACRE, cast(null as varchar(1)) as BDINCONSISTENTE "
+                 "from OKA_EMP_TCADBOMBA");
+  L->SetMasterFields("BDCODEMP");
+  const char* const cMarcas[] = {"", "1", "2", "3", "4"};
+  int wLacre = 0;
+  for (const char* m : cMarcas) {
+    L->Append();
+    L->FN("BDCODEMP").SetAsInteger(1);
+    L->FN("BDCODBOMBA").SetAsInteger(1);
+    L->FN("BDALTCODBOMBA").SetAsInteger(1);
+    L->FN("BDLACRE").SetAsInteger(++wLacre);
+    if (*m) L->FN("BDINCONSISTENTE").SetAsString(m);
+    L->Post();
+  }
+  Utilitario<TConfirmacaoPassoAPasso>({Bo})->ReChaves();
+  std::map<int, int> wBombaDoLacre;
+  for (L->First(); !L->Eof(); L->Next()) wBombaDoLacre[L->FN("BDLACRE").AsInteger()] = L->FN("BDCODBOMBA").AsInteger();
+  EXPECT_EQ(wBombaDoLacre, (std::map<int, int>{{1, 31}, {2, 1}, {3, 1}, {4, 1}, {5, 31}}));
+}
+
 TEST_F(ConfirmacaoImportacao, SealsOfEachPumpCountDownFromTheirOwnAnswer) {
   auto* Bo = Nodo("OKA_EMP_TCADBOMBA", nodo::cBombas);
   Bo->Append();

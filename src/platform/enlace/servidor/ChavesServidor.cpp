@@ -188,6 +188,8 @@ const std::vector<TChaveTabela> cChaves = {
     // Quadro codes of the GIA-ST and DECLAN-RJ configurations.
     {"QGIAST", "OKA_BASE_TCONFGIASTQ", "BDCODQGIAST", ""},
     {"QDECLANRJ", "OKA_BASE_TCONFDECLANRJQ", "BDCODQDECLANRJ", ""},
+    // Card operations per operator (1600) of a company.
+    {"OKA_EMP_TMOVOPECARTAO", "OKA_EMP_TMOVOPECARTAO", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

@@ -1,0 +1,257 @@
+// Inventory rows (H010 to H030) staged through the record writer as the SPED import stages them:
+// local keys per company, the "not given" markers, the holder resolved from the registry (and its
+// state never left over from the row before), the review's checks against the stored rows, and the
+// confirmation through the review run, twice and for another company, on a copy of the template
+// database.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/Observacao.h"
+#include "import/uImportacaoLancamentoInventario.h"
+#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StringList.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace InventarioImportacaoTest_ {
+
+class InventarioImportacao : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    FRoteiro.SetOkAutomatico(false);  // a "Faltou setar o DAO" warning fails the test
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    for (int e : {1, 2})
+      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (" + std::to_string(e) + ", 'Empresa', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Depositário', "
+        "'12.345.678/0001-90', 3550308)");
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  struct TLinha {
+    int Emp;
+    const char* Item;
+    int Ter;          // participant code of the registry, -1 none
+    const char* CNPJ; // "#" none
+    const char* Qtd;
+    int Posse = 1;
+  };
+
+  // The objects of one import run, as the SPED importer makes them, and its H010 lines.
+  TOKA_EMP_TMOVINVMGR* Importa(TComponent* prSessao, const std::vector<TLinha>& prLinhas, int prRef = 202312,
+                               std::vector<int>* prChaves = nullptr) {
+    auto* m = TOKA_EMP_TMOVINVMGR::CreateMgr(prSessao, true, true);
+    auto* o = TObservacaoMGR::CreateMgr(prSessao, false, false, false);
+    auto* w = new TImportacaoLancamentoInventario(prSessao);
+    w->SetDaoLancInventario(m);
+    w->SetDAOObservacao(o);
+    for (const auto& l : prLinhas) {
+      w->InicializaVariaveis();
+      w->SetCodEmpLay(l.Emp);
+      w->SetCodProdArqLay(std::string(" ") + l.Item + " ");
+      w->SetRefInvLay(prRef);
+      w->SetQtdInvLay(Currency::Parse(l.Qtd));
+      w->SetVlrUnitInvLay(2.5);
+      w->SetVlrTotalInvLay(Currency::Parse("25"));
+      w->SetCodPosseLay(l.Posse);
+      w->SetCodTerLay(l.Ter);
+      w->SetAltCodTerLay(0);
+      w->SetCNPJTerLay(l.CNPJ);
+      w->SetCodTipoLay(120);
+      w->SetChaveSped(std::string("BLOCOH=#") + l.Item + "#0##");
+      w->SetRegistro();
+      if (prChaves) prChaves->push_back(w->GetChaveLancamento());
+    }
+    return m;
+  }
+
+  bool Confirma(TComponent* prSessao, const std::vector<TDAOFactory*>& prNodos) {
+    auto* u = new TUtilImportacao_Padrao_YK_Treeview(prSessao);
+    u->SetListaDAO(prNodos);
+    u->SetSemTela(true);
+    return u->ExecutaImportacao();
+  }
+
+  static std::string Texto(TDAOFactory* d, const char* c) {
+    const TField* f = d->FindField(c);
+    return f && !f->IsNull() ? f->AsString() : "<null>";
+  }
+
+  // The import links the product by its file code: here, as it would, product prProd for every row.
+  static void VinculaProdutos(TDAOFactory* d, int prProd) {
+    for (d->First(); !d->Eof(); d->Next()) {
+      d->Edit();
+      d->FN("BDCODPROD").SetAsInteger(prProd);
+      d->Post();
+    }
+  }
+};
+
+TEST_F(InventarioImportacao, TheWriterKeysPerCompanyAndWritesOnlyTheGivenValues) {
+  std::vector<int> wChaves;
+  auto* s = new TComponent(FDono.get());
+  auto* m = Importa(s,
+                    {{1, "A1", 45, "#", "-1"},                   // a quantity of -1 is not given
+                     {2, "B1", -1, "00000000000000", "-0.5"},    // -0.5 is; zeros are no CNPJ
+                     {1, "A2", -1, "98.765.432/0001-10", "-2"},  // an unknown CNPJ: kept as given
+                     {1, "A3", -1, "0", "3"}},
+                    202312, &wChaves);
+  EXPECT_EQ(wChaves, (std::vector<int>{1, 1, 2, 3})) << "A, B, A, A: each company counts on its own";
+  struct {
+    int Emp, Chave;
+    const char* Qtd;
+    const char* CodTer;
+    const char* CNPJ;
+    const char* UF;
+    const char* Item;
+  } const cEsperado[] = {
+      {1, 1, "<null>", "45", "12345678000190", "SP", "A1"},
+      {2, 1, "-0,5", "<null>", "<null>", "<null>", "B1"},
+      {1, 2, "<null>", "<null>", "98.765.432/0001-10", "<null>", "A2"},
+      {1, 3, "3", "<null>", "<null>", "<null>", "A3"},
+  };
+  for (const auto& e : cEsperado) {
+    SCOPED_TRACE(std::to_string(e.Emp) + "/" + std::to_string(e.Chave));
+    ASSERT_TRUE(m->SearchKey("BDCODEMP;BDCHAVE", {Variant(e.Emp), Variant(e.Chave)}));
+    EXPECT_EQ(Texto(m, "BDQTDINV"), e.Qtd);
+    EXPECT_EQ(Texto(m, "BDCODTER"), e.CodTer);
+    EXPECT_EQ(Texto(m, "BDCNPJ"), e.CNPJ);
+    EXPECT_EQ(Texto(m, "BDSIGLAUFTER"), e.UF) << "never left over from the row before";
+    EXPECT_EQ(Texto(m, "BDCODPRODARQ"), e.Item);
+    EXPECT_EQ(Texto(m, "BDCODSAIDA"), e.Item);
+    EXPECT_EQ(Texto(m, "BDCHAVESPED"), std::string("BLOCOH=#") + e.Item + "#0##");
+    EXPECT_EQ(Texto(m, "BDCODSTATUSLAN"), "2");
+    EXPECT_EQ(Texto(m, "BDCODTIPO"), "120");
+    EXPECT_EQ(Texto(m, "BDTIPOLANINCLU"), "120");
+    EXPECT_EQ(Texto(m, "BDCODPROD"), "<null>") << "linked later by its file code";
+  }
+}
+
+TEST_F(InventarioImportacao, TheReviewReportsStoredRowsOnceAndTheFirstMissingValue) {
+  auto* s1 = new TComponent(FDono.get());
+  auto* m1 = Importa(s1, {{1, "A1", -1, "#", "1", 0}, {1, "A2", 45, "#", "1", 2}});
+  VinculaProdutos(m1, 700);
+  m1->First();
+  m1->Edit();
+  m1->SetCODPROD(701);
+  m1->Post();
+  ASSERT_TRUE(Confirma(s1, {m1}));
+  ASSERT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 1"), 2);
+  ASSERT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODTER is null and BDCODPOSSE is null"), 1);
+
+  auto* s2 = new TComponent(FDono.get());
+  auto* m = Importa(s2, {{1, "A1", -1, "#", "1", 0},    // 1: participant and possession 0 vs the stored nulls
+                         {1, "A2", 45, "#", "1", 2},    // 2: stored too
+                         {1, "A3", 45, "#", "1", 1},    // 3: another possession; no reference
+                         {1, "A4", -1, "#", "1"},       // 4: no product
+                         {1, "A5", -1, "#", "1"},       // 5: product marked inconsistent
+                         {1, "A6", 999, "#", "1"}});    // 6: staged with a holder nobody has
+  struct {
+    int Chave, Prod, Ref;
+  } const cAjustes[] = {{1, 701, 202312}, {2, 700, 202312}, {3, 700, 0}, {4, 0, 202312}, {5, 702, 202312}, {6, 703, 202312}};
+  for (const auto& a : cAjustes) {
+    ASSERT_TRUE(m->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(a.Chave)}));
+    m->Edit();
+    m->SetCODPROD(a.Prod);
+    m->SetREFINV(a.Ref);
+    if (a.Chave == 5) m->FN("BDINCONSISTENTE").SetAsString("6");
+    if (a.Chave == 6) m->SetCODTER(999);
+    m->Post();
+  }
+  m->SetDAONotasExistentes(1, 202312, 202312);
+  TInconsistencias_KVT wLista(s2);
+  for (m->First(); !m->Eof(); m->Next()) m->GetInconsistenciaRegistroDAO(&wLista);
+  std::vector<std::string> wMsg;
+  for (const auto& i : wLista.Itens())
+    wMsg.push_back(i.FMensagem + (i.FCategoria == ciRegistroDuplicado ? " [1]" : "") +
+                   (i.FChaveDocumento.empty() ? "" : " @" + i.FChaveDocumento));
+  EXPECT_EQ(wMsg, (std::vector<std::string>{
+                      "Lançamento de inventário - chave '1': já existente na base! [1]",
+                      "Lançamento de inventário - chave '2': já existente na base! [1]",
+                      "Lançamento de inventário - chave '3': referência não informada! @BLOCOH=#A3#0##",
+                      "Lançamento de inventário - chave '4': código do produto não informado! @BLOCOH=#A4#0##",
+                      "Lançamento de inventário - chave 5: produto não existente na base ou inconsistente! @BLOCOH=#A5#0##",
+                      "Lançamento de inventário - chave '6': possuidor/proprietário não existente na base ou "
+                      "inconsistente! @BLOCOH=#A6#0##"}));
+}
+
+TEST_F(InventarioImportacao, EveryRunIsStoredUnderItsOwnServerKeys) {
+  for (int wEmp : {1, 1, 2}) {
+    auto* s = new TComponent(FDono.get());
+    auto* m = Importa(s, {{wEmp, "A1", 45, "#", "1"}, {wEmp, "A2", -1, "#", "2"}});
+    VinculaProdutos(m, 700);
+    ASSERT_TRUE(Confirma(s, {m}));
+    EXPECT_EQ(m->RecordCount(), 0) << "the committed rows leave the node";
+  }
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 1"), 4);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 2"), 2);
+  EXPECT_EQ(Valor("select count(distinct BDCHAVE) from OKA_EMP_TMOVINV where BDCODEMP = 1"), 4);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODTER = 45 and BDQTDINV = 1 and BDVLRUNITINV = 2.5 "
+                  "and BDVLRTOTALINV = 25 and BDCODSTATUSLAN = 2"),
+            3);
+  ConfereLivros();
+}
+
+TEST_F(InventarioImportacao, TheAccountExportTypeIsThreeWhenNotSet) {
+  SQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDTIPOEXPCONTA) values (1, 1, 201301, null)");
+  SQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDTIPOEXPCONTA) values (1, 2, 201401, '1')");
+  std::unique_ptr<TOKA_EMP_TMOVINVMGR> m(TOKA_EMP_TMOVINVMGR::CreateMgr(nullptr, false));
+  EXPECT_EQ(m->GetTipoExpConta(1, 201312), 3);
+  EXPECT_EQ(m->GetTipoExpConta(1, 201401), 1);
+  EXPECT_EQ(m->GetTipoExpConta(2, 201401), 3) << "a company without a parameter set";
+}
+
+TEST_F(InventarioImportacao, AStatusChangeRecordsTheOldAndNewValueAndMarksTheRows) {
+  auto* s = new TComponent(FDono.get());
+  auto* m = Importa(s, {{1, "A1", 45, "#", "1"}, {1, "A2", -1, "#", "2"}});
+  VinculaProdutos(m, 700);
+  ASSERT_TRUE(Confirma(s, {m}));
+  const int wChave = static_cast<int>(Valor("select min(BDCHAVE) from OKA_EMP_TMOVINV where BDCODEMP = 1"));
+  std::unique_ptr<TOKA_EMP_TMOVINVSTATUSMGR> st(TOKA_EMP_TMOVINVSTATUSMGR::CreateMgr(nullptr, true));
+  for (int wVez : {1, 2}) {
+    TStringList wScript;
+    st->GetScriptInsert(wScript, "x", "y", TTextoSQL(), 0, 1, wChave);
+    ASSERT_EQ(wScript.Count(), 2);
+    for (int i = 0; i < wScript.Count(); ++i) SQL(wScript[i]);
+    EXPECT_EQ(Valor("select max(BDORDEMSTATUS) from OKA_EMP_TMOVINVSTATUS where BDCODEMP = 1 and BDCHAVE = " +
+                    std::to_string(wChave)),
+              wVez);
+  }
+  const std::string wJus = Con()
+                               .ValorSQL("select first 1 BDJUSTIFICATIVA from OKA_EMP_TMOVINVSTATUS where BDCODEMP = 1")
+                               .AsStringDef();
+  const std::string cFim = " (de: \"x\" para: \"y\").";
+  ASSERT_GE(wJus.size(), cFim.size());
+  EXPECT_EQ(wJus.substr(wJus.size() - cFim.size()), cFim);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODSTATUSLAN = 3"), 1) << "only the row changed";
+}
+
+}  // namespace InventarioImportacaoTest_
+}  // namespace escrita
