@@ -4,6 +4,7 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "import/uImportacaoRegistroPadrao.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
@@ -91,6 +92,15 @@ void TImportacaoRedZ60I::SetRegistro() {
   if (TField* f = Coluna(d, "BDORIGEMPROD")) f->SetAsInteger(static_cast<int>(FOrigemProd));
   TRegistroImportacao::GravaSessao(d);
   d.Post();
+}
+
+int TDadosInicializacaoMGR::Show(TComponent* prSender) {
+  FRetorno = false;
+  TPackagesUtil::CarregaFormParamsObj("TfrDadosInicializacaoMRC", prSender, {TObjetoTela(static_cast<TObject*>(this))});
+  if (!FRetorno)
+    throw Exception("Número do cupom inicial não informado: a tela de dados de inicialização da máquina " +
+                    std::to_string(FNrMaq) + " foi fechada sem retorno.");
+  return FNumCupIni;
 }
 
 }  // namespace escrita

@@ -13,6 +13,7 @@
 #include "import/uImportacaoA170.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
@@ -73,6 +74,41 @@ private:
   int FOrdemRedZ60I = 0;
   // Counters of the run: rows written and product links.
   int FContador = 0, FContadorVinculo = 0;
+};
+
+// The data of a cash register whose earlier readings are not stored, through which the importers ask
+// the user, in the host form "TfrDadosInicializacaoMRC", for its first coupon number. The importer
+// sets the reading's data and Retorno false and calls Show; the form sets NumCupIni and then
+// Retorno true when it closes, whatever the user chose. Show returns when the form has finished:
+// a form that ends without setting Retorno raises, and so does a run without the form (an
+// informative error when unattended), so an import never waits without end.
+class TDadosInicializacaoMGR : public TObject {
+public:
+  int GetCodEmp() const { return FCodEmp; }
+  void SetCodEmp(int v) { FCodEmp = v; }
+  int GetOrdemMaq() const { return FOrdemMaq; }
+  void SetOrdemMaq(int v) { FOrdemMaq = v; }
+  int GetNrMaq() const { return FNrMaq; }
+  void SetNrMaq(int v) { FNrMaq = v; }
+  int GetChave() const { return FChave; }
+  void SetChave(int v) { FChave = v; }
+  int GetPosCRZ() const { return FPosCRZ; }
+  void SetPosCRZ(int v) { FPosCRZ = v; }
+  TDateTime GetDataEmi() const { return FDataEmi; }
+  void SetDataEmi(TDateTime v) { FDataEmi = v; }
+  int GetNumCupIni() const { return FNumCupIni; }
+  void SetNumCupIni(int v) { FNumCupIni = v; }
+  bool GetRetorno() const { return FRetorno; }
+  void SetRetorno(bool v) { FRetorno = v; }
+
+  // Opens the host form with this holder as its only object and the sender as owner; answers the
+  // first coupon number the form set.
+  int Show(TComponent* prSender);
+
+private:
+  int FCodEmp = 0, FOrdemMaq = 0, FNrMaq = 0, FChave = 0, FPosCRZ = 0, FNumCupIni = 0;
+  TDateTime FDataEmi;
+  bool FRetorno = false;
 };
 
 }  // namespace escrita

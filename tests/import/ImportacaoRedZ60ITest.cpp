@@ -12,6 +12,7 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "import/uImportacaoRedZ60I.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
@@ -133,6 +134,30 @@ TEST_F(ItensCupomRedZ, RowsOfARunNumberedAcrossReadingsAndNothingForAnEmptyOrRef
   ASSERT_TRUE(h2->GravaTemporarioNaBase()) << h2->GetErroGravacao();
   EXPECT_EQ(Linhas().size(), 4u);
   ConfereLivros();
+}
+
+// The first coupon number asked of the host form: the form's answer is returned; a form that ends
+// without its return, or no form at all, raises instead of leaving the import waiting.
+TEST(DadosInicializacaoMRC, TheFormAnswersOrTheRequestRaises) {
+  TDadosInicializacaoMGR d;
+  d.SetCodEmp(1);
+  d.SetNrMaq(7);
+  d.SetChave(10);
+  TObject* wRecebido = nullptr;
+  TPackagesUtil::RegistraTela("TfrDadosInicializacaoMRC", [&](const TPedidoTela& p) {
+    ASSERT_EQ(p.FObjetos.size(), 1u);
+    wRecebido = p.FObjetos[0].FObjeto;
+    auto* h = static_cast<TDadosInicializacaoMGR*>(p.FObjetos[0].FObjeto);
+    h->SetNumCupIni(h->GetChave() * 100 + 1);
+    h->SetRetorno(true);
+  });
+  EXPECT_EQ(d.Show(nullptr), 1001);
+  EXPECT_EQ(wRecebido, &d);
+  TPackagesUtil::RegistraTela("TfrDadosInicializacaoMRC", [](const TPedidoTela&) {});
+  EXPECT_THROW(d.Show(nullptr), Exception);
+  EXPECT_FALSE(d.GetRetorno());
+  TPackagesUtil::RemoveTela("TfrDadosInicializacaoMRC");
+  EXPECT_THROW(d.Show(nullptr), Exception);
 }
 
 }  // namespace ImportacaoRedZ60ITest_
