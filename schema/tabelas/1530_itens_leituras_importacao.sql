@@ -1,0 +1,6 @@
+-- The product code as the file gives it, kept on the session copies of the item totals of a Reducao
+-- Z reading being imported, so that a product met again under the same totalizer is added to its
+-- row, as in the in-memory import.
+-- @sessao-coluna OKA_EMP_TREDZC425 BDCODSAIDA VARCHAR(60)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQ BDCODSAIDA VARCHAR(60)
+-- @sessao-coluna OKA_EMP_TREDZC425ALIQISS BDCODSAIDA VARCHAR(60)
