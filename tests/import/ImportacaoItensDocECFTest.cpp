@@ -1,0 +1,134 @@
+// The item writer of the documents of a printer's reading driven as the SPED importer drives it:
+// the reading and its documents staged on the bulk managers, each item through the writer, the
+// session committed: items numbered per document, the CST looked up padded, an unregistered CST
+// reported and written as code 1, no product link order on the session copy.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/uImportacaoRedZItemDocECF.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoItensDocECFTest_ {
+
+class ItensDocECF : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Um')");
+    Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (1, 3, 7, 'S1')");
+    Exec("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (9, '060', 'ST')");
+    Exec("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) VALUES (4, '01', 'Trib')");
+  }
+
+  static void Leitura(TOKA_EMP_TREDZMGR* m, int prChave, int prCRZ) {
+    m->Append();
+    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
+    m->SetCODEMP(1);
+    m->SetCHAVE(prChave);
+    m->SetORDEMMAQ(3);
+    m->SetDATAREDZ(EncodeDate(2024, 3, 4 + prCRZ));
+    m->SetPOSCRO(1);
+    m->SetPOSCRZ(prCRZ);
+    m->SetNUMCUPFIN(500 + prChave);
+    m->SetVALVENBRU(Currency(1000));
+    m->FieldByName("bdNRMAQ").SetAsInteger(7);
+    m->FieldByName("bdSERIEMAQ").SetAsString("S1");
+    m->Post();
+  }
+
+  static void Documento(TOKA_EMP_TDOCECFMGR* d, int prChave, int prOrdem) {
+    d->Append();
+    d->FieldByName("BDSESSAO").SetAsInteger(d->GetSessaoImp());
+    d->SetCODEMP(1);
+    d->SetCHAVE(prChave);
+    d->SetORDEMDOCECF(prOrdem);
+    d->SetNUMDOCCOO(100 + prOrdem);
+    d->Post();
+  }
+
+  static int Item(TImportacaoRedZItemDocECF_C470& w, int prChave, int prDoc, const std::string& prCST,
+                  const char* prValor) {
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(1);
+    w.SetChaveLay(prChave);
+    w.SetOrdemDocECFLay(prDoc);
+    w.SetCodProdArqLay("P" + std::to_string(prDoc));
+    w.SetCodNatLay(5102000);
+    w.SetCodCSTICMSLay(prCST);
+    w.SetCodCSTPISLay("01");
+    w.SetQtdItemLay(Currency(1));
+    w.SetVlrTotProLay(Currency::Parse(prValor));
+    w.SetCODCestLay("12.345");  // not a whole number: no CEST filter, no failure
+    w.SetRegistro();
+    return w.GetOrdemC470();
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (const auto& v : l) s += (s.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
+      r.push_back(s);
+    }
+    return r;
+  }
+};
+
+TEST_F(ItensDocECF, ItemsNumberedPerDocumentAndAnUnregisteredCSTReported) {
+  auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+  auto* doc = h->GetDAODocECF();
+  TInconsistencias_KVT wIncon(nullptr);
+  TImportacaoRedZItemDocECF_C470 w(FDono.get(), &wIncon);
+  w.SetDAOC470(doc->GetDAOItemDocECF());
+  w.SetDAOLancRedZ(h);
+  Leitura(h, 10, 1);
+  Documento(doc, 10, 1);
+  EXPECT_EQ(Item(w, 10, 1, "60", "10"), 1);
+  EXPECT_EQ(Item(w, 10, 1, "060", "11"), 2);
+  EXPECT_EQ(Item(w, 10, 1, "60", "12"), 3);
+  Documento(doc, 10, 2);
+  EXPECT_EQ(Item(w, 10, 2, "60", "20"), 1);
+  EXPECT_EQ(Item(w, 10, 2, "60", "21"), 2);
+  EXPECT_EQ(Item(w, 10, 2, "999", "22"), 3);
+  // Nothing to write: no row, no number taken.
+  w.InicializaVariaveis();
+  w.SetCodEmpLay(1);
+  w.SetChaveLay(10);
+  w.SetOrdemDocECFLay(2);
+  w.SetRegistro();
+  ASSERT_EQ(wIncon.Count(), 1);
+  EXPECT_EQ(wIncon.Items(0).FMensagem, "C470 - chave '10', ordem C460 '2', ordem item '3' CST arquivo 999 - CST ICMS inválida!");
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TITEMDOCECF_TEMP where BDORDVINCPRO is not null"),
+            (std::vector<std::string>{"0"}));
+  h->CommitRetanning();
+  ASSERT_TRUE(h->GravaTemporarioNaBase()) << h->GetErroGravacao();
+  EXPECT_EQ(Linhas("select BDORDEMDOCECF, BDORDEMITEM, BDCODCSTICMS, BDCODCSTPIS, BDCODNAT, BDVLRTOTPRO, BDICMSEFETIVO "
+                   "from OKA_EMP_TITEMDOCECF where BDCHAVE = 10 order by BDORDEMDOCECF, BDORDEMITEM"),
+            (std::vector<std::string>{"1|1|9|4|5102000|10|0", "1|2|9|4|5102000|11|0", "1|3|9|4|5102000|12|0",
+                                      "2|1|9|4|5102000|20|0", "2|2|9|4|5102000|21|0", "2|3|1|4|5102000|22|0"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+}  // namespace ImportacaoItensDocECFTest_
