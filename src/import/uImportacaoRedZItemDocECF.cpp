@@ -217,6 +217,11 @@ void TImportacaoRedZItemDocECF_C470::AplicaAcoesCFOP() {
   p.iCODPROD = InteiroC470(d, "BDCODPROD");
   p.iCODNAT = InteiroC470(d, "BDCODNAT");
   p.iCODCSTICMSFIL = InteiroC470(d, "BDCODCSTICMS");
+  if (!FNaturezas) {
+    FNaturezas.reset(TSQLMGR::CreateMgr(nullptr));
+    FNaturezas->CommandText("select N.BDCODNAT, N.BDCLASSIFICACAO from OKA_BASE_TNATOP N", eaOpen);
+  }
+  if (FNaturezas->SearchKey("BDCODNAT", {Variant(p.iCODNAT)})) p.sCLASSNAT = TextoC470(*FNaturezas, "BDCLASSIFICACAO");
   if (FDAOProduto && InteiroC470(d, "BDCODPRODVINC") > 0 &&
       FDAOProduto->SearchKey("BDCODPROD", {Variant(InteiroC470(d, "BDCODPRODVINC"))}))
     p.iNCMPROD = NCMProdutoC470(*FDAOProduto);

@@ -102,6 +102,7 @@ private:
   TInconsistencias_KVT* FInconsistencias = nullptr;
   std::unique_ptr<TOKA_BASE_TPLANOCFOPCONFMGR> FDAOAcoesTrocaCFOP;
   std::unique_ptr<TDAOFactory> FCSTICMS, FCSTPIS, FCSTCOF;
+  std::unique_ptr<TDAOFactory> FNaturezas;  // natures and their classification, read on first use
 
   int FCodEmpLay = -1, FChaveLay = -1, FOrdemDocECFLay = -1, FCodFatConLay = -1, FCodProdFatConLay = -1,
       FAltCodProdLay = -1, FCodNatLay = -1, FCodNatRecLay = -1, FNCMPRODLay = -1;

@@ -13,6 +13,8 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "support/BancoTeste.h"
@@ -39,10 +41,10 @@ protected:
     Exec("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) VALUES (4, '01', 'Trib')");
   }
 
-  static void Leitura(TOKA_EMP_TREDZMGR* m, int prChave, int prCRZ) {
+  static void Leitura(TOKA_EMP_TREDZMGR* m, int prChave, int prCRZ, int prEmp = 1) {
     m->Append();
     m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
-    m->SetCODEMP(1);
+    m->SetCODEMP(prEmp);
     m->SetCHAVE(prChave);
     m->SetORDEMMAQ(3);
     m->SetDATAREDZ(EncodeDate(2024, 3, 4 + prCRZ));
@@ -55,10 +57,10 @@ protected:
     m->Post();
   }
 
-  static void Documento(TOKA_EMP_TDOCECFMGR* d, int prChave, int prOrdem) {
+  static void Documento(TOKA_EMP_TDOCECFMGR* d, int prChave, int prOrdem, int prEmp = 1) {
     d->Append();
     d->FieldByName("BDSESSAO").SetAsInteger(d->GetSessaoImp());
-    d->SetCODEMP(1);
+    d->SetCODEMP(prEmp);
     d->SetCHAVE(prChave);
     d->SetORDEMDOCECF(prOrdem);
     d->SetNUMDOCCOO(100 + prOrdem);
@@ -66,9 +68,9 @@ protected:
   }
 
   static int Item(TImportacaoRedZItemDocECF_C470& w, int prChave, int prDoc, const std::string& prCST,
-                  const char* prValor) {
+                  const char* prValor, int prEmp = 1) {
     w.InicializaVariaveis();
-    w.SetCodEmpLay(1);
+    w.SetCodEmpLay(prEmp);
     w.SetChaveLay(prChave);
     w.SetOrdemDocECFLay(prDoc);
     w.SetCodProdArqLay("P" + std::to_string(prDoc));
@@ -129,6 +131,53 @@ TEST_F(ItensDocECF, ItemsNumberedPerDocumentAndAnUnregisteredCSTReported) {
   EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// The company's CFOP conversion plan converts the item's nature; a company of the same run without
+// a plan converts nothing, although the first company's plan was loaded.
+TEST_F(ItensDocECF, TheCFOPPlanOfEachCompany) {
+  Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Dois')");
+  Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (2, 3, 7, 'S1')");
+  auto* P = TOKA_BASE_TPLANOCFOPMGR::CreateMgr(FDono.get(), true, false);
+  P->CommandText("select * from OKA_BASE_TPLANOCFOP where 1 = 0");
+  P->Append();
+  const int wPlano = P->GetCodigoPlanoTroca();
+  P->SetCODPLACFOP(wPlano);
+  P->SetDESCPLACFOP("De-para");
+  P->Post();
+  auto* R = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(FDono.get(), true, false);
+  R->CommandText("select * from OKA_BASE_TPLANOCFOPCONF where 1 = 0");
+  R->Append();
+  R->SetCODPLACFOP(wPlano);
+  R->SetCHAVE(R->GetNovaChave(wPlano));
+  R->SetCODNATDE(5102000);
+  R->SetCODNATPARA(5405000);
+  R->SetMOVIMENTO(2);
+  R->SetCODTER(0);
+  R->SetCODCSTICMS(0);
+  R->SetQTDFILTRO(2);
+  R->Post();
+  for (const char* n : {"5102000, '5.102'", "5405000, '5.405'"})
+    Exec(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ")");
+  Exec("update TEMPRESAS set BDCODPLACFOP = " + std::to_string(wPlano) + " where BDCODEMP = 1");
+
+  auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+  auto* doc = h->GetDAODocECF();
+  std::unique_ptr<TEmpresasMGR> wEmpresa(TEmpresasMGR::CreateMgr(nullptr));
+  TImportacaoRedZItemDocECF_C470 w(FDono.get());
+  w.SetDAOC470(doc->GetDAOItemDocECF());
+  w.SetDAOLancRedZ(h);
+  w.SetDAOEmpresaSQL(wEmpresa.get());
+  for (int e : {1, 2, 1}) {
+    const int k = 20 + static_cast<int>(h->RecordCount());
+    Leitura(h, k, k, e);
+    Documento(doc, k, 1, e);
+    Item(w, k, 1, "060", "10", e);
+  }
+  h->CommitRetanning();
+  ASSERT_TRUE(h->GravaTemporarioNaBase()) << h->GetErroGravacao();
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODNAT from OKA_EMP_TITEMDOCECF order by BDCHAVE"),
+            (std::vector<std::string>{"1|5405000", "2|5102000", "1|5405000"}));
 }
 
 }  // namespace ImportacaoItensDocECFTest_
