@@ -71,6 +71,20 @@ struct TVinculoMestre {
 
 using namespace uImportacaoRedZC425_;
 
+void PreencheMaquinaFiltroRedZ(TParametroFiltroTroca& p, TOKA_EMP_TREDZMGR* prDAOLancRedZ,
+                               TOKA_BASE_TCADMAQMRCMGR* prMaqImportacao, int prCodEmp, int prChave) {
+  if (!prDAOLancRedZ) return;
+  TDAOFactory& h = *prDAOLancRedZ;
+  if (h.IsEmpty() || InteiroC425(h, "BDCODEMP") != prCodEmp || InteiroC425(h, "BDCHAVE") != prChave)
+    h.SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(prChave)});
+  TDAOFactory* wMaq = InteiroC425(h, "BDALTORDEMMAQ") == 1 ? static_cast<TDAOFactory*>(prMaqImportacao)
+                                                           : static_cast<TDAOFactory*>(prDAOLancRedZ->GetDAOMaqMRC());
+  if (wMaq && wMaq->SearchKey("BDCODEMP;BDORDEMMAQ", {Variant(prCodEmp), Variant(InteiroC425(h, "BDORDEMMAQ"))})) {
+    p.SetsESPECIE(Trim(TextoC425(*wMaq, "BDESPECIE")));
+    p.SetsSERIE(Trim(TextoC425(*wMaq, "BDSERIE")));
+  }
+}
+
 // ---- base
 
 TImportacaoRedZC425Padrao::TImportacaoRedZC425Padrao(TComponent*) {
@@ -303,17 +317,7 @@ void TImportacaoRedZC425Padrao::PreencheParametroFiltroTroca(TParametroFiltroTro
   }
   if (p.GetiNCMPROD() > 0 && FDAONCM && FDAONCM->Localiza(p.GetiNCMPROD()))
     p.SetsCLASSNCM(TextoC425(*FDAONCM, "BDCLASSIFICACAO"));
-  if (FDAOLancRedZ) {
-    TDAOFactory& h = *FDAOLancRedZ;
-    if (h.IsEmpty() || InteiroC425(h, "BDCODEMP") != FCodEmpLay || InteiroC425(h, "BDCHAVE") != FChaveLay)
-      h.SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)});
-    TDAOFactory* wMaq = InteiroC425(h, "BDALTORDEMMAQ") == 1 ? static_cast<TDAOFactory*>(FDAOCadMaqMRC)
-                                                         : static_cast<TDAOFactory*>(FDAOLancRedZ->GetDAOMaqMRC());
-    if (wMaq && wMaq->SearchKey("BDCODEMP;BDORDEMMAQ", {Variant(FCodEmpLay), Variant(InteiroC425(h, "BDORDEMMAQ"))})) {
-      p.SetsESPECIE(Trim(TextoC425(*wMaq, "BDESPECIE")));
-      p.SetsSERIE(Trim(TextoC425(*wMaq, "BDSERIE")));
-    }
-  }
+  PreencheMaquinaFiltroRedZ(p, FDAOLancRedZ, FDAOCadMaqMRC, FCodEmpLay, FChaveLay);
   const Currency wValor = Currency(RealC425(d, "BDVLRACU"));
   p.SetcVlrIgualA(wValor);
   p.SetcVlrMenorQue(wValor);

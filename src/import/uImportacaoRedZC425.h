@@ -32,6 +32,13 @@ class TOKA_EMP_TREDZC425PADRAOMGR;
 class TOKA_EMP_TREDZMGR;
 class TParametroFiltroTroca;
 
+// The species and series of the reading's machine in the plan filter: the header manager positioned
+// on the reading (company and key) when its current row is another, then the machine of its
+// BDORDEMMAQ in the header's machine lookup (BDALTORDEMMAQ 0) or in the machines the import created
+// (1, prMaqImportacao).
+void PreencheMaquinaFiltroRedZ(TParametroFiltroTroca& prParametro, TOKA_EMP_TREDZMGR* prDAOLancRedZ,
+                               TOKA_BASE_TCADMAQMRCMGR* prMaqImportacao, int prCodEmp, int prChave);
+
 class TImportacaoRedZC425Padrao : public TObject {
 public:
   explicit TImportacaoRedZC425Padrao(TComponent* prOwner = nullptr);

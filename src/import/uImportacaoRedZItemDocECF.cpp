@@ -2,6 +2,7 @@
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "import/uImportacaoRedZC425.h"
 #include "import/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
@@ -275,15 +276,7 @@ void TImportacaoRedZItemDocECF_C470::PreencheParametroFiltroTroca(TParametroFilt
     p.SetiCODCEST(InteiroC470(*FDAOProduto, "BDCODCEST"));
   }
   if (FDAOLancRedZ) {
-    TDAOFactory& h = *FDAOLancRedZ;
-    if (h.IsEmpty() || InteiroC470(h, "BDCODEMP") != FCodEmpLay || InteiroC470(h, "BDCHAVE") != FChaveLay)
-      h.SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)});
-    TDAOFactory* wMaq = InteiroC470(h, "BDALTORDEMMAQ") == 1 ? static_cast<TDAOFactory*>(FDAOCadMaqMRC)
-                                                             : static_cast<TDAOFactory*>(FDAOLancRedZ->GetDAOMaqMRC());
-    if (wMaq && wMaq->SearchKey("BDCODEMP;BDORDEMMAQ", {Variant(FCodEmpLay), Variant(InteiroC470(h, "BDORDEMMAQ"))})) {
-      p.SetsESPECIE(Trim(TextoC470(*wMaq, "BDESPECIE")));
-      p.SetsSERIE(Trim(TextoC470(*wMaq, "BDSERIE")));
-    }
+    PreencheMaquinaFiltroRedZ(p, FDAOLancRedZ, FDAOCadMaqMRC, FCodEmpLay, FChaveLay);
     if (TDAOFactory* doc = FDAOLancRedZ->GetDAODocECF()) {
       if (doc->IsEmpty() || InteiroC470(*doc, "BDCODEMP") != FCodEmpLay || InteiroC470(*doc, "BDCHAVE") != FChaveLay ||
           InteiroC470(*doc, "BDORDEMDOCECF") != FOrdemDocECFLay)
