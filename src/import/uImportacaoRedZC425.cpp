@@ -131,22 +131,29 @@ bool TImportacaoRedZC425Padrao::GeraC490() const {
   return f && UpperCase(Trim(f->AsString())) == "TRUE";
 }
 
+std::string TImportacaoRedZC425Padrao::CamposTotalizador(std::vector<Variant>& prValores) const {
+  const std::string wCol = ColunaOrdemTotal();
+  std::string wCampos = "BDCODEMP;BDCHAVE;";
+  prValores = {Variant(FCodEmpLay), Variant(FChaveLay)};
+  if (!wCol.empty()) {
+    wCampos += wCol + ";";
+    prValores.push_back(Variant(OrdemTotal()));
+  }
+  prValores.push_back(Variant(FOrdemTotLay));
+  return wCampos + "BDORDEMTOT";
+}
+
 int TImportacaoRedZC425Padrao::ProximaOrdem() {
   TDAOFactory& d = *FDAOC425;
   const std::string wCol = ColunaOrdemTotal();
-  std::string wCampos = "BDCODEMP;BDCHAVE;";
-  std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FChaveLay)};
-  if (!wCol.empty()) {
-    wCampos += wCol + ";";
-    wValores.push_back(Variant(OrdemTotal()));
-  }
-  wCampos += "BDORDEMTOT";
-  wValores.push_back(Variant(FOrdemTotLay));
+  std::vector<Variant> wValores;
+  const std::string wCampos = CamposTotalizador(wValores);
   int wMaior = 0;
   if (d.SearchKeyPos(wCampos + ";BDORDEMC425", wValores)) {
     for (; !d.Eof(); d.Next()) {
       if (InteiroC425(d, "BDCODEMP") != FCodEmpLay || InteiroC425(d, "BDCHAVE") != FChaveLay ||
-          InteiroC425(d, "BDORDEMTOT") != FOrdemTotLay || (!wCol.empty() && InteiroC425(d, wCol.c_str()) != OrdemTotal()))
+          InteiroC425(d, "BDORDEMTOT") != FOrdemTotLay ||
+          (!wCol.empty() && InteiroC425(d, wCol.c_str()) != OrdemTotal()))
         break;
       wMaior = std::max(wMaior, InteiroC425(d, "BDORDEMC425"));
     }
@@ -157,14 +164,8 @@ int TImportacaoRedZC425Padrao::ProximaOrdem() {
 bool TImportacaoRedZC425Padrao::ExisteRegistro() {
   TDAOFactory& d = *FDAOC425;
   const std::string wCol = ColunaOrdemTotal();
-  std::string wCampos = "BDCODEMP;BDCHAVE;";
-  std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FChaveLay)};
-  if (!wCol.empty()) {
-    wCampos += wCol + ";";
-    wValores.push_back(Variant(OrdemTotal()));
-  }
-  wCampos += "BDORDEMTOT;";
-  wValores.push_back(Variant(FOrdemTotLay));
+  std::vector<Variant> wValores;
+  const std::string wCampos = CamposTotalizador(wValores) + ";";
   // The product column the dataset keeps the file's code in (the session copies only BDCODSAIDA).
   const char* wColProd = ColunaC425(d, "BDCODPRODARQ") ? "BDCODPRODARQ" : (ColunaC425(d, "BDCODSAIDA") ? "BDCODSAIDA" : nullptr);
   bool wAchou = false;

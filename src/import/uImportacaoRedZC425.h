@@ -17,9 +17,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/Variant.h"
 
 namespace escrita {
 
@@ -116,6 +118,8 @@ protected:
   // and its order.
   virtual std::string ColunaOrdemTotal() const { return ""; }
   virtual int OrdemTotal() const { return 0; }
+  // The key columns of the line's reading, totalizer order (and total row), with their values.
+  std::string CamposTotalizador(std::vector<Variant>& prValores) const;
   // The next BDORDEMC425 of the reading, totalizer order (and total row).
   int ProximaOrdem();
   // Whether the company's data row generates the C490 rows from the item totals.

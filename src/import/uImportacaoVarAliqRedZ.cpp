@@ -27,6 +27,21 @@ void SomaAliquota(TDAOFactory& prDAO, const char* prBase, const char* prBaseRed,
   prDAO.Post();
 }
 
+// The columns of a new total row of the reading, before its session and post.
+struct TColunasTotal {
+  const char *Ordem, *Base, *BaseRed, *Aliq, *Valor;
+};
+void GravaNovaLinha(TDAOFactory& d, const TColunasTotal& c, int prEmp, int prChave, int prOrdem, Currency prBase,
+                    Currency prAliq, Currency prValor) {
+  TRegistroImportacao::Grava(d, "BDCODEMP", prEmp);
+  TRegistroImportacao::Grava(d, "BDCHAVE", prChave);
+  TRegistroImportacao::Grava(d, c.Ordem, prOrdem);
+  TRegistroImportacao::Grava(d, c.Base, prBase);
+  TRegistroImportacao::Grava(d, c.BaseRed, prBase);
+  TRegistroImportacao::Grava(d, c.Aliq, prAliq);
+  TRegistroImportacao::Grava(d, c.Valor, prValor);
+}
+
 // The order of a new total row: the next of the reading when the last new row was of it, else 1.
 int ProximaOrdem(int prChave, int prChaveAnt, int prOrdemAnt) { return prChave == prChaveAnt ? prOrdemAnt + 1 : 1; }
 
@@ -99,13 +114,8 @@ bool TImportacaoVarAliqRedZ::SetRegistro() {
   TDAOFactory& d = *FDAOVarAliq;
   d.Append();
   FOrdemICMSLay = ProximaOrdem(FChaveMRCLay, FChaveMRCAnt, FOrdemNovaAnt);
-  TRegistroImportacao::Grava(d, "BDCODEMP", FCodEmpLay);
-  TRegistroImportacao::Grava(d, "BDCHAVE", FChaveMRCLay);
-  TRegistroImportacao::Grava(d, "BDORDEMICMS", FOrdemICMSLay);
-  TRegistroImportacao::Grava(d, "BDBASEICMS", FBaseICMSLay);
-  TRegistroImportacao::Grava(d, "BDBASEREDICMS", FBaseICMSLay);
-  TRegistroImportacao::Grava(d, "BDALIQICMS", FAliqICMSLay);
-  TRegistroImportacao::Grava(d, "BDVLRICMS", FVlrICMSLay);
+  GravaNovaLinha(d, {"BDORDEMICMS", "BDBASEICMS", "BDBASEREDICMS", "BDALIQICMS", "BDVLRICMS"}, FCodEmpLay, FChaveMRCLay,
+                 FOrdemICMSLay, FBaseICMSLay, FAliqICMSLay, FVlrICMSLay);
   FChaveMRCAnt = FChaveMRCLay;
   FOrdemNovaAnt = FOrdemICMSLay;
   TRegistroImportacao::GravaSessao(d);
@@ -149,13 +159,8 @@ bool TImportacaoVarAliqISSRedZ::SetRegistro() {
     TDAOFactory& d = *FDAOVarAliqISS;
     d.Append();
     FOrdemISSLay = ProximaOrdem(FChaveMRCLay, FChaveMRCAnt, FOrdemNovaAnt);
-    TRegistroImportacao::Grava(d, "BDCODEMP", FCodEmpLay);
-    TRegistroImportacao::Grava(d, "BDCHAVE", FChaveMRCLay);
-    TRegistroImportacao::Grava(d, "BDORDEMISS", FOrdemISSLay);
-    TRegistroImportacao::Grava(d, "BDBASEISS", FBaseISSLay);
-    TRegistroImportacao::Grava(d, "BDBASEREDISS", FBaseISSLay);
-    TRegistroImportacao::Grava(d, "BDALIQISS", FAliqISSLay);
-    TRegistroImportacao::Grava(d, "BDVLRISS", FVlrISSLay);
+    GravaNovaLinha(d, {"BDORDEMISS", "BDBASEISS", "BDBASEREDISS", "BDALIQISS", "BDVLRISS"}, FCodEmpLay, FChaveMRCLay,
+                   FOrdemISSLay, FBaseISSLay, FAliqISSLay, FVlrISSLay);
     FChaveMRCAnt = FChaveMRCLay;
     FOrdemNovaAnt = FOrdemISSLay;
     TRegistroImportacao::GravaSessao(d);

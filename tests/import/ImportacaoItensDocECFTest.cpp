@@ -17,9 +17,7 @@
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
+#include "LeiturasImportadas.h"
 
 using namespace escrita;
 
@@ -39,22 +37,6 @@ protected:
     Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (1, 3, 7, 'S1')");
     Exec("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (9, '060', 'ST')");
     Exec("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) VALUES (4, '01', 'Trib')");
-  }
-
-  static void Leitura(TOKA_EMP_TREDZMGR* m, int prChave, int prCRZ, int prEmp = 1) {
-    m->Append();
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
-    m->SetCODEMP(prEmp);
-    m->SetCHAVE(prChave);
-    m->SetORDEMMAQ(3);
-    m->SetDATAREDZ(EncodeDate(2024, 3, 4 + prCRZ));
-    m->SetPOSCRO(1);
-    m->SetPOSCRZ(prCRZ);
-    m->SetNUMCUPFIN(500 + prChave);
-    m->SetVALVENBRU(Currency(1000));
-    m->FieldByName("bdNRMAQ").SetAsInteger(7);
-    m->FieldByName("bdSERIEMAQ").SetAsString("S1");
-    m->Post();
   }
 
   static void Documento(TOKA_EMP_TDOCECFMGR* d, int prChave, int prOrdem, int prEmp = 1) {
@@ -84,15 +66,7 @@ protected:
     return w.GetOrdemC470();
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (const auto& v : l) s += (s.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasConsulta(FBanco.Conexao(), prSQL); }
 };
 
 TEST_F(ItensDocECF, ItemsNumberedPerDocumentAndAnUnregisteredCSTReported) {
@@ -102,7 +76,7 @@ TEST_F(ItensDocECF, ItemsNumberedPerDocumentAndAnUnregisteredCSTReported) {
   TImportacaoRedZItemDocECF_C470 w(FDono.get(), &wIncon);
   w.SetDAOC470(doc->GetDAOItemDocECF());
   w.SetDAOLancRedZ(h);
-  Leitura(h, 10, 1);
+  teste::LeituraImportada(h, 1, 10, 1);
   Documento(doc, 10, 1);
   EXPECT_EQ(Item(w, 10, 1, "60", "10"), 1);
   EXPECT_EQ(Item(w, 10, 1, "060", "11"), 2);
@@ -127,10 +101,7 @@ TEST_F(ItensDocECF, ItemsNumberedPerDocumentAndAnUnregisteredCSTReported) {
                    "from OKA_EMP_TITEMDOCECF where BDCHAVE = 10 order by BDORDEMDOCECF, BDORDEMITEM"),
             (std::vector<std::string>{"1|1|9|4|5102000|10|0", "1|2|9|4|5102000|11|0", "1|3|9|4|5102000|12|0",
                                       "2|1|9|4|5102000|20|0", "2|2|9|4|5102000|21|0", "2|3|1|4|5102000|22|0"}));
-  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  teste::ConfereLivrosLeituras(FBanco.Conexao());
 }
 
 // The company's CFOP conversion plan converts the item's nature; a company of the same run without
@@ -170,7 +141,7 @@ TEST_F(ItensDocECF, TheCFOPPlanOfEachCompany) {
   w.SetDAOEmpresaSQL(wEmpresa.get());
   for (int e : {1, 2, 1}) {
     const int k = 20 + static_cast<int>(h->RecordCount());
-    Leitura(h, k, k, e);
+    teste::LeituraImportada(h, e, k, k);
     Documento(doc, k, 1, e);
     Item(w, k, 1, "060", "10", e);
   }

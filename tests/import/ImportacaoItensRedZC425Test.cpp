@@ -18,9 +18,7 @@
 #include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
+#include "LeiturasImportadas.h"
 
 using namespace escrita;
 
@@ -58,22 +56,6 @@ protected:
       Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (" + std::to_string(e) +
            ", 3, 7, 'S1')");
     }
-  }
-
-  static void Leitura(TOKA_EMP_TREDZMGR* m, int prEmp, int prChave, int prCRZ) {
-    m->Append();
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
-    m->SetCODEMP(prEmp);
-    m->SetCHAVE(prChave);
-    m->SetORDEMMAQ(3);
-    m->SetDATAREDZ(EncodeDate(2024, 3, 4 + prCRZ));
-    m->SetPOSCRO(1);
-    m->SetPOSCRZ(prCRZ);
-    m->SetNUMCUPFIN(500 + prChave);
-    m->SetVALVENBRU(Currency(1000));
-    m->FieldByName("bdNRMAQ").SetAsInteger(7);
-    m->FieldByName("bdSERIEMAQ").SetAsString("S1");
-    m->Post();
   }
 
   static void Valores(TImportacaoRedZC425Padrao& w, int prEmp, int prChave, const TLinhaC425& l) {
@@ -117,22 +99,9 @@ protected:
     w.SetRegistro();
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (const auto& v : l) s += (s.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasConsulta(FBanco.Conexao(), prSQL); }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosLeituras(FBanco.Conexao()); }
 };
 
 // Plain totalizers: a product met again under its totalizer is added to its row (the rates and the
@@ -145,7 +114,7 @@ TEST_F(ItensRedZC425, PlainTotalizersRowsOrdersAndAnalyticColumns) {
   w.SetDAOC425(h->GetDAORedZC425());
   w.SetDAOLancRedZ(h);
 
-  Leitura(h, 1, 10, 1);
+  teste::LeituraImportada(h, 1, 10, 1);
   Escreve(w, 1, 10, {5, "P1", "1", "10", "0.1", "0.65", 1});
   EXPECT_EQ(w.GetCodNatLay(), 5405000);
   Escreve(w, 1, 10, {5, " P1", "2", "20", "0.2", "1.65", 2});
@@ -170,7 +139,7 @@ TEST_F(ItensRedZC425, PlainTotalizersRowsOrdersAndAnalyticColumns) {
   EXPECT_EQ(c->RecordCount(), wAntes);
   EXPECT_NE(c->GetState(), sdInsertDAO);
 
-  Leitura(h, 2, 10, 1);
+  teste::LeituraImportada(h, 2, 10, 1);
   Escreve(w, 2, 10, {5, "P1", "1", "3"});
   h->CommitRetanning();
   ASSERT_TRUE(h->GravaTemporarioNaBase()) << h->GetErroGravacao();
@@ -190,7 +159,7 @@ TEST_F(ItensRedZC425, PlainTotalizersRowsOrdersAndAnalyticColumns) {
   auto* h2 = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
   TImportacaoRedZC425 w2(FDono.get());
   w2.SetDAOC425(h2->GetDAORedZC425());
-  Leitura(h2, 1, 11, 2);
+  teste::LeituraImportada(h2, 1, 11, 2);
   Escreve(w2, 1, 11, {5, "P1", "1", "10"});
   Escreve(w2, 1, 11, {5, "P1", "1", "10"});
   h2->CommitRetanning();
@@ -210,7 +179,7 @@ TEST_F(ItensRedZC425, RateTotalizersLinkToTheirTotalAndAddBaseAndTax) {
   TImportacaoRedZC425Aliq w(FDono.get());
   w.SetDAOC425(h->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS());
   w.SetDAOLancRedZ(h);
-  Leitura(h, 1, 10, 1);
+  teste::LeituraImportada(h, 1, 10, 1);
   EscreveAliq(t, w, 1, 10, "18", {1, "P1", "1", "100"});
   EscreveAliq(t, w, 1, 10, "12", {1, "P1", "1", "40"});
   EscreveAliq(t, w, 1, 10, "18", {1, "P1", "1", "50"});

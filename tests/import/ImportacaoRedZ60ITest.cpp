@@ -16,9 +16,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
+#include "LeiturasImportadas.h"
 
 using namespace escrita;
 
@@ -39,22 +37,6 @@ protected:
     Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Um')");
     Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (1, 3, 7, 'S1')");
     Exec("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (9, '060', 'ST')");
-  }
-
-  static void Leitura(TOKA_EMP_TREDZMGR* m, int prChave, int prCRZ) {
-    m->Append();
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
-    m->SetCODEMP(1);
-    m->SetCHAVE(prChave);
-    m->SetORDEMMAQ(3);
-    m->SetDATAREDZ(EncodeDate(2024, 3, 4 + prCRZ));
-    m->SetPOSCRO(1);
-    m->SetPOSCRZ(prCRZ);
-    m->SetNUMCUPFIN(500 + prChave);
-    m->SetVALVENBRU(Currency(1000));
-    m->FieldByName("bdNRMAQ").SetAsInteger(7);
-    m->FieldByName("bdSERIEMAQ").SetAsString("S1");
-    m->Post();
   }
 
   // A coupon item as the importers hand it; prAcao -1 leaves the action unset (PAF-ECF).
@@ -87,12 +69,7 @@ protected:
     return r;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosLeituras(FBanco.Conexao()); }
 };
 
 TEST_F(ItensCupomRedZ, RowsOfARunNumberedAcrossReadingsAndNothingForAnEmptyOrRefusedRecord) {
@@ -101,7 +78,7 @@ TEST_F(ItensCupomRedZ, RowsOfARunNumberedAcrossReadingsAndNothingForAnEmptyOrRef
   w.SetDAORedZ(h);
   w.SetDAORedZ60I(h->GetDAORedZ60I());
 
-  Leitura(h, 10, 1);
+  teste::LeituraImportada(h, 1, 10, 1);
   Item(w, 10, 101, "  P1 ", "060");
   EXPECT_EQ(w.GetOrdemRedZ60I(), 1);
   Item(w, 10, 101, "P1", "060");  // the same item again: a row of its own
@@ -114,7 +91,7 @@ TEST_F(ItensCupomRedZ, RowsOfARunNumberedAcrossReadingsAndNothingForAnEmptyOrRef
   Item(w, 10, 102, "P2", "060", 1);
   ASSERT_EQ(FRoteiro.Dialogos().size(), 1u);
   EXPECT_EQ(FRoteiro.Dialogos()[0].FMensagem, "Faltou setar o DAO de Produtos");
-  Leitura(h, 11, 2);
+  teste::LeituraImportada(h, 1, 11, 2);
   Item(w, 11, 201, "P3", "999");  // a CST the registry lacks: no CST
   EXPECT_EQ(w.GetOrdemRedZ60I(), 3);
   h->CommitRetanning();
@@ -127,7 +104,7 @@ TEST_F(ItensCupomRedZ, RowsOfARunNumberedAcrossReadingsAndNothingForAnEmptyOrRef
   auto* h2 = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
   TImportacaoRedZ60I w2(FDono.get());
   w2.SetDAORedZ60I(h2->GetDAORedZ60I());
-  Leitura(h2, 12, 3);
+  teste::LeituraImportada(h2, 1, 12, 3);
   Item(w2, 12, 301, "P1", "060");
   EXPECT_EQ(w2.GetOrdemRedZ60I(), 1);
   h2->CommitRetanning();

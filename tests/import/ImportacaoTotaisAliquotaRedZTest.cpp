@@ -14,9 +14,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
+#include "LeiturasImportadas.h"
 
 using namespace escrita;
 
@@ -41,23 +39,6 @@ protected:
            ", 3, 7, 'S1')");
   }
 
-  // A reading staged as the importer stages it.
-  static void Leitura(TOKA_EMP_TREDZMGR* m, int prEmp, int prChave, int prCRZ) {
-    m->Append();
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
-    m->SetCODEMP(prEmp);
-    m->SetCHAVE(prChave);
-    m->SetORDEMMAQ(3);
-    m->SetDATAREDZ(EncodeDate(2024, 3, 5));
-    m->SetPOSCRO(1);
-    m->SetPOSCRZ(prCRZ);
-    m->SetNUMCUPFIN(500 + prChave);
-    m->SetVALVENBRU(Currency(1000));
-    m->FieldByName("bdNRMAQ").SetAsInteger(7);
-    m->FieldByName("bdSERIEMAQ").SetAsString("S1");
-    m->Post();
-  }
-
   // "company|key|order|base|reduced base|rate|tax" of the stored ICMS (or ISS) totals.
   std::vector<std::string> Totais(bool prISS) {
     const std::string t = prISS ? "ISS" : "ICMS";
@@ -72,12 +53,7 @@ protected:
     return r;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosLeituras(FBanco.Conexao()); }
 };
 
 struct TLinhaTotal {
@@ -134,7 +110,7 @@ TEST_F(TotaisAliquotaRedZ, OneRowPerRateOrdersPerReadingAndTheOrderOfTheRowFound
   };
   int wCRZ = 0;
   for (auto [e, k] : {std::pair{1, 10}, std::pair{1, 11}, std::pair{2, 10}}) {
-    Leitura(h, e, k, ++wCRZ);
+    teste::LeituraImportada(h, e, k, ++wCRZ);
     for (const auto& l : wLinhasICMS) {
       if (l.Emp != e || l.Chave != k) continue;
       bool wNova = false;
@@ -163,7 +139,7 @@ TEST_F(TotaisAliquotaRedZ, OneRowPerRateOrdersPerReadingAndTheOrderOfTheRowFound
   // A second run with new writers and managers: its reading starts again at order 1, and the
   // stored totals of the first run are untouched.
   auto* h2 = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
-  Leitura(h2, 1, 12, 3);
+  teste::LeituraImportada(h2, 1, 12, 3);
   TImportacaoVarAliqRedZ wICMS2(FDono.get());
   wICMS2.SetOKA_EMP_TREDZVARALIQMGR(h2->GetOKA_EMP_TREDZVARALIQ());
   bool wNova = false;

@@ -13,9 +13,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
+#include "LeiturasImportadas.h"
 
 using namespace escrita;
 
@@ -50,36 +48,12 @@ protected:
       Exec(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ")");
   }
 
-  static void Leitura(TOKA_EMP_TREDZMGR* m, int prChave) {
-    m->Append();
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
-    m->SetCODEMP(1);
-    m->SetCHAVE(prChave);
-    m->SetORDEMMAQ(3);
-    m->SetDATAREDZ(EncodeDate(2024, 3, 5));
-    m->SetPOSCRO(1);
-    m->SetPOSCRZ(1);
-    m->SetNUMCUPFIN(600);
-    m->SetVALVENBRU(Currency(1000));
-    m->FieldByName("bdNRMAQ").SetAsInteger(7);
-    m->FieldByName("bdSERIEMAQ").SetAsString("S1");
-    m->Post();
-  }
-
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (const auto& v : l) s += (s.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasConsulta(FBanco.Conexao(), prSQL); }
 };
 
 TEST_F(TotaisCFOPRedZ, LinesMergedByNatureAndRateBalancedAndC490RowsAppended) {
   auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
-  Leitura(h, 10);
+  teste::LeituraImportada(h, 1, 10, 1);
   TImportacaoRedZVARCFOP w(FDono.get());
   w.SetDaoRedZ(h);
   const TLinhaCFOP wLinhas[] = {
@@ -128,10 +102,7 @@ TEST_F(TotaisCFOPRedZ, LinesMergedByNatureAndRateBalancedAndC490RowsAppended) {
   EXPECT_EQ(Linhas("select BDORDEMTOT, BDCODCSTICMS, BDVLROPER, BDBASEICMS from OKA_EMP_TREDZC490 where BDCHAVE = 10 "
                    "order by BDORDEMTOT"),
             (std::vector<std::string>{"1|1|0|100", "2|-|0|100"}));
-  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  teste::ConfereLivrosLeituras(FBanco.Conexao());
 }
 
 }  // namespace ImportacaoTotaisCFOPRedZTest_
