@@ -197,6 +197,37 @@ void TImportacaoRedZVARCFOP::PreencheParametroFiltroTroca(TParametroFiltroTroca&
   p.SetcVlrMaiorQue(wValor);
 }
 
+void TImportacaoRedZVARCFOP::preenchePisCofins(Currency& prPIS, Currency& prCOFINS, int prChave, int prCodEmp,
+                                               TDAOFactory* prDAOItensAliq, TDAOFactory* prDAOItens) {
+  const int wEmp = prCodEmp < 1 ? FCodEmp : prCodEmp;
+  const int wChave = prChave < 1 ? FChave : prChave;
+  Currency wPIS, wCOFINS;
+  for (TDAOFactory* d : {prDAOItens, prDAOItensAliq}) {
+    if (!d) continue;
+    const std::string wIndice = d->GetIndexFieldNamesProperty();
+    if (d->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChave)})) {
+      for (; !d->Eof() && InteiroVC(*d, "BDCODEMP") == wEmp && InteiroVC(*d, "BDCHAVE") == wChave; d->Next()) {
+        wPIS += Currency(RealVC(*d, "BDVLRPIS"));
+        wCOFINS += Currency(RealVC(*d, "BDVLRCOFINS"));
+      }
+    } else if (d->GetHugeFileForTpIntegracao()) {
+      std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+      TTextoSQL s("SELECT SUM(COALESCE(T.BDVLRPIS, 0)) BDVLRPIS, SUM(COALESCE(T.BDVLRCOFINS, 0)) BDVLRCOFINS FROM ");
+      s.Identificador(d->GetTableName());
+      s << " T WHERE (T.BDSESSAO = " << d->GetSessaoImp() << ") AND (T.BDCODEMP = " << wEmp
+        << ") AND (T.BDCHAVE = " << wChave << ") GROUP BY T.BDSESSAO, T.BDCODEMP, T.BDCHAVE";
+      q->CommandText(s.Texto(), eaOpen);
+      if (!q->IsEmpty()) {
+        wPIS += Currency(RealVC(*q, "BDVLRPIS"));
+        wCOFINS += Currency(RealVC(*q, "BDVLRCOFINS"));
+      }
+    }
+    d->SetIndexFieldNamesProperty(wIndice);
+  }
+  if (wPIS > Currency()) prPIS = wPIS;
+  if (wCOFINS > Currency()) prCOFINS = wCOFINS;
+}
+
 // ---- C490
 
 TImportacaoRedZ490::TImportacaoRedZ490(TComponent*) {

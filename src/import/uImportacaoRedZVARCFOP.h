@@ -69,6 +69,11 @@ public:
   void SetRegistroAcumulaValores(Currency prVlrContab, Currency prOutras, Currency prIsentas, Currency prAliq);
   void AplicaAcoes();
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& p);
+  // The PIS and COFINS of a reading's item rows (prDAOItens, then the by-rate items when given),
+  // from the rows in memory, or from the session table when in bulk-import mode they were flushed;
+  // a sum above 0 replaces the caller's value. Company and key below 1: the writer's.
+  void preenchePisCofins(Currency& prPIS, Currency& prCOFINS, int prChave, int prCodEmp, TDAOFactory* prDAOItensAliq,
+                         TDAOFactory* prDAOItens);
 
   void SetCODEMP_Lay(int v) { FCodEmp = v; }
   void SetCHAVE_Lay(int v) { FChave = v; }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "import/uImportacaoRedZC425.h"
 #include "import/uImportacaoRedZVARCFOP.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "LeiturasImportadas.h"
 
@@ -103,6 +105,42 @@ TEST_F(TotaisCFOPRedZ, LinesMergedByNatureAndRateBalancedAndC490RowsAppended) {
                    "order by BDORDEMTOT"),
             (std::vector<std::string>{"1|1|0|100", "2|-|0|100"}));
   teste::ConfereLivrosLeituras(FBanco.Conexao());
+}
+
+// The PIS and COFINS of a reading's items: from the rows in memory, and from the session table once
+// the rows were flushed; nothing found keeps the caller's values.
+TEST_F(TotaisCFOPRedZ, PisCofinsOfAReadingInMemoryAndAfterTheFlush) {
+  auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+  teste::LeituraImportada(h, 1, 10, 1);
+  TImportacaoRedZC425 i(FDono.get());
+  auto* c = h->GetDAORedZC425();
+  i.SetDAOC425(c);
+  for (const char* p : {"1.5", "2.25"}) {
+    i.InicializaVariaveis();
+    i.SetCodEmpLay(1);
+    i.SetChaveLay(10);
+    i.SetOrdemTotLay(6);
+    i.SetVlrAcuLay(M("10"));
+    i.SetVlrPISLay(M(p));
+    i.SetVlrCofinsLay(M("3"));
+    i.SetRegistro();
+  }
+  TImportacaoRedZVARCFOP w(FDono.get());
+  w.SetDaoRedZ(h);
+  Currency wPIS = M("-1"), wCOFINS = M("-1");
+  w.preenchePisCofins(wPIS, wCOFINS, 10, 1, nullptr, c);
+  EXPECT_EQ(wPIS, M("3.75"));
+  EXPECT_EQ(wCOFINS, M("6"));
+  c->CommitRetanning();
+  c->pLimparDao();
+  wPIS = wCOFINS = M("-1");
+  w.preenchePisCofins(wPIS, wCOFINS, 10, 1, nullptr, c);
+  EXPECT_EQ(wPIS, M("3.75"));
+  EXPECT_EQ(wCOFINS, M("6"));
+  wPIS = wCOFINS = M("7");
+  w.preenchePisCofins(wPIS, wCOFINS, 11, 1, nullptr, c);
+  EXPECT_EQ(wPIS, M("7"));
+  EXPECT_EQ(wCOFINS, M("7"));
 }
 
 }  // namespace ImportacaoTotaisCFOPRedZTest_
