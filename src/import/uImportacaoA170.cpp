@@ -66,6 +66,8 @@ void TImportacaoA170::SetRegistro() {
   const bool wEdita = FNUM_ITEMLay < 0 && ExisteRegistro();
   FNumItem = 1;
   if (wEdita) {
+    // The row found keeps its item number, and the writer gives that number back.
+    FNumItem = TDAOFactory::CampoInteiro(M, "BDNUM_ITEM");
     M->Edit();
   } else {
     while (M->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDNUM_ITEM",
