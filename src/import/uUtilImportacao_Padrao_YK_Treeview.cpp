@@ -648,22 +648,12 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorBico(TDAOFactory* p
 void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLacre(TDAOFactory* prDAO) {
   TDAOFactory* wLacres = PesquisarDAOAgregado(prDAO, "TBOKA_EMP_TCADLACRE");
   if (!wLacres || wLacres->IsEmpty()) return;
+  TOKA_EMP_TCADLACREMGR::ReapontaBombas(wLacres, prDAO);
   const std::string wIndice = wLacres->GetIndexFieldNamesProperty();
   wLacres->SetIndexFieldNamesProperty("");
   std::map<int, int> wPorBomba;
   int wEmp = 0;
   for (wLacres->First(); !wLacres->Eof(); wLacres->Next()) {
-    int k = 0;
-    // A seal marked inconsistent or not imported (1, 2, 3) keeps the pump it was read with.
-    const TField* wMarca = wLacres->FindField("BDINCONSISTENTE");
-    const std::string wMarcado = wMarca && !wMarca->IsNull() ? Trim(wMarca->AsString()) : std::string();
-    const bool wFora = wMarcado == "1" || wMarcado == "2" || wMarcado == "3";
-    if (!wFora && Inteiro(wLacres, "BDALTCODBOMBA") == 1 &&
-        prDAO->GetChaveImportacao(wLacres->FN("BDCODBOMBA").AsString(), k) && k > 0) {
-      wLacres->Edit();
-      wLacres->FN("BDCODBOMBA").SetAsInteger(k);
-      wLacres->Post();
-    }
     if (Nulo(wLacres, "BDEDITCHAVE")) ++wPorBomba[Inteiro(wLacres, "BDCODBOMBA")];
     wEmp = Inteiro(wLacres, "BDCODEMP");
   }
