@@ -29,6 +29,16 @@ std::string ChaveAspas(int prChave) { return "'" + std::to_string(prChave) + "'"
 
 const char* const cPrefixoCartao = "Lançamento de operação com cartão - chave ";
 
+// A staged row that must not be written (a locked period, a row already stored) is marked so that
+// the confirmation leaves it out, attended or not; a mark the import set stays.
+void RetemNaSessao(TDAOFactory& prDao) {
+  TField* f = prDao.FindField("BDINCONSISTENTE");
+  if (!f || (!f->IsNull() && !Trim(f->AsString()).empty() && Trim(f->AsString()) != "0")) return;
+  prDao.Edit();
+  f->SetAsString("1");
+  prDao.Post();
+}
+
 }  // namespace uMovimentosBloco1DBMGR_
 
 using namespace uMovimentosBloco1DBMGR_;
@@ -440,6 +450,7 @@ void TOKA_EMP_TMOVINVMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prL
                              ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
                              "de lançamentos.",
                          false, &wPK);
+    RetemNaSessao(*this);
     return;
   }
   if (FDAONotasExistentes &&
@@ -447,6 +458,7 @@ void TOKA_EMP_TMOVINVMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prL
                                      {Variant(GetCODEMP()), Variant(GetCODPROD()), Variant(GetREFINV()),
                                       CodigoOuNulo(GetCODTER()), CodigoOuNulo(GetCODPOSSE())})) {
     prLista->Add_Atencao(wPrefixo + ": já existente na base!", false, &wPK, ciRegistroDuplicado);
+    RetemNaSessao(*this);
     return;
   }
   const TField* fIncons = FindField("BDINCONSISTENTE");
