@@ -160,7 +160,13 @@ TOKA_EMP_TCADBOMBAMGR* TOKA_EMP_TCADBOMBAMGR::CreateMgr(TComponent* prOwner, boo
   auto* w = CriaMgrTabela<TOKA_EMP_TCADBOMBAMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TCADBOMBA", prCad, prIntegracao != 0, false, "", "tbOKA_EMP_TCADBOMBA"));
   w->SetFieldsContainerName("FCBombas");
-  if (prIntegracao != 0) w->SetDescricaoTreeViewImportacao("Bombas");
+  if (prIntegracao != 0) {
+    w->SetDescricaoTreeViewImportacao("Bombas");
+    // The stored key and the mark of a row not imported: a stored pump answered no is marked.
+    w->CommandText(
+        "select OKA_EMP_TCADBOMBA.*, cast(null as integer) as BDEDITCHAVE, cast(null as integer) as BDINCONSISTENTE "
+        "from OKA_EMP_TCADBOMBA where bdCODEMP is null");
+  }
   w->FOKA_EMP_TCADLACREDBMGR = TOKA_EMP_TCADLACREMGR::CreateMgr(w, prCad, prIntegracao);
   return w;
 }
@@ -213,9 +219,14 @@ void TOKA_EMP_TCADBICOMGR::SetDAOExistentes(int prEmp) {
   if (wLista && !wLista->GetDAO<TOKA_EMP_TCADBICOMGR>()) wLista->Add(this);
   CarregaExistentes(FDAOExistentes, "OKA_EMP_TCADBICO", prEmp);
   if (!wLista) return;
-  // The registries of the list, loaded once per import.
-  FDaoTanques = TOKA_EMP_TCADTANQUEMGR::GetDAOTanque(Owner(), wLista, prEmp)->GetDAOExistentes();
-  FDaoBombas = TOKA_EMP_TCADBOMBAMGR::GetDAOBomba(Owner(), wLista, prEmp)->GetDAOExistentes();
+  // The registries of the list, loaded once per import; when they are the import's own nodes, their
+  // rows are the tanks and pumps this import adds.
+  TOKA_EMP_TCADTANQUEMGR* wTanques = TOKA_EMP_TCADTANQUEMGR::GetDAOTanque(Owner(), wLista, prEmp);
+  TOKA_EMP_TCADBOMBAMGR* wBombas = TOKA_EMP_TCADBOMBAMGR::GetDAOBomba(Owner(), wLista, prEmp);
+  FDaoTanques = wTanques->GetDAOExistentes();
+  FDaoBombas = wBombas->GetDAOExistentes();
+  FTanquesImportacao = wTanques->GetTypePost() == tpIntegracao ? wTanques : nullptr;
+  FBombasImportacao = wBombas->GetTypePost() == tpIntegracao ? wBombas : nullptr;
 }
 
 TOKA_EMP_TCADBICOMGR* TOKA_EMP_TCADBICOMGR::GetDAOBico(TComponent* prOwner, TObjListaDAOConsulta* prLista, int prEmp) {
@@ -224,7 +235,7 @@ TOKA_EMP_TCADBICOMGR* TOKA_EMP_TCADBICOMGR::GetDAOBico(TComponent* prOwner, TObj
 
 bool TOKA_EMP_TCADBICOMGR::Inicializa() {
   TOKA_EMP_TCADBICO::Inicializa();
-  FDaoTanques = FDaoBombas = nullptr;
+  FDaoTanques = FDaoBombas = FTanquesImportacao = FBombasImportacao = nullptr;
   FListaDAOInconsistencias = nullptr;
   return true;
 }
@@ -251,8 +262,9 @@ void TOKA_EMP_TCADBICOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
     return;
   }
   // A tank or pump new in this import must be among its staged ones; another, among the stored.
-  TDAOFactory* wTanquesEncenados = Encenados(FListaDAOInconsistencias, "BDCODTANQUE");
-  if (NovoNaImportacao(*this, "BDALTCODTANQUE") && FListaDAOInconsistencias) {
+  TDAOFactory* wTanquesEncenados = FListaDAOInconsistencias ? Encenados(FListaDAOInconsistencias, "BDCODTANQUE")
+                                                             : FTanquesImportacao;
+  if (NovoNaImportacao(*this, "BDALTCODTANQUE") && (FListaDAOInconsistencias || FTanquesImportacao)) {
     if (wTanquesEncenados && !TemCodigo(*wTanquesEncenados, "BDCODTANQUE", wTanque)) {
       prLista->Add_Atencao(wPrefixo + ": tanque não existente na base ou inconsistente.", false, &wPK, ciNenhum,
                            nullptr, cLocal);
@@ -266,8 +278,9 @@ void TOKA_EMP_TCADBICOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
     prLista->Add_Atencao(wPrefixo + ": bomba não informada!", false, &wPK, ciNenhum, nullptr, cLocal);
     return;
   }
-  TDAOFactory* wBombasEncenadas = Encenados(FListaDAOInconsistencias, "BDCODBOMBA");
-  if (NovoNaImportacao(*this, "BDALTCODBOMBA") && FListaDAOInconsistencias) {
+  TDAOFactory* wBombasEncenadas = FListaDAOInconsistencias ? Encenados(FListaDAOInconsistencias, "BDCODBOMBA")
+                                                           : FBombasImportacao;
+  if (NovoNaImportacao(*this, "BDALTCODBOMBA") && (FListaDAOInconsistencias || FBombasImportacao)) {
     if (wBombasEncenadas && !TemCodigo(*wBombasEncenadas, "BDCODBOMBA", wBomba))
       prLista->Add_Atencao(wPrefixo + ": bomba não existente na base ou inconsistente!", false, &wPK, ciNenhum, nullptr,
                            cLocal);

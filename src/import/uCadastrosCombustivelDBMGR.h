@@ -163,6 +163,9 @@ private:
   std::unique_ptr<TDAOFactory> FDAOExistentes;
   TDAOFactory* FDaoTanques = nullptr;
   TDAOFactory* FDaoBombas = nullptr;
+  // The tanks and pumps this import adds (the import's nodes, when the consultation list holds them).
+  TDAOFactory* FTanquesImportacao = nullptr;
+  TDAOFactory* FBombasImportacao = nullptr;
   const std::map<std::string, TDAOFactory*>* FListaDAOInconsistencias = nullptr;
 };
 
