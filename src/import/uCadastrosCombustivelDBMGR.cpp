@@ -58,6 +58,24 @@ T* RegistroDaLista(TComponent* prOwner, TObjListaDAOConsulta* prLista, int prEmp
       prLista, [&] { return T::CreateMgr(prOwner, false); }, [&](T* w) { w->SetDAOExistentes(prEmp); });
 }
 
+// A staged row answered yes names the stored row it updates in BDEDITCHAVE: inside the review's
+// transaction, before the rows are written, the stored row makes way for it (the confirmation
+// writes the staged row under that code). Rows marked not to be imported are left alone.
+void SubstituiExistentes(TDAOFactory& prDao, TTextoSQL::TTrecho prTabela, const std::vector<const char*>& prChave) {
+  if (!prDao.FindField("BDEDITCHAVE") || prDao.IsEmpty()) return;
+  for (prDao.First(); !prDao.Eof(); prDao.Next()) {
+    const TField& e = prDao.FN("BDEDITCHAVE");
+    const TField* m = prDao.FindField("BDINCONSISTENTE");
+    if (e.IsNull() || (m && !m->IsNull() && m->AsInteger() != 0)) continue;
+    TTextoSQL w("delete from ");
+    w << prTabela << " where BDCODEMP = " << prDao.FN("BDCODEMP").AsInteger();
+    for (size_t i = 0; i + 1 < prChave.size(); ++i)
+      (w << " and ").Identificador(prChave[i]) << " = " << prDao.FN(prChave[i]).AsInteger();
+    (w << " and ").Identificador(prChave.back()) << " = " << e.AsInteger();
+    prDao.Conexao().ExecSQL(w.Texto());
+  }
+}
+
 void MarcaNaoImportado(TDAOFactory& prDao) {
   prDao.Edit();
   prDao.FN("BDINCONSISTENTE").SetAsInteger(2);
@@ -366,6 +384,16 @@ void TOKA_EMP_TCADBICOMGR::getSelect_Edit(int prEmp, int prTanque, int prBico, i
   w << prEmp << " and BDCODTANQUE = " << prTanque << " and BDCODBICO = " << prBico;
   if (prBomba > 0) w << " and bdcodbomba = " << prBomba;
   CommandText(w.Texto());
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+void TOKA_EMP_TCADTANQUEMGR::RTTI_AposImportacao() { SubstituiExistentes(*this, "OKA_EMP_TCADTANQUE", {"BDCODTANQUE"}); }
+void TOKA_EMP_TCADBOMBAMGR::RTTI_AposImportacao() { SubstituiExistentes(*this, "OKA_EMP_TCADBOMBA", {"BDCODBOMBA"}); }
+void TOKA_EMP_TCADBICOMGR::RTTI_AposImportacao() {
+  SubstituiExistentes(*this, "OKA_EMP_TCADBICO", {"BDCODTANQUE", "BDCODBOMBA", "BDCODBICO"});
 }
 
 }  // namespace escrita

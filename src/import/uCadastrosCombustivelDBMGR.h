@@ -62,6 +62,8 @@ public:
   // option, else the user; unattended, no); a no marks the staged row BDINCONSISTENTE 2. Then a
   // missing product, or a product new in this import that the import does not hold.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Inside the review's transaction: a stored tank answered yes makes way for the staged one.
+  void RTTI_AposImportacao() override;
 
 private:
   std::unique_ptr<TDAOFactory> FDAOExistentes;
@@ -106,6 +108,8 @@ public:
   // A row already stored (by its natural key) asks whether the import updates it (the plan's
   // option, else the user; unattended, no); a no marks the staged row BDINCONSISTENTE 2.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Inside the review's transaction: a stored pump answered yes makes way for the staged one.
+  void RTTI_AposImportacao() override;
 
 private:
   std::unique_ptr<TDAOFactory> FDAOExistentes;
@@ -151,6 +155,8 @@ public:
   // tank and pump: given, and held by the import when new in it (BDALTCODTANQUE / BDALTCODBOMBA
   // 1 and the import's list set), else stored.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // Inside the review's transaction: a stored nozzle answered yes makes way for the staged one.
+  void RTTI_AposImportacao() override;
   // The stored tanks and pumps a nozzle's are checked against (not owned).
   void SetDaoTanques(TDAOFactory* prDao) { FDaoTanques = prDao; }
   void SetDaoBombas(TDAOFactory* prDao) { FDaoBombas = prDao; }

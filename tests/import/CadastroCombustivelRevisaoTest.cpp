@@ -239,5 +239,35 @@ TEST_F(CadastroCombustivelRevisao, ASecondRunAnsweredByThePlanStoresNothingTwice
   ConfereLivros();
 }
 
+// A plan that updates stored rows: the second run's tank, pump and nozzle take the file's data
+// under their stored codes, nothing is added twice.
+TEST_F(CadastroCombustivelRevisao, AStoredRowAnsweredYesIsUpdatedUnderItsCode) {
+  SQL("UPDATE OKA_BASE_TACOESINCONS SET BDATUTANQUE = 'TRUE', BDATUBOMBA = 'TRUE', BDATUBICO = 'TRUE'");
+  {
+    auto s = NovaSessao(1);
+    PrimeiroArquivo(s, 1);
+    ASSERT_TRUE(Confirma(s, 1));
+  }
+  const int wT1 = static_cast<int>(Valor("select BDCODTANQUE from OKA_EMP_TCADTANQUE where BDCODEMP = 1 and BDNUMERO = 1"));
+  const int wB1 = static_cast<int>(Valor("select BDCODBOMBA from OKA_EMP_TCADBOMBA where BDCODEMP = 1 and BDSERIE = 'S1'"));
+  auto s = NovaSessao(1);
+  Tanque(s, 1, wT1, 1, wT1);
+  s.Tanques->Edit();
+  s.Tanques->SetCAPTANQUE(15000);
+  s.Tanques->Post();
+  Bomba(s, 1, wB1, "S1", {}, wB1);
+  s.Bombas->Edit();
+  s.Bombas->SetMODELO("M2");
+  s.Bombas->Post();
+  Bico(s, 1, wT1, wB1, 1, 11, false, 1);
+  ASSERT_TRUE(Confirma(s, 1));
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TCADTANQUE where BDCODEMP = 1"), 2);
+  EXPECT_EQ(Valor("select BDCAPTANQUE from OKA_EMP_TCADTANQUE where BDCODEMP = 1 and BDCODTANQUE = " + std::to_string(wT1)),
+            15000);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TCADBOMBA where BDCODEMP = 1 and BDMODELO = 'M2'"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TCADBICO where BDCODEMP = 1"), 3);
+  ConfereLivros();
+}
+
 }  // namespace CadastroCombustivelRevisaoTest_
 }  // namespace escrita
