@@ -8,6 +8,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -168,6 +169,16 @@ int TOKA_EMP_TCADTANQUEMGR::GetCodigoTanque_Integracao(int prEmp, int prQtd) {
   return PrimeiraChaveReservada("Tanque", prEmp, prQtd);
 }
 
+void TOKA_EMP_TCADTANQUEMGR::GetConsulta(int prEmp) {
+  SetCompentencia(GetRefMicro());
+  TTextoSQL w(
+      "select T.BDCODEMP, T.BDCODTANQUE, T.BDNUMERO, T.BDAPELIDO, T.BDCODPROD, PRO.BDDESCPROD, T.BDDTINICIOUSO, "
+      "T.BDDTFIMUSO, T.BDCAPTANQUE from OKA_EMP_TCADTANQUE T LEFT OUTER JOIN TCADPRO_VINC PRO ON (PRO.BDCODEMP = "
+      "T.BDCODEMP AND PRO.BDCODPROD = cast(T.BDCODPROD as varchar(60))) where T.BDCODEMP = ");
+  w << prEmp << " order by T.BDCODEMP, T.BDCODTANQUE";
+  CommandText(w.Texto());
+}
+
 void TOKA_EMP_TCADTANQUEMGR::getSelect_Edit(int prEmp, int prTanque) {
   TTextoSQL w("select * from OKA_EMP_TCADTANQUE where BDCODEMP = ");
   w << prEmp << " and BDCODTANQUE = " << prTanque;
@@ -210,6 +221,12 @@ void TOKA_EMP_TCADBOMBAMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
 
 int TOKA_EMP_TCADBOMBAMGR::GetCodigoBomba_Integracao(int prEmp, int prQtd) {
   return PrimeiraChaveReservada("Bomba", prEmp, prQtd);
+}
+
+void TOKA_EMP_TCADBOMBAMGR::GetConsulta(int prEmp) {
+  TTextoSQL w("select * from OKA_EMP_TCADBOMBA where BDCODEMP = ");
+  w << prEmp << " order by BDCODEMP, BDCODBOMBA";
+  CommandText(w.Texto());
 }
 
 void TOKA_EMP_TCADBOMBAMGR::getSelect_Edit(int prEmp, int prBomba) {
@@ -377,6 +394,14 @@ void TOKA_EMP_TCADLACREMGR::Show() {
 int TOKA_EMP_TCADLACREMGR::GetChaveServidor(int prEmp, int /*prBomba*/, int /*prChave*/, int prQtd) {
   if (prQtd <= 0) return 0;
   return static_cast<int>(ReservaChaves(*dmKVTConnection()->GetConexao(), "Lacre", prEmp, prQtd));
+}
+
+void TOKA_EMP_TCADBICOMGR::GetConsulta(int prEmp, int prTanque, int prBomba) {
+  TTextoSQL w("select * from OKA_EMP_TCADBICO where BDCODEMP = ");
+  w << prEmp << " and BDCODTANQUE = " << prTanque;
+  if (prBomba > 0) w << " and BDCODBOMBA = " << prBomba;
+  w << " order by BDCODEMP, BDCODTANQUE, BDCODBOMBA, BDCODBICO";
+  CommandText(w.Texto());
 }
 
 void TOKA_EMP_TCADBICOMGR::getSelect_Edit(int prEmp, int prTanque, int prBico, int prBomba) {

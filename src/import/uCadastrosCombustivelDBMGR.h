@@ -47,6 +47,8 @@ public:
   static int GetCodigoTanque_Integracao(int prEmp, int prQtd);
   // Every column of tank prTanque of company prEmp.
   void getSelect_Edit(int prEmp, int prTanque);
+  // The company's tanks with their product's description.
+  void GetConsulta(int prEmp);
   // Loads the company's stored rows an imported row is compared against (none for company 0), and
   // the company's products; joins the consultation list when it holds no tank manager.
   void SetDAOExistentes(int prEmp);
@@ -102,6 +104,8 @@ public:
   static int GetCodigoBomba_Integracao(int prEmp, int prQtd);
   // Every column of pump prBomba of company prEmp.
   void getSelect_Edit(int prEmp, int prBomba);
+  // Every column of the company's pumps.
+  void GetConsulta(int prEmp);
   // Loads the company's stored rows an imported row is compared against (none for company 0).
   void SetDAOExistentes(int prEmp);
   TDAOFactory* GetDAOExistentes() const { return FDAOExistentes.get(); }
@@ -145,6 +149,8 @@ public:
   // Every column of nozzle prBico of tank prTanque of company prEmp, and of pump prBomba when a
   // pump is given (above 0).
   void getSelect_Edit(int prEmp, int prTanque, int prBico, int prBomba);
+  // The nozzles of tank prTanque of the company, and of pump prBomba when one is given (above 0).
+  void GetConsulta(int prEmp, int prTanque, int prBomba);
   // Loads the company's stored rows an imported row is compared against (none for company 0); with
   // a consultation list, the stored tanks and pumps of the list's managers too.
   void SetDAOExistentes(int prEmp);

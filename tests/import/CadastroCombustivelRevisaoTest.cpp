@@ -266,6 +266,18 @@ TEST_F(CadastroCombustivelRevisao, AStoredRowAnsweredYesIsUpdatedUnderItsCode) {
             15000);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TCADBOMBA where BDCODEMP = 1 and BDMODELO = 'M2'"), 1);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TCADBICO where BDCODEMP = 1"), 3);
+  // The registry's consultations show the company's rows.
+  std::unique_ptr<TOKA_EMP_TCADTANQUEMGR> t(TOKA_EMP_TCADTANQUEMGR::CreateMgr(nullptr, false));
+  t->GetConsulta(1);
+  EXPECT_EQ(t->RecordCount(), 2);
+  std::unique_ptr<TOKA_EMP_TCADBICOMGR> n(TOKA_EMP_TCADBICOMGR::CreateMgr(nullptr, false));
+  n->GetConsulta(1, wT1, 0);
+  EXPECT_EQ(n->RecordCount(), 2);
+  n->GetConsulta(1, wT1, wB1 + 1000);
+  EXPECT_EQ(n->RecordCount(), 0);
+  std::unique_ptr<TOKA_EMP_TCADBOMBAMGR> b(TOKA_EMP_TCADBOMBAMGR::CreateMgr(nullptr, false));
+  b->GetConsulta(2);
+  EXPECT_EQ(b->RecordCount(), 0);
   ConfereLivros();
 }
 
