@@ -416,7 +416,26 @@ void TOKA_EMP_TCADBICOMGR::getSelect_Edit(int prEmp, int prTanque, int prBico, i
 namespace escrita {
 
 void TOKA_EMP_TCADTANQUEMGR::RTTI_AposImportacao() { SubstituiExistentes(*this, "OKA_EMP_TCADTANQUE", {"BDCODTANQUE"}); }
-void TOKA_EMP_TCADBOMBAMGR::RTTI_AposImportacao() { SubstituiExistentes(*this, "OKA_EMP_TCADBOMBA", {"BDCODBOMBA"}); }
+void TOKA_EMP_TCADBOMBAMGR::RTTI_AposImportacao() {
+  SubstituiExistentes(*this, "OKA_EMP_TCADBOMBA", {"BDCODBOMBA"});
+  // The seals go with the pumps written. When every pump of the run stays as stored, the new seals
+  // of those pumps are written here, or they would be lost.
+  TOKA_EMP_TCADLACREMGR* l = FOKA_EMP_TCADLACREDBMGR;
+  if (!l || l->GetTypePost() != tpIntegracao || l->IsEmpty() || IsEmpty()) return;
+  for (First(); !Eof(); Next())
+    if (FN("BDINCONSISTENTE").IsNull() || FN("BDINCONSISTENTE").AsInteger() == 0) return;
+  std::unique_ptr<TDAOFactory> wGrava(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "", "OKA_EMP_TCADLACRE", 0, tpTable, ""));
+  wGrava->CommandText("select * from OKA_EMP_TCADLACRE where 1 = 0");
+  for (l->First(); !l->Eof(); l->Next()) {
+    const TField* m = l->FindField("BDINCONSISTENTE");
+    if (m && !m->IsNull() && m->AsInteger() != 0) continue;
+    wGrava->Append();
+    for (const char* c : {"BDCODEMP", "BDCODBOMBA", "BDCODLACRE", "BDNUMERO", "BDDTLACRACAO", "BDDTFIMUSO"})
+      wGrava->FN(c).SetAsVariant(l->FN(c).AsVariant());
+    wGrava->Post();
+  }
+}
 void TOKA_EMP_TCADBICOMGR::RTTI_AposImportacao() {
   SubstituiExistentes(*this, "OKA_EMP_TCADBICO", {"BDCODTANQUE", "BDCODBOMBA", "BDCODBICO"});
 }

@@ -229,6 +229,11 @@ TEST_F(CadastroCombustivelRevisao, ASecondRunAnsweredByThePlanStoresNothingTwice
   EXPECT_EQ(Linhas("select BDCODBICO, BDNUMERO from OKA_EMP_TCADBICO where BDCODEMP = 1 and BDCODTANQUE = " +
                    std::to_string(wT1) + " order by BDNUMERO"),
             "1,11 | 2,12 | 3,13");
+  // The stored pump keeps its data, and its new seal is stored under it, once.
+  EXPECT_EQ(Linhas("select BDNUMERO from OKA_EMP_TCADLACRE where BDCODEMP = 1 and BDCODBOMBA = " +
+                   std::to_string(wB1) + " order by BDNUMERO"),
+            "L11 | L12 | L13");
+  EXPECT_EQ(Valor("select count(distinct BDCODLACRE) from OKA_EMP_TCADLACRE where BDCODEMP = 1"), 5);
   // Another company: its own codes, the first company's rows untouched.
   auto s2 = NovaSessao(2);
   PrimeiroArquivo(s2, 2);
