@@ -480,5 +480,37 @@ TEST_F(InventarioImportacao, ASecondRunOfTheSameRowsStoresNothingTwice) {
   ConfereLivros();
 }
 
+// A manager the row needs and the importer did not hand is a programming error: a warning, in
+// this order, and no row.
+TEST_F(InventarioImportacao, AMissingManagerWarnsAndWritesNothing) {
+  struct {
+    bool Obs;
+    int AltTer, AltProd;
+    const char* Aviso;
+  } const cCasos[] = {
+      {false, 1, 1, "Faltou setar o DAO de Observação"},
+      {true, 1, 1, "Faltou setar o DAO de Terceiros"},
+      {true, 0, 1, "Faltou setar o DAO de Produtos"},
+  };
+  auto* s = new TComponent(FDono.get());
+  auto* m = TOKA_EMP_TMOVINVMGR::CreateMgr(s, true, true);
+  for (const auto& c : cCasos) {
+    auto* w = new TImportacaoLancamentoInventario(s);
+    w->SetDaoLancInventario(m);
+    if (c.Obs) w->SetDAOObservacao(TObservacaoMGR::CreateMgr(s, false, false, false));
+    w->InicializaVariaveis();
+    w->SetCodEmpLay(1);
+    w->SetRefInvLay(202312);
+    w->SetAltCodTerLay(c.AltTer);
+    w->SetAltCodProdLay(c.AltProd);
+    FRoteiro.AddResposta(mrOk);
+    w->SetRegistro();
+    ASSERT_FALSE(FRoteiro.Dialogos().empty());
+    EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, c.Aviso);
+  }
+  EXPECT_EQ(FRoteiro.Dialogos().size(), 3u);
+  EXPECT_EQ(m->RecordCount(), 0);
+}
+
 }  // namespace InventarioImportacaoTest_
 }  // namespace escrita
