@@ -18,6 +18,7 @@
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/DBGrid.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StringList.h"
@@ -369,6 +370,17 @@ TEST_F(InventarioImportacao, TheAccountIsSoughtInTheSourceOfTheExportTypeAtTheRe
   a.Conta = b.Conta = "1.01.03";
   auto* m = Importa(s, {a}, 201401);
   auto* m2 = Importa(s, {b}, 201401);
+  // A grid's row takes the account's number and description from the source of the reference.
+  m->First();
+  m->Edit();
+  m->FN("BDDESCCTA").Clear();
+  m->FN("BDCONTACTA").Clear();
+  m->Post();
+  auto* wGrade = new TDBGrid(s);
+  wGrade->SetDataSet(m);
+  m->SetDescricoesCtaSped(wGrade);
+  EXPECT_EQ(Texto(m, "BDDESCCTA"), "Estoques (referencial)");
+  EXPECT_EQ(Texto(m, "BDCONTACTA"), "1.01.03");
   VinculaProdutos(m, 700);
   VinculaProdutos(m2, 700);
   ASSERT_TRUE(Confirma(s, {m}));
