@@ -1,5 +1,6 @@
 #include "import/uImportacaoLancamentoInventario.h"
 
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "entries/headers/Observacao.h"
 #include "import/uMovimentosBloco1DBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -137,6 +138,45 @@ void TImportacaoLancamentoInventario::ResolveParticipante() {
   }
 }
 
+void TImportacaoLancamentoInventario::ResolveConta() {
+  TOKA_EMP_TMOVINVMGR& d = *FDaoLancInventario;
+  if (FRefInvLay <= 0) return;
+  d.SetDAOTTABCTAExistentes(FRefInvLay, FCodEmpLay);
+  TDAOFactory* c = d.getDaoContasExistentes();
+  if (!c) return;
+  const int wTipo = d.GetTipoImpContas();
+  const bool wConta = Dado(FContaCtaLay) && !FContaCtaLay.empty();
+  bool wAchou = false;
+  if (wTipo >= 0 && wTipo <= 2) {
+    if (wTipo == 0 && FCodCtaLay > 0)
+      wAchou = c->SearchKey("BDCODPLAPADRAO;BDCODTPLA", {Variant(FCodigoPlanoContas), Variant(FCodCtaLay)});
+    else if (wTipo == 1 && wConta)
+      wAchou = c->SearchKey("BDCODPLAPADRAO;BDCTALON", {Variant(FCodigoPlanoContas), Variant(FContaCtaLay)});
+    else if (wTipo == 2 && wConta)
+      wAchou = c->SearchKey("BDCODPLAPADRAO;BDAPECTA", {Variant(FCodigoPlanoContas), Variant(FContaCtaLay)});
+    if (!wAchou) return;
+    d.FN("BDCODPLAPADRAO").SetAsInteger(c->CampoInteiro("BDCODPLAPADRAO"));
+    d.FN("BDCODTPLA").SetAsInteger(wTipo == 0 ? FCodCtaLay : c->CampoInteiro("BDCODTPLA"));
+    for (const char* k : {"BDCODCTA", "BDCODPLAPADRAOREF", "BDCODTPLAREF"}) d.FN(k).Clear();
+    Escreve(d, "BDCONTACTA", Variant(c->CampoTexto("BDCTALON")));
+    Escreve(d, "BDDESCCTA", Variant(c->CampoTexto("BDNOMCTA")));
+  } else if (wTipo == 3 && FRefInvLay <= 201312) {
+    if (!wConta || !c->SearchKey("BDCONTACTA", {Variant(FContaCtaLay)})) return;
+    d.FN("BDCODCTA").SetAsInteger(c->CampoInteiro("BDCODCTA"));
+    for (const char* k : {"BDCODPLAPADRAO", "BDCODTPLA", "BDCODPLAPADRAOREF", "BDCODTPLAREF"}) d.FN(k).Clear();
+    Escreve(d, "BDCONTACTA", Variant(c->CampoTexto("BDCONTACTA")));
+    Escreve(d, "BDDESCCTA", Variant(c->CampoTexto("BDDESCCTA")));
+  } else if (wTipo == 3) {
+    if (!wConta || !c->SearchKey("BDCODPLAPADRAOREF;BDCTALON", {Variant(FPlanoReferencial), Variant(FContaCtaLay)}))
+      return;
+    d.FN("BDCODPLAPADRAOREF").SetAsInteger(c->CampoInteiro("BDCODPLAPADRAOREF"));
+    d.FN("BDCODTPLAREF").SetAsInteger(c->CampoInteiro("BDCODTPLAREF"));
+    for (const char* k : {"BDCODCTA", "BDCODPLAPADRAO", "BDCODTPLA"}) d.FN(k).Clear();
+    Escreve(d, "BDCONTACTA", Variant(c->CampoTexto("BDCTALON")));
+    Escreve(d, "BDDESCCTA", Variant(c->CampoTexto("BDNOMCTA")));
+  }
+}
+
 void TImportacaoLancamentoInventario::SetRegistro() {
   if (!FDaoLancInventario) throw Exception("Programador: o DAO do inventário não foi definido.");
   // 1. The managers the row needs; a missing one is a fault of the importer.
@@ -186,8 +226,23 @@ void TImportacaoLancamentoInventario::SetRegistro() {
   }
   if (FAltCodTerLay >= 0) Escreve(d, "BDALTCODTER", Variant(FAltCodTerLay));
   if (!Trim(FUFTer).empty()) Escreve(d, "BDSIGLAUFTER", Variant(FUFTer));
-  // 6. Possession (the file's indicator plus 1).
-  if (FCodPosseLay > 0) d.SetCODPOSSE(FCodPosseLay);
+  // 5. Account, in the source of the company's account-export type at the reference.
+  ResolveConta();
+  // 6. Possession (the file's indicator plus 1), when the registry holds it.
+  if (FCodPosseLay > 0) {
+    TDAOFactory* wPosses = d.GetDAOTTABPosses();
+    if (!wPosses) {
+      d.SetDAOTTABPossesExistentes();
+      wPosses = d.GetDAOTTABPosses();
+    }
+    if (wPosses && wPosses->SearchKey("BDCODPOSSE", {Variant(FCodPosseLay)})) {
+      d.SetCODPOSSE(FCodPosseLay);
+      Escreve(d, "BDDESCPOSSE", Variant(TDAOFactory::CampoTexto(wPosses, "BDDESCPOSSE")));
+      const std::string wEx = Trim(TDAOFactory::CampoTexto(wPosses, "BDCODPOSSEEX"));
+      int wCodEx = 0;
+      if (TryStrToInt(wEx, wCodEx)) Escreve(d, "BDCODPOSSEEX", Variant(wCodEx));
+    }
+  }
   // 10. Reference, quantities and values.
   if (FRefInvLay >= 0) d.SetREFINV(FRefInvLay);
   if (Dado(FQtdInvLay)) d.SetQTDINV(FQtdInvLay);
@@ -198,6 +253,19 @@ void TImportacaoLancamentoInventario::SetRegistro() {
     Escreve(d, "BDTIPOLANINCLU", Variant(FCodTipoLay));
   }
   if (Dado(FVlrItemIRLay)) d.SetVLRITEMIR(FVlrItemIRLay);
+  // 11. CST of ICMS by its text.
+  if (Dado(FCSTICMSLay) && FDaoProduto) {
+    if (!FDAOCSTICMS) {
+      FDAOCSTICMS.reset(TOKA_BASE_TTABCSTICMSMGR::CreateMgr(nullptr, false));
+      FDAOCSTICMS->CommandText("select BDCODCSTICMS, BDCSTICMS, BDDESCRICAO from OKA_BASE_TTABCSTICMS");
+    }
+    if (FDAOCSTICMS->SearchKey("BDCSTICMS", {Variant(Trim(FCSTICMSLay))})) {
+      d.SetCODCSTICMS(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"));
+      int wCST = 0;
+      if (TryStrToInt(Trim(FDAOCSTICMS->CampoTexto("BDCSTICMS")), wCST)) Escreve(d, "BDCSTICMS", Variant(wCST));
+      Escreve(d, "BDDESCCSTICMS", Variant(FDAOCSTICMS->CampoTexto("BDDESCRICAO")));
+    }
+  }
   // 12. ICMS (H020) and ICMS-ST and FCP (H030).
   if (Dado(FVlrICMSSTLay)) d.SetVLRICMSST(FVlrICMSSTLay);
   if (Dado(FVlrBCICMSSTLay)) d.SetVLRBCICMSST(FVlrBCICMSSTLay);

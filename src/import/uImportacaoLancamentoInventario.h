@@ -74,6 +74,7 @@ public:
 private:
   void ResolveObservacao();
   void ResolveParticipante();
+  void ResolveConta();
 
   TOKA_EMP_TMOVINVMGR* FDaoLancInventario = nullptr;
   TDAOFactory* FDAOTerceiro = nullptr;
@@ -81,6 +82,7 @@ private:
   TDAOFactory* FDAOObservacao = nullptr;
   TComponent* FOwner = nullptr;
   std::unique_ptr<TSQLMGR> FDAOTerceiroNaBase;  // participants of the registry, by code or CNPJ
+  std::unique_ptr<TDAOFactory> FDAOCSTICMS;     // the ICMS CST registry, read once
   int FCodigoPlanoContas = 0;
   int FPlanoReferencial = 0;
   std::string FCHAVESPED;

@@ -1,6 +1,17 @@
 #include "import/uMovimentosBloco1DBMGR.h"
 
+#include <cmath>
+
+#include "core/uOKA_BASE_TTABCODPOSDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "core/uTabelaCodigoPadrao.h"
+#include "entries/headers/Observacao.h"
+#include "import/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -17,6 +28,16 @@ Variant CodigoOuNulo(int prCodigo) { return prCodigo > 0 ? Variant(prCodigo) : V
 std::string ChaveAspas(int prChave) { return "'" + std::to_string(prChave) + "'"; }
 
 const char* const cPrefixoCartao = "Lançamento de operação com cartão - chave ";
+
+// A staged row that must not be written (a locked period, a row already stored) is marked so that
+// the confirmation leaves it out, attended or not; a mark the import set stays.
+void RetemNaSessao(TDAOFactory& prDao) {
+  TField* f = prDao.FindField("BDINCONSISTENTE");
+  if (!f || (!f->IsNull() && !Trim(f->AsString()).empty() && Trim(f->AsString()) != "0")) return;
+  prDao.Edit();
+  f->SetAsString("1");
+  prDao.Post();
+}
 
 }  // namespace uMovimentosBloco1DBMGR_
 
@@ -169,17 +190,214 @@ TOKA_EMP_TMOVINVMGR* TOKA_EMP_TMOVINVMGR::CreateMGR(TComponent* prOwner, bool pr
         "BDCNPJTER, cast(null as varchar(20)) as BDIETER, cast(null as varchar(20)) as BDAPELIDOTER, "
         "cast(null as varchar(50)) as BDCHAVESPED, cast(null as varchar(1)) as BDINCONSISTENTE "
         "from OKA_EMP_TMOVINV where bdCODEMP is null");
+  if (!prIntegracao && !prMemory) {
+    // Owned apart: a child would be posted with the current row.
+    w->FStatusProprio.reset(TOKA_EMP_TMOVINVSTATUSMGR::CreateMgr(nullptr, prCad));
+    w->SetOKA_EMP_TMOVSTATUS(w->FStatusProprio.get());
+  }
   return w;
 }
 
-TOKA_EMP_TMOVINVMGR::~TOKA_EMP_TMOVINVMGR() = default;
-
+TOKA_EMP_TMOVINVMGR::~TOKA_EMP_TMOVINVMGR() {
+  FDAOCadProdutos = FDaoTerceiros = FDaoObservacao = FDAOTTABPosses = FOKA_EMP_TMOVSTATUS = nullptr;
+}
 
 bool TOKA_EMP_TMOVINVMGR::Inicializa() {
   TOKA_EMP_TMOVINV::Inicializa();
   FBloqClienteInformarChave = true;
+  FDAOCadProdutos = FDaoTerceiros = FDaoObservacao = FDAOTTABPosses = FOKA_EMP_TMOVSTATUS = nullptr;
   FLastReferencia = FLastEmp = FLastbdtipoexpconta = -1;
   return true;
+}
+
+void TOKA_EMP_TMOVINVMGR::GetConsulta(int prCodEmp, int prRefIni, int prRefFim) {
+  SetCompentencia(GetRefMicro());
+  TTextoSQL w(
+      "select i.BDCODEMP, i.BDCHAVE, i.BDCODPROD, pro.BDDESCPROD, i.BDREFINV, i.BDVLRITEMIR, i.BDBASEICMS, i.BDVLRICMS, "
+      "i.BDCODCSTICMS, cast(0 as numeric(18,4)) as BDVLRTOTALINV, i.BDCODPOSSE, pos.BDDESCPOSSE, i.BDCODTER, "
+      "ter.BDNOMETER, coalesce(i.BDCODCTA, i.BDCODTPLA, i.BDCODTPLAREF) as BDCODCTA, "
+      "coalesce(cta.BDDESCCTA, pla.BDNOMTPLA, ecf.BDNOMCTA) as BDDESCCTA, i.BDDATALAN, i.BDHORALAN, i.BDCODTIPO, "
+      "i.BDCODUSU, i.BDTIPOLANINCLU, i.BDCODUSUINCLU, i.BDQTDINV, i.BDVLRUNITINV, i.BDCODOBS, obs.BDNOMEOBS, "
+      "i.BDCODSTATUSLAN, i.BDDATAINCLUSAO, i.BDHORAINCLUSAO, cst.BDCSTICMS, cst.BDDESCRICAO as BDDESCCSTICMS, "
+      "ser.BDTIPOSER, ser.BDDESCSER "
+      "from OKA_EMP_TMOVINV i "
+      "left join TCADPRO_VINC pro on (pro.BDCODEMP = i.BDCODEMP and pro.BDCODPROD = cast(i.BDCODPROD as varchar(60))) "
+      "left join OKA_BASE_TTABCODPOS pos on (pos.BDCODPOSSE = i.BDCODPOSSE) "
+      "left join VW_TTERCEIRO ter on (ter.BDCODTER = i.BDCODTER) "
+      "left join OKA_BASE_TTABCTA cta on (cta.BDCODCTA = i.BDCODCTA) "
+      "left join PLANOS_TPLA pla on (pla.BDCODPLAPADRAO = i.BDCODPLAPADRAO and pla.BDCODTPLA = i.BDCODTPLA) "
+      "left join PLANOS_TPLA_ECF_PADRAO ecf on (ecf.BDCODPLAPADRAOREF = i.BDCODPLAPADRAOREF and "
+      "ecf.BDCODTPLAREF = i.BDCODTPLAREF) "
+      "left join OKA_BASE_TOBSERVACAO obs on (obs.BDCODOBS = i.BDCODOBS) "
+      "left join OKA_BASE_TTABCSTICMS cst on (cst.BDCODCSTICMS = i.BDCODCSTICMS) "
+      "left join TTIPO_SERVICO ser on (ser.BDTIPOSER = pro.BDCODTIPOSER)");
+  TTextoSQL wOnde;
+  wOnde.Condicao(TTextoSQL("i.BDCODEMP = ") << prCodEmp);
+  if (prRefIni > 0) wOnde.Condicao(TTextoSQL("i.BDREFINV >= ") << prRefIni);
+  if (prRefFim > 0) wOnde.Condicao(TTextoSQL("i.BDREFINV <= ") << prRefFim);
+  w << " " << wOnde << " order by i.BDCODEMP, i.BDCHAVE";
+  CommandText(w.Texto());
+}
+
+// ---- registries of the import checks ---------------------------------------------------------
+
+void TOKA_EMP_TMOVINVMGR::SetDaoProdutosExistentes(int prCodEmp) {
+  if (TObjListaDAOConsulta* wLista = GetObjListaDaoConsulta()) {
+    FDAOCadProdutos = TCADPRO_VINCMGR::GetDAOProduto(Owner(), Variant(prCodEmp), wLista);
+    return;
+  }
+  // Without a list the manager keeps its own (owned apart, not a child showing one row).
+  if (!FProdutosProprio) FProdutosProprio.reset(TCADPRO_VINCMGR::CreateMgr(nullptr, false));
+  TTextoSQL w("select * from TCADPRO_VINC where BDCODEMP = ");
+  w << prCodEmp << " order by BDCODEMP, BDCODPROD";
+  FProdutosProprio->CommandText(w.Texto());
+  FDAOCadProdutos = FProdutosProprio.get();
+}
+
+void TOKA_EMP_TMOVINVMGR::SetDAOTerceirosExistentes() {
+  if (TObjListaDAOConsulta* wLista = GetObjListaDaoConsulta()) {
+    FDaoTerceiros = TTERCEIROMGR::GetDAOTerceiro(Owner(), wLista);
+    return;
+  }
+  if (!FTerceirosProprio) FTerceirosProprio.reset(TTERCEIROMGR::GetDAOTerceiro(nullptr, nullptr));
+  FDaoTerceiros = FTerceirosProprio.get();
+}
+
+void TOKA_EMP_TMOVINVMGR::SetDAOObsExistentes(int prCodEmp) {
+  TObjListaDAOConsulta* wLista = GetObjListaDaoConsulta();
+  TObservacaoMGR* w = wLista ? TObservacaoMGR::GetDAOObservacao(Owner(), wLista) : nullptr;
+  if (!w) {
+    if (!FObsProprio) FObsProprio.reset(TObservacaoMGR::CreateMgr(nullptr, false, false, false));
+    w = static_cast<TObservacaoMGR*>(FObsProprio.get());
+  }
+  TTextoSQL s("select * from OKA_BASE_TOBSERVACAO where BDCODEMP is null or BDCODEMP = ");
+  s << prCodEmp;
+  w->CommandText(s.Texto());
+  FDaoObservacao = w;
+}
+
+void TOKA_EMP_TMOVINVMGR::SetDAOTTABPossesExistentes() {
+  TObjListaDAOConsulta* wLista = GetObjListaDaoConsulta();
+  TOKA_BASE_TTABCODPOSMGR* w = wLista ? TOKA_BASE_TTABCODPOSMGR::GetDAOTTABPosses(Owner(), wLista) : nullptr;
+  if (!w) {
+    if (!FPossesProprio) {
+      auto* p = TOKA_BASE_TTABCODPOSMGR::CreateMGR(nullptr, false);
+      FPossesProprio.reset(p);
+      p->SetDAOTTABPossesExistentes();
+    }
+    w = static_cast<TOKA_BASE_TTABCODPOSMGR*>(FPossesProprio.get());
+  }
+  FDAOTTABPosses = w;
+}
+
+TDAOFactory* TOKA_EMP_TMOVINVMGR::GetDAOTTABPosses() const {
+  auto* w = dynamic_cast<TOKA_BASE_TTABCODPOSMGR*>(FDAOTTABPosses);
+  return w ? w->GetDAOTTABPossesExistentes() : nullptr;
+}
+
+// ---- account source --------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVINVMGR::SetDAOTTABCTAExistentes(int prReferencia) {
+  FTipoImpContas = GetTipoExpConta(FCodEmp, prReferencia);
+  // The company's chart of accounts and referential plan in force at the reference.
+  TTextoSQL wPlanos(
+      "select first 1 BDCODPLAPADRAO, BDCODPLAPADRAOREF from TEMPRESAS_REF where BDCODEMP = ");
+  wPlanos << FCodEmp << " and BDREFEMP <= " << prReferencia << " order by BDREFEMP desc";
+  FPlanoContas = FPlanoRef = 0;
+  for (const auto& l : Conexao().ConsultaSQL(wPlanos.Texto())) {
+    FPlanoContas = static_cast<int>(l[0].AsInt64Def());
+    FPlanoRef = static_cast<int>(l[1].AsInt64Def());
+  }
+  TTextoSQL w;
+  std::string wFonte;
+  if (FTipoImpContas >= 0 && FTipoImpContas <= 2) {
+    wFonte = "PLA " + std::to_string(FPlanoContas);
+    w << "select BDCODPLAPADRAO, BDCODTPLA, cast(BDCTALON as varchar(40)) as BDCTALON, BDAPELIDO as BDAPECTA, "
+         "BDNOMTPLA as BDNOMCTA from PLANOS_TPLA where BDCODPLAPADRAO = "
+      << FPlanoContas << " order by BDCODPLAPADRAO, BDCODTPLA";
+  } else if (FTipoImpContas == 3 && prReferencia > 201312) {
+    wFonte = "REF " + std::to_string(FPlanoRef);
+    w << "select BDCODPLAPADRAOREF, BDCODTPLAREF, BDCTALON, BDNOMCTA from PLANOS_TPLA_ECF_PADRAO "
+         "where BDCODPLAPADRAOREF = "
+      << FPlanoRef << " order by BDCODPLAPADRAOREF, BDCODTPLAREF";
+  } else if (FTipoImpContas == 3) {
+    wFonte = "CTA";
+    w << "select BDCODCTA, BDCONTACTA, BDDESCCTA, BDGRUPO from OKA_BASE_TTABCTA order by BDCODCTA";
+  } else {
+    return;
+  }
+  if (wFonte == FFonteContas && FDAOContas) return;
+  if (!FDAOContas)
+    FDAOContas.reset(TDAOFactory::Create(nullptr, "dmYKConsulta", "TBCONTASINVENTARIO", "OKA_BASE_TTABCTA", 0,
+                                         tpTable, ""));
+  FDAOContas->CommandText(w.Texto());
+  FFonteContas = wFonte;
+}
+
+TDAOFactory* TOKA_EMP_TMOVINVMGR::getDaoContasExistentes() const {
+  return FFonteContas.empty() ? nullptr : FDAOContas.get();
+}
+
+void TOKA_EMP_TMOVINVMGR::SetDescricoesCtaSped(TDBGrid* prGrid) {
+  TDAOFactory* wContas = getDaoContasExistentes();
+  if (!wContas) return;
+  if (FFonteContas == "CTA") {
+    SetDescricoesTabelaCodigo(this, wContas, prGrid, "BDCODCTA",
+                              {{"BDDESCCTA", "BDDESCCTA"}, {"BDCONTACTA", "BDCONTACTA"}});
+  } else if (FFonteContas.rfind("PLA", 0) == 0) {
+    SetDescricoesTabelaCodigo(this, wContas, prGrid, "BDCODTPLA",
+                              {{"BDNOMCTA", "BDDESCCTA"}, {"BDCTALON", "BDCONTACTA"}}, "BDCODTPLA;BDCODPLAPADRAO",
+                              {Variant(FPlanoContas)});
+  } else {
+    SetDescricoesTabelaCodigo(this, wContas, prGrid, "BDCODTPLAREF",
+                              {{"BDNOMCTA", "BDDESCCTA"}, {"BDCTALON", "BDCONTACTA"}},
+                              "BDCODTPLAREF;BDCODPLAPADRAOREF", {Variant(FPlanoRef)});
+  }
+}
+
+// ---- period locks ----------------------------------------------------------------------------
+
+namespace uMovimentosBloco1DBMGR_ {
+
+TDateTime PrimeiroDia(int prRef) {
+  if (prRef <= 0 || prRef % 100 < 1 || prRef % 100 > 12) return TDateTime();
+  return EncodeDate(prRef / 100, prRef % 100, 1);
+}
+
+TDateTime UltimoDia(int prRef) {
+  const TDateTime w = PrimeiroDia(prRef);
+  return w.IsEmpty() ? w : TDateTime(std::floor(EndOfTheMonth(w).Value));
+}
+
+const char* const cProcessoInventario = "frLancamentoInventario";
+
+}  // namespace uMovimentosBloco1DBMGR_
+
+TDateTime TOKA_EMP_TMOVINVMGR::GetDataIniBloq() { return PrimeiroDia(GetREFINV()); }
+TDateTime TOKA_EMP_TMOVINVMGR::GetDataFinBloq() { return UltimoDia(GetREFINV()); }
+
+void TOKA_EMP_TMOVINVMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVINV::GetInicioProcessoInconsistencia(prLista);
+  if (!FBloqueio) {
+    FBloqueio = new TBloqueioLancamento_KVT(this);
+    FBloqueio->SetConexao(&Conexao());
+  }
+  if (IsEmpty()) return;
+  // Every reference of the rows at once: the checks are then answered from memory.
+  int wIni = 0, wFim = 0, wEmp = 0;
+  for (First(); !Eof(); Next()) {
+    const int r = GetREFINV();
+    if (r <= 0) continue;
+    if (wIni == 0 || r < wIni) wIni = r;
+    if (r > wFim) wFim = r;
+    wEmp = GetCODEMP();
+  }
+  First();
+  if (wIni > 0) FBloqueio->Load(wEmp, cProcessoInventario, PrimeiroDia(wIni), UltimoDia(wFim));
+}
+
+void TOKA_EMP_TMOVINVMGR::GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVINV::GetFimProcessoInconsistencia(prLista);
 }
 
 void TOKA_EMP_TMOVINVMGR::SetDAONotasExistentes(int prCodEmp, int prRefIni, int prRefFim) {
@@ -194,6 +412,11 @@ void TOKA_EMP_TMOVINVMGR::SetDAONotasExistentes(int prCodEmp, int prRefIni, int 
   if (prRefFim > 0) wOnde.Condicao(TTextoSQL("bdREFINV <= ") << prRefFim);
   w << " " << wOnde << " order by bdCODEMP, bdCHAVE";
   FDAONotasExistentes->CommandText(w.Texto());
+  if (prCodEmp > 0) FCodEmp = prCodEmp;
+  SetDaoProdutosExistentes(FCodEmp);
+  const int wRef = prRefFim > 0 ? prRefFim : prRefIni;
+  if (wRef > 0) SetDAOTTABCTAExistentes(wRef);
+  SetDAOTTABPossesExistentes();
 }
 
 int TOKA_EMP_TMOVINVMGR::GetTipoExpConta(int prCodEmp, int prReferencia) {
@@ -218,11 +441,24 @@ void TOKA_EMP_TMOVINVMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prL
   const std::string wPrefixo = "Lançamento de inventário - chave '" + wChave + "'";
   const TField* fSped = FindField("BDCHAVESPED");
   const std::string wSped = fSped && !fSped->IsNull() ? fSped->AsString() : std::string();
+  if (!FBloqueio) {
+    FBloqueio = new TBloqueioLancamento_KVT(this);
+    FBloqueio->SetConexao(&Conexao());
+  }
+  if (FBloqueio->Execute(GetCODEMP(), cProcessoInventario, GetDataIniBloq(), GetDataFinBloq())) {
+    prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave '" + wChave + "': " + WP_NOMEUSUARIO() +
+                             ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
+                             "de lançamentos.",
+                         false, &wPK);
+    RetemNaSessao(*this);
+    return;
+  }
   if (FDAONotasExistentes &&
       FDAONotasExistentes->SearchKey("BDCODEMP;BDCODPROD;BDREFINV;BDCODTER;BDCODPOSSE",
                                      {Variant(GetCODEMP()), Variant(GetCODPROD()), Variant(GetREFINV()),
                                       CodigoOuNulo(GetCODTER()), CodigoOuNulo(GetCODPOSSE())})) {
     prLista->Add_Atencao(wPrefixo + ": já existente na base!", false, &wPK, ciRegistroDuplicado);
+    RetemNaSessao(*this);
     return;
   }
   const TField* fIncons = FindField("BDINCONSISTENTE");

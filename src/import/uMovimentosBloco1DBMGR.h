@@ -8,6 +8,8 @@
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {
+class TBloqueioLancamento_KVT;
+class TDBGrid;
 class TInconsistencias_KVT;
 }
 
@@ -149,20 +151,84 @@ public:
   bool Inicializa() override;
 
   // Loads the stored rows the review compares against: of company prCodEmp when above 0, and of
-  // references prRefIni to prRefFim when given (above 0).
+  // references prRefIni to prRefFim when given (above 0); then the company's products, the account
+  // source of prRefFim (else prRefIni) and the possession codes.
   void SetDAONotasExistentes(int prCodEmp, int prRefIni = 0, int prRefFim = 0);
   TDAOFactory* GetDAONotasExistentes() const { return FDAONotasExistentes.get(); }
   // The account-export type of the company's SPED parameter set in force at prReferencia (3 when
   // not set), read again only when the company or the reference changes.
   int GetTipoExpConta(int prCodEmp, int prReferencia);
 
-  // A stored row of the same company, product, reference, participant and possession (null for
-  // 0) is reported once as duplicated and checked no further; then a missing reference, product,
-  // a product marked inconsistent by the import, or a holder the server does not accept.
+  // The company's inventory joined to its registries (descriptions of product, possession,
+  // participant, account, observation, CST and service type), of references prRefIni to prRefFim
+  // when given (above 0), by company and key.
+  void GetConsulta(int prCodEmp, int prRefIni = 0, int prRefFim = 0);
+
+  // The company the registries and the account source are read for.
+  void SetedCodEmp(int prCodEmp) { FCodEmp = prCodEmp; }
+  int GetedCodEmp() const { return FCodEmp; }
+  // Registries shared through the consultation list of the import (created there once; not owned).
+  void SetDaoProdutosExistentes(int prCodEmp);
+  void SetDAOTerceirosExistentes();
+  void SetDAOObsExistentes(int prCodEmp);
+  void SetDAOTTABPossesExistentes();
+  void SetDAOObservacao(TDAOFactory* prDao) { FDaoObservacao = prDao; }
+  void SetOKA_EMP_TMOVSTATUS(TDAOFactory* prDao) { FOKA_EMP_TMOVSTATUS = prDao; }
+  TDAOFactory* GetDAOCadProdutos() const { return FDAOCadProdutos; }
+  TDAOFactory* GetDaoTerceiros() const { return FDaoTerceiros; }
+  TDAOFactory* GetDaoObservacao() const { return FDaoObservacao; }
+  // The possession codes (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX), nullptr until loaded.
+  TDAOFactory* GetDAOTTABPosses() const;
+
+  // Chooses the account source of the company (SetedCodEmp) at prReferencia from its account-export
+  // type: 0 to 2 the company's on-line chart (BDCODPLAPADRAO, BDCODTPLA, BDCTALON, BDAPECTA,
+  // BDNOMCTA), 3 the referential chart of its referential plan after 201312 (BDCODPLAPADRAOREF,
+  // BDCODTPLAREF, BDCTALON, BDNOMCTA), else the own account table (BDCODCTA, BDCONTACTA,
+  // BDDESCCTA); another type leaves the source as it was. A source is read once.
+  void SetDAOTTABCTAExistentes(int prReferencia);
+  void SetDAOTTABCTAExistentes(int prReferencia, int prCodEmp) {
+    FCodEmp = prCodEmp;
+    SetDAOTTABCTAExistentes(prReferencia);
+  }
+  // The accounts of the current source, nullptr when none is set.
+  TDAOFactory* getDaoContasExistentes() const;
+  int GetTipoImpContas() const { return FTipoImpContas; }
+  void SetTipoImpContas(int prTipo) { FTipoImpContas = prTipo; }
+  // The referential plan and chart of accounts of the company at the reference last chosen.
+  int GetPlanoReferencial() const { return FPlanoRef; }
+  int GetPlanoContas() const { return FPlanoContas; }
+  // Fills BDCONTACTA and BDDESCCTA of the grid's current row from the current source.
+  void SetDescricoesCtaSped(TDBGrid* prGrid);
+
+  // First and last day of the current row's reference (0 when it has none).
+  TDateTime GetDataIniBloq();
+  TDateTime GetDataFinBloq();
+
+  // Preloads the period locks of the company over the references of the rows.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  void GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  // A locked period gives only the lock message. Then a stored row of the same company, product,
+  // reference, participant and possession (null for 0) is reported once as duplicated and checked
+  // no further; then a missing reference, product, a product marked inconsistent by the import,
+  // or a holder the server does not accept.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 
 private:
   std::unique_ptr<TDAOFactory> FDAONotasExistentes;
+  std::unique_ptr<TDAOFactory> FDAOContas;  // the accounts of the current source
+  std::string FFonteContas;                 // what FDAOContas holds (kind and plan)
+  TBloqueioLancamento_KVT* FBloqueio = nullptr;  // owned (component child)
+  TDAOFactory* FDAOCadProdutos = nullptr;
+  TDAOFactory* FDaoTerceiros = nullptr;
+  TDAOFactory* FDaoObservacao = nullptr;
+  TDAOFactory* FDAOTTABPosses = nullptr;
+  TDAOFactory* FOKA_EMP_TMOVSTATUS = nullptr;
+  // The registries this manager loads itself when the import has no consultation list.
+  std::unique_ptr<TDAOFactory> FProdutosProprio, FTerceirosProprio, FObsProprio, FPossesProprio, FStatusProprio;
+  int FCodEmp = 0;
+  int FTipoImpContas = -1;
+  int FPlanoRef = 0;
+  int FPlanoContas = 0;
   int FLastReferencia = -1;
   int FLastEmp = -1;
   int FLastbdtipoexpconta = -1;

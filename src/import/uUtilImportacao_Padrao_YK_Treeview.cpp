@@ -378,39 +378,43 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorBico(TDAOFactory* prDAO
     std::vector<Variant> PK;
     int Tanque, Bomba, Bico;
     bool Marcado;
+    bool ForaDaImportacao;
     Variant Editada;
   };
   std::vector<TBico> wBicos;
-  for (prDAO->First(); !prDAO->Eof(); prDAO->Next())
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+    const TField* wMarca = prDAO->FindField("BDINCONSISTENTE");
+    const std::string wMarcado = wMarca && !wMarca->IsNull() ? Trim(wMarca->AsString()) : std::string();
     wBicos.push_back({{prDAO->FN("BDCODEMP").AsVariant(), prDAO->FN("BDCODTANQUE").AsVariant(),
                        prDAO->FN("BDCODBOMBA").AsVariant(), prDAO->FN("BDCODBICO").AsVariant()},
                       Inteiro(prDAO, "BDCODTANQUE"), Inteiro(prDAO, "BDCODBOMBA"), Inteiro(prDAO, "BDCODBICO"),
-                      !Nulo(prDAO, "BDALTERCHAVE"),
+                      !Nulo(prDAO, "BDALTERCHAVE"), !wMarcado.empty() && wMarcado != "0",
                       Nulo(prDAO, "BDEDITCHAVE") ? Variant() : prDAO->FN("BDEDITCHAVE").AsVariant()});
-  int wTanqueAnt = -1, wBombaAnt = -1, wNumero = 0;
+  }
+  // The next number of each tank and pump: the server's (1 without an entry), then one up per new
+  // nozzle. A nozzle that keeps its stored number, or is not imported, takes none.
+  std::map<std::string, int> wProximo;
   for (const TBico& b : wBicos) {
-    if (!b.Marcado) {
-      int wAtribuido;
-      if (!b.Editada.IsNull()) {
-        wAtribuido = static_cast<int>(b.Editada.AsInt64());
-      } else if (b.Tanque == wTanqueAnt && b.Bomba == wBombaAnt) {
-        wAtribuido = ++wNumero;
-      } else {
-        auto i = wLista.find(std::to_string(b.Tanque) + "-" + std::to_string(b.Bomba));
-        wNumero = i == wLista.end() ? 1 : StrToIntDef(i->second, 1);
-        wAtribuido = wNumero;
+    if (b.Marcado || b.ForaDaImportacao) continue;
+    const std::string wPar = std::to_string(b.Tanque) + "-" + std::to_string(b.Bomba);
+    int wAtribuido;
+    if (!b.Editada.IsNull()) {
+      wAtribuido = static_cast<int>(b.Editada.AsInt64());
+    } else {
+      auto p = wProximo.find(wPar);
+      if (p == wProximo.end()) {
+        auto i = wLista.find(wPar);
+        p = wProximo.emplace(wPar, i == wLista.end() ? 1 : StrToIntDef(i->second, 1)).first;
       }
-      prDAO->AddChaveImportacao(std::to_string(b.Tanque) + "-" + std::to_string(b.Bomba) + "-" + std::to_string(b.Bico),
-                                wAtribuido);
-      if (wAtribuido != b.Bico && prDAO->SearchKey("BDCODEMP;BDCODTANQUE;BDCODBOMBA;BDCODBICO", b.PK)) {
-        prDAO->Edit();
-        prDAO->FN("BDCODBICO").SetAsInteger(wAtribuido);
-        prDAO->FN("BDALTERCHAVE").SetAsInteger(1);
-        prDAO->Post();
-      }
+      wAtribuido = p->second++;
     }
-    wTanqueAnt = b.Tanque;
-    wBombaAnt = b.Bomba;
+    prDAO->AddChaveImportacao(wPar + "-" + std::to_string(b.Bico), wAtribuido);
+    if (wAtribuido != b.Bico && prDAO->SearchKey("BDCODEMP;BDCODTANQUE;BDCODBOMBA;BDCODBICO", b.PK)) {
+      prDAO->Edit();
+      prDAO->FN("BDCODBICO").SetAsInteger(wAtribuido);
+      prDAO->FN("BDALTERCHAVE").SetAsInteger(1);
+      prDAO->Post();
+    }
   }
   prDAO->SetIndexFieldNamesProperty(wIndice);
 }
@@ -648,22 +652,12 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorBico(TDAOFactory* p
 void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLacre(TDAOFactory* prDAO) {
   TDAOFactory* wLacres = PesquisarDAOAgregado(prDAO, "TBOKA_EMP_TCADLACRE");
   if (!wLacres || wLacres->IsEmpty()) return;
+  TOKA_EMP_TCADLACREMGR::ReapontaBombas(wLacres, prDAO);
   const std::string wIndice = wLacres->GetIndexFieldNamesProperty();
   wLacres->SetIndexFieldNamesProperty("");
   std::map<int, int> wPorBomba;
   int wEmp = 0;
   for (wLacres->First(); !wLacres->Eof(); wLacres->Next()) {
-    int k = 0;
-    // A seal marked inconsistent or not imported (1, 2, 3) keeps the pump it was read with.
-    const TField* wMarca = wLacres->FindField("BDINCONSISTENTE");
-    const std::string wMarcado = wMarca && !wMarca->IsNull() ? Trim(wMarca->AsString()) : std::string();
-    const bool wFora = wMarcado == "1" || wMarcado == "2" || wMarcado == "3";
-    if (!wFora && Inteiro(wLacres, "BDALTCODBOMBA") == 1 &&
-        prDAO->GetChaveImportacao(wLacres->FN("BDCODBOMBA").AsString(), k) && k > 0) {
-      wLacres->Edit();
-      wLacres->FN("BDCODBOMBA").SetAsInteger(k);
-      wLacres->Post();
-    }
     if (Nulo(wLacres, "BDEDITCHAVE")) ++wPorBomba[Inteiro(wLacres, "BDCODBOMBA")];
     wEmp = Inteiro(wLacres, "BDCODEMP");
   }
@@ -671,7 +665,9 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLacre(TDAOFactory* 
     int wCodigo = TOKA_EMP_TCADLACREMGR::GetChaveServidor(wEmp, wBomba, 0, wQtd);
     for (wLacres->First(); !wLacres->Eof(); wLacres->Next()) {
       if (Inteiro(wLacres, "BDCODBOMBA") != wBomba || !Nulo(wLacres, "BDEDITCHAVE")) continue;
+      // The server's code is the seal's: a local one would repeat in the next import of the pump.
       wLacres->Edit();
+      if (TField* f = wLacres->FindField("BDCODLACRE")) f->SetAsInteger(wCodigo);
       wLacres->FN("BDEDITCHAVE").SetAsInteger(wCodigo--);
       wLacres->Post();
     }

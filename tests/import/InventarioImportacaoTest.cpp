@@ -15,8 +15,10 @@
 #include "import/uMovimentosBloco1DBMGR.h"
 #include "import/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/DBGrid.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StringList.h"
@@ -33,6 +35,10 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  TDAOFactory* FProdutos = nullptr;
+  int FPlanoContas = 0;
+  int FPlanoReferencial = 0;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -62,6 +68,9 @@ protected:
     const char* CNPJ; // "#" none
     const char* Qtd;
     int Posse = 1;
+    int CodCta = -1;          // the digits of the file's account
+    const char* Conta = "#";  // the file's account as written
+    const char* CST = "#";
   };
 
   // The objects of one import run, as the SPED importer makes them, and its H010 lines.
@@ -72,6 +81,9 @@ protected:
     auto* w = new TImportacaoLancamentoInventario(prSessao);
     w->SetDaoLancInventario(m);
     w->SetDAOObservacao(o);
+    if (FProdutos) w->SetDaoProduto(FProdutos);
+    w->SetCodigoPlanoContas(FPlanoContas);
+    w->SetPlanoReferencial(FPlanoReferencial);
     for (const auto& l : prLinhas) {
       w->InicializaVariaveis();
       w->SetCodEmpLay(l.Emp);
@@ -86,6 +98,9 @@ protected:
       w->SetCNPJTerLay(l.CNPJ);
       w->SetCodTipoLay(120);
       w->SetChaveSped(std::string("BLOCOH=#") + l.Item + "#0##");
+      w->SetCodCtaLay(l.CodCta);
+      w->SetContaCtaLay(l.Conta);
+      w->SetCSTICMSLay(l.CST);
       w->SetRegistro();
       if (prChaves) prChaves->push_back(w->GetChaveLancamento());
     }
@@ -251,6 +266,262 @@ TEST_F(InventarioImportacao, AStatusChangeRecordsTheOldAndNewValueAndMarksTheRow
   ASSERT_GE(wJus.size(), cFim.size());
   EXPECT_EQ(wJus.substr(wJus.size() - cFim.size()), cFim);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODSTATUSLAN = 3"), 1) << "only the row changed";
+}
+
+TEST_F(InventarioImportacao, ALockedPeriodGivesOnlyTheLockMessageAndItsRowsStayOut) {
+  DefineUsuarioSessao(4, "Maria");
+  SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+      "VALUES (1, 1, 3, 'frLancamentoInventario', '2023-12-31', '2023-12-31')");
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE(wVez);
+    auto* s = new TComponent(FDono.get());
+    // Company 1, December 2023: locked by its last day; company 2 and January 2024 are not.
+    auto* m = Importa(s, {{1, "A1", -1, "#", "1"}, {2, "B1", -1, "#", "1"}});
+    VinculaProdutos(m, 0);  // no product: would be reported, were the period not locked
+    TInconsistencias_KVT wLista(s);
+    m->ExecutaProcessoInconsistencia(&wLista);
+    std::vector<std::string> wMsg;
+    for (const auto& i : wLista.Itens()) wMsg.push_back(i.FMensagem);
+    EXPECT_EQ(wMsg, (std::vector<std::string>{
+                        "Lançamentos de inventário - chave '1': Maria, você não tem permissão para gerar ou excluir "
+                        "nesse período, verifique os bloqueios de lançamentos.",
+                        "Lançamento de inventário - chave '1': código do produto não informado!"}));
+    auto* m2 = Importa(s, {{1, "A1", -1, "#", "1"}}, 202401);
+    VinculaProdutos(m2, 700);
+    ASSERT_TRUE(m2->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+    EXPECT_EQ(m2->GetDataIniBloq(), EncodeDate(2024, 1, 1));
+    EXPECT_EQ(m2->GetDataFinBloq(), EncodeDate(2024, 1, 31));
+    TInconsistencias_KVT wOutra(s);
+    m2->ExecutaProcessoInconsistencia(&wOutra);
+    EXPECT_EQ(wOutra.Count(), 0) << "another month of the same company";
+  }
+  // Through the review: the locked month's row is not stored, the other month's is, each time.
+  for (int wVez : {1, 2}) {
+    auto* s = new TComponent(FDono.get());
+    auto* m = Importa(s, {{1, wVez == 1 ? "A1" : "A2", -1, "#", "1"}}, 202312);
+    auto* m2 = Importa(s, {{1, wVez == 1 ? "A1" : "A2", -1, "#", "1"}}, 202401);
+    VinculaProdutos(m, 700 + wVez);
+    VinculaProdutos(m2, 700 + wVez);
+    ASSERT_TRUE(Confirma(s, {m, m2}));
+  }
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDREFINV = 202312"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDREFINV = 202401"), 2);
+  EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVINV_TEMP"), 0) << "nothing left staged";
+  ConfereLivros();
+  DefineUsuarioSessao(0, "");
+}
+
+// The account of a row in the source its company's account-export type names at the reference.
+TEST_F(InventarioImportacao, TheAccountIsSoughtInTheSourceOfTheExportTypeAtTheReference) {
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODPLAPADRAOREF) values (1, 201001, 7, 9)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODPLAPADRAOREF) values (2, 201001, 8, 9)");
+  SQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDCTALON) values "
+      "(7, 150, 'Estoques', 'EST', '1130')");
+  SQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDCTALON) values "
+      "(8, 150, 'Outro plano', 'EST', '1130')");
+  SQL("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDCTALON) values "
+      "(9, 33, 'Estoques (referencial)', '1.01.03')");
+  SQL("insert into OKA_BASE_TTABCTA (BDCODCTA, BDCONTACTA, BDDESCCTA) values (5, '1.01.03', 'Conta SPED')");
+  // Type null (3) until 2013, then 0 in 2015, 1 in 2016 and 2 in 2017; company 2 has none (3).
+  SQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDTIPOEXPCONTA) values (1, 1, 201301, null)");
+  SQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDTIPOEXPCONTA) values (1, 2, 201501, '0')");
+  SQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDTIPOEXPCONTA) values (1, 3, 201601, '1')");
+  SQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDTIPOEXPCONTA) values (1, 4, 201701, '2')");
+  FPlanoContas = 7;
+  FPlanoReferencial = 9;
+  struct {
+    int Emp, Ref, CodCta;
+    const char* Conta;
+    const char* Esperado;  // CODCTA/PLAPADRAO/TPLA/PLAPADRAOREF/TPLAREF/CONTACTA/DESCCTA
+  } const cCasos[] = {
+      {1, 201312, -1, "1.01.03", "5/-/-/-/-/1.01.03/Conta SPED"},
+      {1, 201401, -1, "1.01.03", "-/-/-/9/33/1.01.03/Estoques (referencial)"},
+      {2, 201401, -1, "1.01.03", "-/-/-/9/33/1.01.03/Estoques (referencial)"},
+      {1, 201312, -1, "9.99", "-/-/-/-/-/-/-"},
+      {1, 201502, 150, "#", "-/7/150/-/-/1130/Estoques"},
+      {1, 201502, 151, "#", "-/-/-/-/-/-/-"},
+      {1, 201602, -1, "1130", "-/7/150/-/-/1130/Estoques"},
+      {1, 201702, -1, "EST", "-/7/150/-/-/1130/Estoques"},
+      {1, 201702, -1, "1130", "-/-/-/-/-/-/-"},
+  };
+  auto wTexto = [](TDAOFactory* d, const char* c) {
+    const TField* f = d->FindField(c);
+    return f && !f->IsNull() ? f->AsString() : std::string("-");
+  };
+  for (int wVez : {1, 2}) {
+    auto* s = new TComponent(FDono.get());
+    for (const auto& c : cCasos) {
+      SCOPED_TRACE(std::to_string(wVez) + ": " + std::to_string(c.Emp) + " " + std::to_string(c.Ref) + " " + c.Conta);
+      TLinha l{c.Emp, "A1", -1, "#", "1"};
+      l.CodCta = c.CodCta;
+      l.Conta = c.Conta;
+      auto* m = Importa(s, {l}, c.Ref);
+      m->First();
+      std::string w;
+      for (const char* k : {"BDCODCTA", "BDCODPLAPADRAO", "BDCODTPLA", "BDCODPLAPADRAOREF", "BDCODTPLAREF",
+                            "BDCONTACTA", "BDDESCCTA"})
+        w += (w.empty() ? "" : "/") + wTexto(m, k);
+      EXPECT_EQ(w, c.Esperado);
+    }
+  }
+  // The accounts go with the rows through the review.
+  auto* s = new TComponent(FDono.get());
+  TLinha a{1, "A1", -1, "#", "1"}, b{2, "B1", -1, "#", "1"};
+  a.Conta = b.Conta = "1.01.03";
+  auto* m = Importa(s, {a}, 201401);
+  auto* m2 = Importa(s, {b}, 201401);
+  // A grid's row takes the account's number and description from the source of the reference.
+  m->First();
+  m->Edit();
+  m->FN("BDDESCCTA").Clear();
+  m->FN("BDCONTACTA").Clear();
+  m->Post();
+  auto* wGrade = new TDBGrid(s);
+  wGrade->SetDataSet(m);
+  m->SetDescricoesCtaSped(wGrade);
+  EXPECT_EQ(Texto(m, "BDDESCCTA"), "Estoques (referencial)");
+  EXPECT_EQ(Texto(m, "BDCONTACTA"), "1.01.03");
+  VinculaProdutos(m, 700);
+  VinculaProdutos(m2, 700);
+  ASSERT_TRUE(Confirma(s, {m}));
+  auto* s2 = new TComponent(FDono.get());
+  auto* m3 = Importa(s2, {b}, 201401);
+  VinculaProdutos(m3, 700);
+  ASSERT_TRUE(Confirma(s2, {m3}));
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODPLAPADRAOREF = 9 and BDCODTPLAREF = 33 and "
+                  "BDCODCTA is null and BDCODTPLA is null"),
+            2);
+  EXPECT_EQ(Valor("select count(distinct BDCODEMP) from OKA_EMP_TMOVINV"), 2);
+  ConfereLivros();
+}
+
+TEST_F(InventarioImportacao, PossessionAndCSTAreTakenFromTheirRegistriesOnly) {
+  SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (1, 'Próprio em poder', '0')");
+  SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (2, 'Próprio com terceiros', '1')");
+  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (11, '000', 'Tributada')");
+  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (12, '060', 'ST anterior')");
+  std::unique_ptr<TDAOFactory> wProdutos(TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "", "TCADPRO_VINC", 0,
+                                                              tpTable, ""));
+  wProdutos->CommandText("select * from TCADPRO_VINC where BDCODEMP = 1");
+  FProdutos = wProdutos.get();
+  struct {
+    int Posse;
+    const char* CST;
+    const char* Esperado;  // CODPOSSE/DESCPOSSE/CODPOSSEEX/CODCSTICMS/CSTICMS/DESCCSTICMS
+  } const cCasos[] = {
+      {1, "000", "1/Próprio em poder/0/11/0/Tributada"},
+      {2, " 060 ", "2/Próprio com terceiros/1/12/60/ST anterior"},
+      {3, "090", "-/-/-/-/-/-"},
+      {0, "#", "-/-/-/-/-/-"},
+  };
+  auto* s = new TComponent(FDono.get());
+  std::vector<TLinha> wLinhas;
+  for (const auto& c : cCasos) {
+    TLinha l{1, "A1", -1, "#", "1", c.Posse};
+    l.CST = c.CST;
+    wLinhas.push_back(l);
+  }
+  auto* m = Importa(s, wLinhas);
+  int k = 0;
+  for (const auto& c : cCasos) {
+    ASSERT_TRUE(m->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(++k)}));
+    std::string w;
+    for (const char* f : {"BDCODPOSSE", "BDDESCPOSSE", "BDCODPOSSEEX", "BDCODCSTICMS", "BDCSTICMS", "BDDESCCSTICMS"}) {
+      const std::string v = Texto(m, f);
+      w += (w.empty() ? "" : "/") + (v == "<null>" ? std::string("-") : v);
+    }
+    EXPECT_EQ(w, c.Esperado) << k;
+  }
+  // Without the product manager the CST is not sought (the registry goes with it).
+  FProdutos = nullptr;
+  TLinha l{1, "A9", -1, "#", "1"};
+  l.CST = "000";
+  auto* m2 = Importa(s, {l});
+  m2->First();
+  EXPECT_TRUE(m2->FN("BDCODCSTICMS").IsNull());
+}
+
+TEST_F(InventarioImportacao, TheConsultationShowsTheCompanysRowsWithTheirDescriptions) {
+  SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (1, 'Próprio em poder', '0')");
+  SQL("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER) values (3, 'Revenda')");
+  SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODTIPOSER) values (1, '700', 'Gasolina', 3)");
+  for (int wEmp : {1, 2}) {
+    auto* s = new TComponent(FDono.get());
+    auto* m = Importa(s, {{wEmp, "A1", 45, "#", "1"}, {wEmp, "A2", -1, "#", "2"}}, wEmp == 1 ? 202311 : 202312);
+    VinculaProdutos(m, 700);
+    ASSERT_TRUE(Confirma(s, {m}));
+  }
+  auto* s = new TComponent(FDono.get());
+  auto* m = Importa(s, {{1, "A3", -1, "#", "3"}}, 202312);
+  VinculaProdutos(m, 700);
+  ASSERT_TRUE(Confirma(s, {m}));
+  std::unique_ptr<TOKA_EMP_TMOVINVMGR> c(TOKA_EMP_TMOVINVMGR::CreateMgr(nullptr, false));
+  c->GetConsulta(1);
+  ASSERT_EQ(c->RecordCount(), 3);
+  c->First();
+  EXPECT_EQ(Texto(c.get(), "BDDESCPROD"), "Gasolina");
+  EXPECT_EQ(Texto(c.get(), "BDDESCPOSSE"), "Próprio em poder");
+  EXPECT_EQ(Texto(c.get(), "BDNOMETER"), "Depositário");
+  EXPECT_EQ(Texto(c.get(), "BDDESCSER"), "Revenda");
+  EXPECT_EQ(Texto(c.get(), "BDVLRTOTALINV"), "0");
+  c->GetConsulta(1, 202312, 202312);
+  EXPECT_EQ(c->RecordCount(), 1);
+  c->GetConsulta(2, 202301);
+  EXPECT_EQ(c->RecordCount(), 2);
+}
+
+// The importer loads the stored rows of the period before the rows: a second run of the same file
+// stores nothing twice, and another company's rows are not taken for the first's.
+TEST_F(InventarioImportacao, ASecondRunOfTheSameRowsStoresNothingTwice) {
+  for (int wVez : {1, 2, 3}) {
+    SCOPED_TRACE(wVez);
+    const int wEmp = wVez == 3 ? 2 : 1;
+    auto* s = new TComponent(FDono.get());
+    auto* m = Importa(s, {{wEmp, "A1", 45, "#", "1"}, {wEmp, "A2", -1, "#", "2", 0}});
+    m->SetDAONotasExistentes(wEmp, 202312, 202312);
+    VinculaProdutos(m, 700);
+    m->Last();
+    m->Edit();
+    m->SetCODPROD(701);
+    m->Post();
+    ASSERT_TRUE(Confirma(s, {m}));
+  }
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 1"), 2);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 2"), 2);
+  EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVINV_TEMP"), 0);
+  ConfereLivros();
+}
+
+// A manager the row needs and the importer did not hand is a programming error: a warning, in
+// this order, and no row.
+TEST_F(InventarioImportacao, AMissingManagerWarnsAndWritesNothing) {
+  struct {
+    bool Obs;
+    int AltTer, AltProd;
+    const char* Aviso;
+  } const cCasos[] = {
+      {false, 1, 1, "Faltou setar o DAO de Observação"},
+      {true, 1, 1, "Faltou setar o DAO de Terceiros"},
+      {true, 0, 1, "Faltou setar o DAO de Produtos"},
+  };
+  auto* s = new TComponent(FDono.get());
+  auto* m = TOKA_EMP_TMOVINVMGR::CreateMgr(s, true, true);
+  for (const auto& c : cCasos) {
+    auto* w = new TImportacaoLancamentoInventario(s);
+    w->SetDaoLancInventario(m);
+    if (c.Obs) w->SetDAOObservacao(TObservacaoMGR::CreateMgr(s, false, false, false));
+    w->InicializaVariaveis();
+    w->SetCodEmpLay(1);
+    w->SetRefInvLay(202312);
+    w->SetAltCodTerLay(c.AltTer);
+    w->SetAltCodProdLay(c.AltProd);
+    FRoteiro.AddResposta(mrOk);
+    w->SetRegistro();
+    ASSERT_FALSE(FRoteiro.Dialogos().empty());
+    EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, c.Aviso);
+  }
+  EXPECT_EQ(FRoteiro.Dialogos().size(), 3u);
+  EXPECT_EQ(m->RecordCount(), 0);
 }
 
 }  // namespace InventarioImportacaoTest_
