@@ -113,9 +113,10 @@ protected:
     return r;
   }
 
-  // A K230 (2 inputs), a K250 (1 input), a K230 (prInsumosUltimo inputs) of one company.
+  // A K230 (2 inputs), a K250 (1 input, prInsumoFalho), a record without register (prItemUltimo,
+  // prInsumosUltimo inputs) of one company.
   TImportacaoK230K250* ImportaProducao(TComponent* prDono, int prEmp, const char* prInsumoFalho = "P2",
-                                       int prInsumosUltimo = 0) {
+                                       int prInsumosUltimo = 0, const char* prItemUltimo = "P1") {
     auto* r = new TImportacaoK230K250(prDono);
     auto* f = r->GetImportacaoK235K255();
     auto wCab = [&](int prReg, const char* prItem, double prQtd) {
@@ -145,7 +146,7 @@ protected:
     wInsumo(0, "P3", 0);
     wCab(1, "P1", -1);
     wInsumo(1, prInsumoFalho, 2);
-    wCab(-1, "P1", 7);  // no register: stored as K250
+    wCab(-1, prItemUltimo, 7);  // no register: stored as K250
     for (int i = 0; i < prInsumosUltimo; ++i) wInsumo(1, "P3", 1);
     r->GetOKA_EMP_TMOVK230_K250()->CommitRetanning();
     r->GetOKA_EMP_TMOVK230_K250()->GetOKA_EMP_TMOVOSINSUMOSK235_K255()->CommitRetanning();
@@ -232,8 +233,9 @@ TEST_F(BlocoKImportacao, AFailedConfirmationAnswersFalseWithTheDatabaseTextAndLe
 
 TEST_F(BlocoKImportacao, ProductionOrdersKeyTheirInputsAndAFindingOnOneInputHoldsTheWholeFamily) {
   auto* s1 = new TComponent(FDono.get());
-  // The K250's input is unknown (finding on K255 order 1); the last K230 gets three inputs.
-  auto* r = ImportaProducao(s1, 1, "PX", 3);
+  // The K250's input is unknown (a finding on K255 order 1); the last header, of an unknown item,
+  // has three sound inputs.
+  auto* r = ImportaProducao(s1, 1, "PX", 3, "PY");
   auto* m = r->GetOKA_EMP_TMOVK230_K250();
   const std::string s = std::to_string(m->GetSessaoImp());
   EXPECT_EQ(Linhas("SELECT BDCHAVE, BDINDUSTRIALIZADOCAO, COALESCE(BDORDEMPROD, '-'), "
@@ -243,21 +245,25 @@ TEST_F(BlocoKImportacao, ProductionOrdersKeyTheirInputsAndAFindingOnOneInputHold
       << "K250 and a record without register: flag 1, no end date nor order code; a quantity of -1 not written";
   EXPECT_EQ(Linhas("SELECT BDCHAVE, BDORDEM, BDCODREG, CAST(BDQTDCONSUMIDA AS INTEGER), BDCODSAIDAK230K250 FROM "
                    "TMP_OKA_EMP_TMOVINK235K255_TEMP WHERE BDSESSAO = " + s + " ORDER BY BDCHAVE, BDORDEM"),
-            "1|1|0|4|P1; 1|2|0|0|P1; 2|1|1|2|P1; 3|1|1|1|P1; 3|2|1|1|P1; 3|3|1|1|P1")
+            "1|1|0|4|P1; 1|2|0|0|P1; 2|1|1|2|P1; 3|1|1|1|PY; 3|2|1|1|PY; 3|3|1|1|PY")
       << "a quantity of 0 is written";
   m->SetDescricaoTreeViewImportacao("K230 e K250 - Lançamento de itens produzidos");
   ASSERT_TRUE(Confirma(s1, {m}));
   EXPECT_EQ(Achados(m->GetOKA_EMP_TMOVOSINSUMOSK235_K255()),
             "Lançamento K250 - Chave 2 - Ordem 1: produto não vinculado ao cadastro de produtos da empresa!");
-  EXPECT_EQ(Achados(m), "") << "the header lists only its own findings";
-  EXPECT_EQ(Linhas("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVK230_K250_TEMP WHERE BDSESSAO = " + s), "2");
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVINK235K255_TEMP WHERE BDSESSAO = " + s + " AND BDCHAVE = 2"), 1);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVINK235K255_TEMP WHERE BDSESSAO = " + s), 1);
-  // Written: the two sound headers with their five inputs, under the server's keys.
+  EXPECT_EQ(Achados(m), "Lançamento K250 - Chave 3: produto não vinculado ao cadastro de produtos da empresa!")
+      << "the header lists only its own findings";
+  EXPECT_EQ(Linhas("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVK230_K250_TEMP WHERE BDSESSAO = " + s + " ORDER BY BDCHAVE"),
+            "2; 3");
+  EXPECT_EQ(Linhas("SELECT BDCHAVE, COUNT(*) FROM TMP_OKA_EMP_TMOVINK235K255_TEMP WHERE BDSESSAO = " + s +
+                   " GROUP BY BDCHAVE ORDER BY BDCHAVE"),
+            "2|1; 3|3")
+      << "a header with a finding and its three inputs, all staged";
+  // Written: the sound header with its two inputs, under the server's key.
   EXPECT_EQ(Linhas("SELECT h.BDINDUSTRIALIZADOCAO, COUNT(i.BDORDEM), MIN(i.BDCODPRODINSUMO) FROM OKA_EMP_TMOVK230_K250 h "
                    "LEFT JOIN OKA_EMP_TMOVOSINSUMOSK235_K255 i ON (i.BDCODEMP = h.BDCODEMP AND i.BDCHAVE = h.BDCHAVE) "
                    "GROUP BY h.BDCHAVE, h.BDINDUSTRIALIZADOCAO ORDER BY h.BDCHAVE"),
-            "0|2|702; 1|3|703");
+            "0|2|702");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVOSINSUMOSK235_K255 i WHERE NOT EXISTS (SELECT 1 FROM "
                   "OKA_EMP_TMOVK230_K250 h WHERE h.BDCODEMP = i.BDCODEMP AND h.BDCHAVE = i.BDCHAVE)"),
             0);
