@@ -28,6 +28,20 @@ int AnoMes(TDateTime d) { return YearOf(d) * 100 + MonthOf(d); }
 
 std::string IE(const std::string& s) { return s == "#" || Trim(s).empty() ? std::string("ISENTO") : s; }
 
+// Appends a child row with its session, company and parent key, numbered from 1 within the
+// parent (the count restarts whenever the parent key differs from the previous row's).
+void AnexaFilho(TDAOFactory* d, int prEmp, int prChave, int& prChaveAnt, int& prOrdem) {
+  d->Append();
+  Sessao(d);
+  if (prEmp > -1) Int(d, "BDCODEMP", prEmp);
+  if (prChave > -1) Int(d, "BDCHAVE", prChave);
+  if (prChave != prChaveAnt) {
+    prChaveAnt = prChave;
+    prOrdem = 0;
+  }
+  Int(d, "BDORDEM", ++prOrdem);
+}
+
 // The next session key of a company (its own count: a company met again goes on from its last).
 int ProximaChave(std::map<int, int>& prChaves, int prEmp) { return ++prChaves[prEmp]; }
 
@@ -165,15 +179,7 @@ TImportacaoK215::TImportacaoK215(TComponent* prOwner, TOKA_EMP_TMOVK215MGR* prMg
 
 void TImportacaoK215::SetRegistro() {
   TDAOFactory* d = FMgr;
-  d->Append();
-  Sessao(d);
-  if (FLay.CodEmpLay > -1) Int(d, "BDCODEMP", FLay.CodEmpLay);
-  if (FLay.ChaveLay > -1) Int(d, "BDCHAVE", FLay.ChaveLay);
-  if (FLay.ChaveLay != FChaveAnt) {
-    FChaveAnt = FLay.ChaveLay;
-    FOrdem = 0;
-  }
-  Int(d, "BDORDEM", ++FOrdem);
+  AnexaFilho(d, FLay.CodEmpLay, FLay.ChaveLay, FChaveAnt, FOrdem);
   if (TextoDado(FLay.CodSaidaLay)) Txt(d, "BDCODSAIDA", FLay.CodSaidaLay);
   if (QtdDada(FLay.QtdProdLay)) Moeda(d, "BDQTDPRODK215", FLay.QtdProdLay);
   d->Post();
@@ -209,15 +215,7 @@ TImportacaoK265::TImportacaoK265(TComponent* prOwner, TOKA_EMP_TMOVK265MGR* prMg
 
 void TImportacaoK265::SetRegistro() {
   TDAOFactory* d = FMgr;
-  d->Append();
-  Sessao(d);
-  if (FLay.CodEmpLay > -1) Int(d, "BDCODEMP", FLay.CodEmpLay);
-  if (FLay.ChaveLay > -1) Int(d, "BDCHAVE", FLay.ChaveLay);
-  if (FLay.ChaveLay != FChaveAnt) {
-    FChaveAnt = FLay.ChaveLay;
-    FOrdem = 0;
-  }
-  Int(d, "BDORDEM", ++FOrdem);
+  AnexaFilho(d, FLay.CodEmpLay, FLay.ChaveLay, FChaveAnt, FOrdem);
   if (TextoDado(FLay.CodSaidaLay)) Txt(d, "BDCODSAIDA", FLay.CodSaidaLay);
   if (QtdDada(FLay.QtdRetornada)) Moeda(d, "BDQTDRETORNADA", FLay.QtdRetornada);
   if (QtdDada(FLay.QtdConsumida)) Moeda(d, "BDQTDCONSUMIDA", FLay.QtdConsumida);
@@ -253,15 +251,7 @@ TImportacaoK275::TImportacaoK275(TComponent* prOwner, TOKA_EMP_TMOVK275MGR* prMg
 
 void TImportacaoK275::SetRegistro() {
   TDAOFactory* d = FMgr;
-  d->Append();
-  Sessao(d);
-  if (FLay.CodEmpLay > -1) Int(d, "BDCODEMP", FLay.CodEmpLay);
-  if (FLay.ChaveLay > -1) Int(d, "BDCHAVE", FLay.ChaveLay);
-  if (FLay.ChaveLay != FChaveAnt) {
-    FChaveAnt = FLay.ChaveLay;
-    FOrdem = 0;
-  }
-  Int(d, "BDORDEM", ++FOrdem);
+  AnexaFilho(d, FLay.CodEmpLay, FLay.ChaveLay, FChaveAnt, FOrdem);
   if (TextoDado(FLay.CodProdArqLay)) Txt(d, "BDCODSAIDA", FLay.CodProdArqLay);
   if (TextoDado(FLay.CodProdArqSubLay)) Txt(d, "BDCODSAIDASUB", FLay.CodProdArqSubLay);
   if (QtdDada(FLay.QtdPositivaLay)) Moeda(d, "BDQTDPOSITIVAK275", FLay.QtdPositivaLay);
