@@ -435,6 +435,10 @@ TEST_F(BlocoKImportacao, MovementsBetweenItemsTakeTheMonthOfTheirDateAndFindings
             "701|702|202401; 701|703|0")
       << "key 1 is written although another session has a finding on its key 1";
   EXPECT_EQ(Linhas("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVESTK220_TEMP WHERE BDSESSAO = " + s), "3");
+  // Confirmed again: the row held back is still held, nothing is written twice.
+  ASSERT_TRUE(m->GravaTemporarioNaBase()) << m->GetErroGravacao();
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVESTOQUEK220"), 2);
+  EXPECT_EQ(Linhas("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVESTK220_TEMP WHERE BDSESSAO = " + s), "3");
   ConfereLivros();
 }
 
