@@ -204,6 +204,17 @@ TEST_F(BlocoKImportacao, K200ConfirmationHoldsBackTheFaultyRowsWithTheirTextsAnd
   EXPECT_EQ(Linhas("SELECT BDCODEMP, BDCODPROD FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = 2"), "2|801");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM (SELECT BDCODEMP, BDCHAVE FROM OKA_EMP_TMOVK200 GROUP BY 1, 2 HAVING COUNT(*) > 1)"), 0);
   ConfereLivros();
+
+  // The consultation with a typed filter: the company's rows with the product's file code and name.
+  auto* c = TOKA_EMP_TMOVK200MGR::CreateMgr(FDono.get(), false);
+  c->GetConsulta(TFiltroBlocoK{2, 202401, 202401});
+  ASSERT_EQ(c->RecordCount(), 1);
+  EXPECT_EQ(c->CampoTexto("BDCODSAIDA"), "P1");
+  EXPECT_EQ(c->CampoTexto("BDDESCPROD"), "Produto 801");
+  c->GetConsulta(TFiltroBlocoK{1, 202402});
+  EXPECT_EQ(c->RecordCount(), 0);
+  c->GetConsulta(TFiltroBlocoK{1});
+  EXPECT_EQ(c->RecordCount(), 3);
 }
 
 TEST_F(BlocoKImportacao, AFailedConfirmationAnswersFalseWithTheDatabaseTextAndLeavesTheSessionAsItWas) {
@@ -515,6 +526,12 @@ TEST_F(BlocoKImportacao, CorrectionsCutTheOrderCodeLookUpPossessionAndRefreshACh
             "Lançamento K280 - Chave 4: indicador de estoque não cadastrado!");
   EXPECT_EQ(Linhas("SELECT BDCODPOSSE, COALESCE(BDCODTER, 0), BDREFERENCIA FROM OKA_EMP_TMOVK280 ORDER BY BDCHAVE"),
             "1|0|202402; 2|45|202402; 11|0|202402");
+  auto* c = TOKA_EMP_TMOVK280MGR::CreateMgr(FDono.get(), false);
+  c->GetConsultaK280(TFiltroBlocoK{1, 202402, 202402});
+  ASSERT_EQ(c->RecordCount(), 3);
+  ASSERT_TRUE(c->SearchKey("BDCODPOSSE", {Variant(2)}));
+  EXPECT_EQ(c->CampoTexto("BDNOMETER"), "Depositário");
+  EXPECT_EQ(c->CampoTexto("BDPOSSE"), "1 - Posse");
   ConfereLivros();
 }
 
