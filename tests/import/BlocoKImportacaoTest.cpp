@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/Observacao.h"
 #include "import/uBlocoKDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
@@ -164,6 +165,24 @@ TEST_F(BlocoKImportacao, K200RecordWritesPossessionPlusOneIsentoAndKeysPerCompan
             "1|1|1|ISENTO|P1|202401|2024-01-31; 1|2|3|123|P2|202401|2024-01-31; 1|3|-|ISENTO|P3|202401|2024-01-31; "
             "2|1|2|ISENTO|P1|202401|2024-01-31")
       << "A, B, A, A: each company counts on its own and never repeats a key";
+
+  // A participant of the registry: name and CNPJ/CPF from the participants the import holds.
+  auto* r2 = new TImportacaoK200(FDono.get());
+  r2->SetDAOTerceiro(TTERCEIROMGR::GetDAOTerceiro(FDono.get(), nullptr));
+  r2->InicializaVariaveis();
+  r2->SetCodEmpLay(1);
+  r2->SetCodTerLay(45);
+  r2->SetCodPosseLay(1);
+  r2->SetRegistro();
+  r2->InicializaVariaveis();
+  r2->SetCodEmpLay(1);
+  r2->SetCodTerLay(46);  // not registered: nothing taken
+  r2->SetRegistro();
+  r2->GetOKA_EMP_TMOVK200()->CommitRetanning();
+  EXPECT_EQ(Linhas("SELECT BDCHAVE, BDCODTER, COALESCE(BDNOMETER, '-'), COALESCE(BDCNPJ, '-') FROM "
+                   "TMP_OKA_EMP_TMOVK200_TEMP WHERE BDSESSAO = " + std::to_string(r2->GetOKA_EMP_TMOVK200()->GetSessaoImp()) +
+                   " ORDER BY BDCHAVE"),
+            "1|45|Depositário|12.345.678/0001-90; 2|46|-|-");
 }
 
 TEST_F(BlocoKImportacao, K200ConfirmationHoldsBackTheFaultyRowsWithTheirTextsAndWritesTheSoundOne) {
