@@ -190,6 +190,14 @@ const std::vector<TChaveTabela> cChaves = {
     {"QDECLANRJ", "OKA_BASE_TCONFDECLANRJQ", "BDCODQDECLANRJ", ""},
     // Card operations per operator (1600) of a company.
     {"OKA_EMP_TMOVOPECARTAO", "OKA_EMP_TMOVOPECARTAO", "BDCHAVE", "BDCODEMP"},
+    // Block K header registers of a company (their children are numbered inside the header).
+    {"EtqEscrituradoK200", "OKA_EMP_TMOVK200", "BDCHAVE", "BDCODEMP"},
+    {"MovInternoK220", "OKA_EMP_TMOVESTOQUEK220", "BDCHAVE", "BDCODEMP"},
+    {"LancamentoK230_K250", "OKA_EMP_TMOVK230_K250", "BDCHAVE", "BDCODEMP"},
+    {"K210", "OKA_EMP_TMOVK210", "BDCHAVE", "BDCODEMP"},
+    {"K260", "OKA_EMP_TMOVK260", "BDCHAVE", "BDCODEMP"},
+    {"K270", "OKA_EMP_TMOVK270", "BDCHAVE", "BDCODEMP"},
+    {"K280", "OKA_EMP_TMOVK280", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

@@ -363,6 +363,37 @@ public:
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLANOSEFSC, "OKA_BASE_TPLANOSEFSC")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLANOC177, "OKA_BASE_TPLANOC177")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCOMPLEMENTOAJUSTESC, "OKA_BASE_TCOMPLEMENTOAJUSTESC")
+
+  // Block K (MetodosBlocoK.cpp; routines in schema/rotinas/99_bloco_k.sql). Keys of the header
+  // registers per company (company, current key unused, count -> highest of the block); the next
+  // order of a child row within its stored parent (company and parent key as text, current order
+  // unused). The links fill only what is still null (a second call changes nothing): the products
+  // of every block K session table from their file codes (registry, else the products staged in
+  // prSessaoProdutos when above 0) with the participants of K200 and K280; the K220 destinations;
+  // the K235/K255 and K275 substitutes. Each check replaces its register's findings of the
+  // session in OKA_INCON_TMOVBLOCOK (the rules are listed in the routines file).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_EtqEscrituradoK200, "EtqEscrituradoK200")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_MovInternoK220, "MovInternoK220")
+  KVT_METODO_CHAVE_EMPRESA(GetChaveLancamentoK230_K250, "LancamentoK230_K250")
+  KVT_METODO_CHAVE_EMPRESA(GetChaveK210, "K210")
+  KVT_METODO_CHAVE_EMPRESA(GetChaveK260, "K260")
+  KVT_METODO_CHAVE_EMPRESA(GetChaveK270, "K270")
+  KVT_METODO_CHAVE_EMPRESA(GetChaveK280, "K280")
+  int GetOrdemLancamentoK235_K255(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK215(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK265(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK275(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  void VincularProdutosBlocoK(int prSessao, int prSessaoProdutos);
+  void VincularProdutoDestinoK220(int prSessao);
+  void VincularProdutoSubstitutoK235K255(int prSessao);
+  void VincularProdutoSubstitutoK275(int prSessao);
+  void SetInconsistenciasBlocoK200(int prSessao);
+  void SetInconsistenciasBlocoK210(int prSessao, int prSessaoProdutos);
+  void SetInconsistenciasBlocoK220(int prSessao);
+  void SetInconsistenciasBlocoK230K250(int prSessao);
+  void SetInconsistenciasBlocoK260(int prSessao);
+  void SetInconsistenciasBlocoK270(int prSessao);
+  void SetInconsistenciasBlocoK280(int prSessao);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
