@@ -357,13 +357,15 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
       w.Literal(k) << ", " << FCodEmp << ")";
       C.ExecSQL(w.Texto());
     }
+    // Entries and exits keep the key's digits; the work table holds it masked.
     C.ExecSQL(
         "DELETE FROM TMP_OKA_EMP_TCHAVESNFE T WHERE NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE "
-        "S.BDCODEMP = T.BDCODEMP AND S.BDCHAVENFE = T.BDCHAVENFE) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT E "
-        "WHERE E.BDCODEMP = T.BDCODEMP AND E.BDCHAVENFE = T.BDCHAVENFE)");
+        "S.BDCODEMP = T.BDCODEMP AND S.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), "
+        "'.', ''), '/', ''))) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT E WHERE E.BDCODEMP = T.BDCODEMP AND "
+        "E.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), '.', ''), '/', '')))");
     FChavesNFeDuplicada.clear();
     for (const auto& r : C.ConsultaSQL("SELECT BDCHAVENFE, BDCODEMP FROM TMP_OKA_EMP_TCHAVESNFE"))
-      FChavesNFeDuplicada.insert(r[0].AsString());
+      FChavesNFeDuplicada.insert(TChaveNFE::GetMask(r[0].AsString()));
     C.ExecSQL("DELETE FROM TMP_OKA_EMP_TCHAVESNFE");
     wTransacao.Commit();
   }

@@ -6,6 +6,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -66,8 +67,10 @@ void TImportacao_EmpresaDataIniFim_Torvane_MGR::DescartaSessao() {
     d->EmptyDataSetDao();
     const int wSessao = d->GetSessaoImp();
     if (wSessao <= 0 || d->GetTableName().empty()) continue;
-    const std::string wTabela = TDAOFactory::NomeTabelaSessao(d->GetTableName());
-    if (!TConexaoBanco::Atual().ExisteTabela(wTabela)) continue;
+    // In session mode the manager already names its session table.
+    const std::string& wNome = d->GetTableName();
+    const bool wNomeSessao = StartsText("TMP_", wNome) && wNome.size() > 5 && SameText(wNome.substr(wNome.size() - 5), "_TEMP");
+    const std::string wTabela = wNomeSessao ? wNome : TDAOFactory::NomeTabelaSessao(wNome);
     TTextoSQL w("DELETE FROM ");
     w.Identificador(wTabela) << " WHERE BDSESSAO = " << wSessao;
     TConexaoBanco::Atual().ExecSQL(w.Texto());
