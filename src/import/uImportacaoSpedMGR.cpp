@@ -142,6 +142,13 @@ Currency TImportacaoSpedMGR::GetValorCurr(const std::string& prTexto) {
 
 double TImportacaoSpedMGR::GetValorExt(const std::string& prTexto) { return GetValorCurr(prTexto).ToDouble(); }
 
+std::string TImportacaoSpedMGR::GetCodigoItemArquivo(const std::string& prCodigo) {
+  std::string w;
+  for (char c : prCodigo)
+    if (c != '"') w.push_back(c);
+  return w;
+}
+
 TDateTime TImportacaoSpedMGR::GetDataFormatada(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
   if (t.empty()) return TDateTime(-1.0);

@@ -242,6 +242,9 @@ public:
   bool PodeLancarC11X(const std::string& prRegistro);
   // Puts the second reader on the line after the main reader's current one (matched by text).
   void SincronizaLeitorAuxiliar();
+  // An item code of the file as the 0200 line registers it: without its double quotes, so that every
+  // line that names the item meets its 0200.
+  static std::string GetCodigoItemArquivo(const std::string& prCodigo);
   // Field prIndex of the current line, empty when absent.
   std::string Campo(int prIndex) const { return GetCampo(prIndex); }
 

@@ -657,4 +657,64 @@ TEST_F(ImportacaoSped, ACaptureServiceRunReadsItsLinesFromAPrivateCopyRemovedAft
   delete w;
 }
 
+TEST_F(ImportacaoSped, TheCompanysConsolidatedTicketsParameterChoosesD300OrD400) {
+  const std::string a = Arquivo({Abertura(), "|D300|p|", "|D301|p|", "|D400|q|", "|D410|q|", "|9999|1|"});
+  struct {
+    const char* Caso;
+    std::vector<std::pair<int, bool>> Parametros;  // reference, D300 parameter
+    bool Contribuicoes;
+    std::vector<std::string> Lidos;
+    const char* Atencao;
+  } const cCasos[] = {
+      {"sem parâmetros", {}, false, {"D400:q@1", "D410:q@1"}, "O registro D300 na linha 2"},
+      {"marcado antes do arquivo", {{202401, true}, {202405, false}}, false, {"D300:p@1"}, "O registro D400 na linha 4"},
+      {"marcado só depois do arquivo", {{202405, true}}, false, {"D400:q@1", "D410:q@1"}, "O registro D300 na linha 2"},
+      {"Contribuições não consulta", {{202401, true}}, true, {"D400:q@1", "D410:q@1"}, "O registro D300 na linha 2"},
+  };
+  for (const auto& c : cCasos) {
+    SQL("DELETE FROM OKA_INT_TSPEDICMS");
+    int wCodigo = 0;
+    for (auto [r, d] : c.Parametros)
+      SQL("INSERT INTO OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDEXP_REG_D300) VALUES (1, " +
+          std::to_string(++wCodigo) + ", " + std::to_string(r) + ", " + (d ? "TRUE" : "FALSE") + ")");
+    FLidos.clear();
+    auto* w = Importador(a);
+    w->SetIsSpedContribuicoes(c.Contribuicoes);
+    w->Execute();
+    EXPECT_EQ(FLidos, c.Lidos) << c.Caso;
+    bool wAchou = false;
+    for (const std::string& m : Mensagens(w)) wAchou = wAchou || m.rfind(c.Atencao, 0) == 0;
+    EXPECT_TRUE(wAchou) << c.Caso;
+    delete w;
+  }
+}
+
+TEST_F(ImportacaoSped, AnArchivedPeriodIsReportedAndNothingIsRead) {
+  SQL("INSERT INTO TARQUIVAMENTO_PERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) VALUES (1, '2024-01-01', '2024-03-10')");
+  auto* w = Importador(Arquivo(ArquivoCompleto()));
+  w->Execute();
+  EXPECT_TRUE(FLidos.empty());
+  EXPECT_EQ(Mensagens(w), (std::vector<std::string>{"Período arquivado para a empresa 1: nada foi importado."}));
+  EXPECT_TRUE(w->FPassos.empty());
+  delete w;
+  // Another company's period is open.
+  SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cCNPJ) + "' WHERE BDCODEMP = 4");
+  w = Importador(Arquivo(ArquivoCompleto()), 4);
+  w->Execute();
+  EXPECT_EQ(FLidos.size(), 5u);
+  // The run is not a segregation run: the connection says so.
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT RDB$GET_CONTEXT('USER_SESSION', 'W_SEGREGACAO_FISCAL') FROM RDB$DATABASE")
+                .AsString(),
+            "FALSE");
+  delete w;
+}
+
+TEST_F(ImportacaoSped, ItemCodesLoseTheirQuotesAsTheir0200Does) {
+  struct {
+    const char* Lido;
+    const char* Codigo;
+  } const cCasos[] = {{"P1", "P1"}, {"\"P\"1\"", "P1"}, {"P'1", "P'1"}, {"", ""}};
+  for (const auto& c : cCasos) EXPECT_EQ(TImportacaoSpedMGR::GetCodigoItemArquivo(c.Lido), c.Codigo) << c.Lido;
+}
+
 }  // namespace ImportacaoSpedMGRTest_
