@@ -39,6 +39,16 @@ namespace StringListReader_ {
 constexpr size_t cMaxAnteriores = 4096;
 constexpr size_t cTamanhoBloco = 1 << 18;
 
+// The encoding a file is read with: a byte-order mark with valid text is UTF-8; otherwise the one
+// asked for, or, when none was, UTF-8 for valid text and Windows-1252 for the rest.
+// prValidUtf8 tells whether the bytes are taken as valid UTF-8.
+TTextEncoding Codificacao(bool prBom, TTextEncoding prPedida, bool prBytesValidos, bool& prValidUtf8) {
+  prValidUtf8 = (prBom || prPedida == teAuto || prPedida == teUTF8) && prBytesValidos;
+  if (prBom && prValidUtf8) return teUTF8;
+  if (prPedida == teAuto) return prValidUtf8 ? teUTF8 : teWindows1252;
+  return prPedida;
+}
+
 }  // namespace StringListReader_
 
 // A file read in blocks: the line at an offset, and the offset after it.
@@ -135,13 +145,8 @@ void TStringListReader::OpenFile(const std::string& prFileName, TTextEncoding pr
     ++wQtd;
     if (wValido && !IsValidUtf8(wLinha)) wValido = false;
   }
-  const bool wValidUtf8 = (wBom || prEncoding == teAuto || prEncoding == teUTF8) && wValido;
-  if (wBom && wValidUtf8)
-    FEncoding = teUTF8;
-  else if (prEncoding == teAuto)
-    FEncoding = wValidUtf8 ? teUTF8 : teWindows1252;
-  else
-    FEncoding = prEncoding;
+  bool wValidUtf8 = false;
+  FEncoding = StringListReader_::Codificacao(wBom, prEncoding, wValido, wValidUtf8);
   FArquivo = std::move(wArq);
   FTamanho = wTamanho;
   FQtdLinhas = wQtd;
@@ -190,13 +195,8 @@ void TStringListReader::LoadFromBytes(std::string_view prBytes, TTextEncoding pr
   } else {
     // The line breaks are the same bytes in every encoding read here, so the file is split
     // first and each line decoded on its own (no second copy of a large file).
-    const bool wValidUtf8 = (wBom || prEncoding == teAuto || prEncoding == teUTF8) && IsValidUtf8(wBody);
-    if (wBom && wValidUtf8)
-      FEncoding = teUTF8;
-    else if (prEncoding == teAuto)
-      FEncoding = wValidUtf8 ? teUTF8 : teWindows1252;
-    else
-      FEncoding = prEncoding;
+    bool wValidUtf8 = false;
+    FEncoding = StringListReader_::Codificacao(wBom, prEncoding, IsValidUtf8(wBody), wValidUtf8);
     const bool wCopia = FEncoding == teUTF8 && wValidUtf8;
     SplitLines(wBody, [this, wCopia](std::string_view prLinha) {
       if (wCopia)
