@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
@@ -123,7 +124,7 @@ public:
   X(FEditckParcelamento, SetEditckParcelamento)                                                            \
   X(FF200OperacoesImobiliarias, SetF200OperacoesImobiliarias)
 
-class TImportacaoSpedMGR : public TImportacao_EmpresaDataIniFim_Torvane_MGR {
+class TImportacaoSpedMGR : public TImportacao_EmpresaDataIniFim_Torvane_MGR, public IImportacaoKVT {
   KVT_CLASS(TImportacaoSpedMGR, TImportacao_EmpresaDataIniFim_Torvane_MGR)
 
 public:
@@ -196,6 +197,10 @@ public:
   // Progress updates shown in the last runs.
   int FAtualizacoesProgresso = 0;
   void IniciaProcesso() { Execute(); }
+  // The import interface: the run, and the managers shown in the review.
+  void ExecutaImportacaoKVT() override { Execute(); }
+  std::vector<TDAOFactory*> GetListaDAOImportacao() override { return FListaDAO; }
+  TInconsistencias_KVT* GetInconsistenciasKVT() const { return GetInconsistencias(); }
   bool ExisteRegistroParaImportar() const { return true; }
   // Opens the review of what was read (nothing until the review is built on this importer).
   void ChamaProcessoTreeView() override {}

@@ -158,7 +158,11 @@ TEST_F(ImportacaoSped, TheCompanysFileReachesTheHandlersLineByLineTwiceAndNotAno
     std::vector<std::string> wNomes;
     w->SetHandlerRegistro("0150", [&] { wNomes.push_back(w->Campo(3)); });
     w->SetHandlerRegistro("C170", [&] { wNomes.push_back(w->Campo(4)); });
-    w->Execute();
+    // The second time through the import interface, as the facade starts it.
+    if (wVez == 0)
+      w->Execute();
+    else
+      dynamic_cast<IImportacaoKVT*>(static_cast<TComponent*>(w))->ExecutaImportacaoKVT();
     EXPECT_EQ(FLidos, (std::vector<std::string>{"0200:P1@1", "C100:0@1", "C190:000@1"})) << wVez;
     // A double quote reaches the handlers as it was written.
     EXPECT_EQ(wNomes, (std::vector<std::string>{"Fornecedor \"Aspas\" Ltda", "Item \"A\""}));
