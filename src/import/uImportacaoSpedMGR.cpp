@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -339,9 +340,38 @@ void TImportacaoSpedMGR::CriaDAONodos() {
 // ---- Configuration -----------------------------------------------------------------------------
 
 void TImportacaoSpedMGR::SetSqlAuxiliares() {
-  // The code registries the handlers read are opened by them as they are built; the pass only
-  // forgets the keys of the key check of a previous run.
+  // The model-to-species links, read again at each pass; the other code registries are opened by
+  // the handlers that read them.
+  delete FVinculoModEsp;
+  FVinculoModEsp = TOKA_BASE_TVINCMODESPMGR::CreateMgr(this, false);
   FChavesInsercao.clear();
+}
+
+std::string TImportacaoSpedMGR::GetEspecieTabela(const std::string& prModelo) {
+  if (!FVinculoModEsp) SetSqlAuxiliares();
+  return FVinculoModEsp->GetEspecieModelo(prModelo);
+}
+
+void TImportacaoSpedMGR::SetProgressBar(TfrStatusProcesso* prStatus) {
+  if (prStatus == FStatus) return;
+  if (FStatus && !FBarraDoChamador) SetFinalizaBarra();
+  FStatus = prStatus;
+  FBarraDoChamador = prStatus != nullptr;
+  if (FStatus) FStatus->FreeNotification(this);
+}
+
+void TImportacaoSpedMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  const bool wBarra = prComponent == FStatus;
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && wBarra) FBarraDoChamador = false;
+  if (prOperation == opRemove && prComponent == FVinculoModEsp) FVinculoModEsp = nullptr;
+}
+
+void TImportacaoSpedMGR::SetInconsistenciaKVT(TInconsistencias_KVT* prLista) {
+  if (!prLista || prLista == FInconsistencias) return;
+  if (FInconsistencias && FInconsistencias->Owner() == this) delete FInconsistencias;
+  FInconsistencias = prLista;
+  FInconsistencias->FreeNotification(this);
 }
 
 bool TImportacaoSpedMGR::TemConfiguracao1900NaEmpresa(int prCodSubApu) {
@@ -485,7 +515,7 @@ void TImportacaoSpedMGR::Execute() {
     FSLArquivo.First();
     FSLArquivoAux.First();
     // 4.
-    if (wAssistida) SetCriaBarra(GetDonoExecucao(), tspDoubleProgressCancel);
+    if (wAssistida && !FBarraDoChamador) SetCriaBarra(GetDonoExecucao(), tspDoubleProgressCancel);
     if (FStatus) FStatus->setProcessCaption("Preparando importação, aguarde...");
     // 5.
     SetCamposLinha(FSLArquivo.GetStr());
@@ -607,7 +637,7 @@ void TImportacaoSpedMGR::Execute() {
     Aviso(wFalha, mtError);
   }
   // 12.
-  if (wAssistida) SetFinalizaBarra();
+  if (wAssistida && !FBarraDoChamador) SetFinalizaBarra();
   RemoveTemporario();
   if (!wFalhou && GetFinalizaSessao()) Finaliza();
   if (wFalhou && TAmbiente::GetDesassistido()) throw Exception(wFalha);

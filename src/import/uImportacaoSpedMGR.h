@@ -27,6 +27,7 @@
 namespace escrita {
 
 class TCheckBox_Padrao_KVT;
+class TOKA_BASE_TVINCMODESPMGR;
 class TEdit_Codigo_Search_KVT;
 class TMaskEdit_Search;
 class TEdit;
@@ -178,6 +179,11 @@ public:
   void SetAcoesInconsistenciaDAO(TDAOFactory* prDAO) { FAcoesInconsistenciaDAO = prDAO; }
   TDAOFactory* GetAcoesInconsistenciaDAO() const { return FAcoesInconsistenciaDAO; }
   void SetQtdNotas(int prQtd) { FQuantidadeArquivos = prQtd; }
+  // A status frame of the caller (not owned): the one held before is freed, and the run shows its
+  // progress there instead of making its own.
+  void SetProgressBar(TfrStatusProcesso* prStatus);
+  // The caller's findings list (not owned): the run's findings go there.
+  void SetInconsistenciaKVT(TInconsistencias_KVT* prLista);
   // Widens the range of issue dates found outside the period: the latest before its start, the
   // earliest after its end.
   void SetDataBloqueio(TDateTime prData);
@@ -245,6 +251,8 @@ public:
   std::string GetChaveSpedLan() const;
   bool GetChaveDuplicada(const std::string& prChave);
   bool PodeLancarC11X(const std::string& prRegistro);
+  // The species linked to a model (its two-character text); empty when it has no link.
+  std::string GetEspecieTabela(const std::string& prModelo);
   // Puts the second reader on the line after the main reader's current one (matched by text).
   void SincronizaLeitorAuxiliar();
   // An item code of the file as the 0200 line registers it: without its double quotes, so that every
@@ -289,6 +297,7 @@ public:
   TCheckBox_Padrao_KVT* GetOpcao(const std::string& prCampo) const;
 
 protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
   // Start of each pass: counters, flags and the records of the current document made anew.
   void IniciarVariaveis();
   void LiberaRecords();
@@ -343,6 +352,8 @@ protected:
   std::vector<std::string> FLinhasLista;
   std::set<std::string> FChavesD410;
   std::function<int64_t()> FRelogio;
+  TOKA_BASE_TVINCMODESPMGR* FVinculoModEsp = nullptr;
+  bool FBarraDoChamador = false;
 };
 
 }  // namespace escrita

@@ -713,6 +713,31 @@ TEST_F(ImportacaoSped, AnArchivedPeriodIsReportedAndNothingIsRead) {
   delete w;
 }
 
+TEST_F(ImportacaoSped, TheCallersFrameAndFindingsServeTheRunAndModelsGiveTheirSpecies) {
+  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (59, '59')");
+  SQL("INSERT INTO OKA_BASE_TVINCMODESP VALUES (59, 'CFE')");
+  auto* wLista = new TInconsistencias_KVT(FDono.get());
+  auto* wBarra = TfrStatusProcesso::createStatusProcess(FDono.get());
+  auto* w = Importador(Arquivo({Abertura(), "|C100|0|a|", "", "|9999|1|"}));
+  w->SetInconsistenciaKVT(wLista);
+  w->SetProgressBar(wBarra);
+  std::vector<std::string> wEspecies;
+  w->SetHandlerRegistro("C100", [&, w] {
+    wEspecies = {w->GetEspecieTabela("59"), w->GetEspecieTabela("55")};
+    EXPECT_EQ(w->GetStatus(), wBarra);
+  });
+  w->Execute();
+  EXPECT_EQ(wEspecies, (std::vector<std::string>{"CFE", ""}));
+  ASSERT_EQ(wLista->Count(), 1);
+  EXPECT_EQ(wLista->Items(0).FMensagem, "Arquivo com formato inválido! - Linha: 3");
+  // The caller's frame is still there, and still the caller's.
+  EXPECT_EQ(w->GetStatus(), wBarra);
+  delete wBarra;
+  EXPECT_EQ(w->GetStatus(), nullptr);
+  delete w;
+  EXPECT_EQ(wLista->Count(), 1);
+}
+
 TEST_F(ImportacaoSped, ItemCodesLoseTheirQuotesAsTheir0200Does) {
   struct {
     const char* Lido;
