@@ -94,7 +94,8 @@ TImportacaoSpedMGR::~TImportacaoSpedMGR() {
 TImportacaoSpedMGR* TImportacaoSpedMGR::CreateMgr(TComponent* prOwner) {
   auto* w = new TImportacaoSpedMGR(prOwner);
   w->Inicializa();
-  if (!prOwner && TAmbiente::GetDesassistido()) w->SetDonoExecucao(w->Owner());
+  // In the unattended service a run started without an owner belongs to the importer's owner.
+  if (!w->GetDonoExecucao() && TAmbiente::GetDesassistido()) w->SetDonoExecucao(prOwner);
   w->FTipoSped = SpedICMS;
   return w;
 }
@@ -270,7 +271,7 @@ void TImportacaoSpedMGR::LiberaRecords() {
 }
 
 void TImportacaoSpedMGR::IniciarVariaveis() {
-  FOrdemIC = 0;
+  FOrdemIC = FOrdem0210 = FOrdem0220 = FOrdem0221 = 0;
   FIndOpUltNota = FIndOpUltNotaC500 = -1;
   FMRCDuplicada = FIsSpedfiscal = false;
   FImportandoUniMed = true;
@@ -547,7 +548,7 @@ void TImportacaoSpedMGR::Execute() {
                                                                     : "Preparando importação, aguarde...");
               FStatus->ProcessMessages();
             }
-            if (wAssistida || FCriaNodos) IniciarVariaveis();
+            if (wAssistida || FCriaNodos || !FLancamentoEntSaiFields) IniciarVariaveis();
             if (FCriaNodos) CriaDAONodos();
             SetSqlAuxiliares();
             if (FStatus)

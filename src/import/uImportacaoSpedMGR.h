@@ -281,7 +281,7 @@ public:
   TDateTime FDataInicialBlocoK, FDataFinalBlocoK;
   int FPerfilSped = -1;
   bool FLancaProdEnt = false, FLancaProdSai = false;
-  int FOrdemIC = 0;
+  int FOrdemIC = 0, FOrdem0210 = 0, FOrdem0220 = 0, FOrdem0221 = 0;
   int FIndOpUltNota = -1, FIndOpUltNotaC500 = -1;
   bool FC420Canc = false, FMRCDuplicada = false, FImportandoUniMed = false, FGerarC425Aliq = false,
        FGerarC425AliqISS = false, FLancouProdutosC500 = false, FPular = false, FSetaFirstLancamentos = false;

@@ -106,6 +106,7 @@ bool TImportacaoSpedMGR::Despacha(int prLinha, const std::string& R, std::string
     Rotulo();
     FImportandoUniMed = false;
     ExecutaHandler(R);
+    FOrdem0210 = FOrdem0220 = FOrdem0221 = 0;
   } else if (Em(R, {"0206", "0210", "0220", "0221"})) {
     if (ImportaCadastroProduto()) ExecutaHandler(R);
   } else if (Em(R, {"0300", "0305", "G130", "G140", "G125"})) {
