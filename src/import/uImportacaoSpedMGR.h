@@ -154,6 +154,9 @@ public:
   void SetEditAquisicao(TEdit* prEdit) { FEditAquisicao = prEdit; }
   void SetEditSujeitoPag(TEdit* prEdit) { FEditSujeitoPag = prEdit; }
   void SetEditNaoSujeitoPag(TEdit* prEdit) { FEditNaoSujeitoPag = prEdit; }
+  TMaskEdit_Search* GetEditCodNatNotasCanc() const { return FEditCodNatNotasCanc; }
+  TEdit_Codigo_Search_KVT* GetEditCodTerNotasCanc() const { return FEditCodTerNotasCanc; }
+  TEdit_Codigo_Search_KVT* GetEditCodTerMod2() const { return FEditCodTerMod2; }
 
   void SetEmpresa(int prCodEmp) { SetCodEmp(prCodEmp); }
   void SetTipoSped(TTipoSped prTipo) { FTipoSped = prTipo; }

@@ -25,7 +25,7 @@ bool Em(const std::string& prReg, std::initializer_list<const char*> prCodigos) 
 }  // namespace uImportacaoSpedMGRDespacho_
 
 void TImportacaoSpedMGR::ExecutaHandler(const std::string& prRegistro) {
-  auto i = FHandlers.find(prRegistro);
+  auto i = FHandlers.find(UpperCase(prRegistro));
   if (i != FHandlers.end()) {
     i->second();
     return;

@@ -255,6 +255,46 @@ TEST_F(ImportacaoSped, DispatchFollowsTheRegistersOptionsAndOrder) {
   delete w;
 }
 
+TEST_F(ImportacaoSped, CashRegisterItemsFollowTheProfileAndTheTotaliser) {
+  struct {
+    const char* Caso;
+    int Perfil;
+    bool Produtos, Aliq, Cancelamento;
+    std::vector<std::string> Lidos;
+  } const cCasos[] = {
+      {"perfil não lido", -1, true, false, false, {}},
+      // D370 goes to the C425 handlers, in profile A too.
+      {"perfil A", 0, true, false, false, {"C425:y@1"}},
+      {"perfil B", 1, true, false, false, {"C425:x@1", "C425:y@1"}},
+      {"perfil C por alíquota", 2, true, true, false, {"C425Aliq:x@1", "C425Aliq:y@1"}},
+      {"sem linhas de produto", 1, false, false, false, {}},
+      {"totalizador de cancelamento", 1, true, false, true, {}},
+  };
+  for (const auto& c : cCasos) {
+    FLidos.clear();
+    auto* w = Importador(Arquivo({Abertura(), c.Cancelamento ? "|C420|CAN-T|" : "|C420|T18|", "|C425|x|",
+                                  "|D370|y|", "|9999|1|"}));
+    w->SetHandlerRegistro("C420", [w, &c] {
+      // What the reading handlers leave for the items.
+      w->FPerfilSped = c.Perfil;
+      w->FLancaProdSai = c.Produtos;
+      w->FGerarC425Aliq = c.Aliq;
+    });
+    w->SetHandlerRegistro("C425AliqISS", [this] { FLidos.push_back("C425AliqISS"); });
+    w->Execute();
+    EXPECT_EQ(FLidos, c.Lidos) << c.Caso;
+    delete w;
+  }
+  // In an EFD ICMS/IPI file the establishment registers change nothing.
+  FLidos.clear();
+  auto* w = Importador(Arquivo({Abertura(), "|0140|F|Filial|12345678000276|", "|0150|F2|y|", "|C010|12345678000276|",
+                                "|C100|0|z|", "|9999|1|"}));
+  w->Execute();
+  EXPECT_EQ(FLidos, (std::vector<std::string>{"0150:F2@1", "C100:0@1"}));
+  EXPECT_TRUE(w->FSLFiliais.empty());
+  delete w;
+}
+
 TEST_F(ImportacaoSped, ContributionsFilesSkipTheirOwnRegistersAndOtherEstablishmentsBlocks) {
   FLidos.clear();
   auto* w = Importador(Arquivo({AberturaEFD(), "|0140|M|Matriz|" + std::string(cDigitos) + "|", "|0150|F1|x|",
@@ -602,14 +642,27 @@ TEST_F(ImportacaoSped, TheScheduledOptionSetFollowsTheMovementAndThePlan) {
     EXPECT_EQ(TImportacaoSpedMGR::GetCheckBoxChecked(w->GetOpcao("FEditckSaida")), c.Saida) << c.Tipo;
     EXPECT_TRUE(TImportacaoSpedMGR::GetCheckBoxChecked(w->GetOpcao("FEditckMRC")));
     EXPECT_TRUE(w->GetConsideraCFOPCampo12C170());
+    EXPECT_EQ(w->GetEditCodNatNotasCanc()->Text(), "5102000");
+    EXPECT_EQ(w->GetEditCodTerNotasCanc()->GetCodigo(), 45);
+    EXPECT_EQ(w->GetEditCodTerMod2()->GetCodigo(), 45);
     // A second call keeps the controls and reloads the plan's values.
     TCheckBox_Padrao_KVT* wMRC = w->GetOpcao("FEditckMRC");
+    TMaskEdit_Search* wNat = w->GetEditCodNatNotasCanc();
     A->Edit();
     A->FN("BDCONSIDERACFOPCAMPO12C170").SetAsString("FALSE");
+    A->FN("BDSAICFOPCANC").SetAsInteger(0);
+    A->FN("BDCODTERNFCE_CFE").SetAsInteger(46);
     A->Post();
     w->GetDadosSpedTrovo();
     EXPECT_EQ(w->GetOpcao("FEditckMRC"), wMRC);
+    EXPECT_EQ(w->GetEditCodNatNotasCanc(), wNat);
     EXPECT_FALSE(w->GetConsideraCFOPCampo12C170());
+    EXPECT_EQ(w->GetEditCodNatNotasCanc()->Text(), "");
+    EXPECT_EQ(w->GetEditCodTerNotasCanc()->GetCodigo(), 46);
+    A->Edit();
+    A->FN("BDSAICFOPCANC").SetAsInteger(5102000);
+    A->FN("BDCODTERNFCE_CFE").SetAsInteger(45);
+    A->Post();
     delete w;
   }
   // Attended runs build nothing.
