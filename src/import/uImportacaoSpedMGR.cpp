@@ -31,12 +31,6 @@ int64_t AgoraMs() {
       .count();
 }
 
-// "dd/mm/yyyy" of a ddmmyyyy text.
-std::string DataBarras(const std::string& prData) {
-  if (prData.size() < 8) return prData;
-  return prData.substr(0, 2) + "/" + prData.substr(2, 2) + "/" + prData.substr(4, 4);
-}
-
 }  // namespace uImportacaoSpedMGR_
 
 // ---- Records -----------------------------------------------------------------------------------
