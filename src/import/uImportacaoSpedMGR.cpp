@@ -9,6 +9,7 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -325,6 +326,12 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
     }
   }
   FJaCriouEdits = true;
+}
+
+TUtilImportacao_Padrao_Treeview* TImportacaoSpedMGR::GetUtilImportacao() {
+  auto* u = new TUtilImportacao_Sped_Treeview(GetDonoExecucao() ? GetDonoExecucao() : static_cast<TComponent*>(this));
+  u->SetListaDAO(FListaDAO);
+  return u;
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {

@@ -28,6 +28,7 @@ namespace escrita {
 
 class TCheckBox_Padrao_KVT;
 class TOKA_BASE_TVINCMODESPMGR;
+class TUtilImportacao_Padrao_Treeview;
 class TEdit_Codigo_Search_KVT;
 class TMaskEdit_Search;
 class TEdit;
@@ -210,6 +211,9 @@ public:
   void ExecutaImportacaoKVT() override { Execute(); }
   std::vector<TDAOFactory*> GetListaDAOImportacao() override { return FListaDAO; }
   TInconsistencias_KVT* GetInconsistenciasKVT() const { return GetInconsistencias(); }
+  // The review of SPED imports over the managers of the review list, owned by the run's owner (the
+  // importer when the run has none); the caller frees it.
+  TUtilImportacao_Padrao_Treeview* GetUtilImportacao();
   bool ExisteRegistroParaImportar() const { return true; }
   // Opens the review of what was read (nothing until the review is built on this importer).
   void ChamaProcessoTreeView() override {}

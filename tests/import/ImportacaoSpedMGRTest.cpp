@@ -27,6 +27,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
@@ -789,6 +790,23 @@ TEST_F(ImportacaoSped, TheCallersFrameAndFindingsServeTheRunAndModelsGiveTheirSp
   EXPECT_EQ(w->GetStatus(), nullptr);
   delete w;
   EXPECT_EQ(wLista->Count(), 1);
+}
+
+TEST_F(ImportacaoSped, TheReviewOfTheRunIsTheSpedOneOverItsList) {
+  auto* w = Importador("");
+  auto* S = TLancamentoSaidaMGR::CreateMgr(w, false, true, true);
+  w->FListaDAO.push_back(S);
+  auto* wDono = new TComponent(FDono.get());
+  w->SetDonoExecucao(wDono);
+  TUtilImportacao_Padrao_Treeview* u = w->GetUtilImportacao();
+  EXPECT_TRUE(u->ClassNameIs("TUtilImportacao_Sped_Treeview"));
+  EXPECT_EQ(u->Owner(), wDono);
+  EXPECT_EQ(u->GetListaDAO(), (std::vector<TDAOFactory*>{S}));
+  delete u;
+  // The owner going away leaves the run without one.
+  delete wDono;
+  EXPECT_EQ(w->GetDonoExecucao(), nullptr);
+  delete w;
 }
 
 TEST_F(ImportacaoSped, ItemCodesLoseTheirQuotesAsTheir0200Does) {
