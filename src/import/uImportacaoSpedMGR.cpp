@@ -334,6 +334,13 @@ TUtilImportacao_Padrao_Treeview* TImportacaoSpedMGR::GetUtilImportacao() {
   return u;
 }
 
+bool TImportacaoSpedMGR::GetImportarCadastros(const std::string& prClasse) const {
+  const std::string c = UpperCase(prClasse);
+  if (c == "TTERCEIROMGR") return GetCheckBoxChecked(FEditCkParticipantes);
+  if (c == "TCADPRO_VINCMGR") return GetCheckBoxChecked(FEditCkProdutos);
+  return true;
+}
+
 void TImportacaoSpedMGR::CriaDAONodos() {
   GetDadosSpedTrovo();
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();

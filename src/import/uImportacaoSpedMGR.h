@@ -217,6 +217,9 @@ public:
   bool ExisteRegistroParaImportar() const { return true; }
   // Opens the review of what was read (nothing until the review is built on this importer).
   void ChamaProcessoTreeView() override {}
+  // Whether a registry is written by the run: participants and products follow their options; any
+  // other registry is.
+  virtual bool GetImportarCadastros(const std::string& prClasse) const;
   // Prepares the auxiliary queries of a pass.
   void SetSqlAuxiliares();
   // Key-check completion: the collected keys stored as an entry or exit of the company stay in

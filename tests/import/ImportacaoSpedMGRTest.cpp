@@ -518,6 +518,13 @@ TEST_F(ImportacaoSped, WhetherADocumentIsImported) {
   w->SetIgnoraData(true);
   w->SetEditCkServico(Caixa(true));
   EXPECT_TRUE(w->GetLancarNF(2, 0, false, cAntes));
+  // Registries follow their options.
+  w->SetEditCkParticipantes(Caixa(false));
+  EXPECT_FALSE(w->GetImportarCadastros("TTerceiroMGR"));
+  EXPECT_TRUE(w->GetImportarCadastros("TCADPRO_VINCMGR"));
+  w->SetEditCkProdutos(nullptr);
+  EXPECT_FALSE(w->GetImportarCadastros("TCADPRO_VINCMGR"));
+  EXPECT_TRUE(w->GetImportarCadastros("TUnidadeMedidaMGR"));
   delete w;
 }
 
