@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/uImportacaoLancamentoServico.h"
+#include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/DateTime.h"
@@ -13,23 +14,6 @@
 namespace escrita {
 
 class TDAOFactory;
-
-class TImportacaoSpedMGR : public TComponent {
-  KVT_CLASS(TImportacaoSpedMGR, TComponent)
-
-public:
-  using TComponent::TComponent;
-  static TImportacaoSpedMGR* CreateMgr(TComponent* prOwner) { return new TImportacaoSpedMGR(prOwner); }
-  // The scheduler's movement kind and the plan of inconsistency actions (scheduler runs).
-  void SetSpedTrovoTipoMov(const std::string& prTipo) { FSpedTrovoTipoMov = prTipo; }
-  const std::string& GetSpedTrovoTipoMov() const { return FSpedTrovoTipoMov; }
-  void SetAcoesInconsistenciaDAO(TDAOFactory* prDAO) { FAcoesInconsistencia = prDAO; }
-  TDAOFactory* GetAcoesInconsistenciaDAO() const { return FAcoesInconsistencia; }
-
-private:
-  std::string FSpedTrovoTipoMov;
-  TDAOFactory* FAcoesInconsistencia = nullptr;
-};
 
 class TImportacaoDuplicatasMGR : public TComponent {
   KVT_CLASS(TImportacaoDuplicatasMGR, TComponent)

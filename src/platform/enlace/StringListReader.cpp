@@ -1,7 +1,11 @@
 #include "platform/enlace/StringListReader.h"
 
+#include <cstdio>
+#include <cstring>
 #include <istream>
 #include <iterator>
+
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -29,7 +33,143 @@ void SplitLines(std::string_view prText, TOnLine prLinha) {
 
 }  // namespace
 
+namespace StringListReader_ {
+
+// Keeps this many offsets of the lines walked for Prior; further back reads from the start.
+constexpr size_t cMaxAnteriores = 4096;
+constexpr size_t cTamanhoBloco = 1 << 18;
+
+// The encoding a file is read with: a byte-order mark with valid text is UTF-8; otherwise the one
+// asked for, or, when none was, UTF-8 for valid text and Windows-1252 for the rest.
+// prValidUtf8 tells whether the bytes are taken as valid UTF-8.
+TTextEncoding Codificacao(bool prBom, TTextEncoding prPedida, bool prBytesValidos, bool& prValidUtf8) {
+  prValidUtf8 = (prBom || prPedida == teAuto || prPedida == teUTF8) && prBytesValidos;
+  if (prBom && prValidUtf8) return teUTF8;
+  if (prPedida == teAuto) return prValidUtf8 ? teUTF8 : teWindows1252;
+  return prPedida;
+}
+
+}  // namespace StringListReader_
+
+// A file read in blocks: the line at an offset, and the offset after it.
+struct TStringListReader::TArquivoStream {
+  std::FILE* FArq = nullptr;
+  std::string FBloco;
+  int64_t FBlocoInicio = 0;
+  size_t FBlocoTam = 0;
+
+  ~TArquivoStream() {
+    if (FArq) std::fclose(FArq);
+  }
+  bool Carrega(int64_t prPos) {
+    if (std::fseek(FArq, static_cast<long>(prPos), SEEK_SET) != 0) return false;
+    FBloco.resize(StringListReader_::cTamanhoBloco);
+    FBlocoInicio = prPos;
+    FBlocoTam = std::fread(FBloco.data(), 1, FBloco.size(), FArq);
+    return FBlocoTam > 0;
+  }
+  // Byte at prPos, or -1 past the end.
+  int Byte(int64_t prPos) {
+    if (prPos < FBlocoInicio || prPos >= FBlocoInicio + static_cast<int64_t>(FBlocoTam))
+      if (!Carrega(prPos)) return -1;
+    return static_cast<unsigned char>(FBloco[static_cast<size_t>(prPos - FBlocoInicio)]);
+  }
+  // The bytes of the line starting at prPos into prLinha; returns the offset of the next line.
+  int64_t LeLinha(int64_t prPos, std::string& prLinha) {
+    prLinha.clear();
+    int64_t p = prPos;
+    for (;;) {
+      if (Byte(p) < 0) return p;
+      const size_t wIni = static_cast<size_t>(p - FBlocoInicio);
+      const char* wDados = FBloco.data() + wIni;
+      const size_t wResto = FBlocoTam - wIni;
+      size_t i = 0;
+      while (i < wResto && wDados[i] != '\n' && wDados[i] != '\r') ++i;
+      prLinha.append(wDados, i);
+      p += static_cast<int64_t>(i);
+      if (i < wResto) {
+        const char c = wDados[i];
+        ++p;
+        if (c == '\r' && Byte(p) == '\n') ++p;
+        return p;
+      }
+    }
+  }
+};
+
 TStringListReader::TStringListReader(TComponent* prOwner) : TComponent(prOwner) {}
+
+TStringListReader::~TStringListReader() = default;
+
+void TStringListReader::FechaArquivo() {
+  FArquivo.reset();
+  FTamanho = FPos = FProxima = FInicio = 0;
+  FQtdLinhas = 0;
+  FAnteriores.clear();
+  FAtual.clear();
+  FAvulsa.clear();
+}
+
+std::string TStringListReader::Decodifica(std::string_view prBytes) const {
+  if (FEncoding == teUTF8) return IsValidUtf8(prBytes) ? std::string(prBytes) : DecodeText(prBytes, teUTF8);
+  if (FEncoding == teWindows1252) return Win1252ToUtf8(prBytes);
+  if (FEncoding == teISO88591) return Latin1ToUtf8(prBytes);
+  return DecodeText(prBytes, FEncoding);
+}
+
+void TStringListReader::OpenFile(const std::string& prFileName, TTextEncoding prEncoding) {
+  Clear();
+  auto wArq = std::make_unique<TArquivoStream>();
+  wArq->FArq = std::fopen(prFileName.c_str(), "rb");
+  if (!wArq->FArq) throw Exception("Não foi possível abrir o arquivo " + prFileName + ".");
+  std::fseek(wArq->FArq, 0, SEEK_END);
+  const int64_t wTamanho = std::ftell(wArq->FArq);
+  std::string wInicio;
+  for (int64_t i = 0; i < 3 && i < wTamanho; ++i) wInicio.push_back(static_cast<char>(wArq->Byte(i)));
+  const bool wBom = HasUtf8Bom(wInicio);
+  if (!wBom && prEncoding == teAuto && wInicio.size() >= 2 &&
+      (wInicio.substr(0, 2) == "\xFF\xFE" || wInicio.substr(0, 2) == "\xFE\xFF")) {
+    // Two-byte text has its line breaks in other bytes: read whole.
+    wArq.reset();
+    LoadFromFile(prFileName, prEncoding);
+    return;
+  }
+  FInicio = wBom ? 3 : 0;
+  // One pass to count the lines and see whether every one is valid UTF-8 (line breaks are the same
+  // bytes in every encoding read here, so the file is valid when each line is).
+  bool wValido = true;
+  int wQtd = 0;
+  std::string wLinha;
+  for (int64_t p = FInicio; p < wTamanho;) {
+    p = wArq->LeLinha(p, wLinha);
+    ++wQtd;
+    if (wValido && !IsValidUtf8(wLinha)) wValido = false;
+  }
+  bool wValidUtf8 = false;
+  FEncoding = StringListReader_::Codificacao(wBom, prEncoding, wValido, wValidUtf8);
+  FArquivo = std::move(wArq);
+  FTamanho = wTamanho;
+  FQtdLinhas = wQtd;
+  First();
+}
+
+bool TStringListReader::LeLinhaEm(int64_t prPos) {
+  FPos = prPos;
+  if (prPos >= FTamanho) {
+    FProxima = FTamanho;
+    FAtual.clear();
+    return false;
+  }
+  std::string wBytes;
+  FProxima = FArquivo->LeLinha(prPos, wBytes);
+  FAtual = Decodifica(wBytes);
+  return true;
+}
+
+bool TStringListReader::SeekLine(const std::string& prLinha) {
+  while (!FEof && GetStr() != prLinha) Next();
+  return !FEof;
+}
 
 void TStringListReader::LoadFromFile(const std::string& prFileName, TTextEncoding prEncoding) {
   std::string wBytes = ReadFileBytes(prFileName);
@@ -55,13 +195,8 @@ void TStringListReader::LoadFromBytes(std::string_view prBytes, TTextEncoding pr
   } else {
     // The line breaks are the same bytes in every encoding read here, so the file is split
     // first and each line decoded on its own (no second copy of a large file).
-    const bool wValidUtf8 = (wBom || prEncoding == teAuto || prEncoding == teUTF8) && IsValidUtf8(wBody);
-    if (wBom && wValidUtf8)
-      FEncoding = teUTF8;
-    else if (prEncoding == teAuto)
-      FEncoding = wValidUtf8 ? teUTF8 : teWindows1252;
-    else
-      FEncoding = prEncoding;
+    bool wValidUtf8 = false;
+    FEncoding = StringListReader_::Codificacao(wBom, prEncoding, IsValidUtf8(wBody), wValidUtf8);
     const bool wCopia = FEncoding == teUTF8 && wValidUtf8;
     SplitLines(wBody, [this, wCopia](std::string_view prLinha) {
       if (wCopia)
@@ -78,6 +213,7 @@ void TStringListReader::LoadFromBytes(std::string_view prBytes, TTextEncoding pr
 }
 
 void TStringListReader::Clear() {
+  FechaArquivo();
   FLinhas.clear();
   FIndex = 0;
   FEof = true;
@@ -85,23 +221,62 @@ void TStringListReader::Clear() {
 
 void TStringListReader::First() {
   FIndex = 0;
+  if (GetStreamed()) {
+    FAnteriores.clear();
+    FEof = !LeLinhaEm(FInicio);
+    return;
+  }
   FEof = FLinhas.empty();
 }
 
 void TStringListReader::Next() {
+  if (GetStreamed()) {
+    if (FIndex >= GetCount()) return;
+    FAnteriores.push_back(FPos);
+    if (FAnteriores.size() > StringListReader_::cMaxAnteriores) FAnteriores.pop_front();
+    ++FIndex;
+    FEof = !LeLinhaEm(FProxima);
+    return;
+  }
   if (FIndex < GetCount()) ++FIndex;
   FEof = FIndex >= GetCount();
 }
 
 void TStringListReader::Prior() {
+  if (GetStreamed()) {
+    if (FIndex == 0) return;
+    if (FAnteriores.empty()) {
+      // Further back than the offsets kept: walk again from the first line.
+      const int wAlvo = FIndex - 1;
+      First();
+      while (FIndex < wAlvo) Next();
+      return;
+    }
+    const int64_t wPos = FAnteriores.back();
+    FAnteriores.pop_back();
+    --FIndex;
+    FEof = !LeLinhaEm(wPos);
+    return;
+  }
   if (FIndex > 0) --FIndex;
   FEof = FIndex >= GetCount();
 }
 
-const std::string& TStringListReader::GetStr() const { return GetStr(FIndex); }
+const std::string& TStringListReader::GetStr() const {
+  if (GetStreamed()) return FIndex < GetCount() ? FAtual : cVazio;
+  return GetStr(FIndex);
+}
 
 const std::string& TStringListReader::GetStr(int prIndex) const {
   if (prIndex < 0 || prIndex >= GetCount()) return cVazio;
+  if (GetStreamed()) {
+    if (prIndex == FIndex) return FAtual;
+    std::string wBytes;
+    int64_t p = FInicio;
+    for (int i = 0; i <= prIndex; ++i) p = FArquivo->LeLinha(p, wBytes);
+    FAvulsa = Decodifica(wBytes);
+    return FAvulsa;
+  }
   return FLinhas[static_cast<size_t>(prIndex)];
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,6 +112,76 @@ TEST(StringListReader, AnExplicitEncodingIsHonoured) {
   EXPECT_EQ(wLeitor.GetStr(), "\xC2\x96");
   wLeitor.LoadFromBytes(std::string("\xFF\xFE" "A\0\r\0\n\0B\0", 10));
   EXPECT_EQ(Walk(wLeitor), (std::vector<std::string>{"A", "B"}));
+}
+
+// A file of its own for a test, removed at the end.
+struct TArquivoTeste {
+  std::string Nome;
+  explicit TArquivoTeste(const std::string& prBytes) {
+    Nome = (std::filesystem::temp_directory_path() /
+            ("leitor-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".txt"))
+               .string();
+    std::ofstream(Nome, std::ios::binary) << prBytes;
+  }
+  ~TArquivoTeste() { std::filesystem::remove(Nome); }
+};
+
+TEST(StringListReader, StreamedModeReadsWhatTheLoadReads) {
+  const std::string cCasos[] = {
+      "l1\r\nl2\nl3\rl4", "a\r\n", "a\r\n\r\nb\n", "\n", "", "\xEF\xBB\xBF" "com marca\r\nAção\r\n",
+      "Pre\xE7o\n\x93nota\x94\n", "s\xC3\xA3o\nA\xE7\xE3o\n",  // one line of 1252 makes the file 1252
+  };
+  for (const std::string& c : cCasos) {
+    TArquivoTeste f(c);
+    TStringListReader wCarregado, wStream;
+    wCarregado.LoadFromFile(f.Nome);
+    wStream.OpenFile(f.Nome);
+    EXPECT_TRUE(wStream.GetStreamed());
+    EXPECT_EQ(Walk(wStream), Walk(wCarregado)) << c;
+    EXPECT_EQ(wStream.GetCount(), wCarregado.GetCount()) << c;
+    EXPECT_EQ(wStream.Encoding(), wCarregado.Encoding()) << c;
+  }
+  // Two-byte text is read whole.
+  TArquivoTeste wUtf16(std::string("\xFF\xFE" "A\0\r\0\n\0B\0", 10));
+  TStringListReader wLeitor;
+  wLeitor.OpenFile(wUtf16.Nome);
+  EXPECT_EQ(Walk(wLeitor), (std::vector<std::string>{"A", "B"}));
+  EXPECT_THROW(wLeitor.OpenFile(Fixture("nao_existe.txt")), Exception);
+}
+
+TEST(StringListReader, StreamedModeStepsBackAndSeeksByText) {
+  std::string wTexto;
+  const int cLinhas = 10000;  // more lines than the offsets kept for Prior
+  for (int i = 0; i < cLinhas; ++i) wTexto += "|L|" + std::to_string(i) + "|\r\n";
+  TArquivoTeste f(wTexto);
+  TStringListReader wLeitor;
+  wLeitor.OpenFile(f.Nome);
+  EXPECT_EQ(wLeitor.GetCount(), cLinhas);
+  EXPECT_EQ(wLeitor.GetFileSize(), static_cast<int64_t>(wTexto.size()));
+  for (int i = 0; i < cLinhas - 1; ++i) wLeitor.Next();
+  EXPECT_EQ(wLeitor.GetStr(), "|L|9999|");
+  wLeitor.Next();
+  EXPECT_TRUE(wLeitor.FEof);
+  wLeitor.Prior();
+  EXPECT_EQ(wLeitor.GetStr(), "|L|9999|");
+  // Back past the offsets kept: read again from the start, same line.
+  for (int i = 0; i < 5000; ++i) wLeitor.Prior();
+  EXPECT_EQ(wLeitor.GetStr(), "|L|4999|");
+  EXPECT_EQ(wLeitor.GetIndex(), 4999);
+  EXPECT_EQ(wLeitor.GetStr(7), "|L|7|");
+  EXPECT_EQ(wLeitor.GetStr(), "|L|4999|");  // a line read aside does not move the reader
+  wLeitor.Next();
+  EXPECT_EQ(wLeitor.GetStr(), "|L|5000|");
+  EXPECT_GT(wLeitor.GetPosition(), 0);
+
+  // A second reader of the same file goes its own way and finds a line by its text.
+  TStringListReader wAux;
+  wAux.OpenFile(f.Nome);
+  EXPECT_TRUE(wAux.SeekLine(wLeitor.GetStr()));
+  EXPECT_EQ(wAux.GetIndex(), 5000);
+  EXPECT_FALSE(wAux.SeekLine("|X|"));
+  EXPECT_TRUE(wAux.FEof);
+  EXPECT_EQ(wLeitor.GetStr(), "|L|5000|");
 }
 
 }  // namespace

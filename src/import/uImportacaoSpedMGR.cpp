@@ -1,0 +1,655 @@
+#include "import/uImportacaoSpedMGR.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGR_ {
+
+int64_t AgoraMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace uImportacaoSpedMGR_
+
+// ---- Records -----------------------------------------------------------------------------------
+
+void TLancamentoEntSaiFields::LimpaLancamentoEntSaiFields() {
+  const std::string wCGC = FCGCTer, wIE = FIETer;
+  *this = TLancamentoEntSaiFields();
+  FCGCTer = wCGC;
+  FIETer = wIE;
+}
+
+void TLancamentoItemEntSaiFields::LimpaLancamentoItemEntSaiFields() {
+  FChave = FORDEM = FAltCodOBS = 0;
+  FCODNAT = -1;
+  for (Currency* c : {&FALIQICMS, &FALIQST, &FBASEICMS, &FBASEIPI, &FBASEST, &FISENTASICMS, &FISENTASIPI,
+                      &FOUTRASICMS, &FOUTRASIPI, &FVLRIPI, &FVLRST, &FVLRICMS, &FVLRCONTAB, &FDESCONTO, &FVLRFRETE,
+                      &FBaseImcsOriginal, &FVlrContOriginal, &FSTOriginal, &FOutImpOriginal, &FIPIOriginal})
+    *c = Currency(-1);
+  FCSTICMS = "#";
+  FCODOBS = Variant();
+  FNOMEOBS.clear();
+}
+
+void TLancamentoProdutosFields::LimpaLancamentoProdutosFields() {
+  FChave = FORDEM = FORDEMPRO = FCODCTA = FCODPROD = FAltCODPROD = FCODNAT = 0;
+  FCODEXPCSTIPI = -1;
+  for (Currency* c : {&FQTDITEM, &FVLRITEM, &FVLRDESC, &FVLRDESPACESSORIA, &FREDBCICMS, &FBCICMS, &FBCPIS, &FBCST,
+                      &FBCIPI, &FBCCOFINS, &FBCISSQN, &FALIQICMS, &FALIQPIS, &FALIQST, &FALIQIPI, &FALIQCOFINS,
+                      &FALIQISSQN, &FVLRICMS, &FVLRPIS, &FVLRST, &FVLRIPI, &FVLRCOFINS, &FVLRISSQN, &FVLRABATNT})
+    *c = Currency(-1);
+  FCSTCOF = FCSTICMS = FCSTPIS = FCODPRODARQ = FPISCOFQTD = "#";
+  FCODCSTCOF = FCODCSTICMS = FCODCSTPIS = FCODCSTIPI = FCODFATCON = Variant();
+  FDESCPROD.clear();
+  FMOVFISICO = "TRUE";
+}
+
+void TCadTanquesFields::LimpaCadTanquesFields() {
+  FCODTANQUEATU = FNUMERO = FAltCODTANQUE = FAltCODPROD = FCODPRO = FCAPTANQUE = 0;
+  FDATAMOV = TDateTime(0.0);
+  FAPELIDO.clear();
+  FDESCPROD.clear();
+  FCodSaida.clear();
+  FInconsistencia = false;
+}
+
+// ---- Creation ----------------------------------------------------------------------------------
+
+TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+
+TImportacaoSpedMGR::~TImportacaoSpedMGR() {
+  LiberaRecords();
+  RemoveTemporario();
+}
+
+TImportacaoSpedMGR* TImportacaoSpedMGR::CreateMgr(TComponent* prOwner) {
+  auto* w = new TImportacaoSpedMGR(prOwner);
+  w->Inicializa();
+  // In the unattended service a run started without an owner belongs to the importer's owner.
+  if (!w->GetDonoExecucao() && TAmbiente::GetDesassistido()) w->SetDonoExecucao(prOwner);
+  w->FTipoSped = SpedICMS;
+  return w;
+}
+
+bool TImportacaoSpedMGR::Inicializa() {
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::Inicializa();
+  FPerfilSped = -1;
+  FTipoImportacaoAutomatica = tiaNenhum;
+  FCriaNodos = true;
+  FIgnoraData = FVerificaNotasLancadas = FIsSpedContribuicoes = false;
+  FSLFiliais.clear();
+  FChavesInsercao.clear();
+  FChavesNFeDuplicada.clear();
+  FDataInicialBlocoK = FDataFinalBlocoK = TDateTime(0.0);
+  FDataInicioBloqueio = FDataFinalBloqueio = TDateTime(0.0);
+  return true;
+}
+
+void TImportacaoSpedMGR::SetHandlerRegistro(const std::string& prRegistro, THandlerRegistro prHandler) {
+  FHandlers[UpperCase(prRegistro)] = std::move(prHandler);
+}
+
+TCheckBox_Padrao_KVT* TImportacaoSpedMGR::GetOpcao(const std::string& prCampo) const {
+#define ESCRITA_BUSCA_OPCAO(Campo, Setter) \
+  if (prCampo == #Campo) return Campo;
+  ESCRITA_OPCOES_SPED(ESCRITA_BUSCA_OPCAO)
+#undef ESCRITA_BUSCA_OPCAO
+  return nullptr;
+}
+
+void TImportacaoSpedMGR::SetDataBloqueio(TDateTime prData) {
+  if (prData < FDataIni && (FDataInicioBloqueio.Value == 0 || FDataInicioBloqueio < prData))
+    FDataInicioBloqueio = prData;
+  if (FDataFim < prData && (FDataFinalBloqueio.Value == 0 || prData < FDataFinalBloqueio))
+    FDataFinalBloqueio = prData;
+}
+
+// ---- Value functions ---------------------------------------------------------------------------
+
+Currency TImportacaoSpedMGR::GetValorCurr(const std::string& prTexto) {
+  Currency w;
+  const std::string t = Trim(prTexto);
+  if (t.find('.') != std::string::npos && t.find(',') == std::string::npos) return Currency(0);
+  return Currency::TryParse(t, w) ? w : Currency(0);
+}
+
+double TImportacaoSpedMGR::GetValorExt(const std::string& prTexto) { return GetValorCurr(prTexto).ToDouble(); }
+
+std::string TImportacaoSpedMGR::GetCodigoItemArquivo(const std::string& prCodigo) {
+  std::string w;
+  for (char c : prCodigo)
+    if (c != '"') w.push_back(c);
+  return w;
+}
+
+TDateTime TImportacaoSpedMGR::GetDataFormatada(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty()) return TDateTime(-1.0);
+  TDateTime w;
+  bool wOk = t.size() == 8;
+  for (char c : t) wOk = wOk && c >= '0' && c <= '9';
+  if (!wOk || !TryEncodeDate(std::atoi(t.substr(4, 4).c_str()), std::atoi(t.substr(2, 2).c_str()),
+                             std::atoi(t.substr(0, 2).c_str()), w))
+    throw EConvertError("'" + t + "' não é uma data válida.");
+  return w;
+}
+
+TDateTime TImportacaoSpedMGR::GetDataRegistro(const std::vector<std::string>& prCampos) const {
+  auto wCampo = [&prCampos](size_t i) { return i < prCampos.size() ? Trim(prCampos[i]) : std::string(); };
+  if (!wCampo(11).empty()) return GetDataFormatada(wCampo(11));
+  if (!wCampo(10).empty()) return GetDataFormatada(wCampo(10));
+  return FDataFim;
+}
+
+int TImportacaoSpedMGR::GetCodTipoSped() const {
+  if (FTipoSped == SpedICMS) return 103;
+  if (FTipoSped == SpedEFD) return 104;
+  return 0;
+}
+
+bool TImportacaoSpedMGR::GetCheckBoxChecked(const TCheckBox_Padrao_KVT* prBox) { return prBox && prBox->Checked(); }
+
+int TImportacaoSpedMGR::GetEditCodigoValor(const TEdit_Codigo_Search_KVT* prEdit) {
+  return prEdit ? prEdit->GetCodigo() : 0;
+}
+
+std::string TImportacaoSpedMGR::GetEditStringText(const TEdit* prEdit) {
+  return prEdit ? Trim(prEdit->Text()) : std::string();
+}
+
+bool TImportacaoSpedMGR::GetLancarNF(int prIndOper, int prCodSitNF, bool prValidaExtemporanea,
+                                     TDateTime prDataEmissao) const {
+  bool wDentro = (!(prDataEmissao < FDataIni) && !(FDataFim < prDataEmissao)) || prCodSitNF == 2 || FIgnoraData;
+  if (!wDentro && prValidaExtemporanea && prDataEmissao < FDataFim)
+    wDentro = (prIndOper == 0 && prCodSitNF == 1) || (prIndOper == 1 && (prCodSitNF == 1 || prCodSitNF == 7));
+  if (!wDentro) return false;
+  if (prIndOper == 0) return GetCheckBoxChecked(FEditckEntrada);
+  if (prIndOper == 1) return GetCheckBoxChecked(FEditckSaida);
+  if (prIndOper == 2) return GetCheckBoxChecked(FEditCkServico);
+  return true;
+}
+
+bool TImportacaoSpedMGR::GetLancaProdutos(int prIndOper) const {
+  if (prIndOper == 0) return FLancaProdEnt;
+  if (prIndOper == 1) return FLancaProdSai;
+  return true;
+}
+
+std::vector<std::string> TImportacaoSpedMGR::GetRegKVT(const std::string& prRegistro) {
+  FSLArquivo.Next();
+  if (!FSLArquivo.FEof) {
+    std::vector<std::string> w = SplitCamposLinha(FSLArquivo.GetStr());
+    if (w.size() > 1 && SameText(w[1], prRegistro)) return w;
+  }
+  FSLArquivo.Prior();
+  return {};
+}
+
+std::string TImportacaoSpedMGR::GetChaveSpedLan() const {
+  const TLancamentoEntSaiFields* L = FLancamentoEntSaiFields;
+  if (!L) return std::string();
+  const std::string wDigitos = TiraTodosSinais(L->FChaveNFE == "#" ? std::string() : L->FChaveNFE);
+  if (!wDigitos.empty()) return "DFE=" + wDigitos;
+  return std::string("NOTA=#") + (L->FIndOper == 1 ? "SAI" : "ENT") + "#" + L->FModelo + "#" + L->FSerie + "#" +
+         IntToStr(L->FNumDocIni) + "#" + (L->FDataEmissao.Value > 0 ? FormatDateTime("ddmmyyyy", L->FDataEmissao) : "") +
+         "#";
+}
+
+bool TImportacaoSpedMGR::GetChaveDuplicada(const std::string& prChave) {
+  const std::string wMascara = TChaveNFE::GetMask(prChave);
+  if (!FChavesNFeDuplicada.count(wMascara)) return false;
+  FInconsistencias->Add_Atencao("Chave: " + wMascara + " não importada, a mesma já se encontra na base!");
+  return true;
+}
+
+bool TImportacaoSpedMGR::PodeLancarC11X(const std::string& prRegistro) {
+  if (FOrdemIC >= 1) return true;
+  const TLancamentoEntSaiFields* L = FLancamentoEntSaiFields;
+  const int wOper = L ? L->FIndOper : -1;
+  FInconsistencias->Add_Atencao(std::string("Lançamento de ") + (wOper == 0 ? "entrada" : "saída") + " chave " +
+                                    IntToStr(L ? L->FChave : 0) + ", modelo " + (L ? L->FModelo : std::string()) +
+                                    ": Registro " + prRegistro + " sem registro C110 anterior!",
+                                false, GetChaveSpedLan());
+  return false;
+}
+
+void TImportacaoSpedMGR::SincronizaLeitorAuxiliar() {
+  if (FSLArquivoAux.GetCount() == 0 && FSLArquivoAux.FEof) return;
+  const std::string& wLinha = FSLArquivo.GetStr();
+  if (FSLArquivoAux.FEof || FSLArquivoAux.GetStr() != wLinha) {
+    // Forward first; a line already passed (a new pass) is found from the start.
+    if (!FSLArquivoAux.SeekLine(wLinha)) {
+      FSLArquivoAux.First();
+      FSLArquivoAux.SeekLine(wLinha);
+    }
+  }
+  FSLArquivoAux.Next();
+}
+
+// ---- Records of a pass and the unattended option set -------------------------------------------
+
+void TImportacaoSpedMGR::LiberaRecords() {
+  delete FLancamentoEntSaiFields;
+  delete FLancamentoItemEntSaiFields;
+  delete FLancamentoProdutosFields;
+  delete FVariasAliquotasFields;
+  delete FCadTanquesFields;
+  FLancamentoEntSaiFields = nullptr;
+  FLancamentoItemEntSaiFields = nullptr;
+  FLancamentoProdutosFields = nullptr;
+  FVariasAliquotasFields = nullptr;
+  FCadTanquesFields = nullptr;
+}
+
+void TImportacaoSpedMGR::IniciarVariaveis() {
+  FOrdemIC = FOrdem0210 = FOrdem0220 = FOrdem0221 = 0;
+  FIndOpUltNota = FIndOpUltNotaC500 = -1;
+  FMRCDuplicada = FIsSpedfiscal = false;
+  FImportandoUniMed = true;
+  LiberaRecords();
+  FLancamentoEntSaiFields = new TLancamentoEntSaiFields();
+  FLancamentoItemEntSaiFields = new TLancamentoItemEntSaiFields();
+  FLancamentoProdutosFields = new TLancamentoProdutosFields();
+  FVariasAliquotasFields = new TVariasAliquotasFields();
+  FCadTanquesFields = new TCadTanquesFields();
+  FCdsParticipantes.clear();
+}
+
+void TImportacaoSpedMGR::GetDadosSpedTrovo() {
+  if (FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) {
+    if (!FJaCriouEdits) {
+      auto wNova = [this](TCheckBox_Padrao_KVT*& prCampo) {
+        auto w = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);
+        w->SetChecked(true);
+        prCampo = w.get();
+        FControlesCriados.push_back(std::move(w));
+      };
+#define ESCRITA_CRIA_OPCAO(Campo, Setter) \
+  if (std::string_view(#Campo) != "FEditckParcelamento" && std::string_view(#Campo) != "FF200OperacoesImobiliarias") \
+    wNova(Campo);
+      ESCRITA_OPCOES_SPED(ESCRITA_CRIA_OPCAO)
+#undef ESCRITA_CRIA_OPCAO
+      auto wNat = std::make_unique<TMaskEdit_Search>(nullptr);
+      FEditCodNatNotasCanc = wNat.get();
+      FControlesCriados.push_back(std::move(wNat));
+      for (TEdit_Codigo_Search_KVT** e : {&FEditCodTerNotasCanc, &FEditCodTerMod2}) {
+        auto w = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
+        w->SetTipoCodigo(42);
+        *e = w.get();
+        FControlesCriados.push_back(std::move(w));
+      }
+      FFezCreate = true;
+    }
+    const bool wAmbos = FSpedTrovoTipoMov == "Ambos";
+    const bool wEntrada = FSpedTrovoTipoMov == "Entrada";
+    if (FEditckEntrada) FEditckEntrada->SetChecked(wAmbos || wEntrada);
+    if (FEditckSaida) FEditckSaida->SetChecked(wAmbos || !wEntrada);
+    TDAOFactory* A = FAcoesInconsistenciaDAO;
+    if (A && !A->IsEmpty()) {
+      const int wNat = A->FN("BDSAICFOPCANC").AsInteger();
+      const int wTer = A->FN("BDCODTERNFCE_CFE").AsInteger();
+      if (FEditCodNatNotasCanc) {
+        FEditCodNatNotasCanc->SetText(wNat < 1 ? std::string() : IntToStr(wNat));
+        FEditCodNatNotasCanc->Search();
+      }
+      for (TEdit_Codigo_Search_KVT* e : {FEditCodTerNotasCanc, FEditCodTerMod2}) {
+        if (!e) continue;
+        e->SetText(wTer < 1 ? std::string() : IntToStr(wTer));
+        e->Search();
+      }
+      if (A->FindField("BDCONSIDERACFOPCAMPO12C170") && !A->FN("BDCONSIDERACFOPCAMPO12C170").IsNull())
+        FConsideraCFOPCampo12C170 = SameText(A->FN("BDCONSIDERACFOPCAMPO12C170").AsString(), "TRUE");
+    }
+  }
+  FJaCriouEdits = true;
+}
+
+TUtilImportacao_Padrao_Treeview* TImportacaoSpedMGR::GetUtilImportacao() {
+  auto* u = new TUtilImportacao_Sped_Treeview(GetDonoExecucao() ? GetDonoExecucao() : static_cast<TComponent*>(this));
+  u->SetListaDAO(FListaDAO);
+  return u;
+}
+
+bool TImportacaoSpedMGR::GetImportarCadastros(const std::string& prClasse) const {
+  const std::string c = UpperCase(prClasse);
+  if (c == "TTERCEIROMGR") return GetCheckBoxChecked(FEditCkParticipantes);
+  if (c == "TCADPRO_VINCMGR") return GetCheckBoxChecked(FEditCkProdutos);
+  return true;
+}
+
+void TImportacaoSpedMGR::CriaDAONodos() {
+  GetDadosSpedTrovo();
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
+}
+
+// ---- Configuration -----------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetSqlAuxiliares() {
+  // The model-to-species links, read again at each pass; the other code registries are opened by
+  // the handlers that read them.
+  delete FVinculoModEsp;
+  FVinculoModEsp = TOKA_BASE_TVINCMODESPMGR::CreateMgr(this, false);
+  FChavesInsercao.clear();
+}
+
+std::string TImportacaoSpedMGR::GetEspecieTabela(const std::string& prModelo) {
+  if (!FVinculoModEsp) SetSqlAuxiliares();
+  return FVinculoModEsp->GetEspecieModelo(prModelo);
+}
+
+void TImportacaoSpedMGR::SetProgressBar(TfrStatusProcesso* prStatus) {
+  if (prStatus == FStatus) return;
+  if (FStatus && !FBarraDoChamador) SetFinalizaBarra();
+  FStatus = prStatus;
+  FBarraDoChamador = prStatus != nullptr;
+  if (FStatus) FStatus->FreeNotification(this);
+}
+
+void TImportacaoSpedMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  const bool wBarra = prComponent == FStatus;
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::Notification(prComponent, prOperation);
+  if (prOperation == opRemove && wBarra) FBarraDoChamador = false;
+  if (prOperation == opRemove && prComponent == FVinculoModEsp) FVinculoModEsp = nullptr;
+}
+
+void TImportacaoSpedMGR::SetInconsistenciaKVT(TInconsistencias_KVT* prLista) {
+  if (!prLista || prLista == FInconsistencias) return;
+  if (FInconsistencias && FInconsistencias->Owner() == this) delete FInconsistencias;
+  FInconsistencias = prLista;
+  FInconsistencias->FreeNotification(this);
+}
+
+bool TImportacaoSpedMGR::TemConfiguracao1900NaEmpresa(int prCodSubApu) {
+  TTextoSQL w("SELECT FIRST 1 1 FROM OKA_INT_TSPEDICMSCONF1900 WHERE BDCODEMP = ");
+  w << FCodEmp << " AND BDCODSUBAPU = " << prCodSubApu;
+  return !TConexaoBanco::Atual().ValorSQL(w.Texto()).IsNull();
+}
+
+void TImportacaoSpedMGR::InsereChavesTemp(const std::string& prChave) {
+  if (prChave.empty()) return;
+  FChavesInsercao.push_back(prChave);
+}
+
+void TImportacaoSpedMGR::VerificaChavesLancadas() {
+  TConexaoBanco& C = TConexaoBanco::Atual();
+  {
+    TEscopoTransacao wTransacao(C);
+    for (const std::string& k : FChavesInsercao) {
+      TTextoSQL w("INSERT INTO TMP_OKA_EMP_TCHAVESNFE (BDCHAVENFE, BDCODEMP) VALUES (");
+      w.Literal(k) << ", " << FCodEmp << ")";
+      C.ExecSQL(w.Texto());
+    }
+    // Entries and exits keep the key's digits; the work table holds it masked.
+    C.ExecSQL(
+        "DELETE FROM TMP_OKA_EMP_TCHAVESNFE T WHERE NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE "
+        "S.BDCODEMP = T.BDCODEMP AND S.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), "
+        "'.', ''), '/', ''))) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT E WHERE E.BDCODEMP = T.BDCODEMP AND "
+        "E.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), '.', ''), '/', '')))");
+    FChavesNFeDuplicada.clear();
+    for (const auto& r : C.ConsultaSQL("SELECT BDCHAVENFE, BDCODEMP FROM TMP_OKA_EMP_TCHAVESNFE"))
+      FChavesNFeDuplicada.insert(TChaveNFE::GetMask(r[0].AsString()));
+    C.ExecSQL("DELETE FROM TMP_OKA_EMP_TCHAVESNFE");
+    wTransacao.Commit();
+  }
+  FChavesInsercao.clear();
+}
+
+void TImportacaoSpedMGR::RemoveTemporario() {
+  if (FPastaTemporaria.empty()) return;
+  std::error_code e;
+  std::filesystem::remove_all(FPastaTemporaria, e);
+  if (e && FInconsistencias)
+    FInconsistencias->Add_Atencao("Não foi possível deletar o arquivo temporário " + FArq + "." + e.message());
+  FPastaTemporaria.clear();
+  FArq.clear();
+}
+
+void TImportacaoSpedMGR::SetListaArquivos(const std::vector<std::string>& prLinhas, int prIDPulvo) {
+  if (FTipoImportacaoAutomatica == tiaPulvo) FIDPulvo = prIDPulvo;
+  const std::string wNomeSped = GetArquivo();
+  if ((FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) &&
+      !wNomeSped.empty())
+    return;  // Execute reads the scheduler's file itself
+  std::string wTexto;
+  for (const std::string& l : prLinhas) wTexto += l + "\r\n";
+  if (FTipoImportacaoAutomatica == tiaPulvo) {
+    try {
+      RemoveTemporario();
+      std::string wModelo = (std::filesystem::temp_directory_path() / "escrita-sped-XXXXXX").string();
+      if (!::mkdtemp(wModelo.data())) throw Exception("pasta temporária não criada");
+      FPastaTemporaria = wModelo;
+      FArq = (std::filesystem::path(wModelo) / "arquivo.txt").string();
+      std::ofstream o(FArq, std::ios::binary);
+      o << wTexto;
+      o.close();
+      if (!o) throw Exception("gravação falhou");
+      SetArquivo(FArq);
+    } catch (const std::exception& e) {
+      FInconsistencias->Add_Atencao(std::string("Não foi possível salvar ou carregar o arquivo corretamente.") + e.what());
+    }
+    return;
+  }
+  FSLArquivo.LoadFromBytes(wTexto);
+  FSLArquivoAux.LoadFromBytes(wTexto);
+  FListaCarregada = true;
+}
+
+// ---- Dialogs -----------------------------------------------------------------------------------
+
+bool TImportacaoSpedMGR::Pergunta(const std::string& prMensagem, bool prPadrao) {
+  if (GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()) return prPadrao;
+  return MessageDlgKVT(prMensagem, mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) == mrYes;
+}
+
+void TImportacaoSpedMGR::Aviso(const std::string& prMensagem, int prTipo) {
+  if (GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()) {
+    FInconsistencias->Add_Erro(prMensagem);
+    return;
+  }
+  MessageDlgKVT(prMensagem, static_cast<TMsgDlgType>(prTipo), TMsgDlgButtons{mbOK}, 0);
+}
+
+// ---- Company -----------------------------------------------------------------------------------
+
+std::string TImportacaoSpedMGR::CNPJEmpresa(int prCodEmp) const {
+  TTextoSQL w("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << prCodEmp;
+  const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+int TImportacaoSpedMGR::EmpresaFilial(const std::string& prCNPJMascara) const {
+  TTextoSQL w("select emp.bdcodemp, emp.bdcnpjemp from TEMPRESAS emp where emp.bdcnpjemp = ");
+  w.Literal(prCNPJMascara);
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  return r.empty() ? 0 : r[0][0].AsInteger();
+}
+
+bool TImportacaoSpedMGR::LeParametroD300(const std::string& prDataIni) {
+  if (prDataIni.size() < 8) return false;
+  SetCompentencia(std::atoi((prDataIni.substr(4, 4) + prDataIni.substr(2, 2)).c_str()));
+  TTextoSQL w("SELECT BDEXP_REG_D300 FROM VW_INT_SPEDICMS_REF where bdcodemp = ");
+  w << FCodEmp;
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  return !r.empty() && !r[0][0].IsNull() && r[0][0].AsBoolean();
+}
+
+void TImportacaoSpedMGR::SetCamposLinha(const std::string& prLinha) { FArrCampos = SplitCamposLinha(prLinha); }
+
+// ---- The run -----------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::Execute() {
+  using namespace uImportacaoSpedMGR_;
+  if (FInconsistencias == nullptr) FInconsistencias = new TInconsistencias_KVT(this);
+  // 1. An archived period is reported, never imported.
+  if (PeriodoArquivado()) return;
+  // 2. Segregation runs.
+  wIsSegregacao = GetClasseDono() == "TfrConsultaSegregacaoCFOP";
+  SetVariavelContexto("W_SEGREGACAO_FISCAL", Variant(wIsSegregacao ? "TRUE" : "FALSE"));
+  const bool wAssistida = !GetExecucaoDesassistida();
+  bool wFalhou = false;
+  std::string wFalha;
+  try {
+    // 3. The file in the streamed reader and the second reader (a list handed keeps its readers).
+    const bool wLista = FListaCarregada;
+    TImportacao_Padrao_MGR::Execute();
+    if (!wLista) {
+      TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
+      if (!GetArquivo().empty()) FSLArquivoAux.OpenFile(GetArquivo());
+    }
+    FSLArquivo.First();
+    FSLArquivoAux.First();
+    // 4.
+    if (wAssistida && !FBarraDoChamador) SetCriaBarra(GetDonoExecucao(), tspDoubleProgressCancel);
+    if (FStatus) FStatus->setProcessCaption("Preparando importação, aguarde...");
+    // 5.
+    SetCamposLinha(FSLArquivo.GetStr());
+    if (FArrCampos.size() > 1) {
+      if (FArrCampos[1] != "0000") {
+        // 6.
+        Aviso("Arquivo sem registro 0000 - ^ABERTURA ^DO ^ARQUIVO ^DIGITAL ^E ^IDENTIFICAÇÃO ^DA ^ENTIDADE.",
+              mtWarning);
+      } else {
+        // 7.
+        const std::string wCNPJArq = GetCampo(FTipoSped == SpedEFD ? 9 : 7);
+        const std::string wCNPJEmp = CNPJEmpresa(FCodEmp);
+        if (wCNPJArq != TiraTodosSinais(wCNPJEmp) || wCNPJArq.empty()) {
+          Aviso("O arquivo selecionado não pertence a esta empresa!\rCNPJ da empresa no arquivo: '" +
+                    TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCNPJArq) +
+                    "'.\rCNPJ da empresa selecionada: '" + wCNPJEmp + "'.",
+                mtInformation);
+        } else {
+          // 8.
+          FCNPJMatriz = TiraTodosSinais(wCNPJEmp);
+          FCodMatriz = FCodEmp;
+          FEMP_EXP_REG_D300 = !FIsSpedContribuicoes && LeParametroD300(GetCampo(4));
+          FSLFiliais.clear();
+          size_t wIndiceFilial = 0;
+          // 9. One pass per establishment imported.
+          for (;;) {
+            if (FStatus) {
+              FStatus->setPrimaryStatusLabel(FVerificaNotasLancadas ? "Verificando chaves, aguarde..."
+                                                                    : "Preparando importação, aguarde...");
+              FStatus->ProcessMessages();
+            }
+            if (wAssistida || FCriaNodos || !FLancamentoEntSaiFields) IniciarVariaveis();
+            if (FCriaNodos) CriaDAONodos();
+            SetSqlAuxiliares();
+            if (FStatus)
+              FStatus->setProcessCaption(FVerificaNotasLancadas ? "Extraindo chaves do arquivo Sped, aguarde..."
+                                                                : "Extraindo dados do arquivo Sped, aguarde...");
+            FPular = false;
+            FPularBloco.clear();
+            FChavesD410.clear();
+            FSetaFirstLancamentos = false;
+            std::string wAnterior, wAtual;
+            int wContador = 1;
+            int64_t wUltima = FRelogio ? FRelogio() : AgoraMs();
+            FSLArquivo.First();
+            while (!FSLArquivo.FEof) {
+              if (FPular) {
+                FPular = false;
+                continue;
+              }
+              if (FStatus && Cancelado()) {
+                FSLArquivo.Next();
+                break;
+              }
+              const std::string wLinha = FSLArquivo.GetStr();
+              FLinhaAtual = wContador;
+              if (wLinha.empty() || wLinha[0] != '|') {
+                FInconsistencias->Add_Erro("Arquivo com formato inválido! - Linha: " + IntToStr(wContador));
+                FSLArquivo.Next();
+                break;
+              }
+              SetCamposLinha(wLinha);
+              if (!SetDados(wContador, wAnterior, wAtual))
+                FInconsistencias->Add_Atencao("O sistema identificou uma falha na estrutura do arquivo. O registro '" +
+                                              wAtual + "' na linha " + IntToStr(wContador) +
+                                              " será ignorado pela importação.");
+              const int64_t wAgora = FRelogio ? FRelogio() : AgoraMs();
+              if (FStatus && wAgora - wUltima > 999) {
+                int wPerc;
+                if (FTipoImportacaoAutomatica == tiaPulvo)
+                  wPerc = FQuantidadeArquivos == 0 ? 0 : FIDPulvo * 100 / FQuantidadeArquivos;
+                else if (FSLArquivo.GetStreamed() && FSLArquivo.GetFileSize() > 0)
+                  wPerc = static_cast<int>(FSLArquivo.GetPosition() * 100 / FSLArquivo.GetFileSize());
+                else
+                  wPerc = FSLArquivo.GetCount() == 0 ? 0 : wContador * 100 / FSLArquivo.GetCount();
+                FStatus->setPrimaryStatusProgress(wPerc);
+                FStatus->setPrimaryStatusLabel("Carregando registro " + wAtual + "(" + IntToStr(wContador) + ")...");
+                ++FAtualizacoesProgresso;
+                wUltima = wAgora;
+              }
+              ++wContador;
+              FSLArquivo.Next();
+            }
+            if (FVerificaNotasLancadas) VerificaChavesLancadas();
+            FChavesD410.clear();
+            CheckWrite();
+            if (wAssistida && !FVerificaNotasLancadas) ChamaProcessoTreeView();
+            if (FTipoSped != SpedEFD) break;
+            // 11. The other establishments of an EFD Contribuições file registered here.
+            bool wNovaPassagem = false;
+            while (wIndiceFilial < FSLFiliais.size()) {
+              const std::string wCNPJ = FSLFiliais[wIndiceFilial++];
+              const int wCodFilial = EmpresaFilial(wCNPJ);
+              if (wCodFilial == 0) continue;
+              if (!Pergunta("Existem dados no arquivo referente à filial " + IntToStr(wCodFilial) + " de CNPJ " + wCNPJ +
+                                ". Deseja importar?",
+                            false))
+                continue;
+              FListaSessao.clear();
+              SetCodEmp(wCodFilial);
+              wNovaPassagem = true;
+              break;
+            }
+            if (!wNovaPassagem) break;
+          }
+          // 10.
+          if (FCodEmp != FCodMatriz) SetCodEmp(FCodMatriz);
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    wFalhou = true;
+    wFalha = "Erro ao extrair dados do arquivo Sped fiscal.\r Linha: " + IntToStr(FLinhaAtual) + "\r\r" + e.what();
+  }
+  if (wFalhou) {
+    // A run that fails stores nothing: the rows staged so far are dropped.
+    DescartaSessao();
+    if (FCodMatriz > 0 && FCodEmp != FCodMatriz) SetCodEmp(FCodMatriz);
+    Aviso(wFalha, mtError);
+  }
+  // 12.
+  if (wAssistida && !FBarraDoChamador) SetFinalizaBarra();
+  RemoveTemporario();
+  if (!wFalhou && GetFinalizaSessao()) Finaliza();
+  if (wFalhou && TAmbiente::GetDesassistido()) throw Exception(wFalha);
+}
+
+}  // namespace escrita

@@ -1,0 +1,369 @@
+#pragma once
+// TImportacaoSpedMGR: the importer of one EFD ICMS/IPI or EFD Contribuições file of one company and
+// period. Execute checks that the file opens with the company's 0000 line, reads it line by line in
+// the streamed reader, hands each register line to the dispatcher (SetDados), which runs the
+// register's handler when its option is on, and ends with the review (attended runs) or the
+// completion of the session (scheduled and client-file runs). An EFD Contribuições file with other
+// establishments registered in the database offers each as an import of its own.
+//
+// The handlers of the registers are added with SetHandlerRegistro by the units that build them; a
+// register whose option is on and that has no handler yet gets one informative line per code.
+//
+// Field n of a line is the n-th field of the layout counting the register code as field 1; field 0 is
+// the empty text before the first bar. Texts are kept as read (a double quote stays one).
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/ImportacaoPadraoKVT.h"
+#include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Variant.h"
+
+namespace escrita {
+
+class TCheckBox_Padrao_KVT;
+class TOKA_BASE_TVINCMODESPMGR;
+class TUtilImportacao_Padrao_Treeview;
+class TEdit_Codigo_Search_KVT;
+class TMaskEdit_Search;
+class TEdit;
+
+enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
+
+// Header of the current document (not-given markers: -1, -1.0000, "#", date -1).
+struct TLancamentoEntSaiFields {
+  int FChave = 0, FCodTer = -1, FNumDocIni = -1, FNumDocFim = -1, FCONDPGTO = -1, FEmitente = -1, FCodSitNF = -1,
+      FIndOper = -1, FAltCodTer = 0;
+  TDateTime FDataEmissao = TDateTime(-1.0), FDataEntSai = TDateTime(-1.0);
+  std::string FEspecie = "#", FSerie = "#", FSubSerie = "#", FChaveNFE = "#", FNomeTer, FModelo = "#",
+              FSiglaUFTer = "#", FCGCTer, FIETer;
+  bool FLancarNF = true;
+  Currency FVlrContab, FVlrTotDoc, FVlrOutDespAc, FVlrFrete = Currency(-1), FDescontoNota = Currency(-1);
+  std::string FCodTerLay = "#";
+  bool FNotaDuplicada = false;
+  Currency FVALORNOTA = Currency(-1);
+  std::string FChaveSped;
+  void LimpaLancamentoEntSaiFields();
+};
+
+// Fiscal item line of the current document.
+struct TLancamentoItemEntSaiFields {
+  int FChave = 0, FORDEM = 0, FCODNAT = -1, FAltCodOBS = 0;
+  Currency FALIQICMS, FALIQST, FBASEICMS, FBASEIPI, FBASEST, FISENTASICMS, FISENTASIPI, FOUTRASICMS, FOUTRASIPI,
+      FVLRIPI, FVLRST, FVLRICMS, FVLRCONTAB, FDESCONTO, FVLRFRETE, FBaseImcsOriginal, FVlrContOriginal, FSTOriginal,
+      FOutImpOriginal, FIPIOriginal;
+  Variant FCODOBS;
+  std::string FNOMEOBS, FCSTICMS = "#";
+  Currency FVLRICMS_UF_DESTLay;
+  TLancamentoItemEntSaiFields() { LimpaLancamentoItemEntSaiFields(); }
+  void LimpaLancamentoItemEntSaiFields();
+};
+
+// Product line of the current document.
+struct TLancamentoProdutosFields {
+  int FChave = 0, FORDEM = 0, FORDEMPRO = 0, FCODCTA = 0, FCODPROD = 0, FAltCODPROD = 0, FCODNATREC = 0,
+      FCODEXPCSTIPI = -1, FCODNAT = 0;
+  Variant FCODCSTCOF, FCODCSTICMS, FCODCSTPIS, FCODCSTIPI, FCODFATCON;
+  std::string FDESCPROD, FMOVFISICO = "TRUE", FCSTICMS = "#", FCSTCOF = "#", FCSTPIS = "#", FAPEUNIMED,
+      FCODNATPRODARQ, FORDEMPRODARQ, FCODPRODARQ = "#";
+  Currency FQTDITEM, FVLRITEM, FVLRDESC, FVLRDESPACESSORIA, FREDBCICMS, FBCICMS, FBCPIS, FBCST, FBCIPI, FBCCOFINS,
+      FBCISSQN, FALIQICMS, FALIQPIS, FALIQST, FALIQIPI, FALIQCOFINS, FVLRFCP, FALIQISSQN, FVLRICMS, FVLRPIS, FVLRST,
+      FVLRIPI, FVLRCOFINS, FVLRISSQN, FVLRABATNT;
+  std::string FPISCOFQTD = "#", FCHAVESPED;
+  TLancamentoProdutosFields() { LimpaLancamentoProdutosFields(); }
+  void LimpaLancamentoProdutosFields();
+};
+
+// Rate breakdown of the current item.
+struct TVariasAliquotasFields {
+  int FChave = 0, FORDEM = 0, FORDEMICMS = 0;
+  Currency FBASEICMS, FREDICMS, FBASEREDICMS, FALIQICMS, FVLRICMS, FISENTASICMS, FOUTRASICMS;
+};
+
+// Fuel tank of a 1310 line.
+struct TCadTanquesFields {
+  int FCODTANQUEATU = 0, FNUMERO = 0, FAltCODPROD = 0, FAltCODTANQUE = 0, FCODPRO = 0;
+  std::string FAPELIDO, FDESCPROD;
+  TDateTime FDATAMOV;
+  std::string FCodSaida;
+  int FCAPTANQUE = 0;
+  bool FInconsistencia = false;
+  void LimpaCadTanquesFields();
+};
+
+// One D410 document of a D400 summary.
+class TReg410 {
+public:
+  TReg410(Currency prICMS, Currency prBase, Currency prTotal) : FICMS(prICMS), FBase(prBase), FTotal(prTotal) {}
+  Currency FICMS, FBase, FTotal;
+};
+
+// The check boxes of the options, in the order the unattended option set builds them.
+#define ESCRITA_OPCOES_SPED(X)                                                                              \
+  X(FEditCkParticipantes, SetEditCkParticipantes)                                                          \
+  X(FEditCkObservacoes, SetEditCkObservacoes)                                                              \
+  X(FEditCkProdutos, SetEditCkProdutos)                                                                    \
+  X(FEditCkInfComplementares, SetEditCkInfComplementares)                                                  \
+  X(FEditckSaida, SetEditckSaida)                                                                          \
+  X(FEditckEntrada, SetEditckEntrada)                                                                      \
+  X(FEditCkServico, SetEditCkServico)                                                                      \
+  X(FEditckMRC, SetEditckMRC)                                                                              \
+  X(FEditckCombustivel, SetEditckCombustivel)                                                              \
+  X(FEditckApurICMS, SetEditckApurICMS)                                                                    \
+  X(FEditckCTR, SetEditckCTR)                                                                              \
+  X(FEditckLancamentoProduto, SetEditckLancamentoProduto)                                                  \
+  X(FEditckOpeCartao, SetEditckOpeCartao)                                                                  \
+  X(FEditCkProdutoEstoque, SetEditCkProdutoEstoque)                                                        \
+  X(FEditCkAtivoImobilizado, SetEditCkAtivoImobilizado)                                                    \
+  X(FEditckInventario, SetEditckInventario)                                                                \
+  X(FEdit1100, SetEdit1100)                                                                                \
+  X(FEditckDemaisDoc, SetEditckDemaisDoc)                                                                  \
+  X(FEditckParcelamento, SetEditckParcelamento)                                                            \
+  X(FF200OperacoesImobiliarias, SetF200OperacoesImobiliarias)
+
+class TImportacaoSpedMGR : public TImportacao_EmpresaDataIniFim_Torvane_MGR, public IImportacaoKVT {
+  KVT_CLASS(TImportacaoSpedMGR, TImportacao_EmpresaDataIniFim_Torvane_MGR)
+
+public:
+  explicit TImportacaoSpedMGR(TComponent* prOwner);
+  ~TImportacaoSpedMGR() override;
+  static TImportacaoSpedMGR* CreateMgr(TComponent* prOwner);
+  bool Inicializa() override;
+
+  // ---- Options (controls are handed, not owned; one never set counts as unchecked / empty) ----
+#define ESCRITA_SETTER_OPCAO(Campo, Setter) \
+  void Setter(TCheckBox_Padrao_KVT* prBox) { Campo = prBox; }
+  ESCRITA_OPCOES_SPED(ESCRITA_SETTER_OPCAO)
+#undef ESCRITA_SETTER_OPCAO
+  void SetEditCodNatNotasCanc(TMaskEdit_Search* prEdit) { FEditCodNatNotasCanc = prEdit; }
+  void SetEditCodTerNotasCanc(TEdit_Codigo_Search_KVT* prEdit) { FEditCodTerNotasCanc = prEdit; }
+  void SetEditCodTerMod2(TEdit_Codigo_Search_KVT* prEdit) { FEditCodTerMod2 = prEdit; }
+  void SetEditCodTerModelo65(TEdit_Codigo_Search_KVT* prEdit) { FEditCodTerModelo65 = prEdit; }
+  void SetEditCODTERMRC(TEdit_Codigo_Search_KVT* prEdit) { FEditCODTERMRC = prEdit; }
+  void SetEditCODOBSMRC(TEdit* prEdit) { FEditCODOBSMRC = prEdit; }
+  void SetEditCONDPGTOMRC(TEdit* prEdit) { FEditCONDPGTOMRC = prEdit; }
+  void SetEditEspecieMRC(TEdit* prEdit) { FEditEspecieMRC = prEdit; }
+  void SetEditSerieMRC(TEdit* prEdit) { FEditSerieMRC = prEdit; }
+  void SetEditTIPOMAQMRC(TEdit* prEdit) { FEditTIPOMAQMRC = prEdit; }
+  void SetEditOBSERVACAOMRC(TEdit* prEdit) { FEditOBSERVACAOMRC = prEdit; }
+  void SetEditServicoEspecie(TEdit* prEdit) { FEditServicoEspecie = prEdit; }
+  void SetEditAquisicao(TEdit* prEdit) { FEditAquisicao = prEdit; }
+  void SetEditSujeitoPag(TEdit* prEdit) { FEditSujeitoPag = prEdit; }
+  void SetEditNaoSujeitoPag(TEdit* prEdit) { FEditNaoSujeitoPag = prEdit; }
+  TMaskEdit_Search* GetEditCodNatNotasCanc() const { return FEditCodNatNotasCanc; }
+  TEdit_Codigo_Search_KVT* GetEditCodTerNotasCanc() const { return FEditCodTerNotasCanc; }
+  TEdit_Codigo_Search_KVT* GetEditCodTerMod2() const { return FEditCodTerMod2; }
+
+  void SetEmpresa(int prCodEmp) { SetCodEmp(prCodEmp); }
+  void SetTipoSped(TTipoSped prTipo) { FTipoSped = prTipo; }
+  TTipoSped GetTipoSped() const { return FTipoSped; }
+  void SetIsSpedContribuicoes(bool prSim) { FIsSpedContribuicoes = prSim; }
+  bool GetIsSpedContribuicoes() const { return FIsSpedContribuicoes; }
+  void SetVerificaNotasLancadas(bool prSim) { FVerificaNotasLancadas = prSim; }
+  bool GetVerificaNotasLancadas() const { return FVerificaNotasLancadas; }
+  void SetIgnoraData(bool prSim) { FIgnoraData = prSim; }
+  bool GetIgnoraData() const { return FIgnoraData; }
+  void SetCriaNodos(bool prSim) { FCriaNodos = prSim; }
+  void SetConsideraCFOPCampo12C170(bool prSim) { FConsideraCFOPCampo12C170 = prSim; }
+  bool GetConsideraCFOPCampo12C170() const { return FConsideraCFOPCampo12C170; }
+  void SetConsideraMod99(bool prSim) { FConsideraMod99 = prSim; }
+  bool GetConsideraMod99() const { return FConsideraMod99; }
+  void SetCampo25Prod(bool prSim) { FCampo25Prod = prSim; }
+  bool IsCampo25Prod() const { return FCampo25Prod; }
+  void SetIsSpedTrovo(bool prSim) { FIsSpedfiscal = prSim; }
+  void SetTrovoMovEnt(bool prSim) { FTrovoMovEnt = prSim; }
+  void SetTrovoMovSai(bool prSim) { FTrovoMovSai = prSim; }
+  void SetSpedTrovoTipoMov(const std::string& prTipo) { FSpedTrovoTipoMov = prTipo; }
+  const std::string& GetSpedTrovoTipoMov() const { return FSpedTrovoTipoMov; }
+  void SetAcoesInconsistenciaDAO(TDAOFactory* prDAO) { FAcoesInconsistenciaDAO = prDAO; }
+  TDAOFactory* GetAcoesInconsistenciaDAO() const { return FAcoesInconsistenciaDAO; }
+  void SetQtdNotas(int prQtd) { FQuantidadeArquivos = prQtd; }
+  // A status frame of the caller (not owned): the one held before is freed, and the run shows its
+  // progress there instead of making its own.
+  void SetProgressBar(TfrStatusProcesso* prStatus);
+  // The caller's findings list (not owned): the run's findings go there.
+  void SetInconsistenciaKVT(TInconsistencias_KVT* prLista);
+  // Widens the range of issue dates found outside the period: the latest before its start, the
+  // earliest after its end.
+  void SetDataBloqueio(TDateTime prData);
+  TDateTime GetDataInicioBloqueio() const { return FDataInicioBloqueio; }
+  TDateTime GetDataFinalBloqueio() const { return FDataFinalBloqueio; }
+  // The file handed as a list of lines (unattended runs): read from the scheduler's file when one
+  // is named for kinds 2 and 3, else from the lines themselves; a capture-service run reads them
+  // from a copy in a private temporary folder, removed at the end of the run.
+  void SetListaArquivos(const std::vector<std::string>& prLinhas, int prIDPulvo = 0);
+
+  // ---- Running ----
+  void Execute() override;
+  // The unattended option set, then the managers of a pass.
+  void CriaDAONodos() override;
+  // The clock of the progress updates, in milliseconds (a steady clock unless given).
+  void SetRelogio(std::function<int64_t()> prRelogio) { FRelogio = std::move(prRelogio); }
+  // Progress updates shown in the last runs.
+  int FAtualizacoesProgresso = 0;
+  void IniciaProcesso() { Execute(); }
+  // The import interface: the run, and the managers shown in the review.
+  void ExecutaImportacaoKVT() override { Execute(); }
+  std::vector<TDAOFactory*> GetListaDAOImportacao() override { return FListaDAO; }
+  TInconsistencias_KVT* GetInconsistenciasKVT() const { return GetInconsistencias(); }
+  // The review of SPED imports over the managers of the review list, owned by the run's owner (the
+  // importer when the run has none); the caller frees it.
+  TUtilImportacao_Padrao_Treeview* GetUtilImportacao();
+  bool ExisteRegistroParaImportar() const { return true; }
+  // Opens the review of what was read (nothing until the review is built on this importer).
+  void ChamaProcessoTreeView() override {}
+  // Whether a registry is written by the run: participants and products follow their options; any
+  // other registry is.
+  virtual bool GetImportarCadastros(const std::string& prClasse) const;
+  // Prepares the auxiliary queries of a pass.
+  void SetSqlAuxiliares();
+  // Key-check completion: the collected keys stored as an entry or exit of the company stay in
+  // FChavesNFeDuplicada; the work table is emptied.
+  void VerificaChavesLancadas();
+  // The company's sub-assessment configuration has a row of that code.
+  bool TemConfiguracao1900NaEmpresa(int prCodSubApu);
+  // The unattended option set (kinds 2 and 3 only).
+  void GetDadosSpedTrovo();
+
+  // The dispatcher: true when the line was accepted (handled, skipped or ignored); false when it
+  // breaks the structure of the file (the caller reports it).
+  bool SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual);
+  // The branch test of 0140, A010, C010, D010 and F010 lines.
+  void SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFilial);
+  // Key-check mode: queues one key (masked) for the work table; an empty key adds nothing.
+  void InsereChavesTemp(const std::string& prChave);
+
+  // The handler of a register (code in upper case); replaces the one held.
+  using THandlerRegistro = std::function<void()>;
+  void SetHandlerRegistro(const std::string& prRegistro, THandlerRegistro prHandler);
+
+  // ---- Value functions shared by the handlers ----
+  static Currency GetValorCurr(const std::string& prTexto);
+  static double GetValorExt(const std::string& prTexto);
+  // ddmmyyyy; blank gives -1. A text that is no valid date raises.
+  static TDateTime GetDataFormatada(const std::string& prTexto);
+  TDateTime GetDataRegistro(const std::vector<std::string>& prCampos) const;
+  int GetCodTipoSped() const;
+  static bool GetCheckBoxChecked(const TCheckBox_Padrao_KVT* prBox);
+  static int GetEditCodigoValor(const TEdit_Codigo_Search_KVT* prEdit);
+  static std::string GetEditStringText(const TEdit* prEdit);
+  bool GetLancarNF(int prIndOper, int prCodSitNF, bool prValidaExtemporanea, TDateTime prDataEmissao) const;
+  bool GetLancaProdutos(int prIndOper) const;
+  bool ImportaCadastroProduto() const { return FLancaProdEnt || FLancaProdSai; }
+  // The next line's fields when its register is prRegistro (the reader stays on it); else empty
+  // and the reader steps back.
+  std::vector<std::string> GetRegKVT(const std::string& prRegistro);
+  std::string GetChaveSpedLan() const;
+  bool GetChaveDuplicada(const std::string& prChave);
+  bool PodeLancarC11X(const std::string& prRegistro);
+  // The species linked to a model (its two-character text); empty when it has no link.
+  std::string GetEspecieTabela(const std::string& prModelo);
+  // Puts the second reader on the line after the main reader's current one (matched by text).
+  void SincronizaLeitorAuxiliar();
+  // An item code of the file as the 0200 line registers it: without its double quotes, so that every
+  // line that names the item meets its 0200.
+  static std::string GetCodigoItemArquivo(const std::string& prCodigo);
+  // Field prIndex of the current line, empty when absent.
+  std::string Campo(int prIndex) const { return GetCampo(prIndex); }
+
+  // ---- State shared with the handlers ----
+  TLancamentoEntSaiFields* FLancamentoEntSaiFields = nullptr;
+  TLancamentoItemEntSaiFields* FLancamentoItemEntSaiFields = nullptr;
+  TLancamentoProdutosFields* FLancamentoProdutosFields = nullptr;
+  TVariasAliquotasFields* FVariasAliquotasFields = nullptr;
+  TCadTanquesFields* FCadTanquesFields = nullptr;
+  TStringListReader FSLArquivoAux;
+  int FLinhaAtual = 0;
+  std::string FCNPJMatriz;
+  int FCodMatriz = 0;
+  std::vector<std::string> FSLFiliais;
+  std::string FPularBloco;
+  bool FEMP_EXP_REG_D300 = false;
+  bool wIsSegregacao = false;
+  int wRefArquivo = 0;
+  std::string FDataImportacao, FDataFinalImportacao;
+  bool FImportando2017 = false;
+  TDateTime FDataInicialBlocoK, FDataFinalBlocoK;
+  int FPerfilSped = -1;
+  bool FLancaProdEnt = false, FLancaProdSai = false;
+  int FOrdemIC = 0, FOrdem0210 = 0, FOrdem0220 = 0, FOrdem0221 = 0;
+  int FIndOpUltNota = -1, FIndOpUltNotaC500 = -1;
+  bool FC420Canc = false, FMRCDuplicada = false, FImportandoUniMed = false, FGerarC425Aliq = false,
+       FGerarC425AliqISS = false, FLancouProdutosC500 = false, FPular = false, FSetaFirstLancamentos = false;
+  std::set<std::string> FChavesNFeDuplicada;
+  std::vector<std::string> FChavesInsercao;  // keys queued in key-check mode
+  int FIDPulvo = 0;
+  // The controls of the unattended option set were made.
+  bool FJaCriouEdits = false;
+  bool FFezCreate = false;
+  // The lines of 0150 of the file (the participant lookups search them).
+  std::vector<std::vector<std::string>> FCdsParticipantes;
+
+  TCheckBox_Padrao_KVT* GetOpcao(const std::string& prCampo) const;
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+  // Start of each pass: counters, flags and the records of the current document made anew.
+  void IniciarVariaveis();
+  void LiberaRecords();
+  // The dispatch table.
+  bool Despacha(int prLinha, const std::string& prReg, std::string& prRegAnterior);
+  void ExecutaHandler(const std::string& prRegistro);
+  // The current line's fields, split as read.
+  void SetCamposLinha(const std::string& prLinha);
+  // A question of the run; unattended runs never ask (prPadrao is the answer).
+  bool Pergunta(const std::string& prMensagem, bool prPadrao);
+  void Aviso(const std::string& prMensagem, int prTipo);
+  std::string CNPJEmpresa(int prCodEmp) const;
+  bool LeParametroD300(const std::string& prDataIni);
+  int EmpresaFilial(const std::string& prCNPJMascara) const;
+  void RemoveTemporario();
+
+#define ESCRITA_CAMPO_OPCAO(Campo, Setter) TCheckBox_Padrao_KVT* Campo = nullptr;
+  ESCRITA_OPCOES_SPED(ESCRITA_CAMPO_OPCAO)
+#undef ESCRITA_CAMPO_OPCAO
+  TMaskEdit_Search* FEditCodNatNotasCanc = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCodTerNotasCanc = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCodTerMod2 = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCodTerModelo65 = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCODTERMRC = nullptr;
+  TEdit* FEditCODOBSMRC = nullptr;
+  TEdit* FEditCONDPGTOMRC = nullptr;
+  TEdit* FEditEspecieMRC = nullptr;
+  TEdit* FEditSerieMRC = nullptr;
+  TEdit* FEditTIPOMAQMRC = nullptr;
+  TEdit* FEditOBSERVACAOMRC = nullptr;
+  TEdit* FEditServicoEspecie = nullptr;
+  TEdit* FEditAquisicao = nullptr;
+  TEdit* FEditSujeitoPag = nullptr;
+  TEdit* FEditNaoSujeitoPag = nullptr;
+
+  TTipoSped FTipoSped = SpedICMS;
+  bool FIsSpedContribuicoes = false, FVerificaNotasLancadas = false, FIgnoraData = false, FCriaNodos = true,
+       FConsideraCFOPCampo12C170 = false, FConsideraMod99 = false, FCampo25Prod = false, FIsSpedfiscal = false,
+       FTrovoMovEnt = false, FTrovoMovSai = false;
+  std::string FSpedTrovoTipoMov;
+  TDAOFactory* FAcoesInconsistenciaDAO = nullptr;
+  int FQuantidadeArquivos = 0;
+  TDateTime FDataInicioBloqueio, FDataFinalBloqueio;
+  std::map<std::string, THandlerRegistro> FHandlers;
+  std::set<std::string> FSemHandlerAvisados;
+  // Controls of the unattended option set (owned).
+  std::vector<std::unique_ptr<TComponent>> FControlesCriados;
+  // The file handed as lines (not a capture-service run): kept for the readers.
+  std::string FArq;             // temporary copy of a capture-service run
+  std::string FPastaTemporaria; // its private folder
+  bool FListaCarregada = false;
+  std::vector<std::string> FLinhasLista;
+  std::set<std::string> FChavesD410;
+  std::function<int64_t()> FRelogio;
+  TOKA_BASE_TVINCMODESPMGR* FVinculoModEsp = nullptr;
+  bool FBarraDoChamador = false;
+};
+
+}  // namespace escrita

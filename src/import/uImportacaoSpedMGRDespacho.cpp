@@ -1,0 +1,202 @@
+// The dispatcher of the SPED importer: from the register code of each line, the handler that runs,
+// the option that gates it, the blocks of other establishments skipped, the 0000 line, the
+// key-check mode and the order of D410, D411 and D420.
+
+#include <cstdlib>
+
+#include "core/uClasses_YK.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGRDespacho_ {
+
+bool Em(const std::string& prReg, std::initializer_list<const char*> prCodigos) {
+  for (const char* c : prCodigos)
+    if (prReg == c) return true;
+  return false;
+}
+
+}  // namespace uImportacaoSpedMGRDespacho_
+
+void TImportacaoSpedMGR::ExecutaHandler(const std::string& prRegistro) {
+  auto i = FHandlers.find(UpperCase(prRegistro));
+  if (i != FHandlers.end()) {
+    i->second();
+    return;
+  }
+  if (FSemHandlerAvisados.insert(prRegistro).second)
+    FInconsistencias->Add_Informativo("Registro " + prRegistro +
+                                      " lido e não importado: sua importação ainda não está disponível.");
+}
+
+void TImportacaoSpedMGR::SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFilial) {
+  const std::string wLinha = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(GetCampo(prIndiceCNPJ)));
+  const std::string wEmpresa =
+      TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(CNPJEmpresa(FCodEmp)));
+  const std::string wMatriz = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCNPJMatriz);
+  if (wLinha == wEmpresa) return;
+  FPularBloco = UpperCase(GetCampo(1));
+  if (wEmpresa == wMatriz && prSalvaFilial) {
+    bool wJa = false;
+    for (const std::string& f : FSLFiliais) wJa = wJa || f == wLinha;
+    if (!wJa) FSLFiliais.push_back(wLinha);
+  }
+}
+
+bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual) {
+  using uImportacaoSpedMGRDespacho_::Em;
+  const std::string wReg = UpperCase(GetCampo(1));
+  prRegAtual = wReg;
+  if (wReg == "C420") {
+    const std::string t = UpperCase(GetCampo(2));
+    FC420Canc = t.starts_with("CAN-") || t.starts_with("DT");
+  }
+  // Blocks of another establishment.
+  if (!FPularBloco.empty() && FPularBloco != wReg && !wReg.empty() && FPularBloco[0] == wReg[0]) return true;
+  FPularBloco.clear();
+  if (wReg == "0000") {
+    const std::string wIni = GetCampo(FTipoSped == SpedEFD ? 6 : 4);
+    const std::string wFim = GetCampo(FTipoSped == SpedEFD ? 7 : 5);
+    if (wIni.size() >= 8) wRefArquivo = std::atoi((wIni.substr(4, 4) + wIni.substr(2, 2)).c_str());
+    FDataImportacao = wIni.size() >= 8 ? wIni.substr(0, 2) + "/" + wIni.substr(2, 2) + "/" + wIni.substr(4, 4) : wIni;
+    FDataFinalImportacao =
+        wFim.size() >= 8 ? wFim.substr(0, 2) + "/" + wFim.substr(2, 2) + "/" + wFim.substr(4, 4) : wFim;
+    FImportando2017 = !(GetDataFormatada(wIni) < EncodeDate(2017, 1, 1));
+    prRegAnterior = wReg;
+    return true;
+  }
+  if (FVerificaNotasLancadas) {
+    if (wReg == "C100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(9)));
+    if (wReg == "D100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(10)));
+    if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(TChaveNFE::GetMask(GetCampo(11)));
+    prRegAnterior = wReg;
+    return true;
+  }
+  const bool wOk = Despacha(prLinha, wReg, prRegAnterior);
+  prRegAnterior = wOk ? wReg : std::string();
+  return wOk;
+}
+
+bool TImportacaoSpedMGR::Despacha(int prLinha, const std::string& R, std::string& prRegAnterior) {
+  using uImportacaoSpedMGRDespacho_::Em;
+  auto Opcao = [](TCheckBox_Padrao_KVT* prBox) { return GetCheckBoxChecked(prBox); };
+  auto Rotulo = [this, &R]() {
+    if (FStatus) FStatus->setPrimaryStatusLabel("Carregando registro " + R + "...");
+  };
+  const bool wEFD = FTipoSped == SpedEFD;
+  if (Em(R, {"0140"})) {
+    if (wEFD) SetDados_SalvaFilial(4, true);
+  } else if (Em(R, {"A010", "C010", "D010", "F010"})) {
+    if (wEFD) SetDados_SalvaFilial(2, false);
+  } else if (R == "0150") {
+    std::vector<std::string> wLinha;
+    for (int i = 2; i <= 13; ++i) wLinha.push_back(i == 2 ? Trim(GetCampo(i)) : GetCampo(i));
+    FCdsParticipantes.push_back(std::move(wLinha));
+    ExecutaHandler(R);
+  } else if (R == "0190") {
+    FImportandoUniMed = true;
+    if (Opcao(FEditCkProdutos)) ExecutaHandler(R);
+  } else if (R == "0200") {
+    Rotulo();
+    FImportandoUniMed = false;
+    ExecutaHandler(R);
+    FOrdem0210 = FOrdem0220 = FOrdem0221 = 0;
+  } else if (Em(R, {"0206", "0210", "0220", "0221"})) {
+    if (ImportaCadastroProduto()) ExecutaHandler(R);
+  } else if (Em(R, {"0300", "0305", "G130", "G140", "G125"})) {
+    if (Opcao(FEditCkAtivoImobilizado)) ExecutaHandler(R);
+  } else if (Em(R, {"0400", "0450", "0460", "A100", "A110", "A120", "A170", "C100", "C101", "C110", "C111", "C112",
+                    "C113", "C114", "C115", "C116", "C120", "C160", "C170", "C171", "C173", "C175", "C177", "C178",
+                    "C190", "C191", "D195", "C197", "D197", "C300", "C320", "C321", "C350", "C370", "C390", "C510",
+                    "C590", "C597", "D100", "D101", "D190", "D500", "D510", "D530", "D590", "E100", "E111", "K290",
+                    "K291", "K292", "K300", "K301", "K302"})) {
+    ExecutaHandler(R);
+  } else if (Em(R, {"C140", "C141"})) {
+    if (Opcao(FEditckParcelamento)) ExecutaHandler(R);
+  } else if (R == "C176") {
+    if (!FLancamentoEntSaiFields || FLancamentoEntSaiFields->FIndOper != 0) ExecutaHandler(R);
+  } else if (Em(R, {"C180", "C181", "C185", "C186", "C380", "E112", "E113", "E115", "E116", "E200", "E220", "E230",
+                    "E240", "E250", "E300", "E316", "1900", "1910", "1922"})) {
+    if (Opcao(FEditckApurICMS)) ExecutaHandler(R);
+  } else if (Em(R, {"C195", "C595", "C800", "C850"})) {
+    if (!wEFD) ExecutaHandler(R);
+  } else if (Em(R, {"C400", "D350"})) {
+    if (Opcao(FEditckMRC)) ExecutaHandler(R);
+  } else if (Em(R, {"C405", "D355", "C420", "D365", "C490", "D390"})) {
+    if (Opcao(FEditckMRC) && !FMRCDuplicada) ExecutaHandler(R);
+  } else if (Em(R, {"C425", "D370"})) {
+    const bool wPerfil = R == "C425" ? (FPerfilSped == 1 || FPerfilSped == 2) : (FPerfilSped >= 0 && FPerfilSped <= 2);
+    if (Opcao(FEditckMRC) && !FMRCDuplicada && !FC420Canc && wPerfil && ImportaCadastroProduto())
+      ExecutaHandler(FGerarC425Aliq ? "C425Aliq" : FGerarC425AliqISS ? "C425AliqISS" : "C425");
+  } else if (Em(R, {"C460", "C470"})) {
+    if (Opcao(FEditckMRC) && !FMRCDuplicada && FPerfilSped == 0) ExecutaHandler(R);
+  } else if (R == "C480") {
+    if (Opcao(FEditckMRC) && Opcao(FEditckApurICMS) && !FMRCDuplicada) ExecutaHandler(R);
+  } else if (R == "C500") {
+    FLancouProdutosC500 = false;
+    ExecutaHandler(R);
+  } else if (Em(R, {"D110", "D120", "D130", "D160", "D161", "D162"})) {
+    if (Opcao(FEditckCTR)) ExecutaHandler(R);
+  } else if (R == "D300") {
+    if (FEMP_EXP_REG_D300)
+      ExecutaHandler(R);
+    else
+      FInconsistencias->Add_Atencao(
+          "O registro D300 na linha " + IntToStr(prLinha) +
+              " e seus filhos serão ignorados pela importação pois a empresa não possui o parâmetro \"Bilhetes "
+              "Consolidados - Modelo 13,14,15 e 16 - Registro D300\" marcado em sua configuração do Sped fiscal.",
+          false, GetChaveSpedLan());
+  } else if (Em(R, {"D301", "D310"})) {
+    if (FEMP_EXP_REG_D300) ExecutaHandler(R);
+  } else if (R == "D400") {
+    if (!FEMP_EXP_REG_D300)
+      ExecutaHandler(R);
+    else
+      FInconsistencias->Add_Atencao(
+          "O registro D400 na linha " + IntToStr(prLinha) +
+              " e seus filhos serão ignorados pela importação pois a empresa possui o parâmetro \"Bilhetes "
+              "Consolidados - Modelo 13,14,15 e 16 - Registro D300\" marcado em sua configuração do Sped fiscal.",
+          false, GetChaveSpedLan());
+  } else if (Em(R, {"D410", "D411", "D420"})) {
+    if (FEMP_EXP_REG_D300) return true;
+    const std::string& A = prRegAnterior;
+    const bool wOrdem = R == "D410"   ? Em(A, {"D400", "D410"})
+                        : R == "D411" ? Em(A, {"D410", "D411"})
+                                      : Em(A, {"D410", "D411", "D420"});
+    if (!wOrdem) return false;
+    ExecutaHandler(R);
+  } else if (R == "F100") {
+    if (Opcao(FEditckDemaisDoc)) ExecutaHandler(R);
+  } else if (R == "K100") {
+    if (Opcao(FEditCkProdutoEstoque)) {
+      FDataInicialBlocoK = GetDataFormatada(GetCampo(2));
+      FDataFinalBlocoK = GetDataFormatada(GetCampo(3));
+    }
+  } else if (Em(R, {"K200", "K210", "K215", "K220", "K230", "K235", "K250", "K255", "K260", "K265", "K270", "K275",
+                    "K280"})) {
+    if (Opcao(FEditCkProdutoEstoque)) ExecutaHandler(R);
+  } else if (Em(R, {"H005", "H010"})) {
+    if (Opcao(FEditckInventario)) ExecutaHandler(R);
+  } else if (Em(R, {"1100", "1105", "1110"})) {
+    if (Opcao(FEdit1100)) ExecutaHandler(R);
+  } else if (Em(R, {"1300", "1310", "1320", "1350", "1360", "1370"})) {
+    if (Opcao(FEditckCombustivel)) ExecutaHandler(R);
+  } else if (Em(R, {"1600", "1601"})) {
+    if (Opcao(FEditckOpeCartao)) ExecutaHandler(R);
+  } else if (Em(R, {"1921", "1923", "1926"})) {
+    Rotulo();
+    if (Opcao(FEditckApurICMS)) ExecutaHandler(R);
+  } else if (R == "F200") {
+    Rotulo();
+    if (Opcao(FF200OperacoesImobiliarias)) ExecutaHandler(R);
+  }
+  return true;
+}
+
+}  // namespace escrita
