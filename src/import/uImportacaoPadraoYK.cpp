@@ -178,7 +178,7 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) n->SetTer(e->GetCodigo());
     n->SetModelo(FTipoDocPulvo);
     n->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
-    n->SetPagamento(FPagamento > 0);
+    n->SetPagamento(FPagamento);
     if ((FTipoDocPulvo == tdNFe || FTipoDocPulvo == tdNFCe) && FEditDataExtemporanea)
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
     if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
