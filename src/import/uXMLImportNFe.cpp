@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -119,7 +120,7 @@ void TXMLImportNFe::GetTagPai(const TXMLX_Node* prAvo, const TXMLX_Node* prPai, 
   for (const auto& r : C_CAMPOS_EXCECAO_GETPAI) {
     if (wGrupo != r.Grupo || wTag != r.Tag) continue;
     if (!FCDSProdutos->TemCampo(r.Campo)) return;
-    FCDSProdutos->SetValue(r.Campo, Variant(FCDSProdutos->AsCurrency(r.Campo) + prPai->GetNodeValueByName_Num(prTag)));
+    FCDSProdutos->SetValue(r.Campo, Variant(prPai->GetNodeValueByName_Num(prTag)));
     return;
   }
 }
@@ -129,13 +130,8 @@ void TXMLImportNFe::LimpaCDS(TClientDataSet* prCDS) {
 }
 
 void TXMLImportNFe::CriaDataSets() {
-  delete FCDSProdutos;
+  CriaCDSProduto();
   delete FCDSTotais;
-  FCDSProdutos = new TClientDataSet(nullptr);
-  // Product rows of the note: what the header and the groups of rates need of them.
-  for (const char* c : {"bdCFOP", "bdCFOPNOTA", "bdNITEM"}) FCDSProdutos->AddFieldDef(c, ftString, 20);
-  for (const auto& r : C_CAMPOS_EXCECAO_GETPAI) FCDSProdutos->AddFieldDef(r.Campo, ftCurrency);
-  FCDSProdutos->CreateDataSet();
   FCDSTotais = new TClientDataSet(nullptr);
   for (const char* c : C_COLUNAS_TOTAIS) FCDSTotais->AddFieldDef(c, ftCurrency);
   FCDSTotais->CreateDataSet();
@@ -157,6 +153,7 @@ void TXMLImportNFe::LiberaDAO() {
   ImpCadTerceiros = nullptr;
   ImportacaoLancamentoEntrada = nullptr;
   ImportacaoLancamentoSaida = nullptr;
+  VincModEspDAO = nullptr;
 }
 
 void TXMLImportNFe::ExecutaSqlAuxiliares() {
@@ -205,6 +202,8 @@ void TXMLImportNFe::CriaDAO() {
   TerceiroDAO->AddAggregateDAO(Terceiro_RefDAO);
   Terceiro_RefDAO->SetMasterFields("BDCODTER");
   ParGerDAO = wGuarda(TTPARGERMGR::CreateMgr(this));
+  VincModEspDAO = wGuarda(TOKA_BASE_TVINCMODESPMGR::CreateMgr(this, false));
+  VincModEspDAO->GetConsulta();
   ImpCadTerceiros = wGuarda(new TImportacaoCadTerceiros(this));
   ImpCadTerceiros->FDAOTerceiro = TerceiroDAO;
   ImpCadTerceiros->FDAOTerceiro_Ref = Terceiro_RefDAO;

@@ -40,6 +40,8 @@ class TImportacaoCadTerceiros;
 class TImportacaoLancamentoEntrada;
 class TImportacaoLancamentoSaida;
 class TImportacaoLancamentoPadrao;
+class TImportacaoLancamentoEntSai;
+class TOKA_BASE_TVINCMODESPMGR;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -130,6 +132,7 @@ public:
   TImportacaoCadTerceiros* ImpCadTerceiros = nullptr;
   TImportacaoLancamentoEntrada* ImportacaoLancamentoEntrada = nullptr;
   TImportacaoLancamentoSaida* ImportacaoLancamentoSaida = nullptr;
+  TOKA_BASE_TVINCMODESPMGR* VincModEspDAO = nullptr;
 
   // Relieved ICMS led into the note's discount by the product-line writer of each side (until the
   // product-line writers are wired, the importer's own switches).
@@ -152,12 +155,20 @@ public:
   static bool isCampoExcecao(const std::string& prTag);
   static bool VerificaExcecoesGetPai(const std::string& prTag);
   // Applies the first group row of the grandparent's group and the tag to the products dataset
-  // (a currency field, added, only while a row is being inserted).
+  // (a currency field, replaced, only while a row is being inserted).
   void GetTagPai(const TXMLX_Node* prAvo, const TXMLX_Node* prPai, const std::string& prTag);
   TClientDataSet* GetCDSProdutos() const { return FCDSProdutos; }
   TClientDataSet* GetCDSTotais() const { return FCDSTotais; }
   // Creates the products and totals datasets (every run; also for a lone reader of a note).
   void CriaDataSets();
+  // The products dataset (its columns, empty) and its filling from the current note.
+  void CriaCDSProduto();
+  void SetDadosProduto();
+  void ExtraiDadosProdutosDoc(const TXMLX_Node* prNode);
+  // The CFOP of the company's own entry (prTipoEnt) or exit for the issuer's CFOP (seven digits).
+  std::string GetCFOP(const std::string& prCFOP, bool prTipoEnt);
+  // The CFOP's first digit agrees with the note's destination indicator.
+  bool PassarCFOP5(const std::string& prCFOP);
   // Removes every row of the dataset.
   static void LimpaCDS(TClientDataSet* prCDS);
 
@@ -180,6 +191,8 @@ public:
   void SetDadosTotalNF();
   void SetDadosParcelamento(TMovParMGR* prMovPar);
   int GetIndPag();
+  // The species of a document model (its link to a species; empty without one).
+  std::string GetEspecieTabela(const std::string& prModelo);
   int GetConsumidorFinal();
 
   // Company of the run: CNPJ (digits), state, whether it keeps installments it gets automatically.
@@ -192,6 +205,8 @@ public:
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;
   TXMLX_Node* FNodeNF_protNFe = nullptr;
+  TXMLX_Node* FNodeNF_ide = nullptr;
+  std::string FSiglaUFTer;
 
 private:
   void LiberaDAO();
@@ -202,6 +217,7 @@ private:
   std::string NomeSemPasta() const;
   bool PassaFiltroData(TDateTime prEmissao, bool prTemEditExtra) const;
   void Retencoes(TImportacaoLancamentoPadrao* prCab, bool prEntrada);
+  void CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTime prEmissao);
   bool PreencheNotaEntrada();
   bool PreencheNotaSaida();
   bool EmissaoPropria();
@@ -244,7 +260,6 @@ private:
   int FContSaidas = 0;
 
   // State of the note being read.
-  TXMLX_Node* FNodeNF_ide = nullptr;
   TXMLX_Node* FNodeNF_emit = nullptr;
   TXMLX_Node* FNodeNF_dest = nullptr;
   TXMLX_Node* FParticipante = nullptr;
@@ -257,9 +272,10 @@ private:
   bool FManterPart = false;
   int FOrigemProduto = 0;
   int FCodTerNota = 0;
-  std::string FNomeTer, FCNPJTer, FIETer, FSiglaUFTer;
+  std::string FNomeTer, FCNPJTer, FIETer;
   int FChaveNota = 0;
   int FNumDoc = 0;
+  bool FExisteComb = false;
   Currency FBaseFunRural, FValorFunRural;
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParDBMGR.h"
@@ -249,6 +250,7 @@ void TXMLImportNFe::SetDados() {
   FCNPJDestNota.clear();
   FBaseFunRural = FValorFunRural = Currency();
   FChaveNota = 0;
+  FExisteComb = false;
   AddLogProcesso("SetDados");
   if (!FCDSProdutos || !FCDSTotais) CriaDataSets();
   // Nodes of the note.
@@ -296,16 +298,7 @@ void TXMLImportNFe::SetDados() {
   // Refused notes of one run are met again by key only once.
   SetDadosparticipante();
   SetDadosTotalNF();
-  // The last product row's CFOP (the products dataset keeps the note's items).
-  LimpaCDS(FCDSProdutos);
-  for (const TXMLX_Node* d : FNodeNF_InfNfe->GetListNodes("det")) {
-    FCDSProdutos->Append();
-    const TXMLX_Node* p = d->GetChildByName("prod");
-    FCDSProdutos->SetValue("bdCFOPNOTA", Variant(Texto(p, "CFOP")));
-    FCDSProdutos->SetValue("bdCFOP", Variant(Texto(p, "CFOP") + "000"));
-    if (const TXMLX_Node* a = d->AttributeByName("nItem")) FCDSProdutos->SetValue("bdNITEM", Variant(a->FValue));
-    FCDSProdutos->Post();
-  }
+  SetDadosProduto();
   if (EmissaoPropria()) {
     // Both headers or neither: a refused exit takes the entry back.
     FTipoNFe = tnEntrada;
@@ -403,6 +396,29 @@ void TXMLImportNFe::Retencoes(TImportacaoLancamentoPadrao* prCab, bool prEntrada
   if (wTem) prCab->SetVLRISSRETLay(wISS);
 }
 
+std::string TXMLImportNFe::GetEspecieTabela(const std::string& prModelo) {
+  return VincModEspDAO ? VincModEspDAO->GetEspecieModelo(prModelo) : std::string();
+}
+
+void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTime prEmissao) {
+  prCab->SetOPINTERNALay(Texto(FNodeNF_ide, "idDest") == "1" &&
+                         (Texto(FNodeNF_ide, "indPres") == "1" || Texto(FNodeNF_ide, "indPres") == "9") &&
+                         Texto(FNodeNF_ide, "indFinal") == "1");
+  prCab->SetEmitenteLay(GetEmitenteNota());
+  prCab->SetCONSUFINALLay(GetConsumidorFinal());
+  prCab->SetChaveNFeLay(TChaveNFE::GetMask(GetNumeroNFe()));
+  // The note's identity from "ide": model, series, number, issue date, nature.
+  const std::string wModelo = Texto(FNodeNF_ide, "mod");
+  prCab->SetModeloLay(wModelo);
+  prCab->SetSerieLay(Texto(FNodeNF_ide, "serie"));
+  prCab->SetNumDocIniLay(Variant(Texto(FNodeNF_ide, "nNF")));
+  prCab->SetDataEmissaoLay(prEmissao);
+  prCab->SetDescNatOp(Texto(FNodeNF_ide, "natOp"));
+  prCab->SetEspecieLay(GetEspecieTabela(wModelo));
+  FNumDoc = StrToInt(Texto(FNodeNF_ide, "nNF"));
+  prCab->SetNumDocFimLay(Variant(Texto(FNodeNF_ide, "nNF")));
+}
+
 bool TXMLImportNFe::SetDadosNotaEntrada() {
   AddLogProcesso("SetDadosNotaEntrada");
   FChaveNota = FNumDoc = 0;
@@ -417,12 +433,6 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   E->SetUFTerLay(FSiglaUFTer);
   E->SetAltCodTerLay(FAltCodTer);
   E->SetCondPgtoLay(GetIndPag());
-  E->SetOPINTERNALay(Texto(FNodeNF_ide, "idDest") == "1" &&
-                     (Texto(FNodeNF_ide, "indPres") == "1" || Texto(FNodeNF_ide, "indPres") == "9") &&
-                     Texto(FNodeNF_ide, "indFinal") == "1");
-  E->SetEmitenteLay(GetEmitenteNota());
-  E->SetCONSUFINALLay(GetConsumidorFinal());
-  E->SetChaveNFeLay(TChaveNFE::GetMask(GetNumeroNFe()));
   TDateTime wEntrada;
   if (wTemEditEnt && GetDataIniPeriodo().Value > d.Value)
     wEntrada = FDataRefEnt;
@@ -430,15 +440,8 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
     wEntrada = Data(FNodeNF_ide, "dhSaiEnt").Value > 0 ? Data(FNodeNF_ide, "dhSaiEnt") : Data(FNodeNF_ide, "dSaiEnt");
   if (wEntrada.Value <= 0) wEntrada = d;
   E->SetDataEntradaEntLay(wEntrada);
-  E->SetModeloLay(Texto(FNodeNF_ide, "mod"));
-  E->SetSerieLay(Texto(FNodeNF_ide, "serie"));
-  E->SetNumDocIniLay(Variant(Texto(FNodeNF_ide, "nNF")));
-  E->SetDataEmissaoLay(d);
-  E->SetDescNatOp(Texto(FNodeNF_ide, "natOp"));
-  E->SetEspecieLay(Texto(FNodeNF_ide, "mod") == "65" ? "NFCE" : "NFE");
+  CamposCabecalho(E, d);
   FDataDFe = wEntrada;
-  FNumDoc = StrToInt(Texto(FNodeNF_ide, "nNF"));
-  E->SetNumDocFimLay(Variant(Texto(FNodeNF_ide, "nNF")));
   E->SetCodTipoLay(107);
   E->SetRefLanLay(YearOf(wEntrada) * 100 + MonthOf(wEntrada));
   if (FIDPulvo > 0) E->SetIDPulvo(FIDPulvo);
@@ -467,12 +470,6 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
   S->SetIETERLay(FIETer);
   S->SetManterPartTela(FManterPart);
   S->SetCondPgtoLay(GetIndPag());
-  S->SetOPINTERNALay(Texto(FNodeNF_ide, "idDest") == "1" &&
-                     (Texto(FNodeNF_ide, "indPres") == "1" || Texto(FNodeNF_ide, "indPres") == "9") &&
-                     Texto(FNodeNF_ide, "indFinal") == "1");
-  S->SetEmitenteLay(GetEmitenteNota());
-  S->SetCONSUFINALLay(GetConsumidorFinal());
-  S->SetChaveNFeLay(TChaveNFE::GetMask(GetNumeroNFe()));
   // Situation: special regime for a shipment whose goods are billed by another note.
   const std::string wCFOP = FCDSProdutos && !FCDSProdutos->IsEmpty() ? (FCDSProdutos->Last(), FCDSProdutos->AsString("bdCFOP")) : "";
   const TXMLX_Node* wInfProt = PesquisaNodeDoc(FNodeNF_protNFe, "infProt");
@@ -485,14 +482,7 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
   }
   if (Texto(FNodeNF_ide, "finNFe") == "2") wSit = 6;
   TDateTime wSaida = Data(FNodeNF_ide, "dhSaiEnt").Value > 0 ? Data(FNodeNF_ide, "dhSaiEnt") : Data(FNodeNF_ide, "dSaiEnt");
-  S->SetDescNatOp(Texto(FNodeNF_ide, "natOp"));
-  S->SetModeloLay(Texto(FNodeNF_ide, "mod"));
-  S->SetSerieLay(Texto(FNodeNF_ide, "serie"));
-  S->SetNumDocIniLay(Variant(Texto(FNodeNF_ide, "nNF")));
-  S->SetDataEmissaoLay(d);
-  S->SetEspecieLay(Texto(FNodeNF_ide, "mod") == "65" ? "NFCE" : "NFE");
-  FNumDoc = StrToInt(Texto(FNodeNF_ide, "nNF"));
-  S->SetNumDocFimLay(Variant(Texto(FNodeNF_ide, "nNF")));
+  CamposCabecalho(S, d);
   if (wTemEditExt && GetDataIniPeriodo().Value > d.Value) {
     wSit = 1;
     wSaida = FDataExtemporanea;

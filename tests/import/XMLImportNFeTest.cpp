@@ -22,6 +22,7 @@
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -116,6 +117,7 @@ protected:
         cOutra + "', 3550308, 26)");
     for (const char* m : {"(55, '55')", "(65, '65')"})
       SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES ") + m);
+    SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
   }
   void TearDown() override { std::filesystem::remove_all(FPasta); }
 
@@ -377,6 +379,7 @@ TEST_F(XMLImportNFe, HeadersDatesSituationsTotalsAndInstallments) {
     Executa(i, {Arquivo("sem.xml", XML(t))});
     ASSERT_EQ(i->LancamentoEntradaDAO->RecordCount(), 1);
     EXPECT_EQ(i->LancamentoEntradaDAO->FN("BDDATAENTRADAENT").AsDateTime().Value, EncodeDate(2024, 3, 5).Value);
+    EXPECT_EQ(i->LancamentoEntradaDAO->FN("BDESPECIE").AsString(), "NFE");  // the model's linked species
     // Withheld ISS of every item: the second item's here.
     TDAOFactory* R = i->LancamentoEntradaDAO->GetDaoAgregado("TRetencaoEntradaMGR");
     ASSERT_NE(R, nullptr);
@@ -468,6 +471,164 @@ TEST_F(XMLImportNFe, AnotherCompanyReadsTheSameFileFromItsSide) {
   ConfereLivros();
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 2"), 1);
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 0);
+}
+
+TEST_F(XMLImportNFe, ProductsDatasetFromTheElementTable) {
+  auto* i = Importador();
+  i->ExecutaSqlAuxiliares();
+  ASSERT_EQ(i->GetUFEmpresa(), "SP");
+  TXMLX_Doc d;
+  d.LoadFromText(
+      "<infNFe><ide><idDest>1</idDest></ide>"
+      "<det nItem=\"3\"><prod><cProd>P1</cProd><xProd>Parafuso " + std::string(300, 'x') + "</xProd><NCM>73181500</NCM>"
+      "<CFOP>5405</CFOP><uCom>UN</uCom><qCom>2.0000</qCom><vUnCom>10.5</vUnCom><vProd>21.00</vProd>"
+      "<DI><nDI>111</nDI><vAFRMM>1.00</vAFRMM></DI><DI><nDI>222</nDI><vAFRMM>2.50</vAFRMM></DI></prod>"
+      "<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>21.00</vBC><pICMS>18.00</pICMS><vICMS>3.78</vICMS>"
+      "</ICMS00></ICMS><ICMSUFDest><vBCUFDest>21.00</vBCUFDest><vBC>99.00</vBC></ICMSUFDest>"
+      "<PIS><PISAliq><CST>01</CST><vBC>21.00</vBC><pPIS>1.65</pPIS><vPIS>0.35</vPIS></PISAliq></PIS>"
+      "<PISST><vBC>21.00</vBC><vPIS>0.10</vPIS></PISST>"
+      "<IBSCBS><CST>000</CST><gIBSCBS><vBC>21.00</vBC><gIBSUF><pIBSUF>0.10</pIBSUF><pAliqEfet>0.7</pAliqEfet></gIBSUF>"
+      "<gIBSMun><pIBSMun>0.05</pIBSMun><gRed><pRedAliq>10</pRedAliq><pAliqEfet>0.5</pAliqEfet></gRed></gIBSMun>"
+      "</gIBSCBS></IBSCBS></imposto></det>"
+      "<det nItem=\"4\"><prod><cProd>P2</cProd><CFOP>5102</CFOP><vProd>5.00</vProd></prod>"
+      "<imposto><ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS></imposto></det></infNFe>");
+  i->FNodeNF_InfNfe = d.FNode;
+  i->FNodeNF_ide = d.FNode->GetChildByName("ide");
+  i->FSiglaUFTer = "SP";
+  i->FTipoNFe = tnEntrada;
+  i->CriaDataSets();
+  i->SetDadosProduto();
+  auto* P = i->GetCDSProdutos();
+  ASSERT_EQ(P->RecordCount(), 2);
+  P->First();
+  EXPECT_EQ(P->AsString("bdCODPRO"), "P1");
+  EXPECT_EQ(P->AsString("bdDESCRICAO").size(), 200u);  // cut to the column
+  EXPECT_EQ(P->AsString("bdCFOP"), "1403000");
+  EXPECT_EQ(P->AsString("bdICMSCST"), "00");
+  EXPECT_EQ(P->AsString("bdICMSCST_SN"), "");
+  EXPECT_EQ(P->AsCurrency("bdBASEICMS"), Currency::Parse("21"));  // the destination-share group is not read
+  EXPECT_EQ(P->AsCurrency("bdBCFCP"), Currency::Parse("21"));
+  EXPECT_EQ(P->AsCurrency("bdVLRPIS"), Currency::Parse("0.35"));
+  EXPECT_EQ(P->AsCurrency("bdVLRPISST"), Currency::Parse("0.10"));
+  EXPECT_EQ(P->AsString("bdNUMDI"), "222");
+  EXPECT_EQ(P->AsCurrency("BDVLRAFRMM"), Currency::Parse("3.5"));
+  EXPECT_EQ(P->AsCurrency("BDIBS_MUN_ALIQ_MUNICIP"), Currency::Parse("0.5"));
+  EXPECT_EQ(P->AsCurrency("BDIBS_UF_ALIQ_UF"), Currency());
+  EXPECT_EQ(P->AsCurrency("BDIBS_MUN_REDUCAO"), Currency::Parse("10"));
+  EXPECT_EQ(P->AsCurrency("BDIBS_CBS_BASE"), Currency::Parse("21"));
+  EXPECT_EQ(P->AsString("bdUTRIB"), "UN");
+  EXPECT_EQ(P->AsInteger("bdORDEMPROORIG"), 3);
+  P->Next();
+  EXPECT_EQ(P->AsString("bdCFOP"), "1102000");
+  EXPECT_EQ(P->AsString("bdICMSCST"), "102");
+  EXPECT_EQ(P->AsString("BDCSO"), "102");
+  EXPECT_EQ(P->AsString("bdICMSCST_SN"), "TRUE");
+  EXPECT_EQ(P->AsString("bdORIG"), "0");
+  EXPECT_EQ(P->AsInteger("bdORDEMPROORIG"), 4);
+
+  // The CFOP of the company's entry or exit.
+  const struct {
+    const char* IdDest;
+    const char* UFTer;
+    const char* CFOP;
+    bool Entrada;
+    const char* Esperado;
+  } wCasos[] = {{"1", "SP", "5405000", true, "1403000"}, {"2", "RJ", "6405000", true, "2403000"},
+                {"2", "SP", "6102000", true, "2102000"}, {"", "SP", "0000000", true, "1000000"},
+                {"1", "SP", "5102000", false, "5102000"}, {"", "RJ", "1102000", false, "6102000"},
+                {"3", "SP", "3102000", true, "3102000"}};
+  for (const auto& c : wCasos) {
+    TXMLX_Doc e;
+    e.LoadFromText(std::string("<ide><idDest>") + c.IdDest + "</idDest></ide>");
+    i->FNodeNF_ide = e.FNode;
+    i->FSiglaUFTer = c.UFTer;
+    EXPECT_EQ(i->GetCFOP(c.CFOP, c.Entrada), c.Esperado) << c.CFOP << " " << c.IdDest << " " << c.UFTer;
+  }
+  i->FNodeNF_ide = i->FNodeNF_InfNfe = nullptr;
+  // An item whose taxes come before its "prod": the note is refused with a conversion error.
+  TXMLX_Doc f;
+  f.LoadFromText("<infNFe><det><imposto><ICMS><ICMS00><vBC>1</vBC></ICMS00></ICMS></imposto></det></infNFe>");
+  i->FNodeNF_InfNfe = f.FNode;
+  EXPECT_THROW(i->SetDadosProduto(), EConvertError);
+  i->FNodeNF_InfNfe = nullptr;
+}
+
+TEST_F(XMLImportNFe, OwnIssuePostedAsEntryWritesBothHeadersOrNeither) {
+  for (bool wForaDoPeriodo : {false, true}) {
+    auto* i = Importador();
+    i->FLancEntEmissaoPropria = true;
+    // An extemporaneous-date edit lets the entry pass the date filter while the exit does not.
+    if (wForaDoPeriodo) i->SetDataRefEnt(EncodeDate(2024, 3, 10));
+    TNota t;
+    t.Emit = cEmpresa;
+    t.Dest = cEmpresa;
+    t.Numero = wForaDoPeriodo ? 501 : 500;
+    if (wForaDoPeriodo) t.DhEmi = "2024-02-20T10:00:00-03:00";
+    t.Cobr = "<fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>100.00</vDup></dup>";
+    Executa(i, {Arquivo("propria.xml", XML(t))});
+    if (wForaDoPeriodo) {
+      // The entry was written, then the exit refused: the entry and its installment are taken back.
+      const auto& wLog = i->GetLogProcesso();
+      EXPECT_NE(std::find(wLog.begin(), wLog.end(), "SetDadosNotaSaida"), wLog.end());
+      EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 0);
+      EXPECT_EQ(i->MovParEntDAO->RecordCount(), 0);
+      EXPECT_TRUE(Saidas(i).empty());
+    } else {
+      EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 1);
+      EXPECT_EQ(i->MovParEntDAO->RecordCount(), 1);
+      EXPECT_EQ(Saidas(i), (std::vector<std::string>{"0|1|500"}));
+      ConfirmaEntradas(i->LancamentoEntradaDAO);
+      ConfereLivros();
+    }
+  }
+}
+
+TEST_F(XMLImportNFe, AnonymousConsumerAndForeignParticipant) {
+  // An NFC-e whose consumer has no name: the exit has no participant of the file.
+  auto* i = Importador();
+  i->SetModelo(tdNFCe);
+  TNota t;
+  t.Emit = cEmpresa;
+  t.Dest = "12345678909";
+  t.Mod = "65";
+  t.Numero = 600;
+  std::string x = XML(t);
+  const std::string wCPF = "<CNPJ>12345678909</CNPJ><xNome>Destinatario Ltda</xNome>";
+  x.replace(x.find(wCPF), wCPF.size(), "<CPF>12345678909</CPF><xNome></xNome>");
+  Executa(i, {Arquivo("nfce.xml", x)});
+  EXPECT_EQ(Saidas(i).size(), 1u);
+  EXPECT_EQ(i->GetCodTerNota(), 0);
+  EXPECT_EQ(i->TerceiroDAO->SearchKey("BDCGCTER", {Variant(std::string("123.456.789-09"))}), false);
+  // A participant abroad, without CNPJ or CPF: state "EX".
+  auto* j = Importador();
+  TNota e;
+  e.Emit = cEmpresa;
+  e.Numero = 601;
+  std::string y = XML(e);
+  const std::string wDoc = std::string("<dest><CNPJ>") + cEmpresa + "</CNPJ>";
+  y.replace(y.find(wDoc), wDoc.size(), "<dest><idEstrangeiro>AB123</idEstrangeiro>");
+  Executa(j, {Arquivo("exterior.xml", y)});
+  EXPECT_EQ(j->FSiglaUFTer, "EX");
+}
+
+TEST_F(XMLImportNFe, ACancelStopsBeforeTheNextFileAndTheFileDataLearnsTheKey) {
+  auto* i = Importador();
+  TNota a, b;
+  a.Numero = 700;
+  b.Numero = 701;
+  auto wDados = std::make_shared<TDadosXMLTorvane>();
+  i->SetListaArquivos({{Arquivo("a.xml", XML(a)), 0, wDados}, {Arquivo("b.xml", XML(b)), 0, nullptr}});
+  i->IniciaProcesso();
+  EXPECT_EQ(wDados->wChaveNFE_cte, TChaveNFE::GetMask(ChaveNota(cFornecedor, 700)));
+  EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 2);
+  // The user cancels: no file after the request is read.
+  auto* j = Importador();
+  auto* wStatus = TfrStatusProcesso::createStatusProcess(FDono.get());
+  wStatus->Cancela();
+  j->SetProgressBar(wStatus);
+  Executa(j, {Arquivo("a.xml", XML(a))});
+  EXPECT_EQ(j->LancamentoEntradaDAO->RecordCount(), 0);
+  EXPECT_TRUE(Mensagens(j).empty());
 }
 
 }  // namespace XMLImportNFeTest_
