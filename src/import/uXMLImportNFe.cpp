@@ -259,7 +259,13 @@ void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecal
   if (!prForce && !(prDepoisCabecalho && FContSaidas >= LancamentoSaidaDAO->GetPacketRecords())) return;
   AddLogProcesso("Checkwrite Saídas");
   FContSaidas = 0;
+  // The children kept in the session (installments ...) go with their headers, then all are dropped.
+  std::vector<TDAOFactory*> wFilhos;
+  for (TDAOFactory* f : LancamentoSaidaDAO->GetAggregates())
+    if (f->GetHugeFileForTpIntegracao()) wFilhos.push_back(f);
+  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   LancamentoSaidaDAO->CommitRetanning();
+  for (TDAOFactory* f : wFilhos) f->pLimparDao();
   LancamentoSaidaDAO->pLimparDao();
 }
 

@@ -539,7 +539,11 @@ void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
     const int o = n + 1;
     if (M->SearchKey("BDCODEMP;BDCHAVE;BDORDEMPAR", {Variant(FCodEmp), Variant(FChaveNota), Variant(o)})) continue;
     M->Append();
-    if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
+    if (M->GetHugeFileForTpIntegracao()) {
+      // The session of the header the installment belongs to.
+      if (M->GetSessaoImp() == 0 && M == MovParSaiDAO && LancamentoSaidaDAO) M->SetSessaoImp(LancamentoSaidaDAO->GetSessaoImp());
+      M->SetSESSAO(M->GetSessaoImp());
+    }
     M->SetCODEMP(FCodEmp);
     M->SetCHAVE(FChaveNota);
     M->SetORDEMPAR(o);

@@ -631,4 +631,65 @@ TEST_F(XMLImportNFe, ACancelStopsBeforeTheNextFileAndTheFileDataLearnsTheKey) {
   EXPECT_TRUE(Mensagens(j).empty());
 }
 
+TEST_F(XMLImportNFe, ExitInstallmentsReachTheSessionWithTheirHeader) {
+  auto* i = Importador();
+  TNota t;
+  t.Emit = cEmpresa;
+  t.Dest = cFornecedor;
+  t.Numero = 800;
+  t.Cobr = "<fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>60.00</vDup></dup>"
+           "<dup><nDup>002</nDup><dVenc>2024-05-05</dVenc><vDup>40.00</vDup></dup>";
+  Executa(i, {Arquivo("sp.xml", XML(t))});
+  ASSERT_EQ(Saidas(i), (std::vector<std::string>{"0|1|800"}));
+  const auto l = FBanco.Conexao().ConsultaSQL(
+      "select p.BDPARCELAPAR, p.BDVALORPAR from TMP_OKA_EMP_TMOVSAIPAR_TEMP p join TMP_OKA_EMP_TMOVSAI_TEMP s on "
+      "s.BDSESSAO = p.BDSESSAO and s.BDCODEMP = p.BDCODEMP and s.BDCHAVE = p.BDCHAVE where s.BDSESSAO = " +
+      std::to_string(i->LancamentoSaidaDAO->GetSessaoImp()) + " order by p.BDPARCELAPAR");
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0][1].AsCurrency(), Currency::Parse("60"));
+  EXPECT_EQ(l[1][1].AsCurrency(), Currency::Parse("40"));
+  EXPECT_EQ(i->MovParSaiDAO->RecordCount(), 0);  // flushed with the header
+}
+
+TEST_F(XMLImportNFe, DateFilterOfTheRun) {
+  const struct {
+    const char* Emissao;
+    bool EditEntrada;
+    TTipoImportacaoAutomatica Tipo;
+    int Entradas;
+  } wCasos[] = {{"2024-02-20", false, tiaNenhum, 0}, {"2024-02-20", true, tiaNenhum, 1}, {"2024-04-02", true, tiaNenhum, 0},
+                {"2024-04-02", false, tiaTrovo, 1}, {"2024-03-31", false, tiaNenhum, 1}};
+  int n = 900;
+  for (const auto& c : wCasos) {
+    auto* i = Importador();
+    if (c.EditEntrada) i->SetDataRefEnt(EncodeDate(2024, 3, 10));
+    i->setTipoImportacaoAutomatica(c.Tipo);
+    TNota t;
+    t.Numero = ++n;
+    t.DhEmi = std::string(c.Emissao) + "T10:00:00-03:00";
+    Executa(i, {Arquivo("df.xml", XML(t))});
+    EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), c.Entradas) << c.Emissao << " " << c.EditEntrada;
+    if (c.Entradas && c.EditEntrada)
+      EXPECT_EQ(i->LancamentoEntradaDAO->FN("BDDATAENTRADAENT").AsDateTime().Value, EncodeDate(2024, 3, 10).Value);
+  }
+}
+
+TEST_F(XMLImportNFe, NormalSpedCompaniesAreThoseOfThreeStates) {
+  auto UF = [&](const char* s) { return FBanco.Conexao().ValorSQL(std::string("select BDCODUF from TUF where BDSIGLAUF = '") + s + "'").AsInt64Def(); };
+  const struct {
+    const char* UF;
+    int Conf, Enq;
+    bool Normal;
+  } wCasos[] = {{"MG", 1, 3, true}, {"RJ", 2, 3, true}, {"SC", 1, 3, true}, {"PR", 1, 3, false}, {"MG", 0, 3, false},
+                {"MG", 1, 2, false}};
+  for (const auto& c : wCasos) {
+    SQL("UPDATE TEMPRESAS SET BDCODUF = " + std::to_string(UF(c.UF)) + ", BDCODCONFICMSSPED = " + std::to_string(c.Conf) +
+        ", BDCODENQFED = " + std::to_string(c.Enq) + " WHERE BDCODEMP = 2");
+    auto* i = Importador(2);
+    i->ExecutaSqlAuxiliares();
+    EXPECT_EQ(i->GetEmpresaSpedNormal(), c.Normal) << c.UF << " " << c.Conf << " " << c.Enq;
+    EXPECT_EQ(i->GetUFEmpresa(), c.UF);
+  }
+}
+
 }  // namespace XMLImportNFeTest_
