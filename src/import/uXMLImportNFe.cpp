@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +17,7 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
@@ -271,6 +276,49 @@ void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecal
 
 void TXMLImportNFe::CheckWrite() { CheckWriteLancamentoSaida(true, false); }
 
+// ---- capture-service log ----------------------------------------------------------------------------
+
+std::string TXMLImportNFe::GetArquivoLogPulvo() {
+  return (std::filesystem::path(TAmbiente::GetPastaDados()) / "PulvoKVT" / "LogImportacaoDoc.txt").string();
+}
+
+std::string TXMLImportNFe::GetMarcadorLogPulvo() {
+  return (std::filesystem::path(TAmbiente::GetPastaDados()) / "PulvoKVT" / "AtivaLog.kvt").string();
+}
+
+void TXMLImportNFe::AddLogPulvo(const std::string& prTexto) {
+  if (FSomenteLeitura || (FTipoImportacaoAutomatica != tiaPulvo && FTipoImportacaoAutomatica != tiaIntegracaoArquivosCliente))
+    return;
+  std::error_code e;
+  if (!std::filesystem::exists(GetMarcadorLogPulvo(), e)) return;
+  if (!FLogPulvo) {
+    // The file grows from run to run: its lines come first.
+    FLogPulvo = std::make_unique<std::vector<std::string>>();
+    std::ifstream i(GetArquivoLogPulvo());
+    for (std::string l; std::getline(i, l);) FLogPulvo->push_back(l);
+  }
+  FLogPulvo->push_back(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()) + ": " + prTexto);
+}
+
+void TXMLImportNFe::GravaLogPulvo() {
+  if (!FLogPulvo) return;
+  std::unique_ptr<std::vector<std::string>> wLinhas = std::move(FLogPulvo);
+  if (wLinhas->size() > cLinhasLogPulvo) wLinhas->erase(wLinhas->begin(), wLinhas->end() - cLinhasLogPulvo);
+  std::string wTexto;
+  for (const auto& l : *wLinhas) wTexto += l + "\n";
+  // Readable by its owner only: the log names the company's documents.
+  const int f = ::open(GetArquivoLogPulvo().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (f < 0) return;
+  ::fchmod(f, 0600);
+  size_t wFeito = 0;
+  while (wFeito < wTexto.size()) {
+    const ssize_t n = ::write(f, wTexto.data() + wFeito, wTexto.size() - wFeito);
+    if (n <= 0) break;
+    wFeito += static_cast<size_t>(n);
+  }
+  ::close(f);
+}
+
 // ---- run -------------------------------------------------------------------------------------------
 
 std::string TXMLImportNFe::NomeSemPasta() const { return std::filesystem::path(FNomeArquivo).filename().string(); }
@@ -284,6 +332,7 @@ void TXMLImportNFe::Atencao(const std::string& prMensagem, bool prFlag, const st
 }
 
 void TXMLImportNFe::ImportaArquivos() {
+  AddLogPulvo("Iniciou importação do XML (NF-e/NFC-e) na empresa " + std::to_string(FCodEmp));
   TXMLXImport::ImportaArquivos();
   TfrStatusProcesso* wStatusProprio = nullptr;
   struct TLimpeza {
@@ -299,6 +348,9 @@ void TXMLImportNFe::ImportaArquivos() {
       I->FParticipante = nullptr;
       delete S;
       I->AddLogProcesso("Finalizando importação");
+      I->AddLogPulvo("Finalizando importação");
+      I->AddLogPulvo("-------------------");
+      I->GravaLogPulvo();
     }
   } wLimpeza{this, wStatusProprio};
   if (!FStatus) {
@@ -306,6 +358,7 @@ void TXMLImportNFe::ImportaArquivos() {
     FStatus->setProcessCaption("Carregando arquivos XML, aguarde...");
   }
   AddLogProcesso("Iniciando processo de integração XML");
+  AddLogPulvo("Iniciando processo de integração XML");
   ExecutaSqlAuxiliares();
   CriaDataSets();
   FArquivosLidos = 0;
@@ -314,10 +367,13 @@ void TXMLImportNFe::ImportaArquivos() {
   if (FCriaNodos) {
     CriaDAO();
     AddLogProcesso("CriaDAO");
+    AddLogPulvo("CriaDAO");
   }
   if (FTipoImportacaoAutomatica != tiaPulvo) FQtdNotas = static_cast<int>(FListaArquivos.size());
+  AddLogPulvo("Iniciou loop com XMLs, passando de arquivo a arquivo");
   for (size_t i = 0; i < FListaArquivos.size(); ++i)
     if (!ImportaArquivo(i)) break;
+  AddLogPulvo("Finalizou loop com XMLs");
   if (FSomenteLeitura) return;
   CheckWrite();
   LiberaXMLDoc();

@@ -151,6 +151,15 @@ public:
   void CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecalho);
   void CheckWrite();
 
+  // ---- Log of capture-service and client-file runs ---------------------------------------
+  // Kept only in those runs (not read-only) while the marker file exists under the data folder;
+  // each line is the moment and the message. The file keeps its latest lines only.
+  static std::string GetArquivoLogPulvo();
+  static std::string GetMarcadorLogPulvo();
+  static constexpr size_t cLinhasLogPulvo = 5000;
+  void AddLogPulvo(const std::string& prTexto);
+  void GravaLogPulvo();
+
   // ---- Nested IBS/CBS groups of the products dataset ----------------------------------------
   static bool isCampoExcecao(const std::string& prTag);
   static bool VerificaExcecoesGetPai(const std::string& prTag);
@@ -252,6 +261,7 @@ private:
   TClientDataSet* FCDSTotais = nullptr;
   // Managers and writers of the run, freed by the next CriaDAO or the destructor.
   std::vector<TComponent*> FCriados;
+  std::unique_ptr<std::vector<std::string>> FLogPulvo;
   // Containers of the constructor.
   std::set<std::string> FListaNotas;
 

@@ -21,6 +21,7 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
@@ -689,6 +690,46 @@ TEST_F(XMLImportNFe, NormalSpedCompaniesAreThoseOfThreeStates) {
     i->ExecutaSqlAuxiliares();
     EXPECT_EQ(i->GetEmpresaSpedNormal(), c.Normal) << c.UF << " " << c.Conf << " " << c.Enq;
     EXPECT_EQ(i->GetUFEmpresa(), c.UF);
+  }
+}
+
+TEST_F(XMLImportNFe, TheCaptureLogIsKeptOnlyWithItsMarkerAndGrowsFromRunToRun) {
+  TAmbiente::SetPastaDados(FPasta.string());
+  struct TVolta {
+    ~TVolta() { TAmbiente::SetPastaDados(""); }
+  } wVolta;
+  std::filesystem::create_directories(FPasta / "PulvoKVT");
+  TNota t;
+  t.Numero = 1000;
+  const std::string a = Arquivo("log.xml", XML(t));
+  auto Linhas = [&]() {
+    std::vector<std::string> r;
+    std::ifstream i(TXMLImportNFe::GetArquivoLogPulvo());
+    for (std::string l; std::getline(i, l);) r.push_back(l);
+    return r;
+  };
+  const struct {
+    bool Marcador;
+    TTipoImportacaoAutomatica Tipo;
+    bool SomenteLeitura;
+    size_t Linhas;
+  } wCasos[] = {{false, tiaIntegracaoArquivosCliente, false, 0}, {true, tiaNenhum, false, 0},
+                {true, tiaIntegracaoArquivosCliente, true, 0}, {true, tiaIntegracaoArquivosCliente, false, 7},
+                {true, tiaPulvo, false, 14}};
+  for (const auto& c : wCasos) {
+    if (c.Marcador) std::ofstream(TXMLImportNFe::GetMarcadorLogPulvo()) << "";
+    auto* i = Importador();
+    i->setTipoImportacaoAutomatica(c.Tipo);
+    i->SetSomenteLeitura(c.SomenteLeitura);
+    Executa(i, {a});
+    const auto l = Linhas();
+    ASSERT_EQ(l.size(), c.Linhas) << c.Tipo << " " << c.Marcador;
+    if (l.empty()) continue;
+    EXPECT_NE(l.front().find(": Iniciou importação do XML (NF-e/NFC-e) na empresa 1"), std::string::npos) << l.front();
+    EXPECT_EQ(l.front()[2], '/');
+    EXPECT_EQ(l.back().substr(19), ": -------------------");
+    EXPECT_EQ(std::filesystem::status(TXMLImportNFe::GetArquivoLogPulvo()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
 }
 
