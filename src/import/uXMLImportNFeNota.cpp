@@ -15,6 +15,7 @@
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -224,7 +225,7 @@ void TXMLImportNFe::SetDadosparticipante() {
   }
   if (SoNumeros(wDoc).empty()) wUF = "EX";
   ImpCadTerceiros->SetSiglaUF(wUF);
-  if (wApelido.empty()) wApelido = wNome.substr(0, std::min<size_t>(20, wNome.size()));
+  if (wApelido.empty()) wApelido = CortaTextoUtf8(wNome, 20);
   ImpCadTerceiros->SetApelido(wApelido);
   ImpCadTerceiros->SetCodTipo(107);
   FCodTerNota = ImpCadTerceiros->SetRegistro();

@@ -8,6 +8,7 @@
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -435,18 +436,7 @@ const TColunaProduto* Coluna(std::string_view prNome) {
   return nullptr;
 }
 
-// At most prTamanho characters (UTF-8 characters, never a byte of one cut off).
-std::string CortaTexto(const std::string& prTexto, int prTamanho) {
-  if (prTamanho <= 0) return prTexto;
-  size_t wPos = 0;
-  int wQtd = 0;
-  while (wPos < prTexto.size() && wQtd < prTamanho) {
-    const unsigned char c = static_cast<unsigned char>(prTexto[wPos]);
-    wPos += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++wQtd;
-  }
-  return prTexto.substr(0, std::min(wPos, prTexto.size()));
-}
+std::string CortaTexto(const std::string& prTexto, int prTamanho) { return CortaTextoUtf8(prTexto, prTamanho); }
 
 // A text of the file in the column's type; letters where a number or date goes raise EConvertError.
 Variant ValorColuna(const TColunaProduto& prColuna, const std::string& prTexto) {

@@ -28,6 +28,7 @@
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -357,7 +358,29 @@ TEST_F(XMLImportNFe, ParticipantTextsCepPhone) {
   Executa(i, {Arquivo("p.xml", XML(t))});
   ASSERT_TRUE(i->TerceiroDAO->SearchKey("BDCGCTER", {Variant(std::string("12.345.678/0001-90"))}));
   EXPECT_EQ(i->TerceiroDAO->FN("BDCEPTER").AsString(), "12345-678");
+  EXPECT_EQ(i->TerceiroDAO->FN("BDDDDTER").AsString(), "11");
+  EXPECT_EQ(i->TerceiroDAO->FN("BDFONETER").AsString(), "3333-4444");
+  EXPECT_EQ(i->TerceiroDAO->FN("BDENDTER").AsString(), "Rua A");
   EXPECT_EQ(i->LancamentoEntradaDAO->FN("BDCODTER").AsInteger(), i->GetCodTerNota());
+  // A name far longer than its column, accented, and a mobile phone: cut to the column, every digit kept.
+  auto* j = Importador();
+  TNota g;
+  g.Emit = "98765432000198";
+  g.Numero = 2;
+  g.Fone = "11987654321";
+  std::string x = XML(g);
+  const std::string wNome = "<xNome>Emitente Ltda</xNome>";
+  std::string wLongo;
+  for (int n = 0; n < 20000; ++n) wLongo += "ção ";
+  x.replace(x.find(wNome), wNome.size(), "<xNome>" + wLongo + "</xNome>");
+  Executa(j, {Arquivo("longo.xml", x)});
+  EXPECT_TRUE(Mensagens(j).empty()) << ::testing::PrintToString(Mensagens(j));
+  ASSERT_TRUE(j->TerceiroDAO->SearchKey("BDCGCTER", {Variant(std::string("98.765.432/0001-98"))}));
+  EXPECT_EQ(j->TerceiroDAO->FN("BDNOMETER").AsString(), CortaTextoUtf8(wLongo, 100));
+  EXPECT_EQ(j->TerceiroDAO->FN("BDFONETER").AsString(), "98765-4321");
+  EXPECT_EQ(j->LancamentoEntradaDAO->RecordCount(), 1);
+  ConfirmaEntradas(j->LancamentoEntradaDAO);
+  ConfereLivros();
 }
 
 TEST_F(XMLImportNFe, HeadersDatesSituationsTotalsAndInstallments) {
