@@ -461,8 +461,8 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;
       SetDados();
-      if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !FNumeroNFe.empty())
-        wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(FNumeroNFe);
+      if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())
+        wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(GetNumeroNFe());
     }
     if (!wPrimeiro("ide") && !wPrimeiro("NFeProc") && !wPrimeiro("infEvento") && !wPrimeiro("retInutNFe") &&
         !wCancelamentoAntigo)

@@ -20,6 +20,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
+#include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -754,6 +755,30 @@ TEST_F(XMLImportNFe, TheCaptureLogIsKeptOnlyWithItsMarkerAndGrowsFromRunToRun) {
     EXPECT_EQ(std::filesystem::status(TXMLImportNFe::GetArquivoLogPulvo()).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
+}
+
+TEST_F(XMLImportNFe, TheFacadeRunsTheImporterOnItsFilesAndLearnsTheirKeys) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    f->FCodEmp = 1;
+    f->FTipoImportacaoAutomatica = tiaTrovo;  // unattended: no dates on a screen
+    TNota a, b;
+    a.Numero = 1100 + wRun * 10;
+    b.Numero = a.Numero + 1;
+    b.DhEmi = "2023-11-02T10:00:00-03:00";
+    f->FDiretorioArquivos = {{Arquivo("fa.xml", XML(a)), nullptr}, {Arquivo("fb.xml", XML(b)), nullptr}};
+    ASSERT_TRUE(f->IniciaProcesso());
+    auto* n = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->LancamentoEntradaDAO->RecordCount(), 2) << wRun;
+    ASSERT_TRUE(f->FDiretorioArquivos[1].FDados);
+    EXPECT_EQ(f->FDiretorioArquivos[1].FDados->wChaveNFE_cte, TChaveNFE::GetMask(ChaveNota(cFornecedor, b.Numero)));
+    EXPECT_EQ(f->FCNPJEmitente, cFornecedor);
+    ConfirmaEntradas(n->LancamentoEntradaDAO);
+    ConfereLivros();
+    delete f;
+  }
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 4);
 }
 
 }  // namespace XMLImportNFeTest_
