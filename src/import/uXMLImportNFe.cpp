@@ -233,6 +233,8 @@ void TXMLImportNFe::CriaDAO() {
   LancamentoSaidaDAO->SetIsPulvoKVT(wPulvo);
   LancamentoSaidaCancDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
   LancamentoSaidaCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída cancelados");
+  // The cancelled exits only carry the run's cancellations: the review never writes them.
+  LancamentoSaidaCancDAO->FGravarImportacaoTmpNaBase = false;
   LancamentoEntradaDAO->SetSessaoCanc(LancamentoSaidaCancDAO->GetSessaoImp());
   LancamentoInutDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
   LancamentoInutDAO->SetDescricaoTreeViewImportacao("Lançamentos inutilizados");

@@ -443,6 +443,9 @@ TEST_F(XMLImportNFe, HeadersDatesSituationsTotalsAndInstallments) {
     Executa(i, {Arquivo("s.xml", XML(t))});
     EXPECT_EQ(Saidas(i), (std::vector<std::string>{std::to_string(c.Sit) + "|1|" + std::to_string(n)}))
         << c.CFOP << " " << c.CStat;
+    // The cancelled exits are never written by the review; the voided ones are.
+    EXPECT_FALSE(i->LancamentoSaidaCancDAO->FGravarImportacaoTmpNaBase);
+    EXPECT_TRUE(i->LancamentoInutDAO->FGravarImportacaoTmpNaBase);
     // Exits go to the run's session in packets of 2500.
     EXPECT_TRUE(i->LancamentoSaidaDAO->GetHugeFileForTpIntegracao());
     EXPECT_EQ(i->LancamentoSaidaDAO->GetPacketRecords(), 2500);
