@@ -784,4 +784,26 @@ TEST_F(XMLImportNFe, TheFacadeRunsTheImporterOnItsFilesAndLearnsTheirKeys) {
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 4);
 }
 
+TEST_F(XMLImportNFe, ASecondRunOfTheSameImporterMakesItsOwnManagers) {
+  auto* i = Importador();
+  TNota a;
+  a.Numero = 1200;
+  a.Cobr = "<fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>100.00</vDup></dup>";
+  const std::string wArq = Arquivo("r.xml", XML(a));
+  Executa(i, {wArq});
+  ASSERT_EQ(i->LancamentoEntradaDAO->RecordCount(), 1);
+  ConfirmaEntradas(i->LancamentoEntradaDAO);
+  ConfereLivros();
+  a.Numero = 1201;
+  Executa(i, {Arquivo("r2.xml", XML(a))});
+  // Fresh managers: only this run's note, with its own installment.
+  EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 1);
+  EXPECT_EQ(i->MovParEntDAO->RecordCount(), 1);
+  EXPECT_TRUE(Mensagens(i).empty());
+  ConfirmaEntradas(i->LancamentoEntradaDAO);
+  ConfereLivros();
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 2);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENTPAR"), 2);
+}
+
 }  // namespace XMLImportNFeTest_
