@@ -11,6 +11,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
 
@@ -174,11 +175,22 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
                                                          FTipoImportacaoAutomatica == tiaTrovo)
     p->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
   if (auto* n = dynamic_cast<TXMLImportNFe*>(wImp); n && FamiliaNFe(FTipoDocPulvo)) {
-    if (TMaskEdit_Search* e = GetEditCodNat()) n->SetCodNat(StrToIntDef(e->Text(), 0));
+    // The nature's digits, without the edit's mask.
+    if (TMaskEdit_Search* e = GetEditCodNat()) n->SetCodNat(StrToIntDef(SoNumeros(e->GetTextSemMask()), 0));
     if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) n->SetTer(e->GetCodigo());
     n->SetModelo(FTipoDocPulvo);
+    if (FCodEmp > 0) n->SetEmpresa(FCodEmp);
+    n->setTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
+    // The files of the run, each with what the run will learn of it.
+    std::vector<TArquivoXMLImportacao> wArquivos;
+    for (const TArquivoDiretorio& a : FDiretorioArquivos) {
+      auto wDados = std::make_shared<TDadosXMLTorvane>();
+      wDados->wcaminho = a.FTexto;
+      wArquivos.push_back({a.FTexto, 0, wDados});
+    }
+    if (!wArquivos.empty()) n->SetListaArquivos(wArquivos);
     n->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
-    n->SetPagamento(FPagamento > 0);
+    n->SetPagamento(FPagamento);
     if ((FTipoDocPulvo == tdNFe || FTipoDocPulvo == tdNFCe) && FEditDataExtemporanea)
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
     if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
@@ -193,6 +205,10 @@ void TImportacaoPadraoYK::GetDadosEspecificos() {
     FCNPJEmitente = n->FCNPJEmitente;
     FDataDFE = n->FDataDFe;
     FTipoNFe = n->FTipoNFe;
+    // Each file tells the access key of the document it held.
+    const auto& wLidos = n->GetListaArquivos();
+    for (size_t i = 0; i < FDiretorioArquivos.size() && i < wLidos.size(); ++i)
+      if (wLidos[i].FDados && wLidos[i].FCaminho == FDiretorioArquivos[i].FTexto) FDiretorioArquivos[i].FDados = wLidos[i].FDados;
   } else if (auto* t = dynamic_cast<TXMLImportCTe*>(wImp); t && FTipoDocPulvo == tdCTe) {
     FCNPJDestinatario = t->FCNPJEntrada;
     FCNPJEmitente = t->FCNPJEmitente;

@@ -1,14 +1,484 @@
 #include "import/uXMLImportNFe.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
 
 namespace escrita {
 
+namespace uXMLImportNFe_ {
+
+// Tags whose whole name (not a prefix) is compared with the group column of the element table.
+constexpr const char* C_CAMPOS_EXCECAO[] = {"PISST",     "COFINSST", "INDSOMAPISST", "INDSOMACOFINSST", "PALIQEFET",
+                                            "VDEVTRIB",  "VTRIBOP",  "VDIF",         "PDIF"};
+
+// The same tag below the municipal IBS, the state IBS and the CBS group: the group two levels up
+// decides the field.
+constexpr TCampoExcecaoGetPai C_CAMPOS_EXCECAO_GETPAI[] = {
+    {"BDIBS_MUN_ALIQ_MUNICIP", "PALIQEFET", "GIBSMUN"}, {"BDIBS_MUN_REDUCAO", "PREDALIQ", "GIBSMUN"},
+    {"BDIBS_MUN_ALIQ_DIF", "PDIF", "GIBSMUN"},          {"BDIBS_MUN_VALOR_DIF", "VDIF", "GIBSMUN"},
+    {"BDIBS_MUN_VALOR_MUNICIP", "VTRIBOP", "GIBSMUN"},  {"BDIBS_MUN_VALOR_DEVOL", "VDEVTRIB", "GIBSMUN"},
+    {"BDIBS_UF_ALIQ_UF", "PALIQEFET", "GIBSUF"},        {"BDIBS_UF_REDUCAO", "PREDALIQ", "GIBSUF"},
+    {"BDIBS_UF_ALIQ_DIF", "PDIF", "GIBSUF"},            {"BDIBS_UF_VALOR_DIF", "VDIF", "GIBSUF"},
+    {"BDIBS_UF_VALOR_UF", "VTRIBOP", "GIBSUF"},         {"BDIBS_UF_VALOR_DEVOL", "VDEVTRIB", "GIBSUF"},
+    {"BDIBS_CBS_ALIQ_CBS", "PALIQEFET", "GCBS"},        {"BDIBS_CBS_REDUCAO", "PREDALIQ", "GCBS"},
+    {"BDIBS_CBS_ALIQ_DIF", "PDIF", "GCBS"},             {"BDIBS_CBS_VALOR_DIF", "VDIF", "GCBS"},
+    {"BDIBS_CBS_VALOR_CBS", "VTRIBOP", "GCBS"},         {"BDIBS_CBS_VALOR_DEVOL", "VDEVTRIB", "GCBS"},
+};
+
+// Currency columns of the totals dataset, in order.
+constexpr const char* C_COLUNAS_TOTAIS[] = {"bdVLRSEGURO", "bdVLRDESPESAS", "bdVLRDESCNF",   "bdVLRTOTALNF",
+                                            "bdVLRFRETENF", "bdVLRSEGURONF", "bdVLRSTNF",    "bdVLRFCPSTNF",
+                                            "bdVLRFCPNF",   "BDIBS_MONO_VALOR"};
+
+bool TextoVerdadeiro(const Variant& prValor) {
+  return !prValor.IsNull() && UpperCase(Trim(prValor.AsString())) == "TRUE";
+}
+
+// The portal namespace of a note root.
+std::string NamespaceDaRaiz(const std::string& prTagUpper) {
+  if (prTagUpper == "INFNF3E") return "http://www.portalfiscal.inf.br/nf3e";
+  if (prTagUpper == "INFNFCOM") return "http://www.portalfiscal.inf.br/nfcom";
+  return "http://www.portalfiscal.inf.br/nfe";
+}
+
+}  // namespace uXMLImportNFe_
+
+using namespace uXMLImportNFe_;
+
 TXMLImportNFe::TXMLImportNFe(TComponent* prOwner)
-    : TComponent(prOwner), FEditDataIni(new TEditData(this)), FEditDataFin(new TEditData(this)) {}
+    : TXMLXImport(prOwner), FEditDataIni(new TEditData(this)), FEditDataFin(new TEditData(this)) {}
+
+TXMLImportNFe::~TXMLImportNFe() {
+  LiberaDAO();
+  delete FCDSProdutos;
+  delete FCDSTotais;
+  FCDSProdutos = FCDSTotais = nullptr;
+  FAcoesInconsistencia = nullptr;
+}
 
 TDateTime TXMLImportNFe::GetDataIniPeriodo() const { return FEditDataIni ? FEditDataIni->GetData() : TDateTime(); }
 
 TDateTime TXMLImportNFe::GetDataFimPeriodo() const { return FEditDataFin ? FEditDataFin->GetData() : TDateTime(); }
+
+void TXMLImportNFe::SetModelo(TTipoDocumentoXML prModelo) {
+  FModelo = prModelo;
+  FIsNFCe = prModelo == tdNFCe;
+}
+
+std::vector<TDAOFactory*> TXMLImportNFe::GetListaDAOImportacao() {
+  std::vector<TDAOFactory*> r;
+  for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{TerceiroDAO, LancamentoEntradaDAO, LancamentoSaidaDAO,
+                                                            LancamentoInutDAO})
+    if (d) r.push_back(d);
+  return r;
+}
+
+// ---- nested IBS/CBS groups ------------------------------------------------------------------------
+
+bool TXMLImportNFe::isCampoExcecao(const std::string& prTag) {
+  const std::string t = UpperCase(prTag);
+  for (const char* c : C_CAMPOS_EXCECAO)
+    if (t == c) return true;
+  return false;
+}
+
+bool TXMLImportNFe::VerificaExcecoesGetPai(const std::string& prTag) {
+  const std::string t = UpperCase(prTag);
+  for (const auto& r : C_CAMPOS_EXCECAO_GETPAI)
+    if (t == r.Tag) return true;
+  return false;
+}
+
+void TXMLImportNFe::GetTagPai(const TXMLX_Node* prAvo, const TXMLX_Node* prPai, const std::string& prTag) {
+  if (!prAvo || !prPai || !FCDSProdutos || !FCDSProdutos->EmInsercao()) return;
+  const std::string wGrupo = prAvo->TagNameUpper(), wTag = UpperCase(prTag);
+  for (const auto& r : C_CAMPOS_EXCECAO_GETPAI) {
+    if (wGrupo != r.Grupo || wTag != r.Tag) continue;
+    if (!FCDSProdutos->TemCampo(r.Campo)) return;
+    FCDSProdutos->SetValue(r.Campo, Variant(prPai->GetNodeValueByName_Num(prTag)));
+    return;
+  }
+}
+
+void TXMLImportNFe::LimpaCDS(TClientDataSet* prCDS) {
+  if (prCDS && prCDS->Active()) prCDS->EmptyDataSet();
+}
+
+void TXMLImportNFe::CriaDataSets() {
+  CriaCDSProduto();
+  delete FCDSTotais;
+  FCDSTotais = new TClientDataSet(nullptr);
+  for (const char* c : C_COLUNAS_TOTAIS) FCDSTotais->AddFieldDef(c, ftCurrency);
+  FCDSTotais->CreateDataSet();
+}
+
+// ---- managers --------------------------------------------------------------------------------------
+
+void TXMLImportNFe::LiberaDAO() {
+  // Writers first (they point at the managers), then managers, children before their owners.
+  for (auto it = FCriados.rbegin(); it != FCriados.rend(); ++it) delete *it;
+  FCriados.clear();
+  LancamentoEntradaDAO = LancamentoEntradaCancDAO = nullptr;
+  LancamentoSaidaDAO = LancamentoSaidaCancDAO = LancamentoInutDAO = nullptr;
+  MovParEntDAO = nullptr;
+  MovParSaiDAO = nullptr;
+  TerceiroDAO = nullptr;
+  Terceiro_RefDAO = nullptr;
+  ParGerDAO = nullptr;
+  ImpCadTerceiros = nullptr;
+  ImportacaoLancamentoEntrada = nullptr;
+  ImportacaoLancamentoSaida = nullptr;
+  VincModEspDAO = nullptr;
+}
+
+void TXMLImportNFe::ExecutaSqlAuxiliares() {
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  FCNPJEmpresa.clear();
+  FIEEmpresa.clear();
+  FUFEmpresa.clear();
+  FEmpresaSpedNormal = FLancaParcelaAuto = FManterParcelas = false;
+  TTextoSQL w(
+      "SELECT E.BDCNPJEMP, E.BDIEEMP, UF.BDSIGLAUF, E.BDCODCONFICMSSPED, E.BDCODENQFED, E.BDLANCAPARCELAAUTO, "
+      "E.BDMANTERPARCELAS FROM TEMPRESAS E LEFT OUTER JOIN TUF UF ON UF.BDCODUF = E.BDCODUF WHERE E.BDCODEMP = ");
+  w << FCodEmp;
+  const auto l = c.ConsultaSQL(w.Texto());
+  if (!l.empty()) {
+    FCNPJEmpresa = SoNumeros(l[0][0].AsStringDef());
+    FIEEmpresa = Trim(l[0][1].AsStringDef());
+    FUFEmpresa = UpperCase(Trim(l[0][2].AsStringDef()));
+    const int wConf = l[0][3].IsNull() ? 0 : l[0][3].AsInteger();
+    const int wEnq = l[0][4].IsNull() ? 0 : l[0][4].AsInteger();
+    FEmpresaSpedNormal = wConf >= 1 && (FUFEmpresa == "MG" || FUFEmpresa == "RJ" || FUFEmpresa == "SC") && wEnq == 3;
+    FLancaParcelaAuto = TextoVerdadeiro(l[0][5]);
+    FManterParcelas = TextoVerdadeiro(l[0][6]);
+  }
+  // The general parameters' switches read by the run (none without their row).
+  const auto p = c.ConsultaSQL("SELECT BDNAOIMPORTAAVULSA, BDIMPORTANFCE FROM TPARGER");
+  FNaoImportaAvulsa = !p.empty() && TextoVerdadeiro(p[0][0]);
+  FImportaNfce = !p.empty() && TextoVerdadeiro(p[0][1]);
+  FImportarSaidaTer = false;
+  if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0) {
+    TField* f = FAcoesInconsistencia->FindField("BDIMPORTARSAIDATER");
+    FImportarSaidaTer = f && UpperCase(Trim(f->AsString())) == "TRUE";
+  }
+}
+
+void TXMLImportNFe::CriaDAO() {
+  LiberaDAO();
+  const bool wPulvo = FTipoImportacaoAutomatica == tiaPulvo;
+  auto wGuarda = [this](auto* prObjeto) {
+    FCriados.push_back(prObjeto);
+    return prObjeto;
+  };
+  // Participants, staged until the review; their per-reference rows below them.
+  TerceiroDAO = wGuarda(CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro")));
+  TerceiroDAO->CommandText("select * from TTERCEIRO");
+  Terceiro_RefDAO = TTERCEIRO_REFMGR::CreateMgr(TerceiroDAO, true, true);
+  TerceiroDAO->AddAggregateDAO(Terceiro_RefDAO);
+  Terceiro_RefDAO->SetMasterFields("BDCODTER");
+  ParGerDAO = wGuarda(TTPARGERMGR::CreateMgr(this));
+  VincModEspDAO = wGuarda(TOKA_BASE_TVINCMODESPMGR::CreateMgr(this, false));
+  VincModEspDAO->GetConsulta();
+  ImpCadTerceiros = wGuarda(new TImportacaoCadTerceiros(this));
+  ImpCadTerceiros->FDAOTerceiro = TerceiroDAO;
+  ImpCadTerceiros->FDAOTerceiro_Ref = Terceiro_RefDAO;
+
+  // Entries: import mode on the physical table; lock window from the screen's dates.
+  LancamentoEntradaDAO = wGuarda(TLancamentoEntradaMGR::CreateMgr(this, true, true, false));
+  LancamentoEntradaDAO->SetImportacaoPulvoKVT(wPulvo);
+  LancamentoEntradaDAO->SetIsPulvoKVT(wPulvo);
+  {
+    TDateTime wIni = GetDataIniPeriodo();
+    if (FDataRefEnt.Value > 0 && wIni.Value > FDataRefEnt.Value) wIni = FDataRefEnt;
+    LancamentoEntradaDAO->SetDataIniBloqueio(wIni);
+    LancamentoEntradaDAO->SetDataFimBloqueio(GetDataFimPeriodo());
+  }
+  LancamentoEntradaCancDAO = wGuarda(TLancamentoEntradaMGR::CreateMgr(this, true, true, false));
+  LancamentoEntradaCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de entrada cancelados");
+
+  // Exits: the run's import session, flushed in packets of 2500.
+  LancamentoSaidaDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
+  LancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(2500);
+  LancamentoSaidaDAO->SetImportacaoPulvoKVT(wPulvo);
+  LancamentoSaidaDAO->SetIsPulvoKVT(wPulvo);
+  LancamentoSaidaCancDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
+  LancamentoSaidaCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída cancelados");
+  // The cancelled exits only carry the run's cancellations: the review never writes them.
+  LancamentoSaidaCancDAO->FGravarImportacaoTmpNaBase = false;
+  LancamentoEntradaDAO->SetSessaoCanc(LancamentoSaidaCancDAO->GetSessaoImp());
+  LancamentoInutDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
+  LancamentoInutDAO->SetDescricaoTreeViewImportacao("Lançamentos inutilizados");
+
+  // Installments: entries in import mode, exits in the session.
+  MovParEntDAO = TMovParEntMGR::CreateMgr(LancamentoEntradaDAO, true, false, true);
+  LancamentoEntradaDAO->AddAggregateDAO(MovParEntDAO);
+  MovParSaiDAO = TMovParSaiMGR::CreateMgr(LancamentoSaidaDAO, true, false, true, true);
+  LancamentoSaidaDAO->AddAggregateDAO(MovParSaiDAO);
+
+  // Header writers.
+  ImportacaoLancamentoEntrada = wGuarda(new TImportacaoLancamentoEntrada(this));
+  ImportacaoLancamentoEntrada->SetDAOLancamento(LancamentoEntradaDAO);
+  ImportacaoLancamentoEntrada->SetDAOTerceiro(TerceiroDAO);
+  ImportacaoLancamentoEntrada->SetDAOMovPar(MovParEntDAO);
+  ImportacaoLancamentoEntrada->SetInconsistencias(GetInconsistenciasKVT());
+  ImportacaoLancamentoSaida = wGuarda(new TImportacaoLancamentoSaida(this));
+  ImportacaoLancamentoSaida->SetDAOLancamento(LancamentoSaidaDAO);
+  ImportacaoLancamentoSaida->SetDAOTerceiro(TerceiroDAO);
+  ImportacaoLancamentoSaida->SetDAOMovPar(MovParSaiDAO);
+  ImportacaoLancamentoSaida->SetInconsistencias(GetInconsistenciasKVT());
+}
+
+// ---- batches ---------------------------------------------------------------------------------------
+
+void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecalho) {
+  ++FContSaidas;
+  if (!LancamentoSaidaDAO) return;
+  if (!prForce && !(prDepoisCabecalho && FContSaidas >= LancamentoSaidaDAO->GetPacketRecords())) return;
+  AddLogProcesso("Checkwrite Saídas");
+  FContSaidas = 0;
+  // The children kept in the session (installments ...) go with their headers, then all are dropped.
+  std::vector<TDAOFactory*> wFilhos;
+  for (TDAOFactory* f : LancamentoSaidaDAO->GetAggregates())
+    if (f->GetHugeFileForTpIntegracao()) wFilhos.push_back(f);
+  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
+  LancamentoSaidaDAO->CommitRetanning();
+  for (TDAOFactory* f : wFilhos) f->pLimparDao();
+  LancamentoSaidaDAO->pLimparDao();
+}
+
+void TXMLImportNFe::CheckWrite() { CheckWriteLancamentoSaida(true, false); }
+
+// ---- capture-service log ----------------------------------------------------------------------------
+
+std::string TXMLImportNFe::GetArquivoLogPulvo() {
+  return (std::filesystem::path(TAmbiente::GetPastaDados()) / "PulvoKVT" / "LogImportacaoDoc.txt").string();
+}
+
+std::string TXMLImportNFe::GetMarcadorLogPulvo() {
+  return (std::filesystem::path(TAmbiente::GetPastaDados()) / "PulvoKVT" / "AtivaLog.kvt").string();
+}
+
+void TXMLImportNFe::AddLogPulvo(const std::string& prTexto) {
+  if (FSomenteLeitura || (FTipoImportacaoAutomatica != tiaPulvo && FTipoImportacaoAutomatica != tiaIntegracaoArquivosCliente))
+    return;
+  std::error_code e;
+  if (!std::filesystem::exists(GetMarcadorLogPulvo(), e)) return;
+  if (!FLogPulvo) {
+    // The file grows from run to run: its lines come first.
+    FLogPulvo = std::make_unique<std::vector<std::string>>();
+    std::ifstream i(GetArquivoLogPulvo());
+    for (std::string l; std::getline(i, l);) FLogPulvo->push_back(l);
+  }
+  FLogPulvo->push_back(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()) + ": " + prTexto);
+}
+
+void TXMLImportNFe::GravaLogPulvo() {
+  if (!FLogPulvo) return;
+  std::unique_ptr<std::vector<std::string>> wLinhas = std::move(FLogPulvo);
+  if (wLinhas->size() > cLinhasLogPulvo) wLinhas->erase(wLinhas->begin(), wLinhas->end() - cLinhasLogPulvo);
+  std::string wTexto;
+  for (const auto& l : *wLinhas) wTexto += l + "\n";
+  // Readable by its owner only: the log names the company's documents.
+  const int f = ::open(GetArquivoLogPulvo().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (f < 0) return;
+  ::fchmod(f, 0600);
+  size_t wFeito = 0;
+  while (wFeito < wTexto.size()) {
+    const ssize_t n = ::write(f, wTexto.data() + wFeito, wTexto.size() - wFeito);
+    if (n <= 0) break;
+    wFeito += static_cast<size_t>(n);
+  }
+  ::close(f);
+}
+
+// ---- run -------------------------------------------------------------------------------------------
+
+std::string TXMLImportNFe::NomeSemPasta() const { return std::filesystem::path(FNomeArquivo).filename().string(); }
+
+void TXMLImportNFe::Atencao(const std::string& prMensagem, bool prFlag, const std::string& prChave, bool prComArquivo,
+                            bool prNaoMostrar) {
+  nlohmann::json j;
+  if (prComArquivo) j["Arquivo"] = FNomeArquivo;
+  GetInconsistenciasKVT()->Add_Atencao(prMensagem, prFlag, prChave, prNaoMostrar ? ciNaoMostrar : ciNenhum,
+                                        prComArquivo ? &j : nullptr);
+}
+
+void TXMLImportNFe::ImportaArquivos() {
+  AddLogPulvo("Iniciou importação do XML (NF-e/NFC-e) na empresa " + std::to_string(FCodEmp));
+  TXMLXImport::ImportaArquivos();
+  TfrStatusProcesso* wStatusProprio = nullptr;
+  struct TLimpeza {
+    TXMLImportNFe* I;
+    TfrStatusProcesso*& S;
+    ~TLimpeza() {
+      delete I->FCDSProdutos;
+      delete I->FCDSTotais;
+      I->FCDSProdutos = I->FCDSTotais = nullptr;
+      if (S && I->FStatus == S) I->FStatus = nullptr;
+      // The document goes with the run: no element of it may be reached afterwards.
+      I->FNodeNF_InfNfe = I->FNodeNF_protNFe = I->FNodeNF_ide = I->FNodeNF_emit = I->FNodeNF_dest = nullptr;
+      I->FParticipante = nullptr;
+      delete S;
+      I->AddLogProcesso("Finalizando importação");
+      I->AddLogPulvo("Finalizando importação");
+      I->AddLogPulvo("-------------------");
+      I->GravaLogPulvo();
+    }
+  } wLimpeza{this, wStatusProprio};
+  if (!FStatus) {
+    FStatus = wStatusProprio = TfrStatusProcesso::createStatusProcess(Owner(), tspDoubleProgressCancel);
+    FStatus->setProcessCaption("Carregando arquivos XML, aguarde...");
+  }
+  AddLogProcesso("Iniciando processo de integração XML");
+  AddLogPulvo("Iniciando processo de integração XML");
+  ExecutaSqlAuxiliares();
+  CriaDataSets();
+  FArquivosLidos = 0;
+  FContSaidas = 0;
+  FListaNotas.clear();
+  if (FCriaNodos) {
+    CriaDAO();
+    AddLogProcesso("CriaDAO");
+    AddLogPulvo("CriaDAO");
+  }
+  if (FTipoImportacaoAutomatica != tiaPulvo) FQtdNotas = static_cast<int>(FListaArquivos.size());
+  AddLogPulvo("Iniciou loop com XMLs, passando de arquivo a arquivo");
+  for (size_t i = 0; i < FListaArquivos.size(); ++i)
+    if (!ImportaArquivo(i)) break;
+  AddLogPulvo("Finalizou loop com XMLs");
+  if (FSomenteLeitura) return;
+  CheckWrite();
+  LiberaXMLDoc();
+}
+
+bool TXMLImportNFe::RaizNoNamespace(const TXMLX_Node* prRaiz) const {
+  return prRaiz->FNamespaceURI == NamespaceDaRaiz(prRaiz->TagNameUpper());
+}
+
+bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
+  const TArquivoXMLImportacao& wArq = FListaArquivos[prIndice];
+  ++FArquivosLidos;
+  FNomeArquivo = wArq.FCaminho;
+  FNodeNF_InfNfe = FNodeNF_protNFe = FNodeNF_ide = FNodeNF_dest = nullptr;
+  FIDPulvo = FTipoImportacaoAutomatica == tiaPulvo ? wArq.FIDPulvo : 0;
+  AddLogProcesso("FIDPulvo: " + std::to_string(FIDPulvo));
+  if (FStatus && FStatus->getCancel()) return false;
+  if (FStatus) {
+    FStatus->setPrimaryStatusLabel("Arquivo(s): " + std::to_string(FArquivosLidos) + "  /" + std::to_string(FQtdNotas));
+    if (FQtdNotas > 0) FStatus->setPrimaryStatusProgress(FArquivosLidos * 100 / FQtdNotas);
+  }
+  AddLogProcesso("Carregando o arquivo: " + std::to_string(prIndice));
+  try {
+    // A file that cannot be opened is "not found"; one that opens and does not read is malformed.
+    {
+      std::ifstream wTeste(FNomeArquivo, std::ios::binary);
+      if (!wTeste || std::filesystem::is_directory(FNomeArquivo)) {
+        Atencao(NomeSemPasta() + ": arquivo não encontrado, verifique se o existe ou está acessível.", false, "", false,
+                false);
+        return true;
+      }
+    }
+    TXMLX_Doc* wDoc = XMLDoc();
+    wDoc->SetIgnoreDecode(FTipoImportacaoAutomatica == tiaPulvo);
+    wDoc->LoadFromFile(FNomeArquivo);
+    auto wPrimeiro = [wDoc](const char* prNome) -> TXMLX_Node* {
+      auto l = wDoc->GetListNodes(prNome);
+      return l.empty() ? nullptr : l.front();
+    };
+    TXMLX_Node* wEvento = nullptr;
+    // Walk-in note with the option on: this file is skipped, the others are read.
+    if (wPrimeiro("avulsa") && FNaoImportaAvulsa) {
+      if (TXMLX_Node* p = wPrimeiro("protNFe"))
+        if (TXMLX_Node* inf = PesquisaNodeDoc(p, "infProt"))
+          Atencao("Nota não importada: nota fiscal avulsa " + inf->GetNodeValueByName_Str("chNFe"), false, "", true,
+                  false);
+      return true;
+    }
+    bool wCancelamentoAntigo = false;
+    if (TXMLX_Node* r = wPrimeiro("retInutNFe")) {
+      FNodeNF_InfNfe = r;
+      // Voided ranges are written by the cancellation step of a later round; a refused request
+      // (any status but 102) writes nothing.
+      if (TXMLX_Node* inf = PesquisaNodeDoc(r, "infInut"); inf && Trim(inf->GetNodeValueByName_Str("cStat")) == "102")
+        AddLogProcesso("Tag: retInutNFe");
+    } else {
+      static constexpr std::pair<const char*, const char*> cEventos[] = {
+          {"evento", "Tag: evento"},         {"procCancNFe", "Tag: procCancNFe"}, {"procEventoNFe", "Tag: procEventoNFe"},
+          {"retEventoNFCom", "Tag: retEventoNFCom"}, {"procInutNFe", "Tag: procInutNFe"}, {"inutNFe", "Tag: inutNFe"},
+          {"retEvento", "Tag: retEvento"}};
+      for (const auto& [wTag, wLog] : cEventos)
+        if (TXMLX_Node* n = wPrimeiro(wTag)) {
+          AddLogProcesso(wLog);
+          wEvento = n;
+          wCancelamentoAntigo = SameText(wTag, "procCancNFe");
+          break;
+        }
+      if (!wEvento && wPrimeiro("infNF3e") && wPrimeiro("gSub")) AddLogProcesso("Tag: gSub");
+    }
+    if (TXMLX_Node* p = wPrimeiro("protNFe")) {
+      AddLogProcesso("Tag: protNFe");
+      FNodeNF_protNFe = p;
+    }
+    TXMLX_Node* wRaiz = nullptr;
+    if (!FNodeNF_InfNfe) {
+      if (TXMLX_Node* n = wPrimeiro("infNFe")) wRaiz = n;
+      else if (TXMLX_Node* n3 = wPrimeiro("infNF3e")) wRaiz = n3;
+      else if (TXMLX_Node* nc = wPrimeiro("infNFCom")) wRaiz = nc;
+    }
+    if (wRaiz && !RaizNoNamespace(wRaiz)) {
+      Atencao(NomeSemPasta() + ": Não é um arquivo NFe válido.", false, "", true, false);
+      return true;
+    }
+    if (wRaiz) {
+      AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
+      FNodeNF_InfNfe = wRaiz;
+      SetDados();
+      if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())
+        wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(GetNumeroNFe());
+    }
+    if (!wPrimeiro("ide") && !wPrimeiro("NFeProc") && !wPrimeiro("infEvento") && !wPrimeiro("retInutNFe") &&
+        !wCancelamentoAntigo)
+      Atencao(NomeSemPasta() + ": é um arquivo de autorização o uso da NF-e, será ignorado!", false, "", true, false);
+    if (!FNodeNF_InfNfe && !wEvento)
+      Atencao(NomeSemPasta() + ": Não é um arquivo NFe válido.", false, "", true, false);
+  } catch (const Exception& e) {
+    nlohmann::json j;
+    j["Arquivo"] = FNomeArquivo;
+    GetInconsistenciasKVT()->Add_Erro(
+        NomeSemPasta() + ": não pode ser importado pois está num formato fora do padrão! Erro: " + e.Message(), false, "",
+        ciNenhum, &j);
+  }
+  return true;
+}
 
 }  // namespace escrita

@@ -1,24 +1,61 @@
 #pragma once
-// Importer of NF-e XML files. The entry header managers it owns take the range of the period locks
-// of a checking run from its date edits. The import facade hands it the screen's settings through
-// its setters and reads back what the files told (issuer, recipient, DF-e date, kind of note); the
-// review tells it when the user confirmed the import.
+// Importer of NF-e, NFC-e, NF3e and NFCom XML files into the staged entries and exits of one
+// company. The import facade creates it, hands it the screen's settings through its setters, runs
+// it (IniciaProcesso) and reads back what the files told (issuer, recipient, DF-e date, kind of
+// note); the review tells it when the user confirmed the import. The entry header managers it
+// owns take the range of the period locks of a checking run from its date edits.
+//
+// A run reads its files one by one, recognises each by its elements (walk-in note, voiding return,
+// event, authorised note, anything else) and reads every authorised note from the company's point
+// of view: its direction, its participant (registered when new), its totals, its entry or exit
+// header and its installments. What it cannot read is an attention of its inconsistency list
+// carrying {"Arquivo": path}; nothing of a refused note is written.
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
-#include "platform/rtl/Component.h"
+#include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "platform/kvt/XMLXImport.h"
+#include "platform/kvt/dao/ImportacaoPadraoKVT.h"
+#include "platform/rtl/Currency.h"
 
 namespace escrita {
 
 class TEditData;
 class TDAOFactory;
+class TClientDataSet;
+class TXMLX_Node;
+class TLancamentoEntradaMGR;
+class TLancamentoSaidaMGR;
+class TMovParMGR;
+class TMovParEntMGR;
+class TMovParSaiMGR;
+class TTERCEIROMGR;
+class TTPARGERMGR;
+class TImportacaoCadTerceiros;
+class TImportacaoLancamentoEntrada;
+class TImportacaoLancamentoSaida;
+class TImportacaoLancamentoPadrao;
+class TImportacaoLancamentoEntSai;
+class TOKA_BASE_TVINCMODESPMGR;
 
-class TXMLImportNFe : public TComponent, public IPeriodoImportacao {
-  KVT_CLASS(TXMLImportNFe, TComponent)
+// A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
+struct TCampoExcecaoGetPai {
+  const char* Campo;
+  const char* Tag;
+  const char* Grupo;
+};
+
+class TXMLImportNFe : public TXMLXImport, public IPeriodoImportacao, public IImportacaoKVT {
+  KVT_CLASS(TXMLImportNFe, TXMLXImport)
 
 public:
   explicit TXMLImportNFe(TComponent* prOwner);
+  ~TXMLImportNFe() override;
 
   // First and last date of the import (owned by the importer).
   TEditData* FEditDataIni = nullptr;
@@ -28,59 +65,228 @@ public:
   TDateTime GetDataFimPeriodo() const override;
 
   // ---- Settings of the facade ----------------------------------------------------------
+  void SetEmpresa(int prCodEmp) { FCodEmp = prCodEmp; }
+  int GetEmpresa() const { return FCodEmp; }
+  // The nature typed on the screen, as the digits of a nature code (0: none typed).
   void SetCodNat(int prCodNat) { FCodNat = prCodNat; }
   int GetCodNat() const { return FCodNat; }
+  // The participant of the screen (0: none).
   void SetTer(int prCodTer) { FCodTer = prCodTer; }
   int GetTer() const { return FCodTer; }
-  // Notes of entry are stored with the entry date of the file (true) or of the screen (false).
   void SetDataEntradas(bool prData) { FDataEntradas = prData; }
   bool GetDataEntradas() const { return FDataEntradas; }
-  // Kind of document imported (the facade's document type).
-  void SetModelo(int prModelo) { FModelo = prModelo; }
-  int GetModelo() const { return FModelo; }
+  // The screen's entry-date edit (a date of 0: the screen has none).
+  void SetDataRefEnt(TDateTime prData) { FDataRefEnt = prData; }
+  TDateTime GetDataRefEnt() const { return FDataRefEnt; }
+  // Kind of document imported: the run reads NFC-e files exactly when it is tdNFCe.
+  void SetModelo(TTipoDocumentoXML prModelo);
+  TTipoDocumentoXML GetModelo() const { return FModelo; }
+  void SetIsNFCe(bool prNFCe) { FIsNFCe = prNFCe; }
+  bool IsNFCe() const { return FIsNFCe; }
   // The configured actions on inconsistencies (not owned).
   void SetAcoesInconsistenciaDAO(TDAOFactory* prDAO) { FAcoesInconsistencia = prDAO; }
   TDAOFactory* GetAcoesInconsistenciaDAO() const { return FAcoesInconsistencia; }
   void SetQuebrarCaptchaManual(bool prManual) { FQuebrarCaptchaManual = prManual; }
   bool GetQuebrarCaptchaManual() const { return FQuebrarCaptchaManual; }
-  void SetPagamento(bool prPagamento) { FPagamento = prPagamento; }
-  bool GetPagamento() const { return FPagamento; }
+  // Payment indicator chosen on the screen; -1 (default): the note's own.
+  void SetPagamento(int prPagamento) { FPagamento = prPagamento; }
+  int GetPagamento() const { return FPagamento; }
+  // The screen's extemporaneous-date edit (a date of 0: the screen has none).
   void SetDataExtemporanea(TDateTime prData) { FDataExtemporanea = prData; }
   TDateTime GetDataExtemporanea() const { return FDataExtemporanea; }
   void SetDigitarCaptcha(bool prDigitar) { FDigitarCaptcha = prDigitar; }
   bool GetDigitarCaptcha() const { return FDigitarCaptcha; }
-  // What to import (the facade's choice of notes, as text).
-  void SetDadosImportar(const std::string& prDados) { FDadosImportar = prDados; }
-  const std::string& GetDadosImportar() const { return FDadosImportar; }
-  // The import only shows what it would do (the base's read-only switch).
-  void SetSomenteLeitura(bool prSomenteLeitura) { FSomenteLeitura = prSomenteLeitura; }
-  bool GetSomenteLeitura() const { return FSomenteLeitura; }
-  // The company's own-issue notes are imported as entries.
+  // Directions to import.
+  void SetDadosImportar(TTDadosImportar prDados) { FDadosImportar = prDados; }
+  TTDadosImportar GetDadosImportar() const { return FDadosImportar; }
+  void SetQtdNotas(int prQtd) { FQtdNotas = prQtd; }
+  // The company's own-issue notes are also posted as entries.
   bool FLancEntEmissaoPropria = false;
 
   // ---- Read back by the facade ------------------------------------------------------------
   std::string FCNPJEmitente;
   std::string FCNPJDestinatario;
   TDateTime FDataDFe;
-  int FTipoNFe = 0;
+  int FTipoNFe = tnNenhum;
 
   // The user confirmed the import in the review.
   void SetClickImportou(bool prImportou) { FClickImportou = prImportou; }
   bool GetClickImportou() const { return FClickImportou; }
 
+  // ---- Import interface ----------------------------------------------------------------------
+  void ExecutaImportacaoKVT() override { IniciaProcesso(); }
+  std::vector<TDAOFactory*> GetListaDAOImportacao() override;
+  void IniciaProcesso() { ImportaArquivos(); }
+
+  // ---- Managers of a run (owned when CriaDAO made them) ------------------------------------
+  TLancamentoEntradaMGR* LancamentoEntradaDAO = nullptr;
+  TLancamentoEntradaMGR* LancamentoEntradaCancDAO = nullptr;
+  TLancamentoSaidaMGR* LancamentoSaidaDAO = nullptr;
+  TLancamentoSaidaMGR* LancamentoSaidaCancDAO = nullptr;
+  TLancamentoSaidaMGR* LancamentoInutDAO = nullptr;
+  TMovParEntMGR* MovParEntDAO = nullptr;
+  TMovParSaiMGR* MovParSaiDAO = nullptr;
+  TTERCEIROMGR* TerceiroDAO = nullptr;
+  TDAOFactory* Terceiro_RefDAO = nullptr;
+  TTPARGERMGR* ParGerDAO = nullptr;
+  TImportacaoCadTerceiros* ImpCadTerceiros = nullptr;
+  TImportacaoLancamentoEntrada* ImportacaoLancamentoEntrada = nullptr;
+  TImportacaoLancamentoSaida* ImportacaoLancamentoSaida = nullptr;
+  TOKA_BASE_TVINCMODESPMGR* VincModEspDAO = nullptr;
+
+  // Relieved ICMS led into the note's discount by the product-line writer of each side (until the
+  // product-line writers are wired, the importer's own switches).
+  bool FLevaICMSDesoneradoEnt = false;
+  bool FLevaICMSDesoneradoSai = false;
+
+  // ---- Run -----------------------------------------------------------------------------------
+  void ImportaArquivos() override;
+  // Frees the managers of a previous run and creates those of this one.
+  void CriaDAO() override;
+  // Company data and options read at the start of every run.
+  void ExecutaSqlAuxiliares();
+  bool GetNaoImportaAvulsa() const { return FNaoImportaAvulsa; }
+  bool GetEmpresaSpedNormal() const { return FEmpresaSpedNormal; }
+  // Counts an exit header; flushes the exit headers at the packet size (or when forced).
+  void CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecalho);
+  void CheckWrite();
+
+  // ---- Log of capture-service and client-file runs ---------------------------------------
+  // Kept only in those runs (not read-only) while the marker file exists under the data folder;
+  // each line is the moment and the message. The file keeps its latest lines only.
+  static std::string GetArquivoLogPulvo();
+  static std::string GetMarcadorLogPulvo();
+  static constexpr size_t cLinhasLogPulvo = 5000;
+  void AddLogPulvo(const std::string& prTexto);
+  void GravaLogPulvo();
+
+  // ---- Nested IBS/CBS groups of the products dataset ----------------------------------------
+  static bool isCampoExcecao(const std::string& prTag);
+  static bool VerificaExcecoesGetPai(const std::string& prTag);
+  // Applies the first group row of the grandparent's group and the tag to the products dataset
+  // (a currency field, replaced, only while a row is being inserted).
+  void GetTagPai(const TXMLX_Node* prAvo, const TXMLX_Node* prPai, const std::string& prTag);
+  TClientDataSet* GetCDSProdutos() const { return FCDSProdutos; }
+  TClientDataSet* GetCDSTotais() const { return FCDSTotais; }
+  // Creates the products and totals datasets (every run; also for a lone reader of a note).
+  void CriaDataSets();
+  // The products dataset (its columns, empty) and its filling from the current note.
+  void CriaCDSProduto();
+  void SetDadosProduto();
+  void ExtraiDadosProdutosDoc(const TXMLX_Node* prNode);
+  // The CFOP of the company's own entry (prTipoEnt) or exit for the issuer's CFOP (seven digits).
+  std::string GetCFOP(const std::string& prCFOP, bool prTipoEnt);
+  // The CFOP's first digit agrees with the note's destination indicator.
+  bool PassarCFOP5(const std::string& prCFOP);
+  // Removes every row of the dataset.
+  static void LimpaCDS(TClientDataSet* prCDS);
+
+  // ---- One note --------------------------------------------------------------------------
+  // Reads the note under the note root set by the file loop.
+  void SetDados();
+  std::string GetCNPJ_CPF(TTipoCNPJ prTipo);
+  bool GetNFeMesmaEmpresa(const std::string& prCnpj) const;
+  int GetEmitenteNota();
+  TTipoImpNota GetTipoNFe();
+  std::string GetNumeroNFe();
+  bool GetParticipanteValidoEmpresa();
+  void SetDadosparticipante();
+  // Area code and number of a phone text.
+  static void SetDDDFoneConfig(const std::string& prFone, std::string& prDDD, std::string& prNumero);
+  // A CEP of 8 characters becomes "NNNNN-NNN"; any other text is kept.
+  static std::string verificaCEP(const std::string& prCEP);
+  bool SetDadosNotaEntrada();
+  bool SetDadosNotaSaida();
+  void SetDadosTotalNF();
+  void SetDadosParcelamento(TMovParMGR* prMovPar);
+  int GetIndPag();
+  // The species of a document model (its link to a species; empty without one).
+  std::string GetEspecieTabela(const std::string& prModelo);
+  int GetConsumidorFinal();
+
+  // Company of the run: CNPJ (digits), state, whether it keeps installments it gets automatically.
+  const std::string& GetCNPJEmpresa() const { return FCNPJEmpresa; }
+  const std::string& GetUFEmpresa() const { return FUFEmpresa; }
+  int GetChaveNota() const { return FChaveNota; }
+  int GetCodTerNota() const { return FCodTerNota; }
+  int GetOrigemProduto() const { return FOrigemProduto; }
+
+  // The note root and protocol of the current file (the file loop sets them; tests of one note too).
+  TXMLX_Node* FNodeNF_InfNfe = nullptr;
+  TXMLX_Node* FNodeNF_protNFe = nullptr;
+  TXMLX_Node* FNodeNF_ide = nullptr;
+  std::string FSiglaUFTer;
+
 private:
+  void LiberaDAO();
+  // One file of the loop; false ends the loop.
+  bool ImportaArquivo(size_t prIndice);
+  void Atencao(const std::string& prMensagem, bool prFlag, const std::string& prChave, bool prComArquivo,
+               bool prNaoMostrar);
+  std::string NomeSemPasta() const;
+  bool PassaFiltroData(TDateTime prEmissao, bool prTemEditExtra) const;
+  void Retencoes(TImportacaoLancamentoPadrao* prCab, bool prEntrada);
+  void CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTime prEmissao);
+  bool PreencheNotaEntrada();
+  bool PreencheNotaSaida();
+  bool EmissaoPropria();
+  bool RaizNoNamespace(const TXMLX_Node* prRaiz) const;
+
+  int FCodEmp = 0;
   int FCodNat = 0;
   int FCodTer = 0;
   bool FDataEntradas = false;
-  int FModelo = 0;
+  TDateTime FDataRefEnt;
+  TTipoDocumentoXML FModelo = tdNFe;
+  bool FIsNFCe = false;
   TDAOFactory* FAcoesInconsistencia = nullptr;
   bool FQuebrarCaptchaManual = false;
-  bool FPagamento = false;
+  int FPagamento = -1;
   TDateTime FDataExtemporanea;
   bool FDigitarCaptcha = false;
-  std::string FDadosImportar;
-  bool FSomenteLeitura = false;
+  TTDadosImportar FDadosImportar = tdiAmbos;
   bool FClickImportou = false;
+  int FQtdNotas = 0;
+
+  // Company data of the run.
+  std::string FCNPJEmpresa, FIEEmpresa, FUFEmpresa;
+  bool FNaoImportaAvulsa = false;
+  bool FEmpresaSpedNormal = false;
+  bool FLancaParcelaAuto = false, FManterParcelas = false;
+  bool FImportarSaidaTer = false;
+  bool FImportaNfce = false;
+
+  // Work datasets (products, totals), recreated every run.
+  TClientDataSet* FCDSProdutos = nullptr;
+  TClientDataSet* FCDSTotais = nullptr;
+  // Managers and writers of the run, freed by the next CriaDAO or the destructor.
+  std::vector<TComponent*> FCriados;
+  std::unique_ptr<std::vector<std::string>> FLogPulvo;
+  // Containers of the constructor.
+  std::set<std::string> FListaNotas;
+
+  // Counters of the run.
+  int FArquivosLidos = 0;
+  int FContSaidas = 0;
+
+  // State of the note being read.
+  TXMLX_Node* FNodeNF_emit = nullptr;
+  TXMLX_Node* FNodeNF_dest = nullptr;
+  TXMLX_Node* FParticipante = nullptr;
+  std::string FEndereco;
+  std::string FNumeroNFe;
+  std::string FCNPJEmitNota, FCNPJDestNota;
+  std::string FTipoNFe_nota;
+  int FIndPag = -1;
+  int FAltCodTer = 1;
+  bool FManterPart = false;
+  int FOrigemProduto = 0;
+  int FCodTerNota = 0;
+  std::string FNomeTer, FCNPJTer, FIETer;
+  int FChaveNota = 0;
+  int FNumDoc = 0;
+  bool FExisteComb = false;
+  Currency FBaseFunRural, FValorFunRural;
 };
 
 }  // namespace escrita

@@ -430,11 +430,12 @@ struct TXMLX_Construtor {
   bool Doctype = false;
   xmlParserCtxtPtr Ctxt = nullptr;
 
-  static void Inicio(void* prDados, const xmlChar* prLocal, const xmlChar*, const xmlChar*, int, const xmlChar**,
+  static void Inicio(void* prDados, const xmlChar* prLocal, const xmlChar*, const xmlChar* prURI, int, const xmlChar**,
                      int prQtdAtributos, int, const xmlChar** prAtributos) {
     auto* w = static_cast<TXMLX_Construtor*>(prDados);
     auto wNode = std::make_unique<TXMLX_Node>();
     wNode->FTagName = std::string(NomeLocal(Texto(prLocal)));
+    if (prURI) wNode->FNamespaceURI = Texto(prURI);
     wNode->FAttributes.reserve(static_cast<size_t>(prQtdAtributos));
     for (int i = 0; i < prQtdAtributos; ++i) {
       const xmlChar* const* a = prAtributos + 5 * i;

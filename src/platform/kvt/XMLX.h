@@ -38,6 +38,8 @@ public:
   // is only the indentation around its children) or the attribute's value. UTF-8.
   std::string FValue;
   TXMLX_Node* FParentNode = nullptr;  // the element this node belongs to; nullptr for the root
+  // The namespace the element is in, as declared (empty: none; attributes: empty).
+  std::string FNamespaceURI;
 
   int ChildCount() const { return static_cast<int>(FChildren.size()); }
   // The child element at a position (0-based); nullptr outside the range.

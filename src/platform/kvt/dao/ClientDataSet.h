@@ -59,6 +59,10 @@ public:
   void Post();
   void Cancel();
   void Delete();
+  // A row is being appended (Append or Insert not yet posted).
+  bool EmInsercao() const { return FEditando != nullptr && FNovo; }
+  // A row is being appended or edited.
+  bool EmEdicao() const { return FEditando != nullptr; }
 
   // Positions on the row whose index fields equal the values (exact match); false leaves the
   // position where it was.

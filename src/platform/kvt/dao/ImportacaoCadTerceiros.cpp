@@ -5,6 +5,7 @@
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -78,17 +79,29 @@ int TImportacaoCadTerceiros::SetRegistro() {
   auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
     if (TField* f = d->FindField(c)) f->SetAsVariant(v);
   };
+  // A text of the file longer than its column is cut to the column's characters.
   auto wTexto = [&](TDAOFactory* d, const char* c, const std::string& v) {
-    if (!Trim(v).empty()) wEscreve(d, c, Variant(Trim(v)));
+    TField* f = d->FindField(c);
+    if (f && !Trim(v).empty()) f->SetAsVariant(Variant(CortaTextoUtf8(Trim(v), f->Size())));
   };
   t->Append();
   t->FieldByName("BDCODTER").SetAsInteger(wCodigo);
   t->FieldByName("BDCGCTER").SetAsString(FCNPJ);
   wTexto(t, "BDNOMETER", FNome);
-  wTexto(t, "BDAPELIDOTER", FApelido.empty() ? FNome.substr(0, 20) : FApelido);
-  wEscreve(t, "BDIETER", Variant(wIE));
+  wTexto(t, "BDAPELIDOTER", FApelido.empty() ? CortaTextoUtf8(FNome, 20) : FApelido);
+  wTexto(t, "BDIETER", wIE);
   wTexto(t, "BDIMTER", FIM);
   wTexto(t, "BDCEPTER", FCEP);
+  wTexto(t, "BDLOGRTER", FLogradouro);
+  wTexto(t, "BDENDTER", FEndereco);
+  wTexto(t, "BDNUMTER", FNumero);
+  wTexto(t, "BDCOMPTER", FComplemento);
+  wTexto(t, "BDBAITER", FBairro);
+  wTexto(t, "BDDDDTER", FDDD);
+  wTexto(t, "BDFONETER", FFone);
+  wTexto(t, "BDDDDFAXTER", FDDDFax);
+  wTexto(t, "BDFAXTER", FFax);
+  wTexto(t, "BDEMAILTER", FEmail);
   if (wCid > 0) wEscreve(t, "BDCODCID", Variant(wCid));
   if (FCodTipo >= 0) wEscreve(t, "BDCODTIPO", Variant(FCodTipo));
   if (FRefEmp > 0) wEscreve(t, "BDREFEMP", Variant(FRefEmp));
@@ -100,7 +113,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
     r->FieldByName("BDREFEMP").SetAsInteger(FRefEmp);
     wTexto(r, "BDNOMETER", FNome);
     wEscreve(r, "BDCGCTER", Variant(FCNPJ));
-    wTexto(r, "BDAPELIDOTER", FApelido.empty() ? FNome.substr(0, 20) : FApelido);
+    wTexto(r, "BDAPELIDOTER", FApelido.empty() ? CortaTextoUtf8(FNome, 20) : FApelido);
     wEscreve(r, "BDIETER", Variant(wIE));
     if (wCid > 0) wEscreve(r, "BDCODCID", Variant(wCid));
     if (FDataCadastro.Value > 0) wEscreve(r, "BDDATACADTER", Variant(FDataCadastro));

@@ -1,0 +1,561 @@
+// One note of the NF-e importer: its direction, participant, totals, header and installments.
+
+#include <nlohmann/json.hpp>
+
+#include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/installments/uMovParDBMGR.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uXMLImportNFeNota_ {
+
+std::string Texto(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
+}
+
+Currency Moeda(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? prNode->GetNodeValueByName_Num(prNome) : Currency();
+}
+
+TDateTime Data(const TXMLX_Node* prNode, std::string_view prNome) {
+  const std::string t = Texto(prNode, prNome);
+  if (t.size() < 10) return TDateTime();
+  const int a = StrToIntDef(t.substr(0, 4), 0), m = StrToIntDef(t.substr(5, 2), 0), d = StrToIntDef(t.substr(8, 2), 0);
+  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
+    throw EConvertError("data inválida no elemento " + std::string(prNome) + ": " + t);
+  return EncodeDate(a, m, d);
+}
+
+bool Automatica(TTipoImportacaoAutomatica prTipo) {
+  return prTipo == tiaPulvo || prTipo == tiaTrovo || prTipo == tiaIntegracaoArquivosCliente;
+}
+
+std::string MascaraDoc(const std::string& prDoc) {
+  const std::string d = SoNumeros(prDoc);
+  if (d.size() == 14)
+    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
+  if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
+  return prDoc;
+}
+
+std::string Aspas(const std::string& prTexto) { return "'" + prTexto + "'"; }
+
+}  // namespace uXMLImportNFeNota_
+
+using namespace uXMLImportNFeNota_;
+
+std::string TXMLImportNFe::GetCNPJ_CPF(TTipoCNPJ prTipo) {
+  if (prTipo == tcDest) {
+    FCNPJDestNota.clear();
+    if (FNodeNF_dest) {
+      FCNPJDestNota = SoNumeros(Texto(FNodeNF_dest, "CNPJ"));
+      if (FCNPJDestNota.empty()) FCNPJDestNota = SoNumeros(Texto(FNodeNF_dest, "CPF"));
+    }
+    return FCNPJDestNota;
+  }
+  if (FCNPJEmitNota.empty() && FNodeNF_emit) {
+    FCNPJEmitNota = SoNumeros(Texto(FNodeNF_emit, "CNPJ"));
+    if (FCNPJEmitNota.empty()) FCNPJEmitNota = SoNumeros(Texto(FNodeNF_emit, "CPF"));
+  }
+  return FCNPJEmitNota;
+}
+
+bool TXMLImportNFe::GetNFeMesmaEmpresa(const std::string& prCnpj) const {
+  return !FCNPJEmpresa.empty() && SoNumeros(Trim(prCnpj)) == FCNPJEmpresa;
+}
+
+int TXMLImportNFe::GetEmitenteNota() { return GetNFeMesmaEmpresa(GetCNPJ_CPF(tcEmit)) ? 0 : 1; }
+
+TTipoImpNota TXMLImportNFe::GetTipoNFe() {
+  FTipoNFe_nota = Texto(FNodeNF_ide, "tpNF");
+  const bool wEmit = GetNFeMesmaEmpresa(GetCNPJ_CPF(tcEmit));
+  const bool wDest = GetNFeMesmaEmpresa(GetCNPJ_CPF(tcDest));
+  TTipoImpNota r = tnNenhum;
+  if (wEmit)
+    r = FTipoNFe_nota == "0" ? tnEntrada : tnSaida;
+  else if (wDest)
+    r = FTipoNFe_nota != "0" ? tnEntrada : (FImportarSaidaTer ? tnSaida : tnNenhum);
+  FTipoNFe = r;
+  return r;
+}
+
+std::string TXMLImportNFe::GetNumeroNFe() {
+  if (FNumeroNFe.empty() && FNodeNF_InfNfe) {
+    const TXMLX_Node* a = FNodeNF_InfNfe->AttributeByName("Id");
+    if (!a && FNodeNF_ide) a = FNodeNF_ide->AttributeByName("Id");
+    if (a) {
+      const std::string wId = a->FValue;
+      int n = 0;
+      for (size_t i = 0; i < wId.size() && i < 6; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(wId[i]))) ++n;
+      std::string wSem;
+      for (size_t i = static_cast<size_t>(n); i < wId.size(); ++i)
+        if (std::isalnum(static_cast<unsigned char>(wId[i]))) wSem += wId[i];
+      FNumeroNFe = wSem;
+    }
+  }
+  if (Texto(FNodeNF_ide, "mod") == "66" && !FNumeroNFe.empty()) return FNumeroNFe.substr(1);
+  return FNumeroNFe;
+}
+
+bool TXMLImportNFe::GetParticipanteValidoEmpresa() {
+  FCodTerNota = 0;
+  FSiglaUFTer.clear();
+  FNomeTer.clear();
+  FCNPJTer.clear();
+  FIETer.clear();
+  const std::string R = GetCNPJ_CPF(tcDest), E = GetCNPJ_CPF(tcEmit);
+  const std::string wEmp = Aspas(MascaraDoc(FCNPJEmpresa));
+  if (FTipoNFe == tnSaida) {
+    if (R == E || !GetNFeMesmaEmpresa(R)) {
+      FParticipante = FNodeNF_dest;
+      FEndereco = "enderDest";
+    } else {
+      FParticipante = FNodeNF_emit;
+      FEndereco = "enderEmit";
+    }
+    FOrigemProduto = 2;
+    if (!GetNFeMesmaEmpresa(R) && !GetNFeMesmaEmpresa(E)) {
+      Atencao("Nota não importada: CNPJ/CPF " + Aspas(MascaraDoc(E)) + " do emitente da nota " + GetNumeroNFe() +
+                  " diferente do CNPJ/CPF da empresa " + wEmp,
+              true, "", true, true);
+      return false;
+    }
+    return true;
+  }
+  if (R == E) {
+    FParticipante = FNodeNF_emit;
+    FEndereco = "enderEmit";
+    FOrigemProduto = 2;
+  } else if (GetNFeMesmaEmpresa(E)) {
+    FParticipante = FNodeNF_dest;
+    FEndereco = "enderDest";
+    FOrigemProduto = 2;
+  } else {
+    FParticipante = FNodeNF_emit;
+    FEndereco = "enderEmit";
+    FOrigemProduto = 1;
+  }
+  if (FEndereco == "enderEmit" ? !GetNFeMesmaEmpresa(R) : !GetNFeMesmaEmpresa(E)) {
+    const bool wDest = FEndereco == "enderEmit";
+    Atencao("Nota não importada: CNPJ " + Aspas(MascaraDoc(wDest ? R : E)) +
+                (wDest ? " do destinatário da nota " : " do emitente da nota ") + GetNumeroNFe() +
+                " diferente do CNPJ da empresa " + wEmp,
+            true, "", true, true);
+    return false;
+  }
+  return true;
+}
+
+std::string TXMLImportNFe::verificaCEP(const std::string& prCEP) {
+  return prCEP.size() == 8 ? prCEP.substr(0, 5) + "-" + prCEP.substr(5, 3) : prCEP;
+}
+
+void TXMLImportNFe::SetDDDFoneConfig(const std::string& prFone, std::string& prDDD, std::string& prNumero) {
+  prDDD.clear();
+  prNumero.clear();
+  std::string f = SoNumeros(Trim(prFone));
+  if (f.empty()) return;
+  if (f.size() == 8) {
+    prNumero = f.substr(0, 4) + "-" + f.substr(4);
+    return;
+  }
+  if (f[0] == '0') f = f.substr(1);
+  prDDD = f.substr(0, std::min<size_t>(2, f.size()));
+  const std::string n = f.size() > 2 ? f.substr(2) : std::string();
+  // Every digit is kept: a mobile number has nine after its area code.
+  prNumero = n.size() > 4 ? n.substr(0, n.size() - 4) + "-" + n.substr(n.size() - 4) : n;
+}
+
+void TXMLImportNFe::SetDadosparticipante() {
+  FCodTerNota = 0;
+  FNomeTer.clear();
+  FCNPJTer.clear();
+  FIETer.clear();
+  FSiglaUFTer.clear();
+  FManterPart = false;
+  if (!ImpCadTerceiros) return;
+  ImpCadTerceiros->InicializaVariaveis();
+  ImpCadTerceiros->SetApelido("");
+  if (!FParticipante) {
+    if (FCodTer > 0) {
+      FCodTerNota = FCodTer;
+      FAltCodTer = 0;
+      FManterPart = true;
+    }
+    return;
+  }
+  const TXMLX_Node* wEnd = FParticipante->GetChildByName(FEndereco);
+  std::string wDoc = Texto(FParticipante, "CNPJ");
+  if (wDoc.empty()) wDoc = Texto(FParticipante, "CPF");
+  ImpCadTerceiros->SetCNPJ(wDoc);
+  const std::string wNome = Texto(FParticipante, "xNome");
+  ImpCadTerceiros->SetNome(wNome);
+  std::string wApelido = Texto(FParticipante, "xFant");
+  ImpCadTerceiros->SetIE(Texto(FParticipante, "IE"));
+  ImpCadTerceiros->SetEmail(Texto(FParticipante, "email"));
+  std::string wUF;
+  if (wEnd) {
+    wUF = Texto(wEnd, "UF");
+    ImpCadTerceiros->SetNomeCidade(Texto(wEnd, "xMun"));
+    ImpCadTerceiros->SetEndereco(Texto(wEnd, "xLgr"));
+    ImpCadTerceiros->SetNumero(Texto(wEnd, "nro"));
+    ImpCadTerceiros->SetBairro(Texto(wEnd, "xBairro"));
+    ImpCadTerceiros->SetCodCid(StrToIntDef(Texto(wEnd, "cMun"), 0));
+    ImpCadTerceiros->SetCEP(verificaCEP(Texto(wEnd, "CEP")));
+    std::string wDDD, wFone;
+    SetDDDFoneConfig(Texto(wEnd, "fone"), wDDD, wFone);
+    ImpCadTerceiros->SetDDD(wDDD);
+    ImpCadTerceiros->SetFone(wFone);
+  }
+  if (SoNumeros(wDoc).empty()) wUF = "EX";
+  ImpCadTerceiros->SetSiglaUF(wUF);
+  if (wApelido.empty()) wApelido = CortaTextoUtf8(wNome, 20);
+  ImpCadTerceiros->SetApelido(wApelido);
+  ImpCadTerceiros->SetCodTipo(107);
+  FCodTerNota = ImpCadTerceiros->SetRegistro();
+  FNomeTer = wNome;
+  FCNPJTer = ImpCadTerceiros->GetCNPJ();
+  FIETer = ImpCadTerceiros->GetIERegistro();
+  FSiglaUFTer = wUF;
+  // The participant is found in the run's registry (staged or loaded), not in the stored one.
+  FAltCodTer = 1;
+}
+
+bool TXMLImportNFe::EmissaoPropria() {
+  return GetNFeMesmaEmpresa(GetCNPJ_CPF(tcEmit)) && GetNFeMesmaEmpresa(GetCNPJ_CPF(tcDest)) &&
+         Texto(FNodeNF_ide, "mod") == "55" && Texto(FNodeNF_ide, "tpNF") == "1" && FLancEntEmissaoPropria;
+}
+
+void TXMLImportNFe::SetDados() {
+  FAltCodTer = 1;
+  FTipoNFe = tnNenhum;
+  FIndPag = -1;
+  FNumeroNFe.clear();
+  FCNPJEmitNota.clear();
+  FCNPJDestNota.clear();
+  FBaseFunRural = FValorFunRural = Currency();
+  FChaveNota = 0;
+  FExisteComb = false;
+  AddLogProcesso("SetDados");
+  if (!FCDSProdutos || !FCDSTotais) CriaDataSets();
+  // Nodes of the note.
+  FNodeNF_ide = PesquisaNodeDoc(FNodeNF_InfNfe, "ide");
+  FNodeNF_emit = PesquisaNodeDoc(FNodeNF_InfNfe, "emit");
+  FNodeNF_dest = PesquisaNodeDoc(FNodeNF_InfNfe, "dest");
+  const bool wSemItens = !PesquisaNodeDoc(FNodeNF_InfNfe, "det") && !PesquisaNodeDoc(FNodeNF_InfNfe, "NFdet");
+  // A note lacking one of its groups is refused whole: nothing is written under an empty key.
+  for (const auto& [wNo, wGrupo] : {std::pair{FNodeNF_ide, "ide"}, std::pair{FNodeNF_emit, "emit"},
+                                    std::pair<TXMLX_Node*, const char*>{wSemItens ? nullptr : FNodeNF_InfNfe, "det"}})
+    if (!wNo) {
+      Atencao("Nota não importada: o grupo \"" + std::string(wGrupo) + "\" não existe no arquivo " + NomeSemPasta() + ".",
+              false, "", true, true);
+      return;
+    }
+  // An anonymous consumer of an NFC-e is no participant.
+  if (FNodeNF_dest && Texto(FNodeNF_ide, "mod") != "55" && !FImportaNfce) {
+    const TXMLX_Node* wCNPJ = FNodeNF_dest->GetChildByName("CNPJ");
+    const TXMLX_Node* wCPF = FNodeNF_dest->GetChildByName("CPF");
+    if ((wCNPJ && Trim(wCNPJ->FValue).empty()) || (wCPF && Trim(wCPF->FValue).empty()) ||
+        Texto(FNodeNF_dest, "xNome").empty() || !FNodeNF_dest->GetChildByName("enderDest") ||
+        FNodeNF_dest->GetChildByName("idEstrangeiro"))
+      FNodeNF_dest = nullptr;
+  }
+  // The note's own key must be sound.
+  const std::string wChave = GetNumeroNFe();
+  if (!TChaveNFE::ValidarChaveNFE(wChave)) {
+    Atencao("Nota não importada: a chave de acesso \"" + wChave + "\" do arquivo " + NomeSemPasta() + " não é válida.",
+            false, "", true, true);
+    return;
+  }
+  FCNPJEmitente = GetCNPJ_CPF(tcEmit);
+  FCNPJDestinatario = GetCNPJ_CPF(tcDest);
+  if (GetTipoNFe() == tnNenhum) {
+    Atencao("Nota não importada: nota " + wChave + " diferente do CNPJ da empresa " + Aspas(MascaraDoc(FCNPJEmpresa)),
+            false, std::to_string(FIDPulvo), true, true);
+    return;
+  }
+  if (!GetParticipanteValidoEmpresa()) return;
+  if ((FTipoNFe == tnSaida && FDadosImportar == tdiEntrada) || (FTipoNFe == tnEntrada && FDadosImportar == tdiSaida)) {
+    Atencao("Nota não importada: nota " + wChave + " não corresponde ao tipo selecionado no filtro", false,
+            std::to_string(FIDPulvo), true, true);
+    return;
+  }
+  // Refused notes of one run are met again by key only once.
+  SetDadosparticipante();
+  SetDadosTotalNF();
+  SetDadosProduto();
+  if (EmissaoPropria()) {
+    // Both headers or neither: a refused exit takes the entry back.
+    FTipoNFe = tnEntrada;
+    if (!PreencheNotaEntrada()) return;
+    const int wChaveEnt = FChaveNota;
+    FTipoNFe = tnSaida;
+    if (!PreencheNotaSaida()) {
+      if (LancamentoEntradaDAO && wChaveEnt > 0 &&
+          LancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChaveEnt)})) {
+        if (MovParEntDAO)
+          while (MovParEntDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChaveEnt)})) MovParEntDAO->Delete();
+        LancamentoEntradaDAO->Delete();
+      }
+      FChaveNota = 0;
+    }
+    return;
+  }
+  if (FTipoNFe == tnSaida)
+    PreencheNotaSaida();
+  else
+    PreencheNotaEntrada();
+}
+
+bool TXMLImportNFe::PreencheNotaEntrada() {
+  if (!SetDadosNotaEntrada()) return false;
+  SetDadosParcelamento(MovParEntDAO);
+  return true;
+}
+
+bool TXMLImportNFe::PreencheNotaSaida() {
+  if (!SetDadosNotaSaida()) return false;
+  SetDadosParcelamento(MovParSaiDAO);
+  return true;
+}
+
+// ---- headers --------------------------------------------------------------------------------------
+
+bool TXMLImportNFe::PassaFiltroData(TDateTime prEmissao, bool prTemEditExtra) const {
+  if (Automatica(FTipoImportacaoAutomatica)) return true;
+  const double d = prEmissao.Value;
+  return GetDataFimPeriodo().Value >= d && (GetDataIniPeriodo().Value <= d || prTemEditExtra);
+}
+
+int TXMLImportNFe::GetIndPag() {
+  if (FIndPag == -1) {
+    if (const TXMLX_Node* i = FNodeNF_ide ? FNodeNF_ide->GetFirstNodeName("indPag") : nullptr) {
+      FIndPag = StrToIntDef(Trim(i->FValue), 0);
+    } else {
+      const TXMLX_Node* c = PesquisaNodeDoc(FNodeNF_InfNfe, "cobr");
+      const TXMLX_Node* f = PesquisaNodeDoc(c, "fat");
+      if (f && f->ChildCount() > 0) {
+        FIndPag = 1;
+      } else {
+        FIndPag = 0;
+        if (const TXMLX_Node* pag = PesquisaNodeDoc(FNodeNF_InfNfe, "pag"))
+          if (const TXMLX_Node* dp = PesquisaNodeDoc(pag, "detPag")) FIndPag = StrToIntDef(Texto(dp, "indPag"), 0);
+      }
+    }
+  }
+  if (FPagamento >= 0) FIndPag = FPagamento;
+  return FIndPag;
+}
+
+int TXMLImportNFe::GetConsumidorFinal() {
+  const std::string t = Texto(FNodeNF_ide, "indFinal");
+  return t.empty() ? -1 : StrToInt(t);
+}
+
+void TXMLImportNFe::Retencoes(TImportacaoLancamentoPadrao* prCab, bool prEntrada) {
+  const TXMLX_Node* T = PesquisaNodeDoc(FNodeNF_InfNfe, "total");
+  if (const TXMLX_Node* r = T ? T->GetChildByName("retTrib") : nullptr) {
+    if (prEntrada) {
+      FBaseFunRural = Moeda(r, "vBCRetPrev");
+      FValorFunRural = Moeda(r, "vRetPrev");
+    }
+    prCab->SetVLRRETPISLay(Moeda(r, "vRetPis"));
+    prCab->SetVLRRETCOFINSLay(Moeda(r, "vRetCOFINS"));
+    prCab->SetVLRRETCSOCIALLay(Moeda(r, "vRetCSLL"));
+    prCab->SetVLRRETIRLay(Moeda(r, "vIRRF"));
+  } else if (const TXMLX_Node* v = T ? T->GetChildByName("vRetTribTot") : nullptr) {
+    prCab->SetVLRRETPISLay(Moeda(v, "vRetPIS"));
+    prCab->SetVLRRETCOFINSLay(Moeda(v, "vRetCofins"));
+    prCab->SetVLRRETCSOCIALLay(Moeda(v, "vRetCSLL"));
+    prCab->SetVLRRETIRLay(Moeda(v, "vIRRF"));
+  }
+  // Withheld ISS of every item of the note.
+  Currency wISS;
+  bool wTem = false;
+  for (const TXMLX_Node* d : FNodeNF_InfNfe->GetListNodes("det"))
+    if (const TXMLX_Node* i = PesquisaNodeDoc(d, "imposto"))
+      if (const TXMLX_Node* s = i->GetChildByName("ISSQN")) {
+        wISS = wISS + Moeda(s, "vISSRet");
+        wTem = true;
+      }
+  if (wTem) prCab->SetVLRISSRETLay(wISS);
+}
+
+std::string TXMLImportNFe::GetEspecieTabela(const std::string& prModelo) {
+  return VincModEspDAO ? VincModEspDAO->GetEspecieModelo(prModelo) : std::string();
+}
+
+void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTime prEmissao) {
+  prCab->SetOPINTERNALay(Texto(FNodeNF_ide, "idDest") == "1" &&
+                         (Texto(FNodeNF_ide, "indPres") == "1" || Texto(FNodeNF_ide, "indPres") == "9") &&
+                         Texto(FNodeNF_ide, "indFinal") == "1");
+  prCab->SetEmitenteLay(GetEmitenteNota());
+  prCab->SetCONSUFINALLay(GetConsumidorFinal());
+  prCab->SetChaveNFeLay(TChaveNFE::GetMask(GetNumeroNFe()));
+  // The note's identity from "ide": model, series, number, issue date, nature.
+  const std::string wModelo = Texto(FNodeNF_ide, "mod");
+  prCab->SetModeloLay(wModelo);
+  prCab->SetSerieLay(Texto(FNodeNF_ide, "serie"));
+  prCab->SetNumDocIniLay(Variant(Texto(FNodeNF_ide, "nNF")));
+  prCab->SetDataEmissaoLay(prEmissao);
+  prCab->SetDescNatOp(Texto(FNodeNF_ide, "natOp"));
+  prCab->SetEspecieLay(GetEspecieTabela(wModelo));
+  FNumDoc = StrToInt(Texto(FNodeNF_ide, "nNF"));
+  prCab->SetNumDocFimLay(Variant(Texto(FNodeNF_ide, "nNF")));
+}
+
+bool TXMLImportNFe::SetDadosNotaEntrada() {
+  AddLogProcesso("SetDadosNotaEntrada");
+  FChaveNota = FNumDoc = 0;
+  if (!FNodeNF_ide || !ImportacaoLancamentoEntrada) return false;
+  const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+  const bool wTemEditEnt = FDataRefEnt.Value > 0;
+  if (!PassaFiltroData(d, wTemEditEnt)) return false;
+  TImportacaoLancamentoEntrada* E = ImportacaoLancamentoEntrada;
+  E->InicializaVariaveis();
+  E->SetCodEmpLay(FCodEmp);
+  E->SetCodTerLay(FCodTerNota);
+  E->SetUFTerLay(FSiglaUFTer);
+  E->SetAltCodTerLay(FAltCodTer);
+  E->SetCondPgtoLay(GetIndPag());
+  TDateTime wEntrada;
+  if (wTemEditEnt && GetDataIniPeriodo().Value > d.Value)
+    wEntrada = FDataRefEnt;
+  else
+    wEntrada = Data(FNodeNF_ide, "dhSaiEnt").Value > 0 ? Data(FNodeNF_ide, "dhSaiEnt") : Data(FNodeNF_ide, "dSaiEnt");
+  if (wEntrada.Value <= 0) wEntrada = d;
+  E->SetDataEntradaEntLay(wEntrada);
+  CamposCabecalho(E, d);
+  FDataDFe = wEntrada;
+  E->SetCodTipoLay(107);
+  E->SetRefLanLay(YearOf(wEntrada) * 100 + MonthOf(wEntrada));
+  if (FIDPulvo > 0) E->SetIDPulvo(FIDPulvo);
+  Retencoes(E, true);
+  E->SetRegistro(false, false);
+  FChaveNota = E->GetChaveLancamento();
+  return true;
+}
+
+bool TXMLImportNFe::SetDadosNotaSaida() {
+  AddLogProcesso("SetDadosNotaSaida");
+  FChaveNota = FNumDoc = 0;
+  if (!FNodeNF_ide || !ImportacaoLancamentoSaida) return false;
+  const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+  const bool wTemEditExt = FDataExtemporanea.Value > 0;
+  if (!PassaFiltroData(d, wTemEditExt)) return false;
+  CheckWriteLancamentoSaida(false, true);
+  TImportacaoLancamentoSaida* S = ImportacaoLancamentoSaida;
+  S->InicializaVariaveis();
+  S->SetCodEmpLay(FCodEmp);
+  S->SetCodTerLay(FCodTerNota);
+  S->SetAltCodTerLay(FAltCodTer);
+  S->SetNomeTerLay(FNomeTer);
+  S->SetUFTerLay(FSiglaUFTer);
+  if (!FCNPJTer.empty()) S->SetCNPJTerLay(FCNPJTer);
+  S->SetIETERLay(FIETer);
+  S->SetManterPartTela(FManterPart);
+  S->SetCondPgtoLay(GetIndPag());
+  // Situation: special regime for a shipment whose goods are billed by another note.
+  const std::string wCFOP = FCDSProdutos && !FCDSProdutos->IsEmpty() ? (FCDSProdutos->Last(), FCDSProdutos->AsString("bdCFOP")) : "";
+  const TXMLX_Node* wInfProt = PesquisaNodeDoc(FNodeNF_protNFe, "infProt");
+  const std::string t = Texto(wInfProt, "cStat");
+  int wSit = 0;
+  if (wCFOP == "5929000" || wCFOP == "6929000") wSit = t == "101" ? 2 : t == "110" ? 4 : 8;
+  if (Automatica(FTipoImportacaoAutomatica) && wInfProt) {
+    if (t == "101") wSit = 2;
+    else if (t == "110") wSit = 4;
+  }
+  if (Texto(FNodeNF_ide, "finNFe") == "2") wSit = 6;
+  TDateTime wSaida = Data(FNodeNF_ide, "dhSaiEnt").Value > 0 ? Data(FNodeNF_ide, "dhSaiEnt") : Data(FNodeNF_ide, "dSaiEnt");
+  CamposCabecalho(S, d);
+  if (wTemEditExt && GetDataIniPeriodo().Value > d.Value) {
+    wSit = 1;
+    wSaida = FDataExtemporanea;
+    S->SetDataEmissaoLay(FDataExtemporanea);
+    S->SetDataCancLay(d);
+  }
+  if (wSaida.Value <= 0) wSaida = d;
+  S->SetDataSaidaLay(wSaida);
+  S->SetCodSitNFLay(wSit);
+  FDataDFe = wSaida;
+  S->SetCodTipoLay(107);
+  S->SetRefLanLay(YearOf(wSaida) * 100 + MonthOf(wSaida));
+  if (FIDPulvo > 0) S->SetIDPulvo(FIDPulvo);
+  if (FParticipante)
+    if (const TXMLX_Node* e = FParticipante->GetChildByName(FEndereco)) S->SetCodCidadeLay(StrToIntDef(Texto(e, "cMun"), 0));
+  Retencoes(S, false);
+  S->SetRegistro(false, false);
+  FChaveNota = S->GetChaveLancamento();
+  return true;
+}
+
+void TXMLImportNFe::SetDadosTotalNF() {
+  LimpaCDS(FCDSTotais);
+  FCDSTotais->Append();
+  const TXMLX_Node* T = PesquisaNodeDoc(FNodeNF_InfNfe, "total");
+  const TXMLX_Node* I = T ? T->GetChildByName("ICMSTot") : nullptr;
+  if (I) {
+    const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
+    static constexpr std::pair<const char*, const char*> cCampos[] = {
+        {"bdVLRSEGURO", "vSeg"},     {"bdVLRDESPESAS", "vOutro"}, {"bdVLRDESCNF", "vDesc"},
+        {"bdVLRDESCNF", "vICMSDeson"}, {"bdVLRTOTALNF", "VNF"},   {"bdVLRFRETENF", "vFrete"},
+        {"bdVLRSEGURONF", "vSeg"},   {"bdVLRFCPSTNF", "vFCPST"},  {"bdVLRSTNF", "vST"}};
+    for (const auto& [wColuna, wTag] : cCampos) {
+      if (SameText(wTag, "vICMSDeson")) {
+        if (wLeva) FCDSTotais->SetValue(wColuna, Variant(FCDSTotais->AsCurrency(wColuna) + Moeda(I, wTag)));
+      } else {
+        FCDSTotais->SetValue(wColuna, Variant(Moeda(I, wTag)));
+      }
+    }
+  }
+  FCDSTotais->Post();
+}
+
+void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
+  if (!M || FCodEmp <= 0 || FChaveNota <= 0) return;
+  if (FLancaParcelaAuto && !FManterParcelas) return;
+  if (GetIndPag() != 1) return;
+  const TXMLX_Node* c = PesquisaNodeDoc(FNodeNF_InfNfe, "cobr");
+  if (!c) c = PesquisaNodeDoc(FNodeNF_InfNfe, "cobranca");
+  if (!c) return;
+  int n = 0;
+  for (const auto& wFilho : c->Children()) {
+    if (wFilho->FTagName != "dup") continue;
+    const int o = n + 1;
+    if (M->SearchKey("BDCODEMP;BDCHAVE;BDORDEMPAR", {Variant(FCodEmp), Variant(FChaveNota), Variant(o)})) continue;
+    M->Append();
+    if (M->GetHugeFileForTpIntegracao()) {
+      // The session of the header the installment belongs to.
+      if (M->GetSessaoImp() == 0 && M == MovParSaiDAO && LancamentoSaidaDAO) M->SetSessaoImp(LancamentoSaidaDAO->GetSessaoImp());
+      M->SetSESSAO(M->GetSessaoImp());
+    }
+    M->SetCODEMP(FCodEmp);
+    M->SetCHAVE(FChaveNota);
+    M->SetORDEMPAR(o);
+    M->SetPARCELAPAR(o);
+    M->SetDUPLICATAPAR(Texto(wFilho.get(), "nDup"));
+    if (!Texto(wFilho.get(), "dVenc").empty()) M->SetDATAVENCTOPAR(Data(wFilho.get(), "dVenc"));
+    M->SetVALORPAR(Moeda(wFilho.get(), "vDup"));
+    M->SetVALORBRUTO(Moeda(wFilho.get(), "vDup"));
+    M->Post();
+    n = o;
+  }
+}
+
+}  // namespace escrita

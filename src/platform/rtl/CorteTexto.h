@@ -1,0 +1,23 @@
+#pragma once
+// Texts from outside cut to a column: at most a number of characters of a UTF-8 text, never a
+// byte of a character cut off.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace escrita {
+
+inline std::string CortaTextoUtf8(std::string_view prTexto, int prCaracteres) {
+  if (prCaracteres <= 0) return std::string(prTexto);
+  size_t wPos = 0;
+  int wQtd = 0;
+  while (wPos < prTexto.size() && wQtd < prCaracteres) {
+    const unsigned char c = static_cast<unsigned char>(prTexto[wPos]);
+    wPos += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    ++wQtd;
+  }
+  return std::string(prTexto.substr(0, std::min(wPos, prTexto.size())));
+}
+
+}  // namespace escrita
