@@ -174,6 +174,27 @@ int TImportacaoLancamentoServicoMGR::TipLanLinha(const std::string& prTexto) {
   return w.empty() ? 0 : 1;
 }
 
+int TImportacaoLancamentoServicoMGR::CodigoNaturezaRendimento(TConexaoBanco& prConexao, int prNatRend,
+                                                              int prCodReceita, const std::string& prTrib) {
+  if (prNatRend <= 0) return -1;
+  // The revenue code's first four characters, padded on the left to six (the code without its
+  // two-digit suffix).
+  TTextoSQL s(
+      " select t.bdcodnatrend, t.bdcodnatrenddesc, t.bdtrib, trim(substring(LPAD(t.bdcodreceita, 6, ' ') from 1 "
+      "for 4)) as bdcodreceita from OKA_BASE_TNATREND t where t.bdcodnatrenddesc in (");
+  s.Literal(std::to_string(prNatRend)) << ")";
+  for (const auto& l : prConexao.ConsultaSQL(s.Texto())) {
+    if (Trim(l[3].AsStringDef()) != std::to_string(prCodReceita)) continue;
+    if (!prTrib.empty() && UpperCase(Trim(l[2].AsStringDef())) != prTrib) continue;
+    return static_cast<int>(l[0].AsInt64Def());
+  }
+  return -1;
+}
+
+bool TImportacaoLancamentoServicoMGR::DaTelaServicos() const {
+  return Owner() && Owner()->ClassName() == std::string("TfrFiltroImportacaoLancamentoServico");
+}
+
 void TImportacaoLancamentoServicoMGR::SetSqlAuxiliares() {
   TImportacaoLancamentoPadraoMGR::SetSqlAuxiliares();
   if (!FSqlSITNFISS) FSqlSITNFISS = TOKA_BASE_TTABSITNFISSMGR::CreateMgr(this, false);
@@ -341,6 +362,12 @@ void TImportacaoLancamentoServicoMGR::SetCamposLancamentoItemDAO() {
   I.SetACREDEDUIRSERLay(Moeda("bdACREDED"));
   // 3
   if (Inteiro("bdCODRECIR") > 0) I.SetCODRECLay(Inteiro("bdCODRECIR"));
+  // 11: the IR income nature of the line (screen runs).
+  if (DaTelaServicos() && Inteiro("bdNATRENDIR") > 0) {
+    const int n = CodigoNaturezaRendimento(FLancamentoServicoDAO->Conexao(), Inteiro("bdNATRENDIR"),
+                                           Inteiro("BDCODRECIR"), "IRPJ");
+    if (n > 0) I.SetNat_Rend_IRRF(n);
+  }
   // 4: a partner's line keeps the file's "other" ISS only with ISS given on a base of 0.
   if (FIsNibo) {
     const bool wMantem = Moeda("bdBASEISS") == Currency() && Moeda("bdVLRISS") > Currency() &&
@@ -366,6 +393,28 @@ void TImportacaoLancamentoServicoMGR::SetCamposRetencaoDAO() {
   wPoe("BDSUBEMPREI", "bdSUBEMPREIT");
   wPoe("BDMATERIAIS", "bdMATERAIS");
   wPoe("BDVLRIR", "BDIRDEB");
+  // 2: the revenue codes given.
+  auto wCodigo = [&](const char* c, const char* prCampo) {
+    TField* f = R.FindField(c);
+    if (f && Inteiro(prCampo) > 0) f->SetAsInteger(Inteiro(prCampo));
+  };
+  wCodigo("BDCODRECPIS", "bdCODRECPIS");
+  wCodigo("BDCODRECCOFINS", "bdCODRECCOF");
+  wCodigo("BDCODRECCSOCIAL", "bdCODRECCS");
+  // 3: the income natures (screen runs), each by its revenue code.
+  if (!DaTelaServicos()) return;
+  const struct {
+    const char* Natureza;
+    const char* Receita;
+    const char* Coluna;
+  } cNaturezas[] = {{"BDNATRENDPIS", "bdCODRECPIS", "BDNATRENDPIS"},
+                    {"BDNATRENDCOFINS", "bdCODRECCOF", "BDNATRENDCOFINS"},
+                    {"BDNATRENDCSLL", "bdCODRECCS", "BDNATRENDCSLL"}};
+  for (const auto& c : cNaturezas) {
+    if (Inteiro(c.Natureza) <= 0) continue;
+    const int n = CodigoNaturezaRendimento(R.Conexao(), Inteiro(c.Natureza), Inteiro(c.Receita), "");
+    if (TField* f = R.FindField(c.Coluna); f && n > 0) f->SetAsInteger(n);
+  }
 }
 
 void TImportacaoLancamentoServicoMGR::ConfirmaSemTela() {

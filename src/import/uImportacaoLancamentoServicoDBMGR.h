@@ -12,6 +12,7 @@
 
 namespace escrita {
 
+class TConexaoBanco;
 class TLancamentoServicoMGR;
 class TLancamentoItemServicoMGR;
 class TOKA_BASE_TTABSITNFISSMGR;
@@ -44,6 +45,10 @@ public:
   // The kind of entry of the line's BDTIPLAN: "E…" rendered (0), another non-blank text taken (1),
   // blank 0.
   static int TipLanLinha(const std::string& prTexto);
+  // The income nature (BDCODNATREND) whose description code is prNatRend and whose revenue code's
+  // first four characters are prCodReceita, of the tax prTrib when given; -1 when none.
+  static int CodigoNaturezaRendimento(TConexaoBanco& prConexao, int prNatRend, int prCodReceita,
+                                      const std::string& prTrib);
 
 protected:
   void SetSqlAuxiliares() override;
@@ -65,6 +70,8 @@ private:
   // The city of the run's company, 0 when unknown.
   int CidadeEmpresa();
   void ConfirmaSemTela();
+  // Whether the run was started from the service import screen (the income natures are read).
+  bool DaTelaServicos() const;
 
   TLancamentoServicoMGR* FLancamentoServicoDAO = nullptr;
   TLancamentoItemServicoMGR* FLancamentoItemServicoDAO = nullptr;

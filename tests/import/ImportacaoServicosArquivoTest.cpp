@@ -227,3 +227,24 @@ TEST(ImportacaoServicosLinha, KindCreditOriginAndCreditBase) {
 }
 
 }  // namespace ImportacaoServicosArquivoTest_
+
+namespace ImportacaoServicosArquivoTest_ {
+
+// The income nature of a line: by its description code, the revenue code's first four characters
+// and, for the IR, the tax.
+TEST(ImportacaoServicosNaturezas, IncomeNatureByDescriptionAndRevenueCode) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDTRIB, BDCODRECEITA) "
+            "VALUES (17001, '17001', 'IRPJ', '170806')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDTRIB, BDCODRECEITA) "
+            "VALUES (17002, '17001', 'CSLL', '5952')");
+  using M = TImportacaoLancamentoServicoMGR;
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17001, 1708, "IRPJ"), 17001);
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17001, 1708, "CSLL"), -1);
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17001, 59, ""), 17002);  // '5952' padded: '  59'
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17009, 1708, ""), -1);
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 0, 1708, ""), -1);
+}
+
+}  // namespace ImportacaoServicosArquivoTest_
