@@ -16,6 +16,7 @@
 #include "entries/items/uVarAliqICMS.h"
 #include "entries/sped/uOKA_EMP_TC190.h"
 #include "import/uImportacaoC850Padrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "platform/kvt/Dialogos.h"
@@ -229,6 +230,56 @@ TEST_F(ImportacaoC850, CSTFromTheRegistryOrLeftUnset) {
     TField* f = C->FindField("BDCSTICMS");
     if (f) EXPECT_EQ(f->IsNull() ? std::string("-") : f->AsString(), c.Texto);
   }
+}
+
+}  // namespace ImportacaoC850Test_
+
+namespace ImportacaoC850Test_ {
+
+// The item line's plans applied again with the C850 row as the register row: a plan row of
+// company 1 setting ICMS at 12 % with its value computed rewrites the C850 row (rate, ICMS on the
+// row's own base) as it rewrote the item line, once (the line is not rewritten a second time);
+// company 3, without plans, keeps what the file gave.
+TEST_F(ImportacaoC850, TheItemLinesPlansReachTheC850Row) {
+  SQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 9, 202401, 1)");
+  {
+    auto* p = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
+    p->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    p->Append();
+    p->SetCODPLATROCA(9);
+    p->SetCHAVE(1);
+    p->SetTIPOLAN(tltAmbos);
+    p->FieldByName("BDALIQICMSACAO").SetAsInteger(4);
+    p->FieldByName("BDALIQICMS").SetAsCurrency(M("12"));
+    p->FieldByName("BDVALORICMSACAO").SetAsInteger(2);
+    p->AtualizaQtdFiltro();
+    p->Post();
+  }
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    SCOPED_TRACE(wRun);
+    NovaExecucao();
+    for (int e : {1, 3}) {
+      const int k = Cabecalho(e, 900);
+      FItem->InicializaVariaveis();
+      FItem->SetCodEmpLay(e);
+      FItem->SetChaveLay(k);
+      FItem->SetCodNatLay(5102000);
+      FItem->SetVlrContabLay(M("100"));
+      FItem->SetAliqICMSLay(M("18"));
+      FItem->SetBaseICMSLay(M("100"));
+      FItem->SetVlrICMSLay(M("18"));
+      FItem->SetRegistro(true, false, false, false);  // the writer loads the company's plans
+      EXPECT_EQ(C850(e, k, {1, "000", "18", "100", "50", "9"}), 1);
+    }
+    Confirma();
+  }
+  // Company 3 has no plan: its row stays as the file gave it.
+  EXPECT_EQ(Linhas("select c.BDCODEMP, c.BDALIQICMS, c.BDVLRBCICMS, c.BDVLRICMS from OKA_EMP_TC850SAI c order by "
+                   "c.BDCODEMP, c.BDCHAVE"),
+            (std::vector<std::string>{"1|12|50|6", "1|12|50|6", "3|18|50|9", "3|18|50|9"}));
+  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDALIQICMS, i.BDVLRICMS from OKA_EMP_TMOVSAIITENS i order by i.BDCODEMP, "
+                   "i.BDCHAVE"),
+            (std::vector<std::string>{"1|12|12", "1|12|12", "3|18|18", "3|18|18"}));
 }
 
 }  // namespace ImportacaoC850Test_
