@@ -248,3 +248,31 @@ TEST(ImportacaoServicosNaturezas, IncomeNatureByDescriptionAndRevenueCode) {
 }
 
 }  // namespace ImportacaoServicosArquivoTest_
+
+namespace ImportacaoServicosArquivoTest_ {
+
+// The note type of the file's code: the type row of the company's city with that export code; a
+// code without row sets none.
+TEST_F(ImportacaoServicosArquivo, NoteTypeOfTheCompanysCity) {
+  auto* t = TOKA_BASE_TTABTPNFMGR::CreateMgr(FDono.get(), true);
+  t->Open();
+  t->Append();
+  t->SetCODTPNF(7);
+  t->SetCODCID(3550308);
+  t->SetCODTPNFEXP(3);
+  t->SetDESTPNF("Serviço prestado");
+  t->Post();
+  t->CommitRetanning();
+  auto a = Nota("40", "10", "T");
+  a[169] = "3";
+  auto b = Nota("41", "10", "T");
+  b[129] = "5";  // the online-declaration type first: no row
+  b[169] = "3";
+  Arquivo({LinhaLayout(a), LinhaLayout(b)});
+  Executa(1, tiaTrovo);
+  EXPECT_EQ(Linhas("select s.BDNUMDOCINI, s.BDCODTPNF from OKA_EMP_TMOVSER s order by 1"),
+            (std::vector<std::string>{"40|7", "41|-"}));
+  Confere();
+}
+
+}  // namespace ImportacaoServicosArquivoTest_
