@@ -2,10 +2,13 @@
 // The writer of the SPED A170 rows of service lines (OKA_EMP_TA170): an importer hands it the
 // values of one row (InicializaVariaveis, the Set...Lay setters, SetRegistro). A row of the line
 // is edited when the product was given without an item number; otherwise a row is appended with
-// the next item number the line has free (from 1), or with the number given.
+// the next item number the line has free (from 1), or with the number given. The row takes the
+// previdence activity valid at the entry's issue date, the zeroing of a cancelled note and the
+// company's exchange plans for services (loaded when the company changes).
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
@@ -22,6 +25,10 @@ class TSQLMGR;
 class TTPARGERMGR;
 class TOKA_BASE_TTABCSTPISMGR;
 class TOKA_BASE_TTABCSTCOFMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TEmpresasMGR;
+class TImportacaoItemLancamentoPadrao;
+class TParametroFiltroTroca;
 
 class TImportacaoA170 : public TObject {
 public:
@@ -41,6 +48,14 @@ public:
   void SetDAOLancPadrao(TDAOFactory* prDAO) { FDAOLancPadrao = prDAO; }
   void SetNum_Item(int v) { FNumItem = v; }
   int GetNum_Item() const { return FNumItem; }
+  // The service item writer the rows belong to (handed): its header and item managers are read.
+  void SetImportacaoItemServico(TImportacaoItemLancamentoPadrao* prItem) { FImportacaoItemServico = prItem; }
+  void SetTPARGERMGR(TTPARGERMGR* prDAO) { FParGerDado = prDAO; }
+  void SetOwner(TComponent* prOwner) { FOwner = prOwner; }
+  // The exchange plans of the company for services on the row being written (left in edit state).
+  void AplicaAcoes();
+  // The filter values of the row being written and its header and item line.
+  void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
 
   void SetCodEmpLay(int v) { FCodEmpLay = v; }
   void SetChaveLay(int v) { FChaveLay = v; }
@@ -70,6 +85,32 @@ public:
   void SetOrigemProd(TOrigemProduto v) { FOrigemProd = v; }
 
 private:
+  // The entry header and the item line of the row (the handed header, else the item writer's).
+  TDAOFactory* Cabecalho() const;
+  TDAOFactory* ItemServico() const;
+  // The previdence activity of the row (a code given and valid at the issue date, else the first
+  // valid one of the row's product).
+  void SetAtividadePrevidencia(TDAOFactory& M);
+  // The company query and the company's exchange plans for services of the host's month.
+  void CarregaEmpresa();
+  // The header's aggregate of a class, the writer's own manager added when it has none.
+  TDAOFactory* AgregadoCabecalho(TDAOFactory* H, const char* prClasse);
+  struct TAtividadePrev {
+    int Ordem = 0;
+    std::string Codigo, Descricao;
+    double Inicio = 0, Fim = -1;  // -1: no end
+    int Produto = 0;
+  };
+  bool AtividadeValida(const TAtividadePrev& a, double prEmissao) const;
+  void CarregaAtividades(TDAOFactory& M);
+
+  TImportacaoItemLancamentoPadrao* FImportacaoItemServico = nullptr;
+  TTPARGERMGR* FParGerDado = nullptr;
+  std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> FDAOAcoesTroca;
+  std::unique_ptr<TEmpresasMGR> FDAOEmpresa;
+  bool FAtividadesCarregadas = false;
+  std::vector<TAtividadePrev> FAtividades, FAtividadesProduto;
+  int FCodEmpAnt = -1;
   TComponent* FOwner = nullptr;
   TOKA_EMP_TA170MGR* FDaoA170 = nullptr;
   TCADPRO_VINCMGR* FDAOServicoProduto = nullptr;

@@ -13,6 +13,8 @@
 #include "redz/uOKA_EMP_TREDZC490DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "platform/enlace/TipoMovimento.h"
 
 namespace escrita {
 
@@ -89,6 +91,50 @@ void TImportacaoRedZDetalhePadrao::PreencheFiltroComum(TParametroFiltroTroca& p,
 TImportacaoRedZVARCFOP::TImportacaoRedZVARCFOP(TComponent*) { InicializaVariaveis(); }
 
 TDAOFactory& TImportacaoRedZVARCFOP::DAO() const { return *FDAORedZ->GetOKA_EMP_TREDZVARCFOP(); }
+
+TDadosNotaPlanoTrocaCC TImportacaoRedZVARCFOP::DadosPlanoCCAuto(TOKA_EMP_TREDZMGR* H) {
+  TDadosNotaPlanoTrocaCC w;
+  w.Inicializa();
+  TDAOFactory* L = H ? H->GetOKA_EMP_TREDZVARCFOP() : nullptr;
+  if (!L) return w;
+  auto wInteiro = [](TDAOFactory* d, const char* c) {
+    TField* f = d->FindField(c);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+  };
+  w.Empresa = wInteiro(H, "BDCODEMP");
+  w.EditEmpresa = std::to_string(w.Empresa);
+  w.Chave = wInteiro(H, "BDCHAVE");
+  if (TField* f = H->FindField("BDDATAREDZ"); f && !f->IsNull()) {
+    int a = 0, m = 0, d = 0;
+    DecodeDate(f->AsDateTime(), a, m, d);
+    w.Referencia = a * 100 + m;
+  }
+  w.Ordem = wInteiro(L, "BDORDEMVARCFOP");
+  w.Sessao = L->GetSessaoImp();
+  w.Terceiro = wInteiro(L, "BDCODTER");
+  if (TField* f = H->FindField("BDCNPJ")) w.CNPJTerceiro = f->AsString();
+  w.Natureza = 0;
+  w.TipoDocumento = 0;
+  w.TipoOperacaoImobiliaria = 0;
+  w.CondPgto = wInteiro(L, "BDCONDPGTO");
+  w.Movimento = tmReducaoZ;
+  if (TField* f = L->FindField("BDVLRCONTAB")) w.ValorContabil = f->AsCurrency();
+  return w;
+}
+
+void TImportacaoRedZVARCFOP::AplicaPlanoCCAuto(TComponent*, TOKA_EMP_TREDZMGR* prDAORedZ,
+                                               TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAOPlanoAcoesCCAuto,
+                                               TImportacaoMovCCPadrao* prImportacaoMovCC) {
+  if (!prDAORedZ || !prDAORedZ->GetOKA_EMP_TREDZVARCFOP() || !prImportacaoMovCC) return;
+  std::unique_ptr<TOKA_BASE_TPLANOACOESCCAUTOMGR> wProprio;
+  TOKA_BASE_TPLANOACOESCCAUTOMGR* wPlano = prDAOPlanoAcoesCCAuto;
+  if (!wPlano) {
+    wProprio.reset(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(nullptr));
+    wPlano = wProprio.get();
+  }
+  // Applied, not only asked (the asking form writes nothing); the line's old split goes first.
+  wPlano->AplicaPlanoCCImportacoes(DadosPlanoCCAuto(prDAORedZ), prImportacaoMovCC, true, true);
+}
 
 void TImportacaoRedZVARCFOP::InicializaVariaveis() {
   FCodEmp = FChave = FOrdem = FCodNat = FCondPgto = FCodTer = FCodObs = TRegistroImportacao::cInteiroNaoDado;

@@ -23,6 +23,9 @@ class TDAOFactory;
 class TEmpresasMGR;
 class TObjListaDAOConsulta;
 class TObservacaoMGR;
+class TOKA_BASE_TPLANOACOESCCAUTOMGR;
+class TImportacaoMovCCPadrao;
+struct TDadosNotaPlanoTrocaCC;
 class TOKA_BASE_TCADMAQMRCMGR;
 class TOKA_BASE_TPLANOACOESTROCAMGR;
 class TOKA_EMP_TREDZMGR;
@@ -104,6 +107,15 @@ public:
   void SetCSTICMS_Lay(const std::string& v) { FCSTICMS = v; }
   void SetALIQICMSFiltro(Currency v) { FAliqFiltro = v; }
   void SetModObsNoFinal(bool v) { FModObsNoFinal = v; }
+
+  // The automatic cost-centre plan of the by-CFOP line the header's by-CFOP manager stands on
+  // (movement 21), written through the cost-centre import writer; the plan manager given is used,
+  // or one of the call's own. Nothing without the header, its by-CFOP manager or the writer.
+  static void AplicaPlanoCCAuto(TComponent* prOwner, TOKA_EMP_TREDZMGR* prDAORedZ,
+                                TOKA_BASE_TPLANOACOESCCAUTOMGR* prDAOPlanoAcoesCCAuto,
+                                TImportacaoMovCCPadrao* prImportacaoMovCC);
+  // The note data of that line for the plan.
+  static TDadosNotaPlanoTrocaCC DadosPlanoCCAuto(TOKA_EMP_TREDZMGR* prDAORedZ);
 
 private:
   TDAOFactory& DAO() const;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/uImportacaoLancamentoServico.h"
+#include "import/uImportacaoLancamentoServicoDBMGR.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/rtl/Component.h"
@@ -54,22 +55,6 @@ private:
   std::string FDicionario = "{}";
   bool FImportandoInconsistentes = false;
   bool FSomenteLeitura = false;
-};
-
-// The service-entry importer of partner processes.
-class TImportacaoLancamentoServicoMGR : public TImportacaoLancamentoServico {
-  KVT_CLASS(TImportacaoLancamentoServicoMGR, TImportacaoLancamentoServico)
-
-public:
-  using TImportacaoLancamentoServico::TImportacaoLancamentoServico;
-  static TImportacaoLancamentoServicoMGR* CreateMgr(TComponent* prOwner) {
-    return new TImportacaoLancamentoServicoMGR(prOwner);
-  }
-  void SetTipoParceiro(TTipoImportacaoParceiro prTipo) { FTipoParceiro = prTipo; }
-  TTipoImportacaoParceiro GetTipoParceiro() const { return FTipoParceiro; }
-
-private:
-  TTipoImportacaoParceiro FTipoParceiro = TipNenhum;
 };
 
 }  // namespace escrita

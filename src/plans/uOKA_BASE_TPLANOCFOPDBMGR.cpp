@@ -1,5 +1,7 @@
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 
+#include <memory>
+
 #include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
@@ -11,6 +13,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/Controls.h"
 
 namespace escrita {
 
@@ -215,6 +218,63 @@ TOKA_EMP_TMOVPADRAOSNMGR* TOKA_BASE_TPLANOCFOPCONFMGR::GetDaoSN(TDAOFactory* prD
 TOKA_BASE_TNATOPSERMGR* TOKA_BASE_TNATOPSERMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TOKA_BASE_TNATOPSERMGR>(
       prOwner, LigacaoTabela("OKA_BASE_TNATOPSER", prCad, false, false, "", "tbOKA_BASE_TNATOPSER"));
+}
+
+void TOKA_BASE_TNATOPSERMGR::GetDadosComboboxLookup(int prCodCid, int prReferencia, int prSerEmitidoRecebido,
+                                                    TDAOFactory* prDAOFactory, TComponent* /*prOwner*/,
+                                                    const std::vector<TControl*>& prControles, int prCodTipoISS) {
+  if (!prDAOFactory) return;
+  static constexpr char cColunas[] =
+      "select n.BDORDEMNATOPSER, n.BDCODNATOPSER, n.BDCODCID, n.BDREFERENCIA, n.BDDESCNATOPSER, n.BDTIPLAN, "
+      "n.BDCODTIPOISS from OKA_BASE_TNATOPSER n where ";
+  auto wTipo = [&](TTextoSQL& s) { s << " and (n.BDTIPLAN is null or n.BDTIPLAN = " << prSerEmitidoRecebido << ")"; };
+  bool wAchouCidade = false;
+  TTextoSQL wLista;
+  if (prCodCid > 0 && prReferencia > 0) {
+    // 1: the city's list of the latest reference on or before the one asked, else its earliest later.
+    std::unique_ptr<TOKA_BASE_TNATOPSERMGR> wRef(CreateMgr(nullptr, false));
+    wRef->SetConexao(&prDAOFactory->Conexao());
+    TTextoSQL s(
+        "select first 1 r.BDCODCID, r.BDREFERENCIA, v.BDCODTIPOISSEXP from (select distinct x.BDCODCID, "
+        "x.BDREFERENCIA from OKA_BASE_TNATOPSER x where x.BDCODCID = ");
+    s << prCodCid << ") r join OKA_BASE_TVINCULOISS v on v.BDCODCID = r.BDCODCID";
+    if (prCodCid == 2913) s << " and v.BDREFVINCISS = " << prReferencia;
+    s << " order by case when r.BDREFERENCIA <= " << prReferencia << " then 0 else 1 end, case when r.BDREFERENCIA <= "
+      << prReferencia << " then -r.BDREFERENCIA else r.BDREFERENCIA end, v.BDREFVINCISS desc";
+    wRef->CommandText(s.Texto(), eaOpen);
+    if (!wRef->IsEmpty()) {
+      wAchouCidade = true;
+      const int C = CampoInteiro(wRef.get(), "BDCODCID");
+      const int R = CampoInteiro(wRef.get(), "BDREFERENCIA");
+      const int S = CampoInteiro(wRef.get(), "BDCODTIPOISSEXP");
+      // 2
+      wLista = TTextoSQL(cColunas);
+      wLista << "n.BDCODCID = " << C << " and n.BDREFERENCIA = " << R;
+      wTipo(wLista);
+      if (S != 0) {
+        wLista << " and not exists (select 1 from OKA_BASE_TNATOPSER t where t.BDCODTIPOISS = " << S << ") union ";
+        wLista << cColunas << "n.BDCODTIPOISS = " << S;
+        wTipo(wLista);
+      }
+      wLista << " order by 2";
+    }
+  }
+  if (!wAchouCidade) {
+    // 3
+    if (prCodTipoISS > 0) {
+      wLista = TTextoSQL(cColunas);
+      wLista << "n.BDCODTIPOISS = " << prCodTipoISS;
+      wTipo(wLista);
+      wLista << " order by 2";
+    } else {
+      wLista = TTextoSQL("select first 0 * from OKA_BASE_TNATOPSER");
+    }
+  }
+  // 4
+  prDAOFactory->CommandText(wLista.Texto(), eaOpen);
+  const bool wHabilita = wAchouCidade && !prDAOFactory->IsEmpty();
+  for (TControl* c : prControles)
+    if (c) c->SetEnabled(wHabilita);
 }
 
 }  // namespace escrita

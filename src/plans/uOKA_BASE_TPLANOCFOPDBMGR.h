@@ -6,6 +6,7 @@
 // new rows and codes of new plans come from the application server.
 
 #include <string>
+#include <vector>
 
 #include "platform/rtl/Variant.h"
 
@@ -13,6 +14,7 @@
 
 namespace escrita {
 
+class TControl;
 class TLancamentoItemPadraoMGR;
 class TNaturezaOperacaoMGR;
 class TNCMMGR;
@@ -158,13 +160,39 @@ private:
   TOKA_BASE_TNATOPCONFSNMGR* FDaoNatOpConf = nullptr;
 };
 
-// The nature lookup of the plan screens: opened with CommandText over OKA_BASE_TNATOP (bdcodnat).
-class TOKA_BASE_TNATOPSERMGR : public TDAOFactory {
-  KVT_CLASS(TOKA_BASE_TNATOPSERMGR, TDAOFactory)
+// The service operation natures of each city (OKA_BASE_TNATOPSER), listed from a reference (year
+// and month) on, for services rendered, taken (BDTIPLAN 0, 1) or both (null), optionally of an ISS
+// system (BDCODTIPOISS). The plan screens also open it over OKA_BASE_TNATOP (bdcodnat).
+class TOKA_BASE_TNATOPSER : public TDAOFactory {
+  KVT_CLASS(TOKA_BASE_TNATOPSER, TDAOFactory)
 
 public:
   KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_COLUNA_INTEGER(ORDEMNATOPSER)
+  KVT_COLUNA_STRING(CODNATOPSER)
+  KVT_COLUNA_INTEGER(CODCID)
+  KVT_COLUNA_INTEGER(REFERENCIA)
+  KVT_COLUNA_STRING(DESCNATOPSER)
+};
+
+class TOKA_BASE_TNATOPSERMGR : public TOKA_BASE_TNATOPSER {
+  KVT_CLASS(TOKA_BASE_TNATOPSERMGR, TOKA_BASE_TNATOPSER)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_BASE_TNATOPSER)
+  // Dataset "tbOKA_BASE_TNATOPSER" on "dmYKCadastro" (prCad) or "dmYKConsulta".
   static TOKA_BASE_TNATOPSERMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  static TOKA_BASE_TNATOPSERMGR* CreateMGR(TComponent* prOwner, bool prCad) { return CreateMgr(prOwner, prCad); }
+  // Opens on prDAOFactory the natures of a combo box for city prCodCid at reference prReferencia,
+  // services rendered (prSerEmitidoRecebido 0) or taken (1): those of the city's latest list on or
+  // before the reference (else its earliest later one), joined with the city's ISS link (city 2913:
+  // the link of exactly the reference) for its ISS system, whose own natures replace the city's
+  // when any exists; without a list for the city, the natures of the caller's ISS system
+  // prCodTipoISS (above 0), else none. The controls are enabled when the city had a list and the
+  // list has rows, else disabled.
+  static void GetDadosComboboxLookup(int prCodCid, int prReferencia, int prSerEmitidoRecebido,
+                                     TDAOFactory* prDAOFactory, TComponent* prOwner,
+                                     const std::vector<TControl*>& prControles, int prCodTipoISS);
 };
 
 }  // namespace escrita

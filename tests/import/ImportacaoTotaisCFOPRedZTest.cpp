@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "import/uImportacaoRedZC425.h"
+#include "entries/accounting/uImportacaoMovCCPadrao.h"
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "import/uImportacaoRedZVARCFOP.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "LeiturasImportadas.h"
 
 using namespace escrita;
@@ -141,6 +145,46 @@ TEST_F(TotaisCFOPRedZ, PisCofinsOfAReadingInMemoryAndAfterTheFlush) {
   w.preenchePisCofins(wPIS, wCOFINS, 11, 1, nullptr, c);
   EXPECT_EQ(wPIS, M("7"));
   EXPECT_EQ(wCOFINS, M("7"));
+}
+
+}  // namespace ImportacaoTotaisCFOPRedZTest_
+
+namespace ImportacaoTotaisCFOPRedZTest_ {
+
+// The automatic cost-centre plan of a by-CFOP line reads the line the reading's by-CFOP manager
+// stands on: company, key and month of the reading, the line's order, participant, payment
+// condition and value, movement 21 and the import session.
+TEST_F(TotaisCFOPRedZ, CostCentrePlanDataOfALine) {
+  auto* h = TOKA_EMP_TREDZMGR::CreateMGR(FDono.get(), true, true, true);
+  teste::LeituraImportada(h, 1, 10, 1);
+  TImportacaoRedZVARCFOP w(FDono.get());
+  w.SetDaoRedZ(h);
+  for (int n : {1, 2}) {
+    w.InicializaVariaveis();
+    w.SetCODEMP_Lay(1);
+    w.SetCHAVE_Lay(10);
+    w.SetORDEMVARCFOP_Lay(n);
+    w.SetCODNAT_Lay(n == 1 ? 5102000 : 5405000);
+    w.SetCONDPGTO_Lay(n);
+    w.SetCODTER_Lay(0);
+    w.SetALIQICMS_Lay(M("18"));
+    w.SetVLRCONTAB_Lay(M(n == 1 ? "100" : "40.5"));
+    w.SetBASEICMS_Lay(M("10"));
+    w.SetRegistro();
+  }
+  const TDadosNotaPlanoTrocaCC d = TImportacaoRedZVARCFOP::DadosPlanoCCAuto(h);
+  EXPECT_EQ(d.Empresa, 1);
+  EXPECT_EQ(d.Chave, 10);
+  EXPECT_EQ(d.Ordem, 2);
+  EXPECT_EQ(d.CondPgto, 2);
+  EXPECT_EQ(d.ValorContabil, M("40.5"));
+  EXPECT_EQ(d.Movimento, tmReducaoZ);
+  EXPECT_EQ(d.Sessao, h->GetOKA_EMP_TREDZVARCFOP()->GetSessaoImp());
+  EXPECT_GT(d.Referencia, 190000);
+  // No plan of the company: nothing written, nothing fails.
+  TImportacaoMovCCPadrao wMovCC(FDono.get());
+  TImportacaoRedZVARCFOP::AplicaPlanoCCAuto(FDono.get(), h, nullptr, &wMovCC);
+  TImportacaoRedZVARCFOP::AplicaPlanoCCAuto(FDono.get(), nullptr, nullptr, &wMovCC);
 }
 
 }  // namespace ImportacaoTotaisCFOPRedZTest_

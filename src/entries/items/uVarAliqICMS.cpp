@@ -12,12 +12,12 @@ namespace escrita {
 
 TVarAliqICMSMGR* TVarAliqICMSMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao,
                                             bool prHugeFileForTpIntegracao, TTipoMov prTipoMov) {
-  const std::string wPrefixo = prTipoMov == ttmSai ? "SAI" : "ENT";
+  const std::string wPrefixo = prTipoMov == ttmSai ? "SAI" : (prTipoMov == ttmSer ? "SER" : "ENT");
   const std::string wTabela = "OKA_EMP_TMOV" + wPrefixo + "VARALIQ";
-  const bool wBulk = prIntegracao && prHugeFileForTpIntegracao;
+  const bool wBulk = prIntegracao && prHugeFileForTpIntegracao && prTipoMov != ttmSer;
   const TTypePost wPost = prMemory ? tpMemory : (prIntegracao ? tpIntegracao : tpTable);
   auto* w = TDAOFactory::CriaDAO<TVarAliqICMSMGR>(prOwner, prCad ? "dmYKEmpresaCadastro" : "dmYKEmpresaConsulta",
-                                                  "TBOKA_EMP_TMOV" + wPrefixo + "VARALIQ",
+                                                  (prTipoMov == ttmSer ? "tb" : "TB") + wTabela,
                                                   wBulk ? "TMP_" + wTabela + "_TEMP" : wTabela, 0, wPost,
                                                   prMemory ? "BDORDEMICMS" : "");
   if (wBulk)

@@ -16,7 +16,8 @@ class TEdit_Percentual_Padrao_KVT;
 class TPanel;
 
 // Movement of the item the rows belong to.
-enum TTipoMov : int { ttmEnt, ttmSai };
+// ttmSer: the several rates of imported service lines (OKA_EMP_TMOVSERVARALIQ).
+enum TTipoMov : int { ttmEnt, ttmSai, ttmSer };
 
 class TVarAliqICMS : public TDAOFactory {
   KVT_CLASS(TVarAliqICMS, TDAOFactory)
@@ -46,6 +47,7 @@ public:
 
   // Table "OKA_EMP_TMOV" + ENT/SAI + "VARALIQ" (its session table in a bulk import), dataset
   // "TBOKA_EMP_TMOV" + ENT/SAI + "VARALIQ"; in memory (numbering BDORDEMICMS), import or table mode.
+  // Services (ttmSer): OKA_EMP_TMOVSERVARALIQ, dataset "tbOKA_EMP_TMOVSERVARALIQ", never in bulk.
   static TVarAliqICMSMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao,
                                     bool prHugeFileForTpIntegracao, TTipoMov prTipoMov);
 

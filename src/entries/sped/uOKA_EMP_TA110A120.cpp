@@ -45,6 +45,9 @@ TOKA_EMP_TA120MGR* TOKA_EMP_TA120MGR::CreateMgr(TComponent* prOwner, bool prCad,
       prOwner,
       LigacaoTabela("OKA_EMP_TA120", prCad, prIntegracao, false, prIntegracao ? "" : "BDORDEM", "tbOKA_EMP_TA120"));
   w->SetFieldsContainerName("FCA120");
+  // In an import only the run's rows: an unopened manager would search the stored table, where a
+  // provisional key of the run can be a stored entry's key.
+  if (prIntegracao) w->CommandText("select first 0 a.* from OKA_EMP_TA120 a");
   return w;
 }
 

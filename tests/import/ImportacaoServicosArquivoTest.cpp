@@ -1,0 +1,278 @@
+// The import of service entries from a file of the standard service layout (and a partner's JSON
+// lines) as the facade runs it: the manager reads the file, writes headers, items and withholdings
+// through the service writers, and confirms through the review (the utility created by name in
+// scheduled runs, the review tree otherwise). Twice, another company; ledger and orphan checks.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/uImportacaoLancamentoServicoDBMGR.h"
+#include "import/uOKA_BASE_TTABISSDBMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoServicosArquivoTest_ {
+
+// A line of the layout from its values by position (from 1), each between double quotes.
+std::string LinhaLayout(const std::map<int, std::string>& prValores) {
+  std::string w;
+  for (int p = 1; p <= 241; ++p) {
+    if (p > 1) w += ",";
+    auto it = prValores.find(p);
+    w += "\"" + (it == prValores.end() ? std::string() : it->second) + "\"";
+  }
+  return w;
+}
+
+// A note's line: participant CNPJ, IBGE city, issue date, number, species, series, value, kind
+// (and the nature of its side: 1933 taken, 5933 rendered).
+std::map<int, std::string> Nota(const std::string& prNumero, const std::string& prValor, const std::string& prTipLan,
+                                const std::string& prData = "2024-03-05") {
+  return {{2, "12.345.678/0001-90"}, {3, "3550308"}, {5, prData}, {6, prNumero}, {8, "NFSE"},
+          {9, "A"},                  {10, prValor},  {45, prTipLan},
+          {99, prTipLan == "T" || prTipLan == "X" ? "1933000" : "5933000"}};
+}
+
+class ImportacaoServicosArquivo : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  std::string FArquivo;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  void TearDown() override { std::remove(FArquivo.c_str()); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    FArquivo = FBanco.Arquivo() + ".servicos.txt";
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (1, 'Empresa', 3550308, 26)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (2, 'Outra', 3550308, 26)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador', "
+        "'12.345.678/0001-90', 3550308)");
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1933000, '1933')");
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5933000, '5933')");
+    // The ISS situations: regular (file code 0) and cancelled (file code 2).
+    auto* s = TOKA_BASE_TTABSITNFISSMGR::CreateMgr(FDono.get(), true);
+    s->Open();
+    for (auto [c, e] : {std::pair{10, 0}, std::pair{12, 2}}) {
+      s->Append();
+      s->SetCODSITNF(c);
+      s->SetCODCID(3550308);
+      s->SetCODSITNFEXP(e);
+      s->SetDESSITNFEXP(e ? "Cancelada" : "Normal");
+      s->Post();
+    }
+    s->CommitRetanning();
+  }
+
+  void Arquivo(const std::vector<std::string>& prLinhas) {
+    std::ofstream f(FArquivo, std::ios::trunc);
+    for (const auto& l : prLinhas) f << l << "\n";
+  }
+
+  // One run of the company over March 2024.
+  void Executa(int prEmp, TTipoImportacaoAutomatica prTipo, TTipoImportacaoParceiro prParceiro = TipNenhum) {
+    auto* m = TImportacaoLancamentoServicoMGR::CreateMgr(FDono.get());
+    m->SetArquivo(FArquivo);
+    m->SetCodEmp(prEmp);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTipoImportacaoAutomatica(prTipo);
+    m->SetTipoParceiro(prParceiro);
+    m->Execute();
+    FMensagens.clear();
+    for (const auto& i : m->GetInconsistenciasKVT()->Itens()) FMensagens.push_back(i.FMensagem);
+  }
+  std::vector<std::string> FMensagens;
+
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i) {
+        if (i) w += "|";
+        w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
+      }
+      r.push_back(w);
+    }
+    return r;
+  }
+};
+
+// The file of three notes and a line out of the period: kind, situation and withholdings of each,
+// confirmed by the scheduled run's review, again in a second run (through the review tree) and for
+// another company.
+TEST_F(ImportacaoServicosArquivo, NotesOfTheFileConfirmedByEveryPath) {
+  auto n10a = Nota("10", "100", "T");
+  n10a[100] = "1.65";  // withheld PIS
+  auto n10b = Nota("10", "50", "T");
+  auto n11 = Nota("11", "0", "e");  // rendered, value 0, no situation: cancelled
+  auto n12 = Nota("12", "70", "");  // no kind: rendered
+  n12[130] = "N";
+  auto n13 = Nota("13", "30", "X");
+  n13[130] = "Z";  // no situation of its own
+  n13[149] = "02";
+  auto wFora = Nota("14", "10", "T", "2024-04-02");
+  Arquivo({LinhaLayout(n10a), LinhaLayout(n10b), LinhaLayout(n11), LinhaLayout(n12), LinhaLayout(n13),
+           LinhaLayout(wFora)});
+  std::vector<std::string> wLinhasRetidas;
+  TPackagesUtil::RegistraTela("TfrImportacaoLancamentoServicoTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wLinhasRetidas));
+  Executa(1, tiaTrovo);
+  // The line out of the period, and note 13 (cancelled by its document situation) reported.
+  ASSERT_EQ(FMensagens.size(), 2u);
+  EXPECT_EQ(FMensagens[0], "Linha 6: registro inválido, data de emissão fora do período da importação.");
+  EXPECT_EQ(FMensagens[1], "Lançamento - chave '4': nota de serviço com situação cancelada/denegada/inutilizada!");
+  Confere();
+  Executa(1, tiaNenhum);  // the review tree confirms
+  Confere();
+  Executa(2, tiaTrovo);
+  Confere();
+  TPackagesUtil::RegistraTela("TfrImportacaoLancamentoServicoTreeView", nullptr);
+
+  const std::vector<std::string> wNotas = {"10|1|10|150,00", "11|0|12|0,00", "12|0|10|70,00", "13|1|2|30,00"};
+  std::vector<std::string> wEsperado;
+  for (int e : {1, 2})
+    for (int r = 0; r < (e == 1 ? 2 : 1); ++r)
+      for (const auto& l : wNotas) wEsperado.push_back(std::to_string(e) + "|" + l);
+  EXPECT_EQ(Linhas("select s.BDCODEMP, s.BDNUMDOCINI, s.BDTIPLAN, s.BDCODSITNF, s.BDVALORNOTA from OKA_EMP_TMOVSER s "
+                   "order by s.BDCODEMP, s.BDCHAVE"),
+            wEsperado);
+  // The two lines of note 10 are its items; its withholding row is the only one.
+  EXPECT_EQ(Linhas("select i.BDCODEMP, count(*), sum(i.BDVLRCONTAB) from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER s "
+                   "on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE where s.BDNUMDOCINI = '10' group by 1"),
+            (std::vector<std::string>{"1|2|300,00", "2|1|150,00"}));
+  EXPECT_EQ(Linhas("select r.BDCODEMP, r.BDVLRPIS from OKA_EMP_TMOVSERRET r order by 1, r.BDCHAVE"),
+            (std::vector<std::string>{"1|1,65", "1|1,65", "2|1,65"}));
+}
+
+// Without rows the run says so; a scheduled run without the review utility registered fails with
+// its message and writes nothing.
+TEST_F(ImportacaoServicosArquivo, NothingToImportAndNoReviewUtility) {
+  Arquivo({});
+  Executa(1, tiaNenhum);
+  ASSERT_FALSE(FRoteiro.Dialogos().empty());
+  EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Não há dados a serem importados!");
+  Arquivo({LinhaLayout(Nota("20", "10", "T"))});
+  TClassRegistry::UnRegisterClass(TUtilImportacao_Padrao_YK_Treeview::StaticClassName());
+  try {
+    Executa(1, tiaIntegracaoArquivosCliente);
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(),
+                 "TImportacaoLancamentoServicoMGR.Execute: classe \"TUtilImportacao_Padrao_YK_Treeview\" não encontrada!");
+  }
+  RegisterComponentClass<TUtilImportacao_Padrao_YK_Treeview>();
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSER"), std::vector<std::string>{"0"});
+  Confere();
+}
+
+// A partner's JSON lines: keyed by column name, a line out of the period imported too.
+TEST_F(ImportacaoServicosArquivo, PartnerJSONLines) {
+  Arquivo({R"({"BDCODTER": "12345678000190", "BDCODCID": "3550308", "BDDATAEMISSAO": "2024-03-05", "BDNUMDOCINI": "30", )"
+           R"("BDESPECIE": "NFSE", "BDSERIE": "A", "BDVLRCONTAB": 80.5, "BDTIPLAN": "T", "BDCODNAT": "1933000"})",
+           R"({"BDCODTER": "12345678000190", "BDCODCID": "3550308", "BDDATAEMISSAO": "2024-05-05", "BDNUMDOCINI": "31", )"
+           R"("BDESPECIE": "NFSE", "BDSERIE": "A", "BDVLRCONTAB": 20, "BDTIPLAN": "T", "BDCODNAT": "1933000"})"});
+  Executa(1, tiaTrovo, TipNibo);
+  EXPECT_TRUE(FMensagens.empty()) << FMensagens.front();
+  EXPECT_EQ(Linhas("select s.BDNUMDOCINI, s.BDVALORNOTA, s.BDCODTIPO from OKA_EMP_TMOVSER s order by 1"),
+            (std::vector<std::string>{"30|80,50|165", "31|20,00|165"}));
+  Confere();
+}
+
+// The line's kind, credit origin and credit base as the item receives them.
+TEST(ImportacaoServicosLinha, KindCreditOriginAndCreditBase) {
+  using M = TImportacaoLancamentoServicoMGR;
+  for (auto [t, k] : {std::pair{"e", 0}, std::pair{"E", 0}, std::pair{"T", 1}, std::pair{"x", 1}, std::pair{" ", 0},
+                      std::pair{"", 0}})
+    EXPECT_EQ(M::TipLanLinha(t), k) << t;
+  EXPECT_EQ(M::IndOrigCredLinha(0), 1);
+  EXPECT_EQ(M::IndOrigCredLinha(1), 2);
+  EXPECT_EQ(M::IndOrigCredLinha(-1), -1);
+  const struct {
+    const char* Texto;
+    int TipLan, NatRec, NatBC;
+  } cCasos[] = {{"12", 1, -1, 12}, {"12", 0, 12, -1}, {"0", 1, -1, -1}, {"AB", 1, -1, -1}, {"#", 1, -1, -1}, {"", 0, -1, -1}};
+  for (const auto& c : cCasos) {
+    int r = 0, b = 0;
+    M::BaseCreditoLinha(c.Texto, c.TipLan, r, b);
+    EXPECT_EQ(r, c.NatRec) << c.Texto << " " << c.TipLan;
+    EXPECT_EQ(b, c.NatBC) << c.Texto << " " << c.TipLan;
+  }
+}
+
+}  // namespace ImportacaoServicosArquivoTest_
+
+namespace ImportacaoServicosArquivoTest_ {
+
+// The income nature of a line: by its description code, the revenue code's first four characters
+// and, for the IR, the tax.
+TEST(ImportacaoServicosNaturezas, IncomeNatureByDescriptionAndRevenueCode) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDTRIB, BDCODRECEITA) "
+            "VALUES (17001, '17001', 'IRPJ', '170806')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDTRIB, BDCODRECEITA) "
+            "VALUES (17002, '17001', 'CSLL', '5952')");
+  using M = TImportacaoLancamentoServicoMGR;
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17001, 1708, "IRPJ"), 17001);
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17001, 1708, "CSLL"), -1);
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17001, 59, ""), 17002);  // '5952' padded: '  59'
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 17009, 1708, ""), -1);
+  EXPECT_EQ(M::CodigoNaturezaRendimento(c, 0, 1708, ""), -1);
+}
+
+}  // namespace ImportacaoServicosArquivoTest_
+
+namespace ImportacaoServicosArquivoTest_ {
+
+// The note type of the file's code: the type row of the company's city with that export code; a
+// code without row sets none.
+TEST_F(ImportacaoServicosArquivo, NoteTypeOfTheCompanysCity) {
+  auto* t = TOKA_BASE_TTABTPNFMGR::CreateMgr(FDono.get(), true);
+  t->Open();
+  t->Append();
+  t->SetCODTPNF(7);
+  t->SetCODCID(3550308);
+  t->SetCODTPNFEXP(3);
+  t->SetDESTPNF("Serviço prestado");
+  t->Post();
+  t->CommitRetanning();
+  auto a = Nota("40", "10", "T");
+  a[169] = "3";
+  auto b = Nota("41", "10", "T");
+  b[129] = "5";  // the online-declaration type first: no row
+  b[169] = "3";
+  Arquivo({LinhaLayout(a), LinhaLayout(b)});
+  Executa(1, tiaTrovo);
+  EXPECT_EQ(Linhas("select s.BDNUMDOCINI, s.BDCODTPNF from OKA_EMP_TMOVSER s order by 1"),
+            (std::vector<std::string>{"40|7", "41|-"}));
+  Confere();
+}
+
+}  // namespace ImportacaoServicosArquivoTest_
