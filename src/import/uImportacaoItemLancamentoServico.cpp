@@ -4,6 +4,13 @@
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/AtividadeMunicipalMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -23,6 +30,10 @@ void TImportacaoItemLancamentoServico::InicializaVariaveis() {
                       &FIBSValor, &FIBSNAOTRIB, &FCBSBase, &FCBSAliq, &FCBSValor, &FCBSNAOTRIB})
     *v = Currency(-1);
   FCODRECLay = FNat_Rend_IRRF = FNBSClass = -1;
+  FCODMUNATVMLay = FIDCNAELay = FCODNATOPSERLay = "#";
+  FREFLANATVM = FTipoISS = -1;
+  FBuscarCodAtvCnae = false;
+  FContabilizaYK = FContabilizaYKPJMEI = FEnviaLancFolha = FAutonomoRPA = false;
 }
 
 std::string TImportacaoItemLancamentoServico::ChaveLinha() const {
@@ -71,13 +82,20 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   const int wTipo = wCab ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODTIPO") : 0;
   if (H && H->GetExisteLancamento() && !H->GetVerificaLancExistente() && wTipo == 108) return;
   if (H && H->GetLancDuplicadoImp()) return;
+  // 1-4: the city's activities, whether the note is zeroed, the note's activity.
+  if (GetCodEmpLay() > 0) CarregaAtividades();
+  const bool wZerada = wCab && NotaZerada();
+  if (FCODMUNATVMLay != "#" && GetCodEmpLay() > 0) ResolveAtividade();
   // 5
   TImportacaoItemLancamentoPadrao::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* E = GetCodEmpLay() > 0 ? DadosEmpresaRegistro() : nullptr;
   // 6: activity, NBS class, IBS and CBS as given.
-  if (FCODATVM >= 0)
+  if (FCODATVM >= 0) {
     if (TField* f = I->FindField("BDCODATVM")) f->SetAsInteger(FCODATVM);
+    if (FCODMUNATVMLay != "#")
+      if (TField* f = I->FindField("BDCODMUNATVM")) f->SetAsString(FCODMUNATVMLay);
+  }
   if (FNBSClass >= 0)
     if (TField* f = I->FindField("BDCODNBS")) f->SetAsInteger(FNBSClass);
   Poe("BDIBS_BASE", FIBSBase);
@@ -93,7 +111,7 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   TField* wCampoIR = E ? E->FindField("BDMOVIRRF") : nullptr;
   const bool wMovIR = !wCampoIR || wCampoIR->IsNull() || UpperCase(Trim(wCampoIR->AsString())) == "TRUE" ||
                       Trim(wCampoIR->AsString()) == "1";
-  if (wMovIR) {
+  if (wMovIR && !wZerada) {
     if (FNat_Rend_IRRF > 0)
       if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(FNat_Rend_IRRF);
     if (FCODRECLay >= 0)
@@ -123,17 +141,124 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
     const int wSplit = I->GetLancarIsentasOutrasNat(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
     Poe(wSplit == 1 ? "BDISENTASISSSER" : "BDOUTRASISSSER", wFora);
   }
+  // 12, 13
+  SetOrdemNatOpSer();
+  if (wZerada) ZeraLinha();
   // 14, 17
   SetValorNota(prVlrContabAjustado);
   I->Post();
   InsertKey();
-  // 20, 23, 24
+  // 19, 20, 23, 24
+  if (FInconsistencias && wCab) MensagensFolha();
   FListaChave.insert(ChaveLinha());
   const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
   if (wNat > 0) I->AddContaCFOP(wNat);
   if (GetImportacaoMovCC() && (!wCab || wTipo != 103 || prVlrContabAjustado))
     AplicaPlanoCCAuto(this, "R", false, GetDAOPlanoAcoesCCAuto(), GetImportacaoMovCC(),
                       wCab ? GetDAOLancPadrao() : nullptr, I);
+}
+
+bool TImportacaoItemLancamentoServico::NotaZerada() {
+  auto* H = dynamic_cast<TLancamentoPadraoMGR*>(GetDAOLancPadrao());
+  if (!H || !H->getNotaCancelada()) return false;
+  if (!FParGer) {
+    if (!FParGerProprio) FParGerProprio = TTPARGERMGR::CreateMgr(this);
+    return FParGerProprio->GetZERANFCANCELADA();
+  }
+  return FParGer->GetZERANFCANCELADA();
+}
+
+void TImportacaoItemLancamentoServico::ZeraLinha() {
+  SetVlrContabLay(Currency());
+  for (const char* c : {"BDVLRCONTAB", "BDDESCONTO", "BDALIQREDBCISSSER", "BDBCISSSER", "BDALIQREDISSSER", "BDVLRISSSER",
+                        "BDISENTASISSSER", "BDOUTRASISSSER", "BDBCIRSER", "BDALIQIRSER", "BDVLRIRSER", "BDACREDEDUIRSER",
+                        "BDACRECFINSER", "BDVLRPIS", "BDVLRCOFINS"})
+    if (TField* f = GetDAOItem()->FindField(c)) f->SetAsCurrency(Currency());
+}
+
+bool TImportacaoItemLancamentoServico::CarregaDAONatOPSerCidade() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  const int wCidade = CidadeEmpresa();
+  if (wCidade <= 0) {
+    if (FInconsistencias && H)
+      FInconsistencias->Add_Informativo("Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI").AsString()) +
+                                        "\". Empresa: \"" + std::to_string(TDAOFactory::CampoInteiro(H, "BDCODEMP")) +
+                                        "\" não possui cidade ou está inativa.");
+    return false;
+  }
+  if (FOKA_BASE_TNATOPSERMGR && FCidadeNatOpSer != wCidade) {
+    delete FOKA_BASE_TNATOPSERMGR;
+    FOKA_BASE_TNATOPSERMGR = nullptr;
+  }
+  if (!FOKA_BASE_TNATOPSERMGR) {
+    FOKA_BASE_TNATOPSERMGR =
+        TDAOFactory::Create(this, "dmKVTConsulta", "tbOKA_BASE_TNATOPSER", "OKA_BASE_TNATOPSER", 0, tpTable, "");
+    TTextoSQL w(
+        "SELECT n.BDORDEMNATOPSER, n.BDCODNATOPSER, n.BDCODCID, n.BDREFERENCIA, n.BDDESCNATOPSER, n.BDTIPLAN "
+        "FROM OKA_BASE_TNATOPSER n WHERE n.BDCODCID = ");
+    w << wCidade
+      << "   OR n.BDCODTIPOISS IN ( SELECT v.BDCODTIPOISS  FROM OKA_BASE_TVINCULOISS v  WHERE v.BDCODCID = "
+         "n.BDCODCID    AND v.BDREFVINCISS <= n.BDREFERENCIA ) ";
+    FOKA_BASE_TNATOPSERMGR->CommandText(w.Texto());
+    FCidadeNatOpSer = wCidade;
+  }
+  return true;
+}
+
+void TImportacaoItemLancamentoServico::SetOrdemNatOpSer() {
+  const std::string wCod = Trim(FCODNATOPSERLay);
+  if (wCod.empty() || wCod == "#" || !CarregaDAONatOPSerCidade()) return;
+  TDAOFactory* N = FOKA_BASE_TNATOPSERMGR;
+  const int wCidade = CidadeEmpresa(), wRef = ReferenciaLinha();
+  int wOrdem = 0;
+  // The versions of the code in the company's city, by reference: the last not later than the line's.
+  if (N->SearchKeyPos("BDCODNATOPSER;BDCODCID;BDREFERENCIA", {Variant(wCod), Variant(wCidade)}))
+    for (; !N->Eof() && Trim(N->FieldByName("BDCODNATOPSER").AsString()) == wCod &&
+           TDAOFactory::CampoInteiro(N, "BDCODCID") == wCidade;
+         N->Next())
+      if (TDAOFactory::CampoInteiro(N, "BDREFERENCIA") <= wRef) wOrdem = TDAOFactory::CampoInteiro(N, "BDORDEMNATOPSER");
+  if (wOrdem > 0)
+    if (TField* f = GetDAOItem()->FindField("BDORDEMNATOPSER")) f->SetAsInteger(wOrdem);
+}
+
+void TImportacaoItemLancamentoServico::MensagensFolha() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  if (!H || !H->FindField("BDCNPJ")) return;
+  const std::string wCNPJ = H->FieldByName("BDCNPJ").AsString();
+  const std::string wDoc = TString_KVT::GetTiraTodosSinais(wCNPJ);
+  TSQLMGR* wTer = nullptr;
+  struct TDevolve {
+    TSQLMGR*& M;
+    ~TDevolve() {
+      if (M) devolveSQLMgr_Pool(M);
+    }
+  } wDevolve{wTer};
+  if (wDoc.size() != 11) {
+    // The document goes in as a typed value: the procedure compares digits, never runs a filter.
+    wTer = getSQLMgr_do_Pool();
+    TTextoSQL w("select * from SP_CONSULTA_TERCEIRO(NULL, ");
+    w << ReferenciaLinha() << ", ";
+    w.Literal(wDoc);
+    w << ")";
+    wTer->CommandText(w.Texto());
+    wTer->First();
+  }
+  TTipoAutonomo wTipo = ttaNaoAutonomo;
+  if (!TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(H, GetDAOItem(), wTipo, FAutonomoRPA, wTer,
+                                                                 FContabilizaYK, FContabilizaYKPJMEI, FEnviaLancFolha))
+    return;
+  std::string wNome = H->FindField("BDNOMETER") ? Trim(H->FieldByName("BDNOMETER").AsString()) : std::string();
+  if (wNome.empty()) wNome = "*NOMEPART(" + wCNPJ + ")";
+  const std::string wInicio = "Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI").AsString()) + "\", participante " + wNome;
+  const std::string wContabiliza = wInicio + " - PJ " + " integradas com o módulo Folha RPA e contabilizadas no Fiscal.";
+  const std::string wNaoGera = wInicio + " - " + (wCNPJ.size() > 14 ? "PJ" : "PF") +
+                               " integradas com o módulo Folha RPA não gera contabilização.";
+  if (wTipo == ttaPF) {
+    if (!FContabilizaYK) FInconsistencias->Add_Informativo(wNaoGera, true);
+  } else if (wTipo == ttaMEI) {
+    // A MEI's notes of an activity that accounts them here are accounted and sent; otherwise only sent.
+    FInconsistencias->Add_Informativo(FContabilizaYKPJMEI ? wContabiliza : wNaoGera, true);
+  }
 }
 
 void TImportacaoItemLancamentoServico::SetDadosFinaisImportacao(int prCodEmp, const std::string& prPastaLog) {
