@@ -15,6 +15,7 @@
 #include "import/uImportacaoItemLancamentoServico.h"
 #include "import/uImportacaoLancamentoServico.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
@@ -66,17 +67,38 @@ protected:
     FItem = new TImportacaoItemLancamentoServico(wSessao);
     FItem->SetDAOItem(I);
     FItem->SetDAOLancPadrao(H);
+    FLista = new TInconsistencias_KVT(wSessao);
+    FItem->SetInconsistencias(FLista);
   }
 
-  int Nota(int prEmp, int prNumero) {
+  TInconsistencias_KVT* FLista = nullptr;
+
+  // A municipal activity of the host's registry (no manager of this product writes it).
+  void Atividade(int prCod, const char* prCodMun, int prSer, int prCid, int prRef, const char* prCNAE = nullptr,
+                 const char* prFlags = "'FALSE', 'FALSE', 'FALSE', 'FALSE'") {
+    SQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDCODSER, BDCODCID, BDREFATVM, BDIDCNAE, BDCONTABILIZAYK, "
+        "BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) VALUES (" +
+        std::to_string(prCod) + ", '" + prCodMun + "', " + std::to_string(prSer) + ", " + std::to_string(prCid) + ", " +
+        std::to_string(prRef) + ", " + (prCNAE ? "'" + std::string(prCNAE) + "'" : std::string("NULL")) + ", " + prFlags +
+        ")");
+  }
+
+  std::vector<std::string> Mensagens() const {
+    std::vector<std::string> r;
+    for (const auto& i : FLista->Itens()) r.push_back(i.FMensagem);
+    return r;
+  }
+
+  int Nota(int prEmp, int prNumero, int prSitNF = -1, const char* prCNPJ = "12345678000190") {
     FCab->InicializaVariaveis();
+    if (prSitNF >= 0) FCab->SetCODSITNFLay(prSitNF);
     FCab->SetCodEmpLay(prEmp);
     FCab->SetNumDocIniLay(Variant(prNumero));
     FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
     FCab->SetEspecieLay("NFSE");
     FCab->SetSerieLay("A");
     FCab->SetAltCodTerLay(0);
-    FCab->SetCNPJTerLay("12345678000190");
+    FCab->SetCNPJTerLay(prCNPJ);
     FCab->SetCODCIDLay(3550308);
     FCab->SetTIPLANLay(1);
     FCab->SetVALORNOTALay(M("100"));
@@ -173,6 +195,195 @@ TEST_F(ImportacaoItensServico, AnExistingCTeHeaderWritesNothingAnotherTypeIsWrit
   H->SetExisteLancamento(false);
   Confirma();
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS"), (std::vector<std::string>{"1"}));
+}
+
+// The city's activities as importers meet them: codes with and without punctuation, leading zeros,
+// the versions of one code by reference, the CNAE alone, another city's registry.
+class ImportacaoItensServicoAtividade : public ImportacaoItensServico {
+protected:
+  void SetUp() override {
+    ImportacaoItensServico::SetUp();
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (4205407, 'Florianópolis', 24, 4205407)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3543402, 'Ribeirão Preto', 26, 3543402)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (3, 'Filial SC', 4205407)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (4, 'Ribeirão', 3543402)");
+    Atividade(101, "1.05", 11, 3550308, 202001);
+    Atividade(102, "14.01", 12, 3550308, 202001);
+    Atividade(103, "1402", 13, 3550308, 202001);
+    Atividade(104, "07.02", 14, 3550308, 202001);
+    Atividade(105, "25.01", 15, 3550308, 202201);
+    Atividade(106, "25.01", 16, 3550308, 202306);
+    Atividade(107, "31.01", 17, 3550308, 202001, "6201-5/01");
+    Atividade(201, "1.05", 21, 4205407, 202001);
+    Atividade(301, "1.01", 31, 3543402, 202001, "6201-5/01");
+  }
+};
+
+TEST_F(ImportacaoItensServicoAtividade, TheNotesCodeFindsTheActivityVersionOfTheCompanysCity) {
+  struct {
+    int Emp;
+    const char* Codigo;
+    const char* CNAE;
+    int Ref;
+    int Atividade, Servico;
+    const char* Gravado;
+  } wCasos[] = {
+      {1, "01.05", "#", 202403, 101, 11, "01.05"},      // leading zero the city leaves out
+      {1, "1401", "#", 202403, 102, 12, "14.01"},       // the "." before the last two digits, written so
+      {1, "14.02", "#", 202403, 103, 13, "1402"},       // the city writes it without punctuation
+      {1, "7.2", "#", 202403, 104, 14, "7.2"},          // the "." forms: 7.02, 07.02
+      {1, "25.01", "#", 202305, 105, 15, "25.01"},      // the version of 202201
+      {1, "25.01", "#", 202307, 106, 16, "25.01"},      // the version of 202306
+      {1, "25.01", "#", 202112, 105, 15, "25.01"},      // every version later: the first
+      {1, "99.99", "6201-5/01", 202403, 107, 17, "99.99"},  // by the CNAE alone
+      {1, "88.88", "#", 202403, -1, -1, "-"},           // none: no activity on the line
+      {3, "01.05", "#", 202403, 201, 21, "01.05"},      // another city, its own registry
+      {4, "5.55", "6201501", 202403, 301, 31, "5.55"},  // a city whose CNAE reads NNNN-N/NN
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int n = 0;
+    for (const auto& c : wCasos) {
+      const int k = Nota(c.Emp, 100 + ++n);
+      Linha(c.Emp, k, 1933000, -1, "100", [&](auto& w) {
+        w.SetCODMUNATVMLay(c.Codigo);
+        w.SetIDCNAELay(c.CNAE);
+        w.SetREFLANATVM(c.Ref);
+      });
+      EXPECT_EQ(FItem->GetCODATVM(), c.Atividade) << c.Codigo << " " << c.Ref;
+      EXPECT_EQ(FItem->GetCODSER(), c.Servico) << c.Codigo << " " << c.Ref;
+    }
+    Confirma();
+  }
+  std::vector<std::string> wEsperado;
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (const auto& c : wCasos)
+      wEsperado.push_back(std::to_string(c.Emp) + "|" + (c.Atividade < 0 ? "-" : std::to_string(c.Atividade)) + "|" +
+                          c.Gravado + "|100,00");
+  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDCODATVM, i.BDCODMUNATVM, i.BDVLRCONTAB from OKA_EMP_TMOVSERITENS i "
+                   "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
+                   "order by s.BDCHAVE, s.BDCODEMP"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoItensServicoAtividade, ACancelledNoteWithTheSwitchIsZeroedAndKeepsItsActivity) {
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
+  auto wLinha = [&](int prEmp, int prChave) {
+    Linha(prEmp, prChave, 1933000, -1, "100", [](auto& w) {
+      w.SetCODMUNATVMLay("1.05");
+      w.SetBCISSSERLay(M("80"));
+      w.SetALIQREDISSSERLay(M("5"));
+      w.SetVLRISSSERLay(M("4"));
+      w.SetBCIRSERLay(M("100"));
+      w.SetALIQIRSERLay(M("1.5"));
+      w.SetVLRIRSERLay(M("1.5"));
+    });
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    wLinha(1, Nota(1, 500, 2));  // cancelled
+    wLinha(1, Nota(1, 501, 0));  // regular
+    wLinha(3, Nota(3, 500, 2));
+    Confirma();
+  }
+  const std::vector<std::string> wNota = {"1|500|101|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
+                                          "1|501|101|100,00|80,00|4,00|20,00|100,00|1,50|1,50",
+                                          "3|500|201|0,00|0,00|0,00|0,00|0,00|0,00|0,00"};
+  std::vector<std::string> wEsperado = wNota;
+  wEsperado.insert(wEsperado.end(), wNota.begin(), wNota.end());
+  EXPECT_EQ(Linhas("select i.BDCODEMP, s.BDNUMDOCINI, i.BDCODATVM, i.BDVLRCONTAB, i.BDBCISSSER, i.BDVLRISSSER, "
+                   "i.BDISENTASISSSER, i.BDBCIRSER, i.BDALIQIRSER, i.BDVLRIRSER from OKA_EMP_TMOVSERITENS i "
+                   "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
+                   "order by s.BDCHAVE, s.BDCODEMP"),
+            wEsperado);
+  // Without the switch the cancelled note keeps its values.
+  SQL("UPDATE TPARGER SET BDZERANFCANCELADA = 'FALSE'");
+  NovaExecucao();
+  wLinha(1, Nota(1, 502, 2));
+  Confirma();
+  EXPECT_EQ(Linhas("select i.BDVLRCONTAB, i.BDVLRISSSER from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER s on "
+                   "s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE where s.BDNUMDOCINI = '502'"),
+            (std::vector<std::string>{"100,00|4,00"}));
+}
+
+TEST_F(ImportacaoItensServicoAtividade, TheServiceNatureTakesTheLastVersionNotLaterThanTheReference) {
+  SQL("INSERT INTO OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDCODCID, BDREFERENCIA) VALUES (1, '7', 3550308, 202301)");
+  SQL("INSERT INTO OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDCODCID, BDREFERENCIA) VALUES (2, '7', 3550308, 202305)");
+  SQL("INSERT INTO OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDCODCID, BDREFERENCIA) VALUES (3, '7', 3550308, 202308)");
+  SQL("INSERT INTO OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDCODCID, BDREFERENCIA) VALUES (4, '7', 4205407, 202306)");
+  SQL("INSERT INTO OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDCODCID, BDREFERENCIA) VALUES (5, '8', 3550308, 202301)");
+  struct {
+    int Emp, Ref;
+    const char* Natureza;
+    const char* Ordem;
+  } wCasos[] = {{1, 202306, "7", "2"}, {1, 202302, "7", "1"}, {1, 202212, "7", "-"},
+                {3, 202306, "7", "4"}, {1, 202306, "8", "5"}, {1, 202306, "9", "-"}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int n = 0;
+    for (const auto& c : wCasos) {
+      const int k = Nota(c.Emp, 600 + ++n);
+      Linha(c.Emp, k, 1933000, 7, "10", [&](auto& w) {
+        w.SetCODNATOPSERLay(c.Natureza);
+        w.SetREFLANATVM(c.Ref);
+      });
+    }
+    Confirma();
+  }
+  std::vector<std::string> wEsperado;
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (const auto& c : wCasos) wEsperado.push_back(std::to_string(c.Emp) + "|" + c.Ordem);
+  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDORDEMNATOPSER from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER s on "
+                   "s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE order by s.BDCHAVE, s.BDCODEMP"),
+            wEsperado);
+  EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST_F(ImportacaoItensServicoAtividade, ACompanyWithoutCityGetsItsLineAndAMessage) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (5, 'Sem cidade')");
+  SQL("INSERT INTO OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDCODCID, BDREFERENCIA) VALUES (1, '7', 3550308, 202301)");
+  NovaExecucao();
+  const int k = Nota(5, 700);
+  Linha(5, k, 1933000, -1, "10", [](auto& w) {
+    w.SetCODNATOPSERLay("7");
+    w.SetCODMUNATVMLay("1.05");
+  });
+  Confirma();
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Nota fiscal \"700\". Empresa: \"5\" não possui cidade ou está inativa."}));
+  // Without a city no city's activity is taken for it (codes repeat from city to city).
+  EXPECT_EQ(Linhas("select BDVLRCONTAB, BDORDEMNATOPSER, BDCODATVM from OKA_EMP_TMOVSERITENS"),
+            (std::vector<std::string>{"10,00|-|-"}));
+}
+
+TEST_F(ImportacaoItensServicoAtividade, PayrollMessagesOfAMEIProviderWithADocumentHoldingAQuote) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDENQSIMPLESFEDTER) VALUES (46, 'Prestador MEI', "
+      "'98.765.432/0001-10', 3550308, 3)");
+  // RPA activities sent to the payroll: one not accounted here for MEI, one accounted; a third
+  // neither (no message). The header holds the registry's document, punctuated: "PJ".
+  Atividade(108, "17.01", 18, 3550308, 202001, nullptr, "'FALSE', 'FALSE', 'TRUE', 'TRUE'");
+  Atividade(109, "17.02", 19, 3550308, 202001, nullptr, "'FALSE', 'TRUE', 'TRUE', 'TRUE'");
+  Atividade(110, "17.03", 20, 3550308, 202001, nullptr, "'FALSE', 'FALSE', 'FALSE', 'FALSE'");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int n = 0;
+    for (const char* wAtv : {"17.01", "17.02", "17.03"}) {
+      const int k = Nota(1, 800 + ++n, -1, "98765432000110");
+      Linha(1, k, 1933000, -1, "50", [&](auto& w) { w.SetCODMUNATVMLay(wAtv); });
+    }
+    // The same provider's document with a quote in it: the look-up takes its digits only.
+    const int k = Nota(1, 804, -1, "98.765.432/0001-10'");
+    Linha(1, k, 1933000, -1, "50", [&](auto& w) { w.SetCODMUNATVMLay("17.01"); });
+    Confirma();
+    const std::string wNome = "Prestador MEI";
+    EXPECT_EQ(Mensagens(),
+              (std::vector<std::string>{
+                  "Nota fiscal \"801\", participante " + wNome + " - PJ integradas com o módulo Folha RPA não gera contabilização.",
+                  "Nota fiscal \"802\", participante " + wNome + " - PJ  integradas com o módulo Folha RPA e contabilizadas no Fiscal.",
+                  "Nota fiscal \"804\", participante " + wNome + " - PJ integradas com o módulo Folha RPA não gera contabilização."}))
+        << wRun;
+  }
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM in (108, 109, 110)"),
+            (std::vector<std::string>{"8"}));
 }
 
 }  // namespace ImportacaoItensServicoTest_
