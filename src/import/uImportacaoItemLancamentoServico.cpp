@@ -4,6 +4,7 @@
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -114,8 +115,24 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   if (wMovIR && !wZerada) {
     if (FNat_Rend_IRRF > 0)
       if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(FNat_Rend_IRRF);
-    if (FCODRECLay >= 0)
+    if (FCODRECLay >= 0) {
       if (TField* f = I->FindField("BDCODREC")) f->SetAsInteger(FCODRECLay);
+    } else if (FVLRIRSERLay > Currency() && wCab) {
+      // The company's withholding configuration at the month of issue gives the revenue code and
+      // the nature of income; a company without one writes neither.
+      if (!wDAOConfRetencao) wDAOConfRetencao = TOKA_INT_TRETENCAOMGR::CreateMgr(this, false);
+      int wRef = GetRefMicro();
+      if (TField* d = GetDAOLancPadrao()->FindField("BDDATAEMISSAO"); d && !d->IsNull()) {
+        int a = 0, m = 0, dd = 0;
+        DecodeDate(d->AsDateTime(), a, m, dd);
+        wRef = a * 100 + m;
+      }
+      const auto wConf = wDAOConfRetencao->getConfiguracao(GetCodEmpLay(), wRef);
+      if (wConf && wConf->CodRecIR > 0)
+        if (TField* f = I->FindField("BDCODREC")) f->SetAsInteger(wConf->CodRecIR);
+      if (wConf && wConf->CodNatIRRF > 0)
+        if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(wConf->CodNatIRRF);
+    }
     Poe("BDALIQIRSER", FALIQIRSERLay);
     Soma("BDBCIRSER", FBCIRSERLay);
     if (Dado(FVLRIRSERLay)) Soma("BDVLRIRSER", FVLRIRITEMSERLay > Currency() ? FVLRIRITEMSERLay : FVLRIRSERLay);

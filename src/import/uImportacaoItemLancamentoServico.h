@@ -17,6 +17,7 @@ namespace escrita {
 class TAtividadeMunicipalMGR;
 class TTPARGERMGR;
 class TInconsistencias_KVT;
+class TOKA_INT_TRETENCAOMGR;
 
 class TImportacaoItemLancamentoServico : public TImportacaoItemLancamentoPadrao {
   KVT_CLASS(TImportacaoItemLancamentoServico, TImportacaoItemLancamentoPadrao)
@@ -143,6 +144,7 @@ private:
   TTPARGERMGR* FParGer = nullptr;
   TTPARGERMGR* FParGerProprio = nullptr;  // owned (component child), when none is handed
   TInconsistencias_KVT* FInconsistencias = nullptr;
+  TOKA_INT_TRETENCAOMGR* wDAOConfRetencao = nullptr;  // owned (component child), made on first use
   int FCidadeEmp = -1, FCidadeEmpDe = -1;  // the company's city, and of which company
   std::string FIBGEEmp;
 };

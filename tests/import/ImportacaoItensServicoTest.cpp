@@ -386,4 +386,39 @@ TEST_F(ImportacaoItensServicoAtividade, PayrollMessagesOfAMEIProviderWithADocume
             (std::vector<std::string>{"8"}));
 }
 
+TEST_F(ImportacaoItensServicoAtividade, TheWithheldIRTakesTheRevenueCodeOfTheCompanysConfiguration) {
+  SQL("insert into OKA_INT_TRETENCAO (BDCODIGO, BDCODEMP, BDREFERENCIA, BDCODRECIR, BDNATRENDIRRF) "
+      "values (1, 1, 202401, 1708, 15001)");
+  SQL("insert into OKA_INT_TRETENCAO (BDCODIGO, BDCODEMP, BDREFERENCIA, BDCODRECIR, BDNATRENDIRRF) "
+      "values (2, 1, 202406, 3280, 15002)");
+  struct {
+    int Emp, CodRec;
+    const char* IR;
+    const char* Esperado;
+  } wCasos[] = {{1, -1, "15", "1708|15001"},  // the row in force in March 2024
+                {1, 5952, "15", "5952|-"},    // the note's own code
+                {1, -1, "0", "-|-"},          // no IR: no code
+                {3, -1, "15", "-|-"}};        // a company without configuration
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int n = 0;
+    for (const auto& c : wCasos) {
+      const int k = Nota(c.Emp, 900 + ++n);
+      Linha(c.Emp, k, 1933000, 7, "100", [&](auto& w) {
+        w.SetCODRECLay(c.CodRec);
+        w.SetVLRIRSERLay(M(c.IR));
+        w.SetALIQIRSERLay(M("1.5"));
+        w.SetBCIRSERLay(M("100"));
+      });
+    }
+    Confirma();
+  }
+  std::vector<std::string> wEsperado;
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (const auto& c : wCasos) wEsperado.push_back(c.Esperado);
+  EXPECT_EQ(Linhas("select i.BDCODREC, i.BDNATRENDIR from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER s on "
+                   "s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE order by s.BDCHAVE, s.BDCODEMP"),
+            wEsperado);
+}
+
 }  // namespace ImportacaoItensServicoTest_
