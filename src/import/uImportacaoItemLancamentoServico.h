@@ -42,7 +42,8 @@ public:
   void SetCodProdDefault(int v) { FCodProdDefault = v; }
 
   // The note's municipal activity code (trimmed) and CNAE; with the code set, SetRegistro finds the
-  // activity of the company's city valid at the reference and sets CODATVM and CODSER from it.
+  // activity of the company's city valid at the reference and sets CODATVM and CODSER from it (and
+  // the code as the city writes it, when the match rewrote it, to a BDCODMUNATVM of the line).
   void SetCODMUNATVMLay(const std::string& v);
   const std::string& GetCODMUNATVMLay() const { return FCODMUNATVMLay; }
   void SetIDCNAELay(const std::string& v) { FIDCNAELay = v; }

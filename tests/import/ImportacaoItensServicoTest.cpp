@@ -236,7 +236,7 @@ TEST_F(ImportacaoItensServicoAtividade, TheNotesCodeFindsTheActivityVersionOfThe
       {1, "25.01", "#", 202307, 106, 16, "25.01"},      // the version of 202306
       {1, "25.01", "#", 202112, 105, 15, "25.01"},      // every version later: the first
       {1, "99.99", "6201-5/01", 202403, 107, 17, "99.99"},  // by the CNAE alone
-      {1, "88.88", "#", 202403, -1, -1, "-"},           // none: no activity on the line
+      {1, "88.88", "#", 202403, -1, -1, "88.88"},       // none: no activity on the line
       {3, "01.05", "#", 202403, 201, 21, "01.05"},      // another city, its own registry
       {4, "5.55", "6201501", 202403, 301, 31, "5.55"},  // a city whose CNAE reads NNNN-N/NN
   };
@@ -252,15 +252,16 @@ TEST_F(ImportacaoItensServicoAtividade, TheNotesCodeFindsTheActivityVersionOfThe
       });
       EXPECT_EQ(FItem->GetCODATVM(), c.Atividade) << c.Codigo << " " << c.Ref;
       EXPECT_EQ(FItem->GetCODSER(), c.Servico) << c.Codigo << " " << c.Ref;
+      EXPECT_EQ(FItem->GetCODMUNATVMLay(), c.Gravado) << c.Codigo << " " << c.Ref;
     }
     Confirma();
   }
   std::vector<std::string> wEsperado;
   for (int wRun = 1; wRun <= 2; ++wRun)
     for (const auto& c : wCasos)
-      wEsperado.push_back(std::to_string(c.Emp) + "|" + (c.Atividade < 0 ? "-" : std::to_string(c.Atividade)) + "|" +
-                          c.Gravado + "|100,00");
-  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDCODATVM, i.BDCODMUNATVM, i.BDVLRCONTAB from OKA_EMP_TMOVSERITENS i "
+      wEsperado.push_back(std::to_string(c.Emp) + "|" + (c.Atividade < 0 ? "-" : std::to_string(c.Atividade)) +
+                          "|100,00");
+  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDCODATVM, i.BDVLRCONTAB from OKA_EMP_TMOVSERITENS i "
                    "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
                    "order by s.BDCHAVE, s.BDCODEMP"),
             wEsperado);
