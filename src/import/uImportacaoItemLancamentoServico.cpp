@@ -5,6 +5,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -135,7 +136,10 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
     }
     Poe("BDALIQIRSER", FALIQIRSERLay);
     Soma("BDBCIRSER", FBCIRSERLay);
-    if (Dado(FVLRIRSERLay)) Soma("BDVLRIRSER", FVLRIRITEMSERLay > Currency() ? FVLRIRITEMSERLay : FVLRIRSERLay);
+    if (Dado(FVLRIRSERLay)) {
+      Soma("BDVLRIRSER", FVLRIRITEMSERLay > Currency() ? FVLRIRITEMSERLay : FVLRIRSERLay);
+      if (FVLRIRSERLay > Currency() && wCab) RetencaoIR();
+    }
     Soma("BDACREDEDUIRSER", FACREDEDUIRSERLay);
     // An IR without base is over the accounting value given.
     if (FBCIRSERLay == Currency() && FVLRIRSERLay > Currency() && FALIQIRSERLay > Currency())
@@ -173,6 +177,28 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   if (GetImportacaoMovCC() && (!wCab || wTipo != 103 || prVlrContabAjustado))
     AplicaPlanoCCAuto(this, "R", false, GetDAOPlanoAcoesCCAuto(), GetImportacaoMovCC(),
                       wCab ? GetDAOLancPadrao() : nullptr, I);
+}
+
+void TImportacaoItemLancamentoServico::RetencaoIR() {
+  // The note's IR on the entry's withholding row, unless the header gave it one.
+  TDAOFactory* H = GetDAOLancPadrao();
+  TDAOFactory* R = H->GetDaoAgregado("TRetencaoServicoMGR");
+  if (!R) {
+    R = TRetencaoServicoMGR::CreateMgr(Owner() ? Owner() : this, false, true);
+    R->SetName("spRetencao");
+    H->AddAggregateDAO(R);
+  }
+  TRetencaoServicoMGR::AbreSomenteImportados(R);
+  if (R->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCodEmpLay()), Variant(GetChaveLay())})) {
+    R->Edit();
+  } else {
+    R->Append();
+    R->FieldByName("BDCODEMP").SetAsInteger(GetCodEmpLay());
+    R->FieldByName("BDCHAVE").SetAsInteger(GetChaveLay());
+  }
+  if (R->FieldByName("BDVLRIR").IsNull() || R->FieldByName("BDVLRIR").AsCurrency() == Currency())
+    R->FieldByName("BDVLRIR").SetAsCurrency(FVLRIRSERLay);
+  R->Post();
 }
 
 bool TImportacaoItemLancamentoServico::NotaZerada() {

@@ -112,6 +112,7 @@ private:
   bool CarregaDAONatOPSerCidade();
   void SetOrdemNatOpSer();
   bool NotaZerada();
+  void RetencaoIR();
   void ZeraLinha();
   void MensagensFolha();
 

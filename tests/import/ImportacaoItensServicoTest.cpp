@@ -420,6 +420,60 @@ TEST_F(ImportacaoItensServicoAtividade, TheWithheldIRTakesTheRevenueCodeOfTheCom
   EXPECT_EQ(Linhas("select i.BDCODREC, i.BDNATRENDIR from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER s on "
                    "s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE order by s.BDCHAVE, s.BDCODEMP"),
             wEsperado);
+  // Each note with IR got one withholding row with the note's IR, under its own entry.
+  EXPECT_EQ(Linhas("select r.BDCODEMP, s.BDNUMDOCINI, r.BDVLRIR from OKA_EMP_TMOVSERRET r join OKA_EMP_TMOVSER s on "
+                   "s.BDCODEMP = r.BDCODEMP and s.BDCHAVE = r.BDCHAVE order by s.BDCHAVE, s.BDCODEMP"),
+            (std::vector<std::string>{"1|901|15,00", "1|902|15,00", "3|904|15,00", "1|901|15,00", "1|902|15,00",
+                                      "3|904|15,00"}));
+}
+
+TEST_F(ImportacaoItensServicoAtividade, TwoLinesOfANoteWithIRKeepOneWithholdingRow) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    for (int e : {1, 3}) {
+      const int k = Nota(e, 950);
+      for (int wAtv : {7, 8})
+        Linha(e, k, 1933000, wAtv, "100", [](auto& w) {
+          w.SetVLRIRSERLay(M("15"));
+          w.SetVLRIRITEMSERLay(M("7.5"));
+          w.SetALIQIRSERLay(M("1.5"));
+          w.SetBCIRSERLay(M("50"));
+        });
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select r.BDCODEMP, r.BDVLRIR from OKA_EMP_TMOVSERRET r order by r.BDCHAVE, r.BDCODEMP"),
+            (std::vector<std::string>{"1|15,00", "3|15,00", "1|15,00", "3|15,00"}));
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODATVM, BDVLRIRSER from OKA_EMP_TMOVSERITENS order by BDCHAVE, BDCODEMP, BDORDEM"),
+            (std::vector<std::string>{"1|7|7,50", "1|8|7,50", "3|7|7,50", "3|8|7,50", "1|7|7,50", "1|8|7,50",
+                                      "3|7|7,50", "3|8|7,50"}));
+}
+
+TEST_F(ImportacaoItensServicoAtividade, TheHeadersWithholdingRowOfASecondRunIsItsOwn) {
+  // The header gives the IR withheld; the line's IR does not replace it.
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    for (int e : {1, 3}) {
+      FCab->InicializaVariaveis();
+      FCab->SetCodEmpLay(e);
+      FCab->SetNumDocIniLay(Variant(960));
+      FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+      FCab->SetEspecieLay("NFSE");
+      FCab->SetSerieLay("A");
+      FCab->SetAltCodTerLay(0);
+      FCab->SetCNPJTerLay("12345678000190");
+      FCab->SetCODCIDLay(3550308);
+      FCab->SetTIPLANLay(1);
+      FCab->SetVALORNOTALay(M("100"));
+      FCab->SetVLRRETIRLay(M(wRun == 1 ? "20" : "25"));
+      FCab->SetRegistro(false, false);
+      H->Post();
+      Linha(e, FCab->GetChaveLancamento(), 1933000, 7, "100", [](auto& w) { w.SetVLRIRSERLay(M("15")); });
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select r.BDCODEMP, r.BDVLRIR from OKA_EMP_TMOVSERRET r order by r.BDCHAVE, r.BDCODEMP"),
+            (std::vector<std::string>{"1|20,00", "3|20,00", "1|25,00", "3|25,00"}));
 }
 
 }  // namespace ImportacaoItensServicoTest_
