@@ -5,6 +5,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Ambiente.h"
@@ -14,7 +15,9 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/rtl/StrUtils.h"
+#include "simples/uImportacaoLancSimples.h"
 
 namespace escrita {
 
@@ -22,6 +25,8 @@ TImportacaoItemLancamentoServico::TImportacaoItemLancamentoServico(TComponent* p
     : TImportacaoItemLancamentoPadrao(prOwner) {
   InicializaVariaveis();
 }
+
+TImportacaoItemLancamentoServico::~TImportacaoItemLancamentoServico() = default;
 
 void TImportacaoItemLancamentoServico::InicializaVariaveis() {
   TImportacaoItemLancamentoPadrao::InicializaVariaveis();
@@ -34,6 +39,7 @@ void TImportacaoItemLancamentoServico::InicializaVariaveis() {
   FCODRECLay = FNat_Rend_IRRF = FNBSClass = -1;
   FCODMUNATVMLay = FIDCNAELay = FCODNATOPSERLay = "#";
   FREFLANATVM = FTipoISS = -1;
+  FVlrRetISS = Currency();
   FBuscarCodAtvCnae = false;
   FContabilizaYK = FContabilizaYKPJMEI = FEnviaLancFolha = FAutonomoRPA = false;
 }
@@ -165,8 +171,9 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   // 12, 13
   SetOrdemNatOpSer();
   if (wZerada) ZeraLinha();
-  // 14, 17
+  // 14, 16, 17
   SetValorNota(prVlrContabAjustado);
+  if (wCab && TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDTIPLAN") == 0) SetSimplesNacional();
   I->Post();
   InsertKey();
   // 19, 20, 23, 24
@@ -177,6 +184,32 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   if (GetImportacaoMovCC() && (!wCab || wTipo != 103 || prVlrContabAjustado))
     AplicaPlanoCCAuto(this, "R", false, GetDAOPlanoAcoesCCAuto(), GetImportacaoMovCC(),
                       wCab ? GetDAOLancPadrao() : nullptr, I);
+}
+
+void TImportacaoItemLancamentoServico::SetSimplesNacional() {
+  // The Simples Nacional row of a service provided, from the company's configuration by municipal
+  // activity of its city (ISS withheld on the note chooses the withholding bases), else by nature.
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TOKA_EMP_TMOVPADRAOSNMGR* S = I ? I->GetSimplesNacional() : nullptr;
+  if (!S || !LocalizaCabecalho()) return;
+  TDAOFactory* H = GetDAOLancPadrao();
+  if (TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "BDCODSITNF"))) return;
+  if (!FImportacaoSN) FImportacaoSN = std::make_unique<TImportacaoLancSimples>();
+  TImportacaoLancSimples& W = *FImportacaoSN;
+  W.SetDAOLancSimplesNacional(S);
+  W.SetCodEmpLay(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
+  W.SetChaveLay(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
+  W.SetOrdemLay(TDAOFactory::CampoInteiro(I, "BDORDEM"));
+  W.SetChaveSNLay(1);
+  W.SetVlrBaseLay(Moeda("BDVLRCONTAB").ToDouble());
+  W.SetCodNatLay(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
+  W.SetCodAtvMLay(FCODATVM > 0 ? FCODATVM : 0);
+  W.SetCODMUNATVMLay(FCODMUNATVMLay != "#" ? FCODMUNATVMLay : std::string());
+  W.SetCodCidLay(CidadeEmpresa());
+  W.SetCodCidPresLay(TDAOFactory::CampoInteiro(H, "BDCODCID"));
+  W.VlrRetISS = FVlrRetISS;
+  W.SetDataLan(H->CampoData("BDDATAEMISSAO"));
+  W.SetRegistro(true, false);
 }
 
 void TImportacaoItemLancamentoServico::RetencaoIR() {

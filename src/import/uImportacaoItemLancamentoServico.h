@@ -6,6 +6,7 @@
 // code (uImportacaoItemLancamentoServicoAtividade.cpp), the service nature of the city by reference,
 // cancelled notes zeroed, the payroll messages and the automatic cost-centre plan.
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -18,6 +19,7 @@ class TAtividadeMunicipalMGR;
 class TTPARGERMGR;
 class TInconsistencias_KVT;
 class TOKA_INT_TRETENCAOMGR;
+class TImportacaoLancSimples;
 
 class TImportacaoItemLancamentoServico : public TImportacaoItemLancamentoPadrao {
   KVT_CLASS(TImportacaoItemLancamentoServico, TImportacaoItemLancamentoPadrao)
@@ -68,6 +70,12 @@ public:
   bool GetContabilizaYK() const { return FContabilizaYK; }
   bool GetContabilizaYKPJMEI() const { return FContabilizaYKPJMEI; }
   bool GetEnviaLancFolha() const { return FEnviaLancFolha; }
+  // ISS withheld on the note (the NFS-e managers give it): the Simples Nacional row of a service
+  // provided then takes the withholding bases.
+  void SetVlrRetISS(Currency v) { FVlrRetISS = v; }
+  // The Simples Nacional row of the current line of a service provided.
+  void SetSimplesNacional();
+  ~TImportacaoItemLancamentoServico() override;
 
   void SetALIQIRSERLay(Currency v) { FALIQIRSERLay = v; }
   void SetBCIRSERLay(Currency v) { FBCIRSERLay = v; }
@@ -146,7 +154,9 @@ private:
   TTPARGERMGR* FParGer = nullptr;
   TTPARGERMGR* FParGerProprio = nullptr;  // owned (component child), when none is handed
   TInconsistencias_KVT* FInconsistencias = nullptr;
-  TOKA_INT_TRETENCAOMGR* wDAOConfRetencao = nullptr;  // owned (component child), made on first use
+  TOKA_INT_TRETENCAOMGR* wDAOConfRetencao = nullptr;
+  Currency FVlrRetISS;
+  std::unique_ptr<TImportacaoLancSimples> FImportacaoSN;  // owned (component child), made on first use
   int FCidadeEmp = -1, FCidadeEmpDe = -1;  // the company's city, and of which company
   std::string FIBGEEmp;
 };

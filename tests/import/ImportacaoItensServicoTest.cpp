@@ -16,6 +16,9 @@
 #include "import/uImportacaoLancamentoServico.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
@@ -89,7 +92,7 @@ protected:
     return r;
   }
 
-  int Nota(int prEmp, int prNumero, int prSitNF = -1, const char* prCNPJ = "12345678000190") {
+  int Nota(int prEmp, int prNumero, int prSitNF = -1, const char* prCNPJ = "12345678000190", int prTipLan = 1) {
     FCab->InicializaVariaveis();
     if (prSitNF >= 0) FCab->SetCODSITNFLay(prSitNF);
     FCab->SetCodEmpLay(prEmp);
@@ -100,7 +103,7 @@ protected:
     FCab->SetAltCodTerLay(0);
     FCab->SetCNPJTerLay(prCNPJ);
     FCab->SetCODCIDLay(3550308);
-    FCab->SetTIPLANLay(1);
+    FCab->SetTIPLANLay(prTipLan);
     FCab->SetVALORNOTALay(M("100"));
     FCab->SetRegistro(false, false);
     H->Post();
@@ -474,6 +477,43 @@ TEST_F(ImportacaoItensServicoAtividade, TheHeadersWithholdingRowOfASecondRunIsIt
   }
   EXPECT_EQ(Linhas("select r.BDCODEMP, r.BDVLRIR from OKA_EMP_TMOVSERRET r order by r.BDCHAVE, r.BDCODEMP"),
             (std::vector<std::string>{"1|20,00", "3|20,00", "1|25,00", "3|25,00"}));
+}
+
+TEST_F(ImportacaoItensServicoAtividade, AServiceProvidedBySimplesNacionalCompanyGetsItsActivitysBaseRow) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODENQFED, BDSERVICO, BDANEXOIII, BDANEXOIII_2018, "
+      "BDCODPLANOCONFSN) VALUES (6, 'Simples', 3550308, 1, 'TRUE', 'TRUE', 'TRUE', 1)");
+  // Activity 101 (1.05): base 16 preponderant, base 11 when the ISS is withheld.
+  for (const char* v : {"(1, 3550308, 101, 3, 2, 11, 'FALSE')", "(1, 3550308, 101, 3, 3, 16, 'TRUE')"})
+    SQL(std::string("INSERT INTO OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, BDCODATIVSIMPNAC, "
+                    "BDCODCONFATVMSN, BDCODBASESN, BDPREPONDERANTE) VALUES ") + v);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    TOKA_EMP_TMOVPADRAOSNMGR* S = I->GetSimplesNacional();
+    ASSERT_NE(S, nullptr);
+    S->SetObjListaDaoConsulta(new TObjListaDAOConsulta(FDono.get()));
+    S->AtualizaDaoSimplesNacionalExistentes(Variant(6), TTextoSQL(), 2024);
+    auto wLinha = [&](int prEmp, int prChave, const char* prValor, const char* prRetISS) {
+      Linha(prEmp, prChave, 1933000, -1, prValor, [&](auto& w) {
+        w.SetCODMUNATVMLay("1.05");
+        w.SetVlrRetISS(M(prRetISS));
+      });
+    };
+    const int a = Nota(6, 1000, -1, "12345678000190", 0);
+    wLinha(6, a, "100", "0");
+    wLinha(6, a, "20", "0");                                // the row follows the line's value
+    wLinha(6, Nota(6, 1001, -1, "12345678000190", 0), "50", "2.5");  // ISS withheld
+    wLinha(6, Nota(6, 1002, 2, "12345678000190", 0), "70", "0");     // cancelled
+    wLinha(6, Nota(6, 1003, -1, "12345678000190", 1), "80", "0");    // a service taken
+    wLinha(1, Nota(1, 1004, -1, "12345678000190", 0), "90", "0");    // a company outside the Simples Nacional
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1000|1|16|3|120,00", "1001|1|11|2|50,00"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, s.BDCODCONFATVMSN, cast(s.BDVLRBASE as "
+                   "numeric(18, 2)) from OKA_EMP_TMOVSERSN s join OKA_EMP_TMOVSER m on m.BDCODEMP = s.BDCODEMP and "
+                   "m.BDCHAVE = s.BDCHAVE order by m.BDCHAVE"),
+            wEsperado);
 }
 
 }  // namespace ImportacaoItensServicoTest_
