@@ -8,6 +8,8 @@
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
@@ -171,8 +173,9 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   // 12, 13
   SetOrdemNatOpSer();
   if (wZerada) ZeraLinha();
-  // 14, 16, 17
+  // 14-17
   SetValorNota(prVlrContabAjustado);
+  if (prTrocaGlobal && !GetSomenteCabecalho()) AplicaAcoesCFOP();
   if (wCab && TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDTIPLAN") == 0) SetSimplesNacional();
   I->Post();
   InsertKey();
@@ -184,6 +187,38 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   if (GetImportacaoMovCC() && (!wCab || wTipo != 103 || prVlrContabAjustado))
     AplicaPlanoCCAuto(this, "R", false, GetDAOPlanoAcoesCCAuto(), GetImportacaoMovCC(),
                       wCab ? GetDAOLancPadrao() : nullptr, I);
+}
+
+void TImportacaoItemLancamentoServico::AplicaAcoesCFOP() {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? DadosEmpresaRegistro() : nullptr;
+  const int wPlano = E && !E->IsEmpty() ? TDAOFactory::CampoInteiro(E, "BDCODPLACFOP") : 0;
+  if (wPlano <= 0) return;
+  if (!FDAOAcoesTrocaCFOP) {
+    FDAOAcoesTrocaCFOP = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(this, false, false);
+    FDAOAcoesTrocaCFOP->SetConexao(&GetDAOItem()->Conexao());
+  }
+  // Loaded once per plan: a writer serving several companies reloads when the plan changes.
+  if (FCodPlaCFOPCarregado != wPlano) {
+    FDAOAcoesTrocaCFOP->SetDAOAcoesExistentes(wPlano, GetCodEmpLay(), std::string(ClassName()));
+    FCodPlaCFOPCarregado = wPlano;
+  }
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TParametroFiltroTrocaCFOP p;
+  p.iTIPOLAN = 2;
+  p.iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  p.iCODATVM = TDAOFactory::CampoInteiro(I, "BDCODATVM");
+  if (TDAOFactory* H = GetDAOLancPadrao(); H && LocalizaCabecalho()) {
+    p.iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER");
+    p.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
+    p.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+  }
+  // The classification of the nature the line was first written with (a later record of the line
+  // finds it converted already).
+  const int wNatClass =
+      I->FindField("BDCODNATORIGINAL") ? TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL") : p.iCODNAT;
+  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNatClass)}))
+    p.sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
+  FDAOAcoesTrocaCFOP->AplicaAcoesItemLanc(I, p);
 }
 
 void TImportacaoItemLancamentoServico::SetSimplesNacional() {

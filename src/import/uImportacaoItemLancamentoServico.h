@@ -20,6 +20,7 @@ class TTPARGERMGR;
 class TInconsistencias_KVT;
 class TOKA_INT_TRETENCAOMGR;
 class TImportacaoLancSimples;
+class TOKA_BASE_TPLANOCFOPCONFMGR;
 
 class TImportacaoItemLancamentoServico : public TImportacaoItemLancamentoPadrao {
   KVT_CLASS(TImportacaoItemLancamentoServico, TImportacaoItemLancamentoPadrao)
@@ -75,6 +76,10 @@ public:
   void SetVlrRetISS(Currency v) { FVlrRetISS = v; }
   // The Simples Nacional row of the current line of a service provided.
   void SetSimplesNacional();
+  // The company's CFOP conversion plan on the current line (service rows of the plan, with the
+  // line's activity and nature classification); nothing for a company without a plan.
+  void AplicaAcoesCFOP();
+  TOKA_BASE_TPLANOCFOPCONFMGR* GetDAOAcoesTrocaCFOP() const { return FDAOAcoesTrocaCFOP; }
   ~TImportacaoItemLancamentoServico() override;
 
   void SetALIQIRSERLay(Currency v) { FALIQIRSERLay = v; }
@@ -156,7 +161,9 @@ private:
   TInconsistencias_KVT* FInconsistencias = nullptr;
   TOKA_INT_TRETENCAOMGR* wDAOConfRetencao = nullptr;
   Currency FVlrRetISS;
-  std::unique_ptr<TImportacaoLancSimples> FImportacaoSN;  // owned (component child), made on first use
+  std::unique_ptr<TImportacaoLancSimples> FImportacaoSN;
+  TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesTrocaCFOP = nullptr;  // owned (component child)
+  int FCodPlaCFOPCarregado = -1;  // owned (component child), made on first use
   int FCidadeEmp = -1, FCidadeEmpDe = -1;  // the company's city, and of which company
   std::string FIBGEEmp;
 };

@@ -19,6 +19,7 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
@@ -111,7 +112,7 @@ protected:
   }
 
   void Linha(int prEmp, int prChave, int prNat, int prAtv, const char* prContab,
-             const std::function<void(TImportacaoItemLancamentoServico&)>& prValores = {}) {
+             const std::function<void(TImportacaoItemLancamentoServico&)>& prValores = {}, bool prTroca = false) {
     FItem->InicializaVariaveis();
     FItem->SetCodEmpLay(prEmp);
     FItem->SetChaveLay(prChave);
@@ -119,7 +120,7 @@ protected:
     FItem->SetCODATVM(prAtv);
     FItem->SetVlrContabLay(M(prContab));
     if (prValores) prValores(*FItem);
-    FItem->SetRegistro(false, false, false, false);
+    FItem->SetRegistro(prTroca, false, false, false);
   }
 
   void Confirma() {
@@ -513,6 +514,53 @@ TEST_F(ImportacaoItensServicoAtividade, AServiceProvidedBySimplesNacionalCompany
   EXPECT_EQ(Linhas("select m.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, s.BDCODCONFATVMSN, cast(s.BDVLRBASE as "
                    "numeric(18, 2)) from OKA_EMP_TMOVSERSN s join OKA_EMP_TMOVSER m on m.BDCODEMP = s.BDCODEMP and "
                    "m.BDCHAVE = s.BDCHAVE order by m.BDCHAVE"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoItensServicoAtividade, TheCFOPPlanConvertsOnlyTheServiceLinesOfItsActivity) {
+  auto* P = TOKA_BASE_TPLANOCFOPMGR::CreateMgr(FDono.get(), true, false);
+  P->CommandText("select * from OKA_BASE_TPLANOCFOP where 1 = 0");
+  P->Append();
+  const int wPlano = P->GetCodigoPlanoTroca();
+  P->SetCODPLACFOP(wPlano);
+  P->SetDESCPLACFOP("Serviços");
+  P->Post();
+  auto* R = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(FDono.get(), true, false);
+  R->CommandText("select * from OKA_BASE_TPLANOCFOPCONF where 1 = 0");
+  struct {
+    int De, Para, Movimento, Atv;
+  } const cLinhas[] = {
+      {1933000, 2933000, 2, 8},  // service lines of activity 8
+      {1933000, 2933000, 0, 0},  // incoming goods only
+  };
+  for (const auto& l : cLinhas) {
+    R->Append();
+    R->SetCODPLACFOP(wPlano);
+    R->SetCHAVE(R->GetNovaChave(wPlano));
+    R->SetCODNATDE(l.De);
+    R->SetCODNATPARA(l.Para);
+    R->SetMOVIMENTO(l.Movimento);
+    R->FN("BDCODATVM").SetAsInteger(l.Atv);
+    R->SetQTDFILTRO(2);
+    R->Post();
+  }
+  SQL("update TEMPRESAS set BDCODPLACFOP = " + std::to_string(wPlano) + " where BDCODEMP = 1");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const int k = Nota(1, 1100);
+    Linha(1, k, 1933000, 7, "10", {}, true);
+    Linha(1, k, 1933000, 8, "20", {}, true);
+    Linha(1, k, 1933000, 8, "5", {}, true);   // the same line, found by its original nature
+    Linha(1, k, 1933000, 9, "30", {}, false);  // written without plans
+    Linha(3, Nota(3, 1100), 1933000, 8, "40", {}, true);  // a company without the plan
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|7|1933000|10,00", "1|8|2933000|25,00", "1|9|1933000|30,00",
+                                         "3|8|1933000|40,00"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODATVM, BDCODNAT, BDVLRCONTAB from OKA_EMP_TMOVSERITENS "
+                   "order by BDCHAVE, BDCODEMP, BDORDEM"),
             wEsperado);
 }
 
