@@ -232,18 +232,12 @@ void TImportacaoItemLancamentoServico::SetSimplesNacional() {
   if (!FImportacaoSN) FImportacaoSN = std::make_unique<TImportacaoLancSimples>();
   TImportacaoLancSimples& W = *FImportacaoSN;
   W.SetDAOLancSimplesNacional(S);
-  W.SetCodEmpLay(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
-  W.SetChaveLay(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
-  W.SetOrdemLay(TDAOFactory::CampoInteiro(I, "BDORDEM"));
-  W.SetChaveSNLay(1);
-  W.SetVlrBaseLay(Moeda("BDVLRCONTAB").ToDouble());
-  W.SetCodNatLay(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
+  W.SetDadosLinha(I, H->CampoData("BDDATAEMISSAO"));
   W.SetCodAtvMLay(FCODATVM > 0 ? FCODATVM : 0);
   W.SetCODMUNATVMLay(FCODMUNATVMLay != "#" ? FCODMUNATVMLay : std::string());
   W.SetCodCidLay(CidadeEmpresa());
   W.SetCodCidPresLay(TDAOFactory::CampoInteiro(H, "BDCODCID"));
   W.VlrRetISS = FVlrRetISS;
-  W.SetDataLan(H->CampoData("BDDATAEMISSAO"));
   W.SetRegistro(true, false);
 }
 
