@@ -9,7 +9,10 @@
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/headers/NaturezaOperacao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
@@ -175,7 +178,11 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   if (wZerada) ZeraLinha();
   // 14-17
   SetValorNota(prVlrContabAjustado);
-  if (prTrocaGlobal && !GetSomenteCabecalho()) AplicaAcoesCFOP();
+  if (prTrocaGlobal && !GetSomenteCabecalho()) {
+    AplicaAcoesCFOP();
+    // Lines that map to a product take the plans of their A170 row instead.
+    if ((FCODATVM < 1 || FCODSER < 1) && FCodProdDefault < 1) AplicaAcoes();
+  }
   if (wCab && TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDTIPLAN") == 0) SetSimplesNacional();
   I->Post();
   InsertKey();
@@ -221,6 +228,65 @@ void TImportacaoItemLancamentoServico::AplicaAcoesCFOP() {
   FDAOAcoesTrocaCFOP->AplicaAcoesItemLanc(I, p);
 }
 
+TDAOFactory* TImportacaoItemLancamentoServico::RetencaoDoCabecalho() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  TDAOFactory* R = H->GetDaoAgregado("TRetencaoServicoMGR");
+  if (!R) {
+    R = TRetencaoServicoMGR::CreateMgr(Owner() ? Owner() : this, false, true);
+    R->SetName("spRetencao");
+    H->AddAggregateDAO(R);
+  }
+  TRetencaoServicoMGR::AbreSomenteImportados(R);
+  return R;
+}
+
+void TImportacaoItemLancamentoServico::AplicaAcoes() {
+  if (GetCodEmpLay() <= 0 || !LocalizaCabecalho()) return;
+  if (!FDAOAcoesTroca) {
+    FDAOAcoesTroca = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false);
+    FDAOAcoesTroca->SetConexao(&GetDAOItem()->Conexao());
+  }
+  // Once per company and reference (a repeated load keeps the rows).
+  FDAOAcoesTroca->SetDAOAcoesExistentes(GetCodEmpLay(), GetRefMicro(), 0, nullptr, tltServicos, 0);
+  TDAOFactory* H = GetDAOLancPadrao();
+  TDAOFactory* wDed = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TOKA_EMP_TMOVSERDEDMGR");
+  TDAOFactory* wRet = RetencaoDoCabecalho();
+  Currency wContab = GetVlrContabLay();
+  FDAOAcoesTroca->AplicaAcoesItemLancSer(
+      GetDAOItem(), wRet, tltServicos, [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); },
+      GetVlrFrete(), wDed, wContab);
+  SetVlrContabLay(wContab);
+}
+
+void TImportacaoItemLancamentoServico::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TDAOFactory* H = GetDAOLancPadrao();
+  const bool wCab = LocalizaCabecalho();
+  prParametro.SetiCODEMP(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
+  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
+  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(I, "BDORDEM"));
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  prParametro.SetiCODNAT(wNat);
+  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNat)}))
+    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"));
+  if (wCab) {
+    std::string wSerie = TDAOFactory::CampoTexto(H, "BDSERIEORIGINAL");
+    if (Trim(wSerie).empty()) wSerie = TDAOFactory::CampoTexto(H, "BDSERIE");
+    prParametro.SetsSERIE(wSerie);
+    prParametro.SetsESPECIE(TDAOFactory::CampoTexto(H, "BDESPECIE"));
+    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"));
+    prParametro.SetiTIPOLAN(TDAOFactory::CampoInteiro(H, "BDTIPLAN") != 0 ? tltServRec : tltServEmi);
+    // The PIS and COFINS withheld on the entry.
+    TDAOFactory* R = RetencaoDoCabecalho();
+    if (R->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCodEmpLay()), Variant(GetChaveLay())})) {
+      if (TField* f = R->FindField("BDVLRPIS")) prParametro.SetdVlrPIS(f->AsCurrency().ToDouble());
+      if (TField* f = R->FindField("BDVLRCOFINS")) prParametro.SetdVlrCofins(f->AsCurrency().ToDouble());
+    }
+  }
+  prParametro.SetCODCID(CidadeEmpresa());
+  prParametro.SetiCODATVM(TDAOFactory::CampoInteiro(I, "BDCODATVM"));
+}
+
 void TImportacaoItemLancamentoServico::SetSimplesNacional() {
   // The Simples Nacional row of a service provided, from the company's configuration by municipal
   // activity of its city (ISS withheld on the note chooses the withholding bases), else by nature.
@@ -243,14 +309,7 @@ void TImportacaoItemLancamentoServico::SetSimplesNacional() {
 
 void TImportacaoItemLancamentoServico::RetencaoIR() {
   // The note's IR on the entry's withholding row, unless the header gave it one.
-  TDAOFactory* H = GetDAOLancPadrao();
-  TDAOFactory* R = H->GetDaoAgregado("TRetencaoServicoMGR");
-  if (!R) {
-    R = TRetencaoServicoMGR::CreateMgr(Owner() ? Owner() : this, false, true);
-    R->SetName("spRetencao");
-    H->AddAggregateDAO(R);
-  }
-  TRetencaoServicoMGR::AbreSomenteImportados(R);
+  TDAOFactory* R = RetencaoDoCabecalho();
   if (R->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCodEmpLay()), Variant(GetChaveLay())})) {
     R->Edit();
   } else {

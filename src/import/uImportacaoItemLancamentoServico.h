@@ -21,6 +21,8 @@ class TInconsistencias_KVT;
 class TOKA_INT_TRETENCAOMGR;
 class TImportacaoLancSimples;
 class TOKA_BASE_TPLANOCFOPCONFMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TParametroFiltroTroca;
 
 class TImportacaoItemLancamentoServico : public TImportacaoItemLancamentoPadrao {
   KVT_CLASS(TImportacaoItemLancamentoServico, TImportacaoItemLancamentoPadrao)
@@ -80,6 +82,14 @@ public:
   // line's activity and nature classification); nothing for a company without a plan.
   void AplicaAcoesCFOP();
   TOKA_BASE_TPLANOCFOPCONFMGR* GetDAOAcoesTrocaCFOP() const { return FDAOAcoesTrocaCFOP; }
+  // The company's exchange plans for service lines (loaded per company and reference) on the
+  // current line, with the entry's withholding and deduction rows; the accounting value they give
+  // back becomes the record's. Run only for lines that map to no service product.
+  void AplicaAcoes();
+  // The values of the current line the exchange plans match: the base's, the kind of service
+  // (received or provided), the PIS and COFINS withheld on the entry, the city and the activity.
+  void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
+  TOKA_BASE_TPLANOACOESTROCAMGR* GetDAOAcoesTroca() const { return FDAOAcoesTroca; }
   ~TImportacaoItemLancamentoServico() override;
 
   void SetALIQIRSERLay(Currency v) { FALIQIRSERLay = v; }
@@ -163,7 +173,9 @@ private:
   Currency FVlrRetISS;
   std::unique_ptr<TImportacaoLancSimples> FImportacaoSN;
   TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesTrocaCFOP = nullptr;  // owned (component child)
-  int FCodPlaCFOPCarregado = -1;  // owned (component child), made on first use
+  int FCodPlaCFOPCarregado = -1;
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;  // owned (component child)
+  TDAOFactory* RetencaoDoCabecalho();  // owned (component child), made on first use
   int FCidadeEmp = -1, FCidadeEmpDe = -1;  // the company's city, and of which company
   std::string FIBGEEmp;
 };

@@ -19,6 +19,7 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
@@ -557,6 +558,38 @@ TEST_F(ImportacaoItensServicoAtividade, TheCFOPPlanConvertsOnlyTheServiceLinesOf
   }
   const std::vector<std::string> wRun = {"1|7|1933000|10,00", "1|8|2933000|25,00", "1|9|1933000|30,00",
                                          "3|8|1933000|40,00"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODATVM, BDCODNAT, BDVLRCONTAB from OKA_EMP_TMOVSERITENS "
+                   "order by BDCHAVE, BDCODEMP, BDORDEM"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoItensServicoAtividade, ExchangePlansRunOnLinesWithoutAServiceProduct) {
+  // Plan 31 of company 1: service lines of series A go to nature 2933000.
+  auto* P = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
+  P->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+  P->Append();
+  P->SetCODPLATROCA(31);
+  P->SetCHAVE(1);
+  P->SetTIPOLAN(tltServicos);
+  P->SetSERIE("A");
+  P->FieldByName("BDCODNATLANCACAO").SetAsInteger(2933000);
+  P->AtualizaQtdFiltro();
+  P->Post();
+  SQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 31, 200001, 0)");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const int k = Nota(1, 1200);
+    Linha(1, k, 1933000, 7, "10", {}, true);  // an activity without service code: plans
+    Linha(1, k, 1933000, -1, "20", [](auto& w) { w.SetCODMUNATVMLay("1.05"); }, true);  // activity 101, service 11
+    Linha(1, k, 1933000, 8, "30", [](auto& w) { w.SetCodProdDefault(10); }, true);     // a default product
+    Linha(1, k, 1933000, 9, "40", {}, false);                                          // written without plans
+    Linha(3, Nota(3, 1200), 1933000, 7, "50", {}, true);                               // a company without plans
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|7|2933000|10,00", "1|101|1933000|20,00", "1|8|1933000|30,00",
+                                         "1|9|1933000|40,00", "3|7|1933000|50,00"};
   std::vector<std::string> wEsperado = wRun;
   wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
   EXPECT_EQ(Linhas("select BDCODEMP, BDCODATVM, BDCODNAT, BDVLRCONTAB from OKA_EMP_TMOVSERITENS "
