@@ -597,4 +597,51 @@ TEST_F(ImportacaoItensServicoAtividade, ExchangePlansRunOnLinesWithoutAServicePr
             wEsperado);
 }
 
+TEST_F(ImportacaoItensServicoAtividade, CNAEAndCodeTogetherLayoutTypesAndACitysOwnMask) {
+  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (4208203, 'Itajaí', 24, 4218707)");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (7, 'Itajaí', 4208203)");
+  Atividade(401, "01.05-1/00", 41, 4208203, 202001);
+  struct {
+    int Emp;
+    const char* Codigo;
+    const char* CNAE;
+    bool CodAtvCnae;
+    int TipoISS, Atividade;
+    const char* Gravado;
+  } wCasos[] = {
+      {1, "31.01", "6201-5/01", true, 3, 107, "31.01"},    // CNAE and code together
+      {1, "31.01", "9999-9/99", true, 15, 107, "31.01"},   // they do not occur together: type 15 keeps the code's
+      {1, "31.01", "9999-9/99", true, 1, 107, "31.01"},    // and type 1
+      {1, "31.01", "9999-9/99", true, 3, -1, "31.01"},     // another type leaves it unresolved
+      {1, "31.01", "9999-9/99", false, 3, 107, "31.01"},   // without the option the code alone decides
+      {7, "0105100", "#", false, 22, 401, "01.05-1/00"},   // that city's mask AA.BB-C/DD
+      {7, "0105100", "#", false, 3, -1, "0105100"},        // only for its layout types
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int n = 0;
+    for (const auto& c : wCasos) {
+      const int k = Nota(c.Emp, 1300 + ++n);
+      Linha(c.Emp, k, 1933000, -1, "10", [&](auto& w) {
+        w.SetCODMUNATVMLay(c.Codigo);
+        w.SetIDCNAELay(c.CNAE);
+        w.SetBuscarCodAtvCnae(c.CodAtvCnae);
+        w.SetTipoISS(c.TipoISS);
+      });
+      EXPECT_EQ(FItem->GetCODATVM(), c.Atividade) << n;
+      EXPECT_EQ(FItem->GetCODMUNATVMLay(), c.Gravado) << n;
+    }
+    Confirma();
+  }
+  // The activity code of a note the company's city registers, in the order the NFS-e fields are tried.
+  NovaExecucao();
+  FItem->InicializaVariaveis();
+  FItem->SetCodEmpLay(1);
+  EXPECT_EQ(FItem->GetAtvmValido({"", "99.99", "1.05", "14.01"}), "1.05");
+  EXPECT_EQ(FItem->GetAtvmValido({"14.01", "1.05", "", ""}), "14.01");
+  EXPECT_EQ(FItem->GetAtvmValido({"", "", "", "77.77"}), "");
+  FItem->SetCodEmpLay(3);  // another city's registry
+  EXPECT_EQ(FItem->GetAtvmValido({"", "14.01", "1.05", ""}), "1.05");
+}
+
 }  // namespace ImportacaoItensServicoTest_
