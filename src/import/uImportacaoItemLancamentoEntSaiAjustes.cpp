@@ -250,13 +250,7 @@ void TImportacaoItemLancamentoEntSai::SetSimplesNacional() {
   if (!FImportacaoSN) FImportacaoSN = std::make_unique<TImportacaoLancSimples>();
   TImportacaoLancSimples& W = *FImportacaoSN;
   W.SetDAOLancSimplesNacional(S);
-  W.SetCodEmpLay(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
-  W.SetChaveLay(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
-  W.SetOrdemLay(TDAOFactory::CampoInteiro(I, "BDORDEM"));
-  W.SetChaveSNLay(1);
-  W.SetVlrBaseLay(Moeda("BDVLRCONTAB").ToDouble());
-  W.SetCodNatLay(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
-  W.SetDataLan(H->CampoData("BDDATAEMISSAO"));
+  W.SetDadosLinha(I, H->CampoData("BDDATAEMISSAO"));
   W.SetRegistro(true, false);
 }
 

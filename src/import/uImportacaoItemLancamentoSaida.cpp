@@ -11,6 +11,7 @@
 #include "entries/sped/uOKA_EMP_TC500DBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD500DBMGR.h"
+#include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/taxes/uOKA_EMP_TMOVITENSCTR.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -197,6 +198,14 @@ void TImportacaoItemLancamentoSaida::AplicaAcoes() {
   d.vlrIcmsDifal = FVLRICMS_UF_DESTLay;
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   const bool wSped = E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") > 0;
+  // The line's F500 row, when the importer asks for it.
+  auto* wF500 = dynamic_cast<TOKA_EMP_TF500SAIMGR*>(
+      TUtilImportacao_Padrao_Treeview::GetDAOAgregado(GetDAOItem(), "TOKA_EMP_TF500SAIMGR"));
+  if (wF500 && wF500->GetSetarRegistro()) {
+    wF500->SetOrdemLay(TDAOFactory::CampoInteiro(GetDAOItem(), "BDORDEM"));
+    wF500->SetChaveLayLay(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCHAVE"));
+    wF500->SetRegistro();
+  }
   if (wSped && ModeloCabecalho() == 59) {
     // CF-e SAT: the header stands for the SPED register; its PIS/COFINS totals add up what the
     // plans write line by line.
@@ -220,7 +229,7 @@ void TImportacaoItemLancamentoSaida::AplicaAcoes() {
     }
     return;
   }
-  AplicaPlanosLinha(tltSaidas, DAOSpedDoModelo(), nullptr, d);
+  AplicaPlanosLinha(tltSaidas, DAOSpedDoModelo(), wF500, d);
 }
 
 void TImportacaoItemLancamentoSaida::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {

@@ -4,8 +4,25 @@
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/AtividadeMunicipalMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/rtl/StrUtils.h"
+#include "simples/uImportacaoLancSimples.h"
 
 namespace escrita {
 
@@ -13,6 +30,8 @@ TImportacaoItemLancamentoServico::TImportacaoItemLancamentoServico(TComponent* p
     : TImportacaoItemLancamentoPadrao(prOwner) {
   InicializaVariaveis();
 }
+
+TImportacaoItemLancamentoServico::~TImportacaoItemLancamentoServico() = default;
 
 void TImportacaoItemLancamentoServico::InicializaVariaveis() {
   TImportacaoItemLancamentoPadrao::InicializaVariaveis();
@@ -23,6 +42,11 @@ void TImportacaoItemLancamentoServico::InicializaVariaveis() {
                       &FIBSValor, &FIBSNAOTRIB, &FCBSBase, &FCBSAliq, &FCBSValor, &FCBSNAOTRIB})
     *v = Currency(-1);
   FCODRECLay = FNat_Rend_IRRF = FNBSClass = -1;
+  FCODMUNATVMLay = FIDCNAELay = FCODNATOPSERLay = "#";
+  FREFLANATVM = FTipoISS = -1;
+  FVlrRetISS = Currency();
+  FBuscarCodAtvCnae = false;
+  FContabilizaYK = FContabilizaYKPJMEI = FEnviaLancFolha = FAutonomoRPA = false;
 }
 
 std::string TImportacaoItemLancamentoServico::ChaveLinha() const {
@@ -71,13 +95,20 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   const int wTipo = wCab ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODTIPO") : 0;
   if (H && H->GetExisteLancamento() && !H->GetVerificaLancExistente() && wTipo == 108) return;
   if (H && H->GetLancDuplicadoImp()) return;
+  // 1-4: the city's activities, whether the note is zeroed, the note's activity.
+  if (GetCodEmpLay() > 0) CarregaAtividades();
+  const bool wZerada = wCab && NotaZerada();
+  if (FCODMUNATVMLay != "#" && GetCodEmpLay() > 0) ResolveAtividade();
   // 5
   TImportacaoItemLancamentoPadrao::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* E = GetCodEmpLay() > 0 ? DadosEmpresaRegistro() : nullptr;
   // 6: activity, NBS class, IBS and CBS as given.
-  if (FCODATVM >= 0)
+  if (FCODATVM >= 0) {
     if (TField* f = I->FindField("BDCODATVM")) f->SetAsInteger(FCODATVM);
+    if (FCODMUNATVMLay != "#")
+      if (TField* f = I->FindField("BDCODMUNATVM")) f->SetAsString(FCODMUNATVMLay);
+  }
   if (FNBSClass >= 0)
     if (TField* f = I->FindField("BDCODNBS")) f->SetAsInteger(FNBSClass);
   Poe("BDIBS_BASE", FIBSBase);
@@ -93,14 +124,33 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   TField* wCampoIR = E ? E->FindField("BDMOVIRRF") : nullptr;
   const bool wMovIR = !wCampoIR || wCampoIR->IsNull() || UpperCase(Trim(wCampoIR->AsString())) == "TRUE" ||
                       Trim(wCampoIR->AsString()) == "1";
-  if (wMovIR) {
+  if (wMovIR && !wZerada) {
     if (FNat_Rend_IRRF > 0)
       if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(FNat_Rend_IRRF);
-    if (FCODRECLay >= 0)
+    if (FCODRECLay >= 0) {
       if (TField* f = I->FindField("BDCODREC")) f->SetAsInteger(FCODRECLay);
+    } else if (FVLRIRSERLay > Currency() && wCab) {
+      // The company's withholding configuration at the month of issue gives the revenue code and
+      // the nature of income; a company without one writes neither.
+      if (!wDAOConfRetencao) wDAOConfRetencao = TOKA_INT_TRETENCAOMGR::CreateMgr(this, false);
+      int wRef = GetRefMicro();
+      if (TField* d = GetDAOLancPadrao()->FindField("BDDATAEMISSAO"); d && !d->IsNull()) {
+        int a = 0, m = 0, dd = 0;
+        DecodeDate(d->AsDateTime(), a, m, dd);
+        wRef = a * 100 + m;
+      }
+      const auto wConf = wDAOConfRetencao->getConfiguracao(GetCodEmpLay(), wRef);
+      if (wConf && wConf->CodRecIR > 0)
+        if (TField* f = I->FindField("BDCODREC")) f->SetAsInteger(wConf->CodRecIR);
+      if (wConf && wConf->CodNatIRRF > 0)
+        if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(wConf->CodNatIRRF);
+    }
     Poe("BDALIQIRSER", FALIQIRSERLay);
     Soma("BDBCIRSER", FBCIRSERLay);
-    if (Dado(FVLRIRSERLay)) Soma("BDVLRIRSER", FVLRIRITEMSERLay > Currency() ? FVLRIRITEMSERLay : FVLRIRSERLay);
+    if (Dado(FVLRIRSERLay)) {
+      Soma("BDVLRIRSER", FVLRIRITEMSERLay > Currency() ? FVLRIRITEMSERLay : FVLRIRSERLay);
+      if (FVLRIRSERLay > Currency() && wCab) RetencaoIR();
+    }
     Soma("BDACREDEDUIRSER", FACREDEDUIRSERLay);
     // An IR without base is over the accounting value given.
     if (FBCIRSERLay == Currency() && FVLRIRSERLay > Currency() && FALIQIRSERLay > Currency())
@@ -123,17 +173,256 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
     const int wSplit = I->GetLancarIsentasOutrasNat(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
     Poe(wSplit == 1 ? "BDISENTASISSSER" : "BDOUTRASISSSER", wFora);
   }
-  // 14, 17
+  // 12, 13
+  SetOrdemNatOpSer();
+  if (wZerada) ZeraLinha();
+  // 14-17
   SetValorNota(prVlrContabAjustado);
+  if (prTrocaGlobal && !GetSomenteCabecalho()) {
+    AplicaAcoesCFOP();
+    // Lines that map to a product take the plans of their A170 row instead.
+    if ((FCODATVM < 1 || FCODSER < 1) && FCodProdDefault < 1) AplicaAcoes();
+  }
+  if (wCab && TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDTIPLAN") == 0) SetSimplesNacional();
   I->Post();
   InsertKey();
-  // 20, 23, 24
+  // 19, 20, 23, 24
+  if (FInconsistencias && wCab) MensagensFolha();
   FListaChave.insert(ChaveLinha());
   const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
   if (wNat > 0) I->AddContaCFOP(wNat);
   if (GetImportacaoMovCC() && (!wCab || wTipo != 103 || prVlrContabAjustado))
     AplicaPlanoCCAuto(this, "R", false, GetDAOPlanoAcoesCCAuto(), GetImportacaoMovCC(),
                       wCab ? GetDAOLancPadrao() : nullptr, I);
+}
+
+void TImportacaoItemLancamentoServico::AplicaAcoesCFOP() {
+  TDAOFactory* E = GetCodEmpLay() > 0 ? DadosEmpresaRegistro() : nullptr;
+  const int wPlano = E && !E->IsEmpty() ? TDAOFactory::CampoInteiro(E, "BDCODPLACFOP") : 0;
+  if (wPlano <= 0) return;
+  if (!FDAOAcoesTrocaCFOP) {
+    FDAOAcoesTrocaCFOP = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(this, false, false);
+    FDAOAcoesTrocaCFOP->SetConexao(&GetDAOItem()->Conexao());
+  }
+  // Loaded once per plan: a writer serving several companies reloads when the plan changes.
+  if (FCodPlaCFOPCarregado != wPlano) {
+    FDAOAcoesTrocaCFOP->SetDAOAcoesExistentes(wPlano, GetCodEmpLay(), std::string(ClassName()));
+    FCodPlaCFOPCarregado = wPlano;
+  }
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TParametroFiltroTrocaCFOP p;
+  p.iTIPOLAN = 2;
+  p.iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  p.iCODATVM = TDAOFactory::CampoInteiro(I, "BDCODATVM");
+  if (TDAOFactory* H = GetDAOLancPadrao(); H && LocalizaCabecalho()) {
+    p.iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER");
+    p.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
+    p.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+  }
+  // The classification of the nature the line was first written with (a later record of the line
+  // finds it converted already).
+  const int wNatClass =
+      I->FindField("BDCODNATORIGINAL") ? TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL") : p.iCODNAT;
+  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNatClass)}))
+    p.sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
+  FDAOAcoesTrocaCFOP->AplicaAcoesItemLanc(I, p);
+}
+
+TDAOFactory* TImportacaoItemLancamentoServico::RetencaoDoCabecalho() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  TDAOFactory* R = H->GetDaoAgregado("TRetencaoServicoMGR");
+  if (!R) {
+    R = TRetencaoServicoMGR::CreateMgr(Owner() ? Owner() : this, false, true);
+    R->SetName("spRetencao");
+    H->AddAggregateDAO(R);
+  }
+  TRetencaoServicoMGR::AbreSomenteImportados(R);
+  return R;
+}
+
+void TImportacaoItemLancamentoServico::AplicaAcoes() {
+  if (GetCodEmpLay() <= 0 || !LocalizaCabecalho()) return;
+  if (!FDAOAcoesTroca) {
+    FDAOAcoesTroca = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false);
+    FDAOAcoesTroca->SetConexao(&GetDAOItem()->Conexao());
+  }
+  // Once per company and reference (a repeated load keeps the rows).
+  FDAOAcoesTroca->SetDAOAcoesExistentes(GetCodEmpLay(), GetRefMicro(), 0, nullptr, tltServicos, 0);
+  TDAOFactory* H = GetDAOLancPadrao();
+  TDAOFactory* wDed = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TOKA_EMP_TMOVSERDEDMGR");
+  TDAOFactory* wRet = RetencaoDoCabecalho();
+  Currency wContab = GetVlrContabLay();
+  FDAOAcoesTroca->AplicaAcoesItemLancSer(
+      GetDAOItem(), wRet, tltServicos, [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); },
+      GetVlrFrete(), wDed, wContab);
+  SetVlrContabLay(wContab);
+}
+
+void TImportacaoItemLancamentoServico::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TDAOFactory* H = GetDAOLancPadrao();
+  const bool wCab = LocalizaCabecalho();
+  prParametro.SetiCODEMP(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
+  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
+  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(I, "BDORDEM"));
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  prParametro.SetiCODNAT(wNat);
+  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNat)}))
+    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"));
+  if (wCab) {
+    std::string wSerie = TDAOFactory::CampoTexto(H, "BDSERIEORIGINAL");
+    if (Trim(wSerie).empty()) wSerie = TDAOFactory::CampoTexto(H, "BDSERIE");
+    prParametro.SetsSERIE(wSerie);
+    prParametro.SetsESPECIE(TDAOFactory::CampoTexto(H, "BDESPECIE"));
+    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"));
+    prParametro.SetiTIPOLAN(TDAOFactory::CampoInteiro(H, "BDTIPLAN") != 0 ? tltServRec : tltServEmi);
+    // The PIS and COFINS withheld on the entry.
+    TDAOFactory* R = RetencaoDoCabecalho();
+    if (R->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCodEmpLay()), Variant(GetChaveLay())})) {
+      if (TField* f = R->FindField("BDVLRPIS")) prParametro.SetdVlrPIS(f->AsCurrency().ToDouble());
+      if (TField* f = R->FindField("BDVLRCOFINS")) prParametro.SetdVlrCofins(f->AsCurrency().ToDouble());
+    }
+  }
+  prParametro.SetCODCID(CidadeEmpresa());
+  prParametro.SetiCODATVM(TDAOFactory::CampoInteiro(I, "BDCODATVM"));
+}
+
+void TImportacaoItemLancamentoServico::SetSimplesNacional() {
+  // The Simples Nacional row of a service provided, from the company's configuration by municipal
+  // activity of its city (ISS withheld on the note chooses the withholding bases), else by nature.
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  TOKA_EMP_TMOVPADRAOSNMGR* S = I ? I->GetSimplesNacional() : nullptr;
+  if (!S || !LocalizaCabecalho()) return;
+  TDAOFactory* H = GetDAOLancPadrao();
+  if (TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "BDCODSITNF"))) return;
+  if (!FImportacaoSN) FImportacaoSN = std::make_unique<TImportacaoLancSimples>();
+  TImportacaoLancSimples& W = *FImportacaoSN;
+  W.SetDAOLancSimplesNacional(S);
+  W.SetDadosLinha(I, H->CampoData("BDDATAEMISSAO"));
+  W.SetCodAtvMLay(FCODATVM > 0 ? FCODATVM : 0);
+  W.SetCODMUNATVMLay(FCODMUNATVMLay != "#" ? FCODMUNATVMLay : std::string());
+  W.SetCodCidLay(CidadeEmpresa());
+  W.SetCodCidPresLay(TDAOFactory::CampoInteiro(H, "BDCODCID"));
+  W.VlrRetISS = FVlrRetISS;
+  W.SetRegistro(true, false);
+}
+
+void TImportacaoItemLancamentoServico::RetencaoIR() {
+  // The note's IR on the entry's withholding row, unless the header gave it one.
+  TDAOFactory* R = RetencaoDoCabecalho();
+  if (R->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCodEmpLay()), Variant(GetChaveLay())})) {
+    R->Edit();
+  } else {
+    R->Append();
+    R->FieldByName("BDCODEMP").SetAsInteger(GetCodEmpLay());
+    R->FieldByName("BDCHAVE").SetAsInteger(GetChaveLay());
+  }
+  if (R->FieldByName("BDVLRIR").IsNull() || R->FieldByName("BDVLRIR").AsCurrency() == Currency())
+    R->FieldByName("BDVLRIR").SetAsCurrency(FVLRIRSERLay);
+  R->Post();
+}
+
+bool TImportacaoItemLancamentoServico::NotaZerada() {
+  auto* H = dynamic_cast<TLancamentoPadraoMGR*>(GetDAOLancPadrao());
+  if (!H || !H->getNotaCancelada()) return false;
+  if (!FParGer) {
+    if (!FParGerProprio) FParGerProprio = TTPARGERMGR::CreateMgr(this);
+    return FParGerProprio->GetZERANFCANCELADA();
+  }
+  return FParGer->GetZERANFCANCELADA();
+}
+
+void TImportacaoItemLancamentoServico::ZeraLinha() {
+  SetVlrContabLay(Currency());
+  for (const char* c : {"BDVLRCONTAB", "BDDESCONTO", "BDALIQREDBCISSSER", "BDBCISSSER", "BDALIQREDISSSER", "BDVLRISSSER",
+                        "BDISENTASISSSER", "BDOUTRASISSSER", "BDBCIRSER", "BDALIQIRSER", "BDVLRIRSER", "BDACREDEDUIRSER",
+                        "BDACRECFINSER", "BDVLRPIS", "BDVLRCOFINS"})
+    if (TField* f = GetDAOItem()->FindField(c)) f->SetAsCurrency(Currency());
+}
+
+bool TImportacaoItemLancamentoServico::CarregaDAONatOPSerCidade() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  const int wCidade = CidadeEmpresa();
+  if (wCidade <= 0) {
+    if (FInconsistencias && H)
+      FInconsistencias->Add_Informativo("Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI").AsString()) +
+                                        "\". Empresa: \"" + std::to_string(TDAOFactory::CampoInteiro(H, "BDCODEMP")) +
+                                        "\" não possui cidade ou está inativa.");
+    return false;
+  }
+  if (FOKA_BASE_TNATOPSERMGR && FCidadeNatOpSer != wCidade) {
+    delete FOKA_BASE_TNATOPSERMGR;
+    FOKA_BASE_TNATOPSERMGR = nullptr;
+  }
+  if (!FOKA_BASE_TNATOPSERMGR) {
+    FOKA_BASE_TNATOPSERMGR =
+        TDAOFactory::Create(this, "dmKVTConsulta", "tbOKA_BASE_TNATOPSER", "OKA_BASE_TNATOPSER", 0, tpTable, "");
+    TTextoSQL w(
+        "SELECT n.BDORDEMNATOPSER, n.BDCODNATOPSER, n.BDCODCID, n.BDREFERENCIA, n.BDDESCNATOPSER, n.BDTIPLAN "
+        "FROM OKA_BASE_TNATOPSER n WHERE n.BDCODCID = ");
+    w << wCidade
+      << "   OR n.BDCODTIPOISS IN ( SELECT v.BDCODTIPOISS  FROM OKA_BASE_TVINCULOISS v  WHERE v.BDCODCID = "
+         "n.BDCODCID    AND v.BDREFVINCISS <= n.BDREFERENCIA ) ";
+    FOKA_BASE_TNATOPSERMGR->CommandText(w.Texto());
+    FCidadeNatOpSer = wCidade;
+  }
+  return true;
+}
+
+void TImportacaoItemLancamentoServico::SetOrdemNatOpSer() {
+  const std::string wCod = Trim(FCODNATOPSERLay);
+  if (wCod.empty() || wCod == "#" || !CarregaDAONatOPSerCidade()) return;
+  TDAOFactory* N = FOKA_BASE_TNATOPSERMGR;
+  const int wCidade = CidadeEmpresa(), wRef = ReferenciaLinha();
+  int wOrdem = 0;
+  // The versions of the code in the company's city, by reference: the last not later than the line's.
+  if (N->SearchKeyPos("BDCODNATOPSER;BDCODCID;BDREFERENCIA", {Variant(wCod), Variant(wCidade)}))
+    for (; !N->Eof() && Trim(N->FieldByName("BDCODNATOPSER").AsString()) == wCod &&
+           TDAOFactory::CampoInteiro(N, "BDCODCID") == wCidade;
+         N->Next())
+      if (TDAOFactory::CampoInteiro(N, "BDREFERENCIA") <= wRef) wOrdem = TDAOFactory::CampoInteiro(N, "BDORDEMNATOPSER");
+  if (wOrdem > 0)
+    if (TField* f = GetDAOItem()->FindField("BDORDEMNATOPSER")) f->SetAsInteger(wOrdem);
+}
+
+void TImportacaoItemLancamentoServico::MensagensFolha() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  if (!H || !H->FindField("BDCNPJ")) return;
+  const std::string wCNPJ = H->FieldByName("BDCNPJ").AsString();
+  const std::string wDoc = TString_KVT::GetTiraTodosSinais(wCNPJ);
+  TSQLMGR* wTer = nullptr;
+  struct TDevolve {
+    TSQLMGR*& M;
+    ~TDevolve() {
+      if (M) devolveSQLMgr_Pool(M);
+    }
+  } wDevolve{wTer};
+  if (wDoc.size() != 11) {
+    // The document goes in as a typed value: the procedure compares digits, never runs a filter.
+    wTer = getSQLMgr_do_Pool();
+    TTextoSQL w("select * from SP_CONSULTA_TERCEIRO(NULL, ");
+    w << ReferenciaLinha() << ", ";
+    w.Literal(wDoc);
+    w << ")";
+    wTer->CommandText(w.Texto());
+    wTer->First();
+  }
+  TTipoAutonomo wTipo = ttaNaoAutonomo;
+  if (!TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(H, GetDAOItem(), wTipo, FAutonomoRPA, wTer,
+                                                                 FContabilizaYK, FContabilizaYKPJMEI, FEnviaLancFolha))
+    return;
+  std::string wNome = H->FindField("BDNOMETER") ? Trim(H->FieldByName("BDNOMETER").AsString()) : std::string();
+  if (wNome.empty()) wNome = "*NOMEPART(" + wCNPJ + ")";
+  const std::string wInicio = "Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI").AsString()) + "\", participante " + wNome;
+  const std::string wContabiliza = wInicio + " - PJ " + " integradas com o módulo Folha RPA e contabilizadas no Fiscal.";
+  const std::string wNaoGera = wInicio + " - " + (wCNPJ.size() > 14 ? "PJ" : "PF") +
+                               " integradas com o módulo Folha RPA não gera contabilização.";
+  if (wTipo == ttaPF) {
+    if (!FContabilizaYK) FInconsistencias->Add_Informativo(wNaoGera, true);
+  } else if (wTipo == ttaMEI) {
+    // A MEI's notes of an activity that accounts them here are accounted and sent; otherwise only sent.
+    FInconsistencias->Add_Informativo(FContabilizaYKPJMEI ? wContabiliza : wNaoGera, true);
+  }
 }
 
 void TImportacaoItemLancamentoServico::SetDadosFinaisImportacao(int prCodEmp, const std::string& prPastaLog) {

@@ -2,14 +2,27 @@
 // The service item writer of imports: the item lines of imported service entries
 // (OKA_EMP_TMOVSERITENS), one per company, key, nature and municipal activity, with their ISS,
 // withheld IR, IBS/CBS, the exempt or other ISS, the action plans of lines without a service
-// product and the automatic cost-centre plan.
+// product, the municipal activity of the company's city found by a tolerant match of the note's
+// code (uImportacaoItemLancamentoServicoAtividade.cpp), the service nature of the city by reference,
+// cancelled notes zeroed, the payroll messages and the automatic cost-centre plan.
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "platform/kvt/dao/NF_SERV.h"
 
 namespace escrita {
+
+class TAtividadeMunicipalMGR;
+class TTPARGERMGR;
+class TInconsistencias_KVT;
+class TOKA_INT_TRETENCAOMGR;
+class TImportacaoLancSimples;
+class TOKA_BASE_TPLANOCFOPCONFMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TParametroFiltroTroca;
 
 class TImportacaoItemLancamentoServico : public TImportacaoItemLancamentoPadrao {
   KVT_CLASS(TImportacaoItemLancamentoServico, TImportacaoItemLancamentoPadrao)
@@ -32,6 +45,52 @@ public:
   void SetCODSER(int v) { FCODSER = v; }
   int GetCODSER() const { return FCODSER; }
   void SetCodProdDefault(int v) { FCodProdDefault = v; }
+
+  // The note's municipal activity code (trimmed) and CNAE; with the code set, SetRegistro finds the
+  // activity of the company's city valid at the reference and sets CODATVM and CODSER from it (and
+  // the code as the city writes it, when the match rewrote it, to a BDCODMUNATVM of the line).
+  void SetCODMUNATVMLay(const std::string& v);
+  const std::string& GetCODMUNATVMLay() const { return FCODMUNATVMLay; }
+  void SetIDCNAELay(const std::string& v) { FIDCNAELay = v; }
+  const std::string& GetIDCNAELay() const { return FIDCNAELay; }
+  // The reference (YYYYMM) at which activity and service-nature versions are chosen (unset: the
+  // header's issue month, else the workstation's reference).
+  void SetREFLANATVM(int v) { FREFLANATVM = v; }
+  // Match the activity by CNAE and code together; the municipal layout type of the NFS-e.
+  void SetBuscarCodAtvCnae(bool v) { FBuscarCodAtvCnae = v; }
+  void SetTipoISS(int v) { FTipoISS = v; }
+  // The note's service nature of operation, searched among the city's natures.
+  void SetCODNATOPSERLay(const std::string& v) { FCODNATOPSERLay = v; }
+  // The general parameters (handed; read from the registry when none is handed).
+  void SetParGer(TTPARGERMGR* v) { FParGer = v; }
+  // The import's inconsistency list (handed): payroll messages and notes of companies without city.
+  void SetInconsistencias(TInconsistencias_KVT* v) { FInconsistencias = v; }
+  // The activity code of the note that the company's city registers: the unified activity code,
+  // the activity code, the service code, the activity-of-service code, in that order; empty when none.
+  std::string GetAtvmValido(const TNF_SERV& prNF_SERV);
+  // The registry of the city's activities (loaded on first use; owned).
+  TAtividadeMunicipalMGR* GetDAOAtividadeMunicipal() const { return FDAOAtividadeMunicipal; }
+  bool GetContabilizaYK() const { return FContabilizaYK; }
+  bool GetContabilizaYKPJMEI() const { return FContabilizaYKPJMEI; }
+  bool GetEnviaLancFolha() const { return FEnviaLancFolha; }
+  // ISS withheld on the note (the NFS-e managers give it): the Simples Nacional row of a service
+  // provided then takes the withholding bases.
+  void SetVlrRetISS(Currency v) { FVlrRetISS = v; }
+  // The Simples Nacional row of the current line of a service provided.
+  void SetSimplesNacional();
+  // The company's CFOP conversion plan on the current line (service rows of the plan, with the
+  // line's activity and nature classification); nothing for a company without a plan.
+  void AplicaAcoesCFOP();
+  TOKA_BASE_TPLANOCFOPCONFMGR* GetDAOAcoesTrocaCFOP() const { return FDAOAcoesTrocaCFOP; }
+  // The company's exchange plans for service lines (loaded per company and reference) on the
+  // current line, with the entry's withholding and deduction rows; the accounting value they give
+  // back becomes the record's. Run only for lines that map to no service product.
+  void AplicaAcoes();
+  // The values of the current line the exchange plans match: the base's, the kind of service
+  // (received or provided), the PIS and COFINS withheld on the entry, the city and the activity.
+  void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
+  TOKA_BASE_TPLANOACOESTROCAMGR* GetDAOAcoesTroca() const { return FDAOAcoesTroca; }
+  ~TImportacaoItemLancamentoServico() override;
 
   void SetALIQIRSERLay(Currency v) { FALIQIRSERLay = v; }
   void SetBCIRSERLay(Currency v) { FBCIRSERLay = v; }
@@ -60,6 +119,26 @@ public:
   void SetCBSNAOTRIB(Currency v) { FCBSNAOTRIB = v; }
 
 private:
+  // Activity matching (uImportacaoItemLancamentoServicoAtividade.cpp).
+  int CidadeEmpresa();
+  std::string IBGEEmpresa();
+  void CarregaAtividades();
+  void ResolveAtividade();
+  void TomaAtividade();
+  bool BuscaCidadeCodigo(const char* prColuna, const std::string& prCodigo);
+  bool GetBuscaAtividadeMunicipal(const std::string& prAtv, bool prAtvSemMasc);
+  bool ExisteCODMUNATVM();
+  bool GetExisteAtividadeCNAE(const std::string& prCNAE);
+  bool IsMesmoCODMUNATVM();
+  int ReferenciaLinha();
+  // Service nature, zeroed note, payroll messages (uImportacaoItemLancamentoServico.cpp).
+  bool CarregaDAONatOPSerCidade();
+  void SetOrdemNatOpSer();
+  bool NotaZerada();
+  void RetencaoIR();
+  void ZeraLinha();
+  void MensagensFolha();
+
   std::string ChaveLinha() const;
   Currency Moeda(const char* prCampo);
   void Soma(const char* prCampo, Currency prValor);
@@ -76,6 +155,29 @@ private:
            FIBSNAOTRIB = Currency(-1), FCBSBase = Currency(-1), FCBSAliq = Currency(-1), FCBSValor = Currency(-1),
            FCBSNAOTRIB = Currency(-1);
   std::set<std::string> FListaChave;  // the lines written in this import
+
+  std::string FCODMUNATVMLay = "#", FIDCNAELay = "#", FCODNATOPSERLay = "#";
+  int FREFLANATVM = -1, FTipoISS = -1;
+  bool FBuscarCodAtvCnae = false;
+  bool FContabilizaYK = false, FContabilizaYKPJMEI = false, FEnviaLancFolha = false, FAutonomoRPA = false;
+  std::string FAtvAjustado, FAtvReserva;  // working codes of the activity search
+  bool FAchouPorCNAE = false;
+  int FRefResolvida = 0;  // the reference of the current line's search
+  TAtividadeMunicipalMGR* FDAOAtividadeMunicipal = nullptr;  // owned (component child)
+  TDAOFactory* FOKA_BASE_TNATOPSERMGR = nullptr;             // owned (component child)
+  int FCidadeNatOpSer = 0;                                   // the city of the natures loaded
+  TTPARGERMGR* FParGer = nullptr;
+  TTPARGERMGR* FParGerProprio = nullptr;  // owned (component child), when none is handed
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  TOKA_INT_TRETENCAOMGR* wDAOConfRetencao = nullptr;
+  Currency FVlrRetISS;
+  std::unique_ptr<TImportacaoLancSimples> FImportacaoSN;
+  TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesTrocaCFOP = nullptr;  // owned (component child)
+  int FCodPlaCFOPCarregado = -1;
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;  // owned (component child)
+  TDAOFactory* RetencaoDoCabecalho();  // owned (component child), made on first use
+  int FCidadeEmp = -1, FCidadeEmpDe = -1;  // the company's city, and of which company
+  std::string FIBGEEmp;
 };
 
 }  // namespace escrita

@@ -260,6 +260,7 @@ void TImportacaoLancamentoServico::LancaRetencao() {
     r->SetName("spRetencao");
     h->AddAggregateDAO(r);
   }
+  TRetencaoServicoMGR::AbreSomenteImportados(r);
   using uImpLancServ_::Positivo;
   const bool wExiste = r->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)});
   auto zero = [&](const char* c) { return !wExiste || r->FieldByName(c).AsCurrency() == Currency(); };

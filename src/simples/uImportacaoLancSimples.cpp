@@ -25,6 +25,17 @@ void Copia(TDAOFactory* prDe, TDAOFactory* prPara, const char* prCampo) {
 
 using namespace uImportacaoLancSimples_int;
 
+void TImportacaoLancSimples::SetDadosLinha(TDAOFactory* prItem, TDateTime prDataLan) {
+  SetCodEmpLay(TDAOFactory::CampoInteiro(prItem, "BDCODEMP"));
+  SetChaveLay(TDAOFactory::CampoInteiro(prItem, "BDCHAVE"));
+  SetOrdemLay(TDAOFactory::CampoInteiro(prItem, "BDORDEM"));
+  SetChaveSNLay(1);
+  TField* f = prItem->FindField("BDVLRCONTAB");
+  SetVlrBaseLay(f ? f->AsCurrency().ToDouble() : 0.0);
+  SetCodNatLay(TDAOFactory::CampoInteiro(prItem, "BDCODNAT"));
+  SetDataLan(prDataLan);
+}
+
 TTipoLancamentoYK TImportacaoLancSimples::TipoLancamento() const {
   if (dynamic_cast<TOKA_EMP_TMOVENTSNMGR*>(FDAOLancSimplesNacional)) return tlEntrada;
   if (dynamic_cast<TOKA_EMP_TMOVSAISNMGR*>(FDAOLancSimplesNacional)) return tlSaida;

@@ -13,6 +13,7 @@
 namespace escrita {
 
 class TOKA_EMP_TMOVPADRAOSNMGR;
+class TDAOFactory;
 
 class TImportacaoLancSimples : public TObject {
 public:
@@ -48,6 +49,9 @@ public:
   int GetBeforeCodAtvM() const { return FBeforeCodAtvM; }
   int GetBeforeCodNat() const { return FBeforeCodNat; }
   TDateTime GetDataLan() const { return FDataLan; }
+  // The item line's company, key, order, nature and accounting value (as the base), the first row
+  // key and the document's date: what every item writer hands over of the line it posts.
+  void SetDadosLinha(TDAOFactory* prItem, TDateTime prDataLan);
   // ISS withheld on the item; above 0 means withheld.
   Currency VlrRetISS;
 

@@ -15,6 +15,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uVarAliqICMS.h"
+#include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/taxes/uOKA_EMP_TMOVITENSCTR.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
@@ -394,6 +395,37 @@ TEST_F(ImportacaoItensEntradaSaida, DestinationStateICMSHoldsForItsDocumentOnly)
   Saida(3, Cabecalho(3, 601), 5102000, "10");
   EXPECT_EQ(w.GetVLRICMS_UF_DESTLay(), Currency());
   Confirma();
+}
+
+TEST_F(ImportacaoItensEntradaSaida, AnExitLineWritesTheF500RowTheImporterAsksFor) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao(true);
+    auto* F = TOKA_EMP_TF500SAIMGR::CreateMgr(I, true, true, tpMemory);
+    I->AddAggregateDAO(F);
+    for (int e : {1, 3}) {
+      const int k = Cabecalho(e, 700);
+      for (const auto& [wNat, wValor] : {std::pair{5102000, "100"}, std::pair{5405000, "40"}}) {
+        F->IniciaValues();
+        F->SetCodEmpLay(e);
+        F->SetNatOpLay(wNat);
+        F->SetVlrRecLay(M(wValor));
+        F->SetSetarRegistro(e == 1);  // the second company's importer asks for none
+        FItem->InicializaVariaveis();
+        FItem->SetCodEmpLay(e);
+        FItem->SetChaveLay(k);
+        FItem->SetCodNatLay(wNat);
+        FItem->SetVlrContabLay(M(wValor));
+        FItem->SetRegistro(true, false, false, false);
+      }
+    }
+    Confirma();
+  }
+  // One row per line, under its own order and its own entry, in every run.
+  EXPECT_EQ(Linhas("select f.BDCODEMP, f.BDORDEM, f.BDORDEMF500, f.BDVLRREC, i.BDCODNAT from OKA_EMP_TF500SAI f "
+                   "join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = f.BDCODEMP and i.BDCHAVE = f.BDCHAVE and "
+                   "i.BDORDEM = f.BDORDEM order by f.BDCHAVE, f.BDORDEM"),
+            (std::vector<std::string>{"1|1|1|100,00|5102000", "1|2|1|40,00|5405000", "1|1|1|100,00|5102000",
+                                      "1|2|1|40,00|5405000"}));
 }
 
 }  // namespace ImportacaoItensEntradaSaidaTest_

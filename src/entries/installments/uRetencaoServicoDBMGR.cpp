@@ -1,9 +1,19 @@
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 
+#include "platform/kvt/dao/TextoSQL.h"
+
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
+
+void TRetencaoServicoMGR::AbreSomenteImportados(TDAOFactory* prDAO) {
+  if (!prDAO || prDAO->Active() || prDAO->GetHugeFileForTpIntegracao()) return;
+  TTextoSQL w("select * from ");
+  w.Identificador(prDAO->GetTableName());
+  w << " where 1 = 0";
+  prDAO->CommandText(w.Texto());
+}
 
 TRetencaoServicoMGR* TRetencaoServicoMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
   auto* w = CriaMgrTabela<TRetencaoServicoMGR>(prOwner, LigacaoTabela("OKA_EMP_TMOVSERRET", prCad, prIntegracao));

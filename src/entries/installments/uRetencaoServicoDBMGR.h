@@ -17,6 +17,11 @@ public:
   // tpTable; fields container "FCRetencaoServico".
   static TRetencaoServicoMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
 
+  // An import's withholding rows: a manager not yet open (and not on session tables) is opened
+  // empty, so that its first search never reads the stored rows, where a staged key equal to a
+  // stored one would meet another entry's row.
+  static void AbreSomenteImportados(TDAOFactory* prDAO);
+
   bool Inicializa() override;
   // The common calculation; income tax then comes from the second income-tax edit when it holds a
   // value, else from the company's service income-tax rate BDALIQIRRF (0 or less: no income tax).

@@ -69,6 +69,9 @@ public:
   void SetVlrCOFLay(Currency v) { FVlrCofLay = v; }
   void SetValorContabil(Currency v) { FValorContabil = v; }
   void SetIsSpedContri(bool v) { FIsSpedContri = v; }
+  // The exit item writer writes the row of each line it posts (the importer gives the rest).
+  void SetSetarRegistro(bool v) { FSetarRegistro = v; }
+  bool GetSetarRegistro() const { return FSetarRegistro; }
   bool GetIsSpedContri() const { return FIsSpedContri; }
   void SetDAOCSTPIS(TOKA_BASE_TTABCSTPISMGR* p) { FDAOCSTPIS = p; }
   void SetDAOCSTCOF(TOKA_BASE_TTABCSTCOFMGR* p) { FDAOCSTCOF = p; }
@@ -92,6 +95,7 @@ private:
   std::string FCSTPisLay = "#", FCSTCofLay = "#";
   Currency FVlrRecLay, FBasePisLay, FAliPisLay, FVlrPisLay, FBaseCofLay, FAliCofLay, FVlrCofLay;
   Currency FValorContabil;
+  bool FSetarRegistro = false;
   bool FIsSpedContri = false;
   int FSequencia = 1;
   int FChaveAnterior = -1;
