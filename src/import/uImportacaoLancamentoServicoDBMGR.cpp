@@ -224,7 +224,7 @@ void TImportacaoLancamentoServicoMGR::CriaDAONodos() {
   R->SetName("spRetencao");
   // Only the run's rows: unopened, the manager would search the stored table, where the run's
   // provisional key can be a stored entry's (a later run then edited the stored row).
-  R->CommandText("select first 0 r.* from OKA_EMP_TMOVSERRET r");
+  TRetencaoServicoMGR::AbreSomenteImportados(R);
   FRetencaoDAO = R;
   // The city of the company and its ISS system at the start of the period.
   FCodCidEmp = CidadeEmpresa();
