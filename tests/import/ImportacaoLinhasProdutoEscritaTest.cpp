@@ -1,0 +1,346 @@
+// The incoming and outgoing product-line writers writing lines as an importer drives them: the
+// header by the header writer, each line through the writer (which hands its item to the item
+// writer), the review confirming with the server's keys; refusals, orders, original taxes, the
+// company's adjustments and plans per company, the rate-differential method.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
+#include "entries/items/uVarAliqICMS.h"
+#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoLinhasProdutoEscritaTest_ {
+
+Currency M(const char* v) { return Currency::Parse(v); }
+
+class TItemEscritaLinhasCaso : public TImportacaoItemLancamentoEntSai {
+  KVT_CLASS(TItemEscritaLinhasCaso, TImportacaoItemLancamentoEntSai)
+
+public:
+  using TImportacaoItemLancamentoEntSai::TImportacaoItemLancamentoEntSai;
+  void CriaDAOImpostoRetSP() override { CriaDadosDeclaracoes(EhSaida(), false); }
+  void CriaDAOIsentasOutrasDapi() override { CriaDadosDeclaracoes(EhSaida(), false); }
+  void CriaDAOQuadro48() override { CriaDadosDeclaracoes(EhSaida(), false); }
+};
+
+class ImportacaoLinhasProdutoEscrita : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TComponent* FSessao = nullptr;
+  TLancamentoEntradaMGR* H = nullptr;
+  TLancamentoItemEntradaMGR* I = nullptr;
+  TOKA_EMP_TMOVPROENTMGR* P = nullptr;
+  TImportacaoLancamentoEntrada* FCab = nullptr;
+  TItemEscritaLinhasCaso* FItem = nullptr;
+  TImportacaoMovProEnt* FProd = nullptr;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    // Company 1 with an IPI configuration and a registered entry reduction of 10; company 3 without.
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODCONFIPI, BDREDBCICMSENT) "
+        "VALUES (1, 'SP', 3550308, 26, 1, 10)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (3, 'Outra', 3550308, 26)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
+        "'12.345.678/0001-90', 3550308)");
+    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (9, '060')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (4, '00')");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (5102000, '5102', 'FALSE')");
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (5405000, '5405', 'TRUE')");
+  }
+
+  void NovaExecucao() {
+    FSessao = new TComponent(FDono.get());
+    H = TLancamentoEntradaMGR::CreateMgr(FSessao, true, true, true);
+    I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+    H->AddAggregateDAO(I);
+    I->AddAggregateDAO(TVarAliqICMSMGR::CreateMgr(I, true, false, true, false, ttmEnt));
+    P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(I, true, true);
+    I->AddAggregateDAO(P);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(FSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    I->SetDAONaturezaOperacao(N);
+    FCab = new TImportacaoLancamentoEntrada(FSessao);
+    FCab->SetDAOLancamento(H);
+    FItem = new TItemEscritaLinhasCaso(FSessao);
+    FItem->SetDAOItem(I);
+    FItem->SetDAOLancPadrao(H);
+    FProd = new TImportacaoMovProEnt(FSessao);
+    FProd->SetDAOMovProd(P);
+    FProd->SetImportacaoItemPadrao(FItem);
+  }
+
+  int Cabecalho(int prEmp, int prNumero) {
+    FCab->InicializaVariaveis();
+    FCab->SetCodEmpLay(prEmp);
+    FCab->SetNumDocIniLay(Variant(prNumero));
+    FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    FCab->SetEspecieLay("NFE");
+    FCab->SetSerieLay("1");
+    FCab->SetModeloLay("55");
+    FCab->SetAltCodTerLay(0);
+    FCab->SetCNPJTerLay("12345678000190");
+    FCab->SetRefLanLay(202403);
+    FCab->SetRegistro(false, false);
+    const int wChave = FCab->GetChaveLancamento();
+    H->Post();
+    return wChave;
+  }
+
+  void Linha(int prEmp, int prChave, int prNat, const char* prValor) {
+    FProd->InicializaVariaveis();
+    FProd->SetOrigemProduto(topEntrada);
+    FProd->SetCodEmpLay(prEmp);
+    FProd->SetChaveLay(prChave);
+    FProd->SetCodNatLay(prNat);
+    FProd->SetVlrItemLay(M(prValor));
+    FProd->SetQtdItemLay(1);
+  }
+
+  // The original-tax row written with the last line (company|order|history|nature|IPI CST).
+  std::string Original() {
+    for (int i = 0; i < I->ComponentCount(); ++i)
+      if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
+        if (d->IsEmpty()) return "none";
+        d->Last();
+        return d->CampoTexto("BDCODEMP") + "|" + d->CampoTexto("BDORDEM") + "|" + d->CampoTexto("BDORDEMHIST") + "|" +
+               d->CampoTexto("BDCODNAT") + "|" + d->CampoTexto("BDCODCSTIPI");
+      }
+    return "no manager";
+  }
+
+  void Confirma() {
+    std::vector<std::pair<int, int>> wLinhas;
+    for (H->First(); !H->Eof(); H->Next())
+      wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
+    for (auto [e, k] : wLinhas) {
+      ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1));
+    }
+    H->CommitRetanning();
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i) {
+        if (i) w += "|";
+        w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(4) : l[i].AsString());
+      }
+      r.push_back(w);
+    }
+    return r;
+  }
+};
+
+TEST_F(ImportacaoLinhasProdutoEscrita, RefusedLinesWriteNothingAndMoveNoCounter) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 800);
+  const struct {
+    const char* Caso;
+    bool Origem;
+    int Vinculo;
+    const char* Mensagem;
+  } cCasos[] = {{"no origin", false, 0, "Faltou setar a origem do produto(entrada/saída)"},
+                {"link code without registry", true, 1, "Faltou setar o DAO de Produtos"}};
+  for (const auto& c : cCasos) {
+    Linha(1, k, 5102000, "10");
+    if (!c.Origem) FProd->SetOrigemProduto(topNenhum);
+    FProd->SetAltCodProdLay(c.Vinculo);
+    FProd->SetRegistro(true, true, false);
+    ASSERT_FALSE(FRoteiro.Dialogos().empty()) << c.Caso;
+    EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, c.Mensagem) << c.Caso;
+    EXPECT_FALSE(FProd->GetNovaLinha()) << c.Caso;
+    EXPECT_EQ(P->RecordCount(), 0) << c.Caso;
+    EXPECT_EQ(I->RecordCount(), 0) << c.Caso;  // no item handed
+    EXPECT_EQ(FProd->GetOrdemProLay(), -1) << c.Caso;
+  }
+  // The next good line is the first of its item.
+  Linha(1, k, 5102000, "10");
+  FProd->SetRegistro(false, true, false);
+  EXPECT_EQ(FProd->GetOrdemProLay(), 1);
+  EXPECT_EQ(Original(), "1|1|1|5102000|");
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, LinesAreNumberedWithinTheirItemAndKeepTheirOriginalTaxesInEveryRunAndCompany) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    for (int wEmp : {1, 3}) {
+      const int k = Cabecalho(wEmp, 810);
+      int wOrdemPro = 0;
+      for (const char* v : {"100", "50", "25"}) {
+        Linha(wEmp, k, 5102000, v);
+        FProd->SetCSTIPILay(0);
+        FProd->SetVlrIPILay(M("5"));
+        FProd->SetRegistro(false, true, false);
+        // CST 00 goes on the line (company 1) but never on the original row.
+        EXPECT_EQ(Original(), std::to_string(wEmp) + "|1|" + std::to_string(++wOrdemPro) + "|5102000|");
+      }
+      Linha(wEmp, k, 5405000, "40");
+      FProd->SetRegistro(false, true, false);
+      EXPECT_EQ(FProd->GetOrdemLay(), 2);
+      EXPECT_EQ(FProd->GetOrdemProLay(), 1);
+      EXPECT_EQ(Original(), std::to_string(wEmp) + "|2|1|5405000|");
+    }
+    EXPECT_TRUE(FRoteiro.Dialogos().empty());
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|1|1|4|5,0000|100,0000", "1|1|2|4|5,0000|50,0000", "1|1|3|4|5,0000|25,0000",
+                                         "1|2|1|-|-|40,0000",       "3|1|1|-|0,0000|100,0000", "3|1|2|-|0,0000|50,0000",
+                                         "3|1|3|-|0,0000|25,0000",  "3|2|1|-|0,0000|40,0000"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDORDEMPRO, BDCODCSTIPI, BDVLRIPI, BDVLRITEM from OKA_EMP_TMOVPROENT "
+                   "order by BDCHAVE, BDCODEMP, BDORDEM, BDORDEMPRO"),
+            wEsperado);
+  // Each item holds its lines' value once.
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 order by "
+                   "BDCHAVE, BDORDEM"),
+            (std::vector<std::string>{"1|1|175,0000", "1|2|40,0000", "1|1|175,0000", "1|2|40,0000"}));
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheCompanysRegisteredReductionAndTheNaturesSTAdjustTheLine) {
+  NovaExecucao();
+  const struct {
+    int Emp, Nat;
+    const char* Esperado;
+  } cCasos[] = {
+      // Reduction 20 on base 100 restores the full base 125, reduced by the company's 10.
+      {1, 5405000, "1|10,0000|112,5000|20,2500|3,0000"},
+      {3, 5405000, "3|20,0000|100,0000|18,0000|3,0000"},   // no registered reduction
+      {3, 5102000, "3|20,0000|100,0000|18,0000|0,0000"},   // nature without ST: ST cleared
+  };
+  int wNumero = 820;
+  for (const auto& c : cCasos) {
+    const int k = Cabecalho(c.Emp, ++wNumero);
+    Linha(c.Emp, k, c.Nat, "100");
+    FProd->SetBCICMSLay(M("100"));
+    FProd->SetRedBCICMSLay(M("20"));
+    FProd->SetAliqICMSLay(M("18"));
+    FProd->SetVlrICMSLay(M("18"));
+    FProd->SetVlrSTLay(M("3"));
+    FProd->SetRegistro(false, true, false);
+    const std::string w = std::to_string(c.Emp) + "|" + P->FN("BDREDBCICMS").AsCurrency().ToFixed(4) + "|" +
+                          P->FN("BDBCICMS").AsCurrency().ToFixed(4) + "|" + P->FN("BDVLRICMS").AsCurrency().ToFixed(4) +
+                          "|" + P->FN("BDVLRST").AsCurrency().ToFixed(4);
+    EXPECT_EQ(w, c.Esperado);
+  }
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, AReductionOf100NeverDividesByZero) {
+  SQL("UPDATE TEMPRESAS SET BDREDBCICMSENT = 10 WHERE BDCODEMP = 3");
+  NovaExecucao();
+  const int k = Cabecalho(3, 830);
+  Linha(3, k, 5102000, "100");
+  FProd->SetBCICMSLay(M("100"));
+  FProd->SetRedBCICMSLay(M("100"));
+  FProd->SetAliqICMSLay(M("18"));
+  FProd->SetRegistro(false, true, false);
+  EXPECT_EQ(P->FN("BDBCICMS").AsCurrency(), M("90"));
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, EachCompanyGetsTheStatePlanOfItsOwnState) {
+  SQL("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SC') WHERE BDCODEMP = 3");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp;
+      const char* Classe;
+    } cCasos[] = {{3, "TOKA_BASE_TPLANOACOESSEFSCMGR"}, {1, "TOKA_BASE_TPLANOACOESCATSPMGR"}};
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, 840);
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      ASSERT_NE(FProd->GetDAOAcoesCAT(), nullptr);
+      EXPECT_EQ(FProd->GetDAOAcoesCAT()->ClassName(), c.Classe);
+      EXPECT_NE(FProd->GetDAOAcoesAjuste(), nullptr);
+    }
+    Confirma();
+  }
+}
+
+TEST(ImportacaoLinhasProdutoRegras, CSOSNParticipantAndFileKeys) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  TImportacaoMovProSai w(&wDono);
+  const struct {
+    const char* CSOSN;
+    const char* Reduzida;
+    const char* CST;
+  } cCSOSN[] = {{"201", "50", "070"}, {"201", "-1", "010"}, {"999", "-1", ""}, {"101", "50", "020"},
+                {"500", "50", "060"}, {"300", "-1", "040"}, {"202", "-1", "030"}};
+  for (const auto& c : cCSOSN) {
+    w.SetCSTICMSLay(c.CSOSN);
+    w.SetBCICMSRedLay(M(c.Reduzida));
+    EXPECT_EQ(w.GetCorrelacaoCSOSNxCST(), c.CST) << c.CSOSN << " " << c.Reduzida;
+  }
+  // The participant type counts digits: a CNPJ with or without its mask is a legal entity.
+  const struct {
+    const char* Doc;
+    int Tipo;
+  } cTipos[] = {{"12.345.678/0001-90", 1}, {"12345678000190", 1}, {"123.456.789-01", 2}, {"12345678901", 2}, {"", 0}};
+  for (const auto& c : cTipos) EXPECT_EQ(TImportacaoMovProPadrao::GetTipoParticipante(c.Doc), c.Tipo) << c.Doc;
+  w.SetCodEmpLay(12);
+  w.SetChaveLay(77);
+  EXPECT_EQ(w.GetChaveListaOrdensArq("3", "5102", "P1"), "12.77.5102.P1.3");
+  EXPECT_EQ(w.GetOrdemListaOrdensArq("3", "5102", "P1"), nullptr);
+  // The relieved ICMS: an explicit choice decides; without one and without rows, into the discount.
+  EXPECT_FALSE(w.SetLevaICMSDesoneradoNoDesconto(topSaida, nullptr, 0));
+  EXPECT_TRUE(w.SetLevaICMSDesoneradoNoDesconto(topSaida, nullptr, 1));
+  EXPECT_TRUE(w.SetLevaICMSDesoneradoNoDesconto(topSaida, nullptr, -1));
+}
+
+TEST(ImportacaoLinhasProdutoRegras, TheDifferentialMethodComesFromTheCompanyOrItsState) {
+  teste::TBancoTeste wBanco;
+  wBanco.Conexao().ExecSQL("UPDATE TUF SET BDDIFALIQPOR = 0 WHERE BDSIGLAUF = 'PR'");
+  wBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) VALUES (5, 202401, 1)");
+  wBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) VALUES (6, 202401, NULL)");
+  TComponent wDono(nullptr);
+  TImportacaoMovProEnt w(&wDono);
+  TOKA_EMP_TMOVPROENTMGR* P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&wDono, false, true);
+  w.SetDAOMovProd(P);
+  const struct {
+    int Emp;
+    const char* UF;
+    int Ref, Metodo;
+  } cCasos[] = {{5, "PR", 202403, 1},   // the company's type, whatever its state
+                {5, "PR", 202312, 0},   // before its parameters: the state's
+                {6, "PR", 202403, 0},   // type null counts as by state
+                {7, "PR", 202403, 0},   // no parameter row
+                {7, "SP", 202403, -1}}; // a state without a method
+  for (const auto& c : cCasos) EXPECT_EQ(w.GetDifAliqEstado(c.UF, 1, c.Ref, c.Emp), c.Metodo) << c.Emp << c.UF << c.Ref;
+}
+
+}  // namespace ImportacaoLinhasProdutoEscritaTest_
