@@ -182,20 +182,7 @@ void TImportacaoMovProEnt::AplicaAcoesCFOP() {
 
 void TImportacaoMovProEnt::AplicaAcoes() {
   TImportacaoMovProPadrao::AplicaAcoes();
-  TOKA_BASE_TPLANOACOESTROCAMGR* A = FDAOAcoesTroca;
-  TDAOFactory* H = Cabecalho();
-  if (!A || !H) return;
-  const auto& ag = H->GetAggregates();
-  auto wAg = [&](int i) { return i >= 0 && i < static_cast<int>(ag.size()) ? ag[i] : nullptr; };
-  bool wTrocou = false;
-  int wChave = FChaveLay;
-  TDAOFactory* E = GetEmpresa();
-  A->AplicaAcoesMovProd(
-      FDAOMovProd, tltEntradas, [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); }, FDAOProduto,
-      E ? TDAOFactory::CampoInteiro(E, "BDFORMATRIBUTACAO") : 0, VlrZ(FValor_SetVlrFreteLay), H, wAg(FIndiceSped),
-      wTrocou, wChave, FChaveSpedPlano, wAg(FIndiceRet), wAg(FIndiceDed), FDataNatRend);
-  if (wTrocou)
-    if (auto* S = ItemEntSai(); S && S->GetListaTrocas()) S->GetListaTrocas()->SetEfetuouTroca(FCodEmpLay, FChaveLay, true);
+  AplicaAcoesLado(false);
 }
 
 void TImportacaoMovProEnt::AplicaAcoesCATSP() {
@@ -357,25 +344,7 @@ void TImportacaoMovProSai::AplicaAcoesCFOP() {
 
 void TImportacaoMovProSai::AplicaAcoes() {
   TImportacaoMovProPadrao::AplicaAcoes();
-  TOKA_BASE_TPLANOACOESTROCAMGR* A = FDAOAcoesTroca;
-  TDAOFactory* H = Cabecalho();
-  if (!A || !H) return;
-  const auto& ag = H->GetAggregates();
-  auto wAg = [&](int i) { return i >= 0 && i < static_cast<int>(ag.size()) ? ag[i] : nullptr; };
-  TDAOFactory* E = GetEmpresa();
-  // A CF-e SAT of a company with an EFD configuration: the header takes the SPED row's place.
-  TDAOFactory* wSped = wAg(FIndiceSped);
-  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") > 0 && !H->IsEmpty() &&
-      TDAOFactory::CampoInteiro(H, "BDMODELO") == 59)
-    wSped = H;
-  bool wTrocou = false;
-  int wChave = FChaveLay;
-  A->AplicaAcoesMovProd(
-      FDAOMovProd, tltSaidas, [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); }, FDAOProduto,
-      E ? TDAOFactory::CampoInteiro(E, "BDFORMATRIBUTACAO") : 0, VlrZ(FValor_SetVlrFreteLay), H, wSped, wTrocou,
-      wChave, FChaveSpedPlano, wAg(FIndiceRet), wAg(FIndiceDed), FDataNatRend);
-  if (wTrocou)
-    if (auto* S = ItemEntSai(); S && S->GetListaTrocas()) S->GetListaTrocas()->SetEfetuouTroca(FCodEmpLay, FChaveLay, true);
+  AplicaAcoesLado(true);
 }
 
 void TImportacaoMovProSai::AplicaAcoesCATSP() {

@@ -402,6 +402,8 @@ protected:
   void AplicaPlanoEstadual(bool prC197, const char* prColunaC197);
   void AplicaAcoesAjuste(const char* prColunaC197, TDAOFactory* prAntecipacao, int prRef);
   TDAOFactory* AgregadoC195() const;
+  // The action plans on the line, for the incoming or the outgoing side.
+  void AplicaAcoesLado(bool prSaida);
   // Loads the company row when the company changes and, for it, the plans.
   void CarregaEmpresa(bool prAplicaPlanos);
   void CarregaPlanos(bool prAplicaPlanos);

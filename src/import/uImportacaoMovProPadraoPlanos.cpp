@@ -257,6 +257,29 @@ void TImportacaoMovProPadrao::AplicaAcoes() {
   FIndiceDed = TUtilImportacao_Padrao_Treeview::GetIndAgregado(H, "TOKA_EMP_TMOVDEDPADRAOMGR");
 }
 
+void TImportacaoMovProPadrao::AplicaAcoesLado(bool prSaida) {
+  TOKA_BASE_TPLANOACOESTROCAMGR* A = FDAOAcoesTroca;
+  TDAOFactory* H = Cabecalho();
+  if (!A || !H) return;
+  const auto& ag = H->GetAggregates();
+  auto wAg = [&](int i) { return i >= 0 && i < static_cast<int>(ag.size()) ? ag[i] : nullptr; };
+  TDAOFactory* E = GetEmpresa();
+  // A CF-e SAT exit of a company with an EFD configuration: the header takes the SPED row's place.
+  TDAOFactory* wSped = wAg(FIndiceSped);
+  if (prSaida && E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") > 0 && !H->IsEmpty() &&
+      TDAOFactory::CampoInteiro(H, "BDMODELO") == 59)
+    wSped = H;
+  bool wTrocou = false;
+  int wChave = FChaveLay;
+  A->AplicaAcoesMovProd(
+      FDAOMovProd, prSaida ? tltSaidas : tltEntradas,
+      [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); }, FDAOProduto,
+      E ? TDAOFactory::CampoInteiro(E, "BDFORMATRIBUTACAO") : 0, VlrZ(FValor_SetVlrFreteLay), H, wSped, wTrocou,
+      wChave, FChaveSpedPlano, wAg(FIndiceRet), wAg(FIndiceDed), FDataNatRend);
+  if (wTrocou)
+    if (auto* S = ItemEntSai(); S && S->GetListaTrocas()) S->GetListaTrocas()->SetEfetuouTroca(FCodEmpLay, FChaveLay, true);
+}
+
 TDAOFactory* TImportacaoMovProPadrao::AgregadoC195() const {
   TDAOFactory* H = Cabecalho();
   if (!H) return nullptr;
