@@ -291,6 +291,103 @@ TEST_F(ImportacaoLinhasProdutoEscrita, EachCompanyGetsTheStatePlanOfItsOwnState)
   }
 }
 
+TEST_F(ImportacaoLinhasProdutoEscrita, IncomingLinesTakeEntryCSTsTheCreditBaseAndTheReturnedIPI) {
+  // CST registries, the correlations 50 -> 00 (IPI), 01 -> 50 (PIS, COFINS), the credit base 01.
+  SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (5, '50')");
+  for (const char* t : {"PIS", "COF"}) {
+    const std::string c(t);
+    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (11, '01')");
+    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (15, '50')");
+    SQL("INSERT INTO OKA_BASE_TCST" + c + "CORENTSAI (BDCODCST" + c + "ENT, BDCODCST" + c + "SAI) VALUES (15, 11)");
+  }
+  SQL("INSERT INTO OKA_BASE_TCSTIPICORENTSAI (BDCODCSTIPIENT, BDCODCSTIPISAI) VALUES (4, 5)");
+  SQL("INSERT INTO OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDDESCRICAO, BDREGEXP) VALUES (1, 'Aquisição', '01')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1102000, '1102')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const int k = Cabecalho(1, 850);
+    const struct {
+      int IPI;
+      const char* PIS;
+      const char* Devolucao;
+      const char* IPIDevol;
+    } cLinhas[] = {{50, "01", "", "-1"},   // the supplier's exit CSTs
+                   {0, "50", "", "5"},     // already entry codes; 5 of returned IPI on 10
+                   {0, "50", "1", "-1"}};  // a return: negative amounts to the item
+    for (const auto& l : cLinhas) {
+      Linha(1, k, 1102000, "100");
+      FProd->SetCSTIPILay(l.IPI);
+      FProd->SetCSTPISLay(l.PIS);
+      FProd->SetCSTCOFLay(l.PIS);
+      FProd->SetVlrIPILay(M("10"));
+      FProd->SetIPIDevolLay(M(l.IPIDevol));
+      FProd->SetindDevolucao(l.Devolucao);
+      FProd->SetRegistro(false, true, false);
+    }
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|4|15|15|10,0000|1", "2|4|15|15|15,0000|1", "3|4|15|15|10,0000|1"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDORDEMPRO, BDCODCSTIPI, BDCODCSTPIS, BDCODCSTCOF, BDVLRIPI, BDCODNATBC "
+                   "from OKA_EMP_TMOVPROENT order by BDCHAVE, BDORDEMPRO"),
+            wEsperado);
+  // The item: 100 + (100 + 5 returned IPI) - 100 of the return.
+  EXPECT_EQ(Linhas("select BDORDEM, BDVLRCONTAB from OKA_EMP_TMOVENTITENS order by BDCHAVE, BDORDEM"),
+            (std::vector<std::string>{"1|105,0000", "1|105,0000"}));
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, AnEntryStoredBeforeTheImportGetsNoLineAndNoItem) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 860);
+  H->SetExisteLancamento(true);
+  Linha(1, k, 5102000, "10");
+  FProd->SetRegistro(true, true, false);
+  EXPECT_EQ(P->RecordCount(), 0);
+  EXPECT_EQ(I->RecordCount(), 0);
+  EXPECT_FALSE(FProd->GetNovaLinha());
+  H->SetExisteLancamento(false);
+  Linha(1, k, 5102000, "10");
+  FProd->SetRegistro(true, true, false);
+  EXPECT_EQ(P->RecordCount(), 1);
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheDocumentsPISAndCOFINSSTTotalsStartAgainForTheNextDocument) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 870);
+  for (const char* v : {"1", "2"}) {
+    Linha(1, k, 5102000, "10");
+    FProd->SetVlrPISSTLay(M(v));
+    FProd->SetVlrCofSTLay(M(v));
+    FProd->SetRegistro(false, true, false);
+  }
+  EXPECT_EQ(FProd->GetTotalPISSTC100(), M("3"));
+  EXPECT_EQ(FProd->GetTotalCOFINSSTC100(), M("3"));
+  FProd->AtualizaValoresC100();
+  EXPECT_EQ(FProd->GetTotalPISSTC100(), Currency());
+  const int k2 = Cabecalho(1, 871);
+  Linha(1, k2, 5102000, "10");
+  FProd->SetVlrPISSTLay(M("4"));
+  FProd->SetRegistro(false, true, false);
+  EXPECT_EQ(FProd->GetTotalPISSTC100(), M("4"));
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheIBSEffectiveRateBelowOneTakesTheCurrentRate) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 880);
+  for (const char* wEfetiva : {"0.5", "17"}) {
+    Linha(1, k, 5102000, "10");
+    FProd->SetIBS_MUN_ALIQ_MUNICIP(M(wEfetiva));
+    FProd->SetIBS_MUN_ALIQ_VIGENTE(M("0.1"));
+    FProd->SetRegistro(false, true, false);
+  }
+  Confirma();
+  EXPECT_EQ(Linhas("select BDIBS_MUN_ALIQ_MUNICIP from OKA_EMP_TMOVPROENT order by BDORDEMPRO"),
+            (std::vector<std::string>{"0,1000", "17,0000"}));
+}
+
 TEST(ImportacaoLinhasProdutoRegras, CSOSNParticipantAndFileKeys) {
   teste::TBancoTeste wBanco;
   TComponent wDono(nullptr);
