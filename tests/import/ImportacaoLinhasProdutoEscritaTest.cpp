@@ -11,6 +11,8 @@
 
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
@@ -386,6 +388,146 @@ TEST_F(ImportacaoLinhasProdutoEscrita, TheIBSEffectiveRateBelowOneTakesTheCurren
   Confirma();
   EXPECT_EQ(Linhas("select BDIBS_MUN_ALIQ_MUNICIP from OKA_EMP_TMOVPROENT order by BDORDEMPRO"),
             (std::vector<std::string>{"0,1000", "17,0000"}));
+}
+
+// The outgoing writer driven as an importer drives it: exit headers, lines, confirmation.
+class ImportacaoLinhasProdutoSaida : public ImportacaoLinhasProdutoEscrita {
+protected:
+  TLancamentoSaidaMGR* HS = nullptr;
+  TLancamentoItemSaidaMGR* IS = nullptr;
+  TOKA_EMP_TMOVPROSAIMGR* PS = nullptr;
+  TImportacaoLancamentoSaida* FCabS = nullptr;
+  TItemEscritaLinhasCaso* FItemS = nullptr;
+  TImportacaoMovProSai* FSai = nullptr;
+
+  void NovaExecucaoSaida() {
+    FSessao = new TComponent(FDono.get());
+    HS = TLancamentoSaidaMGR::CreateMgr(FSessao, true, true);
+    IS = TLancamentoItemSaidaMGR::CreateMgr(HS, true, true);
+    HS->AddAggregateDAO(IS);
+    PS = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(IS, true, true);
+    IS->AddAggregateDAO(PS);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(FSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    IS->SetDAONaturezaOperacao(N);
+    FCabS = new TImportacaoLancamentoSaida(FSessao);
+    FCabS->SetDAOLancamento(HS);
+    FItemS = new TItemEscritaLinhasCaso(FSessao);
+    FItemS->SetDAOItem(IS);
+    FItemS->SetDAOLancPadrao(HS);
+    FSai = new TImportacaoMovProSai(FSessao);
+    FSai->SetDAOMovProd(PS);
+    FSai->SetImportacaoItemPadrao(FItemS);
+  }
+
+  int Nota(int prEmp, int prNumero) {
+    FCabS->InicializaVariaveis();
+    FCabS->SetCodEmpLay(prEmp);
+    FCabS->SetNumDocIniLay(Variant(prNumero));
+    FCabS->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    FCabS->SetEspecieLay("NFE");
+    FCabS->SetSerieLay("1");
+    FCabS->SetModeloLay("55");
+    FCabS->SetAltCodTerLay(0);
+    FCabS->SetCNPJTerLay("12345678000190");
+    FCabS->SetRefLanLay(202403);
+    FCabS->SetRegistro(false, false);
+    HS->Post();
+    return FCabS->GetChaveLancamento();
+  }
+
+  void LinhaSaida(int prEmp, int prChave, const char* prValor) {
+    FSai->InicializaVariaveis();
+    FSai->SetOrigemProduto(topSaida);
+    FSai->SetCodEmpLay(prEmp);
+    FSai->SetChaveLay(prChave);
+    FSai->SetCodNatLay(5102000);
+    FSai->SetVlrItemLay(M(prValor));
+  }
+
+  void ConfirmaSaida() {
+    std::vector<std::pair<int, int>> wCabs;
+    for (HS->First(); !HS->Eof(); HS->Next())
+      wCabs.push_back({HS->FN("BDCODEMP").AsInteger(), HS->FN("BDCHAVE").AsInteger()});
+    for (auto [e, c] : wCabs) {
+      ASSERT_TRUE(HS->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(c)}));
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(HS, TLancamentoSaidaMGR::GetChaveLancamento(e, 0, 1));
+    }
+    HS->CommitRetanning();
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ImportacaoLinhasProdutoSaida, OutgoingLinesTakeTheExitCodeTheScreensParticipantAndTheRevenueNature) {
+  // Revenue nature 101 for CST 04 (row 7) and for CST 06 (row 5, read first); 102 for CST 06 only.
+  SQL("INSERT INTO OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) VALUES (5, 101, '06')");
+  SQL("INSERT INTO OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) VALUES (7, 101, '04')");
+  SQL("INSERT INTO OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) VALUES (9, 102, '06')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoSaida();
+    for (int wEmp : {1, 3}) {
+      const int k = Nota(wEmp, 900);
+      const struct {
+        const char* Codigo;
+        int NatRec;
+        const char* CST;
+      } cLinhas[] = {{" P1 ", 101, "04"}, {"#", 102, "04"}, {"#", -1, "04"}};
+      for (const auto& l : cLinhas) {
+        LinhaSaida(wEmp, k, "10");
+        FSai->SetCodProdArqLay(l.Codigo);
+        FSai->SetCodNatRecLay(l.NatRec);
+        FSai->SetCSTCOFLay(l.CST);
+        FSai->SetRegistro(false, true, false);
+      }
+      if (wEmp == 1) FSai->SetCGCTerFiltroTela("11.222.333/0001-81");
+    }
+    ConfirmaSaida();
+  }
+  // The screen's participant, once set, stays for the writer's life (company 3 after company 1).
+  const std::vector<std::string> wRun = {"1|1|P1|-|7|101", "1|2|-|-|9|102", "1|3|-|-|-|-",
+                                         "3|1|P1|11.222.333/0001-81|7|101", "3|2|-|11.222.333/0001-81|9|102",
+                                         "3|3|-|11.222.333/0001-81|-|-"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEMPRO, BDCODSAIDA, BDCNPJ, BDCODNATREC, BDNATREC from OKA_EMP_TMOVPROSAI "
+                   "order by BDCHAVE, BDCODEMP, BDORDEMPRO"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoLinhasProdutoSaida, AStoredExitGetsLinesOnlyWhenItsHeaderChecksStoredEntries) {
+  NovaExecucaoSaida();
+  const int k = Nota(1, 910);
+  HS->SetExisteLancamento(true);
+  LinhaSaida(1, k, "10");
+  FSai->SetRegistro(false, true, false);
+  EXPECT_EQ(PS->RecordCount(), 0);
+  EXPECT_EQ(IS->RecordCount(), 0);
+  HS->SetVerificaLancExistente(true);
+  LinhaSaida(1, k, "10");
+  FSai->SetRegistro(false, true, false);
+  EXPECT_EQ(PS->RecordCount(), 1);
+  HS->SetExisteLancamento(false);
+  ConfirmaSaida();
+}
+
+TEST_F(ImportacaoLinhasProdutoSaida, CSOSNsAndOriginCSTsAreToldApartByTheCompanysSimplesNacionalOption) {
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (50, '500')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDSUFIXO) VALUES (51, '500', '00')");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'FALSE' WHERE BDCODEMP = 3");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'TRUE' WHERE BDCODEMP = 1");
+  NovaExecucaoSaida();
+  for (int wEmp : {3, 1}) {
+    const int k = Nota(wEmp, 920);
+    LinhaSaida(wEmp, k, "10");
+    FSai->SetCSTICMSLay("500");
+    FSai->SetRegistro(false, true, false);
+  }
+  ConfirmaSaida();
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODCSTICMS from OKA_EMP_TMOVPROSAI order by BDCODEMP"),
+            (std::vector<std::string>{"1|51", "3|50"}));
 }
 
 TEST(ImportacaoLinhasProdutoRegras, CSOSNParticipantAndFileKeys) {
