@@ -68,7 +68,20 @@ TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TCompone
 
 // The own managers are component children: ~TComponent frees each of them once; the handed ones
 // are only referred to.
-TImportacaoMovProPadrao::~TImportacaoMovProPadrao() = default;
+TImportacaoMovProPadrao::~TImportacaoMovProPadrao() {
+  // A header that still holds the writer's own C100/D100 manager lets it go before it is freed.
+  for (TDAOFactory* H : FCabecalhosAgregados) {
+    if (FDAO_C100) H->RemoveAggregateDAO(FDAO_C100.get());
+    if (FDAO_D100) H->RemoveAggregateDAO(FDAO_D100.get());
+    H->RemoveFreeNotification(this);
+  }
+}
+
+void TImportacaoMovProPadrao::Notification(TComponent* prComponent, TOperation prOperacao) {
+  TComponent::Notification(prComponent, prOperacao);
+  if (prOperacao == opRemove)
+    std::erase_if(FCabecalhosAgregados, [&](TDAOFactory* d) { return static_cast<TComponent*>(d) == prComponent; });
+}
 
 void TImportacaoMovProPadrao::SetImportacaoImpostoOriginal(std::unique_ptr<TImportacaoImpostoOriginal> p) {
   if (p && p->Owner()) p->Owner()->RemoveComponent(p.get());

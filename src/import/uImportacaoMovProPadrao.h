@@ -384,6 +384,8 @@ public:
   void SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> p);
 
 protected:
+  // A header the writer attached its own C100/D100 manager to is told of the writer's end.
+  void Notification(TComponent* prComponent, TOperation prOperacao) override;
   // In CFOP-exchange mode: the nature, the original item value, IPI and ST of the exchanged line.
   void SetDadosProcessoTrocaCFOP();
   // The header manager of the line's entry (the item manager's parent), positioned on the entry.
@@ -469,6 +471,7 @@ protected:
   std::unique_ptr<TImportacaoDifAliqPadrao> FDifAliq;
   std::unique_ptr<TImportacaoDifAliqPR> FDifAliqPR;
   TUfMGR* FDAOUF = nullptr;  // own, created at the first use
+  std::vector<TDAOFactory*> FCabecalhosAgregados;  // headers holding the own C100/D100 manager
 
   // Values of the line (markers in InicializaVariaveis).
   TOrigemProduto FOrigemProduto = topNenhum;

@@ -249,6 +249,10 @@ void TImportacaoMovProPadrao::AplicaAcoes() {
       TDAOFactory* wProprio = wC100 ? static_cast<TDAOFactory*>(FDAO_C100.get()) : FDAO_D100.get();
       if (FIndiceSped < 0 && wProprio) {
         H->AddAggregateDAO(wProprio);
+        if (std::find(FCabecalhosAgregados.begin(), FCabecalhosAgregados.end(), H) == FCabecalhosAgregados.end()) {
+          FCabecalhosAgregados.push_back(H);
+          H->FreeNotification(this);
+        }
         FIndiceSped = TUtilImportacao_Padrao_Treeview::GetIndAgregado(H, wClasse);
       }
     }

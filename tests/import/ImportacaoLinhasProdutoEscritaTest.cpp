@@ -96,14 +96,14 @@ protected:
     FProd->SetImportacaoItemPadrao(FItem);
   }
 
-  int Cabecalho(int prEmp, int prNumero) {
+  int Cabecalho(int prEmp, int prNumero, const char* prModelo = "55") {
     FCab->InicializaVariaveis();
     FCab->SetCodEmpLay(prEmp);
     FCab->SetNumDocIniLay(Variant(prNumero));
     FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
     FCab->SetEspecieLay("NFE");
     FCab->SetSerieLay("1");
-    FCab->SetModeloLay("55");
+    FCab->SetModeloLay(prModelo);
     FCab->SetAltCodTerLay(0);
     FCab->SetCNPJTerLay("12345678000190");
     FCab->SetRefLanLay(202403);
@@ -288,6 +288,64 @@ TEST_F(ImportacaoLinhasProdutoEscrita, EachCompanyGetsTheStatePlanOfItsOwnState)
       ASSERT_NE(FProd->GetDAOAcoesCAT(), nullptr);
       EXPECT_EQ(FProd->GetDAOAcoesCAT()->ClassName(), c.Classe);
       EXPECT_NE(FProd->GetDAOAcoesAjuste(), nullptr);
+    }
+    Confirma();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheStatePlanIsTheCompanysOwnOrTheDefaultExceptForATradingCompany) {
+  // Plans 7 and a default one of São Paulo, through the plan manager.
+  auto wNovoPlano = [&](int prCodigo, bool prPadrao) {
+    auto* m = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
+    m->CommandText("select * from OKA_BASE_TPLANOCATSP where 1 = 0");
+    m->Append();
+    m->SetCODPLACAT(prCodigo);
+    m->SetDESCRICAO("Plano " + std::to_string(prCodigo));
+    m->SetPLANODEFAULT_Bool(prPadrao);
+    m->SetREADONLY_Bool(false);
+    m->Post();
+  };
+  wNovoPlano(7, false);
+  wNovoPlano(9, true);
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = 7 WHERE BDCODEMP = 1");
+  // Company 5: a trading company (regime 1, commerce only, product lines kept on both sides).
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODENQFED, BDCOMERCIO, BDINDUSTRIA, "
+      "BDSERVICO) VALUES (5, 'Comércio', 3550308, 26, 1, 'TRUE', 'FALSE', 'FALSE')");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
+      "VALUES (5, 202001, 'TRUE', 'TRUE')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp, Plano;
+    } cCasos[] = {{1, 7}, {3, 9}, {5, 0}, {1, 7}};
+    int wNumero = 950;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      EXPECT_EQ(FProd->GetCodPlaCATCarregado(), c.Plano) << c.Emp;
+    }
+    Confirma();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, ATransportDocumentFindsOrAttachesItsD100OnlyWithAnEFDConfiguration) {
+  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 2 WHERE BDCODEMP = 1");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp;
+      const char* Modelo;
+      bool Indice;
+    } cCasos[] = {{1, "57", true}, {3, "57", false}, {1, "55", true}};
+    int wNumero = 960;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero, c.Modelo);
+      ASSERT_EQ(H->FN("BDMODELO").AsInteger(), std::stoi(c.Modelo));
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      EXPECT_EQ(FProd->GetIndiceSped() >= 0, c.Indice) << c.Emp << " " << c.Modelo;
     }
     Confirma();
   }
