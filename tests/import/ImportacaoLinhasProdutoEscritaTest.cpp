@@ -21,6 +21,7 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
@@ -291,6 +292,46 @@ TEST_F(ImportacaoLinhasProdutoEscrita, EachCompanyGetsTheStatePlanOfItsOwnState)
     }
     Confirma();
   }
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, AConvertedLineKeepsItsNatureOnTheOriginalRowAndOnlyItsCompanyConverts) {
+  // A CFOP plan 5102 -> 5405 for incoming lines, as the plan screen creates it.
+  auto* C = TOKA_BASE_TPLANOCFOPMGR::CreateMgr(FDono.get(), true, false);
+  C->CommandText("select * from OKA_BASE_TPLANOCFOP where 1 = 0");
+  C->Append();
+  const int wPlano = C->GetCodigoPlanoTroca();
+  C->SetCODPLACFOP(wPlano);
+  C->SetDESCPLACFOP("De-para");
+  C->Post();
+  auto* R = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(FDono.get(), true, false);
+  R->CommandText("select * from OKA_BASE_TPLANOCFOPCONF where 1 = 0");
+  R->Append();
+  R->SetCODPLACFOP(wPlano);
+  R->SetCHAVE(R->GetNovaChave(wPlano));
+  R->SetCODNATDE(5102000);
+  R->SetCODNATPARA(5405000);
+  R->SetMOVIMENTO(0);
+  R->SetQTDFILTRO(1);
+  R->Post();
+  SQL("UPDATE TEMPRESAS SET BDCODPLACFOP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp, Nat;
+    } cCasos[] = {{1, 5405000}, {3, 5102000}, {1, 5405000}};
+    int wNumero = 940;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      EXPECT_EQ(P->FN("BDCODNAT").AsInteger(), c.Nat) << c.Emp;
+      EXPECT_EQ(Original(), std::to_string(c.Emp) + "|1|1|5102000|") << c.Emp;
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDCODNAT, count(*) from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENTITENS i on "
+                   "i.BDCODEMP = p.BDCODEMP and i.BDCHAVE = p.BDCHAVE and i.BDORDEM = p.BDORDEM group by 1, 2"),
+            (std::vector<std::string>{"1|5405000|4", "3|5102000|2"}));
 }
 
 TEST_F(ImportacaoLinhasProdutoEscrita, TheStatePlanIsTheCompanysOwnOrTheDefaultExceptForATradingCompany) {
