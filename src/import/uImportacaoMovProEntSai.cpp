@@ -205,7 +205,8 @@ namespace uImportacaoMovProEntSai_ {
 // The hand-off both sides share: the line's ICMS, ST and IPI, the accounting value, returns.
 void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S, TDAOFactory* P, bool prEntrada,
                  Currency prVlrOriginalIPI, Currency prVlrOriginalST, Currency prIPIDevol, bool prDesonerado,
-                 const std::string& prClass, const std::string& prDevolucao, TDAOFactory* E, bool prAplicaPlanos) {
+                 const std::string& prClass, const std::string& prDevolucao, TDAOFactory* E, bool prAplicaPlanos,
+                 TLancamentoPadraoMGR* H, TDAOFactory* prNatureza, const std::string& prCSTICMS) {
   auto L = [&](const char* c) {
     TField* f = P->FindField(c);
     return f && !f->IsNull() ? f->AsCurrency() : Currency();
@@ -245,18 +246,54 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
   if (prIPIDevol > Currency(-1) && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "SP")
     S.SetOutrosImpLay(prIPIDevol);
   (void)W;
+  // A plan that zeroes the document leaves the item without amounts.
+  if (H && H->GetZerarValoresNF()) {
+    S.SetVlrContabLay(Currency());
+    S.SetIsentasICMSLay(Currency());
+    S.SetOutrasICMSLay(Currency());
+    S.SetDescontoLay(Currency());
+    S.SetVlrFCPRetLay(Currency());
+    S.SetVlrFrete(Currency());
+    S.SetVlrSeguro(Currency());
+    if (prEntrada) {
+      S.SetBCSTSubstituidoLay(Currency());
+      S.SetVLRSTSubstituidoLay(Currency());
+    }
+  }
+  // Minas Gerais: the ST of a nature with ST and DAPI operation 4 is ICMS withheld on entry.
+  if (prEntrada && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "MG" && L("BDVLRST") > Currency() &&
+      prNatureza && LigadoES(prNatureza, "BDSUBSTRIBNAT") && TDAOFactory::CampoInteiro(prNatureza, "BDCODOPDAPI") == 4)
+    // The item writer was reset for this line: its withheld value is this line's ST.
+    if (auto* EI = dynamic_cast<TImportacaoItemLancamentoEntrada*>(&S)) EI->SetICMSRetEntLay(L("BDVLRST"));
+  // Monophasic fuel ICMS by the CST's tax code.
+  if (prCSTICMS.size() >= 3) {
+    const std::string c = prCSTICMS.substr(1, 2);
+    if (c == "15") {
+      S.SetVLRMONOST(L("BDVLRICMSMONO") + L("BDVLRICMSMONORET"));
+      S.SetVLRMONOCONTAB(L("BDVLRICMSMONORET"));
+    } else if (c == "02") {
+      S.SetVLRMONOST(L("BDVLRICMSMONO"));
+    }
+  }
   S.SetRegistro(false, false, false, prAplicaPlanos);
   if (TDAOFactory* I = S.GetDAOItem(); I && (I->GetState() == sdInsertDAO || I->GetState() == sdEditDAO)) I->Post();
   S.InsertKey();
 }
 }  // namespace uImportacaoMovProEntSai_
 
+std::string TImportacaoMovProPadrao::CSTICMSDaLinha() const {
+  const std::string w = FDAOMovProd->FindField("BDCSTICMS") ? TDAOFactory::CampoTexto(FDAOMovProd, "BDCSTICMS") : "";
+  return !w.empty() ? w : FCSTICMSLay;
+}
+
 void TImportacaoMovProEnt::SetItemLancamento(bool prAplicaPlanos) {
   TImportacaoMovProPadrao::SetItemLancamento(prAplicaPlanos);
   TImportacaoItemLancamentoEntSai* S = ItemEntSai();
   if (!S) return;
   EntregaItem(*this, *S, FDAOMovProd, true, FVlrOriginalIPILay, FVlrOriginalSTLay, FIPIDevol,
-              GetLevaICMSDesoneradoNoDesconto(), FcClass, FindDevolucao, GetEmpresa(), prAplicaPlanos);
+              GetLevaICMSDesoneradoNoDesconto(), FcClass, FindDevolucao, GetEmpresa(), prAplicaPlanos, Cabecalho(),
+              Natureza(S->GetCodNatLay()),
+              CSTICMSDaLinha());
 }
 
 // ---- outgoing ---------------------------------------------------------------------------------------
@@ -369,7 +406,9 @@ void TImportacaoMovProSai::SetItemLancamento(bool prAplicaPlanos) {
   TImportacaoItemLancamentoEntSai* S = ItemEntSai();
   if (!S) return;
   EntregaItem(*this, *S, FDAOMovProd, false, FVlrOriginalIPILay, FTpOp == "2" ? Currency() : FVlrOriginalSTLay,
-              FIPIDevol, GetLevaICMSDesoneradoNoDesconto(), FcClass, FindDevolucao, GetEmpresa(), prAplicaPlanos);
+              FIPIDevol, GetLevaICMSDesoneradoNoDesconto(), FcClass, FindDevolucao, GetEmpresa(), prAplicaPlanos,
+              Cabecalho(), Natureza(S->GetCodNatLay()),
+              CSTICMSDaLinha());
 }
 
 }  // namespace escrita

@@ -338,6 +338,12 @@ public:
   static int GetTipoParticipante(const std::string& prCNPJ);
   // Fills a new CFOP conversion filter from the current line.
   virtual void AplicaAcoesCFOP();
+  // The NCMs of the registry's products for the CFOP filter: the product codes go into the
+  // connection-private TMP_TCADPRO_AUX and prCache (created with this writer when null) opens them
+  // joined with their NCMs. Nothing without a product registry positioned on a product.
+  void CarregarNCMs(TSQLMGR*& prCache);
+  // The NCM cache the CFOP filter searches (handed; loaded at its first use).
+  void SetCacheNCM(TSQLMGR* p) { FCacheNCM = p; }
   // Finds the SPED document, withholding and deduction managers of the header for the action plans.
   virtual void AplicaAcoes();
   // Finds the C195, C595 and C177 managers and fills a new state-plan filter from the current line.
@@ -398,6 +404,8 @@ protected:
   bool NotaCanceladaZerada();
   // Whether the owner's owner is the CFOP segregation screen.
   bool DentroSegregacaoCFOP() const;
+  // The ICMS CST of the current line, else the one given.
+  std::string CSTICMSDaLinha() const;
   // Reference month (YYYYMM) of the header's issue date, 0 without.
   int RefEmissaoCabecalho() const;
   // The state adjustment plans of the line (both sides): the C195/C595 manager and the C197 flag.
@@ -472,6 +480,7 @@ protected:
   std::unique_ptr<TImportacaoDifAliqPR> FDifAliqPR;
   TUfMGR* FDAOUF = nullptr;  // own, created at the first use
   std::vector<TDAOFactory*> FCabecalhosAgregados;  // headers holding the own C100/D100 manager
+  TSQLMGR* FCacheNCM = nullptr;
 
   // Values of the line (markers in InicializaVariaveis).
   TOrigemProduto FOrigemProduto = topNenhum;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uUfDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
@@ -223,6 +224,10 @@ void TImportacaoMovProPadrao::AplicaAcoesCFOP() {
   if (wAlt == 0) {
     if (FNCM > 0) {
       wNCM = FNCM;
+    } else if (FCacheNCM) {
+      if (FCacheNCM->GetCommandText().empty()) CarregarNCMs(FCacheNCM);
+      if (FCacheNCM->Active() && FCacheNCM->SearchKey("BDCODPROD", {Variant(p->iCODPROD)}))
+        wNCM = TDAOFactory::CampoInteiro(FCacheNCM, "BDNCMPROD");
     } else if (p->iCODPROD > 0 && FProdutoMgr) {
       TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
       w << TDAOFactory::CampoInteiro(P, "BDCODEMP") << " AND P.BDCODPROD = " << p->iCODPROD;
@@ -232,6 +237,27 @@ void TImportacaoMovProPadrao::AplicaAcoesCFOP() {
   }
   p->iNCMPROD = wNCM;
   FParametroTrocaCFOP = std::move(p);
+}
+
+void TImportacaoMovProPadrao::CarregarNCMs(TSQLMGR*& prCache) {
+  TDAOFactory* R = FDAOProduto;
+  if (!R || !R->Active() || R->IsEmpty() || TDAOFactory::CampoTexto(R, "BDCODPROD").empty() ||
+      TDAOFactory::CampoTexto(R, "BDCODPROD") == "0")
+    return;
+  if (!prCache) prCache = TSQLMGR::CreateMgr(this);
+  TConexaoBanco& C = prCache->Conexao();
+  C.ExecSQL("DELETE FROM TMP_TCADPRO_AUX");
+  // One typed row per product of the registry; a failing insert stops the load with its error.
+  for (R->First(); !R->Eof(); R->Next()) {
+    const int wProd = StrToIntDef(Trim(TDAOFactory::CampoTexto(R, "BDCODPROD")), 0);
+    if (wProd == 0) continue;
+    TTextoSQL w("INSERT INTO TMP_TCADPRO_AUX(BDCODPROD) VALUES (");
+    w << wProd << ")";
+    C.ExecSQL(w.Texto());
+  }
+  TTextoSQL w("SELECT A.BDCODPROD, V.BDNCMPROD FROM TMP_TCADPRO_AUX A JOIN TCADPRO_VINC V ON(V.BDCODEMP = ");
+  w << FCodEmpLay << " AND V.BDCODPROD = A.BDCODPROD)";
+  prCache->CommandText(w.Texto());
 }
 
 void TImportacaoMovProPadrao::AplicaAcoes() {
@@ -571,7 +597,7 @@ std::string TImportacaoMovProPadrao::GetCorrelacaoCSOSNxCST() const {
 
 void TImportacaoMovProPadrao::SetRegitrosInformacoesCadastroProduto(int prCodProd, TDAOFactory* prDAO,
                                                                     bool prPorVinculo) {
-  TDAOFactory* R = reinterpret_cast<TDAOFactory*>(FDAOProduto);
+  TDAOFactory* R = FDAOProduto;
   if (!R || !prDAO || !R->Active()) return;
   if (!R->SearchKey(prPorVinculo ? "BDCODPRODVINC" : "BDCODPROD", {Variant(prCodProd)})) return;
   const bool wEnt = prDAO->ClassNameIs("TOKA_EMP_TMOVPROENTMGR"), wSai = prDAO->ClassNameIs("TOKA_EMP_TMOVPROSAIMGR");

@@ -438,6 +438,28 @@ TEST_F(ImportacaoLinhasProdutoEscrita, IncomingLinesTakeEntryCSTsTheCreditBaseAn
             (std::vector<std::string>{"1|105,0000", "1|105,0000"}));
 }
 
+TEST_F(ImportacaoLinhasProdutoEscrita, MonophasicFuelICMSReachesTheItemByTheCSTsTaxCode) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int wNumero = 990;
+    for (const char* wCST : {"015", "002", "000"}) {
+      const int k = Cabecalho(1, ++wNumero);
+      Linha(1, k, 5102000, "100");
+      FProd->SetCSTICMSLay(wCST);
+      FProd->SetVlrICMSMonoLay(M("10"));
+      FProd->SetVlrICMSMonoRetLay(M("3"));
+      FProd->SetRegistro(false, true, false);
+    }
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"991|13,0000|3,0000", "992|10,0000|-", "993|-|-"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDVLRMONOST, i.BDVLRMONOCONTAB from OKA_EMP_TMOVENTITENS i join "
+                   "OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE"),
+            wEsperado);
+}
+
 TEST_F(ImportacaoLinhasProdutoEscrita, AnEntryStoredBeforeTheImportGetsNoLineAndNoItem) {
   NovaExecucao();
   const int k = Cabecalho(1, 860);
