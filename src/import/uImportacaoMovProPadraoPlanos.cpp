@@ -40,6 +40,18 @@ namespace uImportacaoMovProPadraoPlanos_ {
 bool Ligado(TDAOFactory* E, const char* c) { return E && SameText(Trim(TDAOFactory::CampoTexto(E, c)), "TRUE"); }
 bool EmModelos(int m, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), m) != l.end(); }
 Currency Arredonda4(Currency v) { return RoundCurrency(v, 4); }
+// Staged rows only: a differential manager left unopened would read the stored rows at its first
+// search, and a provisional key equal to a stored one would add onto another entry's row.
+template <class T>
+T* SoImportados(T* d) {
+  if (d && !d->GetHugeFileForTpIntegracao() && !d->Active()) {
+    TTextoSQL w("select * from ");
+    w.Identificador(d->GetTableName());
+    w << " where 1 = 0";
+    d->CommandText(w.Texto());
+  }
+  return d;
+}
 }  // namespace uImportacaoMovProPadraoPlanos_
 
 using namespace uImportacaoMovProPadraoPlanos_;
@@ -712,7 +724,8 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaProduto(int prRefDocumento) 
   TImportacaoDifAliqPadrao& D = *FDifAliq;
   auto* I = dynamic_cast<TLancamentoItemEntSaiMGR*>(FDAOMovProd->GetParent());
   D.InicializaVariaveis();
-  if (!D.DAODifAliq && I) D.DAODifAliq = dynamic_cast<TOKA_EMP_TMOVPADRAODIFALIQMGR*>(I->GetDiferencialAliquota());
+  if (!D.DAODifAliq && I)
+    D.DAODifAliq = SoImportados(dynamic_cast<TOKA_EMP_TMOVPADRAODIFALIQMGR*>(I->GetDiferencialAliquota()));
   D.CODEMP_Lay = FCodEmpLay;
   D.CHAVE_Lay = FChaveLay;
   D.ORDEM_Lay = FOrdemLay;
@@ -731,9 +744,11 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaProduto(int prRefDocumento) 
   D.IsDifAliqQuatroPorc = FAliquota4;
   if (auto* H = Cabecalho(); H && !H->IsEmpty()) {
     TDAOFactory* T = H->GetDAOTerceiros();
-    if (T && T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}) && T->FindField("BDCODUFLAYOUT"))
+    D.CODUFTer = 0;
+    if (T && T->FindField("BDCODUFLAYOUT") &&
+        T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}))
       D.CODUFTer = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT");
-    else if (H->FindField("BDSIGLAUFTER") && !Trim(TDAOFactory::CampoTexto(H, "BDSIGLAUFTER")).empty()) {
+    if (D.CODUFTer <= 0 && H->FindField("BDSIGLAUFTER") && !Trim(TDAOFactory::CampoTexto(H, "BDSIGLAUFTER")).empty()) {
       if (!FDAOUF) FDAOUF = TUfMGR::CreateMgr(this, false);
       FDAOUF->CommandText("select * from TUF");
       D.CODUFTer = FDAOUF->SearchKey("BDSIGLAUF", {Variant(Trim(TDAOFactory::CampoTexto(H, "BDSIGLAUFTER")))})
@@ -759,7 +774,8 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaPR() {
   TImportacaoDifAliqPR& D = *FDifAliqPR;
   D.InicializaVariaveis();
   auto* I = dynamic_cast<TLancamentoItemEntSaiMGR*>(FDAOMovProd->GetParent());
-  if (!D.DAODifAliqPR && I) D.DAODifAliqPR = dynamic_cast<TOKA_EMP_TMOVPADRAODIFPRMGR*>(I->GetDiferencialAliquotaPR());
+  if (!D.DAODifAliqPR && I)
+    D.DAODifAliqPR = SoImportados(dynamic_cast<TOKA_EMP_TMOVPADRAODIFPRMGR*>(I->GetDiferencialAliquotaPR()));
   D.CodEmpLay = FCodEmpLay;
   D.ChaveLay = FChaveLay;
   D.OrdemLay = FOrdemLay;

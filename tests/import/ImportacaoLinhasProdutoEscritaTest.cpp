@@ -97,8 +97,10 @@ protected:
     FProd->SetImportacaoItemPadrao(FItem);
   }
 
-  int Cabecalho(int prEmp, int prNumero, const char* prModelo = "55") {
+  int Cabecalho(int prEmp, int prNumero, const char* prModelo = "55", int prSituacao = -1) {
     FCab->InicializaVariaveis();
+    FCab->SetUFTerLay("PR");
+    if (prSituacao >= 0) FCab->SetCodSitNFLay(prSituacao);
     FCab->SetCodEmpLay(prEmp);
     FCab->SetNumDocIniLay(Variant(prNumero));
     FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
@@ -458,6 +460,38 @@ TEST_F(ImportacaoLinhasProdutoEscrita, MonophasicFuelICMSReachesTheItemByTheCSTs
   EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDVLRMONOST, i.BDVLRMONOCONTAB from OKA_EMP_TMOVENTITENS i join "
                    "OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE"),
             wEsperado);
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheDifferentialIsWrittenPerItemButNotForAZeroedCancelledDocument) {
+  // Company 1 owes the differential, per item by its parameters; SP's internal rate 18; a nature
+  // that launches it; cancelled documents are zeroed.
+  SQL("UPDATE TEMPRESAS SET BDDIFALIQ = 'TRUE', BDDIFALIQBASEEM = 0 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) VALUES (1, 202001, 1)");
+  SQL("UPDATE TUF SET BDALIQINT = 18 WHERE BDSIGLAUF = 'SP'");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202001)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDLANDIFALIQNAT) VALUES (2556000, '2556', 'TRUE')");
+  SQL("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE') MATCHING (BDCODIGO)");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Numero, Situacao;
+    } cNotas[] = {{970, 0}, {971, 2}};
+    for (const auto& n : cNotas) {
+      const int k = Cabecalho(1, n.Numero, "55", n.Situacao);
+      Linha(1, k, 2556000, "100");
+      FProd->SetAliqICMSLay(M("12"));
+      FProd->SetBCICMSLay(M("100"));
+      FProd->SetRegistro(false, true, false);
+    }
+    Confirma();
+  }
+  // The differential of the regular note only, its own row in each run (a second run's provisional
+  // key never adds onto the stored row of the first); both items handed over.
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, d.BDORDEM, d.BDBCDIFENTALIQ, d.BDALIQORIDIFENTALIQ, d.BDALIQDESDIFENTALIQ, "
+                   "d.BDVLRDIFENTALIQ from OKA_EMP_TMOVENTDIFALIQ d join OKA_EMP_TMOVENT m on m.BDCODEMP = d.BDCODEMP "
+                   "and m.BDCHAVE = d.BDCHAVE order by m.BDCHAVE"),
+            (std::vector<std::string>{"970|1|100|12|18|6", "970|1|100|12|18|6"}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), std::vector<std::string>{"4"});
 }
 
 TEST_F(ImportacaoLinhasProdutoEscrita, AnEntryStoredBeforeTheImportGetsNoLineAndNoItem) {
