@@ -465,7 +465,8 @@ TEST_F(ImportacaoLinhasProdutoEscrita, MonophasicFuelICMSReachesTheItemByTheCSTs
 TEST_F(ImportacaoLinhasProdutoEscrita, TheDifferentialIsWrittenPerItemButNotForAZeroedCancelledDocument) {
   // Company 1 owes the differential, per item by its parameters; SP's internal rate 18; a nature
   // that launches it; cancelled documents are zeroed.
-  SQL("UPDATE TEMPRESAS SET BDDIFALIQ = 'TRUE', BDDIFALIQBASEEM = 0 WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDDIFALIQ = 'TRUE', BDDIFALIQBASEEM = 0 WHERE BDCODEMP IN (1, 3)");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (3, 202001)");
   SQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) VALUES (1, 202001, 1)");
   SQL("UPDATE TUF SET BDALIQINT = 18 WHERE BDSIGLAUF = 'SP'");
   SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202001)");
@@ -475,10 +476,12 @@ TEST_F(ImportacaoLinhasProdutoEscrita, TheDifferentialIsWrittenPerItemButNotForA
     NovaExecucao();
     const struct {
       int Numero, Situacao;
-    } cNotas[] = {{970, 0}, {971, 2}};
+    } cNotas[] = {{970, 0}, {971, 2}, {972, 0}};
     for (const auto& n : cNotas) {
-      const int k = Cabecalho(1, n.Numero, "55", n.Situacao);
-      Linha(1, k, 2556000, "100");
+      // Note 972 of company 3: its state (SP) names no method, whatever company 1 used.
+      const int wEmp = n.Numero == 972 ? 3 : 1;
+      const int k = Cabecalho(wEmp, n.Numero, "55", n.Situacao);
+      Linha(wEmp, k, 2556000, "100");
       FProd->SetAliqICMSLay(M("12"));
       FProd->SetBCICMSLay(M("100"));
       FProd->SetRegistro(false, true, false);
@@ -491,7 +494,7 @@ TEST_F(ImportacaoLinhasProdutoEscrita, TheDifferentialIsWrittenPerItemButNotForA
                    "d.BDVLRDIFENTALIQ from OKA_EMP_TMOVENTDIFALIQ d join OKA_EMP_TMOVENT m on m.BDCODEMP = d.BDCODEMP "
                    "and m.BDCHAVE = d.BDCHAVE order by m.BDCHAVE"),
             (std::vector<std::string>{"970|1|100|12|18|6", "970|1|100|12|18|6"}));
-  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), std::vector<std::string>{"4"});
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), std::vector<std::string>{"6"});
 }
 
 TEST_F(ImportacaoLinhasProdutoEscrita, AnEntryStoredBeforeTheImportGetsNoLineAndNoItem) {
