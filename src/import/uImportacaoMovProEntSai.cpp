@@ -105,9 +105,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
     AplicaAcoesCFOP();
     SomarIPIProduto();
     AplicaAcoes();
-    if (wNat != TDAOFactory::CampoInteiro(P, "BDCODNAT") || prAtuCadastroProduto) {
-      // The registry's product type follows the nature (the registry update of the importers).
-    }
+    (void)wNat;  // the registry here keeps no product type to follow a new nature
   }
   SetDadosC100();
   // The credit-base nature: when not given, the CFOP's.

@@ -361,7 +361,9 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
   FOrdemProLay = GetOrdemMovPro(FChaveLay, FOrdemLay);
   P->FieldByName("BDORDEMPRO").SetAsInteger(FOrdemProLay);
   // The SPED file importer finds later the line it wrote for a line of its file.
-  if (ClassName() == "TImportacaoMovProSai" && Owner() && Owner()->ClassName() == "TImportacaoSpedMGR") {
+  // The SPED file importer is told by its class (or a class derived from it), its name compared
+  // ignoring case.
+  if (ClassName() == "TImportacaoMovProSai" && Owner() && Owner()->InheritsFrom("TImportacaoSpedMGR")) {
     const std::string wNat = Trim(FCodNatProdArqLay), wOrdem = Trim(FOrdemProdArqLay);
     if (!wNat.empty() && wNat != "#" && !wOrdem.empty() && wOrdem != "#") {
       if (!FListaOrdensArq) FListaOrdensArq = std::make_unique<std::map<std::string, TOrdemProd>>();

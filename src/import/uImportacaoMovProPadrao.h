@@ -475,6 +475,7 @@ protected:
   Currency FTotalPISST, FTotalCOFINSST;
   // Rate differential: the method and the configuration per company.
   std::map<int, int> FMetodoDifAliqEmp;
+  std::map<int, std::pair<Currency, Currency>> FReducaoCadEmp;  // registered reductions, entry and exit
   std::map<int, std::vector<std::pair<std::string, bool>>> FConfigDifAliq;
   std::unique_ptr<TImportacaoDifAliqPadrao> FDifAliq;
   std::unique_ptr<TImportacaoDifAliqPR> FDifAliqPR;

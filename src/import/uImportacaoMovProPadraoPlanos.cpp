@@ -478,7 +478,16 @@ void TImportacaoMovProPadrao::SetRedBCICMSCadEmp() {
   // A reduction of 100 left no base to restore: the base stays as given.
   Currency wCheia = wBase;
   if (wRed > Currency() && wRed < c100) wCheia = Arredonda4(wBase / ((c100 - wRed) / c100));
-  const Currency wEnt = TDAOFactory::CampoMoeda(E, "BDREDBCICMSENT"), wSai = TDAOFactory::CampoMoeda(E, "BDREDBCICMSSAI");
+  // The registered reductions are columns of the company registry (the company row lacks them).
+  auto it = FReducaoCadEmp.find(FCodEmpLay);
+  if (it == FReducaoCadEmp.end()) {
+    TTextoSQL w("select BDREDBCICMSENT, BDREDBCICMSSAI from TEMPRESAS where BDCODEMP = ");
+    w << FCodEmpLay;
+    const auto r = FDAOMovProd->Conexao().ConsultaSQL(w.Texto());
+    auto wMoeda = [&](size_t i) { return r.empty() || r[0][i].IsNull() ? Currency() : r[0][i].AsCurrency(); };
+    it = FReducaoCadEmp.emplace(FCodEmpLay, std::make_pair(wMoeda(0), wMoeda(1))).first;
+  }
+  const Currency wEnt = it->second.first, wSai = it->second.second;
   Currency wNova;
   if (InheritsFrom("TImportacaoMovProEnt") && wEnt > Currency())
     wNova = wEnt;

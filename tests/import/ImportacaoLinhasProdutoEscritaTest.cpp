@@ -20,6 +20,7 @@
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "import/uImportadoresDocumentos.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -686,6 +687,40 @@ TEST_F(ImportacaoLinhasProdutoSaida, CSOSNsAndOriginCSTsAreToldApartByTheCompany
   ConfirmaSaida();
   EXPECT_EQ(Linhas("select BDCODEMP, BDCODCSTICMS from OKA_EMP_TMOVPROSAI order by BDCODEMP"),
             (std::vector<std::string>{"1|51", "3|50"}));
+}
+
+TEST_F(ImportacaoLinhasProdutoSaida, TheSPEDFileImporterFindsTheLineItWroteForALineOfItsFile) {
+  NovaExecucaoSaida();
+  // The SPED file importer's own writer; any other owner records nothing.
+  auto* wSped = TImportacaoSpedMGR::CreateMgr(FSessao);
+  auto* wSaiSped = new TImportacaoMovProSai(wSped);
+  wSaiSped->SetDAOMovProd(PS);
+  wSaiSped->SetImportacaoItemPadrao(FItemS);
+  const int k = Nota(3, 930), k2 = Nota(3, 931);
+  for (TImportacaoMovProSai* w : {wSaiSped, FSai}) {
+    for (const char* wOrdem : {"1", "2", "3"}) {
+      const int wChave = w == wSaiSped ? k : k2;  // one writer per entry
+      w->InicializaVariaveis();
+      w->SetOrigemProduto(topSaida);
+      w->SetCodEmpLay(3);
+      w->SetChaveLay(wChave);
+      w->SetCodNatLay(5102000);
+      w->SetVlrItemLay(M("10"));
+      w->SetCodNatProdArqLay("5102");
+      w->SetCodProdArqLay("P1");
+      w->SetOrdemProdArqLay(wOrdem);
+      w->SetRegistro(false, true, false);
+    }
+  }
+  const TOrdemProd* o = wSaiSped->GetOrdemListaOrdensArq("3", "5102", "P1");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Ordem, 1);
+  EXPECT_EQ(o->OrdemPro, 3);
+  EXPECT_EQ(wSaiSped->GetChaveListaOrdensArq("3", "5102", "P1"), "3." + std::to_string(k) + ".5102.P1.3");
+  EXPECT_EQ(wSaiSped->GetOrdemListaOrdensArq(" ", "5102", "P1"), nullptr);
+  FSai->SetChaveLay(k2);
+  EXPECT_EQ(FSai->GetOrdemListaOrdensArq("3", "5102", "P1"), nullptr);
+  ConfirmaSaida();
 }
 
 TEST(ImportacaoLinhasProdutoRegras, CSOSNParticipantAndFileKeys) {
