@@ -198,6 +198,31 @@ TEST_F(ImportacaoLinhasProdutoEscrita, RefusedLinesWriteNothingAndMoveNoCounter)
   Confirma();
 }
 
+TEST_F(ImportacaoLinhasProdutoEscrita, AManagerWithoutTheProductOriginColumnIsTheProgrammersMistake) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 805);
+  // A product-line manager opened outside an import has no virtual origin column.
+  auto* wFora = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FSessao, true, false);
+  wFora->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+  ASSERT_EQ(wFora->FindField("BDORIGEMPROD"), nullptr);
+  TImportacaoMovProEnt w(FSessao);
+  w.SetDAOMovProd(wFora);
+  w.InicializaVariaveis();
+  w.SetOrigemProduto(topEntrada);
+  w.SetCodEmpLay(1);
+  w.SetChaveLay(k);
+  w.SetVlrItemLay(M("10"));
+  try {
+    w.SetRegistro(false, false, false);
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Programador, o campo BDORIGEMPROD deve existir como campo virtual em todos os daos "
+                                     "que são dependentes do produto!");
+  }
+  wFora->Cancel();
+  Confirma();
+}
+
 TEST_F(ImportacaoLinhasProdutoEscrita, LinesAreNumberedWithinTheirItemAndKeepTheirOriginalTaxesInEveryRunAndCompany) {
   for (int wRun = 1; wRun <= 2; ++wRun) {
     NovaExecucao();
