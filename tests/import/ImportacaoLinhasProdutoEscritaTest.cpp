@@ -16,6 +16,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
+#include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoEntSai.h"
@@ -24,6 +25,7 @@
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/NomesBanco.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -746,6 +748,22 @@ TEST_F(ImportacaoLinhasProdutoSaida, TheSPEDFileImporterFindsTheLineItWroteForAL
   FSai->SetChaveLay(k2);
   EXPECT_EQ(FSai->GetOrdemListaOrdensArq("3", "5102", "P1"), nullptr);
   ConfirmaSaida();
+}
+
+TEST(ImportacaoLinhasProdutoRegras, OriginalTaxManagersOfAnImport) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  // The import datasets carry the working columns of an import beside the table's own.
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(&wDono, false, true)),
+                         static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(&wDono, false, true))})
+    for (const char* c : {"BDCODPRODARQ", "BDDESCPROD", "BDORIGEMPROD", "BDORDVINCPRO", "BDCODIGOEAN", "BDCNPJTER",
+                          "BDIETER", "BDNOMETER", "BDCODTER", "BDCODPRODVINC", "BDAPEUNIMED"})
+      EXPECT_NE(d->FindField(c), nullptr) << d->ClassName() << " " << c;
+  // Bulk import: the session tables, stored under their short names (the exits' without "PRO").
+  EXPECT_EQ(NomeFisico(TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(&wDono, false, true, true)->GetTableName()),
+            "TMP_OKA_EMP_TMOVSAIIMPORI_TEMP");
+  EXPECT_EQ(NomeFisico(TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(&wDono, false, true, true)->GetTableName()),
+            "TMP_OKA_EMP_TMOVENTIMPORI_TEMP");
 }
 
 TEST(ImportacaoLinhasProdutoRegras, CSOSNParticipantAndFileKeys) {
