@@ -17,12 +17,21 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 
 namespace escrita {
 
 namespace uImportacaoMovProPadrao_ {
 bool DadoMovPro(Currency v) { return v > Currency(-1); }
 bool TextoMovPro(const std::string& v) { return Trim(v) != "#"; }
+// The IPI CST as its registry spells it: two digits.
+std::string TextoCSTIPI(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
+bool TextoMovProOri(const std::string& v) { return Trim(v) != "#" && !Trim(v).empty(); }
 }  // namespace uImportacaoMovProPadrao_
 
 TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TComponent(prOwner) {
@@ -50,6 +59,8 @@ TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TCompone
   FDAOClassTrib->GetConsulta();
   FDAOClassTribIS = TOKA_BASE_TCLASSTRIB_ISMGR::CreateMgr(this, false);
   FDAOClassTribIS->GetConsulta();
+  FDifAliq = std::make_unique<TImportacaoDifAliqPadrao>(this);
+  FDifAliqPR = std::make_unique<TImportacaoDifAliqPR>(this);
   // The importer resets the writer before each line; the markers keep a forgotten reset from
   // writing zeros.
   TImportacaoMovProPadrao::InicializaVariaveis();
@@ -57,7 +68,35 @@ TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TCompone
 
 // The own managers are component children: ~TComponent frees each of them once; the handed ones
 // are only referred to.
-TImportacaoMovProPadrao::~TImportacaoMovProPadrao() = default;
+TImportacaoMovProPadrao::~TImportacaoMovProPadrao() {
+  // A header that still holds the writer's own C100/D100 manager lets it go before it is freed.
+  for (TDAOFactory* H : FCabecalhosAgregados) {
+    if (FDAO_C100) H->RemoveAggregateDAO(FDAO_C100.get());
+    if (FDAO_D100) H->RemoveAggregateDAO(FDAO_D100.get());
+    H->RemoveFreeNotification(this);
+  }
+}
+
+void TImportacaoMovProPadrao::Notification(TComponent* prComponent, TOperation prOperacao) {
+  TComponent::Notification(prComponent, prOperacao);
+  if (prOperacao == opRemove)
+    std::erase_if(FCabecalhosAgregados, [&](TDAOFactory* d) { return static_cast<TComponent*>(d) == prComponent; });
+}
+
+void TImportacaoMovProPadrao::SetImportacaoImpostoOriginal(std::unique_ptr<TImportacaoImpostoOriginal> p) {
+  if (p && p->Owner()) p->Owner()->RemoveComponent(p.get());
+  FImpostoOriginal = std::move(p);
+}
+
+void TImportacaoMovProPadrao::SetDAO_C100(std::unique_ptr<TOKA_EMP_TC100MGR> p) {
+  if (p && p->Owner()) p->Owner()->RemoveComponent(p.get());
+  FDAO_C100 = std::move(p);
+}
+
+void TImportacaoMovProPadrao::SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> p) {
+  if (p && p->Owner()) p->Owner()->RemoveComponent(p.get());
+  FDAO_D100 = std::move(p);
+}
 
 void TImportacaoMovProPadrao::SetDAOMovProd(TOKA_EMP_TMOVPROPADRAOMGR* p) {
   FDAOMovProd = p;
@@ -149,7 +188,7 @@ void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
   FVlrOriginalSTLay = FVlrSTLay;
 }
 
-void TImportacaoMovProPadrao::SetRegistro(bool /*prTrocaGlobal*/, bool prImportaItens, bool /*prAtuCadastroProduto*/) {
+void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaItens*/, bool /*prAtuCadastroProduto*/) {
   using namespace uImportacaoMovProPadrao_;
   if (FProcessoTrocaCFOP) SetDadosProcessoTrocaCFOP();
   if (FOrigemProduto == topNenhum && !FProcessoTrocaCFOP) {
@@ -167,10 +206,20 @@ void TImportacaoMovProPadrao::SetRegistro(bool /*prTrocaGlobal*/, bool prImporta
       MessageDlgKVT(c.Mensagem, mtWarning, {mbOK}, 0);
       return;
     }
+  if (!FDAOProduto && FAltCodProdLay == 1 && !FProcessoTrocaCFOP) {
+    MessageDlgKVT("Faltou setar o DAO de Produtos", mtWarning, {mbOK}, 0);
+    return;
+  }
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   if (!P) throw Exception("Importação das linhas de produto sem a tabela de destino.");
+  if (!FDAOAcoesTroca) {
+    FDAOAcoesTroca = FDAOAcoesTrocaProprio = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, true);
+    FDAOAcoesTroca->SetObjListaDaoConsulta(P->GetObjListaDaoConsulta());
+  }
+  CarregaEmpresa(prAplicaPlanos);
   P->Append();
   FNovaLinha = true;
+  if (!FProcessoTrocaCFOP) SetDadosImpostoOriginal(false);
   auto wPoe = [&](const char* c, const Variant& v) {
     if (TField* f = P->FindField(c)) f->SetAsVariant(v);
   };
@@ -206,9 +255,16 @@ void TImportacaoMovProPadrao::SetRegistro(bool /*prTrocaGlobal*/, bool prImporta
     wPoe("BDCSTICMS", Variant(FCSTICMSLay));
   }
   wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS");
-  wMoeda("BDBCIPI", FBCIPILay);
-  wMoeda("BDALIQIPI", FAliqIPILay);
-  wMoeda("BDVLRIPI", FVlrIPILay);
+  // IPI only for a company with an IPI configuration; its CST 0 is a CST like the others here.
+  if (TDAOFactory* E = GetEmpresa(); E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") > 0) {
+    if (FCSTIPILay >= 0 && FDAOCSTIPI->Active() && FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))})) {
+      wPoe("BDCODCSTIPI", Variant(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI")));
+      wPoe("BDCODEXPCSTIPI", Variant(FCSTIPILay));
+    }
+    wMoeda("BDBCIPI", FBCIPILay);
+    wMoeda("BDALIQIPI", FAliqIPILay);
+    wMoeda("BDVLRIPI", FVlrIPILay);
+  }
   wTexto("BDMOVFISICO", FMovFisicoLay);
   if (FQtdItemLay > -1.0) wPoe("BDQTDITEM", Variant(FQtdItemLay));
   wMoeda("BDVLRITEM", FVlrItemLay);
@@ -263,6 +319,15 @@ void TImportacaoMovProPadrao::SetRegistro(bool /*prTrocaGlobal*/, bool prImporta
 #define MOVPRO_GRAVA(Nome) wPoe("BD" #Nome, Variant(F##Nome));
   MOVPRO_IBS_CBS(MOVPRO_GRAVA)
 #undef MOVPRO_GRAVA
+  // An effective rate below 1 without reduction is the current rate of the group, when given.
+  const struct {
+    Currency Efetiva, Reducao, Vigente;
+    const char* Coluna;
+  } cGrupos[] = {{FIBS_MUN_ALIQ_MUNICIP, FIBS_MUN_REDUCAO, FIBS_MUN_ALIQ_VIGENTE, "BDIBS_MUN_ALIQ_MUNICIP"},
+                 {FIBS_UF_ALIQ_UF, FIBS_UF_REDUCAO, FIBS_UF_ALIQ_VIGENTE, "BDIBS_UF_ALIQ_UF"},
+                 {FIBS_CBS_ALIQ_CBS, FIBS_CBS_REDUCAO, FIBS_CBS_ALIQ_VIGENTE, "BDIBS_CBS_ALIQ_CBS"}};
+  for (const auto& g : cGrupos)
+    if (g.Efetiva < Currency(1) && g.Reducao < Currency(1) && g.Vigente > Currency()) wPoe(g.Coluna, Variant(g.Vigente));
   wTextoNaoVazio("BDIBS_PRES_COD_CRED", FIBS_PRES_COD_CRED);
   wTextoNaoVazio("BDCBS_PRES_COD_CRED", FCBS_PRES_COD_CRED);
   if (!FIS_CODCCLASSTRIB.empty()) FDAOClassTribIS->AplicaClasse(FIS_CODCCLASSTRIB, *P);
@@ -273,11 +338,10 @@ void TImportacaoMovProPadrao::SetRegistro(bool /*prTrocaGlobal*/, bool prImporta
     wMoeda("BDVLRAFRMM", FVlrAFRMM);
   }
   if (FOrdemProOrigLay >= 0) wPoe("BDORDEMPROORIG", Variant(FOrdemProOrigLay));
-  InsertRegistro(prImportaItens);
-  P->Post();
 }
 
 void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
+  using namespace uImportacaoMovProPadrao_;
   TImportacaoItemLancamentoPadrao* W = FImportacaoItemPadrao;
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   if (prImportaItens && FOrdemLay == -1 && W && W->GetDAOItem()) {
@@ -296,7 +360,113 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
   }
   FOrdemProLay = GetOrdemMovPro(FChaveLay, FOrdemLay);
   P->FieldByName("BDORDEMPRO").SetAsInteger(FOrdemProLay);
+  // The SPED file importer finds later the line it wrote for a line of its file.
+  // The SPED file importer is told by its class (or a class derived from it), its name compared
+  // ignoring case.
+  if (ClassName() == "TImportacaoMovProSai" && Owner() && Owner()->InheritsFrom("TImportacaoSpedMGR")) {
+    const std::string wNat = Trim(FCodNatProdArqLay), wOrdem = Trim(FOrdemProdArqLay);
+    if (!wNat.empty() && wNat != "#" && !wOrdem.empty() && wOrdem != "#") {
+      if (!FListaOrdensArq) FListaOrdensArq = std::make_unique<std::map<std::string, TOrdemProd>>();
+      FListaOrdensArq->emplace(GetChaveListaOrdensArq(FOrdemProdArqLay, FCodNatProdArqLay, FCodProdArqLay),
+                               TOrdemProd{FOrdemLay, FOrdemProLay});
+    }
+  }
   P->FieldByName("BDORDEM").SetAsInteger(FOrdemLay);
+  if (!FProcessoTrocaCFOP) SetDadosImpostoOriginal(true);
+}
+
+std::string TImportacaoMovProPadrao::GetChaveListaOrdensArq(const std::string& prOrdemArq,
+                                                            const std::string& prCodNatArq,
+                                                            const std::string& prCodProdArq) const {
+  return std::to_string(FCodEmpLay) + "." + std::to_string(FChaveLay) + "." + prCodNatArq + "." + prCodProdArq + "." +
+         prOrdemArq;
+}
+
+const TOrdemProd* TImportacaoMovProPadrao::GetOrdemListaOrdensArq(const std::string& prOrdemArq,
+                                                                  const std::string& prCodNatArq,
+                                                                  const std::string& prCodProdArq) const {
+  if (Trim(prOrdemArq).empty() || Trim(prCodNatArq).empty() || Trim(prCodProdArq).empty() || !FListaOrdensArq)
+    return nullptr;
+  auto it = FListaOrdensArq->find(GetChaveListaOrdensArq(prOrdemArq, prCodNatArq, prCodProdArq));
+  return it == FListaOrdensArq->end() ? nullptr : &it->second;
+}
+
+void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
+  using namespace uImportacaoMovProPadrao_;
+  TImportacaoImpostoOriginal* R = FImpostoOriginal.get();
+  if (!R) return;
+  if (prGravar) {
+    if (!R->GetDAOImpOri()) return;
+    R->SetORDEMLay(FOrdemLay);
+    R->SetORDEMHISTLay(FOrdemProLay);
+    R->SetRegistro();
+    return;
+  }
+  // The original-tax manager is the one the item manager holds.
+  if (!R->GetDAOImpOri() && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) {
+    TComponent* I = FImportacaoItemPadrao->GetDAOItem();
+    for (int i = 0; i < I->ComponentCount(); ++i)
+      if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
+        R->SetDAOImpOri(d);
+        break;
+      }
+  }
+  R->InicializaVariaveis();
+  R->SetCODEMPLay(FCodEmpLay);
+  R->SetCHAVELay(FChaveLay);
+  R->SetALIQCOFINSLay(FValor_SetAliqCofinsLay);
+  R->SetVLRICMSLay(FValor_SetVlrICMSLay);
+  R->SetBCPISLay(FValor_SetBCPISLay);
+  R->SetBCCOFINSLay(FValor_SetBCCofinsLay);
+  R->SetVLRISSQNLay(FValor_SetVlrISSQNLay);
+  R->SetALIQIPILay(FAliqIPILay);
+  R->SetVLRPISLay(FValor_SetVlrPISLay);
+  R->SetVLRCOFINSLay(FValor_SetVlrCofinsLay);
+  R->SetBCIPILay(FBCIPILay);
+  R->SetALIQICMSLay(FAliqICMSLay);
+  R->SetVLRIPILay(FVlrIPILay);
+  R->SetBCICMSLay(FBCICMSLay);
+  R->SetALIQISSQNLay(FValor_SetAliqISSQNLay);
+  R->SetBCISSQNLay(FValor_SetBCISSQNLay);
+  R->SetALIQPISLay(FValor_SetAliqPISLay);
+  R->SetCodProdArqLay(FCodProdArqLay);
+  if (!FDescProdArqLay.empty()) R->SetDescProdLay(FDescProdArqLay);
+  R->SetOrigemProdutoLay(static_cast<int>(FOrigemProduto));
+  R->SetBCSTLay(FValor_SetBCSTLay);
+  R->SetALIQSTLay(FValor_SetAliqSTLay);
+  R->SetVLRSTLay(FVlrSTLay);
+  R->SetFCPRETIDOLay(FValor_SetFCPRETIDOLay);
+  R->SetBCFCPRETIDOLay(FValor_SetBCFCPRETIDOLay);
+  R->SetALIQFCPRETIDOLay(FValor_SetALIQFCPRETIDOLay);
+  R->SetALIQIMCSSTRETLay(FValor_SetALIQIMCSSTRETLay);
+  R->SetBCICMSSTRETLay(FValor_SetBCICMSSTRETLay);
+  R->SetVLRICMSSTRETLay(FValor_SetVLRICMSSTRETLay);
+  R->SetBCFCPSTRETLay(FValor_SetBCFCPSTRETLay);
+  R->SetALIQFCPSTRETLay(FValor_SetALIQFCPSTRETLay);
+  R->SetVLRFCPSTRETLay(FValor_SetVLRFCPSTRETLay);
+  R->SetBCICMSEFETLay(FValor_SetBCICMSEFETLay);
+  R->SetALIQICMSEFETLay(FValor_SetALIQICMSEFETLay);
+  R->SetVLRICMSEFETLay(FValor_SetVLRICMSEFETLay);
+  if (FCodNatLay > 0) R->SetCODNATLay(FCodNatLay);
+  R->SetCNPJTerLay(FCNPJTerLay);
+  R->SetIETerLay(FIETerLay);
+  R->SetNomeTerLay(FNomeTerLay);
+  if (TextoMovProOri(FCSTICMSLay) && GetSearchKeyTabCSTICMS())
+    R->SetCODCSTICMSLay(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"));
+  R->SetBCFCPLay(FBCFCP);
+  R->SetALQFCPLay(FValor_SetALQFCPLAY);
+  R->SetVLRFCPLay(FValor_SetVLRFCPLay);
+  if (FNCM > 0) R->SetNCMPRODLay(FNCM);
+  if (FCodUniMed > 0) R->SetCODUNIMEDLay(FCodUniMed);
+  if (TextoMovProOri(FApeUniMed)) R->SetAPEUNIMEDLay(FApeUniMed);
+  auto wCST = [&](TDAOFactory* T, const std::string& v, const char* cCST, const char* cCod) {
+    return TextoMovProOri(v) && T->Active() && T->SearchKey(cCST, {Variant(v)}) ? T->CampoInteiro(cCod) : 0;
+  };
+  if (int c = wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS")) R->SetCODCSTPISLay(c);
+  if (int c = wCST(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF")) R->SetCODCSTCOFLay(c);
+  if (FCSTIPILay > 0 && FDAOCSTIPI->Active() && FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))}))
+    R->SetCODCSTIPILay(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"));
+  if (FOrdemProOrigLay >= 0) R->SetORDEMPROORIGLay(FOrdemProOrigLay);
 }
 
 int TImportacaoMovProPadrao::GetOrdemMovPro(int prChave, int prOrdem) {

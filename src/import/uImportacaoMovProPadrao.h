@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "import/uImportacaoA170.h"
 #include "platform/rtl/Component.h"
@@ -39,6 +40,19 @@ class TOKA_BASE_TCLASSTRIBMGR;
 class TOKA_BASE_TCLASSTRIB_ISMGR;
 class TUtilImportacao_Padrao_Treeview;
 class TImportacaoLancamentoC177;
+class TImportacaoImpostoOriginal;
+class TOKA_BASE_TPLANOACOESCATPadrao;
+class TOKA_BASE_TPLANOACOESAJUSTEMGR;
+class TParametroFiltroTrocaCAT;
+class TParametroFiltroTrocaCFOP;
+class TParametroFiltroTroca;
+class TImportacaoDifAliqPadrao;
+class TImportacaoDifAliqPR;
+class TOKA_EMP_TC100MGR;
+class TOKA_EMP_TD100PADRAOMGR;
+class TUfMGR;
+class TImportacaoItemLancamentoEntSai;
+class TLancamentoPadraoMGR;
 
 // Item order and product order of a product line (the element of the product-order list).
 struct TOrdemProd {
@@ -103,13 +117,32 @@ public:
   // participant's state, the end reference, the Santa Catarina benefit flag, the 4 % flag, the
   // flags and the managers. Also forgets the orders of the last line and leaves CFOP-exchange mode.
   virtual void InicializaVariaveis();
-  // Appends the line and writes the values given; when the item writer is set and prImportaItens,
-  // the line takes its item and product orders; posts. Nothing, with a warning, when the origin or
-  // an original value is missing.
-  virtual void SetRegistro(bool prTrocaGlobal, bool prImportaItens, bool prAtuCadastroProduto);
+  // The base write of a line: loads the company row (and, with prAplicaPlanos, its plans) when the
+  // company changes, appends the line and writes the values given; the row stays in insert state
+  // for the side writer, which gives it its orders (InsertRegistro) and posts it. Nothing, with a
+  // warning, when the origin, an original value or the product registry is missing: then
+  // GetNovaLinha() is false and no state changes.
+  virtual void SetRegistro(bool prAplicaPlanos, bool prImportaItens, bool prAtuCadastroProduto);
+  // Whether the last base write appended a row.
+  bool GetNovaLinha() const { return FNovaLinha; }
+  // No writer of product lines searches for an existing row.
+  bool ExisteRegistro() const { return false; }
   // The item order (through the item writer, when the line has none) and the product order of the
-  // appended line.
+  // appended line; then its original-tax row is written.
   void InsertRegistro(bool prImportaItens);
+  // The original-tax record of the line: filled from the writer's values (prGravar false, when the
+  // line is appended) or written with the line's orders (prGravar true).
+  virtual void SetDadosImpostoOriginal(bool prGravar);
+  // Takes ownership of the original-tax record (the side writers create theirs).
+  void SetImportacaoImpostoOriginal(std::unique_ptr<TImportacaoImpostoOriginal> p);
+  TImportacaoImpostoOriginal* GetImportacaoImpostoOriginal() const { return FImpostoOriginal.get(); }
+  // Key of the file-order dictionary for the current company and entry key:
+  // "company.key.nature.product.order".
+  std::string GetChaveListaOrdensArq(const std::string& prOrdemArq, const std::string& prCodNatArq,
+                                     const std::string& prCodProdArq) const;
+  // The orders recorded for a line of a SPED file, or nullptr.
+  const TOrdemProd* GetOrdemListaOrdensArq(const std::string& prOrdemArq, const std::string& prCodNatArq,
+                                           const std::string& prCodProdArq) const;
   // The next product order of an item (1, 2, 3 ... in the order its lines are written).
   int GetOrdemMovPro(int prChave, int prOrdem);
   // The base writer never writes the ICMS CST: the side writers position their CST table.
@@ -284,10 +317,109 @@ public:
   void SetImportaDapiProdutosSintegra(bool v) { FImportaDapiProdutosSintegra = v; }
   void SetLevaICMSDesoneradoNoDesconto(bool v) { FLevaICMSDesoneradoNoDesconto = v; }
   void SetProcessoTrocaCFOP(bool v) { FProcessoTrocaCFOP = v; }
+  // Decides and stores the relieved-ICMS flag: an explicit choice of 1 gives true, any other from
+  // 0 up false; without one, true unless the inconsistency actions have a row, whose entry (or
+  // exit) column decides.
+  bool SetLevaICMSDesoneradoNoDesconto(TOrigemProduto prOrigem, TDAOFactory* prAcoesInconsistencia, int prEscolha);
+
+  // ---- company and plans ------------------------------------------------------------------------
+  // The company row of the last line (SP_CONSULTAEMPRESAS_SIS), or nullptr before the first.
+  TDAOFactory* GetEmpresa() const;
+  TOKA_BASE_TPLANOACOESCATPadrao* GetDAOAcoesCAT() const { return FDAOAcoesCAT; }
+  TOKA_BASE_TPLANOACOESAJUSTEMGR* GetDAOAcoesAjuste() const { return FDAOAcoesAjuste; }
+  TOKA_BASE_TPLANOACOESTROCAMGR* GetDAOAcoesTroca() const { return FDAOAcoesTroca; }
+  // Plan codes the company of the last line asked for (0: none or not loaded).
+  int GetCodPlaCATCarregado() const { return FCodPlaCATCarregado; }
+  int GetCodPlaAjusteCarregado() const { return FCodPlaAjusteCarregado; }
+  TParametroFiltroTrocaCFOP* GetParametroTrocaCFOP() const { return FParametroTrocaCFOP.get(); }
+  TParametroFiltroTrocaCAT* GetParametroTrocaCAT() const { return FParametroTrocaCAT.get(); }
+  int GetIndiceSped() const { return FIndiceSped; }
+  // Participant type of a CNPJ or CPF by its digits: 14 legal entity (1), 11 person (2), else 0.
+  static int GetTipoParticipante(const std::string& prCNPJ);
+  // Fills a new CFOP conversion filter from the current line.
+  virtual void AplicaAcoesCFOP();
+  // The NCMs of the registry's products for the CFOP filter: the product codes go into the
+  // connection-private TMP_TCADPRO_AUX and prCache (created with this writer when null) opens them
+  // joined with their NCMs. Nothing without a product registry positioned on a product.
+  void CarregarNCMs(TSQLMGR*& prCache);
+  // The NCM cache the CFOP filter searches (handed; loaded at its first use).
+  void SetCacheNCM(TSQLMGR* p) { FCacheNCM = p; }
+  // Finds the SPED document, withholding and deduction managers of the header for the action plans.
+  virtual void AplicaAcoes();
+  // Finds the C195, C595 and C177 managers and fills a new state-plan filter from the current line.
+  virtual void AplicaAcoesCATSP();
+  // Fills the action-plan filter from the current line and the header's row.
+  virtual void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
+
+  // ---- adjustments of the current line ------------------------------------------------------------
+  void SetRedBCICMSCadEmp();
+  void DestacaValoresST();
+  bool IsSomaSTProduto();
+  void SomarIPIProduto();
+  bool IsSomaIPIProduto();
+  void DestacaValoresIPI();
+  void SetAjusteValoresICMS_SN();
+  // Prepares the item writer from the line (the side writers add their values and write it).
+  virtual void SetItemLancamento(bool prAplicaPlanos);
+  virtual void SetDadosC100();
+  // Writes the document's PIS-ST and COFINS-ST totals and rebate into the entry's C100 row, then
+  // clears them.
+  virtual void AtualizaValoresC100();
+  Currency GetTotalPISSTC100() const { return FTotalPISST; }
+  Currency GetTotalCOFINSSTC100() const { return FTotalCOFINSST; }
+  // The CST of the writer's CSOSN ("" for a code that is none).
+  std::string GetCorrelacaoCSOSNxCST() const;
+  // Completes the registry row of a product (or of a link code) from the current line of prDAO.
+  void SetRegitrosInformacoesCadastroProduto(int prCodProd, TDAOFactory* prDAO, bool prPorVinculo);
+  void SetDadosCadastroProduto();
+  virtual void InsereInformacoesC177PE() {}
+
+  // ---- rate differential ----------------------------------------------------------------------
+  void SetDiferencialAliquotaProduto(int prRefDocumento);
+  void SetDiferencialAliquotaPR();
+  // The configured base of the current line of prDAO (0 without configuration).
+  Currency GetValorConfig(TDAOFactory* prDAO);
+  // The company's differential type (BDTIPODIF of its latest parameters up to prRef, 2 without).
+  int GetDifAliqEmpresa(int prCodEmp, int prRef);
+  // The method: 1 per item, 0 the Paraná method, other none (-1: the state has no row).
+  int GetDifAliqEstado(const std::string& prUF, int prCodEnqFed, int prRef, int prCodEmp);
+  TImportacaoDifAliqPadrao* GetImportacaoDifAliq() const { return FDifAliq.get(); }
+  TImportacaoDifAliqPR* GetImportacaoDifAliqPR() const { return FDifAliqPR.get(); }
+  // The C100 and D100 managers the writer attaches when the header lacks them (owned).
+  void SetDAO_C100(std::unique_ptr<TOKA_EMP_TC100MGR> p);
+  void SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> p);
 
 protected:
+  // A header the writer attached its own C100/D100 manager to is told of the writer's end.
+  void Notification(TComponent* prComponent, TOperation prOperacao) override;
   // In CFOP-exchange mode: the nature, the original item value, IPI and ST of the exchanged line.
   void SetDadosProcessoTrocaCFOP();
+  // The header manager of the line's entry (the item manager's parent), positioned on the entry.
+  TLancamentoPadraoMGR* Cabecalho() const;
+  // The entry item writer the line hands its item to, or nullptr.
+  TImportacaoItemLancamentoEntSai* ItemEntSai() const;
+  // The nature registry of the item writer, positioned on prCodNat; nullptr when it lacks it.
+  TDAOFactory* Natureza(int prCodNat) const;
+  // Whether the header is cancelled with the general parameter ZERANFCANCELADA on.
+  bool NotaCanceladaZerada();
+  // Whether the owner's owner is the CFOP segregation screen.
+  bool DentroSegregacaoCFOP() const;
+  // The ICMS CST of the current line, else the one given.
+  std::string CSTICMSDaLinha() const;
+  // Reference month (YYYYMM) of the header's issue date, 0 without.
+  int RefEmissaoCabecalho() const;
+  // The state adjustment plans of the line (both sides): the C195/C595 manager and the C197 flag.
+  void AplicaPlanoEstadual(bool prC197, const char* prColunaC197);
+  void AplicaAcoesAjuste(const char* prColunaC197, TDAOFactory* prAntecipacao, int prRef);
+  TDAOFactory* AgregadoC195() const;
+  // The action plans on the line, for the incoming or the outgoing side.
+  void AplicaAcoesLado(bool prSaida);
+  // Loads the company row when the company changes and, for it, the plans.
+  void CarregaEmpresa(bool prAplicaPlanos);
+  void CarregaPlanos(bool prAplicaPlanos);
+  // Moeda of a column of the current line (0 when null or missing).
+  Currency Linha(const char* prColuna) const;
+  void PoeLinha(const char* prColuna, Currency prValor);
   // Whether the line carries the import tax and the AFRMM (the incoming writer).
   virtual bool GravaImpostosImportacao() const { return false; }
 
@@ -324,6 +456,32 @@ protected:
   int FOrdVincPro = 0, FCodEmpAnterior = 0;
   int FMetodoDifAliq = -1, FIndiceC195 = -1, FIndiceC595 = -1, FIndiceC177 = -1;
   std::map<std::string, TOrdemProd> FListaOrdemProd;  // "key.item order" -> orders of the last line
+  std::unique_ptr<std::map<std::string, TOrdemProd>> FListaOrdensArq;  // lines of a SPED file
+  std::unique_ptr<TImportacaoImpostoOriginal> FImpostoOriginal;
+  // Plans of the company of the last line: each manager is loaded again when the company or its
+  // plan code changes (kept per company, never a previous company's).
+  TOKA_BASE_TPLANOACOESCATPadrao* FDAOAcoesCAT = nullptr;  // own (component child)
+  TOKA_BASE_TPLANOACOESAJUSTEMGR* FDAOAcoesAjuste = nullptr;
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTrocaProprio = nullptr;
+  int FCodPlaCATCarregado = 0, FCodPlaAjusteCarregado = 0, FCodPlaCFOPCarregado = 0;
+  int FEmpPlanoCAT = -1, FEmpPlanoAjuste = -1, FEmpPlanoCFOP = -1;
+  bool FPlanoCFOPDaEmpresa = false, FPlanosCarregados = false;
+  std::unique_ptr<TParametroFiltroTrocaCFOP> FParametroTrocaCFOP;
+  std::unique_ptr<TParametroFiltroTrocaCAT> FParametroTrocaCAT;
+  int FIndiceSped = -1, FIndiceRet = -1, FIndiceDed = -1;
+  int FChaveSpedPlano = 0;
+  std::unique_ptr<TOKA_EMP_TC100MGR> FDAO_C100;
+  std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> FDAO_D100;
+  Currency FTotalPISST, FTotalCOFINSST;
+  // Rate differential: the method and the configuration per company.
+  std::map<int, int> FMetodoDifAliqEmp;
+  std::map<int, std::pair<Currency, Currency>> FReducaoCadEmp;  // registered reductions, entry and exit
+  std::map<int, std::vector<std::pair<std::string, bool>>> FConfigDifAliq;
+  std::unique_ptr<TImportacaoDifAliqPadrao> FDifAliq;
+  std::unique_ptr<TImportacaoDifAliqPR> FDifAliqPR;
+  TUfMGR* FDAOUF = nullptr;  // own, created at the first use
+  std::vector<TDAOFactory*> FCabecalhosAgregados;  // headers holding the own C100/D100 manager
+  TSQLMGR* FCacheNCM = nullptr;
 
   // Values of the line (markers in InicializaVariaveis).
   TOrigemProduto FOrigemProduto = topNenhum;
@@ -364,23 +522,83 @@ protected:
        FImportaDapiProdutosSintegra = true, FLevaICMSDesoneradoNoDesconto = true;
 };
 
-// Incoming product lines.
+class TOKA_BASE_TNATBCPISCOFINSMGR;
+class TOKA_BASE_TCSTIPICORENTSAIMGR;
+class TOKA_BASE_TCSTPISCORENTSAIMGR;
+class TOKA_BASE_TCSTCOFCORENTSAIMGR;
+class TOKA_BASE_TTAB_NATRECMGR;
+
+// Incoming product lines (OKA_EMP_TMOVPROENT): participant columns, the credit-base nature, the
+// supplier's exit CSTs converted into entry CSTs, the plans, the item, the rate differential.
 class TImportacaoMovProEnt : public TImportacaoMovProPadrao {
   KVT_CLASS(TImportacaoMovProEnt, TImportacaoMovProPadrao)
 
 public:
-  using TImportacaoMovProPadrao::TImportacaoMovProPadrao;
+  // Also creates its original-tax record, the credit-base registry and the three correlations.
+  explicit TImportacaoMovProEnt(TComponent* prOwner);
+  ~TImportacaoMovProEnt() override;
+
+  void InicializaVariaveis() override;
+  // Nothing for an entry stored before the import, nor after the base write refused the line.
+  void SetRegistro(bool prAplicaPlanos, bool prImportaItens, bool prAtuCadastroProduto) override;
+  bool GetSearchKeyTabCSTICMS() override;
+  void SetItemLancamento(bool prAplicaPlanos) override;
+  void AplicaAcoesCFOP() override;
+  void AplicaAcoes() override;
+  void AplicaAcoesCATSP() override;
+  void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
+  // IPI, PIS and COFINS exit CSTs of the supplier into entry CSTs, by the correlations.
+  void CorrelacionaCSTEntradaSaida();
+
+  // Left-padded with "0" to two characters.
+  void SetCodNatBCLay(const std::string& v);
+  void SetTIPO2134Lay(int v) { FTIPO2134 = v; }
+  void SetICMSSimplesNacionalLay(bool v) { FICMSSimplesNacional = v; }
+  void SetDAOOKA_BASE_TNATBCPISCOFINS(TOKA_BASE_TNATBCPISCOFINSMGR* p) { FDAONatBC = p; }
+  const std::string& GetCodNatBCLay() const { return FCodNatBC; }
 
 protected:
   bool GravaImpostosImportacao() const override { return true; }
+
+private:
+  std::string FCodNatBC = "#";
+  int FTIPO2134 = 0;  // tdrcstNenhum
+  bool FICMSSimplesNacional = false;
+  TOKA_BASE_TNATBCPISCOFINSMGR* FDAONatBC = nullptr;
+  TOKA_BASE_TCSTIPICORENTSAIMGR* FCorIPI = nullptr;
+  TOKA_BASE_TCSTPISCORENTSAIMGR* FCorPIS = nullptr;
+  TOKA_BASE_TCSTCOFCORENTSAIMGR* FCorCOF = nullptr;
 };
 
-// Outgoing product lines.
+// Outgoing product lines (OKA_EMP_TMOVPROSAI): the revenue nature, the participant chosen on the
+// screen, the exit code, the session column.
 class TImportacaoMovProSai : public TImportacaoMovProPadrao {
   KVT_CLASS(TImportacaoMovProSai, TImportacaoMovProPadrao)
 
 public:
-  using TImportacaoMovProPadrao::TImportacaoMovProPadrao;
+  explicit TImportacaoMovProSai(TComponent* prOwner);
+  ~TImportacaoMovProSai() override;
+
+  void InicializaVariaveis() override;
+  // Nothing for an entry stored before the import unless its header manager checks stored
+  // entries, nor after the base write refused the line.
+  void SetRegistro(bool prAplicaPlanos, bool prImportaItens, bool prAtuCadastroProduto) override;
+  bool GetSearchKeyTabCSTICMS() override;
+  void SetItemLancamento(bool prAplicaPlanos) override;
+  void AplicaAcoesCFOP() override;
+  void AplicaAcoes() override;
+  void AplicaAcoesCATSP() override;
+  void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
+
+  void SetCodNatRecLay(int v) { FCodNatRec = v; }
+  void SetCGCTerFiltroTela(const std::string& v) { FCGCTerFiltroTela = v; }
+  const std::string& GetCGCTerFiltroTela() const { return FCGCTerFiltroTela; }
+  void SetDAOOKA_BASE_TTAB_NATREC(TOKA_BASE_TTAB_NATRECMGR* p) { FDAONatRec = p; }
+
+private:
+  int FCodNatRec = -1;
+  std::string FCGCTerFiltroTela = "#";
+  TOKA_BASE_TTAB_NATRECMGR* FDAONatRec = nullptr;
 };
 
 }  // namespace escrita

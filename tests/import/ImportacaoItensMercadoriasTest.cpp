@@ -936,9 +936,8 @@ TEST_F(ImportacaoItensMercadorias, ProductLinesTakeTheOrderOfTheirNaturesItemLin
       wProd.SetCodNatLay(l.Nat);
       wProd.SetVlrItemLay(M(l.Valor));
       wProd.SetQtdItemLay(2);
+      // The writer hands the line's amounts to the item line of its nature itself.
       wProd.SetRegistro(false, true, false);
-      // The importer's record of the line's amounts onto the item line of its nature.
-      Linha(1, k, l.Nat, l.Valor);
     }
     // Without an origin nothing is written.
     wProd.InicializaVariaveis();
@@ -962,6 +961,9 @@ TEST_F(ImportacaoItensMercadorias, ProductLinesTakeTheOrderOfTheirNaturesItemLin
 }
 
 TEST_F(ImportacaoItensMercadorias, AnExchangedLineTakesItsNatureAndOriginalValues) {
+  // A company with an IPI configuration and a nature with ST keep the line's IPI and ST.
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFIPI = 1 WHERE BDCODEMP = 1");
+  FBanco.Conexao().ExecSQL("UPDATE OKA_BASE_TNATOP SET BDSUBSTRIBNAT = 'TRUE' WHERE BDCODNAT = 6102000");
   NovaExecucao();
   auto* P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(I, true, true);
   I->AddAggregateDAO(P);

@@ -268,8 +268,8 @@ TEST_F(ImportacaoLinhasProduto, EachLineTakesOnlyItsOwnValuesInEveryRunAndCompan
       FProd->SetCodNatLay(5102000);
       FProd->SetVlrItemLay(M("50"));
       FProd->SetBCFCPLAY(M("50"));  // no FCP value: the base is not written
+      // The writer hands both lines to the item line of their nature.
       FProd->SetRegistro(false, true, false);
-      Item(wEmp, k, 5102000, "150");
     }
     EXPECT_TRUE(FRoteiro.Dialogos().empty());
     Confirma();

@@ -1,0 +1,412 @@
+// The incoming and outgoing product-line writers: the order in which a line is written, adjusted,
+// handed to its item and given to the company's plans, and what each side adds.
+
+#include "core/uOKA_BASE_TNATBCPISCOFINSDBMGR.h"
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
+#include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "import/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/uParametroFiltroTroca.h"
+#include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoMovProEntSai_ {
+bool LigadoES(TDAOFactory* E, const char* c) { return E && SameText(Trim(TDAOFactory::CampoTexto(E, c)), "TRUE"); }
+// The ICMS CST table positioned on a CST; "300", "400" and "500" are also Simples Nacional CSOSNs,
+// told apart by the suffix (null for the CSOSN row).
+bool BuscaCSTICMS(TDAOFactory* T, const std::string& prCST, bool prCSOSN) {
+  if (!T || !T->Active() || prCST.empty() || prCST == "#") return false;
+  if (prCST != "300" && prCST != "400" && prCST != "500") return T->SearchKey("BDCSTICMS", {Variant(prCST)});
+  for (T->First(); !T->Eof(); T->Next()) {
+    if (TDAOFactory::CampoTexto(T, "BDCSTICMS") != prCST) continue;
+    TField* f = T->FindField("BDSUFIXO");
+    const bool wNulo = !f || f->IsNull() || f->AsString().empty();
+    if (prCSOSN ? wNulo : (!wNulo && f->AsString() == prCST.substr(1, 2))) return true;
+  }
+  return false;
+}
+}  // namespace uImportacaoMovProEntSai_
+
+using namespace uImportacaoMovProEntSai_;
+
+// ---- incoming ---------------------------------------------------------------------------------------
+
+TImportacaoMovProEnt::TImportacaoMovProEnt(TComponent* prOwner) : TImportacaoMovProPadrao(prOwner) {
+  FDAONatBC = TOKA_BASE_TNATBCPISCOFINSMGR::CreateMgr(this, false);
+  FDAONatBC->GetConsulta();
+  FCorIPI = TOKA_BASE_TCSTIPICORENTSAIMGR::CreateMgr(this, false);
+  FCorIPI->GetConsulta();
+  FCorPIS = TOKA_BASE_TCSTPISCORENTSAIMGR::CreateMgr(this, false);
+  FCorPIS->GetConsulta();
+  FCorCOF = TOKA_BASE_TCSTCOFCORENTSAIMGR::CreateMgr(this, false);
+  FCorCOF->GetConsulta();
+  SetDAO_C100(std::unique_ptr<TOKA_EMP_TC100MGR>(TOKA_EMP_TC100ENTMGR::CreateMgr(nullptr, false, true)));
+  SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR>(TOKA_EMP_TD100ENTMGR::CreateMgr(nullptr, false, true)));
+  SetImportacaoImpostoOriginal(std::make_unique<TImportacaoImpostoOriginalEntrada>(nullptr));
+  SetUmAUm(false);
+  TImportacaoMovProEnt::InicializaVariaveis();
+}
+
+TImportacaoMovProEnt::~TImportacaoMovProEnt() = default;
+
+void TImportacaoMovProEnt::InicializaVariaveis() {
+  TImportacaoMovProPadrao::InicializaVariaveis();
+  FCodNatBC = "#";
+  FTIPO2134 = 0;
+  FICMSSimplesNacional = false;
+}
+
+void TImportacaoMovProEnt::SetCodNatBCLay(const std::string& v) {
+  FCodNatBC = v.size() < 2 ? std::string(2 - v.size(), '0') + v : v;
+}
+
+bool TImportacaoMovProEnt::GetSearchKeyTabCSTICMS() {
+  return BuscaCSTICMS(FDAOCSTICMS, FCSTICMSLay, FICMSSimplesNacional);
+}
+
+void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens, bool prAtuCadastroProduto) {
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  if (auto* S = ItemEntSai()) S->SetProcessoTrocaCFOP(FProcessoTrocaCFOP);
+  // Product lines of an entry stored before the import are never touched.
+  if (TLancamentoPadraoMGR* H = Cabecalho(); H && H->GetExisteLancamento()) return;
+  TImportacaoMovProPadrao::SetRegistro(prAplicaPlanos, prImportaItens, prAtuCadastroProduto);
+  // A refused line (the warning was shown): nothing more is written and no item is handed.
+  if (!FNovaLinha) return;
+  TDAOFactory* E = GetEmpresa();
+  if (TField* f = P->FindField("BDVLRCREDICMSSN"); f && FVLRCREDICMSSN > Currency(-1)) f->SetAsCurrency(FVLRCREDICMSSN);
+  auto wTexto = [&](const char* c, const std::string& v) {
+    if (TField* f = P->FindField(c); f && Trim(v) != "#" && !v.empty()) f->SetAsString(v);
+  };
+  wTexto("BDCNPJTER", FCNPJTerLay);
+  wTexto("BDIETER", FIETerLay);
+  wTexto("BDNOMETER", FNomeTerLay);
+  wTexto("BDCHAVESPED", FChaveSped);
+  if (!E || !TSimplesNacional_Util::IsOptanteSimplesNacional(E)) SetRedBCICMSCadEmp();
+  DestacaValoresST();
+  const bool wSegregacao = DentroSegregacaoCFOP();
+  CorrelacionaCSTEntradaSaida();
+  if (!prAplicaPlanos || wSegregacao) {
+    SomarIPIProduto();
+  } else {
+    const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT");
+    AplicaAcoesCFOP();
+    SomarIPIProduto();
+    AplicaAcoes();
+    (void)wNat;  // the registry here keeps no product type to follow a new nature
+  }
+  SetDadosC100();
+  // The credit-base nature: when not given, the CFOP's.
+  if ((Trim(FCodNatBC) == "#" || Trim(FCodNatBC).empty()) && TDAOFactory::CampoInteiro(P, "BDCODNATBC") < 1) {
+    const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT") > 0 ? TDAOFactory::CampoInteiro(P, "BDCODNAT") : FCodNatLay;
+    const std::string w = TOKA_EMP_TMOVPROPADRAOMGR::GetNatCredExp(wNat / 1000);
+    if (!w.empty()) FCodNatBC = w;
+  }
+  if (Trim(FCodNatBC) != "#" && !Trim(FCodNatBC).empty() && FDAONatBC && FDAONatBC->Active() &&
+      FDAONatBC->SearchKey("BDREGEXP", {Variant(Trim(FCodNatBC))})) {
+    if (TField* f = P->FindField("BDCODNATBC")) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatBC, "BDCODNATBC"));
+    if (TField* f = P->FindField("BDREGEXPNATBC")) f->SetAsString(FCodNatBC);
+  }
+  if (FTIPO2134 != 0)
+    if (TField* f = P->FindField("BDTIPO2134")) f->SetAsInteger(FTIPO2134);
+  if (auto* S = ItemEntSai()) S->SetImportaDapi(false);
+  InsertRegistro(prImportaItens);
+  if (FIPIDevol > Currency(-1) && FIPIDevol > Currency()) PoeLinha("BDVLRIPI", Linha("BDVLRIPI") + FIPIDevol);
+  SetAjusteValoresICMS_SN();
+  DestacaValoresIPI();
+  if (Linha("BDBCICMSSTRET") == Currency() || Linha("BDVLRICMSSTRET") == Currency())
+    for (const char* c : {"BDBCSTSUBSTITUIDO", "BDALIQSTSUBSTITUIDO", "BDVLRSTSUBSTITUIDO"}) PoeLinha(c, Currency());
+  P->Post();
+  const bool wZerada = NotaCanceladaZerada();
+  if (!wZerada && prAplicaPlanos && !wSegregacao) AplicaAcoesCATSP();
+  if (prImportaItens && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) SetItemLancamento(prAplicaPlanos);
+  if (!wZerada) {
+    if (LigadoES(E, "BDDIFALIQ")) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
+    if (prAplicaPlanos && !wSegregacao) {
+      TDAOFactory* wAnt = nullptr;
+      if (auto* I = dynamic_cast<TLancamentoItemEntradaMGR*>(P->GetParent())) {
+        wAnt = I->GetOKA_EMP_TMOVENTANTIMPMGR();
+        if (!wAnt || wAnt->IsEmpty()) wAnt = I->GetAntecipacaoPR();
+      }
+      AplicaAcoesAjuste("BDLANPROENT", wAnt, 0);
+    }
+  }
+  if (auto* S = ItemEntSai()) S->SetImportaDapi(true);
+}
+
+void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  // IPI exit codes are 50 and above; PIS and COFINS exit codes 49 and below.
+  if (FCSTIPILay > 49 && FCorIPI->Active() &&
+      FCorIPI->SearchKey("BDCODCSTIPISAI", {Variant(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"))})) {
+    P->FieldByName("BDCODCSTIPI").SetAsInteger(TDAOFactory::CampoInteiro(FCorIPI, "BDCODCSTIPIENT"));
+    if (TField* f = P->FindField("BDCODEXPCSTIPI")) f->SetAsInteger(TDAOFactory::CampoInteiro(FCorIPI, "BDCODEXPCSTIPIENT"));
+  }
+  auto wCor = [&](TDAOFactory* C, const std::string& prCST, const char* cCod, const char* cTexto, const char* cSai,
+                  const char* cEnt, const char* cExpEnt) {
+    const std::string w = Trim(prCST);
+    if (w.empty() || w == "#" || StrToIntDef(w, 99) > 49 || !C->Active()) return;
+    if (!C->SearchKey(cSai, {Variant(TDAOFactory::CampoInteiro(P, cCod))})) return;
+    P->FieldByName(cCod).SetAsInteger(TDAOFactory::CampoInteiro(C, cEnt));
+    if (TField* f = P->FindField(cTexto)) f->SetAsString(TDAOFactory::CampoTexto(C, cExpEnt));
+  };
+  wCor(FCorPIS, FCSTPISLay, "BDCODCSTPIS", "BDCSTPIS", "BDCODCSTPISSAI", "BDCODCSTPISENT", "BDCODEXPCSTPISENT");
+  wCor(FCorCOF, FCSTCOFLay, "BDCODCSTCOF", "BDCSTCOF", "BDCODCSTCOFSAI", "BDCODCSTCOFENT", "BDCODEXPCSTCOFENT");
+}
+
+void TImportacaoMovProEnt::AplicaAcoesCFOP() {
+  TImportacaoMovProPadrao::AplicaAcoesCFOP();
+  TParametroFiltroTrocaCFOP* p = GetParametroTrocaCFOP();
+  if (!p || !FPlanoCFOPDaEmpresa || !FDAOAcoesTrocaCFOP || !FDAOAcoesTrocaCFOP->DAOAcoesExistentes()) return;
+  p->iTIPOLAN = 0;
+  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODCSTICMS");
+  int wChave = 0;
+  FDAOAcoesTrocaCFOP->AplicaAcoesMovProd(FDAOMovProd, *p, wChave);
+  if (wChave > 0)
+    if (auto* S = ItemEntSai(); S && S->GetListaTrocas()) S->GetListaTrocas()->SetEfetuouTroca(FCodEmpLay, FChaveLay, true);
+}
+
+void TImportacaoMovProEnt::AplicaAcoes() {
+  TImportacaoMovProPadrao::AplicaAcoes();
+  AplicaAcoesLado(false);
+}
+
+void TImportacaoMovProEnt::AplicaAcoesCATSP() {
+  TImportacaoMovProPadrao::AplicaAcoesCATSP();
+  if (TParametroFiltroTrocaCAT* p = GetParametroTrocaCAT()) p->iTIPOLAN = 1;
+  AplicaPlanoEstadual(LigadoES(GetEmpresa(), "BDLANPROENT"), "BDLANPROENT");
+}
+
+void TImportacaoMovProEnt::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
+  TImportacaoMovProPadrao::PreencheParametroFiltroTroca(prParametro);
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  prParametro.SetiTIPOLAN(1);
+  prParametro.SetiCODCSTICMSENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"));
+  prParametro.SetiCODCSTCOFENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTCOF"));
+  prParametro.SetiCODCSTIPIENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"));
+  prParametro.SetiCODCSTPISENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTPIS"));
+}
+
+namespace uImportacaoMovProEntSai_ {
+// The hand-off both sides share: the line's ICMS, ST and IPI, the accounting value, returns.
+void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S, TDAOFactory* P, bool prEntrada,
+                 Currency prVlrOriginalIPI, Currency prVlrOriginalST, Currency prIPIDevol, bool prDesonerado,
+                 const std::string& prClass, const std::string& prDevolucao, TDAOFactory* E, bool prAplicaPlanos,
+                 TLancamentoPadraoMGR* H, TDAOFactory* prNatureza, const std::string& prCSTICMS) {
+  auto L = [&](const char* c) {
+    TField* f = P->FindField(c);
+    return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  };
+  S.SetAliqICMSLay(L("BDALIQICMS"));
+  S.SetAliqSTLay(L("BDALIQST"));
+  S.SetBaseICMSLay(L("BDBCICMS"));
+  S.SetBaseIPILay(L("BDBCIPI"));
+  S.SetBaseSTLay(L("BDBCST"));
+  S.SetVlrIPILay(L("BDVLRIPI"));
+  S.SetVlrSTLay(L("BDVLRST"));
+  S.SetVlrICMSLay(L("BDVLRICMS"));
+  (void)prVlrOriginalIPI;
+  (void)prVlrOriginalST;
+  if (prEntrada) {
+    S.SetBCSTSubstituidoLay(L("BDBCSTSUBSTITUIDO"));
+    S.SetVLRSTSubstituidoLay(L("BDVLRSTSUBSTITUIDO"));
+  }
+  S.SetVlrFCPLay(L("BDVLRFCP"));
+  S.SetVlrFCPRetLay(L("BDFCPRETIDO"));
+  const Currency wIPIDevol = prIPIDevol > Currency() ? prIPIDevol : Currency();
+  Currency wContab = L("BDVLRORIGINALITEM") + L("BDVLRDESPACESSORIA") + wIPIDevol - L("BDVLRDESC");
+  if (prDesonerado) wContab = wContab - L("BDVLRABATNT");
+  S.SetVlrContabLay(wContab);
+  if (TField* f = P->FindField("BDCSTICMS"); f && !f->IsNull()) S.SetCSTICMSLay(f->AsString());
+  // A return (class 560 or 590, or the return indicator) hands its amounts negative.
+  const std::string wClass = prClass.size() > 4 ? prClass.substr(0, prClass.size() - 4) : std::string();
+  const int wCodClass = StrToIntDef(wClass, 0);
+  if (wCodClass == 560 || wCodClass == 590 || Trim(prDevolucao) == "1") {
+    S.SetSomaVlrContabNegativo(true);
+    S.SetVlrContabLay(Currency() - L("BDVLRORIGINALITEM"));
+    S.SetBaseICMSLay(Currency() - L("BDBCICMS"));
+    S.SetVlrICMSLay(Currency() - L("BDVLRICMS"));
+    S.SetVlrPISLay(Currency() - L("BDVLRPIS"));
+    S.SetVlrCofinsLay(Currency() - L("BDVLRCOFINS"));
+  }
+  if (prIPIDevol > Currency(-1) && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "SP")
+    S.SetOutrosImpLay(prIPIDevol);
+  (void)W;
+  // A plan that zeroes the document leaves the item without amounts.
+  if (H && H->GetZerarValoresNF()) {
+    S.SetVlrContabLay(Currency());
+    S.SetIsentasICMSLay(Currency());
+    S.SetOutrasICMSLay(Currency());
+    S.SetDescontoLay(Currency());
+    S.SetVlrFCPRetLay(Currency());
+    S.SetVlrFrete(Currency());
+    S.SetVlrSeguro(Currency());
+    if (prEntrada) {
+      S.SetBCSTSubstituidoLay(Currency());
+      S.SetVLRSTSubstituidoLay(Currency());
+    }
+  }
+  // Minas Gerais: the ST of a nature with ST and DAPI operation 4 is ICMS withheld on entry.
+  if (prEntrada && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "MG" && L("BDVLRST") > Currency() &&
+      prNatureza && LigadoES(prNatureza, "BDSUBSTRIBNAT") && TDAOFactory::CampoInteiro(prNatureza, "BDCODOPDAPI") == 4)
+    // The item writer was reset for this line: its withheld value is this line's ST.
+    if (auto* EI = dynamic_cast<TImportacaoItemLancamentoEntrada*>(&S)) EI->SetICMSRetEntLay(L("BDVLRST"));
+  // Monophasic fuel ICMS by the CST's tax code.
+  if (prCSTICMS.size() >= 3) {
+    const std::string c = prCSTICMS.substr(1, 2);
+    if (c == "15") {
+      S.SetVLRMONOST(L("BDVLRICMSMONO") + L("BDVLRICMSMONORET"));
+      S.SetVLRMONOCONTAB(L("BDVLRICMSMONORET"));
+    } else if (c == "02") {
+      S.SetVLRMONOST(L("BDVLRICMSMONO"));
+    }
+  }
+  S.SetRegistro(false, false, false, prAplicaPlanos);
+  if (TDAOFactory* I = S.GetDAOItem(); I && (I->GetState() == sdInsertDAO || I->GetState() == sdEditDAO)) I->Post();
+  S.InsertKey();
+}
+}  // namespace uImportacaoMovProEntSai_
+
+std::string TImportacaoMovProPadrao::CSTICMSDaLinha() const {
+  const std::string w = FDAOMovProd->FindField("BDCSTICMS") ? TDAOFactory::CampoTexto(FDAOMovProd, "BDCSTICMS") : "";
+  return !w.empty() ? w : FCSTICMSLay;
+}
+
+void TImportacaoMovProEnt::SetItemLancamento(bool prAplicaPlanos) {
+  TImportacaoMovProPadrao::SetItemLancamento(prAplicaPlanos);
+  TImportacaoItemLancamentoEntSai* S = ItemEntSai();
+  if (!S) return;
+  EntregaItem(*this, *S, FDAOMovProd, true, FVlrOriginalIPILay, FVlrOriginalSTLay, FIPIDevol,
+              GetLevaICMSDesoneradoNoDesconto(), FcClass, FindDevolucao, GetEmpresa(), prAplicaPlanos, Cabecalho(),
+              Natureza(S->GetCodNatLay()),
+              CSTICMSDaLinha());
+}
+
+// ---- outgoing ---------------------------------------------------------------------------------------
+
+TImportacaoMovProSai::TImportacaoMovProSai(TComponent* prOwner) : TImportacaoMovProPadrao(prOwner) {
+  FDAONatRec = TOKA_BASE_TTAB_NATRECMGR::CreateMgr(this, false);
+  FDAONatRec->CommandText("select * from OKA_BASE_TTAB_NATREC");
+  SetDAO_C100(std::unique_ptr<TOKA_EMP_TC100MGR>(TOKA_EMP_TC100SAIMGR::CreateMgr(nullptr, false, true)));
+  SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR>(TOKA_EMP_TD100SAIMGR::CreateMgr(nullptr, false, true)));
+  SetImportacaoImpostoOriginal(std::make_unique<TImportacaoImpostoOriginalSaida>(nullptr));
+  TImportacaoMovProSai::InicializaVariaveis();
+}
+
+TImportacaoMovProSai::~TImportacaoMovProSai() = default;
+
+void TImportacaoMovProSai::InicializaVariaveis() {
+  TImportacaoMovProPadrao::InicializaVariaveis();
+  FCodNatRec = -1;
+}
+
+bool TImportacaoMovProSai::GetSearchKeyTabCSTICMS() {
+  TDAOFactory* E = GetEmpresa();
+  return BuscaCSTICMS(FDAOCSTICMS, FCSTICMSLay, !(E && TSimplesNacional_Util::ImportarValoresICMSSN(E)));
+}
+
+void TImportacaoMovProSai::SetRegistro(bool prAplicaPlanos, bool prImportaItens, bool prAtuCadastroProduto) {
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  if (TLancamentoPadraoMGR* H = Cabecalho(); H && H->GetExisteLancamento() && !H->GetVerificaLancExistente()) return;
+  if (auto* S = ItemEntSai()) S->SetProcessoTrocaCFOP(FProcessoTrocaCFOP);
+  TImportacaoMovProPadrao::SetRegistro(prAplicaPlanos, prImportaItens, prAtuCadastroProduto);
+  if (!FNovaLinha) return;
+  TDAOFactory* E = GetEmpresa();
+  // The revenue nature: the row of the code for the line's COFINS CST, else the first of the code.
+  if (FCodNatRec >= 0 && FDAONatRec && FDAONatRec->Active()) {
+    bool wAchou = FDAONatRec->SearchKey("BDNATREC;BDCST", {Variant(FCodNatRec), Variant(Trim(FCSTCOFLay))});
+    if (!wAchou) wAchou = FDAONatRec->SearchKey("BDNATREC", {Variant(FCodNatRec)});
+    if (wAchou) {
+      if (TField* f = P->FindField("BDCODNATREC")) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatRec, "BDCODNATREC"));
+      if (TField* f = P->FindField("BDNATREC")) f->SetAsInteger(FCodNatRec);
+    }
+  }
+  if (!E || !TSimplesNacional_Util::IsOptanteSimplesNacional(E)) SetRedBCICMSCadEmp();
+  if (FCGCTerFiltroTela != "#")
+    if (TField* f = P->FindField("BDCNPJ")) f->SetAsString(FCGCTerFiltroTela);
+  if (Trim(FCodProdArqLay) != "#" && !Trim(FCodProdArqLay).empty())
+    if (TField* f = P->FindField("BDCODSAIDA")) f->SetAsString(Trim(FCodProdArqLay));
+  DestacaValoresST();
+  if (DentroSegregacaoCFOP()) prAplicaPlanos = false;
+  if (prAplicaPlanos) {
+    AplicaAcoesCFOP();
+    SomarIPIProduto();
+    AplicaAcoes();
+  } else {
+    SomarIPIProduto();
+  }
+  SetDadosC100();
+  if (auto* S = ItemEntSai()) S->SetImportaDapi(false);
+  InsertRegistro(prImportaItens);
+  SetAjusteValoresICMS_SN();
+  DestacaValoresIPI();
+  if (P->GetHugeFileForTpIntegracao())
+    if (TField* f = P->FindField("BDSESSAO")) f->SetAsInteger(P->GetSessaoImp());
+  P->Post();
+  const bool wZerada = NotaCanceladaZerada();
+  if (!wZerada && prAplicaPlanos) AplicaAcoesCATSP();
+  if (prImportaItens && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) SetItemLancamento(prAplicaPlanos);
+  if (!wZerada) {
+    if (LigadoES(E, "BDDIFALIQ") && !FEmissaoTerceiro) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
+    if (prAplicaPlanos) AplicaAcoesAjuste("BDLANPROSAI", nullptr, RefEmissaoCabecalho());
+  }
+  if (auto* S = ItemEntSai()) S->SetImportaDapi(true);
+}
+
+void TImportacaoMovProSai::AplicaAcoesCFOP() {
+  TImportacaoMovProPadrao::AplicaAcoesCFOP();
+  TParametroFiltroTrocaCFOP* p = GetParametroTrocaCFOP();
+  if (!p || !FPlanoCFOPDaEmpresa || !FDAOAcoesTrocaCFOP || !FDAOAcoesTrocaCFOP->DAOAcoesExistentes()) return;
+  p->iTIPOLAN = 1;
+  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODCSTICMS");
+  int wChave = 0;
+  FDAOAcoesTrocaCFOP->AplicaAcoesMovProd(FDAOMovProd, *p, wChave);
+  if (wChave > 0)
+    if (auto* S = ItemEntSai(); S && S->GetListaTrocas()) S->GetListaTrocas()->SetEfetuouTroca(FCodEmpLay, FChaveLay, true);
+}
+
+void TImportacaoMovProSai::AplicaAcoes() {
+  TImportacaoMovProPadrao::AplicaAcoes();
+  AplicaAcoesLado(true);
+}
+
+void TImportacaoMovProSai::AplicaAcoesCATSP() {
+  TImportacaoMovProPadrao::AplicaAcoesCATSP();
+  if (TParametroFiltroTrocaCAT* p = GetParametroTrocaCAT()) p->iTIPOLAN = 2;
+  AplicaPlanoEstadual(LigadoES(GetEmpresa(), "BDLANPROSAI"), "BDLANPROSAI");
+}
+
+void TImportacaoMovProSai::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
+  TImportacaoMovProPadrao::PreencheParametroFiltroTroca(prParametro);
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  prParametro.SetiTIPOLAN(2);
+  prParametro.SetiCODCSTICMSSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"));
+  prParametro.SetiCODCSTCOFSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTCOF"));
+  prParametro.SetiCODCSTIPISAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"));
+  prParametro.SetiCODCSTPISSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTPIS"));
+  if (TField* f = P->FindField("BDCNPJ"); f && !f->IsNull()) prParametro.SetsCNPJTER2(f->AsString());
+}
+
+void TImportacaoMovProSai::SetItemLancamento(bool prAplicaPlanos) {
+  TImportacaoMovProPadrao::SetItemLancamento(prAplicaPlanos);
+  TImportacaoItemLancamentoEntSai* S = ItemEntSai();
+  if (!S) return;
+  EntregaItem(*this, *S, FDAOMovProd, false, FVlrOriginalIPILay, FTpOp == "2" ? Currency() : FVlrOriginalSTLay,
+              FIPIDevol, GetLevaICMSDesoneradoNoDesconto(), FcClass, FindDevolucao, GetEmpresa(), prAplicaPlanos,
+              Cabecalho(), Natureza(S->GetCodNatLay()),
+              CSTICMSDaLinha());
+}
+
+}  // namespace escrita

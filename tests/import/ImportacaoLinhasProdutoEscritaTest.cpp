@@ -1,0 +1,821 @@
+// The incoming and outgoing product-line writers writing lines as an importer drives them: the
+// header by the header writer, each line through the writer (which hands its item to the item
+// writer), the review confirming with the server's keys; refusals, orders, original taxes, the
+// company's adjustments and plans per company, the rate-differential method.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
+#include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
+#include "entries/items/uVarAliqICMS.h"
+#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "import/uImportadoresDocumentos.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/NomesBanco.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoLinhasProdutoEscritaTest_ {
+
+Currency M(const char* v) { return Currency::Parse(v); }
+
+class TItemEscritaLinhasCaso : public TImportacaoItemLancamentoEntSai {
+  KVT_CLASS(TItemEscritaLinhasCaso, TImportacaoItemLancamentoEntSai)
+
+public:
+  using TImportacaoItemLancamentoEntSai::TImportacaoItemLancamentoEntSai;
+  void CriaDAOImpostoRetSP() override { CriaDadosDeclaracoes(EhSaida(), false); }
+  void CriaDAOIsentasOutrasDapi() override { CriaDadosDeclaracoes(EhSaida(), false); }
+  void CriaDAOQuadro48() override { CriaDadosDeclaracoes(EhSaida(), false); }
+};
+
+class ImportacaoLinhasProdutoEscrita : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TComponent* FSessao = nullptr;
+  TLancamentoEntradaMGR* H = nullptr;
+  TLancamentoItemEntradaMGR* I = nullptr;
+  TOKA_EMP_TMOVPROENTMGR* P = nullptr;
+  TImportacaoLancamentoEntrada* FCab = nullptr;
+  TItemEscritaLinhasCaso* FItem = nullptr;
+  TImportacaoMovProEnt* FProd = nullptr;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    // Company 1 with an IPI configuration and a registered entry reduction of 10; company 3 without.
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODCONFIPI, BDREDBCICMSENT) "
+        "VALUES (1, 'SP', 3550308, 26, 1, 10)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (3, 'Outra', 3550308, 26)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
+        "'12.345.678/0001-90', 3550308)");
+    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (9, '060')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (4, '00')");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (5102000, '5102', 'FALSE')");
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (5405000, '5405', 'TRUE')");
+  }
+
+  void NovaExecucao() {
+    FSessao = new TComponent(FDono.get());
+    H = TLancamentoEntradaMGR::CreateMgr(FSessao, true, true, true);
+    I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+    H->AddAggregateDAO(I);
+    I->AddAggregateDAO(TVarAliqICMSMGR::CreateMgr(I, true, false, true, false, ttmEnt));
+    P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(I, true, true);
+    I->AddAggregateDAO(P);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(FSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    I->SetDAONaturezaOperacao(N);
+    FCab = new TImportacaoLancamentoEntrada(FSessao);
+    FCab->SetDAOLancamento(H);
+    FItem = new TItemEscritaLinhasCaso(FSessao);
+    FItem->SetDAOItem(I);
+    FItem->SetDAOLancPadrao(H);
+    FProd = new TImportacaoMovProEnt(FSessao);
+    FProd->SetDAOMovProd(P);
+    FProd->SetImportacaoItemPadrao(FItem);
+  }
+
+  int Cabecalho(int prEmp, int prNumero, const char* prModelo = "55", int prSituacao = -1) {
+    FCab->InicializaVariaveis();
+    FCab->SetUFTerLay("PR");
+    if (prSituacao >= 0) FCab->SetCodSitNFLay(prSituacao);
+    FCab->SetCodEmpLay(prEmp);
+    FCab->SetNumDocIniLay(Variant(prNumero));
+    FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    FCab->SetEspecieLay("NFE");
+    FCab->SetSerieLay("1");
+    FCab->SetModeloLay(prModelo);
+    FCab->SetAltCodTerLay(0);
+    FCab->SetCNPJTerLay("12345678000190");
+    FCab->SetRefLanLay(202403);
+    FCab->SetRegistro(false, false);
+    const int wChave = FCab->GetChaveLancamento();
+    H->Post();
+    return wChave;
+  }
+
+  void Linha(int prEmp, int prChave, int prNat, const char* prValor) {
+    FProd->InicializaVariaveis();
+    FProd->SetOrigemProduto(topEntrada);
+    FProd->SetCodEmpLay(prEmp);
+    FProd->SetChaveLay(prChave);
+    FProd->SetCodNatLay(prNat);
+    FProd->SetVlrItemLay(M(prValor));
+    FProd->SetQtdItemLay(1);
+  }
+
+  // The original-tax row written with the last line (company|order|history|nature|IPI CST).
+  std::string Original() {
+    for (int i = 0; i < I->ComponentCount(); ++i)
+      if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
+        if (d->IsEmpty()) return "none";
+        d->Last();
+        return d->CampoTexto("BDCODEMP") + "|" + d->CampoTexto("BDORDEM") + "|" + d->CampoTexto("BDORDEMHIST") + "|" +
+               d->CampoTexto("BDCODNAT") + "|" + d->CampoTexto("BDCODCSTIPI");
+      }
+    return "no manager";
+  }
+
+  void Confirma() {
+    std::vector<std::pair<int, int>> wLinhas;
+    for (H->First(); !H->Eof(); H->Next())
+      wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
+    for (auto [e, k] : wLinhas) {
+      ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1));
+    }
+    H->CommitRetanning();
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i) {
+        if (i) w += "|";
+        w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(4) : l[i].AsString());
+      }
+      r.push_back(w);
+    }
+    return r;
+  }
+};
+
+TEST_F(ImportacaoLinhasProdutoEscrita, RefusedLinesWriteNothingAndMoveNoCounter) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 800);
+  const struct {
+    const char* Caso;
+    bool Origem;
+    int Vinculo;
+    const char* Mensagem;
+  } cCasos[] = {{"no origin", false, 0, "Faltou setar a origem do produto(entrada/saída)"},
+                {"link code without registry", true, 1, "Faltou setar o DAO de Produtos"}};
+  for (const auto& c : cCasos) {
+    Linha(1, k, 5102000, "10");
+    if (!c.Origem) FProd->SetOrigemProduto(topNenhum);
+    FProd->SetAltCodProdLay(c.Vinculo);
+    FProd->SetRegistro(true, true, false);
+    ASSERT_FALSE(FRoteiro.Dialogos().empty()) << c.Caso;
+    EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, c.Mensagem) << c.Caso;
+    EXPECT_FALSE(FProd->GetNovaLinha()) << c.Caso;
+    EXPECT_EQ(P->RecordCount(), 0) << c.Caso;
+    EXPECT_EQ(I->RecordCount(), 0) << c.Caso;  // no item handed
+    EXPECT_EQ(FProd->GetOrdemProLay(), -1) << c.Caso;
+  }
+  // The next good line is the first of its item.
+  Linha(1, k, 5102000, "10");
+  FProd->SetRegistro(false, true, false);
+  EXPECT_EQ(FProd->GetOrdemProLay(), 1);
+  EXPECT_EQ(Original(), "1|1|1|5102000|");
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, AManagerWithoutTheProductOriginColumnIsTheProgrammersMistake) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 805);
+  // A product-line manager opened outside an import has no virtual origin column.
+  auto* wFora = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FSessao, true, false);
+  wFora->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+  ASSERT_EQ(wFora->FindField("BDORIGEMPROD"), nullptr);
+  TImportacaoMovProEnt w(FSessao);
+  w.SetDAOMovProd(wFora);
+  w.InicializaVariaveis();
+  w.SetOrigemProduto(topEntrada);
+  w.SetCodEmpLay(1);
+  w.SetChaveLay(k);
+  w.SetVlrItemLay(M("10"));
+  try {
+    w.SetRegistro(false, false, false);
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Programador, o campo BDORIGEMPROD deve existir como campo virtual em todos os daos "
+                                     "que são dependentes do produto!");
+  }
+  wFora->Cancel();
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, LinesAreNumberedWithinTheirItemAndKeepTheirOriginalTaxesInEveryRunAndCompany) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    for (int wEmp : {1, 3}) {
+      const int k = Cabecalho(wEmp, 810);
+      int wOrdemPro = 0;
+      for (const char* v : {"100", "50", "25"}) {
+        Linha(wEmp, k, 5102000, v);
+        FProd->SetCSTIPILay(0);
+        FProd->SetVlrIPILay(M("5"));
+        FProd->SetRegistro(false, true, false);
+        // CST 00 goes on the line (company 1) but never on the original row.
+        EXPECT_EQ(Original(), std::to_string(wEmp) + "|1|" + std::to_string(++wOrdemPro) + "|5102000|");
+      }
+      Linha(wEmp, k, 5405000, "40");
+      FProd->SetRegistro(false, true, false);
+      EXPECT_EQ(FProd->GetOrdemLay(), 2);
+      EXPECT_EQ(FProd->GetOrdemProLay(), 1);
+      EXPECT_EQ(Original(), std::to_string(wEmp) + "|2|1|5405000|");
+    }
+    EXPECT_TRUE(FRoteiro.Dialogos().empty());
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|1|1|4|5,0000|100,0000", "1|1|2|4|5,0000|50,0000", "1|1|3|4|5,0000|25,0000",
+                                         "1|2|1|-|-|40,0000",       "3|1|1|-|0,0000|100,0000", "3|1|2|-|0,0000|50,0000",
+                                         "3|1|3|-|0,0000|25,0000",  "3|2|1|-|0,0000|40,0000"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDORDEMPRO, BDCODCSTIPI, BDVLRIPI, BDVLRITEM from OKA_EMP_TMOVPROENT "
+                   "order by BDCHAVE, BDCODEMP, BDORDEM, BDORDEMPRO"),
+            wEsperado);
+  // Each item holds its lines' value once.
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 order by "
+                   "BDCHAVE, BDORDEM"),
+            (std::vector<std::string>{"1|1|175,0000", "1|2|40,0000", "1|1|175,0000", "1|2|40,0000"}));
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheCompanysRegisteredReductionAndTheNaturesSTAdjustTheLine) {
+  NovaExecucao();
+  const struct {
+    int Emp, Nat;
+    const char* Esperado;
+  } cCasos[] = {
+      // Reduction 20 on base 100 restores the full base 125, reduced by the company's 10.
+      {1, 5405000, "1|10,0000|112,5000|20,2500|3,0000"},
+      {3, 5405000, "3|20,0000|100,0000|18,0000|3,0000"},   // no registered reduction
+      {3, 5102000, "3|20,0000|100,0000|18,0000|0,0000"},   // nature without ST: ST cleared
+  };
+  int wNumero = 820;
+  for (const auto& c : cCasos) {
+    const int k = Cabecalho(c.Emp, ++wNumero);
+    Linha(c.Emp, k, c.Nat, "100");
+    FProd->SetBCICMSLay(M("100"));
+    FProd->SetRedBCICMSLay(M("20"));
+    FProd->SetAliqICMSLay(M("18"));
+    FProd->SetVlrICMSLay(M("18"));
+    FProd->SetVlrSTLay(M("3"));
+    FProd->SetRegistro(false, true, false);
+    const std::string w = std::to_string(c.Emp) + "|" + P->FN("BDREDBCICMS").AsCurrency().ToFixed(4) + "|" +
+                          P->FN("BDBCICMS").AsCurrency().ToFixed(4) + "|" + P->FN("BDVLRICMS").AsCurrency().ToFixed(4) +
+                          "|" + P->FN("BDVLRST").AsCurrency().ToFixed(4);
+    EXPECT_EQ(w, c.Esperado);
+  }
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, AReductionOf100NeverDividesByZero) {
+  SQL("UPDATE TEMPRESAS SET BDREDBCICMSENT = 10 WHERE BDCODEMP = 3");
+  NovaExecucao();
+  const int k = Cabecalho(3, 830);
+  Linha(3, k, 5102000, "100");
+  FProd->SetBCICMSLay(M("100"));
+  FProd->SetRedBCICMSLay(M("100"));
+  FProd->SetAliqICMSLay(M("18"));
+  FProd->SetRegistro(false, true, false);
+  EXPECT_EQ(P->FN("BDBCICMS").AsCurrency(), M("90"));
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, EachCompanyGetsTheStatePlanOfItsOwnState) {
+  SQL("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SC') WHERE BDCODEMP = 3");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp;
+      const char* Classe;
+    } cCasos[] = {{3, "TOKA_BASE_TPLANOACOESSEFSCMGR"}, {1, "TOKA_BASE_TPLANOACOESCATSPMGR"}};
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, 840);
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      ASSERT_NE(FProd->GetDAOAcoesCAT(), nullptr);
+      EXPECT_EQ(FProd->GetDAOAcoesCAT()->ClassName(), c.Classe);
+      EXPECT_NE(FProd->GetDAOAcoesAjuste(), nullptr);
+    }
+    Confirma();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, AConvertedLineKeepsItsNatureOnTheOriginalRowAndOnlyItsCompanyConverts) {
+  // A CFOP plan 5102 -> 5405 for incoming lines, as the plan screen creates it.
+  auto* C = TOKA_BASE_TPLANOCFOPMGR::CreateMgr(FDono.get(), true, false);
+  C->CommandText("select * from OKA_BASE_TPLANOCFOP where 1 = 0");
+  C->Append();
+  const int wPlano = C->GetCodigoPlanoTroca();
+  C->SetCODPLACFOP(wPlano);
+  C->SetDESCPLACFOP("De-para");
+  C->Post();
+  auto* R = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(FDono.get(), true, false);
+  R->CommandText("select * from OKA_BASE_TPLANOCFOPCONF where 1 = 0");
+  R->Append();
+  R->SetCODPLACFOP(wPlano);
+  R->SetCHAVE(R->GetNovaChave(wPlano));
+  R->SetCODNATDE(5102000);
+  R->SetCODNATPARA(5405000);
+  R->SetMOVIMENTO(0);
+  R->SetQTDFILTRO(1);
+  R->Post();
+  SQL("UPDATE TEMPRESAS SET BDCODPLACFOP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp, Nat;
+    } cCasos[] = {{1, 5405000}, {3, 5102000}, {1, 5405000}};
+    int wNumero = 940;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      EXPECT_EQ(P->FN("BDCODNAT").AsInteger(), c.Nat) << c.Emp;
+      EXPECT_EQ(Original(), std::to_string(c.Emp) + "|1|1|5102000|") << c.Emp;
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDCODNAT, count(*) from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENTITENS i on "
+                   "i.BDCODEMP = p.BDCODEMP and i.BDCHAVE = p.BDCHAVE and i.BDORDEM = p.BDORDEM group by 1, 2"),
+            (std::vector<std::string>{"1|5405000|4", "3|5102000|2"}));
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheStatePlanIsTheCompanysOwnOrTheDefaultExceptForATradingCompany) {
+  // Plans 7 and a default one of São Paulo, through the plan manager.
+  auto wNovoPlano = [&](int prCodigo, bool prPadrao) {
+    auto* m = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
+    m->CommandText("select * from OKA_BASE_TPLANOCATSP where 1 = 0");
+    m->Append();
+    m->SetCODPLACAT(prCodigo);
+    m->SetDESCRICAO("Plano " + std::to_string(prCodigo));
+    m->SetPLANODEFAULT_Bool(prPadrao);
+    m->SetREADONLY_Bool(false);
+    m->Post();
+  };
+  wNovoPlano(7, false);
+  wNovoPlano(9, true);
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = 7 WHERE BDCODEMP = 1");
+  // Company 5: a trading company (regime 1, commerce only, product lines kept on both sides).
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODENQFED, BDCOMERCIO, BDINDUSTRIA, "
+      "BDSERVICO) VALUES (5, 'Comércio', 3550308, 26, 1, 'TRUE', 'FALSE', 'FALSE')");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
+      "VALUES (5, 202001, 'TRUE', 'TRUE')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp, Plano;
+    } cCasos[] = {{1, 7}, {3, 9}, {5, 0}, {1, 7}};
+    int wNumero = 950;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      EXPECT_EQ(FProd->GetCodPlaCATCarregado(), c.Plano) << c.Emp;
+    }
+    Confirma();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, ATransportDocumentFindsOrAttachesItsD100OnlyWithAnEFDConfiguration) {
+  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 2 WHERE BDCODEMP = 1");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Emp;
+      const char* Modelo;
+      bool Indice;
+    } cCasos[] = {{1, "57", true}, {3, "57", false}, {1, "55", true}};
+    int wNumero = 960;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero, c.Modelo);
+      ASSERT_EQ(H->FN("BDMODELO").AsInteger(), std::stoi(c.Modelo));
+      Linha(c.Emp, k, 5102000, "10");
+      FProd->SetRegistro(true, true, false);
+      EXPECT_EQ(FProd->GetIndiceSped() >= 0, c.Indice) << c.Emp << " " << c.Modelo;
+    }
+    Confirma();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, IncomingLinesTakeEntryCSTsTheCreditBaseAndTheReturnedIPI) {
+  // CST registries, the correlations 50 -> 00 (IPI), 01 -> 50 (PIS, COFINS), the credit base 01.
+  SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (5, '50')");
+  for (const char* t : {"PIS", "COF"}) {
+    const std::string c(t);
+    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (11, '01')");
+    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (15, '50')");
+    SQL("INSERT INTO OKA_BASE_TCST" + c + "CORENTSAI (BDCODCST" + c + "ENT, BDCODCST" + c + "SAI) VALUES (15, 11)");
+  }
+  SQL("INSERT INTO OKA_BASE_TCSTIPICORENTSAI (BDCODCSTIPIENT, BDCODCSTIPISAI) VALUES (4, 5)");
+  SQL("INSERT INTO OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDDESCRICAO, BDREGEXP) VALUES (1, 'Aquisição', '01')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1102000, '1102')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const int k = Cabecalho(1, 850);
+    const struct {
+      int IPI;
+      const char* PIS;
+      const char* Devolucao;
+      const char* IPIDevol;
+    } cLinhas[] = {{50, "01", "", "-1"},   // the supplier's exit CSTs
+                   {0, "50", "", "5"},     // already entry codes; 5 of returned IPI on 10
+                   {0, "50", "1", "-1"}};  // a return: negative amounts to the item
+    for (const auto& l : cLinhas) {
+      Linha(1, k, 1102000, "100");
+      FProd->SetCSTIPILay(l.IPI);
+      FProd->SetCSTPISLay(l.PIS);
+      FProd->SetCSTCOFLay(l.PIS);
+      FProd->SetVlrIPILay(M("10"));
+      FProd->SetIPIDevolLay(M(l.IPIDevol));
+      FProd->SetindDevolucao(l.Devolucao);
+      FProd->SetRegistro(false, true, false);
+    }
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"1|4|15|15|10,0000|1", "2|4|15|15|15,0000|1", "3|4|15|15|10,0000|1"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDORDEMPRO, BDCODCSTIPI, BDCODCSTPIS, BDCODCSTCOF, BDVLRIPI, BDCODNATBC "
+                   "from OKA_EMP_TMOVPROENT order by BDCHAVE, BDORDEMPRO"),
+            wEsperado);
+  // The item: 100 + (100 + 5 returned IPI) - 100 of the return.
+  EXPECT_EQ(Linhas("select BDORDEM, BDVLRCONTAB from OKA_EMP_TMOVENTITENS order by BDCHAVE, BDORDEM"),
+            (std::vector<std::string>{"1|105,0000", "1|105,0000"}));
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, MonophasicFuelICMSReachesTheItemByTheCSTsTaxCode) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int wNumero = 990;
+    for (const char* wCST : {"015", "002", "000"}) {
+      const int k = Cabecalho(1, ++wNumero);
+      Linha(1, k, 5102000, "100");
+      FProd->SetCSTICMSLay(wCST);
+      FProd->SetVlrICMSMonoLay(M("10"));
+      FProd->SetVlrICMSMonoRetLay(M("3"));
+      FProd->SetRegistro(false, true, false);
+    }
+    Confirma();
+  }
+  const std::vector<std::string> wRun = {"991|13,0000|3,0000", "992|10,0000|-", "993|-|-"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDVLRMONOST, i.BDVLRMONOCONTAB from OKA_EMP_TMOVENTITENS i join "
+                   "OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheDifferentialIsWrittenPerItemButNotForAZeroedCancelledDocument) {
+  // Company 1 owes the differential, per item by its parameters; SP's internal rate 18; a nature
+  // that launches it; cancelled documents are zeroed.
+  SQL("UPDATE TEMPRESAS SET BDDIFALIQ = 'TRUE', BDDIFALIQBASEEM = 0 WHERE BDCODEMP IN (1, 3)");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (3, 202001)");
+  SQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) VALUES (1, 202001, 1)");
+  SQL("UPDATE TUF SET BDALIQINT = 18 WHERE BDSIGLAUF = 'SP'");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202001)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDLANDIFALIQNAT) VALUES (2556000, '2556', 'TRUE')");
+  SQL("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE') MATCHING (BDCODIGO)");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    const struct {
+      int Numero, Situacao;
+    } cNotas[] = {{970, 0}, {971, 2}, {972, 0}};
+    for (const auto& n : cNotas) {
+      // Note 972 of company 3: its state (SP) names no method, whatever company 1 used.
+      const int wEmp = n.Numero == 972 ? 3 : 1;
+      const int k = Cabecalho(wEmp, n.Numero, "55", n.Situacao);
+      Linha(wEmp, k, 2556000, "100");
+      FProd->SetAliqICMSLay(M("12"));
+      FProd->SetBCICMSLay(M("100"));
+      FProd->SetRegistro(false, true, false);
+    }
+    Confirma();
+  }
+  // The differential of the regular note only, its own row in each run (a second run's provisional
+  // key never adds onto the stored row of the first); both items handed over.
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, d.BDORDEM, d.BDBCDIFENTALIQ, d.BDALIQORIDIFENTALIQ, d.BDALIQDESDIFENTALIQ, "
+                   "d.BDVLRDIFENTALIQ from OKA_EMP_TMOVENTDIFALIQ d join OKA_EMP_TMOVENT m on m.BDCODEMP = d.BDCODEMP "
+                   "and m.BDCHAVE = d.BDCHAVE order by m.BDCHAVE"),
+            (std::vector<std::string>{"970|1|100|12|18|6", "970|1|100|12|18|6"}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), std::vector<std::string>{"6"});
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, AnEntryStoredBeforeTheImportGetsNoLineAndNoItem) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 860);
+  H->SetExisteLancamento(true);
+  Linha(1, k, 5102000, "10");
+  FProd->SetRegistro(true, true, false);
+  EXPECT_EQ(P->RecordCount(), 0);
+  EXPECT_EQ(I->RecordCount(), 0);
+  EXPECT_FALSE(FProd->GetNovaLinha());
+  H->SetExisteLancamento(false);
+  Linha(1, k, 5102000, "10");
+  FProd->SetRegistro(true, true, false);
+  EXPECT_EQ(P->RecordCount(), 1);
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheDocumentsPISAndCOFINSSTTotalsStartAgainForTheNextDocument) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 870);
+  for (const char* v : {"1", "2"}) {
+    Linha(1, k, 5102000, "10");
+    FProd->SetVlrPISSTLay(M(v));
+    FProd->SetVlrCofSTLay(M(v));
+    FProd->SetRegistro(false, true, false);
+  }
+  EXPECT_EQ(FProd->GetTotalPISSTC100(), M("3"));
+  EXPECT_EQ(FProd->GetTotalCOFINSSTC100(), M("3"));
+  FProd->AtualizaValoresC100();
+  EXPECT_EQ(FProd->GetTotalPISSTC100(), Currency());
+  const int k2 = Cabecalho(1, 871);
+  Linha(1, k2, 5102000, "10");
+  FProd->SetVlrPISSTLay(M("4"));
+  FProd->SetRegistro(false, true, false);
+  EXPECT_EQ(FProd->GetTotalPISSTC100(), M("4"));
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheIBSEffectiveRateBelowOneTakesTheCurrentRate) {
+  NovaExecucao();
+  const int k = Cabecalho(1, 880);
+  for (const char* wEfetiva : {"0.5", "17"}) {
+    Linha(1, k, 5102000, "10");
+    FProd->SetIBS_MUN_ALIQ_MUNICIP(M(wEfetiva));
+    FProd->SetIBS_MUN_ALIQ_VIGENTE(M("0.1"));
+    FProd->SetRegistro(false, true, false);
+  }
+  Confirma();
+  EXPECT_EQ(Linhas("select BDIBS_MUN_ALIQ_MUNICIP from OKA_EMP_TMOVPROENT order by BDORDEMPRO"),
+            (std::vector<std::string>{"0,1000", "17,0000"}));
+}
+
+// The outgoing writer driven as an importer drives it: exit headers, lines, confirmation.
+class ImportacaoLinhasProdutoSaida : public ImportacaoLinhasProdutoEscrita {
+protected:
+  TLancamentoSaidaMGR* HS = nullptr;
+  TLancamentoItemSaidaMGR* IS = nullptr;
+  TOKA_EMP_TMOVPROSAIMGR* PS = nullptr;
+  TImportacaoLancamentoSaida* FCabS = nullptr;
+  TItemEscritaLinhasCaso* FItemS = nullptr;
+  TImportacaoMovProSai* FSai = nullptr;
+
+  void NovaExecucaoSaida() {
+    FSessao = new TComponent(FDono.get());
+    HS = TLancamentoSaidaMGR::CreateMgr(FSessao, true, true);
+    IS = TLancamentoItemSaidaMGR::CreateMgr(HS, true, true);
+    HS->AddAggregateDAO(IS);
+    PS = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(IS, true, true);
+    IS->AddAggregateDAO(PS);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(FSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    IS->SetDAONaturezaOperacao(N);
+    FCabS = new TImportacaoLancamentoSaida(FSessao);
+    FCabS->SetDAOLancamento(HS);
+    FItemS = new TItemEscritaLinhasCaso(FSessao);
+    FItemS->SetDAOItem(IS);
+    FItemS->SetDAOLancPadrao(HS);
+    FSai = new TImportacaoMovProSai(FSessao);
+    FSai->SetDAOMovProd(PS);
+    FSai->SetImportacaoItemPadrao(FItemS);
+  }
+
+  int Nota(int prEmp, int prNumero) {
+    FCabS->InicializaVariaveis();
+    FCabS->SetCodEmpLay(prEmp);
+    FCabS->SetNumDocIniLay(Variant(prNumero));
+    FCabS->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    FCabS->SetEspecieLay("NFE");
+    FCabS->SetSerieLay("1");
+    FCabS->SetModeloLay("55");
+    FCabS->SetAltCodTerLay(0);
+    FCabS->SetCNPJTerLay("12345678000190");
+    FCabS->SetRefLanLay(202403);
+    FCabS->SetRegistro(false, false);
+    HS->Post();
+    return FCabS->GetChaveLancamento();
+  }
+
+  void LinhaSaida(int prEmp, int prChave, const char* prValor) {
+    FSai->InicializaVariaveis();
+    FSai->SetOrigemProduto(topSaida);
+    FSai->SetCodEmpLay(prEmp);
+    FSai->SetChaveLay(prChave);
+    FSai->SetCodNatLay(5102000);
+    FSai->SetVlrItemLay(M(prValor));
+  }
+
+  void ConfirmaSaida() {
+    std::vector<std::pair<int, int>> wCabs;
+    for (HS->First(); !HS->Eof(); HS->Next())
+      wCabs.push_back({HS->FN("BDCODEMP").AsInteger(), HS->FN("BDCHAVE").AsInteger()});
+    for (auto [e, c] : wCabs) {
+      ASSERT_TRUE(HS->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(c)}));
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(HS, TLancamentoSaidaMGR::GetChaveLancamento(e, 0, 1));
+    }
+    HS->CommitRetanning();
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ImportacaoLinhasProdutoSaida, OutgoingLinesTakeTheExitCodeTheScreensParticipantAndTheRevenueNature) {
+  // Revenue nature 101 for CST 04 (row 7) and for CST 06 (row 5, read first); 102 for CST 06 only.
+  SQL("INSERT INTO OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) VALUES (5, 101, '06')");
+  SQL("INSERT INTO OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) VALUES (7, 101, '04')");
+  SQL("INSERT INTO OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) VALUES (9, 102, '06')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoSaida();
+    for (int wEmp : {1, 3}) {
+      const int k = Nota(wEmp, 900);
+      const struct {
+        const char* Codigo;
+        int NatRec;
+        const char* CST;
+      } cLinhas[] = {{" P1 ", 101, "04"}, {"#", 102, "04"}, {"#", -1, "04"}};
+      for (const auto& l : cLinhas) {
+        LinhaSaida(wEmp, k, "10");
+        FSai->SetCodProdArqLay(l.Codigo);
+        FSai->SetCodNatRecLay(l.NatRec);
+        FSai->SetCSTCOFLay(l.CST);
+        FSai->SetRegistro(false, true, false);
+      }
+      if (wEmp == 1) FSai->SetCGCTerFiltroTela("11.222.333/0001-81");
+    }
+    ConfirmaSaida();
+  }
+  // The screen's participant, once set, stays for the writer's life (company 3 after company 1).
+  const std::vector<std::string> wRun = {"1|1|P1|-|7|101", "1|2|-|-|9|102", "1|3|-|-|-|-",
+                                         "3|1|P1|11.222.333/0001-81|7|101", "3|2|-|11.222.333/0001-81|9|102",
+                                         "3|3|-|11.222.333/0001-81|-|-"};
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEMPRO, BDCODSAIDA, BDCNPJ, BDCODNATREC, BDNATREC from OKA_EMP_TMOVPROSAI "
+                   "order by BDCHAVE, BDCODEMP, BDORDEMPRO"),
+            wEsperado);
+}
+
+TEST_F(ImportacaoLinhasProdutoSaida, AStoredExitGetsLinesOnlyWhenItsHeaderChecksStoredEntries) {
+  NovaExecucaoSaida();
+  const int k = Nota(1, 910);
+  HS->SetExisteLancamento(true);
+  LinhaSaida(1, k, "10");
+  FSai->SetRegistro(false, true, false);
+  EXPECT_EQ(PS->RecordCount(), 0);
+  EXPECT_EQ(IS->RecordCount(), 0);
+  HS->SetVerificaLancExistente(true);
+  LinhaSaida(1, k, "10");
+  FSai->SetRegistro(false, true, false);
+  EXPECT_EQ(PS->RecordCount(), 1);
+  HS->SetExisteLancamento(false);
+  ConfirmaSaida();
+}
+
+TEST_F(ImportacaoLinhasProdutoSaida, CSOSNsAndOriginCSTsAreToldApartByTheCompanysSimplesNacionalOption) {
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (50, '500')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDSUFIXO) VALUES (51, '500', '00')");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'FALSE' WHERE BDCODEMP = 3");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'TRUE' WHERE BDCODEMP = 1");
+  NovaExecucaoSaida();
+  for (int wEmp : {3, 1}) {
+    const int k = Nota(wEmp, 920);
+    LinhaSaida(wEmp, k, "10");
+    FSai->SetCSTICMSLay("500");
+    FSai->SetRegistro(false, true, false);
+  }
+  ConfirmaSaida();
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODCSTICMS from OKA_EMP_TMOVPROSAI order by BDCODEMP"),
+            (std::vector<std::string>{"1|51", "3|50"}));
+}
+
+TEST_F(ImportacaoLinhasProdutoSaida, TheSPEDFileImporterFindsTheLineItWroteForALineOfItsFile) {
+  NovaExecucaoSaida();
+  // The SPED file importer's own writer; any other owner records nothing.
+  auto* wSped = TImportacaoSpedMGR::CreateMgr(FSessao);
+  auto* wSaiSped = new TImportacaoMovProSai(wSped);
+  wSaiSped->SetDAOMovProd(PS);
+  wSaiSped->SetImportacaoItemPadrao(FItemS);
+  const int k = Nota(3, 930), k2 = Nota(3, 931);
+  for (TImportacaoMovProSai* w : {wSaiSped, FSai}) {
+    for (const char* wOrdem : {"1", "2", "3"}) {
+      const int wChave = w == wSaiSped ? k : k2;  // one writer per entry
+      w->InicializaVariaveis();
+      w->SetOrigemProduto(topSaida);
+      w->SetCodEmpLay(3);
+      w->SetChaveLay(wChave);
+      w->SetCodNatLay(5102000);
+      w->SetVlrItemLay(M("10"));
+      w->SetCodNatProdArqLay("5102");
+      w->SetCodProdArqLay("P1");
+      w->SetOrdemProdArqLay(wOrdem);
+      w->SetRegistro(false, true, false);
+    }
+  }
+  const TOrdemProd* o = wSaiSped->GetOrdemListaOrdensArq("3", "5102", "P1");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Ordem, 1);
+  EXPECT_EQ(o->OrdemPro, 3);
+  EXPECT_EQ(wSaiSped->GetChaveListaOrdensArq("3", "5102", "P1"), "3." + std::to_string(k) + ".5102.P1.3");
+  EXPECT_EQ(wSaiSped->GetOrdemListaOrdensArq(" ", "5102", "P1"), nullptr);
+  FSai->SetChaveLay(k2);
+  EXPECT_EQ(FSai->GetOrdemListaOrdensArq("3", "5102", "P1"), nullptr);
+  ConfirmaSaida();
+}
+
+TEST(ImportacaoLinhasProdutoRegras, OriginalTaxManagersOfAnImport) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  // The import datasets carry the working columns of an import beside the table's own.
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(&wDono, false, true)),
+                         static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(&wDono, false, true))})
+    for (const char* c : {"BDCODPRODARQ", "BDDESCPROD", "BDORIGEMPROD", "BDORDVINCPRO", "BDCODIGOEAN", "BDCNPJTER",
+                          "BDIETER", "BDNOMETER", "BDCODTER", "BDCODPRODVINC", "BDAPEUNIMED"})
+      EXPECT_NE(d->FindField(c), nullptr) << d->ClassName() << " " << c;
+  // Bulk import: the session tables, stored under their short names (the exits' without "PRO").
+  EXPECT_EQ(NomeFisico(TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(&wDono, false, true, true)->GetTableName()),
+            "TMP_OKA_EMP_TMOVSAIIMPORI_TEMP");
+  EXPECT_EQ(NomeFisico(TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(&wDono, false, true, true)->GetTableName()),
+            "TMP_OKA_EMP_TMOVENTIMPORI_TEMP");
+}
+
+TEST(ImportacaoLinhasProdutoRegras, CSOSNParticipantAndFileKeys) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  TImportacaoMovProSai w(&wDono);
+  const struct {
+    const char* CSOSN;
+    const char* Reduzida;
+    const char* CST;
+  } cCSOSN[] = {{"201", "50", "070"}, {"201", "-1", "010"}, {"999", "-1", ""}, {"101", "50", "020"},
+                {"500", "50", "060"}, {"300", "-1", "040"}, {"202", "-1", "030"}};
+  for (const auto& c : cCSOSN) {
+    w.SetCSTICMSLay(c.CSOSN);
+    w.SetBCICMSRedLay(M(c.Reduzida));
+    EXPECT_EQ(w.GetCorrelacaoCSOSNxCST(), c.CST) << c.CSOSN << " " << c.Reduzida;
+  }
+  // The participant type counts digits: a CNPJ with or without its mask is a legal entity.
+  const struct {
+    const char* Doc;
+    int Tipo;
+  } cTipos[] = {{"12.345.678/0001-90", 1}, {"12345678000190", 1}, {"123.456.789-01", 2}, {"12345678901", 2}, {"", 0}};
+  for (const auto& c : cTipos) EXPECT_EQ(TImportacaoMovProPadrao::GetTipoParticipante(c.Doc), c.Tipo) << c.Doc;
+  w.SetCodEmpLay(12);
+  w.SetChaveLay(77);
+  EXPECT_EQ(w.GetChaveListaOrdensArq("3", "5102", "P1"), "12.77.5102.P1.3");
+  EXPECT_EQ(w.GetOrdemListaOrdensArq("3", "5102", "P1"), nullptr);
+  // The relieved ICMS: an explicit choice decides; without one and without rows, into the discount.
+  EXPECT_FALSE(w.SetLevaICMSDesoneradoNoDesconto(topSaida, nullptr, 0));
+  EXPECT_TRUE(w.SetLevaICMSDesoneradoNoDesconto(topSaida, nullptr, 1));
+  EXPECT_TRUE(w.SetLevaICMSDesoneradoNoDesconto(topSaida, nullptr, -1));
+}
+
+TEST(ImportacaoLinhasProdutoRegras, TheDifferentialMethodComesFromTheCompanyOrItsState) {
+  teste::TBancoTeste wBanco;
+  wBanco.Conexao().ExecSQL("UPDATE TUF SET BDDIFALIQPOR = 0 WHERE BDSIGLAUF = 'PR'");
+  wBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) VALUES (5, 202401, 1)");
+  wBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) VALUES (6, 202401, NULL)");
+  TComponent wDono(nullptr);
+  TImportacaoMovProEnt w(&wDono);
+  TOKA_EMP_TMOVPROENTMGR* P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(&wDono, false, true);
+  w.SetDAOMovProd(P);
+  const struct {
+    int Emp;
+    const char* UF;
+    int Ref, Metodo;
+  } cCasos[] = {{5, "PR", 202403, 1},   // the company's type, whatever its state
+                {5, "PR", 202312, 0},   // before its parameters: the state's
+                {6, "PR", 202403, 0},   // type null counts as by state
+                {7, "PR", 202403, 0},   // no parameter row
+                {7, "SP", 202403, -1}}; // a state without a method
+  for (const auto& c : cCasos) EXPECT_EQ(w.GetDifAliqEstado(c.UF, 1, c.Ref, c.Emp), c.Metodo) << c.Emp << c.UF << c.Ref;
+}
+
+}  // namespace ImportacaoLinhasProdutoEscritaTest_
