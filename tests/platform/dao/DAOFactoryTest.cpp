@@ -125,6 +125,25 @@ TEST_F(DAOTest, SearchKeyOnUnopenedObjectWalksKeyOrder) {
   EXPECT_EQ(s->FN("BDCHAVE").AsInteger(), 3);
 }
 
+// An object staging an import in memory, opened without a query of its own, holds only the run's
+// rows: a provisional key of the run equal to a stored key must not find (and then edit) the stored
+// row. A table object opened the same way still reads the stored table.
+TEST_F(DAOTest, ImportObjectOpenedWithoutQueryNeverFindsStoredRows) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  GravaEntrada(d.get(), 1, 1, "A", Currency(10));
+
+  std::unique_ptr<TDAOFactory> imp(Entradas(nullptr, tpIntegracao));
+  EXPECT_FALSE(imp->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+  GravaEntrada(imp.get(), 1, 1, "B", Currency(20));
+  ASSERT_TRUE(imp->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+  EXPECT_EQ(imp->FN("BDSERIE").AsString(), "B");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDSERIE = 'A' AND BDVALORNOTA = 10"), 1);
+
+  std::unique_ptr<TDAOFactory> tab(Entradas(nullptr));
+  ASSERT_TRUE(tab->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(1)}));
+  EXPECT_EQ(tab->FN("BDSERIE").AsString(), "A");
+}
+
 TEST_F(DAOTest, PooledSqlManagerRunsStatements) {
   TSQLMGR* m = getSQLMgr_do_Pool();
   m->CommandText("INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (7, 'Maria')", eaExecute, 0);

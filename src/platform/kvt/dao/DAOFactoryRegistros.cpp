@@ -723,6 +723,9 @@ void TDAOFactory::Open() {
   auto wMeta = FDados->TabelaGravacao();
   if (!wMeta) throw EDatabaseError("A tabela " + FTableName + " não existe no banco de dados.");
   std::string wSQL = "SELECT * FROM " + wMeta->Nome;
+  // A manager staging an import in memory holds only the run's rows: opened without a query of its
+  // own it must not read the stored table, where a provisional key of this run can be a stored row's.
+  if (FTypePost == tpIntegracao && !FHugeFileForTpIntegracao) wSQL += " WHERE 1 = 0";
   auto wPK = FDados->ChavePrimaria();
   if (!wPK.empty() && !FHugeFileForTpIntegracao) {
     wSQL += " ORDER BY ";
