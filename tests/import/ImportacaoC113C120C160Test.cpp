@@ -24,6 +24,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
+#include "RegistrosImportacaoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -55,56 +56,16 @@ protected:
     SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (22, '65', 'NFC-e')");
   }
 
-  // The header of a note of participant 45, as the header writer writes it.
   template <class TW>
   static int Nota(TW* w, int prEmp, int prNumero) {
-    w->InicializaVariaveis();
-    w->SetCodEmpLay(prEmp);
-    w->SetNumDocIniLay(Variant(prNumero));
-    w->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
-    w->SetEspecieLay("NFE");
-    w->SetSerieLay("1");
-    w->SetModeloLay("55");
-    w->SetAltCodTerLay(0);
-    w->SetCNPJTerLay("12345678000190");
-    w->SetRefLanLay(202403);
-    w->SetValorNotaLay(M("100"));
-    w->SetRegistro(false, false);
-    return w->GetChaveLancamento();
+    return teste::NotaRegistros(w, prEmp, prNumero);
   }
-
-  // The review: each staged header takes a key of the server, then the headers and the rows that
-  // hang on them are written under the new keys.
-  static void Confirma(TDAOFactory* H, std::vector<TDAOFactory*> prDependentes) {
-    std::vector<std::pair<int, int>> wLinhas;
-    for (H->First(); !H->Eof(); H->Next())
-      wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
-    for (auto [e, k] : wLinhas) {
-      ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
-      const int wNova = H->InheritsFrom("TLancamentoSaidaMGR") ? TLancamentoSaidaMGR::GetChaveLancamento(e, 0, 1)
-                                                              : TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1);
-      TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, wNova);
-    }
-    H->CommitRetanning();
-    for (TDAOFactory* d : prDependentes) d->CommitRetanning();
+  static void Confirma(TDAOFactory* H, const std::vector<TDAOFactory*>& prDependentes) {
+    teste::ConfirmaRegistros(H, prDependentes);
   }
-
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
-
-  // One text per stored row of prSelect, its columns joined by "|" (null as "-").
+  void ConfereLivros() { teste::ConfereLivrosRegistros(FBanco.Conexao()); }
   std::vector<std::string> Linhas(const std::string& prSelect) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSelect)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasRegistros(FBanco.Conexao(), prSelect);
   }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
+#include "RegistrosImportacaoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -66,21 +67,8 @@ protected:
 
   template <class TW>
   static int Nota(TW* w, int prEmp, int prNumero) {
-    w->InicializaVariaveis();
-    w->SetCodEmpLay(prEmp);
-    w->SetNumDocIniLay(Variant(prNumero));
-    w->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
-    w->SetEspecieLay("NFE");
-    w->SetSerieLay("1");
-    w->SetModeloLay("55");
-    w->SetAltCodTerLay(0);
-    w->SetCNPJTerLay("12345678000190");
-    w->SetRefLanLay(202403);
-    w->SetValorNotaLay(M("100"));
-    w->SetRegistro(false, false);
-    return w->GetChaveLancamento();
+    return teste::NotaRegistros(w, prEmp, prNumero);
   }
-
   static void Observacao(TDAOFactory* O, int prEmp, int prChave, int prOrdem, int prTipo = 144) {
     O->Append();
     O->FN("BDCODEMP").SetAsInteger(prEmp);
@@ -108,34 +96,12 @@ protected:
     c.SetRegistro(a.LancaProd);
   }
 
-  static void Confirma(TDAOFactory* H, std::vector<TDAOFactory*> prDependentes) {
-    std::vector<std::pair<int, int>> wLinhas;
-    for (H->First(); !H->Eof(); H->Next())
-      wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
-    for (auto [e, k] : wLinhas) {
-      ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
-      TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, TLancamentoEntradaMGR::GetChaveLancamento(e, 0, 1));
-    }
-    H->CommitRetanning();
-    for (TDAOFactory* d : prDependentes) d->CommitRetanning();
+  static void Confirma(TDAOFactory* H, const std::vector<TDAOFactory*>& prDependentes) {
+    teste::ConfirmaRegistros(H, prDependentes);
   }
-
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
-
+  void ConfereLivros() { teste::ConfereLivrosRegistros(FBanco.Conexao()); }
   std::vector<std::string> Linhas(const std::string& prSelect) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSelect)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    std::sort(r.begin(), r.end());
-    return r;
+    return teste::LinhasRegistros(FBanco.Conexao(), prSelect);
   }
 };
 
