@@ -209,4 +209,28 @@ TEST_F(ImportacaoC197, ConsolidationByProductOrByRateKeepsTheAutomaticRows) {
   }
 }
 
+// Exits in bulk: the rows stage under the session with the file's product code and the participant,
+// and carry neither origin, link number nor file-code column of the import dataset.
+TEST_F(ImportacaoC197, BulkExitsStampTheSessionAndKeepTheFileProductCode) {
+  auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+  H->SetSessaoImp(H->GetSessaoHugeFile());
+  auto* O = TOKA_EMP_TC195SAIMGR::CreateMGR(FDono.get(), false, true, true);
+  O->SetSessaoImp(H->GetSessaoImp());
+  auto* J = O->GetDAOOutrasObrigacoesTributaveis();
+  J->SetSessaoImp(H->GetSessaoImp());
+  EXPECT_EQ(J->GetTableName(), "TMP_OKA_EMP_TC197SAI_TEMP");
+  auto* w = new TImportacaoLancamentoSaida(FDono.get());
+  w->SetDAOLancamento(H);
+  TImportacaoC197Padrao c(FDono.get());
+  c.SetDAOC197(J);
+  c.SetDAOC195(O);
+  const int k = Nota(w, 1, 300);
+  Ajuste(c, 1, k, {1, 7, "18", "100", "18", "RS99993005"});
+  Ajuste(c, 1, k, {2, 8, "12", "10", "1.2"});
+  J->CommitRetanning();
+  EXPECT_EQ(Linhas("select BDORDEMOUTOBR, BDCODPROD, BDCODAJU, BDCODSAIDA, BDORIGEMPROD from TMP_OKA_EMP_TC197SAI_TEMP "
+                   "where BDSESSAO = " + std::to_string(H->GetSessaoImp())),
+            (std::vector<std::string>{"1|7|601|P1|-", "2|8|-|P2|-"}));
+}
+
 }  // namespace ImportacaoC197Test_
