@@ -2,6 +2,7 @@
 
 
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TTABDOCFISDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/rtl/StrUtils.h"
@@ -9,12 +10,23 @@
 
 namespace escrita {
 
-TOKA_EMP_TMOVDOCFREF_PADRAOMGR::~TOKA_EMP_TMOVDOCFREF_PADRAOMGR() { FDaoTerceiros = nullptr; }
+TOKA_EMP_TMOVDOCFREF_PADRAOMGR::~TOKA_EMP_TMOVDOCFREF_PADRAOMGR() {
+  FDaoTerceiros = nullptr;
+  FDAODocFis = nullptr;  // freed with the children
+}
 
 bool TOKA_EMP_TMOVDOCFREF_PADRAOMGR::Inicializa() {
   TOKA_EMP_TMOVDOCFREF_PADRAO::Inicializa();
   FDaoTerceiros = nullptr;
   return true;
+}
+
+TDAOFactory* TOKA_EMP_TMOVDOCFREF_PADRAOMGR::GetDAODocFis() {
+  if (!FDAODocFis) {
+    FDAODocFis = TOKA_BASE_TTABDOCFISMGR::CreateMgr(this);
+    FDAODocFis->CommandText("select d.BDCODDOCFIS, d.BDDOCFIS, d.BDDESCDOCFIS from OKA_BASE_TTABDOCFIS d");
+  }
+  return FDAODocFis;
 }
 
 void TOKA_EMP_TMOVDOCFREF_PADRAOMGR::Show(TComponent* prSender) {

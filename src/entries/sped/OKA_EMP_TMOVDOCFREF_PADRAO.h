@@ -61,8 +61,13 @@ public:
   void SetDaoTerceiros(TDAOFactory* prDao) { FDaoTerceiros = prDao; }
   TDAOFactory* GetDaoTerceiros() const { return FDaoTerceiros; }
 
+  // The document-type registry (OKA_BASE_TTABDOCFIS: BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) the import
+  // writers look a model text up in; created and read on first use, a child of this manager.
+  TDAOFactory* GetDAODocFis();
+
 protected:
   TDAOFactory* FDaoTerceiros = nullptr;
+  TDAOFactory* FDAODocFis = nullptr;  // owned (child)
 };
 
 }  // namespace escrita

@@ -33,7 +33,7 @@ std::string Estrutura(const std::string& prTabela, const std::string& prExtras) 
 
 const char* const cExtrasC113 =
     "cast(null as integer) as bdALTCODTER, cast(null as varchar(100)) as bdNOMETER, cast(null as varchar(2)) as "
-    "BDDOCFIS, cast(null as varchar(255)) as BDDESCDOCFIS";
+    "BDDOCFIS, cast(null as varchar(255)) as BDDESCDOCFIS, cast(null as varchar(18)) as BDCNPJ";
 
 // The review query of one register of exits (session S, inconsistency type T).
 std::string ConsultaRevisao(int prSessao, int prTipo, const std::string& prChaves, const std::string& prDescricao) {

@@ -229,7 +229,11 @@ T* CriaC197_TC195(TComponent* prOwner, bool prCad, bool prIntegracao, bool prHug
                    "cast(null as integer) as BDCODTER, cast(null as varchar(100)) as BDNOMETER, "
                    "cast(null as varchar(18)) as BDCNPJTER, cast(null as numeric(18,4)) as bdISENTASICMS, "
                    "cast(null as numeric(18,4)) as bdIMPSUBSTITUIDO, cast(null as numeric(18,4)) as bdOUTRASICMS, "
-                   "cast(null as numeric(18,4)) as bdOUTROSIMP from " +
+                   "cast(null as numeric(18,4)) as bdOUTROSIMP, "
+                   // What the adjustment writer keeps of the product line a generated row came from.
+                   "cast(null as integer) as bdALTCODPROD, cast(null as integer) as bdCODPRODVINC, "
+                   "cast(null as varchar(60)) as BDCODIGOEAN, cast(null as integer) as BDORDEM, "
+                   "cast(null as integer) as BDORDEMPRO from " +
                    prTabela + " t");
   return w;
 }

@@ -10,6 +10,9 @@ TOKA_EMP_TMOVENTOPIMPMGR* TOKA_EMP_TMOVENTOPIMPMGR::CreateMGR(TComponent* prOwne
                              "tbOKA_EMP_TMOVENTOPIMP"));
   w->SetTipoAgregacaoTreeView(2);
   w->SetFieldsContainerName("FCC120");
+  // An import starts from an empty dataset: the rows of the run only (a provisional entry key of the
+  // run may equal a stored entry's key).
+  if (prIntegracao) w->CommandText("select OKA_EMP_TMOVENTOPIMP.* from OKA_EMP_TMOVENTOPIMP where bdCODEMP is null");
   return w;
 }
 

@@ -30,7 +30,8 @@ public:
 
   // OKA_EMP_TMOVENTOPIMP, dataset "tbOKA_EMP_TMOVENTOPIMP", data module by prCad; tpIntegracao
   // with prIntegracao, else the rows are kept in memory with their entry and numbered in
-  // BDORDEMOPIMP; tree aggregation 2, fields container "FCC120". No structure query.
+  // BDORDEMOPIMP; tree aggregation 2, fields container "FCC120". In import mode the dataset opens
+  // empty (the run's rows only).
   static TOKA_EMP_TMOVENTOPIMPMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prIntegracao = false);
   // Opens "TfrLancamentoOpImportacao" with this manager as its object.
   void Show(TComponent* prSender);
