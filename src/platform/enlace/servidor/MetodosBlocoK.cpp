@@ -85,4 +85,24 @@ void TYKMetodosClient::SetInconsistenciasBlocoK260(int prSessao) { Executa(Conex
 void TYKMetodosClient::SetInconsistenciasBlocoK270(int prSessao) { Executa(Conexao(), "SP_INCON_BLOCOK_K270", prSessao); }
 void TYKMetodosClient::SetInconsistenciasBlocoK280(int prSessao) { Executa(Conexao(), "SP_INCON_BLOCOK_K280", prSessao); }
 
+
+int TYKMetodosClient::GetOrdemK291(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK291", prCodEmp, prChave);
+}
+int TYKMetodosClient::GetOrdemK292(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK292", prCodEmp, prChave);
+}
+int TYKMetodosClient::GetOrdemK301(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK301", prCodEmp, prChave);
+}
+int TYKMetodosClient::GetOrdemK302(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK302", prCodEmp, prChave);
+}
+void TYKMetodosClient::SetInconsistenciasBlocoK290(int prSessao, int prSessaoProdutos) {
+  Executa(Conexao(), "SP_INCON_BLOCOK_K290", prSessao, prSessaoProdutos);
+}
+void TYKMetodosClient::SetInconsistenciasBlocoK300(int prSessao, int prSessaoProdutos) {
+  Executa(Conexao(), "SP_INCON_BLOCOK_K300", prSessao, prSessaoProdutos);
+}
+
 }  // namespace escrita

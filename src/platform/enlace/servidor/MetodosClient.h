@@ -394,6 +394,18 @@ public:
   void SetInconsistenciasBlocoK260(int prSessao);
   void SetInconsistenciasBlocoK270(int prSessao);
   void SetInconsistenciasBlocoK280(int prSessao);
+
+  // Joint production K290-K302 (MetodosBlocoK.cpp; routines in schema/rotinas/99_producao_conjunta.sql):
+  // keys of the two headers per company (highest of the block), the next order of an item or input
+  // within its stored header, and the checks of a session (products linked first).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVK290, "OKA_EMP_TMOVK290")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVK300, "OKA_EMP_TMOVK300")
+  int GetOrdemK291(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK292(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK301(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK302(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  void SetInconsistenciasBlocoK290(int prSessao, int prSessaoProdutos);
+  void SetInconsistenciasBlocoK300(int prSessao, int prSessaoProdutos);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
