@@ -395,7 +395,7 @@ public:
   void SetInconsistenciasBlocoK270(int prSessao);
   void SetInconsistenciasBlocoK280(int prSessao);
 
-  // Joint production K290-K302 (MetodosBlocoK.cpp; routines in schema/rotinas/99_producao_conjunta.sql):
+  // Joint production K290-K302 (MetodosBlocoK.cpp; routines in schema/rotinas/99_producao_conjunta_exportacoes.sql):
   // keys of the two headers per company (highest of the block), the next order of an item or input
   // within its stored header, and the checks of a session (products linked first).
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVK290, "OKA_EMP_TMOVK290")
