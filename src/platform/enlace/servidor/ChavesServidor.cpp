@@ -201,6 +201,8 @@ const std::vector<TChaveTabela> cChaves = {
     // Joint production headers of a company (K290, K300).
     {"OKA_EMP_TMOVK290", "OKA_EMP_TMOVK290", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TMOVK300", "OKA_EMP_TMOVK300", "BDCHAVE", "BDCODEMP"},
+    // Exports (1100) of a company.
+    {"OKA_EMP_TMOVEXP", "OKA_EMP_TMOVEXP", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

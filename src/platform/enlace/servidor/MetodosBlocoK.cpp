@@ -104,5 +104,15 @@ void TYKMetodosClient::SetInconsistenciasBlocoK290(int prSessao, int prSessaoPro
 void TYKMetodosClient::SetInconsistenciasBlocoK300(int prSessao, int prSessaoProdutos) {
   Executa(Conexao(), "SP_INCON_BLOCOK_K300", prSessao, prSessaoProdutos);
 }
+int TYKMetodosClient::GetChaveMovExpNFSAI_Integracao(int prEmpresa, int prChave, int prTotalRegistro) {
+  if (prTotalRegistro < 1)
+    throw EDatabaseError("Quantidade de ordens inválida (" + std::to_string(prTotalRegistro) +
+                         ") em GetChaveMovExpNFSAI_Integracao.");
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVEXPNFSAI", std::to_string(prEmpresa), std::to_string(prChave)) +
+         prTotalRegistro - 1;
+}
+void TYKMetodosClient::SetInconsistenciasBloco1100(int prSessao, int prSessaoProdutos) {
+  Executa(Conexao(), "SP_INCON_BLOCO1100", prSessao, prSessaoProdutos);
+}
 
 }  // namespace escrita

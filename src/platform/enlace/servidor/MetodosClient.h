@@ -406,6 +406,13 @@ public:
   int GetOrdemK302(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
   void SetInconsistenciasBlocoK290(int prSessao, int prSessaoProdutos);
   void SetInconsistenciasBlocoK300(int prSessao, int prSessaoProdutos);
+  // Exports 1100-1110 (same files): export keys of a company for an import (highest of the block),
+  // orders of 1105 rows under a stored export (highest of the block) and the check of a session.
+  int GetChaveMovExp_Integracao(int prEmpresa, int prTotalRegistro) {
+    return ReservaChaves("OKA_EMP_TMOVEXP", prEmpresa, prTotalRegistro);
+  }
+  int GetChaveMovExpNFSAI_Integracao(int prEmpresa, int prChave, int prTotalRegistro);
+  void SetInconsistenciasBloco1100(int prSessao, int prSessaoProdutos);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
