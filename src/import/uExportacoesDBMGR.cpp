@@ -2,6 +2,8 @@
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/NomesBanco.h"
@@ -376,6 +378,45 @@ std::string TOKA_EMP_TMOVEXPINDIRETAMGR::getChaveNFe() {
   w << ValorEdit(FCodEmp) << " AND BDCHAVE = " << ValorEdit(FChaveEnt);
   auto l = Conexao().ConsultaSQL(w.Texto());
   return l.empty() || l[0][0].IsNull() ? std::string() : l[0][0].AsString();
+}
+
+void TOKA_EMP_TMOVEXPINDIRETAMGR::Show(TComponent* prSender) {
+  TPackagesUtil::CarregaFormParamsObj("TfrOperacaoExpIndiretaReg1110", prSender,
+                                      {TObjetoTela(this), TObjetoTela(FCodEmp), TObjetoTela(FChave), TObjetoTela(FOrdem)});
+}
+
+void TOKA_EMP_TMOVEXPINDIRETAMGR::ShowGridImportacao(TComponent* prSender, TDAOFactory* prDaoTerceiro) {
+  if (IsEmpty()) {
+    MessageDlgKVT("Não há dados a serem importados!", mtInformation, {mbOK}, 0);
+    return;
+  }
+  TPackagesUtil::CarregaFormParamsObj("TfrImportacaoGrid_OperacaoExpIndiretaReg1110", prSender,
+                                      {TObjetoTela(this), TObjetoTela(prDaoTerceiro)});
+}
+
+void TOKA_EMP_TMOVEXPINDIRETAMGR::Click1110(TComponent* prSender, TDAOFactory* prDAOMaster, TDAOFactory* prDaoTerceiro) {
+  TOKA_EMP_TMOVEXPINDIRETAMGR* w = nullptr;
+  if (prDAOMaster) {
+    w = dynamic_cast<TOKA_EMP_TMOVEXPINDIRETAMGR*>(prDAOMaster);
+    if (!w)
+      w = dynamic_cast<TOKA_EMP_TMOVEXPINDIRETAMGR*>(
+          TUtilImportacao_Padrao_Treeview::GetDAOAgregado(prDAOMaster, "TOKA_EMP_TMOVEXPINDIRETAMGR"));
+  }
+  if (!w || prDAOMaster->IsEmpty()) {
+    MessageDlgKVT("Não há dados a serem importados!", mtInformation, {mbOK}, 0);
+    return;
+  }
+  if (w != prDAOMaster && w->GetHugeFileForTpIntegracao()) {
+    // The document's rows of the session, by the master's current row.
+    w->CommitRetanning();
+    TTextoSQL q("SELECT * FROM ");
+    q.Identificador(SessaoFisica("OKA_EMP_TMOVEXPINDIRETA"))
+        << " WHERE BDSESSAO = " << w->GetSessaoImp() << " AND BDCODEMP = " << prDAOMaster->CampoInteiro("BDCODEMP")
+        << " AND BDCHAVE = " << prDAOMaster->CampoInteiro("BDCHAVE") << " AND BDORDEM = "
+        << prDAOMaster->CampoInteiro("BDORDEM") << " ORDER BY BDORDEMED";
+    w->CommandText(q.Texto());
+  }
+  w->ShowGridImportacao(prSender, prDaoTerceiro);
 }
 
 bool TOKA_EMP_TMOVEXPINDIRETAMGR::GravaTemporarioNaBase() {

@@ -184,6 +184,14 @@ public:
   void SetChaveNFe(TEdit* prEdit) { FChaveNFe = prEdit; }
   // BDCHAVENFE of the incoming entry of the edits; empty when none.
   std::string getChaveNFe();
+  // The host screen "TfrOperacaoExpIndiretaReg1110" with this manager and the company, key and order edits.
+  void Show(TComponent* prSender);
+  // "Não há dados a serem importados!" without rows; else the host screen
+  // "TfrImportacaoGrid_OperacaoExpIndiretaReg1110" with this manager and the participants.
+  void ShowGridImportacao(TComponent* prSender, TDAOFactory* prDaoTerceiro);
+  // The review's action on a 1105 row (prDAOMaster, or a 1110 manager itself): the 1110 rows of
+  // that document (in a bulk import, of its session), then ShowGridImportacao.
+  static void Click1110(TComponent* prSender, TDAOFactory* prDAOMaster, TDAOFactory* prDaoTerceiro);
 
   bool GravaTemporarioNaBase() override;
   std::string GetDeleteHugeFileForTpIntegracao() override;

@@ -2,6 +2,7 @@
 
 #include "core/uYKTypes.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -159,6 +160,10 @@ int TOKA_EMP_TMOVINSUMOK290_K300MGR::GetOrdemProdutoRepetido(int prCodEmp, int p
   }
   if (wAtual > 0) SetRecNo(wAtual);
   return wOrdem;
+}
+
+void TOKA_EMP_TMOVINSUMOK290_K300MGR::Show(TComponent* prSender) {
+  TPackagesUtil::CarregaFormParamsObj("TfrLancamentoInsumosK290_K300", prSender, {TObjetoTela(this)});
 }
 
 template <class T>

@@ -160,6 +160,8 @@ public:
   // The order of the first row held by this manager (in its order) of the same header with the same
   // product, when that order differs from prOrdem; 0 otherwise. The current row stays.
   int GetOrdemProdutoRepetido(int prCodEmp, int prChave, int prOrdem, int prCodProd);
+  // The host screen "TfrLancamentoInsumosK290_K300" with this manager.
+  void Show(TComponent* prSender);
 
 protected:
   // The common part of the children's CreateMgr (aggregation 2, containers, packets, session).

@@ -17,6 +17,7 @@
 #include "import/uImportacaoExportacoes.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -270,6 +271,38 @@ TEST_F(ExportacoesImportacao, AFailedConfirmationAnswersFalseWithTheDatabaseText
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVEXP"), 0);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVEXPNFSAI"), 0);
   ConfereLivros(Con());
+}
+
+TEST_F(ExportacoesImportacao, TheReviewsActionOnA1105RowShowsItsOwn1110Rows) {
+  std::vector<int> wMostradas;  // 1110 rows the grid screen was opened with
+  TPackagesUtil::RegistraTela("TfrImportacaoGrid_OperacaoExpIndiretaReg1110", [&](const TPedidoTela& p) {
+    auto* d = dynamic_cast<TDAOFactory*>(p.FObjetos.at(0).FComponente);
+    wMostradas.push_back(d ? d->RecordCount() : -1);
+  });
+  auto* s = new TComponent(FDono.get());
+  auto* r = Importa(s, {{1, EncodeDate(2024, 3, 20), {{"P1", 10, EncodeDate(2024, 3, 5), {{45}, {45}}}, {"P2", 11, EncodeDate(2024, 3, 5), {{45}}}}}});
+  auto n = Nodos(r);
+  for (TDAOFactory* d : n) d->CommitRetanning();
+  // The review's nodes: the export loaded from the session, its 1105 node on the second document.
+  n[0]->CommandText("SELECT * FROM TMP_OKA_EMP_TMOVEXP_TEMP WHERE BDSESSAO = " + std::to_string(n[0]->GetSessaoImp()));
+  n[0]->First();
+  n[1]->CommandText("SELECT * FROM TMP_OKA_EMP_TMOVEXPNFSAI_TEMP WHERE BDSESSAO = " + std::to_string(n[1]->GetSessaoImp()) +
+                    " ORDER BY BDORDEM");
+  ASSERT_EQ(n[1]->RecordCount(), 2);
+  n[1]->Last();
+  TOKA_EMP_TMOVEXPINDIRETAMGR::Click1110(s, n[1], nullptr);
+  n[1]->First();
+  TOKA_EMP_TMOVEXPINDIRETAMGR::Click1110(s, n[1], nullptr);
+  EXPECT_EQ(wMostradas, (std::vector<int>{1, 2}));
+  // A master without rows says so, even with its 1110 manager there.
+  auto* wVazio = TOKA_EMP_TMOVEXPNFSAIMGR::CreateMgr(s, false);
+  wVazio->CommandText("SELECT * FROM OKA_EMP_TMOVEXPNFSAI WHERE 1 = 0");
+  FRoteiro.AddResposta(mrOk);
+  TOKA_EMP_TMOVEXPINDIRETAMGR::Click1110(s, wVazio, nullptr);
+  ASSERT_EQ(FRoteiro.Dialogos().size(), 1u);
+  EXPECT_EQ(FRoteiro.Dialogos()[0].FMensagem, "Não há dados a serem importados!");
+  EXPECT_EQ(wMostradas.size(), 2u);
+  TPackagesUtil::RemoveTela("TfrImportacaoGrid_OperacaoExpIndiretaReg1110");
 }
 
 // The posting of an outgoing entry's product lines, on the scenario kit's company and exit.
