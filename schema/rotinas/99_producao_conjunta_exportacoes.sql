@@ -1,7 +1,10 @@
--- Routines of the application server for the joint production rows an import stages (K290 to
--- K302). Each check first links the children's products from their file codes (BDCODSAIDA, the
--- registry, else the products staged in PSESSAOPRODUTOS when above 0; only what is still null, so
--- a second run changes nothing), then replaces the session's findings of its family in
+-- Routines of the application server for the joint production (K290 to K302) and export (1100 to
+-- 1110) rows an import stages; exercised by tests/import/ProducaoConjuntaImportacaoTest.cpp and
+-- tests/import/ExportacoesImportacaoTest.cpp.
+--
+-- Joint production: each check first links the children's products from their file codes
+-- (BDCODSAIDA: the registry, else the products staged in PSESSAOPRODUTOS when above 0; only what is
+-- still null, so a second run changes nothing), then replaces the session's findings of its family in
 -- OKA_INCON_TMOVBLOCOK: a header's finding carries its session key and no order, a child's its
 -- parent's key and its own order. The rules:
 --   2601 an item or input whose product is not linked to the company's registry;
@@ -18,7 +21,6 @@
 --   2613 a 1100 endorsed before its declaration or registration, or a 1105 document dated after
 --        the endorsement of its export;
 --   2614 a 1110 participant not in the participant registry.
--- Exercised by tests/import/ProducaoConjuntaImportacaoTest.cpp and ExportacoesImportacaoTest.cpp.
 
 SET TERM ^ ;
 

@@ -78,6 +78,33 @@ void TImportacaoNFExp1110::SetRegistro() {
   d->Post();
 }
 
+void TImportacaoNFExp1110::SetDadosTerceiros() {
+  if (FAltCodTer == 0) {
+    const auto* p = FBase.Procura(FDao1110->Conexao(), FCodTer, FCodTer > 0 ? std::string("#") : FCNPJTer);
+    if (!p) return;
+    FCodTer = p->Codigo;
+    FNomeTer = p->Nome;
+    FCNPJTer = p->CNPJ;
+    FCodPaisTer = p->CodPais;
+    return;
+  }
+  if (FAltCodTer != 1 || !FDAOTerceiro) return;
+  TDAOFactory* t = FDAOTerceiro;
+  const bool wAchou = FCodTer <= 0 && TBuscaParticipanteRegistro::DocumentoDado(FCNPJTer)
+                          ? t->SearchKey("BDCGCTER", {Variant(Trim(FCNPJTer))})
+                          : FCodTer > 0 && t->SearchKey("BDCODTER", {Variant(FCodTer)});
+  if (!wAchou) return;
+  FCodTer = t->CampoInteiro("BDCODTER");
+  FCNPJTer = TDAOFactory::CampoTexto(t, "BDCGCTER");
+  // Name and country from the participants' reference data when the import holds it.
+  TDAOFactory* wRef = nullptr;
+  for (TDAOFactory* a : t->GetAggregates())
+    if (a->ClassNameIs("TTERCEIRO_REFMGR")) wRef = a;
+  TDAOFactory* wDe = wRef && wRef->SearchKey("BDCODTER", {Variant(FCodTer)}) ? wRef : t;
+  FNomeTer = TDAOFactory::CampoTexto(wDe, "BDNOMETER");
+  if (TField* f = wDe->FindField("BDCODPAIS"); f && !f->IsNull()) FCodPaisTer = static_cast<int>(f->AsInteger());
+}
+
 // ---- 1105 -----------------------------------------------------------------------------------------
 
 TImportacaoNFExp1105::TImportacaoNFExp1105(TComponent* AOwner) : TComponent(AOwner) {

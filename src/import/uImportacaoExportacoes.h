@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "import/uParticipantesRegistroImportacao.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -53,6 +54,14 @@ public:
   void ValidarChaveNFe() {}
   void ValidarData() {}
 
+  // The participant of the line by where it is (SetAltCodTer): 0 the registry (by code when above
+  // 0, else by CNPJ/CPF or nickname), 1 the import's participants (by CNPJ/CPF when no code, else by
+  // code); found, its code, CNPJ/CPF, name and country replace the line's. SetRegistro does not run it.
+  void SetDadosTerceiros();
+  int GetCodTer() const { return FCodTer; }
+  const std::string& GetNomeTer() const { return FNomeTer; }
+  const std::string& GetCNPJTer() const { return FCNPJTer; }
+  int GetCodPaisTer() const { return FCodPaisTer; }
   // Company, key, participant, number, unit, orders -1, quantity 0, texts empty.
   void InicializaVariaveis();
   // A date text of 8 characters that names no day clears BDDATAENTRADA (the row is still written);
@@ -67,6 +76,7 @@ private:
   std::string FReg, FCNPJTer, FNomeTer, FIETer, FUFTer, FCodMod, FSer, FDtDoc, FChvNfe, FNrMemo;
   TDateTime FDataEmissao;
   Currency FQtd;
+  TBuscaParticipanteRegistro FBase;
 };
 
 class TImportacaoNFExp1105 : public TComponent {

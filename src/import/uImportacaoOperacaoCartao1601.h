@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "import/uParticipantesRegistroImportacao.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
@@ -58,10 +59,6 @@ public:
   int GetChaveLancamento() const { return FChaveLancamento; }
 
 private:
-  struct TParticipanteRegistro {
-    int Codigo = 0;
-    std::string Nome, CNPJ, Apelido;
-  };
   void Resolve(int prModo, int prCodLay, std::string& prCNPJ, int& prCodTer, std::string& prNome);
   void ResolveNaBase(int prCodLay, std::string& prCNPJ, int& prCodTer, std::string& prNome);
 
@@ -70,9 +67,7 @@ private:
   TComponent* FOwner = nullptr;
   std::map<int, int> FSeqChave;  // company -> its last key
   int FChaveLancamento = 0;
-  // The registry's last lookup (run again only when it changes).
-  std::string FConsultaBase;
-  std::vector<TParticipanteRegistro> FParticipantesBase;
+  TBuscaParticipanteRegistro FBase;  // the registry's lookup
 };
 
 }  // namespace escrita

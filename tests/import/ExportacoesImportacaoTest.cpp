@@ -273,6 +273,42 @@ TEST_F(ExportacoesImportacao, AFailedConfirmationAnswersFalseWithTheDatabaseText
   ConfereLivros(Con());
 }
 
+TEST_F(ExportacoesImportacao, The1110ParticipantResolvesInTheRegistryOrAmongTheImports) {
+  auto* s = new TComponent(FDono.get());
+  auto* r = new TImportacaoNFExp1110(s);
+  struct TCaso {
+    int Cod, Modo;
+    const char* CNPJ;
+    int Esperado;
+  };
+  // The import's participants (in memory), one of them.
+  auto* t = CriaMgrTabela<TTERCEIROMGR>(s, LigacaoTabela("TTERCEIRO", false, true));
+  t->CommandText("select * from TTERCEIRO where 1 = 0");
+  t->Append();
+  t->SetCODTER(9001);
+  t->SetNOMETER("Encenada");
+  t->SetCGCTER("33.333.333/0001-33");
+  t->Post();
+  r->SetDAOTerceiro(t);
+  for (const auto& c : {TCaso{45, 0, "", 45}, TCaso{-1, 0, "12345678000190", 45}, TCaso{-1, 0, "12.345.678/0001-90", 45},
+                        TCaso{-1, 0, "99999999000199", -1}, TCaso{-1, 1, "33.333.333/0001-33", 9001},
+                        TCaso{9001, 1, "#", 9001}, TCaso{45, 2, "", 45}}) {
+    SCOPED_TRACE(std::to_string(c.Cod) + "/" + std::to_string(c.Modo) + "/" + c.CNPJ);
+    r->InicializaVariaveis();
+    r->SetCodTer(c.Cod);
+    r->SetAltCodTer(c.Modo);
+    r->SetCNPJTer(c.CNPJ);
+    r->SetDadosTerceiros();
+    EXPECT_EQ(r->GetCodTer(), c.Esperado);
+  }
+  r->InicializaVariaveis();
+  r->SetCodTer(45);
+  r->SetAltCodTer(0);
+  r->SetDadosTerceiros();
+  EXPECT_EQ(r->GetNomeTer(), "Fornecedor");
+  EXPECT_EQ(r->GetCNPJTer(), "12.345.678/0001-90");
+}
+
 TEST_F(ExportacoesImportacao, TheReviewsActionOnA1105RowShowsItsOwn1110Rows) {
   std::vector<int> wMostradas;  // 1110 rows the grid screen was opened with
   TPackagesUtil::RegistraTela("TfrImportacaoGrid_OperacaoExpIndiretaReg1110", [&](const TPedidoTela& p) {
