@@ -1,4 +1,5 @@
 #include "import/uBlocoKDBMGR.h"
+#include "import/uProducaoConjuntaDBMGR.h"
 
 #include <memory>
 
@@ -156,20 +157,21 @@ std::vector<std::string> TBlocoKMGRPadrao<TBase>::ScriptConfirmacao() {
     w.push_back(Exclusao(*this, m, wSessao));
     return w;
   }
-  TDAOFactory* wFilho = FilhoBlocoK();
-  auto* wMembroFilho = dynamic_cast<TMembroBlocoKMGR*>(wFilho);
-  if (wFilho && wFilho->GetHugeFileForTpIntegracao()) {
-    if (wFilho->FState == sdInsertDAO || wFilho->FState == sdEditDAO) wFilho->Post();
-    wFilho->CommitRetanning();
-  } else {
-    wMembroFilho = nullptr;
+  // The children staged with the header: sent, then keyed, copied and cleared with it.
+  std::vector<std::pair<TDAOFactory*, TMembroBlocoKMGR*>> wFilhos;
+  for (TDAOFactory* f : FilhosBlocoK()) {
+    auto* wMembroFilho = dynamic_cast<TMembroBlocoKMGR*>(f);
+    if (!f || !wMembroFilho || !f->GetHugeFileForTpIntegracao()) continue;
+    if (f->FState == sdInsertDAO || f->FState == sdEditDAO) f->Post();
+    f->CommitRetanning();
+    wFilhos.emplace_back(f, wMembroFilho);
   }
   Chaves(*this, m, wSessao, [this](int e, int q) { return ReservaChaves(e, q); }, w);
-  if (wMembroFilho) w.push_back(ChavesFilhos(*this, wSessao, *wFilho, wMembroFilho->SessaoGravacao()));
+  for (auto& [f, mf] : wFilhos) w.push_back(ChavesFilhos(*this, wSessao, *f, mf->SessaoGravacao()));
   w.push_back(Insercao(*this, m, wSessao));
-  if (wMembroFilho) {
-    w.push_back(Insercao(*wFilho, wMembroFilho->Membro(), wMembroFilho->SessaoGravacao()));
-    w.push_back(Exclusao(*wFilho, wMembroFilho->Membro(), wMembroFilho->SessaoGravacao()));
+  for (auto& [f, mf] : wFilhos) {
+    w.push_back(Insercao(*f, mf->Membro(), mf->SessaoGravacao()));
+    w.push_back(Exclusao(*f, mf->Membro(), mf->SessaoGravacao()));
   }
   w.push_back(Exclusao(*this, m, wSessao));
   return w;
@@ -205,7 +207,8 @@ std::string TBlocoKMGRPadrao<TBase>::GetSQLInconsistencias() {
     w.Literal(f.Rotulo) << " || ";
     w.Identificador(c);
     if (m.Filho) {
-      w << " || ' - Ordem ' || ";
+      w << " || ";
+      w.Literal(f.SeparadorOrdem) << " || ";
       w.Identificador(std::string("i.") + f.ColunaOrdem);
     }
     w << " || ': ' || COALESCE(inco.BDDESCRICAO, '')) AS BDDESCRICAO FROM OKA_INCON_TMOVBLOCOK i "
@@ -231,15 +234,17 @@ void TBlocoKMGRPadrao<TBase>::GetInconsistenciaHugeFile(TInconsistencias_KVT* pr
   TBase::GetInconsistenciaHugeFile(prLista);
   if (Membro().Filho || !this->GetHugeFileForTpIntegracao()) return;
   this->CommitRetanning();
-  TDAOFactory* wFilho = FilhoBlocoK();
-  if (wFilho && wFilho->GetHugeFileForTpIntegracao()) wFilho->CommitRetanning();
+  const std::vector<TDAOFactory*> wFilhos = FilhosBlocoK();
+  for (TDAOFactory* f : wFilhos)
+    if (f->GetHugeFileForTpIntegracao()) f->CommitRetanning();
   const int wSessao = SessaoGravacao();
   TYKMetodosClient wCliente(&this->Conexao());
   wCliente.VincularProdutosBlocoK(wSessao, this->GetSessaoTable("TCADPRO_VINCMGR"));
   ValidaSessao(wCliente, wSessao);
   MarcaRetidos(*this, Membro(), wSessao);
-  if (auto* wMembroFilho = dynamic_cast<TMembroBlocoKMGR*>(wFilho); wMembroFilho && wFilho->GetHugeFileForTpIntegracao())
-    MarcaRetidos(*wFilho, wMembroFilho->Membro(), wMembroFilho->SessaoGravacao());
+  for (TDAOFactory* f : wFilhos)
+    if (auto* wMembroFilho = dynamic_cast<TMembroBlocoKMGR*>(f); wMembroFilho && f->GetHugeFileForTpIntegracao())
+      MarcaRetidos(*f, wMembroFilho->Membro(), wMembroFilho->SessaoGravacao());
 }
 
 template <class TBase>
@@ -274,6 +279,8 @@ template class TBlocoKMGRPadrao<TOKA_EMP_TMOVK265>;
 template class TBlocoKMGRPadrao<TOKA_EMP_TMOVK270>;
 template class TBlocoKMGRPadrao<TOKA_EMP_TMOVK275>;
 template class TBlocoKMGRPadrao<TOKA_EMP_TMOVK280>;
+template class TBlocoKMGRPadrao<TOKA_EMP_TMOVK290_K300>;
+template class TBlocoKMGRPadrao<TOKA_EMP_TMOVINSUMOK290_K300>;
 
 namespace uBlocoKDBMGR_ {
 

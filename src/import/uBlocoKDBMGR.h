@@ -32,6 +32,7 @@ struct TFaceBlocoK {
   const char* ColunaChave;
   const char* ColunaOrdem;
   const char* Rotulo;  // "Lançamento K200 - Chave "
+  const char* SeparadorOrdem = " - Ordem ";  // between the key and the order of a child's finding
 };
 
 // What the confirmation and the list of findings need of a member.
@@ -84,6 +85,11 @@ public:
 protected:
   // The child manager of a header (nullptr for K200, K220, K280 and the children).
   virtual TDAOFactory* FilhoBlocoK() const { return nullptr; }
+  // Every child manager of a header (K290 and K300 have two): by default the one above.
+  virtual std::vector<TDAOFactory*> FilhosBlocoK() const {
+    TDAOFactory* f = FilhoBlocoK();
+    return f ? std::vector<TDAOFactory*>{f} : std::vector<TDAOFactory*>{};
+  }
   // Header: the highest of prQtd new keys of company prEmp (the member's key method).
   virtual int ReservaChaves(int /*prEmp*/, int /*prQtd*/) { return 0; }
   // Header: the server's links of this member and its check of session prSessao.

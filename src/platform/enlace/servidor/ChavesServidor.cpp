@@ -198,6 +198,11 @@ const std::vector<TChaveTabela> cChaves = {
     {"K260", "OKA_EMP_TMOVK260", "BDCHAVE", "BDCODEMP"},
     {"K270", "OKA_EMP_TMOVK270", "BDCHAVE", "BDCODEMP"},
     {"K280", "OKA_EMP_TMOVK280", "BDCHAVE", "BDCODEMP"},
+    // Joint production headers of a company (K290, K300).
+    {"OKA_EMP_TMOVK290", "OKA_EMP_TMOVK290", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TMOVK300", "OKA_EMP_TMOVK300", "BDCHAVE", "BDCODEMP"},
+    // Exports (1100) of a company.
+    {"OKA_EMP_TMOVEXP", "OKA_EMP_TMOVEXP", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

@@ -85,4 +85,34 @@ void TYKMetodosClient::SetInconsistenciasBlocoK260(int prSessao) { Executa(Conex
 void TYKMetodosClient::SetInconsistenciasBlocoK270(int prSessao) { Executa(Conexao(), "SP_INCON_BLOCOK_K270", prSessao); }
 void TYKMetodosClient::SetInconsistenciasBlocoK280(int prSessao) { Executa(Conexao(), "SP_INCON_BLOCOK_K280", prSessao); }
 
+
+int TYKMetodosClient::GetOrdemK291(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK291", prCodEmp, prChave);
+}
+int TYKMetodosClient::GetOrdemK292(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK292", prCodEmp, prChave);
+}
+int TYKMetodosClient::GetOrdemK301(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK301", prCodEmp, prChave);
+}
+int TYKMetodosClient::GetOrdemK302(const std::string& prCodEmp, const std::string& prChave, int) {
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVK302", prCodEmp, prChave);
+}
+void TYKMetodosClient::SetInconsistenciasBlocoK290(int prSessao, int prSessaoProdutos) {
+  Executa(Conexao(), "SP_INCON_BLOCOK_K290", prSessao, prSessaoProdutos);
+}
+void TYKMetodosClient::SetInconsistenciasBlocoK300(int prSessao, int prSessaoProdutos) {
+  Executa(Conexao(), "SP_INCON_BLOCOK_K300", prSessao, prSessaoProdutos);
+}
+int TYKMetodosClient::GetChaveMovExpNFSAI_Integracao(int prEmpresa, int prChave, int prTotalRegistro) {
+  if (prTotalRegistro < 1)
+    throw EDatabaseError("Quantidade de ordens inválida (" + std::to_string(prTotalRegistro) +
+                         ") em GetChaveMovExpNFSAI_Integracao.");
+  return ProximaOrdem(Conexao(), "OKA_EMP_TMOVEXPNFSAI", std::to_string(prEmpresa), std::to_string(prChave)) +
+         prTotalRegistro - 1;
+}
+void TYKMetodosClient::SetInconsistenciasBloco1100(int prSessao, int prSessaoProdutos) {
+  Executa(Conexao(), "SP_INCON_BLOCO1100", prSessao, prSessaoProdutos);
+}
+
 }  // namespace escrita

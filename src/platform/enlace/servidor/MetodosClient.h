@@ -394,6 +394,25 @@ public:
   void SetInconsistenciasBlocoK260(int prSessao);
   void SetInconsistenciasBlocoK270(int prSessao);
   void SetInconsistenciasBlocoK280(int prSessao);
+
+  // Joint production K290-K302 (MetodosBlocoK.cpp; routines in schema/rotinas/99_producao_conjunta_exportacoes.sql):
+  // keys of the two headers per company (highest of the block), the next order of an item or input
+  // within its stored header, and the checks of a session (products linked first).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVK290, "OKA_EMP_TMOVK290")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVK300, "OKA_EMP_TMOVK300")
+  int GetOrdemK291(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK292(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK301(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  int GetOrdemK302(const std::string& prCodEmp, const std::string& prChave, int prOrdem);
+  void SetInconsistenciasBlocoK290(int prSessao, int prSessaoProdutos);
+  void SetInconsistenciasBlocoK300(int prSessao, int prSessaoProdutos);
+  // Exports 1100-1110 (same files): export keys of a company for an import (highest of the block),
+  // orders of 1105 rows under a stored export (highest of the block) and the check of a session.
+  int GetChaveMovExp_Integracao(int prEmpresa, int prTotalRegistro) {
+    return ReservaChaves("OKA_EMP_TMOVEXP", prEmpresa, prTotalRegistro);
+  }
+  int GetChaveMovExpNFSAI_Integracao(int prEmpresa, int prChave, int prTotalRegistro);
+  void SetInconsistenciasBloco1100(int prSessao, int prSessaoProdutos);
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
