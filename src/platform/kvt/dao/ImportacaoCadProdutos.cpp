@@ -61,8 +61,11 @@ int TImportacaoCadProdutos::NovoCodigo(bool /*prProdutoUmAUm*/) {
 }
 
 int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial,
-                                          const std::string& prCST) {
+                                          const std::string& prCST, const char* prColunaLink) {
   if (!TextoDado(prCST)) return -1;
+  // The link's own code stands while it means the same official code (tables may hold several
+  // codes of one official code).
+  const int wAtual = FDAOProduto->FindField(prColunaLink) ? TDAOFactory::CampoInteiro(FDAOProduto, prColunaLink) : 0;
   TTextoSQL s("SELECT FIRST 1 T.");
   s.Identificador(prCodigo);
   s << " FROM ";
@@ -71,6 +74,10 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
   s.Identificador(prOficial);
   s << " = ";
   s.Literal(Trim(prCST));
+  s << " ORDER BY CASE WHEN T.";
+  s.Identificador(prCodigo);
+  s << " = " << wAtual << " THEN 0 ELSE 1 END, T.";
+  s.Identificador(prCodigo);
   const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
   return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
 }
@@ -149,19 +156,21 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   wInteiro("BDREFPROD", FRefProdLay);
   wInteiro("BDCODSER", FCodSerLay);
   wTexto("BDCODMUNATVM", FCODMUNATVMLay);
-  wInteiro("BDCODCSTICMS", CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay));
-  wInteiro("BDCODCSTPISENT", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay));
-  wInteiro("BDCODCSTCOFENT", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay));
-  wInteiro("BDCODCSTPISSAI", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay));
-  wInteiro("BDCODCSTCOFSAI", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay));
+  wInteiro("BDCODCSTICMS", CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"));
+  wInteiro("BDCODCSTPISENT", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"));
+  wInteiro("BDCODCSTCOFENT", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"));
+  wInteiro("BDCODCSTPISSAI", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"));
+  wInteiro("BDCODCSTCOFSAI", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"));
   if (FCODEXPCSTIPIEntLay >= 0)
     wInteiro("BDCODCSTIPIENT", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
                                             std::string(FCODEXPCSTIPIEntLay < 10 ? "0" : "") +
-                                                std::to_string(FCODEXPCSTIPIEntLay)));
+                                                std::to_string(FCODEXPCSTIPIEntLay),
+                                            "BDCODCSTIPIENT"));
   if (FCODEXPCSTIPISaiLay >= 0)
     wInteiro("BDCODCSTIPISAI", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
                                             std::string(FCODEXPCSTIPISaiLay < 10 ? "0" : "") +
-                                                std::to_string(FCODEXPCSTIPISaiLay)));
+                                                std::to_string(FCODEXPCSTIPISaiLay),
+                                            "BDCODCSTIPISAI"));
   wMoeda("BDALIQICMS", FAliqICMSLay);
   wMoeda("BDALIQICMSST", FAliqICMSSTLay);
   wMoeda("BDALIQIPI", FAliqIPILay);

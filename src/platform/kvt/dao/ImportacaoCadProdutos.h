@@ -95,7 +95,8 @@ private:
   int NovoCodigo(bool prProdutoUmAUm);
   int CodigoSaida(bool prProdutoUmAUm);
   int UnidadeDaSigla();
-  int CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial, const std::string& prCST);
+  int CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial, const std::string& prCST,
+                   const char* prColunaLink);
 
   TDAOFactory* FDAOProduto = nullptr;
   TDAOFactory* FDAOTerceiro = nullptr;
