@@ -160,10 +160,12 @@ bool TImportacaoItemLancamentoServico::ExisteProdutoUmAUm() {
     TSQLMGR* q = FMgrProdutoUmAUm;
     bool wAchou = false;
     if (!FServico.empty())
-      for (q->First(); !q->Eof() && !wAchou; q->Next())
-        if (TextoA170(q, "BDAPELIDOUNICO").find(FServico) != std::string::npos) wAchou = true;
-    if (wAchou) q->Prior();
-    else q->Last();
+      for (q->First(); !q->Eof(); q->Next())
+        if (TextoA170(q, "BDAPELIDOUNICO").find(FServico) != std::string::npos) {
+          wAchou = true;
+          break;
+        }
+    if (!wAchou) q->Last();
     return true;
   }
   return wPadrao();

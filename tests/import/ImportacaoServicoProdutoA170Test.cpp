@@ -266,6 +266,29 @@ TEST_F(ImportacaoServicoProdutoA170, NoProductOutsideOneByOneModeNorWithoutActiv
   EXPECT_EQ(Linhas("SELECT COUNT(*), SUM(BDVLRPIS) FROM OKA_EMP_TMOVSERITENS")[0], "3|-");
 }
 
+// Among the products of a service code not linked to the company: the first whose nickname holds
+// the service's description, also when it is the last product; none holding it, the last product.
+TEST_F(ImportacaoServicoProdutoA170, ProductOfTheServiceCodeByItsNickname) {
+  SQL("INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (9, 'Pintura')");
+  SQL("INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (11, 'Reparo')");
+  for (const char* a : {"(503, '1.09', 9)", "(504, '1.11', 11)"})
+    SQL(std::string("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDCODSER, BDCODCID, BDREFATVM, "
+                    "BDCONTABILIZAYK, BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) VALUES ") +
+        std::string(a).insert(std::string(a).size() - 1, ", 3550308, 202001, 'TRUE', 'TRUE', 'FALSE', 'FALSE'"));
+  for (const char* p : {"(40, 'Alfa', 'ALFA', 9)", "(41, 'Pintura', 'Pintura de parede', 9)", "(50, 'Um', 'UM', 11)",
+                        "(51, 'Dois', 'DOIS', 11)"})
+    SQL(std::string("INSERT INTO TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) VALUES ") + p);
+  NovaExecucao();
+  Linha(1, Nota(1, 90), "1.09", "100");
+  Linha(1, Nota(1, 91), "1.11", "100");
+  Confirma();
+  EXPECT_EQ(Linhas("SELECT l.BDNUMDOCINI, a.BDCODPROD FROM OKA_EMP_TA170 a JOIN OKA_EMP_TMOVSER l ON (l.BDCODEMP = "
+                   "a.BDCODEMP AND l.BDCHAVE = a.BDCHAVE) ORDER BY 1"),
+            (std::vector<std::string>{"90|41", "91|51"}));
+  EXPECT_EQ(Linhas("SELECT BDCODPROD, BDCODSAIDA FROM TCADPRO_VINC WHERE BDCODPROD IN ('41', '51') ORDER BY 1"),
+            (std::vector<std::string>{"41|Pintura", "51|Reparo"}));
+}
+
 // Accounting value 900.00 with discount 100.00: the IPM layout's A170 row has item value 900.00 and
 // bases 800.00; any other layout's 1,000.00 and 900.00.
 TEST_F(ImportacaoServicoProdutoA170, IpmLayoutTakesTheAccountingValueAsItemValue) {
