@@ -289,6 +289,36 @@ TEST_F(ImportacaoServicoProdutoA170, ProductOfTheServiceCodeByItsNickname) {
             (std::vector<std::string>{"41|Pintura", "51|Reparo"}));
 }
 
+// With 2,000 units pending, the next product registered writes them and reopens the unit registry
+// on the import's session; fewer stay pending.
+TEST_F(ImportacaoServicoProdutoA170, PendingUnitsFlushedAndReopenedOnTheSession) {
+  NovaExecucao();
+  // Rows held until written, as an import's registries hold them.
+  auto* U = CriaMgrTabela<TDAOFactory>(FDono.get(), LigacaoTabela("TUNIDADEMEDIDA", true, true));
+  U->CommandText("select * from TUNIDADEMEDIDA where BDCODUNIMED = -1");
+  U->SetSessaoImp(7);
+  FItem->SetDAOUnidadeMedida(U);
+  auto wUnidades = [&](int prDe, int prQtd) {
+    for (int i = prDe; i < prDe + prQtd; ++i) {
+      U->Append();
+      U->FieldByName("BDCODUNIMED").SetAsInteger(1000 + i);
+      U->FieldByName("BDAPEUNIMED").SetAsString("U" + std::to_string(i));
+      U->FieldByName("BDSESSAO").SetAsInteger(i % 2 ? 7 : 8);
+      U->Post();
+    }
+  };
+  wUnidades(0, 1999);
+  Linha(1, Nota(1, 95), "1.07", "100");
+  EXPECT_EQ(U->RecordCount(), 1999);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TUNIDADEMEDIDA"), std::vector<std::string>{"0"});
+  wUnidades(1999, 1);
+  Linha(1, Nota(1, 96), "1.07", "100");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TUNIDADEMEDIDA"), std::vector<std::string>{"2000"});
+  EXPECT_EQ(U->RecordCount(), 1000);
+  for (U->First(); !U->Eof(); U->Next()) ASSERT_EQ(U->FieldByName("BDSESSAO").AsInteger(), 7);
+  Confirma();
+}
+
 // Accounting value 900.00 with discount 100.00: the IPM layout's A170 row has item value 900.00 and
 // bases 800.00; any other layout's 1,000.00 and 900.00.
 TEST_F(ImportacaoServicoProdutoA170, IpmLayoutTakesTheAccountingValueAsItemValue) {
