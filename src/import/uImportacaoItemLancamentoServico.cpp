@@ -31,7 +31,7 @@ TImportacaoItemLancamentoServico::TImportacaoItemLancamentoServico(TComponent* p
   InicializaVariaveis();
 }
 
-TImportacaoItemLancamentoServico::~TImportacaoItemLancamentoServico() = default;
+TImportacaoItemLancamentoServico::~TImportacaoItemLancamentoServico() { LiberaObjetosA170(); }
 
 void TImportacaoItemLancamentoServico::InicializaVariaveis() {
   TImportacaoItemLancamentoPadrao::InicializaVariaveis();
@@ -47,6 +47,13 @@ void TImportacaoItemLancamentoServico::InicializaVariaveis() {
   FVlrRetISS = Currency();
   FBuscarCodAtvCnae = false;
   FContabilizaYK = FContabilizaYKPJMEI = FEnviaLancFolha = FAutonomoRPA = false;
+  FImportarA170 = true;
+  FServico.clear();
+  FExisteVinculoProduto = false;
+  FDescAtivLay = FOrdenAtvPrevLay = "#";
+  for (Currency* v : {&FBASEPIS_Lay, &FALIQPIS_Lay, &FVLRPIS_Lay, &FBASECOFINS_Lay, &FALIQCOFINS_Lay, &FVLRCOFINS_Lay})
+    *v = Currency(-1);
+  FCSTPIS_Lay = FCSTCOFINS_Lay = FIND_ORIG_CRED_Lay = FCodNatRec_Lay = FNat_BC_Cred_Lay = -1;
 }
 
 std::string TImportacaoItemLancamentoServico::ChaveLinha() const {
@@ -98,6 +105,7 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   // 1-4: the city's activities, whether the note is zeroed, the note's activity.
   if (GetCodEmpLay() > 0) CarregaAtividades();
   const bool wZerada = wCab && NotaZerada();
+  if (FImportarA170) SetObjetosImportacaoA170();
   if (FCODMUNATVMLay != "#" && GetCodEmpLay() > 0) ResolveAtividade();
   // 5
   TImportacaoItemLancamentoPadrao::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
@@ -189,6 +197,7 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   // 19, 20, 23, 24
   if (FInconsistencias && wCab) MensagensFolha();
   FListaChave.insert(ChaveLinha());
+  if (FImportarA170) SetDadosA170();
   const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
   if (wNat > 0) I->AddContaCFOP(wNat);
   if (GetImportacaoMovCC() && (!wCab || wTipo != 103 || prVlrContabAjustado))

@@ -23,6 +23,11 @@ class TImportacaoLancSimples;
 class TOKA_BASE_TPLANOCFOPCONFMGR;
 class TOKA_BASE_TPLANOACOESTROCAMGR;
 class TParametroFiltroTroca;
+class TImportacaoA170;
+class TImportacaoCadProdutos;
+class TImportacaoNFSeMGR;
+class TCADPRO_VINCMGR;
+class TSQLMGR;
 
 class TImportacaoItemLancamentoServico : public TImportacaoItemLancamentoPadrao {
   KVT_CLASS(TImportacaoItemLancamentoServico, TImportacaoItemLancamentoPadrao)
@@ -118,6 +123,57 @@ public:
   void SetCBSValor(Currency v) { FCBSValor = v; }
   void SetCBSNAOTRIB(Currency v) { FCBSNAOTRIB = v; }
 
+  // ---- The A170 row of the line and the product that represents the service ----
+  // Write the line's A170 row (True again after every reset).
+  void SetImportarA170(bool v) { FImportarA170 = v; }
+  bool GetImportarA170() const { return FImportarA170; }
+  // The company's product registry, the participant and unit registries (handed, not owned).
+  void SetDaoProduto(TCADPRO_VINCMGR* v) { FDaoProduto = v; }
+  TCADPRO_VINCMGR* GetDaoProduto() const { return FDaoProduto; }
+  void SetDAOTerceiro(TDAOFactory* v) { FDAOTerceiro = v; }
+  void SetDAOUnidadeMedida(TDAOFactory* v) { FDAOUnidadeMedida = v; }
+  // The product writer and the A170 writer of the importer (handed, not owned); without them
+  // SetObjetosImportacaoA170 creates its own.
+  void SetImportacaoCadProdutos(TImportacaoCadProdutos* v) { FImportacaoCadProdutos = v; }
+  TImportacaoCadProdutos* GetImportacaoCadProdutos() const { return FImportacaoCadProdutos; }
+  void SetImportacaoA170(TImportacaoA170* v) { FImportacaoA170 = v; }
+  TImportacaoA170* GetImportacaoA170() const { return FImportacaoA170; }
+  // Products are looked up one query at a time (outside this mode no product is looked up).
+  void SetProdutoUmAUm(bool v) { FProdutoUmAUm = v; }
+  // The NFS-e layout manager that writes the A170 rows of its lines itself (set around each call).
+  void SetImportacaoNFSeISS(TImportacaoNFSeMGR* v) { FImportacaoNFSeISS = v; }
+  // The A170 writer bound to the line manager's A170 rows, the product registry and the general
+  // parameters, and the product writer bound to the registries; each made here once when the
+  // importer handed none.
+  void SetObjetosImportacaoA170();
+  // Flushes the product rows when prForce or a packet is full, and the units past 2000 rows.
+  void CheckWriteProduto(bool prForce);
+  // The product found by the product writer on the A170 writer, when prAchouProd.
+  static void SetCamposProdutosA170(TImportacaoA170* prImpA170, int prCodEmp, TCADPRO_VINCMGR* prProVinc,
+                                    TImportacaoCadProdutos* prImportacaoCadProdutos, bool prProdutoUmAUm,
+                                    TSQLMGR* prMgrProdutoUmAUm, bool prAchouProd);
+  // The query of the product looked up for the current line.
+  TSQLMGR* GetDAO_UmAUm_Existentes() const { return FMgrProdutoUmAUm; }
+  bool GetAchouProduto() const { return FAchouProduto; }
+  // The description of the service on the note (the A170 row's complementary description).
+  void SetDescAtivLay(const std::string& v) { FDescAtivLay = v; }
+  // PIS and COFINS of the service on the note, its situation codes (the tables' internal codes),
+  // credit origin, revenue nature (bdNATREC: kept as the table's internal code; unknown leaves it),
+  // credit base nature and the CPRB activity order.
+  void SetBASEPIS_Lay(Currency v) { FBASEPIS_Lay = v; }
+  void SetALIQPIS_Lay(Currency v) { FALIQPIS_Lay = v; }
+  void SetVLRPIS_Lay(Currency v) { FVLRPIS_Lay = v; }
+  void SetCSTPIS_Lay(int v) { FCSTPIS_Lay = v; }
+  void SetBASECOFINS_Lay(Currency v) { FBASECOFINS_Lay = v; }
+  void SetALIQCOFINS_Lay(Currency v) { FALIQCOFINS_Lay = v; }
+  void SetVLRCOFINS_Lay(Currency v) { FVLRCOFINS_Lay = v; }
+  void SetCSTCOFINS_Lay(int v) { FCSTCOFINS_Lay = v; }
+  void SetIND_ORIG_CRED_Lay(int v) { FIND_ORIG_CRED_Lay = v; }
+  void SetCodNatRec_Lay(int prNatRec);
+  int GetCodNatRec_Lay() const { return FCodNatRec_Lay; }
+  void SetNat_BC_CredLay(int v) { FNat_BC_Cred_Lay = v; }
+  void SetOrdenAtvPrevLay(const std::string& v) { FOrdenAtvPrevLay = v; }
+
 private:
   // Activity matching (uImportacaoItemLancamentoServicoAtividade.cpp).
   int CidadeEmpresa();
@@ -138,6 +194,16 @@ private:
   void RetencaoIR();
   void ZeraLinha();
   void MensagensFolha();
+
+  // A170 row and product of the line (uImportacaoItemLancamentoServicoA170.cpp).
+  void SetDadosA170();
+  void SetDadosProdutos();
+  bool ExisteProduto();
+  bool ExisteProdutoUmAUm();
+  bool AbreProduto(const std::string& prSQL);
+  bool LayoutIPM() const;
+  void PosicionaCabecalhoLinha();
+  void LiberaObjetosA170();
 
   std::string ChaveLinha() const;
   Currency Moeda(const char* prCampo);
@@ -178,6 +244,21 @@ private:
   TDAOFactory* RetencaoDoCabecalho();  // owned (component child), made on first use
   int FCidadeEmp = -1, FCidadeEmpDe = -1;  // the company's city, and of which company
   std::string FIBGEEmp;
+
+  bool FImportarA170 = true, FProdutoUmAUm = false, FAchouProduto = false, FExisteVinculoProduto = false;
+  bool FCriouDaoA170 = false, FCriouDaoCadProdutos = false;
+  TImportacaoA170* FImportacaoA170 = nullptr;
+  TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
+  TImportacaoNFSeMGR* FImportacaoNFSeISS = nullptr;
+  TCADPRO_VINCMGR* FDaoProduto = nullptr;
+  TDAOFactory* FDAOTerceiro = nullptr;
+  TDAOFactory* FDAOUnidadeMedida = nullptr;
+  TSQLMGR* FMgrProdutoUmAUm = nullptr;  // owned (component child)
+  int FRCProduto = 0;
+  std::string FServico, FDescAtivLay = "#", FOrdenAtvPrevLay = "#";
+  Currency FBASEPIS_Lay = Currency(-1), FALIQPIS_Lay = Currency(-1), FVLRPIS_Lay = Currency(-1),
+           FBASECOFINS_Lay = Currency(-1), FALIQCOFINS_Lay = Currency(-1), FVLRCOFINS_Lay = Currency(-1);
+  int FCSTPIS_Lay = -1, FCSTCOFINS_Lay = -1, FIND_ORIG_CRED_Lay = -1, FCodNatRec_Lay = -1, FNat_BC_Cred_Lay = -1;
 };
 
 }  // namespace escrita

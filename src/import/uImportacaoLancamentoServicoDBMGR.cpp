@@ -6,6 +6,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "import/uImportacaoItemLancamentoServico.h"
@@ -246,6 +247,13 @@ void TImportacaoLancamentoServicoMGR::CriaDAONodos() {
   FImportacaoItemServico->SetDAOItem(FLancamentoItemServicoDAO);
   FImportacaoItemServico->SetDAOLancPadrao(FLancamentoServicoDAO);
   if (FCodProdDefault > 0) FImportacaoItemServico->SetCodProdDefault(FCodProdDefault);
+  // Products looked up one by one: the registry holds the company's products looked up.
+  FImportacaoItemServico->SetProdutoUmAUm(FProdutoUmAUm);
+  if (FProdutoUmAUm) {
+    auto* P = TCADPRO_VINCMGR::CreateMgr(this, true);
+    P->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+    FImportacaoItemServico->SetDaoProduto(P);
+  }
   FImportacaoItemLancamento = FImportacaoItemServico;
 }
 
@@ -255,6 +263,7 @@ void TImportacaoLancamentoServicoMGR::SetAggregates() {
   FLancamentoServicoDAO->AddAggregateDAO(FRetencaoDAO);
   auto* A = TOKA_EMP_TA170MGR::CreateMgr(FLancamentoItemServicoDAO, true, true);
   FLancamentoItemServicoDAO->AddAggregateDAO(A);
+  FLancamentoItemServicoDAO->SetOKA_EMP_TA170MGR(A);
   auto* V = TVarAliqICMSMGR::CreateMgr(FLancamentoItemServicoDAO, false, false, true, false, ttmSer);
   V->SetTipoAgregacaoTreeView(2);
   FLancamentoItemServicoDAO->AddAggregateDAO(V);
@@ -360,8 +369,41 @@ void TImportacaoLancamentoServicoMGR::SetCamposLancamentoItemDAO() {
   I.SetALIQIRSERLay(Moeda("bdIRALIQ"));
   I.SetVLRIRSERLay(Moeda("bdIRDEB"));
   I.SetACREDEDUIRSERLay(Moeda("bdACREDED"));
+  // 1: the municipal activity at the month of issue.
+  if (const TDateTime d = Data("BDDATAEMISSAO"); d.Value > 0) {
+    int a = 0, m = 0, dd = 0;
+    DecodeDate(d, a, m, dd);
+    I.SetREFLANATVM(a * 100 + m);
+  }
+  if (!Trim(Texto("BDCODMUNATVM")).empty()) I.SetCODMUNATVMLay(Texto("BDCODMUNATVM"));
   // 3
   if (Inteiro("bdCODRECIR") > 0) I.SetCODRECLay(Inteiro("bdCODRECIR"));
+  I.SetCodTipoLay(FIsNibo ? 165 : 113);
+  // 5: PIS and COFINS of the service; situation codes made of digits only.
+  I.SetBASEPIS_Lay(Moeda("bdBASEPIS"));
+  I.SetALIQPIS_Lay(Moeda("bdALIQPIS"));
+  I.SetVLRPIS_Lay(Moeda("bdVLRPIS"));
+  if (const std::string c = Trim(Texto("bdCSTPIS")); !c.empty() && SoDigitos(c)) I.SetCSTPIS_Lay(std::atoi(c.c_str()));
+  I.SetBASECOFINS_Lay(Moeda("bdBASECOFINS"));
+  I.SetALIQCOFINS_Lay(Moeda("bdALIQCOFINS"));
+  I.SetVLRCOFINS_Lay(Moeda("bdVLRCOFINS"));
+  if (const std::string c = Trim(Texto("bdCSTCOFINS")); !c.empty() && SoDigitos(c))
+    I.SetCSTCOFINS_Lay(std::atoi(c.c_str()));
+  // 6, 7: the service nature of operation; the CNAE, matched with the code when given.
+  if (const std::string n = Trim(Texto("BDORDEMNATOPSER")); !n.empty() && SoDigitos(n)) I.SetCODNATOPSERLay(n);
+  const std::string wCNAE = Trim(Texto("BDIDCNAE"));
+  I.SetIDCNAELay(wCNAE.empty() ? std::string("#") : wCNAE);
+  I.SetBuscarCodAtvCnae(!wCNAE.empty());
+  // 8-10: credit origin, credit base or revenue nature, previdence activity.
+  if (FCdsFieldsLancamento.TemCampo("BDIND_ORIG_CRED")) I.SetIND_ORIG_CRED_Lay(IndOrigCredLinha(Inteiro("BDIND_ORIG_CRED", -1)));
+  if (FCdsFieldsLancamento.TemCampo("BDCODBASECRED")) {
+    int wNatRec = -1, wNatBC = -1;
+    BaseCreditoLinha(Texto("BDCODBASECRED"), FTipLanAtual, wNatRec, wNatBC);
+    if (wNatRec >= 0) I.SetCodNatRec_Lay(wNatRec);
+    I.SetNat_BC_CredLay(wNatBC);
+  }
+  if (FCdsFieldsLancamento.TemCampo("BDORDENATVPREV"))
+    if (const std::string o = Trim(Texto("BDORDENATVPREV")); !o.empty() && o != "#") I.SetOrdenAtvPrevLay(o);
   // 11: the IR income nature of the line (screen runs).
   if (DaTelaServicos() && Inteiro("bdNATRENDIR") > 0) {
     const int n = CodigoNaturezaRendimento(FLancamentoServicoDAO->Conexao(), Inteiro("bdNATRENDIR"),
@@ -436,6 +478,8 @@ void TImportacaoLancamentoServicoMGR::ConfirmaSemTela() {
 }
 
 void TImportacaoLancamentoServicoMGR::ChamaProcessoTreeView() {
+  // The products the lines registered are written before the review.
+  if (FImportacaoItemServico) FImportacaoItemServico->CheckWriteProduto(true);
   FListaDAO.clear();
   TImportacaoLancamentoPadraoMGR::ChamaProcessoTreeView();
   if (FIsNibo) FListaDAO.push_back(FLancamentoServicoDAO);

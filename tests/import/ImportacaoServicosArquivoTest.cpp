@@ -89,8 +89,10 @@ protected:
   }
 
   // One run of the company over March 2024.
-  void Executa(int prEmp, TTipoImportacaoAutomatica prTipo, TTipoImportacaoParceiro prParceiro = TipNenhum) {
+  void Executa(int prEmp, TTipoImportacaoAutomatica prTipo, TTipoImportacaoParceiro prParceiro = TipNenhum,
+               bool prProdutoUmAUm = false) {
     auto* m = TImportacaoLancamentoServicoMGR::CreateMgr(FDono.get());
+    m->SetProdutoUmAUm(prProdutoUmAUm);
     m->SetArquivo(FArquivo);
     m->SetCodEmp(prEmp);
     m->SetDataIni(EncodeDate(2024, 3, 1));
@@ -273,6 +275,79 @@ TEST_F(ImportacaoServicosArquivo, NoteTypeOfTheCompanysCity) {
   EXPECT_EQ(Linhas("select s.BDNUMDOCINI, s.BDCODTPNF from OKA_EMP_TMOVSER s order by 1"),
             (std::vector<std::string>{"40|7", "41|-"}));
   Confere();
+}
+
+}  // namespace ImportacaoServicosArquivoTest_
+
+namespace ImportacaoServicosArquivoTest_ {
+
+// The line's activity (by CNAE and code together, or by code), service nature, PIS and COFINS with
+// their situations, credit origin, credit base and previdence activity reach the A170 row of the
+// service's product: a line with the note's values keeps them; one without takes the company's
+// product rates (1.65 and 7.60 on 1,000.00) and gives them to the line. Twice for one company and
+// once for another, whose own rates apply.
+TEST_F(ImportacaoServicosArquivo, LineValuesReachTheA170RowOfTheServicesProduct) {
+  SQL("INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (7, 'Consultoria')");
+  SQL("INSERT INTO TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) VALUES (10, 'Consultoria', "
+      "'CONSULT', 7)");
+  for (const char* t : {"OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '50')",
+                        "OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')",
+                        "OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '50')",
+                        "OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (150, '50')"})
+    SQL(std::string("INSERT INTO ") + t);
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDCODCSTPISENT, BDCODCSTCOFENT, "
+      "BDALIQPISENT, BDALIQCOFENT) VALUES (1, '10', 'Consultoria', 'Consultoria', 150, 150, 1.65, 7.60)");
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDCODCSTPISENT, BDCODCSTCOFENT, "
+      "BDALIQPISENT, BDALIQCOFENT) VALUES (2, '10', 'Consultoria', 'Consultoria', 150, 150, 0.65, 3.00)");
+  SQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDCODSER, BDCODCID, BDREFATVM, BDIDCNAE, "
+      "BDCONTABILIZAYK, BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) VALUES (601, '1.07', 7, 3550308, "
+      "202001, '6201-5/01', 'TRUE', 'TRUE', 'FALSE', 'FALSE')");
+  SQL("INSERT INTO OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDCODCID, BDREFERENCIA) VALUES (77, '3', "
+      "3550308, 202001)");
+  SQL("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV) VALUES "
+      "(14, '00000140', 'Vigente', '2015-01-01')");
+  auto a = Nota("80", "1000", "T");
+  for (auto [p, v] : std::map<int, std::string>{{49, "1.07"},  {152, "1000"}, {153, "0.65"}, {154, "6.50"},
+                                                {155, "50"},    {159, "1000"}, {160, "3"},    {161, "30"},
+                                                {162, "50"},    {167, "13"},   {172, "3"},    {189, "00000140"},
+                                                {236, "0"},     {241, "6201-5/01"}})
+    a[p] = v;
+  auto b = Nota("81", "1000", "T");
+  b[49] = "1.07";
+  Arquivo({LinhaLayout(a), LinhaLayout(b)});
+  Executa(1, tiaTrovo, TipNenhum, true);
+  Confere();
+  Executa(1, tiaTrovo, TipNenhum, true);
+  Confere();
+  Executa(2, tiaTrovo, TipNenhum, true);
+  Confere();
+  const std::string wA = "|80|10|1000.00|1000.00|0.65|6.50|1000.00|3.00|30.00|50|50|13|1|14";
+  // An empty credit origin reads as 0 (stored 1); the link's situation codes stay its own in the
+  // second run, though another code of the tables means the same official code.
+  const std::string wB1 = "|81|10|1000.00|1000.00|1.65|16.50|1000.00|7.60|76.00|150|150|-|1|-";
+  const std::string wB2 = "|81|10|1000.00|1000.00|0.65|6.50|1000.00|3.00|30.00|150|150|-|1|-";
+  auto wPonto = [](std::vector<std::string> r) {
+    for (auto& l : r)
+      for (auto& c : l)
+        if (c == ',') c = '.';
+    return r;
+  };
+  EXPECT_EQ(wPonto(Linhas("select a.BDCODEMP, s.BDNUMDOCINI, a.BDCODPROD, a.BDVL_ITEM, a.BDVL_BC_PIS, a.BDALIQ_PIS, "
+                          "a.BDVL_PIS, a.BDVL_BC_COFINS, a.BDALIQ_COFINS, a.BDVL_COFINS, a.BDCODCSTPIS, a.BDCODCSTCOF, "
+                          "a.BDNAT_BC_CRED, a.BDIND_ORIG_CRED, a.BDORDENATVPREV from OKA_EMP_TA170 a join "
+                          "OKA_EMP_TMOVSER s on s.BDCODEMP = a.BDCODEMP and s.BDCHAVE = a.BDCHAVE "
+                          "order by a.BDCODEMP, s.BDCHAVE")),
+            (std::vector<std::string>{"1" + wA, "1" + wB1, "1" + wA, "1" + wB1, "2" + wA, "2" + wB2}));
+  // The activity and nature of the city on the line; the product's PIS and COFINS on the line
+  // that had none.
+  EXPECT_EQ(wPonto(Linhas("select i.BDCODEMP, s.BDNUMDOCINI, i.BDCODATVM, i.BDORDEMNATOPSER, i.BDVLRPIS, "
+                          "i.BDVLRCOFINS from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER s on s.BDCODEMP = "
+                          "i.BDCODEMP and s.BDCHAVE = i.BDCHAVE order by i.BDCODEMP, s.BDCHAVE")),
+            (std::vector<std::string>{"1|80|601|77|-|-", "1|81|601|-|16.50|76.00", "1|80|601|77|-|-",
+                                      "1|81|601|-|16.50|76.00", "2|80|601|77|-|-", "2|81|601|-|6.50|30.00"}));
+  // The links as they were: no second link, no product created, their situation codes kept.
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODPROD, BDCODCSTPISENT, BDCODCSTCOFENT from TCADPRO_VINC order by 1"),
+            (std::vector<std::string>{"1|10|150|150", "2|10|150|150"}));
 }
 
 }  // namespace ImportacaoServicosArquivoTest_

@@ -1,0 +1,206 @@
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
+
+#include <algorithm>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace ImportacaoCadProdutos_ {
+bool TextoDado(const std::string& v) { return !Trim(v).empty() && Trim(v) != "#"; }
+bool MoedaDada(Currency v) { return v > Currency(-1); }
+}  // namespace ImportacaoCadProdutos_
+
+using namespace ImportacaoCadProdutos_;
+
+void TImportacaoCadProdutos::InicializaVariaveis() {
+  FCodEmpLay = FRefProdLay = FCodProdCadLay = FSituacaoLay = FCodSerLay = FNCMProdLay = FCodTipoLay = -1;
+  FOrigemProduto = FTipoLancamentoProduto = FCodTerLay = FAltCodTerLay = -1;
+  FCODEXPCSTIPIEntLay = FCODEXPCSTIPISaiLay = FCodTabIncidLay = FOrdemMarcaLay = FGrupoLay = FCFOPLay = -1;
+  FICMSSimplesNacionalLay = false;
+  for (std::string* s : {&FCodProdLay, &FCODMUNATVMLay, &FDescProdLay, &FApelidoLay, &FApeUnimedLay, &FCodigoEANLay,
+                         &FCodExLay, &FCNPJTerLay, &FIETerLay, &FNUMDOCLay, &FCSTICMSLay, &FCSTPISEntLay,
+                         &FCSTCOFEntLay, &FCSTPISSaiLay, &FCSTCOFSaiLay, &FInativoLay, &FCESTLay})
+    *s = "#";
+  for (Currency* c : {&FAliqICMSLay, &FAliqICMSSTLay, &FAliqIPILay, &FAliqPISEntLay, &FAliqCOFEntLay, &FAliqPISLay,
+                      &FAliqCOFLay, &FALIQFCPLay, &FCapVolLay})
+    *c = Currency(-1);
+  FCodProdResolvido = 0;
+}
+
+int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm) {
+  TDAOFactory* P = FDAOProduto;
+  const std::string wCodigo = Trim(FCodProdLay);
+  for (P->First(); !P->Eof(); P->Next())
+    if (TDAOFactory::CampoInteiro(P, "BDCODEMP") == FCodEmpLay && Trim(TDAOFactory::CampoTexto(P, "BDCODSAIDA")) == wCodigo)
+      return TDAOFactory::CampoInteiro(P, "BDCODPROD");
+  if (!prProdutoUmAUm) return 0;
+  // The file's code reaches the statement only as a quoted literal.
+  TTextoSQL s("SELECT FIRST 1 P.BDCODPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
+  s << FCodEmpLay << " AND P.BDCODSAIDA = ";
+  s.Literal(wCodigo);
+  const Variant v = P->Conexao().ValorSQL(s.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+int TImportacaoCadProdutos::NovoCodigo(bool /*prProdutoUmAUm*/) {
+  int wMaior = 0;
+  // Above every product and every company's link (links of the registry's numeric codes).
+  for (const char* s : {"SELECT MAX(P.BDCODPROD) FROM TCADPRO P",
+                        "SELECT MAX(CAST(V.BDCODPROD AS INTEGER)) FROM TCADPRO_VINC V WHERE V.BDCODPROD SIMILAR TO "
+                        "'[0-9]{1,9}'"}) {
+    const Variant v = FDAOProduto->Conexao().ValorSQL(s);
+    if (!v.IsNull()) wMaior = std::max(wMaior, static_cast<int>(v.AsInt64Def()));
+  }
+  for (FDAOProduto->First(); !FDAOProduto->Eof(); FDAOProduto->Next())
+    wMaior = std::max(wMaior, TDAOFactory::CampoInteiro(FDAOProduto, "BDCODPROD"));
+  return wMaior + 1;
+}
+
+int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial,
+                                          const std::string& prCST, const char* prColunaLink) {
+  if (!TextoDado(prCST)) return -1;
+  // The link's own code stands while it means the same official code (tables may hold several
+  // codes of one official code).
+  const int wAtual = FDAOProduto->FindField(prColunaLink) ? TDAOFactory::CampoInteiro(FDAOProduto, prColunaLink) : 0;
+  TTextoSQL s("SELECT FIRST 1 T.");
+  s.Identificador(prCodigo);
+  s << " FROM ";
+  s.Identificador(prTabela);
+  s << " T WHERE T.";
+  s.Identificador(prOficial);
+  s << " = ";
+  s.Literal(Trim(prCST));
+  s << " ORDER BY CASE WHEN T.";
+  s.Identificador(prCodigo);
+  s << " = " << wAtual << " THEN 0 ELSE 1 END, T.";
+  s.Identificador(prCodigo);
+  const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
+  return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
+}
+
+int TImportacaoCadProdutos::UnidadeDaSigla() {
+  TDAOFactory* U = FDAOUnidadeMedida;
+  const std::string wSigla = CortaTextoUtf8(Trim(FApeUnimedLay), 5);
+  if (!U || !TextoDado(wSigla)) return -1;
+  int wMaior = 0;
+  for (U->First(); !U->Eof(); U->Next()) {
+    if (UpperCase(Trim(TDAOFactory::CampoTexto(U, "BDAPEUNIMED"))) == UpperCase(wSigla))
+      return TDAOFactory::CampoInteiro(U, "BDCODUNIMED");
+    wMaior = std::max(wMaior, TDAOFactory::CampoInteiro(U, "BDCODUNIMED"));
+  }
+  TTextoSQL s("SELECT FIRST 1 U.BDCODUNIMED FROM TUNIDADEMEDIDA U WHERE UPPER(U.BDAPEUNIMED) = ");
+  s.Literal(UpperCase(wSigla));
+  const Variant v = U->Conexao().ValorSQL(s.Texto());
+  if (!v.IsNull()) return static_cast<int>(v.AsInt64Def());
+  const Variant m = U->Conexao().ValorSQL("SELECT MAX(U.BDCODUNIMED) FROM TUNIDADEMEDIDA U");
+  if (!m.IsNull()) wMaior = std::max(wMaior, static_cast<int>(m.AsInt64Def()));
+  U->Append();
+  U->FieldByName("BDCODUNIMED").SetAsInteger(wMaior + 1);
+  U->FieldByName("BDAPEUNIMED").SetAsString(wSigla);
+  if (TField* f = U->FindField("BDDESCUNIMED")) f->SetAsString(wSigla);
+  if (U->GetSessaoImp() > 0)
+    if (TField* f = U->FindField("BDSESSAO")) f->SetAsInteger(U->GetSessaoImp());
+  U->Post();
+  return wMaior + 1;
+}
+
+int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
+  TDAOFactory* P = FDAOProduto;
+  FCodProdResolvido = 0;
+  if (!P || FCodEmpLay <= 0) return 0;
+  int wCod = FCodProdCadLay > 0 ? FCodProdCadLay : 0;
+  if (wCod <= 0 && TextoDado(FCodProdLay)) wCod = CodigoSaida(prProdutoUmAUm);
+  if (wCod <= 0) wCod = NovoCodigo(prProdutoUmAUm);
+  const int wUnidade = UnidadeDaSigla();
+  const std::string wChave = std::to_string(wCod);
+  bool wExiste = P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(wChave)});
+  if (!wExiste && prProdutoUmAUm) {
+    // The registry holds only the products looked up: a link the database has is written over,
+    // after the rows pending are written.
+    TTextoSQL s("SELECT * FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
+    s << FCodEmpLay << " AND P.BDCODPROD = ";
+    s.Literal(wChave);
+    if (!P->Conexao().ConsultaSQL(s.Texto()).empty()) {
+      P->CommitRetanning();
+      P->CommandText(s.Texto());
+      wExiste = !P->IsEmpty();
+    }
+  }
+  if (wExiste) {
+    P->Edit();
+  } else {
+    P->Append();
+    P->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+    P->FieldByName("BDCODPROD").SetAsString(wChave);
+  }
+  auto wInteiro = [&](const char* c, int v) {
+    if (v < 0) return;
+    if (TField* f = P->FindField(c)) f->SetAsInteger(v);
+  };
+  auto wMoeda = [&](const char* c, Currency v) {
+    if (!MoedaDada(v)) return;
+    if (TField* f = P->FindField(c)) f->SetAsCurrency(v);
+  };
+  // A text longer than its column is cut to the column's characters.
+  auto wTexto = [&](const char* c, const std::string& v) {
+    if (!TextoDado(v)) return;
+    if (TField* f = P->FindField(c)) f->SetAsString(f->Size() > 0 ? CortaTextoUtf8(Trim(v), f->Size()) : Trim(v));
+  };
+  wTexto("BDCODSAIDA", FCodProdLay);
+  wTexto("BDDESCPROD", FDescProdLay);
+  wTexto("BDAPEPROD", TextoDado(FApelidoLay) ? FApelidoLay : (wExiste ? std::string("#") : FDescProdLay));
+  wInteiro("BDREFPROD", FRefProdLay);
+  wInteiro("BDCODSER", FCodSerLay);
+  wTexto("BDCODMUNATVM", FCODMUNATVMLay);
+  wInteiro("BDCODCSTICMS", CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"));
+  wInteiro("BDCODCSTPISENT", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"));
+  wInteiro("BDCODCSTCOFENT", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"));
+  wInteiro("BDCODCSTPISSAI", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"));
+  wInteiro("BDCODCSTCOFSAI", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"));
+  if (FCODEXPCSTIPIEntLay >= 0)
+    wInteiro("BDCODCSTIPIENT", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
+                                            std::string(FCODEXPCSTIPIEntLay < 10 ? "0" : "") +
+                                                std::to_string(FCODEXPCSTIPIEntLay),
+                                            "BDCODCSTIPIENT"));
+  if (FCODEXPCSTIPISaiLay >= 0)
+    wInteiro("BDCODCSTIPISAI", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
+                                            std::string(FCODEXPCSTIPISaiLay < 10 ? "0" : "") +
+                                                std::to_string(FCODEXPCSTIPISaiLay),
+                                            "BDCODCSTIPISAI"));
+  wMoeda("BDALIQICMS", FAliqICMSLay);
+  wMoeda("BDALIQICMSST", FAliqICMSSTLay);
+  wMoeda("BDALIQIPI", FAliqIPILay);
+  wMoeda("BDALIQPISENT", FAliqPISEntLay);
+  wMoeda("BDALIQCOFENT", FAliqCOFEntLay);
+  wMoeda("BDALIQPIS", FAliqPISLay);
+  wMoeda("BDALIQCOF", FAliqCOFLay);
+  wMoeda("BDALIQFCP", FALIQFCPLay);
+  if (FCodTabIncidLay > 0) wInteiro("BDCODTABINCID", FCodTabIncidLay);
+  if (FOrdemMarcaLay > 0) wInteiro("BDORDEMMARCA", FOrdemMarcaLay);
+  if (FGrupoLay > 0) wInteiro("BDGRUPO", FGrupoLay);
+  if (FCapVolLay > Currency()) wMoeda("BDCAPVOL", FCapVolLay);
+  if (FNCMProdLay > 0)
+    if (TField* f = P->FindField("BDNCMPROD")) f->SetAsString(std::to_string(FNCMProdLay));
+  if (wUnidade > 0) wInteiro("BDCODUNIMED", wUnidade);
+  wTexto("BDINATIVO", FInativoLay);
+  wInteiro("BDCODTIPO", FCodTipoLay);
+  wTexto("BDCODIGOEAN", FCodigoEANLay);
+  wTexto("BDCODEX", FCodExLay);
+  if (TextoDado(FCESTLay)) {
+    std::string wDigitos;
+    for (char c : FCESTLay)
+      if (c >= '0' && c <= '9') wDigitos += c;
+    if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST", std::stoi(wDigitos));
+  }
+  wInteiro("BDORIGEMPROD", FOrigemProduto);
+  if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO", P->GetSessaoImp());
+  P->Post();
+  FCodProdResolvido = wCod;
+  return wCod;
+}
+
+}  // namespace escrita

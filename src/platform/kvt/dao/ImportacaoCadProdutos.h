@@ -1,0 +1,121 @@
+#pragma once
+// TImportacaoCadProdutos: the framework's product-import object. An importer resets it, gives one
+// product's data value by value and calls SetRegistro, which creates or updates the company's link
+// to the product (TCADPRO_VINC) in the product registry it was handed, and the unit of the product
+// in the unit registry when the registry has none of that abbreviation. The product is the registry
+// code given (a service line's product); without one, the company's product of the same code in the
+// file (BDCODSAIDA), else a new code. Only the values given are written. The registries hold the
+// rows until the importer flushes them; this object owns none of the managers it is handed.
+
+#include <string>
+
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Currency.h"
+
+namespace escrita {
+
+class TInconsistencias_KVT;
+
+class TImportacaoCadProdutos : public TComponent {
+  KVT_CLASS(TImportacaoCadProdutos, TComponent)
+
+public:
+  explicit TImportacaoCadProdutos(TComponent* prOwner) : TComponent(prOwner) {}
+
+  // The product registry (links of the company's products), the participant registry and the unit
+  // registry, each handed by the importer.
+  void SetDAOProduto(TDAOFactory* v) { FDAOProduto = v; }
+  TDAOFactory* GetDAOProduto() const { return FDAOProduto; }
+  void SetDAOTerceiro(TDAOFactory* v) { FDAOTerceiro = v; }
+  TDAOFactory* GetDAOTerceiro() const { return FDAOTerceiro; }
+  void SetDAOUnidadeMedida(TDAOFactory* v) { FDAOUnidadeMedida = v; }
+  TDAOFactory* GetDAOUnidadeMedida() const { return FDAOUnidadeMedida; }
+  void SetInconsistencias(TInconsistencias_KVT* v) { FInconsistencias = v; }
+
+  void InicializaVariaveis();
+  // Writes the product link; answers the product code (0 without a registry or a company). With
+  // prProdutoUmAUm the registry holds only the rows looked up, so a product of the code in the file
+  // is also searched in the database.
+  int SetRegistro(bool prProdutoUmAUm);
+  // The product code the last SetRegistro wrote, and the code in the file it kept.
+  int GetCodProdResolvido() const { return FCodProdResolvido; }
+  const std::string& GetCodProdArq() const { return FCodProdLay; }
+  const std::string& GetDescProdLay() const { return FDescProdLay; }
+  const std::string& GetCodigoEANLay() const { return FCodigoEANLay; }
+
+  void SetCodEmpLay(int v) { FCodEmpLay = v; }
+  void SetRefProdLay(int v) { FRefProdLay = v; }
+  // The product's code in the file (the company's exit code).
+  void SetCodProdLay(const std::string& v) { FCodProdLay = v; }
+  // The registry's product code, when the importer found the product.
+  void SetCodProdCadLay(int v) { FCodProdCadLay = v; }
+  void SetSituacaoLay(int v) { FSituacaoLay = v; }
+  void SetCODMUNATVMLay(const std::string& v) { FCODMUNATVMLay = v; }
+  void SetCodSerLay(int v) { FCodSerLay = v; }
+  void SetDescProdLay(const std::string& v) { FDescProdLay = v; }
+  void SetApelidoLay(const std::string& v) { FApelidoLay = v; }
+  void SetApeUnimedLay(const std::string& v) { FApeUnimedLay = v; }
+  void SetNCMProdLay(int v) { FNCMProdLay = v; }
+  void SetCodTipoLay(int v) { FCodTipoLay = v; }
+  void SetCodigoEANLay(const std::string& v) { FCodigoEANLay = v; }
+  void SetCodExLay(const std::string& v) { FCodExLay = v; }
+  void SetOrigemProduto(int v) { FOrigemProduto = v; }
+  void SetTipoLancamentoProduto(int v) { FTipoLancamentoProduto = v; }
+  void SetICMSSimplesNacionalLay(bool v) { FICMSSimplesNacionalLay = v; }
+  void SetCodTerLay(int v) { FCodTerLay = v; }
+  void SetAltCodTerLay(int v) { FAltCodTerLay = v; }
+  void SetCNPJTerLay(const std::string& v) { FCNPJTerLay = v; }
+  void SetIETerLay(const std::string& v) { FIETerLay = v; }
+  void SetNUMDOCLay(const std::string& v) { FNUMDOCLay = v; }
+  // Official situation codes ("000", "50"...), kept in the link as the codes of their tables.
+  void SetCSTICMSLay(const std::string& v) { FCSTICMSLay = v; }
+  void SetCSTPISEntLay(const std::string& v) { FCSTPISEntLay = v; }
+  void SetCSTCOFEntLay(const std::string& v) { FCSTCOFEntLay = v; }
+  void SetCSTPISSaiLay(const std::string& v) { FCSTPISSaiLay = v; }
+  void SetCSTCOFSaiLay(const std::string& v) { FCSTCOFSaiLay = v; }
+  void SetCODEXPCSTIPIEntLay(int v) { FCODEXPCSTIPIEntLay = v; }
+  void SetCODEXPCSTIPISaiLay(int v) { FCODEXPCSTIPISaiLay = v; }
+  void SetAliqICMSLay(Currency v) { FAliqICMSLay = v; }
+  void SetAliqICMSSTLay(Currency v) { FAliqICMSSTLay = v; }
+  void SetAliqIPILay(Currency v) { FAliqIPILay = v; }
+  void SetAliqPISEntLay(Currency v) { FAliqPISEntLay = v; }
+  void SetAliqCOFEntLay(Currency v) { FAliqCOFEntLay = v; }
+  void SetAliqPISLay(Currency v) { FAliqPISLay = v; }
+  void SetAliqCOFLay(Currency v) { FAliqCOFLay = v; }
+  void SetALIQFCPLay(Currency v) { FALIQFCPLay = v; }
+  void SetCodTabIncidLay(int v) { FCodTabIncidLay = v; }
+  void SetOrdemMarcaLay(int v) { FOrdemMarcaLay = v; }
+  void SetGrupoLay(int v) { FGrupoLay = v; }
+  void SetCapVolLay(Currency v) { FCapVolLay = v; }
+  void SetInativoLay(const std::string& v) { FInativoLay = v; }
+  void SetCESTLay(const std::string& v) { FCESTLay = v; }
+  void SetCFOPLAY(int v) { FCFOPLay = v; }
+
+private:
+  int NovoCodigo(bool prProdutoUmAUm);
+  int CodigoSaida(bool prProdutoUmAUm);
+  int UnidadeDaSigla();
+  int CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial, const std::string& prCST,
+                   const char* prColunaLink);
+
+  TDAOFactory* FDAOProduto = nullptr;
+  TDAOFactory* FDAOTerceiro = nullptr;
+  TDAOFactory* FDAOUnidadeMedida = nullptr;
+  TInconsistencias_KVT* FInconsistencias = nullptr;
+  int FCodProdResolvido = 0;
+
+  int FCodEmpLay = -1, FRefProdLay = -1, FCodProdCadLay = -1, FSituacaoLay = -1, FCodSerLay = -1, FNCMProdLay = -1,
+      FCodTipoLay = -1, FOrigemProduto = -1, FTipoLancamentoProduto = -1, FCodTerLay = -1, FAltCodTerLay = -1,
+      FCODEXPCSTIPIEntLay = -1, FCODEXPCSTIPISaiLay = -1, FCodTabIncidLay = -1, FOrdemMarcaLay = -1, FGrupoLay = -1,
+      FCFOPLay = -1;
+  bool FICMSSimplesNacionalLay = false;
+  std::string FCodProdLay = "#", FCODMUNATVMLay = "#", FDescProdLay = "#", FApelidoLay = "#", FApeUnimedLay = "#",
+              FCodigoEANLay = "#", FCodExLay = "#", FCNPJTerLay = "#", FIETerLay = "#", FNUMDOCLay = "#",
+              FCSTICMSLay = "#", FCSTPISEntLay = "#", FCSTCOFEntLay = "#", FCSTPISSaiLay = "#", FCSTCOFSaiLay = "#",
+              FInativoLay = "#", FCESTLay = "#";
+  Currency FAliqICMSLay = Currency(-1), FAliqICMSSTLay = Currency(-1), FAliqIPILay = Currency(-1),
+           FAliqPISEntLay = Currency(-1), FAliqCOFEntLay = Currency(-1), FAliqPISLay = Currency(-1),
+           FAliqCOFLay = Currency(-1), FALIQFCPLay = Currency(-1), FCapVolLay = Currency(-1);
+};
+
+}  // namespace escrita
