@@ -198,6 +198,10 @@ const std::vector<TChaveTabela> cChaves = {
     {"K260", "OKA_EMP_TMOVK260", "BDCHAVE", "BDCODEMP"},
     {"K270", "OKA_EMP_TMOVK270", "BDCHAVE", "BDCODEMP"},
     {"K280", "OKA_EMP_TMOVK280", "BDCHAVE", "BDCODEMP"},
+    // Orders of the acquirers and of the cancellation refunds of real-estate operations (unique in
+    // the company, so also inside their operation).
+    {"OpImobAdquirente", "OKA_EMP_TMOVADQUIRENTE", "BDORDEM", "BDCODEMP"},
+    {"OpImobDistrato", "OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO", "BDORDEM", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

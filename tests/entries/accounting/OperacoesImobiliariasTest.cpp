@@ -1,0 +1,409 @@
+// Real-estate operations (F200): the posting base (kinds of posting, import staging, SCP check,
+// link texts, formulas), the operation's rules (colliding contracts, duplicates, instalments, the
+// columns an update keeps), its accounting on a save (acquirers, cancellation values, provision
+// kept) and its children (acquirers, process references, refunds).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVADQUIRENTE.h"
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+
+namespace escrita {
+namespace operacoes_imobiliarias_test {
+
+class OperacoesImob : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRespostas;
+  TInstalaRespondedor FInstala{FRespostas};
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void Exec(const std::string& prSQL) { Con().ExecSQL(prSQL); }
+  int64_t Valor(const std::string& prSQL) { return Con().ValorSQL(prSQL).AsInt64Def(); }
+  void Conta(int prChave, const std::string& prFormula, int prDeb, int prCred, int prDebPg = 0, int prCredPg = 0) {
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+         "BDCONTADEBPGTO, BDCONTACREDPGTO) values (" +
+         std::to_string(prChave) + ", 8, '" + prFormula + "', " + std::to_string(prDeb) + ", " +
+         std::to_string(prCred) + ", " + std::to_string(prDebPg) + ", " + std::to_string(prCredPg) + ")");
+  }
+  void SetUp() override {
+    for (int e : {1, 2}) {
+      Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + std::to_string(e) + ", 'Incorporadora')");
+      Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" +
+           std::to_string(e) + ", 202401, 8)");
+      Exec("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE) values (" +
+           std::to_string(e) + ", 3, 'Residencial Sol')");
+      Exec("insert into OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDDESCRICAO) "
+           "values (" + std::to_string(e) + ", 3, 7, 'Apto 101')");
+    }
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Comprador Um', '111')");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Comprador Dois', '222')");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (47, 'Comprador Tres', '333')");
+    Exec("insert into OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO, BDTIPOOPERIMOB, BDTIPOOPEREXP) "
+         "values (90, 'Venda a prazo 2', 2, '02')");
+    Conta(1, "OPEIMOB(2)", 101, 201);
+    Conta(2, "VLRRECCONTR(2)", 0, 0, 111, 211);
+    Conta(3, "VLRDEVCONTR(2)", 0, 0, 112, 212);
+  }
+
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* Mgr(bool prIntegracao = false) {
+    auto* m = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(FDono.get(), true, prIntegracao);
+    m->Open();
+    return m;
+  }
+  void Operacao(TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* m, int prEmp, int prChave, const char* prValor,
+                TDateTime prDistrato = TDateTime(), int prCodTer = 45) {
+    m->Append();
+    m->SetCODEMP(prEmp);
+    m->SetCHAVE(prChave);
+    m->SetCODEMPREENDIMENTO(3);
+    m->SetCODIGOUNIIMOB(7);
+    if (prCodTer > 0) m->SetCODTER(prCodTer);
+    m->SetTIPOOPERIMOB(2);
+    m->SetNRCONTRATO("C-" + std::to_string(prChave));
+    m->SetDATACONTRATO(EncodeDate(2024, 3, 10));
+    if (prDistrato.Value > 0) m->SetDATADISTRATO(prDistrato);
+    m->SetVLRINCIALVENDA(Currency::Parse(prValor));
+  }
+  void Adquirente(int prEmp, int prChave, int prOrdem, int prTer, const char* prPerc) {
+    auto* a = TOKA_EMP_TMOVADQUIRENTEMGR::CreateMgr(FDono.get(), true, false);
+    a->Open();
+    a->Append();
+    a->SetCODEMP(prEmp);
+    a->SetCHAVE(prChave);
+    a->SetORDEM(prOrdem);
+    a->SetCODTER(prTer);
+    a->SetPERCENTUAL(Currency::Parse(prPerc));
+    a->Post();
+  }
+  // "debit|credit|value|participant" of the postings of operation prChave of company prEmp.
+  std::vector<std::string> Lancamentos(int prEmp, int prChave) {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL(
+             "select coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), l.BDVALOR, coalesce(l.BDCODTERCEIROD, 0) "
+             "from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TMOVOPIMOB_F200 t on (t.BDCHAVE = l.BDCHAVE and "
+             "l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP)) where t.BDCODEMP = " +
+             std::to_string(prEmp) + " and t.BDCHAVELAN = " + std::to_string(prChave) + " order by l.BDCHAVE"))
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2) + "|" +
+                  r[3].AsString());
+    return w;
+  }
+  void Livros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+  }
+};
+
+// ---- posting base -------------------------------------------------------------------------------
+
+TEST_F(OperacoesImob, FormulasAndClassificationsOfTheRealEstateKinds) {
+  struct Caso {
+    TTipoOnlineNat Tipo;
+    int TipoOper;
+    const char* Formula;
+    const char* Classif;
+  };
+  for (const Caso& c : {Caso{ttoLan, 12, "OPEIMOB(12)", "03.001.000000005.T000000012.A00000222"},
+                        Caso{ttoLan, 1, "OPEIMOB(1)", "03.001.000000005.T00000001.A00000222"},
+                        Caso{ttoPIS, 3, "PISIMOB(3)", ""},
+                        Caso{ttoVlrRecContr, 2, "VLRRECCONTR(2)", "03.001.000000005.T00000002.A00000280"},
+                        Caso{ttoOpeImobAcrescimo, 4, "OPEIMOBACRES(4)", "03.001.000000005.T00000004.A00000285"}}) {
+    std::string f, k;
+    EXPECT_TRUE(TLancamentoEmpreendimentosImobDBMGR::GetFormulaContaImob(c.Tipo, c.TipoOper, f, k));
+    EXPECT_EQ(f, c.Formula);
+    EXPECT_EQ(k, c.Classif);
+  }
+  std::string f, k;
+  EXPECT_FALSE(TLancamentoEmpreendimentosImobDBMGR::GetFormulaContaImob(ttoICMS, 1, f, k));
+  std::vector<std::string> wLista;
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetArrayLanOnline(3, wLista);
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetArrayLanOnline(7, wLista);
+  EXPECT_EQ(wLista, (std::vector<std::string>{"03.001.000000005.T00000003", "03.001.000000005"}));
+}
+
+TEST_F(OperacoesImob, AFlaggedDevelopmentIsNotAccountedAMissingOneIs) {
+  Exec("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNAOCONTABOPIMOB) values (1, 4, 'TRUE')");
+  auto* m = Mgr();
+  EXPECT_TRUE(m->GetNaoContabilizar(1, 4));
+  EXPECT_FALSE(m->GetNaoContabilizar(1, 3));
+  EXPECT_FALSE(m->GetNaoContabilizar(1, 99));
+  EXPECT_FALSE(m->GetNaoContabilizar(2, 4));
+}
+
+TEST_F(OperacoesImob, LinkTextsOfOperationsAndPayments) {
+  auto* m = Mgr();
+  m->Append();
+  m->SetCODEMP(5);
+  m->SetCHAVE(1234);
+  EXPECT_EQ(m->GetTextoVinculo(), "5.1234");
+  auto* p = TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(FDono.get(), true);
+  p->Open();
+  p->Append();
+  p->SetCODEMP(5);
+  p->SetCHAVE(1234);
+  p->SetORDEMPGTO(3);
+  EXPECT_EQ(p->GetTextoVinculo(), "5.1234.3");
+}
+
+TEST_F(OperacoesImob, EachKindPostsItsSidesAndTheConfigurationKeepsItsAccounts) {
+  auto* m = Mgr(true);
+  Operacao(m, 1, 10, "1000.00");
+  m->Post();
+  TConf_Online_Lista c;
+  c.wChave = 1;
+  c.wDebitoProv = 101;
+  c.wCreditoProv = 201;
+  c.wDebitoPgto = 111;
+  c.wCreditoPgto = 211;
+  c.wContaPartD = 1;
+  struct Caso {
+    TDC Tipo;
+    int Deb, Cred, TerD;
+  };
+  for (const Caso& k : {Caso{TDC::D, 101, 0, 45}, Caso{TDC::C, 0, 201, 0}, Caso{TDC::T, 101, 201, 45},
+                        Caso{TDC::D_PAG, 111, 0, 0}, Caso{TDC::C_PAG, 0, 211, 0}, Caso{TDC::T_PAG, 111, 211, 0},
+                        Caso{TDC::C_pag_InverteConta, 0, 111, 0}}) {
+    m->ADDOnlineMov(k.Tipo, c, Currency(50), EncodeDate(2024, 3, 10), false, false);
+    TDAOFactory* l = m->GetDAOOnlineImob(cOnlineImobLancamentos);
+    l->Last();
+    EXPECT_EQ(l->CampoInteiro("BDDEBITO"), k.Deb) << static_cast<int>(k.Tipo);
+    EXPECT_EQ(l->CampoInteiro("BDCREDITO"), k.Cred) << static_cast<int>(k.Tipo);
+    EXPECT_EQ(l->CampoInteiro("BDCODTERCEIROD"), k.TerD) << static_cast<int>(k.Tipo);
+    EXPECT_EQ(l->CampoInteiro("BDCHAVE"), m->GetChaveContab());
+  }
+  EXPECT_EQ(c.wDebitoProv, 101);
+  EXPECT_EQ(c.wCreditoProv, 201);
+  EXPECT_EQ(c.wCreditoPgto, 211);
+  // A value of 0 and a validation pass write nothing.
+  const int wAntes = m->GetDAOOnlineImob(cOnlineImobLancamentos)->RecordCount();
+  m->ADDOnlineMov(TDC::T, c, Currency(), EncodeDate(2024, 3, 10), false, false);
+  m->SetValidarOnline(true);
+  m->ADDOnlineMov(TDC::T, c, Currency(50), EncodeDate(2024, 3, 10), false, false);
+  EXPECT_EQ(m->GetDAOOnlineImob(cOnlineImobLancamentos)->RecordCount(), wAntes);
+}
+
+TEST_F(OperacoesImob, AnImportStagesPostingsLinksUpdatesAndIncorporationRowsOneTransactionPerOperation) {
+  auto* m = Mgr(true);
+  TConf_Online_Lista c;
+  c.wChave = 1;
+  c.wPlanoOnline = 8;
+  c.wDebitoProv = 101;
+  c.wCreditoProv = 201;
+  c.wDebitoPgto = 111;
+  c.wCreditoPgto = 211;
+  c.wContaEmpreendimentoC = 1;
+  c.wClassifBusca = "03.001.000000005.T00000002.A00000222";
+  m->SetIncorporadora(true);
+  Operacao(m, 1, 10, "1000.00");
+  m->Post();
+  m->SetEmpreendimentoUnidade(3, 7);
+  m->ADDOnlineMov(TDC::T, c, Currency(100), EncodeDate(2024, 3, 10), true, false);
+  m->ADDOnlineMov(TDC::T_PAG, c, Currency(40), EncodeDate(2024, 3, 10), true, false);
+  Operacao(m, 1, 11, "500.00");
+  m->Post();
+  m->SetEmpreendimentoUnidade(3, 0);
+  m->ADDOnlineMov(TDC::T, c, Currency(60), EncodeDate(2024, 3, 10), true, false);
+
+  TDAOFactory* l = m->GetDAOOnlineImob(cOnlineImobLancamentos);
+  std::vector<int> wTransacoes, wChaves;
+  for (l->First(); !l->Eof(); l->Next()) {
+    wTransacoes.push_back(l->CampoInteiro("BDTRANSACAO"));
+    wChaves.push_back(l->CampoInteiro("BDCHAVE"));
+    EXPECT_EQ(l->CampoTexto("BDTRANFECHADA"), "FALSE");
+    EXPECT_EQ(l->CampoInteiro("BDTIPOLAN"), 100);
+  }
+  ASSERT_EQ(wTransacoes.size(), 3u);
+  EXPECT_EQ(wTransacoes[0], wTransacoes[1]);
+  EXPECT_NE(wTransacoes[1], wTransacoes[2]);
+  TDAOFactory* v = m->GetDAOOnlineImob(cOnlineImobVinculos);
+  std::vector<std::string> wVinculos;
+  for (v->First(); !v->Eof(); v->Next())
+    wVinculos.push_back(std::to_string(v->CampoInteiro("BDCHAVE") == wChaves[wVinculos.size()]) + "|" +
+                        v->FN("BDCODEMP").AsString() + "|" + v->FN("BDCHAVELAN").AsString() + "|" +
+                        v->FN("BDCODEMPNAB").AsString());
+  EXPECT_EQ(wVinculos, (std::vector<std::string>{"1|1|10|1", "1|1|10|1", "1|1|11|1"}));
+  TDAOFactory* u = m->GetDAOOnlineImob(cOnlineImobUpdateConta);
+  std::vector<std::string> wTipos;
+  for (u->First(); !u->Eof(); u->Next())
+    wTipos.push_back(u->FN("BDTIPOLAN").AsString() + "|" + u->FN("BDCLASSIFBUSCA").AsString());
+  EXPECT_EQ(wTipos, (std::vector<std::string>{"0|03.001.000000005.T00000002.A00000222",
+                                              "1|03.001.000000005.T00000002.A00000222",
+                                              "0|03.001.000000005.T00000002.A00000222"}));
+  // Only the credit side is a development account, and only a posting with both development and
+  // unit gets its incorporation row.
+  TDAOFactory* i = m->GetDAOOnlineImob(cOnlineImobIncorporacao);
+  ASSERT_EQ(i->RecordCount(), 2);
+  for (i->First(); !i->Eof(); i->Next()) {
+    EXPECT_EQ(i->CampoInteiro("BDDEBCRE"), 1);
+    EXPECT_EQ(i->CampoInteiro("BDCODIGOUNIIMOB"), 7);
+  }
+}
+
+TEST_F(OperacoesImob, AnSCPCompanyWithoutTheDevelopmentGetsTheWarningAndThePostingNoDevelopment) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (9, 'SCP')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (1, 4, 202401, 9)");
+  auto* m = Mgr();
+  TInconsistencias_KVT wLista(nullptr);
+  m->SetInconsistencia(&wLista);
+  m->SetIncorporadora(true);
+  Operacao(m, 1, 10, "1000.00");
+  m->SetCODSCP(4);
+  m->SetREFSOC(202401);
+  TConf_Online_Lista c;
+  c.wDebitoProv = 101;
+  c.wCreditoProv = 201;
+  c.wContaEmpreendimentoD = 1;
+  m->SetEmpreendimentoUnidade(3, 7);
+  EXPECT_EQ(m->GetCodEmpSCP(), 9);
+  m->ADDOnlineMov(TDC::T, c, Currency(100), EncodeDate(2024, 3, 10), true, false);
+  ASSERT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(wLista.Items(0).FMensagem, "Empreendimento não cadastrado na empresa SCP!");
+  EXPECT_EQ(m->GetEmpreendimentoD(), 0);
+  EXPECT_GT(m->GetChaveContab(), 0);
+  m->Cancel();
+}
+
+// ---- rules of the operation ---------------------------------------------------------------------
+
+TEST_F(OperacoesImob, ContractPeriodsOfOneUnitCollideByTheirDates) {
+  const auto d = [](int prDia, int prMes) { return EncodeDate(2024, prMes, prDia); };
+  struct Caso {
+    TDateTime Contrato, Distrato, ExContrato, ExDistrato;
+    bool Colide;
+  };
+  for (const Caso& c : {Caso{d(10, 5), {}, d(1, 1), d(10, 5), true},   // starts on the cancellation day
+                        Caso{d(11, 5), {}, d(1, 1), d(10, 5), false},  // after the cancellation
+                        Caso{d(11, 5), {}, d(1, 1), {}, true},         // the stored contract stands
+                        Caso{d(1, 1), {}, d(1, 3), d(1, 4), true},     // before a stored contract
+                        Caso{d(1, 2), d(1, 3), d(2, 3), {}, false},    // stored after the cancellation
+                        Caso{d(1, 2), d(1, 3), d(1, 1), {}, true},
+                        Caso{d(1, 2), d(1, 3), d(1, 1), d(1, 2), false},
+                        Caso{d(1, 2), d(1, 3), d(1, 1), d(5, 2), true}}) {
+    EXPECT_EQ(TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::ColidePeriodo(c.Contrato, c.Distrato, {c.ExContrato, c.ExDistrato}),
+              c.Colide)
+        << DateToStr(c.Contrato) << " " << DateToStr(c.ExContrato);
+  }
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00", EncodeDate(2024, 5, 10));
+  m->SetDATACONTRATO(EncodeDate(2024, 1, 1));
+  m->Post();
+  EXPECT_TRUE(m->ValidaLancamento(1, 11, 3, 7, EncodeDate(2024, 5, 10), TDateTime()));
+  EXPECT_FALSE(m->ValidaLancamento(1, 11, 3, 7, EncodeDate(2024, 5, 11), TDateTime()));
+  // The operation itself and another company's unit are not compared.
+  EXPECT_FALSE(m->ValidaLancamento(1, 10, 3, 7, EncodeDate(2024, 5, 10), TDateTime()));
+  EXPECT_FALSE(m->ValidaLancamento(2, 11, 3, 7, EncodeDate(2024, 5, 10), TDateTime()));
+  ASSERT_EQ(FRespostas.Dialogos().size(), 1u);
+  Livros();
+}
+
+TEST_F(OperacoesImob, AStoredOperationIsADuplicateOnlyForTheSameContractNumber) {
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00");
+  m->SetNRCONTRATO("123");
+  m->Post();
+  const TDateTime wData = EncodeDate(2024, 3, 10);
+  EXPECT_EQ(m->GetChaveDuplicada(1, 3, 7, wData, "12", 45), 0);
+  EXPECT_EQ(m->GetChaveDuplicada(1, 3, 7, wData, " 123 ", 45), 10);
+  EXPECT_EQ(m->GetChaveDuplicada(1, 3, 7, wData, "123", 46), 0);
+  EXPECT_EQ(m->GetChaveDuplicada(1, 3, 7, wData, "123", 0), 0);
+  EXPECT_EQ(m->GetChaveDuplicada(2, 3, 7, wData, "123", 45), 0);
+  Operacao(m, 1, 11, "1000.00", TDateTime(), 0);
+  m->SetNRCONTRATO("abc");
+  m->Post();
+  EXPECT_EQ(m->GetChaveDuplicada(1, 3, 7, wData, "ABC", 0), 11);
+  Livros();
+}
+
+TEST_F(OperacoesImob, TheReviewChecksOfAStagedOperation) {
+  auto* wGravado = Mgr();
+  Operacao(wGravado, 1, 10, "1000.00");
+  wGravado->Post();
+  Livros();
+  auto* m = Mgr(true);
+  // A file import lists the duplicate; a SPED import keeps the stored operation silently.
+  for (int wTipo : {140, 104}) {
+    TInconsistencias_KVT wLista(nullptr);
+    m->SetCODTIPOIMPORTACAOLAY(wTipo);
+    Operacao(m, 1, 900 + wTipo, "1000.00");
+    m->SetNRCONTRATO("C-10");
+    m->Post();
+    m->GetInconsistenciaRegistroDAO(&wLista);
+    EXPECT_TRUE(m->GetLancInconsistente());
+    if (wTipo == 140) {
+      ASSERT_EQ(wLista.Count(), 1);
+      EXPECT_NE(wLista.Items(0).FMensagem.find(": Lançamento já existente, chave 10!"), std::string::npos);
+      EXPECT_EQ(wLista.Items(0).FMensagem.rfind("Lançamento de operação imobiliária número do contrato \"C-10\"", 0), 0u);
+    } else {
+      EXPECT_EQ(wLista.Count(), 0);
+    }
+  }
+  EXPECT_EQ(m->GetDAOOnlineImob(cOnlineImobLancamentos)->RecordCount(), 0);
+  // Without participant, development and unit: one item each, and no posting.
+  TInconsistencias_KVT wLista(nullptr);
+  m->Append();
+  m->SetCODEMP(1);
+  m->SetCHAVE(950);
+  m->SetNRCONTRATO("X");
+  m->SetDATACONTRATO(EncodeDate(2024, 3, 10));
+  m->Post();
+  m->GetInconsistenciaRegistroDAO(&wLista);
+  EXPECT_EQ(wLista.Count(), 3);
+  // A consistent row is posted in the session.
+  TInconsistencias_KVT wOk(nullptr);
+  Operacao(m, 1, 951, "1000.00");
+  m->Post();
+  m->GetInconsistenciaRegistroDAO(&wOk);
+  EXPECT_FALSE(m->GetLancInconsistente());
+  EXPECT_EQ(m->GetDAOOnlineImob(cOnlineImobLancamentos)->RecordCount(), 1);
+}
+
+TEST_F(OperacoesImob, InstalmentsAreGeneratedInOrderWithTheirValue) {
+  auto* m = Mgr();
+  m->SetCodigoEmp(1);
+  m->SetChavelan(10);
+  m->SetQTDParcelas(3);
+  m->SetVlrParcelas(Currency(1000));
+  m->GerarParcelas();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBI_F200_PGTO where BDCODEMP = 1 and BDCHAVE = 10 and "
+                  "BDVLRORIGPARCELA = 1000"),
+            3);
+  EXPECT_EQ(Con().ValorSQL("select list(BDORDEMPGTO) from (select BDORDEMPGTO from OKA_EMP_TMOVOPIMOBI_F200_PGTO "
+                           "order by BDORDEMPGTO)")
+                .AsStringDef(),
+            "1,2,3");
+  m->SetQTDParcelas(0);
+  m->GerarParcelas();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBI_F200_PGTO"), 3);
+}
+
+TEST_F(OperacoesImob, AnUpdateWithoutCancellationDateKeepsTheStoredOne) {
+  Exec("insert into OKA_EMP_TMOVOPIMOBILIARIA_F200 (BDCODEMP, BDCHAVE, BDNRCONTRATO, BDDATADISTRATO, BDCODUSU) "
+       "values (1, 10, 'A', '2024-05-10', 3)");
+  auto* m = Mgr();
+  ASSERT_TRUE(m->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+  m->Edit();
+  m->FN("BDDATADISTRATO").Clear();
+  m->FN("BDCODUSU").Clear();
+  m->FN("BDNRCONTRATO").Clear();
+  m->SetDATACONTRATO(EncodeDate(2024, 1, 2));
+  m->Post();
+  EXPECT_EQ(Con().ValorSQL("select BDDATADISTRATO from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDCHAVE = 10").AsDateTime(),
+            EncodeDate(2024, 5, 10));
+  EXPECT_EQ(Valor("select BDCODUSU from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDCHAVE = 10"), 3);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDCHAVE = 10 and BDNRCONTRATO is null"), 1);
+}
+
+}  // namespace operacoes_imobiliarias_test
+}  // namespace escrita
