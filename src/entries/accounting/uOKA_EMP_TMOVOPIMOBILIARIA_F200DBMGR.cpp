@@ -310,6 +310,44 @@ int TOKA_EMP_TMOVOPIMOBCUSORCAMGR::GetOrdemCustoLancamento(int prEmp, int, int, 
   return PrimeiraChaveReservada("OpImobCusOrca", prEmp, prQtd);
 }
 
+// ---- costs of a payment --------------------------------------------------------------------------
+
+void TOKA_EMP_TMOVOPIMOBCUSPADRAO::VerificaCusto(TInconsistencias_KVT* prLista, const std::string& prInicio) {
+  if (!prLista) return;
+  const TListaPK wPK = GetObjListaPK();
+  const std::string wRow = prInicio + CampoTexto("BDCHAVE") + ", ordem: " + CampoTexto("BDORDEMPGTO");
+  // A cost names its operation and payment: without them it would be stored under no payment.
+  if (CampoInteiro("BDCHAVE") < 1 || CampoInteiro("BDORDEMPGTO") < 1) {
+    prLista->Add_Erro(wRow + " - Operação ou pagamento do custo não informado para o lançamento!", false, &wPK);
+    return;
+  }
+  const struct {
+    const char* Coluna;
+    const char* Tabela;
+    const char* Erro;
+  } wCSTs[] = {{"BDCODCSTPIS", "OKA_BASE_TTABCSTPIS", " - CST de PIS inválida para o lançamento!"},
+               {"BDCODCSTCOF", "OKA_BASE_TTABCSTCOF", " - CST de Cofins inválida para o lançamento!"}};
+  for (const auto& c : wCSTs) {
+    if (FN(c.Coluna).IsNull()) continue;
+    TTextoSQL w("select count(*) from ");
+    w.Identificador(c.Tabela);
+    w << " where ";
+    w.Identificador(c.Coluna);
+    w << " = " << FN(c.Coluna).AsInteger();
+    if (Conexao().ValorSQL(w.Texto()).AsInt64Def() == 0) prLista->Add_Erro(wRow + c.Erro, false, &wPK);
+  }
+}
+
+void TOKA_EMP_TMOVOPIMOBCUSINCORMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVOPIMOBCUSPADRAO::GetInconsistenciaRegistroDAO(prLista);
+  VerificaCusto(prLista, "Lançamento de custo incorrido chave: ");
+}
+
+void TOKA_EMP_TMOVOPIMOBCUSORCAMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVOPIMOBCUSPADRAO::GetInconsistenciaRegistroDAO(prLista);
+  VerificaCusto(prLista, "Lançamento de custo orçado chave: ");
+}
+
 TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR* TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                                   bool prIntegracao) {
   return CriaMgrTabela<TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR>(

@@ -137,6 +137,18 @@ public:
   void DeleteDadosOnLine();
   // The history-complement values of the row being posted.
   void SetArrayComplementoHistorico();
+  // Regenerates into the manager's accounting object the postings of company prEmpresa's
+  // operations with contract date from prDataIni to prDataFim (no upper bound when that is 0): a
+  // pass that only checks the accounts into prLista, then, from the first operation again, a pass
+  // that posts. The manager's rows are the period's operations afterwards.
+  bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,
+                     TInconsistencias_KVT* prLista) override;
+  using TOKA_EMP_TMOVOPIMOBILIARIA_F200::GetScriptDeleteIntermediarios;
+  // The statement that removes the link rows (and, by their triggers, the postings) of the
+  // company's operations with contract date in the period, both ends included.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano,
+                                                         int prEmpresa);
+  bool GetRecontabilizando() const { return FRecontabilizando; }
   // Cost-centre lines of the provision.
   TOKA_EMP_TMOVCCOPIMOBI_F200_PROVMGR* GetCentrosCustoProvisao() const { return FOKA_EMP_TMOVCCPADRAO; }
 
@@ -172,6 +184,7 @@ private:
   // The split of value prValor over the provision's cost-centre lines, tied to posting prChaveLan.
   void SetDadosCCProvisao(int prChaveLan, Currency prValor, bool prTDCFixo, char prLados);
   int FOperImob = 0;
+  bool FRecontabilizando = false;
   int FCODTIPOIMPORTACAOLAY = 0;
   bool FLancInconsistente = false;
   bool FNaoAlteraProvisaoLan = false;
@@ -232,6 +245,19 @@ public:
   KVT_COLUNA_INTEGER(CHAVE)
   KVT_COLUNA_INTEGER(ORDEMPGTO)
   KVT_COLUNA_INTEGER(ORDEMCUSTO)
+  KVT_COLUNA_INTEGER(CODCSTCOF)
+  KVT_COLUNA_INTEGER(CODCSTPIS)
+  KVT_COLUNA_CURRENCY(BASEPIS)
+  KVT_COLUNA_CURRENCY(BASECOFINS)
+  KVT_COLUNA_CURRENCY(ALIQPIS)
+  KVT_COLUNA_CURRENCY(ALIQCOFINS)
+  KVT_COLUNA_CURRENCY(VLRPIS)
+  KVT_COLUNA_CURRENCY(VLRCOFINS)
+  KVT_COLUNA_CURRENCY(VLRCUSTO)
+  KVT_COLUNA_CURRENCY(VLREXCLUSAO)
+  // Checks of a staged cost: its operation and payment, and its PIS and COFINS CST (internal
+  // codes of the registries, compared as numbers). prInicio opens the messages.
+  void VerificaCusto(TInconsistencias_KVT* prLista, const std::string& prInicio);
 };
 
 class TOKA_EMP_TMOVOPIMOBCUSINCORMGR : public TOKA_EMP_TMOVOPIMOBCUSPADRAO {
@@ -241,6 +267,7 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVOPIMOBCUSPADRAO)
   static TOKA_EMP_TMOVOPIMOBCUSINCORMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
   static int GetOrdemCustoLancamento(int prEmp, int prChave, int prOrdemPgto, int prOrdem, int prQtd);
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 };
 
 class TOKA_EMP_TMOVOPIMOBCUSORCAMGR : public TOKA_EMP_TMOVOPIMOBCUSPADRAO {
@@ -250,6 +277,7 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVOPIMOBCUSPADRAO)
   static TOKA_EMP_TMOVOPIMOBCUSORCAMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
   static int GetOrdemCustoLancamento(int prEmp, int prChave, int prOrdemPgto, int prOrdem, int prQtd);
+  void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
 };
 
 // Postings of real-estate payments (TOL_OKA_EMP_TMOVOPIMOBI_F200_PG): posting key, company, operation

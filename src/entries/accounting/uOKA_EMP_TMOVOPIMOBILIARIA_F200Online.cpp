@@ -68,7 +68,8 @@ void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::DeleteDadosOnLine() {
 std::vector<std::pair<int, Currency>> TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::LeAdquirentes() {
   std::vector<std::pair<int, Currency>> w;
   const int wEmp = GetCODEMP(), wChave = GetCHAVE();
-  if (fOKA_EMP_TMOVADQUIRENTE && fOKA_EMP_TMOVADQUIRENTE->Active()) {
+  // A re-accounting reads the stored acquirers, never those held by a screen.
+  if (!FRecontabilizando && fOKA_EMP_TMOVADQUIRENTE && fOKA_EMP_TMOVADQUIRENTE->Active()) {
     TOKA_EMP_TMOVADQUIRENTEMGR* a = fOKA_EMP_TMOVADQUIRENTE;
     const int wRecNo = a->GetRecNo();
     for (a->First(); !a->Eof(); a->Next())
@@ -149,7 +150,7 @@ void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetInsertsOnline() {
   FConta = GetContas(wContrato, ttoLan, FOperImob, wPlano);
   FContaVlrRecContr = GetContas(wDistrato, ttoVlrRecContr, FOperImob, wPlano);
   FContaVlrDevContr = GetContas(wDistrato, ttoVlrDevContr, FOperImob, wPlano);
-  if (FInconsistencia && !wImportacao && !FValidarOnline) FInconsistencia->Clear();
+  if (FInconsistencia && !wImportacao && !FRecontabilizando) FInconsistencia->Clear();
   TContabilizacaoMGR* wContab = GetContabilizacao();
 
   if (FConta.wDebitoProv <= 0 || FConta.wCreditoProv <= 0) {
@@ -215,5 +216,65 @@ void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetInsertsOnline() {
 }
 
 int TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetParticipanteAdquirente() { return FAdquirenteAtual; }
+
+// ---- re-accounting ------------------------------------------------------------------------------
+
+namespace uOKA_EMP_TMOVOPIMOBILIARIA_F200Online_ {
+
+TTextoSQL FiltroPeriodo(TDateTime prDataIni, TDateTime prDataFim, int prEmpresa) {
+  TTextoSQL w(" where op.BDCODEMP = ");
+  w << prEmpresa << " and op.BDDATACONTRATO >= ";
+  w.Data(prDataIni);
+  if (prDataFim.Value > 0) {
+    w << " and op.BDDATACONTRATO <= ";
+    w.Data(prDataFim);
+  }
+  return w;
+}
+
+}  // namespace uOKA_EMP_TMOVOPIMOBILIARIA_F200Online_
+
+std::vector<std::string> TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetScriptDeleteIntermediarios(TDateTime prDataIni,
+                                                                                           TDateTime prDataFim,
+                                                                                           int /*prNovoPlano*/,
+                                                                                           int prEmpresa) {
+  TTextoSQL w("delete from TOL_OKA_EMP_TMOVOPIMOB_F200 t where t.BDCODEMP = ");
+  w << prEmpresa << " and exists (select 1 from OKA_EMP_TMOVOPIMOBILIARIA_F200 op"
+    << FiltroPeriodo(prDataIni, prDataFim, prEmpresa) << " and op.BDCHAVE = t.BDCHAVELAN)";
+  return {w.Texto()};
+}
+
+bool TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano,
+                                                       int prEmpresa, TInconsistencias_KVT* prLista) {
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200::ReContabiliza(prDataIni, prDataFim, prNovoPlano, prEmpresa, prLista);
+  Criar_Contabilizacao(100);
+  TInconsistencias_KVT* wListaAntes = GetInconsistencia();
+  SetInconsistencia(prLista);
+  FRecontabilizando = true;
+  // The flag and the list are given back however the run ends.
+  struct TFim {
+    TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* M;
+    TInconsistencias_KVT* Lista;
+    ~TFim() {
+      M->FRecontabilizando = false;
+      M->SetValidarOnline(false);
+      M->SetInconsistencia(Lista);
+    }
+  } wFim{this, wListaAntes};
+  TTextoSQL w("select op.* from OKA_EMP_TMOVOPIMOBILIARIA_F200 op");
+  w << FiltroPeriodo(prDataIni, prDataFim, prEmpresa) << " order by op.BDCODEMP, op.BDCHAVE";
+  CommandText(w.Texto());
+  const int wErrosAntes = prLista ? prLista->Count() : 0;
+  for (bool wValidar : {true, false}) {
+    // Nothing is posted when the check found missing accounts.
+    if (!wValidar && prLista && prLista->Count() > wErrosAntes) break;
+    SetValidarOnline(wValidar);
+    for (First(); !Eof(); Next()) {
+      if (FOKA_EMP_TMOVCCPADRAO) FOKA_EMP_TMOVCCPADRAO->CarregaLinhasBanco(Conexao(), GetCODEMP(), GetCHAVE());
+      GetInsertsOnline();
+    }
+  }
+  return true;
+}
 
 }  // namespace escrita

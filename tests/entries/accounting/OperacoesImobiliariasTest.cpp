@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -89,14 +91,14 @@ protected:
     a->Post();
   }
   // "debit|credit|value|participant" of the postings of operation prChave of company prEmp.
-  std::vector<std::string> Lancamentos(int prEmp, int prChave) {
+  std::vector<std::string> Lancamentos(int prEmp, int prChave, int prCasas = 2) {
     std::vector<std::string> w;
     for (const auto& r : Con().ConsultaSQL(
              "select coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), l.BDVALOR, coalesce(l.BDCODTERCEIROD, 0) "
              "from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TMOVOPIMOB_F200 t on (t.BDCHAVE = l.BDCHAVE and "
              "l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP)) where t.BDCODEMP = " +
              std::to_string(prEmp) + " and t.BDCHAVELAN = " + std::to_string(prChave) + " order by l.BDCHAVE"))
-      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2) + "|" +
+      w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(prCasas) + "|" +
                   r[3].AsString());
     return w;
   }
@@ -403,6 +405,230 @@ TEST_F(OperacoesImob, AnUpdateWithoutCancellationDateKeepsTheStoredOne) {
             EncodeDate(2024, 5, 10));
   EXPECT_EQ(Valor("select BDCODUSU from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDCHAVE = 10"), 3);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDCHAVE = 10 and BDNRCONTRATO is null"), 1);
+}
+
+
+// ---- accounting on a save -----------------------------------------------------------------------
+
+TEST_F(OperacoesImob, OneAcquirerPostsTheWholeProvisionAndAResaveReplacesIt) {
+  Adquirente(1, 10, 1, 45, "100");
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00");
+  m->Post();
+  EXPECT_EQ(Lancamentos(1, 10), (std::vector<std::string>{"101|201|1000,00|0"}));
+  Livros();
+  // Saved again with another value: one set of postings, of the new value.
+  ASSERT_TRUE(m->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+  m->Edit();
+  m->SetVLRINCIALVENDA(Currency(1200));
+  m->Post();
+  EXPECT_EQ(Lancamentos(1, 10), (std::vector<std::string>{"101|201|1200,00|0"}));
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 1);
+  Livros();
+}
+
+TEST_F(OperacoesImob, TheProvisionIsSplitAmongTheAcquirersAndAddsUpToTheSale) {
+  Exec("update TCONF_CONTAS_ONLINE set BDCONTAPARTD = 1 where BDCHAVE = 1");
+  struct Caso {
+    int Chave;
+    std::vector<std::pair<int, const char*>> Adquirentes;
+    std::vector<std::string> Esperado;
+  };
+  for (const Caso& c :
+       {Caso{10, {{45, "60"}, {46, "40"}}, {"101|201|600,0000|45", "101|201|400,0000|46"}},
+        Caso{11, {{45, "33.3333"}, {46, "33.3333"}, {47, "33.3333"}},
+             {"101|201|333,3330|45", "101|201|333,3330|46", "101|201|333,3340|47"}}}) {
+    int wOrdem = 0;
+    for (const auto& [t, p] : c.Adquirentes) Adquirente(1, c.Chave, ++wOrdem, t, p);
+    auto* m = Mgr();
+    Operacao(m, 1, c.Chave, "1000.00");
+    m->Post();
+    EXPECT_EQ(Lancamentos(1, c.Chave, 4), c.Esperado);
+    EXPECT_EQ(Valor("select cast(sum(l.BDVALOR) * 100 as integer) from QNAB_EMPRESAS_TLAN l join "
+                    "TOL_OKA_EMP_TMOVOPIMOB_F200 t on (t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE) where "
+                    "t.BDCHAVELAN = " + std::to_string(c.Chave)),
+              100000);
+  }
+  // The shares at four places, the last taking the remainder.
+  EXPECT_EQ(GetPartesAdquirentes(Currency(1000), {Currency::Parse("33.3333"), Currency::Parse("33.3333"),
+                                                  Currency::Parse("33.3333")}),
+            (std::vector<Currency>{Currency::Parse("333.333"), Currency::Parse("333.333"), Currency::Parse("333.334")}));
+  EXPECT_EQ(GetPartesAdquirentes(Currency(1000), {Currency(50), Currency(30)}),
+            (std::vector<Currency>{Currency(500), Currency(500)}));
+  Livros();
+}
+
+TEST_F(OperacoesImob, ACancelledOperationPostsTheValuesReceivedAndReturnedWhateverItsAcquirers) {
+  for (int wChave : {10, 11}) {
+    Adquirente(1, wChave, 1, 45, wChave == 10 ? "100" : "50");
+    if (wChave == 11) Adquirente(1, wChave, 2, 46, "50");
+    auto* m = Mgr();
+    Operacao(m, 1, wChave, "1000.00", EncodeDate(2024, 6, 1));
+    m->SetVLRREC(Currency(300));
+    m->SetVLRDEV(Currency(250));
+    m->Post();
+    const auto w = Lancamentos(1, wChave);
+    SCOPED_TRACE(wChave);
+    EXPECT_EQ(std::count(w.begin(), w.end(), "111|211|300,00|0"), 1);
+    EXPECT_EQ(std::count(w.begin(), w.end(), "112|212|250,00|0"), 1);
+    EXPECT_EQ(w.size(), wChave == 10 ? 3u : 4u);
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDDATA = '2024-06-01'"), 4);
+  Livros();
+}
+
+TEST_F(OperacoesImob, MissingAccountsAreListedAndWriteNothingOfThatValue) {
+  Exec("update TCONF_CONTAS_ONLINE set BDCONTACREDPGTO = 0 where BDCHAVE = 2");
+  auto* m = Mgr();
+  TInconsistencias_KVT wLista(nullptr);
+  m->SetInconsistencia(&wLista);
+  Operacao(m, 1, 10, "1000.00", EncodeDate(2024, 6, 1));
+  m->SetVLRREC(Currency(300));
+  m->Post();
+  ASSERT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(wLista.Items(0).FMensagem,
+            "Conta(s) do lançamento de valor recebido até o momento do distrato não informada(s) para configuração "
+            "do plano de contabilização da empresa");
+  EXPECT_EQ(Lancamentos(1, 10), (std::vector<std::string>{"101|201|1000,00|0"}));
+  // Without the provision's credit account the operation gets no posting at all.
+  Exec("update TCONF_CONTAS_ONLINE set BDCONTACREDPROV = 0 where BDCHAVE = 1");
+  Operacao(m, 1, 11, "1000.00");
+  m->Post();
+  EXPECT_TRUE(Lancamentos(1, 11).empty());
+  EXPECT_NE(wLista.Items(0).FMensagem.find("Conta(s) do lançamento de operação imobiliária"), std::string::npos);
+  Livros();
+}
+
+TEST_F(OperacoesImob, KeepingTheProvisionRewritesOnlyTheCancellationPostings) {
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00", EncodeDate(2024, 6, 1));
+  m->SetVLRREC(Currency(300));
+  m->Post();
+  const int64_t wProvisao = Valor("select l.BDCHAVE from QNAB_EMPRESAS_TLAN l where l.BDVALOR = 1000");
+  EXPECT_EQ(Valor("select count(*) from TOL_UPDATE_CONTA where BDCLASSIFBUSCA like '%.A00000222'"), 1);
+  m->SetNaoAlteraProvisaoLan(true);
+  ASSERT_TRUE(m->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+  m->Edit();
+  m->SetVLRREC(Currency(350));
+  m->Post();
+  EXPECT_EQ(Lancamentos(1, 10), (std::vector<std::string>{"101|201|1000,00|0", "111|211|350,00|0"}));
+  EXPECT_EQ(Valor("select l.BDCHAVE from QNAB_EMPRESAS_TLAN l where l.BDVALOR = 1000"), wProvisao);
+  Livros();
+}
+
+TEST_F(OperacoesImob, TheSameOperationTypedAndImportedGivesTheSamePostings) {
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00", EncodeDate(2024, 6, 1));
+  m->SetVLRREC(Currency(300));
+  m->Post();
+  auto* i = Mgr(true);
+  TInconsistencias_KVT wLista(nullptr);
+  Operacao(i, 2, 10, "1000.00", EncodeDate(2024, 6, 1));
+  i->SetVLRREC(Currency(300));
+  i->Post();
+  i->GetInconsistenciaRegistroDAO(&wLista);
+  EXPECT_EQ(wLista.Count(), 0);
+  std::vector<std::string> wImportados;
+  TDAOFactory* l = i->GetDAOOnlineImob(cOnlineImobLancamentos);
+  for (l->First(); !l->Eof(); l->Next())
+    wImportados.push_back(std::to_string(l->CampoInteiro("BDDEBITO")) + "|" + std::to_string(l->CampoInteiro("BDCREDITO")) +
+                          "|" + l->FN("BDVALOR").AsCurrency().ToFixed(2) + "|" +
+                          std::to_string(l->CampoInteiro("BDCODTERCEIROD")));
+  EXPECT_EQ(wImportados, Lancamentos(1, 10));
+  Livros();
+}
+
+// ---- re-accounting ------------------------------------------------------------------------------
+
+TEST_F(OperacoesImob, AReaccountingOfThePeriodLeavesOneSetAndSparesOtherCompaniesAndPeriods) {
+  Adquirente(1, 10, 1, 45, "60");
+  Adquirente(1, 10, 2, 46, "40");
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00", EncodeDate(2024, 6, 1));
+  m->SetVLRREC(Currency(300));
+  m->Post();
+  Operacao(m, 1, 11, "700.00");
+  m->SetDATACONTRATO(EncodeDate(2023, 12, 20));  // outside the period
+  m->Post();
+  Operacao(m, 2, 10, "500.00");
+  m->Post();
+  const auto wAntes1 = Lancamentos(1, 10), wAntes11 = Lancamentos(1, 11), wAntes2 = Lancamentos(2, 10);
+  ASSERT_EQ(wAntes1.size(), 3u);
+  const int64_t wTotal = Valor("select count(*) from QNAB_EMPRESAS_TLAN");
+
+  // The accounts now differ: the re-accounting posts with the current ones.
+  Exec("update TCONF_CONTAS_ONLINE set BDCONTADEBPROV = 105 where BDCHAVE = 1");
+  auto* r = Mgr();
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    TProcessoRecontabilizacaoMGR p(FDono.get());
+    p.AddDAO(r, [r](TDateTime a, TDateTime b, int c, int d) { return r->GetScriptDeleteIntermediarios(a, b, c, d); });
+    TInconsistencias_KVT wLista(nullptr);
+    EXPECT_TRUE(p.Executa(1, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 8, &wLista));
+    EXPECT_EQ(wLista.Count(), 0);
+    EXPECT_FALSE(r->GetRecontabilizando());
+    EXPECT_EQ(Lancamentos(1, 10),
+              (std::vector<std::string>{"105|201|600,00|0", "105|201|400,00|0", "111|211|300,00|0"}));
+    EXPECT_EQ(Lancamentos(1, 11), wAntes11);
+    EXPECT_EQ(Lancamentos(2, 10), wAntes2);
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), wTotal);
+    Livros();
+  }
+  // With an account missing the check lists it and the stored postings stay as they were.
+  Exec("update TCONF_CONTAS_ONLINE set BDCONTACREDPROV = 0 where BDCHAVE = 1");
+  TProcessoRecontabilizacaoMGR p(FDono.get());
+  p.AddDAO(r, [r](TDateTime a, TDateTime b, int c, int d) { return r->GetScriptDeleteIntermediarios(a, b, c, d); });
+  TInconsistencias_KVT wLista(nullptr);
+  EXPECT_FALSE(p.Executa(1, EncodeDate(2024, 1, 1), TDateTime(), 8, &wLista));
+  EXPECT_GE(wLista.Count(), 1);
+  EXPECT_EQ(Lancamentos(1, 10).size(), 3u);
+  Livros();
+}
+
+// ---- children of an operation -------------------------------------------------------------------
+
+TEST_F(OperacoesImob, ChildOrdersAndTheRefundTotal) {
+  // Process references typed in memory are numbered within their operation.
+  auto* f = TOKA_EMP_TMOVOPIMOB_PROREF_F211MGR::CreateMgr(FDono.get(), true, true);
+  f->Open();
+  for (int i = 0; i < 2; ++i) {
+    f->Append();
+    f->SetCODEMP(1);
+    f->SetCHAVE(10);
+    f->SetNUMPROC("P" + std::to_string(i));
+    f->Post();
+    EXPECT_EQ(f->GetORDEMPROCREF(), i + 1);
+  }
+  // Orders of acquirers and refunds from the server: first of the block, never repeated.
+  const int a1 = TOKA_EMP_TMOVADQUIRENTEMGR::GetChaveServidor(1, 10, 2);
+  const int a2 = TOKA_EMP_TMOVADQUIRENTEMGR::GetChaveServidor(1, 10, 1);
+  EXPECT_EQ(a2, a1 + 2);
+  const int d1 = TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR::GetChaveServidor(1, 10, 3);
+  EXPECT_EQ(TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR::GetChaveServidor(1, 10, 1), d1 + 3);
+
+  auto* r = TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR::CreateMgr(FDono.get(), true);
+  r->SetCODEMPOperacao(1);
+  r->SetCHAVEOperacao(10);
+  r->Open();
+  for (const char* v : {"100.00", "250.00"}) {
+    r->Append();
+    r->SetCODEMP(1);
+    r->SetCHAVE(10);
+    r->SetVALORPGTO(Currency::Parse(v));
+    r->Post();
+  }
+  r->CommitRetanning();
+  Exec("insert into OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO (BDCODEMP, BDCHAVE, BDORDEM, BDVALORPGTO) values (2, 10, 1, 70)");
+  // A refund being typed stays as it is while the total is read.
+  r->Append();
+  r->SetCODEMP(1);
+  r->SetCHAVE(10);
+  r->SetVALORPGTO(Currency(5));
+  EXPECT_EQ(r->GetTotalPago(0, 0, 0), Currency(350));
+  EXPECT_EQ(r->GetState(), sdInsertDAO);
+  EXPECT_EQ(r->GetVALORPGTO(), Currency(5));
+  r->Cancel();
+  r->SetCHAVEOperacao(11);
+  EXPECT_EQ(r->GetTotalPago(1, 10, 0), Currency());
 }
 
 }  // namespace operacoes_imobiliarias_test
