@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "entries/accounting/uOKA_EMP_TMOVADQUIRENTE.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATOPEIMOBI.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
@@ -37,6 +38,7 @@ TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMg
     w->fOKA_EMP_TMOVADQUIRENTE->SetCarregaTodosRegistrosCadastro(true);
     w->FOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR =
         static_cast<TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR*>(wFilho(TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR::CreateMgr(w, prCad)));
+    w->FRateio = new TOKA_EMP_TMOVRATOPEIMOBIMGR(w, w->Conexao());
   } else {
     w->SetCriarNodoTreeView(true);
     w->SetFieldsContainerName("fcLanOperImob");

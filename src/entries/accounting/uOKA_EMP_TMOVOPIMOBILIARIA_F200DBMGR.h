@@ -20,6 +20,7 @@ class TOKA_EMP_TMOVF200VARUNIIMOBMGR;
 class TOKA_EMP_TMOVADQUIRENTEMGR;
 class TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR;
 class TOKA_EMP_TMOVCCOPIMOBI_F200_PROVMGR;
+class TOKA_EMP_TMOVRATOPEIMOBIMGR;
 
 class TOKA_EMP_TMOVOPIMOBILIARIA_F200 : public TLancamentoEmpreendimentosImobDBMGR {
   KVT_CLASS(TOKA_EMP_TMOVOPIMOBILIARIA_F200, TLancamentoEmpreendimentosImobDBMGR)
@@ -149,6 +150,8 @@ public:
   std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano,
                                                          int prEmpresa);
   bool GetRecontabilizando() const { return FRecontabilizando; }
+  // Apportionment lines of the provision (editing and consultation managers).
+  TOKA_EMP_TMOVRATOPEIMOBIMGR* GetRateio() const { return FRateio; }
   // Cost-centre lines of the provision.
   TOKA_EMP_TMOVCCOPIMOBI_F200_PROVMGR* GetCentrosCustoProvisao() const { return FOKA_EMP_TMOVCCPADRAO; }
 
@@ -174,6 +177,7 @@ private:
   TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR* FOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR = nullptr;
   TOKA_EMP_TMOVADQUIRENTEMGR* fOKA_EMP_TMOVADQUIRENTE = nullptr;
   TOKA_EMP_TMOVCCOPIMOBI_F200_PROVMGR* FOKA_EMP_TMOVCCPADRAO = nullptr;
+  TOKA_EMP_TMOVRATOPEIMOBIMGR* FRateio = nullptr;
   // Values of the history complement.
   std::string FUNIDIMOB, FTIPOPE, FNOMPART, FINFCOMPOPIMOB, FEMPREEND, FCNPJPART, FNRCONTRATO;
   TConf_Online_Lista FConta, FContaVlrRecContr, FContaVlrDevContr;

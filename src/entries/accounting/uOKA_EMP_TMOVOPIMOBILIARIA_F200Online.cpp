@@ -5,6 +5,7 @@
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVADQUIRENTE.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATOPEIMOBI.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -46,6 +47,8 @@ bool TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::OnLine() {
   DeleteDadosOnLine();
   for (const std::string& wSQL : TomaListaDelete()) wContab->AddInsert_Adicional(wSQL);
   GetInsertsOnline();
+  // The apportionment lines are saved with the operation, in the same transaction.
+  if (FRateio && FOnlinePorRateio) FRateio->GravaLinhas(*wContab);
   return true;
 }
 
@@ -167,6 +170,14 @@ void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetInsertsOnline() {
   const Currency wVenda = GetVLRINCIALVENDA();
   const auto wAdquirentes = LeAdquirentes();
   if (FNaoAlteraProvisaoLan || wAdquirentes.size() < 2 || FOnlinePorRateio) {
+    // Accounted by apportionment: its lines post in place of the provision.
+    if (FOnlinePorRateio && FRateio && !wImportacao) {
+      FRateio->SetEntrada(wEmp, GetCHAVE(), 0, 0, 0);
+      FRateio->SetDataLan(wContrato);
+      FRateio->SetTipoOpe(FOperImob);
+      FRateio->SetOnlinePorRateio(true);
+      if (!FValidarOnline && wContab) FRateio->OnLine(*wContab);
+    }
     if (!FNaoAlteraProvisaoLan && !FOnlinePorRateio) {
       FChaveContab = 0;
       ADDOnlineMov(TDC::T, FConta, wVenda, wContrato, true, false);
@@ -271,8 +282,16 @@ bool TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::ReContabiliza(TDateTime prDataIni, TDat
     SetValidarOnline(wValidar);
     for (First(); !Eof(); Next()) {
       if (FOKA_EMP_TMOVCCPADRAO) FOKA_EMP_TMOVCCPADRAO->CarregaLinhasBanco(Conexao(), GetCODEMP(), GetCHAVE());
+      // An operation with stored apportionment lines is accounted through them.
+      FOnlinePorRateio = false;
+      if (FRateio) {
+        FRateio->SetEntrada(GetCODEMP(), GetCHAVE(), 0, 0, 0);
+        FRateio->CarregaLinhas();
+        FOnlinePorRateio = !FRateio->Linhas().empty();
+      }
       GetInsertsOnline();
     }
+    FOnlinePorRateio = false;
   }
   return true;
 }

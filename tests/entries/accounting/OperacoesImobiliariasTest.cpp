@@ -13,6 +13,7 @@
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVADQUIRENTE.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVRATOPEIMOBI.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -20,6 +21,7 @@
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace operacoes_imobiliarias_test {
@@ -105,6 +107,7 @@ protected:
   void Livros() {
     EXPECT_TRUE(teste::LivrosConferem(Con()));
     EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
   }
 };
 
@@ -582,6 +585,41 @@ TEST_F(OperacoesImob, AReaccountingOfThePeriodLeavesOneSetAndSparesOtherCompanie
   EXPECT_GE(wLista.Count(), 1);
   EXPECT_EQ(Lancamentos(1, 10).size(), 3u);
   Livros();
+}
+
+TEST_F(OperacoesImob, AnOperationAccountedByApportionmentPostsItsLinesInsteadOfTheProvision) {
+  auto* m = Mgr();
+  ASSERT_NE(m->GetRateio(), nullptr);
+  Operacao(m, 1, 10, "1000.00");
+  m->SetOnlinePorRateio(true);
+  TOKA_EMP_TMOVRATPADRAO l;
+  l.BDCODEMP = 1;
+  l.BDCHAVE = 10;
+  l.BDORDEMRAT = 1;
+  l.BDCODPLANOONLINE = 8;
+  l.BDCHAVEONLINE = 1;
+  l.BDVALOR = Currency(1000);
+  l.bddeb = 131;
+  l.BDCRED = 231;
+  m->GetRateio()->Linhas().push_back(l);
+  m->Post();
+  m->SetOnlinePorRateio(false);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVRATOPEIMOBI where BDCHAVE = 10"), 1);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDDEBITO = 131 and BDCREDITO = 231 and BDVALOR = 1000"), 1);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDDEBITO = 101"), 0);
+  Livros();
+  // The re-accounting finds the stored lines and posts them again, once.
+  auto* r = Mgr();
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    TProcessoRecontabilizacaoMGR p(FDono.get());
+    p.AddDAO(r, [r](TDateTime a, TDateTime b, int c, int d) { return r->GetScriptDeleteIntermediarios(a, b, c, d); });
+    p.AddRecontabilizavel(r->GetRateio());
+    TInconsistencias_KVT wLista(nullptr);
+    p.Executa(1, EncodeDate(2024, 1, 1), TDateTime(), 8, &wLista);
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDDEBITO = 131 and BDVALOR = 1000"), 1);
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 1);
+    Livros();
+  }
 }
 
 // ---- children of an operation -------------------------------------------------------------------
