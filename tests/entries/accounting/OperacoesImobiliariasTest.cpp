@@ -541,6 +541,31 @@ TEST_F(OperacoesImob, TheSameOperationTypedAndImportedGivesTheSamePostings) {
   Livros();
 }
 
+TEST_F(OperacoesImob, AnOperationOfAnSCPPostsInTheSCPCompanyBooks) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (9, 'SCP')");
+  Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (9, 202401, 8)");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (1, 4, 202401, 9)");
+  auto* m = Mgr();
+  TInconsistencias_KVT wLista(nullptr);
+  m->SetInconsistencia(&wLista);
+  for (int wVez = 0; wVez < 2; ++wVez) {  // typed, then saved again
+    if (wVez == 0) {
+      Operacao(m, 1, 10, "1000.00");
+      m->SetCODSCP(4);
+      m->SetREFSOC(202401);
+    } else {
+      ASSERT_TRUE(m->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+      m->Edit();
+    }
+    m->Post();
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 9 and BDVALOR = 1000"), 1);
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 1);
+    EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVOPIMOB_F200 where BDCODEMP = 1 and BDCODEMPNAB = 9"), 1);
+    Livros();
+  }
+  EXPECT_EQ(wLista.Count(), 0);
+}
+
 // ---- re-accounting ------------------------------------------------------------------------------
 
 TEST_F(OperacoesImob, AReaccountingOfThePeriodLeavesOneSetAndSparesOtherCompaniesAndPeriods) {
