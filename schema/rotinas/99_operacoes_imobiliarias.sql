@@ -1,4 +1,5 @@
 -- Real-estate operations: the participant of an acquirer with the name of its latest reference.
+-- Exercised by tests/entries/accounting/OperacoesImobiliariasTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
