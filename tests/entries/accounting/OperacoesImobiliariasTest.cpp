@@ -14,6 +14,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVADQUIRENTE.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATOPEIMOBI.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -564,6 +565,30 @@ TEST_F(OperacoesImob, AnOperationOfAnSCPPostsInTheSCPCompanyBooks) {
     Livros();
   }
   EXPECT_EQ(wLista.Count(), 0);
+}
+
+TEST_F(OperacoesImob, TheProvisionCostCentresHangOnTheProvisionPostingEvenWhenTheCancellationFollows) {
+  Exec("update TCONF_CONTAS_ONLINE set BDCONTABILIZACFOP = 'TRUE'");
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00", EncodeDate(2024, 6, 1));
+  m->SetVLRREC(Currency(300));
+  m->SetVLRDEV(Currency(100));
+  for (auto [wCentro, wPerc] : {std::pair{1, 60}, std::pair{2, 40}}) {
+    auto& l = m->GetCentrosCustoProvisao()->AdicionaLinha(wCentro, 'D', Currency(wPerc));
+    l.BDCODEMP = 1;
+    l.BDCHAVE = 10;
+  }
+  m->Post();
+  const int64_t wProvisao = Valor("select BDCHAVE from QNAB_EMPRESAS_TLAN where BDVALOR = 1000");
+  // The split of the sale value turns the lines' debit side to the credit of the sale.
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 2);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC where BDCHAVE = " + std::to_string(wProvisao)), 2);
+  EXPECT_EQ(Valor("select sum(BDVALOR) from QNAB_EMPRESAS_TLANCC where BDDEBCRED = 'C'"), 1000);
+  Livros();
+  // The operation type of a registry code is its BDTIPOOPERIMOB, not digits of its description.
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* r = Mgr();
+  EXPECT_EQ(r->GetTipoOperImob(90), 2);
+  EXPECT_EQ(r->GetTipoOperImob(91), 0);
 }
 
 // ---- re-accounting ------------------------------------------------------------------------------
