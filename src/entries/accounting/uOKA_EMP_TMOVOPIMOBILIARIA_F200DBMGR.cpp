@@ -75,6 +75,29 @@ bool TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::Inicializa() {
   return true;
 }
 
+void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetConsulta(int prCodEmp) {
+  TTextoSQL w(
+      "select op.*, ter.bdnome, emp.bdnomeempre, un.BDDESCRICAO as BDDESCUN, tip.bddescricao, "
+      "tl.bddescricao as bddesctipolan, tlo.bddescricao as BDTIPOLANORI, usu.BDNOMEUSU as bdnomusu, "
+      "usi.BDNOMEUSU as bdnomusuinclu, scp.BDDESCSCP "
+      "from OKA_EMP_TMOVOPIMOBILIARIA_F200 op "
+      "left join vw_tterceiro_simples ter on (ter.bdcodter = op.bdcodter) "
+      "left join OKA_EMP_TCADEMPREENDIMENTO emp on (emp.bdcodemp = op.bdcodemp and emp.bdcodempreendimento = "
+      "op.bdcodempreendimento) "
+      "left join OKA_BASE_TCADUNIDIMOBILIARIA un on (un.bdcodemp = op.bdcodemp and un.bdcodempreendimento = "
+      "op.bdcodempreendimento and un.bdcodigouniimob = op.bdcodigouniimob) "
+      "left join OKA_BASE_TTABTIPOOPF200 tip on (tip.bdtipooperimob = op.bdtipooperimob) "
+      "left join TIPOS_LANCAMENTOS_PADRAO tl on (tl.bdcodtipo = op.bdcodtipo) "
+      "left join TIPOS_LANCAMENTOS_PADRAO tlo on (tlo.bdcodtipo = op.bdtipolaninclu) "
+      "left join TUSUARIO usu on (usu.bdcodusu = op.bdcodusu) "
+      "left join TUSUARIO usi on (usi.bdcodusu = op.bdcodusuinclu) "
+      "left join TEMPRESAS_SCP scp on (scp.bdcodemp = op.bdcodemp and scp.bdcodscp = op.bdcodscp and scp.bdrefemp = "
+      "op.bdrefsoc) "
+      "where op.bdcodemp = ");
+  w << prCodEmp << " order by op.bdchave";
+  CommandText(w.Texto());
+}
+
 // ---- rules of the operation ------------------------------------------------------------------
 
 bool TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::ColidePeriodo(TDateTime prContrato, TDateTime prDistrato,

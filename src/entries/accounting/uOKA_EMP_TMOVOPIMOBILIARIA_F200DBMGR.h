@@ -95,6 +95,10 @@ public:
   static int GetChaveLancamento(int prEmp, int prChave, int prQtd);
   bool Inicializa() override;
 
+  // Opens the company's operations with the names of their participant, development, unit,
+  // operation type, entry types, users and SCP.
+  void GetConsulta(int prCodEmp);
+
   // ---- rules of the operation
   // Whether a new period (contract, cancellation; 0 when none) collides with a stored one of the
   // same unit.

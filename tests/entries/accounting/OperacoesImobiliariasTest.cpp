@@ -412,6 +412,23 @@ TEST_F(OperacoesImob, AnUpdateWithoutCancellationDateKeepsTheStoredOne) {
 }
 
 
+TEST_F(OperacoesImob, TheConsultationNamesParticipantDevelopmentUnitAndTypeOfTheCompanysOperations) {
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00");
+  m->Post();
+  Operacao(m, 2, 10, "1000.00", TDateTime(), 46);
+  m->Post();
+  auto* c = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(FDono.get(), false);
+  c->GetConsulta(1);
+  ASSERT_EQ(c->RecordCount(), 1);
+  c->First();
+  EXPECT_EQ(c->CampoTexto("BDNOME"), "Comprador Um");
+  EXPECT_EQ(c->CampoTexto("BDNOMEEMPRE"), "Residencial Sol");
+  EXPECT_EQ(c->CampoTexto("BDDESCUN"), "Apto 101");
+  EXPECT_EQ(c->CampoTexto("BDDESCRICAO"), "Venda a prazo 2");
+  EXPECT_EQ(c->GetVLRINCIALVENDA(), Currency(1000));
+}
+
 // ---- accounting on a save -----------------------------------------------------------------------
 
 TEST_F(OperacoesImob, OneAcquirerPostsTheWholeProvisionAndAResaveReplacesIt) {
