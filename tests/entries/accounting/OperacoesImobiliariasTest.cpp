@@ -608,6 +608,29 @@ TEST_F(OperacoesImob, TheProvisionCostCentresHangOnTheProvisionPostingEvenWhenTh
   EXPECT_EQ(r->GetTipoOperImob(91), 0);
 }
 
+TEST_F(OperacoesImob, EachAcquirersShareIsSplitOverTheProvisionCostCentresOnItsOwnPosting) {
+  Exec("update TCONF_CONTAS_ONLINE set BDCONTABILIZACFOP = 'TRUE'");
+  Adquirente(1, 10, 1, 45, "60");
+  Adquirente(1, 10, 2, 46, "40");
+  auto* m = Mgr();
+  Operacao(m, 1, 10, "1000.00");
+  for (int wCentro : {1, 2}) {
+    auto& l = m->GetCentrosCustoProvisao()->AdicionaLinha(wCentro, 'D', Currency(50));
+    l.BDCODEMP = 1;
+    l.BDCHAVE = 10;
+  }
+  m->Post();
+  // Each share's lines keep their side and add up to the share, on the share's posting.
+  for (auto [wValor, wMetade] : {std::pair{600, 300}, std::pair{400, 200}}) {
+    const int64_t wChave = Valor("select BDCHAVE from QNAB_EMPRESAS_TLAN where BDVALOR = " + std::to_string(wValor));
+    EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC where BDDEBCRED = 'D' and BDVALOR = " +
+                    std::to_string(wMetade) + " and BDCHAVE = " + std::to_string(wChave)),
+              2);
+  }
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLANCC"), 4);
+  Livros();
+}
+
 // ---- re-accounting ------------------------------------------------------------------------------
 
 TEST_F(OperacoesImob, AReaccountingOfThePeriodLeavesOneSetAndSparesOtherCompaniesAndPeriods) {
