@@ -51,31 +51,4 @@ int TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::SetDadosCC(const TConf_Online_Lista& prCo
                           prIsContabComAdquirentes, GetLadosCCPagamento(prConta));
 }
 
-void TLancamentoEmpreendimentosImobDBMGR::SetChaveLancamentoOnLineImportacao(TComponent* /*prOwner*/,
-                                                                            const std::vector<TDAOFactory*>& prListaDAO) {
-  TDAOFactory* wOperacoes = nullptr;
-  for (TDAOFactory* d : prListaDAO)
-    if (d && AnsiUpperCase(d->GetDescricaoTreeViewImportacao()) == AnsiUpperCase("Lançamento de operações imobiliárias"))
-      wOperacoes = d;
-  if (!wOperacoes || wOperacoes->GetQtdChavesImportacao() == 0) return;
-  for (TDAOFactory* d : prListaDAO) {
-    if (!d) continue;
-    const std::string wNodo = AnsiUpperCase(d->GetDescricaoTreeViewImportacao());
-    if (wNodo != AnsiUpperCase("Lançamento de operações imobiliárias") &&
-        wNodo != AnsiUpperCase("Pagamento de operações imobiliárias"))
-      continue;
-    for (TDAOFactory* o : d->FListaDAOOnLine) {
-      if (!o || !(o->InheritsFrom("TTOL_OKA_EMP_TMOVOPIMOB_F200MGR") || o->InheritsFrom("TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR")))
-        continue;
-      for (o->First(); !o->Eof(); o->Next()) {
-        int k = 0;
-        if (!wOperacoes->GetChaveImportacao(o->FN("BDCHAVELAN").AsString(), k) || k <= 0) continue;
-        o->Edit();
-        o->FN("BDCHAVELAN").SetAsInteger(k);
-        o->Post();
-      }
-    }
-  }
-}
-
 }  // namespace escrita

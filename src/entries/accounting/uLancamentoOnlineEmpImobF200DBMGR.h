@@ -43,24 +43,6 @@ public:
   static TQNAB_EMPRESAS_TLCC* CreateMgr(TComponent* prOwner, bool prCad);
 };
 
-// The development manager of real-estate operations, as far as the postings' cost centres use it.
-class TLancamentoEmpreendimentosImobDBMGR : public TComponent {
-  KVT_CLASS(TLancamentoEmpreendimentosImobDBMGR, TComponent)
-
-public:
-  using TComponent::TComponent;
-  // The staging object of the postings' cost-centre rows, or none.
-  TQNAB_EMPRESAS_TLCC* GetQNAB_EMPRESAS_TLCC() const { return FQNAB_EMPRESAS_TLCC; }
-  void SetQNAB_EMPRESAS_TLCC(TQNAB_EMPRESAS_TLCC* prDAO) { FQNAB_EMPRESAS_TLCC = prDAO; }
-  // After an import's keys: the posting links of the nodes "Lançamento de operações imobiliárias"
-  // and "Pagamento de operações imobiliárias" (their on-line objects) take the issued operation key
-  // in BDCHAVELAN, through the operations node's import keys.
-  static void SetChaveLancamentoOnLineImportacao(TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO);
-
-private:
-  TQNAB_EMPRESAS_TLCC* FQNAB_EMPRESAS_TLCC = nullptr;
-};
-
 // Staging object of the cost-centre rows of a posting made for prItemContab: the development
 // manager's when it is one and has it; otherwise none.
 TDAOFactory* GetQNAB_EMPRESAS_TLCCDe(TComponent* prItemContab);

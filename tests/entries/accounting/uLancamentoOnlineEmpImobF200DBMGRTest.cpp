@@ -53,7 +53,7 @@ TEST_F(LancamentoImobF200_C30, APaymentSplitsItsTotalWithinTheSidesItsAccountsAl
     EXPECT_EQ(GetLadosCCPagamento(l), c.Lados) << c.Deb << c.Cred;
   }
 
-  auto* wEmp = new TLancamentoEmpreendimentosImobDBMGR(FDono.get());
+  auto* wEmp = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(FDono.get(), true);
   auto* wStaging = TQNAB_EMPRESAS_TLCC::CreateMgr(wEmp, true);
   wStaging->Open();
   wEmp->SetQNAB_EMPRESAS_TLCC(wStaging);

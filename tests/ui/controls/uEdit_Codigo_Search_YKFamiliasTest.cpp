@@ -201,7 +201,7 @@ TEST_F(Familias, CompanyRecordsQualifiedByTheCompany) {
 
 TEST_F(Familias, RowsTheCallerReadsWithoutMessages) {
   Exec("insert into OKA_EMP_TICMSSPED1210 (BDCODEMP, BDCHAVE, BDORDEM, BDORDEM55) values (12, 1, 3, 7)");
-  Exec("insert into OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO (BDCODEMP, BDCHAVELAN, BDORDEM, BDVALOR) values (12, 1, 2, 50)");
+  Exec("insert into OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO (BDCODEMP, BDCHAVE, BDORDEM, BDVALORPGTO) values (12, 1, 2, 50)");
   Exec("insert into OKA_EMP_TLANDEMCRENDPAGOS (BDCODEMP, BDCHAVE) values (12, 1)");
   Exec("insert into OKA_EMP_TLANDEMCRENDPAGOS (BDCODEMP, BDCHAVE) values (12, 2)");
   Exec("insert into OKA_BASE_TTABCODAJU_R2060 (BDCODAJUR2060, BDDESCAJUR2060) values (3, 'Exportação')");

@@ -203,6 +203,10 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TMOVK300", "OKA_EMP_TMOVK300", "BDCHAVE", "BDCODEMP"},
     // Exports (1100) of a company.
     {"OKA_EMP_TMOVEXP", "OKA_EMP_TMOVEXP", "BDCHAVE", "BDCODEMP"},
+    // Orders of the acquirers and of the cancellation refunds of real-estate operations (unique in
+    // the company, so also inside their operation).
+    {"OpImobAdquirente", "OKA_EMP_TMOVADQUIRENTE", "BDORDEM", "BDCODEMP"},
+    {"OpImobDistrato", "OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO", "BDORDEM", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

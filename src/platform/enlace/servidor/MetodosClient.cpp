@@ -85,8 +85,10 @@ TConexaoBanco* TdmKVTConnection::GetConexao() { return &TConexaoBanco::Atual(); 
 int TdmKVTConnection::GetChaveDoServidor(const std::string& prTabela, const std::vector<std::string>& prCampos,
                                          const std::vector<int>& prValores, const std::string& prCampoGerar,
                                          int prQtd) {
+  // Keys are numbered inside the first column (the company): further parent columns (an
+  // operation inside the company) need no numbering of their own, the keys being unique in the first.
   const std::string wCampoDono = prCampos.empty() ? std::string() : prCampos.front();
-  if (prCampos.size() > 1 || prCampos.size() != prValores.size())
+  if (prCampos.size() != prValores.size())
     throw EDatabaseError("Chaves de " + prTabela + " pedidas com colunas de chave inválidas.");
   for (const auto& c : ChavesTabelas())
     if (SameText(c.Tabela, prTabela) && SameText(c.CampoChave, prCampoGerar) && SameText(c.CampoEmpresa, wCampoDono))

@@ -29,8 +29,9 @@ public:
   // The live connection every proxy is built over (the connection of the process).
   TConexaoBanco* GetConexao();
   // The generic key service: a block of prQtd keys of column prCampoGerar of table prTabela,
-  // numbered inside the row of prCampos = prValores (at most one key column; none for a key of
-  // the whole table); answers the highest key of the block. A table and column without a key of
+  // numbered inside the row of prCampos = prValores (the first column is the owner the key is
+  // numbered in; further columns are taken as lying inside it; none for a key of the whole
+  // table); answers the highest key of the block. A table and column without a key of
   // the server raise.
   int GetChaveDoServidor(const std::string& prTabela, const std::vector<std::string>& prCampos,
                          const std::vector<int>& prValores, const std::string& prCampoGerar, int prQtd);

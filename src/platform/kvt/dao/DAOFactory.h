@@ -344,7 +344,8 @@ public:
   // ---- Hooks, in slot order -------------------------------------------------------------
   // The row's key values for an inconsistency (default: the primary key of the current row).
   virtual TListaPK GetObjListaPK();
-  // Whether an update script may set the column (default true).
+  // Whether an update script may set the column (default true); the write of an altered row
+  // asks it for each column whose new value is null, and leaves out those answered false.
   virtual bool PodeAddCampoAtu(const std::string& prCampo);
   // Row check of a checking run (default: none).
   virtual void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista);

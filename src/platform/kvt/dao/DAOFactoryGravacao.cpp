@@ -113,6 +113,8 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
       bool wMudou = !(r.Valores[i] == r.Originais[i]) ||
                     (r.Valores[i].IsNull() != r.Originais[i].IsNull());
       if (!wMudou) continue;
+      // A stored value is blanked only when the table class allows it for the column.
+      if (r.Valores[i].IsNull() && !DAO->PodeAddCampoAtu(Campos[i].Nome)) continue;
       wMascara[i] = '1';
       wValores.push_back(&r.Valores[i]);
       wSet += (wSet.empty() ? "" : ", ") + Campos[i].Nome + " = ?";
