@@ -43,6 +43,12 @@ TCidadesImportacao::TCidade Cidade(TDAOFactory* c) {
 }  // namespace uImportacaoD100Padrao_
 
 
+void GravaAliquotaImportacao(TDAOFactory& prDAO, const char* prCampo, Currency prValor) {
+  uImportacaoD100Padrao_::GravaAliquota(prDAO, prCampo, prValor);
+}
+
+bool TextoDadoImportacao(const std::string& prValor) { return uImportacaoD100Padrao_::Texto(prValor); }
+
 // ---- TCidadesImportacao ---------------------------------------------------------------------------
 
 TCidadesImportacao::TCidade TCidadesImportacao::PorIBGE(TLancamentoPadraoMGR* prCabecalho, int prIBGE) {

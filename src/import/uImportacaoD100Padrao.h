@@ -45,6 +45,12 @@ public:
   static TCidade PorNome(TLancamentoPadraoMGR* prCabecalho, const std::string& prNome, const std::string& prUF);
 };
 
+// A rate of a register row is never summed: a row that holds one above 0 keeps it, else a given
+// rate is taken.
+void GravaAliquotaImportacao(TDAOFactory& prDAO, const char* prCampo, Currency prValor);
+// A text counts when, trimmed, it is neither the marker "#" nor blank.
+bool TextoDadoImportacao(const std::string& prValor);
+
 // A registry read once, on the first look-up, through the connection of the manager it serves:
 // the fixed query of the program, then searched in memory.
 class TRegistroLeitura {
