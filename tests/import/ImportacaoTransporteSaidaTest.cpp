@@ -248,7 +248,9 @@ TEST_F(ImportacaoTransporteSaida, ItemsMunicipalitiesAndRoadCargoComplements) {
     TCorridaSaidas c(FDono.get());
     const int k = c.Conhecimento(1, 300);
     Item(*c.WD110, 1, k, "FRETE", "60");
-    if (wRun == 1) EXPECT_EQ(c.WD110->OrdemST(), 1);
+    if (wRun == 1) {
+      EXPECT_EQ(c.WD110->OrdemST(), 1);
+    }
     Municipios(*c.WD120, 1, k, c.WD110->OrdemST(), 3550308, "sp");
     Municipios(*c.WD120, 1, k, c.WD110->OrdemST(), 9999999, "#");  // unknown city: no code, no name
     Item(*c.WD110, 1, k, "FRETE", "30");
@@ -397,7 +399,9 @@ TEST_F(ImportacaoTransporteSaida, CargoDocumentsAndCarriedGoods) {
     wCarga(cMascarada, "#", "1");
     if (wRun == 1) {
       ASSERT_TRUE(c.CarTr->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(1), Variant(k), Variant(2)}));
-      if (TField* f = c.CarTr->FindField("BDIETER")) EXPECT_EQ(f->AsString(), "ISENTO");
+      if (TField* f = c.CarTr->FindField("BDIETER")) {
+        EXPECT_EQ(f->AsString(), "ISENTO");
+      }
       EXPECT_EQ(c.CarTr->FN("bdNOMETER").AsString(), "Remetente");
     }
     // An empty carried-goods record writes nothing.
