@@ -10,21 +10,6 @@ namespace escrita {
 
 namespace uImportacaoC500Padrao_ {
 
-void PoeRevisao(TDAOFactory& d, const char* prCampo, const Variant& prValor) {
-  if (TField* f = d.FindField(prCampo)) f->SetValue(prValor);
-}
-
-// With the negative-amounts flag a value is added whatever its sign (only the marker is left out).
-void SomaComSinal(TDAOFactory& d, const char* prCampo, Currency prValor, bool prNegativo) {
-  if (!prNegativo) {
-    TRegistroImportacao::Soma(d, prCampo, prValor);
-    return;
-  }
-  if (prValor == TRegistroImportacao::cMoedaNaoDada) return;
-  TField& f = d.FieldByName(prCampo);
-  f.SetAsCurrency((f.IsNull() ? Currency() : f.AsCurrency()) + prValor);
-}
-
 // A code the source gives, found by its export code: the registry's code into prCampo.
 void PorCodigoExportacao(TDAOFactory& d, TRegistroLeitura& prRegistro, const std::string& prCodigo,
                          const char* prCampoExp, const char* prCampo) {
@@ -79,26 +64,24 @@ bool TImportacaoC500Padrao::ExisteRegistro() {
 
 void TImportacaoC500Padrao::SetRegistro() {
   using R = TRegistroImportacao;
-  using uImportacaoC500Padrao_::PoeRevisao;
-  using uImportacaoC500Padrao_::SomaComSinal;
   if (!FDAOC500) return;
   TDAOFactory& d = *FDAOC500;
   ExisteRegistro();
   d.FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
   d.FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
-  if (FOrdemInfComLay != R::cTextoNaoDado) PoeRevisao(d, "bdCODINFCOM", Variant(FOrdemInfComLay));
+  if (FOrdemInfComLay != R::cTextoNaoDado) GravaColunaRevisao(d, "bdCODINFCOM", Variant(FOrdemInfComLay));
   if (R::Dado(FCodTensaoLay)) {
     if (TDAOFactory* t = FTensoes->Busca(d, "BDCODTENSAO", {Variant(FCodTensaoLay)})) {
       d.FieldByName("BDCODTENSAO").SetAsInteger(FCodTensaoLay);
-      PoeRevisao(d, "bdDESTENSAO", Variant(t->FieldByName("BDDESTENSAO").AsString()));
+      GravaColunaRevisao(d, "bdDESTENSAO", Variant(t->FieldByName("BDDESTENSAO").AsString()));
     }
   }
   if (R::Dado(FOrdemConsLay)) {
     const int wModelo = TDAOFactory::CampoInteiro(FDAOLancPadrao, "BDMODELO");
     if (TDAOFactory* c = FClassesConsumo->Busca(d, "BDCODCONS;BDTIPOTAB", {Variant(FOrdemConsLay), Variant(wModelo)})) {
       d.FieldByName("BDORDEMCONS").SetAsInteger(c->FieldByName("BDORDEMCONS").AsInteger());
-      PoeRevisao(d, "BDCODCONS", Variant(FOrdemConsLay));
-      PoeRevisao(d, "bdDESCONS", Variant(c->FieldByName("BDDESCONS").AsString()));
+      GravaColunaRevisao(d, "BDCODCONS", Variant(FOrdemConsLay));
+      GravaColunaRevisao(d, "bdDESCONS", Variant(c->FieldByName("BDDESCONS").AsString()));
     }
   }
   R::Grava(d, "BDTIPOLIGACAO", FTipoLigacaoLay);
@@ -110,19 +93,19 @@ void TImportacaoC500Padrao::SetRegistro() {
     if (!TextoDadoImportacao(prCST)) return;
     if (TDAOFactory* c = prReg.Busca(d, prCampoReg, {Variant(Trim(prCST))})) {
       d.FieldByName(prCodigo).SetAsInteger(c->FieldByName(prCodigo).AsInteger());
-      PoeRevisao(d, prTexto, Variant(Trim(prCST)));
+      GravaColunaRevisao(d, prTexto, Variant(Trim(prCST)));
     }
   };
   wCST(*FCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS", "bdCSTPIS");
-  SomaComSinal(d, "BDVL_BC_PIS", FBCPISLay, FSomaNegativo);
+  SomaComSinalImportacao(d, "BDVL_BC_PIS", FBCPISLay, FSomaNegativo);
   GravaAliquotaImportacao(d, "BDALIQ_PIS", FAliqPISLay);
   R::Soma(d, "BDVL_PIS", FVlPISLay);
-  SomaComSinal(d, "BDVLRPIS", FVlrPISLay, FSomaNegativo);
+  SomaComSinalImportacao(d, "BDVLRPIS", FVlrPISLay, FSomaNegativo);
   wCST(*FCSTCof, FCSTCofLay, "BDCSTCOF", "BDCODCSTCOF", "bdCSTCOF");
-  SomaComSinal(d, "BDVL_BC_COF", FBCCofLay, FSomaNegativo);
+  SomaComSinalImportacao(d, "BDVL_BC_COF", FBCCofLay, FSomaNegativo);
   GravaAliquotaImportacao(d, "BDALIQ_COF", FAliqCofLay);
   R::Soma(d, "BDVL_COF", FVlCofLay);
-  SomaComSinal(d, "BDVLRCOFINS", FVlrCofLay, FSomaNegativo);
+  SomaComSinalImportacao(d, "BDVLRCOFINS", FVlrCofLay, FSomaNegativo);
   if (TextoDadoImportacao(FTipoCliLay)) {
     if (TDAOFactory* r = FTiposCliente->Busca(d, "BDCODTIPOCLIEXP", {Variant(Trim(FTipoCliLay))}))
       d.FieldByName("BDCODTIPOCLI").SetAsInteger(r->FieldByName("BDCODTIPOCLI").AsInteger());
@@ -137,7 +120,7 @@ void TImportacaoC500Padrao::SetRegistro() {
     const TCidadesImportacao::TCidade c = TCidadesImportacao::PorIBGE(FDAOLancPadrao, FCodMunDestLay);
     if (c.Codigo >= 0) {
       d.FieldByName("BDCODCIDDEST").SetAsInteger(c.Codigo);
-      PoeRevisao(d, "BDNOMECIDDEST", Variant(c.Nome));
+      GravaColunaRevisao(d, "BDNOMECIDDEST", Variant(c.Nome));
     }
   }
   if (FChvDocERefLay != R::cTextoNaoDado) d.FieldByName("BDCHAVENFE").SetAsString(FChvDocERefLay);
@@ -176,8 +159,8 @@ void TImportacaoC500Ent::SetRegistro() {
     TDAOFactory& d = *FDAOC500;
     if (TDAOFactory* n = FNatBC->Busca(d, "BDREGEXP", {Variant(Trim(FCodNatBCLay))})) {
       d.FieldByName("BDCODNATBC").SetAsInteger(n->FieldByName("BDCODNATBC").AsInteger());
-      uImportacaoC500Padrao_::PoeRevisao(d, "bdREGEXPBC", Variant(FCodNatBCLay));
-      uImportacaoC500Padrao_::PoeRevisao(d, "bdDESBC", Variant(n->FieldByName("BDDESCRICAO").AsString()));
+      GravaColunaRevisao(d, "bdREGEXPBC", Variant(FCodNatBCLay));
+      GravaColunaRevisao(d, "bdDESBC", Variant(n->FieldByName("BDDESCRICAO").AsString()));
     }
   });
 }
@@ -198,8 +181,8 @@ void TImportacaoC500Sai::SetRegistro() {
       if (!n) n = FNatRec->Busca(d, "BDNATREC", {Variant(FCodNatRecLay)});
       if (n) {
         d.FieldByName("BDCODNATREC").SetAsInteger(n->FieldByName("BDCODNATREC").AsInteger());
-        uImportacaoC500Padrao_::PoeRevisao(d, "bdNATREC", Variant(FCodNatRecLay));
-        uImportacaoC500Padrao_::PoeRevisao(d, "bdDESNatRec", Variant(n->FieldByName("BDDESCRICAO").AsString()));
+        GravaColunaRevisao(d, "bdNATREC", Variant(FCodNatRecLay));
+        GravaColunaRevisao(d, "bdDESNatRec", Variant(n->FieldByName("BDDESCRICAO").AsString()));
       }
     }
     if (FIDConsAssiLay != TRegistroImportacao::cTextoNaoDado) d.FieldByName("BDIDCONSASSI").SetAsString(FIDConsAssiLay);

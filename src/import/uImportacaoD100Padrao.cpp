@@ -49,6 +49,25 @@ void GravaAliquotaImportacao(TDAOFactory& prDAO, const char* prCampo, Currency p
 
 bool TextoDadoImportacao(const std::string& prValor) { return uImportacaoD100Padrao_::Texto(prValor); }
 
+void GravaColunaRevisao(TDAOFactory& prDAO, const char* prCampo, const Variant& prValor) {
+  if (TField* f = prDAO.FindField(prCampo)) f->SetValue(prValor);
+}
+
+void GravaIEImportacao(TDAOFactory& prDAO, const char* prCampo, const std::string& prIE) {
+  if (TField* f = prDAO.FindField(prCampo))
+    f->SetAsString(prIE != TRegistroImportacao::cTextoNaoDado && !prIE.empty() ? prIE : std::string("ISENTO"));
+}
+
+void SomaComSinalImportacao(TDAOFactory& prDAO, const char* prCampo, Currency prValor, bool prComSinal) {
+  if (!prComSinal) {
+    TRegistroImportacao::Soma(prDAO, prCampo, prValor);
+    return;
+  }
+  if (prValor == TRegistroImportacao::cMoedaNaoDada) return;
+  TField& f = prDAO.FieldByName(prCampo);
+  f.SetAsCurrency((f.IsNull() ? Currency() : f.AsCurrency()) + prValor);
+}
+
 // ---- TCidadesImportacao ---------------------------------------------------------------------------
 
 TCidadesImportacao::TCidade TCidadesImportacao::PorIBGE(TLancamentoPadraoMGR* prCabecalho, int prIBGE) {

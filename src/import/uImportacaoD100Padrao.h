@@ -50,6 +50,12 @@ public:
 void GravaAliquotaImportacao(TDAOFactory& prDAO, const char* prCampo, Currency prValor);
 // A text counts when, trimmed, it is neither the marker "#" nor blank.
 bool TextoDadoImportacao(const std::string& prValor);
+// A column only the import dataset has (a review column) is written when the dataset has it.
+void GravaColunaRevisao(TDAOFactory& prDAO, const char* prCampo, const Variant& prValor);
+// A state registration neither "#" nor empty, else "ISENTO"; only where the dataset has the column.
+void GravaIEImportacao(TDAOFactory& prDAO, const char* prCampo, const std::string& prIE);
+// An amount added onto the column; with prComSinal whatever its sign (only the marker is left out).
+void SomaComSinalImportacao(TDAOFactory& prDAO, const char* prCampo, Currency prValor, bool prComSinal);
 
 // A registry read once, on the first look-up, through the connection of the manager it serves:
 // the fixed query of the program, then searched in memory.

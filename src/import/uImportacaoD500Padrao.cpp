@@ -10,10 +10,6 @@ namespace escrita {
 
 namespace uImportacaoD500Padrao_ {
 
-void PoeRevisao(TDAOFactory& d, const char* prCampo, const Variant& prValor) {
-  if (TField* f = d.FindField(prCampo)) f->SetValue(prValor);
-}
-
 void GravaInteiro(TDAOFactory& d, const char* prCampo, int prValor) {
   if (prValor >= 0) d.FieldByName(prCampo).SetAsInteger(prValor);
 }
@@ -66,7 +62,6 @@ void TImportacaoD500Padrao::SetRegistro() {
   using R = TRegistroImportacao;
   using uImportacaoD500Padrao_::GravaInteiro;
   using uImportacaoD500Padrao_::GravaTexto;
-  using uImportacaoD500Padrao_::PoeRevisao;
   if (!FDAOD500) return;
   TDAOFactory& d = *FDAOD500;
   ExisteRegistro();
@@ -80,15 +75,15 @@ void TImportacaoD500Padrao::SetRegistro() {
     if (!i) i = FInfCom->Busca(d, "BDCODEMP;BDCODINFCOM", {Variant(0), Variant(wInfCom)});
     if (i) {
       d.FieldByName("BDORDEMINFCOM").SetAsInteger(i->FieldByName("BDORDEMINFCOM").AsInteger());
-      PoeRevisao(d, "bdCODINFCOM", Variant(i->FieldByName("BDCODINFCOM").AsString()));
+      GravaColunaRevisao(d, "bdCODINFCOM", Variant(i->FieldByName("BDCODINFCOM").AsString()));
     } else {
-      PoeRevisao(d, "bdCODINFCOM", Variant(FOrdemInfComLay));
+      GravaColunaRevisao(d, "bdCODINFCOM", Variant(FOrdemInfComLay));
     }
   }
   if (Trim(FCtaSpedLay) != R::cTextoNaoDado) {
     if (TDAOFactory* c = FContas->Busca(d, "BDCONTACTA", {Variant(Trim(FCtaSpedLay))})) {
       d.FieldByName("BDCODCTA").SetAsInteger(c->FieldByName("BDCODCTA").AsInteger());
-      PoeRevisao(d, "bdDESCCTA", Variant(c->FieldByName("BDDESCCTA").AsString()));
+      GravaColunaRevisao(d, "bdDESCCTA", Variant(c->FieldByName("BDDESCCTA").AsString()));
     }
   }
   GravaInteiro(d, "BDTIPOASSINANTE", FTipoAssinanteLay);
@@ -103,7 +98,7 @@ void TImportacaoD500Padrao::SetRegistro() {
     if (Trim(prCST) == R::cTextoNaoDado) return;
     if (TDAOFactory* c = prReg.Busca(d, prCampoReg, {Variant(Trim(prCST))})) {
       d.FieldByName(prCodigo).SetAsInteger(c->FieldByName(prCodigo).AsInteger());
-      PoeRevisao(d, prTexto, Variant(prCST));
+      GravaColunaRevisao(d, prTexto, Variant(prCST));
     }
   };
   wCST(*FCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS", "bdCSTPIS");
@@ -158,8 +153,8 @@ void TImportacaoD500Ent::SetRegistro() {
     TDAOFactory& d = *FDAOD500;
     if (TDAOFactory* n = FNatBC->Busca(d, "BDREGEXP", {Variant(Trim(FCodNatBCLay))})) {
       d.FieldByName("BDCODNATBC").SetAsInteger(n->FieldByName("BDCODNATBC").AsInteger());
-      uImportacaoD500Padrao_::PoeRevisao(d, "bdREGEXPNATBC", Variant(FCodNatBCLay));
-      uImportacaoD500Padrao_::PoeRevisao(d, "bdDESBC", Variant(n->FieldByName("BDDESCRICAO").AsString()));
+      GravaColunaRevisao(d, "bdREGEXPNATBC", Variant(FCodNatBCLay));
+      GravaColunaRevisao(d, "bdDESBC", Variant(n->FieldByName("BDDESCRICAO").AsString()));
     }
   });
 }
@@ -174,28 +169,27 @@ void TImportacaoD500Sai::InicializaVariaveis() {
 
 void TImportacaoD500Sai::SetRegistro() {
   GravaDocumento([this] {
-    using uImportacaoD500Padrao_::PoeRevisao;
-    TDAOFactory& d = *FDAOD500;
+      TDAOFactory& d = *FDAOD500;
     if (FCodNatRecLay >= 0) {
       TDAOFactory* n = FNatRec->Busca(d, "BDNATREC;BDCST", {Variant(FCodNatRecLay), Variant(Trim(FCSTCofLay))});
       if (!n) n = FNatRec->Busca(d, "BDNATREC", {Variant(FCodNatRecLay)});
       if (n) {
         d.FieldByName("BDCODNATREC").SetAsInteger(n->FieldByName("BDCODNATREC").AsInteger());
-        PoeRevisao(d, "bdNATREC", Variant(FCodNatRecLay));
-        PoeRevisao(d, "bdDESNatRec", Variant(n->FieldByName("BDDESCRICAO").AsString()));
+        GravaColunaRevisao(d, "bdNATREC", Variant(FCodNatRecLay));
+        GravaColunaRevisao(d, "bdDESNatRec", Variant(n->FieldByName("BDDESCRICAO").AsString()));
       }
     }
     if (Trim(FCodTpRecLay) != TRegistroImportacao::cTextoNaoDado) {
       if (TDAOFactory* t = FTiposReceptor->Busca(d, "BDCODEXPTPREC", {Variant(Trim(FCodTpRecLay))})) {
         d.FieldByName("BDCODTPREC").SetAsInteger(t->FieldByName("BDCODTPREC").AsInteger());
-        PoeRevisao(d, "bdCODEXPTPREC", Variant(Trim(FCodTpRecLay)));
-        PoeRevisao(d, "bdDESCTPREC", Variant(t->FieldByName("BDDESCTPREC").AsString()));
+        GravaColunaRevisao(d, "bdCODEXPTPREC", Variant(Trim(FCodTpRecLay)));
+        GravaColunaRevisao(d, "bdDESCTPREC", Variant(t->FieldByName("BDDESCTPREC").AsString()));
       }
     }
     if (FCodClaEnetelLay >= 0) {
       if (TDAOFactory* c = FClasses->Busca(d, "BDCODCLAENETEL", {Variant(FCodClaEnetelLay)})) {
         d.FieldByName("BDCODCLAENETEL").SetAsInteger(c->FieldByName("BDCODCLAENETEL").AsInteger());
-        PoeRevisao(d, "bdDESCLAENETEL", Variant(c->FieldByName("BDDESCLAENETEL").AsString()));
+        GravaColunaRevisao(d, "bdDESCLAENETEL", Variant(c->FieldByName("BDDESCLAENETEL").AsString()));
       }
     }
     if (FCodTipoCliLay >= 0) {

@@ -8,24 +8,6 @@
 
 namespace escrita {
 
-namespace uImportacaoMovItemC590_ {
-
-void PoeRevisao(TDAOFactory& d, const char* prCampo, const Variant& prValor) {
-  if (TField* f = d.FindField(prCampo)) f->SetValue(prValor);
-}
-
-void SomaComSinal(TDAOFactory& d, const char* prCampo, Currency prValor, bool prNegativo) {
-  if (!prNegativo) {
-    TRegistroImportacao::Soma(d, prCampo, prValor);
-    return;
-  }
-  if (prValor == TRegistroImportacao::cMoedaNaoDada) return;
-  TField& f = d.FieldByName(prCampo);
-  f.SetAsCurrency((f.IsNull() ? Currency() : f.AsCurrency()) + prValor);
-}
-
-}  // namespace uImportacaoMovItemC590_
-
 TImportacaoMovItemTotaisPadrao::TImportacaoMovItemTotaisPadrao(TComponent*)
     : FCSTs(std::make_unique<TRegistroLeitura>(
           "select BDCODCSTICMS, trim(BDCSTICMS) as BDCSTICMS, BDDESCRICAO from OKA_BASE_TTABCSTICMS")) {
@@ -80,8 +62,8 @@ bool TImportacaoMovItemTotaisPadrao::PosicionaLinha(TDAOFactory& d, bool prExist
   if (TextoDadoImportacao(FCSTLay)) {
     if (TDAOFactory* c = FCSTs->Busca(d, "BDCSTICMS", {Variant(Trim(FCSTLay))})) {
       d.FN("BDCODCSTICMS").SetAsInteger(c->FN("BDCODCSTICMS").AsInteger());
-      uImportacaoMovItemC590_::PoeRevisao(d, "bdCSTICMS", Variant(Trim(FCSTLay)));
-      uImportacaoMovItemC590_::PoeRevisao(d, "bdDESCSTICMS", Variant(Trim(c->FN("BDDESCRICAO").AsString())));
+      GravaColunaRevisao(d, "bdCSTICMS", Variant(Trim(FCSTLay)));
+      GravaColunaRevisao(d, "bdDESCSTICMS", Variant(Trim(c->FN("BDDESCRICAO").AsString())));
     }
   }
   return true;
@@ -109,7 +91,6 @@ bool TImportacaoMovItemEntC590::GravaRegistro() const {
 }
 
 void TImportacaoMovItemEntC590::SetRegistro() {
-  using uImportacaoMovItemC590_::SomaComSinal;
   if (!FDAOC590 || !GravaRegistro()) return;
   if (FCodNatLay <= 0 && FOrdemLay <= 0) return;
   FItemAtual = GetOrdemItem();
@@ -132,9 +113,9 @@ void TImportacaoMovItemEntC590::SetRegistro() {
   }
   PosicionaLinha(d, wExiste);
   TRegistroImportacao::Grava(d, "BDALIQICMS", FAliqLay);
-  SomaComSinal(d, "BDVLROPERACAO", FVlrOperacaoLay, FSomaNegativo);
-  SomaComSinal(d, "BDBCICMS", FBcICMSLay, FSomaNegativo);
-  SomaComSinal(d, "BDVLRICMS", FVlrICMSLay, FSomaNegativo);
+  SomaComSinalImportacao(d, "BDVLROPERACAO", FVlrOperacaoLay, FSomaNegativo);
+  SomaComSinalImportacao(d, "BDBCICMS", FBcICMSLay, FSomaNegativo);
+  SomaComSinalImportacao(d, "BDVLRICMS", FVlrICMSLay, FSomaNegativo);
   TRegistroImportacao::Soma(d, "BDBCICMSST", FBcICMSSTLay);
   TRegistroImportacao::Soma(d, "BDVLRICMSST", FVlrICMSSTLay);
   TRegistroImportacao::Soma(d, "BDVLRNTRIBICMS", FVlrNTribLay);

@@ -12,21 +12,6 @@
 
 namespace escrita {
 
-namespace uImportacaoMovSaiD110_ {
-
-// A column that only the import dataset has is written when the dataset has it.
-void PoeRevisao(TDAOFactory& d, const char* prCampo, const Variant& prValor) {
-  if (TField* f = d.FindField(prCampo)) f->SetValue(prValor);
-}
-
-// A registration neither "#" nor empty, else "ISENTO"; only where the dataset has the column.
-void GravaIE(TDAOFactory& d, const char* prCampo, const std::string& prIE) {
-  if (TField* f = d.FindField(prCampo))
-    f->SetAsString(prIE != TRegistroImportacao::cTextoNaoDado && !prIE.empty() ? prIE : std::string("ISENTO"));
-}
-
-}  // namespace uImportacaoMovSaiD110_
-
 int CodigoUFImportacao(TUfMGR& prUF, const std::string& prSigla) {
   const std::string s = UpperCase(Trim(prSigla));
   if (s.empty() || s == TRegistroImportacao::cTextoNaoDado || !prUF.LocalizaSigla(s)) return -1;
@@ -63,16 +48,16 @@ void TImportacaoMovSaiD110::SetRegistro() {
   const bool wLote = d.GetHugeFileForTpIntegracao();
   const std::string wProduto = Trim(FCodProdArqLay);
   if (wProduto != TRegistroImportacao::cTextoNaoDado) {
-    if (!wLote) uImportacaoMovSaiD110_::PoeRevisao(d, "bdCODPRODARQ", Variant(wProduto));
-    uImportacaoMovSaiD110_::PoeRevisao(d, "BDCODSAIDA", Variant(wProduto));
+    if (!wLote) GravaColunaRevisao(d, "bdCODPRODARQ", Variant(wProduto));
+    GravaColunaRevisao(d, "BDCODSAIDA", Variant(wProduto));
   }
-  uImportacaoMovSaiD110_::PoeRevisao(d, "bdALTCODPROD", Variant(0));
+  GravaColunaRevisao(d, "bdALTCODPROD", Variant(0));
   if (wLote) {
     TRegistroImportacao::GravaSessao(d);
   } else {
-    uImportacaoMovSaiD110_::PoeRevisao(d, "bdCODPRODVINC", Variant(0));
-    uImportacaoMovSaiD110_::PoeRevisao(d, "BDORIGEMPROD", Variant(2));
-    uImportacaoMovSaiD110_::PoeRevisao(d, "BDORDVINCPRO", Variant(++FVinculo));
+    GravaColunaRevisao(d, "bdCODPRODVINC", Variant(0));
+    GravaColunaRevisao(d, "BDORIGEMPROD", Variant(2));
+    GravaColunaRevisao(d, "BDORDVINCPRO", Variant(++FVinculo));
   }
   FEmpAnterior = FCodEmpLay;
   FChaveAnterior = FChaveLay;
@@ -110,7 +95,7 @@ void TImportacaoMovSaiD120::SetRegistro() {
     const TCidadesImportacao::TCidade c = TCidadesImportacao::PorIBGE(FDAOLancPadrao, prIBGE);
     if (c.Codigo <= 0) return;
     d.FieldByName(prCampo).SetAsInteger(c.Codigo);
-    uImportacaoMovSaiD110_::PoeRevisao(d, prNome, Variant(c.Nome));
+    GravaColunaRevisao(d, prNome, Variant(c.Nome));
   };
   wCidade(FCodCidOrigemLay, "BDCODCIDORIG", "bdNOMCIDORIG");
   wCidade(FCodCidDestinoLay, "BDCODCIDDEST", "bdNOMCIDDEST");
@@ -159,29 +144,29 @@ void TImportacaoMovSaiD130::SetRegistro() {
   const std::string n = TRegistroImportacao::cTextoNaoDado;
   if (d.GetHugeFileForTpIntegracao()) {
     TRegistroImportacao::GravaSessao(d);
-    if (FCNPJConsigLay != n) uImportacaoMovSaiD110_::PoeRevisao(d, "BDCNPJ", Variant(FCNPJConsigLay));
-    if (FCNPJRedespLay != n) uImportacaoMovSaiD110_::PoeRevisao(d, "BDCNPJREDESPACHANTE", Variant(FCNPJRedespLay));
+    if (FCNPJConsigLay != n) GravaColunaRevisao(d, "BDCNPJ", Variant(FCNPJConsigLay));
+    if (FCNPJRedespLay != n) GravaColunaRevisao(d, "BDCNPJREDESPACHANTE", Variant(FCNPJRedespLay));
   } else {
-    if (FCNPJConsigLay != n) uImportacaoMovSaiD110_::PoeRevisao(d, "BDCNPJ", Variant(FCNPJConsigLay));
-    if (FAltConsigLay >= 0) uImportacaoMovSaiD110_::PoeRevisao(d, "bdALTCODTERCONSIGNATARIO", Variant(FAltConsigLay));
-    if (FCNPJRedespLay != n) uImportacaoMovSaiD110_::PoeRevisao(d, "BDCNPJ2", Variant(FCNPJRedespLay));
-    if (FAltRedespLay >= 0) uImportacaoMovSaiD110_::PoeRevisao(d, "bdALTCODTERREDESPACHANTE", Variant(FAltRedespLay));
+    if (FCNPJConsigLay != n) GravaColunaRevisao(d, "BDCNPJ", Variant(FCNPJConsigLay));
+    if (FAltConsigLay >= 0) GravaColunaRevisao(d, "bdALTCODTERCONSIGNATARIO", Variant(FAltConsigLay));
+    if (FCNPJRedespLay != n) GravaColunaRevisao(d, "BDCNPJ2", Variant(FCNPJRedespLay));
+    if (FAltRedespLay >= 0) GravaColunaRevisao(d, "bdALTCODTERREDESPACHANTE", Variant(FAltRedespLay));
   }
-  uImportacaoMovSaiD110_::GravaIE(d, "BDIETER", FIEConsigLay);
-  uImportacaoMovSaiD110_::GravaIE(d, "BDIETERREDESPACHANTE", FIERedespLay);
+  GravaIEImportacao(d, "BDIETER", FIEConsigLay);
+  GravaIEImportacao(d, "BDIETERREDESPACHANTE", FIERedespLay);
   auto wCidade = [&](int prIBGE, const std::string& prNome, const std::string& prUF, const char* prCampo,
                      const char* prCampoNome) {
     if (prIBGE >= 0) {
       const TCidadesImportacao::TCidade c = TCidadesImportacao::PorIBGE(FDAOLancPadrao, prIBGE);
       if (c.Codigo > 0) {
         d.FieldByName(prCampo).SetAsInteger(c.Codigo);
-        uImportacaoMovSaiD110_::PoeRevisao(d, prCampoNome, Variant(c.Nome));
+        GravaColunaRevisao(d, prCampoNome, Variant(c.Nome));
       }
     } else if (prNome != n) {
       const TCidadesImportacao::TCidade c = TCidadesImportacao::PorNome(FDAOLancPadrao, prNome, prUF);
       if (c.Codigo > 0) {
         d.FieldByName(prCampo).SetAsInteger(c.Codigo);
-        uImportacaoMovSaiD110_::PoeRevisao(d, prCampoNome, Variant(prNome));
+        GravaColunaRevisao(d, prCampoNome, Variant(prNome));
       }
     }
   };

@@ -25,15 +25,6 @@ bool Texto(const std::string& v) {
   return !t.empty() && t != R::cTextoNaoDado;
 }
 
-void PoeRevisao(TDAOFactory& d, const char* prCampo, const Variant& prValor) {
-  if (TField* f = d.FindField(prCampo)) f->SetValue(prValor);
-}
-
-void GravaIE(TDAOFactory& d, const char* prCampo, const std::string& prIE) {
-  if (TField* f = d.FindField(prCampo))
-    f->SetAsString(prIE != R::cTextoNaoDado && !prIE.empty() ? prIE : std::string("ISENTO"));
-}
-
 // The participant the manager is positioned on: its code, and its name from the manager's
 // reference child when it has one, else from the manager.
 TParticipanteCarga Posicionado(TDAOFactory& t) {
@@ -132,7 +123,6 @@ TParticipanteCarga TImportacaoMovSaiD160::SetDadosTerceiros(int prCodigo, int, c
 }
 
 void TImportacaoMovSaiD160::SetRegistro() {
-  using uImportacaoMovSaiD160_::PoeRevisao;
   if (!FDAOD160) return;
   if ((FDAOLancPadrao && FDAOLancPadrao->GetExisteLancamento()) || !GravaRegistro()) return;
   if (!FDAOTerceiro &&
@@ -157,20 +147,20 @@ void TImportacaoMovSaiD160::SetRegistro() {
   const std::string n = TRegistroImportacao::cTextoNaoDado;
   if (d.GetHugeFileForTpIntegracao()) {
     TRegistroImportacao::GravaSessao(d);
-    if (FRem.CNPJ != n) PoeRevisao(d, "BDCNPJTERREMETENTE", Variant(FRem.CNPJ));
-    if (FDest.CNPJ != n) PoeRevisao(d, "BDCNPJTERDESTINATARIO", Variant(FDest.CNPJ));
+    if (FRem.CNPJ != n) GravaColunaRevisao(d, "BDCNPJTERREMETENTE", Variant(FRem.CNPJ));
+    if (FDest.CNPJ != n) GravaColunaRevisao(d, "BDCNPJTERDESTINATARIO", Variant(FDest.CNPJ));
     if (FColeta.CNPJ != n) {
-      PoeRevisao(d, "BDCNPJTERCOLETA", Variant(FColeta.CNPJ));
+      GravaColunaRevisao(d, "BDCNPJTERCOLETA", Variant(FColeta.CNPJ));
       wD161 = true;
     }
     if (FEntrega.CNPJ != n) {
-      PoeRevisao(d, "BDCNPJTERENTREGA", Variant(FEntrega.CNPJ));
+      GravaColunaRevisao(d, "BDCNPJTERENTREGA", Variant(FEntrega.CNPJ));
       wD161 = true;
     }
-    uImportacaoMovSaiD160_::GravaIE(d, "BDIETERREMETENTE", FRem.IE);
-    uImportacaoMovSaiD160_::GravaIE(d, "BDIETERDESTINATARIO", FDest.IE);
-    if (FRem.Nome != n) PoeRevisao(d, "BDNOMETERREMETENTE", Variant(FRem.Nome));
-    if (FDest.Nome != n) PoeRevisao(d, "BDNOMETERDESTINATARIO", Variant(FDest.Nome));
+    GravaIEImportacao(d, "BDIETERREMETENTE", FRem.IE);
+    GravaIEImportacao(d, "BDIETERDESTINATARIO", FDest.IE);
+    if (FRem.Nome != n) GravaColunaRevisao(d, "BDNOMETERREMETENTE", Variant(FRem.Nome));
+    if (FDest.Nome != n) GravaColunaRevisao(d, "BDNOMETERDESTINATARIO", Variant(FDest.Nome));
   } else {
     struct {
       TPessoa* P;
@@ -187,13 +177,13 @@ void TImportacaoMovSaiD160::SetRegistro() {
       const TParticipanteCarga p = SetDadosTerceiros(w.P->Codigo, w.P->Alteracao, w.P->CNPJ);
       if (p.Codigo > 0) {
         d.FN(w.Codigo).SetAsInteger(p.Codigo);
-        PoeRevisao(d, w.Nome, Variant(p.Nome));
+        GravaColunaRevisao(d, w.Nome, Variant(p.Nome));
         wD161 = wD161 || w.D161;
       }
-      if (w.P->Alteracao >= 0) PoeRevisao(d, w.Alteracao, Variant(w.P->Alteracao));
-      if (w.P->CNPJ != n) PoeRevisao(d, w.CNPJ, Variant(w.P->CNPJ));
+      if (w.P->Alteracao >= 0) GravaColunaRevisao(d, w.Alteracao, Variant(w.P->Alteracao));
+      if (w.P->CNPJ != n) GravaColunaRevisao(d, w.CNPJ, Variant(w.P->CNPJ));
     }
-    uImportacaoMovSaiD160_::GravaIE(d, "BDIETER", FRem.IE);
+    GravaIEImportacao(d, "BDIETER", FRem.IE);
   }
   if (Trim(FNrDespachoLay) != n) d.FN("BDNRDESPACHO").SetAsString(FNrDespachoLay);
   for (auto [c, cod, nome] : {std::tuple{&FCidRem, "BDCODCIDREMETENTE", "bdNOMECIDREMETENTE"},
@@ -201,7 +191,7 @@ void TImportacaoMovSaiD160::SetRegistro() {
     const auto wCid = uImportacaoMovSaiD160_::Cidade(FDAOLancPadrao, c->IBGE, c->Nome, c->UF);
     if (wCid.Codigo <= 0) continue;
     d.FN(cod).SetAsInteger(wCid.Codigo);
-    PoeRevisao(d, nome, Variant(wCid.Nome));
+    GravaColunaRevisao(d, nome, Variant(wCid.Nome));
   }
   for (auto [ibge, cod, nome] : {std::tuple{FCidColetaLay, "BDCODCIDCOLETA", "bdNOMECIDCOLETA"},
                                  std::tuple{FCidEntregaLay, "BDCODCIDENTREGA", "bdNOMECIDENTREGA"}}) {
@@ -209,18 +199,18 @@ void TImportacaoMovSaiD160::SetRegistro() {
     const auto wCid = TCidadesImportacao::PorIBGE(FDAOLancPadrao, ibge);
     if (wCid.Codigo <= 0) continue;
     d.FN(cod).SetAsInteger(wCid.Codigo);
-    PoeRevisao(d, nome, Variant(wCid.Nome));
+    GravaColunaRevisao(d, nome, Variant(wCid.Nome));
     wD161 = true;
   }
   if (FCodTranLay >= 0) {
     if (TDAOFactory* t = FTiposTransporte->Busca(d, "BDCODEXPTRAN", {Variant(FCodTranLay)})) {
       d.FN("BDCODTRAN").SetAsInteger(t->FN("BDCODTRAN").AsInteger());
-      PoeRevisao(d, "BDCODEXPTRAN", Variant(std::to_string(FCodTranLay)));
-      PoeRevisao(d, "BDDESCTRAN", Variant(t->FN("BDDESCTRAN").AsString()));
+      GravaColunaRevisao(d, "BDCODEXPTRAN", Variant(std::to_string(FCodTranLay)));
+      GravaColunaRevisao(d, "BDDESCTRAN", Variant(t->FN("BDDESCTRAN").AsString()));
       wD161 = true;
     }
   }
-  PoeRevisao(d, "BDGERAD161", Variant(std::string(wD161 ? "True" : "False")));
+  GravaColunaRevisao(d, "BDGERAD161", Variant(std::string(wD161 ? "True" : "False")));
   FEmpAnterior = FCodEmpLay;
   FChaveAnterior = FChaveLay;
   d.Post();
@@ -357,7 +347,6 @@ TParticipanteCarga TImportacaoMovSaiCarTr::SetDadosTerceiros() {
 }
 
 void TImportacaoMovSaiCarTr::SetRegistro() {
-  using uImportacaoMovSaiD160_::PoeRevisao;
   if (!FDAOCarTr) return;
   if ((FDAOLancPadrao && FDAOLancPadrao->GetExisteLancamento()) || !GravaRegistro()) return;
   TDAOFactory& d = *FDAOCarTr;
@@ -377,12 +366,12 @@ void TImportacaoMovSaiCarTr::SetRegistro() {
   const TParticipanteCarga p = SetDadosTerceiros();
   if (p.Codigo > 0) {
     d.FN("BDCODTER").SetAsInteger(p.Codigo);
-    PoeRevisao(d, "bdNOMETER", Variant(p.Nome));
+    GravaColunaRevisao(d, "bdNOMETER", Variant(p.Nome));
   }
   const std::string n = TRegistroImportacao::cTextoNaoDado;
-  if (FCNPJTerLay != n) PoeRevisao(d, "BDCNPJ", Variant(FCNPJTerLay));
-  uImportacaoMovSaiD160_::GravaIE(d, "BDIETER", FIETerLay);
-  if (FAltCodTerLay >= 0) PoeRevisao(d, "bdALTCODTER", Variant(FAltCodTerLay));
+  if (FCNPJTerLay != n) GravaColunaRevisao(d, "BDCNPJ", Variant(FCNPJTerLay));
+  GravaIEImportacao(d, "BDIETER", FIETerLay);
+  if (FAltCodTerLay >= 0) GravaColunaRevisao(d, "bdALTCODTER", Variant(FAltCodTerLay));
   if (FNrNotaLay > 0) d.FN("BDNRNOTA").SetAsInteger(FNrNotaLay);
   if (FModelNotaLay > 0) d.FN("BDMODELNOTA").SetAsInteger(FModelNotaLay);
   if (Trim(FSerieNotaLay) != n) d.FN("BDSERIENOTA").SetAsString(Trim(FSerieNotaLay));
