@@ -83,7 +83,8 @@ TOKA_EMP_TD160CARGATRANSMGR* TOKA_EMP_TD160CARGATRANSMGR::CreateMGR(TComponent* 
         "cast(null as integer) as bdNUMDOCFIM, cast(null as varchar(5)) as bdSERIE, "
         "cast(null as varchar(5)) as bdESPECIE, cast(null as varchar(18)) as BDCNPJ, "
         "cast(null as varchar(18)) as BDCNPJ2, cast(null as varchar(18)) as BDCNPJ3, "
-        "cast(null as varchar(18)) as BDCNPJ4 from OKA_EMP_TD160CARGATRANS where bdCODEMP is null");
+        "cast(null as varchar(18)) as BDCNPJ4, cast(null as varchar(5)) as BDGERAD161 "
+        "from OKA_EMP_TD160CARGATRANS where bdCODEMP is null");
   w->SetTipoAgregacaoTreeView(2);
   w->SetProcessoBloqueioLanc("frLancamentoSaida");
   w->SetFieldsContainerName("FCD160");
