@@ -39,11 +39,13 @@ struct TRegistroVariantes {
     RegisterComponentClass<TUtilImportacao_Padrao_YK_Treeview>();
     RegisterComponentClass<TUtilImportacao_Sped_Treeview>();
     RegisterComponentClass<TUtilImportacao_LancamentoProduto_Treeview>();
+    RegisterComponentClass<TUtilImportacao_NFe_Treeview>();
   }
   ~TRegistroVariantes() {
     TClassRegistry::UnRegisterClass(TUtilImportacao_Padrao_YK_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_Sped_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_LancamentoProduto_Treeview::StaticClassName());
+    TClassRegistry::UnRegisterClass(TUtilImportacao_NFe_Treeview::StaticClassName());
   }
 };
 const TRegistroVariantes cRegistroVariantes;

@@ -254,7 +254,7 @@ void TKVTMetodosClient::pVincularParticipante(int, int) {}
 
 // ---- TImportacaoYKClient ---------------------------------------------------------------------
 
-void TImportacaoYKClient::CancelarInutilizarLancamentos(int, int, int, int) {}
+// CancelarInutilizarLancamentos: MetodosCancelamento.cpp.
 
 // The registries' merge and linking methods: MetodosRegistros.cpp.
 

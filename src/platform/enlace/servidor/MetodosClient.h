@@ -446,9 +446,11 @@ class TImportacaoYKClient : public TMetodosClientPadrao {
 public:
   using TMetodosClientPadrao::TMetodosClientPadrao;
 
-  // Cancels and voids stored entries named by the session's cancellation and voiding rows and
-  // records codes 147/148 in OKA_INCON_TMOVSAI. Least behaviour: nothing is cancelled and no row
-  // is recorded (the caller then reports an empty list).
+  // Cancels and voids the company's exits named by the rows of TMP_OKA_EMP_TCANC_INUT_TEMP of
+  // sessions prSessaoLanCanc (access keys) and prSessaoLanInut (model, series, number range): the
+  // run's exits of session prSessao take situation 2 or 5; stored ones are staged, with that
+  // situation, in the cancellation or voiding session for the confirmation; what names no exit is
+  // recorded under prSessao in OKA_INCON_TMOVSAI as 148 (with file and key) or 147 (with file).
   void CancelarInutilizarLancamentos(int prSessao, int prCodEmp, int prSessaoLanCanc, int prSessaoLanInut);
 
   // Merge of a session's staged observations / complementary information into the registry
