@@ -491,8 +491,9 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())
         wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(GetNumeroNFe());
     }
+    // A voiding file is read as such: it is no authorisation-only file either.
     if (!wPrimeiro("ide") && !wPrimeiro("NFeProc") && !wPrimeiro("infEvento") && !wPrimeiro("retInutNFe") &&
-        !wCancelamentoAntigo)
+        !wPrimeiro("inutNFe") && !wCancelamentoAntigo)
       Atencao(NomeSemPasta() + ": é um arquivo de autorização o uso da NF-e, será ignorado!", false, "", true, false);
     if (!FNodeNF_InfNfe && !wEvento)
       Atencao(NomeSemPasta() + ": Não é um arquivo NFe válido.", false, "", true, false);

@@ -80,6 +80,8 @@ std::string TXMLImportNFe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz, bo
     wFim = StrToIntDef(TextoDoNo(inf, "nNFFin"), 0);
   } else {
     AddLogProcesso("Extraindo dados de cancelamento");
+    // The event's parts (event, registration) are read from the document's root.
+    while (prRaiz->FParentNode) prRaiz = prRaiz->FParentNode;
     if (const TXMLX_Node* c = PesquisaNodeDoc(prRaiz, "infCanc")) {
       wChave = TextoDoNo(c, "chNFe");
       wMomento = MomentoDoNo(c, "dhRecbto");
@@ -225,9 +227,10 @@ void TXMLImportNFe::DenegaNotas() {
 
 bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bool prNaoAdiciona,
                                    const Variant& prDataCanc) {
+  // Stored keys are digits only.
   TTextoSQL w(" SELECT * FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ");
   w << FCodEmp << " AND BDCHAVENFE = ";
-  w.Literal(prChave);
+  w.Literal(SoNumeros(prChave));
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(this));
   q->CommandText(w.Texto());
   if (q->Eof()) return false;
@@ -260,14 +263,16 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
     const std::string wArquivo = C->AsString("bdNOMEARQUIVO").substr(0, 100);
     if (wChave != "INUT") {
       // An exit's cancellation is the server step's.
-      bool wSaida = LancamentoSaidaDAO && LancamentoSaidaDAO->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(wChave)});
+      const std::string wDigitos = SoNumeros(wChave);
+      bool wSaida = LancamentoSaidaDAO &&
+                    LancamentoSaidaDAO->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(wDigitos)});
       if (!wSaida) {
         TTextoSQL w(" SELECT BDCODEMP FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ");
         w << FCodEmp << "   AND BDCHAVENFE = ";
-        w.Literal(wChave);
+        w.Literal(wDigitos);
         w << " UNION ALL  SELECT BDCODEMP FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDCODEMP = " << FCodEmp
           << "   AND BDCHAVENFE = ";
-        w.Literal(wChave);
+        w.Literal(wDigitos);
         wSaida = !con.ConsultaSQL(w.Texto()).empty();
       }
       if (wSaida) continue;
@@ -275,7 +280,7 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
     // Each row is found or not on its own.
     bool wAchou = wChave != "INUT" && ExisteNotaBase(wChave, C->AsInteger("BDIDPULVO"), false, wData);
     if (wChave != "INUT" && LancamentoEntradaDAO &&
-        LancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(wChave)})) {
+        LancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(SoNumeros(wChave))})) {
       TLancamentoEntradaMGR* E = LancamentoEntradaDAO;
       AddLogProcesso("Cancelando nota de entrada: " + wChave);
       const int wEmp = E->FN("BDCODEMP").AsInteger(), wKey = E->FN("BDCHAVE").AsInteger();

@@ -89,7 +89,9 @@ void TImportacaoYKClient::CancelarInutilizarLancamentos(int prSessao, int prCodE
     TTextoSQL w("SELECT TRIM(BDCHAVENFE), BDDATACANC, BDNOMEARQUIVO FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
     w << prSessaoLanCanc << " AND TRIM(COALESCE(BDCHAVENFE, '')) NOT IN ('', 'INUT')";
     for (const auto& l : c.ConsultaSQL(w.Texto())) {
-      const std::string wChave = l[0].AsStringDef();
+      // The row names the key masked; exits hold its digits.
+      const std::string wMascara = l[0].AsStringDef();
+      const std::string wChave = SoNumeros(wMascara);
       bool wAchou = false;
       if (prSessao > 0) {
         TTextoSQL q("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
@@ -114,7 +116,7 @@ void TImportacaoYKClient::CancelarInutilizarLancamentos(int prSessao, int prCodE
         wAchou = true;
         StageSaida(c, wColunas, prSessaoLanCanc, prCodEmp, k[0].AsInteger(), 2, l[1]);
       }
-      if (!wAchou) Inconsistencia(c, prSessao, prCodEmp, 148, l[2].AsStringDef(), wChave);
+      if (!wAchou) Inconsistencia(c, prSessao, prCodEmp, 148, l[2].AsStringDef(), wMascara);
     }
   }
   if (prSessaoLanInut > 0) {
