@@ -398,7 +398,8 @@ bool TXMLImportNFe::ExisteRegistroParaImportar() {
   };
   const int wSaidas = QtdSessao(LancamentoSaidaDAO), wSaidasCanc = Qtd(LancamentoSaidaCancDAO),
             wInut = Qtd(LancamentoInutDAO);
-  const bool r = Qtd(TerceiroDAO) > 0 || Qtd(LancamentoEntradaDAO) > 0 || Qtd(LancamentoEntradaCancDAO) > 0 ||
+  // The participants manager also holds the registered ones: only those it staged count.
+  const bool r = (TerceiroDAO && TerceiroDAO->GetQtdPendentes() > 0) || Qtd(LancamentoEntradaDAO) > 0 || Qtd(LancamentoEntradaCancDAO) > 0 ||
                  wSaidas > 0 || wSaidasCanc > 0 || wInut > 0;
   AddLogProcesso("Quantidade LancamentoEntradaDAO: " + std::to_string(Qtd(LancamentoEntradaDAO)));
   AddLogProcesso("Quantidade LancamentoEntradaCancDAO: " + std::to_string(Qtd(LancamentoEntradaCancDAO)));

@@ -172,9 +172,7 @@ TEST_F(XMLImportNFeSessao, DISABLED_TheFacadeConfirmsEntriesAndExitsAndARepeated
   ConfereLivros();
 }
 
-// Disabled: a run that stages nothing still opens the screen (the participants manager holds the
-// registered participants, which count as rows to review). Enable once only staged ones count.
-TEST_F(XMLImportNFeSessao, DISABLED_WithAScreenTheHostsReviewIsOpenedWithItsElevenObjects) {
+TEST_F(XMLImportNFeSessao, WithAScreenTheHostsReviewIsOpenedWithItsElevenObjects) {
   std::vector<TPedidoTela> wPedidos;
   TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
   TXMLImportNFe* i = Importa(1, {Nota(cFornecedor, cEmpresa, 801)}, true);
@@ -242,9 +240,7 @@ TEST_F(XMLImportNFeSessao, EventsGatherOnceVoidedRangesEachTimeAndOnlyCancellati
   EXPECT_NE(m[0].find("573"), std::string::npos) << m[0];
 }
 
-// Disabled: the stored exit staged by the server step is not cancelled by the confirmation and is
-// also reported as not found. Enable once the cancelled-exits node reaches the confirmation.
-TEST_F(XMLImportNFeSessao, DISABLED_CancellationsOfTheRunsAndTheStoredEntriesAndExits) {
+TEST_F(XMLImportNFeSessao, CancellationsOfTheRunsAndTheStoredEntriesAndExits) {
   const std::string kEnt = Chave(cFornecedor, 910), kNova = Chave(cFornecedor, 911), kSai = Chave(cEmpresa, 920);
   // Stored first: an entry and an exit of company 1, and the same-numbered entry of company 2.
   Importa(1, {Nota(cFornecedor, cEmpresa, 910), Nota(cEmpresa, cFornecedor, 920)});
@@ -271,8 +267,10 @@ TEST_F(XMLImportNFeSessao, DISABLED_CancellationsOfTheRunsAndTheStoredEntriesAnd
     EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '920'"), 2);
     EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 2 and BDNUMDOCINI = '910'"), 0);
     EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 1);
-    // What nobody has is told once.
-    const auto m = Mensagens(i);
+    // What nobody has is told once (the review also tells of the cancelled entry it stores).
+    std::vector<std::string> m;
+    for (const auto& x : Mensagens(i))
+      if (x.find("não localizada") != std::string::npos || x.find("não encontrada") != std::string::npos) m.push_back(x);
     ASSERT_EQ(m.size(), 1u) << wRun;
     EXPECT_EQ(m[0], "Arquivo 'f" + std::to_string(FArquivo) + ".xml', Chave '" + TChaveNFE::GetMask(kNada) +
                         "': Nota de cancelamento com chave NFe não localizada.");
