@@ -23,3 +23,8 @@ INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODEMP, BDTIPO, BDMENSAGEM, BDCHA
 
 -- Whether an XML import takes only the documents that carry their protocol ("TRUE"/"FALSE").
 ALTER TABLE TPARGER ADD BDAPENASPROTOCOLADA VARCHAR(5);
+
+-- The installments an exits import stages (the NF-e notes' own, the automatic ones) are copied by
+-- the commit of the session under the exit's final key; a cancelled exit loses them.
+UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
+  VALUES ('OKA_EMP_TMOVSAIPAR', 'TMP_OKA_EMP_TMOVSAIPAR_TEMP', NULL, 50, 'SAI', NULL, NULL, NULL, 1, 0, 1) MATCHING (BDTABELA);

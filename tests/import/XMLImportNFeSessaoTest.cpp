@@ -148,9 +148,7 @@ protected:
   }
 };
 
-// Disabled: the confirmed exit's installment is not stored (the exits' installments are no child the
-// session commit copies). Enable once they are.
-TEST_F(XMLImportNFeSessao, DISABLED_TheFacadeConfirmsEntriesAndExitsAndARepeatedExitIsStoredOnce) {
+TEST_F(XMLImportNFeSessao, TheFacadeConfirmsEntriesAndExitsAndARepeatedExitIsStoredOnce) {
   for (int wRun = 1; wRun <= 2; ++wRun) {
     // Two entries, one exit given twice in the same run.
     const std::string wSaida = Nota(cEmpresa, cFornecedor, 700);
