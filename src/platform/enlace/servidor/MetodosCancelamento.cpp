@@ -83,7 +83,7 @@ using namespace MetodosCancelamento_;
 // session prSessao. Only the company's exits are ever touched.
 void TImportacaoYKClient::CancelarInutilizarLancamentos(int prSessao, int prCodEmp, int prSessaoLanCanc,
                                                         int prSessaoLanInut) {
-  TConexaoBanco& c = TConexaoBanco::Atual();
+  TConexaoBanco& c = Conexao();
   const std::vector<std::string> wColunas = ColunasComuns(c);
   if (prSessaoLanCanc > 0) {
     TTextoSQL w("SELECT TRIM(BDCHAVENFE), BDDATACANC, BDNOMEARQUIVO FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
@@ -157,6 +157,38 @@ void TImportacaoYKClient::CancelarInutilizarLancamentos(int prSessao, int prCodE
       }
       if (!wAchou) Inconsistencia(c, prSessao, prCodEmp, 147, l[4].AsStringDef(), "");
     }
+  }
+}
+
+// ---- participants -----------------------------------------------------------------------------
+
+void TKVTMetodosClient::pVincularParticipante(int prTerminal, int prVinculoPart) {
+  TConexaoBanco& c = Conexao();
+  if (prTerminal <= 0 || !c.ExisteTabela("TMP_TTERCEIRO_TEMP")) return;
+  // A registration compared by its digits; none (or "ISENTO") is "ISENTO".
+  auto IE = [](const Variant& v) {
+    const std::string d = SoNumeros(v.AsStringDef());
+    return d.empty() ? std::string("ISENTO") : d;
+  };
+  TTextoSQL w("SELECT BDCODTER, BDCGCTER, BDIETER FROM TMP_TTERCEIRO_TEMP WHERE BDSESSAO = ");
+  w << prTerminal << " AND BDEDITCHAVE IS NULL";
+  for (const auto& l : c.ConsultaSQL(w.Texto())) {
+    const std::string wDoc = SoNumeros(l[1].AsStringDef());
+    if (wDoc.empty()) continue;
+    // The registered participants of the same digits, whatever their punctuation.
+    TTextoSQL q("SELECT T.BDCODTER, T.BDIETER FROM TTERCEIRO T WHERE (SELECT N.BDNUMERO FROM "
+                "SP_RETORNA_NUMEROS(T.BDCGCTER) N) = ");
+    q.Literal(wDoc) << " ORDER BY T.BDCODTER";
+    int wAchado = 0;
+    for (const auto& r : c.ConsultaSQL(q.Texto())) {
+      if (prVinculoPart == 0 && IE(r[1]) != IE(l[2])) continue;
+      wAchado = r[0].AsInteger();
+      break;
+    }
+    if (wAchado <= 0) continue;
+    TTextoSQL u("UPDATE TMP_TTERCEIRO_TEMP SET BDEDITCHAVE = ");
+    u << wAchado << " WHERE BDSESSAO = " << prTerminal << " AND BDCODTER = " << l[0].AsInteger();
+    c.ExecSQL(u.Texto());
   }
 }
 

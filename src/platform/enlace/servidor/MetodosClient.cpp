@@ -250,7 +250,7 @@ std::vector<TYKMetodosClient::TParticipanteVinculado> TYKMetodosClient::LeRespos
   return wLista;
 }
 
-void TKVTMetodosClient::pVincularParticipante(int, int) {}
+// pVincularParticipante: MetodosCancelamento.cpp.
 
 // ---- TImportacaoYKClient ---------------------------------------------------------------------
 

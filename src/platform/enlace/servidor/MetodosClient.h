@@ -415,8 +415,11 @@ public:
   // not such an answer gives none.
   static std::vector<std::pair<std::string, std::string>> LeParticipanteTmp(const std::string& prResposta);
 
-  // Links the staged participants of the terminal's import by the linking option (BDVINCULOPART).
-  // Least behaviour: nothing is linked (no linking rule is stated).
+  // Links the staged participants of the import (session prTerminal of TMP_TTERCEIRO_TEMP) to the
+  // registered ones by the linking option (BDVINCULOPART): a staged row without BDEDITCHAVE takes the
+  // lowest code of a registered participant with the same CNPJ/CPF digits (not empty) and, with
+  // option 0, the same state-registration digits (an empty one counting as "ISENTO"); with any other
+  // option the CNPJ/CPF alone decides. A row without a match stays new.
   void pVincularParticipante(int prTerminal, int prVinculoPart);
 
   // Shares the ICMS of each staged ICMS-rate total of the import session over its staged items
