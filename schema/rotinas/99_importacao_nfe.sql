@@ -1,5 +1,5 @@
 -- Routines of the NF-e import session: the removal of a session's repeated documents before the
--- review and the digits of a text. Exercised by tests/import/XMLImportNFeSessaoTest.cpp. Applied
+-- review, the server's keys for the session's new exits and the digits of a text. Exercised by tests/import/XMLImportNFeSessaoTest.cpp. Applied
 -- whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -68,6 +68,50 @@ BEGIN
       || ' AND H.BDCODEMP = S.BDCODEMP AND H.BDCHAVE = S.BDCHAVE)';
   EXECUTE STATEMENT 'DELETE FROM ' || wSessaoCab || ' D WHERE EXISTS (SELECT 1 FROM ' || wSessaoCab || ' H WHERE '
     || wRepetido || ' AND H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE AND H.BDSESSAO = D.BDSESSAO)';
+END^
+
+-- The new staged exits of company PCODEMP in session PSESSAO (those that edit no stored exit:
+-- BDEDITCHAVE null) take the keys PPRIMEIRA, PPRIMEIRA + 1, ... in the order of their staged keys,
+-- and every staged row of their trees (the session tables of the registry) follows its exit. The
+-- staged keys are provisional: two runs would otherwise stage the same keys. Keys move through
+-- their negatives, so an issued key equal to another exit's staged key never collides.
+CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_SAIDA (PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
+AS
+DECLARE VARIABLE wChave INTEGER;
+DECLARE VARIABLE wNova INTEGER;
+DECLARE VARIABLE wTab VARCHAR(63);
+DECLARE VARIABLE wOnde VARCHAR(200);
+BEGIN
+  DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
+  wNova = PPRIMEIRA;
+  FOR SELECT H.BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP H
+      WHERE H.BDSESSAO = :PSESSAO AND H.BDCODEMP = :PCODEMP AND H.BDEDITCHAVE IS NULL ORDER BY H.BDCHAVE
+      INTO :wChave
+  DO
+  BEGIN
+    INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wNova);
+    wNova = wNova + 1;
+  END
+  wOnde = ' WHERE S.BDSESSAO = ' || PSESSAO || ' AND S.BDCODEMP = ' || PCODEMP;
+  FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
+      WHERE COALESCE(R.BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
+                    AND F.RDB$FIELD_NAME = 'BDSESSAO')
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
+                    AND F.RDB$FIELD_NAME = 'BDCHAVE')
+      INTO :wTab
+  DO
+  BEGIN
+    EXECUTE STATEMENT 'UPDATE ' || wTab || ' S SET S.BDCHAVE = -S.BDCHAVE' || wOnde
+      || ' AND S.BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C)';
+    EXECUTE STATEMENT 'UPDATE ' || wTab || ' S SET S.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
+      || ' WHERE C.BDANTIGA = -S.BDCHAVE)' || wOnde || ' AND S.BDCHAVE < 0';
+  END
+  UPDATE TMP_OKA_EMP_TMOVSAI_TEMP S SET S.BDCHAVE = -S.BDCHAVE
+   WHERE S.BDSESSAO = :PSESSAO AND S.BDCODEMP = :PCODEMP AND S.BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C);
+  UPDATE TMP_OKA_EMP_TMOVSAI_TEMP S SET S.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -S.BDCHAVE)
+   WHERE S.BDSESSAO = :PSESSAO AND S.BDCODEMP = :PCODEMP AND S.BDCHAVE < 0;
+  DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
 END^
 
 SET TERM ; ^

@@ -396,6 +396,7 @@ void TXMLImportNFe::ImportaArquivos() {
   GetDadosNotasCanceladas();
   CheckWrite();
   LiberaXMLDoc();
+  GeraParcelasAutomaticas();
   SetDadosFinais();
 }
 

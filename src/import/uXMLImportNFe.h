@@ -236,6 +236,10 @@ public:
   void CancelarInutilizarLancamentos();
   // The final step of a run (after the loop, before the review).
   void SetDadosFinais();
+  // After the loop, with the company's automatic installments on: the installments of the run's
+  // exits (by the session) and, unless the note's own are kept, of its entries not cancelled, from
+  // the company's payment plan.
+  void GeraParcelasAutomaticas();
 
   // ---- Import session and review ----------------------------------------------------------
   // Removes the session's repeated documents (exits, and entries when their manager is a session one).

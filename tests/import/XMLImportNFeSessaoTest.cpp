@@ -306,6 +306,42 @@ TEST_F(XMLImportNFeSessao, ProtocolOfTheNote) {
   ConfereLivros();
 }
 
+// With the company's automatic installments on, the notes' own are not read and the plan's follow
+// the note value (written by the item lines, not wired to this importer yet: then none). Every run's
+// new exits take keys of the server, so a second run stores its exits beside the first's.
+TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallmentsReplaceTheNotes) {
+  SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  auto Parcelas = [&](const char* prTabela, const char* prPar, int prEmp) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             std::string("select h.BDNUMDOCINI, p.BDORDEMPAR, p.BDVALORPAR from ") + prPar + " p join " + prTabela +
+             " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + std::to_string(prEmp) +
+             " order by h.BDNUMDOCINI, p.BDORDEMPAR"))
+      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2));
+    return r;
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    // An entry and two exits on credit, and an entry cancelled in the same run.
+    const int n = 940 + wRun * 4;
+    Importa(1, {Nota(cFornecedor, cEmpresa, n), Nota(cEmpresa, cFornecedor, n + 1), Nota(cEmpresa, cOutra, n + 2),
+                Nota(cFornecedor, cEmpresa, n + 3), Evento(Chave(cFornecedor, n + 3))});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2 * wRun) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 2 * wRun) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  // The exits' keys are the server's: distinct, none of them a provisional 1, 2 ...
+  EXPECT_EQ(Valor("select count(distinct BDCHAVE) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 4);
+  // The notes' own installments were not read.
+  EXPECT_TRUE(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 1).empty());
+  EXPECT_TRUE(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", 1).empty());
+  // Another company without automatic installments keeps the note's own.
+  Importa(2, {Nota(cFornecedor, cOutra, 950)});
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 2), (std::vector<std::string>{"950|1|100,00"}));
+  ConfereLivros();
+}
+
 TEST_F(XMLImportNFeSessao, RoutinesOfTheSession) {
   // The digits of a text.
   struct TCaso {
