@@ -446,10 +446,11 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     bool wCancelamentoAntigo = false;
     if (TXMLX_Node* r = wPrimeiro("retInutNFe")) {
       FNodeNF_InfNfe = r;
-      // Voided ranges are written by the cancellation step of a later round; a refused request
-      // (any status but 102) writes nothing.
-      if (TXMLX_Node* inf = PesquisaNodeDoc(r, "infInut"); inf && Trim(inf->GetNodeValueByName_Str("cStat")) == "102")
+      // A refused request (any status but 102) writes nothing.
+      if (TXMLX_Node* inf = PesquisaNodeDoc(r, "infInut"); inf && Trim(inf->GetNodeValueByName_Str("cStat")) == "102") {
         AddLogProcesso("Tag: retInutNFe");
+        SetDadosNFInutilizadas(r);
+      }
     } else {
       static constexpr std::pair<const char*, const char*> cEventos[] = {
           {"evento", "Tag: evento"},         {"procCancNFe", "Tag: procCancNFe"}, {"procEventoNFe", "Tag: procEventoNFe"},

@@ -225,6 +225,10 @@ public:
   // The situation the note's protocol gives its header (2 cancelled, 4 denied, 6 complementary;
   // -1 none) and the cancellation date of a cancelled one.
   int pVerificaNotaCancelada(bool prEntrada, TDateTime& prDataCanc);
+  // A voiding return accepted (cStat 102) below prRaiz becomes an exit of situation 5 with the
+  // screen's participant (its item line waits for the exit item writer); without the screen's
+  // participant or nature it is told and nothing is written.
+  void SetDadosNFInutilizadas(const TXMLX_Node* prRaiz);
   // After a note was written: a denied note's header value is zeroed with the zero-cancelled option.
   void DenegaNotas();
   // Whether the company has a stored entry of the access key; with rows allowed, it is listed once

@@ -215,6 +215,64 @@ int TXMLImportNFe::pVerificaNotaCancelada(bool prEntrada, TDateTime& prDataCanc)
   return -1;
 }
 
+void TXMLImportNFe::SetDadosNFInutilizadas(const TXMLX_Node* prRaiz) {
+  const TXMLX_Node* inf = PesquisaNodeDoc(prRaiz, "infInut");
+  if (!inf || !ImportacaoLancamentoSaida) return;
+  const std::string wIni = TextoDoNo(inf, "nNFIni");
+  if (FCodTer <= 0 || FCodNat <= 0) {
+    Atencao("Nota inutilizada " + wIni +
+                " não importada! É necessário preencher os campos CFOP e participante para importar notas inutilizadas.",
+            false, std::to_string(FIDPulvo), true, false);
+    return;
+  }
+  AddLogProcesso("Nota inutilizada");
+  // The key is the request's ID without its "ID" (at most 44 characters).
+  std::string wChave;
+  TXMLX_Node* wRaiz = const_cast<TXMLX_Node*>(prRaiz);
+  while (wRaiz->FParentNode) wRaiz = wRaiz->FParentNode;
+  if (const TXMLX_Node* i = PesquisaNodeDoc(wRaiz, "inutNFe"))
+    if (const TXMLX_Node* ii = PesquisaNodeDoc(i, "infInut"))
+      if (const TXMLX_Node* id = ii->AttributeByName("Id"); id && id->FValue.size() > 2) wChave = id->FValue.substr(2, 44);
+  // Only the company's own ranges.
+  if (SoNumeros(TextoDoNo(inf, "CNPJ")) != FCNPJEmpresa) {
+    Atencao("Nota não importada: nota " + wIni + " diferente do CNPJ da empresa " + "'" + FCNPJEmpresa + "'", false,
+            std::to_string(FIDPulvo), true, false);
+    return;
+  }
+  TTextoSQL w("SELECT T.BDNOMETER, UF.BDSIGLAUF FROM TTERCEIRO T LEFT OUTER JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID "
+              "LEFT OUTER JOIN TUF UF ON UF.BDCODUF = COALESCE(T.BDCODUF, C.BDCODUF) WHERE T.BDCODTER = ");
+  w << FCodTer;
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  TImportacaoLancamentoSaida* S = ImportacaoLancamentoSaida;
+  CheckWriteLancamentoSaida(false, true);
+  S->InicializaVariaveis();
+  S->SetCodEmpLay(FCodEmp);
+  S->SetCodTerLay(FCodTer);
+  if (!l.empty()) {
+    S->SetNomeTerLay(l[0][0].AsStringDef());
+    S->SetUFTerLay(l[0][1].AsStringDef());
+  }
+  S->SetAltCodTerLay(0);
+  const std::string wModelo = FIsNFCe ? "65" : TextoDoNo(inf, "mod");
+  S->SetModeloLay(wModelo);
+  S->SetCondPgtoLay(0);
+  S->SetEmitenteLay(0);
+  // The request's ID (41 digits) stands for the key; the header writer tells that it is no note's key.
+  if (!wChave.empty()) S->SetChaveNFeLay(wChave);
+  S->SetCodSitNFLay(5);
+  const TDateTime d = MomentoDoNo(inf, "dhRecbto");
+  S->SetDataEmissaoLay(d);
+  if (d.Value > 0) S->SetRefLanLay(YearOf(GetDataIniPeriodo()) * 100 + MonthOf(GetDataIniPeriodo()));
+  S->SetDataSaidaLay(d);
+  S->SetEspecieLay(GetEspecieTabela(wModelo));
+  S->SetSerieLay(TextoDoNo(inf, "serie"));
+  S->SetNumDocIniLay(Variant(wIni));
+  S->SetNumDocFimLay(Variant(TextoDoNo(inf, "nNFFin")));
+  S->SetCodTipoLay(107);
+  if (FIDPulvo > 0) S->SetIDPulvo(FIDPulvo);
+  S->SetRegistro(false, false);
+}
+
 void TXMLImportNFe::DenegaNotas() {
   const TXMLX_Node* inf = PesquisaNodeDoc(FNodeNF_protNFe, "infProt");
   if (!inf || !StatusDenegado(TextoDoNo(inf, "cStat")) || !ParGerDAO || !ParGerDAO->GetZERANFCANCELADA()) return;

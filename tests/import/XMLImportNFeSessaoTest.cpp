@@ -19,11 +19,14 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -340,6 +343,70 @@ TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallments
   Importa(2, {Nota(cFornecedor, cOutra, 950)});
   EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 2), (std::vector<std::string>{"950|1|100,00"}));
   ConfereLivros();
+}
+
+TEST_F(XMLImportNFeSessao, AnAcceptedVoidingReturnIsAnExitOfSituationFiveWithTheScreensParticipant) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (10, 'Cliente', '98765432000110', 3550308)");
+  const std::string wDigitos = "35240311222333000181550010000000051000000";  // 41 digits after "ID"
+  auto Retorno = [&](const std::string& prCNPJ, const char* prStatus) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><inutNFe>"
+           "<infInut Id=\"ID" + wDigitos + "\"><mod>55</mod><serie>1</serie><nNFIni>5</nNFIni><nNFFin>9</nNFFin></infInut>"
+           "</inutNFe><retInutNFe><infInut><cStat>" + std::string(prStatus) + "</cStat><dhRecbto>2024-03-10T10:00:00-03:00"
+           "</dhRecbto><mod>55</mod><serie>1</serie><nNFIni>5</nNFIni><nNFFin>9</nNFFin><CNPJ>" + prCNPJ +
+           "</CNPJ></infInut></retInutNFe></procInutNFe>";
+  };
+  struct TCaso {
+    int Ter, Nat;
+    std::string CNPJ;
+    const char* Status;
+    bool Grava;
+    const char* Mensagem;  // part of the one attention, "" for none
+  };
+  const std::vector<TCaso> wCasos = {
+      {10, 5102000, cEmpresa, "102", true, "Chave NFE inválida"},  // the writer: no note's key
+      {0, 5102000, cEmpresa, "102", false, "É necessário preencher os campos CFOP e participante"},
+      {10, 0, cEmpresa, "102", false, "É necessário preencher os campos CFOP e participante"},
+      {10, 5102000, cOutra, "102", false, "diferente do CNPJ da empresa"},
+      {10, 5102000, cEmpresa, "206", false, ""},  // the request was refused
+  };
+  for (const auto& c : wCasos) {
+    auto* i = new TXMLImportNFe(FDono.get());
+    i->SetEmpresa(1);
+    i->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+    i->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+    i->SetTer(c.Ter);
+    i->SetCodNat(c.Nat);
+    i->SetListaArquivos({{Arquivo(Retorno(c.CNPJ, c.Status)), 0, nullptr}});
+    i->IniciaProcesso();
+    const auto m = Mensagens(i);
+    if (*c.Mensagem) {
+      ASSERT_EQ(m.size(), 1u) << c.Mensagem;
+      EXPECT_NE(m[0].find(c.Mensagem), std::string::npos) << m[0];
+    } else {
+      EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0]);
+    }
+    const std::string wSessao = std::to_string(i->LancamentoSaidaDAO->GetSessaoImp());
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + wSessao), c.Grava ? 1 : 0);
+    if (!c.Grava) continue;
+    const auto l = FBanco.Conexao().ConsultaSQL(
+        "select BDCODSITNF, BDCHAVENFE, BDNUMDOCINI, BDNUMDOCFIM, BDCODTER, BDEMITENTE from TMP_OKA_EMP_TMOVSAI_TEMP "
+        "where BDSESSAO = " + wSessao);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0][0].AsInteger(), 5);
+    EXPECT_EQ(l[0][1].AsStringDef(), wDigitos);
+    EXPECT_EQ(Trim(l[0][2].AsStringDef()), "5");
+    EXPECT_EQ(Trim(l[0][3].AsStringDef()), "9");
+    EXPECT_EQ(l[0][5].AsInteger(), 0);  // own issue
+    // Confirmed as the review does: stored voided.
+    auto* u = new TUtilImportacao_NFe_Treeview(FDono.get());
+    u->SetListaDAO(i->PreencheListaDao());
+    u->SetCodEmp(1);
+    u->SetSemTela(true);
+    EXPECT_TRUE(u->ExecutaImportacao());
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODSITNF = 5 and BDNUMDOCINI = '5' and "
+                    "BDCHAVENFE = '" + wDigitos + "'"), 1);
+    ConfereLivros();
+  }
 }
 
 TEST_F(XMLImportNFeSessao, RoutinesOfTheSession) {
