@@ -226,6 +226,19 @@ std::string TImportacaoPadraoYK::GetDicionarioChaves() {
 
 TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
   if (TUtilImportacao_Padrao_Treeview* w = TImportacaoPadraoKVT::GetUtilImportacao()) return w;
+  if (FamiliaNFe(FTipoDocPulvo)) {
+    auto* i = dynamic_cast<TXMLImportNFe*>(GetImportadorCriado());
+    if (!i || i->GetSomenteLeitura() || !i->ExisteRegistroParaImportar()) return nullptr;
+    // With a screen the host's review confirms; without one the utility confirms here.
+    if (FChamarTreeview) {
+      i->ChamaProcessoTreeView();
+      return nullptr;
+    }
+    if (!FUtilCriado) FUtilCriado = new TUtilImportacao_NFe_Treeview(this);
+    FUtilCriado->SetListaDAO(i->PreencheListaDao());
+    FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
+    return FUtilCriado;
+  }
   if (FTipoDocPulvo != tdTerceiro && FTipoDocPulvo != tdParticipanteNota) return nullptr;
   if (!FUtilCriado) {
     FUtilCriado = new TUtilImportacao_Sped_Treeview(this);

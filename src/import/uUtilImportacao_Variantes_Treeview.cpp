@@ -39,11 +39,13 @@ struct TRegistroVariantes {
     RegisterComponentClass<TUtilImportacao_Padrao_YK_Treeview>();
     RegisterComponentClass<TUtilImportacao_Sped_Treeview>();
     RegisterComponentClass<TUtilImportacao_LancamentoProduto_Treeview>();
+    RegisterComponentClass<TUtilImportacao_NFe_Treeview>();
   }
   ~TRegistroVariantes() {
     TClassRegistry::UnRegisterClass(TUtilImportacao_Padrao_YK_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_Sped_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_LancamentoProduto_Treeview::StaticClassName());
+    TClassRegistry::UnRegisterClass(TUtilImportacao_NFe_Treeview::StaticClassName());
   }
 };
 const TRegistroVariantes cRegistroVariantes;
@@ -114,7 +116,29 @@ void TUtilImportacao_NFe_Treeview::RefazProcessoSimplesNacional() {
   }
 }
 
+void TUtilImportacao_NFe_Treeview::ChaveiaSessaoSaidas() {
+  TDAOFactory* S = PesquisaDAONodo(nodo::cSaidas);
+  if (!S || !S->GetHugeFileForTpIntegracao() || S->GetSessaoImp() <= 0) return;
+  TConexaoBanco& c = S->Conexao();
+  TTextoSQL w("SELECT BDCODEMP, COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
+  w << S->GetSessaoImp() << " AND BDEDITCHAVE IS NULL GROUP BY BDCODEMP";
+  for (const auto& l : c.ConsultaSQL(w.Texto())) {
+    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
+    if (wQtd <= 0) continue;
+    // The server answers the highest key of the block.
+    const int wPrimeira = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
+    if (wPrimeira <= 0)
+      throw Exception("O servidor não reservou chaves para " + std::string(nodo::cSaidas) + " da empresa " +
+                      std::to_string(wEmp) + ".");
+    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(");
+    e << S->GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
+    c.ExecSQL(e.Texto());
+  }
+}
+
 void TUtilImportacao_NFe_Treeview::GetChaveServidor() {
+  // The staged exits' provisional keys become the server's, with their trees.
+  ChaveiaSessaoSaidas();
   // Replaces the module's: the headers take the company of the screen.
   const int wEmpresaRun = FCodEmp;
   const int wEmpresa = EmpresaDaTela();

@@ -82,7 +82,8 @@ TXMLImportNFe::~TXMLImportNFe() {
   LiberaDAO();
   delete FCDSProdutos;
   delete FCDSTotais;
-  FCDSProdutos = FCDSTotais = nullptr;
+  delete FCdsNotaCancelada;
+  FCDSProdutos = FCDSTotais = FCdsNotaCancelada = nullptr;
   FAcoesInconsistencia = nullptr;
 }
 
@@ -239,6 +240,20 @@ void TXMLImportNFe::CriaDAO() {
   LancamentoInutDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
   LancamentoInutDAO->SetDescricaoTreeViewImportacao("Lançamentos inutilizados");
 
+  // The run's cancellations and voided ranges.
+  delete FCdsNotaCancelada;
+  FCdsNotaCancelada = new TClientDataSet(nullptr);
+  FCdsNotaCancelada->AddFieldDef("BDSESSAO", ftInteger);
+  FCdsNotaCancelada->AddFieldDef("bdCHAVENFE", ftString, 100);
+  FCdsNotaCancelada->AddFieldDef("bdDATACANC", ftDateTime);
+  FCdsNotaCancelada->AddFieldDef("bdNOMEARQUIVO", ftString, 255);
+  FCdsNotaCancelada->AddFieldDef("bdMODELO", ftInteger);
+  FCdsNotaCancelada->AddFieldDef("bdSERIE", ftString, 6);
+  FCdsNotaCancelada->AddFieldDef("bdNUMDOCINI", ftInteger);
+  FCdsNotaCancelada->AddFieldDef("bdNUMDOCFIM", ftInteger);
+  FCdsNotaCancelada->AddFieldDef("BDIDPULVO", ftInteger);
+  FCdsNotaCancelada->CreateDataSet();
+
   // Installments: entries in import mode, exits in the session.
   MovParEntDAO = TMovParEntMGR::CreateMgr(LancamentoEntradaDAO, true, false, true);
   LancamentoEntradaDAO->AddAggregateDAO(MovParEntDAO);
@@ -377,8 +392,12 @@ void TXMLImportNFe::ImportaArquivos() {
     if (!ImportaArquivo(i)) break;
   AddLogPulvo("Finalizou loop com XMLs");
   if (FSomenteLeitura) return;
+  // Cancellations of the run's and the stored entries (again in the final step, with the exits').
+  GetDadosNotasCanceladas();
   CheckWrite();
   LiberaXMLDoc();
+  GeraParcelasAutomaticas();
+  SetDadosFinais();
 }
 
 bool TXMLImportNFe::RaizNoNamespace(const TXMLX_Node* prRaiz) const {
@@ -427,10 +446,11 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     bool wCancelamentoAntigo = false;
     if (TXMLX_Node* r = wPrimeiro("retInutNFe")) {
       FNodeNF_InfNfe = r;
-      // Voided ranges are written by the cancellation step of a later round; a refused request
-      // (any status but 102) writes nothing.
-      if (TXMLX_Node* inf = PesquisaNodeDoc(r, "infInut"); inf && Trim(inf->GetNodeValueByName_Str("cStat")) == "102")
+      // A refused request (any status but 102) writes nothing.
+      if (TXMLX_Node* inf = PesquisaNodeDoc(r, "infInut"); inf && Trim(inf->GetNodeValueByName_Str("cStat")) == "102") {
         AddLogProcesso("Tag: retInutNFe");
+        SetDadosNFInutilizadas(r);
+      }
     } else {
       static constexpr std::pair<const char*, const char*> cEventos[] = {
           {"evento", "Tag: evento"},         {"procCancNFe", "Tag: procCancNFe"}, {"procEventoNFe", "Tag: procEventoNFe"},
@@ -441,9 +461,16 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
           AddLogProcesso(wLog);
           wEvento = n;
           wCancelamentoAntigo = SameText(wTag, "procCancNFe");
+          ExtraiDadosNotaCancelada(n, SameText(wTag, "procInutNFe") || SameText(wTag, "inutNFe"));
           break;
         }
-      if (!wEvento && wPrimeiro("infNF3e") && wPrimeiro("gSub")) AddLogProcesso("Tag: gSub");
+      if (!wEvento && wPrimeiro("infNF3e") && wPrimeiro("gSub")) {
+        AddLogProcesso("Tag: gSub");
+        // The substituting note cancels the one it replaces, then is read as any other.
+        FNodeNF_InfNfe = wPrimeiro("infNF3e");
+        ExtraiDadosNotaCancelada(wDoc->GetListNodes("gSub").front(), false);
+        FNodeNF_InfNfe = nullptr;
+      }
     }
     if (TXMLX_Node* p = wPrimeiro("protNFe")) {
       AddLogProcesso("Tag: protNFe");
@@ -466,8 +493,9 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())
         wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(GetNumeroNFe());
     }
+    // A voiding file is read as such: it is no authorisation-only file either.
     if (!wPrimeiro("ide") && !wPrimeiro("NFeProc") && !wPrimeiro("infEvento") && !wPrimeiro("retInutNFe") &&
-        !wCancelamentoAntigo)
+        !wPrimeiro("inutNFe") && !wCancelamentoAntigo)
       Atencao(NomeSemPasta() + ": é um arquivo de autorização o uso da NF-e, será ignorado!", false, "", true, false);
     if (!FNodeNF_InfNfe && !wEvento)
       Atencao(NomeSemPasta() + ": Não é um arquivo NFe válido.", false, "", true, false);

@@ -211,6 +211,50 @@ public:
   int GetCodTerNota() const { return FCodTerNota; }
   int GetOrigemProduto() const { return FOrigemProduto; }
 
+  // ---- Cancellations, denials and voided ranges ---------------------------------------------
+  // The run's cancelled keys and voided ranges (one row each: BDSESSAO, bdCHAVENFE masked or
+  // "INUT", bdDATACANC, bdNOMEARQUIVO, bdMODELO, bdSERIE, bdNUMDOCINI, bdNUMDOCFIM, BDIDPULVO).
+  TClientDataSet* GetCDSNotaCancelada() const { return FCdsNotaCancelada; }
+  // Reads the cancellation (or, with prInutilizacao, the voided range) below the event root of the
+  // current file into the dataset; the masked key of a cancellation row added, empty otherwise. An
+  // event whose registration status is present and not 135, 136 or 155 adds nothing and is told.
+  std::string ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz, bool prInutilizacao);
+  // Before a note is written: true when it must not be imported (not protocolled while only
+  // protocolled ones are, or cancelled while its entry is already stored).
+  bool fVerificaNotaCancelada();
+  // The situation the note's protocol gives its header (2 cancelled, 4 denied, 6 complementary;
+  // -1 none) and the cancellation date of a cancelled one.
+  int pVerificaNotaCancelada(bool prEntrada, TDateTime& prDataCanc);
+  // A voiding return accepted (cStat 102) below prRaiz becomes an exit of situation 5 with the
+  // screen's participant (its item line waits for the exit item writer); without the screen's
+  // participant or nature it is told and nothing is written.
+  void SetDadosNFInutilizadas(const TXMLX_Node* prRaiz);
+  // After a note was written: a denied note's header value is zeroed with the zero-cancelled option.
+  void DenegaNotas();
+  // Whether the company has a stored entry of the access key; with rows allowed, it is listed once
+  // in the cancelled entries with prDataCanc.
+  bool ExisteNotaBase(const std::string& prChave, int prIDPulvo, bool prNaoAdiciona, const Variant& prDataCanc);
+  // The cancellation pass over the run's and the stored entries; its messages (sorted, each once).
+  std::vector<std::string> GetDadosNotasCanceladas();
+  // The server step for exits and voided ranges, with the report of what was found on neither side.
+  void CancelarInutilizarLancamentos();
+  // The final step of a run (after the loop, before the review).
+  void SetDadosFinais();
+  // After the loop, with the company's automatic installments on: the installments of the run's
+  // exits (by the session) and, unless the note's own are kept, of its entries not cancelled, from
+  // the company's payment plan.
+  void GeraParcelasAutomaticas();
+
+  // ---- Import session and review ----------------------------------------------------------
+  // Removes the session's repeated documents (exits, and entries when their manager is a session one).
+  void BeforeAtualizarTabelasTemporarias();
+  // Whether the run left anything for the review (service entries alone do not count).
+  bool ExisteRegistroParaImportar();
+  // The managers shown in the review, in order.
+  std::vector<TDAOFactory*> PreencheListaDao();
+  // Opens the host's review "TfrImportacaoNFeTreeView" through the screen registry.
+  void ChamaProcessoTreeView();
+
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;
   TXMLX_Node* FNodeNF_protNFe = nullptr;
@@ -256,7 +300,8 @@ private:
   bool FImportarSaidaTer = false;
   bool FImportaNfce = false;
 
-  // Work datasets (products, totals), recreated every run.
+  // Work datasets (products, totals), recreated every run; cancellations, recreated by CriaDAO.
+  TClientDataSet* FCdsNotaCancelada = nullptr;
   TClientDataSet* FCDSProdutos = nullptr;
   TClientDataSet* FCDSTotais = nullptr;
   // Managers and writers of the run, freed by the next CriaDAO or the destructor.

@@ -296,7 +296,8 @@ void TXMLImportNFe::SetDados() {
             std::to_string(FIDPulvo), true, true);
     return;
   }
-  // Refused notes of one run are met again by key only once.
+  // A note cancelled while its entry is stored, or not protocolled under that option, is not imported.
+  if (fVerificaNotaCancelada()) return;
   SetDadosparticipante();
   SetDadosTotalNF();
   SetDadosProduto();
@@ -317,10 +318,7 @@ void TXMLImportNFe::SetDados() {
     }
     return;
   }
-  if (FTipoNFe == tnSaida)
-    PreencheNotaSaida();
-  else
-    PreencheNotaEntrada();
+  if (FTipoNFe == tnSaida ? PreencheNotaSaida() : PreencheNotaEntrada()) DenegaNotas();
 }
 
 bool TXMLImportNFe::PreencheNotaEntrada() {
@@ -446,6 +444,12 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   E->SetCodTipoLay(107);
   E->SetRefLanLay(YearOf(wEntrada) * 100 + MonthOf(wEntrada));
   if (FIDPulvo > 0) E->SetIDPulvo(FIDPulvo);
+  {
+    TDateTime wCanc;
+    const int wSit = pVerificaNotaCancelada(true, wCanc);
+    if (wSit >= 0) E->SetCodSitNFLay(wSit);
+    if (wSit == 2 && wCanc.Value > 0) E->SetDataCancLay(wCanc);
+  }
   Retencoes(E, true);
   E->SetRegistro(false, false);
   FChaveNota = E->GetChaveLancamento();
@@ -482,6 +486,12 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
     else if (t == "110") wSit = 4;
   }
   if (Texto(FNodeNF_ide, "finNFe") == "2") wSit = 6;
+  // The protocol's cancellation or denial, whoever runs the import.
+  TDateTime wCanc;
+  if (const int wProt = pVerificaNotaCancelada(false, wCanc); wProt == 2 || wProt == 4) {
+    wSit = wProt;
+    if (wProt == 2 && wCanc.Value > 0) S->SetDataCancLay(wCanc);
+  }
   TDateTime wSaida = Data(FNodeNF_ide, "dhSaiEnt").Value > 0 ? Data(FNodeNF_ide, "dhSaiEnt") : Data(FNodeNF_ide, "dSaiEnt");
   CamposCabecalho(S, d);
   if (wTemEditExt && GetDataIniPeriodo().Value > d.Value) {

@@ -765,6 +765,7 @@ TEST_F(XMLImportNFe, TheFacadeRunsTheImporterOnItsFilesAndLearnsTheirKeys) {
     auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
     f->FCodEmp = 1;
     f->FTipoImportacaoAutomatica = tiaTrovo;  // unattended: no dates on a screen
+    f->FChamarTreeview = false;                 // and no review screen: the facade confirms
     TNota a, b;
     a.Numero = 1100 + wRun * 10;
     b.Numero = a.Numero + 1;
@@ -773,11 +774,10 @@ TEST_F(XMLImportNFe, TheFacadeRunsTheImporterOnItsFilesAndLearnsTheirKeys) {
     ASSERT_TRUE(f->IniciaProcesso());
     auto* n = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->LancamentoEntradaDAO->RecordCount(), 2) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 2 * wRun) << wRun;
     ASSERT_TRUE(f->FDiretorioArquivos[1].FDados);
     EXPECT_EQ(f->FDiretorioArquivos[1].FDados->wChaveNFE_cte, TChaveNFE::GetMask(ChaveNota(cFornecedor, b.Numero)));
     EXPECT_EQ(f->FCNPJEmitente, cFornecedor);
-    ConfirmaEntradas(n->LancamentoEntradaDAO);
     ConfereLivros();
     delete f;
   }

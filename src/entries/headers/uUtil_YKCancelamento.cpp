@@ -46,8 +46,14 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
   std::string wCab = "update " + prDAO.GetTableName() + " set BDCODSITNF = 2, " + "BDDATACANC = " +
                      (prDataCanc.IsEmpty() ? std::string("NULL") : DataCancSQL(prDataCanc)) + " ";
   if (prZera && prTipo != tcServico) wCab += ", " + TLancamentoEntSaiMGR::ZeraValoresSQL();
+  const std::string wSet = wCab.substr(wCab.find(" set "));
   wCab += C;
-  if (prDAO.GetHugeFileForTpIntegracao()) wCab += " AND BDSESSAO = " + IntToStr(prDAO.GetSessaoImp());
+  if (prDAO.GetHugeFileForTpIntegracao()) {
+    wCab += " AND BDSESSAO = " + IntToStr(prDAO.GetSessaoImp());
+    // A row staged in a session names a stored document (the server staged it for this): the
+    // stored header is the one cancelled; the staged copy follows for the review.
+    w.push_back("update " + prDAO.GetTableNamePhysicist() + wSet + C);
+  }
   w.push_back(wCab);
   // What the cancelled document loses is read from the registry of document trees: every link row
   // (its delete trigger removes the posting in the books the link names, or the E115 value it ties)

@@ -48,8 +48,7 @@ protected:
 };
 
 TEST_F(CancelamentoImportados, ServerReportHasEachLineOnceAndTheSessionRowsGo) {
-  Exec("INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) VALUES (1, 1, 147, 'Arquivo ilegível.')");
-  Exec("INSERT INTO TINCONSISTENCIAS (BDID, BDORDEM, BDCODINCONSISTENCIA, BDDESCRICAO) VALUES (1, 2, 148, 'Nota não encontrada.')");
+  // The texts of 147 and 148 are the database's own (the importer compares its messages with them).
   for (int i = 0; i < 2; ++i)
     Exec("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA, BDNOMEARQUIVO, BDCHAVENFECANC) "
          "VALUES (5, 1, 0, 148, 'a.xml', '4324')");
@@ -59,8 +58,8 @@ TEST_F(CancelamentoImportados, ServerReportHasEachLineOnceAndTheSessionRowsGo) {
 
   std::unique_ptr<TStringList> w = CancelarInutilizarLancamentosBD(FDono.get(), tiXML, 5, 1, 0, 0);
   ASSERT_EQ(w->Count(), 2);
-  EXPECT_EQ(w->Strings(0), "Arquivo 'a.xml', Chave '4324': Nota não encontrada.");
-  EXPECT_EQ(w->Strings(1), "Arquivo ilegível. Arquivo: 'b.xml'");
+  EXPECT_EQ(w->Strings(0), "Arquivo 'a.xml', Chave '4324': Nota de cancelamento com chave NFe não localizada.");
+  EXPECT_EQ(w->Strings(1), "Nota de inutilização não encontrada. Arquivo: 'b.xml'");
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_INCON_TMOVSAI WHERE BDSESSAO = 5"), 0);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_INCON_TMOVSAI WHERE BDSESSAO = 6"), 1);
 
@@ -68,7 +67,7 @@ TEST_F(CancelamentoImportados, ServerReportHasEachLineOnceAndTheSessionRowsGo) {
        "VALUES (7, 1, 0, 148, '99')");
   w = CancelarInutilizarLancamentosBD(FDono.get(), tiWeb, 7, 1, 0, 0);
   ASSERT_EQ(w->Count(), 1);
-  EXPECT_EQ(w->Strings(0), "Chave '99': Nota não encontrada.");
+  EXPECT_EQ(w->Strings(0), "Chave '99': Nota de cancelamento com chave NFe não localizada.");
   EXPECT_EQ(CancelarInutilizarLancamentosBD(FDono.get(), tiWeb, 8, 1, 0, 0)->Count(), 0);
 }
 

@@ -89,6 +89,89 @@ TEST_F(ServidorMetodos, RegistryLinkingAnswersNullForEveryDependentRow) {
 }
 
 // The registry-linking request and answer as the client writes and reads them (no database).
+TEST_F(ServidorMetodos, StagedParticipantsLinkByDocumentAndByRegistrationWhenAsked) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("UPDATE TTERCEIRO SET BDIETER = '123.456' WHERE BDCODTER = 10");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER) VALUES (12, 'Alfa filial', '12345678000190', NULL)");
+  struct TCaso {
+    int Opcao;
+    const char* IE;        // registration of the staged participant
+    int Esperado;          // its BDEDITCHAVE afterwards (0: none)
+  };
+  const TCaso wCasos[] = {
+      {0, "123456", 10},   // same digits of CNPJ and registration
+      {0, "", 12},         // "ISENTO" on both sides
+      {0, "999", 0},       // registration of nobody: stays new
+      {1, "999", 10},      // the CNPJ alone decides: the lowest code
+  };
+  int wSessao = 40;
+  for (const auto& k : wCasos) {
+    ++wSessao;
+    c.ExecSQL("INSERT INTO TMP_TTERCEIRO_TEMP (BDSESSAO, BDCODTER, BDNOMETER, BDCGCTER, BDIETER) VALUES (" +
+              std::to_string(wSessao) + ", -1, 'Alfa', '12.345.678/0001-90', '" + k.IE + "')");
+    c.ExecSQL("INSERT INTO TMP_TTERCEIRO_TEMP (BDSESSAO, BDCODTER, BDNOMETER, BDCGCTER) VALUES (" +
+              std::to_string(wSessao) + ", -2, 'Sem documento', '')");
+    TKVTMetodosClient m(&c);
+    for (int i = 0; i < 2; ++i) m.pVincularParticipante(wSessao, k.Opcao);
+    EXPECT_EQ(c.ValorSQL("SELECT COALESCE(BDEDITCHAVE, 0) FROM TMP_TTERCEIRO_TEMP WHERE BDSESSAO = " +
+                         std::to_string(wSessao) + " AND BDCODTER = -1").AsInteger(),
+              k.Esperado)
+        << k.Opcao << " " << k.IE;
+    EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TMP_TTERCEIRO_TEMP WHERE BDEDITCHAVE IS NOT NULL AND BDCODTER = -2")
+                  .AsInteger(),
+              0);
+  }
+}
+
+TEST_F(ServidorMetodos, CancellationsAndVoidedRangesOfTheSessionTableReachTheCompanysExits) {
+  auto& c = FBanco.Conexao();
+  // Stored exits: company 1 key K1 (number 5), company 2 the same key; company 1 numbers 7 and 8 of series 1.
+  for (const char* v : {"(1, 1, '11', '5', 55, '1', 0)", "(2, 2, '11', '5', 55, '1', 0)", "(1, 3, '33', '7', 55, '1', 0)",
+                        "(1, 4, '44', '8', 55, '1', 0)", "(1, 5, '55', '8', 55, '2', 0)"})
+    c.ExecSQL(std::string("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCHAVENFE, BDNUMDOCINI, BDMODELO, BDSERIE, "
+                          "BDCODSITNF) VALUES ") + v);
+  // The run's own exit in session 1, key K2.
+  c.ExecSQL("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCHAVENFE, BDNUMDOCINI, BDCODSITNF) "
+            "VALUES (1, 1, 90, '22', '9', 0)");
+  // Cancellations (session 2): K1, K2 and a key nobody has; voided ranges (session 3): 7-8 of series 1,
+  // and 50-60 that names nothing. A file name with a quote travels as a value.
+  c.ExecSQL("INSERT INTO TMP_OKA_EMP_TCANC_INUT_TEMP (BDSESSAO, BDCHAVENFE, BDDATACANC, BDNOMEARQUIVO) VALUES "
+            "(2, '1-1', '2024-03-20 10:00:00', 'a.xml')");
+  c.ExecSQL("INSERT INTO TMP_OKA_EMP_TCANC_INUT_TEMP (BDSESSAO, BDCHAVENFE, BDDATACANC, BDNOMEARQUIVO) VALUES "
+            "(2, '2-2', '2024-03-21 10:00:00', 'b.xml')");
+  c.ExecSQL("INSERT INTO TMP_OKA_EMP_TCANC_INUT_TEMP (BDSESSAO, BDCHAVENFE, BDNOMEARQUIVO) VALUES (2, '7-7', 'd''x.xml')");
+  c.ExecSQL("INSERT INTO TMP_OKA_EMP_TCANC_INUT_TEMP (BDSESSAO, BDCHAVENFE, BDMODELO, BDSERIE, BDNUMDOCINI, BDNUMDOCFIM, "
+            "BDNOMEARQUIVO) VALUES (3, 'INUT', 55, '1', 7, 8, 'i.xml')");
+  c.ExecSQL("INSERT INTO TMP_OKA_EMP_TCANC_INUT_TEMP (BDSESSAO, BDCHAVENFE, BDMODELO, BDSERIE, BDNUMDOCINI, BDNUMDOCFIM, "
+            "BDNOMEARQUIVO) VALUES (3, 'INUT', 55, '1', 50, 60, 'j.xml')");
+  TImportacaoYKClient m(&c);
+  m.CancelarInutilizarLancamentos(1, 1, 2, 3);
+  auto N = [&](const std::string& s) { return c.ValorSQL(s).AsInteger(); };
+  // The run's exit is cancelled in its session; the stored K1 is staged cancelled for the confirmation.
+  EXPECT_EQ(N("SELECT BDCODSITNF FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = 1 AND BDCHAVE = 90"), 2);
+  EXPECT_EQ(N("SELECT BDCODSITNF FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = 2 AND BDCODEMP = 1 AND BDCHAVE = 1"), 2);
+  EXPECT_EQ(N("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = 2 AND BDDATACANC = '2024-03-20'"), 1);
+  // Company 2's exit of the same key is not touched; stored exits keep their situation until confirmed.
+  EXPECT_EQ(N("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDCODEMP = 2"), 0);
+  EXPECT_EQ(N("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODSITNF <> 0"), 0);
+  // The voided range stages numbers 7 and 8 of series 1 only, with situation 5.
+  EXPECT_EQ(N("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = 3 AND BDCODSITNF = 5"), 2);
+  EXPECT_EQ(N("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = 3 AND BDCHAVE = 5"), 0);
+  // What named nothing is recorded for the report, with its file and key.
+  const auto l = c.ConsultaSQL("SELECT BDCODINCONSISTENCIA, BDNOMEARQUIVO, BDCHAVENFECANC FROM OKA_INCON_TMOVSAI "
+                               "WHERE BDSESSAO = 1 ORDER BY BDCODINCONSISTENCIA");
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0][0].AsInteger(), 147);
+  EXPECT_EQ(l[0][1].AsStringDef(), "j.xml");
+  EXPECT_EQ(l[1][0].AsInteger(), 148);
+  EXPECT_EQ(l[1][1].AsStringDef(), "d'x.xml");
+  EXPECT_EQ(l[1][2].AsStringDef(), "7-7");
+  // A second call stages nothing twice.
+  c.ExecSQL("DELETE FROM OKA_INCON_TMOVSAI");
+  m.CancelarInutilizarLancamentos(1, 1, 2, 3);
+  EXPECT_EQ(N("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO IN (2, 3)"), 3);
+}
+
 TEST(VinculoRegistrosTexto, RequestKeepsMemberOrderAndEachRecordsFirstPlaceOfARepeatedName) {
   using C = TImportacaoYKClient;
   const std::string w = C::MontaRequisicaoVinculoRegistros(

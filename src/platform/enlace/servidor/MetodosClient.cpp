@@ -252,11 +252,11 @@ std::vector<TYKMetodosClient::TParticipanteVinculado> TYKMetodosClient::LeRespos
   return wLista;
 }
 
-void TKVTMetodosClient::pVincularParticipante(int, int) {}
+// pVincularParticipante: MetodosCancelamento.cpp.
 
 // ---- TImportacaoYKClient ---------------------------------------------------------------------
 
-void TImportacaoYKClient::CancelarInutilizarLancamentos(int, int, int, int) {}
+// CancelarInutilizarLancamentos: MetodosCancelamento.cpp.
 
 // The registries' merge and linking methods: MetodosRegistros.cpp.
 

@@ -435,8 +435,11 @@ public:
   // not such an answer gives none.
   static std::vector<std::pair<std::string, std::string>> LeParticipanteTmp(const std::string& prResposta);
 
-  // Links the staged participants of the terminal's import by the linking option (BDVINCULOPART).
-  // Least behaviour: nothing is linked (no linking rule is stated).
+  // Links the staged participants of the import (session prTerminal of TMP_TTERCEIRO_TEMP) to the
+  // registered ones by the linking option (BDVINCULOPART): a staged row without BDEDITCHAVE takes the
+  // lowest code of a registered participant with the same CNPJ/CPF digits (not empty) and, with
+  // option 0, the same state-registration digits (an empty one counting as "ISENTO"); with any other
+  // option the CNPJ/CPF alone decides. A row without a match stays new.
   void pVincularParticipante(int prTerminal, int prVinculoPart);
 
   // Shares the ICMS of each staged ICMS-rate total of the import session over its staged items
@@ -466,9 +469,11 @@ class TImportacaoYKClient : public TMetodosClientPadrao {
 public:
   using TMetodosClientPadrao::TMetodosClientPadrao;
 
-  // Cancels and voids stored entries named by the session's cancellation and voiding rows and
-  // records codes 147/148 in OKA_INCON_TMOVSAI. Least behaviour: nothing is cancelled and no row
-  // is recorded (the caller then reports an empty list).
+  // Cancels and voids the company's exits named by the rows of TMP_OKA_EMP_TCANC_INUT_TEMP of
+  // sessions prSessaoLanCanc (access keys) and prSessaoLanInut (model, series, number range): the
+  // run's exits of session prSessao take situation 2 or 5; stored ones are staged, with that
+  // situation, in the cancellation or voiding session for the confirmation; what names no exit is
+  // recorded under prSessao in OKA_INCON_TMOVSAI as 148 (with file and key) or 147 (with file).
   void CancelarInutilizarLancamentos(int prSessao, int prCodEmp, int prSessaoLanCanc, int prSessaoLanInut);
 
   // Merge of a session's staged observations / complementary information into the registry

@@ -36,6 +36,13 @@ bool TTPARGERMGR::GetZERANFCANCELADA() {
   return f && f->AsBoolean();
 }
 
+bool TTPARGERMGR::GetAPENASPROTOCOLADA() {
+  if (RecordCount() == 0) return false;
+  First();
+  TField* f = FindField("BDAPENASPROTOCOLADA");
+  return f && f->AsBoolean();
+}
+
 bool TTPARGERMGR::GetLancTransf() {
   if (RecordCount() == 0) return false;
   First();

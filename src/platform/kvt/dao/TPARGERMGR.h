@@ -20,6 +20,8 @@ public:
   bool GetIRRFOrgaoPublico();
   // Whether the values of a cancelled note are zeroed when it is imported (false without a row).
   bool GetZERANFCANCELADA();
+  // Whether an XML import takes only documents that carry their protocol (false without a row).
+  bool GetAPENASPROTOCOLADA();
   // Whether an import offers its transfers to the other companies of the database (false without a row).
   bool GetLancTransf();
 };

@@ -1,0 +1,438 @@
+// The NF-e import from files to stored entries as the host runs it: the facade runs the importer and
+// confirms through the review utility (or opens the host's review screen), cancellation events and
+// voided ranges act on the run's and the stored notes, the server step cancels stored exits, and the
+// session's repeated exits leave it. Second runs and another company on the same database; ledger
+// and orphan checks after each confirmed scenario.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uClasses_YK.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/uEditData.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace XMLImportNFeSessaoTest_ {
+
+const char* const cEmpresa = "11222333000181";  // company 1
+const char* const cOutra = "44555666000172";    // company 2
+const char* const cFornecedor = "12345678000190";
+
+std::string Chave(const std::string& prEmit, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "3524" + std::string("03") + prEmit + "55" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// A note of prEmit to prDest (tpNF 1), protocolled with prStatus.
+std::string Nota(const std::string& prEmit, const std::string& prDest, int prNumero, const std::string& prStatus = "100") {
+  const std::string k = Chave(prEmit, prNumero);
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod><serie>1</serie>"
+         "<nNF>" + std::to_string(prNumero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1</idDest>"
+         "<finNFe>1</finNFe><indFinal>0</indFinal></ide>" + parte("emit", "enderEmit", prEmit) +
+         parte("dest", "enderDest", prDest) +
+         "<det nItem=\"1\"><prod><cProd>A1</cProd><xProd>Produto</xProd><CFOP>5102</CFOP><vProd>100.00</vProd></prod></det>"
+         "<total><ICMSTot><vNF>100.00</vNF></ICMSTot></total>"
+         "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>100.00</vDup></dup></cobr>"
+         "</infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>" +
+         prStatus + "</cStat></infProt></protNFe></nfeProc>";
+}
+
+// A cancellation event of the key (prTipo 110111 cancels; another type does not), with the portal's
+// registration status (empty: no registration part).
+std::string Evento(const std::string& prChave, const std::string& prTipo = "110111", const std::string& prStatus = "135",
+                   const char* prCampoChave = "chNFe") {
+  std::string r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+                  "<evento><infEvento><" + std::string(prCampoChave) + ">" + prChave + "</" + prCampoChave + ">"
+                  "<dhEvento>2024-03-20T09:00:00-03:00</dhEvento><tpEvento>" + prTipo + "</tpEvento></infEvento></evento>";
+  if (!prStatus.empty()) r += "<retEvento><infEvento><cStat>" + prStatus + "</cStat></infEvento></retEvento>";
+  return r + "</procEventoNFe>";
+}
+
+std::string Inutilizacao(int prIni, int prFim) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><inutNFe>"
+         "<infInut Id=\"ID35240312345678000190550010000000011000000001\"><mod>55</mod><serie>1</serie><nNFIni>" +
+         std::to_string(prIni) + "</nNFIni><nNFFin>" + std::to_string(prFim) +
+         "</nNFFin><CNPJ>11222333000181</CNPJ></infInut></inutNFe></procInutNFe>";
+}
+
+class XMLImportNFeSessao : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  int Conta(const std::string& s) { return static_cast<int>(FBanco.Conexao().ValorSQL("select count(*) from " + s).AsInt64Def()); }
+  int Valor(const std::string& s) { return FBanco.Conexao().ValorSQL(s).AsInteger(); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfesessaoXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (1, 'Empresa', '") +
+        cEmpresa + "', 3550308, 26)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Outra', '") +
+        cOutra + "', 3550308, 26)");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  std::string Arquivo(const std::string& prTexto) {
+    const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
+    std::ofstream(p, std::ios::binary) << prTexto;
+    return p.string();
+  }
+
+  // One unattended run of the facade for the company over the files, confirmed by the review.
+  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prTextos, bool prTela = false) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = prTela;
+    for (const auto& t : prTextos) f->FDiretorioArquivos.push_back({Arquivo(t), nullptr});
+    EXPECT_TRUE(f->IniciaProcesso());
+    FFachada.reset(f);
+    return dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+  }
+  std::unique_ptr<TImportacaoPadraoYK> FFachada;
+
+  static std::vector<std::string> Mensagens(TXMLImportNFe* i) {
+    std::vector<std::string> r;
+    for (const auto& it : i->GetInconsistenciasKVT()->Itens()) r.push_back(it.FMensagem);
+    return r;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(XMLImportNFeSessao, TheFacadeConfirmsEntriesAndExitsAndARepeatedExitIsStoredOnce) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    // Two entries, one exit given twice in the same run.
+    const std::string wSaida = Nota(cEmpresa, cFornecedor, 700);
+    TXMLImportNFe* i = Importa(1, {Nota(cFornecedor, cEmpresa, 600 + wRun), Nota(cFornecedor, cEmpresa, 650 + wRun),
+                                   wSaida, wSaida});
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 2 * wRun) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTPAR where BDCODEMP = 1"), 2 * wRun) << wRun;
+    // The exit is stored once, in the first run; the second run's copy leaves the session.
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '700'"), 1) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAIPAR where BDCODEMP = 1"), 1) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  // Another company reads the same exit as its entry.
+  Importa(2, {Nota(cEmpresa, cOutra, 700)});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 2"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 0);
+  ConfereLivros();
+}
+
+TEST_F(XMLImportNFeSessao, WithAScreenTheHostsReviewIsOpenedWithItsElevenObjects) {
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  TXMLImportNFe* i = Importa(1, {Nota(cFornecedor, cEmpresa, 801)}, true);
+  ASSERT_EQ(wPedidos.size(), 1u);
+  const TPedidoTela& p = wPedidos[0];
+  ASSERT_EQ(p.FObjetos.size(), 11u);
+  EXPECT_TRUE(p.FObjetos[0].FEhInteiro);
+  EXPECT_EQ(p.FObjetos[0].FInteiro, 1);
+  EXPECT_EQ(p.FObjetos[5].FComponente, i->GetInconsistenciasKVT());
+  EXPECT_EQ(p.FObjetos[8].FComponente, i);
+  ASSERT_FALSE(p.FListaDAO.empty());
+  EXPECT_EQ(p.FListaDAO.front(), i->TerceiroDAO);
+  EXPECT_EQ(p.FDataSet, i->TerceiroDAO);
+  // Nothing is stored until the screen confirms; the host's headless handler does.
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 0);
+  std::vector<std::string> wLinhas;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wLinhas));
+  Importa(1, {Nota(cFornecedor, cEmpresa, 802)}, true);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDNUMDOCINI = '802'"), 1);
+  EXPECT_TRUE(wLinhas.empty());
+  ConfereLivros();
+  // A run that leaves nothing opens no screen.
+  wPedidos.clear();
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  Importa(1, {Evento(Chave(cFornecedor, 999), "110110")}, true);
+  EXPECT_TRUE(wPedidos.empty());
+}
+
+TEST_F(XMLImportNFeSessao, EventsGatherOnceVoidedRangesEachTimeAndOnlyCancellations) {
+  const std::string k = Chave(cFornecedor, 900), kc = Chave(cFornecedor, 901);
+  auto* i = new TXMLImportNFe(FDono.get());
+  i->SetEmpresa(1);
+  i->SetSomenteLeitura(true);
+  struct TCaso {
+    std::string Texto;
+    int Linhas;  // rows added
+  };
+  const std::vector<TCaso> wCasos = {
+      {Evento(k), 1},
+      {Evento(k), 0},                                // the same event again
+      {Inutilizacao(5, 9), 1},                       // a voided range ...
+      {Inutilizacao(5, 9), 1},                       // ... every time
+      {Evento(Chave(cFornecedor, 902), "110110"), 0},  // a correction letter
+      {Evento(""), 0},                               // no key
+      {Evento(kc, "110111", "135", "chNFCom"), 1},   // an NFCom key when chNFe is absent
+      {Evento(Chave(cFornecedor, 903), "110111", "573"), 0},  // registration refused
+  };
+  std::vector<std::string> wArquivos;
+  for (const auto& c : wCasos) wArquivos.push_back(Arquivo(c.Texto));
+  std::vector<TArquivoXMLImportacao> l;
+  for (const auto& a : wArquivos) l.push_back({a, 0, nullptr});
+  i->SetListaArquivos(l);
+  i->IniciaProcesso();
+  TClientDataSet* C = i->GetCDSNotaCancelada();
+  ASSERT_NE(C, nullptr);
+  int wEsperado = 0;
+  for (const auto& c : wCasos) wEsperado += c.Linhas;
+  EXPECT_EQ(C->RecordCount(), wEsperado);
+  EXPECT_TRUE(C->Locate("bdCHAVENFE", {Variant(TChaveNFE::GetMask(k))}));
+  EXPECT_TRUE(C->Locate("bdCHAVENFE", {Variant(TChaveNFE::GetMask(kc))}));
+  EXPECT_FALSE(C->Locate("bdCHAVENFE", {Variant(TChaveNFE::GetMask(Chave(cFornecedor, 903)))}));
+  const auto m = Mensagens(i);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("573"), std::string::npos) << m[0];
+}
+
+TEST_F(XMLImportNFeSessao, CancellationsOfTheRunsAndTheStoredEntriesAndExits) {
+  const std::string kEnt = Chave(cFornecedor, 910), kNova = Chave(cFornecedor, 911), kSai = Chave(cEmpresa, 920);
+  // Stored first: an entry and an exit of company 1, and the same-numbered entry of company 2.
+  Importa(1, {Nota(cFornecedor, cEmpresa, 910), Nota(cEmpresa, cFornecedor, 920)});
+  Importa(2, {Nota(cFornecedor, cOutra, 910)});
+  ASSERT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCODSITNF = 0"), 1);
+  ASSERT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODSITNF = 0"), 1);
+  ConfereLivros();
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    // A new entry and its cancellation in the same run; cancellations of the stored entry and exit;
+    // one of a key nobody has.
+    const std::string kNada = Chave(cFornecedor, 990 + wRun);
+    TXMLImportNFe* i = Importa(1, {Nota(cFornecedor, cEmpresa, 911 + wRun * 10), Evento(Chave(cFornecedor, 911 + wRun * 10)),
+                                   Evento(kEnt), Evento(kSai), Evento(kNada)});
+    ASSERT_NE(i, nullptr);
+    // The run's entry is stored cancelled, without installments.
+    EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = '" +
+                    std::to_string(911 + wRun * 10) + "'"),
+              2);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTPAR P join OKA_EMP_TMOVENT E on E.BDCODEMP = P.BDCODEMP and E.BDCHAVE = P.BDCHAVE "
+                    "where E.BDNUMDOCINI = '" + std::to_string(911 + wRun * 10) + "'"),
+              0);
+    // The stored entry and the stored exit of company 1 are cancelled; company 2's entry is not.
+    EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = '910'"), 2);
+    EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '920'"), 2);
+    EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 2 and BDNUMDOCINI = '910'"), 0);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 1);
+    // What nobody has is told once (the review also tells of the cancelled entry it stores).
+    std::vector<std::string> m;
+    for (const auto& x : Mensagens(i))
+      if (x.find("não localizada") != std::string::npos || x.find("não encontrada") != std::string::npos) m.push_back(x);
+    ASSERT_EQ(m.size(), 1u) << wRun;
+    EXPECT_EQ(m[0], "Arquivo 'f" + std::to_string(FArquivo) + ".xml', Chave '" + TChaveNFE::GetMask(kNada) +
+                        "': Nota de cancelamento com chave NFe não localizada.");
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TCANC_INUT_TEMP"), 0);
+    EXPECT_EQ(Conta("OKA_INCON_TMOVSAI"), 0);
+    ConfereLivros();
+  }
+  (void)kNova;
+}
+
+TEST_F(XMLImportNFeSessao, ProtocolOfTheNote) {
+  // Cancelled in its protocol, not stored: imported cancelled.
+  Importa(1, {Nota(cFornecedor, cEmpresa, 930, "101")});
+  EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVENT where BDNUMDOCINI = '930'"), 2);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDNUMDOCINI = '930' and BDDATACANC = '2024-03-05'"), 1);
+  ConfereLivros();
+  // The same again, now stored: not imported again.
+  TXMLImportNFe* i = Importa(1, {Nota(cFornecedor, cEmpresa, 930, "101")});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDNUMDOCINI = '930'"), 1);
+  EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 0);
+  // Denied, zeroed with the parameter; without it the value stays.
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
+  Importa(1, {Nota(cFornecedor, cEmpresa, 931, "302")});
+  EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVENT where BDNUMDOCINI = '931'"), 4);
+  EXPECT_EQ(Valor("select cast(BDVALORNOTA as integer) from OKA_EMP_TMOVENT where BDNUMDOCINI = '931'"), 0);
+  // Only protocolled documents: a note without protocol is refused with its reason.
+  SQL("UPDATE TPARGER SET BDAPENASPROTOCOLADA = 'TRUE'");
+  std::string wSem = Nota(cFornecedor, cEmpresa, 932);
+  wSem = wSem.substr(0, wSem.find("<protNFe>")) + "</nfeProc>";
+  i = Importa(1, {wSem});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDNUMDOCINI = '932'"), 0);
+  const auto m = Mensagens(i);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("não é um documento protocolado"), std::string::npos) << m[0];
+  ConfereLivros();
+}
+
+// With the company's automatic installments on, the notes' own are not read and the plan's follow
+// the note value (written by the item lines, not wired to this importer yet: then none). Every run's
+// new exits take keys of the server, so a second run stores its exits beside the first's.
+TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallmentsReplaceTheNotes) {
+  SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  auto Parcelas = [&](const char* prTabela, const char* prPar, int prEmp) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             std::string("select h.BDNUMDOCINI, p.BDORDEMPAR, p.BDVALORPAR from ") + prPar + " p join " + prTabela +
+             " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + std::to_string(prEmp) +
+             " order by h.BDNUMDOCINI, p.BDORDEMPAR"))
+      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2));
+    return r;
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    // An entry and two exits on credit, and an entry cancelled in the same run.
+    const int n = 940 + wRun * 4;
+    Importa(1, {Nota(cFornecedor, cEmpresa, n), Nota(cEmpresa, cFornecedor, n + 1), Nota(cEmpresa, cOutra, n + 2),
+                Nota(cFornecedor, cEmpresa, n + 3), Evento(Chave(cFornecedor, n + 3))});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2 * wRun) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 2 * wRun) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  // The exits' keys are the server's: distinct, none of them a provisional 1, 2 ...
+  EXPECT_EQ(Valor("select count(distinct BDCHAVE) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 4);
+  // The notes' own installments were not read.
+  EXPECT_TRUE(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 1).empty());
+  EXPECT_TRUE(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", 1).empty());
+  // Another company without automatic installments keeps the note's own.
+  Importa(2, {Nota(cFornecedor, cOutra, 950)});
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 2), (std::vector<std::string>{"950|1|100,00"}));
+  ConfereLivros();
+}
+
+TEST_F(XMLImportNFeSessao, AnAcceptedVoidingReturnIsAnExitOfSituationFiveWithTheScreensParticipant) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (10, 'Cliente', '98765432000110', 3550308)");
+  const std::string wDigitos = "35240311222333000181550010000000051000000";  // 41 digits after "ID"
+  auto Retorno = [&](const std::string& prCNPJ, const char* prStatus) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><inutNFe>"
+           "<infInut Id=\"ID" + wDigitos + "\"><mod>55</mod><serie>1</serie><nNFIni>5</nNFIni><nNFFin>9</nNFFin></infInut>"
+           "</inutNFe><retInutNFe><infInut><cStat>" + std::string(prStatus) + "</cStat><dhRecbto>2024-03-10T10:00:00-03:00"
+           "</dhRecbto><mod>55</mod><serie>1</serie><nNFIni>5</nNFIni><nNFFin>9</nNFFin><CNPJ>" + prCNPJ +
+           "</CNPJ></infInut></retInutNFe></procInutNFe>";
+  };
+  struct TCaso {
+    int Ter, Nat;
+    std::string CNPJ;
+    const char* Status;
+    bool Grava;
+    const char* Mensagem;  // part of the one attention, "" for none
+  };
+  const std::vector<TCaso> wCasos = {
+      {10, 5102000, cEmpresa, "102", true, "Chave NFE inválida"},  // the writer: no note's key
+      {0, 5102000, cEmpresa, "102", false, "É necessário preencher os campos CFOP e participante"},
+      {10, 0, cEmpresa, "102", false, "É necessário preencher os campos CFOP e participante"},
+      {10, 5102000, cOutra, "102", false, "diferente do CNPJ da empresa"},
+      {10, 5102000, cEmpresa, "206", false, ""},  // the request was refused
+  };
+  for (const auto& c : wCasos) {
+    auto* i = new TXMLImportNFe(FDono.get());
+    i->SetEmpresa(1);
+    i->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+    i->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+    i->SetTer(c.Ter);
+    i->SetCodNat(c.Nat);
+    i->SetListaArquivos({{Arquivo(Retorno(c.CNPJ, c.Status)), 0, nullptr}});
+    i->IniciaProcesso();
+    const auto m = Mensagens(i);
+    if (*c.Mensagem) {
+      ASSERT_EQ(m.size(), 1u) << c.Mensagem;
+      EXPECT_NE(m[0].find(c.Mensagem), std::string::npos) << m[0];
+    } else {
+      EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0]);
+    }
+    const std::string wSessao = std::to_string(i->LancamentoSaidaDAO->GetSessaoImp());
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + wSessao), c.Grava ? 1 : 0);
+    if (!c.Grava) continue;
+    const auto l = FBanco.Conexao().ConsultaSQL(
+        "select BDCODSITNF, BDCHAVENFE, BDNUMDOCINI, BDNUMDOCFIM, BDCODTER, BDEMITENTE from TMP_OKA_EMP_TMOVSAI_TEMP "
+        "where BDSESSAO = " + wSessao);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0][0].AsInteger(), 5);
+    EXPECT_EQ(l[0][1].AsStringDef(), wDigitos);
+    EXPECT_EQ(Trim(l[0][2].AsStringDef()), "5");
+    EXPECT_EQ(Trim(l[0][3].AsStringDef()), "9");
+    EXPECT_EQ(l[0][5].AsInteger(), 0);  // own issue
+    // Confirmed as the review does: stored voided.
+    auto* u = new TUtilImportacao_NFe_Treeview(FDono.get());
+    u->SetListaDAO(i->PreencheListaDao());
+    u->SetCodEmp(1);
+    u->SetSemTela(true);
+    EXPECT_TRUE(u->ExecutaImportacao());
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODSITNF = 5 and BDNUMDOCINI = '5' and "
+                    "BDCHAVENFE = '" + wDigitos + "'"), 1);
+    ConfereLivros();
+  }
+}
+
+TEST_F(XMLImportNFeSessao, RoutinesOfTheSession) {
+  // The digits of a text.
+  struct TCaso {
+    const char* Texto;
+    const char* Digitos;
+  };
+  for (const auto& c : std::vector<TCaso>{{"123.456.789-00", "12345678900"}, {"ISENTO", ""}, {"", ""}, {"a1b2", "12"}})
+    EXPECT_EQ(FBanco.Conexao().ValorSQL(std::string("select BDNUMERO from SP_RETORNA_NUMEROS('") + c.Texto + "')").AsStringDef(),
+              c.Digitos)
+        << c.Texto;
+  // The session's repeated exits leave it with their registered children; a second call removes nothing more.
+  SQL("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCHAVENFE) VALUES (77, 1, 1, 'K1')");
+  SQL("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCHAVENFE) VALUES (77, 1, 2, 'K1')");
+  SQL("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCHAVENFE) VALUES (77, 2, 3, 'K1')");
+  SQL("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCHAVENFE) VALUES (78, 1, 4, 'K1')");
+  SQL("INSERT INTO TMP_OKA_EMP_TC100SAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) VALUES (77, 1, 2)");
+  SQL("INSERT INTO TMP_OKA_EMP_TC100SAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) VALUES (77, 1, 1)");
+  for (int i = 0; i < 2; ++i) {
+    SQL("EXECUTE PROCEDURE SP_ELIMINA_DUPLICIDADE_IMP(77, 'SAI', 'FALSE')");
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = 77"), 2);
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = 77 and BDCHAVE = 2"), 0);
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TC100SAI_TEMP where BDSESSAO = 77"), 1);
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = 78"), 1);
+  }
+}
+
+}  // namespace XMLImportNFeSessaoTest_
