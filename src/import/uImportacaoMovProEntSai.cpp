@@ -144,6 +144,8 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
     }
   }
   if (auto* S = ItemEntSai()) S->SetImportaDapi(true);
+  SetRegistroIsentasOutrasDapi();
+  TrocaChavesAgregado();
 }
 
 void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
@@ -363,6 +365,8 @@ void TImportacaoMovProSai::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
     if (prAplicaPlanos) AplicaAcoesAjuste("BDLANPROSAI", nullptr, RefEmissaoCabecalho());
   }
   if (auto* S = ItemEntSai()) S->SetImportaDapi(true);
+  SetRegistroIsentasOutrasDapi();
+  TrocaChavesAgregado();
 }
 
 void TImportacaoMovProSai::AplicaAcoesCFOP() {

@@ -292,7 +292,7 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   prFiltrar = false;
   ResolveLigacao();
   TDAOFactory* wPai = DAO->FParent;
-  if (!wPai || Ligacao.empty()) return true;
+  if (!wPai || Ligacao.empty() || LigacaoSuspensa) return true;
   TDadosDAO& p = *wPai->FDados;
   if (!p.Ativo) return true;  // unopened parent: no filter
   prFiltrar = true;
