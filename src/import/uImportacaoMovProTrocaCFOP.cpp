@@ -83,8 +83,8 @@ void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
   auto wMoeda = [&](const char* c, const std::function<void(Currency)>& prSetter) {
     if (!wNulo(c)) prSetter(T->FieldByName(c).AsCurrency());
   };
-  SetCodEmpLay(wInt("BDCODEMP"));
-  SetChaveLay(wInt("BDCHAVE"));
+  if (wInt("BDCODEMP") > 0) SetCodEmpLay(wInt("BDCODEMP"));
+  if (wInt("BDCHAVE") > 0) SetChaveLay(wInt("BDCHAVE"));
   if (!wNulo("BDMOVFISICO")) SetMovFisicoLay(wTxt("BDMOVFISICO"));
   if (!Trim(wTxt("BDCSTICMS")).empty()) SetCSTICMSLay(wTxt("BDCSTICMS"));
   if (!Trim(wTxt("BDCSTCOF")).empty()) SetCSTCOFLay(wTxt("BDCSTCOF"));
@@ -108,7 +108,7 @@ void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
   wMoeda("BDVLRICMS", [&](Currency v) { SetVlrICMSLay(v); });
   wMoeda("BDVLRPIS", [&](Currency v) { SetVlrPISLay(v); });
   wMoeda("BDVLRST", [&](Currency v) { SetVlrSTLay(v); });
-  wMoeda("BDVLRORIGINALIPI", [&](Currency v) { SetVlrIPILay(v); });
+  wMoeda(wNulo("BDVLRORIGINALIPI") ? "BDVLRIPI" : "BDVLRORIGINALIPI", [&](Currency v) { SetVlrIPILay(v); });
   wMoeda("BDVLRCOFINS", [&](Currency v) { SetVlrCofinsLay(v); });
   wMoeda("BDVLRDESPACESSORIA", [&](Currency v) { SetVlrDespAcessoriaLay(v); });
   wMoeda("BDREDBCICMS", [&](Currency v) { SetRedBCICMSLay(v); });
@@ -186,6 +186,8 @@ void TImportacaoMovProPadrao::AtualizaChavesAgregado(TDAOFactory* prDAO, const s
     wVal[i] = StrToIntDef(Trim(wPartes[i]), -1);
     if (wVal[i] < 0) return;
   }
+  // A line that keeps its orders keeps its rows where they are.
+  if (wVal[2] == prNovaOrdem && wVal[3] == prNovaOrdemPro) return;
   MoveAgregados(prDAO, wVal[0], wVal[1], wVal[2], wVal[3], prNovaOrdem, prNovaOrdemPro);
 }
 
