@@ -551,6 +551,7 @@ class TOKA_BASE_TCSTIPICORENTSAIMGR;
 class TOKA_BASE_TCSTPISCORENTSAIMGR;
 class TOKA_BASE_TCSTCOFCORENTSAIMGR;
 class TOKA_BASE_TTAB_NATRECMGR;
+class TImportacaoAntecipacaoPR;
 
 // Incoming product lines (OKA_EMP_TMOVPROENT): participant columns, the credit-base nature, the
 // supplier's exit CSTs converted into entry CSTs, the plans, the item, the rate differential.
@@ -576,6 +577,15 @@ public:
   void SetRegistroIsentasOutrasDapi() override;
 
   // Left-padded with "0" to two characters.
+  // ICMS anticipation of Paraná and its neighbours: whether the line applies (the item's nature
+  // found and charging anticipation, the company's anticipation on by that rule with its calculation
+  // flag, an accounting value, and an ICMS rate given above 0, or 0 with an ICMS value of 0).
+  bool LancarAntecipacaoPR();
+  // The line's row of the Paraná anticipation writer (the item manager's rows when none was handed).
+  void SetAntecipacaoPR();
+  // Owned.
+  TImportacaoAntecipacaoPR* GetImportacaoAntecipacaoImpostoPR() const { return FAntecipacaoPR; }
+
   void SetCodNatBCLay(const std::string& v);
   void SetTIPO2134Lay(int v) { FTIPO2134 = v; }
   void SetICMSSimplesNacionalLay(bool v) { FICMSSimplesNacional = v; }
@@ -593,6 +603,8 @@ private:
   TOKA_BASE_TCSTIPICORENTSAIMGR* FCorIPI = nullptr;
   TOKA_BASE_TCSTPISCORENTSAIMGR* FCorPIS = nullptr;
   TOKA_BASE_TCSTCOFCORENTSAIMGR* FCorCOF = nullptr;
+  TImportacaoAntecipacaoPR* FAntecipacaoPR = nullptr;  // own (component child)
+  std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
 };
 
 // Outgoing product lines (OKA_EMP_TMOVPROSAI): the revenue nature, the participant chosen on the

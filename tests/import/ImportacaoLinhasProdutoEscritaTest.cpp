@@ -1015,4 +1015,43 @@ TEST_F(ImportacaoLinhasProdutoTroca, ExchangedLinesAreWrittenAgainWithTheirDetai
             (std::vector<std::string>{"12"}));
 }
 
+// ---- ICMS anticipation of Paraná ---------------------------------------------------------------------
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheParanaAnticipationTakesARateOfZeroOnlyWithAnICMSOfZero) {
+  // Companies 6 (Paraná rule) and 7 (ordinary rule) in PR; 2102 charges anticipation, 2949 not.
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (6, 'PR', 3550308, 18, 'TRUE', 0, 'TRUE')");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (7, 'PR', 3550308, 18, 'TRUE', 1, 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2102000, '2102', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2949000, '2949', 'FALSE')");
+  const struct {
+    const char* Caso;
+    int Emp, Nat;
+    const char *Aliq, *ICMS;
+    bool Aplica;
+  } cCasos[] = {{"rate 12", 6, 2102000, "12", "12", true},
+                {"rate 0 and ICMS 0", 6, 2102000, "0", "0", true},
+                {"rate 0 with ICMS 10", 6, 2102000, "0", "10", false},
+                {"no rate given", 6, 2102000, "", "", false},
+                {"nature without anticipation", 6, 2949000, "12", "12", false},
+                {"the ordinary rule", 7, 2102000, "12", "12", false},
+                {"a company without anticipation", 1, 2102000, "12", "12", false}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int wNumero = 980;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, c.Nat, "100");
+      if (*c.Aliq) FProd->SetAliqICMSLay(M(c.Aliq));
+      if (*c.ICMS) FProd->SetVlrICMSLay(M(c.ICMS));
+      FProd->SetBCICMSLay(M("100"));
+      FProd->SetRegistro(false, true, false);
+      ASSERT_TRUE(FProd->GetNovaLinha()) << c.Caso;
+      EXPECT_EQ(FProd->LancarAntecipacaoPR(), c.Aplica) << c.Caso << " (run " << wRun << ")";
+    }
+    Confirma();
+  }
+}
+
 }  // namespace ImportacaoLinhasProdutoEscritaTest_
