@@ -389,6 +389,18 @@ const TOrdemProd* TImportacaoMovProPadrao::GetOrdemListaOrdensArq(const std::str
   return it == FListaOrdensArq->end() ? nullptr : &it->second;
 }
 
+void TImportacaoMovProPadrao::LigaImpostoOriginalDoItem() {
+  TImportacaoImpostoOriginal* R = FImpostoOriginal.get();
+  // The original-tax manager is the one the item manager holds.
+  if (!R || R->GetDAOImpOri() || !FImportacaoItemPadrao || !FImportacaoItemPadrao->GetDAOItem()) return;
+  TComponent* I = FImportacaoItemPadrao->GetDAOItem();
+  for (int i = 0; i < I->ComponentCount(); ++i)
+    if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
+      R->SetDAOImpOri(d);
+      return;
+    }
+}
+
 void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
   using namespace uImportacaoMovProPadrao_;
   TImportacaoImpostoOriginal* R = FImpostoOriginal.get();
@@ -400,15 +412,7 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
     R->SetRegistro();
     return;
   }
-  // The original-tax manager is the one the item manager holds.
-  if (!R->GetDAOImpOri() && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) {
-    TComponent* I = FImportacaoItemPadrao->GetDAOItem();
-    for (int i = 0; i < I->ComponentCount(); ++i)
-      if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
-        R->SetDAOImpOri(d);
-        break;
-      }
-  }
+  LigaImpostoOriginalDoItem();
   R->InicializaVariaveis();
   R->SetCODEMPLay(FCodEmpLay);
   R->SetCHAVELay(FChaveLay);

@@ -417,6 +417,8 @@ protected:
   virtual void SetDadosProcessoTrocaCFOP();
   // The DAPI amounts of the line for either side.
   void IsentasOutrasDapi(bool prSaida);
+  // Hands the original-tax record the item manager's original-tax manager when it has none.
+  void LigaImpostoOriginalDoItem();
   // The header manager of the line's entry (the item manager's parent), positioned on the entry.
   TLancamentoPadraoMGR* Cabecalho() const;
   // The entry item writer the line hands its item to, or nullptr.

@@ -141,15 +141,7 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginalTrocada(int prOrdemProOrig,
   TImportacaoImpostoOriginal* R = FImpostoOriginal.get();
   TDAOFactory* S = FDaoProdOriginalTrocada;
   if (!S || !R) return;
-  // The original-tax manager is the one the item manager holds.
-  if (!R->GetDAOImpOri() && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) {
-    TComponent* I = FImportacaoItemPadrao->GetDAOItem();
-    for (int i = 0; i < I->ComponentCount(); ++i)
-      if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
-        R->SetDAOImpOri(d);
-        break;
-      }
-  }
+  LigaImpostoOriginalDoItem();
   TOKA_EMP_TMOVPROPADRAOIMPORIMGR* D = R->GetDAOImpOri();
   if (!D) return;
   if (prGravar) {

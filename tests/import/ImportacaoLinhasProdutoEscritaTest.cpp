@@ -1054,4 +1054,40 @@ TEST_F(ImportacaoLinhasProdutoEscrita, TheParanaAnticipationTakesARateOfZeroOnly
   }
 }
 
+TEST_F(ImportacaoLinhasProdutoSaida, AnExitLineChoosesItsDapiBaseByTheReducedAmountAloneAndSubtractsNoFreight) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (5, 'MG', 3550308, 11)");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (3, '020')");
+  const struct {
+    const char* Caso;
+    const char *Base, *Reduzida, *Frete;
+    std::vector<std::string> Linhas;  // kind|DAPI code|value
+  } cCasos[] = {// CST 020 without a reduced base compares with the base: nothing exceeds it.
+                {"020 without reduced base", "100", "", "", {}},
+                {"020 over its reduced base", "100", "60", "", {"1|3|40,00"}},
+                // The freight given is not subtracted on exits (the line's own freight is not in it).
+                {"freight given", "100", "60", "10", {"1|3|40,00"}}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoSaida();
+    int wNumero = 990;
+    for (const auto& c : cCasos) {
+      const int k = Nota(5, ++wNumero);
+      LinhaSaida(5, k, "100");
+      FSai->SetCSTICMSLay("020");
+      FSai->SetBCICMSLay(M(c.Base));
+      if (*c.Reduzida) FSai->SetBCICMSRedLay(M(c.Reduzida));
+      if (*c.Frete) FSai->SetVlrFreteLay(M(c.Frete));
+      FSai->SetRegistro(false, true, false);
+      ASSERT_TRUE(FSai->GetNovaLinha()) << c.Caso;
+      std::vector<std::string> wLinhas;
+      if (TOKA_EMP_TSTDAPIPADRAOMGR* D = FItemS->GetDAOIsentasOutrasDapi())
+        for (D->First(); !D->Eof(); D->Next())
+          if (D->GetCHAVE() == k)
+            wLinhas.push_back(std::to_string(D->GetTIPOISEOUT()) + "|" + std::to_string(D->GetCODTIPODAPI()) + "|" +
+                              D->GetVALOR().ToFixed(2));
+      EXPECT_EQ(wLinhas, c.Linhas) << c.Caso << " (run " << wRun << ")";
+    }
+    ConfirmaSaida();
+  }
+}
+
 }  // namespace ImportacaoLinhasProdutoEscritaTest_
