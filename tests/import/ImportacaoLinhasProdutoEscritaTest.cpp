@@ -31,6 +31,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -1087,6 +1088,43 @@ TEST_F(ImportacaoLinhasProdutoSaida, AnExitLineChoosesItsDapiBaseByTheReducedAmo
       EXPECT_EQ(wLinhas, c.Linhas) << c.Caso << " (run " << wRun << ")";
     }
     ConfirmaSaida();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoTroca, TheNatureTotalsFollowOnlyLinesWithANewNatureAndOnlyTotalsThatExist) {
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (6102000, '6102', 'FALSE')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoTroca();
+    const int k = Cabecalho(1, 970);
+    LinhaC177(1, k, 5102000, "100", "", "21");
+    LinhaC177(1, k, 5102000, "50", "", "22");
+    LinhaC177(1, k, 5102000, "25", "", "23");
+    auto* L = new TStringList(true);
+    const std::string wBase = "1;" + std::to_string(k) + ";";
+    for (auto [n, v] : {std::pair{"5102000", "175"}, std::pair{"5405000", "0"}}) {
+      auto* t = new TItemTotCFOP;
+      t->FTotal = M(v);
+      L->AddObject(wBase + n, t);
+    }
+    H->SetTotalizadorCFOP(L);
+    CopiaTroca();
+    // Line 21 to 5405, line 22 without a new nature, line 23 to 6102 (no total of its own).
+    const int cNovas[] = {5405000, 0, 6102000};
+    int i = 0;
+    for (T->First(); !T->Eof(); T->Next(), ++i) {
+      T->Edit();
+      T->FN("BDCODNATNOVA").SetAsInteger(cNovas[i]);
+      T->Post();
+    }
+    Troca();
+    std::vector<std::string> wTotais;
+    for (int j = 0; j < L->Count(); ++j)
+      wTotais.push_back((*L)[j] + "=" + dynamic_cast<TItemTotCFOP*>(L->Objects(j))->FTotal.ToFixed(2));
+    EXPECT_EQ(wTotais, (std::vector<std::string>{wBase + "5102000=50,00", wBase + "5405000=100,00"})) << "run " << wRun;
+    // Each run's writer numbers its links from 1; the re-written lines keep theirs.
+    EXPECT_EQ(LinhasEntrada(k), (std::vector<std::string>{"1|1|5405000|100,00|1|21", "2|1|5102000|50,00|2|22",
+                                                         "3|1|6102000|25,00|3|23"}));
+    Confirma();
   }
 }
 
