@@ -199,6 +199,7 @@ public:
   Currency GetOutrosImpLay() const { return FOutrosImpLay; }
   Currency GetFCPRETIDO() const { return FFCPRETIDO; }
   Currency GetVlrOriginalIPI() const { return FVlrOriginalIPI; }
+  Currency GetVlrIPILay() const { return FVlrIPILay; }
   Currency GetVlrOriginalST() const { return FVlrOriginalST; }
   const std::string& GetCSTICMSLay() const { return FCSTICMSLay; }
   const std::string& GetOriginalCSTICMS() const { return FOriginalCSTICMS; }

@@ -60,6 +60,8 @@ public:
   void SetTipoRetEntLay(int v) { FTipoRetEntLay = v; }
   void SetDifAliqEntLay(const Variant& v) { FDifAliqEntLay = v; }
   void SetValNTribSTLay(Currency v) { FValNTribSTLay = v; }
+  Currency GetICMSRetEntLay() const { return FICMSRetEntLay; }
+  Currency GetValNTribSTLay() const { return FValNTribSTLay; }
   bool GetLancDadosMVA() const { return FLancDadosMVA; }
   void SetLancDadosMVA(bool v) { FLancDadosMVA = v; }
   bool GetMVARetido() const { return FMVARetido; }

@@ -10,6 +10,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoMovProPadrao.h"
@@ -56,6 +57,7 @@ TImportacaoMovProEnt::TImportacaoMovProEnt(TComponent* prOwner) : TImportacaoMov
   SetDAO_C100(std::unique_ptr<TOKA_EMP_TC100MGR>(TOKA_EMP_TC100ENTMGR::CreateMgr(nullptr, false, true)));
   SetDAO_D100(std::unique_ptr<TOKA_EMP_TD100PADRAOMGR>(TOKA_EMP_TD100ENTMGR::CreateMgr(nullptr, false, true)));
   SetImportacaoImpostoOriginal(std::make_unique<TImportacaoImpostoOriginalEntrada>(nullptr));
+  FAntecipacaoPR = new TImportacaoAntecipacaoPR(this);
   SetUmAUm(false);
   TImportacaoMovProEnt::InicializaVariaveis();
 }
@@ -134,6 +136,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   if (prImportaItens && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) SetItemLancamento(prAplicaPlanos);
   if (!wZerada) {
     if (LigadoES(E, "BDDIFALIQ")) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
+    if (LancarAntecipacaoPR()) SetAntecipacaoPR();
     if (prAplicaPlanos && !wSegregacao) {
       TDAOFactory* wAnt = nullptr;
       if (auto* I = dynamic_cast<TLancamentoItemEntradaMGR*>(P->GetParent())) {
@@ -144,6 +147,8 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
     }
   }
   if (auto* S = ItemEntSai()) S->SetImportaDapi(true);
+  SetRegistroIsentasOutrasDapi();
+  TrocaChavesAgregado();
 }
 
 void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
@@ -363,6 +368,8 @@ void TImportacaoMovProSai::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
     if (prAplicaPlanos) AplicaAcoesAjuste("BDLANPROSAI", nullptr, RefEmissaoCabecalho());
   }
   if (auto* S = ItemEntSai()) S->SetImportaDapi(true);
+  SetRegistroIsentasOutrasDapi();
+  TrocaChavesAgregado();
 }
 
 void TImportacaoMovProSai::AplicaAcoesCFOP() {

@@ -170,22 +170,7 @@ void TImportacaoMovProPadrao::InicializaVariaveis() {
   FEmissaoTerceiro = FImportaProdutoSemCST = false;
   FNovaLinha = false;
   FProcessoTrocaCFOP = false;
-}
-
-void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
-  TDAOFactory* T = FDaoLancProdCFOPTrocada;
-  if (!T || !T->Active() || T->IsEmpty()) return;
-  const int wNova = TDAOFactory::CampoInteiro(T, "BDCODNATNOVA");
-  FCodNatLay = wNova > 0 ? wNova : TDAOFactory::CampoInteiro(T, "BDCODNAT");
-  auto wMoeda = [&](const char* c, Currency& prValor) {
-    if (TField* f = T->FindField(c); f && !f->IsNull()) prValor = f->AsCurrency();
-  };
-  wMoeda("BDVLRORIGINALITEM", FVlrOriginalItemLay);
-  wMoeda("BDVLRIPI", FVlrIPILay);
-  FVlrOriginalIPILay = FVlrIPILay;
-  wMoeda("BDVLRORIGINALIPI", FVlrOriginalIPILay);
-  wMoeda("BDVLRST", FVlrSTLay);
-  FVlrOriginalSTLay = FVlrSTLay;
+  FTrocaCodProdVinc = FTrocaCodProd = FTrocaOrdVincPro = Variant();
 }
 
 void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaItens*/, bool /*prAtuCadastroProduto*/) {
@@ -219,7 +204,10 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   CarregaEmpresa(prAplicaPlanos);
   P->Append();
   FNovaLinha = true;
-  if (!FProcessoTrocaCFOP) SetDadosImpostoOriginal(false);
+  if (!FProcessoTrocaCFOP)
+    SetDadosImpostoOriginal(false);
+  else
+    SetDadosImpostoOriginalTrocada(FOrdemProOrigLay, false);
   auto wPoe = [&](const char* c, const Variant& v) {
     if (TField* f = P->FindField(c)) f->SetAsVariant(v);
   };
@@ -300,7 +288,14 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
     throw Exception("Programador, o campo BDORIGEMPROD deve existir como campo virtual em todos os daos que são "
                     "dependentes do produto!");
   wPoe("BDORIGEMPROD", Variant(static_cast<int>(FOrigemProduto)));
-  if (!P->GetHugeFileForTpIntegracao() && P->GetSessaoImp() == 0) wPoe("BDORDVINCPRO", Variant(++FOrdVincPro));
+  if (FProcessoTrocaCFOP) {
+    // The re-written line keeps its link order and product; the counter stays where it is.
+    if (!FTrocaOrdVincPro.IsNull()) wPoe("BDORDVINCPRO", FTrocaOrdVincPro);
+    if (!FTrocaCodProdVinc.IsNull()) wPoe("BDCODPRODVINC", FTrocaCodProdVinc);
+    if (!FTrocaCodProd.IsNull()) wPoe("BDCODPROD", FTrocaCodProd);
+  } else if (!P->GetHugeFileForTpIntegracao() && P->GetSessaoImp() == 0) {
+    wPoe("BDORDVINCPRO", Variant(++FOrdVincPro));
+  }
   if (FCODCREDPRES > 0) wPoe("BDCODCREDPRES", Variant(Currency(FCODCREDPRES)));
   if (FMOTDESONERACAO >= 0) wPoe("BDMOTDESONERACAO", Variant(FMOTDESONERACAO));
   if (FVlrCBENEF > -1.0) wPoe("BDVLRCBENEF", Variant(FVlrCBENEF));
@@ -372,7 +367,10 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
     }
   }
   P->FieldByName("BDORDEM").SetAsInteger(FOrdemLay);
-  if (!FProcessoTrocaCFOP) SetDadosImpostoOriginal(true);
+  if (!FProcessoTrocaCFOP)
+    SetDadosImpostoOriginal(true);
+  else
+    SetDadosImpostoOriginalTrocada(FOrdemProOrigLay, true);
 }
 
 std::string TImportacaoMovProPadrao::GetChaveListaOrdensArq(const std::string& prOrdemArq,
@@ -391,6 +389,18 @@ const TOrdemProd* TImportacaoMovProPadrao::GetOrdemListaOrdensArq(const std::str
   return it == FListaOrdensArq->end() ? nullptr : &it->second;
 }
 
+void TImportacaoMovProPadrao::LigaImpostoOriginalDoItem() {
+  TImportacaoImpostoOriginal* R = FImpostoOriginal.get();
+  // The original-tax manager is the one the item manager holds.
+  if (!R || R->GetDAOImpOri() || !FImportacaoItemPadrao || !FImportacaoItemPadrao->GetDAOItem()) return;
+  TComponent* I = FImportacaoItemPadrao->GetDAOItem();
+  for (int i = 0; i < I->ComponentCount(); ++i)
+    if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
+      R->SetDAOImpOri(d);
+      return;
+    }
+}
+
 void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
   using namespace uImportacaoMovProPadrao_;
   TImportacaoImpostoOriginal* R = FImpostoOriginal.get();
@@ -402,15 +412,7 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
     R->SetRegistro();
     return;
   }
-  // The original-tax manager is the one the item manager holds.
-  if (!R->GetDAOImpOri() && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) {
-    TComponent* I = FImportacaoItemPadrao->GetDAOItem();
-    for (int i = 0; i < I->ComponentCount(); ++i)
-      if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i))) {
-        R->SetDAOImpOri(d);
-        break;
-      }
-  }
+  LigaImpostoOriginalDoItem();
   R->InicializaVariaveis();
   R->SetCODEMPLay(FCodEmpLay);
   R->SetCHAVELay(FChaveLay);

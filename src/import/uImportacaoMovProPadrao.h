@@ -373,6 +373,26 @@ public:
   void SetRegitrosInformacoesCadastroProduto(int prCodProd, TDAOFactory* prDAO, bool prPorVinculo);
   void SetDadosCadastroProduto();
   virtual void InsereInformacoesC177PE() {}
+  // The line's exempt/other, ST and IPI amounts for the item's DAPI rows (Minas Gerais); the last
+  // write step of the incoming and outgoing writers.
+  virtual void SetRegistroIsentasOutrasDapi() {}
+
+  // ---- CFOP exchange of staged lines ------------------------------------------------------------
+  // The original taxes of the exchanged line: copied from the lines as first imported, found by
+  // company, key and product order of origin (prGravar false, when the line is appended); posted,
+  // with the session in bulk mode (prGravar true). Nothing when not found.
+  void SetDadosImpostoOriginalTrocada(int prOrdemProOrig, bool prGravar);
+  // Moves the rows of prDAO's aggregates (and, where rows moved, of their own aggregates) from the
+  // line named by prIdentificador ("company;key;item order;product order") to the new orders. The
+  // moved rows carry their product order negative until ConcluiChavesAgregado, so that lines that
+  // swap orders keep their own rows. Nothing for an identifier not given ("#" or empty).
+  static void AtualizaChavesAgregado(TDAOFactory* prDAO, const std::string& prIdentificador, int prNovaOrdem,
+                                     int prNovaOrdemPro);
+  // Gives the rows moved under prDAO's aggregates their product order (after the lines of an entry).
+  static void ConcluiChavesAgregado(TDAOFactory* prDAO);
+  // AtualizaChavesAgregado for the product-line manager with the last line's exchange identifier
+  // and orders; the last step of every write (nothing in imports, where there is no identifier).
+  void TrocaChavesAgregado();
 
   // ---- rate differential ----------------------------------------------------------------------
   void SetDiferencialAliquotaProduto(int prRefDocumento);
@@ -392,8 +412,13 @@ public:
 protected:
   // A header the writer attached its own C100/D100 manager to is told of the writer's end.
   void Notification(TComponent* prComponent, TOperation prOperacao) override;
-  // In CFOP-exchange mode: the nature, the original item value, IPI and ST of the exchanged line.
-  void SetDadosProcessoTrocaCFOP();
+  // In CFOP-exchange mode: the values of the exchanged line (nature, original item value and IPI,
+  // bases, rates, values, codes, product and link order).
+  virtual void SetDadosProcessoTrocaCFOP();
+  // The DAPI amounts of the line for either side.
+  void IsentasOutrasDapi(bool prSaida);
+  // Hands the original-tax record the item manager's original-tax manager when it has none.
+  void LigaImpostoOriginalDoItem();
   // The header manager of the line's entry (the item manager's parent), positioned on the entry.
   TLancamentoPadraoMGR* Cabecalho() const;
   // The entry item writer the line hands its item to, or nullptr.
@@ -453,6 +478,7 @@ protected:
   std::unique_ptr<TDAOFactory> FDAOTrocaNcmProd;
 
   bool FProcessoTrocaCFOP = false, FNovaLinha = false;
+  Variant FTrocaCodProdVinc, FTrocaCodProd, FTrocaOrdVincPro;  // of the exchanged line
   int FOrdVincPro = 0, FCodEmpAnterior = 0;
   int FMetodoDifAliq = -1, FIndiceC195 = -1, FIndiceC595 = -1, FIndiceC177 = -1;
   std::map<std::string, TOrdemProd> FListaOrdemProd;  // "key.item order" -> orders of the last line
@@ -527,6 +553,7 @@ class TOKA_BASE_TCSTIPICORENTSAIMGR;
 class TOKA_BASE_TCSTPISCORENTSAIMGR;
 class TOKA_BASE_TCSTCOFCORENTSAIMGR;
 class TOKA_BASE_TTAB_NATRECMGR;
+class TImportacaoAntecipacaoPR;
 
 // Incoming product lines (OKA_EMP_TMOVPROENT): participant columns, the credit-base nature, the
 // supplier's exit CSTs converted into entry CSTs, the plans, the item, the rate differential.
@@ -549,8 +576,18 @@ public:
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
   // IPI, PIS and COFINS exit CSTs of the supplier into entry CSTs, by the correlations.
   void CorrelacionaCSTEntradaSaida();
+  void SetRegistroIsentasOutrasDapi() override;
 
   // Left-padded with "0" to two characters.
+  // ICMS anticipation of Paraná and its neighbours: whether the line applies (the item's nature
+  // found and charging anticipation, the company's anticipation on by that rule with its calculation
+  // flag, an accounting value, and an ICMS rate given above 0, or 0 with an ICMS value of 0).
+  bool LancarAntecipacaoPR();
+  // The line's row of the Paraná anticipation writer (the item manager's rows when none was handed).
+  void SetAntecipacaoPR();
+  // Owned.
+  TImportacaoAntecipacaoPR* GetImportacaoAntecipacaoImpostoPR() const { return FAntecipacaoPR; }
+
   void SetCodNatBCLay(const std::string& v);
   void SetTIPO2134Lay(int v) { FTIPO2134 = v; }
   void SetICMSSimplesNacionalLay(bool v) { FICMSSimplesNacional = v; }
@@ -568,6 +605,8 @@ private:
   TOKA_BASE_TCSTIPICORENTSAIMGR* FCorIPI = nullptr;
   TOKA_BASE_TCSTPISCORENTSAIMGR* FCorPIS = nullptr;
   TOKA_BASE_TCSTCOFCORENTSAIMGR* FCorCOF = nullptr;
+  TImportacaoAntecipacaoPR* FAntecipacaoPR = nullptr;  // own (component child)
+  std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
 };
 
 // Outgoing product lines (OKA_EMP_TMOVPROSAI): the revenue nature, the participant chosen on the
@@ -589,6 +628,8 @@ public:
   void AplicaAcoes() override;
   void AplicaAcoesCATSP() override;
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
+
+  void SetRegistroIsentasOutrasDapi() override;
 
   void SetCodNatRecLay(int v) { FCodNatRec = v; }
   void SetCGCTerFiltroTela(const std::string& v) { FCGCTerFiltroTela = v; }

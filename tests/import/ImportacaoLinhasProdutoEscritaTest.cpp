@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
+#include "import/uImportacaoTrocaCFOPProduto.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uVarAliqICMS.h"
@@ -27,6 +31,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -816,6 +821,311 @@ TEST(ImportacaoLinhasProdutoRegras, TheDifferentialMethodComesFromTheCompanyOrIt
                 {7, "PR", 202403, 0},   // no parameter row
                 {7, "SP", 202403, -1}}; // a state without a method
   for (const auto& c : cCasos) EXPECT_EQ(w.GetDifAliqEstado(c.UF, 1, c.Ref, c.Emp), c.Metodo) << c.Emp << c.UF << c.Ref;
+}
+
+
+// ---- DAPI amounts of the lines (Minas Gerais) ------------------------------------------------------
+
+TEST_F(ImportacaoLinhasProdutoEscrita, EachLineSplitsItsAmountsIntoTheItemsDapiRowsOnlyInMinasGerais) {
+  // Company 5 in MG with an IPI configuration; company 1 in SP.
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODCONFIPI) VALUES (5, 'MG', 3550308, 11, 1)");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (3, '020')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (4, '040')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (1, '010')");
+  const struct {
+    const char* Caso;
+    int Emp, Nat;
+    const char *CST, *Item, *Base, *Reduzida, *Despesas, *ST, *FCP, *IPI;
+    bool ValoresDaNota;
+    std::vector<std::string> Linhas;  // kind|DAPI code|value of the entry's rows
+  } cCasos[] = {
+      {"020 over its reduced base", 5, 5102000, "020", "100", "100", "60", "", "", "", "", false, {"1|3|40,00"}},
+      // The accessory expenses given are those stored: counted once (110 - 60).
+      {"expenses counted once", 5, 5102000, "020", "100", "100", "60", "10", "", "", "", false, {"1|3|50,00"}},
+      {"no base: the line less discount", 5, 5102000, "040", "50", "", "", "", "", "", "", false, {"1|1|50,00"}},
+      {"ST alone", 5, 5405000, "010", "100", "100", "", "", "12", "", "", false, {"2|6|12,00"}},
+      {"ST with the withheld FCP", 5, 5405000, "010", "100", "100", "", "", "12", "1.50", "", false, {"2|6|13,50"}},
+      {"IPI", 5, 5102000, "010", "100", "100", "", "", "", "", "7", false, {"2|8|7,00"}},
+      {"document's own DAPI values", 5, 5405000, "010", "100", "100", "", "", "12", "", "7", true, {}},
+      {"outside MG", 1, 5405000, "020", "100", "100", "60", "", "12", "", "7", false, {}},
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int wNumero = 700;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, c.Nat, c.Item);
+      FProd->SetCSTICMSLay(c.CST);
+      if (*c.Base) FProd->SetBCICMSLay(M(c.Base));
+      if (*c.Reduzida) FProd->SetBCICMSRedLay(M(c.Reduzida));
+      if (*c.Despesas) FProd->SetVlrDespAcessoriaLay(M(c.Despesas));
+      if (*c.ST) FProd->SetVlrSTLay(M(c.ST));
+      if (*c.FCP) FProd->SetFCPRETIDOLay(M(c.FCP));
+      if (*c.IPI) FProd->SetVlrIPILay(M(c.IPI));
+      FProd->SetImportouDapiValoresNF(c.ValoresDaNota);
+      FProd->SetRegistro(false, true, false);
+      ASSERT_TRUE(FProd->GetNovaLinha()) << c.Caso;
+      std::vector<std::string> wLinhas;
+      if (TOKA_EMP_TSTDAPIPADRAOMGR* D = FItem->GetDAOIsentasOutrasDapi())
+        for (D->First(); !D->Eof(); D->Next())
+          if (D->GetCHAVE() == k && D->GetCODEMP() == c.Emp)
+            wLinhas.push_back(std::to_string(D->GetTIPOISEOUT()) + "|" + std::to_string(D->GetCODTIPODAPI()) + "|" +
+                              D->GetVALOR().ToFixed(2));
+      EXPECT_EQ(wLinhas, c.Linhas) << c.Caso << " (run " << wRun << ")";
+    }
+    Confirma();
+  }
+  // Both runs stored their rows, each under its own entry.
+  EXPECT_EQ(Linhas("select count(*), sum(BDVALOR) from OKA_EMP_TMOVENTSTDAPI"),
+            (std::vector<std::string>{"12|345,0000"}));
+}
+
+// ---- re-save after a CFOP exchange -------------------------------------------------------------------
+
+class ImportacaoLinhasProdutoTroca : public ImportacaoLinhasProdutoEscrita {
+protected:
+  TOKA_EMP_TMOVPROENTC177MGR* C = nullptr;
+  TOKA_EMP_TMOVPROPADRAOMGR* T = nullptr;
+
+  void NovaExecucaoTroca() {
+    NovaExecucao();
+    // The item manager's own product lines, those the review's exchange works on.
+    P = dynamic_cast<TOKA_EMP_TMOVPROENTMGR*>(I->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
+    ASSERT_NE(P, nullptr);
+    FProd->SetDAOMovProd(P);
+    C = TOKA_EMP_TMOVPROENTC177MGR::CreateMgr(P, true, true);
+    P->AddAggregateDAO(C);
+    C->CommandText("select * from OKA_EMP_TMOVPROENTC177 where 1 = 0");
+  }
+
+  // A line with its C177 row (deferred value = the line's marker).
+  void LinhaC177(int prEmp, int prChave, int prNat, const char* prValor, const char* prIPI, const char* prMarca) {
+    Linha(prEmp, prChave, prNat, prValor);
+    FProd->SetCodProdLay(atoi(prMarca));
+    if (*prIPI) FProd->SetVlrIPILay(M(prIPI));
+    FProd->SetRegistro(false, true, false);
+    TImportacaoLancamentoC177 w;
+    w.setDaoC177(C);
+    w.InicializaVariaveis();
+    w.setCodEmpLay(prEmp);
+    w.setChaveLay(prChave);
+    w.setOrdemLay(FProd->GetOrdemLay());
+    w.setOrdemProLay(FProd->GetOrdemProLay());
+    w.SetVlrDiferidoLay(M(prMarca));
+    w.SetRegistro();
+  }
+
+  // The review's scratch copy of the entry's lines.
+  void CopiaTroca() {
+    T = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FSessao, true, true);
+    T->CarregaDaoTrocaCFOP(H, nullptr);
+  }
+
+  void Troca(TTipoLancamentoYK prTipo = tlEntrada) {
+    auto* X = new TImportacaoTrocaCFOPProduto(FSessao);
+    X->SetDaoLancamento(H);
+    X->SetDaoLancProduto(T);
+    X->SetTipoLanc(prTipo);
+    X->Execute();
+  }
+
+  // item order|product order|nature|item value|link order of the entry's lines, with their C177 marker.
+  std::vector<std::string> LinhasEntrada(int prChave) {
+    std::vector<std::string> r;
+    C->SetLigacaoMestreSuspensa(true);
+    for (I->First(); !I->Eof(); I->Next())
+      for (P->First(); !P->Eof(); P->Next()) {
+        if (P->CampoInteiro("BDCHAVE") != prChave) continue;
+        std::string w = P->CampoTexto("BDORDEM") + "|" + P->CampoTexto("BDORDEMPRO") + "|" + P->CampoTexto("BDCODNAT") +
+                        "|" + P->FN("BDVLRITEM").AsCurrency().ToFixed(2) + "|" + P->CampoTexto("BDORDVINCPRO") + "|";
+        for (C->First(); !C->Eof(); C->Next())
+          if (C->CampoInteiro("BDCHAVE") == prChave && C->CampoInteiro("BDORDEM") == P->CampoInteiro("BDORDEM") &&
+              C->CampoInteiro("BDORDEMPRO") == P->CampoInteiro("BDORDEMPRO"))
+            w += std::to_string(static_cast<int>(C->GetVLRDIFERIDO()));
+        r.push_back(w);
+      }
+    C->SetLigacaoMestreSuspensa(false);
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+TEST_F(ImportacaoLinhasProdutoTroca, WithoutExchangedLinesOnlyAWarningAndTheEntryStaysWhole) {
+  NovaExecucaoTroca();
+  const int k = Cabecalho(1, 950);
+  LinhaC177(1, k, 5102000, "100", "", "11");
+  const auto wAntes = LinhasEntrada(k);
+  for (bool wVazia : {false, true}) {
+    T = wVazia ? TOKA_EMP_TMOVPROENTMGR::CreateMgr(FSessao, true, true) : nullptr;
+    const size_t n = FRoteiro.Dialogos().size();
+    Troca();
+    ASSERT_EQ(FRoteiro.Dialogos().size(), n + 1);
+    EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Faltou setar o Dao de lançamento de produto de CFOP trocada!");
+    EXPECT_EQ(LinhasEntrada(k), wAntes);
+  }
+  Confirma();
+}
+
+TEST_F(ImportacaoLinhasProdutoTroca, ExchangedLinesAreWrittenAgainWithTheirDetailsOnTheirNewOrders) {
+  // The company adds IPI to the item value: the re-written line starts again from the original value.
+  SQL("UPDATE TEMPRESAS SET BDSOMAIPIPROD = 'TRUE' WHERE BDCODEMP IN (1, 3)");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoTroca();
+    for (int wEmp : {1, 3}) {
+      const int k = Cabecalho(wEmp, 960);
+      // Item 1 (5102): lines 11 and 12; item 2 (5405): line 13.
+      LinhaC177(wEmp, k, 5102000, "100", "10", "11");
+      LinhaC177(wEmp, k, 5102000, "200", "", "12");
+      LinhaC177(wEmp, k, 5405000, "300", "", "13");
+      ASSERT_EQ(LinhasEntrada(k), (std::vector<std::string>{"1|1|5102000|110,00|" + std::to_string(wEmp == 1 ? 1 : 4) + "|11",
+                                                           "1|2|5102000|200,00|" + std::to_string(wEmp == 1 ? 2 : 5) + "|12",
+                                                           "2|1|5405000|300,00|" + std::to_string(wEmp == 1 ? 3 : 6) + "|13"}));
+      CopiaTroca();
+      ASSERT_EQ(T->RecordCount(), 3);
+      // Line 11 goes to 5405: 5405 becomes item 1 (11 then 13), 5102 item 2 (12). Line 12 leaves
+      // (1,2) for (2,1) before line 13 leaves (2,1): each C177 row stays with its own line.
+      T->First();
+      T->Edit();
+      T->FN("BDCODNATNOVA").SetAsInteger(5405000);
+      T->Post();
+      Troca();
+      const std::string o1 = std::to_string(wEmp == 1 ? 1 : 4), o2 = std::to_string(wEmp == 1 ? 2 : 5),
+                        o3 = std::to_string(wEmp == 1 ? 3 : 6);
+      EXPECT_EQ(LinhasEntrada(k), (std::vector<std::string>{"1|1|5405000|110,00|" + o1 + "|11",
+                                                           "1|2|5405000|300,00|" + o3 + "|13",
+                                                           "2|1|5102000|200,00|" + o2 + "|12"}))
+          << "company " << wEmp << ", run " << wRun;
+      // The items follow their lines: 5405 with lines 11 and 13 (the IPI only where the company has an
+      // IPI configuration), 5102 with line 12.
+      std::vector<std::string> wItens;
+      for (I->First(); !I->Eof(); I->Next())
+        wItens.push_back(I->CampoTexto("BDORDEM") + "|" + I->CampoTexto("BDCODNAT") + "|" +
+                         I->FN("BDVLRCONTAB").AsCurrency().ToFixed(2));
+      std::sort(wItens.begin(), wItens.end());
+      EXPECT_EQ(wItens, (std::vector<std::string>{wEmp == 1 ? "1|5405000|410,00" : "1|5405000|400,00",
+                                                  "2|5102000|200,00"}))
+          << "company " << wEmp;
+    }
+    Confirma();
+  }
+  // Stored: two runs of two companies, each entry with its three lines and C177 rows on them.
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVPROENT"), (std::vector<std::string>{"12"}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVPROENTC177 c where exists (select 1 from OKA_EMP_TMOVPROENT p "
+                   "where p.BDCODEMP = c.BDCODEMP and p.BDCHAVE = c.BDCHAVE and p.BDORDEM = c.BDORDEM "
+                   "and p.BDORDEMPRO = c.BDORDEMPRO)"),
+            (std::vector<std::string>{"12"}));
+}
+
+// ---- ICMS anticipation of Paraná ---------------------------------------------------------------------
+
+TEST_F(ImportacaoLinhasProdutoEscrita, TheParanaAnticipationTakesARateOfZeroOnlyWithAnICMSOfZero) {
+  // Companies 6 (Paraná rule) and 7 (ordinary rule) in PR; 2102 charges anticipation, 2949 not.
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (6, 'PR', 3550308, 18, 'TRUE', 0, 'TRUE')");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (7, 'PR', 3550308, 18, 'TRUE', 1, 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2102000, '2102', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2949000, '2949', 'FALSE')");
+  const struct {
+    const char* Caso;
+    int Emp, Nat;
+    const char *Aliq, *ICMS;
+    bool Aplica;
+  } cCasos[] = {{"rate 12", 6, 2102000, "12", "12", true},
+                {"rate 0 and ICMS 0", 6, 2102000, "0", "0", true},
+                {"rate 0 with ICMS 10", 6, 2102000, "0", "10", false},
+                {"no rate given", 6, 2102000, "", "", false},
+                {"nature without anticipation", 6, 2949000, "12", "12", false},
+                {"the ordinary rule", 7, 2102000, "12", "12", false},
+                {"a company without anticipation", 1, 2102000, "12", "12", false}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    int wNumero = 980;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, c.Nat, "100");
+      if (*c.Aliq) FProd->SetAliqICMSLay(M(c.Aliq));
+      if (*c.ICMS) FProd->SetVlrICMSLay(M(c.ICMS));
+      FProd->SetBCICMSLay(M("100"));
+      FProd->SetRegistro(false, true, false);
+      ASSERT_TRUE(FProd->GetNovaLinha()) << c.Caso;
+      EXPECT_EQ(FProd->LancarAntecipacaoPR(), c.Aplica) << c.Caso << " (run " << wRun << ")";
+    }
+    Confirma();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoSaida, AnExitLineChoosesItsDapiBaseByTheReducedAmountAloneAndSubtractsNoFreight) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (5, 'MG', 3550308, 11)");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (3, '020')");
+  const struct {
+    const char* Caso;
+    const char *Base, *Reduzida, *Frete;
+    std::vector<std::string> Linhas;  // kind|DAPI code|value
+  } cCasos[] = {// CST 020 without a reduced base compares with the base: nothing exceeds it.
+                {"020 without reduced base", "100", "", "", {}},
+                {"020 over its reduced base", "100", "60", "", {"1|3|40,00"}},
+                // The freight given is not subtracted on exits (the line's own freight is not in it).
+                {"freight given", "100", "60", "10", {"1|3|40,00"}}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoSaida();
+    int wNumero = 990;
+    for (const auto& c : cCasos) {
+      const int k = Nota(5, ++wNumero);
+      LinhaSaida(5, k, "100");
+      FSai->SetCSTICMSLay("020");
+      FSai->SetBCICMSLay(M(c.Base));
+      if (*c.Reduzida) FSai->SetBCICMSRedLay(M(c.Reduzida));
+      if (*c.Frete) FSai->SetVlrFreteLay(M(c.Frete));
+      FSai->SetRegistro(false, true, false);
+      ASSERT_TRUE(FSai->GetNovaLinha()) << c.Caso;
+      std::vector<std::string> wLinhas;
+      if (TOKA_EMP_TSTDAPIPADRAOMGR* D = FItemS->GetDAOIsentasOutrasDapi())
+        for (D->First(); !D->Eof(); D->Next())
+          if (D->GetCHAVE() == k)
+            wLinhas.push_back(std::to_string(D->GetTIPOISEOUT()) + "|" + std::to_string(D->GetCODTIPODAPI()) + "|" +
+                              D->GetVALOR().ToFixed(2));
+      EXPECT_EQ(wLinhas, c.Linhas) << c.Caso << " (run " << wRun << ")";
+    }
+    ConfirmaSaida();
+  }
+}
+
+TEST_F(ImportacaoLinhasProdutoTroca, TheNatureTotalsFollowOnlyLinesWithANewNatureAndOnlyTotalsThatExist) {
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (6102000, '6102', 'FALSE')");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoTroca();
+    const int k = Cabecalho(1, 970);
+    LinhaC177(1, k, 5102000, "100", "", "21");
+    LinhaC177(1, k, 5102000, "50", "", "22");
+    LinhaC177(1, k, 5102000, "25", "", "23");
+    auto* L = new TStringList(true);
+    const std::string wBase = "1;" + std::to_string(k) + ";";
+    for (auto [n, v] : {std::pair{"5102000", "175"}, std::pair{"5405000", "0"}}) {
+      auto* t = new TItemTotCFOP;
+      t->FTotal = M(v);
+      L->AddObject(wBase + n, t);
+    }
+    H->SetTotalizadorCFOP(L);
+    CopiaTroca();
+    // Line 21 to 5405, line 22 without a new nature, line 23 to 6102 (no total of its own).
+    const int cNovas[] = {5405000, 0, 6102000};
+    int i = 0;
+    for (T->First(); !T->Eof(); T->Next(), ++i) {
+      T->Edit();
+      T->FN("BDCODNATNOVA").SetAsInteger(cNovas[i]);
+      T->Post();
+    }
+    Troca();
+    std::vector<std::string> wTotais;
+    for (int j = 0; j < L->Count(); ++j)
+      wTotais.push_back((*L)[j] + "=" + dynamic_cast<TItemTotCFOP*>(L->Objects(j))->FTotal.ToFixed(2));
+    EXPECT_EQ(wTotais, (std::vector<std::string>{wBase + "5102000=50,00", wBase + "5405000=100,00"})) << "run " << wRun;
+    // Each run's writer numbers its links from 1; the re-written lines keep theirs.
+    EXPECT_EQ(LinhasEntrada(k), (std::vector<std::string>{"1|1|5405000|100,00|1|21", "2|1|5102000|50,00|2|22",
+                                                         "3|1|6102000|25,00|3|23"}));
+    Confirma();
+  }
 }
 
 }  // namespace ImportacaoLinhasProdutoEscritaTest_

@@ -188,6 +188,8 @@ public:
   TTipoLancamentoYK GetTipoMovimentoNatRend() const { return FTipoMovimentoNatRend; }
   // Takes the list and its TItemTotCFOP objects (freed with the manager).
   void SetTotalizadorCFOP(TStringList* prValor);
+  // The totals per nature ("company;key;nature"), or nullptr when the header keeps none.
+  TStringList* GetTotalizadorCFOP() const { return FTotalizadorCFOP.get(); }
   void SetOKA_EMP_TMOVDEDMGR(TDAOFactory* prValor) { FOKA_EMP_TMOVDEDMGR = Liga(prValor); }
   void SetOKA_EMP_TMOVSTATUS(TDAOFactory* prValor) { FOKA_EMP_TMOVSTATUS = Liga(prValor); }
   void SetOKA_EMP_TMOVSTATUSAut(TDAOFactory* prValor) { FOKA_EMP_TMOVSTATUSAut = Liga(prValor); }

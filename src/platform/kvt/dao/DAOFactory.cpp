@@ -156,6 +156,14 @@ void TDAOFactory::RemoveAggregateDAO(TDAOFactory* prFilho) {
   prFilho->FDados->VisaoValida = false;
 }
 
+void TDAOFactory::SetLigacaoMestreSuspensa(bool prSuspensa) {
+  if (FDados->LigacaoSuspensa == prSuspensa) return;
+  FDados->LigacaoSuspensa = prSuspensa;
+  FDados->VisaoValida = false;
+}
+
+bool TDAOFactory::GetLigacaoMestreSuspensa() const { return FDados->LigacaoSuspensa; }
+
 void TDAOFactory::SetMasterFields(const std::string& prCampos) {
   auto wCampos = SeparaCampos(prCampos);
   // Column names of this table, never SQL text: each is a plain name and a column of the table.

@@ -236,6 +236,10 @@ public:
   std::string GetMasterFields() const;
   // Takes prFilho out of this object's children: it then shows every row it holds.
   void RemoveAggregateDAO(TDAOFactory* prFilho);
+  // While suspended, a child shows every row it holds whatever its parent's current row (rows that
+  // move from one parent row to another); it stays a child and is linked again on resuming.
+  void SetLigacaoMestreSuspensa(bool prSuspensa);
+  bool GetLigacaoMestreSuspensa() const;
   TDAOFactory* GetParent() const { return FParent; }
 
   // ---- Consultation list ----------------------------------------------------------------

@@ -292,7 +292,7 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   prFiltrar = false;
   ResolveLigacao();
   TDAOFactory* wPai = DAO->FParent;
-  if (!wPai || Ligacao.empty()) return true;
+  if (!wPai || Ligacao.empty() || LigacaoSuspensa) return true;
   TDadosDAO& p = *wPai->FDados;
   if (!p.Ativo) return true;  // unopened parent: no filter
   prFiltrar = true;
@@ -619,6 +619,9 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
     return;
   }
   Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(wValor));
+  // A row being appended is still taking its key: the values it took from its parent are no key of
+  // its own, and the rows of another row that has them are not its children.
+  if (FState == sdInsertDAO) return;
   if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
 }
 

@@ -105,6 +105,8 @@ struct TDadosDAO {
   uint64_t ProximoId = 0;
 
   bool AgregadoImplicito = false;
+  // The link to the parent's current row is suspended: every row held is shown.
+  bool LigacaoSuspensa = false;
   bool LigacaoResolvida = false;
   std::vector<std::string> Ligacao;
   std::vector<std::string> CamposMestre;
