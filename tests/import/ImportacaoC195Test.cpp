@@ -249,7 +249,7 @@ protected:
 
 // Plans that carry C195 data: the note's observations of origins 100, 103 and 160 give way with
 // their adjustments, those of 142 and 147 stay, and one observation of origin 144 is written after
-// the highest order, with one adjustment per line (grouping by product: they stay 1, 2, 3). A file
+// the highest order left, with one adjustment per line (grouping by product: they stay 1, 2, 3). A file
 // line through this importer is of origin 100 and the same plans turn it into 144. In a run, a
 // second run and another company.
 TEST_F(ImportacaoC195, PlansObservationReplacesTheFilesAndKeepsTheAutomaticOnes) {
@@ -276,9 +276,9 @@ TEST_F(ImportacaoC195, PlansObservationReplacesTheFilesAndKeepsTheAutomaticOnes)
       EXPECT_EQ(O->FN("BDCODOBS").AsInteger(), 901);
       Confirma();
       EXPECT_EQ(Observacoes(wEmp, wNumero),
-                (std::vector<std::string>{"3|902|142", "4|902|147", "6|901|144", "9|901|144"}));
-      EXPECT_EQ(Ajustes(wEmp, wNumero), (std::vector<std::string>{"3|1|-|-|-|1", "4|1|-|-|-|1", "6|1|601|100|18|18",
-                                                                  "6|2|601|50|18|9", "6|3|601|10|12|1,2"}));
+                (std::vector<std::string>{"3|902|142", "4|902|147", "5|901|144", "9|901|144"}));
+      EXPECT_EQ(Ajustes(wEmp, wNumero), (std::vector<std::string>{"3|1|-|-|-|1", "4|1|-|-|-|1", "5|1|601|100|18|18",
+                                                                  "5|2|601|50|18|9", "5|3|601|10|12|1,2"}));
       FimExecucao();
     }
 }
@@ -294,8 +294,8 @@ TEST_F(ImportacaoC195, GroupedByRateOrNoPlanData) {
   EXPECT_EQ(Observacoes(1, 200), (std::vector<std::string>{"1|901|144"}));
   const auto wAjustes = Ajustes(1, 200);
   ASSERT_EQ(wAjustes.size(), 2u);
-  EXPECT_EQ(wAjustes[0].substr(wAjustes[0].find('|', 2) + 1), "601|10|12|1,2");
-  EXPECT_EQ(wAjustes[1].substr(wAjustes[1].find('|', 2) + 1), "601|150|18|27");
+  EXPECT_EQ(wAjustes[0].substr(wAjustes[0].find('|', 2) + 1), "601|150|18|27");
+  EXPECT_EQ(wAjustes[1].substr(wAjustes[1].find('|', 2) + 1), "601|10|12|1,2");
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TC197ENT where BDCODPROD is not null"),
             (std::vector<std::string>{"0"}));
   FimExecucao();
@@ -307,7 +307,8 @@ TEST_F(ImportacaoC195, GroupedByRateOrNoPlanData) {
   FC195->LancaNovoRegistro(false, false, false, false);
   Confirma();
   EXPECT_EQ(Observacoes(2, 201), (std::vector<std::string>{"1|902|100"}));
-  EXPECT_EQ(Ajustes(2, 201), (std::vector<std::string>{"1|1|-|-|-|1"}));
+  // The consolidation still ran: the row is written again with its amounts, 0 where none.
+  EXPECT_EQ(Ajustes(2, 201), (std::vector<std::string>{"1|1|-|0|0|1"}));
   FimExecucao();
 }
 
@@ -353,7 +354,8 @@ TEST_F(ImportacaoC195, AnticipationOfRioGrandeDoSulByEntryMonth) {
   } cCasos[] = {{EncodeDate(2023, 7, 3), 400, "604"}, {EncodeDate(2023, 6, 30), 401, "605"}};
   for (const auto& c : cCasos) {
     NovaExecucao(1);
-    auto* A = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(FSessao, true, true);
+    auto* A = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(I, true, true);
+    I->AddAggregateDAO(A);
     FC195->SetImportacaoAntecipacaoImp(A);
     const int k = Nota(1, c.Numero, {{1102000, "100", "12", "12", "A"}, {1102000, "50", "7", "3.5", "B"}},
                        EncodeDate(2023, 6, 20), c.Entrada);
@@ -361,6 +363,7 @@ TEST_F(ImportacaoC195, AnticipationOfRioGrandeDoSulByEntryMonth) {
     A->FN("BDCODEMP").SetAsInteger(1);
     A->FN("BDCHAVE").SetAsInteger(k);
     A->FN("BDORDEM").SetAsInteger(1);
+    A->FN("BDORDEMANT").SetAsInteger(1);
     A->FN("BDVLRMERC").SetAsCurrency(M("100"));
     A->FN("BDALIQORIGEM").SetAsCurrency(M("12"));
     A->FN("BDIMPRECOLHER").SetAsCurrency(M("6"));
@@ -384,10 +387,11 @@ TEST_F(ImportacaoC195, AnticipationOfRioGrandeDoSulByEntryMonth) {
 TEST_F(ImportacaoC195, ParanaAnticipationLastAdjustmentReachesTheTotal) {
   SQL("delete from OKA_EMP_TPLANOTROCA");
   NovaExecucao(1);
-  auto* A = TOKA_EMP_TMOVENTANTPRMGR::CreateMgr(FSessao, true, true, true);
-  TImportacaoAntecipacaoPR wPR(FSessao);
-  wPR.SetDAOAntecipacao(A);
-  FC195->SetImportacaoAntecipacaoPR(&wPR);
+  auto* A = TOKA_EMP_TMOVENTANTPRMGR::CreateMgr(I, true, true, true);
+  I->AddAggregateDAO(A);
+  auto* wPR = new TImportacaoAntecipacaoPR(FSessao);
+  wPR->SetDAOAntecipacao(A);
+  FC195->SetImportacaoAntecipacaoPR(wPR);
   FC195->SetImpItemLancEntrada(FItem);
   const int k = Nota(1, 500,
                      {{1102000, "100", "7", "7", "A"}, {1403000, "80", "7", "5.6", "X"},
@@ -439,7 +443,10 @@ TEST_F(ImportacaoC195, BulkExitsSessionCommitsEveryStagedRegister) {
     TImportacaoC195Padrao c195(wSessao);
     c195.SetDaoC195(OS);
     for (int wEmp : {1, 2}) {
-      const int k = teste::NotaRegistros(w, wEmp, 600 + wRun);
+      // The header takes its key of the server before its registers are staged.
+      teste::NotaRegistros(w, wEmp, 600 + wRun);
+      const int k = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, 1);
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(S, k);
       IC->Append();
       IC->FN("BDCODEMP").SetAsInteger(wEmp);
       IC->FN("BDCHAVE").SetAsInteger(k);
