@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/uClasses_YK.h"
@@ -30,6 +31,7 @@
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "import/uImportacaoSpedMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -414,6 +416,81 @@ TEST_F(ImportacaoC195, ParanaAnticipationLastAdjustmentReachesTheTotal) {
   teste::ConfereLivrosRegistros(FBanco.Conexao());
   EXPECT_EQ(Ajustes(1, 500),
             (std::vector<std::string>{"1|1|605|100|7|10", "1|2|605|200|12|20,01"}));
+  FimExecucao();
+}
+
+// A file line without matching plans keeps the file's origin: 103 when the observation manager
+// belongs to the SPED file importer, 100 otherwise; the code of the file goes through the
+// observations registry and the text as it stands.
+TEST_F(ImportacaoC195, FileLineOriginBySpedImporterOrAnother) {
+  SQL("delete from OKA_EMP_TPLANOTROCA");
+  for (bool wSped : {true, false}) {
+    SCOPED_TRACE(wSped ? "SPED" : "other");
+    NovaExecucao(1);
+    if (wSped) {
+      auto* wImportador = new TImportacaoSpedMGR(FSessao);
+      H->RemoveAggregateDAO(O);
+      O = TOKA_EMP_TC195ENTMGR::CreateMGR(wImportador, true, true);
+      H->AddAggregateDAO(O);
+      FC195->SetDaoC195(O);
+    }
+    const int k = Nota(1, wSped ? 800 : 801, {{1102000, "100", "18", "18", "A"}});
+    FC195->InicializaVariaveis();
+    FC195->SetCODEMP_Lay(1);
+    FC195->SetCHAVE_Lay(k);
+    FC195->SetORDEMOBS_Lay(1);
+    FC195->SetDESCCOMPL_Lay("Texto d'água");
+    FC195->SetRegistro(false, false);
+    Confirma();
+    EXPECT_EQ(Linhas("select o.BDCODTIPO, o.BDDESCCOMPL from OKA_EMP_TC195ENT o join OKA_EMP_TMOVENT h on h.BDCODEMP "
+                     "= o.BDCODEMP and h.BDCHAVE = o.BDCHAVE where h.BDNUMDOCINI = '" +
+                     std::to_string(wSped ? 800 : 801) + "'"),
+              (std::vector<std::string>{std::string(wSped ? "103" : "100") + "|Texto d'água"}));
+    FimExecucao();
+  }
+}
+
+// C595 observations of one note with the same code merge into the first; their adjustments move
+// under it at free orders, and those of one code and rate become one summed adjustment. An
+// observation of another code keeps its own.
+TEST_F(ImportacaoC195, RepeatedC595ObservationsMergeWithTheirAdjustments) {
+  SQL("delete from OKA_EMP_TPLANOTROCA");
+  NovaExecucao(1);
+  FC195->SetDAOAcoesTroca(nullptr);
+  O->SetTipoOperacao(tpC595C597);
+  const int k = Nota(1, 700, {{1102000, "100", "18", "18", "A"}});
+  auto* J = O->GetDAOOutrasObrigacoesTributaveis();
+  struct {
+    int Ordem;
+    int Codigo;
+    std::vector<std::tuple<int, const char*, const char*, const char*>> Ajustes;  // order, rate, base, ICMS
+  } const cObservacoes[] = {{1, 902, {{1, "18", "100", "18"}}},
+                            {2, 902, {{1, "18", "50", "9"}, {2, "12", "10", "1.2"}}},
+                            {3, 901, {{1, "18", "20", "3.6"}}}};
+  for (const auto& c : cObservacoes) {
+    O->Append();
+    O->FN("BDCODEMP").SetAsInteger(1);
+    O->FN("BDCHAVE").SetAsInteger(k);
+    O->SetORDEMOBS(c.Ordem);
+    O->FN("BDCODOBS").SetAsInteger(c.Codigo);
+    O->FN("BDCODTIPO").SetAsInteger(100);
+    O->FN("BDTIPOOPERACAO").SetAsString("C595");
+    O->Post();
+    for (auto [o, a, b, v] : c.Ajustes) {
+      J->Append();
+      for (auto [f, x] : {std::pair{"BDCODEMP", 1}, std::pair{"BDCHAVE", k}, std::pair{"BDORDEMOBS", c.Ordem},
+                          std::pair{"BDORDEMOUTOBR", o}, std::pair{"BDCODAJU", 601}})
+        J->FN(f).SetAsInteger(x);
+      J->FN("BDALIQICMS").SetAsCurrency(M(a));
+      J->FN("BDBICMS").SetAsCurrency(M(b));
+      J->FN("BDVLRICMS").SetAsCurrency(M(v));
+      J->Post();
+    }
+  }
+  FC195->AgruparC595();
+  Confirma();
+  EXPECT_EQ(Observacoes(1, 700), (std::vector<std::string>{"1|902|100", "3|901|100"}));
+  EXPECT_EQ(Ajustes(1, 700), (std::vector<std::string>{"1|1|601|150|18|27", "1|3|601|10|12|1,2", "3|1|601|20|18|3,6"}));
   FimExecucao();
 }
 
