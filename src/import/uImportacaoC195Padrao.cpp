@@ -631,16 +631,44 @@ void TImportacaoC195Padrao::LancaRegistroAntecipacao(const std::string& prUF) {
   }
 }
 
+int TImportacaoC195Padrao::ObservacaoAntecipacao(int prEmp, int prChave) {
+  TOKA_EMP_TC195PADRAOMGR* O = FDaoC195;
+  if (PosicionaObservacao(prEmp, prChave, cTipoAntecipacao)) return IntC195(O, "BDORDEMOBS");
+  const int wOrdem = ProximaOrdem(prEmp, prChave);
+  GravaObservacaoGerada(prEmp, prChave, wOrdem, O->GetChaveObsAntecipacao(IntToStr(prEmp)), cTipoAntecipacao, false);
+  return wOrdem;
+}
+
+void TImportacaoC195Padrao::AjusteAntecipacao(int prEmp, int prChave, int prOrdem, int prContador, Currency prAliq,
+                                              Currency prBase) {
+  TImportacaoC197Padrao& c = *FImportacaoC197;
+  PreparaC197();
+  c.InicializaVariaveis();
+  c.SetCODEMP_Lay(prEmp);
+  c.SetCHAVE_Lay(prChave);
+  c.SetORDEMOBS_Lay(prOrdem);
+  c.SetORDEMOUTOBR_Lay(prContador);
+  ProdutoNoC197(true);
+  ParticipanteNoC197();
+  // The code by the month of the entry against the month of the issue, valid at the entry date.
+  TDAOFactory* H = CabecalhoMovPro();
+  const TDateTime wEntrada = TDAOFactory::CampoData(H, "BDDATAENTRADAENT");
+  c.SetCODAJUPAD_DATA(wEntrada);
+  c.SetCODAJUPAD_Lay(AnoMesC195(wEntrada) > AnoMesC195(TDAOFactory::CampoData(H, "BDDATAEMISSAO")) ? "RS99993005"
+                                                                                                  : "RS99993006");
+  c.SetALIQICMS_Lay(prAliq);
+  c.SetBICMS_Lay(prBase);
+  c.SetOUTVLR_Lay(Currency());
+  c.SetDAOC195(FDaoC195);
+  c.SetOrigemProduto(topEntrada);
+}
+
 void TImportacaoC195Padrao::LancaAntecipacaoImp(int prEmp, int prChave) {
   TOKA_EMP_TC195PADRAOMGR* O = FDaoC195;
   TDAOFactory* P = FDaoMovPro;
   TDAOFactory* A = FDaoAntecipacaoImp;
   TImportacaoC197Padrao& c = *FImportacaoC197;
   RemoveRegistrosDuplicados(prEmp, prChave, cTipoAntecipacao);
-  TDAOFactory* H = CabecalhoMovPro();
-  const TDateTime wEntrada = TDAOFactory::CampoData(H, "BDDATAENTRADAENT");
-  const std::string wCodigo =
-      AnoMesC195(wEntrada) > AnoMesC195(TDAOFactory::CampoData(H, "BDDATAEMISSAO")) ? "RS99993005" : "RS99993006";
   int wContador = 1;
   int wOrdem = 0;
   ParaCadaLinha(prEmp, prChave, [&] {
@@ -655,29 +683,9 @@ void TImportacaoC195Padrao::LancaAntecipacaoImp(int prEmp, int prChave) {
       }
     }
     if (!wAchou || wBase <= Currency()) return;
-    if (PosicionaObservacao(prEmp, prChave, cTipoAntecipacao)) {
-      wOrdem = IntC195(O, "BDORDEMOBS");
-    } else {
-      wOrdem = ProximaOrdem(prEmp, prChave);
-      GravaObservacaoGerada(prEmp, prChave, wOrdem, O->GetChaveObsAntecipacao(IntToStr(prEmp)), cTipoAntecipacao,
-                            false);
-    }
-    PreparaC197();
-    c.InicializaVariaveis();
-    c.SetCODEMP_Lay(prEmp);
-    c.SetCHAVE_Lay(prChave);
-    c.SetORDEMOBS_Lay(wOrdem);
-    c.SetORDEMOUTOBR_Lay(wContador);
-    ProdutoNoC197(true);
-    ParticipanteNoC197();
-    c.SetCODAJUPAD_DATA(wEntrada);
-    c.SetCODAJUPAD_Lay(wCodigo);
+    wOrdem = ObservacaoAntecipacao(prEmp, prChave);
+    AjusteAntecipacao(prEmp, prChave, wOrdem, wContador, wAliq, wBase);
     c.SetVLRICMS_Lay(wRecolher);
-    c.SetALIQICMS_Lay(wAliq);
-    c.SetBICMS_Lay(wBase);
-    c.SetOUTVLR_Lay(Currency());
-    c.SetDAOC195(O);
-    c.SetOrigemProduto(topEntrada);
     ++wContador;
     if (PosicionaObservacao(prEmp, prChave, cTipoAntecipacao, wOrdem) && IntC195(O, "BDCODOBS") > 0) {
       if (auto* J = O->GetDAOOutrasObrigacoesTributaveis()) J->SetIsC595(false);
@@ -700,10 +708,6 @@ void TImportacaoC195Padrao::LancaAntecipacaoPR(int prEmp, int prChave) {
     A->SetRecNo(r);
     if (LinhaDaNota(A, prEmp, prChave)) wTotal += MoedaC195(A, "BDVLRANT");
   }
-  TDAOFactory* H = CabecalhoMovPro();
-  const TDateTime wEntrada = TDAOFactory::CampoData(H, "BDDATAENTRADAENT");
-  const std::string wCodigo =
-      AnoMesC195(wEntrada) > AnoMesC195(TDAOFactory::CampoData(H, "BDDATAEMISSAO")) ? "RS99993005" : "RS99993006";
   std::map<int, bool> wNaturezas;
   int wContador = 0;
   int wOrdem = 0;
@@ -712,29 +716,8 @@ void TImportacaoC195Padrao::LancaAntecipacaoPR(int prEmp, int prChave) {
   ParaCadaLinha(prEmp, prChave, [&] {
     const Currency wBase = MoedaC195(P, "BDBCICMS"), wAliq = MoedaC195(P, "BDALIQICMS");
     if (!NaturezaAntecipa(wNaturezas, IntC195(P, "BDCODNAT")) || wBase <= Currency()) return;
-    if (PosicionaObservacao(prEmp, prChave, cTipoAntecipacao)) {
-      wOrdem = IntC195(O, "BDORDEMOBS");
-    } else {
-      wOrdem = ProximaOrdem(prEmp, prChave);
-      GravaObservacaoGerada(prEmp, prChave, wOrdem, O->GetChaveObsAntecipacao(IntToStr(prEmp)), cTipoAntecipacao,
-                            false);
-    }
-    PreparaC197();
-    c.InicializaVariaveis();
-    ++wContador;
-    c.SetCODEMP_Lay(prEmp);
-    c.SetCHAVE_Lay(prChave);
-    c.SetORDEMOBS_Lay(wOrdem);
-    c.SetORDEMOUTOBR_Lay(wContador);
-    ProdutoNoC197(true);
-    ParticipanteNoC197();
-    c.SetCODAJUPAD_DATA(wEntrada);
-    c.SetCODAJUPAD_Lay(wCodigo);
-    c.SetALIQICMS_Lay(wAliq);
-    c.SetBICMS_Lay(wBase);
-    c.SetOUTVLR_Lay(Currency());
-    c.SetDAOC195(O);
-    c.SetOrigemProduto(topEntrada);
+    wOrdem = ObservacaoAntecipacao(prEmp, prChave);
+    AjusteAntecipacao(prEmp, prChave, wOrdem, ++wContador, wAliq, wBase);
     if (!PosicionaObservacao(prEmp, prChave, cTipoAntecipacao, wOrdem) || IntC195(O, "BDCODOBS") <= 0) return;
     bool wTaxa = false;
     Currency wDestino;

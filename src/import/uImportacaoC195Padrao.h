@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
 
 namespace escrita {
 
@@ -119,6 +120,10 @@ private:
   void ProdutoNoC197(bool prCompleto);
   void ParticipanteNoC197();
   void VinculaProdutos();
+  // The entry's anticipation observation (appended when missing); answers its order.
+  int ObservacaoAntecipacao(int prCodEmp, int prChave);
+  // The C197 writer reset and given a line's anticipation adjustment but its ICMS.
+  void AjusteAntecipacao(int prCodEmp, int prChave, int prOrdem, int prContador, Currency prAliq, Currency prBase);
   void LancaAntecipacaoImp(int prCodEmp, int prChave);
   void LancaAntecipacaoPR(int prCodEmp, int prChave);
 
