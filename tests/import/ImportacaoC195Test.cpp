@@ -112,7 +112,8 @@ protected:
           ", 9, 202001, 1)");
   }
 
-  // The company's exchange plan: an observation (C195) and an adjustment code (C197) for every line.
+  // The company's exchange plan: an observation (C195) and an adjustment code (C197) for the lines
+  // of series 1 (the notes' series: the adjustments get the code only through a filled filter).
   void PlanoObservacao(int prAgrupamento) {
     auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
     m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
@@ -120,6 +121,7 @@ protected:
     m->SetCODPLATROCA(9);
     m->SetCHAVE(1);
     m->SetTIPOLAN(tltAmbos);
+    m->SetSERIE("1");
     m->FieldByName("BDCODOBSC195").SetAsVariant(Variant("901"));
     m->FieldByName("BDCODAJUC197").SetAsVariant(Variant("601"));
     if (prAgrupamento) m->FieldByName("BDAGRUPC197").SetAsInteger(prAgrupamento);
