@@ -348,7 +348,8 @@ TEST_F(ImportacaoC195, SimplesNacionalCreditOfSantaCatarinaByIssueMonth) {
 }
 
 // The RS anticipation from the import anticipation rows: one observation of origin 160, one
-// adjustment per line that has a row, under the code of the entry month against the issue month.
+// adjustment per line that has a row, under the code of the entry month against the issue month;
+// only the note's own observations of another origin stop it.
 TEST_F(ImportacaoC195, AnticipationOfRioGrandeDoSulByEntryMonth) {
   SQL("delete from OKA_EMP_TPLANOTROCA");
   const struct {
@@ -372,10 +373,25 @@ TEST_F(ImportacaoC195, AnticipationOfRioGrandeDoSulByEntryMonth) {
     A->FN("BDALIQORIGEM").SetAsCurrency(M("12"));
     A->FN("BDIMPRECOLHER").SetAsCurrency(M("6"));
     A->Post();
+    // Another note of the run holding an observation of another origin does not stop this one's.
+    const int wOutra = Nota(1, c.Numero + 50, {{1102000, "100", "12", "12", "A"}}, EncodeDate(2023, 6, 20), c.Entrada);
+    ObservacaoExistente(1, wOutra, 1, 100);
+    A->Append();
+    for (auto [f, v] : {std::pair{"BDCODEMP", 1}, std::pair{"BDCHAVE", wOutra}, std::pair{"BDORDEM", 1},
+                        std::pair{"BDORDEMANT", 1}})
+      A->FN(f).SetAsInteger(v);
+    A->FN("BDVLRMERC").SetAsCurrency(M("100"));
+    A->FN("BDALIQORIGEM").SetAsCurrency(M("12"));
+    A->FN("BDIMPRECOLHER").SetAsCurrency(M("6"));
+    A->Post();
+    FC195->LancaRegistroAntecipacao("RS");
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(k)}));
     FC195->LancaRegistroAntecipacao("RS");
     FC195->LancaRegistroAntecipacao("SC");  // another state: nothing
     teste::ConfirmaRegistros(H, {O, O->GetDAOOutrasObrigacoesTributaveis(), A});
     teste::ConfereLivrosRegistros(FBanco.Conexao());
+    // The note with an observation of its own of another origin keeps it and gets no anticipation.
+    EXPECT_EQ(Observacoes(1, c.Numero + 50), (std::vector<std::string>{"1|902|100"}));
     const auto wObs = Observacoes(1, c.Numero);
     ASSERT_EQ(wObs.size(), 1u) << c.Numero;
     EXPECT_EQ(wObs[0].substr(wObs[0].rfind('|')), "|160") << c.Numero;
