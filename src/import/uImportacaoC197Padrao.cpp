@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
@@ -63,6 +64,7 @@ TImportacaoC197Padrao::~TImportacaoC197Padrao() {
   FDAOAcoesTroca = nullptr;
   FDAOEmpresaSQL = nullptr;
   FImportacaoMovPro = nullptr;
+  FDAOCAPRO_VINC = nullptr;
 }
 
 void TImportacaoC197Padrao::InicializaVariaveis() {
@@ -170,7 +172,10 @@ void TImportacaoC197Padrao::SetRegistro(bool prLancaProd) {
       wForma = TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDFORMATRIBUTACAO");
     }
     const TTipoLancTroca wTipo = UpperCase(d.ClassName()) == "TOKA_EMP_TC197ENTMGR" ? tltEntradas : tltSaidas;
-    FDAOAcoesTroca->SetDadosSpedC197(&d, FDaoMovPro, FDaoItem, wForma, nullptr, [](TParametroFiltroTroca&) {}, wTipo);
+    TCADPRO_VINCMGR* wProdutos =
+        FImportacaoMovPro && FImportacaoMovPro->GetDAOProduto() ? FImportacaoMovPro->GetDAOProduto() : FDAOCAPRO_VINC;
+    FDAOAcoesTroca->SetDadosSpedC197(&d, FDaoMovPro, FDaoItem, wForma, wProdutos,
+                                     [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); }, wTipo);
   }
   if (d.GetApenasGerarC195()) {
     d.Cancel();
@@ -178,6 +183,10 @@ void TImportacaoC197Padrao::SetRegistro(bool prLancaProd) {
   }
   GravaImportacao(d, "bdCHAVESPED", Variant(FChaveSped));
   d.Post();
+}
+
+void TImportacaoC197Padrao::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
+  if (FImportacaoMovPro) FImportacaoMovPro->PreencheParametroFiltroTroca(prParametro);
 }
 
 void TImportacaoC197Padrao::VerificaAliqICMSDuplicadas() {

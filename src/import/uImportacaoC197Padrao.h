@@ -21,7 +21,9 @@ namespace escrita {
 
 class TEmpresasMGR;
 class TImportacaoMovProPadrao;
+class TCADPRO_VINCMGR;
 class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TParametroFiltroTroca;
 class Toka_emp_tc197PadraoMGR;
 
 class TImportacaoC197Padrao : public TObject {
@@ -49,6 +51,10 @@ public:
   void SetDaoMovPro(TDAOFactory* p) { FDaoMovPro = p; }
   void SetDaoItem(TDAOFactory* p) { FDaoItem = p; }
   void SetDAOAcoesTroca(TOKA_BASE_TPLANOACOESTROCAMGR* p) { FDAOAcoesTroca = p; }
+  // The product registry handed to the plans (the product-line writer's own when one is set).
+  void SetDAOCAPRO_VINC(TCADPRO_VINCMGR* p) { FDAOCAPRO_VINC = p; }
+  // The plans' filter from the product-line writer's current line; nothing without that writer.
+  void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
   void SetDAOEmpresaSQL(TEmpresasMGR* p) { FDAOEmpresaSQL = p; }
   void SetImportacaoMovPro(TImportacaoMovProPadrao* p) { FImportacaoMovPro = p; }
 
@@ -90,6 +96,7 @@ private:
   TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;
   TImportacaoMovProPadrao* FImportacaoMovPro = nullptr;
+  TCADPRO_VINCMGR* FDAOCAPRO_VINC = nullptr;
 
   int FCodEmpLay = -1, FChaveLay = -1, FOrdemObsLay = -1, FOrdemOutObrLay = -1, FCodProdLay = -1,
       FAltCodProdLay = -1, FCodProdVincLay = 0, FCodTerLay = 0;

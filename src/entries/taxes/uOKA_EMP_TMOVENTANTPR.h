@@ -80,6 +80,7 @@ public:
   void SetUFTer(const std::string& p) { FUFTer = p; }
   void SetDataEmissao(TDateTime p) { FDataEmissao = p; }
   void SetDAOAntecipacao(TOKA_EMP_TMOVENTANTPRMGR* p) { FDAOAntecipacao = p; }
+  TOKA_EMP_TMOVENTANTPRMGR* GetDAOAntecipacao() const { return FDAOAntecipacao; }
 
   void SetRegistro();
   // The destination rate of the line (0: nothing is written).
