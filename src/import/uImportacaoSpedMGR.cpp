@@ -507,7 +507,8 @@ void TImportacaoSpedMGR::Execute() {
   if (FInconsistencias == nullptr) FInconsistencias = new TInconsistencias_KVT(this);
   // 1. An archived period is reported, never imported.
   if (PeriodoArquivado()) return;
-  // 2. Segregation runs.
+  // 2. Segregation runs; the look-ahead starts from the top of the file.
+  FMudarPosArq = true;
   wIsSegregacao = GetClasseDono() == "TfrConsultaSegregacaoCFOP";
   SetVariavelContexto("W_SEGREGACAO_FISCAL", Variant(wIsSegregacao ? "TRUE" : "FALSE"));
   const bool wAssistida = !GetExecucaoDesassistida();
