@@ -341,6 +341,8 @@ public:
   // none or when several operations answer (an inconsistency, once per key).
   int GetIndexLanOperImob(int prIndexEmpre, int prIndexUnidImob, TDateTime prDataPagamento, const std::string& prCNPJ,
                           TDateTime prDataContrato, const std::string& prNumContrato);
+  // Unattended completion: the run company's tanks used once (BDQTDUSADO 1) lose their end of use.
+  void AjustaDataFimTanque(TDAOFactory& prTanques);
   const TDadosTerceiro& GetDadosTerceiro(int prIndex) const { return *FListaTer[prIndex].second; }
   const TDadosEmpre& GetDadosEmpre(int prIndex) const { return *FListaEmpre[prIndex].second; }
   const TDadosUnidImob& GetDadosUnidImob(int prIndex) const { return *FListaUnidImob[prIndex].second; }

@@ -1,7 +1,8 @@
 // Lookups of the SPED importer's handlers: nozzle numbering per tank and pump, the look-ahead over a
 // C100's children read from a generated file through the importer (twice, and for another company),
 // and the registry lookups of the F200 lines against rows of the company and of another one: whole
-// matches only, texts with quotes and accents, answers kept for the run, none or several reported.
+// matches only, texts with quotes and accents, answers kept for the run, none or several reported;
+// the end-of-use step of the unattended completion over tanks staged through their manager.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -393,6 +395,42 @@ TEST_F(ImportacaoSpedConsultas, OperationOfADevelopmentAndUnitWithItsLatestPayme
                        "Mais de uma operação imobiliária encontrada na empresa 1 para o empreendimento 'Vila D'Oeste', "
                        "unidade '12', contrato 'c-9'."),
             1);
+}
+
+}  // namespace ImportacaoSpedConsultasTest_
+
+namespace ImportacaoSpedConsultasTest_ {
+
+// ---- Unattended completion ----------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedConsultas, TanksUsedOnceOfTheRunCompanyLoseTheirEndOfUse) {
+  auto* s = new TComponent(FDono.get());
+  auto* t = TOKA_EMP_TCADTANQUEMGR::CreateMgr(s, true, 1);
+  struct TCaso {
+    int FEmp, FNumero;
+    Variant FUsado;
+    bool FFimMantido;
+  };
+  const std::vector<TCaso> wCasos = {{1, 3, Variant(1), false}, {1, 1, Variant(2), true}, {1, 2, Variant(), true},
+                                     {4, 1, Variant(1), true},  {1, 5, Variant(1), false}, {1, 4, Variant(0), true}};
+  for (const TCaso& c : wCasos) {
+    t->Append();
+    t->SetCODEMP(c.FEmp);
+    t->SetCODTANQUE(c.FNumero);
+    t->SetNUMERO(c.FNumero);
+    t->SetDTFIMUSO(EncodeDate(2024, 3, 20));
+    if (!c.FUsado.IsNull()) t->FN("BDQTDUSADO").SetAsInteger(c.FUsado.AsInteger());
+    t->Post();
+  }
+  std::unique_ptr<TImportadorConsultasContadas> w(Importador(1));
+  for (int wVez = 0; wVez < 2; ++wVez) {  // a second call changes nothing more
+    w->AjustaDataFimTanque(*t);
+    EXPECT_EQ(t->RecordCount(), static_cast<int>(wCasos.size()));
+    for (const TCaso& c : wCasos) {
+      ASSERT_TRUE(t->SearchKey("BDCODEMP;BDCODTANQUE", {Variant(c.FEmp), Variant(c.FNumero)}));
+      EXPECT_EQ(!t->FN("BDDTFIMUSO").IsNull(), c.FFimMantido) << c.FEmp << "/" << c.FNumero;
+    }
+  }
 }
 
 }  // namespace ImportacaoSpedConsultasTest_
