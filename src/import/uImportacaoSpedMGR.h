@@ -37,6 +37,7 @@ class TDadosTerceiro;
 class TDadosEmpre;
 class TDadosUnidImob;
 class TDadosLanOperImob;
+class TImportacaoSpedProducaoConjunta;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -205,8 +206,13 @@ public:
 
   // ---- Running ----
   void Execute() override;
-  // The unattended option set, then the managers of a pass.
+  // The unattended option set, then the managers and import objects of a pass, made anew each pass
+  // (those of the pass before are freed): joint production (K290 to K302) with its handlers; its
+  // managers join the review list with the block-K option.
   void CriaDAONodos() override;
+  // Flushes every buffer of the pass to its session table (end of each pass and of the completion).
+  void CheckWrite() override;
+  TImportacaoSpedProducaoConjunta* GetImportacaoProducaoConjunta() const { return FImportacaoProducaoConjunta; }
   // The clock of the progress updates, in milliseconds (a steady clock unless given).
   void SetRelogio(std::function<int64_t()> prRelogio) { FRelogio = std::move(prRelogio); }
   // Progress updates shown in the last runs.
@@ -406,6 +412,9 @@ protected:
   std::function<int64_t()> FRelogio;
   TOKA_BASE_TVINCMODESPMGR* FVinculoModEsp = nullptr;
   bool FBarraDoChamador = false;
+  // Import objects of the pass (owned).
+  TImportacaoSpedProducaoConjunta* FImportacaoProducaoConjunta = nullptr;
+  void LiberaObjetosPassagem();
 
   // The query of a lookup (the registry lookups of the F200 lines run here).
   virtual std::vector<std::vector<Variant>> ConsultaCadastro(const TTextoSQL& prSQL);

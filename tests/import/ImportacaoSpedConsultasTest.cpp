@@ -2,7 +2,8 @@
 // C100's children read from a generated file through the importer (twice, and for another company),
 // and the registry lookups of the F200 lines against rows of the company and of another one: whole
 // matches only, texts with quotes and accents, answers kept for the run, none or several reported;
-// the end-of-use step of the unattended completion over tanks staged through their manager.
+// the end-of-use step of the unattended completion over tanks staged through their manager; the
+// writers each pass makes, in the review list by option, flushed at the end of the pass.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@
 
 #include "core/uClasses_YK.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
+#include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedProducaoConjunta.h"
+#include "import/uProducaoConjuntaDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -25,17 +29,18 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ImportacaoSpedConsultasTest_ {
 
-// The importer with the completion steps left out and its lookup queries counted.
+// The importer with the review and the completion steps left out and its lookup queries counted.
 class TImportadorConsultasContadas : public TImportacaoSpedMGR {
 public:
   using TImportacaoSpedMGR::TImportacaoSpedMGR;
   int FConsultas = 0;
-  void CheckWrite() override {}
   void ChamaProcessoTreeView() override {}
   void SetDadosFinais() override {}
   void AtualizarDadosTabelasTemporarias() override {}
@@ -431,6 +436,46 @@ TEST_F(ImportacaoSpedConsultas, TanksUsedOnceOfTheRunCompanyLoseTheirEndOfUse) {
       EXPECT_EQ(!t->FN("BDDTFIMUSO").IsNull(), c.FFimMantido) << c.FEmp << "/" << c.FNumero;
     }
   }
+}
+
+}  // namespace ImportacaoSpedConsultasTest_
+
+namespace ImportacaoSpedConsultasTest_ {
+
+// ---- Objects of each pass -------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedConsultas, EachPassMakesItsJointProductionWritersAndFlushesThemAtItsEnd) {
+  const std::vector<std::string> wLinhas = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
+      "|0001|0|", "|0990|3|", "|K001|0|", "|K290|01032024|31032024|OP-1|", "|K291|P1|10,000|",
+      "|K290|01032024|31032024|OP-2|", "|K990|5|", "|9001|0|", "|9990|2|", "|9999|11|"};
+  const std::string wArquivo = Arquivo(wLinhas);
+  for (bool wBlocoK : {true, false, true}) {
+    std::unique_ptr<TImportadorConsultasContadas> w(Importador(1, wArquivo));
+    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));
+    FCaixas.back()->SetChecked(wBlocoK);
+    w->SetEditCkProdutoEstoque(FCaixas.back().get());
+    w->Execute();
+    TImportacaoSpedProducaoConjunta* p = w->GetImportacaoProducaoConjunta();
+    ASSERT_NE(p, nullptr);
+    TDAOFactory* k290 = p->GetImportacaoK290()->GetOKA_EMP_TMOVK290();
+    const auto wLista = w->GetListaDAOImportacao();
+    EXPECT_EQ(std::count(wLista.begin(), wLista.end(), k290), wBlocoK ? 1 : 0);
+    // The run's own flush at the end of the pass sent both headers to its session.
+    EXPECT_EQ(FBanco.Conexao()
+                  .ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDSESSAO = " +
+                            std::to_string(k290->GetSessaoImp()))
+                  .AsInteger(),
+              2);
+    // A new pass frees the writers of the one before and leaves the review list without them.
+    w->CriaDAONodos();
+    const auto wNova = w->GetListaDAOImportacao();
+    EXPECT_EQ(std::count(wNova.begin(), wNova.end(), w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
+              wBlocoK ? 1 : 0);
+    EXPECT_EQ(wNova.size(), wLista.size());
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
 }
 
 }  // namespace ImportacaoSpedConsultasTest_
