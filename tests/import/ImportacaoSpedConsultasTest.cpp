@@ -479,3 +479,28 @@ TEST_F(ImportacaoSpedConsultas, EachPassMakesItsJointProductionWritersAndFlushes
 }
 
 }  // namespace ImportacaoSpedConsultasTest_
+
+namespace ImportacaoSpedConsultasTest_ {
+
+TEST_F(ImportacaoSpedConsultas, FreeingTheImporterSendsNothingStaged) {
+  auto* w = Importador(1);
+  w->CriaDAONodos();
+  TImportacaoK290* r = w->GetImportacaoProducaoConjunta()->GetImportacaoK290();
+  const int wSessao = r->GetOKA_EMP_TMOVK290()->GetSessaoImp();
+  for (int k = 0; k < 2; ++k) {
+    r->InicializaVariaveis();
+    r->SetCodEmpLay(1);
+    r->SetDataIniLay(EncodeDate(2024, 3, 1));
+    r->SetDataFinLay(EncodeDate(2024, 3, 31));
+    r->SetRefLanLay(202403);
+    r->SetRegistro();
+  }
+  EXPECT_EQ(r->GetOKA_EMP_TMOVK290()->RecordCount(), 2);
+  delete w;
+  EXPECT_EQ(FBanco.Conexao()
+                .ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDSESSAO = " + std::to_string(wSessao))
+                .AsInteger(),
+            0);
+}
+
+}  // namespace ImportacaoSpedConsultasTest_
