@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,9 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "import/uImportacaoProducaoConjunta.h"
+#include "import/uImportacaoSpedProducaoConjunta.h"
+#include "import/uProducaoConjuntaDBMGR.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -82,6 +86,8 @@ void TCadTanquesFields::LimpaCadTanquesFields() {
 TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {
+  // Nothing is committed here: rows not sent stay out of their session.
+  LiberaObjetosPassagem();
   LiberaRecords();
   RemoveTemporario();
 }
@@ -341,9 +347,33 @@ bool TImportacaoSpedMGR::GetImportarCadastros(const std::string& prClasse) const
   return true;
 }
 
+void TImportacaoSpedMGR::LiberaObjetosPassagem() {
+  if (!FImportacaoProducaoConjunta) return;
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
+                         static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
+    FListaDAO.erase(std::remove(FListaDAO.begin(), FListaDAO.end(), d), FListaDAO.end());
+  delete FImportacaoProducaoConjunta;
+  FImportacaoProducaoConjunta = nullptr;
+}
+
 void TImportacaoSpedMGR::CriaDAONodos() {
   GetDadosSpedTrovo();
+  LiberaObjetosPassagem();
+  FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
+  FImportacaoProducaoConjunta->Registra();
+  if (GetCheckBoxChecked(FEditCkProdutoEstoque)) {
+    FListaDAO.push_back(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290());
+    FListaDAO.push_back(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300());
+  }
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
+}
+
+void TImportacaoSpedMGR::CheckWrite() {
+  if (FStatus) FStatus->setProcessCaption("Gravando dados restantes na base de dados, aguarde...");
+  if (FImportacaoProducaoConjunta) {
+    FImportacaoProducaoConjunta->CheckWriteK290(true);
+    FImportacaoProducaoConjunta->CheckWriteK300(true);
+  }
 }
 
 // ---- Configuration -----------------------------------------------------------------------------
@@ -507,7 +537,8 @@ void TImportacaoSpedMGR::Execute() {
   if (FInconsistencias == nullptr) FInconsistencias = new TInconsistencias_KVT(this);
   // 1. An archived period is reported, never imported.
   if (PeriodoArquivado()) return;
-  // 2. Segregation runs.
+  // 2. Segregation runs; the look-ahead starts from the top of the file.
+  FMudarPosArq = true;
   wIsSegregacao = GetClasseDono() == "TfrConsultaSegregacaoCFOP";
   SetVariavelContexto("W_SEGREGACAO_FISCAL", Variant(wIsSegregacao ? "TRUE" : "FALSE"));
   const bool wAssistida = !GetExecucaoDesassistida();

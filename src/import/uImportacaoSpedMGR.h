@@ -32,6 +32,12 @@ class TUtilImportacao_Padrao_Treeview;
 class TEdit_Codigo_Search_KVT;
 class TMaskEdit_Search;
 class TEdit;
+class TTextoSQL;
+class TDadosTerceiro;
+class TDadosEmpre;
+class TDadosUnidImob;
+class TDadosLanOperImob;
+class TImportacaoSpedProducaoConjunta;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -200,8 +206,13 @@ public:
 
   // ---- Running ----
   void Execute() override;
-  // The unattended option set, then the managers of a pass.
+  // The unattended option set, then the managers and import objects of a pass, made anew each pass
+  // (those of the pass before are freed): joint production (K290 to K302) with its handlers; its
+  // managers join the review list with the block-K option.
   void CriaDAONodos() override;
+  // Flushes every buffer of the pass to its session table (end of each pass and of the completion).
+  void CheckWrite() override;
+  TImportacaoSpedProducaoConjunta* GetImportacaoProducaoConjunta() const { return FImportacaoProducaoConjunta; }
   // The clock of the progress updates, in milliseconds (a steady clock unless given).
   void SetRelogio(std::function<int64_t()> prRelogio) { FRelogio = std::move(prRelogio); }
   // Progress updates shown in the last runs.
@@ -306,6 +317,43 @@ public:
 
   TCheckBox_Padrao_KVT* GetOpcao(const std::string& prCampo) const;
 
+  // ---- Lookups of the handlers (uImportacaoSpedMGRConsultas.cpp) ----
+  // The next nozzle number of a tank's pump in this run: 1, 2, 3, ... per tank and pump.
+  int GetCodigoBico(int prCodTanque, int prCodBomba);
+  // Look-ahead at a C100 line over the document's children (second reader): FQtdeProd counts its
+  // C170 lines; FListaDadosC191 maps CST "." CFOP "." rate (as written) to the number of C170 lines
+  // with that key, followed, once the C191 lines of the matching C190 were read, by
+  // "|" + FCP + "||" + ICMS base of that C190; FPossuiAjusteAntecipacao is set by a C197 of the
+  // anticipation codes.
+  void GetDadosProdutos();
+  int FQtdeProd = 0;
+  Currency FVlrFCP, FVlrBCICMSC190;
+  bool FPossuiAjusteAntecipacao = false;
+  bool FMudarPosArq = true;
+  std::map<std::string, std::vector<std::string>> FListaDadosC191;
+  // Participant of a CPF/CNPJ (formatted as the registry keeps it) with its latest per-reference
+  // name: index in the run's list, -1 when the registry has none.
+  int GetIndexCodTer(const std::string& prCNPJ);
+  // Development of the company by its name (trimmed, any case, accents folded as the database
+  // folds them), type and nature of the file: index in the run's list; -1 when none or several
+  // are registered (an inconsistency, once per name).
+  int GetIndexEmpre(const std::string& prNome, const std::string& prTipo, const std::string& prNatureza);
+  // Unit of the company whose description equals the text (trimmed, any case, accents folded);
+  // -1 when none or several (an inconsistency, once per text).
+  int GetIndexUnidImob(const std::string& prNome);
+  // Operation of a development and unit found before (indexes), narrowed by each value given:
+  // contract number (exact, trimmed, any case), contract date, participant of the CNPJ, payment
+  // date (dates below 1 are not given); its latest payment order. -1 without both indexes, when
+  // none or when several operations answer (an inconsistency, once per key).
+  int GetIndexLanOperImob(int prIndexEmpre, int prIndexUnidImob, TDateTime prDataPagamento, const std::string& prCNPJ,
+                          TDateTime prDataContrato, const std::string& prNumContrato);
+  // Unattended completion: the run company's tanks used once (BDQTDUSADO 1) lose their end of use.
+  void AjustaDataFimTanque(TDAOFactory& prTanques);
+  const TDadosTerceiro& GetDadosTerceiro(int prIndex) const { return *FListaTer[prIndex].second; }
+  const TDadosEmpre& GetDadosEmpre(int prIndex) const { return *FListaEmpre[prIndex].second; }
+  const TDadosUnidImob& GetDadosUnidImob(int prIndex) const { return *FListaUnidImob[prIndex].second; }
+  const TDadosLanOperImob& GetDadosLanOperImob(int prIndex) const { return *FListaLanOperImob[prIndex].second; }
+
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
   // Start of each pass: counters, flags and the records of the current document made anew.
@@ -364,6 +412,21 @@ protected:
   std::function<int64_t()> FRelogio;
   TOKA_BASE_TVINCMODESPMGR* FVinculoModEsp = nullptr;
   bool FBarraDoChamador = false;
+  // Import objects of the pass (owned).
+  TImportacaoSpedProducaoConjunta* FImportacaoProducaoConjunta = nullptr;
+  void LiberaObjetosPassagem();
+
+  // The query of a lookup (the registry lookups of the F200 lines run here).
+  virtual std::vector<std::vector<Variant>> ConsultaCadastro(const TTextoSQL& prSQL);
+  // Lookup answers of the run, in the order found; a key looked up and not answered keeps -1.
+  template <class T>
+  using TListaConsulta = std::vector<std::pair<std::string, std::shared_ptr<T>>>;
+  TListaConsulta<TDadosTerceiro> FListaTer;
+  TListaConsulta<TDadosEmpre> FListaEmpre;
+  TListaConsulta<TDadosUnidImob> FListaUnidImob;
+  TListaConsulta<TDadosLanOperImob> FListaLanOperImob;
+  std::map<std::string, int> FIndiceTer, FIndiceEmpre, FIndiceUnidImob, FIndiceLanOperImob;
+  std::map<std::string, int> FChavesTanqueBomba;
 };
 
 }  // namespace escrita

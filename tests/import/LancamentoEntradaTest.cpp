@@ -261,6 +261,32 @@ TEST_F(LancEntrada, AjustesM220M620ReChaveadosOuMarcados) {
   EXPECT_EQ(A->GetINCONSISTENTE(), 1);
 }
 
+// The link manager the SPED importer creates: no review node of its own, and its links re-keyed with
+// their entry and adjustment when the entries are confirmed.
+TEST_F(LancEntrada, GerenciadorDeVinculosM220M620SegueSuaEntrada) {
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+  auto* A = TOKA_EMP_TAJUAPUPCM220620MGR::CreateMgr(FDono.get(), true, true);
+  auto* V = TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR::CreateMgr(FDono.get(), true, true);
+  EXPECT_FALSE(V->GetCriarNodoTreeView());
+  H->SetOKA_EMP_TAJUM220620DAO(A);
+  H->SetTOL_OKA_EMP_TAJUENTAPUPCM220620DAO(V);
+  A->Append();
+  A->SetCODEMP(1);
+  A->SetCHAVE(5);
+  A->SetCHAVE220(4);
+  A->Post();
+  V->Append();
+  V->SetCODEMP(1);
+  V->SetCHAVE(5);
+  V->SetCHAVEM220620(4);
+  V->Post();
+  H->AddChaveImportacao("-1", 5);
+  TLancamentoEntradaMGR::SetChaveLancamentoOnLineImportacao(FDono.get(), {H});
+  ASSERT_TRUE(V->SearchKey("BDCHAVE", {Variant(5)}));
+  EXPECT_GT(V->GetCHAVEM220620(), 0);
+  EXPECT_TRUE(A->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(V->GetCHAVEM220620())}));
+}
+
 TEST_F(LancEntrada, LancamentoInconsistenteLevaNotasEMarcaAjustes) {
   auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
   auto* F = TOKA_EMP_TMOVENTFUNRURALMGR::CreateMgr(FDono.get(), true, true);

@@ -29,11 +29,11 @@
 namespace escrita {
 namespace ProducaoConjuntaImportacaoTest_ {
 
-// The importer with the steps of other registers' writers left out.
+// The importer with the steps of other registers' writers left out (its own flush at the end of the
+// pass stays).
 class TImportadorProducaoConjuntaTeste : public TImportacaoSpedMGR {
 public:
   using TImportacaoSpedMGR::TImportacaoSpedMGR;
-  void CheckWrite() override {}
   void ChamaProcessoTreeView() override {}
   void SetDadosFinais() override {}
   void AtualizarDadosTabelasTemporarias() override {}
@@ -107,8 +107,8 @@ protected:
     return wNome;
   }
 
-  // The importer of a run with every option off (K290 to K302 are read whatever the options) and
-  // the joint production handlers registered, as the host sets it; the run's records come back.
+  // The importer of a run with every option off (K290 to K302 are read whatever the options), as the
+  // host sets it; the joint production records the importer made for the run come back.
   TImportacaoSpedProducaoConjunta* Importa(TComponent* prDono, const TEmpresaTeste& prEmp,
                                            const std::vector<std::string>& prBlocoK) {
     auto* w = new TImportadorProducaoConjuntaTeste(prDono);
@@ -123,12 +123,8 @@ protected:
   w->Setter(FCaixas.back().get());
     ESCRITA_OPCOES_SPED(ESCRITA_DESLIGA)
 #undef ESCRITA_DESLIGA
-    auto* h = new TImportacaoSpedProducaoConjunta(w);
-    h->Registra();
     w->Execute();
-    h->CheckWriteK290(true);
-    h->CheckWriteK300(true);
-    return h;
+    return w->GetImportacaoProducaoConjunta();
   }
 
   bool Confirma(TComponent* prSessao, const std::vector<TDAOFactory*>& prNodos) {

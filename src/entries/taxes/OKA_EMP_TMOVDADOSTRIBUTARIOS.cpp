@@ -630,4 +630,14 @@ TTOL_OKA_EMP_TAJUENTAPUPCM220620* TTOL_OKA_EMP_TAJUENTAPUPCM220620::CreateMgr(TC
                              "tbTOL_OKA_EMP_TAJUENTAPUPCM220620"));
 }
 
+TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR* TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR::CreateMgr(TComponent* prOwner, bool prCad,
+                                                                                    bool prIntegracao) {
+  auto* w = CriaMgrTabela<TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR>(
+      prOwner, LigacaoTabela("TOL_OKA_EMP_TAJUENTAPUPCM220620", prCad, prIntegracao, false, "",
+                             "tbTOL_OKA_EMP_TAJUENTAPUPCM220620"));
+  w->SetCriarNodoTreeView(false);
+  w->SetDescricaoTreeViewImportacao("TOL_OKA_EMP_TAJUENTAPUPCM220620");
+  return w;
+}
+
 }  // namespace escrita

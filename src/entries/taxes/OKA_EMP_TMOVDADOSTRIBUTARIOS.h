@@ -554,4 +554,14 @@ public:
   static TTOL_OKA_EMP_TAJUENTAPUPCM220620* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
 };
 
+// The automatic links of incoming entries to their M220/M620 adjustments as imports write them: no
+// node of its own in the review (the links follow their entries and adjustments).
+class TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR : public TTOL_OKA_EMP_TAJUENTAPUPCM220620 {
+  KVT_CLASS(TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR, TTOL_OKA_EMP_TAJUENTAPUPCM220620)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TTOL_OKA_EMP_TAJUENTAPUPCM220620)
+  static TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+};
+
 }  // namespace escrita
