@@ -340,7 +340,8 @@ public:
   int GetIndexEmpre(const std::string& prNome, const std::string& prTipo, const std::string& prNatureza);
   // Unit of the company whose description equals the text (trimmed, any case, accents folded);
   // -1 when none or several (an inconsistency, once per text).
-  int GetIndexUnidImob(const std::string& prNome);
+  // Unit of the company by its whole description; within one development when prCodEmpren is not 0.
+  int GetIndexUnidImob(const std::string& prNome, int prCodEmpren = 0);
   // Operation of a development and unit found before (indexes), narrowed by each value given:
   // contract number (exact, trimmed, any case), contract date, participant of the CNPJ, payment
   // date (dates below 1 are not given); its latest payment order. -1 without both indexes, when

@@ -181,14 +181,16 @@ int TImportacaoSpedMGR::GetIndexEmpre(const std::string& prNome, const std::stri
   return wIndice;
 }
 
-int TImportacaoSpedMGR::GetIndexUnidImob(const std::string& prNome) {
+int TImportacaoSpedMGR::GetIndexUnidImob(const std::string& prNome, int prCodEmpren) {
   const std::string wNome = Trim(prNome);
-  const auto it = FIndiceUnidImob.find(wNome);
+  const std::string wChave = wNome + "." + std::to_string(prCodEmpren);
+  const auto it = FIndiceUnidImob.find(wChave);
   if (it != FIndiceUnidImob.end()) return it->second;
   TTextoSQL w("SELECT u.bdCODIGOUNIIMOB FROM OKA_BASE_TCADUNIDIMOBILIARIA u WHERE u.bdCODEMP = ");
   w << FCodEmp << " AND UPPER(TRIM(u.bdDESCRICAO)) = UPPER(";
   w.Literal(wNome);
   w << ")";
+  if (prCodEmpren != 0) w << " AND u.BDCODEMPREENDIMENTO = " << prCodEmpren;
   const auto r = ConsultaCadastro(w);
   int wIndice = -1;
   if (r.size() == 1) {
@@ -202,7 +204,7 @@ int TImportacaoSpedMGR::GetIndexUnidImob(const std::string& prNome) {
                                                      : "Unidade imobiliária cadastrada mais de uma vez") +
                                " na empresa " + std::to_string(FCodEmp) + ": '" + wNome + "'.");
   }
-  FIndiceUnidImob[wNome] = wIndice;
+  FIndiceUnidImob[wChave] = wIndice;
   return wIndice;
 }
 

@@ -286,8 +286,9 @@ TEST_F(ImportacaoSpedConsultas, DevelopmentsAndUnitsMatchWholeNamesOnly) {
   Empre(1, 15, "torre dupla", 1);
   Empre(4, 20, "Parque Norte", 1);
   const auto Unid = [this](int prEmp, int prCod, const std::string& prDescricao) {
-    TTextoSQL s("INSERT INTO OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODIGOUNIIMOB, BDDESCRICAO) VALUES (");
-    s << prEmp << ", " << prCod << ", ";
+    TTextoSQL s("INSERT INTO OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, "
+                "BDDESCRICAO) VALUES (");
+    s << prEmp << ", " << (prEmp == 1 ? 10 : 20) << ", " << prCod << ", ";
     s.Literal(prDescricao);
     s << ")";
     SQL(s.Texto());
@@ -333,6 +334,11 @@ TEST_F(ImportacaoSpedConsultas, DevelopmentsAndUnitsMatchWholeNamesOnly) {
   EXPECT_NE(std::find(m.begin(), m.end(), "Unidade imobiliária não cadastrada na empresa 1: '1'."), m.end());
   EXPECT_NE(std::find(m.begin(), m.end(), "Unidade imobiliária cadastrada mais de uma vez na empresa 1: 'Apto 5'."),
             m.end());
+  // Within a development: its own units only.
+  const int wNoEmpre = w->GetIndexUnidImob("12", 10);
+  ASSERT_GE(wNoEmpre, 0);
+  EXPECT_EQ(w->GetDadosUnidImob(wNoEmpre).FCodigo, 2);
+  EXPECT_EQ(w->GetIndexUnidImob("12", 11), -1);
   // The other company's development is its own.
   std::unique_ptr<TImportadorConsultasContadas> o(Importador(4));
   const int i = o->GetIndexEmpre("parque norte", "1", "1");
@@ -347,7 +353,8 @@ TEST_F(ImportacaoSpedConsultas, OperationOfADevelopmentAndUnitWithItsLatestPayme
   SQL("INSERT INTO OKA_BASE_TTABNATEMPREEND (BDCODNATEMPREEND, BDCODNATEMPREXP) VALUES (1, '01')");
   SQL("INSERT INTO OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE, BDTIPOEMPREEND, "
       "BDCODNATEMPREEND) VALUES (1, 10, 'Vila D''Oeste', 1, 1)");
-  SQL("INSERT INTO OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODIGOUNIIMOB, BDDESCRICAO) VALUES (1, 2, '12')");
+  SQL("INSERT INTO OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDDESCRICAO) "
+      "VALUES (1, 10, 2, '12')");
   SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (7, 'Comprador', '11.222.333/0001-81')");
   const auto Oper = [this](int prChave, const std::string& prContrato, int prTer) {
     TTextoSQL s("INSERT INTO OKA_EMP_TMOVOPIMOBILIARIA_F200 (BDCODEMP, BDCHAVE, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, "
