@@ -84,6 +84,7 @@ public:
   // The first of prQtd payment orders for operation prChaveLan of company prEmp (server).
   static int GetOrdemLancamento(int prEmp, int prChaveLan, int prOrdem, int prQtd);
   void SetOKA_EMP_TMOVCCMGR(TOKA_EMP_TMOVCCPADRAO_YKMGR* prMgr) { FCC = prMgr; }
+  TOKA_EMP_TMOVCCPADRAO_YKMGR* GetOKA_EMP_TMOVCCMGR() const { return FCC; }
   void SetValidando(bool prValidando) { FValidando = prValidando; }
   // The payment being posted: posting key, operation key, payment order and SCP company.
   void SetPagamento(int prChaveLan, int prChave, int prOrdemPgto, int prCodEmpSCP) {
