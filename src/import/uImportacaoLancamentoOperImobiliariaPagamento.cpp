@@ -1,5 +1,7 @@
 #include "import/uImportacaoLancamentoOperImobiliariaPagamento.h"
 
+#include "import/uImportacaoLancamentoOperImobiliariaCustos.h"
+
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
@@ -16,16 +18,6 @@ namespace uImportacaoLancamentoOperImobiliariaPagamento_ {
 
 const Currency cPgtoNaoInformado = Currency::Parse("-1");
 const char* const cTituloPagamentoImob = "01.001.000000002.000000001";
-
-std::map<int, int> LeCSTsPagamento(TConexaoBanco& prConexao, const char* prSQL) {
-  std::map<int, int> w;
-  for (const auto& l : prConexao.ConsultaSQL(prSQL)) {
-    int wNumero = 0;
-    if (l[0].IsNull() || l[1].IsNull() || !TryStrToInt(Trim(l[1].AsStringDef()), wNumero)) continue;
-    w.emplace(wNumero, l[0].AsInteger());
-  }
-  return w;
-}
 
 bool SoDigitosPagamento(const std::string& s) {
   if (s.empty()) return false;
@@ -49,8 +41,8 @@ TImportacaoLancamentoOperImobiliariaPagamento::~TImportacaoLancamentoOperImobili
 
 void TImportacaoLancamentoOperImobiliariaPagamento::Inicializa(TComponent* prOwner) {
   TConexaoBanco& c = *dmKVTConnection()->GetConexao();
-  FCSTPIS = LeCSTsPagamento(c, "select BDCODCSTPIS, BDCSTPIS from OKA_BASE_TTABCSTPIS order by BDCODCSTPIS");
-  FCSTCofins = LeCSTsPagamento(c, "select BDCODCSTCOF, BDCSTCOF from OKA_BASE_TTABCSTCOF order by BDCODCSTCOF");
+  FCSTPIS = LeCSTsPorNumero(c, "select BDCODCSTPIS, BDCSTPIS from OKA_BASE_TTABCSTPIS order by BDCODCSTPIS");
+  FCSTCofins = LeCSTsPorNumero(c, "select BDCODCSTCOF, BDCSTCOF from OKA_BASE_TTABCSTCOF order by BDCODCSTCOF");
   // Owned by prOwner, which frees them.
   FDAOPlanoAcoesCCAuto = TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(prOwner);
   FImportacaoMovCC = new TImportacaoMovCCPadrao(prOwner);

@@ -373,3 +373,29 @@ TEST_F(PagamentosImob, OrdersOfTheServerAreTheFirstOfTheirBlock) {
 
 }  // namespace pagamentos_imob_test
 }  // namespace escrita
+
+namespace escrita {
+namespace pagamentos_imob_test {
+
+// The operation-side posting takes the payment configuration's history (the payment side keeps its own).
+TEST_F(PagamentosImob, TheHistoryNamesThePaymentsMonthOnASaveAndInAReaccounting) {
+  Exec("update TCONF_CONTAS_ONLINE set BDCOMPHISTPGTO = 'Parcela *REF' where BDCHAVE = 5");
+  auto* m = Mgr();
+  Pagamento(m, 1, 1, EncodeDate(2024, 2, 15), "1000.00");
+  m->Post();
+  const std::string wSQL =
+      "select list(distinct l.BDCOMPL) from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TMOVOPIMOBI_F200_PG t on "
+      "(t.BDCHAVE = l.BDCHAVE and t.BDCODEMP = l.BDCODEMP) where t.BDORDEMPGTO = 1 and l.BDCREDITO = 250";
+  EXPECT_EQ(Con().ValorSQL(wSQL).AsStringDef(), "Parcela 02/2024");
+  auto* r = Mgr();
+  TProcessoRecontabilizacaoMGR p(FDono.get());
+  p.AddDAO(r, [r](TDateTime a, TDateTime b, int c, int d) { return r->GetScriptDeleteIntermediarios(a, b, c, d); });
+  TInconsistencias_KVT wLista(nullptr);
+  EXPECT_TRUE(p.Executa(1, EncodeDate(2024, 1, 1), TDateTime(), 8, &wLista));
+  EXPECT_EQ(Con().ValorSQL(wSQL).AsStringDef(), "Parcela 02/2024");
+  EXPECT_EQ(Lancamentos(1, 1).size(), 2u);
+  Livros();
+}
+
+}  // namespace pagamentos_imob_test
+}  // namespace escrita
