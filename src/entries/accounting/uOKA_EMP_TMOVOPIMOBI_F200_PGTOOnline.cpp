@@ -300,7 +300,8 @@ int TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::GetTipoContabilizacao() {
 
 int TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::GetCodEmpSCP() {
   int wCodSCP = FCODSCP;
-  if (FRecontabilizando) wCodSCP = CampoInteiro("BDCODSCP");
+  // A re-accounting reads the SCP of the payment's operation.
+  if (FRecontabilizando) wCodSCP = FindField("BDCODSCPOPER") ? CampoInteiro("BDCODSCPOPER") : CampoInteiro("BDCODSCP");
   if (wCodSCP <= 0) return 0;
   TTextoSQL w("select first 1 BDCODEMPSCP from TEMPRESAS_SCP where BDCODSCP = ");
   w << wCodSCP << " and BDCODEMP = " << CampoInteiro("BDCODEMP") << " order by BDREFEMP desc";
@@ -653,7 +654,7 @@ bool TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::ReContabiliza(TDateTime prDataIni, TDate
   } wFim{this, wListaAntes};
   TTextoSQL w(
       "select p.*, o.BDCODTER, o.BDTIPOOPERIMOB, o.BDNRCONTRATO, o.BDINFCOMPLEMENTAR, o.BDCODEMPREENDIMENTO, "
-      "o.BDCODIGOUNIIMOB, o.BDTIPOCONTABILIZACAO, o.BDCODSCP, t.BDNOMETER, t.BDCGCTER, e.BDNOMEEMPRE, "
+      "o.BDCODIGOUNIIMOB, o.BDTIPOCONTABILIZACAO, o.BDCODSCP as BDCODSCPOPER, t.BDNOMETER, t.BDCGCTER, e.BDNOMEEMPRE, "
       "u.BDDESCRICAO as BDDESCUNID, tip.BDDESCRICAO as BDDESCTIPOOPE "
       "from OKA_EMP_TMOVOPIMOBI_F200_PGTO p "
       "join OKA_EMP_TMOVOPIMOBILIARIA_F200 o on (o.BDCODEMP = p.BDCODEMP and o.BDCHAVE = p.BDCHAVE) "

@@ -399,3 +399,39 @@ TEST_F(PagamentosImob, TheHistoryNamesThePaymentsMonthOnASaveAndInAReaccounting)
 
 }  // namespace pagamentos_imob_test
 }  // namespace escrita
+
+namespace escrita {
+namespace pagamentos_imob_test {
+
+TEST_F(PagamentosImob, AnSCPPaymentPostsInTheSCPCompanyTypedAndReaccounted) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (9, 'SCP')");
+  Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (9, 202401, 8)");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDCODEMPSCP) values (1, 4, 202401, 9)");
+  auto* m = Mgr();
+  m->SetCodSCP(4);
+  Pagamento(m, 1, 1, EncodeDate(2024, 2, 15), "1000.00");
+  m->Post();
+  const auto wContagem = [&] {
+    return std::to_string(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 9")) + "|" +
+           std::to_string(Valor("select count(*) from TOL_OKA_EMP_TMOVOPIMOBI_F200_PG where BDCODEMP = 1 and "
+                                "BDCODEMPNAB = 9"));
+  };
+  EXPECT_EQ(wContagem(), "2|2");
+  EXPECT_EQ(Lancamentos(1, 1), (std::vector<std::string>{"0|250|1000,00|0", "150|0|1000,00|0"}));
+  Livros();
+  // The re-accounting reads the SCP of the payment's operation: the same rows, once.
+  Exec("update OKA_EMP_TMOVOPIMOBILIARIA_F200 set BDCODSCP = 4 where BDCODEMP = 1 and BDCHAVE = 10");
+  auto* r = Mgr();
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    TProcessoRecontabilizacaoMGR p(FDono.get());
+    p.AddDAO(r, [r](TDateTime a, TDateTime b, int c, int d) { return r->GetScriptDeleteIntermediarios(a, b, c, d); });
+    TInconsistencias_KVT wLista(nullptr);
+    EXPECT_TRUE(p.Executa(1, EncodeDate(2024, 1, 1), TDateTime(), 8, &wLista));
+    EXPECT_EQ(wContagem(), "2|2");
+    EXPECT_EQ(Lancamentos(1, 1), (std::vector<std::string>{"0|250|1000,00|0", "150|0|1000,00|0"}));
+    Livros();
+  }
+}
+
+}  // namespace pagamentos_imob_test
+}  // namespace escrita
