@@ -11,8 +11,9 @@ namespace uImportacaoLancamentoOperImobiliariaCustos_ {
 
 const Currency cNaoInformado = Currency::Parse("-1");
 
-// CST number -> internal code of a registry; texts that are no number are left out.
-std::map<int, int> LeCSTs(TConexaoBanco& prConexao, const char* prSQL) {
+}  // namespace uImportacaoLancamentoOperImobiliariaCustos_
+
+std::map<int, int> LeCSTsPorNumero(TConexaoBanco& prConexao, const char* prSQL) {
   std::map<int, int> w;
   for (const auto& l : prConexao.ConsultaSQL(prSQL)) {
     int wNumero = 0;
@@ -22,14 +23,12 @@ std::map<int, int> LeCSTs(TConexaoBanco& prConexao, const char* prSQL) {
   return w;
 }
 
-}  // namespace uImportacaoLancamentoOperImobiliariaCustos_
-
 using namespace uImportacaoLancamentoOperImobiliariaCustos_;
 
 void TImportacaoLancamentoOperImobiliariaCusto::Inicializa(TConexaoBanco& prConexao) {
   FDao = nullptr;
-  FCSTPIS = LeCSTs(prConexao, "select BDCODCSTPIS, BDCSTPIS from OKA_BASE_TTABCSTPIS order by BDCODCSTPIS");
-  FCSTCofins = LeCSTs(prConexao, "select BDCODCSTCOF, BDCSTCOF from OKA_BASE_TTABCSTCOF order by BDCODCSTCOF");
+  FCSTPIS = LeCSTsPorNumero(prConexao, "select BDCODCSTPIS, BDCSTPIS from OKA_BASE_TTABCSTPIS order by BDCODCSTPIS");
+  FCSTCofins = LeCSTsPorNumero(prConexao, "select BDCODCSTCOF, BDCSTCOF from OKA_BASE_TTABCSTCOF order by BDCODCSTCOF");
   InicializaVariaveis();
 }
 

@@ -15,6 +15,10 @@ class TOKA_EMP_TMOVOPIMOBCUSINCORMGR;
 class TOKA_EMP_TMOVOPIMOBCUSORCAMGR;
 class TConexaoBanco;
 
+// CST number -> internal code of a CST registry (columns: internal code, CST text); texts that are
+// no number are left out.
+std::map<int, int> LeCSTsPorNumero(TConexaoBanco& prConexao, const char* prSQL);
+
 class TImportacaoLancamentoOperImobiliariaCusto {
 public:
   virtual ~TImportacaoLancamentoOperImobiliariaCusto() = default;

@@ -265,22 +265,6 @@ int TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetChaveLancamento(int prEmp, int /*prCh
   return PrimeiraChaveReservada("OpImobF200", prEmp, prQtd);
 }
 
-TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR(TComponent* prOwner)
-    : TOKA_EMP_TMOVOPIMOBI_F200_PGTO(prOwner, "dmYKEmpresaConsulta", "tbOKA_EMP_TMOVOPIMOBI_F200_PGTO",
-                                     "OKA_EMP_TMOVOPIMOBI_F200_PGTO", 0, tpTable, "") {}
-
-TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR* TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(TComponent* prOwner, bool prCad,
-                                                                              bool prIntegracao) {
-  auto* w = CriaMgrTabela<TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR>(
-      prOwner, LigacaoTabela("OKA_EMP_TMOVOPIMOBI_F200_PGTO", prCad, prIntegracao));
-  w->SetDescricaoTreeViewImportacao("Pagamento de operações imobiliárias");
-  return w;
-}
-
-int TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::GetOrdemLancamento(int prEmp, int /*prChaveLan*/, int /*prOrdem*/, int prQtd) {
-  return PrimeiraChaveReservada("OpImobF200Pgto", prEmp, prQtd);
-}
-
 TOKA_EMP_TMOVOPIMOBCUSINCORMGR* TOKA_EMP_TMOVOPIMOBCUSINCORMGR::CreateMgr(TComponent* prOwner, bool prCad,
                                                                         bool prIntegracao) {
   auto* w = CriaMgrTabela<TOKA_EMP_TMOVOPIMOBCUSINCORMGR>(

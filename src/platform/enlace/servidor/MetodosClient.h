@@ -414,6 +414,10 @@ public:
   }
   int GetChaveMovExpNFSAI_Integracao(int prEmpresa, int prChave, int prTotalRegistro);
   void SetInconsistenciasBloco1100(int prSessao, int prSessaoProdutos);
+  // Payment orders of a real-estate operation (highest of the block; unique in the company).
+  int GetOrdemLancamentoF200_PGTO(int prEmpresa, int /*prChave*/, int /*prOrdem*/, int prQtd) {
+    return ReservaChaves("OpImobF200Pgto", prEmpresa, prQtd);
+  }
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
