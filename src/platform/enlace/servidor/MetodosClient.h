@@ -414,6 +414,8 @@ public:
   }
   int GetChaveMovExpNFSAI_Integracao(int prEmpresa, int prChave, int prTotalRegistro);
   void SetInconsistenciasBloco1100(int prSessao, int prSessaoProdutos);
+  // Codes of a company's daily movement summaries (highest of the block).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TRESMOVDIARIO, "OKA_EMP_TRESMOVDIARIO")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
