@@ -28,6 +28,7 @@ void TCarregaDadosCargaTranportadaNFE::SetDadosD162() {
   if (!FD162 || !FDadosCargaAtual) return;
   const TDadosChavesNFEOutrasInfo& x = *FDadosCargaAtual;
   TImportacaoMovSaiD162& w = *FD162;
+  if (TDAOFactory* d = Gerente(true); d && !d->GetHugeFileForTpIntegracao()) PosicionaMestres(*d, x);
   w.InicializaVariaveis();
   w.SetCodEmpLay(x.GetCodEmp());
   w.SetChaveLay(x.GetChave());
@@ -60,6 +61,7 @@ void TCarregaDadosCargaTranportadaNFE::SetDadosSaiCartr() {
   if (!FCarTr || !FDadosCargaAtual) return;
   const TDadosChavesNFEOutrasInfo& x = *FDadosCargaAtual;
   TImportacaoMovSaiCarTr& w = *FCarTr;
+  if (TDAOFactory* d = Gerente(false); d && !d->GetHugeFileForTpIntegracao()) PosicionaMestres(*d, x);
   w.InicializaVariaveis();
   w.SetCodEmpLay(x.GetCodEmp());
   w.SetChaveLay(x.GetChave());

@@ -180,7 +180,8 @@ void PosicionaMestres(TDAOFactory& prDAO, const TDadosChavesNFEOutrasInfo& prIte
     std::string wCampos;
     std::vector<Variant> wValores;
     const std::pair<const char*, int> wChaves[] = {
-        {"BDCODEMP", prItem.GetCodEmp()}, {"BDCHAVE", prItem.GetChave()}, {"BDORDEMIC", prItem.GetOrdemC110()}};
+        {"BDCODEMP", prItem.GetCodEmp()}, {"BDCHAVE", prItem.GetChave()}, {"BDORDEMIC", prItem.GetOrdemC110()},
+        {"BDORDEMCARTRANS", prItem.GetOrdemD160()}};
     for (const auto& [c, v] : wChaves)
       if (p->FindField(c)) {
         wCampos += (wCampos.empty() ? "" : ";") + std::string(c);

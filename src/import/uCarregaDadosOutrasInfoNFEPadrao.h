@@ -125,8 +125,8 @@ private:
 // company, entry key, referenced key, all bound as values), for the writer to find and complete.
 class TDAOFactory;
 void AbreLinhaSessaoChave(TDAOFactory& prDAO, const TDadosChavesNFEOutrasInfo& prItem);
-// Places the masters of prDAO (held in memory) on the rows of the current key's entry and
-// complementary-information row, so that prDAO shows the rows staged under them.
+// Places the masters of prDAO (held in memory) on the rows of the current key's entry and its
+// complementary-information row or cargo, so that prDAO shows the rows staged under them.
 void PosicionaMestres(TDAOFactory& prDAO, const TDadosChavesNFEOutrasInfo& prItem);
 
 }  // namespace escrita

@@ -16,7 +16,15 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "import/uCarregaDadosC113NFE.h"
+#include "import/uCarregaDadosCargaTranportadaNFE.h"
+#include "import/uImportacaoD100Padrao.h"
+#include "import/uImportacaoMovSaiD160.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "import/uImportacaoC113Padrao.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "platform/kvt/Dialogos.h"
@@ -179,6 +187,97 @@ TEST_F(CarregaDadosReferenciados, C113RowsCompletedFromPages) {
           std::string(e) + "|3|-|-|-|21|-|-|-", std::string(e) + "|4|-|-|-|21|-|-|-", std::string(e) + "|5|-|-|-|21|-|-|-"})
       wEsperado.push_back(s);
   EXPECT_EQ(wLinhas, wEsperado);
+}
+
+// A CT-e's D162 row staged with volumes 3 and weight 10 takes exactly the page's volumes and
+// weights (not their sums), the page's total as document and goods value; another company alike.
+TEST_F(CarregaDadosReferenciados, D162TakesThePagesVolumes) {
+  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
+  Pagina(cTerceiro, {"1|Modelo|55", "1|Série|2", "1|Número|456", "1|Data de emissão|04/03/2024",
+                     "5|Valor Total da NFe|1.234,56", "6|Quantidade|7", "6|Peso Bruto|25,5", "6|Peso Líquido|20"});
+  auto* wSessao = new TComponent(FDono.get());
+  auto* H = TLancamentoSaidaMGR::CreateMgr(wSessao, true, true);
+  auto* D100 = TOKA_EMP_TD100SAIMGR::CreateMgr(wSessao, true, true);
+  auto* D160 = D100->GetDAOD160CargaTrans();
+  auto* D162 = D160->GetDAOD162();
+  H->AddAggregateDAO({D100, D160, D162});
+  auto* wTerceiros = TTERCEIROMGR::GetDAOTerceiro(wSessao, nullptr);
+  auto& wCab = *new TImportacaoLancamentoSaida(wSessao);  // owned by the session
+  wCab.SetDAOLancamento(H);
+  TImportacaoD100Sai wD100(wSessao);
+  wD100.SetDAOD100(D100);
+  wD100.SetDAOLancPadrao(H);
+  TImportacaoMovSaiD160 wD160(wSessao);
+  wD160.SetDAOD160(D160);
+  wD160.SetDAOLancPadrao(H);
+  wD160.SetDAOTerceiro(wTerceiros);
+  TImportacaoMovSaiD162 wD162(wSessao);
+  wD162.SetDAOD162(D162);
+  wD162.SetImportacaoD160(&wD160);
+  TStringListChavesNFEOutrasInfo wChaves;
+  for (int wEmp : {1, 2}) {
+    wCab.InicializaVariaveis();
+    wCab.SetCodEmpLay(wEmp);
+    wCab.SetNumDocIniLay(Variant(400));
+    wCab.SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    wCab.SetEspecieLay("CTE");
+    wCab.SetSerieLay("1");
+    wCab.SetModeloLay("57");
+    wCab.SetAltCodTerLay(0);
+    wCab.SetCNPJTerLay("12345678000190");
+    wCab.SetRefLanLay(202403);
+    wCab.SetValorNotaLay(Currency::Parse("100"));
+    wCab.SetRegistro(false, false);
+    const int k = wCab.GetChaveLancamento();
+    wD100.InicializaVariaveis();
+    wD100.SetCodEmpLay(wEmp);
+    wD100.SetChaveLay(k);
+    wD100.SetTipoCTeLay(0);
+    wD100.SetRegistro();
+    wD160.InicializaVariaveis();
+    wD160.SetCodEmpLay(wEmp);
+    wD160.SetChaveLay(k);
+    wD160.SetNrDespachoLay("D-1");
+    wD160.SetRegistro();
+    // As the CT-e import stages the carried note: key, volumes 3, weight 10.
+    wD162.InicializaVariaveis();
+    wD162.SetCodEmpLay(wEmp);
+    wD162.SetChaveLay(k);
+    wD162.SetOrdemCarTransLay(wD160.OrdemD160());
+    wD162.SetChaveNFELay(cTerceiro);
+    wD162.SetCodDocFisLay("55");
+    wD162.SetQtdVolLay(Currency::Parse("3"));
+    wD162.SetPesoBrutoLay(Currency::Parse("10"));
+    wD162.SetPesoLiqLay(Currency::Parse("10"));
+    wD162.SetRegistro();
+    auto x = std::make_unique<TDadosChavesNFEOutrasInfo>();
+    x->SetCodEmp(wEmp);
+    x->SetChave(k);
+    x->SetChaveNFE(cTerceiro);
+    x->SetOrdemD160(wD160.OrdemD160());
+    ASSERT_TRUE(wChaves.AddDados(std::move(x)));
+  }
+  TFontePaginasSalvas wFonte(FPasta.string());
+  TCarregaDadosCargaTranportadaNFE wCarga(wSessao);
+  wCarga.SetListaChaves(&wChaves);
+  wCarga.SetImportacaoSped(true);
+  wCarga.SetImportacaoCarga(&wD162, nullptr);
+  wCarga.SetFontePaginas(&wFonte);
+  wCarga.Execute();
+  EXPECT_EQ(wCarga.GetQtdLidas(), 2);
+  std::vector<std::pair<int, int>> wLinhas;
+  for (H->First(); !H->Eof(); H->Next()) wLinhas.push_back({H->FN("BDCODEMP").AsInteger(), H->FN("BDCHAVE").AsInteger()});
+  for (auto [e, k] : wLinhas) {
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)}));
+    TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, TLancamentoSaidaMGR::GetChaveLancamento(e, 0, 1));
+  }
+  for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{H, D100, D160, D162}) d->CommitRetanning();
+  teste::ConfereLivrosRegistros(FBanco.Conexao());
+  delete wSessao;
+  EXPECT_EQ(teste::LinhasRegistros(FBanco.Conexao(),
+                                   "select d.BDCODEMP, d.BDQTDVOL, d.BDPESOBRUTO, d.BDPESOLIQ, d.BDVLRDOC, d.BDVLRMER, "
+                                   "d.BDNRDOC, d.BDSERIE from OKA_EMP_TD162DOCFIS d order by 1"),
+            (std::vector<std::string>{"1|7|25,5|20|1234,56|1234,56|456|2", "2|7|25,5|20|1234,56|1234,56|456|2"}));
 }
 
 }  // namespace CarregaDadosReferenciadosTest_
