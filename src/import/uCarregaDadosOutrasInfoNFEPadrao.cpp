@@ -1,5 +1,7 @@
 #include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #include "platform/enlace/MetodosPulvoKVT.h"
 
 #include <cstdlib>
-#include <stdexcept>
+#include <utility>
 
 #include "platform/rtl/SysUtils.h"
 
