@@ -119,6 +119,7 @@ public:
   int OrdemD162() const { return FOrdemD162; }
 
   void SetDAOD162(TOKA_EMP_TD162DOCFISMGR* prDAO) { FDAOD162 = prDAO; }
+  TOKA_EMP_TD162DOCFISMGR* GetDAOD162() const { return FDAOD162; }
   // Required before the first write: its header manager tells a stored exit.
   void SetImportacaoD160(TImportacaoMovSaiD160* prD160) { FD160 = prD160; }
 
@@ -160,6 +161,7 @@ public:
   int OrdemCarTr() const { return FOrdemCarTr; }
 
   void SetDAOCarTr(TOKA_EMP_TMOVSAICARTRMGR* prDAO) { FDAOCarTr = prDAO; }
+  TOKA_EMP_TMOVSAICARTRMGR* GetDAOCarTr() const { return FDAOCarTr; }
   void SetDAOLancPadrao(TLancamentoPadraoMGR* prDAO) { FDAOLancPadrao = prDAO; }
   void SetDAOTerceiro(TTERCEIROMGR* prDAO) { FDAOTerceiro = prDAO; }
 

@@ -207,6 +207,8 @@ const std::vector<TChaveTabela> cChaves = {
     // the company, so also inside their operation).
     {"OpImobAdquirente", "OKA_EMP_TMOVADQUIRENTE", "BDORDEM", "BDCODEMP"},
     {"OpImobDistrato", "OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO", "BDORDEM", "BDCODEMP"},
+    // Daily movement summaries of a company (the codes the D400 rows refer to).
+    {"OKA_EMP_TRESMOVDIARIO", "OKA_EMP_TRESMOVDIARIO", "BDCODIGO", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

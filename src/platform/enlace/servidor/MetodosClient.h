@@ -418,6 +418,8 @@ public:
   int GetOrdemLancamentoF200_PGTO(int prEmpresa, int /*prChave*/, int /*prOrdem*/, int prQtd) {
     return ReservaChaves("OpImobF200Pgto", prEmpresa, prQtd);
   }
+  // Codes of a company's daily movement summaries (highest of the block).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TRESMOVDIARIO, "OKA_EMP_TRESMOVDIARIO")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {

@@ -1,0 +1,58 @@
+#pragma once
+// The remote methods of the document-capture service (the service that downloads, for the office,
+// the NF-e and CT-e issued to or by its client companies) and how a client of them is obtained. The
+// transport is installed by the host (SetFabrica); the service's address and credentials come from
+// the workstation's settings (ESCRITA_PULVO_ENDERECO, ESCRITA_PULVO_USUARIO, ESCRITA_PULVO_SENHA),
+// never from the program, and are never written to a log or a message.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace escrita {
+
+class TComponent;
+
+class TMetodosPulvoKVTServiceClient {
+public:
+  virtual ~TMetodosPulvoKVTServiceClient() = default;
+  // Whether the service knows the company.
+  virtual bool EmpresaExisteNoPulvo(int prCodEmp) = 0;
+  // Starts a process of the service for the company: 0 download of keys, 1 download of XML files.
+  virtual void CriaProcesso(int prTipoProcesso, int prCodEmp) = 0;
+  // The keys the service holds for the company: a JSON array, as the service gives it.
+  virtual std::string RecebeChavesNFE(int prCodEmp) = 0;
+  // Registers access keys: a JSON array of "company;key" strings.
+  virtual void AdicionaChaveNFE(const std::string& prJsonChaves) = 0;
+  // Registers the company with the service from the start date given (the service's meaning).
+  virtual void AdicionaEmpresa(int prCodEmp, const std::string& prDataIni) = 0;
+};
+
+// The settings of the service. Usuario and Senha are handed to the transport only.
+struct TConfPulvoKVT {
+  std::string Endereco;
+  std::string Usuario;
+  std::string Senha;
+  // The workstation's settings.
+  static TConfPulvoKVT Le();
+};
+
+class TConfMetodosRemotosPulvoKVT {
+public:
+  using TFabrica = std::function<std::unique_ptr<TMetodosPulvoKVTServiceClient>(const TConfPulvoKVT&)>;
+  // The transport of the service (an empty one removes it).
+  static void SetFabrica(TFabrica prFabrica);
+  // A client of the service with its settings (prConexao receives them, owned by the caller).
+  // Raises, naming only the missing setting, when no transport is installed or no address is set.
+  static std::unique_ptr<TMetodosPulvoKVTServiceClient> CriaMetodosRemotosPulvoKVT(
+      std::unique_ptr<TConfPulvoKVT>& prConexao, TComponent* prOwner, bool prCriaConexao);
+};
+
+// The framework's base of the service's importers: the registering of a company.
+class TImportacaoPulvoKVT_Padrao {
+public:
+  virtual ~TImportacaoPulvoKVT_Padrao() = default;
+  static void AddEmpresaPulvo(TMetodosPulvoKVTServiceClient& prCliente, int prCodEmp, const std::string& prDataIni);
+};
+
+}  // namespace escrita
