@@ -441,10 +441,15 @@ void TXMLImportNFe::ImportaArquivos() {
   }
   if (FTipoImportacaoAutomatica != tiaPulvo) FQtdNotas = static_cast<int>(FListaArquivos.size());
   AddLogPulvo("Iniciou loop com XMLs, passando de arquivo a arquivo");
+  FCancelado = false;
   for (size_t i = 0; i < FListaArquivos.size(); ++i)
-    if (!ImportaArquivo(i)) break;
+    if (!ImportaArquivo(i)) {
+      FCancelado = FStatus && FStatus->getCancel();
+      break;
+    }
   AddLogPulvo("Finalizou loop com XMLs");
-  if (FSomenteLeitura) return;
+  // A cancelled run stages nothing more for the review (its facade confirms nothing).
+  if (FSomenteLeitura || FCancelado) return;
   // Cancellations of the run's and the stored entries (again in the final step, with the exits').
   GetDadosNotasCanceladas();
   CheckWrite();

@@ -126,6 +126,8 @@ public:
   void ExecutaImportacaoKVT() override { IniciaProcesso(); }
   std::vector<TDAOFactory*> GetListaDAOImportacao() override;
   void IniciaProcesso() { ImportaArquivos(); }
+  // The last run stopped at a cancel before its last file.
+  bool GetCanceladoKVT() const override { return FCancelado; }
 
   // ---- Managers of a run (owned when CriaDAO made them) ------------------------------------
   TLancamentoEntradaMGR* LancamentoEntradaDAO = nullptr;
@@ -344,6 +346,7 @@ private:
 
   // Counters of the run.
   int FArquivosLidos = 0;
+  bool FCancelado = false;
   int FContSaidas = 0;
 
   // State of the note being read.

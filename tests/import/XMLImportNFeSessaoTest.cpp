@@ -119,10 +119,9 @@ std::string NotaLinhas(const std::string& prEmit, const std::string& prDest, int
     }
     wDet += "</imposto></det>";
   }
-  const auto d0 = wNota.find("<det "), d1 = wNota.find("<total>");
+  const auto d0 = wNota.find("<det ");
   wNota = wNota.substr(0, d0) + wDet + "<total><ICMSTot><vFrete>" + prFreteNota + "</vFrete><vNF>" + prValorNota +
           "</vNF></ICMSTot></total>" + wNota.substr(wNota.find("</total>") + 8);
-  (void)d1;
   return wNota;
 }
 
