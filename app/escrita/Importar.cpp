@@ -18,6 +18,8 @@
 #include "plans/uImportacaoPlanoTrocaDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -171,6 +173,8 @@ std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos)
 
 // A finding that kept its document (or file) out of the run.
 bool Recusado(const std::string& prMensagem) {
+  // A note stored before is no refusal: it is there.
+  if (prMensagem.find("já lançada nas entradas") != std::string::npos) return false;
   for (const char* t : {"Nota não importada", "não pode ser importado", "Não é um arquivo NFe válido",
                         "arquivo não encontrado", "não corresponde ao tipo", "diferente do CNPJ da empresa"})
     if (prMensagem.find(t) != std::string::npos) return true;
@@ -224,7 +228,13 @@ int NFe(const TValoresOpcoes& prOpcoes) {
         ++wRecusados;
       else
         wInconsistentes.insert(it.FMensagem.substr(0, it.FMensagem.find(':')));
-      wLinhas.push_back(StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll}));
+      // The file the finding came from, unless the message names it.
+      std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
+      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
+        const std::string a = std::filesystem::path((*it.FJSON)["Arquivo"].get<std::string>()).filename().string();
+        if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
+      }
+      wLinhas.push_back(wLinha);
     }
   std::cout << "Arquivos lidos: " << wArquivos.size() << "; documentos importados: " << (wDocumentos() - wAntes)
             << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
