@@ -298,7 +298,8 @@ void TXMLImportNFe::CriaDAO() {
   LancamentoItemEntradaDAO->SetDAONaturezaOperacao(NaturezaDAO);
 
   // The product registry holds only the products looked up; units as the registry needs them.
-  ProdutoDAO = wGuarda(TCADPRO_VINCMGR::CreateMgr(this, true));
+  ProdutoDAO = wGuarda(
+      CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", true, true, false, "", "TBTCADPRO_VINC")));
   ProdutoDAO->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
   UnidadeMedidaDAO = wGuarda(CriaMgrTabela<TDAOFactory>(this, LigacaoTabela("TUNIDADEMEDIDA", true, true)));
   UnidadeMedidaDAO->CommandText("select * from TUNIDADEMEDIDA");

@@ -157,5 +157,36 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
   EXPECT_EQ(Guardado().size(), 4u);
 }
 
+// Ctrl-C in the middle of a run: the run says so, exits 1 and confirms nothing; the same files
+// later import whole.
+TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wNotas = FPasta / "muitas";
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 200 --itens 10 --pasta " + EmAspasNFe(wNotas.string()), s), 0) << s;
+  // The command in the background, interrupted after a second.
+  const std::string wComando = EmAspasNFe(ESCRITA_EXECUTAVEL) + " importar nfe --empresa 1 " +
+                               EmAspasNFe(wNotas.string()) + " --banco " + EmAspasNFe(FBanco.Arquivo());
+  FBanco.Conexao().Desconecta();
+  s.clear();
+  int wStatus = -1;
+  const std::string wShell = "sh -c " + EmAspasNFe(wComando + " & p=$!; sleep 1; kill -INT $p; wait $p; echo \"rc=$?\"") +
+                             " 2>&1";
+  if (FILE* p = ::popen(wShell.c_str(), "r")) {
+    char wBuf[512];
+    size_t n;
+    while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) s.append(wBuf, n);
+    wStatus = ::pclose(p);
+  }
+  FBanco.Conexao().Conecta(FBanco.Arquivo());
+  ASSERT_TRUE(WIFEXITED(wStatus)) << s;
+  EXPECT_NE(s.find("importação cancelada: nada foi gravado."), std::string::npos) << s;
+  EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT"), 0);
+  EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC"), 0);
+  ConfereLivros();
+}
+
 }  // namespace ImportarNFeComandoTest_
 }  // namespace escrita
